@@ -1,0 +1,72 @@
+# Helpers that turn a list of package directories into one shared library.
+#
+# A package is a directory holding one header (.hxx) and one source (.cxx)
+# per class.  Each library names its packages in its own CMakeLists.txt;
+# a package directory that does not exist yet is skipped, so a library may
+# list packages that arrive later.
+
+set_property(GLOBAL PROPERTY QVR_LIBRARIES "")
+
+# qvr_add_library(<name> ROOT <dir> PACKAGES <pkg>... [DEPENDS <lib>...])
+function(qvr_add_library name)
+  cmake_parse_arguments(ARG "" "ROOT" "PACKAGES;DEPENDS" ${ARGN})
+  set(sources "")
+  set(headers "")
+  set(includes "")
+  foreach(pkg IN LISTS ARG_PACKAGES)
+    set(dir "${ARG_ROOT}/${pkg}")
+    if(NOT IS_DIRECTORY "${dir}")
+      continue()
+    endif()
+    file(GLOB pkg_sources CONFIGURE_DEPENDS "${dir}/*.cxx")
+    file(GLOB pkg_headers CONFIGURE_DEPENDS "${dir}/*.hxx" "${dir}/*.lxx" "${dir}/*.gxx")
+    list(APPEND sources ${pkg_sources})
+    list(APPEND headers ${pkg_headers})
+    list(APPEND includes "${dir}")
+    set_property(GLOBAL PROPERTY QVR_PACKAGE_${pkg} ${name})
+    set_property(GLOBAL APPEND PROPERTY QVR_PACKAGES ${pkg})
+  endforeach()
+  if(NOT sources)
+    # An empty library until its packages arrive.
+    set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cxx")
+    file(WRITE "${stub}" "// ${name} has no package yet.\n")
+    set(sources "${stub}")
+  endif()
+  add_library(${name} SHARED ${sources} ${headers})
+  add_library(QVR::${name} ALIAS ${name})
+  target_include_directories(${name} PUBLIC
+    "$<BUILD_INTERFACE:${includes}>"
+    "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${QVR_INCLUDE_SUBDIR}>")
+  if(ARG_DEPENDS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  endif()
+  set_target_properties(${name} PROPERTIES
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+    EXPORT_NAME ${name})
+  install(TARGETS ${name} EXPORT QVRTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(headers)
+    install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${QVR_INCLUDE_SUBDIR})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QVR_LIBRARIES ${name})
+endfunction()
+
+# The library that builds a package, or empty when none does.
+function(qvr_package_library pkg out)
+  get_property(lib GLOBAL PROPERTY QVR_PACKAGE_${pkg})
+  set(${out} "${lib}" PARENT_SCOPE)
+endfunction()
+
+function(qvr_install_package)
+  include(CMakePackageConfigHelpers)
+  set(cfgdir ${CMAKE_INSTALL_LIBDIR}/cmake/QVR)
+  install(EXPORT QVRTargets NAMESPACE QVR:: DESTINATION ${cfgdir})
+  configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/QVRConfig.cmake.in"
+    "${PROJECT_BINARY_DIR}/QVRConfig.cmake" INSTALL_DESTINATION ${cfgdir})
+  write_basic_package_version_file("${PROJECT_BINARY_DIR}/QVRConfigVersion.cmake"
+    COMPATIBILITY SameMajorVersion)
+  install(FILES "${PROJECT_BINARY_DIR}/QVRConfig.cmake"
+    "${PROJECT_BINARY_DIR}/QVRConfigVersion.cmake" DESTINATION ${cfgdir})
+endfunction()

@@ -1,0 +1,3 @@
+#include <Standard_AbortiveTransaction.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(Standard_AbortiveTransaction, Standard_Failure)

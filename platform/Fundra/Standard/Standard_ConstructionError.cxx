@@ -1,0 +1,3 @@
+#include <Standard_ConstructionError.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(Standard_ConstructionError, Standard_DomainError)

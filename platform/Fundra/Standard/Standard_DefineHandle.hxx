@@ -1,0 +1,49 @@
+// Declaration helpers for transient classes.
+//
+// In the header, before the class:     DEFINE_STANDARD_HANDLE(C, Base)
+// In the class body:                    DEFINE_STANDARD_RTTI(C)
+// In the source:                        IMPLEMENT_STANDARD_RTTI(C, Base)
+//
+// DEFINE_STANDARD_HANDLE declares the handle type Handle_C and the type
+// function C_Type_(); IMPLEMENT_STANDARD_RTTI defines both the type function
+// (the descriptor is built on its first call, which may happen while another
+// library is being loaded) and C::DynamicType.
+#ifndef Standard_DefineHandle_HeaderFile
+#define Standard_DefineHandle_HeaderFile
+
+#include <Standard_Type.hxx>
+
+#define STANDARD_TYPE(Class) Class##_Type_()
+
+#define DEFINE_STANDARD_HANDLE(Class, Base)                                         \
+  class Class;                                                                     \
+  typedef Standard_Handle<Class> Handle_##Class;                                   \
+  Standard_EXPORT const Handle_Standard_Type& Class##_Type_();
+
+#define DEFINE_STANDARD_RTTI(Class)                                                 \
+public:                                                                            \
+  Standard_EXPORT const Handle_Standard_Type& DynamicType() const override;        \
+  static const Handle_Standard_Type& get_type_descriptor() { return Class##_Type_(); }
+
+// Defines the type function of Class with the direct parent Base.
+#define IMPLEMENT_STANDARD_TYPE(Class, Base)                                        \
+  const Handle_Standard_Type& Class##_Type_()                                      \
+  {                                                                                \
+    static const Handle_Standard_Type THE_TYPE(                                    \
+      new Standard_Type(#Class, sizeof(Class), Base##_Type_()));                   \
+    return THE_TYPE;                                                               \
+  }
+
+#define IMPLEMENT_STANDARD_RTTI(Class, Base)                                        \
+  IMPLEMENT_STANDARD_TYPE(Class, Base)                                             \
+  const Handle_Standard_Type& Class::DynamicType() const { return Class##_Type_(); }
+
+// Value classes that are registered with the kernel have a descriptor whose
+// only ancestor is Standard_Storable; the objects carry no type pointer.
+#define DEFINE_STANDARD_STORABLE_TYPE(Class)                                        \
+  class Class;                                                                     \
+  Standard_EXPORT const Handle_Standard_Type& Class##_Type_();
+
+#define IMPLEMENT_STANDARD_STORABLE_TYPE(Class) IMPLEMENT_STANDARD_TYPE(Class, Standard_Storable)
+
+#endif

@@ -1,0 +1,3 @@
+#include <Standard_DimensionError.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(Standard_DimensionError, Standard_DomainError)

@@ -1,0 +1,3 @@
+#include <Standard_DimensionMismatch.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(Standard_DimensionMismatch, Standard_DimensionError)

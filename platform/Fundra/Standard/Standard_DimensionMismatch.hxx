@@ -1,0 +1,8 @@
+#ifndef Standard_DimensionMismatch_HeaderFile
+#define Standard_DimensionMismatch_HeaderFile
+
+#include <Standard_DimensionError.hxx>
+
+DEFINE_STANDARD_EXCEPTION(Standard_DimensionMismatch, Standard_DimensionError)
+
+#endif

@@ -1,0 +1,3 @@
+#include <Standard_ImmutableObject.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(Standard_ImmutableObject, Standard_DomainError)

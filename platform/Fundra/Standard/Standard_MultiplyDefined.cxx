@@ -1,0 +1,3 @@
+#include <Standard_MultiplyDefined.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(Standard_MultiplyDefined, Standard_DomainError)

@@ -1,0 +1,3 @@
+#include <Standard_NotImplemented.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(Standard_NotImplemented, Standard_ProgramError)

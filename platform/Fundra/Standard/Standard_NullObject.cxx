@@ -1,0 +1,3 @@
+#include <Standard_NullObject.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(Standard_NullObject, Standard_DomainError)

@@ -1,0 +1,3 @@
+#include <Standard_NullValue.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(Standard_NullValue, Standard_RangeError)

@@ -1,0 +1,3 @@
+#include <Standard_Overflow.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(Standard_Overflow, Standard_NumericError)

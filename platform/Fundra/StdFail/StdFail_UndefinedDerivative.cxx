@@ -1,0 +1,3 @@
+#include <StdFail_UndefinedDerivative.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(StdFail_UndefinedDerivative, Standard_DomainError)

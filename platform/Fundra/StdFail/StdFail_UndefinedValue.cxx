@@ -1,0 +1,3 @@
+#include <StdFail_UndefinedValue.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(StdFail_UndefinedValue, Standard_DomainError)
