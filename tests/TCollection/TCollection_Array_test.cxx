@@ -95,12 +95,15 @@ TEST(TCollectionArray2, RowOrderBoundsAndErrors)
             "TCollection_Array2::Create");
   EXPECT_EQ(messageOf<Standard_RangeError>([] { TColStd_Array2OfInteger a(1, 1, 0, INT_MAX); }),
             "TCollection_Array2::Create");
+#if !defined(__SANITIZE_ADDRESS__)
+  // A sanitised allocator aborts on such a request instead of refusing it.
   EXPECT_EQ(messageOf<Standard_OutOfMemory>([] {
               TColStd_Array2OfInteger a(1, 1 << 30, 1, 1 << 30);
               // Keep the allocation from being elided.
               asm volatile("" : : "g"(&a) : "memory");
             }),
             "Array2 : Allocation failed");
+#endif
 
   TColStd_Array2OfInteger aCopy(5, 6, 5, 7), aWrong(1, 3, 1, 2);
   aCopy = anArray;

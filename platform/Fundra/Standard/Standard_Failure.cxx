@@ -1,6 +1,7 @@
 #include <Standard_Failure.hxx>
 
 #include <cstring>
+#include <exception>
 
 IMPLEMENT_STANDARD_RTTI(Standard_Failure, Standard_Transient)
 
@@ -66,12 +67,14 @@ void Standard_Failure::Reraise(const Standard_CString theMessage)
 {
   SetMessageString(theMessage);
   Throw();
+  std::terminate(); // Throw never returns
 }
 
 void Standard_Failure::Reraise(const Standard_SStream& theReason)
 {
   SetMessageString(theReason.str().c_str());
   Throw();
+  std::terminate(); // Throw never returns
 }
 
 void Standard_Failure::Throw() const

@@ -1,0 +1,121 @@
+// Costs of the kernel's basic services: handles, down-casting, sequences and
+// arrays.
+#include <MMgt_TShared.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColStd_HSequenceOfReal.hxx>
+#include <TColStd_SequenceOfReal.hxx>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+class Bench_Base : public MMgt_TShared
+{
+};
+class Bench_Derived : public Bench_Base
+{
+};
+class Bench_Other : public MMgt_TShared
+{
+};
+
+void HandleCopy(benchmark::State& theState)
+{
+  Handle(Standard_Transient) anObject = new Bench_Derived();
+  for (auto _ : theState)
+  {
+    Handle(Standard_Transient) aCopy = anObject;
+    benchmark::DoNotOptimize(aCopy);
+  }
+}
+BENCHMARK(HandleCopy);
+
+void DownCastHit(benchmark::State& theState)
+{
+  Handle(Standard_Transient) anObject = new Bench_Derived();
+  for (auto _ : theState)
+  {
+    Standard_Handle<Bench_Base> aBase = Standard_Handle<Bench_Base>::DownCast(anObject);
+    benchmark::DoNotOptimize(aBase);
+  }
+}
+BENCHMARK(DownCastHit);
+
+void DownCastMiss(benchmark::State& theState)
+{
+  Handle(Standard_Transient) anObject = new Bench_Other();
+  for (auto _ : theState)
+  {
+    Standard_Handle<Bench_Base> aBase = Standard_Handle<Bench_Base>::DownCast(anObject);
+    benchmark::DoNotOptimize(aBase);
+  }
+}
+BENCHMARK(DownCastMiss);
+
+void SequenceAppend(benchmark::State& theState)
+{
+  const int aCount = static_cast<int>(theState.range(0));
+  for (auto _ : theState)
+  {
+    TColStd_SequenceOfReal aSeq;
+    for (int i = 1; i <= aCount; ++i)
+      aSeq.Append(i);
+    benchmark::DoNotOptimize(aSeq.Length());
+  }
+  theState.SetItemsProcessed(theState.iterations() * aCount);
+}
+BENCHMARK(SequenceAppend)->Arg(1000);
+
+// Walking by index relies on the cached position: each Value is one step
+// from the previous one.
+void SequenceIterateByIndex(benchmark::State& theState)
+{
+  const int              aCount = static_cast<int>(theState.range(0));
+  TColStd_SequenceOfReal aSeq;
+  for (int i = 1; i <= aCount; ++i)
+    aSeq.Append(i);
+  for (auto _ : theState)
+  {
+    double aSum = 0.0;
+    for (int i = 1; i <= aCount; ++i)
+      aSum += aSeq.Value(i);
+    benchmark::DoNotOptimize(aSum);
+  }
+  theState.SetItemsProcessed(theState.iterations() * aCount);
+}
+BENCHMARK(SequenceIterateByIndex)->Arg(1000)->Arg(100000);
+
+void SequenceIterateByIterator(benchmark::State& theState)
+{
+  const int              aCount = static_cast<int>(theState.range(0));
+  TColStd_SequenceOfReal aSeq;
+  for (int i = 1; i <= aCount; ++i)
+    aSeq.Append(i);
+  for (auto _ : theState)
+  {
+    double aSum = 0.0;
+    for (const double aValue : aSeq)
+      aSum += aValue;
+    benchmark::DoNotOptimize(aSum);
+  }
+  theState.SetItemsProcessed(theState.iterations() * aCount);
+}
+BENCHMARK(SequenceIterateByIterator)->Arg(1000)->Arg(100000);
+
+void Array1FillAndSum(benchmark::State& theState)
+{
+  const int            aCount = static_cast<int>(theState.range(0));
+  TColStd_Array1OfReal anArray(1, aCount);
+  for (auto _ : theState)
+  {
+    for (int i = 1; i <= aCount; ++i)
+      anArray.SetValue(i, i * 0.5);
+    double aSum = 0.0;
+    for (int i = anArray.Lower(); i <= anArray.Upper(); ++i)
+      aSum += anArray.Value(i);
+    benchmark::DoNotOptimize(aSum);
+  }
+  theState.SetItemsProcessed(theState.iterations() * aCount);
+}
+BENCHMARK(Array1FillAndSum)->Arg(1000);
+} // namespace

@@ -1,0 +1,3 @@
+#include <Dico_DictionaryOfInteger.hxx>
+
+IMPLEMENT_DICTIONARY(Dico_DictionaryOfInteger)

@@ -1,0 +1,3 @@
+#include <Dico_DictionaryOfTransient.hxx>
+
+IMPLEMENT_DICTIONARY(Dico_DictionaryOfTransient)

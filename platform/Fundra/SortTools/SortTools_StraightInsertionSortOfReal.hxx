@@ -1,0 +1,7 @@
+#ifndef SortTools_StraightInsertionSortOfReal_HeaderFile
+#define SortTools_StraightInsertionSortOfReal_HeaderFile
+#include <SortTools_StraightInsertionSort.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TCollection_CompareOfReal.hxx>
+typedef SortTools_StraightInsertionSort<TColStd_Array1OfReal, TCollection_CompareOfReal> SortTools_StraightInsertionSortOfReal;
+#endif

@@ -1,0 +1,2 @@
+#include <TColStd_HSequenceOfHAsciiString.hxx>
+IMPLEMENT_HSEQUENCE(TColStd_HSequenceOfHAsciiString)

@@ -1,0 +1,6 @@
+#ifndef TColStd_HSequenceOfHAsciiString_HeaderFile
+#define TColStd_HSequenceOfHAsciiString_HeaderFile
+#include <TCollection_HSequence.hxx>
+#include <TColStd_SequenceOfHAsciiString.hxx>
+DEFINE_HSEQUENCE(TColStd_HSequenceOfHAsciiString, TColStd_SequenceOfHAsciiString)
+#endif

@@ -1,0 +1,2 @@
+#include <TColStd_HSequenceOfInteger.hxx>
+IMPLEMENT_HSEQUENCE(TColStd_HSequenceOfInteger)

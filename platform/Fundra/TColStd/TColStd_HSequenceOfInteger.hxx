@@ -1,0 +1,6 @@
+#ifndef TColStd_HSequenceOfInteger_HeaderFile
+#define TColStd_HSequenceOfInteger_HeaderFile
+#include <TCollection_HSequence.hxx>
+#include <TColStd_SequenceOfInteger.hxx>
+DEFINE_HSEQUENCE(TColStd_HSequenceOfInteger, TColStd_SequenceOfInteger)
+#endif

@@ -1,0 +1,2 @@
+#include <TColStd_HSequenceOfReal.hxx>
+IMPLEMENT_HSEQUENCE(TColStd_HSequenceOfReal)

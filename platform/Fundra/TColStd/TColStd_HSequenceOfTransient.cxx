@@ -1,0 +1,2 @@
+#include <TColStd_HSequenceOfTransient.hxx>
+IMPLEMENT_HSEQUENCE(TColStd_HSequenceOfTransient)

@@ -1,0 +1,6 @@
+#ifndef TColStd_HSequenceOfTransient_HeaderFile
+#define TColStd_HSequenceOfTransient_HeaderFile
+#include <TCollection_HSequence.hxx>
+#include <TColStd_SequenceOfTransient.hxx>
+DEFINE_HSEQUENCE(TColStd_HSequenceOfTransient, TColStd_SequenceOfTransient)
+#endif

@@ -1,0 +1,2 @@
+#include <TColStd_IndexedMapOfTransient.hxx>
+IMPLEMENT_INDEXEDMAP(TColStd_IndexedMapOfTransient, TColStd_IndexedMapNodeOfIndexedMapOfTransient)

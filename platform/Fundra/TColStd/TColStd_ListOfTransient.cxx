@@ -1,0 +1,2 @@
+#include <TColStd_ListOfTransient.hxx>
+IMPLEMENT_LIST(TColStd_ListOfTransient, TColStd_ListNodeOfListOfTransient)

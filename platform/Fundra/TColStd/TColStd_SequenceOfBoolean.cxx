@@ -1,0 +1,2 @@
+#include <TColStd_SequenceOfBoolean.hxx>
+IMPLEMENT_SEQUENCE(TColStd_SequenceOfBoolean, TColStd_SequenceNodeOfSequenceOfBoolean)

@@ -1,0 +1,2 @@
+#include <TColStd_SequenceOfHAsciiString.hxx>
+IMPLEMENT_SEQUENCE(TColStd_SequenceOfHAsciiString, TColStd_SequenceNodeOfSequenceOfHAsciiString)

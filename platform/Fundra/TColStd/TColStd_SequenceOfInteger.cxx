@@ -1,0 +1,2 @@
+#include <TColStd_SequenceOfInteger.hxx>
+IMPLEMENT_SEQUENCE(TColStd_SequenceOfInteger, TColStd_SequenceNodeOfSequenceOfInteger)

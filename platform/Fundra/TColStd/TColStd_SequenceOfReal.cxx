@@ -1,0 +1,2 @@
+#include <TColStd_SequenceOfReal.hxx>
+IMPLEMENT_SEQUENCE(TColStd_SequenceOfReal, TColStd_SequenceNodeOfSequenceOfReal)

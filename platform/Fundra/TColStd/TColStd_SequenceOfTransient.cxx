@@ -1,0 +1,2 @@
+#include <TColStd_SequenceOfTransient.hxx>
+IMPLEMENT_SEQUENCE(TColStd_SequenceOfTransient, TColStd_SequenceNodeOfSequenceOfTransient)
