@@ -1,0 +1,23 @@
+#include <gp_Hypr.hxx>
+
+void gp_Hypr::Mirror(const gp_Pnt& theP) { pos.Mirror(theP); }
+
+void gp_Hypr::Mirror(const gp_Ax1& theA1) { pos.Mirror(theA1); }
+
+void gp_Hypr::Mirror(const gp_Ax2& theA2) { pos.Mirror(theA2); }
+
+void gp_Hypr::Rotate(const gp_Ax1& theA1, const Standard_Real theAngle) { pos.Rotate(theA1, theAngle); }
+
+void gp_Hypr::Scale(const gp_Pnt& theP, const Standard_Real theS)
+{
+  majorRadius *= std::fabs(theS);
+  minorRadius *= std::fabs(theS);
+  pos.Scale(theP, theS);
+}
+
+void gp_Hypr::Transform(const gp_Trsf& theT)
+{
+  majorRadius *= std::fabs(theT.ScaleFactor());
+  minorRadius *= std::fabs(theT.ScaleFactor());
+  pos.Transform(theT);
+}

@@ -1,0 +1,3 @@
+#include <gp_VectorWithNullMagnitude.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(gp_VectorWithNullMagnitude, Standard_DomainError)
