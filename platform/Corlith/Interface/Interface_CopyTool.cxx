@@ -1,0 +1,156 @@
+#include <Interface_CopyTool.hxx>
+
+#include <Interface_InterfaceError.hxx>
+
+Interface_CopyTool::Interface_CopyTool(const Handle(Interface_InterfaceModel)& theModel,
+                                       const Interface_GeneralLib&             theLib)
+    : myModel(theModel),
+      myLib(theLib)
+{
+}
+
+Interface_CopyTool::Interface_CopyTool(const Handle(Interface_InterfaceModel)& theModel,
+                                       const Handle(Interface_Protocol)&       theProtocol)
+    : myModel(theModel),
+      myLib(theProtocol)
+{
+}
+
+Interface_CopyTool::Interface_CopyTool(const Handle(Interface_InterfaceModel)& theModel)
+    : myModel(theModel),
+      myLib(theModel.IsNull() ? Handle(Interface_Protocol)() : theModel->Protocol())
+{
+}
+
+Interface_CopyTool::~Interface_CopyTool() {}
+
+void Interface_CopyTool::Clear()
+{
+  myPairs.clear();
+  myIndex.clear();
+}
+
+Handle(Standard_Transient) Interface_CopyTool::source(const Handle(Standard_Transient)& theEnt) const
+{
+  if (myModel.IsNull())
+    return theEnt;
+  const Standard_Integer aNum = myModel->Number(theEnt);
+  if (aNum > 0 && myModel->IsRedefinedContent(aNum))
+    return myModel->ReportEntity(aNum)->Content();
+  return theEnt;
+}
+
+Standard_Boolean Interface_CopyTool::Copy(const Handle(Standard_Transient)& theEntFrom,
+                                          Handle(Standard_Transient)&       theEntTo,
+                                          const Standard_Boolean            theMapped)
+{
+  theEntTo.Nullify();
+  if (theEntFrom.IsNull())
+    return Standard_False;
+  const Handle(Standard_Transient) aSource = source(theEntFrom);
+  Handle(Interface_GeneralModule)  aModule;
+  Standard_Integer                 aCase = 0;
+  if (!myLib.Select(aSource, aModule, aCase) || !aModule->CanCopy(aCase, aSource))
+    return Standard_False;
+  if (aModule->NewCopiedCase(aCase, aSource, theEntTo, *this) && !theEntTo.IsNull())
+  {
+    if (theMapped && myIndex.count(theEntFrom.get()) == 0)
+    {
+      myIndex.emplace(theEntFrom.get(), myPairs.size());
+      myPairs.push_back({theEntFrom, theEntTo, Standard_True});
+    }
+    return Standard_True;
+  }
+  theEntTo.Nullify();
+  if (!aModule->NewVoid(aCase, theEntTo) || theEntTo.IsNull())
+  {
+    theEntTo.Nullify();
+    return Standard_False;
+  }
+  if (theMapped && myIndex.count(theEntFrom.get()) == 0)
+  {
+    myIndex.emplace(theEntFrom.get(), myPairs.size());
+    myPairs.push_back({theEntFrom, theEntTo, Standard_True});
+  }
+  aModule->CopyCase(aCase, aSource, theEntTo, *this);
+  return Standard_True;
+}
+
+Handle(Standard_Transient) Interface_CopyTool::Transferred(const Handle(Standard_Transient)& theEnt)
+{
+  Handle(Standard_Transient) aResult;
+  if (theEnt.IsNull() || Search(theEnt, aResult))
+    return aResult;
+  if (!Copy(theEnt, aResult, Standard_True))
+    Interface_InterfaceError::Raise("Interface_CopyTool : Transferred, entity cannot be copied");
+  return aResult;
+}
+
+void Interface_CopyTool::Bind(const Handle(Standard_Transient)& theEnt, const Handle(Standard_Transient)& theRes)
+{
+  if (theEnt.IsNull())
+    return;
+  const auto aFound = myIndex.find(theEnt.get());
+  if (aFound != myIndex.end())
+  {
+    if (myPairs[aFound->second].myTo != theRes)
+      Interface_InterfaceError::Raise("Interface_CopyTool : Bind, entity already bound");
+    return;
+  }
+  myIndex.emplace(theEnt.get(), myPairs.size());
+  myPairs.push_back({theEnt, theRes, Standard_False});
+}
+
+Standard_Boolean Interface_CopyTool::Search(const Handle(Standard_Transient)& theEnt,
+                                            Handle(Standard_Transient)&       theRes) const
+{
+  if (theEnt.IsNull())
+    return Standard_False;
+  const auto aFound = myIndex.find(theEnt.get());
+  if (aFound == myIndex.end())
+    return Standard_False;
+  theRes = myPairs[aFound->second].myTo;
+  return Standard_True;
+}
+
+void Interface_CopyTool::RenewImpliedRefs()
+{
+  // Renewal may copy more entities: the list is read by index as it grows.
+  for (std::size_t i = 0; i < myPairs.size(); ++i)
+  {
+    if (!myPairs[i].myCopied)
+      continue;
+    const Handle(Standard_Transient) aFrom   = source(myPairs[i].myFrom);
+    const Handle(Standard_Transient) aTo     = myPairs[i].myTo;
+    Handle(Interface_GeneralModule)  aModule;
+    Standard_Integer                 aCase = 0;
+    if (myLib.Select(aFrom, aModule, aCase))
+      aModule->RenewImpliedCase(aCase, aFrom, aTo, *this);
+  }
+}
+
+void Interface_CopyTool::FillModel(const Handle(Interface_InterfaceModel)& theTarget)
+{
+  if (theTarget.IsNull() || myModel.IsNull())
+    return;
+  theTarget->GetFromAnother(myModel);
+  if (theTarget->Protocol().IsNull())
+    theTarget->SetProtocol(myModel->Protocol());
+  const Standard_Integer aNb = myModel->NbEntities();
+  std::vector<Handle(Standard_Transient)> aCopies;
+  aCopies.reserve(static_cast<std::size_t>(aNb));
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+    aCopies.push_back(Transferred(myModel->Value(i)));
+  RenewImpliedRefs();
+  theTarget->Reservate(aNb);
+  for (const Handle(Standard_Transient)& aCopy : aCopies)
+    theTarget->AddEntity(aCopy);
+}
+
+Interface_EntityIterator Interface_CopyTool::CompleteResult() const
+{
+  Interface_EntityIterator anIter;
+  for (const Pair& aPair : myPairs)
+    anIter.AddItem(aPair.myTo);
+  return anIter;
+}

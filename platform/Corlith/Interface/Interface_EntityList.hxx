@@ -1,0 +1,63 @@
+// A list of entities held by an entity: its associativities or properties.
+//
+// Append and Add both put the entity at the end of the list: Append is
+// called where the order is meaningful, Add where it is not, and this list
+// keeps the order in both cases (so a list read from a file is written back
+// in the same order).  Neither removes duplicates.  A null handle adds
+// nothing.
+//
+// Typed access: NbTypedEntities(type) counts the entities of kind type
+// (IsKind); TypedEntity(type, num) gives the num-th of them (from 1), and
+// num 0 asks for the only one: it gives it when exactly one entity of that
+// kind is listed, and a null handle when there is none or several.  A number
+// beyond the count, or negative, also gives a null handle.
+#ifndef Interface_EntityList_HeaderFile
+#define Interface_EntityList_HeaderFile
+
+#include <Interface_EntityIterator.hxx>
+
+#include <vector>
+
+class Interface_EntityList
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  Interface_EntityList() = default;
+
+  void Clear() { myItems.clear(); }
+
+  void Append(const Handle(Standard_Transient)& theEntity)
+  {
+    if (!theEntity.IsNull())
+      myItems.push_back(theEntity);
+  }
+  void Add(const Handle(Standard_Transient)& theEntity) { Append(theEntity); }
+
+  // Removes every occurrence of theEntity.
+  Standard_EXPORT void Remove(const Handle(Standard_Transient)& theEntity);
+  // Removes entity theNum (1..NbEntities, else Standard_OutOfRange).
+  Standard_EXPORT void Remove(const Standard_Integer theNum);
+
+  Standard_Integer NbEntities() const noexcept { return static_cast<Standard_Integer>(myItems.size()); }
+  Standard_Boolean IsEmpty() const noexcept { return myItems.empty(); }
+
+  // Entity theNum (1..NbEntities, else Standard_OutOfRange).
+  Standard_EXPORT const Handle(Standard_Transient)& Value(const Standard_Integer theNum) const;
+  // Replaces entity theNum (Standard_OutOfRange outside 1..NbEntities); a
+  // null handle removes it.
+  Standard_EXPORT void SetValue(const Standard_Integer theNum, const Handle(Standard_Transient)& theEntity);
+
+  // Appends the entities, in order, to theIter.
+  Standard_EXPORT void FillIterator(Interface_EntityIterator& theIter) const;
+  Standard_EXPORT Interface_EntityIterator Entities() const;
+
+  Standard_EXPORT Standard_Integer NbTypedEntities(const Handle(Standard_Type)& theType) const;
+  Standard_EXPORT Handle(Standard_Transient) TypedEntity(const Handle(Standard_Type)& theType,
+                                                         const Standard_Integer       theNum = 0) const;
+
+private:
+  std::vector<Handle(Standard_Transient)> myItems;
+};
+
+#endif

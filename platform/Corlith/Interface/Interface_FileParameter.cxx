@@ -1,0 +1,3 @@
+#include <Interface_FileParameter.hxx>
+
+// All operations are inline.

@@ -1,0 +1,243 @@
+#include <Interface_FloatWriter.hxx>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+Standard_Integer clampDigits(const Standard_Integer theDigits)
+{
+  return theDigits < 1 || theDigits > 17 ? 17 : theDigits;
+}
+
+Standard_Boolean isDigit(const char theChar)
+{
+  return theChar >= '0' && theChar <= '9';
+}
+
+// printf of one real with a format that IsValidFormat accepted.
+std::string format(const char* theForm, const double theValue)
+{
+#if defined(__GNUC__)
+  #pragma GCC diagnostic push
+  #pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#endif
+  const int aLength = std::snprintf(nullptr, 0, theForm, theValue);
+  if (aLength <= 0)
+    return std::string();
+  std::string aText(static_cast<std::size_t>(aLength) + 1, '\0');
+  std::snprintf(&aText[0], aText.size(), theForm, theValue);
+#if defined(__GNUC__)
+  #pragma GCC diagnostic pop
+#endif
+  aText.resize(static_cast<std::size_t>(aLength));
+  return aText;
+}
+
+// Removes the zeros that end the fractional part of the mantissa.
+void suppressZeros(std::string& theText)
+{
+  const std::size_t aDot = theText.find('.');
+  if (aDot == std::string::npos)
+    return;
+  std::size_t anEnd = aDot + 1;
+  while (anEnd < theText.size() && isDigit(theText[anEnd]))
+    ++anEnd;
+  std::size_t aKeep = anEnd;
+  while (aKeep > aDot + 1 && theText[aKeep - 1] == '0')
+    --aKeep;
+  theText.erase(aKeep, anEnd - aKeep);
+}
+
+// Puts a decimal point after the last digit of the mantissa when there is
+// none (nothing for a text without digit: infinities and NaN).
+void ensurePoint(std::string& theText)
+{
+  if (theText.find('.') != std::string::npos)
+    return;
+  std::size_t aPos = 0;
+  while (aPos < theText.size() && !isDigit(theText[aPos]))
+    ++aPos;
+  if (aPos == theText.size())
+    return;
+  while (aPos < theText.size() && isDigit(theText[aPos]))
+    ++aPos;
+  theText.insert(aPos, 1, '.');
+}
+
+// The shortest text reading back to theValue rounded to theDigits digits.
+std::string shortest(const double theValue, const Standard_Integer theDigits)
+{
+  if (!std::isfinite(theValue))
+    return format("%G", theValue);
+  if (theValue == 0.0)
+    return std::signbit(theValue) ? "-0." : "0.";
+  char aBuffer[64];
+  std::snprintf(aBuffer, sizeof(aBuffer), "%.*E", theDigits - 1, theValue);
+  const double aTarget = std::strtod(aBuffer, nullptr);
+  Standard_Integer aDigits = theDigits;
+  for (Standard_Integer p = 1; p < theDigits; ++p)
+  {
+    std::snprintf(aBuffer, sizeof(aBuffer), "%.*E", p - 1, theValue);
+    if (std::strtod(aBuffer, nullptr) == aTarget)
+    {
+      aDigits = p;
+      break;
+    }
+  }
+  std::snprintf(aBuffer, sizeof(aBuffer), "%.*E", aDigits - 1, theValue);
+  std::string anExp(aBuffer);
+  const std::size_t aLetter  = anExp.find('E');
+  const int         anExpVal = std::atoi(anExp.c_str() + aLetter + 1);
+  suppressZeros(anExp);
+  ensurePoint(anExp);
+
+  // The fixed form with the same digits, when it is not longer.
+  const int aDecimals = std::max(0, aDigits - 1 - anExpVal);
+  if (anExpVal < aDigits + 4 && aDecimals <= 20)
+  {
+    std::snprintf(aBuffer, sizeof(aBuffer), "%.*f", aDecimals, theValue);
+    std::string aFixed(aBuffer);
+    suppressZeros(aFixed);
+    ensurePoint(aFixed);
+    if (aFixed.size() <= anExp.size() && std::strtod(aFixed.c_str(), nullptr) == aTarget)
+      return aFixed;
+  }
+  return anExp;
+}
+} // namespace
+
+Standard_Boolean Interface_FloatWriter::IsValidFormat(const Standard_CString theForm)
+{
+  if (theForm == nullptr || theForm[0] == '\0')
+    return Standard_False;
+  Standard_Integer aConversions = 0;
+  for (const char* aChar = theForm; *aChar != '\0'; ++aChar)
+  {
+    if (*aChar != '%')
+      continue;
+    ++aChar;
+    if (*aChar == '%')
+      continue;
+    while (*aChar != '\0' && std::strchr("-+ #0", *aChar) != nullptr)
+      ++aChar;
+    Standard_Integer aCount = 0;
+    while (isDigit(*aChar))
+    {
+      ++aChar;
+      if (++aCount > 3)
+        return Standard_False;
+    }
+    if (*aChar == '.')
+    {
+      ++aChar;
+      aCount = 0;
+      while (isDigit(*aChar))
+      {
+        ++aChar;
+        if (++aCount > 3)
+          return Standard_False;
+      }
+    }
+    if (*aChar == '\0' || std::strchr("eEfFgG", *aChar) == nullptr)
+      return Standard_False;
+    ++aConversions;
+  }
+  return aConversions == 1;
+}
+
+Interface_FloatWriter::Interface_FloatWriter(const Standard_Integer theDigits)
+{
+  SetDefaults(theDigits);
+}
+
+void Interface_FloatWriter::SetDefaults(const Standard_Integer theDigits)
+{
+  myDigits       = clampDigits(theDigits);
+  myZeroSuppress = Standard_True;
+  myMainFormat.clear();
+  myRangeFormat.clear();
+  myRMin = myRMax = 0.0;
+}
+
+void Interface_FloatWriter::SetFormat(const Standard_CString theForm, const Standard_Boolean theReset)
+{
+  myMainFormat = IsValidFormat(theForm) ? theForm : "";
+  if (theReset)
+  {
+    myRangeFormat.clear();
+    myRMin = myRMax = 0.0;
+  }
+}
+
+void Interface_FloatWriter::SetFormatForRange(const Standard_CString theForm,
+                                              const Standard_Real    theRMin,
+                                              const Standard_Real    theRMax)
+{
+  myRangeFormat = IsValidFormat(theForm) ? theForm : "";
+  myRMin        = theRMin;
+  myRMax        = theRMax;
+}
+
+void Interface_FloatWriter::Options(Standard_Boolean& theZeroSup,
+                                    Standard_Boolean& theRange,
+                                    Standard_Real&    theRMin,
+                                    Standard_Real&    theRMax) const
+{
+  theZeroSup = myZeroSuppress;
+  theRange   = !myRangeFormat.empty();
+  theRMin    = myRMin;
+  theRMax    = myRMax;
+}
+
+std::string Interface_FloatWriter::text(const Standard_Real theValue) const
+{
+  const double      aMagnitude = std::fabs(theValue);
+  const std::string& aForm =
+    !myRangeFormat.empty() && myRMin < myRMax && aMagnitude >= myRMin && aMagnitude <= myRMax ? myRangeFormat
+                                                                                              : myMainFormat;
+  if (aForm.empty())
+    return shortest(theValue, myDigits);
+  std::string aText = format(aForm.c_str(), theValue);
+  if (myZeroSuppress)
+    suppressZeros(aText);
+  ensurePoint(aText);
+  return aText;
+}
+
+TCollection_AsciiString Interface_FloatWriter::Write(const Standard_Real theValue) const
+{
+  return TCollection_AsciiString(text(theValue).c_str());
+}
+
+Standard_Integer Interface_FloatWriter::Write(const Standard_Real    theValue,
+                                              Standard_Character*    theText,
+                                              const Standard_Integer theSize) const
+{
+  const std::string aText = text(theValue);
+  if (theText != nullptr && theSize > 0)
+  {
+    const std::size_t aCopied = std::min(aText.size(), static_cast<std::size_t>(theSize - 1));
+    std::memcpy(theText, aText.data(), aCopied);
+    theText[aCopied] = '\0';
+  }
+  return static_cast<Standard_Integer>(aText.size());
+}
+
+TCollection_AsciiString Interface_FloatWriter::Convert(const Standard_Real    theValue,
+                                                       const Standard_Boolean theZeroSup,
+                                                       const Standard_Real    theRMin,
+                                                       const Standard_Real    theRMax,
+                                                       const Standard_CString theMainForm,
+                                                       const Standard_CString theRangeForm)
+{
+  Interface_FloatWriter aWriter(17);
+  aWriter.SetFormat(theMainForm, Standard_True);
+  aWriter.SetFormatForRange(theRangeForm, theRMin, theRMax);
+  aWriter.SetZeroSuppress(theZeroSup);
+  return aWriter.Write(theValue);
+}

@@ -1,0 +1,3 @@
+#include <Interface_HArray1OfHAsciiString.hxx>
+
+IMPLEMENT_HARRAY1(Interface_HArray1OfHAsciiString)

@@ -1,0 +1,3 @@
+#include <Interface_InterfaceError.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(Interface_InterfaceError, Standard_Failure)

@@ -1,0 +1,321 @@
+// Output helpers: the float writer, the line buffer, blanks, categories,
+// entity lists, string arrays and raw contents.
+#include "InterfaceTestKit.hxx"
+
+#include <Interface_Category.hxx>
+#include <Interface_CopyTool.hxx>
+#include <Interface_EntityList.hxx>
+#include <Interface_FloatWriter.hxx>
+#include <Interface_HArray1OfHAsciiString.hxx>
+#include <Interface_LineBuffer.hxx>
+#include <Interface_MSG.hxx>
+#include <Interface_ParamSet.hxx>
+#include <Standard_OutOfRange.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace
+{
+double readBack(const TCollection_AsciiString& theText)
+{
+  return std::strtod(theText.ToCString(), nullptr);
+}
+} // namespace
+
+TEST(InterfaceFloatWriter, DefaultFormIsTheShortestTextThatReadsBack)
+{
+  struct Case
+  {
+    double      myValue;
+    const char* myNine; // with 9 digits, worked out by hand
+  };
+  const Case aTable[] = {
+    {0.0, "0."},
+    {-0.0, "-0."},
+    {1e-300, "1.E-300"},
+    {1e300, "1.E+300"},
+    {0.1, "0.1"},
+    {1.0 / 3.0, "0.333333333"},
+    {123456789.0, "123456789."},
+    {100.0, "100."},
+    {-2.5, "-2.5"},
+    {1e-5, "1.E-05"},
+    {0.0001, "0.0001"},
+    {1234567890123.0, "1.23456789E+12"},
+  };
+  const Interface_FloatWriter aNine(9);
+  const Interface_FloatWriter aFull(17);
+  for (const Case& aCase : aTable)
+  {
+    const TCollection_AsciiString aText = aNine.Write(aCase.myValue);
+    EXPECT_STREQ(aText.ToCString(), aCase.myNine) << aCase.myValue;
+    EXPECT_NE(aText.Search("."), -1) << aText.ToCString();
+    // Within nine significant digits: |read - value| <= 5e-9 |value|.
+    EXPECT_LE(std::fabs(readBack(aText) - aCase.myValue), 5e-9 * std::fabs(aCase.myValue)) << aText.ToCString();
+
+    // With 17 digits every value reads back exactly, sign of zero included.
+    const TCollection_AsciiString aFullText = aFull.Write(aCase.myValue);
+    EXPECT_EQ(readBack(aFullText), aCase.myValue) << aFullText.ToCString();
+    EXPECT_EQ(std::signbit(readBack(aFullText)), std::signbit(aCase.myValue)) << aFullText.ToCString();
+    EXPECT_NE(aFullText.Search("."), -1) << aFullText.ToCString();
+  }
+  // Values that need all their digits.
+  EXPECT_STREQ(aFull.Write(1.0 / 3.0).ToCString(), "0.3333333333333333");
+  EXPECT_STREQ(aFull.Write(0.1 + 0.2).ToCString(), "0.30000000000000004");
+  EXPECT_EQ(readBack(aFull.Write(std::numeric_limits<double>::denorm_min())),
+            std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(readBack(aFull.Write(std::numeric_limits<double>::max())), std::numeric_limits<double>::max());
+
+  char             aBuffer[6];
+  const Standard_Integer aLength = aNine.Write(1.0 / 3.0, aBuffer, sizeof(aBuffer));
+  EXPECT_EQ(aLength, 11);
+  EXPECT_STREQ(aBuffer, "0.333");
+}
+
+TEST(InterfaceFloatWriter, FormatsRangesAndZeroSuppression)
+{
+  Interface_FloatWriter aWriter(9);
+  aWriter.SetFormat("%E");
+  aWriter.SetFormatForRange("%f", 0.1, 1000.0);
+  struct Case
+  {
+    double      myValue;
+    const char* myText;
+  };
+  for (const Case& aCase : {Case{0.5, "0.5"}, Case{-12.25, "-12.25"}, Case{1000.0, "1000."},
+                            Case{12345.0, "1.2345E+04"}, Case{0.01, "1.E-02"}, Case{0.0, "0.E+00"}})
+    EXPECT_STREQ(aWriter.Write(aCase.myValue).ToCString(), aCase.myText) << aCase.myValue;
+
+  aWriter.SetZeroSuppress(Standard_False);
+  EXPECT_STREQ(aWriter.Write(0.5).ToCString(), "0.500000");
+  EXPECT_STREQ(aWriter.Write(12345.0).ToCString(), "1.234500E+04");
+  Standard_Boolean aZeroSup = Standard_True, aRange = Standard_False;
+  Standard_Real    aMin = 0.0, aMax = 0.0;
+  aWriter.Options(aZeroSup, aRange, aMin, aMax);
+  EXPECT_FALSE(aZeroSup);
+  EXPECT_TRUE(aRange);
+  EXPECT_DOUBLE_EQ(aMin, 0.1);
+  EXPECT_DOUBLE_EQ(aMax, 1000.0);
+
+  // A new main format with reset removes the range.
+  aWriter.SetFormat("%.3f", Standard_True);
+  EXPECT_STREQ(aWriter.Write(12345.0).ToCString(), "12345.000");
+  aWriter.Options(aZeroSup, aRange, aMin, aMax);
+  EXPECT_FALSE(aRange);
+
+  // A point is always given, a width kept.
+  aWriter.SetFormat("%.0f");
+  EXPECT_STREQ(aWriter.Write(2.0).ToCString(), "2.");
+  aWriter.SetFormat("%g");
+  EXPECT_STREQ(aWriter.Write(1e-5).ToCString(), "1.e-05");
+  aWriter.SetFormat("%8.2f");
+  aWriter.SetZeroSuppress(Standard_True);
+  EXPECT_STREQ(aWriter.Write(1.5).ToCString(), "    1.5");
+
+  // Formats that do not print exactly one real are refused: default form.
+  for (const char* aBad : {"%s", "%d", "%f%f", "value", "%.5000f", "%n"})
+  {
+    EXPECT_FALSE(Interface_FloatWriter::IsValidFormat(aBad)) << aBad;
+    aWriter.SetFormat(aBad);
+    EXPECT_STREQ(aWriter.MainFormat(), "") << aBad;
+    EXPECT_STREQ(aWriter.Write(0.1).ToCString(), "0.1") << aBad;
+  }
+  EXPECT_TRUE(Interface_FloatWriter::IsValidFormat("%-+12.5E%%"));
+}
+
+TEST(InterfaceFloatWriter, ConvertAsTheGlobalSectionUsesIt)
+{
+  EXPECT_STREQ(Interface_FloatWriter::Convert(1.0, Standard_True, 0.0, 0.0, "%f", "%f").ToCString(), "1.");
+  EXPECT_STREQ(Interface_FloatWriter::Convert(0.01, Standard_True, 0.0, 0.0, "%f", "%f").ToCString(), "0.01");
+  EXPECT_STREQ(Interface_FloatWriter::Convert(0.0001, Standard_True, 0.0, 0.0, "%g", "%g").ToCString(), "0.0001");
+  EXPECT_STREQ(Interface_FloatWriter::Convert(25.4, Standard_False, 0.0, 0.0, "%f", "%f").ToCString(), "25.400000");
+  // The interval [rmin/2, 2 rmax] of a float-format label.
+  EXPECT_STREQ(Interface_FloatWriter::Convert(0.1, Standard_True, 0.05, 2000.0, "%f", "%f").ToCString(), "0.1");
+  EXPECT_STREQ(Interface_FloatWriter::Convert(1000.0, Standard_True, 0.05, 2000.0, "%E", "%f").ToCString(), "1000.");
+}
+
+TEST(InterfaceLineBuffer, MaximumGuidesTheWriterAndNothingIsLost)
+{
+  Interface_LineBuffer aLine(10);
+  aLine.SetMax(6);
+  EXPECT_EQ(aLine.Max(), 6);
+  aLine.Add("abcd");
+  EXPECT_TRUE(aLine.CanGet(2));
+  EXPECT_FALSE(aLine.CanGet(3));
+  aLine.Add("xyz123", 3);
+  aLine.Add(',');
+  EXPECT_STREQ(aLine.Content(), "abcdxyz,");
+  EXPECT_EQ(aLine.Length(), 8);
+
+  TCollection_AsciiString aText("> ");
+  aLine.Move(aText);
+  EXPECT_STREQ(aText.ToCString(), "> abcdxyz,");
+  EXPECT_TRUE(aLine.IsEmpty());
+  aLine.Add(TCollection_AsciiString("next"));
+  const Handle(TCollection_HAsciiString) aMoved = aLine.Moved();
+  EXPECT_STREQ(aMoved->ToCString(), "next");
+  EXPECT_TRUE(aLine.IsEmpty());
+  aLine.SetMax(0);
+  EXPECT_EQ(aLine.Max(), 10);
+  aLine.SetMax(20);
+  EXPECT_EQ(aLine.Max(), 10);
+}
+
+TEST(InterfaceMSG, BlanksPadTheDecimalFormToTheWidth)
+{
+  struct Case
+  {
+    Standard_Integer myValue, myWidth, myBlanks;
+  };
+  for (const Case& aCase : {Case{7, 3, 2}, Case{42, 3, 1}, Case{123, 3, 0}, Case{12345, 3, 0}, Case{-5, 3, 1},
+                            Case{0, 9, 8}, Case{-2147483647 - 1, 12, 1}})
+  {
+    const Standard_CString aBlanks = Interface_MSG::Blanks(aCase.myValue, aCase.myWidth);
+    EXPECT_EQ(std::strlen(aBlanks), static_cast<std::size_t>(aCase.myBlanks)) << aCase.myValue;
+    EXPECT_EQ(std::strspn(aBlanks, " "), std::strlen(aBlanks));
+  }
+  EXPECT_STREQ(Interface_MSG::Blanks(-3), "");
+  EXPECT_EQ(std::strlen(Interface_MSG::Blanks(1000)), 76u);
+  EXPECT_EQ(std::strlen(Interface_MSG::Blanks("ab", 5)), 3u);
+}
+
+TEST(InterfaceCategory, NamedCategoriesHaveFixedNumbers)
+{
+  const char* const aNames[] = {"Shape", "Drawing", "Structure", "Description", "Auxiliary", "Professional", "FEA",
+                                "Piping"};
+  for (Standard_Integer i = 1; i <= 8; ++i)
+  {
+    EXPECT_EQ(Interface_Category::Number(aNames[i - 1]), i);
+    EXPECT_STREQ(Interface_Category::Name(i), aNames[i - 1]);
+  }
+  EXPECT_EQ(Interface_Category::NbCategories(), 8);
+  EXPECT_EQ(Interface_Category::Number("shape"), 0);
+  EXPECT_EQ(Interface_Category::Number(nullptr), 0);
+  EXPECT_STREQ(Interface_Category::Name(9), "");
+}
+
+TEST(InterfaceEntityList, OrderIsKeptAndTypedAccessAsksForTheOnlyOne)
+{
+  Interface_EntityList             aList;
+  const Handle(Standard_Transient) aNode  = new KitNode();
+  const Handle(Standard_Transient) aLeaf1 = new KitLeaf(1);
+  const Handle(Standard_Transient) aLeaf2 = new KitLeaf(2);
+  aList.Add(aLeaf1);
+  aList.Append(aNode);
+  aList.Add(Handle(Standard_Transient)());
+  aList.Add(aLeaf2);
+  ASSERT_EQ(aList.NbEntities(), 3);
+  EXPECT_EQ(aList.Value(1), aLeaf1);
+  EXPECT_EQ(aList.Value(3), aLeaf2);
+  EXPECT_THROW(aList.Value(4), Standard_OutOfRange);
+
+  EXPECT_EQ(aList.NbTypedEntities(STANDARD_TYPE(KitLeaf)), 2);
+  EXPECT_EQ(aList.TypedEntity(STANDARD_TYPE(KitNode)), aNode);            // exactly one
+  EXPECT_TRUE(aList.TypedEntity(STANDARD_TYPE(KitLeaf)).IsNull());        // two: none is the only one
+  EXPECT_TRUE(aList.TypedEntity(STANDARD_TYPE(KitRaw)).IsNull());         // none
+  EXPECT_EQ(aList.TypedEntity(STANDARD_TYPE(KitLeaf), 2), aLeaf2);
+  EXPECT_TRUE(aList.TypedEntity(STANDARD_TYPE(KitLeaf), 3).IsNull());
+  EXPECT_EQ(aList.TypedEntity(STANDARD_TYPE(Standard_Transient), 1), aLeaf1);
+
+  Interface_EntityIterator anIter;
+  aList.FillIterator(anIter);
+  EXPECT_EQ(anIter.NbEntities(), 3);
+  aList.Append(aLeaf1);
+  aList.Remove(aLeaf1);
+  EXPECT_EQ(aList.NbEntities(), 2);
+  EXPECT_EQ(aList.Value(1), aNode);
+}
+
+TEST(InterfaceEntityIterator, NullItemsAreIgnoredAndOrderIsKept)
+{
+  Interface_EntityIterator         anIter;
+  const Handle(Standard_Transient) anA = new KitLeaf(1);
+  anIter.GetOneItem(anA);
+  anIter.AddItem(Handle(Standard_Transient)());
+  anIter.AddItem(anA);
+  Handle(TColStd_HSequenceOfTransient) aSeq = new TColStd_HSequenceOfTransient();
+  aSeq->Append(new KitNode());
+  aSeq->Append(Handle(Standard_Transient)());
+  anIter.AddList(aSeq);
+  anIter.AddList(Handle(TColStd_HSequenceOfTransient)());
+  EXPECT_EQ(anIter.NbEntities(), 3);
+  const Handle(TColStd_HSequenceOfTransient) aContent = anIter.Content();
+  ASSERT_EQ(aContent->Length(), 3);
+  EXPECT_EQ(aContent->Value(2), anA);
+  Standard_Integer aCount = 0;
+  for (anIter.Start(); anIter.More(); anIter.Next())
+    ++aCount;
+  EXPECT_EQ(aCount, 3);
+  EXPECT_THROW(anIter.Value(), Standard_NoSuchObject);
+}
+
+TEST(InterfaceHArray1OfHAsciiString, BoundsAreChecked)
+{
+  Handle(Interface_HArray1OfHAsciiString) anArray = new Interface_HArray1OfHAsciiString(1, 3);
+  EXPECT_EQ(anArray->Lower(), 1);
+  EXPECT_EQ(anArray->Upper(), 3);
+  EXPECT_EQ(anArray->Length(), 3);
+  anArray->SetValue(2, new TCollection_HAsciiString("two"));
+  EXPECT_STREQ(anArray->Value(2)->ToCString(), "two");
+  EXPECT_TRUE(anArray->Value(1).IsNull());
+  EXPECT_THROW(anArray->Value(4), Standard_OutOfRange);
+  EXPECT_THROW(anArray->SetValue(0, nullptr), Standard_OutOfRange);
+}
+
+TEST(InterfaceParamSet, WholeListIsSharedAndRangesAreCopied)
+{
+  Handle(Interface_ParamSet) aSet = new Interface_ParamSet(4);
+  EXPECT_EQ(aSet->Append("12345", 3, Interface_ParamInteger, 0), 1);
+  EXPECT_EQ(aSet->Append("3HABC", -1, Interface_ParamText, 0), 2);
+  EXPECT_EQ(aSet->Append("7", -1, Interface_ParamInteger, 4), 3);
+  EXPECT_STREQ(aSet->Param(1).CValue(), "123");
+  EXPECT_EQ(aSet->Param(3).EntityNumber(), 4);
+  const Handle(Interface_ParamList) aWhole = aSet->Params(0, 0);
+  EXPECT_EQ(aWhole, aSet->Params(0, 0));
+  const Handle(Interface_ParamList) aRange = aSet->Params(2, 2);
+  ASSERT_EQ(aRange->Length(), 2);
+  EXPECT_STREQ(aRange->Value(1).CValue(), "3HABC");
+  aSet->ChangeParam(2).Init("changed", Interface_ParamText);
+  EXPECT_STREQ(aWhole->Value(2).CValue(), "changed");
+  EXPECT_STREQ(aRange->Value(1).CValue(), "3HABC");
+  EXPECT_THROW(aSet->Params(3, 2), Standard_OutOfRange);
+}
+
+TEST(InterfaceUndefinedContent, CopyReplacesEntitiesByTheirCopies)
+{
+  const Handle(KitModel) aModel = InterfaceTestKit::NewModel();
+  const Handle(KitLeaf)  aLeaf  = new KitLeaf(4);
+  aModel->AddEntity(aLeaf);
+  Handle(Interface_UndefinedContent) aContent = new Interface_UndefinedContent();
+  aContent->AddLiteral(Interface_ParamInteger, new TCollection_HAsciiString("12"));
+  aContent->AddEntity(Interface_ParamIdent, aLeaf);
+  aContent->AddLiteral(Interface_ParamVoid, new TCollection_HAsciiString(""));
+  EXPECT_EQ(aContent->NbParams(), 3);
+  EXPECT_EQ(aContent->NbLiterals(), 2);
+  Interface_ParamType              aType = Interface_ParamMisc;
+  Handle(Standard_Transient)       anEnt;
+  Handle(TCollection_HAsciiString) aValue;
+  EXPECT_TRUE(aContent->ParamData(2, aType, anEnt, aValue));
+  EXPECT_EQ(aType, Interface_ParamIdent);
+  EXPECT_EQ(anEnt, aLeaf);
+  EXPECT_TRUE(aValue.IsNull());
+  EXPECT_TRUE(aContent->ParamEntity(1).IsNull());
+  EXPECT_THROW(aContent->ParamType(4), Standard_OutOfRange);
+
+  Interface_CopyTool                 aTool(aModel);
+  Handle(Interface_UndefinedContent) aCopy = new Interface_UndefinedContent();
+  aCopy->GetFromAnother(aContent, aTool);
+  ASSERT_EQ(aCopy->NbParams(), 3);
+  EXPECT_STREQ(aCopy->ParamValue(1)->ToCString(), "12");
+  EXPECT_NE(aCopy->ParamValue(1), aContent->ParamValue(1));
+  EXPECT_EQ(aCopy->ParamEntity(2), aTool.Transferred(aLeaf));
+  EXPECT_NE(aCopy->ParamEntity(2), aLeaf);
+  EXPECT_EQ(aCopy->ParamType(3), Interface_ParamVoid);
+  EXPECT_EQ(aCopy->EntityList().NbEntities(), 1);
+}

@@ -1,0 +1,187 @@
+// The reading loop: records recognised through the libraries, read in the
+// order of the reader data, with records that fail or raise.
+#include "InterfaceTestKit.hxx"
+
+#include <Interface_CheckFailure.hxx>
+#include <Interface_CheckTool.hxx>
+#include <Standard_DomainError.hxx>
+#include <Standard_OutOfRange.hxx>
+
+#include <gtest/gtest.h>
+
+using namespace InterfaceTestKit;
+
+namespace
+{
+// 1 LEAF 5; 2 NODE that fails; 3 NODE 7 referring to 1 and 2; 4 NODE that
+// raises, referring to 3; 5 an unknown kind referring to 1; 6 NODE -1 with a
+// warning of its reading.
+Handle(KitReaderData) sixRecords(const std::vector<Standard_Integer>& theOrder = {})
+{
+  Handle(KitReaderData) aData = new KitReaderData(6, theOrder);
+  aData->AddRecord(1, {"LEAF", "5"});
+  aData->AddRecord(2, {"NODE", "FAIL"});
+  aData->AddRecord(3, {"NODE", "7", "@1", "@2"});
+  aData->AddRecord(4, {"NODE", "RAISE", "@3"});
+  aData->AddRecord(5, {"THING", "x", "@1"});
+  aData->AddRecord(6, {"NODE", "WARN"});
+  return aData;
+}
+} // namespace
+
+TEST(InterfaceReading, FailingAndRaisingRecordsAreRecordedAndNothingIsLost)
+{
+  const Handle(KitReaderData) aData = sixRecords();
+  KitReaderTool               aTool(aData, Protocol());
+  aTool.SetEntities();
+  aTool.SetErrorHandle(Standard_True);
+  const Handle(KitModel) aModel = NewModel();
+  aTool.LoadModel(aModel);
+
+  EXPECT_EQ(aTool.myCalls, "begin;read 1;read 2;read 2;read 3;read 4;read 4;read 5;read 6;end;");
+  ASSERT_EQ(aModel->NbEntities(), 6);
+  for (Standard_Integer i = 1; i <= 6; ++i)
+    EXPECT_EQ(aModel->Value(i), aData->BoundEntity(i)) << i;
+
+  // The records that read well.
+  EXPECT_EQ(Handle(KitLeaf)::DownCast(aModel->Value(1))->myValue, 5);
+  const Handle(KitNode) aThree = Handle(KitNode)::DownCast(aModel->Value(3));
+  ASSERT_FALSE(aThree.IsNull());
+  EXPECT_EQ(aThree->myValue, 7);
+  ASSERT_EQ(aThree->myRefs.size(), 2u);
+  EXPECT_EQ(aThree->myRefs[0], aModel->Value(1));
+  // The reference to the failed record designates the entity the model holds.
+  EXPECT_EQ(aThree->myRefs[1], aModel->Value(2));
+  EXPECT_TRUE(aModel->Value(5)->IsKind(STANDARD_TYPE(KitRaw)));
+  for (const Standard_Integer aGood : {1, 3, 5})
+  {
+    EXPECT_FALSE(aModel->IsErrorEntity(aGood)) << aGood;
+    EXPECT_FALSE(aModel->IsReportEntity(aGood)) << aGood;
+  }
+
+  // Record 2 answered false with its own fail; record 4 raised.
+  EXPECT_TRUE(aModel->IsErrorEntity(2));
+  EXPECT_TRUE(aModel->ReportEntity(2)->Check()->HasFail("value refused"));
+  EXPECT_EQ(aModel->ReportEntity(2)->Check()->NbFails(), 1);
+  EXPECT_TRUE(aModel->IsErrorEntity(4));
+  const Handle(Interface_Check) aRaised = aModel->ReportEntity(4)->Check();
+  ASSERT_EQ(aRaised->NbFails(), 1);
+  EXPECT_STREQ(aRaised->CFail(1), "Record 4 : Standard_DomainError raised : bad record");
+  EXPECT_STREQ(aRaised->CFail(1, Standard_False), "Record %d : %s raised : %s");
+  EXPECT_EQ(aRaised->Entity(), aModel->Value(4));
+
+  // Their raw content is kept as the content of their reports.
+  for (const Standard_Integer aBad : {2, 4})
+  {
+    EXPECT_TRUE(aModel->IsRedefinedContent(aBad)) << aBad;
+    EXPECT_EQ(aModel->ReportEntity(aBad)->Concerned(), aModel->Value(aBad));
+  }
+  const Handle(KitRaw) aRawFour = Handle(KitRaw)::DownCast(aModel->ReportEntity(4)->Content());
+  ASSERT_FALSE(aRawFour.IsNull());
+  ASSERT_EQ(aRawFour->myContent->NbParams(), 3);
+  EXPECT_STREQ(aRawFour->myContent->ParamValue(1)->ToCString(), "NODE");
+  EXPECT_STREQ(aRawFour->myContent->ParamValue(2)->ToCString(), "RAISE");
+  EXPECT_EQ(aRawFour->myContent->ParamEntity(3), aModel->Value(3));
+
+  // A warning of the reading is kept, the entity is not in error.
+  EXPECT_FALSE(aModel->IsErrorEntity(6));
+  ASSERT_TRUE(aModel->IsReportEntity(6));
+  EXPECT_TRUE(aModel->ReportEntity(6)->Check()->HasWarning("value doubtful"));
+  EXPECT_FALSE(aModel->IsRedefinedContent(6));
+}
+
+TEST(InterfaceReading, CompleteCheckListJoinsTheReadingAndTheEntityChecks)
+{
+  const Handle(KitReaderData) aData = sixRecords();
+  KitReaderTool               aTool(aData, Protocol());
+  aTool.SetEntities();
+  const Handle(KitModel) aModel = NewModel();
+  aTool.LoadModel(aModel);
+  aModel->GlobalCheck()->AddWarning("global note", "");
+
+  const Interface_CheckTool     aCheckTool(aModel);
+  const Interface_CheckIterator aList = aCheckTool.CompleteCheckList();
+  EXPECT_TRUE(aList.Check(0)->HasWarning("global note"));
+  EXPECT_TRUE(aList.Check(1)->IsEmpty());
+  // Record 2: its reading fail, then the check of its raw content.
+  EXPECT_TRUE(aList.Check(2)->HasFail("value refused"));
+  EXPECT_TRUE(aList.Check(2)->HasWarning("raw entity"));
+  EXPECT_TRUE(aList.Check(5)->HasWarning("raw entity"));
+  // Record 6: the warning of its reading and the one of its check.
+  EXPECT_TRUE(aList.Check(6)->HasWarning("value doubtful"));
+  EXPECT_TRUE(aList.Check(4)->HasFail("Record 4 : Standard_DomainError raised : bad record"));
+  Standard_Integer aFails = 0;
+  for (aList.Start(); aList.More(); aList.Next())
+    aFails += aList.Value()->NbFails();
+  EXPECT_EQ(aFails, 2);
+  EXPECT_FALSE(aList.IsEmpty(Standard_True));
+  EXPECT_THROW(aCheckTool.CheckSuccess(), Interface_CheckFailure);
+  // The model's own checks are not changed by the check tool.
+  EXPECT_EQ(aModel->GlobalCheck()->NbWarnings(), 1);
+  EXPECT_EQ(aModel->ReportEntity(2)->Check()->NbWarnings(), 0);
+}
+
+TEST(InterfaceReading, WithoutErrorHandlingAFailureLeavesTheLoop)
+{
+  const Handle(KitReaderData) aData = sixRecords();
+  KitReaderTool               aTool(aData, Protocol());
+  aTool.SetEntities();
+  aTool.SetErrorHandle(Standard_False);
+  const Handle(KitModel) aModel = NewModel();
+  EXPECT_THROW(aTool.LoadModel(aModel), Standard_DomainError);
+  EXPECT_EQ(aModel->NbEntities(), 4); // records 1 to 4 were added
+  EXPECT_TRUE(aModel->IsErrorEntity(2));
+}
+
+TEST(InterfaceReading, ModelNumbersFollowTheRecordOrderOfTheData)
+{
+  const Handle(KitReaderData) aData = sixRecords({3, 1, 2});
+  KitReaderTool               aTool(aData, Protocol());
+  aTool.SetEntities();
+  const Handle(KitModel) aModel = NewModel();
+  aTool.LoadModel(aModel);
+  ASSERT_EQ(aModel->NbEntities(), 3);
+  EXPECT_EQ(aModel->Value(1), aData->BoundEntity(3));
+  EXPECT_EQ(aModel->Value(3), aData->BoundEntity(2));
+  EXPECT_TRUE(aModel->IsErrorEntity(3)); // record 2, third read
+  EXPECT_FALSE(aModel->IsErrorEntity(2));
+}
+
+TEST(InterfaceReading, ReaderDataLocatesTheParametersOfEachRecord)
+{
+  // Record 2 has no parameter and is never closed; record 4 is closed empty.
+  Handle(KitReaderData) aData = new KitReaderData(5);
+  aData->AddRecord(1, {"LEAF", "1"});
+  aData->AddRecord(3, {"NODE", "2", "@1"});
+  aData->InitParams(4);
+  aData->AddRecord(5, {"LEAF", "3", "x"});
+
+  struct Expected
+  {
+    Standard_Integer myRecord, myNbParams, myLastRank;
+  };
+  for (const Expected& anExp : {Expected{1, 2, 2}, Expected{2, 0, 2}, Expected{3, 3, 5}, Expected{4, 0, 5},
+                                Expected{5, 3, 8}})
+  {
+    EXPECT_EQ(aData->NbParams(anExp.myRecord), anExp.myNbParams) << anExp.myRecord;
+    EXPECT_EQ(aData->ParamFirstRank(anExp.myRecord), anExp.myLastRank) << anExp.myRecord;
+  }
+  EXPECT_EQ(aData->ParamFirstRank(0), 0);
+  // The whole list, read in place: the first parameter of record 5.
+  const Handle(Interface_ParamList) aList = aData->Params(0);
+  EXPECT_EQ(aList->Length(), 8);
+  EXPECT_STREQ(aList->Value(aData->ParamFirstRank(4) + 1).CValue(), "LEAF");
+  EXPECT_EQ(aData->ParamNumber(3, 3), 1);
+  EXPECT_EQ(aData->ParamType(3, 3), Interface_ParamIdent);
+  EXPECT_FALSE(aData->IsParamDefined(3, 4));
+  EXPECT_THROW(aData->Param(3, 4), Standard_OutOfRange);
+  EXPECT_THROW(aData->NbParams(6), Standard_OutOfRange);
+
+  // Bound entities: none outside 1..NbRecords, and no exception.
+  aData->BindEntity(1, new KitLeaf(1));
+  EXPECT_FALSE(aData->BoundEntity(1).IsNull());
+  EXPECT_TRUE(aData->BoundEntity(0).IsNull());
+  EXPECT_TRUE(aData->BoundEntity(6).IsNull());
+  EXPECT_TRUE(aData->BoundEntity(-3).IsNull());
+  EXPECT_EQ(aData->NbEntities(), 5);
+}
