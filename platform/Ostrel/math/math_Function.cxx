@@ -1,0 +1,6 @@
+#include <math_Function.hxx>
+
+Standard_Integer math_Function::GetStateNumber()
+{
+  return 0;
+}

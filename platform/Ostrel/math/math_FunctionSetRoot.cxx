@@ -1,0 +1,272 @@
+#include <math_FunctionSetRoot.hxx>
+
+#include <math_NonLinearSolve.hxx>
+
+#include <StdFail_NotDone.hxx>
+
+#include <cmath>
+#include <vector>
+
+// Work vectors of one size of system, kept between solves.
+struct math_FunctionSetRoot::Work
+{
+  DEFINE_STANDARD_ALLOC
+
+  Work(const Standard_Integer theNbVar, const Standard_Integer theNbEqu)
+      : NbVar(theNbVar),
+        NbEqu(theNbEqu),
+        X(1, theNbVar),
+        XTrial(1, theNbVar),
+        Root(1, theNbVar),
+        F(1, theNbEqu),
+        FTrial(1, theNbEqu),
+        Residual(1, theNbEqu),
+        J(1, theNbEqu, 1, theNbVar),
+        JTrial(1, theNbEqu, 1, theNbVar),
+        Jacobian(1, theNbEqu, 1, theNbVar),
+        Step(theNbVar),
+        Lower(theNbVar),
+        Upper(theNbVar),
+        Solve(workSize(theNbVar, theNbEqu)),
+        Pivots(theNbVar)
+  {
+  }
+
+  static Standard_Size workSize(const Standard_Integer theNbVar, const Standard_Integer theNbEqu)
+  {
+    const Standard_Size k = static_cast<Standard_Size>(theNbVar > theNbEqu ? theNbVar : theNbEqu);
+    return k * k + k;
+  }
+
+  Standard_Integer              NbVar, NbEqu;
+  math_Vector                   X, XTrial, Root;
+  math_Vector                   F, FTrial, Residual;
+  math_Matrix                   J, JTrial, Jacobian;
+  std::vector<Standard_Real>    Step, Lower, Upper, Solve;
+  std::vector<Standard_Integer> Pivots;
+};
+
+namespace
+{
+Standard_Boolean evaluate(math_FunctionSetWithDerivatives& theF, const math_Vector& theX, math_Vector& theValues,
+                          math_Matrix& theJ, Standard_Real& thePhi)
+{
+  if (!theF.Values(theX, theValues, theJ))
+    return Standard_False;
+  Standard_Real aPhi = 0.0;
+  for (Standard_Integer i = 0; i < theValues.Length(); ++i)
+    aPhi += theValues.Data()[i] * theValues.Data()[i];
+  const Standard_Real* aJ = theJ.Data();
+  for (Standard_Integer i = 0; i < theJ.RowNumber() * theJ.ColNumber(); ++i)
+    if (!std::isfinite(aJ[i]))
+      return Standard_False;
+  if (!std::isfinite(aPhi))
+    return Standard_False;
+  thePhi = aPhi;
+  return Standard_True;
+}
+} // namespace
+
+math_FunctionSetRoot::math_FunctionSetRoot(math_FunctionSetWithDerivatives& theF, const math_Vector& theTolerance,
+                                           const Standard_Integer theNbIterations)
+    : myWork(new Work(theF.NbVariables(), theF.NbEquations())),
+      myNbIterationsMax(theNbIterations),
+      myNbIterations(0),
+      myDone(Standard_False)
+{
+  myTolerance.assign(static_cast<Standard_Size>(theF.NbVariables()), 1.0e-10);
+  SetTolerance(theTolerance);
+}
+
+math_FunctionSetRoot::math_FunctionSetRoot(math_FunctionSetWithDerivatives& theF,
+                                           const Standard_Integer theNbIterations)
+    : myWork(new Work(theF.NbVariables(), theF.NbEquations())),
+      myNbIterationsMax(theNbIterations),
+      myNbIterations(0),
+      myDone(Standard_False)
+{
+  myTolerance.assign(static_cast<Standard_Size>(theF.NbVariables()), 1.0e-10);
+}
+
+math_FunctionSetRoot::~math_FunctionSetRoot() = default;
+
+void math_FunctionSetRoot::SetTolerance(const math_Vector& theTolerance)
+{
+  myTolerance.assign(theTolerance.Data(), theTolerance.Data() + theTolerance.Length());
+}
+
+void math_FunctionSetRoot::Perform(math_FunctionSetWithDerivatives& theF, const math_Vector& theStartingPoint,
+                                   const math_Vector& theInfBound, const math_Vector& theSupBound,
+                                   const Standard_Boolean theStopOnDivergent)
+{
+  myDone         = Standard_False;
+  myNbIterations = 0;
+  const Standard_Integer n = theF.NbVariables();
+  const Standard_Integer m = theF.NbEquations();
+  if (theStartingPoint.Length() != n || theInfBound.Length() != n || theSupBound.Length() != n
+      || static_cast<Standard_Integer>(myTolerance.size()) != n)
+    Standard_DimensionError::Raise(" ");
+  if (myWork->NbVar != n || myWork->NbEqu != m)
+    myWork.reset(new Work(n, m));
+  Work& w = *myWork;
+
+  Standard_Real* aLo = w.Lower.data();
+  Standard_Real* aHi = w.Upper.data();
+  Standard_Real* aX  = w.X.ChangeData();
+  Standard_Real* aXT = w.XTrial.ChangeData();
+  Standard_Real* aD  = w.Step.data();
+  for (Standard_Integer i = 0; i < n; ++i)
+  {
+    aLo[i] = std::fmin(theInfBound.Data()[i], theSupBound.Data()[i]);
+    aHi[i] = std::fmax(theInfBound.Data()[i], theSupBound.Data()[i]);
+    aX[i]  = std::fmin(aHi[i], std::fmax(aLo[i], theStartingPoint.Data()[i]));
+    if (!std::isfinite(aX[i]))
+      return;
+  }
+  Standard_Real aPhi = 0.0;
+  if (!evaluate(theF, w.X, w.F, w.J, aPhi))
+    return;
+
+  // Damping factors tried in turn when the step does not lower the squares.
+  static const Standard_Real THE_MU[] = {0.0, 1.0e-10, 1.0e-6, 1.0e-3, 1.0e-1, 10.0, 1.0e3};
+  const Standard_Integer     aNbMu    = static_cast<Standard_Integer>(sizeof(THE_MU) / sizeof(THE_MU[0]));
+  Standard_Boolean           aConverged = Standard_False;
+  while (myNbIterations < myNbIterationsMax)
+  {
+    ++myNbIterations;
+    Standard_Boolean anAccepted = Standard_False;
+    for (Standard_Integer aMuIndex = 0; aMuIndex < aNbMu && !anAccepted; ++aMuIndex)
+    {
+      // The step: Newton's for a square system, damped least squares else.
+      Standard_Boolean aHasStep = Standard_False;
+      if (aMuIndex == 0)
+      {
+        if (m == n)
+        {
+          for (Standard_Integer i = 0; i < n * n; ++i)
+            w.Solve[i] = w.J.Data()[i];
+          for (Standard_Integer i = 0; i < n; ++i)
+            aD[i] = -w.F.Data()[i];
+          aHasStep = math_NonLinearSolve::LUSolve(n, w.Solve.data(), aD, w.Pivots.data());
+        }
+        if (!aHasStep)
+          aHasStep = math_NonLinearSolve::DampedStep(m, n, w.J.Data(), w.F.Data(), 1.0e-12, aD, w.Solve.data());
+        if (!aHasStep)
+          continue;
+        // Convergence: the step is within the tolerances and stays in the box.
+        Standard_Boolean aSmall = Standard_True;
+        for (Standard_Integer i = 0; i < n && aSmall; ++i)
+          aSmall = std::fabs(aD[i]) <= myTolerance[i] && aX[i] + aD[i] >= aLo[i] - myTolerance[i]
+                   && aX[i] + aD[i] <= aHi[i] + myTolerance[i];
+        if (aSmall)
+        {
+          aConverged = Standard_True;
+          break;
+        }
+      }
+      else if (!math_NonLinearSolve::DampedStep(m, n, w.J.Data(), w.F.Data(), THE_MU[aMuIndex], aD,
+                                                w.Solve.data()))
+        continue;
+
+      // Backtracking along the step, kept inside the box.
+      Standard_Real t = 1.0;
+      for (Standard_Integer aHalving = 0; aHalving < 30; ++aHalving, t *= 0.5)
+      {
+        Standard_Boolean aMoves = Standard_False;
+        for (Standard_Integer i = 0; i < n; ++i)
+        {
+          aXT[i] = std::fmin(aHi[i], std::fmax(aLo[i], aX[i] + t * aD[i]));
+          aMoves = aMoves || aXT[i] != aX[i];
+        }
+        if (!aMoves)
+          break;
+        Standard_Real aPhiTrial = 0.0;
+        if (!evaluate(theF, w.XTrial, w.FTrial, w.JTrial, aPhiTrial))
+          continue;
+        if (theStopOnDivergent && aHalving == 0 && aMuIndex == 0 && aPhiTrial > aPhi)
+          return;
+        if (aPhiTrial < aPhi)
+        {
+          anAccepted = Standard_True;
+          w.X        = w.XTrial;
+          w.F        = w.FTrial;
+          w.J        = w.JTrial;
+          aPhi       = aPhiTrial;
+          break;
+        }
+      }
+    }
+    if (aConverged || !anAccepted)
+      break;
+    if (aPhi == 0.0)
+    {
+      // An exact root: the step there is zero.
+      for (Standard_Integer i = 0; i < n; ++i)
+        aD[i] = 0.0;
+      aConverged = Standard_True;
+      break;
+    }
+  }
+  if (!aConverged)
+    return;
+
+  // The root is the end of the last step; the last evaluation is there.
+  for (Standard_Integer i = 0; i < n; ++i)
+    aXT[i] = std::fmin(aHi[i], std::fmax(aLo[i], aX[i] + aD[i]));
+  Standard_Real aPhiRoot = 0.0;
+  if (evaluate(theF, w.XTrial, w.Residual, w.Jacobian, aPhiRoot))
+    w.Root = w.XTrial;
+  else
+  {
+    if (!evaluate(theF, w.X, w.Residual, w.Jacobian, aPhiRoot))
+      return;
+    w.Root = w.X;
+  }
+  myDone = Standard_True;
+  theF.GetStateNumber();
+}
+
+void math_FunctionSetRoot::check() const
+{
+  if (!myDone)
+    StdFail_NotDone::Raise(" ");
+}
+
+const math_Vector& math_FunctionSetRoot::Root() const
+{
+  check();
+  return myWork->Root;
+}
+
+void math_FunctionSetRoot::Root(math_Vector& theRoot) const
+{
+  check();
+  theRoot = myWork->Root;
+}
+
+const math_Vector& math_FunctionSetRoot::Residual() const
+{
+  check();
+  return myWork->Residual;
+}
+
+const math_Matrix& math_FunctionSetRoot::Derivative() const
+{
+  check();
+  return myWork->Jacobian;
+}
+
+void math_FunctionSetRoot::Derivative(math_Matrix& theDer) const
+{
+  check();
+  theDer = myWork->Jacobian;
+}
+
+void math_FunctionSetRoot::Dump(Standard_OStream& theStream) const
+{
+  theStream << "math_FunctionSetRoot ";
+  if (myDone)
+    theStream << "Status = Done\n Number of iterations = " << myNbIterations << "\n";
+  else
+    theStream << "Status = not Done\n";
+}

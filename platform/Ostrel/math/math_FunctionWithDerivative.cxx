@@ -1,0 +1,3 @@
+#include <math_FunctionWithDerivative.hxx>
+
+math_FunctionWithDerivative::~math_FunctionWithDerivative() {}

@@ -1,0 +1,3 @@
+#include <math_SingularMatrix.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(math_SingularMatrix, Standard_Failure)
