@@ -1,0 +1,2 @@
+#include <Bnd_HArray1OfBox.hxx>
+IMPLEMENT_HARRAY1(Bnd_HArray1OfBox)

@@ -1,0 +1,6 @@
+#ifndef TColgp_HArray1OfDir2d_HeaderFile
+#define TColgp_HArray1OfDir2d_HeaderFile
+#include <TCollection_HArray1.hxx>
+#include <TColgp_Array1OfDir2d.hxx>
+DEFINE_HARRAY1(TColgp_HArray1OfDir2d, TColgp_Array1OfDir2d)
+#endif

@@ -1,0 +1,6 @@
+#ifndef TColgp_HArray2OfVec2d_HeaderFile
+#define TColgp_HArray2OfVec2d_HeaderFile
+#include <TCollection_HArray2.hxx>
+#include <TColgp_Array2OfVec2d.hxx>
+DEFINE_HARRAY2(TColgp_HArray2OfVec2d, TColgp_Array2OfVec2d)
+#endif

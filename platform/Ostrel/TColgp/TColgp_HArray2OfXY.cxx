@@ -1,0 +1,2 @@
+#include <TColgp_HArray2OfXY.hxx>
+IMPLEMENT_HARRAY2(TColgp_HArray2OfXY)

@@ -1,0 +1,2 @@
+#include <TColgp_HSequenceOfDir.hxx>
+IMPLEMENT_HSEQUENCE(TColgp_HSequenceOfDir)

@@ -1,0 +1,2 @@
+#include <TColgp_HSequenceOfDir2d.hxx>
+IMPLEMENT_HSEQUENCE(TColgp_HSequenceOfDir2d)

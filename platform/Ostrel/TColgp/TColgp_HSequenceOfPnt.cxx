@@ -1,0 +1,2 @@
+#include <TColgp_HSequenceOfPnt.hxx>
+IMPLEMENT_HSEQUENCE(TColgp_HSequenceOfPnt)

@@ -1,0 +1,2 @@
+#include <TColgp_HSequenceOfVec.hxx>
+IMPLEMENT_HSEQUENCE(TColgp_HSequenceOfVec)

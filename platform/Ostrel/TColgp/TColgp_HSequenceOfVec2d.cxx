@@ -1,0 +1,2 @@
+#include <TColgp_HSequenceOfVec2d.hxx>
+IMPLEMENT_HSEQUENCE(TColgp_HSequenceOfVec2d)

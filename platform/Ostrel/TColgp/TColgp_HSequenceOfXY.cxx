@@ -1,0 +1,2 @@
+#include <TColgp_HSequenceOfXY.hxx>
+IMPLEMENT_HSEQUENCE(TColgp_HSequenceOfXY)

@@ -1,0 +1,2 @@
+#include <TColgp_HSequenceOfXYZ.hxx>
+IMPLEMENT_HSEQUENCE(TColgp_HSequenceOfXYZ)

@@ -1,0 +1,2 @@
+#include <TColgp_SequenceOfArray1OfPnt2d.hxx>
+IMPLEMENT_SEQUENCE(TColgp_SequenceOfArray1OfPnt2d, TColgp_SequenceNodeOfSequenceOfArray1OfPnt2d)

@@ -1,0 +1,6 @@
+#ifndef TColgp_SequenceOfArray1OfPnt2d_HeaderFile
+#define TColgp_SequenceOfArray1OfPnt2d_HeaderFile
+#include <TCollection_Sequence.hxx>
+#include <TColgp_HArray1OfPnt2d.hxx>
+DEFINE_SEQUENCE(TColgp_SequenceOfArray1OfPnt2d, TColgp_SequenceNodeOfSequenceOfArray1OfPnt2d, Handle(TColgp_HArray1OfPnt2d))
+#endif

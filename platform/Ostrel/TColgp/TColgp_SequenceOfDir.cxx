@@ -1,0 +1,2 @@
+#include <TColgp_SequenceOfDir.hxx>
+IMPLEMENT_SEQUENCE(TColgp_SequenceOfDir, TColgp_SequenceNodeOfSequenceOfDir)

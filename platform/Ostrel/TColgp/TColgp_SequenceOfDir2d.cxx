@@ -1,0 +1,2 @@
+#include <TColgp_SequenceOfDir2d.hxx>
+IMPLEMENT_SEQUENCE(TColgp_SequenceOfDir2d, TColgp_SequenceNodeOfSequenceOfDir2d)

@@ -1,0 +1,2 @@
+#include <TColgp_SequenceOfPnt.hxx>
+IMPLEMENT_SEQUENCE(TColgp_SequenceOfPnt, TColgp_SequenceNodeOfSequenceOfPnt)

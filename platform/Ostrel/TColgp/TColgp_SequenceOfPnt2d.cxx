@@ -1,0 +1,2 @@
+#include <TColgp_SequenceOfPnt2d.hxx>
+IMPLEMENT_SEQUENCE(TColgp_SequenceOfPnt2d, TColgp_SequenceNodeOfSequenceOfPnt2d)

@@ -1,0 +1,2 @@
+#include <TColgp_SequenceOfVec.hxx>
+IMPLEMENT_SEQUENCE(TColgp_SequenceOfVec, TColgp_SequenceNodeOfSequenceOfVec)

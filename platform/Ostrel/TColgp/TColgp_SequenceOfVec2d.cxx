@@ -1,0 +1,2 @@
+#include <TColgp_SequenceOfVec2d.hxx>
+IMPLEMENT_SEQUENCE(TColgp_SequenceOfVec2d, TColgp_SequenceNodeOfSequenceOfVec2d)

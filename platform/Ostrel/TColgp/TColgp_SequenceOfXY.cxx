@@ -1,0 +1,2 @@
+#include <TColgp_SequenceOfXY.hxx>
+IMPLEMENT_SEQUENCE(TColgp_SequenceOfXY, TColgp_SequenceNodeOfSequenceOfXY)

@@ -1,0 +1,2 @@
+#include <TColgp_SequenceOfXYZ.hxx>
+IMPLEMENT_SEQUENCE(TColgp_SequenceOfXYZ, TColgp_SequenceNodeOfSequenceOfXYZ)
