@@ -1,0 +1,2 @@
+#include <IntAna_ListOfCurve.hxx>
+IMPLEMENT_LIST(IntAna_ListOfCurve, IntAna_ListNodeOfListOfCurve)
