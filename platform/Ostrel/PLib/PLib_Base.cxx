@@ -1,0 +1,3 @@
+#include <PLib_Base.hxx>
+
+IMPLEMENT_STANDARD_RTTI(PLib_Base, MMgt_TShared)
