@@ -1,0 +1,3320 @@
+#include <BSplCLib.hxx>
+
+#include <BSplCLib_LocalBasis.hxx>
+#include <Standard_ConstructionError.hxx>
+#include <Standard_DimensionError.hxx>
+#include <Standard_DomainError.hxx>
+#include <Standard_OutOfRange.hxx>
+#include <math_Matrix.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace
+{
+//=========================================================== work helpers
+
+inline Standard_Integer floorMod(const Standard_Integer a, const Standard_Integer b)
+{
+  const Standard_Integer r = a % b;
+  return r < 0 ? r + b : r;
+}
+
+inline Standard_Integer floorDiv(const Standard_Integer a, const Standard_Integer b)
+{
+  return (a - floorMod(a, b)) / b;
+}
+
+inline void toPeriod(Standard_Real& theU, const Standard_Real theA, const Standard_Real theB)
+{
+  BSplCLib_LocalBasis::ToPeriod(theU, theA, theB);
+}
+
+inline Standard_Integer locateSpan(const Standard_Real* t, const Standard_Integer theLo, const Standard_Integer theHi,
+                                   const Standard_Real theU)
+{
+  return BSplCLib_LocalBasis::LocateSpan(t, theLo, theHi, theU);
+}
+
+// A B-spline function being edited: distinct knots, multiplicities and
+// poles of dim reals each.
+struct Spl
+{
+  Standard_Integer              p     = 0;
+  Standard_Integer              dim   = 1;
+  Standard_Integer              block = 0; // deviation measured per block of reals (0: whole pole)
+  Standard_Boolean              per   = Standard_False;
+  std::vector<Standard_Real>    K;
+  std::vector<Standard_Integer> M;
+  std::vector<Standard_Real>    P;
+
+  Standard_Integer NbKnots() const { return static_cast<Standard_Integer>(K.size()); }
+  Standard_Integer NbPoles() const { return static_cast<Standard_Integer>(P.size() / static_cast<size_t>(dim)); }
+  Standard_Real    Period() const { return K.back() - K.front(); }
+};
+
+// Flat knots of the function, zero-based (the periodic layout of the header).
+std::vector<Standard_Real> flatKnots(const Spl& c)
+{
+  std::vector<Standard_Real> t;
+  const Standard_Integer     n = c.NbKnots();
+  if (!c.per)
+  {
+    for (Standard_Integer i = 0; i < n; ++i)
+      for (Standard_Integer k = 0; k < c.M[i]; ++k)
+        t.push_back(c.K[i]);
+    return t;
+  }
+  std::vector<Standard_Real> aB;
+  for (Standard_Integer i = 0; i + 1 < n; ++i)
+    for (Standard_Integer k = 0; k < c.M[i]; ++k)
+      aB.push_back(c.K[i]);
+  const Standard_Integer N = static_cast<Standard_Integer>(aB.size());
+  if (N < 1)
+    Standard_ConstructionError::Raise("BSplCLib: periodic knots without poles");
+  const Standard_Integer s = c.p + 1 - c.M[0];
+  const Standard_Real    T = c.Period();
+  t.resize(static_cast<size_t>(N + 2 * c.p + 1));
+  for (Standard_Integer f = 0; f < N + 2 * c.p + 1; ++f)
+  {
+    const Standard_Integer q = f - s;
+    const Standard_Integer k = floorDiv(q, N);
+    t[f]                     = k == 0 ? aB[floorMod(q, N)] : aB[floorMod(q, N)] + k * T;
+  }
+  return t;
+}
+} // namespace
+
+namespace
+{
+constexpr Standard_Integer THE_MAX_DEG = BSplCLib_LocalBasis::MaxDegree;
+constexpr Standard_Integer THE_BASIS   = (THE_MAX_DEG + 1) * (THE_MAX_DEG + 1);
+
+// Coordinates of the pole types.
+template <class T>
+struct PoleTraits;
+
+template <>
+struct PoleTraits<gp_Pnt>
+{
+  static constexpr Standard_Integer Dim = 3;
+  typedef gp_Vec                    Vec;
+  static void Get(const gp_Pnt& theP, Standard_Real* theC) noexcept
+  {
+    theC[0] = theP.X();
+    theC[1] = theP.Y();
+    theC[2] = theP.Z();
+  }
+  static void Set(gp_Pnt& theP, const Standard_Real* theC) noexcept { theP.SetCoord(theC[0], theC[1], theC[2]); }
+  static Vec  ToVec(const Standard_Real* theC) noexcept { return gp_Vec(theC[0], theC[1], theC[2]); }
+  static void FromVec(const Vec& theV, Standard_Real* theC) noexcept
+  {
+    theC[0] = theV.X();
+    theC[1] = theV.Y();
+    theC[2] = theV.Z();
+  }
+};
+
+template <>
+struct PoleTraits<gp_Pnt2d>
+{
+  static constexpr Standard_Integer Dim = 2;
+  typedef gp_Vec2d                  Vec;
+  static void Get(const gp_Pnt2d& theP, Standard_Real* theC) noexcept
+  {
+    theC[0] = theP.X();
+    theC[1] = theP.Y();
+  }
+  static void Set(gp_Pnt2d& theP, const Standard_Real* theC) noexcept { theP.SetCoord(theC[0], theC[1]); }
+  static Vec  ToVec(const Standard_Real* theC) noexcept { return gp_Vec2d(theC[0], theC[1]); }
+  static void FromVec(const Vec& theV, Standard_Real* theC) noexcept
+  {
+    theC[0] = theV.X();
+    theC[1] = theV.Y();
+  }
+};
+
+template <>
+struct PoleTraits<Standard_Real>
+{
+  static constexpr Standard_Integer Dim = 1;
+  typedef Standard_Real             Vec;
+  static void Get(const Standard_Real& theP, Standard_Real* theC) noexcept { theC[0] = theP; }
+  static void Set(Standard_Real& theP, const Standard_Real* theC) noexcept { theP = theC[0]; }
+  static Vec  ToVec(const Standard_Real* theC) noexcept { return theC[0]; }
+  static void FromVec(const Vec& theV, Standard_Real* theC) noexcept { theC[0] = theV; }
+};
+
+// Combines the basis of one span with its poles: value and derivatives up to
+// theN at theU into theOut[(theN + 1) * Dim], for poles from theFirst on
+// (wrapping when thePeriodic), rational when theW is given.
+template <class PoleT>
+void combine(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
+             const Standard_Integer theFirst, const Standard_Boolean thePeriodic, const PoleT* theP,
+             const Standard_Integer theNbPoles, const Standard_Real* theW, const Standard_Integer theN,
+             Standard_Real* theOut)
+{
+  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  const Standard_Integer     nb  = theN < p ? theN : p;
+  const Standard_Integer     aW  = p + 1;
+  Standard_Real              aB[THE_BASIS];
+  if (nb == 0)
+    BSplCLib_LocalBasis::Values(theU, p, theLK, aB);
+  else
+    BSplCLib_LocalBasis::Derivatives(theU, p, nb, theLK, aB);
+  for (Standard_Integer i = 0; i < (theN + 1) * Dim; ++i)
+    theOut[i] = 0.0;
+
+  if (nb == 0)
+  {
+    // Value only: accumulate in registers.
+    Standard_Real anAcc[Dim] = {};
+    Standard_Real aWSum      = 0.0;
+    for (Standard_Integer r = 0; r <= p; ++r)
+    {
+      Standard_Integer anIdx = theFirst + r;
+      if (thePeriodic && anIdx >= theNbPoles)
+        anIdx %= theNbPoles;
+      Standard_Real aC[Dim];
+      PoleTraits<PoleT>::Get(theP[anIdx], aC);
+      Standard_Real b = aB[r];
+      if (theW != nullptr)
+      {
+        b *= theW[anIdx];
+        aWSum += b;
+      }
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        anAcc[d] += b * aC[d];
+    }
+    if (theW != nullptr && theN == 0)
+    {
+      const Standard_Real anInv = 1.0 / aWSum;
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        theOut[d] = anAcc[d] * anInv;
+      return;
+    }
+    if (theW == nullptr)
+    {
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        theOut[d] = anAcc[d];
+      return;
+    }
+  }
+
+  if (theW == nullptr)
+  {
+    for (Standard_Integer r = 0; r <= p; ++r)
+    {
+      Standard_Integer anIdx = theFirst + r;
+      if (thePeriodic && anIdx >= theNbPoles)
+        anIdx %= theNbPoles;
+      Standard_Real aC[Dim];
+      PoleTraits<PoleT>::Get(theP[anIdx], aC);
+      for (Standard_Integer k = 0; k <= nb; ++k)
+      {
+        const Standard_Real b = aB[k * aW + r];
+        for (Standard_Integer d = 0; d < Dim; ++d)
+          theOut[k * Dim + d] += b * aC[d];
+      }
+    }
+    return;
+  }
+
+  Standard_Real aWk[THE_MAX_DEG + 1] = {};
+  for (Standard_Integer r = 0; r <= p; ++r)
+  {
+    Standard_Integer anIdx = theFirst + r;
+    if (thePeriodic && anIdx >= theNbPoles)
+      anIdx %= theNbPoles;
+    Standard_Real aC[Dim];
+    PoleTraits<PoleT>::Get(theP[anIdx], aC);
+    const Standard_Real w = theW[anIdx];
+    for (Standard_Integer d = 0; d < Dim; ++d)
+      aC[d] *= w;
+    for (Standard_Integer k = 0; k <= nb; ++k)
+    {
+      const Standard_Real b = aB[k * aW + r];
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        theOut[k * Dim + d] += b * aC[d];
+      aWk[k] += b * w;
+    }
+  }
+  // C(k) = (A(k) - sum_{i=1..k} binom(k, i) W(i) C(k - i)) / W(0)
+  const Standard_Real anInvW = 1.0 / aWk[0];
+  for (Standard_Integer k = 0; k <= theN; ++k)
+  {
+    Standard_Real aBin = 1.0;
+    const Standard_Integer aTop = k < nb ? k : nb;
+    for (Standard_Integer i = 1; i <= aTop; ++i)
+    {
+      aBin = aBin * (k - i + 1) / i;
+      const Standard_Real f = aBin * aWk[i];
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        theOut[k * Dim + d] -= f * theOut[(k - i) * Dim + d];
+    }
+    for (Standard_Integer d = 0; d < Dim; ++d)
+      theOut[k * Dim + d] *= anInvW;
+  }
+}
+
+// Evaluation of a B-spline form into theOut[(theN + 1) * Dim].
+template <class PoleT>
+void evalCurve(Standard_Real theU, const Standard_Integer theIndex, const Standard_Integer p,
+               const Standard_Boolean thePeriodic, const TCollection_Array1<PoleT>& thePoles,
+               const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theKnots,
+               const TColStd_Array1OfInteger* theMults, const Standard_Integer theN,
+               Standard_Real* theOut)
+{
+  Standard_Real          aLK[2 * THE_MAX_DEG];
+  const Standard_Integer aFirst =
+    BSplCLib_LocalBasis::Prepare(theU, theIndex, p, thePeriodic, theKnots, theMults, aLK);
+  const Standard_Integer aNb = thePoles.Length();
+  const Standard_Real*   aW  = nullptr;
+  if (theWeights != nullptr)
+  {
+    if (theWeights->Length() != aNb)
+      Standard_DimensionError::Raise("BSplCLib: weights and poles differ in number");
+    aW = theWeights->begin();
+  }
+  if (thePeriodic ? (aFirst < 0 || aNb < 1) : (aFirst < 0 || aFirst + p >= aNb))
+    Standard_OutOfRange::Raise("BSplCLib: poles and knots do not match");
+  combine(theU, p, aLK, aFirst, thePeriodic, thePoles.begin(), aNb, aW, theN, theOut);
+}
+
+// Evaluation of a Bezier form (degree = number of poles - 1, on [0, 1]).
+template <class PoleT>
+void evalBezier(const Standard_Real theU, const TCollection_Array1<PoleT>& thePoles,
+                const TColStd_Array1OfReal* theWeights, const Standard_Integer theN, Standard_Real* theOut)
+{
+  const Standard_Integer p = thePoles.Length() - 1;
+  if (p < 0 || p > THE_MAX_DEG)
+    Standard_OutOfRange::Raise("BSplCLib: Bezier degree out of range");
+  Standard_Real aLK[2 * THE_MAX_DEG];
+  for (Standard_Integer k = 0; k < p; ++k)
+  {
+    aLK[k]     = 0.0;
+    aLK[p + k] = 1.0;
+  }
+  const Standard_Real* aW = nullptr;
+  if (theWeights != nullptr)
+  {
+    if (theWeights->Length() != p + 1)
+      Standard_DimensionError::Raise("BSplCLib: weights and poles differ in number");
+    aW = theWeights->begin();
+  }
+  combine(theU, p, aLK, 0, Standard_False, thePoles.begin(), p + 1, aW, theN, theOut);
+}
+
+template <class PoleT>
+void evalDN(const Standard_Real theU, const Standard_Integer theN, const Standard_Integer theIndex,
+            const Standard_Integer p, const Standard_Boolean thePeriodic,
+            const TCollection_Array1<PoleT>& thePoles, const TColStd_Array1OfReal* theWeights,
+            const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger* theMults,
+            typename PoleTraits<PoleT>::Vec& theVN)
+{
+  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  if (theN < 0)
+    Standard_OutOfRange::Raise("BSplCLib::DN: negative order");
+  if (theWeights == nullptr && theN > p)
+  {
+    const Standard_Real aZero[Dim] = {};
+    theVN                          = PoleTraits<PoleT>::ToVec(aZero);
+    return;
+  }
+  constexpr Standard_Integer aSmall = 2 * THE_MAX_DEG + 2;
+  Standard_Real              aBuf[aSmall * Dim];
+  std::vector<Standard_Real> aBig;
+  Standard_Real*             anOut = aBuf;
+  if (theN + 1 > aSmall)
+  {
+    aBig.resize(static_cast<size_t>(theN + 1) * Dim);
+    anOut = aBig.data();
+  }
+  evalCurve(theU, theIndex, p, thePeriodic, thePoles, theWeights, theKnots, theMults, theN, anOut);
+  theVN = PoleTraits<PoleT>::ToVec(anOut + theN * Dim);
+}
+
+// Value and derivatives up to theN (with respect to t) of the polynomial of
+// coefficients theC[(p + 1) * theDim] at t, into theOut[(theN + 1) * theDim].
+void polyDerivatives(const Standard_Real t, const Standard_Integer p, const Standard_Integer theDim,
+                     const Standard_Real* theC, const Standard_Integer theN, Standard_Real* theOut)
+{
+  for (Standard_Integer d = 0; d < theDim; ++d)
+  {
+    for (Standard_Integer k = 0; k <= theN; ++k)
+      theOut[k * theDim + d] = 0.0;
+    theOut[d] = theC[p * theDim + d];
+    for (Standard_Integer i = p - 1; i >= 0; --i)
+    {
+      const Standard_Integer aTop = std::min(theN, p - i);
+      for (Standard_Integer k = aTop; k >= 1; --k)
+        theOut[k * theDim + d] = theOut[k * theDim + d] * t + theOut[(k - 1) * theDim + d];
+      theOut[d] = theOut[d] * t + theC[i * theDim + d];
+    }
+    Standard_Real aFact = 1.0;
+    for (Standard_Integer k = 2; k <= theN; ++k)
+    {
+      aFact *= k;
+      theOut[k * theDim + d] *= aFact;
+    }
+  }
+}
+
+// Evaluation of a cache: value and derivatives up to theN (1 .. 3) with
+// respect to U, into theOut[(theN + 1) * Dim].
+template <class PoleT>
+void evalCache(const Standard_Real theU, const Standard_Integer p, const Standard_Real theParam,
+               const Standard_Real theLength, const TCollection_Array1<PoleT>& thePoles,
+               const TColStd_Array1OfReal* theWeights, const Standard_Integer theN, Standard_Real* theOut)
+{
+  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  if (p < 0 || p > THE_MAX_DEG || thePoles.Length() < p + 1)
+    Standard_DimensionError::Raise("BSplCLib: cache too small for the degree");
+  const Standard_Real t0 = (theU - theParam) / theLength;
+  if (theN == 0 && theWeights == nullptr)
+  {
+    // The point alone: Horner on the coefficients in place.
+    const PoleT* aCoef = thePoles.begin();
+    PoleTraits<PoleT>::Get(aCoef[p], theOut);
+    for (Standard_Integer i = p - 1; i >= 0; --i)
+    {
+      Standard_Real c[Dim];
+      PoleTraits<PoleT>::Get(aCoef[i], c);
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        theOut[d] = theOut[d] * t0 + c[d];
+    }
+    return;
+  }
+  Standard_Real aC[(THE_MAX_DEG + 1) * Dim];
+  for (Standard_Integer i = 0; i <= p; ++i)
+    PoleTraits<PoleT>::Get(thePoles.begin()[i], aC + i * Dim);
+  const Standard_Real t = t0;
+  polyDerivatives(t, p, Dim, aC, theN, theOut);
+  if (theWeights != nullptr)
+  {
+    if (theWeights->Length() < p + 1)
+      Standard_DimensionError::Raise("BSplCLib: cache too small for the degree");
+    Standard_Real aWd[4];
+    polyDerivatives(t, p, 1, theWeights->begin(), theN, aWd);
+    const Standard_Real anInvW = 1.0 / aWd[0];
+    for (Standard_Integer k = 0; k <= theN; ++k)
+    {
+      Standard_Real aBin = 1.0;
+      for (Standard_Integer i = 1; i <= k; ++i)
+      {
+        aBin = aBin * (k - i + 1) / i;
+        for (Standard_Integer d = 0; d < Dim; ++d)
+          theOut[k * Dim + d] -= aBin * aWd[i] * theOut[(k - i) * Dim + d];
+      }
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        theOut[k * Dim + d] *= anInvW;
+    }
+  }
+  Standard_Real aScale = 1.0;
+  for (Standard_Integer k = 1; k <= theN; ++k)
+  {
+    aScale /= theLength;
+    for (Standard_Integer d = 0; d < Dim; ++d)
+      theOut[k * Dim + d] *= aScale;
+  }
+}
+
+template <class PoleT>
+void buildCache(Standard_Real theU, const Standard_Real theSpan, const Standard_Boolean thePeriodic,
+                const Standard_Integer p, const TColStd_Array1OfReal& theFlatKnots,
+                const TCollection_Array1<PoleT>& thePoles, const TColStd_Array1OfReal* theWeights,
+                TCollection_Array1<PoleT>& theCache, TColStd_Array1OfReal* theCacheWeights)
+{
+  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  if (theCache.Length() < p + 1 || (theCacheWeights != nullptr && theCacheWeights->Length() < p + 1))
+    Standard_DimensionError::Raise("BSplCLib::BuildCache: cache too small for the degree");
+  if (theWeights != nullptr && theCacheWeights == nullptr)
+    Standard_ConstructionError::Raise("BSplCLib::BuildCache: rational poles need cache weights");
+  Standard_Real          aLK[2 * THE_MAX_DEG];
+  const Standard_Integer aFirst =
+    BSplCLib_LocalBasis::Prepare(theU, 0, p, thePeriodic, theFlatKnots, nullptr, aLK);
+  const Standard_Integer aNb = thePoles.Length();
+  if (thePeriodic ? aFirst < 0 : (aFirst < 0 || aFirst + p >= aNb))
+    Standard_OutOfRange::Raise("BSplCLib: poles and knots do not match");
+  if (theWeights != nullptr && theWeights->Length() != aNb)
+    Standard_DimensionError::Raise("BSplCLib: weights and poles differ in number");
+  Standard_Real aB[THE_BASIS];
+  BSplCLib_LocalBasis::Derivatives(theU, p, p, aLK, aB);
+  Standard_Real aScale = 1.0;
+  for (Standard_Integer k = 0; k <= p; ++k)
+  {
+    if (k > 0)
+      aScale *= theSpan / k;
+    Standard_Real aSum[Dim] = {};
+    Standard_Real aWSum     = 0.0;
+    for (Standard_Integer r = 0; r <= p; ++r)
+    {
+      const Standard_Integer anIdx = (aFirst + r) % aNb;
+      Standard_Real          aC[Dim];
+      PoleTraits<PoleT>::Get(thePoles.begin()[anIdx], aC);
+      Standard_Real b = aB[k * (p + 1) + r];
+      if (theWeights != nullptr)
+      {
+        const Standard_Real w = theWeights->begin()[anIdx];
+        aWSum += b * w;
+        b *= w;
+      }
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        aSum[d] += b * aC[d];
+    }
+    for (Standard_Integer d = 0; d < Dim; ++d)
+      aSum[d] *= aScale;
+    PoleTraits<PoleT>::Set(theCache.begin()[k], aSum);
+    if (theCacheWeights != nullptr)
+      theCacheWeights->begin()[k] = theWeights != nullptr ? aWSum * aScale : (k == 0 ? 1.0 : 0.0);
+  }
+}
+
+template <class PoleT>
+void polesCoefficients(const TCollection_Array1<PoleT>& thePoles, const TColStd_Array1OfReal* theWeights,
+                       TCollection_Array1<PoleT>& theCache, TColStd_Array1OfReal* theCacheWeights)
+{
+  const Standard_Integer p = thePoles.Length() - 1;
+  if (p < 0 || p > THE_MAX_DEG)
+    Standard_OutOfRange::Raise("BSplCLib: Bezier degree out of range");
+  TColStd_Array1OfReal aFlat(1, 2 * p + 2);
+  for (Standard_Integer k = 1; k <= p + 1; ++k)
+  {
+    aFlat(k)         = 0.0;
+    aFlat(k + p + 1) = 1.0;
+  }
+  buildCache(0.0, 1.0, Standard_False, p, aFlat, thePoles, theWeights, theCache, theCacheWeights);
+}
+
+template <class PoleT>
+void buildEval(const Standard_Integer p, const Standard_Integer theIndex,
+               const TCollection_Array1<PoleT>& thePoles, const TColStd_Array1OfReal* theWeights,
+               Standard_Real* theLP)
+{
+  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  const Standard_Integer     aNb = thePoles.Length();
+  if (aNb < 1 || (theWeights != nullptr && theWeights->Length() != aNb))
+    Standard_DimensionError::Raise("BSplCLib::BuildEval: poles and weights do not match");
+  const Standard_Integer aStride = theWeights != nullptr ? Dim + 1 : Dim;
+  for (Standard_Integer r = 0; r <= p; ++r)
+  {
+    const Standard_Integer anIdx = floorMod(theIndex + r, aNb);
+    Standard_Real*         aLP   = theLP + r * aStride;
+    PoleTraits<PoleT>::Get(thePoles.begin()[anIdx], aLP);
+    if (theWeights != nullptr)
+    {
+      const Standard_Real w = theWeights->begin()[anIdx];
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        aLP[d] *= w;
+      aLP[Dim] = w;
+    }
+  }
+}
+
+// Last index j of [theLo, theHi] such that t[j] <= theU, skipping empty spans.
+Standard_Integer locateInTable(const Standard_Real* t, const Standard_Integer theLo, const Standard_Integer theHi,
+                               const Standard_Real theU, const Standard_Integer theGuess)
+{
+  if (theGuess >= theLo && theGuess <= theHi && t[theGuess] <= theU && theU < t[theGuess + 1])
+    return theGuess;
+  return locateSpan(t, theLo, theHi, theU);
+}
+} // namespace
+
+//=================================================================== knots
+
+void BSplCLib::Hunt(const TColStd_Array1OfReal& theArray, const Standard_Real theX, Standard_Integer& theIndex)
+{
+  const Standard_Integer aLen = theArray.Length();
+  const Standard_Real*   a    = theArray.begin();
+  const Standard_Integer aLo  = theArray.Lower();
+  if (aLen <= 0 || theX < a[0])
+  {
+    theIndex = aLo - 1;
+    return;
+  }
+  if (theX >= a[aLen - 1])
+  {
+    theIndex = theArray.Upper();
+    return;
+  }
+  const Standard_Integer aGuess = theIndex - aLo;
+  if (aGuess >= 0 && aGuess < aLen - 1 && a[aGuess] <= theX && theX < a[aGuess + 1])
+    return;
+  Standard_Integer i = 0, j = aLen - 1; // a[i] <= X < a[j]
+  while (j - i > 1)
+  {
+    const Standard_Integer m = (i + j) / 2;
+    if (a[m] <= theX)
+      i = m;
+    else
+      j = m;
+  }
+  theIndex = aLo + i;
+}
+
+Standard_Integer BSplCLib::FirstUKnotIndex(const Standard_Integer theDegree, const TColStd_Array1OfInteger& theMults)
+{
+  Standard_Integer aSum = 0;
+  for (Standard_Integer i = theMults.Lower(); i <= theMults.Upper(); ++i)
+  {
+    aSum += theMults(i);
+    if (aSum >= theDegree + 1)
+      return i;
+  }
+  return theMults.Upper();
+}
+
+Standard_Integer BSplCLib::LastUKnotIndex(const Standard_Integer theDegree, const TColStd_Array1OfInteger& theMults)
+{
+  Standard_Integer aSum = 0;
+  for (Standard_Integer i = theMults.Upper(); i >= theMults.Lower(); --i)
+  {
+    aSum += theMults(i);
+    if (aSum >= theDegree + 1)
+      return i;
+  }
+  return theMults.Lower();
+}
+
+Standard_Integer BSplCLib::FlatIndex(const Standard_Integer theDegree, const Standard_Integer theIndex,
+                                     const TColStd_Array1OfInteger& theMults, const Standard_Boolean thePeriodic)
+{
+  Standard_Integer aSum = 0;
+  for (Standard_Integer i = theMults.Lower(); i <= theIndex; ++i)
+    aSum += theMults(i);
+  if (thePeriodic)
+    aSum += theDegree + 1 - theMults(theMults.Lower());
+  return aSum;
+}
+
+void BSplCLib::LocateParameter(const Standard_Integer, const TColStd_Array1OfReal& theKnots,
+                               const TColStd_Array1OfInteger&, const Standard_Real theU,
+                               const Standard_Boolean thePeriodic, const Standard_Integer theFromK1,
+                               const Standard_Integer theToK2, Standard_Integer& theKnotIndex,
+                               Standard_Real& theNewU)
+{
+  const Standard_Integer aLo = theKnots.Lower();
+  const Standard_Real*   t   = theKnots.begin();
+  theNewU                    = theU;
+  if (thePeriodic)
+    toPeriod(theNewU, t[0], t[theKnots.Length() - 1]);
+  const Standard_Integer aFrom = std::max(theFromK1, aLo) - aLo;
+  const Standard_Integer aTo   = std::min(theToK2, theKnots.Upper()) - aLo;
+  if (aTo <= aFrom)
+  {
+    theKnotIndex = aFrom + aLo;
+    return;
+  }
+  theKnotIndex = aLo + locateInTable(t, aFrom, aTo - 1, theNewU, theKnotIndex - aLo);
+}
+
+void BSplCLib::LocateParameter(const Standard_Integer theDegree, const TColStd_Array1OfReal& theFlatKnots,
+                               const Standard_Real theU, const Standard_Boolean thePeriodic,
+                               const Standard_Integer theFromK1, const Standard_Integer theToK2,
+                               Standard_Integer& theKnotIndex, Standard_Real& theNewU)
+{
+  const Standard_Integer aLo  = theFlatKnots.Lower();
+  const Standard_Integer aLen = theFlatKnots.Length();
+  const Standard_Real*   t    = theFlatKnots.begin();
+  theNewU                     = theU;
+  if (thePeriodic && aLen > 2 * theDegree + 1)
+    toPeriod(theNewU, t[theDegree], t[aLen - 1 - theDegree]);
+  const Standard_Integer aFrom = std::max(theFromK1, aLo) - aLo;
+  const Standard_Integer aTo   = std::min(theToK2, theFlatKnots.Upper()) - aLo;
+  if (aTo <= aFrom)
+  {
+    theKnotIndex = aFrom + aLo;
+    return;
+  }
+  theKnotIndex = aLo + locateInTable(t, aFrom, aTo - 1, theNewU, theKnotIndex - aLo);
+}
+
+void BSplCLib::LocateParameter(const Standard_Integer theDegree, const TColStd_Array1OfReal& theKnots,
+                               const TColStd_Array1OfInteger* theMults, const Standard_Real theU,
+                               const Standard_Boolean thePeriodic, const Standard_Integer theFromK1,
+                               const Standard_Integer theToK2, Standard_Integer& theKnotIndex,
+                               Standard_Real& theNewU)
+{
+  if (theMults == nullptr)
+    LocateParameter(theDegree, theKnots, theU, thePeriodic, theFromK1, theToK2, theKnotIndex, theNewU);
+  else
+    LocateParameter(theDegree, theKnots, *theMults, theU, thePeriodic, theFromK1, theToK2, theKnotIndex,
+                    theNewU);
+}
+
+Standard_Integer BSplCLib::MaxKnotMult(const TColStd_Array1OfInteger& theMults, const Standard_Integer theK1,
+                                       const Standard_Integer theK2)
+{
+  Standard_Integer aMax = theMults(theK1);
+  for (Standard_Integer i = theK1 + 1; i <= theK2; ++i)
+    aMax = std::max(aMax, theMults(i));
+  return aMax;
+}
+
+Standard_Integer BSplCLib::MinKnotMult(const TColStd_Array1OfInteger& theMults, const Standard_Integer theK1,
+                                       const Standard_Integer theK2)
+{
+  Standard_Integer aMin = theMults(theK1);
+  for (Standard_Integer i = theK1 + 1; i <= theK2; ++i)
+    aMin = std::min(aMin, theMults(i));
+  return aMin;
+}
+
+Standard_Integer BSplCLib::NbPoles(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                                   const TColStd_Array1OfInteger& theMults)
+{
+  const Standard_Integer aLo = theMults.Lower(), anUp = theMults.Upper();
+  if (anUp - aLo < 1 || theDegree < 0)
+    return 0;
+  Standard_Integer aSum = 0;
+  for (Standard_Integer i = aLo; i <= anUp; ++i)
+  {
+    const Standard_Integer m = theMults(i);
+    if (m < 1 || m > theDegree + 1)
+      return 0;
+    aSum += m;
+  }
+  if (thePeriodic)
+  {
+    if (theMults(aLo) != theMults(anUp))
+      return 0;
+    return aSum - theMults(anUp);
+  }
+  const Standard_Integer aNb = aSum - theDegree - 1;
+  return aNb > 0 ? aNb : 0;
+}
+
+Standard_Integer BSplCLib::KnotSequenceLength(const TColStd_Array1OfInteger& theMults,
+                                              const Standard_Integer theDegree, const Standard_Boolean thePeriodic)
+{
+  Standard_Integer aSum = 0;
+  for (Standard_Integer i = theMults.Lower(); i <= theMults.Upper(); ++i)
+    aSum += theMults(i);
+  if (!thePeriodic)
+    return aSum;
+  return aSum - theMults(theMults.Upper()) + 2 * theDegree + 1;
+}
+
+void BSplCLib::KnotSequence(const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                            TColStd_Array1OfReal& theFlatKnots)
+{
+  if (theKnots.Length() != theMults.Length())
+    Standard_DimensionError::Raise("BSplCLib::KnotSequence: knots and multiplicities differ in number");
+  Standard_Integer aSum = 0;
+  for (Standard_Integer i = theMults.Lower(); i <= theMults.Upper(); ++i)
+    aSum += std::max(theMults(i), 0);
+  if (theFlatKnots.Length() < aSum)
+    Standard_DimensionError::Raise("BSplCLib::KnotSequence: flat knot array too short");
+  Standard_Integer f = theFlatKnots.Lower();
+  for (Standard_Integer i = theKnots.Lower(), j = theMults.Lower(); i <= theKnots.Upper(); ++i, ++j)
+    for (Standard_Integer c = 0; c < theMults(j); ++c)
+      theFlatKnots(f++) = theKnots(i);
+}
+
+void BSplCLib::KnotSequence(const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                            const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                            TColStd_Array1OfReal& theFlatKnots)
+{
+  if (!thePeriodic)
+  {
+    KnotSequence(theKnots, theMults, theFlatKnots);
+    return;
+  }
+  if (theKnots.Length() != theMults.Length() || theKnots.Length() < 2)
+    Standard_DimensionError::Raise("BSplCLib::KnotSequence: knots and multiplicities differ in number");
+  Spl aSpl;
+  aSpl.p = theDegree;
+  aSpl.dim = 1;
+  aSpl.per = Standard_True;
+  aSpl.K.assign(theKnots.begin(), theKnots.end());
+  aSpl.M.assign(theMults.begin(), theMults.end());
+  const std::vector<Standard_Real> aFlat = flatKnots(aSpl);
+  if (theFlatKnots.Length() < static_cast<Standard_Integer>(aFlat.size()))
+    Standard_DimensionError::Raise("BSplCLib::KnotSequence: flat knot array too short");
+  for (size_t i = 0; i < aFlat.size(); ++i)
+    theFlatKnots(theFlatKnots.Lower() + static_cast<Standard_Integer>(i)) = aFlat[i];
+}
+
+Standard_Integer BSplCLib::KnotsLength(const TColStd_Array1OfReal& theFlatKnots, const Standard_Boolean thePeriodic)
+{
+  if (thePeriodic)
+    Standard_DomainError::Raise("BSplCLib::KnotsLength: periodic flat knots need the degree");
+  if (theFlatKnots.Length() <= 0)
+    return 0;
+  Standard_Integer aNb = 1;
+  for (Standard_Integer i = theFlatKnots.Lower() + 1; i <= theFlatKnots.Upper(); ++i)
+    if (theFlatKnots(i) != theFlatKnots(i - 1))
+      ++aNb;
+  return aNb;
+}
+
+void BSplCLib::Knots(const TColStd_Array1OfReal& theFlatKnots, TColStd_Array1OfReal& theKnots,
+                     TColStd_Array1OfInteger& theMults, const Standard_Boolean thePeriodic)
+{
+  const Standard_Integer aNb = KnotsLength(theFlatKnots, thePeriodic);
+  if (theKnots.Length() < aNb || theMults.Length() < aNb)
+    Standard_DimensionError::Raise("BSplCLib::Knots: arrays too short");
+  Standard_Integer k = theKnots.Lower(), m = theMults.Lower();
+  theKnots(k)        = theFlatKnots(theFlatKnots.Lower());
+  theMults(m)        = 1;
+  for (Standard_Integer i = theFlatKnots.Lower() + 1; i <= theFlatKnots.Upper(); ++i)
+  {
+    if (theFlatKnots(i) == theKnots(k))
+      ++theMults(m);
+    else
+    {
+      theKnots(++k) = theFlatKnots(i);
+      theMults(++m) = 1;
+    }
+  }
+}
+
+BSplCLib_KnotDistribution BSplCLib::KnotForm(const TColStd_Array1OfReal& theKnots, const Standard_Integer theFrom,
+                                             const Standard_Integer theTo)
+{
+  if (theTo - theFrom < 2)
+    return BSplCLib_Uniform;
+  const Standard_Real aMag = std::max(std::fabs(theKnots(theFrom)), std::fabs(theKnots(theTo)));
+  const Standard_Real aTol = 4.0 * Epsilon(aMag);
+  const Standard_Real aGap = theKnots(theFrom + 1) - theKnots(theFrom);
+  for (Standard_Integer i = theFrom + 1; i < theTo; ++i)
+    if (std::fabs((theKnots(i + 1) - theKnots(i)) - aGap) > aTol)
+      return BSplCLib_NonUniform;
+  return BSplCLib_Uniform;
+}
+
+BSplCLib_MultDistribution BSplCLib::MultForm(const TColStd_Array1OfInteger& theMults, const Standard_Integer theFrom,
+                                             const Standard_Integer theTo)
+{
+  Standard_Boolean anAllEqual = Standard_True;
+  for (Standard_Integer i = theFrom + 1; i <= theTo; ++i)
+    if (theMults(i) != theMults(theFrom))
+      anAllEqual = Standard_False;
+  if (anAllEqual)
+    return BSplCLib_Constant;
+  if (theTo - theFrom < 2 || theMults(theFrom) != theMults(theTo))
+    return BSplCLib_NonConstant;
+  for (Standard_Integer i = theFrom + 2; i < theTo; ++i)
+    if (theMults(i) != theMults(theFrom + 1))
+      return BSplCLib_NonConstant;
+  return BSplCLib_QuasiConstant;
+}
+
+void BSplCLib::KnotAnalysis(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                            const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                            Standard_Integer& theKnotForm, Standard_Integer& theMaxKnotMult)
+{
+  const Standard_Integer aLo = theKnots.Lower(), anUp = theKnots.Upper();
+  theKnotForm                = 0;
+  if (KnotForm(theKnots, aLo, anUp) == BSplCLib_Uniform)
+  {
+    const Standard_Integer aLoM = theMults.Lower(), anUpM = theMults.Upper();
+    switch (MultForm(theMults, aLoM, anUpM))
+    {
+      case BSplCLib_Constant:
+        theKnotForm = (anUp - aLo == 1) ? 3 : (theMults(aLoM) == 1 ? 1 : 0);
+        break;
+      case BSplCLib_QuasiConstant:
+        if (theMults(aLoM) == theDegree + 1)
+        {
+          if (theMults(aLoM + 1) == theDegree)
+            theKnotForm = 3;
+          else if (theMults(aLoM + 1) == 1)
+            theKnotForm = 2;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  const Standard_Integer aFirst = thePeriodic ? theMults.Lower() : FirstUKnotIndex(theDegree, theMults);
+  const Standard_Integer aLast  = thePeriodic ? theMults.Upper() : LastUKnotIndex(theDegree, theMults);
+  theMaxKnotMult                = (aLast - aFirst > 1) ? MaxKnotMult(theMults, aFirst + 1, aLast - 1) : 0;
+}
+
+void BSplCLib::Reparametrize(const Standard_Real theU1, const Standard_Real theU2, TColStd_Array1OfReal& theKnots)
+{
+  const Standard_Integer aLo = theKnots.Lower(), anUp = theKnots.Upper();
+  const Standard_Real    aK1 = theKnots(aLo), aK2 = theKnots(anUp);
+  const Standard_Real    aRatio = (theU2 - theU1) / (aK2 - aK1);
+  for (Standard_Integer i = aLo + 1; i < anUp; ++i)
+    theKnots(i) = theU1 + (theKnots(i) - aK1) * aRatio;
+  theKnots(aLo)  = theU1;
+  theKnots(anUp) = theU2;
+}
+
+void BSplCLib::Reverse(TColStd_Array1OfReal& theKnots)
+{
+  const Standard_Integer     aLo = theKnots.Lower(), anUp = theKnots.Upper();
+  const Standard_Real        aSum = theKnots(aLo) + theKnots(anUp);
+  std::vector<Standard_Real> anOld(theKnots.begin(), theKnots.end());
+  const Standard_Integer     aLen = theKnots.Length();
+  for (Standard_Integer i = 0; i < aLen; ++i)
+    theKnots(aLo + i) = aSum - anOld[aLen - 1 - i];
+  theKnots(aLo)  = anOld[0];
+  theKnots(anUp) = anOld[aLen - 1];
+}
+
+void BSplCLib::Reverse(TColStd_Array1OfInteger& theMults)
+{
+  std::reverse(theMults.begin(), theMults.end());
+}
+
+namespace
+{
+template <class T>
+void reverseCyclic(TCollection_Array1<T>& theArray, const Standard_Integer theLast)
+{
+  const Standard_Integer aLen = theArray.Length();
+  if (aLen <= 0)
+    return;
+  const std::vector<T> anOld(theArray.begin(), theArray.end());
+  // pole i (from 1) := old pole theLast + 1 - i, cyclically.
+  for (Standard_Integer i = 1; i <= aLen; ++i)
+    theArray.begin()[i - 1] = anOld[static_cast<size_t>(floorMod(theLast - i, aLen))];
+}
+} // namespace
+
+void BSplCLib::Reverse(TColgp_Array1OfPnt& thePoles, const Standard_Integer theLast)
+{
+  reverseCyclic(thePoles, theLast);
+}
+
+void BSplCLib::Reverse(TColgp_Array1OfPnt2d& thePoles, const Standard_Integer theLast)
+{
+  reverseCyclic(thePoles, theLast);
+}
+
+void BSplCLib::Reverse(TColStd_Array1OfReal& thePoles, const Standard_Integer theLast)
+{
+  reverseCyclic(thePoles, theLast);
+}
+
+Standard_Integer BSplCLib::PoleIndex(const Standard_Integer theDegree, const Standard_Integer theIndex,
+                                     const Standard_Boolean thePeriodic, const TColStd_Array1OfInteger& theMults)
+{
+  Standard_Integer aSum = 0;
+  if (thePeriodic)
+  {
+    for (Standard_Integer i = theMults.Lower() + 1; i <= theIndex; ++i)
+      aSum += theMults(i);
+    return aSum;
+  }
+  for (Standard_Integer i = theMults.Lower(); i <= theIndex; ++i)
+    aSum += theMults(i);
+  return std::max(aSum - theDegree - 1, 0);
+}
+
+Standard_Boolean BSplCLib::IsRational(const TColStd_Array1OfReal& theWeights, const Standard_Integer theI1,
+                                      const Standard_Integer theI2, const Standard_Real theEpsilon)
+{
+  Standard_Real aMin = theWeights(theI1), aMax = aMin;
+  for (Standard_Integer i = theI1 + 1; i <= theI2; ++i)
+  {
+    aMin = std::min(aMin, theWeights(i));
+    aMax = std::max(aMax, theWeights(i));
+  }
+  return aMax - aMin > theEpsilon;
+}
+
+namespace
+{
+// Derivative bound of the function of theNb poles (theDim reals each) and
+// parameter tolerance.
+void resolution(const Standard_Real* thePoles, const Standard_Integer theDim, const Standard_Integer theNb,
+                const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theFlat,
+                const Standard_Integer p, const Standard_Real theTol, Standard_Real& theUTol)
+{
+  const Standard_Integer aLen  = theFlat.Length();
+  const Standard_Real*   t     = theFlat.begin();
+  const Standard_Real    aWide = aLen > 0 ? t[aLen - 1] - t[0] : 0.0;
+  const Standard_Integer anExt = aLen - p - 1; // poles used, cyclically beyond theNb
+  if (theNb < 1 || p < 1 || anExt < 2)
+  {
+    theUTol = aWide;
+    return;
+  }
+  const Standard_Real* w = nullptr;
+  Standard_Real aWMin = 1.0, aWMax = 1.0, aDiam = 0.0;
+  if (theWeights != nullptr)
+  {
+    if (theWeights->Length() < theNb)
+      Standard_DimensionError::Raise("BSplCLib::Resolution: too few weights");
+    w     = theWeights->begin();
+    aWMin = aWMax = w[0];
+    for (Standard_Integer i = 1; i < theNb; ++i)
+    {
+      aWMin = std::min(aWMin, w[i]);
+      aWMax = std::max(aWMax, w[i]);
+    }
+    Standard_Real aBox = 0.0;
+    for (Standard_Integer d = 0; d < theDim; ++d)
+    {
+      Standard_Real aMin = thePoles[d], aMax = thePoles[d];
+      for (Standard_Integer i = 1; i < theNb; ++i)
+      {
+        aMin = std::min(aMin, thePoles[i * theDim + d]);
+        aMax = std::max(aMax, thePoles[i * theDim + d]);
+      }
+      aBox += (aMax - aMin) * (aMax - aMin);
+    }
+    aDiam = std::sqrt(aBox);
+  }
+  Standard_Real aMaxDer = 0.0;
+  for (Standard_Integer i = 0; i + 1 < anExt; ++i)
+  {
+    const Standard_Real dt = t[i + p + 1] - t[i + 1];
+    if (!(dt > 0.0))
+      continue;
+    const Standard_Integer i0 = i % theNb, i1 = (i + 1) % theNb;
+    Standard_Real          aDiff = 0.0;
+    for (Standard_Integer d = 0; d < theDim; ++d)
+    {
+      const Standard_Real c = thePoles[i1 * theDim + d] - thePoles[i0 * theDim + d];
+      aDiff += c * c;
+    }
+    aDiff = std::sqrt(aDiff);
+    Standard_Real aVal;
+    if (w == nullptr)
+      aVal = p * aDiff / dt;
+    else
+      aVal = p * (aWMax * aDiff + std::fabs(w[i1] - w[i0]) * aDiam) / (dt * aWMin);
+    aMaxDer = std::max(aMaxDer, aVal);
+  }
+  theUTol = aMaxDer > 0.0 ? theTol / aMaxDer : aWide;
+}
+
+template <class PoleT>
+std::vector<Standard_Real> flatten(const TCollection_Array1<PoleT>& thePoles)
+{
+  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  std::vector<Standard_Real> aRes(static_cast<size_t>(thePoles.Length()) * Dim);
+  for (Standard_Integer i = 0; i < thePoles.Length(); ++i)
+    PoleTraits<PoleT>::Get(thePoles.begin()[i], aRes.data() + static_cast<size_t>(i) * Dim);
+  return aRes;
+}
+} // namespace
+
+void BSplCLib::Resolution(const Standard_Real& thePoles, const Standard_Integer theArrayDimension,
+                          const Standard_Integer theNbPoles, const TColStd_Array1OfReal* theWeights,
+                          const TColStd_Array1OfReal& theFlatKnots, const Standard_Integer theDegree,
+                          const Standard_Real theTolerance3D, Standard_Real& theUTolerance)
+{
+  resolution(&thePoles, theArrayDimension, theNbPoles, theWeights, theFlatKnots, theDegree, theTolerance3D,
+             theUTolerance);
+}
+
+void BSplCLib::Resolution(const TColgp_Array1OfPnt& thePoles, const TColStd_Array1OfReal* theWeights,
+                          const Standard_Integer theNbPoles, const TColStd_Array1OfReal& theFlatKnots,
+                          const Standard_Integer theDegree, const Standard_Real theTolerance3D,
+                          Standard_Real& theUTolerance)
+{
+  const std::vector<Standard_Real> aP = flatten(thePoles);
+  resolution(aP.data(), 3, std::min(theNbPoles, thePoles.Length()), theWeights, theFlatKnots, theDegree,
+             theTolerance3D, theUTolerance);
+}
+
+void BSplCLib::Resolution(const TColgp_Array1OfPnt2d& thePoles, const TColStd_Array1OfReal* theWeights,
+                          const Standard_Integer theNbPoles, const TColStd_Array1OfReal& theFlatKnots,
+                          const Standard_Integer theDegree, const Standard_Real theTolerance2D,
+                          Standard_Real& theUTolerance)
+{
+  const std::vector<Standard_Real> aP = flatten(thePoles);
+  resolution(aP.data(), 2, std::min(theNbPoles, thePoles.Length()), theWeights, theFlatKnots, theDegree,
+             theTolerance2D, theUTolerance);
+}
+
+void BSplCLib::MergeBSplineKnots(const Standard_Real theTolerance, const Standard_Real theStartValue,
+                                 const Standard_Real theEndValue, const Standard_Integer theDegree1,
+                                 const TColStd_Array1OfReal& theKnots1, const TColStd_Array1OfInteger& theMults1,
+                                 const Standard_Integer theDegree2, const TColStd_Array1OfReal& theKnots2,
+                                 const TColStd_Array1OfInteger& theMults2, Standard_Integer& theNbPoles,
+                                 Handle(TColStd_HArray1OfReal)& theNewKnots,
+                                 Handle(TColStd_HArray1OfInteger)& theNewMults)
+{
+  if (theKnots1.Length() != theMults1.Length() || theKnots2.Length() != theMults2.Length()
+      || theKnots1.Length() < 2 || theKnots2.Length() < 2)
+    Standard_DimensionError::Raise("BSplCLib::MergeBSplineKnots: knots and multiplicities do not match");
+  TColStd_Array1OfReal aK1(theKnots1.Lower(), theKnots1.Upper());
+  TColStd_Array1OfReal aK2(theKnots2.Lower(), theKnots2.Upper());
+  aK1.Assign(theKnots1);
+  aK2.Assign(theKnots2);
+  Reparametrize(theStartValue, theEndValue, aK1);
+  Reparametrize(theStartValue, theEndValue, aK2);
+  const Standard_Integer aDeg = theDegree1 + theDegree2;
+
+  std::vector<Standard_Real>    aK;
+  std::vector<Standard_Integer> aM;
+  Standard_Integer              i = aK1.Lower(), j = aK2.Lower();
+  while (i <= aK1.Upper() || j <= aK2.Upper())
+  {
+    Standard_Real    aValue;
+    Standard_Integer aMult;
+    if (i <= aK1.Upper() && j <= aK2.Upper() && std::fabs(aK1(i) - aK2(j)) <= theTolerance)
+    {
+      aValue = aK1(i);
+      aMult  = std::max(theMults1(theMults1.Lower() + i - aK1.Lower()) + theDegree2,
+                        theMults2(theMults2.Lower() + j - aK2.Lower()) + theDegree1);
+      ++i;
+      ++j;
+    }
+    else if (j > aK2.Upper() || (i <= aK1.Upper() && aK1(i) < aK2(j)))
+    {
+      aValue = aK1(i);
+      aMult  = theMults1(theMults1.Lower() + i - aK1.Lower()) + theDegree2;
+      ++i;
+    }
+    else
+    {
+      aValue = aK2(j);
+      aMult  = theMults2(theMults2.Lower() + j - aK2.Lower()) + theDegree1;
+      ++j;
+    }
+    if (!aK.empty() && std::fabs(aValue - aK.back()) <= theTolerance)
+      aM.back() = std::max(aM.back(), aMult);
+    else
+    {
+      aK.push_back(aValue);
+      aM.push_back(aMult);
+    }
+  }
+  aK.front() = theStartValue;
+  aK.back()  = theEndValue;
+  aM.front() = aDeg + 1;
+  aM.back()  = aDeg + 1;
+  const Standard_Integer aNb = static_cast<Standard_Integer>(aK.size());
+  theNewKnots                = new TColStd_HArray1OfReal(1, aNb);
+  theNewMults                = new TColStd_HArray1OfInteger(1, aNb);
+  Standard_Integer aSum      = 0;
+  for (Standard_Integer k = 0; k < aNb; ++k)
+  {
+    aM[k] = std::min(aM[k], aDeg + 1);
+    theNewKnots->SetValue(k + 1, aK[k]);
+    theNewMults->SetValue(k + 1, aM[k]);
+    aSum += aM[k];
+  }
+  theNbPoles = aSum - aDeg - 1;
+}
+
+void BSplCLib::BuildSchoenbergPoints(const Standard_Integer theDegree, const TColStd_Array1OfReal& theFlatKnots,
+                                     TColStd_Array1OfReal& theParameters)
+{
+  const Standard_Integer aNb = theFlatKnots.Length() - theDegree - 1;
+  if (aNb < 1 || theParameters.Length() < aNb)
+    Standard_DimensionError::Raise("BSplCLib::BuildSchoenbergPoints: wrong number of parameters");
+  const Standard_Real* t = theFlatKnots.begin();
+  for (Standard_Integer i = 0; i < aNb; ++i)
+  {
+    Standard_Real aSum = 0.0;
+    if (theDegree == 0)
+      aSum = 0.5 * (t[i] + t[i + 1]);
+    else
+    {
+      for (Standard_Integer k = 1; k <= theDegree; ++k)
+        aSum += t[i + k];
+      aSum /= theDegree;
+    }
+    theParameters(theParameters.Lower() + i) = aSum;
+  }
+}
+
+//============================================================== evaluation
+
+#define BSPLCLIB_EVAL_FORMS(PoleArray, PntT, VecT)                                                         \
+  void BSplCLib::D0(const Standard_Real U, const Standard_Integer theIndex, const Standard_Integer theDegree,   \
+                    const Standard_Boolean thePeriodic, const PoleArray& thePoles,                             \
+                    const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theKnots,              \
+                    const TColStd_Array1OfInteger* theMults, PntT& theP)                                       \
+  {                                                                                                            \
+    typedef PoleTraits<PoleArray::value_type> Tr;                                                              \
+    Standard_Real                             r[Tr::Dim];                                                      \
+    evalCurve(U, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, 0, r);            \
+    Tr::Set(theP, r);                                                                                          \
+  }                                                                                                            \
+  void BSplCLib::D1(const Standard_Real U, const Standard_Integer theIndex, const Standard_Integer theDegree,   \
+                    const Standard_Boolean thePeriodic, const PoleArray& thePoles,                             \
+                    const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theKnots,              \
+                    const TColStd_Array1OfInteger* theMults, PntT& theP, VecT& theV)                           \
+  {                                                                                                            \
+    typedef PoleTraits<PoleArray::value_type> Tr;                                                              \
+    Standard_Real                             r[2 * Tr::Dim];                                                  \
+    evalCurve(U, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, 1, r);            \
+    Tr::Set(theP, r);                                                                                          \
+    theV = Tr::ToVec(r + Tr::Dim);                                                                             \
+  }                                                                                                            \
+  void BSplCLib::D2(const Standard_Real U, const Standard_Integer theIndex, const Standard_Integer theDegree,   \
+                    const Standard_Boolean thePeriodic, const PoleArray& thePoles,                             \
+                    const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theKnots,              \
+                    const TColStd_Array1OfInteger* theMults, PntT& theP, VecT& theV1, VecT& theV2)             \
+  {                                                                                                            \
+    typedef PoleTraits<PoleArray::value_type> Tr;                                                              \
+    Standard_Real                             r[3 * Tr::Dim];                                                  \
+    evalCurve(U, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, 2, r);            \
+    Tr::Set(theP, r);                                                                                          \
+    theV1 = Tr::ToVec(r + Tr::Dim);                                                                            \
+    theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                        \
+  }                                                                                                            \
+  void BSplCLib::D3(const Standard_Real U, const Standard_Integer theIndex, const Standard_Integer theDegree,   \
+                    const Standard_Boolean thePeriodic, const PoleArray& thePoles,                             \
+                    const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theKnots,              \
+                    const TColStd_Array1OfInteger* theMults, PntT& theP, VecT& theV1, VecT& theV2,             \
+                    VecT& theV3)                                                                               \
+  {                                                                                                            \
+    typedef PoleTraits<PoleArray::value_type> Tr;                                                              \
+    Standard_Real                             r[4 * Tr::Dim];                                                  \
+    evalCurve(U, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, 3, r);            \
+    Tr::Set(theP, r);                                                                                          \
+    theV1 = Tr::ToVec(r + Tr::Dim);                                                                            \
+    theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                        \
+    theV3 = Tr::ToVec(r + 3 * Tr::Dim);                                                                        \
+  }                                                                                                            \
+  void BSplCLib::DN(const Standard_Real U, const Standard_Integer theN, const Standard_Integer theIndex,        \
+                    const Standard_Integer theDegree, const Standard_Boolean thePeriodic,                      \
+                    const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights,                         \
+                    const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger* theMults, VecT& theVN) \
+  {                                                                                                            \
+    evalDN(U, theN, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, theVN);        \
+  }                                                                                                            \
+  void BSplCLib::BuildEval(const Standard_Integer theDegree, const Standard_Integer theIndex,                  \
+                           const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights,                  \
+                           Standard_Real& theLP)                                                               \
+  {                                                                                                            \
+    buildEval(theDegree, theIndex, thePoles, theWeights, &theLP);                                              \
+  }                                                                                                            \
+  void BSplCLib::BuildCache(const Standard_Real U, const Standard_Real theSpanDomain,                          \
+                            const Standard_Boolean thePeriodic, const Standard_Integer theDegree,              \
+                            const TColStd_Array1OfReal& theFlatKnots, const PoleArray& thePoles,               \
+                            const TColStd_Array1OfReal* theWeights, PoleArray& theCachePoles,                  \
+                            TColStd_Array1OfReal* theCacheWeights)                                             \
+  {                                                                                                            \
+    buildCache(U, theSpanDomain, thePeriodic, theDegree, theFlatKnots, thePoles, theWeights, theCachePoles,    \
+               theCacheWeights);                                                                               \
+  }                                                                                                            \
+  void BSplCLib::PolesCoefficients(const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights,          \
+                                   PoleArray& theCachePoles, TColStd_Array1OfReal* theCacheWeights)            \
+  {                                                                                                            \
+    polesCoefficients(thePoles, theWeights, theCachePoles, theCacheWeights);                                   \
+  }                                                                                                            \
+  void BSplCLib::CacheD0(const Standard_Real U, const Standard_Integer theDegree,                              \
+                         const Standard_Real theCacheParameter, const Standard_Real theSpanLength,             \
+                         const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights, PntT& theP)        \
+  {                                                                                                            \
+    typedef PoleTraits<PoleArray::value_type> Tr;                                                              \
+    Standard_Real                             r[Tr::Dim];                                                      \
+    evalCache(U, theDegree, theCacheParameter, theSpanLength, thePoles, theWeights, 0, r);                     \
+    Tr::Set(theP, r);                                                                                          \
+  }                                                                                                            \
+  void BSplCLib::CacheD1(const Standard_Real U, const Standard_Integer theDegree,                              \
+                         const Standard_Real theCacheParameter, const Standard_Real theSpanLength,             \
+                         const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights, PntT& theP,        \
+                         VecT& theV)                                                                           \
+  {                                                                                                            \
+    typedef PoleTraits<PoleArray::value_type> Tr;                                                              \
+    Standard_Real                             r[2 * Tr::Dim];                                                  \
+    evalCache(U, theDegree, theCacheParameter, theSpanLength, thePoles, theWeights, 1, r);                     \
+    Tr::Set(theP, r);                                                                                          \
+    theV = Tr::ToVec(r + Tr::Dim);                                                                             \
+  }                                                                                                            \
+  void BSplCLib::CacheD2(const Standard_Real U, const Standard_Integer theDegree,                              \
+                         const Standard_Real theCacheParameter, const Standard_Real theSpanLength,             \
+                         const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights, PntT& theP,        \
+                         VecT& theV1, VecT& theV2)                                                             \
+  {                                                                                                            \
+    typedef PoleTraits<PoleArray::value_type> Tr;                                                              \
+    Standard_Real                             r[3 * Tr::Dim];                                                  \
+    evalCache(U, theDegree, theCacheParameter, theSpanLength, thePoles, theWeights, 2, r);                     \
+    Tr::Set(theP, r);                                                                                          \
+    theV1 = Tr::ToVec(r + Tr::Dim);                                                                            \
+    theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                        \
+  }                                                                                                            \
+  void BSplCLib::CacheD3(const Standard_Real U, const Standard_Integer theDegree,                              \
+                         const Standard_Real theCacheParameter, const Standard_Real theSpanLength,             \
+                         const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights, PntT& theP,        \
+                         VecT& theV1, VecT& theV2, VecT& theV3)                                                \
+  {                                                                                                            \
+    typedef PoleTraits<PoleArray::value_type> Tr;                                                              \
+    Standard_Real                             r[4 * Tr::Dim];                                                  \
+    evalCache(U, theDegree, theCacheParameter, theSpanLength, thePoles, theWeights, 3, r);                     \
+    Tr::Set(theP, r);                                                                                          \
+    theV1 = Tr::ToVec(r + Tr::Dim);                                                                            \
+    theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                        \
+    theV3 = Tr::ToVec(r + 3 * Tr::Dim);                                                                        \
+  }
+
+BSPLCLIB_EVAL_FORMS(TColgp_Array1OfPnt, gp_Pnt, gp_Vec)
+BSPLCLIB_EVAL_FORMS(TColgp_Array1OfPnt2d, gp_Pnt2d, gp_Vec2d)
+BSPLCLIB_EVAL_FORMS(TColStd_Array1OfReal, Standard_Real, Standard_Real)
+
+#undef BSPLCLIB_EVAL_FORMS
+
+#define BSPLCLIB_BEZIER_FORMS(PoleArray, PntT, VecT)                                                       \
+  void BSplCLib::D0(const Standard_Real U, const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights, \
+                    PntT& theP)                                                                              \
+  {                                                                                                          \
+    typedef PoleTraits<PoleArray::value_type> Tr;                                                            \
+    Standard_Real                             r[Tr::Dim];                                                    \
+    evalBezier(U, thePoles, theWeights, 0, r);                                                               \
+    Tr::Set(theP, r);                                                                                        \
+  }                                                                                                          \
+  void BSplCLib::D1(const Standard_Real U, const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights, \
+                    PntT& theP, VecT& theV)                                                                  \
+  {                                                                                                          \
+    typedef PoleTraits<PoleArray::value_type> Tr;                                                            \
+    Standard_Real                             r[2 * Tr::Dim];                                                \
+    evalBezier(U, thePoles, theWeights, 1, r);                                                               \
+    Tr::Set(theP, r);                                                                                        \
+    theV = Tr::ToVec(r + Tr::Dim);                                                                           \
+  }                                                                                                          \
+  void BSplCLib::D2(const Standard_Real U, const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights, \
+                    PntT& theP, VecT& theV1, VecT& theV2)                                                    \
+  {                                                                                                          \
+    typedef PoleTraits<PoleArray::value_type> Tr;                                                            \
+    Standard_Real                             r[3 * Tr::Dim];                                                \
+    evalBezier(U, thePoles, theWeights, 2, r);                                                               \
+    Tr::Set(theP, r);                                                                                        \
+    theV1 = Tr::ToVec(r + Tr::Dim);                                                                          \
+    theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                      \
+  }                                                                                                          \
+  void BSplCLib::D3(const Standard_Real U, const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights, \
+                    PntT& theP, VecT& theV1, VecT& theV2, VecT& theV3)                                       \
+  {                                                                                                          \
+    typedef PoleTraits<PoleArray::value_type> Tr;                                                            \
+    Standard_Real                             r[4 * Tr::Dim];                                                \
+    evalBezier(U, thePoles, theWeights, 3, r);                                                               \
+    Tr::Set(theP, r);                                                                                        \
+    theV1 = Tr::ToVec(r + Tr::Dim);                                                                          \
+    theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                      \
+    theV3 = Tr::ToVec(r + 3 * Tr::Dim);                                                                      \
+  }
+
+BSPLCLIB_BEZIER_FORMS(TColgp_Array1OfPnt, gp_Pnt, gp_Vec)
+BSPLCLIB_BEZIER_FORMS(TColgp_Array1OfPnt2d, gp_Pnt2d, gp_Vec2d)
+
+#undef BSPLCLIB_BEZIER_FORMS
+
+void BSplCLib::Eval(const Standard_Real U, const Standard_Boolean thePeriodic,
+                    const Standard_Integer theDerivativeRequest, Standard_Integer& theExtrapMode,
+                    const Standard_Integer theDegree, const TColStd_Array1OfReal& theFlatKnots,
+                    const Standard_Integer theArrayDimension, Standard_Real& thePoles, Standard_Real& theResult)
+{
+  const Standard_Integer p    = theDegree;
+  const Standard_Integer aDim = theArrayDimension;
+  const Standard_Integer aN   = theDerivativeRequest;
+  Standard_Real          u    = U;
+  Standard_Real          aLK[2 * THE_MAX_DEG];
+  const Standard_Integer aFirst = BSplCLib_LocalBasis::Prepare(u, 0, p, thePeriodic, theFlatKnots, nullptr, aLK);
+  const Standard_Integer aLen   = theFlatKnots.Length();
+  const Standard_Integer aNb    = thePeriodic ? aLen - 2 * p - 1 : aLen - p - 1;
+  if (aNb < 1)
+    Standard_OutOfRange::Raise("BSplCLib::Eval: too few flat knots");
+  const Standard_Real* aP   = &thePoles;
+  Standard_Real*       aRes = &theResult;
+  const Standard_Real* t    = theFlatKnots.begin();
+
+  // Taylor extrapolation of order theExtrapMode[side] below the degree.
+  const Standard_Integer* aMode  = &theExtrapMode;
+  Standard_Real           anEnd  = 0.0;
+  Standard_Integer        anOrder = p;
+  if (!thePeriodic)
+  {
+    if (u < t[p] && aMode[0] < p)
+    {
+      anEnd   = t[p];
+      anOrder = std::max(aMode[0], 0);
+    }
+    else if (u > t[aLen - p - 1] && aMode[1] < p)
+    {
+      anEnd   = t[aLen - p - 1];
+      anOrder = std::max(aMode[1], 0);
+    }
+  }
+  const Standard_Boolean aTaylor = anOrder < p;
+  const Standard_Real    anAt    = aTaylor ? anEnd : u;
+  const Standard_Integer nb      = aTaylor ? anOrder : std::min(aN, p);
+  Standard_Real          aB[THE_BASIS];
+  BSplCLib_LocalBasis::Derivatives(anAt, p, nb, aLK, aB);
+
+  auto aDers = [&](Standard_Real* theOut, const Standard_Integer theCount) {
+    for (Standard_Integer i = 0; i < theCount * aDim; ++i)
+      theOut[i] = 0.0;
+    for (Standard_Integer r = 0; r <= p; ++r)
+    {
+      const Standard_Integer anIdx = (aFirst + r) % aNb;
+      const Standard_Real*   aPole = aP + static_cast<size_t>(anIdx) * aDim;
+      for (Standard_Integer k = 0; k < theCount && k <= nb; ++k)
+      {
+        const Standard_Real b = aB[k * (p + 1) + r];
+        for (Standard_Integer d = 0; d < aDim; ++d)
+          theOut[k * aDim + d] += b * aPole[d];
+      }
+    }
+  };
+  if (!aTaylor)
+  {
+    aDers(aRes, aN + 1);
+    return;
+  }
+  std::vector<Standard_Real> aD(static_cast<size_t>(nb + 1) * aDim);
+  aDers(aD.data(), nb + 1);
+  const Standard_Real h = u - anEnd;
+  for (Standard_Integer dr = 0; dr <= aN; ++dr)
+  {
+    for (Standard_Integer d = 0; d < aDim; ++d)
+    {
+      Standard_Real aSum = 0.0, aPow = 1.0;
+      for (Standard_Integer k = dr; k <= nb; ++k)
+      {
+        aSum += aD[static_cast<size_t>(k) * aDim + d] * aPow;
+        aPow *= h / (k - dr + 1);
+      }
+      aRes[dr * aDim + d] = aSum;
+    }
+  }
+}
+
+Standard_Integer BSplCLib::EvalBsplineBasis(const Standard_Integer theSide, const Standard_Integer theDerivativeOrder,
+                                            const Standard_Integer theOrder, const TColStd_Array1OfReal& theFlatKnots,
+                                            const Standard_Real theParameter, Standard_Integer& theFirstNonZeroIndex,
+                                            math_Matrix& theBasis, const Standard_Boolean thePeriodic)
+{
+  const Standard_Integer p = theOrder - 1;
+  if (p < 0 || p > THE_MAX_DEG || theDerivativeOrder < 0 || (theSide != 1 && theSide != -1))
+    return 1;
+  const Standard_Integer aLen = theFlatKnots.Length();
+  if (aLen < 2 * p + 2 || theBasis.RowNumber() < theDerivativeOrder + 1 || theBasis.ColNumber() < theOrder)
+    return 1;
+  const Standard_Real* t = theFlatKnots.begin();
+  Standard_Real        u = theParameter;
+  const Standard_Integer aLo = p, aHi = aLen - p - 2;
+  if (thePeriodic)
+    toPeriod(u, t[aLo], t[aHi + 1]);
+  Standard_Integer j = locateSpan(t, aLo, aHi, u);
+  if (theSide == -1 && u == t[j] && j > aLo)
+  {
+    --j;
+    while (j > aLo && t[j] == t[j + 1])
+      --j;
+  }
+  const Standard_Integer nb = std::min(theDerivativeOrder, p);
+  Standard_Real          aB[THE_BASIS];
+  BSplCLib_LocalBasis::Derivatives(u, p, nb, t + j - p + 1, aB);
+  const Standard_Integer aR0 = theBasis.LowerRow(), aC0 = theBasis.LowerCol();
+  for (Standard_Integer k = 0; k <= theDerivativeOrder; ++k)
+    for (Standard_Integer r = 0; r <= p; ++r)
+      theBasis(aR0 + k, aC0 + r) = k <= nb ? aB[k * (p + 1) + r] : 0.0;
+  theFirstNonZeroIndex = j - p + 1;
+  return 0;
+}
+
+void BSplCLib::BuildKnots(const Standard_Integer theDegree, const Standard_Integer theIndex,
+                          const Standard_Boolean thePeriodic, const TColStd_Array1OfReal& theKnots,
+                          const TColStd_Array1OfInteger* theMults, Standard_Real& theLK)
+{
+  if (theIndex == 0)
+    Standard_OutOfRange::Raise("BSplCLib::BuildKnots: the span must be given");
+  Standard_Real u = 0.0;
+  BSplCLib_LocalBasis::Prepare(u, theIndex, theDegree, thePeriodic, theKnots, theMults, &theLK);
+}
+
+void BSplCLib::Bohm(const Standard_Real U, const Standard_Integer theDegree, const Standard_Integer theN,
+                    Standard_Real& theLK, const Standard_Integer theDimension, Standard_Real& theLP)
+{
+  const Standard_Integer p = theDegree;
+  if (p < 0 || p > THE_MAX_DEG || theN < 0)
+    Standard_OutOfRange::Raise("BSplCLib::Bohm: degree or order out of range");
+  const Standard_Integer nb = std::min(theN, p);
+  Standard_Real          aB[THE_BASIS];
+  BSplCLib_LocalBasis::Derivatives(U, p, nb, &theLK, aB);
+  constexpr Standard_Integer aSmall = (THE_MAX_DEG + 1) * 16;
+  Standard_Real              aBuf[aSmall];
+  std::vector<Standard_Real> aBig;
+  const Standard_Integer     aCount = (nb + 1) * theDimension;
+  Standard_Real*             aRes   = aBuf;
+  if (aCount > aSmall)
+  {
+    aBig.resize(static_cast<size_t>(aCount));
+    aRes = aBig.data();
+  }
+  Standard_Real* aLP = &theLP;
+  for (Standard_Integer i = 0; i < aCount; ++i)
+    aRes[i] = 0.0;
+  for (Standard_Integer r = 0; r <= p; ++r)
+    for (Standard_Integer k = 0; k <= nb; ++k)
+    {
+      const Standard_Real b = aB[k * (p + 1) + r];
+      for (Standard_Integer d = 0; d < theDimension; ++d)
+        aRes[k * theDimension + d] += b * aLP[r * theDimension + d];
+    }
+  for (Standard_Integer i = 0; i < aCount; ++i)
+    aLP[i] = aRes[i];
+}
+
+//================================================================= editing
+
+namespace
+{
+Standard_Real binomial(const Standard_Integer n, const Standard_Integer k)
+{
+  if (k < 0 || k > n)
+    return 0.0;
+  Standard_Real aRes = 1.0;
+  for (Standard_Integer i = 1; i <= k; ++i)
+    aRes = aRes * (n - k + i) / i;
+  return std::round(aRes);
+}
+
+// Largest Euclidean distance between the blocks of theBlock reals (the
+// whole tuple when theBlock is 0).
+Standard_Real distance(const Standard_Real* a, const Standard_Real* b, const Standard_Integer theDim,
+                       const Standard_Integer theBlock)
+{
+  const Standard_Integer aBlock = (theBlock > 0 && theBlock < theDim) ? theBlock : theDim;
+  Standard_Real          aMax   = 0.0;
+  for (Standard_Integer d0 = 0; d0 < theDim; d0 += aBlock)
+  {
+    Standard_Real aSum = 0.0;
+    for (Standard_Integer d = d0; d < std::min(d0 + aBlock, theDim); ++d)
+      aSum += (a[d] - b[d]) * (a[d] - b[d]);
+    aMax = std::max(aMax, aSum);
+  }
+  return std::sqrt(aMax);
+}
+
+// Index of the knot equal to theU, or -1.
+Standard_Integer knotIndex(const Spl& c, const Standard_Real theU)
+{
+  const auto anIt = std::lower_bound(c.K.begin(), c.K.end(), theU);
+  if (anIt != c.K.end() && *anIt == theU)
+    return static_cast<Standard_Integer>(anIt - c.K.begin());
+  return -1;
+}
+
+// First and last knot index of the definition range of a non-periodic function.
+void rangeIndices(const Spl& c, Standard_Integer& theF, Standard_Integer& theL)
+{
+  const Standard_Integer n    = c.NbKnots();
+  Standard_Integer       aSum = 0;
+  for (theF = 0; theF < n - 1; ++theF)
+  {
+    aSum += c.M[theF];
+    if (aSum >= c.p + 1)
+      break;
+  }
+  aSum = 0;
+  for (theL = n - 1; theL > 0; --theL)
+  {
+    aSum += c.M[theL];
+    if (aSum >= c.p + 1)
+      break;
+  }
+}
+
+// Inserts theU once (Boehm).  theU lies in the definition range (in
+// [K(0), K(n-1)) for a periodic function, whose copies in the other periods
+// are inserted at the same time).
+void insertOnce(Spl& c, const Standard_Real theU)
+{
+  const Standard_Integer           p = c.p, aDim = c.dim, N = c.NbPoles();
+  const std::vector<Standard_Real> t = flatKnots(c);
+  std::vector<Standard_Real>       aQ(static_cast<size_t>(N + 1) * aDim);
+  const Standard_Real*             P = c.P.data();
+  auto aSet = [&](const Standard_Integer theI, const Standard_Integer theA, const Standard_Integer theB,
+                  const Standard_Real theAlpha) {
+    Standard_Real*       q  = &aQ[static_cast<size_t>(theI) * aDim];
+    const Standard_Real* pa = P + static_cast<size_t>(theA) * aDim;
+    const Standard_Real* pb = P + static_cast<size_t>(theB) * aDim;
+    for (Standard_Integer d = 0; d < aDim; ++d)
+      q[d] = theAlpha * pa[d] + (1.0 - theAlpha) * pb[d];
+  };
+  if (!c.per)
+  {
+    const Standard_Integer k = locateSpan(t.data(), p, N - 1, theU);
+    for (Standard_Integer i = 0; i <= N; ++i)
+    {
+      if (i <= k - p)
+        aSet(i, i, i, 1.0);
+      else if (i <= k)
+        aSet(i, i, i - 1, (theU - t[i]) / (t[i + p] - t[i]));
+      else
+        aSet(i, i - 1, i - 1, 1.0);
+    }
+  }
+  else
+  {
+    const Standard_Integer j     = locateSpan(t.data(), p, N + p - 1, theU);
+    const Standard_Boolean aSeam = theU == c.K[0];
+    const Standard_Integer aBase = j - p + 1;
+    for (Standard_Integer ip = 0; ip <= N; ++ip)
+    {
+      // Index in the sequence anchored below the inserted knot; the layout
+      // moves by one when the first knot itself gains a copy.
+      const Standard_Integer i = aBase + floorMod(ip + (aSeam ? 1 : 0) - aBase, N + 1);
+      if (i <= j)
+        aSet(ip, i % N, (i - 1) % N, (theU - t[i]) / (t[i + p] - t[i]));
+      else
+        aSet(ip, (i - 1) % N, (i - 1) % N, 1.0);
+    }
+  }
+  c.P.swap(aQ);
+  if (c.per && theU == c.K[0])
+  {
+    ++c.M.front();
+    ++c.M.back();
+    return;
+  }
+  const Standard_Integer anIdx = knotIndex(c, theU);
+  if (anIdx >= 0)
+    ++c.M[anIdx];
+  else
+  {
+    const auto anIt  = std::lower_bound(c.K.begin(), c.K.end(), theU);
+    const auto aPos  = anIt - c.K.begin();
+    c.K.insert(anIt, theU);
+    c.M.insert(c.M.begin() + aPos, 1);
+  }
+}
+
+// Removes one copy of knot theK (Tiller), when the function moves by at most
+// theTol; theErr receives the deviation found.  For a periodic function
+// knot 0 and knot n-1 are one knot, whose last copy cannot be removed.
+Standard_Boolean removeOnce(Spl& c, Standard_Integer theK, const Standard_Real theTol, Standard_Real& theErr)
+{
+  const Standard_Integer p = c.p, aDim = c.dim, N = c.NbPoles(), n = c.NbKnots();
+  if (c.per && theK == n - 1)
+    theK = 0;
+  const Standard_Boolean aSeam = c.per && theK == 0;
+  if (c.M[theK] < 1 || (aSeam && c.M[0] <= 1))
+    return Standard_False;
+  const std::vector<Standard_Real> t = flatKnots(c);
+  const Standard_Real              u = c.K[theK];
+  Standard_Integer                 r = -1;
+  for (Standard_Integer i = 0; i <= theK; ++i)
+    r += c.M[i];
+  if (c.per)
+    r += p + 1 - c.M[0];
+  const Standard_Integer s = c.M[theK];
+  const Standard_Integer aFirst = r - p, aLast = r - s, anOff = aFirst - 1;
+  if (c.per ? (aFirst < 0 || N < 2) : (anOff < 0 || aLast + 1 > N - 1))
+    return Standard_False;
+  auto aPole = [&](const Standard_Integer i) -> const Standard_Real* {
+    return c.P.data() + static_cast<size_t>(c.per ? floorMod(i, N) : i) * aDim;
+  };
+
+  std::vector<Standard_Real> aTmp(static_cast<size_t>(aLast - anOff + 2) * aDim);
+  auto aT = [&](const Standard_Integer k) { return aTmp.data() + static_cast<size_t>(k) * aDim; };
+  std::copy(aPole(anOff), aPole(anOff) + aDim, aT(0));
+  std::copy(aPole(aLast + 1), aPole(aLast + 1) + aDim, aT(aLast + 1 - anOff));
+  Standard_Integer i = aFirst, j = aLast, ii = 1, jj = aLast - anOff;
+  while (j - i > 0)
+  {
+    const Standard_Real ai = (u - t[i]) / (t[i + p + 1] - t[i]);
+    const Standard_Real aj = (u - t[j]) / (t[j + p + 1] - t[j]);
+    for (Standard_Integer d = 0; d < aDim; ++d)
+    {
+      aT(ii)[d] = (aPole(i)[d] - (1.0 - ai) * aT(ii - 1)[d]) / ai;
+      aT(jj)[d] = (aPole(j)[d] - aj * aT(jj + 1)[d]) / (1.0 - aj);
+    }
+    ++i;
+    ++ii;
+    --j;
+    --jj;
+  }
+  if (j - i < 0)
+    theErr = distance(aT(ii - 1), aT(jj + 1), aDim, c.block);
+  else
+  {
+    const Standard_Real        ai = (u - t[i]) / (t[i + p + 1] - t[i]);
+    std::vector<Standard_Real> aMid(static_cast<size_t>(aDim));
+    for (Standard_Integer d = 0; d < aDim; ++d)
+      aMid[d] = ai * aT(ii + 1)[d] + (1.0 - ai) * aT(ii - 1)[d];
+    theErr = distance(aPole(i), aMid.data(), aDim, c.block);
+  }
+  if (!(theErr <= theTol))
+    return Standard_False;
+
+  // New poles at the new positions aFirst .. aLast - 1.
+  const Standard_Integer     aCount = aLast - aFirst;
+  std::vector<Standard_Real> aLoc(static_cast<size_t>(std::max(aCount, 0)) * aDim);
+  for (Standard_Integer q = aFirst; q < aLast; ++q)
+  {
+    const Standard_Boolean aHasL = q <= aFirst + ii - 2;
+    const Standard_Boolean aHasR = q >= anOff + jj;
+    Standard_Real*         aDst  = aLoc.data() + static_cast<size_t>(q - aFirst) * aDim;
+    for (Standard_Integer d = 0; d < aDim; ++d)
+    {
+      if (aHasL && aHasR)
+        aDst[d] = 0.5 * (aT(q - aFirst + 1)[d] + aT(q - anOff + 1)[d]);
+      else
+        aDst[d] = aHasL ? aT(q - aFirst + 1)[d] : aT(q - anOff + 1)[d];
+    }
+  }
+  std::vector<Standard_Real> aNew(static_cast<size_t>(N - 1) * aDim);
+  for (Standard_Integer qp = 0; qp < N - 1; ++qp)
+  {
+    Standard_Integer q = qp;
+    if (c.per)
+      q = aFirst + floorMod(qp - (aSeam ? 1 : 0) - aFirst, N - 1);
+    const Standard_Real* aSrc;
+    if (q < aFirst)
+      aSrc = aPole(q);
+    else if (q < aLast)
+      aSrc = aLoc.data() + static_cast<size_t>(q - aFirst) * aDim;
+    else
+      aSrc = aPole(q + 1);
+    std::copy(aSrc, aSrc + aDim, aNew.data() + static_cast<size_t>(qp) * aDim);
+  }
+  c.P.swap(aNew);
+  if (aSeam)
+  {
+    --c.M.front();
+    --c.M.back();
+  }
+  else if (--c.M[theK] == 0)
+  {
+    c.K.erase(c.K.begin() + theK);
+    c.M.erase(c.M.begin() + theK);
+  }
+  return Standard_True;
+}
+
+// Factor by which the period of a periodic function is multiplied so that
+// the single-knot operations never see a pole twice.
+Standard_Integer periodFactor(const Spl& c)
+{
+  const Standard_Integer N = std::max(c.NbPoles(), 1);
+  Standard_Integer       f = 1;
+  while (f * N < c.p + 3)
+    ++f;
+  return f;
+}
+
+// The same periodic function seen with theF periods per period.
+Spl expandPeriod(const Spl& c, const Standard_Integer theF)
+{
+  Spl                    e = c;
+  const Standard_Integer n = c.NbKnots();
+  const Standard_Real    T = c.Period();
+  e.K.clear();
+  e.M.clear();
+  e.P.clear();
+  for (Standard_Integer cc = 0; cc < theF; ++cc)
+  {
+    for (Standard_Integer i = 0; i + 1 < n; ++i)
+    {
+      e.K.push_back(cc == 0 ? c.K[i] : c.K[i] + cc * T);
+      e.M.push_back(c.M[i]);
+    }
+    e.P.insert(e.P.end(), c.P.begin(), c.P.end());
+  }
+  e.K.push_back(c.K[0] + theF * T);
+  e.M.push_back(c.M[0]);
+  return e;
+}
+
+// Back to one period: the first knots and poles; theLastKnot is the stored
+// last knot of the period.
+void contractPeriod(Spl& e, const Standard_Integer theF, const Standard_Real theLastKnot)
+{
+  const Standard_Integer n = (e.NbKnots() - 1) / theF + 1;
+  const Standard_Integer N = e.NbPoles() / theF;
+  e.K.resize(static_cast<size_t>(n));
+  e.M.resize(static_cast<size_t>(n));
+  e.K.back() = theLastKnot;
+  e.P.resize(static_cast<size_t>(N) * e.dim);
+}
+
+// Applies theOp(e, f, T) to the function seen with enough periods; theOp must
+// treat the f copies of every knot alike.
+template <class Op>
+void periodicOp(Spl& c, Op theOp)
+{
+  const Standard_Integer f     = periodFactor(c);
+  const Standard_Real    aLast = c.K.back();
+  const Standard_Real    T     = c.Period();
+  if (f == 1)
+  {
+    theOp(c, 1, T);
+    return;
+  }
+  Spl e = expandPeriod(c, f);
+  theOp(e, f, T);
+  contractPeriod(e, f, aLast);
+  c = e;
+}
+
+// Inserts theU theTimes (all its periodic copies for a periodic function).
+void insertTimes(Spl& c, const Standard_Real theU, const Standard_Integer theTimes)
+{
+  if (theTimes <= 0)
+    return;
+  if (!c.per)
+  {
+    for (Standard_Integer r = 0; r < theTimes; ++r)
+      insertOnce(c, theU);
+    return;
+  }
+  periodicOp(c, [&](Spl& e, const Standard_Integer f, const Standard_Real T) {
+    for (Standard_Integer r = 0; r < theTimes; ++r)
+      for (Standard_Integer cc = 0; cc < f; ++cc)
+        insertOnce(e, cc == 0 ? theU : theU + cc * T);
+  });
+}
+
+// Removes theTimes copies of knot theK; false (c unchanged) when the summed
+// deviation would exceed theTol.
+Standard_Boolean removeTimes(Spl& c, const Standard_Integer theK, const Standard_Integer theTimes,
+                             const Standard_Real theTol)
+{
+  if (theTimes <= 0)
+    return Standard_True;
+  Spl              aWork = c;
+  Standard_Boolean anOk  = Standard_True;
+  if (!c.per)
+  {
+    Standard_Real aSum = 0.0;
+    for (Standard_Integer r = 0; r < theTimes && anOk; ++r)
+    {
+      Standard_Real anErr = 0.0;
+      anOk                = removeOnce(aWork, theK, theTol - aSum, anErr);
+      aSum += anErr;
+    }
+  }
+  else
+  {
+    const Standard_Integer aK = theK == c.NbKnots() - 1 ? 0 : theK;
+    periodicOp(aWork, [&](Spl& e, const Standard_Integer f, const Standard_Real) {
+      Standard_Real aSum = 0.0;
+      for (Standard_Integer r = 0; r < theTimes && anOk; ++r)
+      {
+        const Standard_Integer aPer = (e.NbKnots() - 1) / f;
+        Standard_Real          aMax = 0.0;
+        for (Standard_Integer cc = f - 1; cc >= 0 && anOk; --cc)
+        {
+          Standard_Real anErr = 0.0;
+          anOk                = removeOnce(e, aK + cc * aPer, theTol - aSum, anErr);
+          aMax                = std::max(aMax, anErr);
+        }
+        aSum += aMax;
+      }
+    });
+  }
+  if (anOk)
+    c = aWork;
+  return anOk;
+}
+
+// A periodic function made clamped over its period.
+void unperiodize(Spl& c)
+{
+  insertTimes(c, c.K[0], c.p + 1 - c.M[0]);
+  c.per = Standard_False;
+}
+
+// A non-periodic function made clamped over its definition range.
+void clampRange(Spl& c)
+{
+  Standard_Integer aF, aL;
+  rangeIndices(c, aF, aL);
+  if (aF >= aL)
+    Standard_ConstructionError::Raise("BSplCLib: empty definition range");
+  const Standard_Real aKF = c.K[aF], aKL = c.K[aL];
+  insertTimes(c, aKF, c.p + 1 - c.M[aF]);
+  insertTimes(c, aKL, c.p + 1 - c.M[aL]);
+  Standard_Integer a = 0, b = 0;
+  for (Standard_Integer i = 0; i < aF; ++i)
+    a += c.M[i];
+  for (Standard_Integer i = 0; i < aL; ++i)
+    b += c.M[i];
+  c.P = std::vector<Standard_Real>(c.P.begin() + static_cast<std::ptrdiff_t>(a) * c.dim,
+                                   c.P.begin() + static_cast<std::ptrdiff_t>(b) * c.dim);
+  c.K = std::vector<Standard_Real>(c.K.begin() + aF, c.K.begin() + aL + 1);
+  c.M = std::vector<Standard_Integer>(c.M.begin() + aF, c.M.begin() + aL + 1);
+}
+
+// Degree elevation of one Bezier segment of degree theP by theT.
+void elevateSegment(const Standard_Real* theP, const Standard_Integer theDegree, const Standard_Integer theT,
+                    const Standard_Integer theDim, Standard_Real* theQ)
+{
+  const Standard_Integer aNew = theDegree + theT;
+  for (Standard_Integer i = 0; i <= aNew; ++i)
+  {
+    for (Standard_Integer d = 0; d < theDim; ++d)
+      theQ[i * theDim + d] = 0.0;
+    const Standard_Real aDen = binomial(aNew, i);
+    for (Standard_Integer j = std::max(0, i - theT); j <= std::min(theDegree, i); ++j)
+    {
+      const Standard_Real f = binomial(theDegree, j) * binomial(theT, i - j) / aDen;
+      for (Standard_Integer d = 0; d < theDim; ++d)
+        theQ[i * theDim + d] += f * theP[j * theDim + d];
+    }
+  }
+}
+
+void removeExactly(Spl& c, const Standard_Integer theK, const Standard_Integer theTimes)
+{
+  if (!removeTimes(c, theK, theTimes, std::numeric_limits<Standard_Real>::infinity()))
+    Standard_ConstructionError::Raise("BSplCLib: knot removal failed");
+}
+
+void elevate(Spl& c, const Standard_Integer theT)
+{
+  if (!c.per)
+  {
+    clampRange(c);
+    if (theT == 0)
+      return;
+    const Standard_Integer              n     = c.NbKnots();
+    const std::vector<Standard_Integer> anOld = c.M;
+    for (Standard_Integer i = 1; i + 1 < n; ++i)
+      insertTimes(c, c.K[i], c.p - c.M[i]);
+    const Standard_Integer p = c.p, aNew = p + theT, aDim = c.dim;
+    std::vector<Standard_Real> aQ(static_cast<size_t>((n - 1) * aNew + 1) * aDim);
+    for (Standard_Integer s = 0; s + 1 < n; ++s)
+      elevateSegment(c.P.data() + static_cast<size_t>(s * p) * aDim, p, theT, aDim,
+                     aQ.data() + static_cast<size_t>(s * aNew) * aDim);
+    c.P.swap(aQ);
+    c.p = aNew;
+    for (Standard_Integer i = 0; i < n; ++i)
+      c.M[i] = (i == 0 || i == n - 1) ? aNew + 1 : aNew;
+    for (Standard_Integer i = 1; i + 1 < n; ++i)
+      removeExactly(c, i, c.M[i] - (anOld[i] + theT));
+    return;
+  }
+  if (theT == 0)
+    return;
+  const Standard_Integer              n     = c.NbKnots();
+  const std::vector<Standard_Integer> anOld = c.M;
+  for (Standard_Integer i = 0; i + 1 < n; ++i)
+    insertTimes(c, c.K[i], c.p - c.M[i]);
+  const Standard_Integer p = c.p, aNew = p + theT, aDim = c.dim;
+  const Standard_Integer N = (n - 1) * p, aNewN = (n - 1) * aNew;
+  if (c.NbPoles() != N)
+    Standard_ConstructionError::Raise("BSplCLib: periodic degree elevation failed");
+  std::vector<Standard_Real> aQ(static_cast<size_t>(aNewN) * aDim);
+  std::vector<Standard_Real> aSeg(static_cast<size_t>(p + 1) * aDim), anOut(static_cast<size_t>(aNew + 1) * aDim);
+  for (Standard_Integer g = 0; g + 1 < n; ++g)
+  {
+    for (Standard_Integer r = 0; r <= p; ++r)
+      std::copy(c.P.begin() + static_cast<std::ptrdiff_t>((g * p + r) % N) * aDim,
+                c.P.begin() + static_cast<std::ptrdiff_t>((g * p + r) % N + 1) * aDim,
+                aSeg.begin() + static_cast<std::ptrdiff_t>(r) * aDim);
+    elevateSegment(aSeg.data(), p, theT, aDim, anOut.data());
+    for (Standard_Integer r = 0; r <= aNew; ++r)
+      std::copy(anOut.begin() + static_cast<std::ptrdiff_t>(r) * aDim,
+                anOut.begin() + static_cast<std::ptrdiff_t>(r + 1) * aDim,
+                aQ.begin() + static_cast<std::ptrdiff_t>((g * aNew + r) % aNewN) * aDim);
+  }
+  c.P.swap(aQ);
+  c.p = aNew;
+  for (Standard_Integer i = 0; i < n; ++i)
+    c.M[i] = aNew;
+  for (Standard_Integer i = 0; i + 1 < n; ++i)
+    removeExactly(c, i, c.M[i] - (anOld[i] + theT));
+}
+
+// Snaps theU to a knot within a few units of rounding.
+Standard_Real snapToKnot(const Spl& c, const Standard_Real theU)
+{
+  for (const Standard_Real k : c.K)
+    if (std::fabs(k - theU) <= 4.0 * Epsilon(std::max(std::fabs(k), std::fabs(theU))))
+      return k;
+  return theU;
+}
+
+// The part between theU1 < theU2, clamped.
+void trim(Spl& c, Standard_Real theU1, Standard_Real theU2)
+{
+  if (!(theU1 < theU2))
+    Standard_DomainError::Raise("BSplCLib::Trimming: empty range");
+  if (c.per)
+  {
+    const Standard_Real T = c.Period();
+    if (theU2 - theU1 > T + 4.0 * Epsilon(std::max(std::fabs(theU1), std::fabs(theU2))))
+      Standard_DomainError::Raise("BSplCLib::Trimming: range longer than the period");
+    const Standard_Real aLength = std::min(theU2 - theU1, T);
+    toPeriod(theU1, c.K.front(), c.K.back());
+    c = expandPeriod(c, 2);
+    unperiodize(c);
+    theU2 = std::min(theU1 + aLength, c.K.back());
+  }
+  else
+  {
+    clampRange(c);
+    const Standard_Real aTol = 4.0 * Epsilon(std::max(std::fabs(c.K.front()), std::fabs(c.K.back())));
+    if (theU1 < c.K.front() - aTol || theU2 > c.K.back() + aTol)
+      Standard_DomainError::Raise("BSplCLib::Trimming: bounds outside the definition range");
+    theU1 = std::max(theU1, c.K.front());
+    theU2 = std::min(theU2, c.K.back());
+  }
+  theU1 = snapToKnot(c, theU1);
+  theU2 = snapToKnot(c, theU2);
+  if (!(theU1 < theU2))
+    Standard_DomainError::Raise("BSplCLib::Trimming: empty range");
+  for (const Standard_Real u : {theU1, theU2})
+  {
+    const Standard_Integer k = knotIndex(c, u);
+    insertTimes(c, u, c.p + 1 - (k >= 0 ? c.M[k] : 0));
+  }
+  const Standard_Integer i1 = knotIndex(c, theU1), i2 = knotIndex(c, theU2);
+  Standard_Integer       a = 0, b = 0;
+  for (Standard_Integer i = 0; i < i1; ++i)
+    a += c.M[i];
+  for (Standard_Integer i = 0; i < i2; ++i)
+    b += c.M[i];
+  c.P = std::vector<Standard_Real>(c.P.begin() + static_cast<std::ptrdiff_t>(a) * c.dim,
+                                   c.P.begin() + static_cast<std::ptrdiff_t>(b) * c.dim);
+  c.K = std::vector<Standard_Real>(c.K.begin() + i1, c.K.begin() + i2 + 1);
+  c.M = std::vector<Standard_Integer>(c.M.begin() + i1, c.M.begin() + i2 + 1);
+}
+
+// The knot vector after inserting theAddKnots (PrepareInsertKnots' rules).
+Standard_Boolean planInsertion(const Standard_Integer p, const Standard_Boolean thePeriodic,
+                               const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                               const TColStd_Array1OfReal& theAddKnots, const TColStd_Array1OfInteger* theAddMults,
+                               const Standard_Real theEpsilon, const Standard_Boolean theAdd,
+                               std::vector<Standard_Real>& theK, std::vector<Standard_Integer>& theM)
+{
+  if (theKnots.Length() != theMults.Length() || theKnots.Length() < 2)
+    return Standard_False;
+  if (theAddMults != nullptr && theAddMults->Length() != theAddKnots.Length())
+    return Standard_False;
+  theK.assign(theKnots.begin(), theKnots.end());
+  theM.assign(theMults.begin(), theMults.end());
+  Spl aRange;
+  aRange.p = p;
+  aRange.K = theK;
+  aRange.M = theM;
+  Standard_Integer aF = 0, aL = static_cast<Standard_Integer>(theK.size()) - 1;
+  if (!thePeriodic)
+    rangeIndices(aRange, aF, aL);
+  if (aF >= aL)
+    return Standard_False;
+  const Standard_Real aLo = theK[aF], aHi = theK[aL];
+  for (Standard_Integer a = 0; a < theAddKnots.Length(); ++a)
+  {
+    Standard_Real          u = theAddKnots(theAddKnots.Lower() + a);
+    const Standard_Integer m = theAddMults != nullptr ? (*theAddMults)(theAddMults->Lower() + a) : 1;
+    if (m < 0)
+      return Standard_False;
+    if (thePeriodic)
+    {
+      toPeriod(u, aLo, aHi);
+      if (std::fabs(u - aHi) <= theEpsilon)
+        u = aLo;
+    }
+    else if (u < aLo - theEpsilon || u > aHi + theEpsilon)
+      return Standard_False;
+    // The nearest knot within theEpsilon.
+    const auto       anIt   = std::lower_bound(theK.begin(), theK.end(), u);
+    Standard_Integer aNear  = -1;
+    Standard_Real    aBest  = theEpsilon;
+    const auto       aCheck = [&](const Standard_Integer i) {
+      if (i >= 0 && i < static_cast<Standard_Integer>(theK.size()) && std::fabs(theK[i] - u) <= aBest)
+      {
+        aBest = std::fabs(theK[i] - u);
+        aNear = i;
+      }
+    };
+    const Standard_Integer aPos = static_cast<Standard_Integer>(anIt - theK.begin());
+    aCheck(aPos - 1);
+    aCheck(aPos);
+    if (thePeriodic && aNear == static_cast<Standard_Integer>(theK.size()) - 1)
+      aNear = 0;
+    if (aNear >= 0)
+    {
+      Standard_Integer aTarget = theAdd ? theM[aNear] + m : std::max(theM[aNear], m);
+      const Standard_Boolean anEnd = !thePeriodic && (aNear <= aF || aNear >= aL);
+      if (anEnd)
+        aTarget = std::min(aTarget, p + 1);
+      else if (aTarget > p + 1)
+        return Standard_False;
+      theM[aNear] = aTarget;
+      if (thePeriodic && aNear == 0)
+        theM.back() = aTarget;
+    }
+    else if (m > 0)
+    {
+      if (m > p + 1)
+        return Standard_False;
+      theK.insert(theK.begin() + aPos, u);
+      theM.insert(theM.begin() + aPos, m);
+      if (aPos <= aF)
+        ++aF;
+      if (aPos <= aL)
+        ++aL;
+    }
+  }
+  return Standard_True;
+}
+
+Standard_Integer polesOf(const Standard_Integer p, const Standard_Boolean thePeriodic,
+                         const std::vector<Standard_Integer>& theM)
+{
+  Standard_Integer aSum = 0;
+  for (const Standard_Integer m : theM)
+    aSum += m;
+  return thePeriodic ? aSum - theM.back() : aSum - p - 1;
+}
+
+Spl makeSpl(const Standard_Integer p, const Standard_Boolean thePeriodic, const Standard_Integer theDim,
+            const TColStd_Array1OfReal& thePoles, const TColStd_Array1OfReal& theKnots,
+            const TColStd_Array1OfInteger& theMults)
+{
+  if (p < 0 || p > THE_MAX_DEG)
+    Standard_ConstructionError::Raise("BSplCLib: degree out of range");
+  if (theKnots.Length() != theMults.Length())
+    Standard_DimensionError::Raise("BSplCLib: knots and multiplicities differ in number");
+  const Standard_Integer aNb = BSplCLib::NbPoles(p, thePeriodic, theMults);
+  if (aNb < 1 || theDim < 1)
+    Standard_ConstructionError::Raise("BSplCLib: inconsistent multiplicities");
+  if (thePoles.Length() != aNb * theDim)
+    Standard_DimensionError::Raise("BSplCLib: poles and knots do not match");
+  Spl c;
+  c.p   = p;
+  c.dim = theDim;
+  c.per = thePeriodic;
+  c.K.assign(theKnots.begin(), theKnots.end());
+  c.M.assign(theMults.begin(), theMults.end());
+  c.P.assign(thePoles.begin(), thePoles.end());
+  return c;
+}
+
+template <class PoleT>
+Spl makeSplPoints(const Standard_Integer p, const Standard_Boolean thePeriodic,
+                  const TCollection_Array1<PoleT>& thePoles, const TColStd_Array1OfReal* theWeights,
+                  const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults)
+{
+  constexpr Standard_Integer Dim  = PoleTraits<PoleT>::Dim;
+  const Standard_Integer     aDim = theWeights != nullptr ? Dim + 1 : Dim;
+  if (theWeights != nullptr && theWeights->Length() != thePoles.Length())
+    Standard_DimensionError::Raise("BSplCLib: weights and poles differ in number");
+  TColStd_Array1OfReal aFlat(1, std::max(thePoles.Length() * aDim, 1));
+  for (Standard_Integer i = 0; i < thePoles.Length(); ++i)
+  {
+    Standard_Real* aDst = aFlat.begin() + static_cast<size_t>(i) * aDim;
+    PoleTraits<PoleT>::Get(thePoles.begin()[i], aDst);
+    if (theWeights != nullptr)
+    {
+      const Standard_Real w = theWeights->begin()[i];
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        aDst[d] *= w;
+      aDst[Dim] = w;
+    }
+  }
+  if (thePoles.Length() == 0)
+    Standard_ConstructionError::Raise("BSplCLib: no pole");
+  return makeSpl(p, thePeriodic, aDim, aFlat, theKnots, theMults);
+}
+
+void writeKnots(const Spl& c, TColStd_Array1OfReal& theKnots, TColStd_Array1OfInteger& theMults)
+{
+  if (theKnots.Length() != c.NbKnots() || theMults.Length() != c.NbKnots())
+    Standard_DimensionError::Raise("BSplCLib: wrong size of the new knot arrays");
+  std::copy(c.K.begin(), c.K.end(), theKnots.begin());
+  std::copy(c.M.begin(), c.M.end(), theMults.begin());
+}
+
+void writePoles(const Spl& c, TColStd_Array1OfReal& thePoles)
+{
+  if (thePoles.Length() != static_cast<Standard_Integer>(c.P.size()))
+    Standard_DimensionError::Raise("BSplCLib: wrong size of the new pole array");
+  std::copy(c.P.begin(), c.P.end(), thePoles.begin());
+}
+
+template <class PoleT>
+void writePoints(const Spl& c, const Standard_Boolean theRational, TCollection_Array1<PoleT>& thePoles,
+                 TColStd_Array1OfReal* theWeights)
+{
+  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  const Standard_Integer     aNb = c.NbPoles();
+  if (thePoles.Length() != aNb || (theWeights != nullptr && theWeights->Length() != aNb))
+    Standard_DimensionError::Raise("BSplCLib: wrong size of the new pole arrays");
+  if (theRational && theWeights == nullptr)
+    Standard_ConstructionError::Raise("BSplCLib: rational poles need new weights");
+  for (Standard_Integer i = 0; i < aNb; ++i)
+  {
+    const Standard_Real* aSrc = c.P.data() + static_cast<size_t>(i) * c.dim;
+    Standard_Real        aC[Dim];
+    if (theRational)
+    {
+      const Standard_Real w = aSrc[Dim];
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        aC[d] = aSrc[d] / w;
+      theWeights->begin()[i] = w;
+    }
+    else
+    {
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        aC[d] = aSrc[d];
+      if (theWeights != nullptr)
+        theWeights->begin()[i] = 1.0;
+    }
+    PoleTraits<PoleT>::Set(thePoles.begin()[i], aC);
+  }
+}
+
+// Inserts the planned knots into c.
+void applyInsertion(Spl& c, const std::vector<Standard_Real>& theK, const std::vector<Standard_Integer>& theM)
+{
+  const Spl              anOld = c;
+  const Standard_Integer n     = static_cast<Standard_Integer>(theK.size());
+  for (Standard_Integer i = 0; i < n; ++i)
+  {
+    if (c.per && i == n - 1)
+      break; // the last knot is the first one
+    const Standard_Integer anOldIdx = knotIndex(anOld, theK[i]);
+    const Standard_Integer aTimes   = theM[i] - (anOldIdx >= 0 ? anOld.M[anOldIdx] : 0);
+    insertTimes(c, theK[i], aTimes);
+  }
+  c.K = theK;
+  c.M = theM;
+}
+
+// Homogeneous tolerance for a rational function of poles (w.P, w).
+Standard_Real homogeneousTolerance(const Spl& c, const Standard_Integer theDim, const Standard_Real theTol)
+{
+  Standard_Real aWMin = RealLast(), aPMax = 0.0;
+  for (Standard_Integer i = 0; i < c.NbPoles(); ++i)
+  {
+    const Standard_Real* aP = c.P.data() + static_cast<size_t>(i) * c.dim;
+    const Standard_Real  w  = aP[theDim];
+    aWMin                   = std::min(aWMin, w);
+    Standard_Real aNorm     = 0.0;
+    for (Standard_Integer d = 0; d < theDim; ++d)
+      aNorm += (aP[d] / w) * (aP[d] / w);
+    aPMax = std::max(aPMax, std::sqrt(aNorm));
+  }
+  return theTol * aWMin / (1.0 + aPMax);
+}
+
+Standard_Boolean removeKnot(Spl& c, const Standard_Integer theIndex, const Standard_Integer theMult,
+                            const Standard_Real theTol)
+{
+  const Standard_Integer k = theIndex;
+  const Standard_Integer n = c.NbKnots();
+  if (k < 0 || k >= n)
+    return Standard_False;
+  const Standard_Integer aTarget = std::max(theMult, 0);
+  if (aTarget >= c.M[k])
+    return Standard_True;
+  if (!c.per)
+  {
+    Standard_Integer aF, aL;
+    rangeIndices(c, aF, aL);
+    if (k <= aF || k >= aL)
+      return Standard_False;
+  }
+  else if ((k == 0 || k == n - 1) && aTarget == 0)
+    return Standard_False;
+  return removeTimes(c, k, c.M[k] - aTarget, theTol);
+}
+} // namespace
+
+Standard_Boolean BSplCLib::PrepareInsertKnots(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                                              const TColStd_Array1OfReal& theKnots,
+                                              const TColStd_Array1OfInteger& theMults,
+                                              const TColStd_Array1OfReal& theAddKnots,
+                                              const TColStd_Array1OfInteger* theAddMults, Standard_Integer& theNbPoles,
+                                              Standard_Integer& theNbKnots, const Standard_Real theEpsilon,
+                                              const Standard_Boolean theAdd)
+{
+  std::vector<Standard_Real>    aK;
+  std::vector<Standard_Integer> aM;
+  if (!planInsertion(theDegree, thePeriodic, theKnots, theMults, theAddKnots, theAddMults, theEpsilon, theAdd, aK,
+                     aM))
+    return Standard_False;
+  theNbKnots = static_cast<Standard_Integer>(aK.size());
+  theNbPoles = polesOf(theDegree, thePeriodic, aM);
+  return Standard_True;
+}
+
+void BSplCLib::InsertKnots(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                           const Standard_Integer theDimension, const TColStd_Array1OfReal& thePoles,
+                           const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                           const TColStd_Array1OfReal& theAddKnots, const TColStd_Array1OfInteger* theAddMults,
+                           TColStd_Array1OfReal& theNewPoles, TColStd_Array1OfReal& theNewKnots,
+                           TColStd_Array1OfInteger& theNewMults, const Standard_Real theEpsilon,
+                           const Standard_Boolean theAdd)
+{
+  std::vector<Standard_Real>    aK;
+  std::vector<Standard_Integer> aM;
+  if (!planInsertion(theDegree, thePeriodic, theKnots, theMults, theAddKnots, theAddMults, theEpsilon, theAdd, aK,
+                     aM))
+    Standard_ConstructionError::Raise("BSplCLib::InsertKnots: impossible insertion");
+  Spl c = makeSpl(theDegree, thePeriodic, theDimension, thePoles, theKnots, theMults);
+  applyInsertion(c, aK, aM);
+  writePoles(c, theNewPoles);
+  writeKnots(c, theNewKnots, theNewMults);
+}
+
+namespace
+{
+template <class PoleT>
+void insertKnotsPoints(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                       const TCollection_Array1<PoleT>& thePoles, const TColStd_Array1OfReal* theWeights,
+                       const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                       const TColStd_Array1OfReal& theAddKnots, const TColStd_Array1OfInteger* theAddMults,
+                       TCollection_Array1<PoleT>& theNewPoles, TColStd_Array1OfReal* theNewWeights,
+                       TColStd_Array1OfReal* theNewKnots, TColStd_Array1OfInteger* theNewMults,
+                       const Standard_Real theEpsilon, const Standard_Boolean theAdd)
+{
+  std::vector<Standard_Real>    aK;
+  std::vector<Standard_Integer> aM;
+  if (!planInsertion(theDegree, thePeriodic, theKnots, theMults, theAddKnots, theAddMults, theEpsilon, theAdd, aK,
+                     aM))
+    Standard_ConstructionError::Raise("BSplCLib::InsertKnots: impossible insertion");
+  Spl c = makeSplPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults);
+  applyInsertion(c, aK, aM);
+  writePoints(c, theWeights != nullptr, theNewPoles, theNewWeights);
+  if (theNewKnots != nullptr && theNewMults != nullptr)
+    writeKnots(c, *theNewKnots, *theNewMults);
+}
+} // namespace
+
+void BSplCLib::InsertKnots(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                           const TColgp_Array1OfPnt& thePoles, const TColStd_Array1OfReal* theWeights,
+                           const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                           const TColStd_Array1OfReal& theAddKnots, const TColStd_Array1OfInteger* theAddMults,
+                           TColgp_Array1OfPnt& theNewPoles, TColStd_Array1OfReal* theNewWeights,
+                           TColStd_Array1OfReal& theNewKnots, TColStd_Array1OfInteger& theNewMults,
+                           const Standard_Real theEpsilon, const Standard_Boolean theAdd)
+{
+  insertKnotsPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, theAddKnots, theAddMults,
+                    theNewPoles, theNewWeights, &theNewKnots, &theNewMults, theEpsilon, theAdd);
+}
+
+void BSplCLib::InsertKnots(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                           const TColgp_Array1OfPnt2d& thePoles, const TColStd_Array1OfReal* theWeights,
+                           const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                           const TColStd_Array1OfReal& theAddKnots, const TColStd_Array1OfInteger* theAddMults,
+                           TColgp_Array1OfPnt2d& theNewPoles, TColStd_Array1OfReal* theNewWeights,
+                           TColStd_Array1OfReal& theNewKnots, TColStd_Array1OfInteger& theNewMults,
+                           const Standard_Real theEpsilon, const Standard_Boolean theAdd)
+{
+  insertKnotsPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, theAddKnots, theAddMults,
+                    theNewPoles, theNewWeights, &theNewKnots, &theNewMults, theEpsilon, theAdd);
+}
+
+void BSplCLib::InsertKnot(const Standard_Integer, const Standard_Real U, const Standard_Integer theUMult,
+                          const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                          const TColgp_Array1OfPnt& thePoles, const TColStd_Array1OfReal* theWeights,
+                          const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                          TColgp_Array1OfPnt& theNewPoles, TColStd_Array1OfReal* theNewWeights)
+{
+  TColStd_Array1OfReal    aK(1, 1);
+  TColStd_Array1OfInteger aM(1, 1);
+  aK(1) = U;
+  aM(1) = theUMult;
+  insertKnotsPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, aK, &aM, theNewPoles,
+                    theNewWeights, nullptr, nullptr, 0.0, Standard_True);
+}
+
+void BSplCLib::InsertKnot(const Standard_Integer, const Standard_Real U, const Standard_Integer theUMult,
+                          const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                          const TColgp_Array1OfPnt2d& thePoles, const TColStd_Array1OfReal* theWeights,
+                          const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                          TColgp_Array1OfPnt2d& theNewPoles, TColStd_Array1OfReal* theNewWeights)
+{
+  TColStd_Array1OfReal    aK(1, 1);
+  TColStd_Array1OfInteger aM(1, 1);
+  aK(1) = U;
+  aM(1) = theUMult;
+  insertKnotsPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, aK, &aM, theNewPoles,
+                    theNewWeights, nullptr, nullptr, 0.0, Standard_True);
+}
+
+void BSplCLib::RaiseMultiplicity(const Standard_Integer theKnotIndex, const Standard_Integer theMult,
+                                 const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                                 const TColgp_Array1OfPnt& thePoles, const TColStd_Array1OfReal* theWeights,
+                                 const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                                 TColgp_Array1OfPnt& theNewPoles, TColStd_Array1OfReal* theNewWeights)
+{
+  TColStd_Array1OfReal    aK(1, 1);
+  TColStd_Array1OfInteger aM(1, 1);
+  aK(1) = theKnots(theKnotIndex);
+  aM(1) = theMult;
+  insertKnotsPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, aK, &aM, theNewPoles,
+                    theNewWeights, nullptr, nullptr, 0.0, Standard_False);
+}
+
+void BSplCLib::RaiseMultiplicity(const Standard_Integer theKnotIndex, const Standard_Integer theMult,
+                                 const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                                 const TColgp_Array1OfPnt2d& thePoles, const TColStd_Array1OfReal* theWeights,
+                                 const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                                 TColgp_Array1OfPnt2d& theNewPoles, TColStd_Array1OfReal* theNewWeights)
+{
+  TColStd_Array1OfReal    aK(1, 1);
+  TColStd_Array1OfInteger aM(1, 1);
+  aK(1) = theKnots(theKnotIndex);
+  aM(1) = theMult;
+  insertKnotsPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, aK, &aM, theNewPoles,
+                    theNewWeights, nullptr, nullptr, 0.0, Standard_False);
+}
+
+Standard_Boolean BSplCLib::RemoveKnot(const Standard_Integer theIndex, const Standard_Integer theMult,
+                                      const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                                      const Standard_Integer theDimension, const TColStd_Array1OfReal& thePoles,
+                                      const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                                      TColStd_Array1OfReal& theNewPoles, TColStd_Array1OfReal& theNewKnots,
+                                      TColStd_Array1OfInteger& theNewMults, const Standard_Real theTolerance,
+                                      const Standard_Integer theBlockDimension)
+{
+  Spl c   = makeSpl(theDegree, thePeriodic, theDimension, thePoles, theKnots, theMults);
+  c.block = theBlockDimension;
+  if (!removeKnot(c, theIndex - theKnots.Lower(), theMult, theTolerance))
+    return Standard_False;
+  writePoles(c, theNewPoles);
+  writeKnots(c, theNewKnots, theNewMults);
+  return Standard_True;
+}
+
+namespace
+{
+template <class PoleT>
+Standard_Boolean removeKnotPoints(const Standard_Integer theIndex, const Standard_Integer theMult,
+                                  const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                                  const TCollection_Array1<PoleT>& thePoles, const TColStd_Array1OfReal* theWeights,
+                                  const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                                  TCollection_Array1<PoleT>& theNewPoles, TColStd_Array1OfReal* theNewWeights,
+                                  TColStd_Array1OfReal& theNewKnots, TColStd_Array1OfInteger& theNewMults,
+                                  const Standard_Real theTolerance)
+{
+  Spl c = makeSplPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults);
+  const Standard_Real aTol =
+    theWeights != nullptr ? homogeneousTolerance(c, PoleTraits<PoleT>::Dim, theTolerance) : theTolerance;
+  if (!removeKnot(c, theIndex - theKnots.Lower(), theMult, aTol))
+    return Standard_False;
+  writePoints(c, theWeights != nullptr, theNewPoles, theNewWeights);
+  writeKnots(c, theNewKnots, theNewMults);
+  return Standard_True;
+}
+} // namespace
+
+Standard_Boolean BSplCLib::RemoveKnot(const Standard_Integer theIndex, const Standard_Integer theMult,
+                                      const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                                      const TColgp_Array1OfPnt& thePoles, const TColStd_Array1OfReal* theWeights,
+                                      const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                                      TColgp_Array1OfPnt& theNewPoles, TColStd_Array1OfReal* theNewWeights,
+                                      TColStd_Array1OfReal& theNewKnots, TColStd_Array1OfInteger& theNewMults,
+                                      const Standard_Real theTolerance)
+{
+  return removeKnotPoints(theIndex, theMult, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults,
+                          theNewPoles, theNewWeights, theNewKnots, theNewMults, theTolerance);
+}
+
+Standard_Boolean BSplCLib::RemoveKnot(const Standard_Integer theIndex, const Standard_Integer theMult,
+                                      const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                                      const TColgp_Array1OfPnt2d& thePoles, const TColStd_Array1OfReal* theWeights,
+                                      const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                                      TColgp_Array1OfPnt2d& theNewPoles, TColStd_Array1OfReal* theNewWeights,
+                                      TColStd_Array1OfReal& theNewKnots, TColStd_Array1OfInteger& theNewMults,
+                                      const Standard_Real theTolerance)
+{
+  return removeKnotPoints(theIndex, theMult, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults,
+                          theNewPoles, theNewWeights, theNewKnots, theNewMults, theTolerance);
+}
+
+Standard_Integer BSplCLib::IncreaseDegreeCountKnots(const Standard_Integer theDegree, const Standard_Integer,
+                                                    const Standard_Boolean thePeriodic,
+                                                    const TColStd_Array1OfInteger& theMults)
+{
+  if (thePeriodic)
+    return theMults.Length();
+  return LastUKnotIndex(theDegree, theMults) - FirstUKnotIndex(theDegree, theMults) + 1;
+}
+
+namespace
+{
+void checkElevation(const Standard_Integer theDegree, const Standard_Integer theNewDegree)
+{
+  if (theNewDegree < theDegree || theNewDegree > THE_MAX_DEG)
+    Standard_ConstructionError::Raise("BSplCLib::IncreaseDegree: new degree out of range");
+}
+
+template <class PoleT>
+void increaseDegreePoints(const Standard_Integer theDegree, const Standard_Integer theNewDegree,
+                          const Standard_Boolean thePeriodic, const TCollection_Array1<PoleT>& thePoles,
+                          const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theKnots,
+                          const TColStd_Array1OfInteger& theMults, TCollection_Array1<PoleT>& theNewPoles,
+                          TColStd_Array1OfReal* theNewWeights, TColStd_Array1OfReal& theNewKnots,
+                          TColStd_Array1OfInteger& theNewMults)
+{
+  checkElevation(theDegree, theNewDegree);
+  Spl c = makeSplPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults);
+  elevate(c, theNewDegree - theDegree);
+  writePoints(c, theWeights != nullptr, theNewPoles, theNewWeights);
+  writeKnots(c, theNewKnots, theNewMults);
+}
+
+template <class PoleT>
+void increaseBezierDegree(const Standard_Integer theNewDegree, const TCollection_Array1<PoleT>& thePoles,
+                          const TColStd_Array1OfReal* theWeights, TCollection_Array1<PoleT>& theNewPoles,
+                          TColStd_Array1OfReal* theNewWeights)
+{
+  const Standard_Integer p = thePoles.Length() - 1;
+  checkElevation(p, theNewDegree);
+  if (theNewPoles.Length() != theNewDegree + 1)
+    Standard_DimensionError::Raise("BSplCLib::IncreaseDegree: wrong size of the new pole array");
+  TColStd_Array1OfReal    aK(1, 2);
+  TColStd_Array1OfInteger aM(1, 2);
+  aK(1) = 0.0;
+  aK(2) = 1.0;
+  aM(1) = aM(2) = p + 1;
+  Spl c         = makeSplPoints(p, Standard_False, thePoles, theWeights, aK, aM);
+  std::vector<Standard_Real> aQ(static_cast<size_t>(theNewDegree + 1) * c.dim);
+  elevateSegment(c.P.data(), p, theNewDegree - p, c.dim, aQ.data());
+  c.P.swap(aQ);
+  c.p = theNewDegree;
+  writePoints(c, theWeights != nullptr, theNewPoles, theNewWeights);
+}
+} // namespace
+
+void BSplCLib::IncreaseDegree(const Standard_Integer theDegree, const Standard_Integer theNewDegree,
+                              const Standard_Boolean thePeriodic, const Standard_Integer theDimension,
+                              const TColStd_Array1OfReal& thePoles, const TColStd_Array1OfReal& theKnots,
+                              const TColStd_Array1OfInteger& theMults, TColStd_Array1OfReal& theNewPoles,
+                              TColStd_Array1OfReal& theNewKnots, TColStd_Array1OfInteger& theNewMults)
+{
+  checkElevation(theDegree, theNewDegree);
+  Spl c = makeSpl(theDegree, thePeriodic, theDimension, thePoles, theKnots, theMults);
+  elevate(c, theNewDegree - theDegree);
+  writePoles(c, theNewPoles);
+  writeKnots(c, theNewKnots, theNewMults);
+}
+
+void BSplCLib::IncreaseDegree(const Standard_Integer theDegree, const Standard_Integer theNewDegree,
+                              const Standard_Boolean thePeriodic, const TColgp_Array1OfPnt& thePoles,
+                              const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theKnots,
+                              const TColStd_Array1OfInteger& theMults, TColgp_Array1OfPnt& theNewPoles,
+                              TColStd_Array1OfReal* theNewWeights, TColStd_Array1OfReal& theNewKnots,
+                              TColStd_Array1OfInteger& theNewMults)
+{
+  increaseDegreePoints(theDegree, theNewDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, theNewPoles,
+                       theNewWeights, theNewKnots, theNewMults);
+}
+
+void BSplCLib::IncreaseDegree(const Standard_Integer theDegree, const Standard_Integer theNewDegree,
+                              const Standard_Boolean thePeriodic, const TColgp_Array1OfPnt2d& thePoles,
+                              const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theKnots,
+                              const TColStd_Array1OfInteger& theMults, TColgp_Array1OfPnt2d& theNewPoles,
+                              TColStd_Array1OfReal* theNewWeights, TColStd_Array1OfReal& theNewKnots,
+                              TColStd_Array1OfInteger& theNewMults)
+{
+  increaseDegreePoints(theDegree, theNewDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, theNewPoles,
+                       theNewWeights, theNewKnots, theNewMults);
+}
+
+void BSplCLib::IncreaseDegree(const Standard_Integer theNewDegree, const TColgp_Array1OfPnt& thePoles,
+                              const TColStd_Array1OfReal* theWeights, TColgp_Array1OfPnt& theNewPoles,
+                              TColStd_Array1OfReal* theNewWeights)
+{
+  increaseBezierDegree(theNewDegree, thePoles, theWeights, theNewPoles, theNewWeights);
+}
+
+void BSplCLib::IncreaseDegree(const Standard_Integer theNewDegree, const TColgp_Array1OfPnt2d& thePoles,
+                              const TColStd_Array1OfReal* theWeights, TColgp_Array1OfPnt2d& theNewPoles,
+                              TColStd_Array1OfReal* theNewWeights)
+{
+  increaseBezierDegree(theNewDegree, thePoles, theWeights, theNewPoles, theNewWeights);
+}
+
+void BSplCLib::IncreaseDegree(const Standard_Integer theNewDegree, const TColStd_Array1OfReal& thePoles,
+                              const TColStd_Array1OfReal* theWeights, TColStd_Array1OfReal& theNewPoles,
+                              TColStd_Array1OfReal* theNewWeights)
+{
+  increaseBezierDegree(theNewDegree, thePoles, theWeights, theNewPoles, theNewWeights);
+}
+
+void BSplCLib::PrepareUnperiodize(const Standard_Integer theDegree, const TColStd_Array1OfInteger& theMults,
+                                  Standard_Integer& theNbKnots, Standard_Integer& theNbPoles)
+{
+  theNbKnots = theMults.Length();
+  theNbPoles = theDegree + 1;
+  for (Standard_Integer i = theMults.Lower() + 1; i < theMults.Upper(); ++i)
+    theNbPoles += theMults(i);
+}
+
+void BSplCLib::Unperiodize(const Standard_Integer theDegree, const Standard_Integer theDimension,
+                           const TColStd_Array1OfInteger& theMults, const TColStd_Array1OfReal& theKnots,
+                           const TColStd_Array1OfReal& thePoles, TColStd_Array1OfInteger& theNewMults,
+                           TColStd_Array1OfReal& theNewKnots, TColStd_Array1OfReal& theNewPoles)
+{
+  Spl c = makeSpl(theDegree, Standard_True, theDimension, thePoles, theKnots, theMults);
+  unperiodize(c);
+  writePoles(c, theNewPoles);
+  writeKnots(c, theNewKnots, theNewMults);
+}
+
+namespace
+{
+template <class PoleT>
+void unperiodizePoints(const Standard_Integer theDegree, const TColStd_Array1OfInteger& theMults,
+                       const TColStd_Array1OfReal& theKnots, const TCollection_Array1<PoleT>& thePoles,
+                       const TColStd_Array1OfReal* theWeights, TColStd_Array1OfInteger& theNewMults,
+                       TColStd_Array1OfReal& theNewKnots, TCollection_Array1<PoleT>& theNewPoles,
+                       TColStd_Array1OfReal* theNewWeights)
+{
+  Spl c = makeSplPoints(theDegree, Standard_True, thePoles, theWeights, theKnots, theMults);
+  unperiodize(c);
+  writePoints(c, theWeights != nullptr, theNewPoles, theNewWeights);
+  writeKnots(c, theNewKnots, theNewMults);
+}
+} // namespace
+
+void BSplCLib::Unperiodize(const Standard_Integer theDegree, const TColStd_Array1OfInteger& theMults,
+                           const TColStd_Array1OfReal& theKnots, const TColgp_Array1OfPnt& thePoles,
+                           const TColStd_Array1OfReal* theWeights, TColStd_Array1OfInteger& theNewMults,
+                           TColStd_Array1OfReal& theNewKnots, TColgp_Array1OfPnt& theNewPoles,
+                           TColStd_Array1OfReal* theNewWeights)
+{
+  unperiodizePoints(theDegree, theMults, theKnots, thePoles, theWeights, theNewMults, theNewKnots, theNewPoles,
+                    theNewWeights);
+}
+
+void BSplCLib::Unperiodize(const Standard_Integer theDegree, const TColStd_Array1OfInteger& theMults,
+                           const TColStd_Array1OfReal& theKnots, const TColgp_Array1OfPnt2d& thePoles,
+                           const TColStd_Array1OfReal* theWeights, TColStd_Array1OfInteger& theNewMults,
+                           TColStd_Array1OfReal& theNewKnots, TColgp_Array1OfPnt2d& theNewPoles,
+                           TColStd_Array1OfReal* theNewWeights)
+{
+  unperiodizePoints(theDegree, theMults, theKnots, thePoles, theWeights, theNewMults, theNewKnots, theNewPoles,
+                    theNewWeights);
+}
+
+void BSplCLib::PrepareTrimming(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                               const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                               const Standard_Real theU1, const Standard_Real theU2, Standard_Integer& theNbKnots,
+                               Standard_Integer& theNbPoles)
+{
+  // The same steps on a function of zero poles of one real.
+  const Standard_Integer aNb = NbPoles(theDegree, thePeriodic, theMults);
+  TColStd_Array1OfReal   aPoles(1, std::max(aNb, 1));
+  aPoles.Init(0.0);
+  Spl c = makeSpl(theDegree, thePeriodic, 1, aPoles, theKnots, theMults);
+  trim(c, theU1, theU2);
+  theNbKnots = c.NbKnots();
+  theNbPoles = c.NbPoles();
+}
+
+void BSplCLib::Trimming(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                        const Standard_Integer theDimension, const TColStd_Array1OfReal& theKnots,
+                        const TColStd_Array1OfInteger& theMults, const TColStd_Array1OfReal& thePoles,
+                        const Standard_Real theU1, const Standard_Real theU2, TColStd_Array1OfReal& theNewKnots,
+                        TColStd_Array1OfInteger& theNewMults, TColStd_Array1OfReal& theNewPoles)
+{
+  Spl c = makeSpl(theDegree, thePeriodic, theDimension, thePoles, theKnots, theMults);
+  trim(c, theU1, theU2);
+  writePoles(c, theNewPoles);
+  writeKnots(c, theNewKnots, theNewMults);
+}
+
+namespace
+{
+template <class PoleT>
+void trimPoints(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                const TCollection_Array1<PoleT>& thePoles, const TColStd_Array1OfReal* theWeights,
+                const Standard_Real theU1, const Standard_Real theU2, TColStd_Array1OfReal& theNewKnots,
+                TColStd_Array1OfInteger& theNewMults, TCollection_Array1<PoleT>& theNewPoles,
+                TColStd_Array1OfReal* theNewWeights)
+{
+  Spl c = makeSplPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults);
+  trim(c, theU1, theU2);
+  writePoints(c, theWeights != nullptr, theNewPoles, theNewWeights);
+  writeKnots(c, theNewKnots, theNewMults);
+}
+} // namespace
+
+void BSplCLib::Trimming(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                        const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                        const TColgp_Array1OfPnt& thePoles, const TColStd_Array1OfReal* theWeights,
+                        const Standard_Real theU1, const Standard_Real theU2, TColStd_Array1OfReal& theNewKnots,
+                        TColStd_Array1OfInteger& theNewMults, TColgp_Array1OfPnt& theNewPoles,
+                        TColStd_Array1OfReal* theNewWeights)
+{
+  trimPoints(theDegree, thePeriodic, theKnots, theMults, thePoles, theWeights, theU1, theU2, theNewKnots,
+             theNewMults, theNewPoles, theNewWeights);
+}
+
+void BSplCLib::Trimming(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
+                        const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
+                        const TColgp_Array1OfPnt2d& thePoles, const TColStd_Array1OfReal* theWeights,
+                        const Standard_Real theU1, const Standard_Real theU2, TColStd_Array1OfReal& theNewKnots,
+                        TColStd_Array1OfInteger& theNewMults, TColgp_Array1OfPnt2d& theNewPoles,
+                        TColStd_Array1OfReal* theNewWeights)
+{
+  trimPoints(theDegree, thePeriodic, theKnots, theMults, thePoles, theWeights, theU1, theU2, theNewKnots,
+             theNewMults, theNewPoles, theNewWeights);
+}
+
+//==================================================================== moves
+
+namespace
+{
+// The basis of the span at U on flat knots (periodic when they are longer
+// than theNb + p + 1), and optionally the first derivatives; the basis is
+// turned into the rational one (and its derivative) when theW is given.
+// Returns the zero-based index of the span's first pole.
+Standard_Integer spanBasis(Standard_Real U, const Standard_Integer p, const TColStd_Array1OfReal& theFlat,
+                           const Standard_Integer theNb, const Standard_Real* theW, const Standard_Boolean theD1,
+                           Standard_Real* theR, Standard_Real* theR1, Standard_Boolean& thePeriodic)
+{
+  thePeriodic = theFlat.Length() - p - 1 > theNb;
+  Standard_Real          aLK[2 * THE_MAX_DEG];
+  const Standard_Integer aFirst = BSplCLib_LocalBasis::Prepare(U, 0, p, thePeriodic, theFlat, nullptr, aLK);
+  if (!thePeriodic && (aFirst < 0 || aFirst + p >= theNb))
+    Standard_OutOfRange::Raise("BSplCLib: poles and knots do not match");
+  Standard_Real aB[THE_BASIS];
+  BSplCLib_LocalBasis::Derivatives(U, p, theD1 && p > 0 ? 1 : 0, aLK, aB);
+  for (Standard_Integer r = 0; r <= p; ++r)
+  {
+    theR[r] = aB[r];
+    if (theD1)
+      theR1[r] = p > 0 ? aB[p + 1 + r] : 0.0;
+  }
+  if (theW != nullptr)
+  {
+    Standard_Real W = 0.0, W1 = 0.0;
+    for (Standard_Integer r = 0; r <= p; ++r)
+    {
+      const Standard_Real w = theW[(aFirst + r) % theNb];
+      W += theR[r] * w;
+      if (theD1)
+        W1 += theR1[r] * w;
+    }
+    for (Standard_Integer r = 0; r <= p; ++r)
+    {
+      const Standard_Real w = theW[(aFirst + r) % theNb];
+      const Standard_Real R = theR[r] * w / W;
+      if (theD1)
+        theR1[r] = (theR1[r] * w - R * W1) / W;
+      theR[r] = R;
+    }
+  }
+  return aFirst;
+}
+
+void movePoint(const Standard_Real U, const Standard_Real* theDispl, const Standard_Integer theDim,
+               const Standard_Integer theIndex1, const Standard_Integer theIndex2, const Standard_Integer p,
+               const Standard_Boolean theRational, std::vector<Standard_Real>& thePoles,
+               const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theFlat,
+               Standard_Integer& theFirst, Standard_Integer& theLast)
+{
+  const Standard_Integer aNb = static_cast<Standard_Integer>(thePoles.size()) / theDim;
+  const Standard_Real*   aW  = theRational && theWeights != nullptr ? theWeights->begin() : nullptr;
+  Standard_Real          aR[THE_MAX_DEG + 1];
+  Standard_Boolean       aPer;
+  const Standard_Integer aSpan = spanBasis(U, p, theFlat, aNb, aW, Standard_False, aR, nullptr, aPer);
+  std::vector<Standard_Real> aCoef(static_cast<size_t>(aNb), 0.0);
+  for (Standard_Integer r = 0; r <= p; ++r)
+  {
+    const Standard_Integer q = (aSpan + r) % aNb;
+    if (q + 1 >= theIndex1 && q + 1 <= theIndex2)
+      aCoef[q] += aR[r];
+  }
+  Standard_Real aSum = 0.0;
+  theFirst = theLast = 0;
+  for (Standard_Integer q = 0; q < aNb; ++q)
+    if (aCoef[q] != 0.0)
+    {
+      aSum += aCoef[q] * aCoef[q];
+      if (theFirst == 0)
+        theFirst = q + 1;
+      theLast = q + 1;
+    }
+  if (!(aSum > 0.0))
+  {
+    theFirst = theLast = 0;
+    return;
+  }
+  for (Standard_Integer q = 0; q < aNb; ++q)
+    if (aCoef[q] != 0.0)
+      for (Standard_Integer d = 0; d < theDim; ++d)
+        thePoles[static_cast<size_t>(q) * theDim + d] += aCoef[q] / aSum * theDispl[d];
+}
+
+Standard_Integer movePointAndTangent(const Standard_Real U, const Standard_Integer theDim,
+                                     const Standard_Real* theDV, const Standard_Real* theDD,
+                                     const Standard_Real theTol, const Standard_Integer p,
+                                     const Standard_Boolean theRational, const Standard_Integer theStart,
+                                     const Standard_Integer theEnd, std::vector<Standard_Real>& thePoles,
+                                     const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theFlat)
+{
+  Standard_Real aNV = 0.0, aND = 0.0;
+  for (Standard_Integer d = 0; d < theDim; ++d)
+  {
+    aNV += theDV[d] * theDV[d];
+    aND += theDD[d] * theDD[d];
+  }
+  if (std::sqrt(aNV) <= theTol && std::sqrt(aND) <= theTol)
+    return 0;
+  const Standard_Integer aNb = static_cast<Standard_Integer>(thePoles.size()) / theDim;
+  const Standard_Real*   aW  = theRational && theWeights != nullptr ? theWeights->begin() : nullptr;
+  Standard_Real          aR[THE_MAX_DEG + 1], aR1[THE_MAX_DEG + 1];
+  Standard_Boolean       aPer;
+  const Standard_Integer aSpan = spanBasis(U, p, theFlat, aNb, aW, Standard_True, aR, aR1, aPer);
+  std::vector<Standard_Real> a(static_cast<size_t>(aNb), 0.0), b(static_cast<size_t>(aNb), 0.0);
+  Standard_Boolean           aFree = Standard_False;
+  for (Standard_Integer r = 0; r <= p; ++r)
+  {
+    const Standard_Integer q = (aSpan + r) % aNb;
+    if (!aPer && (q <= theStart || q >= aNb - 1 - theEnd))
+      continue;
+    a[q] += aR[r];
+    b[q] += aR1[r];
+    aFree = Standard_True;
+  }
+  if (!aFree)
+    return 1;
+  Standard_Real g00 = 0.0, g01 = 0.0, g11 = 0.0;
+  for (Standard_Integer q = 0; q < aNb; ++q)
+  {
+    g00 += a[q] * a[q];
+    g01 += a[q] * b[q];
+    g11 += b[q] * b[q];
+  }
+  const Standard_Real aDet = g00 * g11 - g01 * g01;
+  if (!(aDet > 1.e-12 * g00 * g11))
+    return 2;
+  for (Standard_Integer d = 0; d < theDim; ++d)
+  {
+    const Standard_Real l0 = (g11 * theDV[d] - g01 * theDD[d]) / aDet;
+    const Standard_Real l1 = (g00 * theDD[d] - g01 * theDV[d]) / aDet;
+    for (Standard_Integer q = 0; q < aNb; ++q)
+      thePoles[static_cast<size_t>(q) * theDim + d] += l0 * a[q] + l1 * b[q];
+  }
+  return 0;
+}
+
+template <class PoleT>
+void movePointPoints(const Standard_Real U, const typename PoleTraits<PoleT>::Vec& theDispl,
+                     const Standard_Integer theIndex1, const Standard_Integer theIndex2, const Standard_Integer p,
+                     const Standard_Boolean theRational, const TCollection_Array1<PoleT>& thePoles,
+                     const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theFlat,
+                     Standard_Integer& theFirst, Standard_Integer& theLast, TCollection_Array1<PoleT>& theNewPoles)
+{
+  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  if (theNewPoles.Length() != thePoles.Length())
+    Standard_DimensionError::Raise("BSplCLib::MovePoint: wrong size of the new pole array");
+  std::vector<Standard_Real> aP = flatten(thePoles);
+  Standard_Real              aD[Dim];
+  PoleTraits<PoleT>::FromVec(theDispl, aD);
+  movePoint(U, aD, Dim, theIndex1, theIndex2, p, theRational, aP, theWeights, theFlat, theFirst, theLast);
+  for (Standard_Integer i = 0; i < thePoles.Length(); ++i)
+    PoleTraits<PoleT>::Set(theNewPoles.begin()[i], aP.data() + static_cast<size_t>(i) * Dim);
+}
+
+template <class PoleT>
+void movePointAndTangentPoints(const Standard_Real U, const typename PoleTraits<PoleT>::Vec& theDV,
+                               const typename PoleTraits<PoleT>::Vec& theDD, const Standard_Real theTol,
+                               const Standard_Integer p, const Standard_Boolean theRational,
+                               const Standard_Integer theStart, const Standard_Integer theEnd,
+                               const TCollection_Array1<PoleT>& thePoles, const TColStd_Array1OfReal* theWeights,
+                               const TColStd_Array1OfReal& theFlat, TCollection_Array1<PoleT>& theNewPoles,
+                               Standard_Integer& theStatus)
+{
+  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  if (theNewPoles.Length() != thePoles.Length())
+    Standard_DimensionError::Raise("BSplCLib::MovePointAndTangent: wrong size of the new pole array");
+  std::vector<Standard_Real> aP = flatten(thePoles);
+  Standard_Real              aV[Dim], aT[Dim];
+  PoleTraits<PoleT>::FromVec(theDV, aV);
+  PoleTraits<PoleT>::FromVec(theDD, aT);
+  theStatus = movePointAndTangent(U, Dim, aV, aT, theTol, p, theRational, theStart, theEnd, aP, theWeights, theFlat);
+  for (Standard_Integer i = 0; i < thePoles.Length(); ++i)
+    PoleTraits<PoleT>::Set(theNewPoles.begin()[i], aP.data() + static_cast<size_t>(i) * Dim);
+}
+} // namespace
+
+void BSplCLib::MovePoint(const Standard_Real U, const gp_Vec& theDisplacement, const Standard_Integer theIndex1,
+                         const Standard_Integer theIndex2, const Standard_Integer theDegree,
+                         const Standard_Boolean theRational, const TColgp_Array1OfPnt& thePoles,
+                         const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theFlatKnots,
+                         Standard_Integer& theFirstIndex, Standard_Integer& theLastIndex,
+                         TColgp_Array1OfPnt& theNewPoles)
+{
+  movePointPoints(U, theDisplacement, theIndex1, theIndex2, theDegree, theRational, thePoles, theWeights,
+                  theFlatKnots, theFirstIndex, theLastIndex, theNewPoles);
+}
+
+void BSplCLib::MovePoint(const Standard_Real U, const gp_Vec2d& theDisplacement, const Standard_Integer theIndex1,
+                         const Standard_Integer theIndex2, const Standard_Integer theDegree,
+                         const Standard_Boolean theRational, const TColgp_Array1OfPnt2d& thePoles,
+                         const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theFlatKnots,
+                         Standard_Integer& theFirstIndex, Standard_Integer& theLastIndex,
+                         TColgp_Array1OfPnt2d& theNewPoles)
+{
+  movePointPoints(U, theDisplacement, theIndex1, theIndex2, theDegree, theRational, thePoles, theWeights,
+                  theFlatKnots, theFirstIndex, theLastIndex, theNewPoles);
+}
+
+void BSplCLib::MovePointAndTangent(const Standard_Real U, const Standard_Integer theDimension,
+                                   const Standard_Real& theDeltaValue, const Standard_Real& theDeltaDerivative,
+                                   const Standard_Real theTolerance, const Standard_Integer theDegree,
+                                   const Standard_Boolean theRational, const Standard_Integer theStartCondition,
+                                   const Standard_Integer theEndCondition, const TColStd_Array1OfReal& thePoles,
+                                   const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theFlatKnots,
+                                   TColStd_Array1OfReal& theNewPoles, Standard_Integer& theStatus)
+{
+  if (theDimension < 1 || thePoles.Length() % theDimension != 0 || theNewPoles.Length() != thePoles.Length())
+    Standard_DimensionError::Raise("BSplCLib::MovePointAndTangent: wrong array sizes");
+  std::vector<Standard_Real> aP(thePoles.begin(), thePoles.end());
+  theStatus = movePointAndTangent(U, theDimension, &theDeltaValue, &theDeltaDerivative, theTolerance, theDegree,
+                                  theRational, theStartCondition, theEndCondition, aP, theWeights, theFlatKnots);
+  std::copy(aP.begin(), aP.end(), theNewPoles.begin());
+}
+
+void BSplCLib::MovePointAndTangent(const Standard_Real U, const gp_Vec& theDeltaValue,
+                                   const gp_Vec& theDeltaDerivative, const Standard_Real theTolerance,
+                                   const Standard_Integer theDegree, const Standard_Boolean theRational,
+                                   const Standard_Integer theStartCondition, const Standard_Integer theEndCondition,
+                                   const TColgp_Array1OfPnt& thePoles, const TColStd_Array1OfReal* theWeights,
+                                   const TColStd_Array1OfReal& theFlatKnots, TColgp_Array1OfPnt& theNewPoles,
+                                   Standard_Integer& theStatus)
+{
+  movePointAndTangentPoints(U, theDeltaValue, theDeltaDerivative, theTolerance, theDegree, theRational,
+                            theStartCondition, theEndCondition, thePoles, theWeights, theFlatKnots, theNewPoles,
+                            theStatus);
+}
+
+void BSplCLib::MovePointAndTangent(const Standard_Real U, const gp_Vec2d& theDeltaValue,
+                                   const gp_Vec2d& theDeltaDerivative, const Standard_Real theTolerance,
+                                   const Standard_Integer theDegree, const Standard_Boolean theRational,
+                                   const Standard_Integer theStartCondition, const Standard_Integer theEndCondition,
+                                   const TColgp_Array1OfPnt2d& thePoles, const TColStd_Array1OfReal* theWeights,
+                                   const TColStd_Array1OfReal& theFlatKnots, TColgp_Array1OfPnt2d& theNewPoles,
+                                   Standard_Integer& theStatus)
+{
+  movePointAndTangentPoints(U, theDeltaValue, theDeltaDerivative, theTolerance, theDegree, theRational,
+                            theStartCondition, theEndCondition, thePoles, theWeights, theFlatKnots, theNewPoles,
+                            theStatus);
+}
+
+//=============================================================== extension
+
+namespace
+{
+// f'(u) = f(-u): knots negated in reverse order, poles reversed.
+void reflect(Spl& c)
+{
+  std::reverse(c.K.begin(), c.K.end());
+  for (Standard_Real& k : c.K)
+    k = -k;
+  std::reverse(c.M.begin(), c.M.end());
+  const Standard_Integer aNb = c.NbPoles();
+  for (Standard_Integer i = 0; i < aNb / 2; ++i)
+    std::swap_ranges(c.P.begin() + static_cast<std::ptrdiff_t>(i) * c.dim,
+                     c.P.begin() + static_cast<std::ptrdiff_t>(i + 1) * c.dim,
+                     c.P.begin() + static_cast<std::ptrdiff_t>(aNb - 1 - i) * c.dim);
+}
+
+Spl fromFlat(const Standard_Integer p, const Standard_Integer theDim, const Standard_Real* theFlat,
+             const Standard_Integer theLen, const Standard_Real* thePoles, const Standard_Integer theNb)
+{
+  Spl c;
+  c.p   = p;
+  c.dim = theDim;
+  for (Standard_Integer i = 0; i < theLen; ++i)
+  {
+    if (!c.K.empty() && theFlat[i] == c.K.back())
+      ++c.M.back();
+    else
+    {
+      c.K.push_back(theFlat[i]);
+      c.M.push_back(1);
+    }
+  }
+  c.P.assign(thePoles, thePoles + static_cast<size_t>(theNb) * theDim);
+  return c;
+}
+} // namespace
+
+void BSplCLib::TangExtendToConstraint(const TColStd_Array1OfReal& theFlatKnots, const Standard_Real theC1Coefficient,
+                                      const Standard_Integer theNbPoles, const Standard_Real& thePoles,
+                                      const Standard_Integer theDimension, const Standard_Integer theDegree,
+                                      const TColStd_Array1OfReal& theConstraintPoint,
+                                      const Standard_Integer theContinuity, const Standard_Boolean theAfter,
+                                      Standard_Integer& theNbPolesResult, Standard_Integer& theNbKnotsResult,
+                                      Standard_Real& theKnotsResult, Standard_Real& thePolesResult)
+{
+  const Standard_Integer p = theDegree, aDim = theDimension;
+  const Standard_Real    aLambda = theC1Coefficient;
+  if (!(aLambda > 0.0))
+    Standard_DomainError::Raise("BSplCLib::TangExtendToConstraint: the extension length must be positive");
+  if (p < 1 || p > THE_MAX_DEG)
+    Standard_DomainError::Raise("BSplCLib::TangExtendToConstraint: degree out of range");
+  if (theFlatKnots.Length() != theNbPoles + p + 1 || theConstraintPoint.Length() < aDim)
+    Standard_DimensionError::Raise("BSplCLib::TangExtendToConstraint: wrong array sizes");
+  Spl c = fromFlat(p, aDim, theFlatKnots.begin(), theFlatKnots.Length(), &thePoles, theNbPoles);
+  if (!theAfter)
+    reflect(c);
+  clampRange(c);
+  const Standard_Integer k = std::max(0, std::min(theContinuity, p - 1));
+
+  // Derivatives at the end from the last span.
+  const std::vector<Standard_Real> t  = flatKnots(c);
+  const Standard_Integer           N  = c.NbPoles();
+  const Standard_Real              e  = c.K.back();
+  const Standard_Integer           j  = locateSpan(t.data(), p, N - 1, e);
+  Standard_Real                    aB[THE_BASIS];
+  BSplCLib_LocalBasis::Derivatives(e, p, p, t.data() + j - p + 1, aB);
+  std::vector<Standard_Real> aD(static_cast<size_t>(p + 1) * aDim, 0.0);
+  for (Standard_Integer i = 0; i <= p; ++i)
+    for (Standard_Integer r = 0; r <= p; ++r)
+      for (Standard_Integer d = 0; d < aDim; ++d)
+        aD[static_cast<size_t>(i) * aDim + d] += aB[i * (p + 1) + r] * c.P[static_cast<size_t>(j - p + r) * aDim + d];
+
+  // Power coefficients on [0, 1] of the extension: the continued end
+  // polynomial plus the gap times s^(k+1).
+  std::vector<Standard_Real> aA(static_cast<size_t>(p + 1) * aDim);
+  Standard_Real              aScale = 1.0;
+  for (Standard_Integer i = 0; i <= p; ++i)
+  {
+    if (i > 0)
+      aScale *= aLambda / i;
+    for (Standard_Integer d = 0; d < aDim; ++d)
+      aA[static_cast<size_t>(i) * aDim + d] = aD[static_cast<size_t>(i) * aDim + d] * aScale;
+  }
+  for (Standard_Integer d = 0; d < aDim; ++d)
+  {
+    Standard_Real aEnd = 0.0;
+    for (Standard_Integer i = 0; i <= p; ++i)
+      aEnd += aA[static_cast<size_t>(i) * aDim + d];
+    aA[static_cast<size_t>(k + 1) * aDim + d] += theConstraintPoint(theConstraintPoint.Lower() + d) - aEnd;
+  }
+  // Bezier poles b(1) .. b(p) of the extension (b(0) is the old end pole).
+  for (Standard_Integer jb = 1; jb <= p; ++jb)
+  {
+    for (Standard_Integer d = 0; d < aDim; ++d)
+    {
+      Standard_Real aSum = 0.0;
+      for (Standard_Integer i = 0; i <= jb; ++i)
+        aSum += binomial(jb, i) / binomial(p, i) * aA[static_cast<size_t>(i) * aDim + d];
+      c.P.push_back(aSum);
+    }
+  }
+  c.M.back() = p;
+  c.K.push_back(e + aLambda);
+  c.M.push_back(p + 1);
+  removeExactly(c, c.NbKnots() - 2, k);
+  if (!theAfter)
+    reflect(c);
+
+  const std::vector<Standard_Real> aFlat = flatKnots(c);
+  theNbPolesResult                       = c.NbPoles();
+  theNbKnotsResult                       = static_cast<Standard_Integer>(aFlat.size());
+  std::copy(aFlat.begin(), aFlat.end(), &theKnotsResult);
+  std::copy(c.P.begin(), c.P.end(), &thePolesResult);
+}
+
+//==================================================== interpolation, composition
+
+namespace
+{
+// Banded LU with partial pivoting: theN rows, row i holding theW = p + 1
+// coefficients from column theFirst[i] on; solves for theDim right-hand
+// sides in theB (theN x theDim).  False for a singular matrix (theB untouched).
+Standard_Boolean solveBanded(const Standard_Integer theN, const Standard_Integer theW,
+                             const std::vector<Standard_Integer>& theFirst, const std::vector<Standard_Real>& theRows,
+                             const Standard_Integer theDim, Standard_Real* theB)
+{
+  Standard_Integer kl = 0, ku = 0;
+  for (Standard_Integer i = 0; i < theN; ++i)
+  {
+    if (theFirst[i] < 0 || theFirst[i] + theW > theN)
+      return Standard_False;
+    kl = std::max(kl, i - theFirst[i]);
+    ku = std::max(ku, theFirst[i] + theW - 1 - i);
+  }
+  const Standard_Integer     kv = kl + ku, aLd = 2 * kl + ku + 1;
+  std::vector<Standard_Real> ab(static_cast<size_t>(aLd) * theN, 0.0);
+  auto A = [&](const Standard_Integer r, const Standard_Integer c) -> Standard_Real& {
+    return ab[static_cast<size_t>(c) * aLd + (kv + r - c)];
+  };
+  std::vector<Standard_Real> aColMax(static_cast<size_t>(theN), 0.0);
+  for (Standard_Integer i = 0; i < theN; ++i)
+    for (Standard_Integer k = 0; k < theW; ++k)
+    {
+      const Standard_Integer c = theFirst[i] + k;
+      A(i, c)                  = theRows[static_cast<size_t>(i) * theW + k];
+      aColMax[c]               = std::max(aColMax[c], std::fabs(A(i, c)));
+    }
+  std::vector<Standard_Integer> aPiv(static_cast<size_t>(theN));
+  Standard_Integer              ju = 0;
+  for (Standard_Integer j = 0; j < theN; ++j)
+  {
+    const Standard_Integer km = std::min(kl, theN - 1 - j);
+    Standard_Integer       jp = 0;
+    Standard_Real          am = std::fabs(A(j, j));
+    for (Standard_Integer k = 1; k <= km; ++k)
+      if (std::fabs(A(j + k, j)) > am)
+      {
+        am = std::fabs(A(j + k, j));
+        jp = k;
+      }
+    if (!(am > 1.e-14 * aColMax[j]) || !(am > 0.0))
+      return Standard_False;
+    aPiv[j] = j + jp;
+    ju      = std::max(ju, std::min(j + ku + jp, theN - 1));
+    if (jp != 0)
+      for (Standard_Integer c = j; c <= ju; ++c)
+        std::swap(A(j, c), A(j + jp, c));
+    const Standard_Real aPivot = A(j, j);
+    for (Standard_Integer k = 1; k <= km; ++k)
+      A(j + k, j) /= aPivot;
+    for (Standard_Integer c = j + 1; c <= ju; ++c)
+    {
+      const Standard_Real f = A(j, c);
+      if (f != 0.0)
+        for (Standard_Integer k = 1; k <= km; ++k)
+          A(j + k, c) -= A(j + k, j) * f;
+    }
+  }
+  std::vector<Standard_Real> x(theB, theB + static_cast<size_t>(theN) * theDim);
+  auto X = [&](const Standard_Integer r) { return x.data() + static_cast<size_t>(r) * theDim; };
+  for (Standard_Integer j = 0; j < theN; ++j)
+  {
+    if (aPiv[j] != j)
+      std::swap_ranges(X(j), X(j) + theDim, X(aPiv[j]));
+    const Standard_Integer km = std::min(kl, theN - 1 - j);
+    for (Standard_Integer k = 1; k <= km; ++k)
+      for (Standard_Integer d = 0; d < theDim; ++d)
+        X(j + k)[d] -= A(j + k, j) * X(j)[d];
+  }
+  for (Standard_Integer j = theN - 1; j >= 0; --j)
+  {
+    for (Standard_Integer d = 0; d < theDim; ++d)
+      X(j)[d] /= A(j, j);
+    for (Standard_Integer i = std::max(0, j - kv); i < j; ++i)
+      for (Standard_Integer d = 0; d < theDim; ++d)
+        X(i)[d] -= A(i, j) * X(j)[d];
+  }
+  std::copy(x.begin(), x.end(), theB);
+  return Standard_True;
+}
+
+// Collocation on flat knots: values theV (theN x theDim) replaced by poles.
+void interpolate(const Standard_Integer p, const TColStd_Array1OfReal& theFlat, const TColStd_Array1OfReal& theParams,
+                 const TColStd_Array1OfInteger* theOrders, const Standard_Integer theDim, Standard_Real* theV,
+                 Standard_Integer& theInversion)
+{
+  const Standard_Integer aN = theFlat.Length() - p - 1;
+  if (p < 0 || p > THE_MAX_DEG || aN < 1 || theParams.Length() != aN
+      || (theOrders != nullptr && theOrders->Length() != aN))
+    Standard_DimensionError::Raise("BSplCLib::Interpolate: wrong number of conditions");
+  const Standard_Real*          t = theFlat.begin();
+  std::vector<Standard_Integer> aFirst(static_cast<size_t>(aN));
+  std::vector<Standard_Real>    aRows(static_cast<size_t>(aN) * (p + 1), 0.0);
+  Standard_Real                 aB[THE_BASIS];
+  for (Standard_Integer i = 0; i < aN; ++i)
+  {
+    const Standard_Real    u = theParams(theParams.Lower() + i);
+    const Standard_Integer o = theOrders != nullptr ? (*theOrders)(theOrders->Lower() + i) : 0;
+    const Standard_Integer j = locateSpan(t, p, aN - 1, u);
+    aFirst[i]                = j - p;
+    if (o < 0 || o > p)
+      continue; // a zero row: singular
+    BSplCLib_LocalBasis::Derivatives(u, p, o, t + j - p + 1, aB);
+    for (Standard_Integer r = 0; r <= p; ++r)
+      aRows[static_cast<size_t>(i) * (p + 1) + r] = aB[o * (p + 1) + r];
+  }
+  theInversion = solveBanded(aN, p + 1, aFirst, aRows, theDim, theV) ? 0 : 1;
+}
+
+// Value at U of the non-periodic function on flat knots (end spans continued).
+void evalFlat(Standard_Real U, const Standard_Integer p, const TColStd_Array1OfReal& theFlat,
+              const Standard_Integer theDim, const Standard_Real* thePoles, Standard_Real* theOut)
+{
+  Standard_Real          aLK[2 * THE_MAX_DEG];
+  const Standard_Integer aFirst = BSplCLib_LocalBasis::Prepare(U, 0, p, Standard_False, theFlat, nullptr, aLK);
+  Standard_Real          aN[THE_MAX_DEG + 1];
+  BSplCLib_LocalBasis::Values(U, p, aLK, aN);
+  for (Standard_Integer d = 0; d < theDim; ++d)
+    theOut[d] = 0.0;
+  for (Standard_Integer r = 0; r <= p; ++r)
+    for (Standard_Integer d = 0; d < theDim; ++d)
+      theOut[d] += aN[r] * thePoles[static_cast<size_t>(aFirst + r) * theDim + d];
+}
+
+// Shared body of FunctionMultiply (theMultiply) and FunctionReparameterise.
+void compose(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Boolean theMultiply,
+             const Standard_Integer p, const TColStd_Array1OfReal& theFlat, const Standard_Integer theDim,
+             const Standard_Real* thePoles, const TColStd_Array1OfReal& theNewFlat, const Standard_Integer theNewDeg,
+             Standard_Real* theNewPoles, Standard_Integer& theStatus)
+{
+  if (theFlat.Length() - p - 1 < 1 || theNewDeg < 0 || theNewDeg > THE_MAX_DEG)
+    Standard_DimensionError::Raise("BSplCLib: wrong knots or degree");
+  const Standard_Integer aN = theNewFlat.Length() - theNewDeg - 1;
+  if (aN < 1)
+    Standard_DimensionError::Raise("BSplCLib: too few new flat knots");
+  TColStd_Array1OfReal aParams(1, aN);
+  BSplCLib::BuildSchoenbergPoints(theNewDeg, theNewFlat, aParams);
+  const Standard_Real*       t = theNewFlat.begin();
+  std::vector<Standard_Real> aV(static_cast<size_t>(aN) * theDim);
+  std::vector<Standard_Real> aF(static_cast<size_t>(theDim));
+  for (Standard_Integer i = 0; i < aN; ++i)
+  {
+    const Standard_Real    u = aParams(i + 1);
+    const Standard_Integer j = locateSpan(t, theNewDeg, aN - 1, u);
+    const Standard_Real    aSpan[2] = {t[j], t[j + 1]};
+    Standard_Real          a        = 0.0;
+    Standard_Integer       anErr    = 0;
+    theFunction.Evaluate(0, aSpan, u, a, anErr);
+    if (anErr != 0)
+    {
+      theStatus = anErr;
+      return;
+    }
+    evalFlat(theMultiply ? u : a, p, theFlat, theDim, thePoles, aF.data());
+    for (Standard_Integer d = 0; d < theDim; ++d)
+      aV[static_cast<size_t>(i) * theDim + d] = theMultiply ? a * aF[d] : aF[d];
+  }
+  Standard_Integer anInv = 0;
+  interpolate(theNewDeg, theNewFlat, aParams, nullptr, theDim, aV.data(), anInv);
+  if (anInv != 0)
+  {
+    theStatus = anInv;
+    return;
+  }
+  std::copy(aV.begin(), aV.end(), theNewPoles);
+  theStatus = 0;
+}
+
+template <class PoleT>
+void interpolatePoints(const Standard_Integer p, const TColStd_Array1OfReal& theFlat,
+                       const TColStd_Array1OfReal& theParams, const TColStd_Array1OfInteger& theOrders,
+                       TCollection_Array1<PoleT>& thePoles, Standard_Integer& theInversion)
+{
+  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  if (thePoles.Length() != theFlat.Length() - p - 1)
+    Standard_DimensionError::Raise("BSplCLib::Interpolate: wrong number of poles");
+  std::vector<Standard_Real> aV = flatten(thePoles);
+  interpolate(p, theFlat, theParams, &theOrders, Dim, aV.data(), theInversion);
+  if (theInversion == 0)
+    for (Standard_Integer i = 0; i < thePoles.Length(); ++i)
+      PoleTraits<PoleT>::Set(thePoles.begin()[i], aV.data() + static_cast<size_t>(i) * Dim);
+}
+
+template <class PoleT>
+void composePoints(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Boolean theMultiply,
+                   const Standard_Integer p, const TColStd_Array1OfReal& theFlat,
+                   const TCollection_Array1<PoleT>& thePoles, const TColStd_Array1OfReal& theNewFlat,
+                   const Standard_Integer theNewDeg, TCollection_Array1<PoleT>& theNewPoles,
+                   Standard_Integer& theStatus)
+{
+  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  if (thePoles.Length() != theFlat.Length() - p - 1 || theNewPoles.Length() != theNewFlat.Length() - theNewDeg - 1)
+    Standard_DimensionError::Raise("BSplCLib: poles and knots do not match");
+  const std::vector<Standard_Real> aP = flatten(thePoles);
+  std::vector<Standard_Real>       aQ(static_cast<size_t>(theNewPoles.Length()) * Dim);
+  compose(theFunction, theMultiply, p, theFlat, Dim, aP.data(), theNewFlat, theNewDeg, aQ.data(), theStatus);
+  if (theStatus == 0)
+    for (Standard_Integer i = 0; i < theNewPoles.Length(); ++i)
+      PoleTraits<PoleT>::Set(theNewPoles.begin()[i], aQ.data() + static_cast<size_t>(i) * Dim);
+}
+} // namespace
+
+void BSplCLib::Interpolate(const Standard_Integer theDegree, const TColStd_Array1OfReal& theFlatKnots,
+                           const TColStd_Array1OfReal& theParameters, const TColStd_Array1OfInteger& theContactOrders,
+                           TColgp_Array1OfPnt& thePoles, Standard_Integer& theInversionProblem)
+{
+  interpolatePoints(theDegree, theFlatKnots, theParameters, theContactOrders, thePoles, theInversionProblem);
+}
+
+void BSplCLib::Interpolate(const Standard_Integer theDegree, const TColStd_Array1OfReal& theFlatKnots,
+                           const TColStd_Array1OfReal& theParameters, const TColStd_Array1OfInteger& theContactOrders,
+                           TColgp_Array1OfPnt2d& thePoles, Standard_Integer& theInversionProblem)
+{
+  interpolatePoints(theDegree, theFlatKnots, theParameters, theContactOrders, thePoles, theInversionProblem);
+}
+
+void BSplCLib::Interpolate(const Standard_Integer theDegree, const TColStd_Array1OfReal& theFlatKnots,
+                           const TColStd_Array1OfReal& theParameters, const TColStd_Array1OfInteger& theContactOrders,
+                           const Standard_Integer theDimension, TColStd_Array1OfReal& thePoles,
+                           Standard_Integer& theInversionProblem)
+{
+  if (theDimension < 1 || thePoles.Length() != (theFlatKnots.Length() - theDegree - 1) * theDimension)
+    Standard_DimensionError::Raise("BSplCLib::Interpolate: wrong number of poles");
+  std::vector<Standard_Real> aV(thePoles.begin(), thePoles.end());
+  interpolate(theDegree, theFlatKnots, theParameters, &theContactOrders, theDimension, aV.data(),
+              theInversionProblem);
+  if (theInversionProblem == 0)
+    std::copy(aV.begin(), aV.end(), thePoles.begin());
+}
+
+void BSplCLib::FunctionReparameterise(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Integer theDegree,
+                                      const TColStd_Array1OfReal& theFlatKnots, const Standard_Integer theDimension,
+                                      const Standard_Real& thePoles, const TColStd_Array1OfReal& theNewFlatKnots,
+                                      const Standard_Integer theNewDegree, Standard_Real& theNewPoles,
+                                      Standard_Integer& theStatus)
+{
+  compose(theFunction, Standard_False, theDegree, theFlatKnots, theDimension, &thePoles, theNewFlatKnots,
+          theNewDegree, &theNewPoles, theStatus);
+}
+
+void BSplCLib::FunctionReparameterise(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Integer theDegree,
+                                      const TColStd_Array1OfReal& theFlatKnots, const TColStd_Array1OfReal& thePoles,
+                                      const TColStd_Array1OfReal& theNewFlatKnots, const Standard_Integer theNewDegree,
+                                      TColStd_Array1OfReal& theNewPoles, Standard_Integer& theStatus)
+{
+  composePoints(theFunction, Standard_False, theDegree, theFlatKnots, thePoles, theNewFlatKnots, theNewDegree,
+                theNewPoles, theStatus);
+}
+
+void BSplCLib::FunctionReparameterise(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Integer theDegree,
+                                      const TColStd_Array1OfReal& theFlatKnots, const TColgp_Array1OfPnt& thePoles,
+                                      const TColStd_Array1OfReal& theNewFlatKnots, const Standard_Integer theNewDegree,
+                                      TColgp_Array1OfPnt& theNewPoles, Standard_Integer& theStatus)
+{
+  composePoints(theFunction, Standard_False, theDegree, theFlatKnots, thePoles, theNewFlatKnots, theNewDegree,
+                theNewPoles, theStatus);
+}
+
+void BSplCLib::FunctionReparameterise(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Integer theDegree,
+                                      const TColStd_Array1OfReal& theFlatKnots, const TColgp_Array1OfPnt2d& thePoles,
+                                      const TColStd_Array1OfReal& theNewFlatKnots, const Standard_Integer theNewDegree,
+                                      TColgp_Array1OfPnt2d& theNewPoles, Standard_Integer& theStatus)
+{
+  composePoints(theFunction, Standard_False, theDegree, theFlatKnots, thePoles, theNewFlatKnots, theNewDegree,
+                theNewPoles, theStatus);
+}
+
+void BSplCLib::FunctionMultiply(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Integer theDegree,
+                                const TColStd_Array1OfReal& theFlatKnots, const Standard_Integer theDimension,
+                                const Standard_Real& thePoles, const TColStd_Array1OfReal& theNewFlatKnots,
+                                const Standard_Integer theNewDegree, Standard_Real& theNewPoles,
+                                Standard_Integer& theStatus)
+{
+  compose(theFunction, Standard_True, theDegree, theFlatKnots, theDimension, &thePoles, theNewFlatKnots,
+          theNewDegree, &theNewPoles, theStatus);
+}
+
+void BSplCLib::FunctionMultiply(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Integer theDegree,
+                                const TColStd_Array1OfReal& theFlatKnots, const TColStd_Array1OfReal& thePoles,
+                                const TColStd_Array1OfReal& theNewFlatKnots, const Standard_Integer theNewDegree,
+                                TColStd_Array1OfReal& theNewPoles, Standard_Integer& theStatus)
+{
+  composePoints(theFunction, Standard_True, theDegree, theFlatKnots, thePoles, theNewFlatKnots, theNewDegree,
+                theNewPoles, theStatus);
+}
+
+void BSplCLib::FunctionMultiply(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Integer theDegree,
+                                const TColStd_Array1OfReal& theFlatKnots, const TColgp_Array1OfPnt& thePoles,
+                                const TColStd_Array1OfReal& theNewFlatKnots, const Standard_Integer theNewDegree,
+                                TColgp_Array1OfPnt& theNewPoles, Standard_Integer& theStatus)
+{
+  composePoints(theFunction, Standard_True, theDegree, theFlatKnots, thePoles, theNewFlatKnots, theNewDegree,
+                theNewPoles, theStatus);
+}
+
+void BSplCLib::FunctionMultiply(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Integer theDegree,
+                                const TColStd_Array1OfReal& theFlatKnots, const TColgp_Array1OfPnt2d& thePoles,
+                                const TColStd_Array1OfReal& theNewFlatKnots, const Standard_Integer theNewDegree,
+                                TColgp_Array1OfPnt2d& theNewPoles, Standard_Integer& theStatus)
+{
+  composePoints(theFunction, Standard_True, theDegree, theFlatKnots, thePoles, theNewFlatKnots, theNewDegree,
+                theNewPoles, theStatus);
+}

@@ -1,0 +1,3 @@
+#include <BSplCLib_EvaluatorFunction.hxx>
+
+BSplCLib_EvaluatorFunction::~BSplCLib_EvaluatorFunction() {}

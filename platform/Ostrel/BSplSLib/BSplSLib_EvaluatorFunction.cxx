@@ -1,0 +1,3 @@
+#include <BSplSLib_EvaluatorFunction.hxx>
+
+BSplSLib_EvaluatorFunction::~BSplSLib_EvaluatorFunction() {}

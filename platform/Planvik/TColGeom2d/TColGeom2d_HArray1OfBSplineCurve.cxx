@@ -1,0 +1,2 @@
+#include <TColGeom2d_HArray1OfBSplineCurve.hxx>
+IMPLEMENT_HARRAY1(TColGeom2d_HArray1OfBSplineCurve)

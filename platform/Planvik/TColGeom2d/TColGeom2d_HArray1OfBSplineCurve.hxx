@@ -1,0 +1,6 @@
+#ifndef TColGeom2d_HArray1OfBSplineCurve_HeaderFile
+#define TColGeom2d_HArray1OfBSplineCurve_HeaderFile
+#include <TCollection_HArray1.hxx>
+#include <TColGeom2d_Array1OfBSplineCurve.hxx>
+DEFINE_HARRAY1(TColGeom2d_HArray1OfBSplineCurve, TColGeom2d_Array1OfBSplineCurve)
+#endif

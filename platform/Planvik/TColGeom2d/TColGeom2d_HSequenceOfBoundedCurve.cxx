@@ -1,0 +1,2 @@
+#include <TColGeom2d_HSequenceOfBoundedCurve.hxx>
+IMPLEMENT_HSEQUENCE(TColGeom2d_HSequenceOfBoundedCurve)

@@ -1,0 +1,6 @@
+#ifndef TColGeom2d_HSequenceOfBoundedCurve_HeaderFile
+#define TColGeom2d_HSequenceOfBoundedCurve_HeaderFile
+#include <TCollection_HSequence.hxx>
+#include <TColGeom2d_SequenceOfBoundedCurve.hxx>
+DEFINE_HSEQUENCE(TColGeom2d_HSequenceOfBoundedCurve, TColGeom2d_SequenceOfBoundedCurve)
+#endif

@@ -1,0 +1,2 @@
+#include <TColGeom2d_SequenceOfBoundedCurve.hxx>
+IMPLEMENT_SEQUENCE(TColGeom2d_SequenceOfBoundedCurve, TColGeom2d_SequenceNodeOfSequenceOfBoundedCurve)

@@ -1,0 +1,6 @@
+#ifndef TColGeom2d_SequenceOfBoundedCurve_HeaderFile
+#define TColGeom2d_SequenceOfBoundedCurve_HeaderFile
+#include <TCollection_Sequence.hxx>
+#include <Geom2d_BoundedCurve.hxx>
+DEFINE_SEQUENCE(TColGeom2d_SequenceOfBoundedCurve, TColGeom2d_SequenceNodeOfSequenceOfBoundedCurve, Handle(Geom2d_BoundedCurve))
+#endif

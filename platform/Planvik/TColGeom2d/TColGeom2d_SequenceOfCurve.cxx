@@ -1,0 +1,2 @@
+#include <TColGeom2d_SequenceOfCurve.hxx>
+IMPLEMENT_SEQUENCE(TColGeom2d_SequenceOfCurve, TColGeom2d_SequenceNodeOfSequenceOfCurve)
