@@ -1,0 +1,3 @@
+#include <AdvApprox_EvaluatorFunction.hxx>
+
+AdvApprox_EvaluatorFunction::~AdvApprox_EvaluatorFunction() {}
