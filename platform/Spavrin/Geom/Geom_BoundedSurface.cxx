@@ -1,0 +1,3 @@
+#include <Geom_BoundedSurface.hxx>
+
+IMPLEMENT_STANDARD_RTTI(Geom_BoundedSurface, Geom_Surface)

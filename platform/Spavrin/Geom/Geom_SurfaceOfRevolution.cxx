@@ -1,0 +1,212 @@
+#include <Geom_SurfaceOfRevolution.hxx>
+
+#include <Geom_Circle.hxx>
+#include <Standard_NullObject.hxx>
+#include <Standard_RangeError.hxx>
+#include <gp.hxx>
+
+#include <cmath>
+
+IMPLEMENT_STANDARD_RTTI(Geom_SurfaceOfRevolution, Geom_SweptSurface)
+
+Geom_SurfaceOfRevolution::Geom_SurfaceOfRevolution(const Handle(Geom_Curve)& theMeridian, const gp_Ax1& theA1)
+    : myLocation(theA1.Location())
+{
+  myDirection = theA1.Direction();
+  SetBasisCurve(theMeridian);
+}
+
+void Geom_SurfaceOfRevolution::SetBasisCurve(const Handle(Geom_Curve)& theMeridian)
+{
+  if (theMeridian.IsNull())
+    Standard_NullObject::Raise("Geom_SurfaceOfRevolution");
+  myBasis = Handle(Geom_Curve)::DownCast(theMeridian->Copy());
+}
+
+gp_XYZ Geom_SurfaceOfRevolution::turned(const Standard_Real U, const Standard_Integer theNu, const gp_XYZ& theCj,
+                                        const Standard_Boolean theIsPoint) const
+{
+  // Q = the meridian's vector from the axis location (its derivative as it
+  // is); the axial part stays, the radial part X and D ^ Q turn:
+  // S = O + (Q.D) D + cos U X + sin U (D ^ Q).
+  const gp_XYZ&       aD = myDirection.XYZ();
+  const gp_XYZ        aQ = theIsPoint ? theCj - myLocation.XYZ() : theCj;
+  const gp_XYZ        anAxial = aD * aQ.Dot(aD);
+  const gp_XYZ        aX      = aQ - anAxial;
+  const gp_XYZ        aY      = aD.Crossed(aQ);
+  const Standard_Real aC = std::cos(U + theNu * M_PI / 2.0), aS = std::sin(U + theNu * M_PI / 2.0);
+  gp_XYZ              aRes = aX * aC + aY * aS;
+  if (theNu == 0)
+  {
+    aRes += anAxial;
+    if (theIsPoint)
+      aRes += myLocation.XYZ();
+  }
+  return aRes;
+}
+
+void Geom_SurfaceOfRevolution::UReverse()
+{
+  myDirection.Reverse();
+}
+
+Standard_Real Geom_SurfaceOfRevolution::UReversedParameter(const Standard_Real U) const
+{
+  return 2.0 * M_PI - U;
+}
+
+void Geom_SurfaceOfRevolution::VReverse()
+{
+  myBasis->Reverse();
+}
+
+Standard_Real Geom_SurfaceOfRevolution::VReversedParameter(const Standard_Real V) const
+{
+  return myBasis->ReversedParameter(V);
+}
+
+void Geom_SurfaceOfRevolution::TransformParameters(Standard_Real&, Standard_Real& V, const gp_Trsf& theT) const
+{
+  V = myBasis->TransformedParameter(V, theT);
+}
+
+gp_GTrsf2d Geom_SurfaceOfRevolution::ParametricTransformation(const gp_Trsf& theT) const
+{
+  gp_GTrsf2d aT;
+  aT.SetValue(2, 2, myBasis->ParametricTransformation(theT));
+  return aT;
+}
+
+void Geom_SurfaceOfRevolution::Bounds(Standard_Real& U1, Standard_Real& U2, Standard_Real& V1,
+                                      Standard_Real& V2) const
+{
+  U1 = 0.0;
+  U2 = 2.0 * M_PI;
+  V1 = myBasis->FirstParameter();
+  V2 = myBasis->LastParameter();
+}
+
+Standard_Boolean Geom_SurfaceOfRevolution::IsUClosed() const
+{
+  return Standard_True;
+}
+
+Standard_Boolean Geom_SurfaceOfRevolution::IsVClosed() const
+{
+  return myBasis->IsClosed();
+}
+
+Standard_Boolean Geom_SurfaceOfRevolution::IsUPeriodic() const
+{
+  return Standard_True;
+}
+
+Standard_Boolean Geom_SurfaceOfRevolution::IsVPeriodic() const
+{
+  return myBasis->IsPeriodic();
+}
+
+Standard_Real Geom_SurfaceOfRevolution::VPeriod() const
+{
+  return myBasis->Period();
+}
+
+Handle(Geom_Curve) Geom_SurfaceOfRevolution::UIso(const Standard_Real U) const
+{
+  return Handle(Geom_Curve)::DownCast(myBasis->Rotated(Axis(), U));
+}
+
+Handle(Geom_Curve) Geom_SurfaceOfRevolution::VIso(const Standard_Real V) const
+{
+  const gp_XYZ        aP      = myBasis->Value(V).XYZ();
+  const gp_XYZ        aQ      = aP - myLocation.XYZ();
+  const gp_Pnt        aCentre(myLocation.XYZ() + myDirection.XYZ() * aQ.Dot(myDirection.XYZ()));
+  const gp_XYZ        aRadial = aP - aCentre.XYZ();
+  const Standard_Real aRadius = aRadial.Modulus();
+  if (aRadius <= gp::Resolution())
+    return new Geom_Circle(gp_Ax2(aCentre, myDirection), 0.0);
+  return new Geom_Circle(gp_Ax2(aCentre, myDirection, gp_Dir(aRadial)), aRadius);
+}
+
+Standard_Boolean Geom_SurfaceOfRevolution::IsCNu(const Standard_Integer) const
+{
+  return Standard_True;
+}
+
+Standard_Boolean Geom_SurfaceOfRevolution::IsCNv(const Standard_Integer N) const
+{
+  return myBasis->IsCN(N);
+}
+
+void Geom_SurfaceOfRevolution::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& theP) const
+{
+  theP.SetXYZ(turned(U, 0, myBasis->Value(V).XYZ(), Standard_True));
+}
+
+void Geom_SurfaceOfRevolution::D1(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
+                                  gp_Vec& theD1V) const
+{
+  gp_Pnt aC;
+  gp_Vec aC1;
+  myBasis->D1(V, aC, aC1);
+  theP.SetXYZ(turned(U, 0, aC.XYZ(), Standard_True));
+  theD1U.SetXYZ(turned(U, 1, aC.XYZ(), Standard_True));
+  theD1V.SetXYZ(turned(U, 0, aC1.XYZ(), Standard_False));
+}
+
+void Geom_SurfaceOfRevolution::D2(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
+                                  gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
+{
+  gp_Pnt aC;
+  gp_Vec aC1, aC2;
+  myBasis->D2(V, aC, aC1, aC2);
+  theP.SetXYZ(turned(U, 0, aC.XYZ(), Standard_True));
+  theD1U.SetXYZ(turned(U, 1, aC.XYZ(), Standard_True));
+  theD1V.SetXYZ(turned(U, 0, aC1.XYZ(), Standard_False));
+  theD2U.SetXYZ(turned(U, 2, aC.XYZ(), Standard_True));
+  theD2V.SetXYZ(turned(U, 0, aC2.XYZ(), Standard_False));
+  theD2UV.SetXYZ(turned(U, 1, aC1.XYZ(), Standard_False));
+}
+
+void Geom_SurfaceOfRevolution::D3(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
+                                  gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV,
+                                  gp_Vec& theD3U, gp_Vec& theD3V, gp_Vec& theD3UUV, gp_Vec& theD3UVV) const
+{
+  gp_Pnt aC;
+  gp_Vec aC1, aC2, aC3;
+  myBasis->D3(V, aC, aC1, aC2, aC3);
+  theP.SetXYZ(turned(U, 0, aC.XYZ(), Standard_True));
+  theD1U.SetXYZ(turned(U, 1, aC.XYZ(), Standard_True));
+  theD1V.SetXYZ(turned(U, 0, aC1.XYZ(), Standard_False));
+  theD2U.SetXYZ(turned(U, 2, aC.XYZ(), Standard_True));
+  theD2V.SetXYZ(turned(U, 0, aC2.XYZ(), Standard_False));
+  theD2UV.SetXYZ(turned(U, 1, aC1.XYZ(), Standard_False));
+  theD3U.SetXYZ(turned(U, 3, aC.XYZ(), Standard_True));
+  theD3V.SetXYZ(turned(U, 0, aC3.XYZ(), Standard_False));
+  theD3UUV.SetXYZ(turned(U, 2, aC1.XYZ(), Standard_False));
+  theD3UVV.SetXYZ(turned(U, 1, aC2.XYZ(), Standard_False));
+}
+
+gp_Vec Geom_SurfaceOfRevolution::DN(const Standard_Real U, const Standard_Real V, const Standard_Integer Nu,
+                                    const Standard_Integer Nv) const
+{
+  if (Nu < 0 || Nv < 0 || Nu + Nv < 1)
+    Standard_RangeError::Raise("Geom_SurfaceOfRevolution::DN");
+  if (Nv == 0)
+    return gp_Vec(turned(U, Nu, myBasis->Value(V).XYZ(), Standard_True));
+  return gp_Vec(turned(U, Nu, myBasis->DN(V, Nv).XYZ(), Standard_False));
+}
+
+void Geom_SurfaceOfRevolution::Transform(const gp_Trsf& theT)
+{
+  myBasis->Transform(theT);
+  myLocation.Transform(theT);
+  myDirection.Transform(theT);
+  if (theT.IsNegative())
+    myDirection.Reverse();
+}
+
+Handle(Geom_Geometry) Geom_SurfaceOfRevolution::Copy() const
+{
+  return new Geom_SurfaceOfRevolution(myBasis, Axis());
+}

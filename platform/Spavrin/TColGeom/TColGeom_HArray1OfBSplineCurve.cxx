@@ -1,0 +1,2 @@
+#include <TColGeom_HArray1OfBSplineCurve.hxx>
+IMPLEMENT_HARRAY1(TColGeom_HArray1OfBSplineCurve)

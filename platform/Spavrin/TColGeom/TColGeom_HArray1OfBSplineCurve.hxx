@@ -1,0 +1,6 @@
+#ifndef TColGeom_HArray1OfBSplineCurve_HeaderFile
+#define TColGeom_HArray1OfBSplineCurve_HeaderFile
+#include <TCollection_HArray1.hxx>
+#include <TColGeom_Array1OfBSplineCurve.hxx>
+DEFINE_HARRAY1(TColGeom_HArray1OfBSplineCurve, TColGeom_Array1OfBSplineCurve)
+#endif

@@ -1,0 +1,2 @@
+#include <TColGeom_HSequenceOfBoundedCurve.hxx>
+IMPLEMENT_HSEQUENCE(TColGeom_HSequenceOfBoundedCurve)

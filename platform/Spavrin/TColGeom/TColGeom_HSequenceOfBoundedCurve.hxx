@@ -1,0 +1,6 @@
+#ifndef TColGeom_HSequenceOfBoundedCurve_HeaderFile
+#define TColGeom_HSequenceOfBoundedCurve_HeaderFile
+#include <TCollection_HSequence.hxx>
+#include <TColGeom_SequenceOfBoundedCurve.hxx>
+DEFINE_HSEQUENCE(TColGeom_HSequenceOfBoundedCurve, TColGeom_SequenceOfBoundedCurve)
+#endif

@@ -1,0 +1,2 @@
+#include <TColGeom_SequenceOfBoundedCurve.hxx>
+IMPLEMENT_SEQUENCE(TColGeom_SequenceOfBoundedCurve, TColGeom_SequenceNodeOfSequenceOfBoundedCurve)

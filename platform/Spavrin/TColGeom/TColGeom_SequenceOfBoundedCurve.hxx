@@ -1,0 +1,6 @@
+#ifndef TColGeom_SequenceOfBoundedCurve_HeaderFile
+#define TColGeom_SequenceOfBoundedCurve_HeaderFile
+#include <TCollection_Sequence.hxx>
+#include <Geom_BoundedCurve.hxx>
+DEFINE_SEQUENCE(TColGeom_SequenceOfBoundedCurve, TColGeom_SequenceNodeOfSequenceOfBoundedCurve, Handle(Geom_BoundedCurve))
+#endif

@@ -1,0 +1,2 @@
+#include <TColGeom_SequenceOfCurve.hxx>
+IMPLEMENT_SEQUENCE(TColGeom_SequenceOfCurve, TColGeom_SequenceNodeOfSequenceOfCurve)
