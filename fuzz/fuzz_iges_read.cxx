@@ -1,0 +1,75 @@
+// Fuzz target of the IGES reader: any bytes are written to a file and read
+// into a model, plain and scrambled; the read must end with a model or a
+// failure, and a model that was read must dump and write back.
+#include <IGESData.hxx>
+#include <IGESData_IGESDumper.hxx>
+#include <IGESData_IGESModel.hxx>
+#include <IGESData_IGESWriter.hxx>
+#include <IGESFile_Read.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
+#include <Standard_Failure.hxx>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+const std::string& fileName()
+{
+  static const std::string THE_NAME = "/tmp/qvr_fuzz_iges_" + std::to_string(::getpid()) + ".igs";
+  return THE_NAME;
+}
+
+void readOne(const bool theFnes)
+{
+  Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
+  const Standard_Integer     aStatus =
+    theFnes ? IGESFile_ReadFNES(fileName().c_str(), aModel, IGESData::Protocol())
+            : IGESFile_Read(fileName().c_str(), aModel, IGESData::Protocol());
+  if (aStatus != 0)
+  {
+    // A failure must come with its reasons.
+    if (aModel->GlobalCheck()->NbFails() == 0)
+      std::abort();
+    return;
+  }
+  // What was read can be dumped and written.
+  std::ostringstream               aDumpStream;
+  const Handle(Message_Messenger) aMessenger = new Message_Messenger(aDumpStream);
+  IGESData_IGESDumper              aDumper(aModel, IGESData::Protocol());
+  aModel->DumpHeader(aMessenger);
+  for (Standard_Integer i = 1; i <= aModel->NbEntities(); ++i)
+    aDumper.Dump(aModel->Entity(i), aMessenger, 5, 1);
+  IGESData_IGESWriter aWriter(aModel);
+  aWriter.SendModel(IGESData::Protocol());
+  std::ostringstream aFile;
+  aWriter.Print(aFile);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  IGESData::Init();
+  // The reader traces its messages on the default messenger: silence it.
+  Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t theSize)
+{
+  FILE* aFile = std::fopen(fileName().c_str(), "wb");
+  if (aFile == nullptr)
+    return 0;
+  if (theSize > 0)
+    std::fwrite(theData, 1, theSize, aFile);
+  std::fclose(aFile);
+  readOne(false);
+  readOne(true);
+  return 0;
+}

@@ -1,0 +1,3 @@
+#include <IGESData_DefSwitch.hxx>
+
+IMPLEMENT_STANDARD_STORABLE_TYPE(IGESData_DefSwitch)

@@ -1,0 +1,2 @@
+#include <IGESData_HArray1OfIGESEntity.hxx>
+IMPLEMENT_HARRAY1(IGESData_HArray1OfIGESEntity)

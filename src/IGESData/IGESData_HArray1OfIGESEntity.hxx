@@ -1,0 +1,6 @@
+#ifndef IGESData_HArray1OfIGESEntity_HeaderFile
+#define IGESData_HArray1OfIGESEntity_HeaderFile
+#include <IGESData_Array1OfIGESEntity.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(IGESData_HArray1OfIGESEntity, IGESData_Array1OfIGESEntity)
+#endif

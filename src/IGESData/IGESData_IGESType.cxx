@@ -1,0 +1,1 @@
+#include <IGESData_IGESType.hxx>

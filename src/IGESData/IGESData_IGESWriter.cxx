@@ -1,0 +1,569 @@
+#include <IGESData_IGESWriter.hxx>
+
+#include <IGESData_ColorEntity.hxx>
+#include <IGESData_LevelListEntity.hxx>
+#include <IGESData_LineFontEntity.hxx>
+#include <IGESData_ViewKindEntity.hxx>
+#include <Interface_InterfaceError.hxx>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace
+{
+const Standard_Integer THE_MAX_SEQUENCE = 9999999; // 7 columns of sequence number
+
+// The byte that stands for theChar in the scrambled variant.
+inline Standard_Character scrambled(const Standard_Character theChar)
+{
+  const unsigned aCode = static_cast<unsigned char>(theChar);
+  if (aCode >= 128)
+    return theChar;
+  return static_cast<Standard_Character>(0x80 | ((aCode + 37) % 128));
+}
+
+// Fits in an 8-column integer field.
+inline Standard_Boolean fitsEight(const Standard_Integer theValue)
+{
+  return theValue >= -9999999 && theValue <= 99999999;
+}
+
+inline Standard_Boolean fitsTwo(const Standard_Integer theValue)
+{
+  return theValue >= 0 && theValue <= 99;
+}
+
+Standard_Boolean hasLineEnd(const Standard_CString theText)
+{
+  return std::strpbrk(theText, "\r\n") != nullptr;
+}
+
+Standard_Boolean linesFit(const Handle(TColStd_HSequenceOfHAsciiString)& theLines, const Standard_Integer theMax)
+{
+  if (theLines.IsNull())
+    return Standard_True;
+  const Standard_Integer aNb = theLines->Length();
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    const Handle(TCollection_HAsciiString)& aLine = theLines->Value(i);
+    if (!aLine.IsNull() && (aLine->Length() > theMax || hasLineEnd(aLine->ToCString())))
+      return Standard_False;
+  }
+  return Standard_True;
+}
+
+// Writes one record (already 80 characters) and its line end.
+void putRecord(Standard_OStream&      theStream,
+               const Standard_CString theRecord,
+               const Standard_Boolean theScrambled,
+               const Standard_Boolean theFlush)
+{
+  if (theScrambled)
+  {
+    Standard_Character aBuffer[81];
+    for (Standard_Integer i = 0; i < 80; ++i)
+      aBuffer[i] = scrambled(theRecord[i]);
+    aBuffer[80] = '\0';
+    theStream.write(aBuffer, 80);
+  }
+  else
+    theStream.write(theRecord, 80);
+  if (theFlush)
+    theStream << std::endl;
+  else
+    theStream << "\n";
+}
+
+// A line followed by blanks up to theWidth, then theTail.
+void padded(Standard_Character* theRecord, const Standard_CString theLine, const Standard_Integer theWidth)
+{
+  const Standard_Integer aLen = static_cast<Standard_Integer>(std::strlen(theLine));
+  std::memcpy(theRecord, theLine, static_cast<std::size_t>(aLen));
+  std::memset(theRecord + aLen, ' ', static_cast<std::size_t>(theWidth - aLen));
+}
+} // namespace
+
+IGESData_IGESWriter::IGESData_IGESWriter()
+    : myGlobal(new TColStd_HSequenceOfHAsciiString()),
+      myParams(new TColStd_HSequenceOfHAsciiString()),
+      mySep(','),
+      myEnd(';'),
+      myDirs(0, 0),
+      myPNum(1, 1),
+      myLine(73),
+      mySection(0),
+      myStep(-1),
+      myWriteMode(0),
+      myFloatWriter(9),
+      myCheck(new Interface_Check()),
+      myCurrentEnt(0)
+{
+  myPNum.Init(0);
+}
+
+IGESData_IGESWriter::IGESData_IGESWriter(const Handle(IGESData_IGESModel)& theModel)
+    : myModel(theModel),
+      myGlobal(new TColStd_HSequenceOfHAsciiString()),
+      myParams(new TColStd_HSequenceOfHAsciiString()),
+      mySep(','),
+      myEnd(';'),
+      myDirs(0, theModel.IsNull() ? 0 : theModel->NbEntities()),
+      myPNum(1, (theModel.IsNull() ? 0 : theModel->NbEntities()) + 1),
+      myLine(73),
+      mySection(0),
+      myStep(-1),
+      myWriteMode(0),
+      myFloatWriter(9),
+      myCheck(new Interface_Check()),
+      myCurrentEnt(0)
+{
+  myPNum.Init(0);
+}
+
+IGESData_IGESWriter::IGESData_IGESWriter(const IGESData_IGESWriter&)
+    : IGESData_IGESWriter()
+{
+}
+
+// ---------------------------------------------------------------- lines
+
+void IGESData_IGESWriter::moveLine()
+{
+  if (myLine.IsEmpty())
+    return;
+  if (mySection <= 2)
+    myGlobal->Append(myLine.Moved());
+  else
+    myParams->Append(myLine.Moved());
+}
+
+void IGESData_IGESWriter::addString(const Standard_CString theText,
+                                    const Standard_Integer theLength,
+                                    const Standard_Integer theMore)
+{
+  Standard_Integer aLen = theLength;
+  if (aLen < 1)
+    aLen = static_cast<Standard_Integer>(std::strlen(theText));
+  // One character of room is kept for the delimiter that follows, so that a
+  // value and its delimiter stay on one line.
+  if (!myLine.CanGet(aLen + theMore + 1))
+    moveLine();
+  const Standard_Integer aMax  = mySection == 3 ? 64 : 72;
+  Standard_CString       aText = theText;
+  while (aLen > aMax)
+  {
+    myLine.Add(aText, aMax);
+    moveLine();
+    aText += aMax;
+    aLen -= aMax;
+  }
+  myLine.Add(aText, aLen);
+}
+
+void IGESData_IGESWriter::addChar(const Standard_Character theChar, const Standard_Integer theMore)
+{
+  if (!myLine.CanGet(theMore + 1))
+    moveLine();
+  myLine.Add(theChar);
+}
+
+// ---------------------------------------------------------------- sections
+
+void IGESData_IGESWriter::SendStartLine(const Standard_CString theText)
+{
+  if (theText == nullptr || theText[0] == '\0')
+    return;
+  if (myStart.IsNull())
+    myStart = new TColStd_HSequenceOfHAsciiString();
+  Standard_CString       aText = theText;
+  Standard_Integer       aLen  = static_cast<Standard_Integer>(std::strlen(aText));
+  while (aLen > 72)
+  {
+    myStart->Append(new TCollection_HAsciiString(std::string(aText, 72).c_str()));
+    aText += 72;
+    aLen -= 72;
+  }
+  myStart->Append(new TCollection_HAsciiString(aText));
+}
+
+void IGESData_IGESWriter::SectionS()
+{
+  if (mySection != 0)
+    Interface_InterfaceError::Raise("IGESWriter : SectionS");
+  mySection = 1;
+}
+
+void IGESData_IGESWriter::SectionG(const IGESData_GlobalSection& theHeader)
+{
+  if (mySection != 1)
+    Interface_InterfaceError::Raise("IGESWriter : SectionG");
+  mySection = 2;
+  mySep     = theHeader.Separator();
+  myEnd     = theHeader.EndMark();
+  myLine.SetMax(72);
+  const Handle(Interface_ParamSet) aParams = theHeader.Params();
+  const Standard_Integer           aNb     = aParams->NbParams();
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    const Interface_FileParameter& aParam = aParams->Param(i);
+    addString(aParam.CValue(), aParam.Value().Length());
+    addChar(i < aNb ? mySep : myEnd);
+  }
+  moveLine();
+}
+
+void IGESData_IGESWriter::SectionsDP()
+{
+  if (mySection != 2)
+    Interface_InterfaceError::Raise("IGESWriter : SectionsDP");
+  mySection = 3;
+  myLine.SetMax(64);
+  myStep = 4;
+}
+
+void IGESData_IGESWriter::SectionT()
+{
+  if (mySection != 3)
+    Interface_InterfaceError::Raise("IGESWriter : SectionT");
+  mySection = 4;
+  myPNum.SetValue(myPNum.Upper(), myParams->Length() + 1);
+}
+
+// ---------------------------------------------------------------- entities
+
+Standard_Integer IGESData_IGESWriter::entityNumber(const Handle(IGESData_IGESEntity)& theEnt,
+                                                   const Standard_CString             theWhat)
+{
+  if (theEnt.IsNull())
+    return 0;
+  const Standard_Integer aNum = myModel.IsNull() ? 0 : myModel->DNum(theEnt);
+  if (aNum == 0)
+  {
+    // The reference cannot be written: the file would lose it silently.
+    std::string aText = std::string("IGESWriter : ") + theWhat + " refers to an entity not in the model, written 0";
+    if (myCurrentEnt > 0)
+      aText += ", entity D" + std::to_string(2 * myCurrentEnt - 1);
+    myCheck->AddFail(aText.c_str(), (std::string("IGESWriter : ") + theWhat + " refers to an entity not in the model").c_str());
+  }
+  return aNum;
+}
+
+void IGESData_IGESWriter::DirPart(const Handle(IGESData_IGESEntity)& theEnt)
+{
+  if (mySection != 3 && myStep != 4)
+    Interface_InterfaceError::Raise("IGESWriter : DirPart");
+  const Standard_Integer aNum = (myModel.IsNull() || theEnt.IsNull()) ? 0 : myModel->Number(theEnt);
+  if (aNum <= 0 || aNum > myDirs.Upper())
+    return;
+  myCurrentEnt = aNum;
+
+  // A slot holding an entity of another kind than its field expects is
+  // written as the reference it is, so that the field reads back the same.
+  const Handle(IGESData_IGESEntity) aStruct = theEnt->Structure();
+  const Standard_Integer aStructNum = aStruct.IsNull() ? 0 : -entityNumber(aStruct, "structure");
+
+  Standard_Integer aFont = 0;
+  if (theEnt->DefLineFont() == IGESData_DefTypeValue)
+    aFont = theEnt->RankLineFont();
+  else if (!theEnt->DirFieldEntity(4).IsNull())
+    aFont = -entityNumber(theEnt->DirFieldEntity(4), "line font");
+
+  Standard_Integer aLevel = 0;
+  if (theEnt->DefLevel() == IGESData_DefListOne)
+    aLevel = theEnt->Level();
+  else if (!theEnt->DirFieldEntity(5).IsNull())
+    aLevel = -entityNumber(theEnt->DirFieldEntity(5), "level");
+
+  const Standard_Integer aView   = entityNumber(theEnt->DirFieldEntity(6), "view");
+  const Standard_Integer aTransf = entityNumber(theEnt->DirFieldEntity(7), "transformation");
+  const Standard_Integer aLabel  = entityNumber(theEnt->DirFieldEntity(8), "label display");
+
+  Standard_Integer aColor = 0;
+  if (theEnt->DefColor() == IGESData_DefTypeValue)
+    aColor = theEnt->RankColor();
+  else if (!theEnt->DirFieldEntity(13).IsNull())
+    aColor = -entityNumber(theEnt->DirFieldEntity(13), "colour");
+
+  Standard_Character aRes1[9], aRes2[9];
+  theEnt->CResValues(aRes1, aRes2);
+
+  Standard_Character aLabelText[9] = "        ";
+  if (theEnt->HasShortLabel())
+  {
+    const Handle(TCollection_HAsciiString)& aShort = theEnt->ShortLabel();
+    const Standard_Integer                  aLen   = aShort->Length() < 8 ? aShort->Length() : 8;
+    std::memcpy(aLabelText, aShort->ToCString(), static_cast<std::size_t>(aLen));
+  }
+  Standard_Character aSubText[9] = "        ";
+  if (theEnt->HasSubScriptNumber())
+  {
+    Standard_Character aBuffer[32];
+    std::snprintf(aBuffer, sizeof(aBuffer), "%8d", theEnt->SubScriptNumber());
+    const std::size_t aLen = std::strlen(aBuffer);
+    if (aLen <= 8)
+      std::memcpy(aSubText, aBuffer, 8);
+    else
+    {
+      myCheck->AddFail("IGESWriter : subscript number of more than 8 digits, not written");
+    }
+  }
+
+  myDirs.ChangeValue(aNum).Init(theEnt->TypeNumber(), 0, aStructNum, aFont, aLevel, aView, aTransf, aLabel,
+                                theEnt->BlankStatus(), theEnt->SubordinateStatus(), theEnt->UseFlag(),
+                                theEnt->HierarchyStatus(), theEnt->TypeNumber(), theEnt->LineWeightNumber(), aColor,
+                                0, theEnt->FormNumber(), aRes1, aRes2, aLabelText, aSubText);
+  myStep = 0;
+}
+
+void IGESData_IGESWriter::OwnParams(const Handle(IGESData_IGESEntity)& theEnt)
+{
+  if (mySection != 3 && myStep != 0)
+    Interface_InterfaceError::Raise("IGESWriter : OwnParams");
+  const Standard_Integer aNum = (myModel.IsNull() || theEnt.IsNull()) ? 0 : myModel->Number(theEnt);
+  if (aNum >= 1 && aNum < myPNum.Upper())
+    myPNum.SetValue(aNum, myParams->Length() + 1);
+  else
+    myCheck->AddFail("IGESWriter : parameters sent for an entity not in the model");
+  myCurrentEnt = aNum;
+  myLine.Clear();
+  addString(TCollection_AsciiString(theEnt.IsNull() ? 0 : theEnt->TypeNumber()).ToCString());
+  myStep = 1;
+}
+
+void IGESData_IGESWriter::Associativities(const Handle(IGESData_IGESEntity)& theEnt)
+{
+  if (mySection != 3 && myStep != 1)
+    Interface_InterfaceError::Raise("IGESWriter : Associativities");
+  myStep = 2;
+  if (theEnt.IsNull() || (!theEnt->ArePresentAssociativities() && !theEnt->ArePresentProperties()))
+    return;
+  Send(theEnt->NbAssociativities());
+  for (Interface_EntityIterator anIter = theEnt->Associativities(); anIter.More(); anIter.Next())
+    Send(Handle(IGESData_IGESEntity)::DownCast(anIter.Value()));
+}
+
+void IGESData_IGESWriter::Properties(const Handle(IGESData_IGESEntity)& theEnt)
+{
+  if (mySection != 3 && myStep != 1)
+    Interface_InterfaceError::Raise("IGESWriter : Properties");
+  myStep = 3;
+  if (theEnt.IsNull() || !theEnt->ArePresentProperties())
+    return;
+  Send(theEnt->NbProperties());
+  for (Interface_EntityIterator anIter = theEnt->Properties(); anIter.More(); anIter.Next())
+    Send(Handle(IGESData_IGESEntity)::DownCast(anIter.Value()));
+}
+
+void IGESData_IGESWriter::EndEntity()
+{
+  if (mySection != 3 && myStep != 1)
+    Interface_InterfaceError::Raise("IGESWriter : EndEntity");
+  addChar(myEnd);
+  moveLine();
+  myStep       = 4;
+  myCurrentEnt = 0;
+}
+
+// ---------------------------------------------------------------- parameters
+
+void IGESData_IGESWriter::SendVoid()
+{
+  addChar(mySep);
+}
+
+void IGESData_IGESWriter::Send(const Standard_Integer theValue)
+{
+  addChar(mySep);
+  Standard_Character aText[16];
+  std::snprintf(aText, sizeof(aText), "%d", theValue);
+  addString(aText);
+}
+
+void IGESData_IGESWriter::SendBoolean(const Standard_Boolean theValue)
+{
+  addChar(mySep);
+  addString(theValue ? "1" : "0");
+}
+
+void IGESData_IGESWriter::Send(const Standard_Real theValue)
+{
+  addChar(mySep);
+  const TCollection_AsciiString aText = myFloatWriter.Write(theValue);
+  addString(aText.ToCString(), aText.Length());
+}
+
+void IGESData_IGESWriter::Send(const Handle(TCollection_HAsciiString)& theValue)
+{
+  addChar(mySep);
+  if (theValue.IsNull() || theValue->IsEmpty())
+    return;
+  TCollection_AsciiString aText(theValue->Length());
+  aText += "H";
+  aText += theValue->String();
+  addString(aText.ToCString(), aText.Length());
+}
+
+void IGESData_IGESWriter::SendString(const Handle(TCollection_HAsciiString)& theValue)
+{
+  addChar(mySep);
+  if (theValue.IsNull() || theValue->IsEmpty())
+    return;
+  addString(theValue->ToCString(), theValue->Length());
+}
+
+void IGESData_IGESWriter::Send(const Handle(IGESData_IGESEntity)& theEnt, const Standard_Boolean theNegative)
+{
+  const Standard_Integer aNum = entityNumber(theEnt, "a parameter");
+  Send(theNegative ? -aNum : aNum);
+}
+
+void IGESData_IGESWriter::Send(const gp_XY& theValue)
+{
+  Send(theValue.X());
+  Send(theValue.Y());
+}
+
+void IGESData_IGESWriter::Send(const gp_XYZ& theValue)
+{
+  Send(theValue.X());
+  Send(theValue.Y());
+  Send(theValue.Z());
+}
+
+// ---------------------------------------------------------------- output
+
+Handle(TColStd_HSequenceOfHAsciiString) IGESData_IGESWriter::SectionStrings(const Standard_Integer theNumSec) const
+{
+  if (theNumSec <= 0)
+    return Handle(TColStd_HSequenceOfHAsciiString)();
+  if (theNumSec == 1)
+    return myStart;
+  if (theNumSec == 2)
+    return myGlobal;
+  return myParams;
+}
+
+Standard_Boolean IGESData_IGESWriter::canPrint() const
+{
+  const Standard_Integer aNbEnt   = myDirs.Upper();
+  const Standard_Integer aNbStart = myStart.IsNull() ? 1 : myStart->Length();
+  Standard_CString       aProblem = nullptr;
+  if (aNbStart > THE_MAX_SEQUENCE || myGlobal->Length() > THE_MAX_SEQUENCE || myParams->Length() > THE_MAX_SEQUENCE
+      || static_cast<long long>(aNbEnt) * 2 > THE_MAX_SEQUENCE)
+    aProblem = "IGESWriter : more records in a section than 7 columns can number";
+  else if (!linesFit(myStart, 72) || !linesFit(myGlobal, 72) || !linesFit(myParams, 64))
+    aProblem = "IGESWriter : a line does not fit in its record";
+  for (Standard_Integer n = 1; aProblem == nullptr && n <= aNbEnt; ++n)
+  {
+    const Standard_Integer aStart = myPNum.Value(n);
+    const Standard_Integer aNext  = myPNum.Value(n + 1);
+    if (aStart < 1 || aNext <= aStart)
+    {
+      aProblem = "IGESWriter : an entity has no parameter data";
+      break;
+    }
+    Standard_Integer   v[17];
+    Standard_Character aTexts[4][9];
+    myDirs.Value(n).Values(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13],
+                           v[14], v[15], v[16], aTexts[0], aTexts[1], aTexts[2], aTexts[3]);
+    v[1]  = aStart;
+    v[15] = aNext - aStart;
+    for (Standard_Integer i = 0; i < 17 && aProblem == nullptr; ++i)
+    {
+      const Standard_Boolean aStatus = i >= 8 && i <= 11;
+      if (aStatus ? !fitsTwo(v[i]) : !fitsEight(v[i]))
+        aProblem = "IGESWriter : a directory field does not fit in its columns";
+    }
+    for (Standard_Integer i = 0; i < 4 && aProblem == nullptr; ++i)
+    {
+      if (hasLineEnd(aTexts[i]))
+        aProblem = "IGESWriter : a directory text holds a line end";
+    }
+  }
+  if (aProblem == nullptr)
+    return Standard_True;
+  myCheck->AddFail(aProblem, aProblem);
+  return Standard_False;
+}
+
+Standard_Boolean IGESData_IGESWriter::Print(Standard_OStream& theStream) const
+{
+  if (!theStream.good())
+    return Standard_False;
+  if (mySection != 4)
+    Interface_InterfaceError::Raise("IGESWriter not ready for Print");
+  // A record that is not 80 columns would make the whole file unreadable:
+  // nothing is written unless every record fits.
+  if (!canPrint())
+    return Standard_False;
+
+  const Standard_Boolean aScrambled = myWriteMode >= 10;
+  Standard_Character     aRecord[128];
+
+  // Start section.
+  const Standard_Integer aNbStart = myStart.IsNull() ? 0 : myStart->Length();
+  if (aNbStart == 0)
+  {
+    if (aScrambled)
+      theStream << "                              ***  Korvat/Baniq  DESKTOP CLIPBOARD  ***" << std::endl;
+    std::memset(aRecord, ' ', 72);
+    std::snprintf(aRecord + 72, sizeof(aRecord) - 72, "S%7.7d", 1);
+    putRecord(theStream, aRecord, aScrambled, Standard_True);
+  }
+  for (Standard_Integer i = 1; i <= aNbStart && theStream.good(); ++i)
+  {
+    padded(aRecord, myStart->Value(i)->ToCString(), 72);
+    std::snprintf(aRecord + 72, sizeof(aRecord) - 72, "S%7.7d", i);
+    putRecord(theStream, aRecord, aScrambled, Standard_True);
+  }
+
+  // Global section.
+  const Standard_Integer aNbGlobal = myGlobal->Length();
+  for (Standard_Integer i = 1; i <= aNbGlobal && theStream.good(); ++i)
+  {
+    padded(aRecord, myGlobal->Value(i)->ToCString(), 72);
+    std::snprintf(aRecord + 72, sizeof(aRecord) - 72, "G%7.7d", i);
+    putRecord(theStream, aRecord, aScrambled, Standard_True);
+  }
+
+  // Directory entry section.
+  const Standard_Integer aNbEnt = myDirs.Upper();
+  for (Standard_Integer n = 1; n <= aNbEnt && theStream.good(); ++n)
+  {
+    Standard_Integer   v[17];
+    Standard_Character aRes1[9], aRes2[9], aLabel[9], aSub[9];
+    myDirs.Value(n).Values(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13],
+                           v[14], v[15], v[16], aRes1, aRes2, aLabel, aSub);
+    const Standard_Integer aStart = myPNum.Value(n);
+    const Standard_Integer aCount = myPNum.Value(n + 1) - aStart;
+    std::snprintf(aRecord, sizeof(aRecord), "%8d%8d%8d%8d%8d%8d%8d%8d%2.2d%2.2d%2.2d%2.2dD%7.7d", v[0], aStart, v[2],
+                  v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], 2 * n - 1);
+    putRecord(theStream, aRecord, aScrambled, Standard_False);
+    std::snprintf(aRecord, sizeof(aRecord), "%8d%8d%8d%8d%8d%8s%8s%8s%8sD%7.7d", v[12], v[13], v[14], aCount, v[16],
+                  aRes1, aRes2, aLabel, aSub, 2 * n);
+    putRecord(theStream, aRecord, aScrambled, Standard_False);
+  }
+
+  // Parameter data section.
+  for (Standard_Integer n = 1; n <= aNbEnt && theStream.good(); ++n)
+  {
+    const Standard_Integer aNext = myPNum.Value(n + 1);
+    for (Standard_Integer j = myPNum.Value(n); j < aNext && theStream.good(); ++j)
+    {
+      padded(aRecord, myParams->Value(j)->ToCString(), 64);
+      std::snprintf(aRecord + 64, sizeof(aRecord) - 64, " %7.7dP%7.7d", 2 * n - 1, j);
+      putRecord(theStream, aRecord, aScrambled, Standard_True);
+    }
+  }
+
+  // Terminate section.
+  if (theStream.good())
+  {
+    std::snprintf(aRecord, sizeof(aRecord), "S%7dG%7dD%7dP%7d%40sT0000001", aNbStart > 0 ? aNbStart : 1, aNbGlobal,
+                  2 * aNbEnt, myParams->Length(), "");
+    putRecord(theStream, aRecord, aScrambled, Standard_False);
+  }
+  theStream.flush();
+  return theStream.good();
+}

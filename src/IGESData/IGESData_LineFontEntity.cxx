@@ -1,0 +1,3 @@
+#include <IGESData_LineFontEntity.hxx>
+
+IMPLEMENT_STANDARD_RTTI(IGESData_LineFontEntity, IGESData_IGESEntity)

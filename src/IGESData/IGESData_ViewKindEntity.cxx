@@ -1,0 +1,3 @@
+#include <IGESData_ViewKindEntity.hxx>
+
+IMPLEMENT_STANDARD_RTTI(IGESData_ViewKindEntity, IGESData_IGESEntity)

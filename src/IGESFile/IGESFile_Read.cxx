@@ -1,0 +1,1410 @@
+#include <IGESFile_Read.hxx>
+
+#include <IGESData_IGESReaderData.hxx>
+#include <IGESData_IGESReaderTool.hxx>
+#include <Interface_Check.hxx>
+#include <Interface_ParamType.hxx>
+#include <Interface_ReportEntity.hxx>
+#include <Message_Msg.hxx>
+#include <OSD_OpenFile.hxx>
+#include <Standard_Failure.hxx>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The lexer: plain functions over state that lives in this file only.  Each
+// reading sets the state up (lexerInit) and releases it (lexerFree) whatever
+// its outcome; nothing of one reading is seen by the next one.
+
+namespace
+{
+
+// ---------------------------------------------------------------------------
+// Messages
+// ---------------------------------------------------------------------------
+
+enum Gravity
+{
+  Gravity_Fail    = 0,
+  Gravity_Warning = 1,
+  Gravity_Info    = 2
+};
+
+// An argument of a keyed message, kept as text for the case where no
+// message file gives the key a text.
+struct MsgArg
+{
+  MsgArg(const Standard_Integer theValue) : myIsInt(true), myInt(theValue) {}
+  MsgArg(const char* theText) : myIsInt(false), myInt(0), myText(theText != nullptr ? theText : "") {}
+  bool             myIsInt;
+  Standard_Integer myInt;
+  std::string      myText;
+};
+
+// Sends a keyed message to theCheck.  When the key has no text (no message
+// file loaded), the message is kept as a literal whose text is the key
+// followed by its arguments and whose original is the key, so that neither
+// the key nor the arguments are lost.
+void sendKeyed(const Handle(Interface_Check)& theCheck,
+               const Gravity                  theGravity,
+               const char*                    theKey,
+               const std::vector<MsgArg>&     theArgs = std::vector<MsgArg>())
+{
+  Message_Msg aMsg(theKey);
+  if (aMsg.IsKnown())
+  {
+    for (const MsgArg& anArg : theArgs)
+    {
+      if (anArg.myIsInt)
+        aMsg.Arg(anArg.myInt);
+      else
+        aMsg.Arg(anArg.myText.c_str());
+    }
+    if (theGravity == Gravity_Fail)
+      theCheck->SendFail(aMsg);
+    else if (theGravity == Gravity_Warning)
+      theCheck->SendWarning(aMsg);
+    else
+      theCheck->SendMsg(aMsg);
+    return;
+  }
+  std::string aText(theKey);
+  for (std::size_t i = 0; i < theArgs.size(); ++i)
+  {
+    aText += (i == 0 ? " : " : ", ");
+    aText += theArgs[i].myIsInt ? std::to_string(theArgs[i].myInt) : theArgs[i].myText;
+  }
+  if (theGravity == Gravity_Fail)
+    theCheck->AddFail(aText.c_str(), theKey);
+  else if (theGravity == Gravity_Warning)
+    theCheck->AddWarning(aText.c_str(), theKey);
+  else
+    theCheck->AddInfo(aText.c_str(), theKey);
+}
+
+// A literal message about one directory entry, attached to its entity once
+// the model is loaded.
+struct EntityMessage
+{
+  Standard_Integer mySeq; // sequence number of the first directory record
+  bool             myIsFail;
+  std::string      myText;
+  std::string      myOriginal;
+};
+
+// ---------------------------------------------------------------------------
+// Numbers read from file text: never overflow, saturate instead
+// ---------------------------------------------------------------------------
+
+constexpr long long THE_SATURATION = 2000000000LL; // below INT_MAX
+
+// Reads an integer like "%d" does: leading blanks skipped, an optional sign,
+// then the digits.  False when there is no digit.
+bool readInteger(const char* theText, const int theLength, Standard_Integer& theValue)
+{
+  int i = 0;
+  while (i < theLength && (theText[i] == ' ' || theText[i] == '\t'))
+    ++i;
+  bool isNegative = false;
+  if (i < theLength && (theText[i] == '+' || theText[i] == '-'))
+  {
+    isNegative = theText[i] == '-';
+    ++i;
+  }
+  long long aValue   = 0;
+  bool      hasDigit = false;
+  while (i < theLength && theText[i] >= '0' && theText[i] <= '9')
+  {
+    hasDigit = true;
+    if (aValue < THE_SATURATION)
+      aValue = aValue * 10 + (theText[i] - '0');
+    ++i;
+  }
+  if (!hasDigit)
+    return false;
+  if (aValue > THE_SATURATION)
+    aValue = THE_SATURATION;
+  theValue = static_cast<Standard_Integer>(isNegative ? -aValue : aValue);
+  return true;
+}
+
+// The absolute value of the integer of a token (0 when it holds no digit).
+long long tokenMagnitude(const char* theText)
+{
+  Standard_Integer aValue = 0;
+  if (!readInteger(theText, static_cast<int>(std::strlen(theText)), aValue))
+    return 0;
+  return aValue < 0 ? -static_cast<long long>(aValue) : aValue;
+}
+
+// ---------------------------------------------------------------------------
+// Storage, by pages: no token or entry is allocated by itself
+// ---------------------------------------------------------------------------
+
+constexpr std::size_t THE_STRING_PAGE = 10000;
+constexpr std::size_t THE_NODE_PAGE   = 20001;
+constexpr std::size_t THE_ENTRY_PAGE  = 1000;
+
+class StringPool
+{
+public:
+  // Room for theSize characters, in the current page or a new one (a page
+  // of its own for a large request).
+  char* Allocate(const std::size_t theSize)
+  {
+    if (myPages.empty() || myUsed + theSize > myPageSize)
+    {
+      const std::size_t aPageSize = std::max(THE_STRING_PAGE, theSize);
+      myPages.emplace_back(new char[aPageSize]);
+      myPageSize = aPageSize;
+      myUsed     = 0;
+    }
+    char* aPlace = myPages.back().get() + myUsed;
+    myUsed += theSize;
+    return aPlace;
+  }
+
+  void Release()
+  {
+    myPages.clear();
+    myPages.shrink_to_fit();
+    myUsed     = 0;
+    myPageSize = 0;
+  }
+
+private:
+  std::vector<std::unique_ptr<char[]>> myPages;
+  std::size_t                          myUsed     = 0;
+  std::size_t                          myPageSize = 0;
+};
+
+template <class T, std::size_t PageSize>
+class PagedStore
+{
+public:
+  T* Add()
+  {
+    if (myPages.empty() || myUsedInLast == PageSize)
+    {
+      myPages.emplace_back(new T[PageSize]());
+      myUsedInLast = 0;
+    }
+    T* anItem = myPages.back().get() + myUsedInLast;
+    *anItem   = T();
+    ++myUsedInLast;
+    ++myCount;
+    return anItem;
+  }
+
+  std::size_t Count() const noexcept { return myCount; }
+
+  T& operator[](const std::size_t theIndex) { return myPages[theIndex / PageSize][theIndex % PageSize]; }
+
+  void Release()
+  {
+    myPages.clear();
+    myPages.shrink_to_fit();
+    myUsedInLast = 0;
+    myCount      = 0;
+  }
+
+private:
+  std::vector<std::unique_ptr<T[]>> myPages;
+  std::size_t                       myUsedInLast = 0;
+  std::size_t                       myCount      = 0;
+};
+
+struct ParamNode
+{
+  ParamNode* myNext     = nullptr;
+  char*      myText     = nullptr; // terminated
+  int        myLength   = 0;
+  int        myCapacity = 0; // characters available at myText, terminator included
+  int        myClass    = 0;
+};
+
+struct ParamListHead
+{
+  ParamNode* myFirst = nullptr;
+  ParamNode* myLast  = nullptr;
+  int        myCount = 0;
+};
+
+struct DirEntry
+{
+  Standard_Integer myValues[17] = {};
+  char             myTexts[4][9] = {};
+  ParamListHead    myList;
+  Standard_Integer mySeq       = 0;     // sequence number of its first D record
+  bool             myHasSecond = false; // its second record was read
+};
+
+// ---------------------------------------------------------------------------
+// The lexer's state
+// ---------------------------------------------------------------------------
+
+// Token classes, and the parameter type of each.
+const Interface_ParamType THE_CLASS_TYPES[9] = {
+  Interface_ParamVoid,    // 0 empty
+  Interface_ParamMisc,    // 1 miscellaneous text
+  Interface_ParamText,    // 2 Hollerith string
+  Interface_ParamInteger, // 3 unsigned integer
+  Interface_ParamInteger, // 4 signed integer
+  Interface_ParamReal,    // 5 real with a decimal point
+  Interface_ParamMisc,    // 6 exponent letter without exponent digit
+  Interface_ParamReal,    // 7 real with exponent
+  Interface_ParamEnum     // 8 real without decimal point (1E5)
+};
+
+struct Tokeniser
+{
+  int       myMode       = 0;     // 0 new parameter, 1 append to the last, -1 last closed by the end of the area
+  bool      myInHoll     = false; // a Hollerith string continues in the next record
+  long long myMissing    = 0;     // its characters still expected
+  bool      myTerminated = true;  // the data read since the reset ended with the record delimiter
+  bool      myHasData    = false; // something was read since the reset
+};
+
+struct LexerState
+{
+  StringPool                                   myStrings;
+  PagedStore<ParamNode, THE_NODE_PAGE>         myNodes;
+  PagedStore<DirEntry, THE_ENTRY_PAGE>         myEntries;
+  std::unordered_map<Standard_Integer, std::size_t> myEntryBySeq; // first sequence number -> entry
+  ParamListHead                                myStartList;
+  ParamListHead                                myGlobalList;
+  ParamListHead*                               myCurrentList = nullptr; // null: parameters are dropped
+  std::size_t                                  myNbParams    = 0;       // all lists together
+
+  DirEntry* myOpenEntry = nullptr; // entry whose second record is awaited
+
+  Tokeniser myTok;
+  char      myDelim    = ',';
+  char      myRecDelim = ';';
+
+  Standard_Integer myPPointer   = 0; // directory pointer of the P records being read, 0 none
+  DirEntry*        myPEntry     = nullptr;
+  bool             myPDropping  = false; // the P records being read name no entry
+  Standard_Integer myNbDRecords = 0;     // D records met, rejected ones included
+
+  std::vector<EntityMessage> myEntityMessages;
+
+  // The reading in progress, for the messages of the transfer.
+  Standard_Integer myTransferEntity = 0;
+  Standard_Integer myTransferParam  = 0;
+
+  bool myIsReading = false;
+};
+
+LexerState& lexer()
+{
+  static LexerState THE_STATE;
+  return THE_STATE;
+}
+
+// The lexer's check: it collects the messages of the reading in progress.
+Handle(Interface_Check)& lexerCheck()
+{
+  static Handle(Interface_Check) THE_CHECK = new Interface_Check();
+  return THE_CHECK;
+}
+
+void lexerFree()
+{
+  LexerState& L = lexer();
+  L.myStrings.Release();
+  L.myNodes.Release();
+  L.myEntries.Release();
+  std::unordered_map<Standard_Integer, std::size_t>().swap(L.myEntryBySeq);
+  L.myStartList   = ParamListHead();
+  L.myGlobalList  = ParamListHead();
+  L.myCurrentList = nullptr;
+  L.myNbParams    = 0;
+  L.myOpenEntry   = nullptr;
+  L.myPEntry      = nullptr;
+}
+
+void lexerInit()
+{
+  LexerState& L = lexer();
+  lexerFree();
+  L.myCurrentList = &L.myStartList;
+  L.myTok         = Tokeniser();
+  L.myDelim       = ',';
+  L.myRecDelim    = ';';
+  L.myPPointer    = 0;
+  L.myPDropping   = false;
+  L.myNbDRecords  = 0;
+  L.myEntityMessages.clear();
+  L.myTransferEntity = 0;
+  L.myTransferParam  = 0;
+}
+
+void entityMessage(const Standard_Integer theSeq, const bool theIsFail, const std::string& theText, const char* theOriginal)
+{
+  lexer().myEntityMessages.push_back(EntityMessage{theSeq, theIsFail, theText, theOriginal});
+}
+
+// ---------------------------------------------------------------------------
+// Parameter lists
+// ---------------------------------------------------------------------------
+
+char* storeString(const char* theText, const int theLength, int& theCapacity)
+{
+  theCapacity  = theLength + 1;
+  char* aPlace = lexer().myStrings.Allocate(static_cast<std::size_t>(theCapacity));
+  if (theLength > 0)
+    std::memcpy(aPlace, theText, static_cast<std::size_t>(theLength));
+  aPlace[theLength] = '\0';
+  return aPlace;
+}
+
+void addParam(const int theClass, const char* theText, const int theLength)
+{
+  LexerState& L = lexer();
+  if (L.myCurrentList == nullptr)
+    return;
+  ParamNode* aNode = L.myNodes.Add();
+  aNode->myClass   = theClass;
+  aNode->myLength  = theLength;
+  aNode->myText    = storeString(theText, theLength, aNode->myCapacity);
+  if (L.myCurrentList->myLast == nullptr)
+    L.myCurrentList->myFirst = aNode;
+  else
+    L.myCurrentList->myLast->myNext = aNode;
+  L.myCurrentList->myLast = aNode;
+  ++L.myCurrentList->myCount;
+  ++L.myNbParams;
+}
+
+// Appends characters to the last parameter of the current list.  The text
+// grows by doubling, so that a long Hollerith string costs linear time.
+void appendToLast(const char* theText, const int theLength)
+{
+  LexerState& L = lexer();
+  if (theLength <= 0 || L.myCurrentList == nullptr || L.myCurrentList->myLast == nullptr)
+    return;
+  ParamNode*      aNode   = L.myCurrentList->myLast;
+  const long long aNewLen = static_cast<long long>(aNode->myLength) + theLength;
+  if (aNewLen >= THE_SATURATION)
+    return; // cannot come from a file of sane size; keep what was read
+  if (aNewLen + 1 > aNode->myCapacity)
+  {
+    const long long aCapacity = std::max(aNewLen + 1, 2LL * aNode->myCapacity);
+    char*           aPlace    = L.myStrings.Allocate(static_cast<std::size_t>(aCapacity));
+    std::memcpy(aPlace, aNode->myText, static_cast<std::size_t>(aNode->myLength));
+    aNode->myText     = aPlace;
+    aNode->myCapacity = static_cast<int>(aCapacity);
+  }
+  std::memcpy(aNode->myText + aNode->myLength, theText, static_cast<std::size_t>(theLength));
+  aNode->myLength                = static_cast<int>(aNewLen);
+  aNode->myText[aNode->myLength] = '\0';
+}
+
+// ---------------------------------------------------------------------------
+// Tokeniser
+// ---------------------------------------------------------------------------
+
+// Closes the data read since the last reset (a section or an entity):
+// an unfinished Hollerith string or a missing record delimiter is reported,
+// then the tokeniser starts afresh.  theSeq is the entry concerned, 0 for the
+// global section.
+void closeParams(const Standard_Integer theSeq)
+{
+  LexerState& L = lexer();
+  if (L.myTok.myHasData && L.myCurrentList != nullptr)
+  {
+    if (L.myTok.myInHoll)
+    {
+      const std::string aMissing = std::to_string(L.myTok.myMissing);
+      const std::string aWhere   = theSeq == 0 ? std::string("Global section")
+                                               : "Parameters of entity D" + std::to_string(theSeq);
+      const std::string aText =
+        aWhere + " : Hollerith string shorter than its count, " + aMissing + " character(s) missing, kept as read";
+      if (theSeq == 0)
+        lexerCheck()->AddFail(aText.c_str(), "%s : Hollerith string shorter than its count, %d character(s) missing, kept as read");
+      else
+        entityMessage(theSeq,
+                      true,
+                      aText,
+                      "Parameters of entity D%d : Hollerith string shorter than its count, %d character(s) missing, "
+                      "kept as read");
+    }
+    else if (!L.myTok.myTerminated)
+    {
+      if (theSeq == 0)
+        lexerCheck()->AddWarning("Global section : not ended by the record delimiter");
+      else
+        entityMessage(theSeq,
+                      false,
+                      "Parameters of entity D" + std::to_string(theSeq) + " : not ended by the record delimiter",
+                      "Parameters of entity D%d : not ended by the record delimiter");
+    }
+  }
+  L.myTok = Tokeniser();
+}
+
+inline bool isBlankFrom(const char* theData, int thePos, const int theLength)
+{
+  for (; thePos < theLength; ++thePos)
+    if (theData[thePos] != ' ')
+      return false;
+  return true;
+}
+
+// Cuts the data area theData (theLength characters, at most 80) into
+// parameters of the current list, going on from the state left by the
+// previous record of the same section or entity.
+void splitParams(const char* theData, const int theLength)
+{
+  LexerState& L       = lexer();
+  Tokeniser&  T       = L.myTok;
+  const char  aDelim  = L.myDelim;
+  const char  aRecDel = L.myRecDelim;
+  T.myHasData         = true;
+  int aPos            = 0;
+
+  if (T.myInHoll)
+  {
+    if (T.myMissing > theLength)
+    {
+      appendToLast(theData, theLength);
+      T.myMissing -= theLength;
+      return;
+    }
+    const int aNb = static_cast<int>(T.myMissing);
+    appendToLast(theData, aNb);
+    aPos        = aNb;
+    T.myInHoll  = false;
+    T.myMissing = 0;
+  }
+
+  char aToken[96];
+  int  aLen      = 0;
+  int  aClass    = 0;
+  bool hasBlank  = false; // a blank follows the characters of the token
+  for (;;)
+  {
+    if (aPos >= theLength)
+    {
+      // End of the area: a token not closed by a delimiter is stored.
+      if (aLen > 0)
+      {
+        addParam(aClass, aToken, aLen);
+        T.myMode       = -1;
+        T.myTerminated = false;
+      }
+      return;
+    }
+    const char aChar = theData[aPos];
+    if (aChar == aDelim || aChar == aRecDel)
+    {
+      if (T.myMode == 0)
+        addParam(aClass, aToken, aLen);
+      else if (T.myMode == 1)
+        appendToLast(aToken, aLen);
+      T.myMode = 0;
+      ++aPos;
+      if (aChar == aDelim)
+      {
+        T.myTerminated = false;
+        if (isBlankFrom(theData, aPos, theLength))
+          return;
+      }
+      else
+      {
+        // The rest of the record is not read.
+        T.myTerminated = true;
+        return;
+      }
+      aLen     = 0;
+      aClass   = 0;
+      hasBlank = false;
+      continue;
+    }
+    if (aChar == ' ')
+    {
+      if (aLen > 0)
+      {
+        aToken[aLen++] = ' ';
+        hasBlank       = true;
+      }
+      ++aPos;
+      continue;
+    }
+    if (hasBlank)
+    {
+      aClass   = 1; // embedded blank
+      hasBlank = false;
+    }
+    switch (aChar)
+    {
+      case '0': case '1': case '2': case '3': case '4':
+      case '5': case '6': case '7': case '8': case '9':
+        if (aClass == 0)
+          aClass = 3;
+        else if (aClass == 6)
+          aClass = 7;
+        break;
+      case '+':
+      case '-':
+        if (aClass == 0)
+          aClass = 4;
+        else if (aClass != 6 && aClass != 8)
+          aClass = 1;
+        break;
+      case '.':
+        aClass = (aClass == 0 || aClass == 3 || aClass == 4) ? 5 : 1;
+        break;
+      case 'E': case 'e': case 'D': case 'd':
+        if (aClass == 5)
+          aClass = 6;
+        else if (aClass == 3 || aClass == 4)
+          aClass = 8;
+        else
+          aClass = 1;
+        break;
+      case 'H':
+        if (aClass == 3)
+        {
+          // A Hollerith string: the token's digits are its count.
+          long long aCount = 0;
+          for (int i = 0; i < aLen; ++i)
+            if (aToken[i] >= '0' && aToken[i] <= '9' && aCount < THE_SATURATION)
+              aCount = aCount * 10 + (aToken[i] - '0');
+          aCount         = std::min(aCount, THE_SATURATION);
+          aToken[aLen++] = 'H';
+          aClass         = 2;
+          ++aPos;
+          const long long anAvail = theLength - aPos;
+          if (aCount <= anAvail)
+          {
+            std::memcpy(aToken + aLen, theData + aPos, static_cast<std::size_t>(aCount));
+            aLen += static_cast<int>(aCount);
+            aPos += static_cast<int>(aCount);
+            continue;
+          }
+          std::memcpy(aToken + aLen, theData + aPos, static_cast<std::size_t>(anAvail));
+          aLen += static_cast<int>(anAvail);
+          addParam(2, aToken, aLen);
+          T.myMode       = 1;
+          T.myInHoll     = true;
+          T.myMissing    = aCount - anAvail;
+          T.myTerminated = false;
+          return;
+        }
+        aClass = 1;
+        break;
+      default:
+        aClass = 1;
+        break;
+    }
+    aToken[aLen++] = aChar;
+    ++aPos;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Directory entries
+// ---------------------------------------------------------------------------
+
+const char* const THE_FIELD_NAMES[17] = {"entity type number",
+                                         "parameter data pointer",
+                                         "structure",
+                                         "line font pattern",
+                                         "level",
+                                         "view",
+                                         "transformation matrix",
+                                         "label display associativity",
+                                         "blank status",
+                                         "subordinate entity switch",
+                                         "entity use flag",
+                                         "hierarchy",
+                                         "entity type number (second record)",
+                                         "line weight number",
+                                         "color number",
+                                         "parameter line count",
+                                         "form number"};
+
+// Reads a right-justified integer field of theWidth columns from theStart
+// (0-based): the characters after the last blank make the number, an
+// optional sign first.  A field holding anything but digits, blanks and
+// one leading sign is refused: false, value 0.
+bool fixedInt(const char* theRecord, const int theStart, const int theWidth, Standard_Integer& theValue)
+{
+  theValue       = 0;
+  const char* aF = theRecord + theStart;
+  for (int i = 0; i < theWidth; ++i)
+  {
+    const char c = aF[i];
+    if (c != ' ' && c != '+' && c != '-' && (c < '0' || c > '9'))
+      return false;
+  }
+  // The number: the run of non-blank characters at the right end.
+  int aBegin = theWidth;
+  while (aBegin > 0 && aF[aBegin - 1] != ' ')
+    --aBegin;
+  long long aValue     = 0;
+  bool      isNegative = false;
+  for (int i = aBegin; i < theWidth; ++i)
+  {
+    const char c = aF[i];
+    if (c == '+' || c == '-')
+    {
+      if (i != aBegin)
+        return false;
+      isNegative = c == '-';
+      continue;
+    }
+    aValue = aValue * 10 + (c - '0'); // at most 8 digits
+  }
+  theValue = static_cast<Standard_Integer>(isNegative ? -aValue : aValue);
+  return true;
+}
+
+void readField(DirEntry&              theEntry,
+               const int              theIndex,
+               const char*            theRecord,
+               const int              theStart,
+               const int              theWidth,
+               const Standard_Integer theSeq)
+{
+  Standard_Integer aValue = 0;
+  if (!fixedInt(theRecord, theStart, theWidth, aValue))
+  {
+    std::string aText = "Directory entry D" + std::to_string(theEntry.mySeq) + ", record " + std::to_string(theSeq)
+                        + " : field " + std::to_string(theIndex + 1) + " (" + THE_FIELD_NAMES[theIndex]
+                        + ", columns " + std::to_string(theStart + 1) + "-" + std::to_string(theStart + theWidth)
+                        + ") holds \"" + std::string(theRecord + theStart, static_cast<std::size_t>(theWidth))
+                        + "\", not an integer; read as 0";
+    entityMessage(theEntry.mySeq,
+                  true,
+                  aText,
+                  "Directory entry D%d, record %d : field %d (%s, columns %d-%d) holds \"%s\", not an integer; read as 0");
+  }
+  theEntry.myValues[theIndex] = aValue;
+}
+
+// A D record: an odd sequence number opens an entry, an even one completes
+// the entry opened just before it; any other record is an orphan, reported
+// and dropped.
+void readDirRecord(const Standard_Integer theSeq, const char* theRecord)
+{
+  LexerState& L = lexer();
+  if (theSeq > 0 && (theSeq % 2) == 1)
+  {
+    if (L.myOpenEntry != nullptr)
+    {
+      entityMessage(L.myOpenEntry->mySeq,
+                    false,
+                    "Directory entry D" + std::to_string(L.myOpenEntry->mySeq) + " : second record missing",
+                    "Directory entry D%d : second record missing");
+    }
+    DirEntry* anEntry = L.myEntries.Add();
+    anEntry->mySeq    = theSeq;
+    L.myEntryBySeq.emplace(theSeq, L.myEntries.Count() - 1); // the first entry of a number stays
+    for (int i = 0; i < 8; ++i)
+      readField(*anEntry, i, theRecord, 8 * i, 8, theSeq);
+    for (int i = 0; i < 4; ++i)
+      readField(*anEntry, 8 + i, theRecord, 64 + 2 * i, 2, theSeq);
+    L.myOpenEntry = anEntry;
+    return;
+  }
+  if (theSeq > 0 && L.myOpenEntry != nullptr && L.myOpenEntry->mySeq == theSeq - 1)
+  {
+    DirEntry& anEntry = *L.myOpenEntry;
+    for (int i = 0; i < 5; ++i)
+      readField(anEntry, 12 + i, theRecord, 8 * i, 8, theSeq);
+    for (int i = 0; i < 4; ++i)
+    {
+      std::memcpy(anEntry.myTexts[i], theRecord + 40 + 8 * i, 8);
+      anEntry.myTexts[i][8] = '\0';
+    }
+    anEntry.myHasSecond = true;
+    L.myOpenEntry       = nullptr;
+    return;
+  }
+  const std::string aText = "D record " + std::to_string(theSeq)
+                            + " : no directory entry opened by record " + std::to_string(theSeq - 1)
+                            + " for it; record dropped";
+  lexerCheck()->AddFail(aText.c_str(), "D record %d : no directory entry opened by record %d for it; record dropped");
+}
+
+// ---------------------------------------------------------------------------
+// Parameter records
+// ---------------------------------------------------------------------------
+
+// Selects the entry of a P record by its directory pointer.  A change of
+// pointer closes the parameters of the former entry and resets the
+// tokeniser; a pointer that names no entry drops the records with a fail.
+void startParamLine(const Standard_Integer theSeq, const char* theRecord)
+{
+  LexerState&      L        = lexer();
+  Standard_Integer aPointer = 0;
+  if (!readInteger(theRecord + 65, 7, aPointer))
+    aPointer = 0;
+  if (aPointer == L.myPPointer && (L.myPEntry != nullptr || L.myPDropping))
+    return;
+
+  if (L.myPEntry != nullptr)
+    closeParams(L.myPEntry->mySeq);
+  L.myTok       = Tokeniser();
+  L.myPPointer  = aPointer;
+  L.myPEntry    = nullptr;
+  L.myPDropping = false;
+
+  const auto aFound = L.myEntryBySeq.find(aPointer);
+  if (aFound == L.myEntryBySeq.end())
+  {
+    L.myCurrentList = nullptr;
+    L.myPDropping   = true;
+    const std::string aText = "P record " + std::to_string(theSeq) + " : directory pointer " + std::to_string(aPointer)
+                              + " names no directory entry; its parameters are dropped";
+    lexerCheck()->AddFail(aText.c_str(),
+                          "P record %d : directory pointer %d names no directory entry; its parameters are dropped");
+    return;
+  }
+  L.myPEntry      = &L.myEntries[aFound->second];
+  L.myCurrentList = &L.myPEntry->myList;
+}
+
+// ---------------------------------------------------------------------------
+// Records
+// ---------------------------------------------------------------------------
+
+constexpr int THE_RECORD = 80;
+
+class RecordReader
+{
+public:
+  explicit RecordReader(FILE* theFile) : myFile(theFile), myBuffer(1 << 16) {}
+
+  int Get()
+  {
+    if (myPos == myEnd)
+    {
+      if (myEof)
+        return EOF;
+      myEnd = std::fread(myBuffer.data(), 1, myBuffer.size(), myFile);
+      myPos = 0;
+      if (myEnd == 0)
+      {
+        myEof   = true;
+        myError = std::ferror(myFile) != 0;
+        return EOF;
+      }
+    }
+    return static_cast<unsigned char>(myBuffer[myPos++]);
+  }
+
+  bool HasError() const noexcept { return myError; }
+
+private:
+  FILE*             myFile;
+  std::vector<char> myBuffer;
+  std::size_t       myPos   = 0;
+  std::size_t       myEnd   = 0;
+  bool              myEof   = false;
+  bool              myError = false;
+};
+
+inline bool isLineEnd(const int theChar)
+{
+  return theChar == '\n' || theChar == '\r';
+}
+
+int sectionCode(const char theLetter)
+{
+  switch (theLetter)
+  {
+    case 'S': return 1;
+    case 'G': return 2;
+    case 'D': return 3;
+    case 'P': return 4;
+    case 'T': return 5;
+    default: return 0;
+  }
+}
+
+// The byte substitution of the scrambled variant: 7-bit characters are
+// written with the high bit set, a fixed rotation of the low seven bits
+// making the text unreadable as it stands.
+inline char unscramble(const char theByte)
+{
+  const unsigned char aByte = static_cast<unsigned char>(theByte);
+  if ((aByte & 0x80) == 0)
+    return theByte;
+  const unsigned aLow = aByte & 0x7F;
+  return static_cast<char>((aLow + 128 - 37) % 128);
+}
+
+// One record: its 80 columns (blank-padded), its sequence number and the
+// length of its data area.
+struct Record
+{
+  char             myText[THE_RECORD + 1];
+  Standard_Integer mySeq     = 0;
+  int              myDataLen = 0; // data area: myText[0 .. myDataLen)
+};
+
+// Reads the next record; gives its section code, 0 at the end of the file,
+// -1 for a read error or a record that is not an IGES record.
+int readRecord(RecordReader& theReader, Record& theRecord, const bool theFnes, bool& theIsFirst)
+{
+  for (;;)
+  {
+    char aRaw[THE_RECORD + 1];
+    int  aLen = 0;
+    int  c    = theReader.Get();
+    if (theFnes)
+    {
+      // One line of up to 98 characters, its line end included; columns
+      // beyond 80 are not used.
+      int aTotal = 0;
+      while (c != EOF)
+      {
+        if (aLen < THE_RECORD)
+          aRaw[aLen++] = static_cast<char>(c);
+        ++aTotal;
+        if (c == '\n' || aTotal >= 98)
+          break;
+        c = theReader.Get();
+      }
+    }
+    else
+    {
+      while (c != EOF && isLineEnd(c))
+        c = theReader.Get();
+      while (c != EOF)
+      {
+        aRaw[aLen++] = static_cast<char>(c);
+        if (isLineEnd(c) || aLen == THE_RECORD)
+          break;
+        c = theReader.Get();
+      }
+    }
+    if (aLen == 0)
+      return theReader.HasError() ? -1 : 0;
+    if (std::memchr(aRaw, 26, static_cast<std::size_t>(aLen)) != nullptr)
+      return 0; // end of file mark
+
+    if (theFnes && (static_cast<unsigned char>(aRaw[0]) & 0x80) != 0)
+      for (int i = 0; i < aLen; ++i)
+        aRaw[i] = unscramble(aRaw[i]);
+
+    // Every column is read from a full record: short records are padded.
+    char* aRec = theRecord.myText;
+    std::memcpy(aRec, aRaw, static_cast<std::size_t>(aLen));
+    std::memset(aRec + aLen, ' ', static_cast<std::size_t>(THE_RECORD - aLen));
+    aRec[THE_RECORD] = '\0';
+
+    if (aRec[0] == '\0' || isLineEnd(aRec[0]))
+      continue; // empty line
+
+    if (theIsFirst)
+    {
+      theIsFirst = false;
+      if (aRec[72] != 'S' && aRec[79] == ' ')
+        continue; // a leading line that is not a record, dropped once
+    }
+
+    // Normal form: the letter in column 73, the number from column 74.
+    Standard_Integer aSeq    = 0;
+    const bool       hasSeq  = readInteger(aRec + 73, 7, aSeq);
+    int              aCode   = hasSeq ? sectionCode(aRec[72]) : 0;
+    if (hasSeq && aCode == 0 && aLen == THE_RECORD && isLineEnd(aRec[79]) && aRec[0] >= '0' && aRec[0] <= '9')
+    {
+      // Shifted form: a record of 79 characters whose leading real lost its
+      // point ("1D3" for ".1D3"), shifted one column to the right.
+      int i = 0;
+      while (i < 79 && aRec[i] >= '0' && aRec[i] <= '9')
+        ++i;
+      if (i < 79 && (aRec[i] == 'D' || aRec[i] == 'd'))
+      {
+        std::memmove(aRec + 1, aRec, 79);
+        aRec[0] = '.';
+        if (!readInteger(aRec + 73, 7, aSeq))
+          aSeq = 0;
+      }
+      aCode = sectionCode(aRec[72]);
+    }
+    if (aCode > 0)
+    {
+      theRecord.mySeq     = aSeq;
+      theRecord.myDataLen = 72;
+      aRec[72]            = '\0';
+    }
+    else
+    {
+      // Free form: the sequence number at the end, the letter before it.
+      int anEnd = THE_RECORD;
+      while (anEnd > 0 && (aRec[anEnd - 1] == '\0' || aRec[anEnd - 1] == ' ' || isLineEnd(aRec[anEnd - 1])))
+        --anEnd;
+      int aDigits = anEnd;
+      while (aDigits > 0 && aRec[aDigits - 1] >= '0' && aRec[aDigits - 1] <= '9')
+        --aDigits;
+      if (aDigits == anEnd)
+        return -1;
+      if (!readInteger(aRec + aDigits, anEnd - aDigits, aSeq))
+        return -1;
+      int aLetter = aDigits;
+      while (aLetter > 0 && aRec[aLetter - 1] == ' ')
+        --aLetter;
+      if (aLetter == 0)
+        return -1;
+      aCode = sectionCode(aRec[aLetter - 1]);
+      if (aCode == 0)
+        return -1;
+      theRecord.mySeq     = aSeq;
+      theRecord.myDataLen = std::min(aLetter - 1, 72);
+      // Nothing after the data area is read as data.
+      std::memset(aRec + theRecord.myDataLen, ' ', static_cast<std::size_t>(THE_RECORD - theRecord.myDataLen));
+      aRec[theRecord.myDataLen] = '\0';
+    }
+    // A NUL inside the data area ends it.
+    const void* aNul = std::memchr(aRec, '\0', static_cast<std::size_t>(theRecord.myDataLen));
+    if (aNul != nullptr)
+      theRecord.myDataLen = static_cast<int>(static_cast<const char*>(aNul) - aRec);
+    return aCode;
+  }
+}
+
+const char THE_LETTERS[] = " SGDPT";
+
+// The main loop: reads the records, checks their order and numbering and
+// dispatches them.  Gives 0, or -1 when the file cannot be opened or its
+// first record is not an IGES record.
+int loadFile(const char* theName, int theCounts[6], const bool theFnes)
+{
+  LexerState&                    L      = lexer();
+  const Handle(Interface_Check)& aCheck = lexerCheck();
+  lexerInit();
+  for (int i = 0; i < 6; ++i)
+    theCounts[i] = 0;
+
+  FILE* aFile = OSD_OpenFile(theName, "rb");
+  if (aFile == nullptr)
+  {
+    const std::string aText = std::string("File \"") + theName + "\" cannot be opened";
+    aCheck->AddFail(aText.c_str(), "File \"%s\" cannot be opened");
+    return -1;
+  }
+
+  RecordReader aReader(aFile);
+  Record       aRec;
+  bool         isFirst   = true;
+  int          aLast     = 0; // code of the last accepted record
+  int          anOrdinal = 0;
+  bool         hasTerm   = false;
+  bool         isGlobalOpen = false;
+  int          aResult   = 0;
+  for (;;)
+  {
+    const int aCode = readRecord(aReader, aRec, theFnes, isFirst);
+    if (aCode == 0)
+      break;
+    ++anOrdinal;
+    if (aCode < 0 || aCode < aLast)
+    {
+      const char aLetter[2] = {THE_LETTERS[aLast], '\0'};
+      sendKeyed(aCheck, Gravity_Fail, "XSTEP_18", {MsgArg(anOrdinal), MsgArg(aLetter)});
+      if (aLast == 0)
+      {
+        aResult = -1;
+        break;
+      }
+      ++theCounts[aLast];
+      if (aLast == 3)
+        ++L.myNbDRecords;
+      continue;
+    }
+
+    // Leaving the global section closes its parameters.
+    if (isGlobalOpen && aCode > 2)
+    {
+      closeParams(0);
+      isGlobalOpen = false;
+    }
+    aLast = aCode;
+    ++theCounts[aCode];
+    if (theCounts[aCode] != aRec.mySeq)
+    {
+      const char aLetter[2] = {THE_LETTERS[aCode], '\0'};
+      sendKeyed(aCheck, Gravity_Fail, "XSTEP_19", {MsgArg(anOrdinal), MsgArg(aLetter)});
+    }
+
+    char* aData = aRec.myText;
+    switch (aCode)
+    {
+      case 1:
+        L.myCurrentList = &L.myStartList;
+        addParam(0, aData, aRec.myDataLen);
+        break;
+      case 2:
+        L.myCurrentList = &L.myGlobalList;
+        if (!isGlobalOpen && theCounts[2] == 1)
+        {
+          // The delimiters, from the first global record.
+          int aSecond = 1;
+          if (aData[0] != ',')
+          {
+            if (aData[2] != '\0')
+              L.myDelim = aData[2];
+            aSecond = 4;
+          }
+          if (aData[aSecond] != L.myDelim && aData[aSecond + 2] != '\0')
+            L.myRecDelim = aData[aSecond + 2];
+        }
+        isGlobalOpen = true;
+        splitParams(aData, aRec.myDataLen);
+        break;
+      case 3:
+        ++L.myNbDRecords;
+        L.myCurrentList = nullptr;
+        readDirRecord(aRec.mySeq, aData);
+        break;
+      case 4:
+        startParamLine(aRec.mySeq, aData);
+        splitParams(aData, std::min(aRec.myDataLen, 64));
+        break;
+      default:
+        hasTerm = true;
+        break;
+    }
+  }
+  std::fclose(aFile);
+
+  if (isGlobalOpen)
+    closeParams(0);
+  if (L.myPEntry != nullptr)
+    closeParams(L.myPEntry->mySeq);
+  if (L.myOpenEntry != nullptr)
+    entityMessage(L.myOpenEntry->mySeq,
+                  false,
+                  "Directory entry D" + std::to_string(L.myOpenEntry->mySeq) + " : second record missing",
+                  "Directory entry D%d : second record missing");
+  if (aResult == 0 && !hasTerm)
+    sendKeyed(aCheck, Gravity_Warning, "XSTEP_20");
+  return aResult;
+}
+
+// ---------------------------------------------------------------------------
+// Transfer to the reader data
+// ---------------------------------------------------------------------------
+
+void transferHeader(const Handle(IGESData_IGESReaderData)& theData)
+{
+  LexerState& L       = lexer();
+  bool        isFirst = true;
+  for (const ParamNode* aNode = L.myStartList.myFirst; aNode != nullptr; aNode = aNode->myNext)
+  {
+    // Trailing blanks and control characters go; other bytes stay.
+    int aLen = aNode->myLength;
+    while (aLen > 0)
+    {
+      const unsigned char c = static_cast<unsigned char>(aNode->myText[aLen - 1]);
+      if (c > 32 && c != 127)
+        break;
+      --aLen;
+    }
+    if (isFirst && aLen == 0)
+    {
+      isFirst = false;
+      continue;
+    }
+    isFirst = false;
+    const std::string aLine(aNode->myText, static_cast<std::size_t>(aLen));
+    theData->AddStartLine(aLine.c_str());
+  }
+  for (const ParamNode* aNode = L.myGlobalList.myFirst; aNode != nullptr; aNode = aNode->myNext)
+    theData->AddGlobal(THE_CLASS_TYPES[aNode->myClass], aNode->myText);
+  theData->SetGlobalSection();
+}
+
+// The number of records of the reader data: the highest entity number of
+// the directory entries, entries whose number is beyond the count of D
+// records read being refused (so that no size comes from the file's text
+// unchecked).
+Standard_Integer nbRecordsOf(std::vector<std::size_t>& theOrder)
+{
+  LexerState&       L      = lexer();
+  const std::size_t aNb    = L.myEntries.Count();
+  const long long   aBound = std::max<long long>(L.myNbDRecords, 1);
+  Standard_Integer  aMax   = 0;
+  theOrder.clear();
+  theOrder.reserve(aNb);
+  for (std::size_t i = 0; i < aNb; ++i)
+  {
+    const DirEntry&        anEntry = L.myEntries[i];
+    const Standard_Integer aNum    = (anEntry.mySeq + 1) / 2;
+    if (aNum > aBound)
+    {
+      const std::string aText = "Directory entry D" + std::to_string(anEntry.mySeq)
+                                + " : sequence number beyond the directory section; entry dropped";
+      lexerCheck()->AddFail(aText.c_str(), "Directory entry D%d : sequence number beyond the directory section; entry dropped");
+      continue;
+    }
+    theOrder.push_back(i);
+    aMax = std::max(aMax, aNum);
+  }
+  std::stable_sort(theOrder.begin(), theOrder.end(), [&L](const std::size_t a, const std::size_t b) {
+    return L.myEntries[a].mySeq < L.myEntries[b].mySeq;
+  });
+  return aMax;
+}
+
+// Copies the entries into the reader data in increasing entity number, each
+// under its own failure handler: a bad entry is reported and the others are
+// transferred.
+void transferEntities(const Handle(IGESData_IGESReaderData)& theData, const std::vector<std::size_t>& theOrder)
+{
+  LexerState&                    L      = lexer();
+  const Handle(Interface_Check)& aCheck = lexerCheck();
+  const Standard_Integer         aNbRec = theData->NbRecords();
+  Standard_Integer               aLastNum = 0;
+  for (const std::size_t anIndex : theOrder)
+  {
+    DirEntry&              anEntry = L.myEntries[anIndex];
+    const Standard_Integer aNum    = (anEntry.mySeq + 1) / 2;
+    if (aNum == aLastNum)
+    {
+      const std::string aText =
+        "Directory entry D" + std::to_string(anEntry.mySeq) + " : given twice; the second one is dropped";
+      aCheck->AddFail(aText.c_str(), "Directory entry D%d : given twice; the second one is dropped");
+      continue;
+    }
+    for (Standard_Integer aHole = aLastNum + 1; aHole < aNum; ++aHole)
+    {
+      const std::string aText = "Directory entry D" + std::to_string(2 * aHole - 1) + " : missing; entity "
+                                + std::to_string(aHole) + " is left empty";
+      aCheck->AddFail(aText.c_str(), "Directory entry D%d : missing; entity %d is left empty");
+    }
+    aLastNum = aNum;
+    if (aNum < 1 || aNum > aNbRec)
+      continue; // cannot happen: the records are sized on the entries
+
+    L.myTransferEntity = aNum;
+    L.myTransferParam  = 0;
+    try
+    {
+      const Standard_Integer* v = anEntry.myValues;
+      theData->SetDirPart(aNum, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
+                          v[13], v[14], v[15], v[16], anEntry.myTexts[0], anEntry.myTexts[1], anEntry.myTexts[2],
+                          anEntry.myTexts[3]);
+      for (const ParamNode* aNode = anEntry.myList.myFirst; aNode != nullptr; aNode = aNode->myNext)
+      {
+        ++L.myTransferParam;
+        Standard_Integer aRef = 0;
+        if (aNode->myClass == 3 || aNode->myClass == 4)
+        {
+          const long long aValue = tokenMagnitude(aNode->myText);
+          if ((aValue % 2) == 1)
+            aRef = static_cast<Standard_Integer>((aValue + 1) / 2);
+        }
+        theData->AddParam(aNum, aNode->myText, THE_CLASS_TYPES[aNode->myClass], aRef);
+      }
+      theData->InitParams(aNum);
+    }
+    catch (const Standard_Failure&)
+    {
+      if (L.myTransferParam > 0)
+        sendKeyed(aCheck, Gravity_Fail, "XSTEP_14", {MsgArg(aNum), MsgArg(L.myTransferParam)});
+      else
+        sendKeyed(aCheck, Gravity_Fail, "XSTEP_13", {MsgArg(aNum)});
+    }
+    if (anEntry.myValues[15] > 0 && anEntry.myList.myCount == 0)
+      entityMessage(anEntry.mySeq,
+                    false,
+                    "Directory entry D" + std::to_string(anEntry.mySeq) + " : announces "
+                      + std::to_string(anEntry.myValues[15]) + " parameter line(s), none was read",
+                    "Directory entry D%d : announces %d parameter line(s), none was read");
+  }
+  L.myTransferEntity = 0;
+  L.myTransferParam  = 0;
+}
+
+// Gives the messages about directory entries to the checks of their
+// entities in the model (the model's global check for an entry that did not
+// become an entity).
+void attachEntityMessages(const Handle(IGESData_IGESModel)&      theModel,
+                          const Handle(IGESData_IGESReaderData)& theData,
+                          const std::vector<EntityMessage>&      theMessages)
+{
+  for (const EntityMessage& aMsg : theMessages)
+  {
+    const Standard_Integer aRecord = (aMsg.mySeq + 1) / 2;
+    Handle(Standard_Transient) anEnt;
+    if (!theData.IsNull() && aRecord >= 1 && aRecord <= theData->NbRecords())
+      anEnt = theData->BoundEntity(aRecord);
+    const Standard_Integer aNum = anEnt.IsNull() ? 0 : theModel->Number(anEnt);
+    Handle(Interface_Check) aCheck;
+    if (aNum > 0)
+    {
+      Handle(Interface_ReportEntity) aReport = theModel->ReportEntity(aNum);
+      if (aReport.IsNull())
+      {
+        aReport = new Interface_ReportEntity(new Interface_Check(anEnt), anEnt);
+        theModel->SetReportEntity(aNum, aReport);
+      }
+      aCheck = aReport->Check();
+    }
+    else
+      aCheck = theModel->GlobalCheck();
+    if (aMsg.myIsFail)
+      aCheck->AddFail(aMsg.myText.c_str(), aMsg.myOriginal.c_str());
+    else
+      aCheck->AddWarning(aMsg.myText.c_str(), aMsg.myOriginal.c_str());
+  }
+}
+
+// Appends the messages of theFrom to the global check of theModel, in a new
+// check so that no check object is shared between models.
+void appendToGlobalCheck(const Handle(IGESData_IGESModel)& theModel, const Handle(Interface_Check)& theFrom)
+{
+  Handle(Interface_Check) aCheck = new Interface_Check();
+  aCheck->GetMessages(theModel->GlobalCheck());
+  aCheck->GetMessages(theFrom);
+  theModel->SetGlobalCheck(aCheck);
+}
+
+// Marks the reading in progress for the whole of a reading.
+class ReadingGuard
+{
+public:
+  ReadingGuard() { lexer().myIsReading = true; }
+  ~ReadingGuard()
+  {
+    lexerFree();
+    lexer().myEntityMessages.clear();
+    lexer().myEntityMessages.shrink_to_fit();
+    lexer().myIsReading = false;
+  }
+  ReadingGuard(const ReadingGuard&)            = delete;
+  ReadingGuard& operator=(const ReadingGuard&) = delete;
+};
+
+} // namespace
+
+Standard_Integer IGESFile_Read(const Standard_CString                 theName,
+                               const Handle(IGESData_IGESModel)&      theModel,
+                               const Handle(IGESData_Protocol)&       theProtocol,
+                               const Handle(IGESData_FileRecognizer)& theRecognizer,
+                               const Standard_Boolean                 theModeFnes)
+{
+  if (theModel.IsNull())
+    return -1;
+  if (lexer().myIsReading)
+  {
+    Handle(Interface_Check) aCheck = new Interface_Check();
+    aCheck->AddFail("IGES file reading : another reading is in progress");
+    appendToGlobalCheck(theModel, aCheck);
+    return -1;
+  }
+  ReadingGuard aGuard;
+
+  Handle(Interface_Check)& aLexCheck = lexerCheck();
+  aLexCheck                          = new Interface_Check();
+  sendKeyed(aLexCheck, Gravity_Info, "XSTEP_1");
+
+  if (theName == nullptr || theName[0] == '\0')
+  {
+    aLexCheck->AddFail("IGES file reading : no file name given");
+    appendToGlobalCheck(theModel, aLexCheck);
+    return -1;
+  }
+
+  Handle(IGESData_IGESReaderData) aData;
+  try
+  {
+    int aCounts[6];
+    if (loadFile(theName, aCounts, theModeFnes) != 0)
+    {
+      appendToGlobalCheck(theModel, aLexCheck);
+      return -1;
+    }
+    if (aCounts[2] == 0 && aCounts[3] == 0)
+    {
+      aLexCheck->AddFail("IGES file reading : no global and no directory record, nothing to read");
+      appendToGlobalCheck(theModel, aLexCheck);
+      return -1;
+    }
+
+    LexerState&              L = lexer();
+    std::vector<std::size_t> anOrder;
+    const Standard_Integer   aNbRecords = nbRecordsOf(anOrder);
+    const std::size_t        aNbParams  = std::min<std::size_t>(L.myNbParams, INT_MAX / 2);
+    aData = new IGESData_IGESReaderData(aNbRecords, static_cast<Standard_Integer>(aNbParams));
+
+    try
+    {
+      transferHeader(aData);
+    }
+    catch (const Standard_Failure&)
+    {
+      sendKeyed(aLexCheck, Gravity_Warning, "XSTEP_11");
+    }
+    if (aNbRecords > 0)
+      transferEntities(aData, anOrder);
+    sendKeyed(aLexCheck, Gravity_Info, "XSTEP_15", {MsgArg(aData->NbRecords())});
+
+    // The entities' data are now in the reader data.
+    const std::vector<EntityMessage> anEntityMessages = L.myEntityMessages;
+    lexerFree();
+
+    IGESData_IGESReaderTool aTool(aData, theProtocol);
+    aTool.Prepare(theRecognizer);
+    aTool.SetErrorHandle(Standard_True);
+    aTool.LoadModel(theModel);
+    if (theModel->Protocol().IsNull())
+      theModel->SetProtocol(theProtocol);
+    attachEntityMessages(theModel, aData, anEntityMessages);
+  }
+  catch (const Standard_Failure& aFailure)
+  {
+    std::string aText = std::string("IGES file reading : ") + aFailure.DynamicType()->Name() + " raised";
+    if (aFailure.GetMessageString() != nullptr)
+      aText += std::string(" : ") + aFailure.GetMessageString();
+    aLexCheck->AddFail(aText.c_str(), "IGES file reading : %s raised : %s");
+    appendToGlobalCheck(theModel, aLexCheck);
+    return -1;
+  }
+  catch (const std::bad_alloc&)
+  {
+    aLexCheck->AddFail("IGES file reading : out of memory");
+    appendToGlobalCheck(theModel, aLexCheck);
+    return -1;
+  }
+
+  if (aLexCheck->NbFails() + aLexCheck->NbWarnings() > 0)
+  {
+    // The model gets a check of its own: the messages of the file first,
+    // then those of its header and entities.
+    Handle(Interface_Check) aCheck = new Interface_Check();
+    aCheck->GetMessages(aLexCheck);
+    aCheck->GetMessages(theModel->GlobalCheck());
+    theModel->SetGlobalCheck(aCheck);
+  }
+  aLexCheck->Trace(0, 1);
+  return 0;
+}
+
+Standard_Integer IGESFile_Read(const Standard_CString            theName,
+                               const Handle(IGESData_IGESModel)& theModel,
+                               const Handle(IGESData_Protocol)&  theProtocol)
+{
+  return IGESFile_Read(theName, theModel, theProtocol, Handle(IGESData_FileRecognizer)(), Standard_False);
+}
+
+Standard_Integer IGESFile_ReadFNES(const Standard_CString            theName,
+                                   const Handle(IGESData_IGESModel)& theModel,
+                                   const Handle(IGESData_Protocol)&  theProtocol)
+{
+  return IGESFile_Read(theName, theModel, theProtocol, Handle(IGESData_FileRecognizer)(), Standard_True);
+}
