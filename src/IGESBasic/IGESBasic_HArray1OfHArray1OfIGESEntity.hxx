@@ -1,0 +1,9 @@
+#ifndef IGESBasic_HArray1OfHArray1OfIGESEntity_HeaderFile
+#define IGESBasic_HArray1OfHArray1OfIGESEntity_HeaderFile
+
+#include <IGESBasic_HArray1OfHArray1.hxx>
+#include <IGESData_HArray1OfIGESEntity.hxx>
+
+DEFINE_HARRAY1OFHARRAY1(IGESBasic_HArray1OfHArray1OfIGESEntity, IGESData_HArray1OfIGESEntity)
+
+#endif

@@ -1,0 +1,3 @@
+#include <IGESBasic_HArray1OfHArray1OfInteger.hxx>
+
+IMPLEMENT_HARRAY1OFHARRAY1(IGESBasic_HArray1OfHArray1OfInteger)

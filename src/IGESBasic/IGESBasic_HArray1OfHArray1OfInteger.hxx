@@ -1,0 +1,9 @@
+#ifndef IGESBasic_HArray1OfHArray1OfInteger_HeaderFile
+#define IGESBasic_HArray1OfHArray1OfInteger_HeaderFile
+
+#include <IGESBasic_HArray1OfHArray1.hxx>
+#include <TColStd_HArray1OfInteger.hxx>
+
+DEFINE_HARRAY1OFHARRAY1(IGESBasic_HArray1OfHArray1OfInteger, TColStd_HArray1OfInteger)
+
+#endif

@@ -1,0 +1,3 @@
+#include <IGESBasic_HArray1OfLineFontEntity.hxx>
+
+IMPLEMENT_HARRAY1(IGESBasic_HArray1OfLineFontEntity)

@@ -1,0 +1,9 @@
+#ifndef IGESBasic_HArray1OfLineFontEntity_HeaderFile
+#define IGESBasic_HArray1OfLineFontEntity_HeaderFile
+
+#include <IGESBasic_Array1OfLineFontEntity.hxx>
+#include <TCollection_HArray1.hxx>
+
+DEFINE_HARRAY1(IGESBasic_HArray1OfLineFontEntity, IGESBasic_Array1OfLineFontEntity)
+
+#endif

@@ -1,0 +1,3 @@
+#include <IGESBasic_HArray2OfHArray1OfReal.hxx>
+
+IMPLEMENT_HARRAY2(IGESBasic_HArray2OfHArray1OfReal)
