@@ -99,8 +99,7 @@ void Convert_CompPolynomialToPoles::perform(const Standard_Integer theNumCurves,
     double* aPiece = &aBezier[static_cast<size_t>(i) * aBlock];
     for (int k = 0; k < aCount * aDim; ++k)
       aPiece[k] = theCoefficients(theCoefficients.Lower() + static_cast<int>(i * aStride) + k);
-    Convert_PolynomialPieces::Reparametrise(aCount - 1, aDim, aPiece, aA, aB);
-    Convert_PolynomialPieces::PowerToBezier(aCount - 1, aDim, aPiece);
+    Convert_PolynomialPieces::PowerToBezier(aCount - 1, aDim, aPiece, aA, aB);
     Convert_PolynomialPieces::ElevateBezier(aCount - 1, aDeg, aDim, aPiece);
   }
 

@@ -141,13 +141,11 @@ void Convert_GridPolynomialToPoles::perform(
       for (int j = 0; j < aCV; ++j)
         for (int d = 0; d < 3; ++d)
           aP[i * aRow + j * 3 + d] = theCoefficients(theCoefficients.Lower() + n * aBlock + 3 * (aLV * i + j) + d);
-    Convert_PolynomialPieces::Reparametrise(aCU - 1, aRow, aP, aU0, aU1);
-    Convert_PolynomialPieces::PowerToBezier(aCU - 1, aRow, aP);
+    Convert_PolynomialPieces::PowerToBezier(aCU - 1, aRow, aP, aU0, aU1);
     Convert_PolynomialPieces::ElevateBezier(aCU - 1, aUDeg, aRow, aP);
     for (int i = 0; i <= aUDeg; ++i)
     {
-      Convert_PolynomialPieces::Reparametrise(aCV - 1, 3, aP + i * aRow, aV0, aV1);
-      Convert_PolynomialPieces::PowerToBezier(aCV - 1, 3, aP + i * aRow);
+      Convert_PolynomialPieces::PowerToBezier(aCV - 1, 3, aP + i * aRow, aV0, aV1);
       Convert_PolynomialPieces::ElevateBezier(aCV - 1, aVDeg, 3, aP + i * aRow);
     }
   }

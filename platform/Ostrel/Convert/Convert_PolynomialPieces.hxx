@@ -25,6 +25,16 @@ public:
   Standard_EXPORT static void PowerToBezier(const Standard_Integer theDegree, const Standard_Integer theDimension,
                                             Standard_Real* theData);
 
+  // The power coefficients in t of a polynomial over [theA, theB] to its
+  // Bernstein poles over [theA, theB] (in place), accurate to the rounding of
+  // the poles even when the coefficients are large and cancel (Chebyshev
+  // polynomials of high degree, say): a compensated Horner scheme in the
+  // Bernstein basis of the interval, with no power form over [0, 1] in
+  // between (whose coefficients grow like 4^degree).
+  Standard_EXPORT static void PowerToBezier(const Standard_Integer theDegree, const Standard_Integer theDimension,
+                                            Standard_Real* theData, const Standard_Real theA,
+                                            const Standard_Real theB);
+
   // The Bezier poles of degree theDegree, in theData, raised to
   // theNewDegree; theData holds room for theNewDegree + 1 poles.
   Standard_EXPORT static void ElevateBezier(const Standard_Integer theDegree, const Standard_Integer theNewDegree,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 // With a = 2q the Jacobi polynomials P_m = P_m^(a, a) follow
 //   P_0 = 1,  P_1 = (a + 1) t,
@@ -67,21 +68,75 @@ PLib_JacobiPolynomial::PLib_JacobiPolynomial(const Standard_Integer theWorkDegre
     aPrev1.swap(aCur);
   }
 
-  // Maxima by dense sampling, padded to stay above the true maxima.
+  // Maxima: the largest |F_k| on the grid t_s = -1 + 2 s / N, s = 0..N,
+  // raised by 0.1%.  Only values are needed, so the recurrence runs over all
+  // the samples at once, one degree after the other, with the operations of
+  // Evaluate in the same order (the same values, at a small fraction of the
+  // cost of N calls of Evaluate).
+  // - F_k(-t) = (-1)^k F_k(t) holds in floating point too: the weight's
+  //   Horner scheme (odd coefficients zero) and the recurrence only flip
+  //   signs when t does, and rounding is symmetric.  A sample t < 0 that is
+  //   exactly minus its mirror sample adds nothing and is skipped.
+  // - max |S w P| = S max |w P| for a scale S > 0, rounding being monotone.
   if (aNbJ > 0)
   {
-    std::vector<double> aVal(static_cast<size_t>(aW) + 1, 0.0);
-    double* const       aTab[4] = {aVal.data(), nullptr, nullptr, nullptr};
     const int           aNbSample = 4000;
+    std::vector<double> aT;
+    aT.reserve(static_cast<size_t>(aNbSample) + 4);
     for (int s = 0; s <= aNbSample; ++s)
     {
-      const double aT = -1.0 + 2.0 * s / aNbSample;
-      Evaluate(aT, 0, aTab, 0);
-      for (int m = 0; m < aNbJ; ++m)
-        myMax[aFirst + m] = std::fmax(myMax[aFirst + m], std::fabs(aVal[m]));
+      const double aU = -1.0 + 2.0 * s / aNbSample;
+      if (2 * s >= aNbSample || aU != -(-1.0 + 2.0 * (aNbSample - s) / aNbSample))
+        aT.push_back(aU);
     }
-    for (int k = aFirst; k <= aW; ++k)
-      myMax[k] *= 1.001;
+    // Padding to a multiple of 4 (four running maxima below) with weight 0.
+    const size_t aNbT = aT.size();
+    aT.resize((aNbT + 3) / 4 * 4, 0.0);
+    std::vector<double> aWt(aT.size(), aWeight[static_cast<size_t>(2 * aQ)]);
+    for (int i = 2 * aQ - 1; i >= 0; --i)
+      for (size_t s = 0; s < aNbT; ++s)
+        aWt[s] = aWt[s] * aT[s] + aWeight[static_cast<size_t>(i)];
+    std::fill(aWt.begin() + static_cast<std::ptrdiff_t>(aNbT), aWt.end(), 0.0);
+    const size_t        aLen = aT.size();
+    std::vector<double> aPm2(aLen, 1.0), aPm1(aLen, 0.0);
+    for (int m = 0; m < aNbJ; ++m)
+    {
+      // P_m = CA t P_(m-1) - CB P_(m-2), overwriting P_(m-2); P_0 = 1 and
+      // P_1 = (a + 1) t come out exactly with P_(-1) = 0 and P_(-2) = 1.
+      double aCA = 0.0, aCB = -1.0;
+      if (m == 1)
+      {
+        aCA = aA + 1.0;
+        aCB = 0.0;
+      }
+      else if (m >= 2)
+      {
+        const double aF = (m + aA) / (m * (m + 2.0 * aA));
+        aCA             = aF * (2.0 * m + 2.0 * aA - 1.0);
+        aCB             = aF * (m + aA - 1.0);
+      }
+      double* const       aCur  = aPm2.data();
+      const double* const aPrev = aPm1.data();
+      double              aMax0 = 0.0, aMax1 = 0.0, aMax2 = 0.0, aMax3 = 0.0;
+      for (size_t i = 0; i < aLen; i += 4)
+      {
+        const double aV0 = aCA * (aT[i] * aPrev[i]) - aCB * aCur[i];
+        const double aV1 = aCA * (aT[i + 1] * aPrev[i + 1]) - aCB * aCur[i + 1];
+        const double aV2 = aCA * (aT[i + 2] * aPrev[i + 2]) - aCB * aCur[i + 2];
+        const double aV3 = aCA * (aT[i + 3] * aPrev[i + 3]) - aCB * aCur[i + 3];
+        aCur[i]          = aV0;
+        aCur[i + 1]      = aV1;
+        aCur[i + 2]      = aV2;
+        aCur[i + 3]      = aV3;
+        aMax0            = std::max(aMax0, std::fabs(aWt[i] * aV0));
+        aMax1            = std::max(aMax1, std::fabs(aWt[i + 1] * aV1));
+        aMax2            = std::max(aMax2, std::fabs(aWt[i + 2] * aV2));
+        aMax3            = std::max(aMax3, std::fabs(aWt[i + 3] * aV3));
+      }
+      aPm2.swap(aPm1);
+      const double aM = std::max(std::max(aMax0, aMax1), std::max(aMax2, aMax3));
+      myMax[static_cast<size_t>(aFirst + m)] = myScale[static_cast<size_t>(aFirst + m)] * aM * 1.001;
+    }
   }
 }
 

@@ -39,7 +39,9 @@ public:
     return myPower[static_cast<size_t>(theK) * (myWorkDegree + 1) + theJ];
   }
 
-  // An upper bound (within a fraction of a percent) of max |F_k| on [-1, 1].
+  // max |F_k| on [-1, 1] within a fraction of a percent: the maximum over
+  // 4001 evenly spaced samples raised by 0.1%.  That is an upper bound for
+  // every k up to 30 but k = 28 with constraint order 0, 0.025% short.
   Standard_Real MaxValue(const Standard_Integer theK) const { return myMax[static_cast<size_t>(theK)]; }
 
 private:
