@@ -1,0 +1,3 @@
+#include <Adaptor3d_HSurfaceOfLinearExtrusion.hxx>
+
+IMPLEMENT_STANDARD_RTTI(Adaptor3d_HSurfaceOfLinearExtrusion, Adaptor3d_HSurface)

@@ -1,0 +1,3 @@
+#include <Adaptor3d_HSurfaceOfRevolution.hxx>
+
+IMPLEMENT_STANDARD_RTTI(Adaptor3d_HSurfaceOfRevolution, Adaptor3d_HSurface)

@@ -1,0 +1,385 @@
+#include <Adaptor3d_TopolTool.hxx>
+
+#include <Adaptor3d_HSurfaceTool.hxx>
+#include <Geom2dAdaptor_HCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Precision.hxx>
+#include <Standard_OutOfRange.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_STANDARD_RTTI(Adaptor3d_TopolTool, MMgt_TShared)
+
+namespace
+{
+constexpr Standard_Integer THE_MAX_SAMPLES = 50;
+constexpr Standard_Real    THE_FAR         = 1.e5;
+
+Standard_Real clamped(const Standard_Real theX)
+{
+  return theX < -THE_FAR ? -THE_FAR : (theX > THE_FAR ? THE_FAR : theX);
+}
+
+// theX brought into [theFirst - theTol, theFirst - theTol + thePeriod).
+Standard_Real inPeriod(const Standard_Real theX, const Standard_Real theFirst, const Standard_Real thePeriod,
+                       const Standard_Real theTol)
+{
+  const Standard_Real aStart = theFirst - theTol;
+  return theX - std::floor((theX - aStart) / thePeriod) * thePeriod;
+}
+} // namespace
+
+Adaptor3d_TopolTool::Adaptor3d_TopolTool() : myArcIndex(0), myVertexIndex(0), myUniform(Standard_True) {}
+
+Adaptor3d_TopolTool::Adaptor3d_TopolTool(const Handle(Adaptor3d_HSurface)& theS)
+    : myArcIndex(0), myVertexIndex(0), myUniform(Standard_True)
+{
+  Initialize(theS);
+}
+
+void Adaptor3d_TopolTool::Initialize(const Handle(Adaptor3d_HSurface)& theS)
+{
+  mySurface = theS;
+  myArcs.clear();
+  myArcOri.clear();
+  myVertices.clear();
+  myUPars.clear();
+  myVPars.clear();
+  myArcIndex = myVertexIndex = 0;
+  if (theS.IsNull())
+    return;
+  const Standard_Real U1 = theS->FirstUParameter(), U2 = theS->LastUParameter();
+  const Standard_Real V1 = theS->FirstVParameter(), V2 = theS->LastVParameter();
+  const Standard_Boolean isUFinite = !Precision::IsInfinite(U1) && !Precision::IsInfinite(U2);
+  const Standard_Boolean isVFinite = !Precision::IsInfinite(V1) && !Precision::IsInfinite(V2);
+  auto addArc = [&](const gp_Pnt2d& theO, const gp_Dir2d& theD, const Standard_Real F, const Standard_Real L,
+                    const TopAbs_Orientation theOri) {
+    myArcs.push_back(new Geom2dAdaptor_HCurve(new Geom2d_Line(theO, theD), F, L));
+    myArcOri.push_back(theOri);
+  };
+  // A side exists when its constant parameter is finite and the side has a
+  // finite length along the other direction.
+  if (!Precision::IsInfinite(V1) && isUFinite)
+    addArc(gp_Pnt2d(0.0, V1), gp_Dir2d(1.0, 0.0), U1, U2, TopAbs_FORWARD);
+  if (!Precision::IsInfinite(U2) && isVFinite)
+    addArc(gp_Pnt2d(U2, 0.0), gp_Dir2d(0.0, 1.0), V1, V2, TopAbs_FORWARD);
+  if (!Precision::IsInfinite(V2) && isUFinite)
+    addArc(gp_Pnt2d(0.0, V2), gp_Dir2d(1.0, 0.0), U1, U2, TopAbs_REVERSED);
+  if (!Precision::IsInfinite(U1) && isVFinite)
+    addArc(gp_Pnt2d(U1, 0.0), gp_Dir2d(0.0, 1.0), V1, V2, TopAbs_REVERSED);
+}
+
+void Adaptor3d_TopolTool::Initialize(const Handle(Adaptor2d_HCurve2d)& theArc)
+{
+  myVertices.clear();
+  myVertexIndex = 0;
+  if (theArc.IsNull())
+    return;
+  const Standard_Real aF = theArc->FirstParameter(), aL = theArc->LastParameter();
+  const Standard_Real aTol = Precision::PConfusion();
+  if (!Precision::IsInfinite(aF))
+    myVertices.push_back(new Adaptor3d_HVertex(theArc->Value(aF), TopAbs_FORWARD, aTol));
+  if (!Precision::IsInfinite(aL))
+    myVertices.push_back(new Adaptor3d_HVertex(theArc->Value(aL), TopAbs_REVERSED, aTol));
+}
+
+void Adaptor3d_TopolTool::Init()
+{
+  myArcIndex = 0;
+}
+
+Standard_Boolean Adaptor3d_TopolTool::More()
+{
+  return myArcIndex < myArcs.size();
+}
+
+Handle(Adaptor2d_HCurve2d) Adaptor3d_TopolTool::Value()
+{
+  if (myArcIndex >= myArcs.size())
+    Standard_OutOfRange::Raise("Adaptor3d_TopolTool::Value: no current arc");
+  return myArcs[myArcIndex];
+}
+
+void Adaptor3d_TopolTool::Next()
+{
+  ++myArcIndex;
+}
+
+Standard_Address Adaptor3d_TopolTool::Edge() const
+{
+  return nullptr;
+}
+
+void Adaptor3d_TopolTool::InitVertexIterator()
+{
+  myVertexIndex = 0;
+}
+
+Standard_Boolean Adaptor3d_TopolTool::MoreVertex()
+{
+  return myVertexIndex < myVertices.size();
+}
+
+Handle(Adaptor3d_HVertex) Adaptor3d_TopolTool::Vertex()
+{
+  if (myVertexIndex >= myVertices.size())
+    Standard_OutOfRange::Raise("Adaptor3d_TopolTool::Vertex: no current vertex");
+  return myVertices[myVertexIndex];
+}
+
+void Adaptor3d_TopolTool::NextVertex()
+{
+  ++myVertexIndex;
+}
+
+TopAbs_State Adaptor3d_TopolTool::Classify(const gp_Pnt2d& P, const Standard_Real Tol,
+                                           const Standard_Boolean theAdjustPeriodic)
+{
+  if (mySurface.IsNull())
+    return TopAbs_UNKNOWN;
+  const Standard_Real U1 = mySurface->FirstUParameter(), U2 = mySurface->LastUParameter();
+  const Standard_Real V1 = mySurface->FirstVParameter(), V2 = mySurface->LastVParameter();
+  Standard_Real       u = P.X(), v = P.Y();
+  if (theAdjustPeriodic)
+  {
+    if (mySurface->IsUPeriodic() && !Precision::IsInfinite(U1))
+      u = inPeriod(u, U1, mySurface->UPeriod(), Tol);
+    if (mySurface->IsVPeriodic() && !Precision::IsInfinite(V1))
+      v = inPeriod(v, V1, mySurface->VPeriod(), Tol);
+  }
+  if (u < U1 - Tol || u > U2 + Tol || v < V1 - Tol || v > V2 + Tol)
+    return TopAbs_OUT;
+  if (u <= U1 + Tol || u >= U2 - Tol || v <= V1 + Tol || v >= V2 - Tol)
+    return TopAbs_ON;
+  return TopAbs_IN;
+}
+
+Standard_Boolean Adaptor3d_TopolTool::IsThePointOn(const gp_Pnt2d& P, const Standard_Real Tol,
+                                                   const Standard_Boolean theAdjustPeriodic)
+{
+  return Classify(P, Tol, theAdjustPeriodic) == TopAbs_ON;
+}
+
+TopAbs_Orientation Adaptor3d_TopolTool::Orientation(const Handle(Adaptor2d_HCurve2d)& theArc)
+{
+  for (size_t i = 0; i < myArcs.size(); ++i)
+    if (myArcs[i] == theArc)
+      return myArcOri[i];
+  return TopAbs_FORWARD;
+}
+
+TopAbs_Orientation Adaptor3d_TopolTool::Orientation(const Handle(Adaptor3d_HVertex)& theV)
+{
+  return theV->Orientation();
+}
+
+Standard_Boolean Adaptor3d_TopolTool::Identical(const Handle(Adaptor3d_HVertex)& theV1,
+                                                const Handle(Adaptor3d_HVertex)& theV2)
+{
+  return !theV1.IsNull() && theV1->IsSame(theV2);
+}
+
+Standard_Boolean Adaptor3d_TopolTool::Has3d() const
+{
+  return Standard_False;
+}
+
+Standard_Real Adaptor3d_TopolTool::Tol3d(const Handle(Adaptor2d_HCurve2d)&) const
+{
+  return Precision::Confusion();
+}
+
+Standard_Real Adaptor3d_TopolTool::Tol3d(const Handle(Adaptor3d_HVertex)&) const
+{
+  return Precision::Confusion();
+}
+
+gp_Pnt Adaptor3d_TopolTool::Pnt(const Handle(Adaptor3d_HVertex)& theV) const
+{
+  const gp_Pnt2d aP = theV->Value();
+  return mySurface->Value(aP.X(), aP.Y());
+}
+
+// ---------------------------------------------------------------------------
+// Sampling
+
+Standard_Boolean Adaptor3d_TopolTool::bySpans() const
+{
+  return mySurface->GetType() == GeomAbs_BSplineSurface;
+}
+
+void Adaptor3d_TopolTool::sampleParams(const Standard_Boolean theU, const Standard_Integer theNb,
+                                       std::vector<Standard_Real>& theP) const
+{
+  theP.clear();
+  const Standard_Real aF = clamped(theU ? mySurface->FirstUParameter() : mySurface->FirstVParameter());
+  const Standard_Real aL = clamped(theU ? mySurface->LastUParameter() : mySurface->LastVParameter());
+  std::vector<Standard_Real> aBounds;
+  if (bySpans())
+  {
+    const Standard_Integer aNbI = theU ? mySurface->NbUIntervals(GeomAbs_CN) : mySurface->NbVIntervals(GeomAbs_CN);
+    TColStd_Array1OfReal   aT(1, aNbI + 1);
+    if (theU)
+      mySurface->UIntervals(aT, GeomAbs_CN);
+    else
+      mySurface->VIntervals(aT, GeomAbs_CN);
+    for (Standard_Integer i = 1; i <= aNbI + 1; ++i)
+      aBounds.push_back(clamped(aT(i)));
+  }
+  else
+  {
+    aBounds.push_back(aF);
+    aBounds.push_back(aL);
+  }
+  const Standard_Integer aNbSpans = static_cast<Standard_Integer>(aBounds.size()) - 1;
+  // Pieces per span, at least one, so that the total reaches theNb - 1.
+  const Standard_Integer aPieces = std::max(1, (theNb - 1 + aNbSpans - 1) / aNbSpans);
+  theP.push_back(aBounds[0]);
+  for (Standard_Integer s = 0; s < aNbSpans; ++s)
+    for (Standard_Integer k = 1; k <= aPieces; ++k)
+      theP.push_back(aBounds[s] + (aBounds[s + 1] - aBounds[s]) * k / aPieces);
+}
+
+Standard_Real Adaptor3d_TopolTool::deflection(const Standard_Boolean theU) const
+{
+  Standard_Real aMax = 0.0;
+  const std::vector<Standard_Real>& aAlong  = theU ? myUPars : myVPars;
+  const std::vector<Standard_Real>& aAcross = theU ? myVPars : myUPars;
+  for (size_t i = 0; i + 1 < aAlong.size(); ++i)
+  {
+    const Standard_Real aMid = 0.5 * (aAlong[i] + aAlong[i + 1]);
+    for (const Standard_Real c : aAcross)
+    {
+      const gp_Pnt aP1 = theU ? mySurface->Value(aAlong[i], c) : mySurface->Value(c, aAlong[i]);
+      const gp_Pnt aP2 = theU ? mySurface->Value(aAlong[i + 1], c) : mySurface->Value(c, aAlong[i + 1]);
+      const gp_Pnt aPm = theU ? mySurface->Value(aMid, c) : mySurface->Value(c, aMid);
+      aMax             = std::max(aMax, aPm.Distance(gp_Pnt((aP1.XYZ() + aP2.XYZ()) * 0.5)));
+    }
+  }
+  return aMax;
+}
+
+void Adaptor3d_TopolTool::ComputeSamplePoints()
+{
+  if (mySurface.IsNull())
+    return;
+  const Standard_Integer aNU =
+    std::min(THE_MAX_SAMPLES, std::max(5, Adaptor3d_HSurfaceTool::NbSamplesU(mySurface)));
+  const Standard_Integer aNV =
+    std::min(THE_MAX_SAMPLES, std::max(5, Adaptor3d_HSurfaceTool::NbSamplesV(mySurface)));
+  myUniform                  = Standard_True;
+  const Standard_Real aU1 = clamped(mySurface->FirstUParameter()), aU2 = clamped(mySurface->LastUParameter());
+  const Standard_Real aV1 = clamped(mySurface->FirstVParameter()), aV2 = clamped(mySurface->LastVParameter());
+  myUPars.resize(aNU);
+  myVPars.resize(aNV);
+  for (Standard_Integer i = 0; i < aNU; ++i)
+    myUPars[i] = aU1 + (aU2 - aU1) * i / (aNU - 1);
+  for (Standard_Integer j = 0; j < aNV; ++j)
+    myVPars[j] = aV1 + (aV2 - aV1) * j / (aNV - 1);
+}
+
+void Adaptor3d_TopolTool::SamplePnts(const Standard_Real theDefl, const Standard_Integer theNUmin,
+                                     const Standard_Integer theNVmin)
+{
+  if (mySurface.IsNull())
+    return;
+  myUniform            = !bySpans();
+  Standard_Integer aNU = std::min(THE_MAX_SAMPLES, std::max(2, theNUmin));
+  Standard_Integer aNV = std::min(THE_MAX_SAMPLES, std::max(2, theNVmin));
+  const GeomAbs_SurfaceType aType = mySurface->GetType();
+  if (aType == GeomAbs_BSplineSurface || aType == GeomAbs_BezierSurface)
+  {
+    aNU = std::min(THE_MAX_SAMPLES, std::max(aNU, mySurface->UDegree() + 1));
+    aNV = std::min(THE_MAX_SAMPLES, std::max(aNV, mySurface->VDegree() + 1));
+  }
+  sampleParams(Standard_True, aNU, myUPars);
+  sampleParams(Standard_False, aNV, myVPars);
+  for (Standard_Integer anIter = 0; anIter < 6; ++anIter)
+  {
+    Standard_Boolean isRefined = Standard_False;
+    if (static_cast<Standard_Integer>(myUPars.size()) < THE_MAX_SAMPLES && deflection(Standard_True) > theDefl)
+    {
+      aNU = std::min(THE_MAX_SAMPLES, 2 * static_cast<Standard_Integer>(myUPars.size()) - 1);
+      sampleParams(Standard_True, aNU, myUPars);
+      isRefined = Standard_True;
+    }
+    if (static_cast<Standard_Integer>(myVPars.size()) < THE_MAX_SAMPLES && deflection(Standard_False) > theDefl)
+    {
+      aNV = std::min(THE_MAX_SAMPLES, 2 * static_cast<Standard_Integer>(myVPars.size()) - 1);
+      sampleParams(Standard_False, aNV, myVPars);
+      isRefined = Standard_True;
+    }
+    if (!isRefined)
+      break;
+  }
+  // Span-wise subdivision may overshoot the cap: keep evenly chosen ones.
+  for (std::vector<Standard_Real>* aPars : {&myUPars, &myVPars})
+    if (static_cast<Standard_Integer>(aPars->size()) > THE_MAX_SAMPLES)
+    {
+      std::vector<Standard_Real> aKept(THE_MAX_SAMPLES);
+      const size_t               aLast = aPars->size() - 1;
+      for (Standard_Integer i = 0; i < THE_MAX_SAMPLES; ++i)
+        aKept[i] = (*aPars)[(aLast * i) / (THE_MAX_SAMPLES - 1)];
+      aPars->swap(aKept);
+    }
+}
+
+Standard_Integer Adaptor3d_TopolTool::NbSamplesU()
+{
+  if (myUPars.empty())
+    ComputeSamplePoints();
+  return static_cast<Standard_Integer>(myUPars.size());
+}
+
+Standard_Integer Adaptor3d_TopolTool::NbSamplesV()
+{
+  if (myVPars.empty())
+    ComputeSamplePoints();
+  return static_cast<Standard_Integer>(myVPars.size());
+}
+
+Standard_Integer Adaptor3d_TopolTool::NbSamples()
+{
+  return NbSamplesU() * NbSamplesV();
+}
+
+void Adaptor3d_TopolTool::SamplePoint(const Standard_Integer theIndex, gp_Pnt2d& theP2d, gp_Pnt& theP3d)
+{
+  const Standard_Integer aNU = NbSamplesU(), aNV = NbSamplesV();
+  if (theIndex < 1 || theIndex > aNU * aNV)
+    Standard_OutOfRange::Raise("Adaptor3d_TopolTool::SamplePoint");
+  const Standard_Integer i = (theIndex - 1) % aNU, j = (theIndex - 1) / aNU;
+  theP2d.SetCoord(myUPars[i], myVPars[j]);
+  theP3d = mySurface->Value(myUPars[i], myVPars[j]);
+}
+
+Standard_Boolean Adaptor3d_TopolTool::IsUniformSampling() const
+{
+  return myUniform;
+}
+
+void Adaptor3d_TopolTool::UParameters(TColStd_Array1OfReal& theArray) const
+{
+  if (theArray.Length() < static_cast<Standard_Integer>(myUPars.size()))
+    Standard_OutOfRange::Raise("Adaptor3d_TopolTool::UParameters: array too short");
+  for (size_t i = 0; i < myUPars.size(); ++i)
+    theArray(theArray.Lower() + static_cast<Standard_Integer>(i)) = myUPars[i];
+}
+
+void Adaptor3d_TopolTool::VParameters(TColStd_Array1OfReal& theArray) const
+{
+  if (theArray.Length() < static_cast<Standard_Integer>(myVPars.size()))
+    Standard_OutOfRange::Raise("Adaptor3d_TopolTool::VParameters: array too short");
+  for (size_t i = 0; i < myVPars.size(); ++i)
+    theArray(theArray.Lower() + static_cast<Standard_Integer>(i)) = myVPars[i];
+}
+
+Standard_Boolean Adaptor3d_TopolTool::DomainIsInfinite()
+{
+  if (mySurface.IsNull())
+    return Standard_False;
+  return Precision::IsInfinite(mySurface->FirstUParameter()) || Precision::IsInfinite(mySurface->LastUParameter())
+         || Precision::IsInfinite(mySurface->FirstVParameter())
+         || Precision::IsInfinite(mySurface->LastVParameter());
+}

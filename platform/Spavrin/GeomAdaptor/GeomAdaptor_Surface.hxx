@@ -1,0 +1,170 @@
+// The adaptor of a Geom_Surface over a box of its parameters.
+//
+// Load(S) takes the surface's own Bounds, Load(S, U1, U2, V1, V2, TolU,
+// TolV) the given box (equal bounds allowed).  A null surface raises
+// Standard_NullObject "GeomAdaptor_Surface::Load", U1 > U2 or V1 > V2
+// Standard_ConstructionError "GeomAdaptor_Surface::Load".  The default
+// adaptor holds no surface: its type is GeomAbs_OtherSurface and
+// evaluating it raises Standard_NullObject.
+//
+// The kind is that of the surface, or of the basis of a rectangular trimmed
+// surface (Surface() still gives the surface as loaded); the elementary
+// accessors, Bezier(), BSpline(), AxeOfRevolution(), Direction(),
+// BasisCurve(), BasisSurface() and OffsetValue() answer for their kinds and
+// raise Standard_NoSuchObject otherwise.  BasisCurve() is the swept curve
+// over the adaptor's range of its parameter (U for an extrusion, V for a
+// revolution); BasisSurface() the offset basis over the adaptor's box.
+//
+// Continuity and intervals are those of the box: the knots of a B-spline
+// strictly inside the range of a direction whose multiplicity breaks the
+// asked continuity; the swept curve's intervals in its direction for the
+// swept surfaces; an offset surface's are those of its basis for one order
+// more.  Every other direction has one interval.  IsUPeriodic and UPeriod
+// are those of the surface loaded; IsUClosed is the surface's answer on
+// its whole U range, and on a restricted one true only for a whole period
+// of a periodic direction (likewise in V).  Evaluation goes to the basis
+// surface directly, a B-spline without virtual dispatch.
+#ifndef GeomAdaptor_Surface_HeaderFile
+#define GeomAdaptor_Surface_HeaderFile
+
+#include <Adaptor3d_Surface.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Surface.hxx>
+#include <Standard_NullObject.hxx>
+
+#include <vector>
+
+class GeomAdaptor_Surface : public Adaptor3d_Surface
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  Standard_EXPORT GeomAdaptor_Surface();
+  Standard_EXPORT explicit GeomAdaptor_Surface(const Handle(Geom_Surface)& theS);
+  Standard_EXPORT GeomAdaptor_Surface(const Handle(Geom_Surface)& theS, const Standard_Real U1,
+                                      const Standard_Real U2, const Standard_Real V1, const Standard_Real V2,
+                                      const Standard_Real TolU = 0.0, const Standard_Real TolV = 0.0);
+
+  Standard_EXPORT void Load(const Handle(Geom_Surface)& theS);
+  Standard_EXPORT void Load(const Handle(Geom_Surface)& theS, const Standard_Real U1, const Standard_Real U2,
+                            const Standard_Real V1, const Standard_Real V2, const Standard_Real TolU = 0.0,
+                            const Standard_Real TolV = 0.0);
+
+  const Handle(Geom_Surface)& Surface() const { return mySurface; }
+  Standard_Real               UTolerance() const { return myTolU; }
+  Standard_Real               VTolerance() const { return myTolV; }
+
+  Standard_Real FirstUParameter() const override { return myU1; }
+  Standard_Real LastUParameter() const override { return myU2; }
+  Standard_Real FirstVParameter() const override { return myV1; }
+  Standard_Real LastVParameter() const override { return myV2; }
+  Standard_EXPORT GeomAbs_Shape    UContinuity() const override;
+  Standard_EXPORT GeomAbs_Shape    VContinuity() const override;
+  Standard_EXPORT Standard_Integer NbUIntervals(const GeomAbs_Shape S) const override;
+  Standard_EXPORT Standard_Integer NbVIntervals(const GeomAbs_Shape S) const override;
+  Standard_EXPORT void             UIntervals(TColStd_Array1OfReal& T, const GeomAbs_Shape S) const override;
+  Standard_EXPORT void             VIntervals(TColStd_Array1OfReal& T, const GeomAbs_Shape S) const override;
+  Standard_EXPORT Handle(Adaptor3d_HSurface) UTrim(const Standard_Real First, const Standard_Real Last,
+                                                    const Standard_Real Tol) const override;
+  Standard_EXPORT Handle(Adaptor3d_HSurface) VTrim(const Standard_Real First, const Standard_Real Last,
+                                                    const Standard_Real Tol) const override;
+  Standard_EXPORT Standard_Boolean IsUClosed() const override;
+  Standard_EXPORT Standard_Boolean IsVClosed() const override;
+  Standard_EXPORT Standard_Boolean IsUPeriodic() const override;
+  Standard_EXPORT Standard_Real    UPeriod() const override;
+  Standard_EXPORT Standard_Boolean IsVPeriodic() const override;
+  Standard_EXPORT Standard_Real    VPeriod() const override;
+
+  gp_Pnt Value(const Standard_Real U, const Standard_Real V) const override
+  {
+    gp_Pnt aP;
+    D0(U, V, aP);
+    return aP;
+  }
+  void D0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const override
+  {
+    if (myType == GeomAbs_BSplineSurface)
+      myBSpline->Geom_BSplineSurface::D0(U, V, P);
+    else
+      evaluated().D0(U, V, P);
+  }
+  void D1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V) const override
+  {
+    if (myType == GeomAbs_BSplineSurface)
+      myBSpline->Geom_BSplineSurface::D1(U, V, P, D1U, D1V);
+    else
+      evaluated().D1(U, V, P, D1U, D1V);
+  }
+  void D2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V, gp_Vec& D2U,
+          gp_Vec& D2V, gp_Vec& D2UV) const override
+  {
+    if (myType == GeomAbs_BSplineSurface)
+      myBSpline->Geom_BSplineSurface::D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
+    else
+      evaluated().D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
+  }
+  void D3(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V, gp_Vec& D2U,
+          gp_Vec& D2V, gp_Vec& D2UV, gp_Vec& D3U, gp_Vec& D3V, gp_Vec& D3UUV, gp_Vec& D3UVV) const override
+  {
+    evaluated().D3(U, V, P, D1U, D1V, D2U, D2V, D2UV, D3U, D3V, D3UUV, D3UVV);
+  }
+  gp_Vec DN(const Standard_Real U, const Standard_Real V, const Standard_Integer Nu,
+            const Standard_Integer Nv) const override
+  {
+    return evaluated().DN(U, V, Nu, Nv);
+  }
+
+  Standard_EXPORT Standard_Real       UResolution(const Standard_Real R3d) const override;
+  Standard_EXPORT Standard_Real       VResolution(const Standard_Real R3d) const override;
+  GeomAbs_SurfaceType                 GetType() const override { return myType; }
+  Standard_EXPORT gp_Pln              Plane() const override;
+  Standard_EXPORT gp_Cylinder         Cylinder() const override;
+  Standard_EXPORT gp_Cone             Cone() const override;
+  Standard_EXPORT gp_Sphere           Sphere() const override;
+  Standard_EXPORT gp_Torus            Torus() const override;
+  Standard_EXPORT Standard_Integer    UDegree() const override;
+  Standard_EXPORT Standard_Integer    NbUPoles() const override;
+  Standard_EXPORT Standard_Integer    VDegree() const override;
+  Standard_EXPORT Standard_Integer    NbVPoles() const override;
+  Standard_EXPORT Standard_Integer    NbUKnots() const override;
+  Standard_EXPORT Standard_Integer    NbVKnots() const override;
+  Standard_EXPORT Standard_Boolean    IsURational() const override;
+  Standard_EXPORT Standard_Boolean    IsVRational() const override;
+  Standard_EXPORT Handle(Geom_BezierSurface)  Bezier() const override;
+  Standard_EXPORT Handle(Geom_BSplineSurface) BSpline() const override;
+  Standard_EXPORT gp_Ax1                      AxeOfRevolution() const override;
+  Standard_EXPORT gp_Dir                      Direction() const override;
+  Standard_EXPORT Handle(Adaptor3d_HCurve)    BasisCurve() const override;
+  Standard_EXPORT Handle(Adaptor3d_HSurface)  BasisSurface() const override;
+  Standard_EXPORT Standard_Real               OffsetValue() const override;
+
+private:
+  // The surface to evaluate: the basis of a rectangular trimmed surface,
+  // else the surface.
+  const Geom_Surface& evaluated() const
+  {
+    if (myBasis.IsNull())
+      Standard_NullObject::Raise("GeomAdaptor_Surface: no surface");
+    return *myBasis;
+  }
+  // Interior parameters of the range of one direction where the continuity
+  // drops below order theOrder, increasing.
+  void breaks(const Standard_Boolean theU, const Standard_Integer theOrder,
+              std::vector<Standard_Real>& theBreaks) const;
+  GeomAbs_Shape    continuity(const Standard_Boolean theU) const;
+  Standard_Integer nbIntervals(const Standard_Boolean theU, const GeomAbs_Shape S) const;
+  void intervals(const Standard_Boolean theU, TColStd_Array1OfReal& T, const GeomAbs_Shape S) const;
+  Standard_Boolean isClosed(const Standard_Boolean theU) const;
+  // Largest first derivatives in U and in V over a grid of the box, for the
+  // resolutions of the kinds without a closed form.
+  void maxSpeeds(Standard_Real& theMaxU, Standard_Real& theMaxV) const;
+
+  Handle(Geom_Surface)        mySurface;
+  Handle(Geom_Surface)        myBasis;
+  Handle(Geom_BSplineSurface) myBSpline;
+  GeomAbs_SurfaceType         myType;
+  Standard_Real               myU1, myU2, myV1, myV2;
+  Standard_Real               myTolU, myTolV;
+};
+
+#endif
