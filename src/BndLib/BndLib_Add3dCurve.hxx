@@ -1,0 +1,29 @@
+// Bounding boxes of 3D curves given by adaptors.
+//
+// Lines and conics use the closed forms of BndLib; Bezier and B-spline
+// curves and every other kind are sampled along chords, the samples'
+// box being widened by 1.5 times the largest distance between a middle
+// sample and its chord.  The box is then enlarged by Tol; what it held
+// stays.
+#ifndef BndLib_Add3dCurve_HeaderFile
+#define BndLib_Add3dCurve_HeaderFile
+
+#include <Standard_DefineAlloc.hxx>
+#include <Standard_Real.hxx>
+
+class Adaptor3d_Curve;
+class Bnd_Box;
+
+class BndLib_Add3dCurve
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  // The curve over its own parameter range.
+  Standard_EXPORT static void Add(const Adaptor3d_Curve& C, const Standard_Real Tol, Bnd_Box& B);
+
+  Standard_EXPORT static void Add(const Adaptor3d_Curve& C, const Standard_Real U1, const Standard_Real U2,
+                                  const Standard_Real Tol, Bnd_Box& B);
+};
+
+#endif
