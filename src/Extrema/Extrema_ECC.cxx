@@ -1,0 +1,3 @@
+#include <Extrema_ECC.hxx>
+
+template class Extrema_GenExtCC<Extrema_CurveTool, Extrema_POnCurv>;

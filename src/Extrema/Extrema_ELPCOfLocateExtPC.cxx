@@ -1,0 +1,4 @@
+#include <Extrema_ELPCOfLocateExtPC.hxx>
+
+template class Extrema_GenExtPC<Extrema_CurveTool, Extrema_ExtPElC, Extrema_POnCurv,
+                                Extrema_SequenceOfPOnCurv, Extrema_EPCOfELPCOfLocateExtPC>;

@@ -1,0 +1,3 @@
+#include <Extrema_EPCOfExtPC.hxx>
+
+template class Extrema_GenPCSampler<Extrema_CurveTool, Extrema_POnCurv, Extrema_PCFOfEPCOfExtPC>;

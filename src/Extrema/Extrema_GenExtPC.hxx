@@ -1,0 +1,492 @@
+// Every extremum of the distance between a point and a curve over the
+// parameter range [Uinf, Usup], written once for space and plane curves.
+//
+// Lines and conics go to the closed forms of TheExtPElC.  A Bezier curve is
+// searched in one piece by the sampling solver TheSampler; a B-spline curve
+// is sampled at degree + 1 points per knot span and searched around each
+// sampled local extremum of the distance and near both range ends; any other
+// curve is searched one C2 interval after the other.  For B-spline and other
+// curves a range end lying on the point is added as a minimum.
+//
+// On a periodic curve (TheTool::IsPeriodic) every parameter found is brought
+// into the period that starts at Uinf before it is tested against the range.
+// Results come in the order in which they are found; they are neither sorted
+// nor merged.  NbExt and the indexed accessors raise StdFail_NotDone when
+// the last Perform did not succeed, and Standard_OutOfRange for an index
+// outside 1..NbExt, both with an empty message.
+//
+// The solver keeps the address of the caller's curve, which must stay alive
+// and unchanged while the solver is used.
+#ifndef Extrema_GenExtPC_HeaderFile
+#define Extrema_GenExtPC_HeaderFile
+
+#include <ElCLib.hxx>
+#include <Precision.hxx>
+#include <StdFail_NotDone.hxx>
+#include <Standard_OutOfRange.hxx>
+#include <TColStd_SequenceOfBoolean.hxx>
+#include <TColStd_SequenceOfReal.hxx>
+
+#include <cfloat>
+#include <cmath>
+#include <memory>
+
+template <class TheTool, class TheExtPElC, class ThePOnC, class TheSeqPOnC, class TheSampler>
+class Extrema_GenExtPC
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  typedef typename TheTool::Curve Curve;
+  typedef typename TheTool::Pnt   Pnt;
+  typedef typename TheTool::Vec   Vec;
+
+  Extrema_GenExtPC()
+      : myC(nullptr),
+        mydone(Standard_False),
+        mydist1(DBL_MAX),
+        mydist2(DBL_MAX),
+        mytolu(0.0),
+        mytolf(0.0),
+        mysample(17),
+        myintuinf(Precision::Infinite()),
+        myintusup(Precision::Infinite()),
+        myuinf(Precision::Infinite()),
+        myusup(Precision::Infinite()),
+        type(GeomAbs_OtherCurve),
+        myIsPeriodic(Standard_False),
+        myPeriod(0.0)
+  {
+  }
+
+  Extrema_GenExtPC(const Pnt& P, const Curve& C, const Standard_Real Uinf, const Standard_Real Usup,
+                   const Standard_Real TolF)
+      : Extrema_GenExtPC()
+  {
+    Initialize(C, Uinf, Usup, TolF);
+    Perform(P);
+  }
+
+  Extrema_GenExtPC(const Pnt& P, const Curve& C, const Standard_Real TolF) : Extrema_GenExtPC()
+  {
+    Initialize(C, TheTool::FirstParameter(C), TheTool::LastParameter(C), TolF);
+    Perform(P);
+  }
+
+  // Binds the curve and the range; TolF is the tolerance on the value of
+  // the distance function.
+  void Initialize(const Curve& C, const Standard_Real Uinf, const Standard_Real Usup,
+                  const Standard_Real TolF)
+  {
+    myC       = &C;
+    myintuinf = myuinf = Uinf;
+    myintusup = myusup = Usup;
+    mytolf             = TolF;
+    mytolu             = TheTool::Resolution(C, Precision::Confusion());
+    type               = TheTool::GetType(C);
+    mydone             = Standard_False;
+    mydist1            = DBL_MAX;
+    mydist2            = DBL_MAX;
+    mysample           = 17;
+    myIsPeriodic       = TheTool::IsPeriodic(C);
+    // The conics are parametrised by angle whatever their adaptor answers.
+    myPeriod = !myIsPeriodic                                      ? 0.0
+               : (type == GeomAbs_Circle || type == GeomAbs_Ellipse) ? 2.0 * M_PI
+                                                                    : TheTool::Period(C);
+    // The sampler's function reads the curve once here, not in every
+    // Perform: the curve does not change while it is bound.
+    if (type == GeomAbs_BezierCurve || type == GeomAbs_BSplineCurve || type == GeomAbs_OtherCurve)
+      myExtPC.Initialize(C);
+  }
+
+  void Perform(const Pnt& P)
+  {
+    mySqDist.Clear();
+    myismin.Clear();
+    mypoint.Clear();
+    mysample                 = 17;
+    const Standard_Real aTol = Precision::Confusion();
+    const Curve&        C    = *myC;
+
+    if (Precision::IsInfinite(myuinf))
+      mydist1 = DBL_MAX;
+    else
+    {
+      myStartPoint = TheTool::Value(C, myuinf);
+      mydist1      = P.SquareDistance(myStartPoint);
+    }
+    if (Precision::IsInfinite(myusup))
+      mydist2 = DBL_MAX;
+    else
+    {
+      myEndPoint = TheTool::Value(C, myusup);
+      mydist2    = P.SquareDistance(myEndPoint);
+    }
+
+    switch (type)
+    {
+      case GeomAbs_Line:
+        myExtPElC.Perform(P, TheTool::Line(C), aTol, myuinf, myusup);
+        break;
+      case GeomAbs_Circle:
+        myExtPElC.Perform(P, TheTool::Circle(C), aTol, myuinf, myusup);
+        break;
+      case GeomAbs_Ellipse:
+        myExtPElC.Perform(P, TheTool::Ellipse(C), aTol, myuinf, myusup);
+        break;
+      case GeomAbs_Hyperbola:
+        myExtPElC.Perform(P, TheTool::Hyperbola(C), aTol, myuinf, myusup);
+        break;
+      case GeomAbs_Parabola:
+        myExtPElC.Perform(P, TheTool::Parabola(C), aTol, myuinf, myusup);
+        break;
+      case GeomAbs_BezierCurve:
+        myintuinf = myuinf;
+        myintusup = myusup;
+        mysample  = 2 * TheTool::Bezier(C)->NbPoles();
+            IntervalPerform(P);
+        return;
+      case GeomAbs_BSplineCurve:
+        performBSpline(P);
+        addRangeEnds();
+        return;
+      default:
+        performOther(P);
+        addRangeEnds();
+        return;
+    }
+
+    mydone = myExtPElC.IsDone();
+    if (!mydone)
+      return;
+    const Standard_Integer aNbExt = myExtPElC.NbExt();
+    for (Standard_Integer i = 1; i <= aNbExt; ++i)
+    {
+      ThePOnC       anItem = myExtPElC.Point(i);
+      Standard_Real U      = anItem.Parameter();
+      if (myIsPeriodic)
+        U = ElCLib::InPeriod(U, myuinf, myuinf + myPeriod);
+      if (myuinf - mytolu <= U && U <= myusup + mytolu)
+      {
+        anItem.SetValues(U, anItem.Value());
+        addResult(myExtPElC.SquareDistance(i), myExtPElC.IsMin(i), anItem);
+      }
+    }
+  }
+
+  Standard_Boolean IsDone() const noexcept { return mydone; }
+
+  Standard_Integer NbExt() const
+  {
+    if (!mydone)
+      StdFail_NotDone::Raise("");
+    return mySqDist.Length();
+  }
+
+  Standard_Real SquareDistance(const Standard_Integer N) const
+  {
+    check(N);
+    return mySqDist.Value(N);
+  }
+
+  Standard_Boolean IsMin(const Standard_Integer N) const
+  {
+    check(N);
+    return myismin.Value(N);
+  }
+
+  const ThePOnC& Point(const Standard_Integer N) const
+  {
+    check(N);
+    return mypoint.Value(N);
+  }
+
+  // The squared distances from the point to the curve points at Uinf and
+  // Usup (the largest double for an infinite end), and those points.
+  void TrimmedSquareDistances(Standard_Real& dist1, Standard_Real& dist2, Pnt& P1, Pnt& P2) const
+  {
+    dist1 = mydist1;
+    dist2 = mydist2;
+    P1    = myStartPoint;
+    P2    = myEndPoint;
+  }
+
+protected:
+  // Searches [myintuinf, myintusup] with the sampler and keeps the roots
+  // that lie in the range.
+  void IntervalPerform(const Pnt& P)
+  {
+    myExtPC.Initialize(mysample, myintuinf, myintusup, mytolu, mytolf);
+    myExtPC.Perform(P);
+    mydone = myExtPC.IsDone();
+    if (!mydone)
+      return;
+    const Standard_Integer aNbExt = myExtPC.NbExt();
+    for (Standard_Integer i = 1; i <= aNbExt; ++i)
+    {
+      ThePOnC       anItem = myExtPC.Point(i);
+      Standard_Real U      = anItem.Parameter();
+      if (myIsPeriodic)
+        U = ElCLib::InPeriod(U, myuinf, myuinf + myPeriod);
+      if (myuinf - mytolu <= U && U <= myusup + mytolu)
+      {
+        anItem.SetValues(U, anItem.Value());
+        addResult(myExtPC.SquareDistance(i), myExtPC.IsMin(i), anItem);
+      }
+    }
+  }
+
+private:
+  void check(const Standard_Integer N) const
+  {
+    if (!mydone)
+      StdFail_NotDone::Raise("");
+    if (N < 1 || N > mySqDist.Length())
+      Standard_OutOfRange::Raise("");
+  }
+
+  void addResult(const Standard_Real theSqDist, const Standard_Boolean theIsMin, const ThePOnC& theItem)
+  {
+    mySqDist.Append(theSqDist);
+    myismin.Append(theIsMin);
+    mypoint.Append(theItem);
+  }
+
+  // (C(u) - P) . C'(u) and the point C(u).
+  Standard_Real slope(const Pnt& P, const Standard_Real u, Pnt& theQ) const
+  {
+    Vec V;
+    TheTool::D1(*myC, u, theQ, V);
+    return Vec(P, theQ).Dot(V);
+  }
+
+  // The window [u1, u2] next to a range end is searched when the distance
+  // may have an extremum inside it.
+  void searchEndWindow(const Pnt& P, const Standard_Real u1, const Standard_Real u2)
+  {
+    Pnt                 P1, P2;
+    Vec                 V1, V2;
+    TheTool::D1(*myC, u1, P1, V1);
+    TheTool::D1(*myC, u2, P2, V2);
+    const Vec W1(P, P1), W2(P, P2);
+    if (V1.Dot(W1) * V2.Dot(W2) <= 0.0 || W1.Dot(W2) <= 0.0)
+    {
+      myintuinf = u1;
+      myintusup = u2;
+      IntervalPerform(P);
+    }
+  }
+
+  void performBSpline(const Pnt& P)
+  {
+    const Curve&                        C     = *myC;
+    const typename TheTool::BSplineHandle aBS   = TheTool::BSpline(C);
+    const Standard_Integer              first = aBS->FirstUKnotIndex();
+    const Standard_Integer              last  = aBS->LastUKnotIndex();
+    const TColStd_Array1OfReal&         aKnot = aBS->Knots();
+
+    // Knot t of the sampling, from 0.  On a periodic curve the knots are
+    // first shifted by whole periods so that the range starts in their
+    // period, then repeated period after period, so that a range across
+    // the end of the knot vector still gets every span; only the first
+    // period of the range is sampled, since everything found is brought
+    // into it.
+    const Standard_Integer aNbSpans = last - first;
+    Standard_Real          s        = 0.0;
+    Standard_Real          aSup     = myusup;
+    if (myIsPeriodic)
+    {
+      s    = myPeriod * std::floor((myuinf - aKnot(first)) / myPeriod);
+      aSup = std::min(myusup, myuinf + myPeriod);
+    }
+    const auto aK = [&](const Standard_Integer t) -> Standard_Real {
+      if (!myIsPeriodic)
+        return aKnot(first + t);
+      return aKnot(first + t % aNbSpans) + s + (t / aNbSpans) * myPeriod;
+    };
+
+    // t0: the last knot not above Uinf; t1: the first knot not below the
+    // end of the range (the last knot when there is none).
+    Standard_Integer t0 = 0;
+    for (Standard_Integer t = 0; (myIsPeriodic || t <= aNbSpans) && aK(t) <= myuinf; ++t)
+      t0 = t;
+    Standard_Integer t1 = aNbSpans;
+    if (myIsPeriodic)
+    {
+      t1 = t0 + 1;
+      while (aK(t1) < aSup)
+        ++t1;
+    }
+    else
+    {
+      for (Standard_Integer t = aNbSpans; t >= 0 && aK(t) >= aSup; --t)
+        t1 = t;
+    }
+    if (t1 <= t0)
+    {
+      // The range touches no whole span: it is sampled as one span.
+      t0 = 0;
+      t1 = 1;
+    }
+
+    const Standard_Integer n  = aBS->Degree() + 1;
+    const Standard_Integer aN = n * (t1 - t0) + 1;
+    mysample                  = n;
+
+    // Parameters and squared distances of the samples, from 1.
+    Standard_Real                    aBuffer[2 * 512];
+    std::unique_ptr<Standard_Real[]> aHeap;
+    Standard_Real*                   aBlock = aBuffer;
+    if (2 * aN > 2 * 512)
+    {
+      aHeap.reset(new Standard_Real[2 * static_cast<std::size_t>(aN)]);
+      aBlock = aHeap.get();
+    }
+    Standard_Real* const u = aBlock - 1;
+    Standard_Real* const d = aBlock + aN - 1;
+
+    Standard_Integer k = 1;
+    for (Standard_Integer t = t0; t < t1; ++t)
+    {
+      const Standard_Real a = t == t0 ? myuinf : aK(t);
+      const Standard_Real b = t + 1 == t1 ? aSup : aK(t + 1);
+      const Standard_Real h = (b - a) / n;
+      for (Standard_Integer m = 0; m < n; ++m, ++k)
+      {
+        u[k] = a + h * m;
+        d[k] = P.SquareDistance(TheTool::Value(C, u[k]));
+      }
+    }
+    u[k] = aSup;
+    d[k] = P.SquareDistance(TheTool::Value(C, aSup));
+
+    for (Standard_Integer i = 2; i < aN; ++i)
+    {
+      if (d[i] <= Precision::SquareConfusion())
+        addResult(d[i], Standard_True, ThePOnC(u[i], TheTool::Value(C, u[i])));
+      if ((d[i] >= d[i + 1] && d[i] >= d[i - 1]) || (d[i] <= d[i + 1] && d[i] <= d[i - 1]))
+      {
+        myintuinf = u[i - 1];
+        myintusup = u[i + 1];
+        IntervalPerform(P);
+      }
+    }
+    if (mydist1 > Precision::SquareConfusion())
+      searchEndWindow(P, u[1], u[2]);
+    if (mydist2 > Precision::SquareConfusion())
+      searchEndWindow(P, u[aN - 1], u[aN]);
+    mydone = Standard_True;
+  }
+
+  void performOther(const Pnt& P)
+  {
+    const Curve&           C   = *myC;
+    const Standard_Integer aNb = TheTool::NbIntervals(C, GeomAbs_C2);
+    TColStd_Array1OfReal   T(1, aNb + 1);
+    TheTool::Intervals(C, T, GeomAbs_C2);
+    mysample = std::max(mysample / aNb, 17);
+
+    Standard_Real    s1 = 0.0, s2 = 0.0;
+    Standard_Boolean isFound = Standard_False;
+    for (Standard_Integer i = 1; i <= aNb; ++i)
+    {
+      myintuinf = T(i);
+      myintusup = T(i + 1);
+      if (!overlapsRange(T(i), T(i + 1)))
+        continue;
+
+      Pnt PP;
+      if (i != 1)
+      {
+        s1 = slope(P, T(i), PP);
+        if (s1 * s2 < 0.0)
+        {
+          // An extremum at the junction of two searched intervals: a
+          // minimum when the distance grows into this interval.
+          Standard_Real U = T(i);
+          if (myIsPeriodic)
+            U = ElCLib::InPeriod(U, myuinf, myuinf + myPeriod);
+          addResult(P.SquareDistance(PP), s1 > 0.0, ThePOnC(U, PP));
+        }
+      }
+      if (i != aNb)
+        s2 = slope(P, T(i + 1), PP);
+      myintuinf = T(i);
+      myintusup = T(i + 1);
+      IntervalPerform(P);
+      isFound = isFound || mydone;
+    }
+    mydone = isFound;
+  }
+
+  // True when [a, b], or on a periodic curve one of its copies a whole
+  // number of periods away, meets the range over more than the parameter
+  // tolerance.
+  Standard_Boolean overlapsRange(const Standard_Real a, const Standard_Real b) const
+  {
+    if (!myIsPeriodic || !(myPeriod > 0.0))
+      return std::min(b, myusup) - std::max(a, myuinf) > mytolu;
+    // Only the first period of the range matters: everything found is
+    // brought into it.
+    const Standard_Real aSup   = std::min(myusup, myuinf + myPeriod);
+    const Standard_Real kFirst = std::ceil((myuinf - b) / myPeriod);
+    const Standard_Real kLast  = std::floor((aSup - a) / myPeriod);
+    for (Standard_Real k = kFirst; k <= kLast; k += 1.0)
+    {
+      if (std::min(b + k * myPeriod, aSup) - std::max(a + k * myPeriod, myuinf) > mytolu)
+        return Standard_True;
+    }
+    return Standard_False;
+  }
+
+  // A range end lying on the point is a minimum, unless a result is there
+  // already.
+  void addRangeEnds()
+  {
+    const Standard_Real aSqConf = Precision::SquareConfusion();
+    if (!(mydist1 < aSqConf) && !(mydist2 < aSqConf))
+      return;
+    Standard_Boolean isStartFound = Standard_False, isEndFound = Standard_False;
+    for (Standard_Integer i = 1; i <= mypoint.Length(); ++i)
+    {
+      const Standard_Real U = mypoint.Value(i).Parameter();
+      if (std::fabs(U - myuinf) < mytolu)
+        isStartFound = Standard_True;
+      else if (std::fabs(myusup - U) < mytolu)
+        isEndFound = Standard_True;
+    }
+    if (!isStartFound && mydist1 < aSqConf)
+    {
+      mySqDist.Prepend(mydist1);
+      myismin.Prepend(Standard_True);
+      mypoint.Prepend(ThePOnC(myuinf, myStartPoint));
+    }
+    if (!isEndFound && mydist2 < aSqConf)
+      addResult(mydist2, Standard_True, ThePOnC(myusup, myEndPoint));
+    mydone = Standard_True;
+  }
+
+  const Curve*              myC;
+  Pnt                       myStartPoint;
+  Pnt                       myEndPoint;
+  TheExtPElC                myExtPElC;
+  TheSeqPOnC                mypoint;
+  Standard_Boolean          mydone;
+  Standard_Real             mydist1;
+  Standard_Real             mydist2;
+  TheSampler                myExtPC;
+  Standard_Real             mytolu;
+  Standard_Real             mytolf;
+  Standard_Integer          mysample;
+  Standard_Real             myintuinf;
+  Standard_Real             myintusup;
+  Standard_Real             myuinf;
+  Standard_Real             myusup;
+  GeomAbs_CurveType         type;
+  TColStd_SequenceOfBoolean myismin;
+  TColStd_SequenceOfReal    mySqDist;
+  Standard_Boolean          myIsPeriodic;
+  Standard_Real             myPeriod;
+};
+
+#endif

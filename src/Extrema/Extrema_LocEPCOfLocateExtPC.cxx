@@ -1,0 +1,3 @@
+#include <Extrema_LocEPCOfLocateExtPC.hxx>
+
+template class Extrema_GenLocEPC<Extrema_CurveTool, Extrema_POnCurv, Extrema_PCLocFOfLocEPCOfLocateExtPC>;

@@ -1,0 +1,3 @@
+#include <Extrema_PCFOfEPCOfExtPC.hxx>
+
+template class Extrema_GenPCFunction<Extrema_CurveTool, Extrema_POnCurv, Extrema_SeqPCOfPCFOfEPCOfExtPC>;

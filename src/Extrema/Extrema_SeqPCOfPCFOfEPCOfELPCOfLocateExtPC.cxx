@@ -1,0 +1,2 @@
+#include <Extrema_SeqPCOfPCFOfEPCOfELPCOfLocateExtPC.hxx>
+IMPLEMENT_SEQUENCE(Extrema_SeqPCOfPCFOfEPCOfELPCOfLocateExtPC, Extrema_SequenceNodeOfSeqPCOfPCFOfEPCOfELPCOfLocateExtPC)

@@ -1,0 +1,6 @@
+#ifndef Extrema_SeqPCOfPCFOfEPCOfELPCOfLocateExtPC_HeaderFile
+#define Extrema_SeqPCOfPCFOfEPCOfELPCOfLocateExtPC_HeaderFile
+#include <TCollection_Sequence.hxx>
+#include <Extrema_POnCurv.hxx>
+DEFINE_SEQUENCE(Extrema_SeqPCOfPCFOfEPCOfELPCOfLocateExtPC, Extrema_SequenceNodeOfSeqPCOfPCFOfEPCOfELPCOfLocateExtPC, Extrema_POnCurv)
+#endif

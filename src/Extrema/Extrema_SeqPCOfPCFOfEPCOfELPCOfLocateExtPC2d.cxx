@@ -1,0 +1,2 @@
+#include <Extrema_SeqPCOfPCFOfEPCOfELPCOfLocateExtPC2d.hxx>
+IMPLEMENT_SEQUENCE(Extrema_SeqPCOfPCFOfEPCOfELPCOfLocateExtPC2d, Extrema_SequenceNodeOfSeqPCOfPCFOfEPCOfELPCOfLocateExtPC2d)

@@ -1,0 +1,6 @@
+#ifndef Extrema_SeqPCOfPCFOfEPCOfELPCOfLocateExtPC2d_HeaderFile
+#define Extrema_SeqPCOfPCFOfEPCOfELPCOfLocateExtPC2d_HeaderFile
+#include <TCollection_Sequence.hxx>
+#include <Extrema_POnCurv2d.hxx>
+DEFINE_SEQUENCE(Extrema_SeqPCOfPCFOfEPCOfELPCOfLocateExtPC2d, Extrema_SequenceNodeOfSeqPCOfPCFOfEPCOfELPCOfLocateExtPC2d, Extrema_POnCurv2d)
+#endif

@@ -1,0 +1,2 @@
+#include <Extrema_SeqPCOfPCFOfEPCOfExtPC.hxx>
+IMPLEMENT_SEQUENCE(Extrema_SeqPCOfPCFOfEPCOfExtPC, Extrema_SequenceNodeOfSeqPCOfPCFOfEPCOfExtPC)

@@ -1,0 +1,6 @@
+#ifndef Extrema_SeqPCOfPCFOfEPCOfExtPC_HeaderFile
+#define Extrema_SeqPCOfPCFOfEPCOfExtPC_HeaderFile
+#include <TCollection_Sequence.hxx>
+#include <Extrema_POnCurv.hxx>
+DEFINE_SEQUENCE(Extrema_SeqPCOfPCFOfEPCOfExtPC, Extrema_SequenceNodeOfSeqPCOfPCFOfEPCOfExtPC, Extrema_POnCurv)
+#endif

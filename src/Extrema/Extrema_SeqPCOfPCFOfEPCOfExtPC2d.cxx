@@ -1,0 +1,2 @@
+#include <Extrema_SeqPCOfPCFOfEPCOfExtPC2d.hxx>
+IMPLEMENT_SEQUENCE(Extrema_SeqPCOfPCFOfEPCOfExtPC2d, Extrema_SequenceNodeOfSeqPCOfPCFOfEPCOfExtPC2d)

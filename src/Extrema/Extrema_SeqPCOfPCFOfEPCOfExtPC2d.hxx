@@ -1,0 +1,6 @@
+#ifndef Extrema_SeqPCOfPCFOfEPCOfExtPC2d_HeaderFile
+#define Extrema_SeqPCOfPCFOfEPCOfExtPC2d_HeaderFile
+#include <TCollection_Sequence.hxx>
+#include <Extrema_POnCurv2d.hxx>
+DEFINE_SEQUENCE(Extrema_SeqPCOfPCFOfEPCOfExtPC2d, Extrema_SequenceNodeOfSeqPCOfPCFOfEPCOfExtPC2d, Extrema_POnCurv2d)
+#endif

@@ -1,0 +1,2 @@
+#include <Extrema_SeqPCOfPCLocFOfLocEPCOfLocateExtPC.hxx>
+IMPLEMENT_SEQUENCE(Extrema_SeqPCOfPCLocFOfLocEPCOfLocateExtPC, Extrema_SequenceNodeOfSeqPCOfPCLocFOfLocEPCOfLocateExtPC)

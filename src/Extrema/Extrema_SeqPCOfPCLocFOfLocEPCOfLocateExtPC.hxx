@@ -1,0 +1,6 @@
+#ifndef Extrema_SeqPCOfPCLocFOfLocEPCOfLocateExtPC_HeaderFile
+#define Extrema_SeqPCOfPCLocFOfLocEPCOfLocateExtPC_HeaderFile
+#include <TCollection_Sequence.hxx>
+#include <Extrema_POnCurv.hxx>
+DEFINE_SEQUENCE(Extrema_SeqPCOfPCLocFOfLocEPCOfLocateExtPC, Extrema_SequenceNodeOfSeqPCOfPCLocFOfLocEPCOfLocateExtPC, Extrema_POnCurv)
+#endif

@@ -1,0 +1,2 @@
+#include <Extrema_SeqPCOfPCLocFOfLocEPCOfLocateExtPC2d.hxx>
+IMPLEMENT_SEQUENCE(Extrema_SeqPCOfPCLocFOfLocEPCOfLocateExtPC2d, Extrema_SequenceNodeOfSeqPCOfPCLocFOfLocEPCOfLocateExtPC2d)

@@ -1,0 +1,6 @@
+#ifndef Extrema_SeqPCOfPCLocFOfLocEPCOfLocateExtPC2d_HeaderFile
+#define Extrema_SeqPCOfPCLocFOfLocEPCOfLocateExtPC2d_HeaderFile
+#include <TCollection_Sequence.hxx>
+#include <Extrema_POnCurv2d.hxx>
+DEFINE_SEQUENCE(Extrema_SeqPCOfPCLocFOfLocEPCOfLocateExtPC2d, Extrema_SequenceNodeOfSeqPCOfPCLocFOfLocEPCOfLocateExtPC2d, Extrema_POnCurv2d)
+#endif

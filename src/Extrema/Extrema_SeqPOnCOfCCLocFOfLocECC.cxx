@@ -1,0 +1,2 @@
+#include <Extrema_SeqPOnCOfCCLocFOfLocECC.hxx>
+IMPLEMENT_SEQUENCE(Extrema_SeqPOnCOfCCLocFOfLocECC, Extrema_SequenceNodeOfSeqPOnCOfCCLocFOfLocECC)

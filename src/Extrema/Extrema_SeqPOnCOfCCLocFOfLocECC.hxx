@@ -1,0 +1,6 @@
+#ifndef Extrema_SeqPOnCOfCCLocFOfLocECC_HeaderFile
+#define Extrema_SeqPOnCOfCCLocFOfLocECC_HeaderFile
+#include <TCollection_Sequence.hxx>
+#include <Extrema_POnCurv.hxx>
+DEFINE_SEQUENCE(Extrema_SeqPOnCOfCCLocFOfLocECC, Extrema_SequenceNodeOfSeqPOnCOfCCLocFOfLocECC, Extrema_POnCurv)
+#endif

@@ -1,0 +1,2 @@
+#include <Extrema_SeqPOnCOfCCLocFOfLocECC2d.hxx>
+IMPLEMENT_SEQUENCE(Extrema_SeqPOnCOfCCLocFOfLocECC2d, Extrema_SequenceNodeOfSeqPOnCOfCCLocFOfLocECC2d)

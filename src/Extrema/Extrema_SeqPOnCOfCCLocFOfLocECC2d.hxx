@@ -1,0 +1,6 @@
+#ifndef Extrema_SeqPOnCOfCCLocFOfLocECC2d_HeaderFile
+#define Extrema_SeqPOnCOfCCLocFOfLocECC2d_HeaderFile
+#include <TCollection_Sequence.hxx>
+#include <Extrema_POnCurv2d.hxx>
+DEFINE_SEQUENCE(Extrema_SeqPOnCOfCCLocFOfLocECC2d, Extrema_SequenceNodeOfSeqPOnCOfCCLocFOfLocECC2d, Extrema_POnCurv2d)
+#endif

@@ -1,0 +1,2 @@
+#include <Extrema_SequenceOfPOnCurv.hxx>
+IMPLEMENT_SEQUENCE(Extrema_SequenceOfPOnCurv, Extrema_SequenceNodeOfSequenceOfPOnCurv)

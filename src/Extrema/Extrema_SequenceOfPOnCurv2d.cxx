@@ -1,0 +1,2 @@
+#include <Extrema_SequenceOfPOnCurv2d.hxx>
+IMPLEMENT_SEQUENCE(Extrema_SequenceOfPOnCurv2d, Extrema_SequenceNodeOfSequenceOfPOnCurv2d)

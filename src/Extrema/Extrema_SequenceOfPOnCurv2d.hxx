@@ -1,0 +1,6 @@
+#ifndef Extrema_SequenceOfPOnCurv2d_HeaderFile
+#define Extrema_SequenceOfPOnCurv2d_HeaderFile
+#include <TCollection_Sequence.hxx>
+#include <Extrema_POnCurv2d.hxx>
+DEFINE_SEQUENCE(Extrema_SequenceOfPOnCurv2d, Extrema_SequenceNodeOfSequenceOfPOnCurv2d, Extrema_POnCurv2d)
+#endif
