@@ -1,0 +1,6 @@
+#ifndef IGESGraph_Array1OfTextDisplayTemplate_HeaderFile
+#define IGESGraph_Array1OfTextDisplayTemplate_HeaderFile
+#include <IGESGraph_TextDisplayTemplate.hxx>
+#include <TCollection_Array1.hxx>
+typedef TCollection_Array1<Handle(IGESGraph_TextDisplayTemplate)> IGESGraph_Array1OfTextDisplayTemplate;
+#endif

@@ -1,0 +1,2 @@
+#include <IGESGraph_HArray1OfTextDisplayTemplate.hxx>
+IMPLEMENT_HARRAY1(IGESGraph_HArray1OfTextDisplayTemplate)

@@ -1,0 +1,6 @@
+#ifndef IGESGraph_HArray1OfTextDisplayTemplate_HeaderFile
+#define IGESGraph_HArray1OfTextDisplayTemplate_HeaderFile
+#include <IGESGraph_Array1OfTextDisplayTemplate.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(IGESGraph_HArray1OfTextDisplayTemplate, IGESGraph_Array1OfTextDisplayTemplate)
+#endif

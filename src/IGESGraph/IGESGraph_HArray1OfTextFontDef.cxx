@@ -1,0 +1,2 @@
+#include <IGESGraph_HArray1OfTextFontDef.hxx>
+IMPLEMENT_HARRAY1(IGESGraph_HArray1OfTextFontDef)

@@ -1,0 +1,6 @@
+#ifndef IGESGraph_HArray1OfTextFontDef_HeaderFile
+#define IGESGraph_HArray1OfTextFontDef_HeaderFile
+#include <IGESGraph_Array1OfTextFontDef.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(IGESGraph_HArray1OfTextFontDef, IGESGraph_Array1OfTextFontDef)
+#endif

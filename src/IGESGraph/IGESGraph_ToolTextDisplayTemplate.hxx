@@ -1,0 +1,52 @@
+// Reads, writes, lists, checks, copies and dumps the own parameters of
+// the text display template (IGESGraph_TextDisplayTemplate).
+#ifndef IGESGraph_ToolTextDisplayTemplate_HeaderFile
+#define IGESGraph_ToolTextDisplayTemplate_HeaderFile
+
+#include <IGESData_DirChecker.hxx>
+#include <IGESData_IGESReaderData.hxx>
+#include <IGESGraph_TextDisplayTemplate.hxx>
+#include <Interface_Check.hxx>
+#include <Message_Messenger.hxx>
+
+class IGESData_IGESDumper;
+class IGESData_IGESWriter;
+class IGESData_ParamReader;
+class Interface_CopyTool;
+class Interface_EntityIterator;
+class Interface_ShareTool;
+
+class IGESGraph_ToolTextDisplayTemplate
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  IGESGraph_ToolTextDisplayTemplate() {}
+
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESGraph_TextDisplayTemplate)& theEnt,
+                                     const Handle(IGESData_IGESReaderData)&       theIR,
+                                     IGESData_ParamReader&                        thePR) const;
+
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESGraph_TextDisplayTemplate)& theEnt,
+                                      IGESData_IGESWriter&                         theIW) const;
+
+  Standard_EXPORT void OwnShared(const Handle(IGESGraph_TextDisplayTemplate)& theEnt,
+                                 Interface_EntityIterator&                    theIter) const;
+
+  Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESGraph_TextDisplayTemplate)& theEnt) const;
+
+  Standard_EXPORT void OwnCheck(const Handle(IGESGraph_TextDisplayTemplate)& theEnt,
+                                const Interface_ShareTool&                   theShares,
+                                Handle(Interface_Check)&                     theCheck) const;
+
+  Standard_EXPORT void OwnCopy(const Handle(IGESGraph_TextDisplayTemplate)& theFrom,
+                               const Handle(IGESGraph_TextDisplayTemplate)& theTo,
+                               Interface_CopyTool&                          theTC) const;
+
+  Standard_EXPORT void OwnDump(const Handle(IGESGraph_TextDisplayTemplate)& theEnt,
+                               const IGESData_IGESDumper&                   theDumper,
+                               const Handle(Message_Messenger)&             theS,
+                               const Standard_Integer                       theLevel) const;
+};
+
+#endif
