@@ -2,6 +2,7 @@
 // into a model, plain and scrambled; the read must end with a model or a
 // failure, and a model that was read must dump and write back.
 #include <IGESData.hxx>
+#include <IGESGraph.hxx>
 #include <IGESData_IGESDumper.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESData_IGESWriter.hxx>
@@ -30,8 +31,8 @@ void readOne(const bool theFnes)
 {
   Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
   const Standard_Integer     aStatus =
-    theFnes ? IGESFile_ReadFNES(fileName().c_str(), aModel, IGESData::Protocol())
-            : IGESFile_Read(fileName().c_str(), aModel, IGESData::Protocol());
+    theFnes ? IGESFile_ReadFNES(fileName().c_str(), aModel, IGESGraph::Protocol())
+            : IGESFile_Read(fileName().c_str(), aModel, IGESGraph::Protocol());
   if (aStatus != 0)
   {
     // A failure must come with its reasons.
@@ -42,12 +43,12 @@ void readOne(const bool theFnes)
   // What was read can be dumped and written.
   std::ostringstream               aDumpStream;
   const Handle(Message_Messenger) aMessenger = new Message_Messenger(aDumpStream);
-  IGESData_IGESDumper              aDumper(aModel, IGESData::Protocol());
+  IGESData_IGESDumper              aDumper(aModel, IGESGraph::Protocol());
   aModel->DumpHeader(aMessenger);
   for (Standard_Integer i = 1; i <= aModel->NbEntities(); ++i)
     aDumper.Dump(aModel->Entity(i), aMessenger, 5, 1);
   IGESData_IGESWriter aWriter(aModel);
-  aWriter.SendModel(IGESData::Protocol());
+  aWriter.SendModel(IGESGraph::Protocol());
   std::ostringstream aFile;
   aWriter.Print(aFile);
 }
@@ -55,7 +56,7 @@ void readOne(const bool theFnes)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-  IGESData::Init();
+  IGESGraph::Init(); // registers the basic and data packages first
   // The reader traces its messages on the default messenger: silence it.
   Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());
   return 0;
