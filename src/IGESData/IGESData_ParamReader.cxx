@@ -769,7 +769,7 @@ Standard_Boolean IGESData_ParamReader::readInts(const IGESData_ParamCursor&     
     return Standard_False;
   if (myCount == 0)
     return Standard_True;
-  theVal = new TColStd_HArray1OfInteger(theIndex, theIndex + myCount * myTSize - 1);
+  theVal = new TColStd_HArray1OfInteger(theIndex, theIndex + myCount * myTSize - 1, 0);
   Standard_Integer aRank = theIndex;
   for (Standard_Integer i = 0; i < myCount; ++i)
   {
@@ -820,7 +820,7 @@ Standard_Boolean IGESData_ParamReader::readReals(const IGESData_ParamCursor&    
     return Standard_False;
   if (myCount == 0)
     return Standard_True;
-  theVal = new TColStd_HArray1OfReal(theIndex, theIndex + myCount * myTSize - 1);
+  theVal = new TColStd_HArray1OfReal(theIndex, theIndex + myCount * myTSize - 1, 0.0);
   Standard_Integer aRank = theIndex;
   for (Standard_Integer i = 0; i < myCount; ++i)
   {
