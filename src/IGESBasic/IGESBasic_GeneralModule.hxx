@@ -1,7 +1,11 @@
 // The general module of the IGES structural entities: new empty entities,
 // categories, shared entities, directory rules, checks and copies of their
 // own parameters, by case number (IGESBasic_ToolTable).  The package holds
-// no implied references.
+// no implied references.  Before deletion the entities that refer to others
+// through their parameters (the groups, the subfigure definition and
+// instance, the single parent, the external file index) drop those
+// references, so that a group that lists itself, or entities that list each
+// other, do not stay alive.
 #ifndef IGESBasic_GeneralModule_HeaderFile
 #define IGESBasic_GeneralModule_HeaderFile
 
@@ -40,6 +44,10 @@ public:
                                    const Handle(IGESData_IGESEntity)& theEntFrom,
                                    const Handle(IGESData_IGESEntity)& theEntTo,
                                    Interface_CopyTool&                theTC) const override;
+
+  // Drops the entity parameters of theEnt (its other values are kept).
+  Standard_EXPORT void OwnDeleteCase(const Standard_Integer             theCN,
+                                     const Handle(IGESData_IGESEntity)& theEnt) const override;
 
   DEFINE_STANDARD_RTTI(IGESBasic_GeneralModule)
 };

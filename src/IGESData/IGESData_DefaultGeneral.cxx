@@ -73,3 +73,14 @@ void IGESData_DefaultGeneral::OwnCopyCase(const Standard_Integer             the
     aFreeTo->AddNegativePointers(aFreeFrom->NegativePointers());
   }
 }
+
+void IGESData_DefaultGeneral::OwnDeleteCase(const Standard_Integer, const Handle(IGESData_IGESEntity)& theEnt) const
+{
+  const Handle(IGESData_UndefinedEntity) anUndef = Handle(IGESData_UndefinedEntity)::DownCast(theEnt);
+  if (anUndef.IsNull() || anUndef->UndefinedContent().IsNull())
+    return;
+  anUndef->SetNewContent(new Interface_UndefinedContent());
+  const Handle(IGESData_FreeFormatEntity) aFree = Handle(IGESData_FreeFormatEntity)::DownCast(theEnt);
+  if (!aFree.IsNull())
+    aFree->ClearNegativePointers();
+}

@@ -36,6 +36,10 @@ public:
                                    const Handle(IGESData_IGESEntity)& theEntFrom,
                                    const Handle(IGESData_IGESEntity)& theEntTo,
                                    Interface_CopyTool&                theTC) const override;
+  // Before deletion: the raw parameters are dropped (an empty content), so
+  // that entities listing each other through them do not stay alive.
+  Standard_EXPORT void OwnDeleteCase(const Standard_Integer             theCase,
+                                     const Handle(IGESData_IGESEntity)& theEnt) const override;
 
   DEFINE_STANDARD_RTTI(IGESData_DefaultGeneral)
 };

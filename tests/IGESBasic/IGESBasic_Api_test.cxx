@@ -134,7 +134,7 @@ TEST(IGESBasic_Api, GroupResize)
   Handle(IGESBasic_Group) anEmpty = new IGESBasic_Group();
   anEmpty->SetNb(2);
   EXPECT_EQ(2, anEmpty->NbEntities());
-  EXPECT_EQ(0, (new IGESBasic_Group(0))->NbEntities());
+  EXPECT_EQ(0, Handle(IGESBasic_Group)(new IGESBasic_Group(0))->NbEntities());
 }
 
 TEST(IGESBasic_Api, InitRefusesListsNotFromOne)

@@ -43,7 +43,10 @@ Interface_InterfaceModel::Interface_InterfaceModel()
 {
 }
 
-Interface_InterfaceModel::~Interface_InterfaceModel() {}
+Interface_InterfaceModel::~Interface_InterfaceModel()
+{
+  releaseEntities(Handle(Interface_InterfaceModel)());
+}
 
 Handle(Interface_Protocol) Interface_InterfaceModel::Protocol() const
 {
@@ -60,10 +63,110 @@ void Interface_InterfaceModel::Clear()
 
 void Interface_InterfaceModel::ClearEntities()
 {
-  myEntities.clear();
-  myNumbers.clear();
+  // A handle to this model for the modules, only when the model is already
+  // held by handles (see AddWithRefs).
+  Handle(Interface_InterfaceModel) aThis;
+  if (GetRefCount() > 0)
+    aThis = this;
+  releaseEntities(aThis);
+}
+
+void Interface_InterfaceModel::releaseEntities(const Handle(Interface_InterfaceModel)& theThis) noexcept
+{
+  // The reports go first: their checks hold the entities they are about.
   myReports.clear();
   mySemanticReports.clear();
+  try
+  {
+    prepareRelease(theThis);
+  }
+  catch (...)
+  {
+    // A module that fails leaves the remaining entities as they are: they
+    // may then stay alive, but nothing is released that is still in use.
+  }
+  myEntities.clear();
+  myNumbers.clear();
+}
+
+void Interface_InterfaceModel::prepareRelease(const Handle(Interface_InterfaceModel)& theThis)
+{
+  if (myEntities.empty() || myProtocol.IsNull())
+    return;
+  // The entities of the model, then those that they reach through the
+  // references the modules list (shared and implied) without being in the
+  // model.  Each such reference is one handle held by one of them: what
+  // remains of the count of handles of an entity is held from outside.
+  const Interface_GeneralLib                       aLib(myProtocol);
+  std::vector<Handle(Standard_Transient)>          aNodes(myEntities);
+  std::unordered_map<const Standard_Transient*, std::size_t> anIndex;
+  for (std::size_t i = 0; i < aNodes.size(); ++i)
+    anIndex.emplace(aNodes[i].get(), i);
+  std::vector<Handle(Interface_GeneralModule)> aModules;
+  std::vector<Standard_Integer>                aCases;
+  std::vector<std::vector<std::size_t>>        aRefs;
+  // The count of a node less the handles of this pass (aNodes) and of the
+  // model (for its entities).
+  std::vector<Standard_Integer> anOutside;
+  for (std::size_t i = 0; i < aNodes.size(); ++i)
+  {
+    anOutside.push_back(aNodes[i]->GetRefCount() - (i < myEntities.size() ? 2 : 1));
+    aModules.emplace_back();
+    aCases.push_back(0);
+    aRefs.emplace_back();
+    if (!aLib.Select(aNodes[i], aModules[i], aCases[i]))
+      continue;
+    Interface_EntityIterator anIter;
+    aModules[i]->FillShared(theThis, aCases[i], aNodes[i], anIter);
+    aModules[i]->ListImplied(theThis, aCases[i], aNodes[i], anIter);
+    for (const Handle(Standard_Transient)& aRef : anIter.Items())
+    {
+      if (aRef.IsNull())
+        continue;
+      const auto        aFound  = anIndex.emplace(aRef.get(), aNodes.size());
+      const std::size_t aTarget = aFound.first->second;
+      if (aFound.second)
+        aNodes.push_back(aRef); // its count is read in its turn, once this iterator is gone
+      aRefs[i].push_back(aTarget);
+    }
+  }
+  for (std::size_t i = 0; i < aNodes.size(); ++i)
+    for (const std::size_t aTarget : aRefs[i])
+      --anOutside[aTarget];
+  // Kept: every entity held from outside (by another model, by the caller,
+  // by anything that is not one of these entities), and everything it
+  // reaches.  A count below zero means that a module listed more references
+  // than there are handles: such an entity is kept too.
+  std::vector<char>        aKept(aNodes.size(), 0);
+  std::vector<std::size_t> aStack;
+  for (std::size_t i = 0; i < aNodes.size(); ++i)
+  {
+    if (anOutside[i] != 0)
+    {
+      aKept[i] = 1;
+      aStack.push_back(i);
+    }
+  }
+  while (!aStack.empty())
+  {
+    const std::size_t aCurrent = aStack.back();
+    aStack.pop_back();
+    for (const std::size_t aTarget : aRefs[aCurrent])
+    {
+      if (!aKept[aTarget])
+      {
+        aKept[aTarget] = 1;
+        aStack.push_back(aTarget);
+      }
+    }
+  }
+  // The others are reached only from this model: they drop their
+  // references, which breaks the cycles among them.
+  for (std::size_t i = 0; i < aNodes.size(); ++i)
+  {
+    if (!aKept[i] && !aModules[i].IsNull())
+      aModules[i]->WhenDeleteCase(aCases[i], aNodes[i], Standard_False);
+  }
 }
 
 void Interface_InterfaceModel::Reservate(const Standard_Integer theNb)

@@ -29,6 +29,20 @@
 //   entity.  The tools (graph, share flags, checks, copies) and the writers
 //   take that content in place of the entity.
 //
+// Release: when the model is destroyed, or its entities are cleared
+// (ClearEntities, Clear), the entities that nothing outside the model can
+// reach are prepared for deletion through the WhenDeleteCase of their general
+// modules (for IGES entities: their directory references, label,
+// associativities, properties and entity parameters are dropped), so that the
+// cycles of references among them do not keep them alive.  An entity held
+// from outside (by another model, by the caller, by an entity not in the
+// model) is left as it is, and so is every entity it reaches: the sharing
+// between models and what a caller still holds stay valid.  The references
+// are those that the modules of the model's protocol list (shared and
+// implied); without a protocol nothing is prepared.  A cycle that a caller
+// still holds when the model goes is then the caller's to release (for
+// instance by WhenDeleteCase of its entities).
+//
 // Templates: a process-wide table of models by name.  SetTemplate stores a
 // model under a name (replacing a former one); Template(name) gives a new
 // model made by the template's NewEmptyModel, then GetFromAnother(template),
@@ -70,7 +84,8 @@ public:
 
   // Empties the model: entities, reports, global check, header, labels.
   Standard_EXPORT virtual void Clear();
-  // Removes the entities and their reports (the entities are not changed).
+  // Removes the entities and their reports; the entities that only the
+  // model reaches are released (see the head of this file).
   Standard_EXPORT virtual void ClearEntities();
   // Forgets the labels that the norm may keep.
   Standard_EXPORT virtual void ClearLabels() = 0;
@@ -173,6 +188,10 @@ protected:
   Standard_EXPORT Interface_InterfaceModel();
 
 private:
+  // Prepares the release, then empties the entities and reports.
+  void releaseEntities(const Handle(Interface_InterfaceModel)& theThis) noexcept;
+  void prepareRelease(const Handle(Interface_InterfaceModel)& theThis);
+
   typedef std::unordered_map<Standard_Integer, Handle(Interface_ReportEntity)> ReportMap;
 
   const ReportMap& reports(const Standard_Boolean theSemantic) const
