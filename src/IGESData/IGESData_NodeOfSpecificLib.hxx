@@ -9,28 +9,19 @@
 
 DEFINE_STANDARD_HANDLE(IGESData_NodeOfSpecificLib, MMgt_TShared)
 
-class IGESData_NodeOfSpecificLib : public MMgt_TShared
+// AddNode(registry node), IsEmpty(), Global(), Module(), Protocol(), Next():
+// see Interface_ModuleListNode.
+class IGESData_NodeOfSpecificLib
+    : public Interface_ModuleListNode<IGESData_SpecificModule,
+                                      IGESData_Protocol,
+                                      IGESData_GlobalNodeOfSpecificLib,
+                                      IGESData_NodeOfSpecificLib>
 {
 public:
   // An empty node.
-  Standard_EXPORT IGESData_NodeOfSpecificLib();
-
-  // Adds theNode at the end of the list that starts here, unless a node of
-  // the list already designates it; an empty node takes it in place.
-  Standard_EXPORT void AddNode(const Handle(IGESData_GlobalNodeOfSpecificLib)& theNode);
-
-  Standard_Boolean IsEmpty() const noexcept { return myGlobal.IsNull(); }
-  const Handle(IGESData_GlobalNodeOfSpecificLib)& Global() const noexcept { return myGlobal; }
-  // The module and protocol of the designated node (null for an empty node).
-  Standard_EXPORT const Handle(IGESData_SpecificModule)& Module() const;
-  Standard_EXPORT const Handle(IGESData_Protocol)&       Protocol() const;
-  const Handle(IGESData_NodeOfSpecificLib)&              Next() const noexcept { return myNext; }
+  IGESData_NodeOfSpecificLib() {}
 
   DEFINE_STANDARD_RTTI(IGESData_NodeOfSpecificLib)
-
-private:
-  Handle(IGESData_GlobalNodeOfSpecificLib) myGlobal;
-  Handle(IGESData_NodeOfSpecificLib)       myNext;
 };
 
 #endif

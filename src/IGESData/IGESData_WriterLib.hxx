@@ -30,54 +30,47 @@
 
 #include <IGESData_NodeOfWriterLib.hxx>
 
-#include <vector>
-
-class IGESData_WriterLib
+// The public operations come from Interface_ModuleLibrary:
+// - static SetGlobal(module, protocol): registers the pair;
+// - IGESData_WriterLib(protocol): a library for the protocol and the
+//   protocols it builds on (empty for a null protocol);
+//   IGESData_WriterLib(): an empty library; a copy has the same entries,
+//   and its changes do not reach the original;
+// - AddProtocol(transient): adds the entries of the protocol and of the
+//   protocols it builds on; nothing when it is not an IGES protocol;
+// - Clear(): empties the library; SetComplete(): fills it with every
+//   registered pair, in registration order;
+// - Select(theEnt, module, case): the module serving theEnt and its case
+//   number; false (null module, case 0) when no listed protocol recognises
+//   it;
+// - Start(), More(), Next(), Module(), Protocol(): iteration; Module and
+//   Protocol raise Standard_NoSuchObject ("Library from LibCtl") when
+//   More() is false.
+class IGESData_WriterLib : public Interface_ModuleLibrary<IGESData_ReadWriteModule,
+                                                          IGESData_Protocol,
+                                                          IGESData_IGESEntity,
+                                                          IGESData_GlobalNodeOfWriterLib,
+                                                          IGESData_NodeOfWriterLib,
+                                                          IGESData_WriterLib>
 {
 public:
   DEFINE_STANDARD_ALLOC
 
-  Standard_EXPORT static void SetGlobal(const Handle(IGESData_ReadWriteModule)& theModule,
-                                        const Handle(IGESData_Protocol)&       theProtocol);
-
-  // A library for theProtocol and the protocols it builds on (empty for a
-  // null protocol).
-  Standard_EXPORT explicit IGESData_WriterLib(const Handle(IGESData_Protocol)& theProtocol);
-  // An empty library.
-  Standard_EXPORT IGESData_WriterLib();
-  // A library with the same entries, whose changes do not reach theOther.
-  Standard_EXPORT IGESData_WriterLib(const IGESData_WriterLib& theOther);
-  Standard_EXPORT IGESData_WriterLib& operator=(const IGESData_WriterLib& theOther);
-
-  // Adds the entries of theProtocol and of the protocols it builds on;
-  // nothing when it is not an IGES protocol.
-  Standard_EXPORT void AddProtocol(const Handle(Standard_Transient)& theProtocol);
-
-  // Empties the library.
-  Standard_EXPORT void Clear();
-  // Fills the library with every registered pair, in registration order.
-  Standard_EXPORT void SetComplete();
-
-  // The module serving theEnt and its case number; false (null module,
-  // case 0) when no listed protocol recognises it.
-  Standard_EXPORT Standard_Boolean Select(const Handle(IGESData_IGESEntity)& theEnt,
-                                          Handle(IGESData_ReadWriteModule)&   theModule,
-                                          Standard_Integer&                  theCase) const;
-
-  Standard_EXPORT void Start();
-  Standard_Boolean     More() const noexcept { return !myCurrent.IsNull(); }
-  Standard_EXPORT void Next();
-  // Standard_NoSuchObject ("Library from LibCtl") when More() is false.
-  Standard_EXPORT const Handle(IGESData_ReadWriteModule)& Module() const;
-  Standard_EXPORT const Handle(IGESData_Protocol)&       Protocol() const;
+  using Interface_ModuleLibrary::Interface_ModuleLibrary;
 
 private:
-  static Handle(IGESData_NodeOfWriterLib) copyList(const Handle(IGESData_NodeOfWriterLib)& theList);
-  void addProtocol(const Handle(IGESData_Protocol)& theProtocol, std::vector<const Standard_Transient*>& theVisited);
+  friend Interface_ModuleLibrary;
 
-  Handle(IGESData_NodeOfWriterLib) myList;
-  Handle(IGESData_NodeOfWriterLib) myCurrent;
-  Standard_Boolean                   myIsShared = Standard_False; // myList is also the cache's
+  // The registry and the cache of this library, for the whole process.
+  static Registry&   registry();
+  static const char* noCurrentMessage() noexcept;
 };
+
+extern template class Interface_ModuleLibrary<IGESData_ReadWriteModule,
+                                              IGESData_Protocol,
+                                              IGESData_IGESEntity,
+                                              IGESData_GlobalNodeOfWriterLib,
+                                              IGESData_NodeOfWriterLib,
+                                              IGESData_WriterLib>;
 
 #endif

@@ -30,54 +30,47 @@
 
 #include <Interface_NodeOfGeneralLib.hxx>
 
-#include <vector>
-
-class Interface_GeneralLib
+// The public operations come from Interface_ModuleLibrary:
+// - static SetGlobal(module, protocol): registers the pair;
+// - Interface_GeneralLib(protocol): a library for the protocol and its
+//   resources (empty for a null protocol); Interface_GeneralLib(): an empty
+//   library; a copy has the same entries, and its changes do not reach the
+//   original;
+// - AddProtocol(transient): adds the entries of the protocol and of its
+//   resources; nothing when it is not a protocol;
+// - Clear(): empties the library; SetComplete(): fills it with every
+//   registered pair, in registration order;
+// - Select(theObj, module, case): the module serving theObj and its case
+//   number; false (null module, case 0) when no listed protocol recognises
+//   it;
+// - Start(), More(), Next(), Module(), Protocol(): iteration; Module and
+//   Protocol raise Standard_NoSuchObject ("Interface_GeneralLib : no
+//   current module") when More() is false.
+class Interface_GeneralLib : public Interface_ModuleLibrary<Interface_GeneralModule,
+                                                            Interface_Protocol,
+                                                            Standard_Transient,
+                                                            Interface_GlobalNodeOfGeneralLib,
+                                                            Interface_NodeOfGeneralLib,
+                                                            Interface_GeneralLib>
 {
 public:
   DEFINE_STANDARD_ALLOC
 
-  Standard_EXPORT static void SetGlobal(const Handle(Interface_GeneralModule)& theModule,
-                                        const Handle(Interface_Protocol)&      theProtocol);
-
-  // A library for theProtocol and its resources (empty for a null protocol).
-  Standard_EXPORT explicit Interface_GeneralLib(const Handle(Interface_Protocol)& theProtocol);
-  // An empty library.
-  Standard_EXPORT Interface_GeneralLib();
-  // A library with the same entries, whose changes do not reach theOther.
-  Standard_EXPORT Interface_GeneralLib(const Interface_GeneralLib& theOther);
-  Standard_EXPORT Interface_GeneralLib& operator=(const Interface_GeneralLib& theOther);
-
-  // Adds the entries of theProtocol and of its resources; nothing when it is
-  // not a protocol.
-  Standard_EXPORT void AddProtocol(const Handle(Standard_Transient)& theProtocol);
-
-  // Empties the library.
-  Standard_EXPORT void Clear();
-  // Fills the library with every registered pair.
-  Standard_EXPORT void SetComplete();
-
-  // The module serving theObj and its case number; false (null module, case
-  // 0) when no listed protocol recognises it.
-  Standard_EXPORT Standard_Boolean Select(const Handle(Standard_Transient)& theObj,
-                                          Handle(Interface_GeneralModule)&  theModule,
-                                          Standard_Integer&                 theCase) const;
-
-  Standard_EXPORT void             Start();
-  Standard_Boolean                 More() const noexcept { return !myCurrent.IsNull(); }
-  Standard_EXPORT void             Next();
-  // Standard_NoSuchObject when More() is false.
-  Standard_EXPORT const Handle(Interface_GeneralModule)& Module() const;
-  Standard_EXPORT const Handle(Interface_Protocol)&      Protocol() const;
+  using Interface_ModuleLibrary::Interface_ModuleLibrary;
 
 private:
-  static Handle(Interface_NodeOfGeneralLib) copyList(const Handle(Interface_NodeOfGeneralLib)& theList);
-  void addProtocol(const Handle(Interface_Protocol)& theProtocol,
-                   std::vector<const Standard_Transient*>& theVisited);
+  friend Interface_ModuleLibrary;
 
-  Handle(Interface_NodeOfGeneralLib) myList;
-  Handle(Interface_NodeOfGeneralLib) myCurrent;
-  Standard_Boolean                   myIsShared = Standard_False; // myList is also the cache's
+  // The registry and the cache of this library, for the whole process.
+  static Registry&   registry();
+  static const char* noCurrentMessage() noexcept;
 };
+
+extern template class Interface_ModuleLibrary<Interface_GeneralModule,
+                                              Interface_Protocol,
+                                              Standard_Transient,
+                                              Interface_GlobalNodeOfGeneralLib,
+                                              Interface_NodeOfGeneralLib,
+                                              Interface_GeneralLib>;
 
 #endif

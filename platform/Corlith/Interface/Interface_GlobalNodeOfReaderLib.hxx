@@ -3,36 +3,22 @@
 #ifndef Interface_GlobalNodeOfReaderLib_HeaderFile
 #define Interface_GlobalNodeOfReaderLib_HeaderFile
 
-#include <Interface_ReaderModule.hxx>
+#include <Interface_ModuleLibrary.hxx>
 #include <Interface_Protocol.hxx>
+#include <Interface_ReaderModule.hxx>
 
 DEFINE_STANDARD_HANDLE(Interface_GlobalNodeOfReaderLib, Standard_Transient)
 
-class Interface_GlobalNodeOfReaderLib : public Standard_Transient
+// Add(module, protocol), Module(), Protocol(), Next(): see
+// Interface_ModuleRegistryNode.
+class Interface_GlobalNodeOfReaderLib
+    : public Interface_ModuleRegistryNode<Interface_ReaderModule, Interface_Protocol, Interface_GlobalNodeOfReaderLib>
 {
 public:
   // An empty node: no module, no protocol, no next node.
-  Standard_EXPORT Interface_GlobalNodeOfReaderLib();
-
-  // Records the pair in the chain that starts at this node, comparing
-  // modules and protocols by identity:
-  // - a node that already holds theModule: nothing changes (whatever its
-  //   protocol);
-  // - a node that holds theProtocol: its module becomes theModule;
-  // - otherwise the pair goes in the empty head, or in a new last node.
-  Standard_EXPORT void Add(const Handle(Interface_ReaderModule)& theModule,
-                           const Handle(Interface_Protocol)&      theProtocol);
-
-  const Handle(Interface_ReaderModule)&          Module() const noexcept { return myModule; }
-  const Handle(Interface_Protocol)&               Protocol() const noexcept { return myProtocol; }
-  const Handle(Interface_GlobalNodeOfReaderLib)& Next() const noexcept { return myNext; }
+  Interface_GlobalNodeOfReaderLib() {}
 
   DEFINE_STANDARD_RTTI(Interface_GlobalNodeOfReaderLib)
-
-private:
-  Handle(Interface_ReaderModule)          myModule;
-  Handle(Interface_Protocol)               myProtocol;
-  Handle(Interface_GlobalNodeOfReaderLib) myNext;
 };
 
 #endif

@@ -8,28 +8,19 @@
 
 DEFINE_STANDARD_HANDLE(Interface_NodeOfGeneralLib, MMgt_TShared)
 
-class Interface_NodeOfGeneralLib : public MMgt_TShared
+// AddNode(registry node), IsEmpty(), Global(), Module(), Protocol(), Next():
+// see Interface_ModuleListNode.
+class Interface_NodeOfGeneralLib
+    : public Interface_ModuleListNode<Interface_GeneralModule,
+                                      Interface_Protocol,
+                                      Interface_GlobalNodeOfGeneralLib,
+                                      Interface_NodeOfGeneralLib>
 {
 public:
   // An empty node.
-  Standard_EXPORT Interface_NodeOfGeneralLib();
-
-  // Adds theNode at the end of the list that starts here, unless a node of
-  // the list already designates it; an empty node takes it in place.
-  Standard_EXPORT void AddNode(const Handle(Interface_GlobalNodeOfGeneralLib)& theNode);
-
-  Standard_Boolean IsEmpty() const noexcept { return myGlobal.IsNull(); }
-  const Handle(Interface_GlobalNodeOfGeneralLib)& Global() const noexcept { return myGlobal; }
-  // The module and protocol of the designated node (null for an empty node).
-  Standard_EXPORT const Handle(Interface_GeneralModule)& Module() const;
-  Standard_EXPORT const Handle(Interface_Protocol)&      Protocol() const;
-  const Handle(Interface_NodeOfGeneralLib)&              Next() const noexcept { return myNext; }
+  Interface_NodeOfGeneralLib() {}
 
   DEFINE_STANDARD_RTTI(Interface_NodeOfGeneralLib)
-
-private:
-  Handle(Interface_GlobalNodeOfGeneralLib) myGlobal;
-  Handle(Interface_NodeOfGeneralLib)       myNext;
 };
 
 #endif

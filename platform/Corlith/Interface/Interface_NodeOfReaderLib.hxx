@@ -8,28 +8,19 @@
 
 DEFINE_STANDARD_HANDLE(Interface_NodeOfReaderLib, MMgt_TShared)
 
-class Interface_NodeOfReaderLib : public MMgt_TShared
+// AddNode(registry node), IsEmpty(), Global(), Module(), Protocol(), Next():
+// see Interface_ModuleListNode.
+class Interface_NodeOfReaderLib
+    : public Interface_ModuleListNode<Interface_ReaderModule,
+                                      Interface_Protocol,
+                                      Interface_GlobalNodeOfReaderLib,
+                                      Interface_NodeOfReaderLib>
 {
 public:
   // An empty node.
-  Standard_EXPORT Interface_NodeOfReaderLib();
-
-  // Adds theNode at the end of the list that starts here, unless a node of
-  // the list already designates it; an empty node takes it in place.
-  Standard_EXPORT void AddNode(const Handle(Interface_GlobalNodeOfReaderLib)& theNode);
-
-  Standard_Boolean IsEmpty() const noexcept { return myGlobal.IsNull(); }
-  const Handle(Interface_GlobalNodeOfReaderLib)& Global() const noexcept { return myGlobal; }
-  // The module and protocol of the designated node (null for an empty node).
-  Standard_EXPORT const Handle(Interface_ReaderModule)& Module() const;
-  Standard_EXPORT const Handle(Interface_Protocol)&      Protocol() const;
-  const Handle(Interface_NodeOfReaderLib)&              Next() const noexcept { return myNext; }
+  Interface_NodeOfReaderLib() {}
 
   DEFINE_STANDARD_RTTI(Interface_NodeOfReaderLib)
-
-private:
-  Handle(Interface_GlobalNodeOfReaderLib) myGlobal;
-  Handle(Interface_NodeOfReaderLib)       myNext;
 };
 
 #endif

@@ -30,54 +30,47 @@
 
 #include <Interface_NodeOfReaderLib.hxx>
 
-#include <vector>
-
-class Interface_ReaderLib
+// The public operations come from Interface_ModuleLibrary:
+// - static SetGlobal(module, protocol): registers the pair;
+// - Interface_ReaderLib(protocol): a library for the protocol and its
+//   resources (empty for a null protocol); Interface_ReaderLib(): an empty
+//   library; a copy has the same entries, and its changes do not reach the
+//   original;
+// - AddProtocol(transient): adds the entries of the protocol and of its
+//   resources; nothing when it is not a protocol;
+// - Clear(): empties the library; SetComplete(): fills it with every
+//   registered pair, in registration order;
+// - Select(theObj, module, case): the module serving theObj and its case
+//   number; false (null module, case 0) when no listed protocol recognises
+//   it;
+// - Start(), More(), Next(), Module(), Protocol(): iteration; Module and
+//   Protocol raise Standard_NoSuchObject ("Interface_ReaderLib : no current
+//   module") when More() is false.
+class Interface_ReaderLib : public Interface_ModuleLibrary<Interface_ReaderModule,
+                                                           Interface_Protocol,
+                                                           Standard_Transient,
+                                                           Interface_GlobalNodeOfReaderLib,
+                                                           Interface_NodeOfReaderLib,
+                                                           Interface_ReaderLib>
 {
 public:
   DEFINE_STANDARD_ALLOC
 
-  Standard_EXPORT static void SetGlobal(const Handle(Interface_ReaderModule)& theModule,
-                                        const Handle(Interface_Protocol)&      theProtocol);
-
-  // A library for theProtocol and its resources (empty for a null protocol).
-  Standard_EXPORT explicit Interface_ReaderLib(const Handle(Interface_Protocol)& theProtocol);
-  // An empty library.
-  Standard_EXPORT Interface_ReaderLib();
-  // A library with the same entries, whose changes do not reach theOther.
-  Standard_EXPORT Interface_ReaderLib(const Interface_ReaderLib& theOther);
-  Standard_EXPORT Interface_ReaderLib& operator=(const Interface_ReaderLib& theOther);
-
-  // Adds the entries of theProtocol and of its resources; nothing when it is
-  // not a protocol.
-  Standard_EXPORT void AddProtocol(const Handle(Standard_Transient)& theProtocol);
-
-  // Empties the library.
-  Standard_EXPORT void Clear();
-  // Fills the library with every registered pair.
-  Standard_EXPORT void SetComplete();
-
-  // The module serving theObj and its case number; false (null module, case
-  // 0) when no listed protocol recognises it.
-  Standard_EXPORT Standard_Boolean Select(const Handle(Standard_Transient)& theObj,
-                                          Handle(Interface_ReaderModule)&  theModule,
-                                          Standard_Integer&                 theCase) const;
-
-  Standard_EXPORT void             Start();
-  Standard_Boolean                 More() const noexcept { return !myCurrent.IsNull(); }
-  Standard_EXPORT void             Next();
-  // Standard_NoSuchObject when More() is false.
-  Standard_EXPORT const Handle(Interface_ReaderModule)& Module() const;
-  Standard_EXPORT const Handle(Interface_Protocol)&      Protocol() const;
+  using Interface_ModuleLibrary::Interface_ModuleLibrary;
 
 private:
-  static Handle(Interface_NodeOfReaderLib) copyList(const Handle(Interface_NodeOfReaderLib)& theList);
-  void addProtocol(const Handle(Interface_Protocol)& theProtocol,
-                   std::vector<const Standard_Transient*>& theVisited);
+  friend Interface_ModuleLibrary;
 
-  Handle(Interface_NodeOfReaderLib) myList;
-  Handle(Interface_NodeOfReaderLib) myCurrent;
-  Standard_Boolean                   myIsShared = Standard_False; // myList is also the cache's
+  // The registry and the cache of this library, for the whole process.
+  static Registry&   registry();
+  static const char* noCurrentMessage() noexcept;
 };
+
+extern template class Interface_ModuleLibrary<Interface_ReaderModule,
+                                              Interface_Protocol,
+                                              Standard_Transient,
+                                              Interface_GlobalNodeOfReaderLib,
+                                              Interface_NodeOfReaderLib,
+                                              Interface_ReaderLib>;
 
 #endif
