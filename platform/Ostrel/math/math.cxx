@@ -1,6 +1,7 @@
 #include <math.hxx>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -44,6 +45,42 @@ void legendreNode(const Standard_Integer theN, const Standard_Integer theK, Stan
   theWeight = static_cast<Standard_Real>(2.0L / ((1.0L - aX * aX) * aDP * aDP));
 }
 
+// Every rule up to GaussPointsMax, computed once on first use: the
+// non-negative nodes of rule n (largest first) and their weights, at
+// myOffset[n].  The table never changes afterwards.
+class GaussTable
+{
+public:
+  GaussTable() : myOffset(static_cast<std::size_t>(math::GaussPointsMax()) + 2, 0)
+  {
+    for (Standard_Integer n = 1; n <= math::GaussPointsMax(); ++n)
+    {
+      myOffset[n + 1] = myOffset[n] + (n + 1) / 2;
+      for (Standard_Integer k = 1; k <= (n + 1) / 2; ++k)
+      {
+        Standard_Real aNode = 0.0, aWeight = 0.0;
+        legendreNode(n, k, aNode, aWeight);
+        myNodes.push_back(aNode);
+        myWeights.push_back(aWeight);
+      }
+    }
+  }
+
+  const Standard_Real* Nodes(const Standard_Integer theN) const { return &myNodes[myOffset[theN]]; }
+  const Standard_Real* Weights(const Standard_Integer theN) const { return &myWeights[myOffset[theN]]; }
+
+private:
+  std::vector<Standard_Integer> myOffset;
+  std::vector<Standard_Real>    myNodes;
+  std::vector<Standard_Real>    myWeights;
+};
+
+const GaussTable& gaussTable()
+{
+  static const GaussTable THE_TABLE;
+  return THE_TABLE;
+}
+
 Standard_Boolean fillRule(const Standard_Integer theN, math_Vector& theTarget, const Standard_Boolean theNodes)
 {
   if (theN < 1 || theN > math::GaussPointsMax())
@@ -51,16 +88,15 @@ Standard_Boolean fillRule(const Standard_Integer theN, math_Vector& theTarget, c
   if (theTarget.Length() < theN)
     Standard_DimensionError::Raise(" ");
   const Standard_Integer aNbNonNeg = (theN + 1) / 2;
+  const Standard_Real*   aSource   = theNodes ? gaussTable().Nodes(theN) : gaussTable().Weights(theN);
   Standard_Real*         aData     = theTarget.ChangeData();
   for (Standard_Integer k = 1; k <= aNbNonNeg; ++k)
   {
-    Standard_Real aNode = 0.0, aWeight = 0.0;
-    legendreNode(theN, k, aNode, aWeight);
     // Non-negative nodes from the largest down, then their mirrors from the
     // most negative up.
-    aData[k - 1] = theNodes ? aNode : aWeight;
+    aData[k - 1] = aSource[k - 1];
     if (aNbNonNeg + k - 1 < theN)
-      aData[aNbNonNeg + k - 1] = theNodes ? -aNode : aWeight;
+      aData[aNbNonNeg + k - 1] = theNodes ? -aSource[k - 1] : aSource[k - 1];
   }
   return Standard_True;
 }
