@@ -1,7 +1,7 @@
 // Power coefficients over an interval to Bernstein poles: accuracy when the
 // coefficients are large and cancel, against closed forms.
 #include <Convert_CompPolynomialToPoles.hxx>
-#include <Convert_PolynomialPieces.hxx>
+#include <Convert_PolynomialSpans.hxx>
 
 #include <gtest/gtest.h>
 
@@ -138,7 +138,7 @@ TEST(Convert_CompPolynomialToPoles, ChebyshevPolynomialsOfHighDegreeStayAccurate
   }
 }
 
-TEST(Convert_PolynomialPieces, PowerToBezierOverAnInterval)
+TEST(Convert_PolynomialSpans, PowerToBezierOverAnInterval)
 {
   // (t - c)^n over [a, b]: the pole i is the blossom (a - c)^(n - i) (b - c)^i.
   // Exact data; coefficient k of the second coordinate is twice the first.
@@ -160,7 +160,7 @@ TEST(Convert_PolynomialPieces, PowerToBezierOverAnInterval)
       data[2 * static_cast<size_t>(j)]     = v;
       data[2 * static_cast<size_t>(j) + 1] = 2 * v;
     }
-    Convert_PolynomialPieces::PowerToBezier(k.n, 2, data.data(), k.a, k.b);
+    Convert_PolynomialSpans::PowerToBezier(k.n, 2, data.data(), k.a, k.b);
     for (int i = 0; i <= k.n; ++i)
     {
       const double e = std::pow(k.a - k.c, k.n - i) * std::pow(k.b - k.c, i);

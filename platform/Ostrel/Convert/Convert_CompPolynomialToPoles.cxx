@@ -1,6 +1,6 @@
 #include <Convert_CompPolynomialToPoles.hxx>
 
-#include <Convert_PolynomialPieces.hxx>
+#include <Convert_PolynomialSpans.hxx>
 #include <StdFail_NotDone.hxx>
 
 #include <vector>
@@ -99,26 +99,26 @@ void Convert_CompPolynomialToPoles::perform(const Standard_Integer theNumCurves,
     double* aPiece = &aBezier[static_cast<size_t>(i) * aBlock];
     for (int k = 0; k < aCount * aDim; ++k)
       aPiece[k] = theCoefficients(theCoefficients.Lower() + static_cast<int>(i * aStride) + k);
-    Convert_PolynomialPieces::PowerToBezier(aCount - 1, aDim, aPiece, aA, aB);
-    Convert_PolynomialPieces::ElevateBezier(aCount - 1, aDeg, aDim, aPiece);
+    Convert_PolynomialSpans::PowerToBezier(aCount - 1, aDim, aPiece, aA, aB);
+    Convert_PolynomialSpans::ElevateBezier(aCount - 1, aDeg, aDim, aPiece);
   }
 
   int aMult = aDeg - theContinuity;
   aMult     = aMult < 1 ? 1 : (aMult > aDeg ? aDeg : aMult);
-  std::vector<std::vector<Convert_PolynomialPieces::PoleSupport>> aSupports;
+  std::vector<std::vector<Convert_PolynomialSpans::PoleSupport>> aSupports;
   std::vector<double>                                              aKnots;
   std::vector<int>                                                 aMults;
-  Convert_PolynomialPieces::Supports(aDeg, aBreaks, aMult, aSupports, aKnots, aMults);
+  Convert_PolynomialSpans::Supports(aDeg, aBreaks, aMult, aSupports, aKnots, aMults);
 
   const int     aNbPoles = static_cast<int>(aSupports.size());
   myPoles                = new TColStd_HArray2OfReal(1, aNbPoles, 1, aDim, 0.0);
   std::vector<double> aWork(static_cast<size_t>(aBlock)), aValue(static_cast<size_t>(aDim));
   for (int j = 0; j < aNbPoles; ++j)
   {
-    const std::vector<Convert_PolynomialPieces::PoleSupport>& aSup = aSupports[static_cast<size_t>(j)];
-    for (const Convert_PolynomialPieces::PoleSupport& aS : aSup)
+    const std::vector<Convert_PolynomialSpans::PoleSupport>& aSup = aSupports[static_cast<size_t>(j)];
+    for (const Convert_PolynomialSpans::PoleSupport& aS : aSup)
     {
-      Convert_PolynomialPieces::Blossom(aDeg, aDim, &aBezier[static_cast<size_t>(aS.myPiece) * aBlock],
+      Convert_PolynomialSpans::Blossom(aDeg, aDim, &aBezier[static_cast<size_t>(aS.myPiece) * aBlock],
                                         aS.myArgs.data(), aWork.data(), aValue.data());
       for (int d = 0; d < aDim; ++d)
         myPoles->ChangeValue(j + 1, d + 1) += aValue[static_cast<size_t>(d)] / static_cast<double>(aSup.size());

@@ -1,6 +1,6 @@
 #include <Convert_GridPolynomialToPoles.hxx>
 
-#include <Convert_PolynomialPieces.hxx>
+#include <Convert_PolynomialSpans.hxx>
 
 #include <vector>
 
@@ -141,20 +141,20 @@ void Convert_GridPolynomialToPoles::perform(
       for (int j = 0; j < aCV; ++j)
         for (int d = 0; d < 3; ++d)
           aP[i * aRow + j * 3 + d] = theCoefficients(theCoefficients.Lower() + n * aBlock + 3 * (aLV * i + j) + d);
-    Convert_PolynomialPieces::PowerToBezier(aCU - 1, aRow, aP, aU0, aU1);
-    Convert_PolynomialPieces::ElevateBezier(aCU - 1, aUDeg, aRow, aP);
+    Convert_PolynomialSpans::PowerToBezier(aCU - 1, aRow, aP, aU0, aU1);
+    Convert_PolynomialSpans::ElevateBezier(aCU - 1, aUDeg, aRow, aP);
     for (int i = 0; i <= aUDeg; ++i)
     {
-      Convert_PolynomialPieces::PowerToBezier(aCV - 1, 3, aP + i * aRow, aV0, aV1);
-      Convert_PolynomialPieces::ElevateBezier(aCV - 1, aVDeg, 3, aP + i * aRow);
+      Convert_PolynomialSpans::PowerToBezier(aCV - 1, 3, aP + i * aRow, aV0, aV1);
+      Convert_PolynomialSpans::ElevateBezier(aCV - 1, aVDeg, 3, aP + i * aRow);
     }
   }
 
-  std::vector<std::vector<Convert_PolynomialPieces::PoleSupport>> aUSup, aVSup;
+  std::vector<std::vector<Convert_PolynomialSpans::PoleSupport>> aUSup, aVSup;
   std::vector<double>                                              aUKnots, aVKnots;
   std::vector<int>                                                 aUMults, aVMults;
-  Convert_PolynomialPieces::Supports(aUDeg, aUBreaks, innerMult(aUDeg, theUCont), aUSup, aUKnots, aUMults);
-  Convert_PolynomialPieces::Supports(aVDeg, aVBreaks, innerMult(aVDeg, theVCont), aVSup, aVKnots, aVMults);
+  Convert_PolynomialSpans::Supports(aUDeg, aUBreaks, innerMult(aUDeg, theUCont), aUSup, aUKnots, aUMults);
+  Convert_PolynomialSpans::Supports(aVDeg, aVBreaks, innerMult(aVDeg, theVCont), aVSup, aVKnots, aVMults);
 
   const int aNbUPoles = static_cast<int>(aUSup.size()), aNbVPoles = static_cast<int>(aVSup.size());
   Handle(TColgp_HArray2OfPnt) aPoles = new TColgp_HArray2OfPnt(1, aNbUPoles, 1, aNbVPoles);
@@ -164,13 +164,13 @@ void Convert_GridPolynomialToPoles::perform(
     {
       double    aSum[3] = {0.0, 0.0, 0.0};
       const int aCount  = static_cast<int>(aUSup[static_cast<size_t>(i)].size() * aVSup[static_cast<size_t>(j)].size());
-      for (const Convert_PolynomialPieces::PoleSupport& aSU : aUSup[static_cast<size_t>(i)])
-        for (const Convert_PolynomialPieces::PoleSupport& aSV : aVSup[static_cast<size_t>(j)])
+      for (const Convert_PolynomialSpans::PoleSupport& aSU : aUSup[static_cast<size_t>(i)])
+        for (const Convert_PolynomialSpans::PoleSupport& aSV : aVSup[static_cast<size_t>(j)])
         {
           const int n = aSV.myPiece * theNbU + aSU.myPiece;
-          Convert_PolynomialPieces::Blossom(aUDeg, aRow, &aBezier[static_cast<size_t>(n) * aPatch], aSU.myArgs.data(),
+          Convert_PolynomialSpans::Blossom(aUDeg, aRow, &aBezier[static_cast<size_t>(n) * aPatch], aSU.myArgs.data(),
                                             aWork.data(), aCurve.data());
-          Convert_PolynomialPieces::Blossom(aVDeg, 3, aCurve.data(), aSV.myArgs.data(), aWork.data(), aValue.data());
+          Convert_PolynomialSpans::Blossom(aVDeg, 3, aCurve.data(), aSV.myArgs.data(), aWork.data(), aValue.data());
           for (int d = 0; d < 3; ++d)
             aSum[d] += aValue[static_cast<size_t>(d)];
         }

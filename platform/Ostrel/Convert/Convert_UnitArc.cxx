@@ -1,6 +1,6 @@
 #include <Convert_UnitArc.hxx>
 
-#include <Convert_PolynomialPieces.hxx>
+#include <Convert_PolynomialSpans.hxx>
 #include <PLib.hxx>
 #include <Standard_DomainError.hxx>
 #include <math_Matrix.hxx>
@@ -176,8 +176,8 @@ void Convert_UnitArc::quasiAngular(const Standard_Real theU1, const Standard_Rea
     aH[3 * k + 1]   = aSc * aX + aCc * aY;
     aH[3 * k + 2]   = aPP[k] + aQQ[k];
   }
-  Convert_PolynomialPieces::Reparametrise(6, 3, aH, -1.0, 1.0);
-  Convert_PolynomialPieces::PowerToBezier(6, 3, aH);
+  Convert_PolynomialSpans::Reparametrise(6, 3, aH, -1.0, 1.0);
+  Convert_PolynomialSpans::PowerToBezier(6, 3, aH);
 
   myDegree = 6;
   myPoles.assign(7, gp_XY());
@@ -292,8 +292,8 @@ void Convert_UnitArc::polynomial(const Standard_Real theU1, const Standard_Real 
     aCoef[4 * 2 + aCoord] += 3.0 * aG;
     aCoef[6 * 2 + aCoord] -= aG;
   }
-  Convert_PolynomialPieces::Reparametrise(6, 2, aCoef, -1.0, 1.0);
-  Convert_PolynomialPieces::PowerToBezier(6, 2, aCoef);
+  Convert_PolynomialSpans::Reparametrise(6, 2, aCoef, -1.0, 1.0);
+  Convert_PolynomialSpans::PowerToBezier(6, 2, aCoef);
   myDegree = 6;
   myPoles.assign(7, gp_XY());
   myWeights.assign(7, 1.0);

@@ -2,15 +2,15 @@
 //
 // Arrays are raw blocks of Dimension reals per coefficient or pole:
 // coefficient k (pole k) of coordinate d at k * Dimension + d, d from 0.
-#ifndef Convert_PolynomialPieces_HeaderFile
-#define Convert_PolynomialPieces_HeaderFile
+#ifndef Convert_PolynomialSpans_HeaderFile
+#define Convert_PolynomialSpans_HeaderFile
 
 #include <Standard_DefineAlloc.hxx>
 #include <Standard_Real.hxx>
 
 #include <vector>
 
-class Convert_PolynomialPieces
+class Convert_PolynomialSpans
 {
 public:
   DEFINE_STANDARD_ALLOC

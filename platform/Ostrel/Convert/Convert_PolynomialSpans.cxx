@@ -1,4 +1,4 @@
-#include <Convert_PolynomialPieces.hxx>
+#include <Convert_PolynomialSpans.hxx>
 
 #include <PLib.hxx>
 
@@ -49,7 +49,7 @@ inline SumAndError twoProduct(const double theX, const Halves& theXS, const doub
 }
 } // namespace
 
-void Convert_PolynomialPieces::Reparametrise(const Standard_Integer theDegree, const Standard_Integer theDimension,
+void Convert_PolynomialSpans::Reparametrise(const Standard_Integer theDegree, const Standard_Integer theDimension,
                                              Standard_Real* theCoefficients, const Standard_Real theA,
                                              const Standard_Real theB)
 {
@@ -69,7 +69,7 @@ void Convert_PolynomialPieces::Reparametrise(const Standard_Integer theDegree, c
   }
 }
 
-void Convert_PolynomialPieces::PowerToBezier(const Standard_Integer theDegree, const Standard_Integer theDimension,
+void Convert_PolynomialSpans::PowerToBezier(const Standard_Integer theDegree, const Standard_Integer theDimension,
                                              Standard_Real* theData)
 {
   for (int k = 0; k <= theDegree; ++k)
@@ -84,7 +84,7 @@ void Convert_PolynomialPieces::PowerToBezier(const Standard_Integer theDegree, c
         theData[i * theDimension + d] += theData[(i - 1) * theDimension + d];
 }
 
-void Convert_PolynomialPieces::PowerToBezier(const Standard_Integer theDegree, const Standard_Integer theDimension,
+void Convert_PolynomialSpans::PowerToBezier(const Standard_Integer theDegree, const Standard_Integer theDimension,
                                              Standard_Real* theData, const Standard_Real theA,
                                              const Standard_Real theB)
 {
@@ -153,7 +153,7 @@ void Convert_PolynomialPieces::PowerToBezier(const Standard_Integer theDegree, c
     }
 }
 
-void Convert_PolynomialPieces::ElevateBezier(const Standard_Integer theDegree, const Standard_Integer theNewDegree,
+void Convert_PolynomialSpans::ElevateBezier(const Standard_Integer theDegree, const Standard_Integer theNewDegree,
                                              const Standard_Integer theDimension, Standard_Real* theData)
 {
   // One degree at a time: Q_i = i/(n+1) P_(i-1) + (1 - i/(n+1)) P_i.
@@ -171,7 +171,7 @@ void Convert_PolynomialPieces::ElevateBezier(const Standard_Integer theDegree, c
   }
 }
 
-void Convert_PolynomialPieces::Blossom(const Standard_Integer theDegree, const Standard_Integer theDimension,
+void Convert_PolynomialSpans::Blossom(const Standard_Integer theDegree, const Standard_Integer theDimension,
                                        const Standard_Real* thePoles, const Standard_Real* theArgs,
                                        Standard_Real* theWork, Standard_Real* theResult)
 {
@@ -191,7 +191,7 @@ void Convert_PolynomialPieces::Blossom(const Standard_Integer theDegree, const S
     theResult[d] = theWork[d];
 }
 
-void Convert_PolynomialPieces::Supports(const Standard_Integer theDegree, const std::vector<double>& theBreaks,
+void Convert_PolynomialSpans::Supports(const Standard_Integer theDegree, const std::vector<double>& theBreaks,
                                         const Standard_Integer theInnerMult,
                                         std::vector<std::vector<PoleSupport>>& theSupports,
                                         std::vector<double>& theKnots, std::vector<int>& theMults)
