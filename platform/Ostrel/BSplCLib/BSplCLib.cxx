@@ -2272,6 +2272,21 @@ void insertKnotsPoints(const Standard_Integer theDegree, const Standard_Boolean 
   if (theNewKnots != nullptr && theNewMults != nullptr)
     writeKnots(c, *theNewKnots, *theNewMults);
 }
+
+// One knot inserted (theAdd true) or raised to a multiplicity (false), over
+// one-item arrays on the caller's values: no allocation for the single knot.
+template <class PointArray>
+void insertOneKnot(const Standard_Real theKnot, const Standard_Integer theMult, const Standard_Integer theDegree,
+                   const Standard_Boolean thePeriodic, const PointArray& thePoles,
+                   const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theKnots,
+                   const TColStd_Array1OfInteger& theMults, PointArray& theNewPoles,
+                   TColStd_Array1OfReal* theNewWeights, const Standard_Boolean theAdd)
+{
+  const TColStd_Array1OfReal    aK(theKnot, 1, 1);
+  const TColStd_Array1OfInteger aM(theMult, 1, 1);
+  insertKnotsPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, aK, &aM, theNewPoles,
+                    theNewWeights, nullptr, nullptr, 0.0, theAdd);
+}
 } // namespace
 
 void BSplCLib::InsertKnots(const Standard_Integer theDegree, const Standard_Boolean thePeriodic,
@@ -2304,12 +2319,8 @@ void BSplCLib::InsertKnot(const Standard_Integer, const Standard_Real U, const S
                           const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
                           TColgp_Array1OfPnt& theNewPoles, TColStd_Array1OfReal* theNewWeights)
 {
-  TColStd_Array1OfReal    aK(1, 1);
-  TColStd_Array1OfInteger aM(1, 1);
-  aK(1) = U;
-  aM(1) = theUMult;
-  insertKnotsPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, aK, &aM, theNewPoles,
-                    theNewWeights, nullptr, nullptr, 0.0, Standard_True);
+  insertOneKnot(U, theUMult, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, theNewPoles,
+                theNewWeights, Standard_True);
 }
 
 void BSplCLib::InsertKnot(const Standard_Integer, const Standard_Real U, const Standard_Integer theUMult,
@@ -2318,12 +2329,8 @@ void BSplCLib::InsertKnot(const Standard_Integer, const Standard_Real U, const S
                           const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
                           TColgp_Array1OfPnt2d& theNewPoles, TColStd_Array1OfReal* theNewWeights)
 {
-  TColStd_Array1OfReal    aK(1, 1);
-  TColStd_Array1OfInteger aM(1, 1);
-  aK(1) = U;
-  aM(1) = theUMult;
-  insertKnotsPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, aK, &aM, theNewPoles,
-                    theNewWeights, nullptr, nullptr, 0.0, Standard_True);
+  insertOneKnot(U, theUMult, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, theNewPoles,
+                theNewWeights, Standard_True);
 }
 
 void BSplCLib::RaiseMultiplicity(const Standard_Integer theKnotIndex, const Standard_Integer theMult,
@@ -2332,12 +2339,8 @@ void BSplCLib::RaiseMultiplicity(const Standard_Integer theKnotIndex, const Stan
                                  const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
                                  TColgp_Array1OfPnt& theNewPoles, TColStd_Array1OfReal* theNewWeights)
 {
-  TColStd_Array1OfReal    aK(1, 1);
-  TColStd_Array1OfInteger aM(1, 1);
-  aK(1) = theKnots(theKnotIndex);
-  aM(1) = theMult;
-  insertKnotsPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, aK, &aM, theNewPoles,
-                    theNewWeights, nullptr, nullptr, 0.0, Standard_False);
+  insertOneKnot(theKnots(theKnotIndex), theMult, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, theNewPoles,
+                theNewWeights, Standard_False);
 }
 
 void BSplCLib::RaiseMultiplicity(const Standard_Integer theKnotIndex, const Standard_Integer theMult,
@@ -2346,12 +2349,8 @@ void BSplCLib::RaiseMultiplicity(const Standard_Integer theKnotIndex, const Stan
                                  const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
                                  TColgp_Array1OfPnt2d& theNewPoles, TColStd_Array1OfReal* theNewWeights)
 {
-  TColStd_Array1OfReal    aK(1, 1);
-  TColStd_Array1OfInteger aM(1, 1);
-  aK(1) = theKnots(theKnotIndex);
-  aM(1) = theMult;
-  insertKnotsPoints(theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, aK, &aM, theNewPoles,
-                    theNewWeights, nullptr, nullptr, 0.0, Standard_False);
+  insertOneKnot(theKnots(theKnotIndex), theMult, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, theNewPoles,
+                theNewWeights, Standard_False);
 }
 
 Standard_Boolean BSplCLib::RemoveKnot(const Standard_Integer theIndex, const Standard_Integer theMult,
