@@ -1,0 +1,3 @@
+#include <GCE2d_Maker.hxx>
+
+// The status base is header-only; this unit anchors the package.

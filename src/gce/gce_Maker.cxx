@@ -1,0 +1,3 @@
+#include <gce_Maker.hxx>
+
+// The status base is header-only; this unit anchors the package.
