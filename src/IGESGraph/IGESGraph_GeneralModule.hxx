@@ -1,7 +1,8 @@
 // The general module of the IGES graphics-attribute entities: new empty
 // entities, category, shared entities, directory rules, checks and copies of
 // their own parameters, by case number (IGESGraph_ToolTable).  The package
-// holds no implied references.
+// holds no implied references; a model that goes releases the entity links
+// (template, font, superseded font) that could close a cycle.
 #ifndef IGESGraph_GeneralModule_HeaderFile
 #define IGESGraph_GeneralModule_HeaderFile
 
@@ -39,6 +40,9 @@ public:
                                    const Handle(IGESData_IGESEntity)& theEntFrom,
                                    const Handle(IGESData_IGESEntity)& theEntTo,
                                    Interface_CopyTool&                theTC) const override;
+
+  Standard_EXPORT void OwnDeleteCase(const Standard_Integer             theCN,
+                                     const Handle(IGESData_IGESEntity)& theEnt) const override;
 
   DEFINE_STANDARD_RTTI(IGESGraph_GeneralModule)
 };

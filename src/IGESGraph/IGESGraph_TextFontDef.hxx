@@ -67,6 +67,10 @@ public:
   DEFINE_STANDARD_RTTI(IGESGraph_TextFontDef)
 
 private:
+  // Drops the superseded font when the model that holds the entity goes.
+  friend class IGESGraph_GeneralModule;
+
+private:
   Standard_Integer                            myFontCode;
   Handle(TCollection_HAsciiString)            myFontName;
   Standard_Integer                            mySupersededCode;
