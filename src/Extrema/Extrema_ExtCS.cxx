@@ -6,10 +6,10 @@
 #include <Bnd_Box.hxx>
 #include <ElCLib.hxx>
 #include <ElSLib.hxx>
-#include <Precision.hxx>
-#include <StdFail_InfiniteSolutions.hxx>
+#include <Extrema_CandidateFilter.hxx>
+#include <Extrema_ResultChecks.hxx>
 #include <StdFail_NotDone.hxx>
-#include <Standard_OutOfRange.hxx>
+#include <Precision.hxx>
 #include <TColStd_Array1OfReal.hxx>
 
 #include <cfloat>
@@ -24,18 +24,6 @@ const Standard_Integer THE_NB_CIRCLE_SAMPLES = 13;
 const Standard_Real THE_HYPERBOLA_LIMIT = 20.0;
 // The stretch of a line searched against a surface with an unbounded box.
 const Standard_Real THE_LINE_LIMIT = 1.0e50;
-
-// X brought into the period that starts at theFirst.  A value the shift
-// carries beyond the upper bound although it lay within the tolerance below
-// the lower bound is taken back to it.
-Standard_Real intoPeriod(const Standard_Real X, const Standard_Real theFirst, const Standard_Real theLast,
-                         const Standard_Real thePeriod, const Standard_Real theTol)
-{
-  Standard_Real Y = ElCLib::InPeriod(X, theFirst, theFirst + thePeriod);
-  if (Y > theLast + theTol && Y - thePeriod >= theFirst - theTol)
-    Y -= thePeriod;
-  return Y;
-}
 } // namespace
 
 Extrema_ExtCS::Extrema_ExtCS()
@@ -359,14 +347,10 @@ Standard_Boolean Extrema_ExtCS::AddSolution(const Adaptor3d_Curve& C, const Stan
 {
   Standard_Real T = theT, U = theU, V = theV;
   if (C.IsPeriodic())
-    T = intoPeriod(T, myTMin, myTMax, C.Period(), myCurveTol);
-  if (mySurface->IsUPeriodic())
-    U = intoPeriod(U, myUMin, myUMax, mySurface->UPeriod(), mySurfTol);
-  if (mySurface->IsVPeriodic())
-    V = intoPeriod(V, myVMin, myVMax, mySurface->VPeriod(), mySurfTol);
-
-  if (!(T >= myTMin - myCurveTol && T <= myTMax + myCurveTol && U >= myUMin - mySurfTol
-        && U <= myUMax + mySurfTol && V >= myVMin - mySurfTol && V <= myVMax + mySurfTol))
+    T = Extrema_CandidateFilter::IntoPeriod(T, myTMin, myTMax, C.Period(), myCurveTol);
+  Extrema_CandidateFilter::IntoPeriods(*mySurface, myUMin, myUMax, myVMin, myVMax, mySurfTol, U, V);
+  if (!Extrema_CandidateFilter::InRange(T, myTMin, myTMax, myCurveTol)
+      || !Extrema_CandidateFilter::InBox(U, V, myUMin, myUMax, myVMin, myVMax, mySurfTol))
     return Standard_False;
 
   const Standard_Integer aNb = myCurveSolutions.Length();
@@ -387,26 +371,20 @@ Standard_Boolean Extrema_ExtCS::AddSolution(const Adaptor3d_Curve& C, const Stan
 
 Standard_Integer Extrema_ExtCS::NbExt() const
 {
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
+  Extrema_ResultChecks::Done(myIsDone);
   return myCurveSolutions.Length();
 }
 
 Standard_Real Extrema_ExtCS::SquareDistance(const Standard_Integer N) const
 {
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
-  if (myIsParallel && N != 1)
-    StdFail_InfiniteSolutions::Raise("");
-  if (N < 1 || N > myResultSqDist.Length())
-    Standard_OutOfRange::Raise("");
+  Extrema_ResultChecks::Done(myIsDone);
+  Extrema_ResultChecks::DistanceIndex(myIsParallel, N, myResultSqDist.Length());
   return myResultSqDist.Value(N);
 }
 
 void Extrema_ExtCS::Points(const Standard_Integer N, Extrema_POnCurv& P1, Extrema_POnSurf& P2) const
 {
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
+  Extrema_ResultChecks::Done(myIsDone);
   P1 = myCurveSolutions.Value(N);
   P2 = mySurfSolutions.Value(N);
 }

@@ -5,12 +5,11 @@
 #include <Extrema_ExtElC.hxx>
 #include <Extrema_ExtPElC.hxx>
 #include <Extrema_ExtPElS.hxx>
+#include <Extrema_ResultChecks.hxx>
 #include <IntAna_IntConicQuad.hxx>
 #include <IntAna_Quadric.hxx>
 #include <Precision.hxx>
-#include <StdFail_InfiniteSolutions.hxx>
 #include <Standard_NotImplemented.hxx>
-#include <Standard_OutOfRange.hxx>
 #include <gp_Vec.hxx>
 
 #include <cfloat>
@@ -23,11 +22,28 @@ Standard_Real heightOver(const gp_Pln& S, const gp_Pnt& P) noexcept
 {
   return (P.XYZ() - S.Location().XYZ()).Dot(S.Axis().Direction().XYZ());
 }
+
+// The curve parameter of meeting point i: as the intersection gives it on
+// a line, from the point itself on a circle.
+Standard_Real meetingParameter(const gp_Lin&, const IntAna_IntConicQuad& theInter, const Standard_Integer i)
+{
+  return theInter.ConicParameter(i);
+}
+
+Standard_Real meetingParameter(const gp_Circ& C, const IntAna_IntConicQuad& theInter, const Standard_Integer i)
+{
+  return ElCLib::CircleParameter(C.Position(), theInter.Point(i));
+}
 } // namespace
 
 Extrema_ExtElCS::Extrema_ExtElCS()
 {
   reset();
+}
+
+void Extrema_ExtElCS::notImplemented()
+{
+  Standard_NotImplemented::Raise("");
 }
 
 void Extrema_ExtElCS::reset() noexcept
@@ -42,6 +58,25 @@ void Extrema_ExtElCS::setParallel(const Standard_Real theSqDist) noexcept
   myIsParallel      = Standard_True;
   myNbResults       = 0;
   myResultSqDist[0] = theSqDist;
+}
+
+Standard_Boolean Extrema_ExtElCS::setParallelPlanes(const gp_Dir& theNormal, const gp_Pnt& theLocation,
+                                                     const gp_Pln& S)
+{
+  if (!theNormal.IsParallel(S.Axis().Direction(), Precision::Angular()))
+    return Standard_False;
+  setParallel(S.SquareDistance(theLocation));
+  return Standard_True;
+}
+
+Standard_Boolean Extrema_ExtElCS::setParallelToAxis(const Extrema_ExtElC& theAxisExt, const Standard_Real R)
+{
+  if (!theAxisExt.IsParallel())
+    return Standard_False;
+  const Standard_Real d = std::sqrt(theAxisExt.SquareDistance(1)) - R;
+  setParallel(d * d);
+  myIsDone = Standard_True;
+  return Standard_True;
 }
 
 void Extrema_ExtElCS::add(const Standard_Real theT, const gp_Pnt& theOnCurve, const Standard_Real theU,
@@ -79,88 +114,20 @@ void Extrema_ExtElCS::addPointExtrema(const Surface& S, const Standard_Real theT
   }
 }
 
-// ---- Constructors ---------------------------------------------------------
-
-Extrema_ExtElCS::Extrema_ExtElCS(const gp_Lin& C, const gp_Pln& S) : Extrema_ExtElCS()
+template <class Curve, class Surface>
+void Extrema_ExtElCS::addMeetingPoints(const Curve& C, const Surface& S)
 {
-  Perform(C, S);
-}
-
-Extrema_ExtElCS::Extrema_ExtElCS(const gp_Lin& C, const gp_Cylinder& S) : Extrema_ExtElCS()
-{
-  Perform(C, S);
-}
-
-Extrema_ExtElCS::Extrema_ExtElCS(const gp_Lin& C, const gp_Cone& S) : Extrema_ExtElCS()
-{
-  Perform(C, S);
-}
-
-Extrema_ExtElCS::Extrema_ExtElCS(const gp_Lin& C, const gp_Sphere& S) : Extrema_ExtElCS()
-{
-  Perform(C, S);
-}
-
-Extrema_ExtElCS::Extrema_ExtElCS(const gp_Lin& C, const gp_Torus& S) : Extrema_ExtElCS()
-{
-  Perform(C, S);
-}
-
-Extrema_ExtElCS::Extrema_ExtElCS(const gp_Circ& C, const gp_Pln& S) : Extrema_ExtElCS()
-{
-  Perform(C, S);
-}
-
-Extrema_ExtElCS::Extrema_ExtElCS(const gp_Circ& C, const gp_Cylinder& S) : Extrema_ExtElCS()
-{
-  Perform(C, S);
-}
-
-Extrema_ExtElCS::Extrema_ExtElCS(const gp_Circ& C, const gp_Cone& S) : Extrema_ExtElCS()
-{
-  Perform(C, S);
-}
-
-Extrema_ExtElCS::Extrema_ExtElCS(const gp_Circ& C, const gp_Sphere& S) : Extrema_ExtElCS()
-{
-  Perform(C, S);
-}
-
-Extrema_ExtElCS::Extrema_ExtElCS(const gp_Circ& C, const gp_Torus& S) : Extrema_ExtElCS()
-{
-  Perform(C, S);
-}
-
-Extrema_ExtElCS::Extrema_ExtElCS(const gp_Hypr& C, const gp_Pln& S) : Extrema_ExtElCS()
-{
-  Perform(C, S);
-}
-
-// ---- Pairs without a closed form -----------------------------------------
-
-void Extrema_ExtElCS::Perform(const gp_Lin&, const gp_Cone&)
-{
-  Standard_NotImplemented::Raise("");
-}
-
-void Extrema_ExtElCS::Perform(const gp_Lin&, const gp_Torus&)
-{
-  Standard_NotImplemented::Raise("");
-}
-
-void Extrema_ExtElCS::Perform(const gp_Circ&, const gp_Cone&)
-{
-  Standard_NotImplemented::Raise("");
-}
-
-void Extrema_ExtElCS::Perform(const gp_Circ&, const gp_Sphere&)
-{
-  Standard_NotImplemented::Raise("");
-}
-
-void Extrema_ExtElCS::Perform(const gp_Circ&, const gp_Torus&)
-{
-  Standard_NotImplemented::Raise("");
+  const IntAna_IntConicQuad anInter(C, IntAna_Quadric(S));
+  if (!anInter.IsDone() || anInter.LiesInQuadric())
+    return;
+  const Standard_Integer aNb = anInter.NbPoints();
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    const gp_Pnt& aP = anInter.Point(i);
+    Standard_Real U = 0.0, V = 0.0;
+    ElSLib::Parameters(S, aP, U, V);
+    add(meetingParameter(C, anInter, i), aP, U, V, aP, 0.0);
+  }
 }
 
 // ---- Line -----------------------------------------------------------------
@@ -184,32 +151,14 @@ void Extrema_ExtElCS::Perform(const gp_Lin& C, const gp_Cylinder& S)
   const Standard_Real  R = S.Radius();
   const gp_Lin         anAxis(S.Axis());
   const Extrema_ExtElC anExtLL(anAxis, C, Precision::Angular());
-  if (anExtLL.IsParallel())
-  {
-    const Standard_Real d = std::sqrt(anExtLL.SquareDistance(1)) - R;
-    setParallel(d * d);
-    myIsDone = Standard_True;
+  if (setParallelToAxis(anExtLL, R))
     return;
-  }
 
   Extrema_POnCurv aPA, aPL;
   anExtLL.Points(1, aPA, aPL);
+  // The line passes inside: its meeting points with the cylinder.
   if (R - aPA.Value().Distance(aPL.Value()) > Precision::PConfusion())
-  {
-    // The line passes inside: its meeting points with the cylinder.
-    const IntAna_IntConicQuad anInter(C, IntAna_Quadric(S));
-    if (anInter.IsDone() && !anInter.LiesInQuadric())
-    {
-      const Standard_Integer aNb = anInter.NbPoints();
-      for (Standard_Integer i = 1; i <= aNb; ++i)
-      {
-        const gp_Pnt& aP = anInter.Point(i);
-        Standard_Real U = 0.0, V = 0.0;
-        ElSLib::CylinderParameters(S.Position(), R, aP, U, V);
-        add(anInter.ConicParameter(i), aP, U, V, aP, 0.0);
-      }
-    }
-  }
+    addMeetingPoints(C, S);
   // A line through the axis leaves this solver not done: only the meeting
   // points remain.
   addPointExtrema(S, aPL.Parameter(), aPL.Value());
@@ -226,20 +175,7 @@ void Extrema_ExtElCS::Perform(const gp_Lin& C, const gp_Sphere& S)
   {
     const Extrema_POnCurv& aPC = anExtPL.Point(1);
     if (R >= aPC.Value().Distance(aCentre))
-    {
-      const IntAna_IntConicQuad anInter(C, IntAna_Quadric(S));
-      if (anInter.IsDone() && !anInter.LiesInQuadric())
-      {
-        const Standard_Integer aNb = anInter.NbPoints();
-        for (Standard_Integer i = 1; i <= aNb; ++i)
-        {
-          const gp_Pnt& aP = anInter.Point(i);
-          Standard_Real U = 0.0, V = 0.0;
-          ElSLib::SphereParameters(S.Position(), R, aP, U, V);
-          add(anInter.ConicParameter(i), aP, U, V, aP, 0.0);
-        }
-      }
-    }
+      addMeetingPoints(C, S);
     // Not done when the line passes through the centre.
     addPointExtrema(S, aPC.Parameter(), aPC.Value());
   }
@@ -251,14 +187,11 @@ void Extrema_ExtElCS::Perform(const gp_Lin& C, const gp_Sphere& S)
 void Extrema_ExtElCS::Perform(const gp_Circ& C, const gp_Pln& S)
 {
   reset();
-  myIsDone           = Standard_True;
-  const gp_Dir& aDc  = C.Axis().Direction();
-  const gp_Dir& aN   = S.Axis().Direction();
-  if (aDc.IsParallel(aN, Precision::Angular()))
-  {
-    setParallel(S.SquareDistance(C.Location()));
+  myIsDone          = Standard_True;
+  const gp_Dir& aDc = C.Axis().Direction();
+  const gp_Dir& aN  = S.Axis().Direction();
+  if (setParallelPlanes(aDc, C.Location(), S))
     return;
-  }
 
   // The direction of steepest slope in the circle's plane points to its
   // highest point over the plane; a and a + pi are the highest and lowest
@@ -288,15 +221,8 @@ void Extrema_ExtElCS::Perform(const gp_Circ& C, const gp_Cylinder& S)
   const Standard_Real  R = S.Radius();
   const gp_Lin         anAxis(S.Axis());
   const Extrema_ExtElC anExtLC(anAxis, C, 0.0);
-  if (!anExtLC.IsDone())
+  if (!anExtLC.IsDone() || setParallelToAxis(anExtLC, R))
     return;
-  if (anExtLC.IsParallel())
-  {
-    const Standard_Real d = std::sqrt(anExtLC.SquareDistance(1)) - R;
-    setParallel(d * d);
-    myIsDone = Standard_True;
-    return;
-  }
 
   const Standard_Integer aNbAxis = anExtLC.NbExt();
   for (Standard_Integer i = 1; i <= aNbAxis; ++i)
@@ -319,18 +245,7 @@ void Extrema_ExtElCS::Perform(const gp_Circ& C, const gp_Cylinder& S)
     }
   }
 
-  const IntAna_IntConicQuad anInter(C, IntAna_Quadric(S));
-  if (anInter.IsDone() && !anInter.LiesInQuadric())
-  {
-    const Standard_Integer aNb = anInter.NbPoints();
-    for (Standard_Integer j = 1; j <= aNb; ++j)
-    {
-      const gp_Pnt& aP = anInter.Point(j);
-      Standard_Real U = 0.0, V = 0.0;
-      ElSLib::CylinderParameters(S.Position(), R, aP, U, V);
-      add(ElCLib::CircleParameter(C.Position(), aP), aP, U, V, aP, 0.0);
-    }
-  }
+  addMeetingPoints(C, S);
   myIsDone = Standard_True;
 }
 
@@ -339,14 +254,11 @@ void Extrema_ExtElCS::Perform(const gp_Circ& C, const gp_Cylinder& S)
 void Extrema_ExtElCS::Perform(const gp_Hypr& C, const gp_Pln& S)
 {
   reset();
-  myIsDone          = Standard_True;
+  myIsDone           = Standard_True;
   const gp_Ax2& aPos = C.Position();
   const gp_Dir& aN   = S.Axis().Direction();
-  if (aPos.Direction().IsParallel(aN, Precision::Angular()))
-  {
-    setParallel(S.SquareDistance(C.Location()));
+  if (setParallelPlanes(aPos.Direction(), C.Location(), S))
     return;
-  }
 
   // The signed height of H(u) over the plane is h0 + B cosh(u) + A sinh(u).
   const Standard_Real Ra = C.MajorRadius(), Rb = C.MinorRadius();
@@ -408,30 +320,21 @@ void Extrema_ExtElCS::Perform(const gp_Hypr& C, const gp_Pln& S)
 
 Standard_Integer Extrema_ExtElCS::NbExt() const
 {
-  if (myIsParallel)
-    StdFail_InfiniteSolutions::Raise("");
+  Extrema_ResultChecks::NotParallel(myIsParallel);
   return myNbResults;
 }
 
 Standard_Real Extrema_ExtElCS::SquareDistance(const Standard_Integer N) const
 {
-  if (myIsParallel)
-  {
-    if (N != 1)
-      StdFail_InfiniteSolutions::Raise("");
-    return myResultSqDist[0];
-  }
-  if (N < 1 || N > myNbResults)
-    Standard_OutOfRange::Raise("");
+  // The parallel state keeps its one distance first.
+  Extrema_ResultChecks::DistanceIndex(myIsParallel, N, myIsParallel ? 1 : myNbResults);
   return myResultSqDist[N - 1];
 }
 
 void Extrema_ExtElCS::Points(const Standard_Integer N, Extrema_POnCurv& P1, Extrema_POnSurf& P2) const
 {
-  if (myIsParallel)
-    StdFail_InfiniteSolutions::Raise("");
-  if (N < 1 || N > myNbResults)
-    Standard_OutOfRange::Raise("");
+  Extrema_ResultChecks::NotParallel(myIsParallel);
+  Extrema_ResultChecks::Index(N, myNbResults);
   P1 = myPointsOnCurve[N - 1];
   P2 = myPointsOnSurf[N - 1];
 }

@@ -42,6 +42,8 @@
 #include <gp_Sphere.hxx>
 #include <gp_Torus.hxx>
 
+class Extrema_ExtElC;
+
 class Extrema_ExtElCS
 {
 public:
@@ -50,29 +52,32 @@ public:
   // Not done, not parallel, no results.
   Standard_EXPORT Extrema_ExtElCS();
 
-  Standard_EXPORT Extrema_ExtElCS(const gp_Lin& C, const gp_Pln& S);
-  Standard_EXPORT Extrema_ExtElCS(const gp_Lin& C, const gp_Cylinder& S);
-  Standard_EXPORT Extrema_ExtElCS(const gp_Lin& C, const gp_Cone& S);
-  Standard_EXPORT Extrema_ExtElCS(const gp_Lin& C, const gp_Sphere& S);
-  Standard_EXPORT Extrema_ExtElCS(const gp_Lin& C, const gp_Torus& S);
-  Standard_EXPORT Extrema_ExtElCS(const gp_Circ& C, const gp_Pln& S);
-  Standard_EXPORT Extrema_ExtElCS(const gp_Circ& C, const gp_Cylinder& S);
-  Standard_EXPORT Extrema_ExtElCS(const gp_Circ& C, const gp_Cone& S);
-  Standard_EXPORT Extrema_ExtElCS(const gp_Circ& C, const gp_Sphere& S);
-  Standard_EXPORT Extrema_ExtElCS(const gp_Circ& C, const gp_Torus& S);
-  Standard_EXPORT Extrema_ExtElCS(const gp_Hypr& C, const gp_Pln& S);
+  // Each computes at once by the matching Perform.
+  Extrema_ExtElCS(const gp_Lin& C, const gp_Pln& S) : Extrema_ExtElCS() { Perform(C, S); }
+  Extrema_ExtElCS(const gp_Lin& C, const gp_Cylinder& S) : Extrema_ExtElCS() { Perform(C, S); }
+  Extrema_ExtElCS(const gp_Lin& C, const gp_Cone& S) : Extrema_ExtElCS() { Perform(C, S); }
+  Extrema_ExtElCS(const gp_Lin& C, const gp_Sphere& S) : Extrema_ExtElCS() { Perform(C, S); }
+  Extrema_ExtElCS(const gp_Lin& C, const gp_Torus& S) : Extrema_ExtElCS() { Perform(C, S); }
+  Extrema_ExtElCS(const gp_Circ& C, const gp_Pln& S) : Extrema_ExtElCS() { Perform(C, S); }
+  Extrema_ExtElCS(const gp_Circ& C, const gp_Cylinder& S) : Extrema_ExtElCS() { Perform(C, S); }
+  Extrema_ExtElCS(const gp_Circ& C, const gp_Cone& S) : Extrema_ExtElCS() { Perform(C, S); }
+  Extrema_ExtElCS(const gp_Circ& C, const gp_Sphere& S) : Extrema_ExtElCS() { Perform(C, S); }
+  Extrema_ExtElCS(const gp_Circ& C, const gp_Torus& S) : Extrema_ExtElCS() { Perform(C, S); }
+  Extrema_ExtElCS(const gp_Hypr& C, const gp_Pln& S) : Extrema_ExtElCS() { Perform(C, S); }
 
   Standard_EXPORT void Perform(const gp_Lin& C, const gp_Pln& S);
   Standard_EXPORT void Perform(const gp_Lin& C, const gp_Cylinder& S);
-  Standard_EXPORT void Perform(const gp_Lin& C, const gp_Cone& S);
   Standard_EXPORT void Perform(const gp_Lin& C, const gp_Sphere& S);
-  Standard_EXPORT void Perform(const gp_Lin& C, const gp_Torus& S);
   Standard_EXPORT void Perform(const gp_Circ& C, const gp_Pln& S);
   Standard_EXPORT void Perform(const gp_Circ& C, const gp_Cylinder& S);
-  Standard_EXPORT void Perform(const gp_Circ& C, const gp_Cone& S);
-  Standard_EXPORT void Perform(const gp_Circ& C, const gp_Sphere& S);
-  Standard_EXPORT void Perform(const gp_Circ& C, const gp_Torus& S);
   Standard_EXPORT void Perform(const gp_Hypr& C, const gp_Pln& S);
+
+  // No closed form: Standard_NotImplemented.
+  void Perform(const gp_Lin&, const gp_Cone&) { notImplemented(); }
+  void Perform(const gp_Lin&, const gp_Torus&) { notImplemented(); }
+  void Perform(const gp_Circ&, const gp_Cone&) { notImplemented(); }
+  void Perform(const gp_Circ&, const gp_Sphere&) { notImplemented(); }
+  void Perform(const gp_Circ&, const gp_Torus&) { notImplemented(); }
 
   Standard_Boolean IsDone() const noexcept { return myIsDone; }
 
@@ -89,10 +94,20 @@ public:
   static constexpr Standard_Integer MaxNbExt = 16;
 
 private:
+  // Raises Standard_NotImplemented, changing nothing.
+  Standard_EXPORT static void notImplemented();
   // A new Perform: not done, not parallel, no results.
   void reset() noexcept;
   // The parallel state with the one squared distance.
   void setParallel(const Standard_Real theSqDist) noexcept;
+  // A curve whose plane, of normal theNormal through theLocation, is
+  // parallel to the plane S: the parallel state at the distance between the
+  // planes, and true.
+  Standard_Boolean setParallelPlanes(const gp_Dir& theNormal, const gp_Pnt& theLocation, const gp_Pln& S);
+  // A curve parallel to the axis of the cylinder of radius R, theAxisExt
+  // holding the extrema between that axis and the curve: the parallel state
+  // at the distance from the curve to the surface, done, and true.
+  Standard_Boolean setParallelToAxis(const Extrema_ExtElC& theAxisExt, const Standard_Real R);
   void add(const Standard_Real theT, const gp_Pnt& theOnCurve, const Standard_Real theU, const Standard_Real theV,
            const gp_Pnt& theOnSurf, const Standard_Real theSqDist) noexcept;
   // Adds the point of the plane nearest to theQ, theQ being the curve point
@@ -102,6 +117,10 @@ private:
   // theT, after the results already stored.
   template <class Surface>
   void addPointExtrema(const Surface& S, const Standard_Real theT, const gp_Pnt& theOnLine);
+  // Adds the points where the curve meets the quadric S, at distance 0
+  // (none when the curve lies in S).
+  template <class Curve, class Surface>
+  void addMeetingPoints(const Curve& C, const Surface& S);
 
   Standard_Boolean myIsDone;
   Standard_Integer myNbResults;

@@ -31,21 +31,21 @@ public:
   Standard_EXPORT Extrema_ExtElSS();
 
   // Each computes at once by the matching Perform.
-  Standard_EXPORT Extrema_ExtElSS(const gp_Pln& S1, const gp_Pln& S2);
-  Standard_EXPORT Extrema_ExtElSS(const gp_Pln& S1, const gp_Sphere& S2);
-  Standard_EXPORT Extrema_ExtElSS(const gp_Sphere& S1, const gp_Sphere& S2);
-  Standard_EXPORT Extrema_ExtElSS(const gp_Sphere& S1, const gp_Cylinder& S2);
-  Standard_EXPORT Extrema_ExtElSS(const gp_Sphere& S1, const gp_Cone& S2);
-  Standard_EXPORT Extrema_ExtElSS(const gp_Sphere& S1, const gp_Torus& S2);
+  Extrema_ExtElSS(const gp_Pln& S1, const gp_Pln& S2) : Extrema_ExtElSS() { Perform(S1, S2); }
+  Extrema_ExtElSS(const gp_Pln& S1, const gp_Sphere& S2) : Extrema_ExtElSS() { Perform(S1, S2); }
+  Extrema_ExtElSS(const gp_Sphere& S1, const gp_Sphere& S2) : Extrema_ExtElSS() { Perform(S1, S2); }
+  Extrema_ExtElSS(const gp_Sphere& S1, const gp_Cylinder& S2) : Extrema_ExtElSS() { Perform(S1, S2); }
+  Extrema_ExtElSS(const gp_Sphere& S1, const gp_Cone& S2) : Extrema_ExtElSS() { Perform(S1, S2); }
+  Extrema_ExtElSS(const gp_Sphere& S1, const gp_Torus& S2) : Extrema_ExtElSS() { Perform(S1, S2); }
 
   Standard_EXPORT void Perform(const gp_Pln& S1, const gp_Pln& S2);
 
   // Not implemented: done with no result, then Standard_NotImplemented.
-  Standard_EXPORT void Perform(const gp_Pln& S1, const gp_Sphere& S2);
-  Standard_EXPORT void Perform(const gp_Sphere& S1, const gp_Sphere& S2);
-  Standard_EXPORT void Perform(const gp_Sphere& S1, const gp_Cylinder& S2);
-  Standard_EXPORT void Perform(const gp_Sphere& S1, const gp_Cone& S2);
-  Standard_EXPORT void Perform(const gp_Sphere& S1, const gp_Torus& S2);
+  void Perform(const gp_Pln&, const gp_Sphere&) { notImplemented(); }
+  void Perform(const gp_Sphere&, const gp_Sphere&) { notImplemented(); }
+  void Perform(const gp_Sphere&, const gp_Cylinder&) { notImplemented(); }
+  void Perform(const gp_Sphere&, const gp_Cone&) { notImplemented(); }
+  void Perform(const gp_Sphere&, const gp_Torus&) { notImplemented(); }
 
   Standard_Boolean IsDone() const noexcept { return myIsDone; }
 
@@ -65,7 +65,10 @@ public:
   Standard_EXPORT void Points(const Standard_Integer N, Extrema_POnSurf& P1, Extrema_POnSurf& P2) const;
 
 private:
-  void notImplemented();
+  // Done, not parallel, no result.
+  void setNoResult() noexcept;
+  // setNoResult, then Standard_NotImplemented.
+  Standard_EXPORT void notImplemented();
 
   Standard_Boolean                 myIsDone;
   Standard_Boolean                 myIsParallel;

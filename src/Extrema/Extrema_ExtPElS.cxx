@@ -52,67 +52,58 @@ Standard_Real snapToZero(const Standard_Real theU) noexcept
   return (-THE_ANGULAR_EPS < theU && theU < THE_ANGULAR_EPS) ? 0.0 : theU;
 }
 
-// The U angle of a raw angle u and its partner u + pi.  The last step
-// compares the length tolerance with the angle as it stands: a raw angle
-// just below 0 ends at 0 rather than just below 2 pi.
-void normaliseU(const Standard_Real theRaw, const Standard_Real theTol, Standard_Real& theU1,
-                Standard_Real& theU2) noexcept
-{
-  Standard_Real u = snapToZero(theRaw);
-  theU2           = u + M_PI;
-  if (-theTol < u && u < 0.0)
-    u = 0.0;
-  if (u < 0.0)
-    u += 2.0 * M_PI;
-  theU1 = u;
-}
-
 // The reference normal X ^ Y of a frame (the main direction when direct).
 gp_XYZ refNormal(const gp_Ax3& thePos)
 {
   return thePos.XDirection().XYZ().Crossed(thePos.YDirection().XYZ());
 }
+
+// The U angle of the half-plane through the main axis of thePos and theOPp
+// (turned by pi when theHalfTurn) in theU1, made non-negative, and that
+// angle plus pi, at most 2 pi, in theU2.  The tolerance step compares the
+// length tolerance with the angle as it stands: an angle just below 0 ends
+// at 0 rather than just below 2 pi.
+void meridianAngles(const gp_Ax3& thePos, const gp_XYZ& theOPp, const Standard_Boolean theHalfTurn,
+                    const Standard_Real theTol, Standard_Real& theU1, Standard_Real& theU2)
+{
+  Standard_Real u = snapToZero(angleRef(thePos.XDirection().XYZ(), theOPp, refNormal(thePos)));
+  if (theHalfTurn)
+    u += M_PI;
+  theU2 = u + M_PI;
+  if (-theTol < u && u < 0.0)
+    u = 0.0;
+  if (u < 0.0)
+    u += 2.0 * M_PI;
+  if (theU2 > 2.0 * M_PI)
+    theU2 -= 2.0 * M_PI;
+  theU1 = u;
+}
+
+// P seen from the frame of an elementary surface: OP from its origin, the
+// height H of P along its main direction and OPp, the part of OP normal to
+// that direction.
+struct AxialParts
+{
+  AxialParts(const gp_Ax3& thePos, const gp_Pnt& P)
+      : OP(P.XYZ() - thePos.Location().XYZ()),
+        H(OP.Dot(thePos.Direction().XYZ())),
+        OPp(OP - thePos.Direction().XYZ() * H)
+  {
+  }
+
+  gp_XYZ        OP;
+  Standard_Real H;
+  gp_XYZ        OPp;
+};
 } // namespace
-
-Extrema_ExtPElS::Extrema_ExtPElS(const gp_Pnt& P, const gp_Cylinder& S, const Standard_Real Tol)
-    : myIsDone(Standard_False), myNbResults(0)
-{
-  Perform(P, S, Tol);
-}
-
-Extrema_ExtPElS::Extrema_ExtPElS(const gp_Pnt& P, const gp_Pln& S, const Standard_Real Tol)
-    : myIsDone(Standard_False), myNbResults(0)
-{
-  Perform(P, S, Tol);
-}
-
-Extrema_ExtPElS::Extrema_ExtPElS(const gp_Pnt& P, const gp_Cone& S, const Standard_Real Tol)
-    : myIsDone(Standard_False), myNbResults(0)
-{
-  Perform(P, S, Tol);
-}
-
-Extrema_ExtPElS::Extrema_ExtPElS(const gp_Pnt& P, const gp_Torus& S, const Standard_Real Tol)
-    : myIsDone(Standard_False), myNbResults(0)
-{
-  Perform(P, S, Tol);
-}
-
-Extrema_ExtPElS::Extrema_ExtPElS(const gp_Pnt& P, const gp_Sphere& S, const Standard_Real Tol)
-    : myIsDone(Standard_False), myNbResults(0)
-{
-  Perform(P, S, Tol);
-}
 
 void Extrema_ExtPElS::Perform(const gp_Pnt& P, const gp_Pln& S, const Standard_Real)
 {
-  myIsDone    = Standard_False;
-  myNbResults = 0;
-  const gp_Ax3&       aPos = S.Position();
-  const gp_XYZ&       Z    = aPos.Direction().XYZ();
-  const Standard_Real h    = (P.XYZ() - aPos.Location().XYZ()).Dot(Z);
-  const gp_Pnt        aFoot(P.XYZ() - Z * h);
-  Standard_Real       U = 0.0, V = 0.0;
+  reset();
+  const gp_Ax3&    aPos = S.Position();
+  const AxialParts aP(aPos, P);
+  const gp_Pnt     aFoot(P.XYZ() - aPos.Direction().XYZ() * aP.H);
+  Standard_Real    U = 0.0, V = 0.0;
   ElSLib::PlaneParameters(aPos, P, U, V);
   add(P, U, V, aFoot);
   myIsDone = Standard_True;
@@ -120,19 +111,15 @@ void Extrema_ExtPElS::Perform(const gp_Pnt& P, const gp_Pln& S, const Standard_R
 
 void Extrema_ExtPElS::Perform(const gp_Pnt& P, const gp_Cylinder& S, const Standard_Real Tol)
 {
-  myIsDone    = Standard_False;
-  myNbResults = 0;
-  const gp_Ax3&       aPos = S.Position();
-  const gp_XYZ&       O    = aPos.Location().XYZ();
-  const gp_XYZ&       Z    = aPos.Direction().XYZ();
-  const gp_XYZ        OP   = P.XYZ() - O;
-  const Standard_Real V    = OP.Dot(Z);
-  const gp_XYZ        OPp  = OP - Z * V;
-  if (Tol > OPp.Modulus())
+  reset();
+  const gp_Ax3&    aPos = S.Position();
+  const AxialParts aP(aPos, P);
+  if (Tol > aP.OPp.Modulus())
     return;
 
-  Standard_Real U1 = 0.0, U2 = 0.0;
-  normaliseU(angleRef(aPos.XDirection().XYZ(), OPp, refNormal(aPos)), Tol, U1, U2);
+  const Standard_Real V  = aP.H;
+  Standard_Real       U1 = 0.0, U2 = 0.0;
+  meridianAngles(aPos, aP.OPp, Standard_False, Tol, U1, U2);
   const Standard_Real R = S.Radius();
   add(P, U1, V, ElSLib::CylinderValue(U1, V, aPos, R));
   add(P, U2, V, ElSLib::CylinderValue(U2, V, aPos, R));
@@ -141,28 +128,23 @@ void Extrema_ExtPElS::Perform(const gp_Pnt& P, const gp_Cylinder& S, const Stand
 
 void Extrema_ExtPElS::Perform(const gp_Pnt& P, const gp_Sphere& S, const Standard_Real Tol)
 {
-  myIsDone    = Standard_False;
-  myNbResults = 0;
+  reset();
   const gp_Ax3&       aPos  = S.Position();
-  const gp_XYZ&       O     = aPos.Location().XYZ();
-  const gp_XYZ&       Z     = aPos.Direction().XYZ();
-  const gp_XYZ        OP    = P.XYZ() - O;
+  const AxialParts    aP(aPos, P);
   const Standard_Real aTol2 = Tol * Tol;
-  if (OP.SquareModulus() < aTol2)
+  if (aP.OP.SquareModulus() < aTol2)
     return;
 
-  const Standard_Real h   = OP.Dot(Z);
-  const gp_XYZ        OPp = OP - Z * h;
-  Standard_Real       U1 = 0.0, U2 = 0.0, V = 0.0;
-  if (OPp.SquareModulus() < aTol2)
+  Standard_Real U1 = 0.0, U2 = 0.0, V = 0.0;
+  if (aP.OPp.SquareModulus() < aTol2)
   {
-    V = h < 0.0 ? -M_PI / 2.0 : M_PI / 2.0;
+    V = aP.H < 0.0 ? -M_PI / 2.0 : M_PI / 2.0;
   }
   else
   {
-    normaliseU(angleRef(aPos.XDirection().XYZ(), OPp, refNormal(aPos)), Tol, U1, U2);
-    V = angle(OP, OPp);
-    if (h < 0.0)
+    meridianAngles(aPos, aP.OPp, Standard_False, Tol, U1, U2);
+    V = angle(aP.OP, aP.OPp);
+    if (aP.H < 0.0)
       V = -V;
   }
   const Standard_Real R = S.Radius();
@@ -173,8 +155,7 @@ void Extrema_ExtPElS::Perform(const gp_Pnt& P, const gp_Sphere& S, const Standar
 
 void Extrema_ExtPElS::Perform(const gp_Pnt& P, const gp_Cone& S, const Standard_Real Tol)
 {
-  myIsDone    = Standard_False;
-  myNbResults = 0;
+  reset();
   const gp_Ax3&       aPos  = S.Position();
   const gp_XYZ&       O     = aPos.Location().XYZ();
   const gp_XYZ&       Z     = aPos.Direction().XYZ();
@@ -188,10 +169,8 @@ void Extrema_ExtPElS::Perform(const gp_Pnt& P, const gp_Cone& S, const Standard_
   const Standard_Real Vapex = -R / std::sin(A);
   if (L2 < aTol2)
   {
-    myResults[0].SetValues(0.0, Vapex, gp_Pnt(M));
-    myResultSqDist[0] = L2;
-    myNbResults       = 1;
-    myIsDone          = Standard_True;
+    add(P, 0.0, Vapex, gp_Pnt(M));
+    myIsDone = Standard_True;
     return;
   }
 
@@ -200,24 +179,16 @@ void Extrema_ExtPElS::Perform(const gp_Pnt& P, const gp_Cone& S, const Standard_
   if (D.SquareModulus() < aTol2)
     D = A < 0.0 ? Z.Reversed() : Z;
 
-  const gp_XYZ OP  = P.XYZ() - O;
-  const gp_XYZ OPp = OP - Z * OP.Dot(Z);
-  if (OPp.SquareModulus() < aTol2)
+  const AxialParts aP(aPos, P);
+  if (aP.OPp.SquareModulus() < aTol2)
     return;
 
+  // Seen from the apex, P may lie behind it: its meridian half-plane is
+  // then the opposite one.
   const Standard_Boolean isSame = MP.Dot(D) >= 0.0;
-  Standard_Real          u      = snapToZero(angleRef(aPos.XDirection().XYZ(), OPp, refNormal(aPos)));
-  const Standard_Real    B      = angle(MP, D);
-  if (!isSame)
-    u += M_PI;
-  Standard_Real U2 = u + M_PI;
-  if (-Tol < u && u < 0.0)
-    u = 0.0;
-  if (u < 0.0)
-    u += 2.0 * M_PI;
-  if (U2 > 2.0 * M_PI)
-    U2 -= 2.0 * M_PI;
-  const Standard_Real U1 = u;
+  Standard_Real          U1 = 0.0, U2 = 0.0;
+  meridianAngles(aPos, aP.OPp, !isSame, Tol, U1, U2);
+  const Standard_Real B = angle(MP, D);
 
   // Signed distances from the apex, along the two generatrices of P's
   // meridian plane, to the feet of the perpendiculars from P.
@@ -248,20 +219,19 @@ void Extrema_ExtPElS::Perform(const gp_Pnt& P, const gp_Cone& S, const Standard_
 
 void Extrema_ExtPElS::Perform(const gp_Pnt& P, const gp_Torus& S, const Standard_Real Tol)
 {
-  myIsDone    = Standard_False;
-  myNbResults = 0;
+  reset();
   const gp_Ax3&       aPos  = S.Position();
   const gp_XYZ&       O     = aPos.Location().XYZ();
   const gp_XYZ&       Z     = aPos.Direction().XYZ();
   const Standard_Real aTol2 = Tol * Tol;
-  const gp_XYZ        OP    = P.XYZ() - O;
-  const gp_XYZ        OPp   = OP - Z * OP.Dot(Z);
+  const AxialParts    aP(aPos, P);
+  const gp_XYZ&       OPp   = aP.OPp;
   const Standard_Real aRho2 = OPp.SquareModulus();
   if (aRho2 < aTol2)
     return;
 
   Standard_Real U1 = 0.0, U2 = 0.0;
-  normaliseU(angleRef(aPos.XDirection().XYZ(), OPp, refNormal(aPos)), Tol, U1, U2);
+  meridianAngles(aPos, OPp, Standard_False, Tol, U1, U2);
 
   // Centres of the two meridian circles in the plane of P, P's side first.
   const Standard_Real R  = S.MajorRadius();

@@ -21,9 +21,8 @@
 #define Extrema_ExtPElS_HeaderFile
 
 #include <Extrema_POnSurf.hxx>
-#include <StdFail_NotDone.hxx>
+#include <Extrema_ResultChecks.hxx>
 #include <Standard_DefineAlloc.hxx>
-#include <Standard_OutOfRange.hxx>
 #include <gp_Cone.hxx>
 #include <gp_Cylinder.hxx>
 #include <gp_Pln.hxx>
@@ -36,13 +35,14 @@ class Extrema_ExtPElS
 public:
   DEFINE_STANDARD_ALLOC
 
-  Extrema_ExtPElS() noexcept : myIsDone(Standard_False), myNbResults(0) {}
+  Extrema_ExtPElS() noexcept {}
 
-  Standard_EXPORT Extrema_ExtPElS(const gp_Pnt& P, const gp_Cylinder& S, const Standard_Real Tol);
-  Standard_EXPORT Extrema_ExtPElS(const gp_Pnt& P, const gp_Pln& S, const Standard_Real Tol);
-  Standard_EXPORT Extrema_ExtPElS(const gp_Pnt& P, const gp_Cone& S, const Standard_Real Tol);
-  Standard_EXPORT Extrema_ExtPElS(const gp_Pnt& P, const gp_Torus& S, const Standard_Real Tol);
-  Standard_EXPORT Extrema_ExtPElS(const gp_Pnt& P, const gp_Sphere& S, const Standard_Real Tol);
+  // Each computes at once by the matching Perform.
+  Extrema_ExtPElS(const gp_Pnt& P, const gp_Cylinder& S, const Standard_Real Tol) { Perform(P, S, Tol); }
+  Extrema_ExtPElS(const gp_Pnt& P, const gp_Pln& S, const Standard_Real Tol) { Perform(P, S, Tol); }
+  Extrema_ExtPElS(const gp_Pnt& P, const gp_Cone& S, const Standard_Real Tol) { Perform(P, S, Tol); }
+  Extrema_ExtPElS(const gp_Pnt& P, const gp_Torus& S, const Standard_Real Tol) { Perform(P, S, Tol); }
+  Extrema_ExtPElS(const gp_Pnt& P, const gp_Sphere& S, const Standard_Real Tol) { Perform(P, S, Tol); }
 
   Standard_EXPORT void Perform(const gp_Pnt& P, const gp_Cylinder& S, const Standard_Real Tol);
   // Tol plays no part.
@@ -55,30 +55,28 @@ public:
 
   Standard_Integer NbExt() const
   {
-    if (!myIsDone)
-      StdFail_NotDone::Raise("");
+    Extrema_ResultChecks::Done(myIsDone);
     return myNbResults;
   }
 
   Standard_Real SquareDistance(const Standard_Integer N) const
   {
-    check(N);
+    Extrema_ResultChecks::Result(myIsDone, N, myNbResults);
     return myResultSqDist[N - 1];
   }
 
   const Extrema_POnSurf& Point(const Standard_Integer N) const
   {
-    check(N);
+    Extrema_ResultChecks::Result(myIsDone, N, myNbResults);
     return myResults[N - 1];
   }
 
 private:
-  void check(const Standard_Integer N) const
+  // A new Perform: not done, no results.
+  void reset() noexcept
   {
-    if (!myIsDone)
-      StdFail_NotDone::Raise("");
-    if (N < 1 || N > myNbResults)
-      Standard_OutOfRange::Raise("");
+    myIsDone    = Standard_False;
+    myNbResults = 0;
   }
 
   void add(const gp_Pnt& P, const Standard_Real U, const Standard_Real V, const gp_Pnt& theQ) noexcept
@@ -88,8 +86,8 @@ private:
     ++myNbResults;
   }
 
-  Standard_Boolean myIsDone;
-  Standard_Integer myNbResults;
+  Standard_Boolean myIsDone    = Standard_False;
+  Standard_Integer myNbResults = 0;
   Standard_Real    myResultSqDist[4];
   Extrema_POnSurf  myResults[4];
 };

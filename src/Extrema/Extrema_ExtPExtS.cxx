@@ -2,9 +2,8 @@
 
 #include <ElCLib.hxx>
 #include <Extrema_ExtPElC.hxx>
+#include <Extrema_SweptBasisCurve.hxx>
 #include <Precision.hxx>
-#include <StdFail_NotDone.hxx>
-#include <Standard_OutOfRange.hxx>
 #include <math_FunctionSetRoot.hxx>
 #include <math_Vector.hxx>
 
@@ -15,13 +14,6 @@ IMPLEMENT_STANDARD_RTTI(Extrema_ExtPExtS, Standard_Transient)
 
 namespace
 {
-// Lines and conics: the curves with a closed-form point/curve solver.
-Standard_Boolean isElementary(const GeomAbs_CurveType theType) noexcept
-{
-  return theType == GeomAbs_Line || theType == GeomAbs_Circle || theType == GeomAbs_Ellipse
-         || theType == GeomAbs_Hyperbola || theType == GeomAbs_Parabola;
-}
-
 // The point where the line through Q of direction D meets the plane
 // through O of normal N.
 gp_Pnt projectAlong(const gp_Pnt& Q, const gp_XYZ& D, const gp_XYZ& O, const gp_XYZ& N)
@@ -29,11 +21,23 @@ gp_Pnt projectAlong(const gp_Pnt& Q, const gp_XYZ& D, const gp_XYZ& O, const gp_
   const Standard_Real t = (O - Q.XYZ()).Dot(N) / D.Dot(N);
   return gp_Pnt(Q.XYZ() + D * t);
 }
+
+// U brought to the nearer bound when it lies outside [theMin, theMax]; true
+// when it did.
+Standard_Boolean clampToRange(Standard_Real& U, const Standard_Real theMin, const Standard_Real theMax) noexcept
+{
+  if (U > theMax)
+    U = theMax;
+  else if (U < theMin)
+    U = theMin;
+  else
+    return Standard_False;
+  return Standard_True;
+}
 } // namespace
 
 Extrema_ExtPExtS::Extrema_ExtPExtS()
-    : myUMin(0.0), myUMax(0.0), myParTolU(0.0), myVMin(0.0), myVMax(0.0), myParTolV(0.0),
-      myUsesClosedForm(Standard_False), myIsDone(Standard_False), myNbResults(0)
+    : myUMin(0.0), myUMax(0.0), myParTolU(0.0), myVMin(0.0), myVMax(0.0), myParTolV(0.0)
 {
 }
 
@@ -70,36 +74,21 @@ void Extrema_ExtPExtS::Initialize(const Handle(Adaptor3d_HSurfaceOfLinearExtrusi
   mySurface = S;
 
   const GeomAbs_CurveType aType = myBasisCurve->GetType();
-  switch (aType)
+  if (aType == GeomAbs_Line)
   {
-    case GeomAbs_Line: {
-      const gp_Lin aLin = myBasisCurve->Line();
-      myCurvePlaneFrame = gp_Ax2(aLin.Location(), aLin.Direction());
-      break;
-    }
-    case GeomAbs_Circle:
-      myCurvePlaneFrame = myBasisCurve->Circle().Position();
-      break;
-    case GeomAbs_Ellipse:
-      myCurvePlaneFrame = myBasisCurve->Ellipse().Position();
-      break;
-    case GeomAbs_Hyperbola:
-      myCurvePlaneFrame = myBasisCurve->Hyperbola().Position();
-      break;
-    case GeomAbs_Parabola:
-      myCurvePlaneFrame = myBasisCurve->Parabola().Position();
-      break;
-    default:
-      myCurvePlaneFrame = gp_Ax2();
-      break;
+    // The plane normal to the line.
+    const gp_Lin aLin = myBasisCurve->Line();
+    myCurvePlaneFrame = gp_Ax2(aLin.Location(), aLin.Direction());
   }
+  else
+    myCurvePlaneFrame = Extrema_SweptBasisCurve::ConicFrame(*myBasisCurve);
 
   myExtrusionDir = gp_Vec(S->Direction());
   // The extrusion direction must leave the curve's plane.
-  myUsesClosedForm = isElementary(aType)
-                     && std::fabs(myCurvePlaneFrame.Direction().XYZ().Dot(myExtrusionDir.XYZ())) > DBL_MIN;
-  if (!myUsesClosedForm)
-    mySampler.Initialize(S->Surface(), 32, 32, Umin, Usup, Vmin, Vsup, TolU, TolV);
+  myResults.SetClosedForm(Extrema_SweptBasisCurve::IsElementary(aType)
+                          && std::fabs(myCurvePlaneFrame.Direction().XYZ().Dot(myExtrusionDir.XYZ())) > DBL_MIN);
+  if (!myResults.UsesClosedForm())
+    myResults.Sampler().Initialize(S->Surface(), 32, 32, Umin, Usup, Vmin, Vsup, TolU, TolV);
 }
 
 gp_Pnt Extrema_ExtPExtS::curveValue(const Standard_Real U) const
@@ -132,16 +121,8 @@ Standard_Real Extrema_ExtPExtS::generatrixSqDist(const Standard_Real U, const gp
 void Extrema_ExtPExtS::MakePreciser(Standard_Real& U, const gp_Pnt& P, const Standard_Boolean IsMin,
                                     const gp_Ax2& SectionFrame) const
 {
-  if (U > myUMax)
-  {
-    U = myUMax;
+  if (clampToRange(U, myUMin, myUMax))
     return;
-  }
-  if (U < myUMin)
-  {
-    U = myUMin;
-    return;
-  }
 
   Standard_Real       aStep = (myUMax - myUMin) / 30.0;
   Standard_Real       d0    = generatrixSqDist(U, P, SectionFrame);
@@ -159,76 +140,25 @@ void Extrema_ExtPExtS::MakePreciser(Standard_Real& U, const gp_Pnt& P, const Sta
   while (isContinue)
   {
     U += aStep;
-    if (U > myUMax)
-    {
-      U = myUMax;
+    if (clampToRange(U, myUMin, myUMax))
       break;
-    }
-    if (U < myUMin)
-    {
-      U = myUMin;
-      break;
-    }
     d0         = dp;
     dp         = generatrixSqDist(U + aStep, P, SectionFrame);
     isContinue = IsMin ? d0 > dp : dp > d0;
   }
 }
 
-Standard_Boolean Extrema_ExtPExtS::addDistinct(const Extrema_POnSurf& thePoint, const Standard_Real theSqDist)
-{
-  const Standard_Real aTol2 = Precision::Confusion() * Precision::Confusion();
-  for (Standard_Integer k = 0; k < myNbResults; ++k)
-  {
-    if (myResults[k].Pnt().SquareDistance(thePoint.Pnt()) <= aTol2)
-      return myNbResults < 4;
-  }
-  myResults[myNbResults]      = thePoint;
-  myResultSqDist[myNbResults] = theSqDist;
-  ++myNbResults;
-  return myNbResults < 4;
-}
-
 void Extrema_ExtPExtS::Perform(const gp_Pnt& P)
 {
-  myIsDone    = Standard_False;
-  myNbResults = 0;
-
-  if (!myUsesClosedForm)
-  {
-    mySampler.Perform(P);
-    myIsDone    = mySampler.IsDone();
-    myNbResults = myIsDone ? mySampler.NbExt() : 0;
+  if (myResults.PerformSampled(P))
     return;
-  }
 
   const gp_XYZ& D  = myExtrusionDir.XYZ();
   const gp_XYZ& N  = myCurvePlaneFrame.Direction().XYZ();
   const gp_Pnt  Pe = projectAlong(P, D, myCurvePlaneFrame.Location().XYZ(), N);
 
-  Extrema_ExtPElC     anExt;
-  const Standard_Real anInf = Precision::Infinite();
-  switch (myBasisCurve->GetType())
-  {
-    case GeomAbs_Line:
-      anExt.Perform(Pe, myBasisCurve->Line(), myParTolU, -anInf, anInf);
-      break;
-    case GeomAbs_Circle:
-      anExt.Perform(Pe, myBasisCurve->Circle(), myParTolU, 0.0, 2.0 * M_PI);
-      break;
-    case GeomAbs_Ellipse:
-      anExt.Perform(Pe, myBasisCurve->Ellipse(), myParTolU, 0.0, 2.0 * M_PI);
-      break;
-    case GeomAbs_Hyperbola:
-      anExt.Perform(Pe, myBasisCurve->Hyperbola(), myParTolU, -anInf, anInf);
-      break;
-    case GeomAbs_Parabola:
-      anExt.Perform(Pe, myBasisCurve->Parabola(), myParTolU, -anInf, anInf);
-      break;
-    default:
-      return;
-  }
-  if (!anExt.IsDone())
+  Extrema_ExtPElC anExt;
+  if (!Extrema_SweptBasisCurve::Perform(anExt, Pe, *myBasisCurve, myParTolU) || !anExt.IsDone())
     return;
 
   const Standard_Boolean isPlanar = gp_Dir(myExtrusionDir).IsParallel(myCurvePlaneFrame.Direction(),
@@ -261,9 +191,8 @@ void Extrema_ExtPExtS::Perform(const gp_Pnt& P)
       const gp_Pnt&       P1 = anExt.Point(i).Value();
       const gp_Pnt        Pe2(P1.XYZ() + D * (P.XYZ() - P1.XYZ()).Dot(D));
       const Standard_Real V = (Pe2.XYZ() - P1.XYZ()).Dot(D);
-      myResults[myNbResults].SetValues(U, V, Pe2);
-      myResultSqDist[myNbResults] = anExt.SquareDistance(i);
-      if (++myNbResults == 4)
+      myResults.Append(Extrema_POnSurf(U, V, Pe2), anExt.SquareDistance(i));
+      if (myResults.IsFull())
         break;
       continue;
     }
@@ -302,38 +231,11 @@ void Extrema_ExtPExtS::Perform(const gp_Pnt& P)
               || (aSvM > anEps && std::fabs(aG(2)) / d / aSvM > anEps))
             continue;
         }
-        isFull = !addDistinct(myFunc.Point(j), aSqDist);
+        isFull = !myResults.AddDistinct(myFunc.Point(j), aSqDist);
       }
     }
     if (isFull)
       break;
   }
-  myIsDone = Standard_True;
-}
-
-void Extrema_ExtPExtS::check(const Standard_Integer N) const
-{
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
-  if (N < 1 || N > myNbResults)
-    Standard_OutOfRange::Raise("");
-}
-
-Standard_Integer Extrema_ExtPExtS::NbExt() const
-{
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
-  return myNbResults;
-}
-
-Standard_Real Extrema_ExtPExtS::SquareDistance(const Standard_Integer N) const
-{
-  check(N);
-  return myUsesClosedForm ? myResultSqDist[N - 1] : mySampler.SquareDistance(N);
-}
-
-const Extrema_POnSurf& Extrema_ExtPExtS::Point(const Standard_Integer N) const
-{
-  check(N);
-  return myUsesClosedForm ? myResults[N - 1] : mySampler.Point(N);
+  myResults.SetDone();
 }

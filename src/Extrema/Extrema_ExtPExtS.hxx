@@ -17,8 +17,8 @@
 #include <Adaptor3d_HCurve.hxx>
 #include <Adaptor3d_HSurfaceOfLinearExtrusion.hxx>
 #include <Extrema_FuncExtPS.hxx>
-#include <Extrema_GenExtPS.hxx>
 #include <Extrema_POnSurf.hxx>
+#include <Extrema_SweptSurfaceResults.hxx>
 #include <Standard_DefineHandle.hxx>
 #include <Standard_Transient.hxx>
 #include <gp_Ax2.hxx>
@@ -48,19 +48,17 @@ public:
 
   Standard_EXPORT void Perform(const gp_Pnt& P);
 
-  Standard_Boolean IsDone() const noexcept { return myIsDone; }
+  Standard_Boolean IsDone() const noexcept { return myResults.IsDone(); }
 
-  Standard_EXPORT Standard_Integer NbExt() const;
+  Standard_Integer NbExt() const { return myResults.NbExt(); }
 
-  Standard_EXPORT Standard_Real SquareDistance(const Standard_Integer N) const;
+  Standard_Real SquareDistance(const Standard_Integer N) const { return myResults.SquareDistance(N); }
 
-  Standard_EXPORT const Extrema_POnSurf& Point(const Standard_Integer N) const;
+  const Extrema_POnSurf& Point(const Standard_Integer N) const { return myResults.Point(N); }
 
   DEFINE_STANDARD_RTTI(Extrema_ExtPExtS)
 
 private:
-  void check(const Standard_Integer N) const;
-
   // Walks U along the basis curve, a thirtieth of the u range at a time,
   // towards a local extremum of the distance from P to the generatrix
   // through C(U); SectionFrame is the plane through P normal to D.
@@ -73,10 +71,6 @@ private:
   // C(U) by the closed form of the line or conic.
   gp_Pnt curveValue(const Standard_Real U) const;
 
-  // Stores the result unless its point lies within Precision::Confusion()
-  // of a stored one; false when the table is full afterwards.
-  Standard_Boolean addDistinct(const Extrema_POnSurf& thePoint, const Standard_Real theSqDist);
-
   Standard_Real                              myUMin, myUMax, myParTolU;
   Standard_Real                              myVMin, myVMax, myParTolV;
   Extrema_FuncExtPS                          myFunc;
@@ -84,12 +78,7 @@ private:
   Handle(Adaptor3d_HSurfaceOfLinearExtrusion) mySurface;
   gp_Vec                                     myExtrusionDir;
   gp_Ax2                                     myCurvePlaneFrame;
-  Extrema_GenExtPS                           mySampler;
-  Standard_Boolean                           myUsesClosedForm;
-  Standard_Boolean                           myIsDone;
-  Standard_Integer                           myNbResults;
-  Standard_Real                              myResultSqDist[4];
-  Extrema_POnSurf                            myResults[4];
+  Extrema_SweptSurfaceResults<4>             myResults;
 };
 
 #endif

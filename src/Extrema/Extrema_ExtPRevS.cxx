@@ -2,9 +2,8 @@
 
 #include <ElCLib.hxx>
 #include <Extrema_ExtPElC.hxx>
+#include <Extrema_SweptBasisCurve.hxx>
 #include <Precision.hxx>
-#include <StdFail_NotDone.hxx>
-#include <Standard_OutOfRange.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Trsf.hxx>
 
@@ -15,12 +14,6 @@ IMPLEMENT_STANDARD_RTTI(Extrema_ExtPRevS, Standard_Transient)
 
 namespace
 {
-Standard_Boolean isElementary(const GeomAbs_CurveType theType) noexcept
-{
-  return theType == GeomAbs_Line || theType == GeomAbs_Circle || theType == GeomAbs_Ellipse
-         || theType == GeomAbs_Hyperbola || theType == GeomAbs_Parabola;
-}
-
 Standard_Boolean isClosedConic(const GeomAbs_CurveType theType) noexcept
 {
   return theType == GeomAbs_Circle || theType == GeomAbs_Ellipse;
@@ -30,43 +23,31 @@ Standard_Boolean isClosedConic(const GeomAbs_CurveType theType) noexcept
 // the line and the axis.
 gp_Ax2 curvePlaneFrame(const Adaptor3d_HCurve& theC, const gp_Ax1& theAxis)
 {
-  switch (theC.GetType())
+  if (theC.GetType() != GeomAbs_Line)
+    return Extrema_SweptBasisCurve::ConicFrame(theC);
+
+  const gp_Lin  aLin = theC.Line();
+  const gp_Dir& Z0   = theAxis.Direction();
+  const gp_Dir& Ld   = aLin.Direction();
+  gp_XYZ        N;
+  if (Z0.IsParallel(Ld, Precision::Angular()))
   {
-    case GeomAbs_Line: {
-      const gp_Lin  aLin = theC.Line();
-      const gp_Dir& Z0   = theAxis.Direction();
-      const gp_Dir& Ld   = aLin.Direction();
-      gp_XYZ        N;
-      if (Z0.IsParallel(Ld, Precision::Angular()))
-      {
-        gp_XYZ W = theAxis.Location().XYZ() - aLin.Location().XYZ();
-        if (W.Modulus() <= DBL_MIN)
-        {
-          W = ElCLib::Value(100.0, aLin).XYZ() - aLin.Location().XYZ();
-          if (Z0.IsParallel(gp_Dir(W), Precision::Angular()))
-            return gp_Ax2();
-        }
-        N = Z0.XYZ().Crossed(W.Divided(W.Modulus()));
-      }
-      else
-      {
-        N = Z0.XYZ().Crossed(Ld.XYZ());
-      }
-      // A null N (a line on the axis away from its location) raises
-      // Standard_ConstructionError here.
-      return gp_Ax2(aLin.Location(), gp_Dir(N), Ld);
+    gp_XYZ W = theAxis.Location().XYZ() - aLin.Location().XYZ();
+    if (W.Modulus() <= DBL_MIN)
+    {
+      W = ElCLib::Value(100.0, aLin).XYZ() - aLin.Location().XYZ();
+      if (Z0.IsParallel(gp_Dir(W), Precision::Angular()))
+        return gp_Ax2();
     }
-    case GeomAbs_Circle:
-      return theC.Circle().Position();
-    case GeomAbs_Ellipse:
-      return theC.Ellipse().Position();
-    case GeomAbs_Hyperbola:
-      return theC.Hyperbola().Position();
-    case GeomAbs_Parabola:
-      return theC.Parabola().Position();
-    default:
-      return gp_Ax2();
+    N = Z0.XYZ().Crossed(W.Divided(W.Modulus()));
   }
+  else
+  {
+    N = Z0.XYZ().Crossed(Ld.XYZ());
+  }
+  // A null N (a line on the axis away from its location) raises
+  // Standard_ConstructionError here.
+  return gp_Ax2(aLin.Location(), gp_Dir(N), Ld);
 }
 
 Standard_Real sqDistToPlane(const gp_XYZ& theP, const gp_Ax2& thePlane) noexcept
@@ -94,8 +75,7 @@ Standard_Boolean isLocalExtremum(const Adaptor3d_Surface& S, const gp_Pnt& P, co
 } // namespace
 
 Extrema_ExtPRevS::Extrema_ExtPRevS()
-    : myVMin(0.0), myVMax(0.0), myParTolV(0.0), myUsesClosedForm(Standard_False), myIsDone(Standard_False),
-      myNbResults(0)
+    : myVMin(0.0), myVMax(0.0), myParTolV(0.0)
 {
 }
 
@@ -133,11 +113,12 @@ void Extrema_ExtPRevS::Initialize(const Handle(Adaptor3d_HSurfaceOfRevolution)& 
     // The axis must lie in the plane of the curve.
     const Standard_Real aTol2 = Precision::Angular() * Precision::Angular() * 10000.0;
     const gp_XYZ&       A     = anAxis.Location().XYZ();
-    myUsesClosedForm          = isElementary(aBasis->GetType()) && sqDistToPlane(A, myCurvePlaneFrame) < aTol2
-                       && sqDistToPlane(A + anAxis.Direction().XYZ() * 100.0, myCurvePlaneFrame) < aTol2;
+    myResults.SetClosedForm(Extrema_SweptBasisCurve::IsElementary(aBasis->GetType())
+                            && sqDistToPlane(A, myCurvePlaneFrame) < aTol2
+                            && sqDistToPlane(A + anAxis.Direction().XYZ() * 100.0, myCurvePlaneFrame) < aTol2);
   }
 
-  if (!myUsesClosedForm)
+  if (!myResults.UsesClosedForm())
   {
     // A basis curve ending on the axis closes the surface there: more lines
     // in V.
@@ -145,22 +126,14 @@ void Extrema_ExtPRevS::Initialize(const Handle(Adaptor3d_HSurfaceOfRevolution)& 
     const Standard_Boolean isSingular =
       anAxisLine.SquareDistance(aBasis->Value(aBasis->FirstParameter())) < Precision::SquareConfusion()
       || anAxisLine.SquareDistance(aBasis->Value(aBasis->LastParameter())) < Precision::SquareConfusion();
-    mySampler.Initialize(S->Surface(), 32, isSingular ? 100 : 32, Umin, Usup, Vmin, Vsup, TolU, TolV);
+    myResults.Sampler().Initialize(S->Surface(), 32, isSingular ? 100 : 32, Umin, Usup, Vmin, Vsup, TolU, TolV);
   }
 }
 
 void Extrema_ExtPRevS::Perform(const gp_Pnt& P)
 {
-  myIsDone    = Standard_False;
-  myNbResults = 0;
-
-  if (!myUsesClosedForm)
-  {
-    mySampler.Perform(P);
-    myIsDone    = mySampler.IsDone();
-    myNbResults = myIsDone ? mySampler.NbExt() : 0;
+  if (myResults.PerformSampled(P))
     return;
-  }
 
   const Adaptor3d_Surface&       aSurf  = mySurface->Surface();
   const Handle(Adaptor3d_HCurve) aBasis = mySurface->BasisCurve();
@@ -201,10 +174,7 @@ void Extrema_ExtPRevS::Perform(const gp_Pnt& P)
   aRot.SetRotation(anAxis, -U);
   gp_Pnt P1 = P.Transformed(aRot);
 
-  const Standard_Real    anInf    = Precision::Infinite();
   const Standard_Boolean isClosed = isClosedConic(aType);
-  const Standard_Real    aFirst   = isClosed ? 0.0 : -anInf;
-  const Standard_Real    aLast    = isClosed ? 2.0 * M_PI : anInf;
   Extrema_ExtPElC        anExt;
   for (Standard_Integer aPass = 0; aPass < 2; ++aPass)
   {
@@ -213,32 +183,13 @@ void Extrema_ExtPRevS::Perform(const gp_Pnt& P)
       aRot.SetRotation(anAxis, M_PI);
       P1.Transform(aRot);
     }
-    switch (aType)
-    {
-      case GeomAbs_Line:
-        anExt.Perform(P1, aBasis->Line(), myParTolV, aFirst, aLast);
-        break;
-      case GeomAbs_Circle:
-        anExt.Perform(P1, aBasis->Circle(), myParTolV, aFirst, aLast);
-        break;
-      case GeomAbs_Ellipse:
-        anExt.Perform(P1, aBasis->Ellipse(), myParTolV, aFirst, aLast);
-        break;
-      case GeomAbs_Hyperbola:
-        anExt.Perform(P1, aBasis->Hyperbola(), myParTolV, aFirst, aLast);
-        break;
-      default:
-        anExt.Perform(P1, aBasis->Parabola(), myParTolV, aFirst, aLast);
-        break;
-    }
-    if (!anExt.IsDone())
+    if (!Extrema_SweptBasisCurve::Perform(anExt, P1, *aBasis, myParTolV) || !anExt.IsDone())
       continue;
-    myIsDone = Standard_True;
+    myResults.SetDone();
     if (aPass == 1)
       U += M_PI;
 
-    const Standard_Real aTol2 = Precision::Confusion() * Precision::Confusion();
-    for (Standard_Integer i = 1; i <= anExt.NbExt() && myNbResults < 8; ++i)
+    for (Standard_Integer i = 1; i <= anExt.NbExt() && !myResults.IsFull(); ++i)
     {
       const Standard_Real V     = anExt.Point(i).Parameter();
       Standard_Real       Vv    = V;
@@ -281,42 +232,8 @@ void Extrema_ExtPRevS::Perform(const gp_Pnt& P)
       if (isOut && !isLocalExtremum(aSurf, P, U, Vv, isTowardsSmaller, anExt.IsMin(i)))
         continue;
 
-      const gp_Pnt     E          = aSurf.Value(U, Vv);
-      Standard_Boolean isDistinct = Standard_True;
-      for (Standard_Integer k = 0; k < myNbResults && isDistinct; ++k)
-        isDistinct = myResults[k].Pnt().SquareDistance(E) > aTol2;
-      if (!isDistinct)
-        continue;
-      myResults[myNbResults].SetValues(U, Vv, E);
-      myResultSqDist[myNbResults] = P.SquareDistance(E);
-      ++myNbResults;
+      const gp_Pnt E = aSurf.Value(U, Vv);
+      myResults.AddDistinct(Extrema_POnSurf(U, Vv, E), P.SquareDistance(E));
     }
   }
-}
-
-void Extrema_ExtPRevS::check(const Standard_Integer N) const
-{
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
-  if (N < 1 || N > myNbResults)
-    Standard_OutOfRange::Raise("");
-}
-
-Standard_Integer Extrema_ExtPRevS::NbExt() const
-{
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
-  return myNbResults;
-}
-
-Standard_Real Extrema_ExtPRevS::SquareDistance(const Standard_Integer N) const
-{
-  check(N);
-  return myUsesClosedForm ? myResultSqDist[N - 1] : mySampler.SquareDistance(N);
-}
-
-const Extrema_POnSurf& Extrema_ExtPRevS::Point(const Standard_Integer N) const
-{
-  check(N);
-  return myUsesClosedForm ? myResults[N - 1] : mySampler.Point(N);
 }

@@ -17,8 +17,8 @@
 #define Extrema_ExtPRevS_HeaderFile
 
 #include <Adaptor3d_HSurfaceOfRevolution.hxx>
-#include <Extrema_GenExtPS.hxx>
 #include <Extrema_POnSurf.hxx>
+#include <Extrema_SweptSurfaceResults.hxx>
 #include <Standard_DefineHandle.hxx>
 #include <Standard_Transient.hxx>
 #include <gp_Ax2.hxx>
@@ -49,28 +49,21 @@ public:
 
   Standard_EXPORT void Perform(const gp_Pnt& P);
 
-  Standard_Boolean IsDone() const noexcept { return myIsDone; }
+  Standard_Boolean IsDone() const noexcept { return myResults.IsDone(); }
 
-  Standard_EXPORT Standard_Integer NbExt() const;
+  Standard_Integer NbExt() const { return myResults.NbExt(); }
 
-  Standard_EXPORT Standard_Real SquareDistance(const Standard_Integer N) const;
+  Standard_Real SquareDistance(const Standard_Integer N) const { return myResults.SquareDistance(N); }
 
-  Standard_EXPORT const Extrema_POnSurf& Point(const Standard_Integer N) const;
+  const Extrema_POnSurf& Point(const Standard_Integer N) const { return myResults.Point(N); }
 
   DEFINE_STANDARD_RTTI(Extrema_ExtPRevS)
 
 private:
-  void check(const Standard_Integer N) const;
-
   Handle(Adaptor3d_HSurfaceOfRevolution)          mySurface;
   Standard_Real                                   myVMin, myVMax, myParTolV;
   gp_Ax2                                          myCurvePlaneFrame;
-  Extrema_GenExtPS                                mySampler;
-  Standard_Boolean                                myUsesClosedForm;
-  Standard_Boolean                                myIsDone;
-  Standard_Integer                                myNbResults;
-  Standard_Real                                   myResultSqDist[8];
-  Extrema_POnSurf                                 myResults[8];
+  Extrema_SweptSurfaceResults<8>                  myResults;
 };
 
 #endif

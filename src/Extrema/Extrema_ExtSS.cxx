@@ -1,10 +1,9 @@
 #include <Extrema_ExtSS.hxx>
 
 #include <Adaptor3d_Surface.hxx>
-#include <ElCLib.hxx>
-#include <StdFail_InfiniteSolutions.hxx>
+#include <Extrema_CandidateFilter.hxx>
+#include <Extrema_ResultChecks.hxx>
 #include <StdFail_NotDone.hxx>
-#include <Standard_OutOfRange.hxx>
 #include <gp_Pln.hxx>
 
 namespace
@@ -132,17 +131,10 @@ void Extrema_ExtSS::keep(const Adaptor3d_Surface& S1, const Standard_Real SqDist
   Standard_Real U1, V1, U2, V2;
   P1.Parameters(U1, V1);
   P2.Parameters(U2, V2);
-  if (S1.IsUPeriodic())
-    U1 = ElCLib::InPeriod(U1, myU1Min, myU1Min + S1.UPeriod());
-  if (S1.IsVPeriodic())
-    V1 = ElCLib::InPeriod(V1, myV1Min, myV1Min + S1.VPeriod());
-  if (mySurface2->IsUPeriodic())
-    U2 = ElCLib::InPeriod(U2, myU2Min, myU2Min + mySurface2->UPeriod());
-  if (mySurface2->IsVPeriodic())
-    V2 = ElCLib::InPeriod(V2, myV2Min, myV2Min + mySurface2->VPeriod());
-
-  if (myU1Min - myTol1 <= U1 && U1 <= myU1Max + myTol1 && myV1Min - myTol1 <= V1 && V1 <= myV1Max + myTol1
-      && myU2Min - myTol2 <= U2 && U2 <= myU2Max + myTol2 && myV2Min - myTol2 <= V2 && V2 <= myV2Max + myTol2)
+  Extrema_CandidateFilter::IntoPeriods(S1, myU1Min, myV1Min, U1, V1);
+  Extrema_CandidateFilter::IntoPeriods(*mySurface2, myU2Min, myV2Min, U2, V2);
+  if (Extrema_CandidateFilter::InBox(U1, V1, myU1Min, myU1Max, myV1Min, myV1Max, myTol1)
+      && Extrema_CandidateFilter::InBox(U2, V2, myU2Min, myU2Max, myV2Min, myV2Max, myTol2))
   {
     myResultSqDist.Append(SqDist);
     myPointsOnS1.Append(Extrema_POnSurf(U1, V1, P1.Pnt()));
@@ -152,26 +144,20 @@ void Extrema_ExtSS::keep(const Adaptor3d_Surface& S1, const Standard_Real SqDist
 
 Standard_Integer Extrema_ExtSS::NbExt() const
 {
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
+  Extrema_ResultChecks::Done(myIsDone);
   return myResultSqDist.Length();
 }
 
 Standard_Real Extrema_ExtSS::SquareDistance(const Standard_Integer N) const
 {
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
-  if (myIsParallel && N != 1)
-    StdFail_InfiniteSolutions::Raise("");
-  if (N < 1 || N > myResultSqDist.Length())
-    Standard_OutOfRange::Raise("");
+  Extrema_ResultChecks::Done(myIsDone);
+  Extrema_ResultChecks::DistanceIndex(myIsParallel, N, myResultSqDist.Length());
   return myResultSqDist.Value(N);
 }
 
 void Extrema_ExtSS::Points(const Standard_Integer N, Extrema_POnSurf& P1, Extrema_POnSurf& P2) const
 {
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
+  Extrema_ResultChecks::Done(myIsDone);
   P1 = myPointsOnS1.Value(N);
   P2 = myPointsOnS2.Value(N);
 }

@@ -1,6 +1,7 @@
 #include <Extrema_GenExtSS.hxx>
 
 #include <Adaptor3d_Surface.hxx>
+#include <Extrema_ResultChecks.hxx>
 #include <StdFail_NotDone.hxx>
 #include <math_FunctionSetRoot.hxx>
 #include <math_Vector.hxx>
@@ -193,29 +194,25 @@ void Extrema_GenExtSS::Perform(const Adaptor3d_Surface& S1, const Standard_Real 
 
 Standard_Integer Extrema_GenExtSS::NbExt() const
 {
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
+  Extrema_ResultChecks::Done(myIsDone);
   return myFunc.NbExt();
 }
 
 Standard_Real Extrema_GenExtSS::SquareDistance(const Standard_Integer N) const
 {
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
+  Extrema_ResultChecks::Done(myIsDone);
   return myFunc.SquareDistance(N);
 }
 
 const Extrema_POnSurf& Extrema_GenExtSS::PointOnS1(const Standard_Integer N) const
 {
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
+  Extrema_ResultChecks::Done(myIsDone);
   return myFunc.PointOnS1(N);
 }
 
 const Extrema_POnSurf& Extrema_GenExtSS::PointOnS2(const Standard_Integer N) const
 {
-  if (!myIsDone)
-    StdFail_NotDone::Raise("");
+  Extrema_ResultChecks::Done(myIsDone);
   return myFunc.PointOnS2(N);
 }
 
