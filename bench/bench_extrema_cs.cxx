@@ -3,6 +3,8 @@
 // route): items are extrema computations.  The curve is one of a few that
 // differ a little, so that every call solves a new problem; the front is
 // initialised once, as a caller projecting many curves on one face does.
+// The counters give the evaluations per item of the surface (S0: D0 and
+// Value, S1: D1, S2: D2) and of the curves (C0, C1, C2).
 #include <Extrema_ExtCS.hxx>
 
 #include <GeomAdaptor_Curve.hxx>
@@ -21,6 +23,104 @@
 
 namespace
 {
+// The adaptors with a count of their evaluations.
+class CountingSurface : public GeomAdaptor_Surface
+{
+public:
+  mutable long NbD0 = 0, NbD1 = 0, NbD2 = 0;
+
+  using GeomAdaptor_Surface::GeomAdaptor_Surface;
+
+  gp_Pnt Value(const double U, const double V) const override
+  {
+    ++NbD0;
+    gp_Pnt aP;
+    GeomAdaptor_Surface::D0(U, V, aP);
+    return aP;
+  }
+  void D0(const double U, const double V, gp_Pnt& P) const override
+  {
+    ++NbD0;
+    GeomAdaptor_Surface::D0(U, V, P);
+  }
+  void D1(const double U, const double V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V) const override
+  {
+    ++NbD1;
+    GeomAdaptor_Surface::D1(U, V, P, D1U, D1V);
+  }
+  void D2(const double U, const double V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V, gp_Vec& D2U, gp_Vec& D2V,
+          gp_Vec& D2UV) const override
+  {
+    ++NbD2;
+    GeomAdaptor_Surface::D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
+  }
+};
+
+class CountingCurve : public GeomAdaptor_Curve
+{
+public:
+  mutable long NbD0 = 0, NbD1 = 0, NbD2 = 0;
+
+  using GeomAdaptor_Curve::GeomAdaptor_Curve;
+
+  gp_Pnt Value(const double U) const override
+  {
+    ++NbD0;
+    gp_Pnt aP;
+    GeomAdaptor_Curve::D0(U, aP);
+    return aP;
+  }
+  void D0(const double U, gp_Pnt& P) const override
+  {
+    ++NbD0;
+    GeomAdaptor_Curve::D0(U, P);
+  }
+  void D1(const double U, gp_Pnt& P, gp_Vec& V) const override
+  {
+    ++NbD1;
+    GeomAdaptor_Curve::D1(U, P, V);
+  }
+  void D2(const double U, gp_Pnt& P, gp_Vec& V1, gp_Vec& V2) const override
+  {
+    ++NbD2;
+    GeomAdaptor_Curve::D2(U, P, V1, V2);
+  }
+};
+
+// Evaluations per item over one run of a benchmark.
+class EvaluationCounts
+{
+public:
+  EvaluationCounts(const CountingSurface& theS, const std::vector<CountingCurve>& theC)
+      : myS(theS), myC(theC), myStart(current())
+  {
+  }
+  void Report(benchmark::State& theState) const
+  {
+    const std::vector<long> aNow  = current();
+    const char* const       aName[] = {"S0", "S1", "S2", "C0", "C1", "C2"};
+    for (std::size_t i = 0; i < aNow.size(); ++i)
+      theState.counters[aName[i]] = benchmark::Counter(double(aNow[i] - myStart[i]), benchmark::Counter::kAvgIterations);
+  }
+
+private:
+  std::vector<long> current() const
+  {
+    std::vector<long> aCounts = {myS.NbD0, myS.NbD1, myS.NbD2, 0, 0, 0};
+    for (const CountingCurve& aC : myC)
+    {
+      aCounts[3] += aC.NbD0;
+      aCounts[4] += aC.NbD1;
+      aCounts[5] += aC.NbD2;
+    }
+    return aCounts;
+  }
+
+  const CountingSurface&            myS;
+  const std::vector<CountingCurve>& myC;
+  std::vector<long>                 myStart;
+};
+
 // Clamped uniform cubic knots on [0, 1] for theNbPoles poles.
 void cubicKnots(const int theNbPoles, TColStd_Array1OfReal& theKnots, TColStd_Array1OfInteger& theMults)
 {
@@ -63,20 +163,22 @@ Handle(Geom_BSplineCurve) arcOver(const double thePhase)
 
 void ExtCS_CubicCurveOverBicubicSurface10x10(benchmark::State& theState)
 {
-  const GeomAdaptor_Surface      aSurface(wavySurface());
-  std::vector<GeomAdaptor_Curve> aCurves;
+  const CountingSurface      aSurface(wavySurface());
+  std::vector<CountingCurve> aCurves;
   for (int k = 0; k < 8; ++k)
     aCurves.emplace_back(arcOver(0.3 * k));
   Extrema_ExtCS anExt;
   anExt.Initialize(aSurface, aSurface.FirstUParameter(), aSurface.LastUParameter(), aSurface.FirstVParameter(),
                    aSurface.LastVParameter(), 1e-9, 1e-9);
-  std::size_t k = 0;
+  std::size_t            k = 0;
+  const EvaluationCounts aCounts(aSurface, aCurves);
   for (auto _ : theState)
   {
     const GeomAdaptor_Curve& aC = aCurves[k++ % aCurves.size()];
     anExt.Perform(aC, aC.FirstParameter(), aC.LastParameter());
     benchmark::DoNotOptimize(anExt.IsDone() ? anExt.NbExt() : -1);
   }
+  aCounts.Report(theState);
   theState.SetItemsProcessed(theState.iterations());
 }
 BENCHMARK(ExtCS_CubicCurveOverBicubicSurface10x10)->Unit(benchmark::kMicrosecond);
@@ -85,16 +187,18 @@ BENCHMARK(ExtCS_CubicCurveOverBicubicSurface10x10)->Unit(benchmark::kMicrosecond
 // surface grid is built each time.
 void ExtCS_CubicCurveOverBicubicSurface10x10_Construct(benchmark::State& theState)
 {
-  const GeomAdaptor_Surface      aSurface(wavySurface());
-  std::vector<GeomAdaptor_Curve> aCurves;
+  const CountingSurface      aSurface(wavySurface());
+  std::vector<CountingCurve> aCurves;
   for (int k = 0; k < 8; ++k)
     aCurves.emplace_back(arcOver(0.3 * k));
-  std::size_t k = 0;
+  std::size_t            k = 0;
+  const EvaluationCounts aCounts(aSurface, aCurves);
   for (auto _ : theState)
   {
     const Extrema_ExtCS anExt(aCurves[k++ % aCurves.size()], aSurface, 1e-9, 1e-9);
     benchmark::DoNotOptimize(anExt.IsDone() ? anExt.NbExt() : -1);
   }
+  aCounts.Report(theState);
   theState.SetItemsProcessed(theState.iterations());
 }
 BENCHMARK(ExtCS_CubicCurveOverBicubicSurface10x10_Construct)->Unit(benchmark::kMicrosecond);

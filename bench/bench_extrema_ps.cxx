@@ -3,7 +3,9 @@
 // is built at the call, and on one object that reuses its grid (or tree)
 // from point to point; one extremum from a good start
 // (Extrema_GenLocateExtPS); and the closed form on a cylinder.  Items are
-// projected points.
+// projected points.  The counters give the surface evaluations per item
+// (D0 and Value together, D1, D2), which do not depend on the speed of the
+// evaluation itself.
 #include <Extrema_ExtPS.hxx>
 #include <Extrema_GenLocateExtPS.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -20,10 +22,64 @@
 
 namespace
 {
+// The adaptor with a count of its evaluations.
+class CountingSurface : public GeomAdaptor_Surface
+{
+public:
+  mutable long NbD0 = 0, NbD1 = 0, NbD2 = 0;
+
+  using GeomAdaptor_Surface::GeomAdaptor_Surface;
+
+  gp_Pnt Value(const double U, const double V) const override
+  {
+    ++NbD0;
+    gp_Pnt aP;
+    GeomAdaptor_Surface::D0(U, V, aP);
+    return aP;
+  }
+  void D0(const double U, const double V, gp_Pnt& P) const override
+  {
+    ++NbD0;
+    GeomAdaptor_Surface::D0(U, V, P);
+  }
+  void D1(const double U, const double V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V) const override
+  {
+    ++NbD1;
+    GeomAdaptor_Surface::D1(U, V, P, D1U, D1V);
+  }
+  void D2(const double U, const double V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V, gp_Vec& D2U, gp_Vec& D2V,
+          gp_Vec& D2UV) const override
+  {
+    ++NbD2;
+    GeomAdaptor_Surface::D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
+  }
+};
+
+// Evaluations per item over one run of a benchmark.
+class EvaluationCounts
+{
+public:
+  explicit EvaluationCounts(const CountingSurface& theS)
+      : myS(theS), myD0(theS.NbD0), myD1(theS.NbD1), myD2(theS.NbD2)
+  {
+  }
+  void Report(benchmark::State& theState) const
+  {
+    const auto anAvg            = benchmark::Counter::kAvgIterations;
+    theState.counters["D0"]     = benchmark::Counter(double(myS.NbD0 - myD0), anAvg);
+    theState.counters["D1"]     = benchmark::Counter(double(myS.NbD1 - myD1), anAvg);
+    theState.counters["D2"]     = benchmark::Counter(double(myS.NbD2 - myD2), anAvg);
+  }
+
+private:
+  const CountingSurface& myS;
+  long                   myD0, myD1, myD2;
+};
+
 struct Fixture
 {
   static constexpr int N = 10, p = 3, NK = N - p + 1;
-  GeomAdaptor_Surface surface;
+  CountingSurface surface;
   std::vector<gp_Pnt> points;
   std::vector<double> startsU, startsV; // near the parameters of the nearest point
 
@@ -65,13 +121,15 @@ const Fixture& fixture()
 // A new object each time: the grid is built for every point.
 void ExtPS_BSpline10x10_FirstCall(benchmark::State& theState)
 {
-  const Fixture& aF = fixture();
-  std::size_t    k  = 0;
+  const Fixture&          aF = fixture();
+  std::size_t             k  = 0;
+  const EvaluationCounts aCounts(aF.surface);
   for (auto _ : theState)
   {
     Extrema_ExtPS anExt(aF.points[k++ & 255], aF.surface, 1.0e-9, 1.0e-9);
     benchmark::DoNotOptimize(anExt.NbExt());
   }
+  aCounts.Report(theState);
   theState.SetItemsProcessed(theState.iterations());
 }
 BENCHMARK(ExtPS_BSpline10x10_FirstCall);
@@ -84,12 +142,14 @@ void reuse(benchmark::State& theState, const Extrema_ExtAlgo theAlgo, const Extr
   anExt.SetFlag(theFlag);
   anExt.Initialize(aF.surface, 0.0, 1.0, 0.0, 1.0, 1.0e-9, 1.0e-9);
   anExt.Perform(aF.points[0]);
-  std::size_t k = 0;
+  std::size_t            k = 0;
+  const EvaluationCounts aCounts(aF.surface);
   for (auto _ : theState)
   {
     anExt.Perform(aF.points[k++ & 255]);
     benchmark::DoNotOptimize(anExt.NbExt());
   }
+  aCounts.Report(theState);
   theState.SetItemsProcessed(theState.iterations());
 }
 
@@ -113,14 +173,16 @@ BENCHMARK(ExtPS_BSpline10x10_ReuseTreeMinimum);
 
 void GenLocateExtPS_BSpline10x10_GoodStart(benchmark::State& theState)
 {
-  const Fixture& aF = fixture();
-  std::size_t    k  = 0;
+  const Fixture&          aF = fixture();
+  std::size_t             k  = 0;
+  const EvaluationCounts aCounts(aF.surface);
   for (auto _ : theState)
   {
     const std::size_t            i = k++ & 255;
     const Extrema_GenLocateExtPS aLoc(aF.points[i], aF.surface, aF.startsU[i], aF.startsV[i], 1.0e-9, 1.0e-9);
     benchmark::DoNotOptimize(aLoc.IsDone());
   }
+  aCounts.Report(theState);
   theState.SetItemsProcessed(theState.iterations());
 }
 BENCHMARK(GenLocateExtPS_BSpline10x10_GoodStart);

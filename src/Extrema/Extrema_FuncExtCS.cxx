@@ -72,7 +72,8 @@ Standard_Boolean Extrema_FuncExtCS::Value(const math_Vector& X, math_Vector& F)
 
 Standard_Boolean Extrema_FuncExtCS::Derivatives(const math_Vector& X, math_Matrix& D)
 {
-  math_Vector F(1, 3);
+  Standard_Real aValues[3] = {0.0, 0.0, 0.0};
+  math_Vector   F(aValues, 1, 3);
   return Values(X, F, D);
 }
 

@@ -14,6 +14,7 @@
 #include <math_Vector.hxx>
 
 #include <cfloat>
+#include <climits>
 #include <vector>
 
 namespace
@@ -195,15 +196,8 @@ Handle(TColStd_HArray1OfReal) UniformLines(const Standard_Real theMin, const Sta
   return aLines;
 }
 
-inline Standard_Boolean SameSample(const Extrema_POnSurfParams& theA, const Extrema_POnSurfParams& theB)
-{
-  if (theA.Kind() != theB.Kind())
-    return Standard_False;
-  Standard_Integer aU1 = 0, aV1 = 0, aU2 = 0, aV2 = 0;
-  theA.Indices(aU1, aV1);
-  theB.Indices(aU2, aV2);
-  return aU1 == aU2 && aV1 == aV2;
-}
+// The reference of the frame cells, which no sample has.
+const Standard_Integer THE_NO_SAMPLE = INT_MIN;
 
 } // namespace
 
@@ -220,7 +214,8 @@ Extrema_GenExtPS::Extrema_GenExtPS()
       myParTolV(0.0),
       mySurface(nullptr),
       mySeek(Extrema_SeekBoth),
-      mySampling(Extrema_SampleGrid)
+      mySampling(Extrema_SampleGrid),
+      myNbNodes(0)
 {
 }
 
@@ -240,7 +235,8 @@ Extrema_GenExtPS::Extrema_GenExtPS(const gp_Pnt& P, const Adaptor3d_Surface& S, 
       myFunc(P, S),
       mySurface(nullptr),
       mySeek(F),
-      mySampling(A)
+      mySampling(A),
+      myNbNodes(0)
 {
   Initialize(S, NbU, NbV, TolU, TolV);
   Perform(P);
@@ -263,7 +259,8 @@ Extrema_GenExtPS::Extrema_GenExtPS(const gp_Pnt& P, const Adaptor3d_Surface& S, 
       myFunc(P, S),
       mySurface(nullptr),
       mySeek(F),
-      mySampling(A)
+      mySampling(A),
+      myNbNodes(0)
 {
   Initialize(S, NbU, NbV, Umin, Usup, Vmin, Vsup, TolU, TolV);
   Perform(P);
@@ -319,67 +316,105 @@ void Extrema_GenExtPS::PerformGrid(const gp_Pnt& P)
 
   const Standard_Integer aNbU = mySamplesU;
   const Standard_Integer aNbV = mySamplesV;
+  Standard_Real          aU = 0.0, aV = 0.0;
 
   if (mySeek == Extrema_SeekMinimum || mySeek == Extrema_SeekBoth)
   {
-    const Extrema_HArray2OfPOnSurfParams& aCells = *myCellSamples;
+    const Standard_Integer  aRow   = aNbV + 1;
+    const Standard_Integer* aCells = myCellSamples.data();
     for (Standard_Integer i = 1; i < aNbU; ++i)
     {
       for (Standard_Integer j = 1; j < aNbV; ++j)
       {
-        const Extrema_POnSurfParams& aCell = aCells.Value(i, j);
-        const Extrema_SampleKind     aKind = aCell.Kind();
-        Standard_Integer             a = 0, b = 0;
-        aCell.Indices(a, b);
-        const Standard_Boolean isUBound = (a == 1 || a == aNbU);
-        const Standard_Boolean isVBound = (b == 1 || b == aNbV);
-
-        Standard_Boolean isStart = Standard_False;
-        if (aKind == Extrema_SampleFace)
-          isStart = Standard_True;
-        else if (aKind == Extrema_SampleUEdge && isVBound)
-          isStart = Standard_True;
-        else if (aKind == Extrema_SampleVEdge && isUBound)
-          isStart = Standard_True;
-        else if (aKind == Extrema_SampleNode && isUBound && isVBound)
-          isStart = Standard_True;
-        else if (aKind == Extrema_SampleUEdge || (aKind == Extrema_SampleNode && isUBound))
-          // Chosen by both cells beside the segment (or the boundary node).
-          isStart = SameSample(aCells.Value(i, j - 1), aCell);
-        else if (aKind == Extrema_SampleVEdge || (aKind == Extrema_SampleNode && isVBound))
-          isStart = SameSample(aCells.Value(i - 1, j), aCell);
-        else if (a == i && b == j)
-          // An interior node: chosen by all four cells around it.
-          isStart = SameSample(aCells.Value(i, j - 1), aCell) && SameSample(aCells.Value(i - 1, j - 1), aCell)
-                 && SameSample(aCells.Value(i - 1, j), aCell);
+        const Standard_Integer aCell = aCells[i * aRow + j];
+        Standard_Boolean       isStart = Standard_False;
+        if (aCell >= 0)
+        {
+          // A node.
+          const Standard_Integer a        = myNodeIndexU[static_cast<std::size_t>(aCell)];
+          const Standard_Integer b        = myNodeIndexV[static_cast<std::size_t>(aCell)];
+          const Standard_Boolean isUBound = (a == 1 || a == aNbU);
+          const Standard_Boolean isVBound = (b == 1 || b == aNbV);
+          if (isUBound && isVBound)
+            isStart = Standard_True;
+          else if (isUBound)
+            // Chosen by both cells beside the boundary node.
+            isStart = aCells[i * aRow + j - 1] == aCell;
+          else if (isVBound)
+            isStart = aCells[(i - 1) * aRow + j] == aCell;
+          else if (a == i && b == j)
+            // An interior node: chosen by all four cells around it.
+            isStart = aCells[i * aRow + j - 1] == aCell && aCells[(i - 1) * aRow + j - 1] == aCell
+                   && aCells[(i - 1) * aRow + j] == aCell;
+        }
+        else
+        {
+          const InnerSample& aSample = mySamples[static_cast<std::size_t>(~aCell)];
+          if (aSample.Kind == Extrema_SampleFace)
+            isStart = Standard_True;
+          else if (aSample.Kind == Extrema_SampleUEdge)
+            // On a boundary line, or chosen by both cells beside the segment.
+            isStart = aSample.IndexV == 1 || aSample.IndexV == aNbV || aCells[i * aRow + j - 1] == aCell;
+          else
+            isStart = aSample.IndexU == 1 || aSample.IndexU == aNbU || aCells[(i - 1) * aRow + j] == aCell;
+        }
 
         if (isStart)
-          FindSolution(P, aCell);
+        {
+          Parameters(aCell, aU, aV);
+          FindSolution(aU, aV);
+        }
       }
     }
   }
 
   if (mySeek == Extrema_SeekMaximum || mySeek == Extrema_SeekBoth)
   {
-    const Extrema_HArray2OfPOnSurfParams& aNodes = *myNodes;
+    // A node no nearer than any of its eight neighbours (the frame at -1
+    // never blocks).
+    const Standard_Integer aRow = aNbV + 2;
+    const Standard_Real*   aSq  = myNodeSqDist.data();
     for (Standard_Integer i = 1; i <= aNbU; ++i)
     {
       for (Standard_Integer j = 1; j <= aNbV; ++j)
       {
-        const Extrema_POnSurfParams& aNode = aNodes.Value(i, j);
-        const Standard_Real          aDist = aNode.SquareDistance();
-        if (aNodes.Value(i - 1, j - 1).SquareDistance() <= aDist
-            && aNodes.Value(i - 1, j).SquareDistance() <= aDist
-            && aNodes.Value(i - 1, j + 1).SquareDistance() <= aDist
-            && aNodes.Value(i, j - 1).SquareDistance() <= aDist
-            && aNodes.Value(i, j + 1).SquareDistance() <= aDist
-            && aNodes.Value(i + 1, j - 1).SquareDistance() <= aDist
-            && aNodes.Value(i + 1, j).SquareDistance() <= aDist
-            && aNodes.Value(i + 1, j + 1).SquareDistance() <= aDist)
-          FindSolution(P, aNode);
+        const Standard_Real* c     = aSq + i * aRow + j;
+        const Standard_Real  aDist = *c;
+        if (c[-aRow - 1] <= aDist && c[-aRow] <= aDist && c[-aRow + 1] <= aDist && c[-1] <= aDist
+            && c[1] <= aDist && c[aRow - 1] <= aDist && c[aRow] <= aDist && c[aRow + 1] <= aDist)
+          FindSolution(myUValues->Value(i), myVValues->Value(j));
       }
     }
   }
+}
+
+void Extrema_GenExtPS::Parameters(const Standard_Integer theRef, Standard_Real& U, Standard_Real& V) const
+{
+  if (theRef >= 0)
+  {
+    U = myUValues->Value(myNodeIndexU[static_cast<std::size_t>(theRef)]);
+    V = myVValues->Value(myNodeIndexV[static_cast<std::size_t>(theRef)]);
+  }
+  else
+  {
+    const InnerSample& aSample = mySamples[static_cast<std::size_t>(~theRef)];
+    U                          = aSample.U;
+    V                          = aSample.V;
+  }
+}
+
+Standard_Integer Extrema_GenExtPS::AddSample(const Extrema_SampleKind theKind, const Standard_Integer theI,
+                                             const Standard_Integer theJ, const Standard_Real U,
+                                             const Standard_Real V)
+{
+  mySamples.emplace_back();
+  InnerSample& aSample = mySamples.back();
+  aSample.U            = U;
+  aSample.V            = V;
+  aSample.Kind         = theKind;
+  aSample.IndexU       = theI;
+  aSample.IndexV       = theJ;
+  return ~static_cast<Standard_Integer>(mySamples.size() - 1);
 }
 
 void Extrema_GenExtPS::GetGridPoints(const Adaptor3d_Surface& S)
@@ -456,163 +491,180 @@ void Extrema_GenExtPS::BuildGrid(const gp_Pnt& P)
     if (myVValues.IsNull())
       myVValues = UniformLines(myVMin, myVMax, mySamplesV);
 
-    const Standard_Integer aNbU = mySamplesU;
-    const Standard_Integer aNbV = mySamplesV;
-    myNodes = new Extrema_HArray2OfPOnSurfParams(0, aNbU + 1, 0, aNbV + 1);
-    Extrema_HArray2OfPOnSurfParams& aNodes = *myNodes;
-    gp_Pnt                          aPnt;
+    const Standard_Integer aNbU     = mySamplesU;
+    const Standard_Integer aNbV     = mySamplesV;
+    const Standard_Integer aRow     = aNbV + 2;
+    const std::size_t      aNbNodes = static_cast<std::size_t>(aNbU + 2) * static_cast<std::size_t>(aRow);
+    myNbNodes = static_cast<Standard_Integer>(aNbNodes);
+    // Room for a point inside every segment: no reallocation per point.
+    myPnts.clear();
+    myPnts.reserve(3 * aNbNodes);
+    myPnts.resize(aNbNodes);
+    myNodeIndexU.resize(aNbNodes);
+    myNodeIndexV.resize(aNbNodes);
+    myNodeSqDist.assign(aNbNodes, -1.0);
+    for (Standard_Integer i = 0; i <= aNbU + 1; ++i)
+      for (Standard_Integer j = 0; j <= aNbV + 1; ++j)
+      {
+        myNodeIndexU[static_cast<std::size_t>(i * aRow + j)] = i;
+        myNodeIndexV[static_cast<std::size_t>(i * aRow + j)] = j;
+      }
     for (Standard_Integer i = 1; i <= aNbU; ++i)
     {
       const Standard_Real aU = myUValues->Value(i);
       for (Standard_Integer j = 1; j <= aNbV; ++j)
-      {
-        const Standard_Real aV = myVValues->Value(j);
-        aSurf.D0(aU, aV, aPnt);
-        Extrema_POnSurfParams& aNode = aNodes.ChangeValue(i, j);
-        aNode                        = Extrema_POnSurfParams(aU, aV, aPnt);
-        aNode.SetKind(Extrema_SampleNode);
-        aNode.SetIndices(i, j);
-      }
+        aSurf.D0(aU, myVValues->Value(j), myPnts[static_cast<std::size_t>(i * aRow + j)]);
     }
 
-    myCellSamples  = new Extrema_HArray2OfPOnSurfParams(0, aNbU, 0, aNbV);
-    myUEdgeSamples = new Extrema_HArray2OfPOnSurfParams(1, aNbU - 1, 1, aNbV);
-    myVEdgeSamples = new Extrema_HArray2OfPOnSurfParams(1, aNbU, 1, aNbV - 1);
-
-    // Frame nodes never block a maximum; frame cells never match a sample.
-    for (Standard_Integer j = 0; j <= aNbV + 1; ++j)
-    {
-      aNodes.ChangeValue(0, j).SetSquareDistance(-1.0);
-      aNodes.ChangeValue(aNbU + 1, j).SetSquareDistance(-1.0);
-    }
+    // The squared lengths of the segments between neighbouring nodes.
+    myUEdgeLengths.assign(aNbNodes, 0.0);
+    myVEdgeLengths.assign(aNbNodes, 0.0);
     for (Standard_Integer i = 1; i <= aNbU; ++i)
-    {
-      aNodes.ChangeValue(i, 0).SetSquareDistance(-1.0);
-      aNodes.ChangeValue(i, aNbV + 1).SetSquareDistance(-1.0);
-    }
-    Extrema_HArray2OfPOnSurfParams& aCells = *myCellSamples;
-    for (Standard_Integer j = 0; j <= aNbV; ++j)
-    {
-      aCells.ChangeValue(0, j).SetSquareDistance(RealLast());
-      aCells.ChangeValue(aNbU, j).SetSquareDistance(RealLast());
-    }
-    for (Standard_Integer i = 1; i < aNbU; ++i)
-    {
-      aCells.ChangeValue(i, 0).SetSquareDistance(RealLast());
-      aCells.ChangeValue(i, aNbV).SetSquareDistance(RealLast());
-    }
+      for (Standard_Integer j = 1; j <= aNbV; ++j)
+      {
+        const std::size_t n = static_cast<std::size_t>(i * aRow + j);
+        if (i < aNbU)
+          myUEdgeLengths[n] = myPnts[n].SquareDistance(myPnts[n + static_cast<std::size_t>(aRow)]);
+        if (j < aNbV)
+          myVEdgeLengths[n] = myPnts[n].SquareDistance(myPnts[n + 1]);
+      }
+
+    const EdgeSample aNone = {0.0, THE_NO_SAMPLE, 0};
+    myUEdgeSamples.assign(aNbNodes, aNone);
+    myVEdgeSamples.assign(aNbNodes, aNone);
+    myCellSamples.assign(static_cast<std::size_t>(aNbU + 1) * static_cast<std::size_t>(aNbV + 1), THE_NO_SAMPLE);
+    mySamples.clear();
     myGridReady = Standard_True;
   }
 
-  const Standard_Integer          aNbU   = mySamplesU;
-  const Standard_Integer          aNbV   = mySamplesV;
-  Extrema_HArray2OfPOnSurfParams& aNodes = *myNodes;
+  const Standard_Integer aNbU = mySamplesU;
+  const Standard_Integer aNbV = mySamplesV;
+  const Standard_Integer aRow = aNbV + 2;
+  Standard_Real*         aSq  = myNodeSqDist.data();
+  const gp_Pnt*          aPnt = myPnts.data();
   for (Standard_Integer i = 1; i <= aNbU; ++i)
-    for (Standard_Integer j = 1; j <= aNbV; ++j)
-    {
-      Extrema_POnSurfParams& aNode = aNodes.ChangeValue(i, j);
-      aNode.SetSquareDistance(P.SquareDistance(aNode.Pnt()));
-    }
+    for (Standard_Integer n = i * aRow + 1; n <= i * aRow + aNbV; ++n)
+      aSq[n] = P.SquareDistance(aPnt[n]);
 
   if (mySeek != Extrema_SeekMinimum && mySeek != Extrema_SeekBoth)
     return;
 
-  const Standard_Real             aDiffTol = myParTolU + myParTolV;
-  Extrema_HArray2OfPOnSurfParams& aUEdges  = *myUEdgeSamples;
-  Extrema_HArray2OfPOnSurfParams& aVEdges  = *myVEdgeSamples;
-  for (Standard_Integer i = 1; i <= aNbU; ++i)
-    for (Standard_Integer j = 1; j <= aNbV; ++j)
+  // The edge samples (as ComputeEdgeParameters gives them, the common
+  // cases inline): the first node when the segment is shorter than the
+  // tolerance, the nearer node (the first one on a tie) when the foot of P on
+  // the chord is not strictly inside it, else a sample inside.
+  mySamples.clear();
+  myPnts.resize(static_cast<std::size_t>(myNbNodes));
+  const Standard_Real  aDiffTol = myParTolU + myParTolV;
+  EdgeSample*          aUEdges  = myUEdgeSamples.data();
+  EdgeSample*          aVEdges  = myVEdgeSamples.data();
+  const Standard_Real* aULen    = myUEdgeLengths.data();
+  const Standard_Real* aVLen    = myVEdgeLengths.data();
+  for (Standard_Integer i = 1; i < aNbU; ++i)
+    for (Standard_Integer n = i * aRow + 1; n <= i * aRow + aNbV; ++n)
     {
-      if (i < aNbU)
-        aUEdges.ChangeValue(i, j) =
-          ComputeEdgeParameters(Standard_True, aNodes.Value(i, j), aNodes.Value(i + 1, j), P, aDiffTol);
-      if (j < aNbV)
-        aVEdges.ChangeValue(i, j) =
-          ComputeEdgeParameters(Standard_False, aNodes.Value(i, j), aNodes.Value(i, j + 1), P, aDiffTol);
+      const Standard_Real    aS1     = aSq[n];
+      const Standard_Real    aS2     = aSq[n + aRow];
+      const Standard_Real    aLen    = aULen[n];
+      const Standard_Boolean aSecond = aS1 > aS2;
+      EdgeSample&            anE     = aUEdges[n];
+      anE.SqDist                     = aSecond ? aS2 : aS1;
+      anE.Ref                        = aSecond ? n + aRow : n;
+      anE.PntIndex                   = anE.Ref;
+      if (aDiffTol >= aLen || !(Abs(aS1 - aS2) >= aLen - aDiffTol))
+        anE = ComputeEdgeParameters(Standard_True, n, n + aRow, i, n - i * aRow, aLen, P, aDiffTol);
+    }
+  for (Standard_Integer i = 1; i <= aNbU; ++i)
+    for (Standard_Integer n = i * aRow + 1; n < i * aRow + aNbV; ++n)
+    {
+      const Standard_Real    aS1     = aSq[n];
+      const Standard_Real    aS2     = aSq[n + 1];
+      const Standard_Real    aLen    = aVLen[n];
+      const Standard_Boolean aSecond = aS1 > aS2;
+      EdgeSample&            anE     = aVEdges[n];
+      anE.SqDist                     = aSecond ? aS2 : aS1;
+      anE.Ref                        = aSecond ? n + 1 : n;
+      anE.PntIndex                   = anE.Ref;
+      if (aDiffTol >= aLen || !(Abs(aS1 - aS2) >= aLen - aDiffTol))
+        anE = ComputeEdgeParameters(Standard_False, n, n + 1, i, n - i * aRow, aLen, P, aDiffTol);
     }
 
-  Extrema_HArray2OfPOnSurfParams& aCells = *myCellSamples;
-  gp_Pnt                          aPnt;
+  const Standard_Integer aCellRow = aNbV + 1;
+  Standard_Integer*      aCells   = myCellSamples.data();
+  const gp_Pnt*          aPnts    = myPnts.data();
+  Standard_Real          aU1 = 0.0, aV1 = 0.0, aU2 = 0.0, aV2 = 0.0, aDummy = 0.0;
   for (Standard_Integer i = 1; i < aNbU; ++i)
     for (Standard_Integer j = 1; j < aNbV; ++j)
     {
-      const Extrema_POnSurfParams& anE1 = aUEdges.Value(i, j);
-      const Extrema_POnSurfParams& anE2 = aUEdges.Value(i, j + 1);
-      const Extrema_POnSurfParams& anE3 = aVEdges.Value(i, j);
-      const Extrema_POnSurfParams& anE4 = aVEdges.Value(i + 1, j);
-      const Standard_Real          aS1  = anE1.SquareDistance();
-      const Standard_Real          aS2  = anE2.SquareDistance();
-      const Standard_Real          aS3  = anE3.SquareDistance();
-      const Standard_Real          aS4  = anE4.SquareDistance();
+      const Standard_Integer n    = i * aRow + j;
+      const EdgeSample&      anE1 = aUEdges[n];
+      const EdgeSample&      anE2 = aUEdges[n + 1];
+      const EdgeSample&      anE3 = aVEdges[n];
+      const EdgeSample&      anE4 = aVEdges[n + aRow];
+      const Standard_Real    aS1  = anE1.SqDist;
+      const Standard_Real    aS2  = anE2.SqDist;
+      const Standard_Real    aS3  = anE3.SqDist;
+      const Standard_Real    aS4  = anE4.SqDist;
 
       const Standard_Boolean isOnBoundary =
-        Abs(aS1 - aS2) >= anE2.Pnt().SquareDistance(anE1.Pnt()) - aDiffTol
-        || Abs(aS3 - aS4) >= anE4.Pnt().SquareDistance(anE3.Pnt()) - aDiffTol;
+        Abs(aS1 - aS2) >= aPnts[anE2.PntIndex].SquareDistance(aPnts[anE1.PntIndex]) - aDiffTol
+        || Abs(aS3 - aS4) >= aPnts[anE4.PntIndex].SquareDistance(aPnts[anE3.PntIndex]) - aDiffTol;
 
-      Extrema_POnSurfParams& aCell = aCells.ChangeValue(i, j);
+      Standard_Integer& aCell = aCells[i * aCellRow + j];
       if (isOnBoundary)
       {
         // The nearest of the four edge samples (the later one on a tie).
-        const Extrema_POnSurfParams& anA = aS2 > aS1 ? anE1 : anE2;
-        const Extrema_POnSurfParams& aB  = aS4 > aS3 ? anE3 : anE4;
-        aCell                            = aB.SquareDistance() > anA.SquareDistance() ? anA : aB;
+        const Standard_Real    aSA = aS2 > aS1 ? aS1 : aS2;
+        const Standard_Integer aRA = aS2 > aS1 ? anE1.Ref : anE2.Ref;
+        const Standard_Real    aSB = aS4 > aS3 ? aS3 : aS4;
+        const Standard_Integer aRB = aS4 > aS3 ? anE3.Ref : anE4.Ref;
+        aCell                      = aSB > aSA ? aRA : aRB;
       }
       else
       {
-        Standard_Real aU1 = 0.0, aV1 = 0.0, aU2 = 0.0, aV2 = 0.0, aDummy = 0.0;
-        anE1.Parameters(aU1, aDummy);
-        anE2.Parameters(aU2, aDummy);
-        anE3.Parameters(aDummy, aV1);
-        anE4.Parameters(aDummy, aV2);
-        const Standard_Real aU = 0.5 * (aU1 + aU2);
-        const Standard_Real aV = 0.5 * (aV1 + aV2);
-        mySurface->D0(aU, aV, aPnt);
-        aCell = Extrema_POnSurfParams(aU, aV, aPnt);
-        aCell.SetKind(Extrema_SampleFace);
-        aCell.SetSquareDistance(P.SquareDistance(aPnt));
-        aCell.SetIndices(i, j);
+        // A face sample; only its parameters serve (as a start point).
+        Parameters(anE1.Ref, aU1, aDummy);
+        Parameters(anE2.Ref, aU2, aDummy);
+        Parameters(anE3.Ref, aDummy, aV1);
+        Parameters(anE4.Ref, aDummy, aV2);
+        aCell = AddSample(Extrema_SampleFace, i, j, 0.5 * (aU1 + aU2), 0.5 * (aV1 + aV2));
       }
     }
 }
 
-const Extrema_POnSurfParams& Extrema_GenExtPS::ComputeEdgeParameters(const Standard_Boolean       IsUEdge,
-                                                                     const Extrema_POnSurfParams& P1,
-                                                                     const Extrema_POnSurfParams& P2,
-                                                                     const gp_Pnt&                P,
-                                                                     const Standard_Real          DiffTol)
+Extrema_GenExtPS::EdgeSample Extrema_GenExtPS::ComputeEdgeParameters(
+  const Standard_Boolean IsUEdge, const Standard_Integer theN1, const Standard_Integer theN2,
+  const Standard_Integer theI, const Standard_Integer theJ, const Standard_Real theLength, const gp_Pnt& P,
+  const Standard_Real DiffTol)
 {
-  const gp_Pnt&       aP1  = P1.Pnt();
-  const gp_Pnt&       aP2  = P2.Pnt();
-  const Standard_Real aLen = aP1.SquareDistance(aP2);
-  if (DiffTol >= aLen)
-    return P1;
+  const Standard_Real aS1 = myNodeSqDist[static_cast<std::size_t>(theN1)];
+  if (DiffTol >= theLength)
+    return {aS1, theN1, theN1};
 
-  const Standard_Real aS1 = P1.SquareDistance();
-  const Standard_Real aS2 = P2.SquareDistance();
-  if (Abs(aS1 - aS2) >= aLen - DiffTol)
-    return aS1 > aS2 ? P2 : P1;
+  // The nearer end (the first one on a tie) ...
+  const Standard_Real aS2 = myNodeSqDist[static_cast<std::size_t>(theN2)];
+  if (Abs(aS1 - aS2) >= theLength - DiffTol)
+    return aS1 > aS2 ? EdgeSample{aS2, theN2, theN2} : EdgeSample{aS1, theN1, theN1};
 
-  // The foot of P on the chord lies strictly inside it.
+  // ... unless the foot of P on the chord lies strictly inside it.
+  const gp_Pnt&       aP1    = myPnts[static_cast<std::size_t>(theN1)];
+  const gp_Pnt&       aP2    = myPnts[static_cast<std::size_t>(theN2)];
   const gp_XYZ        aChord = aP2.XYZ() - aP1.XYZ();
-  const Standard_Real aRatio = (P.XYZ() - aP1.XYZ()).Dot(aChord) / aLen;
-  Standard_Real       aU1 = 0.0, aV1 = 0.0, aU2 = 0.0, aV2 = 0.0;
-  P1.Parameters(aU1, aV1);
-  P2.Parameters(aU2, aV2);
-  Standard_Real aU = aU1, aV = aV1;
+  const Standard_Real aRatio = (P.XYZ() - aP1.XYZ()).Dot(aChord) / theLength;
+  const Standard_Real aU1    = myUValues->Value(theI);
+  const Standard_Real aV1    = myVValues->Value(theJ);
+  Standard_Real       aU = aU1, aV = aV1;
   if (IsUEdge)
-    aU = aU1 + aRatio * (aU2 - aU1);
+    aU = aU1 + aRatio * (myUValues->Value(theI + 1) - aU1);
   else
-    aV = aV1 + aRatio * (aV2 - aV1);
+    aV = aV1 + aRatio * (myVValues->Value(theJ + 1) - aV1);
 
+  const Standard_Integer aRef =
+    AddSample(IsUEdge ? Extrema_SampleUEdge : Extrema_SampleVEdge, theI, theJ, aU, aV);
   gp_Pnt aPnt;
   mySurface->D0(aU, aV, aPnt);
-  Standard_Integer anIndU = 0, anIndV = 0;
-  P1.Indices(anIndU, anIndV);
-  myEdgeScratch = Extrema_POnSurfParams(aU, aV, aPnt);
-  myEdgeScratch.SetKind(IsUEdge ? Extrema_SampleUEdge : Extrema_SampleVEdge);
-  myEdgeScratch.SetSquareDistance(P.SquareDistance(aPnt));
-  myEdgeScratch.SetIndices(anIndU, anIndV);
-  return myEdgeScratch;
+  myPnts.push_back(aPnt);
+  return {P.SquareDistance(aPnt), aRef, static_cast<Standard_Integer>(myPnts.size()) - 1};
 }
 
 void Extrema_GenExtPS::BuildTree()
@@ -684,32 +736,21 @@ void Extrema_GenExtPS::PerformTree(const gp_Pnt& P)
       mySphereTree->Select(aSelector);
     }
 
-    const Standard_Integer a  = aSol.U();
-    const Standard_Integer b  = aSol.V();
-    const Standard_Real    aU = myUValues->Value(a);
-    const Standard_Real    aV = myVValues->Value(b);
-    gp_Pnt                 aPnt;
-    mySurface->D0(aU, aV, aPnt);
-    Extrema_POnSurfParams aStart(aU, aV, aPnt);
-    aStart.SetSquareDistance(P.SquareDistance(aPnt));
-    aStart.SetKind(Extrema_SampleNode);
-    aStart.SetIndices(a, b);
-    FindSolution(P, aStart);
+    // The node found starts the refinement.
+    FindSolution(myUValues->Value(aSol.U()), myVValues->Value(aSol.V()));
   }
 }
 
-void Extrema_GenExtPS::FindSolution(const gp_Pnt&, const Extrema_POnSurfParams& Sample)
+void Extrema_GenExtPS::FindSolution(const Standard_Real U, const Standard_Real V)
 {
-  math_Vector aTol(1, 2), aStart(1, 2), anInf(1, 2), aSup(1, 2);
-  aTol(1) = myParTolU;
-  aTol(2) = myParTolV;
-  Sample.Parameters(aStart(1), aStart(2));
-  anInf(1) = myUMin;
-  anInf(2) = myVMin;
-  aSup(1)  = myUMax;
-  aSup(2)  = myVMax;
+  const Standard_Real aTolData[2]   = {myParTolU, myParTolV};
+  const Standard_Real aStartData[2] = {U, V};
+  const Standard_Real anInfData[2]  = {myUMin, myVMin};
+  const Standard_Real aSupData[2]   = {myUMax, myVMax};
+  const math_Vector   aTol(aTolData, 1, 2), aStart(aStartData, 1, 2), anInf(anInfData, 1, 2), aSup(aSupData, 1, 2);
 
-  math_FunctionSetRoot aSolver(myFunc, aTol, 100);
+  math_FunctionSetRoot& aSolver = mySolver.Get(myFunc);
+  aSolver.SetTolerance(aTol);
   aSolver.Perform(myFunc, aStart, anInf, aSup, Standard_False);
   myIsDone = Standard_True;
 }

@@ -15,7 +15,9 @@
 // the requested number of lines; otherwise N uniform lines run from
 // (Max - Min) / (200 N) inside one end of the rectangle to as much inside
 // the other.  The grid, the tree and the lines are built
-// at the first Perform after Initialize and reused for later points.
+// at the first Perform after Initialize and reused for later points; each
+// point then costs one surface evaluation per segment whose nearest point to
+// it lies strictly inside, plus the refinements.
 //
 // Building a tree reseeds the C run-time generator of the whole process with
 // srand(1) (the tree is filled in a pseudo-random order drawn from rand).
@@ -31,13 +33,16 @@
 #include <Extrema_ExtAlgo.hxx>
 #include <Extrema_ExtFlag.hxx>
 #include <Extrema_FuncExtPS.hxx>
-#include <Extrema_HArray2OfPOnSurfParams.hxx>
 #include <Extrema_POnSurf.hxx>
-#include <Extrema_POnSurfParams.hxx>
+#include <Extrema_SampleKind.hxx>
 #include <NCollection_Handle.hxx>
 #include <NCollection_UBTree.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <gp_Pnt.hxx>
+#include <math_FunctionSetRoot.hxx>
+
+#include <memory>
+#include <vector>
 
 class Extrema_GenExtPS
 {
@@ -103,18 +108,67 @@ public:
   Standard_EXPORT const Extrema_POnSurf& Point(const Standard_Integer N) const;
 
 private:
+  // A sample is referred to by an index: a node by its index in the grid
+  // (>= 0), a sample inside a segment or a cell by the complement (~k) of
+  // its index in mySamples.  Within one point two references are equal
+  // exactly when the samples have the same kind and indices.
+  struct EdgeSample
+  {
+    Standard_Real    SqDist;
+    Standard_Integer Ref;
+    Standard_Integer PntIndex; // of its point in myPnts
+  };
+  // A sample strictly inside a segment or a cell.
+  struct InnerSample
+  {
+    Standard_Real    U;
+    Standard_Real    V;
+    Standard_Integer Kind; // Extrema_SampleKind
+    Standard_Integer IndexU;
+    Standard_Integer IndexV;
+  };
+
+  // The root finder, kept between refinements; a copy of the object starts
+  // without one.
+  class Solver
+  {
+  public:
+    Solver() = default;
+    Solver(const Solver&) {}
+    Solver& operator=(const Solver&)
+    {
+      myRoot.reset();
+      return *this;
+    }
+    math_FunctionSetRoot& Get(math_FunctionSetWithDerivatives& theF)
+    {
+      if (!myRoot)
+        myRoot.reset(new math_FunctionSetRoot(theF, 100));
+      return *myRoot;
+    }
+
+  private:
+    std::unique_ptr<math_FunctionSetRoot> myRoot;
+  };
+
   // Grid lines from the knots of the surface (or of its basis).
   void GetGridPoints(const Adaptor3d_Surface& S);
 
-  // Nodes (once), then the squared distances and the edge and cell samples
-  // for P.
+  // Nodes and segment lengths (once), then the squared distances and the
+  // edge and cell samples for P.
   void BuildGrid(const gp_Pnt& P);
 
-  // The sample of the segment from P1 to P2 nearest to P (see the source).
-  const Extrema_POnSurfParams& ComputeEdgeParameters(const Standard_Boolean IsUEdge,
-                                                     const Extrema_POnSurfParams& P1,
-                                                     const Extrema_POnSurfParams& P2, const gp_Pnt& P,
-                                                     const Standard_Real DiffTol);
+  // The sample of the segment from node theN1 (indices theI, theJ) to its
+  // neighbour theN2 nearest to P (see the source; BuildGrid takes the
+  // common cases inline).
+  EdgeSample ComputeEdgeParameters(const Standard_Boolean IsUEdge, const Standard_Integer theN1,
+                                   const Standard_Integer theN2, const Standard_Integer theI,
+                                   const Standard_Integer theJ, const Standard_Real theLength, const gp_Pnt& P,
+                                   const Standard_Real DiffTol);
+
+  // A sample strictly inside a segment or a cell.
+  Standard_Integer AddSample(const Extrema_SampleKind theKind, const Standard_Integer theI,
+                             const Standard_Integer theJ, const Standard_Real U, const Standard_Real V);
 
   // The tree of node spheres (once).
   void BuildTree();
@@ -123,34 +177,54 @@ private:
   void PerformGrid(const gp_Pnt& P);
   void PerformTree(const gp_Pnt& P);
 
-  // One refinement from Sample.
-  void FindSolution(const gp_Pnt& P, const Extrema_POnSurfParams& Sample);
+  // One refinement from the parameters of a sample.
+  void FindSolution(const Standard_Real U, const Standard_Real V);
+
+  // The parameters of a sample.
+  void Parameters(const Standard_Integer theRef, Standard_Real& U, Standard_Real& V) const;
 
   void checkDone() const;
 
-  Standard_Boolean                       myIsDone;
-  Standard_Boolean                       myGridReady;
-  Standard_Real                          myUMin;
-  Standard_Real                          myUMax;
-  Standard_Real                          myVMin;
-  Standard_Real                          myVMax;
-  Standard_Integer                       mySamplesU;
-  Standard_Integer                       mySamplesV;
-  Standard_Real                          myParTolU;
-  Standard_Real                          myParTolV;
-  Handle(Extrema_HArray2OfPOnSurfParams) myNodes;
-  Handle_UBTreeOfSphere                  mySphereTree;
-  Handle(Bnd_HArray1OfSphere)            myNodeSpheres;
-  Extrema_FuncExtPS                      myFunc;
-  const Adaptor3d_Surface*               mySurface;
-  Extrema_ExtFlag                        mySeek;
-  Extrema_ExtAlgo                        mySampling;
-  Handle(TColStd_HArray1OfReal)          myUValues;
-  Handle(TColStd_HArray1OfReal)          myVValues;
-  Handle(Extrema_HArray2OfPOnSurfParams) myCellSamples;
-  Handle(Extrema_HArray2OfPOnSurfParams) myUEdgeSamples;
-  Handle(Extrema_HArray2OfPOnSurfParams) myVEdgeSamples;
-  Extrema_POnSurfParams                  myEdgeScratch;
+  Standard_Boolean              myIsDone;
+  Standard_Boolean              myGridReady;
+  Standard_Real                 myUMin;
+  Standard_Real                 myUMax;
+  Standard_Real                 myVMin;
+  Standard_Real                 myVMax;
+  Standard_Integer              mySamplesU;
+  Standard_Integer              mySamplesV;
+  Standard_Real                 myParTolU;
+  Standard_Real                 myParTolV;
+  Handle_UBTreeOfSphere         mySphereTree;
+  Handle(Bnd_HArray1OfSphere)   myNodeSpheres;
+  Extrema_FuncExtPS             myFunc;
+  const Adaptor3d_Surface*      mySurface;
+  Extrema_ExtFlag               mySeek;
+  Extrema_ExtAlgo               mySampling;
+  Handle(TColStd_HArray1OfReal) myUValues;
+  Handle(TColStd_HArray1OfReal) myVValues;
+  // The grid, built once per surface, lines and counts.  Nodes are stored
+  // row by row with a frame of one node on each side: node (i, j),
+  // i = 0..mySamplesU+1, j = 0..mySamplesV+1, is at i * (mySamplesV + 2) + j.
+  // myPnts holds their points, followed by those of the edge samples of the
+  // current point.
+  Standard_Integer              myNbNodes;
+  std::vector<gp_Pnt>           myPnts;
+  std::vector<Standard_Integer> myNodeIndexU; // node index -> i
+  std::vector<Standard_Integer> myNodeIndexV; // node index -> j
+  std::vector<Standard_Real> myUEdgeLengths; // squared length of segment (i, j)-(i+1, j), i < mySamplesU
+  std::vector<Standard_Real> myVEdgeLengths; // squared length of segment (i, j)-(i, j+1), j < mySamplesV
+  // Work of each point, kept for its storage: node squared distances (the
+  // frame at -1), edge samples (at the node index of their first node),
+  // cell samples (cell (i, j), i = 0..mySamplesU, j = 0..mySamplesV, at
+  // i * (mySamplesV + 1) + j; the frame cells refer to no sample) and the
+  // samples inside segments and cells.
+  std::vector<Standard_Real>    myNodeSqDist;
+  std::vector<EdgeSample>       myUEdgeSamples;
+  std::vector<EdgeSample>       myVEdgeSamples;
+  std::vector<Standard_Integer> myCellSamples;
+  std::vector<InnerSample>      mySamples;
+  Solver                        mySolver;
 };
 
 #endif

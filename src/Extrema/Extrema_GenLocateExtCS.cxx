@@ -28,19 +28,12 @@ void Extrema_GenLocateExtCS::Perform(const Adaptor3d_Curve& C, const Adaptor3d_S
   myIsDone = Standard_False;
   Extrema_FuncExtCS aFunc(C, S);
 
-  math_Vector aTol(1, 3), aStart(1, 3), aLow(1, 3), anUpp(1, 3);
-  aTol(1)   = Tol1;
-  aTol(2)   = Tol2;
-  aTol(3)   = Tol2;
-  aStart(1) = T;
-  aStart(2) = U;
-  aStart(3) = V;
-  aLow(1)   = C.FirstParameter();
-  aLow(2)   = S.FirstUParameter();
-  aLow(3)   = S.FirstVParameter();
-  anUpp(1)  = C.LastParameter();
-  anUpp(2)  = S.LastUParameter();
-  anUpp(3)  = S.LastVParameter();
+  // Views over local blocks: no allocation for the four vectors.
+  const Standard_Real aTolData[3]   = {Tol1, Tol2, Tol2};
+  const Standard_Real aStartData[3] = {T, U, V};
+  const Standard_Real aLowData[3]   = {C.FirstParameter(), S.FirstUParameter(), S.FirstVParameter()};
+  const Standard_Real anUppData[3]  = {C.LastParameter(), S.LastUParameter(), S.LastVParameter()};
+  const math_Vector   aTol(aTolData, 1, 3), aStart(aStartData, 1, 3), aLow(aLowData, 1, 3), anUpp(anUppData, 1, 3);
 
   math_FunctionSetRoot aSolver(aFunc, aTol, 100);
   aSolver.Perform(aFunc, aStart, aLow, anUpp, Standard_False);

@@ -13,15 +13,12 @@ Extrema_GenLocateExtPS::Extrema_GenLocateExtPS(const gp_Pnt& P, const Adaptor3d_
 {
   Extrema_FuncExtPS aFunc(P, S);
 
-  math_Vector aTol(1, 2), aStart(1, 2), aInf(1, 2), aSup(1, 2);
-  aTol(1)   = TolU;
-  aTol(2)   = TolV;
-  aStart(1) = U0;
-  aStart(2) = V0;
-  aInf(1)   = S.FirstUParameter();
-  aInf(2)   = S.FirstVParameter();
-  aSup(1)   = S.LastUParameter();
-  aSup(2)   = S.LastVParameter();
+  // Views over local blocks: no allocation for the four vectors.
+  const Standard_Real aTolData[2]   = {TolU, TolV};
+  const Standard_Real aStartData[2] = {U0, V0};
+  const Standard_Real anInfData[2]  = {S.FirstUParameter(), S.FirstVParameter()};
+  const Standard_Real aSupData[2]   = {S.LastUParameter(), S.LastVParameter()};
+  const math_Vector   aTol(aTolData, 1, 2), aStart(aStartData, 1, 2), aInf(anInfData, 1, 2), aSup(aSupData, 1, 2);
 
   math_FunctionSetRoot aSolver(aFunc, aTol, 100);
   aSolver.Perform(aFunc, aStart, aInf, aSup, Standard_False);
