@@ -200,6 +200,43 @@ void SurfaceD1Flat(benchmark::State& theState)
 }
 BENCHMARK(SurfaceD1Flat);
 
+void SurfaceD2Flat(benchmark::State& theState)
+{
+  const SurfaceData d;
+  size_t            k = 0;
+  for (auto _ : theState)
+  {
+    const double u = d.params[k & 1023], v = d.params[(k * 7 + 3) & 1023];
+    ++k;
+    gp_Pnt P;
+    gp_Vec Du, Dv, Duu, Dvv, Duv;
+    BSplSLib::D2(u, v, 0, 0, d.poles, nullptr, d.flat, d.flat, nullptr, nullptr, d.p, d.p, false, false, false,
+                 false, P, Du, Dv, Duu, Dvv, Duv);
+    benchmark::DoNotOptimize(P);
+    benchmark::DoNotOptimize(Duv);
+  }
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(SurfaceD2Flat);
+
+// The polynomial of one bicubic patch (what an adaptor pays on leaving a
+// patch).
+void SurfaceBuildCache(benchmark::State& theState)
+{
+  const SurfaceData  d;
+  TColgp_Array2OfPnt aCache(1, d.p + 1, 1, d.p + 1);
+  size_t             k = 0;
+  for (auto _ : theState)
+  {
+    const int i = 4 + static_cast<int>(k++ % 15);
+    BSplSLib::BuildCache(d.flat(i), d.flat(i), d.flat(i + 1) - d.flat(i), d.flat(i + 1) - d.flat(i), false, false,
+                         d.p, d.p, i, i, d.flat, d.flat, d.poles, nullptr, aCache, nullptr);
+    benchmark::DoNotOptimize(aCache(1, 1));
+  }
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(SurfaceBuildCache);
+
 void SurfaceCacheD0(benchmark::State& theState)
 {
   const SurfaceData    d;

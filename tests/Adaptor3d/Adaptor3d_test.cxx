@@ -581,7 +581,7 @@ TEST(Adaptor3dTopolTool, SamplingMeetsTheDeflection)
   aD.SamplePoint(aNU + 2, aP2d, aP3d);
   EXPECT_DOUBLE_EQ(aP2d.X(), aU(2));
   EXPECT_DOUBLE_EQ(aP2d.Y(), aV(2));
-  EXPECT_LT(aP3d.Distance(aBS->Value(aU(2), aV(2))), 1e-15);
+  EXPECT_LT(aP3d.Distance(aBS->Value(aU(2), aV(2))), 1e-14); // rounding of the adaptor's patch cache
 
   // Default samples of a sphere: a uniform grid over the box.
   Adaptor3d_TopolTool aSph(new GeomAdaptor_HSurface(new Geom_SphericalSurface(gp::XOY(), 1.0)));

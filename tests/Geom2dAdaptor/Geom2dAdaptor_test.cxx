@@ -147,7 +147,7 @@ TEST(Geom2dAdaptor_Curve, KindsAndElementaryForms)
     EXPECT_EQ(aC.Curve(), k.curve);
     EXPECT_EQ(aC.FirstParameter(), k.curve->FirstParameter());
     EXPECT_EQ(aC.LastParameter(), k.curve->LastParameter());
-    EXPECT_EQ(aC.Value(0.4).Distance(k.curve->Value(0.4)), 0.0);
+    EXPECT_LE(aC.Value(0.4).Distance(k.curve->Value(0.4)), 1e-14); // rounding of the adaptor's span cache
     if (k.type != GeomAbs_Line)
     {
       EXPECT_THROW(aC.Line(), Standard_NoSuchObject);

@@ -1,6 +1,7 @@
 #include <BSplCLib.hxx>
 
 #include <BSplCLib_LocalBasis.hxx>
+#include <BSplCLib_SpanBasis.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Standard_DimensionError.hxx>
 #include <Standard_DomainError.hxx>
@@ -149,108 +150,72 @@ struct PoleTraits<Standard_Real>
 
 // Combines the basis of one span with its poles: value and derivatives up to
 // theN at theU into theOut[(theN + 1) * Dim], for poles from theFirst on
-// (wrapping when thePeriodic), rational when theW is given.
-template <class PoleT>
-void combine(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
-             const Standard_Integer theFirst, const Standard_Boolean thePeriodic, const PoleT* theP,
-             const Standard_Integer theNbPoles, const Standard_Real* theW, const Standard_Integer theN,
-             Standard_Real* theOut)
+// (wrapping when thePeriodic), rational when Rat (weights theW).  P >= 0
+// fixes the degree.
+template <int P, bool Rat, class PoleT>
+void combineFor(const Standard_Real theU, const Standard_Integer theP, const Standard_Real* theLK,
+                const Standard_Integer theFirst, const Standard_Boolean thePeriodic, const PoleT* theP0,
+                const Standard_Integer theNbPoles, const Standard_Real* theW, const Standard_Integer theN,
+                Standard_Real* theOut)
 {
+  typedef BSplCLib_SpanBasis SB;
   constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  constexpr Standard_Integer D   = Rat ? Dim + 1 : Dim;
+  constexpr Standard_Integer M   = SB::Room<P>();
+  const Standard_Integer     p   = SB::Degree<P>(theP);
   const Standard_Integer     nb  = theN < p ? theN : p;
-  const Standard_Integer     aW  = p + 1;
-  Standard_Real              aB[THE_BASIS];
+  Standard_Real              aB[M * M];
   if (nb == 0)
-    BSplCLib_LocalBasis::Values(theU, p, theLK, aB);
+    SB::Values<P>(theU, p, theLK, aB);
   else
-    BSplCLib_LocalBasis::Derivatives(theU, p, nb, theLK, aB);
-  for (Standard_Integer i = 0; i < (theN + 1) * Dim; ++i)
-    theOut[i] = 0.0;
-
-  if (nb == 0)
-  {
-    // Value only: accumulate in registers.
-    Standard_Real anAcc[Dim] = {};
-    Standard_Real aWSum      = 0.0;
-    for (Standard_Integer r = 0; r <= p; ++r)
-    {
-      Standard_Integer anIdx = theFirst + r;
-      if (thePeriodic && anIdx >= theNbPoles)
-        anIdx %= theNbPoles;
-      Standard_Real aC[Dim];
-      PoleTraits<PoleT>::Get(theP[anIdx], aC);
-      Standard_Real b = aB[r];
-      if (theW != nullptr)
-      {
-        b *= theW[anIdx];
-        aWSum += b;
-      }
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        anAcc[d] += b * aC[d];
-    }
-    if (theW != nullptr && theN == 0)
-    {
-      const Standard_Real anInv = 1.0 / aWSum;
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        theOut[d] = anAcc[d] * anInv;
-      return;
-    }
-    if (theW == nullptr)
-    {
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        theOut[d] = anAcc[d];
-      return;
-    }
-  }
-
-  if (theW == nullptr)
-  {
-    for (Standard_Integer r = 0; r <= p; ++r)
-    {
-      Standard_Integer anIdx = theFirst + r;
-      if (thePeriodic && anIdx >= theNbPoles)
-        anIdx %= theNbPoles;
-      Standard_Real aC[Dim];
-      PoleTraits<PoleT>::Get(theP[anIdx], aC);
-      for (Standard_Integer k = 0; k <= nb; ++k)
-      {
-        const Standard_Real b = aB[k * aW + r];
-        for (Standard_Integer d = 0; d < Dim; ++d)
-          theOut[k * Dim + d] += b * aC[d];
-      }
-    }
-    return;
-  }
-
-  Standard_Real aWk[THE_MAX_DEG + 1] = {};
+    SB::Derivatives<P>(theU, p, nb, theLK, aB);
+  // Homogeneous sums, accumulated locally: aA[k] for k <= nb.
+  Standard_Real aA[M][D];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer k = 0; k <= nb; ++k)
+    BSPLCLIB_UNROLL
+    for (Standard_Integer d = 0; d < D; ++d)
+      aA[k][d] = 0.0;
+  BSPLCLIB_UNROLL
   for (Standard_Integer r = 0; r <= p; ++r)
   {
     Standard_Integer anIdx = theFirst + r;
     if (thePeriodic && anIdx >= theNbPoles)
       anIdx %= theNbPoles;
-    Standard_Real aC[Dim];
-    PoleTraits<PoleT>::Get(theP[anIdx], aC);
-    const Standard_Real w = theW[anIdx];
-    for (Standard_Integer d = 0; d < Dim; ++d)
-      aC[d] *= w;
+    Standard_Real c[D];
+    PoleTraits<PoleT>::Get(theP0[anIdx], c);
+    if (Rat)
+    {
+      const Standard_Real w = theW[anIdx];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        c[d] *= w;
+      c[D - 1] = w;
+    }
+    BSPLCLIB_UNROLL
     for (Standard_Integer k = 0; k <= nb; ++k)
     {
-      const Standard_Real b = aB[k * aW + r];
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        theOut[k * Dim + d] += b * aC[d];
-      aWk[k] += b * w;
+      const Standard_Real b = aB[k * (p + 1) + r];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < D; ++d)
+        aA[k][d] += b * c[d];
     }
   }
+  for (Standard_Integer k = 0; k <= theN; ++k)
+    for (Standard_Integer d = 0; d < Dim; ++d)
+      theOut[k * Dim + d] = k <= nb ? aA[k][d] : 0.0;
+  if (!Rat)
+    return;
   // C(k) = (A(k) - sum_{i=1..k} binom(k, i) W(i) C(k - i)) / W(0)
-  const Standard_Real anInvW = 1.0 / aWk[0];
+  const Standard_Real anInvW = 1.0 / aA[0][D - 1];
   for (Standard_Integer k = 0; k <= theN; ++k)
   {
-    Standard_Real aBin = 1.0;
+    Standard_Real          aBin = 1.0;
     const Standard_Integer aTop = k < nb ? k : nb;
     for (Standard_Integer i = 1; i <= aTop; ++i)
     {
-      aBin = aBin * (k - i + 1) / i;
-      const Standard_Real f = aBin * aWk[i];
+      aBin                  = aBin * (k - i + 1) / i;
+      const Standard_Real f = aBin * aA[i][D - 1];
       for (Standard_Integer d = 0; d < Dim; ++d)
         theOut[k * Dim + d] -= f * theOut[(k - i) * Dim + d];
     }
@@ -259,7 +224,31 @@ void combine(const Standard_Real theU, const Standard_Integer p, const Standard_
   }
 }
 
-// Evaluation of a B-spline form into theOut[(theN + 1) * Dim].
+template <class PoleT>
+void combine(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
+             const Standard_Integer theFirst, const Standard_Boolean thePeriodic, const PoleT* theP,
+             const Standard_Integer theNbPoles, const Standard_Real* theW, const Standard_Integer theN,
+             Standard_Real* theOut)
+{
+#define BSPLCLIB_COMBINE(PP)                                                                                          \
+  if (p == PP)                                                                                                        \
+  {                                                                                                                   \
+    if (theW != nullptr)                                                                                              \
+      return combineFor<PP, true>(theU, p, theLK, theFirst, thePeriodic, theP, theNbPoles, theW, theN, theOut);       \
+    return combineFor<PP, false>(theU, p, theLK, theFirst, thePeriodic, theP, theNbPoles, theW, theN, theOut);        \
+  }
+  BSPLCLIB_COMBINE(3)
+  BSPLCLIB_COMBINE(2)
+  BSPLCLIB_COMBINE(1)
+#undef BSPLCLIB_COMBINE
+  if (theW != nullptr)
+    combineFor<-1, true>(theU, p, theLK, theFirst, thePeriodic, theP, theNbPoles, theW, theN, theOut);
+  else
+    combineFor<-1, false>(theU, p, theLK, theFirst, thePeriodic, theP, theNbPoles, theW, theN, theOut);
+}
+
+// Evaluation of a B-spline form into theOut[(theN + 1) * Dim].  Flat knots
+// with no span given are read in place.
 template <class PoleT>
 void evalCurve(Standard_Real theU, const Standard_Integer theIndex, const Standard_Integer p,
                const Standard_Boolean thePeriodic, const TCollection_Array1<PoleT>& thePoles,
@@ -267,9 +256,21 @@ void evalCurve(Standard_Real theU, const Standard_Integer theIndex, const Standa
                const TColStd_Array1OfInteger* theMults, const Standard_Integer theN,
                Standard_Real* theOut)
 {
-  Standard_Real          aLK[2 * THE_MAX_DEG];
-  const Standard_Integer aFirst =
-    BSplCLib_LocalBasis::Prepare(theU, theIndex, p, thePeriodic, theKnots, theMults, aLK);
+  Standard_Real        aBuf[2 * THE_MAX_DEG];
+  const Standard_Real* aLK = aBuf;
+  Standard_Integer     aFirst;
+  if (theMults == nullptr && theIndex == 0 && p >= 0 && p <= THE_MAX_DEG && theKnots.Length() >= 2 * p + 2)
+  {
+    const Standard_Real*   t   = theKnots.begin();
+    const Standard_Integer aLo = p, aHi = theKnots.Length() - p - 2;
+    if (thePeriodic)
+      toPeriod(theU, t[aLo], t[aHi + 1]);
+    const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU);
+    aLK                      = t + j - p + 1;
+    aFirst                   = j - p;
+  }
+  else
+    aFirst = BSplCLib_LocalBasis::Prepare(theU, theIndex, p, thePeriodic, theKnots, theMults, aBuf);
   const Standard_Integer aNb = thePoles.Length();
   const Standard_Real*   aW  = nullptr;
   if (theWeights != nullptr)
@@ -336,69 +337,51 @@ void evalDN(const Standard_Real theU, const Standard_Integer theN, const Standar
   theVN = PoleTraits<PoleT>::ToVec(anOut + theN * Dim);
 }
 
-// Value and derivatives up to theN (with respect to t) of the polynomial of
-// coefficients theC[(p + 1) * theDim] at t, into theOut[(theN + 1) * theDim].
-void polyDerivatives(const Standard_Real t, const Standard_Integer p, const Standard_Integer theDim,
-                     const Standard_Real* theC, const Standard_Integer theN, Standard_Real* theOut)
-{
-  for (Standard_Integer d = 0; d < theDim; ++d)
-  {
-    for (Standard_Integer k = 0; k <= theN; ++k)
-      theOut[k * theDim + d] = 0.0;
-    theOut[d] = theC[p * theDim + d];
-    for (Standard_Integer i = p - 1; i >= 0; --i)
-    {
-      const Standard_Integer aTop = std::min(theN, p - i);
-      for (Standard_Integer k = aTop; k >= 1; --k)
-        theOut[k * theDim + d] = theOut[k * theDim + d] * t + theOut[(k - 1) * theDim + d];
-      theOut[d] = theOut[d] * t + theC[i * theDim + d];
-    }
-    Standard_Real aFact = 1.0;
-    for (Standard_Integer k = 2; k <= theN; ++k)
-    {
-      aFact *= k;
-      theOut[k * theDim + d] *= aFact;
-    }
-  }
-}
-
-// Evaluation of a cache: value and derivatives up to theN (1 .. 3) with
-// respect to U, into theOut[(theN + 1) * Dim].
-template <class PoleT>
-void evalCache(const Standard_Real theU, const Standard_Integer p, const Standard_Real theParam,
-               const Standard_Real theLength, const TCollection_Array1<PoleT>& thePoles,
-               const TColStd_Array1OfReal* theWeights, const Standard_Integer theN, Standard_Real* theOut)
+// Evaluation of a cache: value and derivatives up to theN (0 .. 3) with
+// respect to U, into theOut[(theN + 1) * Dim]: Horner's scheme with its
+// derivatives on local sums, then the quotient when rational, then the
+// span scale.  P >= 0 fixes the degree.
+template <int P, bool Rat, class PoleT>
+void cacheFor(const Standard_Real theU, const Standard_Integer theP, const Standard_Real theParam,
+              const Standard_Real theLength, const PoleT* theC, const Standard_Real* theW,
+              const Standard_Integer theN, Standard_Real* theOut)
 {
   constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
-  if (p < 0 || p > THE_MAX_DEG || thePoles.Length() < p + 1)
-    Standard_DimensionError::Raise("BSplCLib: cache too small for the degree");
-  const Standard_Real t0 = (theU - theParam) / theLength;
-  if (theN == 0 && theWeights == nullptr)
+  constexpr Standard_Integer D   = Rat ? Dim + 1 : Dim;
+  const Standard_Integer     p   = BSplCLib_SpanBasis::Degree<P>(theP);
+  const Standard_Real        t   = (theU - theParam) / theLength;
+  const Standard_Integer     nb  = theN < p ? theN : p;
+  Standard_Real              aR[4][D];
+  for (Standard_Integer k = 0; k <= 3; ++k)
+    for (Standard_Integer d = 0; d < D; ++d)
+      aR[k][d] = 0.0;
+  auto aCoef = [&](const Standard_Integer i, Standard_Real* c) {
+    PoleTraits<PoleT>::Get(theC[i], c);
+    if (Rat)
+      c[D - 1] = theW[i];
+  };
+  aCoef(p, aR[0]);
+  BSPLCLIB_UNROLL
+  for (Standard_Integer i = p - 1; i >= 0; --i)
   {
-    // The point alone: Horner on the coefficients in place.
-    const PoleT* aCoef = thePoles.begin();
-    PoleTraits<PoleT>::Get(aCoef[p], theOut);
-    for (Standard_Integer i = p - 1; i >= 0; --i)
-    {
-      Standard_Real c[Dim];
-      PoleTraits<PoleT>::Get(aCoef[i], c);
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        theOut[d] = theOut[d] * t0 + c[d];
-    }
-    return;
+    Standard_Real c[D];
+    aCoef(i, c);
+    const Standard_Integer aTop = nb < p - i ? nb : p - i;
+    for (Standard_Integer k = aTop; k >= 1; --k)
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < D; ++d)
+        aR[k][d] = aR[k][d] * t + aR[k - 1][d];
+    BSPLCLIB_UNROLL
+    for (Standard_Integer d = 0; d < D; ++d)
+      aR[0][d] = aR[0][d] * t + c[d];
   }
-  Standard_Real aC[(THE_MAX_DEG + 1) * Dim];
-  for (Standard_Integer i = 0; i <= p; ++i)
-    PoleTraits<PoleT>::Get(thePoles.begin()[i], aC + i * Dim);
-  const Standard_Real t = t0;
-  polyDerivatives(t, p, Dim, aC, theN, theOut);
-  if (theWeights != nullptr)
+  // Derivatives with respect to t: the Horner sums times k!.
+  for (Standard_Integer k = 2; k <= nb; ++k)
+    for (Standard_Integer d = 0; d < D; ++d)
+      aR[k][d] *= (k == 2 ? 2.0 : 6.0);
+  if (Rat)
   {
-    if (theWeights->Length() < p + 1)
-      Standard_DimensionError::Raise("BSplCLib: cache too small for the degree");
-    Standard_Real aWd[4];
-    polyDerivatives(t, p, 1, theWeights->begin(), theN, aWd);
-    const Standard_Real anInvW = 1.0 / aWd[0];
+    const Standard_Real anInvW = 1.0 / aR[0][D - 1];
     for (Standard_Integer k = 0; k <= theN; ++k)
     {
       Standard_Real aBin = 1.0;
@@ -406,19 +389,47 @@ void evalCache(const Standard_Real theU, const Standard_Integer p, const Standar
       {
         aBin = aBin * (k - i + 1) / i;
         for (Standard_Integer d = 0; d < Dim; ++d)
-          theOut[k * Dim + d] -= aBin * aWd[i] * theOut[(k - i) * Dim + d];
+          aR[k][d] -= aBin * aR[i][D - 1] * aR[k - i][d];
       }
       for (Standard_Integer d = 0; d < Dim; ++d)
-        theOut[k * Dim + d] *= anInvW;
+        aR[k][d] *= anInvW;
     }
   }
   Standard_Real aScale = 1.0;
-  for (Standard_Integer k = 1; k <= theN; ++k)
+  for (Standard_Integer k = 0; k <= theN; ++k)
   {
-    aScale /= theLength;
+    if (k > 0)
+      aScale /= theLength;
     for (Standard_Integer d = 0; d < Dim; ++d)
-      theOut[k * Dim + d] *= aScale;
+      theOut[k * Dim + d] = k == 0 ? aR[0][d] : aR[k][d] * aScale;
   }
+}
+
+template <class PoleT>
+void evalCache(const Standard_Real theU, const Standard_Integer p, const Standard_Real theParam,
+               const Standard_Real theLength, const TCollection_Array1<PoleT>& thePoles,
+               const TColStd_Array1OfReal* theWeights, const Standard_Integer theN, Standard_Real* theOut)
+{
+  if (p < 0 || p > THE_MAX_DEG || thePoles.Length() < p + 1
+      || (theWeights != nullptr && theWeights->Length() < p + 1))
+    Standard_DimensionError::Raise("BSplCLib: cache too small for the degree");
+  const PoleT*         aC = thePoles.begin();
+  const Standard_Real* aW = theWeights != nullptr ? theWeights->begin() : nullptr;
+#define BSPLCLIB_CACHE(PP)                                                                                            \
+  if (p == PP)                                                                                                        \
+  {                                                                                                                   \
+    if (aW != nullptr)                                                                                                \
+      return cacheFor<PP, true>(theU, p, theParam, theLength, aC, aW, theN, theOut);                                  \
+    return cacheFor<PP, false>(theU, p, theParam, theLength, aC, aW, theN, theOut);                                   \
+  }
+  BSPLCLIB_CACHE(3)
+  BSPLCLIB_CACHE(2)
+  BSPLCLIB_CACHE(1)
+#undef BSPLCLIB_CACHE
+  if (aW != nullptr)
+    cacheFor<-1, true>(theU, p, theParam, theLength, aC, aW, theN, theOut);
+  else
+    cacheFor<-1, false>(theU, p, theParam, theLength, aC, aW, theN, theOut);
 }
 
 template <class PoleT>
@@ -441,34 +452,52 @@ void buildCache(Standard_Real theU, const Standard_Real theSpan, const Standard_
   if (theWeights != nullptr && theWeights->Length() != aNb)
     Standard_DimensionError::Raise("BSplCLib: weights and poles differ in number");
   Standard_Real aB[THE_BASIS];
-  BSplCLib_LocalBasis::Derivatives(theU, p, p, aLK, aB);
+  switch (p)
+  {
+    case 3:
+      BSplCLib_SpanBasis::Derivatives<3>(theU, p, p, aLK, aB);
+      break;
+    case 2:
+      BSplCLib_SpanBasis::Derivatives<2>(theU, p, p, aLK, aB);
+      break;
+    default:
+      BSplCLib_SpanBasis::Derivatives<-1>(theU, p, p, aLK, aB);
+      break;
+  }
+  // The poles of the span (homogeneous when rational), then their sums.
+  constexpr Standard_Integer D = Dim + 1;
+  Standard_Real              aP[(THE_MAX_DEG + 1) * D];
+  for (Standard_Integer r = 0; r <= p; ++r)
+  {
+    Standard_Integer anIdx = aFirst + r;
+    if (anIdx >= aNb)
+      anIdx %= aNb;
+    Standard_Real* c = aP + r * D;
+    PoleTraits<PoleT>::Get(thePoles.begin()[anIdx], c);
+    c[Dim] = 1.0;
+    if (theWeights != nullptr)
+    {
+      const Standard_Real w = theWeights->begin()[anIdx];
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        c[d] *= w;
+      c[Dim] = w;
+    }
+  }
   Standard_Real aScale = 1.0;
   for (Standard_Integer k = 0; k <= p; ++k)
   {
     if (k > 0)
       aScale *= theSpan / k;
-    Standard_Real aSum[Dim] = {};
-    Standard_Real aWSum     = 0.0;
+    Standard_Real        aSum[D] = {};
+    const Standard_Real* aBk     = aB + k * (p + 1);
     for (Standard_Integer r = 0; r <= p; ++r)
-    {
-      const Standard_Integer anIdx = (aFirst + r) % aNb;
-      Standard_Real          aC[Dim];
-      PoleTraits<PoleT>::Get(thePoles.begin()[anIdx], aC);
-      Standard_Real b = aB[k * (p + 1) + r];
-      if (theWeights != nullptr)
-      {
-        const Standard_Real w = theWeights->begin()[anIdx];
-        aWSum += b * w;
-        b *= w;
-      }
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        aSum[d] += b * aC[d];
-    }
-    for (Standard_Integer d = 0; d < Dim; ++d)
+      for (Standard_Integer d = 0; d < D; ++d)
+        aSum[d] += aBk[r] * aP[r * D + d];
+    for (Standard_Integer d = 0; d < D; ++d)
       aSum[d] *= aScale;
     PoleTraits<PoleT>::Set(theCache.begin()[k], aSum);
     if (theCacheWeights != nullptr)
-      theCacheWeights->begin()[k] = theWeights != nullptr ? aWSum * aScale : (k == 0 ? 1.0 : 0.0);
+      theCacheWeights->begin()[k] = theWeights != nullptr ? aSum[Dim] : (k == 0 ? 1.0 : 0.0);
   }
 }
 

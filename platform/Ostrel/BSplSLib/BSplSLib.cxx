@@ -2,6 +2,7 @@
 
 #include <BSplCLib.hxx>
 #include <BSplCLib_LocalBasis.hxx>
+#include <BSplCLib_SpanBasis.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Standard_DimensionError.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -13,7 +14,8 @@
 namespace
 {
 constexpr Standard_Integer THE_MAX_DEG = BSplCLib_LocalBasis::MaxDegree;
-constexpr Standard_Integer THE_BASIS   = (THE_MAX_DEG + 1) * (THE_MAX_DEG + 1);
+
+typedef BSplCLib_SpanBasis SpanBasis;
 
 Standard_Boolean isRational(const TColStd_Array2OfReal* theWeights, const Standard_Boolean theURat,
                             const Standard_Boolean theVRat)
@@ -21,88 +23,227 @@ Standard_Boolean isRational(const TColStd_Array2OfReal* theWeights, const Standa
   return theWeights != nullptr && (theURat || theVRat);
 }
 
-// Homogeneous derivatives of the patch at (U, V): entry (a, b), a <= theNu,
-// b <= theNv, at theH[(a * (theNv + 1) + b) * 4], numerator then
-// denominator (w = 1 when not rational).
-void homogeneous(Standard_Real U, Standard_Real V, const Standard_Integer theUIndex, const Standard_Integer theVIndex,
-                 const TColgp_Array2OfPnt& thePoles, const TColStd_Array2OfReal* theWeights,
-                 const TColStd_Array1OfReal& theUKnots, const TColStd_Array1OfReal& theVKnots,
-                 const TColStd_Array1OfInteger* theUMults, const TColStd_Array1OfInteger* theVMults,
-                 const Standard_Integer up, const Standard_Integer vp, const Standard_Boolean theUPer,
-                 const Standard_Boolean theVPer, const Standard_Boolean theRational, const Standard_Integer theNu,
-                 const Standard_Integer theNv, Standard_Real* theH)
+// The span of one direction: the parameter (brought into the period when
+// the span was located), its local knots and the zero-based first pole.
+struct Span
 {
-  Standard_Real          aLKu[2 * THE_MAX_DEG], aLKv[2 * THE_MAX_DEG];
-  const Standard_Integer fu = BSplCLib_LocalBasis::Prepare(U, theUIndex, up, theUPer, theUKnots, theUMults, aLKu);
-  const Standard_Integer fv = BSplCLib_LocalBasis::Prepare(V, theVIndex, vp, theVPer, theVKnots, theVMults, aLKv);
+  Standard_Real        u;
+  const Standard_Real* lk;
+  Standard_Integer     first;
+  Standard_Real        buf[2 * THE_MAX_DEG];
+};
+
+// Locates the span of theU (see BSplCLib_LocalBasis::Prepare).  Flat knots
+// with no span given are read in place; the other forms go through Prepare.
+inline void prepare(const Standard_Real theU, const Standard_Integer theIndex, const Standard_Integer p,
+                    const Standard_Boolean thePer, const TColStd_Array1OfReal& theKnots,
+                    const TColStd_Array1OfInteger* theMults, Span& theSpan)
+{
+  theSpan.u = theU;
+  if (theMults == nullptr && theIndex == 0 && p >= 0 && p <= THE_MAX_DEG && theKnots.Length() >= 2 * p + 2)
+  {
+    const Standard_Real*   t   = theKnots.begin();
+    const Standard_Integer aLo = p, aHi = theKnots.Length() - p - 2;
+    if (thePer)
+      BSplCLib_LocalBasis::ToPeriod(theSpan.u, t[aLo], t[aHi + 1]);
+    const Standard_Integer j = SpanBasis::LocateSpan(t, aLo, aHi, theSpan.u);
+    theSpan.lk               = t + j - p + 1;
+    theSpan.first            = j - p;
+    return;
+  }
+  theSpan.first = BSplCLib_LocalBasis::Prepare(theSpan.u, theIndex, p, thePer, theKnots, theMults, theSpan.buf);
+  theSpan.lk    = theSpan.buf;
+}
+
+// Basis values (theK = 0) or values and derivatives up to theK.
+template <int P>
+inline void basis(const Span& theSpan, const Standard_Integer p, const Standard_Integer theK, Standard_Real* theB)
+{
+  if (theK == 0)
+    SpanBasis::Values<P>(theSpan.u, p, theSpan.lk, theB);
+  else
+    SpanBasis::Derivatives<P>(theSpan.u, p, theK, theSpan.lk, theB);
+}
+
+// Homogeneous derivatives of the patch: entry (a, b), a <= nu, b <= nv, at
+// theH[(a * (nv + 1) + b) * 4], numerator then denominator, for a + b <= nt
+// (other entries are left alone).  Non-rational patches get the denominator
+// 1 and its derivatives 0.  The rows of the patch are combined first along
+// V, then the p + 1 row sums along U.  N >= 0 fixes nu = nv = nt = N, and
+// N = -2 the whole rectangle of the degrees (nu = p, nv = q).
+template <int P, int Q, int N, bool Rat>
+void patch(const Span& theU, const Span& theV, const Standard_Integer theP, const Standard_Integer theQ,
+           const Standard_Integer theNu, const Standard_Integer theNv, const Standard_Integer theNt,
+           const gp_Pnt* thePoles, const Standard_Real* theWeights, const Standard_Integer NU,
+           const Standard_Integer NV, Standard_Real* theH)
+{
+  constexpr Standard_Integer MU = SpanBasis::Room<P>(), MV = SpanBasis::Room<Q>();
+  constexpr Standard_Integer D  = Rat ? 4 : 3;
+  const Standard_Integer     p = SpanBasis::Degree<P>(theP), q = SpanBasis::Degree<Q>(theQ);
+  const Standard_Integer     nu = N >= 0 ? N : (N == -2 ? p : theNu), nv = N >= 0 ? N : (N == -2 ? q : theNv);
+  const Standard_Integer     nt = N >= 0 ? N : (N == -2 ? p + q : theNt);
+  const Standard_Integer     ku = std::min(nu, p), kv = std::min(nv, q);
+
+  Standard_Real aBu[MU * MU], aBv[MV * MV];
+  basis<P>(theU, p, ku, aBu);
+  basis<Q>(theV, q, kv, aBv);
+  Standard_Integer aCol[MV];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer s = 0; s <= q; ++s)
+  {
+    Standard_Integer c = theV.first + s;
+    if (c >= NV)
+      c %= NV;
+    aCol[s] = c;
+  }
+
+  // Accumulated locally (no aliasing with the poles), entry (a, b) at
+  // anAcc[a][b] for a <= ku, b <= kv.
+  Standard_Real anAcc[MU][MV][D];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer a = 0; a <= ku; ++a)
+    BSPLCLIB_UNROLL
+    for (Standard_Integer b = 0; b <= kv; ++b)
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < D; ++d)
+        anAcc[a][b][d] = 0.0;
+  BSPLCLIB_UNROLL
+  for (Standard_Integer r = 0; r <= p; ++r)
+  {
+    Standard_Integer aRow = theU.first + r;
+    if (aRow >= NU)
+      aRow %= NU;
+    const gp_Pnt*        aLine  = thePoles + static_cast<size_t>(aRow) * NV;
+    const Standard_Real* aWLine = Rat ? theWeights + static_cast<size_t>(aRow) * NV : nullptr;
+    Standard_Real        aR[MV][D];
+    BSPLCLIB_UNROLL
+    for (Standard_Integer b = 0; b <= kv; ++b)
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < D; ++d)
+        aR[b][d] = 0.0;
+    BSPLCLIB_UNROLL
+    for (Standard_Integer s = 0; s <= q; ++s)
+    {
+      const gp_Pnt& aPole = aLine[aCol[s]];
+      Standard_Real c[D];
+      if (Rat)
+      {
+        const Standard_Real w = aWLine[aCol[s]];
+        c[0]                  = aPole.X() * w;
+        c[1]                  = aPole.Y() * w;
+        c[2]                  = aPole.Z() * w;
+        c[D - 1]              = w;
+      }
+      else
+      {
+        c[0] = aPole.X();
+        c[1] = aPole.Y();
+        c[2] = aPole.Z();
+      }
+      BSPLCLIB_UNROLL
+      for (Standard_Integer b = 0; b <= kv; ++b)
+      {
+        const Standard_Real f = aBv[b * (q + 1) + s];
+        BSPLCLIB_UNROLL
+        for (Standard_Integer d = 0; d < D; ++d)
+          aR[b][d] += f * c[d];
+      }
+    }
+    BSPLCLIB_UNROLL
+    for (Standard_Integer a = 0; a <= ku; ++a)
+    {
+      const Standard_Real    f    = aBu[a * (p + 1) + r];
+      const Standard_Integer aTop = std::min(kv, nt - a);
+      BSPLCLIB_UNROLL
+      for (Standard_Integer b = 0; b <= aTop; ++b)
+        BSPLCLIB_UNROLL
+        for (Standard_Integer d = 0; d < D; ++d)
+          anAcc[a][b][d] += f * aR[b][d];
+    }
+  }
+  for (Standard_Integer a = 0; a <= nu; ++a)
+    for (Standard_Integer b = 0; b <= nv && a + b <= nt; ++b)
+    {
+      Standard_Real* e = theH + (a * (nv + 1) + b) * 4;
+      if (a <= ku && b <= kv)
+      {
+        BSPLCLIB_UNROLL
+        for (Standard_Integer d = 0; d < 3; ++d)
+          e[d] = anAcc[a][b][d];
+        e[3] = Rat ? anAcc[a][b][D - 1] : (a == 0 && b == 0 ? 1.0 : 0.0);
+      }
+      else
+        e[0] = e[1] = e[2] = e[3] = 0.0;
+    }
+}
+
+// The patch kernel for the degrees: the common small ones fixed at compile
+// time for the orders of the hot paths (values, first and second
+// derivatives, caches), a run-time degree otherwise.
+template <int N, bool Rat>
+void patchFor(const Span& theU, const Span& theV, const Standard_Integer p, const Standard_Integer q,
+              const Standard_Integer theNu, const Standard_Integer theNv, const Standard_Integer theNt,
+              const gp_Pnt* thePoles, const Standard_Real* theWeights, const Standard_Integer NU,
+              const Standard_Integer NV, Standard_Real* theH)
+{
+  if (N <= 2 && N != -1)
+  {
+#define BSPLSLIB_PATCH(PP, QQ)                                                                                        \
+  if (p == PP && q == QQ)                                                                                             \
+    return patch<PP, QQ, N, Rat>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
+    BSPLSLIB_PATCH(3, 3)
+    BSPLSLIB_PATCH(2, 2)
+    BSPLSLIB_PATCH(1, 1)
+    BSPLSLIB_PATCH(3, 1)
+    BSPLSLIB_PATCH(1, 3)
+#undef BSPLSLIB_PATCH
+  }
+  patch<-1, -1, N, Rat>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
+}
+
+// Homogeneous derivatives of the patch at (U, V) (see patch()); N >= 0 asks
+// for the triangle a + b <= N, N < 0 for the rectangle theNu x theNv (the
+// degrees for N = -2).
+template <int N>
+void homogeneous(const Standard_Real U, const Standard_Real V, const Standard_Integer theUIndex,
+                 const Standard_Integer theVIndex, const TColgp_Array2OfPnt& thePoles,
+                 const TColStd_Array2OfReal* theWeights, const TColStd_Array1OfReal& theUKnots,
+                 const TColStd_Array1OfReal& theVKnots, const TColStd_Array1OfInteger* theUMults,
+                 const TColStd_Array1OfInteger* theVMults, const Standard_Integer up, const Standard_Integer vp,
+                 const Standard_Boolean theUPer, const Standard_Boolean theVPer, const Standard_Boolean theRational,
+                 const Standard_Integer theNu, const Standard_Integer theNv, Standard_Real* theH)
+{
+  Span aSu, aSv;
+  prepare(U, theUIndex, up, theUPer, theUKnots, theUMults, aSu);
+  prepare(V, theVIndex, vp, theVPer, theVKnots, theVMults, aSv);
+  const Standard_Integer fu = aSu.first, fv = aSv.first;
   const Standard_Integer NU = thePoles.ColLength(), NV = thePoles.RowLength();
   if ((theUPer ? fu < 0 : (fu < 0 || fu + up >= NU)) || (theVPer ? fv < 0 : (fv < 0 || fv + vp >= NV)))
     Standard_OutOfRange::Raise("BSplSLib: poles and knots do not match");
-  const Standard_Real* aW = nullptr;
+  const gp_Pnt* aP = &thePoles.Value(thePoles.LowerRow(), thePoles.LowerCol());
+  const Standard_Integer aNt = N >= 0 ? N : theNu + theNv;
   if (theRational)
   {
     if (theWeights->ColLength() != NU || theWeights->RowLength() != NV)
       Standard_DimensionError::Raise("BSplSLib: weights and poles differ in number");
-    aW = &theWeights->Value(theWeights->LowerRow(), theWeights->LowerCol());
+    const Standard_Real* aW = &theWeights->Value(theWeights->LowerRow(), theWeights->LowerCol());
+    patchFor<N, true>(aSu, aSv, up, vp, theNu, theNv, aNt, aP, aW, NU, NV, theH);
   }
-  const gp_Pnt*          aP  = &thePoles.Value(thePoles.LowerRow(), thePoles.LowerCol());
-  const Standard_Integer nbu = std::min(theNu, up), nbv = std::min(theNv, vp);
-  Standard_Real          aBu[THE_BASIS], aBv[THE_BASIS];
-  if (nbu == 0)
-    BSplCLib_LocalBasis::Values(U, up, aLKu, aBu);
   else
-    BSplCLib_LocalBasis::Derivatives(U, up, nbu, aLKu, aBu);
-  if (nbv == 0)
-    BSplCLib_LocalBasis::Values(V, vp, aLKv, aBv);
-  else
-    BSplCLib_LocalBasis::Derivatives(V, vp, nbv, aLKv, aBv);
-  for (Standard_Integer i = 0; i < (theNu + 1) * (theNv + 1) * 4; ++i)
-    theH[i] = 0.0;
-  Standard_Real aR[(THE_MAX_DEG + 1) * 4];
-  for (Standard_Integer r = 0; r <= up; ++r)
-  {
-    Standard_Integer aRow = fu + r;
-    if (aRow >= NU)
-      aRow %= NU;
-    for (Standard_Integer i = 0; i < (nbv + 1) * 4; ++i)
-      aR[i] = 0.0;
-    for (Standard_Integer s = 0; s <= vp; ++s)
-    {
-      Standard_Integer aCol = fv + s;
-      if (aCol >= NV)
-        aCol %= NV;
-      const size_t        anIdx = static_cast<size_t>(aRow) * NV + aCol;
-      const gp_Pnt&       aPole = aP[anIdx];
-      const Standard_Real w     = aW != nullptr ? aW[anIdx] : 1.0;
-      const Standard_Real x = aPole.X() * w, y = aPole.Y() * w, z = aPole.Z() * w;
-      for (Standard_Integer b = 0; b <= nbv; ++b)
-      {
-        const Standard_Real bv = aBv[b * (vp + 1) + s];
-        aR[b * 4 + 0] += bv * x;
-        aR[b * 4 + 1] += bv * y;
-        aR[b * 4 + 2] += bv * z;
-        aR[b * 4 + 3] += bv * w;
-      }
-    }
-    for (Standard_Integer a = 0; a <= nbu; ++a)
-    {
-      const Standard_Real bu = aBu[a * (up + 1) + r];
-      for (Standard_Integer b = 0; b <= nbv; ++b)
-        for (Standard_Integer d = 0; d < 4; ++d)
-          theH[(a * (theNv + 1) + b) * 4 + d] += bu * aR[b * 4 + d];
-    }
-  }
+    patchFor<N, false>(aSu, aSv, up, vp, theNu, theNv, aNt, aP, nullptr, NU, NV, theH);
 }
 
-// In place: the homogeneous entries of theH become the derivatives of the
-// rational surface (first three reals of each entry).
-void quotient(const Standard_Integer theNu, const Standard_Integer theNv, Standard_Real* theH)
+// In place: the homogeneous entries (a, b) with a + b <= theNt of theH
+// become the derivatives of the rational surface (first three reals of
+// each entry).
+void quotient(const Standard_Integer theNu, const Standard_Integer theNv, const Standard_Integer theNt,
+              Standard_Real* theH)
 {
   const Standard_Integer aW    = theNv + 1;
   auto                   anAt  = [&](const Standard_Integer a, const Standard_Integer b) { return theH + (a * aW + b) * 4; };
   const Standard_Real    anInv = 1.0 / anAt(0, 0)[3];
   for (Standard_Integer k = 0; k <= theNu; ++k)
-    for (Standard_Integer l = 0; l <= theNv; ++l)
+    for (Standard_Integer l = 0; l <= theNv && k + l <= theNt; ++l)
     {
       Standard_Real* S = anAt(k, l);
       Standard_Real  aBinI = 1.0;
@@ -128,7 +269,9 @@ void quotient(const Standard_Integer theNu, const Standard_Integer theNv, Standa
     }
 }
 
-// Derivatives of the surface into theH (see homogeneous), rational or not.
+// Derivatives of the surface into theH (see homogeneous), rational or not:
+// the triangle a + b <= N for N >= 0, the rectangle theNu x theNv else.
+template <int N>
 void evalSurface(const Standard_Real U, const Standard_Real V, const Standard_Integer theUIndex,
                  const Standard_Integer theVIndex, const TColgp_Array2OfPnt& thePoles,
                  const TColStd_Array2OfReal* theWeights, const TColStd_Array1OfReal& theUKnots,
@@ -139,10 +282,19 @@ void evalSurface(const Standard_Real U, const Standard_Real V, const Standard_In
                  Standard_Real* theH)
 {
   const Standard_Boolean aRat = isRational(theWeights, theURat, theVRat);
-  homogeneous(U, V, theUIndex, theVIndex, thePoles, theWeights, theUKnots, theVKnots, theUMults, theVMults, up, vp,
-              theUPer, theVPer, aRat, theNu, theNv, theH);
+  homogeneous<N>(U, V, theUIndex, theVIndex, thePoles, theWeights, theUKnots, theVKnots, theUMults, theVMults, up,
+                 vp, theUPer, theVPer, aRat, theNu, theNv, theH);
   if (aRat)
-    quotient(theNu, theNv, theH);
+  {
+    if (N == 0)
+    {
+      const Standard_Real anInv = 1.0 / theH[3];
+      for (Standard_Integer d = 0; d < 3; ++d)
+        theH[d] *= anInv;
+    }
+    else
+      quotient(theNu, theNv, N >= 0 ? N : theNu + theNv, theH);
+  }
 }
 
 inline gp_Vec vecAt(const Standard_Real* theH, const Standard_Integer theNv, const Standard_Integer a,
@@ -165,21 +317,21 @@ inline gp_Pnt pntAt(const Standard_Real* theH)
     const TColStd_Array1OfInteger *theUMults, const TColStd_Array1OfInteger *theVMults,                           \
     const Standard_Integer theUDegree, const Standard_Integer theVDegree, const Standard_Boolean theURational,    \
     const Standard_Boolean theVRational, const Standard_Boolean theUPeriodic, const Standard_Boolean theVPeriodic
-#define BSPLSLIB_EVAL_PASS(theNu, theNv, theH)                                                                    \
-  evalSurface(U, V, theUIndex, theVIndex, thePoles, theWeights, theUKnots, theVKnots, theUMults, theVMults,       \
-              theUDegree, theVDegree, theURational, theVRational, theUPeriodic, theVPeriodic, theNu, theNv, theH)
+#define BSPLSLIB_EVAL_PASS(N, theNu, theNv, theH)                                                                     \
+  evalSurface<N>(U, V, theUIndex, theVIndex, thePoles, theWeights, theUKnots, theVKnots, theUMults, theVMults,        \
+                 theUDegree, theVDegree, theURational, theVRational, theUPeriodic, theVPeriodic, theNu, theNv, theH)
 
 void BSplSLib::D0(BSPLSLIB_EVAL_ARGS, gp_Pnt& theP)
 {
   Standard_Real aH[4];
-  BSPLSLIB_EVAL_PASS(0, 0, aH);
+  BSPLSLIB_EVAL_PASS(0, 0, 0, aH);
   theP = pntAt(aH);
 }
 
 void BSplSLib::D1(BSPLSLIB_EVAL_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv)
 {
   Standard_Real aH[4 * 4];
-  BSPLSLIB_EVAL_PASS(1, 1, aH);
+  BSPLSLIB_EVAL_PASS(1, 1, 1, aH);
   theP  = pntAt(aH);
   theVu = vecAt(aH, 1, 1, 0);
   theVv = vecAt(aH, 1, 0, 1);
@@ -189,7 +341,7 @@ void BSplSLib::D2(BSPLSLIB_EVAL_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv
                   gp_Vec& theVuv)
 {
   Standard_Real aH[9 * 4];
-  BSPLSLIB_EVAL_PASS(2, 2, aH);
+  BSPLSLIB_EVAL_PASS(2, 2, 2, aH);
   theP   = pntAt(aH);
   theVu  = vecAt(aH, 2, 1, 0);
   theVv  = vecAt(aH, 2, 0, 1);
@@ -202,7 +354,7 @@ void BSplSLib::D3(BSPLSLIB_EVAL_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv
                   gp_Vec& theVuv, gp_Vec& theVuuu, gp_Vec& theVvvv, gp_Vec& theVuuv, gp_Vec& theVuvv)
 {
   Standard_Real aH[16 * 4];
-  BSPLSLIB_EVAL_PASS(3, 3, aH);
+  BSPLSLIB_EVAL_PASS(3, 3, 3, aH);
   theP    = pntAt(aH);
   theVu   = vecAt(aH, 3, 1, 0);
   theVv   = vecAt(aH, 3, 0, 1);
@@ -240,7 +392,7 @@ void BSplSLib::DN(const Standard_Real U, const Standard_Real V, const Standard_I
     aBig.resize(static_cast<size_t>((theNu + 1) * (theNv + 1)) * 4);
     aH = aBig.data();
   }
-  BSPLSLIB_EVAL_PASS(theNu, theNv, aH);
+  BSPLSLIB_EVAL_PASS(-1, theNu, theNv, aH);
   theVn = vecAt(aH, theNv, theNu, theNv);
 }
 
@@ -248,8 +400,8 @@ void BSplSLib::HomogeneousD0(BSPLSLIB_EVAL_ARGS, gp_Pnt& theN, Standard_Real& th
 {
   const Standard_Boolean aRat = isRational(theWeights, theURational, theVRational);
   Standard_Real          aH[4];
-  homogeneous(U, V, theUIndex, theVIndex, thePoles, theWeights, theUKnots, theVKnots, theUMults, theVMults,
-              theUDegree, theVDegree, theUPeriodic, theVPeriodic, aRat, 0, 0, aH);
+  homogeneous<0>(U, V, theUIndex, theVIndex, thePoles, theWeights, theUKnots, theVKnots, theUMults, theVMults,
+                 theUDegree, theVDegree, theUPeriodic, theVPeriodic, aRat, 0, 0, aH);
   theN = pntAt(aH);
   theD = aRat ? aH[3] : 1.0;
 }
@@ -259,8 +411,8 @@ void BSplSLib::HomogeneousD1(BSPLSLIB_EVAL_ARGS, gp_Pnt& theN, gp_Vec& theNu, gp
 {
   const Standard_Boolean aRat = isRational(theWeights, theURational, theVRational);
   Standard_Real          aH[16];
-  homogeneous(U, V, theUIndex, theVIndex, thePoles, theWeights, theUKnots, theVKnots, theUMults, theVMults,
-              theUDegree, theVDegree, theUPeriodic, theVPeriodic, aRat, 1, 1, aH);
+  homogeneous<1>(U, V, theUIndex, theVIndex, thePoles, theWeights, theUKnots, theVKnots, theUMults, theVMults,
+                 theUDegree, theVDegree, theUPeriodic, theVPeriodic, aRat, 1, 1, aH);
   theN  = pntAt(aH);
   theNu = vecAt(aH, 1, 1, 0);
   theNv = vecAt(aH, 1, 0, 1);
@@ -647,24 +799,41 @@ void BSplSLib::BuildCache(const Standard_Real U, const Standard_Real V, const St
     Standard_DimensionError::Raise("BSplSLib::BuildCache: cache too small for the degrees");
   if (theWeights != nullptr && theCacheWeights == nullptr)
     Standard_ConstructionError::Raise("BSplSLib::BuildCache: rational poles need cache weights");
-  std::vector<Standard_Real> aH(static_cast<size_t>((up + 1) * (vp + 1)) * 4);
-  homogeneous(U, V, theUIndex, theVIndex, thePoles, theWeights, theUFlatKnots, theVFlatKnots, nullptr, nullptr, up, vp,
-              theUPeriodic, theVPeriodic, theWeights != nullptr, up, vp, aH.data());
+  // The derivatives of the patch, on the stack for the usual degrees.
+  constexpr Standard_Integer aSmall = 8 * 8;
+  Standard_Real              aBuf[aSmall * 4];
+  std::vector<Standard_Real> aBig;
+  Standard_Real*             aH = aBuf;
+  if ((up + 1) * (vp + 1) > aSmall)
+  {
+    aBig.resize(static_cast<size_t>((up + 1) * (vp + 1)) * 4);
+    aH = aBig.data();
+  }
+  homogeneous<-2>(U, V, theUIndex, theVIndex, thePoles, theWeights, theUFlatKnots, theVFlatKnots, nullptr, nullptr,
+                  up, vp, theUPeriodic, theVPeriodic, theWeights != nullptr, up, vp, aH);
+  // Taylor coefficients: derivative (a, b) times du^a dv^b / (a! b!).
+  gp_Pnt*                aC       = &theCachePoles.ChangeValue(theCachePoles.LowerRow(), theCachePoles.LowerCol());
+  const Standard_Integer aCStride = theCachePoles.RowLength();
+  Standard_Real* aCW = nullptr;
+  if (theCacheWeights != nullptr)
+    aCW = &theCacheWeights->ChangeValue(theCacheWeights->LowerRow(), theCacheWeights->LowerCol());
+  const Standard_Integer aWStride = theCacheWeights != nullptr ? theCacheWeights->RowLength() : 0;
+  Standard_Real          aSv[THE_MAX_DEG + 1];
+  aSv[0] = 1.0;
+  for (Standard_Integer b = 1; b <= vp; ++b)
+    aSv[b] = aSv[b - 1] * (theVSpanDomain / b);
   Standard_Real aSu = 1.0;
   for (Standard_Integer a = 0; a <= up; ++a)
   {
     if (a > 0)
       aSu *= theUSpanDomain / a;
-    Standard_Real aSv = 1.0;
     for (Standard_Integer b = 0; b <= vp; ++b)
     {
-      if (b > 0)
-        aSv *= theVSpanDomain / b;
-      const Standard_Real* e = aH.data() + (a * (vp + 1) + b) * 4;
-      const Standard_Real  f = aSu * aSv;
-      theCachePoles(theCachePoles.LowerRow() + a, theCachePoles.LowerCol() + b) = gp_Pnt(e[0] * f, e[1] * f, e[2] * f);
-      if (theCacheWeights != nullptr)
-        (*theCacheWeights)(theCacheWeights->LowerRow() + a, theCacheWeights->LowerCol() + b) =
+      const Standard_Real* e = aH + (a * (vp + 1) + b) * 4;
+      const Standard_Real  f = aSu * aSv[b];
+      aC[static_cast<size_t>(a) * aCStride + b].SetCoord(e[0] * f, e[1] * f, e[2] * f);
+      if (aCW != nullptr)
+        aCW[static_cast<size_t>(a) * aWStride + b] =
           theWeights != nullptr ? e[3] * f : ((a == 0 && b == 0) ? 1.0 : 0.0);
     }
   }
@@ -672,102 +841,154 @@ void BSplSLib::BuildCache(const Standard_Real U, const Standard_Real V, const St
 
 namespace
 {
-// Derivatives up to theN in each variable of the cached patch, into theH
-// (entries as in homogeneous(), then the quotient when rational), with
+// Derivatives of the cached patch, the triangle a + b <= N of theH (entries
+// as in homogeneous(), grid of N + 1), with respect to s and t: along t on
+// each row by Horner's scheme with its derivatives, then along s.  P, Q >= 0
+// fix the degrees.
+template <int P, int Q, int N, bool Rat>
+void cachePatch(const Standard_Real s, const Standard_Real t, const Standard_Integer theP,
+                const Standard_Integer theQ, const gp_Pnt* theC, const Standard_Integer theStride,
+                const Standard_Real* theW, const Standard_Integer theWStride, Standard_Real* theH)
+{
+  constexpr Standard_Integer MU = BSplCLib_SpanBasis::Room<P>();
+  constexpr Standard_Integer D  = Rat ? 4 : 3;
+  const Standard_Integer     p = BSplCLib_SpanBasis::Degree<P>(theP), q = BSplCLib_SpanBasis::Degree<Q>(theQ);
+  const Standard_Integer     kv = N < q ? N : q, ku = N < p ? N : p;
+  // aRow[a][b]: t-derivative b (Horner sum) of row a.
+  Standard_Real aRow[MU][N + 1][D];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer a = 0; a <= p; ++a)
+  {
+    const gp_Pnt*        aLine  = theC + static_cast<size_t>(a) * theStride;
+    const Standard_Real* aWLine = Rat ? theW + static_cast<size_t>(a) * theWStride : nullptr;
+    Standard_Real(*R)[D]        = aRow[a];
+    BSPLCLIB_UNROLL
+    for (Standard_Integer b = 0; b <= N; ++b)
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < D; ++d)
+        R[b][d] = 0.0;
+    BSPLCLIB_UNROLL
+    for (Standard_Integer j = q; j >= 0; --j)
+    {
+      const Standard_Integer aTop = kv < q - j ? kv : q - j;
+      BSPLCLIB_UNROLL
+      for (Standard_Integer b = aTop; b >= 1; --b)
+        BSPLCLIB_UNROLL
+        for (Standard_Integer d = 0; d < D; ++d)
+          R[b][d] = R[b][d] * t + R[b - 1][d];
+      R[0][0] = R[0][0] * t + aLine[j].X();
+      R[0][1] = R[0][1] * t + aLine[j].Y();
+      R[0][2] = R[0][2] * t + aLine[j].Z();
+      if (Rat)
+        R[0][D - 1] = R[0][D - 1] * t + aWLine[j];
+    }
+  }
+  Standard_Real anAcc[N + 1][N + 1][D];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer a = 0; a <= N; ++a)
+    BSPLCLIB_UNROLL
+    for (Standard_Integer b = 0; b <= N; ++b)
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < D; ++d)
+        anAcc[a][b][d] = 0.0;
+  BSPLCLIB_UNROLL
+  for (Standard_Integer b = 0; b <= kv; ++b)
+  {
+    const Standard_Integer aMax = ku < N - b ? ku : N - b;
+    BSPLCLIB_UNROLL
+    for (Standard_Integer a = p; a >= 0; --a)
+    {
+      const Standard_Integer aTop = aMax < p - a ? aMax : p - a;
+      BSPLCLIB_UNROLL
+      for (Standard_Integer k = aTop; k >= 1; --k)
+        BSPLCLIB_UNROLL
+        for (Standard_Integer d = 0; d < D; ++d)
+          anAcc[k][b][d] = anAcc[k][b][d] * s + anAcc[k - 1][b][d];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < D; ++d)
+        anAcc[0][b][d] = anAcc[0][b][d] * s + aRow[a][b][d];
+    }
+  }
+  BSPLCLIB_UNROLL
+  for (Standard_Integer a = 0; a <= N; ++a)
+    BSPLCLIB_UNROLL
+    for (Standard_Integer b = 0; a + b <= N; ++b)
+    {
+      Standard_Real* e = theH + (a * (N + 1) + b) * 4;
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < 3; ++d)
+        e[d] = anAcc[a][b][d];
+      e[3] = Rat ? anAcc[a][b][D - 1] : (a == 0 && b == 0 ? 1.0 : 0.0);
+    }
+}
+
+template <int N, bool Rat>
+void cachePatchFor(const Standard_Real s, const Standard_Real t, const Standard_Integer p, const Standard_Integer q,
+                   const gp_Pnt* theC, const Standard_Integer theStride, const Standard_Real* theW,
+                   const Standard_Integer theWStride, Standard_Real* theH)
+{
+#define BSPLSLIB_CACHE(PP, QQ)                                                                                        \
+  if (p == PP && q == QQ)                                                                                             \
+    return cachePatch<PP, QQ, N, Rat>(s, t, p, q, theC, theStride, theW, theWStride, theH);
+  BSPLSLIB_CACHE(3, 3)
+  BSPLSLIB_CACHE(2, 2)
+  BSPLSLIB_CACHE(1, 1)
+  BSPLSLIB_CACHE(3, 1)
+  BSPLSLIB_CACHE(1, 3)
+#undef BSPLSLIB_CACHE
+  cachePatch<-1, -1, N, Rat>(s, t, p, q, theC, theStride, theW, theWStride, theH);
+}
+
+// Derivatives up to the order N (0 .. 2) of the cached patch into theH
+// (the triangle of homogeneous(), then the quotient when rational), with
 // respect to U and V.
+template <int N>
 void evalCache(const Standard_Real U, const Standard_Real V, const Standard_Integer up, const Standard_Integer vp,
                const Standard_Real theUParam, const Standard_Real theVParam, const Standard_Real theULength,
                const Standard_Real theVLength, const TColgp_Array2OfPnt& thePoles,
-               const TColStd_Array2OfReal* theWeights, const Standard_Integer theN, Standard_Real* theH)
+               const TColStd_Array2OfReal* theWeights, Standard_Real* theH)
 {
   if (up < 0 || vp < 0 || up > THE_MAX_DEG || vp > THE_MAX_DEG || thePoles.ColLength() < up + 1
       || thePoles.RowLength() < vp + 1
       || (theWeights != nullptr && (theWeights->ColLength() < up + 1 || theWeights->RowLength() < vp + 1)))
     Standard_DimensionError::Raise("BSplSLib: cache too small for the degrees");
   const Standard_Real s = (U - theUParam) / theULength, t = (V - theVParam) / theVLength;
-  if (theN == 0)
-  {
-    // The point alone: Horner in t along each row, then in s.
-    const gp_Pnt*          aBase   = &thePoles.Value(thePoles.LowerRow(), thePoles.LowerCol());
-    const Standard_Integer aStride = thePoles.RowLength();
-    const Standard_Real*   aWBase =
-      theWeights != nullptr ? &theWeights->Value(theWeights->LowerRow(), theWeights->LowerCol()) : nullptr;
-    const Standard_Integer aWStride = theWeights != nullptr ? theWeights->RowLength() : 0;
-    Standard_Real          anAcc[4] = {0.0, 0.0, 0.0, 0.0};
-    for (Standard_Integer a = up; a >= 0; --a)
-    {
-      const gp_Pnt* aLine   = aBase + static_cast<size_t>(a) * aStride;
-      Standard_Real aRow[4] = {0.0, 0.0, 0.0, 0.0};
-      for (Standard_Integer j = vp; j >= 0; --j)
-      {
-        aRow[0] = aRow[0] * t + aLine[j].X();
-        aRow[1] = aRow[1] * t + aLine[j].Y();
-        aRow[2] = aRow[2] * t + aLine[j].Z();
-        if (aWBase != nullptr)
-          aRow[3] = aRow[3] * t + aWBase[static_cast<size_t>(a) * aWStride + j];
-      }
-      for (Standard_Integer d = 0; d < 4; ++d)
-        anAcc[d] = anAcc[d] * s + aRow[d];
-    }
-    const Standard_Real anInv = theWeights != nullptr ? 1.0 / anAcc[3] : 1.0;
-    for (Standard_Integer d = 0; d < 3; ++d)
-      theH[d] = anAcc[d] * anInv;
-    theH[3] = theWeights != nullptr ? anAcc[3] : 1.0;
-    return;
-  }
-  // Per row a: the t-polynomial and its t-derivatives up to theN.
-  Standard_Real aRow[(THE_MAX_DEG + 1) * 4 * 4]; // (up+1) x (theN+1) x 4
-  for (Standard_Integer a = 0; a <= up; ++a)
-  {
-    for (Standard_Integer b = 0; b <= theN; ++b)
-      for (Standard_Integer d = 0; d < 4; ++d)
-        aRow[(a * (theN + 1) + b) * 4 + d] = 0.0;
-    for (Standard_Integer j = vp; j >= 0; --j)
-    {
-      const gp_Pnt&       P = thePoles.Value(thePoles.LowerRow() + a, thePoles.LowerCol() + j);
-      const Standard_Real c[4] = {P.X(), P.Y(), P.Z(),
-                                  theWeights != nullptr
-                                    ? theWeights->Value(theWeights->LowerRow() + a, theWeights->LowerCol() + j)
-                                    : (a == 0 && j == 0 ? 1.0 : 0.0)};
-      Standard_Real* R = aRow + a * (theN + 1) * 4;
-      for (Standard_Integer b = std::min(theN, vp - j); b >= 1; --b)
-        for (Standard_Integer d = 0; d < 4; ++d)
-          R[b * 4 + d] = R[b * 4 + d] * t + R[(b - 1) * 4 + d];
-      for (Standard_Integer d = 0; d < 4; ++d)
-        R[d] = R[d] * t + c[d];
-    }
-  }
-  // Then along s for each t-derivative.
-  for (Standard_Integer i = 0; i < (theN + 1) * (theN + 1) * 4; ++i)
-    theH[i] = 0.0;
-  for (Standard_Integer b = 0; b <= theN; ++b)
-    for (Standard_Integer a = up; a >= 0; --a)
-    {
-      const Standard_Real* R = aRow + (a * (theN + 1) + b) * 4;
-      for (Standard_Integer k = std::min(theN, up - a); k >= 1; --k)
-        for (Standard_Integer d = 0; d < 4; ++d)
-          theH[(k * (theN + 1) + b) * 4 + d] = theH[(k * (theN + 1) + b) * 4 + d] * s + theH[((k - 1) * (theN + 1) + b) * 4 + d];
-      for (Standard_Integer d = 0; d < 4; ++d)
-        theH[b * 4 + d] = theH[b * 4 + d] * s + R[d];
-    }
+  const gp_Pnt*       aC = &thePoles.Value(thePoles.LowerRow(), thePoles.LowerCol());
+  if (theWeights != nullptr)
+    cachePatchFor<N, true>(s, t, up, vp, aC, thePoles.RowLength(),
+                           &theWeights->Value(theWeights->LowerRow(), theWeights->LowerCol()),
+                           theWeights->RowLength(), theH);
+  else
+    cachePatchFor<N, false>(s, t, up, vp, aC, thePoles.RowLength(), nullptr, 0, theH);
   // Factorials of the Horner derivatives, and the span scales.
   Standard_Real aFa = 1.0;
-  for (Standard_Integer a = 0; a <= theN; ++a)
+  for (Standard_Integer a = 0; a <= N; ++a)
   {
     if (a > 0)
       aFa *= a / theULength;
     Standard_Real aFb = 1.0;
-    for (Standard_Integer b = 0; b <= theN; ++b)
+    for (Standard_Integer b = 0; a + b <= N; ++b)
     {
       if (b > 0)
         aFb *= b / theVLength;
+      if (a + b == 0)
+        continue;
       const Standard_Real f = aFa * aFb;
       for (Standard_Integer d = 0; d < 4; ++d)
-        theH[(a * (theN + 1) + b) * 4 + d] *= f;
+        theH[(a * (N + 1) + b) * 4 + d] *= f;
     }
   }
   if (theWeights != nullptr)
-    quotient(theN, theN, theH);
+  {
+    if (N == 0)
+    {
+      const Standard_Real anInv = 1.0 / theH[3];
+      for (Standard_Integer d = 0; d < 3; ++d)
+        theH[d] *= anInv;
+    }
+    else
+      quotient(N, N, N, theH);
+  }
 }
 } // namespace
 
@@ -778,8 +999,8 @@ void BSplSLib::CacheD0(const Standard_Real U, const Standard_Real V, const Stand
                        const TColStd_Array2OfReal* theWeights, gp_Pnt& theP)
 {
   Standard_Real aH[4];
-  evalCache(U, V, theUDegree, theVDegree, theUCacheParameter, theVCacheParameter, theUSpanLength, theVSpanLength,
-            thePoles, theWeights, 0, aH);
+  evalCache<0>(U, V, theUDegree, theVDegree, theUCacheParameter, theVCacheParameter, theUSpanLength,
+               theVSpanLength, thePoles, theWeights, aH);
   theP = pntAt(aH);
 }
 
@@ -790,8 +1011,8 @@ void BSplSLib::CacheD1(const Standard_Real U, const Standard_Real V, const Stand
                        const TColStd_Array2OfReal* theWeights, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv)
 {
   Standard_Real aH[4 * 4];
-  evalCache(U, V, theUDegree, theVDegree, theUCacheParameter, theVCacheParameter, theUSpanLength, theVSpanLength,
-            thePoles, theWeights, 1, aH);
+  evalCache<1>(U, V, theUDegree, theVDegree, theUCacheParameter, theVCacheParameter, theUSpanLength,
+               theVSpanLength, thePoles, theWeights, aH);
   theP  = pntAt(aH);
   theVu = vecAt(aH, 1, 1, 0);
   theVv = vecAt(aH, 1, 0, 1);
@@ -805,8 +1026,8 @@ void BSplSLib::CacheD2(const Standard_Real U, const Standard_Real V, const Stand
                        gp_Vec& theVuu, gp_Vec& theVvv, gp_Vec& theVuv)
 {
   Standard_Real aH[9 * 4];
-  evalCache(U, V, theUDegree, theVDegree, theUCacheParameter, theVCacheParameter, theUSpanLength, theVSpanLength,
-            thePoles, theWeights, 2, aH);
+  evalCache<2>(U, V, theUDegree, theVDegree, theUCacheParameter, theVCacheParameter, theUSpanLength,
+               theVSpanLength, thePoles, theWeights, aH);
   theP   = pntAt(aH);
   theVu  = vecAt(aH, 2, 1, 0);
   theVv  = vecAt(aH, 2, 0, 1);

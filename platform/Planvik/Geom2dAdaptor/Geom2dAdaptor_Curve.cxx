@@ -91,6 +91,7 @@ void Geom2dAdaptor_Curve::Load(const Handle(Geom2d_Curve)& theC, const Standard_
   myFirst = U1;
   myLast  = U2;
   myBasis = theC;
+  myCache.Clear();
   for (Handle(Geom2d_TrimmedCurve) aT = Handle(Geom2d_TrimmedCurve)::DownCast(myBasis); !aT.IsNull();
        aT                             = Handle(Geom2d_TrimmedCurve)::DownCast(myBasis))
     myBasis = aT->BasisCurve();
@@ -243,31 +244,67 @@ Standard_Real Geom2dAdaptor_Curve::Period() const
   return myCurve->Period();
 }
 
+Standard_Boolean Geom2dAdaptor_Curve::cacheReady(Standard_Real& U) const
+{
+  if (myType == GeomAbs_BSplineCurve)
+  {
+    if (myCache.Hit(U))
+      return Standard_True;
+    const Geom2d_BSplineCurve& aC = *myBSpline;
+    return myCache.Locate(U, aC.Degree(), aC.Geom2d_BSplineCurve::IsPeriodic(), aC.KnotSequence(), aC.Poles(),
+                          aC.WeightsArray());
+  }
+  if (myType == GeomAbs_BezierCurve)
+  {
+    if (myCache.Hit(U))
+      return Standard_True;
+    const Geom2d_BezierCurve& aC = static_cast<const Geom2d_BezierCurve&>(*myBasis);
+    return myCache.LocateBezier(aC.Poles(), aC.WeightsArray());
+  }
+  return Standard_False;
+}
+
 gp_Pnt2d Geom2dAdaptor_Curve::Value(const Standard_Real U) const
 {
   gp_Pnt2d aP;
-  evaluated().D0(U, aP);
+  D0(U, aP);
   return aP;
 }
 
 void Geom2dAdaptor_Curve::D0(const Standard_Real U, gp_Pnt2d& P) const
 {
-  evaluated().D0(U, P);
+  Standard_Real u = U;
+  if (cacheReady(u))
+    myCache.D0(u, P);
+  else
+    evaluated().D0(U, P);
 }
 
 void Geom2dAdaptor_Curve::D1(const Standard_Real U, gp_Pnt2d& P, gp_Vec2d& V) const
 {
-  evaluated().D1(U, P, V);
+  Standard_Real u = U;
+  if (cacheReady(u))
+    myCache.D1(u, P, V);
+  else
+    evaluated().D1(U, P, V);
 }
 
 void Geom2dAdaptor_Curve::D2(const Standard_Real U, gp_Pnt2d& P, gp_Vec2d& V1, gp_Vec2d& V2) const
 {
-  evaluated().D2(U, P, V1, V2);
+  Standard_Real u = U;
+  if (cacheReady(u))
+    myCache.D2(u, P, V1, V2);
+  else
+    evaluated().D2(U, P, V1, V2);
 }
 
 void Geom2dAdaptor_Curve::D3(const Standard_Real U, gp_Pnt2d& P, gp_Vec2d& V1, gp_Vec2d& V2, gp_Vec2d& V3) const
 {
-  evaluated().D3(U, P, V1, V2, V3);
+  Standard_Real u = U;
+  if (cacheReady(u))
+    myCache.D3(u, P, V1, V2, V3);
+  else
+    evaluated().D3(U, P, V1, V2, V3);
 }
 
 gp_Vec2d Geom2dAdaptor_Curve::DN(const Standard_Real U, const Standard_Integer N) const

@@ -14,10 +14,20 @@
 // over every period the range covers) whose multiplicity breaks the asked
 // continuity; an offset curve's intervals are those of its basis for one
 // order more.
+//
+// Evaluation goes to the basis curve, a B-spline or Bezier curve through the
+// polynomial of the span last evaluated (BSplCLib_CurveCache): D0 to D3
+// rebuild it when the parameter leaves that span (so that equal parameters
+// always get equal answers); DN evaluates the curve itself.  The cache is
+// the adaptor's own scratch state: one adaptor must not be evaluated from
+// two threads at once (give each thread its own copy; a copy starts with
+// an empty cache), and a curve changed in place after Load must be loaded
+// again.
 #ifndef Geom2dAdaptor_Curve_HeaderFile
 #define Geom2dAdaptor_Curve_HeaderFile
 
 #include <Adaptor2d_Curve2d.hxx>
+#include <BSplCLib_CurveCache.hxx>
 #include <Geom2d_Curve.hxx>
 
 #include <vector>
@@ -72,6 +82,9 @@ public:
   Standard_EXPORT Handle(Geom2d_BSplineCurve) BSpline() const override;
 
 private:
+  // True when the span cache answers for U (brought into the period),
+  // built if need be: B-spline and Bezier curves whose knots fit.
+  Standard_Boolean cacheReady(Standard_Real& U) const;
   // The curve to evaluate: the basis of a trimmed curve, else the curve.
   const Geom2d_Curve& evaluated() const;
   // Interior parameters of the range where the continuity drops below
@@ -84,6 +97,8 @@ private:
   GeomAbs_CurveType           myType;
   Standard_Real               myFirst;
   Standard_Real               myLast;
+  // The span cache of the evaluators (see the header comment).
+  mutable BSplCLib_CurveCache<gp_Pnt2d, gp_Vec2d> myCache;
 };
 
 #endif

@@ -49,6 +49,7 @@ void GeomAdaptor_Curve::Load(const Handle(Geom_Curve)& theC, const Standard_Real
   myFirst = U1;
   myLast  = U2;
   myBasis = theC;
+  myCache.Clear();
   for (Handle(Geom_TrimmedCurve) aT = Handle(Geom_TrimmedCurve)::DownCast(myBasis); !aT.IsNull();
        aT                           = Handle(Geom_TrimmedCurve)::DownCast(myBasis))
     myBasis = aT->BasisCurve();
@@ -73,6 +74,62 @@ void GeomAdaptor_Curve::Load(const Handle(Geom_Curve)& theC, const Standard_Real
   }
   else
     myType = GeomAbs_OtherCurve;
+}
+
+Standard_Boolean GeomAdaptor_Curve::cacheReady(Standard_Real& U) const
+{
+  if (myType == GeomAbs_BSplineCurve)
+  {
+    if (myCache.Hit(U))
+      return Standard_True;
+    const Geom_BSplineCurve& aC = *myBSpline;
+    return myCache.Locate(U, aC.Degree(), aC.Geom_BSplineCurve::IsPeriodic(), aC.KnotSequence(), aC.Poles(),
+                          aC.Weights());
+  }
+  if (myType == GeomAbs_BezierCurve)
+  {
+    if (myCache.Hit(U))
+      return Standard_True;
+    const Geom_BezierCurve& aC = static_cast<const Geom_BezierCurve&>(*myBasis);
+    return myCache.LocateBezier(aC.Poles(), aC.Weights());
+  }
+  return Standard_False;
+}
+
+void GeomAdaptor_Curve::D0(const Standard_Real U, gp_Pnt& P) const
+{
+  Standard_Real u = U;
+  if (cacheReady(u))
+    myCache.D0(u, P);
+  else
+    evaluated().D0(U, P);
+}
+
+void GeomAdaptor_Curve::D1(const Standard_Real U, gp_Pnt& P, gp_Vec& V) const
+{
+  Standard_Real u = U;
+  if (cacheReady(u))
+    myCache.D1(u, P, V);
+  else
+    evaluated().D1(U, P, V);
+}
+
+void GeomAdaptor_Curve::D2(const Standard_Real U, gp_Pnt& P, gp_Vec& V1, gp_Vec& V2) const
+{
+  Standard_Real u = U;
+  if (cacheReady(u))
+    myCache.D2(u, P, V1, V2);
+  else
+    evaluated().D2(U, P, V1, V2);
+}
+
+void GeomAdaptor_Curve::D3(const Standard_Real U, gp_Pnt& P, gp_Vec& V1, gp_Vec& V2, gp_Vec& V3) const
+{
+  Standard_Real u = U;
+  if (cacheReady(u))
+    myCache.D3(u, P, V1, V2, V3);
+  else
+    evaluated().D3(U, P, V1, V2, V3);
 }
 
 void GeomAdaptor_Curve::breaks(const Standard_Integer theOrder, std::vector<Standard_Real>& theBreaks) const

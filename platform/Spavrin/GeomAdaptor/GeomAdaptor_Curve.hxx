@@ -20,12 +20,21 @@
 // interval.
 //
 // IsPeriodic and Period are those of the curve loaded; IsClosed compares
-// the points at the ends of the range (Precision::Confusion()).  Evaluation
-// goes to the basis curve directly, a B-spline without virtual dispatch.
+// the points at the ends of the range (Precision::Confusion()).
+//
+// Evaluation goes to the basis curve, a B-spline or Bezier curve through the
+// polynomial of the span last evaluated (BSplCLib_CurveCache): D0 to D3
+// rebuild it when the parameter leaves that span (so that equal parameters
+// always get equal answers); DN evaluates the curve itself.  The cache is
+// the adaptor's own scratch state: one adaptor must not be evaluated from
+// two threads at once (give each thread its own copy; a copy starts with
+// an empty cache), and a curve changed in place after Load must be loaded
+// again.
 #ifndef GeomAdaptor_Curve_HeaderFile
 #define GeomAdaptor_Curve_HeaderFile
 
 #include <Adaptor3d_Curve.hxx>
+#include <BSplCLib_CurveCache.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <Standard_NullObject.hxx>
@@ -63,34 +72,10 @@ public:
     D0(U, aP);
     return aP;
   }
-  void D0(const Standard_Real U, gp_Pnt& P) const override
-  {
-    if (myType == GeomAbs_BSplineCurve)
-      myBSpline->Geom_BSplineCurve::D0(U, P);
-    else
-      evaluated().D0(U, P);
-  }
-  void D1(const Standard_Real U, gp_Pnt& P, gp_Vec& V) const override
-  {
-    if (myType == GeomAbs_BSplineCurve)
-      myBSpline->Geom_BSplineCurve::D1(U, P, V);
-    else
-      evaluated().D1(U, P, V);
-  }
-  void D2(const Standard_Real U, gp_Pnt& P, gp_Vec& V1, gp_Vec& V2) const override
-  {
-    if (myType == GeomAbs_BSplineCurve)
-      myBSpline->Geom_BSplineCurve::D2(U, P, V1, V2);
-    else
-      evaluated().D2(U, P, V1, V2);
-  }
-  void D3(const Standard_Real U, gp_Pnt& P, gp_Vec& V1, gp_Vec& V2, gp_Vec& V3) const override
-  {
-    if (myType == GeomAbs_BSplineCurve)
-      myBSpline->Geom_BSplineCurve::D3(U, P, V1, V2, V3);
-    else
-      evaluated().D3(U, P, V1, V2, V3);
-  }
+  Standard_EXPORT void D0(const Standard_Real U, gp_Pnt& P) const override;
+  Standard_EXPORT void D1(const Standard_Real U, gp_Pnt& P, gp_Vec& V) const override;
+  Standard_EXPORT void D2(const Standard_Real U, gp_Pnt& P, gp_Vec& V1, gp_Vec& V2) const override;
+  Standard_EXPORT void D3(const Standard_Real U, gp_Pnt& P, gp_Vec& V1, gp_Vec& V2, gp_Vec& V3) const override;
   gp_Vec DN(const Standard_Real U, const Standard_Integer N) const override { return evaluated().DN(U, N); }
 
   Standard_EXPORT Standard_Real     Resolution(const Standard_Real R3d) const override;
@@ -108,6 +93,9 @@ public:
   Standard_EXPORT Handle(Geom_BSplineCurve) BSpline() const override;
 
 private:
+  // True when the span cache answers for U (brought into the period),
+  // built if need be: B-spline and Bezier curves whose knots fit.
+  Standard_Boolean cacheReady(Standard_Real& U) const;
   // The curve to evaluate: the basis of a trimmed curve, else the curve.
   const Geom_Curve& evaluated() const
   {
@@ -125,6 +113,8 @@ private:
   GeomAbs_CurveType         myType;
   Standard_Real             myFirst;
   Standard_Real             myLast;
+  // The span cache of the evaluators (see the header comment).
+  mutable BSplCLib_CurveCache<gp_Pnt, gp_Vec> myCache;
 };
 
 #endif

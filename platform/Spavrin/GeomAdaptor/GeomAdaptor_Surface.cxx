@@ -108,6 +108,7 @@ void GeomAdaptor_Surface::Load(const Handle(Geom_Surface)& theS, const Standard_
   myTolU    = TolU;
   myTolV    = TolV;
   myBasis   = theS;
+  myCache.Clear();
   for (Handle(Geom_RectangularTrimmedSurface) aT = Handle(Geom_RectangularTrimmedSurface)::DownCast(myBasis);
        !aT.IsNull(); aT                          = Handle(Geom_RectangularTrimmedSurface)::DownCast(myBasis))
     myBasis = aT->BasisSurface();
@@ -138,6 +139,61 @@ void GeomAdaptor_Surface::Load(const Handle(Geom_Surface)& theS, const Standard_
     myType = GeomAbs_OffsetSurface;
   else
     myType = GeomAbs_OtherSurface;
+}
+
+// ---------------------------------------------------------------------------
+// Evaluation
+
+Standard_Boolean GeomAdaptor_Surface::cacheReady(Standard_Real& U, Standard_Real& V) const
+{
+  if (myType == GeomAbs_BSplineSurface)
+  {
+    if (myCache.Hit(U, V))
+      return Standard_True;
+    const Geom_BSplineSurface& aS   = *myBSpline;
+    const Standard_Boolean     aRat = aS.IsURational() || aS.IsVRational();
+    return myCache.Locate(U, V, aS.UDegree(), aS.VDegree(), aS.Geom_BSplineSurface::IsUPeriodic(),
+                          aS.Geom_BSplineSurface::IsVPeriodic(), aS.UKnotSequence(), aS.VKnotSequence(), aS.Poles(),
+                          aRat ? aS.Weights() : nullptr);
+  }
+  if (myType == GeomAbs_BezierSurface)
+  {
+    if (myCache.Hit(U, V))
+      return Standard_True;
+    const Geom_BezierSurface& aS   = static_cast<const Geom_BezierSurface&>(*myBasis);
+    const Standard_Boolean    aRat = aS.IsURational() || aS.IsVRational();
+    return myCache.LocateBezier(aS.Poles(), aRat ? aS.Weights() : nullptr);
+  }
+  return Standard_False;
+}
+
+void GeomAdaptor_Surface::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const
+{
+  Standard_Real u = U, v = V;
+  if (cacheReady(u, v))
+    myCache.D0(u, v, P);
+  else
+    evaluated().D0(U, V, P);
+}
+
+void GeomAdaptor_Surface::D1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
+                             gp_Vec& D1V) const
+{
+  Standard_Real u = U, v = V;
+  if (cacheReady(u, v))
+    myCache.D1(u, v, P, D1U, D1V);
+  else
+    evaluated().D1(U, V, P, D1U, D1V);
+}
+
+void GeomAdaptor_Surface::D2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V,
+                             gp_Vec& D2U, gp_Vec& D2V, gp_Vec& D2UV) const
+{
+  Standard_Real u = U, v = V;
+  if (cacheReady(u, v))
+    myCache.D2(u, v, P, D1U, D1V, D2U, D2V, D2UV);
+  else
+    evaluated().D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
 }
 
 // ---------------------------------------------------------------------------

@@ -22,12 +22,21 @@
 // more.  Every other direction has one interval.  IsUPeriodic and UPeriod
 // are those of the surface loaded; IsUClosed is the surface's answer on
 // its whole U range, and on a restricted one true only for a whole period
-// of a periodic direction (likewise in V).  Evaluation goes to the basis
-// surface directly, a B-spline without virtual dispatch.
+// of a periodic direction (likewise in V).
+//
+// Evaluation goes to the basis surface, a B-spline or Bezier surface
+// through the polynomial of the patch last evaluated (BSplSLib_PatchCache):
+// D0, D1 and D2 rebuild it when the parameters leave that patch (so that
+// equal parameters always get equal answers); D3 and DN evaluate the
+// surface itself.  The cache is the adaptor's own scratch state: one
+// adaptor must not be evaluated from two threads at once (give each thread
+// its own copy; a copy starts with an empty cache), and a surface changed
+// in place after Load must be loaded again.
 #ifndef GeomAdaptor_Surface_HeaderFile
 #define GeomAdaptor_Surface_HeaderFile
 
 #include <Adaptor3d_Surface.hxx>
+#include <BSplSLib_PatchCache.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Surface.hxx>
 #include <Standard_NullObject.hxx>
@@ -81,28 +90,11 @@ public:
     D0(U, V, aP);
     return aP;
   }
-  void D0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const override
-  {
-    if (myType == GeomAbs_BSplineSurface)
-      myBSpline->Geom_BSplineSurface::D0(U, V, P);
-    else
-      evaluated().D0(U, V, P);
-  }
-  void D1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V) const override
-  {
-    if (myType == GeomAbs_BSplineSurface)
-      myBSpline->Geom_BSplineSurface::D1(U, V, P, D1U, D1V);
-    else
-      evaluated().D1(U, V, P, D1U, D1V);
-  }
-  void D2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V, gp_Vec& D2U,
-          gp_Vec& D2V, gp_Vec& D2UV) const override
-  {
-    if (myType == GeomAbs_BSplineSurface)
-      myBSpline->Geom_BSplineSurface::D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
-    else
-      evaluated().D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
-  }
+  Standard_EXPORT void D0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const override;
+  Standard_EXPORT void D1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
+                          gp_Vec& D1V) const override;
+  Standard_EXPORT void D2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V,
+                          gp_Vec& D2U, gp_Vec& D2V, gp_Vec& D2UV) const override;
   void D3(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V, gp_Vec& D2U,
           gp_Vec& D2V, gp_Vec& D2UV, gp_Vec& D3U, gp_Vec& D3V, gp_Vec& D3UUV, gp_Vec& D3UVV) const override
   {
@@ -147,6 +139,9 @@ private:
       Standard_NullObject::Raise("GeomAdaptor_Surface: no surface");
     return *myBasis;
   }
+  // True when the patch cache answers for (U, V) (brought into the periods),
+  // built if need be: B-spline and Bezier surfaces whose knots fit.
+  Standard_Boolean cacheReady(Standard_Real& U, Standard_Real& V) const;
   // Interior parameters of the range of one direction where the continuity
   // drops below order theOrder, increasing.
   void breaks(const Standard_Boolean theU, const Standard_Integer theOrder,
@@ -165,6 +160,7 @@ private:
   GeomAbs_SurfaceType         myType;
   Standard_Real               myU1, myU2, myV1, myV2;
   Standard_Real               myTolU, myTolV;
+  mutable BSplSLib_PatchCache myCache; // see the header comment
 };
 
 #endif

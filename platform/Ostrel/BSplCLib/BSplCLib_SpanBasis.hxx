@@ -1,0 +1,181 @@
+// The fast kernel of the direct evaluators: the span of a parameter in flat
+// knots, and the basis functions of one span with their derivatives.
+//
+// Local knots and results are laid out as in BSplCLib_LocalBasis: the span
+// of degree p is [theLK[p-1], theLK[p]] of the 2p local knots theLK, and the
+// p+1 functions that live on it are listed in order.  The knot differences
+// of the span are inverted once, all at the same time, so that the
+// Cox-de Boor triangle and the derivatives that follow from it need only
+// products.  A non-empty span never has a zero difference.
+//
+// The degree is a template argument for the common small degrees (the loops
+// then unroll), or -1 for a degree given at run time (0 .. MaxDegree).
+// Everything lives on the stack.
+#ifndef BSplCLib_SpanBasis_HeaderFile
+#define BSplCLib_SpanBasis_HeaderFile
+
+#include <BSplCLib_LocalBasis.hxx>
+
+// Full unrolling of the short loops over degrees and coordinates, which
+// -O2 leaves rolled.
+#if defined(__clang__)
+  #define BSPLCLIB_UNROLL _Pragma("unroll 8")
+#elif defined(__GNUC__)
+  #define BSPLCLIB_UNROLL _Pragma("GCC unroll 8")
+#else
+  #define BSPLCLIB_UNROLL
+#endif
+
+class BSplCLib_SpanBasis
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  static constexpr Standard_Integer MaxDegree = BSplCLib_LocalBasis::MaxDegree;
+
+  // The degree to use: the template one, else the run-time one.
+  template <int P>
+  static constexpr Standard_Integer Degree(const Standard_Integer theDegree) noexcept
+  {
+    return P >= 0 ? P : theDegree;
+  }
+
+  // Room for p + 1 values.
+  template <int P>
+  static constexpr Standard_Integer Room() noexcept
+  {
+    return (P >= 0 ? P : MaxDegree) + 1;
+  }
+
+  // As BSplCLib_LocalBasis::LocateSpan (same answers, NaN included), with a
+  // search whose steps do not depend on the data, so that scattered
+  // parameters cost no mispredicted branches.
+  static Standard_Integer LocateSpan(const Standard_Real* t, const Standard_Integer theLo,
+                                     const Standard_Integer theHi, const Standard_Real theU) noexcept
+  {
+    if (theU < t[theLo])
+    {
+      Standard_Integer j = theLo;
+      while (j < theHi && t[j] == t[j + 1])
+        ++j;
+      return j;
+    }
+    // t[b] <= theU, and the answer lies in [b, b + n).
+    const Standard_Real* b = t + theLo;
+    Standard_Integer     n = theHi - theLo + 1;
+    while (n > 1)
+    {
+      const Standard_Integer h = n >> 1;
+      b                        = b[h] <= theU ? b + h : b;
+      n -= h;
+    }
+    Standard_Integer j = static_cast<Standard_Integer>(b - t);
+    while (j > theLo && t[j] == t[j + 1])
+      --j;
+    return j;
+  }
+
+  // The p + 1 basis values at theU into theN[0 .. p].
+  template <int P>
+  static void Values(const Standard_Real theU, const Standard_Integer theDegree, const Standard_Real* theLK,
+                     Standard_Real* theN) noexcept
+  {
+    constexpr Standard_Integer M = Room<P>();
+    const Standard_Integer     p = Degree<P>(theDegree);
+    Standard_Real              anInv[M][M], aLeft[M], aRight[M];
+    reciprocals<P>(theU, p, theLK, anInv, aLeft, aRight);
+    theN[0] = 1.0;
+    BSPLCLIB_UNROLL
+    for (Standard_Integer j = 1; j <= p; ++j)
+    {
+      Standard_Real aSaved = 0.0;
+      BSPLCLIB_UNROLL
+      for (Standard_Integer r = 0; r < j; ++r)
+      {
+        const Standard_Real aTemp = theN[r] * anInv[j][r];
+        theN[r]                   = aSaved + aRight[r + 1] * aTemp;
+        aSaved                    = aLeft[j - r] * aTemp;
+      }
+      theN[j] = aSaved;
+    }
+  }
+
+  // The basis values and their derivatives up to theOrder (at most the
+  // degree) at theU: derivative k of function r into theD[k * (p + 1) + r].
+  template <int P>
+  static void Derivatives(const Standard_Real theU, const Standard_Integer theDegree,
+                          const Standard_Integer theOrder, const Standard_Real* theLK, Standard_Real* theD) noexcept
+  {
+    constexpr Standard_Integer M = Room<P>();
+    const Standard_Integer     p = Degree<P>(theDegree);
+    Standard_Real              anInv[M][M], aLeft[M], aRight[M];
+    reciprocals<P>(theU, p, theLK, anInv, aLeft, aRight);
+    // aT[j][r]: the functions of degree j on the span.
+    Standard_Real aT[M][M];
+    aT[0][0] = 1.0;
+    BSPLCLIB_UNROLL
+    for (Standard_Integer j = 1; j <= p; ++j)
+    {
+      Standard_Real aSaved = 0.0;
+      BSPLCLIB_UNROLL
+      for (Standard_Integer r = 0; r < j; ++r)
+      {
+        const Standard_Real aTemp = aT[j - 1][r] * anInv[j][r];
+        aT[j][r]                  = aSaved + aRight[r + 1] * aTemp;
+        aSaved                    = aLeft[j - r] * aTemp;
+      }
+      aT[j][j] = aSaved;
+    }
+    const Standard_Integer aW = p + 1;
+    BSPLCLIB_UNROLL
+    for (Standard_Integer r = 0; r <= p; ++r)
+      theD[r] = aT[p][r];
+    // Derivative k of degree p: the functions of degree p - k raised k
+    // times by N'(m, r) = m (N(m-1, r-1) / d(m, r-1) - N(m-1, r) / d(m, r)).
+    BSPLCLIB_UNROLL
+    for (Standard_Integer k = 1; k <= theOrder; ++k)
+    {
+      Standard_Real x[M];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer r = 0; r <= p - k; ++r)
+        x[r] = aT[p - k][r];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer m = p - k + 1; m <= p; ++m)
+      {
+        const Standard_Real* anI = anInv[m];
+        Standard_Real        aPrev = 0.0;
+        BSPLCLIB_UNROLL
+        for (Standard_Integer r = 0; r < m; ++r)
+        {
+          const Standard_Real aTemp = x[r] * anI[r];
+          x[r]                      = m * (aPrev - aTemp);
+          aPrev                     = aTemp;
+        }
+        x[m] = m * aPrev;
+      }
+      BSPLCLIB_UNROLL
+      for (Standard_Integer r = 0; r <= p; ++r)
+        theD[k * aW + r] = x[r];
+    }
+  }
+
+private:
+  // anInv[j][r] = 1 / (theLK[p + r] - theLK[p - j + r]) for j = 1 .. p,
+  // r < j (independent divisions), and the distances of theU to the knots.
+  template <int P>
+  static void reciprocals(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
+                          Standard_Real (*anInv)[Room<P>()], Standard_Real* aLeft, Standard_Real* aRight) noexcept
+  {
+    BSPLCLIB_UNROLL
+    for (Standard_Integer j = 1; j <= p; ++j)
+    {
+      BSPLCLIB_UNROLL
+      for (Standard_Integer r = 0; r < j; ++r)
+        anInv[j][r] = 1.0 / (theLK[p + r] - theLK[p - j + r]);
+      aLeft[j]  = theU - theLK[p - j];
+      aRight[j] = theLK[p - 1 + j] - theU;
+    }
+  }
+};
+
+#endif

@@ -1,0 +1,222 @@
+// The polynomial of one patch (a span in each direction) of a B-spline or
+// Bezier surface, kept by an evaluating object between calls.
+//
+// Hit(U, V) tells whether the cached patch answers for (U, V) as they
+// stand; Locate then brings them into the periods, finds their spans and
+// builds the cache of that patch.  Every evaluation goes through the cache,
+// so that parameters get the same answer whatever was evaluated before.
+// Along
+// a non-periodic direction the first and last spans answer for the
+// parameters beyond them, a Bezier surface's one patch for every
+// parameter, as the direct evaluators do.  The cache reads the surface's
+// arrays when it is built; whoever changes them must Clear it.
+//
+// Only degrees up to MaxDegree() in both directions are cached: a patch of
+// higher degree costs many evaluations to build, and Locate leaves such
+// surfaces to the direct evaluators (always, so that the answers still do
+// not depend on history).
+//
+// The object is scratch state: a copy starts empty, and one object must not
+// be used from two threads at once.
+#ifndef BSplSLib_PatchCache_HeaderFile
+#define BSplSLib_PatchCache_HeaderFile
+
+#include <BSplCLib_SpanBasis.hxx>
+#include <BSplSLib.hxx>
+
+#include <limits>
+#include <vector>
+
+class BSplSLib_PatchCache
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  BSplSLib_PatchCache() {}
+  BSplSLib_PatchCache(const BSplSLib_PatchCache&) {}
+  BSplSLib_PatchCache& operator=(const BSplSLib_PatchCache&)
+  {
+    Clear();
+    return *this;
+  }
+
+  static constexpr Standard_Integer MaxDegree() noexcept { return 3; }
+
+  void Clear() noexcept { myValid = Standard_False; }
+
+  Standard_Boolean Hit(const Standard_Real U, const Standard_Real V) const noexcept
+  {
+    return myValid && U >= myULo && U < myUHi && V >= myVLo && V < myVHi;
+  }
+
+  // See the header comment; the arguments after V are those of the
+  // B-spline surface (weights null when not rational), and U, V are brought
+  // into the periods.  False (a degree above MaxDegree(), or knots that do
+  // not fit the degrees) leaves the evaluation to the direct evaluators.
+  Standard_Boolean Locate(Standard_Real& U, Standard_Real& V, const Standard_Integer theUDegree,
+                          const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
+                          const Standard_Boolean theVPeriodic, const TColStd_Array1OfReal& theUFlatKnots,
+                          const TColStd_Array1OfReal& theVFlatKnots, const TColgp_Array2OfPnt& thePoles,
+                          const TColStd_Array2OfReal* theWeights)
+  {
+    Dir aU, aV;
+    if (!aU.Init(U, theUDegree, theUPeriodic, theUFlatKnots) || !aV.Init(V, theVDegree, theVPeriodic, theVFlatKnots))
+      return Standard_False; // the direct evaluator reports it
+    if (Hit(U, V))
+      return Standard_True;
+    const Standard_Integer anUIndex = aU.j + theUFlatKnots.Lower(), aVIndex = aV.j + theVFlatKnots.Lower();
+    myUDegree = theUDegree;
+    myVDegree = theVDegree;
+    aU.Bounds(theUPeriodic, myUStart, myULength, myULo, myUHi);
+    aV.Bounds(theVPeriodic, myVStart, myVLength, myVLo, myVHi);
+    resize(theWeights != nullptr);
+    TColgp_Array2OfPnt aPoles(myPoles.front(), 1, myUDegree + 1, 1, myVDegree + 1);
+    if (theWeights != nullptr)
+    {
+      TColStd_Array2OfReal aWeights(myWeights.front(), 1, myUDegree + 1, 1, myVDegree + 1);
+      BSplSLib::BuildCache(myUStart, myVStart, myULength, myVLength, theUPeriodic, theVPeriodic, myUDegree,
+                           myVDegree, anUIndex, aVIndex, theUFlatKnots, theVFlatKnots, thePoles, theWeights,
+                           aPoles, &aWeights);
+    }
+    else
+      BSplSLib::BuildCache(myUStart, myVStart, myULength, myVLength, theUPeriodic, theVPeriodic, myUDegree,
+                           myVDegree, anUIndex, aVIndex, theUFlatKnots, theVFlatKnots, thePoles, nullptr, aPoles,
+                           nullptr);
+    myValid = Standard_True;
+    return Standard_True;
+  }
+
+  // The same for a Bezier surface (one patch on [0, 1] x [0, 1]).
+  Standard_Boolean LocateBezier(const TColgp_Array2OfPnt& thePoles, const TColStd_Array2OfReal* theWeights)
+  {
+    const Standard_Integer p = thePoles.ColLength() - 1, q = thePoles.RowLength() - 1;
+    if (p < 0 || q < 0 || p > MaxDegree() || q > MaxDegree())
+      return Standard_False;
+    myUDegree = p;
+    myVDegree = q;
+    myUStart = myVStart = 0.0;
+    myULength = myVLength = 1.0;
+    myULo = myVLo = -std::numeric_limits<Standard_Real>::infinity();
+    myUHi = myVHi = std::numeric_limits<Standard_Real>::infinity();
+    // The flat knots of the Bezier patch: 0 and 1 each repeated degree + 1 times.
+    std::vector<Standard_Real> aKnots(static_cast<size_t>(2 * (p + q + 2)));
+    for (Standard_Integer i = 0; i <= p; ++i)
+    {
+      aKnots[i]         = 0.0;
+      aKnots[p + 1 + i] = 1.0;
+    }
+    for (Standard_Integer i = 0; i <= q; ++i)
+    {
+      aKnots[2 * p + 2 + i]     = 0.0;
+      aKnots[2 * p + 3 + q + i] = 1.0;
+    }
+    const TColStd_Array1OfReal aUFlat(aKnots[0], 1, 2 * p + 2), aVFlat(aKnots[2 * p + 2], 1, 2 * q + 2);
+    resize(theWeights != nullptr);
+    TColgp_Array2OfPnt aPoles(myPoles.front(), 1, p + 1, 1, q + 1);
+    if (theWeights != nullptr)
+    {
+      TColStd_Array2OfReal aWeights(myWeights.front(), 1, p + 1, 1, q + 1);
+      BSplSLib::BuildCache(0.0, 0.0, 1.0, 1.0, Standard_False, Standard_False, p, q, 0, 0, aUFlat, aVFlat, thePoles,
+                           theWeights, aPoles, &aWeights);
+    }
+    else
+      BSplSLib::BuildCache(0.0, 0.0, 1.0, 1.0, Standard_False, Standard_False, p, q, 0, 0, aUFlat, aVFlat, thePoles,
+                           nullptr, aPoles, nullptr);
+    myValid = Standard_True;
+    return Standard_True;
+  }
+
+  // Evaluation of the cached patch (valid after Hit or Locate gave true).
+  void D0(const Standard_Real U, const Standard_Real V, gp_Pnt& theP) const
+  {
+    const TColgp_Array2OfPnt aPoles(myPoles.front(), 1, myUDegree + 1, 1, myVDegree + 1);
+    if (myRational)
+    {
+      const TColStd_Array2OfReal aWeights(myWeights.front(), 1, myUDegree + 1, 1, myVDegree + 1);
+      BSplSLib::CacheD0(U, V, myUDegree, myVDegree, myUStart, myVStart, myULength, myVLength, aPoles, &aWeights,
+                        theP);
+    }
+    else
+      BSplSLib::CacheD0(U, V, myUDegree, myVDegree, myUStart, myVStart, myULength, myVLength, aPoles, nullptr, theP);
+  }
+  void D1(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V) const
+  {
+    const TColgp_Array2OfPnt aPoles(myPoles.front(), 1, myUDegree + 1, 1, myVDegree + 1);
+    if (myRational)
+    {
+      const TColStd_Array2OfReal aWeights(myWeights.front(), 1, myUDegree + 1, 1, myVDegree + 1);
+      BSplSLib::CacheD1(U, V, myUDegree, myVDegree, myUStart, myVStart, myULength, myVLength, aPoles, &aWeights,
+                        theP, theD1U, theD1V);
+    }
+    else
+      BSplSLib::CacheD1(U, V, myUDegree, myVDegree, myUStart, myVStart, myULength, myVLength, aPoles, nullptr,
+                        theP, theD1U, theD1V);
+  }
+  void D2(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
+          gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
+  {
+    const TColgp_Array2OfPnt aPoles(myPoles.front(), 1, myUDegree + 1, 1, myVDegree + 1);
+    if (myRational)
+    {
+      const TColStd_Array2OfReal aWeights(myWeights.front(), 1, myUDegree + 1, 1, myVDegree + 1);
+      BSplSLib::CacheD2(U, V, myUDegree, myVDegree, myUStart, myVStart, myULength, myVLength, aPoles, &aWeights,
+                        theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
+    }
+    else
+      BSplSLib::CacheD2(U, V, myUDegree, myVDegree, myUStart, myVStart, myULength, myVLength, aPoles, nullptr,
+                        theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
+  }
+
+private:
+  // One direction of a Locate: the parameter brought into the period and
+  // the zero-based flat index of its span.
+  struct Dir
+  {
+    const Standard_Real* t   = nullptr;
+    Standard_Integer     j   = 0;
+    Standard_Integer     aLo = 0, aHi = 0;
+
+    Standard_Boolean Init(Standard_Real& U, const Standard_Integer p, const Standard_Boolean thePeriodic,
+                          const TColStd_Array1OfReal& theFlat)
+    {
+      const Standard_Integer aLen = theFlat.Length();
+      if (p < 0 || p > MaxDegree() || aLen < 2 * p + 2)
+        return Standard_False;
+      t   = theFlat.begin();
+      aLo = p;
+      aHi = aLen - p - 2;
+      if (thePeriodic)
+        BSplCLib_LocalBasis::ToPeriod(U, t[aLo], t[aHi + 1]);
+      j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, U);
+      return Standard_True;
+    }
+    void Bounds(const Standard_Boolean thePeriodic, Standard_Real& theStart, Standard_Real& theLength,
+                Standard_Real& theLo, Standard_Real& theHi) const
+    {
+      const Standard_Real anInf = std::numeric_limits<Standard_Real>::infinity();
+      theStart                  = t[j];
+      theLength                 = t[j + 1] - t[j];
+      theLo                     = !thePeriodic && t[aLo] == t[j] ? -anInf : t[j];
+      theHi                     = !thePeriodic && t[j + 1] == t[aHi + 1] ? anInf : t[j + 1];
+    }
+  };
+
+  void resize(const Standard_Boolean theRational)
+  {
+    myRational              = theRational;
+    const size_t aNb        = static_cast<size_t>(myUDegree + 1) * static_cast<size_t>(myVDegree + 1);
+    myPoles.resize(aNb);
+    if (theRational)
+      myWeights.resize(aNb);
+  }
+
+  Standard_Boolean           myValid    = Standard_False;
+  Standard_Boolean           myRational = Standard_False;
+  Standard_Integer           myUDegree = 0, myVDegree = 0;
+  Standard_Real              myUStart = 0.0, myULength = 1.0, myVStart = 0.0, myVLength = 1.0;
+  Standard_Real              myULo = 0.0, myUHi = 0.0, myVLo = 0.0, myVHi = 0.0;
+  std::vector<gp_Pnt>        myPoles;
+  std::vector<Standard_Real> myWeights;
+};
+
+#endif

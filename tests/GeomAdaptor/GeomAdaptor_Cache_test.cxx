@@ -1,0 +1,299 @@
+// The span and patch caches of the 3D adaptors: the same values as the
+// geometry's own evaluation (to rounding) over walks through many spans,
+// on knots, outside the range and outside the period; the same answer for
+// the same parameters whatever came before; copies and reloads that never
+// answer from another object's cache.
+#include <GeomAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_BezierSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+TColStd_Array1OfReal reals(const std::vector<double>& v)
+{
+  TColStd_Array1OfReal a(1, static_cast<int>(v.size()));
+  for (size_t i = 0; i < v.size(); ++i)
+    a(static_cast<int>(i) + 1) = v[i];
+  return a;
+}
+
+TColStd_Array1OfInteger ints(const std::vector<int>& v)
+{
+  TColStd_Array1OfInteger a(1, static_cast<int>(v.size()));
+  for (size_t i = 0; i < v.size(); ++i)
+    a(static_cast<int>(i) + 1) = v[i];
+  return a;
+}
+
+// A net of NU x NV poles; theShift moves the heights (another surface on
+// the same knots).
+void net(const int NU, const int NV, const double theShift, TColgp_Array2OfPnt& theP, TColStd_Array2OfReal& theW)
+{
+  for (int i = 1; i <= NU; ++i)
+    for (int j = 1; j <= NV; ++j)
+    {
+      theP(i, j) = gp_Pnt(i + 0.2 * std::sin(j), j, std::sin(0.8 * i) * std::cos(0.5 * j) + theShift * i);
+      theW(i, j) = 1.0 + 0.4 * std::fabs(std::cos(1.1 * i + 0.6 * j));
+    }
+}
+
+// Bicubic clamped, 7 x 6 poles (4 x 3 patches), knots 0, 1, 2, 3, 4 and
+// 0, 0.5, 2, 3.
+Handle(Geom_BSplineSurface) clamped(const bool theRational, const double theShift = 0.0)
+{
+  TColgp_Array2OfPnt   aP(1, 7, 1, 6);
+  TColStd_Array2OfReal aW(1, 7, 1, 6);
+  net(7, 6, theShift, aP, aW);
+  const TColStd_Array1OfReal    aUK = reals({0, 1, 2, 3, 4}), aVK = reals({0, 0.5, 2, 3});
+  const TColStd_Array1OfInteger aUM = ints({4, 1, 1, 1, 4}), aVM = ints({4, 1, 1, 4});
+  if (theRational)
+    return new Geom_BSplineSurface(aP, aW, aUK, aVK, aUM, aVM, 3, 3);
+  return new Geom_BSplineSurface(aP, aUK, aVK, aUM, aVM, 3, 3);
+}
+
+// Periodic in U (degree 3, period 4, a double knot), quadratic clamped in V.
+Handle(Geom_BSplineSurface) periodic(const bool theRational)
+{
+  TColgp_Array2OfPnt   aP(1, 5, 1, 4);
+  TColStd_Array2OfReal aW(1, 5, 1, 4);
+  net(5, 4, 0.0, aP, aW);
+  const TColStd_Array1OfReal    aUK = reals({0, 1, 2, 2.5, 4}), aVK = reals({0, 1, 2});
+  const TColStd_Array1OfInteger aUM = ints({1, 1, 2, 1, 1}), aVM = ints({3, 1, 3});
+  if (theRational)
+    return new Geom_BSplineSurface(aP, aW, aUK, aVK, aUM, aVM, 3, 2, Standard_True, Standard_False);
+  return new Geom_BSplineSurface(aP, aUK, aVK, aUM, aVM, 3, 2, Standard_True, Standard_False);
+}
+
+Handle(Geom_BezierSurface) bezier(const bool theRational)
+{
+  TColgp_Array2OfPnt   aP(1, 4, 1, 3);
+  TColStd_Array2OfReal aW(1, 4, 1, 3);
+  net(4, 3, 0.0, aP, aW);
+  if (theRational)
+    return new Geom_BezierSurface(aP, aW);
+  return new Geom_BezierSurface(aP);
+}
+
+// A walk that crosses patches back and forth, stops on knots, and leaves
+// the box (parameters beyond the ends, or a period away).
+std::vector<std::pair<double, double>> walk(const double u0, const double u1, const double v0, const double v1)
+{
+  std::vector<std::pair<double, double>> aRes;
+  for (int i = 0; i <= 60; ++i)
+  {
+    const double f = 0.5 + 0.55 * std::sin(0.37 * i), g = 0.5 + 0.55 * std::cos(0.23 * i);
+    aRes.emplace_back(u0 + f * (u1 - u0), v0 + g * (v1 - v0));
+  }
+  for (double k : {1.0, 2.0, 2.5, 3.0})
+    aRes.emplace_back(k, 0.5 * (v0 + v1));
+  aRes.emplace_back(u0, v0);
+  aRes.emplace_back(u1, v1);
+  aRes.emplace_back(u1 + 4.0, v0 + 0.3 * (v1 - v0));
+  aRes.emplace_back(u0 - 8.0 + 0.7, v0 + 0.3 * (v1 - v0));
+  return aRes;
+}
+
+// Bitwise equality of two triples.
+bool same(const gp_XYZ& a, const gp_XYZ& b)
+{
+  return a.X() == b.X() && a.Y() == b.Y() && a.Z() == b.Z();
+}
+
+double rel(const gp_XYZ& a, const gp_XYZ& b, const double theScale)
+{
+  return (a - b).Modulus() / (1.0 + theScale);
+}
+} // namespace
+
+TEST(GeomAdaptor_SurfaceCache, AgreesWithTheSurfaceOverWalks)
+{
+  struct Case
+  {
+    const char*          name;
+    Handle(Geom_Surface) surface;
+  };
+  const std::vector<Case> aCases = {
+    {"clamped", clamped(false)},          {"clamped rational", clamped(true)},
+    {"periodic", periodic(false)},        {"periodic rational", periodic(true)},
+    {"Bezier", bezier(false)},            {"Bezier rational", bezier(true)},
+    {"trimmed", new Geom_RectangularTrimmedSurface(clamped(true), 0.5, 3.5, 0.2, 2.8)},
+  };
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    const GeomAdaptor_Surface aS(c.surface);
+    const Adaptor3d_Surface&  aBase = aS;
+    Standard_Real             u0, u1, v0, v1;
+    c.surface->Bounds(u0, u1, v0, v1);
+    double aMax = 0.0;
+    for (const auto& uv : walk(u0, u1, v0, v1))
+    {
+      const double u = uv.first, v = uv.second;
+      gp_Pnt       P, Q, P0, P1;
+      gp_Vec       Pu, Pv, Puu, Pvv, Puv, Qu, Qv, Quu, Qvv, Quv, Ru, Rv;
+      c.surface->D2(u, v, P, Pu, Pv, Puu, Pvv, Puv);
+      aBase.D2(u, v, Q, Qu, Qv, Quu, Qvv, Quv);
+      aBase.D1(u, v, P1, Ru, Rv);
+      aBase.D0(u, v, P0);
+      const double s = P.XYZ().Modulus() + Pu.Magnitude() + Pv.Magnitude();
+      for (const double e : {rel(P.XYZ(), Q.XYZ(), s), rel(P.XYZ(), P0.XYZ(), s), rel(P.XYZ(), P1.XYZ(), s),
+                             rel(Pu.XYZ(), Qu.XYZ(), s), rel(Pv.XYZ(), Qv.XYZ(), s), rel(Pu.XYZ(), Ru.XYZ(), s),
+                             rel(Pv.XYZ(), Rv.XYZ(), s)})
+        aMax = std::max(aMax, e);
+      const double s2 = s + Puu.Magnitude() + Pvv.Magnitude() + Puv.Magnitude();
+      for (const double e : {rel(Puu.XYZ(), Quu.XYZ(), s2), rel(Pvv.XYZ(), Qvv.XYZ(), s2),
+                             rel(Puv.XYZ(), Quv.XYZ(), s2)})
+        aMax = std::max(aMax, e);
+      EXPECT_TRUE(same(aS.Value(u, v).XYZ(), P0.XYZ())) << "Value and D0 at (" << u << ", " << v << ")";
+    }
+    EXPECT_LT(aMax, 1e-12);
+  }
+}
+
+// The cache must not make an answer depend on what was evaluated before:
+// the same parameters give the same bits after a tour of other patches.
+TEST(GeomAdaptor_SurfaceCache, AnswersDoNotDependOnHistory)
+{
+  const GeomAdaptor_Surface aS(clamped(true));
+  gp_Pnt                    P1, P2;
+  gp_Vec                    U1, V1, U2, V2;
+  aS.D1(1.3, 0.7, P1, U1, V1);
+  for (const auto& uv : walk(0.0, 4.0, 0.0, 3.0))
+  {
+    gp_Pnt aP;
+    aS.D0(uv.first, uv.second, aP);
+  }
+  aS.D1(1.3, 0.7, P2, U2, V2);
+  EXPECT_TRUE(same(P1.XYZ(), P2.XYZ()));
+  EXPECT_TRUE(same(U1.XYZ(), U2.XYZ()));
+  EXPECT_TRUE(same(V1.XYZ(), V2.XYZ()));
+}
+
+// A copy, a copy assignment and a Load never answer from the cache of the
+// surface evaluated before: two surfaces on the same knots differ at every
+// point tested.
+TEST(GeomAdaptor_SurfaceCache, CopiesAndReloadsUseTheirOwnSurface)
+{
+  const Handle(Geom_BSplineSurface) aA = clamped(false), aB = clamped(false, 1.0);
+  const double                      u = 1.4, v = 1.1;
+  const gp_Pnt                      pA = aA->Value(u, v), pB = aB->Value(u, v);
+  ASSERT_GT(pA.Distance(pB), 0.1);
+
+  GeomAdaptor_Surface aS(aA);
+  EXPECT_LT(aS.Value(u, v).Distance(pA), 1e-12);
+  aS.Load(aB);
+  EXPECT_LT(aS.Value(u, v).Distance(pB), 1e-12);
+
+  GeomAdaptor_Surface aCopy(aS); // the cache of aB's patch stays with aS
+  aCopy.Load(aA);
+  EXPECT_LT(aCopy.Value(u, v).Distance(pA), 1e-12);
+  EXPECT_LT(aS.Value(u, v).Distance(pB), 1e-12);
+  aCopy = aS; // aCopy held aA's patch
+  EXPECT_LT(aCopy.Value(u, v).Distance(pB), 1e-12);
+  aS.Load(aA, 0.0, 4.0, 0.0, 3.0);
+  EXPECT_LT(aS.Value(u, v).Distance(pA), 1e-12);
+  EXPECT_LT(aCopy.Value(u, v).Distance(pB), 1e-12);
+}
+
+TEST(GeomAdaptor_CurveCache, AgreesWithTheCurveOverWalks)
+{
+  TColgp_Array1OfPnt   aP(1, 9);
+  TColStd_Array1OfReal aW(1, 9);
+  for (int i = 1; i <= 9; ++i)
+  {
+    aP(i) = gp_Pnt(i, std::sin(1.3 * i), std::cos(0.7 * i) * i);
+    aW(i) = 1.0 + 0.5 * std::fabs(std::sin(2.1 * i));
+  }
+  // Clamped cubic with a double knot; periodic cubic and quartic (9 poles);
+  // Bezier.
+  const TColStd_Array1OfReal    aK = reals({0, 1, 2, 2.5, 3, 4}), aPK = reals({0, 0.5, 1, 2, 3, 3.5, 4, 5});
+  const TColStd_Array1OfInteger aM = ints({4, 1, 2, 1, 1, 4}), aPM = ints({2, 1, 1, 1, 1, 1, 2, 2});
+  TColgp_Array1OfPnt            aBP(1, 5);
+  TColStd_Array1OfReal          aBW(1, 5);
+  for (int i = 1; i <= 5; ++i)
+  {
+    aBP(i) = aP(i);
+    aBW(i) = aW(i);
+  }
+  struct Case
+  {
+    const char*        name;
+    Handle(Geom_Curve) curve;
+  };
+  const std::vector<Case> aCases = {
+    {"clamped", new Geom_BSplineCurve(aP, aK, aM, 3)},
+    {"clamped rational", new Geom_BSplineCurve(aP, aW, aK, aM, 3)},
+    {"periodic", new Geom_BSplineCurve(aP, aPK, aPM, 3, Standard_True)},
+    {"periodic rational", new Geom_BSplineCurve(aP, aW, aPK, aPM, 3, Standard_True)},
+    {"periodic quartic (not cached)", new Geom_BSplineCurve(aP, aW, aPK, aPM, 4, Standard_True)},
+    {"Bezier", new Geom_BezierCurve(aBP)},
+    {"Bezier rational", new Geom_BezierCurve(aBP, aBW)},
+    {"trimmed", new Geom_TrimmedCurve(new Geom_BSplineCurve(aP, aW, aK, aM, 3), 0.5, 3.5)},
+  };
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    const GeomAdaptor_Curve aC(c.curve);
+    const Adaptor3d_Curve&  aBase = aC;
+    const double            a = c.curve->FirstParameter(), b = c.curve->LastParameter();
+    std::vector<double>     aUs;
+    for (int i = 0; i <= 80; ++i)
+      aUs.push_back(a + (0.5 + 0.55 * std::sin(0.29 * i)) * (b - a));
+    for (double k : {0.5, 1.0, 2.0, 2.5, 3.0})
+      aUs.push_back(k);
+    aUs.insert(aUs.end(), {a, b, b + 5.0, a - 10.0 + 0.3});
+    double aMax = 0.0;
+    for (const double u : aUs)
+    {
+      gp_Pnt P, Q, Q0, Q1, Q2;
+      gp_Vec P1, P2, P3, V1, V2, V3, W1, X1, X2;
+      c.curve->D3(u, P, P1, P2, P3);
+      aBase.D3(u, Q, V1, V2, V3);
+      aBase.D2(u, Q2, X1, X2);
+      aBase.D1(u, Q1, W1);
+      aBase.D0(u, Q0);
+      const double s = P.XYZ().Modulus() + P1.Magnitude() + P2.Magnitude() + P3.Magnitude();
+      for (const double e :
+           {rel(P.XYZ(), Q.XYZ(), s), rel(P.XYZ(), Q0.XYZ(), s), rel(P.XYZ(), Q1.XYZ(), s),
+            rel(P.XYZ(), Q2.XYZ(), s), rel(P1.XYZ(), V1.XYZ(), s), rel(P1.XYZ(), W1.XYZ(), s),
+            rel(P1.XYZ(), X1.XYZ(), s), rel(P2.XYZ(), V2.XYZ(), s), rel(P2.XYZ(), X2.XYZ(), s),
+            rel(P3.XYZ(), V3.XYZ(), s)})
+        aMax = std::max(aMax, e);
+      EXPECT_TRUE(same(aC.Value(u).XYZ(), Q0.XYZ())) << "Value and D0 at " << u;
+    }
+    EXPECT_LT(aMax, 1e-12);
+  }
+}
+
+TEST(GeomAdaptor_CurveCache, CopiesAndReloadsUseTheirOwnCurve)
+{
+  TColgp_Array1OfPnt aP(1, 6), aQ(1, 6);
+  for (int i = 1; i <= 6; ++i)
+  {
+    aP(i) = gp_Pnt(i, std::sin(1.3 * i), 0.0);
+    aQ(i) = gp_Pnt(i, std::sin(1.3 * i), 1.0 + i);
+  }
+  const TColStd_Array1OfReal    aK = reals({0, 1, 2, 3});
+  const TColStd_Array1OfInteger aM = ints({4, 1, 1, 4});
+  const Handle(Geom_Curve)      aA = new Geom_BSplineCurve(aP, aK, aM, 3), aB = new Geom_BSplineCurve(aQ, aK, aM, 3);
+  const double                  u  = 1.7;
+  GeomAdaptor_Curve             aC(aA);
+  EXPECT_LT(aC.Value(u).Distance(aA->Value(u)), 1e-12);
+  GeomAdaptor_Curve aCopy(aC);
+  aC.Load(aB);
+  EXPECT_LT(aC.Value(u).Distance(aB->Value(u)), 1e-12);
+  EXPECT_LT(aCopy.Value(u).Distance(aA->Value(u)), 1e-12);
+  aCopy = aC;
+  EXPECT_LT(aCopy.Value(u).Distance(aB->Value(u)), 1e-12);
+}
