@@ -181,6 +181,46 @@ TEST(math_FunctionSetRoot, FailsWithoutRootInTheBox)
   EXPECT_LE(aNoRoot.myNbEval, 100 * 8 * 31 + 2);
 }
 
+TEST(math_FunctionSetRoot, StepsAgainstABound)
+{
+  // Gradient of half the squared distance from Q = (-1, 3, 2.5) to the
+  // patch S(u, v) = (u, v, sin(2u) cos(v) / 2) over [0, 1]^2: the foot of Q
+  // lies beyond the patch, the search is held on its edges and must give up
+  // there soon instead of crawling through every iteration.
+  TestSystem aBeyond(2, 2, [](const double* x, double* f, double* j) {
+    const double u = x[0], v = x[1];
+    const double h = 0.5 * std::sin(2 * u) * std::cos(v), hu = std::cos(2 * u) * std::cos(v);
+    const double hv = -0.5 * std::sin(2 * u) * std::sin(v), huu = -2 * std::sin(2 * u) * std::cos(v);
+    const double huv = -std::cos(2 * u) * std::sin(v), hvv = -h;
+    const double d[3] = {u + 1, v - 3, h - 2.5};
+    f[0] = d[0] + d[2] * hu;
+    f[1] = d[1] + d[2] * hv;
+    j[0] = 1 + hu * hu + d[2] * huu;
+    j[1] = j[2] = hu * hv + d[2] * huv;
+    j[3] = 1 + hv * hv + d[2] * hvv;
+  });
+  math_FunctionSetRoot aSolver(aBeyond, math_Vector(1, 2, 1e-10), 100);
+  aSolver.Perform(aBeyond, vec({0.5, 0.5}), vec({0, 0}), vec({1, 1}));
+  EXPECT_FALSE(aSolver.IsDone());
+  EXPECT_TRUE(aBeyond.myStates.empty());
+  EXPECT_LT(aSolver.NbIterations(), 50);
+  EXPECT_LT(aBeyond.myNbEval, 500);
+
+  // atan overshoots: the first Newton step from 0.9 leaves the box, the
+  // root (0.5, 0.4) inside is still reached.
+  TestSystem anInside(2, 2, [](const double* x, double* f, double* j) {
+    f[0] = std::atan(10 * (x[0] - 0.5));
+    f[1] = x[1] - 0.5 + 0.2 * x[0];
+    j[0] = 10 / (1 + 100 * (x[0] - 0.5) * (x[0] - 0.5)), j[1] = 0, j[2] = 0.2, j[3] = 1;
+  });
+  math_FunctionSetRoot aSolver2(anInside, math_Vector(1, 2, 1e-10), 100);
+  aSolver2.Perform(anInside, vec({0.9, 0.5}), vec({0, 0}), vec({1, 1}));
+  ASSERT_TRUE(aSolver2.IsDone());
+  EXPECT_NEAR(0.5, aSolver2.Root()(1), 1e-10);
+  EXPECT_NEAR(0.4, aSolver2.Root()(2), 1e-10);
+  ASSERT_EQ(1u, anInside.myStates.size());
+}
+
 TEST(math_FunctionSetRoot, FewerEquationsThanUnknownsAndReuse)
 {
   // One equation in two unknowns: any point of the unit circle will do.

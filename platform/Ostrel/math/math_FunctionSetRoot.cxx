@@ -28,7 +28,9 @@ struct math_FunctionSetRoot::Work
         Lower(theNbVar),
         Upper(theNbVar),
         Solve(workSize(theNbVar, theNbEqu)),
-        Pivots(theNbVar)
+        Reduced(static_cast<Standard_Size>(theNbVar) * static_cast<Standard_Size>(theNbEqu)),
+        Pivots(theNbVar),
+        Free(theNbVar)
   {
   }
 
@@ -42,12 +44,21 @@ struct math_FunctionSetRoot::Work
   math_Vector                   X, XTrial, Root;
   math_Vector                   F, FTrial, Residual;
   math_Matrix                   J, JTrial, Jacobian;
-  std::vector<Standard_Real>    Step, Lower, Upper, Solve;
-  std::vector<Standard_Integer> Pivots;
+  std::vector<Standard_Real>    Step, Lower, Upper, Solve, Reduced;
+  std::vector<Standard_Integer> Pivots, Free;
 };
 
 namespace
 {
+Standard_Boolean finite(const math_Matrix& theJ)
+{
+  const Standard_Real* aJ = theJ.Data();
+  for (Standard_Integer i = 0; i < theJ.RowNumber() * theJ.ColNumber(); ++i)
+    if (!std::isfinite(aJ[i]))
+      return Standard_False;
+  return Standard_True;
+}
+
 Standard_Boolean evaluate(math_FunctionSetWithDerivatives& theF, const math_Vector& theX, math_Vector& theValues,
                           math_Matrix& theJ, Standard_Real& thePhi)
 {
@@ -56,16 +67,71 @@ Standard_Boolean evaluate(math_FunctionSetWithDerivatives& theF, const math_Vect
   Standard_Real aPhi = 0.0;
   for (Standard_Integer i = 0; i < theValues.Length(); ++i)
     aPhi += theValues.Data()[i] * theValues.Data()[i];
-  const Standard_Real* aJ = theJ.Data();
-  for (Standard_Integer i = 0; i < theJ.RowNumber() * theJ.ColNumber(); ++i)
-    if (!std::isfinite(aJ[i]))
-      return Standard_False;
+  if (!finite(theJ))
+    return Standard_False;
+  if (!std::isfinite(aPhi))
+    return Standard_False;
+  thePhi = aPhi;
+  return Standard_True;
+}
+// The squares of the values only, for a trial point of the line search.
+Standard_Boolean evaluateValues(math_FunctionSetWithDerivatives& theF, const math_Vector& theX,
+                                math_Vector& theValues, Standard_Real& thePhi)
+{
+  if (!theF.Value(theX, theValues))
+    return Standard_False;
+  Standard_Real aPhi = 0.0;
+  for (Standard_Integer i = 0; i < theValues.Length(); ++i)
+    aPhi += theValues.Data()[i] * theValues.Data()[i];
   if (!std::isfinite(aPhi))
     return Standard_False;
   thePhi = aPhi;
   return Standard_True;
 }
 } // namespace
+
+// A variable held on a bound by a step that would leave the box takes no
+// part in the step: the others get the least-squares step of the system
+// without it, so the search slides along the bound instead of crawling.
+// False when no variable is held (the step stays as it was) or when the
+// reduced system has no step.
+Standard_Boolean math_FunctionSetRoot::projectStep(const Standard_Real theRelMu)
+{
+  Work&                  w = *myWork;
+  const Standard_Integer n = w.NbVar, m = w.NbEqu;
+  const Standard_Real*   aX = w.X.Data();
+  Standard_Real*         aD = w.Step.data();
+  Standard_Integer       aNbFree = 0;
+  for (Standard_Integer i = 0; i < n; ++i)
+  {
+    const Standard_Boolean aHeld = (aX[i] <= w.Lower[i] && aD[i] < 0.0) || (aX[i] >= w.Upper[i] && aD[i] > 0.0);
+    if (!aHeld)
+      w.Free[aNbFree++] = i;
+  }
+  if (aNbFree == n)
+    return Standard_False;
+  for (Standard_Integer i = 0; i < n; ++i)
+    aD[i] = 0.0;
+  if (aNbFree == 0)
+    return Standard_True;
+  const Standard_Real* aJ = w.J.Data();
+  for (Standard_Integer r = 0; r < m; ++r)
+    for (Standard_Integer c = 0; c < aNbFree; ++c)
+      w.Reduced[static_cast<Standard_Size>(r * aNbFree + c)] = aJ[r * n + w.Free[c]];
+  Standard_Real aReducedStep[16];
+  std::vector<Standard_Real> aLarge;
+  Standard_Real*             aDr = aReducedStep;
+  if (aNbFree > 16)
+  {
+    aLarge.resize(static_cast<Standard_Size>(aNbFree));
+    aDr = aLarge.data();
+  }
+  if (!math_NonLinearSolve::DampedStep(m, aNbFree, w.Reduced.data(), w.F.Data(), theRelMu, aDr, w.Solve.data()))
+    return Standard_False;
+  for (Standard_Integer c = 0; c < aNbFree; ++c)
+    aD[w.Free[c]] = aDr[c];
+  return Standard_True;
+}
 
 math_FunctionSetRoot::math_FunctionSetRoot(math_FunctionSetWithDerivatives& theF, const math_Vector& theTolerance,
                                            const Standard_Integer theNbIterations)
@@ -168,9 +234,20 @@ void math_FunctionSetRoot::Perform(math_FunctionSetWithDerivatives& theF, const 
                                                 w.Solve.data()))
         continue;
 
+      // A step pushing against a bound is replaced by the step of the free
+      // variables; none of them left to move: this damping has no step.
+      if (projectStep(aMuIndex == 0 ? 1.0e-12 : THE_MU[aMuIndex]))
+      {
+        Standard_Boolean aNull = Standard_True;
+        for (Standard_Integer i = 0; i < n && aNull; ++i)
+          aNull = aD[i] == 0.0;
+        if (aNull)
+          break;
+      }
+
       // Backtracking along the step, kept inside the box.
       Standard_Real t = 1.0;
-      for (Standard_Integer aHalving = 0; aHalving < 30; ++aHalving, t *= 0.5)
+      for (Standard_Integer aHalving = 0; aHalving < 10; ++aHalving, t *= 0.5)
       {
         Standard_Boolean aMoves = Standard_False;
         for (Standard_Integer i = 0; i < n; ++i)
@@ -180,13 +257,19 @@ void math_FunctionSetRoot::Perform(math_FunctionSetWithDerivatives& theF, const 
         }
         if (!aMoves)
           break;
-        Standard_Real aPhiTrial = 0.0;
-        if (!evaluate(theF, w.XTrial, w.FTrial, w.JTrial, aPhiTrial))
+        // The full step is usually taken: it is evaluated with its Jacobian;
+        // shorter ones get their values first, their Jacobian once taken.
+        Standard_Real          aPhiTrial = 0.0;
+        const Standard_Boolean aWithJ    = aHalving == 0;
+        if (aWithJ ? !evaluate(theF, w.XTrial, w.FTrial, w.JTrial, aPhiTrial)
+                   : !evaluateValues(theF, w.XTrial, w.FTrial, aPhiTrial))
           continue;
         if (theStopOnDivergent && aHalving == 0 && aMuIndex == 0 && aPhiTrial > aPhi)
           return;
         if (aPhiTrial < aPhi)
         {
+          if (!aWithJ && (!theF.Derivatives(w.XTrial, w.JTrial) || !finite(w.JTrial)))
+            continue;
           anAccepted = Standard_True;
           w.X        = w.XTrial;
           w.F        = w.FTrial;

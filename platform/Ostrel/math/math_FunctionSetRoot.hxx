@@ -4,7 +4,11 @@
 // Newton steps (least-squares steps when the system is not square or the
 // Jacobian is singular, the step of least norm when there are fewer
 // equations than unknowns), each step kept inside the box and shortened
-// until the sum of the squared values decreases.  The solve converges when
+// until the sum of the squared values decreases; a step shortened ten times
+// in vain gives way to a more damped one.  A variable that sits on a bound
+// and that the step would push out stays there, the others taking the step
+// of the system without it: the search slides along the bound and, when the
+// root lies beyond it, gives up in a few iterations.  The solve converges when
 // the step computed at the current point is within the tolerance of each
 // variable and leads inside the box (within that tolerance); the root is
 // then the end of that step, kept inside the box.  IsDone promises a root
@@ -78,6 +82,7 @@ private:
   struct Work;
 
   void check() const;
+  Standard_Boolean projectStep(const Standard_Real theRelMu);
 
   std::unique_ptr<Work>      myWork;
   std::vector<Standard_Real> myTolerance;

@@ -1,0 +1,146 @@
+// Point/surface extrema on a bicubic B-spline surface of 10 x 10 poles:
+// every extremum of a point (Extrema_ExtPS) on a fresh object, whose grid
+// is built at the call, and on one object that reuses its grid (or tree)
+// from point to point; one extremum from a good start
+// (Extrema_GenLocateExtPS); and the closed form on a cylinder.  Items are
+// projected points.
+#include <Extrema_ExtPS.hxx>
+#include <Extrema_GenLocateExtPS.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+struct Fixture
+{
+  static constexpr int N = 10, p = 3, NK = N - p + 1;
+  GeomAdaptor_Surface surface;
+  std::vector<gp_Pnt> points;
+  std::vector<double> startsU, startsV; // near the parameters of the nearest point
+
+  Fixture()
+  {
+    TColgp_Array2OfPnt      aPoles(1, N, 1, N);
+    TColStd_Array1OfReal    aKnots(1, NK);
+    TColStd_Array1OfInteger aMults(1, NK);
+    for (int i = 1; i <= N; ++i)
+      for (int j = 1; j <= N; ++j)
+        aPoles(i, j) = gp_Pnt(i, j, 0.8 * std::sin(0.7 * i) * std::cos(0.5 * j));
+    for (int i = 1; i <= NK; ++i)
+    {
+      aKnots(i) = double(i - 1) / (NK - 1);
+      aMults(i) = (i == 1 || i == NK) ? p + 1 : 1;
+    }
+    surface.Load(new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, p, p));
+    // Points above the surface along its normal, each over a known point.
+    for (int k = 0; k < 256; ++k)
+    {
+      const double u = 0.05 + std::fmod(k * 0.6180339887, 0.9);
+      const double v = 0.05 + std::fmod(k * 0.7548776662, 0.9);
+      gp_Pnt       P;
+      gp_Vec       Du, Dv;
+      surface.D1(u, v, P, Du, Dv);
+      points.push_back(P.Translated(Du.Crossed(Dv).Normalized() * 0.3));
+      startsU.push_back(u + 0.002);
+      startsV.push_back(v - 0.002);
+    }
+  }
+};
+
+const Fixture& fixture()
+{
+  static const Fixture theFixture;
+  return theFixture;
+}
+
+// A new object each time: the grid is built for every point.
+void ExtPS_BSpline10x10_FirstCall(benchmark::State& theState)
+{
+  const Fixture& aF = fixture();
+  std::size_t    k  = 0;
+  for (auto _ : theState)
+  {
+    Extrema_ExtPS anExt(aF.points[k++ & 255], aF.surface, 1.0e-9, 1.0e-9);
+    benchmark::DoNotOptimize(anExt.NbExt());
+  }
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(ExtPS_BSpline10x10_FirstCall);
+
+void reuse(benchmark::State& theState, const Extrema_ExtAlgo theAlgo, const Extrema_ExtFlag theFlag)
+{
+  const Fixture& aF = fixture();
+  Extrema_ExtPS  anExt;
+  anExt.SetAlgo(theAlgo);
+  anExt.SetFlag(theFlag);
+  anExt.Initialize(aF.surface, 0.0, 1.0, 0.0, 1.0, 1.0e-9, 1.0e-9);
+  anExt.Perform(aF.points[0]);
+  std::size_t k = 0;
+  for (auto _ : theState)
+  {
+    anExt.Perform(aF.points[k++ & 255]);
+    benchmark::DoNotOptimize(anExt.NbExt());
+  }
+  theState.SetItemsProcessed(theState.iterations());
+}
+
+void ExtPS_BSpline10x10_ReuseGrid(benchmark::State& theState)
+{
+  reuse(theState, Extrema_SampleGrid, Extrema_SeekBoth);
+}
+BENCHMARK(ExtPS_BSpline10x10_ReuseGrid);
+
+void ExtPS_BSpline10x10_ReuseGridMinimum(benchmark::State& theState)
+{
+  reuse(theState, Extrema_SampleGrid, Extrema_SeekMinimum);
+}
+BENCHMARK(ExtPS_BSpline10x10_ReuseGridMinimum);
+
+void ExtPS_BSpline10x10_ReuseTreeMinimum(benchmark::State& theState)
+{
+  reuse(theState, Extrema_SampleTree, Extrema_SeekMinimum);
+}
+BENCHMARK(ExtPS_BSpline10x10_ReuseTreeMinimum);
+
+void GenLocateExtPS_BSpline10x10_GoodStart(benchmark::State& theState)
+{
+  const Fixture& aF = fixture();
+  std::size_t    k  = 0;
+  for (auto _ : theState)
+  {
+    const std::size_t            i = k++ & 255;
+    const Extrema_GenLocateExtPS aLoc(aF.points[i], aF.surface, aF.startsU[i], aF.startsV[i], 1.0e-9, 1.0e-9);
+    benchmark::DoNotOptimize(aLoc.IsDone());
+  }
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(GenLocateExtPS_BSpline10x10_GoodStart);
+
+// The closed form, through the front, on one object.
+void ExtPS_Cylinder(benchmark::State& theState)
+{
+  const GeomAdaptor_Surface aCyl(
+    new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 2.0), 0.0, 2.0 * M_PI,
+    -10.0, 10.0);
+  const Fixture& aF = fixture();
+  Extrema_ExtPS  anExt;
+  anExt.Initialize(aCyl, 0.0, 2.0 * M_PI, -10.0, 10.0, 1.0e-9, 1.0e-9);
+  std::size_t k = 0;
+  for (auto _ : theState)
+  {
+    anExt.Perform(aF.points[k++ & 255]);
+    benchmark::DoNotOptimize(anExt.NbExt());
+  }
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(ExtPS_Cylinder);
+} // namespace

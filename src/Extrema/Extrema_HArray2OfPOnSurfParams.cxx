@@ -1,0 +1,2 @@
+#include <Extrema_HArray2OfPOnSurfParams.hxx>
+IMPLEMENT_HARRAY2(Extrema_HArray2OfPOnSurfParams)

@@ -1,0 +1,6 @@
+#ifndef Extrema_HArray2OfPOnSurfParams_HeaderFile
+#define Extrema_HArray2OfPOnSurfParams_HeaderFile
+#include <TCollection_HArray2.hxx>
+#include <Extrema_Array2OfPOnSurfParams.hxx>
+DEFINE_HARRAY2(Extrema_HArray2OfPOnSurfParams, Extrema_Array2OfPOnSurfParams)
+#endif

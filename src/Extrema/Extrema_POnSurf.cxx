@@ -1,0 +1,3 @@
+#include <Extrema_POnSurf.hxx>
+
+// Every operation of the record is inline.

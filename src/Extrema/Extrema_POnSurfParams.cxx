@@ -1,0 +1,3 @@
+#include <Extrema_POnSurfParams.hxx>
+
+// Every operation of the sample is inline.

@@ -1,0 +1,2 @@
+#include <Extrema_SequenceOfPOnSurf.hxx>
+IMPLEMENT_SEQUENCE(Extrema_SequenceOfPOnSurf, Extrema_SequenceNodeOfSequenceOfPOnSurf)

@@ -1,0 +1,30 @@
+#ifndef GC_MakeArcOfHyperbola_HeaderFile
+#define GC_MakeArcOfHyperbola_HeaderFile
+
+#include <GC_Maker.hxx>
+#include <GC_TrimmedArc.hxx>
+#include <Geom_Hyperbola.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <gp_Hypr.hxx>
+#include <gp_Pnt.hxx>
+
+//! Builds an arc of hyperbola as a Geom_TrimmedCurve on a Geom_Hyperbola. Checks nothing.
+class GC_MakeArcOfHyperbola : public GC_TrimmedArc<GC_Maker, Geom_TrimmedCurve, Geom_Hyperbola>
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  //! The arc between the parameters theAlpha1 and theAlpha2.
+  Standard_EXPORT GC_MakeArcOfHyperbola(const gp_Hypr& theC, const Standard_Real theAlpha1,
+                                        const Standard_Real theAlpha2, const Standard_Boolean theSense);
+
+  //! From the parameter of theP to theAlpha.
+  Standard_EXPORT GC_MakeArcOfHyperbola(const gp_Hypr& theC, const gp_Pnt& theP, const Standard_Real theAlpha,
+                                        const Standard_Boolean theSense);
+
+  //! From the parameter of theP1 to that of theP2.
+  Standard_EXPORT GC_MakeArcOfHyperbola(const gp_Hypr& theC, const gp_Pnt& theP1, const gp_Pnt& theP2,
+                                        const Standard_Boolean theSense);
+};
+
+#endif

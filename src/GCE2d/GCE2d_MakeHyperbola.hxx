@@ -1,0 +1,31 @@
+#ifndef GCE2d_MakeHyperbola_HeaderFile
+#define GCE2d_MakeHyperbola_HeaderFile
+
+#include <GCE2d_Maker.hxx>
+#include <Geom2d_Hyperbola.hxx>
+#include <gce_MakerResult.hxx>
+#include <gp_Ax22d.hxx>
+#include <gp_Ax2d.hxx>
+#include <gp_Hypr2d.hxx>
+#include <gp_Pnt2d.hxx>
+
+//! Builds a Geom2d_Hyperbola; every test is that of the value maker.
+class GCE2d_MakeHyperbola : public gce_MakerResult<GCE2d_Maker, Handle(Geom2d_Hyperbola)>
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  Standard_EXPORT GCE2d_MakeHyperbola(const gp_Hypr2d& theH);
+
+  //! The hyperbola with theMajorAxis as major axis, counter-clockwise when theSense is true.
+  Standard_EXPORT GCE2d_MakeHyperbola(const gp_Ax2d& theMajorAxis, const Standard_Real theMajorRadius,
+                                      const Standard_Real theMinorRadius, const Standard_Boolean theSense);
+
+  Standard_EXPORT GCE2d_MakeHyperbola(const gp_Ax22d& theAxis, const Standard_Real theMajorRadius,
+                                      const Standard_Real theMinorRadius);
+
+  //! Major axis from theCenter towards theS1, minor radius the distance of theS2 from it.
+  Standard_EXPORT GCE2d_MakeHyperbola(const gp_Pnt2d& theS1, const gp_Pnt2d& theS2, const gp_Pnt2d& theCenter);
+};
+
+#endif
