@@ -295,6 +295,12 @@ TEST(Geom_BSplineCurve, EditingKeepsTheShape)
             aTol);
   EXPECT_LE(gap(*aRef, *edited([](Geom_BSplineCurve& c) { c.IncreaseMultiplicity(2, 4, 3); }), aF, aL), aTol);
   {
+    // Multiplicities stop at Degree + 1.
+    Handle(Geom_BSplineCurve) aC = edited([](Geom_BSplineCurve& c) { c.InsertKnot(0.77, 9); });
+    EXPECT_EQ(aC->Multiplicity(3), 4);
+    EXPECT_LE(gap(*aRef, *aC, aF, aL), aTol);
+  }
+  {
     // A knot inserted then removed: back to the same knots, same shape.
     Handle(Geom_BSplineCurve) aC = edited([](Geom_BSplineCurve& c) { c.InsertKnot(1.7); });
     EXPECT_EQ(aC->NbKnots(), 6);

@@ -268,6 +268,37 @@ TEST(Geom2d_BSplineCurve, EditingKeepsTheShape)
     }
 }
 
+TEST(Geom2d_BSplineCurve, IncreaseDegreeOfAnUnclampedCurve)
+{
+  // Uniform knots 0 .. 8, all simple: a cubic on [3, 5] whose ends are not
+  // clamped.  Raised to degree 5 it is the same curve on the same range,
+  // now clamped.
+  const std::vector<double>   aK = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  const std::vector<int>      aM(aK.size(), 1);
+  const std::vector<gp_Pnt2d> aP(THE_POLES.begin(), THE_POLES.begin() + 5);
+  const Geom2dReference::Spline aRef = {3, flatKnots(aK, aM), aP, {}};
+  Geom2d_BSplineCurve           aC(array(aP), array(aK), array(aM), 3);
+  ASSERT_DOUBLE_EQ(aC.FirstParameter(), 3.0);
+  ASSERT_DOUBLE_EQ(aC.LastParameter(), 5.0);
+  aC.IncreaseDegree(5);
+  EXPECT_EQ(aC.Degree(), 5);
+  EXPECT_DOUBLE_EQ(aC.FirstParameter(), 3.0);
+  EXPECT_DOUBLE_EQ(aC.LastParameter(), 5.0);
+  EXPECT_EQ(aC.Multiplicity(1), 6);
+  EXPECT_EQ(aC.Multiplicity(aC.NbKnots()), 6);
+  for (int i = 0; i <= 20; ++i)
+  {
+    const double u = 3.0 + i / 10.0;
+    gp_XY        aD[4];
+    aRef.eval(u, aD);
+    gp_Pnt2d aPt;
+    gp_Vec2d aV1;
+    aC.D1(u, aPt, aV1);
+    EXPECT_NEAR(aPt.Distance(gp_Pnt2d(aD[0])), 0.0, 1e-12) << u;
+    EXPECT_NEAR((aV1.XY() - aD[1]).Modulus(), 0.0, 1e-11) << u;
+  }
+}
+
 TEST(Geom2d_BSplineCurve, InsertKnotCapsMultiplicities)
 {
   // At the ends of a clamped curve and at the full seam of a periodic one
@@ -399,6 +430,9 @@ TEST(Geom2d_BSplineCurve, QueriesAndContinuity)
   Geom2d_BSplineCurve         aBez(array(aP), array(std::vector<double>{0.0, 1.0}), array(std::vector<int>{3, 3}), 2);
   EXPECT_EQ(aBez.Continuity(), GeomAbs_CN);
   EXPECT_EQ(aBez.KnotDistribution(), GeomAbs_PiecewiseBezier);
+  // A polynomial is C^N for every N, beyond the highest degree too.
+  for (const int N : {0, 2, 3, 26, 100})
+    EXPECT_TRUE(aBez.IsCN(N)) << N;
 
   Standard_Integer i1 = -1, i2 = -1;
   f.curve->LocateU(2.5 + 1e-11, 1e-10, i1, i2);

@@ -114,6 +114,13 @@ TEST(Geom2dAdaptor_Curve, IntervalsOfPeriodicAndOffsetCurves)
   EXPECT_EQ(aO.GetType(), GeomAbs_OtherCurve);
   EXPECT_EQ(intervals(aO, GeomAbs_C0), (std::vector<double>{0, 3, 5}));
   EXPECT_EQ(intervals(aO, GeomAbs_C1), (std::vector<double>{0, 2, 3, 5}));
+  // Its continuity is one order below that of the basis over the range.
+  EXPECT_EQ(aO.Continuity(), GeomAbs_C0);
+  EXPECT_EQ(Geom2dAdaptor_Curve(aO.Curve(), 0.2, 0.8).Continuity(), GeomAbs_CN);
+  EXPECT_EQ(Geom2dAdaptor_Curve(aO.Curve(), 0.5, 1.5).Continuity(), GeomAbs_C1);
+  // A periodic curve over an infinite range: its knots are not listed.
+  const Geom2dAdaptor_Curve anInf(aP, -Precision::Infinite(), Precision::Infinite());
+  EXPECT_EQ(anInf.NbIntervals(GeomAbs_C2), 1);
   // Elementary curves have one interval.
   const Geom2dAdaptor_Curve aL(new Geom2d_Line(gp_Pnt2d(), gp_Dir2d(1, 0)), -3.0, 4.0);
   EXPECT_EQ(intervals(aL, GeomAbs_CN), (std::vector<double>{-3.0, 4.0}));

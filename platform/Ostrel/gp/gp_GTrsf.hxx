@@ -92,6 +92,9 @@ public:
   Standard_EXPORT gp_Trsf Trsf() const;
 
 private:
+  template <class, class, Standard_Integer>
+  friend struct gp_GTrsfCore;
+
   gp_Mat        matrix;
   gp_XYZ        loc;
   gp_TrsfForm   shape;

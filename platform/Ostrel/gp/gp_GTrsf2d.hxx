@@ -92,6 +92,9 @@ public:
   Standard_EXPORT gp_Trsf2d Trsf2d() const;
 
 private:
+  template <class, class, Standard_Integer>
+  friend struct gp_GTrsfCore;
+
   gp_Mat2d      matrix;
   gp_XY         loc;
   gp_TrsfForm   shape;

@@ -4,55 +4,17 @@
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pnt.hxx>
+#include <gp_TrsfCore.hxx>
 #include <gp_Vec.hxx>
 
 namespace
 {
-// A function rather than a constant: transformations may be built while
-// the library is being loaded.
-gp_Mat identity() { return gp_Mat(1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0); }
-
-Standard_Boolean isExactIdentity(const gp_Mat& theM)
-{
-  for (Standard_Integer i = 1; i <= 3; ++i)
-    for (Standard_Integer j = 1; j <= 3; ++j)
-      if (theM.Value(i, j) != (i == j ? 1.0 : 0.0))
-        return Standard_False;
-  return Standard_True;
-}
-
-// Forms whose rotation part is exactly the identity.
-Standard_Boolean hasIdentityMatrix(const gp_TrsfForm theForm)
-{
-  return theForm == gp_Identity || theForm == gp_Translation || theForm == gp_Scale || theForm == gp_PntMirror;
-}
-
-// The form of s * P + t.
-gp_TrsfForm formWithIdentityMatrix(const Standard_Real theScale, const gp_XYZ& theLoc)
-{
-  if (theScale == 1.0)
-    return (theLoc.X() == 0.0 && theLoc.Y() == 0.0 && theLoc.Z() == 0.0) ? gp_Identity : gp_Translation;
-  return theScale == -1.0 ? gp_PntMirror : gp_Scale;
-}
-
-void checkScale(const Standard_Real theS)
-{
-  if (std::fabs(theS) <= gp::Resolution())
-    Standard_ConstructionError::Raise("");
-}
+using Core = gp_TrsfCore<gp_Trsf, 3>;
 } // namespace
-
-void gp_Trsf::settleForm() noexcept
-{
-  shape = isExactIdentity(matrix) ? formWithIdentityMatrix(scale, loc) : gp_CompoundTrsf;
-}
 
 void gp_Trsf::SetMirror(const gp_Pnt& theP)
 {
-  shape  = gp_PntMirror;
-  scale  = -1.0;
-  matrix = identity();
-  loc    = theP.XYZ().Multiplied(2.0);
+  Core::SetMirror(*this, theP.XYZ());
 }
 
 void gp_Trsf::SetMirror(const gp_Ax1& theA1)
@@ -64,7 +26,7 @@ void gp_Trsf::SetMirror(const gp_Ax1& theA1)
   // The half-turn about the line: 2 D D^T - I.
   matrix.SetDot(aD);
   matrix.Multiply(2.0);
-  matrix.Subtract(identity());
+  matrix.Subtract(Core::identity());
   loc = anO - matrix.Multiplied(anO);
 }
 
@@ -77,7 +39,7 @@ void gp_Trsf::SetMirror(const gp_Ax2& theA2)
   // s * M = I - 2 N N^T with M = 2 N N^T - I.
   matrix.SetDot(aN);
   matrix.Multiply(2.0);
-  matrix.Subtract(identity());
+  matrix.Subtract(Core::identity());
   loc = aN.Multiplied(2.0 * aN.Dot(anO));
 }
 
@@ -92,11 +54,7 @@ void gp_Trsf::SetRotation(const gp_Ax1& theA1, const Standard_Real theAngle)
 
 void gp_Trsf::SetScale(const gp_Pnt& theP, const Standard_Real theS)
 {
-  checkScale(theS);
-  shape  = gp_Scale;
-  scale  = theS;
-  matrix = identity();
-  loc    = theP.XYZ().Multiplied(1.0 - theS);
+  Core::SetScale(*this, theP.XYZ(), theS);
 }
 
 void gp_Trsf::SetTransformation(const gp_Ax3& theFrom, const gp_Ax3& theTo)
@@ -111,7 +69,7 @@ void gp_Trsf::SetTransformation(const gp_Ax3& theFrom, const gp_Ax3& theTo)
     for (Standard_Integer j = 0; j < 3; ++j)
       matrix.SetValue(i + 1, j + 1, scale * aTo[i].Dot(aFrom[j]));
   loc.SetCoord(aTo[0].Dot(aShift), aTo[1].Dot(aShift), aTo[2].Dot(aShift));
-  settleForm();
+  Core::SettleForm(*this);
 }
 
 void gp_Trsf::SetTransformation(const gp_Ax3& theTo)
@@ -122,15 +80,12 @@ void gp_Trsf::SetTransformation(const gp_Ax3& theTo)
   for (Standard_Integer i = 0; i < 3; ++i)
     matrix.SetRow(i + 1, aTo[i].Multiplied(scale));
   loc.SetCoord(-aTo[0].Dot(anO), -aTo[1].Dot(anO), -aTo[2].Dot(anO));
-  settleForm();
+  Core::SettleForm(*this);
 }
 
 void gp_Trsf::SetTranslation(const gp_Vec& theV)
 {
-  shape  = gp_Translation;
-  scale  = 1.0;
-  matrix = identity();
-  loc    = theV.XYZ();
+  Core::SetTranslation(*this, theV.XYZ());
 }
 
 void gp_Trsf::SetTranslation(const gp_Pnt& theP1, const gp_Pnt& theP2)
@@ -140,33 +95,12 @@ void gp_Trsf::SetTranslation(const gp_Pnt& theP1, const gp_Pnt& theP2)
 
 void gp_Trsf::SetTranslationPart(const gp_Vec& theV)
 {
-  loc = theV.XYZ();
-  switch (shape)
-  {
-    case gp_Identity:
-    case gp_Translation:
-      shape = formWithIdentityMatrix(scale, loc);
-      break;
-    case gp_Scale:
-    case gp_PntMirror:
-    case gp_CompoundTrsf:
-    case gp_Other:
-      break; // s * P + t stays a scaling or a point symmetry
-    default:
-      shape = gp_CompoundTrsf;
-      break;
-  }
+  Core::SetTranslationPart(*this, theV.XYZ());
 }
 
 void gp_Trsf::SetScaleFactor(const Standard_Real theS)
 {
-  checkScale(theS);
-  const Standard_Real anOld = scale;
-  scale                     = theS;
-  if (hasIdentityMatrix(shape))
-    shape = formWithIdentityMatrix(scale, loc);
-  else if (shape != gp_CompoundTrsf && shape != gp_Other && theS != anOld)
-    shape = gp_CompoundTrsf;
+  Core::SetScaleFactor(*this, theS);
 }
 
 void gp_Trsf::SetValues(const Standard_Real a11, const Standard_Real a12, const Standard_Real a13,
@@ -188,58 +122,25 @@ void gp_Trsf::SetValues(const Standard_Real a11, const Standard_Real a12, const 
   scale  = aS;
   matrix = aRot;
   loc.SetCoord(a14, a24, a34);
-  settleForm();
+  Core::SettleForm(*this);
 }
 
 Standard_Real gp_Trsf::Value(const Standard_Integer theRow, const Standard_Integer theCol) const
 {
-  if (theRow < 1 || theRow > 3 || theCol < 1 || theCol > 4)
-    Standard_OutOfRange::Raise("");
-  if (theCol == 4)
-    return loc.Coord(theRow);
-  return scale * matrix.Value(theRow, theCol);
+  return Core::Value(*this, theRow, theCol);
 }
 
 void gp_Trsf::Invert()
 {
-  if (shape == gp_Identity)
-    return;
-  if (shape == gp_Translation)
-  {
-    loc.Reverse();
-    return;
-  }
-  checkScale(scale);
-  scale = 1.0 / scale;
-  matrix.Transpose();
-  loc = matrix.Multiplied(loc);
-  loc.Multiply(-scale);
+  Core::Invert(*this);
 }
 
 void gp_Trsf::Multiply(const gp_Trsf& theT)
 {
-  if (theT.shape == gp_Identity)
-    return;
-  if (shape == gp_Identity)
-  {
-    *this = theT;
-    return;
-  }
-  // s1 M1 (s2 M2 P + t2) + t1
-  const Standard_Boolean isI1 = hasIdentityMatrix(shape);
-  const Standard_Boolean isI2 = hasIdentityMatrix(theT.shape);
-  loc.Add(matrix.Multiplied(theT.loc).Multiplied(scale));
-  scale *= theT.scale;
-  if (isI1)
-    matrix = theT.matrix;
-  else if (!isI2)
-    matrix.Multiply(theT.matrix);
-  shape = (isI1 && isI2) ? formWithIdentityMatrix(scale, loc) : gp_CompoundTrsf;
+  Core::Multiply(*this, theT);
 }
 
 void gp_Trsf::PreMultiply(const gp_Trsf& theT)
 {
-  gp_Trsf aRes(theT);
-  aRes.Multiply(*this);
-  *this = aRes;
+  Core::PreMultiply(*this, theT);
 }

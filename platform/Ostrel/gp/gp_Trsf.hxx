@@ -127,10 +127,8 @@ public:
 
 private:
   friend class gp_GTrsf;
-
-  // Identity or translation when the result is exactly that, otherwise the
-  // compound form.
-  void settleForm() noexcept;
+  template <class, Standard_Integer>
+  friend struct gp_TrsfCore;
 
   Standard_Real scale;
   gp_TrsfForm   shape;

@@ -106,8 +106,8 @@ public:
 
 private:
   friend class gp_GTrsf2d;
-
-  void settleForm() noexcept;
+  template <class, Standard_Integer>
+  friend struct gp_TrsfCore;
 
   Standard_Real scale;
   gp_TrsfForm   shape;

@@ -23,19 +23,30 @@
 #ifndef Geom2d_BSplineCurve_HeaderFile
 #define Geom2d_BSplineCurve_HeaderFile
 
+#include <CurveCore_BSpline.hxx>
 #include <GeomAbs_BSplKnotDistribution.hxx>
 #include <Geom2d_BoundedCurve.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColStd_Array1OfReal.hxx>
-#include <TColStd_HArray1OfInteger.hxx>
-#include <TColStd_HArray1OfReal.hxx>
-#include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
+
+struct Geom2d_BSplineCurveTraits
+{
+  using Pnt          = gp_Pnt2d;
+  using Vec          = gp_Vec2d;
+  using Array1OfPnt  = TColgp_Array1OfPnt2d;
+  using HArray1OfPnt = TColgp_HArray1OfPnt2d;
+  static constexpr const char* Name = "Geom2d_BSplineCurve";
+  // Interior multiplicities stop at the degree: the curve is at least C0.
+  static constexpr Standard_Boolean AllowsBreaks = Standard_False;
+};
+
+extern template class CurveCore_BSpline<Geom2d_BSplineCurveTraits>;
 
 DEFINE_STANDARD_HANDLE(Geom2d_BSplineCurve, Geom2d_BoundedCurve)
 
-class Geom2d_BSplineCurve : public Geom2d_BoundedCurve
+class Geom2d_BSplineCurve : public Geom2d_BoundedCurve, public CurveCore_BSpline<Geom2d_BSplineCurveTraits>
 {
+  using Core = CurveCore_BSpline<Geom2d_BSplineCurveTraits>;
+
 public:
   DEFINE_STANDARD_ALLOC
 
@@ -50,110 +61,29 @@ public:
                                       const Standard_Boolean thePeriodic      = Standard_False,
                                       const Standard_Boolean theCheckRational = Standard_True);
 
-  static constexpr Standard_Integer MaxDegree() { return 25; }
+  // The editing operations, the queries and the evaluation are those of
+  // CurveCore_BSpline; the operations below are this class's own.
 
-  // ---- editing
-
-  // Raises the degree without changing the shape; a non-periodic curve
-  // comes out clamped on its range.  A degree below the current one or
-  // above MaxDegree() raises Standard_ConstructionError.
-  Standard_EXPORT void IncreaseDegree(const Standard_Integer theDegree);
-  // Raises the multiplicity of knot theIndex (of each knot theI1 .. theI2)
-  // to theM; knots already at theM or above are left.
-  Standard_EXPORT void IncreaseMultiplicity(const Standard_Integer theIndex, const Standard_Integer theM);
-  Standard_EXPORT void IncreaseMultiplicity(const Standard_Integer theI1, const Standard_Integer theI2,
-                                            const Standard_Integer theM);
-  // Adds theStep to the multiplicities of knots theI1 .. theI2.
-  Standard_EXPORT void IncrementMultiplicity(const Standard_Integer theI1, const Standard_Integer theI2,
-                                             const Standard_Integer theStep);
-  // Inserts U with multiplicity theM (added to an existing knot within
-  // theParametricTolerance when theAdd, else raising it to at least theM).
-  // Multiplicities are capped at the degree (at degree + 1 for the end
-  // knots of a non-periodic curve), so inserting at an end of a clamped
-  // curve, or at the full seam of a periodic one, changes nothing.  A knot
-  // outside the range of a non-periodic curve or a negative multiplicity
-  // raises Standard_ConstructionError, before any change.
-  Standard_EXPORT void InsertKnot(const Standard_Real U, const Standard_Integer theM = 1,
-                                  const Standard_Real    theParametricTolerance = 0.0,
-                                  const Standard_Boolean theAdd                 = Standard_True);
-  Standard_EXPORT void InsertKnots(const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
-                                   const Standard_Real    theParametricTolerance = 0.0,
-                                   const Standard_Boolean theAdd                 = Standard_False);
   // Lowers knot theIndex to multiplicity theM (0 removes it) when the
   // curve moves by at most theTolerance; true when done (also when the
   // multiplicity is already at most theM).  End knots of a non-periodic
   // curve are refused; the seam knot of a periodic one can be lowered but
-  // not removed.  A negative theM raises Standard_ConstructionError.
+  // not removed.  An index outside 1 .. NbKnots raises Standard_OutOfRange,
+  // a negative theM Standard_ConstructionError.
   Standard_EXPORT Standard_Boolean RemoveKnot(const Standard_Integer theIndex, const Standard_Integer theM,
                                               const Standard_Real theTolerance);
-
-  // Restricts the curve in place to [U1, U2] (non-periodic, clamped, same
-  // parameterisation).  On a periodic curve U2 - U1 may not exceed the
-  // period.  Bounds outside the range of a non-periodic curve, or U1 >= U2,
-  // raise Standard_DomainError.
-  Standard_EXPORT void Segment(const Standard_Real U1, const Standard_Real U2);
-
-  // New knot values (same count, strictly increasing, else
-  // Standard_ConstructionError); the poles stay, so the shape changes.
-  Standard_EXPORT void SetKnot(const Standard_Integer theIndex, const Standard_Real theK);
-  Standard_EXPORT void SetKnot(const Standard_Integer theIndex, const Standard_Real theK, const Standard_Integer theM);
-  Standard_EXPORT void SetKnots(const TColStd_Array1OfReal& theK);
 
   // Makes the curve periodic over its range, the first and last knots
   // becoming the seam of multiplicity p and the last pole (equal to the
   // first on a closed curve) dropped: the shape is kept when the curve is
   // closed.  Nothing is done for a periodic curve.
   Standard_EXPORT void SetPeriodic();
-  // The same curve as a clamped non-periodic one over its period.
-  Standard_EXPORT void SetNotPeriodic();
-
-  Standard_EXPORT void SetPole(const Standard_Integer theIndex, const gp_Pnt2d& theP);
-  Standard_EXPORT void SetPole(const Standard_Integer theIndex, const gp_Pnt2d& theP, const Standard_Real theWeight);
-  // A weight not above gp::Resolution() raises Standard_ConstructionError.
-  Standard_EXPORT void SetWeight(const Standard_Integer theIndex, const Standard_Real theWeight);
 
   // ---- queries
 
-  Standard_Boolean IsRational() const { return !myWeights.IsNull(); }
-  Standard_Integer Degree() const { return myDeg; }
-  Standard_Integer NbPoles() const { return myPoles->Length(); }
-  Standard_Integer NbKnots() const { return myKnots->Length(); }
-
   Standard_EXPORT GeomAbs_BSplKnotDistribution KnotDistribution() const;
-  Standard_EXPORT Standard_Integer             FirstUKnotIndex() const;
-  Standard_EXPORT Standard_Integer             LastUKnotIndex() const;
 
-  Standard_EXPORT Standard_Real    Knot(const Standard_Integer theIndex) const;
-  Standard_EXPORT void             Knots(TColStd_Array1OfReal& theK) const;
-  // The flat knots: NbPoles + Degree + 1 values, or NbPoles + 2 Degree + 1
-  // for a periodic curve.
-  Standard_EXPORT void             KnotSequence(TColStd_Array1OfReal& theK) const;
-  Standard_EXPORT Standard_Integer Multiplicity(const Standard_Integer theIndex) const;
-  Standard_EXPORT void             Multiplicities(TColStd_Array1OfInteger& theM) const;
-  Standard_EXPORT const gp_Pnt2d&  Pole(const Standard_Integer theIndex) const;
-  Standard_EXPORT void             Poles(TColgp_Array1OfPnt2d& theP) const;
-  Standard_EXPORT Standard_Real    Weight(const Standard_Integer theIndex) const;
-  // All 1 for a polynomial curve.
-  Standard_EXPORT void Weights(TColStd_Array1OfReal& theW) const;
-
-  const TColgp_Array1OfPnt2d&    Poles() const { return myPoles->Array1(); }
-  const TColStd_Array1OfReal&    Knots() const { return myKnots->Array1(); }
-  const TColStd_Array1OfInteger& Multiplicities() const { return myMults->Array1(); }
-  const TColStd_Array1OfReal&    KnotSequence() const { return myFlatKnots->Array1(); }
-  // The weights, nullptr for a polynomial curve.
-  const TColStd_Array1OfReal* WeightsArray() const { return myWeights.IsNull() ? nullptr : &myWeights->Array1(); }
-
-  // The distinct knots around U: I1 = I2 = i when U is within
-  // theParametricTolerance of knot i; otherwise K(I1) < U < K(I2), with
-  // I1 = 0 below the first knot and I2 = NbKnots + 1 above the last.  A
-  // periodic U is first brought into the period.  With theWithKnotRepetition
-  // the indices refer to the flat knots.
-  Standard_EXPORT void LocateU(const Standard_Real U, const Standard_Real theParametricTolerance,
-                               Standard_Integer& theI1, Standard_Integer& theI2,
-                               const Standard_Boolean theWithKnotRepetition = Standard_False) const;
-
-  // A parameter step that moves the point by at most theToler2d.
-  Standard_EXPORT void Resolution(const Standard_Real theToler2d, Standard_Real& theUTolerance) const;
+  // ---- Geom2d_Curve, from CurveCore_BSpline
 
   Standard_EXPORT void          Reverse() override;
   Standard_EXPORT Standard_Real ReversedParameter(const Standard_Real U) const override;
@@ -181,33 +111,10 @@ public:
   DEFINE_STANDARD_RTTI(Geom2d_BSplineCurve)
 
 private:
-  Geom2d_BSplineCurve() : myPeriodic(Standard_False), myDeg(0), mySmooth(0) {}
+  Geom2d_BSplineCurve() = default;
 
-  // Checks the data and takes the arrays over (renumbered copies).
-  void init(const TColgp_Array1OfPnt2d& thePoles, const TColStd_Array1OfReal* theWeights,
-            const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
-            const Standard_Integer theDegree, const Standard_Boolean thePeriodic);
-  // Installs new arrays (already numbered from 1) and updates the derived
-  // data.
-  void setData(const Handle(TColgp_HArray1OfPnt2d)& thePoles, const Handle(TColStd_HArray1OfReal)& theWeights,
-               const Handle(TColStd_HArray1OfReal)& theKnots, const Handle(TColStd_HArray1OfInteger)& theMults,
-               const Standard_Integer theDegree, const Standard_Boolean thePeriodic);
-  void updateKnots();
-  // Drops the weights when they are all equal.
-  void checkRational();
   // Clamps a non-periodic curve whose ends are not clamped.
   void clamp();
-
-  Handle(TColgp_HArray1OfPnt2d)    myPoles;
-  Handle(TColStd_HArray1OfReal)    myWeights;
-  Handle(TColStd_HArray1OfReal)    myKnots;
-  Handle(TColStd_HArray1OfInteger) myMults;
-  Handle(TColStd_HArray1OfReal)    myFlatKnots;
-  Standard_Boolean                 myPeriodic;
-  Standard_Integer                 myDeg;
-  // Degree minus the largest interior multiplicity; MaxDegree() + 1 when
-  // there is no interior knot.
-  Standard_Integer mySmooth;
 };
 
 #endif

@@ -9,52 +9,40 @@
 #ifndef Geom2d_BezierCurve_HeaderFile
 #define Geom2d_BezierCurve_HeaderFile
 
+#include <CurveCore_Bezier.hxx>
 #include <Geom2d_BoundedCurve.hxx>
-#include <TColStd_Array1OfReal.hxx>
-#include <TColStd_HArray1OfReal.hxx>
-#include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
+
+struct Geom2d_BezierCurveTraits
+{
+  using Pnt          = gp_Pnt2d;
+  using Vec          = gp_Vec2d;
+  using Coord        = gp_XY;
+  using Array1OfPnt  = TColgp_Array1OfPnt2d;
+  using HArray1OfPnt = TColgp_HArray1OfPnt2d;
+  static const Coord& Coords(const Pnt& theP) { return theP.XY(); }
+  static constexpr const char* Name = "Geom2d_BezierCurve";
+};
+
+extern template class CurveCore_Bezier<Geom2d_BezierCurveTraits>;
 
 DEFINE_STANDARD_HANDLE(Geom2d_BezierCurve, Geom2d_BoundedCurve)
 
-class Geom2d_BezierCurve : public Geom2d_BoundedCurve
+class Geom2d_BezierCurve : public Geom2d_BoundedCurve, public CurveCore_Bezier<Geom2d_BezierCurveTraits>
 {
+  using Core = CurveCore_Bezier<Geom2d_BezierCurveTraits>;
+
 public:
   DEFINE_STANDARD_ALLOC
+
+  // Editing, the queries and the evaluation are those of CurveCore_Bezier.
 
   // Fewer than 2 or more than MaxDegree() + 1 poles, weights of another
   // length or not above gp::Resolution() raise Standard_ConstructionError.
   Standard_EXPORT explicit Geom2d_BezierCurve(const TColgp_Array1OfPnt2d& thePoles);
   Standard_EXPORT Geom2d_BezierCurve(const TColgp_Array1OfPnt2d& thePoles, const TColStd_Array1OfReal& theWeights);
 
-  // Raises the degree without changing the curve; a degree below the
-  // current one or above MaxDegree() raises Standard_ConstructionError.
-  Standard_EXPORT void Increase(const Standard_Integer theDegree);
-  Standard_EXPORT void Segment(const Standard_Real U1, const Standard_Real U2);
-
-  // Index outside 1 .. NbPoles raises Standard_OutOfRange; a weight not
-  // above gp::Resolution() raises Standard_ConstructionError.
-  Standard_EXPORT void SetPole(const Standard_Integer theIndex, const gp_Pnt2d& theP);
-  Standard_EXPORT void SetPole(const Standard_Integer theIndex, const gp_Pnt2d& theP, const Standard_Real theWeight);
-  Standard_EXPORT void SetWeight(const Standard_Integer theIndex, const Standard_Real theWeight);
-
-  Standard_Integer NbPoles() const { return myPoles->Length(); }
-  Standard_Integer Degree() const { return myPoles->Length() - 1; }
-  Standard_Boolean IsRational() const { return !myWeights.IsNull(); }
-  static constexpr Standard_Integer MaxDegree() { return 25; }
-
-  Standard_EXPORT const gp_Pnt2d& Pole(const Standard_Integer theIndex) const;
-  // theP must have NbPoles() items (else Standard_DimensionError).
-  Standard_EXPORT void          Poles(TColgp_Array1OfPnt2d& theP) const;
-  Standard_EXPORT Standard_Real Weight(const Standard_Integer theIndex) const;
-  // All 1 for a polynomial curve.
-  Standard_EXPORT void Weights(TColStd_Array1OfReal& theW) const;
-  const TColgp_Array1OfPnt2d& Poles() const { return myPoles->Array1(); }
-  // The weights, nullptr for a polynomial curve.
-  const TColStd_Array1OfReal* WeightsArray() const { return myWeights.IsNull() ? nullptr : &myWeights->Array1(); }
-
-  // A parameter step that moves the point by at most theToler2d.
-  Standard_EXPORT void Resolution(const Standard_Real theToler2d, Standard_Real& theUTolerance) const;
+  // ---- Geom2d_Curve, from CurveCore_Bezier
 
   Standard_EXPORT void          Reverse() override;
   Standard_EXPORT Standard_Real ReversedParameter(const Standard_Real U) const override;
@@ -82,16 +70,7 @@ public:
   DEFINE_STANDARD_RTTI(Geom2d_BezierCurve)
 
 private:
-  Geom2d_BezierCurve(const Handle(TColgp_HArray1OfPnt2d)& thePoles, const Handle(TColStd_HArray1OfReal)& theWeights)
-      : myPoles(thePoles), myWeights(theWeights)
-  {
-  }
-
-  // Drops the weights when they are all equal.
-  void checkRational();
-
-  Handle(TColgp_HArray1OfPnt2d) myPoles;
-  Handle(TColStd_HArray1OfReal) myWeights;
+  Geom2d_BezierCurve() = default;
 };
 
 #endif

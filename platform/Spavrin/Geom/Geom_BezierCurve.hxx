@@ -5,7 +5,7 @@
 //
 // Construction raises Standard_ConstructionError for fewer than 2 or more
 // than 26 poles, weights of another count or not above the smallest normal
-// double.  The curve is infinitely continuous, not periodic, and closed when
+// double (gp::Resolution()).  The curve is infinitely continuous, not periodic, and closed when
 // its end poles lie within Precision::Confusion().
 //
 // Editing, in place: Increase(d) raises the degree keeping the shape (d
@@ -16,48 +16,43 @@
 #ifndef Geom_BezierCurve_HeaderFile
 #define Geom_BezierCurve_HeaderFile
 
+#include <CurveCore_Bezier.hxx>
 #include <Geom_BoundedCurve.hxx>
-#include <TColStd_Array1OfReal.hxx>
-#include <TColStd_HArray1OfReal.hxx>
-#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
+
+struct Geom_BezierCurveTraits
+{
+  using Pnt          = gp_Pnt;
+  using Vec          = gp_Vec;
+  using Coord        = gp_XYZ;
+  using Array1OfPnt  = TColgp_Array1OfPnt;
+  using HArray1OfPnt = TColgp_HArray1OfPnt;
+  static const Coord& Coords(const Pnt& theP) { return theP.XYZ(); }
+  static constexpr const char* Name = "Geom_BezierCurve";
+};
+
+extern template class CurveCore_Bezier<Geom_BezierCurveTraits>;
 
 DEFINE_STANDARD_HANDLE(Geom_BezierCurve, Geom_BoundedCurve)
 
-class Geom_BezierCurve : public Geom_BoundedCurve
+class Geom_BezierCurve : public Geom_BoundedCurve, public CurveCore_Bezier<Geom_BezierCurveTraits>
 {
+  using Core = CurveCore_Bezier<Geom_BezierCurveTraits>;
+
 public:
   DEFINE_STANDARD_ALLOC
+
+  // Editing, the queries and the evaluation are those of CurveCore_Bezier.
 
   Standard_EXPORT explicit Geom_BezierCurve(const TColgp_Array1OfPnt& thePoles);
   Standard_EXPORT Geom_BezierCurve(const TColgp_Array1OfPnt& thePoles, const TColStd_Array1OfReal& theWeights);
 
-  static constexpr Standard_Integer MaxDegree() { return 25; }
+  // Weights(W&) fills W (all 1 for a non-rational curve); Weights() gives
+  // the weights, or null for a non-rational curve.
+  using Core::Weights;
+  const TColStd_Array1OfReal* Weights() const { return WeightsArray(); }
 
-  Standard_EXPORT void Increase(const Standard_Integer theDegree);
-  Standard_EXPORT void Segment(const Standard_Real U1, const Standard_Real U2);
-
-  // Standard_OutOfRange for an index outside 1..NbPoles; a weight not above
-  // the smallest normal double raises Standard_ConstructionError.
-  Standard_EXPORT void SetPole(const Standard_Integer theIndex, const gp_Pnt& theP);
-  Standard_EXPORT void SetPole(const Standard_Integer theIndex, const gp_Pnt& theP, const Standard_Real theW);
-  Standard_EXPORT void SetWeight(const Standard_Integer theIndex, const Standard_Real theW);
-
-  Standard_Integer Degree() const { return myPoles->Length() - 1; }
-  Standard_Integer NbPoles() const { return myPoles->Length(); }
-  Standard_Boolean IsRational() const { return !myWeights.IsNull(); }
-
-  Standard_EXPORT const gp_Pnt& Pole(const Standard_Integer theIndex) const;
-  Standard_EXPORT void          Poles(TColgp_Array1OfPnt& theP) const;
-  const TColgp_Array1OfPnt&     Poles() const { return myPoles->Array1(); }
-  // 1.0 for a non-rational curve.
-  Standard_EXPORT Standard_Real Weight(const Standard_Integer theIndex) const;
-  Standard_EXPORT void          Weights(TColStd_Array1OfReal& theW) const;
-  // The weights, or null for a non-rational curve.
-  const TColStd_Array1OfReal* Weights() const { return myWeights.IsNull() ? nullptr : &myWeights->Array1(); }
-
-  // A parameter step that moves the point by at most theTolerance3D.
-  Standard_EXPORT void Resolution(const Standard_Real theTolerance3D, Standard_Real& theUTolerance) const;
+  // ---- Geom_Curve, from CurveCore_Bezier
 
   Standard_EXPORT void          Reverse() override;
   Standard_EXPORT Standard_Real ReversedParameter(const Standard_Real U) const override;
@@ -85,12 +80,7 @@ public:
   DEFINE_STANDARD_RTTI(Geom_BezierCurve)
 
 private:
-  void init(const Handle(TColgp_HArray1OfPnt)& thePoles, const Handle(TColStd_HArray1OfReal)& theWeights);
-
-  Handle(TColgp_HArray1OfPnt)   myPoles;
-  Handle(TColStd_HArray1OfReal) myWeights;
-  // Degree + 1 zeros then Degree + 1 ones: the B-spline form on [0, 1].
-  Handle(TColStd_HArray1OfReal) myFlatKnots;
+  Geom_BezierCurve() = default;
 };
 
 #endif

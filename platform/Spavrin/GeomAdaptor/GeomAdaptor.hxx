@@ -4,16 +4,16 @@
 #define GeomAdaptor_HeaderFile
 
 #include <Adaptor3d_Curve.hxx>
+#include <CurveCore.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColStd_Array1OfReal.hxx>
-
-#include <vector>
 
 class Adaptor3d_Surface;
 
-class GeomAdaptor
+// The orders of continuity and the knot analysis (Order, Shape, OrderCN,
+// KnotBreaks, KnotContinuity) are those the plane adaptors share, from
+// CurveCore.
+class GeomAdaptor : public CurveCore
 {
 public:
   DEFINE_STANDARD_ALLOC
@@ -37,32 +37,6 @@ public:
   // adaptor that holds no geometric surface.
   Standard_EXPORT static Handle(Geom_Surface) MakeSurface(const Adaptor3d_Surface& theS,
                                                           const Standard_Boolean   theTrim = Standard_True);
-
-  // The order of continuity a shape asks (geometric counts as parametric):
-  // 0 for C0 and below, 1, 2, 3, and OrderCN() for CN.
-  static constexpr Standard_Integer OrderCN() { return 1000; }
-  Standard_EXPORT static Standard_Integer Order(const GeomAbs_Shape S);
-  // The shape of an order (above 3 and below OrderCN(): C3).
-  Standard_EXPORT static GeomAbs_Shape Shape(const Standard_Integer theOrder);
-
-  // The knots of a B-spline function strictly inside (theFirst, theLast)
-  // (beyond Precision::PConfusion()) where its continuity is below
-  // theOrder, increasing.  Periodic knots (theKnots(Upper) being the same
-  // knot as theKnots(Lower)) are repeated over every period the range
-  // covers.  theOrder OrderCN() gives every interior knot.
-  Standard_EXPORT static void KnotBreaks(const TColStd_Array1OfReal&    theKnots,
-                                         const TColStd_Array1OfInteger& theMults, const Standard_Integer theDegree,
-                                         const Standard_Boolean theIsPeriodic, const Standard_Real theFirst,
-                                         const Standard_Real theLast, const Standard_Integer theOrder,
-                                         std::vector<Standard_Real>& theBreaks);
-
-  // The continuity of a B-spline function over (theFirst, theLast): that of
-  // its weakest interior knot, CN without one.
-  Standard_EXPORT static GeomAbs_Shape KnotContinuity(const TColStd_Array1OfReal&    theKnots,
-                                                      const TColStd_Array1OfInteger& theMults,
-                                                      const Standard_Integer         theDegree,
-                                                      const Standard_Boolean theIsPeriodic, const Standard_Real theFirst,
-                                                      const Standard_Real theLast);
 };
 
 #endif
