@@ -59,34 +59,29 @@ Standard_Boolean finite(const math_Matrix& theJ)
   return Standard_True;
 }
 
-Standard_Boolean evaluate(math_FunctionSetWithDerivatives& theF, const math_Vector& theX, math_Vector& theValues,
-                          math_Matrix& theJ, Standard_Real& thePhi)
+// The sum of the squared values into thePhi; false when it is not finite.
+Standard_Boolean squares(const math_Vector& theValues, Standard_Real& thePhi)
 {
-  if (!theF.Values(theX, theValues, theJ))
-    return Standard_False;
   Standard_Real aPhi = 0.0;
   for (Standard_Integer i = 0; i < theValues.Length(); ++i)
     aPhi += theValues.Data()[i] * theValues.Data()[i];
-  if (!finite(theJ))
-    return Standard_False;
   if (!std::isfinite(aPhi))
     return Standard_False;
   thePhi = aPhi;
   return Standard_True;
 }
+
+Standard_Boolean evaluate(math_FunctionSetWithDerivatives& theF, const math_Vector& theX, math_Vector& theValues,
+                          math_Matrix& theJ, Standard_Real& thePhi)
+{
+  return theF.Values(theX, theValues, theJ) && finite(theJ) && squares(theValues, thePhi);
+}
+
 // The squares of the values only, for a trial point of the line search.
 Standard_Boolean evaluateValues(math_FunctionSetWithDerivatives& theF, const math_Vector& theX,
                                 math_Vector& theValues, Standard_Real& thePhi)
 {
-  if (!theF.Value(theX, theValues))
-    return Standard_False;
-  Standard_Real aPhi = 0.0;
-  for (Standard_Integer i = 0; i < theValues.Length(); ++i)
-    aPhi += theValues.Data()[i] * theValues.Data()[i];
-  if (!std::isfinite(aPhi))
-    return Standard_False;
-  thePhi = aPhi;
-  return Standard_True;
+  return theF.Value(theX, theValues) && squares(theValues, thePhi);
 }
 } // namespace
 
