@@ -40,9 +40,12 @@ function(qvr_add_library name)
   if(ARG_DEPENDS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   endif()
+  # Installed side by side, each library finds the ones it stands on beside
+  # itself: a program needs a run path to the install's lib folder only.
   set_target_properties(${name} PROPERTIES
     VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
-    EXPORT_NAME ${name})
+    EXPORT_NAME ${name}
+    INSTALL_RPATH "$ORIGIN")
   install(TARGETS ${name} EXPORT QVRTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -50,7 +53,39 @@ function(qvr_add_library name)
   if(headers)
     install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${QVR_INCLUDE_SUBDIR})
   endif()
+  qvr_install_pkgconfig(${name} "${ARG_DEPENDS}")
   set_property(GLOBAL APPEND PROPERTY QVR_LIBRARIES ${name})
+endfunction()
+
+# Installs qvr-<name>.pc (lower case) for a library: its include path, and
+# the libraries it stands on through Requires, so that
+# `pkg-config --cflags --libs qvr-<name>` names every library needed, in
+# link order.  The prefix is found from the file's own folder, so an install
+# tree can be moved or installed under any prefix.
+function(qvr_install_pkgconfig name depends)
+  string(TOLOWER "qvr-${name}" module)
+  set(requires "")
+  foreach(dep IN LISTS depends)
+    string(TOLOWER "qvr-${dep}" dep_module)
+    list(APPEND requires ${dep_module})
+  endforeach()
+  list(JOIN requires " " requires)
+  set(pcdir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+  file(RELATIVE_PATH to_prefix "/root/${pcdir}" "/root")
+  set(pc "${PROJECT_BINARY_DIR}/pkgconfig/${module}.pc")
+  file(WRITE "${pc}"
+"prefix=\${pcfiledir}/${to_prefix}
+libdir=\${prefix}/${CMAKE_INSTALL_LIBDIR}
+includedir=\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}/${QVR_INCLUDE_SUBDIR}
+
+Name: ${module}
+Description: QVR ${name} library
+Version: ${PROJECT_VERSION}
+Requires: ${requires}
+Libs: -L\${libdir} -l${name}
+Cflags: -I\${includedir}
+")
+  install(FILES "${pc}" DESTINATION "${pcdir}")
 endfunction()
 
 # The library that builds a package, or empty when none does.

@@ -3,8 +3,9 @@
 //
 //   example_iges_dump [file.igs]
 //
-// Without argument it reads the sample file shipped beside this source
-// (examples/data/sample.igs).  Entities are read as undefined entities:
+// Without argument it reads the sample file shipped with the examples
+// (examples/data/sample.igs, whose folder the build passes in as
+// QVR_EXAMPLES_DATA_DIR), wherever the program is run from.  Entities are read as undefined entities:
 // only the data model is used here, no entity package.
 #include <IGESData.hxx>
 #include <IGESData_IGESModel.hxx>
@@ -25,10 +26,7 @@ int main(int argc, char** argv)
   if (argc > 1)
     aName = argv[1];
   else
-  {
-    const std::string aSource = __FILE__;
-    aName = aSource.substr(0, aSource.find_last_of('/') + 1) + "data/sample.igs";
-  }
+    aName = std::string(QVR_EXAMPLES_DATA_DIR) + "/sample.igs";
 
   IGESData::Init();
   Handle(IGESData_IGESModel) aModel  = new IGESData_IGESModel();

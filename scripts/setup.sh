@@ -10,7 +10,7 @@ export CCACHE_NOHASHDIR=1
 
 qvr_ensure_tools() {
   local want=(cmake ninja-build g++ ccache)
-  [ "${1:-}" = test ] && want+=(libgtest-dev libbenchmark-dev)
+  [ "${1:-}" = test ] && want+=(libgtest-dev libbenchmark-dev pkgconf)
   local missing=()
   command -v cmake >/dev/null || missing+=(cmake)
   command -v ninja >/dev/null || missing+=(ninja-build)
@@ -19,6 +19,7 @@ qvr_ensure_tools() {
   if [ "${1:-}" = test ]; then
     [ -e /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
     [ -e /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
+    command -v pkg-config >/dev/null || missing+=(pkgconf)
   fi
   if [ ${#missing[@]} -gt 0 ]; then
     if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then

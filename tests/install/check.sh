@@ -1,21 +1,41 @@
 #!/usr/bin/env bash
-# Installs the build tree into a scratch prefix, then builds and runs an
-# outside program against it twice: through the CMake package, and with plain
-# compiler flags.
+# Installs the build tree into a scratch prefix, then builds an outside
+# program that reads an IGES file three ways (through the CMake package,
+# through pkg-config, and with the plain link line of the README) and runs
+# each build without LD_LIBRARY_PATH.
 set -euo pipefail
 build_dir="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
+sample="$here/../data/iges/sample.igs"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+unset LD_LIBRARY_PATH
 
-cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
+prefix="$work/prefix"
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+libdir="$(dirname "$(find "$prefix" -name 'libHalvost.so' | head -1)")"
 
-cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+echo "== find_package(QVR)"
+cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/consumer" >/dev/null
-"$work/consumer/consumer"
+"$work/consumer/consumer" "$sample"
 
-libdir="$work/prefix/lib"
-[ -d "$libdir" ] || libdir="$(dirname "$(find "$work/prefix" -name 'libFundra.so' | head -1)")"
+echo "== pkg-config qvr-halvost"
+flags="$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs qvr-halvost)"
+echo "$flags"
+# shellcheck disable=SC2086
+${CXX:-c++} -std=c++17 "$here/consumer/main.cxx" -o "$work/pkgconfig" $flags -Wl,-rpath,"$libdir"
+"$work/pkgconfig" "$sample"
+
+echo "== plain link line"
 ${CXX:-c++} -std=c++17 "$here/consumer/main.cxx" -o "$work/plain" \
-  -I"$work/prefix/include/qvr" -L"$libdir" -lFundra -Wl,-rpath,"$libdir"
-"$work/plain"
+  -I"$prefix/include/qvr" -L"$libdir" \
+  -lHalvost -lSorvane -lLindrel -lCorlith -lSpavrin -lPlanvik -lOstrel -lFundra \
+  -Wl,-rpath,"$libdir"
+"$work/plain" "$sample"
+
+# No installed library may depend on the build tree.
+if readelf -d "$libdir"/lib*.so | grep -E 'R(UN)?PATH' | grep -v '\$ORIGIN'; then
+  echo "an installed library carries a run path other than \$ORIGIN" >&2
+  exit 1
+fi

@@ -1,16 +1,24 @@
 // An outside program built against an installed tree: it must find the
-// headers and link the libraries without anything from the build tree.
+// headers, link the libraries and start without anything from the build
+// tree.  It reads the IGES file named on its command line and checks that
+// entities came in, which calls on the exchange library and, through it, on
+// every layer below.
+#include <IGESData.hxx>
+#include <IGESData_IGESModel.hxx>
+#include <IGESFile_Read.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 
 #include <cstdio>
 
-int main()
+int main(int argc, char** argv)
 {
+  if (argc != 2)
+  {
+    std::fprintf(stderr, "usage: consumer file.igs\n");
+    return 2;
+  }
   Handle(TColStd_HArray1OfReal) aValues = new TColStd_HArray1OfReal(1, 3, 2.0);
-  double aSum = 0.0;
-  for (int i = aValues->Lower(); i <= aValues->Upper(); ++i)
-    aSum += aValues->Value(i);
   try
   {
     aValues->Value(4);
@@ -19,6 +27,15 @@ int main()
   catch (const Standard_Failure&)
   {
   }
-  std::printf("%s %g\n", aValues->DynamicType()->Name(), aSum);
-  return aSum == 6.0 ? 0 : 1;
+
+  IGESData::Init();
+  Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
+  if (IGESFile_Read(argv[1], aModel, IGESData::Protocol()) != 0)
+  {
+    std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    return 1;
+  }
+  const int aNbEntities = aModel->NbEntities();
+  std::printf("%s: %d entities\n", argv[1], aNbEntities);
+  return aNbEntities > 0 ? 0 : 1;
 }
