@@ -21,7 +21,7 @@ const Handle(Adaptor3d_HSurface)& nullSurface()
 
 IntImp_Int2S::IntImp_Int2S()
     : done(Standard_False), empty(Standard_True), tangent(Standard_False), myZerParFunc(nullSurface(), nullSurface()),
-      tol(0.0), ua0(0.0), va0(0.0), ua1(0.0), va1(0.0), ub0(0.0), vb0(0.0), ub1(0.0), vb1(0.0)
+      tol(0.0), myLow{0.0, 0.0, 0.0, 0.0}, myHigh{0.0, 0.0, 0.0, 0.0}
 {
   Standard_ConstructionError::Raise(" Empty Constructor : IntImp_Int2S");
 }
@@ -30,14 +30,7 @@ IntImp_Int2S::IntImp_Int2S(const Handle(Adaptor3d_HSurface)& S1, const Handle(Ad
                            const Standard_Real Tol)
     : done(Standard_True), empty(Standard_True), tangent(Standard_False), myZerParFunc(S1, S2), tol(Tol * Tol)
 {
-  ua0 = S1->FirstUParameter();
-  va0 = S1->FirstVParameter();
-  ua1 = S1->LastUParameter();
-  va1 = S1->LastVParameter();
-  ub0 = S2->FirstUParameter();
-  vb0 = S2->FirstVParameter();
-  ub1 = S2->LastUParameter();
-  vb1 = S2->LastVParameter();
+  myZerParFunc.Bounds(myLow, myHigh);
 }
 
 IntImp_Int2S::IntImp_Int2S(const TColStd_Array1OfReal& Param, const Handle(Adaptor3d_HSurface)& S1,
@@ -107,8 +100,8 @@ IntImp_ConstIsoparametric IntImp_Int2S::Perform(const TColStd_Array1OfReal& Para
   // A root beyond the boxes (by more than the resolution) is brought back:
   // first the first parameter found outside is clamped and held fixed;
   // when that finds nothing, a parameter of the other surface is clamped.
-  const Standard_Real  aLow[4]  = {ua0, va0, ub0, vb0};
-  const Standard_Real  aHigh[4] = {ua1, va1, ub1, vb1};
+  const Standard_Real* aLow  = myLow;
+  const Standard_Real* aHigh = myHigh;
   Standard_Real        aDuv[4];
   TColStd_Array1OfReal Duv(aDuv[0], 1, 4);
   pint.Parameters(Duv(1), Duv(2), Duv(3), Duv(4));

@@ -71,8 +71,8 @@ private:
   gp_Dir2d          d2d2;
   IntImp_ZerParFunc myZerParFunc;
   Standard_Real     tol;
-  Standard_Real     ua0, va0, ua1, va1;
-  Standard_Real     ub0, vb0, ub1, vb1;
+  Standard_Real     myLow[4];  // first U1, V1, U2, V2 of the boxes
+  Standard_Real     myHigh[4]; // last U1, V1, U2, V2
 };
 
 #endif

@@ -55,6 +55,13 @@ public:
   const Handle(Adaptor3d_HSurface)& Surface1() const noexcept { return *surf1; }
   const Handle(Adaptor3d_HSurface)& Surface2() const noexcept { return *surf2; }
 
+  // The parameter boxes read at construction, in the order U1, V1, U2, V2.
+  void Bounds(Standard_Real theLow[4], Standard_Real theHigh[4]) const noexcept
+  {
+    theLow[0] = ua0, theLow[1] = va0, theLow[2] = ub0, theLow[3] = vb0;
+    theHigh[0] = ua1, theHigh[1] = va1, theHigh[2] = ub1, theHigh[3] = vb1;
+  }
+
   // The middle of the two last surface points.
   gp_Pnt Point() const noexcept { return gp_Pnt((pntsol1.XYZ() + pntsol2.XYZ()) * 0.5); }
 

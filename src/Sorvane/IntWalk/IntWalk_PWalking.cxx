@@ -179,13 +179,8 @@ Standard_Boolean meetingPoint(const Handle(Adaptor3d_HSurface)& theS1, const Han
 IntWalk_PWalking::IntWalk_PWalking(const Handle(Adaptor3d_HSurface)& Caro1, const Handle(Adaptor3d_HSurface)& Caro2,
                                    const Standard_Real TolTangency, const Standard_Real Epsilon,
                                    const Standard_Real Deflection, const Standard_Real Increment)
-    : mySurf1(Caro1), mySurf2(Caro2), myDone(Standard_False), myClosed(Standard_False),
-      myTangentAtFirst(Standard_False), myTangentAtLast(Standard_False), myStartIndex(0),
-      myDeflection(Deflection), myStepMax(0.2 * Increment), myConfusion(Epsilon), myDirection(1),
-      mySavedIso(IntImp_ConstU1), myPreviousTangent(Standard_False), mySolver(mySurf1, mySurf2, TolTangency),
-      myBlockCount(0), myInflexionCount(0)
+    : IntWalk_PWalking(Caro1, Caro2, TolTangency, Epsilon, Deflection, Increment, Standard_False)
 {
-  setUp(Standard_False);
 }
 
 IntWalk_PWalking::IntWalk_PWalking(const Handle(Adaptor3d_HSurface)& Caro1, const Handle(Adaptor3d_HSurface)& Caro2,
@@ -193,16 +188,24 @@ IntWalk_PWalking::IntWalk_PWalking(const Handle(Adaptor3d_HSurface)& Caro1, cons
                                    const Standard_Real Deflection, const Standard_Real Increment,
                                    const Standard_Real U1, const Standard_Real V1, const Standard_Real U2,
                                    const Standard_Real V2)
+    : IntWalk_PWalking(Caro1, Caro2, TolTangency, Epsilon, Deflection, Increment, Standard_True)
+{
+  Standard_Real        aParBuf[4] = {U1, V1, U2, V2};
+  TColStd_Array1OfReal aParam(aParBuf[0], 1, 4);
+  Perform(aParam);
+}
+
+IntWalk_PWalking::IntWalk_PWalking(const Handle(Adaptor3d_HSurface)& Caro1, const Handle(Adaptor3d_HSurface)& Caro2,
+                                   const Standard_Real TolTangency, const Standard_Real Epsilon,
+                                   const Standard_Real Deflection, const Standard_Real Increment,
+                                   const Standard_Boolean theIsForMarch)
     : mySurf1(Caro1), mySurf2(Caro2), myDone(Standard_False), myClosed(Standard_False),
       myTangentAtFirst(Standard_False), myTangentAtLast(Standard_False), myStartIndex(0),
       myDeflection(Deflection), myStepMax(0.2 * Increment), myConfusion(Epsilon), myDirection(1),
       mySavedIso(IntImp_ConstU1), myPreviousTangent(Standard_False), mySolver(mySurf1, mySurf2, TolTangency),
       myBlockCount(0), myInflexionCount(0)
 {
-  setUp(Standard_True);
-  Standard_Real        aParBuf[4] = {U1, V1, U2, V2};
-  TColStd_Array1OfReal aParam(aParBuf[0], 1, 4);
-  Perform(aParam);
+  setUp(theIsForMarch);
 }
 
 void IntWalk_PWalking::setUp(const Standard_Boolean theIsForMarch)

@@ -171,6 +171,11 @@ protected:
   void predict(const IntImp_ConstIsoparametric theChoixIso, const Standard_Integer theRepeat,
                TColStd_Array1OfReal& theParam) const;
 
+  // The common part of both public constructors.
+  IntWalk_PWalking(const Handle(Adaptor3d_HSurface)& Caro1, const Handle(Adaptor3d_HSurface)& Caro2,
+                   const Standard_Real TolTangency, const Standard_Real Epsilon, const Standard_Real Deflection,
+                   const Standard_Real Increment, const Standard_Boolean theIsForMarch);
+
   // The boxes, resolutions and steps of both constructors; a walker made
   // to march at once scales its resolutions without limit and widens its
   // non-periodic boxes by 20 steps.

@@ -251,24 +251,25 @@ TopAbs_State TopTrans_SurfaceTransition::rowState(const Standard_Integer theRow,
   return aS1 == aS2 ? aS1 : TopAbs_UNKNOWN;
 }
 
-TopAbs_State TopTrans_SurfaceTransition::StateBefore() const
+TopAbs_State TopTrans_SurfaceTransition::crossingState(const Standard_Boolean theBefore) const
 {
   if (!myDefined)
     return TopAbs_UNKNOWN;
-  const TopAbs_State aS = rowState(2, Standard_True);
-  if (aS != TopAbs_UNKNOWN)
-    return aS;
-  const TopAbs_State aFallback = rowState(1, Standard_True);
+  // Row 2 holds the faces before the crossing, row 1 those after it.
+  const Standard_Integer aRow   = theBefore ? 2 : 1;
+  const TopAbs_State     aState = rowState(aRow, theBefore);
+  if (aState != TopAbs_UNKNOWN)
+    return aState;
+  const TopAbs_State aFallback = rowState(3 - aRow, theBefore);
   return myTouchFlag ? exchangeInOut(aFallback) : aFallback;
+}
+
+TopAbs_State TopTrans_SurfaceTransition::StateBefore() const
+{
+  return crossingState(Standard_True);
 }
 
 TopAbs_State TopTrans_SurfaceTransition::StateAfter() const
 {
-  if (!myDefined)
-    return TopAbs_UNKNOWN;
-  const TopAbs_State aS = rowState(1, Standard_False);
-  if (aS != TopAbs_UNKNOWN)
-    return aS;
-  const TopAbs_State aFallback = rowState(2, Standard_False);
-  return myTouchFlag ? exchangeInOut(aFallback) : aFallback;
+  return crossingState(Standard_False);
 }

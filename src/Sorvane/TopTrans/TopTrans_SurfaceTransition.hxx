@@ -68,6 +68,7 @@ private:
                             const TopAbs_Orientation S, const Standard_Real theK);
 
   TopAbs_State rowState(const Standard_Integer theRow, const Standard_Boolean theBefore) const;
+  TopAbs_State crossingState(const Standard_Boolean theBefore) const;
 
   gp_Dir                       myTgt;
   gp_Dir                       myNorm;

@@ -21,6 +21,7 @@ class WalkerProbe : public IntWalk_PWalking
 public:
   using IntWalk_PWalking::IntWalk_PWalking;
   using IntWalk_PWalking::DistanceMinimizeByExtrema;
+  using IntWalk_PWalking::ExtendLineInCommonZone;
   using IntWalk_PWalking::GrowSteps;
   using IntWalk_PWalking::IsZoneTurning;
 
@@ -117,4 +118,23 @@ TEST(IntWalk_PWalkingStepsTest, ZoneTurnSkipsRepeatedPoints)
   }
   EXPECT_FALSE(aW.IsZoneTurning(aStraight, Standard_True));
   EXPECT_TRUE(aW.IsZoneTurning(aZigzag, Standard_False));
+}
+
+TEST(IntWalk_PWalkingStepsTest, NoCommonZoneAfterATransversalPoint)
+{
+  // Two planes crossing along the y axis: the last solved point is not a
+  // tangent point, so there is no zone to extend through.
+  const gp_Ax3 aAx1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0));
+  const gp_Ax3 aAx2(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0), gp_Dir(0, 1, 0));
+  const Handle(Adaptor3d_HSurface) aS1 = new GeomAdaptor_HSurface(new Geom_Plane(aAx1), -1, 1, -1, 1);
+  const Handle(Adaptor3d_HSurface) aS2 = new GeomAdaptor_HSurface(new Geom_Plane(aAx2), -1, 1, -1, 1);
+  WalkerProbe                      aW(aS1, aS2, 1e-6, 1e-7, 1e-3, 0.05);
+  TColStd_Array1OfReal             aStart(1, 4);
+  aStart(1) = 0.0, aStart(2) = 0.2, aStart(3) = 0.2, aStart(4) = 0.0;
+  aW.Perform(aStart);
+  ASSERT_TRUE(aW.IsDone());
+  const int aNb = aW.NbPoints();
+  EXPECT_GT(aNb, 2);
+  EXPECT_FALSE(aW.ExtendLineInCommonZone(IntImp_ConstV1, Standard_True));
+  EXPECT_EQ(aW.NbPoints(), aNb);
 }

@@ -158,6 +158,13 @@ TEST(IntWalk_PWalkingTest, CrossingCylindersEndOnTheSeam)
   ASSERT_LT(aStart, aW.NbPoints());
   EXPECT_GT(gp_Vec(aW.Value(aStart).Value(), aW.Value(aStart + 1).Value()).Dot(gp_Vec(aTg)), 0.0);
   EXPECT_NEAR(aW.Value(aStart).Value().Distance(gp_Pnt(x, y, z)), 0.0, 2e-3);
+
+  // The walker that marches at construction finds the same line.
+  const IntWalk_PWalking aW2(aBig, aSmall, THE_TOL, 1e-7, 1e-3, 0.05, u1, v1, u2, v2);
+  ASSERT_TRUE(aW2.IsDone());
+  EXPECT_GT(aW2.NbPoints(), 10);
+  checkLine(aW2, aBig, aSmall, [](const gp_Pnt& p) { return p.X() * p.X() + p.Y() * p.Y() - 1.0; },
+            [](const gp_Pnt& p) { return p.Y() * p.Y() + p.Z() * p.Z() - 0.25; });
 }
 
 TEST(IntWalk_PWalkingTest, PlaneCutsAGraphPatchFromBoundToBound)
