@@ -1,0 +1,2 @@
+#include <IntSurf_SequenceOfCouple.hxx>
+IMPLEMENT_SEQUENCE(IntSurf_SequenceOfCouple, IntSurf_SequenceNodeOfSequenceOfCouple)

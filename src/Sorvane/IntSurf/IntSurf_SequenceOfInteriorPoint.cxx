@@ -1,0 +1,2 @@
+#include <IntSurf_SequenceOfInteriorPoint.hxx>
+IMPLEMENT_SEQUENCE(IntSurf_SequenceOfInteriorPoint, IntSurf_SequenceNodeOfSequenceOfInteriorPoint)

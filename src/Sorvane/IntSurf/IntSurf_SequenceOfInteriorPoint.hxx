@@ -1,0 +1,6 @@
+#ifndef IntSurf_SequenceOfInteriorPoint_HeaderFile
+#define IntSurf_SequenceOfInteriorPoint_HeaderFile
+#include <IntSurf_InteriorPoint.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(IntSurf_SequenceOfInteriorPoint, IntSurf_SequenceNodeOfSequenceOfInteriorPoint, IntSurf_InteriorPoint)
+#endif

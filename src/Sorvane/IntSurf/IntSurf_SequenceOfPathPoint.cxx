@@ -1,0 +1,2 @@
+#include <IntSurf_SequenceOfPathPoint.hxx>
+IMPLEMENT_SEQUENCE(IntSurf_SequenceOfPathPoint, IntSurf_SequenceNodeOfSequenceOfPathPoint)

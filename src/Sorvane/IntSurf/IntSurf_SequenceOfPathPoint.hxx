@@ -1,0 +1,6 @@
+#ifndef IntSurf_SequenceOfPathPoint_HeaderFile
+#define IntSurf_SequenceOfPathPoint_HeaderFile
+#include <IntSurf_PathPoint.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(IntSurf_SequenceOfPathPoint, IntSurf_SequenceNodeOfSequenceOfPathPoint, IntSurf_PathPoint)
+#endif
