@@ -457,20 +457,30 @@ void FairCurve_Batten::dumpCode(Standard_OStream& o, const FairCurve_AnalysisCod
   }
 }
 
-void FairCurve_Batten::Dump(Standard_OStream& o) const
+void FairCurve_Batten::dumpHead(Standard_OStream& o, const char* theLabel) const
 {
-  dumpLine(o, "  Batten       |", std::string("Old "), std::string("  New"));
+  dumpLine(o, theLabel, std::string("Old "), std::string("  New"));
   dumpLine(o, "  P1    X      |", OldP1.X(), NewP1.X());
   dumpLine(o, "        Y      |", OldP1.Y(), NewP1.Y());
   dumpLine(o, "  P2    X      |", OldP2.X(), NewP2.X());
   dumpLine(o, "        Y      |", OldP2.Y(), NewP2.Y());
   dumpLine(o, "      Angle1   |", OldAngle1, NewAngle1);
   dumpLine(o, "      Angle2   |", OldAngle2, NewAngle2);
-  dumpLine(o, "      Height   |", OldHeight, NewHeight);
-  dumpLine(o, "      Slope    |", OldSlope, NewSlope);
+}
+
+void FairCurve_Batten::dumpTail(Standard_OStream& o) const
+{
   dumpLine(o, " SlidingFactor |", OldSlidingFactor, NewSlidingFactor);
   dumpLine(o, " FreeSliding   |", Standard_Integer(OldFreeSliding), Standard_Integer(NewFreeSliding));
   dumpLine(o, " ConstrOrder1  |", OldConstraintOrder1, NewConstraintOrder1);
   dumpLine(o, " ConstrOrder2  |", OldConstraintOrder2, NewConstraintOrder2);
   dumpCode(o, myCode);
+}
+
+void FairCurve_Batten::Dump(Standard_OStream& o) const
+{
+  dumpHead(o, "  Batten       |");
+  dumpLine(o, "      Height   |", OldHeight, NewHeight);
+  dumpLine(o, "      Slope    |", OldSlope, NewSlope);
+  dumpTail(o);
 }

@@ -149,6 +149,10 @@ protected:
     o << theOld << " | " << theNew << std::endl;
   }
   Standard_EXPORT static void dumpCode(Standard_OStream& o, const FairCurve_AnalysisCode theCode);
+  //! The header and the point and angle lines; the sliding, order and code
+  //! lines.
+  Standard_EXPORT void dumpHead(Standard_OStream& o, const char* theLabel) const;
+  Standard_EXPORT void dumpTail(Standard_OStream& o) const;
 
   FairCurve_AnalysisCode           myCode;
   gp_Pnt2d                         OldP1;

@@ -55,3 +55,16 @@ Standard_Boolean FairCurve_DistributionOfEnergy::curveAt(const Standard_Real t, 
   }
   return theD[0].Magnitude() > 1.e-12 * aScale;
 }
+
+Standard_Boolean FairCurve_DistributionOfEnergy::begin(const math_Vector& theT, math_Vector& theF,
+                                                       const Standard_Integer theNbDeriv, FairCurve_BattenLaw& theLaw,
+                                                       const Standard_Real theFixedHeight, Standard_Integer& theFirst,
+                                                       gp_Vec2d theD[3], Standard_Real& theH)
+{
+  theF.Init(0.0);
+  const Standard_Real t = theT(theT.Lower());
+  if (!curveAt(t, theNbDeriv, theFirst, theD))
+    return Standard_False;
+  theH = theFixedHeight;
+  return theH > 0.0 || theLaw.Value(t, theH);
+}

@@ -17,6 +17,7 @@
 #ifndef FairCurve_DistributionOfEnergy_HeaderFile
 #define FairCurve_DistributionOfEnergy_HeaderFile
 
+#include <FairCurve_BattenLaw.hxx>
 #include <FairCurve_Jet.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
@@ -48,6 +49,13 @@ protected:
   //! the rounding of its terms).
   Standard_EXPORT Standard_Boolean curveAt(const Standard_Real t, const Standard_Integer theNbDeriv,
                                            Standard_Integer& theFirst, gp_Vec2d theD[3]);
+
+  //! The common start of Value: F set to 0, the curve at t = theT's first
+  //! entry (curveAt) and the height, theFixedHeight when positive, else the
+  //! law's at t.  False when either cannot be had.
+  Standard_EXPORT Standard_Boolean begin(const math_Vector& theT, math_Vector& theF, const Standard_Integer theNbDeriv,
+                                         FairCurve_BattenLaw& theLaw, const Standard_Real theFixedHeight,
+                                         Standard_Integer& theFirst, gp_Vec2d theD[3], Standard_Real& theH);
 
   //! Writes a density given as a jet of N curve quantities: variable u is
   //! coordinate theCoord[u] (0 x, 1 y) of derivative theOrder[u] (1 to 3)

@@ -13,14 +13,10 @@ FairCurve_DistributionOfJerk::FairCurve_DistributionOfJerk(const Standard_Intege
 
 Standard_Boolean FairCurve_DistributionOfJerk::Value(const math_Vector& TParam, math_Vector& Jerk)
 {
-  Jerk.Init(0.0);
-  const Standard_Real t = TParam(TParam.Lower());
-  Standard_Integer    aFirst;
-  gp_Vec2d            aD[3];
-  if (!curveAt(t, 3, aFirst, aD))
-    return Standard_False;
-  Standard_Real h = 0.0;
-  if (!MyLaw.Value(t, h))
+  Standard_Integer aFirst;
+  gp_Vec2d         aD[3];
+  Standard_Real    h = 0.0;
+  if (!begin(TParam, Jerk, 3, MyLaw, 0.0, aFirst, aD, h))
     return Standard_False;
 
   typedef FairCurve_Jet<6> Jet;

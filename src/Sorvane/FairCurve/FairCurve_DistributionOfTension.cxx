@@ -19,14 +19,10 @@ FairCurve_DistributionOfTension::FairCurve_DistributionOfTension(const Standard_
 
 Standard_Boolean FairCurve_DistributionOfTension::Value(const math_Vector& TParam, math_Vector& FTension)
 {
-  FTension.Init(0.0);
-  const Standard_Real t = TParam(TParam.Lower());
-  Standard_Integer    aFirst;
-  gp_Vec2d            aD[3];
-  if (!curveAt(t, 1, aFirst, aD))
-    return Standard_False;
-  Standard_Real h = MyHeight;
-  if (!(h > 0.0) && !MyLaw.Value(t, h))
+  Standard_Integer aFirst;
+  gp_Vec2d         aD[3];
+  Standard_Real    h = 0.0;
+  if (!begin(TParam, FTension, 1, MyLaw, MyHeight, aFirst, aD, h))
     return Standard_False;
 
   typedef FairCurve_Jet<3> Jet;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 FairCurve_MinimalVariation::FairCurve_MinimalVariation(const gp_Pnt2d& P1, const gp_Pnt2d& P2,
                                                        const Standard_Real Heigth, const Standard_Real Slope,
@@ -142,21 +141,11 @@ Standard_Boolean FairCurve_MinimalVariation::step(const gp_Vec2d& DeltaP1, const
 
 void FairCurve_MinimalVariation::Dump(Standard_OStream& o) const
 {
-  dumpLine(o, "  MVCurve      |", std::string("Old "), std::string("  New"));
-  dumpLine(o, "  P1    X      |", OldP1.X(), NewP1.X());
-  dumpLine(o, "        Y      |", OldP1.Y(), NewP1.Y());
-  dumpLine(o, "  P2    X      |", OldP2.X(), NewP2.X());
-  dumpLine(o, "        Y      |", OldP2.Y(), NewP2.Y());
-  dumpLine(o, "      Angle1   |", OldAngle1, NewAngle1);
-  dumpLine(o, "      Angle2   |", OldAngle2, NewAngle2);
+  dumpHead(o, "  MVCurve      |");
   dumpLine(o, " Curvature1    |", OldCurvature1, NewCurvature1);
   dumpLine(o, " Curvature2    |", OldCurvature2, NewCurvature2);
   dumpLine(o, "      Height   |", OldHeight, NewHeight);
   dumpLine(o, "      Slope    |", OldSlope, NewSlope);
   dumpLine(o, " PhysicalRatio |", OldPhysicalRatio, NewPhysicalRatio);
-  dumpLine(o, " SlidingFactor |", OldSlidingFactor, NewSlidingFactor);
-  dumpLine(o, " FreeSliding   |", Standard_Integer(OldFreeSliding), Standard_Integer(NewFreeSliding));
-  dumpLine(o, " ConstrOrder1  |", OldConstraintOrder1, NewConstraintOrder1);
-  dumpLine(o, " ConstrOrder2  |", OldConstraintOrder2, NewConstraintOrder2);
-  dumpCode(o, myCode);
+  dumpTail(o);
 }

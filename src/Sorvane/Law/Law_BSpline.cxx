@@ -81,6 +81,26 @@ Standard_Handle<HArray> sliceOf(const Standard_Handle<HArray>& theArray, const S
     aSlice->ChangeValue(i - theFrom + 1) = theArray->Value(i);
   return aSlice;
 }
+
+// The array query: theSource into theTarget of the same length.
+template <class HArray, class Array>
+void copyOut(const Standard_Handle<HArray>& theSource, Array& theTarget, const char* theWhere)
+{
+  if (theTarget.Length() != theSource->Length())
+    Standard_DimensionError::Raise(theWhere);
+  for (Standard_Integer i = 1; i <= theSource->Length(); ++i)
+    theTarget(theTarget.Lower() + i - 1) = theSource->Value(i);
+}
+
+// The entry query: entry theIndex of theSource, numbered from 1.
+template <class HArray>
+typename HArray::value_type checkedValue(const Standard_Handle<HArray>& theSource, const Standard_Integer theIndex,
+                                         const char* theWhere)
+{
+  if (theIndex < 1 || theIndex > theSource->Length())
+    Standard_OutOfRange::Raise(theWhere);
+  return theSource->Value(theIndex);
+}
 } // namespace
 
 //=================================================================================================
@@ -250,6 +270,47 @@ void Law_BSpline::PeriodicNormalization(Standard_Real& U) const
     U = ElCLib::InPeriod(U, aFirst, aLast);
 }
 
+// Value and derivatives up to theOrder at U on span theSpan (0: located).
+void Law_BSpline::evalSpan(const Standard_Real U, const Standard_Integer theSpan, const Standard_Integer theOrder,
+                           Standard_Real* theOut) const
+{
+  const TColStd_Array1OfReal& aPoles = myPoles->Array1();
+  const TColStd_Array1OfReal& aFlat  = myFlatKnots->Array1();
+  const auto*                 aNo    = BSplCLib::NoMults();
+  switch (theOrder)
+  {
+    case 0:
+      BSplCLib::D0(U, theSpan, myDeg, myPeriodic, aPoles, weights(), aFlat, aNo, theOut[0]);
+      break;
+    case 1:
+      BSplCLib::D1(U, theSpan, myDeg, myPeriodic, aPoles, weights(), aFlat, aNo, theOut[0], theOut[1]);
+      break;
+    case 2:
+      BSplCLib::D2(U, theSpan, myDeg, myPeriodic, aPoles, weights(), aFlat, aNo, theOut[0], theOut[1], theOut[2]);
+      break;
+    default:
+      BSplCLib::D3(U, theSpan, myDeg, myPeriodic, aPoles, weights(), aFlat, aNo, theOut[0], theOut[1], theOut[2],
+                   theOut[3]);
+      break;
+  }
+}
+
+void Law_BSpline::evalGlobal(const Standard_Real U, const Standard_Integer theOrder, Standard_Real* theOut) const
+{
+  Standard_Real aU = U;
+  PeriodicNormalization(aU);
+  evalSpan(aU, 0, theOrder, theOut);
+}
+
+void Law_BSpline::evalLocal(const Standard_Real U, const Standard_Integer FromK1, const Standard_Integer ToK2,
+                            const char* theWhere, const Standard_Integer theOrder, Standard_Real* theOut) const
+{
+  Standard_Integer aSpan;
+  Standard_Real    aU;
+  locateLocal(U, FromK1, ToK2, theWhere, aSpan, aU);
+  evalSpan(aU, aSpan, theOrder, theOut);
+}
+
 Standard_Real Law_BSpline::Value(const Standard_Real U) const
 {
   Standard_Real aP;
@@ -259,35 +320,35 @@ Standard_Real Law_BSpline::Value(const Standard_Real U) const
 
 void Law_BSpline::D0(const Standard_Real U, Standard_Real& P) const
 {
-  Standard_Real aU = U;
-  PeriodicNormalization(aU);
-  BSplCLib::D0(aU, 0, myDeg, myPeriodic, myPoles->Array1(), weights(), myFlatKnots->Array1(),
-               BSplCLib::NoMults(), P);
+  evalGlobal(U, 0, &P);
 }
 
 void Law_BSpline::D1(const Standard_Real U, Standard_Real& P, Standard_Real& V1) const
 {
-  Standard_Real aU = U;
-  PeriodicNormalization(aU);
-  BSplCLib::D1(aU, 0, myDeg, myPeriodic, myPoles->Array1(), weights(), myFlatKnots->Array1(),
-               BSplCLib::NoMults(), P, V1);
+  Standard_Real aR[2];
+  evalGlobal(U, 1, aR);
+  P  = aR[0];
+  V1 = aR[1];
 }
 
 void Law_BSpline::D2(const Standard_Real U, Standard_Real& P, Standard_Real& V1, Standard_Real& V2) const
 {
-  Standard_Real aU = U;
-  PeriodicNormalization(aU);
-  BSplCLib::D2(aU, 0, myDeg, myPeriodic, myPoles->Array1(), weights(), myFlatKnots->Array1(),
-               BSplCLib::NoMults(), P, V1, V2);
+  Standard_Real aR[3];
+  evalGlobal(U, 2, aR);
+  P  = aR[0];
+  V1 = aR[1];
+  V2 = aR[2];
 }
 
 void Law_BSpline::D3(const Standard_Real U, Standard_Real& P, Standard_Real& V1, Standard_Real& V2,
                      Standard_Real& V3) const
 {
-  Standard_Real aU = U;
-  PeriodicNormalization(aU);
-  BSplCLib::D3(aU, 0, myDeg, myPeriodic, myPoles->Array1(), weights(), myFlatKnots->Array1(),
-               BSplCLib::NoMults(), P, V1, V2, V3);
+  Standard_Real aR[4];
+  evalGlobal(U, 3, aR);
+  P  = aR[0];
+  V1 = aR[1];
+  V2 = aR[2];
+  V3 = aR[3];
 }
 
 Standard_Real Law_BSpline::DN(const Standard_Real U, const Standard_Integer N) const
@@ -320,41 +381,37 @@ Standard_Real Law_BSpline::LocalValue(const Standard_Real U, const Standard_Inte
 void Law_BSpline::LocalD0(const Standard_Real U, const Standard_Integer FromK1, const Standard_Integer ToK2,
                           Standard_Real& P) const
 {
-  Standard_Integer aSpan;
-  Standard_Real    aU;
-  locateLocal(U, FromK1, ToK2, "Law_BSpline::LocalValue", aSpan, aU);
-  BSplCLib::D0(aU, aSpan, myDeg, myPeriodic, myPoles->Array1(), weights(), myFlatKnots->Array1(),
-               BSplCLib::NoMults(), P);
+  evalLocal(U, FromK1, ToK2, "Law_BSpline::LocalValue", 0, &P);
 }
 
 void Law_BSpline::LocalD1(const Standard_Real U, const Standard_Integer FromK1, const Standard_Integer ToK2,
                           Standard_Real& P, Standard_Real& V1) const
 {
-  Standard_Integer aSpan;
-  Standard_Real    aU;
-  locateLocal(U, FromK1, ToK2, "Law_BSpline::LocalD1", aSpan, aU);
-  BSplCLib::D1(aU, aSpan, myDeg, myPeriodic, myPoles->Array1(), weights(), myFlatKnots->Array1(),
-               BSplCLib::NoMults(), P, V1);
+  Standard_Real aR[2];
+  evalLocal(U, FromK1, ToK2, "Law_BSpline::LocalD1", 1, aR);
+  P  = aR[0];
+  V1 = aR[1];
 }
 
 void Law_BSpline::LocalD2(const Standard_Real U, const Standard_Integer FromK1, const Standard_Integer ToK2,
                           Standard_Real& P, Standard_Real& V1, Standard_Real& V2) const
 {
-  Standard_Integer aSpan;
-  Standard_Real    aU;
-  locateLocal(U, FromK1, ToK2, "Law_BSpline::LocalD2", aSpan, aU);
-  BSplCLib::D2(aU, aSpan, myDeg, myPeriodic, myPoles->Array1(), weights(), myFlatKnots->Array1(),
-               BSplCLib::NoMults(), P, V1, V2);
+  Standard_Real aR[3];
+  evalLocal(U, FromK1, ToK2, "Law_BSpline::LocalD2", 2, aR);
+  P  = aR[0];
+  V1 = aR[1];
+  V2 = aR[2];
 }
 
 void Law_BSpline::LocalD3(const Standard_Real U, const Standard_Integer FromK1, const Standard_Integer ToK2,
                           Standard_Real& P, Standard_Real& V1, Standard_Real& V2, Standard_Real& V3) const
 {
-  Standard_Integer aSpan;
-  Standard_Real    aU;
-  locateLocal(U, FromK1, ToK2, "Law_BSpline::LocalD3", aSpan, aU);
-  BSplCLib::D3(aU, aSpan, myDeg, myPeriodic, myPoles->Array1(), weights(), myFlatKnots->Array1(),
-               BSplCLib::NoMults(), P, V1, V2, V3);
+  Standard_Real aR[4];
+  evalLocal(U, FromK1, ToK2, "Law_BSpline::LocalD3", 3, aR);
+  P  = aR[0];
+  V1 = aR[1];
+  V2 = aR[2];
+  V3 = aR[3];
 }
 
 Standard_Real Law_BSpline::LocalDN(const Standard_Real U, const Standard_Integer FromK1,
@@ -437,55 +494,37 @@ Standard_Real Law_BSpline::LastParameter() const
 
 Standard_Real Law_BSpline::Knot(const Standard_Integer Index) const
 {
-  if (Index < 1 || Index > NbKnots())
-    Standard_OutOfRange::Raise("Law_BSpline::Knot");
-  return myKnots->Value(Index);
+  return checkedValue(myKnots, Index, "Law_BSpline::Knot");
 }
 
 void Law_BSpline::Knots(TColStd_Array1OfReal& K) const
 {
-  if (K.Length() != NbKnots())
-    Standard_DimensionError::Raise("Law_BSpline::Knots");
-  for (Standard_Integer i = 1; i <= NbKnots(); ++i)
-    K(K.Lower() + i - 1) = myKnots->Value(i);
+  copyOut(myKnots, K, "Law_BSpline::Knots");
 }
 
 void Law_BSpline::KnotSequence(TColStd_Array1OfReal& K) const
 {
-  if (K.Length() != myFlatKnots->Length())
-    Standard_DimensionError::Raise("Law_BSpline::KnotSequence");
-  for (Standard_Integer i = 1; i <= myFlatKnots->Length(); ++i)
-    K(K.Lower() + i - 1) = myFlatKnots->Value(i);
+  copyOut(myFlatKnots, K, "Law_BSpline::KnotSequence");
 }
 
 Standard_Integer Law_BSpline::Multiplicity(const Standard_Integer Index) const
 {
-  if (Index < 1 || Index > NbKnots())
-    Standard_OutOfRange::Raise("Law_BSpline::Multiplicity");
-  return myMults->Value(Index);
+  return checkedValue(myMults, Index, "Law_BSpline::Multiplicity");
 }
 
 void Law_BSpline::Multiplicities(TColStd_Array1OfInteger& M) const
 {
-  if (M.Length() != NbKnots())
-    Standard_DimensionError::Raise("Law_BSpline::Multiplicities");
-  for (Standard_Integer i = 1; i <= NbKnots(); ++i)
-    M(M.Lower() + i - 1) = myMults->Value(i);
+  copyOut(myMults, M, "Law_BSpline::Multiplicities");
 }
 
 Standard_Real Law_BSpline::Pole(const Standard_Integer Index) const
 {
-  if (Index < 1 || Index > NbPoles())
-    Standard_OutOfRange::Raise("Law_BSpline::Pole");
-  return myPoles->Value(Index);
+  return checkedValue(myPoles, Index, "Law_BSpline::Pole");
 }
 
 void Law_BSpline::Poles(TColStd_Array1OfReal& P) const
 {
-  if (P.Length() != NbPoles())
-    Standard_DimensionError::Raise("Law_BSpline::Poles");
-  for (Standard_Integer i = 1; i <= NbPoles(); ++i)
-    P(P.Lower() + i - 1) = myPoles->Value(i);
+  copyOut(myPoles, P, "Law_BSpline::Poles");
 }
 
 Standard_Real Law_BSpline::Weight(const Standard_Integer Index) const

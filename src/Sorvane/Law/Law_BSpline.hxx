@@ -161,6 +161,11 @@ private:
   {
     return myWeights.IsNull() ? nullptr : &myWeights->Array1();
   }
+  void evalSpan(const Standard_Real U, const Standard_Integer theSpan, const Standard_Integer theOrder,
+                Standard_Real* theOut) const;
+  void evalGlobal(const Standard_Real U, const Standard_Integer theOrder, Standard_Real* theOut) const;
+  void evalLocal(const Standard_Real U, const Standard_Integer FromK1, const Standard_Integer ToK2,
+                 const char* theWhere, const Standard_Integer theOrder, Standard_Real* theOut) const;
   //! Span (flat index) and parameter of a local evaluation.
   void locateLocal(const Standard_Real U, const Standard_Integer FromK1, const Standard_Integer ToK2,
                    const char* theWhere, Standard_Integer& theSpan, Standard_Real& theU) const;

@@ -155,17 +155,33 @@ const Handle(Law_BSpline)& Law_Interpolate::Curve() const
   return myCurve;
 }
 
+// The data of the interpolation read by position from 1.
+struct Law_Interpolate::Data
+{
+  explicit Data(Law_Interpolate& theI)
+      : myV(theI.myPoints->Array1()),
+        myP(theI.myParameters->Array1()),
+        myT(theI.myTangents->ChangeArray1()),
+        myF(theI.myTangentFlags->ChangeArray1())
+  {
+  }
+  Standard_Real     v(const Standard_Integer i) const { return myV(myV.Lower() + i - 1); }
+  Standard_Real     p(const Standard_Integer i) const { return myP(myP.Lower() + i - 1); }
+  Standard_Real&    t(const Standard_Integer i) { return myT(myT.Lower() + i - 1); }
+  Standard_Boolean& fl(const Standard_Integer i) { return myF(myF.Lower() + i - 1); }
+
+  const TColStd_Array1OfReal& myV;
+  const TColStd_Array1OfReal& myP;
+  TColStd_Array1OfReal&       myT;
+  TColStd_Array1OfBoolean&    myF;
+};
+
 void Law_Interpolate::performNonPeriodic()
 {
-  const TColStd_Array1OfReal& aV  = myPoints->Array1();
-  const TColStd_Array1OfReal& aP  = myParameters->Array1();
-  TColStd_Array1OfReal&       aT  = myTangents->ChangeArray1();
-  TColStd_Array1OfBoolean&    aF  = myTangentFlags->ChangeArray1();
-  const Standard_Integer      n   = aV.Length();
-  auto v  = [&](Standard_Integer i) { return aV(aV.Lower() + i - 1); };
-  auto p  = [&](Standard_Integer i) { return aP(aP.Lower() + i - 1); };
-  auto t  = [&](Standard_Integer i) -> Standard_Real& { return aT(aT.Lower() + i - 1); };
-  auto fl = [&](Standard_Integer i) -> Standard_Boolean& { return aF(aF.Lower() + i - 1); };
+  Data                        aD(*this);
+  const TColStd_Array1OfReal& aV = myPoints->Array1();
+  const TColStd_Array1OfReal& aP = myParameters->Array1();
+  const Standard_Integer      n  = aV.Length();
 
   Standard_Integer aDeg = 3;
   if (!myTangentRequest && n == 2)
@@ -177,10 +193,10 @@ void Law_Interpolate::performNonPeriodic()
   {
     TColStd_Array1OfReal    aPoles(1, 2), aKnots(1, 2);
     TColStd_Array1OfInteger aMults(1, 2);
-    aPoles(1) = v(1);
-    aPoles(2) = v(2);
-    aKnots(1) = p(1);
-    aKnots(2) = p(2);
+    aPoles(1) = aD.v(1);
+    aPoles(2) = aD.v(2);
+    aKnots(1) = aD.p(1);
+    aKnots(2) = aD.p(2);
     aMults(1) = aMults(2) = 2;
     myCurve               = new Law_BSpline(aPoles, aKnots, aMults, 1);
     myIsDone              = Standard_True;
@@ -191,14 +207,14 @@ void Law_Interpolate::performNonPeriodic()
   {
     Conditions aC;
     for (Standard_Integer i = 1; i <= 3; ++i)
-      aC.Add(p(i), 0, v(i));
+      aC.Add(aD.p(i), 0, aD.v(i));
     TColStd_Array1OfReal aPoles(1, 3);
-    if (!aC.Solve(2, {p(1), p(1), p(1), p(3), p(3), p(3)}, aPoles))
+    if (!aC.Solve(2, {aD.p(1), aD.p(1), aD.p(1), aD.p(3), aD.p(3), aD.p(3)}, aPoles))
       return;
     TColStd_Array1OfReal    aKnots(1, 2);
     TColStd_Array1OfInteger aMults(1, 2);
-    aKnots(1) = p(1);
-    aKnots(2) = p(3);
+    aKnots(1) = aD.p(1);
+    aKnots(2) = aD.p(3);
     aMults(1) = aMults(2) = 3;
     myCurve               = new Law_BSpline(aPoles, aKnots, aMults, 2);
     myIsDone              = Standard_True;
@@ -208,100 +224,93 @@ void Law_Interpolate::performNonPeriodic()
   if (n >= 3)
   {
     const Standard_Integer d = n == 3 ? 2 : 3;
-    if (!fl(1))
+    if (!aD.fl(1))
     {
-      t(1)  = lagrangeSlope(p(1), d, aV, aP, 1);
-      fl(1) = Standard_True;
+      aD.t(1)  = lagrangeSlope(aD.p(1), d, aV, aP, 1);
+      aD.fl(1) = Standard_True;
     }
-    if (!fl(n))
+    if (!aD.fl(n))
     {
-      t(n)  = lagrangeSlope(p(n), d, aV, aP, n - d);
-      fl(n) = Standard_True;
+      aD.t(n)  = lagrangeSlope(aD.p(n), d, aV, aP, n - d);
+      aD.fl(n) = Standard_True;
     }
   }
 
   Conditions               aC;
-  std::vector<Standard_Real> aFlat(4, p(1));
+  std::vector<Standard_Real> aFlat(4, aD.p(1));
   TColStd_Array1OfInteger  aMults(1, n);
   aMults.Init(1);
   aMults(1) = aMults(n) = 4;
-  aC.Add(p(1), 0, v(1));
-  aC.Add(p(1), 1, t(1));
+  aC.Add(aD.p(1), 0, aD.v(1));
+  aC.Add(aD.p(1), 1, aD.t(1));
   for (Standard_Integer i = 2; i < n; ++i)
   {
-    aC.Add(p(i), 0, v(i));
-    aFlat.push_back(p(i));
-    if (fl(i))
+    aC.Add(aD.p(i), 0, aD.v(i));
+    aFlat.push_back(aD.p(i));
+    if (aD.fl(i))
     {
-      aC.Add(p(i), 1, t(i));
-      aFlat.push_back(p(i));
+      aC.Add(aD.p(i), 1, aD.t(i));
+      aFlat.push_back(aD.p(i));
       ++aMults(i);
     }
   }
-  aC.Add(p(n), 1, t(n));
-  aC.Add(p(n), 0, v(n));
-  aFlat.insert(aFlat.end(), 4, p(n));
+  aC.Add(aD.p(n), 1, aD.t(n));
+  aC.Add(aD.p(n), 0, aD.v(n));
+  aFlat.insert(aFlat.end(), 4, aD.p(n));
 
   TColStd_Array1OfReal aPoles(1, aC.Size());
   if (!aC.Solve(3, aFlat, aPoles))
     return;
   TColStd_Array1OfReal aKnots(1, n);
   for (Standard_Integer i = 1; i <= n; ++i)
-    aKnots(i) = p(i);
+    aKnots(i) = aD.p(i);
   myCurve  = new Law_BSpline(aPoles, aKnots, aMults, 3);
   myIsDone = Standard_True;
 }
 
 void Law_Interpolate::performPeriodic()
 {
-  const TColStd_Array1OfReal& aV  = myPoints->Array1();
-  const TColStd_Array1OfReal& aP  = myParameters->Array1();
-  TColStd_Array1OfReal&       aT  = myTangents->ChangeArray1();
-  TColStd_Array1OfBoolean&    aF  = myTangentFlags->ChangeArray1();
-  const Standard_Integer      n   = aV.Length();
-  auto v  = [&](Standard_Integer i) { return aV(aV.Lower() + i - 1); };
-  auto p  = [&](Standard_Integer i) { return aP(aP.Lower() + i - 1); };
-  auto t  = [&](Standard_Integer i) -> Standard_Real& { return aT(aT.Lower() + i - 1); };
-  auto fl = [&](Standard_Integer i) -> Standard_Boolean& { return aF(aF.Lower() + i - 1); };
-  const Standard_Real aPeriod = p(n + 1) - p(1);
+  Data                        aD(*this);
+  const Standard_Integer      n  = myPoints->Length();
+  const Standard_Real aPeriod = aD.p(n + 1) - aD.p(1);
 
   if (n < 2)
   {
-    fl(1) = Standard_True;
-    t(1)  = 0.0;
+    aD.fl(1) = Standard_True;
+    aD.t(1)  = 0.0;
   }
-  else if (!fl(1))
+  else if (!aD.fl(1))
   {
-    const Standard_Real aVals[3]   = {v(n), v(1), v(2)};
-    const Standard_Real aParams[3] = {p(n) - aPeriod, p(1), p(2)};
+    const Standard_Real aVals[3]   = {aD.v(n), aD.v(1), aD.v(2)};
+    const Standard_Real aParams[3] = {aD.p(n) - aPeriod, aD.p(1), aD.p(2)};
     Standard_Real       aRes[2]    = {0.0, 0.0};
-    PLib::EvalLagrange(p(1), 1, 2, 1, aVals[0], aParams[0], aRes[0]);
-    t(1)  = aRes[1];
-    fl(1) = Standard_True;
+    PLib::EvalLagrange(aD.p(1), 1, 2, 1, aVals[0], aParams[0], aRes[0]);
+    aD.t(1)  = aRes[1];
+    aD.fl(1) = Standard_True;
   }
 
   Conditions                 aC;
-  std::vector<Standard_Real> aFlat{p(n) - aPeriod, p(n) - aPeriod, p(1), p(1)};
+  std::vector<Standard_Real> aFlat{aD.p(n) - aPeriod, aD.p(n) - aPeriod, aD.p(1), aD.p(1)};
   TColStd_Array1OfInteger    aMults(1, n + 1);
   aMults.Init(1);
   aMults(1) = aMults(n + 1) = 2;
-  aC.Add(p(1), 0, v(1));
-  aC.Add(p(1), 1, t(1));
+  aC.Add(aD.p(1), 0, aD.v(1));
+  aC.Add(aD.p(1), 1, aD.t(1));
   for (Standard_Integer i = 2; i <= n; ++i)
   {
-    aC.Add(p(i), 0, v(i));
-    aFlat.push_back(p(i));
-    if (fl(i))
+    aC.Add(aD.p(i), 0, aD.v(i));
+    aFlat.push_back(aD.p(i));
+    if (aD.fl(i))
     {
-      aC.Add(p(i), 1, t(i));
-      aFlat.push_back(p(i));
+      aC.Add(aD.p(i), 1, aD.t(i));
+      aFlat.push_back(aD.p(i));
       ++aMults(i);
     }
   }
-  aC.Add(p(n + 1), 1, t(1));
-  aC.Add(p(n + 1), 0, v(1));
-  aFlat.insert(aFlat.end(), 2, p(n + 1));
-  aFlat.insert(aFlat.end(), 2, p(2) + aPeriod);
+  aC.Add(aD.p(n + 1), 1, aD.t(1));
+  aC.Add(aD.p(n + 1), 0, aD.v(1));
+  aFlat.insert(aFlat.end(), 2, aD.p(n + 1));
+  aFlat.insert(aFlat.end(), 2, aD.p(2) + aPeriod);
 
   TColStd_Array1OfReal aPoles(1, aC.Size());
   if (!aC.Solve(3, aFlat, aPoles))
@@ -311,7 +320,7 @@ void Law_Interpolate::performPeriodic()
     aPeriodicPoles(i) = aPoles(i);
   TColStd_Array1OfReal aKnots(1, n + 1);
   for (Standard_Integer i = 1; i <= n + 1; ++i)
-    aKnots(i) = p(i);
+    aKnots(i) = aD.p(i);
   myCurve  = new Law_BSpline(aPeriodicPoles, aKnots, aMults, 3, Standard_True);
   myIsDone = Standard_True;
 }

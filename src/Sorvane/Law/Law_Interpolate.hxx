@@ -49,6 +49,7 @@ public:
   Standard_EXPORT const Handle(Law_BSpline)& Curve() const;
 
 private:
+  struct Data;
   void performNonPeriodic();
   void performPeriodic();
   //! Whether the parameters 1 .. n (n + 1 when periodic) increase.

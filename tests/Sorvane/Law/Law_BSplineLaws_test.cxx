@@ -7,6 +7,8 @@
 #include <Standard_DomainError.hxx>
 #include <StdFail_NotDone.hxx>
 
+#include "Law_TestTools.hxx"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,21 +32,6 @@ TColgp_Array1OfPnt2d points(std::initializer_list<gp_Pnt2d> thePoints)
   for (const gp_Pnt2d& p : thePoints)
     anArr(i++) = p;
   return anArr;
-}
-
-template <class Exception, class Call>
-void expectRaise(Call theCall, const char* theText)
-{
-  try
-  {
-    theCall();
-    ADD_FAILURE() << "no exception, expected \"" << theText << "\"";
-  }
-  catch (const Exception& anE)
-  {
-    ASSERT_NE(anE.GetMessageString(), nullptr);
-    EXPECT_STREQ(anE.GetMessageString(), theText);
-  }
 }
 
 // The piecewise linear hat 0 -> 1 -> 0 on [0, 1], C0 at 0.5.

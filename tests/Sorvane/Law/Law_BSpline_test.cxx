@@ -8,6 +8,8 @@
 #include <Standard_OutOfRange.hxx>
 #include <Standard_RangeError.hxx>
 
+#include "Law_TestTools.hxx"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -68,21 +70,6 @@ void expectSameFunction(const std::vector<double>& theRef, const Handle(Law_BSpl
   const std::vector<double> aV = samples(theF, theA, theB, static_cast<int>(theRef.size()) - 1);
   for (size_t i = 0; i < aV.size(); ++i)
     EXPECT_NEAR(aV[i], theRef[i], theTol) << "sample " << i;
-}
-
-template <class Exception, class Call>
-void expectRaise(Call theCall, const char* theText)
-{
-  try
-  {
-    theCall();
-    ADD_FAILURE() << "no exception, expected \"" << theText << "\"";
-  }
-  catch (const Exception& anE)
-  {
-    ASSERT_NE(anE.GetMessageString(), nullptr);
-    EXPECT_STREQ(anE.GetMessageString(), theText);
-  }
 }
 
 // The uniform cubic B-spline basis on span [k, k+1] at local t: the weights

@@ -7,6 +7,8 @@
 #include <Standard_NoSuchObject.hxx>
 #include <Standard_NotImplemented.hxx>
 
+#include "Law_TestTools.hxx"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,21 +20,6 @@ Handle(Law_Linear) linear(double theF, double theVF, double theL, double theVL)
   Handle(Law_Linear) aLaw = new Law_Linear();
   aLaw->Set(theF, theVF, theL, theVL);
   return aLaw;
-}
-
-template <class Exception, class Call>
-void expectRaise(Call theCall, const char* theText)
-{
-  try
-  {
-    theCall();
-    ADD_FAILURE() << "no exception, expected " << theText;
-  }
-  catch (const Exception& anE)
-  {
-    ASSERT_NE(anE.GetMessageString(), nullptr);
-    EXPECT_STREQ(anE.GetMessageString(), theText);
-  }
 }
 
 // Laws 0 -> 1 on [0, 1] and 10 -> 20 on [1, 2]: the value at 1 tells which
