@@ -1,4 +1,5 @@
 #include <FairCurve_Batten.hxx>
+#include <FairCurve_EnergyOfBatten.hxx>
 #include <FairCurve_MinimalVariation.hxx>
 
 #include <Standard_DomainError.hxx>
@@ -165,6 +166,46 @@ TEST(FairCurve_Batten, TurningChordKeepsTheTangentsInThePlane)
   EXPECT_NEAR(d1.Y() / d1.X(), 0, 1e-9);
   EXPECT_NEAR(aB.GetAngle1(), -std::atan2(2, 10), 1e-12);
   EXPECT_NEAR(aB.GetAngle2(), std::atan2(2, 10), 1e-12);
+
+  // The same for the minimal-variation curve.
+  FairCurve_MinimalVariation aM(gp_Pnt2d(0, 0), gp_Pnt2d(10, 0), 0.5, 0.0, 0.3);
+  aM.SetP2(gp_Pnt2d(10, 2));
+  ASSERT_TRUE(aM.Compute(aCode, 6, 1e-4));
+  EXPECT_EQ(aCode, FairCurve_Ok);
+  aM.Curve()->D1(1, p, d1);
+  EXPECT_NEAR(d1.Y() / d1.X(), 0, 1e-9);
+}
+
+TEST(FairCurve_Batten, ResultIsAMinimumOfItsEnergy)
+{
+  // The energy of the batten reached, against moves of its free variables.
+  FairCurve_Batten aB(gp_Pnt2d(0, 0), gp_Pnt2d(10, 0), 0.5);
+  aB.SetAngle1(0.5);
+  aB.SetAngle2(0.2);
+  FairCurve_AnalysisCode aCode;
+  ASSERT_TRUE(aB.Compute(aCode, 50, 1e-6));
+  ASSERT_EQ(aCode, FairCurve_Ok);
+  Handle(Geom2d_BSplineCurve)   aC     = aB.Curve();
+  Handle(TColgp_HArray1OfPnt2d) aPoles = new TColgp_HArray1OfPnt2d(1, aC->NbPoles());
+  aC->Poles(aPoles->ChangeArray1());
+  Handle(TColStd_HArray1OfReal) aFlat = new TColStd_HArray1OfReal(1, aC->NbPoles() + 10);
+  aC->KnotSequence(aFlat->ChangeArray1());
+  const double             aSliding = aB.SlidingOfReference();
+  FairCurve_BattenLaw      aLaw(0.5, 0.0, aSliding);
+  FairCurve_EnergyOfBatten anE(10, aFlat, aPoles, 1, 1, aLaw, aSliding, false, 0.5, 0.2);
+  math_Vector              X(1, anE.NbVariables());
+  anE.Variable(X);
+  double E0 = 0;
+  ASSERT_TRUE(anE.Value(X, E0));
+  for (int i = 1; i <= X.Upper(); ++i)
+    for (double d : {-1e-2, 1e-2})
+    {
+      math_Vector Y(X);
+      Y(i) += d;
+      double E = 0;
+      ASSERT_TRUE(anE.Value(Y, E));
+      EXPECT_GT(E, E0) << i << " " << d;
+    }
 }
 
 TEST(FairCurve_Batten, FreeEndsAndSliding)
