@@ -1,0 +1,3 @@
+#include <AppBlend_Approx.hxx>
+
+AppBlend_Approx::~AppBlend_Approx() {}
