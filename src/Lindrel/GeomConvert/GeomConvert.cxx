@@ -379,7 +379,9 @@ Handle(Geom_BSplineSurface) GeomConvert::SurfaceToBSplineSurface(const Handle(Ge
           aT->IsVClosed() ? CurveToBSplineCurve(aMer, Convert_TgtThetaOver2)
                           : CurveToBSplineCurve(new Geom_TrimmedCurve(aMer, VFirst, VLast, Standard_True, Standard_True),
                                                 Convert_TgtThetaOver2);
-      return revolution(aM, aRev->Axis(), UFirst, ULast, aT->IsUPeriodic());
+      // A trimmed surface reports its basis's periodicity: only a trim over
+      // the whole turn gives the periodic form.
+      return revolution(aM, aRev->Axis(), UFirst, ULast, aT->IsUPeriodic() && aT->IsUClosed());
     }
     if (aB->IsKind(STANDARD_TYPE(Geom_SurfaceOfLinearExtrusion)))
     {
