@@ -483,19 +483,10 @@ void GeomConvert::C0BSplineToArrayOfC1BSplineCurve(const Handle(Geom_BSplineCurv
                                                    const Standard_Real                     AngularTolerance,
                                                    const Standard_Real                     Tolerance)
 {
-  const Standard_Integer aNb = Algo::NbC0Pieces(BS);
-  if (aNb == 1)
-  {
-    tabBS = new TColGeom_HArray1OfBSplineCurve(0, 0);
-    tabBS->SetValue(0, BS);
+  if (Algo::RejoinC0Pieces(BS, Tolerance, AngularTolerance, AngularTolerance, tabBS))
     return;
-  }
-  TColGeom_Array1OfBSplineCurve aPieces(0, aNb - 1);
-  TColStd_Array1OfReal          aTols(0, aNb - 2);
-  Standard_Boolean              aClosed = Standard_False;
-  Algo::CutAtC0(BS, aNb, Tolerance, AngularTolerance, aPieces, aTols, aClosed);
-  Handle(TColStd_HArray1OfInteger) anIndices;
-  ConcatC1(aPieces, aTols, anIndices, tabBS, aClosed, Tolerance, AngularTolerance);
+  tabBS = new TColGeom_HArray1OfBSplineCurve(0, 0);
+  tabBS->SetValue(0, BS);
 }
 
 void GeomConvert::C0BSplineToC1BSplineCurve(Handle(Geom_BSplineCurve)& BS, const Standard_Real Tolerance,

@@ -1,24 +1,11 @@
 #include <GeomConvert_BSplineSurfaceKnotSplitting.hxx>
 
-#include <GeomConvert_CurveAlgo.hxx>
-#include <GeomConvert_CurveTraits.hxx>
+#include <GeomConvert_BSplineCurveKnotSplitting.hxx>
 
 namespace
 {
-using Algo = GeomConvert_CurveAlgo<GeomConvert_CurveTraits>;
-
-Standard_Integer splitValue(const Handle(TColStd_HArray1OfInteger)& theSplits, const Standard_Integer theIndex)
-{
-  if (theIndex < 1 || theIndex > theSplits->Length())
-    Standard_RangeError::Raise(" ");
-  return theSplits->Value(theIndex);
-}
-
-void copySplits(const Handle(TColStd_HArray1OfInteger)& theSplits, TColStd_Array1OfInteger& theTo)
-{
-  for (Standard_Integer i = 1; i <= theSplits->Length(); ++i)
-    theTo(i) = theSplits->Value(i);
-}
+using Algo     = GeomConvert_CurveAlgo<GeomConvert_CurveTraits>;
+using Splitter = GeomConvert_GenCurveKnotSplitting<GeomConvert_CurveTraits>;
 } // namespace
 
 GeomConvert_BSplineSurfaceKnotSplitting::GeomConvert_BSplineSurfaceKnotSplitting(
@@ -36,16 +23,16 @@ GeomConvert_BSplineSurfaceKnotSplitting::GeomConvert_BSplineSurfaceKnotSplitting
 void GeomConvert_BSplineSurfaceKnotSplitting::Splitting(TColStd_Array1OfInteger& USplit,
                                                         TColStd_Array1OfInteger& VSplit) const
 {
-  copySplits(myUSplits, USplit);
-  copySplits(myVSplits, VSplit);
+  Splitter::CopySplits(myUSplits, USplit);
+  Splitter::CopySplits(myVSplits, VSplit);
 }
 
 Standard_Integer GeomConvert_BSplineSurfaceKnotSplitting::USplitValue(const Standard_Integer UIndex) const
 {
-  return splitValue(myUSplits, UIndex);
+  return Splitter::SplitAt(myUSplits, UIndex);
 }
 
 Standard_Integer GeomConvert_BSplineSurfaceKnotSplitting::VSplitValue(const Standard_Integer VIndex) const
 {
-  return splitValue(myVSplits, VIndex);
+  return Splitter::SplitAt(myVSplits, VIndex);
 }

@@ -581,6 +581,25 @@ public:
                 && aV1.IsParallel(aV2, theClosedAngle) && aV1.Dot(aV2) > 0.0;
   }
 
+  // Cuts theC at its C0 knots and rejoins the tangent runs with the C1
+  // concatenation; false, theResult untouched, when there is no inner C0
+  // knot.  theClosedAngle is the angle of the closed-seam test.
+  static Standard_Boolean RejoinC0Pieces(const HBSpline& theC, const Standard_Real theTol,
+                                         const Standard_Real theClosedAngle, const Standard_Real theAngularTol,
+                                         HHCurveArray& theResult)
+  {
+    const Standard_Integer aNb = std::min(NbC0Pieces(theC), theC->NbKnots() - 1);
+    if (aNb < 2)
+      return Standard_False;
+    CurveArray           aPieces(0, aNb - 1);
+    TColStd_Array1OfReal aTols(0, aNb - 2);
+    Standard_Boolean     aClosed = Standard_False;
+    CutAtC0(theC, aNb, theTol, theClosedAngle, aPieces, aTols, aClosed);
+    Handle(TColStd_HArray1OfInteger) anIndices;
+    Concat(aPieces, aTols, &anIndices, theResult, aClosed, theTol, theAngularTol);
+    return Standard_True;
+  }
+
 private:
   static void orient(const HBSpline& theC, const HBSpline& thePiece, const Standard_Boolean theDecreasing,
                      const Standard_Boolean theSameOrientation)
@@ -605,19 +624,16 @@ private:
   {
     for (Standard_Integer i = 1; i <= theC->NbPoles(); ++i)
     {
-      theW(i)        = theC->Weight(i);
-      auto aXYZ      = theC->Pole(i).XYZ();
-      aXYZ.Multiply(theW(i));
-      thePoles(i).SetXYZ(aXYZ);
+      theW(i)     = theC->Weight(i);
+      thePoles(i) = theC->Pole(i);
+      thePoles(i).ChangeCoord().Multiply(theW(i));
     }
   }
 
   static Pnt divided(const Pnt& theP, const Standard_Real theW)
   {
-    auto aXYZ = theP.XYZ();
-    aXYZ.Divide(theW);
-    Pnt aP;
-    aP.SetXYZ(aXYZ);
+    Pnt aP = theP;
+    aP.ChangeCoord().Divide(theW);
     return aP;
   }
 

@@ -60,15 +60,15 @@ public:
     {
       case 0:
         aP = myCurve->Value(t);
-        write(aP.XYZ(), theResult);
+        write(aP, theResult);
         break;
       case 1:
         myCurve->D1(t, aP, aV1);
-        write(aV1.XYZ(), theResult);
+        write(aV1, theResult);
         break;
       case 2:
         myCurve->D2(t, aP, aV1, aV2);
-        write(aV2.XYZ(), theResult);
+        write(aV2, theResult);
         break;
       default:
         for (int i = 0; i < T::Dim; ++i)
@@ -78,11 +78,13 @@ public:
   }
 
 private:
-  template <class XYZ>
-  static void write(const XYZ& theV, Standard_Real* theResult)
+  template <class V>
+  static void write(const V& theV, Standard_Real* theResult)
   {
-    for (int i = 0; i < T::Dim; ++i)
-      theResult[i] = theV.Coord(i + 1);
+    theResult[0] = theV.X();
+    theResult[1] = theV.Y();
+    if constexpr (T::Dim == 3)
+      theResult[2] = theV.Z();
   }
 
   HCurve        myCurve;
