@@ -1,6 +1,7 @@
 #include <Geom2dConvert_CurveTraits.hxx>
 
 #include <Convert_ConicToBSplineCurve.hxx>
+#include <GeomConvert_CurveConversion.hxx>
 #include <Geom2dConvert_CompCurveToBSplineCurve.hxx>
 #include <Hermit.hxx>
 #include <Precision.hxx>
@@ -70,22 +71,7 @@ Standard_Boolean Geom2dConvert_CurveTraits::AddToComposite(const Handle(Geom2d_B
 Handle(Geom2d_BSplineCurve) Geom2dConvert_CurveTraits::Place(const Handle(Geom2d_Conic)&        theConic,
                                                              const Convert_ConicToBSplineCurve& theConv)
 {
-  const Standard_Integer  n = theConv.NbPoles(), k = theConv.NbKnots();
-  TColgp_Array1OfPnt2d    aP(1, n);
-  TColStd_Array1OfReal    aW(1, n), aK(1, k);
-  TColStd_Array1OfInteger aM(1, k);
-  for (Standard_Integer i = 1; i <= n; ++i)
-  {
-    aP(i) = theConv.Pole(i);
-    aW(i) = theConv.Weight(i);
-  }
-  for (Standard_Integer i = 1; i <= k; ++i)
-  {
-    aK(i) = theConv.Knot(i);
-    aM(i) = theConv.Multiplicity(i);
-  }
-  const Handle(Geom2d_BSplineCurve) aC =
-      new Geom2d_BSplineCurve(aP, aW, aK, aM, theConv.Degree(), theConv.IsPeriodic());
+  const Handle(Geom2d_BSplineCurve) aC = GeomConvert_CurveConversion<Geom2dConvert_CurveTraits>::FromConverter(theConv);
   const gp_Ax22d& aPos = theConic->Position();
   if (aPos.XDirection().Crossed(aPos.YDirection()) < 0.0)
   {

@@ -51,6 +51,8 @@ struct Geom2dConvert_CurveTraits
 
   [[noreturn]] static void RaiseKnotIndexRange();
 
+  static const gp_Pnt2d& InPlane(const gp_Pnt2d& theP) { return theP; }
+
   // Whether curve A ends on the start of B with a tangent junction (the
   // directions agree or are opposite within theAngularTol, measured by the
   // sine of their angle); raises Standard_Failure "Courbes non jointives"

@@ -53,6 +53,27 @@ Handle(TColStd_HArray1OfReal) estimatedKnots(const Standard_Integer theNb, IsoOf
   return aK;
 }
 
+// Lowers every interior knot of one direction as far as the tolerance
+// allows, down to theM0 + 1, the tolerance halved at each step; the first
+// refusal ends the attempts at that knot.
+void reduceKnots(const Handle(Geom_BSplineSurface)& theS, const Standard_Boolean theU, const Standard_Integer theM0,
+                 const Standard_Real theTol)
+{
+  const Standard_Integer aNbKnots = theU ? theS->NbUKnots() : theS->NbVKnots();
+  for (Standard_Integer i = aNbKnots - 1; i >= 2; --i)
+  {
+    Standard_Real    aTol    = theTol / 2.0;
+    Standard_Integer aTarget = (theU ? theS->UMultiplicity(i) : theS->VMultiplicity(i)) - 1;
+    Standard_Boolean aOk     = Standard_True;
+    while (aOk && aTarget > theM0)
+    {
+      aOk = theU ? theS->RemoveUKnot(i, aTarget, aTol) : theS->RemoveVKnot(i, aTarget, aTol);
+      --aTarget;
+      aTol /= 2.0;
+    }
+  }
+}
+
 Standard_Integer order(const GeomAbs_Shape theS, const char* theError)
 {
   switch (theS)
@@ -94,30 +115,8 @@ GeomConvert_CompBezierSurfacesToBSplineSurface::GeomConvert_CompBezierSurfacesTo
 
   const Handle(Geom_BSplineSurface) aS  = surface();
   const Standard_Integer            aM0 = RemoveKnots ? 0 : 1;
-  for (Standard_Integer i = aS->NbUKnots() - 1; i >= 2; --i)
-  {
-    Standard_Real    aTol = Tolerance / 2.0;
-    Standard_Integer aTarget = aS->UMultiplicity(i) - 1;
-    Standard_Boolean aOk     = Standard_True;
-    while (aOk && aTarget > aM0)
-    {
-      aOk = aS->RemoveUKnot(i, aTarget, aTol);
-      --aTarget;
-      aTol /= 2.0;
-    }
-  }
-  for (Standard_Integer i = aS->NbVKnots() - 1; i >= 2; --i)
-  {
-    Standard_Real    aTol = Tolerance / 2.0;
-    Standard_Integer aTarget = aS->VMultiplicity(i) - 1;
-    Standard_Boolean aOk     = Standard_True;
-    while (aOk && aTarget > aM0)
-    {
-      aOk = aS->RemoveVKnot(i, aTarget, aTol);
-      --aTarget;
-      aTol /= 2.0;
-    }
-  }
+  reduceKnots(aS, Standard_True, aM0, Tolerance);
+  reduceKnots(aS, Standard_False, aM0, Tolerance);
   readBack(aS, Standard_True);
 }
 

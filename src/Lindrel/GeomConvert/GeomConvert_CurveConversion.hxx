@@ -41,6 +41,27 @@ class GeomConvert_CurveConversion
   }
 
 public:
+  // The B-spline of a conic converted in standard position, in the plane
+  // z = 0 for the space twin (T::InPlane maps the 2D poles).
+  static HBSpline FromConverter(const Convert_ConicToBSplineCurve& theConv)
+  {
+    const Standard_Integer  n = theConv.NbPoles(), k = theConv.NbKnots();
+    typename T::Array1OfPnt aP(1, n);
+    TColStd_Array1OfReal    aW(1, n), aK(1, k);
+    TColStd_Array1OfInteger aM(1, k);
+    for (Standard_Integer i = 1; i <= n; ++i)
+    {
+      aP(i) = T::InPlane(theConv.Pole(i));
+      aW(i) = theConv.Weight(i);
+    }
+    for (Standard_Integer i = 1; i <= k; ++i)
+    {
+      aK(i) = theConv.Knot(i);
+      aM(i) = theConv.Multiplicity(i);
+    }
+    return new typename T::BSplineCurve(aP, aW, aK, aM, theConv.Degree(), theConv.IsPeriodic());
+  }
+
   static HBSpline Convert(const HCurve& theC, const Convert_ParameterisationType theParam)
   {
     if (isKind<typename T::TrimmedCurve>(theC))

@@ -1,6 +1,7 @@
 #include <GeomConvert_CurveTraits.hxx>
 
 #include <Convert_ConicToBSplineCurve.hxx>
+#include <GeomConvert_CurveConversion.hxx>
 #include <GeomConvert_CompCurveToBSplineCurve.hxx>
 #include <Geom_Conic.hxx>
 #include <gp.hxx>
@@ -57,23 +58,7 @@ Standard_Real GeomConvert_CurveTraits::WeightLawTolerance(const Handle(Geom_BSpl
 Handle(Geom_BSplineCurve) GeomConvert_CurveTraits::Place(const Handle(Geom_Conic)&          theConic,
                                                          const Convert_ConicToBSplineCurve& theConv)
 {
-  const Standard_Integer  n = theConv.NbPoles(), k = theConv.NbKnots();
-  TColgp_Array1OfPnt      aP(1, n);
-  TColStd_Array1OfReal    aW(1, n), aK(1, k);
-  TColStd_Array1OfInteger aM(1, k);
-  for (Standard_Integer i = 1; i <= n; ++i)
-  {
-    const gp_Pnt2d aP2d = theConv.Pole(i);
-    aP(i).SetCoord(aP2d.X(), aP2d.Y(), 0.0);
-    aW(i) = theConv.Weight(i);
-  }
-  for (Standard_Integer i = 1; i <= k; ++i)
-  {
-    aK(i) = theConv.Knot(i);
-    aM(i) = theConv.Multiplicity(i);
-  }
-  const Handle(Geom_BSplineCurve) aC =
-      new Geom_BSplineCurve(aP, aW, aK, aM, theConv.Degree(), theConv.IsPeriodic());
+  const Handle(Geom_BSplineCurve) aC = GeomConvert_CurveConversion<GeomConvert_CurveTraits>::FromConverter(theConv);
   gp_Trsf aT;
   aT.SetTransformation(gp_Ax3(theConic->Position()), gp_Ax3(gp::XOY()));
   return Handle(Geom_BSplineCurve)::DownCast(aC->Transformed(aT));

@@ -11,6 +11,7 @@
 #include <TColgp_Array1OfPnt.hxx>
 
 #include <Geom_Conic.hxx>
+#include <gp_Pnt2d.hxx>
 
 class Convert_ConicToBSplineCurve;
 class Geom_Curve;
@@ -53,6 +54,8 @@ struct GeomConvert_CurveTraits
   static constexpr Standard_Boolean RunsJoinAfter = Standard_True;
 
   [[noreturn]] static void RaiseKnotIndexRange();
+
+  static gp_Pnt InPlane(const gp_Pnt2d& theP) { return gp_Pnt(theP.X(), theP.Y(), 0.0); }
 
   // Whether curve A ends on the start of B with a tangent junction; raises
   // "GeomConvert curves not C0" when the end points are farther apart than

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 using namespace GeomConvertTest;
 
@@ -29,6 +30,28 @@ void endDerivatives(const Handle(Geom_BSplineCurve)& theC, gp_Vec& theStart, gp_
     aC->SetNotPeriodic();
   theStart = d1(aC, aC->FirstParameter());
   theEnd   = d1(aC, aC->LastParameter());
+}
+
+// ConcatC1 (indices into theIndices) or ConcatG1 of theCurves, with every
+// junction tolerance and the closing one 1e-7.
+Handle(TColGeom_HArray1OfBSplineCurve) concat(std::initializer_list<Handle(Geom_BSplineCurve)> theCurves,
+                                              const bool theC1, const bool theClosed,
+                                              Handle(TColStd_HArray1OfInteger)& theIndices,
+                                              TColGeom_Array1OfBSplineCurve*    theChain = nullptr)
+{
+  TColGeom_Array1OfBSplineCurve aLocal(0, static_cast<int>(theCurves.size()) - 1);
+  TColGeom_Array1OfBSplineCurve& aChain = theChain ? *theChain : aLocal;
+  int i = 0;
+  for (const Handle(Geom_BSplineCurve)& aC : theCurves)
+    aChain(i++) = aC;
+  TColStd_Array1OfReal aTol(0, aChain.Length() - 2);
+  aTol.Init(1e-7);
+  Handle(TColGeom_HArray1OfBSplineCurve) aRes;
+  if (theC1)
+    GeomConvert::ConcatC1(aChain, aTol, theIndices, aRes, theClosed, 1e-7);
+  else
+    GeomConvert::ConcatG1(aChain, aTol, aRes, theClosed, 1e-7);
+  return aRes;
 }
 
 double chainGap(const TColGeom_Array1OfBSplineCurve& theChain, const Handle(Geom_Curve)& theResult)
@@ -116,17 +139,8 @@ TEST(GeomConvert_Concat, ClosedLoopIsPeriodicAndC1AtItsSeam)
     SCOPED_TRACE(aCase.name);
     for (const bool aC1Form : {false, true})
     {
-      TColGeom_Array1OfBSplineCurve aChain(0, 1);
-      aChain(0) = aCase.c0;
-      aChain(1) = aCase.c1;
-      TColStd_Array1OfReal aTol(0, 0);
-      aTol.Init(1e-7);
-      Handle(TColGeom_HArray1OfBSplineCurve) aRes;
-      Handle(TColStd_HArray1OfInteger)       anIdx;
-      if (aC1Form)
-        GeomConvert::ConcatC1(aChain, aTol, anIdx, aRes, Standard_True, 1e-7);
-      else
-        GeomConvert::ConcatG1(aChain, aTol, aRes, Standard_True, 1e-7);
+      Handle(TColStd_HArray1OfInteger)             anIdx;
+      const Handle(TColGeom_HArray1OfBSplineCurve) aRes = concat({aCase.c0, aCase.c1}, aC1Form, true, anIdx);
       ASSERT_EQ(aRes->Length(), 1);
       const Handle(Geom_BSplineCurve)& aLoop = aRes->Value(0);
       EXPECT_TRUE(aLoop->IsPeriodic());
@@ -155,18 +169,9 @@ TEST(GeomConvert_Concat, TwoRunsClosingOverACornerStayOpen)
   const Handle(Geom_BSplineCurve) c2 = cubic({P(1, 1), P(1, 2), P(-1, 0), P(0, 0)});
   for (const bool aC1Form : {false, true})
   {
-    TColGeom_Array1OfBSplineCurve aChain(0, 2);
-    aChain(0) = c0;
-    aChain(1) = c1;
-    aChain(2) = c2;
-    TColStd_Array1OfReal aTol(0, 1);
-    aTol.Init(1e-7);
-    Handle(TColGeom_HArray1OfBSplineCurve) aRes;
-    Handle(TColStd_HArray1OfInteger)       anIdx;
-    if (aC1Form)
-      GeomConvert::ConcatC1(aChain, aTol, anIdx, aRes, Standard_True, 1e-7);
-    else
-      GeomConvert::ConcatG1(aChain, aTol, aRes, Standard_True, 1e-7);
+    TColGeom_Array1OfBSplineCurve                aChain(0, 2);
+    Handle(TColStd_HArray1OfInteger)             anIdx;
+    const Handle(TColGeom_HArray1OfBSplineCurve) aRes = concat({c0, c1, c2}, aC1Form, true, anIdx, &aChain);
     ASSERT_EQ(aRes->Length(), 1);
     const Handle(Geom_BSplineCurve)& aC = aRes->Value(0);
     EXPECT_FALSE(aC->IsPeriodic());
@@ -198,17 +203,8 @@ TEST(GeomConvert_Concat, Weights)
   const Handle(Geom_BSplineCurve) aNext = cubic({P(1, 0), P(1.5, 0), P(2, 0.5), P(2, 1)});
   for (const bool aC1Form : {false, true})
   {
-    TColGeom_Array1OfBSplineCurve aChain(0, 1);
-    aChain(0) = aRat;
-    aChain(1) = aNext;
-    TColStd_Array1OfReal aTol(0, 0);
-    aTol.Init(1e-7);
-    Handle(TColGeom_HArray1OfBSplineCurve) aRes;
-    Handle(TColStd_HArray1OfInteger)       anIdx;
-    if (aC1Form)
-      GeomConvert::ConcatC1(aChain, aTol, anIdx, aRes, Standard_False, 1e-7);
-    else
-      GeomConvert::ConcatG1(aChain, aTol, aRes, Standard_False, 1e-7);
+    Handle(TColStd_HArray1OfInteger)             anIdx;
+    const Handle(TColGeom_HArray1OfBSplineCurve) aRes = concat({aRat, aNext}, aC1Form, false, anIdx);
     ASSERT_EQ(aRes->Length(), 1);
     const Handle(Geom_BSplineCurve)& aC = aRes->Value(0);
     EXPECT_LT(shapeGap(aRat, aC), 1e-9);
@@ -219,7 +215,9 @@ TEST(GeomConvert_Concat, Weights)
       EXPECT_NEAR(aC->Weight(2), 1.0, 1e-9); // zero derivative of the weight
     }
     else
+    {
       EXPECT_EQ(aC->Weight(1), 0.5);
+    }
     EXPECT_EQ(aRat->Weight(1), 0.5); // not an equal-ends curve: untouched
   }
 
@@ -229,13 +227,8 @@ TEST(GeomConvert_Concat, Weights)
   const Handle(Geom_BSplineCurve) aEq = new Geom_BSplineCurve(
       poles({P(0, 0), P(0.2, 0.4), P(0.5, 0.5), P(0.8, 0.4), P(1, 0)}), aW3, reals({0, 0.5, 1}), ints({4, 1, 4}), 3);
   const Handle(Geom_BSplineCurve) aRef = Handle(Geom_BSplineCurve)::DownCast(aEq->Copy());
-  TColGeom_Array1OfBSplineCurve   aChain(0, 1);
-  aChain(0) = aEq;
-  aChain(1) = segment(P(1, 0), P(1, -1));
-  TColStd_Array1OfReal aTol(0, 0);
-  aTol.Init(1e-7);
-  Handle(TColGeom_HArray1OfBSplineCurve) aRes;
-  GeomConvert::ConcatG1(aChain, aTol, aRes, Standard_False, 1e-7);
+  Handle(TColStd_HArray1OfInteger) anIdx;
+  concat({aEq, segment(P(1, 0), P(1, -1))}, false, false, anIdx);
   EXPECT_NEAR(aEq->Weight(1), 1.0, 1e-15);
   EXPECT_NEAR(aEq->Weight(2), 1.0, 1e-15);
   EXPECT_NEAR(aEq->Weight(3), 1.0 / 3.0, 1e-15);
