@@ -447,7 +447,8 @@ public:
   {
     const Standard_Boolean isC1 = theIndices != nullptr;
     const Standard_Integer n    = theCurves.Length();
-    TColStd_Array1OfBoolean aG(0, n - 2); // fewer than two curves raise here
+    if (n < 2)
+      Standard_RangeError::Raise("TCollection_Array1::Create");
     // One tolerance and one flag per junction, the closing one (n - 1) included.
     TColStd_Array1OfBoolean aFlags(0, n - 1);
     TColStd_Array1OfReal    aT(0, n - 1);

@@ -193,6 +193,31 @@ TEST(GeomConvert_Concat, TwoRunsClosingOverACornerStayOpen)
   }
 }
 
+TEST(GeomConvert_Concat, ClosedChainOfThreeRunsIsRotated)
+{
+  // Junctions (G1, C0, G1, C0) and a tangent closing junction: the runs
+  // {2, 3} and {4, 0, 1}, the caller's array left starting at old curve 2.
+  const Handle(Geom_BSplineCurve) c[5] = {segment(P(0, 0), P(1, 0)), segment(P(1, 0), P(2, 0)),
+                                          segment(P(2, 0), P(2, 1)), segment(P(2, 1), P(2, 2)),
+                                          cubic({P(2, 2), P(1, 3), P(-1, 0), P(0, 0)})};
+  TColGeom_Array1OfBSplineCurve                aChain(0, 4);
+  Handle(TColStd_HArray1OfInteger)             anIdx;
+  const Handle(TColGeom_HArray1OfBSplineCurve) aRes = concat({c[0], c[1], c[2], c[3], c[4]}, true, true, anIdx, &aChain);
+  ASSERT_EQ(aRes->Length(), 2);
+  ASSERT_EQ(anIdx->Length(), 3);
+  EXPECT_EQ(anIdx->Value(0), 2);
+  EXPECT_EQ(anIdx->Value(1), 4);
+  EXPECT_EQ(anIdx->Value(2), 2);
+  EXPECT_EQ(aChain(0).get(), c[2].get());
+  EXPECT_EQ(aChain(4).get(), c[1].get());
+  EXPECT_LT(aRes->Value(0)->StartPoint().Distance(P(2, 0)), 1e-12);
+  EXPECT_LT(aRes->Value(0)->EndPoint().Distance(P(2, 2)), 1e-12);
+  EXPECT_LT(aRes->Value(1)->StartPoint().Distance(P(2, 2)), 1e-12);
+  EXPECT_LT(aRes->Value(1)->EndPoint().Distance(P(2, 0)), 1e-12);
+  EXPECT_LT(shapeGap(c[4], aRes->Value(1)), 1e-9);
+  EXPECT_LT(shapeGap(c[0], aRes->Value(1)), 1e-9);
+}
+
 TEST(GeomConvert_Concat, Weights)
 {
   // End weights 0.5 (and an inner weight 1): ConcatC1 brings the ends to

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 namespace
 {
 // The weight function of a curve and its derivative at parameter u of the
@@ -122,4 +125,50 @@ TEST(Hermit, ImpossibleToleranceAndSolutionbis)
   Hermit::Solutionbis(rational(0.0, 1.0, {2.0, 2.0, 2.0, 2.0}), aMin, aMax, 1e-6, 1e-6);
   EXPECT_EQ(aMin, 1.0);
   EXPECT_EQ(aMax, -1.0);
+}
+
+TEST(Hermit, LawDoesNotDependOnTheKnotRange)
+{
+  // The same weights over [0, 1] and over [2.5, 5], with an inner knot at
+  // the middle: the laws, both on [0, 1], are the same.
+  const auto curve = [](const double a, const double b, std::initializer_list<double> theW) {
+    const int            n = static_cast<int>(theW.size());
+    TColgp_Array1OfPnt   aP(1, n);
+    TColStd_Array1OfReal aW(1, n);
+    int                  i = 1;
+    for (const double w : theW)
+    {
+      aP(i) = gp_Pnt(i, 0.5 * i * i, 1.0);
+      aW(i) = w;
+      ++i;
+    }
+    TColStd_Array1OfReal    aK(1, 3);
+    TColStd_Array1OfInteger aM(1, 3);
+    aK(1) = a;
+    aK(2) = 0.5 * (a + b);
+    aK(3) = b;
+    aM(1) = aM(3) = 4;
+    aM(2) = 1;
+    return Handle(Geom_BSplineCurve)(new Geom_BSplineCurve(aP, aW, aK, aM, 3));
+  };
+  for (const auto& aW : {std::vector<double>{1.0, 8.0, 9.0, 8.0, 1.0}, std::vector<double>{0.5, 0.7, 3.0, 6.0, 2.0},
+                         std::vector<double>{2.0, 1.0, 0.5, 1.5, 4.0}})
+  {
+    const Handle(Geom_BSplineCurve) aC01 = curve(0.0, 1.0, {aW[0], aW[1], aW[2], aW[3], aW[4]});
+    const Handle(Geom_BSplineCurve) aC25 = curve(2.5, 5.0, {aW[0], aW[1], aW[2], aW[3], aW[4]});
+    Handle(Geom2d_BSplineCurve)     aL01, aL25;
+    try
+    {
+      aL01 = Hermit::Solution(aC01, 1e-6, 1e-6);
+    }
+    catch (const Standard_DimensionError&)
+    {
+      EXPECT_THROW(Hermit::Solution(aC25, 1e-6, 1e-6), Standard_DimensionError);
+      continue;
+    }
+    aL25 = Hermit::Solution(aC25, 1e-6, 1e-6);
+    ASSERT_EQ(aL01->NbKnots(), aL25->NbKnots());
+    for (int i = 0; i <= 20; ++i)
+      EXPECT_NEAR(aL01->Value(i / 20.0).Y(), aL25->Value(i / 20.0).Y(), 1e-12);
+  }
 }
