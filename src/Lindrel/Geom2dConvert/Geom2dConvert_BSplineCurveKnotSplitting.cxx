@@ -1,0 +1,3 @@
+#include <Geom2dConvert_BSplineCurveKnotSplitting.hxx>
+
+template class GeomConvert_GenCurveKnotSplitting<Geom2dConvert_CurveTraits>;

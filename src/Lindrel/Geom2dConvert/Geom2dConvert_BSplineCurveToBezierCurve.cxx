@@ -1,0 +1,3 @@
+#include <Geom2dConvert_BSplineCurveToBezierCurve.hxx>
+
+template class GeomConvert_GenCurveToBezier<Geom2dConvert_CurveTraits, TColGeom2d_Array1OfBezierCurve>;

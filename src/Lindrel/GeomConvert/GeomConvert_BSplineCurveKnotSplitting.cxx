@@ -1,0 +1,3 @@
+#include <GeomConvert_BSplineCurveKnotSplitting.hxx>
+
+template class GeomConvert_GenCurveKnotSplitting<GeomConvert_CurveTraits>;

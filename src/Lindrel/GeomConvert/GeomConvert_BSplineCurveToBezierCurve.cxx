@@ -1,0 +1,3 @@
+#include <GeomConvert_BSplineCurveToBezierCurve.hxx>
+
+template class GeomConvert_GenCurveToBezier<GeomConvert_CurveTraits, TColGeom_Array1OfBezierCurve>;
