@@ -50,6 +50,21 @@ Standard_Boolean Plate_ContactGeometry::SecondOrder(const Plate_D1& theS, const 
   return Standard_True;
 }
 
+Plate_D2 Plate_ContactGeometry::SecondOrderCorrections(const Plate_D2& theS2, const gp_XYZ& theNT,
+                                                       const gp_XYZ& theW, const Standard_Real theQ) const
+{
+  return Plate_D2(theW * (theNT.Dot(Ruu - theS2.Duu) * theQ), theW * (theNT.Dot(Ruv - theS2.Duv) * theQ),
+                  theW * (theNT.Dot(Rvv - theS2.Dvv) * theQ));
+}
+
+void Plate_ContactGeometry::PutSecondOrder(const gp_XY& thePoint, const Plate_D2& theV,
+                                           Plate_PinpointConstraint* theSlots)
+{
+  theSlots[0] = Plate_PinpointConstraint(thePoint, theV.Duu, 2, 0);
+  theSlots[1] = Plate_PinpointConstraint(thePoint, theV.Duv, 1, 1);
+  theSlots[2] = Plate_PinpointConstraint(thePoint, theV.Dvv, 0, 2);
+}
+
 void Plate_ContactGeometry::ThirdOrder(const Plate_D2& theB, const Plate_D2& theT2, const Plate_D3& theT3)
 {
   Standard_Real euu, fuu, euv, fuv, evv, fvv;

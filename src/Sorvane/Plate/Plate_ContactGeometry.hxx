@@ -14,6 +14,7 @@
 #include <Plate_D1.hxx>
 #include <Plate_D2.hxx>
 #include <Plate_D3.hxx>
+#include <Plate_PinpointConstraint.hxx>
 
 #include <math_Gauss.hxx>
 
@@ -40,6 +41,17 @@ public:
   // False when the system is singular.  FirstOrder must have run.
   Standard_EXPORT Standard_Boolean SecondOrder(const Plate_D1& theS, const Plate_D1& theT,
                                                const Plate_D2& theT2);
+
+  // The corrections of the second derivatives of S (theS2) along theW that
+  // give them the normal components of R_uu, R_uv, R_vv.  SecondOrder must
+  // have succeeded.
+  Standard_EXPORT Plate_D2 SecondOrderCorrections(const Plate_D2& theS2, const gp_XYZ& theNT,
+                                                  const gp_XYZ& theW, const Standard_Real theQ) const;
+
+  // theSlots[0 .. 2] set to the pinpoint constraints of orders (2, 0),
+  // (1, 1), (0, 2) at thePoint with the values of theV.
+  Standard_EXPORT static void PutSecondOrder(const gp_XY& thePoint, const Plate_D2& theV,
+                                             Plate_PinpointConstraint* theSlots);
 
   // The third derivatives of T in the parameters of the deformed surface,
   // theB the deformed second derivatives.  SecondOrder must have succeeded.

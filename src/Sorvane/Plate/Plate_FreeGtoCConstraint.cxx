@@ -146,14 +146,10 @@ void Plate_FreeGtoCConstraint::compute(const Plate_D1& theD1S, const Plate_D1& t
     nbScalar       = 3;
     return;
   }
-  const gp_XYZ aVuu = aN0 * (aNT.Dot(aGeom.Ruu - aS2.Duu) * aQ);
-  const gp_XYZ aVuv = aN0 * (aNT.Dot(aGeom.Ruv - aS2.Duv) * aQ);
-  const gp_XYZ aVvv = aN0 * (aNT.Dot(aGeom.Rvv - aS2.Dvv) * aQ);
-  pinpointSlots[2]  = Plate_PinpointConstraint(point, aVuu, 2, 0);
-  pinpointSlots[3]  = Plate_PinpointConstraint(point, aVuv, 1, 1);
-  pinpointSlots[4]  = Plate_PinpointConstraint(point, aVvv, 0, 2);
-  nbPinpoints       = 5;
-  aGeom.ThirdOrder(Plate_D2(aS2.Duu + aVuu, aS2.Duv + aVuv, aS2.Dvv + aVvv), aT2, aT3);
+  const Plate_D2 aV = aGeom.SecondOrderCorrections(aS2, aNT, aN0, aQ);
+  Tool::PutSecondOrder(point, aV, pinpointSlots + 2);
+  nbPinpoints = 5;
+  aGeom.ThirdOrder(Plate_D2(aS2.Duu + aV.Duu, aS2.Duv + aV.Duv, aS2.Dvv + aV.Dvv), aT2, aT3);
   const Plate_D3& aS3 = *theD3S;
   scalarSlots[0] = Plate_LinearScalarConstraint(Plate_PinpointConstraint(point, (aGeom.Ruuu - aS3.Duuu) * theLoad, 3, 0), aNT);
   scalarSlots[1] = Plate_LinearScalarConstraint(Plate_PinpointConstraint(point, (aGeom.Ruuv - aS3.Duuv) * theLoad, 2, 1), aNT);

@@ -111,16 +111,12 @@ void Plate_GtoCConstraint::compute(const Plate_D1& theD1T, const gp_XYZ* theNP, 
   nbPinpoints      = 2;
   if (theD2S == nullptr || !aGeom.SecondOrder(surfaceD1, theD1T, *theD2T))
     return;
-  const gp_XYZ aVuu = aW * (aNT.Dot(aGeom.Ruu - theD2S->Duu) * aQ);
-  const gp_XYZ aVuv = aW * (aNT.Dot(aGeom.Ruv - theD2S->Duv) * aQ);
-  const gp_XYZ aVvv = aW * (aNT.Dot(aGeom.Rvv - theD2S->Dvv) * aQ);
-  pinpointSlots[2]  = Plate_PinpointConstraint(point, aVuu, 2, 0);
-  pinpointSlots[3]  = Plate_PinpointConstraint(point, aVuv, 1, 1);
-  pinpointSlots[4]  = Plate_PinpointConstraint(point, aVvv, 0, 2);
-  nbPinpoints       = 5;
+  const Plate_D2 aV = aGeom.SecondOrderCorrections(*theD2S, aNT, aW, aQ);
+  Tool::PutSecondOrder(point, aV, pinpointSlots + 2);
+  nbPinpoints = 5;
   if (theD3S == nullptr)
     return;
-  aGeom.ThirdOrder(Plate_D2(theD2S->Duu + aVuu, theD2S->Duv + aVuv, theD2S->Dvv + aVvv), *theD2T, *theD3T);
+  aGeom.ThirdOrder(Plate_D2(theD2S->Duu + aV.Duu, theD2S->Duv + aV.Duv, theD2S->Dvv + aV.Dvv), *theD2T, *theD3T);
   pinpointSlots[5] = Plate_PinpointConstraint(point, aW * (aNT.Dot(aGeom.Ruuu - theD3S->Duuu) * aQ), 3, 0);
   pinpointSlots[6] = Plate_PinpointConstraint(point, aW * (aNT.Dot(aGeom.Ruuv - theD3S->Duuv) * aQ), 2, 1);
   pinpointSlots[7] = Plate_PinpointConstraint(point, aW * (aNT.Dot(aGeom.Ruvv - theD3S->Duvv) * aQ), 1, 2);

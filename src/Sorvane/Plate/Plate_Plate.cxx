@@ -163,19 +163,7 @@ Plate_Plate::Plate_Plate()
 }
 
 Plate_Plate::Plate_Plate(const Plate_Plate& theOther)
-    : order(0),
-      nbPoints(0),
-      nbUnknowns(0),
-      done(Standard_False),
-      centreU(0.0),
-      centreV(0.0),
-      maxDerivOrder(0),
-      polynomialOnly(Standard_False),
-      lastU(THE_MEMO_START),
-      lastV(THE_MEMO_START),
-      lastU2(0.0),
-      lastR(0.0),
-      lastLogR(0.0)
+    : Plate_Plate()
 {
   copyFrom(theOther);
 }
