@@ -34,13 +34,12 @@ public:
   // Appends a non-null constraint; the solver is not done afterwards.
   Standard_EXPORT void Load(const Handle(NLPlate_HGPPConstraint)& theConstraint);
 
-  Standard_EXPORT void Solve(const Standard_Integer theOrder = 2, const Standard_Integer theInitConstraintOrder = 1);
-  Standard_EXPORT void Solve2(const Standard_Integer theOrder = 2, const Standard_Integer theInitConstraintOrder = 1);
+  Standard_EXPORT void Solve(const Standard_Integer theOrder, const Standard_Integer theInitConstraintOrder);
+  Standard_EXPORT void Solve2(const Standard_Integer theOrder, const Standard_Integer theInitConstraintOrder);
   // The second argument is not used.
-  Standard_EXPORT void IncrementalSolve(const Standard_Integer theOrder = 2,
-                                        const Standard_Integer theInitConstraintOrder = 1,
-                                        const Standard_Integer theNbIncrements = 4,
-                                        const Standard_Boolean theUVSliding = Standard_False);
+  Standard_EXPORT void IncrementalSolve(const Standard_Integer theOrder, const Standard_Integer theInitConstraintOrder,
+                                        const Standard_Integer theNbIncrements,
+                                        const Standard_Boolean theUVSliding);
 
   Standard_Boolean IsDone() const noexcept { return done; }
 
@@ -57,7 +56,7 @@ public:
 
   // Moves the point of every sliding position constraint by theNbIterations
   // Gauss-Newton steps towards the foot of its target on the current surface.
-  Standard_EXPORT void ConstraintsSliding(const Standard_Integer theNbIterations = 3);
+  Standard_EXPORT void ConstraintsSliding(const Standard_Integer theNbIterations);
 
   // The largest active order of the constraints, -1 without any.
   Standard_EXPORT Standard_Integer MaxActiveConstraintOrder() const;

@@ -13,7 +13,7 @@ public:
   DEFINE_STANDARD_ALLOC
 
   Standard_EXPORT Plate_LineConstraint(const gp_XY& thePoint, const gp_Lin& theLine,
-                                       const Standard_Integer theIU = 0, const Standard_Integer theIV = 0);
+                                       const Standard_Integer theIU, const Standard_Integer theIV);
 
   const Plate_LinearScalarConstraint& AsLinearScalar() const noexcept { return linearScalarConstraint; }
 

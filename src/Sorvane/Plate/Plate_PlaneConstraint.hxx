@@ -12,7 +12,7 @@ public:
   DEFINE_STANDARD_ALLOC
 
   Standard_EXPORT Plate_PlaneConstraint(const gp_XY& thePoint, const gp_Pln& thePlane,
-                                        const Standard_Integer theIU = 0, const Standard_Integer theIV = 0);
+                                        const Standard_Integer theIU, const Standard_Integer theIV);
 
   const Plate_LinearScalarConstraint& AsLinearScalar() const noexcept { return linearScalarConstraint; }
 

@@ -363,7 +363,7 @@ void Plate_Plate::SolveTI(const Standard_Integer theOrder, const Standard_Real t
 {
   done  = Standard_False;
   order = theOrder;
-  if (theOrder < 2 || theOrder > 9 || nbPoints < 1 || theAnisotropy < 1.0e-6 || theAnisotropy > 1.0e6)
+  if (theOrder < 2 || theOrder > 9 || nbPoints < 1 || !(theAnisotropy >= 1.0e-6 && theAnisotropy <= 1.0e6))
     return;
   if (!ordersSupported())
     return;

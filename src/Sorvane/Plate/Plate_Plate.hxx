@@ -11,9 +11,10 @@
 //
 // Use: Load constraints, SolveTI(order, anisotropy), IsDone, then evaluate.
 // A solve that cannot proceed (order outside 2 to 9, no term, anisotropy
-// outside 1e-6 to 1e6, a half range below 1e-10, a constraint order below 0,
-// derivative orders above 3, or a singular system) leaves the plate not done
-// without raising; a plate not done evaluates to the zero vector.
+// outside 1e-6 to 1e6 or not a number, a half range below 1e-10, a
+// constraint order below 0, derivative orders above 3, or a singular system)
+// leaves the plate not done without raising; a plate not done evaluates to
+// the zero vector.
 //
 // Evaluation rewrites a memo of the last kernel evaluation, so one plate is
 // not used from two threads at once; copies are independent.
@@ -67,7 +68,7 @@ public:
   Standard_EXPORT void Load(const Plate_GtoCConstraint& theGTConst);
   Standard_EXPORT void Load(const Plate_FreeGtoCConstraint& theFGTConst);
 
-  Standard_EXPORT void SolveTI(const Standard_Integer theOrder = 4, const Standard_Real theAnisotropy = 1.0);
+  Standard_EXPORT void SolveTI(const Standard_Integer theOrder, const Standard_Real theAnisotropy);
 
   Standard_Boolean IsDone() const noexcept { return done; }
 
@@ -86,7 +87,7 @@ public:
   Standard_EXPORT void CoefPol(Handle(TColgp_HArray2OfXYZ)& theCoefs) const;
 
   // When set, evaluation uses the polynomial part alone.
-  void SetPolynomialPartOnly(const Standard_Boolean theFlag = Standard_True) noexcept
+  void SetPolynomialPartOnly(const Standard_Boolean theFlag) noexcept
   {
     polynomialOnly = theFlag;
   }

@@ -124,11 +124,11 @@ TEST(Plate_GeometricConstraints, ClosedForms)
   EXPECT_THROW(Plate_GlobalTranslationConstraint{aOne}, Standard_RangeError);
 
   // Lines along z and along x: the normals N1, N2 of the construction.
-  const Plate_LineConstraint aZ(gp_XY(0, 0), gp_Lin(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1)));
+  const Plate_LineConstraint aZ(gp_XY(0, 0), gp_Lin(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1)), 0, 0);
   expectXYZ(aZ.AsLinearScalar().CoefficientMatrix()(1, 1), gp_XYZ(0, -1, 0));
   expectXYZ(aZ.AsLinearScalar().CoefficientMatrix()(2, 1), gp_XYZ(1, 0, 0));
   expectXYZ(aZ.AsLinearScalar().PinpointArray()(1).ImposedValue(), gp_XYZ(1, 2, 3), 0.0);
-  const Plate_LineConstraint aX(gp_XY(0, 0), gp_Lin(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)));
+  const Plate_LineConstraint aX(gp_XY(0, 0), gp_Lin(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 0, 0);
   expectXYZ(aX.AsLinearScalar().CoefficientMatrix()(1, 1), gp_XYZ(0, 0, -1));
   expectXYZ(aX.AsLinearScalar().CoefficientMatrix()(2, 1), gp_XYZ(0, 1, 0));
 

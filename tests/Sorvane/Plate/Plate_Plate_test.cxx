@@ -358,8 +358,8 @@ TEST(Plate_Plate, ScalarConstraintsOnPlanesLinesAndTangents)
   for (const gp_XY& aP : {gp_XY(0, 0), gp_XY(1, 0), gp_XY(0, 1), gp_XY(1, 1)})
     aPlate.Load(Plate_PinpointConstraint(aP, gp_XYZ(0, 0, 0), 0, 0));
   const gp_Dir aDir(1, 1, 1);
-  aPlate.Load(Plate_PlaneConstraint(gp_XY(0.5, 0.5), gp_Pln(gp_Pnt(0, 0, 1), gp_Dir(0, 0, 1))));
-  aPlate.Load(Plate_LineConstraint(gp_XY(0.25, 0.75), gp_Lin(gp_Pnt(1, 1, 1), aDir)));
+  aPlate.Load(Plate_PlaneConstraint(gp_XY(0.5, 0.5), gp_Pln(gp_Pnt(0, 0, 1), gp_Dir(0, 0, 1)), 0, 0));
+  aPlate.Load(Plate_LineConstraint(gp_XY(0.25, 0.75), gp_Lin(gp_Pnt(1, 1, 1), aDir), 0, 0));
   // Tangency with a tilted plane at (0.75, 0.25), for the surface z = 0.
   const Plate_D1 aS(gp_XYZ(1, 0, 0), gp_XYZ(0, 1, 0));
   const Plate_D1 aT(gp_XYZ(1, 0, 0.4), gp_XYZ(0, 1, -0.2));
@@ -391,7 +391,9 @@ TEST(Plate_Plate, StatusesOfSolvesThatCannotProceed)
     bool   done;
   };
   for (const Case& aCase : {Case{1, 1.0, false}, Case{10, 1.0, false}, Case{2, 1e-6, true}, Case{2, 1e6, true},
-                            Case{2, 0.99e-6, false}, Case{2, 1.01e6, false}, Case{9, 1.0, true}})
+                            Case{2, 0.99e-6, false}, Case{2, 1.01e6, false}, Case{9, 1.0, true},
+                            Case{2, 0.0, false}, Case{2, -1.0, false},
+                            Case{2, std::numeric_limits<double>::quiet_NaN(), false}})
   {
     Plate_Plate aPlate = aLoaded();
     aPlate.SolveTI(aCase.order, aCase.anisotropy);
