@@ -145,6 +145,54 @@ TEST(NLPlate_NLPlate, PointsTangentPlanesAndCurvatureOfASphere)
   EXPECT_EQ(aSolver.Continuity(), 1);
 }
 
+TEST(NLPlate_NLPlate, ThirdOrderContact)
+{
+  // Target through the origin with horizontal tangent plane, no second
+  // derivatives, and the cubic terms c u^3 / 6 + d v^3 / 6.  The deformed
+  // surface's first derivative S_u = a T_u + b T_v then asks for the normal
+  // third derivative a^3 c + b^3 d along its own parameter.
+  const double    c = 1.5, d = -0.8;
+  NLPlate_NLPlate aSolver(xyPlane());
+  aSolver.Load(new NLPlate_HPG0G3Constraint(gp_XY(0.1, 0.2), gp_XYZ(0.1, 0.2, 0.05), THE_D1,
+                                            Plate_D2(THE_ZERO, THE_ZERO, THE_ZERO),
+                                            Plate_D3(gp_XYZ(0, 0, c), THE_ZERO, THE_ZERO, gp_XYZ(0, 0, d))));
+  aSolver.Load(new NLPlate_HPG0Constraint(gp_XY(1, 1), gp_XYZ(1, 1, 0)));
+  aSolver.Load(new NLPlate_HPG0Constraint(gp_XY(-1, 0.5), gp_XYZ(-1, 0.5, 0)));
+  aSolver.Solve(2, 0);
+  ASSERT_TRUE(aSolver.IsDone());
+  const gp_XY uv(0.1, 0.2);
+  expectXYZ(aSolver.Evaluate(uv), gp_XYZ(0.1, 0.2, 0.05), 1e-9);
+  const gp_XYZ aSu = aSolver.EvaluateDerivative(uv, 1, 0), aSv = aSolver.EvaluateDerivative(uv, 0, 1);
+  EXPECT_NEAR(aSu.Z(), 0.0, 1e-9);
+  EXPECT_NEAR(aSv.Z(), 0.0, 1e-9);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(aSolver.EvaluateDerivative(uv, 2 - i, i).Z(), 0.0, 1e-8);
+  EXPECT_NEAR(aSolver.EvaluateDerivative(uv, 3, 0).Z(), std::pow(aSu.X(), 3) * c + std::pow(aSu.Y(), 3) * d, 1e-7);
+  EXPECT_NEAR(aSolver.EvaluateDerivative(uv, 0, 3).Z(), std::pow(aSv.X(), 3) * c + std::pow(aSv.Y(), 3) * d, 1e-7);
+  EXPECT_NEAR(aSolver.EvaluateDerivative(uv, 2, 1).Z(),
+              aSu.X() * aSu.X() * aSv.X() * c + aSu.Y() * aSu.Y() * aSv.Y() * d, 1e-7);
+}
+
+TEST(NLPlate_NLPlate, StackHoldsPlatesByValue)
+{
+  Plate_Plate aPlate;
+  aPlate.Load(Plate_PinpointConstraint(gp_XY(0, 0), gp_XYZ(1, 2, 3), 0, 0));
+  aPlate.SolveTI(2, 1.0);
+  NLPlate_StackOfPlate aStack;
+  aStack.Append(aPlate);
+  aPlate.Init();
+  NLPlate_StackOfPlate aCopy(aStack);
+  aStack.Clear();
+  ASSERT_EQ(aCopy.Extent(), 1);
+  expectXYZ(aCopy.First().Evaluate(gp_XY(0, 0)), gp_XYZ(1, 2, 3), 1e-9);
+  NLPlate_ListIteratorOfStackOfPlate anIt(aCopy);
+  EXPECT_TRUE(anIt.More());
+  EXPECT_TRUE(anIt.Value().IsDone());
+  EXPECT_STREQ(NLPlate_ListNodeOfStackOfPlate_Type_()->Name(), "NLPlate_ListNodeOfStackOfPlate");
+  EXPECT_STREQ(NLPlate_SequenceNodeOfSequenceOfHGPPConstraint_Type_()->Name(),
+               "NLPlate_SequenceNodeOfSequenceOfHGPPConstraint");
+}
+
 TEST(NLPlate_NLPlate, IncrementalLoadsReachTheTargets)
 {
   const Cap       aCap;

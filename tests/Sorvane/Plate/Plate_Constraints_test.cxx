@@ -273,20 +273,35 @@ TEST(Plate_FreeGtoCConstraint, FirstOrderPairAndItsDegenerateCases)
   EXPECT_EQ(aG2.NbScalarConstraints(), 2);
 }
 
-TEST(Plate_FreeGtoCConstraint, SecondOrderAlongTheTargetNormal)
+TEST(Plate_FreeGtoCConstraint, HigherOrdersAlongTheTargetNormal)
 {
   const Plate_D1 aS1(gp_XYZ(1, 0, 0), gp_XYZ(0, 1, 0));
   const Plate_D2 aS2(gp_XYZ(0, 0, 1), THE_ZERO, THE_ZERO);
+  const Plate_D3 aS3(THE_ZERO, gp_XYZ(0, 0, 1), THE_ZERO, THE_ZERO);
   const Plate_D2 aT2(gp_XYZ(0, 0, 2), gp_XYZ(0, 0, -1), gp_XYZ(0, 0, 3));
-  const Plate_FreeGtoCConstraint aC(gp_XY(0, 0), aS1, aS1, aS2, aT2, 0.5, 0);
-  ASSERT_EQ(aC.NbPinpoints(), 2);
-  ASSERT_EQ(aC.NbScalarConstraints(), 3);
-  // Same tangent planes: no rotation, half of each second-order difference.
-  const double anExpected[3] = {0.5, -0.5, 1.5};
+  const Plate_D3 aT3(gp_XYZ(0, 0, 6), gp_XYZ(0, 0, 1), gp_XYZ(0, 0, 0), gp_XYZ(0, 0, -2));
+  // Same tangent planes: no rotation, lambda times each difference of the
+  // highest order along n_T, the lower orders imposed whole.
+  const Plate_FreeGtoCConstraint aG2(gp_XY(0, 0), aS1, aS1, aS2, aT2, 0.5, 0);
+  ASSERT_EQ(aG2.NbPinpoints(), 2);
+  ASSERT_EQ(aG2.NbScalarConstraints(), 3);
+  const double aHalf[3] = {0.5, -0.5, 1.5};
   for (int i = 0; i < 3; ++i)
   {
-    expectXYZ(aC.ScalarConstraintAt(i).PinpointArray()(1).ImposedValue(), gp_XYZ(0, 0, anExpected[i]), 1e-14);
-    expectXYZ(aC.ScalarConstraintAt(i).CoefficientMatrix()(1, 1), gp_XYZ(0, 0, 1), 1e-15);
+    expectXYZ(aG2.ScalarConstraintAt(i).PinpointArray()(1).ImposedValue(), gp_XYZ(0, 0, aHalf[i]), 1e-14);
+    expectXYZ(aG2.ScalarConstraintAt(i).CoefficientMatrix()(1, 1), gp_XYZ(0, 0, 1), 1e-15);
+  }
+  const Plate_FreeGtoCConstraint aG3(gp_XY(0, 0), aS1, aS1, aS2, aT2, aS3, aT3, 1.0, 0);
+  ASSERT_EQ(aG3.NbPinpoints(), 5);
+  ASSERT_EQ(aG3.NbScalarConstraints(), 4);
+  const double aSecond[3] = {1, -1, 3}, aThird[4] = {6, 0, 0, -2};
+  for (int i = 0; i < 3; ++i)
+    expectXYZ(aG3.PinpointAt(2 + i).ImposedValue(), gp_XYZ(0, 0, aSecond[i]), 1e-14);
+  for (int i = 0; i < 4; ++i)
+  {
+    const Plate_PinpointConstraint& aP = aG3.ScalarConstraintAt(i).PinpointArray()(1);
+    expectXYZ(aP.ImposedValue(), gp_XYZ(0, 0, aThird[i]), 1e-14);
+    EXPECT_EQ(aP.OrderInU() + aP.OrderInV(), 3);
   }
 }
 

@@ -481,6 +481,8 @@ TEST(Plate_Plate, LifecycleCopiesAndSelfAssignment)
   aPlate.Load(Plate_PinpointConstraint(gp_XY(1, 1), gp_XYZ(1, 1, 1), 0, 0));
   EXPECT_FALSE(aPlate.IsDone());
   expectXYZ(aPlate.Evaluate(aQ), gp_XYZ(0, 0, 0), 0.0);
+  Handle(TColgp_HArray2OfXYZ) aCoefs;
+  EXPECT_THROW(aPlate.CoefPol(aCoefs), StdFail_NotDone);
   aPlate.SolveTI(2, 1.0);
   expectXYZ(aPlate.Evaluate(aQ), anExpected, 1e-10);
 }
