@@ -280,12 +280,15 @@ void Plate_Plate::Load(const Plate_SampledCurveConstraint& theSCConst)
 
 void Plate_Plate::Load(const Plate_GtoCConstraint& theGTConst)
 {
+  // Not done, even when the contact gave no constraint.
+  done = Standard_False;
   for (Standard_Integer i = 0; i < theGTConst.NbPinpoints(); ++i)
     Load(theGTConst.PinpointAt(i));
 }
 
 void Plate_Plate::Load(const Plate_FreeGtoCConstraint& theFGTConst)
 {
+  done = Standard_False;
   for (Standard_Integer i = 0; i < theFGTConst.NbPinpoints(); ++i)
     Load(theFGTConst.PinpointAt(i));
   for (Standard_Integer i = 0; i < theFGTConst.NbScalarConstraints(); ++i)

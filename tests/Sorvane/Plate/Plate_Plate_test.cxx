@@ -485,4 +485,8 @@ TEST(Plate_Plate, LifecycleCopiesAndSelfAssignment)
   EXPECT_THROW(aPlate.CoefPol(aCoefs), StdFail_NotDone);
   aPlate.SolveTI(2, 1.0);
   expectXYZ(aPlate.Evaluate(aQ), anExpected, 1e-10);
+  // A contact that produced no constraint is still a load.
+  const Plate_D1 aFlat(gp_XYZ(1, 0, 0), gp_XYZ(2, 0, 0));
+  aPlate.Load(Plate_FreeGtoCConstraint(gp_XY(0, 0), aFlat, aFlat, 1.0, 0));
+  EXPECT_FALSE(aPlate.IsDone());
 }
