@@ -17,6 +17,12 @@ void Plate_ContactGeometry::FirstOrder(const Plate_D1& theS, const gp_XYZ& theNT
   Dv = theW * (-theNT.Dot(theS.Dv) * theQ);
 }
 
+void Plate_ContactGeometry::PutFirstOrder(const gp_XY& thePoint, Plate_PinpointConstraint* theSlots) const
+{
+  theSlots[0] = Plate_PinpointConstraint(thePoint, Du, 1, 0);
+  theSlots[1] = Plate_PinpointConstraint(thePoint, Dv, 0, 1);
+}
+
 void Plate_ContactGeometry::solve(const Standard_Real theB0, const Standard_Real theB1,
                                   Standard_Real& theX0, Standard_Real& theX1) const
 {

@@ -36,6 +36,10 @@ public:
   Standard_EXPORT void FirstOrder(const Plate_D1& theS, const gp_XYZ& theNT, const gp_XYZ& theW,
                                   const Standard_Real theQ);
 
+  // theSlots[0], theSlots[1] set to the pinpoint constraints of orders
+  // (1, 0), (0, 1) at thePoint with the first-order corrections.
+  Standard_EXPORT void PutFirstOrder(const gp_XY& thePoint, Plate_PinpointConstraint* theSlots) const;
+
   // Factorises the 2 x 2 system of the change of parameters and computes
   // the second derivatives of T in the parameters of the deformed surface.
   // False when the system is singular.  FirstOrder must have run.

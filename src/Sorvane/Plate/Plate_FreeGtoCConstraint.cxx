@@ -132,9 +132,8 @@ void Plate_FreeGtoCConstraint::compute(const Plate_D1& theD1S, const Plate_D1& t
   const Standard_Real aQ = 1.0 / aK;
   Tool                aGeom;
   aGeom.FirstOrder(theD1S, aNT, aN0, aQ);
-  pinpointSlots[0] = Plate_PinpointConstraint(point, aGeom.Du, 1, 0);
-  pinpointSlots[1] = Plate_PinpointConstraint(point, aGeom.Dv, 0, 1);
-  nbPinpoints      = 2;
+  aGeom.PutFirstOrder(point, pinpointSlots);
+  nbPinpoints = 2;
   if (!aGeom.SecondOrder(theD1S, aT1, aT2))
     return;
   const Plate_D2& aS2 = *theD2S;

@@ -106,9 +106,8 @@ void Plate_GtoCConstraint::compute(const Plate_D1& theD1T, const gp_XYZ* theNP, 
   const Standard_Real aQ = 1.0 / aK;
   Tool                aGeom;
   aGeom.FirstOrder(surfaceD1, aNT, aW, aQ);
-  pinpointSlots[0] = Plate_PinpointConstraint(point, aGeom.Du, 1, 0);
-  pinpointSlots[1] = Plate_PinpointConstraint(point, aGeom.Dv, 0, 1);
-  nbPinpoints      = 2;
+  aGeom.PutFirstOrder(point, pinpointSlots);
+  nbPinpoints = 2;
   if (theD2S == nullptr || !aGeom.SecondOrder(surfaceD1, theD1T, *theD2T))
     return;
   const Plate_D2 aV = aGeom.SecondOrderCorrections(*theD2S, aNT, aW, aQ);

@@ -106,6 +106,19 @@ Standard_Integer nbColumns(const LinearConstraint& theConst)
   return theConst.CoefficientMatrix().RowLength();
 }
 
+// Appends a linear constraint, counting its terms and derivative orders.
+// A constraint without arrays raises before anything changes.
+template <class Sequence, class LinearConstraint>
+void appendLinear(Sequence& theSeq, const LinearConstraint& theConst, Standard_Integer& theNbPoints,
+                  Standard_Integer& theMaxDerivOrder)
+{
+  const Plate_Array1OfPinpointConstraint& aPPC = theConst.PinpointArray();
+  theSeq.Append(theConst);
+  theNbPoints += nbColumns(theConst);
+  for (const Plate_PinpointConstraint& aP : aPPC)
+    theMaxDerivOrder = std::max(theMaxDerivOrder, aP.OrderInU() + aP.OrderInV());
+}
+
 template <class Sequence>
 std::vector<const typename Sequence::value_type*> elements(const Sequence& theSeq)
 {
@@ -225,12 +238,6 @@ void Plate_Plate::Init()
 //=================================================================================================
 // Loading
 
-void Plate_Plate::noteOrders(const Plate_Array1OfPinpointConstraint& thePPC)
-{
-  for (const Plate_PinpointConstraint& aPPC : thePPC)
-    maxDerivOrder = std::max(maxDerivOrder, aPPC.OrderInU() + aPPC.OrderInV());
-}
-
 void Plate_Plate::Load(const Plate_PinpointConstraint& thePConst)
 {
   done = Standard_False;
@@ -241,21 +248,14 @@ void Plate_Plate::Load(const Plate_PinpointConstraint& thePConst)
 
 void Plate_Plate::Load(const Plate_LinearXYZConstraint& theLXYZConst)
 {
-  // Raises on a constraint without arrays, before anything changes.
-  const Plate_Array1OfPinpointConstraint& aPPC = theLXYZConst.PinpointArray();
-  done                                         = Standard_False;
-  linearXYZ.Append(theLXYZConst);
-  nbPoints += nbColumns(theLXYZConst);
-  noteOrders(aPPC);
+  appendLinear(linearXYZ, theLXYZConst, nbPoints, maxDerivOrder);
+  done = Standard_False;
 }
 
 void Plate_Plate::Load(const Plate_LinearScalarConstraint& theLSConst)
 {
-  const Plate_Array1OfPinpointConstraint& aPPC = theLSConst.PinpointArray();
-  done                                         = Standard_False;
-  linearScalar.Append(theLSConst);
-  nbPoints += nbColumns(theLSConst);
-  noteOrders(aPPC);
+  appendLinear(linearScalar, theLSConst, nbPoints, maxDerivOrder);
+  done = Standard_False;
 }
 
 void Plate_Plate::Load(const Plate_GlobalTranslationConstraint& theGTConst)

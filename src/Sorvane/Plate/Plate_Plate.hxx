@@ -105,7 +105,6 @@ public:
 
 private:
   void copyFrom(const Plate_Plate& theOther);
-  void noteOrders(const Plate_Array1OfPinpointConstraint& thePPC);
   Standard_Boolean ordersSupported() const;
   void             buildTerms();
   void             SolveTI1();
