@@ -538,6 +538,53 @@ void Plate_Plate::fillXYZmatrix(math_Matrix& theA, const Standard_Integer theRow
       anA(i, j) = anA(j, i);
 }
 
+void Plate_Plate::xyzRightHandSide(const std::vector<const Plate_LinearXYZConstraint*>& theXYZ,
+                                   const Standard_Integer theCoord, const Standard_Integer theOffset,
+                                   math_Vector& theB) const
+{
+  Standard_Integer aRow = theOffset;
+  for (const Plate_PinpointConstraint& aPPC : pinpoints)
+    theB(aRow++) = aPPC.ImposedValue().Coord(theCoord);
+  for (const Plate_LinearXYZConstraint* aC : theXYZ)
+  {
+    const TColStd_Array2OfReal&             aCq  = aC->CoefficientMatrix();
+    const Plate_Array1OfPinpointConstraint& aPPC = aC->PinpointArray();
+    for (Standard_Integer i = 1; i <= aCq.ColLength(); ++i, ++aRow)
+    {
+      Standard_Real aSum = 0.0;
+      for (Standard_Integer j = 1; j <= aCq.RowLength(); ++j)
+        aSum += aCq(i, j) * aPPC(j).ImposedValue().Coord(theCoord);
+      theB(aRow) = aSum;
+    }
+  }
+}
+
+void Plate_Plate::storeXYZSolution(const std::vector<const Plate_LinearXYZConstraint*>& theXYZ,
+                                   const Standard_Integer theCoord, const Standard_Integer theOffset,
+                                   const Standard_Integer theFirstMonomial, const math_Vector& theX)
+{
+  const Standard_Integer aN1 = pinpoints.Length();
+  for (Standard_Integer t = 0; t < aN1; ++t)
+    coefficients[t].SetCoord(theCoord, theX(theOffset + t));
+  Standard_Integer aRho = theOffset + aN1, aTau = aN1;
+  for (const Plate_LinearXYZConstraint* aC : theXYZ)
+  {
+    const TColStd_Array2OfReal& aCq = aC->CoefficientMatrix();
+    for (Standard_Integer j = 1; j <= aCq.RowLength(); ++j)
+    {
+      Standard_Real aSum = 0.0;
+      for (Standard_Integer i = 1; i <= aCq.ColLength(); ++i)
+        aSum += aCq(i, j) * theX(aRho + i - 1);
+      coefficients[aTau + j - 1].SetCoord(theCoord, aSum);
+    }
+    aRho += aCq.ColLength();
+    aTau += aCq.RowLength();
+  }
+  const Standard_Integer aM = order * (order + 1) / 2;
+  for (Standard_Integer k = 0; k < aM; ++k)
+    coefficients[nbPoints + k].SetCoord(theCoord, theX(theOffset + theFirstMonomial + k));
+}
+
 void Plate_Plate::SolveTI1()
 {
   // The matrix of SolveTI2 without linear XYZ rows.
@@ -567,42 +614,9 @@ void Plate_Plate::SolveTI2()
   for (Standard_Integer d = 1; d <= 3; ++d)
   {
     aB.Init(0.0);
-    Standard_Integer t = 0;
-    for (const Plate_PinpointConstraint& aPPC : pinpoints)
-      aB(t++) = aPPC.ImposedValue().Coord(d);
-    Standard_Integer aRho = aN1;
-    for (const Plate_LinearXYZConstraint* aC : aXYZ)
-    {
-      const TColStd_Array2OfReal&             aCq  = aC->CoefficientMatrix();
-      const Plate_Array1OfPinpointConstraint& aPPC = aC->PinpointArray();
-      for (Standard_Integer i = 1; i <= aCq.ColLength(); ++i, ++aRho)
-      {
-        Standard_Real aSum = 0.0;
-        for (Standard_Integer j = 1; j <= aCq.RowLength(); ++j)
-          aSum += aCq(i, j) * aPPC(j).ImposedValue().Coord(d);
-        aB(aRho) = aSum;
-      }
-    }
+    xyzRightHandSide(aXYZ, d, 0, aB);
     aGauss->Solve(aB, aX);
-    for (t = 0; t < aN1; ++t)
-      coefficients[t].SetCoord(d, aX(t));
-    aRho             = aN1;
-    Standard_Integer aTau = aN1;
-    for (const Plate_LinearXYZConstraint* aC : aXYZ)
-    {
-      const TColStd_Array2OfReal& aCq = aC->CoefficientMatrix();
-      for (Standard_Integer j = 1; j <= aCq.RowLength(); ++j)
-      {
-        Standard_Real aSum = 0.0;
-        for (Standard_Integer i = 1; i <= aCq.ColLength(); ++i)
-          aSum += aCq(i, j) * aX(aRho + i - 1);
-        coefficients[aTau + j - 1].SetCoord(d, aSum);
-      }
-      aRho += aCq.ColLength();
-      aTau += aCq.RowLength();
-    }
-    for (Standard_Integer k = 0; k < aM; ++k)
-      coefficients[nbPoints + k].SetCoord(d, aX(aN1 + aN2 + k));
+    storeXYZSolution(aXYZ, d, 0, aN1 + aN2, aX);
   }
   done = Standard_True;
 }
@@ -731,24 +745,7 @@ void Plate_Plate::SolveTI3()
   coefficients.assign(static_cast<std::size_t>(nbUnknowns), gp_XYZ(0.0, 0.0, 0.0));
   math_Vector aB(0, aTotal - 1, 0.0), aX(0, aTotal - 1);
   for (Standard_Integer d = 0; d < 3; ++d)
-  {
-    Standard_Integer t = 0;
-    for (const Plate_PinpointConstraint& aPPC : pinpoints)
-      aB(d * aD + t++) = aPPC.ImposedValue().Coord(d + 1);
-    Standard_Integer aRho = aN1;
-    for (const Plate_LinearXYZConstraint* aC : aXYZ)
-    {
-      const TColStd_Array2OfReal&             aCq  = aC->CoefficientMatrix();
-      const Plate_Array1OfPinpointConstraint& aPPC = aC->PinpointArray();
-      for (Standard_Integer i = 1; i <= aCq.ColLength(); ++i, ++aRho)
-      {
-        Standard_Real aSum = 0.0;
-        for (Standard_Integer j = 1; j <= aCq.RowLength(); ++j)
-          aSum += aCq(i, j) * aPPC(j).ImposedValue().Coord(d + 1);
-        aB(d * aD + aRho) = aSum;
-      }
-    }
-  }
+    xyzRightHandSide(aXYZ, d + 1, d * aD, aB);
   Standard_Integer aSigma = 3 * aD;
   for (const Plate_LinearScalarConstraint* aC : aSc)
   {
@@ -765,26 +762,7 @@ void Plate_Plate::SolveTI3()
   aGauss->Solve(aB, aX);
 
   for (Standard_Integer d = 0; d < 3; ++d)
-  {
-    for (Standard_Integer t = 0; t < aN1; ++t)
-      coefficients[t].SetCoord(d + 1, aX(d * aD + t));
-    Standard_Integer aRho = aN1, aTau = aN1;
-    for (const Plate_LinearXYZConstraint* aC : aXYZ)
-    {
-      const TColStd_Array2OfReal& aCq = aC->CoefficientMatrix();
-      for (Standard_Integer j = 1; j <= aCq.RowLength(); ++j)
-      {
-        Standard_Real aSum = 0.0;
-        for (Standard_Integer i = 1; i <= aCq.ColLength(); ++i)
-          aSum += aCq(i, j) * aX(d * aD + aRho + i - 1);
-        coefficients[aTau + j - 1].SetCoord(d + 1, aSum);
-      }
-      aRho += aCq.ColLength();
-      aTau += aCq.RowLength();
-    }
-    for (Standard_Integer k = 0; k < aM; ++k)
-      coefficients[nbPoints + k].SetCoord(d + 1, aX(d * aD + aN1 + aN2 + k));
-  }
+    storeXYZSolution(aXYZ, d + 1, d * aD, aN1 + aN2, aX);
   aSigma              = 3 * aD;
   Standard_Integer aTau = aN1 + aNXYZTerms;
   for (const Plate_LinearScalarConstraint* aC : aSc)

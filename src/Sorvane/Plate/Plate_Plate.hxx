@@ -36,6 +36,7 @@ class Plate_SampledCurveConstraint;
 class Plate_GtoCConstraint;
 class Plate_FreeGtoCConstraint;
 class math_Matrix;
+class math_Vector;
 
 class Plate_Plate
 {
@@ -107,6 +108,15 @@ private:
   void copyFrom(const Plate_Plate& theOther);
   Standard_Boolean ordersSupported() const;
   void             buildTerms();
+  // The right-hand side of coordinate theCoord (1 to 3) for the pinpoint
+  // and linear XYZ rows, from row theOffset; and the coefficients of that
+  // coordinate from the solution.
+  void xyzRightHandSide(const std::vector<const Plate_LinearXYZConstraint*>& theXYZ,
+                        const Standard_Integer theCoord, const Standard_Integer theOffset,
+                        math_Vector& theB) const;
+  void storeXYZSolution(const std::vector<const Plate_LinearXYZConstraint*>& theXYZ,
+                        const Standard_Integer theCoord, const Standard_Integer theOffset,
+                        const Standard_Integer theFirstMonomial, const math_Vector& theX);
   void             SolveTI1();
   void             SolveTI2();
   void             SolveTI3();
