@@ -1,0 +1,21 @@
+#include <NLPlate_HPG0G3Constraint.hxx>
+
+IMPLEMENT_STANDARD_RTTI(NLPlate_HPG0G3Constraint, NLPlate_HPG0G2Constraint)
+
+NLPlate_HPG0G3Constraint::NLPlate_HPG0G3Constraint(const gp_XY& theUV, const gp_XYZ& theValue, const Plate_D1& theD1, const Plate_D2& theD2, const Plate_D3& theD3)
+    : NLPlate_HPG0G2Constraint(theUV, theValue, theD1, theD2),
+      g3Target(theD3)
+{
+  NLPlate_HGPPConstraint::SetUV(theUV);
+  NLPlate_HGPPConstraint::SetActiveOrder(3);
+}
+
+Standard_Integer NLPlate_HPG0G3Constraint::ActiveOrder() const
+{
+  return activeOrder < 3 ? activeOrder : 3;
+}
+
+const Plate_D3& NLPlate_HPG0G3Constraint::G3Target() const
+{
+  return g3Target;
+}

@@ -1,0 +1,2 @@
+#include <NLPlate_SequenceOfHGPPConstraint.hxx>
+IMPLEMENT_SEQUENCE(NLPlate_SequenceOfHGPPConstraint, NLPlate_SequenceNodeOfSequenceOfHGPPConstraint)

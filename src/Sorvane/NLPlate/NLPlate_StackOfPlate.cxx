@@ -1,0 +1,2 @@
+#include <NLPlate_StackOfPlate.hxx>
+IMPLEMENT_LIST(NLPlate_StackOfPlate, NLPlate_ListNodeOfStackOfPlate)

@@ -1,0 +1,6 @@
+#ifndef Plate_Array1OfPinpointConstraint_HeaderFile
+#define Plate_Array1OfPinpointConstraint_HeaderFile
+#include <Plate_PinpointConstraint.hxx>
+#include <TCollection_Array1.hxx>
+typedef TCollection_Array1<Plate_PinpointConstraint> Plate_Array1OfPinpointConstraint;
+#endif

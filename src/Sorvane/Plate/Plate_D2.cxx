@@ -1,0 +1,1 @@
+#include <Plate_D2.hxx>

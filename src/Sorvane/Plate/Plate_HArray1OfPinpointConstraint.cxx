@@ -1,0 +1,2 @@
+#include <Plate_HArray1OfPinpointConstraint.hxx>
+IMPLEMENT_HARRAY1(Plate_HArray1OfPinpointConstraint)

@@ -1,0 +1,6 @@
+#ifndef Plate_HArray1OfPinpointConstraint_HeaderFile
+#define Plate_HArray1OfPinpointConstraint_HeaderFile
+#include <Plate_Array1OfPinpointConstraint.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(Plate_HArray1OfPinpointConstraint, Plate_Array1OfPinpointConstraint)
+#endif

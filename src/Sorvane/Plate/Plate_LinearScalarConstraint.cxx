@@ -1,0 +1,1 @@
+#include <Plate_LinearScalarConstraint.hxx>

@@ -1,0 +1,2 @@
+#include <Plate_SequenceOfLinearScalarConstraint.hxx>
+IMPLEMENT_SEQUENCE(Plate_SequenceOfLinearScalarConstraint, Plate_SequenceNodeOfSequenceOfLinearScalarConstraint)

@@ -1,0 +1,6 @@
+#ifndef Plate_SequenceOfLinearScalarConstraint_HeaderFile
+#define Plate_SequenceOfLinearScalarConstraint_HeaderFile
+#include <Plate_LinearScalarConstraint.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(Plate_SequenceOfLinearScalarConstraint, Plate_SequenceNodeOfSequenceOfLinearScalarConstraint, Plate_LinearScalarConstraint)
+#endif

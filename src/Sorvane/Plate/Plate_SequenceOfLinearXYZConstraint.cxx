@@ -1,0 +1,2 @@
+#include <Plate_SequenceOfLinearXYZConstraint.hxx>
+IMPLEMENT_SEQUENCE(Plate_SequenceOfLinearXYZConstraint, Plate_SequenceNodeOfSequenceOfLinearXYZConstraint)

@@ -1,0 +1,6 @@
+#ifndef Plate_SequenceOfLinearXYZConstraint_HeaderFile
+#define Plate_SequenceOfLinearXYZConstraint_HeaderFile
+#include <Plate_LinearXYZConstraint.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(Plate_SequenceOfLinearXYZConstraint, Plate_SequenceNodeOfSequenceOfLinearXYZConstraint, Plate_LinearXYZConstraint)
+#endif

@@ -1,0 +1,2 @@
+#include <Plate_SequenceOfPinpointConstraint.hxx>
+IMPLEMENT_SEQUENCE(Plate_SequenceOfPinpointConstraint, Plate_SequenceNodeOfSequenceOfPinpointConstraint)

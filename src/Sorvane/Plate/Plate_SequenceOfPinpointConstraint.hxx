@@ -1,0 +1,6 @@
+#ifndef Plate_SequenceOfPinpointConstraint_HeaderFile
+#define Plate_SequenceOfPinpointConstraint_HeaderFile
+#include <Plate_PinpointConstraint.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(Plate_SequenceOfPinpointConstraint, Plate_SequenceNodeOfSequenceOfPinpointConstraint, Plate_PinpointConstraint)
+#endif
