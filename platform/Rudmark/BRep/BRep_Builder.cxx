@@ -47,16 +47,14 @@ void setCurvesOnSurface(const TopoDS_Edge& theE, const Handle(Geom2d_Curve)& the
   }
   else
   {
+    // A new parameter curve takes the edge's range; an edge without a
+    // range yet (no 3D curve, no Range call) takes that of its first
+    // parameter curve, else the curve's own.
     Standard_Real aFirst = anE->First(), aLast = anE->Last();
-    if (anE->Curve().IsNull())
+    if (anE->Curve().IsNull() && aFirst == aLast)
     {
-      aFirst = theC1->FirstParameter();
-      aLast  = theC1->LastParameter();
-      if (!aList.empty())
-      {
-        aFirst = aList.front().First;
-        aLast  = aList.front().Last;
-      }
+      aFirst = aList.empty() ? theC1->FirstParameter() : aList.front().First;
+      aLast  = aList.empty() ? theC1->LastParameter() : aList.front().Last;
     }
     aList.push_back({theS, aKey, theC1, theC2, aFirst, aLast});
   }

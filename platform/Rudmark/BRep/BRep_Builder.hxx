@@ -14,6 +14,8 @@
 // a seam of the surface, C1 serving the forward use of the edge.  A null
 // curve removes the representation.  The same goes for the 3D curve.
 //
+// A new parameter curve takes the range of the edge (that of the edge's
+// first parameter curve, or its own, for an edge without any range yet).
 // Range(E, f, l, only3d): the 3D range, and unless only3d the ranges of all
 // parameter curves too.  Range(E, F, f, l): the range on that face only.
 // Continuity(E, F1, F2, C) records a regularity of E between F1 and F2
