@@ -1,10 +1,10 @@
 #include <BRepLib_MakeFace.hxx>
 
 #include <BRepGProp.hxx>
+#include <BRepLib_QuadFace.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TFace.hxx>
 #include <BRep_Tool.hxx>
-#include <Geom2d_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Precision.hxx>
 #include <StdFail_NotDone.hxx>
@@ -98,46 +98,17 @@ struct BoundsBuilder
     return anE;
   }
 
-  static Handle(Geom2d_Curve) uLine(const Standard_Real theU)
-  {
-    return new Geom2d_Line(gp_Pnt2d(theU, 0.0), gp_Dir2d(0.0, 1.0));
-  }
-  static Handle(Geom2d_Curve) vLine(const Standard_Real theV)
-  {
-    return new Geom2d_Line(gp_Pnt2d(0.0, theV), gp_Dir2d(1.0, 0.0));
-  }
-
-  void build(TopoDS_Face& theF)
+  // The face on the rectangle, built side by side.
+  TopoDS_Face build()
   {
     const Standard_Boolean isUClosed = closesUp(S, Standard_True, U0, U1, V0, V1, Tol);
     const Standard_Boolean isVClosed = closesUp(S, Standard_False, V0, V1, U0, U1, Tol);
-
-    const TopoDS_Edge aBottom = isoEdge(Standard_False, V0, U0, U1);
-    const TopoDS_Edge aRight  = isoEdge(Standard_True, U1, V0, V1);
-    const TopoDS_Edge aTop    = isVClosed ? aBottom : isoEdge(Standard_False, V1, U0, U1);
-    const TopoDS_Edge aLeft   = isUClosed ? aRight : isoEdge(Standard_True, U0, V0, V1);
-    if (isVClosed)
-      B.UpdateEdge(aBottom, vLine(V0), vLine(V1), theF, Tol);
-    else
-    {
-      B.UpdateEdge(aBottom, vLine(V0), theF, Tol);
-      B.UpdateEdge(aTop, vLine(V1), theF, Tol);
-    }
-    if (isUClosed)
-      B.UpdateEdge(aRight, uLine(U1), uLine(U0), theF, Tol);
-    else
-    {
-      B.UpdateEdge(aRight, uLine(U1), theF, Tol);
-      B.UpdateEdge(aLeft, uLine(U0), theF, Tol);
-    }
-    TopoDS_Wire aW;
-    B.MakeWire(aW);
-    B.Add(aW, aBottom.Oriented(TopAbs_FORWARD));
-    B.Add(aW, aRight.Oriented(TopAbs_FORWARD));
-    B.Add(aW, aTop.Oriented(TopAbs_REVERSED));
-    B.Add(aW, aLeft.Oriented(TopAbs_REVERSED));
-    aW.Closed(Standard_True);
-    B.Add(theF, aW);
+    using Side                       = BRepLib_QuadFace::Side;
+    const Side aBottom{isoEdge(Standard_False, V0, U0, U1), BRepLib_QuadFace::VLine(V0)};
+    const Side aRight{isoEdge(Standard_True, U1, V0, V1), BRepLib_QuadFace::ULine(U1)};
+    const Side aTop{isVClosed ? aBottom.Edge : isoEdge(Standard_False, V1, U0, U1), BRepLib_QuadFace::VLine(V1)};
+    const Side aLeft{isUClosed ? aRight.Edge : isoEdge(Standard_True, U0, V0, V1), BRepLib_QuadFace::ULine(U0)};
+    return BRepLib_QuadFace::Make(S, aBottom, aRight, aTop, aLeft, Precision::Confusion());
   }
 };
 } // namespace
@@ -235,12 +206,14 @@ void BRepLib_MakeFace::Init(const Handle(Geom_Surface)& theS, const Standard_Rea
   aBuilder.V0  = theV0;
   aBuilder.V1  = theV1;
   aBuilder.Tol = Max(theTolDegen, Precision::Confusion());
-  aBuilder.B.MakeFace(myFace, theS, Precision::Confusion());
   if (Precision::IsInfinite(theU0) || Precision::IsInfinite(theU1) || Precision::IsInfinite(theV0)
       || Precision::IsInfinite(theV1))
+  {
+    aBuilder.B.MakeFace(myFace, theS, Precision::Confusion());
     myFace.Infinite(Standard_True);
+  }
   else
-    aBuilder.build(myFace);
+    myFace = aBuilder.build();
   Standard_Real aSU0, aSU1, aSV0, aSV1;
   theS->Bounds(aSU0, aSU1, aSV0, aSV1);
   aBuilder.B.NaturalRestriction(myFace, theU0 == aSU0 && theU1 == aSU1 && theV0 == aSV0 && theV1 == aSV1);
