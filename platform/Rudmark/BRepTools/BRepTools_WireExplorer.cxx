@@ -3,6 +3,7 @@
 #include <BRep_Tool.hxx>
 #include <Standard_NoSuchObject.hxx>
 #include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
@@ -19,11 +20,6 @@ struct Use
   bool          HasUV;
   bool          Visited;
 };
-
-bool sameVertex(const TopoDS_Vertex& theA, const TopoDS_Vertex& theB)
-{
-  return !theA.IsNull() && !theB.IsNull() && theA.IsSame(theB);
-}
 } // namespace
 
 void BRepTools_WireExplorer::Init(const TopoDS_Wire& theW)
@@ -34,7 +30,9 @@ void BRepTools_WireExplorer::Init(const TopoDS_Wire& theW)
 void BRepTools_WireExplorer::Init(const TopoDS_Wire& theW, const TopoDS_Face& theF)
 {
   Clear();
+  myOrder.reserve(static_cast<std::size_t>(theW.NbChildren()));
   std::vector<Use> aUses;
+  aUses.reserve(static_cast<std::size_t>(theW.NbChildren()));
   for (TopoDS_Iterator anIt(theW); anIt.More(); anIt.Next())
   {
     if (anIt.Value().ShapeType() != TopAbs_EDGE)
@@ -56,24 +54,51 @@ void BRepTools_WireExplorer::Init(const TopoDS_Wire& theW, const TopoDS_Face& th
         aUse.HasUV            = true;
       }
     }
-    aUses.push_back(aUse);
+    aUses.push_back(std::move(aUse));
   }
   const std::size_t aNb = aUses.size();
   if (aNb == 0)
     return;
 
-  const auto pickStart = [&]() -> std::size_t {
-    std::size_t aFirstFree = aNb;
-    for (std::size_t i = 0; i < aNb; ++i)
+  // The uses starting at each vertex, and how many uses end there.
+  TopTools_IndexedMapOfShape              aVertices(static_cast<Standard_Integer>(2 * aNb + 1));
+  std::vector<std::vector<std::size_t>>   aStartingAt;
+  std::vector<int>                        aNbEnding;
+  const auto vertexIndex = [&](const TopoDS_Vertex& theV) -> std::size_t {
+    if (theV.IsNull())
+      return 0;
+    const std::size_t anIndex = static_cast<std::size_t>(aVertices.Add(theV));
+    if (aStartingAt.size() <= anIndex)
+    {
+      aStartingAt.resize(anIndex + 1);
+      aNbEnding.resize(anIndex + 1, 0);
+    }
+    return anIndex;
+  };
+  std::vector<std::size_t> aStartIndex(aNb), anEndIndex(aNb);
+  for (std::size_t i = 0; i < aNb; ++i)
+  {
+    aStartIndex[i] = vertexIndex(aUses[i].Start);
+    anEndIndex[i]  = vertexIndex(aUses[i].End);
+    if (aStartIndex[i] != 0)
+      aStartingAt[aStartIndex[i]].push_back(i);
+    if (anEndIndex[i] != 0)
+      aNbEnding[anEndIndex[i]]++;
+  }
+
+  // A use whose start ends no other use (the start of an open piece), else
+  // the first use left.
+  std::size_t aFirstFree = 0;
+  const auto  pickStart  = [&]() -> std::size_t {
+    while (aFirstFree < aNb && aUses[aFirstFree].Visited)
+      ++aFirstFree;
+    for (std::size_t i = aFirstFree; i < aNb; ++i)
     {
       if (aUses[i].Visited)
         continue;
-      if (aFirstFree == aNb)
-        aFirstFree = i;
-      bool isEnd = false;
-      for (std::size_t j = 0; j < aNb && !isEnd; ++j)
-        isEnd = j != i && sameVertex(aUses[j].End, aUses[i].Start);
-      if (!isEnd)
+      const std::size_t aV    = aStartIndex[i];
+      const int         aEnds = aV == 0 ? 0 : aNbEnding[aV] - (anEndIndex[i] == aV ? 1 : 0);
+      if (aEnds == 0)
         return i;
     }
     return aFirstFree;
@@ -84,28 +109,29 @@ void BRepTools_WireExplorer::Init(const TopoDS_Wire& theW, const TopoDS_Face& th
   {
     aUses[aCurrent].Visited = true;
     myOrder.push_back(aUses[aCurrent].Edge);
-    const Use&  aCur  = aUses[aCurrent];
-    std::size_t aBest      = aNb;
-    double      aBestDist  = 0.0;
+    const Use&  aCur        = aUses[aCurrent];
+    std::size_t aBest       = aNb;
+    double      aBestDist   = 0.0;
     bool        aBestIsTwin = false;
-    for (std::size_t j = 0; j < aNb; ++j)
-    {
-      const Use& aCand = aUses[j];
-      if (aCand.Visited || !sameVertex(aCand.Start, aCur.End))
-        continue;
-      // Nearest in the face's parameters first; among equals, not the
-      // current edge used in the other sense.
-      const double aDist   = (aCur.HasUV && aCand.HasUV) ? aCur.UVEnd.Distance(aCand.UVStart) : 0.0;
-      const bool   anIsTwin = aCand.Edge.IsSame(aCur.Edge);
-      const bool   isBetter = aBest == aNb || aDist < aBestDist - THE_UV_TIE
-                         || (aDist <= aBestDist + THE_UV_TIE && aBestIsTwin && !anIsTwin);
-      if (isBetter)
+    if (anEndIndex[aCurrent] != 0)
+      for (const std::size_t j : aStartingAt[anEndIndex[aCurrent]])
       {
-        aBest       = j;
-        aBestDist   = aDist;
-        aBestIsTwin = anIsTwin;
+        const Use& aCand = aUses[j];
+        if (aCand.Visited)
+          continue;
+        // Nearest in the face's parameters first; among equals, not the
+        // current edge used in the other sense.
+        const double aDist    = (aCur.HasUV && aCand.HasUV) ? aCur.UVEnd.Distance(aCand.UVStart) : 0.0;
+        const bool   anIsTwin = aCand.Edge.IsSame(aCur.Edge);
+        const bool   isBetter = aBest == aNb || aDist < aBestDist - THE_UV_TIE
+                           || (aDist <= aBestDist + THE_UV_TIE && aBestIsTwin && !anIsTwin);
+        if (isBetter)
+        {
+          aBest       = j;
+          aBestDist   = aDist;
+          aBestIsTwin = anIsTwin;
+        }
       }
-    }
     aCurrent = aBest < aNb ? aBest : pickStart();
   }
 }

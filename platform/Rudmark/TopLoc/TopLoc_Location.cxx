@@ -3,37 +3,51 @@
 #include <cstring>
 #include <functional>
 
-TopLoc_Location::TopLoc_Location(const gp_Trsf& theT) : myTrsf(theT), myIsIdentity(theT.Form() == gp_Identity)
+namespace
 {
-  if (myIsIdentity)
-    myTrsf = gp_Trsf();
+const gp_Trsf THE_IDENTITY;
+}
+
+TopLoc_Location::TopLoc_Location(const gp_Trsf& theT)
+{
+  if (theT.Form() != gp_Identity)
+    myTrsf = std::make_shared<const gp_Trsf>(theT);
+}
+
+const gp_Trsf& TopLoc_Location::Transformation() const noexcept
+{
+  return myTrsf ? *myTrsf : THE_IDENTITY;
 }
 
 TopLoc_Location TopLoc_Location::Inverted() const
 {
-  if (myIsIdentity)
+  if (!myTrsf)
     return *this;
-  return TopLoc_Location(myTrsf.Inverted());
+  return TopLoc_Location(myTrsf->Inverted());
 }
 
 TopLoc_Location TopLoc_Location::Multiplied(const TopLoc_Location& theOther) const
 {
-  if (theOther.myIsIdentity)
+  if (!theOther.myTrsf)
     return *this;
-  if (myIsIdentity)
+  if (!myTrsf)
     return theOther;
-  return TopLoc_Location(myTrsf.Multiplied(theOther.myTrsf));
+  return TopLoc_Location(myTrsf->Multiplied(*theOther.myTrsf));
 }
 
 Standard_Boolean TopLoc_Location::IsEqual(const TopLoc_Location& theOther) const noexcept
 {
-  if (myIsIdentity || theOther.myIsIdentity)
-    return myIsIdentity == theOther.myIsIdentity;
-  if (myTrsf.Form() != theOther.myTrsf.Form() || myTrsf.ScaleFactor() != theOther.myTrsf.ScaleFactor())
+  if (myTrsf == theOther.myTrsf)
+    return Standard_True;
+  if (!myTrsf || !theOther.myTrsf)
+    return Standard_False;
+  const gp_Trsf& aT = *myTrsf;
+  const gp_Trsf& aO = *theOther.myTrsf;
+  if (aT.Form() != aO.Form() || aT.ScaleFactor() != aO.ScaleFactor())
     return Standard_False;
   for (Standard_Integer r = 1; r <= 3; ++r)
     for (Standard_Integer c = 1; c <= 4; ++c)
-      if (myTrsf.Value(r, c) != theOther.myTrsf.Value(r, c))
+      if (aT.Value(r, c) != aO.Value(r, c))
         return Standard_False;
   return Standard_True;
 }
@@ -41,13 +55,13 @@ Standard_Boolean TopLoc_Location::IsEqual(const TopLoc_Location& theOther) const
 Standard_Integer TopLoc_Location::HashCode(const Standard_Integer theUpper) const noexcept
 {
   std::size_t aHash = 0;
-  if (!myIsIdentity)
+  if (myTrsf)
   {
     const std::hash<double> aHasher;
     for (Standard_Integer r = 1; r <= 3; ++r)
       for (Standard_Integer c = 1; c <= 4; ++c)
       {
-        const double aValue = myTrsf.Value(r, c) + 0.0; // -0.0 and 0.0 hash alike
+        const double aValue = myTrsf->Value(r, c) + 0.0; // -0.0 and 0.0 hash alike
         aHash = aHash * 31u + aHasher(aValue);
       }
   }
@@ -56,7 +70,7 @@ Standard_Integer TopLoc_Location::HashCode(const Standard_Integer theUpper) cons
 
 void TopLoc_Location::Dump(Standard_OStream& theS) const
 {
-  if (myIsIdentity)
+  if (!myTrsf)
   {
     theS << "identity";
     return;
@@ -65,7 +79,7 @@ void TopLoc_Location::Dump(Standard_OStream& theS) const
   {
     theS << (r == 1 ? "(" : " (");
     for (Standard_Integer c = 1; c <= 4; ++c)
-      theS << (c == 1 ? "" : " ") << myTrsf.Value(r, c);
+      theS << (c == 1 ? "" : " ") << myTrsf->Value(r, c);
     theS << ")";
   }
 }

@@ -6,7 +6,9 @@
 // same form, scale and entries: placements are compared by value, so that
 // a location rebuilt from the same transformation matches the first one.
 // Multiplied(L) is this * L: the transformation of L applied first.  A
-// shape moved by M gets the location M * (its old location).
+// shape moved by M gets the location M * (its old location).  The
+// transformation is shared between copies (a location is one pointer), so
+// shapes stay cheap to copy; the identity holds none.
 #ifndef TopLoc_Location_HeaderFile
 #define TopLoc_Location_HeaderFile
 
@@ -14,24 +16,22 @@
 #include <Standard_OStream.hxx>
 #include <gp_Trsf.hxx>
 
+#include <memory>
+
 class TopLoc_Location
 {
 public:
   DEFINE_STANDARD_ALLOC
 
   // The identity location.
-  TopLoc_Location() noexcept : myIsIdentity(Standard_True) {}
+  TopLoc_Location() noexcept {}
   Standard_EXPORT explicit TopLoc_Location(const gp_Trsf& theT);
 
-  Standard_Boolean IsIdentity() const noexcept { return myIsIdentity; }
-  void             Identity() noexcept
-  {
-    myTrsf       = gp_Trsf();
-    myIsIdentity = Standard_True;
-  }
+  Standard_Boolean IsIdentity() const noexcept { return !myTrsf; }
+  void             Identity() noexcept { myTrsf.reset(); }
 
   // The transformation (the identity for the identity location).
-  const gp_Trsf& Transformation() const noexcept { return myTrsf; }
+  Standard_EXPORT const gp_Trsf& Transformation() const noexcept;
 
   Standard_EXPORT TopLoc_Location Inverted() const;
   // this * theOther.
@@ -54,8 +54,7 @@ public:
   Standard_EXPORT void Dump(Standard_OStream& theS) const;
 
 private:
-  gp_Trsf          myTrsf;
-  Standard_Boolean myIsIdentity;
+  std::shared_ptr<const gp_Trsf> myTrsf; // null for the identity
 };
 
 #endif
