@@ -226,11 +226,7 @@ void BRep_Builder::Continuity(const TopoDS_Edge& theE, const Handle(Geom_Surface
   const TopLoc_Location aL2 = theL2.Predivided(theE.Location());
   for (BRep_TEdge::Regularity& aR : anE->ChangeRegularities())
   {
-    const Standard_Boolean isDirect  = aR.Surface1 == theS1 && aR.Surface2 == theS2 && aR.Location1 == aL1
-                                   && aR.Location2 == aL2;
-    const Standard_Boolean isInverse = aR.Surface1 == theS2 && aR.Surface2 == theS1 && aR.Location1 == aL2
-                                    && aR.Location2 == aL1;
-    if (isDirect || isInverse)
+    if (aR.Joins(theS1, aL1, theS2, aL2))
     {
       aR.Continuity = theC;
       return;

@@ -41,6 +41,14 @@ public:
     Handle(Geom_Surface) Surface2;
     TopLoc_Location      Location2;
     GeomAbs_Shape        Continuity;
+
+    // The regularity is between these two surfaces, in either order.
+    Standard_Boolean Joins(const Handle(Geom_Surface)& theS1, const TopLoc_Location& theL1,
+                           const Handle(Geom_Surface)& theS2, const TopLoc_Location& theL2) const
+    {
+      return (Surface1 == theS1 && Surface2 == theS2 && Location1 == theL1 && Location2 == theL2)
+          || (Surface1 == theS2 && Surface2 == theS1 && Location1 == theL2 && Location2 == theL1);
+    }
   };
 
   BRep_TEdge()

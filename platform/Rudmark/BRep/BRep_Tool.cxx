@@ -165,6 +165,20 @@ Standard_Real parameterOn(const TopoDS_Vertex& theV, const TopoDS_Edge& theE,
   rangeOn(theE, theCS, aFirst, aLast);
   return anEnd == 1 ? aFirst : aLast;
 }
+// The regularity recorded for theE between theF1 and theF2 (either order), or null.
+const BRep_TEdge::Regularity* findRegularity(const TopoDS_Edge& theE, const TopoDS_Face& theF1,
+                                             const TopoDS_Face& theF2)
+{
+  TopLoc_Location             aL1, aL2;
+  const Handle(Geom_Surface)& aS1 = BRep_Tool::Surface(theF1, aL1);
+  const Handle(Geom_Surface)& aS2 = BRep_Tool::Surface(theF2, aL2);
+  const TopLoc_Location       aK1 = aL1.Predivided(theE.Location());
+  const TopLoc_Location       aK2 = aL2.Predivided(theE.Location());
+  for (const BRep_TEdge::Regularity& aR : tedge(theE)->Regularities())
+    if (aR.Joins(aS1, aK1, aS2, aK2))
+      return &aR;
+  return nullptr;
+}
 } // namespace
 
 // ---- faces
@@ -353,30 +367,13 @@ Standard_Boolean BRep_Tool::HasContinuity(const TopoDS_Edge& theE)
 
 Standard_Boolean BRep_Tool::HasContinuity(const TopoDS_Edge& theE, const TopoDS_Face& theF1, const TopoDS_Face& theF2)
 {
-  TopLoc_Location             aL1, aL2;
-  const Handle(Geom_Surface)& aS1 = Surface(theF1, aL1);
-  const Handle(Geom_Surface)& aS2 = Surface(theF2, aL2);
-  const TopLoc_Location       aK1 = aL1.Predivided(theE.Location());
-  const TopLoc_Location       aK2 = aL2.Predivided(theE.Location());
-  for (const BRep_TEdge::Regularity& aR : tedge(theE)->Regularities())
-    if ((aR.Surface1 == aS1 && aR.Surface2 == aS2 && aR.Location1 == aK1 && aR.Location2 == aK2)
-        || (aR.Surface1 == aS2 && aR.Surface2 == aS1 && aR.Location1 == aK2 && aR.Location2 == aK1))
-      return Standard_True;
-  return Standard_False;
+  return findRegularity(theE, theF1, theF2) != nullptr;
 }
 
 GeomAbs_Shape BRep_Tool::Continuity(const TopoDS_Edge& theE, const TopoDS_Face& theF1, const TopoDS_Face& theF2)
 {
-  TopLoc_Location             aL1, aL2;
-  const Handle(Geom_Surface)& aS1 = Surface(theF1, aL1);
-  const Handle(Geom_Surface)& aS2 = Surface(theF2, aL2);
-  const TopLoc_Location       aK1 = aL1.Predivided(theE.Location());
-  const TopLoc_Location       aK2 = aL2.Predivided(theE.Location());
-  for (const BRep_TEdge::Regularity& aR : tedge(theE)->Regularities())
-    if ((aR.Surface1 == aS1 && aR.Surface2 == aS2 && aR.Location1 == aK1 && aR.Location2 == aK2)
-        || (aR.Surface1 == aS2 && aR.Surface2 == aS1 && aR.Location1 == aK2 && aR.Location2 == aK1))
-      return aR.Continuity;
-  return GeomAbs_C0;
+  const BRep_TEdge::Regularity* aR = findRegularity(theE, theF1, theF2);
+  return aR == nullptr ? GeomAbs_C0 : aR->Continuity;
 }
 
 // ---- vertices

@@ -52,6 +52,17 @@ void boxToBounds(const TopoDS_Face& theF, const Bnd_Box2d& theBox, Standard_Real
   theBox.Get(theUMin, theVMin, theUMax, theVMax);
 }
 
+// The bounds of the parameter curves on theF of the edges of theS (a face,
+// a wire or an edge).
+void boundsOfEdges(const TopoDS_Face& theF, const TopoDS_Shape& theS, Standard_Real& theUMin, Standard_Real& theUMax,
+                   Standard_Real& theVMin, Standard_Real& theVMax)
+{
+  Bnd_Box2d aBox;
+  for (TopExp_Explorer anEx(theS, TopAbs_EDGE); anEx.More(); anEx.Next())
+    addEdge(theF, TopoDS::Edge(anEx.Current()), aBox);
+  boxToBounds(theF, aBox, theUMin, theUMax, theVMin, theVMax);
+}
+
 // ---- the text dump
 
 struct Dumper
@@ -212,27 +223,19 @@ struct Dumper
 void BRepTools::UVBounds(const TopoDS_Face& theF, Standard_Real& theUMin, Standard_Real& theUMax,
                          Standard_Real& theVMin, Standard_Real& theVMax)
 {
-  Bnd_Box2d aBox;
-  for (TopExp_Explorer anEx(theF, TopAbs_EDGE); anEx.More(); anEx.Next())
-    addEdge(theF, TopoDS::Edge(anEx.Current()), aBox);
-  boxToBounds(theF, aBox, theUMin, theUMax, theVMin, theVMax);
+  boundsOfEdges(theF, theF, theUMin, theUMax, theVMin, theVMax);
 }
 
 void BRepTools::UVBounds(const TopoDS_Face& theF, const TopoDS_Wire& theW, Standard_Real& theUMin,
                          Standard_Real& theUMax, Standard_Real& theVMin, Standard_Real& theVMax)
 {
-  Bnd_Box2d aBox;
-  for (TopExp_Explorer anEx(theW, TopAbs_EDGE); anEx.More(); anEx.Next())
-    addEdge(theF, TopoDS::Edge(anEx.Current()), aBox);
-  boxToBounds(theF, aBox, theUMin, theUMax, theVMin, theVMax);
+  boundsOfEdges(theF, theW, theUMin, theUMax, theVMin, theVMax);
 }
 
 void BRepTools::UVBounds(const TopoDS_Face& theF, const TopoDS_Edge& theE, Standard_Real& theUMin,
                          Standard_Real& theUMax, Standard_Real& theVMin, Standard_Real& theVMax)
 {
-  Bnd_Box2d aBox;
-  addEdge(theF, theE, aBox);
-  boxToBounds(theF, aBox, theUMin, theUMax, theVMin, theVMax);
+  boundsOfEdges(theF, theE, theUMin, theUMax, theVMin, theVMax);
 }
 
 void BRepTools::Update(const TopoDS_Shape&) {}

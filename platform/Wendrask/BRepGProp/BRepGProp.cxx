@@ -36,6 +36,17 @@ struct GaussRule
       aSum += Weights(i) * theF(aMid + aHalf * Points(i));
     return aSum * aHalf;
   }
+
+  // The same over [theA, theB] cut into theNbSpans equal spans.
+  template <class F>
+  Standard_Real integrate(const Standard_Real theA, const Standard_Real theB, const Standard_Integer theNbSpans,
+                          const F& theF) const
+  {
+    Standard_Real aSum = 0.0;
+    for (Standard_Integer k = 0; k < theNbSpans; ++k)
+      aSum += integrate(theA + (theB - theA) * k / theNbSpans, theA + (theB - theA) * (k + 1) / theNbSpans, theF);
+    return aSum;
+  }
 };
 
 // The area element |dS/du ^ dS/dv| at (u, v).
@@ -90,17 +101,12 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
     if (!aPC.IsNull())
     {
       const Standard_Integer aNbSpans = Handle(Geom2d_Line)::DownCast(aPC).IsNull() ? THE_CURVE_SPANS : 1;
-      for (Standard_Integer k = 0; k < aNbSpans; ++k)
-      {
-        const Standard_Real aA = aFirst + (aLast - aFirst) * k / aNbSpans;
-        const Standard_Real aB = aFirst + (aLast - aFirst) * (k + 1) / aNbSpans;
-        anEdgeIntegral += theRule.integrate(aA, aB, [&](const Standard_Real t) {
-          gp_Pnt2d aUV;
-          gp_Vec2d aD;
-          aPC->D1(t, aUV, aD);
-          return primitive(aUV.X(), aUV.Y()) * aD.Y();
-        });
-      }
+      anEdgeIntegral = theRule.integrate(aFirst, aLast, aNbSpans, [&](const Standard_Real t) {
+        gp_Pnt2d aUV;
+        gp_Vec2d aD;
+        aPC->D1(t, aUV, aD);
+        return primitive(aUV.X(), aUV.Y()) * aD.Y();
+      });
     }
     else if (!aPlane.IsNull())
     {
@@ -110,17 +116,12 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
         continue;
       const gp_Ax3& aPos = aPlane->Position();
       const gp_Vec  aX(aPos.XDirection()), aY(aPos.YDirection());
-      for (Standard_Integer k = 0; k < THE_CURVE_SPANS; ++k)
-      {
-        const Standard_Real aA = aFirst + (aLast - aFirst) * k / THE_CURVE_SPANS;
-        const Standard_Real aB = aFirst + (aLast - aFirst) * (k + 1) / THE_CURVE_SPANS;
-        anEdgeIntegral += theRule.integrate(aA, aB, [&](const Standard_Real t) {
-          gp_Pnt aP;
-          gp_Vec aD;
-          aC->D1(t, aP, aD);
-          return gp_Vec(aPos.Location(), aP).Dot(aX) * aD.Dot(aY);
-        });
-      }
+      anEdgeIntegral = theRule.integrate(aFirst, aLast, THE_CURVE_SPANS, [&](const Standard_Real t) {
+        gp_Pnt aP;
+        gp_Vec aD;
+        aC->D1(t, aP, aD);
+        return gp_Vec(aPos.Location(), aP).Dot(aX) * aD.Dot(aY);
+      });
     }
     anArea += anE.Orientation() == TopAbs_REVERSED ? -anEdgeIntegral : anEdgeIntegral;
   }
