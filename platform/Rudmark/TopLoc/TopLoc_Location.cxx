@@ -6,7 +6,9 @@
 namespace
 {
 const gp_Trsf THE_IDENTITY;
-}
+// Relative rounding below which a product of placements is the identity.
+const Standard_Real THE_SNAP = 1.0e-14;
+} // namespace
 
 TopLoc_Location::TopLoc_Location(const gp_Trsf& theT)
 {
@@ -32,7 +34,19 @@ TopLoc_Location TopLoc_Location::Multiplied(const TopLoc_Location& theOther) con
     return *this;
   if (!myTrsf)
     return theOther;
-  return TopLoc_Location(myTrsf->Multiplied(*theOther.myTrsf));
+  const gp_Trsf aProduct = myTrsf->Multiplied(*theOther.myTrsf);
+  // A placement undone by its inverse (L * L^-1, as a sub-shape stored in a
+  // placed container gets it back) is the identity, not a rounded copy of it.
+  const Standard_Real aScale =
+    1.0 + myTrsf->TranslationPart().Modulus() + theOther.myTrsf->TranslationPart().Modulus();
+  Standard_Boolean isIdentity = Abs(aProduct.ScaleFactor() - 1.0) <= THE_SNAP;
+  for (Standard_Integer r = 1; r <= 3 && isIdentity; ++r)
+    for (Standard_Integer c = 1; c <= 4 && isIdentity; ++c)
+    {
+      const Standard_Real anIdeal = (r == c) ? 1.0 : 0.0;
+      isIdentity = Abs(aProduct.Value(r, c) - anIdeal) <= THE_SNAP * (c == 4 ? aScale : 1.0);
+    }
+  return isIdentity ? TopLoc_Location() : TopLoc_Location(aProduct);
 }
 
 Standard_Boolean TopLoc_Location::IsEqual(const TopLoc_Location& theOther) const noexcept

@@ -8,7 +8,10 @@
 // Multiplied(L) is this * L: the transformation of L applied first.  A
 // shape moved by M gets the location M * (its old location).  The
 // transformation is shared between copies (a location is one pointer), so
-// shapes stay cheap to copy; the identity holds none.
+// shapes stay cheap to copy; the identity holds none.  A product that
+// comes within rounding of the identity (a placement times its inverse) is
+// the identity location, so a shape stored inside a placed container and
+// read back through it is the same shape again.
 #ifndef TopLoc_Location_HeaderFile
 #define TopLoc_Location_HeaderFile
 

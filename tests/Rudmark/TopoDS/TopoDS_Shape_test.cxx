@@ -3,7 +3,9 @@
 // changes made in place seen by every shape that shares them.
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Standard_TypeMismatch.hxx>
 #include <TopoDS.hxx>
@@ -124,6 +126,32 @@ TEST(TopoDSShape, AddStoresTheSubShapeRelativeToItsContainer)
   EXPECT_THROW(aB.Add(aW, TopoDS_Shape()), Standard_NullObject);
   aB.Remove(aW, anAdded);
   EXPECT_EQ(aW.NbChildren(), 0);
+}
+
+TEST(TopoDSShape, WireInARotatedFaceIsReadBackTheSame)
+{
+  // A wire at the identity added to a face placed by a rotation is stored
+  // with the inverse rotation; read back it must be the wire itself, and its
+  // edge must still find its parameter curve on the face.
+  BRep_Builder      aB;
+  const TopoDS_Edge anE = lineEdge(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0));
+  gp_Trsf           aRot;
+  aRot.SetRotation(gp_Ax1(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 1)), 0.7);
+  TopoDS_Face aF;
+  aB.MakeFace(aF, new Geom_Plane(gp::XOY()), 1e-7);
+  aF.Location(TopLoc_Location(aRot));
+  aB.UpdateEdge(anE, new Geom2d_Line(gp_Pnt2d(0, 0), gp::DX2d()), aF, 1e-7);
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, anE);
+  aB.Add(aF, aW);
+  TopoDS_Iterator anIt(aF);
+  ASSERT_TRUE(anIt.More());
+  EXPECT_TRUE(anIt.Value().IsEqual(aW));
+  EXPECT_TRUE(anIt.Value().Location().IsIdentity());
+  double aFirst, aLast;
+  EXPECT_FALSE(BRep_Tool::CurveOnSurface(TopoDS::Edge(TopoDS_Iterator(anIt.Value()).Value()), aF, aFirst, aLast)
+                 .IsNull());
 }
 
 TEST(TopoDSShape, TypedCastsCheckTheKind)

@@ -5,6 +5,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepLib_MakeFace.hxx>
+#include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
@@ -63,6 +64,24 @@ void expectOnSurface(const TopoDS_Face& theF)
       const gp_Pnt2d aUV = aPC->Value(aT);
       const gp_Pnt   aP  = aC.IsNull() ? BRep_Tool::Pnt(aV1) : aC->Value(aT);
       EXPECT_LE(aS->Value(aUV.X(), aUV.Y()).Distance(aP), 1e-7) << i;
+    }
+  }
+  // The wire explorer walks the boundary as a closed loop of the parameters.
+  for (TopExp_Explorer aWires(theF, TopAbs_WIRE); aWires.More(); aWires.Next())
+  {
+    std::vector<TopoDS_Edge> anOrder;
+    for (BRepTools_WireExplorer aWE(TopoDS::Wire(aWires.Current()), theF); aWE.More(); aWE.Next())
+      anOrder.push_back(aWE.Current());
+    for (std::size_t k = 0; k < anOrder.size(); ++k)
+    {
+      const TopoDS_Edge& anA = anOrder[k];
+      const TopoDS_Edge& aZ  = anOrder[(k + 1) % anOrder.size()];
+      double             aF1, aL1, aF2, aL2;
+      const gp_Pnt2d     anEnd =
+        BRep_Tool::CurveOnSurface(anA, theF, aF1, aL1)->Value(anA.Orientation() == TopAbs_FORWARD ? aL1 : aF1);
+      const gp_Pnt2d aStart =
+        BRep_Tool::CurveOnSurface(aZ, theF, aF2, aL2)->Value(aZ.Orientation() == TopAbs_FORWARD ? aF2 : aL2);
+      EXPECT_LT(anEnd.Distance(aStart), 1e-12) << "joint " << k;
     }
   }
 }
