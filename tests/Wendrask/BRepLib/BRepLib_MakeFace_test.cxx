@@ -273,3 +273,42 @@ TEST(BRepLib, EncodeRegularityMarksSmoothEdgesOnly)
   EXPECT_EQ(BRep_Tool::Continuity(aSeam, aSide.Face(), aSide.Face()), GeomAbs_G1);
   EXPECT_FALSE(BRep_Tool::HasContinuity(aBottom)) << "a right angle is not regular";
 }
+
+TEST(BRepLib, PlanarFacesFromWiresAndTheirCommonEdge)
+{
+  // Two unit squares side by side in z = 0 sharing the edge x = 1.
+  BRep_Builder               aB;
+  std::vector<TopoDS_Vertex> aV(6);
+  const gp_Pnt aP[6] = {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 1, 0), gp_Pnt(1, 1, 0),
+                        gp_Pnt(0, 1, 0)};
+  for (int i = 0; i < 6; ++i)
+    aB.MakeVertex(aV[i], aP[i], 1e-7);
+  const auto edge = [&](const int i, const int j) {
+    return BRepBuilderAPI_MakeEdge(new Geom_Line(aP[i], gp_Dir(gp_Vec(aP[i], aP[j]))), aV[i], aV[j], 0.0,
+                                   aP[i].Distance(aP[j]))
+      .Edge();
+  };
+  const TopoDS_Edge aCommon = edge(1, 4);
+  const auto        wire    = [&](const std::vector<TopoDS_Shape>& theEdges) {
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    for (const TopoDS_Shape& anE : theEdges)
+      aB.Add(aW, anE);
+    return aW;
+  };
+  const gp_Pln     aPlane(gp::XOY());
+  BRepLib_MakeFace aLeft(aPlane, wire({edge(0, 1), aCommon, edge(4, 5), edge(5, 0)}), Standard_False);
+  BRepLib_MakeFace aRight(aPlane, wire({edge(1, 2), edge(2, 3), edge(3, 4), aCommon.Reversed()}), Standard_False);
+  ASSERT_TRUE(aLeft.IsDone() && aRight.IsDone());
+  TopoDS_Shell aShell;
+  aB.MakeShell(aShell);
+  aB.Add(aShell, aLeft.Face());
+  aB.Add(aShell, aRight.Face());
+  BRepLib::EncodeRegularity(aShell);
+  EXPECT_TRUE(BRep_Tool::HasContinuity(aCommon, aLeft.Face(), aRight.Face())) << "coplanar faces meet smoothly";
+
+  // A wire that leaves the plane gives no face.
+  const TopoDS_Wire aBent = wire({edge(0, 1), aCommon, edge(4, 5), edge(5, 0)});
+  EXPECT_FALSE(BRepLib_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), gp::DY()), aBent, Standard_False).IsDone());
+  EXPECT_FALSE(BRepBuilderAPI_MakeFace(aPlane, TopoDS_Wire()).IsDone());
+}
