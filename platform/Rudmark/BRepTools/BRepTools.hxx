@@ -1,0 +1,47 @@
+// Tools on shapes of the boundary representation.
+//
+//   UVBounds(F, ...)     the parameter bounds of a face: the box of the
+//                        parameter curves of its edges, or the bounds of its
+//                        surface for a face without edges (then infinite
+//                        for an unbounded surface).  UVBounds(F, W, ...) and
+//                        UVBounds(F, E, ...) bound one wire or one edge.
+//   Update(S)            our representations keep no derived data to be
+//                        rebuilt after wires are added, so Update leaves the
+//                        shape as it is (it is kept for the callers'
+//                        sequences).
+//   IsReallyClosed(E, F) E is a seam of F: it has a pair of parameter curves
+//                        on F that are not the same curve.
+//   Write(S, OS)         a text dump a person can read: first the shape
+//                        tree, each distinct TShape numbered once in the
+//                        order it is first met (a shared sub-shape shows its
+//                        number again), then one line per number with its
+//                        kind, tolerance, flags and geometry.  Locations
+//                        other than the identity are numbered the same way
+//                        and listed at the end.
+//   Dump(S, OS)          the same as Write.
+#ifndef BRepTools_HeaderFile
+#define BRepTools_HeaderFile
+
+#include <Standard_OStream.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
+
+class BRepTools
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  Standard_EXPORT static void UVBounds(const TopoDS_Face& theF, Standard_Real& theUMin, Standard_Real& theUMax,
+                                       Standard_Real& theVMin, Standard_Real& theVMax);
+  Standard_EXPORT static void UVBounds(const TopoDS_Face& theF, const TopoDS_Wire& theW, Standard_Real& theUMin,
+                                       Standard_Real& theUMax, Standard_Real& theVMin, Standard_Real& theVMax);
+  Standard_EXPORT static void UVBounds(const TopoDS_Face& theF, const TopoDS_Edge& theE, Standard_Real& theUMin,
+                                       Standard_Real& theUMax, Standard_Real& theVMin, Standard_Real& theVMax);
+  Standard_EXPORT static void Update(const TopoDS_Shape& theS);
+  Standard_EXPORT static Standard_Boolean IsReallyClosed(const TopoDS_Edge& theE, const TopoDS_Face& theF);
+  Standard_EXPORT static void Write(const TopoDS_Shape& theS, Standard_OStream& theOS);
+  Standard_EXPORT static void Dump(const TopoDS_Shape& theS, Standard_OStream& theOS);
+};
+
+#endif

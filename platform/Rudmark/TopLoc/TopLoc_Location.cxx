@@ -1,0 +1,99 @@
+#include <TopLoc_Location.hxx>
+
+#include <cstring>
+#include <functional>
+
+namespace
+{
+const gp_Trsf THE_IDENTITY;
+// Relative rounding below which a product of placements is the identity.
+const Standard_Real THE_SNAP = 1.0e-14;
+} // namespace
+
+TopLoc_Location::TopLoc_Location(const gp_Trsf& theT)
+{
+  if (theT.Form() != gp_Identity)
+    myTrsf = std::make_shared<const gp_Trsf>(theT);
+}
+
+const gp_Trsf& TopLoc_Location::Transformation() const noexcept
+{
+  return myTrsf ? *myTrsf : THE_IDENTITY;
+}
+
+TopLoc_Location TopLoc_Location::Inverted() const
+{
+  if (!myTrsf)
+    return *this;
+  return TopLoc_Location(myTrsf->Inverted());
+}
+
+TopLoc_Location TopLoc_Location::Multiplied(const TopLoc_Location& theOther) const
+{
+  if (!theOther.myTrsf)
+    return *this;
+  if (!myTrsf)
+    return theOther;
+  const gp_Trsf aProduct = myTrsf->Multiplied(*theOther.myTrsf);
+  // A placement undone by its inverse (L * L^-1, as a sub-shape stored in a
+  // placed container gets it back) is the identity, not a rounded copy of it.
+  const Standard_Real aScale =
+    1.0 + myTrsf->TranslationPart().Modulus() + theOther.myTrsf->TranslationPart().Modulus();
+  Standard_Boolean isIdentity = Abs(aProduct.ScaleFactor() - 1.0) <= THE_SNAP;
+  for (Standard_Integer r = 1; r <= 3 && isIdentity; ++r)
+    for (Standard_Integer c = 1; c <= 4 && isIdentity; ++c)
+    {
+      const Standard_Real anIdeal = (r == c) ? 1.0 : 0.0;
+      isIdentity = Abs(aProduct.Value(r, c) - anIdeal) <= THE_SNAP * (c == 4 ? aScale : 1.0);
+    }
+  return isIdentity ? TopLoc_Location() : TopLoc_Location(aProduct);
+}
+
+Standard_Boolean TopLoc_Location::IsEqual(const TopLoc_Location& theOther) const noexcept
+{
+  if (myTrsf == theOther.myTrsf)
+    return Standard_True;
+  if (!myTrsf || !theOther.myTrsf)
+    return Standard_False;
+  const gp_Trsf& aT = *myTrsf;
+  const gp_Trsf& aO = *theOther.myTrsf;
+  if (aT.Form() != aO.Form() || aT.ScaleFactor() != aO.ScaleFactor())
+    return Standard_False;
+  for (Standard_Integer r = 1; r <= 3; ++r)
+    for (Standard_Integer c = 1; c <= 4; ++c)
+      if (aT.Value(r, c) != aO.Value(r, c))
+        return Standard_False;
+  return Standard_True;
+}
+
+Standard_Integer TopLoc_Location::HashCode(const Standard_Integer theUpper) const noexcept
+{
+  std::size_t aHash = 0;
+  if (myTrsf)
+  {
+    const std::hash<double> aHasher;
+    for (Standard_Integer r = 1; r <= 3; ++r)
+      for (Standard_Integer c = 1; c <= 4; ++c)
+      {
+        const double aValue = myTrsf->Value(r, c) + 0.0; // -0.0 and 0.0 hash alike
+        aHash = aHash * 31u + aHasher(aValue);
+      }
+  }
+  return static_cast<Standard_Integer>(aHash % static_cast<std::size_t>(theUpper)) + 1;
+}
+
+void TopLoc_Location::Dump(Standard_OStream& theS) const
+{
+  if (!myTrsf)
+  {
+    theS << "identity";
+    return;
+  }
+  for (Standard_Integer r = 1; r <= 3; ++r)
+  {
+    theS << (r == 1 ? "(" : " (");
+    for (Standard_Integer c = 1; c <= 4; ++c)
+      theS << (c == 1 ? "" : " ") << myTrsf->Value(r, c);
+    theS << ")";
+  }
+}

@@ -1,0 +1,27 @@
+// Global properties of shapes.
+//
+// SurfaceProperties(S, props) adds to props the area of the faces of S.
+// The area of a face is the integral of |dS/du ^ dS/dv| over its domain in
+// the parameter plane, computed from its boundary (Green's formula over the
+// parameter curves of its edges, taken in the senses the face uses them).
+// It is therefore signed: a face whose outer wire runs clockwise in the
+// parameters (a wrongly oriented wire, or a hole alone) has a negative
+// area, a reversed face the opposite of its forward area.  On a plane an
+// edge without a parameter curve is read from its 3D curve seen in the
+// plane.  A face without edges has the area of its surface's bounds
+// (infinite for an unbounded surface).
+#ifndef BRepGProp_HeaderFile
+#define BRepGProp_HeaderFile
+
+#include <GProp_GProps.hxx>
+#include <TopoDS_Shape.hxx>
+
+class BRepGProp
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  Standard_EXPORT static void SurfaceProperties(const TopoDS_Shape& theS, GProp_GProps& theProps);
+};
+
+#endif

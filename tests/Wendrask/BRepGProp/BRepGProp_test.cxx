@@ -1,0 +1,118 @@
+// Surface properties: signed areas of planar faces with holes, computed
+// from the wires, and areas of curved faces against their closed forms.
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib_MakeFace.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Precision.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shell.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+double area(const TopoDS_Shape& theS)
+{
+  GProp_GProps aProps;
+  BRepGProp::SurfaceProperties(theS, aProps);
+  return aProps.Mass();
+}
+
+// The square [0, A]^2 of the plane z = 0, counterclockwise about +Z.
+TopoDS_Wire square(const double theA)
+{
+  BRep_Builder aB;
+  TopoDS_Wire  aW;
+  aB.MakeWire(aW);
+  const gp_Pnt aP[4] = {gp_Pnt(0, 0, 0), gp_Pnt(theA, 0, 0), gp_Pnt(theA, theA, 0), gp_Pnt(0, theA, 0)};
+  for (int i = 0; i < 4; ++i)
+  {
+    const gp_Pnt& aA = aP[i];
+    const gp_Pnt& aZ = aP[(i + 1) % 4];
+    aB.Add(aW, BRepBuilderAPI_MakeEdge(new Geom_Line(aA, gp_Dir(gp_Vec(aA, aZ))), 0.0, theA).Edge());
+  }
+  return aW;
+}
+
+TopoDS_Wire circle(const gp_Pnt& theC, const double theR)
+{
+  BRep_Builder aB;
+  TopoDS_Wire  aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, BRepBuilderAPI_MakeEdge(new Geom_Circle(gp_Ax2(theC, gp::DZ()), theR)).Edge());
+  return aW;
+}
+} // namespace
+
+TEST(BRepGProp, SignedAreaOfAPlanarFaceWithAHole)
+{
+  const double  A = 4.0, R = 1.0;
+  const gp_Pln  aPlane(gp::XOY());
+  BRepLib_MakeFace anOuter(aPlane, square(A), Standard_False);
+  ASSERT_TRUE(anOuter.IsDone());
+  EXPECT_NEAR(area(anOuter.Face()), A * A, 1e-12);
+  EXPECT_NEAR(area(anOuter.Face().Reversed()), -A * A, 1e-12);
+  // The same wire the wrong way round has a negative area; a hole alone too.
+  EXPECT_NEAR(area(BRepLib_MakeFace(aPlane, TopoDS::Wire(square(A).Reversed()), Standard_False).Face()), -A * A,
+              1e-12);
+  const TopoDS_Wire aHole = TopoDS::Wire(circle(gp_Pnt(2, 2, 0), R).Reversed());
+  EXPECT_NEAR(area(BRepLib_MakeFace(aPlane, aHole, Standard_False).Face()), -M_PI * R * R, 1e-12);
+
+  BRepLib_MakeFace aPerforated(anOuter.Face());
+  aPerforated.Add(aHole);
+  EXPECT_NEAR(area(aPerforated.Face()), A * A - M_PI * R * R, 1e-12);
+  // With inside requested the maker turns a clockwise wire round.
+  EXPECT_NEAR(area(BRepLib_MakeFace(aPlane, TopoDS::Wire(square(A).Reversed()), Standard_True).Face()), A * A,
+              1e-12);
+}
+
+TEST(BRepGProp, AreaOfAPlanarFaceBoundedByABSpline)
+{
+  // y = x (1 - x) over [0, 1] as a quadratic Bezier arc, closed by the segment
+  // back along y = 0: the area is the integral, 1/6.
+  TColgp_Array1OfPnt aPoles(1, 3);
+  aPoles(1) = gp_Pnt(0, 0, 0);
+  aPoles(2) = gp_Pnt(0.5, 0.5, 0);
+  aPoles(3) = gp_Pnt(1, 0, 0);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  aKnots(1) = 0;
+  aKnots(2) = 1;
+  TColStd_Array1OfInteger aMults(1, 2);
+  aMults.Init(3);
+  BRep_Builder            aB;
+  TopoDS_Wire             aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, BRepBuilderAPI_MakeEdge(new Geom_Line(gp_Pnt(0, 0, 0), gp::DX()), 0.0, 1.0).Edge());
+  aB.Add(aW, BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(aPoles, aKnots, aMults, 2)).Edge().Reversed());
+  // The arc lies above the segment: walked reversed it closes the loop counterclockwise.
+  EXPECT_NEAR(area(BRepLib_MakeFace(gp_Pln(gp::XOY()), aW, Standard_False).Face()), 1.0 / 6.0, 1e-13);
+}
+
+TEST(BRepGProp, AreasOfCurvedFacesOnTheirBounds)
+{
+  const double R = 1.5, H = 2.0;
+  BRepLib_MakeFace aCyl(new Geom_CylindricalSurface(gp_Ax3(gp::XOY()), R), 0.0, 2 * M_PI, 0.0, H,
+                        Precision::Confusion());
+  EXPECT_NEAR(area(aCyl.Face()), 2 * M_PI * R * H, 1e-10);
+  BRepLib_MakeFace aSphere(new Geom_SphericalSurface(gp_Ax3(gp::XOY()), R), Precision::Confusion());
+  EXPECT_NEAR(area(aSphere.Face()), 4 * M_PI * R * R, 1e-9);
+  // The zone of the sphere between latitudes 0 and pi/6: 2 pi R^2 sin(pi/6).
+  BRepLib_MakeFace aZone(new Geom_SphericalSurface(gp_Ax3(gp::XOY()), R), 0.0, 2 * M_PI, 0.0, M_PI / 6,
+                         Precision::Confusion());
+  EXPECT_NEAR(area(aZone.Face()), 2 * M_PI * R * R * 0.5, 1e-10);
+  // Areas of the faces of a shell add up.
+  BRep_Builder aB;
+  TopoDS_Shell aShell;
+  aB.MakeShell(aShell);
+  aB.Add(aShell, aCyl.Face());
+  aB.Add(aShell, aZone.Face());
+  EXPECT_NEAR(area(aShell), 2 * M_PI * R * H + M_PI * R * R, 1e-9);
+}
