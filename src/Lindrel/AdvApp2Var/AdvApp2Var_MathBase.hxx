@@ -105,6 +105,90 @@ public:
   //! (a factorisation failed), 2 (work storage or substitution), 3 (release).
   Standard_EXPORT static int mmresol_(int* n, int* m, int* SH, int* SG, int* SM, double* H, double* G, double* b,
                                       double* c, int* PH, int* QH, int* R, int* QM, int* PM, double* x, int* code);
+  // ---- Canonical polynomials -------------------------------------------------
+
+  //! Point p(N) at t of the dimension-major curve a(L, K).
+  Standard_EXPORT static int mmpocrb_(int* L, int* K, double* a, int* N, double* t, double* p);
+  //! Point p(N) at t of the coefficient-major curve a(L, N) of K coefficients.
+  Standard_EXPORT static int mmmpocur_(int* L, int* N, int* K, double* a, double* t, double* p);
+  //! k-th derivative p(N) at t of the dimension-major curve a(N, K).
+  Standard_EXPORT static int mmdrvck_(int* K, int* N, double* a, int* k, double* t, double* p);
+  //! Coefficients b(N, *) of the k-th derivative of a(N, K), Kd of them.
+  Standard_EXPORT static int mmcdriv_(int* N, int* K, double* a, int* k, int* Kd, double* b);
+  //! Derivatives 0..k at t = -1 (T(1, m, d)) and t = +1 (T(2, m, d)) of the
+  //! coefficient-major curve a(0:K-1, N); F(0:k) is work space.
+  Standard_EXPORT static int mmdrc11_(int* k, int* N, int* K, double* a, double* T, double* F);
+  //! Curve b(L, K) (dimension-major) of the parameter of [u0, u1] equal to
+  //! the curve a(K, N) given on [-1, 1].  Codes 13 (u1 - u0 below eps3),
+  //! 10 (K outside 1..61).
+  Standard_EXPORT static int mmarcin_(int* L, int* N, int* K, double* a, double* u0, double* u1, double* b,
+                                      int* code);
+  //! Patch B(s, t) = A(ua + (ub - ua) s, va + (vb - va) t), A and B of
+  //! N components with coefficient (i, j) at (1..N, i, j), leading dimensions
+  //! N and L.  Codes 10 (L < KU or KU, KV outside 1..61), 13 (scratch).
+  Standard_EXPORT static int mmfmcar_(int* N, int* L, int* KU, int* KV, double* A, double* ua, double* ub,
+                                      double* va, double* vb, double* B, int* code);
+  //! Curve r(L, N) of degree 2k + 1 on [-1, 1] with the derivatives
+  //! c(N, 2, k + 1) at -1 (c(., 1, .)) and +1 (c(., 2, .)); W(k + 1 + N, k + 1)
+  //! and X(k + 1, N) are work space.  Code 1 for a singular system.
+  Standard_EXPORT static int mmcvctx_(int* N, int* L, int* k, double* c, double* r, double* W, double* X,
+                                      int* code);
+
+  // ---- Legendre roots, Gauss quadrature, arc length ------------------------
+
+  //! The n / 2 positive roots of P_n, increasing (nothing for n <= 1).
+  Standard_EXPORT static int mmrtptt_(int* n, double* x);
+  //! Callback of mmgaus1_: writes the N components at t and a status.
+  typedef int (*Function)(int* N, double* t, double* values, int* status);
+  //! Integral s(N) over [a, b] by the 4k-point Gauss rule (k in 1..10,
+  //! otherwise 10); m gets the number of evaluations; code is the status of
+  //! the last callback.
+  Standard_EXPORT static int mmgaus1_(int* N, Function f, int* k, double* a, double* b, double* f1, double* f2,
+                                      double* s, int* m, int* code);
+  //! Arc length of the dimension-major curve c(L, K) on [t0, t1] within eps
+  //! by repeated halving.  Codes 1 (no convergence after 13 sums), 2, 3
+  //! (N < 1 or K < 1; len = err = 0).
+  Standard_EXPORT static int mmcglc1_(int* L, int* N, int* K, double* c, double* t0, double* t1, double* eps,
+                                      double* len, double* err, int* code);
+
+  // ---- Constrained Jacobi and Hermite bases ----------------------------------
+
+  //! Fills the Hermite cache for the interval d(2): codes 1 (bounds above 100,
+  //! too small or too close, singular system; the cache is then empty), -1
+  //! (already cached).
+  Standard_EXPORT static int mmherm0_(double* d, int* code);
+  //! Copies the Hermite table H(2nr + 2, nr + 1, 2) of the orders o(2) on
+  //! d(2) from the cache.  Codes 2 (nr != 2 or an order outside -1..2;
+  //! nothing copied), 1 (the cache could not be filled).
+  Standard_EXPORT static int mmherm1_(double* d, int* nr, int* o, double* H, int* code);
+  //! Values and derivatives V(K, 0:k) at t of the K functions of the
+  //! Hermite-form basis of order o.  Codes 1 (k > 3, K > 20, o outside -1..2
+  //! or K < 2 (o + 1)), 2 (an evaluation failed).
+  Standard_EXPORT static int mmpobas_(double* t, int* o, int* K, int* k, double* V, int* code);
+  //! Canonical coefficients C(0:n) of the polynomial of degree n given in
+  //! the canonical-head form of order o by its even and odd halves P.
+  Standard_EXPORT static int mmjacan_(const int* o, int* n, double* P, double* C);
+  //! The same for the curve A(0:K-1, N); W is work space of K values.
+  Standard_EXPORT static int mmjaccv_(const int* K, const int* N, const int* o, const double* A, double* W,
+                                      double* C);
+  //! Segments A(N, Lc, S) in Hermite form over the parameters u(0:S) to
+  //! canonical form on [-1, 1] in B.  Codes 1 (o >= 3, Lc >= 22 or a segment
+  //! of more than 21 coefficients), 2.
+  Standard_EXPORT static int mmhjcan_(int* N, int* S, int* nc, int* o, int* Lc, double* A, double* u, double* B,
+                                      int* code);
+  //! Bound err (and per-component bounds y(N)) of the error of keeping the
+  //! first Kn of the K coefficients of the series A(L, N) of order o.  Code 1
+  //! for o outside -1..2.
+  Standard_EXPORT static int mmaperx_(int* L, int* N, int* K, int* o, double* A, int* Kn, double* y, double* err,
+                                      int* code);
+  //! Number Kn of coefficients of the series A(L, N) of order o to keep for
+  //! a dropped part within eps, and the bound err of that part.
+  Standard_EXPORT static int mmtrpjj_(int* L, int* N, int* K, double* eps, int* o, double* A, double* y,
+                                      double* err, int* Kn);
+
+  //! Maximum over [-1, 1] of |(1 - t^2)^(o + 1) J_k(t)| for the order o
+  //! (-1 to 2) and rank k (0 to 60 - 2 (o + 1)).
+  Standard_EXPORT static double BasisMaximum(const int o, const int k);
 };
 
 #endif
