@@ -202,12 +202,17 @@ Standard_Integer AdvApp2Var_ApproxAFunc2Var::cutPermission(AdvApprox_Cutting& UC
                                                            const AdvApp2Var_Patch& thePatch, Standard_Real& theUCut,
                                                            Standard_Real& theVCut) const
 {
-  const Standard_Integer NU = myResult.NbPatchInU(), NV = myResult.NbPatchInV(), N = NU * NV, M = myMaxPatches;
   const Standard_Boolean cutU = UChoice.Value(thePatch.U0(), thePatch.U1(), theUCut);
   const Standard_Boolean cutV = VChoice.Value(thePatch.V0(), thePatch.V1(), theVCut);
-  // A cut in U adds NV patches, a cut in V adds NU.  A direction whose
-  // cutting object answered no is never allowed.
-  Standard_Integer aNumDec = 0;
+  return CutPermission(myResult.NbPatchInU(), myResult.NbPatchInV(), myMaxPatches, cutU, cutV);
+}
+
+Standard_Integer AdvApp2Var_ApproxAFunc2Var::CutPermission(const Standard_Integer NU, const Standard_Integer NV,
+                                                           const Standard_Integer MaxPatch,
+                                                           const Standard_Boolean cutU, const Standard_Boolean cutV)
+{
+  const Standard_Integer N = NU * NV, M = MaxPatch;
+  Standard_Integer       aNumDec = 0;
   if (N + NV <= M && N + NU > M && cutU)
   {
     aNumDec = 1;
@@ -433,7 +438,9 @@ void AdvApp2Var_ApproxAFunc2Var::Compute3DErrors()
     my3DUFrontError->SetValue(i, std::max(aSides[2], aSides[3]));
     my3DVFrontError->SetValue(i, std::max(aSides[0], aSides[1]));
     my3DAverageError->SetValue(i, s / myResult.NbPatch());
-    if (e > t || aSides[2] > F[2] || aSides[3] > F[3] || aSides[0] > F[0] || aSides[1] > F[1])
+    // An error that is not a number (from a function that is not finite) is
+    // not within tolerance.
+    if (!(e <= t && aSides[2] <= F[2] && aSides[3] <= F[3] && aSides[0] <= F[0] && aSides[1] <= F[1]))
     {
       myDone = Standard_False;
     }

@@ -96,6 +96,15 @@ public:
 
   Standard_EXPORT void Dump(Standard_OStream& o) const;
 
+  //! The cut permission given to a patch approximation on a grid of NU x NV
+  //! patches with a budget of MaxPatch, from the answers of the two cutting
+  //! objects: 0 no cut, 1 U only, 2 V only, 3 U or V (U by default), 4 U or V
+  //! (V by default), 5 also both at once.  A cut in U adds NV patches, a cut
+  //! in V adds NU; a direction whose cutting object said no is never allowed.
+  Standard_EXPORT static Standard_Integer CutPermission(const Standard_Integer NU, const Standard_Integer NV,
+                                                        const Standard_Integer MaxPatch, const Standard_Boolean CutU,
+                                                        const Standard_Boolean CutV);
+
 private:
   void build(const Standard_Integer Num1DSS, const Standard_Integer Num2DSS, const Standard_Integer Num3DSS,
              const Handle(TColStd_HArray1OfReal)& OneDTol, const Handle(TColStd_HArray1OfReal)& TwoDTol,

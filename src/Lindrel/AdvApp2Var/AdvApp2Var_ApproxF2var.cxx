@@ -1121,9 +1121,10 @@ struct Projection
       const double aColumnCost = MB::mzsnorm_(&aDim, theWork);
       const double EU          = std::sqrt(theError * theError + aColumnCost * aColumnCost);
       const double EV          = std::sqrt(theError * theError + aRowCost * aRowCost);
+      // Written so that a value that is not a number stops the reduction.
       if (EU <= EV)
       {
-        if (EU >= eps)
+        if (!(EU < eps))
         {
           break;
         }
@@ -1132,7 +1133,7 @@ struct Projection
       }
       else
       {
-        if (EV >= eps)
+        if (!(EV < eps))
         {
           break;
         }

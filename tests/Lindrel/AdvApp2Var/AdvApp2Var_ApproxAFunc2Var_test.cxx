@@ -226,3 +226,286 @@ TEST(AdvApp2Var_ApproxAFunc2Var, SmoothSurfacesWithinToleranceAndContinuousAtJoi
     }
   }
 }
+
+namespace
+{
+// A cutting object with a fixed answer; the parameter is the middle of the
+// interval when it answers yes, and theRefused (outside) when it says no.
+class FixedCutting : public AdvApprox_Cutting
+{
+public:
+  FixedCutting(const bool theAnswer, const double theRefused = 5.0)
+      : myAnswer(theAnswer),
+        myRefused(theRefused)
+  {
+  }
+
+  Standard_Boolean Value(const double a, const double b, double& theCut) const override
+  {
+    theCut = myAnswer ? 0.5 * (a + b) : myRefused;
+    return myAnswer;
+  }
+
+private:
+  bool   myAnswer;
+  double myRefused;
+};
+
+// (u, v, u^2 (1 - u)^2 sin 6v).
+gp_Pnt bumpSin(const double u, const double v, const int iu, const int iv)
+{
+  const double p[3] = {u * u * (1 - u) * (1 - u), 2 * u * (1 - u) * (1 - 2 * u), 2 - 12 * u + 12 * u * u};
+  const double x    = iv == 0 ? (iu == 0 ? u : (iu == 1 ? 1.0 : 0.0)) : 0.0;
+  const double y    = iu == 0 ? (iv == 0 ? v : (iv == 1 ? 1.0 : 0.0)) : 0.0;
+  return gp_Pnt(x, y, p[iu] * std::pow(6.0, iv) * dsin(6.0 * v, iv));
+}
+} // namespace
+
+TEST(AdvApp2Var_ApproxAFunc2Var, OnlyOneThreeDimensionalSubSpaceIsAcceptedBeforeAnyEvaluation)
+{
+  struct Case
+  {
+    int n1, n2, n3;
+  };
+  for (const Case& aCase : {Case{1, 0, 0}, Case{0, 0, 2}, Case{0, 1, 0}, Case{0, 0, 0}, Case{1, 0, 1}})
+  {
+    Evaluator              aFunc(sinCos);
+    AdvApprox_DichoCutting aCut;
+    Problem                aProblem;
+    aProblem.n1 = aCase.n1;
+    aProblem.n2 = aCase.n2;
+    aProblem.n3 = aCase.n3;
+    EXPECT_THROW(approximate(aProblem, aFunc, aCut, aCut), Standard_ConstructionError)
+      << aCase.n1 << aCase.n2 << aCase.n3;
+    EXPECT_EQ(aFunc.myNbCalls, 0);
+  }
+  // Continuities other than C0, C1, C2, U tested first.
+  Evaluator              aFunc(sinCos);
+  AdvApprox_DichoCutting aCut;
+  Problem                aProblem;
+  aProblem.contU = GeomAbs_G1;
+  aProblem.contV = GeomAbs_CN;
+  try
+  {
+    approximate(aProblem, aFunc, aCut, aCut);
+    ADD_FAILURE();
+  }
+  catch (const Standard_ConstructionError& anError)
+  {
+    EXPECT_STREQ(anError.GetMessageString(), "AdvApp2Var_ApproxAFunc2Var : UContinuity Error");
+  }
+  aProblem.contU = GeomAbs_C2;
+  try
+  {
+    approximate(aProblem, aFunc, aCut, aCut);
+    ADD_FAILURE();
+  }
+  catch (const Standard_ConstructionError& anError)
+  {
+    EXPECT_STREQ(anError.GetMessageString(), "AdvApp2Var_ApproxAFunc2Var : VContinuity Error");
+  }
+}
+
+TEST(AdvApp2Var_ApproxAFunc2Var, CutPermissionAllowsOnlyDirectionsThatSaidYes)
+{
+  struct Case
+  {
+    int  nu, nv, m;
+    bool u, v;
+    int  code;
+  };
+  const Case aCases[] = {
+    {1, 1, 1, true, true, 0},   // no room at all
+    {1, 1, 2, true, false, 1},  // U alone fits (was "U or V")
+    {1, 1, 2, true, true, 3},   // both fit, U by default
+    {2, 1, 2, true, true, 0},   // after one cut nothing fits
+    {1, 3, 7, true, true, 4},   // both fit, V by default, not both at once
+    {1, 1, 4, true, false, 1},  // both at once fit, only U said yes
+    {1, 1, 4, false, true, 2},  // only V said yes
+    {1, 1, 4, true, true, 5},   // both at once
+    {1, 1, 4, false, false, 0}, //
+    {1, 1, 3, false, true, 2},  // a V-only yes is not ignored
+    {2, 1, 3, true, true, 1},   // only a cut in U fits
+    {1, 2, 3, true, true, 2},   // only a cut in V fits
+    {1, 2, 3, true, false, 0},  // ... and V said no
+  };
+  for (const Case& aCase : aCases)
+  {
+    EXPECT_EQ(AdvApp2Var_ApproxAFunc2Var::CutPermission(aCase.nu, aCase.nv, aCase.m, aCase.u, aCase.v), aCase.code)
+      << aCase.nu << " " << aCase.nv << " " << aCase.m << " " << aCase.u << aCase.v;
+  }
+}
+
+TEST(AdvApp2Var_ApproxAFunc2Var, RefusedDirectionIsNeverCut)
+{
+  // U may be cut, V may not (its object writes 5, outside the domain): the
+  // grid is refined in U only and the V parameters stay the two ends.
+  Evaluator    aFunc(bumpSin);
+  FixedCutting aYes(true), aNo(false);
+  Problem      aProblem;
+  aProblem.degV     = 3;
+  aProblem.maxPatch = 4;
+  AdvApp2Var_ApproxAFunc2Var anApprox = approximate(aProblem, aFunc, aYes, aNo);
+  EXPECT_TRUE(anApprox.HasResult());
+  ASSERT_FALSE(anApprox.Surface(1).IsNull());
+  EXPECT_EQ(anApprox.Surface(1)->NbVKnots(), 2);
+
+  // V alone may be cut and one cut fits (NU = NV = 1, budget 3): the V cut
+  // is made although U said no.
+  Evaluator aFunc2(bumpSin);
+  aProblem.maxPatch = 3;
+  aProblem.degV     = 5;
+  AdvApp2Var_ApproxAFunc2Var anApprox2 = approximate(aProblem, aFunc2, aNo, aYes);
+  EXPECT_TRUE(anApprox2.HasResult());
+  ASSERT_FALSE(anApprox2.Surface(1).IsNull());
+  EXPECT_EQ(anApprox2.Surface(1)->NbUKnots(), 2);
+  EXPECT_GT(anApprox2.Surface(1)->NbVKnots(), 2);
+}
+
+TEST(AdvApp2Var_ApproxAFunc2Var, DegreesBelowTheContinuityAreRaisedConsistently)
+{
+  // C2 and C2 with maximum degrees 3: the limits are 6 coefficients, and the
+  // surface is built with them.
+  Evaluator              aFunc(polynomial);
+  AdvApprox_DichoCutting aCut;
+  Problem                aProblem;
+  aProblem.contU = aProblem.contV = GeomAbs_C2;
+  aProblem.degU = aProblem.degV = 3;
+  AdvApp2Var_ApproxAFunc2Var anApprox = approximate(aProblem, aFunc, aCut, aCut);
+  EXPECT_TRUE(anApprox.IsDone());
+  EXPECT_EQ(anApprox.UDegree(), 5);
+  EXPECT_EQ(anApprox.VDegree(), 5);
+  ASSERT_FALSE(anApprox.Surface(1).IsNull());
+  EXPECT_EQ(anApprox.Surface(1)->UDegree(), 5);
+  EXPECT_LT(deviation(anApprox.Surface(1), polynomial, aProblem), 1e-12);
+}
+
+TEST(AdvApp2Var_ApproxAFunc2Var, ErrorsQueriesAndDump)
+{
+  Evaluator              aFunc(polynomial);
+  AdvApprox_DichoCutting aCut;
+  Problem                aProblem;
+  AdvApp2Var_ApproxAFunc2Var anApprox = approximate(aProblem, aFunc, aCut, aCut);
+  EXPECT_TRUE(anApprox.MaxError(1).IsNull());
+  EXPECT_TRUE(anApprox.VFrontError(2).IsNull());
+  EXPECT_FALSE(anApprox.MaxError(3).IsNull());
+  EXPECT_EQ(anApprox.CritError(3, 1), 0.0);
+  EXPECT_LE(anApprox.AverageError(3, 1), anApprox.MaxError(3, 1) + 1e-15);
+  struct Raise
+  {
+    std::function<void()> call;
+    const char*           message;
+  };
+  const Raise aRaises[] = {
+    {[&]() { anApprox.MaxError(0); }, "AdvApp2Var_ApproxAFunc2Var::MaxError : Dimension must be equal to 1,2 or 3 !"},
+    {[&]() { anApprox.UFrontError(4); },
+     "AdvApp2Var_ApproxAFunc2Var::UFrontError : Dimension must be equal to 1,2 or 3 !"},
+    {[&]() { anApprox.MaxError(3, 2); }, "AdvApp2Var_ApproxAFunc2Var::MaxError: ONE Surface 3D only !"},
+    {[&]() { anApprox.AverageError(2, 1); }, "AdvApp2Var_ApproxAFunc2Var::AverageError : ONE Surface 3D only !"},
+    {[&]() { anApprox.CritError(3, 0); }, "AdvApp2Var_ApproxAFunc2Var::CritError: ONE Surface 3D only !"},
+  };
+  for (const Raise& aRaise : aRaises)
+  {
+    try
+    {
+      aRaise.call();
+      ADD_FAILURE() << aRaise.message;
+    }
+    catch (const Standard_OutOfRange& anError)
+    {
+      EXPECT_STREQ(anError.GetMessageString(), aRaise.message);
+    }
+  }
+  std::ostringstream aStream;
+  anApprox.Dump(aStream);
+  const std::string aText = aStream.str();
+  EXPECT_NE(aText.find("There is a result within the requested tolerance 0.0001"), std::string::npos);
+  EXPECT_NE(aText.find("Degree of Bezier patches in U : "), std::string::npos);
+  EXPECT_NE(aText.find("Number of knots in U : 2"), std::string::npos);
+}
+
+TEST(AdvApp2Var_ApproxAFunc2Var, DegenerateInputNeverCrashesOrHangs)
+{
+  AdvApprox_DichoCutting aCut;
+  // A zero tolerance: refined up to the budget, accepted outside tolerance.
+  {
+    Evaluator aFunc(sinCos);
+    Problem   aProblem;
+    aProblem.tol = aProblem.frontTol = 0.0;
+    aProblem.maxPatch                = 4;
+    AdvApp2Var_ApproxAFunc2Var anApprox = approximate(aProblem, aFunc, aCut, aCut);
+    EXPECT_TRUE(anApprox.HasResult());
+    EXPECT_FALSE(anApprox.IsDone());
+    std::ostringstream aStream;
+    anApprox.Dump(aStream);
+    EXPECT_NE(aStream.str().find("There is a result WITHOUT the requested tolerance 0"), std::string::npos);
+  }
+  // An empty U range and infinite bounds: a construction error, no crash.
+  struct Case
+  {
+    double u0, u1;
+  };
+  for (const Case& aCase : {Case{0.5, 0.5}, Case{0.0, HUGE_VAL}})
+  {
+    Evaluator aFunc(sinCos);
+    Problem   aProblem;
+    aProblem.u0       = aCase.u0;
+    aProblem.u1       = aCase.u1;
+    aProblem.maxPatch = 4;
+    try
+    {
+      AdvApp2Var_ApproxAFunc2Var anApprox = approximate(aProblem, aFunc, aCut, aCut);
+      EXPECT_FALSE(anApprox.IsDone());
+    }
+    catch (const Standard_Failure&)
+    {
+    }
+  }
+}
+
+namespace
+{
+// Satisfied when the patch is at most half the domain wide in U; records
+// that width.
+class WidthCriterion : public AdvApp2Var_Criterion
+{
+public:
+  WidthCriterion(const double theMax, const AdvApp2Var_CriterionType theType,
+                 const AdvApp2Var_CriterionRepartition thePartition)
+  {
+    myMaxValue  = theMax;
+    myType      = theType;
+    myPartition = thePartition;
+  }
+
+  void Value(AdvApp2Var_Patch& P, const AdvApp2Var_Context&) const override { P.SetCritValue(P.U1() - P.U0()); }
+
+  Standard_Boolean IsSatisfied(const AdvApp2Var_Patch& P) const override { return P.CritValue() < myMaxValue; }
+};
+} // namespace
+
+TEST(AdvApp2Var_ApproxAFunc2Var, CriterionAloneOnARegularGrid)
+{
+  // The tolerances never cut; the criterion asks for patches narrower than
+  // 0.3: the grid becomes regular with 4 intervals per direction.
+  Evaluator              aFunc(sinCos);
+  AdvApprox_DichoCutting aCut;
+  WidthCriterion         aCrit(0.3, AdvApp2Var_CriterionAlone, AdvApp2Var_RegularGrid);
+  Handle(TColStd_HArray1OfReal) aNull1;
+  Handle(TColStd_HArray2OfReal) aNull2;
+  Handle(TColStd_HArray1OfReal) aTol   = new TColStd_HArray1OfReal(1, 1, 1e-3);
+  Handle(TColStd_HArray2OfReal) aFront = new TColStd_HArray2OfReal(1, 1, 1, 4, 1e-3);
+  AdvApp2Var_ApproxAFunc2Var    anApprox(0, 0, 1, aNull1, aNull1, aTol, aNull2, aNull2, aFront, 0.0, 1.0, 0.0, 1.0,
+                                      GeomAbs_IsoV, GeomAbs_C1, GeomAbs_C1, 1, 8, 8, 100, aFunc, aCrit, aCut, aCut);
+  EXPECT_TRUE(anApprox.HasResult());
+  const Handle(Geom_BSplineSurface) S = anApprox.Surface(1);
+  ASSERT_FALSE(S.IsNull());
+  ASSERT_EQ(S->NbUKnots(), 5);
+  ASSERT_EQ(S->NbVKnots(), 5);
+  for (int k = 1; k <= 5; ++k)
+  {
+    EXPECT_NEAR(S->UKnot(k), 0.25 * (k - 1), 1e-15);
+    EXPECT_NEAR(S->VKnot(k), 0.25 * (k - 1), 1e-15);
+  }
+  EXPECT_DOUBLE_EQ(anApprox.CritError(3, 1), 0.25);
+}
