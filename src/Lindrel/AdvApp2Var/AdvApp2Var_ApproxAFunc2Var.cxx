@@ -181,14 +181,7 @@ void AdvApp2Var_ApproxAFunc2Var::InitGrid(const Standard_Integer NbInt)
 void AdvApp2Var_ApproxAFunc2Var::Perform(AdvApprox_Cutting& UChoice, AdvApprox_Cutting& VChoice,
                                          const AdvApp2Var_EvaluatorFunc2Var& Func, const AdvApp2Var_Criterion* Crit)
 {
-  if (Crit == nullptr)
-  {
-    ComputePatches(UChoice, VChoice, Func);
-  }
-  else
-  {
-    ComputePatches(UChoice, VChoice, Func, *Crit);
-  }
+  ComputePatches(UChoice, VChoice, Func, Crit);
   myDone      = Standard_True;
   myHasResult = Standard_True;
   Compute3DErrors();
@@ -274,73 +267,56 @@ void AdvApp2Var_ApproxAFunc2Var::applyCut(const Standard_Integer theDecision, co
 }
 
 void AdvApp2Var_ApproxAFunc2Var::ComputePatches(AdvApprox_Cutting& UChoice, AdvApprox_Cutting& VChoice,
-                                                const AdvApp2Var_EvaluatorFunc2Var& Func)
+                                                const AdvApp2Var_EvaluatorFunc2Var& Func,
+                                                const AdvApp2Var_Criterion*         Crit)
 {
   Standard_Integer anIndex = 0;
   while (myResult.FirstNotApprox(anIndex))
   {
-    ComputeConstraints(UChoice, VChoice, Func, nullptr);
+    ComputeConstraints(UChoice, VChoice, Func, Crit);
     AdvApp2Var_Patch& aPatch = myResult.ChangePatchByIndex(anIndex);
     aPatch.Discretise(myConditions, myConstraints, Func);
     if (!aPatch.IsDiscretised())
     {
       Standard_ConstructionError::Raise("AdvApp2Var_ApproxAFunc2Var : Surface Discretisation Error");
     }
+    const Standard_Integer NU    = myResult.NbPatchInU();
     Standard_Real          aUCut = 0.0, aVCut = 0.0;
-    const Standard_Integer aNumDec = cutPermission(UChoice, VChoice, aPatch, aUCut, aVCut);
-    aPatch.MakeApprox(myConditions, myConstraints, aNumDec);
-    if (aPatch.IsApproximated())
+    Standard_Integer       aNumDec   = cutPermission(UChoice, VChoice, aPatch, aUCut, aVCut);
+    Standard_Integer       aDecision = 0;
+    if (Crit == nullptr)
     {
-      continue;
+      aPatch.MakeApprox(myConditions, myConstraints, aNumDec);
+      if (aPatch.IsApproximated())
+      {
+        continue;
+      }
+      aDecision = aPatch.CutSense();
     }
-    const Standard_Integer aDecision = aPatch.CutSense();
+    else
+    {
+      // A patch within its tolerances is still judged by the criterion.
+      aPatch.MakeApprox(myConditions, myConstraints, Crit->Type() == AdvApp2Var_CriterionAlone ? 0 : aNumDec);
+      if (aNumDec >= 3)
+      {
+        aNumDec -= 2;
+      }
+      if (aPatch.HasResult())
+      {
+        Crit->Value(aPatch, myConditions);
+      }
+      aDecision = aPatch.CutSense(*Crit, aNumDec);
+      if (Crit->Repartition() == AdvApp2Var_RegularGrid && aDecision > 0)
+      {
+        InitGrid(NU + 1);
+        continue;
+      }
+    }
     if (aDecision == 0)
     {
       aPatch.OverwriteApprox();
     }
     // The patch reference does not survive a cut: pass a copy.
-    const AdvApp2Var_Patch aCopy = aPatch;
-    applyCut(aDecision, aCopy, aUCut, aVCut);
-  }
-}
-
-void AdvApp2Var_ApproxAFunc2Var::ComputePatches(AdvApprox_Cutting& UChoice, AdvApprox_Cutting& VChoice,
-                                                const AdvApp2Var_EvaluatorFunc2Var& Func,
-                                                const AdvApp2Var_Criterion&         Crit)
-{
-  const AdvApp2Var_CriterionType aType    = Crit.Type();
-  Standard_Integer               anIndex  = 0;
-  while (myResult.FirstNotApprox(anIndex))
-  {
-    ComputeConstraints(UChoice, VChoice, Func, &Crit);
-    AdvApp2Var_Patch& aPatch = myResult.ChangePatchByIndex(anIndex);
-    aPatch.Discretise(myConditions, myConstraints, Func);
-    if (!aPatch.IsDiscretised())
-    {
-      Standard_ConstructionError::Raise("AdvApp2Var_ApproxAFunc2Var : Surface Discretisation Error");
-    }
-    const Standard_Integer NU = myResult.NbPatchInU();
-    Standard_Real          aUCut = 0.0, aVCut = 0.0;
-    Standard_Integer       aNumDec = cutPermission(UChoice, VChoice, aPatch, aUCut, aVCut);
-    aPatch.MakeApprox(myConditions, myConstraints, aType == AdvApp2Var_CriterionAlone ? 0 : aNumDec);
-    if (aNumDec >= 3)
-    {
-      aNumDec -= 2;
-    }
-    if (aPatch.HasResult())
-    {
-      Crit.Value(aPatch, myConditions);
-    }
-    const Standard_Integer aDecision = aPatch.CutSense(Crit, aNumDec);
-    if (Crit.Repartition() == AdvApp2Var_RegularGrid && aDecision > 0)
-    {
-      InitGrid(NU + 1);
-      continue;
-    }
-    if (aDecision == 0)
-    {
-      aPatch.OverwriteApprox();
-    }
     const AdvApp2Var_Patch aCopy = aPatch;
     applyCut(aDecision, aCopy, aUCut, aVCut);
   }

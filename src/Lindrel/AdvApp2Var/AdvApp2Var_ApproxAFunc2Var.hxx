@@ -126,9 +126,7 @@ private:
   void             Perform(AdvApprox_Cutting& UChoice, AdvApprox_Cutting& VChoice,
                            const AdvApp2Var_EvaluatorFunc2Var& Func, const AdvApp2Var_Criterion* Crit);
   void             ComputePatches(AdvApprox_Cutting& UChoice, AdvApprox_Cutting& VChoice,
-                                  const AdvApp2Var_EvaluatorFunc2Var& Func);
-  void             ComputePatches(AdvApprox_Cutting& UChoice, AdvApprox_Cutting& VChoice,
-                                  const AdvApp2Var_EvaluatorFunc2Var& Func, const AdvApp2Var_Criterion& Crit);
+                                  const AdvApp2Var_EvaluatorFunc2Var& Func, const AdvApp2Var_Criterion* Crit);
   void             ComputeConstraints(AdvApprox_Cutting& UChoice, AdvApprox_Cutting& VChoice,
                                       const AdvApp2Var_EvaluatorFunc2Var& Func, const AdvApp2Var_Criterion* Crit);
   void             Compute3DErrors();

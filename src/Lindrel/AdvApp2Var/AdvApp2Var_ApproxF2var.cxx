@@ -646,6 +646,27 @@ struct PatchTables
   double& DISO(const int i, const int l, const int d) const { return diso[(i - 1) + KU * ((l - 1) + KV * d)]; }
 };
 
+// The tables seen from one direction (own index first) and the other: the
+// entries of a difference in the own direction and a sum in the other, and
+// the reverse, are DISO and SODI when the own direction is U, SODI and DISO
+// when it is V.
+struct OrientedTables
+{
+  const PatchTables& T;
+  bool               ownIsU;
+
+  double& soso(const int o, const int t, const int d) const { return ownIsU ? T.SOSO(o, t, d) : T.SOSO(t, o, d); }
+  double& didi(const int o, const int t, const int d) const { return ownIsU ? T.DIDI(o, t, d) : T.DIDI(t, o, d); }
+  double& diffOwn(const int o, const int t, const int d) const
+  {
+    return ownIsU ? T.DISO(o, t, d) : T.SODI(t, o, d);
+  }
+  double& diffOther(const int o, const int t, const int d) const
+  {
+    return ownIsU ? T.SODI(o, t, d) : T.DISO(t, o, d);
+  }
+};
+
 // Folded values of the Hermite polynomials of one direction at its node pairs.
 struct FoldedHermite
 {
@@ -658,100 +679,53 @@ struct FoldedHermite
   double mu(const int m) const { return at(N / 2 + 1, m); }
 };
 
-// Terms of the two U sides (U derivative of order c - 1, c = 1..q + 1).
-void mma2cd3(const int D, const int q, const double* SU0, const double* SU1, const double* DU0, const double* DU1,
-             const FoldedHermite& theU, const int NV, const PatchTables& T)
+// Terms of two opposite sides across the own direction of O (the U sides
+// for U, derivative of order c - 1 across them, c = 1..order + 1): the side
+// arrays S0, S1, D0, D1 (0:K, D, order + 1) run over the other direction,
+// whose node count is theOtherN.
+void removeSides(const int D, const int theOrder, const double* S0, const double* S1, const double* D0,
+                 const double* D1, const FoldedHermite& theOwn, const int theOtherN, const OrientedTables& O)
 {
-  const int KU = T.KU, KV = T.KV;
-  const bool anOddU = theU.N % 2 == 1, anOddV = NV % 2 == 1;
-  auto side = [KV, D](const double* theArray, const int l, const int d, const int c) {
-    return theArray[l + (KV + 1) * (d + D * (c - 1))];
+  const int  aKOwn = theOwn.N / 2, aKOther = theOtherN / 2;
+  const bool anOddOwn = theOwn.N % 2 == 1, anOddOther = theOtherN % 2 == 1;
+  auto       side = [aKOther, D](const double* theArray, const int t, const int d, const int c) {
+    return theArray[t + (aKOther + 1) * (d + D * (c - 1))];
   };
   for (int d = 0; d < D; ++d)
   {
-    for (int c = 1; c <= q + 1; ++c)
+    for (int c = 1; c <= theOrder + 1; ++c)
     {
       const int m1 = 2 * c - 1, m2 = 2 * c;
-      for (int l = 1; l <= KV; ++l)
+      for (int t = 1; t <= aKOther; ++t)
       {
-        const double a1 = side(SU0, l, d, c), a2 = side(SU1, l, d, c);
-        const double b1 = side(DU0, l, d, c), b2 = side(DU1, l, d, c);
-        for (int i = 1; i <= KU; ++i)
+        const double a1 = side(S0, t, d, c), a2 = side(S1, t, d, c);
+        const double b1 = side(D0, t, d, c), b2 = side(D1, t, d, c);
+        for (int o = 1; o <= aKOwn; ++o)
         {
-          const double s1 = theU.sigma(i, m1), s2 = theU.sigma(i, m2);
-          const double e1 = theU.delta(i, m1), e2 = theU.delta(i, m2);
-          T.SOSO(i, l, d) -= a1 * s1 + a2 * s2;
-          T.DISO(i, l, d) -= a1 * e1 + a2 * e2;
-          T.SODI(i, l, d) -= b1 * s1 + b2 * s2;
-          T.DIDI(i, l, d) -= b1 * e1 + b2 * e2;
+          const double s1 = theOwn.sigma(o, m1), s2 = theOwn.sigma(o, m2);
+          const double e1 = theOwn.delta(o, m1), e2 = theOwn.delta(o, m2);
+          O.soso(o, t, d) -= a1 * s1 + a2 * s2;
+          O.diffOwn(o, t, d) -= a1 * e1 + a2 * e2;
+          O.diffOther(o, t, d) -= b1 * s1 + b2 * s2;
+          O.didi(o, t, d) -= b1 * e1 + b2 * e2;
         }
-        if (anOddU)
+        if (anOddOwn)
         {
-          T.SOSO(0, l, d) -= a1 * theU.mu(m1) + a2 * theU.mu(m2);
-          T.DIDI(0, l, d) -= b1 * theU.mu(m1) + b2 * theU.mu(m2);
+          O.soso(0, t, d) -= a1 * theOwn.mu(m1) + a2 * theOwn.mu(m2);
+          O.didi(0, t, d) -= b1 * theOwn.mu(m1) + b2 * theOwn.mu(m2);
         }
       }
-      if (anOddV)
+      if (anOddOther)
       {
-        const double a1 = side(SU0, 0, d, c), a2 = side(SU1, 0, d, c);
-        for (int i = 1; i <= KU; ++i)
+        const double a1 = side(S0, 0, d, c), a2 = side(S1, 0, d, c);
+        for (int o = 1; o <= aKOwn; ++o)
         {
-          T.SOSO(i, 0, d) -= a1 * theU.sigma(i, m1) + a2 * theU.sigma(i, m2);
-          T.DIDI(i, 0, d) -= a1 * theU.delta(i, m1) + a2 * theU.delta(i, m2);
+          O.soso(o, 0, d) -= a1 * theOwn.sigma(o, m1) + a2 * theOwn.sigma(o, m2);
+          O.didi(o, 0, d) -= a1 * theOwn.delta(o, m1) + a2 * theOwn.delta(o, m2);
         }
-        if (anOddU)
+        if (anOddOwn)
         {
-          T.SOSO(0, 0, d) -= a1 * theU.mu(m1) + a2 * theU.mu(m2);
-        }
-      }
-    }
-  }
-}
-
-// Terms of the two V sides (V derivative of order k - 1, k = 1..r + 1).
-void mma2cd2(const int D, const int r, const double* SV0, const double* SV1, const double* DV0, const double* DV1,
-             const FoldedHermite& theV, const int NU, const PatchTables& T)
-{
-  const int KU = T.KU, KV = T.KV;
-  const bool anOddU = NU % 2 == 1, anOddV = theV.N % 2 == 1;
-  auto side = [KU, D](const double* theArray, const int i, const int d, const int k) {
-    return theArray[i + (KU + 1) * (d + D * (k - 1))];
-  };
-  for (int d = 0; d < D; ++d)
-  {
-    for (int k = 1; k <= r + 1; ++k)
-    {
-      const int m1 = 2 * k - 1, m2 = 2 * k;
-      for (int i = 1; i <= KU; ++i)
-      {
-        const double a1 = side(SV0, i, d, k), a2 = side(SV1, i, d, k);
-        const double b1 = side(DV0, i, d, k), b2 = side(DV1, i, d, k);
-        for (int l = 1; l <= KV; ++l)
-        {
-          const double s1 = theV.sigma(l, m1), s2 = theV.sigma(l, m2);
-          const double e1 = theV.delta(l, m1), e2 = theV.delta(l, m2);
-          T.SOSO(i, l, d) -= a1 * s1 + a2 * s2;
-          T.SODI(i, l, d) -= a1 * e1 + a2 * e2;
-          T.DISO(i, l, d) -= b1 * s1 + b2 * s2;
-          T.DIDI(i, l, d) -= b1 * e1 + b2 * e2;
-        }
-        if (anOddV)
-        {
-          T.SOSO(i, 0, d) -= a1 * theV.mu(m1) + a2 * theV.mu(m2);
-          T.DIDI(i, 0, d) -= b1 * theV.mu(m1) + b2 * theV.mu(m2);
-        }
-      }
-      if (anOddU)
-      {
-        const double a1 = side(SV0, 0, d, k), a2 = side(SV1, 0, d, k);
-        for (int l = 1; l <= KV; ++l)
-        {
-          T.SOSO(0, l, d) -= a1 * theV.sigma(l, m1) + a2 * theV.sigma(l, m2);
-          T.DIDI(0, l, d) -= a1 * theV.delta(l, m1) + a2 * theV.delta(l, m2);
-        }
-        if (anOddV)
-        {
-          T.SOSO(0, 0, d) -= a1 * theV.mu(m1) + a2 * theV.mu(m2);
+          O.soso(0, 0, d) -= a1 * theOwn.mu(m1) + a2 * theOwn.mu(m2);
         }
       }
     }
@@ -850,7 +824,7 @@ int AdvApp2Var_ApproxF2var::mma2cdi_(int* NDIMEN, int* NBPNTU, double* UROOTL, i
       *IERCOD = 1;
       return 0;
     }
-    mma2cd3(D, q, SOTBU1, SOTBU2, DITBU1, DITBU2, aU, NV, T);
+    removeSides(D, q, SOTBU1, SOTBU2, DITBU1, DITBU2, aU, NV, OrientedTables{T, true});
   }
   if (r >= 0)
   {
@@ -859,7 +833,7 @@ int AdvApp2Var_ApproxF2var::mma2cdi_(int* NDIMEN, int* NBPNTU, double* UROOTL, i
       *IERCOD = 1;
       return 0;
     }
-    mma2cd2(D, r, SOTBV1, SOTBV2, DITBV1, DITBV2, aV, NU, T);
+    removeSides(D, r, SOTBV1, SOTBV2, DITBV1, DITBV2, aV, NU, OrientedTables{T, false});
   }
   if (q >= 0 && r >= 0)
   {
@@ -892,21 +866,7 @@ int AdvApp2Var_ApproxF2var::mma2ds1_(int* NDIMEN, double* UDBFN, double* VDBFN,
   {
     HTABLE[i] = mf + hf * RF[i];
   }
-  // Table entries by (first, second) indices.
-  auto soso = [&T, aFirstIsU](const int f, const int s, const int d) -> double& {
-    return aFirstIsU ? T.SOSO(f, s, d) : T.SOSO(s, f, d);
-  };
-  auto didi = [&T, aFirstIsU](const int f, const int s, const int d) -> double& {
-    return aFirstIsU ? T.DIDI(f, s, d) : T.DIDI(s, f, d);
-  };
-  // Difference in the first direction, sum in the second.
-  auto diso = [&T, aFirstIsU](const int f, const int s, const int d) -> double& {
-    return aFirstIsU ? T.DISO(f, s, d) : T.SODI(s, f, d);
-  };
-  // Sum in the first direction, difference in the second.
-  auto sodi = [&T, aFirstIsU](const int f, const int s, const int d) -> double& {
-    return aFirstIsU ? T.SODI(f, s, d) : T.DISO(s, f, d);
-  };
+  const OrientedTables O{T, aFirstIsU};
   double aU[2] = {UDBFN[0], UDBFN[1]}, aV[2] = {VDBFN[0], VDBFN[1]};
   for (int aNode = 1; aNode <= NS; ++aNode)
   {
@@ -930,16 +890,16 @@ int AdvApp2Var_ApproxF2var::mma2ds1_(int* NDIMEN, double* UDBFN, double* VDBFN,
         const double M = HPOINTS[d + D * (KF - i)];
         if (aMiddle)
         {
-          soso(i, 0, d) += P + M;
-          didi(i, 0, d) += P - M;
+          O.soso(i, 0, d) += P + M;
+          O.didi(i, 0, d) += P - M;
         }
         else
         {
           const double aSign = aNegative ? -1.0 : 1.0;
-          soso(i, l, d) += P + M;
-          diso(i, l, d) += P - M;
-          sodi(i, l, d) += aSign * (P + M);
-          didi(i, l, d) += aSign * (P - M);
+          O.soso(i, l, d) += P + M;
+          O.diffOwn(i, l, d) += P - M;
+          O.diffOther(i, l, d) += aSign * (P + M);
+          O.didi(i, l, d) += aSign * (P - M);
         }
       }
       if (NF % 2 == 1)
@@ -947,12 +907,12 @@ int AdvApp2Var_ApproxF2var::mma2ds1_(int* NDIMEN, double* UDBFN, double* VDBFN,
         const double Z = HPOINTS[d + D * KF];
         if (aMiddle)
         {
-          soso(0, 0, d) += Z;
+          O.soso(0, 0, d) += Z;
         }
         else
         {
-          soso(0, l, d) += Z;
-          didi(0, l, d) += aNegative ? -Z : Z;
+          O.soso(0, l, d) += Z;
+          O.didi(0, l, d) += aNegative ? -Z : Z;
         }
       }
     }

@@ -78,31 +78,16 @@ void AdvApp2Var_Iso::MakeApprox(const AdvApp2Var_Context& Conditions, const Stan
   Standard_Real    aDomain[4] = {U0, U1, V0, V1};
   Standard_Real    aConst     = myConstPar;
   Standard_Integer E = myExtremOrder, K = myDerivOrder, aMaxPieces = 1;
-  Standard_Integer anIso = 0, R = 0, aJacDeg = 0, L = 0;
-  Standard_Real    aCuts[2];
-  Handle(TColStd_HArray1OfReal) aRoots;
-  if (myType == GeomAbs_IsoU)
-  {
-    anIso      = 1;
-    aCuts[0]   = myV0;
-    aCuts[1]   = myV1;
-    aDomain[2] = myV0;
-    aDomain[3] = myV1;
-    aRoots     = Conditions.VRoots();
-    aJacDeg    = Conditions.VJacDeg();
-    L          = Conditions.VLimit();
-  }
-  else
-  {
-    anIso      = 2;
-    aCuts[0]   = myU0;
-    aCuts[1]   = myU1;
-    aDomain[0] = myU0;
-    aDomain[1] = myU1;
-    aRoots     = Conditions.URoots();
-    aJacDeg    = Conditions.UJacDeg();
-    L          = Conditions.ULimit();
-  }
+  // The running direction: V for a U iso (code 1), U for a V iso (code 2).
+  const Standard_Boolean anInV   = myType == GeomAbs_IsoU;
+  Standard_Integer       anIso   = anInV ? 1 : 2;
+  Standard_Integer       aJacDeg = anInV ? Conditions.VJacDeg() : Conditions.UJacDeg();
+  Standard_Integer       L       = anInV ? Conditions.VLimit() : Conditions.ULimit();
+  const Handle(TColStd_HArray1OfReal) aRoots = anInV ? Conditions.VRoots() : Conditions.URoots();
+  Standard_Real aCuts[2] = {T0(), T1()};
+  aDomain[anInV ? 2 : 0] = T0();
+  aDomain[anInV ? 3 : 1] = T1();
+  Standard_Integer R     = 0;
   R = aRoots->Length() - (E >= 0 ? 2 : 0);
 
   // Tolerances: the frontier one for a side iso, the cutting one inside.

@@ -1345,44 +1345,38 @@ int rootStart(const int n)
   return h * (h - 1) / 2 + 465 * (n % 2);
 }
 
-// All n roots of P_n, ascending.
-void mmextrl(const int n, double* x)
+// All n values of a rule from its stored positive half (theHalf, from the
+// first entry of P_n's roots): the positive half in place, its mirror with
+// theMirrorSign before it, and theMiddle in the middle for odd n.
+void mirroredRule(const int n, const double* theHalf, const double theMirrorSign, const double theMiddle, double* x)
 {
-  const mlgdrtl_1_& aTable = AdvApp2Var_Data::Getmlgdrtl();
-  const int         h      = n / 2;
-  const int         aFirst = (n + 1) / 2 + 1;
+  const int h      = n / 2;
+  const int aFirst = (n + 1) / 2 + 1;
   for (int i = aFirst; i <= n; ++i)
   {
-    x[i - 1] = aTable.rootab[rootStart(n) + i - aFirst];
+    x[i - 1] = theHalf[rootStart(n) + i - aFirst];
   }
   for (int i = 1; i <= h; ++i)
   {
-    x[i - 1] = -x[n - i];
+    x[i - 1] = theMirrorSign * x[n - i];
   }
   if (n % 2 == 1)
   {
-    x[h] = 0.0;
+    x[h] = theMiddle;
   }
+}
+
+// All n roots of P_n, ascending.
+void mmextrl(const int n, double* x)
+{
+  mirroredRule(n, AdvApp2Var_Data::Getmlgdrtl().rootab, -1.0, 0.0, x);
 }
 
 // The Gauss-Legendre weights matching mmextrl.
 void mmexthi(const int n, double* w)
 {
   const mlgdrtl_1_& aTable = AdvApp2Var_Data::Getmlgdrtl();
-  const int         h      = n / 2;
-  const int         aFirst = (n + 1) / 2 + 1;
-  for (int i = aFirst; i <= n; ++i)
-  {
-    w[i - 1] = aTable.hiltab[rootStart(n) + i - aFirst];
-  }
-  for (int i = 1; i <= h; ++i)
-  {
-    w[i - 1] = w[n - i];
-  }
-  if (n % 2 == 1)
-  {
-    w[h] = aTable.hi0tab[h];
-  }
+  mirroredRule(n, aTable.hiltab, 1.0, n % 2 == 1 ? aTable.hi0tab[n / 2] : 0.0, w);
 }
 
 // The 2k positive nodes (decreasing) and weights of the 4k-point rule; k

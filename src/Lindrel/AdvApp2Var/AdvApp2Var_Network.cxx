@@ -25,14 +25,24 @@ Standard_Boolean AdvApp2Var_Network::FirstNotApprox(Standard_Integer& Index) con
   return Standard_False;
 }
 
-void AdvApp2Var_Network::UpdateInU(const Standard_Real CuttingValue)
+namespace
+{
+// Inserts the value before the first parameter not below it; its index.
+Standard_Integer insertCut(TColStd_SequenceOfReal& theParameters, const Standard_Real theValue)
 {
   Standard_Integer i = 1;
-  while (myUParameters.Value(i) < CuttingValue)
+  while (theParameters.Value(i) < theValue)
   {
     ++i;
   }
-  myUParameters.InsertBefore(i, CuttingValue);
+  theParameters.InsertBefore(i, theValue);
+  return i;
+}
+} // namespace
+
+void AdvApp2Var_Network::UpdateInU(const Standard_Real CuttingValue)
+{
+  const Standard_Integer i = insertCut(myUParameters, CuttingValue);
   const Standard_Integer NU = NbPatchInU();
   for (Standard_Integer j = 1; j <= NbPatchInV(); ++j)
   {
@@ -50,12 +60,7 @@ void AdvApp2Var_Network::UpdateInU(const Standard_Real CuttingValue)
 
 void AdvApp2Var_Network::UpdateInV(const Standard_Real CuttingValue)
 {
-  Standard_Integer i = 1;
-  while (myVParameters.Value(i) < CuttingValue)
-  {
-    ++i;
-  }
-  myVParameters.InsertBefore(i, CuttingValue);
+  const Standard_Integer i = insertCut(myVParameters, CuttingValue);
   const Standard_Integer NU = NbPatchInU();
   Standard_Integer       iu = 0, iv = 0;
   for (Standard_Integer k = 1; k <= NU; ++k)

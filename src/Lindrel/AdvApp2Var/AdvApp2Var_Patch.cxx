@@ -311,46 +311,38 @@ void AdvApp2Var_Patch::AddConstraints(const AdvApp2Var_Context& Conditions, cons
   const Standard_Integer     aMax = std::max(q, r);
   std::vector<Standard_Real> anExtr(static_cast<std::size_t>(2 * aMax + 2)), aFact(static_cast<std::size_t>(aMax + 1));
   Standard_Integer           anOne = 1;
-  // U sides: V derivatives at t = -1 (corner of V0) and +1 (corner of V1).
-  for (Standard_Integer aSide = 0; aSide < 2; ++aSide)
-  {
-    std::vector<Standard_Real>&    aCrv = aSide == 0 ? aCrvU0 : aCrvU1;
-    std::vector<Standard_Integer>& aCf  = aSide == 0 ? aCfU0 : aCfU1;
-    for (Standard_Integer i = 0; i <= q; ++i)
+  // The values of a pair of opposite sides at the corners: block b of a side
+  // curve (derivative b across the side) gives its derivatives e = 0 ..
+  // theEndOrder along the side at its start and end corners.
+  auto addSideEnds = [&](std::vector<Standard_Real>* theCurves, std::vector<Standard_Integer>* theCounts,
+                         Standard_Integer theBlockOrder, Standard_Integer theEndOrder, const Standard_Integer theL,
+                         const Standard_Boolean theUSides) {
+    for (Standard_Integer aSide = 0; aSide < 2; ++aSide)
     {
-      for (Standard_Integer d = 0; d < D; ++d)
+      const Standard_Integer aStartCorner = theUSides ? aSide : 2 * aSide;
+      const Standard_Integer anEndCorner  = theUSides ? aSide + 2 : 2 * aSide + 1;
+      for (Standard_Integer b = 0; b <= theBlockOrder; ++b)
       {
-        Standard_Integer aCount = aCf[static_cast<std::size_t>(i)];
-        AdvApp2Var_MathBase::mmdrc11_(&r, &anOne, &aCount, &aCrv[static_cast<std::size_t>(i * LV * D + d * LV)],
-                                      anExtr.data(), aFact.data());
-        for (Standard_Integer j = 0; j <= r; ++j)
+        for (Standard_Integer d = 0; d < D; ++d)
         {
-          corner(aSide, d, i, j) += anExtr[static_cast<std::size_t>(2 * j)];
-          corner(aSide + 2, d, i, j) += anExtr[static_cast<std::size_t>(2 * j + 1)];
+          Standard_Integer aCount = theCounts[aSide][static_cast<std::size_t>(b)];
+          AdvApp2Var_MathBase::mmdrc11_(&theEndOrder, &anOne, &aCount,
+                                        &theCurves[aSide][static_cast<std::size_t>(b * theL * D + d * theL)],
+                                        anExtr.data(), aFact.data());
+          for (Standard_Integer e = 0; e <= theEndOrder; ++e)
+          {
+            const Standard_Integer i = theUSides ? b : e, j = theUSides ? e : b;
+            corner(aStartCorner, d, i, j) += anExtr[static_cast<std::size_t>(2 * e)];
+            corner(anEndCorner, d, i, j) += anExtr[static_cast<std::size_t>(2 * e + 1)];
+          }
         }
       }
     }
-  }
-  // V sides: U derivatives at s = -1 (corner of U0) and +1 (corner of U1).
-  for (Standard_Integer aSide = 0; aSide < 2; ++aSide)
-  {
-    std::vector<Standard_Real>&    aCrv = aSide == 0 ? aCrvV0 : aCrvV1;
-    std::vector<Standard_Integer>& aCf  = aSide == 0 ? aCfV0 : aCfV1;
-    for (Standard_Integer j = 0; j <= r; ++j)
-    {
-      for (Standard_Integer d = 0; d < D; ++d)
-      {
-        Standard_Integer aCount = aCf[static_cast<std::size_t>(j)];
-        AdvApp2Var_MathBase::mmdrc11_(&q, &anOne, &aCount, &aCrv[static_cast<std::size_t>(j * LU * D + d * LU)],
-                                      anExtr.data(), aFact.data());
-        for (Standard_Integer i = 0; i <= q; ++i)
-        {
-          corner(2 * aSide, d, i, j) += anExtr[static_cast<std::size_t>(2 * i)];
-          corner(2 * aSide + 1, d, i, j) += anExtr[static_cast<std::size_t>(2 * i + 1)];
-        }
-      }
-    }
-  }
+  };
+  std::vector<Standard_Real>    aUCurves[2] = {aCrvU0, aCrvU1}, aVCurves[2] = {aCrvV0, aCrvV1};
+  std::vector<Standard_Integer> aUCounts[2] = {aCfU0, aCfU1}, aVCounts[2] = {aCfV0, aCfV1};
+  addSideEnds(aUCurves, aUCounts, q, r, LV, Standard_True);
+  addSideEnds(aVCurves, aVCounts, r, q, LU, Standard_False);
   AdvApp2Var_ApproxF2var::mma2ac1_(&D, &aDegU, &aDegV, &q, &r, &aCorners[0], &aCorners[aSize], &aCorners[2 * aSize],
                                    &aCorners[3 * aSize], aHermU, aHermV, aCoeffs);
 }

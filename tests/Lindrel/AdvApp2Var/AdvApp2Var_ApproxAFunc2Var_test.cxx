@@ -128,6 +128,21 @@ AdvApp2Var_ApproxAFunc2Var approximate(const Problem& theSetup, const AdvApp2Var
                                     theSetup.degV, theSetup.maxPatch, theFunc, theU, theV);
 }
 
+// Expects theCall to raise an E with theMessage.
+template <class E>
+void expectRaise(const std::function<void()>& theCall, const char* theMessage)
+{
+  try
+  {
+    theCall();
+    ADD_FAILURE() << theMessage;
+  }
+  catch (const E& anError)
+  {
+    EXPECT_STREQ(anError.GetMessageString(), theMessage);
+  }
+}
+
 // Largest distance between the surface and the function on a dense grid.
 double deviation(const Handle(Geom_BSplineSurface)& theSurface, const SurfaceFunction& theF, const Problem& theSetup)
 {
@@ -285,25 +300,11 @@ TEST(AdvApp2Var_ApproxAFunc2Var, OnlyOneThreeDimensionalSubSpaceIsAcceptedBefore
   Problem                aProblem;
   aProblem.contU = GeomAbs_G1;
   aProblem.contV = GeomAbs_CN;
-  try
-  {
-    approximate(aProblem, aFunc, aCut, aCut);
-    ADD_FAILURE();
-  }
-  catch (const Standard_ConstructionError& anError)
-  {
-    EXPECT_STREQ(anError.GetMessageString(), "AdvApp2Var_ApproxAFunc2Var : UContinuity Error");
-  }
+  expectRaise<Standard_ConstructionError>([&]() { approximate(aProblem, aFunc, aCut, aCut); },
+                                          "AdvApp2Var_ApproxAFunc2Var : UContinuity Error");
   aProblem.contU = GeomAbs_C2;
-  try
-  {
-    approximate(aProblem, aFunc, aCut, aCut);
-    ADD_FAILURE();
-  }
-  catch (const Standard_ConstructionError& anError)
-  {
-    EXPECT_STREQ(anError.GetMessageString(), "AdvApp2Var_ApproxAFunc2Var : VContinuity Error");
-  }
+  expectRaise<Standard_ConstructionError>([&]() { approximate(aProblem, aFunc, aCut, aCut); },
+                                          "AdvApp2Var_ApproxAFunc2Var : VContinuity Error");
 }
 
 TEST(AdvApp2Var_ApproxAFunc2Var, CutPermissionAllowsOnlyDirectionsThatSaidYes)
@@ -406,15 +407,7 @@ TEST(AdvApp2Var_ApproxAFunc2Var, ErrorsQueriesAndDump)
   };
   for (const Raise& aRaise : aRaises)
   {
-    try
-    {
-      aRaise.call();
-      ADD_FAILURE() << aRaise.message;
-    }
-    catch (const Standard_OutOfRange& anError)
-    {
-      EXPECT_STREQ(anError.GetMessageString(), aRaise.message);
-    }
+    expectRaise<Standard_OutOfRange>(aRaise.call, aRaise.message);
   }
   std::ostringstream aStream;
   anApprox.Dump(aStream);
