@@ -104,6 +104,18 @@ gp_Pnt sphere(const double u, const double v, const int iu, const int iv)
   return gp_Pnt(r * dcos(v, iv) * dcos(u, iu), r * dcos(v, iv) * dsin(u, iu), iu == 0 ? r * dsin(v, iv) : 0.0);
 }
 
+// A bump (u, v, 2 exp(-4 (u^2 + v^2))).
+gp_Pnt bump(const double u, const double v, const int iu, const int iv)
+{
+  auto g = [](const double x, const int k) {
+    const double e = 2.0 * std::exp(-4.0 * x * x);
+    return k == 0 ? e : (k == 1 ? -8.0 * x * e : (64.0 * x * x - 8.0) * e);
+  };
+  const double x = iv == 0 ? (iu == 0 ? u : (iu == 1 ? 1.0 : 0.0)) : 0.0;
+  const double y = iu == 0 ? (iv == 0 ? v : (iv == 1 ? 1.0 : 0.0)) : 0.0;
+  return gp_Pnt(x, y, 0.5 * g(u, iu) * g(v, iv));
+}
+
 struct Problem
 {
   double        tol        = 1e-4;
@@ -187,22 +199,24 @@ TEST(AdvApp2Var_ApproxAFunc2Var, SmoothSurfacesWithinToleranceAndContinuousAtJoi
     SurfaceFunction f;
     double          u0, u1, v0, v1, tol;
     GeomAbs_Shape   cont;
+    int             degree;
   };
-  const Case aCases[] = {{"sin cos C2", sinCos, 0.0, M_PI, 0.0, M_PI, 1e-5, GeomAbs_C2},
-                         {"sin cos C0", sinCos, 0.0, M_PI, 0.0, M_PI, 1e-4, GeomAbs_C0},
-                         {"sphere C1", sphere, 0.0, 2.0, -1.0, 1.0, 1e-6, GeomAbs_C1}};
+  const Case aCases[] = {{"sin cos C2", sinCos, 0.0, M_PI, 0.0, M_PI, 1e-5, GeomAbs_C2, 6},
+                         {"sin cos C0", sinCos, 0.0, M_PI, 0.0, M_PI, 1e-4, GeomAbs_C0, 6},
+                         {"sphere C1", sphere, 0.0, 2.0, -1.0, 1.0, 1e-6, GeomAbs_C1, 6},
+                         {"bump C2", bump, -1.0, 1.0, -1.0, 1.0, 1e-5, GeomAbs_C2, 8}};
   for (const Case& aCase : aCases)
   {
     Evaluator              aFunc(aCase.f);
     AdvApprox_DichoCutting aCut;
-    Problem                  aSetup;
+    Problem                aSetup;
     aSetup.u0 = aCase.u0;
     aSetup.u1 = aCase.u1;
     aSetup.v0 = aCase.v0;
     aSetup.v1 = aCase.v1;
     aSetup.tol = aSetup.frontTol = aCase.tol;
     aSetup.contU = aSetup.contV = aCase.cont;
-    aSetup.degU = aSetup.degV = 6;
+    aSetup.degU = aSetup.degV = aCase.degree;
     AdvApp2Var_ApproxAFunc2Var anApprox = approximate(aSetup, aFunc, aCut, aCut);
     ASSERT_TRUE(anApprox.HasResult()) << aCase.name;
     EXPECT_TRUE(anApprox.IsDone()) << aCase.name;
@@ -220,22 +234,23 @@ TEST(AdvApp2Var_ApproxAFunc2Var, SmoothSurfacesWithinToleranceAndContinuousAtJoi
       const double u = S->UKnot(k), h = 1e-4;
       for (double v : {aCase.v0 + 0.3 * (aCase.v1 - aCase.v0), aCase.v0 + 0.77 * (aCase.v1 - aCase.v0)})
       {
-        const gp_Pnt P0 = S->Value(u, v);
-        const gp_Pnt L1 = S->Value(u - h, v), L2 = S->Value(u - 2 * h, v);
-        const gp_Pnt R1 = S->Value(u + h, v), R2 = S->Value(u + 2 * h, v);
+        // Samples at u + k h from the left (k < 0) and the right (k > 0).
+        auto at = [&S, u, v, h](const int k) { return gp_Vec(S->Value(u + k * h, v).XYZ()); };
+        const gp_Vec P0 = at(0);
         EXPECT_LT(S->Value(u - 1e-12, v).Distance(S->Value(u + 1e-12, v)), 1e-9) << aCase.name;
         if (aOrder >= 1)
         {
-          // Second-order one-sided first derivatives.
-          const gp_Vec aLeft  = (gp_Vec(L2.XYZ()) - 4.0 * gp_Vec(L1.XYZ()) + 3.0 * gp_Vec(P0.XYZ())) / (2 * h);
-          const gp_Vec aRight = (-3.0 * gp_Vec(P0.XYZ()) + 4.0 * gp_Vec(R1.XYZ()) - gp_Vec(R2.XYZ())) / (2 * h);
+          // One-sided first derivatives of second order.
+          const gp_Vec aLeft  = (at(-2) - 4.0 * at(-1) + 3.0 * P0) / (2 * h);
+          const gp_Vec aRight = (-3.0 * P0 + 4.0 * at(1) - at(2)) / (2 * h);
           EXPECT_LT((aLeft - aRight).Magnitude(), 1e-5) << aCase.name << " u = " << u;
         }
         if (aOrder >= 2)
         {
-          const gp_Vec aLeft  = (gp_Vec(P0.XYZ()) - 2.0 * gp_Vec(L1.XYZ()) + gp_Vec(L2.XYZ())) / (h * h);
-          const gp_Vec aRight = (gp_Vec(P0.XYZ()) - 2.0 * gp_Vec(R1.XYZ()) + gp_Vec(R2.XYZ())) / (h * h);
-          EXPECT_LT((aLeft - aRight).Magnitude(), 2e-3) << aCase.name << " u = " << u;
+          // One-sided second derivatives of second order.
+          const gp_Vec aLeft  = (2.0 * P0 - 5.0 * at(-1) + 4.0 * at(-2) - at(-3)) / (h * h);
+          const gp_Vec aRight = (2.0 * P0 - 5.0 * at(1) + 4.0 * at(2) - at(3)) / (h * h);
+          EXPECT_LT((aLeft - aRight).Magnitude(), 1e-3) << aCase.name << " u = " << u;
         }
       }
     }

@@ -342,6 +342,20 @@ TEST(AdvApp2Var_Polynomials, BasisValuesConversionAndTruncation)
   EXPECT_NEAR(C3[1], 2.0, 1e-14);
   EXPECT_NEAR(C3[2], -4.0 * j0, 1e-14);
 
+  // A segment in Hermite form of order 0 (start value 2, end value 5, one
+  // free coefficient 1) becomes 2 (1 - t) / 2 + 5 (1 + t) / 2 + (1 - t^2) J_0.
+  int    aOneSeg = 1, aNc[1] = {3}, aLc = 3;
+  double aSeg[3] = {2.0, 5.0, 1.0}, aParams[2] = {0.0, 2.0}, aCanon[3];
+  MB::mmhjcan_(&aOneSeg, &aOneSeg, aNc, const_cast<int*>(&anOrder0), &aLc, aSeg,
+               aParams, aCanon, &aCode);
+  EXPECT_EQ(aCode, 0);
+  EXPECT_NEAR(aCanon[0], 3.5 + j0, 1e-14);
+  EXPECT_NEAR(aCanon[1], 1.5, 1e-14);
+  EXPECT_NEAR(aCanon[2], -j0, 1e-14);
+  int aBigLc = 22;
+  MB::mmhjcan_(&aOneSeg, &aOneSeg, aNc, const_cast<int*>(&anOrder0), &aBigLc, aSeg, aParams, aCanon, &aCode);
+  EXPECT_EQ(aCode, 1);
+
   // Truncation: all zero gives Kn = 1 and err = 0; keeping all gives err 0.
   int    L = 8, N = 1, K8 = 8, Kn = 0;
   double aZeros[8] = {}, y[1], err = -1.0, anEps = 1e-6;
