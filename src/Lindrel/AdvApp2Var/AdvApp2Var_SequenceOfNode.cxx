@@ -1,0 +1,3 @@
+#include <AdvApp2Var_SequenceOfNode.hxx>
+
+IMPLEMENT_SEQUENCE(AdvApp2Var_SequenceOfNode, AdvApp2Var_SequenceNodeOfSequenceOfNode)

@@ -1,0 +1,3 @@
+#include <AdvApp2Var_SequenceOfPatch.hxx>
+
+IMPLEMENT_SEQUENCE(AdvApp2Var_SequenceOfPatch, AdvApp2Var_SequenceNodeOfSequenceOfPatch)

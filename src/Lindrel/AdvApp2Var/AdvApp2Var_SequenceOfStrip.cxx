@@ -1,0 +1,3 @@
+#include <AdvApp2Var_SequenceOfStrip.hxx>
+
+IMPLEMENT_SEQUENCE(AdvApp2Var_SequenceOfStrip, AdvApp2Var_SequenceNodeOfSequenceOfStrip)

@@ -1,0 +1,3 @@
+#include <AdvApp2Var_Strip.hxx>
+
+IMPLEMENT_SEQUENCE(AdvApp2Var_Strip, AdvApp2Var_SequenceNodeOfStrip)
