@@ -20,7 +20,8 @@ struct Fixture
   static constexpr int N = 50, p = 3, NK = N - p + 1;
   GeomAdaptor_Curve    curve;
   std::vector<gp_Pnt>  points;
-  std::vector<double>  starts; // near the parameter of the nearest point
+  std::vector<double>  starts;    // near the parameter of the nearest point
+  std::vector<double>  farStarts; // a span and a half away from it
 
   Fixture()
   {
@@ -45,6 +46,7 @@ struct Fixture
       const gp_Vec aSide = gp_Vec(0.0, 0.0, 1.0).Crossed(V).Normalized() * 0.3;
       points.push_back(P.Translated(aSide));
       starts.push_back(u + 0.002);
+      farStarts.push_back(k % 2 == 0 ? u + 1.5 / (NK - 1) : u - 1.5 / (NK - 1));
     }
   }
 };
@@ -70,7 +72,7 @@ void ExtPC_BSpline50(benchmark::State& theState)
 }
 BENCHMARK(ExtPC_BSpline50);
 
-void LocateExtPC_BSpline50(benchmark::State& theState)
+void locate(benchmark::State& theState, const std::vector<double>& theStarts)
 {
   const Fixture&      aF = fixture();
   Extrema_LocateExtPC aLoc;
@@ -79,10 +81,22 @@ void LocateExtPC_BSpline50(benchmark::State& theState)
   for (auto _ : theState)
   {
     const std::size_t i = k++ & 255;
-    aLoc.Perform(aF.points[i], aF.starts[i]);
+    aLoc.Perform(aF.points[i], theStarts[i]);
     benchmark::DoNotOptimize(aLoc.IsDone());
   }
   theState.SetItemsProcessed(theState.iterations());
 }
+
+void LocateExtPC_BSpline50(benchmark::State& theState)
+{
+  locate(theState, fixture().starts);
+}
 BENCHMARK(LocateExtPC_BSpline50);
+
+// The same from starts in another span than the answer's.
+void LocateExtPC_BSpline50_FarStart(benchmark::State& theState)
+{
+  locate(theState, fixture().farStarts);
+}
+BENCHMARK(LocateExtPC_BSpline50_FarStart);
 } // namespace

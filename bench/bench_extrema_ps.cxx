@@ -1,4 +1,5 @@
-// Point/surface extrema on a bicubic B-spline surface of 10 x 10 poles:
+// Point/surface extrema on bicubic B-spline surfaces (10 x 10 poles unless
+// said otherwise):
 // every extremum of a point (Extrema_ExtPS) on a fresh object, whose grid
 // is built at the call, and on one object that reuses its grid (or tree)
 // from point to point; one extremum from a good start
@@ -45,13 +46,15 @@ private:
 
 struct Fixture
 {
-  static constexpr int N = 10, p = 3, NK = N - p + 1;
+  static constexpr int p = 3;
   CountingSurface surface;
   std::vector<gp_Pnt> points;
   std::vector<double> startsU, startsV; // near the parameters of the nearest point
 
-  Fixture()
+  // A bicubic surface of N x N poles.
+  explicit Fixture(const int N = 10)
   {
+    const int               NK = N - p + 1;
     TColgp_Array2OfPnt      aPoles(1, N, 1, N);
     TColStd_Array1OfReal    aKnots(1, NK);
     TColStd_Array1OfInteger aMults(1, NK);
@@ -79,17 +82,20 @@ struct Fixture
   }
 };
 
-const Fixture& fixture()
+// The surfaces of N x N poles, N = 10, 20 or 40.
+const Fixture& fixture(const int N = 10)
 {
-  static const Fixture theFixture;
-  return theFixture;
+  static const Fixture the10(10), the20(20), the40(40);
+  return N == 40 ? the40 : N == 20 ? the20 : the10;
 }
 
-// A new object each time: the grid is built for every point.
-void ExtPS_BSpline10x10_FirstCall(benchmark::State& theState)
+// A new object each time: the grid is built for every point, on surfaces
+// of 10 x 10, 20 x 20 and 40 x 40 poles (how the cost of a fresh solver
+// grows with the number of poles).
+void ExtPS_BSplineNxN_FirstCall(benchmark::State& theState)
 {
-  const Fixture&          aF = fixture();
-  std::size_t             k  = 0;
+  const Fixture&         aF = fixture(static_cast<int>(theState.range(0)));
+  std::size_t            k  = 0;
   const EvaluationCounts aCounts(aF.surface);
   for (auto _ : theState)
   {
@@ -99,7 +105,7 @@ void ExtPS_BSpline10x10_FirstCall(benchmark::State& theState)
   aCounts.Report(theState);
   theState.SetItemsProcessed(theState.iterations());
 }
-BENCHMARK(ExtPS_BSpline10x10_FirstCall);
+BENCHMARK(ExtPS_BSplineNxN_FirstCall)->Arg(10)->Arg(20)->Arg(40);
 
 void reuse(benchmark::State& theState, const Extrema_ExtAlgo theAlgo, const Extrema_ExtFlag theFlag)
 {

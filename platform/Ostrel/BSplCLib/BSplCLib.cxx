@@ -340,19 +340,22 @@ void evalDN(const Standard_Real theU, const Standard_Integer theN, const Standar
 // Evaluation of a cache: value and derivatives up to theN (0 .. 3) with
 // respect to U, into theOut[(theN + 1) * Dim]: Horner's scheme with its
 // derivatives on local sums, then the quotient when rational, then the
-// span scale.  P >= 0 fixes the degree.
-template <int P, bool Rat, class PoleT>
+// span scale.  P >= 0 fixes the degree; theN, the highest derivative, is
+// fixed too, so that every loop has bounds known at compile time.
+template <int P, bool Rat, int theN, class PoleT>
 void cacheFor(const Standard_Real theU, const Standard_Integer theP, const Standard_Real theParam,
               const Standard_Real theLength, const PoleT* theC, const Standard_Real* theW,
-              const Standard_Integer theN, Standard_Real* theOut)
+              Standard_Real* theOut)
 {
   constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
   constexpr Standard_Integer D   = Rat ? Dim + 1 : Dim;
   const Standard_Integer     p   = BSplCLib_SpanBasis::Degree<P>(theP);
   const Standard_Real        t   = (theU - theParam) / theLength;
   const Standard_Integer     nb  = theN < p ? theN : p;
-  Standard_Real              aR[4][D];
-  for (Standard_Integer k = 0; k <= 3; ++k)
+  Standard_Real              aR[theN + 1][D];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer k = 0; k <= theN; ++k)
+    BSPLCLIB_UNROLL
     for (Standard_Integer d = 0; d < D; ++d)
       aR[k][d] = 0.0;
   auto aCoef = [&](const Standard_Integer i, Standard_Real* c) {
@@ -367,6 +370,7 @@ void cacheFor(const Standard_Real theU, const Standard_Integer theP, const Stand
     Standard_Real c[D];
     aCoef(i, c);
     const Standard_Integer aTop = nb < p - i ? nb : p - i;
+    BSPLCLIB_UNROLL
     for (Standard_Integer k = aTop; k >= 1; --k)
       BSPLCLIB_UNROLL
       for (Standard_Integer d = 0; d < D; ++d)
@@ -376,7 +380,9 @@ void cacheFor(const Standard_Real theU, const Standard_Integer theP, const Stand
       aR[0][d] = aR[0][d] * t + c[d];
   }
   // Derivatives with respect to t: the Horner sums times k!.
+  BSPLCLIB_UNROLL
   for (Standard_Integer k = 2; k <= nb; ++k)
+    BSPLCLIB_UNROLL
     for (Standard_Integer d = 0; d < D; ++d)
       aR[k][d] *= (k == 2 ? 2.0 : 6.0);
   if (Rat)
@@ -396,13 +402,37 @@ void cacheFor(const Standard_Real theU, const Standard_Integer theP, const Stand
     }
   }
   Standard_Real aScale = 1.0;
+  BSPLCLIB_UNROLL
   for (Standard_Integer k = 0; k <= theN; ++k)
   {
     if (k > 0)
       aScale /= theLength;
+    BSPLCLIB_UNROLL
     for (Standard_Integer d = 0; d < Dim; ++d)
       theOut[k * Dim + d] = k == 0 ? aR[0][d] : aR[k][d] * aScale;
   }
+}
+
+// cacheFor with the degree p fixed at compile time when it is 1, 2 or 3.
+template <int theN, class PoleT>
+void cacheOfDegree(const Standard_Real theU, const Standard_Integer p, const Standard_Real theParam,
+                   const Standard_Real theLength, const PoleT* aC, const Standard_Real* aW, Standard_Real* theOut)
+{
+#define BSPLCLIB_CACHE(PP)                                                                                            \
+  if (p == PP)                                                                                                        \
+  {                                                                                                                   \
+    if (aW != nullptr)                                                                                                \
+      return cacheFor<PP, true, theN>(theU, p, theParam, theLength, aC, aW, theOut);                                  \
+    return cacheFor<PP, false, theN>(theU, p, theParam, theLength, aC, aW, theOut);                                   \
+  }
+  BSPLCLIB_CACHE(3)
+  BSPLCLIB_CACHE(2)
+  BSPLCLIB_CACHE(1)
+#undef BSPLCLIB_CACHE
+  if (aW != nullptr)
+    cacheFor<-1, true, theN>(theU, p, theParam, theLength, aC, aW, theOut);
+  else
+    cacheFor<-1, false, theN>(theU, p, theParam, theLength, aC, aW, theOut);
 }
 
 template <class PoleT>
@@ -415,21 +445,17 @@ void evalCache(const Standard_Real theU, const Standard_Integer p, const Standar
     Standard_DimensionError::Raise("BSplCLib: cache too small for the degree");
   const PoleT*         aC = thePoles.begin();
   const Standard_Real* aW = theWeights != nullptr ? theWeights->begin() : nullptr;
-#define BSPLCLIB_CACHE(PP)                                                                                            \
-  if (p == PP)                                                                                                        \
-  {                                                                                                                   \
-    if (aW != nullptr)                                                                                                \
-      return cacheFor<PP, true>(theU, p, theParam, theLength, aC, aW, theN, theOut);                                  \
-    return cacheFor<PP, false>(theU, p, theParam, theLength, aC, aW, theN, theOut);                                   \
+  switch (theN)
+  {
+    case 0:
+      return cacheOfDegree<0>(theU, p, theParam, theLength, aC, aW, theOut);
+    case 1:
+      return cacheOfDegree<1>(theU, p, theParam, theLength, aC, aW, theOut);
+    case 2:
+      return cacheOfDegree<2>(theU, p, theParam, theLength, aC, aW, theOut);
+    default:
+      return cacheOfDegree<3>(theU, p, theParam, theLength, aC, aW, theOut);
   }
-  BSPLCLIB_CACHE(3)
-  BSPLCLIB_CACHE(2)
-  BSPLCLIB_CACHE(1)
-#undef BSPLCLIB_CACHE
-  if (aW != nullptr)
-    cacheFor<-1, true>(theU, p, theParam, theLength, aC, aW, theN, theOut);
-  else
-    cacheFor<-1, false>(theU, p, theParam, theLength, aC, aW, theN, theOut);
 }
 
 template <class PoleT>

@@ -1,27 +1,34 @@
-// The polynomial of one span of a B-spline or Bezier curve (points PoleT,
-// gp_Pnt or gp_Pnt2d), kept by an evaluating object between calls.
+// The polynomials of the spans of a B-spline or Bezier curve (points
+// PoleT, gp_Pnt or gp_Pnt2d) last evaluated, kept by an evaluating object
+// between calls.
 //
-// Hit(U) tells whether the cached span answers for U as it stands; Locate
-// then brings U into the period, finds its span and builds the cache of
-// that span.  Every evaluation goes through the cache, so that a parameter
-// gets the same answer whatever was evaluated before.  The first and last
-// spans of a non-periodic curve answer for the parameters beyond them, a
-// Bezier curve's one span for every parameter, as the direct evaluators
-// do.  The cache reads the curve's arrays when it is built; whoever changes
-// them must Clear it.
+// Hit(U) tells whether the current span answers for U as it stands; Locate
+// then brings U into the period, finds its span and makes that span
+// current, building its polynomial unless it is still kept.  Up to
+// MaxSpans() spans are kept at a time (one slot per span number modulo that
+// count), so that a search that goes back and forth between neighbouring
+// spans, or returns to spans it has seen, builds each of them once.  Every
+// evaluation goes through a span's polynomial, built the same way whenever
+// it is built, so that a parameter gets the same answer whatever was
+// evaluated before.  The first and last spans of a non-periodic curve answer
+// for the parameters beyond them, a Bezier curve's one span for every
+// parameter, as the direct evaluators do.  The cache reads the curve's
+// arrays when it builds a span; whoever changes them must Clear it.
 //
 // Only degrees up to MaxDegree() are cached: a span of higher degree costs
 // many evaluations to build, and Locate leaves such curves to the direct
 // evaluators (always, so that the answers still do not depend on history).
 //
 // The object is scratch state: a copy starts empty, and one object must not
-// be used from two threads at once.
+// be used from two threads at once.  Its slots are allocated at the first
+// Locate after a Clear, as many as the curve has spans up to MaxSpans().
 #ifndef BSplCLib_CurveCache_HeaderFile
 #define BSplCLib_CurveCache_HeaderFile
 
 #include <BSplCLib.hxx>
 #include <BSplCLib_SpanBasis.hxx>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -42,12 +49,18 @@ public:
   }
 
   static constexpr Standard_Integer MaxDegree() noexcept { return 3; }
+  static constexpr Standard_Integer MaxSpans() noexcept { return 64; }
 
-  void Clear() noexcept { myValid = Standard_False; }
+  // Forgets every span kept.
+  void Clear() noexcept
+  {
+    myCurrent = nullptr;
+    mySlots.clear();
+  }
 
   Standard_Boolean Hit(const Standard_Real theU) const noexcept
   {
-    return myValid && theU >= myLo && theU < myHi;
+    return myCurrent != nullptr && theU >= myCurrent->Lo && theU < myCurrent->Hi;
   }
 
   // See the header comment.  theFlatKnots, theDegree, thePeriodic, thePoles
@@ -70,23 +83,32 @@ public:
       if (Hit(theU))
         return Standard_True;
     }
-    const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU);
-    myDegree = p;
-    myStart  = t[j];
-    myLength = t[j + 1] - t[j];
-    resize(theWeights != nullptr);
-    PoleArray aPoles(myPoles.front(), 1, p + 1);
-    if (theWeights != nullptr)
+    if (neighbour(theU, aLo, aHi))
+      return Standard_True;
+    const Standard_Integer j     = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU);
+    Slot&                  aSlot = slot(j - aLo, aHi - aLo + 1);
+    if (aSlot.Span != j)
     {
-      TColStd_Array1OfReal aWeights(myWeights.front(), 1, p + 1);
-      BSplCLib::BuildCache(myStart, myLength, thePeriodic, p, theFlatKnots, thePoles, theWeights, aPoles, &aWeights);
+      myDegree         = p;
+      myRational       = theWeights != nullptr;
+      aSlot.Start      = t[j];
+      aSlot.Length     = t[j + 1] - t[j];
+      PoleArray aPoles(aSlot.Poles[0], 1, p + 1);
+      if (theWeights != nullptr)
+      {
+        TColStd_Array1OfReal aWeights(aSlot.Weights[0], 1, p + 1);
+        BSplCLib::BuildCache(aSlot.Start, aSlot.Length, thePeriodic, p, theFlatKnots, thePoles, theWeights,
+                             aPoles, &aWeights);
+      }
+      else
+        BSplCLib::BuildCache(aSlot.Start, aSlot.Length, thePeriodic, p, theFlatKnots, thePoles, nullptr, aPoles,
+                             nullptr);
+      const Standard_Real anInf = std::numeric_limits<Standard_Real>::infinity();
+      aSlot.Lo                  = !thePeriodic && t[aLo] == t[j] ? -anInf : t[j];
+      aSlot.Hi                  = !thePeriodic && t[j + 1] == t[aHi + 1] ? anInf : t[j + 1];
+      aSlot.Span                = j;
     }
-    else
-      BSplCLib::BuildCache(myStart, myLength, thePeriodic, p, theFlatKnots, thePoles, nullptr, aPoles, nullptr);
-    const Standard_Real anInf = std::numeric_limits<Standard_Real>::infinity();
-    myLo                      = !thePeriodic && t[aLo] == t[j] ? -anInf : t[j];
-    myHi                      = !thePeriodic && t[j + 1] == t[aHi + 1] ? anInf : t[j + 1];
-    myValid                   = Standard_True;
+    myCurrent = &aSlot;
     return Standard_True;
   }
 
@@ -96,86 +118,123 @@ public:
     const Standard_Integer p = thePoles.Length() - 1;
     if (p < 0 || p > MaxDegree())
       return Standard_False;
-    myDegree = p;
-    myStart  = 0.0;
-    myLength = 1.0;
-    resize(theWeights != nullptr);
-    PoleArray aPoles(myPoles.front(), 1, p + 1);
-    if (theWeights != nullptr)
+    Slot& aSlot = slot(0, 1);
+    if (aSlot.Span != 0)
     {
-      TColStd_Array1OfReal aWeights(myWeights.front(), 1, p + 1);
-      BSplCLib::PolesCoefficients(thePoles, theWeights, aPoles, &aWeights);
+      myDegree     = p;
+      myRational   = theWeights != nullptr;
+      aSlot.Start  = 0.0;
+      aSlot.Length = 1.0;
+      PoleArray aPoles(aSlot.Poles[0], 1, p + 1);
+      if (theWeights != nullptr)
+      {
+        TColStd_Array1OfReal aWeights(aSlot.Weights[0], 1, p + 1);
+        BSplCLib::PolesCoefficients(thePoles, theWeights, aPoles, &aWeights);
+      }
+      else
+        BSplCLib::PolesCoefficients(thePoles, nullptr, aPoles, nullptr);
+      aSlot.Lo   = -std::numeric_limits<Standard_Real>::infinity();
+      aSlot.Hi   = std::numeric_limits<Standard_Real>::infinity();
+      aSlot.Span = 0;
     }
-    else
-      BSplCLib::PolesCoefficients(thePoles, nullptr, aPoles, nullptr);
-    myLo    = -std::numeric_limits<Standard_Real>::infinity();
-    myHi    = std::numeric_limits<Standard_Real>::infinity();
-    myValid = Standard_True;
+    myCurrent = &aSlot;
     return Standard_True;
   }
 
-  // Evaluation of the cached span (valid after Hit or Locate gave true).
+  // Evaluation of the current span (valid after Hit or Locate gave true).
   void D0(const Standard_Real U, PoleT& theP) const
   {
-    const PoleArray aPoles(myPoles.front(), 1, myDegree + 1);
+    const Slot&     s = *myCurrent;
+    const PoleArray aPoles(s.Poles[0], 1, myDegree + 1);
     if (myRational)
     {
-      const TColStd_Array1OfReal aWeights(myWeights.front(), 1, myDegree + 1);
-      BSplCLib::CacheD0(U, myDegree, myStart, myLength, aPoles, &aWeights, theP);
+      const TColStd_Array1OfReal aWeights(s.Weights[0], 1, myDegree + 1);
+      BSplCLib::CacheD0(U, myDegree, s.Start, s.Length, aPoles, &aWeights, theP);
     }
     else
-      BSplCLib::CacheD0(U, myDegree, myStart, myLength, aPoles, nullptr, theP);
+      BSplCLib::CacheD0(U, myDegree, s.Start, s.Length, aPoles, nullptr, theP);
   }
   void D1(const Standard_Real U, PoleT& theP, VecT& theV1) const
   {
-    const PoleArray aPoles(myPoles.front(), 1, myDegree + 1);
+    const Slot&     s = *myCurrent;
+    const PoleArray aPoles(s.Poles[0], 1, myDegree + 1);
     if (myRational)
     {
-      const TColStd_Array1OfReal aWeights(myWeights.front(), 1, myDegree + 1);
-      BSplCLib::CacheD1(U, myDegree, myStart, myLength, aPoles, &aWeights, theP, theV1);
+      const TColStd_Array1OfReal aWeights(s.Weights[0], 1, myDegree + 1);
+      BSplCLib::CacheD1(U, myDegree, s.Start, s.Length, aPoles, &aWeights, theP, theV1);
     }
     else
-      BSplCLib::CacheD1(U, myDegree, myStart, myLength, aPoles, nullptr, theP, theV1);
+      BSplCLib::CacheD1(U, myDegree, s.Start, s.Length, aPoles, nullptr, theP, theV1);
   }
   void D2(const Standard_Real U, PoleT& theP, VecT& theV1, VecT& theV2) const
   {
-    const PoleArray aPoles(myPoles.front(), 1, myDegree + 1);
+    const Slot&     s = *myCurrent;
+    const PoleArray aPoles(s.Poles[0], 1, myDegree + 1);
     if (myRational)
     {
-      const TColStd_Array1OfReal aWeights(myWeights.front(), 1, myDegree + 1);
-      BSplCLib::CacheD2(U, myDegree, myStart, myLength, aPoles, &aWeights, theP, theV1, theV2);
+      const TColStd_Array1OfReal aWeights(s.Weights[0], 1, myDegree + 1);
+      BSplCLib::CacheD2(U, myDegree, s.Start, s.Length, aPoles, &aWeights, theP, theV1, theV2);
     }
     else
-      BSplCLib::CacheD2(U, myDegree, myStart, myLength, aPoles, nullptr, theP, theV1, theV2);
+      BSplCLib::CacheD2(U, myDegree, s.Start, s.Length, aPoles, nullptr, theP, theV1, theV2);
   }
   void D3(const Standard_Real U, PoleT& theP, VecT& theV1, VecT& theV2, VecT& theV3) const
   {
-    const PoleArray aPoles(myPoles.front(), 1, myDegree + 1);
+    const Slot&     s = *myCurrent;
+    const PoleArray aPoles(s.Poles[0], 1, myDegree + 1);
     if (myRational)
     {
-      const TColStd_Array1OfReal aWeights(myWeights.front(), 1, myDegree + 1);
-      BSplCLib::CacheD3(U, myDegree, myStart, myLength, aPoles, &aWeights, theP, theV1, theV2, theV3);
+      const TColStd_Array1OfReal aWeights(s.Weights[0], 1, myDegree + 1);
+      BSplCLib::CacheD3(U, myDegree, s.Start, s.Length, aPoles, &aWeights, theP, theV1, theV2, theV3);
     }
     else
-      BSplCLib::CacheD3(U, myDegree, myStart, myLength, aPoles, nullptr, theP, theV1, theV2, theV3);
+      BSplCLib::CacheD3(U, myDegree, s.Start, s.Length, aPoles, nullptr, theP, theV1, theV2, theV3);
   }
 
 private:
-  void resize(const Standard_Boolean theRational)
+  // The polynomial of one span: its flat-knot number (-1: none), the
+  // cache parameter and span length, the parameters it answers for.
+  struct Slot
   {
-    myRational = theRational;
-    myPoles.resize(static_cast<size_t>(myDegree) + 1);
-    if (theRational)
-      myWeights.resize(static_cast<size_t>(myDegree) + 1);
+    Standard_Integer Span   = -1;
+    Standard_Real    Start  = 0.0, Length = 1.0;
+    Standard_Real    Lo     = 0.0, Hi = 0.0;
+    PoleT            Poles[MaxDegree() + 1];
+    Standard_Real    Weights[MaxDegree() + 1];
+  };
+
+  // True, with the span after or before the current one made current, when
+  // that span is kept and answers for theU (as it answers for the
+  // parameters that LocateSpan would give it).
+  Standard_Boolean neighbour(const Standard_Real theU, const Standard_Integer theLo,
+                             const Standard_Integer theHi) noexcept
+  {
+    if (myCurrent == nullptr)
+      return Standard_False;
+    const Standard_Integer aSpan = myCurrent->Span;
+    const Standard_Integer j     = theU >= myCurrent->Hi ? aSpan + 1 : aSpan - 1;
+    if (j < theLo || j > theHi)
+      return Standard_False;
+    const Slot& aSlot = mySlots[static_cast<std::size_t>(j - theLo) % mySlots.size()];
+    if (aSlot.Span != j || !(theU >= aSlot.Lo && theU < aSlot.Hi))
+      return Standard_False;
+    myCurrent = &aSlot;
+    return Standard_True;
   }
 
-  Standard_Boolean           myValid     = Standard_False;
-  Standard_Boolean           myRational  = Standard_False;
-  Standard_Integer           myDegree   = 0;
-  Standard_Real              myStart     = 0.0, myLength = 1.0; // the cache parameter and span length
-  Standard_Real              myLo = 0.0, myHi = 0.0;             // the parameters the cache answers for
-  std::vector<PoleT>         myPoles;
-  std::vector<Standard_Real> myWeights;
+  // The slot of span number theK (from 0) of a curve of theNbSpans spans;
+  // the slots are made at the first call after a Clear.
+  Slot& slot(const Standard_Integer theK, const Standard_Integer theNbSpans)
+  {
+    if (mySlots.empty())
+      mySlots.resize(static_cast<std::size_t>(std::min(std::max(theNbSpans, 1), MaxSpans())));
+    return mySlots[static_cast<std::size_t>(theK) % mySlots.size()];
+  }
+
+  const Slot*       myCurrent  = nullptr;
+  Standard_Boolean  myRational = Standard_False;
+  Standard_Integer  myDegree   = 0;
+  std::vector<Slot> mySlots;
 };
 
 #endif

@@ -17,6 +17,16 @@ Standard_Boolean evaluate(math_FunctionWithDerivative& theF, const Standard_Real
   theDeriv = aD;
   return Standard_True;
 }
+// std::fmax and std::fmin for a finite first argument (the second may be
+// NaN, which gives the first), without a library call in the loop.
+inline Standard_Real upper(const Standard_Real a, const Standard_Real b) noexcept
+{
+  return b > a ? b : a;
+}
+inline Standard_Real lower(const Standard_Real a, const Standard_Real b) noexcept
+{
+  return b < a ? b : a;
+}
 } // namespace
 
 math_FunctionRoot::math_FunctionRoot(math_FunctionWithDerivative& theF, const Standard_Real theGuess,
@@ -32,7 +42,7 @@ math_FunctionRoot::math_FunctionRoot(math_FunctionWithDerivative& theF, const St
     std::fmax(std::fabs(theTolerance), 4.0 * DBL_EPSILON * std::fmax(std::fabs(aLo), std::fabs(aHi)));
 
   // Current point, and the latest points on each side of zero.
-  Standard_Real    aX = std::fmin(aHi, std::fmax(aLo, theGuess));
+  Standard_Real    aX = lower(aHi, upper(aLo, theGuess));
   Standard_Real    aF = 0.0, aD = 0.0;
   Standard_Boolean anOk = Standard_False;
   if (myNbIterations < theNbIterations)
@@ -65,10 +75,10 @@ math_FunctionRoot::math_FunctionRoot(math_FunctionWithDerivative& theF, const St
     Standard_Real          aNext    = aX;
     if (aBracket)
     {
-      const Standard_Real aBLo = std::fmin(aXNeg, aXPos), aBHi = std::fmax(aXNeg, aXPos);
+      const Standard_Real aBLo = lower(aXNeg, aXPos), aBHi = upper(aXNeg, aXPos);
       if (aNewton && std::fabs(aStep) <= aTol && aX + aStep >= aBLo - aTol && aX + aStep <= aBHi + aTol)
       {
-        aRoot  = std::fmin(aBHi, std::fmax(aBLo, aX + aStep));
+        aRoot  = lower(aBHi, upper(aBLo, aX + aStep));
         aFound = Standard_True;
         break;
       }
@@ -100,11 +110,11 @@ math_FunctionRoot::math_FunctionRoot(math_FunctionWithDerivative& theF, const St
       }
       else if (std::fabs(aStep) <= aTol && aX + aStep >= aLo - aTol && aX + aStep <= aHi + aTol)
       {
-        aRoot  = std::fmin(aHi, std::fmax(aLo, aX + aStep));
+        aRoot  = lower(aHi, upper(aLo, aX + aStep));
         aFound = Standard_True;
         break;
       }
-      aNext = std::fmin(aHi, std::fmax(aLo, aX + aStep));
+      aNext = lower(aHi, upper(aLo, aX + aStep));
       if (aNext == aX)
         break; // held at a bound by a step leading out of the range
     }

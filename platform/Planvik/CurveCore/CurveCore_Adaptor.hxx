@@ -164,7 +164,8 @@ private:
 
   // True when the span cache answers for U (brought into the period),
   // built if need be: B-spline and Bezier curves whose knots fit.
-  Standard_Boolean cacheReady(Standard_Real& U) const;
+  Standard_Boolean cacheReady(Standard_Real& U) const { return myCache.Hit(U) || cacheLocate(U); }
+  Standard_Boolean cacheLocate(Standard_Real& U) const;
 
   // Interior parameters of the range where the continuity drops below
   // order theOrder, increasing.
@@ -181,20 +182,16 @@ private:
 };
 
 template <class Traits>
-Standard_Boolean CurveCore_Adaptor<Traits>::cacheReady(Standard_Real& U) const
+Standard_Boolean CurveCore_Adaptor<Traits>::cacheLocate(Standard_Real& U) const
 {
   if (myType == GeomAbs_BSplineCurve)
   {
-    if (myCache.Hit(U))
-      return Standard_True;
     const BSplineCurve& aC = *myBSpline;
     return myCache.Locate(U, aC.Degree(), aC.BSplineCurve::IsPeriodic(), aC.KnotSequence(), aC.Poles(),
                           aC.WeightsArray());
   }
   if (myType == GeomAbs_BezierCurve)
   {
-    if (myCache.Hit(U))
-      return Standard_True;
     const BezierCurve& aC = static_cast<const BezierCurve&>(*myBasis);
     return myCache.LocateBezier(aC.Poles(), aC.WeightsArray());
   }

@@ -57,7 +57,7 @@ public:
     if (myDone)
     {
       Standard_Real F;
-      if (!myF.Value(myF.Point(1).Parameter(), F) || std::fabs(F) >= 1.0e-7)
+      if (!myF.RecordedValue(1, F) || std::fabs(F) >= 1.0e-7)
         myDone = Standard_False;
     }
   }

@@ -13,8 +13,11 @@
 // through a minimum.
 //
 // Each GetStateNumber call records the state of the last evaluation as one
-// more extremum (squared distance, minimum flag, item); SetPoint and
-// Initialize forget the recorded extrema, SubIntervalInitialize keeps them.
+// more extremum (squared distance, minimum flag, item, and f there); SetPoint
+// and Initialize forget the recorded extrema, SubIntervalInitialize keeps
+// them.  The records keep their storage from one point to the next, so that
+// a search repeated for many points allocates nothing once warm.
+// TheSeqPOnC names the sequence type of the items in the instances' names.
 // Evaluating before a point and a curve are given raises
 // Standard_TypeMismatch ("No init" from Value and Values).
 #ifndef Extrema_GenPCFunction_HeaderFile
@@ -22,13 +25,13 @@
 
 #include <Precision.hxx>
 #include <Standard_TypeMismatch.hxx>
-#include <TColStd_SequenceOfInteger.hxx>
-#include <TColStd_SequenceOfReal.hxx>
+#include <Standard_OutOfRange.hxx>
 #include <math_FunctionWithDerivative.hxx>
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 template <class TheTool, class ThePOnC, class TheSeqPOnC>
 class Extrema_GenPCFunction : public math_FunctionWithDerivative
@@ -45,6 +48,8 @@ public:
         myPinit(Standard_False),
         myCinit(Standard_False),
         myD1Init(Standard_False),
+        myFresh(Standard_False),
+        myF(0.0),
         myTol(1.0e-20),
         myMaxDerivOrder(0),
         myUinf(0.0),
@@ -118,7 +123,8 @@ public:
   {
     if (!myPinit || !myCinit)
       Standard_TypeMismatch::Raise("No init");
-    myU = u;
+    myFresh = Standard_False;
+    myU     = u;
     Vec D;
     TheTool::D1(*myC, u, myPc, D);
     Standard_Real n = D.Magnitude();
@@ -195,6 +201,8 @@ public:
         D        = n + PPc.Dot(D2) / n - F * D1.Dot(D2) / (n * n);
         myD1f    = D;
         myD1Init = Standard_True;
+        myF      = F;
+        myFresh  = Standard_True;
         return Standard_True;
       }
     }
@@ -234,37 +242,47 @@ public:
   }
 
   // Records the state of the last evaluation as an extremum; answers 0.
+  // f and f' are evaluated again at that parameter unless the last
+  // evaluation was the regular one of Values there (which gave them).
   Standard_Integer GetStateNumber() override
   {
     if (!myPinit || !myCinit)
       Standard_TypeMismatch::Raise("");
-    mySqDist.Append(myPc.SquareDistance(myP));
-    myD1Init = Standard_True;
-    Standard_Real F, D;
-    Values(myU, F, D);
-    myIsMin.Append(myD1f > 0.0 ? 1 : 0);
-    myPoint.Append(ThePOnC(myU, myPc));
+    Record aRecord;
+    aRecord.SqDist = myPc.SquareDistance(myP);
+    myD1Init       = Standard_True;
+    if (myFresh)
+    {
+      aRecord.F    = myF;
+      aRecord.HasF = Standard_True;
+    }
+    else
+    {
+      Standard_Real F, D;
+      Values(myU, F, D);
+      aRecord.HasF = Value(myU, aRecord.F);
+    }
+    aRecord.IsMin = myD1f > 0.0;
+    aRecord.Point   = ThePOnC(myU, myPc);
+    myRecords.push_back(aRecord);
     return 0;
   }
 
-  Standard_Integer NbExt() const noexcept { return mySqDist.Length(); }
+  Standard_Integer NbExt() const noexcept { return static_cast<Standard_Integer>(myRecords.size()); }
 
-  Standard_Real SquareDistance(const Standard_Integer N) const
-  {
-    checkInit();
-    return mySqDist.Value(N);
-  }
+  Standard_Real SquareDistance(const Standard_Integer N) const { return record(N).SqDist; }
 
-  Standard_Boolean IsMin(const Standard_Integer N) const
-  {
-    checkInit();
-    return myIsMin.Value(N) == 1;
-  }
+  Standard_Boolean IsMin(const Standard_Integer N) const { return record(N).IsMin; }
 
-  const ThePOnC& Point(const Standard_Integer N) const
+  const ThePOnC& Point(const Standard_Integer N) const { return record(N).Point; }
+
+  // f at the N-th recorded extremum, as Value gives it there; false when it
+  // could not be evaluated.
+  Standard_Boolean RecordedValue(const Standard_Integer N, Standard_Real& F) const
   {
-    checkInit();
-    return myPoint.Value(N);
+    const Record& aRecord = record(N);
+    F                     = aRecord.F;
+    return aRecord.HasF;
   }
 
 private:
@@ -274,11 +292,28 @@ private:
       Standard_TypeMismatch::Raise("");
   }
 
+  // One recorded extremum.
+  struct Record
+  {
+    Standard_Real    SqDist = 0.0;
+    Standard_Real    F      = 0.0;
+    Standard_Boolean HasF   = Standard_False;
+    Standard_Boolean IsMin  = Standard_False;
+    ThePOnC          Point;
+  };
+
+  const Record& record(const Standard_Integer N) const
+  {
+    checkInit();
+    if (N < 1 || N > NbExt())
+      Standard_OutOfRange::Raise("");
+    return myRecords[static_cast<std::size_t>(N - 1)];
+  }
+
   void clearResults()
   {
-    mySqDist.Clear();
-    myIsMin.Clear();
-    myPoint.Clear();
+    myRecords.clear();
+    myFresh = Standard_False;
   }
 
   // The step of the degenerate cases: a fraction of the sub-interval, at
@@ -295,12 +330,14 @@ private:
   Standard_Real             myU;
   Pnt                       myPc;
   Standard_Real             myD1f;
-  TColStd_SequenceOfReal    mySqDist;
-  TColStd_SequenceOfInteger myIsMin;
-  TheSeqPOnC                myPoint;
+  std::vector<Record>       myRecords;
   Standard_Boolean          myPinit;
   Standard_Boolean          myCinit;
   Standard_Boolean          myD1Init;
+  // True when the last evaluation was the regular one of Values at myU,
+  // whose f is myF.
+  Standard_Boolean          myFresh;
+  Standard_Real             myF;
   Standard_Real             myTol;
   Standard_Integer          myMaxDerivOrder;
   Standard_Real             myUinf;
