@@ -18,17 +18,9 @@ namespace
 {
 typedef GccAna_Circ2d2TanOn::Arg Arg;
 
-Arg circleArg(const GccEnt_QualifiedCirc& Q)
-{
-  GccAna_Guard::CircleOfCircle(Q.Qualifier());
-  return Arg{Arg::Circle, Q.Qualified(), gp_Lin2d(), gp_Pnt2d(), Q.Qualifier()};
-}
-Arg lineArg(const GccEnt_QualifiedLin& Q)
-{
-  GccAna_Guard::Line(Q.Qualifier());
-  return Arg{Arg::Line, gp_Circ2d(), Q.Qualified(), gp_Pnt2d(), Q.Qualifier()};
-}
-Arg pointArg(const gp_Pnt2d& P) { return Arg{Arg::Point, gp_Circ2d(), gp_Lin2d(), P, GccEnt_noqualifier}; }
+Arg circleArg(const GccEnt_QualifiedCirc& Q) { return GccAna_Report::Of(Q); }
+Arg lineArg(const GccEnt_QualifiedLin& Q) { return GccAna_Report::Of(Q); }
+Arg pointArg(const gp_Pnt2d& P) { return GccAna_Report::Of(P); }
 
 // Up to four points where a bisecting locus meets the centre locus.  A
 // hyperbola locus is one branch: the points of the other branch, which the
@@ -92,29 +84,6 @@ template <class Locus> Cut cut(const Handle_GccInt_Bisec& B, const Locus& On)
   return c;
 }
 
-// Radii of the circles centred at distance d from the centre of C that
-// touch C as Q asks, the enclosed and outside ones only when the centre lies
-// inside (outside) C within t.
-Standard_Integer radii(const gp_Circ2d& C, const GccEnt_Position Q, const Standard_Real d, const Standard_Real t,
-                       Standard_Real theR[2])
-{
-  const Standard_Real R = C.Radius();
-  switch (Q)
-  {
-    case GccEnt_enclosed:
-      theR[0] = std::fabs(R - d);
-      return d - R <= t ? 1 : 0;
-    case GccEnt_outside:
-      theR[0] = std::fabs(R - d);
-      return R - d <= t ? 1 : 0;
-    case GccEnt_enclosing: theR[0] = d + R; return 1;
-    default:
-      theR[0] = d + R;
-      theR[1] = std::fabs(d - R);
-      return 2;
-  }
-}
-
 // Radii common to two lists within t (their means), each once.
 Standard_Integer pairs(const Standard_Real* r1, const Standard_Integer n1, const Standard_Real* r2,
                        const Standard_Integer n2, const Standard_Real t, Standard_Real theR[2])
@@ -133,24 +102,6 @@ Standard_Integer pairs(const Standard_Real* r1, const Standard_Integer n1, const
         theR[n++] = r;
     }
   return n;
-}
-
-// Whether M lies on the side of L that Q asks (enclosed: left, outside:
-// right), taken as unit(o - M) . w > 0 for the right-hand side.
-Standard_Boolean onSide(const gp_Lin2d& L, const GccEnt_Position Q, const gp_Pnt2d& M)
-{
-  const Standard_Real s = -GccAna_Report::Side(M, L);
-  return Q == GccEnt_unqualified || (Q == GccEnt_enclosed && s <= 0.0) || (Q == GccEnt_outside && s > 0.0);
-}
-
-// The point where a circle centred at M of radius r touches C: towards M,
-// or away from it when the circle encloses C.
-gp_Pnt2d contact(const gp_Pnt2d& M, const Standard_Real r, const gp_Circ2d& C)
-{
-  const gp_XY         v = M.XY() - C.Location().XY();
-  const Standard_Real d = v.Modulus();
-  const gp_XY         u = d > gp::Resolution() ? v / d : gp_XY(1.0, 0.0);
-  return gp_Pnt2d(C.Location().XY() + u * (r > C.Radius() && d < r ? -C.Radius() : C.Radius()));
 }
 
 // The foot of P on the centre locus, for the special candidates.
@@ -191,36 +142,18 @@ void GccAna_Circ2d2TanOn::add(const gp_Pnt2d& M, const Standard_Real r, const Ar
   TColStd_Array1OfReal*      parg[2]  = {&pararg1, &pararg2};
   for (int k = 0; k < 2; ++k)
   {
-    const Arg& A = *args[k];
-    gp_Pnt2d   T;
-    switch (A.kind)
-    {
-      case Arg::Circle: {
-        const Standard_Real d = M.Distance(A.circ.Location());
-        (*qual[k])(i)         = GccAna_Report::Circle(A.qual, d, r, A.circ.Radius(), myTol);
-        if (d <= myTol && std::fabs(r - A.circ.Radius()) <= myTol)
-        {
-          (*same[k])(i) = 1;
-          continue;
-        }
-        T             = contact(M, r, A.circ);
-        (*parg[k])(i) = ElCLib::Parameter(A.circ, T);
-        break;
-      }
-      case Arg::Line:
-        (*qual[k])(i) = GccAna_Report::Line(A.qual, M, A.lin);
-        T             = GccAna_Report::Foot(M, A.lin);
-        (*parg[k])(i) = ElCLib::Parameter(A.lin, T);
-        break;
-      default:
-        (*qual[k])(i) = GccEnt_noqualifier;
-        T             = A.pnt;
-        (*parg[k])(i) = 0.0;
-        break;
-    }
-    (*same[k])(i) = 0;
-    (*pnt[k])(i)  = T;
-    (*psol[k])(i) = ElCLib::Parameter(cirsol(i), T);
+    const Arg& A  = *args[k];
+    (*qual[k])(i) = GccAna_Report::Qualifier(A, M, r, myTol);
+    (*same[k])(i) = A.kind == Arg::Circle && M.Distance(A.circ.Location()) <= myTol
+                        && std::fabs(r - A.circ.Radius()) <= myTol
+                      ? 1
+                      : 0;
+    if ((*same[k])(i) != 0)
+      continue;
+    const gp_Pnt2d T = GccAna_Report::Tangency(A, M, r);
+    (*pnt[k])(i)     = T;
+    (*psol[k])(i)    = ElCLib::Parameter(cirsol(i), T);
+    (*parg[k])(i)    = GccAna_Report::Parameter(A, T);
   }
 }
 
@@ -277,10 +210,10 @@ template <class Locus> void GccAna_Circ2d2TanOn::twoCircles(const Arg& A1, const
   // Solutions centred at M: the radii that touch both circles as asked.
   const auto fromCentre = [&](const gp_Pnt2d& M) {
     Standard_Real          r1[2], r2[2], r[2];
-    const Standard_Integer n1 = radii(C1, A1.qual, M.Distance(C1.Location()), myTol, r1);
+    const Standard_Integer n1 = GccAna_Report::Radii(C1, A1.qual, M.Distance(C1.Location()), myTol, r1);
     if (n1 == 0)
       return;
-    const Standard_Integer n2 = radii(C2, A2.qual, M.Distance(C2.Location()), myTol, r2);
+    const Standard_Integer n2 = GccAna_Report::Radii(C2, A2.qual, M.Distance(C2.Location()), myTol, r2);
     const Standard_Integer n  = pairs(r1, n1, r2, n2, myTol, r);
     for (Standard_Integer k = 0; k < n; ++k)
       add(M, r[k], A1, A2, On);
@@ -345,11 +278,11 @@ Standard_Integer specialCL(const Arg& A1, const Arg& A2, const gp_Circ2d& On, co
         const Standard_Real dL = L1.Distance(P), dc = P.Distance(C1.Location());
         return std::fabs(dL - std::fabs(dc - R1)) <= t && std::fabs(dL - (dc + R1)) <= t;
       }, &M) == 0
-      || !onSide(L1, A2.qual, M))
+      || !GccAna_Report::OnSide(L1, A2.qual, M))
     return 0;
   Standard_Real          r[2];
   const Standard_Real    dL = L1.Distance(M);
-  const Standard_Integer n  = radii(C1, A1.qual, M.Distance(C1.Location()), RealLast(), r);
+  const Standard_Integer n  = GccAna_Report::Radii(C1, A1.qual, M.Distance(C1.Location()), RealLast(), r);
   Standard_Integer       k  = 0;
   for (Standard_Integer i = 0; i < n; ++i)
     if (std::fabs(r[i] - dL) <= t)
@@ -394,7 +327,7 @@ template <class Locus> void GccAna_Circ2d2TanOn::circleLine(const Arg& A1, const
         case GccEnt_enclosing: fits = std::fabs(dc + R1 - dl) <= myTol; break;
         default: break;
       }
-      if (fits && onSide(L1, A2.qual, M))
+      if (fits && GccAna_Report::OnSide(L1, A2.qual, M))
         add(M, dl, A1, A2, On);
     }
   }
@@ -420,7 +353,7 @@ template <class Locus> void GccAna_Circ2d2TanOn::twoLines(const Arg& A1, const A
       // A centre on the lines gives no circle.
       if (L1.Contains(M, myTol))
         continue;
-      if (onSide(L1, A1.qual, M) && onSide(L2, A2.qual, M))
+      if (GccAna_Report::OnSide(L1, A1.qual, M) && GccAna_Report::OnSide(L2, A2.qual, M))
         add(M, r, A1, A2, On);
     }
   }
@@ -462,7 +395,7 @@ Standard_Integer specialCP(const Arg& A1, const Arg& A2, const gp_Circ2d& On, co
     return 0;
   Standard_Real          r[2];
   const Standard_Real    dp = M.Distance(A2.pnt);
-  const Standard_Integer n  = radii(C1, A1.qual, M.Distance(C1.Location()), RealLast(), r);
+  const Standard_Integer n  = GccAna_Report::Radii(C1, A1.qual, M.Distance(C1.Location()), RealLast(), r);
   Standard_Integer       k  = 0;
   for (Standard_Integer i = 0; i < n; ++i)
     if (std::fabs(r[i] - dp) <= t)
@@ -501,7 +434,7 @@ template <class Locus> void GccAna_Circ2d2TanOn::circlePoint(const Arg& A1, cons
         continue;
       // A circle through the point that touches the circle as asked.
       Standard_Real          r[2];
-      const Standard_Integer n = radii(C1, A1.qual, dc, myTol, r);
+      const Standard_Integer n = GccAna_Report::Radii(C1, A1.qual, dc, myTol, r);
       for (Standard_Integer i = 0; i < n; ++i)
         if (std::fabs(r[i] - dp) <= myTol && NbrSol < cirsol.Upper())
         {
@@ -543,7 +476,7 @@ Standard_Integer specialLP(const Arg& A1, const Arg& A2, const gp_Circ2d& On, co
   const gp_Pnt2d M(A2.pnt.XY() + gp_Dir2d(On.Location().XY() - A2.pnt.XY()).XY() * (dp + On.Radius()));
   theM[0] = M;
   theR[0] = L1.Distance(M);
-  return std::fabs(theR[0] - (dp + On.Radius())) <= t && onSide(L1, A1.qual, M) ? 1 : 0;
+  return std::fabs(theR[0] - (dp + On.Radius())) <= t && GccAna_Report::OnSide(L1, A1.qual, M) ? 1 : 0;
 }
 } // namespace
 
@@ -565,7 +498,7 @@ template <class Locus> void GccAna_Circ2d2TanOn::linePoint(const Arg& A1, const 
     return;
   WellDone = Standard_True;
   for (Standard_Integer k = 0; k < c.nb; ++k)
-    if (onSide(L1, A1.qual, c.pts[k]))
+    if (GccAna_Report::OnSide(L1, A1.qual, c.pts[k]))
       add(c.pts[k], L1.Distance(c.pts[k]), A1, A2, On);
 }
 

@@ -16,6 +16,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfCirc2d.hxx>
+#include <GccAna_Report.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
 class GccAna_Circ2d2TanOn
@@ -61,21 +62,7 @@ public:
   Standard_EXPORT Standard_Boolean IsTheSame1(const Standard_Integer Index) const;
   Standard_EXPORT Standard_Boolean IsTheSame2(const Standard_Integer Index) const;
 
-  // A tangency argument as the constructions see it: a circle, a line or a
-  // point, with its qualifier.
-  struct Arg
-  {
-    enum Kind
-    {
-      Circle,
-      Line,
-      Point
-    } kind;
-    gp_Circ2d       circ;
-    gp_Lin2d        lin;
-    gp_Pnt2d        pnt;
-    GccEnt_Position qual;
-  };
+  typedef GccAna_Report::Argument Arg;
 
 private:
   GccAna_Circ2d2TanOn(const Standard_Integer theCapacity, const Standard_Real Tolerance);

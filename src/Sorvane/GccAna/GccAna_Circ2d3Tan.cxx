@@ -4,6 +4,15 @@
 #include <GccAna_Guard.hxx>
 #include <GccAna_Report.hxx>
 #include <StdFail_NotDone.hxx>
+#include <GccAna_CircLin2dBisec.hxx>
+#include <GccAna_CircPnt2dBisec.hxx>
+#include <GccAna_Circ2dBisec.hxx>
+#include <GccAna_Lin2dBisec.hxx>
+#include <GccAna_LinPnt2dBisec.hxx>
+#include <GccAna_Pnt2dBisec.hxx>
+#include <IntAna2d_AnaIntersection.hxx>
+#include <IntAna2d_Conic.hxx>
+#include <Precision.hxx>
 #include <math_DirectPolynomialRoots.hxx>
 
 #include <algorithm>
@@ -78,14 +87,21 @@ Standard_Integer solve(const gp_XY c[3], const Standard_Real t[3], const Standar
 }
 } // namespace
 
+GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const Standard_Integer N)
+    : WellDone(Standard_False), NbrSol(0), cirsol(1, N),
+      qualifier{GccEnt_Array1OfPosition(1, N), GccEnt_Array1OfPosition(1, N), GccEnt_Array1OfPosition(1, N)},
+      TheSame{TColStd_Array1OfInteger(1, N), TColStd_Array1OfInteger(1, N), TColStd_Array1OfInteger(1, N)},
+      pnttgsol{TColgp_Array1OfPnt2d(1, N), TColgp_Array1OfPnt2d(1, N), TColgp_Array1OfPnt2d(1, N)},
+      parsol{TColStd_Array1OfReal(1, N), TColStd_Array1OfReal(1, N), TColStd_Array1OfReal(1, N)},
+      pararg{TColStd_Array1OfReal(1, N), TColStd_Array1OfReal(1, N), TColStd_Array1OfReal(1, N)}
+{
+  for (TColStd_Array1OfInteger& a : TheSame)
+    a.Init(0);
+}
+
 GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const GccEnt_QualifiedCirc& Qualified2,
                                      const GccEnt_QualifiedCirc& Qualified3, const Standard_Real Tolerance)
-    : WellDone(Standard_False), NbrSol(0), cirsol(1, 16),
-      qualifier{GccEnt_Array1OfPosition(1, 16), GccEnt_Array1OfPosition(1, 16), GccEnt_Array1OfPosition(1, 16)},
-      TheSame{TColStd_Array1OfInteger(1, 16), TColStd_Array1OfInteger(1, 16), TColStd_Array1OfInteger(1, 16)},
-      pnttgsol{TColgp_Array1OfPnt2d(1, 16), TColgp_Array1OfPnt2d(1, 16), TColgp_Array1OfPnt2d(1, 16)},
-      parsol{TColStd_Array1OfReal(1, 16), TColStd_Array1OfReal(1, 16), TColStd_Array1OfReal(1, 16)},
-      pararg{TColStd_Array1OfReal(1, 16), TColStd_Array1OfReal(1, 16), TColStd_Array1OfReal(1, 16)}
+    : GccAna_Circ2d3Tan(16)
 {
   const GccEnt_QualifiedCirc* Q[3] = {&Qualified1, &Qualified2, &Qualified3};
   for (const GccEnt_QualifiedCirc* q : Q)
@@ -165,6 +181,338 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, con
       }
     }
   }
+  WellDone = Standard_True;
+}
+
+// One bisecting locus, held by value.
+namespace
+{
+struct Locus
+{
+  GccInt_IType kind = GccInt_Lin;
+  gp_Lin2d     lin;
+  gp_Circ2d    circ;
+  gp_Elips2d   elips;
+  gp_Parab2d   parab;
+  gp_Hypr2d    hypr;
+
+  static Locus of(const gp_Lin2d& L)
+  {
+    Locus l;
+    l.lin = L;
+    return l;
+  }
+  static Locus of(const Handle_GccInt_Bisec& B)
+  {
+    Locus l;
+    l.kind = B->ArcType();
+    switch (l.kind)
+    {
+      case GccInt_Lin: l.lin = B->Line(); break;
+      case GccInt_Cir: l.circ = B->Circle(); break;
+      case GccInt_Ell: l.elips = B->Ellipse(); break;
+      case GccInt_Par: l.parab = B->Parabola(); break;
+      case GccInt_Hpr: l.hypr = B->Hyperbola(); break;
+      default: break;
+    }
+    return l;
+  }
+  Standard_Boolean isConic() const { return kind == GccInt_Ell || kind == GccInt_Par || kind == GccInt_Hpr; }
+  IntAna2d_Conic   conic() const
+  {
+    return kind == GccInt_Ell ? IntAna2d_Conic(elips) : kind == GccInt_Par ? IntAna2d_Conic(parab) : IntAna2d_Conic(hypr);
+  }
+  // The other curve, parametric, against this one's implicit equation.
+  void cutWith(IntAna2d_AnaIntersection& I, const IntAna2d_Conic& C) const
+  {
+    switch (kind)
+    {
+      case GccInt_Lin: I.Perform(lin, C); break;
+      case GccInt_Cir: I.Perform(circ, C); break;
+      case GccInt_Ell: I.Perform(elips, C); break;
+      case GccInt_Par: I.Perform(parab, C); break;
+      default: I.Perform(hypr, C); break;
+    }
+  }
+  // A hyperbola locus is one branch.
+  Standard_Boolean holds(const gp_Pnt2d& P) const
+  {
+    return kind != GccInt_Hpr || (P.XY() - hypr.Location().XY()).Dot(hypr.XAxis().Direction().XY()) > 0.0;
+  }
+};
+
+// The points where two loci meet, each on both (hyperbola branches).
+Standard_Integer meet(const Locus& a, const Locus& b, Standard_Boolean& theDone, gp_Pnt2d thePts[4])
+{
+  IntAna2d_AnaIntersection I;
+  if (b.isConic())
+    a.cutWith(I, b.conic());
+  else if (a.isConic())
+    b.cutWith(I, a.conic());
+  else if (a.kind == GccInt_Lin && b.kind == GccInt_Lin)
+    I.Perform(a.lin, b.lin);
+  else if (a.kind == GccInt_Lin)
+    I.Perform(a.lin, b.circ);
+  else if (b.kind == GccInt_Lin)
+    I.Perform(b.lin, a.circ);
+  else
+    I.Perform(a.circ, b.circ);
+  theDone = I.IsDone();
+  Standard_Integer n = 0;
+  if (theDone && !I.IsEmpty() && !I.IsIdentical())
+    for (Standard_Integer i = 1; i <= I.NbPoints(); ++i)
+    {
+      const gp_Pnt2d P = I.Point(i).Value();
+      if (a.holds(P) && b.holds(P))
+        thePts[n++] = P;
+    }
+  return n;
+}
+} // namespace
+
+struct GccAna_Circ2d3Tan::Loci
+{
+  Standard_Boolean done = Standard_False;
+  Standard_Integer nb   = 0;
+  Locus            loc[4];
+
+  template <class Bisector> static Loci of(const Bisector& B)
+  {
+    Loci l;
+    l.done = B.IsDone();
+    if (l.done)
+      for (Standard_Integer i = 1; i <= B.NbSolutions() && i <= 4; ++i)
+        l.loc[l.nb++] = Locus::of(B.ThisSolution(i));
+    return l;
+  }
+  static Loci of(const GccAna_Lin2dBisec& B)
+  {
+    Loci l;
+    l.done = B.IsDone();
+    if (l.done)
+      for (Standard_Integer i = 1; i <= B.NbSolutions(); ++i)
+        l.loc[l.nb++] = Locus::of(B.ThisSolution(i));
+    return l;
+  }
+  static Loci of(const GccAna_LinPnt2dBisec& B)
+  {
+    Loci l;
+    l.done = B.IsDone();
+    if (l.done)
+      l.loc[l.nb++] = Locus::of(B.ThisSolution());
+    return l;
+  }
+  static Loci of(const GccAna_Pnt2dBisec& B)
+  {
+    Loci l;
+    l.done = B.IsDone() && B.HasSolution();
+    if (l.done)
+      l.loc[l.nb++] = Locus::of(B.ThisSolution());
+    return l;
+  }
+};
+
+namespace
+{
+typedef GccAna_Report::Argument Arg;
+
+// Radii of the circles centred at H touching A as qualified; with r >= 0,
+// only those within t of r.
+Standard_Integer radiiAt(const Arg& A, const gp_Pnt2d& H, const Standard_Real t, Standard_Real theR[2])
+{
+  switch (A.kind)
+  {
+    case Arg::Circle: return GccAna_Report::Radii(A.circ, A.qual, H.Distance(A.circ.Location()), t, theR);
+    case Arg::Line:
+      theR[0] = A.lin.Distance(H);
+      return GccAna_Report::OnSide(A.lin, A.qual, H) ? 1 : 0;
+    default: theR[0] = H.Distance(A.pnt); return 1;
+  }
+}
+} // namespace
+
+void GccAna_Circ2d3Tan::store(const gp_Pnt2d& M, const Standard_Real r, const Arg A[3], const Standard_Real Tol)
+{
+  for (Standard_Integer i = 1; i <= NbrSol; ++i)
+    if (cirsol(i).Location().Distance(M) <= Tol && std::fabs(cirsol(i).Radius() - r) <= Tol)
+      return;
+  if (NbrSol == cirsol.Upper())
+    return;
+  const Standard_Integer n = ++NbrSol;
+  cirsol(n)                = GccAna_Report::Solution(M, r);
+  for (int k = 0; k < 3; ++k)
+  {
+    qualifier[k](n) = GccAna_Report::Qualifier(A[k], M, r, Tol);
+    TheSame[k](n)   = A[k].kind == Arg::Circle && M.Distance(A[k].circ.Location()) <= Tol
+                      && std::fabs(r - A[k].circ.Radius()) <= Tol
+                        ? 1
+                        : 0;
+    if (TheSame[k](n) != 0)
+      continue;
+    const gp_Pnt2d T = GccAna_Report::Tangency(A[k], M, r);
+    pnttgsol[k](n)   = T;
+    parsol[k](n)     = ElCLib::Parameter(cirsol(n), T);
+    pararg[k](n)     = GccAna_Report::Parameter(A[k], T);
+  }
+}
+
+void GccAna_Circ2d3Tan::solveLoci(const Arg A[3], const Loci& L1, const Loci& L2, const Standard_Real Tol,
+                                  const Standard_Boolean theMeanRadius)
+{
+  if (!L1.done || !L2.done)
+    return;
+  for (Standard_Integer i = 0; i < L1.nb; ++i)
+    for (Standard_Integer j = 0; j < L2.nb; ++j)
+    {
+      Standard_Boolean       done = Standard_False;
+      gp_Pnt2d               H[4];
+      const Standard_Integer nh = meet(L1.loc[i], L2.loc[j], done, H);
+      if (!done)
+        continue;
+      WellDone = Standard_True;
+      for (Standard_Integer h = 0; h < nh; ++h)
+      {
+        // A centre sent far away by nearly parallel loci is no solution.
+        if (std::fabs(H[h].X()) > 1.0e10 || std::fabs(H[h].Y()) > 1.0e10)
+          continue;
+        Standard_Real          r1[2];
+        const Standard_Integer n1 = radiiAt(A[0], H[h], Tol, r1);
+        for (Standard_Integer k1 = 0; k1 < n1; ++k1)
+        {
+          // The same circle must touch the two other arguments as asked.
+          Standard_Boolean fits = Standard_True;
+          for (int a = 1; a < 3 && fits; ++a)
+          {
+            Standard_Real          r[2];
+            const Standard_Integer n = radiiAt(A[a], H[h], Tol, r);
+            Standard_Boolean       match = Standard_False;
+            for (Standard_Integer k = 0; k < n; ++k)
+              match = match || std::fabs(r[k] - r1[k1]) <= Tol;
+            fits = match;
+          }
+          if (!fits)
+            continue;
+          Standard_Real r = r1[k1];
+          if (theMeanRadius)
+            r = (A[0].lin.Distance(H[h]) + A[1].lin.Distance(H[h]) + A[2].lin.Distance(H[h])) / 3.0;
+          store(H[h], r, A, Tol);
+        }
+      }
+    }
+}
+
+GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const GccEnt_QualifiedCirc& Qualified2,
+                                     const GccEnt_QualifiedLin& Qualified3, const Standard_Real Tolerance)
+    : GccAna_Circ2d3Tan(16)
+{
+  const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Qualified2), GccAna_Report::Of(Qualified3)};
+  solveLoci(A, Loci::of(GccAna_CircLin2dBisec(A[0].circ, A[2].lin)),
+            Loci::of(GccAna_CircLin2dBisec(A[1].circ, A[2].lin)), std::fabs(Tolerance), Standard_False);
+}
+
+GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const GccEnt_QualifiedLin& Qualified2,
+                                     const GccEnt_QualifiedLin& Qualified3, const Standard_Real Tolerance)
+    : GccAna_Circ2d3Tan(8)
+{
+  const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Qualified2), GccAna_Report::Of(Qualified3)};
+  solveLoci(A, Loci::of(GccAna_CircLin2dBisec(A[0].circ, A[1].lin)), Loci::of(GccAna_Lin2dBisec(A[1].lin, A[2].lin)),
+            std::fabs(Tolerance), Standard_False);
+}
+
+GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedLin& Qualified1, const GccEnt_QualifiedLin& Qualified2,
+                                     const GccEnt_QualifiedLin& Qualified3, const Standard_Real Tolerance)
+    : GccAna_Circ2d3Tan(4)
+{
+  const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Qualified2), GccAna_Report::Of(Qualified3)};
+  solveLoci(A, Loci::of(GccAna_Lin2dBisec(A[0].lin, A[1].lin)), Loci::of(GccAna_Lin2dBisec(A[0].lin, A[2].lin)),
+            std::fabs(Tolerance), Standard_True);
+}
+
+GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const GccEnt_QualifiedCirc& Qualified2,
+                                     const gp_Pnt2d& Point3, const Standard_Real Tolerance)
+    : GccAna_Circ2d3Tan(20)
+{
+  const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Qualified2), GccAna_Report::Of(Point3)};
+  solveLoci(A, Loci::of(GccAna_Circ2dBisec(A[0].circ, A[1].circ)), Loci::of(GccAna_CircPnt2dBisec(A[0].circ, Point3)),
+            std::fabs(Tolerance), Standard_False);
+}
+
+GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const GccEnt_QualifiedLin& Qualified2,
+                                     const gp_Pnt2d& Point3, const Standard_Real Tolerance)
+    : GccAna_Circ2d3Tan(4)
+{
+  const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Qualified2), GccAna_Report::Of(Point3)};
+  solveLoci(A, Loci::of(GccAna_CircLin2dBisec(A[0].circ, A[1].lin)), Loci::of(GccAna_LinPnt2dBisec(A[1].lin, Point3)),
+            std::fabs(Tolerance), Standard_False);
+}
+
+GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedLin& Qualified1, const GccEnt_QualifiedLin& Qualified2,
+                                     const gp_Pnt2d& Point3, const Standard_Real Tolerance)
+    : GccAna_Circ2d3Tan(2)
+{
+  const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Qualified2), GccAna_Report::Of(Point3)};
+  solveLoci(A, Loci::of(GccAna_Lin2dBisec(A[0].lin, A[1].lin)), Loci::of(GccAna_LinPnt2dBisec(A[0].lin, Point3)),
+            std::fabs(Tolerance), Standard_False);
+}
+
+GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const gp_Pnt2d& Point2,
+                                     const gp_Pnt2d& Point3, const Standard_Real Tolerance)
+    : GccAna_Circ2d3Tan(2)
+{
+  const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Point2), GccAna_Report::Of(Point3)};
+  if (Point2.IsEqual(Point3, Precision::Confusion()))
+    return;
+  solveLoci(A, Loci::of(GccAna_Pnt2dBisec(Point2, Point3)), Loci::of(GccAna_CircPnt2dBisec(A[0].circ, Point2)),
+            std::fabs(Tolerance), Standard_False);
+}
+
+GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedLin& Qualified1, const gp_Pnt2d& Point2,
+                                     const gp_Pnt2d& Point3, const Standard_Real Tolerance)
+    : GccAna_Circ2d3Tan(2)
+{
+  const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Point2), GccAna_Report::Of(Point3)};
+  if (Point2.IsEqual(Point3, Precision::Confusion()))
+    return;
+  solveLoci(A, Loci::of(GccAna_Pnt2dBisec(Point2, Point3)), Loci::of(GccAna_LinPnt2dBisec(A[0].lin, Point2)),
+            std::fabs(Tolerance), Standard_False);
+}
+
+GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const gp_Pnt2d& Point1, const gp_Pnt2d& Point2, const gp_Pnt2d& Point3,
+                                     const Standard_Real Tolerance)
+    : GccAna_Circ2d3Tan(1)
+{
+  const Arg           A[3] = {GccAna_Report::Of(Point1), GccAna_Report::Of(Point2), GccAna_Report::Of(Point3)};
+  const Standard_Real Tol  = std::fabs(Tolerance);
+  const Standard_Real d12 = Point1.Distance(Point2), d13 = Point1.Distance(Point3), d23 = Point2.Distance(Point3);
+  for (GccEnt_Array1OfPosition& q : qualifier)
+    q(1) = GccEnt_noqualifier;
+  if (d12 < Tol && d13 < Tol && d23 < Tol)
+  {
+    store(Point1, 0.0, A, Tol);
+    WellDone = Standard_True;
+    return;
+  }
+  // The perpendicular bisectors of (1, 2) and (1, 3); through point 1 when
+  // two of the points coincide.
+  const auto normalTo = [](const gp_Pnt2d& P, const gp_Pnt2d& Q) { return gp_Dir2d(P.Y() - Q.Y(), Q.X() - P.X()); };
+  const auto middle   = [](const gp_Pnt2d& P, const gp_Pnt2d& Q) { return gp_Pnt2d((P.XY() + Q.XY()) * 0.5); };
+  gp_Lin2d   La, Lb;
+  if (d12 >= Tol)
+    La = gp_Lin2d(middle(Point1, Point2), normalTo(Point1, Point2));
+  if (d13 >= Tol)
+    Lb = gp_Lin2d(middle(Point1, Point3), normalTo(Point1, Point3));
+  if (d13 <= Tol)
+    Lb = gp_Lin2d(Point1, normalTo(Point1, Point2));
+  else if (d12 <= Tol)
+    La = gp_Lin2d(Point1, normalTo(Point1, Point3));
+  else if (d23 <= Tol)
+    Lb = gp_Lin2d(Point1, normalTo(Point1, Point2));
+  IntAna2d_AnaIntersection I(La, Lb);
+  if (!I.IsDone())
+    return;
+  if (!I.IsEmpty())
+    for (Standard_Integer i = 1; i <= I.NbPoints(); ++i)
+      store(I.Point(i).Value(), I.Point(i).Value().Distance(Point1), A, Tol);
   WellDone = Standard_True;
 }
 
