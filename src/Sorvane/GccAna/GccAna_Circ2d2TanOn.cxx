@@ -635,24 +635,31 @@ void GccAna_Circ2d2TanOn::WhichQualifier(const Standard_Integer Index, GccEnt_Po
   Qualif2 = qualifier2(Index);
 }
 
+void GccAna_Circ2d2TanOn::tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol,
+                                   Standard_Real& ParArg, gp_Pnt2d& PntSol) const
+{
+  GccAna_Guard::Done(!IsTheSame(k, Index));
+  ParSol = (k == 1 ? par1sol : par2sol)(Index);
+  ParArg = (k == 1 ? pararg1 : pararg2)(Index);
+  PntSol = (k == 1 ? pnttg1sol : pnttg2sol)(Index);
+}
+
+Standard_Boolean GccAna_Circ2d2TanOn::IsTheSame(const Standard_Integer k, const Standard_Integer Index) const
+{
+  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
+  return (k == 1 ? TheSame1 : TheSame2)(Index) != 0;
+}
+
 void GccAna_Circ2d2TanOn::Tangency1(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
                                     gp_Pnt2d& PntSol) const
 {
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  GccAna_Guard::Done(TheSame1(Index) == 0);
-  ParSol = par1sol(Index);
-  ParArg = pararg1(Index);
-  PntSol = pnttg1sol(Index);
+  tangency(1, Index, ParSol, ParArg, PntSol);
 }
 
 void GccAna_Circ2d2TanOn::Tangency2(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
                                     gp_Pnt2d& PntSol) const
 {
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  GccAna_Guard::Done(TheSame2(Index) == 0);
-  ParSol = par2sol(Index);
-  ParArg = pararg2(Index);
-  PntSol = pnttg2sol(Index);
+  tangency(2, Index, ParSol, ParArg, PntSol);
 }
 
 void GccAna_Circ2d2TanOn::CenterOn3(const Standard_Integer Index, Standard_Real& ParArg, gp_Pnt2d& PntSol) const
@@ -662,14 +669,6 @@ void GccAna_Circ2d2TanOn::CenterOn3(const Standard_Integer Index, Standard_Real&
   PntSol = pntcen(Index);
 }
 
-Standard_Boolean GccAna_Circ2d2TanOn::IsTheSame1(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame1(Index) != 0;
-}
+Standard_Boolean GccAna_Circ2d2TanOn::IsTheSame1(const Standard_Integer Index) const { return IsTheSame(1, Index); }
 
-Standard_Boolean GccAna_Circ2d2TanOn::IsTheSame2(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame2(Index) != 0;
-}
+Standard_Boolean GccAna_Circ2d2TanOn::IsTheSame2(const Standard_Integer Index) const { return IsTheSame(2, Index); }

@@ -81,6 +81,11 @@ private:
   template <class Locus>
   void add(const gp_Pnt2d& M, const Standard_Real r, const Arg& A1, const Arg& A2, const Locus& On);
 
+  // The accessors of argument k (1 or 2).
+  void             tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol,
+                            Standard_Real& ParArg, gp_Pnt2d& PntSol) const;
+  Standard_Boolean IsTheSame(const Standard_Integer k, const Standard_Integer Index) const;
+
   Standard_Boolean        WellDone;
   Standard_Integer        NbrSol;
   Standard_Real           myTol;

@@ -754,36 +754,34 @@ void GccAna_Circ2d2TanRad::WhichQualifier(const Standard_Integer Index, GccEnt_P
   Qualif2 = qualifier2(Index);
 }
 
+void GccAna_Circ2d2TanRad::tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol,
+                                    Standard_Real& ParArg, gp_Pnt2d& PntSol) const
+{
+  if (IsTheSame(k, Index))
+    StdFail_NotDone::Raise("");
+  ParSol = (k == 1 ? par1sol : par2sol)(Index);
+  ParArg = (k == 1 ? pararg1 : pararg2)(Index);
+  PntSol = (k == 1 ? pnttg1sol : pnttg2sol)(Index);
+}
+
+Standard_Boolean GccAna_Circ2d2TanRad::IsTheSame(const Standard_Integer k, const Standard_Integer Index) const
+{
+  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
+  return (k == 1 ? TheSame1 : TheSame2)(Index) != 0;
+}
+
 void GccAna_Circ2d2TanRad::Tangency1(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
                                      gp_Pnt2d& PntSol) const
 {
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  if (TheSame1(Index) != 0)
-    StdFail_NotDone::Raise("");
-  ParSol = par1sol(Index);
-  ParArg = pararg1(Index);
-  PntSol = pnttg1sol(Index);
+  tangency(1, Index, ParSol, ParArg, PntSol);
 }
 
 void GccAna_Circ2d2TanRad::Tangency2(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
                                      gp_Pnt2d& PntSol) const
 {
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  if (TheSame2(Index) != 0)
-    StdFail_NotDone::Raise("");
-  ParSol = par2sol(Index);
-  ParArg = pararg2(Index);
-  PntSol = pnttg2sol(Index);
+  tangency(2, Index, ParSol, ParArg, PntSol);
 }
 
-Standard_Boolean GccAna_Circ2d2TanRad::IsTheSame1(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame1(Index) != 0;
-}
+Standard_Boolean GccAna_Circ2d2TanRad::IsTheSame1(const Standard_Integer Index) const { return IsTheSame(1, Index); }
 
-Standard_Boolean GccAna_Circ2d2TanRad::IsTheSame2(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame2(Index) != 0;
-}
+Standard_Boolean GccAna_Circ2d2TanRad::IsTheSame2(const Standard_Integer Index) const { return IsTheSame(2, Index); }

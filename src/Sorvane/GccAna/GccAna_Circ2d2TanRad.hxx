@@ -65,6 +65,10 @@ private:
   void addAB(const Standard_Boolean theSwap, const gp_Pnt2d& C, const GccEnt_Position QA, const GccEnt_Position QB,
              const gp_Pnt2d& TA, const gp_Pnt2d& TB, const Standard_Integer FlagA, const Standard_Integer FlagB);
   void parameters(const Arg& A1, const Arg& A2);
+  // The accessors of argument k (1 or 2).
+  void             tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol,
+                            Standard_Real& ParArg, gp_Pnt2d& PntSol) const;
+  Standard_Boolean IsTheSame(const Standard_Integer k, const Standard_Integer Index) const;
 
   Standard_Boolean        WellDone;
   GccEnt_Array1OfPosition qualifier1;

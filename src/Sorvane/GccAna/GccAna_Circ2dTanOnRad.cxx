@@ -196,6 +196,33 @@ Standard_Integer lineSides(const GccEnt_Position Q, Standard_Real theSides[2])
 }
 } // namespace
 
+template <class Locus>
+void GccAna_Circ2dTanOnRad::lineOffsets(const GccEnt_QualifiedLin& Qualified1, const Locus& On, const Standard_Real R)
+{
+  const gp_Lin2d         L1 = Qualified1.Qualified();
+  const gp_XY&           D1 = L1.Direction().XY();
+  const gp_XY            n(-D1.Y(), D1.X());
+  Standard_Real          sides[2];
+  const Standard_Integer ns = lineSides(Qualified1.Qualifier(), sides);
+  for (Standard_Integer k = 0; k < ns; ++k)
+  {
+    const gp_Lin2d           Off(gp_Pnt2d(L1.Location().XY() + n * (sides[k] * R)), L1.Direction());
+    IntAna2d_AnaIntersection Intp(Off, On);
+    if (!Intp.IsDone())
+      continue;
+    if (!Intp.IsEmpty())
+      for (Standard_Integer j = 1; j <= Intp.NbPoints(); ++j)
+      {
+        const gp_Pnt2d         C = Intp.Point(j).Value();
+        const Standard_Integer i = add(GccAna_Report::Solution(C, R), GccAna_Report::Line(Qualified1.Qualifier(), C, L1),
+                                       C, ElCLib::Parameter(On, C));
+        const gp_Pnt2d         T = lineTangency(C, L1, R);
+        tangency(i, T, ElCLib::Parameter(L1, T));
+      }
+    WellDone = Standard_True;
+  }
+}
+
 GccAna_Circ2dTanOnRad::GccAna_Circ2dTanOnRad(const GccEnt_QualifiedLin& Qualified1, const gp_Lin2d& OnLine,
                                              const Standard_Real Radius, const Standard_Real Tolerance)
     : GccAna_Circ2dTanOnRad(2)
@@ -210,27 +237,7 @@ GccAna_Circ2dTanOnRad::GccAna_Circ2dTanOnRad(const GccEnt_QualifiedLin& Qualifie
     WellDone = Standard_True;
     return;
   }
-  const gp_XY&     D1 = L1.Direction().XY();
-  const gp_XY      n(-D1.Y(), D1.X());
-  Standard_Real    sides[2];
-  const Standard_Integer ns = lineSides(Qualified1.Qualifier(), sides);
-  for (Standard_Integer k = 0; k < ns; ++k)
-  {
-    const gp_Lin2d           Off(gp_Pnt2d(L1.Location().XY() + n * (sides[k] * R)), L1.Direction());
-    IntAna2d_AnaIntersection Intp(Off, OnLine);
-    if (!Intp.IsDone())
-      continue;
-    if (!Intp.IsEmpty())
-      for (Standard_Integer j = 1; j <= Intp.NbPoints(); ++j)
-      {
-        const gp_Pnt2d         C = Intp.Point(j).Value();
-        const Standard_Integer i = add(GccAna_Report::Solution(C, R), GccAna_Report::Line(Qualified1.Qualifier(), C, L1),
-                                       C, ElCLib::Parameter(OnLine, C));
-        const gp_Pnt2d         T = lineTangency(C, L1, R);
-        tangency(i, T, ElCLib::Parameter(L1, T));
-      }
-    WellDone = Standard_True;
-  }
+  lineOffsets(Qualified1, OnLine, R);
 }
 
 GccAna_Circ2dTanOnRad::GccAna_Circ2dTanOnRad(const gp_Pnt2d& Point1, const gp_Lin2d& OnLine,
@@ -429,27 +436,7 @@ GccAna_Circ2dTanOnRad::GccAna_Circ2dTanOnRad(const GccEnt_QualifiedLin& Qualifie
     WellDone = Standard_True;
     return;
   }
-  const gp_XY&           D1 = L1.Direction().XY();
-  const gp_XY            n(-D1.Y(), D1.X());
-  Standard_Real          sides[2];
-  const Standard_Integer ns = lineSides(Qualified1.Qualifier(), sides);
-  for (Standard_Integer k = 0; k < ns; ++k)
-  {
-    const gp_Lin2d           Off(gp_Pnt2d(L1.Location().XY() + n * (sides[k] * R)), L1.Direction());
-    IntAna2d_AnaIntersection Intp(Off, OnCirc);
-    if (!Intp.IsDone())
-      continue;
-    if (!Intp.IsEmpty())
-      for (Standard_Integer j = 1; j <= Intp.NbPoints(); ++j)
-      {
-        const gp_Pnt2d         C = Intp.Point(j).Value();
-        const Standard_Integer i = add(GccAna_Report::Solution(C, R), GccAna_Report::Line(Qualified1.Qualifier(), C, L1),
-                                       C, ElCLib::Parameter(OnCirc, C));
-        const gp_Pnt2d         T = lineTangency(C, L1, R);
-        tangency(i, T, ElCLib::Parameter(L1, T));
-      }
-    WellDone = Standard_True;
-  }
+  lineOffsets(Qualified1, OnCirc, R);
 }
 
 GccAna_Circ2dTanOnRad::GccAna_Circ2dTanOnRad(const gp_Pnt2d& Point1, const gp_Circ2d& OnCirc,

@@ -56,6 +56,10 @@ private:
   Standard_Integer add(const gp_Circ2d& Sol, const GccEnt_Position Q, const gp_Pnt2d& C, const Standard_Real ParOn);
   void             tangency(const Standard_Integer i, const gp_Pnt2d& T, const Standard_Real ParArg);
 
+  // The centres on the offsets of a line argument (on the sides its
+  // qualifier allows) cut by the locus.
+  template <class Locus>
+  void lineOffsets(const GccEnt_QualifiedLin& Qualified1, const Locus& On, const Standard_Real R);
   // Centres on the line a x + b y + c = 0 at distance rho from (p, q), in
   // increasing order of the free coordinate; false when the root finder
   // fails.

@@ -18,12 +18,6 @@ namespace
 gp_Circ2d circ(double x, double y, double r) { return gp_Circ2d(gp_Ax2d(gp_Pnt2d(x, y), gp_Dir2d(1, 0)), r); }
 gp_Lin2d  lin(double x, double y, double dx, double dy) { return gp_Lin2d(gp_Pnt2d(x, y), gp_Dir2d(dx, dy)); }
 
-bool   touches(const gp_Circ2d& S, const gp_Circ2d& A, GccEnt_Position q) { return tangentAs(S, A, q, 1e-7); }
-bool   touches(const gp_Circ2d& S, const gp_Lin2d& A, GccEnt_Position q) { return tangentAs(S, A, q, 1e-7); }
-bool   touches(const gp_Circ2d& S, const gp_Pnt2d& A, GccEnt_Position) { return dist(A.XY(), S) < 1e-7; }
-double onArg(const gp_Pnt2d& T, const gp_Circ2d& A) { return dist(T.XY(), A); }
-double onArg(const gp_Pnt2d& T, const gp_Lin2d& A) { return dist(T.XY(), A); }
-double onArg(const gp_Pnt2d& T, const gp_Pnt2d& A) { return T.Distance(A); }
 
 GccEnt_Position asked(const GccEnt_QualifiedCirc& q) { return q.Qualifier(); }
 GccEnt_Position asked(const GccEnt_QualifiedLin& q) { return q.Qualifier(); }

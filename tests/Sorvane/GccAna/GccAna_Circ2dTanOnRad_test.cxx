@@ -21,12 +21,6 @@ gp_Lin2d  lin(double x, double y, double dx, double dy) { return gp_Lin2d(gp_Pnt
 
 double onLocus(const gp_Pnt2d& C, const gp_Lin2d& L) { return dist(C.XY(), L); }
 double onLocus(const gp_Pnt2d& C, const gp_Circ2d& L) { return dist(C.XY(), L); }
-bool   touches(const gp_Circ2d& S, const gp_Circ2d& A, GccEnt_Position q) { return tangentAs(S, A, q, 1e-9); }
-bool   touches(const gp_Circ2d& S, const gp_Lin2d& A, GccEnt_Position q) { return tangentAs(S, A, q, 1e-9); }
-bool   touches(const gp_Circ2d& S, const gp_Pnt2d& A, GccEnt_Position) { return dist(A.XY(), S) < 1e-9; }
-double onArg(const gp_Pnt2d& T, const gp_Circ2d& A) { return dist(T.XY(), A); }
-double onArg(const gp_Pnt2d& T, const gp_Lin2d& A) { return dist(T.XY(), A); }
-double onArg(const gp_Pnt2d& T, const gp_Pnt2d& A) { return T.Distance(A); }
 
 // Checks every solution and returns the centres in order.
 template <class Arg, class Locus>
@@ -44,7 +38,7 @@ std::vector<gp_XY> checkAll(const GccAna_Circ2dTanOnRad& S, const Arg& A, const 
     EXPECT_NEAR(onLocus(c, On), 0.0, 1e-9);
     GccEnt_Position q;
     S.WhichQualifier(i, q);
-    EXPECT_TRUE(touches(Sol, A, q)) << "solution " << i;
+    EXPECT_TRUE(touches(Sol, A, q, 1e-9)) << "solution " << i;
     if (!S.IsTheSame1(i))
     {
       S.Tangency1(i, u, a, t);

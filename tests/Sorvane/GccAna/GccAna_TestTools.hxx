@@ -130,6 +130,23 @@ inline bool tangentAs(const gp_Circ2d& S, const gp_Lin2d& L, const GccEnt_Positi
     return s <= tol;
   return true;
 }
+// Whether a solution S touches an argument as qualifier q says (a point:
+// S passes through it), and how far a tangency point T lies off it.
+inline bool touches(const gp_Circ2d& S, const gp_Circ2d& A, GccEnt_Position q, double tol = 1e-7)
+{
+  return tangentAs(S, A, q, tol);
+}
+inline bool touches(const gp_Circ2d& S, const gp_Lin2d& A, GccEnt_Position q, double tol = 1e-7)
+{
+  return tangentAs(S, A, q, tol);
+}
+inline bool touches(const gp_Circ2d& S, const gp_Pnt2d& A, GccEnt_Position, double tol = 1e-7)
+{
+  return dist(A.XY(), S) < tol;
+}
+inline double onArg(const gp_Pnt2d& T, const gp_Circ2d& A) { return dist(T.XY(), A); }
+inline double onArg(const gp_Pnt2d& T, const gp_Lin2d& A) { return dist(T.XY(), A); }
+inline double onArg(const gp_Pnt2d& T, const gp_Pnt2d& A) { return T.Distance(A); }
 } // namespace GccAnaTest
 
 #endif
