@@ -1,0 +1,92 @@
+// Circles tangent to, or through, three arguments: qualified circles,
+// qualified lines and points, given circles first, then lines, then points.
+//
+// Three circles (the problem of Apollonius): the solutions are found per way
+// of touching each argument (from inside or enclosing it, or from outside),
+// in the order I I I, E I I, I E I, I I E, E E I, E I E, I E E, E E E;
+// within one, by increasing y of the centre.  Two identical arguments, or
+// three aligned circles touching at one point, leave the object not done.
+//
+// Other mixes: the centres are cut from a bisecting locus of two arguments
+// by one of another pair; a candidate is kept only when the circle it
+// centres touches all three arguments as qualified.  A locus that cannot be
+// built (two equal points) leaves the object not done.
+#ifndef GccAna_Circ2d3Tan_HeaderFile
+#define GccAna_Circ2d3Tan_HeaderFile
+
+#include <GccEnt_Array1OfPosition.hxx>
+#include <GccEnt_QualifiedCirc.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfCirc2d.hxx>
+#include <GccAna_Report.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+
+class GccAna_Circ2d3Tan
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  Standard_EXPORT GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const GccEnt_QualifiedCirc& Qualified2,
+                                    const GccEnt_QualifiedCirc& Qualified3, const Standard_Real Tolerance);
+  Standard_EXPORT GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const GccEnt_QualifiedCirc& Qualified2,
+                                    const GccEnt_QualifiedLin& Qualified3, const Standard_Real Tolerance);
+  Standard_EXPORT GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const GccEnt_QualifiedLin& Qualified2,
+                                    const GccEnt_QualifiedLin& Qualified3, const Standard_Real Tolerance);
+  Standard_EXPORT GccAna_Circ2d3Tan(const GccEnt_QualifiedLin& Qualified1, const GccEnt_QualifiedLin& Qualified2,
+                                    const GccEnt_QualifiedLin& Qualified3, const Standard_Real Tolerance);
+  Standard_EXPORT GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const GccEnt_QualifiedCirc& Qualified2,
+                                    const gp_Pnt2d& Point3, const Standard_Real Tolerance);
+  Standard_EXPORT GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const GccEnt_QualifiedLin& Qualified2,
+                                    const gp_Pnt2d& Point3, const Standard_Real Tolerance);
+  Standard_EXPORT GccAna_Circ2d3Tan(const GccEnt_QualifiedLin& Qualified1, const GccEnt_QualifiedLin& Qualified2,
+                                    const gp_Pnt2d& Point3, const Standard_Real Tolerance);
+  Standard_EXPORT GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const gp_Pnt2d& Point2,
+                                    const gp_Pnt2d& Point3, const Standard_Real Tolerance);
+  Standard_EXPORT GccAna_Circ2d3Tan(const GccEnt_QualifiedLin& Qualified1, const gp_Pnt2d& Point2,
+                                    const gp_Pnt2d& Point3, const Standard_Real Tolerance);
+  Standard_EXPORT GccAna_Circ2d3Tan(const gp_Pnt2d& Point1, const gp_Pnt2d& Point2, const gp_Pnt2d& Point3,
+                                    const Standard_Real Tolerance);
+
+  Standard_Boolean IsDone() const noexcept { return WellDone; }
+  Standard_Integer NbSolutions() const noexcept { return NbrSol; }
+  Standard_EXPORT gp_Circ2d ThisSolution(const Standard_Integer Index) const;
+  Standard_EXPORT void WhichQualifier(const Standard_Integer Index, GccEnt_Position& Qualif1, GccEnt_Position& Qualif2,
+                                      GccEnt_Position& Qualif3) const;
+  Standard_EXPORT void Tangency1(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
+                                 gp_Pnt2d& PntSol) const;
+  Standard_EXPORT void Tangency2(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
+                                 gp_Pnt2d& PntSol) const;
+  Standard_EXPORT void Tangency3(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
+                                 gp_Pnt2d& PntSol) const;
+  Standard_EXPORT Standard_Boolean IsTheSame1(const Standard_Integer Index) const;
+  Standard_EXPORT Standard_Boolean IsTheSame2(const Standard_Integer Index) const;
+  Standard_EXPORT Standard_Boolean IsTheSame3(const Standard_Integer Index) const;
+
+  struct Loci; // bisecting loci of two arguments
+
+private:
+  GccAna_Circ2d3Tan(const Standard_Integer theCapacity);
+
+  // Cuts every locus of L1 with every locus of L2 and keeps the centres of
+  // circles that touch the three arguments as qualified (for three lines,
+  // of the mean of the three distances).
+  void solveLoci(const GccAna_Report::Argument A[3], const Loci& L1, const Loci& L2, const Standard_Real Tol,
+                 const Standard_Boolean theMeanRadius);
+  // Appends the solution (M, r) unless one with that centre and radius is
+  // stored or the capacity is reached.
+  void store(const gp_Pnt2d& M, const Standard_Real r, const GccAna_Report::Argument A[3], const Standard_Real Tol);
+  void tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
+                gp_Pnt2d& PntSol) const;
+
+  Standard_Boolean        WellDone;
+  Standard_Integer        NbrSol;
+  TColgp_Array1OfCirc2d   cirsol;
+  GccEnt_Array1OfPosition qualifier[3];
+  TColStd_Array1OfInteger TheSame[3];
+  TColgp_Array1OfPnt2d    pnttgsol[3];
+  TColStd_Array1OfReal    parsol[3];
+  TColStd_Array1OfReal    pararg[3];
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include <GccEnt_BadQualifier.hxx>
+
+IMPLEMENT_STANDARD_EXCEPTION(GccEnt_BadQualifier, Standard_DomainError)

@@ -1,0 +1,5 @@
+#include <GccEnt_QualifiedCirc.hxx>
+
+#include <Standard_Storable.hxx>
+
+IMPLEMENT_STANDARD_STORABLE_TYPE(GccEnt_QualifiedCirc)
