@@ -781,6 +781,11 @@ void startParamLine(const Standard_Integer theSeq, const char* theRecord)
 
 constexpr int THE_RECORD = 80;
 
+inline bool isLineEnd(const int theChar)
+{
+  return theChar == '\n' || theChar == '\r';
+}
+
 class RecordReader
 {
 public:
@@ -806,7 +811,56 @@ public:
 
   bool HasError() const noexcept { return myError; }
 
+  // After a record of 80 columns: when the rest of its line is only blanks
+  // (up to a line end or the end of the file), that rest is passed over;
+  // anything else is left to be read.
+  void SkipBlankTail()
+  {
+    std::size_t anAhead = 0;
+    for (;;)
+    {
+      if (myPos + anAhead == myEnd && !fill())
+        break; // the end of the file ends the line
+      const char c = myBuffer[myPos + anAhead];
+      if (isLineEnd(c))
+      {
+        ++anAhead;
+        break;
+      }
+      if (c != ' ')
+        return;
+      ++anAhead;
+    }
+    myPos += anAhead;
+  }
+
 private:
+  // Reads more of the file after the characters not yet taken, which are
+  // moved to the start of the buffer (grown when they fill it); false at
+  // the end of the file.
+  bool fill()
+  {
+    if (myEof)
+      return false;
+    const std::size_t aKept = myEnd - myPos;
+    if (myPos > 0)
+      std::memmove(myBuffer.data(), myBuffer.data() + myPos, aKept);
+    myPos = 0;
+    myEnd = aKept;
+    if (myEnd == myBuffer.size())
+      myBuffer.resize(2 * myBuffer.size());
+    const std::size_t aRead = std::fread(myBuffer.data() + myEnd, 1, myBuffer.size() - myEnd, myFile);
+    if (aRead == 0)
+    {
+      myEof   = true;
+      myError = std::ferror(myFile) != 0;
+      return false;
+    }
+    myEnd += aRead;
+    return true;
+  }
+
+
   FILE*             myFile;
   std::vector<char> myBuffer;
   std::size_t       myPos   = 0;
@@ -815,10 +869,6 @@ private:
   bool              myError = false;
 };
 
-inline bool isLineEnd(const int theChar)
-{
-  return theChar == '\n' || theChar == '\r';
-}
 
 int sectionCode(const char theLetter)
 {
@@ -889,6 +939,8 @@ int readRecord(RecordReader& theReader, Record& theRecord, const bool theFnes, b
           break;
         c = theReader.Get();
       }
+      if (aLen == THE_RECORD && !isLineEnd(aRaw[THE_RECORD - 1]))
+        theReader.SkipBlankTail();
     }
     if (aLen == 0)
       return theReader.HasError() ? -1 : 0;
