@@ -10,6 +10,7 @@
 #include <MMgt_TShared.hxx>
 #include <Standard_OutOfRange.hxx>
 
+#include <utility>
 #include <vector>
 
 DEFINE_STANDARD_HANDLE(Interface_ParamList, MMgt_TShared)
@@ -43,6 +44,11 @@ public:
   Standard_Integer Append(const Interface_FileParameter& theParam)
   {
     myParams.push_back(theParam);
+    return Length();
+  }
+  Standard_Integer Append(Interface_FileParameter&& theParam)
+  {
+    myParams.push_back(std::move(theParam));
     return Length();
   }
 

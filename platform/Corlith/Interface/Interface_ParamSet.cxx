@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 IMPLEMENT_STANDARD_RTTI(Interface_ParamSet, MMgt_TShared)
 
@@ -27,7 +28,7 @@ Standard_Integer Interface_ParamSet::Append(const Standard_CString    theValue,
     aParam.Init(TCollection_AsciiString(std::string(theValue, aLength).c_str()), theType);
   }
   aParam.SetEntityNumber(theNument);
-  return myList->Append(aParam);
+  return myList->Append(std::move(aParam));
 }
 
 Handle(Interface_ParamList) Interface_ParamSet::Params(const Standard_Integer theNum,

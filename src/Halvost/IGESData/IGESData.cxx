@@ -9,6 +9,10 @@
 #include <OSD_Process.hxx>
 #include <Quantity_Date.hxx>
 
+#include <dlfcn.h>
+
+#include <string>
+
 namespace
 {
 struct PackageState
@@ -72,6 +76,28 @@ void initStatics()
   Interface_Static::SetIVal("write.iges.offset.mode", 0);
 }
 
+// Anchors the look-up of the file this library was loaded from.
+const char THE_LIBRARY_ANCHOR = 0;
+
+// Loads the message file "IGES" installed with the library: it lies in the
+// resource directory, whose place relative to the library's own directory
+// is fixed at build time (QVR_HALVOST_RESOURCE_RELDIR).  A library used
+// from its build tree finds none there and takes the copy in the source
+// tree (QVR_HALVOST_RESOURCE_SRCDIR).
+void loadInstalledMessages()
+{
+  Dl_info anInfo;
+  if (dladdr(&THE_LIBRARY_ANCHOR, &anInfo) != 0 && anInfo.dli_fname != nullptr)
+  {
+    const std::string      aLibrary(anInfo.dli_fname);
+    const std::string::size_type aSlash = aLibrary.rfind('/');
+    const std::string aDir = aSlash == std::string::npos ? std::string(".") : aLibrary.substr(0, aSlash);
+    if (Message_MsgFile::LoadFile((aDir + "/" QVR_HALVOST_RESOURCE_RELDIR "/IGES").c_str()))
+      return;
+  }
+  Message_MsgFile::LoadFile(QVR_HALVOST_RESOURCE_SRCDIR "/IGES");
+}
+
 Handle(TCollection_HAsciiString) staticText(const char* theName)
 {
   return new TCollection_HAsciiString(Interface_Static::CVal(theName));
@@ -97,6 +123,8 @@ void IGESData::Init()
     return;
 
   initStatics();
+  // The texts of the environment's message file replace those installed.
+  loadInstalledMessages();
   Message_MsgFile::LoadFromEnv("QVR_XSMessage", "IGES", "");
 
   // The product text, then its parameter.

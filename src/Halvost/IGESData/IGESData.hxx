@@ -4,11 +4,16 @@
 // the package protocol and its two default modules (registered for that
 // protocol in the general and specific libraries), the static parameters
 // "read.iges.*" and "write.iges.*" with their defaults, the IGES message
-// file (from the directory named by QVR_XSMessage; when it cannot be found
-// the message keys have no texts, and checks then show the keys), and the
-// template model "iges" from which new IGES models take their default
-// header.  Init may be called any number of times: the handles, the static
-// parameters and the template of the first call stay.
+// file, and the template model "iges" from which new IGES models take their
+// default header.  The message file "IGES" installed with the library (in
+// <prefix>/share/qvr/resources, found from the directory of the library
+// itself; a library used from its build tree reads the copy of the source
+// tree) gives every key of the IGES packages a text; then a file "IGES" in
+// the directory named by QVR_XSMessage, when there is one, is loaded and its
+// texts replace those of the same keys.  When no file can be found the keys
+// have no texts, and checks then show the keys.  Init may be called any
+// number of times: the handles, the static parameters and the template of
+// the first call stay.
 //
 // Static parameters (family "XSTEP"), with their defaults:
 //   read.iges.bspline.approxd1.mode  Off / On                      Off

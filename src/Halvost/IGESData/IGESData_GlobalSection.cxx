@@ -76,10 +76,10 @@ void appendInteger(const Handle(Interface_ParamSet)& theSet, const Standard_Inte
   appendText(theSet, TCollection_AsciiString(theValue), Interface_ParamInteger);
 }
 
-void appendReal(const Handle(Interface_ParamSet)& theSet, const Standard_Real theValue, const Standard_CString theFormat)
+// A real in the shortest text that reads back to the same double.
+void appendReal(const Handle(Interface_ParamSet)& theSet, const Standard_Real theValue)
 {
-  appendText(theSet, Interface_FloatWriter::Convert(theValue, Standard_True, 0.0, 0.0, theFormat, theFormat),
-             Interface_ParamReal);
+  appendText(theSet, Interface_FloatWriter::Convert(theValue, Standard_True, 0.0, 0.0, "", ""), Interface_ParamReal);
 }
 
 void appendDelimiter(const Handle(Interface_ParamSet)& theSet,
@@ -312,15 +312,15 @@ Handle(Interface_ParamSet) IGESData_GlobalSection::Params() const
   appendInteger(aRes, myMaxPower10Double);
   appendInteger(aRes, myMaxDigitsDouble);
   appendText(aRes, hollerith(myReceiveName), Interface_ParamText);
-  appendReal(aRes, myScale, "%f");
+  appendReal(aRes, myScale);
   appendInteger(aRes, myUnitFlag);
   appendText(aRes, hollerith(myUnitName), Interface_ParamText);
   appendInteger(aRes, myLineWeightGrad);
-  appendReal(aRes, myMaxLineWeight, "%f");
+  appendReal(aRes, myMaxLineWeight);
   appendText(aRes, hollerith(myDate), Interface_ParamText);
-  appendReal(aRes, myResolution, "%g");
+  appendReal(aRes, myResolution);
   if (myHasMaxCoord)
-    appendReal(aRes, myMaxCoord, "%f");
+    appendReal(aRes, myMaxCoord);
   else
     appendText(aRes, TCollection_AsciiString(), Interface_ParamReal);
   appendText(aRes, hollerith(myAuthorName), Interface_ParamText);

@@ -27,7 +27,10 @@ void verifyDate(const Handle(TCollection_HAsciiString)& theDate,
 {
   if (theDate.IsNull())
   {
-    theCheck->SendFail(Message_Msg("XSTEP_57"));
+    // The parameter is named here too, so that the text reads whole.
+    Message_Msg aMsg("XSTEP_57");
+    aMsg.Arg(theParam);
+    theCheck->SendFail(aMsg);
     return;
   }
   const Standard_Integer aLen = theDate->Length();

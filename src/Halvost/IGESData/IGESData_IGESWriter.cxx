@@ -95,7 +95,7 @@ IGESData_IGESWriter::IGESData_IGESWriter()
       mySection(0),
       myStep(-1),
       myWriteMode(0),
-      myFloatWriter(9),
+      myFloatWriter(0),
       myCheck(new Interface_Check()),
       myCurrentEnt(0)
 {
@@ -114,7 +114,7 @@ IGESData_IGESWriter::IGESData_IGESWriter(const Handle(IGESData_IGESModel)& theMo
       mySection(0),
       myStep(-1),
       myWriteMode(0),
-      myFloatWriter(9),
+      myFloatWriter(0),
       myCheck(new Interface_Check()),
       myCurrentEnt(0)
 {

@@ -46,7 +46,9 @@ public:
   // A new writer without model: nothing is taken from theOther.
   Standard_EXPORT IGESData_IGESWriter(const IGESData_IGESWriter& theOther);
 
-  // The formatter of the real parameters, which a caller may set.
+  // The formatter of the real parameters, which a caller may set.  By
+  // default each real is written in the shortest text that reads back to
+  // the same double.
   Interface_FloatWriter& FloatWriter() noexcept { return myFloatWriter; }
   // The write mode (10 and more: scrambled variant).
   Standard_Integer& WriteMode() noexcept { return myWriteMode; }

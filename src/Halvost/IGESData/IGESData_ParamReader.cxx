@@ -59,6 +59,32 @@ std::string numberText(const Standard_Integer theValue)
 {
   return std::to_string(theValue);
 }
+
+// The warning for a parameter that should hold an entity pointer and holds
+// something else (an even number names the second record of a directory
+// entry, not an entity): theDone says what became of it.
+void warnNotAPointer(const Handle(Interface_Check)& theCheck,
+                     const Standard_Integer         theNum,
+                     const Standard_CString         theValue,
+                     const Standard_CString         theDone)
+{
+  const std::string aText = "Parameter " + numberText(theNum) + " : \"" + theValue
+                            + "\" is not an entity pointer (an odd directory sequence number); " + theDone;
+  const std::string anOrig = std::string("Parameter %d : \"%s\" is not an entity pointer (an odd directory sequence number); ") + theDone;
+  theCheck->AddWarning(aText.c_str(), anOrig.c_str());
+}
+
+// The warning for a pointer that designates no entity of the file.
+void warnNoEntity(const Handle(Interface_Check)& theCheck,
+                  const Standard_Integer         theNum,
+                  const Standard_CString         theValue,
+                  const Standard_CString         theDone)
+{
+  const std::string aText = "Parameter " + numberText(theNum) + " : pointer " + theValue
+                            + " designates no entity of the file; " + theDone;
+  const std::string anOrig = std::string("Parameter %d : pointer %s designates no entity of the file; ") + theDone;
+  theCheck->AddWarning(aText.c_str(), anOrig.c_str());
+}
 } // namespace
 
 IGESData_ParamReader::IGESData_ParamReader(const Handle(Interface_ParamList)& theList,
@@ -650,7 +676,11 @@ Standard_Boolean IGESData_ParamReader::readEntity(const Handle(IGESData_IGESRead
     return Standard_False;
   Standard_Integer aNum = 0;
   if (!readEntityNumber(myStart, theName, aNum))
+  {
+    if (theName == nullptr)
+      warnNotAPointer(myCheck, myStart, param(myStart).CValue(), "read as no entity");
     return Standard_False;
+  }
   if (aNum == 0)
   {
     theVal.Nullify();
@@ -669,6 +699,7 @@ Standard_Boolean IGESData_ParamReader::readEntity(const Handle(IGESData_IGESRead
   if (anEnt.IsNull())
   {
     theVal.Nullify();
+    warnNoEntity(myCheck, myStart, param(myStart).CValue(), "read as no entity");
     return theCanBeNul;
   }
   if (!isNullEntity(theData, anEnt, aNum))
@@ -910,8 +941,15 @@ Standard_Boolean IGESData_ParamReader::readEnts(const Handle(IGESData_IGESReader
   {
     for (Standard_Integer j = 0; j < myTSize; ++j)
     {
-      Standard_Integer aNum = 0;
-      if (!readEntityNumber(listParam(i, j), theName, aNum) || aNum == 0)
+      Standard_Integer       aNum   = 0;
+      const Standard_Integer aParam = listParam(i, j);
+      if (!readEntityNumber(aParam, theName, aNum))
+      {
+        if (theName == nullptr)
+          warnNotAPointer(myCheck, aParam, param(aParam).CValue(), "left out of the list");
+        continue;
+      }
+      if (aNum == 0)
         continue;
       if (aNum < 0)
       {
@@ -988,9 +1026,14 @@ Standard_Boolean IGESData_ParamReader::readEntList(const Handle(IGESData_IGESRea
   {
     for (Standard_Integer j = 0; j < myTSize; ++j)
     {
-      Standard_Integer aNum = 0;
-      if (!readEntityNumber(listParam(i, j), theName, aNum))
+      Standard_Integer       aNum   = 0;
+      const Standard_Integer aParam = listParam(i, j);
+      if (!readEntityNumber(aParam, theName, aNum))
+      {
+        if (theName == nullptr)
+          warnNotAPointer(myCheck, aParam, param(aParam).CValue(), "the list is not read");
         return Standard_False;
+      }
       if (aNum == 0)
         continue;
       if (aNum < 0)

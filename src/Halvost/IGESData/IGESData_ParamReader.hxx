@@ -15,6 +15,13 @@
 // caller's message in the message form).  References beyond the records of
 // the file designate no entity.
 //
+// No pointer is dropped without a message: a parameter read as an entity
+// that holds no pointer (an even number names the second record of a
+// directory entry, not an entity) gets, in the message forms of ReadEntity,
+// ReadEnts and ReadEntList, a warning that names the parameter and its text;
+// a pointer that designates no entity of the file gets one in both forms of
+// ReadEntity (the list reads report it as before).
+//
 // The last-read status is set true by a successful preparation and by
 // Mend, false by SendFail, SendWarning and AddFail; HasFailed is its
 // negation.

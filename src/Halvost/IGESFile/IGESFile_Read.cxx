@@ -16,6 +16,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -135,11 +136,12 @@ bool readInteger(const char* theText, const int theLength, Standard_Integer& the
   return true;
 }
 
-// The absolute value of the integer of a token (0 when it holds no digit).
-long long tokenMagnitude(const char* theText)
+// The absolute value of the integer of a token of theLength characters (0
+// when it holds no digit).
+long long tokenMagnitude(const char* theText, const int theLength)
 {
   Standard_Integer aValue = 0;
-  if (!readInteger(theText, static_cast<int>(std::strlen(theText)), aValue))
+  if (!readInteger(theText, theLength, aValue))
     return 0;
   return aValue < 0 ? -static_cast<long long>(aValue) : aValue;
 }
@@ -185,19 +187,22 @@ private:
   std::size_t                          myPageSize = 0;
 };
 
+// Pages are taken from the allocator untouched: an item is made when it is
+// added, so that a small file costs only the memory it uses.
 template <class T, std::size_t PageSize>
 class PagedStore
 {
+  static_assert(std::is_trivially_destructible<T>::value, "items are dropped with their pages");
+
 public:
   T* Add()
   {
     if (myPages.empty() || myUsedInLast == PageSize)
     {
-      myPages.emplace_back(new T[PageSize]());
+      myPages.emplace_back(static_cast<T*>(::operator new(sizeof(T) * PageSize)));
       myUsedInLast = 0;
     }
-    T* anItem = myPages.back().get() + myUsedInLast;
-    *anItem   = T();
+    T* anItem = new (myPages.back().get() + myUsedInLast) T();
     ++myUsedInLast;
     ++myCount;
     return anItem;
@@ -205,7 +210,8 @@ public:
 
   std::size_t Count() const noexcept { return myCount; }
 
-  T& operator[](const std::size_t theIndex) { return myPages[theIndex / PageSize][theIndex % PageSize]; }
+  // theIndex below Count().
+  T& operator[](const std::size_t theIndex) { return myPages[theIndex / PageSize].get()[theIndex % PageSize]; }
 
   void Release()
   {
@@ -216,9 +222,14 @@ public:
   }
 
 private:
-  std::vector<std::unique_ptr<T[]>> myPages;
-  std::size_t                       myUsedInLast = 0;
-  std::size_t                       myCount      = 0;
+  struct PageDelete
+  {
+    void operator()(T* thePage) const noexcept { ::operator delete(thePage); }
+  };
+
+  std::vector<std::unique_ptr<T, PageDelete>> myPages;
+  std::size_t                                 myUsedInLast = 0;
+  std::size_t                                 myCount      = 0;
 };
 
 struct ParamNode
@@ -303,10 +314,11 @@ struct LexerState
   bool myIsReading = false;
 };
 
-LexerState& lexer()
+LexerState THE_LEXER;
+
+inline LexerState& lexer()
 {
-  static LexerState THE_STATE;
-  return THE_STATE;
+  return THE_LEXER;
 }
 
 // The lexer's check: it collects the messages of the reading in progress.
@@ -639,32 +651,41 @@ const char* const THE_FIELD_NAMES[17] = {"entity type number",
 // one leading sign is refused: false, value 0.
 bool fixedInt(const char* theRecord, const int theStart, const int theWidth, Standard_Integer& theValue)
 {
-  theValue       = 0;
-  const char* aF = theRecord + theStart;
+  // One pass: each blank starts the number again, so that the run at the
+  // right end is what remains; a sign inside that run refuses the field.
+  theValue         = 0;
+  const char* aF   = theRecord + theStart;
+  long long aValue = 0;
+  bool isNegative  = false;
+  bool isInRun     = false;
+  bool isBadRun    = false;
   for (int i = 0; i < theWidth; ++i)
   {
     const char c = aF[i];
-    if (c != ' ' && c != '+' && c != '-' && (c < '0' || c > '9'))
+    if (c == ' ')
+    {
+      aValue     = 0;
+      isNegative = false;
+      isInRun    = false;
+      isBadRun   = false;
+    }
+    else if (c >= '0' && c <= '9')
+    {
+      aValue  = aValue * 10 + (c - '0'); // at most 8 digits
+      isInRun = true;
+    }
+    else if (c == '+' || c == '-')
+    {
+      if (isInRun)
+        isBadRun = true;
+      isNegative = c == '-';
+      isInRun    = true;
+    }
+    else
       return false;
   }
-  // The number: the run of non-blank characters at the right end.
-  int aBegin = theWidth;
-  while (aBegin > 0 && aF[aBegin - 1] != ' ')
-    --aBegin;
-  long long aValue     = 0;
-  bool      isNegative = false;
-  for (int i = aBegin; i < theWidth; ++i)
-  {
-    const char c = aF[i];
-    if (c == '+' || c == '-')
-    {
-      if (i != aBegin)
-        return false;
-      isNegative = c == '-';
-      continue;
-    }
-    aValue = aValue * 10 + (c - '0'); // at most 8 digits
-  }
+  if (isBadRun)
+    return false;
   theValue = static_cast<Standard_Integer>(isNegative ? -aValue : aValue);
   return true;
 }
@@ -781,6 +802,11 @@ void startParamLine(const Standard_Integer theSeq, const char* theRecord)
 
 constexpr int THE_RECORD = 80;
 
+inline bool isLineEnd(const int theChar)
+{
+  return theChar == '\n' || theChar == '\r';
+}
+
 class RecordReader
 {
 public:
@@ -788,25 +814,117 @@ public:
 
   int Get()
   {
-    if (myPos == myEnd)
-    {
-      if (myEof)
-        return EOF;
-      myEnd = std::fread(myBuffer.data(), 1, myBuffer.size(), myFile);
-      myPos = 0;
-      if (myEnd == 0)
-      {
-        myEof   = true;
-        myError = std::ferror(myFile) != 0;
-        return EOF;
-      }
-    }
+    if (myPos == myEnd && !refill())
+      return EOF;
     return static_cast<unsigned char>(myBuffer[myPos++]);
   }
 
   bool HasError() const noexcept { return myError; }
 
+  // Plain records: passes the line ends, then copies into theOut the
+  // characters up to and including the next line end, at most theMax of
+  // them; gives their number, 0 at the end of the file.
+  int GatherLine(char* theOut, const int theMax)
+  {
+    for (;;)
+    {
+      while (myPos < myEnd && isLineEnd(myBuffer[myPos]))
+        ++myPos;
+      if (myPos < myEnd || !refill())
+        break;
+    }
+    int aLen = 0;
+    while (aLen < theMax && (myPos < myEnd || refill()))
+    {
+      const std::size_t aWant  = std::min<std::size_t>(static_cast<std::size_t>(theMax - aLen), myEnd - myPos);
+      const char*       aFrom  = myBuffer.data() + myPos;
+      const char*       anEnd  = lineEnd(aFrom, aWant);
+      const std::size_t aTaken = anEnd != nullptr ? static_cast<std::size_t>(anEnd - aFrom) + 1 : aWant;
+      std::memcpy(theOut + aLen, aFrom, aTaken);
+      aLen += static_cast<int>(aTaken);
+      myPos += aTaken;
+      if (anEnd != nullptr)
+        break;
+    }
+    return aLen;
+  }
+
+  // After a record of 80 columns: when the rest of its line is only blanks
+  // (up to a line end or the end of the file), that rest is passed over;
+  // anything else is left to be read.
+  void SkipBlankTail()
+  {
+    std::size_t anAhead = 0;
+    for (;;)
+    {
+      if (myPos + anAhead == myEnd && !fill())
+        break; // the end of the file ends the line
+      const char c = myBuffer[myPos + anAhead];
+      if (isLineEnd(c))
+      {
+        ++anAhead;
+        break;
+      }
+      if (c != ' ')
+        return;
+      ++anAhead;
+    }
+    myPos += anAhead;
+  }
+
 private:
+  // The first line end among theNb characters, null when there is none.
+  static const char* lineEnd(const char* theText, const std::size_t theNb)
+  {
+    for (std::size_t i = 0; i < theNb; ++i)
+      if (isLineEnd(theText[i]))
+        return theText + i;
+    return nullptr;
+  }
+
+  // Reads the next part of the file once everything was taken; false at
+  // the end of the file.
+  bool refill()
+  {
+    if (myEof)
+      return false;
+    myEnd = std::fread(myBuffer.data(), 1, myBuffer.size(), myFile);
+    myPos = 0;
+    if (myEnd == 0)
+    {
+      myEof   = true;
+      myError = std::ferror(myFile) != 0;
+      return false;
+    }
+    return true;
+  }
+
+  // Reads more of the file after the characters not yet taken, which are
+  // moved to the start of the buffer (grown when they fill it); false at
+  // the end of the file.
+  bool fill()
+  {
+    if (myEof)
+      return false;
+    const std::size_t aKept = myEnd - myPos;
+    if (myPos > 0)
+      std::memmove(myBuffer.data(), myBuffer.data() + myPos, aKept);
+    myPos = 0;
+    myEnd = aKept;
+    if (myEnd == myBuffer.size())
+      myBuffer.resize(2 * myBuffer.size());
+    const std::size_t aRead = std::fread(myBuffer.data() + myEnd, 1, myBuffer.size() - myEnd, myFile);
+    if (aRead == 0)
+    {
+      myEof   = true;
+      myError = std::ferror(myFile) != 0;
+      return false;
+    }
+    myEnd += aRead;
+    return true;
+  }
+
+
   FILE*             myFile;
   std::vector<char> myBuffer;
   std::size_t       myPos   = 0;
@@ -815,10 +933,6 @@ private:
   bool              myError = false;
 };
 
-inline bool isLineEnd(const int theChar)
-{
-  return theChar == '\n' || theChar == '\r';
-}
 
 int sectionCode(const char theLetter)
 {
@@ -862,9 +976,9 @@ int readRecord(RecordReader& theReader, Record& theRecord, const bool theFnes, b
   {
     char aRaw[THE_RECORD + 1];
     int  aLen = 0;
-    int  c    = theReader.Get();
     if (theFnes)
     {
+      int c = theReader.Get();
       // One line of up to 98 characters, its line end included; columns
       // beyond 80 are not used.
       int aTotal = 0;
@@ -880,15 +994,9 @@ int readRecord(RecordReader& theReader, Record& theRecord, const bool theFnes, b
     }
     else
     {
-      while (c != EOF && isLineEnd(c))
-        c = theReader.Get();
-      while (c != EOF)
-      {
-        aRaw[aLen++] = static_cast<char>(c);
-        if (isLineEnd(c) || aLen == THE_RECORD)
-          break;
-        c = theReader.Get();
-      }
+      aLen = theReader.GatherLine(aRaw, THE_RECORD);
+      if (aLen == THE_RECORD && !isLineEnd(aRaw[THE_RECORD - 1]))
+        theReader.SkipBlankTail();
     }
     if (aLen == 0)
       return theReader.HasError() ? -1 : 0;
@@ -1204,7 +1312,7 @@ void transferEntities(const Handle(IGESData_IGESReaderData)& theData, const std:
         Standard_Integer aRef = 0;
         if (aNode->myClass == 3 || aNode->myClass == 4)
         {
-          const long long aValue = tokenMagnitude(aNode->myText);
+          const long long aValue = tokenMagnitude(aNode->myText, aNode->myLength);
           if ((aValue % 2) == 1)
             aRef = static_cast<Standard_Integer>((aValue + 1) / 2);
         }

@@ -105,7 +105,7 @@ TEST(IGESBasic_Check, MessagesOnWrongValues)
      "InCorrect LineFont\nInCorrect View\nInCorrect EntityLevel\nInCorrect LineWeight\nInCorrect ColorNum\n|"},
     {"name", 11, aName, "Number of Property Values != 1\n|"},
     {"associativity group type", 1, anAssoc, "Number of data fields != 2\n|"},
-    {"single parent", 14, aParent, "XSTEP_204\n|"},
+    {"single parent", 14, aParent, "Single parent : the number of parent entities is not 1\n|"},
     {"file name of form 1", 4, new TestFileName(1), "Invalid Form Number\n|"},
     {"file name of form 2", 4, new TestFileName(2), "|"},
     {"ordered group, two null members: one warning", 12, anOrdered, "|At least one element is Null\n"},

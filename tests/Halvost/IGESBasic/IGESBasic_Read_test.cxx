@@ -76,13 +76,13 @@ std::vector<ReadCase> cases()
      "Entities : negative count of values\n|", "402,0;", aNoMember},
     {"ordered group, count a text", {{402, 15, "402,1HX,1,3,0;"}, THE_MEMBER},
      "Count of Entities : not given as an Integer\n|", "402,0;", aNoMember},
-    {"single parent, children count a text", {{402, 9, "402,1,1HX,3,1,3;"}, THE_MEMBER}, "XSTEP_205\n|", "402,1,0,3;",
+    {"single parent, children count a text", {{402, 9, "402,1,1HX,3,1,3;"}, THE_MEMBER}, "Single parent : the number of children is not an integer; no child is read\n|", "402,1,0,3;",
      [](const Handle(IGESData_IGESModel)& theModel) {
        const Handle(IGESBasic_SingleParent) anEnt = first<IGESBasic_SingleParent>(theModel);
        EXPECT_EQ(2, theModel->Number(anEnt->SingleParent()));
        EXPECT_EQ(0, anEnt->NbChildren());
      }},
-    {"subfigure definition, count a text", {{308, 0, "308,0,3HSUB,1HX,1,3;"}, THE_MEMBER}, "XSTEP_210\n|",
+    {"subfigure definition, count a text", {{308, 0, "308,0,3HSUB,1HX,1,3;"}, THE_MEMBER}, "Subfigure definition : the count of associated entities is not an integer; no entity is read\n|",
      "308,0,3HSUB,0;",
      [](const Handle(IGESData_IGESModel)& theModel) {
        EXPECT_EQ(0, first<IGESBasic_SubfigureDef>(theModel)->NbEntities());
@@ -115,6 +115,12 @@ std::vector<ReadCase> cases()
        EXPECT_EQ(1, first<IGESBasic_Group>(theModel)->NbEntities());
      },
      1},
+    {"group followed by an even property pointer", {{402, 1, "402,1,3,0,1,4;"}, THE_MEMBER},
+     "|Parameter 5 : \"4\" is not an entity pointer (an odd directory sequence number); the list is not read\n",
+     "402,1,3;",
+     [](const Handle(IGESData_IGESModel)& theModel) {
+       EXPECT_EQ(1, first<IGESBasic_Group>(theModel)->NbEntities());
+     }},
 
     // Empty lists.
     {"group of count 0", {{402, 1, "402,0;"}}, "|", "402,0;", aNoMember},
@@ -138,6 +144,23 @@ std::vector<ReadCase> cases()
        EXPECT_EQ(2, theModel->Number(aGroup->Entity(1)));
        EXPECT_EQ(2, theModel->Number(aGroup->Entity(2)));
      }},
+    // Pointers that name no entity: an even number names the second record
+    // of a directory entry.  Each is left out with a warning that names it.
+    {"group with an even member pointer", {{402, 1, "402,2,3,4;"}, THE_MEMBER},
+     "|Parameter 3 : \"4\" is not an entity pointer (an odd directory sequence number); left out of the list\n",
+     "402,1,3;",
+     [](const Handle(IGESData_IGESModel)& theModel) {
+       EXPECT_EQ(1, first<IGESBasic_Group>(theModel)->NbEntities());
+     }},
+    {"single parent, even parent pointer", {{402, 9, "402,1,1,4,3;"}, THE_MEMBER},
+     "|Parameter 3 : \"4\" is not an entity pointer (an odd directory sequence number); read as no entity\n",
+     "402,1,1,0,3;",
+     [](const Handle(IGESData_IGESModel)& theModel) {
+       EXPECT_TRUE(first<IGESBasic_SingleParent>(theModel)->SingleParent().IsNull());
+     }},
+    {"singular subfigure, definition pointer beyond the file", {{408, 0, "408,99,1.,2.,3.;"}},
+     "|Parameter 1 : pointer 99 designates no entity of the file; read as no entity\n", "408,0,1.,2.,3.,;",
+     nullptr},
     {"single parent, parent pointer 0", {{402, 9, "402,1,1,0,3;"}, THE_MEMBER}, "Parent not read: null reference\n|",
      "402,1,1,0,3;", nullptr},
     {"singular subfigure, definition of the wrong type", {{408, 0, "408,3,1.,2.,3.;"}, THE_MEMBER},
@@ -158,15 +181,15 @@ std::vector<ReadCase> cases()
      }},
 
     // Values that cannot be read are given defined values.
-    {"single parent, parent count a text", {{402, 9, "402,1HX,0,3;"}, THE_MEMBER}, "XSTEP_204\n|", "402,0,0,3;",
+    {"single parent, parent count a text", {{402, 9, "402,1HX,0,3;"}, THE_MEMBER}, "Single parent : the number of parent entities is not 1\n|", "402,0,0,3;",
      [](const Handle(IGESData_IGESModel)& theModel) {
        EXPECT_EQ(0, first<IGESBasic_SingleParent>(theModel)->NbParentEntities());
      }},
-    {"subfigure definition, depth a text", {{308, 0, "308,1HX,3HSUB,0;"}}, "XSTEP_208\n|", "308,0,3HSUB,0;",
+    {"subfigure definition, depth a text", {{308, 0, "308,1HX,3HSUB,0;"}}, "Subfigure definition : the depth of nesting is not an integer\n|", "308,0,3HSUB,0;",
      [](const Handle(IGESData_IGESModel)& theModel) {
        EXPECT_EQ(0, first<IGESBasic_SubfigureDef>(theModel)->Depth());
      }},
-    {"singular subfigure, scale a text", {{408, 0, "408,3,1.,2.,3.,1HX;"}, {308, 0, "308,0,,0;"}}, "XSTEP_214\n|",
+    {"singular subfigure, scale a text", {{408, 0, "408,3,1.,2.,3.,1HX;"}, {308, 0, "308,0,,0;"}}, "Singular subfigure : the scale factor is not a real\n|",
      "408,3,1.,2.,3.,;",
      [](const Handle(IGESData_IGESModel)& theModel) {
        const Handle(IGESBasic_SingularSubfigure) anEnt = first<IGESBasic_SingularSubfigure>(theModel);

@@ -137,9 +137,11 @@ TEST(IGESData_Core_Model, DateCheckNamesItsParameter)
   ASSERT_EQ(1, aCheck->NbFails());
   EXPECT_EQ(aWithArg, aCheck->CFail(1));
 
+  // An absent date names its parameter too: the text reads whole.
   aCheck = verify([](IGESData_GlobalSection& G) { G.SetDate(nullptr); });
   ASSERT_EQ(1, aCheck->NbFails());
-  EXPECT_EQ(aWithout, aCheck->CFail(1));
+  EXPECT_EQ(aWithArg, aCheck->CFail(1));
+  EXPECT_STREQ("XSTEP_57", aCheck->CFail(1, Standard_False));
 }
 
 TEST(IGESData_Core_Model, NumbersAndLabels)

@@ -9,7 +9,10 @@
 #include <IGESFile_Read.hxx>
 #include <Interface_Check.hxx>
 #include <Interface_ReportEntity.hxx>
+#include <IGESGraph.hxx>
+#include <IGESGraph_Color.hxx>
 #include <Message.hxx>
+#include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
 
 #include <gtest/gtest.h>
@@ -620,4 +623,106 @@ TEST_F(IGESFileRead, FuzzFindingsStayFixed)
   }
   ::closedir(aDirp);
   EXPECT_GT(aNb, 0);
+}
+
+TEST_F(IGESFileRead, BlanksAfterColumn80AreNotARecord)
+{
+  const std::vector<std::string> aRecs      = FileRecords({"blank tails"}, GlobalText(), threeEntities());
+  const std::string              aReference = written(read(Join(aRecs)).myModel);
+  std::string                    aLast      = Join(aRecs);
+  aLast.back()                              = ' '; // the last record ends with blanks, no line end
+  const struct
+  {
+    const char* myName;
+    std::string myText;
+  } aCases[] = {{"one blank", Join(aRecs, " \n")},
+                {"blanks and CR LF", Join(aRecs, "      \r\n")},
+                {"a CR alone after blanks", Join(aRecs, "  \r")},
+                {"blanks before the end of the file", aLast}};
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.myName);
+    const Result aRes = read(aCase.myText);
+    ASSERT_EQ(0, aRes.myStatus);
+    EXPECT_EQ(0, aRes.myModel->GlobalCheck()->NbFails());
+    EXPECT_EQ(0, aRes.myModel->GlobalCheck()->NbWarnings());
+    EXPECT_EQ(3, aRes.myModel->NbEntities());
+    EXPECT_EQ(aReference, written(aRes.myModel));
+  }
+  // Characters other than blanks after column 80 are still read as a
+  // record of their own.
+  std::vector<std::string> aNoisy = aRecs;
+  aNoisy[3] += "  x";
+  const Result aRes = read(Join(aNoisy));
+  ASSERT_EQ(0, aRes.myStatus);
+  EXPECT_EQ(1, aRes.myModel->GlobalCheck()->NbFails());
+  EXPECT_TRUE(has(aRes.myModel->GlobalCheck(), "XSTEP_18", true));
+}
+
+TEST_F(IGESFileRead, FailsReadAsTextsAndKeepTheirKeys)
+{
+  // Record 4 (the first D record) has no section letter.
+  // A record without section letter, after the last G record.
+  std::vector<std::string> aRecs = FileRecords({"messages"}, GlobalText(), {entity(110, "110,1.;")});
+  std::size_t              aD    = 0;
+  while (aRecs[aD][72] != 'D')
+    ++aD;
+  aRecs.insert(aRecs.begin() + static_cast<std::ptrdiff_t>(aD), std::string(72, ' ') + " 0000001");
+  const Result aRes = read(Join(aRecs));
+  ASSERT_EQ(0, aRes.myStatus);
+  const Handle(Interface_Check) aCheck = aRes.myModel->GlobalCheck();
+  ASSERT_EQ(1, aCheck->NbFails());
+  EXPECT_STREQ("XSTEP_18", aCheck->CFail(1, Standard_False));
+  const std::string aText = "Record " + std::to_string(aD + 1)
+                            + " : not an IGES record, or a record of a section that comes before section \"G\"; ignored";
+  EXPECT_EQ(aText, aCheck->CFail(1, Standard_True));
+  // What a printed check shows.
+  std::ostringstream              aOut;
+  const Handle(Message_Messenger) aMessenger = new Message_Messenger(aOut);
+  aCheck->Print(aMessenger, 1, 1);
+  EXPECT_NE(std::string::npos, aOut.str().find(aText));
+  EXPECT_EQ(std::string::npos, aOut.str().find("XSTEP_18"));
+}
+
+TEST_F(IGESFileRead, RealsAreWrittenSoThatTheyReadBackTheSame)
+{
+  IGESGraph::Init();
+  Result aRes = read(Join(FileRecords({"reals"}, GlobalText(), {})));
+  ASSERT_EQ(0, aRes.myStatus);
+  // Values of 16 and 17 significant digits, and one that a fixed format of
+  // six decimals would write as zero.
+  IGESData_GlobalSection aGS = aRes.myModel->GlobalSection();
+  aGS.SetScale(1.0e-7);
+  aGS.SetMaxLineWeight(0.1234567890123456);
+  aGS.SetResolution(1.0 / 3.0e5);
+  aGS.SetMaxCoord(19684.6456692913);
+  aRes.myModel->SetGlobalSection(aGS);
+  const Handle(IGESGraph_Color) aColor = new IGESGraph_Color();
+  aColor->Init(100.0 / 3.0, 0.1, 2.0 / 7.0, new TCollection_HAsciiString("GREY"));
+  aRes.myModel->AddEntity(aColor);
+
+  IGESData_IGESWriter aWriter(aRes.myModel);
+  ASSERT_TRUE(aWriter.SendModel(IGESGraph::Protocol()));
+  std::ostringstream aOut;
+  ASSERT_TRUE(aWriter.Print(aOut));
+  // Shortest forms: nothing is padded.
+  EXPECT_NE(std::string::npos, aOut.str().find(",0.1,"));
+  EXPECT_NE(std::string::npos, aOut.str().find("19684.6456692913"));
+
+  TempFile                   aFile(aOut.str());
+  Handle(IGESData_IGESModel) aBack = new IGESData_IGESModel();
+  ASSERT_EQ(0, IGESFile_Read(aFile.Name(), aBack, IGESGraph::Protocol()));
+  const IGESData_GlobalSection& aRead = aBack->GlobalSection();
+  EXPECT_EQ(1.0e-7, aRead.Scale());
+  EXPECT_EQ(0.1234567890123456, aRead.MaxLineWeight());
+  EXPECT_EQ(1.0 / 3.0e5, aRead.Resolution());
+  EXPECT_EQ(19684.6456692913, aRead.MaxCoord());
+  ASSERT_EQ(1, aBack->NbEntities());
+  const Handle(IGESGraph_Color) aReadColor = Handle(IGESGraph_Color)::DownCast(aBack->Entity(1));
+  ASSERT_FALSE(aReadColor.IsNull());
+  Standard_Real aR = 0.0, aG = 0.0, aB = 0.0;
+  aReadColor->RGBIntensity(aR, aG, aB);
+  EXPECT_EQ(100.0 / 3.0, aR);
+  EXPECT_EQ(0.1, aG);
+  EXPECT_EQ(2.0 / 7.0, aB);
 }
