@@ -35,6 +35,9 @@ ${CXX:-c++} -std=c++17 "$here/consumer/main.cxx" -o "$work/plain" \
   -Wl,-rpath,"$libdir"
 "$work/plain" "$sample"
 
+# The message file of the exchange library is installed beside the libraries.
+[ -f "$prefix/share/qvr/resources/IGES" ] || { echo "message file not installed" >&2; exit 1; }
+
 # No installed library may depend on the build tree.
 if readelf -d "$libdir"/lib*.so | grep -E 'R(UN)?PATH' | grep -v '\$ORIGIN'; then
   echo "an installed library carries a run path other than \$ORIGIN" >&2
