@@ -205,13 +205,12 @@ private:
   Handle(TColStd_HArray1OfReal) myVValues;
   // The grid, built once per surface, lines and counts.  Nodes are stored
   // row by row with a frame of one node on each side: node (i, j),
-  // i = 0..mySamplesU+1, j = 0..mySamplesV+1, is at i * (mySamplesV + 2) + j.
+  // i = 0..mySamplesU+1, j = 0..mySamplesV+1, is at i * (mySamplesV + 2) + j
+  // (so i and j are the quotient and remainder of its index).
   // myPnts holds their points, followed by those of the edge samples of the
   // current point.
   Standard_Integer              myNbNodes;
   std::vector<gp_Pnt>           myPnts;
-  std::vector<Standard_Integer> myNodeIndexU; // node index -> i
-  std::vector<Standard_Integer> myNodeIndexV; // node index -> j
   std::vector<Standard_Real> myUEdgeLengths; // squared length of segment (i, j)-(i+1, j), i < mySamplesU
   std::vector<Standard_Real> myVEdgeLengths; // squared length of segment (i, j)-(i, j+1), j < mySamplesV
   // Work of each point, kept for its storage: node squared distances (the
