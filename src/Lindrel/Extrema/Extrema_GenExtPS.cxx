@@ -560,19 +560,6 @@ void Extrema_GenExtPS::BuildGrid(const gp_Pnt& P)
             aSurf.D0(aU, aVs[j - 1], aP[i * aRow + j]);
         }
 
-    // The squared lengths of the segments between neighbouring nodes.
-    myUEdgeLengths.assign(aNbNodes, 0.0);
-    myVEdgeLengths.assign(aNbNodes, 0.0);
-    for (Standard_Integer i = 1; i <= aNbU; ++i)
-      for (Standard_Integer j = 1; j <= aNbV; ++j)
-      {
-        const std::size_t n = static_cast<std::size_t>(i * aRow + j);
-        if (i < aNbU)
-          myUEdgeLengths[n] = myPnts[n].SquareDistance(myPnts[n + static_cast<std::size_t>(aRow)]);
-        if (j < aNbV)
-          myVEdgeLengths[n] = myPnts[n].SquareDistance(myPnts[n + 1]);
-      }
-
     const EdgeSample aNone = {0.0, THE_NO_SAMPLE, 0};
     myUEdgeSamples.assign(aNbNodes, aNone);
     myVEdgeSamples.assign(aNbNodes, aNone);
@@ -602,14 +589,14 @@ void Extrema_GenExtPS::BuildGrid(const gp_Pnt& P)
   const Standard_Real  aDiffTol = myParTolU + myParTolV;
   EdgeSample*          aUEdges  = myUEdgeSamples.data();
   EdgeSample*          aVEdges  = myVEdgeSamples.data();
-  const Standard_Real* aULen    = myUEdgeLengths.data();
-  const Standard_Real* aVLen    = myVEdgeLengths.data();
+  // The squared lengths of the segments are computed as they are met
+  // (nothing kept per segment beyond its sample).
   for (Standard_Integer i = 1; i < aNbU; ++i)
     for (Standard_Integer n = i * aRow + 1; n <= i * aRow + aNbV; ++n)
     {
       const Standard_Real    aS1     = aSq[n];
       const Standard_Real    aS2     = aSq[n + aRow];
-      const Standard_Real    aLen    = aULen[n];
+      const Standard_Real    aLen    = myPnts[static_cast<std::size_t>(n)].SquareDistance(myPnts[static_cast<std::size_t>(n + aRow)]);
       const Standard_Boolean aSecond = aS1 > aS2;
       EdgeSample&            anE     = aUEdges[n];
       anE.SqDist                     = aSecond ? aS2 : aS1;
@@ -623,7 +610,7 @@ void Extrema_GenExtPS::BuildGrid(const gp_Pnt& P)
     {
       const Standard_Real    aS1     = aSq[n];
       const Standard_Real    aS2     = aSq[n + 1];
-      const Standard_Real    aLen    = aVLen[n];
+      const Standard_Real    aLen    = myPnts[static_cast<std::size_t>(n)].SquareDistance(myPnts[static_cast<std::size_t>(n + 1)]);
       const Standard_Boolean aSecond = aS1 > aS2;
       EdgeSample&            anE     = aVEdges[n];
       anE.SqDist                     = aSecond ? aS2 : aS1;
