@@ -1,5 +1,5 @@
-// Point/surface extrema on bicubic B-spline surfaces (10 x 10 poles unless
-// said otherwise):
+// Point/surface extrema on a bicubic B-spline surface of 10 x 10 poles (and
+// of 20 x 20 and 40 x 40 for a fresh object):
 // every extremum of a point (Extrema_ExtPS) on a fresh object, whose grid
 // is built at the call, and on one object that reuses its grid (or tree)
 // from point to point; one extremum from a good start
@@ -44,6 +44,8 @@ private:
   long                   myD0, myD1, myD2;
 };
 
+// A bicubic surface of N x N poles with uniform clamped knots, and 256
+// points 0.3 above it along its normal.
 struct Fixture
 {
   static constexpr int p = 3;
@@ -51,8 +53,7 @@ struct Fixture
   std::vector<gp_Pnt> points;
   std::vector<double> startsU, startsV; // near the parameters of the nearest point
 
-  // A bicubic surface of N x N poles.
-  explicit Fixture(const int N = 10)
+  explicit Fixture(const int N)
   {
     const int               NK = N - p + 1;
     TColgp_Array2OfPnt      aPoles(1, N, 1, N);
@@ -82,16 +83,37 @@ struct Fixture
   }
 };
 
-// The surfaces of N x N poles, N = 10, 20 or 40.
 const Fixture& fixture(const int N = 10)
 {
   static const Fixture the10(10), the20(20), the40(40);
-  return N == 40 ? the40 : N == 20 ? the20 : the10;
+  if (N == 20)
+    return the20;
+  if (N == 40)
+    return the40;
+  if (N == 10)
+    return the10;
+  static const Fixture theOther(N);
+  return theOther;
 }
 
-// A new object each time: the grid is built for every point, on surfaces
-// of 10 x 10, 20 x 20 and 40 x 40 poles (how the cost of a fresh solver
-// grows with the number of poles).
+// A new object each time: the grid is built for every point.
+void ExtPS_BSpline10x10_FirstCall(benchmark::State& theState)
+{
+  const Fixture&          aF = fixture();
+  std::size_t             k  = 0;
+  const EvaluationCounts aCounts(aF.surface);
+  for (auto _ : theState)
+  {
+    Extrema_ExtPS anExt(aF.points[k++ & 255], aF.surface, 1.0e-9, 1.0e-9);
+    benchmark::DoNotOptimize(anExt.NbExt());
+  }
+  aCounts.Report(theState);
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(ExtPS_BSpline10x10_FirstCall);
+
+// The same on N x N poles: the grid follows the knots, so its nodes (and
+// the cost of a fresh object) grow with the number of poles.
 void ExtPS_BSplineNxN_FirstCall(benchmark::State& theState)
 {
   const Fixture&         aF = fixture(static_cast<int>(theState.range(0)));

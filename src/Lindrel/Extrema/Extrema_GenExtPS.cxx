@@ -13,7 +13,9 @@
 #include <math_FunctionSetRoot.hxx>
 #include <math_Vector.hxx>
 
+#include <algorithm>
 #include <cfloat>
+#include <cstddef>
 #include <climits>
 #include <vector>
 
@@ -196,6 +198,34 @@ Handle(TColStd_HArray1OfReal) UniformLines(const Standard_Real theMin, const Sta
   return aLines;
 }
 
+// The grid lines 1..theLines.Length() cut where they pass from one knot
+// span to the next (spans closed at their start, as the patch caches of
+// the adaptors take them): theStarts gets the first line of each run and
+// then one past the last.  Without knots the lines form one run.  Walking
+// the grid run by run in both directions evaluates it one patch at a time;
+// the order does not change the points.
+void SpanRuns(const TColStd_Array1OfReal* theKnots, const TColStd_Array1OfReal& theLines,
+              std::vector<Standard_Integer>& theStarts)
+{
+  theStarts.clear();
+  const Standard_Integer aNb = theLines.Length();
+  theStarts.push_back(1);
+  if (theKnots != nullptr && theKnots->Length() > 1)
+  {
+    const Standard_Real* const aFirst = theKnots->begin();
+    const Standard_Real* const aLast  = theKnots->end();
+    std::ptrdiff_t             aPrev  = -1;
+    for (Standard_Integer i = 1; i <= aNb; ++i)
+    {
+      const std::ptrdiff_t aSpan = std::upper_bound(aFirst, aLast, theLines(theLines.Lower() + i - 1)) - aFirst;
+      if (i > 1 && aSpan != aPrev)
+        theStarts.push_back(i);
+      aPrev = aSpan;
+    }
+  }
+  theStarts.push_back(aNb + 1);
+}
+
 // The reference of the frame cells, which no sample has.
 const Standard_Integer THE_NO_SAMPLE = INT_MIN;
 
@@ -331,8 +361,8 @@ void Extrema_GenExtPS::PerformGrid(const gp_Pnt& P)
         if (aCell >= 0)
         {
           // A node.
-          const Standard_Integer a        = myNodeIndexU[static_cast<std::size_t>(aCell)];
-          const Standard_Integer b        = myNodeIndexV[static_cast<std::size_t>(aCell)];
+          const Standard_Integer a        = aCell / (aNbV + 2);
+          const Standard_Integer b        = aCell % (aNbV + 2);
           const Standard_Boolean isUBound = (a == 1 || a == aNbU);
           const Standard_Boolean isVBound = (b == 1 || b == aNbV);
           if (isUBound && isVBound)
@@ -392,8 +422,9 @@ void Extrema_GenExtPS::Parameters(const Standard_Integer theRef, Standard_Real& 
 {
   if (theRef >= 0)
   {
-    U = myUValues->Value(myNodeIndexU[static_cast<std::size_t>(theRef)]);
-    V = myVValues->Value(myNodeIndexV[static_cast<std::size_t>(theRef)]);
+    const Standard_Integer aRow = mySamplesV + 2;
+    U                           = myUValues->Value(theRef / aRow);
+    V                           = myVValues->Value(theRef % aRow);
   }
   else
   {
@@ -500,34 +531,34 @@ void Extrema_GenExtPS::BuildGrid(const gp_Pnt& P)
     myPnts.clear();
     myPnts.reserve(3 * aNbNodes);
     myPnts.resize(aNbNodes);
-    myNodeIndexU.resize(aNbNodes);
-    myNodeIndexV.resize(aNbNodes);
     myNodeSqDist.assign(aNbNodes, -1.0);
-    for (Standard_Integer i = 0; i <= aNbU + 1; ++i)
-      for (Standard_Integer j = 0; j <= aNbV + 1; ++j)
-      {
-        myNodeIndexU[static_cast<std::size_t>(i * aRow + j)] = i;
-        myNodeIndexV[static_cast<std::size_t>(i * aRow + j)] = j;
-      }
-    for (Standard_Integer i = 1; i <= aNbU; ++i)
+    // The nodes patch by patch (see SpanRuns).
+    const TColStd_Array1OfReal* aUKnots = nullptr;
+    const TColStd_Array1OfReal* aVKnots = nullptr;
+    Handle(Geom_BSplineSurface) aBS;
+    if (aSurf.GetType() == GeomAbs_BSplineSurface)
     {
-      const Standard_Real aU = myUValues->Value(i);
-      for (Standard_Integer j = 1; j <= aNbV; ++j)
-        aSurf.D0(aU, myVValues->Value(j), myPnts[static_cast<std::size_t>(i * aRow + j)]);
-    }
-
-    // The squared lengths of the segments between neighbouring nodes.
-    myUEdgeLengths.assign(aNbNodes, 0.0);
-    myVEdgeLengths.assign(aNbNodes, 0.0);
-    for (Standard_Integer i = 1; i <= aNbU; ++i)
-      for (Standard_Integer j = 1; j <= aNbV; ++j)
+      aBS = aSurf.BSpline();
+      if (!aBS.IsNull())
       {
-        const std::size_t n = static_cast<std::size_t>(i * aRow + j);
-        if (i < aNbU)
-          myUEdgeLengths[n] = myPnts[n].SquareDistance(myPnts[n + static_cast<std::size_t>(aRow)]);
-        if (j < aNbV)
-          myVEdgeLengths[n] = myPnts[n].SquareDistance(myPnts[n + 1]);
+        aUKnots = &aBS->UKnots();
+        aVKnots = &aBS->VKnots();
       }
+    }
+    std::vector<Standard_Integer> aURuns, aVRuns;
+    SpanRuns(aUKnots, myUValues->Array1(), aURuns);
+    SpanRuns(aVKnots, myVValues->Array1(), aVRuns);
+    const Standard_Real* aUs = &myUValues->Value(1);
+    const Standard_Real* aVs = &myVValues->Value(1);
+    gp_Pnt*              aP  = myPnts.data();
+    for (std::size_t a = 0; a + 1 < aURuns.size(); ++a)
+      for (std::size_t b = 0; b + 1 < aVRuns.size(); ++b)
+        for (Standard_Integer i = aURuns[a]; i < aURuns[a + 1]; ++i)
+        {
+          const Standard_Real aU = aUs[i - 1];
+          for (Standard_Integer j = aVRuns[b]; j < aVRuns[b + 1]; ++j)
+            aSurf.D0(aU, aVs[j - 1], aP[i * aRow + j]);
+        }
 
     const EdgeSample aNone = {0.0, THE_NO_SAMPLE, 0};
     myUEdgeSamples.assign(aNbNodes, aNone);
@@ -558,14 +589,14 @@ void Extrema_GenExtPS::BuildGrid(const gp_Pnt& P)
   const Standard_Real  aDiffTol = myParTolU + myParTolV;
   EdgeSample*          aUEdges  = myUEdgeSamples.data();
   EdgeSample*          aVEdges  = myVEdgeSamples.data();
-  const Standard_Real* aULen    = myUEdgeLengths.data();
-  const Standard_Real* aVLen    = myVEdgeLengths.data();
+  // The squared lengths of the segments are computed as they are met
+  // (nothing kept per segment beyond its sample).
   for (Standard_Integer i = 1; i < aNbU; ++i)
     for (Standard_Integer n = i * aRow + 1; n <= i * aRow + aNbV; ++n)
     {
       const Standard_Real    aS1     = aSq[n];
       const Standard_Real    aS2     = aSq[n + aRow];
-      const Standard_Real    aLen    = aULen[n];
+      const Standard_Real    aLen    = myPnts[static_cast<std::size_t>(n)].SquareDistance(myPnts[static_cast<std::size_t>(n + aRow)]);
       const Standard_Boolean aSecond = aS1 > aS2;
       EdgeSample&            anE     = aUEdges[n];
       anE.SqDist                     = aSecond ? aS2 : aS1;
@@ -579,7 +610,7 @@ void Extrema_GenExtPS::BuildGrid(const gp_Pnt& P)
     {
       const Standard_Real    aS1     = aSq[n];
       const Standard_Real    aS2     = aSq[n + 1];
-      const Standard_Real    aLen    = aVLen[n];
+      const Standard_Real    aLen    = myPnts[static_cast<std::size_t>(n)].SquareDistance(myPnts[static_cast<std::size_t>(n + 1)]);
       const Standard_Boolean aSecond = aS1 > aS2;
       EdgeSample&            anE     = aVEdges[n];
       anE.SqDist                     = aSecond ? aS2 : aS1;

@@ -154,7 +154,7 @@ private:
   // Grid lines from the knots of the surface (or of its basis).
   void GetGridPoints(const Adaptor3d_Surface& S);
 
-  // Nodes and segment lengths (once), then the squared distances and the
+  // The nodes (once), then the squared distances and the
   // edge and cell samples for P.
   void BuildGrid(const gp_Pnt& P);
 
@@ -205,15 +205,12 @@ private:
   Handle(TColStd_HArray1OfReal) myVValues;
   // The grid, built once per surface, lines and counts.  Nodes are stored
   // row by row with a frame of one node on each side: node (i, j),
-  // i = 0..mySamplesU+1, j = 0..mySamplesV+1, is at i * (mySamplesV + 2) + j.
+  // i = 0..mySamplesU+1, j = 0..mySamplesV+1, is at i * (mySamplesV + 2) + j
+  // (so i and j are the quotient and remainder of its index).
   // myPnts holds their points, followed by those of the edge samples of the
   // current point.
   Standard_Integer              myNbNodes;
   std::vector<gp_Pnt>           myPnts;
-  std::vector<Standard_Integer> myNodeIndexU; // node index -> i
-  std::vector<Standard_Integer> myNodeIndexV; // node index -> j
-  std::vector<Standard_Real> myUEdgeLengths; // squared length of segment (i, j)-(i+1, j), i < mySamplesU
-  std::vector<Standard_Real> myVEdgeLengths; // squared length of segment (i, j)-(i, j+1), j < mySamplesV
   // Work of each point, kept for its storage: node squared distances (the
   // frame at -1), edge samples (at the node index of their first node),
   // cell samples (cell (i, j), i = 0..mySamplesU, j = 0..mySamplesV, at

@@ -296,6 +296,50 @@ TEST(Extrema_ExtPS, BSplinePatchWithGridAndTree)
   }
 }
 
+TEST(Extrema_ExtPS, BSplineOfManySpansOnAFreshObject)
+{
+  // 20 x 20 poles, 17 spans a side: the grid follows the knots and is
+  // evaluated patch by patch, also over a rectangle whose lines do not fall
+  // on the knots.  Points 0.3 above the surface along its normal (the radii
+  // of curvature are above 2) have their foot as nearest point, on the
+  // last grid lines too.
+  const Standard_Integer N = 20, NK = N - 2;
+  TColgp_Array2OfPnt      aPoles(1, N, 1, N);
+  TColStd_Array1OfReal    aKnots(1, NK);
+  TColStd_Array1OfInteger aMults(1, NK);
+  for (Standard_Integer i = 1; i <= N; ++i)
+    for (Standard_Integer j = 1; j <= N; ++j)
+      aPoles(i, j) = gp_Pnt(i, j, 0.8 * std::sin(0.7 * i) * std::cos(0.5 * j));
+  for (Standard_Integer i = 1; i <= NK; ++i)
+  {
+    aKnots(i) = Standard_Real(i - 1) / (NK - 1);
+    aMults(i) = (i == 1 || i == NK) ? 4 : 1;
+  }
+  const GeomAdaptor_Surface aS(new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3));
+  struct Case
+  {
+    Standard_Real U1, U2, V1, V2, U, V;
+  };
+  const Case aCases[] = {{0.0, 1.0, 0.0, 1.0, 0.31, 0.62},  {0.0, 1.0, 0.0, 1.0, 0.905, 0.07},
+                         {0.0, 1.0, 0.0, 1.0, 0.5, 0.5},    {0.13, 0.77, 0.21, 0.93, 0.44, 0.8},
+                         {0.13, 0.77, 0.21, 0.93, 0.7, 0.3},  {0.0, 1.0, 0.0, 1.0, 0.6, 1.0},
+                         {0.0, 1.0, 0.0, 1.0, 1.0, 0.35},   {0.13, 0.77, 0.21, 0.93, 0.77, 0.93}};
+  const Standard_Real h = 0.3;
+  for (const Case& c : aCases)
+  {
+    gp_Pnt aS0;
+    gp_Vec Su, Sv;
+    aS.D1(c.U, c.V, aS0, Su, Sv);
+    const gp_Pnt        P = aS0.Translated(Su.Crossed(Sv).Normalized() * h);
+    const Extrema_ExtPS anExt(P, aS, c.U1, c.U2, c.V1, c.V2, 1.0e-10, 1.0e-10);
+    ASSERT_TRUE(anExt.IsDone());
+    UV aGot{0, 0, 0};
+    EXPECT_NEAR(nearest(anExt, &aGot), h * h, 1.0e-12) << c.U << " " << c.V;
+    EXPECT_NEAR(aGot.U, c.U, 1.0e-8);
+    EXPECT_NEAR(aGot.V, c.V, 1.0e-8);
+  }
+}
+
 TEST(Extrema_ExtPS, BSplinePatchWithACollapsedEdge)
 {
   // The V = 0 edge is one point: the sampling is made denser across it.
