@@ -1,12 +1,16 @@
 // Costs of the B-spline conversion (items: operations): approximation of a
 // trimmed offset curve, ConcatG1 of a chain of 100 tangent pieces, and the
-// Bezier decomposition of a bicubic B-spline surface of 20 x 20 poles.
+// Bezier decomposition of a bicubic B-spline surface of 20 x 20 poles, and
+// the approximation of the offset of a bicubic B-spline surface of 5 x 5
+// poles within 1e-4, C2 in both directions.
 #include <GeomConvert.hxx>
 #include <GeomConvert_ApproxCurve.hxx>
+#include <GeomConvert_ApproxSurface.hxx>
 #include <GeomConvert_BSplineSurfaceToBezierSurface.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_OffsetCurve.hxx>
+#include <Geom_OffsetSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <gp_Ax2.hxx>
 
@@ -91,6 +95,33 @@ void BM_SurfaceToBezier20x20(benchmark::State& theState)
   theState.SetItemsProcessed(theState.iterations());
 }
 BENCHMARK(BM_SurfaceToBezier20x20);
+
+void BM_ApproxOffsetSurface(benchmark::State& theState)
+{
+  TColgp_Array2OfPnt aP(1, 5, 1, 5);
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 5; ++j)
+      aP(i, j) = gp_Pnt(0.5 * i, 0.5 * j, 0.15 * std::sin(i + 0.7 * j));
+  TColStd_Array1OfReal    aK(1, 3);
+  TColStd_Array1OfInteger aM(1, 3);
+  for (int i = 1; i <= 3; ++i)
+  {
+    aK(i) = double(i - 1);
+    aM(i) = i == 2 ? 1 : 4;
+  }
+  const Handle(Geom_Surface) anOff = new Geom_OffsetSurface(new Geom_BSplineSurface(aP, aK, aK, aM, aM, 3, 3), 0.1);
+  int                        aNbPatches = 0;
+  for (auto _ : theState)
+  {
+    GeomConvert_ApproxSurface anApprox(anOff, 1e-4, GeomAbs_C2, GeomAbs_C2, 14, 14, 50, 1);
+    const Handle(Geom_BSplineSurface) S = anApprox.Surface();
+    aNbPatches                          = (S->NbUKnots() - 1) * (S->NbVKnots() - 1);
+    benchmark::DoNotOptimize(S);
+  }
+  theState.SetItemsProcessed(theState.iterations());
+  theState.counters["patches"] = aNbPatches;
+}
+BENCHMARK(BM_ApproxOffsetSurface);
 } // namespace
 
 BENCHMARK_MAIN();

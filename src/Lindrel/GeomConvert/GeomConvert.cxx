@@ -4,7 +4,9 @@
 #include <Convert_CylinderToBSplineSurface.hxx>
 #include <Convert_SphereToBSplineSurface.hxx>
 #include <Convert_TorusToBSplineSurface.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <GeomConvert_ApproxCurve.hxx>
+#include <GeomConvert_ApproxSurface.hxx>
 #include <GeomConvert_CompCurveToBSplineCurve.hxx>
 #include <GeomConvert_CurveConversion.hxx>
 #include <GeomConvert_CurveTraits.hxx>
@@ -26,7 +28,6 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
-#include <Standard_NotImplemented.hxx>
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <gp_Trsf.hxx>
@@ -179,9 +180,36 @@ Handle(Geom_BSplineSurface) fromBezier(const Handle(Geom_BezierSurface)& Z)
 
 // Surfaces without an exact form go to the two-variable approximation,
 // which this library does not hold yet.
-[[noreturn]] void approximate(const Handle(Geom_Surface)&)
+// A surface with no exact B-spline form, approximated within 1e-4 with the
+// continuities given; the budget of patches grows with the number of
+// pieces of the surface.  The result may be null.
+Handle(Geom_BSplineSurface) approximate(const Handle(Geom_Surface)& theS, const GeomAbs_Shape theUCont,
+                                        const GeomAbs_Shape theVCont)
 {
-  Standard_NotImplemented::Raise("GeomConvert::SurfaceToBSplineSurface: surface approximation not available");
+  const GeomAdaptor_Surface aS(theS);
+  const Standard_Integer    aNU = aS.NbUIntervals(GeomAbs_CN), aNV = aS.NbVIntervals(GeomAbs_CN);
+  const GeomConvert_ApproxSurface anApprox(theS, 1.0e-4, theUCont, theVCont, 14, 14, 4 * (aNU + 1) * (aNV + 1), 1);
+  return anApprox.Surface();
+}
+
+// The continuity of a trimmed surface's approximation: C1 in both
+// directions when the surface has a break of C2, else C2.
+Handle(Geom_BSplineSurface) approximateTrimmed(const Handle(Geom_Surface)& theS)
+{
+  const GeomAdaptor_Surface aS(theS);
+  const GeomAbs_Shape       aCont =
+      (aS.NbUIntervals(GeomAbs_C2) > 1 || aS.NbVIntervals(GeomAbs_C2) > 1) ? GeomAbs_C1 : GeomAbs_C2;
+  return approximate(theS, aCont, aCont);
+}
+
+// The continuity of an untrimmed surface's approximation: what the surface
+// has, up to C2, in each direction.
+GeomAbs_Shape approximationContinuity(const Handle(Geom_Surface)& theS, const Standard_Boolean theU)
+{
+  for (Standard_Integer n = 2; n >= 1; --n)
+    if (theU ? theS->IsCNu(n) : theS->IsCNv(n))
+      return n == 2 ? GeomAbs_C2 : GeomAbs_C1;
+  return GeomAbs_C0;
 }
 
 Handle(Geom_Surface) equivalentOf(const Handle(Geom_Surface)& theS)
@@ -420,7 +448,7 @@ Handle(Geom_BSplineSurface) GeomConvert::SurfaceToBSplineSurface(const Handle(Ge
         aCopy->Segment(U1, U2, V1, V2);
       return aCopy;
     }
-    approximate(Sr);
+    return approximateTrimmed(Sr);
   }
 
   if (Sr->IsKind(STANDARD_TYPE(Geom_SphericalSurface)))
@@ -437,7 +465,7 @@ Handle(Geom_BSplineSurface) GeomConvert::SurfaceToBSplineSurface(const Handle(Ge
     return fromBezier(Handle(Geom_BezierSurface)::DownCast(Sr));
   if (Sr->IsKind(STANDARD_TYPE(Geom_BSplineSurface)))
     return copyOf(Handle(Geom_BSplineSurface)::DownCast(Sr));
-  approximate(Sr);
+  return approximate(Sr, approximationContinuity(Sr, Standard_True), approximationContinuity(Sr, Standard_False));
 }
 
 // ------------------------------------------------------------ concatenation

@@ -6,7 +6,11 @@
 // raise Standard_DomainError "No such curve").  Surface conversion: exact
 // for planes, elementary, swept, Bezier and B-spline surfaces (restricted to
 // a rectangular trim), offset surfaces through their equivalent basic
-// surface; infinite bounds raise Standard_DomainError.
+// surface; any other surface is approximated by GeomConvert_ApproxSurface
+// within 1e-4 (maximum degrees 14), C1 for a trimmed surface with a break
+// of C2 and C2 otherwise, up to the surface's own continuity when it is not
+// trimmed.  That result is not checked and may be null; infinite bounds
+// raise Standard_DomainError.
 //
 // Splitting keeps the caller's object; the piece is reversed, in each
 // direction, when that direction is periodic and the same-orientation flag
