@@ -1,9 +1,6 @@
 #include <GeomFill_BezierCurves.hxx>
 
 #include <GeomFill_BoundaryChain.hxx>
-#include <GeomFill_Coons.hxx>
-#include <GeomFill_Curved.hxx>
-#include <GeomFill_Stretch.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <TColStd_Array2OfReal.hxx>
@@ -15,20 +12,6 @@ namespace
 {
 using Chain = GeomFill_BoundaryChain<Geom_BezierCurve>;
 
-// The weights of a curve into W (left at 1 for a non-rational curve).
-void weightsOf(const Handle(Geom_BezierCurve)& C, TColStd_Array1OfReal& W)
-{
-  W.Init(1.0);
-  if (C->IsRational())
-    C->Weights(W);
-}
-
-void scale(TColStd_Array1OfReal& W, const Standard_Real theF)
-{
-  for (Standard_Integer i = W.Lower(); i <= W.Upper(); ++i)
-    W(i) *= theF;
-}
-
 // Brings the corner weights of the four sides to agree; W1 stays.
 void matchCorners(TColStd_Array1OfReal& W1, TColStd_Array1OfReal& W2, TColStd_Array1OfReal& W3,
                   TColStd_Array1OfReal& W4)
@@ -36,9 +19,7 @@ void matchCorners(TColStd_Array1OfReal& W1, TColStd_Array1OfReal& W2, TColStd_Ar
   const Standard_Integer NU = W1.Length(), NV = W2.Length();
   const Standard_Real    A = (W1(1) * W2(1)) / (W1(NU) * W2(NV));
   const Standard_Real    B = (W3(1) * W4(1)) / (W3(NU) * W4(NV));
-  scale(W2, W1(NU) / W2(1));
-  scale(W3, W2(NV) / W3(NU));
-  scale(W4, W3(1) / W4(NV));
+  Chain::ScaleCornerWeights(W1, W2, W3, W4);
   if (std::fabs(A - B) > Precision::Confusion())
   {
     const Standard_Real alpha = std::pow(W1(1) / W4(1), 1.0 / (NV - 1));
@@ -67,7 +48,7 @@ void GeomFill_BezierCurves::Init(const Handle(Geom_BezierCurve)& C1, const Handl
                                  const Handle(Geom_BezierCurve)& C3, const Handle(Geom_BezierCurve)& C4,
                                  const GeomFill_FillingStyle Type)
 {
-  if (Type != GeomFill_StyleStretch && Type != GeomFill_StyleCoons && Type != GeomFill_StyleCurved)
+  if (!Chain::IsStyle(Type))
     throw Standard_ConstructionError(" GeomFill_BezierCurves: invalid filling style");
   Handle(Geom_BezierCurve) CC[4];
   if (!Chain::Chain(C1, C2, C3, C4, CC, Precision::Confusion()))
@@ -89,25 +70,12 @@ void GeomFill_BezierCurves::Init(const Handle(Geom_BezierCurve)& C1, const Handl
   for (int k = 0; k < 4; ++k)
   {
     CC[k]->Poles(*aP[k]);
-    weightsOf(CC[k], *aW[k]);
+    Chain::WeightsOf(CC[k], *aW[k]);
     isRat = isRat || CC[k]->IsRational();
   }
   if (isRat)
     matchCorners(W1, W2, W3, W4);
-  GeomFill_Filling aFill;
-  switch (Type)
-  {
-    case GeomFill_StyleStretch:
-      aFill = isRat ? GeomFill_Stretch(P1, P2, P3, P4, W1, W2, W3, W4) : GeomFill_Stretch(P1, P2, P3, P4);
-      break;
-    case GeomFill_StyleCoons:
-      aFill = isRat ? GeomFill_Coons(P1, P4, P3, P2, W1, W4, W3, W2) : GeomFill_Coons(P1, P4, P3, P2);
-      break;
-    case GeomFill_StyleCurved:
-      aFill = isRat ? GeomFill_Curved(P1, P2, P3, P4, W1, W2, W3, W4) : GeomFill_Curved(P1, P2, P3, P4);
-      break;
-  }
-  mySurface = surfaceOf(aFill);
+  mySurface = surfaceOf(Chain::Fill(Type, isRat, P1, P2, P3, P4, W1, W2, W3, W4));
 }
 
 void GeomFill_BezierCurves::Init(const Handle(Geom_BezierCurve)& C1, const Handle(Geom_BezierCurve)& C2,
@@ -128,27 +96,14 @@ void GeomFill_BezierCurves::Init(const Handle(Geom_BezierCurve)& C1, const Handl
   const Standard_Boolean   isRat = CC1->IsRational() || CC2->IsRational();
   if (Type == GeomFill_StyleCurved)
   {
-    const Standard_Real Tol = Precision::Confusion();
-    if (CC1->StartPoint().Distance(CC2->StartPoint()) <= Tol)
-    {
-    }
-    else if (CC1->StartPoint().Distance(CC2->EndPoint()) <= Tol)
-      CC2->Reverse();
-    else if (CC1->EndPoint().Distance(CC2->StartPoint()) <= Tol)
-      CC1->Reverse();
-    else if (CC1->EndPoint().Distance(CC2->EndPoint()) <= Tol)
-    {
-      CC1->Reverse();
-      CC2->Reverse();
-    }
-    else
+    if (!Chain::Join(CC1, CC2, Precision::Confusion()))
       throw Standard_OutOfRange("GeomFill_BezierCurves: Courbes non jointives");
     TColgp_Array1OfPnt   P1(1, CC1->NbPoles()), P2(1, CC2->NbPoles());
     TColStd_Array1OfReal W1(1, CC1->NbPoles()), W2(1, CC2->NbPoles());
     CC1->Poles(P1);
     CC2->Poles(P2);
-    weightsOf(CC1, W1);
-    weightsOf(CC2, W2);
+    Chain::WeightsOf(CC1, W1);
+    Chain::WeightsOf(CC2, W2);
     mySurface = isRat ? surfaceOf(GeomFill_Curved(P1, P2, W1, W2)) : surfaceOf(GeomFill_Curved(P1, P2));
     return;
   }
