@@ -1,0 +1,137 @@
+// Compact records of the Bezier and B-spline curves, written once for the
+// 2D and 3D families (Curve is Geom_BezierCurve, Geom2d_BSplineCurve, ...).
+#ifndef GeomTools_CurveRecords_HeaderFile
+#define GeomTools_CurveRecords_HeaderFile
+
+#include <GeomTools_RecordReader.hxx>
+#include <Standard_OStream.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Pnt2d.hxx>
+
+#include <vector>
+
+namespace GeomTools_CurveRecords
+{
+inline void PrintPnt(const gp_Pnt& P, Standard_OStream& OS)
+{
+  OS << P.X() << " " << P.Y() << " " << P.Z() << " ";
+}
+inline void PrintPnt(const gp_Pnt2d& P, Standard_OStream& OS) { OS << P.X() << " " << P.Y() << " "; }
+
+inline gp_Pnt   MakePnt(const gp_XYZ& C) { return gp_Pnt(C); }
+inline gp_Pnt2d MakePnt(const gp_XY& C) { return gp_Pnt2d(C); }
+
+template <class Curve>
+void PrintBezier(const Curve& C, Standard_OStream& OS)
+{
+  const Standard_Boolean aRational = C.IsRational();
+  OS << (aRational ? 1 : 0) << " " << C.Degree() << " ";
+  for (Standard_Integer i = 1; i <= C.Degree() + 1; ++i)
+  {
+    PrintPnt(C.Pole(i), OS);
+    if (aRational)
+      OS << " " << C.Weight(i);
+    OS << " ";
+  }
+  OS << "\n";
+}
+
+template <class Curve>
+void PrintBSpline(const Curve& C, Standard_OStream& OS)
+{
+  const Standard_Boolean aRational = C.IsRational();
+  OS << (aRational ? 1 : 0) << " " << (C.IsPeriodic() ? 1 : 0) << "  " << C.Degree() << " " << C.NbPoles() << " "
+     << C.NbKnots() << " ";
+  for (Standard_Integer i = 1; i <= C.NbPoles(); ++i)
+  {
+    OS << " ";
+    PrintPnt(C.Pole(i), OS);
+    if (aRational)
+      OS << " " << C.Weight(i);
+  }
+  OS << "\n";
+  for (Standard_Integer i = 1; i <= C.NbKnots(); ++i)
+    OS << " " << C.Knot(i) << " " << C.Multiplicity(i);
+  OS << "\n";
+}
+
+// Reads n poles (and weights) into growing containers: memory follows the
+// input actually present.
+template <class Coord, class Pnt>
+Standard_Boolean ReadPoles(GeomTools_RecordReader& R, const Standard_Integer n, const Standard_Boolean theRational,
+                           std::vector<Pnt>& thePoles, std::vector<Standard_Real>& theWeights)
+{
+  for (Standard_Integer i = 0; i < n; ++i)
+  {
+    Coord         aC;
+    Standard_Real aW = 1.0;
+    if (!R.Coord(aC) || (theRational && !R.Real(aW)))
+      return Standard_False;
+    thePoles.push_back(MakePnt(aC));
+    theWeights.push_back(aW);
+  }
+  return Standard_True;
+}
+
+template <class Array>
+Array ToArray(const std::vector<typename Array::value_type>& theV)
+{
+  Array anA(1, static_cast<Standard_Integer>(theV.size()));
+  for (std::size_t i = 0; i < theV.size(); ++i)
+    anA.SetValue(static_cast<Standard_Integer>(i) + 1, theV[i]);
+  return anA;
+}
+
+// Reads the values of a Bezier record after its code; null when they were
+// read but make no curve (the constructor raises).
+template <class Curve, class Coord, class Array1OfPnt>
+Standard_Handle<Curve> ReadBezier(GeomTools_RecordReader& R)
+{
+  Standard_Boolean aRational = Standard_False;
+  Standard_Integer aDeg      = 0;
+  if (!R.Flag(aRational) || !R.Count(aDeg, 1, Curve::MaxDegree()))
+    return nullptr;
+  std::vector<typename Array1OfPnt::value_type> aPoles;
+  std::vector<Standard_Real>                    aWeights;
+  if (!ReadPoles<Coord>(R, aDeg + 1, aRational, aPoles, aWeights))
+    return nullptr;
+  const Array1OfPnt aP = ToArray<Array1OfPnt>(aPoles);
+  if (aRational)
+    return new Curve(aP, ToArray<TColStd_Array1OfReal>(aWeights));
+  return new Curve(aP);
+}
+
+template <class Curve, class Coord, class Array1OfPnt>
+Standard_Handle<Curve> ReadBSpline(GeomTools_RecordReader& R)
+{
+  Standard_Boolean aRational = Standard_False, aPeriodic = Standard_False;
+  Standard_Integer aDeg = 0, aNbP = 0, aNbK = 0;
+  if (!R.Flag(aRational) || !R.Flag(aPeriodic) || !R.Count(aDeg, 1, Curve::MaxDegree())
+      || !R.Count(aNbP, 2, INT_MAX - 64) || !R.Count(aNbK, 2, aNbP + aDeg + 1))
+    return nullptr;
+  std::vector<typename Array1OfPnt::value_type> aPoles;
+  std::vector<Standard_Real>                    aWeights, aKnots;
+  std::vector<Standard_Integer>                 aMults;
+  if (!ReadPoles<Coord>(R, aNbP, aRational, aPoles, aWeights))
+    return nullptr;
+  for (Standard_Integer i = 0; i < aNbK; ++i)
+  {
+    Standard_Real    aK = 0.0;
+    Standard_Integer aM = 0;
+    if (!R.Real(aK) || !R.Int(aM))
+      return nullptr;
+    aKnots.push_back(aK);
+    aMults.push_back(aM);
+  }
+  const Array1OfPnt             aP = ToArray<Array1OfPnt>(aPoles);
+  const TColStd_Array1OfReal    aK = ToArray<TColStd_Array1OfReal>(aKnots);
+  const TColStd_Array1OfInteger aM = ToArray<TColStd_Array1OfInteger>(aMults);
+  if (aRational)
+    return new Curve(aP, ToArray<TColStd_Array1OfReal>(aWeights), aK, aM, aDeg, aPeriodic, Standard_True);
+  return new Curve(aP, aK, aM, aDeg, aPeriodic);
+}
+} // namespace GeomTools_CurveRecords
+
+#endif
