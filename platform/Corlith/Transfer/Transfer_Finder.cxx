@@ -1,0 +1,3 @@
+#include <Transfer_Finder.hxx>
+
+IMPLEMENT_STANDARD_RTTI(Transfer_Finder, Standard_Transient)

@@ -1,0 +1,3 @@
+#include <Transfer_FinderProcess.hxx>
+
+IMPLEMENT_STANDARD_RTTI(Transfer_FinderProcess, Transfer_ProcessForFinder)

@@ -1,0 +1,3 @@
+#include <Transfer_TransientProcess.hxx>
+
+IMPLEMENT_STANDARD_RTTI(Transfer_TransientProcess, Transfer_ProcessForTransient)

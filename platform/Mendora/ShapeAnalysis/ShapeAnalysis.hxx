@@ -1,0 +1,25 @@
+// Simple analyses of shapes and values.
+//
+// AdjustToPeriod(value, vmin, vmax) gives the shift, a whole multiple of
+// vmax - vmin, that brings value into the half-open period [vmin, vmax): a
+// value at vmax is shifted down by one period.  An empty or reversed
+// interval (vmax <= vmin) gives no shift.
+//
+// FindBounds(shape, V1, V2) gives the first and last vertex of an edge (in
+// its orientation) or of a wire (its free ends; the same vertex twice for a
+// closed wire); both null for other shapes.
+#ifndef ShapeAnalysis_HeaderFile
+#define ShapeAnalysis_HeaderFile
+
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Vertex.hxx>
+
+class ShapeAnalysis
+{
+public:
+  Standard_EXPORT static Standard_Real AdjustToPeriod(const Standard_Real theValue, const Standard_Real theVMin,
+                                                      const Standard_Real theVMax);
+  Standard_EXPORT static void FindBounds(const TopoDS_Shape& theShape, TopoDS_Vertex& theV1, TopoDS_Vertex& theV2);
+};
+
+#endif

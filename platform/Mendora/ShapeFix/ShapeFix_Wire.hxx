@@ -1,0 +1,68 @@
+// Heals the edges of one wire, held as wire data shared with the caller.
+//
+// FixReorder puts the edges in connection order: starting from the first
+// edge, the next edge is the one whose start (or, reversed, whose end) lies
+// nearest the current end, within the precision; an edge is reversed when it
+// is met by its end.  Edges that connect to nothing are kept after the
+// chain, in their order.  True when the order or an orientation changed.
+//
+// FixConnected(num, prec) closes the joint between edge num-1 and edge num
+// (num 1: the last and the first edge, in the closed-wire mode only).  When
+// the two vertices are distinct but their points lie within prec (a negative
+// prec: the fixer's precision), edge num is given the vertex of edge num-1,
+// whose tolerance grows to cover the gap.  A joint that already shares its
+// vertex, or whose gap is larger than prec, is left alone.  True when a
+// vertex was replaced.  FixConnected(prec) does every joint.
+//
+// Perform does FixReorder, then FixConnected at the fixer's precision.  A
+// valid wire (connected, in order) is left unchanged: no edge and no vertex
+// is replaced.  Wire() is a new wire of the wire data's edges in order.
+// NbReordered and NbConnected count what the last Perform (or the last call
+// of each fix) changed.
+#ifndef ShapeFix_Wire_HeaderFile
+#define ShapeFix_Wire_HeaderFile
+
+#include <ShapeExtend_WireData.hxx>
+#include <TopoDS_Vertex.hxx>
+
+DEFINE_STANDARD_HANDLE(ShapeFix_Wire, MMgt_TShared)
+
+class ShapeFix_Wire : public MMgt_TShared
+{
+public:
+  Standard_EXPORT ShapeFix_Wire();
+  Standard_EXPORT ShapeFix_Wire(const TopoDS_Wire& theWire, const TopoDS_Face& theFace, const Standard_Real thePrec);
+
+  Standard_EXPORT void Load(const TopoDS_Wire& theWire);
+  Standard_EXPORT void Load(const Handle(ShapeExtend_WireData)& theData);
+  void SetFace(const TopoDS_Face& theFace) { myFace = theFace; }
+  const TopoDS_Face& Face() const noexcept { return myFace; }
+  void SetPrecision(const Standard_Real thePrec) noexcept { myPrecision = thePrec; }
+  Standard_Real Precision() const noexcept { return myPrecision; }
+  // Whether the wire is to be closed (joint between the last and the first
+  // edge); on by default, off for open chains.
+  Standard_Boolean& ClosedWireMode() noexcept { return myClosedMode; }
+
+  const Handle(ShapeExtend_WireData)& WireData() const noexcept { return myData; }
+  TopoDS_Wire Wire() const { return myData->Wire(); }
+
+  Standard_EXPORT Standard_Boolean FixReorder();
+  Standard_EXPORT Standard_Boolean FixConnected(const Standard_Integer theNum, const Standard_Real thePrec);
+  Standard_EXPORT Standard_Boolean FixConnected(const Standard_Real thePrec = -1.0);
+  Standard_EXPORT Standard_Boolean Perform();
+
+  Standard_Integer NbReordered() const noexcept { return myNbReordered; }
+  Standard_Integer NbConnected() const noexcept { return myNbConnected; }
+
+  DEFINE_STANDARD_RTTI(ShapeFix_Wire)
+
+private:
+  Handle(ShapeExtend_WireData) myData;
+  TopoDS_Face                  myFace;
+  Standard_Real                myPrecision;
+  Standard_Boolean             myClosedMode = Standard_True;
+  Standard_Integer             myNbReordered = 0;
+  Standard_Integer             myNbConnected = 0;
+};
+
+#endif

@@ -1,0 +1,167 @@
+#include "../Interface/InterfaceTestKit.hxx"
+
+#include <Standard_DomainError.hxx>
+#include <TCollection_HAsciiString.hxx>
+#include <Transfer_ActorOfFinderProcess.hxx>
+#include <Transfer_ActorOfTransientProcess.hxx>
+#include <Transfer_SimpleBinderOfTransient.hxx>
+#include <Transfer_TransferOutput.hxx>
+#include <Transfer_TransientMapper.hxx>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Turns a leaf into the text "leaf <value>"; a node into "node <value>",
+// transferring its references first; a value of 13 raises.
+class TextActor : public Transfer_ActorOfTransientProcess
+{
+public:
+  Standard_Boolean Recognize(const Handle(Standard_Transient)& theStart) override
+  {
+    return theStart->IsKind(STANDARD_TYPE(KitNode)) || theStart->IsKind(STANDARD_TYPE(KitLeaf));
+  }
+  Handle(Transfer_Binder) Transfer(const Handle(Standard_Transient)&        theStart,
+                                   const Handle(Transfer_TransientProcess)& theProcess) override
+  {
+    ++myCalls;
+    Standard_Integer aValue = 0;
+    TCollection_AsciiString aText;
+    if (const Handle(KitNode) aNode = Handle(KitNode)::DownCast(theStart); !aNode.IsNull())
+    {
+      for (const Handle(Standard_Transient)& aRef : aNode->myRefs)
+        theProcess->Transfer(aRef);
+      aValue = aNode->myValue;
+      aText = "node ";
+    }
+    else
+    {
+      aValue = Handle(KitLeaf)::DownCast(theStart)->myValue;
+      aText = "leaf ";
+    }
+    if (aValue == 13)
+      throw Standard_DomainError("unlucky value");
+    if (aValue < 0)
+    {
+      theProcess->AddWarning(theStart, "negative value");
+      return NullResult();
+    }
+    aText += TCollection_AsciiString(aValue);
+    Handle(Transfer_SimpleBinderOfTransient) aBinder = new Transfer_SimpleBinderOfTransient();
+    aBinder->SetResult(new TCollection_HAsciiString(aText));
+    return aBinder;
+  }
+  Standard_Integer myCalls = 0;
+};
+
+TCollection_AsciiString textOf(const Handle(Transfer_Binder)& theBinder)
+{
+  const Handle(Transfer_SimpleBinderOfTransient) aSimple = Handle(Transfer_SimpleBinderOfTransient)::DownCast(theBinder);
+  if (aSimple.IsNull() || !aSimple->HasResult())
+    return "(none)";
+  return Handle(TCollection_HAsciiString)::DownCast(aSimple->Result())->String();
+}
+} // namespace
+
+// Model: 1 node(5) -> 2 leaf(7); 3 leaf(13) raises; 4 leaf(-1) warns;
+// 5 node(6) -> 2 leaf(7) too.  Roots: 1, 3, 4, 5 (2 is shared).
+TEST(Transfer_TransientProcess, RootsTransferOnceEachWithResultsAndChecks)
+{
+  InterfaceTestKit::Protocol();
+  Handle(KitModel) aModel = InterfaceTestKit::NewModel();
+  Handle(KitLeaf)  aShared = new KitLeaf(7);
+  Handle(KitNode)  aFirst = InterfaceTestKit::Node(5, {aShared});
+  Handle(KitLeaf)  aBad = new KitLeaf(13);
+  Handle(KitLeaf)  aNegative = new KitLeaf(-1);
+  Handle(KitNode)  aSecond = InterfaceTestKit::Node(6, {aShared});
+  for (const Handle(Standard_Transient)& anEnt :
+       std::vector<Handle(Standard_Transient)>{aFirst, aShared, aBad, aNegative, aSecond})
+    aModel->AddEntity(anEnt);
+
+  Handle(Transfer_TransientProcess) aTP = new Transfer_TransientProcess(aModel->NbEntities());
+  Standard_Handle<TextActor>        anActor = new TextActor();
+  aTP->SetErrorHandle(Standard_True);
+  aTP->SetRootManagement(Standard_True);
+  aTP->SetActor(anActor);
+  Transfer_TransferOutput anOutput(aTP, aModel);
+  EXPECT_EQ(aTP->Model(), aModel);
+  anOutput.TransferRoots();
+
+  // The shared leaf is reached twice but transferred once.
+  EXPECT_EQ(anActor->myCalls, 5);
+  EXPECT_EQ(textOf(aTP->Find(aFirst)), "node 5");
+  EXPECT_EQ(textOf(aTP->Find(aShared)), "leaf 7");
+  EXPECT_EQ(textOf(aTP->Find(aSecond)), "node 6");
+  EXPECT_TRUE(aTP->Find(aBad).IsNull());
+  EXPECT_TRUE(aTP->Find(aNegative).IsNull());
+
+  // The roots are the starts transferred from outside, failed ones included,
+  // in their order; the shared leaf, transferred from inside, is none.
+  ASSERT_EQ(aTP->NbRoots(), 4);
+  EXPECT_EQ(aTP->Root(1), aFirst);
+  EXPECT_EQ(aTP->Root(2), aBad);
+  EXPECT_EQ(aTP->Root(4), aSecond);
+  EXPECT_FALSE(aTP->IsRoot(aShared));
+  EXPECT_EQ(textOf(aTP->RootItem(4)), "node 6");
+  EXPECT_THROW(aTP->Root(5), Standard_OutOfRange);
+
+  // The raised failure is a fail of entity 3, the warning of entity 4.
+  ASSERT_FALSE(aTP->Check(aBad).IsNull());
+  EXPECT_TRUE(aTP->Check(aBad)->HasFail("unlucky value"));
+  EXPECT_TRUE(aTP->Check(aNegative)->HasWarning("negative value"));
+  Interface_CheckIterator aFails = aTP->CheckList(Standard_True);
+  ASSERT_EQ(aFails.NbChecks(), 1);
+  aFails.Start();
+  EXPECT_EQ(aFails.Number(), 3);
+  EXPECT_EQ(aTP->CheckList(Standard_False).NbChecks(), 2);
+
+  // An entity outside the model is refused.
+  EXPECT_THROW(anOutput.Transfer(new KitLeaf(1)), Standard_NoSuchObject);
+}
+
+TEST(Transfer_TransientProcess, WithoutErrorHandleTheFailureReachesTheCaller)
+{
+  Handle(Transfer_TransientProcess) aTP = new Transfer_TransientProcess();
+  aTP->SetActor(new TextActor());
+  EXPECT_THROW(aTP->Transfer(new KitLeaf(13)), Standard_DomainError);
+  EXPECT_EQ(aTP->NbRoots(), 0);
+}
+
+TEST(Transfer_TransientProcess, RebindingReplacesTheBinderAndKeepsTheCheck)
+{
+  Handle(Transfer_TransientProcess) aTP = new Transfer_TransientProcess();
+  Handle(KitLeaf)                   aLeaf = new KitLeaf(1);
+  aTP->AddWarning(aLeaf, "first");
+  EXPECT_EQ(aTP->NbMapped(), 1);
+  EXPECT_FALSE(aTP->IsBound(aLeaf));
+  Handle(Transfer_Binder) aFirst = new Transfer_SimpleBinderOfTransient();
+  Handle(Transfer_Binder) aSecond = new Transfer_SimpleBinderOfTransient();
+  aTP->Bind(aLeaf, aFirst);
+  aTP->Bind(aLeaf, aSecond);
+  EXPECT_EQ(aTP->Find(aLeaf), aSecond);
+  EXPECT_EQ(aTP->NbMapped(), 1);
+  EXPECT_TRUE(aTP->Check(aLeaf)->HasWarning("first"));
+  EXPECT_TRUE(aTP->Find(new KitLeaf(1)).IsNull());
+  aTP->Clear();
+  EXPECT_EQ(aTP->NbMapped(), 0);
+  EXPECT_TRUE(aTP->Find(aLeaf).IsNull());
+}
+
+TEST(Transfer_FinderProcess, NewMappersOnOneObjectFindOneBinding)
+{
+  Handle(Transfer_FinderProcess) aFP = new Transfer_FinderProcess(10000);
+  Handle(KitLeaf)                aLeaf = new KitLeaf(2);
+  Handle(Transfer_ActorOfFinderProcess) anActor = new Transfer_ActorOfFinderProcess();
+  EXPECT_EQ(anActor->ModeTrans(), 0);
+  aFP->Bind(new Transfer_TransientMapper(aLeaf), anActor->TransientResult(aLeaf));
+  const Handle(Transfer_SimpleBinderOfTransient) aFound =
+    Handle(Transfer_SimpleBinderOfTransient)::DownCast(aFP->Find(new Transfer_TransientMapper(aLeaf)));
+  ASSERT_FALSE(aFound.IsNull());
+  EXPECT_EQ(aFound->Result(), aLeaf);
+  EXPECT_TRUE(aFP->Find(new Transfer_TransientMapper(new KitLeaf(2))).IsNull());
+  aFP->AddFail(new Transfer_TransientMapper(aLeaf), "cannot write");
+  EXPECT_EQ(aFP->NbMapped(), 1);
+  EXPECT_EQ(aFP->CheckList(Standard_True).NbChecks(), 1);
+  // The base actor transfers nothing.
+  EXPECT_TRUE(anActor->Transfer(new Transfer_TransientMapper(aLeaf), aFP).IsNull());
+}
