@@ -30,7 +30,7 @@ ${CXX:-c++} -std=c++17 "$here/consumer/main.cxx" -o "$work/pkgconfig" $flags -Wl
 echo "== plain link line"
 ${CXX:-c++} -std=c++17 "$here/consumer/main.cxx" -o "$work/plain" \
   -I"$prefix/include/qvr" -L"$libdir" \
-  -lHalvost -lSorvane -lLindrel -lYaslen -lDurvik -lWendrask -lRudmark -lCorlith \
+  -lHalvost -lSorvane -lLindrel -lMendora -lYaslen -lDurvik -lWendrask -lCorlith -lRudmark \
   -lSpavrin -lPlanvik -lOstrel -lFundra \
   -Wl,-rpath,"$libdir"
 "$work/plain" "$sample"
