@@ -144,51 +144,27 @@ public:
   // Evaluation of the current span (valid after Hit or Locate gave true).
   void D0(const Standard_Real U, PoleT& theP) const
   {
-    const Slot&     s = *myCurrent;
-    const PoleArray aPoles(s.Poles[0], 1, myDegree + 1);
-    if (myRational)
-    {
-      const TColStd_Array1OfReal aWeights(s.Weights[0], 1, myDegree + 1);
-      BSplCLib::CacheD0(U, myDegree, s.Start, s.Length, aPoles, &aWeights, theP);
-    }
-    else
-      BSplCLib::CacheD0(U, myDegree, s.Start, s.Length, aPoles, nullptr, theP);
+    evaluate([&](const Slot& s, const PoleArray& c, const TColStd_Array1OfReal* w) {
+      BSplCLib::CacheD0(U, myDegree, s.Start, s.Length, c, w, theP);
+    });
   }
   void D1(const Standard_Real U, PoleT& theP, VecT& theV1) const
   {
-    const Slot&     s = *myCurrent;
-    const PoleArray aPoles(s.Poles[0], 1, myDegree + 1);
-    if (myRational)
-    {
-      const TColStd_Array1OfReal aWeights(s.Weights[0], 1, myDegree + 1);
-      BSplCLib::CacheD1(U, myDegree, s.Start, s.Length, aPoles, &aWeights, theP, theV1);
-    }
-    else
-      BSplCLib::CacheD1(U, myDegree, s.Start, s.Length, aPoles, nullptr, theP, theV1);
+    evaluate([&](const Slot& s, const PoleArray& c, const TColStd_Array1OfReal* w) {
+      BSplCLib::CacheD1(U, myDegree, s.Start, s.Length, c, w, theP, theV1);
+    });
   }
   void D2(const Standard_Real U, PoleT& theP, VecT& theV1, VecT& theV2) const
   {
-    const Slot&     s = *myCurrent;
-    const PoleArray aPoles(s.Poles[0], 1, myDegree + 1);
-    if (myRational)
-    {
-      const TColStd_Array1OfReal aWeights(s.Weights[0], 1, myDegree + 1);
-      BSplCLib::CacheD2(U, myDegree, s.Start, s.Length, aPoles, &aWeights, theP, theV1, theV2);
-    }
-    else
-      BSplCLib::CacheD2(U, myDegree, s.Start, s.Length, aPoles, nullptr, theP, theV1, theV2);
+    evaluate([&](const Slot& s, const PoleArray& c, const TColStd_Array1OfReal* w) {
+      BSplCLib::CacheD2(U, myDegree, s.Start, s.Length, c, w, theP, theV1, theV2);
+    });
   }
   void D3(const Standard_Real U, PoleT& theP, VecT& theV1, VecT& theV2, VecT& theV3) const
   {
-    const Slot&     s = *myCurrent;
-    const PoleArray aPoles(s.Poles[0], 1, myDegree + 1);
-    if (myRational)
-    {
-      const TColStd_Array1OfReal aWeights(s.Weights[0], 1, myDegree + 1);
-      BSplCLib::CacheD3(U, myDegree, s.Start, s.Length, aPoles, &aWeights, theP, theV1, theV2, theV3);
-    }
-    else
-      BSplCLib::CacheD3(U, myDegree, s.Start, s.Length, aPoles, nullptr, theP, theV1, theV2, theV3);
+    evaluate([&](const Slot& s, const PoleArray& c, const TColStd_Array1OfReal* w) {
+      BSplCLib::CacheD3(U, myDegree, s.Start, s.Length, c, w, theP, theV1, theV2, theV3);
+    });
   }
 
 private:
@@ -202,6 +178,22 @@ private:
     PoleT            Poles[MaxDegree() + 1];
     Standard_Real    Weights[MaxDegree() + 1];
   };
+
+  // Calls theEval with the current span, its coefficients and its weights
+  // (null when not rational).
+  template <class Eval>
+  void evaluate(const Eval& theEval) const
+  {
+    const Slot&     s = *myCurrent;
+    const PoleArray aPoles(s.Poles[0], 1, myDegree + 1);
+    if (myRational)
+    {
+      const TColStd_Array1OfReal aWeights(s.Weights[0], 1, myDegree + 1);
+      theEval(s, aPoles, &aWeights);
+    }
+    else
+      theEval(s, aPoles, nullptr);
+  }
 
   // True, with the span after or before the current one made current, when
   // that span is kept and answers for theU (as it answers for the
