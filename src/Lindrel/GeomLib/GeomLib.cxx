@@ -571,8 +571,10 @@ void GeomLib::EvalMaxDistanceAlongParameter(const Adaptor3d_Curve& Curve, const 
                                             const Standard_Real Tolerance, const TColStd_Array1OfReal& Parameters,
                                             Standard_Real& MaxDistance)
 {
-  const Standard_Real aTol2 = Tolerance * Tolerance;
-  const Standard_Real aPTol = ReferenceCurve.Resolution(Tolerance);
+  // A distance tolerance counts by its size: the result is a distance.
+  const Standard_Real aTol  = std::abs(Tolerance);
+  const Standard_Real aTol2 = aTol * aTol;
+  const Standard_Real aPTol = ReferenceCurve.Resolution(aTol);
   Standard_Real       w     = Parameters(Parameters.Lower());
   Extrema_LocateExtPC aProj(Curve.Value(w), ReferenceCurve, w, aPTol);
   Standard_Real       aMax = 0.0;
@@ -597,7 +599,7 @@ void GeomLib::EvalMaxDistanceAlongParameter(const Adaptor3d_Curve& Curve, const 
       w = u;
     aMax = std::max(aMax, d2);
   }
-  MaxDistance = aMax > aTol2 ? std::sqrt(aMax) : Tolerance;
+  MaxDistance = aMax > aTol2 ? std::sqrt(aMax) : aTol;
 }
 
 //=================================================================================================

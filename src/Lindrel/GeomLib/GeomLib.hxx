@@ -51,7 +51,7 @@
 //   a point farther than Tolerance is projected onto the reference curve
 //   near the previous projection; the result is at least Tolerance.  A
 //   projection that finds nothing keeps the same-parameter distance, an
-//   upper bound of the true one.
+//   upper bound of the true one.  The tolerance counts by its absolute value.
 // - NormEstim: the unit normal of a surface at (u, v).  0: regular point;
 //   1: singular point whose normal was found from the second derivatives,
 //   oriented like the normals nearby; 2: infinitely many normals (an apex);

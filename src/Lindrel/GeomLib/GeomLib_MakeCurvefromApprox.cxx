@@ -40,13 +40,48 @@ Standard_Handle<CurveT> GeomLib_MakeCurvefromApprox::make(const PoleArray& thePo
   return new CurveT(thePoles, aKnots->Array1(), aMults->Array1(), myApprox.Degree(), Standard_False);
 }
 
+namespace
+{
+void subSpacePoles(const AdvApprox_ApproxAFunction& theA, const Standard_Integer theIndex, TColgp_Array1OfPnt2d& theP)
+{
+  theA.Poles2d(theIndex, theP);
+}
+
+void subSpacePoles(const AdvApprox_ApproxAFunction& theA, const Standard_Integer theIndex, TColgp_Array1OfPnt& theP)
+{
+  theA.Poles(theIndex, theP);
+}
+} // namespace
+
+template <class CurveT, class PoleArray>
+Standard_Handle<CurveT> GeomLib_MakeCurvefromApprox::subSpaceCurve(const Standard_Boolean theDivide,
+                                                                   const Standard_Integer theIndex1d,
+                                                                   const Standard_Integer theIndexNd,
+                                                                   const Standard_Integer theDim,
+                                                                   const Standard_Boolean theResultEnough,
+                                                                   const Standard_CString theText) const
+{
+  if (theDivide)
+    checkIndex(1, theIndex1d, theText);
+  checkIndex(theDim, theIndexNd, theText);
+  checkState(theResultEnough, theText);
+  const Standard_Integer n = myApprox.NbPoles();
+  PoleArray              aPoles(1, n);
+  subSpacePoles(myApprox, theIndexNd, aPoles);
+  if (theDivide)
+  {
+    TColStd_Array1OfReal aW(1, n);
+    myApprox.Poles1d(theIndex1d, aW);
+    for (Standard_Integer i = 1; i <= n; ++i)
+      aPoles(i).ChangeCoord() /= aW(i);
+  }
+  return make<CurveT>(aPoles);
+}
+
 Handle(Geom2d_BSplineCurve) GeomLib_MakeCurvefromApprox::Curve2d(const Standard_Integer Index2d) const
 {
-  checkIndex(2, Index2d, THE_2D);
-  checkState(Standard_False, THE_2D);
-  TColgp_Array1OfPnt2d aPoles(1, myApprox.NbPoles());
-  myApprox.Poles2d(Index2d, aPoles);
-  return make<Geom2d_BSplineCurve>(aPoles);
+  return subSpaceCurve<Geom2d_BSplineCurve, TColgp_Array1OfPnt2d>(Standard_False, 0, Index2d, 2, Standard_False,
+                                                                   THE_2D);
 }
 
 Handle(Geom2d_BSplineCurve) GeomLib_MakeCurvefromApprox::Curve2dFromTwo1d(const Standard_Integer Index1d,
@@ -68,40 +103,17 @@ Handle(Geom2d_BSplineCurve) GeomLib_MakeCurvefromApprox::Curve2dFromTwo1d(const 
 Handle(Geom2d_BSplineCurve) GeomLib_MakeCurvefromApprox::Curve2d(const Standard_Integer Index1d,
                                                                  const Standard_Integer Index2d) const
 {
-  checkIndex(1, Index1d, THE_2D);
-  checkIndex(2, Index2d, THE_2D);
-  checkState(Standard_True, THE_2D);
-  const Standard_Integer n = myApprox.NbPoles();
-  TColStd_Array1OfReal   aW(1, n);
-  TColgp_Array1OfPnt2d   aPoles(1, n);
-  myApprox.Poles1d(Index1d, aW);
-  myApprox.Poles2d(Index2d, aPoles);
-  for (Standard_Integer i = 1; i <= n; ++i)
-    aPoles(i).SetXY(aPoles(i).XY() / aW(i));
-  return make<Geom2d_BSplineCurve>(aPoles);
+  return subSpaceCurve<Geom2d_BSplineCurve, TColgp_Array1OfPnt2d>(Standard_True, Index1d, Index2d, 2, Standard_True,
+                                                                   THE_2D);
 }
 
 Handle(Geom_BSplineCurve) GeomLib_MakeCurvefromApprox::Curve(const Standard_Integer Index3d) const
 {
-  checkIndex(3, Index3d, THE_3D);
-  checkState(Standard_True, THE_3D);
-  TColgp_Array1OfPnt aPoles(1, myApprox.NbPoles());
-  myApprox.Poles(Index3d, aPoles);
-  return make<Geom_BSplineCurve>(aPoles);
+  return subSpaceCurve<Geom_BSplineCurve, TColgp_Array1OfPnt>(Standard_False, 0, Index3d, 3, Standard_True, THE_3D);
 }
 
 Handle(Geom_BSplineCurve) GeomLib_MakeCurvefromApprox::Curve(const Standard_Integer Index1d,
                                                              const Standard_Integer Index3d) const
 {
-  checkIndex(1, Index1d, THE_3W);
-  checkIndex(3, Index3d, THE_3W);
-  checkState(Standard_False, THE_3W);
-  const Standard_Integer n = myApprox.NbPoles();
-  TColStd_Array1OfReal   aW(1, n);
-  TColgp_Array1OfPnt     aPoles(1, n);
-  myApprox.Poles1d(Index1d, aW);
-  myApprox.Poles(Index3d, aPoles);
-  for (Standard_Integer i = 1; i <= n; ++i)
-    aPoles(i).SetXYZ(aPoles(i).XYZ() / aW(i));
-  return make<Geom_BSplineCurve>(aPoles);
+  return subSpaceCurve<Geom_BSplineCurve, TColgp_Array1OfPnt>(Standard_True, Index1d, Index3d, 3, Standard_False, THE_3W);
 }

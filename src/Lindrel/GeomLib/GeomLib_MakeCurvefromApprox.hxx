@@ -56,6 +56,12 @@ private:
   // Builds the curve from poles with the result's knots and degree.
   template <class CurveT, class PoleArray>
   Standard_Handle<CurveT> make(const PoleArray& thePoles) const;
+  // The curve on the poles of sub-space theIndexNd of dimension theDim,
+  // divided (theDivide) by those of 1D sub-space theIndex1d.
+  template <class CurveT, class PoleArray>
+  Standard_Handle<CurveT> subSpaceCurve(const Standard_Boolean theDivide, const Standard_Integer theIndex1d,
+                                        const Standard_Integer theIndexNd, const Standard_Integer theDim,
+                                        const Standard_Boolean theResultEnough, const Standard_CString theText) const;
 
   AdvApprox_ApproxAFunction myApprox;
 };

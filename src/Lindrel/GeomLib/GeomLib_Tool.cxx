@@ -45,6 +45,14 @@ namespace
 {
 const Standard_Real THE_MAX_DIST = 1.0e-4;
 
+// The square of min(MaxDist, 1e-4); a negative limit accepts exact points
+// only (its square would accept points beyond 1e-4).
+Standard_Real acceptedSquareDistance(const Standard_Real theMaxDist)
+{
+  const Standard_Real m = std::max(0.0, std::min(theMaxDist, THE_MAX_DIST));
+  return m * m;
+}
+
 // The 3D and 2D curve classes of one dispatch.
 struct Curve3dKinds
 {
@@ -146,8 +154,7 @@ Standard_Boolean curveParameter(const Standard_Handle<typename K::Curve>& theC, 
   if (theC.IsNull())
     return Standard_False;
   theU                  = 0.0;
-  const Standard_Real m = std::min(theMaxDist, THE_MAX_DIST);
-  const Standard_Real T = m * m;
+  const Standard_Real T = acceptedSquareDistance(theMaxDist);
   if (isExactly<typename K::Line>(theC))
   {
     const auto aL = K::Elementary(*Standard_Handle<typename K::Line>::DownCast(theC));
@@ -219,8 +226,7 @@ Standard_Boolean GeomLib_Tool::Parameters(const Handle(Geom_Surface)& Surface, c
   if (Surface.IsNull())
     return Standard_False;
   U = V                 = 0.0;
-  const Standard_Real m = std::min(MaxDist, THE_MAX_DIST);
-  const Standard_Real T = m * m;
+  const Standard_Real T = acceptedSquareDistance(MaxDist);
   if (isExactly<Geom_Plane>(Surface))
   {
     const gp_Pln aPl = Handle(Geom_Plane)::DownCast(Surface)->Pln();

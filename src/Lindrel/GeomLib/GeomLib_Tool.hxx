@@ -1,7 +1,8 @@
 // Parameters of a point lying on a curve or a surface.
 //
 // True when the point lies on the curve or surface within
-// min(MaxDist, 1e-4); then U (and V) hold its parameters.  Dispatch on the
+// min(MaxDist, 1e-4) (a negative MaxDist counts as 0); then U (and V) hold
+// its parameters.  Dispatch on the
 // exact type: lines, conics and the elementary surfaces are inverted in
 // closed form; B-spline, Bezier, trimmed and offset curves, and B-spline,
 // Bezier, rectangular trimmed, offset, extrusion and revolution surfaces go

@@ -11,11 +11,13 @@
 
 namespace
 {
-// A cubic through the given poles (uniform knots, clamped).
-Handle(Geom_BSplineCurve) curve3d(const std::vector<gp_Pnt>& thePoles)
+// A cubic B-spline on the given poles (uniform knots, clamped), in space or
+// in the plane.
+template <class CurveT, class PoleArray, class PntT>
+Standard_Handle<CurveT> cubicOn(const std::vector<PntT>& thePoles)
 {
   const int               n = static_cast<int>(thePoles.size());
-  TColgp_Array1OfPnt      P(1, n);
+  PoleArray               P(1, n);
   TColStd_Array1OfReal    K(1, n - 2);
   TColStd_Array1OfInteger M(1, n - 2);
   for (int i = 1; i <= n; ++i)
@@ -25,23 +27,17 @@ Handle(Geom_BSplineCurve) curve3d(const std::vector<gp_Pnt>& thePoles)
     K(i) = i;
     M(i) = (i == 1 || i == n - 2) ? 4 : 1;
   }
-  return new Geom_BSplineCurve(P, K, M, 3);
+  return new CurveT(P, K, M, 3);
+}
+
+Handle(Geom_BSplineCurve) curve3d(const std::vector<gp_Pnt>& thePoles)
+{
+  return cubicOn<Geom_BSplineCurve, TColgp_Array1OfPnt>(thePoles);
 }
 
 Handle(Geom2d_BSplineCurve) curve2d(const std::vector<gp_Pnt2d>& thePoles)
 {
-  const int               n = static_cast<int>(thePoles.size());
-  TColgp_Array1OfPnt2d    P(1, n);
-  TColStd_Array1OfReal    K(1, n - 2);
-  TColStd_Array1OfInteger M(1, n - 2);
-  for (int i = 1; i <= n; ++i)
-    P(i) = thePoles[i - 1];
-  for (int i = 1; i <= n - 2; ++i)
-  {
-    K(i) = i;
-    M(i) = (i == 1 || i == n - 2) ? 4 : 1;
-  }
-  return new Geom2d_BSplineCurve(P, K, M, 3);
+  return cubicOn<Geom2d_BSplineCurve, TColgp_Array1OfPnt2d>(thePoles);
 }
 } // namespace
 

@@ -231,6 +231,11 @@ TEST(GeomLibCurveDistances, ACurveAndItsOffsetAreTheOffsetApart)
   EXPECT_EQ(d, 0.0);
   GeomLib::EvalMaxDistanceAlongParameter(R, R, 1e-4, aP, d);
   EXPECT_EQ(d, 1e-4);
+  // Degenerate tolerances: a distance comes out, never a negative one.
+  GeomLib::EvalMaxDistanceAlongParameter(C, R, 0.0, aP, d);
+  EXPECT_NEAR(d, 0.3, 1e-9);
+  GeomLib::EvalMaxDistanceAlongParameter(C, R, -5.0, aP, d);
+  EXPECT_EQ(d, 5.0);
 
   // A unit-speed line against itself shifted by one: 1 at the same
   // parameters, and within the tolerance once projected.

@@ -61,6 +61,9 @@ TEST(GeomLibTool, CurveParametersAndTheDistanceLimit)
   EXPECT_EQ(U, 0.0);
   EXPECT_FALSE(GeomLib_Tool::Parameter(aL, aOff, 0.01, U));
   EXPECT_TRUE(GeomLib_Tool::Parameter(aL, aOn.Translated(gp_Vec(aN) * 5e-5), 1.0, U));
+  // A negative limit is no wider limit: 5e-5 away is rejected at -1.
+  EXPECT_FALSE(GeomLib_Tool::Parameter(aL, aOn.Translated(gp_Vec(aN) * 5e-5), -1.0, U));
+  EXPECT_TRUE(GeomLib_Tool::Parameter(aL, aOn, -1.0, U));
   // A limit of 0 accepts a point exactly on the line only.
   EXPECT_TRUE(GeomLib_Tool::Parameter(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), gp_Pnt(3, 0, 0), 0.0, U));
   EXPECT_EQ(U, 3.0);
