@@ -168,6 +168,31 @@ TEST(GeomFill_Boundary, CurveOnSurfaceNormalsAndTheirDerivative)
   EXPECT_EQ(0.0, DN.Magnitude());
 }
 
+// On a cylinder of radius 1e-9 the first fundamental form is singular
+// (E G - F^2 = 1e-36) and the normal derivative is a difference quotient.
+// The side u = t - t0 is run from t0, far from 0, where t + 1e-12 rounds to
+// t + ulp(t) (t0 = 8192) or to t itself (t0 = 2^20): the quotient divides by
+// the step actually taken, so dN/dt = (-sin u, cos u, 0) as everywhere.
+TEST(GeomFill_Boundary, NormalDerivativeFarFromZeroDividesByTheStepTaken)
+{
+  Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 1e-9);
+  for (double t0 : {8192.0, 1048576.0})
+  {
+    Handle(Geom2d_Line) aL = new Geom2d_Line(gp_Pnt2d(-t0, 0.5), gp_Dir2d(1.0, 0.0));
+    GeomFill_BoundWithSurf aB(
+        Adaptor3d_CurveOnSurface(new Geom2dAdaptor_HCurve(aL, t0, t0 + 2.0), new GeomAdaptor_HSurface(aCyl)),
+        1e-6, 1e-3);
+    for (double du : {0.3, 1.1})
+    {
+      const double u = (t0 + du) - t0;
+      gp_Vec       N, DN;
+      aB.D1Norm(t0 + du, N, DN);
+      expectNear(N.XYZ(), gp_XYZ(std::cos(u), std::sin(u), 0), 1e-9);
+      expectNear(DN.XYZ(), gp_XYZ(-std::sin(u), std::cos(u), 0), t0 > 1e4 ? 1e-5 : 1e-3);
+    }
+  }
+}
+
 namespace
 {
 struct Quad

@@ -1,0 +1,319 @@
+#include <GeomFill_BoundWithSurf.hxx>
+#include <GeomFill_ConstrainedFilling.hxx>
+#include <GeomFill_CornerState.hxx>
+#include <GeomFill_DegeneratedBound.hxx>
+#include <GeomFill_SimpleBound.hxx>
+
+#include <Adaptor3d_CurveOnSurface.hxx>
+#include <Geom2dAdaptor_HCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <GeomAdaptor_HCurve.hxx>
+#include <GeomAdaptor_HSurface.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_BezierSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Standard_Failure.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <gp_Ax3.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+namespace
+{
+Handle(Geom_BezierCurve) bezier(std::initializer_list<gp_Pnt> thePoles)
+{
+  TColgp_Array1OfPnt aP(1, static_cast<int>(thePoles.size()));
+  int                i = 1;
+  for (const gp_Pnt& p : thePoles)
+    aP(i++) = p;
+  return new Geom_BezierCurve(aP);
+}
+
+Handle(GeomFill_SimpleBound) simple(const Handle(Geom_Curve)& theC, double theTol3d = 1e-5)
+{
+  return new GeomFill_SimpleBound(new GeomAdaptor_HCurve(theC), theTol3d, 1e-3);
+}
+
+// The segment from (u0, v0) to (u1, v1) of the surface's parameter plane,
+// run on [0, |(u1 - u0, v1 - v0)|].
+Handle(GeomFill_BoundWithSurf) onSurface(const Handle(Geom_Surface)& theS, double u0, double v0, double u1,
+                                         double v1, double theTol3d, double theTolang)
+{
+  const gp_Vec2d      aD(u1 - u0, v1 - v0);
+  Handle(Geom2d_Line) aL = new Geom2d_Line(gp_Pnt2d(u0, v0), gp_Dir2d(aD));
+  return new GeomFill_BoundWithSurf(
+      Adaptor3d_CurveOnSurface(new Geom2dAdaptor_HCurve(aL, 0.0, aD.Magnitude()), new GeomAdaptor_HSurface(theS)),
+      theTol3d, theTolang);
+}
+
+// z = bump over [0, 1]^2 as a bicubic Bezier patch of side 2.
+Handle(Geom_BezierSurface) bicubic()
+{
+  TColgp_Array2OfPnt aP(1, 4, 1, 4);
+  const double       z[4][4] = {{0, 0.2, 0.1, 0}, {0.1, 0.6, 0.4, 0.2}, {0, 0.5, 0.7, 0.1}, {0.2, 0.1, 0.3, 0}};
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j)
+      aP(i, j) = gp_Pnt(2.0 * (i - 1) / 3.0, 2.0 * (j - 1) / 3.0, z[i - 1][j - 1]);
+  return new Geom_BezierSurface(aP);
+}
+
+// Patch side I of the result as a function of the boundary parameter w.
+gp_Pnt onSide(const Handle(Geom_BSplineSurface)& theS, int I, double w)
+{
+  switch (I)
+  {
+    case 0: return theS->Value(w, 0.0);
+    case 1: return theS->Value(1.0, w);
+    case 2: return theS->Value(w, 1.0);
+    default: return theS->Value(0.0, w);
+  }
+}
+
+gp_Vec normalOnSide(const Handle(Geom_BSplineSurface)& theS, int I, double w)
+{
+  const double u = (I == 1) ? 1.0 : (I == 3 ? 0.0 : w);
+  const double v = (I == 0) ? 0.0 : (I == 2 ? 1.0 : w);
+  gp_Pnt       P;
+  gp_Vec       Su, Sv;
+  theS->D1(u, v, P, Su, Sv);
+  return Su.Crossed(Sv);
+}
+
+// The largest distance between the sides of the result and its boundaries
+// over 201 samples a side.
+double sideDeviation(const GeomFill_ConstrainedFilling& theF, int I)
+{
+  double aMax = 0.0;
+  for (int k = 0; k <= 200; ++k)
+  {
+    const double w = k / 200.0;
+    aMax           = std::max(aMax, onSide(theF.Surface(), I, w).Distance(theF.Boundary(I)->Value(w)));
+  }
+  return aMax;
+}
+
+// The largest angle between the normal of the result and that of the
+// support along side I (opposite normals agree), where the result has one.
+double sideNormalDeviation(const GeomFill_ConstrainedFilling& theF, int I)
+{
+  double aMax = 0.0;
+  for (int k = 0; k <= 200; ++k)
+  {
+    const double w = k / 200.0;
+    const gp_Vec n = normalOnSide(theF.Surface(), I, w);
+    if (n.Magnitude() < 1e-9)
+      continue; // the apex of a three-sided filling has no normal
+    const double a = n.Angle(theF.Boundary(I)->Norm(w));
+    aMax           = std::max(aMax, std::min(a, M_PI - a));
+  }
+  return aMax;
+}
+} // namespace
+
+TEST(GeomFill_CornerState, InitialStateAndKill)
+{
+  GeomFill_CornerState c;
+  EXPECT_EQ(DBL_MAX, c.Gap());
+  EXPECT_FALSE(c.HasConstraint());
+  double s = -1.0;
+  EXPECT_FALSE(c.IsToKill(s));
+  EXPECT_EQ(1.0, s);
+  c.DoKill(0.25);
+  EXPECT_FALSE(c.IsToKill(s)) << "only a constrained corner is killed";
+  EXPECT_EQ(0.25, s);
+  c.Constraint();
+  EXPECT_TRUE(c.IsToKill(s));
+}
+
+namespace
+{
+struct KnownSurfaceCase
+{
+  const char* name;
+  bool        tangency;
+  bool        cylinder;
+};
+} // namespace
+
+// Four sides of a known surface, given scrambled and with mixed directions:
+// the result follows every side within its 3D tolerance and, with the
+// sides on the surface, the surface's normal within the angular one.
+TEST(GeomFill_ConstrainedFilling, FourSidesOfAKnownSurface)
+{
+  const double tol3d = 1e-5, tolang = 1e-3;
+  for (const KnownSurfaceCase& c : {KnownSurfaceCase{"bicubic, free sides", false, false},
+                                    KnownSurfaceCase{"bicubic, tangent sides", true, false},
+                                    KnownSurfaceCase{"cylinder quarter, free sides", false, true},
+                                    KnownSurfaceCase{"cylinder quarter, tangent sides", true, true}})
+  {
+    SCOPED_TRACE(c.name);
+    Handle(Geom_Surface) S;
+    double               u1 = 1.0, v1 = 1.0;
+    if (c.cylinder)
+    {
+      S  = new Geom_CylindricalSurface(gp_Ax3(), 1.5);
+      u1 = M_PI / 2.0;
+    }
+    else
+      S = bicubic();
+    // The corners of the parameter rectangle, counter-clockwise.
+    const double uv[4][2] = {{0, 0}, {u1, 0}, {u1, v1}, {0, v1}};
+    Handle(GeomFill_Boundary) b[4];
+    if (c.tangency)
+      for (int i = 0; i < 4; ++i)
+      {
+        // Side 2 is given from corner 3 to corner 2, against the loop.
+        const int from = i == 2 ? 3 : i, to = i == 2 ? 2 : (i + 1) % 4;
+        b[i]           = onSurface(S, uv[from][0], uv[from][1], uv[to][0], uv[to][1], tol3d, tolang);
+      }
+    else
+    {
+      // Free sides: the iso curves of the surface, side 3 reversed.
+      b[0] = simple(new Geom_TrimmedCurve(S->VIso(0.0), 0.0, u1), tol3d);
+      b[1] = simple(new Geom_TrimmedCurve(S->UIso(u1), 0.0, v1), tol3d);
+      b[2] = simple(new Geom_TrimmedCurve(S->VIso(v1), 0.0, u1), tol3d);
+      b[3] = simple(Handle(Geom_Curve)(new Geom_TrimmedCurve(S->UIso(0.0), 0.0, v1))->Reversed(), tol3d);
+    }
+    GeomFill_ConstrainedFilling aF(8, 20);
+    aF.Init(b[0], b[2], b[3], b[1]);
+    ASSERT_FALSE(aF.Surface().IsNull());
+    // The chain starts from the first boundary given, in its direction.
+    EXPECT_EQ(b[0].get(), aF.Boundary(0).get());
+    EXPECT_EQ(b[1].get(), aF.Boundary(1).get());
+    EXPECT_EQ(b[2].get(), aF.Boundary(2).get());
+    EXPECT_EQ(b[3].get(), aF.Boundary(3).get());
+    for (int I = 0; I < 4; ++I)
+    {
+      double f, l;
+      aF.Boundary(I)->Bounds(f, l);
+      EXPECT_EQ(0.0, f);
+      EXPECT_EQ(1.0, l);
+      // Every boundary runs with the patch: side 2 from corner 3 to 2, side
+      // 3 from corner 0 to 3.
+      const int from = I < 2 ? I : (I == 2 ? 3 : 0), to = I < 2 ? I + 1 : (I == 2 ? 2 : 3);
+      EXPECT_LT(aF.Boundary(I)->Value(0.0).Distance(S->Value(uv[from][0], uv[from][1])), 1e-9) << I;
+      EXPECT_LT(aF.Boundary(I)->Value(1.0).Distance(S->Value(uv[to][0], uv[to][1])), 1e-9) << I;
+      EXPECT_LT(sideDeviation(aF, I), 2.0 * tol3d) << I;
+      if (c.tangency)
+      {
+        EXPECT_LT(sideNormalDeviation(aF, I), tolang) << I;
+      }
+    }
+  }
+}
+
+namespace
+{
+// The plane through the origin with normal n; its parameters run along
+// theX and n ^ theX.
+Handle(Geom_Plane) plane(const gp_Dir& n, const gp_Dir& theX)
+{
+  return new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 0), n, theX));
+}
+} // namespace
+
+// Three sides: the missing one collapses to the point where the second and
+// third meet, and the result's side v = 1 is that point.
+TEST(GeomFill_ConstrainedFilling, ThreeSidesCollapseTheFourthToTheApex)
+{
+  Handle(Geom_BezierSurface) S = bicubic();
+  const double               tol3d = 1e-5, tolang = 1e-3;
+  Handle(GeomFill_Boundary)  b0 = onSurface(S, 0, 0, 1, 0, tol3d, tolang);
+  Handle(GeomFill_Boundary)  b1 = onSurface(S, 1, 0, 1, 1, 2 * tol3d, tolang);
+  Handle(GeomFill_Boundary)  b2 = onSurface(S, 0, 0, 1, 1, tol3d, tolang);
+  GeomFill_ConstrainedFilling aF(8, 20);
+  aF.Init(b0, b2, b1);
+  ASSERT_FALSE(aF.Surface().IsNull());
+  EXPECT_EQ(b1.get(), aF.Boundary(1).get());
+  EXPECT_EQ(b2.get(), aF.Boundary(3).get());
+  const Handle(GeomFill_Boundary)& aPoint = aF.Boundary(2);
+  EXPECT_TRUE(aPoint->IsDegenerated());
+  EXPECT_EQ(10.0, aPoint->Tolang());
+  EXPECT_EQ(2 * tol3d, aPoint->Tol3d());
+  const gp_Pnt apex = S->Value(1, 1);
+  EXPECT_LT(aPoint->Value(0.3).Distance(apex), 1e-9);
+  for (int k = 0; k <= 50; ++k)
+    EXPECT_LT(aF.Surface()->Value(k / 50.0, 1.0).Distance(apex), 1e-9);
+  for (int I : {0, 1, 3})
+  {
+    EXPECT_LT(sideDeviation(aF, I), 2 * tol3d) << I;
+    EXPECT_LT(sideNormalDeviation(aF, I), tolang) << I;
+  }
+}
+
+namespace
+{
+// The unit square in z = 0: sides 0 and 2 (y = 0 and y = 1) on that plane,
+// side 3 (x = 0) on a plane turned by theTilt about the y axis and side 1
+// (x = 1) a free Bezier arc rising to z = theRise.
+struct TiltedSquare
+{
+  Handle(GeomFill_Boundary) b[4];
+
+  TiltedSquare(double theTilt, double theRise, double tolang = 1e-2)
+  {
+    Handle(Geom_Plane) Z = plane(gp::DZ(), gp::DX());
+    Handle(Geom_Plane) T = plane(gp_Dir(std::sin(theTilt), 0, std::cos(theTilt)), gp::DY());
+    b[0]                 = onSurface(Z, 0, 0, 1, 0, 1e-5, tolang);
+    b[1]                 = simple(bezier({gp_Pnt(1, 0, 0), gp_Pnt(1, 0.5, 2 * theRise), gp_Pnt(1, 1, 0)}));
+    b[2]                 = onSurface(Z, 0, 1, 1, 1, 1e-5, tolang);
+    b[3]                 = onSurface(T, 0, 0, 1, 0, 1e-5, tolang);
+  }
+};
+
+double speedAt(const Handle(GeomFill_Boundary)& b, double t)
+{
+  gp_Pnt P;
+  gp_Vec V;
+  b->D1(t, P, V);
+  return V.Magnitude();
+}
+} // namespace
+
+// Normals that disagree at a corner by more than the angular tolerance kill
+// the corner: the derivatives of both boundaries vanish there, and nowhere
+// else.  Skipping the checks kills nothing.
+TEST(GeomFill_ConstrainedFilling, CornerWithDisagreeingNormalsIsKilled)
+{
+  for (bool skip : {true, false})
+  {
+    SCOPED_TRACE(skip ? "checks skipped" : "checks made");
+    TiltedSquare                q(0.5, 0.0);
+    GeomFill_ConstrainedFilling aF(8, 20);
+    aF.Init(q.b[0], q.b[1], q.b[2], q.b[3], skip);
+    ASSERT_FALSE(aF.Surface().IsNull());
+    // Corners 0 (sides 3 and 0) and 3 (sides 2 and 3) are killed; sides 0
+    // and 2 start there, side 3 runs from the one to the other.
+    const double killed = skip ? 1.0 : 0.0;
+    EXPECT_NEAR(killed, speedAt(aF.Boundary(0), 0.0), 1e-9);
+    EXPECT_NEAR(1.0, speedAt(aF.Boundary(0), 1.0), 1e-6);
+    EXPECT_NEAR(killed, speedAt(aF.Boundary(2), 0.0), 1e-9);
+    EXPECT_NEAR(1.0, speedAt(aF.Boundary(2), 1.0), 1e-6);
+    EXPECT_NEAR(killed, speedAt(aF.Boundary(3), 0.0), 1e-9);
+    EXPECT_NEAR(killed, speedAt(aF.Boundary(3), 1.0), 1e-9);
+    // The sides stay where they were, run forward only; without the kills
+    // the disagreeing corners pull sides 0 and 2 off their curves.
+    for (int I = 0; I < 4; ++I)
+    {
+      if (!skip)
+      {
+        EXPECT_LT(sideDeviation(aF, I), 2e-5) << I;
+      }
+      double prev = -1.0;
+      for (int k = 0; k <= 100; ++k)
+      {
+        const gp_Pnt P = aF.Boundary(I)->Value(k / 100.0);
+        const double s = (I % 2 == 0) ? P.X() : P.Y();
+        EXPECT_GE(s, prev - 1e-12) << I << " " << k;
+        prev = s;
+      }
+    }
+  }
+}
