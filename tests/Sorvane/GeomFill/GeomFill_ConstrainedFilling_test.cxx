@@ -317,3 +317,145 @@ TEST(GeomFill_ConstrainedFilling, CornerWithDisagreeingNormalsIsKilled)
     }
   }
 }
+
+// A square of side L = 0.01 in z = 0, its sides run by length: side 3
+// (x = 0) lies on the saddle z = k x y, whose normal (-k y, 0, 1) agrees
+// with the plane's at corner 0 but turns along the side.  The twists of
+// the two surfaces differ there: with Dc = (L, 0, 0) and dN3/dt = (-k L, 0,
+// 0) at the corner, m = k L^2, against tol = tolang * 337.5 * mig, where
+// mig = L / sqrt(1 + (0.8 k L)^2) is the smallest tangent field length
+// along side 3 (the field is (L, 0, 0) projected on the saddle).  Corner 0
+// is killed with scale tol / m, which reduces the derivatives the
+// boundaries have there (L) by that factor; corner 3, where the normals
+// are far apart, is killed with scale 0.
+TEST(GeomFill_ConstrainedFilling, KillScaleReducesTheDerivativeTheBoundaryHas)
+{
+  const double L = 0.01, k = 135.0, tolang = 1e-3;
+  TColgp_Array2OfPnt aP(1, 2, 1, 2);
+  aP(1, 1) = gp_Pnt(0, 0, 0);
+  aP(1, 2) = gp_Pnt(0, 1, 0);
+  aP(2, 1) = gp_Pnt(1, 0, 0);
+  aP(2, 2) = gp_Pnt(1, 1, k);
+  Handle(Geom_Surface) aSaddle = new Geom_BezierSurface(aP);
+  Handle(Geom_Plane)   Z       = plane(gp::DZ(), gp::DX());
+  Handle(GeomFill_Boundary) b0 = onSurface(Z, 0, 0, L, 0, 1e-7, tolang);
+  Handle(GeomFill_Boundary) b1 = simple(bezier({gp_Pnt(L, 0, 0), gp_Pnt(L, L, 0)}), 1e-7);
+  Handle(GeomFill_Boundary) b2 = onSurface(Z, 0, L, L, L, 1e-7, tolang);
+  Handle(GeomFill_Boundary) b3 = onSurface(aSaddle, 0, 0, 0, L, 1e-7, tolang);
+  GeomFill_ConstrainedFilling aF(8, 20);
+  aF.Init(b0, b1, b2, b3);
+  ASSERT_FALSE(aF.Surface().IsNull());
+
+  const double mig   = L / std::sqrt(1.0 + std::pow(0.8 * k * L, 2));
+  const double scale = tolang * 337.5 * mig / (k * L * L);
+  ASSERT_GT(scale, 0.1);
+  ASSERT_LT(scale, 0.5);
+  EXPECT_NEAR(scale * L, speedAt(aF.Boundary(3), 0.0), 1e-3 * scale * L);
+  EXPECT_NEAR(scale * L, speedAt(aF.Boundary(0), 0.0), 1e-3 * scale * L);
+  EXPECT_NEAR(0.0, speedAt(aF.Boundary(3), 1.0), 1e-12);
+  EXPECT_NEAR(0.0, speedAt(aF.Boundary(2), 0.0), 1e-12);
+  // Every side still runs forward over its own segment.
+  for (int I = 0; I < 4; ++I)
+  {
+    double prev = -1.0;
+    for (int j = 0; j <= 200; ++j)
+    {
+      const gp_Pnt P = aF.Boundary(I)->Value(j / 200.0);
+      const double s = (I % 2 == 0) ? P.X() : P.Y();
+      EXPECT_GE(s, prev - 1e-15) << I << " " << j;
+      prev = s;
+    }
+    EXPECT_LT(sideDeviation(aF, I), 2e-7) << I;
+  }
+}
+
+namespace
+{
+// The unit square in z = 0 with straight free sides 1 and 3, side 2 on
+// the plane z = 0 and side 0 on the plane through the x axis turned by 45
+// degrees.  The Coons patch is flat, so its cross derivative along side 0,
+// (0, 1, 0), becomes (0, 1/2, 1/2) in the turned plane: the correction of
+// side 0 adds b0(v) (0, -1/2, 1/2), where b0 is the tangent blending of
+// side 0; side 2 needs none.  Over the whole range b0(v) = v (1 - v)^2, and
+// over a domain d, b0(v) = v (d - v)^2 / d^2 up to d.
+struct TurnedSide
+{
+  Handle(GeomFill_Boundary) b[4];
+
+  TurnedSide()
+  {
+    const double       s = std::sqrt(0.5);
+    Handle(Geom_Plane) Z = plane(gp::DZ(), gp::DX());
+    Handle(Geom_Plane) T = plane(gp_Dir(0, -s, s), gp::DX());
+    b[0]                 = onSurface(T, 0, 0, 1, 0, 1e-6, 1e-4);
+    b[1]                 = simple(bezier({gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0)}), 1e-6);
+    b[2]                 = onSurface(Z, 0, 1, 1, 1, 1e-6, 1e-4);
+    b[3]                 = simple(bezier({gp_Pnt(0, 0, 0), gp_Pnt(0, 1, 0)}), 1e-6);
+  }
+};
+
+// The height of the result along v, at u = 0.5.
+double heightAt(const GeomFill_ConstrainedFilling& theF, double v)
+{
+  return theF.Surface()->Value(0.5, v).Z();
+}
+} // namespace
+
+// The tangency of a side reaches as far as its domain says; a domain given
+// to the opposite side does not cut it short, a domain of 0 confines it to
+// the side, and ReBuild starts again from the approximation each time.
+TEST(GeomFill_ConstrainedFilling, DomainsConfineTheTangency)
+{
+  TurnedSide                  q;
+  GeomFill_ConstrainedFilling aF(8, 20);
+  aF.Init(q.b[0], q.b[1], q.b[2], q.b[3]);
+  ASSERT_FALSE(aF.Surface().IsNull());
+  const auto blend = [](double v, double d) { return v < d ? v * (d - v) * (d - v) / (d * d) : 0.0; };
+  for (double v : {0.25, 0.5, 0.75})
+    EXPECT_NEAR(0.5 * blend(v, 1.0), heightAt(aF, v), 1e-4) << v;
+  const Handle(Geom_BSplineSurface) aFirst = aF.Surface();
+
+  // The opposite side's domain inserts a knot at 0.5 in v; side 0 keeps
+  // its tangency over the whole range.
+  aF.SetDomain(0.5, Handle(GeomFill_BoundWithSurf)::DownCast(q.b[2]));
+  aF.ReBuild();
+  EXPECT_NE(aFirst.get(), aF.Surface().get());
+  bool hasHalf = false;
+  for (int i = 1; i <= aF.Surface()->NbVKnots(); ++i)
+    hasHalf = hasHalf || std::fabs(aF.Surface()->VKnot(i) - 0.5) < 1e-12;
+  EXPECT_TRUE(hasHalf);
+  for (double v : {0.25, 0.5, 0.75})
+    EXPECT_NEAR(0.5 * blend(v, 1.0), heightAt(aF, v), 1e-4) << v;
+
+  // Side 0's own domain: its tangency reaches v = 0.5 and, but for the
+  // ripple of the cubic blending, no further.
+  aF.SetDomain(-0.5, Handle(GeomFill_BoundWithSurf)::DownCast(q.b[0]));
+  aF.SetDomain(1.0, Handle(GeomFill_BoundWithSurf)::DownCast(q.b[2]));
+  aF.ReBuild();
+  const auto farReach = [&](double from) {
+    double aMax = 0.0;
+    for (int j = 0; j <= 40; ++j)
+      aMax = std::max(aMax, std::fabs(heightAt(aF, from + j * (1.0 - from) / 40.0)));
+    return aMax;
+  };
+  EXPECT_NEAR(0.5 * blend(0.25, 0.5), heightAt(aF, 0.25), 0.2 * 0.5 * blend(0.25, 0.5));
+  EXPECT_LT(farReach(0.5), 0.1 * 0.5 * blend(0.5, 1.0));
+
+  // A domain of 0 would put the knot that ends the tangency on the end
+  // knot: it stays apart from it, and the tangency reaches no further.
+  aF.SetDomain(0.0, Handle(GeomFill_BoundWithSurf)::DownCast(q.b[0]));
+  aF.ReBuild();
+  ASSERT_EQ(3, aF.Surface()->NbVKnots());
+  EXPECT_GT(aF.Surface()->VKnot(2), 0.0);
+  EXPECT_LE(aF.Surface()->VKnot(2), 0.25);
+  EXPECT_LT(farReach(0.4), 0.1 * 0.5 * blend(0.5, 1.0));
+
+  // Back to full domains: the first surface again, knot for knot.
+  aF.SetDomain(1.0, Handle(GeomFill_BoundWithSurf)::DownCast(q.b[0]));
+  aF.ReBuild();
+  ASSERT_EQ(aFirst->NbUPoles(), aF.Surface()->NbUPoles());
+  ASSERT_EQ(aFirst->NbVPoles(), aF.Surface()->NbVPoles());
+  for (int i = 1; i <= aFirst->NbUPoles(); ++i)
+    for (int j = 1; j <= aFirst->NbVPoles(); ++j)
+      EXPECT_EQ(0.0, aFirst->Pole(i, j).Distance(aF.Surface()->Pole(i, j)));
+}
