@@ -250,21 +250,26 @@ TEST(GeomFill_ConstrainedFilling, ThreeSidesCollapseTheFourthToTheApex)
 
 namespace
 {
-// The unit square in z = 0: sides 0 and 2 (y = 0 and y = 1) on that plane,
-// side 3 (x = 0) on a plane turned by theTilt about the y axis and side 1
-// (x = 1) a free Bezier arc rising to z = theRise.
+// The unit square in z = 0: side 0 (y = 0) on that plane, side 3 (x = 0)
+// on a plane turned by theTilt about the y axis, side 2 (y = 1) on the
+// plane z = 0 or free, and side 1 (x = 1) a free cubic Bezier arc whose
+// height 9 r v (1 - v) (1 - 2 v) is positive on its first half and
+// negative on its second.
 struct TiltedSquare
 {
   Handle(GeomFill_Boundary) b[4];
 
-  TiltedSquare(double theTilt, double theRise, double tolang = 1e-2)
+  TiltedSquare(double theTilt, double r, bool theFreeTop = false, double tolang = 1e-2)
   {
     Handle(Geom_Plane) Z = plane(gp::DZ(), gp::DX());
     Handle(Geom_Plane) T = plane(gp_Dir(std::sin(theTilt), 0, std::cos(theTilt)), gp::DY());
     b[0]                 = onSurface(Z, 0, 0, 1, 0, 1e-5, tolang);
-    b[1]                 = simple(bezier({gp_Pnt(1, 0, 0), gp_Pnt(1, 0.5, 2 * theRise), gp_Pnt(1, 1, 0)}));
-    b[2]                 = onSurface(Z, 0, 1, 1, 1, 1e-5, tolang);
-    b[3]                 = onSurface(T, 0, 0, 1, 0, 1e-5, tolang);
+    b[1] = simple(bezier({gp_Pnt(1, 0, 0), gp_Pnt(1, 1.0 / 3, 3 * r), gp_Pnt(1, 2.0 / 3, -3 * r), gp_Pnt(1, 1, 0)}));
+    if (theFreeTop)
+      b[2] = simple(bezier({gp_Pnt(0, 1, 0), gp_Pnt(1, 1, 0)}));
+    else
+      b[2] = onSurface(Z, 0, 1, 1, 1, 1e-5, tolang);
+    b[3] = onSurface(T, 0, 0, 1, 0, 1e-5, tolang);
   }
 };
 
@@ -458,4 +463,37 @@ TEST(GeomFill_ConstrainedFilling, DomainsConfineTheTangency)
   for (int i = 1; i <= aFirst->NbUPoles(); ++i)
     for (int j = 1; j <= aFirst->NbVPoles(); ++j)
       EXPECT_EQ(0.0, aFirst->Pole(i, j).Distance(aF.Surface()->Pole(i, j)));
+}
+
+
+// Corner 0 is killed with scale 0, so side 3's derivative vanishes at its
+// start and the side test of its tangent field reads 0 there.  With linear
+// blending the field along side 3 is the Coons cross derivative (v, 0,
+// z1(v)) projected on the turned plane, which crosses the side where
+// z1(v) sin(tilt) = v cos(tilt): the field changes side, the blending laws
+// become flat at their ends, and the field is then (1 - a0(v)) times side
+// 2's start tangent (1, 0, 0), inward all along.  The diagnostic skips the
+// sample where the side has no direction.
+TEST(GeomFill_ConstrainedFilling, FieldChangingSideNextToAKilledCornerIsDetected)
+{
+  const double                tilt = 0.5;
+  TiltedSquare                q(tilt, 1.0, true);
+  GeomFill_ConstrainedFilling aF(8, 20);
+  aF.Init(q.b[0], q.b[1], q.b[2], q.b[3]);
+  ASSERT_FALSE(aF.Surface().IsNull());
+  ASSERT_NEAR(0.0, speedAt(aF.Boundary(3), 0.0), 1e-12);
+  // Inward on the turned plane: (cos(tilt), 0, -sin(tilt)).
+  const gp_Vec in(std::cos(tilt), 0, -std::sin(tilt));
+  for (int k = 1; k <= 20; ++k)
+  {
+    gp_Pnt P;
+    gp_Vec Su, Sv;
+    aF.Surface()->D1(0.0, k / 20.0, P, Su, Sv);
+    EXPECT_GT(Su.Dot(in), 0.0) << k;
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_NO_THROW(aF.CheckTgteField(3));
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(0u, out.find("KAlgo angle max sur bord 3 : ")) << out;
+  EXPECT_EQ(std::string::npos, out.find("change de cote")) << out;
 }
