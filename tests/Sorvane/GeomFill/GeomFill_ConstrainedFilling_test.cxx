@@ -17,6 +17,7 @@
 #include <Standard_Failure.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_VectorWithNullMagnitude.hxx>
 
 #include <gtest/gtest.h>
 
@@ -496,4 +497,177 @@ TEST(GeomFill_ConstrainedFilling, FieldChangingSideNextToAKilledCornerIsDetected
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(0u, out.find("KAlgo angle max sur bord 3 : ")) << out;
   EXPECT_EQ(std::string::npos, out.find("change de cote")) << out;
+}
+
+namespace
+{
+// The four sides of the bicubic patch on its surface, in loop order.
+struct BicubicSides
+{
+  Handle(GeomFill_Boundary) b[4];
+
+  BicubicSides()
+  {
+    Handle(Geom_BezierSurface) S = bicubic();
+    b[0]                         = onSurface(S, 0, 0, 1, 0, 1e-5, 1e-3);
+    b[1]                         = onSurface(S, 1, 0, 1, 1, 1e-5, 1e-3);
+    b[2]                         = onSurface(S, 1, 1, 0, 1, 1e-5, 1e-3);
+    b[3]                         = onSurface(S, 0, 1, 0, 0, 1e-5, 1e-3);
+  }
+};
+
+void expectSamePoles(const Handle(Geom_BSplineSurface)& A, const Handle(Geom_BSplineSurface)& B)
+{
+  ASSERT_EQ(A->NbUPoles(), B->NbUPoles());
+  ASSERT_EQ(A->NbVPoles(), B->NbVPoles());
+  for (int i = 1; i <= A->NbUPoles(); ++i)
+    for (int j = 1; j <= A->NbVPoles(); ++j)
+      EXPECT_LT(A->Pole(i, j).Distance(B->Pole(i, j)), 1e-12) << i << " " << j;
+}
+
+// A free side whose curve gives no finite point inside its range.
+class HollowBound : public GeomFill_SimpleBound
+{
+public:
+  using GeomFill_SimpleBound::GeomFill_SimpleBound;
+  gp_Pnt Value(const Standard_Real U) const override
+  {
+    return (U > 0.3 && U < 0.7) ? gp_Pnt(NAN, NAN, NAN) : GeomFill_SimpleBound::Value(U);
+  }
+};
+} // namespace
+
+// A second Init forgets the first: its gaps (the chaining compares with
+// them), kill marks and domains.
+TEST(GeomFill_ConstrainedFilling, SecondInitStartsAfresh)
+{
+  GeomFill_ConstrainedFilling aF(8, 20);
+  TiltedSquare                q(0.5, 0.0);
+  aF.Init(q.b[0], q.b[1], q.b[2], q.b[3]);
+  aF.SetDomain(0.3, Handle(GeomFill_BoundWithSurf)::DownCast(q.b[0]));
+  BicubicSides s1, s2;
+  aF.Init(s1.b[0], s1.b[2], s1.b[3], s1.b[1]);
+  ASSERT_FALSE(aF.Surface().IsNull());
+  EXPECT_EQ(s1.b[1].get(), aF.Boundary(1).get());
+  EXPECT_EQ(s1.b[2].get(), aF.Boundary(2).get());
+  GeomFill_ConstrainedFilling aFresh(8, 20);
+  aFresh.Init(s2.b[0], s2.b[2], s2.b[3], s2.b[1]);
+  expectSamePoles(aFresh.Surface(), aF.Surface());
+  for (int I = 0; I < 4; ++I)
+    EXPECT_LT(sideDeviation(aF, I), 2e-5) << I;
+}
+
+TEST(GeomFill_ConstrainedFilling, FailuresAndStates)
+{
+  GeomFill_ConstrainedFilling aF(8, 20);
+  EXPECT_TRUE(aF.Surface().IsNull());
+  try
+  {
+    aF.ReBuild();
+    ADD_FAILURE() << "ReBuild before Init";
+  }
+  catch (const Standard_Failure& e)
+  {
+    EXPECT_STREQ("GeomFill_ConstrainedFilling::ReBuild Approx non faite", e.GetMessageString());
+  }
+
+  // An approximation without result: no surface, no exception, and
+  // ReBuild refuses.
+  BicubicSides                  q;
+  Handle(GeomFill_SimpleBound)  aHollow =
+      new HollowBound(new GeomAdaptor_HCurve(bezier({gp_Pnt(2, 0, 0.2), gp_Pnt(2, 2, 0)})), 1e-5, 1e-3);
+  Handle(Geom_BezierSurface) S = bicubic();
+  q.b[1]                       = simple(new Geom_TrimmedCurve(S->UIso(1.0), 0.0, 1.0));
+  EXPECT_NO_THROW(aF.Init(q.b[0], q.b[1], q.b[2], q.b[3]));
+  ASSERT_FALSE(aF.Surface().IsNull());
+  BicubicSides h;
+  h.b[1] = aHollow;
+  EXPECT_NO_THROW(aF.Init(h.b[0], h.b[1], h.b[2], h.b[3]));
+  EXPECT_TRUE(aF.Surface().IsNull());
+  EXPECT_THROW(aF.ReBuild(), Standard_Failure);
+
+  // A side collapsed to a point by the caller has no tangent to measure
+  // the corner angle with.
+  BicubicSides d;
+  d.b[1] = new GeomFill_DegeneratedBound(S->Value(1, 0), 0.0, 1.0, 1e-5, 1e-3);
+  EXPECT_THROW(aF.Init(d.b[0], d.b[1], d.b[2], d.b[3]), gp_VectorWithNullMagnitude);
+
+  // A boundary that is no side changes nothing; Eval of order 2 writes
+  // nothing and answers 0.
+  BicubicSides e;
+  aF.Init(e.b[0], e.b[1], e.b[2], e.b[3]);
+  const Handle(Geom_BSplineSurface) aFirst = aF.Surface();
+  aF.SetDomain(0.5, Handle(GeomFill_BoundWithSurf)::DownCast(BicubicSides().b[0]));
+  aF.ReBuild();
+  expectSamePoles(aFirst, aF.Surface());
+  double r[12] = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+  EXPECT_EQ(0, aF.Eval(0.5, 2, r[0]));
+  for (double x : r)
+    EXPECT_EQ(7.0, x);
+}
+
+namespace
+{
+// The number after "label" in the text.
+double numberAfter(const std::string& theText, const std::string& theLabel)
+{
+  const size_t p = theText.find(theLabel);
+  return p == std::string::npos ? -1.0 : std::stod(theText.substr(p + theLabel.size()));
+}
+} // namespace
+
+TEST(GeomFill_ConstrainedFilling, ChecksReportOnTheStandardOutput)
+{
+  BicubicSides q;
+  // Side 1 free, the others on the surface.
+  Handle(Geom_BezierSurface) S = bicubic();
+  q.b[1]                       = simple(new Geom_TrimmedCurve(S->UIso(1.0), 0.0, 1.0));
+  GeomFill_ConstrainedFilling aF(8, 20);
+  aF.Init(q.b[0], q.b[1], q.b[2], q.b[3]);
+
+  testing::internal::CaptureStdout();
+  aF.CheckCoonsAlgPatch(0);
+  aF.CheckTgteField(1);
+  EXPECT_EQ("", testing::internal::GetCapturedStdout());
+
+  testing::internal::CaptureStdout();
+  aF.CheckTgteField(0);
+  std::string out = testing::internal::GetCapturedStdout();
+  // The field is the cross derivative with its normal part taken out.
+  EXPECT_LT(numberAfter(out, "KAlgo angle max sur bord 0 : "), 1e-12) << out;
+
+  for (int I : {0, 1})
+  {
+    testing::internal::CaptureStdout();
+    aF.CheckResult(I);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(0u, out.find("Controle resultat/contrainte sur bord " + std::to_string(I) + " : \nDistance max : "))
+        << out;
+    const double aDist = numberAfter(out, "Distance max : ");
+    EXPECT_GE(aDist, 0.0);
+    EXPECT_LE(aDist, sideDeviation(aF, I) + 1e-15);
+    if (I == 0)
+    {
+      const double anAng = numberAfter(out, "Angle max    : ");
+      EXPECT_GE(anAng, 0.0);
+      EXPECT_LE(anAng, sideNormalDeviation(aF, 0) * 180.0 / M_PI + 1e-12);
+      EXPECT_NE(std::string::npos, out.find(" deg\n"));
+    }
+    else
+    {
+      EXPECT_EQ(std::string::npos, out.find("Angle max")) << out;
+    }
+
+    testing::internal::CaptureStdout();
+    aF.CheckApprox(I);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(0u, out.find("Controle approx/contrainte sur bord " + std::to_string(I) + " : \nDistance max : "))
+        << out;
+    EXPECT_LT(numberAfter(out, "Distance max : "), 2e-5);
+    EXPECT_EQ(I == 0, out.find("Angle max    : ") != std::string::npos) << out;
+    if (I == 0)
+    {
+      EXPECT_LT(numberAfter(out, "Angle max    : "), 1e-3 * 180.0 / M_PI);
+    }
+  }
 }
