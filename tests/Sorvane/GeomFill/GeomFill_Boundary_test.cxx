@@ -2,6 +2,7 @@
 #include <GeomFill_CoonsAlgPatch.hxx>
 #include <GeomFill_DegeneratedBound.hxx>
 #include <GeomFill_SimpleBound.hxx>
+#include "GeomFill_TestKit.hxx"
 #include <GeomFill_TgtOnCoons.hxx>
 #include <Law_Linear.hxx>
 #include <functional>
@@ -24,18 +25,11 @@
 
 namespace
 {
-Handle(Geom_BezierCurve) bezier(std::initializer_list<gp_Pnt> thePoles)
-{
-  TColgp_Array1OfPnt aP(1, static_cast<int>(thePoles.size()));
-  int                i = 1;
-  for (const gp_Pnt& p : thePoles)
-    aP(i++) = p;
-  return new Geom_BezierCurve(aP);
-}
+using GeomFill_TestKit::bezier;
 
 Handle(GeomFill_Boundary) simple(const Handle(Geom_Curve)& theC)
 {
-  return new GeomFill_SimpleBound(new GeomAdaptor_HCurve(theC), 1e-6, 1e-3);
+  return GeomFill_TestKit::simple(theC, 1e-6);
 }
 
 void expectNear(const gp_XYZ& theA, const gp_XYZ& theB, double theTol)

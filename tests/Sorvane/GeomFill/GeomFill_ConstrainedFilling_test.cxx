@@ -3,6 +3,7 @@
 #include <GeomFill_CornerState.hxx>
 #include <GeomFill_DegeneratedBound.hxx>
 #include <GeomFill_SimpleBound.hxx>
+#include "GeomFill_TestKit.hxx"
 
 #include <Adaptor3d_CurveOnSurface.hxx>
 #include <Geom2dAdaptor_HCurve.hxx>
@@ -28,18 +29,11 @@
 
 namespace
 {
-Handle(Geom_BezierCurve) bezier(std::initializer_list<gp_Pnt> thePoles)
-{
-  TColgp_Array1OfPnt aP(1, static_cast<int>(thePoles.size()));
-  int                i = 1;
-  for (const gp_Pnt& p : thePoles)
-    aP(i++) = p;
-  return new Geom_BezierCurve(aP);
-}
+using GeomFill_TestKit::bezier;
 
 Handle(GeomFill_SimpleBound) simple(const Handle(Geom_Curve)& theC, double theTol3d = 1e-5)
 {
-  return new GeomFill_SimpleBound(new GeomAdaptor_HCurve(theC), theTol3d, 1e-3);
+  return GeomFill_TestKit::simple(theC, theTol3d);
 }
 
 // The segment from (u0, v0) to (u1, v1) of the surface's parameter plane,
@@ -115,6 +109,23 @@ double sideNormalDeviation(const GeomFill_ConstrainedFilling& theF, int I)
     aMax           = std::max(aMax, std::min(a, M_PI - a));
   }
   return aMax;
+}
+
+// Each side runs forward over its own segment (x for sides 0 and 2, y for
+// 1 and 3), sampled at 201 points.
+void expectRunsForward(const GeomFill_ConstrainedFilling& theF, const double theSlack)
+{
+  for (int I = 0; I < 4; ++I)
+  {
+    double prev = -1.0;
+    for (int k = 0; k <= 200; ++k)
+    {
+      const gp_Pnt P = theF.Boundary(I)->Value(k / 200.0);
+      const double s = (I % 2 == 0) ? P.X() : P.Y();
+      EXPECT_GE(s, prev - theSlack) << I << " " << k;
+      prev = s;
+    }
+  }
 }
 } // namespace
 
@@ -306,21 +317,9 @@ TEST(GeomFill_ConstrainedFilling, CornerWithDisagreeingNormalsIsKilled)
     EXPECT_NEAR(killed, speedAt(aF.Boundary(3), 1.0), 1e-9);
     // The sides stay where they were, run forward only; without the kills
     // the disagreeing corners pull sides 0 and 2 off their curves.
-    for (int I = 0; I < 4; ++I)
-    {
-      if (!skip)
-      {
-        EXPECT_LT(sideDeviation(aF, I), 2e-5) << I;
-      }
-      double prev = -1.0;
-      for (int k = 0; k <= 100; ++k)
-      {
-        const gp_Pnt P = aF.Boundary(I)->Value(k / 100.0);
-        const double s = (I % 2 == 0) ? P.X() : P.Y();
-        EXPECT_GE(s, prev - 1e-12) << I << " " << k;
-        prev = s;
-      }
-    }
+    for (int I = 0; I < 4 && !skip; ++I)
+      EXPECT_LT(sideDeviation(aF, I), 2e-5) << I;
+    expectRunsForward(aF, 1e-12);
   }
 }
 
@@ -361,18 +360,9 @@ TEST(GeomFill_ConstrainedFilling, KillScaleReducesTheDerivativeTheBoundaryHas)
   EXPECT_NEAR(0.0, speedAt(aF.Boundary(3), 1.0), 1e-12);
   EXPECT_NEAR(0.0, speedAt(aF.Boundary(2), 0.0), 1e-12);
   // Every side still runs forward over its own segment.
+  expectRunsForward(aF, 1e-15);
   for (int I = 0; I < 4; ++I)
-  {
-    double prev = -1.0;
-    for (int j = 0; j <= 200; ++j)
-    {
-      const gp_Pnt P = aF.Boundary(I)->Value(j / 200.0);
-      const double s = (I % 2 == 0) ? P.X() : P.Y();
-      EXPECT_GE(s, prev - 1e-15) << I << " " << j;
-      prev = s;
-    }
     EXPECT_LT(sideDeviation(aF, I), 2e-7) << I;
-  }
 }
 
 namespace
