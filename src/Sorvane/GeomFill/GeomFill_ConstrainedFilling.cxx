@@ -305,8 +305,8 @@ Standard_Boolean GeomFill_ConstrainedFilling::CheckTgte(const Standard_Integer I
   const Handle(GeomFill_Boundary)& B = myPatch->Bound(I);
   if (!B->HasNormals())
     return Standard_True;
-  // The reference is the first sample off the boundary: at an end whose
-  // derivative was killed to 0 every product would vanish.
+  // The reference is the first sample that has a side: at an end whose
+  // derivative was killed to 0 the product vanishes.
   Standard_Real s0 = 0.0;
   for (Standard_Integer k = 0; k <= 12; ++k)
   {

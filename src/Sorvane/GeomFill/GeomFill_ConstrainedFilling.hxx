@@ -54,7 +54,11 @@ public:
                             const Standard_Boolean NoCheck = Standard_False);
 
   //! The influence domain, Min(1, |Domain|), of the tangency of the side
-  //! whose boundary is B (nothing when B is no side); used by ReBuild.
+  //! whose boundary is B (nothing when B is no side); used by ReBuild.  The
+  //! tangency of side 0 reaches v in [0, d], that of side 2 v in [1 - d, 1],
+  //! that of side 1 u in [d, 1] and that of side 3 u in [0, 1 - d].  A
+  //! domain too small for its knot to stay apart from the end knot is
+  //! raised to twice the knot tolerance.
   Standard_EXPORT void SetDomain(const Standard_Real Domain, const Handle(GeomFill_BoundWithSurf)& B);
 
   //! Rebuilds the surface from the stored approximation with the current

@@ -296,28 +296,37 @@ double speedAt(const Handle(GeomFill_Boundary)& b, double t)
 
 // Normals that disagree at a corner by more than the angular tolerance kill
 // the corner: the derivatives of both boundaries vanish there, and nowhere
-// else.  Skipping the checks kills nothing.
+// else.  Skipping the checks kills nothing, and opposite normals (the plane
+// of side 3 turned by pi) agree.
 TEST(GeomFill_ConstrainedFilling, CornerWithDisagreeingNormalsIsKilled)
 {
-  for (bool skip : {true, false})
+  struct Case
   {
-    SCOPED_TRACE(skip ? "checks skipped" : "checks made");
-    TiltedSquare                q(0.5, 0.0);
+    const char* name;
+    double      tilt;
+    bool        skip;
+    bool        killed;
+  };
+  for (const Case& c : {Case{"checks skipped", 0.5, true, false}, Case{"checks made", 0.5, false, true},
+                        Case{"opposite normals", M_PI, false, false}})
+  {
+    SCOPED_TRACE(c.name);
+    TiltedSquare                q(c.tilt, 0.0);
     GeomFill_ConstrainedFilling aF(8, 20);
-    aF.Init(q.b[0], q.b[1], q.b[2], q.b[3], skip);
+    aF.Init(q.b[0], q.b[1], q.b[2], q.b[3], c.skip);
     ASSERT_FALSE(aF.Surface().IsNull());
     // Corners 0 (sides 3 and 0) and 3 (sides 2 and 3) are killed; sides 0
     // and 2 start there, side 3 runs from the one to the other.
-    const double killed = skip ? 1.0 : 0.0;
-    EXPECT_NEAR(killed, speedAt(aF.Boundary(0), 0.0), 1e-9);
+    const double speed = c.killed ? 0.0 : 1.0;
+    EXPECT_NEAR(speed, speedAt(aF.Boundary(0), 0.0), 1e-9);
     EXPECT_NEAR(1.0, speedAt(aF.Boundary(0), 1.0), 1e-6);
-    EXPECT_NEAR(killed, speedAt(aF.Boundary(2), 0.0), 1e-9);
+    EXPECT_NEAR(speed, speedAt(aF.Boundary(2), 0.0), 1e-9);
     EXPECT_NEAR(1.0, speedAt(aF.Boundary(2), 1.0), 1e-6);
-    EXPECT_NEAR(killed, speedAt(aF.Boundary(3), 0.0), 1e-9);
-    EXPECT_NEAR(killed, speedAt(aF.Boundary(3), 1.0), 1e-9);
+    EXPECT_NEAR(speed, speedAt(aF.Boundary(3), 0.0), 1e-9);
+    EXPECT_NEAR(speed, speedAt(aF.Boundary(3), 1.0), 1e-9);
     // The sides stay where they were, run forward only; without the kills
     // the disagreeing corners pull sides 0 and 2 off their curves.
-    for (int I = 0; I < 4 && !skip; ++I)
+    for (int I = 0; I < 4 && !c.skip; ++I)
       EXPECT_LT(sideDeviation(aF, I), 2e-5) << I;
     expectRunsForward(aF, 1e-12);
   }
