@@ -13,6 +13,7 @@
 #include <Geom_BezierCurve.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_Failure.hxx>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -446,6 +448,14 @@ TEST(GeomFill_ConstrainedFilling, DomainsConfineTheTangency)
   EXPECT_NEAR(0.5 * blend(0.25, 0.5), heightAt(aF, 0.25), 0.2 * 0.5 * blend(0.25, 0.5));
   EXPECT_LT(farReach(0.5), 0.1 * 0.5 * blend(0.5, 1.0));
 
+  // Two domains whose knots nearly meet share one knot between them.
+  aF.SetDomain(0.52, Handle(GeomFill_BoundWithSurf)::DownCast(q.b[2]));
+  aF.ReBuild();
+  ASSERT_EQ(3, aF.Surface()->NbVKnots());
+  EXPECT_NEAR(0.5 * (0.5 + 1.0 - 0.52), aF.Surface()->VKnot(2), 1e-15);
+  EXPECT_LT(farReach(0.5), 0.1 * 0.5 * blend(0.5, 1.0));
+  aF.SetDomain(1.0, Handle(GeomFill_BoundWithSurf)::DownCast(q.b[2]));
+
   // A domain of 0 would put the knot that ends the tangency on the end
   // knot: it stays apart from it, and the tangency reaches no further.
   aF.SetDomain(0.0, Handle(GeomFill_BoundWithSurf)::DownCast(q.b[0]));
@@ -667,6 +677,58 @@ TEST(GeomFill_ConstrainedFilling, ChecksReportOnTheStandardOutput)
     if (I == 0)
     {
       EXPECT_LT(numberAfter(out, "Angle max    : "), 1e-3 * 180.0 / M_PI);
+    }
+  }
+}
+
+// Degenerate input ends in a surface or in a clear exception: tolerances
+// of 0 (the approximation then spends its segments and the result may be
+// off its sides), negative ones (refused by the approximation), degrees and
+// segment counts below 1, an unbounded side, sides of null length.
+TEST(GeomFill_ConstrainedFilling, DegenerateInputEndsCleanly)
+{
+  struct Case
+  {
+    const char*                              name;
+    std::function<void(BicubicSides&)>       change;
+    int                                      deg, seg;
+    const char*                              raises; // null: a surface is built
+  };
+  const auto nullSide = [] { return simple(bezier({gp_Pnt(2, 0, 0.2), gp_Pnt(2, 0, 0.2)})); };
+  const Case cases[] = {
+      {"zero tolerances", [](BicubicSides& q) { for (auto& b : q.b) { b->Tol3d(0.0); b->Tolang(0.0); } }, 8, 20,
+       nullptr},
+      {"negative 3D tolerance", [](BicubicSides& q) { q.b[1]->Tol3d(-1.0); }, 8, 20, "Standard_ConstructionError"},
+      {"negative angular tolerance", [](BicubicSides& q) { q.b[1]->Tolang(-1.0); }, 8, 20,
+       "Standard_ConstructionError"},
+      {"degree and segments below 1", [](BicubicSides&) {}, -3, 0, nullptr},
+      {"unbounded side", [](BicubicSides& q) { q.b[1] = simple(new Geom_Line(gp_Pnt(2, 0, 0), gp_Dir(0, 1, 0))); },
+       8, 20, nullptr},
+      {"side of null length", [&](BicubicSides& q) { q.b[1] = nullSide(); }, 8, 20, "gp_VectorWithNullMagnitude"},
+      {"all sides at one point", [&](BicubicSides& q) { for (auto& b : q.b) b = nullSide(); }, 8, 20,
+       "gp_VectorWithNullMagnitude"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    BicubicSides q;
+    c.change(q);
+    GeomFill_ConstrainedFilling aF(c.deg, c.seg);
+    std::string                 aRaised;
+    try
+    {
+      aF.Init(q.b[0], q.b[1], q.b[2], q.b[3]);
+    }
+    catch (const Standard_Failure& e)
+    {
+      aRaised = e.DynamicType()->Name();
+    }
+    if (c.raises)
+      EXPECT_EQ(c.raises, aRaised);
+    else
+    {
+      EXPECT_EQ("", aRaised);
+      EXPECT_FALSE(aF.Surface().IsNull());
     }
   }
 }
