@@ -41,16 +41,16 @@ public:
   //! Marks the corner, its boundary derivatives to be reduced by Scale.
   void DoKill(const Standard_Real Scale) noexcept
   {
-    myKillScale     = Scale;
-    myIntact = Standard_False;
+    myKillScale = Scale;
+    myIntact    = Standard_False;
   }
 
 private:
-  Standard_Real    myGap           = DBL_MAX;
-  Standard_Real    myTgtAng        = 0.0;
+  Standard_Real    myGap         = DBL_MAX;
+  Standard_Real    myTgtAng      = 0.0;
   Standard_Boolean myConstrained = Standard_False;
-  Standard_Real    myNorAng        = 0.0;
-  Standard_Real    myKillScale          = 1.0;
+  Standard_Real    myNorAng      = 0.0;
+  Standard_Real    myKillScale   = 1.0;
   Standard_Boolean myIntact      = Standard_True;
 };
 

@@ -2,7 +2,6 @@
 #include <GeomFill_CoonsAlgPatch.hxx>
 #include <GeomFill_DegeneratedBound.hxx>
 #include <GeomFill_SimpleBound.hxx>
-#include "GeomFill_TestKit.hxx"
 #include <GeomFill_TgtOnCoons.hxx>
 #include <Law_Linear.hxx>
 #include <functional>
@@ -18,6 +17,8 @@
 #include <gp_Ax3.hxx>
 
 #include <gtest/gtest.h>
+
+#include "GeomFill_TestKit.hxx"
 
 #include <cmath>
 #include <initializer_list>

@@ -3,7 +3,6 @@
 #include <GeomFill_CornerState.hxx>
 #include <GeomFill_DegeneratedBound.hxx>
 #include <GeomFill_SimpleBound.hxx>
-#include "GeomFill_TestKit.hxx"
 
 #include <Adaptor3d_CurveOnSurface.hxx>
 #include <Geom2dAdaptor_HCurve.hxx>
@@ -23,9 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include "GeomFill_TestKit.hxx"
+
 #include <cfloat>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
