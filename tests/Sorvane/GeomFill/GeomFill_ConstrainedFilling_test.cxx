@@ -354,27 +354,34 @@ TEST(GeomFill_ConstrainedFilling, KillScaleReducesTheDerivativeTheBoundaryHas)
   aP(2, 1) = gp_Pnt(1, 0, 0);
   aP(2, 2) = gp_Pnt(1, 1, k);
   Handle(Geom_Surface) aSaddle = new Geom_BezierSurface(aP);
-  Handle(Geom_Plane)   Z       = plane(gp::DZ(), gp::DX());
-  Handle(GeomFill_Boundary) b0 = onSurface(Z, 0, 0, L, 0, 1e-7, tolang);
-  Handle(GeomFill_Boundary) b1 = simple(bezier({gp_Pnt(L, 0, 0), gp_Pnt(L, L, 0)}), 1e-7);
-  Handle(GeomFill_Boundary) b2 = onSurface(Z, 0, L, L, L, 1e-7, tolang);
-  Handle(GeomFill_Boundary) b3 = onSurface(aSaddle, 0, 0, 0, L, 1e-7, tolang);
-  GeomFill_ConstrainedFilling aF(8, 20);
-  aF.Init(b0, b1, b2, b3);
-  ASSERT_FALSE(aF.Surface().IsNull());
-
+  Handle(Geom_Plane) Z = plane(gp::DZ(), gp::DX());
   const double mig   = L / std::sqrt(1.0 + std::pow(0.8 * k * L, 2));
   const double scale = tolang * 337.5 * mig / (k * L * L);
   ASSERT_GT(scale, 0.1);
   ASSERT_LT(scale, 0.5);
-  EXPECT_NEAR(scale * L, speedAt(aF.Boundary(3), 0.0), 1e-3 * scale * L);
-  EXPECT_NEAR(scale * L, speedAt(aF.Boundary(0), 0.0), 1e-3 * scale * L);
-  EXPECT_NEAR(0.0, speedAt(aF.Boundary(3), 1.0), 1e-12);
-  EXPECT_NEAR(0.0, speedAt(aF.Boundary(2), 0.0), 1e-12);
-  // Every side still runs forward over its own segment.
-  expectRunsForward(aF, 1e-15);
-  for (int I = 0; I < 4; ++I)
-    EXPECT_LT(sideDeviation(aF, I), 2e-7) << I;
+  // Sides 2 and 3 given along the loop, so that they run against their
+  // curves on the patch, or against it.
+  for (bool alongLoop : {false, true})
+  {
+    SCOPED_TRACE(alongLoop ? "sides 2 and 3 reversed" : "every side in the patch's direction");
+    Handle(GeomFill_Boundary) b0 = onSurface(Z, 0, 0, L, 0, 1e-7, tolang);
+    Handle(GeomFill_Boundary) b1 = simple(bezier({gp_Pnt(L, 0, 0), gp_Pnt(L, L, 0)}), 1e-7);
+    Handle(GeomFill_Boundary) b2 =
+        alongLoop ? onSurface(Z, L, L, 0, L, 1e-7, tolang) : onSurface(Z, 0, L, L, L, 1e-7, tolang);
+    Handle(GeomFill_Boundary) b3 =
+        alongLoop ? onSurface(aSaddle, 0, L, 0, 0, 1e-7, tolang) : onSurface(aSaddle, 0, 0, 0, L, 1e-7, tolang);
+    GeomFill_ConstrainedFilling aF(8, 20);
+    aF.Init(b0, b1, b2, b3);
+    ASSERT_FALSE(aF.Surface().IsNull());
+    EXPECT_NEAR(scale * L, speedAt(aF.Boundary(3), 0.0), 1e-3 * scale * L);
+    EXPECT_NEAR(scale * L, speedAt(aF.Boundary(0), 0.0), 1e-3 * scale * L);
+    EXPECT_NEAR(0.0, speedAt(aF.Boundary(3), 1.0), 1e-12);
+    EXPECT_NEAR(0.0, speedAt(aF.Boundary(2), 0.0), 1e-12);
+    // Every side still runs forward over its own segment.
+    expectRunsForward(aF, 1e-15);
+    for (int I = 0; I < 4; ++I)
+      EXPECT_LT(sideDeviation(aF, I), 2e-7) << I;
+  }
 }
 
 namespace
