@@ -18,24 +18,19 @@
 
 #include <gtest/gtest.h>
 
+#include "GeomFill_TestKit.hxx"
+
 #include <cmath>
 #include <initializer_list>
 #include <string>
 
 namespace
 {
-Handle(Geom_BezierCurve) bezier(std::initializer_list<gp_Pnt> thePoles)
-{
-  TColgp_Array1OfPnt aP(1, static_cast<int>(thePoles.size()));
-  int                i = 1;
-  for (const gp_Pnt& p : thePoles)
-    aP(i++) = p;
-  return new Geom_BezierCurve(aP);
-}
+using GeomFill_TestKit::bezier;
 
 Handle(GeomFill_Boundary) simple(const Handle(Geom_Curve)& theC)
 {
-  return new GeomFill_SimpleBound(new GeomAdaptor_HCurve(theC), 1e-6, 1e-3);
+  return GeomFill_TestKit::simple(theC, 1e-6);
 }
 
 void expectNear(const gp_XYZ& theA, const gp_XYZ& theB, double theTol)
@@ -166,6 +161,31 @@ TEST(GeomFill_Boundary, CurveOnSurfaceNormalsAndTheirDerivative)
   aP.D1Norm(0.3, N, DN);
   expectNear(N.XYZ(), gp_XYZ(0, 0, 1), 1e-15);
   EXPECT_EQ(0.0, DN.Magnitude());
+}
+
+// On a cylinder of radius 1e-9 the first fundamental form is singular
+// (E G - F^2 = 1e-36) and the normal derivative is a difference quotient.
+// The side u = t - t0 is run from t0, far from 0, where t + 1e-12 rounds to
+// t + ulp(t) (t0 = 8192) or to t itself (t0 = 2^20): the quotient divides by
+// the step actually taken, so dN/dt = (-sin u, cos u, 0) as everywhere.
+TEST(GeomFill_Boundary, NormalDerivativeFarFromZeroDividesByTheStepTaken)
+{
+  Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 1e-9);
+  for (double t0 : {8192.0, 1048576.0})
+  {
+    Handle(Geom2d_Line) aL = new Geom2d_Line(gp_Pnt2d(-t0, 0.5), gp_Dir2d(1.0, 0.0));
+    GeomFill_BoundWithSurf aB(
+        Adaptor3d_CurveOnSurface(new Geom2dAdaptor_HCurve(aL, t0, t0 + 2.0), new GeomAdaptor_HSurface(aCyl)),
+        1e-6, 1e-3);
+    for (double du : {0.3, 1.1})
+    {
+      const double u = (t0 + du) - t0;
+      gp_Vec       N, DN;
+      aB.D1Norm(t0 + du, N, DN);
+      expectNear(N.XYZ(), gp_XYZ(std::cos(u), std::sin(u), 0), 1e-9);
+      expectNear(DN.XYZ(), gp_XYZ(-std::sin(u), std::cos(u), 0), t0 > 1e4 ? 1e-5 : 1e-3);
+    }
+  }
 }
 
 namespace
