@@ -175,43 +175,40 @@ Standard_Real FEmTool_Curve::locate(const Standard_Real theU)
   return (2.0 * theU - myUSum) * myInvLength;
 }
 
-void FEmTool_Curve::D0(const Standard_Real theU, TColStd_Array1OfReal& thePnt)
+void FEmTool_Curve::evaluate(const Standard_Real theU, const Standard_Integer theOrder, TColStd_Array1OfReal& theOut)
 {
   const Standard_Real t = locate(theU);
   const size_t        e = static_cast<size_t>(myCachedElement - 1);
-  if (!myHasPoly[e])
-    update(myCachedElement, 0);
-  const Standard_Integer aDeg = myDegree(myCachedElement);
+  const std::vector<char>& aValid = theOrder == 0 ? myHasPoly : (theOrder == 1 ? myHasDeri : myHasSecn);
+  if (!aValid[e])
+    update(myCachedElement, theOrder);
+  // The canonical form of order theOrder has W + 1 - theOrder coefficients
+  // per coordinate and element, degree(e) - theOrder of them meaningful.
+  const std::vector<Standard_Real>& aCoeff = theOrder == 0 ? myPoly : (theOrder == 1 ? myDeri : myDsecn);
+  const Standard_Integer            aDeg   = myDegree(myCachedElement) - theOrder;
   PLib::NoDerivativeEvalPolynomial(t, aDeg, myDimension, aDeg * myDimension,
-                                   myPoly[e * (myWorkDegree + 1) * myDimension], thePnt(thePnt.Lower()));
+                                   aCoeff[e * (myWorkDegree + 1 - theOrder) * myDimension], theOut(theOut.Lower()));
+  if (theOrder == 0)
+    return;
+  // dt/dU = 2 / (last - first).
+  const Standard_Real aScale = theOrder == 1 ? 2.0 * myInvLength : 4.0 * myInvLength * myInvLength;
+  for (Standard_Integer i = theOut.Lower(); i <= theOut.Upper(); ++i)
+    theOut(i) *= aScale;
+}
+
+void FEmTool_Curve::D0(const Standard_Real theU, TColStd_Array1OfReal& thePnt)
+{
+  evaluate(theU, 0, thePnt);
 }
 
 void FEmTool_Curve::D1(const Standard_Real theU, TColStd_Array1OfReal& theVec)
 {
-  const Standard_Real t = locate(theU);
-  const size_t        e = static_cast<size_t>(myCachedElement - 1);
-  if (!myHasDeri[e])
-    update(myCachedElement, 1);
-  const Standard_Integer aDeg = myDegree(myCachedElement) - 1;
-  PLib::NoDerivativeEvalPolynomial(t, aDeg, myDimension, aDeg * myDimension,
-                                   myDeri[e * myWorkDegree * myDimension], theVec(theVec.Lower()));
-  const Standard_Real aScale = 2.0 * myInvLength;
-  for (Standard_Integer i = theVec.Lower(); i <= theVec.Upper(); ++i)
-    theVec(i) *= aScale;
+  evaluate(theU, 1, theVec);
 }
 
 void FEmTool_Curve::D2(const Standard_Real theU, TColStd_Array1OfReal& theVec)
 {
-  const Standard_Real t = locate(theU);
-  const size_t        e = static_cast<size_t>(myCachedElement - 1);
-  if (!myHasSecn[e])
-    update(myCachedElement, 2);
-  const Standard_Integer aDeg = myDegree(myCachedElement) - 2;
-  PLib::NoDerivativeEvalPolynomial(t, aDeg, myDimension, aDeg * myDimension,
-                                   myDsecn[e * (myWorkDegree - 1) * myDimension], theVec(theVec.Lower()));
-  const Standard_Real aScale = 4.0 * myInvLength * myInvLength;
-  for (Standard_Integer i = theVec.Lower(); i <= theVec.Upper(); ++i)
-    theVec(i) *= aScale;
+  evaluate(theU, 2, theVec);
 }
 
 //=================================================================================================

@@ -87,6 +87,8 @@ public:
 
 private:
   void update(const Standard_Integer theElement, const Standard_Integer theOrder);
+  // The derivative of order theOrder (0..2) with respect to U.
+  void evaluate(const Standard_Real theU, const Standard_Integer theOrder, TColStd_Array1OfReal& theOut);
   // Finds the element of theU (cached) and returns the local parameter.
   Standard_Real locate(const Standard_Real theU);
   // Drops the caches of element e.

@@ -165,11 +165,14 @@ void FEmTool_LinearEnergy::Hessian(const Standard_Integer theOrder, const Standa
                                    const Standard_Integer theDim1, const Standard_Integer theDim2, math_Matrix& theH,
                                    const char* theDependenceText, const char* theHessianText)
 {
-  const Handle(TColStd_HArray2OfInteger) aDep = DependenceTable(theCoeff, theDependenceText);
-  if (theDim1 < aDep->LowerRow() || theDim1 > aDep->UpperRow() || theDim2 < aDep->LowerCol()
-      || theDim2 > aDep->UpperCol())
+  // The checks of the dependence table (the identity over the coefficient
+  // columns), without building it.
+  if (theCoeff.IsNull())
+    Standard_DomainError::Raise(theDependenceText);
+  const Standard_Integer aLowCol = theCoeff->LowerCol(), anUpCol = theCoeff->UpperCol();
+  if (theDim1 < aLowCol || theDim1 > anUpCol || theDim2 < aLowCol || theDim2 > anUpCol)
     Standard_OutOfRange::Raise(theHessianText);
-  if (aDep->Value(theDim1, theDim2) == 0)
+  if (theDim1 != theDim2)
     Standard_DomainError::Raise(theHessianText);
 
   const Standard_Integer aW      = theRef.UpperRow();

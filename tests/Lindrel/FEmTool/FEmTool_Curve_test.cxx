@@ -17,34 +17,33 @@ namespace
 // Derivative of order theOrder (0..2) of coordinate theDim at theU.
 typedef std::function<double(int theDim, int theOrder, double theU)> CurveFunc;
 
-// Cubic: (U^3 - U, 2U^2 + 1, -U^3 + 3U).
-double cubic(const int theDim, const int theOrder, const double u)
+// Derivative of order theOrder at u of the power-basis polynomial theC.
+template <size_t N>
+double powerDerivative(const double (&theC)[N], const int theOrder, const double u)
 {
-  static const double c[3][4] = {{0, -1, 0, 1}, {1, 0, 2, 0}, {0, 3, 0, -1}};
-  double              s       = 0.0;
-  for (int k = theOrder; k <= 3; ++k)
+  double s = 0.0;
+  for (int k = static_cast<int>(N) - 1; k >= theOrder; --k)
   {
     double f = 1.0;
     for (int m = 0; m < theOrder; ++m)
       f *= (k - m);
-    s += f * c[theDim][k] * std::pow(u, k - theOrder);
+    s = s * u + f * theC[k];
   }
   return s;
+}
+
+// Cubic: (U^3 - U, 2U^2 + 1, -U^3 + 3U).
+double cubic(const int theDim, const int theOrder, const double u)
+{
+  static const double c[3][4] = {{0, -1, 0, 1}, {1, 0, 2, 0}, {0, 3, 0, -1}};
+  return powerDerivative(c[theDim], theOrder, u);
 }
 
 // Quintic: (U^5 - 2U^2, U^4 + U^3 - U).
 double quintic(const int theDim, const int theOrder, const double u)
 {
   static const double c[2][6] = {{0, 0, -2, 0, 0, 1}, {0, -1, 0, 1, 1, 0}};
-  double              s       = 0.0;
-  for (int k = theOrder; k <= 5; ++k)
-  {
-    double f = 1.0;
-    for (int m = 0; m < theOrder; ++m)
-      f *= (k - m);
-    s += f * c[theDim][k] * std::pow(u, k - theOrder);
-  }
-  return s;
+  return powerDerivative(c[theDim], theOrder, u);
 }
 
 // Coefficient rows (from theLowerRow) of an element on [theA, theB] whose
