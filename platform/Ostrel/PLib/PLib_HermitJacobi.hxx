@@ -10,6 +10,10 @@
 //   with their derivatives up to n at both ends and orthonormal on [-1, 1]
 //   (see PLib_JacobiPolynomial).
 // Two curves that share their end coefficients join with continuity n.
+// The basis is hierarchical: function k does not depend on W, so the basis of
+// degree W is the first W + 1 functions of any basis of higher degree with
+// the same constraint order, and dropping the coefficients above a degree
+// truncates the curve.
 #ifndef PLib_HermitJacobi_HeaderFile
 #define PLib_HermitJacobi_HeaderFile
 

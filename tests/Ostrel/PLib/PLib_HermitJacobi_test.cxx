@@ -237,3 +237,58 @@ TEST(PLib_HermitJacobi, ReduceDegreeStaysWithinTheTolerance)
     EXPECT_EQ(err, 0.0);
   }
 }
+
+TEST(PLib_HermitJacobi, BaseIsHierarchical)
+{
+  // Function k is the same for every working degree W >= k: values, three
+  // derivatives and power coefficients; and function k > 2n + 1 has degree
+  // k (the Hermite functions 2n + 1), so that dropping the coefficients
+  // above a degree is a truncation.
+  for (int ci = 0; ci < 3; ++ci)
+  {
+    const int               n = PLib::NivConstr(THE_CODES[ci]);
+    const PLib_HermitJacobi aTop(30, THE_CODES[ci]);
+    TColStd_Array1OfReal    aT0(0, 30), aT1(0, 30), aT2(0, 30), aT3(0, 30);
+    for (int W = 2 * n + 1; W <= 14; ++W)
+    {
+      const PLib_HermitJacobi B(W, THE_CODES[ci]);
+      TColStd_Array1OfReal    a0(0, W), a1(0, W), a2(0, W), a3(0, W);
+      for (const double t : {-1.0, -0.62, 0.05, 0.8, 1.0})
+      {
+        B.D3(t, a0, a1, a2, a3);
+        aTop.D3(t, aT0, aT1, aT2, aT3);
+        for (int k = 0; k <= W; ++k)
+        {
+          EXPECT_NEAR(a0(k), aT0(k), 1e-12 * std::max(1.0, std::fabs(aT0(k)))) << W << " " << k;
+          EXPECT_NEAR(a1(k), aT1(k), 1e-11 * std::max(1.0, std::fabs(aT1(k)))) << W << " " << k;
+          EXPECT_NEAR(a2(k), aT2(k), 1e-11 * std::max(1.0, std::fabs(aT2(k)))) << W << " " << k;
+          EXPECT_NEAR(a3(k), aT3(k), 1e-10 * std::max(1.0, std::fabs(aT3(k)))) << W << " " << k;
+        }
+      }
+      // Power coefficients of each function alone, in the base of degree W
+      // and in the base of degree 30.
+      for (int k = 0; k <= W; ++k)
+      {
+        TColStd_Array1OfReal aUnit(0, W), aPow(0, W), aUnitTop(0, 30), aPowTop(0, 30);
+        aUnit.Init(0.0);
+        aUnitTop.Init(0.0);
+        aUnit(k) = aUnitTop(k) = 1.0;
+        B.ToCoefficients(1, W, aUnit, aPow);
+        aTop.ToCoefficients(1, 30, aUnitTop, aPowTop);
+        const int aDegree = std::max(k, 2 * n + 1);
+        EXPECT_NE(aPowTop(aDegree), 0.0);
+        for (int j = 0; j <= 30; ++j)
+        {
+          if (j > aDegree)
+          {
+            EXPECT_EQ(aPowTop(j), 0.0) << "function " << k << " has degree " << aDegree;
+          }
+          else if (j <= W)
+          {
+            EXPECT_NEAR(aPow(j), aPowTop(j), 1e-12 * std::max(1.0, std::fabs(aPowTop(j))));
+          }
+        }
+      }
+    }
+  }
+}

@@ -1,0 +1,2 @@
+#include <FEmTool_HAssemblyTable.hxx>
+IMPLEMENT_HARRAY2(FEmTool_HAssemblyTable)

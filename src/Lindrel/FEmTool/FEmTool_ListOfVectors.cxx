@@ -1,0 +1,2 @@
+#include <FEmTool_ListOfVectors.hxx>
+IMPLEMENT_LIST(FEmTool_ListOfVectors, FEmTool_ListNodeOfListOfVectors)

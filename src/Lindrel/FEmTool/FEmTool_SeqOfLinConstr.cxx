@@ -1,0 +1,2 @@
+#include <FEmTool_SeqOfLinConstr.hxx>
+IMPLEMENT_SEQUENCE(FEmTool_SeqOfLinConstr, FEmTool_SequenceNodeOfSeqOfLinConstr)
