@@ -2,6 +2,8 @@
 
 #include <Standard_OutOfRange.hxx>
 
+#include <algorithm>
+
 IMPLEMENT_STANDARD_RTTI(Interface_FileReaderData, MMgt_TShared)
 
 Interface_FileReaderData::Interface_FileReaderData(const Standard_Integer theNbRecords,
@@ -46,6 +48,35 @@ void Interface_FileReaderData::InitParams(const Standard_Integer theNum)
   myNbParams[theNum] = aTotal - myClosedRank;
   myLastRank[theNum] = aTotal;
   myClosedRank       = aTotal;
+}
+
+void Interface_FileReaderData::SetParams(const Handle(Interface_ParamList)& theList)
+{
+  myParams     = new Interface_ParamSet(theList);
+  myClosedRank = 0;
+}
+
+void Interface_FileReaderData::InitParams(const Standard_Integer theNum, const Standard_Integer theNbParams)
+{
+  checkRecord(theNum);
+  const Standard_Integer aNb = std::max(0, std::min(theNbParams, myParams->NbParams() - myClosedRank));
+  for (Standard_Integer i = theNum - 1; i > 0 && myLastRank[i] < 0; --i)
+    myLastRank[i] = myClosedRank;
+  myNbParams[theNum] = aNb;
+  myLastRank[theNum] = myClosedRank + aNb;
+  myClosedRank += aNb;
+}
+
+void Interface_FileReaderData::SkipParams(const Standard_Integer theNbParams)
+{
+  myClosedRank += std::max(0, std::min(theNbParams, myParams->NbParams() - myClosedRank));
+}
+
+void Interface_FileReaderData::ReleaseParams(const Standard_Integer theNum)
+{
+  if (theNum < 1)
+    return;
+  myParams->Params(0, 0)->ReleaseTo(ParamFirstRank(theNum));
 }
 
 void Interface_FileReaderData::AddParam(const Standard_Integer,

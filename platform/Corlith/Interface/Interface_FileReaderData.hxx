@@ -41,6 +41,20 @@ public:
   // Closes record theNum: it owns the parameters added since the record
   // closed before.
   Standard_EXPORT void InitParams(const Standard_Integer theNum);
+
+  // A list read whole, in the order of the records: SetParams gives it to
+  // this object in place of the parameters added so far; then each record is
+  // closed in increasing order with InitParams(theNum, theNbParams) (it owns
+  // the theNbParams parameters after those closed before) and SkipParams
+  // passes over parameters that belong to no record.
+  Standard_EXPORT void SetParams(const Handle(Interface_ParamList)& theList);
+  Standard_EXPORT void InitParams(const Standard_Integer theNum, const Standard_Integer theNbParams);
+  Standard_EXPORT void SkipParams(const Standard_Integer theNbParams);
+
+  // The parameters of records 1..theNum will not be read again: the storage
+  // they fill alone is freed.  Reading a released parameter raises
+  // Standard_OutOfRange.
+  Standard_EXPORT void ReleaseParams(const Standard_Integer theNum);
   Standard_EXPORT void AddParam(const Standard_Integer    theNum,
                                 const Standard_CString    theValue,
                                 const Interface_ParamType theType,

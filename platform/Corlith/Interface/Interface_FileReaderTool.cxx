@@ -172,10 +172,17 @@ void Interface_FileReaderTool::LoadModel(const Handle(Interface_InterfaceModel)&
 
   const Standard_Integer aNbRecords = myData->NbRecords();
   theModel->Reservate(aNbRecords);
-  Standard_Integer aCount = 0;
+  Standard_Integer aCount    = 0;
+  Standard_Integer aLastRead = 0; // parameters released up to this record
   for (Standard_Integer aNum = myData->FindNextRecord(0); aNum > 0 && aCount < aNbRecords;
        aNum                  = myData->FindNextRecord(aNum), ++aCount)
   {
+    if (myReleaseAsRead && aNum > aLastRead)
+    {
+      // Every record before this one is read: their parameters go.
+      myData->ReleaseParams(aLastRead);
+      aLastRead = aNum - 1;
+    }
     const Handle(Standard_Transient) anEnt = myData->BoundEntity(aNum);
     if (anEnt.IsNull())
     {

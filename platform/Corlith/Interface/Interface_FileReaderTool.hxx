@@ -81,6 +81,12 @@ public:
   void             SetErrorHandle(const Standard_Boolean theOn) noexcept { myErrorHandle = theOn; }
   Standard_Boolean ErrorHandle() const noexcept { return myErrorHandle; }
 
+  // When on, LoadModel releases the parameters of each record once the
+  // record is read, so that a large file is not held twice (the data are
+  // then read only once; the records must come in increasing order).
+  void             SetReleaseAsRead(const Standard_Boolean theOn) noexcept { myReleaseAsRead = theOn; }
+  Standard_Boolean ReleaseAsRead() const noexcept { return myReleaseAsRead; }
+
   // See the head of this file.
   Standard_EXPORT void SetEntities();
 
@@ -134,6 +140,7 @@ private:
   Handle(Interface_Protocol)                                   myProtocol;
   Handle(Interface_InterfaceModel)                             myModel;
   Standard_Boolean                                             myErrorHandle = Standard_True;
+  Standard_Boolean                                             myReleaseAsRead = Standard_False;
   std::unordered_map<Standard_Integer, Handle(Interface_Check)> myRecognition;
 };
 

@@ -10,6 +10,7 @@
 #include <MMgt_TShared.hxx>
 #include <Standard_OutOfRange.hxx>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,19 +22,19 @@ public:
   // An empty list with room for theReserve parameters.
   Standard_EXPORT explicit Interface_ParamList(const Standard_Integer theReserve = 0);
 
-  Standard_Integer Length() const noexcept { return static_cast<Standard_Integer>(myParams.size()); }
+  Standard_Integer Length() const noexcept { return myLength; }
   Standard_Integer Lower() const noexcept { return 1; }
   Standard_Integer Upper() const noexcept { return Length(); }
 
   const Interface_FileParameter& Value(const Standard_Integer theIndex) const
   {
     check(theIndex);
-    return myParams[theIndex - 1];
+    return at(theIndex);
   }
   Interface_FileParameter& ChangeValue(const Standard_Integer theIndex)
   {
     check(theIndex);
-    return myParams[theIndex - 1];
+    return at(theIndex);
   }
   const Interface_FileParameter& operator()(const Standard_Integer theIndex) const { return Value(theIndex); }
 
@@ -43,27 +44,65 @@ public:
   // Appends a parameter and gives its index.
   Standard_Integer Append(const Interface_FileParameter& theParam)
   {
-    myParams.push_back(theParam);
+    grow() = theParam;
     return Length();
   }
   Standard_Integer Append(Interface_FileParameter&& theParam)
   {
-    myParams.push_back(std::move(theParam));
+    grow() = std::move(theParam);
+    return Length();
+  }
+  // Appends the parameter made of the first theLength characters of theValue,
+  // of kind theType, designating record theNument; gives its index.
+  Standard_Integer Append(const char*               theValue,
+                          const Standard_Integer    theLength,
+                          const Interface_ParamType theType,
+                          const Standard_Integer    theNument)
+  {
+    Interface_FileParameter& aParam = grow();
+    aParam.Init(theValue, theLength, theType);
+    aParam.SetEntityNumber(theNument);
     return Length();
   }
 
-  void Clear() { myParams.clear(); }
+  Standard_EXPORT void Clear();
+
+  // Parameters 1..theIndex will not be read again: the pages they fill
+  // alone are freed, and reading them raises Standard_OutOfRange.
+  Standard_EXPORT void ReleaseTo(const Standard_Integer theIndex);
 
   DEFINE_STANDARD_RTTI(Interface_ParamList)
 
 private:
+  // Parameters are kept in pages that never move: a list of millions of
+  // parameters grows without copying them, and references stay valid.
+  static constexpr int THE_PAGE_SHIFT = 8;
+  static constexpr int THE_PAGE_SIZE  = 1 << THE_PAGE_SHIFT;
+
   void check(const Standard_Integer theIndex) const
   {
-    if (theIndex < 1 || theIndex > Length())
+    if (theIndex <= myReleased || theIndex > Length())
       Standard_OutOfRange::Raise("Interface_ParamList : index out of range");
   }
 
-  std::vector<Interface_FileParameter> myParams;
+  Interface_FileParameter& at(const Standard_Integer theIndex) const
+  {
+    const unsigned aRank = static_cast<unsigned>(theIndex - 1);
+    return myPages[aRank >> THE_PAGE_SHIFT][aRank & (THE_PAGE_SIZE - 1)];
+  }
+
+  // The new last parameter, empty.
+  Interface_FileParameter& grow()
+  {
+    if ((myLength & (THE_PAGE_SIZE - 1)) == 0 && static_cast<std::size_t>(myLength >> THE_PAGE_SHIFT) == myPages.size())
+      myPages.emplace_back(new Interface_FileParameter[THE_PAGE_SIZE]);
+    ++myLength;
+    return at(myLength);
+  }
+
+  std::vector<std::unique_ptr<Interface_FileParameter[]>> myPages;
+  Standard_Integer                                        myLength   = 0;
+  Standard_Integer                                        myReleased = 0; // leading parameters freed
 };
 
 #endif

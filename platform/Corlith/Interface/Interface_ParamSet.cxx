@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
-#include <utility>
 
 IMPLEMENT_STANDARD_RTTI(Interface_ParamSet, MMgt_TShared)
 
@@ -12,23 +10,21 @@ Interface_ParamSet::Interface_ParamSet(const Standard_Integer theReserve)
 {
 }
 
+Interface_ParamSet::Interface_ParamSet(const Handle(Interface_ParamList)& theList)
+    : myList(theList.IsNull() ? new Interface_ParamList() : theList)
+{
+}
+
 Standard_Integer Interface_ParamSet::Append(const Standard_CString    theValue,
                                             const Standard_Integer    theLength,
                                             const Interface_ParamType theType,
                                             const Standard_Integer    theNument)
 {
-  Interface_FileParameter aParam;
   if (theValue == nullptr)
-    aParam.Init("", theType);
-  else if (theLength < 0)
-    aParam.Init(theValue, theType);
-  else
-  {
-    const std::size_t aLength = std::min<std::size_t>(static_cast<std::size_t>(theLength), std::strlen(theValue));
-    aParam.Init(TCollection_AsciiString(std::string(theValue, aLength).c_str()), theType);
-  }
-  aParam.SetEntityNumber(theNument);
-  return myList->Append(std::move(aParam));
+    return myList->Append("", 0, theType, theNument);
+  const std::size_t aLength =
+    theLength < 0 ? std::strlen(theValue) : ::strnlen(theValue, static_cast<std::size_t>(theLength));
+  return myList->Append(theValue, static_cast<Standard_Integer>(aLength), theType, theNument);
 }
 
 Handle(Interface_ParamList) Interface_ParamSet::Params(const Standard_Integer theNum,

@@ -16,6 +16,8 @@ class Interface_ParamSet : public MMgt_TShared
 public:
   // An empty set with room for theReserve parameters.
   Standard_EXPORT explicit Interface_ParamSet(const Standard_Integer theReserve = 0);
+  // A set over theList, shared (not copied).
+  Standard_EXPORT explicit Interface_ParamSet(const Handle(Interface_ParamList)& theList);
 
   // Appends a parameter made of the first theLength characters of theValue
   // (all of it when theLength is negative), of kind theType, designating

@@ -3,6 +3,10 @@
 #include <Interface_CopyTool.hxx>
 #include <Standard_OutOfRange.hxx>
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
 IMPLEMENT_STANDARD_RTTI(Interface_UndefinedContent, MMgt_TShared)
 
 Interface_UndefinedContent::Interface_UndefinedContent() {}
@@ -21,6 +25,58 @@ Interface_UndefinedContent::Param& Interface_UndefinedContent::param(const Stand
   return myParams[static_cast<std::size_t>(theNum - 1)];
 }
 
+Interface_UndefinedContent::Param Interface_UndefinedContent::literal(const Interface_ParamType               theType,
+                                                                      const Handle(TCollection_HAsciiString)& theValue)
+{
+  Param aParam;
+  aParam.myObject = theValue;
+  aParam.myType   = theType;
+  return aParam;
+}
+
+Interface_UndefinedContent::Param Interface_UndefinedContent::entity(const Interface_ParamType         theType,
+                                                                     const Handle(Standard_Transient)& theEnt)
+{
+  Param aParam;
+  aParam.myObject   = theEnt;
+  aParam.myType     = theType;
+  aParam.myIsEntity = Standard_True;
+  return aParam;
+}
+
+Interface_UndefinedContent::Param Interface_UndefinedContent::storedLiteral(const Interface_ParamType theType,
+                                                                            const char*               theText,
+                                                                            const Standard_Integer    theLength)
+{
+  const std::size_t aLength = theLength > 0 ? static_cast<std::size_t>(theLength) : 0;
+  if (myTexts.size() + aLength + 1 > static_cast<std::size_t>(INT_MAX))
+  {
+    // Beyond what offsets can hold: the text gets a string of its own.
+    return literal(theType, new TCollection_HAsciiString(std::string(theText, aLength).c_str()));
+  }
+  Param aParam;
+  aParam.myOffset = static_cast<Standard_Integer>(myTexts.size());
+  aParam.myLength = static_cast<Standard_Integer>(aLength);
+  aParam.myType   = theType;
+  const std::size_t aStart = myTexts.size();
+  if (aStart + aLength + 1 > myTexts.capacity())
+    myTexts.reserve(std::max<std::size_t>(2 * myTexts.capacity(), aStart + aLength + 1 + 64));
+  myTexts.resize(aStart + aLength + 1);
+  if (aLength > 0)
+    std::memcpy(myTexts.data() + aStart, theText, aLength);
+  myTexts[aStart + aLength] = '\0';
+  return aParam;
+}
+
+Handle(TCollection_HAsciiString) Interface_UndefinedContent::value(const Param& theParam) const
+{
+  if (theParam.myIsEntity)
+    return Handle(TCollection_HAsciiString)();
+  if (theParam.myLength >= 0)
+    return new TCollection_HAsciiString(myTexts.data() + theParam.myOffset);
+  return Handle(TCollection_HAsciiString)::DownCast(theParam.myObject);
+}
+
 Standard_Integer Interface_UndefinedContent::NbLiterals() const
 {
   Standard_Integer aCount = 0;
@@ -37,8 +93,8 @@ Standard_Boolean Interface_UndefinedContent::ParamData(const Standard_Integer   
 {
   const Param& aParam = param(theNum);
   theType             = aParam.myType;
-  theEnt              = aParam.myEntity;
-  theValue            = aParam.myValue;
+  theEnt              = aParam.myIsEntity ? aParam.myObject : Handle(Standard_Transient)();
+  theValue            = value(aParam);
   return aParam.myIsEntity;
 }
 
@@ -54,12 +110,13 @@ Standard_Boolean Interface_UndefinedContent::IsParamEntity(const Standard_Intege
 
 Handle(Standard_Transient) Interface_UndefinedContent::ParamEntity(const Standard_Integer theNum) const
 {
-  return param(theNum).myEntity;
+  const Param& aParam = param(theNum);
+  return aParam.myIsEntity ? aParam.myObject : Handle(Standard_Transient)();
 }
 
 Handle(TCollection_HAsciiString) Interface_UndefinedContent::ParamValue(const Standard_Integer theNum) const
 {
-  return param(theNum).myValue;
+  return value(param(theNum));
 }
 
 void Interface_UndefinedContent::Reservate(const Standard_Integer theNb, const Standard_Integer)
@@ -77,32 +134,39 @@ void Interface_UndefinedContent::RemoveParam(const Standard_Integer theNum)
 void Interface_UndefinedContent::AddLiteral(const Interface_ParamType               theType,
                                             const Handle(TCollection_HAsciiString)& theValue)
 {
-  myParams.push_back({theType, theValue, Handle(Standard_Transient)(), Standard_False});
+  myParams.push_back(literal(theType, theValue));
+}
+
+void Interface_UndefinedContent::AddLiteral(const Interface_ParamType theType,
+                                            const char*               theText,
+                                            const Standard_Integer    theLength)
+{
+  myParams.push_back(storedLiteral(theType, theText, theLength));
 }
 
 void Interface_UndefinedContent::AddEntity(const Interface_ParamType theType, const Handle(Standard_Transient)& theEnt)
 {
-  myParams.push_back({theType, Handle(TCollection_HAsciiString)(), theEnt, Standard_True});
+  myParams.push_back(entity(theType, theEnt));
 }
 
 void Interface_UndefinedContent::SetLiteral(const Standard_Integer                  theNum,
                                             const Interface_ParamType               theType,
                                             const Handle(TCollection_HAsciiString)& theValue)
 {
-  param(theNum) = {theType, theValue, Handle(Standard_Transient)(), Standard_False};
+  param(theNum) = literal(theType, theValue);
 }
 
 void Interface_UndefinedContent::SetEntity(const Standard_Integer            theNum,
                                            const Interface_ParamType         theType,
                                            const Handle(Standard_Transient)& theEnt)
 {
-  param(theNum) = {theType, Handle(TCollection_HAsciiString)(), theEnt, Standard_True};
+  param(theNum) = entity(theType, theEnt);
 }
 
 void Interface_UndefinedContent::SetEntity(const Standard_Integer theNum, const Handle(Standard_Transient)& theEnt)
 {
   Param& aParam = param(theNum);
-  aParam        = {aParam.myType, Handle(TCollection_HAsciiString)(), theEnt, Standard_True};
+  aParam        = entity(aParam.myType, theEnt);
 }
 
 Interface_EntityList Interface_UndefinedContent::EntityList() const
@@ -110,7 +174,7 @@ Interface_EntityList Interface_UndefinedContent::EntityList() const
   Interface_EntityList aList;
   for (const Param& aParam : myParams)
     if (aParam.myIsEntity)
-      aList.Append(aParam.myEntity);
+      aList.Append(aParam.myObject);
   return aList;
 }
 
@@ -119,17 +183,30 @@ void Interface_UndefinedContent::GetFromAnother(const Handle(Interface_Undefined
 {
   if (theOther.IsNull())
     return;
-  std::vector<Param> aParams;
+  // Literal texts are copied into this content's own store.
+  std::vector<Param>       aParams;
+  std::vector<char>        aTexts;
+  const std::vector<char>* aFrom = &theOther->myTexts;
+  if (theOther.get() == this)
+  {
+    aTexts = myTexts;
+    aFrom  = &aTexts;
+  }
   aParams.reserve(theOther->myParams.size());
+  myTexts.clear();
   for (const Param& aParam : theOther->myParams)
   {
     if (aParam.myIsEntity)
-      aParams.push_back({aParam.myType, Handle(TCollection_HAsciiString)(), theTC.Transferred(aParam.myEntity),
-                         Standard_True});
+      aParams.push_back(entity(aParam.myType, theTC.Transferred(aParam.myObject)));
+    else if (aParam.myLength >= 0)
+      aParams.push_back(
+        storedLiteral(aParam.myType, aFrom->data() + aParam.myOffset, aParam.myLength));
     else
-      aParams.push_back({aParam.myType,
-                         aParam.myValue.IsNull() ? aParam.myValue : new TCollection_HAsciiString(aParam.myValue->String()),
-                         Handle(Standard_Transient)(), Standard_False});
+    {
+      const Handle(TCollection_HAsciiString) aValue = Handle(TCollection_HAsciiString)::DownCast(aParam.myObject);
+      aParams.push_back(aValue.IsNull() ? literal(aParam.myType, aValue)
+                                        : storedLiteral(aParam.myType, aValue->ToCString(), aValue->Length()));
+    }
   }
   myParams.swap(aParams);
 }

@@ -41,6 +41,12 @@ public:
   Standard_EXPORT void RemoveParam(const Standard_Integer theNum);
 
   Standard_EXPORT void AddLiteral(const Interface_ParamType theType, const Handle(TCollection_HAsciiString)& theValue);
+  // A literal given by the first theLength characters of theText, kept in
+  // the content's own text store (no string object per parameter);
+  // ParamValue then gives a new string holding that text.
+  Standard_EXPORT void AddLiteral(const Interface_ParamType theType,
+                                  const char*               theText,
+                                  const Standard_Integer    theLength);
   Standard_EXPORT void AddEntity(const Interface_ParamType theType, const Handle(Standard_Transient)& theEnt);
   Standard_EXPORT void SetLiteral(const Standard_Integer                  theNum,
                                   const Interface_ParamType               theType,
@@ -62,18 +68,27 @@ public:
   DEFINE_STANDARD_RTTI(Interface_UndefinedContent)
 
 private:
+  // A parameter: its entity, or its literal given as a string object, or
+  // its literal in myTexts (myLength >= 0, from myOffset, terminated).
   struct Param
   {
-    Interface_ParamType              myType;
-    Handle(TCollection_HAsciiString) myValue;
-    Handle(Standard_Transient)       myEntity;
-    Standard_Boolean                 myIsEntity;
+    Handle(Standard_Transient) myObject;
+    Standard_Integer           myOffset = 0;
+    Standard_Integer           myLength = -1;
+    Interface_ParamType        myType   = Interface_ParamMisc;
+    Standard_Boolean           myIsEntity = Standard_False;
   };
 
   const Param& param(const Standard_Integer theNum) const;
   Param&       param(const Standard_Integer theNum);
 
+  static Param literal(const Interface_ParamType theType, const Handle(TCollection_HAsciiString)& theValue);
+  static Param entity(const Interface_ParamType theType, const Handle(Standard_Transient)& theEnt);
+  Param        storedLiteral(const Interface_ParamType theType, const char* theText, const Standard_Integer theLength);
+  Handle(TCollection_HAsciiString) value(const Param& theParam) const;
+
   std::vector<Param> myParams;
+  std::vector<char>  myTexts;
 };
 
 #endif

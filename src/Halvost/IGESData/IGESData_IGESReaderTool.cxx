@@ -410,9 +410,6 @@ void IGESData_IGESReaderTool::readList(const Handle(IGESData_IGESEntity)&     th
                                        IGESData_ParamReader&                  thePR,
                                        const Standard_Boolean                 theProps) const
 {
-  Message_Msg aMsg(theProps ? "XSTEP_38" : "XSTEP_37");
-  aMsg.Arg(myCNum);
-  aMsg.Arg(myCType.Type());
   if (thePR.CurrentNumber() > thePR.NbParams())
   {
     thePR.EndAll();
@@ -428,6 +425,10 @@ void IGESData_IGESReaderTool::readList(const Handle(IGESData_IGESEntity)&     th
   }
   if (aCount == 0)
     return;
+  // The message is made only for a list that is read (most entities have none).
+  Message_Msg aMsg(theProps ? "XSTEP_38" : "XSTEP_37");
+  aMsg.Arg(myCNum);
+  aMsg.Arg(myCType.Type());
   Interface_EntityList aList;
   if (!thePR.ReadEntList(theData, thePR.CurrentList(aCount), aMsg, aList, Standard_False))
     return;

@@ -207,7 +207,7 @@ void IGESData_IGESWriter::SectionG(const IGESData_GlobalSection& theHeader)
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     const Interface_FileParameter& aParam = aParams->Param(i);
-    addString(aParam.CValue(), aParam.Value().Length());
+    addString(aParam.CValue(), aParam.Length());
     addChar(i < aNb ? mySep : myEnd);
   }
   moveLine();

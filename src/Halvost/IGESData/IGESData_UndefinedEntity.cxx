@@ -1,5 +1,7 @@
 #include <IGESData_UndefinedEntity.hxx>
 
+#include <cstring>
+
 #include <IGESData_ColorEntity.hxx>
 #include <IGESData_IGESReaderData.hxx>
 #include <IGESData_IGESWriter.hxx>
@@ -184,7 +186,10 @@ void IGESData_UndefinedEntity::ReadOwnParams(const Handle(IGESData_IGESReaderDat
   const Standard_Integer aNb = thePR.NbParams();
   myCont->Reservate(aNb, aNb);
   for (Standard_Integer i = 1; i <= aNb; ++i)
-    myCont->AddLiteral(thePR.ParamType(i), new TCollection_HAsciiString(thePR.ParamValue(i)));
+  {
+    const Standard_CString aText = thePR.ParamValue(i);
+    myCont->AddLiteral(thePR.ParamType(i), aText, static_cast<Standard_Integer>(std::strlen(aText)));
+  }
   thePR.SetCurrentNumber(aNb + 1);
 }
 

@@ -248,11 +248,23 @@ struct ParamListHead
   int        myCount = 0;
 };
 
+// The parameters of the entries go straight into one list in the order of
+// the file; a run is a stretch of that list read for one entry.  An entry
+// whose P records are all together has one run.
+struct ParamRun
+{
+  Standard_Integer myFirst; // rank of its first parameter
+  Standard_Integer myCount;
+  Standard_Integer myNext; // the entry's next run, -1 none
+};
+
 struct DirEntry
 {
   Standard_Integer myValues[17] = {};
   char             myTexts[4][9] = {};
-  ParamListHead    myList;
+  Standard_Integer myNbParams  = 0;
+  Standard_Integer myFirstRun  = -1;
+  Standard_Integer myLastRun   = -1;
   Standard_Integer mySeq       = 0;     // sequence number of its first D record
   bool             myHasSecond = false; // its second record was read
 };
@@ -291,8 +303,10 @@ struct LexerState
   std::unordered_map<Standard_Integer, std::size_t> myEntryBySeq; // first sequence number -> entry
   ParamListHead                                myStartList;
   ParamListHead                                myGlobalList;
-  ParamListHead*                               myCurrentList = nullptr; // null: parameters are dropped
-  std::size_t                                  myNbParams    = 0;       // all lists together
+  ParamListHead*                               myCurrentList = nullptr; // header lists; null: see myPEntry
+  Handle(Interface_ParamList)                  myParams;                // the entries' parameters
+  std::vector<ParamRun>                        myRuns;
+  std::size_t                                  myNbParams = 0;          // all the entries' parameters
 
   DirEntry* myOpenEntry = nullptr; // entry whose second record is awaited
 
@@ -301,7 +315,8 @@ struct LexerState
   char      myRecDelim = ';';
 
   Standard_Integer myPPointer   = 0; // directory pointer of the P records being read, 0 none
-  DirEntry*        myPEntry     = nullptr;
+  DirEntry*        myPEntry     = nullptr; // receives the parameters when myCurrentList is null
+  Standard_Integer myPRun       = -1;      // the run of myPEntry being read
   bool             myPDropping  = false; // the P records being read name no entry
   Standard_Integer myNbDRecords = 0;     // D records met, rejected ones included
 
@@ -338,9 +353,12 @@ void lexerFree()
   L.myStartList   = ParamListHead();
   L.myGlobalList  = ParamListHead();
   L.myCurrentList = nullptr;
-  L.myNbParams    = 0;
-  L.myOpenEntry   = nullptr;
-  L.myPEntry      = nullptr;
+  L.myParams.Nullify();
+  std::vector<ParamRun>().swap(L.myRuns);
+  L.myNbParams  = 0;
+  L.myOpenEntry = nullptr;
+  L.myPEntry    = nullptr;
+  L.myPRun      = -1;
 }
 
 void lexerInit()
@@ -348,6 +366,7 @@ void lexerInit()
   LexerState& L = lexer();
   lexerFree();
   L.myCurrentList = &L.myStartList;
+  L.myParams      = new Interface_ParamList();
   L.myTok         = Tokeniser();
   L.myDelim       = ',';
   L.myRecDelim    = ';';
@@ -378,11 +397,48 @@ char* storeString(const char* theText, const int theLength, int& theCapacity)
   return aPlace;
 }
 
+// The record an integer token designates: an odd directory sequence number
+// gives its entity number, anything else none.
+Standard_Integer designatedRecord(const int theClass, const char* theText, const int theLength)
+{
+  if (theClass != 3 && theClass != 4)
+    return 0;
+  const long long aValue = tokenMagnitude(theText, theLength);
+  return (aValue % 2) == 1 ? static_cast<Standard_Integer>((aValue + 1) / 2) : 0;
+}
+
+void addEntityParam(LexerState& L, const int theClass, const char* theText, const int theLength)
+{
+  const Standard_Integer aRank = L.myParams->Append(theText, theLength, THE_CLASS_TYPES[theClass],
+                                                    designatedRecord(theClass, theText, theLength));
+  DirEntry& anEntry = *L.myPEntry;
+  if (L.myPRun >= 0 && L.myRuns[static_cast<std::size_t>(L.myPRun)].myFirst
+                           + L.myRuns[static_cast<std::size_t>(L.myPRun)].myCount == aRank)
+    ++L.myRuns[static_cast<std::size_t>(L.myPRun)].myCount;
+  else
+  {
+    const Standard_Integer aRun = static_cast<Standard_Integer>(L.myRuns.size());
+    L.myRuns.push_back(ParamRun{aRank, 1, -1});
+    if (anEntry.myLastRun >= 0)
+      L.myRuns[static_cast<std::size_t>(anEntry.myLastRun)].myNext = aRun;
+    else
+      anEntry.myFirstRun = aRun;
+    anEntry.myLastRun = aRun;
+    L.myPRun          = aRun;
+  }
+  ++anEntry.myNbParams;
+  ++L.myNbParams;
+}
+
 void addParam(const int theClass, const char* theText, const int theLength)
 {
   LexerState& L = lexer();
   if (L.myCurrentList == nullptr)
+  {
+    if (L.myPEntry != nullptr)
+      addEntityParam(L, theClass, theText, theLength);
     return;
+  }
   ParamNode* aNode = L.myNodes.Add();
   aNode->myClass   = theClass;
   aNode->myLength  = theLength;
@@ -393,7 +449,6 @@ void addParam(const int theClass, const char* theText, const int theLength)
     L.myCurrentList->myLast->myNext = aNode;
   L.myCurrentList->myLast = aNode;
   ++L.myCurrentList->myCount;
-  ++L.myNbParams;
 }
 
 // Appends characters to the last parameter of the current list.  The text
@@ -401,7 +456,20 @@ void addParam(const int theClass, const char* theText, const int theLength)
 void appendToLast(const char* theText, const int theLength)
 {
   LexerState& L = lexer();
-  if (theLength <= 0 || L.myCurrentList == nullptr || L.myCurrentList->myLast == nullptr)
+  if (theLength <= 0)
+    return;
+  if (L.myCurrentList == nullptr)
+  {
+    // The last parameter of the entry being read is the last of the list.
+    if (L.myPEntry != nullptr && L.myPRun >= 0 && L.myParams->Length() > 0)
+    {
+      Interface_FileParameter& aParam = L.myParams->ChangeValue(L.myParams->Length());
+      if (static_cast<long long>(aParam.Length()) + theLength < THE_SATURATION)
+        aParam.Append(theText, theLength);
+    }
+    return;
+  }
+  if (L.myCurrentList->myLast == nullptr)
     return;
   ParamNode*      aNode   = L.myCurrentList->myLast;
   const long long aNewLen = static_cast<long long>(aNode->myLength) + theLength;
@@ -431,7 +499,7 @@ void appendToLast(const char* theText, const int theLength)
 void closeParams(const Standard_Integer theSeq)
 {
   LexerState& L = lexer();
-  if (L.myTok.myHasData && L.myCurrentList != nullptr)
+  if (L.myTok.myHasData && (L.myCurrentList != nullptr || L.myPEntry != nullptr))
   {
     if (L.myTok.myInHoll)
     {
@@ -779,7 +847,9 @@ void startParamLine(const Standard_Integer theSeq, const char* theRecord)
   L.myTok       = Tokeniser();
   L.myPPointer  = aPointer;
   L.myPEntry    = nullptr;
+  L.myPRun      = -1;
   L.myPDropping = false;
+  L.myCurrentList = nullptr;
 
   const auto aFound = L.myEntryBySeq.find(aPointer);
   if (aFound == L.myEntryBySeq.end())
@@ -792,8 +862,7 @@ void startParamLine(const Standard_Integer theSeq, const char* theRecord)
                           "P record %d : directory pointer %d names no directory entry; its parameters are dropped");
     return;
   }
-  L.myPEntry      = &L.myEntries[aFound->second];
-  L.myCurrentList = &L.myPEntry->myList;
+  L.myPEntry = &L.myEntries[aFound->second];
 }
 
 // ---------------------------------------------------------------------------
@@ -1268,6 +1337,36 @@ Standard_Integer nbRecordsOf(std::vector<std::size_t>& theOrder)
   return aMax;
 }
 
+// True when the parameter list holds, in order, exactly the parameters of
+// the entries transferred in theOrder, each entry's in one run: the list can
+// then be given whole to the reader data.  This is the case of every file
+// whose parameter records follow the directory and are not interleaved.
+bool isListInOrder(const std::vector<std::size_t>& theOrder)
+{
+  LexerState&      L        = lexer();
+  Standard_Integer aNext    = 1;
+  Standard_Integer aLastNum = 0;
+  for (const std::size_t anIndex : theOrder)
+  {
+    const DirEntry&        anEntry = L.myEntries[anIndex];
+    const Standard_Integer aNum    = (anEntry.mySeq + 1) / 2;
+    if (aNum == aLastNum)
+    {
+      if (anEntry.myNbParams > 0)
+        return false; // dropped with its parameters
+      continue;
+    }
+    aLastNum = aNum;
+    if (anEntry.myNbParams == 0)
+      continue;
+    const ParamRun& aRun = L.myRuns[static_cast<std::size_t>(anEntry.myFirstRun)];
+    if (aRun.myNext >= 0 || aRun.myFirst != aNext)
+      return false;
+    aNext += aRun.myCount;
+  }
+  return aNext - 1 == L.myParams->Length();
+}
+
 // Copies the entries into the reader data in increasing entity number, each
 // under its own failure handler: a bad entry is reported and the others are
 // transferred.
@@ -1277,6 +1376,9 @@ void transferEntities(const Handle(IGESData_IGESReaderData)& theData, const std:
   const Handle(Interface_Check)& aCheck = lexerCheck();
   const Standard_Integer         aNbRec = theData->NbRecords();
   Standard_Integer               aLastNum = 0;
+  const bool                     isWhole  = isListInOrder(theOrder);
+  if (isWhole)
+    theData->SetParams(L.myParams);
   for (const std::size_t anIndex : theOrder)
   {
     DirEntry&              anEntry = L.myEntries[anIndex];
@@ -1306,28 +1408,33 @@ void transferEntities(const Handle(IGESData_IGESReaderData)& theData, const std:
       theData->SetDirPart(aNum, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
                           v[13], v[14], v[15], v[16], anEntry.myTexts[0], anEntry.myTexts[1], anEntry.myTexts[2],
                           anEntry.myTexts[3]);
-      for (const ParamNode* aNode = anEntry.myList.myFirst; aNode != nullptr; aNode = aNode->myNext)
+      if (isWhole)
+        theData->InitParams(aNum, anEntry.myNbParams);
+      else
       {
-        ++L.myTransferParam;
-        Standard_Integer aRef = 0;
-        if (aNode->myClass == 3 || aNode->myClass == 4)
+        for (Standard_Integer aRun = anEntry.myFirstRun; aRun >= 0;
+             aRun = L.myRuns[static_cast<std::size_t>(aRun)].myNext)
         {
-          const long long aValue = tokenMagnitude(aNode->myText, aNode->myLength);
-          if ((aValue % 2) == 1)
-            aRef = static_cast<Standard_Integer>((aValue + 1) / 2);
+          const ParamRun& aPart = L.myRuns[static_cast<std::size_t>(aRun)];
+          for (Standard_Integer i = 0; i < aPart.myCount; ++i)
+          {
+            ++L.myTransferParam;
+            theData->AddParam(aNum, L.myParams->Value(aPart.myFirst + i));
+          }
         }
-        theData->AddParam(aNum, aNode->myText, THE_CLASS_TYPES[aNode->myClass], aRef);
+        theData->InitParams(aNum);
       }
-      theData->InitParams(aNum);
     }
     catch (const Standard_Failure&)
     {
+      if (isWhole)
+        theData->SkipParams(anEntry.myNbParams); // the entity keeps none of them
       if (L.myTransferParam > 0)
         sendKeyed(aCheck, Gravity_Fail, "XSTEP_14", {MsgArg(aNum), MsgArg(L.myTransferParam)});
       else
         sendKeyed(aCheck, Gravity_Fail, "XSTEP_13", {MsgArg(aNum)});
     }
-    if (anEntry.myValues[15] > 0 && anEntry.myList.myCount == 0)
+    if (anEntry.myValues[15] > 0 && anEntry.myNbParams == 0)
       entityMessage(anEntry.mySeq,
                     false,
                     "Directory entry D" + std::to_string(anEntry.mySeq) + " : announces "
@@ -1469,6 +1576,7 @@ Standard_Integer IGESFile_Read(const Standard_CString                 theName,
     IGESData_IGESReaderTool aTool(aData, theProtocol);
     aTool.Prepare(theRecognizer);
     aTool.SetErrorHandle(Standard_True);
+    aTool.SetReleaseAsRead(Standard_True); // the reader data serve this reading only
     aTool.LoadModel(theModel);
     if (theModel->Protocol().IsNull())
       theModel->SetProtocol(theProtocol);
