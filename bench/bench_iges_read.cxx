@@ -1,8 +1,10 @@
 // Reading large IGES files: files of lines, arcs and B-spline curves (read
 // as undefined entities) of about 12, 25 and 50 MB are generated once in the
 // temporary directory and read into a model.  Counters: the bytes read per
-// second, the entities, and the peak memory of a reading per entity; the
-// time per MB must stay the same from one size to the next (linear reading).
+// second, the entities, the peak memory of a reading per entity, the memory
+// the model keeps per entity, and what the reading needs beyond the model
+// in file sizes (peak less model, over the file); the time per MB must stay
+// the same from one size to the next (linear reading).
 #include <IGESData.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESFile_Read.hxx>
@@ -13,6 +15,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -124,16 +127,20 @@ void BM_ReadIGES(benchmark::State& theState)
   const std::string aName     = "/tmp/qvr_bench_iges_" + std::to_string(::getpid()) + "_" + std::to_string(aNbGroups) + ".igs";
   const std::size_t aSize     = writeFile(aName, aNbGroups);
   long              aPeakKB   = 0;
+  double            aModelB   = 0.0; // bytes in use while the model is alive
   Standard_Integer  aNbEnt    = 0;
   for (auto _ : theState)
   {
+    malloc_trim(0); // memory freed by a former reading is not counted again
     resetPeak();
     const long                 aBase  = statusKB("VmRSS:");
+    const double               anUsed = static_cast<double>(mallinfo2().uordblks);
     Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
     if (IGESFile_Read(aName.c_str(), aModel, IGESData::Protocol()) != 0)
       theState.SkipWithError("reading failed");
     aNbEnt  = aModel->NbEntities();
     aPeakKB = std::max(aPeakKB, statusKB("VmHWM:") - aBase);
+    aModelB = static_cast<double>(mallinfo2().uordblks) - anUsed;
     benchmark::DoNotOptimize(aModel);
   }
   std::remove(aName.c_str());
@@ -141,6 +148,8 @@ void BM_ReadIGES(benchmark::State& theState)
   theState.counters["MB"]          = static_cast<double>(aSize) / 1e6;
   theState.counters["entities"]    = aNbEnt;
   theState.counters["peak_B/ent"]  = aNbEnt > 0 ? 1024.0 * static_cast<double>(aPeakKB) / aNbEnt : 0.0;
+  theState.counters["model_B/ent"] = aNbEnt > 0 ? aModelB / aNbEnt : 0.0;
+  theState.counters["over_model/file"] = (1024.0 * static_cast<double>(aPeakKB) - aModelB) / static_cast<double>(aSize);
   theState.counters["s/MB"] = benchmark::Counter(static_cast<double>(aSize) / 1e6,
                                                   benchmark::Counter::kIsIterationInvariantRate
                                                     | benchmark::Counter::kInvert);

@@ -162,11 +162,16 @@ private:
     const Standard_Integer aLength = theLength > 0 ? theLength : 0;
     if (aLength < THE_INLINE)
     {
-      // theValue may lie in this object's own block: copy before freeing.
-      char aCopy[THE_INLINE];
-      std::memcpy(aCopy, theValue, static_cast<std::size_t>(aLength));
-      release();
-      std::memcpy(myText.myInline, aCopy, static_cast<std::size_t>(aLength));
+      if (isInline())
+        std::memmove(myText.myInline, theValue, static_cast<std::size_t>(aLength));
+      else
+      {
+        // theValue may lie in this object's own block: copy before freeing.
+        char aCopy[THE_INLINE];
+        std::memcpy(aCopy, theValue, static_cast<std::size_t>(aLength));
+        release();
+        std::memcpy(myText.myInline, aCopy, static_cast<std::size_t>(aLength));
+      }
       myText.myInline[aLength] = '\0';
     }
     else

@@ -3,9 +3,7 @@
 #include <Interface_CopyTool.hxx>
 #include <Standard_OutOfRange.hxx>
 
-#include <algorithm>
 #include <climits>
-#include <cstring>
 
 IMPLEMENT_STANDARD_RTTI(Interface_UndefinedContent, MMgt_TShared)
 
@@ -58,13 +56,8 @@ Interface_UndefinedContent::Param Interface_UndefinedContent::storedLiteral(cons
   aParam.myOffset = static_cast<Standard_Integer>(myTexts.size());
   aParam.myLength = static_cast<Standard_Integer>(aLength);
   aParam.myType   = theType;
-  const std::size_t aStart = myTexts.size();
-  if (aStart + aLength + 1 > myTexts.capacity())
-    myTexts.reserve(std::max<std::size_t>(2 * myTexts.capacity(), aStart + aLength + 1 + 64));
-  myTexts.resize(aStart + aLength + 1);
-  if (aLength > 0)
-    std::memcpy(myTexts.data() + aStart, theText, aLength);
-  myTexts[aStart + aLength] = '\0';
+  myTexts.append(theText, aLength);
+  myTexts.push_back('\0');
   return aParam;
 }
 
@@ -184,9 +177,9 @@ void Interface_UndefinedContent::GetFromAnother(const Handle(Interface_Undefined
   if (theOther.IsNull())
     return;
   // Literal texts are copied into this content's own store.
-  std::vector<Param>       aParams;
-  std::vector<char>        aTexts;
-  const std::vector<char>* aFrom = &theOther->myTexts;
+  std::vector<Param> aParams;
+  std::string        aTexts;
+  const std::string* aFrom = &theOther->myTexts;
   if (theOther.get() == this)
   {
     aTexts = myTexts;

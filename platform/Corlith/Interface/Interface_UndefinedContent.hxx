@@ -12,6 +12,7 @@
 #include <MMgt_TShared.hxx>
 #include <TCollection_HAsciiString.hxx>
 
+#include <string>
 #include <vector>
 
 class Interface_CopyTool;
@@ -88,7 +89,7 @@ private:
   Handle(TCollection_HAsciiString) value(const Param& theParam) const;
 
   std::vector<Param> myParams;
-  std::vector<char>  myTexts;
+  std::string        myTexts; // the stored literals, each followed by a NUL
 };
 
 #endif

@@ -32,16 +32,6 @@ Standard_Integer textInteger(const Standard_CString theText)
   return static_cast<Standard_Integer>(aValue);
 }
 
-const Interface_FileParameter& voidParameter()
-{
-  static const Interface_FileParameter THE_VOID = []() {
-    Interface_FileParameter aParam;
-    aParam.Init("", Interface_ParamVoid);
-    return aParam;
-  }();
-  return THE_VOID;
-}
-
 std::string formatted(const Standard_CString theText, const Standard_CString theValue)
 {
   std::string aText(theText);
@@ -128,14 +118,14 @@ void IGESData_ParamReader::NextStage()
     myStage = static_cast<IGESData_ReadStage>(myStage + 1);
 }
 
-const Interface_FileParameter& IGESData_ParamReader::param(const Standard_Integer theNum) const
+const Interface_FileParameter& IGESData_ParamReader::voidParameter()
 {
-  if (theNum < 0 || theNum > myNbPar || myList.IsNull())
-    return voidParameter();
-  const Standard_Integer aRank = myBase + theNum;
-  if (aRank < 1 || aRank > myList->Length())
-    return voidParameter();
-  return myList->Value(aRank);
+  static const Interface_FileParameter THE_VOID = []() {
+    Interface_FileParameter aParam;
+    aParam.Init("", Interface_ParamVoid);
+    return aParam;
+  }();
+  return THE_VOID;
 }
 
 Interface_ParamType IGESData_ParamReader::ParamType(const Standard_Integer theNum) const

@@ -246,7 +246,18 @@ public:
   Standard_EXPORT Standard_Boolean IsCheckEmpty() const;
 
 private:
-  const Interface_FileParameter& param(const Standard_Integer theNum) const;
+  // Parameter theNum of the entity (0: its type number); a void parameter
+  // outside 0..NbParams.
+  const Interface_FileParameter& param(const Standard_Integer theNum) const
+  {
+    if (theNum < 0 || theNum > myNbPar || myList.IsNull())
+      return voidParameter();
+    const Standard_Integer aRank = myBase + theNum;
+    if (aRank < 1 || aRank > myList->Length())
+      return voidParameter();
+    return myList->Value(aRank);
+  }
+  Standard_EXPORT static const Interface_FileParameter& voidParameter();
   // Takes the cursor; false, reported in the named form (theName not null)
   // or with theMsg for a refused list, when it cannot be read.
   Standard_Boolean prepareRead(const IGESData_ParamCursor& thePC,

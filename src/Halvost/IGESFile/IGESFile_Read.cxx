@@ -719,10 +719,29 @@ const char* const THE_FIELD_NAMES[17] = {"entity type number",
 // one leading sign is refused: false, value 0.
 bool fixedInt(const char* theRecord, const int theStart, const int theWidth, Standard_Integer& theValue)
 {
-  // One pass: each blank starts the number again, so that the run at the
-  // right end is what remains; a sign inside that run refuses the field.
-  theValue         = 0;
-  const char* aF   = theRecord + theStart;
+  theValue       = 0;
+  const char* aF = theRecord + theStart;
+  {
+    // The usual field: blanks, an optional sign, digits to the end.
+    int i = 0;
+    while (i < theWidth && aF[i] == ' ')
+      ++i;
+    const bool isSigned = i < theWidth && (aF[i] == '-' || aF[i] == '+');
+    const bool isMinus  = isSigned && aF[i] == '-';
+    if (isSigned)
+      ++i;
+    long long aValue = 0;
+    while (i < theWidth && aF[i] >= '0' && aF[i] <= '9')
+      aValue = aValue * 10 + (aF[i++] - '0'); // at most 8 digits
+    if (i == theWidth)
+    {
+      theValue = static_cast<Standard_Integer>(isMinus ? -aValue : aValue);
+      return true;
+    }
+  }
+  // Any other field, in one pass: each blank starts the number again, so
+  // that the run at the right end is what remains; a sign inside that run
+  // refuses the field.
   long long aValue = 0;
   bool isNegative  = false;
   bool isInRun     = false;
@@ -945,10 +964,10 @@ private:
   // The first line end among theNb characters, null when there is none.
   static const char* lineEnd(const char* theText, const std::size_t theNb)
   {
-    for (std::size_t i = 0; i < theNb; ++i)
-      if (isLineEnd(theText[i]))
-        return theText + i;
-    return nullptr;
+    const char* aNewLine = static_cast<const char*>(std::memchr(theText, '\n', theNb));
+    const std::size_t aBefore = aNewLine != nullptr ? static_cast<std::size_t>(aNewLine - theText) : theNb;
+    const char* aReturn = static_cast<const char*>(std::memchr(theText, '\r', aBefore));
+    return aReturn != nullptr ? aReturn : aNewLine;
   }
 
   // Reads the next part of the file once everything was taken; false at

@@ -319,3 +319,36 @@ TEST(InterfaceUndefinedContent, CopyReplacesEntitiesByTheirCopies)
   EXPECT_EQ(aCopy->ParamType(3), Interface_ParamVoid);
   EXPECT_EQ(aCopy->EntityList().NbEntities(), 1);
 }
+
+TEST(InterfaceUndefinedContent, StoredLiteralsReadBackAndCopy)
+{
+  // Texts kept in the content's store, next to one given as a string and a
+  // null one; copying a content onto itself keeps every text.
+  Handle(Interface_UndefinedContent) aContent = new Interface_UndefinedContent();
+  const std::string                  aLong(300, 'q');
+  aContent->AddLiteral(Interface_ParamReal, "1.5E+02xyz", 7); // only the first 7 characters
+  aContent->AddLiteral(Interface_ParamText, aLong.c_str(), static_cast<Standard_Integer>(aLong.size()));
+  aContent->AddLiteral(Interface_ParamMisc, Handle(TCollection_HAsciiString)());
+  aContent->AddLiteral(Interface_ParamVoid, "", 0);
+  ASSERT_EQ(aContent->NbParams(), 4);
+  EXPECT_STREQ(aContent->ParamValue(1)->ToCString(), "1.5E+02");
+  EXPECT_EQ(aContent->ParamValue(2)->String(), aLong.c_str());
+  EXPECT_TRUE(aContent->ParamValue(3).IsNull());
+  EXPECT_STREQ(aContent->ParamValue(4)->ToCString(), "");
+  EXPECT_EQ(aContent->ParamType(1), Interface_ParamReal);
+
+  const Handle(KitModel) aModel = InterfaceTestKit::NewModel();
+  Interface_CopyTool     aTool(aModel);
+  aContent->GetFromAnother(aContent, aTool);
+  ASSERT_EQ(aContent->NbParams(), 4);
+  EXPECT_STREQ(aContent->ParamValue(1)->ToCString(), "1.5E+02");
+  EXPECT_EQ(aContent->ParamValue(2)->String(), aLong.c_str());
+  EXPECT_TRUE(aContent->ParamValue(3).IsNull());
+
+  // A literal replaced by a string, then removed: the others stay.
+  aContent->SetLiteral(1, Interface_ParamInteger, new TCollection_HAsciiString("42"));
+  aContent->RemoveParam(2);
+  EXPECT_STREQ(aContent->ParamValue(1)->ToCString(), "42");
+  EXPECT_EQ(aContent->ParamType(1), Interface_ParamInteger);
+  EXPECT_STREQ(aContent->ParamValue(3)->ToCString(), "");
+}

@@ -4,10 +4,13 @@
 
 #include <Interface_CheckFailure.hxx>
 #include <Interface_CheckTool.hxx>
+#include <Interface_ParamList.hxx>
 #include <Standard_DomainError.hxx>
 #include <Standard_OutOfRange.hxx>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace InterfaceTestKit;
 
@@ -184,4 +187,54 @@ TEST(InterfaceReading, ReaderDataLocatesTheParametersOfEachRecord)
   EXPECT_TRUE(aData->BoundEntity(6).IsNull());
   EXPECT_TRUE(aData->BoundEntity(-3).IsNull());
   EXPECT_EQ(aData->NbEntities(), 5);
+}
+
+TEST(InterfaceParamList, LongListsShortAndLongTextsAndRelease)
+{
+  // Thousands of parameters over many pages: each reads back; texts longer
+  // than what a parameter keeps inside itself too, copied and grown.
+  Handle(Interface_ParamList) aList = new Interface_ParamList();
+  const Standard_Integer      aNb   = 5000;
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    const std::string aText = (i % 7 == 0) ? std::string(static_cast<std::size_t>(i % 97) + 30, 'a' + i % 26)
+                                           : std::to_string(i) + ".25";
+    EXPECT_EQ(aList->Append(aText.c_str(), static_cast<Standard_Integer>(aText.size()), Interface_ParamReal, i), i);
+  }
+  ASSERT_EQ(aList->Length(), aNb);
+  for (const Standard_Integer i : {1, 7, 255, 256, 257, 4998, 4999, 5000})
+  {
+    const std::string anExp = (i % 7 == 0) ? std::string(static_cast<std::size_t>(i % 97) + 30, 'a' + i % 26)
+                                           : std::to_string(i) + ".25";
+    EXPECT_EQ(aList->Value(i).CValue(), anExp) << i;
+    EXPECT_EQ(aList->Value(i).Length(), static_cast<Standard_Integer>(anExp.size()));
+    EXPECT_EQ(aList->Value(i).EntityNumber(), i);
+  }
+
+  // Growing a text piece by piece, from inline to a block of its own.
+  Interface_FileParameter aParam;
+  aParam.Init("12H", 3, Interface_ParamText);
+  std::string anExp = "12H";
+  for (int k = 0; k < 40; ++k)
+  {
+    aParam.Append("abcdefghij", 10);
+    anExp += "abcdefghij";
+  }
+  EXPECT_EQ(aParam.CValue(), anExp);
+  Interface_FileParameter aCopy = aParam;
+  aParam.Init(aParam.CValue() + 3, 5, Interface_ParamMisc); // from its own text
+  EXPECT_STREQ(aParam.CValue(), "abcde");
+  EXPECT_EQ(aCopy.CValue(), anExp);
+  const Interface_FileParameter& aSame = aCopy;
+  aCopy                                = aSame;
+  EXPECT_EQ(aCopy.CValue(), anExp);
+
+  // Released parameters are gone; the others stay.
+  aList->ReleaseTo(600);
+  EXPECT_THROW(aList->Value(1), Standard_OutOfRange);
+  EXPECT_THROW(aList->Value(512), Standard_OutOfRange);
+  EXPECT_EQ(aList->Value(513).EntityNumber(), 513); // shares its page with unreleased ones
+  EXPECT_EQ(aList->Value(aNb).EntityNumber(), aNb);
+  aList->ReleaseTo(100); // never takes back
+  EXPECT_EQ(aList->Value(600).EntityNumber(), 600);
 }

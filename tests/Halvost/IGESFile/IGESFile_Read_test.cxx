@@ -726,3 +726,60 @@ TEST_F(IGESFileRead, RealsAreWrittenSoThatTheyReadBackTheSame)
   EXPECT_EQ(0.1, aG);
   EXPECT_EQ(2.0 / 7.0, aB);
 }
+
+TEST_F(IGESFileRead, ParameterRecordsInAnyOrderReachTheirEntities)
+{
+  // Three entries whose P records come (a) in order, (b) backwards, (c)
+  // interleaved: entity 1's parameters in two stretches around entity 2's.
+  // Every order gives each entity the same parameters.  A long Hollerith
+  // string (beyond what a parameter keeps inline) runs over three records.
+  const std::string aLong(150, 'x');
+  const std::string aHoll = std::to_string(aLong.size()) + "H" + aLong;
+  struct Line
+  {
+    int         myDE;
+    std::string myText;
+  };
+  const std::vector<Line> aLines = {{1, "212,1," + aHoll.substr(0, 58)},
+                                    {1, aHoll.substr(58, 64)},
+                                    {1, aHoll.substr(122) + ",5,"},
+                                    {1, "7,8;"},
+                                    {3, "110,0.,0.,0.,1.,2.,3.;"},
+                                    {5, "116,1.5,2.5,-3.5,0;"}};
+  const std::vector<std::vector<int>> anOrders = {{0, 1, 2, 3, 4, 5}, {5, 4, 0, 1, 2, 3}, {0, 1, 2, 4, 3, 5}};
+  for (const std::vector<int>& anOrder : anOrders)
+  {
+    std::vector<std::string> aRecs = {Record("orders", 'S', 1)};
+    for (const std::string& aLine : Cut(GlobalText(), 72))
+      aRecs.push_back(Record(aLine, 'G', static_cast<int>(aRecs.size())));
+    const int aTypes[3] = {212, 110, 116};
+    for (int i = 0; i < 3; ++i)
+    {
+      DirEntry aDir;
+      aDir.myType      = aTypes[i];
+      aDir.myPData     = 1;
+      aDir.myLineCount = 1;
+      for (const std::string& aRec : DRecords(aDir, 2 * i + 1))
+        aRecs.push_back(aRec);
+    }
+    int aSeq = 1;
+    for (const int k : anOrder)
+    {
+      const Line& aLine = aLines[static_cast<std::size_t>(k)];
+      aRecs.push_back(PRecord(aLine.myText, aLine.myDE, aSeq++));
+    }
+    aRecs.push_back(Record("S      1G      3D      6P      6", 'T', 1));
+    const Result aRes = read(Join(aRecs));
+    ASSERT_EQ(0, aRes.myStatus);
+    ASSERT_EQ(3, aRes.myModel->NbEntities());
+    ASSERT_EQ(5, content(aRes, 1)->NbParams()) << anOrder[1];
+    EXPECT_EQ("1", value(aRes, 1, 1));
+    EXPECT_EQ(aHoll, value(aRes, 1, 2));
+    EXPECT_EQ("5", value(aRes, 1, 3));
+    EXPECT_EQ("8", value(aRes, 1, 5));
+    ASSERT_EQ(6, content(aRes, 2)->NbParams());
+    EXPECT_EQ("3.", value(aRes, 2, 6));
+    ASSERT_EQ(4, content(aRes, 3)->NbParams());
+    EXPECT_EQ("-3.5", value(aRes, 3, 3));
+  }
+}
