@@ -2,6 +2,7 @@
 #include <AppParCurves_MultiCurvePoles.hxx>
 
 #include <BSplCLib.hxx>
+#include <Standard_NoSuchObject.hxx>
 
 #include <ostream>
 
@@ -49,6 +50,20 @@ void AppParCurves_MultiBSpCurve::SetMultiplicities(const TColStd_Array1OfInteger
 {
   myMults = new TColStd_HArray1OfInteger(theMults);
   computeDegree();
+}
+
+const TColStd_Array1OfReal& AppParCurves_MultiBSpCurve::Knots() const
+{
+  if (myKnots.IsNull())
+    Standard_NoSuchObject::Raise("");
+  return myKnots->Array1();
+}
+
+const TColStd_Array1OfInteger& AppParCurves_MultiBSpCurve::Multiplicities() const
+{
+  if (myMults.IsNull())
+    Standard_NoSuchObject::Raise("");
+  return myMults->Array1();
 }
 
 Standard_Integer AppParCurves_MultiBSpCurve::Degree() const

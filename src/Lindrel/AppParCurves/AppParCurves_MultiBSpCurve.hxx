@@ -37,8 +37,9 @@ public:
   Standard_EXPORT void SetKnots(const TColStd_Array1OfReal& theKnots);
   Standard_EXPORT void SetMultiplicities(const TColStd_Array1OfInteger& theMults);
 
-  const TColStd_Array1OfReal&    Knots() const { return myKnots->Array1(); }
-  const TColStd_Array1OfInteger& Multiplicities() const { return myMults->Array1(); }
+  // Standard_NoSuchObject until they are set.
+  Standard_EXPORT const TColStd_Array1OfReal&    Knots() const;
+  Standard_EXPORT const TColStd_Array1OfInteger& Multiplicities() const;
 
   Standard_EXPORT Standard_Integer Degree() const override;
 

@@ -46,7 +46,7 @@ Standard_Integer AppParCurves_MultiCurve::NbPoles() const
 
 Standard_Integer AppParCurves_MultiCurve::Degree() const
 {
-  return myPoles->Length() - 1;
+  return NbPoles() - 1;
 }
 
 Standard_Integer AppParCurves_MultiCurve::NbCurves() const
@@ -59,17 +59,16 @@ Standard_Integer AppParCurves_MultiCurve::NbCurves() const
 
 Standard_Integer AppParCurves_MultiCurve::Dimension(const Standard_Integer theCuIndex) const
 {
-  const AppParCurves_MultiPoint& MP = myPoles->Value(1);
-  if (theCuIndex < 1 || theCuIndex > MP.NbPoints() + MP.NbPoints2d())
+  if (theCuIndex < 1 || theCuIndex > NbCurves())
     Standard_OutOfRange::Raise();
-  return MP.Dimension(theCuIndex);
+  return myPoles->Value(1).Dimension(theCuIndex);
 }
 
 void AppParCurves_MultiCurve::Curve(const Standard_Integer theCuIndex, TColgp_Array1OfPnt& theTabPnt) const
 {
   if (theCuIndex < 1)
     Standard_OutOfRange::Raise();
-  for (Standard_Integer i = 1; i <= myPoles->Length(); ++i)
+  for (Standard_Integer i = 1; i <= NbPoles(); ++i)
     theTabPnt(i) = myPoles->Value(i).Point(theCuIndex);
 }
 
@@ -77,7 +76,7 @@ void AppParCurves_MultiCurve::Curve(const Standard_Integer theCuIndex, TColgp_Ar
 {
   if (theCuIndex < 1)
     Standard_OutOfRange::Raise();
-  for (Standard_Integer i = 1; i <= myPoles->Length(); ++i)
+  for (Standard_Integer i = 1; i <= NbPoles(); ++i)
     theTabPnt2d(i) = myPoles->Value(i).Point2d(theCuIndex);
 }
 
@@ -153,6 +152,6 @@ void AppParCurves_MultiCurve::D2(const Standard_Integer theCuIndex, const Standa
 void AppParCurves_MultiCurve::Dump(Standard_OStream& theO) const
 {
   theO << "AppParCurves_MultiCurve dump:" << std::endl;
-  theO << " It contains " << NbCurves() << " Bezier curves of degree " << myPoles->Length() - 1 << std::endl;
+  theO << " It contains " << NbCurves() << " Bezier curves of degree " << NbPoles() - 1 << std::endl;
   theO << " The poles are: " << std::endl;
 }

@@ -5,8 +5,9 @@
 // Curves are numbered like the points of a multi-point (3D first); the
 // counts are read from multi-point 1.  A copy shares the pole array with its
 // source, so SetValue or Transform on either is seen by both.  Indices
-// outside their range raise Standard_OutOfRange with an empty message; the
-// operations that read the poles expect the multi-curve to have them.
+// outside their range raise Standard_OutOfRange with an empty message.
+// Without poles, NbPoles() and NbCurves() are 0 and Degree() -1; every curve
+// index is then out of range.
 #ifndef AppParCurves_MultiCurve_HeaderFile
 #define AppParCurves_MultiCurve_HeaderFile
 

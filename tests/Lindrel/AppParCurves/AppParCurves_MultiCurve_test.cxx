@@ -3,6 +3,7 @@
 // dumps.
 #include <AppParCurves_MultiBSpCurve.hxx>
 #include <AppParCurves_MultiCurve.hxx>
+#include <Standard_NoSuchObject.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <Standard_RangeError.hxx>
 
@@ -119,6 +120,14 @@ TEST(AppParCurves_MultiCurve, PolesChecksAndSharing)
   const AppParCurves_MultiCurve anEmpty;
   EXPECT_EQ(anEmpty.NbPoles(), 0);
   EXPECT_EQ(anEmpty.NbCurves(), 0);
+  gp_Pnt P;
+  EXPECT_THROW(anEmpty.Value(1, 0.5, P), Standard_OutOfRange);
+  EXPECT_THROW(anEmpty.Dimension(1), Standard_OutOfRange);
+  AppParCurves_MultiBSpCurve aNoKnots(4);
+  for (int i = 1; i <= 4; ++i)
+    aNoKnots.SetValue(i, MC.Value(i));
+  EXPECT_THROW(aNoKnots.Knots(), Standard_NoSuchObject);
+  EXPECT_THROW(aNoKnots.Value(1, 0.5, P), Standard_NoSuchObject);
   EXPECT_THROW(AppParCurves_MultiCurve(0), Standard_RangeError);
   MC.SetNbPoles(2);
   EXPECT_EQ(B.NbPoles(), 4);
