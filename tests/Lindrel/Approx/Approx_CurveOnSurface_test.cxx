@@ -138,6 +138,24 @@ TEST(Approx_CurveOnSurface, OneCurveOnlyAndBadRequests)
   EXPECT_LE(g3, aTight.MaxError3d() * 1.0001);
 }
 
+TEST(Approx_CurveOnSurface, DegenerateRequests)
+{
+  const Fixture X;
+  // A zero tolerance: a result within the segment budget, not done.
+  Approx_CurveOnSurface aZero(X.hc2d, X.hsurf, X.first, X.last, 0.0, GeomAbs_C1, 6, 8, Standard_False,
+                              Standard_False);
+  EXPECT_TRUE(aZero.HasResult());
+  EXPECT_FALSE(aZero.IsDone());
+  // An empty or reversed range, a negative tolerance: the service refuses.
+  for (const auto& aBad : {std::make_pair(1.0, 1.0), std::make_pair(2.0, 1.0)})
+    EXPECT_THROW(Approx_CurveOnSurface(X.hc2d, X.hsurf, aBad.first, aBad.second, 1e-4, GeomAbs_C1, 6, 8,
+                                       Standard_False, Standard_False),
+                 Standard_Failure);
+  EXPECT_THROW(Approx_CurveOnSurface(X.hc2d, X.hsurf, X.first, X.last, -1e-4, GeomAbs_C1, 6, 8, Standard_False,
+                                     Standard_False),
+               Standard_ConstructionError);
+}
+
 TEST(Approx_Curve3d, CircleWithinTolerance)
 {
   const Handle(Geom_Circle)  aC  = new Geom_Circle(gp_Ax2(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1)), 2.0);
