@@ -9,11 +9,15 @@
 // raised to that degree piece by piece and takes its poles in the same
 // pattern.
 //
-// Preconditions: the pieces have the same numbers of 3D and 2D points and
-// meet end to end in every curve; and at a junction where the leading curve
-// is tangent-continuous (multiplicity deg - 1) every other curve is too, in
-// the leading curve's ratio of legs, since its junction pole is dropped
-// there like the leading curve's.
+// At a junction where the leading curve is tangent-continuous the joiner
+// drops the junction pole (multiplicity deg - 1).  That holds for the other
+// curves only when they are tangent-continuous there too, in the leading
+// curve's ratio of spans: their end leg and start leg over the span lengths
+// agree within 1e-4 (relative).  Otherwise the junction keeps multiplicity
+// deg and every curve, the leading one included, keeps its junction pole.
+//
+// The pieces are expected to have the same numbers of 3D and 2D points and
+// to meet end to end in every curve.
 //
 // Perform with an empty sequence raises Standard_OutOfRange; pieces without
 // points raise Standard_RangeError ("TCollection_Array1::Create").

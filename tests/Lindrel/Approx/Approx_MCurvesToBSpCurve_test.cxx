@@ -108,6 +108,23 @@ TEST(Approx_MCurvesToBSpCurve, CornerAndTangentJunctions)
       EXPECT_TRUE(R.Pole2d(2, j).IsEqual(c2[j - 3], 0.0));
     EXPECT_LT(gap(R, S), 1e-13);
   }
+  {
+    // The same tangent 3D junction with a 2D curve that turns there (legs
+    // (1, -2) then (1, 1)): the junction keeps multiplicity 3, 7 poles, and
+    // the 2D curve its junction point.
+    AppParCurves_SequenceOfMultiCurve S;
+    S.Append(piece({gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 1, 0), gp_Pnt(3, 1, 0)}, a2));
+    S.Append(piece({gp_Pnt(3, 1, 0), gp_Pnt(4, 1, 0), gp_Pnt(5, 2, 0), gp_Pnt(6, 0, 0)},
+                   {gp_Pnt2d(3, 0), gp_Pnt2d(4, 1), gp_Pnt2d(5, -2), gp_Pnt2d(6, 0)}));
+    Approx_MCurvesToBSpCurve aJoin;
+    aJoin.Perform(S);
+    const AppParCurves_MultiBSpCurve& R = aJoin.Value();
+    ASSERT_EQ(R.NbPoles(), 7);
+    EXPECT_EQ(R.Multiplicities()(2), 3);
+    EXPECT_TRUE(R.Pole2d(2, 4).IsEqual(gp_Pnt2d(3, 0), 0.0));
+    EXPECT_TRUE(R.Pole(1, 4).IsEqual(gp_Pnt(3, 1, 0), 0.0));
+    EXPECT_LT(gap(R, S), 1e-13);
+  }
 }
 
 TEST(Approx_MCurvesToBSpCurve, MixedDegreesAndOnly2d)
