@@ -69,61 +69,48 @@ TEST(Approx_MCurvesToBSpCurve, OnePiece)
 
 TEST(Approx_MCurvesToBSpCurve, CornerAndTangentJunctions)
 {
+  // Two cubic pieces; piece 1's 2D curve ends with the leg (1, -2).
   const std::vector<gp_Pnt2d> a2 = {gp_Pnt2d(0, 0), gp_Pnt2d(1, 2), gp_Pnt2d(2, 2), gp_Pnt2d(3, 0)};
-  const std::vector<gp_Pnt2d> b2 = {gp_Pnt2d(3, 0), gp_Pnt2d(4, -2), gp_Pnt2d(5, -2), gp_Pnt2d(6, 0)};
+  const std::vector<gp_Pnt>   aStraight = {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(3, 0, 0)};
+  const std::vector<gp_Pnt>   aTurn     = {gp_Pnt(3, 0, 0), gp_Pnt(3, 1, 0), gp_Pnt(3, 2, 0), gp_Pnt(3, 3, 0)};
+  const std::vector<gp_Pnt>   aRising   = {gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 1, 0), gp_Pnt(3, 1, 0)};
+  const std::vector<gp_Pnt>   aOn       = {gp_Pnt(3, 1, 0), gp_Pnt(4, 1, 0), gp_Pnt(5, 2, 0), gp_Pnt(6, 0, 0)};
+  const std::vector<gp_Pnt2d> aSmooth2d = {gp_Pnt2d(3, 0), gp_Pnt2d(4, -2), gp_Pnt2d(5, 0), gp_Pnt2d(6, 1)};
+  const std::vector<gp_Pnt2d> aCorner2d = {gp_Pnt2d(3, 0), gp_Pnt2d(4, 1), gp_Pnt2d(5, -2), gp_Pnt2d(6, 0)};
+  struct Case
   {
-    // The 3D curve turns at the junction: multiplicities (4, 3, 4), 7 poles;
-    // the 2D curve keeps piece 1's four poles and poles 2..4 of piece 2.
+    const char*                  what;
+    std::vector<gp_Pnt>          first3d, second3d;
+    std::vector<gp_Pnt2d>        second2d;
+    int                          mult; // at the junction; 3 keeps the junction pole
+  };
+  const Case aCases[] = {
+    // The 3D curve turns: (4, 3, 4), 7 poles.
+    {"3D corner", aStraight, aTurn, aSmooth2d, 3},
+    // Tangent 3D junction with equal legs, the 2D curve tangent in the same
+    // ratio: (4, 2, 4), 6 poles, the junction pole dropped.
+    {"all tangent", aRising, aOn, aSmooth2d, 2},
+    // The same 3D junction, the 2D curve turning there: the junction keeps
+    // multiplicity 3 and the 2D curve its junction point.
+    {"2D corner", aRising, aOn, aCorner2d, 3}};
+  for (const Case& c : aCases)
+  {
     AppParCurves_SequenceOfMultiCurve S;
-    S.Append(piece({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(3, 0, 0)}, a2));
-    S.Append(piece({gp_Pnt(3, 0, 0), gp_Pnt(3, 1, 0), gp_Pnt(3, 2, 0), gp_Pnt(3, 3, 0)}, b2));
+    S.Append(piece(c.first3d, a2));
+    S.Append(piece(c.second3d, c.second2d));
     Approx_MCurvesToBSpCurve aJoin;
     aJoin.Perform(S);
     const AppParCurves_MultiBSpCurve& R = aJoin.Value();
-    ASSERT_EQ(R.NbPoles(), 7);
-    EXPECT_EQ(R.Multiplicities()(2), 3);
-    EXPECT_EQ(R.Degree(), 3);
-    for (int j = 1; j <= 4; ++j)
-      EXPECT_TRUE(R.Pole2d(2, j).IsEqual(a2[j - 1], 0.0));
-    for (int j = 5; j <= 7; ++j)
-      EXPECT_TRUE(R.Pole2d(2, j).IsEqual(b2[j - 4], 0.0));
-    EXPECT_LT(gap(R, S), 1e-13);
-  }
-  {
-    // A tangent 3D junction with equal legs: (4, 2, 4), 6 poles; the 2D
-    // curve (tangent there too, with the same ratio) takes poles 1..3 of
-    // piece 1 and 2..4 of piece 2.
-    AppParCurves_SequenceOfMultiCurve S;
-    S.Append(piece({gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 1, 0), gp_Pnt(3, 1, 0)}, a2));
-    const std::vector<gp_Pnt2d> c2 = {gp_Pnt2d(3, 0), gp_Pnt2d(4, -2), gp_Pnt2d(5, 0), gp_Pnt2d(6, 1)};
-    S.Append(piece({gp_Pnt(3, 1, 0), gp_Pnt(4, 1, 0), gp_Pnt(5, 2, 0), gp_Pnt(6, 0, 0)}, c2));
-    Approx_MCurvesToBSpCurve aJoin;
-    aJoin.Perform(S);
-    const AppParCurves_MultiBSpCurve& R = aJoin.Value();
-    ASSERT_EQ(R.NbPoles(), 6);
-    EXPECT_EQ(R.Multiplicities()(2), 2);
-    for (int j = 1; j <= 3; ++j)
-      EXPECT_TRUE(R.Pole2d(2, j).IsEqual(a2[j - 1], 0.0));
-    for (int j = 4; j <= 6; ++j)
-      EXPECT_TRUE(R.Pole2d(2, j).IsEqual(c2[j - 3], 0.0));
-    EXPECT_LT(gap(R, S), 1e-13);
-  }
-  {
-    // The same tangent 3D junction with a 2D curve that turns there (legs
-    // (1, -2) then (1, 1)): the junction keeps multiplicity 3, 7 poles, and
-    // the 2D curve its junction point.
-    AppParCurves_SequenceOfMultiCurve S;
-    S.Append(piece({gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 1, 0), gp_Pnt(3, 1, 0)}, a2));
-    S.Append(piece({gp_Pnt(3, 1, 0), gp_Pnt(4, 1, 0), gp_Pnt(5, 2, 0), gp_Pnt(6, 0, 0)},
-                   {gp_Pnt2d(3, 0), gp_Pnt2d(4, 1), gp_Pnt2d(5, -2), gp_Pnt2d(6, 0)}));
-    Approx_MCurvesToBSpCurve aJoin;
-    aJoin.Perform(S);
-    const AppParCurves_MultiBSpCurve& R = aJoin.Value();
-    ASSERT_EQ(R.NbPoles(), 7);
-    EXPECT_EQ(R.Multiplicities()(2), 3);
-    EXPECT_TRUE(R.Pole2d(2, 4).IsEqual(gp_Pnt2d(3, 0), 0.0));
-    EXPECT_TRUE(R.Pole(1, 4).IsEqual(gp_Pnt(3, 1, 0), 0.0));
-    EXPECT_LT(gap(R, S), 1e-13);
+    EXPECT_EQ(R.Degree(), 3) << c.what;
+    EXPECT_EQ(R.Multiplicities()(2), c.mult) << c.what;
+    // The 2D poles: piece 1's (its last one only when kept), then poles 2..4
+    // of piece 2.
+    std::vector<gp_Pnt2d> anExpected(a2.begin(), a2.end() - (c.mult == 3 ? 0 : 1));
+    anExpected.insert(anExpected.end(), c.second2d.begin() + 1, c.second2d.end());
+    ASSERT_EQ(R.NbPoles(), static_cast<int>(anExpected.size())) << c.what;
+    for (int j = 1; j <= R.NbPoles(); ++j)
+      EXPECT_TRUE(R.Pole2d(2, j).IsEqual(anExpected[j - 1], 0.0)) << c.what << " " << j;
+    EXPECT_LT(gap(R, S), 1e-13) << c.what;
   }
 }
 
