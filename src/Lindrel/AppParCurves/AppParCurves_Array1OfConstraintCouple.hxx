@@ -1,0 +1,6 @@
+#ifndef AppParCurves_Array1OfConstraintCouple_HeaderFile
+#define AppParCurves_Array1OfConstraintCouple_HeaderFile
+#include <AppParCurves_ConstraintCouple.hxx>
+#include <TCollection_Array1.hxx>
+typedef TCollection_Array1<AppParCurves_ConstraintCouple> AppParCurves_Array1OfConstraintCouple;
+#endif

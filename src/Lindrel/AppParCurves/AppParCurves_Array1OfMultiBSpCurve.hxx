@@ -1,0 +1,6 @@
+#ifndef AppParCurves_Array1OfMultiBSpCurve_HeaderFile
+#define AppParCurves_Array1OfMultiBSpCurve_HeaderFile
+#include <AppParCurves_MultiBSpCurve.hxx>
+#include <TCollection_Array1.hxx>
+typedef TCollection_Array1<AppParCurves_MultiBSpCurve> AppParCurves_Array1OfMultiBSpCurve;
+#endif

@@ -1,0 +1,6 @@
+#ifndef AppParCurves_Array1OfMultiCurve_HeaderFile
+#define AppParCurves_Array1OfMultiCurve_HeaderFile
+#include <AppParCurves_MultiCurve.hxx>
+#include <TCollection_Array1.hxx>
+typedef TCollection_Array1<AppParCurves_MultiCurve> AppParCurves_Array1OfMultiCurve;
+#endif

@@ -1,0 +1,6 @@
+#ifndef AppParCurves_Array1OfMultiPoint_HeaderFile
+#define AppParCurves_Array1OfMultiPoint_HeaderFile
+#include <AppParCurves_MultiPoint.hxx>
+#include <TCollection_Array1.hxx>
+typedef TCollection_Array1<AppParCurves_MultiPoint> AppParCurves_Array1OfMultiPoint;
+#endif

@@ -1,0 +1,6 @@
+#ifndef AppParCurves_HArray1OfConstraintCouple_HeaderFile
+#define AppParCurves_HArray1OfConstraintCouple_HeaderFile
+#include <AppParCurves_Array1OfConstraintCouple.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(AppParCurves_HArray1OfConstraintCouple, AppParCurves_Array1OfConstraintCouple)
+#endif

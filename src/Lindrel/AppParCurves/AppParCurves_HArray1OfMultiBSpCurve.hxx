@@ -1,0 +1,6 @@
+#ifndef AppParCurves_HArray1OfMultiBSpCurve_HeaderFile
+#define AppParCurves_HArray1OfMultiBSpCurve_HeaderFile
+#include <AppParCurves_Array1OfMultiBSpCurve.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(AppParCurves_HArray1OfMultiBSpCurve, AppParCurves_Array1OfMultiBSpCurve)
+#endif

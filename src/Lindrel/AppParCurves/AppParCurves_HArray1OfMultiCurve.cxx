@@ -1,0 +1,2 @@
+#include <AppParCurves_HArray1OfMultiCurve.hxx>
+IMPLEMENT_HARRAY1(AppParCurves_HArray1OfMultiCurve)

@@ -1,0 +1,6 @@
+#ifndef AppParCurves_HArray1OfMultiCurve_HeaderFile
+#define AppParCurves_HArray1OfMultiCurve_HeaderFile
+#include <AppParCurves_Array1OfMultiCurve.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(AppParCurves_HArray1OfMultiCurve, AppParCurves_Array1OfMultiCurve)
+#endif

@@ -1,0 +1,2 @@
+#include <AppParCurves_HArray1OfMultiPoint.hxx>
+IMPLEMENT_HARRAY1(AppParCurves_HArray1OfMultiPoint)

@@ -1,0 +1,6 @@
+#ifndef AppParCurves_HArray1OfMultiPoint_HeaderFile
+#define AppParCurves_HArray1OfMultiPoint_HeaderFile
+#include <AppParCurves_Array1OfMultiPoint.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(AppParCurves_HArray1OfMultiPoint, AppParCurves_Array1OfMultiPoint)
+#endif

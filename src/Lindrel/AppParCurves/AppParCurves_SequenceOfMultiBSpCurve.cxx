@@ -1,0 +1,2 @@
+#include <AppParCurves_SequenceOfMultiBSpCurve.hxx>
+IMPLEMENT_SEQUENCE(AppParCurves_SequenceOfMultiBSpCurve, AppParCurves_SequenceNodeOfSequenceOfMultiBSpCurve)

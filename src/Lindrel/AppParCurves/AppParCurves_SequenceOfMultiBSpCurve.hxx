@@ -1,0 +1,6 @@
+#ifndef AppParCurves_SequenceOfMultiBSpCurve_HeaderFile
+#define AppParCurves_SequenceOfMultiBSpCurve_HeaderFile
+#include <AppParCurves_MultiBSpCurve.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(AppParCurves_SequenceOfMultiBSpCurve, AppParCurves_SequenceNodeOfSequenceOfMultiBSpCurve, AppParCurves_MultiBSpCurve)
+#endif

@@ -1,0 +1,2 @@
+#include <AppParCurves_SequenceOfMultiCurve.hxx>
+IMPLEMENT_SEQUENCE(AppParCurves_SequenceOfMultiCurve, AppParCurves_SequenceNodeOfSequenceOfMultiCurve)

@@ -1,0 +1,6 @@
+#ifndef AppParCurves_SequenceOfMultiCurve_HeaderFile
+#define AppParCurves_SequenceOfMultiCurve_HeaderFile
+#include <AppParCurves_MultiCurve.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(AppParCurves_SequenceOfMultiCurve, AppParCurves_SequenceNodeOfSequenceOfMultiCurve, AppParCurves_MultiCurve)
+#endif

@@ -1,0 +1,3 @@
+#include <Approx_FitAndDivide.hxx>
+
+template class Approx_GenFitAndDivide<AppCont_Function>;

@@ -1,0 +1,1 @@
+#include <Approx_FitAndDivide2d.hxx>
