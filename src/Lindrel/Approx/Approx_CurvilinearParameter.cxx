@@ -3,10 +3,9 @@
 #include <AdvApprox_ApproxAFunction.hxx>
 #include <AdvApprox_EvaluatorFunction.hxx>
 #include <AdvApprox_PrefAndRec.hxx>
+#include <GeomLib_MakeCurvefromApprox.hxx>
 #include <Precision.hxx>
 #include <TColStd_Array1OfReal.hxx>
-#include <TColgp_Array1OfPnt.hxx>
-#include <TColgp_Array1OfPnt2d.hxx>
 
 #include <algorithm>
 
@@ -77,32 +76,12 @@ class Approx_CurvilinearParameter_EvalCurvOn2Surf : public Approx_CurvilinearPar
   using Approx_CurvilinearParameter_Eval<7, 3>::Approx_CurvilinearParameter_Eval;
 };
 
-// The 2D curve made of two 1D sub-spaces of the result.
-Handle(Geom2d_BSplineCurve) curve2dOf(const AdvApprox_ApproxAFunction& theApprox, const Standard_Integer theX,
-                                      const Standard_Integer theY)
-{
-  const Standard_Integer aNbPoles = theApprox.NbPoles();
-  TColStd_Array1OfReal   aX(1, aNbPoles), aY(1, aNbPoles);
-  theApprox.Poles1d(theX, aX);
-  theApprox.Poles1d(theY, aY);
-  TColgp_Array1OfPnt2d aPoles(1, aNbPoles);
-  for (Standard_Integer i = 1; i <= aNbPoles; ++i)
-    aPoles(i).SetCoord(aX(i), aY(i));
-  return new Geom2d_BSplineCurve(aPoles, theApprox.Knots()->Array1(), theApprox.Multiplicities()->Array1(),
-                                 theApprox.Degree());
-}
-
 } // namespace
 
 Approx_CurvilinearParameter::Approx_CurvilinearParameter(const Handle(Adaptor3d_HCurve)& C3D, const Standard_Real Tol,
                                                          const GeomAbs_Shape Order, const Standard_Integer MaxDegree,
                                                          const Standard_Integer MaxSegments)
-    : myCase(1),
-      myDone(Standard_False),
-      myHasResult(Standard_False),
-      myMaxError3d(0.0),
-      myMaxError2d1(0.0),
-      myMaxError2d2(0.0)
+    : myCase(1)
 {
   const Handle(Approx_CurvlinFunc)     fonct = new Approx_CurvlinFunc(C3D, Tol / 10.0);
   Approx_CurvilinearParameter_EvalCurv anEval(fonct, fonct->FirstParameter(), fonct->LastParameter());
@@ -114,12 +93,7 @@ Approx_CurvilinearParameter::Approx_CurvilinearParameter(const Handle(Adaptor2d_
                                                          const Standard_Real Tol, const GeomAbs_Shape Order,
                                                          const Standard_Integer MaxDegree,
                                                          const Standard_Integer MaxSegments)
-    : myCase(2),
-      myDone(Standard_False),
-      myHasResult(Standard_False),
-      myMaxError3d(0.0),
-      myMaxError2d1(0.0),
-      myMaxError2d2(0.0)
+    : myCase(2)
 {
   const Handle(Approx_CurvlinFunc)           fonct = new Approx_CurvlinFunc(C2D, Surf, Tol / 20.0);
   const Handle(TColStd_HArray1OfReal)        aTol1d = new TColStd_HArray1OfReal(1, 2, Tol);
@@ -134,12 +108,7 @@ Approx_CurvilinearParameter::Approx_CurvilinearParameter(const Handle(Adaptor2d_
                                                          const Standard_Real Tol, const GeomAbs_Shape Order,
                                                          const Standard_Integer MaxDegree,
                                                          const Standard_Integer MaxSegments)
-    : myCase(3),
-      myDone(Standard_False),
-      myHasResult(Standard_False),
-      myMaxError3d(0.0),
-      myMaxError2d1(0.0),
-      myMaxError2d2(0.0)
+    : myCase(3)
 {
   const Handle(Approx_CurvlinFunc)    fonct  = new Approx_CurvlinFunc(C2D1, C2D2, Surf1, Surf2, Tol / 20.0);
   const Handle(TColStd_HArray1OfReal) aTol1d = new TColStd_HArray1OfReal(1, 4);
@@ -174,20 +143,17 @@ void Approx_CurvilinearParameter::perform(const Handle(Approx_CurvlinFunc)& theF
     return;
 
   // The curves, and their errors (read only with a result).
-  const Standard_Integer NbPoles = aApprox.NbPoles();
-  TColgp_Array1OfPnt     Poles(1, NbPoles);
-  aApprox.Poles(1, Poles);
-  myCurve3d    = new Geom_BSplineCurve(Poles, aApprox.Knots()->Array1(), aApprox.Multiplicities()->Array1(),
-                                    aApprox.Degree());
+  const GeomLib_MakeCurvefromApprox aCurves(aApprox);
+  myCurve3d    = aCurves.Curve(1);
   myMaxError3d = aApprox.MaxError(3, 1);
   if (myCase >= 2)
   {
-    myCurve2d1    = curve2dOf(aApprox, 1, 2);
+    myCurve2d1    = aCurves.Curve2dFromTwo1d(1, 2);
     myMaxError2d1 = std::max(aApprox.MaxError(1, 1), aApprox.MaxError(1, 2));
   }
   if (myCase == 3)
   {
-    myCurve2d2    = curve2dOf(aApprox, 3, 4);
+    myCurve2d2    = aCurves.Curve2dFromTwo1d(3, 4);
     myMaxError2d2 = std::max(aApprox.MaxError(1, 3), aApprox.MaxError(1, 4));
   }
 }

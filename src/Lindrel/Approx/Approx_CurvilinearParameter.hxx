@@ -81,14 +81,14 @@ private:
                const Standard_Integer MaxSegments);
 
   Standard_Integer            myCase;
-  Standard_Boolean            myDone;
-  Standard_Boolean            myHasResult;
+  Standard_Boolean            myDone      = Standard_False;
+  Standard_Boolean            myHasResult = Standard_False;
   Handle(Geom_BSplineCurve)   myCurve3d;
-  Standard_Real               myMaxError3d;
+  Standard_Real               myMaxError3d = 0.0;
   Handle(Geom2d_BSplineCurve) myCurve2d1;
-  Standard_Real               myMaxError2d1;
+  Standard_Real               myMaxError2d1 = 0.0;
   Handle(Geom2d_BSplineCurve) myCurve2d2;
-  Standard_Real               myMaxError2d2;
+  Standard_Real               myMaxError2d2 = 0.0;
 
 };
 

@@ -42,18 +42,7 @@ void parameterDerivatives(const gp_Vec& theD1, const gp_Vec& theD2, const Standa
 Approx_CurvlinFunc::Approx_CurvlinFunc(const Handle(Adaptor3d_HCurve)& C, const Standard_Real Tol)
     : myC3D(C),
       myCase(1),
-      myFirstS(0.0),
-      myLastS(1.0),
-      myFirstU1(0.0),
-      myLastU1(0.0),
-      myFirstU2(0.0),
-      myLastU2(0.0),
-      myLength(0.0),
-      myLength1(0.0),
-      myLength2(0.0),
-      myTolLen(Tol),
-      myPrevS(0.0),
-      myPrevU(0.0)
+      myTolLen(Tol)
 {
   Init();
 }
@@ -63,18 +52,7 @@ Approx_CurvlinFunc::Approx_CurvlinFunc(const Handle(Adaptor2d_HCurve2d)& C2D, co
     : myC2D1(C2D),
       mySurf1(S),
       myCase(2),
-      myFirstS(0.0),
-      myLastS(1.0),
-      myFirstU1(0.0),
-      myLastU1(0.0),
-      myFirstU2(0.0),
-      myLastU2(0.0),
-      myLength(0.0),
-      myLength1(0.0),
-      myLength2(0.0),
-      myTolLen(Tol),
-      myPrevS(0.0),
-      myPrevU(0.0)
+      myTolLen(Tol)
 {
   Init();
 }
@@ -88,18 +66,7 @@ Approx_CurvlinFunc::Approx_CurvlinFunc(const Handle(Adaptor2d_HCurve2d)& C2D1,
       mySurf1(S1),
       mySurf2(S2),
       myCase(3),
-      myFirstS(0.0),
-      myLastS(1.0),
-      myFirstU1(0.0),
-      myLastU1(0.0),
-      myFirstU2(0.0),
-      myLastU2(0.0),
-      myLength(0.0),
-      myLength1(0.0),
-      myLength2(0.0),
-      myTolLen(Tol),
-      myPrevS(0.0),
-      myPrevU(0.0)
+      myTolLen(Tol)
 {
   Init();
 }
@@ -188,7 +155,9 @@ void Approx_CurvlinFunc::Init(Adaptor3d_Curve& C, Handle(TColStd_HArray1OfReal)&
     const Standard_Real h = (aBounds(i + 1) - aBounds(i)) / 10.0;
     for (Standard_Integer k = 1; k <= 10; ++k, ++j)
     {
-      U(j) = U(j - 1) + h;
+      // The last sample is the bound itself: a sum of steps that ends a
+      // rounding short of a knot would make a length straddle it.
+      U(j) = k < 10 ? U(j - 1) + h : aBounds(i + 1);
       S(j) = S(j - 1) + Length(C, U(j - 1), U(j));
     }
   }
@@ -254,18 +223,23 @@ Standard_Integer Approx_CurvlinFunc::NbIntervals(const GeomAbs_Shape S) const
     case 2: return curveOnSurface(myC2D1, mySurf1).NbIntervals(S);
     case 3:
     {
-      const Adaptor3d_CurveOnSurface aCurve1 = curveOnSurface(myC2D1, mySurf1);
-      const Adaptor3d_CurveOnSurface aCurve2 = curveOnSurface(myC2D2, mySurf2);
-      TColStd_Array1OfReal           aBounds1(1, aCurve1.NbIntervals(S) + 1);
-      TColStd_Array1OfReal           aBounds2(1, aCurve2.NbIntervals(S) + 1);
-      aCurve1.Intervals(aBounds1, S);
-      aCurve2.Intervals(aBounds2, S);
       TColStd_SequenceOfReal aFused;
-      GeomLib::FuseIntervals(aBounds1, aBounds2, aFused, 1.e-9);
+      fusedIntervals(S, aFused);
       return aFused.Length() - 1;
     }
     default: return 1;
   }
+}
+
+void Approx_CurvlinFunc::fusedIntervals(const GeomAbs_Shape S, TColStd_SequenceOfReal& theFused) const
+{
+  const Adaptor3d_CurveOnSurface aCurve1 = curveOnSurface(myC2D1, mySurf1);
+  const Adaptor3d_CurveOnSurface aCurve2 = curveOnSurface(myC2D2, mySurf2);
+  TColStd_Array1OfReal           aBounds1(1, aCurve1.NbIntervals(S) + 1);
+  TColStd_Array1OfReal           aBounds2(1, aCurve2.NbIntervals(S) + 1);
+  aCurve1.Intervals(aBounds1, S);
+  aCurve2.Intervals(aBounds2, S);
+  GeomLib::FuseIntervals(aBounds1, aBounds2, theFused, 1.e-9);
 }
 
 void Approx_CurvlinFunc::Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape S) const
@@ -276,14 +250,8 @@ void Approx_CurvlinFunc::Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape 
     case 2: curveOnSurface(myC2D1, mySurf1).Intervals(T, S); break;
     case 3:
     {
-      const Adaptor3d_CurveOnSurface aCurve1 = curveOnSurface(myC2D1, mySurf1);
-      const Adaptor3d_CurveOnSurface aCurve2 = curveOnSurface(myC2D2, mySurf2);
-      TColStd_Array1OfReal           aBounds1(1, aCurve1.NbIntervals(S) + 1);
-      TColStd_Array1OfReal           aBounds2(1, aCurve2.NbIntervals(S) + 1);
-      aCurve1.Intervals(aBounds1, S);
-      aCurve2.Intervals(aBounds2, S);
       TColStd_SequenceOfReal aFused;
-      GeomLib::FuseIntervals(aBounds1, aBounds2, aFused, 1.e-9);
+      fusedIntervals(S, aFused);
       for (Standard_Integer i = 1; i <= aFused.Length(); ++i)
         T(T.Lower() + i - 1) = aFused.Value(i);
       break;

@@ -40,6 +40,7 @@
 #include <Standard_DefineHandle.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_HArray1OfReal.hxx>
+#include <TColStd_SequenceOfReal.hxx>
 
 class Adaptor3d_Curve;
 
@@ -103,6 +104,9 @@ private:
   Standard_Real GetSParameter(Adaptor3d_Curve& C, const Standard_Real U, const Standard_Real Length) const;
   Standard_Boolean EvalCurOnSur(const Standard_Real S, const Standard_Integer Order, TColStd_Array1OfReal& Result,
                                 const Standard_Integer NumberOfCurve) const;
+  // The bounds of the intervals of continuity S of both curves of case 3,
+  // those closer than 1e-9 counted once.
+  void fusedIntervals(const GeomAbs_Shape S, TColStd_SequenceOfReal& theFused) const;
   // Replaces theC2D and theSurf by those of the curve on them trimmed to the
   // abscissae [First, Last] (tables of curve theNumber, range [theU1, theU2]).
   void trimOnSurface(Handle(Adaptor2d_HCurve2d)& theC2D, Handle(Adaptor3d_HSurface)& theSurf,
@@ -115,18 +119,18 @@ private:
   Handle(Adaptor3d_HSurface)    mySurf1;
   Handle(Adaptor3d_HSurface)    mySurf2;
   Standard_Integer              myCase;
-  Standard_Real                 myFirstS;
-  Standard_Real                 myLastS;
-  Standard_Real                 myFirstU1;
-  Standard_Real                 myLastU1;
-  Standard_Real                 myFirstU2;
-  Standard_Real                 myLastU2;
-  Standard_Real                 myLength;
-  Standard_Real                 myLength1;
-  Standard_Real                 myLength2;
+  Standard_Real                 myFirstS  = 0.0;
+  Standard_Real                 myLastS   = 1.0;
+  Standard_Real                 myFirstU1 = 0.0;
+  Standard_Real                 myLastU1  = 0.0;
+  Standard_Real                 myFirstU2 = 0.0;
+  Standard_Real                 myLastU2  = 0.0;
+  Standard_Real                 myLength  = 0.0;
+  Standard_Real                 myLength1 = 0.0;
+  Standard_Real                 myLength2 = 0.0;
   Standard_Real                 myTolLen;
-  mutable Standard_Real         myPrevS;
-  mutable Standard_Real         myPrevU;
+  mutable Standard_Real         myPrevS = 0.0;
+  mutable Standard_Real         myPrevU = 0.0;
   Handle(TColStd_HArray1OfReal) myUi_1;
   Handle(TColStd_HArray1OfReal) mySi_1;
   Handle(TColStd_HArray1OfReal) myUi_2;

@@ -265,9 +265,7 @@ struct Pairs
 
 Approx_SameParameter::Approx_SameParameter(const Handle(Geom_Curve)& C3D, const Handle(Geom2d_Curve)& C2D,
                                            const Handle(Geom_Surface)& S, const Standard_Real Tol)
-    : mySameParameter(Standard_True),
-      myDone(Standard_False),
-      myTolReached(Precision::Infinite()),
+    : myTolReached(Precision::Infinite()),
       myHCurve2d(new Geom2dAdaptor_HCurve(C2D)),
       myC3d(new GeomAdaptor_HCurve(C3D)),
       mySurf(new GeomAdaptor_HSurface(S))
@@ -277,9 +275,7 @@ Approx_SameParameter::Approx_SameParameter(const Handle(Geom_Curve)& C3D, const 
 
 Approx_SameParameter::Approx_SameParameter(const Handle(Adaptor3d_HCurve)& C3D, const Handle(Geom2d_Curve)& C2D,
                                            const Handle(Adaptor3d_HSurface)& S, const Standard_Real Tol)
-    : mySameParameter(Standard_True),
-      myDone(Standard_False),
-      myTolReached(Precision::Infinite()),
+    : myTolReached(Precision::Infinite()),
       myHCurve2d(new Geom2dAdaptor_HCurve(C2D)),
       myC3d(C3D),
       mySurf(S)
@@ -290,9 +286,7 @@ Approx_SameParameter::Approx_SameParameter(const Handle(Adaptor3d_HCurve)& C3D, 
 Approx_SameParameter::Approx_SameParameter(const Handle(Adaptor3d_HCurve)& C3D,
                                            const Handle(Adaptor2d_HCurve2d)& C2D,
                                            const Handle(Adaptor3d_HSurface)& S, const Standard_Real Tol)
-    : mySameParameter(Standard_True),
-      myDone(Standard_False),
-      myTolReached(Precision::Infinite()),
+    : myTolReached(Precision::Infinite()),
       myHCurve2d(C2D),
       myC3d(C3D),
       mySurf(S)

@@ -48,8 +48,8 @@ public:
 private:
   void Build(const Standard_Real Tol);
 
-  Standard_Boolean            mySameParameter;
-  Standard_Boolean            myDone;
+  Standard_Boolean            mySameParameter = Standard_True;
+  Standard_Boolean            myDone          = Standard_False;
   Standard_Real               myTolReached;
   Handle(Geom2d_BSplineCurve) myCurve2d;
   Handle(Adaptor2d_HCurve2d)  myHCurve2d;

@@ -1,5 +1,7 @@
 // Approximation of curves re-parameterised by their normalised arc length.
 
+#include "Approx_TestTools.hxx"
+
 #include <Approx_CurvilinearParameter.hxx>
 #include <Geom2dAdaptor_HCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
@@ -16,38 +18,7 @@
 #include <cmath>
 #include <sstream>
 
-namespace
-{
-
-// The parabola (u^2, u, 0) on [0, 2], of length from 0
-// s(u) = u sqrt(1 + 4u^2) / 2 + asinh(2u) / 4.
-double parabolaLength(const double u)
-{
-  return u * std::sqrt(1.0 + 4.0 * u * u) / 2.0 + std::asinh(2.0 * u) / 4.0;
-}
-
-double parabolaU(const double theLength)
-{
-  double a = 0.0, b = 2.0;
-  for (int i = 0; i < 200; ++i)
-  {
-    const double m = 0.5 * (a + b);
-    (parabolaLength(m) < theLength ? a : b) = m;
-  }
-  return 0.5 * (a + b);
-}
-
-// The 2D Bezier (a, b) (t + t^2) / 2 + (0, v0), t in [0, 1].
-Handle(Adaptor2d_HCurve2d) makeLine2d(const double a, const double b, const double theV0 = 0.0)
-{
-  TColgp_Array1OfPnt2d aPoles(1, 3);
-  aPoles(1) = gp_Pnt2d(0.0, theV0);
-  aPoles(2) = gp_Pnt2d(0.25 * a, theV0 + 0.25 * b);
-  aPoles(3) = gp_Pnt2d(a, theV0 + b);
-  return new Geom2dAdaptor_HCurve(new Geom2d_BezierCurve(aPoles));
-}
-
-} // namespace
+using namespace Approx_TestTools;
 
 TEST(Approx_CurvilinearParameter, CurveFollowsItsArcLength)
 {

@@ -1,7 +1,10 @@
 // The arc-length function of curves, curves on surfaces and pairs of them.
 
+#include "Approx_TestTools.hxx"
+
 #include <Approx_CurvlinFunc.hxx>
 #include <Geom2dAdaptor_HCurve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
@@ -17,56 +20,17 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
+
+using namespace Approx_TestTools;
 
 namespace
 {
-
-template <class E>
-void expectText(const std::function<void()>& theCall, const char* theText)
-{
-  try
-  {
-    theCall();
-    ADD_FAILURE() << "no exception, expected " << theText;
-  }
-  catch (const E& anExc)
-  {
-    EXPECT_STREQ(anExc.GetMessageString(), theText);
-  }
-}
-
-// The parabola (u^2, u, 0) on [0, 2]: its length from 0 is
-// s(u) = u sqrt(1 + 4u^2) / 2 + asinh(2u) / 4, its curvature 2 / (1 + 4u^2)^1.5.
-double parabolaLength(const double u)
-{
-  return u * std::sqrt(1.0 + 4.0 * u * u) / 2.0 + std::asinh(2.0 * u) / 4.0;
-}
-
-double parabolaU(const double theLength)
-{
-  double a = 0.0, b = 2.0;
-  for (int i = 0; i < 200; ++i)
-  {
-    const double m = 0.5 * (a + b);
-    (parabolaLength(m) < theLength ? a : b) = m;
-  }
-  return 0.5 * (a + b);
-}
 
 Handle(Adaptor3d_HCurve) makeParabola()
 {
   const Handle(Geom_Parabola) aParab = new Geom_Parabola(gp_Ax2(gp::Origin(), gp::DZ(), gp::DX()), 0.25);
   return new GeomAdaptor_HCurve(aParab, 0.0, 2.0);
-}
-
-// The 2D Bezier (a, b) x(t) with x(t) = (t + t^2) / 2, t in [0, 1], from 0 to (a, b).
-Handle(Adaptor2d_HCurve2d) makeLine2d(const double a, const double b, const double theV0 = 0.0)
-{
-  TColgp_Array1OfPnt2d aPoles(1, 3);
-  aPoles(1) = gp_Pnt2d(0.0, theV0);
-  aPoles(2) = gp_Pnt2d(0.25 * a, theV0 + 0.25 * b);
-  aPoles(3) = gp_Pnt2d(a, theV0 + b);
-  return new Geom2dAdaptor_HCurve(new Geom2d_BezierCurve(aPoles));
 }
 
 } // namespace
@@ -252,4 +216,41 @@ TEST(Approx_CurvlinFunc, CurveWithoutLengthIsRefused)
   aMults.Init(2);
   const Handle(Adaptor3d_HCurve) aPoint = new GeomAdaptor_HCurve(new Geom_BSplineCurve(aPoles, aKnots, aMults, 1));
   expectText<Standard_ConstructionError>([&] { new Approx_CurvlinFunc(aPoint, 1.e-10); }, "Approx_CurvlinFunc");
+}
+
+TEST(Approx_CurvlinFunc, TwoCurvesFuseTheirIntervals)
+{
+  // Quadratic segments along x with one inner knot k, poles at the Greville
+  // abscissae so that the parameter is the abscissa: S = U.
+  const auto aSegment = [](const double k) -> Handle(Adaptor2d_HCurve2d) {
+    TColgp_Array1OfPnt2d    aPoles(1, 4);
+    TColStd_Array1OfReal    aKnots(1, 3);
+    TColStd_Array1OfInteger aMults(1, 3);
+    const double            aX[4] = {0.0, k / 2.0, (k + 1.0) / 2.0, 1.0};
+    for (int i = 1; i <= 4; ++i)
+      aPoles(i) = gp_Pnt2d(aX[i - 1], 0.0);
+    aKnots(1) = 0.0;
+    aKnots(2) = k;
+    aKnots(3) = 1.0;
+    aMults(1) = aMults(3) = 3;
+    aMults(2)             = 1;
+    return new Geom2dAdaptor_HCurve(new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 2));
+  };
+  const Handle(Adaptor3d_HSurface) aPlane = new GeomAdaptor_HSurface(new Geom_Plane(gp::XOY()));
+  struct Case
+  {
+    double              k2;
+    std::vector<double> bounds;
+  };
+  const Case aCases[] = {{0.3, {0.0, 0.3, 0.5, 1.0}}, {0.5 + 1.e-10, {0.0, 0.5, 1.0}}};
+  for (const Case& aCase : aCases)
+  {
+    const Handle(Approx_CurvlinFunc) aFunc =
+      new Approx_CurvlinFunc(aSegment(0.5), aSegment(aCase.k2), aPlane, aPlane, 1.e-10);
+    ASSERT_EQ(aFunc->NbIntervals(GeomAbs_C2), int(aCase.bounds.size()) - 1);
+    TColStd_Array1OfReal aT(1, int(aCase.bounds.size()));
+    aFunc->Intervals(aT, GeomAbs_C2);
+    for (int i = 1; i <= aT.Length(); ++i)
+      EXPECT_NEAR(aT(i), aCase.bounds[i - 1], 1.e-9);
+  }
 }

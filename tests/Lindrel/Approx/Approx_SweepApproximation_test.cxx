@@ -1,5 +1,7 @@
 // The sweep function interface and the approximation of swept surfaces.
 
+#include "Approx_TestTools.hxx"
+
 #include <Approx_SweepApproximation.hxx>
 #include <Approx_SweepFunction.hxx>
 #include <Geom2d_BSplineCurve.hxx>
@@ -16,6 +18,8 @@
 #include <functional>
 #include <sstream>
 #include <vector>
+
+using namespace Approx_TestTools;
 
 // Sections of fixed knots whose poles move as P_i(v) = A_i + v B_i + sin(v) C_i;
 // rational with constant weights when weights are given.  One optional 2D
@@ -228,20 +232,6 @@ Handle(Geom_BSplineSurface) resultSurface(const Approx_SweepApproximation& theAp
   TColStd_Array1OfInteger aUM(1, nuk), aVM(1, nvk);
   theApprox.Surface(aPoles, aWeights, aUK, aVK, aUM, aVM);
   return new Geom_BSplineSurface(aPoles, aWeights, aUK, aVK, aUM, aVM, ud, vd);
-}
-
-template <class E>
-void expectText(const std::function<void()>& theCall, const char* theText)
-{
-  try
-  {
-    theCall();
-    ADD_FAILURE() << "no exception, expected " << theText;
-  }
-  catch (const E& anExc)
-  {
-    EXPECT_STREQ(anExc.GetMessageString(), theText);
-  }
 }
 
 } // namespace
