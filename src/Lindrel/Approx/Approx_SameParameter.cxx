@@ -520,6 +520,7 @@ void Approx_SameParameter::Build(const Standard_Real Tolerance)
     if (Precision::IsInfinite(aDeviation))
     {
       mySameParameter = Standard_False;
+      myTolReached    = Precision::Infinite();
       return;
     }
     anOldTol = aDeviation;
