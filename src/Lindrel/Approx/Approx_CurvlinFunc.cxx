@@ -44,6 +44,7 @@ Approx_CurvlinFunc::Approx_CurvlinFunc(const Handle(Adaptor3d_HCurve)& C, const 
       myCase(1),
       myTolLen(Tol)
 {
+  loadCurvesOnSurfaces();
   Init();
 }
 
@@ -54,6 +55,7 @@ Approx_CurvlinFunc::Approx_CurvlinFunc(const Handle(Adaptor2d_HCurve2d)& C2D, co
       myCase(2),
       myTolLen(Tol)
 {
+  loadCurvesOnSurfaces();
   Init();
 }
 
@@ -68,7 +70,16 @@ Approx_CurvlinFunc::Approx_CurvlinFunc(const Handle(Adaptor2d_HCurve2d)& C2D1,
       myCase(3),
       myTolLen(Tol)
 {
+  loadCurvesOnSurfaces();
   Init();
+}
+
+void Approx_CurvlinFunc::loadCurvesOnSurfaces()
+{
+  if (!myC2D1.IsNull())
+    myCOnS1 = curveOnSurface(myC2D1, mySurf1);
+  if (!myC2D2.IsNull())
+    myCOnS2 = curveOnSurface(myC2D2, mySurf2);
 }
 
 void Approx_CurvlinFunc::SetTol(const Standard_Real Tol)
@@ -100,7 +111,7 @@ void Approx_CurvlinFunc::Init()
     }
     case 2:
     {
-      Adaptor3d_CurveOnSurface aCurve = curveOnSurface(myC2D1, mySurf1);
+      Adaptor3d_CurveOnSurface& aCurve = myCOnS1;
       Init(aCurve, mySi_1, myUi_1);
       myFirstU1 = aCurve.FirstParameter();
       myLastU1  = aCurve.LastParameter();
@@ -109,11 +120,11 @@ void Approx_CurvlinFunc::Init()
     }
     case 3:
     {
-      Adaptor3d_CurveOnSurface aCurve1 = curveOnSurface(myC2D1, mySurf1);
+      Adaptor3d_CurveOnSurface& aCurve1 = myCOnS1;
       Init(aCurve1, mySi_1, myUi_1);
       myFirstU1                        = aCurve1.FirstParameter();
       myLastU1                         = aCurve1.LastParameter();
-      Adaptor3d_CurveOnSurface aCurve2 = curveOnSurface(myC2D2, mySurf2);
+      Adaptor3d_CurveOnSurface& aCurve2 = myCOnS2;
       Init(aCurve2, mySi_2, myUi_2);
       myFirstU2 = aCurve2.FirstParameter();
       myLastU2  = aCurve2.LastParameter();
@@ -186,16 +197,16 @@ void Approx_CurvlinFunc::Length()
     }
     case 2:
     {
-      Adaptor3d_CurveOnSurface aCurve = curveOnSurface(myC2D1, mySurf1);
+      Adaptor3d_CurveOnSurface& aCurve = myCOnS1;
       myLength                        = Length(aCurve, aCurve.FirstParameter(), aCurve.LastParameter());
       myLength1 = myLength2 = 0.0;
       break;
     }
     case 3:
     {
-      Adaptor3d_CurveOnSurface aCurve1 = curveOnSurface(myC2D1, mySurf1);
+      Adaptor3d_CurveOnSurface& aCurve1 = myCOnS1;
       myLength1                        = Length(aCurve1, aCurve1.FirstParameter(), aCurve1.LastParameter());
-      Adaptor3d_CurveOnSurface aCurve2 = curveOnSurface(myC2D2, mySurf2);
+      Adaptor3d_CurveOnSurface& aCurve2 = myCOnS2;
       myLength2                        = Length(aCurve2, aCurve2.FirstParameter(), aCurve2.LastParameter());
       myLength                         = (myLength1 + myLength2) / 2.0;
       break;
@@ -220,7 +231,7 @@ Standard_Integer Approx_CurvlinFunc::NbIntervals(const GeomAbs_Shape S) const
   switch (myCase)
   {
     case 1: return myC3D->NbIntervals(S);
-    case 2: return curveOnSurface(myC2D1, mySurf1).NbIntervals(S);
+    case 2: return myCOnS1.NbIntervals(S);
     case 3:
     {
       TColStd_SequenceOfReal aFused;
@@ -233,8 +244,8 @@ Standard_Integer Approx_CurvlinFunc::NbIntervals(const GeomAbs_Shape S) const
 
 void Approx_CurvlinFunc::fusedIntervals(const GeomAbs_Shape S, TColStd_SequenceOfReal& theFused) const
 {
-  const Adaptor3d_CurveOnSurface aCurve1 = curveOnSurface(myC2D1, mySurf1);
-  const Adaptor3d_CurveOnSurface aCurve2 = curveOnSurface(myC2D2, mySurf2);
+  const Adaptor3d_CurveOnSurface& aCurve1 = myCOnS1;
+  const Adaptor3d_CurveOnSurface& aCurve2 = myCOnS2;
   TColStd_Array1OfReal           aBounds1(1, aCurve1.NbIntervals(S) + 1);
   TColStd_Array1OfReal           aBounds2(1, aCurve2.NbIntervals(S) + 1);
   aCurve1.Intervals(aBounds1, S);
@@ -247,7 +258,7 @@ void Approx_CurvlinFunc::Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape 
   switch (myCase)
   {
     case 1: myC3D->Intervals(T, S); break;
-    case 2: curveOnSurface(myC2D1, mySurf1).Intervals(T, S); break;
+    case 2: myCOnS1.Intervals(T, S); break;
     case 3:
     {
       TColStd_SequenceOfReal aFused;
@@ -305,6 +316,7 @@ void Approx_CurvlinFunc::Trim(const Standard_Real First, const Standard_Real Las
     case 2: trimOnSurface(myC2D1, mySurf1, myFirstU1, myLastU1, First, Last, Tol, 1); break;
     default: break;
   }
+  loadCurvesOnSurfaces();
   myFirstS = First;
   myLastS  = Last;
 }
@@ -408,13 +420,13 @@ Standard_Real Approx_CurvlinFunc::GetSParameter(const Standard_Real U) const
     case 1: return GetSParameter(myC3D->GetCurve(), U, myLength);
     case 2:
     {
-      Adaptor3d_CurveOnSurface aCurve = curveOnSurface(myC2D1, mySurf1);
+      Adaptor3d_CurveOnSurface& aCurve = myCOnS1;
       return GetSParameter(aCurve, U, myLength);
     }
     case 3:
     {
-      Adaptor3d_CurveOnSurface aCurve1 = curveOnSurface(myC2D1, mySurf1);
-      Adaptor3d_CurveOnSurface aCurve2 = curveOnSurface(myC2D2, mySurf2);
+      Adaptor3d_CurveOnSurface& aCurve1 = myCOnS1;
+      Adaptor3d_CurveOnSurface& aCurve2 = myCOnS2;
       return (GetSParameter(aCurve1, U, myLength1) + GetSParameter(aCurve2, U, myLength2)) / 2.0;
     }
     default: return 0.0;
@@ -525,8 +537,8 @@ Standard_Boolean Approx_CurvlinFunc::EvalCurOnSur(const Standard_Real S, const S
     return Standard_False;
   }
 
-  Adaptor3d_CurveOnSurface aCurve = curveOnSurface(aC2D, aSurf);
-  const Standard_Real      U      = GetUParameter(aCurve, S, NumberOfCurve);
+  Adaptor3d_CurveOnSurface& aCurve = NumberOfCurve == 1 ? myCOnS1 : myCOnS2;
+  const Standard_Real       U      = GetUParameter(aCurve, S, NumberOfCurve);
 
   gp_Pnt2d      aP2d;
   gp_Vec2d      aD1, aD2;

@@ -33,6 +33,7 @@
 #define Approx_CurvlinFunc_HeaderFile
 
 #include <Adaptor2d_HCurve2d.hxx>
+#include <Adaptor3d_CurveOnSurface.hxx>
 #include <Adaptor3d_HCurve.hxx>
 #include <Adaptor3d_HSurface.hxx>
 #include <GeomAbs_Shape.hxx>
@@ -41,8 +42,6 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColStd_SequenceOfReal.hxx>
-
-class Adaptor3d_Curve;
 
 DEFINE_STANDARD_HANDLE(Approx_CurvlinFunc, MMgt_TShared)
 
@@ -100,6 +99,8 @@ public:
 
 private:
   void          Init();
+  // The curves on surfaces of the current 2D curves and surfaces.
+  void          loadCurvesOnSurfaces();
   void          Init(Adaptor3d_Curve& C, Handle(TColStd_HArray1OfReal)& Si, Handle(TColStd_HArray1OfReal)& Ui) const;
   Standard_Real GetSParameter(Adaptor3d_Curve& C, const Standard_Real U, const Standard_Real Length) const;
   Standard_Boolean EvalCurOnSur(const Standard_Real S, const Standard_Integer Order, TColStd_Array1OfReal& Result,
@@ -135,6 +136,10 @@ private:
   Handle(TColStd_HArray1OfReal) mySi_1;
   Handle(TColStd_HArray1OfReal) myUi_2;
   Handle(TColStd_HArray1OfReal) mySi_2;
+  // Curve 1 and curve 2 of the cases on surfaces, loaded once: evaluations
+  // build no adaptor.
+  mutable Adaptor3d_CurveOnSurface myCOnS1;
+  mutable Adaptor3d_CurveOnSurface myCOnS2;
 };
 
 #endif

@@ -145,6 +145,15 @@ TEST(Approx_CurvlinFunc, CurveOnSurfaceIsMeasuredInSpace)
   TColStd_Array1OfReal aRes3(0, 2);
   expectText<Standard_ConstructionError>([&] { aFunc->EvalCase1(0.5, 0, aRes3); }, "Approx_CurvlinFunc::EvalCase1");
   EXPECT_FALSE(aFunc->EvalCase2(0.5, -1, aRes));
+
+  // Trimmed, S keeps its meaning on the whole curve.
+  aFunc->Trim(0.25, 0.75, 1.e-9);
+  for (const double S : {0.25, 0.4, 0.75})
+  {
+    ASSERT_TRUE(aFunc->EvalCase2(S, 0, aRes));
+    EXPECT_NEAR(aRes(0), a * S, 1.e-9);
+    EXPECT_NEAR(aRes(4), b * S, 1.e-9);
+  }
 }
 
 TEST(Approx_CurvlinFunc, TwoCurvesGiveTheirMidPoint)
