@@ -556,6 +556,10 @@ void Approx_SameParameter::Build(const Standard_Real Tolerance)
         myCurve2d  = aC2d;
         myHCurve2d = aHCurve2d;
         myDone     = Standard_True;
+        // The few samples of the reached tolerance can miss where the law
+        // itself strays (next to a corner of the 2D curve): its deviation,
+        // measured densely, bounds the result from below.
+        myTolReached = std::max(myTolReached, aDeviation);
       }
       else
       {
