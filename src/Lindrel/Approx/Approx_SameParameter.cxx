@@ -557,9 +557,12 @@ void Approx_SameParameter::Build(const Standard_Real Tolerance)
         myHCurve2d = aHCurve2d;
         myDone     = Standard_True;
         // The few samples of the reached tolerance can miss where the law
-        // itself strays (next to a corner of the 2D curve): its deviation,
-        // measured densely, bounds the result from below.
-        myTolReached = std::max(myTolReached, aDeviation);
+        // strays (next to a corner of the 2D curve) or the 2D fit does.  The
+        // distance is at most the law's deviation, measured densely, plus
+        // the fit's errors taken to space through the surface's resolutions.
+        const Standard_Real aFitError = Tole * (anApprox.MaxError(1, 1) / aTol1d->Value(1)
+                                                + anApprox.MaxError(1, 2) / aTol1d->Value(2));
+        myTolReached = std::max(myTolReached, aDeviation + aFitError);
       }
       else
       {

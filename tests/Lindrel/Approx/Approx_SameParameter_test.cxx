@@ -82,8 +82,9 @@ TEST(Approx_SameParameter, RefitsCurvesOfOtherRangesAndParameterisations)
     EXPECT_DOUBLE_EQ(aC2d->LastParameter(), 1.0);
     // The 2D coordinates are fitted within the surface's resolutions of the
     // tolerance: in space, within a few times the tolerance.
-    EXPECT_LT(sameParameterDistance(aC3d, aC2d, aSurf), 3.0 * aTol);
-    EXPECT_GE(aSP.ToleranceReached(), 1.e-7);
+    const double aDist = sameParameterDistance(aC3d, aC2d, aSurf);
+    EXPECT_LT(aDist, 3.0 * aTol);
+    EXPECT_GE(aSP.ToleranceReached(), aDist);
     EXPECT_LT(aSP.ToleranceReached(), 3.0 * aTol);
     // The new 2D curve is (t, 0.35).
     for (int i = 0; i <= 100; ++i)
@@ -158,6 +159,6 @@ TEST(Approx_SameParameter, ReachedToleranceCoversTheLawNextToACorner)
   ASSERT_TRUE(aSP.IsDone());
   EXPECT_FALSE(aSP.IsSameParameter());
   const double aDist = sameParameterDistance(aC3d, aSP.Curve2d(), aSurf);
-  EXPECT_GE(aSP.ToleranceReached(), 0.9 * aDist) << aDist;
+  EXPECT_GE(aSP.ToleranceReached(), aDist);
   EXPECT_LT(aDist, 1.e-3);
 }
