@@ -39,6 +39,7 @@ public:
   bool                With2d  = false;
   double              U0      = 1.0;
   double              ScaleU  = 1.0; // Resolution: TolU = Tol / ScaleU, TolV = Tol
+  double              WeightWave = 0.0; // all weights times 1 + WeightWave sin v
   bool                HasD1 = true, HasD2 = true;
   double              FailAt = -1.e300; // D0, D1 and D2 answer false there
   bool                FailD1Probe = false, FailD2Probe = false; // false answers before SetTolerance
@@ -61,11 +62,12 @@ public:
         DP->ChangeValue(i).SetXYZ(B[i - 1] + C[i - 1] * std::cos(v));
       if (k >= 2)
         D2P->ChangeValue(i).SetXYZ(C[i - 1] * -std::sin(v));
-      Wt(i) = W.empty() ? 1.0 : W[i - 1];
+      const double w = W.empty() ? 1.0 : W[i - 1];
+      Wt(i)          = w * (1.0 + WeightWave * std::sin(v));
       if (k >= 1)
-        DW->ChangeValue(i) = 0.0;
+        DW->ChangeValue(i) = w * WeightWave * std::cos(v);
       if (k >= 2)
-        D2W->ChangeValue(i) = 0.0;
+        D2W->ChangeValue(i) = -w * WeightWave * std::sin(v);
     }
     if (With2d)
     {
@@ -174,7 +176,7 @@ public:
   {
     ++const_cast<TestSweep*>(this)->NbRationalQueries;
     for (int i = 1; i <= Weights.Length(); ++i)
-      Weights(i) = W[i - 1];
+      Weights(i) = W[i - 1] * (1.0 - WeightWave);
   }
 
   double myFirst = 0.0, myLast = 1.0;
@@ -238,7 +240,12 @@ Handle(Geom_BSplineSurface) resultSurface(const Approx_SweepApproximation& theAp
 
 TEST(Approx_SweepApproximation, CylinderFromCircleAlongLineMatchesExactSurface)
 {
+  // The same cylinder with constant weights, and with all weights times
+  // 1 + 0.3 sin v (the same surface, other homogeneous poles).
+  for (const double aWave : {0.0, 0.3})
+  {
   Handle(TestSweep) aF = makeCylinder(0.0, 10.0);
+  aF->WeightWave      = aWave;
   aF->With2d          = true;
   aF->ScaleU          = 2.0; // a parameter on the cylinder of radius 2 weighs twice
   Approx_SweepApproximation anApprox(aF);
@@ -298,6 +305,7 @@ TEST(Approx_SweepApproximation, CylinderFromCircleAlongLineMatchesExactSurface)
   EXPECT_NEAR(anApprox.TolCurveOnSurf(1), anApprox.Max2dError(1) / 0.45e-5 * 0.9e-5, 1.e-18);
   EXPECT_DOUBLE_EQ(aF->Tol3dSet, 1.e-6 / 20.0);
   EXPECT_DOUBLE_EQ(aF->Tol2dSet, 1.e-4 / 20.0);
+  }
 }
 
 TEST(Approx_SweepApproximation, NonRationalWaveMatchesExactSurfaceWithUnitWeights)
