@@ -99,38 +99,17 @@ Standard_Real Approx_CurvlinFunc::LastParameter() const
 
 void Approx_CurvlinFunc::Init()
 {
-  switch (myCase)
+  // Tables and parameter range of curve 1, and of curve 2 in case 3.
+  Adaptor3d_Curve& aCurve1 = myCase == 1 ? myC3D->GetCurve() : static_cast<Adaptor3d_Curve&>(myCOnS1);
+  Init(aCurve1, mySi_1, myUi_1);
+  myFirstU1 = aCurve1.FirstParameter();
+  myLastU1  = aCurve1.LastParameter();
+  myFirstU2 = myLastU2 = 0.0;
+  if (myCase == 3)
   {
-    case 1:
-    {
-      Init(myC3D->GetCurve(), mySi_1, myUi_1);
-      myFirstU1 = myC3D->FirstParameter();
-      myLastU1  = myC3D->LastParameter();
-      myFirstU2 = myLastU2 = 0.0;
-      break;
-    }
-    case 2:
-    {
-      Adaptor3d_CurveOnSurface& aCurve = myCOnS1;
-      Init(aCurve, mySi_1, myUi_1);
-      myFirstU1 = aCurve.FirstParameter();
-      myLastU1  = aCurve.LastParameter();
-      myFirstU2 = myLastU2 = 0.0;
-      break;
-    }
-    case 3:
-    {
-      Adaptor3d_CurveOnSurface& aCurve1 = myCOnS1;
-      Init(aCurve1, mySi_1, myUi_1);
-      myFirstU1                        = aCurve1.FirstParameter();
-      myLastU1                         = aCurve1.LastParameter();
-      Adaptor3d_CurveOnSurface& aCurve2 = myCOnS2;
-      Init(aCurve2, mySi_2, myUi_2);
-      myFirstU2 = aCurve2.FirstParameter();
-      myLastU2  = aCurve2.LastParameter();
-      break;
-    }
-    default: break;
+    Init(myCOnS2, mySi_2, myUi_2);
+    myFirstU2 = myCOnS2.FirstParameter();
+    myLastU2  = myCOnS2.LastParameter();
   }
   Length();
 }
