@@ -392,13 +392,10 @@ void Approx_SameParameter::Build(const Standard_Real Tolerance)
       mySameParameter = Standard_False;
       return;
     }
-    // The 3D parameters start at the same place of their own range.
-    const Standard_Real aRatio = (l3d - f3d) / (lcons - fcons);
+    // The 3D parameters start equal to the 2D ones; the samples that do not
+    // pass the direct test are projected below.
     for (Standard_Integer k = 1; k <= count; ++k)
-    {
-      pcons[k] = aMerged[k];
-      pc3d[k]  = f3d + (aMerged[k] - fcons) * aRatio;
-    }
+      pcons[k] = pc3d[k] = aMerged[k];
     pc3d[count] = l3d;
   }
 

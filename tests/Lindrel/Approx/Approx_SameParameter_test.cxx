@@ -138,27 +138,30 @@ TEST(Approx_SameParameter, FailuresLeaveAnInfiniteTolerance)
 
 TEST(Approx_SameParameter, ReachedToleranceCoversTheLawNextToACorner)
 {
-  // Along the iso v = 0.35 with a corner of speed at w = 0.5: two quadratic
-  // pieces, poles u = 0, 0.1, 0.5, 0.7, 1.  The cubic law cannot follow the
-  // corner of the inverse parameterisation; the reported tolerance must still
-  // cover the distance actually reached.
+  // Along the iso v = 0.35 with a corner of speed at w = w0 + 0.5: two
+  // quadratic pieces, poles u = 0, 0.1, 0.5, 0.7, 1, on [w0, w0 + 1].  The
+  // cubic law cannot follow the corner of the inverse parameterisation; the
+  // reported tolerance must still cover the distance actually reached.
   const Handle(Geom_BSplineSurface) aSurf = makeBicubic();
   const Handle(Geom_Curve)          aC3d  = aSurf->VIso(0.35);
-  TColgp_Array1OfPnt2d              aPoles(1, 5);
-  const double                      aU[5] = {0.0, 0.1, 0.5, 0.7, 1.0};
-  for (int i = 1; i <= 5; ++i)
-    aPoles(i) = gp_Pnt2d(aU[i - 1], 0.35);
-  TColStd_Array1OfReal    aKnots(1, 3);
-  TColStd_Array1OfInteger aMults(1, 3);
-  aKnots(1) = 0.0;
-  aKnots(2) = 0.5;
-  aKnots(3) = 1.0;
-  aMults(1) = aMults(3) = 3;
-  aMults(2)             = 2;
-  const Approx_SameParameter aSP(aC3d, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 2), aSurf, 1.e-6);
-  ASSERT_TRUE(aSP.IsDone());
-  EXPECT_FALSE(aSP.IsSameParameter());
-  const double aDist = sameParameterDistance(aC3d, aSP.Curve2d(), aSurf);
-  EXPECT_GE(aSP.ToleranceReached(), aDist);
-  EXPECT_LT(aDist, 1.e-3);
+  for (const double aW0 : {0.0, 10.0})
+  {
+    TColgp_Array1OfPnt2d aPoles(1, 5);
+    const double         aU[5] = {0.0, 0.1, 0.5, 0.7, 1.0};
+    for (int i = 1; i <= 5; ++i)
+      aPoles(i) = gp_Pnt2d(aU[i - 1], 0.35);
+    TColStd_Array1OfReal    aKnots(1, 3);
+    TColStd_Array1OfInteger aMults(1, 3);
+    aKnots(1) = aW0;
+    aKnots(2) = aW0 + 0.5;
+    aKnots(3) = aW0 + 1.0;
+    aMults(1) = aMults(3) = 3;
+    aMults(2)             = 2;
+    const Approx_SameParameter aSP(aC3d, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 2), aSurf, 1.e-6);
+    ASSERT_TRUE(aSP.IsDone()) << aW0;
+    EXPECT_FALSE(aSP.IsSameParameter());
+    const double aDist = sameParameterDistance(aC3d, aSP.Curve2d(), aSurf);
+    EXPECT_GE(aSP.ToleranceReached(), aDist) << aW0;
+    EXPECT_LT(aDist, 1.e-3) << aW0;
+  }
 }
