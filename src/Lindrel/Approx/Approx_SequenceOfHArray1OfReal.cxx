@@ -1,0 +1,2 @@
+#include <Approx_SequenceOfHArray1OfReal.hxx>
+IMPLEMENT_SEQUENCE(Approx_SequenceOfHArray1OfReal, Approx_SequenceNodeOfSequenceOfHArray1OfReal)

@@ -1,0 +1,167 @@
+// Same-parameter fitting of a 2D curve on a surface to a 3D curve.
+
+#include <Approx_SameParameter.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Precision.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// A bicubic B-spline patch over [0, 1]^2, two spans each way.
+Handle(Geom_BSplineSurface) makeBicubic()
+{
+  TColgp_Array2OfPnt aPoles(1, 5, 1, 5);
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 5; ++j)
+      aPoles(i, j) = gp_Pnt((i - 1) / 4.0, (j - 1) / 4.0, 0.3 * std::sin(1.3 * i) * std::cos(0.7 * j + 0.2 * i));
+  TColStd_Array1OfReal    aKnots(1, 3);
+  TColStd_Array1OfInteger aMults(1, 3);
+  aKnots(1) = 0.0;
+  aKnots(2) = 0.5;
+  aKnots(3) = 1.0;
+  aMults(1) = aMults(3) = 4;
+  aMults(2)             = 1;
+  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
+}
+
+// The 2D quadratic on [w0, w0 + 1] from (0, v0) to (1, v0) whose middle pole
+// is (m, v0): u = 2 m s (1 - s) + s^2 with s = w - w0.
+Handle(Geom2d_BSplineCurve) makeIsoLaw(const double theW0, const double theM, const double theV0)
+{
+  TColgp_Array1OfPnt2d    aPoles(1, 3);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = gp_Pnt2d(0.0, theV0);
+  aPoles(2) = gp_Pnt2d(theM, theV0);
+  aPoles(3) = gp_Pnt2d(1.0, theV0);
+  aKnots(1) = theW0;
+  aKnots(2) = theW0 + 1.0;
+  aMults.Init(3);
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 2);
+}
+
+// The largest distance between C3d(t) and S(C2d(t)) at 2001 parameters.
+double sameParameterDistance(const Handle(Geom_Curve)& theC3d, const Handle(Geom2d_Curve)& theC2d,
+                             const Handle(Geom_Surface)& theS)
+{
+  double aMax = 0.0;
+  for (int i = 0; i <= 2000; ++i)
+  {
+    const double   t  = i / 2000.0;
+    const gp_Pnt2d uv = theC2d->Value(t);
+    aMax              = std::max(aMax, theC3d->Value(t).Distance(theS->Value(uv.X(), uv.Y())));
+  }
+  return aMax;
+}
+
+} // namespace
+
+TEST(Approx_SameParameter, RefitsCurvesOfOtherRangesAndParameterisations)
+{
+  // The 3D curve is the iso v = 0.35 of the patch, t in [0, 1]; the 2D curve
+  // runs along it non-linearly, on [10, 11] or on [0, 1].
+  const Handle(Geom_BSplineSurface) aSurf = makeBicubic();
+  const Handle(Geom_Curve)          aC3d  = aSurf->VIso(0.35);
+  const double                      aTol  = 1.e-6;
+  for (const double aW0 : {10.0, 0.0})
+  {
+    const Approx_SameParameter aSP(aC3d, makeIsoLaw(aW0, 0.1, 0.35), aSurf, aTol);
+    ASSERT_TRUE(aSP.IsDone()) << aW0;
+    EXPECT_FALSE(aSP.IsSameParameter());
+    const Handle(Geom2d_BSplineCurve) aC2d = aSP.Curve2d();
+    ASSERT_FALSE(aC2d.IsNull());
+    EXPECT_DOUBLE_EQ(aC2d->FirstParameter(), 0.0);
+    EXPECT_DOUBLE_EQ(aC2d->LastParameter(), 1.0);
+    // The 2D coordinates are fitted within the surface's resolutions of the
+    // tolerance: in space, within a few times the tolerance.
+    const double aDist = sameParameterDistance(aC3d, aC2d, aSurf);
+    EXPECT_LT(aDist, 3.0 * aTol);
+    EXPECT_GE(aSP.ToleranceReached(), aDist);
+    EXPECT_LT(aSP.ToleranceReached(), 3.0 * aTol);
+    // The new 2D curve is (t, 0.35).
+    for (int i = 0; i <= 100; ++i)
+    {
+      const double t = i / 100.0;
+      EXPECT_LT(aC2d->Value(t).Distance(gp_Pnt2d(t, 0.35)), 1.e-5) << t;
+    }
+  }
+}
+
+TEST(Approx_SameParameter, AffineParameterisationIsAlreadySameParameter)
+{
+  // The middle pole halfway: u = s, an affine image of t.
+  const Handle(Geom_BSplineSurface) aSurf = makeBicubic();
+  const Approx_SameParameter        aSP(aSurf->VIso(0.6), makeIsoLaw(10.0, 0.5, 0.6), aSurf, 1.e-7);
+  EXPECT_TRUE(aSP.IsSameParameter());
+  EXPECT_FALSE(aSP.IsDone());
+  EXPECT_TRUE(aSP.Curve2d().IsNull());
+  EXPECT_LT(aSP.ToleranceReached(), 1.e-12);
+}
+
+TEST(Approx_SameParameter, FailuresLeaveAnInfiniteTolerance)
+{
+  const Handle(Geom_BSplineSurface) aSurf = makeBicubic();
+  const Handle(Geom_Curve)          aC3d  = aSurf->VIso(0.35);
+
+  // u = s^2: the curve on surface stands still at its start.
+  const Approx_SameParameter aDegenerate(aC3d, makeIsoLaw(0.0, 0.0, 0.35), aSurf, 1.e-6);
+  EXPECT_FALSE(aDegenerate.IsSameParameter());
+  EXPECT_FALSE(aDegenerate.IsDone());
+  EXPECT_TRUE(aDegenerate.Curve2d().IsNull());
+  EXPECT_TRUE(Precision::IsInfinite(aDegenerate.ToleranceReached()));
+
+  // A polyline of 1100 spans: more corners than samples can hold.
+  const int               aNb = 1100;
+  TColgp_Array1OfPnt2d    aPoles(1, aNb + 1);
+  TColStd_Array1OfReal    aKnots(1, aNb + 1);
+  TColStd_Array1OfInteger aMults(1, aNb + 1);
+  for (int i = 1; i <= aNb + 1; ++i)
+  {
+    aKnots(i) = double(i - 1) / aNb;
+    aPoles(i) = gp_Pnt2d(aKnots(i), 0.35);
+    aMults(i) = 1;
+  }
+  aMults(1) = aMults(aNb + 1) = 2;
+  const Approx_SameParameter aTooMany(aC3d, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1), aSurf, 1.e-6);
+  EXPECT_FALSE(aTooMany.IsSameParameter());
+  EXPECT_FALSE(aTooMany.IsDone());
+  EXPECT_TRUE(Precision::IsInfinite(aTooMany.ToleranceReached()));
+}
+
+TEST(Approx_SameParameter, ReachedToleranceCoversTheLawNextToACorner)
+{
+  // Along the iso v = 0.35 with a corner of speed at w = w0 + 0.5: two
+  // quadratic pieces, poles u = 0, 0.1, 0.5, 0.7, 1, on [w0, w0 + 1].  The
+  // cubic law cannot follow the corner of the inverse parameterisation; the
+  // reported tolerance must still cover the distance actually reached.
+  const Handle(Geom_BSplineSurface) aSurf = makeBicubic();
+  const Handle(Geom_Curve)          aC3d  = aSurf->VIso(0.35);
+  for (const double aW0 : {0.0, 10.0})
+  {
+    TColgp_Array1OfPnt2d aPoles(1, 5);
+    const double         aU[5] = {0.0, 0.1, 0.5, 0.7, 1.0};
+    for (int i = 1; i <= 5; ++i)
+      aPoles(i) = gp_Pnt2d(aU[i - 1], 0.35);
+    TColStd_Array1OfReal    aKnots(1, 3);
+    TColStd_Array1OfInteger aMults(1, 3);
+    aKnots(1) = aW0;
+    aKnots(2) = aW0 + 0.5;
+    aKnots(3) = aW0 + 1.0;
+    aMults(1) = aMults(3) = 3;
+    aMults(2)             = 2;
+    const Approx_SameParameter aSP(aC3d, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 2), aSurf, 1.e-6);
+    ASSERT_TRUE(aSP.IsDone()) << aW0;
+    EXPECT_FALSE(aSP.IsSameParameter());
+    const double aDist = sameParameterDistance(aC3d, aSP.Curve2d(), aSurf);
+    EXPECT_GE(aSP.ToleranceReached(), aDist) << aW0;
+    EXPECT_LT(aDist, 1.e-3) << aW0;
+  }
+}
