@@ -168,6 +168,34 @@ inline std::vector<std::string> Fails(const Handle(Interface_Check)& theCheck, c
   return aRes;
 }
 
+// The message keys (or literal texts) of the fails, or warnings, of a check.
+inline std::vector<std::string> Keys(const Handle(Interface_Check)& theCheck, const bool theWarnings = false)
+{
+  std::vector<std::string> aRes;
+  if (theCheck.IsNull())
+    return aRes;
+  const Standard_Integer aNb = theWarnings ? theCheck->NbWarnings() : theCheck->NbFails();
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+    aRes.push_back(theWarnings ? theCheck->CWarning(i, Standard_False) : theCheck->CFail(i, Standard_False));
+  return aRes;
+}
+
+// The keys of the reading fails (or warnings) of entity theNum.
+inline std::vector<std::string>
+ReadKeys(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum, const bool theWarnings = false)
+{
+  return Keys(theModel->Check(theNum, Standard_False), theWarnings);
+}
+
+// Whether theKeys holds theKey.
+inline bool Has(const std::vector<std::string>& theKeys, const std::string& theKey)
+{
+  for (const std::string& aKey : theKeys)
+    if (aKey == theKey)
+      return true;
+  return false;
+}
+
 // The check of entity theNum: its directory rules and its own checks.
 inline Handle(Interface_Check) CheckOf(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum)
 {
