@@ -186,7 +186,7 @@ void IGESGeom_ToolBSplineCurve::OwnDump(const Handle(IGESGeom_BSplineCurve)& the
   theS << Message_EndLine << "Control Points (Poles) : ";
   const Standard_Boolean aListed = IGESGeom_ToolSupport::DumpRange(
     theS, theLevel, 0, theEnt->PoleUpper(),
-    [&](const Standard_Integer i) { IGESGeom_ToolSupport::DumpXYZ(theS, theEnt->Pole(i).XYZ()); },
+    [&](const Standard_Integer i) { IGESGeom_ToolHelpers::DumpXYZ(theS, theEnt->Pole(i).XYZ()); },
     " [content : ask level > 4, transformed : level > 5]");
   if (aListed && IGESGeom_ToolSupport::IsMoving(theEnt->Location()))
   {
@@ -195,13 +195,13 @@ void IGESGeom_ToolBSplineCurve::OwnDump(const Handle(IGESGeom_BSplineCurve)& the
       theS << " [ask level > 5]";
     else
       for (Standard_Integer i = 0; i <= theEnt->PoleUpper(); ++i)
-        IGESGeom_ToolSupport::DumpXYZ(theS, theEnt->TransformedPole(i).XYZ());
+        IGESGeom_ToolHelpers::DumpXYZ(theS, theEnt->TransformedPole(i).XYZ());
   }
   theS << Message_EndLine;
   theS << "Starting Parameter Value : " << theEnt->UMin() << "  " << "Ending Parameter Value : " << theEnt->UMax()
        << Message_EndLine;
   theS << "Unit Normal : ";
   // The normal is a direction: it moves without the translation part.
-  IGESGeom_ToolSupport::DumpXYZL(theS, theLevel, theEnt->Normal(), theEnt->VectorLocation());
+  IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, theEnt->Normal(), Standard_True);
   theS << Message_EndLine;
 }

@@ -151,7 +151,10 @@ void IGESGeom_ToolBSplineSurface::ReadOwnParams(const Handle(IGESGeom_BSplineSur
     if (aState == 1)
       thePR.SendWarning(Message_Msg("XSTEP_159"));
     else if (aState == -1)
+    {
       thePR.SendFail(Message_Msg("XSTEP_158"));
+      IGESData_ToolHelpers::LosePlace(thePR); // the pointer groups cannot be located
+    }
   }
 
   DirChecker(theEnt).CheckTypeAndForm(thePR.CCheck(), theEnt);
@@ -287,14 +290,13 @@ void IGESGeom_ToolBSplineSurface::OwnDump(const Handle(IGESGeom_BSplineSurface)&
     theS << " [ content : ask level > 4 ]";
   else
   {
-    const gp_GTrsf aLoc = theEnt->Location();
     for (Standard_Integer j = 0; j < aNbV; ++j)
       for (Standard_Integer i = 0; i < aNbU; ++i)
       {
         if (i == 0)
           theS << Message_EndLine;
         theS << "  -  [" << i << "," << j << "]: ";
-        IGESGeom_ToolSupport::DumpXYZL(theS, theLevel, theEnt->Pole(i, j).XYZ(), aLoc);
+        IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, theEnt->Pole(i, j).XYZ());
       }
   }
   theS << Message_EndLine;

@@ -1,8 +1,8 @@
-// Steps shared by the Tools of the curve and surface entities: keyed
-// reading of entity pointers (the key's argument names the failure), the
-// test of a count against the parameters the entity still holds, and the
-// recurring parts of the dumps (coordinate triples with their transformed
-// values, referenced entities, lists given by their bounds).
+// Steps of the Tools of the curve and surface entities that hold lists and
+// references, beside IGESGeom_ToolHelpers: keyed reading of entity pointers,
+// the test of a count against the parameters the entity still holds, lists
+// read value by value at their own places, and the dump forms of
+// referenced entities and of lists given by their bounds.
 #ifndef IGESGeom_ToolSupport_HeaderFile
 #define IGESGeom_ToolSupport_HeaderFile
 
@@ -11,6 +11,7 @@
 #include <IGESData_IGESReaderData.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESData_Status.hxx>
+#include <IGESGeom_ToolHelpers.hxx>
 #include <Message_Messenger.hxx>
 #include <gp_GTrsf.hxx>
 #include <gp_XYZ.hxx>
@@ -20,15 +21,9 @@ class IGESGeom_ToolSupport
 public:
   // ------------------------------------------------------------------ reading
 
-  // Sends the fail theKey with, as argument, the text of "IGES_217" (a
-  // pointer to an entry of type 0), "IGES_216" (a null pointer) or
-  // "IGES_218" (an entity of the wrong kind); nothing for another status.
-  Standard_EXPORT static void SendRefFail(IGESData_ParamReader& thePR,
-                                          const Standard_CString theKey,
-                                          const IGESData_Status  theStatus);
-
   // Reads the entity pointer at the current parameter; on failure sends
-  // theKey as SendRefFail does and leaves theEnt null.
+  // the fail theKey with the reason (IGESGeom_ToolHelpers::SendReferenceFail)
+  // and leaves theEnt null.
   Standard_EXPORT static Standard_Boolean ReadRef(IGESData_ParamReader&                  thePR,
                                                   const Handle(IGESData_IGESReaderData)& theIR,
                                                   const Standard_CString                 theKey,
@@ -49,7 +44,7 @@ public:
     if (!aRes)
     {
       theEnt.Nullify();
-      SendRefFail(thePR, theKey, aStatus);
+      IGESGeom_ToolHelpers::SendReferenceFail(thePR, theKey, aStatus);
     }
     return aRes;
   }
@@ -86,16 +81,6 @@ public:
   }
 
   // ------------------------------------------------------------------ dump
-
-  // " (x,y,z)".
-  Standard_EXPORT static void DumpXYZ(const Handle(Message_Messenger)& theS, const gp_XYZ& theXYZ);
-
-  // " (x,y,z)", then above level 5, when theLoc is not the identity,
-  // "  Transformed :" and the triple moved by theLoc.
-  Standard_EXPORT static void DumpXYZL(const Handle(Message_Messenger)& theS,
-                                       const Standard_Integer           theLevel,
-                                       const gp_XYZ&                    theXYZ,
-                                       const gp_GTrsf&                  theLoc);
 
   // A referenced entity: its short form above level 4, else its number.
   Standard_EXPORT static void DumpRef(const IGESData_IGESDumper&         theDumper,

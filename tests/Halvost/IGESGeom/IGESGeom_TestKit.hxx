@@ -1,136 +1,250 @@
-// Small IGES files for the tests of the curve and surface entities, read
-// with the geometry protocol and written back, checked, copied and dumped.
-// The files are made by the structural-entity test kit.
+// Small IGES files written by the tests of the curve and surface entities,
+// and the operations the tests run on the models read from them: checks,
+// dumps, copies and the parameter records written back.
 #ifndef IGESGeom_TestKit_HeaderFile
 #define IGESGeom_TestKit_HeaderFile
 
-#include "../IGESBasic/IGESBasic_TestKit.hxx"
+#include <IGESData_IGESDumper.hxx>
+#include <IGESData_IGESModel.hxx>
+#include <IGESData_IGESWriter.hxx>
+#include <IGESFile_Read.hxx>
+#include <IGESGeom.hxx>
+#include <Interface_Check.hxx>
+#include <Interface_CheckTool.hxx>
+#include <Interface_CopyTool.hxx>
+#include <Interface_ShareTool.hxx>
+#include <Message_Messenger.hxx>
 
-#include "IGESGeom_TestProtocol.hxx"
-#include <Message_MsgFile.hxx>
-
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
-namespace IGESGeomTest
+namespace IGESGeomTest {
+// One entity of a file: the directory fields that matter here and the
+// parameter text (type number first, ending with ";").
+struct Entity
 {
-using IGESBasicTest::Ent;
+  int         myType = 0;
+  int         myForm = 0;
+  std::string myParams;
+  int         myFont      = 0; // line font field
+  int         myStatus[4] = {0, 0, 0, 0};
+  int         myTransf    = 0; // directory pointer of a transformation
+};
 
-// The protocol the files are read with.
-inline Handle(IGESData_Protocol) Protocol()
+// theData blank-padded to theWidth columns, then the tail.
+inline std::string pad(const std::string& theData, const std::size_t theWidth)
 {
-  return IGESGeomTest::TestProtocol();
+  std::string aRec = theData.substr(0, theWidth);
+  aRec.resize(theWidth, ' ');
+  return aRec;
 }
 
-// Texts of the message keys: a key that takes an argument stands for
-// itself followed by the argument; the others keep their key as text.
-inline void LoadMessages()
+// Cuts a parameter text into areas of theWidth columns after delimiters.
+inline std::vector<std::string> cut(const std::string& theText, const std::size_t theWidth)
 {
-  static bool aDone = false;
-  if (aDone)
-    return;
-  aDone = true;
-  const int anArgKeys[] = {124, 127, 131, 132, 133, 147, 148, 149, 150, 151, 152, 153,
-                           156, 164, 166, 168, 169, 172, 173};
-  for (const int i : anArgKeys)
+  std::vector<std::string> aLines;
+  std::string              aLine, aToken;
+  for (const char c : theText)
   {
-    const std::string aKey = "XSTEP_" + std::to_string(i);
-    Message_MsgFile::AddMsg(aKey.c_str(), (aKey + " %s").c_str());
+    aToken += c;
+    if (c == ',' || c == ';')
+    {
+      if (aLine.size() + aToken.size() > theWidth)
+      {
+        aLines.push_back(aLine);
+        aLine.clear();
+      }
+      aLine += aToken;
+      aToken.clear();
+    }
   }
-  Message_MsgFile::AddMsg("IGES_216", "null");
-  Message_MsgFile::AddMsg("IGES_217", "type0");
-  Message_MsgFile::AddMsg("IGES_218", "kind");
+  aLine += aToken;
+  if (!aLine.empty())
+    aLines.push_back(aLine);
+  return aLines;
 }
 
-inline Handle(IGESData_IGESModel) Read(const std::vector<Ent>& theEnts)
+// The text of a whole file holding theEntities in order (entity n has the
+// directory number 2n - 1).
+inline std::string FileText(const std::vector<Entity>& theEntities)
 {
-  LoadMessages();
+  std::string aText;
+  char        aBuf[160];
+  aText += pad("QVR geometry test file", 72) + "S0000001\n";
+  const std::string aGlobal = "1H,,1H;,4HTEST,8Htest.igs,6HSYSTEM,3H1.0,32,38,6,308,15,4HRECV,1.,2,2HMM,1,0.01,"
+                              "15H20240101.120000,0.0001,0.,6HAUTHOR,7HCOMPANY,11,0,15H20240102.130000;";
+  int               aSeq    = 0;
+  for (const std::string& aLine : cut(aGlobal, 72))
+  {
+    std::snprintf(aBuf, sizeof(aBuf), "G%7.7d", ++aSeq);
+    aText += pad(aLine, 72) + aBuf + "\n";
+  }
+  const int                aNbG = aSeq;
+  std::vector<std::string> aDirs, aPars;
+  int                      aPSeq = 0;
+  for (std::size_t i = 0; i < theEntities.size(); ++i)
+  {
+    const Entity&                  anEnt  = theEntities[i];
+    const int                      aDE    = 2 * static_cast<int>(i) + 1;
+    const std::vector<std::string> aLines = cut(anEnt.myParams, 64);
+    std::snprintf(aBuf,
+                  sizeof(aBuf),
+                  "%8d%8d%8d%8d%8d%8d%8d%8d%2.2d%2.2d%2.2d%2.2dD%7.7d",
+                  anEnt.myType,
+                  aPSeq + 1,
+                  0,
+                  anEnt.myFont,
+                  0,
+                  0,
+                  anEnt.myTransf,
+                  0,
+                  anEnt.myStatus[0],
+                  anEnt.myStatus[1],
+                  anEnt.myStatus[2],
+                  anEnt.myStatus[3],
+                  aDE);
+    aDirs.push_back(aBuf);
+    std::snprintf(aBuf,
+                  sizeof(aBuf),
+                  "%8d%8d%8d%8d%8d%8s%8s%8s%8sD%7.7d",
+                  anEnt.myType,
+                  0,
+                  0,
+                  static_cast<int>(aLines.size()),
+                  anEnt.myForm,
+                  "",
+                  "",
+                  "",
+                  "",
+                  aDE + 1);
+    aDirs.push_back(aBuf);
+    for (const std::string& aLine : aLines)
+    {
+      std::snprintf(aBuf, sizeof(aBuf), " %7.7dP%7.7d", aDE, ++aPSeq);
+      aPars.push_back(pad(aLine, 64) + aBuf);
+    }
+  }
+  for (const std::string& aRec : aDirs)
+    aText += aRec + "\n";
+  for (const std::string& aRec : aPars)
+    aText += aRec + "\n";
+  std::snprintf(aBuf, sizeof(aBuf), "S%7dG%7dD%7dP%7d", 1, aNbG, static_cast<int>(aDirs.size()), aPSeq);
+  aText += pad(aBuf, 72) + "T0000001\n";
+  return aText;
+}
+
+// Reads theEntities through a file with the protocol of the package.
+inline Handle(IGESData_IGESModel) Read(const std::vector<Entity>& theEntities)
+{
+  IGESGeom::Init();
   static int        aCount = 0;
-  const std::string aName =
-    "/tmp/qvr_igesgeom_" + std::to_string(::getpid()) + "_" + std::to_string(++aCount) + ".igs";
+  const std::string aName = "/tmp/qvr_igesgeom_" + std::to_string(::getpid()) + "_" + std::to_string(++aCount) + ".igs";
   {
     std::ofstream aStream(aName, std::ios::binary);
-    aStream << IGESBasicTest::FileText(theEnts);
+    aStream << FileText(theEntities);
   }
-  Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
-  const Standard_Integer     aRes   = IGESFile_Read(aName.c_str(), aModel, Protocol());
+  Handle(IGESData_IGESModel) aModel  = new IGESData_IGESModel();
+  const Standard_Integer     aStatus = IGESFile_Read(aName.c_str(), aModel, IGESGeom::Protocol());
   std::remove(aName.c_str());
-  if (aRes != 0)
+  if (aStatus != 0)
     aModel.Nullify();
   return aModel;
 }
 
-// The entity theNum (from 1) of the model, as class T.
-template <class T>
-Standard_Handle<T> Get(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum = 1)
+// The texts of the fails (or warnings) of a check.
+inline std::vector<std::string> Fails(const Handle(Interface_Check)& theCheck, const bool theWarnings = false)
 {
-  return Standard_Handle<T>::DownCast(theModel->Value(theNum));
+  std::vector<std::string> aRes;
+  if (theCheck.IsNull())
+    return aRes;
+  const Standard_Integer aNb = theWarnings ? theCheck->NbWarnings() : theCheck->NbFails();
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+    aRes.push_back(theWarnings ? theCheck->CWarning(i) : theCheck->CFail(i));
+  return aRes;
 }
 
-// The parameter text of each entity written back from its values, in model
-// order (a model that read an entity with fails writes its raw parameters:
-// the entities are put in a new model).
-inline std::vector<std::string> Written(const Handle(IGESData_IGESModel)& theModel)
+// The message keys (or literal texts) of the fails, or warnings, of a check.
+inline std::vector<std::string> Keys(const Handle(Interface_Check)& theCheck, const bool theWarnings = false)
 {
-  const Handle(IGESData_IGESModel) aBuilt = new IGESData_IGESModel();
-  for (Standard_Integer i = 1; i <= theModel->NbEntities(); ++i)
-    aBuilt->AddEntity(theModel->Entity(i));
-  IGESData_IGESWriter aWriter(aBuilt);
-  aWriter.SendModel(Protocol());
+  std::vector<std::string> aRes;
+  if (theCheck.IsNull())
+    return aRes;
+  const Standard_Integer aNb = theWarnings ? theCheck->NbWarnings() : theCheck->NbFails();
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+    aRes.push_back(theWarnings ? theCheck->CWarning(i, Standard_False) : theCheck->CFail(i, Standard_False));
+  return aRes;
+}
+
+// The keys of the reading fails (or warnings) of entity theNum.
+inline std::vector<std::string>
+ReadKeys(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum, const bool theWarnings = false)
+{
+  return Keys(theModel->Check(theNum, Standard_False), theWarnings);
+}
+
+// Whether theKeys holds theKey.
+inline bool Has(const std::vector<std::string>& theKeys, const std::string& theKey)
+{
+  for (const std::string& aKey : theKeys)
+    if (aKey == theKey)
+      return true;
+  return false;
+}
+
+// The check of entity theNum: its directory rules and its own checks.
+inline Handle(Interface_Check) CheckOf(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum)
+{
+  Interface_CheckTool     aTool(theModel, IGESGeom::Protocol());
+  Interface_ShareTool     aShares(theModel, IGESGeom::Protocol());
+  Handle(Interface_Check) aCheck = new Interface_Check(theModel->Entity(theNum));
+  aTool.FillCheck(theModel->Entity(theNum), aShares, aCheck);
+  return aCheck;
+}
+
+// The own dump of theEnt at theLevel.
+inline std::string DumpOf(const Handle(IGESData_IGESModel)&  theModel,
+                          const Handle(IGESData_IGESEntity)& theEnt,
+                          const Standard_Integer             theLevel)
+{
+  std::ostringstream        aStream;
+  Handle(Message_Messenger) aMessenger = new Message_Messenger(aStream);
+  IGESData_IGESDumper       aDumper(theModel, IGESGeom::Protocol());
+  aDumper.OwnDump(theEnt, aMessenger, theLevel);
+  return aStream.str();
+}
+
+// The parameter text of every entity of the written file, by directory
+// number: the data columns of its records joined, trailing blanks removed.
+inline std::map<int, std::string> WrittenParams(const Handle(IGESData_IGESModel)& theModel)
+{
+  IGESData_IGESWriter aWriter(theModel);
+  aWriter.SendModel(IGESGeom::Protocol());
   std::ostringstream aStream;
   aWriter.Print(aStream);
-  std::map<int, std::string> aByDE;
-  std::istringstream         anIn(aStream.str());
+  std::map<int, std::string> aRes;
+  std::istringstream         aLines(aStream.str());
   std::string                aLine;
-  while (std::getline(anIn, aLine))
+  while (std::getline(aLines, aLine))
   {
     if (aLine.size() < 80 || aLine[72] != 'P')
       continue;
     std::string aData = aLine.substr(0, 64);
     aData.erase(aData.find_last_not_of(' ') + 1);
-    aByDE[std::stoi(aLine.substr(65, 7))] += aData;
+    aRes[std::stoi(aLine.substr(65, 7))] += aData;
   }
-  std::vector<std::string> aRes;
-  for (const auto& aPair : aByDE)
-    aRes.push_back(aPair.second);
   return aRes;
 }
 
-// The messages recorded while reading entity theNum: fails, then "|", then
-// warnings, each followed by a line end.
-inline std::string ReadMessages(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum = 1)
-{
-  const Handle(Interface_Check) aCheck = theModel->Check(theNum, Standard_False);
-  return IGESBasicTest::Fails(aCheck) + "|" + IGESBasicTest::Warnings(aCheck);
-}
-
-// The messages of the module's check of entity theNum, the same way.
-inline std::string CheckMessages(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum = 1)
-{
-  Interface_CheckTool     aTool(theModel, Protocol());
-  Interface_ShareTool     aShares(theModel, Protocol());
-  const Handle(IGESData_IGESEntity) anEnt = Handle(IGESData_IGESEntity)::DownCast(theModel->Value(theNum));
-  Handle(Interface_Check) aCheck = new Interface_Check(anEnt);
-  aTool.FillCheck(anEnt, aShares, aCheck);
-  return IGESBasicTest::Fails(aCheck) + "|" + IGESBasicTest::Warnings(aCheck);
-}
-
-inline std::string Dump(const Handle(IGESData_IGESModel)& theModel,
-                        const Standard_Integer            theNum,
-                        const Standard_Integer            theLevel)
-{
-  std::ostringstream              aStream;
-  const Handle(Message_Messenger) aMessenger = new Message_Messenger(aStream);
-  IGESData_IGESDumper             aDumper(theModel, Protocol());
-  aDumper.OwnDump(Handle(IGESData_IGESEntity)::DownCast(theModel->Value(theNum)), aMessenger, theLevel);
-  return aStream.str();
-}
-
 // A copy of the whole model.
-inline Handle(IGESData_IGESModel) Copy(const Handle(IGESData_IGESModel)& theModel)
+inline Handle(IGESData_IGESModel) CopyOf(const Handle(IGESData_IGESModel)& theModel)
 {
   Handle(IGESData_IGESModel) aCopy = new IGESData_IGESModel();
-  Interface_CopyTool         aTool(theModel, Protocol());
+  Interface_CopyTool         aTool(theModel, IGESGeom::Protocol());
   aTool.FillModel(aCopy);
   return aCopy;
 }

@@ -1,0 +1,76 @@
+// The cases of the IGESGeom package, in case order (the class names in
+// character-code order): the position of an entity class here is its case
+// number in the protocol and the modules.
+#ifndef IGESGeom_ToolTable_HeaderFile
+#define IGESGeom_ToolTable_HeaderFile
+
+#include <IGESData_ToolHelpers.hxx>
+#include <IGESGeom_ToolBSplineCurve.hxx>
+#include <IGESGeom_ToolBSplineSurface.hxx>
+#include <IGESGeom_ToolDirection.hxx>
+#include <IGESGeom_ToolLine.hxx>
+#include <IGESGeom_ToolPending.hxx>
+#include <IGESGeom_ToolPoint.hxx>
+#include <IGESGeom_ToolSplineCurve.hxx>
+#include <IGESGeom_ToolSplineSurface.hxx>
+#include <IGESGeom_ToolTransformationMatrix.hxx>
+
+namespace IGESGeom_ToolDetail {
+template <class E, class = void> struct HasDisplaySymbol : std::false_type
+{};
+template <class E>
+struct HasDisplaySymbol<E, std::void_t<decltype(std::declval<const E&>().HasDisplaySymbol())>> : std::true_type
+{};
+template <class E, class = void> struct HasSymbolAttach : std::false_type
+{};
+template <class E>
+struct HasSymbolAttach<E, std::void_t<decltype(std::declval<const E&>().HasSymbolAttach())>> : std::true_type
+{};
+} // namespace IGESGeom_ToolDetail
+
+class IGESGeom_ToolTable
+    : public IGESData_ToolTable<IGESData_ToolCase<IGESGeom_BSplineCurve, IGESGeom_ToolBSplineCurve>,
+                                IGESData_ToolCase<IGESGeom_BSplineSurface, IGESGeom_ToolBSplineSurface>,
+                                IGESGeom_PendingCase,
+                                IGESGeom_PendingCase,
+                                IGESGeom_PendingCase,
+                                IGESGeom_PendingCase,
+                                IGESGeom_PendingCase,
+                                IGESGeom_PendingCase,
+                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_Direction, IGESGeom_ToolDirection>,
+                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_Line, IGESGeom_ToolLine>,
+                                IGESGeom_PendingCase,
+                                IGESGeom_PendingCase,
+                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_Point, IGESGeom_ToolPoint>,
+                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_SplineCurve, IGESGeom_ToolSplineCurve>,
+                                IGESData_ToolCase<IGESGeom_SplineSurface, IGESGeom_ToolSplineSurface>,
+                                IGESGeom_PendingCase,
+                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_TransformationMatrix, IGESGeom_ToolTransformationMatrix>,
+                                IGESGeom_PendingCase>
+{
+public:
+  // True when the entity of case theCN carries a display symbol (a point)
+  // or a symbol attach (a plane).
+  static Standard_Boolean HasSymbol(const Standard_Integer theCN, const Handle(Standard_Transient)& theEnt)
+  {
+    Standard_Boolean aRes = Standard_False;
+    Apply(theCN, [&](auto theCase) {
+      typedef typename decltype(theCase)::Entity anEntity;
+      const Standard_Handle<anEntity>            aTyped = Standard_Handle<anEntity>::DownCast(theEnt);
+      if (aTyped.IsNull())
+        return;
+      if constexpr (IGESGeom_ToolDetail::HasDisplaySymbol<anEntity>::value)
+        aRes = aTyped->HasDisplaySymbol();
+      if constexpr (IGESGeom_ToolDetail::HasSymbolAttach<anEntity>::value)
+        aRes = aTyped->HasSymbolAttach();
+    });
+    return aRes;
+  }
+};
+
+#endif
