@@ -416,3 +416,274 @@ TEST(IGESGeom_BSplineSurface, CopyKeepsTheFormAndCheckFindsBadWeights)
                Standard_DimensionMismatch);
   EXPECT_THROW(aSurf->SetFormNumber(10), Standard_OutOfRange);
 }
+
+// ---------------------------------------------------------------- spline curve
+
+namespace
+{
+// The reals theFirst., theFirst+1., ... (theNb of them).
+std::vector<std::string> counting(const int theFirst, const int theNb)
+{
+  std::vector<std::string> aRes;
+  for (int i = 0; i < theNb; ++i)
+    aRes.push_back(std::to_string(theFirst + i) + ".");
+  return aRes;
+}
+} // namespace
+
+TEST(IGESGeom_SplineCurve, ReadsSegmentsInFileOrderAndWritesTheSameRecord)
+{
+  // N = 2: 3 break points, then 12 coefficients per segment (the values 1
+  // to 24), then the 12 terminal values (25 to 36).
+  const std::string aText = "112,3,2,3,2," + Join(counting(0, 3) + counting(1, 36)) + ";";
+  const Handle(IGESData_IGESModel) aModel = Read({{112, 0, aText}});
+  EXPECT_EQ("|", ReadMessages(aModel));
+  const Handle(IGESGeom_SplineCurve) aCurve = Get<IGESGeom_SplineCurve>(aModel);
+  ASSERT_FALSE(aCurve.IsNull());
+  EXPECT_EQ(2, aCurve->NbSegments());
+  EXPECT_EQ(2.0, aCurve->BreakPoint(3));
+  Standard_Real aA = 0.0, aB = 0.0, aC = 0.0, aD = 0.0;
+  aCurve->XCoordPolynomial(2, aA, aB, aC, aD); // the 13th to 16th values after the break points
+  EXPECT_EQ(13.0, aA);
+  EXPECT_EQ(16.0, aD);
+  aCurve->YCoordPolynomial(1, aA, aB, aC, aD);
+  EXPECT_EQ(5.0, aA);
+  aCurve->ZValues(aA, aB, aC, aD);
+  EXPECT_EQ(33.0, aA);
+  EXPECT_EQ(36.0, aD);
+  EXPECT_THROW(aCurve->XCoordPolynomial(3, aA, aB, aC, aD), Standard_OutOfRange);
+  EXPECT_EQ(aText, Written(aModel).front());
+  EXPECT_EQ("|", CheckMessages(aModel));
+  EXPECT_NE(std::string::npos,
+            Dump(aModel, 1, 4).find("Segment Break Points :  (Count : 3) [content : ask level > 4] [ also ask level > 4 "
+                                    "for X-Y-Z Polynomials ]\n"));
+  const std::string aDump5 = Dump(aModel, 1, 5);
+  EXPECT_NE(std::string::npos, aDump5.find("Segment 2 :\t    X\t\t   Y\t\tZ"));
+  EXPECT_NE(std::string::npos, aDump5.find(" 3rd Der./3!   \t"));
+}
+
+TEST(IGESGeom_SplineCurve, UnusableSegmentCountsLeaveAnEmptyCurve)
+{
+  const std::string aTail = Join(Repeat("0.", 13)) + ";";
+  for (const char* aCount : {"0", "-1", "1HN", "2000000000"})
+  {
+    SCOPED_TRACE(aCount);
+    const Handle(IGESData_IGESModel) aModel = Read({{112, 0, std::string("112,3,2,3,") + aCount + "," + aTail}});
+    ASSERT_FALSE(aModel.IsNull());
+    EXPECT_EQ("XSTEP_94|", ReadMessages(aModel));
+    const Handle(IGESGeom_SplineCurve) aCurve = Get<IGESGeom_SplineCurve>(aModel);
+    EXPECT_EQ(112, aCurve->TypeNumber());
+    EXPECT_EQ(0, aCurve->NbSegments());
+    EXPECT_EQ(0, aCurve->NbValues());
+    EXPECT_EQ("112,3,2,3,0;", Written(aModel).front());
+    EXPECT_NE(std::string::npos, Dump(aModel, 1, 5).find("Segment Break Points :  (Empty List)"));
+    RunEverything(aModel);
+  }
+}
+
+TEST(IGESGeom_SplineCurve, BadCoefficientKeepsTheOthersInPlace)
+{
+  std::vector<std::string> aValues = counting(0, 2) + counting(1, 24);
+  aValues[2 + 5] = "1HX"; // the second Y coefficient
+  const Handle(IGESData_IGESModel) aModel = Read({{112, 0, "112,3,2,3,1," + Join(aValues) + ";"}});
+  const Handle(IGESGeom_SplineCurve) aCurve = Get<IGESGeom_SplineCurve>(aModel);
+  EXPECT_EQ(1u, ReadKeys(aModel, 1).size());
+  Standard_Real aA = 0.0, aB = 0.0, aC = 0.0, aD = 0.0;
+  aCurve->YCoordPolynomial(1, aA, aB, aC, aD);
+  EXPECT_EQ(5.0, aA);
+  EXPECT_EQ(0.0, aB);
+  EXPECT_EQ(7.0, aC);
+  aCurve->ZCoordPolynomial(1, aA, aB, aC, aD);
+  EXPECT_EQ(9.0, aA);
+  aCurve->XValues(aA, aB, aC, aD);
+  EXPECT_EQ(13.0, aA);
+}
+
+TEST(IGESGeom_SplineCurve, Checks)
+{
+  // Two planar segments whose Z is constant (A = 5), then the same with
+  // DZ = 1e-12 in segment 2; spline type 7; 4 dimensions.
+  std::vector<std::string> aSeg = Repeat("1.", 8) + std::vector<std::string>{"5.", "0.", "0.", "0."};
+  std::vector<std::string> aBad = aSeg;
+  aBad[11]                      = "1.E-12";
+  const std::string aFlat = Join(counting(0, 3) + aSeg + aSeg + Repeat("0.", 12)) + ";";
+  const std::string aTilt = Join(counting(0, 3) + aSeg + aBad + Repeat("0.", 12)) + ";";
+  struct Case
+  {
+    std::string myText;
+    const char* myMessages;
+  };
+  const Case aCases[] = {
+    {"112,3,2,2,2," + aFlat, "|"},
+    {"112,3,2,2,2," + aTilt, "XSTEP_96|"},
+    {"112,3,2,3,2," + aTilt, "|"},
+    {"112,7,2,3,2," + aFlat, "XSTEP_91|"},
+    {"112,3,2,4,2," + aFlat, "XSTEP_93|"},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.myText.substr(0, 12));
+    const Handle(IGESData_IGESModel) aModel = Read({{112, 0, aCase.myText}});
+    EXPECT_EQ("|", ReadMessages(aModel));
+    EXPECT_EQ(aCase.myMessages, CheckMessages(aModel));
+  }
+  EXPECT_NE(std::string::npos, Dump(Read({{112, 0, aCases[3].myText}}), 1, 1).find("Spline Type          : 7  (Invalid value)"));
+}
+
+TEST(IGESGeom_SplineCurve, InitTestsInOrder)
+{
+  Handle(TColStd_HArray1OfReal) aBreaks = new TColStd_HArray1OfReal(1, 3, 0.0);
+  Handle(TColStd_HArray2OfReal) aThree  = new TColStd_HArray2OfReal(1, 3, 1, 4, 0.0);
+  Handle(TColStd_HArray2OfReal) aTwo    = new TColStd_HArray2OfReal(1, 2, 1, 4, 0.0);
+  Handle(TColStd_HArray2OfReal) aFrom0  = new TColStd_HArray2OfReal(0, 1, 1, 4, 0.0);
+  Handle(TColStd_HArray1OfReal) aValues = new TColStd_HArray1OfReal(1, 4, 0.0);
+  Handle(IGESGeom_SplineCurve)  aCurve  = new IGESGeom_SplineCurve();
+  const auto aMessage = [&](const Handle(TColStd_HArray2OfReal)& theY) -> std::string {
+    try
+    {
+      aCurve->Init(3, 2, 3, aBreaks, aThree, theY, aThree, aValues, aValues, aValues);
+    }
+    catch (const Standard_DimensionMismatch& theFail)
+    {
+      return theFail.GetMessageString();
+    }
+    return "";
+  };
+  EXPECT_EQ("IGESGeom_SplineCurve : Column Length of HArray2s in Init", aMessage(aTwo));
+  aThree = aTwo;
+  EXPECT_EQ("IGESGeom_SplineCurve : Lower Indices of HArrays in Init", aMessage(aFrom0));
+  EXPECT_EQ(0, aCurve->TypeNumber());
+  EXPECT_EQ("", aMessage(aTwo));
+  EXPECT_EQ(112, aCurve->TypeNumber());
+}
+
+// ---------------------------------------------------------------- spline surface
+
+namespace
+{
+// A spline surface of theNbU x theNbV patches whose coefficient k of the
+// coordinate c (0 X, 1 Y, 2 Z) of patch (i, j) is 1000 i + 100 j + 16 c + k
+// (k from 1), with the further patches as zeros.
+std::vector<std::string> patches(const int theNbU, const int theNbV)
+{
+  std::vector<std::string> aRes;
+  for (int i = 1; i <= theNbU; ++i)
+  {
+    for (int j = 1; j <= theNbV; ++j)
+      for (int c = 0; c < 3; ++c)
+        aRes = aRes + counting(1000 * i + 100 * j + 16 * c + 1, 16);
+    aRes = aRes + Repeat("0.", 48);
+  }
+  return aRes + Repeat("0.", 48 * (theNbV + 1));
+}
+} // namespace
+
+TEST(IGESGeom_SplineSurface, ReadsPatchesRowByRowAndWritesTheSameRecord)
+{
+  // M = 1, N = 2: 2 + 3 break points, 2 patches of 48, 48 skipped after
+  // the row and 144 at the end: 293 reals.
+  const std::vector<std::string> aReals = counting(0, 2) + counting(0, 3) + patches(1, 2);
+  ASSERT_EQ(293u, aReals.size());
+  const std::string aText = "114,3,1,1,2," + Join(aReals) + ";";
+  const Handle(IGESData_IGESModel) aModel = Read({{114, 0, aText}});
+  EXPECT_EQ("|", ReadMessages(aModel));
+  const Handle(IGESGeom_SplineSurface) aSurf = Get<IGESGeom_SplineSurface>(aModel);
+  ASSERT_FALSE(aSurf.IsNull());
+  EXPECT_EQ(1, aSurf->NbUSegments());
+  EXPECT_EQ(2, aSurf->NbVSegments());
+  EXPECT_EQ(2.0, aSurf->VBreakPoint(3));
+  EXPECT_EQ(1201.0, aSurf->XPolynomial(1, 2)->Value(1));
+  EXPECT_EQ(1132.0, aSurf->YPolynomial(1, 1)->Value(16));
+  EXPECT_EQ(1233.0, aSurf->ZPolynomial(1, 2)->Value(1));
+  EXPECT_EQ(aText, Written(aModel).front());
+  EXPECT_EQ("|", CheckMessages(aModel));
+  EXPECT_NE(std::string::npos, Dump(aModel, 1, 5).find("[1,2]: \nX Polynomial :  (Count : 16) : 1201 1202"));
+
+  // M = 2, N = 1 written: 48 zeros after each row, 96 at the end.
+  const std::string aTwoRows = "114,3,1,2,1," + Join(counting(0, 3) + counting(0, 2) + patches(2, 1)) + ";";
+  EXPECT_EQ(aTwoRows, Written(Read({{114, 0, aTwoRows}})).front());
+}
+
+TEST(IGESGeom_SplineSurface, LastPatchCutShortIsCompletedWithZeros)
+{
+  // The file ends after 10 Z coefficients of the only patch.
+  std::vector<std::string> aReals = counting(0, 2) + counting(0, 2) + counting(1, 42);
+  const Handle(IGESData_IGESModel) aModel = Read({{114, 0, "114,3,1,1,1," + Join(aReals) + ";"}});
+  EXPECT_EQ("|XSTEP_146", ReadMessages(aModel));
+  const Handle(TColStd_HArray1OfReal) aZ = Get<IGESGeom_SplineSurface>(aModel)->ZPolynomial(1, 1);
+  EXPECT_EQ(42.0, aZ->Value(10));
+  EXPECT_EQ(0.0, aZ->Value(11));
+  EXPECT_EQ(0.0, aZ->Value(16));
+}
+
+TEST(IGESGeom_SplineSurface, BadCoefficientsAreDefaultedInPlace)
+{
+  // A text at Z coefficient 5 of the last patch: only that value is
+  // defaulted, the others are read from their own places.
+  {
+    std::vector<std::string> aReals = counting(0, 2) + counting(0, 2) + patches(1, 1);
+    aReals[4 + 32 + 4]              = "1HX";
+    const Handle(IGESData_IGESModel) aModel = Read({{114, 0, "114,3,1,1,1," + Join(aReals) + ";"}});
+    EXPECT_EQ("|XSTEP_146", ReadMessages(aModel));
+    const Handle(TColStd_HArray1OfReal) aZ = Get<IGESGeom_SplineSurface>(aModel)->ZPolynomial(1, 1);
+    EXPECT_EQ(1136.0, aZ->Value(4));
+    EXPECT_EQ(0.0, aZ->Value(5));
+    EXPECT_EQ(1138.0, aZ->Value(6));
+    EXPECT_EQ(1148.0, aZ->Value(16));
+    EXPECT_EQ(0, aModel->Entity(1)->NbAssociativities());
+  }
+  // The Z list of patch (1,1) of a 2 x 2 surface.
+  {
+    std::vector<std::string> aReals = counting(0, 3) + counting(0, 3) + patches(2, 2);
+    aReals[6 + 32 + 2]              = "1HX";
+    const Handle(IGESData_IGESModel) aModel = Read({{114, 0, "114,3,1,2,2," + Join(aReals) + ";"}});
+    EXPECT_EQ("XSTEP_147|", ReadMessages(aModel));
+    const Handle(IGESGeom_SplineSurface) aSurf = Get<IGESGeom_SplineSurface>(aModel);
+    EXPECT_EQ(0.0, aSurf->ZPolynomial(1, 1)->Value(3));
+    EXPECT_EQ(1136.0, aSurf->ZPolynomial(1, 1)->Value(4));
+    EXPECT_EQ(2201.0, aSurf->XPolynomial(2, 2)->Value(1));
+  }
+}
+
+TEST(IGESGeom_SplineSurface, UnusableSegmentCountsLeaveAnEmptySurface)
+{
+  struct Case
+  {
+    const char* myCounts;
+    const char* myMessages;
+  };
+  const Case aCases[] = {
+    {"-3,1", "XSTEP_141|"},
+    {"0,1", "XSTEP_141|"},
+    {"1,1HX", "XSTEP_142|"},
+    {"46340,46340", "XSTEP_141 XSTEP_142|"},
+    {"1,46340", "XSTEP_142|"},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.myCounts);
+    const Handle(IGESData_IGESModel) aModel =
+      Read({{114, 0, std::string("114,3,1,") + aCase.myCounts + "," + Join(Repeat("0.", 40)) + ";"}});
+    ASSERT_FALSE(aModel.IsNull());
+    EXPECT_EQ(aCase.myMessages, ReadMessages(aModel));
+    const Handle(IGESGeom_SplineSurface) aSurf = Get<IGESGeom_SplineSurface>(aModel);
+    EXPECT_EQ(114, aSurf->TypeNumber());
+    EXPECT_EQ(0, aSurf->NbUSegments());
+    EXPECT_EQ(0, aSurf->NbVSegments());
+    RunEverything(aModel);
+  }
+}
+
+TEST(IGESGeom_SplineSurface, CopyDuplicatesTheCoefficientsAndChecks)
+{
+  const std::string aText = "114,0,2,1,1," + Join(counting(0, 2) + counting(0, 2) + patches(1, 1)) + ";";
+  const Handle(IGESData_IGESModel) aModel = Read({{114, 0, aText}});
+  EXPECT_EQ("XSTEP_140|", CheckMessages(aModel));
+  const std::string aDump = Dump(aModel, 1, 4);
+  EXPECT_NE(std::string::npos, aDump.find("The  Spline Boundary Type : 0  (Invalid value)"));
+  EXPECT_NE(std::string::npos, aDump.find("The  Patch Type : 2  (Unspecified)"));
+  const Handle(IGESData_IGESModel) aCopy = CopyOf(aModel);
+  EXPECT_EQ(aText, Written(aCopy).front());
+  Get<IGESGeom_SplineSurface>(aCopy)->XPolynomial(1, 1)->SetValue(1, -7.0);
+  EXPECT_EQ(1101.0, Get<IGESGeom_SplineSurface>(aModel)->XPolynomial(1, 1)->Value(1));
+}
