@@ -113,12 +113,7 @@ void IGESGeom_ToolBSplineCurve::OwnShared(const Handle(IGESGeom_BSplineCurve)&, 
 
 IGESData_DirChecker IGESGeom_ToolBSplineCurve::DirChecker(const Handle(IGESGeom_BSplineCurve)&) const
 {
-  IGESData_DirChecker aDC(126, 0, 5);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeAny);
-  aDC.Color(IGESData_DefTypeAny);
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESGeom_ToolSupport::GeometryChecker(126, 0, 5);
 }
 
 void IGESGeom_ToolBSplineCurve::OwnCheck(const Handle(IGESGeom_BSplineCurve)& theEnt,

@@ -200,12 +200,7 @@ void IGESGeom_ToolBSplineSurface::OwnShared(const Handle(IGESGeom_BSplineSurface
 
 IGESData_DirChecker IGESGeom_ToolBSplineSurface::DirChecker(const Handle(IGESGeom_BSplineSurface)&) const
 {
-  IGESData_DirChecker aDC(128, 0, 9);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeAny);
-  aDC.Color(IGESData_DefTypeAny);
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESGeom_ToolSupport::GeometryChecker(128, 0, 9);
 }
 
 void IGESGeom_ToolBSplineSurface::OwnCheck(const Handle(IGESGeom_BSplineSurface)& theEnt,

@@ -146,12 +146,7 @@ void IGESGeom_ToolSplineCurve::OwnShared(const Handle(IGESGeom_SplineCurve)&, In
 
 IGESData_DirChecker IGESGeom_ToolSplineCurve::DirChecker(const Handle(IGESGeom_SplineCurve)&) const
 {
-  IGESData_DirChecker aDC(112, 0);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeAny);
-  aDC.Color(IGESData_DefTypeAny);
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESGeom_ToolSupport::GeometryChecker(112, 0, 0);
 }
 
 void IGESGeom_ToolSplineCurve::OwnCheck(const Handle(IGESGeom_SplineCurve)& theEnt,

@@ -164,12 +164,7 @@ void IGESGeom_ToolSplineSurface::OwnShared(const Handle(IGESGeom_SplineSurface)&
 
 IGESData_DirChecker IGESGeom_ToolSplineSurface::DirChecker(const Handle(IGESGeom_SplineSurface)&) const
 {
-  IGESData_DirChecker aDC(114, 0);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeAny);
-  aDC.Color(IGESData_DefTypeAny);
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESGeom_ToolSupport::GeometryChecker(114, 0, 0);
 }
 
 void IGESGeom_ToolSplineSurface::OwnCheck(const Handle(IGESGeom_SplineSurface)& theEnt,

@@ -30,3 +30,15 @@ void IGESGeom_ToolSupport::DumpRef(const IGESData_IGESDumper&         theDumper,
 {
   theDumper.Dump(theEnt, theS, theLevel > 4 ? 1 : 0, -1);
 }
+
+IGESData_DirChecker IGESGeom_ToolSupport::GeometryChecker(const Standard_Integer theType,
+                                                          const Standard_Integer theLow,
+                                                          const Standard_Integer theUp)
+{
+  IGESData_DirChecker aDC(theType, theLow, theUp);
+  aDC.Structure(IGESData_DefTypeVoid);
+  aDC.LineFont(IGESData_DefTypeAny);
+  aDC.Color(IGESData_DefTypeAny);
+  aDC.HierarchyStatusIgnored();
+  return aDC;
+}

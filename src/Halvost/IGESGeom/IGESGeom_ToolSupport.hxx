@@ -6,6 +6,7 @@
 #ifndef IGESGeom_ToolSupport_HeaderFile
 #define IGESGeom_ToolSupport_HeaderFile
 
+#include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESDumper.hxx>
 #include <IGESData_IGESEntity.hxx>
 #include <IGESData_IGESReaderData.hxx>
@@ -79,6 +80,15 @@ public:
     thePR.SetCurrentNumber(theFirst + theNb);
     return anAll;
   }
+
+  // ------------------------------------------------------------------ rules
+
+  // The directory rules of most geometric entities: type theType, forms
+  // theLow to theUp, structure void, line font and colour any, hierarchy
+  // status ignored, no other rule.
+  Standard_EXPORT static IGESData_DirChecker GeometryChecker(const Standard_Integer theType,
+                                                             const Standard_Integer theLow,
+                                                             const Standard_Integer theUp);
 
   // ------------------------------------------------------------------ dump
 

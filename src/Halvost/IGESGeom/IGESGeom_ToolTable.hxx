@@ -7,13 +7,22 @@
 #include <IGESData_ToolHelpers.hxx>
 #include <IGESGeom_ToolBSplineCurve.hxx>
 #include <IGESGeom_ToolBSplineSurface.hxx>
+#include <IGESGeom_ToolBoundary.hxx>
+#include <IGESGeom_ToolBoundedSurface.hxx>
+#include <IGESGeom_ToolCurveOnSurface.hxx>
 #include <IGESGeom_ToolDirection.hxx>
 #include <IGESGeom_ToolLine.hxx>
-#include <IGESGeom_ToolPending.hxx>
+#include <IGESGeom_ToolOffsetSurface.hxx>
+#include <IGESGeom_ToolPlane.hxx>
 #include <IGESGeom_ToolPoint.hxx>
+#include <IGESGeom_ToolRuledSurface.hxx>
 #include <IGESGeom_ToolSplineCurve.hxx>
 #include <IGESGeom_ToolSplineSurface.hxx>
+#include <IGESGeom_ToolSurfaceOfRevolution.hxx>
+#include <IGESGeom_ToolTabulatedCylinder.hxx>
 #include <IGESGeom_ToolTransformationMatrix.hxx>
+#include <IGESGeom_ToolTrimmedSurface.hxx>
+#include <IGESGeom_ToolPending.hxx>
 
 namespace IGESGeom_ToolDetail {
 template <class E, class = void> struct HasDisplaySymbol : std::false_type
@@ -31,27 +40,27 @@ struct HasSymbolAttach<E, std::void_t<decltype(std::declval<const E&>().HasSymbo
 class IGESGeom_ToolTable
     : public IGESData_ToolTable<IGESData_ToolCase<IGESGeom_BSplineCurve, IGESGeom_ToolBSplineCurve>,
                                 IGESData_ToolCase<IGESGeom_BSplineSurface, IGESGeom_ToolBSplineSurface>,
+                                IGESData_ToolCase<IGESGeom_Boundary, IGESGeom_ToolBoundary>,
+                                IGESData_ToolCase<IGESGeom_BoundedSurface, IGESGeom_ToolBoundedSurface>,
                                 IGESGeom_PendingCase,
                                 IGESGeom_PendingCase,
                                 IGESGeom_PendingCase,
                                 IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_CurveOnSurface, IGESGeom_ToolCurveOnSurface>,
                                 IGESData_ToolCase<IGESGeom_Direction, IGESGeom_ToolDirection>,
                                 IGESGeom_PendingCase,
                                 IGESData_ToolCase<IGESGeom_Line, IGESGeom_ToolLine>,
                                 IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_OffsetSurface, IGESGeom_ToolOffsetSurface>,
+                                IGESData_ToolCase<IGESGeom_Plane, IGESGeom_ToolPlane>,
                                 IGESData_ToolCase<IGESGeom_Point, IGESGeom_ToolPoint>,
-                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_RuledSurface, IGESGeom_ToolRuledSurface>,
                                 IGESData_ToolCase<IGESGeom_SplineCurve, IGESGeom_ToolSplineCurve>,
                                 IGESData_ToolCase<IGESGeom_SplineSurface, IGESGeom_ToolSplineSurface>,
-                                IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_SurfaceOfRevolution, IGESGeom_ToolSurfaceOfRevolution>,
+                                IGESData_ToolCase<IGESGeom_TabulatedCylinder, IGESGeom_ToolTabulatedCylinder>,
                                 IGESData_ToolCase<IGESGeom_TransformationMatrix, IGESGeom_ToolTransformationMatrix>,
-                                IGESGeom_PendingCase>
+                                IGESData_ToolCase<IGESGeom_TrimmedSurface, IGESGeom_ToolTrimmedSurface>>
 {
 public:
   // True when the entity of case theCN carries a display symbol (a point)
