@@ -42,14 +42,10 @@ void IGESGeom_ToolBSplineCurve::ReadOwnParams(const Handle(IGESGeom_BSplineCurve
   else
   {
     aKnots = new TColStd_HArray1OfReal(-aM, aK + 1, 0.0);
-    if (!IGESGeom_ToolSupport::ReadEachReal(thePR, thePR.CurrentNumber(), aK + aM + 2, [&](const Standard_Integer i, const Standard_Real theVal) {
-          aKnots->SetValue(i - aM - 1, theVal);
-        }))
+    if (!IGESGeom_ToolSupport::ReadEachReal(thePR, aKnots))
       thePR.SendFail(Message_Msg("XSTEP_103"));
     aWeights = new TColStd_HArray1OfReal(0, aK, 0.0);
-    if (!IGESGeom_ToolSupport::ReadEachReal(thePR, thePR.CurrentNumber(), aK + 1, [&](const Standard_Integer i, const Standard_Real theVal) {
-          aWeights->SetValue(i - 1, theVal);
-        }))
+    if (!IGESGeom_ToolSupport::ReadEachReal(thePR, aWeights))
       thePR.SendFail(Message_Msg("XSTEP_104"));
     aPoles = new TColgp_HArray1OfXYZ(0, aK);
     Standard_Boolean aBadPole = Standard_False;

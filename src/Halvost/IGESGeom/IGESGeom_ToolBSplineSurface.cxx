@@ -12,9 +12,7 @@ namespace
 Handle(TColStd_HArray1OfReal) readKnots(IGESData_ParamReader& thePR, const Standard_Integer theLower, const Standard_Integer theNb)
 {
   Handle(TColStd_HArray1OfReal) aKnots = new TColStd_HArray1OfReal(theLower, theLower + theNb - 1, 0.0);
-  if (!IGESGeom_ToolSupport::ReadEachReal(thePR, thePR.CurrentNumber(), theNb, [&](const Standard_Integer i, const Standard_Real theVal) {
-        aKnots->SetValue(theLower + i - 1, theVal);
-      }))
+  if (!IGESGeom_ToolSupport::ReadEachReal(thePR, aKnots))
     thePR.SendFail(Message_Msg("XSTEP_103"));
   return aKnots;
 }

@@ -6,22 +6,45 @@
 
 namespace
 {
-// Reads the theNb reals of a named list at the current parameter into
-// theSet(i, value): the named reading reports what fails, and a failed list
-// is then taken again value by value, so that only its bad values become
-// 0.0 and the next list starts at its own place.
-template <class TheSet>
-void readNamedReals(IGESData_ParamReader& thePR, const Standard_CString theName, const Standard_Integer theNb, TheSet&& theSet)
+// Reads the four reals of a named list at the current parameter: the
+// named reading reports what fails, and a failed list is then taken again
+// value by value, so that only its bad values become 0.0 and the next list
+// starts at its own place.
+void readFour(IGESData_ParamReader& thePR, const Standard_CString theName, Standard_Real theValues[4])
 {
   const Standard_Integer        aFirst = thePR.CurrentNumber();
   Handle(TColStd_HArray1OfReal) aList;
-  if (thePR.ReadReals(thePR.CurrentList(theNb), theName, aList) && !aList.IsNull())
+  if (thePR.ReadReals(thePR.CurrentList(4), theName, aList) && !aList.IsNull())
   {
-    for (Standard_Integer i = 1; i <= theNb; ++i)
-      theSet(i, aList->Value(i));
+    for (Standard_Integer i = 0; i < 4; ++i)
+      theValues[i] = aList->Value(i + 1);
     return;
   }
-  IGESGeom_ToolSupport::ReadEachReal(thePR, aFirst, theNb, theSet);
+  IGESGeom_ToolSupport::ReadEachReal(thePR, aFirst, 4,
+                                     [&](const Standard_Integer i, const Standard_Real theVal) { theValues[i - 1] = theVal; });
+}
+
+// The four coefficients of segment theRow.
+void readRow(IGESData_ParamReader&                thePR,
+             const Standard_CString               theName,
+             const Handle(TColStd_HArray2OfReal)& theCoeffs,
+             const Standard_Integer               theRow)
+{
+  Standard_Real aValues[4] = {0.0, 0.0, 0.0, 0.0};
+  readFour(thePR, theName, aValues);
+  for (Standard_Integer j = 1; j <= 4; ++j)
+    theCoeffs->SetValue(theRow, j, aValues[j - 1]);
+}
+
+// A new array of the four terminal values of one coordinate.
+Handle(TColStd_HArray1OfReal) readValues(IGESData_ParamReader& thePR, const Standard_CString theName)
+{
+  Standard_Real aValues[4] = {0.0, 0.0, 0.0, 0.0};
+  readFour(thePR, theName, aValues);
+  Handle(TColStd_HArray1OfReal) aList = new TColStd_HArray1OfReal(1, 4);
+  for (Standard_Integer j = 1; j <= 4; ++j)
+    aList->SetValue(j, aValues[j - 1]);
+  return aList;
 }
 
 const Standard_CString THE_TYPES[] = {"(Linear)",
@@ -58,37 +81,20 @@ void IGESGeom_ToolSplineCurve::ReadOwnParams(const Handle(IGESGeom_SplineCurve)&
   else
   {
     aBreaks = new TColStd_HArray1OfReal(1, aNbSegs + 1, 0.0);
-    if (!IGESGeom_ToolSupport::ReadEachReal(thePR, thePR.CurrentNumber(), aNbSegs + 1, [&](const Standard_Integer i, const Standard_Real theVal) {
-          aBreaks->SetValue(i, theVal);
-        }))
+    if (!IGESGeom_ToolSupport::ReadEachReal(thePR, aBreaks))
       thePR.SendFail(Message_Msg("XSTEP_95"));
     aXCoeffs = new TColStd_HArray2OfReal(1, aNbSegs, 1, 4, 0.0);
     aYCoeffs = new TColStd_HArray2OfReal(1, aNbSegs, 1, 4, 0.0);
     aZCoeffs = new TColStd_HArray2OfReal(1, aNbSegs, 1, 4, 0.0);
     for (Standard_Integer i = 1; i <= aNbSegs; ++i)
     {
-      readNamedReals(thePR, "X-Coordinate Polynomial", 4, [&](const Standard_Integer j, const Standard_Real theVal) {
-        aXCoeffs->SetValue(i, j, theVal);
-      });
-      readNamedReals(thePR, "Y-Coordinate Polynomial", 4, [&](const Standard_Integer j, const Standard_Real theVal) {
-        aYCoeffs->SetValue(i, j, theVal);
-      });
-      readNamedReals(thePR, "Z-Coordinate Polynomial", 4, [&](const Standard_Integer j, const Standard_Real theVal) {
-        aZCoeffs->SetValue(i, j, theVal);
-      });
+      readRow(thePR, "X-Coordinate Polynomial", aXCoeffs, i);
+      readRow(thePR, "Y-Coordinate Polynomial", aYCoeffs, i);
+      readRow(thePR, "Z-Coordinate Polynomial", aZCoeffs, i);
     }
-    aXValues = new TColStd_HArray1OfReal(1, 4, 0.0);
-    aYValues = new TColStd_HArray1OfReal(1, 4, 0.0);
-    aZValues = new TColStd_HArray1OfReal(1, 4, 0.0);
-    readNamedReals(thePR, "TerminatePoint X-Values", 4, [&](const Standard_Integer j, const Standard_Real theVal) {
-      aXValues->SetValue(j, theVal);
-    });
-    readNamedReals(thePR, "TerminatePoint Y-Values", 4, [&](const Standard_Integer j, const Standard_Real theVal) {
-      aYValues->SetValue(j, theVal);
-    });
-    readNamedReals(thePR, "TerminatePoint Z-Values", 4, [&](const Standard_Integer j, const Standard_Real theVal) {
-      aZValues->SetValue(j, theVal);
-    });
+    aXValues = readValues(thePR, "TerminatePoint X-Values");
+    aYValues = readValues(thePR, "TerminatePoint Y-Values");
+    aZValues = readValues(thePR, "TerminatePoint Z-Values");
   }
 
   DirChecker(theEnt).CheckTypeAndForm(thePR.CCheck(), theEnt);

@@ -19,9 +19,7 @@ long long neededParams(const long long theNbU, const long long theNbV)
 Handle(TColStd_HArray1OfReal) readBreaks(IGESData_ParamReader& thePR, const Standard_Integer theNb, const Standard_CString theKey)
 {
   Handle(TColStd_HArray1OfReal) aList = new TColStd_HArray1OfReal(1, theNb, 0.0);
-  if (!IGESGeom_ToolSupport::ReadEachReal(thePR, thePR.CurrentNumber(), theNb, [&](const Standard_Integer i, const Standard_Real theVal) {
-        aList->SetValue(i, theVal);
-      }))
+  if (!IGESGeom_ToolSupport::ReadEachReal(thePR, aList))
     thePR.SendFail(Message_Msg(theKey));
   return aList;
 }
@@ -31,10 +29,7 @@ Handle(TColStd_HArray1OfReal) readBreaks(IGESData_ParamReader& thePR, const Stan
 Standard_Boolean readPatch(IGESData_ParamReader& thePR, Handle(TColStd_HArray1OfReal)& thePatch)
 {
   thePatch = new TColStd_HArray1OfReal(1, 16, 0.0);
-  const Handle(TColStd_HArray1OfReal)& aPatch = thePatch;
-  return IGESGeom_ToolSupport::ReadEachReal(thePR, thePR.CurrentNumber(), 16, [&](const Standard_Integer i, const Standard_Real theVal) {
-    aPatch->SetValue(i, theVal);
-  });
+  return IGESGeom_ToolSupport::ReadEachReal(thePR, thePatch);
 }
 
 void sendCoefficientFail(IGESData_ParamReader& thePR, const Standard_CString theAxis)

@@ -14,6 +14,7 @@
 #include <IGESData_Status.hxx>
 #include <IGESGeom_ToolHelpers.hxx>
 #include <Message_Messenger.hxx>
+#include <TColStd_HArray1OfReal.hxx>
 #include <gp_GTrsf.hxx>
 #include <gp_XYZ.hxx>
 
@@ -79,6 +80,14 @@ public:
     }
     thePR.SetCurrentNumber(theFirst + theNb);
     return anAll;
+  }
+
+  // The same into theList, as many values as it holds, from its lower bound.
+  static Standard_Boolean ReadEachReal(IGESData_ParamReader& thePR, const Handle(TColStd_HArray1OfReal)& theList)
+  {
+    const Standard_Integer aLower = theList->Lower();
+    return ReadEachReal(thePR, thePR.CurrentNumber(), theList->Length(),
+                        [&](const Standard_Integer i, const Standard_Real theVal) { theList->SetValue(aLower + i - 1, theVal); });
   }
 
   // ------------------------------------------------------------------ rules
