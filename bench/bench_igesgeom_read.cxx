@@ -118,8 +118,8 @@ void BM_ReadBSplines(benchmark::State& theState)
   for (auto _ : theState)
   {
     Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
-    if (IGESFile_Read(aName.c_str(), aModel, IGESGeom::Protocol()) != 0
-        || Handle(IGESGeom_BSplineSurface)::DownCast(aModel->Value(2)).IsNull())
+    if (IGESFile_Read(aName.c_str(), aModel, IGESGeom::Protocol()) != 0 ||
+        Handle(IGESGeom_BSplineSurface)::DownCast(aModel->Value(2)).IsNull())
       theState.SkipWithError("reading failed");
     aNbEnt = aModel->NbEntities();
     benchmark::DoNotOptimize(aModel);

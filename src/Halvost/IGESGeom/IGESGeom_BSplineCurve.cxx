@@ -18,8 +18,7 @@ IGESGeom_BSplineCurve::IGESGeom_BSplineCurve()
       myUMin(0.0),
       myUMax(0.0),
       myNormal(0.0, 0.0, 0.0)
-{
-}
+{}
 
 void IGESGeom_BSplineCurve::Init(const Standard_Integer               theUpperIndex,
                                  const Standard_Integer               theDegree,
@@ -34,10 +33,10 @@ void IGESGeom_BSplineCurve::Init(const Standard_Integer               theUpperIn
                                  const Standard_Real                  theUMax,
                                  const gp_XYZ&                        theNormal)
 {
-  if (!thePoles.IsNull()
-      && (theWeights.IsNull() || theKnots.IsNull() || thePoles->Length() != theWeights->Length()
-          || theKnots->Lower() != -theDegree || theKnots->Upper() != theUpperIndex + 1
-          || theWeights->Upper() != theUpperIndex || theWeights->Lower() != 0 || thePoles->Lower() != 0))
+  if (!thePoles.IsNull() &&
+      (theWeights.IsNull() || theKnots.IsNull() || thePoles->Length() != theWeights->Length() ||
+       theKnots->Lower() != -theDegree || theKnots->Upper() != theUpperIndex + 1 ||
+       theWeights->Upper() != theUpperIndex || theWeights->Lower() != 0 || thePoles->Lower() != 0))
     throw Standard_DimensionMismatch("IGESGeom_BSplineCurve : Init");
   myUpperIndex = theUpperIndex;
   myDegree     = theDegree;

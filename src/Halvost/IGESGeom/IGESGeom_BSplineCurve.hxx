@@ -51,10 +51,10 @@ public:
   // 1e-10 of the first (the stored flag when there are no weights).
   Standard_EXPORT Standard_Boolean IsPolynomial(const Standard_Boolean theFlag = Standard_False) const;
 
-  Standard_Integer NbKnots() const noexcept { return myKnots.IsNull() ? 0 : myKnots->Length(); }
+  Standard_Integer              NbKnots() const noexcept { return myKnots.IsNull() ? 0 : myKnots->Length(); }
   Standard_EXPORT Standard_Real Knot(const Standard_Integer theIndex) const;
-  Standard_Integer NbPoles() const noexcept { return myPoles.IsNull() ? 0 : myPoles->Length(); }
-  Standard_Integer NbWeights() const noexcept { return myWeights.IsNull() ? 0 : myWeights->Length(); }
+  Standard_Integer              NbPoles() const noexcept { return myPoles.IsNull() ? 0 : myPoles->Length(); }
+  Standard_Integer              NbWeights() const noexcept { return myWeights.IsNull() ? 0 : myWeights->Length(); }
   Standard_EXPORT Standard_Real Weight(const Standard_Integer theIndex) const;
   Standard_EXPORT gp_Pnt        Pole(const Standard_Integer theIndex) const;
   // The pole moved by Location() when the entity has a transformation.

@@ -32,8 +32,7 @@ IGESGeom_BSplineSurface::IGESGeom_BSplineSurface()
       myUMax(0.0),
       myVMin(0.0),
       myVMax(0.0)
-{
-}
+{}
 
 void IGESGeom_BSplineSurface::Init(const Standard_Integer               theUpperIndexU,
                                    const Standard_Integer               theUpperIndexV,
@@ -56,14 +55,13 @@ void IGESGeom_BSplineSurface::Init(const Standard_Integer               theUpper
   const Standard_Boolean anEmpty = theKnotsU.IsNull() && theKnotsV.IsNull() && theWeights.IsNull() && thePoles.IsNull();
   if (!anEmpty)
   {
-    if (theKnotsU.IsNull() || theKnotsV.IsNull() || theWeights.IsNull() || thePoles.IsNull()
-        || theWeights->RowLength() != thePoles->RowLength() || theWeights->ColLength() != thePoles->ColLength())
+    if (theKnotsU.IsNull() || theKnotsV.IsNull() || theWeights.IsNull() || thePoles.IsNull() ||
+        theWeights->RowLength() != thePoles->RowLength() || theWeights->ColLength() != thePoles->ColLength())
       throw Standard_DimensionMismatch("IGESGeom_BSplineSurface : Init");
-    if (theKnotsU->Lower() != -theDegreeU || theKnotsV->Lower() != -theDegreeV
-        || theKnotsU->Upper() != theUpperIndexU + 1 || theKnotsV->Upper() != theUpperIndexV + 1
-        || theWeights->LowerRow() != 0 || theWeights->LowerCol() != 0 || thePoles->LowerRow() != 0
-        || thePoles->LowerCol() != 0 || thePoles->UpperRow() != theUpperIndexU
-        || thePoles->UpperCol() != theUpperIndexV)
+    if (theKnotsU->Lower() != -theDegreeU || theKnotsV->Lower() != -theDegreeV ||
+        theKnotsU->Upper() != theUpperIndexU + 1 || theKnotsV->Upper() != theUpperIndexV + 1 ||
+        theWeights->LowerRow() != 0 || theWeights->LowerCol() != 0 || thePoles->LowerRow() != 0 ||
+        thePoles->LowerCol() != 0 || thePoles->UpperRow() != theUpperIndexU || thePoles->UpperCol() != theUpperIndexV)
       throw Standard_DimensionMismatch("IGESGeom_BSplineSurface : Init");
   }
   myIndexU     = theUpperIndexU;

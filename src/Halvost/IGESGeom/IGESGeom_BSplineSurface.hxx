@@ -60,13 +60,13 @@ public:
   // 1e-10 of Weight(0, 0) (the stored flag when there are no weights).
   Standard_EXPORT Standard_Boolean IsPolynomial(const Standard_Boolean theFlag = Standard_False) const;
 
-  Standard_Integer NbKnotsU() const noexcept { return myKnotsU.IsNull() ? 0 : myKnotsU->Length(); }
-  Standard_Integer NbKnotsV() const noexcept { return myKnotsV.IsNull() ? 0 : myKnotsV->Length(); }
+  Standard_Integer              NbKnotsU() const noexcept { return myKnotsU.IsNull() ? 0 : myKnotsU->Length(); }
+  Standard_Integer              NbKnotsV() const noexcept { return myKnotsV.IsNull() ? 0 : myKnotsV->Length(); }
   Standard_EXPORT Standard_Real KnotU(const Standard_Integer theIndex) const;
   Standard_EXPORT Standard_Real KnotV(const Standard_Integer theIndex) const;
   // K1+1 and K2+1; 0 without poles.
-  Standard_Integer NbPolesU() const noexcept { return myPoles.IsNull() ? 0 : myIndexU + 1; }
-  Standard_Integer NbPolesV() const noexcept { return myPoles.IsNull() ? 0 : myIndexV + 1; }
+  Standard_Integer              NbPolesU() const noexcept { return myPoles.IsNull() ? 0 : myIndexU + 1; }
+  Standard_Integer              NbPolesV() const noexcept { return myPoles.IsNull() ? 0 : myIndexV + 1; }
   Standard_EXPORT Standard_Real Weight(const Standard_Integer theI, const Standard_Integer theJ) const;
   Standard_EXPORT gp_Pnt        Pole(const Standard_Integer theI, const Standard_Integer theJ) const;
   // The pole moved by Location() when the entity has a transformation.

@@ -5,11 +5,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESGeom_Boundary, IGESData_IGESEntity)
 
-IGESGeom_Boundary::IGESGeom_Boundary()
-    : myType(0),
-      myPreference(0)
-{
-}
+IGESGeom_Boundary::IGESGeom_Boundary() : myType(0), myPreference(0) {}
 
 void IGESGeom_Boundary::Init(const Standard_Integer                                theType,
                              const Standard_Integer                                thePreference,
@@ -24,8 +20,8 @@ void IGESGeom_Boundary::Init(const Standard_Integer                             
     if (theCurves.IsNull() || theSenses.IsNull() || theParameterCurves.IsNull())
       throw Standard_DimensionMismatch("IGESGeom_Boundary: Init");
     const Standard_Integer aNb = theSenses->Length();
-    if (theSenses->Lower() != 1 || theCurves->Lower() != 1 || theCurves->Length() != aNb
-        || theParameterCurves->Lower() != 1 || theParameterCurves->Length() != aNb)
+    if (theSenses->Lower() != 1 || theCurves->Lower() != 1 || theCurves->Length() != aNb ||
+        theParameterCurves->Lower() != 1 || theParameterCurves->Length() != aNb)
       throw Standard_DimensionMismatch("IGESGeom_Boundary: Init");
   }
   myType            = theType;

@@ -5,10 +5,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESGeom_BoundedSurface, IGESData_IGESEntity)
 
-IGESGeom_BoundedSurface::IGESGeom_BoundedSurface()
-    : myType(0)
-{
-}
+IGESGeom_BoundedSurface::IGESGeom_BoundedSurface() : myType(0) {}
 
 void IGESGeom_BoundedSurface::Init(const Standard_Integer                    theType,
                                    const Handle(IGESData_IGESEntity)&        theSurface,

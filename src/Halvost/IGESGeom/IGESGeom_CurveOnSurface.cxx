@@ -2,11 +2,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESGeom_CurveOnSurface, IGESData_IGESEntity)
 
-IGESGeom_CurveOnSurface::IGESGeom_CurveOnSurface()
-    : myMode(0),
-      myPreference(0)
-{
-}
+IGESGeom_CurveOnSurface::IGESGeom_CurveOnSurface() : myMode(0), myPreference(0) {}
 
 void IGESGeom_CurveOnSurface::Init(const Standard_Integer             theMode,
                                    const Handle(IGESData_IGESEntity)& theSurface,

@@ -4,11 +4,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESGeom_OffsetSurface, IGESData_IGESEntity)
 
-IGESGeom_OffsetSurface::IGESGeom_OffsetSurface()
-    : myIndicator(0.0, 0.0, 0.0),
-      myDistance(0.0)
-{
-}
+IGESGeom_OffsetSurface::IGESGeom_OffsetSurface() : myIndicator(0.0, 0.0, 0.0), myDistance(0.0) {}
 
 void IGESGeom_OffsetSurface::Init(const gp_XYZ&                      theIndicator,
                                   const Standard_Real                theDistance,

@@ -15,9 +15,8 @@ public:
   Standard_EXPORT IGESGeom_OffsetSurface();
 
   // Stores the values as given; sets type 140, form 0.
-  Standard_EXPORT void Init(const gp_XYZ&                      theIndicator,
-                            const Standard_Real                theDistance,
-                            const Handle(IGESData_IGESEntity)& theSurface);
+  Standard_EXPORT void
+  Init(const gp_XYZ& theIndicator, const Standard_Real theDistance, const Handle(IGESData_IGESEntity)& theSurface);
 
   gp_Vec OffsetIndicator() const { return gp_Vec(myIndicator); }
   // The indicator moved by the linear part of the entity's location (not

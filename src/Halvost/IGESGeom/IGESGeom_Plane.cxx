@@ -8,15 +8,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESGeom_Plane, IGESData_IGESEntity)
 
-IGESGeom_Plane::IGESGeom_Plane()
-    : myA(0.0),
-      myB(0.0),
-      myC(0.0),
-      myD(0.0),
-      myAttach(0.0, 0.0, 0.0),
-      mySize(0.0)
-{
-}
+IGESGeom_Plane::IGESGeom_Plane() : myA(0.0), myB(0.0), myC(0.0), myD(0.0), myAttach(0.0, 0.0, 0.0), mySize(0.0) {}
 
 void IGESGeom_Plane::Init(const Standard_Real                theA,
                           const Standard_Real                theB,

@@ -40,13 +40,11 @@ public:
   // the normal's product with the moved point D (A, B, C) / |(A, B, C)|2.
   // The stored equation without transformation; (0, 0, 0, 0) for a null
   // normal or a singular location.
-  Standard_EXPORT void TransformedEquation(Standard_Real& theA,
-                                           Standard_Real& theB,
-                                           Standard_Real& theC,
-                                           Standard_Real& theD) const;
+  Standard_EXPORT void
+  TransformedEquation(Standard_Real& theA, Standard_Real& theB, Standard_Real& theC, Standard_Real& theD) const;
 
-  Standard_Boolean                   HasBoundingCurve() const noexcept { return !myCurve.IsNull(); }
-  Standard_Boolean                   HasBoundingCurveHole() const noexcept { return FormNumber() == -1 && !myCurve.IsNull(); }
+  Standard_Boolean HasBoundingCurve() const noexcept { return !myCurve.IsNull(); }
+  Standard_Boolean HasBoundingCurveHole() const noexcept { return FormNumber() == -1 && !myCurve.IsNull(); }
   const Handle(IGESData_IGESEntity)& BoundingCurve() const noexcept { return myCurve; }
   Standard_Boolean                   HasSymbolAttach() const noexcept { return mySize > 0.0; }
   gp_Pnt                             SymbolAttach() const { return gp_Pnt(myAttach); }

@@ -2,11 +2,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESGeom_RuledSurface, IGESData_IGESEntity)
 
-IGESGeom_RuledSurface::IGESGeom_RuledSurface()
-    : myDirFlag(0),
-      myDevFlag(0)
-{
-}
+IGESGeom_RuledSurface::IGESGeom_RuledSurface() : myDirFlag(0), myDevFlag(0) {}
 
 void IGESGeom_RuledSurface::Init(const Handle(IGESData_IGESEntity)& theCurve1,
                                  const Handle(IGESData_IGESEntity)& theCurve2,

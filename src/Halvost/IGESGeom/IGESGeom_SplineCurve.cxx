@@ -37,12 +37,7 @@ void values(const Handle(TColStd_HArray1OfReal)& theValues,
 }
 } // namespace
 
-IGESGeom_SplineCurve::IGESGeom_SplineCurve()
-    : myType(0),
-      myDegree(0),
-      myNbDimensions(0)
-{
-}
+IGESGeom_SplineCurve::IGESGeom_SplineCurve() : myType(0), myDegree(0), myNbDimensions(0) {}
 
 void IGESGeom_SplineCurve::Init(const Standard_Integer               theType,
                                 const Standard_Integer               theDegree,
@@ -56,7 +51,7 @@ void IGESGeom_SplineCurve::Init(const Standard_Integer               theType,
                                 const Handle(TColStd_HArray1OfReal)& theZValues)
 {
   const Standard_Boolean aNoSegment =
-    theBreakPoints.IsNull() && theXCoeffs.IsNull() && theYCoeffs.IsNull() && theZCoeffs.IsNull();
+      theBreakPoints.IsNull() && theXCoeffs.IsNull() && theYCoeffs.IsNull() && theZCoeffs.IsNull();
   const Standard_Boolean aNoValue = theXValues.IsNull() && theYValues.IsNull() && theZValues.IsNull();
   if (!aNoSegment && (theBreakPoints.IsNull() || theXCoeffs.IsNull() || theYCoeffs.IsNull() || theZCoeffs.IsNull()))
     throw Standard_DimensionMismatch("IGESGeom_SplineCurve : Column Length of HArray2s in Init");
@@ -66,15 +61,15 @@ void IGESGeom_SplineCurve::Init(const Standard_Integer               theType,
   {
     if (theYCoeffs->ColLength() != theXCoeffs->ColLength() || theZCoeffs->ColLength() != theXCoeffs->ColLength())
       throw Standard_DimensionMismatch("IGESGeom_SplineCurve : Column Length of HArray2s in Init");
-    if (theBreakPoints->Lower() != 1 || theXCoeffs->LowerRow() != 1 || theXCoeffs->LowerCol() != 1
-        || theYCoeffs->LowerRow() != 1 || theYCoeffs->LowerCol() != 1 || theZCoeffs->LowerRow() != 1
-        || theZCoeffs->LowerCol() != 1)
+    if (theBreakPoints->Lower() != 1 || theXCoeffs->LowerRow() != 1 || theXCoeffs->LowerCol() != 1 ||
+        theYCoeffs->LowerRow() != 1 || theYCoeffs->LowerCol() != 1 || theZCoeffs->LowerRow() != 1 ||
+        theZCoeffs->LowerCol() != 1)
       throw Standard_DimensionMismatch("IGESGeom_SplineCurve : Lower Indices of HArrays in Init");
   }
   if (!aNoValue && (theXValues->Lower() != 1 || theYValues->Lower() != 1 || theZValues->Lower() != 1))
     throw Standard_DimensionMismatch("IGESGeom_SplineCurve : Lower Indices of HArrays in Init");
-  if (!aNoSegment
-      && (theYCoeffs->RowLength() != theXCoeffs->RowLength() || theZCoeffs->RowLength() != theXCoeffs->RowLength()))
+  if (!aNoSegment &&
+      (theYCoeffs->RowLength() != theXCoeffs->RowLength() || theZCoeffs->RowLength() != theXCoeffs->RowLength()))
     throw Standard_DimensionMismatch("IGESGeom_SplineCurve : Row Length of HArray2s in Init");
   if (!aNoValue && (theYValues->Length() != theXValues->Length() || theZValues->Length() != theXValues->Length()))
     throw Standard_DimensionMismatch("IGESGeom_SplineCurve : Length of HArray1s in Init");
@@ -126,17 +121,26 @@ void IGESGeom_SplineCurve::ZCoordPolynomial(const Standard_Integer theIndex,
   row(myZCoeffs, theIndex, theA, theB, theC, theD);
 }
 
-void IGESGeom_SplineCurve::XValues(Standard_Real& theTP0, Standard_Real& theTP1, Standard_Real& theTP2, Standard_Real& theTP3) const
+void IGESGeom_SplineCurve::XValues(Standard_Real& theTP0,
+                                   Standard_Real& theTP1,
+                                   Standard_Real& theTP2,
+                                   Standard_Real& theTP3) const
 {
   values(myXValues, theTP0, theTP1, theTP2, theTP3);
 }
 
-void IGESGeom_SplineCurve::YValues(Standard_Real& theTP0, Standard_Real& theTP1, Standard_Real& theTP2, Standard_Real& theTP3) const
+void IGESGeom_SplineCurve::YValues(Standard_Real& theTP0,
+                                   Standard_Real& theTP1,
+                                   Standard_Real& theTP2,
+                                   Standard_Real& theTP3) const
 {
   values(myYValues, theTP0, theTP1, theTP2, theTP3);
 }
 
-void IGESGeom_SplineCurve::ZValues(Standard_Real& theTP0, Standard_Real& theTP1, Standard_Real& theTP2, Standard_Real& theTP3) const
+void IGESGeom_SplineCurve::ZValues(Standard_Real& theTP0,
+                                   Standard_Real& theTP1,
+                                   Standard_Real& theTP2,
+                                   Standard_Real& theTP3) const
 {
   values(myZValues, theTP0, theTP1, theTP2, theTP3);
 }

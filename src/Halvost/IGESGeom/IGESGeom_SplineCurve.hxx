@@ -44,34 +44,34 @@ public:
   Standard_Integer Degree() const noexcept { return myDegree; }
   Standard_Integer NbDimensions() const noexcept { return myNbDimensions; }
   // The break-point count minus one; 0 without break points.
-  Standard_Integer NbSegments() const noexcept
-  {
-    return myBreakPoints.IsNull() ? 0 : myBreakPoints->Length() - 1;
-  }
+  Standard_Integer NbSegments() const noexcept { return myBreakPoints.IsNull() ? 0 : myBreakPoints->Length() - 1; }
   // The number of coefficient rows (0 without coefficients).
   Standard_Integer NbCoefficientRows() const noexcept { return myXCoeffs.IsNull() ? 0 : myXCoeffs->ColLength(); }
   // The length of the terminal arrays (0 without them).
   Standard_Integer NbValues() const noexcept { return myXValues.IsNull() ? 0 : myXValues->Length(); }
 
   Standard_EXPORT Standard_Real BreakPoint(const Standard_Integer theIndex) const;
-  Standard_EXPORT void XCoordPolynomial(const Standard_Integer theIndex,
-                                        Standard_Real&         theA,
-                                        Standard_Real&         theB,
-                                        Standard_Real&         theC,
-                                        Standard_Real&         theD) const;
-  Standard_EXPORT void YCoordPolynomial(const Standard_Integer theIndex,
-                                        Standard_Real&         theA,
-                                        Standard_Real&         theB,
-                                        Standard_Real&         theC,
-                                        Standard_Real&         theD) const;
-  Standard_EXPORT void ZCoordPolynomial(const Standard_Integer theIndex,
-                                        Standard_Real&         theA,
-                                        Standard_Real&         theB,
-                                        Standard_Real&         theC,
-                                        Standard_Real&         theD) const;
-  Standard_EXPORT void XValues(Standard_Real& theTP0, Standard_Real& theTP1, Standard_Real& theTP2, Standard_Real& theTP3) const;
-  Standard_EXPORT void YValues(Standard_Real& theTP0, Standard_Real& theTP1, Standard_Real& theTP2, Standard_Real& theTP3) const;
-  Standard_EXPORT void ZValues(Standard_Real& theTP0, Standard_Real& theTP1, Standard_Real& theTP2, Standard_Real& theTP3) const;
+  Standard_EXPORT void          XCoordPolynomial(const Standard_Integer theIndex,
+                                                 Standard_Real&         theA,
+                                                 Standard_Real&         theB,
+                                                 Standard_Real&         theC,
+                                                 Standard_Real&         theD) const;
+  Standard_EXPORT void          YCoordPolynomial(const Standard_Integer theIndex,
+                                                 Standard_Real&         theA,
+                                                 Standard_Real&         theB,
+                                                 Standard_Real&         theC,
+                                                 Standard_Real&         theD) const;
+  Standard_EXPORT void          ZCoordPolynomial(const Standard_Integer theIndex,
+                                                 Standard_Real&         theA,
+                                                 Standard_Real&         theB,
+                                                 Standard_Real&         theC,
+                                                 Standard_Real&         theD) const;
+  Standard_EXPORT void
+  XValues(Standard_Real& theTP0, Standard_Real& theTP1, Standard_Real& theTP2, Standard_Real& theTP3) const;
+  Standard_EXPORT void
+  YValues(Standard_Real& theTP0, Standard_Real& theTP1, Standard_Real& theTP2, Standard_Real& theTP3) const;
+  Standard_EXPORT void
+  ZValues(Standard_Real& theTP0, Standard_Real& theTP1, Standard_Real& theTP2, Standard_Real& theTP3) const;
 
   DEFINE_STANDARD_RTTI(IGESGeom_SplineCurve)
 

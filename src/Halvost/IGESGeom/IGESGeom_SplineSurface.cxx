@@ -14,9 +14,8 @@ Standard_Real value(const Handle(TColStd_HArray1OfReal)& theList, const Standard
   return theList->Value(theIndex);
 }
 
-Handle(TColStd_HArray1OfReal) patch(const Handle(IGESBasic_HArray2OfHArray1OfReal)& theGrid,
-                                    const Standard_Integer                          theI,
-                                    const Standard_Integer                          theJ)
+Handle(TColStd_HArray1OfReal)
+patch(const Handle(IGESBasic_HArray2OfHArray1OfReal)& theGrid, const Standard_Integer theI, const Standard_Integer theJ)
 {
   if (theGrid.IsNull())
     throw Standard_OutOfRange();
@@ -24,11 +23,7 @@ Handle(TColStd_HArray1OfReal) patch(const Handle(IGESBasic_HArray2OfHArray1OfRea
 }
 } // namespace
 
-IGESGeom_SplineSurface::IGESGeom_SplineSurface()
-    : myBoundaryType(0),
-      myPatchType(0)
-{
-}
+IGESGeom_SplineSurface::IGESGeom_SplineSurface() : myBoundaryType(0), myPatchType(0) {}
 
 void IGESGeom_SplineSurface::Init(const Standard_Integer                          theBoundaryType,
                                   const Standard_Integer                          thePatchType,
@@ -38,18 +33,18 @@ void IGESGeom_SplineSurface::Init(const Standard_Integer                        
                                   const Handle(IGESBasic_HArray2OfHArray1OfReal)& theYCoeffs,
                                   const Handle(IGESBasic_HArray2OfHArray1OfReal)& theZCoeffs)
 {
-  const Standard_Boolean anEmpty = theUBreakPoints.IsNull() && theVBreakPoints.IsNull() && theXCoeffs.IsNull()
-                                   && theYCoeffs.IsNull() && theZCoeffs.IsNull();
+  const Standard_Boolean anEmpty = theUBreakPoints.IsNull() && theVBreakPoints.IsNull() && theXCoeffs.IsNull() &&
+                                   theYCoeffs.IsNull() && theZCoeffs.IsNull();
   if (!anEmpty)
   {
-    if (theUBreakPoints.IsNull() || theVBreakPoints.IsNull() || theUBreakPoints->Lower() != 1
-        || theVBreakPoints->Lower() != 1)
+    if (theUBreakPoints.IsNull() || theVBreakPoints.IsNull() || theUBreakPoints->Lower() != 1 ||
+        theVBreakPoints->Lower() != 1)
       throw Standard_DimensionMismatch("IGESGeom_SplineSurface: Lower Indices of BreakPoints in Init");
-    if (theXCoeffs.IsNull() || theYCoeffs.IsNull() || theZCoeffs.IsNull()
-        || theYCoeffs->RowLength() != theXCoeffs->RowLength() || theZCoeffs->RowLength() != theXCoeffs->RowLength())
+    if (theXCoeffs.IsNull() || theYCoeffs.IsNull() || theZCoeffs.IsNull() ||
+        theYCoeffs->RowLength() != theXCoeffs->RowLength() || theZCoeffs->RowLength() != theXCoeffs->RowLength())
       throw Standard_DimensionMismatch("IGESGeom_SplineSurface: Row Length of HArray2s in Init");
-    if (theXCoeffs->LowerRow() != 1 || theXCoeffs->LowerCol() != 1 || theYCoeffs->LowerRow() != 1
-        || theYCoeffs->LowerCol() != 1 || theZCoeffs->LowerRow() != 1 || theZCoeffs->LowerCol() != 1)
+    if (theXCoeffs->LowerRow() != 1 || theXCoeffs->LowerCol() != 1 || theYCoeffs->LowerRow() != 1 ||
+        theYCoeffs->LowerCol() != 1 || theZCoeffs->LowerRow() != 1 || theZCoeffs->LowerCol() != 1)
       throw Standard_DimensionMismatch("IGESGeom_SplineSurface: Lower Col-Row Indices of HArray2s in Init");
     if (theYCoeffs->ColLength() != theXCoeffs->ColLength() || theZCoeffs->ColLength() != theXCoeffs->ColLength())
       throw Standard_DimensionMismatch("IGESGeom_SplineSurface: Column Length of HArray2s in Init");
@@ -61,8 +56,7 @@ void IGESGeom_SplineSurface::Init(const Standard_Integer                        
         const Handle(TColStd_HArray1OfReal) aX = theXCoeffs->Value(i, j);
         const Handle(TColStd_HArray1OfReal) aY = theYCoeffs->Value(i, j);
         const Handle(TColStd_HArray1OfReal) aZ = theZCoeffs->Value(i, j);
-        if (aX.IsNull() || aY.IsNull() || aZ.IsNull() || aX->Length() != 16 || aY->Length() != 16
-            || aZ->Length() != 16)
+        if (aX.IsNull() || aY.IsNull() || aZ.IsNull() || aX->Length() != 16 || aY->Length() != 16 || aZ->Length() != 16)
           throw Standard_DimensionMismatch("IGESGeom_SplineSurface: Lengths of elements of HArray2s in Init");
       }
   }

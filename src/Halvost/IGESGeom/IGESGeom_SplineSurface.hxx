@@ -43,12 +43,15 @@ public:
   Standard_EXPORT Standard_Real UBreakPoint(const Standard_Integer theIndex) const;
   Standard_EXPORT Standard_Real VBreakPoint(const Standard_Integer theIndex) const;
   // The 16 coefficients of patch (theI, theJ), the stored array itself.
-  Standard_EXPORT Handle(TColStd_HArray1OfReal) XPolynomial(const Standard_Integer theI, const Standard_Integer theJ) const;
-  Standard_EXPORT Handle(TColStd_HArray1OfReal) YPolynomial(const Standard_Integer theI, const Standard_Integer theJ) const;
-  Standard_EXPORT Handle(TColStd_HArray1OfReal) ZPolynomial(const Standard_Integer theI, const Standard_Integer theJ) const;
-  Standard_EXPORT void Polynomials(Handle(IGESBasic_HArray2OfHArray1OfReal)& theXCoeffs,
-                                   Handle(IGESBasic_HArray2OfHArray1OfReal)& theYCoeffs,
-                                   Handle(IGESBasic_HArray2OfHArray1OfReal)& theZCoeffs) const;
+  Standard_EXPORT Handle(TColStd_HArray1OfReal) XPolynomial(const Standard_Integer theI,
+                                                            const Standard_Integer theJ) const;
+  Standard_EXPORT Handle(TColStd_HArray1OfReal) YPolynomial(const Standard_Integer theI,
+                                                            const Standard_Integer theJ) const;
+  Standard_EXPORT Handle(TColStd_HArray1OfReal) ZPolynomial(const Standard_Integer theI,
+                                                            const Standard_Integer theJ) const;
+  Standard_EXPORT void                          Polynomials(Handle(IGESBasic_HArray2OfHArray1OfReal)& theXCoeffs,
+                                                            Handle(IGESBasic_HArray2OfHArray1OfReal)& theYCoeffs,
+                                                            Handle(IGESBasic_HArray2OfHArray1OfReal)& theZCoeffs) const;
 
   DEFINE_STANDARD_RTTI(IGESGeom_SplineSurface)
 

@@ -4,10 +4,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESGeom_TabulatedCylinder, IGESData_IGESEntity)
 
-IGESGeom_TabulatedCylinder::IGESGeom_TabulatedCylinder()
-    : myEnd(0.0, 0.0, 0.0)
-{
-}
+IGESGeom_TabulatedCylinder::IGESGeom_TabulatedCylinder() : myEnd(0.0, 0.0, 0.0) {}
 
 void IGESGeom_TabulatedCylinder::Init(const Handle(IGESData_IGESEntity)& theDirectrix, const gp_XYZ& theEnd)
 {

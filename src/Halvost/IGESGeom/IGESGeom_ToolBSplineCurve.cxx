@@ -11,8 +11,8 @@ void IGESGeom_ToolBSplineCurve::ReadOwnParams(const Handle(IGESGeom_BSplineCurve
   Standard_Integer aK = 0, aM = 0;
   Standard_Boolean aPlanar = Standard_False, aClosed = Standard_False, aPolynomial = Standard_False,
                    aPeriodic = Standard_False;
-  Standard_Boolean anOkK = thePR.ReadInteger(thePR.Current(), aK) && aK >= 0;
-  Standard_Boolean anOkM = thePR.ReadInteger(thePR.Current(), aM) && aM >= 0;
+  Standard_Boolean anOkK     = thePR.ReadInteger(thePR.Current(), aK) && aK >= 0;
+  Standard_Boolean anOkM     = thePR.ReadInteger(thePR.Current(), aM) && aM >= 0;
   thePR.ReadBoolean(thePR.Current(), Message_Msg("XSTEP_99"), aPlanar);
   thePR.ReadBoolean(thePR.Current(), Message_Msg("XSTEP_100"), aClosed);
   thePR.ReadBoolean(thePR.Current(), Message_Msg("XSTEP_101"), aPolynomial);
@@ -47,7 +47,7 @@ void IGESGeom_ToolBSplineCurve::ReadOwnParams(const Handle(IGESGeom_BSplineCurve
     aWeights = new TColStd_HArray1OfReal(0, aK, 0.0);
     if (!IGESGeom_ToolSupport::ReadEachReal(thePR, aWeights))
       thePR.SendFail(Message_Msg("XSTEP_104"));
-    aPoles = new TColgp_HArray1OfXYZ(0, aK);
+    aPoles                    = new TColgp_HArray1OfXYZ(0, aK);
     Standard_Boolean aBadPole = Standard_False;
     for (Standard_Integer i = 0; i <= aK; ++i)
     {
@@ -167,18 +167,21 @@ void IGESGeom_ToolBSplineCurve::OwnDump(const Handle(IGESGeom_BSplineCurve)& the
   theS << (theEnt->IsClosed() ? "Closed" : "Open") << "  " << (theEnt->IsPeriodic() ? "Periodic" : "NonPeriodic")
        << "  " << (theEnt->IsPolynomial(Standard_True) ? "Polynomial" : "Rational") << Message_EndLine;
   theS << "Knots : ";
-  IGESGeom_ToolSupport::DumpRange(theS, theLevel, theEnt->KnotLower(), theEnt->KnotUpper(), [&](const Standard_Integer i) {
-    theS << " " << theEnt->Knot(i);
-  });
+  IGESGeom_ToolSupport::DumpRange(theS, theLevel, theEnt->KnotLower(), theEnt->KnotUpper(),
+                                  [&](const Standard_Integer i) {
+                                    theS << " " << theEnt->Knot(i);
+                                  });
   theS << Message_EndLine << "Weights : ";
   IGESGeom_ToolSupport::DumpRange(theS, theLevel, 0, theEnt->WeightUpper(), [&](const Standard_Integer i) {
     theS << " " << theEnt->Weight(i);
   });
   theS << Message_EndLine << "Control Points (Poles) : ";
   const Standard_Boolean aListed = IGESGeom_ToolSupport::DumpRange(
-    theS, theLevel, 0, theEnt->PoleUpper(),
-    [&](const Standard_Integer i) { IGESGeom_ToolHelpers::DumpXYZ(theS, theEnt->Pole(i).XYZ()); },
-    " [content : ask level > 4, transformed : level > 5]");
+      theS, theLevel, 0, theEnt->PoleUpper(),
+      [&](const Standard_Integer i) {
+        IGESGeom_ToolHelpers::DumpXYZ(theS, theEnt->Pole(i).XYZ());
+      },
+      " [content : ask level > 4, transformed : level > 5]");
   if (aListed && IGESGeom_ToolSupport::IsMoving(theEnt->Location()))
   {
     theS << "\n Transformed :";
@@ -189,8 +192,8 @@ void IGESGeom_ToolBSplineCurve::OwnDump(const Handle(IGESGeom_BSplineCurve)& the
         IGESGeom_ToolHelpers::DumpXYZ(theS, theEnt->TransformedPole(i).XYZ());
   }
   theS << Message_EndLine;
-  theS << "Starting Parameter Value : " << theEnt->UMin() << "  " << "Ending Parameter Value : " << theEnt->UMax()
-       << Message_EndLine;
+  theS << "Starting Parameter Value : " << theEnt->UMin() << "  "
+       << "Ending Parameter Value : " << theEnt->UMax() << Message_EndLine;
   theS << "Unit Normal : ";
   // The normal is a direction: it moves without the translation part.
   IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, theEnt->Normal(), Standard_True);

@@ -9,7 +9,8 @@ namespace
 {
 // A knot list of theNb values from index theLower (0.0 for a bad one);
 // sends "XSTEP_103" when a value is not a real.
-Handle(TColStd_HArray1OfReal) readKnots(IGESData_ParamReader& thePR, const Standard_Integer theLower, const Standard_Integer theNb)
+Handle(TColStd_HArray1OfReal)
+readKnots(IGESData_ParamReader& thePR, const Standard_Integer theLower, const Standard_Integer theNb)
 {
   Handle(TColStd_HArray1OfReal) aKnots = new TColStd_HArray1OfReal(theLower, theLower + theNb - 1, 0.0);
   if (!IGESGeom_ToolSupport::ReadEachReal(thePR, aKnots))
@@ -26,16 +27,17 @@ void readPair(IGESData_ParamReader& thePR, const Standard_CString theKey, Standa
     thePR.SendFail(Message_Msg(theKey));
 }
 
-void dumpKnots(const Handle(Message_Messenger)&     theS,
-               const Standard_Integer               theLevel,
+void dumpKnots(const Handle(Message_Messenger)&       theS,
+               const Standard_Integer                 theLevel,
                const Handle(IGESGeom_BSplineSurface)& theEnt,
-               const Standard_Boolean               theU)
+               const Standard_Boolean                 theU)
 {
   const Standard_Integer aNb    = theU ? theEnt->NbKnotsU() : theEnt->NbKnotsV();
   const Standard_Integer aLower = -(theU ? theEnt->DegreeU() : theEnt->DegreeV());
-  IGESGeom_ToolSupport::DumpRange(theS, theLevel, aNb > 0 ? aLower : 1, aNb > 0 ? aLower + aNb - 1 : 0, [&](const Standard_Integer i) {
-    theS << " " << (theU ? theEnt->KnotU(i) : theEnt->KnotV(i));
-  });
+  IGESGeom_ToolSupport::DumpRange(theS, theLevel, aNb > 0 ? aLower : 1, aNb > 0 ? aLower + aNb - 1 : 0,
+                                  [&](const Standard_Integer i) {
+                                    theS << " " << (theU ? theEnt->KnotU(i) : theEnt->KnotV(i));
+                                  });
 }
 } // namespace
 
@@ -43,25 +45,25 @@ void IGESGeom_ToolBSplineSurface::ReadOwnParams(const Handle(IGESGeom_BSplineSur
                                                 const Handle(IGESData_IGESReaderData)&,
                                                 IGESData_ParamReader& thePR) const
 {
-  Standard_Integer aK1 = 0, aK2 = 0, aM1 = 0, aM2 = 0;
-  Standard_Boolean aFlags[5] = {Standard_False, Standard_False, Standard_False, Standard_False, Standard_False};
-  const Standard_Boolean aReadK1 = thePR.ReadInteger(thePR.Current(), aK1);
-  const Standard_Boolean aReadK2 = thePR.ReadInteger(thePR.Current(), aK2);
-  Standard_Boolean       anOkK   = aReadK1 && aReadK2 && aK1 >= 0 && aK2 >= 0;
-  const Standard_Boolean aReadM1 = thePR.ReadInteger(thePR.Current(), aM1);
-  const Standard_Boolean aReadM2 = thePR.ReadInteger(thePR.Current(), aM2);
-  Standard_Boolean       anOkM   = aReadM1 && aReadM2 && aM1 >= 0 && aM2 >= 0;
+  Standard_Integer       aK1 = 0, aK2 = 0, aM1 = 0, aM2 = 0;
+  Standard_Boolean       aFlags[5] = {Standard_False, Standard_False, Standard_False, Standard_False, Standard_False};
+  const Standard_Boolean aReadK1   = thePR.ReadInteger(thePR.Current(), aK1);
+  const Standard_Boolean aReadK2   = thePR.ReadInteger(thePR.Current(), aK2);
+  Standard_Boolean       anOkK     = aReadK1 && aReadK2 && aK1 >= 0 && aK2 >= 0;
+  const Standard_Boolean aReadM1   = thePR.ReadInteger(thePR.Current(), aM1);
+  const Standard_Boolean aReadM2   = thePR.ReadInteger(thePR.Current(), aM2);
+  Standard_Boolean       anOkM     = aReadM1 && aReadM2 && aM1 >= 0 && aM2 >= 0;
   const Standard_CString aFlagKeys[5] = {"XSTEP_100", "XSTEP_100", "XSTEP_101", "XSTEP_102", "XSTEP_102"};
   for (Standard_Integer i = 0; i < 5; ++i)
     thePR.ReadBoolean(thePR.Current(), Message_Msg(aFlagKeys[i]), aFlags[i]);
 
   // The grid of weights and poles (4 parameters a pole) must lie within the
   // entity, then the two knot lists; counted in 64 bits.
-  const long long aLeft = static_cast<long long>(thePR.NbParams()) - thePR.CurrentNumber() + 1;
+  const long long aLeft  = static_cast<long long>(thePR.NbParams()) - thePR.CurrentNumber() + 1;
   long long       aCells = 0;
   if (anOkK)
   {
-    anOkK = aK1 + 1LL <= aLeft && aK2 + 1LL <= aLeft;
+    anOkK  = aK1 + 1LL <= aLeft && aK2 + 1LL <= aLeft;
     aCells = anOkK ? (aK1 + 1LL) * (aK2 + 1LL) : 0;
     anOkK  = anOkK && aCells <= aLeft / 4;
   }
@@ -86,10 +88,10 @@ void IGESGeom_ToolBSplineSurface::ReadOwnParams(const Handle(IGESGeom_BSplineSur
     IGESData_ToolHelpers::LosePlace(thePR); // the lists and what follows cannot be located
   else
   {
-    aKnotsU  = readKnots(thePR, -aM1, aK1 + aM1 + 2);
-    aKnotsV  = readKnots(thePR, -aM2, aK2 + aM2 + 2);
-    aWeights = new TColStd_HArray2OfReal(0, aK1, 0, aK2, 0.0);
-    aPoles   = new TColgp_HArray2OfXYZ(0, aK1, 0, aK2, gp_XYZ(0.0, 0.0, 0.0));
+    aKnotsU                 = readKnots(thePR, -aM1, aK1 + aM1 + 2);
+    aKnotsV                 = readKnots(thePR, -aM2, aK2 + aM2 + 2);
+    aWeights                = new TColStd_HArray2OfReal(0, aK1, 0, aK2, 0.0);
+    aPoles                  = new TColgp_HArray2OfXYZ(0, aK1, 0, aK2, gp_XYZ(0.0, 0.0, 0.0));
     Standard_Boolean aSmall = Standard_False;
     for (Standard_Integer j = 0; j <= aK2; ++j)
       for (Standard_Integer i = 0; i <= aK1; ++i)
@@ -229,9 +231,9 @@ void IGESGeom_ToolBSplineSurface::OwnCopy(const Handle(IGESGeom_BSplineSurface)&
     aPoles   = new TColgp_HArray2OfXYZ(theFrom->myPoles->Array2());
   }
   theTo->Init(theFrom->UpperIndexU(), theFrom->UpperIndexV(), theFrom->DegreeU(), theFrom->DegreeV(),
-              theFrom->IsClosedU(), theFrom->IsClosedV(), theFrom->IsPolynomial(Standard_False),
-              theFrom->IsPeriodicU(), theFrom->IsPeriodicV(), aKnotsU, aKnotsV, aWeights, aPoles, theFrom->UMin(),
-              theFrom->UMax(), theFrom->VMin(), theFrom->VMax());
+              theFrom->IsClosedU(), theFrom->IsClosedV(), theFrom->IsPolynomial(Standard_False), theFrom->IsPeriodicU(),
+              theFrom->IsPeriodicV(), aKnotsU, aKnotsV, aWeights, aPoles, theFrom->UMin(), theFrom->UMax(),
+              theFrom->VMin(), theFrom->VMax());
   theTo->InitTypeAndForm(128, theFrom->FormNumber());
 }
 
@@ -258,8 +260,8 @@ void IGESGeom_ToolBSplineSurface::OwnDump(const Handle(IGESGeom_BSplineSurface)&
   theS << Message_EndLine;
 
   const Standard_Integer aNbU = theEnt->NbPolesU(), aNbV = theEnt->NbPolesV();
-  theS << "Weights : (Row -> IndexU, Col -> IndexV)" << " (Row :" << 0 << " - " << aNbU - 1 << " ; Col :" << 0
-       << " - " << aNbV - 1 << ")";
+  theS << "Weights : (Row -> IndexU, Col -> IndexV)"
+       << " (Row :" << 0 << " - " << aNbU - 1 << " ; Col :" << 0 << " - " << aNbV - 1 << ")";
   if (aNbU > 0 && aNbV > 0)
   {
     if (theLevel == 4 || theLevel == -4)

@@ -94,7 +94,7 @@ Standard_Boolean IGESGeom_ToolBoundary::OwnCorrect(const Handle(IGESGeom_Boundar
   // Curves of a parameter space have the use flag 5; a boundary that has
   // some is of type 1.
   Standard_Boolean       aChanged = Standard_False, aHasParam = Standard_False;
-  const Standard_Integer aNb      = theEnt->NbModelSpaceCurves();
+  const Standard_Integer aNb = theEnt->NbModelSpaceCurves();
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     const Standard_Integer aNbParam = theEnt->NbParameterCurves(i);
@@ -197,7 +197,8 @@ void IGESGeom_ToolBoundary::OwnDump(const Handle(IGESGeom_Boundary)& theEnt,
   if (theLevel > 4)
     for (Standard_Integer i = 1; i <= aNb; ++i)
     {
-      theS << "[" << i << "]: " << "Model Space Curve : ";
+      theS << "[" << i << "]: "
+           << "Model Space Curve : ";
       theDumper.Dump(theEnt->ModelSpaceCurve(i), theS, 1, -1);
       theS << "  Orientation Flags : " << theEnt->Sense(i) << Message_EndLine;
       theS << "  Parameter Curves : ";

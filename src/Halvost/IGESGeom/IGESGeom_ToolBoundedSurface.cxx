@@ -97,8 +97,9 @@ void IGESGeom_ToolBoundedSurface::OwnDump(const Handle(IGESGeom_BoundedSurface)&
   theS << "Surface to be Bounded : ";
   IGESGeom_ToolSupport::DumpRef(theDumper, theS, theLevel, theEnt->Surface());
   theS << Message_EndLine << "Boundary Entities     : ";
-  IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt->NbBoundaries(), [&](const Standard_Integer i) {
-    return Handle(IGESData_IGESEntity)(theEnt->Boundary(i));
-  });
+  IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt->NbBoundaries(),
+                                       [&](const Standard_Integer i) {
+                                         return Handle(IGESData_IGESEntity)(theEnt->Boundary(i));
+                                       });
   theS << Message_EndLine;
 }

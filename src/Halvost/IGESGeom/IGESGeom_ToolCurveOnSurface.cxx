@@ -6,13 +6,9 @@
 
 namespace
 {
-const Standard_CString THE_MODES[] = {" <Unspecified>",
-                                      " Projection of a Curve on a Surface",
-                                      " Intersection of two Surfaces",
-                                      " Isoparametric Curve (either U or V)"};
-const Standard_CString THE_PREFERENCES[] = {" <Unspecified>",
-                                            " Curve B on Surface",
-                                            " Curve C in 3D Space",
+const Standard_CString THE_MODES[]       = {" <Unspecified>", " Projection of a Curve on a Surface",
+                                            " Intersection of two Surfaces", " Isoparametric Curve (either U or V)"};
+const Standard_CString THE_PREFERENCES[] = {" <Unspecified>", " Curve B on Surface", " Curve C in 3D Space",
                                             " Curves B & C equally preferred"};
 } // namespace
 
@@ -85,8 +81,7 @@ void IGESGeom_ToolCurveOnSurface::OwnCopy(const Handle(IGESGeom_CurveOnSurface)&
                                           const Handle(IGESGeom_CurveOnSurface)& theTo,
                                           Interface_CopyTool&                    theTC) const
 {
-  theTo->Init(theFrom->CreationMode(),
-              IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theFrom->Surface(), theTC),
+  theTo->Init(theFrom->CreationMode(), IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theFrom->Surface(), theTC),
               IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theFrom->CurveUV(), theTC),
               IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theFrom->Curve3D(), theTC),
               theFrom->PreferenceMode());
@@ -99,8 +94,8 @@ void IGESGeom_ToolCurveOnSurface::OwnDump(const Handle(IGESGeom_CurveOnSurface)&
 {
   const Standard_Integer aMode = theEnt->CreationMode(), aPref = theEnt->PreferenceMode();
   theS << "IGESGeom_CurveOnSurface" << Message_EndLine << Message_EndLine;
-  theS << "Creation Mode : " << aMode << "  i.e. " << (aMode >= 0 && aMode <= 3 ? THE_MODES[aMode] : " <Incorrect Value>")
-       << Message_EndLine;
+  theS << "Creation Mode : " << aMode << "  i.e. "
+       << (aMode >= 0 && aMode <= 3 ? THE_MODES[aMode] : " <Incorrect Value>") << Message_EndLine;
   theS << "The Surface on which the curve lies : ";
   IGESGeom_ToolSupport::DumpRef(theDumper, theS, theLevel, theEnt->Surface());
   theS << Message_EndLine << "The curve B (in the parametric space (u, v))  : ";

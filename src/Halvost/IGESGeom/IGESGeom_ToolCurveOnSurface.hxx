@@ -25,11 +25,12 @@ public:
 
   Standard_EXPORT void ReadOwnParams(const Handle(IGESGeom_CurveOnSurface)& theEnt,
                                      const Handle(IGESData_IGESReaderData)& theIR,
-                                     IGESData_ParamReader& thePR) const;
+                                     IGESData_ParamReader&                  thePR) const;
 
   Standard_EXPORT void WriteOwnParams(const Handle(IGESGeom_CurveOnSurface)& theEnt, IGESData_IGESWriter& theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESGeom_CurveOnSurface)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESGeom_CurveOnSurface)& theEnt,
+                                 Interface_EntityIterator&              theIter) const;
 
   // True when something was changed.
   Standard_EXPORT Standard_Boolean OwnCorrect(const Handle(IGESGeom_CurveOnSurface)& theEnt) const;
@@ -37,17 +38,17 @@ public:
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESGeom_CurveOnSurface)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESGeom_CurveOnSurface)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)& theCheck) const;
+                                const Interface_ShareTool&             theShares,
+                                Handle(Interface_Check)&               theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESGeom_CurveOnSurface)& theFrom,
                                const Handle(IGESGeom_CurveOnSurface)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&                    theTC) const;
 
   Standard_EXPORT void OwnDump(const Handle(IGESGeom_CurveOnSurface)& theEnt,
-                               const IGESData_IGESDumper& theDumper,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_Integer theLevel) const;
+                               const IGESData_IGESDumper&             theDumper,
+                               const Handle(Message_Messenger)&       theS,
+                               const Standard_Integer                 theLevel) const;
 };
 
 #endif

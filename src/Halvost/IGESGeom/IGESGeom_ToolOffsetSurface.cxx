@@ -45,8 +45,7 @@ IGESData_DirChecker IGESGeom_ToolOffsetSurface::DirChecker(const Handle(IGESGeom
 void IGESGeom_ToolOffsetSurface::OwnCheck(const Handle(IGESGeom_OffsetSurface)&,
                                           const Interface_ShareTool&,
                                           Handle(Interface_Check)&) const
-{
-}
+{}
 
 void IGESGeom_ToolOffsetSurface::OwnCopy(const Handle(IGESGeom_OffsetSurface)& theFrom,
                                          const Handle(IGESGeom_OffsetSurface)& theTo,
@@ -65,7 +64,8 @@ void IGESGeom_ToolOffsetSurface::OwnDump(const Handle(IGESGeom_OffsetSurface)& t
   theS << "Offset Indicator     : ";
   IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, theEnt->OffsetIndicator().XYZ(), Standard_True);
   theS << Message_EndLine;
-  theS << "Offset Distance      : " << theEnt->Distance() << "  " << "Surface to be offset : ";
+  theS << "Offset Distance      : " << theEnt->Distance() << "  "
+       << "Surface to be offset : ";
   IGESGeom_ToolSupport::DumpRef(theDumper, theS, theLevel, theEnt->Surface());
   theS << Message_EndLine;
 }

@@ -45,8 +45,7 @@ IGESData_DirChecker IGESGeom_ToolRuledSurface::DirChecker(const Handle(IGESGeom_
 void IGESGeom_ToolRuledSurface::OwnCheck(const Handle(IGESGeom_RuledSurface)&,
                                          const Interface_ShareTool&,
                                          Handle(Interface_Check)&) const
-{
-}
+{}
 
 void IGESGeom_ToolRuledSurface::OwnCopy(const Handle(IGESGeom_RuledSurface)& theFrom,
                                         const Handle(IGESGeom_RuledSurface)& theTo,

@@ -20,8 +20,9 @@ void readFour(IGESData_ParamReader& thePR, const Standard_CString theName, Stand
       theValues[i] = aList->Value(i + 1);
     return;
   }
-  IGESGeom_ToolSupport::ReadEachReal(thePR, aFirst, 4,
-                                     [&](const Standard_Integer i, const Standard_Real theVal) { theValues[i - 1] = theVal; });
+  IGESGeom_ToolSupport::ReadEachReal(thePR, aFirst, 4, [&](const Standard_Integer i, const Standard_Real theVal) {
+    theValues[i - 1] = theVal;
+  });
 }
 
 // The four coefficients of segment theRow.
@@ -47,12 +48,8 @@ Handle(TColStd_HArray1OfReal) readValues(IGESData_ParamReader& thePR, const Stan
   return aList;
 }
 
-const Standard_CString THE_TYPES[] = {"(Linear)",
-                                      "(Quadratic)",
-                                      "(Cubic)",
-                                      "(Wilson-Fowler)",
-                                      "(Modified Wison-Fowler)",
-                                      "(B-Spline)"};
+const Standard_CString THE_TYPES[] = {
+    "(Linear)", "(Quadratic)", "(Cubic)", "(Wilson-Fowler)", "(Modified Wison-Fowler)", "(B-Spline)"};
 } // namespace
 
 void IGESGeom_ToolSplineCurve::ReadOwnParams(const Handle(IGESGeom_SplineCurve)& theEnt,
@@ -70,8 +67,8 @@ void IGESGeom_ToolSplineCurve::ReadOwnParams(const Handle(IGESGeom_SplineCurve)&
   Handle(TColStd_HArray1OfReal) aBreaks, aXValues, aYValues, aZValues;
   Handle(TColStd_HArray2OfReal) aXCoeffs, aYCoeffs, aZCoeffs;
   // The segments need N+1 break points and 12 coefficients each.
-  const Standard_Boolean anOk = thePR.ReadInteger(thePR.Current(), aNbSegs) && aNbSegs > 0
-                                && IGESGeom_ToolSupport::Fits(thePR, 13LL * aNbSegs + 1);
+  const Standard_Boolean anOk = thePR.ReadInteger(thePR.Current(), aNbSegs) && aNbSegs > 0 &&
+                                IGESGeom_ToolSupport::Fits(thePR, 13LL * aNbSegs + 1);
   if (!anOk)
   {
     // Without segments the later parameters cannot be located.
@@ -101,7 +98,8 @@ void IGESGeom_ToolSplineCurve::ReadOwnParams(const Handle(IGESGeom_SplineCurve)&
   theEnt->Init(aType, aDegree, aNbDims, aBreaks, aXCoeffs, aYCoeffs, aZCoeffs, aXValues, aYValues, aZValues);
 }
 
-void IGESGeom_ToolSplineCurve::WriteOwnParams(const Handle(IGESGeom_SplineCurve)& theEnt, IGESData_IGESWriter& theIW) const
+void IGESGeom_ToolSplineCurve::WriteOwnParams(const Handle(IGESGeom_SplineCurve)& theEnt,
+                                              IGESData_IGESWriter&                theIW) const
 {
   const Standard_Integer aNbSegs = theEnt->NbSegments();
   theIW.Send(theEnt->SplineType());

@@ -16,7 +16,8 @@ long long neededParams(const long long theNbU, const long long theNbV)
 
 // Reads a break-point list of theNb values (0.0 for a bad one); sends theKey
 // when a value is not a real.
-Handle(TColStd_HArray1OfReal) readBreaks(IGESData_ParamReader& thePR, const Standard_Integer theNb, const Standard_CString theKey)
+Handle(TColStd_HArray1OfReal)
+readBreaks(IGESData_ParamReader& thePR, const Standard_Integer theNb, const Standard_CString theKey)
 {
   Handle(TColStd_HArray1OfReal) aList = new TColStd_HArray1OfReal(1, theNb, 0.0);
   if (!IGESGeom_ToolSupport::ReadEachReal(thePR, aList))
@@ -44,20 +45,16 @@ Handle(IGESBasic_HArray2OfHArray1OfReal) copyGrid(const Handle(IGESBasic_HArray2
 {
   if (theGrid.IsNull())
     return theGrid;
-  Handle(IGESBasic_HArray2OfHArray1OfReal) aCopy =
-    new IGESBasic_HArray2OfHArray1OfReal(theGrid->LowerRow(), theGrid->UpperRow(), theGrid->LowerCol(), theGrid->UpperCol());
+  Handle(IGESBasic_HArray2OfHArray1OfReal) aCopy = new IGESBasic_HArray2OfHArray1OfReal(
+      theGrid->LowerRow(), theGrid->UpperRow(), theGrid->LowerCol(), theGrid->UpperCol());
   for (Standard_Integer i = theGrid->LowerRow(); i <= theGrid->UpperRow(); ++i)
     for (Standard_Integer j = theGrid->LowerCol(); j <= theGrid->UpperCol(); ++j)
       aCopy->SetValue(i, j, IGESData_ToolHelpers::CopyValues(theGrid->Value(i, j)));
   return aCopy;
 }
 
-const Standard_CString THE_TYPES[] = {"  (Linear)",
-                                      "  (Quadratic)",
-                                      "  (Cubic)",
-                                      "  (Wilson-Fowler)",
-                                      "  (Modified Wison-Fowler)",
-                                      "  (B-Spline)"};
+const Standard_CString THE_TYPES[] = {
+    "  (Linear)", "  (Quadratic)", "  (Cubic)", "  (Wilson-Fowler)", "  (Modified Wison-Fowler)", "  (B-Spline)"};
 } // namespace
 
 void IGESGeom_ToolSplineSurface::ReadOwnParams(const Handle(IGESGeom_SplineSurface)& theEnt,
@@ -75,7 +72,7 @@ void IGESGeom_ToolSplineSurface::ReadOwnParams(const Handle(IGESGeom_SplineSurfa
   // entity: the U count with one V segment, the V count with the U count.
   const Standard_Boolean anOkU = aReadU && aNbU >= 1 && IGESGeom_ToolSupport::Fits(thePR, neededParams(aNbU, 1));
   const Standard_Boolean anOkV =
-    aReadV && aNbV >= 1 && IGESGeom_ToolSupport::Fits(thePR, neededParams(anOkU ? aNbU : 1, aNbV));
+      aReadV && aNbV >= 1 && IGESGeom_ToolSupport::Fits(thePR, neededParams(anOkU ? aNbU : 1, aNbV));
   if (!anOkU)
     thePR.SendFail(Message_Msg("XSTEP_141"));
   if (!anOkV)
@@ -199,11 +196,12 @@ void IGESGeom_ToolSplineSurface::OwnDump(const Handle(IGESGeom_SplineSurface)& t
   const Standard_Integer aNbU  = theEnt->NbUSegments();
   const Standard_Integer aNbV  = theEnt->NbVSegments();
   theS << "IGESGeom_SplineSurface" << Message_EndLine;
-  theS << "The  Spline Boundary Type : " << aType << (aType >= 1 && aType <= 6 ? THE_TYPES[aType - 1] : "  (Invalid value)")
-       << Message_EndLine;
+  theS << "The  Spline Boundary Type : " << aType
+       << (aType >= 1 && aType <= 6 ? THE_TYPES[aType - 1] : "  (Invalid value)") << Message_EndLine;
   theS << "The  Patch Type : " << theEnt->PatchType()
        << (theEnt->PatchType() == 1 ? "  (Cartesian Product)" : "  (Unspecified)") << Message_EndLine;
-  theS << "Number Of Segments. In U : " << aNbU << "  " << "  In V : " << aNbV << Message_EndLine;
+  theS << "Number Of Segments. In U : " << aNbU << "  "
+       << "  In V : " << aNbV << Message_EndLine;
   theS << "The U Break Points : ";
   IGESGeom_ToolSupport::DumpRange(theS, theLevel, 1, aNbU > 0 ? aNbU + 1 : 0, [&](const Standard_Integer i) {
     theS << " " << theEnt->UBreakPoint(i);

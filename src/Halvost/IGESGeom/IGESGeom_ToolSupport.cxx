@@ -1,6 +1,5 @@
 #include <IGESGeom_ToolSupport.hxx>
 
-
 Standard_Boolean IGESGeom_ToolSupport::ReadRef(IGESData_ParamReader&                  thePR,
                                                const Handle(IGESData_IGESReaderData)& theIR,
                                                const Standard_CString                 theKey,

@@ -42,7 +42,7 @@ public:
   {
     IGESData_Status        aStatus = IGESData_EntityOK;
     const Standard_Boolean aRes =
-      thePR.ReadEntity(theIR, thePR.Current(), aStatus, T::get_type_descriptor(), theEnt, theNullAllowed);
+        thePR.ReadEntity(theIR, thePR.Current(), aStatus, T::get_type_descriptor(), theEnt, theNullAllowed);
     if (!aRes)
     {
       theEnt.Nullify();
@@ -87,7 +87,9 @@ public:
   {
     const Standard_Integer aLower = theList->Lower();
     return ReadEachReal(thePR, thePR.CurrentNumber(), theList->Length(),
-                        [&](const Standard_Integer i, const Standard_Real theVal) { theList->SetValue(aLower + i - 1, theVal); });
+                        [&](const Standard_Integer i, const Standard_Real theVal) {
+                          theList->SetValue(aLower + i - 1, theVal);
+                        });
   }
 
   // ------------------------------------------------------------------ rules
@@ -95,9 +97,8 @@ public:
   // The directory rules of most geometric entities: type theType, forms
   // theLow to theUp, structure void, line font and colour any, hierarchy
   // status ignored, no other rule.
-  Standard_EXPORT static IGESData_DirChecker GeometryChecker(const Standard_Integer theType,
-                                                             const Standard_Integer theLow,
-                                                             const Standard_Integer theUp);
+  Standard_EXPORT static IGESData_DirChecker
+  GeometryChecker(const Standard_Integer theType, const Standard_Integer theLow, const Standard_Integer theUp);
 
   // ------------------------------------------------------------------ dump
 

@@ -46,8 +46,7 @@ IGESData_DirChecker IGESGeom_ToolSurfaceOfRevolution::DirChecker(const Handle(IG
 void IGESGeom_ToolSurfaceOfRevolution::OwnCheck(const Handle(IGESGeom_SurfaceOfRevolution)&,
                                                 const Interface_ShareTool&,
                                                 Handle(Interface_Check)&) const
-{
-}
+{}
 
 void IGESGeom_ToolSurfaceOfRevolution::OwnCopy(const Handle(IGESGeom_SurfaceOfRevolution)& theFrom,
                                                const Handle(IGESGeom_SurfaceOfRevolution)& theTo,
@@ -69,6 +68,6 @@ void IGESGeom_ToolSurfaceOfRevolution::OwnDump(const Handle(IGESGeom_SurfaceOfRe
   theS << Message_EndLine << "Generatrix         : ";
   IGESGeom_ToolSupport::DumpRef(theDumper, theS, theLevel, theEnt->Generatrix());
   theS << Message_EndLine;
-  theS << "Start Angle        : " << theEnt->StartAngle() << "  " << "End Angle   : " << theEnt->EndAngle()
-       << Message_EndLine;
+  theS << "Start Angle        : " << theEnt->StartAngle() << "  "
+       << "End Angle   : " << theEnt->EndAngle() << Message_EndLine;
 }

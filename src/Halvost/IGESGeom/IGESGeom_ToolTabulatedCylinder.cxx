@@ -40,8 +40,7 @@ IGESData_DirChecker IGESGeom_ToolTabulatedCylinder::DirChecker(const Handle(IGES
 void IGESGeom_ToolTabulatedCylinder::OwnCheck(const Handle(IGESGeom_TabulatedCylinder)&,
                                               const Interface_ShareTool&,
                                               Handle(Interface_Check)&) const
-{
-}
+{}
 
 void IGESGeom_ToolTabulatedCylinder::OwnCopy(const Handle(IGESGeom_TabulatedCylinder)& theFrom,
                                              const Handle(IGESGeom_TabulatedCylinder)& theTo,

@@ -16,8 +16,8 @@ void IGESGeom_ToolTrimmedSurface::ReadOwnParams(const Handle(IGESGeom_TrimmedSur
   if (!thePR.ReadInteger(thePR.Current(), anOuterType))
     thePR.SendFail(Message_Msg("XSTEP_170"));
   // The inner contours follow the outer one: N + 1 pointers.
-  const Standard_Boolean anOk =
-    thePR.ReadInteger(thePR.Current(), aNbInner) && aNbInner >= 0 && IGESGeom_ToolSupport::Fits(thePR, aNbInner + 1LL);
+  const Standard_Boolean anOk = thePR.ReadInteger(thePR.Current(), aNbInner) && aNbInner >= 0 &&
+                                IGESGeom_ToolSupport::Fits(thePR, aNbInner + 1LL);
   if (!anOk)
     thePR.SendFail(Message_Msg("XSTEP_171"));
   else if (aNbInner > 0)
@@ -91,8 +91,7 @@ void IGESGeom_ToolTrimmedSurface::OwnCopy(const Handle(IGESGeom_TrimmedSurface)&
   }
   theTo->Init(IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theFrom->Surface(), theTC),
               theFrom->OuterBoundaryType(),
-              IGESData_ToolHelpers::CopyEntity<IGESGeom_CurveOnSurface>(theFrom->OuterContour(), theTC),
-              anInner);
+              IGESData_ToolHelpers::CopyEntity<IGESGeom_CurveOnSurface>(theFrom->OuterContour(), theTC), anInner);
 }
 
 void IGESGeom_ToolTrimmedSurface::OwnDump(const Handle(IGESGeom_TrimmedSurface)& theEnt,
@@ -107,8 +106,9 @@ void IGESGeom_ToolTrimmedSurface::OwnDump(const Handle(IGESGeom_TrimmedSurface)&
   theS << "Outer Boundary   : ";
   IGESGeom_ToolSupport::DumpRef(theDumper, theS, theLevel, theEnt->OuterContour());
   theS << Message_EndLine << "Inner Boundaries : ";
-  IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt->NbInnerContours(), [&](const Standard_Integer i) {
-    return Handle(IGESData_IGESEntity)(theEnt->InnerContour(i));
-  });
+  IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt->NbInnerContours(),
+                                       [&](const Standard_Integer i) {
+                                         return Handle(IGESData_IGESEntity)(theEnt->InnerContour(i));
+                                       });
   theS << Message_EndLine;
 }

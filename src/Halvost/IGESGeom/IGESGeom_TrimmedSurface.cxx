@@ -5,10 +5,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESGeom_TrimmedSurface, IGESData_IGESEntity)
 
-IGESGeom_TrimmedSurface::IGESGeom_TrimmedSurface()
-    : myOuterType(0)
-{
-}
+IGESGeom_TrimmedSurface::IGESGeom_TrimmedSurface() : myOuterType(0) {}
 
 void IGESGeom_TrimmedSurface::Init(const Handle(IGESData_IGESEntity)&              theSurface,
                                    const Standard_Integer                          theOuterType,

@@ -15,7 +15,6 @@
 
 using namespace IGESGeomTest;
 
-
 // ---------------------------------------------------------------- B-spline curve
 
 TEST(IGESGeom_BSplineCurve, ReadsInFileOrderAndWritesTheSameRecord)
@@ -94,15 +93,15 @@ TEST(IGESGeom_BSplineCurve, UnusableCountsLeaveAnEmptyCurveThatEveryToolHandles)
     const char* myMessages;
   };
   const Case aCases[] = {
-    // 2,000,000,001 poles asked for, six parameters given: refused before
-    // anything is made.
-    {"126,2000000000,1,0,0,1,0,0.;", "XSTEP_97|"},
-    // Two knots of four, no weight, no pole.
-    {"126,1,1,0,0,1,0,0.,0.;", "XSTEP_97|"},
-    {"126,-1,1,0,0,1,0,0.,0.,1.,0.,1.;", "XSTEP_97|"},
-    {"126,1HX,1,0,0,0,0,0.,0.,1.,1.,1.,1.;", "XSTEP_97|"},
-    {"126,1,-3,0,0,1,0,0.,0.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.;", "XSTEP_98|"},
-    {"126,1,2000000000,0,0,1,0,0.,0.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.;", "XSTEP_98|"},
+      // 2,000,000,001 poles asked for, six parameters given: refused before
+      // anything is made.
+      {"126,2000000000,1,0,0,1,0,0.;", "XSTEP_97|"},
+      // Two knots of four, no weight, no pole.
+      {"126,1,1,0,0,1,0,0.,0.;", "XSTEP_97|"},
+      {"126,-1,1,0,0,1,0,0.,0.,1.,0.,1.;", "XSTEP_97|"},
+      {"126,1HX,1,0,0,0,0,0.,0.,1.,1.,1.,1.;", "XSTEP_97|"},
+      {"126,1,-3,0,0,1,0,0.,0.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.;", "XSTEP_98|"},
+      {"126,1,2000000000,0,0,1,0,0.,0.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.;", "XSTEP_98|"},
   };
   for (const Case& aCase : aCases)
   {
@@ -129,7 +128,7 @@ TEST(IGESGeom_BSplineCurve, BadValuesAreReportedAndLaterValuesKeepTheirPlaces)
   // own places.
   {
     const Handle(IGESData_IGESModel) aModel =
-      Read({{126, 0, curve126("0,0,0,0", "1.,1.", "5.,5.,5.,1HX,2.,2.", "0.,1.,0.,0.,1.")}});
+        Read({{126, 0, curve126("0,0,0,0", "1.,1.", "5.,5.,5.,1HX,2.,2.", "0.,1.,0.,0.,1.")}});
     const Handle(IGESGeom_BSplineCurve) aCurve = Get<IGESGeom_BSplineCurve>(aModel);
     EXPECT_EQ("XSTEP_105|", ReadMessages(aModel));
     EXPECT_TRUE(aCurve->Pole(0).IsEqual(gp_Pnt(5.0, 5.0, 5.0), 0.0));
@@ -140,7 +139,7 @@ TEST(IGESGeom_BSplineCurve, BadValuesAreReportedAndLaterValuesKeepTheirPlaces)
   // A knot and a weight that are texts.
   {
     const Handle(IGESData_IGESModel) aModel =
-      Read({{126, 0, "126,1,1,0,0,0,0,0.,1HK,1.,1.,1HW,2.," + THE_POLES + ",0.,1.,0.,0.,1.;"}});
+        Read({{126, 0, "126,1,1,0,0,0,0,0.,1HK,1.,1.,1HW,2.," + THE_POLES + ",0.,1.,0.,0.,1.;"}});
     const Handle(IGESGeom_BSplineCurve) aCurve = Get<IGESGeom_BSplineCurve>(aModel);
     EXPECT_EQ("XSTEP_103 XSTEP_104|", ReadMessages(aModel));
     EXPECT_EQ(0.0, aCurve->Knot(0));
@@ -167,12 +166,12 @@ TEST(IGESGeom_BSplineCurve, CheckOfWeightsAndNormal)
     const char* myMessages;
   };
   const Case aCases[] = {
-    {curve126("0,0,0,0", "1.,0.", THE_POLES, "0.,1.,0.,0.,1."), "XSTEP_104|"},
-    {curve126("0,0,0,0", "-1.,-2.", THE_POLES, "0.,1.,0.,0.,1."), "XSTEP_104|"}, // one fail only
-    // Squared lengths 0.0003 and 0.01 against 0.001.
-    {curve126("1,0,0,0", "1.,1.", THE_POLES, "0.,1.,0.01,0.01,0.01"), "|XSTEP_109"},
-    {curve126("1,0,0,0", "1.,1.", THE_POLES, "0.,1.,0.,0.,0.1"), "|"},
-    {curve126("0,0,0,0", "1.,1.", THE_POLES, "0.,1.,0.,0.,0."), "|"},
+      {curve126("0,0,0,0", "1.,0.", THE_POLES, "0.,1.,0.,0.,1."), "XSTEP_104|"},
+      {curve126("0,0,0,0", "-1.,-2.", THE_POLES, "0.,1.,0.,0.,1."), "XSTEP_104|"}, // one fail only
+      // Squared lengths 0.0003 and 0.01 against 0.001.
+      {curve126("1,0,0,0", "1.,1.", THE_POLES, "0.,1.,0.01,0.01,0.01"), "|XSTEP_109"},
+      {curve126("1,0,0,0", "1.,1.", THE_POLES, "0.,1.,0.,0.,0.1"), "|"},
+      {curve126("0,0,0,0", "1.,1.", THE_POLES, "0.,1.,0.,0.,0."), "|"},
   };
   for (const Case& aCase : aCases)
   {
@@ -185,9 +184,9 @@ TEST(IGESGeom_BSplineCurve, CheckOfWeightsAndNormal)
 
 TEST(IGESGeom_BSplineCurve, CopyKeepsTheFormAndDuplicatesTheLists)
 {
-  const std::string aText = curve126("0,0,0,0", "1.,2.", THE_POLES, "0.,1.,0.,0.,1.");
+  const std::string                aText  = curve126("0,0,0,0", "1.,2.", THE_POLES, "0.,1.,0.,0.,1.");
   const Handle(IGESData_IGESModel) aModel = Read({{126, 2, aText}, {126, 7, aText}});
-  Handle(IGESData_IGESModel) aCopy;
+  Handle(IGESData_IGESModel)       aCopy;
   ASSERT_NO_THROW(aCopy = CopyOf(aModel));
   const Handle(IGESGeom_BSplineCurve) aSource = Get<IGESGeom_BSplineCurve>(aModel);
   const Handle(IGESGeom_BSplineCurve) aTarget = Get<IGESGeom_BSplineCurve>(aCopy);
@@ -202,14 +201,14 @@ TEST(IGESGeom_BSplineCurve, TransformedPolesAndNormal)
 {
   // Under the translation (1,2,3) the poles move, the normal (a direction)
   // does not.
-  Entity aCurve = {126, 0, curve126("1,0,0,0", "1.,1.", "4.,5.,6.,1.,0.,0.", "0.,1.,0.,0.,1.")};
+  Entity aCurve   = {126, 0, curve126("1,0,0,0", "1.,1.", "4.,5.,6.,1.,0.,0.", "0.,1.,0.,0.,1.")};
   aCurve.myTransf = 3;
   const Handle(IGESData_IGESModel)    aModel = Read({aCurve, {124, 0, THE_SHIFT}});
   const Handle(IGESGeom_BSplineCurve) anEnt  = Get<IGESGeom_BSplineCurve>(aModel);
   ASSERT_TRUE(anEnt->HasTransf());
   EXPECT_TRUE(anEnt->TransformedPole(0).IsEqual(gp_Pnt(5.0, 7.0, 9.0), 1.0e-15));
   EXPECT_TRUE(anEnt->TransformedPole(1).IsEqual(gp_Pnt(2.0, 2.0, 3.0), 1.0e-15));
-  const std::string aDump = Dump(aModel, 1, 6);
+  const std::string aDump   = Dump(aModel, 1, 6);
   const std::size_t aNormal = aDump.find("Unit Normal : ");
   ASSERT_NE(std::string::npos, aNormal);
   const std::string aLine  = aDump.substr(aNormal, aDump.find('\n', aNormal) - aNormal);
@@ -253,8 +252,8 @@ namespace
 // K1 = K2 = 1, M1 = M2 = 1 with the given four weights and the tail.
 std::string surface128(const std::string& theWeights, const std::string& theTail)
 {
-  return "128,1,1,1,1,0,0,0,0,0,0.,0.,1.,1.,0.,0.,1.,1.," + theWeights
-         + ",0.,0.,0.,1.,0.,0.,0.,1.,0.,1.,1.,0.," + theTail + ";";
+  return "128,1,1,1,1,0,0,0,0,0,0.,0.,1.,1.,0.,0.,1.,1.," + theWeights + ",0.,0.,0.,1.,0.,0.,0.,1.,0.,1.,1.,0.," +
+         theTail + ";";
 }
 } // namespace
 
@@ -265,9 +264,10 @@ TEST(IGESGeom_BSplineSurface, ReadsWithUFastestAndWritesTheSameRecord)
   std::vector<std::string> aPoles;
   for (int j = 0; j <= 2; ++j)
     for (int i = 0; i <= 1; ++i)
-      aPoles = aPoles + std::vector<std::string>{std::to_string(i) + ".", std::to_string(j) + ".", std::to_string(i + j) + "."};
-  const std::string aText = "128,1,2,1,1,0,0,0,0,0,0.,0.,1.,1.,0.,0.,0.5,1.,1.,1.,2.,3.,4.,5.,6.," + Join(aPoles)
-                            + ",0.,1.,0.,1.;";
+      aPoles = aPoles +
+               std::vector<std::string>{std::to_string(i) + ".", std::to_string(j) + ".", std::to_string(i + j) + "."};
+  const std::string aText =
+      "128,1,2,1,1,0,0,0,0,0,0.,0.,1.,1.,0.,0.,0.5,1.,1.,1.,2.,3.,4.,5.,6.," + Join(aPoles) + ",0.,1.,0.,1.;";
   const Handle(IGESData_IGESModel) aModel = Read({{128, 0, aText}});
   EXPECT_EQ("|", ReadMessages(aModel));
   const Handle(IGESGeom_BSplineSurface) aSurf = Get<IGESGeom_BSplineSurface>(aModel);
@@ -305,10 +305,10 @@ TEST(IGESGeom_BSplineSurface, SmallWeightsAreReplacedWithAWarning)
     bool        myPolynomial;
   };
   const Case aCases[] = {
-    {"1.,0.5,1.E-12,1.", "|XSTEP_104", true},
-    {"1.,0.5,0.,1.", "|XSTEP_104", true},
-    {"1.,0.5,-2.,1.", "|XSTEP_104", true},
-    {"1.,0.5,1.E-08,1.", "|", false},
+      {"1.,0.5,1.E-12,1.", "|XSTEP_104", true},
+      {"1.,0.5,0.,1.", "|XSTEP_104", true},
+      {"1.,0.5,-2.,1.", "|XSTEP_104", true},
+      {"1.,0.5,1.E-08,1.", "|", false},
   };
   for (const Case& aCase : aCases)
   {
@@ -330,13 +330,13 @@ TEST(IGESGeom_BSplineSurface, UnusableCountsLeaveAnEmptySurfaceThatEveryToolHand
     const char* myMessages;
   };
   const Case aCases[] = {
-    // (K1+1)(K2+1) = 2,147,488,281 poles: beyond 32 bits and the file.
-    {"128,46340,46340,1,1,0,0,0,0,0,0.,1.;", "XSTEP_97|"},
-    {"128,-1,1,1,1,0,0,0,0,0,0.,0.,1.,1.,0.,0.,1.,1.;", "XSTEP_97|"},
-    {"128,1,1HX,1,1,0,0,0,0,0,0.,0.,1.,1.,0.,0.,1.,1.;", "XSTEP_97|"},
-    {"128,1,1,-1,1,0,0,0,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.,0.,1.,0.,1.,1.,0.,0.,1.,0.,1.;",
-     "XSTEP_98|"},
-    {"128,1,1,1,1,0,0,0,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.;", "XSTEP_97|"}, // no room for the poles
+      // (K1+1)(K2+1) = 2,147,488,281 poles: beyond 32 bits and the file.
+      {"128,46340,46340,1,1,0,0,0,0,0,0.,1.;", "XSTEP_97|"},
+      {"128,-1,1,1,1,0,0,0,0,0,0.,0.,1.,1.,0.,0.,1.,1.;", "XSTEP_97|"},
+      {"128,1,1HX,1,1,0,0,0,0,0,0.,0.,1.,1.,0.,0.,1.,1.;", "XSTEP_97|"},
+      {"128,1,1,-1,1,0,0,0,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.,0.,1.,0.,1.,1.,0.,0.,1.,0.,1.;",
+       "XSTEP_98|"},
+      {"128,1,1,1,1,0,0,0,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.;", "XSTEP_97|"}, // no room for the poles
   };
   for (const Case& aCase : aCases)
   {
@@ -363,14 +363,14 @@ TEST(IGESGeom_BSplineSurface, ParameterRangeAndWhatFollowsIt)
     double      myRange[4];
   };
   const Case aCases[] = {
-    // A failed UMin does not shift UMax, VMin and VMax.
-    {"1HA,1.,0.,1.", "XSTEP_106|", {0.0, 1.0, 0.0, 1.0}},
-    {"0.,1.,1HA,2.", "XSTEP_107|", {0.0, 1.0, 0.0, 2.0}},
-    {"0.,1.,0.,1.,7.5", "|XSTEP_159", {0.0, 1.0, 0.0, 1.0}},
-    // After a text the place is lost: no pointer group is read.
-    {"0.,1.,0.,1.,1HT,1,3", "XSTEP_158|", {0.0, 1.0, 0.0, 1.0}},
-    // An integer starts the pointer groups (here empty).
-    {"0.,1.,0.,1.,0,0", "|", {0.0, 1.0, 0.0, 1.0}},
+      // A failed UMin does not shift UMax, VMin and VMax.
+      {"1HA,1.,0.,1.", "XSTEP_106|", {0.0, 1.0, 0.0, 1.0}},
+      {"0.,1.,1HA,2.", "XSTEP_107|", {0.0, 1.0, 0.0, 2.0}},
+      {"0.,1.,0.,1.,7.5", "|XSTEP_159", {0.0, 1.0, 0.0, 1.0}},
+      // After a text the place is lost: no pointer group is read.
+      {"0.,1.,0.,1.,1HT,1,3", "XSTEP_158|", {0.0, 1.0, 0.0, 1.0}},
+      // An integer starts the pointer groups (here empty).
+      {"0.,1.,0.,1.,0,0", "|", {0.0, 1.0, 0.0, 1.0}},
   };
   for (const Case& aCase : aCases)
   {
@@ -387,9 +387,9 @@ TEST(IGESGeom_BSplineSurface, ParameterRangeAndWhatFollowsIt)
 
 TEST(IGESGeom_BSplineSurface, CopyKeepsTheFormAndCheckFindsBadWeights)
 {
-  const std::string aText = surface128("1.,2.,1.,1.", "0.,1.,0.,1.");
+  const std::string                aText  = surface128("1.,2.,1.,1.", "0.,1.,0.,1.");
   const Handle(IGESData_IGESModel) aModel = Read({{128, 4, aText}, {128, 12, aText}});
-  Handle(IGESData_IGESModel) aCopy;
+  Handle(IGESData_IGESModel)       aCopy;
   ASSERT_NO_THROW(aCopy = CopyOf(aModel));
   EXPECT_EQ(4, Get<IGESGeom_BSplineSurface>(aCopy, 1)->FormNumber());
   EXPECT_EQ(12, Get<IGESGeom_BSplineSurface>(aCopy, 2)->FormNumber());
@@ -398,21 +398,21 @@ TEST(IGESGeom_BSplineSurface, CopyKeepsTheFormAndCheckFindsBadWeights)
 
   // A negative weight given by an application is accepted by Init and
   // found by the check, once.
-  const Handle(IGESGeom_BSplineSurface) aSource = Get<IGESGeom_BSplineSurface>(aModel);
+  const Handle(IGESGeom_BSplineSurface) aSource  = Get<IGESGeom_BSplineSurface>(aModel);
   Handle(TColStd_HArray2OfReal)         aWeights = new TColStd_HArray2OfReal(0, 1, 0, 1, 1.0);
   aWeights->SetValue(1, 1, -1.0);
   aWeights->SetValue(0, 1, -1.0);
-  Handle(TColStd_HArray1OfReal) aKnots = new TColStd_HArray1OfReal(-1, 2, 0.0);
-  Handle(TColgp_HArray2OfXYZ)   aPoles = new TColgp_HArray2OfXYZ(0, 1, 0, 1);
-  Handle(IGESGeom_BSplineSurface) aSurf = new IGESGeom_BSplineSurface();
+  Handle(TColStd_HArray1OfReal)   aKnots = new TColStd_HArray1OfReal(-1, 2, 0.0);
+  Handle(TColgp_HArray2OfXYZ)     aPoles = new TColgp_HArray2OfXYZ(0, 1, 0, 1);
+  Handle(IGESGeom_BSplineSurface) aSurf  = new IGESGeom_BSplineSurface();
   aSurf->Init(1, 1, 1, 1, 0, 0, 0, 0, 0, aKnots, aKnots, aWeights, aPoles, 0.0, 1.0, 0.0, 1.0);
   EXPECT_EQ("XSTEP_104|", CheckMessages(modelOf(aSurf)));
   // Shapes that do not agree.
   Handle(TColgp_HArray2OfXYZ) aWide = new TColgp_HArray2OfXYZ(0, 1, 0, 2);
   EXPECT_THROW(aSurf->Init(1, 1, 1, 1, 0, 0, 0, 0, 0, aKnots, aKnots, aWeights, aWide, 0.0, 1.0, 0.0, 1.0),
                Standard_DimensionMismatch);
-  EXPECT_THROW(aSurf->Init(1, 1, 1, 1, 0, 0, 0, 0, 0, aKnots, aKnots, aWeights, Handle(TColgp_HArray2OfXYZ)(), 0.0,
-                           1.0, 0.0, 1.0),
+  EXPECT_THROW(aSurf->Init(1, 1, 1, 1, 0, 0, 0, 0, 0, aKnots, aKnots, aWeights, Handle(TColgp_HArray2OfXYZ)(), 0.0, 1.0,
+                           0.0, 1.0),
                Standard_DimensionMismatch);
   EXPECT_THROW(aSurf->SetFormNumber(10), Standard_OutOfRange);
 }
@@ -435,7 +435,7 @@ TEST(IGESGeom_SplineCurve, ReadsSegmentsInFileOrderAndWritesTheSameRecord)
 {
   // N = 2: 3 break points, then 12 coefficients per segment (the values 1
   // to 24), then the 12 terminal values (25 to 36).
-  const std::string aText = "112,3,2,3,2," + Join(counting(0, 3) + counting(1, 36)) + ";";
+  const std::string                aText  = "112,3,2,3,2," + Join(counting(0, 3) + counting(1, 36)) + ";";
   const Handle(IGESData_IGESModel) aModel = Read({{112, 0, aText}});
   EXPECT_EQ("|", ReadMessages(aModel));
   const Handle(IGESGeom_SplineCurve) aCurve = Get<IGESGeom_SplineCurve>(aModel);
@@ -455,8 +455,9 @@ TEST(IGESGeom_SplineCurve, ReadsSegmentsInFileOrderAndWritesTheSameRecord)
   EXPECT_EQ(aText, Written(aModel).front());
   EXPECT_EQ("|", CheckMessages(aModel));
   EXPECT_NE(std::string::npos,
-            Dump(aModel, 1, 4).find("Segment Break Points :  (Count : 3) [content : ask level > 4] [ also ask level > 4 "
-                                    "for X-Y-Z Polynomials ]\n"));
+            Dump(aModel, 1, 4)
+                .find("Segment Break Points :  (Count : 3) [content : ask level > 4] [ also ask level > 4 "
+                      "for X-Y-Z Polynomials ]\n"));
   const std::string aDump5 = Dump(aModel, 1, 5);
   EXPECT_NE(std::string::npos, aDump5.find("Segment 2 :\t    X\t\t   Y\t\tZ"));
   EXPECT_NE(std::string::npos, aDump5.find(" 3rd Der./3!   \t"));
@@ -483,9 +484,9 @@ TEST(IGESGeom_SplineCurve, UnusableSegmentCountsLeaveAnEmptyCurve)
 
 TEST(IGESGeom_SplineCurve, BadCoefficientKeepsTheOthersInPlace)
 {
-  std::vector<std::string> aValues = counting(0, 2) + counting(1, 24);
-  aValues[2 + 5] = "1HX"; // the second Y coefficient
-  const Handle(IGESData_IGESModel) aModel = Read({{112, 0, "112,3,2,3,1," + Join(aValues) + ";"}});
+  std::vector<std::string> aValues          = counting(0, 2) + counting(1, 24);
+  aValues[2 + 5]                            = "1HX"; // the second Y coefficient
+  const Handle(IGESData_IGESModel)   aModel = Read({{112, 0, "112,3,2,3,1," + Join(aValues) + ";"}});
   const Handle(IGESGeom_SplineCurve) aCurve = Get<IGESGeom_SplineCurve>(aModel);
   EXPECT_EQ(1u, ReadKeys(aModel, 1).size());
   Standard_Real aA = 0.0, aB = 0.0, aC = 0.0, aD = 0.0;
@@ -506,19 +507,16 @@ TEST(IGESGeom_SplineCurve, Checks)
   std::vector<std::string> aSeg = Repeat("1.", 8) + std::vector<std::string>{"5.", "0.", "0.", "0."};
   std::vector<std::string> aBad = aSeg;
   aBad[11]                      = "1.E-12";
-  const std::string aFlat = Join(counting(0, 3) + aSeg + aSeg + Repeat("0.", 12)) + ";";
-  const std::string aTilt = Join(counting(0, 3) + aSeg + aBad + Repeat("0.", 12)) + ";";
+  const std::string aFlat       = Join(counting(0, 3) + aSeg + aSeg + Repeat("0.", 12)) + ";";
+  const std::string aTilt       = Join(counting(0, 3) + aSeg + aBad + Repeat("0.", 12)) + ";";
   struct Case
   {
     std::string myText;
     const char* myMessages;
   };
   const Case aCases[] = {
-    {"112,3,2,2,2," + aFlat, "|"},
-    {"112,3,2,2,2," + aTilt, "XSTEP_96|"},
-    {"112,3,2,3,2," + aTilt, "|"},
-    {"112,7,2,3,2," + aFlat, "XSTEP_91|"},
-    {"112,3,2,4,2," + aFlat, "XSTEP_93|"},
+      {"112,3,2,2,2," + aFlat, "|"},         {"112,3,2,2,2," + aTilt, "XSTEP_96|"}, {"112,3,2,3,2," + aTilt, "|"},
+      {"112,7,2,3,2," + aFlat, "XSTEP_91|"}, {"112,3,2,4,2," + aFlat, "XSTEP_93|"},
   };
   for (const Case& aCase : aCases)
   {
@@ -527,18 +525,19 @@ TEST(IGESGeom_SplineCurve, Checks)
     EXPECT_EQ("|", ReadMessages(aModel));
     EXPECT_EQ(aCase.myMessages, CheckMessages(aModel));
   }
-  EXPECT_NE(std::string::npos, Dump(Read({{112, 0, aCases[3].myText}}), 1, 1).find("Spline Type          : 7  (Invalid value)"));
+  EXPECT_NE(std::string::npos,
+            Dump(Read({{112, 0, aCases[3].myText}}), 1, 1).find("Spline Type          : 7  (Invalid value)"));
 }
 
 TEST(IGESGeom_SplineCurve, InitTestsInOrder)
 {
-  Handle(TColStd_HArray1OfReal) aBreaks = new TColStd_HArray1OfReal(1, 3, 0.0);
-  Handle(TColStd_HArray2OfReal) aThree  = new TColStd_HArray2OfReal(1, 3, 1, 4, 0.0);
-  Handle(TColStd_HArray2OfReal) aTwo    = new TColStd_HArray2OfReal(1, 2, 1, 4, 0.0);
-  Handle(TColStd_HArray2OfReal) aFrom0  = new TColStd_HArray2OfReal(0, 1, 1, 4, 0.0);
-  Handle(TColStd_HArray1OfReal) aValues = new TColStd_HArray1OfReal(1, 4, 0.0);
-  Handle(IGESGeom_SplineCurve)  aCurve  = new IGESGeom_SplineCurve();
-  const auto aMessage = [&](const Handle(TColStd_HArray2OfReal)& theY) -> std::string {
+  Handle(TColStd_HArray1OfReal) aBreaks  = new TColStd_HArray1OfReal(1, 3, 0.0);
+  Handle(TColStd_HArray2OfReal) aThree   = new TColStd_HArray2OfReal(1, 3, 1, 4, 0.0);
+  Handle(TColStd_HArray2OfReal) aTwo     = new TColStd_HArray2OfReal(1, 2, 1, 4, 0.0);
+  Handle(TColStd_HArray2OfReal) aFrom0   = new TColStd_HArray2OfReal(0, 1, 1, 4, 0.0);
+  Handle(TColStd_HArray1OfReal) aValues  = new TColStd_HArray1OfReal(1, 4, 0.0);
+  Handle(IGESGeom_SplineCurve)  aCurve   = new IGESGeom_SplineCurve();
+  const auto                    aMessage = [&](const Handle(TColStd_HArray2OfReal)& theY) -> std::string {
     try
     {
       aCurve->Init(3, 2, 3, aBreaks, aThree, theY, aThree, aValues, aValues, aValues);
@@ -584,7 +583,7 @@ TEST(IGESGeom_SplineSurface, ReadsPatchesRowByRowAndWritesTheSameRecord)
   // the row and 144 at the end: 293 reals.
   const std::vector<std::string> aReals = counting(0, 2) + counting(0, 3) + patches(1, 2);
   ASSERT_EQ(293u, aReals.size());
-  const std::string aText = "114,3,1,1,2," + Join(aReals) + ";";
+  const std::string                aText  = "114,3,1,1,2," + Join(aReals) + ";";
   const Handle(IGESData_IGESModel) aModel = Read({{114, 0, aText}});
   EXPECT_EQ("|", ReadMessages(aModel));
   const Handle(IGESGeom_SplineSurface) aSurf = Get<IGESGeom_SplineSurface>(aModel);
@@ -607,7 +606,7 @@ TEST(IGESGeom_SplineSurface, ReadsPatchesRowByRowAndWritesTheSameRecord)
 TEST(IGESGeom_SplineSurface, LastPatchCutShortIsCompletedWithZeros)
 {
   // The file ends after 10 Z coefficients of the only patch.
-  std::vector<std::string> aReals = counting(0, 2) + counting(0, 2) + counting(1, 42);
+  std::vector<std::string>         aReals = counting(0, 2) + counting(0, 2) + counting(1, 42);
   const Handle(IGESData_IGESModel) aModel = Read({{114, 0, "114,3,1,1,1," + Join(aReals) + ";"}});
   EXPECT_EQ("|XSTEP_146", ReadMessages(aModel));
   const Handle(TColStd_HArray1OfReal) aZ = Get<IGESGeom_SplineSurface>(aModel)->ZPolynomial(1, 1);
@@ -621,8 +620,8 @@ TEST(IGESGeom_SplineSurface, BadCoefficientsAreDefaultedInPlace)
   // A text at Z coefficient 5 of the last patch: only that value is
   // defaulted, the others are read from their own places.
   {
-    std::vector<std::string> aReals = counting(0, 2) + counting(0, 2) + patches(1, 1);
-    aReals[4 + 32 + 4]              = "1HX";
+    std::vector<std::string> aReals         = counting(0, 2) + counting(0, 2) + patches(1, 1);
+    aReals[4 + 32 + 4]                      = "1HX";
     const Handle(IGESData_IGESModel) aModel = Read({{114, 0, "114,3,1,1,1," + Join(aReals) + ";"}});
     EXPECT_EQ("|XSTEP_146", ReadMessages(aModel));
     const Handle(TColStd_HArray1OfReal) aZ = Get<IGESGeom_SplineSurface>(aModel)->ZPolynomial(1, 1);
@@ -634,8 +633,8 @@ TEST(IGESGeom_SplineSurface, BadCoefficientsAreDefaultedInPlace)
   }
   // The Z list of patch (1,1) of a 2 x 2 surface.
   {
-    std::vector<std::string> aReals = counting(0, 3) + counting(0, 3) + patches(2, 2);
-    aReals[6 + 32 + 2]              = "1HX";
+    std::vector<std::string> aReals         = counting(0, 3) + counting(0, 3) + patches(2, 2);
+    aReals[6 + 32 + 2]                      = "1HX";
     const Handle(IGESData_IGESModel) aModel = Read({{114, 0, "114,3,1,2,2," + Join(aReals) + ";"}});
     EXPECT_EQ("XSTEP_147|", ReadMessages(aModel));
     const Handle(IGESGeom_SplineSurface) aSurf = Get<IGESGeom_SplineSurface>(aModel);
@@ -653,17 +652,15 @@ TEST(IGESGeom_SplineSurface, UnusableSegmentCountsLeaveAnEmptySurface)
     const char* myMessages;
   };
   const Case aCases[] = {
-    {"-3,1", "XSTEP_141|"},
-    {"0,1", "XSTEP_141|"},
-    {"1,1HX", "XSTEP_142|"},
-    {"46340,46340", "XSTEP_141 XSTEP_142|"},
-    {"1,46340", "XSTEP_142|"},
+      {"-3,1", "XSTEP_141|"},    {"0,1", "XSTEP_141|"},
+      {"1,1HX", "XSTEP_142|"},   {"46340,46340", "XSTEP_141 XSTEP_142|"},
+      {"1,46340", "XSTEP_142|"},
   };
   for (const Case& aCase : aCases)
   {
     SCOPED_TRACE(aCase.myCounts);
     const Handle(IGESData_IGESModel) aModel =
-      Read({{114, 0, std::string("114,3,1,") + aCase.myCounts + "," + Join(Repeat("0.", 40)) + ";"}});
+        Read({{114, 0, std::string("114,3,1,") + aCase.myCounts + "," + Join(Repeat("0.", 40)) + ";"}});
     ASSERT_FALSE(aModel.IsNull());
     EXPECT_EQ(aCase.myMessages, ReadMessages(aModel));
     const Handle(IGESGeom_SplineSurface) aSurf = Get<IGESGeom_SplineSurface>(aModel);
@@ -676,7 +673,7 @@ TEST(IGESGeom_SplineSurface, UnusableSegmentCountsLeaveAnEmptySurface)
 
 TEST(IGESGeom_SplineSurface, CopyDuplicatesTheCoefficientsAndChecks)
 {
-  const std::string aText = "114,0,2,1,1," + Join(counting(0, 2) + counting(0, 2) + patches(1, 1)) + ";";
+  const std::string                aText = "114,0,2,1,1," + Join(counting(0, 2) + counting(0, 2) + patches(1, 1)) + ";";
   const Handle(IGESData_IGESModel) aModel = Read({{114, 0, aText}});
   EXPECT_EQ("XSTEP_140|", CheckMessages(aModel));
   const std::string aDump = Dump(aModel, 1, 4);

@@ -17,10 +17,10 @@ using namespace IGESGeomTest;
 
 namespace
 {
-const char* const THE_LINE  = "110,0.,0.,0.,1.,0.,0.;";
-const char* const THE_SHIFT = "124,1.,0.,0.,1.,0.,1.,0.,2.,0.,0.,1.,3.;";  // translation (1,2,3)
-const char* const THE_LIFT  = "124,1.,0.,0.,0.,0.,1.,0.,0.,0.,0.,1.,2.;";  // translation (0,0,2)
-const char* const THE_TURN  = "124,0.,-1.,0.,5.,1.,0.,0.,0.,0.,0.,1.,0.;"; // quarter turn about Z, then (5,0,0)
+const char* const THE_LINE   = "110,0.,0.,0.,1.,0.,0.;";
+const char* const THE_SHIFT  = "124,1.,0.,0.,1.,0.,1.,0.,2.,0.,0.,1.,3.;";   // translation (1,2,3)
+const char* const THE_LIFT   = "124,1.,0.,0.,0.,0.,1.,0.,0.,0.,0.,1.,2.;";   // translation (0,0,2)
+const char* const THE_TURN   = "124,0.,-1.,0.,5.,1.,0.,0.,0.,0.,0.,1.,0.;";  // quarter turn about Z, then (5,0,0)
 const char* const THE_SQUASH = "124,2.,1.,0.,1.,0.,3.,0.,-1.,0.,0.,-4.,2.;"; // affine, not orthogonal
 
 Entity with(Entity theEnt, const int theTransf)
@@ -57,7 +57,7 @@ TEST(IGESGeom_Plane, EachGroupIsReadAtItsOwnPlace)
   EXPECT_TRUE(aPlane->HasSymbolAttach());
 
   // A void curve parameter leaves the symbol unread.
-  const Handle(IGESData_IGESModel) aVoid  = Read({{108, 0, "108,0.,0.,1.,5.,,1.,2.,0.,2.;"}});
+  const Handle(IGESData_IGESModel) aVoid   = Read({{108, 0, "108,0.,0.,1.,5.,,1.,2.,0.,2.;"}});
   const Handle(IGESGeom_Plane)     aPlane2 = Get<IGESGeom_Plane>(aVoid);
   EXPECT_EQ(0.0, aPlane2->SymbolSize());
   EXPECT_TRUE(aPlane2->SymbolAttach().IsEqual(gp_Pnt(0.0, 0.0, 0.0), 0.0));
@@ -67,8 +67,10 @@ TEST(IGESGeom_Plane, EachGroupIsReadAtItsOwnPlace)
 
 TEST(IGESGeom_Plane, BoundedPlanesFormsChecksAndCopies)
 {
-  const std::string aText  = "108,0.,0.,1.,5.,3,1.,2.,0.,2.;";
-  const Handle(IGESData_IGESModel) aModel = Read({{108, -1, aText}, {110, 0, THE_LINE}, {108, 1, aText},
+  const std::string                aText  = "108,0.,0.,1.,5.,3,1.,2.,0.,2.;";
+  const Handle(IGESData_IGESModel) aModel = Read({{108, -1, aText},
+                                                  {110, 0, THE_LINE},
+                                                  {108, 1, aText},
                                                   {108, 0, "108,0.,0.,1.,5.,3,0.,0.,0.,0.;"},
                                                   {108, 1, "108,0.,0.,1.,5.,0,0.,0.,0.,0.;"},
                                                   {108, 0, "108,0.,0.,1.,5.,0,0.,0.,0.,0.;"}});
@@ -100,7 +102,7 @@ TEST(IGESGeom_Plane, TransformedEquationAndAttach)
                                                   {124, 0, THE_TURN},
                                                   with({108, 0, "108,1.,2.,3.,6.,0,5.,5.,0.,2.;"}, 13),
                                                   {124, 0, THE_SQUASH}});
-  double aCoef[4];
+  double                           aCoef[4];
   // Without transformation: the stored equation and point.
   const Handle(IGESGeom_Plane) aStill = Get<IGESGeom_Plane>(aModel, 1);
   equation(aStill, aCoef, true);
@@ -120,7 +122,8 @@ TEST(IGESGeom_Plane, TransformedEquationAndAttach)
   // Under a rotation and an affinity: points of x + 2y + 3z = 6 moved by
   // the matrix satisfy the moved equation (the matrices are applied here
   // by hand), and the moved normal points to the moved side.
-  const double aMats[2][3][4] = {{{0, -1, 0, 5}, {1, 0, 0, 0}, {0, 0, 1, 0}}, {{2, 1, 0, 1}, {0, 3, 0, -1}, {0, 0, -4, 2}}};
+  const double aMats[2][3][4] = {{{0, -1, 0, 5}, {1, 0, 0, 0}, {0, 0, 1, 0}},
+                                 {{2, 1, 0, 1}, {0, 3, 0, -1}, {0, 0, -4, 2}}};
   for (int k = 0; k < 2; ++k)
   {
     SCOPED_TRACE(k);
@@ -152,7 +155,7 @@ TEST(IGESGeom_Plane, TransformedEquationAndAttach)
 TEST(IGESGeom_RuledSurface, FlagsFormAndCopy)
 {
   const Handle(IGESData_IGESModel) aModel =
-    Read({{118, 1, "118,3,5,1,2;"}, {110, 0, THE_LINE}, {110, 0, THE_LINE}, {118, 0, "118,3,5,-1,1;"}});
+      Read({{118, 1, "118,3,5,1,2;"}, {110, 0, THE_LINE}, {110, 0, THE_LINE}, {118, 0, "118,3,5,-1,1;"}});
   EXPECT_EQ("|", ReadMessages(aModel));
   const Handle(IGESGeom_RuledSurface) aRuled = Get<IGESGeom_RuledSurface>(aModel);
   EXPECT_TRUE(aRuled->IsRuledByParameter());
@@ -182,13 +185,13 @@ TEST(IGESGeom_SurfacesFromEntities, FailedPointersAreReportedWithTheirReason)
     const char*         myReason; // the key whose text the fail carries, when its text takes one
   };
   const Case aCases[] = {
-    {{{118, 0, "118,0,3,0,0;"}, {110, 0, THE_LINE}}, "XSTEP_148", nullptr},
-    {{{118, 0, "118,3,5,0,0;"}, {110, 0, THE_LINE}, {0, 0, "0;"}}, "XSTEP_149", nullptr},
-    {{{120, 0, "120,3,5,0.,1.;"}, {126, 0, "126,0,0,0,0,0,0,0.,1.,1.,0.,0.,0.,0.,1.;"}, {110, 0, THE_LINE}},
-     "XSTEP_152",
-     "IGES_218"},
-    {{{122, 0, "122,0,1.,2.,3.;"}}, "XSTEP_156", nullptr},
-    {{{140, 0, "140,0.,0.,1.,2.,0;"}}, "XSTEP_164", nullptr},
+      {{{118, 0, "118,0,3,0,0;"}, {110, 0, THE_LINE}}, "XSTEP_148", nullptr},
+      {{{118, 0, "118,3,5,0,0;"}, {110, 0, THE_LINE}, {0, 0, "0;"}}, "XSTEP_149", nullptr},
+      {{{120, 0, "120,3,5,0.,1.;"}, {126, 0, "126,0,0,0,0,0,0,0.,1.,1.,0.,0.,0.,0.,1.;"}, {110, 0, THE_LINE}},
+       "XSTEP_152",
+       "IGES_218"},
+      {{{122, 0, "122,0,1.,2.,3.;"}}, "XSTEP_156", nullptr},
+      {{{140, 0, "140,0.,0.,1.,2.,0;"}}, "XSTEP_164", nullptr},
   };
   for (const Case& aCase : aCases)
   {
@@ -227,9 +230,12 @@ TEST(IGESGeom_SurfacesFromEntities, ValuesRecordsAndTransformedValues)
   EXPECT_EQ(0u, Dump(aModel, 1, 1).find("IGESGeom_SurfaceOfRevolution\n\nAxis Of Revolution : "));
   // The terminate point takes the whole location, the indicator its linear
   // part only: a translation leaves it, a quarter turn turns it.
-  EXPECT_TRUE(Get<IGESGeom_TabulatedCylinder>(aModel, 4)->TransformedEndPoint().IsEqual(gp_Pnt(2.0, 4.0, 6.0), 1.0e-15));
-  EXPECT_TRUE(Get<IGESGeom_OffsetSurface>(aModel, 5)->TransformedOffsetIndicator().IsEqual(gp_Vec(0.0, 1.0, 0.0), 1.0e-15, 1.0e-15));
-  EXPECT_TRUE(Get<IGESGeom_OffsetSurface>(aModel, 6)->TransformedOffsetIndicator().IsEqual(gp_Vec(1.0, 0.0, 0.0), 1.0e-15, 1.0e-15));
+  EXPECT_TRUE(
+      Get<IGESGeom_TabulatedCylinder>(aModel, 4)->TransformedEndPoint().IsEqual(gp_Pnt(2.0, 4.0, 6.0), 1.0e-15));
+  EXPECT_TRUE(Get<IGESGeom_OffsetSurface>(aModel, 5)->TransformedOffsetIndicator().IsEqual(gp_Vec(0.0, 1.0, 0.0),
+                                                                                           1.0e-15, 1.0e-15));
+  EXPECT_TRUE(Get<IGESGeom_OffsetSurface>(aModel, 6)->TransformedOffsetIndicator().IsEqual(gp_Vec(1.0, 0.0, 0.0),
+                                                                                           1.0e-15, 1.0e-15));
   EXPECT_NE(std::string::npos, Dump(aModel, 5, 6).find("  Transformed :"));
   // A bad coordinate of the terminate point is reported, the point kept.
   const Handle(IGESData_IGESModel) aBad = Read({{122, 0, "122,3,1.,1HY,3.;"}, {110, 0, THE_LINE}});

@@ -68,9 +68,8 @@ inline std::vector<std::string> Written(const Handle(IGESData_IGESModel)& theMod
   return aRes;
 }
 
-inline std::string Dump(const Handle(IGESData_IGESModel)& theModel,
-                        const Standard_Integer            theNum,
-                        const Standard_Integer            theLevel)
+inline std::string
+Dump(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum, const Standard_Integer theLevel)
 {
   return DumpOf(theModel, theModel->Entity(theNum), theLevel);
 }

@@ -27,8 +27,9 @@ using namespace IGESGeomTest;
 namespace
 {
 const Entity THE_LINE    = {110, 0, "110,0.,0.,0.,1.,0.,0."};
-const Entity THE_SURFACE = {128, 0, "128,1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.,0.,1.,0.,"
-                                    "1.,1.,0.,0.,1.,0.,1.;"};
+const Entity THE_SURFACE = {128, 0,
+                            "128,1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.,0.,1.,0.,"
+                            "1.,1.,0.,0.,1.,0.,1.;"};
 const Entity THE_PLANE   = {108, 0, "108,0.,0.,1.,0.,0,0.,0.,0.,0.;"};
 const Entity THE_NULL    = {0, 0, "0;"};
 
@@ -53,7 +54,7 @@ std::vector<int> shared(const Handle(IGESData_IGESModel)& theModel, const Standa
 {
   Interface_EntityIterator anIter;
   IGESGeom::Init();
-  Interface_GeneralLib aLib(IGESGeom::Protocol());
+  Interface_GeneralLib            aLib(IGESGeom::Protocol());
   Handle(Interface_GeneralModule) aModule;
   Standard_Integer                aCase = 0;
   std::vector<int>                aRes;
@@ -71,7 +72,7 @@ std::vector<int> shared(const Handle(IGESData_IGESModel)& theModel, const Standa
 TEST(IGESGeom_CurveOnSurface, ValuesRecordsCheckAndDump)
 {
   const Handle(IGESData_IGESModel) aModel =
-    Read({{142, 0, "142,1,3,5,0,2;"}, THE_SURFACE, line(), {142, 0, "142,7,3,0,0,9;"}});
+      Read({{142, 0, "142,1,3,5,0,2;"}, THE_SURFACE, line(), {142, 0, "142,7,3,0,0,9;"}});
   EXPECT_EQ("|", ReadMessages(aModel));
   const Handle(IGESGeom_CurveOnSurface) aCurve = Get<IGESGeom_CurveOnSurface>(aModel);
   EXPECT_EQ(1, aCurve->CreationMode());
@@ -99,7 +100,7 @@ TEST(IGESGeom_CurveOnSurface, FailedSurfaceAndCorrection)
 {
   // A null surface pointer fails; the curves and the mode are still read.
   const Handle(IGESData_IGESModel) aModel =
-    Read({{142, 0, "142,0,0,3,0,1;"}, withStatus(line(), 1, 2, 0, 1), {142, 0, "142,0,7,3,0,1;"}, THE_NULL});
+      Read({{142, 0, "142,0,0,3,0,1;"}, withStatus(line(), 1, 2, 0, 1), {142, 0, "142,0,7,3,0,1;"}, THE_NULL});
   EXPECT_EQ("XSTEP_131|", ReadMessages(aModel, 1));
   EXPECT_EQ("XSTEP_131|", ReadMessages(aModel, 3)); // a pointer to an entry of type 0
   const Handle(IGESGeom_CurveOnSurface) aCurve = Get<IGESGeom_CurveOnSurface>(aModel);
@@ -122,8 +123,8 @@ TEST(IGESGeom_CurveOnSurface, FailedSurfaceAndCorrection)
 
 TEST(IGESGeom_TrimmedSurface, ContoursRecordsAndDumps)
 {
-  const std::vector<Entity> aFile = {{144, 0, "144,3,1,1,5,7;"}, THE_SURFACE, {142, 0, "142,1,3,9,0,1;"},
-                                     {142, 0, "142,1,3,9,0,1;"}, line()};
+  const std::vector<Entity> aFile = {
+      {144, 0, "144,3,1,1,5,7;"}, THE_SURFACE, {142, 0, "142,1,3,9,0,1;"}, {142, 0, "142,1,3,9,0,1;"}, line()};
   const Handle(IGESData_IGESModel) aModel = Read(aFile);
   EXPECT_EQ("|", ReadMessages(aModel));
   const Handle(IGESGeom_TrimmedSurface) aTrim = Get<IGESGeom_TrimmedSurface>(aModel);
@@ -142,7 +143,8 @@ TEST(IGESGeom_TrimmedSurface, ContoursRecordsAndDumps)
 
   // Outer type 0 with a stored contour: the contour is written and read
   // back; outer type 2 is kept and reported.
-  const Handle(IGESData_IGESModel) aZero = Read({{144, 0, "144,3,0,0,5;"}, THE_SURFACE, {142, 0, "142,1,3,0,7,1;"}, line()});
+  const Handle(IGESData_IGESModel) aZero =
+      Read({{144, 0, "144,3,0,0,5;"}, THE_SURFACE, {142, 0, "142,1,3,0,7,1;"}, line()});
   EXPECT_EQ("144,3,0,0,5;", Written(aZero)[0]);
   EXPECT_TRUE(Get<IGESGeom_TrimmedSurface>(aZero)->HasOuterContour());
   EXPECT_EQ(0, Get<IGESGeom_TrimmedSurface>(aZero)->NbInnerContours());
@@ -161,14 +163,14 @@ TEST(IGESGeom_TrimmedSurface, UnusableCountsAndWrongContours)
   };
   const Entity aContour = {142, 0, "142,1,3,7,0,1;"};
   const Case   aCases[] = {
-    // -2: no list, the next parameter is the outer contour, nothing after.
-    {{{144, 0, "144,3,1,-2,5,5;"}, THE_SURFACE, aContour, line()}, "XSTEP_171|", true, 0},
-    {{{144, 0, "144,3,1,2000000000,5;"}, THE_SURFACE, aContour, line()}, "XSTEP_171|", true, 0},
-    {{{144, 0, "144,3,1,1HN,5;"}, THE_SURFACE, aContour, line()}, "XSTEP_171|", true, 0},
-    // An inner contour that is a line: that item stays null.
-    {{{144, 0, "144,3,1,2,5,7,5;"}, THE_SURFACE, aContour, line()}, "XSTEP_173|", true, 2},
-    {{{144, 0, "144,3,1,0,7;"}, THE_SURFACE, aContour, line()}, "XSTEP_172|", false, 0},
-    {{{144, 0, "144,0,1,0,0;"}, THE_SURFACE}, "XSTEP_169|", false, 0},
+        // -2: no list, the next parameter is the outer contour, nothing after.
+      {{{144, 0, "144,3,1,-2,5,5;"}, THE_SURFACE, aContour, line()}, "XSTEP_171|", true, 0},
+      {{{144, 0, "144,3,1,2000000000,5;"}, THE_SURFACE, aContour, line()}, "XSTEP_171|", true, 0},
+      {{{144, 0, "144,3,1,1HN,5;"}, THE_SURFACE, aContour, line()}, "XSTEP_171|", true, 0},
+      // An inner contour that is a line: that item stays null.
+      {{{144, 0, "144,3,1,2,5,7,5;"}, THE_SURFACE, aContour, line()}, "XSTEP_173|", true, 2},
+      {{{144, 0, "144,3,1,0,7;"}, THE_SURFACE, aContour, line()}, "XSTEP_172|", false, 0},
+      {{{144, 0, "144,0,1,0,0;"}, THE_SURFACE}, "XSTEP_169|", false, 0},
   };
   for (const Case& aCase : aCases)
   {
@@ -198,8 +200,7 @@ TEST(IGESGeom_Boundary, CurvesSensesAndParameterCurves)
 {
   // Two curves: the first with one parameter-space curve, the second with
   // none.
-  const Handle(IGESData_IGESModel) aModel =
-    Read({{141, 0, "141,1,1,3,2,5,1,1,7,5,2,0;"}, THE_SURFACE, line(), line()});
+  const Handle(IGESData_IGESModel) aModel = Read({{141, 0, "141,1,1,3,2,5,1,1,7,5,2,0;"}, THE_SURFACE, line(), line()});
   EXPECT_EQ("|", ReadMessages(aModel));
   const Handle(IGESGeom_Boundary) aBound = Get<IGESGeom_Boundary>(aModel);
   ASSERT_EQ(2, aBound->NbModelSpaceCurves());
@@ -232,19 +233,19 @@ TEST(IGESGeom_Boundary, ReadingProblems)
     int                 myNbCurves;
   };
   const Case aCases[] = {
-    {{{141, 0, "141,0,0,3,0;"}, THE_SURFACE}, "XSTEP_126|", 0},
-    {{{141, 0, "141,0,0,3,2000000000,5,1,0;"}, THE_SURFACE, line()}, "XSTEP_126|", 0},
-    {{{141, 0, "141,0,0,3,-1,5,1,0;"}, THE_SURFACE, line()}, "XSTEP_126|", 0},
-    // No surface: reported, the curves read.
-    {{{141, 0, "141,1,0,0,1,5,1,0;"}, THE_SURFACE, line()}, "XSTEP_124|", 1},
-    // K = -1: the next parameter is the next curve.
-    {{{141, 0, "141,0,0,3,2,5,1,-1,5,1,0;"}, THE_SURFACE, line()}, "XSTEP_129|", 2},
-    // K = 3 with a null pointer: two curves kept, no message; with a
-    // pointer to an entry of type 0: two kept and a warning.
-    {{{141, 0, "141,0,0,3,1,5,1,3,5,0,5;"}, THE_SURFACE, line()}, "|", 1},
-    {{{141, 0, "141,0,0,3,1,5,1,3,5,7,5;"}, THE_SURFACE, line(), THE_NULL}, "|XSTEP_130", 1},
-    // A count of parameter curves beyond the entity: the place is lost.
-    {{{141, 0, "141,0,0,3,2,5,1,900,5,1,0;"}, THE_SURFACE, line()}, "XSTEP_129|", 2},
+      {{{141, 0, "141,0,0,3,0;"}, THE_SURFACE}, "XSTEP_126|", 0},
+      {{{141, 0, "141,0,0,3,2000000000,5,1,0;"}, THE_SURFACE, line()}, "XSTEP_126|", 0},
+      {{{141, 0, "141,0,0,3,-1,5,1,0;"}, THE_SURFACE, line()}, "XSTEP_126|", 0},
+      // No surface: reported, the curves read.
+      {{{141, 0, "141,1,0,0,1,5,1,0;"}, THE_SURFACE, line()}, "XSTEP_124|", 1},
+      // K = -1: the next parameter is the next curve.
+      {{{141, 0, "141,0,0,3,2,5,1,-1,5,1,0;"}, THE_SURFACE, line()}, "XSTEP_129|", 2},
+      // K = 3 with a null pointer: two curves kept, no message; with a
+      // pointer to an entry of type 0: two kept and a warning.
+      {{{141, 0, "141,0,0,3,1,5,1,3,5,0,5;"}, THE_SURFACE, line()}, "|", 1},
+      {{{141, 0, "141,0,0,3,1,5,1,3,5,7,5;"}, THE_SURFACE, line(), THE_NULL}, "|XSTEP_130", 1},
+      // A count of parameter curves beyond the entity: the place is lost.
+      {{{141, 0, "141,0,0,3,2,5,1,900,5,1,0;"}, THE_SURFACE, line()}, "XSTEP_129|", 2},
   };
   for (const Case& aCase : aCases)
   {
@@ -264,8 +265,8 @@ TEST(IGESGeom_Boundary, ReadingProblems)
 
 TEST(IGESGeom_Boundary, ChecksAndCorrection)
 {
-  const Handle(IGESData_IGESModel) aModel = Read({{141, 0, "141,1,4,3,1,5,0,0;"}, THE_PLANE, line(),
-                                                  {141, 0, "141,0,0,9,1,5,1,1,11;"}, THE_SURFACE, line()});
+  const Handle(IGESData_IGESModel) aModel =
+      Read({{141, 0, "141,1,4,3,1,5,0,0;"}, THE_PLANE, line(), {141, 0, "141,0,0,9,1,5,1,1,11;"}, THE_SURFACE, line()});
   EXPECT_EQ("XSTEP_123 XSTEP_125 XSTEP_128|", CheckMessages(aModel, 1));
   EXPECT_EQ("141,1,4,3,1,5,0,0;", Written(aModel)[0]);
   // Type 0 with a parameter-space curve: the curve becomes parametric and
@@ -304,12 +305,12 @@ TEST(IGESGeom_BoundedSurface, BoundariesRecordsAndProblems)
     int                 myNb;
   };
   const Case aCases[] = {
-    {{{143, 0, "143,0,3,0;"}, THE_SURFACE}, "XSTEP_167|", 0},
-    {{{143, 0, "143,0,3,-4,5;"}, THE_SURFACE, aBoundary, line()}, "XSTEP_167|", 0},
-    {{{143, 0, "143,0,3,2000000000,5;"}, THE_SURFACE, aBoundary, line()}, "XSTEP_167|", 0},
-    // A pointer to a line where a boundary is expected.
-    {{{143, 0, "143,0,3,2,7,5;"}, THE_SURFACE, aBoundary, line()}, "XSTEP_168|", 2},
-    {{{143, 2, "143,2,3,1,5;"}, THE_SURFACE, aBoundary, line()}, "|XSTEP_71", 1},
+      {{{143, 0, "143,0,3,0;"}, THE_SURFACE}, "XSTEP_167|", 0},
+      {{{143, 0, "143,0,3,-4,5;"}, THE_SURFACE, aBoundary, line()}, "XSTEP_167|", 0},
+      {{{143, 0, "143,0,3,2000000000,5;"}, THE_SURFACE, aBoundary, line()}, "XSTEP_167|", 0},
+      // A pointer to a line where a boundary is expected.
+      {{{143, 0, "143,0,3,2,7,5;"}, THE_SURFACE, aBoundary, line()}, "XSTEP_168|", 2},
+      {{{143, 2, "143,2,3,1,5;"}, THE_SURFACE, aBoundary, line()}, "|XSTEP_71", 1},
   };
   for (const Case& aCase : aCases)
   {
@@ -330,7 +331,7 @@ TEST(IGESGeom_BoundedSurface, BoundariesRecordsAndProblems)
 
 TEST(IGESGeom_Arrays, BoundsAssignmentAndSharing)
 {
-  IGESGeom_Array1OfCurveOnSurface aList(1, 3);
+  IGESGeom_Array1OfCurveOnSurface       aList(1, 3);
   const Handle(IGESGeom_CurveOnSurface) aCurve = new IGESGeom_CurveOnSurface();
   aList.SetValue(2, aCurve);
   EXPECT_TRUE(aList.Value(1).IsNull());
