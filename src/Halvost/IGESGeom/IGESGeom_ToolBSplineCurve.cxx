@@ -122,6 +122,13 @@ void IGESGeom_ToolBSplineCurve::OwnCheck(const Handle(IGESGeom_BSplineCurve)& th
       theCheck->SendFail(Message_Msg("XSTEP_104"));
       break;
     }
+  // The knots must not decrease.
+  for (Standard_Integer i = theEnt->KnotLower() + 1; i <= theEnt->KnotUpper(); ++i)
+    if (theEnt->Knot(i) < theEnt->Knot(i - 1))
+    {
+      theCheck->SendFail(Message_Msg("XSTEP_103"));
+      break;
+    }
   if (theEnt->IsPlanar() && theEnt->Normal().SquareModulus() < 0.001)
     theCheck->SendWarning(Message_Msg("XSTEP_109"));
 }

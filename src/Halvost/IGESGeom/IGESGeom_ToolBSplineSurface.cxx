@@ -207,13 +207,25 @@ void IGESGeom_ToolBSplineSurface::OwnCheck(const Handle(IGESGeom_BSplineSurface)
                                            const Interface_ShareTool&,
                                            Handle(Interface_Check)& theCheck) const
 {
-  for (Standard_Integer i = 0; i < theEnt->NbPolesU(); ++i)
-    for (Standard_Integer j = 0; j < theEnt->NbPolesV(); ++j)
-      if (theEnt->Weight(i, j) <= 0.0)
+  // One fail at most for the weights and one for the knots.
+  Standard_Boolean aBadWeight = Standard_False;
+  for (Standard_Integer i = 0; i < theEnt->NbPolesU() && !aBadWeight; ++i)
+    for (Standard_Integer j = 0; j < theEnt->NbPolesV() && !aBadWeight; ++j)
+      aBadWeight = theEnt->Weight(i, j) <= 0.0;
+  if (aBadWeight)
+    theCheck->SendFail(Message_Msg("XSTEP_104"));
+  // The knots of each direction must not decrease.
+  for (Standard_Integer aDir = 0; aDir < 2; ++aDir)
+  {
+    const Standard_Integer aLower = -(aDir == 0 ? theEnt->DegreeU() : theEnt->DegreeV());
+    const Standard_Integer aNb    = aDir == 0 ? theEnt->NbKnotsU() : theEnt->NbKnotsV();
+    for (Standard_Integer i = aLower + 1; i < aLower + aNb; ++i)
+      if ((aDir == 0 ? theEnt->KnotU(i) < theEnt->KnotU(i - 1) : theEnt->KnotV(i) < theEnt->KnotV(i - 1)))
       {
-        theCheck->SendFail(Message_Msg("XSTEP_104"));
+        theCheck->SendFail(Message_Msg("XSTEP_103"));
         return;
       }
+  }
 }
 
 void IGESGeom_ToolBSplineSurface::OwnCopy(const Handle(IGESGeom_BSplineSurface)& theFrom,

@@ -172,6 +172,8 @@ TEST(IGESGeom_BSplineCurve, CheckOfWeightsAndNormal)
       {curve126("1,0,0,0", "1.,1.", THE_POLES, "0.,1.,0.01,0.01,0.01"), "|XSTEP_109"},
       {curve126("1,0,0,0", "1.,1.", THE_POLES, "0.,1.,0.,0.,0.1"), "|"},
       {curve126("0,0,0,0", "1.,1.", THE_POLES, "0.,1.,0.,0.,0."), "|"},
+      // Decreasing knots.
+      {"126,1,1,0,0,0,0,0.,1.,0.5,1.,1.,1.," + THE_POLES + ",0.,1.,0.,0.,1.;", "XSTEP_103|"},
   };
   for (const Case& aCase : aCases)
   {
@@ -407,6 +409,12 @@ TEST(IGESGeom_BSplineSurface, CopyKeepsTheFormAndCheckFindsBadWeights)
   Handle(IGESGeom_BSplineSurface) aSurf  = new IGESGeom_BSplineSurface();
   aSurf->Init(1, 1, 1, 1, 0, 0, 0, 0, 0, aKnots, aKnots, aWeights, aPoles, 0.0, 1.0, 0.0, 1.0);
   EXPECT_EQ("XSTEP_104|", CheckMessages(modelOf(aSurf)));
+  // Decreasing V knots, read from a file.
+  const Handle(IGESData_IGESModel) aBackwards = Read(
+      {{128, 0,
+        "128,1,1,1,1,0,0,0,0,0,0.,0.,1.,1.,0.,1.,0.,1.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.,0.,1.,0.,1.,1.,0.,0.,1.,0.,1.;"}});
+  EXPECT_EQ("|", ReadMessages(aBackwards));
+  EXPECT_EQ("XSTEP_103|", CheckMessages(aBackwards));
   // Shapes that do not agree.
   Handle(TColgp_HArray2OfXYZ) aWide = new TColgp_HArray2OfXYZ(0, 1, 0, 2);
   EXPECT_THROW(aSurf->Init(1, 1, 1, 1, 0, 0, 0, 0, 0, aKnots, aKnots, aWeights, aWide, 0.0, 1.0, 0.0, 1.0),
