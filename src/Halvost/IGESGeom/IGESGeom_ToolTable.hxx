@@ -5,8 +5,14 @@
 #define IGESGeom_ToolTable_HeaderFile
 
 #include <IGESData_ToolHelpers.hxx>
+#include <IGESGeom_ToolCircularArc.hxx>
+#include <IGESGeom_ToolCompositeCurve.hxx>
+#include <IGESGeom_ToolConicArc.hxx>
+#include <IGESGeom_ToolCopiousData.hxx>
 #include <IGESGeom_ToolDirection.hxx>
+#include <IGESGeom_ToolFlash.hxx>
 #include <IGESGeom_ToolLine.hxx>
+#include <IGESGeom_ToolOffsetCurve.hxx>
 #include <IGESGeom_ToolPending.hxx>
 #include <IGESGeom_ToolPoint.hxx>
 #include <IGESGeom_ToolTransformationMatrix.hxx>
@@ -29,15 +35,15 @@ class IGESGeom_ToolTable
                                 IGESGeom_PendingCase,
                                 IGESGeom_PendingCase,
                                 IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_CircularArc, IGESGeom_ToolCircularArc>,
+                                IGESData_ToolCase<IGESGeom_CompositeCurve, IGESGeom_ToolCompositeCurve>,
+                                IGESData_ToolCase<IGESGeom_ConicArc, IGESGeom_ToolConicArc>,
+                                IGESData_ToolCase<IGESGeom_CopiousData, IGESGeom_ToolCopiousData>,
                                 IGESGeom_PendingCase,
                                 IGESData_ToolCase<IGESGeom_Direction, IGESGeom_ToolDirection>,
-                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_Flash, IGESGeom_ToolFlash>,
                                 IGESData_ToolCase<IGESGeom_Line, IGESGeom_ToolLine>,
-                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_OffsetCurve, IGESGeom_ToolOffsetCurve>,
                                 IGESGeom_PendingCase,
                                 IGESGeom_PendingCase,
                                 IGESData_ToolCase<IGESGeom_Point, IGESGeom_ToolPoint>,
