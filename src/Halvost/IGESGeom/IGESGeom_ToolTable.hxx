@@ -9,9 +9,15 @@
 #include <IGESGeom_ToolBSplineSurface.hxx>
 #include <IGESGeom_ToolBoundary.hxx>
 #include <IGESGeom_ToolBoundedSurface.hxx>
+#include <IGESGeom_ToolCircularArc.hxx>
+#include <IGESGeom_ToolCompositeCurve.hxx>
+#include <IGESGeom_ToolConicArc.hxx>
+#include <IGESGeom_ToolCopiousData.hxx>
 #include <IGESGeom_ToolCurveOnSurface.hxx>
 #include <IGESGeom_ToolDirection.hxx>
+#include <IGESGeom_ToolFlash.hxx>
 #include <IGESGeom_ToolLine.hxx>
+#include <IGESGeom_ToolOffsetCurve.hxx>
 #include <IGESGeom_ToolOffsetSurface.hxx>
 #include <IGESGeom_ToolPlane.hxx>
 #include <IGESGeom_ToolPoint.hxx>
@@ -22,7 +28,6 @@
 #include <IGESGeom_ToolTabulatedCylinder.hxx>
 #include <IGESGeom_ToolTransformationMatrix.hxx>
 #include <IGESGeom_ToolTrimmedSurface.hxx>
-#include <IGESGeom_ToolPending.hxx>
 
 namespace IGESGeom_ToolDetail {
 template <class E, class = void> struct HasDisplaySymbol : std::false_type
@@ -42,15 +47,15 @@ class IGESGeom_ToolTable
                                 IGESData_ToolCase<IGESGeom_BSplineSurface, IGESGeom_ToolBSplineSurface>,
                                 IGESData_ToolCase<IGESGeom_Boundary, IGESGeom_ToolBoundary>,
                                 IGESData_ToolCase<IGESGeom_BoundedSurface, IGESGeom_ToolBoundedSurface>,
-                                IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
-                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_CircularArc, IGESGeom_ToolCircularArc>,
+                                IGESData_ToolCase<IGESGeom_CompositeCurve, IGESGeom_ToolCompositeCurve>,
+                                IGESData_ToolCase<IGESGeom_ConicArc, IGESGeom_ToolConicArc>,
+                                IGESData_ToolCase<IGESGeom_CopiousData, IGESGeom_ToolCopiousData>,
                                 IGESData_ToolCase<IGESGeom_CurveOnSurface, IGESGeom_ToolCurveOnSurface>,
                                 IGESData_ToolCase<IGESGeom_Direction, IGESGeom_ToolDirection>,
-                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_Flash, IGESGeom_ToolFlash>,
                                 IGESData_ToolCase<IGESGeom_Line, IGESGeom_ToolLine>,
-                                IGESGeom_PendingCase,
+                                IGESData_ToolCase<IGESGeom_OffsetCurve, IGESGeom_ToolOffsetCurve>,
                                 IGESData_ToolCase<IGESGeom_OffsetSurface, IGESGeom_ToolOffsetSurface>,
                                 IGESData_ToolCase<IGESGeom_Plane, IGESGeom_ToolPlane>,
                                 IGESData_ToolCase<IGESGeom_Point, IGESGeom_ToolPoint>,

@@ -27,47 +27,6 @@ namespace {
 const char* const THE_SHIFT = "124,1.,0.,0.,1.,0.,1.,0.,2.,0.,0.,1.,3.;";
 const char* const THE_TURN  = "124,0.,-1.,0.,5.,1.,0.,0.,0.,0.,0.,1.,0.;";
 
-Entity entity(const int theType, const int theForm, const std::string& theParams, const int theTransf = 0)
-{
-  Entity anEnt;
-  anEnt.myType   = theType;
-  anEnt.myForm   = theForm;
-  anEnt.myParams = theParams;
-  anEnt.myTransf = theTransf;
-  return anEnt;
-}
-
-template <class T>
-Standard_Handle<T> entityOf(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum)
-{
-  return Standard_Handle<T>::DownCast(theModel->Value(theNum));
-}
-
-void expectNear(const gp_XYZ& theExpected, const gp_XYZ& theGot, const char* theWhat)
-{
-  EXPECT_NEAR(theExpected.X(), theGot.X(), 1e-12) << theWhat;
-  EXPECT_NEAR(theExpected.Y(), theGot.Y(), 1e-12) << theWhat;
-  EXPECT_NEAR(theExpected.Z(), theGot.Z(), 1e-12) << theWhat;
-}
-
-// Written, read back and written again, a model gives the same records.
-void expectStableRecords(const Handle(IGESData_IGESModel)& theModel)
-{
-  const std::map<int, std::string> aFirst = WrittenParams(theModel);
-  std::vector<Entity>              aBack;
-  for (Standard_Integer i = 1; i <= theModel->NbEntities(); ++i)
-  {
-    const Handle(IGESData_IGESEntity) anEnt = theModel->Entity(i);
-    Entity                            aRec  = entity(anEnt->TypeNumber(), anEnt->FormNumber(), aFirst.at(2 * i - 1));
-    if (anEnt->HasTransf())
-      aRec.myTransf = 2 * theModel->Number(anEnt->Transf()) - 1;
-    aBack.push_back(aRec);
-  }
-  const Handle(IGESData_IGESModel) aModel = Read(aBack);
-  ASSERT_FALSE(aModel.IsNull());
-  EXPECT_EQ(aFirst, WrittenParams(aModel));
-}
-
 TEST(IGESGeomLine, FormsAreKeptFromTheDirectory)
 {
   const Handle(IGESData_IGESModel) aModel = Read({entity(110, 2, "110,0.,0.,0.,1.,2.,3.;"),

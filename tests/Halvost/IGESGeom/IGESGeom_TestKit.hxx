@@ -7,6 +7,7 @@
 #include <IGESData_IGESDumper.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESData_IGESWriter.hxx>
+#include <IGESData_TransfEntity.hxx>
 #include <IGESFile_Read.hxx>
 #include <IGESGeom.hxx>
 #include <Interface_Check.hxx>
@@ -14,6 +15,9 @@
 #include <Interface_CopyTool.hxx>
 #include <Interface_ShareTool.hxx>
 #include <Message_Messenger.hxx>
+#include <gp_XYZ.hxx>
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
@@ -247,6 +251,50 @@ inline Handle(IGESData_IGESModel) CopyOf(const Handle(IGESData_IGESModel)& theMo
   Interface_CopyTool         aTool(theModel, IGESGeom::Protocol());
   aTool.FillModel(aCopy);
   return aCopy;
+}
+
+// An entity of the given type, form, parameters and transformation.
+inline Entity entity(const int theType, const int theForm, const std::string& theParams, const int theTransf = 0)
+{
+  Entity anEnt;
+  anEnt.myType   = theType;
+  anEnt.myForm   = theForm;
+  anEnt.myParams = theParams;
+  anEnt.myTransf = theTransf;
+  return anEnt;
+}
+
+// Entity theNum of the model as a T (null for another class).
+template <class T>
+inline Standard_Handle<T> entityOf(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum)
+{
+  return Standard_Handle<T>::DownCast(theModel->Value(theNum));
+}
+
+inline void expectNear(const gp_XYZ& theExpected, const gp_XYZ& theGot, const char* theWhat)
+{
+  EXPECT_NEAR(theExpected.X(), theGot.X(), 1e-12) << theWhat;
+  EXPECT_NEAR(theExpected.Y(), theGot.Y(), 1e-12) << theWhat;
+  EXPECT_NEAR(theExpected.Z(), theGot.Z(), 1e-12) << theWhat;
+}
+
+// Written, read back and written again, a model gives the same records.
+inline void expectStableRecords(const Handle(IGESData_IGESModel)& theModel)
+{
+  const std::map<int, std::string> aFirst = WrittenParams(theModel);
+  std::vector<Entity>              aBack;
+  for (Standard_Integer i = 1; i <= theModel->NbEntities(); ++i)
+  {
+    const Handle(IGESData_IGESEntity) anEnt = theModel->Entity(i);
+    Entity                            aRec  = entity(anEnt->TypeNumber(), anEnt->FormNumber(), aFirst.at(2 * i - 1));
+    aRec.myFont                             = anEnt->RankLineFont();
+    if (anEnt->HasTransf())
+      aRec.myTransf = 2 * theModel->Number(anEnt->Transf()) - 1;
+    aBack.push_back(aRec);
+  }
+  const Handle(IGESData_IGESModel) aModel = Read(aBack);
+  ASSERT_FALSE(aModel.IsNull());
+  EXPECT_EQ(aFirst, WrittenParams(aModel));
 }
 } // namespace IGESGeomTest
 
