@@ -359,6 +359,7 @@ TEST(IGESGeomCopiousData, TuplesByDataType)
 
 TEST(IGESGeomCopiousData, FormsAndPartialTuples)
 {
+  IGESGeom::Init(); // the model below is written and copied with the package's protocol
   Handle(TColStd_HArray1OfReal) aSeven = new TColStd_HArray1OfReal(1, 7, 1.0);
   Handle(IGESGeom_CopiousData)  aData  = new IGESGeom_CopiousData();
   aData->Init(2, 0.0, aSeven);
