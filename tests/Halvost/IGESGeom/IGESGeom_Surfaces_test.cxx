@@ -241,6 +241,11 @@ TEST(IGESGeom_SurfacesFromEntities, ValuesRecordsAndTransformedValues)
   const Handle(IGESData_IGESModel) aBad = Read({{122, 0, "122,3,1.,1HY,3.;"}, {110, 0, THE_LINE}});
   EXPECT_EQ("XSTEP_157|", ReadMessages(aBad));
   EXPECT_TRUE(Get<IGESGeom_TabulatedCylinder>(aBad)->EndPoint().IsEqual(gp_Pnt(0.0, 0.0, 0.0), 0.0));
+  // So is one of the offset indicator.
+  const Handle(IGESData_IGESModel) aBadOffset = Read({{140, 0, "140,1.,1HY,0.,2.5,3;"}, {110, 0, THE_LINE}});
+  EXPECT_EQ("XSTEP_162|", ReadMessages(aBadOffset));
+  EXPECT_EQ(2.5, Get<IGESGeom_OffsetSurface>(aBadOffset)->Distance());
+  EXPECT_EQ(aBadOffset->Entity(2), Get<IGESGeom_OffsetSurface>(aBadOffset)->Surface());
   // Copies take the copies of the referenced entities.
   const Handle(IGESData_IGESModel) aCopy = CopyOf(aModel);
   EXPECT_EQ(aCopy->Entity(2), Get<IGESGeom_SurfaceOfRevolution>(aCopy)->AxisOfRevolution());

@@ -13,6 +13,7 @@
 #include <IGESGeom_HArray1OfTransformationMatrix.hxx>
 #include <IGESGeom_ToolBoundary.hxx>
 #include <IGESGeom_ToolCurveOnSurface.hxx>
+#include <IGESGeom_ToolTable.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
 #include <Interface_EntityIterator.hxx>
 #include <Interface_GeneralLib.hxx>
@@ -279,6 +280,14 @@ TEST(IGESGeom_Boundary, ChecksAndCorrection)
   EXPECT_EQ(aModel->Entity(6), aBound->ParameterCurve(1, 1));
   EXPECT_FALSE(aTool.OwnCorrect(aBound));
   EXPECT_FALSE(aTool.OwnCorrect(Get<IGESGeom_Boundary>(aModel, 1)));
+  // The package's correction reaches both tools by case (3 boundary, 9
+  // curve on surface).
+  const Handle(IGESData_IGESModel) aMore =
+      Read({{141, 0, "141,0,0,3,1,5,1,1,7;"}, THE_SURFACE, line(), line(), {142, 0, "142,1,3,5,0,1;"}});
+  EXPECT_TRUE(IGESGeom_ToolTable::OwnCorrect(3, aMore->Entity(1)));
+  EXPECT_FALSE(IGESGeom_ToolTable::OwnCorrect(3, aMore->Entity(1)));
+  EXPECT_TRUE(IGESGeom_ToolTable::OwnCorrect(9, aMore->Entity(5)));
+  EXPECT_FALSE(IGESGeom_ToolTable::OwnCorrect(9, aMore->Entity(1))); // not a curve on surface
   // An empty boundary has nothing to correct.
   EXPECT_FALSE(aTool.OwnCorrect(Get<IGESGeom_Boundary>(Read({{141, 0, "141,0,0,3,0;"}, THE_SURFACE}))));
 }
