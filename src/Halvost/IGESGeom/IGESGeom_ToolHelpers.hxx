@@ -120,6 +120,12 @@ public:
     return aRes;
   }
 
+  // The plane point (x, y) at height theZ, moved as TransformedPoint does.
+  static gp_XYZ TransformedPlanePoint(const IGESData_IGESEntity& theEnt, const gp_XY& theXY, const Standard_Real theZ)
+  {
+    return TransformedPoint(theEnt, gp_XYZ(theXY.X(), theXY.Y(), theZ));
+  }
+
   // theXYZ moved by the linear part of the entity's location only.
   static gp_XYZ TransformedVector(const IGESData_IGESEntity& theEnt, const gp_XYZ& theXYZ)
   {
