@@ -29,17 +29,17 @@ void IGESGeom_CircularArc::Init(const Standard_Real theZT,
 
 gp_Pnt IGESGeom_CircularArc::TransformedCenter() const
 {
-  return gp_Pnt(IGESGeom_ToolHelpers::TransformedPoint(*this, gp_XYZ(myCenter.X(), myCenter.Y(), myZT)));
+  return gp_Pnt(IGESGeom_ToolHelpers::TransformedPlanePoint(*this, myCenter, myZT));
 }
 
 gp_Pnt IGESGeom_CircularArc::TransformedStartPoint() const
 {
-  return gp_Pnt(IGESGeom_ToolHelpers::TransformedPoint(*this, gp_XYZ(myStart.X(), myStart.Y(), myZT)));
+  return gp_Pnt(IGESGeom_ToolHelpers::TransformedPlanePoint(*this, myStart, myZT));
 }
 
 gp_Pnt IGESGeom_CircularArc::TransformedEndPoint() const
 {
-  return gp_Pnt(IGESGeom_ToolHelpers::TransformedPoint(*this, gp_XYZ(myEnd.X(), myEnd.Y(), myZT)));
+  return gp_Pnt(IGESGeom_ToolHelpers::TransformedPlanePoint(*this, myEnd, myZT));
 }
 
 Standard_Real IGESGeom_CircularArc::Radius() const { return (myStart - myCenter).Modulus(); }

@@ -103,12 +103,12 @@ void IGESGeom_ConicArc::Equation(
 
 gp_Pnt IGESGeom_ConicArc::TransformedStartPoint() const
 {
-  return gp_Pnt(IGESGeom_ToolHelpers::TransformedPoint(*this, gp_XYZ(myStart.X(), myStart.Y(), myZT)));
+  return gp_Pnt(IGESGeom_ToolHelpers::TransformedPlanePoint(*this, myStart, myZT));
 }
 
 gp_Pnt IGESGeom_ConicArc::TransformedEndPoint() const
 {
-  return gp_Pnt(IGESGeom_ToolHelpers::TransformedPoint(*this, gp_XYZ(myEnd.X(), myEnd.Y(), myZT)));
+  return gp_Pnt(IGESGeom_ToolHelpers::TransformedPlanePoint(*this, myEnd, myZT));
 }
 
 Standard_Boolean IGESGeom_ConicArc::IsFromEllipse() const { return kind() == 1; }

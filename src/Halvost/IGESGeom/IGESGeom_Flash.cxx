@@ -35,5 +35,5 @@ void IGESGeom_Flash::SetFormNumber(const Standard_Integer theForm)
 
 gp_Pnt IGESGeom_Flash::TransformedReferencePoint() const
 {
-  return gp_Pnt(IGESGeom_ToolHelpers::TransformedPoint(*this, gp_XYZ(myPoint.X(), myPoint.Y(), 0.0)));
+  return gp_Pnt(IGESGeom_ToolHelpers::TransformedPlanePoint(*this, myPoint, 0.0));
 }

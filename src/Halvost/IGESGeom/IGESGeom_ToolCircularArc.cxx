@@ -61,18 +61,11 @@ void IGESGeom_ToolCircularArc::OwnDump(const Handle(IGESGeom_CircularArc)& theEn
   const Standard_Real aZT = theEnt->ZPlane();
   theS << "CircularArc from IGESGeom" << Message_EndLine;
   theS << "Z-Plane Displacement : " << aZT << Message_EndLine;
-  theS << "Center      : ";
-  IGESGeom_ToolHelpers::DumpPlanePoint(theS, theLevel, *theEnt, theEnt->Center().XY(), aZT);
-  theS << Message_EndLine;
-  theS << "Start Point : ";
-  IGESGeom_ToolHelpers::DumpPlanePoint(theS, theLevel, *theEnt, theEnt->StartPoint().XY(), aZT);
-  theS << Message_EndLine;
-  theS << "End Point   : ";
-  IGESGeom_ToolHelpers::DumpPlanePoint(theS, theLevel, *theEnt, theEnt->EndPoint().XY(), aZT);
-  theS << Message_EndLine;
+  IGESGeom_ToolHelpers::DumpPlanePointLine(theS, "Center      : ", theLevel, *theEnt, theEnt->Center().XY(), aZT);
+  IGESGeom_ToolHelpers::DumpPlanePointLine(theS, "Start Point : ", theLevel, *theEnt, theEnt->StartPoint().XY(), aZT);
+  IGESGeom_ToolHelpers::DumpPlanePointLine(theS, "End Point   : ", theLevel, *theEnt, theEnt->EndPoint().XY(), aZT);
   if (theLevel <= 5)
     return;
-  theS << "  Normal Axis : ";
-  IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, gp_XYZ(0.0, 0.0, 1.0), Standard_True);
-  theS << Message_EndLine;
+  IGESGeom_ToolHelpers::DumpPointLine(
+      theS, "  Normal Axis : ", theLevel, *theEnt, gp_XYZ(0.0, 0.0, 1.0), Standard_True);
 }

@@ -110,12 +110,8 @@ void IGESGeom_ToolConicArc::OwnDump(const Handle(IGESGeom_ConicArc)& theEnt,
     theS << THE_LABELS[i] << aCoefs[i] << Message_EndLine;
   const Standard_Real aZT = theEnt->ZPlane();
   theS << "Z-Plane shift : " << aZT << Message_EndLine;
-  theS << "Start Point : ";
-  IGESGeom_ToolHelpers::DumpPlanePoint(theS, theLevel, *theEnt, theEnt->StartPoint().XY(), aZT);
-  theS << Message_EndLine;
-  theS << "End   Point : ";
-  IGESGeom_ToolHelpers::DumpPlanePoint(theS, theLevel, *theEnt, theEnt->EndPoint().XY(), aZT);
-  theS << Message_EndLine;
+  IGESGeom_ToolHelpers::DumpPlanePointLine(theS, "Start Point : ", theLevel, *theEnt, theEnt->StartPoint().XY(), aZT);
+  IGESGeom_ToolHelpers::DumpPlanePointLine(theS, "End   Point : ", theLevel, *theEnt, theEnt->EndPoint().XY(), aZT);
   if (theLevel <= 4)
   {
     theS << " -- Computed Definition : ask level > 4" << Message_EndLine;
@@ -128,13 +124,9 @@ void IGESGeom_ToolConicArc::OwnDump(const Handle(IGESGeom_ConicArc)& theEnt,
   theS << " -- Computed Definition (and Transformed if level > 5)" << Message_EndLine;
   if (aForm != 3)
   {
-    theS << " Center        : ";
-    IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, aCenter.XYZ());
-    theS << Message_EndLine;
+    IGESGeom_ToolHelpers::DumpPointLine(theS, " Center        : ", theLevel, *theEnt, aCenter.XYZ());
   }
-  theS << " Main Axis   : ";
-  IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, anAxis.XYZ(), Standard_True);
-  theS << Message_EndLine;
+  IGESGeom_ToolHelpers::DumpPointLine(theS, " Main Axis   : ", theLevel, *theEnt, anAxis.XYZ(), Standard_True);
   if (aForm == 3)
     theS << " Focal : " << aRMin;
   else if (aRMin != aRMax)
@@ -142,7 +134,6 @@ void IGESGeom_ToolConicArc::OwnDump(const Handle(IGESGeom_ConicArc)& theEnt,
   else
     theS << " Radius (Major = Minor) : " << aRMin;
   theS << Message_EndLine;
-  theS << "  Normal Axis : ";
-  IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, gp_XYZ(0.0, 0.0, 1.0), Standard_True);
-  theS << Message_EndLine;
+  IGESGeom_ToolHelpers::DumpPointLine(
+      theS, "  Normal Axis : ", theLevel, *theEnt, gp_XYZ(0.0, 0.0, 1.0), Standard_True);
 }

@@ -61,7 +61,5 @@ void IGESGeom_ToolDirection::OwnDump(const Handle(IGESGeom_Direction)& theEnt,
                                      const Standard_Integer           theLevel) const
 {
   theS << "IGESGeom_Direction" << Message_EndLine << Message_EndLine;
-  theS << "Value : ";
-  IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, theEnt->Value().XYZ(), Standard_True);
-  theS << Message_EndLine;
+  IGESGeom_ToolHelpers::DumpPointLine(theS, "Value : ", theLevel, *theEnt, theEnt->Value().XYZ(), Standard_True);
 }

@@ -120,6 +120,12 @@ public:
     return aRes;
   }
 
+  // The plane point (x, y) at height theZ, moved as TransformedPoint does.
+  static gp_XYZ TransformedPlanePoint(const IGESData_IGESEntity& theEnt, const gp_XY& theXY, const Standard_Real theZ)
+  {
+    return TransformedPoint(theEnt, gp_XYZ(theXY.X(), theXY.Y(), theZ));
+  }
+
   // theXYZ moved by the linear part of the entity's location only.
   static gp_XYZ TransformedVector(const IGESData_IGESEntity& theEnt, const gp_XYZ& theXYZ)
   {
@@ -163,6 +169,19 @@ public:
     DumpXYZ(theS, aMoved);
   }
 
+  // theLabel, DumpPoint and an end of line.
+  static void DumpPointLine(const Handle(Message_Messenger)& theS,
+                            const Standard_CString           theLabel,
+                            const Standard_Integer           theLevel,
+                            const IGESData_IGESEntity&       theEnt,
+                            const gp_XYZ&                    theXYZ,
+                            const Standard_Boolean           theVector = Standard_False)
+  {
+    theS << theLabel;
+    DumpPoint(theS, theLevel, theEnt, theXYZ, theVector);
+    theS << Message_EndLine;
+  }
+
   // A plane point (x, y) at depth theZ, dumped as DumpPoint does with the
   // point (x, y, theZ); the plain form shows only (x, y).
   static void DumpPlanePoint(const Handle(Message_Messenger)& theS,
@@ -178,6 +197,19 @@ public:
     theEnt.Location().Transforms(aMoved);
     theS << "  Transformed :";
     DumpXYZ(theS, aMoved);
+  }
+
+  // theLabel, DumpPlanePoint and an end of line.
+  static void DumpPlanePointLine(const Handle(Message_Messenger)& theS,
+                                 const Standard_CString           theLabel,
+                                 const Standard_Integer           theLevel,
+                                 const IGESData_IGESEntity&       theEnt,
+                                 const gp_XY&                     theXY,
+                                 const Standard_Real              theZ)
+  {
+    theS << theLabel;
+    DumpPlanePoint(theS, theLevel, theEnt, theXY, theZ);
+    theS << Message_EndLine;
   }
 };
 

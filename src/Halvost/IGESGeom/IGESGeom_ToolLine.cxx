@@ -63,10 +63,6 @@ void IGESGeom_ToolLine::OwnDump(const Handle(IGESGeom_Line)& theEnt,
   const Standard_Integer aForm = theEnt->Infinite();
   theS << (aForm == 1 ? "Semi-Infinite Line" : (aForm == 2 ? "Infinite Line" : "Bounded Line")) << Message_EndLine;
   theS << "Line from IGESGeom" << Message_EndLine;
-  theS << "Starting Point : ";
-  IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, theEnt->StartPoint().XYZ());
-  theS << Message_EndLine;
-  theS << "End Point : ";
-  IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, theEnt->EndPoint().XYZ());
-  theS << Message_EndLine;
+  IGESGeom_ToolHelpers::DumpPointLine(theS, "Starting Point : ", theLevel, *theEnt, theEnt->StartPoint().XYZ());
+  IGESGeom_ToolHelpers::DumpPointLine(theS, "End Point : ", theLevel, *theEnt, theEnt->EndPoint().XYZ());
 }

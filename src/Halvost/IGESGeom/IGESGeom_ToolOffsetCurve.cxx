@@ -179,9 +179,8 @@ void IGESGeom_ToolOffsetCurve::OwnDump(const Handle(IGESGeom_OffsetCurve)& theEn
        << "Arc Length : " << theEnt->ArcLength1() << Message_EndLine;
   theS << "Second Offset Distance     : " << theEnt->SecondOffsetDistance() << "  "
        << "Arc Length : " << theEnt->ArcLength2() << Message_EndLine;
-  theS << "Normal Vector : ";
-  IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, theEnt->NormalVector().XYZ(), Standard_True);
-  theS << Message_EndLine;
+  IGESGeom_ToolHelpers::DumpPointLine(
+      theS, "Normal Vector : ", theLevel, *theEnt, theEnt->NormalVector().XYZ(), Standard_True);
   theS << "Offset curve Parameters. Starting : " << theEnt->StartParameter() << "  "
        << "Ending : " << theEnt->EndParameter() << Message_EndLine;
 }

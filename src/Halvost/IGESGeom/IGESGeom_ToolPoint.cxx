@@ -69,9 +69,7 @@ void IGESGeom_ToolPoint::OwnDump(const Handle(IGESGeom_Point)&    theEnt,
                                  const Standard_Integer           theLevel) const
 {
   theS << "IGESGeom_Point" << Message_EndLine;
-  theS << " Value         : ";
-  IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, theEnt->Value().XYZ());
-  theS << Message_EndLine;
+  IGESGeom_ToolHelpers::DumpPointLine(theS, " Value         : ", theLevel, *theEnt, theEnt->Value().XYZ());
   theS << " Display Symbol : ";
   theDumper.Dump(theEnt->DisplaySymbol(), theS, theLevel > 4 ? 1 : 0, -1);
   theS << Message_EndLine;

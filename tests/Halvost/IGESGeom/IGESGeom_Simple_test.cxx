@@ -275,3 +275,26 @@ TEST(IGESGeomTransformationMatrix, FileValuesFormsAndCopies)
   EXPECT_NE(std::string::npos, aDump.find("-- Direct Orthogonal Matrix"));
 }
 } // namespace
+
+namespace {
+TEST(IGESGeomTransformationMatrix, ChainedMatricesCompose)
+{
+  const char* const aTurn  = "124,0.,-1.,0.,5.,1.,0.,0.,0.,0.,0.,1.,0.;";
+  const char* const aShift = "124,1.,0.,0.,1.,0.,1.,0.,2.,0.,0.,1.,3.;";
+  // The shift placed by the turn: (0, 0, 0) goes to (1, 2, 3), then to
+  // (5 - 2, 1, 3).
+  for (const int aTurnTransf : {0, 3})
+  {
+    const Handle(IGESData_IGESModel) aModel = Read(
+        {entity(124, 0, aTurn, aTurnTransf), entity(124, 0, aShift, 1), entity(110, 0, "110,0.,0.,0.,1.,0.,0.;", 3)});
+    ASSERT_FALSE(aModel.IsNull());
+    const Handle(IGESGeom_Line) aLine = entityOf<IGESGeom_Line>(aModel, 3);
+    // With the turn placed by the shift in its turn (a cycle), the chain
+    // stops where it closes.
+    expectNear(gp_XYZ(3.0, 1.0, 3.0), aLine->TransformedStartPoint().XYZ(), "start");
+    expectNear(gp_XYZ(3.0, 2.0, 3.0), aLine->TransformedEndPoint().XYZ(), "end");
+    // A matrix's own value is not placed by its location.
+    EXPECT_EQ(1.0, entityOf<IGESGeom_TransformationMatrix>(aModel, 2)->Value().TranslationPart().X());
+  }
+}
+} // namespace

@@ -4,6 +4,8 @@
 #ifndef IGESGeom_TestKit_HeaderFile
 #define IGESGeom_TestKit_HeaderFile
 
+#include "../IGESFile/IGESFile_TestFile.hxx"
+
 #include <IGESData_IGESDumper.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESData_IGESWriter.hxx>
@@ -40,136 +42,38 @@ struct Entity
   int         myTransf    = 0; // directory pointer of a transformation
 };
 
-// theData blank-padded to theWidth columns, then the tail.
-inline std::string pad(const std::string& theData, const std::size_t theWidth)
-{
-  std::string aRec = theData.substr(0, theWidth);
-  aRec.resize(theWidth, ' ');
-  return aRec;
-}
-
-// Cuts a parameter text into areas of theWidth columns after delimiters.
-inline std::vector<std::string> cut(const std::string& theText, const std::size_t theWidth)
-{
-  std::vector<std::string> aLines;
-  std::string              aLine, aToken;
-  for (const char c : theText)
-  {
-    aToken += c;
-    if (c == ',' || c == ';')
-    {
-      if (aLine.size() + aToken.size() > theWidth)
-      {
-        aLines.push_back(aLine);
-        aLine.clear();
-      }
-      aLine += aToken;
-      aToken.clear();
-    }
-  }
-  aLine += aToken;
-  if (!aLine.empty())
-    aLines.push_back(aLine);
-  return aLines;
-}
-
 // The text of a whole file holding theEntities in order (entity n has the
 // directory number 2n - 1).
 inline std::string FileText(const std::vector<Entity>& theEntities)
 {
-  std::string aText;
-  char        aBuf[160];
-  aText += pad("QVR geometry test file", 72) + "S0000001\n";
-  const std::string aGlobal = "1H,,1H;,4HTEST,8Htest.igs,6HSYSTEM,3H1.0,32,38,6,308,15,4HRECV,1.,2,2HMM,1,0.01,"
-                              "15H20240101.120000,0.0001,0.,6HAUTHOR,7HCOMPANY,11,0,15H20240102.130000;";
-  int               aSeq    = 0;
-  for (const std::string& aLine : cut(aGlobal, 72))
+  std::vector<IGESTest::Entity> aRecs;
+  for (const Entity& anEnt : theEntities)
   {
-    std::snprintf(aBuf, sizeof(aBuf), "G%7.7d", ++aSeq);
-    aText += pad(aLine, 72) + aBuf + "\n";
+    IGESTest::Entity aRec;
+    aRec.myDir.myType   = anEnt.myType;
+    aRec.myDir.myForm   = anEnt.myForm;
+    aRec.myDir.myFont   = anEnt.myFont;
+    aRec.myDir.myTransf = anEnt.myTransf;
+    aRec.myDir.myBlank  = anEnt.myStatus[0];
+    aRec.myDir.mySub    = anEnt.myStatus[1];
+    aRec.myDir.myUse    = anEnt.myStatus[2];
+    aRec.myDir.myHier   = anEnt.myStatus[3];
+    aRec.myParams       = anEnt.myParams;
+    aRecs.push_back(aRec);
   }
-  const int                aNbG = aSeq;
-  std::vector<std::string> aDirs, aPars;
-  int                      aPSeq = 0;
-  for (std::size_t i = 0; i < theEntities.size(); ++i)
-  {
-    const Entity&                  anEnt  = theEntities[i];
-    const int                      aDE    = 2 * static_cast<int>(i) + 1;
-    const std::vector<std::string> aLines = cut(anEnt.myParams, 64);
-    std::snprintf(aBuf,
-                  sizeof(aBuf),
-                  "%8d%8d%8d%8d%8d%8d%8d%8d%2.2d%2.2d%2.2d%2.2dD%7.7d",
-                  anEnt.myType,
-                  aPSeq + 1,
-                  0,
-                  anEnt.myFont,
-                  0,
-                  0,
-                  anEnt.myTransf,
-                  0,
-                  anEnt.myStatus[0],
-                  anEnt.myStatus[1],
-                  anEnt.myStatus[2],
-                  anEnt.myStatus[3],
-                  aDE);
-    aDirs.push_back(aBuf);
-    std::snprintf(aBuf,
-                  sizeof(aBuf),
-                  "%8d%8d%8d%8d%8d%8s%8s%8s%8sD%7.7d",
-                  anEnt.myType,
-                  0,
-                  0,
-                  static_cast<int>(aLines.size()),
-                  anEnt.myForm,
-                  "",
-                  "",
-                  "",
-                  "",
-                  aDE + 1);
-    aDirs.push_back(aBuf);
-    for (const std::string& aLine : aLines)
-    {
-      std::snprintf(aBuf, sizeof(aBuf), " %7.7dP%7.7d", aDE, ++aPSeq);
-      aPars.push_back(pad(aLine, 64) + aBuf);
-    }
-  }
-  for (const std::string& aRec : aDirs)
-    aText += aRec + "\n";
-  for (const std::string& aRec : aPars)
-    aText += aRec + "\n";
-  std::snprintf(aBuf, sizeof(aBuf), "S%7dG%7dD%7dP%7d", 1, aNbG, static_cast<int>(aDirs.size()), aPSeq);
-  aText += pad(aBuf, 72) + "T0000001\n";
-  return aText;
+  return IGESTest::Join(IGESTest::FileRecords({"QVR geometry test file"}, IGESTest::GlobalText(), aRecs));
 }
 
 // Reads theEntities through a file with the protocol of the package.
 inline Handle(IGESData_IGESModel) Read(const std::vector<Entity>& theEntities)
 {
   IGESGeom::Init();
-  static int        aCount = 0;
-  const std::string aName = "/tmp/qvr_igesgeom_" + std::to_string(::getpid()) + "_" + std::to_string(++aCount) + ".igs";
-  {
-    std::ofstream aStream(aName, std::ios::binary);
-    aStream << FileText(theEntities);
-  }
+  const IGESTest::TempFile   aFile(FileText(theEntities));
   Handle(IGESData_IGESModel) aModel  = new IGESData_IGESModel();
-  const Standard_Integer     aStatus = IGESFile_Read(aName.c_str(), aModel, IGESGeom::Protocol());
-  std::remove(aName.c_str());
+  const Standard_Integer     aStatus = IGESFile_Read(aFile.Name(), aModel, IGESGeom::Protocol());
   if (aStatus != 0)
     aModel.Nullify();
   return aModel;
-}
-
-// The texts of the fails (or warnings) of a check.
-inline std::vector<std::string> Fails(const Handle(Interface_Check)& theCheck, const bool theWarnings = false)
-{
-  std::vector<std::string> aRes;
-  if (theCheck.IsNull())
-    return aRes;
-  const Standard_Integer aNb = theWarnings ? theCheck->NbWarnings() : theCheck->NbFails();
-  for (Standard_Integer i = 1; i <= aNb; ++i)
-    aRes.push_back(theWarnings ? theCheck->CWarning(i) : theCheck->CFail(i));
-  return aRes;
 }
 
 // The message keys (or literal texts) of the fails, or warnings, of a check.
@@ -203,6 +107,7 @@ inline bool Has(const std::vector<std::string>& theKeys, const std::string& theK
 // The check of entity theNum: its directory rules and its own checks.
 inline Handle(Interface_Check) CheckOf(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum)
 {
+  IGESGeom::Init();
   Interface_CheckTool     aTool(theModel, IGESGeom::Protocol());
   Interface_ShareTool     aShares(theModel, IGESGeom::Protocol());
   Handle(Interface_Check) aCheck = new Interface_Check(theModel->Entity(theNum));
@@ -215,6 +120,7 @@ inline std::string DumpOf(const Handle(IGESData_IGESModel)&  theModel,
                           const Handle(IGESData_IGESEntity)& theEnt,
                           const Standard_Integer             theLevel)
 {
+  IGESGeom::Init();
   std::ostringstream        aStream;
   Handle(Message_Messenger) aMessenger = new Message_Messenger(aStream);
   IGESData_IGESDumper       aDumper(theModel, IGESGeom::Protocol());
@@ -226,6 +132,7 @@ inline std::string DumpOf(const Handle(IGESData_IGESModel)&  theModel,
 // number: the data columns of its records joined, trailing blanks removed.
 inline std::map<int, std::string> WrittenParams(const Handle(IGESData_IGESModel)& theModel)
 {
+  IGESGeom::Init();
   IGESData_IGESWriter aWriter(theModel);
   aWriter.SendModel(IGESGeom::Protocol());
   std::ostringstream aStream;
@@ -247,6 +154,7 @@ inline std::map<int, std::string> WrittenParams(const Handle(IGESData_IGESModel)
 // A copy of the whole model.
 inline Handle(IGESData_IGESModel) CopyOf(const Handle(IGESData_IGESModel)& theModel)
 {
+  IGESGeom::Init();
   Handle(IGESData_IGESModel) aCopy = new IGESData_IGESModel();
   Interface_CopyTool         aTool(theModel, IGESGeom::Protocol());
   aTool.FillModel(aCopy);
