@@ -198,12 +198,12 @@ TEST(IGESGeom_SurfacesFromEntities, FailedPointersAreReportedWithTheirReason)
     SCOPED_TRACE(aCase.myFile.front().myParams);
     const Handle(IGESData_IGESModel) aModel = Read(aCase.myFile);
     EXPECT_EQ(std::string(aCase.myFails) + "|", ReadMessages(aModel));
-    const std::vector<std::string> aTexts = Fails(aModel->Check(1, Standard_False));
-    ASSERT_EQ(1u, aTexts.size());
+    const Handle(Interface_Check) aCheck = aModel->Check(1, Standard_False);
+    ASSERT_EQ(1, aCheck->NbFails());
     if (aCase.myReason != nullptr)
     {
       const TCollection_AsciiString aReason(Message_Msg(aCase.myReason).Value(), '?');
-      EXPECT_NE(std::string::npos, aTexts.front().find(aReason.ToCString())) << aTexts.front();
+      EXPECT_NE(std::string::npos, std::string(aCheck->CFail(1)).find(aReason.ToCString())) << aCheck->CFail(1);
     }
     RunEverything(aModel);
   }
