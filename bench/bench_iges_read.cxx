@@ -1,13 +1,15 @@
-// Reading large IGES files: files of lines, arcs and B-spline curves (read
-// as undefined entities) of about 12, 25 and 50 MB are generated once in the
-// temporary directory and read into a model.  Counters: the bytes read per
-// second, the entities, the peak memory of a reading per entity, the memory
-// the model keeps per entity, and what the reading needs beyond the model
-// in file sizes (peak less model, over the file); the time per MB must stay
-// the same from one size to the next (linear reading).
+// Reading large IGES files: files of lines, arcs and B-spline curves of
+// about 12, 25 and 50 MB are generated once in the temporary directory and
+// read into a model, as undefined entities (the data model alone) and, for
+// 50 MB, as entities of the curve and surface package.  Counters: the bytes
+// read per second, the entities, the peak memory of a reading per entity,
+// the memory the model keeps per entity, and what the reading needs beyond
+// the model in file sizes (peak less model, over the file); the time per MB
+// must stay the same from one size to the next (linear reading).
 #include <IGESData.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESFile_Read.hxx>
+#include <IGESGeom.hxx>
 #include <Message.hxx>
 #include <Message_Printer.hxx>
 
@@ -114,12 +116,19 @@ void resetPeak()
   aClear << "5";
 }
 
-void BM_ReadIGES(benchmark::State& theState)
+// The data model alone, or with the curve and surface package.
+Handle(IGESData_Protocol) protocolOf(const bool theGeom)
+{
+  return theGeom ? Handle(IGESData_Protocol)(IGESGeom::Protocol()) : IGESData::Protocol();
+}
+
+void readIGES(benchmark::State& theState, const bool theGeom)
 {
   static bool isInit = false;
   if (!isInit)
   {
     IGESData::Init();
+    IGESGeom::Init();
     Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());
     isInit = true;
   }
@@ -136,7 +145,7 @@ void BM_ReadIGES(benchmark::State& theState)
     const long                 aBase  = statusKB("VmRSS:");
     const double               anUsed = static_cast<double>(mallinfo2().uordblks);
     Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
-    if (IGESFile_Read(aName.c_str(), aModel, IGESData::Protocol()) != 0)
+    if (IGESFile_Read(aName.c_str(), aModel, protocolOf(theGeom)) != 0)
       theState.SkipWithError("reading failed");
     aNbEnt  = aModel->NbEntities();
     aPeakKB = std::max(aPeakKB, statusKB("VmHWM:") - aBase);
@@ -154,8 +163,19 @@ void BM_ReadIGES(benchmark::State& theState)
                                                   benchmark::Counter::kIsIterationInvariantRate
                                                     | benchmark::Counter::kInvert);
 }
+
+void BM_ReadIGES(benchmark::State& theState)
+{
+  readIGES(theState, false);
+}
+
+void BM_ReadIGESGeom(benchmark::State& theState)
+{
+  readIGES(theState, true);
+}
 } // namespace
 
 // About 1.05 kB a group: 12000, 24000 and 48000 groups give about 12.6,
 // 25 and 50.5 MB.
 BENCHMARK(BM_ReadIGES)->Arg(12000)->Arg(24000)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReadIGESGeom)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -1,7 +1,10 @@
 // Fuzz target of the IGES reader: any bytes are written to a file and read
 // into a model, plain and scrambled; the read must end with a model or a
-// failure, and a model that was read must dump and write back.
+// failure, and a model that was read must dump and write back.  The graphics
+// and the curve and surface packages are both registered.
 #include <IGESData.hxx>
+#include <IGESData_FileProtocol.hxx>
+#include <IGESGeom.hxx>
 #include <IGESGraph.hxx>
 #include <IGESData_IGESDumper.hxx>
 #include <IGESData_IGESModel.hxx>
@@ -27,12 +30,24 @@ const std::string& fileName()
   return THE_NAME;
 }
 
+// The protocol of the packages read: graphics, curves and surfaces.
+const Handle(IGESData_Protocol)& protocol()
+{
+  static const Handle(IGESData_Protocol) THE_PROTOCOL = []() {
+    Handle(IGESData_FileProtocol) aProtocol = new IGESData_FileProtocol();
+    aProtocol->Add(IGESGraph::Protocol());
+    aProtocol->Add(IGESGeom::Protocol());
+    return Handle(IGESData_Protocol)(aProtocol);
+  }();
+  return THE_PROTOCOL;
+}
+
 void readOne(const bool theFnes)
 {
   Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
   const Standard_Integer     aStatus =
-    theFnes ? IGESFile_ReadFNES(fileName().c_str(), aModel, IGESGraph::Protocol())
-            : IGESFile_Read(fileName().c_str(), aModel, IGESGraph::Protocol());
+    theFnes ? IGESFile_ReadFNES(fileName().c_str(), aModel, protocol())
+            : IGESFile_Read(fileName().c_str(), aModel, protocol());
   if (aStatus != 0)
   {
     // A failure must come with its reasons.
@@ -43,12 +58,12 @@ void readOne(const bool theFnes)
   // What was read can be dumped and written.
   std::ostringstream               aDumpStream;
   const Handle(Message_Messenger) aMessenger = new Message_Messenger(aDumpStream);
-  IGESData_IGESDumper              aDumper(aModel, IGESGraph::Protocol());
+  IGESData_IGESDumper              aDumper(aModel, protocol());
   aModel->DumpHeader(aMessenger);
   for (Standard_Integer i = 1; i <= aModel->NbEntities(); ++i)
     aDumper.Dump(aModel->Entity(i), aMessenger, 5, 1);
   IGESData_IGESWriter aWriter(aModel);
-  aWriter.SendModel(IGESGraph::Protocol());
+  aWriter.SendModel(protocol());
   std::ostringstream aFile;
   aWriter.Print(aFile);
 }
@@ -57,6 +72,8 @@ void readOne(const bool theFnes)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   IGESGraph::Init(); // registers the basic and data packages first
+  IGESGeom::Init();
+  protocol();
   // The reader traces its messages on the default messenger: silence it.
   Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());
   return 0;

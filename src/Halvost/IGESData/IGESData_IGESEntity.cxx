@@ -10,7 +10,9 @@
 #include <IGESData_ViewKindEntity.hxx>
 #include <Interface_InterfaceError.hxx>
 
+#include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 IMPLEMENT_STANDARD_RTTI(IGESData_IGESEntity, MMgt_TShared)
 
@@ -403,8 +405,24 @@ Handle(IGESData_IGESEntity) IGESData_IGESEntity::UniqueParent() const
 
 gp_GTrsf IGESData_IGESEntity::Location() const
 {
-  const Handle(IGESData_TransfEntity) aTransf = Transf();
-  return aTransf.IsNull() ? gp_GTrsf() : aTransf->Value();
+  Handle(IGESData_TransfEntity) aTransf = Transf();
+  if (aTransf.IsNull())
+    return gp_GTrsf();
+  gp_GTrsf aRes = aTransf->Value();
+  // A transformation may itself be placed by another one: the chain is
+  // applied outwards.  A faulty file may close the chain into a cycle: it
+  // stops at the first transformation met again.
+  std::vector<const IGESData_IGESEntity*> aSeen;
+  while (aTransf->HasTransf())
+  {
+    aSeen.push_back(aTransf.get());
+    aTransf = aTransf->Transf();
+    if (aTransf.IsNull() || aTransf.get() == this
+        || std::find(aSeen.begin(), aSeen.end(), aTransf.get()) != aSeen.end())
+      break;
+    aRes.PreMultiply(aTransf->Value());
+  }
+  return aRes;
 }
 
 gp_GTrsf IGESData_IGESEntity::VectorLocation() const

@@ -162,7 +162,9 @@ public:
   // Raises Interface_InterfaceError unless HasOneParent.
   Standard_EXPORT Handle(IGESData_IGESEntity) UniqueParent() const;
 
-  // The transformation of the entity, identity when it has none.
+  // The transformation of the entity, identity when it has none; a
+  // transformation that is itself transformed is composed with its own
+  // location (outwards, a cycle stopping the chain).
   Standard_EXPORT gp_GTrsf Location() const;
   // The same without its translation part.
   Standard_EXPORT gp_GTrsf VectorLocation() const;

@@ -1,0 +1,6 @@
+#ifndef IGESGeom_Array1OfTransformationMatrix_HeaderFile
+#define IGESGeom_Array1OfTransformationMatrix_HeaderFile
+#include <IGESGeom_TransformationMatrix.hxx>
+#include <TCollection_Array1.hxx>
+typedef TCollection_Array1<Handle(IGESGeom_TransformationMatrix)> IGESGeom_Array1OfTransformationMatrix;
+#endif

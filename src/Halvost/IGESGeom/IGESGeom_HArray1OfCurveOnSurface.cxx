@@ -1,0 +1,2 @@
+#include <IGESGeom_HArray1OfCurveOnSurface.hxx>
+IMPLEMENT_HARRAY1(IGESGeom_HArray1OfCurveOnSurface)

@@ -1,0 +1,6 @@
+#ifndef IGESGeom_HArray1OfCurveOnSurface_HeaderFile
+#define IGESGeom_HArray1OfCurveOnSurface_HeaderFile
+#include <IGESGeom_Array1OfCurveOnSurface.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(IGESGeom_HArray1OfCurveOnSurface, IGESGeom_Array1OfCurveOnSurface)
+#endif

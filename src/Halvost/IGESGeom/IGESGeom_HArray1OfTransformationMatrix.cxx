@@ -1,0 +1,2 @@
+#include <IGESGeom_HArray1OfTransformationMatrix.hxx>
+IMPLEMENT_HARRAY1(IGESGeom_HArray1OfTransformationMatrix)

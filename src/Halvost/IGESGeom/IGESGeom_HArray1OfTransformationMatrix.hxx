@@ -1,0 +1,6 @@
+#ifndef IGESGeom_HArray1OfTransformationMatrix_HeaderFile
+#define IGESGeom_HArray1OfTransformationMatrix_HeaderFile
+#include <IGESGeom_Array1OfTransformationMatrix.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(IGESGeom_HArray1OfTransformationMatrix, IGESGeom_Array1OfTransformationMatrix)
+#endif

@@ -1,0 +1,53 @@
+// Reads, writes, lists, checks, corrects, copies and dumps the own
+// parameters of the boundary (IGESGeom_Boundary).
+#ifndef IGESGeom_ToolBoundary_HeaderFile
+#define IGESGeom_ToolBoundary_HeaderFile
+
+#include <IGESData_DirChecker.hxx>
+#include <IGESData_IGESReaderData.hxx>
+#include <IGESGeom_Boundary.hxx>
+#include <Interface_Check.hxx>
+#include <Message_Messenger.hxx>
+
+class IGESData_IGESDumper;
+class IGESData_IGESWriter;
+class IGESData_ParamReader;
+class Interface_CopyTool;
+class Interface_EntityIterator;
+class Interface_ShareTool;
+
+class IGESGeom_ToolBoundary
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  IGESGeom_ToolBoundary() {}
+
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESGeom_Boundary)&       theEnt,
+                                     const Handle(IGESData_IGESReaderData)& theIR,
+                                     IGESData_ParamReader&                  thePR) const;
+
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESGeom_Boundary)& theEnt, IGESData_IGESWriter& theIW) const;
+
+  Standard_EXPORT void OwnShared(const Handle(IGESGeom_Boundary)& theEnt, Interface_EntityIterator& theIter) const;
+
+  // True when something was changed.
+  Standard_EXPORT Standard_Boolean OwnCorrect(const Handle(IGESGeom_Boundary)& theEnt) const;
+
+  Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESGeom_Boundary)& theEnt) const;
+
+  Standard_EXPORT void OwnCheck(const Handle(IGESGeom_Boundary)& theEnt,
+                                const Interface_ShareTool&       theShares,
+                                Handle(Interface_Check)&         theCheck) const;
+
+  Standard_EXPORT void OwnCopy(const Handle(IGESGeom_Boundary)& theFrom,
+                               const Handle(IGESGeom_Boundary)& theTo,
+                               Interface_CopyTool&              theTC) const;
+
+  Standard_EXPORT void OwnDump(const Handle(IGESGeom_Boundary)& theEnt,
+                               const IGESData_IGESDumper&       theDumper,
+                               const Handle(Message_Messenger)& theS,
+                               const Standard_Integer           theLevel) const;
+};
+
+#endif

@@ -1,0 +1,53 @@
+// Reads, writes, lists, checks, copies and dumps the own parameters of
+// the offset curve (IGESGeom_OffsetCurve).
+#ifndef IGESGeom_ToolOffsetCurve_HeaderFile
+#define IGESGeom_ToolOffsetCurve_HeaderFile
+
+#include <IGESData_DirChecker.hxx>
+#include <IGESData_IGESReaderData.hxx>
+#include <IGESGeom_OffsetCurve.hxx>
+#include <Interface_Check.hxx>
+#include <Message_Messenger.hxx>
+
+class IGESData_IGESDumper;
+class IGESData_IGESWriter;
+class IGESData_ParamReader;
+class Interface_CopyTool;
+class Interface_EntityIterator;
+class Interface_ShareTool;
+
+class IGESGeom_ToolOffsetCurve
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  IGESGeom_ToolOffsetCurve() {}
+
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESGeom_OffsetCurve)&    theEnt,
+                                     const Handle(IGESData_IGESReaderData)& theIR,
+                                     IGESData_ParamReader&                  thePR) const;
+
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESGeom_OffsetCurve)& theEnt, IGESData_IGESWriter& theIW) const;
+
+  Standard_EXPORT void OwnShared(const Handle(IGESGeom_OffsetCurve)& theEnt, Interface_EntityIterator& theIter) const;
+
+  // Removes a function that an offset type other than 3 does not use; true when it did.
+  Standard_EXPORT Standard_Boolean OwnCorrect(const Handle(IGESGeom_OffsetCurve)& theEnt) const;
+
+  Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESGeom_OffsetCurve)& theEnt) const;
+
+  Standard_EXPORT void OwnCheck(const Handle(IGESGeom_OffsetCurve)& theEnt,
+                                const Interface_ShareTool&          theShares,
+                                Handle(Interface_Check)&            theCheck) const;
+
+  Standard_EXPORT void OwnCopy(const Handle(IGESGeom_OffsetCurve)& theFrom,
+                               const Handle(IGESGeom_OffsetCurve)& theTo,
+                               Interface_CopyTool&                 theTC) const;
+
+  Standard_EXPORT void OwnDump(const Handle(IGESGeom_OffsetCurve)& theEnt,
+                               const IGESData_IGESDumper&          theDumper,
+                               const Handle(Message_Messenger)&    theS,
+                               const Standard_Integer              theLevel) const;
+};
+
+#endif

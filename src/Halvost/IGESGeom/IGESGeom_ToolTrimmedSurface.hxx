@@ -1,0 +1,51 @@
+// Reads, writes, lists, checks, copies and dumps the own parameters of
+// the trimmed surface (IGESGeom_TrimmedSurface).
+#ifndef IGESGeom_ToolTrimmedSurface_HeaderFile
+#define IGESGeom_ToolTrimmedSurface_HeaderFile
+
+#include <IGESData_DirChecker.hxx>
+#include <IGESData_IGESReaderData.hxx>
+#include <IGESGeom_TrimmedSurface.hxx>
+#include <Interface_Check.hxx>
+#include <Message_Messenger.hxx>
+
+class IGESData_IGESDumper;
+class IGESData_IGESWriter;
+class IGESData_ParamReader;
+class Interface_CopyTool;
+class Interface_EntityIterator;
+class Interface_ShareTool;
+
+class IGESGeom_ToolTrimmedSurface
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  IGESGeom_ToolTrimmedSurface() {}
+
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESGeom_TrimmedSurface)& theEnt,
+                                     const Handle(IGESData_IGESReaderData)& theIR,
+                                     IGESData_ParamReader&                  thePR) const;
+
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESGeom_TrimmedSurface)& theEnt, IGESData_IGESWriter& theIW) const;
+
+  Standard_EXPORT void OwnShared(const Handle(IGESGeom_TrimmedSurface)& theEnt,
+                                 Interface_EntityIterator&              theIter) const;
+
+  Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESGeom_TrimmedSurface)& theEnt) const;
+
+  Standard_EXPORT void OwnCheck(const Handle(IGESGeom_TrimmedSurface)& theEnt,
+                                const Interface_ShareTool&             theShares,
+                                Handle(Interface_Check)&               theCheck) const;
+
+  Standard_EXPORT void OwnCopy(const Handle(IGESGeom_TrimmedSurface)& theFrom,
+                               const Handle(IGESGeom_TrimmedSurface)& theTo,
+                               Interface_CopyTool&                    theTC) const;
+
+  Standard_EXPORT void OwnDump(const Handle(IGESGeom_TrimmedSurface)& theEnt,
+                               const IGESData_IGESDumper&             theDumper,
+                               const Handle(Message_Messenger)&       theS,
+                               const Standard_Integer                 theLevel) const;
+};
+
+#endif
