@@ -112,10 +112,13 @@ Handle(TCollection_HAsciiString) Interface_UndefinedContent::ParamValue(const St
   return value(param(theNum));
 }
 
-void Interface_UndefinedContent::Reservate(const Standard_Integer theNb, const Standard_Integer)
+void Interface_UndefinedContent::Reservate(const Standard_Integer theNb, const Standard_Integer theNbLiterals)
 {
   if (theNb > 0)
     myParams.reserve(static_cast<std::size_t>(theNb));
+  // Room for literals of a few characters each; longer ones grow the store.
+  if (theNbLiterals > 0)
+    myTexts.reserve(myTexts.size() + 8 * static_cast<std::size_t>(theNbLiterals));
 }
 
 void Interface_UndefinedContent::RemoveParam(const Standard_Integer theNum)
@@ -134,7 +137,19 @@ void Interface_UndefinedContent::AddLiteral(const Interface_ParamType theType,
                                             const char*               theText,
                                             const Standard_Integer    theLength)
 {
-  myParams.push_back(storedLiteral(theType, theText, theLength));
+  const std::size_t aLength = theLength > 0 ? static_cast<std::size_t>(theLength) : 0;
+  if (myTexts.size() + aLength + 1 > static_cast<std::size_t>(INT_MAX))
+  {
+    myParams.push_back(storedLiteral(theType, theText, theLength));
+    return;
+  }
+  myParams.emplace_back();
+  Param& aParam   = myParams.back();
+  aParam.myOffset = static_cast<Standard_Integer>(myTexts.size());
+  aParam.myLength = static_cast<Standard_Integer>(aLength);
+  aParam.myType   = theType;
+  myTexts.append(theText, aLength);
+  myTexts.push_back('\0');
 }
 
 void Interface_UndefinedContent::AddEntity(const Interface_ParamType theType, const Handle(Standard_Transient)& theEnt)

@@ -136,16 +136,6 @@ bool readInteger(const char* theText, const int theLength, Standard_Integer& the
   return true;
 }
 
-// The absolute value of the integer of a token of theLength characters (0
-// when it holds no digit).
-long long tokenMagnitude(const char* theText, const int theLength)
-{
-  Standard_Integer aValue = 0;
-  if (!readInteger(theText, theLength, aValue))
-    return 0;
-  return aValue < 0 ? -static_cast<long long>(aValue) : aValue;
-}
-
 // ---------------------------------------------------------------------------
 // Storage, by pages: no token or entry is allocated by itself
 // ---------------------------------------------------------------------------
@@ -403,7 +393,13 @@ Standard_Integer designatedRecord(const int theClass, const char* theText, const
 {
   if (theClass != 3 && theClass != 4)
     return 0;
-  const long long aValue = tokenMagnitude(theText, theLength);
+  // An integer token starts with its sign or its first digit.
+  int i = (theText[0] == '+' || theText[0] == '-') ? 1 : 0;
+  long long aValue = 0;
+  for (; i < theLength && theText[i] >= '0' && theText[i] <= '9'; ++i)
+    if (aValue < THE_SATURATION)
+      aValue = aValue * 10 + (theText[i] - '0');
+  aValue = std::min(aValue, THE_SATURATION);
   return (aValue % 2) == 1 ? static_cast<Standard_Integer>((aValue + 1) / 2) : 0;
 }
 
@@ -539,9 +535,59 @@ inline bool isBlankFrom(const char* theData, int thePos, const int theLength)
   return true;
 }
 
+// What a character does to the class of the token it joins.
+enum CharKind : unsigned char
+{
+  Kind_Other = 0,
+  Kind_Digit,
+  Kind_Sign,
+  Kind_Point,
+  Kind_Exponent, // E, e, D, d
+  Kind_Holl,     // H
+  Kind_Blank
+};
+
+struct CharKinds
+{
+  unsigned char myKind[256];
+  constexpr CharKinds() : myKind()
+  {
+    for (int c = '0'; c <= '9'; ++c)
+      myKind[c] = Kind_Digit;
+    myKind[static_cast<unsigned char>('+')] = Kind_Sign;
+    myKind[static_cast<unsigned char>('-')] = Kind_Sign;
+    myKind[static_cast<unsigned char>('.')] = Kind_Point;
+    myKind[static_cast<unsigned char>('E')] = Kind_Exponent;
+    myKind[static_cast<unsigned char>('e')] = Kind_Exponent;
+    myKind[static_cast<unsigned char>('D')] = Kind_Exponent;
+    myKind[static_cast<unsigned char>('d')] = Kind_Exponent;
+    myKind[static_cast<unsigned char>('H')] = Kind_Holl;
+    myKind[static_cast<unsigned char>(' ')] = Kind_Blank;
+  }
+};
+constexpr CharKinds THE_KINDS;
+
+// The class of a token after a character of each kind, from each class (see
+// THE_CLASS_TYPES); 'H' after an unsigned integer opens a Hollerith string
+// and is handled apart.
+constexpr unsigned char THE_NEXT_CLASS[9][6] = {
+  // other digit sign point exponent H
+  {1, 3, 4, 5, 1, 1}, // 0 empty
+  {1, 1, 1, 1, 1, 1}, // 1 miscellaneous
+  {1, 2, 1, 1, 1, 1}, // 2 Hollerith string
+  {1, 3, 1, 5, 8, 1}, // 3 unsigned integer
+  {1, 4, 1, 5, 8, 1}, // 4 signed integer
+  {1, 5, 1, 1, 6, 1}, // 5 real with a decimal point
+  {1, 7, 6, 1, 1, 1}, // 6 exponent letter without digit
+  {1, 7, 1, 1, 1, 1}, // 7 real with exponent
+  {1, 8, 8, 1, 1, 1}  // 8 real without decimal point
+};
+
 // Cuts the data area theData (theLength characters, at most 80) into
 // parameters of the current list, going on from the state left by the
-// previous record of the same section or entity.
+// previous record of the same section or entity.  A token is the stretch of
+// the area from its first non-blank character to the delimiter (blanks
+// inside and after it kept), so it is passed on in place.
 void splitParams(const char* theData, const int theLength)
 {
   LexerState& L       = lexer();
@@ -566,18 +612,17 @@ void splitParams(const char* theData, const int theLength)
     T.myMissing = 0;
   }
 
-  char aToken[96];
-  int  aLen      = 0;
-  int  aClass    = 0;
-  bool hasBlank  = false; // a blank follows the characters of the token
+  int  aStart   = -1; // first character of the token, -1 before it
+  int  aClass   = 0;
+  bool hasBlank = false; // a blank follows the characters of the token
   for (;;)
   {
     if (aPos >= theLength)
     {
       // End of the area: a token not closed by a delimiter is stored.
-      if (aLen > 0)
+      if (aStart >= 0)
       {
-        addParam(aClass, aToken, aLen);
+        addParam(aClass, theData + aStart, aPos - aStart);
         T.myMode       = -1;
         T.myTerminated = false;
       }
@@ -586,10 +631,11 @@ void splitParams(const char* theData, const int theLength)
     const char aChar = theData[aPos];
     if (aChar == aDelim || aChar == aRecDel)
     {
+      const int aLen = aStart >= 0 ? aPos - aStart : 0;
       if (T.myMode == 0)
-        addParam(aClass, aToken, aLen);
+        addParam(aClass, theData + (aStart >= 0 ? aStart : aPos), aLen);
       else if (T.myMode == 1)
-        appendToLast(aToken, aLen);
+        appendToLast(theData + (aStart >= 0 ? aStart : aPos), aLen);
       T.myMode = 0;
       ++aPos;
       if (aChar == aDelim)
@@ -604,89 +650,50 @@ void splitParams(const char* theData, const int theLength)
         T.myTerminated = true;
         return;
       }
-      aLen     = 0;
+      aStart   = -1;
       aClass   = 0;
       hasBlank = false;
       continue;
     }
-    if (aChar == ' ')
+    const unsigned char aKind = THE_KINDS.myKind[static_cast<unsigned char>(aChar)];
+    if (aKind == Kind_Blank)
     {
-      if (aLen > 0)
-      {
-        aToken[aLen++] = ' ';
-        hasBlank       = true;
-      }
+      if (aStart >= 0)
+        hasBlank = true;
       ++aPos;
       continue;
     }
+    if (aStart < 0)
+      aStart = aPos;
     if (hasBlank)
     {
       aClass   = 1; // embedded blank
       hasBlank = false;
     }
-    switch (aChar)
+    if (aKind == Kind_Holl && aClass == 3)
     {
-      case '0': case '1': case '2': case '3': case '4':
-      case '5': case '6': case '7': case '8': case '9':
-        if (aClass == 0)
-          aClass = 3;
-        else if (aClass == 6)
-          aClass = 7;
-        break;
-      case '+':
-      case '-':
-        if (aClass == 0)
-          aClass = 4;
-        else if (aClass != 6 && aClass != 8)
-          aClass = 1;
-        break;
-      case '.':
-        aClass = (aClass == 0 || aClass == 3 || aClass == 4) ? 5 : 1;
-        break;
-      case 'E': case 'e': case 'D': case 'd':
-        if (aClass == 5)
-          aClass = 6;
-        else if (aClass == 3 || aClass == 4)
-          aClass = 8;
-        else
-          aClass = 1;
-        break;
-      case 'H':
-        if (aClass == 3)
-        {
-          // A Hollerith string: the token's digits are its count.
-          long long aCount = 0;
-          for (int i = 0; i < aLen; ++i)
-            if (aToken[i] >= '0' && aToken[i] <= '9' && aCount < THE_SATURATION)
-              aCount = aCount * 10 + (aToken[i] - '0');
-          aCount         = std::min(aCount, THE_SATURATION);
-          aToken[aLen++] = 'H';
-          aClass         = 2;
-          ++aPos;
-          const long long anAvail = theLength - aPos;
-          if (aCount <= anAvail)
-          {
-            std::memcpy(aToken + aLen, theData + aPos, static_cast<std::size_t>(aCount));
-            aLen += static_cast<int>(aCount);
-            aPos += static_cast<int>(aCount);
-            continue;
-          }
-          std::memcpy(aToken + aLen, theData + aPos, static_cast<std::size_t>(anAvail));
-          aLen += static_cast<int>(anAvail);
-          addParam(2, aToken, aLen);
-          T.myMode       = 1;
-          T.myInHoll     = true;
-          T.myMissing    = aCount - anAvail;
-          T.myTerminated = false;
-          return;
-        }
-        aClass = 1;
-        break;
-      default:
-        aClass = 1;
-        break;
+      // A Hollerith string: the token's digits are its count.
+      long long aCount = 0;
+      for (int i = aStart; i < aPos; ++i)
+        if (theData[i] >= '0' && theData[i] <= '9' && aCount < THE_SATURATION)
+          aCount = aCount * 10 + (theData[i] - '0');
+      aCount  = std::min(aCount, THE_SATURATION);
+      aClass  = 2;
+      ++aPos;
+      const long long anAvail = theLength - aPos;
+      if (aCount <= anAvail)
+      {
+        aPos += static_cast<int>(aCount);
+        continue;
+      }
+      addParam(2, theData + aStart, theLength - aStart);
+      T.myMode       = 1;
+      T.myInHoll     = true;
+      T.myMissing    = aCount - anAvail;
+      T.myTerminated = false;
+      return;
     }
-    aToken[aLen++] = aChar;
+    aClass = THE_NEXT_CLASS[aClass][aKind];
     ++aPos;
   }
 }
