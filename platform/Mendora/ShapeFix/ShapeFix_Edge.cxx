@@ -8,6 +8,7 @@
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Ellipse.hxx>
 #include <Geom2d_Hyperbola.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom2d_Parabola.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -167,15 +168,26 @@ Standard_Real deviation(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, co
   return aMax;
 }
 
-// A copy of the B-spline theC whose parameter runs over [theF2, theL2]
-// where it ran over [theF1, theL1]; null for other curves.
+// A curve with the points of theC, whose parameter runs over [theF2, theL2]
+// where that of theC ran over [theF1, theL1]: a B-spline with its knots
+// changed linearly, or a line shifted along itself when the two spans are
+// equal; null for other curves.
 Handle(Geom2d_Curve) reparameterised(const Handle(Geom2d_Curve)& theC, const Standard_Real theF1,
                                      const Standard_Real theL1, const Standard_Real theF2, const Standard_Real theL2)
 {
-  Handle(Geom2d_BSplineCurve) aB = Handle(Geom2d_BSplineCurve)::DownCast(theC);
-  if (aB.IsNull() || !(theL1 > theF1) || !(theL2 > theF2))
+  if (!(theL1 > theF1) || !(theL2 > theF2))
     return Handle(Geom2d_Curve)();
-  aB                         = Handle(Geom2d_BSplineCurve)::DownCast(aB->Copy());
+  if (Handle(Geom2d_Line) aLine = Handle(Geom2d_Line)::DownCast(theC))
+  {
+    if (Abs((theL2 - theF2) - (theL1 - theF1)) > Precision::PConfusion())
+      return Handle(Geom2d_Curve)();
+    const gp_Vec2d aD(aLine->Direction());
+    return new Geom2d_Line(aLine->Value(theF1).Translated(-theF2 * aD), aLine->Direction());
+  }
+  Handle(Geom2d_BSplineCurve) aB = Handle(Geom2d_BSplineCurve)::DownCast(theC);
+  if (aB.IsNull())
+    return Handle(Geom2d_Curve)();
+  aB                          = Handle(Geom2d_BSplineCurve)::DownCast(aB->Copy());
   TColStd_Array1OfReal aKnots = aB->Knots();
   for (Standard_Integer i = aKnots.Lower(); i <= aKnots.Upper(); ++i)
     aKnots(i) = theF2 + (aKnots(i) - theF1) * (theL2 - theF2) / (theL1 - theF1);
@@ -349,10 +361,17 @@ Standard_Boolean ShapeFix_Edge::FixReversed2d(const TopoDS_Edge& theEdge, const 
   const gp_Pnt aQ1 = aS->Value(aUV1.X(), aUV1.Y()), aQ2 = aS->Value(aUV2.X(), aUV2.Y());
   if (!(aQ1.Distance(aP2) + aQ2.Distance(aP1) < aQ1.Distance(aP1) + aQ2.Distance(aP2)))
     return Standard_False;
-  const Handle(Geom2d_Curve) aReversed = aCS->PCurve->Reversed();
-  const Standard_Real        aFirst    = aCS->PCurve->ReversedParameter(aCS->Last);
-  const Standard_Real        aLast     = aCS->PCurve->ReversedParameter(aCS->First);
-  BRep_Builder               aB;
+  Handle(Geom2d_Curve) aReversed = aCS->PCurve->Reversed();
+  Standard_Real        aFirst    = aCS->PCurve->ReversedParameter(aCS->Last);
+  Standard_Real        aLast     = aCS->PCurve->ReversedParameter(aCS->First);
+  // Kept over the range it had, where its kind allows it.
+  if (const Handle(Geom2d_Curve) aSame = reparameterised(aReversed, aFirst, aLast, aCS->First, aCS->Last))
+  {
+    aReversed = aSame;
+    aFirst    = aCS->First;
+    aLast     = aCS->Last;
+  }
+  BRep_Builder aB;
   aB.UpdateEdge(theEdge, aReversed, theFace, 0.0);
   aB.Range(theEdge, theFace, aFirst, aLast);
   myStatus = bit(ShapeExtend_DONE1);

@@ -18,7 +18,8 @@
 // the surface at the parameter curve's point at t is measured on dense
 // samples over the range (a parameter curve whose range differs from the
 // 3D range is first given the 3D range when it is a B-spline, by a linear
-// change of its knots, DONE2; otherwise FAIL2 and the edge stays marked not
+// change of its knots, or a line over a span of the same length, by a shift
+// along itself: DONE2; otherwise FAIL2 and the edge stays marked not
 // same-parameter).  The edge's tolerance becomes the largest of its own,
 // tol and the largest distance found (a few percent over it, to cover the
 // points between the samples: DONE1 when it grew); its vertices are
@@ -32,8 +33,9 @@
 //
 // FixReversed2d(edge, face): a parameter curve on the face that runs
 // against the edge (its start lies at the edge's last vertex and its end at
-// the first) is replaced by the reversed curve over the matching range.
-// DONE1 when done; seams are not looked at.
+// the first) is replaced by the reversed curve, over the range it had when
+// it is a line or a B-spline (as for FixSameParameter), else over the
+// reversed parameters.  DONE1 when done; seams are not looked at.
 #ifndef ShapeFix_Edge_HeaderFile
 #define ShapeFix_Edge_HeaderFile
 
