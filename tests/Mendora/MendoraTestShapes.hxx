@@ -12,6 +12,7 @@
 #include <ShapeAnalysis_Wire.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,28 @@ inline void expectClosedChain(const Handle(ShapeExtend_WireData)& theData)
     EXPECT_TRUE(anAnalyser->LastCheckStatus(ShapeExtend_OK)) << "joint " << i;
   }
 }
+
+// A wire of two edges through three vertices, with chosen tolerances:
+// vertices 1e-3, 2e-3, 6e-3; edges 1e-7 (as made) raised to 4e-3 and 1e-7.
+struct TwoEdgeWire
+{
+  TopoDS_Vertex myV[3];
+  TopoDS_Edge   myE[2];
+  TopoDS_Wire   myWire;
+  TwoEdgeWire()
+  {
+    myV[0] = vertex(0, 0, 1.0e-3);
+    myV[1] = vertex(1, 0, 2.0e-3);
+    myV[2] = vertex(1, 1, 6.0e-3);
+    myE[0] = edge(myV[0], myV[1]);
+    myE[1] = edge(myV[1], myV[2]);
+    BRep_Builder aB;
+    aB.UpdateEdge(myE[0], 4.0e-3);
+    aB.MakeWire(myWire);
+    aB.Add(myWire, myE[0]);
+    aB.Add(myWire, myE[1]);
+  }
+};
 } // namespace MendoraTestShapes
 
 #endif

@@ -17,19 +17,27 @@ Standard_Boolean validRange(const Standard_Real theFirst, const Standard_Real th
   return !Precision::IsInfinite(theFirst) && !Precision::IsInfinite(theLast) && theFirst < theLast;
 }
 
-// Gives theEdge vertices at theP1 and theP2 (one when they coincide).
-void addVertices(TopoDS_Edge& theEdge, const gp_Pnt& theP1, const gp_Pnt& theP2)
+// A new edge over [theFirst, theLast] whose curve theGive sets, with
+// vertices at theP1 and theP2 (one when they coincide).
+template <class Give>
+TopoDS_Edge newEdge(Give theGive, const Standard_Real theFirst, const Standard_Real theLast, const gp_Pnt& theP1,
+                    const gp_Pnt& theP2)
 {
   const Standard_Real aTol = Precision::Confusion();
   BRep_Builder        aB;
-  TopoDS_Vertex       aV1, aV2;
+  TopoDS_Edge         anEdge;
+  aB.MakeEdge(anEdge);
+  theGive(aB, anEdge, aTol);
+  aB.Range(anEdge, theFirst, theLast);
+  TopoDS_Vertex aV1, aV2;
   aB.MakeVertex(aV1, theP1, aTol);
   if (theP1.Distance(theP2) <= aTol)
     aV2 = aV1;
   else
     aB.MakeVertex(aV2, theP2, aTol);
-  aB.Add(theEdge, aV1.Oriented(TopAbs_FORWARD));
-  aB.Add(theEdge, aV2.Oriented(TopAbs_REVERSED));
+  aB.Add(anEdge, aV1.Oriented(TopAbs_FORWARD));
+  aB.Add(anEdge, aV2.Oriented(TopAbs_REVERSED));
+  return anEdge;
 }
 
 // Multiplies the u coordinate of the poles of a B-spline or Bezier curve.
@@ -105,14 +113,10 @@ void ShapeBuild_Edge::MakeEdge(TopoDS_Edge& theEdge, const Handle(Geom2d_Curve)&
   const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
   if (aS.IsNull())
     return;
-  BRep_Builder aB;
-  TopoDS_Edge  anEdge;
-  aB.MakeEdge(anEdge);
-  aB.UpdateEdge(anEdge, thePCurve, theFace, Precision::Confusion());
-  aB.Range(anEdge, theFirst, theLast);
   const gp_Pnt2d aUV1 = thePCurve->Value(theFirst), aUV2 = thePCurve->Value(theLast);
-  addVertices(anEdge, aS->Value(aUV1.X(), aUV1.Y()), aS->Value(aUV2.X(), aUV2.Y()));
-  theEdge = anEdge;
+  theEdge = newEdge([&](const BRep_Builder& theB, const TopoDS_Edge& theE,
+                        const Standard_Real theTol) { theB.UpdateEdge(theE, thePCurve, theFace, theTol); },
+                    theFirst, theLast, aS->Value(aUV1.X(), aUV1.Y()), aS->Value(aUV2.X(), aUV2.Y()));
 }
 
 void ShapeBuild_Edge::MakeEdge(TopoDS_Edge& theEdge, const Handle(Geom_Curve)& theCurve,
@@ -122,14 +126,11 @@ void ShapeBuild_Edge::MakeEdge(TopoDS_Edge& theEdge, const Handle(Geom_Curve)& t
   theEdge.Nullify();
   if (theCurve.IsNull() || !validRange(theFirst, theLast))
     return;
-  BRep_Builder aB;
-  TopoDS_Edge  anEdge;
-  aB.MakeEdge(anEdge);
-  aB.UpdateEdge(anEdge, theCurve, theLocation, Precision::Confusion());
-  aB.Range(anEdge, theFirst, theLast);
   const gp_Trsf& aT = theLocation.Transformation();
-  addVertices(anEdge, theCurve->Value(theFirst).Transformed(aT), theCurve->Value(theLast).Transformed(aT));
-  theEdge = anEdge;
+  theEdge = newEdge([&](const BRep_Builder& theB, const TopoDS_Edge& theE,
+                        const Standard_Real theTol) { theB.UpdateEdge(theE, theCurve, theLocation, theTol); },
+                    theFirst, theLast, theCurve->Value(theFirst).Transformed(aT),
+                    theCurve->Value(theLast).Transformed(aT));
 }
 
 Handle(Geom2d_Curve) ShapeBuild_Edge::TransformPCurve(const Handle(Geom2d_Curve)& thePCurve, const gp_Trsf2d& theTrsf,

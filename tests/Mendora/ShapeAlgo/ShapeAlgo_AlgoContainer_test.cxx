@@ -21,21 +21,22 @@ using namespace MendoraTestShapes;
 
 namespace
 {
-TColStd_Array1OfReal reals(std::initializer_list<Standard_Real> theValues)
+template <class Array, class Value>
+Array arrayOf(std::initializer_list<Value> theValues)
 {
-  TColStd_Array1OfReal anA(1, static_cast<Standard_Integer>(theValues.size()));
-  Standard_Integer     i = 1;
-  for (const Standard_Real aV : theValues)
+  Array            anA(1, static_cast<Standard_Integer>(theValues.size()));
+  Standard_Integer i = 1;
+  for (const Value aV : theValues)
     anA(i++) = aV;
   return anA;
 }
+TColStd_Array1OfReal reals(std::initializer_list<Standard_Real> theValues)
+{
+  return arrayOf<TColStd_Array1OfReal>(theValues);
+}
 TColStd_Array1OfInteger ints(std::initializer_list<Standard_Integer> theValues)
 {
-  TColStd_Array1OfInteger anA(1, static_cast<Standard_Integer>(theValues.size()));
-  Standard_Integer        i = 1;
-  for (const Standard_Integer aV : theValues)
-    anA(i++) = aV;
-  return anA;
+  return arrayOf<TColStd_Array1OfInteger>(theValues);
 }
 Standard_Integer nbEdges(const TopoDS_Shape& theWire)
 {
@@ -326,6 +327,27 @@ TEST(ShapeAlgo_AlgoContainer, HomoWiresCutsBothWiresAtTheSameFractions)
     EXPECT_LE(BRep_Tool::Pnt(TopExp::LastVertex(aFirst)).Distance(gp_Pnt(1, 0, 0)), 1.0e-9);
     EXPECT_TRUE(TopExp::LastVertex(aFirst).IsSame(TopExp::FirstVertex(aSecond)));
   }
+  // A reversed edge is cut in the wire's direction: walking from (3, 0) the
+  // first piece ends at x = 2, a third of the way.
+  TopoDS_Wire aBack, aBack2;
+  aB.MakeWire(aBack);
+  aB.MakeWire(aBack2);
+  aB.Add(aBack, edge(vertex(0, 0), vertex(3, 0)).Reversed());
+  const TopoDS_Vertex aMid2 = vertex(2, 1);
+  aB.Add(aBack2, edge(vertex(3, 1), aMid2));
+  aB.Add(aBack2, edge(aMid2, vertex(0, 1)));
+  ASSERT_TRUE(ShapeAlgo::AlgoContainer()->HomoWires(aBack, aBack2, anOut1, anOut2, Standard_False));
+  ASSERT_EQ(nbEdges(anOut1), 2);
+  TopoDS_Iterator anIt(anOut1);
+  const TopoDS_Edge aFirst = TopoDS::Edge(anIt.Value());
+  anIt.Next();
+  const TopoDS_Edge aSecond = TopoDS::Edge(anIt.Value());
+  EXPECT_EQ(aFirst.Orientation(), TopAbs_REVERSED);
+  EXPECT_LE(BRep_Tool::Pnt(TopExp::FirstVertex(aFirst, Standard_True)).Distance(gp_Pnt(3, 0, 0)), 1.0e-9);
+  EXPECT_LE(BRep_Tool::Pnt(TopExp::LastVertex(aFirst, Standard_True)).Distance(gp_Pnt(2, 0, 0)), 1.0e-9);
+  EXPECT_TRUE(TopExp::LastVertex(aFirst, Standard_True).IsSame(TopExp::FirstVertex(aSecond, Standard_True)));
+  EXPECT_LE(BRep_Tool::Pnt(TopExp::LastVertex(aSecond, Standard_True)).Distance(gp_Pnt(0, 0, 0)), 1.0e-9);
+
   // Wires of the same count come back as they are.
   ASSERT_TRUE(ShapeAlgo::AlgoContainer()->HomoWires(aW2, aW2, anOut1, anOut2, Standard_True));
   EXPECT_TRUE(anOut1.IsSame(aW2));
