@@ -1,3 +1,5 @@
+#include "../MendoraTestShapes.hxx"
+
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -10,38 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-TopoDS_Vertex vertex(const Standard_Real theX, const Standard_Real theY)
-{
-  TopoDS_Vertex aV;
-  BRep_Builder().MakeVertex(aV, gp_Pnt(theX, theY, 0.0), 1.0e-7);
-  return aV;
-}
-
-// Edge i of the unit square goes from corner i to corner i+1; the corners
-// are given as vertices so that the caller chooses what is shared.
-TopoDS_Edge edge(const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
-{
-  const gp_Pnt aP1 = BRep_Tool::Pnt(theV1), aP2 = BRep_Tool::Pnt(theV2);
-  return BRepBuilderAPI_MakeEdge(new Geom_Line(aP1, gp_Dir(gp_Vec(aP1, aP2))), theV1, theV2, 0.0, aP1.Distance(aP2))
-    .Edge();
-}
-
-// The wire is closed and ordered: each edge starts at the very vertex where
-// the previous one ends, the last one ending at the first one's start.
-void expectClosedChain(const Handle(ShapeExtend_WireData)& theData)
-{
-  const Standard_Integer aNb = theData->NbEdges();
-  for (Standard_Integer i = 1; i <= aNb; ++i)
-  {
-    const TopoDS_Edge& aPrev = theData->Edge(i == 1 ? aNb : i - 1);
-    const TopoDS_Edge& anEdge = theData->Edge(i);
-    EXPECT_TRUE(TopExp::LastVertex(aPrev, Standard_True).IsSame(TopExp::FirstVertex(anEdge, Standard_True)))
-      << "joint " << i;
-  }
-}
-} // namespace
+using namespace MendoraTestShapes;
 
 TEST(ShapeFix_Wire, ShuffledReversedEdgesWithSmallGapsBecomeAClosedOrderedWire)
 {
@@ -57,6 +28,11 @@ TEST(ShapeFix_Wire, ShuffledReversedEdgesWithSmallGapsBecomeAClosedOrderedWire)
   aData->Add(aE3);
   aData->Add(TopoDS::Edge(aE4.Reversed()));
   aData->Add(aE2);
+
+  // Before healing the analyser finds joints that do not meet.
+  ShapeAnalysis_Wire aBefore(aData, TopoDS_Face(), 1.0e-3);
+  EXPECT_TRUE(aBefore.CheckConnected(2));
+  EXPECT_TRUE(aBefore.LastCheckStatus(ShapeExtend_FAIL1));
 
   ShapeFix_Wire aFix;
   aFix.Load(aData);
@@ -100,6 +76,7 @@ TEST(ShapeFix_Wire, AValidWireIsLeftUntouched)
   EXPECT_TRUE(aData->Edge(2).IsEqual(aE2));
   EXPECT_TRUE(aData->Edge(3).IsEqual(aE3));
   EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aC0), 1.0e-7);
+  expectClosedChain(aData);
 }
 
 TEST(ShapeFix_Wire, GapsBeyondThePrecisionAndOpenChainsStayOpen)

@@ -1,0 +1,55 @@
+// Making and editing edges for the healing library and its callers.
+//
+// MakeEdge(edge, pcurve, face[, first, last]) makes an edge that lies on
+// the face's surface, given by its parameter curve over [first, last] (the
+// curve's whole range when not given), with no 3D curve.
+// MakeEdge(edge, curve, location, first, last) makes an edge on the 3D
+// curve placed by the location.  In both the vertices lie at the ends (one
+// vertex when the ends coincide within Precision::Confusion()), tolerances
+// are Precision::Confusion(), and the edge is null on failure: a null
+// curve or face, an infinite bound, first not below last.
+//
+// TransformPCurve(pcurve, trsf, uFactor, first, last) gives a new curve:
+// the given one transformed by trsf, then with its u coordinate multiplied
+// by uFactor; first and last are moved so that they stay on the same
+// points.  Lines, B-splines, Bezier curves and trimmed forms of them take
+// any factor; a factor other than 1 on another kind of curve raises
+// Standard_DomainError (its image is not a curve of its own kind).
+//
+// RemovePCurve(edge, face) drops the parameter curves of the edge on the
+// face's surface; RemoveCurve3d(edge) drops its 3D curve.  Both change the
+// edge in place.
+#ifndef ShapeBuild_Edge_HeaderFile
+#define ShapeBuild_Edge_HeaderFile
+
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp_Trsf2d.hxx>
+
+class ShapeBuild_Edge
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  ShapeBuild_Edge() = default;
+
+  Standard_EXPORT void MakeEdge(TopoDS_Edge& theEdge, const Handle(Geom2d_Curve)& thePCurve,
+                                const TopoDS_Face& theFace) const;
+  Standard_EXPORT void MakeEdge(TopoDS_Edge& theEdge, const Handle(Geom2d_Curve)& thePCurve, const TopoDS_Face& theFace,
+                                const Standard_Real theFirst, const Standard_Real theLast) const;
+  Standard_EXPORT void MakeEdge(TopoDS_Edge& theEdge, const Handle(Geom_Curve)& theCurve,
+                                const TopLoc_Location& theLocation, const Standard_Real theFirst,
+                                const Standard_Real theLast) const;
+
+  Standard_EXPORT Handle(Geom2d_Curve) TransformPCurve(const Handle(Geom2d_Curve)& thePCurve, const gp_Trsf2d& theTrsf,
+                                                       const Standard_Real theUFactor, Standard_Real& theFirst,
+                                                       Standard_Real& theLast) const;
+
+  Standard_EXPORT void RemovePCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace) const;
+  Standard_EXPORT void RemoveCurve3d(const TopoDS_Edge& theEdge) const;
+};
+
+#endif

@@ -1,0 +1,379 @@
+#include <ShapeFix_Edge.hxx>
+
+#include <BRep_Builder.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom2d_Ellipse.hxx>
+#include <Geom2d_Hyperbola.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_Parabola.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_Hyperbola.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Parabola.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <algorithm>
+
+IMPLEMENT_STANDARD_RTTI(ShapeFix_Edge, MMgt_TShared)
+
+namespace
+{
+const char* const THE_WHO = "ShapeFix_Edge";
+
+// Margin over the largest sampled distance, for the points between samples.
+constexpr Standard_Real THE_MARGIN = 1.05;
+
+BRep_TEdge* tedge(const TopoDS_Edge& theEdge)
+{
+  return BRep_Tool::TShapeOf<BRep_TEdge>(theEdge, TopAbs_EDGE, THE_WHO);
+}
+
+Standard_Integer bit(const ShapeExtend_Status theStatus)
+{
+  return ShapeExtend::EncodeStatus(theStatus);
+}
+
+// The stored parameter curves of theEdge on theFace's surface, or null.
+BRep_TEdge::CurveOnSurface* storedOn(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+  TopLoc_Location             aL;
+  const Handle(Geom_Surface)& aS = BRep_Tool::Surface(theFace, aL);
+  return tedge(theEdge)->ChangeCurveOnSurface(aS, aL.Predivided(theEdge.Location()));
+}
+
+// ---- projection onto a plane
+
+gp_Pnt2d inPlane(const gp_Ax3& thePos, const gp_Pnt& theP)
+{
+  const gp_Vec aV(thePos.Location(), theP);
+  return gp_Pnt2d(aV.Dot(gp_Vec(thePos.XDirection())), aV.Dot(gp_Vec(thePos.YDirection())));
+}
+
+gp_Vec2d inPlane(const gp_Ax3& thePos, const gp_Dir& theD)
+{
+  return gp_Vec2d(theD.Dot(thePos.XDirection()), theD.Dot(thePos.YDirection()));
+}
+
+template <class Curve3d>
+void projectPoles(const Curve3d& theC, const gp_Ax3& thePos, TColgp_Array1OfPnt2d& thePoles,
+                  TColStd_Array1OfReal& theWeights)
+{
+  for (Standard_Integer i = 1; i <= theC.NbPoles(); ++i)
+  {
+    thePoles(i)   = inPlane(thePos, theC.Pole(i));
+    theWeights(i) = theC.Weight(i);
+  }
+}
+
+// The orthogonal projection of theC onto the plane thePos, parameterised
+// as theC is; null for a curve that cannot be projected so.  theFirst and
+// theLast bound the part of a line that is used.
+Handle(Geom2d_Curve) projectOnPlane(const Handle(Geom_Curve)& theC, const gp_Ax3& thePos, const Standard_Real theFirst,
+                                    const Standard_Real theLast)
+{
+  if (Handle(Geom_TrimmedCurve) aT = Handle(Geom_TrimmedCurve)::DownCast(theC))
+  {
+    const Handle(Geom2d_Curve) aBasis = projectOnPlane(aT->BasisCurve(), thePos, theFirst, theLast);
+    if (aBasis.IsNull() || Handle(Geom2d_BSplineCurve)::DownCast(aBasis))
+      return aBasis;
+    return new Geom2d_TrimmedCurve(aBasis, aT->FirstParameter(), aT->LastParameter());
+  }
+  if (Handle(Geom_Line)::DownCast(theC))
+  {
+    // The image of the used part, linear in the parameter as the line is.
+    if (Precision::IsInfinite(theFirst) || Precision::IsInfinite(theLast) || !(theFirst < theLast))
+      return Handle(Geom2d_Curve)();
+    TColgp_Array1OfPnt2d    aPoles(1, 2);
+    TColStd_Array1OfReal    aKnots(1, 2);
+    TColStd_Array1OfInteger aMults(1, 2);
+    aPoles(1) = inPlane(thePos, theC->Value(theFirst));
+    aPoles(2) = inPlane(thePos, theC->Value(theLast));
+    if (aPoles(1).Distance(aPoles(2)) <= gp::Resolution())
+      return Handle(Geom2d_Curve)();
+    aKnots(1) = theFirst;
+    aKnots(2) = theLast;
+    aMults.Init(2);
+    return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+  }
+  if (Handle(Geom_Conic) aConic = Handle(Geom_Conic)::DownCast(theC))
+  {
+    const gp_Ax2& anAx = aConic->Position();
+    if (Abs(Abs(anAx.Direction().Dot(thePos.Direction())) - 1.0) > Precision::Angular())
+      return Handle(Geom2d_Curve)();
+    const gp_Ax22d anAx2d(inPlane(thePos, anAx.Location()), gp_Dir2d(inPlane(thePos, anAx.XDirection())),
+                          gp_Dir2d(inPlane(thePos, anAx.YDirection())));
+    if (Handle(Geom_Circle) aC = Handle(Geom_Circle)::DownCast(theC))
+      return new Geom2d_Circle(anAx2d, aC->Radius());
+    if (Handle(Geom_Ellipse) anE = Handle(Geom_Ellipse)::DownCast(theC))
+      return new Geom2d_Ellipse(anAx2d, anE->MajorRadius(), anE->MinorRadius());
+    if (Handle(Geom_Hyperbola) aH = Handle(Geom_Hyperbola)::DownCast(theC))
+      return new Geom2d_Hyperbola(anAx2d, aH->MajorRadius(), aH->MinorRadius());
+    if (Handle(Geom_Parabola) aP = Handle(Geom_Parabola)::DownCast(theC))
+      return new Geom2d_Parabola(anAx2d, aP->Focal());
+    return Handle(Geom2d_Curve)();
+  }
+  if (Handle(Geom_BSplineCurve) aB = Handle(Geom_BSplineCurve)::DownCast(theC))
+  {
+    TColgp_Array1OfPnt2d aPoles(1, aB->NbPoles());
+    TColStd_Array1OfReal aWeights(1, aB->NbPoles());
+    projectPoles(*aB, thePos, aPoles, aWeights);
+    if (aB->IsRational())
+      return new Geom2d_BSplineCurve(aPoles, aWeights, aB->Knots(), aB->Multiplicities(), aB->Degree(),
+                                     aB->IsPeriodic());
+    return new Geom2d_BSplineCurve(aPoles, aB->Knots(), aB->Multiplicities(), aB->Degree(), aB->IsPeriodic());
+  }
+  if (Handle(Geom_BezierCurve) aB = Handle(Geom_BezierCurve)::DownCast(theC))
+  {
+    TColgp_Array1OfPnt2d aPoles(1, aB->NbPoles());
+    TColStd_Array1OfReal aWeights(1, aB->NbPoles());
+    projectPoles(*aB, thePos, aPoles, aWeights);
+    if (aB->IsRational())
+      return new Geom2d_BezierCurve(aPoles, aWeights);
+    return new Geom2d_BezierCurve(aPoles);
+  }
+  return Handle(Geom2d_Curve)();
+}
+
+// ---- distances
+
+// The largest distance, on dense samples of [theFirst, theLast], between the
+// 3D curve and the surface at the parameter curve's point of the same
+// parameter; each placed by its transformation.
+Standard_Real deviation(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, const Handle(Geom2d_Curve)& thePC,
+                        const Handle(Geom_Surface)& theS, const gp_Trsf& theST, const Standard_Real theFirst,
+                        const Standard_Real theLast)
+{
+  Standard_Real          aMax = 0.0;
+  const Standard_Integer aNb  = ShapeFix_Edge::NbSamples();
+  for (Standard_Integer i = 0; i <= aNb; ++i)
+  {
+    const Standard_Real t   = i == aNb ? theLast : theFirst + (theLast - theFirst) * i / aNb;
+    const gp_Pnt2d      aUV = thePC->Value(t);
+    aMax = std::max(aMax, theC->Value(t).Transformed(theCT).Distance(theS->Value(aUV.X(), aUV.Y()).Transformed(theST)));
+  }
+  return aMax;
+}
+
+// A curve with the points of theC, whose parameter runs over [theF2, theL2]
+// where that of theC ran over [theF1, theL1]: a B-spline with its knots
+// changed linearly, or a line shifted along itself when the two spans are
+// equal; null for other curves.
+Handle(Geom2d_Curve) reparameterised(const Handle(Geom2d_Curve)& theC, const Standard_Real theF1,
+                                     const Standard_Real theL1, const Standard_Real theF2, const Standard_Real theL2)
+{
+  if (!(theL1 > theF1) || !(theL2 > theF2))
+    return Handle(Geom2d_Curve)();
+  if (Handle(Geom2d_Line) aLine = Handle(Geom2d_Line)::DownCast(theC))
+  {
+    if (Abs((theL2 - theF2) - (theL1 - theF1)) > Precision::PConfusion())
+      return Handle(Geom2d_Curve)();
+    const gp_Vec2d aD(aLine->Direction());
+    return new Geom2d_Line(aLine->Value(theF1).Translated(-theF2 * aD), aLine->Direction());
+  }
+  Handle(Geom2d_BSplineCurve) aB = Handle(Geom2d_BSplineCurve)::DownCast(theC);
+  if (aB.IsNull())
+    return Handle(Geom2d_Curve)();
+  aB                          = Handle(Geom2d_BSplineCurve)::DownCast(aB->Copy());
+  TColStd_Array1OfReal aKnots = aB->Knots();
+  for (Standard_Integer i = aKnots.Lower(); i <= aKnots.Upper(); ++i)
+    aKnots(i) = theF2 + (aKnots(i) - theF1) * (theL2 - theF2) / (theL1 - theF1);
+  aB->SetKnots(aKnots);
+  return aB;
+}
+} // namespace
+
+Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+  myStatus = 0;
+  const Handle(Geom_Plane) aPlane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(theFace));
+  if (aPlane.IsNull())
+  {
+    myStatus = bit(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  if (storedOn(theEdge, theFace) != nullptr)
+    return Standard_False;
+  Standard_Real        aFirst = 0.0, aLast = 0.0;
+  Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+  const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aFirst, aLast);
+  if (aC.IsNull())
+  {
+    myStatus = bit(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  if (aPC.IsNull())
+    aPC = projectOnPlane(aC, aPlane->Position(), aFirst, aLast);
+  if (aPC.IsNull())
+  {
+    myStatus = bit(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  BRep_Builder aB;
+  aB.UpdateEdge(theEdge, aPC, theFace, 0.0);
+  aB.Range(theEdge, theFace, aFirst, aLast);
+  const Standard_Real aDev = deviation(aC, gp_Trsf(), aPC, aPlane, gp_Trsf(), aFirst, aLast);
+  if (aDev * THE_MARGIN > BRep_Tool::Tolerance(theEdge))
+    aB.UpdateEdge(theEdge, aDev * THE_MARGIN);
+  myStatus = bit(ShapeExtend_DONE1);
+  const Standard_Integer aKept = myStatus;
+  FixVertexTolerance(theEdge);
+  myStatus |= aKept;
+  return Standard_True;
+}
+
+Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, const Standard_Real theTolerance)
+{
+  myStatus          = 0;
+  BRep_TEdge* anE   = tedge(theEdge);
+  BRep_Builder aB;
+  if (anE->Curve().IsNull() || anE->CurvesOnSurface().empty())
+  {
+    aB.SameParameter(theEdge, Standard_True);
+    return Standard_False;
+  }
+  const Standard_Real aF3 = anE->First(), aL3 = anE->Last();
+  const gp_Trsf       aCT = anE->CurveLocation().Transformation();
+  Standard_Boolean    aFailed = Standard_False;
+  Standard_Real       aDev    = 0.0;
+  for (BRep_TEdge::CurveOnSurface& aCS : anE->ChangeCurvesOnSurface())
+  {
+    if (Abs(aCS.First - aF3) > Precision::PConfusion() || Abs(aCS.Last - aL3) > Precision::PConfusion())
+    {
+      const Handle(Geom2d_Curve) aNew1 = reparameterised(aCS.PCurve, aCS.First, aCS.Last, aF3, aL3);
+      const Handle(Geom2d_Curve) aNew2 =
+        aCS.PCurve2.IsNull() ? aCS.PCurve2 : reparameterised(aCS.PCurve2, aCS.First, aCS.Last, aF3, aL3);
+      if (aNew1.IsNull() || (!aCS.PCurve2.IsNull() && aNew2.IsNull()))
+      {
+        aFailed = Standard_True;
+        continue;
+      }
+      aCS.PCurve  = aNew1;
+      aCS.PCurve2 = aNew2;
+      aCS.First   = aF3;
+      aCS.Last    = aL3;
+      myStatus |= bit(ShapeExtend_DONE2);
+    }
+    const gp_Trsf aST = aCS.Location.Transformation();
+    aDev = std::max(aDev, deviation(anE->Curve(), aCT, aCS.PCurve, aCS.Surface, aST, aF3, aL3));
+    if (!aCS.PCurve2.IsNull())
+      aDev = std::max(aDev, deviation(anE->Curve(), aCT, aCS.PCurve2, aCS.Surface, aST, aF3, aL3));
+  }
+  const Standard_Real aTol = std::max(theTolerance, aDev * THE_MARGIN);
+  if (aTol > anE->Tolerance())
+  {
+    aB.UpdateEdge(theEdge, aTol);
+    myStatus |= bit(ShapeExtend_DONE1);
+  }
+  if (aFailed)
+    myStatus |= bit(ShapeExtend_FAIL2);
+  else
+    aB.SameRange(theEdge, Standard_True);
+  aB.SameParameter(theEdge, !aFailed);
+  const Standard_Integer aKept = myStatus;
+  FixVertexTolerance(theEdge);
+  myStatus |= aKept;
+  return ShapeExtend::DecodeStatus(myStatus, ShapeExtend_DONE);
+}
+
+Standard_Boolean ShapeFix_Edge::FixVertexTolerance(const TopoDS_Edge& theEdge)
+{
+  myStatus               = 0;
+  const BRep_TEdge* anE  = tedge(theEdge);
+  const gp_Trsf     anET = theEdge.Location().Transformation();
+  BRep_Builder      aB;
+  const TopoDS_Edge aForward = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
+  for (TopoDS_Iterator anIt(aForward); anIt.More(); anIt.Next())
+  {
+    const TopoDS_Vertex aV = TopoDS::Vertex(anIt.Value());
+    const TopAbs_Orientation anOr = aV.Orientation();
+    if (anOr != TopAbs_FORWARD && anOr != TopAbs_REVERSED)
+      continue;
+    const Standard_Boolean isFirst = anOr == TopAbs_FORWARD;
+    const gp_Pnt           aP      = BRep_Tool::Pnt(aV);
+    Standard_Real          aTol    = anE->Tolerance();
+    if (!anE->Curve().IsNull())
+    {
+      gp_Trsf aT = anET;
+      aT.Multiply(anE->CurveLocation().Transformation());
+      const gp_Pnt anEnd = anE->Curve()->Value(isFirst ? anE->First() : anE->Last()).Transformed(aT);
+      aTol               = std::max(aTol, aP.Distance(anEnd));
+    }
+    for (const BRep_TEdge::CurveOnSurface& aCS : anE->CurvesOnSurface())
+    {
+      gp_Trsf aT = anET;
+      aT.Multiply(aCS.Location.Transformation());
+      for (const Handle(Geom2d_Curve)& aPC : {aCS.PCurve, aCS.PCurve2})
+      {
+        if (aPC.IsNull())
+          continue;
+        const gp_Pnt2d aUV = aPC->Value(isFirst ? aCS.First : aCS.Last);
+        aTol               = std::max(aTol, aP.Distance(aCS.Surface->Value(aUV.X(), aUV.Y()).Transformed(aT)));
+      }
+    }
+    if (aTol > BRep_Tool::Tolerance(aV))
+    {
+      aB.UpdateVertex(aV, aTol);
+      myStatus |= bit(ShapeExtend_DONE1);
+    }
+  }
+  return myStatus != 0;
+}
+
+Standard_Boolean ShapeFix_Edge::FixReversed2d(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+  myStatus                         = 0;
+  BRep_TEdge::CurveOnSurface* aCS = storedOn(theEdge, theFace);
+  if (aCS == nullptr || !aCS->PCurve2.IsNull())
+    return Standard_False;
+  TopoDS_Vertex aV1, aV2;
+  TopExp::Vertices(theEdge, aV1, aV2, Standard_False);
+  gp_Pnt aP1, aP2;
+  if (!aV1.IsNull() && !aV2.IsNull())
+  {
+    aP1 = BRep_Tool::Pnt(aV1);
+    aP2 = BRep_Tool::Pnt(aV2);
+  }
+  else
+  {
+    Standard_Real            aF = 0.0, aL = 0.0;
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aF, aL);
+    if (aC.IsNull())
+      return Standard_False;
+    aP1 = aC->Value(aF);
+    aP2 = aC->Value(aL);
+  }
+  const Handle(Geom_Surface) aS  = BRep_Tool::Surface(theFace);
+  const gp_Pnt2d             aUV1 = aCS->PCurve->Value(aCS->First), aUV2 = aCS->PCurve->Value(aCS->Last);
+  const gp_Pnt aQ1 = aS->Value(aUV1.X(), aUV1.Y()), aQ2 = aS->Value(aUV2.X(), aUV2.Y());
+  if (!(aQ1.Distance(aP2) + aQ2.Distance(aP1) < aQ1.Distance(aP1) + aQ2.Distance(aP2)))
+    return Standard_False;
+  Handle(Geom2d_Curve) aReversed = aCS->PCurve->Reversed();
+  Standard_Real        aFirst    = aCS->PCurve->ReversedParameter(aCS->Last);
+  Standard_Real        aLast     = aCS->PCurve->ReversedParameter(aCS->First);
+  // Kept over the range it had, where its kind allows it.
+  if (const Handle(Geom2d_Curve) aSame = reparameterised(aReversed, aFirst, aLast, aCS->First, aCS->Last))
+  {
+    aReversed = aSame;
+    aFirst    = aCS->First;
+    aLast     = aCS->Last;
+  }
+  BRep_Builder aB;
+  aB.UpdateEdge(theEdge, aReversed, theFace, 0.0);
+  aB.Range(theEdge, theFace, aFirst, aLast);
+  myStatus = bit(ShapeExtend_DONE1);
+  return Standard_True;
+}

@@ -1,0 +1,74 @@
+// Fixes of one edge against its faces.  Each fix changes the edge in place
+// (every shape that shares it sees the change), leaves a valid edge as it
+// is, and records what it did in a status word (Status(ShapeExtend_...)).
+//
+// FixAddPCurve(edge, face): an edge without a parameter curve on a planar
+// face gets one, the 3D curve seen in the plane's frame: exact for lines,
+// conics and B-spline or Bezier curves lying in the plane; a line, a conic
+// parallel to the plane or a B-spline or Bezier curve lying off the plane
+// (imported data slightly out of plane) gets its orthogonal projection, and
+// the edge's tolerance grows to the distance between the two, measured on
+// dense samples.  DONE1: a curve was added.  FAIL1: the face is not planar
+// or the curve cannot be projected (no 3D curve, a conic tilted to the
+// plane, another kind of curve).  An edge that has a curve on the face is
+// left alone (OK).
+//
+// FixSameParameter(edge, tol): makes the edge same-parameter.  For each
+// parameter curve of the edge, the distance between the 3D curve at t and
+// the surface at the parameter curve's point at t is measured on dense
+// samples over the range (a parameter curve whose range differs from the
+// 3D range is first given the 3D range when it is a B-spline, by a linear
+// change of its knots, or a line over a span of the same length, by a shift
+// along itself: DONE2; otherwise FAIL2 and the edge stays marked not
+// same-parameter).  The edge's tolerance becomes the largest of its own,
+// tol and the largest distance found (a few percent over it, to cover the
+// points between the samples: DONE1 when it grew); its vertices are
+// brought up to the edge's tolerance (FixVertexTolerance).  An edge without
+// a 3D curve or without parameter curves is marked same-parameter and left
+// alone.
+//
+// FixVertexTolerance(edge): each vertex gets a tolerance at least that of
+// the edge and at least its distance to the matching end of the 3D curve
+// and of every parameter curve on its surface.  DONE1 when one grew.
+//
+// FixReversed2d(edge, face): a parameter curve on the face that runs
+// against the edge (its start lies at the edge's last vertex and its end at
+// the first) is replaced by the reversed curve, over the range it had when
+// it is a line or a B-spline (as for FixSameParameter), else over the
+// reversed parameters.  DONE1 when done; seams are not looked at.
+#ifndef ShapeFix_Edge_HeaderFile
+#define ShapeFix_Edge_HeaderFile
+
+#include <MMgt_TShared.hxx>
+#include <ShapeExtend.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+
+DEFINE_STANDARD_HANDLE(ShapeFix_Edge, MMgt_TShared)
+
+class ShapeFix_Edge : public MMgt_TShared
+{
+public:
+  ShapeFix_Edge() = default;
+
+  Standard_EXPORT Standard_Boolean FixAddPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+  Standard_EXPORT Standard_Boolean FixSameParameter(const TopoDS_Edge& theEdge, const Standard_Real theTolerance = 0.0);
+  Standard_EXPORT Standard_Boolean FixVertexTolerance(const TopoDS_Edge& theEdge);
+  Standard_EXPORT Standard_Boolean FixReversed2d(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+
+  // Whether the status word of the last fix holds theStatus.
+  Standard_Boolean Status(const ShapeExtend_Status theStatus) const
+  {
+    return ShapeExtend::DecodeStatus(myStatus, theStatus);
+  }
+
+  // The number of samples on which the distances are measured.
+  static constexpr Standard_Integer NbSamples() { return 200; }
+
+  DEFINE_STANDARD_RTTI(ShapeFix_Edge)
+
+private:
+  Standard_Integer myStatus = 0;
+};
+
+#endif

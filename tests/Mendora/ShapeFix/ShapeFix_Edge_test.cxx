@@ -1,0 +1,225 @@
+#include "../MendoraTestShapes.hxx"
+
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <BRep_TEdge.hxx>
+#include <ShapeFix_Edge.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+
+#include <cmath>
+
+using namespace MendoraTestShapes;
+
+namespace
+{
+TopoDS_Edge curveEdge(const Handle(Geom_Curve)& theC, const Standard_Real theF, const Standard_Real theL)
+{
+  return BRepBuilderAPI_MakeEdge(theC, theF, theL).Edge();
+}
+
+// The largest distance, on many more samples than the fixer takes, between
+// the edge's 3D curve and the face's surface along its parameter curve.
+Standard_Real sampledDeviation(const TopoDS_Edge& theE, const TopoDS_Face& theF, const Standard_Integer theNb = 1999)
+{
+  Standard_Real              aF = 0.0, aL = 0.0, aPF = 0.0, aPL = 0.0;
+  const Handle(Geom_Curve)   aC  = BRep_Tool::Curve(theE, aF, aL);
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theE, theF, aPF, aPL);
+  EXPECT_NEAR(aPF, aF, 1.0e-12);
+  EXPECT_NEAR(aPL, aL, 1.0e-12);
+  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theF);
+  Standard_Real              aMax = 0.0;
+  for (Standard_Integer i = 0; i <= theNb; ++i)
+  {
+    const Standard_Real t   = aF + (aL - aF) * i / theNb;
+    const gp_Pnt2d      aUV = aPC->Value(t);
+    aMax                    = std::max(aMax, aC->Value(t).Distance(aS->Value(aUV.X(), aUV.Y())));
+  }
+  return aMax;
+}
+
+// Whether the edge stores a parameter curve on the face's surface (a plane
+// gives one computed from the 3D curve even when none is stored).
+Standard_Boolean hasStoredPCurve(const TopoDS_Edge& theE, const TopoDS_Face& theF)
+{
+  const BRep_TEdge*           aT = BRep_Tool::TShapeOf<BRep_TEdge>(theE, TopAbs_EDGE, "test");
+  TopLoc_Location             aLoc;
+  const Handle(Geom_Surface)& aS = BRep_Tool::Surface(theF, aLoc);
+  return aT->FindCurveOnSurface(aS, aLoc.Predivided(theE.Location())) != nullptr;
+}
+} // namespace
+
+TEST(ShapeFix_Edge, ACurveSlightlyOffAPlaneGetsItsProjectionAndATolerance)
+{
+  // A tilted plane, and a cubic B-spline whose poles lie in it but for
+  // small offsets along the normal.  The distance from a point to the
+  // plane is |(P - O).N|, which the projection must match exactly.
+  const gp_Pnt O(1, 2, 3);
+  const gp_Dir N(1, 1, 1), X(1, -1, 0);
+  const gp_Dir Y = N.Crossed(X);
+  Handle(Geom_Plane) aPlane = new Geom_Plane(gp_Ax3(O, N, X));
+  const TopoDS_Face  aFace  = planeFace(aPlane);
+  const Standard_Real anOffsets[5] = {0.0, 3.0e-5, -2.0e-5, 1.0e-5, 0.0};
+  const Standard_Real aUV[5][2]    = {{0, 0}, {1, 2}, {3, -1}, {4, 1}, {6, 0}};
+  TColgp_Array1OfPnt  aPoles(1, 5);
+  for (Standard_Integer i = 0; i < 5; ++i)
+    aPoles(i + 1) = O.Translated(gp_Vec(X) * aUV[i][0] + gp_Vec(Y) * aUV[i][1] + gp_Vec(N) * anOffsets[i]);
+  TColStd_Array1OfReal    aKnots(1, 3);
+  TColStd_Array1OfInteger aMults(1, 3);
+  aKnots(1) = 0.0, aKnots(2) = 0.5, aKnots(3) = 2.0;
+  aMults(1) = 4, aMults(2) = 1, aMults(3) = 4;
+  Handle(Geom_BSplineCurve) aC = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
+  const TopoDS_Edge anEdge = curveEdge(aC, 0.0, 2.0);
+  Standard_Real     aF = 0.0, aL = 0.0;
+  ASSERT_TRUE(BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL).IsNull());
+
+  ShapeFix_Edge aFix;
+  EXPECT_TRUE(aFix.FixAddPCurve(anEdge, aFace));
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE1));
+  EXPECT_TRUE(hasStoredPCurve(anEdge, aFace));
+
+  // Dense check: the surface point is the foot of the perpendicular.
+  Standard_Real aMaxOff = 0.0;
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+  for (Standard_Integer i = 0; i <= 2000; ++i)
+  {
+    const Standard_Real t    = 2.0 * i / 2000;
+    const gp_Pnt        aP   = aC->Value(t);
+    const Standard_Real anOff = Abs(gp_Vec(O, aP).Dot(gp_Vec(N)));
+    const gp_Pnt2d      aQ   = aPC->Value(t);
+    EXPECT_NEAR(aP.Distance(aPlane->Value(aQ.X(), aQ.Y())), anOff, 1.0e-12) << t;
+    aMaxOff = std::max(aMaxOff, anOff);
+  }
+  ASSERT_GT(aMaxOff, 5.0e-6);
+  const Standard_Real aTol = BRep_Tool::Tolerance(anEdge);
+  EXPECT_GE(aTol, aMaxOff);
+  EXPECT_LE(aTol, 1.06 * aMaxOff);
+  TopoDS_Vertex aV1, aV2;
+  TopExp::Vertices(anEdge, aV1, aV2);
+  EXPECT_GE(BRep_Tool::Tolerance(aV1), aTol);
+  EXPECT_GE(BRep_Tool::Tolerance(aV2), aTol);
+
+  // The curve is there now: a second call does nothing.
+  EXPECT_FALSE(aFix.FixAddPCurve(anEdge, aFace));
+  EXPECT_TRUE(aFix.Status(ShapeExtend_OK));
+}
+
+TEST(ShapeFix_Edge, ACurveInAPlacedPlaneGetsAnExactCurveAndKeepsItsTolerance)
+{
+  // A circle of radius 2 in the plane z = 5, the face on z = 0 moved up by 5.
+  Handle(Geom_Circle) aC = new Geom_Circle(gp_Ax2(gp_Pnt(1, 1, 5), gp_Dir(0, 0, 1)), 2.0);
+  const TopoDS_Edge   anEdge = curveEdge(aC, 0.5, 2.5);
+  gp_Trsf             aT;
+  aT.SetTranslation(gp_Vec(0, 0, 5));
+  const TopoDS_Face aFace = TopoDS::Face(planeFace().Moved(TopLoc_Location(aT)));
+  ShapeFix_Edge     aFix;
+  EXPECT_TRUE(aFix.FixAddPCurve(anEdge, aFace));
+  EXPECT_TRUE(hasStoredPCurve(anEdge, aFace));
+  EXPECT_LE(sampledDeviation(anEdge, aFace), 1.0e-12);
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(anEdge), 1.0e-7);
+}
+
+TEST(ShapeFix_Edge, CurvesThatCannotBeLaidOnTheFaceAreRefused)
+{
+  // A circle tilted to the plane, and a face that is not planar.
+  const TopoDS_Edge aTilted = curveEdge(new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 1)), 1.0), 0.0, 1.0);
+  const TopoDS_Edge aLine   = edge(vertex(0, 0), vertex(1, 0));
+  TopoDS_Face       aCylinder;
+  BRep_Builder().MakeFace(aCylinder, new Geom_CylindricalSurface(gp_Ax3(), 1.0), 1.0e-7);
+  ShapeFix_Edge aFix;
+  EXPECT_FALSE(aFix.FixAddPCurve(aTilted, planeFace()));
+  EXPECT_TRUE(aFix.Status(ShapeExtend_FAIL1));
+  EXPECT_FALSE(aFix.FixAddPCurve(aLine, aCylinder));
+  EXPECT_TRUE(aFix.Status(ShapeExtend_FAIL1));
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aTilted), 1.0e-7);
+}
+
+namespace
+{
+// The edge from (0,0,0) to (10,0,0) on the plane z = 0, parameter 0..10,
+// given the parameter curve thePC over [theF, theL].
+TopoDS_Edge lineOnPlane(const TopoDS_Face& theFace, const Handle(Geom2d_Curve)& thePC, const Standard_Real theF,
+                        const Standard_Real theL)
+{
+  const TopoDS_Edge anEdge = curveEdge(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 0.0, 10.0);
+  BRep_Builder      aB;
+  aB.UpdateEdge(anEdge, thePC, theFace, 1.0e-7);
+  aB.Range(anEdge, theFace, theF, theL);
+  aB.SameParameter(anEdge, Standard_False);
+  return anEdge;
+}
+
+Handle(Geom2d_Curve) segment2d(const gp_Pnt2d& theP1, const gp_Pnt2d& theP2, const Standard_Real theF,
+                               const Standard_Real theL)
+{
+  TColgp_Array1OfPnt2d    aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = theP1, aPoles(2) = theP2;
+  aKnots(1) = theF, aKnots(2) = theL;
+  aMults.Init(2);
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+}
+} // namespace
+
+TEST(ShapeFix_Edge, SameParameterMeasuresTheParameterCurvesAndRaisesTolerancesToCoverThem)
+{
+  const TopoDS_Face aFace = planeFace();
+  ShapeFix_Edge     aFix;
+
+  // A valid edge: nothing changes, the flag is set.
+  const TopoDS_Edge aValid = lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0.0, 10.0);
+  EXPECT_FALSE(aFix.FixSameParameter(aValid));
+  EXPECT_TRUE(aFix.Status(ShapeExtend_OK));
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aValid), 1.0e-7);
+  EXPECT_TRUE(BRep_Tool::SameParameter(aValid));
+
+  // The same segment as a B-spline over [0, 1]: it is given the 3D range,
+  // after which it matches exactly.
+  const TopoDS_Edge aRanged = lineOnPlane(aFace, segment2d(gp_Pnt2d(0, 0), gp_Pnt2d(10, 0), 0.0, 1.0), 0.0, 1.0);
+  EXPECT_TRUE(aFix.FixSameParameter(aRanged));
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE2));
+  EXPECT_FALSE(aFix.Status(ShapeExtend_DONE1));
+  EXPECT_LE(sampledDeviation(aRanged, aFace), 1.0e-12);
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aRanged), 1.0e-7);
+  EXPECT_TRUE(BRep_Tool::SameParameter(aRanged));
+
+  // A curve 0.01 off the 3D curve everywhere: the tolerance covers 0.01,
+  // and the vertices follow; a larger requested tolerance wins.
+  const TopoDS_Edge anOff = lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, 0.01), gp_Dir2d(1, 0)), 0.0, 10.0);
+  EXPECT_TRUE(aFix.FixSameParameter(anOff));
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE1));
+  EXPECT_GE(BRep_Tool::Tolerance(anOff), 0.01);
+  EXPECT_LE(BRep_Tool::Tolerance(anOff), 0.0106);
+  EXPECT_GE(BRep_Tool::Tolerance(TopExp::FirstVertex(anOff)), BRep_Tool::Tolerance(anOff));
+  EXPECT_GE(BRep_Tool::Tolerance(TopExp::LastVertex(anOff)), BRep_Tool::Tolerance(anOff));
+  EXPECT_TRUE(aFix.FixSameParameter(anOff, 0.05));
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(anOff), 0.05);
+
+  // A line over another range cannot be re-parameterised: the edge stays
+  // marked not same-parameter.
+  const TopoDS_Edge aStuck = lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0.0, 1.0);
+  aFix.FixSameParameter(aStuck);
+  EXPECT_TRUE(aFix.Status(ShapeExtend_FAIL2));
+  EXPECT_FALSE(BRep_Tool::SameParameter(aStuck));
+}
+
+TEST(ShapeFix_Edge, AParameterCurveRunningAgainstItsEdgeIsReversed)
+{
+  const TopoDS_Face aFace = planeFace();
+  // From (10, 0) back to (0, 0) while the edge runs from (0,0,0) to (10,0,0).
+  const TopoDS_Edge aBack = lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(10, 0), gp_Dir2d(-1, 0)), 0.0, 10.0);
+  ShapeFix_Edge     aFix;
+  EXPECT_TRUE(aFix.FixReversed2d(aBack, aFace));
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE1));
+  EXPECT_LE(sampledDeviation(aBack, aFace), 1.0e-12);
+  // Now it runs with the edge: nothing more to do.
+  EXPECT_FALSE(aFix.FixReversed2d(aBack, aFace));
+  EXPECT_TRUE(aFix.Status(ShapeExtend_OK));
+}
