@@ -13,6 +13,8 @@
 #include <Message.hxx>
 #include <Message_Printer.hxx>
 
+#include "bench_iges_files.hxx"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -28,41 +30,6 @@ namespace
 // 12 poles) and gives its size in bytes.
 std::size_t writeFile(const std::string& theName, const int theNbGroups)
 {
-  std::ofstream aOut(theName, std::ios::binary);
-  char          aRec[96];
-  auto record = [&](const std::string& theData, const char theLetter, const int theSeq) {
-    std::snprintf(aRec, sizeof(aRec), "%-72.72s%c%07d\n", theData.c_str(), theLetter, theSeq);
-    aOut << aRec;
-  };
-  record("QVR benchmark file", 'S', 1);
-  record(",,5HBENCH,9Hbench.igs,3HQVR,3H1.0,32,38,6,308,15,5HBENCH,1.,2,2HMM,1,0.01,", 'G', 1);
-  record("15H20240101.120000,0.0001,1000.,3HQVR,3HQVR,11,0,15H20240101.120000;", 'G', 2);
-
-  // Parameter texts of one group, cut into lines of at most 64 columns
-  // after a delimiter.
-  std::vector<std::vector<std::string>> aParams(3);
-  auto cut = [](const std::string& theText) {
-    std::vector<std::string> aLines;
-    std::string              aLine, aToken;
-    for (const char c : theText)
-    {
-      aToken += c;
-      if (c == ',' || c == ';')
-      {
-        if (aLine.size() + aToken.size() > 64)
-        {
-          aLines.push_back(aLine);
-          aLine.clear();
-        }
-        aLine += aToken;
-        aToken.clear();
-      }
-    }
-    aLines.push_back(aLine);
-    return aLines;
-  };
-  aParams[0] = cut("110,1.25,-3.5,0.,10.75,4.125,0.;");
-  aParams[1] = cut("100,0.,5.,5.,10.,5.,5.,10.,5.;");
   std::string aSpline = "126,11,3,0,0,1,0";
   for (int k = 0; k < 16; ++k)
     aSpline += "," + std::to_string(k < 4 ? 0 : (k > 11 ? 9 : k - 3)) + ".";
@@ -71,33 +38,11 @@ std::size_t writeFile(const std::string& theName, const int theNbGroups)
   for (int k = 0; k < 12; ++k)
     aSpline += "," + std::to_string(k) + ".5," + std::to_string(k % 3) + ".25,0.";
   aSpline += ",0.,9.,0.,0.,1.;";
-  aParams[2]                 = cut(aSpline);
-  const int aTypes[3]        = {110, 100, 126};
-  const int aNbEnt           = 3 * theNbGroups;
-  int       aPLine           = 1;
-  for (int i = 0; i < aNbEnt; ++i)
-  {
-    const int aKind = i % 3;
-    const int aSeq  = 2 * i + 1;
-    std::snprintf(aRec, sizeof(aRec), "%8d%8d%8d%8d%8d%8d%8d%8d%8.8dD%07d\n", aTypes[aKind], aPLine, 0, 1, 0, 0, 0,
-                  0, 0, aSeq);
-    aOut << aRec;
-    std::snprintf(aRec, sizeof(aRec), "%8d%8d%8d%8d%8d%8s%8s%8s%8sD%07d\n", aTypes[aKind], 0, 2,
-                  static_cast<int>(aParams[aKind].size()), 0, "", "", "CURVE", "", aSeq + 1);
-    aOut << aRec;
-    aPLine += static_cast<int>(aParams[aKind].size());
-  }
-  int aP = 1;
-  for (int i = 0; i < aNbEnt; ++i)
-    for (const std::string& aLine : aParams[i % 3])
-    {
-      std::snprintf(aRec, sizeof(aRec), "%-64.64s %07dP%07d\n", aLine.c_str(), 2 * i + 1, aP++);
-      aOut << aRec;
-    }
-  std::snprintf(aRec, sizeof(aRec), "S%7dG%7dD%7dP%7d", 1, 2, 2 * aNbEnt, aP - 1);
-  record(aRec, 'T', 1);
-  aOut.flush();
-  return static_cast<std::size_t>(aOut.tellp());
+  return BenchIGES::WriteFile(theName,
+                              {{110, "110,1.25,-3.5,0.,10.75,4.125,0.;"},
+                               {100, "100,0.,5.,5.,10.,5.,5.,10.,5.;"},
+                               {126, aSpline}},
+                              3 * theNbGroups, "CURVE");
 }
 
 long statusKB(const char* theField)

@@ -10,6 +10,8 @@
 #include <Message.hxx>
 #include <Message_Printer.hxx>
 
+#include "bench_iges_files.hxx"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,30 +22,6 @@
 
 namespace
 {
-// The parameter text cut into data areas of at most 64 columns, after a
-// delimiter.
-std::vector<std::string> areas(const std::string& theText)
-{
-  std::vector<std::string> aLines;
-  std::string              aLine, aToken;
-  for (const char c : theText)
-  {
-    aToken += c;
-    if (c == ',' || c == ';')
-    {
-      if (aLine.size() + aToken.size() > 64)
-      {
-        aLines.push_back(aLine);
-        aLine.clear();
-      }
-      aLine += aToken;
-      aToken.clear();
-    }
-  }
-  aLines.push_back(aLine);
-  return aLines;
-}
-
 // A clamped uniform knot sequence of theNbPoles poles of degree 3.
 std::string knots(const int theNbPoles)
 {
@@ -69,42 +47,7 @@ std::size_t writeFile(const std::string& theName, const int theNbPairs)
     for (int i = 0; i < 6; ++i)
       aSurface += "," + std::to_string(i) + ".25," + std::to_string(j) + ".75," + std::to_string((i * j) % 4) + ".5";
   aSurface += ",0.,3.,0.,3.;";
-  const std::vector<std::string> aParams[2] = {areas(aCurve), areas(aSurface)};
-  const int                      aTypes[2]  = {126, 128};
-
-  std::ofstream aOut(theName, std::ios::binary);
-  char          aRec[96];
-  const auto    record = [&](const std::string& theData, const char theLetter, const int theSeq) {
-    std::snprintf(aRec, sizeof(aRec), "%-72.72s%c%07d\n", theData.c_str(), theLetter, theSeq);
-    aOut << aRec;
-  };
-  record("QVR benchmark file", 'S', 1);
-  record(",,5HBENCH,9Hbench.igs,3HQVR,3H1.0,32,38,6,308,15,5HBENCH,1.,2,2HMM,1,0.01,", 'G', 1);
-  record("15H20240101.120000,0.0001,1000.,3HQVR,3HQVR,11,0,15H20240101.120000;", 'G', 2);
-  const int aNbEnt = 2 * theNbPairs;
-  int       aPLine = 1;
-  for (int i = 0; i < aNbEnt; ++i)
-  {
-    const int aKind = i % 2;
-    std::snprintf(aRec, sizeof(aRec), "%8d%8d%8d%8d%8d%8d%8d%8d%8.8dD%07d\n", aTypes[aKind], aPLine, 0, 1, 0, 0, 0, 0,
-                  0, 2 * i + 1);
-    aOut << aRec;
-    std::snprintf(aRec, sizeof(aRec), "%8d%8d%8d%8d%8d%8s%8s%8s%8sD%07d\n", aTypes[aKind], 0, 2,
-                  static_cast<int>(aParams[aKind].size()), 0, "", "", "BSPLINE", "", 2 * i + 2);
-    aOut << aRec;
-    aPLine += static_cast<int>(aParams[aKind].size());
-  }
-  int aP = 1;
-  for (int i = 0; i < aNbEnt; ++i)
-    for (const std::string& aLine : aParams[i % 2])
-    {
-      std::snprintf(aRec, sizeof(aRec), "%-64.64s %07dP%07d\n", aLine.c_str(), 2 * i + 1, aP++);
-      aOut << aRec;
-    }
-  std::snprintf(aRec, sizeof(aRec), "S%7dG%7dD%7dP%7d", 1, 2, 2 * aNbEnt, aP - 1);
-  record(aRec, 'T', 1);
-  aOut.flush();
-  return static_cast<std::size_t>(aOut.tellp());
+  return BenchIGES::WriteFile(theName, {{126, aCurve}, {128, aSurface}}, 2 * theNbPairs, "BSPLINE");
 }
 
 void BM_ReadBSplines(benchmark::State& theState)
