@@ -75,6 +75,34 @@ Handle(FEmTool_Curve) curveLike(const Handle(FEmTool_Curve)& theC, const Standar
   return new FEmTool_Curve(theC->Dimension(), theNbElements, theC->Base(), theTol);
 }
 
+// Calls theRead with the arrays of the line tool's overload for the
+// dimensions the line has: both, the 2D ones only, or the 3D ones.
+template <class Tab3, class Tab2, class Read>
+auto readByDimensions(const Standard_Integer theNb3d, const Standard_Integer theNb2d, Tab3& theTab3, Tab2& theTab2,
+                      Read theRead)
+{
+  if (theNb3d != 0 && theNb2d != 0)
+    return theRead(theTab3, theTab2);
+  if (theNb2d != 0)
+    return theRead(theTab2);
+  return theRead(theTab3);
+}
+
+Standard_Integer putCoordinates(TColStd_HArray1OfReal& theTab, const Standard_Integer theIndex, const gp_Vec& theV)
+{
+  theTab.SetValue(theIndex, theV.X());
+  theTab.SetValue(theIndex + 1, theV.Y());
+  theTab.SetValue(theIndex + 2, theV.Z());
+  return 3;
+}
+
+Standard_Integer putCoordinates(TColStd_HArray1OfReal& theTab, const Standard_Integer theIndex, const gp_Vec2d& theV)
+{
+  theTab.SetValue(theIndex, theV.X());
+  theTab.SetValue(theIndex + 1, theV.Y());
+  return 2;
+}
+
 Standard_Real curveLength(const Handle(FEmTool_Curve)& theC)
 {
   Standard_Real aL = 0.0;
@@ -147,12 +175,8 @@ AppDef_Variational::AppDef_Variational(const AppDef_MultiLine& theSSP, const Sta
   Standard_Integer     i = 1;
   for (Standard_Integer ipoint = myFirstPoint; ipoint <= myLastPoint; ++ipoint)
   {
-    if (myNbP3d != 0 && myNbP2d != 0)
-      AppDef_MyLineTool::Value(myMultiLine, ipoint, aTabP3d, aTabP2d);
-    else if (myNbP2d != 0)
-      AppDef_MyLineTool::Value(myMultiLine, ipoint, aTabP2d);
-    else
-      AppDef_MyLineTool::Value(myMultiLine, ipoint, aTabP3d);
+    readByDimensions(myNbP3d, myNbP2d, aTabP3d, aTabP2d,
+                     [&](auto&... theTabs) { AppDef_MyLineTool::Value(myMultiLine, ipoint, theTabs...); });
     for (Standard_Integer k = 1; k <= myNbP3d; ++k)
     {
       myTabPoints->SetValue(i++, aTabP3d(k).X());
@@ -211,19 +235,15 @@ void AppDef_Variational::Init()
 
   TColgp_Array1OfVec   aTabV3d(1, std::max(1, myNbP3d)), aTabV3dcurv(1, std::max(1, myNbP3d));
   TColgp_Array1OfVec2d aTabV2d(1, std::max(1, myNbP2d)), aTabV2dcurv(1, std::max(1, myNbP2d));
-  auto                 readTangents = [&](const Standard_Integer ipoint) {
-    if (myNbP3d != 0 && myNbP2d != 0)
-      return AppDef_MyLineTool::Tangency(myMultiLine, ipoint, aTabV3d, aTabV2d);
-    if (myNbP2d != 0)
-      return AppDef_MyLineTool::Tangency(myMultiLine, ipoint, aTabV2d);
-    return AppDef_MyLineTool::Tangency(myMultiLine, ipoint, aTabV3d);
+  auto readTangents = [&](const Standard_Integer ipoint) {
+    return readByDimensions(myNbP3d, myNbP2d, aTabV3d, aTabV2d, [&](auto&... theTabs) {
+      return AppDef_MyLineTool::Tangency(myMultiLine, ipoint, theTabs...);
+    });
   };
   auto readCurvatures = [&](const Standard_Integer ipoint) {
-    if (myNbP3d != 0 && myNbP2d != 0)
-      return AppDef_MyLineTool::Curvature(myMultiLine, ipoint, aTabV3dcurv, aTabV2dcurv);
-    if (myNbP2d != 0)
-      return AppDef_MyLineTool::Curvature(myMultiLine, ipoint, aTabV2dcurv);
-    return AppDef_MyLineTool::Curvature(myMultiLine, ipoint, aTabV3dcurv);
+    return readByDimensions(myNbP3d, myNbP2d, aTabV3dcurv, aTabV2dcurv, [&](auto&... theTabs) {
+      return AppDef_MyLineTool::Curvature(myMultiLine, ipoint, theTabs...);
+    });
   };
 
   Standard_Integer aTypeIndex = 1, aValueIndex = 1, aThetaIndex = 1;
@@ -247,46 +267,26 @@ void AppDef_Variational::Init()
         ++myNbTangPoints;
       if (!readTangents(ipoint) || (isCurv && !readCurvatures(ipoint)))
         Standard_ConstructionError::Raise("");
-      for (Standard_Integer p = 1; p <= myNbP3d; ++p)
-      {
-        gp_Vec aVt = aTabV3d(p);
+      // The unit tangent, then the curvature vector as given (normal to it),
+      // of one point; returns the number of coordinates.
+      auto putPoint = [&](auto aVt, const auto& aVc, const Standard_Integer theDim, const Standard_Integer theTheta) {
         aVt.Normalize();
         const Standard_Integer aTangIndex = aValueIndex;
-        myTabConstraints->SetValue(aValueIndex++, aVt.X());
-        myTabConstraints->SetValue(aValueIndex++, aVt.Y());
-        myTabConstraints->SetValue(aValueIndex++, aVt.Z());
+        const Standard_Integer aNb        = putCoordinates(*myTabConstraints, aValueIndex, aVt);
         if (isCurv)
         {
-          const gp_Vec& aVc = aTabV3dcurv(p);
-          if (aVc.Magnitude() <= gp::Resolution()
-              || std::abs(M_PI / 2.0 - aVc.Angle(aVt)) > Precision::Angular())
-            Standard_ConstructionError::Raise("");
-          myTabConstraints->SetValue(aValueIndex, aVc.X());
-          myTabConstraints->SetValue(aValueIndex + 1, aVc.Y());
-          myTabConstraints->SetValue(aValueIndex + 2, aVc.Z());
-        }
-        aValueIndex += 3;
-        InitTthetaF(3, aKind, aThetaIndex + 6 * (p - 1), aTangIndex);
-      }
-      for (Standard_Integer q = 1; q <= myNbP2d; ++q)
-      {
-        gp_Vec2d aVt = aTabV2d(q);
-        aVt.Normalize();
-        const Standard_Integer aTangIndex = aValueIndex;
-        myTabConstraints->SetValue(aValueIndex++, aVt.X());
-        myTabConstraints->SetValue(aValueIndex++, aVt.Y());
-        if (isCurv)
-        {
-          const gp_Vec2d& aVc = aTabV2dcurv(q);
           if (aVc.Magnitude() <= gp::Resolution()
               || std::abs(std::abs(aVc.Angle(aVt)) - M_PI / 2.0) > Precision::Angular())
             Standard_ConstructionError::Raise("");
-          myTabConstraints->SetValue(aValueIndex, aVc.X());
-          myTabConstraints->SetValue(aValueIndex + 1, aVc.Y());
+          putCoordinates(*myTabConstraints, aValueIndex + aNb, aVc);
         }
-        aValueIndex += 2;
-        InitTthetaF(2, aKind, aThetaIndex + 6 * myNbP3d + 2 * (q - 1), aTangIndex);
-      }
+        aValueIndex += 2 * aNb;
+        InitTthetaF(theDim, aKind, theTheta, aTangIndex);
+      };
+      for (Standard_Integer p = 1; p <= myNbP3d; ++p)
+        putPoint(aTabV3d(p), aTabV3dcurv(p), 3, aThetaIndex + 6 * (p - 1));
+      for (Standard_Integer q = 1; q <= myNbP2d; ++q)
+        putPoint(aTabV2d(q), aTabV2dcurv(q), 2, aThetaIndex + 6 * myNbP3d + 2 * (q - 1));
     }
     aThetaIndex += nt;
   }
@@ -395,12 +395,8 @@ void AppDef_Variational::Distance(math_Matrix& theMat) const
   {
     const Standard_Integer c = ipoint - myFirstPoint + theMat.LowerCol();
     const Standard_Real    u = myParameters->Value(ipoint);
-    if (myNbP3d != 0 && myNbP2d != 0)
-      AppDef_MyLineTool::Value(myMultiLine, ipoint, aTabP3d, aTabP2d);
-    else if (myNbP2d != 0)
-      AppDef_MyLineTool::Value(myMultiLine, ipoint, aTabP2d);
-    else
-      AppDef_MyLineTool::Value(myMultiLine, ipoint, aTabP3d);
+    readByDimensions(myNbP3d, myNbP2d, aTabP3d, aTabP2d,
+                     [&](auto&... theTabs) { AppDef_MyLineTool::Value(myMultiLine, ipoint, theTabs...); });
     Standard_Integer k = 1;
     for (Standard_Integer j = 1; j <= myNbP3d; ++j, ++k)
     {
