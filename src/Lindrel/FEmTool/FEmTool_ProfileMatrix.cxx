@@ -98,7 +98,7 @@ Standard_Boolean FEmTool_ProfileMatrix::Decompose()
     Standard_Real aPivot = anA[aDi];
     for (Standard_Integer p = aDi - (i - aFirst); p < aDi; ++p)
       aPivot -= aL[p] * aL[p];
-    if (aPivot < THE_MIN_PIVOT)
+    if (!(aPivot >= THE_MIN_PIVOT)) // a pivot that is not a number fails too
       return Standard_False;
     const Standard_Real aLii = std::sqrt(aPivot);
     aL[aDi]                  = aLii;

@@ -139,12 +139,12 @@ TEST(FEmTool_ProfileMatrix, PivotThresholdAndStates)
   const auto aSolve = [&]() { aM->Solve(aB, aX); };
   expectRaise<StdFail_NotDone>(aSolve, "Decomposition must be done"); // after construction
 
-  // Pivot of row 2: exactly 1e-32 passes, below it, 0 and negative fail.
+  // Pivot of row 2: exactly 1e-32 passes, below it, 0, negative and NaN fail.
   const struct
   {
     double pivot;
     bool   ok;
-  } aCases[] = {{1e-32, true}, {0.99e-32, false}, {0.0, false}, {-1.0, false}, {2.0, true}};
+  } aCases[] = {{1e-32, true}, {0.99e-32, false}, {0.0, false}, {-1.0, false}, {std::nan(""), false}, {2.0, true}};
   for (const auto& aCase : aCases)
   {
     aM->Init(1.0);

@@ -1,0 +1,6 @@
+#ifndef AppDef_Array1OfMultiPointConstraint_HeaderFile
+#define AppDef_Array1OfMultiPointConstraint_HeaderFile
+#include <AppDef_MultiPointConstraint.hxx>
+#include <TCollection_Array1.hxx>
+typedef TCollection_Array1<AppDef_MultiPointConstraint> AppDef_Array1OfMultiPointConstraint;
+#endif

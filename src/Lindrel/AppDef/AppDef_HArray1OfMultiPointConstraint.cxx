@@ -1,0 +1,2 @@
+#include <AppDef_HArray1OfMultiPointConstraint.hxx>
+IMPLEMENT_HARRAY1(AppDef_HArray1OfMultiPointConstraint)

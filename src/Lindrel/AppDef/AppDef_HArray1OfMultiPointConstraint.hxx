@@ -1,0 +1,6 @@
+#ifndef AppDef_HArray1OfMultiPointConstraint_HeaderFile
+#define AppDef_HArray1OfMultiPointConstraint_HeaderFile
+#include <AppDef_Array1OfMultiPointConstraint.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(AppDef_HArray1OfMultiPointConstraint, AppDef_Array1OfMultiPointConstraint)
+#endif
