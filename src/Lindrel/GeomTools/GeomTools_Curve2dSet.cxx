@@ -95,6 +95,75 @@ Standard_Handle<Conic> as(const Handle(Geom2d_Curve)& C)
 {
   return Standard_Handle<Conic>::DownCast(C);
 }
+
+// Centre and the two directions of a conic, dump form.
+void dumpAxes(const gp_Ax22d& A, Standard_OStream& OS)
+{
+  OS << "\n  Center :";
+  Dump(A.Location(), OS);
+  OS << "\n  XAxis  :";
+  Dump(A.XDirection(), OS);
+  OS << "\n  YAxis  :";
+  Dump(A.YDirection(), OS);
+}
+
+void dumpCurve(const Handle(Geom2d_Curve)& C, Standard_OStream& OS)
+{
+  const Handle(Standard_Type)& T = C->DynamicType();
+  if (T == STANDARD_TYPE(Geom2d_Line))
+  {
+    OS << "Line\n  Origin :";
+    Dump(as<Geom2d_Line>(C)->Location(), OS);
+    OS << "\n  Axis   :";
+    Dump(as<Geom2d_Line>(C)->Direction(), OS);
+    OS << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom2d_Circle))
+  {
+    OS << "Circle";
+    dumpAxes(as<Geom2d_Circle>(C)->Position(), OS);
+    OS << "\n  Radius :" << as<Geom2d_Circle>(C)->Radius() << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom2d_Ellipse))
+  {
+    OS << "Ellipse";
+    dumpAxes(as<Geom2d_Ellipse>(C)->Position(), OS);
+    OS << "\n  Radii  :" << as<Geom2d_Ellipse>(C)->MajorRadius() << ", " << as<Geom2d_Ellipse>(C)->MinorRadius()
+       << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom2d_Parabola))
+  {
+    OS << "Parabola";
+    dumpAxes(as<Geom2d_Parabola>(C)->Position(), OS);
+    OS << "\n  Focal  :" << as<Geom2d_Parabola>(C)->Focal() << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom2d_Hyperbola))
+  {
+    OS << "Hyperbola";
+    dumpAxes(as<Geom2d_Hyperbola>(C)->Position(), OS);
+    OS << "\n  Radii  :" << as<Geom2d_Hyperbola>(C)->MajorRadius() << ", "
+       << as<Geom2d_Hyperbola>(C)->MinorRadius() << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom2d_BezierCurve))
+    DumpBezier(*as<Geom2d_BezierCurve>(C), OS);
+  else if (T == STANDARD_TYPE(Geom2d_BSplineCurve))
+    DumpBSpline(*as<Geom2d_BSplineCurve>(C), OS, Standard_False);
+  else if (T == STANDARD_TYPE(Geom2d_TrimmedCurve))
+  {
+    const Handle(Geom2d_TrimmedCurve) Tr = as<Geom2d_TrimmedCurve>(C);
+    OS << "Trimmed curve\nParameters : " << Tr->FirstParameter() << " " << Tr->LastParameter()
+       << "\nBasis curve :\n";
+    GeomTools_Curve2dSet::PrintCurve2d(Tr->BasisCurve(), OS, Standard_False);
+  }
+  else if (T == STANDARD_TYPE(Geom2d_OffsetCurve))
+  {
+    const Handle(Geom2d_OffsetCurve) O = as<Geom2d_OffsetCurve>(C);
+    OS << "OffsetCurveOffset : " << O->Offset() << "\nBasis curve :\n";
+    GeomTools_Curve2dSet::PrintCurve2d(O->BasisCurve(), OS, Standard_False);
+  }
+  else
+    GeomTools::GetUndefinedTypeHandler()->PrintCurve2d(C, OS, Standard_False);
+}
 } // namespace
 
 GeomTools_Curve2dSet::GeomTools_Curve2dSet() {}
@@ -102,8 +171,10 @@ GeomTools_Curve2dSet::GeomTools_Curve2dSet() {}
 void GeomTools_Curve2dSet::PrintCurve2d(const Handle(Geom2d_Curve)& C, Standard_OStream& OS,
                                         const Standard_Boolean compact)
 {
+  if (C.IsNull())
+    return PrintNull(OS, compact);
   if (!compact)
-    GeomTools::RaiseNoDump();
+    return dumpCurve(C, OS);
   const Handle(Standard_Type)& T = C->DynamicType();
   if (T == STANDARD_TYPE(Geom2d_Line))
   {

@@ -7,9 +7,12 @@
 #include <Standard_OStream.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Dir2d.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
 
+#include <iomanip>
 #include <vector>
 
 namespace GeomTools_CurveRecords
@@ -22,6 +25,57 @@ inline void PrintPnt(const gp_Pnt2d& P, Standard_OStream& OS) { OS << P.X() << "
 
 inline gp_Pnt   MakePnt(const gp_XYZ& C) { return gp_Pnt(C); }
 inline gp_Pnt2d MakePnt(const gp_XY& C) { return gp_Pnt2d(C); }
+
+// The dump form: "X, Y, Z " and "X, Y ".
+inline void DumpXYZ(const gp_XYZ& C, Standard_OStream& OS)
+{
+  OS << C.X() << ", " << C.Y() << ", " << C.Z() << " ";
+}
+inline void DumpXY(const gp_XY& C, Standard_OStream& OS) { OS << C.X() << ", " << C.Y() << " "; }
+inline void Dump(const gp_Pnt& P, Standard_OStream& OS) { DumpXYZ(P.XYZ(), OS); }
+inline void Dump(const gp_Dir& D, Standard_OStream& OS) { DumpXYZ(D.XYZ(), OS); }
+inline void Dump(const gp_Pnt2d& P, Standard_OStream& OS) { DumpXY(P.XY(), OS); }
+inline void Dump(const gp_Dir2d& D, Standard_OStream& OS) { DumpXY(D.XY(), OS); }
+
+// A null geometry: the one-word null record, or its label in the dump form.
+inline void PrintNull(Standard_OStream& OS, const Standard_Boolean compact) { OS << (compact ? "0\n" : "Null\n\n"); }
+
+template <class Curve>
+void DumpBezier(const Curve& C, Standard_OStream& OS)
+{
+  const Standard_Boolean aRational = C.IsRational();
+  OS << "BezierCurve" << (aRational ? " rational" : "") << "\n  Degree :" << C.Degree() << " ";
+  for (Standard_Integer i = 1; i <= C.NbPoles(); ++i)
+  {
+    OS << "\n  " << std::setw(2) << i << " : ";
+    Dump(C.Pole(i), OS);
+    if (aRational)
+      OS << " " << C.Weight(i);
+  }
+  OS << "\n\n";
+}
+
+// The plane form ends its header without a line end and writes no space
+// before a knot value.
+template <class Curve>
+void DumpBSpline(const Curve& C, Standard_OStream& OS, const Standard_Boolean theSpace)
+{
+  const Standard_Boolean aRational = C.IsRational();
+  OS << "BSplineCurve" << (aRational ? " rational" : "") << (C.IsPeriodic() ? " periodic" : "") << "\n  Degree "
+     << C.Degree() << ", " << C.NbPoles() << " Poles, " << C.NbKnots() << " " << " Knots" << (theSpace ? "\n" : "")
+     << "Poles :\n";
+  for (Standard_Integer i = 1; i <= C.NbPoles(); ++i)
+  {
+    OS << "\n  " << std::setw(2) << i << " : ";
+    Dump(C.Pole(i), OS);
+    if (aRational)
+      OS << " " << C.Weight(i);
+  }
+  OS << "\nKnots :\n";
+  for (Standard_Integer i = 1; i <= C.NbKnots(); ++i)
+    OS << "\n  " << std::setw(2) << i << " : " << (theSpace ? " " : "") << C.Knot(i) << " " << C.Multiplicity(i);
+  OS << "\n\n";
+}
 
 template <class Curve>
 void PrintBezier(const Curve& C, Standard_OStream& OS)

@@ -36,6 +36,85 @@ Standard_Boolean readAxes(GeomTools_RecordReader& R, gp_XYZ& P, gp_XYZ& N, gp_XY
   return R.XYZ(P) && R.XYZ(N) && R.XYZ(X) && R.XYZ(Y);
 }
 
+// Centre and the three directions of a conic, dump form.
+void dumpAxes(const gp_Ax2& A, Standard_OStream& OS)
+{
+  OS << "\n  Center :";
+  Dump(A.Location(), OS);
+  OS << "\n  Axis   :";
+  Dump(A.Direction(), OS);
+  OS << "\n  XAxis  :";
+  Dump(A.XDirection(), OS);
+  OS << "\n  YAxis  :";
+  Dump(A.YDirection(), OS);
+}
+
+template <class T>
+Standard_Handle<T> as(const Handle(Geom_Curve)& C)
+{
+  return Standard_Handle<T>::DownCast(C);
+}
+
+void dumpCurve(const Handle(Geom_Curve)& C, Standard_OStream& OS)
+{
+  const Handle(Standard_Type)& T = C->DynamicType();
+  if (T == STANDARD_TYPE(Geom_Line))
+  {
+    OS << "Line\n  Origin :";
+    Dump(as<Geom_Line>(C)->Position().Location(), OS);
+    OS << "\n  Axis   :";
+    Dump(as<Geom_Line>(C)->Position().Direction(), OS);
+    OS << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom_Circle))
+  {
+    OS << "Circle";
+    dumpAxes(as<Geom_Circle>(C)->Position(), OS);
+    OS << "\n  Radius :" << as<Geom_Circle>(C)->Radius() << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom_Ellipse))
+  {
+    OS << "Ellipse";
+    dumpAxes(as<Geom_Ellipse>(C)->Position(), OS);
+    OS << "\n  Radii  :" << as<Geom_Ellipse>(C)->MajorRadius() << ", " << as<Geom_Ellipse>(C)->MinorRadius()
+       << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom_Parabola))
+  {
+    OS << "Parabola";
+    dumpAxes(as<Geom_Parabola>(C)->Position(), OS);
+    OS << "\n  Focal  :" << as<Geom_Parabola>(C)->Focal() << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom_Hyperbola))
+  {
+    OS << "Hyperbola";
+    dumpAxes(as<Geom_Hyperbola>(C)->Position(), OS);
+    OS << "\n  Radii  :" << as<Geom_Hyperbola>(C)->MajorRadius() << ", " << as<Geom_Hyperbola>(C)->MinorRadius()
+       << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom_BezierCurve))
+    DumpBezier(*as<Geom_BezierCurve>(C), OS);
+  else if (T == STANDARD_TYPE(Geom_BSplineCurve))
+    DumpBSpline(*as<Geom_BSplineCurve>(C), OS, Standard_True);
+  else if (T == STANDARD_TYPE(Geom_TrimmedCurve))
+  {
+    const Handle(Geom_TrimmedCurve) Tr = as<Geom_TrimmedCurve>(C);
+    OS << "Trimmed curve\nParameters : " << Tr->FirstParameter() << " " << Tr->LastParameter()
+       << "\nBasis curve :\n";
+    GeomTools_CurveSet::PrintCurve(Tr->BasisCurve(), OS, Standard_False);
+  }
+  else if (T == STANDARD_TYPE(Geom_OffsetCurve))
+  {
+    const Handle(Geom_OffsetCurve) O = as<Geom_OffsetCurve>(C);
+    OS << "OffsetCurveOffset : " << O->Offset() << "\nDirection : ";
+    Dump(O->Direction(), OS);
+    OS << "\nBasis curve :\n";
+    GeomTools_CurveSet::PrintCurve(O->BasisCurve(), OS, Standard_False);
+  }
+  else
+    GeomTools::GetUndefinedTypeHandler()->PrintCurve(C, OS, Standard_False);
+}
+
 Handle(Geom_Curve) readRecord(GeomTools_RecordReader& R)
 {
   Standard_Integer aCode = 0;
@@ -93,9 +172,11 @@ GeomTools_CurveSet::GeomTools_CurveSet() {}
 
 void GeomTools_CurveSet::PrintCurve(const Handle(Geom_Curve)& C, Standard_OStream& OS, const Standard_Boolean compact)
 {
-  const Handle(Standard_Type)& T = C->DynamicType();
+  if (C.IsNull())
+    return PrintNull(OS, compact);
   if (!compact)
-    GeomTools::RaiseNoDump();
+    return dumpCurve(C, OS);
+  const Handle(Standard_Type)& T = C->DynamicType();
   if (T == STANDARD_TYPE(Geom_Line))
   {
     const Handle(Geom_Line) L = Handle(Geom_Line)::DownCast(C);
