@@ -1,7 +1,9 @@
 // Text persistence of geometry sets, each way: writing and reading a
 // section of 10 000 B-spline curves (cubic, 8 poles, every other one
 // rational) and one of 1 000 B-spline surfaces (bicubic, 6 x 6 poles).
-// Bytes give MB/s, items objects/s.
+// Bytes give MB/s, items objects/s.  Writing goes to a sink that counts
+// and drops the text through a fixed buffer, as a file stream would hand
+// it to the system; reading comes from the text in memory.
 #include <GeomTools_CurveSet.hxx>
 #include <GeomTools_SurfaceSet.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -15,7 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 namespace
@@ -81,6 +85,31 @@ const GeomTools_SurfaceSet& surfaces()
   return theSet;
 }
 
+// Counts the characters written and forgets them.
+class CountingSink : public std::streambuf
+{
+public:
+  CountingSink() { setp(myBuffer, myBuffer + sizeof(myBuffer)); }
+  std::size_t Count() const { return myCount + static_cast<std::size_t>(pptr() - pbase()); }
+
+protected:
+  int_type overflow(int_type theC) override
+  {
+    myCount += static_cast<std::size_t>(pptr() - pbase());
+    setp(myBuffer, myBuffer + sizeof(myBuffer));
+    if (!traits_type::eq_int_type(theC, traits_type::eof()))
+    {
+      *pptr() = traits_type::to_char_type(theC);
+      pbump(1);
+    }
+    return traits_type::not_eof(theC);
+  }
+
+private:
+  char        myBuffer[1 << 16];
+  std::size_t myCount = 0;
+};
+
 template <class Set>
 std::string text(const Set& S)
 {
@@ -95,10 +124,11 @@ void write(benchmark::State& theState, const Set& S, const int n)
   std::size_t aBytes = 0;
   for (auto _ : theState)
   {
-    std::ostringstream OS;
+    CountingSink aSink;
+    std::ostream OS(&aSink);
     S.Write(OS);
-    aBytes = OS.str().size();
-    benchmark::DoNotOptimize(OS);
+    aBytes = aSink.Count();
+    benchmark::DoNotOptimize(aBytes);
   }
   theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations() * aBytes));
   theState.SetItemsProcessed(theState.iterations() * n);
