@@ -96,74 +96,30 @@ Standard_Handle<Conic> as(const Handle(Geom2d_Curve)& C)
   return Standard_Handle<Conic>::DownCast(C);
 }
 
-// Centre and the two directions of a conic, dump form.
-void dumpAxes(const gp_Ax22d& A, Standard_OStream& OS)
+// The classes and the differences of the plane dump form.
+struct DumpFamily
 {
-  OS << "\n  Center :";
-  Dump(A.Location(), OS);
-  OS << "\n  XAxis  :";
-  Dump(A.XDirection(), OS);
-  OS << "\n  YAxis  :";
-  Dump(A.YDirection(), OS);
-}
-
-void dumpCurve(const Handle(Geom2d_Curve)& C, Standard_OStream& OS)
-{
-  const Handle(Standard_Type)& T = C->DynamicType();
-  if (T == STANDARD_TYPE(Geom2d_Line))
+  using Curve     = Geom2d_Curve;
+  using Line      = Geom2d_Line;
+  using Circle    = Geom2d_Circle;
+  using Ellipse   = Geom2d_Ellipse;
+  using Parabola  = Geom2d_Parabola;
+  using Hyperbola = Geom2d_Hyperbola;
+  using Bezier    = Geom2d_BezierCurve;
+  using BSpline   = Geom2d_BSplineCurve;
+  using Trimmed   = Geom2d_TrimmedCurve;
+  using Offset    = Geom2d_OffsetCurve;
+  static constexpr Standard_Boolean IsSpace = Standard_False;
+  static void Basis(const Handle(Geom2d_Curve)& C, Standard_OStream& OS)
   {
-    OS << "Line\n  Origin :";
-    Dump(as<Geom2d_Line>(C)->Location(), OS);
-    OS << "\n  Axis   :";
-    Dump(as<Geom2d_Line>(C)->Direction(), OS);
-    OS << "\n\n";
+    GeomTools_Curve2dSet::PrintCurve2d(C, OS, Standard_False);
   }
-  else if (T == STANDARD_TYPE(Geom2d_Circle))
+  static void OffsetDirection(const Geom2d_OffsetCurve&, Standard_OStream&) {}
+  static void Unknown(const Handle(Geom2d_Curve)& C, Standard_OStream& OS)
   {
-    OS << "Circle";
-    dumpAxes(as<Geom2d_Circle>(C)->Position(), OS);
-    OS << "\n  Radius :" << as<Geom2d_Circle>(C)->Radius() << "\n\n";
-  }
-  else if (T == STANDARD_TYPE(Geom2d_Ellipse))
-  {
-    OS << "Ellipse";
-    dumpAxes(as<Geom2d_Ellipse>(C)->Position(), OS);
-    OS << "\n  Radii  :" << as<Geom2d_Ellipse>(C)->MajorRadius() << ", " << as<Geom2d_Ellipse>(C)->MinorRadius()
-       << "\n\n";
-  }
-  else if (T == STANDARD_TYPE(Geom2d_Parabola))
-  {
-    OS << "Parabola";
-    dumpAxes(as<Geom2d_Parabola>(C)->Position(), OS);
-    OS << "\n  Focal  :" << as<Geom2d_Parabola>(C)->Focal() << "\n\n";
-  }
-  else if (T == STANDARD_TYPE(Geom2d_Hyperbola))
-  {
-    OS << "Hyperbola";
-    dumpAxes(as<Geom2d_Hyperbola>(C)->Position(), OS);
-    OS << "\n  Radii  :" << as<Geom2d_Hyperbola>(C)->MajorRadius() << ", "
-       << as<Geom2d_Hyperbola>(C)->MinorRadius() << "\n\n";
-  }
-  else if (T == STANDARD_TYPE(Geom2d_BezierCurve))
-    DumpBezier(*as<Geom2d_BezierCurve>(C), OS);
-  else if (T == STANDARD_TYPE(Geom2d_BSplineCurve))
-    DumpBSpline(*as<Geom2d_BSplineCurve>(C), OS, Standard_False);
-  else if (T == STANDARD_TYPE(Geom2d_TrimmedCurve))
-  {
-    const Handle(Geom2d_TrimmedCurve) Tr = as<Geom2d_TrimmedCurve>(C);
-    OS << "Trimmed curve\nParameters : " << Tr->FirstParameter() << " " << Tr->LastParameter()
-       << "\nBasis curve :\n";
-    GeomTools_Curve2dSet::PrintCurve2d(Tr->BasisCurve(), OS, Standard_False);
-  }
-  else if (T == STANDARD_TYPE(Geom2d_OffsetCurve))
-  {
-    const Handle(Geom2d_OffsetCurve) O = as<Geom2d_OffsetCurve>(C);
-    OS << "OffsetCurveOffset : " << O->Offset() << "\nBasis curve :\n";
-    GeomTools_Curve2dSet::PrintCurve2d(O->BasisCurve(), OS, Standard_False);
-  }
-  else
     GeomTools::GetUndefinedTypeHandler()->PrintCurve2d(C, OS, Standard_False);
-}
+  }
+};
 } // namespace
 
 GeomTools_Curve2dSet::GeomTools_Curve2dSet() {}
@@ -174,7 +130,7 @@ void GeomTools_Curve2dSet::PrintCurve2d(const Handle(Geom2d_Curve)& C, Standard_
   if (C.IsNull())
     return PrintNull(OS, compact);
   if (!compact)
-    return dumpCurve(C, OS);
+    return DumpCurve<DumpFamily>(C, OS);
   const Handle(Standard_Type)& T = C->DynamicType();
   if (T == STANDARD_TYPE(Geom2d_Line))
   {

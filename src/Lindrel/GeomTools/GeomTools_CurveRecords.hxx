@@ -7,6 +7,9 @@
 #include <Standard_OStream.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Ax22d.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Dir2d.hxx>
 #include <gp_Pnt.hxx>
@@ -36,6 +39,33 @@ inline void Dump(const gp_Pnt& P, Standard_OStream& OS) { DumpXYZ(P.XYZ(), OS); 
 inline void Dump(const gp_Dir& D, Standard_OStream& OS) { DumpXYZ(D.XYZ(), OS); }
 inline void Dump(const gp_Pnt2d& P, Standard_OStream& OS) { DumpXY(P.XY(), OS); }
 inline void Dump(const gp_Dir2d& D, Standard_OStream& OS) { DumpXY(D.XY(), OS); }
+
+// The frame of a conic or an elementary surface, dump form: the location
+// under theOrigin, then the main direction (space only) and the X and Y
+// directions.
+template <class Ax>
+void DumpAxes3d(const Ax& A, Standard_OStream& OS, const char* theOrigin)
+{
+  OS << theOrigin;
+  Dump(A.Location(), OS);
+  OS << "\n  Axis   :";
+  Dump(A.Direction(), OS);
+  OS << "\n  XAxis  :";
+  Dump(A.XDirection(), OS);
+  OS << "\n  YAxis  :";
+  Dump(A.YDirection(), OS);
+}
+inline void DumpAxes(const gp_Ax2& A, Standard_OStream& OS) { DumpAxes3d(A, OS, "\n  Center :"); }
+inline void DumpAxes(const gp_Ax3& A, Standard_OStream& OS, const char* theOrigin) { DumpAxes3d(A, OS, theOrigin); }
+inline void DumpAxes(const gp_Ax22d& A, Standard_OStream& OS)
+{
+  OS << "\n  Center :";
+  Dump(A.Location(), OS);
+  OS << "\n  XAxis  :";
+  Dump(A.XDirection(), OS);
+  OS << "\n  YAxis  :";
+  Dump(A.YDirection(), OS);
+}
 
 // A null geometry: the one-word null record, or its label in the dump form.
 inline void PrintNull(Standard_OStream& OS, const Standard_Boolean compact) { OS << (compact ? "0\n" : "Null\n\n"); }
@@ -185,6 +215,77 @@ Standard_Handle<Curve> ReadBSpline(GeomTools_RecordReader& R)
   if (aRational)
     return new Curve(aP, ToArray<TColStd_Array1OfReal>(aWeights), aK, aM, aDeg, aPeriodic, Standard_True);
   return new Curve(aP, aK, aM, aDeg, aPeriodic);
+}
+// The dump form of a curve of one family.  F gives the classes (Curve,
+// Line, Circle, Ellipse, Parabola, Hyperbola, Bezier, BSpline, Trimmed,
+// Offset), IsSpace, Basis(C, OS) (the dump of a basis curve),
+// OffsetDirection(O, OS) and Unknown(C, OS) (the handler's dump).
+template <class F>
+void DumpCurve(const Standard_Handle<typename F::Curve>& C, Standard_OStream& OS)
+{
+  const Handle(Standard_Type)& T = C->DynamicType();
+  const auto is = [&T](const Handle(Standard_Type)& theT) { return T == theT; };
+  const auto radii = [&OS](const auto& theConic) {
+    OS << "\n  Radii  :" << theConic.MajorRadius() << ", " << theConic.MinorRadius() << "\n\n";
+  };
+  if (is(F::Line::get_type_descriptor()))
+  {
+    const auto& L = static_cast<const typename F::Line&>(*C);
+    OS << "Line\n  Origin :";
+    Dump(L.Position().Location(), OS);
+    OS << "\n  Axis   :";
+    Dump(L.Position().Direction(), OS);
+    OS << "\n\n";
+  }
+  else if (is(F::Circle::get_type_descriptor()))
+  {
+    const auto& K = static_cast<const typename F::Circle&>(*C);
+    OS << "Circle";
+    DumpAxes(K.Position(), OS);
+    OS << "\n  Radius :" << K.Radius() << "\n\n";
+  }
+  else if (is(F::Ellipse::get_type_descriptor()))
+  {
+    const auto& E = static_cast<const typename F::Ellipse&>(*C);
+    OS << "Ellipse";
+    DumpAxes(E.Position(), OS);
+    radii(E);
+  }
+  else if (is(F::Parabola::get_type_descriptor()))
+  {
+    const auto& P = static_cast<const typename F::Parabola&>(*C);
+    OS << "Parabola";
+    DumpAxes(P.Position(), OS);
+    OS << "\n  Focal  :" << P.Focal() << "\n\n";
+  }
+  else if (is(F::Hyperbola::get_type_descriptor()))
+  {
+    const auto& H = static_cast<const typename F::Hyperbola&>(*C);
+    OS << "Hyperbola";
+    DumpAxes(H.Position(), OS);
+    radii(H);
+  }
+  else if (is(F::Bezier::get_type_descriptor()))
+    DumpBezier(static_cast<const typename F::Bezier&>(*C), OS);
+  else if (is(F::BSpline::get_type_descriptor()))
+    DumpBSpline(static_cast<const typename F::BSpline&>(*C), OS, F::IsSpace);
+  else if (is(F::Trimmed::get_type_descriptor()))
+  {
+    const auto& Tr = static_cast<const typename F::Trimmed&>(*C);
+    OS << "Trimmed curve\nParameters : " << Tr.FirstParameter() << " " << Tr.LastParameter()
+       << "\nBasis curve :\n";
+    F::Basis(Tr.BasisCurve(), OS);
+  }
+  else if (is(F::Offset::get_type_descriptor()))
+  {
+    const auto& O = static_cast<const typename F::Offset&>(*C);
+    OS << "OffsetCurveOffset : " << O.Offset();
+    F::OffsetDirection(O, OS);
+    OS << "\nBasis curve :\n";
+    F::Basis(O.BasisCurve(), OS);
+  }
+  else
+    F::Unknown(C, OS);
 }
 } // namespace GeomTools_CurveRecords
 

@@ -36,84 +36,34 @@ Standard_Boolean readAxes(GeomTools_RecordReader& R, gp_XYZ& P, gp_XYZ& N, gp_XY
   return R.XYZ(P) && R.XYZ(N) && R.XYZ(X) && R.XYZ(Y);
 }
 
-// Centre and the three directions of a conic, dump form.
-void dumpAxes(const gp_Ax2& A, Standard_OStream& OS)
+// The classes and the differences of the space dump form.
+struct DumpFamily
 {
-  OS << "\n  Center :";
-  Dump(A.Location(), OS);
-  OS << "\n  Axis   :";
-  Dump(A.Direction(), OS);
-  OS << "\n  XAxis  :";
-  Dump(A.XDirection(), OS);
-  OS << "\n  YAxis  :";
-  Dump(A.YDirection(), OS);
-}
-
-template <class T>
-Standard_Handle<T> as(const Handle(Geom_Curve)& C)
-{
-  return Standard_Handle<T>::DownCast(C);
-}
-
-void dumpCurve(const Handle(Geom_Curve)& C, Standard_OStream& OS)
-{
-  const Handle(Standard_Type)& T = C->DynamicType();
-  if (T == STANDARD_TYPE(Geom_Line))
+  using Curve     = Geom_Curve;
+  using Line      = Geom_Line;
+  using Circle    = Geom_Circle;
+  using Ellipse   = Geom_Ellipse;
+  using Parabola  = Geom_Parabola;
+  using Hyperbola = Geom_Hyperbola;
+  using Bezier    = Geom_BezierCurve;
+  using BSpline   = Geom_BSplineCurve;
+  using Trimmed   = Geom_TrimmedCurve;
+  using Offset    = Geom_OffsetCurve;
+  static constexpr Standard_Boolean IsSpace = Standard_True;
+  static void Basis(const Handle(Geom_Curve)& C, Standard_OStream& OS)
   {
-    OS << "Line\n  Origin :";
-    Dump(as<Geom_Line>(C)->Position().Location(), OS);
-    OS << "\n  Axis   :";
-    Dump(as<Geom_Line>(C)->Position().Direction(), OS);
-    OS << "\n\n";
+    GeomTools_CurveSet::PrintCurve(C, OS, Standard_False);
   }
-  else if (T == STANDARD_TYPE(Geom_Circle))
+  static void OffsetDirection(const Geom_OffsetCurve& O, Standard_OStream& OS)
   {
-    OS << "Circle";
-    dumpAxes(as<Geom_Circle>(C)->Position(), OS);
-    OS << "\n  Radius :" << as<Geom_Circle>(C)->Radius() << "\n\n";
+    OS << "\nDirection : ";
+    Dump(O.Direction(), OS);
   }
-  else if (T == STANDARD_TYPE(Geom_Ellipse))
+  static void Unknown(const Handle(Geom_Curve)& C, Standard_OStream& OS)
   {
-    OS << "Ellipse";
-    dumpAxes(as<Geom_Ellipse>(C)->Position(), OS);
-    OS << "\n  Radii  :" << as<Geom_Ellipse>(C)->MajorRadius() << ", " << as<Geom_Ellipse>(C)->MinorRadius()
-       << "\n\n";
-  }
-  else if (T == STANDARD_TYPE(Geom_Parabola))
-  {
-    OS << "Parabola";
-    dumpAxes(as<Geom_Parabola>(C)->Position(), OS);
-    OS << "\n  Focal  :" << as<Geom_Parabola>(C)->Focal() << "\n\n";
-  }
-  else if (T == STANDARD_TYPE(Geom_Hyperbola))
-  {
-    OS << "Hyperbola";
-    dumpAxes(as<Geom_Hyperbola>(C)->Position(), OS);
-    OS << "\n  Radii  :" << as<Geom_Hyperbola>(C)->MajorRadius() << ", " << as<Geom_Hyperbola>(C)->MinorRadius()
-       << "\n\n";
-  }
-  else if (T == STANDARD_TYPE(Geom_BezierCurve))
-    DumpBezier(*as<Geom_BezierCurve>(C), OS);
-  else if (T == STANDARD_TYPE(Geom_BSplineCurve))
-    DumpBSpline(*as<Geom_BSplineCurve>(C), OS, Standard_True);
-  else if (T == STANDARD_TYPE(Geom_TrimmedCurve))
-  {
-    const Handle(Geom_TrimmedCurve) Tr = as<Geom_TrimmedCurve>(C);
-    OS << "Trimmed curve\nParameters : " << Tr->FirstParameter() << " " << Tr->LastParameter()
-       << "\nBasis curve :\n";
-    GeomTools_CurveSet::PrintCurve(Tr->BasisCurve(), OS, Standard_False);
-  }
-  else if (T == STANDARD_TYPE(Geom_OffsetCurve))
-  {
-    const Handle(Geom_OffsetCurve) O = as<Geom_OffsetCurve>(C);
-    OS << "OffsetCurveOffset : " << O->Offset() << "\nDirection : ";
-    Dump(O->Direction(), OS);
-    OS << "\nBasis curve :\n";
-    GeomTools_CurveSet::PrintCurve(O->BasisCurve(), OS, Standard_False);
-  }
-  else
     GeomTools::GetUndefinedTypeHandler()->PrintCurve(C, OS, Standard_False);
-}
+  }
+};
 
 Handle(Geom_Curve) readRecord(GeomTools_RecordReader& R)
 {
@@ -175,7 +125,7 @@ void GeomTools_CurveSet::PrintCurve(const Handle(Geom_Curve)& C, Standard_OStrea
   if (C.IsNull())
     return PrintNull(OS, compact);
   if (!compact)
-    return dumpCurve(C, OS);
+    return DumpCurve<DumpFamily>(C, OS);
   const Handle(Standard_Type)& T = C->DynamicType();
   if (T == STANDARD_TYPE(Geom_Line))
   {

@@ -234,15 +234,8 @@ void printElementary(const Handle(Geom_Surface)& S, const char* theCode, Standar
 template <class T>
 void dumpElementary(const Handle(Geom_Surface)& S, const char* theLabel, const char* theOrigin, Standard_OStream& OS)
 {
-  const gp_Ax3& A = as<T>(S)->Position();
-  OS << theLabel << theOrigin;
-  Dump(A.Location(), OS);
-  OS << "\n  Axis   :";
-  Dump(A.Direction(), OS);
-  OS << "\n  XAxis  :";
-  Dump(A.XDirection(), OS);
-  OS << "\n  YAxis  :";
-  Dump(A.YDirection(), OS);
+  OS << theLabel;
+  DumpAxes(as<T>(S)->Position(), OS, theOrigin);
 }
 
 template <class Surface>
