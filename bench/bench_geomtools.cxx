@@ -3,7 +3,7 @@
 // rational) and one of 1 000 B-spline surfaces (bicubic, 6 x 6 poles).
 // Bytes give MB/s, items objects/s.  Writing goes to a sink that counts
 // and drops the text through a fixed buffer, as a file stream would hand
-// it to the system; reading comes from the text in memory.
+// it to the system; reading comes from the text in memory, not copied.
 #include <GeomTools_CurveSet.hxx>
 #include <GeomTools_SurfaceSet.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -110,6 +110,17 @@ private:
   std::size_t myCount = 0;
 };
 
+// Reads a text in memory without copying it.
+class TextSource : public std::streambuf
+{
+public:
+  explicit TextSource(const std::string& theText)
+  {
+    char* aStart = const_cast<char*>(theText.data());
+    setg(aStart, aStart, aStart + theText.size());
+  }
+};
+
 template <class Set>
 std::string text(const Set& S)
 {
@@ -140,8 +151,9 @@ void read(benchmark::State& theState, const Set& S, const int n)
   const std::string aText = text(S);
   for (auto _ : theState)
   {
-    std::istringstream IS(aText);
-    Set                R;
+    TextSource   aSource(aText);
+    std::istream IS(&aSource);
+    Set          R;
     R.Read(IS);
     benchmark::DoNotOptimize(R);
   }

@@ -19,7 +19,7 @@ using namespace GeomTools_CurveRecords;
 
 namespace
 {
-void printDir(const gp_Dir2d& D, Standard_OStream& OS) { OS << D.X() << " " << D.Y() << " "; }
+void printDir(const gp_Dir2d& D, Standard_OStream& OS) { OS << Real{D.X()} << " " << Real{D.Y()} << " "; }
 
 void printAxes(const gp_Ax22d& A, Standard_OStream& OS)
 {

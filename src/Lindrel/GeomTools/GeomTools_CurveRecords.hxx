@@ -15,16 +15,44 @@
 #include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
 
+#include <charconv>
+#include <cmath>
 #include <iomanip>
+#include <locale>
 #include <vector>
 
 namespace GeomTools_CurveRecords
 {
+// A real written exactly as OS << V writes it.  In the stream's default
+// notation, in the classic locale, the text comes from std::to_chars,
+// which gives the same characters as the stream's own formatting at a
+// fraction of its cost; any other setting takes the stream's path.
+struct Real
+{
+  Standard_Real V;
+};
+
+inline Standard_OStream& operator<<(Standard_OStream& OS, const Real& R)
+{
+  constexpr std::ios::fmtflags aSpecial =
+    std::ios::floatfield | std::ios::showpoint | std::ios::showpos | std::ios::uppercase;
+  const std::streamsize aPrec = OS.precision();
+  if ((OS.flags() & aSpecial) || OS.width() != 0 || aPrec < 0 || aPrec > 40 || !std::isfinite(R.V)
+      || OS.getloc() != std::locale::classic())
+    return OS << R.V;
+  char            aBuf[64];
+  const auto      aRes = std::to_chars(aBuf, aBuf + sizeof(aBuf), R.V, std::chars_format::general,
+                                       static_cast<int>(aPrec == 0 ? 1 : aPrec));
+  if (aRes.ec != std::errc())
+    return OS << R.V;
+  return OS.write(aBuf, aRes.ptr - aBuf);
+}
+
 inline void PrintPnt(const gp_Pnt& P, Standard_OStream& OS)
 {
-  OS << P.X() << " " << P.Y() << " " << P.Z() << " ";
+  OS << Real{P.X()} << " " << Real{P.Y()} << " " << Real{P.Z()} << " ";
 }
-inline void PrintPnt(const gp_Pnt2d& P, Standard_OStream& OS) { OS << P.X() << " " << P.Y() << " "; }
+inline void PrintPnt(const gp_Pnt2d& P, Standard_OStream& OS) { OS << Real{P.X()} << " " << Real{P.Y()} << " "; }
 
 inline gp_Pnt   MakePnt(const gp_XYZ& C) { return gp_Pnt(C); }
 inline gp_Pnt2d MakePnt(const gp_XY& C) { return gp_Pnt2d(C); }
@@ -116,7 +144,7 @@ void PrintBezier(const Curve& C, Standard_OStream& OS)
   {
     PrintPnt(C.Pole(i), OS);
     if (aRational)
-      OS << " " << C.Weight(i);
+      OS << " " << Real{C.Weight(i)};
     OS << " ";
   }
   OS << "\n";
@@ -133,11 +161,11 @@ void PrintBSpline(const Curve& C, Standard_OStream& OS)
     OS << " ";
     PrintPnt(C.Pole(i), OS);
     if (aRational)
-      OS << " " << C.Weight(i);
+      OS << " " << Real{C.Weight(i)};
   }
   OS << "\n";
   for (Standard_Integer i = 1; i <= C.NbKnots(); ++i)
-    OS << " " << C.Knot(i) << " " << C.Multiplicity(i);
+    OS << " " << Real{C.Knot(i)} << " " << C.Multiplicity(i);
   OS << "\n";
 }
 

@@ -19,7 +19,10 @@ using namespace GeomTools_CurveRecords;
 
 namespace
 {
-void printDir(const gp_Dir& D, Standard_OStream& OS) { OS << D.X() << " " << D.Y() << " " << D.Z() << " "; }
+void printDir(const gp_Dir& D, Standard_OStream& OS)
+{
+  OS << Real{D.X()} << " " << Real{D.Y()} << " " << Real{D.Z()} << " ";
+}
 
 void printAxes(const gp_Ax2& A, Standard_OStream& OS)
 {

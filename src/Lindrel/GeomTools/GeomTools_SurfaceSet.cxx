@@ -26,7 +26,10 @@ using namespace GeomTools_CurveRecords;
 
 namespace
 {
-void printDir(const gp_Dir& D, Standard_OStream& OS) { OS << D.X() << " " << D.Y() << " " << D.Z() << " "; }
+void printDir(const gp_Dir& D, Standard_OStream& OS)
+{
+  OS << Real{D.X()} << " " << Real{D.Y()} << " " << Real{D.Z()} << " ";
+}
 
 void printAxes(const gp_Ax3& A, Standard_OStream& OS)
 {
@@ -60,7 +63,7 @@ void printNet(const Surface& S, Standard_OStream& OS)
     {
       PrintPnt(S.Pole(i, j), OS);
       if (aRational)
-        OS << " " << S.Weight(i, j);
+        OS << " " << Real{S.Weight(i, j)};
       OS << " ";
     }
     OS << "\n";
@@ -423,10 +426,10 @@ void GeomTools_SurfaceSet::PrintSurface(const Handle(Geom_Surface)& S, Standard_
        << B->NbVKnots() << " ";
     printNet(*B, OS);
     for (Standard_Integer i = 1; i <= B->NbUKnots(); ++i)
-      OS << B->UKnot(i) << " " << B->UMultiplicity(i) << "\n";
+      OS << Real{B->UKnot(i)} << " " << B->UMultiplicity(i) << "\n";
     OS << "\n";
     for (Standard_Integer i = 1; i <= B->NbVKnots(); ++i)
-      OS << B->VKnot(i) << " " << B->VMultiplicity(i) << "\n";
+      OS << Real{B->VKnot(i)} << " " << B->VMultiplicity(i) << "\n";
     OS << "\n";
   }
   else if (T == STANDARD_TYPE(Geom_RectangularTrimmedSurface))
