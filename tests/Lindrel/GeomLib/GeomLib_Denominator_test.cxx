@@ -6,6 +6,7 @@
 #include <GeomLib_DenominatorMultiplier.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Standard_ConstructionError.hxx>
+#include <Standard_DimensionError.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -206,6 +207,19 @@ TEST(GeomLib_CancelDenominatorDerivative, TreatsUAndLeavesTheGivenSurface)
   EXPECT_TRUE(SurfaceState(*aT) == aTBefore);
   V->ExchangeUV();
   expectFlatDenominatorInU(*V, "V");
+}
+
+// A weight law whose end values differ by 1e9 cannot be corrected: the
+// failure reaches the caller, whose handle and surface (range [2, 5]
+// included) are as they were.
+TEST(GeomLib_CancelDenominatorDerivative, FailureLeavesTheCallersSurface)
+{
+  const Handle(Geom_BSplineSurface) anOld = singleSpan({1.0, 30.0, 1e9}, {1.0, 1.3}, 2.0, 5.0);
+  const SurfaceState                aBefore(*anOld);
+  Handle(Geom_BSplineSurface)       S = anOld;
+  EXPECT_THROW(GeomLib::CancelDenominatorDerivative(S, true, false), Standard_DimensionError);
+  EXPECT_EQ(S, anOld);
+  EXPECT_TRUE(SurfaceState(*anOld) == aBefore);
 }
 
 // Both directions on degrees (3, 2): V (the lower degree is not U) is
