@@ -2,6 +2,9 @@
 // reading one real of it, and the process-wide handler of the geometry
 // classes that have no record layout.
 //
+// Dump writes the labelled form of one geometry; a null handle dumps as
+// "Null".
+//
 // GetReal reads one whitespace-delimited word that must convert whole to a
 // finite real; otherwise V is 0 and the stream's failbit is set.
 #ifndef GeomTools_HeaderFile
@@ -16,6 +19,11 @@ class GeomTools
 public:
   DEFINE_STANDARD_ALLOC
 
+  // The labelled, human-readable form; it is not read back.
+  Standard_EXPORT static void Dump(const Handle(Geom_Surface)& S, Standard_OStream& OS);
+  Standard_EXPORT static void Dump(const Handle(Geom_Curve)& C, Standard_OStream& OS);
+  Standard_EXPORT static void Dump(const Handle(Geom2d_Curve)& C, Standard_OStream& OS);
+
   Standard_EXPORT static void Write(const Handle(Geom_Surface)& S, Standard_OStream& OS);
   Standard_EXPORT static void Write(const Handle(Geom_Curve)& C, Standard_OStream& OS);
   Standard_EXPORT static void Write(const Handle(Geom2d_Curve)& C, Standard_OStream& OS);
@@ -29,10 +37,6 @@ public:
   // A null handle leaves the current handler in place.
   Standard_EXPORT static void SetUndefinedTypeHandler(const Handle(GeomTools_UndefinedTypeHandler)& H);
   Standard_EXPORT static Handle(GeomTools_UndefinedTypeHandler) GetUndefinedTypeHandler();
-
-  // The labelled dump form is not available in this version: raises
-  // Standard_NotImplemented.
-  [[noreturn]] Standard_EXPORT static void RaiseNoDump();
 };
 
 #endif

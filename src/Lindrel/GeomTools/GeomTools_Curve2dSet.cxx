@@ -19,7 +19,7 @@ using namespace GeomTools_CurveRecords;
 
 namespace
 {
-void printDir(const gp_Dir2d& D, Standard_OStream& OS) { OS << D.X() << " " << D.Y() << " "; }
+void printDir(const gp_Dir2d& D, Standard_OStream& OS) { OS << Real{D.X()} << " " << Real{D.Y()} << " "; }
 
 void printAxes(const gp_Ax22d& A, Standard_OStream& OS)
 {
@@ -95,6 +95,31 @@ Standard_Handle<Conic> as(const Handle(Geom2d_Curve)& C)
 {
   return Standard_Handle<Conic>::DownCast(C);
 }
+
+// The classes and the differences of the plane dump form.
+struct DumpFamily
+{
+  using Curve     = Geom2d_Curve;
+  using Line      = Geom2d_Line;
+  using Circle    = Geom2d_Circle;
+  using Ellipse   = Geom2d_Ellipse;
+  using Parabola  = Geom2d_Parabola;
+  using Hyperbola = Geom2d_Hyperbola;
+  using Bezier    = Geom2d_BezierCurve;
+  using BSpline   = Geom2d_BSplineCurve;
+  using Trimmed   = Geom2d_TrimmedCurve;
+  using Offset    = Geom2d_OffsetCurve;
+  static constexpr Standard_Boolean IsSpace = Standard_False;
+  static void Basis(const Handle(Geom2d_Curve)& C, Standard_OStream& OS)
+  {
+    GeomTools_Curve2dSet::PrintCurve2d(C, OS, Standard_False);
+  }
+  static void OffsetDirection(const Geom2d_OffsetCurve&, Standard_OStream&) {}
+  static void Unknown(const Handle(Geom2d_Curve)& C, Standard_OStream& OS)
+  {
+    GeomTools::GetUndefinedTypeHandler()->PrintCurve2d(C, OS, Standard_False);
+  }
+};
 } // namespace
 
 GeomTools_Curve2dSet::GeomTools_Curve2dSet() {}
@@ -102,8 +127,10 @@ GeomTools_Curve2dSet::GeomTools_Curve2dSet() {}
 void GeomTools_Curve2dSet::PrintCurve2d(const Handle(Geom2d_Curve)& C, Standard_OStream& OS,
                                         const Standard_Boolean compact)
 {
+  if (C.IsNull())
+    return PrintNull(OS, compact);
   if (!compact)
-    GeomTools::RaiseNoDump();
+    return DumpCurve<DumpFamily>(C, OS);
   const Handle(Standard_Type)& T = C->DynamicType();
   if (T == STANDARD_TYPE(Geom2d_Line))
   {

@@ -20,6 +20,7 @@ public:
   Standard_Integer Index(const Handle(Geom2d_Curve)& C) const { return mySet.Index(C); }
   Handle(Geom2d_Curve) Curve2d(const Standard_Integer I) const { return mySet.Value(I); }
 
+  void Dump(Standard_OStream& OS) const { mySet.Dump(OS); }
   void Write(Standard_OStream& OS) const { mySet.Write(OS); }
   void Read(Standard_IStream& IS) { mySet.Read(IS); }
 
@@ -39,6 +40,7 @@ public:
     static constexpr const char*      Header        = "Curve2ds";
     static constexpr const char*      WrongHeader   = "Not a Curve2d table";
     static constexpr const char*      Title         = "2D Curves";
+    static constexpr const char*      DumpTitle     = " Curve2ds ";
     static constexpr Standard_Boolean NullAdded     = Standard_True;
     static void Print(const Handle(Geom2d_Curve)& C, Standard_OStream& OS, const Standard_Boolean compact)
     {

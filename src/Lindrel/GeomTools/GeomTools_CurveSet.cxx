@@ -19,7 +19,10 @@ using namespace GeomTools_CurveRecords;
 
 namespace
 {
-void printDir(const gp_Dir& D, Standard_OStream& OS) { OS << D.X() << " " << D.Y() << " " << D.Z() << " "; }
+void printDir(const gp_Dir& D, Standard_OStream& OS)
+{
+  OS << Real{D.X()} << " " << Real{D.Y()} << " " << Real{D.Z()} << " ";
+}
 
 void printAxes(const gp_Ax2& A, Standard_OStream& OS)
 {
@@ -35,6 +38,35 @@ Standard_Boolean readAxes(GeomTools_RecordReader& R, gp_XYZ& P, gp_XYZ& N, gp_XY
   gp_XYZ Y;
   return R.XYZ(P) && R.XYZ(N) && R.XYZ(X) && R.XYZ(Y);
 }
+
+// The classes and the differences of the space dump form.
+struct DumpFamily
+{
+  using Curve     = Geom_Curve;
+  using Line      = Geom_Line;
+  using Circle    = Geom_Circle;
+  using Ellipse   = Geom_Ellipse;
+  using Parabola  = Geom_Parabola;
+  using Hyperbola = Geom_Hyperbola;
+  using Bezier    = Geom_BezierCurve;
+  using BSpline   = Geom_BSplineCurve;
+  using Trimmed   = Geom_TrimmedCurve;
+  using Offset    = Geom_OffsetCurve;
+  static constexpr Standard_Boolean IsSpace = Standard_True;
+  static void Basis(const Handle(Geom_Curve)& C, Standard_OStream& OS)
+  {
+    GeomTools_CurveSet::PrintCurve(C, OS, Standard_False);
+  }
+  static void OffsetDirection(const Geom_OffsetCurve& O, Standard_OStream& OS)
+  {
+    OS << "\nDirection : ";
+    Dump(O.Direction(), OS);
+  }
+  static void Unknown(const Handle(Geom_Curve)& C, Standard_OStream& OS)
+  {
+    GeomTools::GetUndefinedTypeHandler()->PrintCurve(C, OS, Standard_False);
+  }
+};
 
 Handle(Geom_Curve) readRecord(GeomTools_RecordReader& R)
 {
@@ -93,9 +125,11 @@ GeomTools_CurveSet::GeomTools_CurveSet() {}
 
 void GeomTools_CurveSet::PrintCurve(const Handle(Geom_Curve)& C, Standard_OStream& OS, const Standard_Boolean compact)
 {
-  const Handle(Standard_Type)& T = C->DynamicType();
+  if (C.IsNull())
+    return PrintNull(OS, compact);
   if (!compact)
-    GeomTools::RaiseNoDump();
+    return DumpCurve<DumpFamily>(C, OS);
+  const Handle(Standard_Type)& T = C->DynamicType();
   if (T == STANDARD_TYPE(Geom_Line))
   {
     const Handle(Geom_Line) L = Handle(Geom_Line)::DownCast(C);

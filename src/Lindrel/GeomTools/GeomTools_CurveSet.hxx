@@ -20,6 +20,7 @@ public:
   Standard_Integer Index(const Handle(Geom_Curve)& C) const { return mySet.Index(C); }
   Handle(Geom_Curve) Curve(const Standard_Integer I) const { return mySet.Value(I); }
 
+  void Dump(Standard_OStream& OS) const { mySet.Dump(OS); }
   void Write(Standard_OStream& OS) const { mySet.Write(OS); }
   void Read(Standard_IStream& IS) { mySet.Read(IS); }
 
@@ -39,6 +40,7 @@ public:
     static constexpr const char*      Header        = "Curves";
     static constexpr const char*      WrongHeader   = "Not a Curve table";
     static constexpr const char*      Title         = "3D Curves";
+    static constexpr const char*      DumpTitle     = " Curves ";
     static constexpr Standard_Boolean NullAdded     = Standard_False;
     static void Print(const Handle(Geom_Curve)& C, Standard_OStream& OS, const Standard_Boolean compact)
     {

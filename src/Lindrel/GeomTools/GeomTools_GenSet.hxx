@@ -1,7 +1,7 @@
 // The numbered set of geometries written and read as one section of the
 // text format, written once for the three families.  Traits gives:
 //   Geometry, Header ("Curves"), WrongHeader (message), Title (progress),
-//   NullAdded (whether Add stores a null handle), Print(G, OS, compact) and
+//   DumpTitle (" Curves "), NullAdded (whether Add stores a null handle), Print(G, OS, compact) and
 //   Read(IS, G).
 // Reading keeps every record at its position: an unreadable record holds a
 // placeholder of its own, seen as a null handle.  A record that leaves the
@@ -15,6 +15,7 @@
 #include <Standard_OStream.hxx>
 #include <TColStd_IndexedMapOfTransient.hxx>
 
+#include <iomanip>
 #include <iostream>
 #include <string>
 
@@ -49,6 +50,18 @@ public:
     if (I < 1 || I > myMap.Extent())
       return nullptr;
     return Standard_Handle<Geometry>::DownCast(myMap.FindKey(I));
+  }
+
+  // The dump form of every entry, a null entry as "Null".
+  void Dump(Standard_OStream& OS) const
+  {
+    const Standard_Integer n = myMap.Extent();
+    OS << "\n -------\nDump of " << n << Traits::DumpTitle << "\n -------\n\n";
+    for (Standard_Integer i = 1; i <= n; ++i)
+    {
+      OS << std::setw(4) << i << " : ";
+      Traits::Print(Value(i), OS, Standard_False);
+    }
   }
 
   void Write(Standard_OStream& OS) const

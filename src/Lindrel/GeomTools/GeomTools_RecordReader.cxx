@@ -3,6 +3,7 @@
 #include <Standard_Real.hxx>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +26,16 @@ Standard_Boolean GeomTools_RecordReader::Int(Standard_Integer& theV)
 {
   if (!word())
     return Standard_False;
+  // The plain decimal form directly, anything else ("+5") as strtoll reads it.
+  const char* const aFirst = myWord.data();
+  const char* const aLast  = aFirst + myWord.size();
+  Standard_Integer  aFast  = 0;
+  const auto        aRes   = std::from_chars(aFirst, aLast, aFast);
+  if (aRes.ec == std::errc() && aRes.ptr == aLast)
+  {
+    theV = aFast;
+    return Standard_True;
+  }
   errno              = 0;
   char*           anEnd = nullptr;
   const long long aV    = std::strtoll(myWord.c_str(), &anEnd, 10);
@@ -60,6 +71,17 @@ Standard_Boolean GeomTools_RecordReader::Real(Standard_Real& theV)
   theV = 0.0;
   if (!word())
     return Standard_False;
+  // Decimal forms directly (correctly rounded, as strtod), any other form
+  // ("+1", hexadecimal) as Strtod reads it.
+  const char* const aFirst = myWord.data();
+  const char* const aLast  = aFirst + myWord.size();
+  Standard_Real     aFast  = 0.0;
+  const auto        aRes   = std::from_chars(aFirst, aLast, aFast);
+  if (aRes.ec == std::errc() && aRes.ptr == aLast && std::isfinite(aFast))
+  {
+    theV = aFast;
+    return Standard_True;
+  }
   char*               anEnd = nullptr;
   const Standard_Real aV    = Strtod(myWord.c_str(), &anEnd);
   if (anEnd == myWord.c_str() || *anEnd != '\0' || !std::isfinite(aV))

@@ -26,7 +26,10 @@ using namespace GeomTools_CurveRecords;
 
 namespace
 {
-void printDir(const gp_Dir& D, Standard_OStream& OS) { OS << D.X() << " " << D.Y() << " " << D.Z() << " "; }
+void printDir(const gp_Dir& D, Standard_OStream& OS)
+{
+  OS << Real{D.X()} << " " << Real{D.Y()} << " " << Real{D.Z()} << " ";
+}
 
 void printAxes(const gp_Ax3& A, Standard_OStream& OS)
 {
@@ -60,7 +63,7 @@ void printNet(const Surface& S, Standard_OStream& OS)
     {
       PrintPnt(S.Pole(i, j), OS);
       if (aRational)
-        OS << " " << S.Weight(i, j);
+        OS << " " << Real{S.Weight(i, j)};
       OS << " ";
     }
     OS << "\n";
@@ -229,6 +232,130 @@ void printElementary(const Handle(Geom_Surface)& S, const char* theCode, Standar
   OS << theCode << " ";
   printAxes(as<T>(S)->Position(), OS);
 }
+
+// Label and the four axis lines of an elementary surface, dump form.
+template <class T>
+void dumpElementary(const Handle(Geom_Surface)& S, const char* theLabel, const char* theOrigin, Standard_OStream& OS)
+{
+  OS << theLabel;
+  DumpAxes(as<T>(S)->Position(), OS, theOrigin);
+}
+
+template <class Surface>
+void dumpNet(const Surface& S, Standard_OStream& OS)
+{
+  const Standard_Boolean aRational = S.IsURational() || S.IsVRational();
+  for (Standard_Integer i = 1; i <= S.NbUPoles(); ++i)
+  {
+    for (Standard_Integer j = 1; j <= S.NbVPoles(); ++j)
+    {
+      OS << "\n  " << std::setw(2) << i << ", " << std::setw(2) << j << " : ";
+      Dump(S.Pole(i, j), OS);
+      if (aRational)
+        OS << " " << S.Weight(i, j);
+    }
+    OS << "\n";
+  }
+}
+
+void dumpKnots(const char* theTitle, const TColStd_Array1OfReal& K, const TColStd_Array1OfInteger& M,
+               Standard_OStream& OS)
+{
+  OS << theTitle;
+  for (Standard_Integer i = K.Lower(); i <= K.Upper(); ++i)
+    OS << "\n  " << std::setw(2) << i - K.Lower() + 1 << " : " << K(i) << " " << M(i) << "\n";
+}
+
+void dumpSurface(const Handle(Geom_Surface)& S, Standard_OStream& OS)
+{
+  const Handle(Standard_Type)& T = S->DynamicType();
+  if (T == STANDARD_TYPE(Geom_Plane))
+  {
+    dumpElementary<Geom_Plane>(S, "Plane", "\n  Origin :", OS);
+    OS << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom_CylindricalSurface))
+  {
+    dumpElementary<Geom_CylindricalSurface>(S, "CylindricalSurface", "\n  Origin :", OS);
+    OS << "\n  Radius :" << as<Geom_CylindricalSurface>(S)->Radius() << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom_ConicalSurface))
+  {
+    dumpElementary<Geom_ConicalSurface>(S, "ConicalSurface", "\n  Origin :", OS);
+    OS << "\n  Radius :" << as<Geom_ConicalSurface>(S)->RefRadius() << "\n\n  Angle :"
+       << as<Geom_ConicalSurface>(S)->SemiAngle() << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom_SphericalSurface))
+  {
+    dumpElementary<Geom_SphericalSurface>(S, "SphericalSurface", "\n  Center :", OS);
+    OS << "\n  Radius :" << as<Geom_SphericalSurface>(S)->Radius() << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom_ToroidalSurface))
+  {
+    dumpElementary<Geom_ToroidalSurface>(S, "ToroidalSurface", "\n  Origin :", OS);
+    OS << "\n  Radii  :" << as<Geom_ToroidalSurface>(S)->MajorRadius() << " "
+       << as<Geom_ToroidalSurface>(S)->MinorRadius() << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom_SurfaceOfLinearExtrusion))
+  {
+    const Handle(Geom_SurfaceOfLinearExtrusion) E = as<Geom_SurfaceOfLinearExtrusion>(S);
+    OS << "SurfaceOfLinearExtrusion\n  Direction :";
+    Dump(E->Direction(), OS);
+    OS << "\n  Basis curve : \n";
+    GeomTools_CurveSet::PrintCurve(E->BasisCurve(), OS, Standard_False);
+  }
+  else if (T == STANDARD_TYPE(Geom_SurfaceOfRevolution))
+  {
+    const Handle(Geom_SurfaceOfRevolution) Rv = as<Geom_SurfaceOfRevolution>(S);
+    OS << "SurfaceOfRevolution\n  Origin    :";
+    Dump(Rv->Location(), OS);
+    OS << "\n  Direction :";
+    Dump(Rv->Direction(), OS);
+    OS << "\n  Basis curve : \n";
+    GeomTools_CurveSet::PrintCurve(Rv->BasisCurve(), OS, Standard_False);
+  }
+  else if (T == STANDARD_TYPE(Geom_BezierSurface))
+  {
+    const Handle(Geom_BezierSurface) B = as<Geom_BezierSurface>(S);
+    OS << "BezierSurface" << (B->IsURational() ? " urational" : "") << (B->IsVRational() ? " vrational" : "")
+       << (B->IsUClosed() ? " uclosed" : "") << (B->IsVClosed() ? " vclosed" : "") << "\n  Degrees :"
+       << B->UDegree() << " " << B->VDegree() << " ";
+    dumpNet(*B, OS);
+    OS << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom_BSplineSurface))
+  {
+    const Handle(Geom_BSplineSurface) B = as<Geom_BSplineSurface>(S);
+    OS << "BSplineSurface" << (B->IsURational() ? " urational" : "") << (B->IsVRational() ? " vrational" : "")
+       << (B->IsUPeriodic() ? " uperiodic" : "") << (B->IsVPeriodic() ? " vperiodic" : "")
+       << (B->IsUClosed() ? " uclosed" : "") << (B->IsVClosed() ? " vclosed" : "") << "\n  Degrees :"
+       << B->UDegree() << " " << B->VDegree() << " \n  NbPoles :" << B->NbUPoles() << " " << B->NbVPoles()
+       << " \n  NbKnots :" << B->NbUKnots() << " " << B->NbVKnots() << " \n Poles :\n";
+    dumpNet(*B, OS);
+    OS << "\n";
+    dumpKnots("\n UKnots :\n", B->UKnots(), B->UMultiplicities(), OS);
+    OS << "\n";
+    dumpKnots("\n VKnots :\n", B->VKnots(), B->VMultiplicities(), OS);
+    OS << "\n\n";
+  }
+  else if (T == STANDARD_TYPE(Geom_RectangularTrimmedSurface))
+  {
+    const Handle(Geom_RectangularTrimmedSurface) Tr = as<Geom_RectangularTrimmedSurface>(S);
+    Standard_Real U1, U2, V1, V2;
+    Tr->Bounds(U1, U2, V1, V2);
+    OS << "RectangularTrimmedSurface\nParameters : " << U1 << " " << U2 << " " << V1 << " " << V2
+       << "\nBasisSurface :\n";
+    GeomTools_SurfaceSet::PrintSurface(Tr->BasisSurface(), OS, Standard_False);
+  }
+  else if (T == STANDARD_TYPE(Geom_OffsetSurface))
+  {
+    const Handle(Geom_OffsetSurface) O = as<Geom_OffsetSurface>(S);
+    OS << "OffsetSurface\nOffset : " << O->Offset() << "\nBasisSurface :\n";
+    GeomTools_SurfaceSet::PrintSurface(O->BasisSurface(), OS, Standard_False);
+  }
+  else
+    GeomTools::GetUndefinedTypeHandler()->PrintSurface(S, OS, Standard_False);
+}
 } // namespace
 
 GeomTools_SurfaceSet::GeomTools_SurfaceSet() {}
@@ -236,8 +363,10 @@ GeomTools_SurfaceSet::GeomTools_SurfaceSet() {}
 void GeomTools_SurfaceSet::PrintSurface(const Handle(Geom_Surface)& S, Standard_OStream& OS,
                                         const Standard_Boolean compact)
 {
+  if (S.IsNull())
+    return PrintNull(OS, compact);
   if (!compact)
-    GeomTools::RaiseNoDump();
+    return dumpSurface(S, OS);
   const Handle(Standard_Type)& T = S->DynamicType();
   if (T == STANDARD_TYPE(Geom_Plane))
   {
@@ -297,10 +426,10 @@ void GeomTools_SurfaceSet::PrintSurface(const Handle(Geom_Surface)& S, Standard_
        << B->NbVKnots() << " ";
     printNet(*B, OS);
     for (Standard_Integer i = 1; i <= B->NbUKnots(); ++i)
-      OS << B->UKnot(i) << " " << B->UMultiplicity(i) << "\n";
+      OS << Real{B->UKnot(i)} << " " << B->UMultiplicity(i) << "\n";
     OS << "\n";
     for (Standard_Integer i = 1; i <= B->NbVKnots(); ++i)
-      OS << B->VKnot(i) << " " << B->VMultiplicity(i) << "\n";
+      OS << Real{B->VKnot(i)} << " " << B->VMultiplicity(i) << "\n";
     OS << "\n";
   }
   else if (T == STANDARD_TYPE(Geom_RectangularTrimmedSurface))

@@ -20,6 +20,7 @@ public:
   Standard_Integer Index(const Handle(Geom_Surface)& S) const { return mySet.Index(S); }
   Handle(Geom_Surface) Surface(const Standard_Integer I) const { return mySet.Value(I); }
 
+  void Dump(Standard_OStream& OS) const { mySet.Dump(OS); }
   void Write(Standard_OStream& OS) const { mySet.Write(OS); }
   void Read(Standard_IStream& IS) { mySet.Read(IS); }
 
@@ -39,6 +40,7 @@ public:
     static constexpr const char*      Header        = "Surfaces";
     static constexpr const char*      WrongHeader   = "Not a surface table";
     static constexpr const char*      Title         = "Surfaces";
+    static constexpr const char*      DumpTitle     = " surfaces ";
     static constexpr Standard_Boolean NullAdded     = Standard_True;
     static void Print(const Handle(Geom_Surface)& S, Standard_OStream& OS, const Standard_Boolean compact)
     {

@@ -2,6 +2,7 @@
 // same objects, and any bad text ends in a null entry or a failed stream.
 #include <GeomTools.hxx>
 #include <GeomTools_Curve2dSet.hxx>
+#include <GeomTools_CurveRecords.hxx>
 #include <GeomTools_CurveSet.hxx>
 #include <GeomTools_SurfaceSet.hxx>
 #include <Geom2d_BSplineCurve.hxx>
@@ -43,6 +44,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -318,4 +321,44 @@ TEST(GeomTools_Text, NullEntriesAndUnknownClassesKeepTheCount)
   GeomTools::GetReal(anEmpty, V);
   EXPECT_EQ(V, 0.0);
   EXPECT_TRUE(anEmpty.fail());
+}
+
+// The writer's fast path for reals gives the stream's own text, for every
+// precision the sets and callers use, and leaves other settings alone.
+TEST(GeomTools_Text, RealsAreWrittenAsTheStreamWritesThem)
+{
+  const double aValues[] = {0.0, -0.0, 1.0, -2.5, A, -B, C * 1e-300, 1e308, 4.9e-324, 123456789012345678.0,
+                            1e16, 1e-5, 0.1, 2.0 / 3.0 * 1e21, std::numeric_limits<double>::infinity()};
+  for (const std::streamsize aPrec : {0, 1, 6, 15, 17, 25})
+    for (const double v : aValues)
+      for (const int aFlags : {0, 1, 2})
+      {
+        std::ostringstream aRef, aOut;
+        for (std::ostringstream* OS : {&aRef, &aOut})
+        {
+          OS->precision(aPrec);
+          if (aFlags == 1)
+            OS->setf(std::ios::scientific, std::ios::floatfield);
+          if (aFlags == 2)
+            OS->setf(std::ios::showpos);
+        }
+        aRef << v;
+        aOut << GeomTools_CurveRecords::Real{v};
+        EXPECT_EQ(aOut.str(), aRef.str()) << v << " at precision " << aPrec << ", flags " << aFlags;
+      }
+}
+
+// Reading takes every form strtod takes, with the same value.
+TEST(GeomTools_Text, RealsAreReadAsStrtodReadsThem)
+{
+  for (const char* aWord : {"1.5", "+1.5", "-0", "0x1p3", "1e-320", "2.2250738585072011e-308", "0.30000000000000004",
+                            "123456789012345678901234567890", ".5", "5."})
+  {
+    std::istringstream IS(aWord);
+    double             V = -1;
+    GeomTools::GetReal(IS, V);
+    EXPECT_FALSE(IS.fail()) << aWord;
+    const double aRef = std::strtod(aWord, nullptr);
+    EXPECT_EQ(std::memcmp(&V, &aRef, sizeof(double)), 0) << aWord;
+  }
 }
