@@ -155,12 +155,16 @@ TEST(ProjLib_ComputeApproxOnPolarSurfaceTest, HelixAroundAPeriodicRingUnfoldsEve
   EXPECT_DOUBLE_EQ(UP, 8.0);
   EXPECT_EQ(VP, 0.0);
 
-  // One curve in a single piece, one cut at a break of continuity after two
-  // turns: both images grow by 2.5 periods in u, without a jump.
+  // One curve in a single piece, two cut at a break of continuity after two
+  // turns, one of them starting on the seam (its first piece then ends two
+  // periods away from where the second starts): every image grows by 2.5
+  // periods in u, without a jump.
   Handle(Geom_BSplineCurve) whole = helix(surf, 0.1, 2.5);
   Handle(Geom_BSplineCurve) cut   = helix(surf, 0.1, 2.5);
+  Handle(Geom_BSplineCurve) seam  = helix(surf, 0.0, 2.5);
   cut->InsertKnot(0.1 + 4 * M_PI, 3, 1e-12);
-  for (const Handle(Geom_BSplineCurve)& c : {whole, cut})
+  seam->InsertKnot(4 * M_PI, 3, 1e-12);
+  for (const Handle(Geom_BSplineCurve)& c : {whole, cut, seam})
   {
     const Handle(Adaptor3d_HCurve)      C = new GeomAdaptor_HCurve(c);
     ProjLib_ComputeApproxOnPolarSurface P(C, S, 10 * TOL);
