@@ -54,6 +54,13 @@ Standard_Real IntoWindow(const Standard_Real x, const Standard_Real lo, const St
   return x;
 }
 
+// The mirror image of x0 on the other side of the seam of [lo, hi].
+Standard_Real SeamMirror(const Standard_Real x0, const Standard_Real lo, const Standard_Real hi,
+                         const Standard_Real period)
+{
+  return hi - x0 > x0 - lo ? 2.0 * lo - x0 + period : 2.0 * hi - x0 - period;
+}
+
 // C1 followed by C2 translated by (dU, dV), the first pole of C2 dropped.
 Handle(Geom2d_BSplineCurve) JoinWithJump(const Handle(Geom2d_BSplineCurve)& theC1,
                                          const Handle(Geom2d_BSplineCurve)& theC2, const Standard_Real dU,
@@ -574,38 +581,24 @@ Handle(Adaptor2d_HCurve2d) ProjLib_ComputeApproxOnPolarSurface::BuildInitialCurv
           }
         }
       }
-      if (!isOk && !IsZero(UP))
+      // Across the seams: the local search restarts from the mirror image of
+      // the last parameters on the other side; a success counts a crossing.
+      const Standard_Real aUm = SeamMirror(U0, Umin, Umax, UP), aVm = SeamMirror(V0, Vmin, Vmax, VP);
+      const Standard_Integer aUStep = Umax - U0 > U0 - Umin ? -1 : 1, aVStep = Vmax - V0 > V0 - Vmin ? -1 : 1;
+      const Standard_Boolean hasU = !IsZero(UP), hasV = !IsZero(VP);
+      const struct
       {
-        const Standard_Boolean isLow = Umax - U0 > U0 - Umin;
-        const Standard_Real    Um    = isLow ? 2.0 * Umin - U0 + UP : 2.0 * Umax - U0 - UP;
-        Standard_Boolean       d;
-        if (local(Um, V0, d))
-        {
-          usens += isLow ? -1 : 1;
-          isOk = Standard_True;
-        }
-      }
-      if (!isOk && !IsZero(VP))
+        Standard_Boolean Active;
+        Standard_Real    U, V;
+        Standard_Integer DU, DV;
+      } aTries[3] = {{hasU, aUm, V0, aUStep, 0}, {hasV, U0, aVm, 0, aVStep}, {hasU && hasV, aUm, aVm, aUStep, aVStep}};
+      for (const auto& aTry : aTries)
       {
-        const Standard_Boolean isLow = Vmax - V0 > V0 - Vmin;
-        const Standard_Real    Vm    = isLow ? 2.0 * Vmin - V0 + VP : 2.0 * Vmax - V0 - VP;
-        Standard_Boolean       d;
-        if (local(U0, Vm, d))
+        Standard_Boolean d;
+        if (!isOk && aTry.Active && local(aTry.U, aTry.V, d))
         {
-          vsens += isLow ? -1 : 1;
-          isOk = Standard_True;
-        }
-      }
-      if (!isOk && !IsZero(UP) && !IsZero(VP))
-      {
-        const Standard_Boolean isLowU = Umax - U0 > U0 - Umin, isLowV = Vmax - V0 > V0 - Vmin;
-        const Standard_Real    Um = isLowU ? 2.0 * Umin - U0 + UP : 2.0 * Umax - U0 - UP;
-        const Standard_Real    Vm = isLowV ? 2.0 * Vmin - V0 + VP : 2.0 * Vmax - V0 - VP;
-        Standard_Boolean       d;
-        if (local(Um, Vm, d))
-        {
-          usens += isLowU ? -1 : 1;
-          vsens += isLowV ? -1 : 1;
+          usens += aTry.DU;
+          vsens += aTry.DV;
           isOk = Standard_True;
         }
       }
