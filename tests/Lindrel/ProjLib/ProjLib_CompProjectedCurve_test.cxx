@@ -424,3 +424,20 @@ TEST(ProjLib_HCompProjectedCurveTest, DefaultHandleAndSharing)
   EXPECT_TRUE(Handle(ProjLib_HCompProjectedCurve)::DownCast(other).IsNull());
   EXPECT_FALSE(Handle(ProjLib_HCompProjectedCurve)::DownCast(Handle(Adaptor2d_HCurve2d)(H1)).IsNull());
 }
+
+TEST(ProjLib_CompProjectedCurveTest, TolerancesBelowTheSpacingOfDoublesStillEnd)
+{
+  // Parameters near 1e6 are 1.16e-10 apart, above the tolerance 1e-12 in
+  // u and v: refining the part's end must still stop.  The line x = t - 1e6
+  // - 0.5, y = 0.3 at height 1 crosses the unit square for t - 1e6 in
+  // [0.5, 1.5].
+  const Handle(Adaptor3d_HSurface) S = hsurf(gridSurface({0, 1}, {0, 1}, 3));
+  const Handle(Adaptor3d_HCurve)   C =
+    hcurve(new Geom_Line(gp_Pnt(-0.5 - 1e6, 0.3, 1), gp_Dir(1, 0, 0)), 1e6, 1e6 + 2.0);
+  const ProjLib_CompProjectedCurve P(S, C, 1e-12, 1e-12);
+  ASSERT_EQ(P.NbCurves(), 1);
+  Standard_Real a, b;
+  P.Bounds(1, a, b);
+  EXPECT_NEAR(a - 1e6, 0.5, 1e-6);
+  EXPECT_NEAR(b - 1e6, 1.5, 1e-6);
+}
