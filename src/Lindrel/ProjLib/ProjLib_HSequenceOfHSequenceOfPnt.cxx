@@ -1,0 +1,2 @@
+#include <ProjLib_HSequenceOfHSequenceOfPnt.hxx>
+IMPLEMENT_HSEQUENCE(ProjLib_HSequenceOfHSequenceOfPnt)

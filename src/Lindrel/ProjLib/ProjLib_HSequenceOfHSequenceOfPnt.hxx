@@ -1,0 +1,6 @@
+#ifndef ProjLib_HSequenceOfHSequenceOfPnt_HeaderFile
+#define ProjLib_HSequenceOfHSequenceOfPnt_HeaderFile
+#include <ProjLib_SequenceOfHSequenceOfPnt.hxx>
+#include <TCollection_HSequence.hxx>
+DEFINE_HSEQUENCE(ProjLib_HSequenceOfHSequenceOfPnt, ProjLib_SequenceOfHSequenceOfPnt)
+#endif

@@ -1,0 +1,2 @@
+#include <ProjLib_SequenceOfHSequenceOfPnt.hxx>
+IMPLEMENT_SEQUENCE(ProjLib_SequenceOfHSequenceOfPnt, ProjLib_SequenceNodeOfSequenceOfHSequenceOfPnt)
