@@ -9,6 +9,8 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 
+#include "bench_bspline_knots.hxx"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,22 +20,14 @@ namespace
 {
 const int THE_COUNT = 1024;
 
-void clampedKnots(const int theNbPoles, TColStd_Array1OfReal& theK, TColStd_Array1OfInteger& theM)
-{
-  const int n = theNbPoles - 2;
-  for (int i = 1; i <= n; ++i)
-  {
-    theK(i) = double(i - 1) / (n - 1);
-    theM(i) = (i == 1 || i == n) ? 4 : 1;
-  }
-}
+using BenchBSpline::ClampedCubicKnots;
 
 Handle(Geom_BSplineSurface) surface()
 {
   const int               N = 10;
   TColStd_Array1OfReal    aK(1, N - 2);
   TColStd_Array1OfInteger aM(1, N - 2);
-  clampedKnots(N, aK, aM);
+  ClampedCubicKnots(N, aK, aM);
   TColgp_Array2OfPnt aP(1, N, 1, N);
   for (int i = 1; i <= N; ++i)
     for (int j = 1; j <= N; ++j)
@@ -46,7 +40,7 @@ Handle(Geom_BSplineCurve) curve()
   const int               N = 50;
   TColStd_Array1OfReal    aK(1, N - 2);
   TColStd_Array1OfInteger aM(1, N - 2);
-  clampedKnots(N, aK, aM);
+  ClampedCubicKnots(N, aK, aM);
   TColgp_Array1OfPnt aP(1, N);
   for (int i = 1; i <= N; ++i)
     aP(i) = gp_Pnt(i, std::sin(0.7 * i), std::cos(0.4 * i));

@@ -12,28 +12,22 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 
+#include "bench_bspline_knots.hxx"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 namespace
 {
-void clampedKnots(const int theNbPoles, TColStd_Array1OfReal& theK, TColStd_Array1OfInteger& theM)
-{
-  const int n = theNbPoles - 2;
-  for (int i = 1; i <= n; ++i)
-  {
-    theK(i) = double(i - 1) / (n - 1);
-    theM(i) = (i == 1 || i == n) ? 4 : 1;
-  }
-}
+using BenchBSpline::ClampedCubicKnots;
 
 Handle(Geom_BSplineSurface) patch()
 {
   const int               N = 20;
   TColStd_Array1OfReal    aK(1, N - 2);
   TColStd_Array1OfInteger aM(1, N - 2);
-  clampedKnots(N, aK, aM);
+  ClampedCubicKnots(N, aK, aM);
   TColgp_Array2OfPnt aP(1, N, 1, N);
   for (int i = 1; i <= N; ++i)
     for (int j = 1; j <= N; ++j)
@@ -70,7 +64,7 @@ Handle(Geom_BSplineCurve) curve(const Handle(Geom_BSplineSurface)& theS, const b
   const int               N = 50;
   TColStd_Array1OfReal    aK(1, N - 2);
   TColStd_Array1OfInteger aM(1, N - 2);
-  clampedKnots(N, aK, aM);
+  ClampedCubicKnots(N, aK, aM);
   TColgp_Array1OfPnt aP(1, N);
   for (int i = 1; i <= N; ++i)
   {
