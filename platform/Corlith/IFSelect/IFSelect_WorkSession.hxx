@@ -68,7 +68,7 @@ public:
   const Handle(IFSelect_Signature)& SignType() const noexcept { return mySignType; }
 
   // --- Model
-  Standard_EXPORT void SetModel(const Handle(Interface_InterfaceModel)& theModel);
+  Standard_EXPORT virtual void SetModel(const Handle(Interface_InterfaceModel)& theModel);
   const Handle(Interface_InterfaceModel)& Model() const noexcept { return myModel; }
   Standard_Boolean HasModel() const noexcept { return !myModel.IsNull(); }
   // Reads a file through the work library: done (0), void (cannot open)
