@@ -6,7 +6,7 @@
 
 IFSelect_ContextModif::IFSelect_ContextModif(const Interface_Graph& theGraph, const Interface_CopyTool& theTC,
                                              const Standard_CString theFileName)
-    : myGraph(theGraph), myFileName(theFileName)
+    : IFSelect_ContextChecks(theGraph.Model()), myGraph(theGraph), myFileName(theFileName)
 {
   for (Standard_Integer aNum = 1; aNum <= theGraph.Size(); ++aNum)
   {
@@ -17,18 +17,16 @@ IFSelect_ContextModif::IFSelect_ContextModif(const Interface_Graph& theGraph, co
       myPairs.push_back(Pair{aNum, aResult});
     }
   }
-  myChecks.SetModel(theGraph.Model());
 }
 
 IFSelect_ContextModif::IFSelect_ContextModif(const Interface_Graph& theGraph, const Standard_CString theFileName)
-    : myGraph(theGraph), myFileName(theFileName)
+    : IFSelect_ContextChecks(theGraph.Model()), myGraph(theGraph), myFileName(theFileName)
 {
   for (Standard_Integer aNum = 1; aNum <= theGraph.Size(); ++aNum)
   {
     mySelected.push_back(myPairs.size());
     myPairs.push_back(Pair{aNum, theGraph.Entity(aNum)});
   }
-  myChecks.SetModel(theGraph.Model());
 }
 
 void IFSelect_ContextModif::Select(const Interface_EntityIterator& theList)
@@ -109,7 +107,7 @@ Interface_EntityIterator IFSelect_ContextModif::Traced() const
   return anIter;
 }
 
-Standard_Integer IFSelect_ContextModif::originalNumber(const Handle(Standard_Transient)& theEnt) const
+Standard_Integer IFSelect_ContextModif::checkNumber(const Handle(Standard_Transient)& theEnt) const
 {
   if (theEnt.IsNull())
     return 0;
@@ -120,33 +118,4 @@ Standard_Integer IFSelect_ContextModif::originalNumber(const Handle(Standard_Tra
     if (aPair.myResult == theEnt)
       return aPair.myNum;
   return 0;
-}
-
-void IFSelect_ContextModif::AddCheck(const Handle(Interface_Check)& theCheck)
-{
-  if (theCheck.IsNull())
-    return;
-  CCheck(originalNumber(theCheck->Entity()))->GetMessages(theCheck);
-}
-
-void IFSelect_ContextModif::AddWarning(const Handle(Standard_Transient)& theEnt, const Standard_CString theMessage,
-                                       const Standard_CString theOriginal)
-{
-  CCheck(originalNumber(theEnt))->AddWarning(theMessage, theOriginal);
-}
-
-void IFSelect_ContextModif::AddFail(const Handle(Standard_Transient)& theEnt, const Standard_CString theMessage,
-                                    const Standard_CString theOriginal)
-{
-  CCheck(originalNumber(theEnt))->AddFail(theMessage, theOriginal);
-}
-
-Handle(Interface_Check) IFSelect_ContextModif::CCheck(const Standard_Integer theNum)
-{
-  return myChecks.CCheck(theNum);
-}
-
-Handle(Interface_Check) IFSelect_ContextModif::CCheck(const Handle(Standard_Transient)& theEnt)
-{
-  return myChecks.CCheck(originalNumber(theEnt));
 }

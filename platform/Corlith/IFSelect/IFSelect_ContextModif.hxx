@@ -9,18 +9,15 @@
 // model, ValueResult its copy in the target.  Without a copy tool, each
 // entity is its own result (a modifier working on the model itself).
 //
-// Checks: CCheck(0) is the global check, CCheck(num) the check of entity num
-// of the original model; AddCheck files a check under its entity when the
-// original model (or the target, through the copy tool) holds it, in the
-// global check otherwise.  AddWarning / AddFail add a message for an entity
-// (the global check for a null one).  CheckList gives them all.
+// Checks (IFSelect_ContextChecks): numbered in the original model; an
+// entity of the target is filed under the number of its original.
 //
 // Trace: TraceModifier announces the modifier that now works (each one is
 // listed, in order); Trace records the current entity as modified.
 #ifndef IFSelect_ContextModif_HeaderFile
 #define IFSelect_ContextModif_HeaderFile
 
-#include <Interface_CheckIterator.hxx>
+#include <IFSelect_ContextChecks.hxx>
 #include <Interface_CopyTool.hxx>
 #include <Interface_Graph.hxx>
 #include <TCollection_AsciiString.hxx>
@@ -30,7 +27,7 @@
 class IFSelect_GeneralModifier;
 DEFINE_STANDARD_HANDLE(IFSelect_GeneralModifier, MMgt_TShared)
 
-class IFSelect_ContextModif
+class IFSelect_ContextModif : public IFSelect_ContextChecks
 {
 public:
   DEFINE_STANDARD_ALLOC
@@ -78,18 +75,9 @@ public:
   // The entities recorded by Trace (original model), in order.
   Standard_EXPORT Interface_EntityIterator Traced() const;
 
-  Standard_EXPORT void AddCheck(const Handle(Interface_Check)& theCheck);
-  Standard_EXPORT void AddWarning(const Handle(Standard_Transient)& theEnt, const Standard_CString theMessage,
-                                  const Standard_CString theOriginal = "");
-  Standard_EXPORT void AddFail(const Handle(Standard_Transient)& theEnt, const Standard_CString theMessage,
-                               const Standard_CString theOriginal = "");
-  Standard_EXPORT Handle(Interface_Check) CCheck(const Standard_Integer theNum = 0);
-  Standard_EXPORT Handle(Interface_Check) CCheck(const Handle(Standard_Transient)& theEnt);
-  const Interface_CheckIterator&          CheckList() const noexcept { return myChecks; }
-
 private:
   // The number in the original model of an entity of either model, 0 if none.
-  Standard_Integer originalNumber(const Handle(Standard_Transient)& theEnt) const;
+  Standard_Integer checkNumber(const Handle(Standard_Transient)& theEnt) const override;
 
   struct Pair
   {
@@ -105,7 +93,6 @@ private:
   std::size_t                             myCurrent = 0;
   std::vector<Handle(IFSelect_GeneralModifier)> myModifiers;
   std::vector<Standard_Integer>           myTraced;
-  Interface_CheckIterator                 myChecks;
 };
 
 #endif

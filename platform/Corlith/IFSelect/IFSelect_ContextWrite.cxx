@@ -6,9 +6,9 @@ IFSelect_ContextWrite::IFSelect_ContextWrite(const Handle(Interface_InterfaceMod
                                              const Handle(Interface_Protocol)&                    theProtocol,
                                              const std::vector<Handle(IFSelect_GeneralModifier)>& theModifiers,
                                              const Standard_CString                               theFileName)
-    : myModel(theModel), myProtocol(theProtocol), myFileName(theFileName), myModifiers(theModifiers)
+    : IFSelect_ContextChecks(theModel), myModel(theModel), myProtocol(theProtocol), myFileName(theFileName),
+      myModifiers(theModifiers)
 {
-  myChecks.SetModel(theModel);
 }
 
 const Interface_Graph& IFSelect_ContextWrite::Graph()
@@ -52,35 +52,7 @@ const Handle(Standard_Transient)& IFSelect_ContextWrite::Value() const
   return myEntities[myCurrent];
 }
 
-Standard_Integer IFSelect_ContextWrite::numberOf(const Handle(Standard_Transient)& theEnt) const
+Standard_Integer IFSelect_ContextWrite::checkNumber(const Handle(Standard_Transient)& theEnt) const
 {
   return myModel.IsNull() ? 0 : myModel->Number(theEnt);
-}
-
-void IFSelect_ContextWrite::AddCheck(const Handle(Interface_Check)& theCheck)
-{
-  if (!theCheck.IsNull())
-    CCheck(numberOf(theCheck->Entity()))->GetMessages(theCheck);
-}
-
-void IFSelect_ContextWrite::AddWarning(const Handle(Standard_Transient)& theEnt, const Standard_CString theMessage,
-                                       const Standard_CString theOriginal)
-{
-  CCheck(numberOf(theEnt))->AddWarning(theMessage, theOriginal);
-}
-
-void IFSelect_ContextWrite::AddFail(const Handle(Standard_Transient)& theEnt, const Standard_CString theMessage,
-                                    const Standard_CString theOriginal)
-{
-  CCheck(numberOf(theEnt))->AddFail(theMessage, theOriginal);
-}
-
-Handle(Interface_Check) IFSelect_ContextWrite::CCheck(const Standard_Integer theNum)
-{
-  return myChecks.CCheck(theNum);
-}
-
-Handle(Interface_Check) IFSelect_ContextWrite::CCheck(const Handle(Standard_Transient)& theEnt)
-{
-  return myChecks.CCheck(numberOf(theEnt));
 }

@@ -8,20 +8,17 @@
 // entity without selection.  Start/More/Next/Value walk them; NbEntities
 // counts them; IsForAll says no selection restricts the modifier.
 //
-// Checks: CCheck(0) is the global check, CCheck(num) that of entity num of
-// the written model; AddCheck files a check under its entity (the global
-// check when the model does not hold it); AddWarning / AddFail add a
-// message for an entity (the global check for a null one).
+// Checks (IFSelect_ContextChecks): numbered in the written model.
 #ifndef IFSelect_ContextWrite_HeaderFile
 #define IFSelect_ContextWrite_HeaderFile
 
 #include <IFSelect_GeneralModifier.hxx>
-#include <Interface_CheckIterator.hxx>
+#include <IFSelect_ContextChecks.hxx>
 
 #include <memory>
 #include <vector>
 
-class IFSelect_ContextWrite
+class IFSelect_ContextWrite : public IFSelect_ContextChecks
 {
 public:
   DEFINE_STANDARD_ALLOC
@@ -55,17 +52,8 @@ public:
   // Standard_NoSuchObject when More() is false.
   Standard_EXPORT const Handle(Standard_Transient)& Value() const;
 
-  Standard_EXPORT void AddCheck(const Handle(Interface_Check)& theCheck);
-  Standard_EXPORT void AddWarning(const Handle(Standard_Transient)& theEnt, const Standard_CString theMessage,
-                                  const Standard_CString theOriginal = "");
-  Standard_EXPORT void AddFail(const Handle(Standard_Transient)& theEnt, const Standard_CString theMessage,
-                               const Standard_CString theOriginal = "");
-  Standard_EXPORT Handle(Interface_Check) CCheck(const Standard_Integer theNum = 0);
-  Standard_EXPORT Handle(Interface_Check) CCheck(const Handle(Standard_Transient)& theEnt);
-  const Interface_CheckIterator&          CheckList() const noexcept { return myChecks; }
-
 private:
-  Standard_Integer numberOf(const Handle(Standard_Transient)& theEnt) const;
+  Standard_Integer checkNumber(const Handle(Standard_Transient)& theEnt) const override;
 
   Handle(Interface_InterfaceModel)              myModel;
   Handle(Interface_Protocol)                    myProtocol;
@@ -76,7 +64,6 @@ private:
   Standard_Boolean                              myForAll   = Standard_True;
   std::vector<Handle(Standard_Transient)>       myEntities;
   std::size_t                                   myCurrent = 0;
-  Interface_CheckIterator                       myChecks;
 };
 
 #endif
