@@ -1,6 +1,7 @@
 #include <IFSelect_WorkSession.hxx>
 
 #include <IFSelect_ContextModif.hxx>
+#include <IFSelect_Editor.hxx>
 #include <Message.hxx>
 #include <Standard_DomainError.hxx>
 #include <TCollection_HAsciiString.hxx>
@@ -323,6 +324,8 @@ TCollection_AsciiString itemLabel(const Handle(Standard_Transient)& theItem)
     return aModif->Label();
   if (const Handle(IFSelect_Dispatch) aDisp = Handle(IFSelect_Dispatch)::DownCast(theItem))
     return aDisp->Label();
+  if (const Handle(IFSelect_Editor) anEditor = Handle(IFSelect_Editor)::DownCast(theItem))
+    return anEditor->Label();
   if (const Handle(IFSelect_Signature) aSign = Handle(IFSelect_Signature)::DownCast(theItem))
     return TCollection_AsciiString(aSign->Name());
   if (const Handle(TCollection_HAsciiString) aText = Handle(TCollection_HAsciiString)::DownCast(theItem))

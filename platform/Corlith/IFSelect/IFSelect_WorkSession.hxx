@@ -119,7 +119,8 @@ public:
   Standard_EXPORT Handle(TColStd_HSequenceOfHAsciiString) ItemNames(const Handle(Standard_Type)& theType) const;
   // Prints "#<ident>  <name>  : <type name>  <label>" per item, in the
   // order of addition (the label of selections, dispatches, modifiers and
-  // the text of strings); with theType, only the items of that kind.
+  // editors, the name of signatures, the text of strings); with theType,
+  // only the items of that kind.
   Standard_EXPORT void ListItems(const Handle(Standard_Type)& theType = Handle(Standard_Type)());
 
   // --- Modifiers
