@@ -1,0 +1,3 @@
+#include <IFSelect_IntParam.hxx>
+
+IMPLEMENT_STANDARD_RTTI(IFSelect_IntParam, MMgt_TShared)
