@@ -85,16 +85,22 @@ void readIGES(benchmark::State& theState, const bool theGeom)
   Standard_Integer  aNbEnt    = 0;
   for (auto _ : theState)
   {
+    // The memory counts are taken outside the timing; the reading and the
+    // release of its model are timed.
+    theState.PauseTiming();
     malloc_trim(0); // memory freed by a former reading is not counted again
     resetPeak();
-    const long                 aBase  = statusKB("VmRSS:");
-    const double               anUsed = static_cast<double>(mallinfo2().uordblks);
+    const long   aBase  = statusKB("VmRSS:");
+    const double anUsed = static_cast<double>(mallinfo2().uordblks);
+    theState.ResumeTiming();
     Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
     if (IGESFile_Read(aName.c_str(), aModel, protocolOf(theGeom)) != 0)
       theState.SkipWithError("reading failed");
+    theState.PauseTiming();
     aNbEnt  = aModel->NbEntities();
     aPeakKB = std::max(aPeakKB, statusKB("VmHWM:") - aBase);
     aModelB = static_cast<double>(mallinfo2().uordblks) - anUsed;
+    theState.ResumeTiming();
     benchmark::DoNotOptimize(aModel);
   }
   std::remove(aName.c_str());

@@ -215,7 +215,7 @@ public:
     }
     const Pnt           aPc    = myPc;
     const Standard_Real aDelta = step(0.01);
-    Standard_Real       F1, F2, F3;
+    Standard_Real       F1 = 0.0, F2 = 0.0, F3 = 0.0;
     Standard_Boolean    isOk;
     if (2.0 * aDelta > u - myUinf)
     {
