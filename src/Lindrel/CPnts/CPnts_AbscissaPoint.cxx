@@ -12,6 +12,7 @@
 #include <math_GaussSingleIntegration.hxx>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace
@@ -67,6 +68,13 @@ template <class TheCurve>
 Standard_Real length(const TheCurve& theC, const Standard_Real theU1, const Standard_Real theU2,
                      const Standard_Real* theTol)
 {
+  // A range of a few units of the last place (a bound one rounding away
+  // from a knot) is too short for the quadrature to converge: its length is
+  // the span times the speed.
+  const Standard_Real aSpan = std::fabs(theU2 - theU1);
+  if (aSpan <= 16.0 * DBL_EPSILON * std::max({1.0, std::fabs(theU1), std::fabs(theU2)}))
+    return aSpan * CPnts_CurveTool::Speed(theC, 0.5 * (theU1 + theU2));
+
   CPnts_MyGaussFunction aF;
   aF.Init(&speed<TheCurve>, const_cast<TheCurve*>(&theC));
   const Standard_Integer aOrder = order(theC);

@@ -7,11 +7,15 @@
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <GeomAdaptor_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_Line.hxx>
 #include <StdFail_NotDone.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <Standard_ConstructionError.hxx>
 
 #include <gtest/gtest.h>
@@ -182,4 +186,31 @@ TEST(GCPnts_AbscissaPoint, DegenerateCurves)
   EXPECT_FALSE(aNoTol.IsDone());
   EXPECT_THROW(aNoTol.Parameter(), StdFail_NotDone);
   EXPECT_FALSE(GCPnts_AbscissaPoint().IsDone());
+}
+
+TEST(GCPnts_AbscissaPoint, RangeStartingOneRoundingBeforeAKnot)
+{
+  // A quadratic B-spline that is a straight segment of speed 2 on [0, 1],
+  // with an interior knot at 0.5: a range starting one rounding before the
+  // knot leaves a piece a few units of the last place long, whose length is
+  // that of the segment.
+  TColgp_Array1OfPnt      aPoles(1, 4);
+  TColStd_Array1OfReal    aKnots(1, 3);
+  TColStd_Array1OfInteger aMults(1, 3);
+  for (int i = 1; i <= 4; ++i)
+    aPoles(i) = gp_Pnt(2.0 * (i - 1) / 3.0, 0.0, 0.0);
+  aPoles(2) = gp_Pnt(0.5, 0.0, 0.0);
+  aPoles(3) = gp_Pnt(1.5, 0.0, 0.0);
+  aKnots(1) = 0.0;
+  aKnots(2) = 0.5;
+  aKnots(3) = 1.0;
+  aMults(1) = 3;
+  aMults(2) = 1;
+  aMults(3) = 3;
+  GeomAdaptor_Curve   aCurve(new Geom_BSplineCurve(aPoles, aKnots, aMults, 2));
+  const Standard_Real aU1 = std::nextafter(0.5, 0.0);
+  for (const Standard_Real aTol : {1.0e-9, 1.0e-12})
+    EXPECT_NEAR(GCPnts_AbscissaPoint::Length(aCurve, aU1, 0.55, aTol), 2.0 * (0.55 - aU1), 1.0e-12) << aTol;
+  EXPECT_NEAR(GCPnts_AbscissaPoint::Length(aCurve, aU1, 0.55), 2.0 * (0.55 - aU1), 1.0e-12);
+  EXPECT_NEAR(GCPnts_AbscissaPoint::Length(aCurve, 0.2, std::nextafter(0.5, 1.0), 1.0e-9), 0.6, 1.0e-12);
 }
