@@ -18,6 +18,7 @@
 #include <Message_Msg.hxx>
 #include <Message_ProgressIndicator.hxx>
 #include <Standard_Failure.hxx>
+#include <Transfer_GenResultIterator.hxx>
 #include <Transfer_ProcessCore.hxx>
 
 template <class TheStart, class TheKeyTraits, class TheActor>
@@ -57,6 +58,20 @@ public:
   const TheStart&  Root(const Standard_Integer theNum) const { return myCore.Root(theNum); }
   Handle(Transfer_Binder) RootItem(const Standard_Integer theNum) const { return myCore.RootItem(theNum); }
   Standard_Boolean IsRoot(const TheStart& theStart) const { return myCore.IsRoot(theStart); }
+
+  // The results of the roots, in the order of the roots (roots without a
+  // binder left out), with their starts when theWithStarts.
+  Transfer_GenResultIterator<TheStart> RootResult(const Standard_Boolean theWithStarts = Standard_False) const
+  {
+    Transfer_GenResultIterator<TheStart> anIter(theWithStarts);
+    for (Standard_Integer i = 1; i <= NbRoots(); ++i)
+    {
+      const Handle(Transfer_Binder) aBinder = RootItem(i);
+      if (!aBinder.IsNull())
+        anIter.Add(aBinder, Root(i));
+    }
+    return anIter;
+  }
 
   void SetRootManagement(const Standard_Boolean theOn) noexcept { myRootManagement = theOn; }
   Standard_Boolean RootManagement() const noexcept { return myRootManagement; }

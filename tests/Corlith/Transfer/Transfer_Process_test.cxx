@@ -4,6 +4,7 @@
 #include <TCollection_HAsciiString.hxx>
 #include <Transfer_ActorOfFinderProcess.hxx>
 #include <Transfer_ActorOfTransientProcess.hxx>
+#include <Transfer_IteratorOfProcessForTransient.hxx>
 #include <Transfer_SimpleBinderOfTransient.hxx>
 #include <Transfer_TransferOutput.hxx>
 #include <Transfer_TransientMapper.hxx>
@@ -104,6 +105,27 @@ TEST(Transfer_TransientProcess, RootsTransferOnceEachWithResultsAndChecks)
   EXPECT_FALSE(aTP->IsRoot(aShared));
   EXPECT_EQ(textOf(aTP->RootItem(4)), "node 6");
   EXPECT_THROW(aTP->Root(5), Standard_OutOfRange);
+
+  // The root results: the roots that have a binder, in root order, each
+  // with its result type and, when asked, its start.
+  Transfer_IteratorOfProcessForTransient aResults = aTP->RootResult(Standard_True);
+  ASSERT_EQ(aResults.Number(), 2);
+  std::vector<Handle(Standard_Transient)> aStarts;
+  for (aResults.Start(); aResults.More(); aResults.Next())
+  {
+    EXPECT_TRUE(aResults.HasResult());
+    EXPECT_STREQ(aResults.ResultTypeName(), "TCollection_HAsciiString");
+    aStarts.push_back(aResults.Starting());
+  }
+  ASSERT_EQ(aStarts.size(), 2u);
+  EXPECT_EQ(aStarts[0], aFirst);
+  EXPECT_EQ(aStarts[1], aSecond);
+  EXPECT_THROW(aResults.Value(), Standard_NoSuchObject);
+  Transfer_IteratorOfProcessForTransient aPlain = aTP->RootResult();
+  ASSERT_TRUE(aPlain.More());
+  EXPECT_EQ(textOf(aPlain.Value()), "node 5");
+  EXPECT_FALSE(aPlain.HasStarting());
+  EXPECT_THROW(aPlain.Starting(), Standard_NoSuchObject);
 
   // The raised failure is a fail of entity 3, the warning of entity 4.
   ASSERT_FALSE(aTP->Check(aBad).IsNull());
