@@ -902,6 +902,30 @@ inline bool isLineEnd(const int theChar)
   return theChar == '\n' || theChar == '\r';
 }
 
+// The read buffer: taken from the allocator untouched (the file fills it),
+// grown by doubling with its content kept.
+class ReadBuffer
+{
+public:
+  explicit ReadBuffer(const std::size_t theSize) : myData(new char[theSize]), mySize(theSize) {}
+
+  char*       data() noexcept { return myData.get(); }
+  std::size_t size() const noexcept { return mySize; }
+  char        operator[](const std::size_t theIndex) const noexcept { return myData[theIndex]; }
+
+  void resize(const std::size_t theSize)
+  {
+    std::unique_ptr<char[]> aData(new char[theSize]);
+    std::memcpy(aData.get(), myData.get(), std::min(mySize, theSize));
+    myData.swap(aData);
+    mySize = theSize;
+  }
+
+private:
+  std::unique_ptr<char[]> myData;
+  std::size_t             mySize;
+};
+
 class RecordReader
 {
 public:
@@ -1021,7 +1045,7 @@ private:
 
 
   FILE*             myFile;
-  std::vector<char> myBuffer;
+  ReadBuffer        myBuffer;
   std::size_t       myPos   = 0;
   std::size_t       myEnd   = 0;
   bool              myEof   = false;
