@@ -40,14 +40,7 @@ void Interface_FileReaderData::checkRecord(const Standard_Integer theNum) const
 
 void Interface_FileReaderData::InitParams(const Standard_Integer theNum)
 {
-  checkRecord(theNum);
-  const Standard_Integer aTotal = myParams->NbParams();
-  // Records skipped since the last one closed keep no parameter.
-  for (Standard_Integer i = theNum - 1; i > 0 && myLastRank[i] < 0; --i)
-    myLastRank[i] = myClosedRank;
-  myNbParams[theNum] = aTotal - myClosedRank;
-  myLastRank[theNum] = aTotal;
-  myClosedRank       = aTotal;
+  InitParams(theNum, myParams->NbParams() - myClosedRank);
 }
 
 void Interface_FileReaderData::SetParams(const Handle(Interface_ParamList)& theList)

@@ -42,23 +42,23 @@ Interface_UndefinedContent::Param Interface_UndefinedContent::entity(const Inter
   return aParam;
 }
 
-Interface_UndefinedContent::Param Interface_UndefinedContent::storedLiteral(const Interface_ParamType theType,
-                                                                            const char*               theText,
-                                                                            const Standard_Integer    theLength)
+void Interface_UndefinedContent::storeLiteral(Param&                    theParam,
+                                              const Interface_ParamType theType,
+                                              const char*               theText,
+                                              const Standard_Integer    theLength)
 {
   const std::size_t aLength = theLength > 0 ? static_cast<std::size_t>(theLength) : 0;
   if (myTexts.size() + aLength + 1 > static_cast<std::size_t>(INT_MAX))
   {
     // Beyond what offsets can hold: the text gets a string of its own.
-    return literal(theType, new TCollection_HAsciiString(std::string(theText, aLength).c_str()));
+    theParam = literal(theType, new TCollection_HAsciiString(std::string(theText, aLength).c_str()));
+    return;
   }
-  Param aParam;
-  aParam.myOffset = static_cast<Standard_Integer>(myTexts.size());
-  aParam.myLength = static_cast<Standard_Integer>(aLength);
-  aParam.myType   = theType;
+  theParam.myOffset = static_cast<Standard_Integer>(myTexts.size());
+  theParam.myLength = static_cast<Standard_Integer>(aLength);
+  theParam.myType   = theType;
   myTexts.append(theText, aLength);
   myTexts.push_back('\0');
-  return aParam;
 }
 
 Handle(TCollection_HAsciiString) Interface_UndefinedContent::value(const Param& theParam) const
@@ -137,19 +137,8 @@ void Interface_UndefinedContent::AddLiteral(const Interface_ParamType theType,
                                             const char*               theText,
                                             const Standard_Integer    theLength)
 {
-  const std::size_t aLength = theLength > 0 ? static_cast<std::size_t>(theLength) : 0;
-  if (myTexts.size() + aLength + 1 > static_cast<std::size_t>(INT_MAX))
-  {
-    myParams.push_back(storedLiteral(theType, theText, theLength));
-    return;
-  }
   myParams.emplace_back();
-  Param& aParam   = myParams.back();
-  aParam.myOffset = static_cast<Standard_Integer>(myTexts.size());
-  aParam.myLength = static_cast<Standard_Integer>(aLength);
-  aParam.myType   = theType;
-  myTexts.append(theText, aLength);
-  myTexts.push_back('\0');
+  storeLiteral(myParams.back(), theType, theText, theLength);
 }
 
 void Interface_UndefinedContent::AddEntity(const Interface_ParamType theType, const Handle(Standard_Transient)& theEnt)
@@ -207,13 +196,18 @@ void Interface_UndefinedContent::GetFromAnother(const Handle(Interface_Undefined
     if (aParam.myIsEntity)
       aParams.push_back(entity(aParam.myType, theTC.Transferred(aParam.myObject)));
     else if (aParam.myLength >= 0)
-      aParams.push_back(
-        storedLiteral(aParam.myType, aFrom->data() + aParam.myOffset, aParam.myLength));
+    {
+      aParams.emplace_back();
+      storeLiteral(aParams.back(), aParam.myType, aFrom->data() + aParam.myOffset, aParam.myLength);
+    }
     else
     {
       const Handle(TCollection_HAsciiString) aValue = Handle(TCollection_HAsciiString)::DownCast(aParam.myObject);
-      aParams.push_back(aValue.IsNull() ? literal(aParam.myType, aValue)
-                                        : storedLiteral(aParam.myType, aValue->ToCString(), aValue->Length()));
+      aParams.emplace_back();
+      if (aValue.IsNull())
+        aParams.back() = literal(aParam.myType, aValue);
+      else
+        storeLiteral(aParams.back(), aParam.myType, aValue->ToCString(), aValue->Length());
     }
   }
   myParams.swap(aParams);

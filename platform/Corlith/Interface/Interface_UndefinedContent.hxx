@@ -85,7 +85,11 @@ private:
 
   static Param literal(const Interface_ParamType theType, const Handle(TCollection_HAsciiString)& theValue);
   static Param entity(const Interface_ParamType theType, const Handle(Standard_Transient)& theEnt);
-  Param        storedLiteral(const Interface_ParamType theType, const char* theText, const Standard_Integer theLength);
+  // Makes theParam a literal kept in the text store.
+  void storeLiteral(Param&                    theParam,
+                    const Interface_ParamType theType,
+                    const char*               theText,
+                    const Standard_Integer    theLength);
   Handle(TCollection_HAsciiString) value(const Param& theParam) const;
 
   std::vector<Param> myParams;

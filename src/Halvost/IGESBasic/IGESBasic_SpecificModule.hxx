@@ -1,7 +1,7 @@
-// The specific module of the IGES structural entities: dumps of their own
-// parameters and their corrections, by case number (IGESBasic_ToolTable).
-// Only the groups, the single parent, the hierarchy, the name and the
-// associativity group type have a correction.
+// The dump-and-correction module of the IGES structural entities: dumps of
+// their own parameters and their corrections, by case number
+// (IGESBasic_ToolTable). Only the groups, the single parent, the hierarchy,
+// the name and the associativity group type have a correction.
 #ifndef IGESBasic_SpecificModule_HeaderFile
 #define IGESBasic_SpecificModule_HeaderFile
 

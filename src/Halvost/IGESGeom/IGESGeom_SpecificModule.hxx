@@ -1,6 +1,6 @@
-// The specific module of the IGES curve and surface entities: the dump of
-// their own parameters and their corrections, by case
-// number (IGESGeom_ToolTable).
+// The dump-and-correction module of the IGES curve and surface entities: the
+// dump of their own parameters and their corrections, by case number
+// (IGESGeom_ToolTable).
 #ifndef IGESGeom_SpecificModule_HeaderFile
 #define IGESGeom_SpecificModule_HeaderFile
 

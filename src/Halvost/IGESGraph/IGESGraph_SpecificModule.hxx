@@ -1,6 +1,6 @@
-// The specific module of the IGES graphics-attribute entities: the dump of
-// their own parameters and the correction of the property counts, by case
-// number (IGESGraph_ToolTable).
+// The dump-and-correction module of the IGES graphics-attribute entities: the
+// dump of their own parameters and the correction of the property counts, by
+// case number (IGESGraph_ToolTable).
 #ifndef IGESGraph_SpecificModule_HeaderFile
 #define IGESGraph_SpecificModule_HeaderFile
 
