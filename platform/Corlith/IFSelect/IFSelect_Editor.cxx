@@ -84,6 +84,13 @@ Handle(IFSelect_EditForm) IFSelect_Editor::Form(const Standard_Boolean theReadOn
   return new IFSelect_EditForm(this, theReadOnly, theUndoable);
 }
 
+Handle(IFSelect_ListEditor) IFSelect_Editor::ListEditor(const Standard_Integer theNum) const
+{
+  if (!IsList(theNum))
+    return nullptr;
+  return new IFSelect_ListEditor(TypedValue(theNum), MaxList(theNum));
+}
+
 Handle(TColStd_HSequenceOfHAsciiString) IFSelect_Editor::ListValue(const Handle(IFSelect_EditForm)&,
                                                                    const Standard_Integer) const
 {

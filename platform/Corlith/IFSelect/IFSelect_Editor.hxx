@@ -13,6 +13,7 @@
 #define IFSelect_Editor_HeaderFile
 
 #include <IFSelect_EditValue.hxx>
+#include <IFSelect_ListEditor.hxx>
 #include <Interface_InterfaceModel.hxx>
 #include <Interface_TypedValue.hxx>
 #include <TColStd_HSequenceOfHAsciiString.hxx>
@@ -47,6 +48,9 @@ public:
   Standard_EXPORT virtual Standard_Boolean Recognize(const Handle(IFSelect_EditForm)& theForm) const = 0;
   Standard_EXPORT virtual Handle(TCollection_HAsciiString) StringValue(const Handle(IFSelect_EditForm)& theForm,
                                                                       const Standard_Integer theNum) const = 0;
+  // An editor for the list field theNum, defined by its typed value and
+  // limited to its maximum length; null for a field that is not a list.
+  Standard_EXPORT virtual Handle(IFSelect_ListEditor) ListEditor(const Standard_Integer theNum) const;
   // The list value of a list field; null by default.
   Standard_EXPORT virtual Handle(TColStd_HSequenceOfHAsciiString) ListValue(const Handle(IFSelect_EditForm)& theForm,
                                                                            const Standard_Integer theNum) const;

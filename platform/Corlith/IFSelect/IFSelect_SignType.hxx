@@ -18,6 +18,9 @@ public:
   Standard_EXPORT Standard_CString Value(const Handle(Standard_Transient)&       theEnt,
                                          const Handle(Interface_InterfaceModel)& theModel) const override;
 
+  // Whether the type names are given without their package prefix.
+  Standard_Boolean NoPackage() const noexcept { return myNoPackage; }
+
   DEFINE_STANDARD_RTTI(IFSelect_SignType)
 
 private:

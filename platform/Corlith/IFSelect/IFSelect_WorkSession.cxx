@@ -1,11 +1,14 @@
 #include <IFSelect_WorkSession.hxx>
 
+#include <IFGraph_AllShared.hxx>
+#include <IFGraph_SubPartsIterator.hxx>
 #include <IFSelect_ContextModif.hxx>
 #include <IFSelect_Editor.hxx>
 #include <Message.hxx>
 #include <Standard_DomainError.hxx>
 #include <TCollection_HAsciiString.hxx>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -363,7 +366,9 @@ std::vector<Handle(IFSelect_GeneralModifier)> IFSelect_WorkSession::Modifiers(co
   return aList;
 }
 
-Handle(Interface_InterfaceModel) IFSelect_WorkSession::ModifiedCopy(std::unique_ptr<Interface_CopyTool>& theTC,
+Handle(Interface_InterfaceModel) IFSelect_WorkSession::modifiedCopy(const Interface_EntityIterator&      theList,
+                                                                    const Handle(IFSelect_Dispatch)&     theDisp,
+                                                                    std::unique_ptr<Interface_CopyTool>& theTC,
                                                                     Interface_CheckIterator&             theChecks)
 {
   if (myModel.IsNull() || myLibrary.IsNull())
@@ -371,10 +376,12 @@ Handle(Interface_InterfaceModel) IFSelect_WorkSession::ModifiedCopy(std::unique_
   const Interface_Graph& aGraph = Graph();
   theTC.reset(myProtocol.IsNull() ? new Interface_CopyTool(myModel) : new Interface_CopyTool(myModel, myProtocol));
   Handle(Interface_InterfaceModel) aCopy;
-  if (!myLibrary->CopyModel(myModel, aCopy, myModel->Entities(), *theTC) || aCopy.IsNull())
+  if (!myLibrary->CopyModel(myModel, aCopy, theList, *theTC) || aCopy.IsNull())
     return nullptr;
   for (const Handle(IFSelect_GeneralModifier)& aGeneral : Modifiers(Standard_True, Standard_True))
   {
+    if (!theDisp.IsNull() && !aGeneral->Applies(theDisp))
+      continue;
     const Handle(IFSelect_Modifier) aModif = Handle(IFSelect_Modifier)::DownCast(aGeneral);
     IFSelect_ContextModif           aCtx(aGraph, *theTC);
     if (aModif->HasSelection())
@@ -383,6 +390,14 @@ Handle(Interface_InterfaceModel) IFSelect_WorkSession::ModifiedCopy(std::unique_
     theChecks.Merge(aCtx.CheckList());
   }
   return aCopy;
+}
+
+Handle(Interface_InterfaceModel) IFSelect_WorkSession::ModifiedCopy(std::unique_ptr<Interface_CopyTool>& theTC,
+                                                                    Interface_CheckIterator&             theChecks)
+{
+  if (myModel.IsNull())
+    return nullptr;
+  return modifiedCopy(myModel->Entities(), Handle(IFSelect_Dispatch)(), theTC, theChecks);
 }
 
 IFSelect_ReturnStatus IFSelect_WorkSession::SendAll(const Standard_CString theFileName)
@@ -399,4 +414,84 @@ IFSelect_ReturnStatus IFSelect_WorkSession::SendAll(const Standard_CString theFi
   mySendChecks.Merge(aModifChecks);
   mySendChecks.Merge(aCtx.CheckList());
   return aDone ? IFSelect_RetDone : IFSelect_RetFail;
+}
+
+Standard_Boolean IFSelect_WorkSession::sendList(const Interface_EntityIterator&  theList,
+                                                const Handle(IFSelect_Dispatch)& theDisp,
+                                                const Standard_CString           theFileName)
+{
+  // The packet with everything it shares, in the order of the model.
+  IFGraph_AllShared aShared(Graph());
+  aShared.GetFromIter(theList);
+  std::vector<Standard_Integer> aNums = aShared.Numbers();
+  std::sort(aNums.begin(), aNums.end());
+  Interface_EntityIterator aClosure;
+  for (const Standard_Integer aNum : aNums)
+    aClosure.AddItem(Graph().Entity(aNum));
+
+  std::unique_ptr<Interface_CopyTool>    aTC;
+  Interface_CheckIterator                aModifChecks;
+  const Handle(Interface_InterfaceModel) aCopy = modifiedCopy(aClosure, theDisp, aTC, aModifChecks);
+  mySendChecks.Merge(aModifChecks);
+  if (aCopy.IsNull())
+    return Standard_False;
+  std::vector<Handle(IFSelect_GeneralModifier)> aFileModifs;
+  for (const Handle(IFSelect_GeneralModifier)& aModif : Modifiers(Standard_False, Standard_True))
+    if (aModif->Applies(theDisp))
+      aFileModifs.push_back(aModif);
+  IFSelect_ContextWrite  aCtx(aCopy, myProtocol, aFileModifs, theFileName);
+  const Standard_Boolean aDone = myLibrary->WriteFile(aCtx);
+  mySendChecks.Merge(aCtx.CheckList());
+  return aDone;
+}
+
+IFSelect_ReturnStatus IFSelect_WorkSession::SendSplit(const Standard_CString thePrefix,
+                                                      const Standard_CString theExtension)
+{
+  mySendChecks = Interface_CheckIterator();
+  mySentFiles.clear();
+  if (myModel.IsNull() || myLibrary.IsNull())
+    return IFSelect_RetError;
+  mySendChecks.SetModel(myModel);
+  std::vector<Handle(IFSelect_Dispatch)> aDispatches;
+  for (const Entry& anEntry : myItems)
+    if (anEntry.myActive)
+      if (const Handle(IFSelect_Dispatch) aDisp = Handle(IFSelect_Dispatch)::DownCast(anEntry.myItem))
+        aDispatches.push_back(aDisp);
+  if (aDispatches.empty())
+    return IFSelect_RetVoid;
+
+  const Interface_Graph& aGraph   = Graph();
+  Standard_Integer       aNumFile = 0;
+  Standard_Boolean       anAll    = Standard_True;
+  for (const Handle(IFSelect_Dispatch)& aDisp : aDispatches)
+  {
+    IFGraph_SubPartsIterator aParts(aGraph);
+    aDisp->Packets(aGraph, aParts);
+    std::vector<Interface_EntityIterator> aPackets;
+    for (Standard_Integer i = 1; i <= aParts.NbParts(); ++i)
+      aPackets.push_back(aParts.Entities(i));
+    if (aDisp->CanHaveRemainder())
+      aPackets.push_back(aDisp->Remainder(aGraph));
+    for (const Interface_EntityIterator& aPacket : aPackets)
+    {
+      if (aPacket.NbEntities() == 0)
+        continue;
+      const TCollection_AsciiString aName = TCollection_AsciiString(thePrefix == nullptr ? "" : thePrefix)
+                                          + TCollection_AsciiString(++aNumFile) + (theExtension == nullptr ? "" : theExtension);
+      if (sendList(aPacket, aDisp, aName.ToCString()))
+        mySentFiles.push_back(aName);
+      else
+        anAll = Standard_False;
+    }
+  }
+  return anAll ? IFSelect_RetDone : IFSelect_RetFail;
+}
+
+Handle(TColStd_HSequenceOfHAsciiString) IFSelect_WorkSession::SentFiles() const
+{
+  Handle(TColStd_HSequenceOfHAsciiString) aList = new TColStd_HSequenceOfHAsciiString();
+  for (const TCollection_AsciiString& aName : mySentFiles)
+    aList->Append(new TCollection_HAsciiString(aName));
+  return aList;
 }

@@ -33,9 +33,21 @@
 // have one; the work library then writes the copy with the active file
 // modifiers in their order.  The session's model is never changed by it.
 // The checks of the modifiers and of the writing are kept (LastSendChecks).
+//
+// Share-out (SendSplit): each active dispatch item, in the order of
+// addition, splits the result of its final selection into packets, and
+// each packet becomes one file: the packet's entities with every entity
+// they share, copied in the order of the model, edited by the active model
+// modifiers that apply to the dispatch (those without a dispatch or for
+// this one), written with the active file modifiers that apply to it.  A
+// dispatch that can have a remainder writes it as one more file when it is
+// not empty.  The files are named <prefix><n><extension>, n counting from 1
+// over all the dispatches (SentFiles lists them); void without an active
+// dispatch, fail when a file could not be written (the others are).
 #ifndef IFSelect_WorkSession_HeaderFile
 #define IFSelect_WorkSession_HeaderFile
 
+#include <IFSelect_Dispatch.hxx>
 #include <IFSelect_Modifier.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <IFSelect_Signature.hxx>
@@ -133,6 +145,10 @@ public:
   Standard_EXPORT Handle(Interface_InterfaceModel) ModifiedCopy(std::unique_ptr<Interface_CopyTool>& theTC,
                                                                 Interface_CheckIterator&             theChecks);
   Standard_EXPORT IFSelect_ReturnStatus SendAll(const Standard_CString theFileName);
+  Standard_EXPORT IFSelect_ReturnStatus SendSplit(const Standard_CString thePrefix,
+                                                  const Standard_CString theExtension = "");
+  // The files written by the last SendSplit, in order.
+  Standard_EXPORT Handle(TColStd_HSequenceOfHAsciiString) SentFiles() const;
   const Interface_CheckIterator& LastSendChecks() const noexcept { return mySendChecks; }
 
   DEFINE_STANDARD_RTTI(IFSelect_WorkSession)
@@ -146,6 +162,15 @@ private:
   };
   Standard_Integer find(const Handle(Standard_Transient)& theItem) const;
   void             refuse(const TCollection_AsciiString& theMessage) const;
+  // Copies theList (in the model's order) and applies the active model
+  // modifiers that apply to theDisp (all without one).
+  Handle(Interface_InterfaceModel) modifiedCopy(const Interface_EntityIterator&      theList,
+                                                const Handle(IFSelect_Dispatch)&     theDisp,
+                                                std::unique_ptr<Interface_CopyTool>& theTC,
+                                                Interface_CheckIterator&             theChecks);
+  // Writes a copy of theList to theFileName; true when written.
+  Standard_Boolean sendList(const Interface_EntityIterator& theList, const Handle(IFSelect_Dispatch)& theDisp,
+                            const Standard_CString theFileName);
 
   Handle(Message_Messenger)                     myMessenger;
   Handle(IFSelect_WorkLibrary)                  myLibrary;
@@ -159,6 +184,7 @@ private:
   std::unordered_map<std::string, Standard_Integer> myNames;
   std::unordered_map<const Standard_Transient*, Standard_Integer> myIdents;
   Interface_CheckIterator                       mySendChecks;
+  std::vector<TCollection_AsciiString>          mySentFiles;
 };
 
 #endif

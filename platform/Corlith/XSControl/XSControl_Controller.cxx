@@ -1,4 +1,5 @@
 #include <XSControl_Controller.hxx>
+#include <Interface_Static.hxx>
 
 #include <IFSelect_GeneralModifier.hxx>
 #include <Message.hxx>
@@ -203,6 +204,56 @@ void XSControl_Controller::Customise(Handle(XSControl_WorkSession)& theWS)
     const Standard_Boolean aModifier = anEntry.myItem->IsKind(STANDARD_TYPE(IFSelect_GeneralModifier));
     theWS->AddNamedItem(anEntry.myName.c_str(), anEntry.myItem, !aModifier || anEntry.mySend);
   }
+}
+
+Standard_Boolean XSControl_Controller::SettingProfile(const Standard_CString theName)
+{
+  if (theName == nullptr)
+    return Standard_False;
+  std::vector<std::pair<std::string, std::string>> aValues;
+  for (const auto& aTraced : myTraced)
+    if (Interface_Static::IsPresent(aTraced.first.c_str()))
+    {
+      const Standard_CString aValue = Interface_Static::CVal(aTraced.first.c_str());
+      aValues.emplace_back(aTraced.first, aValue == nullptr ? "" : aValue);
+    }
+  for (auto& aProfile : myProfiles)
+    if (aProfile.first == theName)
+    {
+      aProfile.second = std::move(aValues);
+      return Standard_True;
+    }
+  myProfiles.emplace_back(theName, std::move(aValues));
+  return Standard_True;
+}
+
+Standard_Boolean XSControl_Controller::ApplyingProfile(const Standard_CString theName)
+{
+  if (theName == nullptr)
+    return Standard_False;
+  for (const auto& aProfile : myProfiles)
+    if (aProfile.first == theName)
+    {
+      Standard_Boolean anAll = Standard_True;
+      for (const auto& aValue : aProfile.second)
+        if (!Interface_Static::SetCVal(aValue.first.c_str(), aValue.second.c_str()))
+          anAll = Standard_False;
+      return anAll;
+    }
+  return Standard_False;
+}
+
+void XSControl_Controller::UpdateStatics(const Standard_Integer, const Standard_CString) const {}
+
+Handle(Standard_Transient) XSControl_Controller::ClusterContext(const Handle(XSControl_WorkSession)&) const
+{
+  return nullptr;
+}
+
+Interface_CheckIterator XSControl_Controller::ResolveCluster(const Handle(XSControl_WorkSession)&,
+                                                             const Handle(Standard_Transient)&) const
+{
+  return Interface_CheckIterator();
 }
 
 void XSControl_Controller::AutoRecord() const

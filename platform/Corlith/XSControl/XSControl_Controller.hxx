@@ -24,6 +24,7 @@
 #define XSControl_Controller_HeaderFile
 
 #include <IFSelect_ReturnStatus.hxx>
+#include <Interface_CheckIterator.hxx>
 #include <IFSelect_Signature.hxx>
 #include <IFSelect_WorkLibrary.hxx>
 #include <TopoDS_Shape.hxx>
@@ -47,6 +48,14 @@ public:
   const Handle(Interface_Protocol)&   Protocol() const noexcept { return myAdaptorProtocol; }
   const Handle(IFSelect_Signature)&   SignType() const noexcept { return mySignType; }
 
+  // --- Profiles: the values of the traced statics kept under a name
+  // SettingProfile keeps the current values of the traced statics (those
+  // present) under theName, replacing a former profile of that name;
+  // ApplyingProfile gives them back those values, false for an unknown
+  // profile or when a value is refused.
+  Standard_EXPORT virtual Standard_Boolean SettingProfile(const Standard_CString theName);
+  Standard_EXPORT virtual Standard_Boolean ApplyingProfile(const Standard_CString theName);
+
   Standard_EXPORT virtual Handle(Interface_InterfaceModel) NewModel() const = 0;
   // The read actor (the base's one, whatever the model).
   Standard_EXPORT virtual Handle(Transfer_ActorOfTransientProcess) ActorRead(
@@ -67,6 +76,10 @@ public:
   // "" for a mode without help.
   Standard_EXPORT Standard_CString ModeWriteHelp(const Standard_Integer theMode,
                                                  const Standard_Boolean theShape = Standard_True) const;
+
+  // Brings the norm's statics up to date for a mode; nothing by default.
+  Standard_EXPORT virtual void UpdateStatics(const Standard_Integer theMode,
+                                             const Standard_CString theCriter = "") const;
 
   Standard_EXPORT virtual Standard_Boolean RecognizeWriteTransient(const Handle(Standard_Transient)& theObj,
                                                                    const Standard_Integer theMode = 0) const;
@@ -96,6 +109,13 @@ public:
   Standard_EXPORT Standard_CString TracedStatic(const Standard_Integer theNum, Standard_Integer& theLevel) const;
 
   Standard_EXPORT virtual void Customise(Handle(XSControl_WorkSession)& theWS);
+
+  // --- Clusters: a norm that writes a file from several parts gathers
+  // them in a context and resolves it when the file is written.  By
+  // default there is no context, and resolving one checks nothing.
+  Standard_EXPORT virtual Handle(Standard_Transient) ClusterContext(const Handle(XSControl_WorkSession)& theWS) const;
+  Standard_EXPORT virtual Interface_CheckIterator ResolveCluster(const Handle(XSControl_WorkSession)& theWS,
+                                                                 const Handle(Standard_Transient)&    theContext) const;
 
   Standard_EXPORT void                                AutoRecord() const;
   Standard_EXPORT static Handle(XSControl_Controller) Recorded(const Standard_CString theName);
@@ -139,6 +159,7 @@ private:
   Modes                                                   myTransientModes;
   std::vector<SessionEntry>                               myItems;
   std::vector<std::pair<std::string, Standard_Integer>>  myTraced;
+  std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> myProfiles;
 };
 
 #endif

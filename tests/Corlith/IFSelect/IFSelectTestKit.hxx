@@ -6,6 +6,7 @@
 
 #include "../Interface/InterfaceTestKit.hxx"
 
+#include <IFSelect_Dispatch.hxx>
 #include <IFSelect_SelectExplore.hxx>
 #include <IFSelect_Signature.hxx>
 
@@ -78,6 +79,23 @@ public:
   {
     const Handle(KitNode) aNode = Handle(KitNode)::DownCast(theEnt);
     return aNode.IsNull() ? "" : IntValue(aNode->myValue);
+  }
+};
+
+// One packet per selected entity, with everything it shares.
+class DispPerRootWithShared : public IFSelect_Dispatch
+{
+public:
+  TCollection_AsciiString Label() const override { return "Per root"; }
+  void Packets(const Interface_Graph& theGraph, IFGraph_SubPartsIterator& theParts) const override
+  {
+    theParts.SetLoad();
+    const Interface_EntityIterator anEntities = GetEntities(theGraph);
+    for (const Handle(Standard_Transient)& anEnt : anEntities.Items())
+    {
+      theParts.AddPart();
+      theParts.GetFromEntity(anEnt, Standard_True);
+    }
   }
 };
 

@@ -13,22 +13,6 @@ namespace
 {
 using Items = std::vector<Handle(Standard_Transient)>;
 
-// One packet per selected entity, with everything it shares.
-class DispPerRootWithShared : public IFSelect_Dispatch
-{
-public:
-  TCollection_AsciiString Label() const override { return "Per root"; }
-  void Packets(const Interface_Graph& theGraph, IFGraph_SubPartsIterator& theParts) const override
-  {
-    theParts.SetLoad();
-    const Interface_EntityIterator anEntities = GetEntities(theGraph);
-    for (const Handle(Standard_Transient)& anEnt : anEntities.Items())
-    {
-      theParts.AddPart();
-      theParts.GetFromEntity(anEnt, Standard_True);
-    }
-  }
-};
 } // namespace
 
 TEST(IFSelect_Dispatch, PacketsOfRootsWithWhatTheyShare)

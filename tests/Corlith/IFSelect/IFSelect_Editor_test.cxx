@@ -4,6 +4,7 @@
 #include "IFSelectTestKit.hxx"
 
 #include <IFSelect_EditForm.hxx>
+#include <IFSelect_ListEditor.hxx>
 
 #include <gtest/gtest.h>
 
@@ -165,4 +166,47 @@ TEST(IFSelect_Editor, EditsRefusedByModeConstraintOrEditor)
   EXPECT_EQ(aForm->EditedList(5)->Length(), 1);
   EXPECT_EQ(aForm->OriginalList(5)->Length(), 1); // A -> L1
   EXPECT_FALSE(aForm->ModifyList(4, listOf({"a"})));
+}
+
+TEST(IFSelect_Editor, ListEditorOfAListField)
+{
+  const Handle(IFSelect_Editor) anEditor = new NodeEditor();
+  EXPECT_TRUE(anEditor->ListEditor(1).IsNull()); // not a list
+  EXPECT_TRUE(anEditor->ListEditor(9).IsNull());
+  const Handle(IFSelect_ListEditor) aRefs = anEditor->ListEditor(5); // at most 2 values
+  ASSERT_FALSE(aRefs.IsNull());
+
+  Handle(TColStd_HSequenceOfHAsciiString) aValues = new TColStd_HSequenceOfHAsciiString();
+  aValues->Append(new TCollection_HAsciiString("a"));
+  aRefs->LoadValues(aValues);
+  EXPECT_FALSE(aRefs->IsTouched());
+  EXPECT_TRUE(aRefs->AddValue(new TCollection_HAsciiString("b"), 1)); // before "a"
+  EXPECT_FALSE(aRefs->AddValue(new TCollection_HAsciiString("c"))); // beyond 2
+  EXPECT_EQ(aRefs->NbValues(), 2);
+  EXPECT_STREQ(aRefs->Value(1)->ToCString(), "b");
+  EXPECT_TRUE(aRefs->IsAdded(1));
+  EXPECT_FALSE(aRefs->IsChanged(2));
+  EXPECT_TRUE(aRefs->SetValue(2, new TCollection_HAsciiString("a2")));
+  EXPECT_TRUE(aRefs->IsModified(2));
+  EXPECT_FALSE(aRefs->SetValue(3, new TCollection_HAsciiString("x")));
+  EXPECT_FALSE(aRefs->Remove(2, 2)); // runs past the end
+  EXPECT_TRUE(aRefs->Remove());       // the last one
+  EXPECT_EQ(aRefs->NbValues(), 1);
+  EXPECT_EQ(aRefs->NbValues(Standard_False), 1);
+  EXPECT_STREQ(aRefs->Value(1, Standard_False)->ToCString(), "a");
+  EXPECT_TRUE(aRefs->IsTouched());
+  aRefs->ClearEdit();
+  EXPECT_STREQ(aRefs->EditedValues()->Value(1)->ToCString(), "a");
+  EXPECT_FALSE(aRefs->IsTouched());
+
+  // A list of integers refuses other texts; a whole list beyond the maximum
+  // is refused and changes nothing.
+  Handle(Interface_TypedValue) anInt = new Interface_TypedValue("Numbers", Interface_ParamInteger);
+  IFSelect_ListEditor          aNumbers(anInt, 2);
+  EXPECT_FALSE(aNumbers.AddValue(new TCollection_HAsciiString("x")));
+  EXPECT_TRUE(aNumbers.AddValue(new TCollection_HAsciiString("12")));
+  aValues->Append(new TCollection_HAsciiString("3"));
+  aValues->Append(new TCollection_HAsciiString("4"));
+  EXPECT_FALSE(aNumbers.LoadEdited(aValues));
+  EXPECT_EQ(aNumbers.NbValues(), 1);
 }

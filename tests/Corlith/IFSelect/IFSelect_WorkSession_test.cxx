@@ -73,6 +73,7 @@ public:
   {
     myWritten = theCtx.Model();
     myFile    = theCtx.FileName();
+    myFiles.emplace_back(myFile, myWritten);
     myNotes.clear();
     for (Standard_Integer i = 1; i <= theCtx.NbModifiers(); ++i)
     {
@@ -90,6 +91,7 @@ public:
   mutable Handle(Interface_InterfaceModel) myWritten;
   mutable std::string                      myFile;
   mutable std::string                      myNotes;
+  mutable std::vector<std::pair<std::string, Handle(Interface_InterfaceModel)>> myFiles;
 };
 
 struct Session
@@ -291,4 +293,51 @@ TEST(IFSelect_WorkSession, ModifierContextAndChecks)
   aCtx.TraceModifier(aFailing);
   ASSERT_EQ(aCtx.NbTracedModifiers(), 1);
   EXPECT_EQ(aCtx.TracedModifier(1), Handle(IFSelect_GeneralModifier)(aFailing));
+}
+
+TEST(IFSelect_WorkSession, ShareOutWritesOneFilePerPacket)
+{
+  Session aS;
+  // Without an active dispatch there is nothing to write.
+  EXPECT_EQ(aS.myWS->SendSplit("out_", ".kit"), IFSelect_RetVoid);
+
+  const Standard_Handle<DispPerRootWithShared> aPerRoot = new DispPerRootWithShared();
+  aPerRoot->SetFinalSelection(new IFSelect_SelectModelRoots());
+  const Standard_Handle<DispPerRootWithShared> anIdle = new DispPerRootWithShared();
+  anIdle->SetFinalSelection(new IFSelect_SelectModelEntities());
+  aS.myWS->AddNamedItem("per-root", aPerRoot);
+  aS.myWS->AddNamedItem("idle", anIdle, Standard_False);
+  // Applied to every packet; only to the idle dispatch's packets; a file
+  // modifier for the dispatch.
+  const Standard_Handle<ChangeValues> anAll = new ChangeValues(100, 2);
+  const Standard_Handle<ChangeValues> aForIdle = new ChangeValues(1, 1);
+  aForIdle->SetDispatch(anIdle);
+  const Standard_Handle<FileNote> aNote = new FileNote("note");
+  aNote->SetDispatch(aPerRoot);
+  aS.myWS->AddItem(anAll);
+  aS.myWS->AddItem(aForIdle);
+  aS.myWS->AddItem(aNote);
+
+  ASSERT_EQ(aS.myWS->SendSplit("out_", ".kit"), IFSelect_RetDone);
+  // Roots H, S, E: H shares G, L1, A and L2; S shares L2; E nothing.
+  ASSERT_EQ(aS.myLib->myFiles.size(), 3u);
+  const Handle(TColStd_HSequenceOfHAsciiString) aSent = aS.myWS->SentFiles();
+  EXPECT_EQ(namesOf(aSent), (std::vector<std::string>{"out_1.kit", "out_2.kit", "out_3.kit"}));
+  std::vector<std::string> aFiles;
+  std::vector<Standard_Integer> aSizes;
+  for (const auto& aFile : aS.myLib->myFiles)
+  {
+    aFiles.push_back(aFile.first);
+    aSizes.push_back(aFile.second->NbEntities());
+  }
+  EXPECT_EQ(aFiles, (std::vector<std::string>{"out_1.kit", "out_2.kit", "out_3.kit"}));
+  EXPECT_EQ(aSizes, (std::vector<Standard_Integer>{5, 2, 1}));
+  // The copy keeps the model's order: A (10), G (-1), H (-2), each changed
+  // once by the modifier for all, never by the idle dispatch's one.
+  EXPECT_EQ(aS.values(aS.myLib->myFiles[0].second), (std::vector<Standard_Integer>{220, 198, 196}));
+  EXPECT_EQ(aS.values(aS.myLib->myFiles[1].second), (std::vector<Standard_Integer>{240}));
+  EXPECT_EQ(aS.values(aS.myLib->myFiles[2].second), (std::vector<Standard_Integer>{194}));
+  EXPECT_EQ(aS.myLib->myNotes, "note:1 all;"); // the last file: E alone
+  // The source is as it was.
+  EXPECT_EQ(aS.values(aS.myM.myModel), (std::vector<Standard_Integer>{10, -1, -2, 20, -3}));
 }

@@ -8,6 +8,7 @@
 #include <IFSelect_Modifier.hxx>
 #include <IFSelect_SelectModelRoots.hxx>
 #include <IFSelect_SignType.hxx>
+#include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_PrinterOStream.hxx>
 #include <TopoDS.hxx>
@@ -285,4 +286,27 @@ TEST(XSAlgo, DefaultContainerGivesTheShapeBack)
   EXPECT_EQ(XSAlgo::AlgoContainer(), aMine);
   XSAlgo::SetAlgoContainer(nullptr);
   EXPECT_FALSE(XSAlgo::AlgoContainer().IsNull());
+}
+
+TEST(XSControl_Controller, ProfilesKeepAndGiveBackTheTracedStatics)
+{
+  const Handle(XSControl_Controller)& aController = kitController();
+  ASSERT_TRUE(Interface_Static::Init("KIT", "read.kit.mode", 'i', "1"));
+  EXPECT_FALSE(aController->ApplyingProfile("saved")); // unknown profile
+  EXPECT_TRUE(aController->SettingProfile("saved"));
+  ASSERT_TRUE(Interface_Static::SetIVal("read.kit.mode", 4));
+  EXPECT_TRUE(aController->SettingProfile("four"));
+  EXPECT_TRUE(aController->ApplyingProfile("saved"));
+  EXPECT_EQ(Interface_Static::IVal("read.kit.mode"), 1);
+  EXPECT_TRUE(aController->ApplyingProfile("four"));
+  EXPECT_EQ(Interface_Static::IVal("read.kit.mode"), 4);
+  // Setting a profile again replaces it.
+  ASSERT_TRUE(Interface_Static::SetIVal("read.kit.mode", 2));
+  EXPECT_TRUE(aController->SettingProfile("four"));
+  ASSERT_TRUE(Interface_Static::SetIVal("read.kit.mode", 0));
+  EXPECT_TRUE(aController->ApplyingProfile("four"));
+  EXPECT_EQ(Interface_Static::IVal("read.kit.mode"), 2);
+  // No cluster by default.
+  EXPECT_TRUE(aController->ClusterContext(nullptr).IsNull());
+  EXPECT_EQ(aController->ResolveCluster(nullptr, nullptr).NbChecks(), 0);
 }
