@@ -495,3 +495,33 @@ Handle(TColStd_HSequenceOfHAsciiString) IFSelect_WorkSession::SentFiles() const
     aList->Append(new TCollection_HAsciiString(aName));
   return aList;
 }
+
+IFSelect_ReturnStatus IFSelect_WorkSession::RunTransformer(const Handle(IFSelect_Transformer)& theTransformer)
+{
+  myRunChecks  = Interface_CheckIterator();
+  myRunUpdated = 0;
+  if (myModel.IsNull() || theTransformer.IsNull())
+    return IFSelect_RetVoid;
+  const Handle(Interface_InterfaceModel) aFormer = myModel;
+  Handle(Interface_InterfaceModel)       aNew;
+  const Standard_Boolean aDone = theTransformer->Perform(Graph(), myProtocol, myRunChecks, aNew);
+  myRunChecks.SetModel(aFormer);
+  if (!aDone)
+    return IFSelect_RetFail;
+  for (Standard_Integer i = 1; i <= aFormer->NbEntities(); ++i)
+  {
+    Handle(Standard_Transient) aResult;
+    if (theTransformer->Updated(aFormer->Value(i), aResult) && !aResult.IsNull())
+      ++myRunUpdated;
+  }
+  if (aNew.IsNull())
+  {
+    ComputeGraph(Standard_True);
+    return IFSelect_RetDone;
+  }
+  Handle(Interface_Protocol) aProtocol;
+  if (theTransformer->ChangeProtocol(aProtocol) && !aProtocol.IsNull())
+    myProtocol = aProtocol;
+  SetModel(aNew);
+  return IFSelect_RetDone;
+}

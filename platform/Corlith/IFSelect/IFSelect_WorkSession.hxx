@@ -51,6 +51,7 @@
 #include <IFSelect_Modifier.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <IFSelect_Signature.hxx>
+#include <IFSelect_Transformer.hxx>
 #include <IFSelect_WorkLibrary.hxx>
 #include <TColStd_HSequenceOfHAsciiString.hxx>
 #include <TColStd_HSequenceOfInteger.hxx>
@@ -147,6 +148,17 @@ public:
   Standard_EXPORT IFSelect_ReturnStatus SendAll(const Standard_CString theFileName);
   Standard_EXPORT IFSelect_ReturnStatus SendSplit(const Standard_CString thePrefix,
                                                   const Standard_CString theExtension = "");
+  // Runs a transformer on the session's model: Perform on its graph, then,
+  // when it gives a new model, that model (with the transformer's protocol
+  // when it changes it) becomes the session's, each entity of the former
+  // model being asked its result (Updated); without a new model the model
+  // was changed in place and its graph is computed again.  Void without
+  // model, fail when Perform fails (the model is kept), else done.  The
+  // checks are kept (LastRunChecks), and the number of entities with a
+  // result (LastRunUpdated).
+  Standard_EXPORT IFSelect_ReturnStatus RunTransformer(const Handle(IFSelect_Transformer)& theTransformer);
+  const Interface_CheckIterator& LastRunChecks() const noexcept { return myRunChecks; }
+  Standard_Integer               LastRunUpdated() const noexcept { return myRunUpdated; }
   // The files written by the last SendSplit, in order.
   Standard_EXPORT Handle(TColStd_HSequenceOfHAsciiString) SentFiles() const;
   const Interface_CheckIterator& LastSendChecks() const noexcept { return mySendChecks; }
@@ -185,6 +197,8 @@ private:
   std::unordered_map<const Standard_Transient*, Standard_Integer> myIdents;
   Interface_CheckIterator                       mySendChecks;
   std::vector<TCollection_AsciiString>          mySentFiles;
+  Interface_CheckIterator                       myRunChecks;
+  Standard_Integer                              myRunUpdated = 0;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include <IFSelect_SelectModelRoots.hxx>
 #include <IFSelect_SelectSignature.hxx>
 #include <IFSelect_SelectType.hxx>
+#include <IFSelect_Transformer.hxx>
 #include <IFSelect_WorkSession.hxx>
 #include <Standard_DomainError.hxx>
 
@@ -340,4 +341,64 @@ TEST(IFSelect_WorkSession, ShareOutWritesOneFilePerPacket)
   EXPECT_EQ(aS.myLib->myNotes, "note:1 all;"); // the last file: E alone
   // The source is as it was.
   EXPECT_EQ(aS.values(aS.myM.myModel), (std::vector<Standard_Integer>{10, -1, -2, 20, -3}));
+}
+
+TEST(IFSelect_WorkSession, TransformersGiveANewModelOrFail)
+{
+  // Keeps the nodes of positive value, negated, in a new model; refuses a
+  // model holding a node of value 20 when theRefuse20.
+  class KeepPositive : public IFSelect_Transformer
+  {
+  public:
+    explicit KeepPositive(const Standard_Boolean theRefuse20) : myRefuse20(theRefuse20) {}
+    Standard_Boolean Perform(const Interface_Graph& theGraph, const Handle(Interface_Protocol)&,
+                             Interface_CheckIterator& theChecks, Handle(Interface_InterfaceModel)& theNewModel) override
+    {
+      myMap.clear();
+      const Handle(Interface_InterfaceModel) aNew = theGraph.Model()->NewEmptyModel();
+      for (Standard_Integer i = 1; i <= theGraph.Model()->NbEntities(); ++i)
+      {
+        const Handle(KitNode) aNode = Handle(KitNode)::DownCast(theGraph.Model()->Value(i));
+        if (aNode.IsNull() || aNode->myValue <= 0)
+          continue;
+        if (myRefuse20 && aNode->myValue == 20)
+        {
+          Handle(Interface_Check) aCheck = new Interface_Check(aNode);
+          aCheck->AddFail("value 20 refused", "");
+          theChecks.Add(aCheck, i);
+          return Standard_False;
+        }
+        const Handle(KitNode) aCopy = InterfaceTestKit::Node(-aNode->myValue);
+        aNew->AddEntity(aCopy);
+        myMap.emplace_back(aNode, aCopy);
+      }
+      theNewModel = aNew;
+      return Standard_True;
+    }
+    Standard_Boolean Updated(const Handle(Standard_Transient)& theEnt, Handle(Standard_Transient)& theResult) const override
+    {
+      for (const auto& aPair : myMap)
+        if (aPair.first == theEnt)
+        {
+          theResult = aPair.second;
+          return Standard_True;
+        }
+      return Standard_False;
+    }
+    TCollection_AsciiString Label() const override { return "Keep positive"; }
+    Standard_Boolean        myRefuse20;
+    std::vector<std::pair<Handle(Standard_Transient), Handle(Standard_Transient)>> myMap;
+  };
+
+  Session aS;
+  const Handle(Interface_InterfaceModel) aFormer = aS.myWS->Model();
+  EXPECT_EQ(aS.myWS->RunTransformer(new KeepPositive(Standard_True)), IFSelect_RetFail);
+  EXPECT_EQ(aS.myWS->Model(), aFormer);
+  EXPECT_EQ(aS.myWS->LastRunChecks().NbChecks(), 1);
+  EXPECT_EQ(aS.myWS->RunTransformer(new KeepPositive(Standard_False)), IFSelect_RetDone);
+  EXPECT_NE(aS.myWS->Model(), aFormer);
+  EXPECT_EQ(aS.values(aS.myWS->Model()), (std::vector<Standard_Integer>{-10, -20}));
+  EXPECT_EQ(aS.myWS->LastRunUpdated(), 2); // A and S
+  EXPECT_EQ(aS.myWS->Graph().Size(), 2);
+  EXPECT_EQ(aS.values(aFormer), (std::vector<Standard_Integer>{10, -1, -2, 20, -3}));
 }
