@@ -361,14 +361,14 @@ struct Tables
   }
 };
 
+// Filled on first use (thread-safe), not when the library is loaded: the
+// Gauss and Jacobi tables take tens of milliseconds to compute, which every
+// program linked with the library would otherwise pay at start-up.
 Tables& tables()
 {
   static Tables THE_TABLES;
   return THE_TABLES;
 }
-
-// Fills the tables when the library is loaded.
-const bool THE_TABLES_FILLED = (tables(), true);
 } // namespace
 
 mdnombr_1_& AdvApp2Var_Data::Getmdnombr()
