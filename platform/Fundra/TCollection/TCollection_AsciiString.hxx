@@ -278,6 +278,16 @@ inline TCollection_AsciiString operator+(const TCollection_AsciiString& theLeft,
 {
   return theLeft.Cat(theRight);
 }
+// A number is appended as its text, as Cat and AssignCat do (without these
+// an integer would convert to a character).
+inline TCollection_AsciiString operator+(const TCollection_AsciiString& theLeft, const Standard_Integer theRight)
+{
+  return theLeft.Cat(theRight);
+}
+inline TCollection_AsciiString operator+(const TCollection_AsciiString& theLeft, const Standard_Real theRight)
+{
+  return theLeft.Cat(theRight);
+}
 
 inline bool operator==(const TCollection_AsciiString& theLeft, const TCollection_AsciiString& theRight) noexcept
 {

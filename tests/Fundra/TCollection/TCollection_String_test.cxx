@@ -241,6 +241,9 @@ TEST(TCollectionAsciiString, ConcatenationAndComparison)
   EXPECT_EQ(aLabel.Length(), 15);
   EXPECT_STREQ(("<" + TCollection_AsciiString("a") + ">" + 'b').ToCString(), "<a>b");
   EXPECT_STREQ(TCollection_AsciiString("x").Cat(7).ToCString(), "x7");
+  // A number after + is appended as its text, like Cat; a character as itself.
+  EXPECT_STREQ((TCollection_AsciiString("line ") + 12 + " : " + 'c').ToCString(), "line 12 : c");
+  EXPECT_STREQ((TCollection_AsciiString("r=") + 0.5).ToCString(), "r=0.5");
   TCollection_AsciiString aSelf("ab");
   aSelf.AssignCat(aSelf);
   EXPECT_STREQ(aSelf.ToCString(), "abab");
