@@ -17,19 +17,15 @@
 #define AppDef_MultiLineBSplineFunction_HeaderFile
 
 #include <AppDef_ConstraintLookup.hxx>
+#include <AppDef_MultiLineFitFunction.hxx>
 #include <AppParCurves_HArray1OfConstraintCouple.hxx>
 #include <AppParCurves_MultiBSpCurve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <math_IntegerVector.hxx>
-#include <math_Matrix.hxx>
-#include <math_MultipleVarFunctionWithGradient.hxx>
-#include <math_Vector.hxx>
-
-#include <cmath>
 
 template <class MultiLine, class LineTool, class LeastSquare>
-class AppDef_MultiLineBSplineFunction : public math_MultipleVarFunctionWithGradient
+class AppDef_MultiLineBSplineFunction : public AppDef_MultiLineFitFunction<AppParCurves_MultiBSpCurve>
 {
 public:
   DEFINE_STANDARD_ALLOC
@@ -39,27 +35,18 @@ public:
                                   const Handle(AppParCurves_HArray1OfConstraintCouple)& theConstraints,
                                   const math_Vector& theParameters, const TColStd_Array1OfReal& theKnots,
                                   const TColStd_Array1OfInteger& theMults, const Standard_Integer theNbPoles)
-      : myCurveValue(theNbPoles),
-        myParameters(theParameters),
-        myValue(0.0),
-        myGradient(theFirstPoint, theLastPoint, 0.0),
+      : AppDef_MultiLineFitFunction(theParameters, theFirstPoint, theLastPoint,
+                                    LineTool::NbP3d(theML) + LineTool::NbP2d(theML)),
+        myCurveValue(theNbPoles),
         myLeastSquare(theML, theKnots, theMults, theFirstPoint, theLastPoint,
                       FirstConstraint(theConstraints, theFirstPoint), LastConstraint(theConstraints, theLastPoint),
                       theNbPoles),
         myHasInnerConstraints(AppDef_ConstraintLookup::HasInner(theConstraints, theFirstPoint, theLastPoint)),
         myNbVariables(theLastPoint - theFirstPoint + 1),
-        myMaxError3d(0.0),
-        myMaxError2d(0.0),
         myFirstPoint(theFirstPoint),
         myLastPoint(theLastPoint),
         myFirstLambda(0.0),
-        myLastLambda(0.0),
-        myBestParameters(theParameters),
-        myBestDistances(theFirstPoint, theLastPoint, 1, LineTool::NbP3d(theML) + LineTool::NbP2d(theML), 0.0),
-        myBestValue(0.0),
-        myBestMaxError3d(0.0),
-        myBestMaxError2d(0.0),
-        myHasBest(Standard_False)
+        myLastLambda(0.0)
   {
     myCurveValue.SetKnots(theKnots);
     myCurveValue.SetMultiplicities(theMults);
@@ -74,44 +61,20 @@ public:
     if (!myHasInnerConstraints)
     {
       myLeastSquare.Error(myValue, myMaxError3d, myMaxError2d);
-      keepIfBest();
+      keepIfBest(myLeastSquare.BSplineValue(), myLeastSquare.Distance());
     }
     theF = myValue;
     return Standard_True;
   }
-
-  Standard_Boolean Gradient(const math_Vector& theX, math_Vector& theG) override
-  {
-    if (!Perform(theX))
-      return Standard_False;
-    copyGradient(theG);
-    return Standard_True;
-  }
-
-  Standard_Boolean Values(const math_Vector& theX, Standard_Real& theF, math_Vector& theG) override
-  {
-    if (!Perform(theX))
-      return Standard_False;
-    theF = myValue;
-    copyGradient(theG);
-    return Standard_True;
-  }
-
-  // Parameters of the best evaluation (the last ones given before any
-  // successful evaluation).
-  const math_Vector& NewParameters() const { return myHasBest ? myBestParameters : myParameters; }
 
   // The curve of the best evaluation, with its own poles.
   AppParCurves_MultiBSpCurve CurveValue()
   {
-    if (!myHasInnerConstraints)
-    {
-      if (!myHasBest)
-        myCurveValue = myLeastSquare.BSplineValue();
-      else
-        return myBestCurve;
-    }
-    return myCurveValue;
+    if (myHasInnerConstraints)
+      return myCurveValue;
+    if (hasBest())
+      return bestCurve();
+    return myLeastSquare.BSplineValue();
   }
 
   // Distance of point IPoint to curve CurveIndex at the best evaluation.
@@ -119,45 +82,27 @@ public:
   {
     if (myHasInnerConstraints)
       return 0.0;
-    return myHasBest ? myBestDistances(theIPoint, theCurveIndex) : myLeastSquare.Distance()(theIPoint, theCurveIndex);
+    return hasBest() ? bestDistances()(theIPoint, theCurveIndex)
+                     : myLeastSquare.Distance()(theIPoint, theCurveIndex);
   }
-
-  // Largest 3D and 2D distances at the best evaluation.
-  Standard_Real MaxError3d() const { return myHasBest ? myBestMaxError3d : myMaxError3d; }
-  Standard_Real MaxError2d() const { return myHasBest ? myBestMaxError2d : myMaxError2d; }
 
   const math_Matrix&        FunctionMatrix() const { return myLeastSquare.FunctionMatrix(); }
   const math_Matrix&        DerivativeFunctionMatrix() const { return myLeastSquare.DerivativeFunctionMatrix(); }
   const math_IntegerVector& Index() const { return myLeastSquare.KIndex(); }
 
-  AppParCurves_Constraint FirstConstraint(const Handle(AppParCurves_HArray1OfConstraintCouple)& theConstraints,
-                                          const Standard_Integer thePoint) const
-  {
-    return AppDef_ConstraintLookup::Find(theConstraints, thePoint);
-  }
-
-  AppParCurves_Constraint LastConstraint(const Handle(AppParCurves_HArray1OfConstraintCouple)& theConstraints,
-                                         const Standard_Integer thePoint) const
-  {
-    return AppDef_ConstraintLookup::Find(theConstraints, thePoint);
-  }
-
   void SetFirstLambda(const Standard_Real theL) { myFirstLambda = theL; }
   void SetLastLambda(const Standard_Real theL) { myLastLambda = theL; }
 
 protected:
-  // Evaluation with gradient; false when the fit fails.
-  Standard_Boolean Perform(const math_Vector& theX)
+  Standard_Boolean Perform(const math_Vector& theX) override
   {
     if (!run(theX))
       return Standard_False;
-    for (Standard_Integer i = myParameters.Lower(); i <= myParameters.Upper(); ++i)
-      if (i >= myGradient.Lower() && i <= myGradient.Upper())
-        myGradient(i) = 0.0;
+    myGradient.Init(0.0);
     if (!myHasInnerConstraints)
     {
       myLeastSquare.ErrorGradient(myGradient, myValue, myMaxError3d, myMaxError2d);
-      keepIfBest();
+      keepIfBest(myLeastSquare.BSplineValue(), myLeastSquare.Distance());
     }
     return Standard_True;
   }
@@ -165,59 +110,19 @@ protected:
 private:
   Standard_Boolean run(const math_Vector& theX)
   {
-    for (Standard_Integer i = 0; i < myParameters.Length(); ++i)
-      myParameters(myParameters.Lower() + i) = theX(theX.Lower() + i);
+    setParameters(theX);
     myLeastSquare.Perform(myParameters, myFirstLambda, myLastLambda);
     return myLeastSquare.IsDone();
   }
 
-  void copyGradient(math_Vector& theG) const
-  {
-    for (Standard_Integer i = 0; i < myGradient.Length(); ++i)
-      theG(theG.Lower() + i) = myGradient(myGradient.Lower() + i);
-  }
-
-  // Keeps the evaluation just measured when it is the best so far (a NaN
-  // value is worse than any other).
-  void keepIfBest()
-  {
-    if (myHasBest && !(myValue < myBestValue) && !std::isnan(myBestValue))
-      return;
-    myHasBest        = Standard_True;
-    myBestValue      = myValue;
-    myBestMaxError3d = myMaxError3d;
-    myBestMaxError2d = myMaxError2d;
-    myBestParameters = myParameters;
-    myBestDistances  = myLeastSquare.Distance();
-    const AppParCurves_MultiBSpCurve& aC = myLeastSquare.BSplineValue();
-    myBestCurve                          = AppParCurves_MultiBSpCurve(aC.NbPoles());
-    for (Standard_Integer i = 1; i <= aC.NbPoles(); ++i)
-      myBestCurve.SetValue(i, aC.Value(i));
-    myBestCurve.SetKnots(aC.Knots());
-    myBestCurve.SetMultiplicities(aC.Multiplicities());
-  }
-
-private:
   AppParCurves_MultiBSpCurve myCurveValue;
-  math_Vector                myParameters;
-  Standard_Real              myValue;
-  math_Vector                myGradient;
   LeastSquare                myLeastSquare;
   Standard_Boolean           myHasInnerConstraints;
   Standard_Integer           myNbVariables;
-  Standard_Real              myMaxError3d;
-  Standard_Real              myMaxError2d;
   Standard_Integer           myFirstPoint;
   Standard_Integer           myLastPoint;
   Standard_Real              myFirstLambda;
   Standard_Real              myLastLambda;
-  math_Vector                myBestParameters;
-  math_Matrix                myBestDistances;
-  AppParCurves_MultiBSpCurve myBestCurve;
-  Standard_Real              myBestValue;
-  Standard_Real              myBestMaxError3d;
-  Standard_Real              myBestMaxError2d;
-  Standard_Boolean           myHasBest;
 };
 
 #endif

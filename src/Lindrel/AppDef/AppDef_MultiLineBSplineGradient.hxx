@@ -18,6 +18,8 @@
 #define AppDef_MultiLineBSplineGradient_HeaderFile
 
 #include <AppDef_ConstraintLookup.hxx>
+#include <AppDef_GradientTools.hxx>
+#include <AppDef_LineReader.hxx>
 #include <AppParCurves_HArray1OfConstraintCouple.hxx>
 #include <AppParCurves_MultiBSpCurve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -43,14 +45,7 @@ public:
                                   const TColStd_Array1OfInteger& theMults, const Standard_Integer theDeg,
                                   const Standard_Real theTol3d, const Standard_Real theTol2d,
                                   const Standard_Integer theNbIterations)
-      : myPointErrors(theFirstPoint, theLastPoint, 0.0),
-        myAverageError(0.0),
-        myMaxError3d(0.0),
-        myMaxError2d(0.0),
-        myFirstLambda(0.0),
-        myLastLambda(0.0),
-        myHasLambdas(Standard_False),
-        myIsDone(Standard_False)
+      : AppDef_MultiLineBSplineGradient(theFirstPoint, theLastPoint, 0.0, 0.0, Standard_False)
   {
     Perform(theML, theFirstPoint, theLastPoint, theConstraints, theParameters, theKnots, theMults, theDeg, theTol3d,
             theTol2d, theNbIterations);
@@ -65,14 +60,7 @@ public:
                                   const Standard_Real theTol3d, const Standard_Real theTol2d,
                                   const Standard_Integer theNbIterations, const Standard_Real theLambda1,
                                   const Standard_Real theLambda2)
-      : myPointErrors(theFirstPoint, theLastPoint, 0.0),
-        myAverageError(0.0),
-        myMaxError3d(0.0),
-        myMaxError2d(0.0),
-        myFirstLambda(theLambda1),
-        myLastLambda(theLambda2),
-        myHasLambdas(Standard_True),
-        myIsDone(Standard_False)
+      : AppDef_MultiLineBSplineGradient(theFirstPoint, theLastPoint, theLambda1, theLambda2, Standard_True)
   {
     Perform(theML, theFirstPoint, theLastPoint, theConstraints, theParameters, theKnots, theMults, theDeg, theTol3d,
             theTol2d, theNbIterations);
@@ -134,20 +122,7 @@ protected:
       BFGS aMin(aF, theParameters, theTol3d, theTol2d, 1.0e-7, theNbIterations);
 
     myMultiBSpCurve = aF.CurveValue();
-    myAverageError  = 0.0;
-    const math_Vector& aNew = aF.NewParameters();
-    for (Standard_Integer k = theFirstPoint; k <= theLastPoint; ++k)
-    {
-      theParameters(k) = aNew(k);
-      for (Standard_Integer j = 1; j <= aN3 + aN2; ++j)
-      {
-        const Standard_Real e = aF.Error(k, j);
-        if (e > myPointErrors(k) || e != e)
-          myPointErrors(k) = e;
-      }
-      myAverageError += myPointErrors(k);
-    }
-    myAverageError /= (theLastPoint - theFirstPoint + 1);
+    myAverageError  = AppDef_GradientTools::Results(aF, aN3 + aN2, theParameters, myPointErrors);
     myMaxError3d = aF.MaxError3d();
     myMaxError2d = aF.MaxError2d();
     if (theTol3d >= myMaxError3d && theTol2d >= myMaxError2d)
@@ -155,6 +130,20 @@ protected:
   }
 
 private:
+  AppDef_MultiLineBSplineGradient(const Standard_Integer theFirstPoint, const Standard_Integer theLastPoint,
+                                  const Standard_Real theLambda1, const Standard_Real theLambda2,
+                                  const Standard_Boolean theHasLambdas)
+      : myPointErrors(theFirstPoint, theLastPoint, 0.0),
+        myAverageError(0.0),
+        myMaxError3d(0.0),
+        myMaxError2d(0.0),
+        myFirstLambda(theLambda1),
+        myLastLambda(theLambda2),
+        myHasLambdas(theHasLambdas),
+        myIsDone(Standard_False)
+  {
+  }
+
   // One Newton step per inner parameter towards the nearest point of the
   // first fit, evaluated from the basis the fit holds; at most 0.05.
   void correctParameters(const MultiLine& theML, const Standard_Integer theFirstPoint,
@@ -168,12 +157,7 @@ private:
     TColgp_Array1OfPnt2d      aP2(1, std::max(theN2, 1));
     for (Standard_Integer k = theFirstPoint + 1; k < theLastPoint; ++k)
     {
-      if (theN3 != 0 && theN2 != 0)
-        LineTool::Value(theML, k, aP3, aP2);
-      else if (theN2 != 0)
-        LineTool::Value(theML, k, aP2);
-      else
-        LineTool::Value(theML, k, aP3);
+      AppDef_LineReader<MultiLine, LineTool>::Points(theML, k, theN3, theN2, aP3, aP2);
       Standard_Real aF1 = 0.0, aF2 = 0.0;
       for (Standard_Integer c = 1; c <= theN3 + theN2; ++c)
       {
@@ -204,11 +188,7 @@ private:
           aF2 += aT[q] * aT[q];
         }
       }
-      if (aF2 >= DBL_EPSILON)
-      {
-        const Standard_Real aDU = aF1 / aF2;
-        theParameters(k) += std::copysign(std::min(0.05, std::fabs(aDU)), aDU);
-      }
+      theParameters(k) += AppDef_GradientTools::Step(aF1, aF2);
     }
   }
 

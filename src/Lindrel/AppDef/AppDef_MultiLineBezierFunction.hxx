@@ -19,6 +19,8 @@
 #define AppDef_MultiLineBezierFunction_HeaderFile
 
 #include <AppDef_ConstraintLookup.hxx>
+#include <AppDef_LineReader.hxx>
+#include <AppDef_MultiLineFitFunction.hxx>
 #include <AppParCurves_HArray1OfConstraintCouple.hxx>
 #include <AppParCurves_MultiCurve.hxx>
 #include <TColgp_Array1OfPnt.hxx>
@@ -31,7 +33,7 @@
 #include <cmath>
 
 template <class MultiLine, class LineTool, class LeastSquare, class Resolution>
-class AppDef_MultiLineBezierFunction : public math_MultipleVarFunctionWithGradient
+class AppDef_MultiLineBezierFunction : public AppDef_MultiLineFitFunction<AppParCurves_MultiCurve>
 {
 public:
   DEFINE_STANDARD_ALLOC
@@ -40,12 +42,11 @@ public:
                                  const Standard_Integer                                 theLastPoint,
                                  const Handle(AppParCurves_HArray1OfConstraintCouple)& theConstraints,
                                  const math_Vector& theParameters, const Standard_Integer theDeg)
-      : myLine(theLine),
+      : AppDef_MultiLineFitFunction(theParameters, theFirstPoint, theLastPoint,
+                                    LineTool::NbP3d(theLine) + LineTool::NbP2d(theLine)),
+        myLine(theLine),
         myCurve(theDeg + 1),
         myDegree(theDeg),
-        myPointParameters(theParameters),
-        myValue(0.0),
-        myGradient(theFirstPoint, theLastPoint, 0.0),
         myDistances(theFirstPoint, theLastPoint, 1, LineTool::NbP3d(theLine) + LineTool::NbP2d(theLine), 0.0),
         myPoints(theFirstPoint, theLastPoint, 1, 3 * LineTool::NbP3d(theLine) + 2 * LineTool::NbP2d(theLine), 0.0),
         myLeastSquare(theLine, theFirstPoint, theLastPoint, FirstConstraint(theConstraints, theFirstPoint),
@@ -56,17 +57,9 @@ public:
         myNbP2d(LineTool::NbP2d(theLine)),
         myFirstEvaluated(theFirstPoint),
         myLastEvaluated(theLastPoint),
-        myMaxError3d(0.0),
-        myMaxError2d(0.0),
         myFirstPoint(theFirstPoint),
         myLastPoint(theLastPoint),
         myCouples(theConstraints),
-        myBestParameters(theParameters),
-        myBestDistances(myDistances),
-        myBestValue(0.0),
-        myBestMaxError3d(0.0),
-        myBestMaxError2d(0.0),
-        myHasBest(Standard_False),
         myProbing(Standard_False)
   {
     if (FirstConstraint(theConstraints, theFirstPoint) != AppParCurves_ConstraintNone)
@@ -75,22 +68,8 @@ public:
       --myLastEvaluated;
     if (!myHasInnerConstraints)
       return;
-    TColgp_Array1OfPnt   aP3(1, std::max(myNbP3d, 1));
-    TColgp_Array1OfPnt2d aP2(1, std::max(myNbP2d, 1));
     for (Standard_Integer i = theFirstPoint; i <= theLastPoint; ++i)
-    {
-      if (myNbP3d != 0 && myNbP2d != 0)
-        LineTool::Value(theLine, i, aP3, aP2);
-      else if (myNbP2d != 0)
-        LineTool::Value(theLine, i, aP2);
-      else
-        LineTool::Value(theLine, i, aP3);
-      Standard_Integer c = 1;
-      for (Standard_Integer j = 1; j <= myNbP3d; ++j, c += 3)
-        aP3(j).Coord(myPoints(i, c), myPoints(i, c + 1), myPoints(i, c + 2));
-      for (Standard_Integer j = 1; j <= myNbP2d; ++j, c += 2)
-        aP2(j).Coord(myPoints(i, c), myPoints(i, c + 1));
-    }
+      AppDef_LineReader<MultiLine, LineTool>::PointRow(theLine, i, myNbP3d, myNbP2d, myPoints, i);
   }
 
   Standard_Integer NbVariables() const override { return myNbVariables; }
@@ -103,32 +82,11 @@ public:
     return Standard_True;
   }
 
-  Standard_Boolean Gradient(const math_Vector& theX, math_Vector& theG) override
-  {
-    if (!Perform(theX))
-      return Standard_False;
-    copyGradient(theG);
-    return Standard_True;
-  }
-
-  Standard_Boolean Values(const math_Vector& theX, Standard_Real& theF, math_Vector& theG) override
-  {
-    if (!Perform(theX))
-      return Standard_False;
-    theF = myValue;
-    copyGradient(theG);
-    return Standard_True;
-  }
-
-  // Parameters of the best evaluation (the last ones given before any
-  // successful evaluation).
-  const math_Vector& NewParameters() const { return myHasBest ? myBestParameters : myPointParameters; }
-
   // The curve of the best evaluation, with its own poles.
   const AppParCurves_MultiCurve& CurveValue()
   {
-    if (myHasBest)
-      return myBestCurve;
+    if (hasBest())
+      return bestCurve();
     if (!myHasInnerConstraints)
       myCurve = myLeastSquare.BezierValue();
     return myCurve;
@@ -138,27 +96,12 @@ public:
   // for a point that is not measured).
   Standard_Real Error(const Standard_Integer theIPoint, const Standard_Integer theCurveIndex) const
   {
-    return myHasBest ? myBestDistances(theIPoint, theCurveIndex) : myDistances(theIPoint, theCurveIndex);
-  }
-
-  Standard_Real MaxError3d() const { return myHasBest ? myBestMaxError3d : myMaxError3d; }
-  Standard_Real MaxError2d() const { return myHasBest ? myBestMaxError2d : myMaxError2d; }
-
-  AppParCurves_Constraint FirstConstraint(const Handle(AppParCurves_HArray1OfConstraintCouple)& theConstraints,
-                                          const Standard_Integer thePoint) const
-  {
-    return AppDef_ConstraintLookup::Find(theConstraints, thePoint);
-  }
-
-  AppParCurves_Constraint LastConstraint(const Handle(AppParCurves_HArray1OfConstraintCouple)& theConstraints,
-                                         const Standard_Integer thePoint) const
-  {
-    return AppDef_ConstraintLookup::Find(theConstraints, thePoint);
+    return hasBest() ? bestDistances()(theIPoint, theCurveIndex) : myDistances(theIPoint, theCurveIndex);
   }
 
 protected:
   // Evaluation with gradient; false when the fit or the resolution fails.
-  Standard_Boolean Perform(const math_Vector& theX)
+  Standard_Boolean Perform(const math_Vector& theX) override
   {
     if (!myHasInnerConstraints)
       return evaluate(theX, Standard_True);
@@ -202,9 +145,8 @@ private:
   // the evaluation when it is the best so far.
   Standard_Boolean evaluate(const math_Vector& theX, const Standard_Boolean theWithGradient)
   {
-    for (Standard_Integer i = 0; i < myPointParameters.Length(); ++i)
-      myPointParameters(myPointParameters.Lower() + i) = theX(theX.Lower() + i);
-    myLeastSquare.Perform(myPointParameters);
+    setParameters(theX);
+    myLeastSquare.Perform(myParameters);
     if (!myLeastSquare.IsDone())
       return Standard_False;
     if (!myHasInnerConstraints)
@@ -221,7 +163,7 @@ private:
       return Standard_True;
     }
     myMaxError3d = myMaxError2d = 0.0;
-    myCurve                     = copyOf(myLeastSquare.BezierValue());
+    myCurve                     = CopyOf(myLeastSquare.BezierValue());
     const math_Matrix& aA       = myLeastSquare.FunctionMatrix();
     Resolution         aRes(myLine, myCurve, myFirstPoint, myLastPoint, myCouples, aA,
                             myLeastSquare.DerivativeFunctionMatrix(), 1.0e-10);
@@ -257,44 +199,16 @@ private:
     return Standard_True;
   }
 
-  // A multi-curve with its own array of poles.
-  static AppParCurves_MultiCurve copyOf(const AppParCurves_MultiCurve& theC)
-  {
-    AppParCurves_MultiCurve aCopy(theC.NbPoles());
-    for (Standard_Integer j = 1; j <= theC.NbPoles(); ++j)
-      aCopy.SetValue(j, theC.Value(j));
-    return aCopy;
-  }
-
-  // A NaN value is worse than any other; the evaluations of the difference
-  // quotients are not results.
+  // The evaluations of the difference quotients are not results.
   void keepIfBest(const AppParCurves_MultiCurve& theCurve)
   {
-    if (myProbing)
-      return;
-    if (myHasBest && !(myValue < myBestValue) && !std::isnan(myBestValue))
-      return;
-    myHasBest        = Standard_True;
-    myBestValue      = myValue;
-    myBestMaxError3d = myMaxError3d;
-    myBestMaxError2d = myMaxError2d;
-    myBestParameters = myPointParameters;
-    myBestDistances  = myDistances;
-    myBestCurve      = copyOf(theCurve);
-  }
-
-  void copyGradient(math_Vector& theG) const
-  {
-    for (Standard_Integer i = 0; i < myGradient.Length(); ++i)
-      theG(theG.Lower() + i) = myGradient(myGradient.Lower() + i);
+    if (!myProbing)
+      AppDef_MultiLineFitFunction::keepIfBest(theCurve, myDistances);
   }
 
   MultiLine                                      myLine;
   AppParCurves_MultiCurve                        myCurve;
   Standard_Integer                               myDegree;
-  math_Vector                                    myPointParameters;
-  Standard_Real                                  myValue;
-  math_Vector                                    myGradient;
   math_Matrix                                    myDistances;
   math_Matrix                                    myPoints;
   LeastSquare                                    myLeastSquare;
@@ -304,18 +218,9 @@ private:
   Standard_Integer                               myNbP2d;
   Standard_Integer                               myFirstEvaluated;
   Standard_Integer                               myLastEvaluated;
-  Standard_Real                                  myMaxError3d;
-  Standard_Real                                  myMaxError2d;
   Standard_Integer                               myFirstPoint;
   Standard_Integer                               myLastPoint;
   Handle(AppParCurves_HArray1OfConstraintCouple) myCouples;
-  math_Vector                                    myBestParameters;
-  math_Matrix                                    myBestDistances;
-  AppParCurves_MultiCurve                        myBestCurve;
-  Standard_Real                                  myBestValue;
-  Standard_Real                                  myBestMaxError3d;
-  Standard_Real                                  myBestMaxError2d;
-  Standard_Boolean                               myHasBest;
   Standard_Boolean                               myProbing;
 };
 

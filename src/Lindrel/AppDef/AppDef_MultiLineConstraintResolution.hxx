@@ -20,6 +20,7 @@
 #ifndef AppDef_MultiLineConstraintResolution_HeaderFile
 #define AppDef_MultiLineConstraintResolution_HeaderFile
 
+#include <AppDef_LineReader.hxx>
 #include <AppParCurves.hxx>
 #include <AppParCurves_HArray1OfConstraintCouple.hxx>
 #include <AppParCurves_MultiCurve.hxx>
@@ -114,6 +115,8 @@ protected:
   }
 
 private:
+  typedef AppDef_LineReader<MultiLine, LineTool> Reader;
+
   // The kind a couple is solved with: 0 outside the range, tangency without
   // usable tangents lowered to passage, curvature imposed as tangency.
   Standard_Integer kindOf(const MultiLine& theLine, const Standard_Integer theFirstPoint,
@@ -128,7 +131,7 @@ private:
       const Standard_Integer aN3 = LineTool::NbP3d(theLine), aN2 = LineTool::NbP2d(theLine);
       TColgp_Array1OfVec     aV3(1, std::max(aN3, 1));
       TColgp_Array1OfVec2d   aV2(1, std::max(aN2, 1));
-      if (!tangents(theLine, p, aN3, aN2, aV3, aV2))
+      if (!Reader::Vectors(theLine, p, aN3, aN2, aV3, aV2, Standard_False))
         return 1;
       for (Standard_Integer j = 1; j <= aN3; ++j)
         if (aV3(j).Magnitude() < gp::Resolution())
@@ -138,17 +141,6 @@ private:
           return 1;
     }
     return aKind;
-  }
-
-  static Standard_Boolean tangents(const MultiLine& theLine, const Standard_Integer thePoint,
-                                   const Standard_Integer theN3, const Standard_Integer theN2, TColgp_Array1OfVec& theV3,
-                                   TColgp_Array1OfVec2d& theV2)
-  {
-    if (theN3 != 0 && theN2 != 0)
-      return LineTool::Tangency(theLine, thePoint, theV3, theV2);
-    if (theN2 != 0)
-      return LineTool::Tangency(theLine, thePoint, theV2);
-    return LineTool::Tangency(theLine, thePoint, theV3);
   }
 
   Standard_Integer nbCurves() const noexcept { return myNbP3d + myNbP2d; }
@@ -168,7 +160,7 @@ private:
   {
     TColgp_Array1OfVec   aV3(1, std::max(myNbP3d, 1));
     TColgp_Array1OfVec2d aV2(1, std::max(myNbP2d, 1));
-    tangents(theLine, thePoint, myNbP3d, myNbP2d, aV3, aV2);
+    Reader::Vectors(theLine, thePoint, myNbP3d, myNbP2d, aV3, aV2, Standard_False);
     theT[2] = 0.0;
     if (theCurve <= myNbP3d)
       aV3(theCurve).Coord(theT[0], theT[1], theT[2]);
@@ -301,12 +293,7 @@ private:
     for (Standard_Integer i = 1; i <= myNbPassagePoints; ++i)
     {
       const Standard_Integer p = myPassagePoints(i);
-      if (myNbP3d != 0 && myNbP2d != 0)
-        LineTool::Value(theLine, p, aP3, aP2);
-      else if (myNbP2d != 0)
-        LineTool::Value(theLine, p, aP2);
-      else
-        LineTool::Value(theLine, p, aP3);
+      Reader::Points(theLine, p, myNbP3d, myNbP2d, aP3, aP2);
       Standard_Integer g = 0;
       for (Standard_Integer c = 1; c <= nbCurves(); ++c)
       {

@@ -15,6 +15,8 @@
 #ifndef AppDef_MultiLineGradient_HeaderFile
 #define AppDef_MultiLineGradient_HeaderFile
 
+#include <AppDef_GradientTools.hxx>
+#include <AppDef_LineReader.hxx>
 #include <AppParCurves_HArray1OfConstraintCouple.hxx>
 #include <AppParCurves_MultiCurve.hxx>
 #include <BSplCLib.hxx>
@@ -63,21 +65,8 @@ public:
           BFGS aMin(aF, theParameters, theTol3d, theTol2d, 1.0e-7, theNbIterations);
       }
     }
-    const math_Vector& aNew = aF.NewParameters();
-    for (Standard_Integer k = theFirstPoint; k <= theLastPoint; ++k)
-      theParameters(k) = aNew(aNew.Lower() + k - theFirstPoint);
-    myMultiCurve = aF.CurveValue();
-    for (Standard_Integer j = theFirstPoint; j <= theLastPoint; ++j)
-    {
-      for (Standard_Integer i = 1; i <= aN3 + aN2; ++i)
-      {
-        const Standard_Real e = aF.Error(j, i);
-        if (e > myPointErrors(j) || e != e)
-          myPointErrors(j) = e;
-      }
-      myAverageError += myPointErrors(j);
-    }
-    myAverageError /= (theLastPoint - theFirstPoint + 1);
+    myMultiCurve   = aF.CurveValue();
+    myAverageError = AppDef_GradientTools::Results(aF, aN3 + aN2, theParameters, myPointErrors);
     myMaxError3d = aF.MaxError3d();
     myMaxError2d = aF.MaxError2d();
     myIsDone     = theTol3d >= myMaxError3d && theTol2d >= myMaxError2d;
@@ -120,12 +109,7 @@ private:
     for (Standard_Integer j = theFirstPoint + 1; j < theLastPoint; ++j)
     {
       const Standard_Real aU0 = theParameters(j);
-      if (theN3 != 0 && theN2 != 0)
-        LineTool::Value(theLine, j, aP3, aP2);
-      else if (theN2 != 0)
-        LineTool::Value(theLine, j, aP2);
-      else
-        LineTool::Value(theLine, j, aP3);
+      AppDef_LineReader<MultiLine, LineTool>::Points(theLine, j, theN3, theN2, aP3, aP2);
       Standard_Real aF1 = 0.0, aF2 = 0.0;
       for (Standard_Integer i = 0; i < theN3; ++i)
       {
@@ -143,11 +127,7 @@ private:
         aF1 += gp_Vec2d(aC, aP2(k + 1)).Dot(aD);
         aF2 += aD.SquareMagnitude();
       }
-      if (aF2 >= DBL_EPSILON)
-      {
-        const Standard_Real aDU = aF1 / aF2;
-        theParameters(j)        = aU0 + std::copysign(std::min(0.05, std::fabs(aDU)), aDU);
-      }
+      theParameters(j) = aU0 + AppDef_GradientTools::Step(aF1, aF2);
     }
   }
 

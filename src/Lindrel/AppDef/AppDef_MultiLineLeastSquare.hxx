@@ -30,6 +30,7 @@
 #ifndef AppDef_MultiLineLeastSquare_HeaderFile
 #define AppDef_MultiLineLeastSquare_HeaderFile
 
+#include <AppDef_LineReader.hxx>
 #include <AppParCurves.hxx>
 #include <AppParCurves_Constraint.hxx>
 #include <AppParCurves_MultiBSpCurve.hxx>
@@ -317,29 +318,8 @@ protected:
     Affect(theML, theFirstPoint, myFirstConstraint, myFirstTangents, myFirstCurvatures);
     Affect(theML, theLastPoint, myLastConstraint, myLastTangents, myLastCurvatures);
 
-    TColgp_Array1OfPnt   aP3(1, std::max(myNbP3d, 1));
-    TColgp_Array1OfPnt2d aP2(1, std::max(myNbP2d, 1));
     for (Standard_Integer i = theFirstPoint; i <= theLastPoint; ++i)
-    {
-      if (myNbP3d != 0 && myNbP2d != 0)
-        LineTool::Value(theML, i, aP3, aP2);
-      else if (myNbP2d != 0)
-        LineTool::Value(theML, i, aP2);
-      else
-        LineTool::Value(theML, i, aP3);
-      Standard_Integer c = 1;
-      for (Standard_Integer j = 1; j <= myNbP3d; ++j)
-      {
-        myPoints(i, c++) = aP3(j).X();
-        myPoints(i, c++) = aP3(j).Y();
-        myPoints(i, c++) = aP3(j).Z();
-      }
-      for (Standard_Integer j = 1; j <= myNbP2d; ++j)
-      {
-        myPoints(i, c++) = aP2(j).X();
-        myPoints(i, c++) = aP2(j).Y();
-      }
-    }
+      Reader::PointRow(theML, i, myNbP3d, myNbP2d, myPoints, i);
     if (myFirstConstraint >= AppParCurves_ConstraintPass)
       fixEndPole(1, theFirstPoint);
     if (myLastConstraint >= AppParCurves_ConstraintPass)
@@ -382,13 +362,13 @@ protected:
     TColgp_Array1OfVec2d aV2(1, std::max(myNbP2d, 1));
     if (theCons == AppParCurves_ConstraintCurvature)
     {
-      if (askVectors(theML, theIndex, aV3, aV2, Standard_True))
-        toLayout(aV3, aV2, theCurvatures);
+      if (Reader::Vectors(theML, theIndex, myNbP3d, myNbP2d, aV3, aV2, Standard_True))
+        Reader::ToLayout(myNbP3d, myNbP2d, aV3, aV2, theCurvatures);
       else
         theCons = AppParCurves_ConstraintTangency;
     }
-    if (askVectors(theML, theIndex, aV3, aV2, Standard_False))
-      toLayout(aV3, aV2, theTangents);
+    if (Reader::Vectors(theML, theIndex, myNbP3d, myNbP2d, aV3, aV2, Standard_False))
+      Reader::ToLayout(myNbP3d, myNbP2d, aV3, aV2, theTangents);
     else
       theCons = AppParCurves_ConstraintPass;
   }
@@ -447,6 +427,8 @@ protected:
   }
 
 private:
+  typedef AppDef_LineReader<MultiLine, LineTool> Reader;
+
   AppDef_MultiLineLeastSquare(const MultiLine& theML, const TColStd_Array1OfReal* theKnots,
                               const TColStd_Array1OfInteger* theMults, const Standard_Integer theFirstPoint,
                               const Standard_Integer theLastPoint, const AppParCurves_Constraint theFirstCons,
@@ -522,33 +504,6 @@ private:
   {
     for (Standard_Integer q = 1; q <= theTo.Length(); ++q)
       theTo(q) = theFrom(theFrom.Lower() + q - 1);
-  }
-
-  Standard_Boolean askVectors(const MultiLine& theML, const Standard_Integer theIndex, TColgp_Array1OfVec& theV3,
-                              TColgp_Array1OfVec2d& theV2, const Standard_Boolean theCurvature) const
-  {
-    if (myNbP3d != 0 && myNbP2d != 0)
-      return theCurvature ? LineTool::Curvature(theML, theIndex, theV3, theV2)
-                          : LineTool::Tangency(theML, theIndex, theV3, theV2);
-    if (myNbP2d != 0)
-      return theCurvature ? LineTool::Curvature(theML, theIndex, theV2) : LineTool::Tangency(theML, theIndex, theV2);
-    return theCurvature ? LineTool::Curvature(theML, theIndex, theV3) : LineTool::Tangency(theML, theIndex, theV3);
-  }
-
-  void toLayout(const TColgp_Array1OfVec& theV3, const TColgp_Array1OfVec2d& theV2, math_Vector& theTo) const
-  {
-    Standard_Integer c = 1;
-    for (Standard_Integer j = 1; j <= myNbP3d; ++j)
-    {
-      theTo(c++) = theV3(j).X();
-      theTo(c++) = theV3(j).Y();
-      theTo(c++) = theV3(j).Z();
-    }
-    for (Standard_Integer j = 1; j <= myNbP2d; ++j)
-    {
-      theTo(c++) = theV2(j).X();
-      theTo(c++) = theV2(j).Y();
-    }
   }
 
   AppParCurves_MultiPoint rowToMultiPoint(const math_Matrix& theM, const Standard_Integer theRow) const

@@ -19,16 +19,6 @@ namespace
 typedef AppDef_BSpParFunctionOfMyBSplGradientOfBSplineCompute Function;
 typedef AppDef_MyBSplGradientOfBSplineCompute                 Gradient;
 
-Handle(AppParCurves_HArray1OfConstraintCouple) couples(
-  const std::vector<std::pair<int, AppParCurves_Constraint>>& theC)
-{
-  Handle(AppParCurves_HArray1OfConstraintCouple) aH =
-    new AppParCurves_HArray1OfConstraintCouple(1, static_cast<int>(theC.size()));
-  for (size_t i = 0; i < theC.size(); ++i)
-    aH->SetValue(static_cast<int>(i) + 1, AppParCurves_ConstraintCouple(theC[i].first, theC[i].second));
-  return aH;
-}
-
 // 31 points of a cubic B-spline with one inner knot per quarter, sampled
 // at parameters that are not uniform.
 struct Data

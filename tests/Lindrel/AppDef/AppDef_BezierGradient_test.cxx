@@ -20,21 +20,6 @@ using appdef_test::expectRaise;
 
 namespace
 {
-const AppParCurves_Constraint C0 = AppParCurves_ConstraintNone;
-const AppParCurves_Constraint C1 = AppParCurves_ConstraintPass;
-const AppParCurves_Constraint C2 = AppParCurves_ConstraintTangency;
-const AppParCurves_Constraint C3 = AppParCurves_ConstraintCurvature;
-
-Handle(AppParCurves_HArray1OfConstraintCouple) couples(
-  const std::vector<std::pair<int, AppParCurves_Constraint>>& theC)
-{
-  Handle(AppParCurves_HArray1OfConstraintCouple) aH =
-    new AppParCurves_HArray1OfConstraintCouple(1, static_cast<int>(theC.size()));
-  for (size_t i = 0; i < theC.size(); ++i)
-    aH->SetValue(static_cast<int>(i) + 1, AppParCurves_ConstraintCouple(theC[i].first, theC[i].second));
-  return aH;
-}
-
 // A multi-curve with its own poles (copies share them).
 AppParCurves_MultiCurve copyCurve(const AppParCurves_MultiCurve& theC)
 {
@@ -339,4 +324,28 @@ TEST(AppDef_BezierGradient, InnerConstraintHeldThroughTheMinimisation)
   aCurve.Value(1, aU(5), aP);
   EXPECT_NEAR(aP.Distance(gp_Pnt(0.4, std::sin(1.2), 0.16)), 0.0, 1e-8);
   EXPECT_LT(aGr.Error(5), 1e-8);
+}
+
+// Coincident points fit exactly; negative or zero tolerances are never met
+// and the minimisation stops at its iteration limit.
+TEST(AppDef_BezierGradient, DegenerateInput)
+{
+  const Poles aSame(9, std::vector<double>{1, 2, 3});
+  std::vector<double> aU;
+  for (int i = 0; i <= 8; ++i)
+    aU.push_back(i / 8.0);
+  const AppDef_MultiLine aML = line3d(aSame);
+  math_Vector            aU1 = vec(aU);
+  AppDef_TheGradient     aGr(aML, 1, 9, couples({{1, C1}, {9, C1}}), aU1, 3, 0.0, 0.0, 5);
+  EXPECT_TRUE(aGr.IsDone());
+  EXPECT_EQ(aGr.MaxError3d(), 0.0);
+
+  const Poles aArc = {{0, 0, 0}, {1, 1, 0}, {2, 1.5, 0}, {3, 1, 0}, {4, 0, 0}, {5, -1, 0}, {6, 0, 0}};
+  for (const double aTol : {0.0, -1.0})
+  {
+    math_Vector        aU2 = vec({0, 1.0 / 6, 2.0 / 6, 3.0 / 6, 4.0 / 6, 5.0 / 6, 1});
+    AppDef_TheGradient aNeg(line3d(aArc), 1, 7, couples({{1, C1}, {7, C1}}), aU2, 2, aTol, aTol, 5);
+    EXPECT_FALSE(aNeg.IsDone());
+    EXPECT_TRUE(std::isfinite(aNeg.MaxError3d()));
+  }
 }

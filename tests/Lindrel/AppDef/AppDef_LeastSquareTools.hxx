@@ -5,6 +5,7 @@
 #define AppDef_LeastSquareTools_HeaderFile
 
 #include <AppDef_MultiLine.hxx>
+#include <AppParCurves_HArray1OfConstraintCouple.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
@@ -21,6 +22,21 @@ namespace appdef_ls_test
 {
 typedef std::vector<std::vector<double>> Poles;
 typedef std::vector<std::vector<double>> Rows;
+
+const AppParCurves_Constraint C0 = AppParCurves_ConstraintNone;
+const AppParCurves_Constraint C1 = AppParCurves_ConstraintPass;
+const AppParCurves_Constraint C2 = AppParCurves_ConstraintTangency;
+const AppParCurves_Constraint C3 = AppParCurves_ConstraintCurvature;
+
+inline Handle(AppParCurves_HArray1OfConstraintCouple) couples(
+  const std::vector<std::pair<int, AppParCurves_Constraint>>& theC)
+{
+  Handle(AppParCurves_HArray1OfConstraintCouple) aH =
+    new AppParCurves_HArray1OfConstraintCouple(1, static_cast<int>(theC.size()));
+  for (size_t i = 0; i < theC.size(); ++i)
+    aH->SetValue(static_cast<int>(i) + 1, AppParCurves_ConstraintCouple(theC[i].first, theC[i].second));
+  return aH;
+}
 
 inline math_Vector vec(const std::vector<double>& theV)
 {

@@ -22,11 +22,6 @@ using appdef_test::expectRaise;
 
 namespace
 {
-const AppParCurves_Constraint C0 = AppParCurves_ConstraintNone;
-const AppParCurves_Constraint C1 = AppParCurves_ConstraintPass;
-const AppParCurves_Constraint C2 = AppParCurves_ConstraintTangency;
-const AppParCurves_Constraint C3 = AppParCurves_ConstraintCurvature;
-
 typedef AppDef_ParLeastSquareOfMyGradientOfCompute Bezier;
 typedef AppDef_BSpParLeastSquareOfMyBSplGradientOfBSplineCompute BSpline;
 
@@ -431,6 +426,13 @@ TEST(AppDef_LeastSquare, NotReadyEngines)
   aTwo.Perform(aU, 1.0, 1.0);
   EXPECT_FALSE(aTwo.IsDone());
   EXPECT_EQ(aTwo.Distance()(2, 1), 0.0);
+
+  // Tangency kept at both ends of 4 poles leaves none free.
+  AppDef_MultiLine aTML = line3d(aQ);
+  setTangents(aTML, 1, {1, 1, 0}, {});
+  setTangents(aTML, 3, {1, -1, 0}, {});
+  AppDef_TheLeastSquares aTan(aTML, 1, 3, C2, C2, aU, 4);
+  EXPECT_FALSE(aTan.IsDone());
 
   AppDef_TheLeastSquares aFree(line3d(aQ), 1, 3, C0, C0, aU, 2);
   ASSERT_TRUE(aFree.IsDone());
