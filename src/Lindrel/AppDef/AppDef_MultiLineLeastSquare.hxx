@@ -23,7 +23,10 @@
 // next to the end are solved, the pole after a curvature end included.
 // Perform with scales imposes the scales; the overloads with vectors impose
 // tangency (at least 4 poles) or curvature (at least 6 poles, degree 2 or
-// more) at both ends.  IsDone is true only when the solver succeeded: a
+// more) at both ends.  The pole that a curvature end fixes comes from the
+// end derivatives of a Bezier curve, C''(0) = d (d - 1) (P3 - 2 P2 + P1): on
+// a B-spline whose first (last) span is not the whole curve the curvature
+// met at that end differs from the one imposed.  IsDone is true only when the solver succeeded: a
 // singular system leaves the engine not done and the poles as they were.
 // Results read before a successful Perform raise StdFail_NotDone; Error
 // reports a NaN distance as a NaN maximum.

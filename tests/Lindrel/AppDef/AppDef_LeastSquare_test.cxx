@@ -109,6 +109,75 @@ TEST(AppDef_LeastSquare, FreeEndsSolveTheNormalEquations)
   EXPECT_NEAR(aMC.Value(2).Point(1).Y(), aWant[1][1], 1e-12);
 }
 
+// Noisy points, B-spline with passage ends and Bezier with tangency ends:
+// the poles (and scales) solve the normal equations of the design matrix
+// written here, the fixed poles moved to the right-hand side.
+TEST(AppDef_LeastSquare, ConstrainedFitsSolveTheNormalEquations)
+{
+  std::vector<double> aU;
+  Poles               aQ;
+  for (int i = 0; i <= 14; ++i)
+  {
+    const double t = i / 14.0;
+    aU.push_back(t);
+    aQ.push_back({std::cos(4 * t) + 0.01 * ((i * 7) % 5), t * t, std::sin(2 * t) - 0.02 * (i % 3)});
+  }
+  const std::vector<double> aKn = {0, 0.25, 0.5, 0.75, 1};
+  const std::vector<int>    aMu = {4, 1, 1, 1, 4};
+  const std::vector<double> aFlat = flatKnots(aKn, aMu);
+  BSpline aLS(line3d(aQ), knots(aKn), mults(aMu), 1, 15, C1, C1, vec(aU), 7);
+  ASSERT_TRUE(aLS.IsDone());
+  {
+    Rows  aA;
+    Poles aR;
+    for (int i = 1; i < 14; ++i)
+    {
+      std::vector<double> aRow, aRhs = aQ[i];
+      for (int j = 1; j <= 5; ++j)
+        aRow.push_back(bsplineBasis(aFlat, j, 3, aU[i]));
+      for (int c = 0; c < 3; ++c)
+        aRhs[c] -= bsplineBasis(aFlat, 0, 3, aU[i]) * aQ[0][c] + bsplineBasis(aFlat, 6, 3, aU[i]) * aQ[14][c];
+      aA.push_back(aRow);
+      aR.push_back(aRhs);
+    }
+    Poles aWant = normalSolve(aA, aR);
+    aWant.insert(aWant.begin(), aQ[0]);
+    aWant.push_back(aQ[14]);
+    expectPoles(aLS.Poles(), aWant, 1e-11);
+  }
+
+  // Tangency at both ends of a quartic: unknowns P3 (x, y, z), s1, s2.
+  AppDef_MultiLine aML = line3d(aQ);
+  const std::vector<double> aT1 = {1, 0.5, 2}, aT2 = {-1, 1, 0.5};
+  setTangents(aML, 1, aT1, {});
+  setTangents(aML, 15, aT2, {});
+  Bezier aTan(aML, 1, 15, C2, C2, vec(aU), 5);
+  ASSERT_TRUE(aTan.IsDone());
+  Rows  aA;
+  Poles aR;
+  for (int i = 1; i < 14; ++i)
+    for (int c = 0; c < 3; ++c)
+    {
+      const double b0 = bernstein(5, 0, aU[i]), b1 = bernstein(5, 1, aU[i]), b2 = bernstein(5, 2, aU[i]);
+      const double b3 = bernstein(5, 3, aU[i]), b4 = bernstein(5, 4, aU[i]);
+      std::vector<double> aRow(5, 0.0);
+      aRow[c] = b2;
+      aRow[3] = b1 * aT1[c];
+      aRow[4] = -b3 * aT2[c];
+      aA.push_back(aRow);
+      aR.push_back({aQ[i][c] - (b0 + b1) * aQ[0][c] - (b3 + b4) * aQ[14][c]});
+    }
+  const Poles aX = normalSolve(aA, aR);
+  EXPECT_NEAR(aTan.FirstLambda(), aX[3][0], 1e-11);
+  EXPECT_NEAR(aTan.LastLambda(), aX[4][0], 1e-11);
+  for (int c = 0; c < 3; ++c)
+  {
+    EXPECT_NEAR(aTan.Poles()(3, c + 1), aX[c][0], 1e-11);
+    EXPECT_NEAR(aTan.Poles()(2, c + 1), aQ[0][c] + aX[3][0] * aT1[c], 1e-11);
+    EXPECT_NEAR(aTan.Poles()(4, c + 1), aQ[14][c] - aX[4][0] * aT2[c], 1e-11);
+  }
+}
+
 // Points sampled from a curve of the fitted degree (and knots) come back
 // exactly, whatever the end constraints.
 TEST(AppDef_LeastSquare, ReproducesCurvesOfTheFittedDegree)
