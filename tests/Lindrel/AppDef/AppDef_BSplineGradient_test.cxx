@@ -123,12 +123,12 @@ TEST(AppDef_BSplineFunction, ConstraintLookup)
   const AppDef_MultiLine aML = line3d(aD.points);
   const auto             aC  = couples({{31, AppParCurves_ConstraintPass},
                                         {40, AppParCurves_ConstraintPass},
-                                        {31, AppParCurves_ConstraintTangency},
-                                        {1, AppParCurves_ConstraintNone}});
+                                        {1, AppParCurves_ConstraintNone},
+                                        {31, AppParCurves_ConstraintTangency}});
   Function aF(aML, 1, 31, aC, vec(aD.uniform), knots(aD.knots), mults(aD.mults), 7);
   EXPECT_EQ(aF.FirstConstraint(aC, 1), AppParCurves_ConstraintNone);
   EXPECT_EQ(aF.LastConstraint(aC, 31), AppParCurves_ConstraintPass);
-  EXPECT_EQ(aF.FirstConstraint(aC, 7), AppParCurves_ConstraintNone);
+  EXPECT_EQ(aF.FirstConstraint(aC, 7), AppParCurves_ConstraintNone) << "not the kind of the last couple";
   double aV;
   ASSERT_TRUE(aF.Value(vec(aD.exact), aV));
   EXPECT_LT(aF.Error(20, 1), 1e-10) << "the couple of point 40 is outside the range";
