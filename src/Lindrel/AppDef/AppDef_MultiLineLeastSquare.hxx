@@ -591,26 +591,28 @@ private:
     theTAA.Init(0.0);
     if (theB != nullptr)
       theB->Init(0.0);
-    const Standard_Integer aT0 = theTAA.Lower() - 1;
+    Standard_Real* const aTAA = &theTAA(theTAA.Lower()) - 1;
     for (Standard_Integer i = myFirstFitPoint; i <= myLastFitPoint; ++i)
     {
-      const Standard_Integer aLo = std::max(theR0, bandFirst(i));
-      const Standard_Integer aHi = std::min(theR1, bandLast(i));
+      const Standard_Integer     aLo = std::max(theR0, bandFirst(i));
+      const Standard_Integer     aHi = std::min(theR1, bandLast(i));
+      const Standard_Real* const aA  = &myBasis(i, 1) - 1;
       for (Standard_Integer j = aLo; j <= aHi; ++j)
       {
         const Standard_Integer p      = j - theR0 + 1;
         const Standard_Integer aDiag  = theIndex(p);
         const Standard_Integer aStart = p - (aDiag - (p > 1 ? theIndex(p - 1) : 0)) + 1;
-        const Standard_Real    aAij   = myBasis(i, j);
-        for (Standard_Integer l = aLo; l <= j; ++l)
-        {
-          const Standard_Integer q = l - theR0 + 1;
-          if (q >= aStart)
-            theTAA(aT0 + aDiag - p + q) += aAij * myBasis(i, l);
-        }
+        const Standard_Real    aAij   = aA[j];
+        // Entry (p, q) of the block lies at aDiag - p + q.
+        Standard_Real* const aRow = aTAA + aDiag - p - theR0 + 1;
+        for (Standard_Integer l = std::max(aLo, aStart + theR0 - 1); l <= j; ++l)
+          aRow[l] += aAij * aA[l];
         if (theB != nullptr)
+        {
+          const Standard_Real* const aR = &myReducedPoints(i, 1) - 1;
           for (Standard_Integer c = 1; c <= myNbCoordinates; ++c)
-            (*theB)(j, c) += aAij * myReducedPoints(i, c);
+            (*theB)(j, c) += aAij * aR[c];
+        }
       }
     }
   }
@@ -788,24 +790,30 @@ private:
     theF = theMaxE3d = theMaxE2d = 0.0;
     myDistancesRooted            = Standard_False;
     const Standard_Integer aNbCurves = myNbP3d + myNbP2d;
+    const Standard_Integer aNbCol    = myPoles.ColNumber();
+    const Standard_Real* const aP    = &myPoles(1, 1) - aNbCol - 1;
     for (Standard_Integer i = myFirstFitPoint; i <= myLastFitPoint; ++i)
     {
-      const Standard_Integer aLo = bandFirst(i), aHi = bandLast(i);
-      Standard_Integer       aCol = 1;
+      const Standard_Integer     aLo = bandFirst(i), aHi = bandLast(i);
+      const Standard_Real* const aA  = &myBasis(i, 1) - 1;
+      const Standard_Real* const aDA = &myBasisDerivatives(i, 1) - 1;
+      const Standard_Real* const aQ  = &myPoints(i, 1) - 1;
+      Standard_Integer           aCol = 1;
       for (Standard_Integer q = 1; q <= aNbCurves; ++q)
       {
         const Standard_Integer aDim = q <= myNbP3d ? 3 : 2;
         Standard_Real          e = 0.0, g = 0.0;
         for (Standard_Integer d = 0; d < aDim; ++d, ++aCol)
         {
+          // Pole j, coordinate aCol at aP[j * aNbCol + aCol].
           Standard_Real aC = 0.0, aD = 0.0;
           for (Standard_Integer j = aLo; j <= aHi; ++j)
           {
-            aC += myBasis(i, j) * myPoles(j, aCol);
+            aC += aA[j] * aP[j * aNbCol + aCol];
             if (theGrad != nullptr)
-              aD += myBasisDerivatives(i, j) * myPoles(j, aCol);
+              aD += aDA[j] * aP[j * aNbCol + aCol];
           }
-          const Standard_Real aDiff = aC - myPoints(i, aCol);
+          const Standard_Real aDiff = aC - aQ[aCol];
           e += aDiff * aDiff;
           g += aD * aDiff;
         }

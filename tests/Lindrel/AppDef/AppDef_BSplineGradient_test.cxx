@@ -205,3 +205,16 @@ TEST(AppDef_BSplineGradient, TangencyScaleFromAPreliminaryFit)
   EXPECT_NEAR(aGiven.Value().Value(2).Point(1).Y(), 4.0, 1e-12);
   EXPECT_FALSE(aGiven.IsDone());
 }
+
+// A NaN point gives NaN distances, which are never within a tolerance.
+TEST(AppDef_BSplineGradient, NaNPointIsNeverWithin)
+{
+  Data aD;
+  aD.points[10][1] = std::nan("");
+  const AppDef_MultiLine aML = line3d(aD.points);
+  math_Vector            aU  = vec(aD.exact);
+  Gradient aGr(aML, 1, 31, couples({{1, C1}, {31, C1}}), aU, knots(aD.knots), mults(aD.mults), 3, 1.0, 1.0, 5);
+  EXPECT_FALSE(aGr.IsDone());
+  EXPECT_TRUE(std::isnan(aGr.MaxError3d()));
+  EXPECT_TRUE(std::isnan(aGr.Error(11)));
+}
