@@ -1,0 +1,3 @@
+#include <AppDef_BSpGradient_BFGSOfMyBSplGradientOfBSplineCompute.hxx>
+
+template class AppDef_MultiLineGradientBFGS<AppDef_BSpParFunctionOfMyBSplGradientOfBSplineCompute>;

@@ -1,0 +1,16 @@
+// The minimiser of AppDef_MyBSplGradientOfBSplineCompute.
+#ifndef AppDef_BSpGradient_BFGSOfMyBSplGradientOfBSplineCompute_HeaderFile
+#define AppDef_BSpGradient_BFGSOfMyBSplGradientOfBSplineCompute_HeaderFile
+
+#include <AppDef_BSpParFunctionOfMyBSplGradientOfBSplineCompute.hxx>
+#include <AppDef_MultiLineGradientBFGS.hxx>
+
+extern template class AppDef_MultiLineGradientBFGS<AppDef_BSpParFunctionOfMyBSplGradientOfBSplineCompute>;
+
+class AppDef_BSpGradient_BFGSOfMyBSplGradientOfBSplineCompute : public AppDef_MultiLineGradientBFGS<AppDef_BSpParFunctionOfMyBSplGradientOfBSplineCompute>
+{
+public:
+  using AppDef_MultiLineGradientBFGS::AppDef_MultiLineGradientBFGS;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include <AppDef_BSpParFunctionOfMyBSplGradientOfBSplineCompute.hxx>
+
+template class AppDef_MultiLineBSplineFunction<AppDef_MultiLine, AppDef_MyLineTool, AppDef_BSpParLeastSquareOfMyBSplGradientOfBSplineCompute>;

@@ -1,0 +1,16 @@
+// The B-spline objective function of AppDef_MyBSplGradientOfBSplineCompute.
+#ifndef AppDef_BSpParFunctionOfMyBSplGradientOfBSplineCompute_HeaderFile
+#define AppDef_BSpParFunctionOfMyBSplGradientOfBSplineCompute_HeaderFile
+
+#include <AppDef_BSpParLeastSquareOfMyBSplGradientOfBSplineCompute.hxx>
+#include <AppDef_MultiLineBSplineFunction.hxx>
+
+extern template class AppDef_MultiLineBSplineFunction<AppDef_MultiLine, AppDef_MyLineTool, AppDef_BSpParLeastSquareOfMyBSplGradientOfBSplineCompute>;
+
+class AppDef_BSpParFunctionOfMyBSplGradientOfBSplineCompute : public AppDef_MultiLineBSplineFunction<AppDef_MultiLine, AppDef_MyLineTool, AppDef_BSpParLeastSquareOfMyBSplGradientOfBSplineCompute>
+{
+public:
+  using AppDef_MultiLineBSplineFunction::AppDef_MultiLineBSplineFunction;
+};
+
+#endif

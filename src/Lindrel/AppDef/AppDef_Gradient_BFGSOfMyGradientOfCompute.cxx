@@ -1,0 +1,3 @@
+#include <AppDef_Gradient_BFGSOfMyGradientOfCompute.hxx>
+
+template class AppDef_MultiLineGradientBFGS<AppDef_ParFunctionOfMyGradientOfCompute>;

@@ -1,0 +1,3 @@
+#include <AppDef_Gradient_BFGSOfMyGradientbisOfBSplineCompute.hxx>
+
+template class AppDef_MultiLineGradientBFGS<AppDef_ParFunctionOfMyGradientbisOfBSplineCompute>;

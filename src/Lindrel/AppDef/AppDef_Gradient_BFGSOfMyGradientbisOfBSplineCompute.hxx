@@ -1,0 +1,16 @@
+// The minimiser of AppDef_MyGradientbisOfBSplineCompute.
+#ifndef AppDef_Gradient_BFGSOfMyGradientbisOfBSplineCompute_HeaderFile
+#define AppDef_Gradient_BFGSOfMyGradientbisOfBSplineCompute_HeaderFile
+
+#include <AppDef_ParFunctionOfMyGradientbisOfBSplineCompute.hxx>
+#include <AppDef_MultiLineGradientBFGS.hxx>
+
+extern template class AppDef_MultiLineGradientBFGS<AppDef_ParFunctionOfMyGradientbisOfBSplineCompute>;
+
+class AppDef_Gradient_BFGSOfMyGradientbisOfBSplineCompute : public AppDef_MultiLineGradientBFGS<AppDef_ParFunctionOfMyGradientbisOfBSplineCompute>
+{
+public:
+  using AppDef_MultiLineGradientBFGS::AppDef_MultiLineGradientBFGS;
+};
+
+#endif

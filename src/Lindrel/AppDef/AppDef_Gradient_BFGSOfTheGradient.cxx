@@ -1,0 +1,3 @@
+#include <AppDef_Gradient_BFGSOfTheGradient.hxx>
+
+template class AppDef_MultiLineGradientBFGS<AppDef_ParFunctionOfTheGradient>;

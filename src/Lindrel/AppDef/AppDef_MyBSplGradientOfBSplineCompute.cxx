@@ -1,0 +1,3 @@
+#include <AppDef_MyBSplGradientOfBSplineCompute.hxx>
+
+template class AppDef_MultiLineBSplineGradient<AppDef_MultiLine, AppDef_MyLineTool, AppDef_BSpParLeastSquareOfMyBSplGradientOfBSplineCompute, AppDef_BSpParFunctionOfMyBSplGradientOfBSplineCompute, AppDef_BSpGradient_BFGSOfMyBSplGradientOfBSplineCompute>;

@@ -1,0 +1,16 @@
+// Gradient refinement of a B-spline multi-curve fitted to an AppDef_MultiLine.
+#ifndef AppDef_MyBSplGradientOfBSplineCompute_HeaderFile
+#define AppDef_MyBSplGradientOfBSplineCompute_HeaderFile
+
+#include <AppDef_BSpGradient_BFGSOfMyBSplGradientOfBSplineCompute.hxx>
+#include <AppDef_MultiLineBSplineGradient.hxx>
+
+extern template class AppDef_MultiLineBSplineGradient<AppDef_MultiLine, AppDef_MyLineTool, AppDef_BSpParLeastSquareOfMyBSplGradientOfBSplineCompute, AppDef_BSpParFunctionOfMyBSplGradientOfBSplineCompute, AppDef_BSpGradient_BFGSOfMyBSplGradientOfBSplineCompute>;
+
+class AppDef_MyBSplGradientOfBSplineCompute : public AppDef_MultiLineBSplineGradient<AppDef_MultiLine, AppDef_MyLineTool, AppDef_BSpParLeastSquareOfMyBSplGradientOfBSplineCompute, AppDef_BSpParFunctionOfMyBSplGradientOfBSplineCompute, AppDef_BSpGradient_BFGSOfMyBSplGradientOfBSplineCompute>
+{
+public:
+  using AppDef_MultiLineBSplineGradient::AppDef_MultiLineBSplineGradient;
+};
+
+#endif

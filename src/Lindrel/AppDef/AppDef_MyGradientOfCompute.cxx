@@ -1,0 +1,3 @@
+#include <AppDef_MyGradientOfCompute.hxx>
+
+template class AppDef_MultiLineGradient<AppDef_MultiLine, AppDef_MyLineTool, AppDef_ParFunctionOfMyGradientOfCompute, AppDef_Gradient_BFGSOfMyGradientOfCompute>;

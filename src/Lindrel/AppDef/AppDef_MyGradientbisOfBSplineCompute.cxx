@@ -1,0 +1,3 @@
+#include <AppDef_MyGradientbisOfBSplineCompute.hxx>
+
+template class AppDef_MultiLineGradient<AppDef_MultiLine, AppDef_MyLineTool, AppDef_ParFunctionOfMyGradientbisOfBSplineCompute, AppDef_Gradient_BFGSOfMyGradientbisOfBSplineCompute>;

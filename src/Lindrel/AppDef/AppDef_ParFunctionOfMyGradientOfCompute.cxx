@@ -1,0 +1,3 @@
+#include <AppDef_ParFunctionOfMyGradientOfCompute.hxx>
+
+template class AppDef_MultiLineBezierFunction<AppDef_MultiLine, AppDef_MyLineTool, AppDef_ParLeastSquareOfMyGradientOfCompute, AppDef_ResConstraintOfMyGradientOfCompute>;

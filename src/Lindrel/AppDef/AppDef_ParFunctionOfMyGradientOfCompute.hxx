@@ -1,0 +1,17 @@
+// Objective function of the gradient refinement AppDef_MyGradientOfCompute.
+#ifndef AppDef_ParFunctionOfMyGradientOfCompute_HeaderFile
+#define AppDef_ParFunctionOfMyGradientOfCompute_HeaderFile
+
+#include <AppDef_ParLeastSquareOfMyGradientOfCompute.hxx>
+#include <AppDef_MultiLineBezierFunction.hxx>
+#include <AppDef_ResConstraintOfMyGradientOfCompute.hxx>
+
+extern template class AppDef_MultiLineBezierFunction<AppDef_MultiLine, AppDef_MyLineTool, AppDef_ParLeastSquareOfMyGradientOfCompute, AppDef_ResConstraintOfMyGradientOfCompute>;
+
+class AppDef_ParFunctionOfMyGradientOfCompute : public AppDef_MultiLineBezierFunction<AppDef_MultiLine, AppDef_MyLineTool, AppDef_ParLeastSquareOfMyGradientOfCompute, AppDef_ResConstraintOfMyGradientOfCompute>
+{
+public:
+  using AppDef_MultiLineBezierFunction::AppDef_MultiLineBezierFunction;
+};
+
+#endif

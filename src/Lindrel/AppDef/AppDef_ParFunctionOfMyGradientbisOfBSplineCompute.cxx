@@ -1,0 +1,3 @@
+#include <AppDef_ParFunctionOfMyGradientbisOfBSplineCompute.hxx>
+
+template class AppDef_MultiLineBezierFunction<AppDef_MultiLine, AppDef_MyLineTool, AppDef_ParLeastSquareOfMyGradientbisOfBSplineCompute, AppDef_ResConstraintOfMyGradientbisOfBSplineCompute>;

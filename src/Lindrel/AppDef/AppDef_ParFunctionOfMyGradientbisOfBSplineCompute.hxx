@@ -1,0 +1,17 @@
+// Objective function of the gradient refinement AppDef_MyGradientbisOfBSplineCompute.
+#ifndef AppDef_ParFunctionOfMyGradientbisOfBSplineCompute_HeaderFile
+#define AppDef_ParFunctionOfMyGradientbisOfBSplineCompute_HeaderFile
+
+#include <AppDef_ParLeastSquareOfMyGradientbisOfBSplineCompute.hxx>
+#include <AppDef_MultiLineBezierFunction.hxx>
+#include <AppDef_ResConstraintOfMyGradientbisOfBSplineCompute.hxx>
+
+extern template class AppDef_MultiLineBezierFunction<AppDef_MultiLine, AppDef_MyLineTool, AppDef_ParLeastSquareOfMyGradientbisOfBSplineCompute, AppDef_ResConstraintOfMyGradientbisOfBSplineCompute>;
+
+class AppDef_ParFunctionOfMyGradientbisOfBSplineCompute : public AppDef_MultiLineBezierFunction<AppDef_MultiLine, AppDef_MyLineTool, AppDef_ParLeastSquareOfMyGradientbisOfBSplineCompute, AppDef_ResConstraintOfMyGradientbisOfBSplineCompute>
+{
+public:
+  using AppDef_MultiLineBezierFunction::AppDef_MultiLineBezierFunction;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include <AppDef_ParFunctionOfTheGradient.hxx>
+
+template class AppDef_MultiLineBezierFunction<AppDef_MultiLine, AppDef_MyLineTool, AppDef_ParLeastSquareOfTheGradient, AppDef_ResConstraintOfTheGradient>;

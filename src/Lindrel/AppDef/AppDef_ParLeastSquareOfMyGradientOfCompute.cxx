@@ -1,0 +1,1 @@
+#include <AppDef_ParLeastSquareOfMyGradientOfCompute.hxx>
