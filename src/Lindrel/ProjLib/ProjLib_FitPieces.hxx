@@ -1,5 +1,7 @@
-// The join of the Bezier pieces of a 3D fit into one B-spline, written once
-// for the projections that fit a 3D image: degree the largest piece degree
+// The join of the Bezier pieces of a fit into one B-spline, written once
+// for the projections that fit an image, in the plane (TColgp_Array1OfPnt2d,
+// Geom2d_BSplineCurve) or in space (TColgp_Array1OfPnt, Geom_BSplineCurve):
+// degree the largest piece degree
 // (lower pieces raised to it), one knot per piece bound from the pieces'
 // parameter ranges, multiplicities degree + 1 at the ends and degree inside,
 // each piece's first pole overwriting the last pole of the one before.
@@ -7,27 +9,28 @@
 #ifndef ProjLib_FitPieces_HeaderFile
 #define ProjLib_FitPieces_HeaderFile
 
-#include <Approx_FitAndDivide.hxx>
+#include <AppParCurves_MultiCurve.hxx>
 #include <BSplCLib.hxx>
-#include <Geom_BSplineCurve.hxx>
+#include <Standard_Handle.hxx>
 #include <TColStd_Array1OfInteger.hxx>
-#include <TColgp_Array1OfPnt.hxx>
+#include <TColStd_Array1OfReal.hxx>
 
 #include <algorithm>
 
 namespace ProjLib_FitPieces
 {
 
-inline Handle(Geom_BSplineCurve) ToBSpline(const Approx_FitAndDivide& theFit)
+template <class PointArray, class BSplineCurve, class Fit>
+Standard_Handle<BSplineCurve> ToBSpline(const Fit& theFit)
 {
   const Standard_Integer aNbPieces = theFit.NbMultiCurves();
   if (aNbPieces < 1)
-    return Handle(Geom_BSplineCurve)();
+    return Standard_Handle<BSplineCurve>();
   Standard_Integer       aMaxDeg   = 0;
   for (Standard_Integer i = 1; i <= aNbPieces; ++i)
     aMaxDeg = std::max(aMaxDeg, theFit.Value(i).Degree());
 
-  TColgp_Array1OfPnt      aPoles(1, aMaxDeg * aNbPieces + 1);
+  PointArray              aPoles(1, aMaxDeg * aNbPieces + 1);
   TColStd_Array1OfReal    aKnots(1, aNbPieces + 1);
   TColStd_Array1OfInteger aMults(1, aNbPieces + 1);
   Standard_Integer        anIndex = 1;
@@ -35,9 +38,9 @@ inline Handle(Geom_BSplineCurve) ToBSpline(const Approx_FitAndDivide& theFit)
   {
     theFit.Parameters(i, aKnots(i), aKnots(i + 1));
     const AppParCurves_MultiCurve aMC = theFit.Value(i);
-    TColgp_Array1OfPnt            aPiece(1, aMC.Degree() + 1);
+    PointArray                    aPiece(1, aMC.Degree() + 1);
     aMC.Curve(1, aPiece);
-    TColgp_Array1OfPnt aRaised(1, aMaxDeg + 1);
+    PointArray aRaised(1, aMaxDeg + 1);
     if (aMC.Degree() < aMaxDeg)
       BSplCLib::IncreaseDegree(aMaxDeg, aPiece, nullptr, aRaised, nullptr);
     else
@@ -48,7 +51,7 @@ inline Handle(Geom_BSplineCurve) ToBSpline(const Approx_FitAndDivide& theFit)
   }
   aMults.Init(aMaxDeg);
   aMults(1) = aMults(aNbPieces + 1) = aMaxDeg + 1;
-  return new Geom_BSplineCurve(aPoles, aKnots, aMults, aMaxDeg, Standard_False);
+  return new BSplineCurve(aPoles, aKnots, aMults, aMaxDeg, Standard_False);
 }
 
 } // namespace ProjLib_FitPieces

@@ -258,7 +258,7 @@ void ProjLib_ProjectOnPlane::approximate()
   const Approx_FitAndDivide aFit(aF, 8, 8, Precision::Approximation(),
                                  Precision::Parametric(Precision::Approximation()), Standard_True,
                                  AppParCurves_ConstraintTangency, AppParCurves_ConstraintTangency);
-  setResult(ProjLib_FitPieces::ToBSpline(aFit), GeomAbs_BSplineCurve);
+  setResult(ProjLib_FitPieces::ToBSpline<TColgp_Array1OfPnt, Geom_BSplineCurve>(aFit), GeomAbs_BSplineCurve);
 }
 
 Standard_Real ProjLib_ProjectOnPlane::FirstParameter() const

@@ -3,6 +3,7 @@
 #include <Approx_FitAndDivide.hxx>
 #include <Precision.hxx>
 #include <ProjLib_FitPieces.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <ProjLib_OnSurface.hxx>
 #include <Standard_NoSuchObject.hxx>
 
@@ -31,7 +32,7 @@ void ProjLib_ProjectOnSurface::Load(const Handle(Adaptor3d_HCurve)& C, const Sta
   const Approx_FitAndDivide aFit(aF, 8, 8, Precision::Approximation(),
                                  Precision::Parametric(Precision::Approximation()), Standard_True,
                                  AppParCurves_ConstraintTangency, AppParCurves_ConstraintTangency);
-  myResult = ProjLib_FitPieces::ToBSpline(aFit);
+  myResult = ProjLib_FitPieces::ToBSpline<TColgp_Array1OfPnt, Geom_BSplineCurve>(aFit);
   myIsDone = !myResult.IsNull();
 }
 

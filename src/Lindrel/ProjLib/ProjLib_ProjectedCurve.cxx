@@ -224,6 +224,18 @@ Standard_Real meridianParameter(const Handle(Adaptor3d_HSurface)& theS, const gp
   return aParam;
 }
 
+// theAsk of the result's B-spline or Bezier curve; Standard_NoSuchObject
+// with theMessage for a result of another kind.
+template <class F>
+auto askBezierOrBSpline(const ProjLib_Projector& theResult, const F& theAsk, const char* theMessage)
+{
+  if (theResult.GetType() == GeomAbs_BSplineCurve && !theResult.BSpline().IsNull())
+    return theAsk(*theResult.BSpline());
+  if (theResult.GetType() == GeomAbs_BezierCurve && !theResult.Bezier().IsNull())
+    return theAsk(*theResult.Bezier());
+  throw Standard_NoSuchObject(theMessage);
+}
+
 // The period cell of c: the whole number of periods from theFirst down to c.
 Standard_Integer periodCell(const Standard_Real c, const Standard_Real theFirst, const Standard_Real thePeriod)
 {
@@ -571,29 +583,19 @@ gp_Parab2d ProjLib_ProjectedCurve::Parabola() const
 
 Standard_Integer ProjLib_ProjectedCurve::Degree() const
 {
-  if (myResult.GetType() == GeomAbs_BSplineCurve && !myResult.BSpline().IsNull())
-    return myResult.BSpline()->Degree();
-  if (myResult.GetType() == GeomAbs_BezierCurve && !myResult.Bezier().IsNull())
-    return myResult.Bezier()->Degree();
-  throw Standard_NoSuchObject("ProjLib_ProjectedCurve:Degree");
+  return askBezierOrBSpline(myResult, [](const auto& theC) { return theC.Degree(); }, "ProjLib_ProjectedCurve:Degree");
 }
 
 Standard_Boolean ProjLib_ProjectedCurve::IsRational() const
 {
-  if (myResult.GetType() == GeomAbs_BSplineCurve && !myResult.BSpline().IsNull())
-    return myResult.BSpline()->IsRational();
-  if (myResult.GetType() == GeomAbs_BezierCurve && !myResult.Bezier().IsNull())
-    return myResult.Bezier()->IsRational();
-  throw Standard_NoSuchObject("ProjLib_ProjectedCurve:IsRational");
+  return askBezierOrBSpline(myResult, [](const auto& theC) { return theC.IsRational(); },
+                            "ProjLib_ProjectedCurve:IsRational");
 }
 
 Standard_Integer ProjLib_ProjectedCurve::NbPoles() const
 {
-  if (myResult.GetType() == GeomAbs_BSplineCurve && !myResult.BSpline().IsNull())
-    return myResult.BSpline()->NbPoles();
-  if (myResult.GetType() == GeomAbs_BezierCurve && !myResult.Bezier().IsNull())
-    return myResult.Bezier()->NbPoles();
-  throw Standard_NoSuchObject("ProjLib_ProjectedCurve:NbPoles");
+  return askBezierOrBSpline(myResult, [](const auto& theC) { return theC.NbPoles(); },
+                            "ProjLib_ProjectedCurve:NbPoles");
 }
 
 Standard_Integer ProjLib_ProjectedCurve::NbKnots() const

@@ -21,6 +21,7 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Precision.hxx>
+#include <gp_Trsf.hxx>
 #include <Standard_NoSuchObject.hxx>
 #include <Standard_NotImplemented.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -223,6 +224,11 @@ TEST(ProjLib_ProjectedCurveTest, ImageOnAWholePeriodBelowTheSurfaceMovesOnePerio
   const ProjLib_ProjectedCurve aP(aS, hc(bspline({local(aR, 0, 0), local(aR, 0, 3)}, 1)), 1e-7);
   ASSERT_EQ(aP.GetType(), GeomAbs_BSplineCurve);
   EXPECT_NEAR(aP.BSpline()->Value(0.5).X(), 2.0 * M_PI, 1e-9);
+
+  // A generator as a line: its image starts in the first period too.
+  const ProjLib_ProjectedCurve aLine(aS, hc(new Geom_Line(local(aR, 0, 0), theFrame.Direction()), -1.0, 1.0));
+  ASSERT_EQ(aLine.GetType(), GeomAbs_Line);
+  EXPECT_NEAR(ElCLib::Value(-1.0, aLine.Line()).X(), 2.0 * M_PI, 1e-12);
 }
 
 // A degenerate curve range gives no fitted image: the result is not a
@@ -297,6 +303,36 @@ TEST(ProjLib_ProjectedCurveTest, ImageIsProlongedToACollapsedEdge)
   EXPECT_LT(aB->Value(1.0).Distance(gp_Pnt2d(0.75, 1.0 / 3.0)), 1e-6);
   for (int i = 0; i <= 20; ++i)
     EXPECT_NEAR(aB->Value(i / 20.0).Y(), 1.0 / 3.0, 1e-6);
+}
+
+// A meridian of a surface of revolution ending on the axis: the end is cut
+// by 1%, and the image is prolonged back to the line v = parameter of the
+// meridian's point on the axis (here 0), then re-ranged onto the curve's
+// range.  The meridian turned by 0.5 about the axis has the image
+// (0.5, 1 - s).
+TEST(ProjLib_ProjectedCurveTest, ImageIsProlongedToTheAxisOfARevolution)
+{
+  TColgp_Array1OfPnt aMeridian(1, 3);
+  aMeridian(1) = local(0, 0, 0);
+  aMeridian(2) = local(1.0, 0, 1.0);
+  aMeridian(3) = local(1.0, 0, 2.0);
+  const Handle(Adaptor3d_HSurface) aS =
+    hs(new Geom_SurfaceOfRevolution(new Geom_BezierCurve(aMeridian), theFrame.Axis()));
+  gp_Trsf aTurn;
+  aTurn.SetRotation(theFrame.Axis(), 0.5);
+  TColgp_Array1OfPnt aPoles(1, 3);
+  for (int i = 1; i <= 3; ++i)
+    aPoles(i) = aMeridian(4 - i).Transformed(aTurn);
+  const ProjLib_ProjectedCurve aP(aS, hc(new Geom_BezierCurve(aPoles)), 1e-6);
+  ASSERT_EQ(aP.GetType(), GeomAbs_BSplineCurve);
+  EXPECT_NEAR(aP.LastParameter(), 0.99, 1e-15);
+  const Handle(Geom2d_BSplineCurve) aB = aP.BSpline();
+  EXPECT_NEAR(aB->FirstParameter(), 0.0, 1e-12);
+  EXPECT_NEAR(aB->LastParameter(), 1.0, 1e-12);
+  EXPECT_LT(aB->Value(0.0).Distance(gp_Pnt2d(0.5, 1.0)), 1e-5);
+  EXPECT_LT(aB->Value(1.0).Distance(gp_Pnt2d(0.5, 0.0)), 1e-5);
+  for (int i = 0; i <= 20; ++i)
+    EXPECT_NEAR(aB->Value(i / 20.0).X(), 0.5, 1e-5);
 }
 
 // The kind queries, the unimplemented evaluations, the tolerance floor, a
