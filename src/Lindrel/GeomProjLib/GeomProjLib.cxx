@@ -102,9 +102,11 @@ Handle(Geom2d_Curve) GeomProjLib::Curve2d(const Handle(Geom_Curve)& C, const Sta
   if (aType > GeomAbs_BSplineCurve)
     return Handle(Geom2d_Curve)();
   Handle(Geom2d_Curve) aResult = makeCurve<Curves2d>(aProj);
+  // A fit may report an error below the parametric confusion.
+  const Standard_Real aReached = std::max(Precision::PConfusion(), aProj.GetTolerance());
   if (aResult.IsNull())
   {
-    Tolerance = aProj.GetTolerance();
+    Tolerance = aReached;
     return aResult;
   }
   if (C->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
@@ -117,7 +119,7 @@ Handle(Geom2d_Curve) GeomProjLib::Curve2d(const Handle(Geom_Curve)& C, const Sta
     }
     aResult = new Geom2d_TrimmedCurve(aResult, aU1, aU2);
   }
-  Tolerance = aProj.GetTolerance();
+  Tolerance = aReached;
   return aResult;
 }
 

@@ -180,6 +180,12 @@ TEST(GeomProjLibTest, Curve2dAcrossTheSeamOfACylinder)
     EXPECT_LT(std::fabs(aUV.X() - aPrevU), 0.2) << t;
     aPrevU = aUV.X();
   }
+
+  // A generator is fitted exactly; the tolerance returned still does not
+  // fall below the parametric confusion.
+  double aTol = 0.0;
+  ASSERT_FALSE(GeomProjLib::Curve2d(bspline({gp_Pnt(1.5, 0, 0), gp_Pnt(1.5, 0, 2)}, 1), 0.0, 1.0, aCyl, aTol).IsNull());
+  EXPECT_GE(aTol, Precision::PConfusion());
 }
 
 // 3D images: onto a plane normal to a circle's axis, a circle; onto a plane

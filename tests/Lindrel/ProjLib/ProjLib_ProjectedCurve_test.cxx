@@ -342,6 +342,8 @@ TEST(ProjLib_ProjectedCurveTest, KindQueriesAndErrors)
   const Handle(Adaptor3d_HSurface) aPlane = hs(new Geom_Plane(theFrame));
   const ProjLib_ProjectedCurve     aLine(aPlane, hc(new Geom_Line(local(0, 0, 0), theFrame.XDirection())), 1e-9);
   EXPECT_EQ(aLine.GetTolerance(), Precision::Confusion());
+  EXPECT_EQ(ProjLib_ProjectedCurve(aPlane, hc(new Geom_Line(local(0, 0, 0), theFrame.XDirection())), -1.0).GetTolerance(),
+            Precision::Confusion());
   EXPECT_EQ(aLine.GetType(), GeomAbs_Line);
   expectText<Standard_NotImplemented>([&] { aLine.Value(0.0); }, "");
   expectText<Standard_NotImplemented>([&] { aLine.Continuity(); }, "");
