@@ -23,6 +23,7 @@
 #include <Geom_Surface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
+#include <ProjLib_FitPieces.hxx>
 #include <ProjLib_PolarFunction.hxx>
 #include <Standard_NoSuchObject.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -709,39 +710,11 @@ Handle(Geom2d_BSplineCurve) ProjLib_ComputeApproxOnPolarSurface::ProjectUsingIni
   if (!Fit.IsAllApproximated())
     return Handle(Geom2d_BSplineCurve)();
 
-  const Standard_Integer n    = Fit.NbMultiCurves();
-  Standard_Integer       Dmax = 0;
-  for (Standard_Integer i = 1; i <= n; ++i)
-    Dmax = std::max(Dmax, Fit.Value(i).Degree());
-
-  TColgp_Array1OfPnt2d    Poles(1, Dmax * n + 1);
-  TColStd_Array1OfReal    Knots(1, n + 1);
-  TColStd_Array1OfInteger Mults(1, n + 1);
-  Standard_Integer        pos = 1;
-  for (Standard_Integer i = 1; i <= n; ++i)
-  {
-    Standard_Real a, b;
-    Fit.Parameters(i, a, b);
-    Knots(i)     = a;
-    Knots(i + 1) = b;
-    const AppParCurves_MultiCurve MC = Fit.Value(i);
-    TColgp_Array1OfPnt2d          P(1, MC.Degree() + 1);
-    MC.Curve(1, P);
-    TColgp_Array1OfPnt2d Praised(1, Dmax + 1);
-    if (MC.Degree() < Dmax)
-      BSplCLib::IncreaseDegree(Dmax, P, nullptr, Praised, nullptr);
-    else
-      Praised = P;
-    for (Standard_Integer k = 1; k <= Dmax + 1; ++k)
-      Poles(pos + k - 1) = Praised(k);
-    pos += Dmax;
-  }
-  Mults.Init(Dmax);
-  Mults(1) = Mults(n + 1) = Dmax + 1;
-  myDone = Standard_True;
-  const Handle(Geom2d_BSplineCurve) R = new Geom2d_BSplineCurve(Poles, Knots, Mults, Dmax, Standard_False);
+  myDone                              = Standard_True;
+  const Handle(Geom2d_BSplineCurve) R = ProjLib_FitPieces::ToBSpline<TColgp_Array1OfPnt2d, Geom2d_BSplineCurve>(Fit);
 
   // Smooth the joins while the tolerance allows.
+  const Standard_Integer n = R->NbKnots() - 1, Dmax = R->Degree();
   for (Standard_Integer i = 2; i <= n; ++i)
     if (!R->RemoveKnot(i, Dmax - 1, Tol3d))
       break;

@@ -215,33 +215,41 @@ gp_Pnt2d ProjLib_Function::UVValue(const Standard_Real t) const
 Standard_Boolean ProjLib_Function::UVDerivative(const Standard_Real t, gp_Vec2d& D) const
 {
   const gp_Pnt2d aUV = UVValue(t);
-  gp_Pnt         aP;
-  gp_Vec         aT, aD1U, aD1V;
-  myCurve->D1(t, aP, aT);
+  gp_Pnt         aQ, aP;
+  gp_Vec         aT, aD1U, aD1V, aD2U(0.0, 0.0, 0.0), aD2V(0.0, 0.0, 0.0), aD2UV;
+  myCurve->D1(t, aQ, aT);
   switch (myType)
   {
     case GeomAbs_Plane:
       ElSLib::D1(aUV.X(), aUV.Y(), myPlane, aP, aD1U, aD1V);
       break;
     case GeomAbs_Cylinder:
-      ElSLib::D1(aUV.X(), aUV.Y(), myCylinder, aP, aD1U, aD1V);
+      ElSLib::D2(aUV.X(), aUV.Y(), myCylinder, aP, aD1U, aD1V, aD2U, aD2V, aD2UV);
       break;
     case GeomAbs_Cone:
-      ElSLib::D1(aUV.X(), aUV.Y(), myCone, aP, aD1U, aD1V);
+      ElSLib::D2(aUV.X(), aUV.Y(), myCone, aP, aD1U, aD1V, aD2U, aD2V, aD2UV);
       break;
     case GeomAbs_Sphere:
-      ElSLib::D1(aUV.X(), aUV.Y(), mySphere, aP, aD1U, aD1V);
+      ElSLib::D2(aUV.X(), aUV.Y(), mySphere, aP, aD1U, aD1V, aD2U, aD2V, aD2UV);
       break;
     default:
-      ElSLib::D1(aUV.X(), aUV.Y(), myTorus, aP, aD1U, aD1V);
+      ElSLib::D2(aUV.X(), aUV.Y(), myTorus, aP, aD1U, aD1V, aD2U, aD2V, aD2UV);
       break;
   }
   const Standard_Real aNU = aD1U.SquareMagnitude(), aNV = aD1V.SquareMagnitude();
   const Standard_Real anEps = std::numeric_limits<Standard_Real>::epsilon();
   if (aNU < anEps || aNV < anEps)
     return Standard_False;
-  // The parameterisations of these surfaces are orthogonal.
-  D.SetCoord(aT.Dot(aD1U) / aNU, aT.Dot(aD1V) / aNV);
+  // The foot (u, v) of the curve's point Q keeps (Q - S).Su = (Q - S).Sv = 0;
+  // differentiating along the curve gives a 2 x 2 system whose terms in
+  // Q - S vanish for a curve lying on the surface.  The parameterisations of
+  // these surfaces are orthogonal, and (Q - S).Suv = 0 on them along the
+  // normal.
+  const gp_Vec        anOff(aP, aQ);
+  const Standard_Real aAU = aNU - anOff.Dot(aD2U), aAV = aNV - anOff.Dot(aD2V);
+  if (std::fabs(aAU) < anEps * aNU || std::fabs(aAV) < anEps * aNV)
+    return Standard_False;
+  D.SetCoord(aT.Dot(aD1U) / aAU, aT.Dot(aD1V) / aAV);
   return Standard_True;
 }
 
