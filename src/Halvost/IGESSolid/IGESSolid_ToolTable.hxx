@@ -1,0 +1,123 @@
+// The cases of the IGESSolid package, in case order (the class names in
+// character-code order): the position of an entity class here is its case
+// number in the protocol and the modules.
+//
+// A row that is still IGESSolid_ToolDetail::Reserved keeps its position for
+// an entity class that the package does not hold yet: it matches no type,
+// makes no entity, is not recognised in a file, and every operation on it
+// does nothing.  Each row is preceded by its own comment line, so that rows
+// can be filled independently.
+#ifndef IGESSolid_ToolTable_HeaderFile
+#define IGESSolid_ToolTable_HeaderFile
+
+#include <IGESData_ToolHelpers.hxx>
+
+// The boundary-representation topology.
+
+// The primitives, the constructions and the analytic surfaces.
+
+namespace IGESSolid_ToolDetail {
+// The entity of a reserved row: never made, no type descriptor.
+class Reserved : public IGESData_IGESEntity
+{
+public:
+  static const Handle(Standard_Type)& get_type_descriptor()
+  {
+    static const Handle(Standard_Type) THE_NONE;
+    return THE_NONE;
+  }
+};
+
+// The tool of a reserved row: every operation does nothing.
+class ReservedTool
+{
+public:
+  template <class... TheArgs> void ReadOwnParams(TheArgs&&...) const {}
+  template <class... TheArgs> void WriteOwnParams(TheArgs&&...) const {}
+  template <class... TheArgs> void OwnShared(TheArgs&&...) const {}
+  template <class... TheArgs> IGESData_DirChecker DirChecker(TheArgs&&...) const { return IGESData_DirChecker(); }
+  template <class... TheArgs> void OwnCheck(TheArgs&&...) const {}
+  template <class... TheArgs> void OwnCopy(TheArgs&&...) const {}
+  template <class... TheArgs> void OwnDump(TheArgs&&...) const {}
+};
+
+typedef IGESData_ToolCase<Reserved, ReservedTool> ReservedCase;
+} // namespace IGESSolid_ToolDetail
+
+typedef IGESData_ToolTable<
+  // case 1: IGESSolid_Block, IGESSolid_ToolBlock (150)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 2: IGESSolid_BooleanTree, IGESSolid_ToolBooleanTree (180)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 3: IGESSolid_ConeFrustum, IGESSolid_ToolConeFrustum (156)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 4: IGESSolid_ConicalSurface, IGESSolid_ToolConicalSurface (194)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 5: IGESSolid_Cylinder, IGESSolid_ToolCylinder (154)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 6: IGESSolid_CylindricalSurface, IGESSolid_ToolCylindricalSurface (192)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 7: IGESSolid_EdgeList, IGESSolid_ToolEdgeList (504)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 8: IGESSolid_Ellipsoid, IGESSolid_ToolEllipsoid (168)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 9: IGESSolid_Face, IGESSolid_ToolFace (510)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 10: IGESSolid_Loop, IGESSolid_ToolLoop (508)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 11: IGESSolid_ManifoldSolid, IGESSolid_ToolManifoldSolid (186)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 12: IGESSolid_PlaneSurface, IGESSolid_ToolPlaneSurface (190)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 13: IGESSolid_RightAngularWedge, IGESSolid_ToolRightAngularWedge (152)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 14: IGESSolid_SelectedComponent, IGESSolid_ToolSelectedComponent (182)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 15: IGESSolid_Shell, IGESSolid_ToolShell (514)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 16: IGESSolid_SolidAssembly, IGESSolid_ToolSolidAssembly (184)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 17: IGESSolid_SolidInstance, IGESSolid_ToolSolidInstance (430)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 18: IGESSolid_SolidOfLinearExtrusion, IGESSolid_ToolSolidOfLinearExtrusion (164)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 19: IGESSolid_SolidOfRevolution, IGESSolid_ToolSolidOfRevolution (162)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 20: IGESSolid_Sphere, IGESSolid_ToolSphere (158)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 21: IGESSolid_SphericalSurface, IGESSolid_ToolSphericalSurface (196)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 22: IGESSolid_ToroidalSurface, IGESSolid_ToolToroidalSurface (198)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 23: IGESSolid_Torus, IGESSolid_ToolTorus (160)
+  IGESSolid_ToolDetail::ReservedCase,
+  // case 24: IGESSolid_VertexList, IGESSolid_ToolVertexList (502)
+  IGESSolid_ToolDetail::ReservedCase
+  // end of the cases
+  >
+  IGESSolid_ToolCases;
+
+class IGESSolid_ToolTable : public IGESSolid_ToolCases
+{
+public:
+  // True for a reserved row (see above).
+  static Standard_Boolean IsReserved(const Standard_Integer theCN)
+  {
+    Standard_Boolean aRes = Standard_False;
+    Apply(theCN, [&](auto theCase) {
+      aRes = std::is_same<decltype(theCase), IGESSolid_ToolDetail::ReservedCase>::value;
+    });
+    return aRes;
+  }
+
+  // A new empty entity of the case's class in theEnt; false (theEnt left
+  // alone) outside the cases and for a reserved row.
+  static Standard_Boolean NewVoid(const Standard_Integer theCN, Handle(Standard_Transient)& theEnt)
+  {
+    if (IsReserved(theCN))
+      return Standard_False;
+    return IGESSolid_ToolCases::NewVoid(theCN, theEnt);
+  }
+};
+
+#endif
