@@ -5,6 +5,7 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESSolid_Directions.hxx>
+#include <IGESSolid_ToolHelpers.hxx>
 #include <IGESSolid_ToolValues.hxx>
 #include <Interface_CopyTool.hxx>
 #include <Interface_EntityIterator.hxx>
@@ -82,15 +83,15 @@ void IGESSolid_ToolConicalSurface::OwnDump(const Handle(IGESSolid_ConicalSurface
 {
   theS << "IGESSolid_ConicalSurface" << Message_EndLine;
   theS << "Point on axis  : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->LocationPoint());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->LocationPoint());
   theS << Message_EndLine << "Axis direction : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->Axis());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->Axis());
   theS << Message_EndLine << "Radius         : " << theEnt->Radius() << "  Semi-angle     : " << theEnt->SemiAngle()
        << Message_EndLine;
   if (theEnt->IsParametrised())
   {
     theS << "Surface is Parametrised  -  Reference direction : " << Message_EndLine;
-    Values::DumpRef(theDumper, theS, theLevel, theEnt->ReferenceDir());
+    IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->ReferenceDir());
     theS << Message_EndLine;
   }
   else

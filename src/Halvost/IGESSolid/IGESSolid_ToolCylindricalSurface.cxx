@@ -5,6 +5,7 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESSolid_Directions.hxx>
+#include <IGESSolid_ToolHelpers.hxx>
 #include <IGESSolid_ToolValues.hxx>
 #include <Interface_CopyTool.hxx>
 #include <Interface_EntityIterator.hxx>
@@ -78,9 +79,9 @@ void IGESSolid_ToolCylindricalSurface::OwnDump(const Handle(IGESSolid_Cylindrica
 {
   theS << "IGESSolid_CylindricalSurface" << Message_EndLine;
   theS << "Point on axis  : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->LocationPoint());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->LocationPoint());
   theS << Message_EndLine << "Axis direction : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->Axis());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->Axis());
   theS << Message_EndLine << "Radius         : " << theEnt->Radius() << Message_EndLine;
   Values::DumpParametrised(theDumper, theS, theLevel, theEnt->ReferenceDir());
 }

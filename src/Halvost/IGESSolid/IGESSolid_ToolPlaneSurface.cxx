@@ -6,6 +6,7 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESSolid_Directions.hxx>
+#include <IGESSolid_ToolHelpers.hxx>
 #include <IGESSolid_ToolValues.hxx>
 #include <Interface_CopyTool.hxx>
 #include <Interface_EntityIterator.hxx>
@@ -74,9 +75,9 @@ void IGESSolid_ToolPlaneSurface::OwnDump(const Handle(IGESSolid_PlaneSurface)& t
 {
   theS << "IGESSolid_PlaneSurface" << Message_EndLine;
   theS << "Point on axis    : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->LocationPoint());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->LocationPoint());
   theS << Message_EndLine << "Normal direction : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->Normal());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->Normal());
   theS << Message_EndLine;
   Values::DumpParametrised(theDumper, theS, theLevel, theEnt->ReferenceDir());
 }

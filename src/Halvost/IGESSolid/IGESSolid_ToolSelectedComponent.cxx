@@ -5,6 +5,7 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESSolid_Directions.hxx>
+#include <IGESSolid_ToolHelpers.hxx>
 #include <IGESSolid_ToolValues.hxx>
 #include <Interface_CopyTool.hxx>
 #include <Interface_EntityIterator.hxx>
@@ -67,6 +68,6 @@ void IGESSolid_ToolSelectedComponent::OwnDump(const Handle(IGESSolid_SelectedCom
 {
   theS << "IGESSolid_SelectedComponent" << Message_EndLine;
   theS << "Boolean Tree Entity : " << Message_EndLine;
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->Component());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->Component());
   Values::DumpPoint(theS, "Seleted Point       : ", theLevel, *theEnt, theEnt->SelectPoint().XYZ());
 }

@@ -6,6 +6,7 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESSolid_Directions.hxx>
+#include <IGESSolid_ToolHelpers.hxx>
 #include <IGESSolid_ToolValues.hxx>
 #include <Interface_CopyTool.hxx>
 #include <Interface_EntityIterator.hxx>
@@ -47,8 +48,7 @@ void IGESSolid_ToolSolidAssembly::ReadOwnParams(const Handle(IGESSolid_SolidAsse
     return;
   theEnt->Init(anItems, aMatrices);
   // Init gives form 0: the B-rep form of the directory entry is kept.
-  if (aForm == 0 || aForm == 1)
-    theEnt->SetBrep(aForm == 1);
+  IGESSolid_ToolHelpers::RestoreForm(aForm, 0, 1, [&](const Standard_Integer theForm) { theEnt->SetBrep(theForm == 1); });
 }
 
 void IGESSolid_ToolSolidAssembly::WriteOwnParams(const Handle(IGESSolid_SolidAssembly)& theEnt,

@@ -5,6 +5,7 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESSolid_Directions.hxx>
+#include <IGESSolid_ToolHelpers.hxx>
 #include <IGESSolid_ToolValues.hxx>
 #include <Interface_CopyTool.hxx>
 #include <Interface_EntityIterator.hxx>
@@ -23,8 +24,7 @@ void IGESSolid_ToolSolidInstance::ReadOwnParams(const Handle(IGESSolid_SolidInst
   DirChecker(theEnt).CheckTypeAndForm(thePR.CCheck(), theEnt);
   theEnt->Init(aSolid);
   // Init gives form 0: the B-rep form of the directory entry is kept.
-  if (aForm == 0 || aForm == 1)
-    theEnt->SetBrep(aForm == 1);
+  IGESSolid_ToolHelpers::RestoreForm(aForm, 0, 1, [&](const Standard_Integer theForm) { theEnt->SetBrep(theForm == 1); });
 }
 
 void IGESSolid_ToolSolidInstance::WriteOwnParams(const Handle(IGESSolid_SolidInstance)& theEnt,
@@ -66,6 +66,6 @@ void IGESSolid_ToolSolidInstance::OwnDump(const Handle(IGESSolid_SolidInstance)&
 {
   theS << "IGESSolid_SolidInstance" << Message_EndLine;
   theS << "Solid entity : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->Entity());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->Entity());
   theS << Message_EndLine;
 }

@@ -5,6 +5,7 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESSolid_Directions.hxx>
+#include <IGESSolid_ToolHelpers.hxx>
 #include <IGESSolid_ToolValues.hxx>
 #include <Interface_CopyTool.hxx>
 #include <Interface_EntityIterator.hxx>
@@ -72,7 +73,7 @@ void IGESSolid_ToolSolidOfLinearExtrusion::OwnDump(const Handle(IGESSolid_SolidO
 {
   theS << "IGESSolid_SolidOfLinearExtrusion" << Message_EndLine;
   theS << "Curve entity        : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->Curve());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->Curve());
   theS << Message_EndLine;
   theS << "Extrusion length    : " << theEnt->ExtrusionLength() << Message_EndLine;
   Values::DumpDirection(theS, "Extrusion direction : ", theLevel, *theEnt, theEnt->StoredExtrusionDirection());

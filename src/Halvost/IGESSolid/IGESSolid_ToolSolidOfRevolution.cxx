@@ -5,6 +5,7 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESSolid_Directions.hxx>
+#include <IGESSolid_ToolHelpers.hxx>
 #include <IGESSolid_ToolValues.hxx>
 #include <Interface_CopyTool.hxx>
 #include <Interface_EntityIterator.hxx>
@@ -74,7 +75,7 @@ void IGESSolid_ToolSolidOfRevolution::OwnDump(const Handle(IGESSolid_SolidOfRevo
 {
   theS << "IGESSolid_SolidOfRevolution" << Message_EndLine;
   theS << "Curve entity   :";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->Curve());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->Curve());
   theS << Message_EndLine;
   theS << "Fraction of rotation : " << theEnt->Fraction() << Message_EndLine;
   Values::DumpPoint(theS, "Axis Point     : ", theLevel, *theEnt, theEnt->AxisPoint().XYZ());

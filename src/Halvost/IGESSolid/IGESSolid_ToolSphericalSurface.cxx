@@ -5,6 +5,7 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESSolid_Directions.hxx>
+#include <IGESSolid_ToolHelpers.hxx>
 #include <IGESSolid_ToolValues.hxx>
 #include <Interface_CopyTool.hxx>
 #include <Interface_EntityIterator.hxx>
@@ -85,7 +86,7 @@ void IGESSolid_ToolSphericalSurface::OwnDump(const Handle(IGESSolid_SphericalSur
 {
   theS << "IGESSolid_SphericalSurface" << Message_EndLine;
   theS << "Center : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->Center());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->Center());
   theS << Message_EndLine << "Radius : " << theEnt->Radius() << Message_EndLine;
   if (!theEnt->IsParametrised())
   {
@@ -93,8 +94,8 @@ void IGESSolid_ToolSphericalSurface::OwnDump(const Handle(IGESSolid_SphericalSur
     return;
   }
   theS << "Surface is Parametrised" << Message_EndLine << "Axis direction      : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->Axis());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->Axis());
   theS << Message_EndLine << "Reference direction : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->ReferenceDir());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->ReferenceDir());
   theS << Message_EndLine;
 }

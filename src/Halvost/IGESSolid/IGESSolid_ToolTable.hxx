@@ -15,6 +15,24 @@
 // The boundary-representation topology.
 
 // The primitives, the constructions and the analytic surfaces.
+#include <IGESSolid_ToolBlock.hxx>
+#include <IGESSolid_ToolBooleanTree.hxx>
+#include <IGESSolid_ToolConeFrustum.hxx>
+#include <IGESSolid_ToolConicalSurface.hxx>
+#include <IGESSolid_ToolCylinder.hxx>
+#include <IGESSolid_ToolCylindricalSurface.hxx>
+#include <IGESSolid_ToolEllipsoid.hxx>
+#include <IGESSolid_ToolPlaneSurface.hxx>
+#include <IGESSolid_ToolRightAngularWedge.hxx>
+#include <IGESSolid_ToolSelectedComponent.hxx>
+#include <IGESSolid_ToolSolidAssembly.hxx>
+#include <IGESSolid_ToolSolidInstance.hxx>
+#include <IGESSolid_ToolSolidOfLinearExtrusion.hxx>
+#include <IGESSolid_ToolSolidOfRevolution.hxx>
+#include <IGESSolid_ToolSphere.hxx>
+#include <IGESSolid_ToolSphericalSurface.hxx>
+#include <IGESSolid_ToolToroidalSurface.hxx>
+#include <IGESSolid_ToolTorus.hxx>
 
 namespace IGESSolid_ToolDetail {
 // The entity of a reserved row: never made, no type descriptor.
@@ -46,21 +64,21 @@ typedef IGESData_ToolCase<Reserved, ReservedTool> ReservedCase;
 
 typedef IGESData_ToolTable<
   // case 1: IGESSolid_Block, IGESSolid_ToolBlock (150)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_Block, IGESSolid_ToolBlock>,
   // case 2: IGESSolid_BooleanTree, IGESSolid_ToolBooleanTree (180)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_BooleanTree, IGESSolid_ToolBooleanTree>,
   // case 3: IGESSolid_ConeFrustum, IGESSolid_ToolConeFrustum (156)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_ConeFrustum, IGESSolid_ToolConeFrustum>,
   // case 4: IGESSolid_ConicalSurface, IGESSolid_ToolConicalSurface (194)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_ConicalSurface, IGESSolid_ToolConicalSurface>,
   // case 5: IGESSolid_Cylinder, IGESSolid_ToolCylinder (154)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_Cylinder, IGESSolid_ToolCylinder>,
   // case 6: IGESSolid_CylindricalSurface, IGESSolid_ToolCylindricalSurface (192)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_CylindricalSurface, IGESSolid_ToolCylindricalSurface>,
   // case 7: IGESSolid_EdgeList, IGESSolid_ToolEdgeList (504)
   IGESSolid_ToolDetail::ReservedCase,
   // case 8: IGESSolid_Ellipsoid, IGESSolid_ToolEllipsoid (168)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_Ellipsoid, IGESSolid_ToolEllipsoid>,
   // case 9: IGESSolid_Face, IGESSolid_ToolFace (510)
   IGESSolid_ToolDetail::ReservedCase,
   // case 10: IGESSolid_Loop, IGESSolid_ToolLoop (508)
@@ -68,29 +86,29 @@ typedef IGESData_ToolTable<
   // case 11: IGESSolid_ManifoldSolid, IGESSolid_ToolManifoldSolid (186)
   IGESSolid_ToolDetail::ReservedCase,
   // case 12: IGESSolid_PlaneSurface, IGESSolid_ToolPlaneSurface (190)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_PlaneSurface, IGESSolid_ToolPlaneSurface>,
   // case 13: IGESSolid_RightAngularWedge, IGESSolid_ToolRightAngularWedge (152)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_RightAngularWedge, IGESSolid_ToolRightAngularWedge>,
   // case 14: IGESSolid_SelectedComponent, IGESSolid_ToolSelectedComponent (182)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_SelectedComponent, IGESSolid_ToolSelectedComponent>,
   // case 15: IGESSolid_Shell, IGESSolid_ToolShell (514)
   IGESSolid_ToolDetail::ReservedCase,
   // case 16: IGESSolid_SolidAssembly, IGESSolid_ToolSolidAssembly (184)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_SolidAssembly, IGESSolid_ToolSolidAssembly>,
   // case 17: IGESSolid_SolidInstance, IGESSolid_ToolSolidInstance (430)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_SolidInstance, IGESSolid_ToolSolidInstance>,
   // case 18: IGESSolid_SolidOfLinearExtrusion, IGESSolid_ToolSolidOfLinearExtrusion (164)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_SolidOfLinearExtrusion, IGESSolid_ToolSolidOfLinearExtrusion>,
   // case 19: IGESSolid_SolidOfRevolution, IGESSolid_ToolSolidOfRevolution (162)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_SolidOfRevolution, IGESSolid_ToolSolidOfRevolution>,
   // case 20: IGESSolid_Sphere, IGESSolid_ToolSphere (158)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_Sphere, IGESSolid_ToolSphere>,
   // case 21: IGESSolid_SphericalSurface, IGESSolid_ToolSphericalSurface (196)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_SphericalSurface, IGESSolid_ToolSphericalSurface>,
   // case 22: IGESSolid_ToroidalSurface, IGESSolid_ToolToroidalSurface (198)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_ToroidalSurface, IGESSolid_ToolToroidalSurface>,
   // case 23: IGESSolid_Torus, IGESSolid_ToolTorus (160)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_Torus, IGESSolid_ToolTorus>,
   // case 24: IGESSolid_VertexList, IGESSolid_ToolVertexList (502)
   IGESSolid_ToolDetail::ReservedCase
   // end of the cases

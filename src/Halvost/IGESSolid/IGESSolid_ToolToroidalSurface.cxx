@@ -5,6 +5,7 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESSolid_Directions.hxx>
+#include <IGESSolid_ToolHelpers.hxx>
 #include <IGESSolid_ToolValues.hxx>
 #include <Interface_CopyTool.hxx>
 #include <Interface_EntityIterator.hxx>
@@ -84,9 +85,9 @@ void IGESSolid_ToolToroidalSurface::OwnDump(const Handle(IGESSolid_ToroidalSurfa
 {
   theS << "IGESSolid_ToroidalSurface" << Message_EndLine;
   theS << "Center : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->Center());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->Center());
   theS << Message_EndLine << "Axis direction : ";
-  Values::DumpRef(theDumper, theS, theLevel, theEnt->Axis());
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->Axis());
   theS << Message_EndLine << "Major Radius : " << theEnt->MajorRadius() << "  Minor Radius : " << theEnt->MinorRadius()
        << Message_EndLine;
   Values::DumpParametrised(theDumper, theS, theLevel, theEnt->ReferenceDir());

@@ -3,6 +3,7 @@
 #include <IGESData_ParamCursor.hxx>
 #include <IGESGeom_ToolHelpers.hxx>
 #include <IGESSolid_Directions.hxx>
+#include <IGESSolid_ToolHelpers.hxx>
 #include <Message_Msg.hxx>
 
 #include <string>
@@ -142,13 +143,6 @@ void IGESSolid_ToolValues::DumpDirection(const Handle(Message_Messenger)& theS,
                                       Standard_True);
 }
 
-void IGESSolid_ToolValues::DumpRef(const IGESData_IGESDumper&         theDumper,
-                                   const Handle(Message_Messenger)&   theS,
-                                   const Standard_Integer             theLevel,
-                                   const Handle(IGESData_IGESEntity)& theEnt)
-{
-  theDumper.Dump(theEnt, theS, theLevel > 4 ? 1 : 0, -1);
-}
 
 IGESData_DirChecker IGESSolid_ToolValues::SurfaceChecker(const Standard_Integer theType,
                                                          const Standard_Boolean theSubordinate)
@@ -180,6 +174,6 @@ void IGESSolid_ToolValues::DumpParametrised(const IGESData_IGESDumper&         t
     return;
   }
   theS << "Surface is Parametrised  -  Reference direction : ";
-  DumpRef(theDumper, theS, theLevel, theRefDir);
+  IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theRefDir);
   theS << Message_EndLine;
 }

@@ -165,16 +165,9 @@ public:
                                             const IGESData_IGESEntity&       theEnt,
                                             const gp_XYZ&                    theStored);
 
-  // A referenced entity: its short form above level 4, else its number
-  // ("(Null)" for a null one); no end of line.
-  Standard_EXPORT static void DumpRef(const IGESData_IGESDumper&         theDumper,
-                                      const Handle(Message_Messenger)&   theS,
-                                      const Standard_Integer             theLevel,
-                                      const Handle(IGESData_IGESEntity)& theEnt);
-
   // The last line of a surface with an optional reference direction:
   // "Surface is Parametrised  -  Reference direction : " and the direction
-  // (DumpRef), or "Surface is UnParametrised"; an end of line.
+  // (IGESSolid_ToolHelpers::DumpRef), or "Surface is UnParametrised"; an end of line.
   Standard_EXPORT static void DumpParametrised(const IGESData_IGESDumper&         theDumper,
                                                const Handle(Message_Messenger)&   theS,
                                                const Standard_Integer             theLevel,
