@@ -38,14 +38,19 @@ ReadKeys(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theN
 }
 
 // The own fails of entity theNum (its directory rules and OwnCheck).
-inline std::vector<std::string> CheckFails(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum)
+// (their unformatted texts, keys for keyed messages; theFinal: as shown).
+inline std::vector<std::string>
+CheckFails(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum, const bool theFinal = false)
 {
   IGESSolid::Init();
   Interface_CheckTool     aTool(theModel, IGESSolid::Protocol());
   Interface_ShareTool     aShares(theModel, IGESSolid::Protocol());
   Handle(Interface_Check) aCheck = new Interface_Check(theModel->Entity(theNum));
   aTool.FillCheck(theModel->Entity(theNum), aShares, aCheck);
-  return Keys(aCheck);
+  std::vector<std::string> aRes;
+  for (Standard_Integer i = 1; i <= aCheck->NbFails(); ++i)
+    aRes.push_back(aCheck->CFail(i, theFinal ? Standard_True : Standard_False));
+  return aRes;
 }
 
 inline std::string Dump(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum, const int theLevel)
