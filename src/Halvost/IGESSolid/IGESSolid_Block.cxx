@@ -5,10 +5,10 @@
 IMPLEMENT_STANDARD_RTTI(IGESSolid_Block, IGESData_IGESEntity)
 
 IGESSolid_Block::IGESSolid_Block()
-    : mySize(0.0, 0.0, 0.0),
-      myCorner(0.0, 0.0, 0.0),
-      myXAxis(0.0, 0.0, 0.0),
-      myZAxis(0.0, 0.0, 0.0)
+    : mySize(0.0, 0.0, 0.0)
+    , myCorner(0.0, 0.0, 0.0)
+    , myXAxis(0.0, 0.0, 0.0)
+    , myZAxis(0.0, 0.0, 0.0)
 {}
 
 void IGESSolid_Block::Init(const gp_XYZ& theSize,

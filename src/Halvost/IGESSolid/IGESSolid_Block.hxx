@@ -19,7 +19,8 @@ public:
 
   // Stores the values unchanged (the axes are not normalised); type 150,
   // form 0.
-  Standard_EXPORT void Init(const gp_XYZ& theSize, const gp_XYZ& theCorner, const gp_XYZ& theXAxis, const gp_XYZ& theZAxis);
+  Standard_EXPORT void
+  Init(const gp_XYZ& theSize, const gp_XYZ& theCorner, const gp_XYZ& theXAxis, const gp_XYZ& theZAxis);
 
   gp_XYZ        Size() const { return mySize; }
   Standard_Real XLength() const { return mySize.X(); }

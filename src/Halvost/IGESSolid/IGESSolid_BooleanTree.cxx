@@ -10,8 +10,8 @@ IGESSolid_BooleanTree::IGESSolid_BooleanTree() {}
 void IGESSolid_BooleanTree::Init(const Handle(IGESData_HArray1OfIGESEntity)& theOperands,
                                  const Handle(TColStd_HArray1OfInteger)&     theOperations)
 {
-  if (!IGESSolid_ToolHelpers::AreNull(theOperands, theOperations)
-      && !IGESSolid_ToolHelpers::IsParallel(IGESData_ToolHelpers::Length(theOperands), theOperands, theOperations))
+  if (!IGESSolid_ToolHelpers::AreNull(theOperands, theOperations) &&
+      !IGESSolid_ToolHelpers::IsParallel(IGESData_ToolHelpers::Length(theOperands), theOperands, theOperations))
     throw Standard_DimensionError("IGESSolid_BooleanTree : Init");
   myOperands   = theOperands;
   myOperations = theOperations;

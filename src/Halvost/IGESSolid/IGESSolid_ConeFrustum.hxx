@@ -18,7 +18,11 @@ public:
 
   // Stores the values unchanged (directions are not normalised); type 156,
   // form 0.
-  Standard_EXPORT void Init(const Standard_Real theHeight, const Standard_Real theLargerRadius, const Standard_Real theSmallerRadius, const gp_XYZ& theFaceCenter, const gp_XYZ& theAxis);
+  Standard_EXPORT void Init(const Standard_Real theHeight,
+                            const Standard_Real theLargerRadius,
+                            const Standard_Real theSmallerRadius,
+                            const gp_XYZ&       theFaceCenter,
+                            const gp_XYZ&       theAxis);
 
   Standard_Real Height() const { return myHeight; }
   Standard_Real LargerRadius() const { return myLargerRadius; }
@@ -41,8 +45,8 @@ private:
   Standard_Real myHeight;
   Standard_Real myLargerRadius;
   Standard_Real mySmallerRadius;
-  gp_XYZ myFaceCenter;
-  gp_XYZ myAxis;
+  gp_XYZ        myFaceCenter;
+  gp_XYZ        myAxis;
 };
 
 #endif

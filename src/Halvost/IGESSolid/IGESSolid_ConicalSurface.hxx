@@ -17,13 +17,17 @@ public:
 
   // Stores the values unchanged; type 194, form 1 when the reference
   // direction is given (parametrised), else 0.
-  Standard_EXPORT void Init(const Handle(IGESGeom_Point)& thePoint, const Handle(IGESGeom_Direction)& theAxis, const Standard_Real theRadius, const Standard_Real theSemiAngle, const Handle(IGESGeom_Direction)& theRefDir);
+  Standard_EXPORT void Init(const Handle(IGESGeom_Point)&     thePoint,
+                            const Handle(IGESGeom_Direction)& theAxis,
+                            const Standard_Real               theRadius,
+                            const Standard_Real               theSemiAngle,
+                            const Handle(IGESGeom_Direction)& theRefDir);
 
   const Handle(IGESGeom_Point)&     LocationPoint() const { return myPoint; }
   const Handle(IGESGeom_Direction)& Axis() const { return myAxis; }
   Standard_Real                     Radius() const { return myRadius; }
   // In degrees, as in the file.
-  Standard_Real SemiAngle() const { return mySemiAngle; }
+  Standard_Real                     SemiAngle() const { return mySemiAngle; }
   const Handle(IGESGeom_Direction)& ReferenceDir() const { return myRefDir; }
   // True when the reference direction is given (it does not look at the
   // form number).
@@ -32,10 +36,10 @@ public:
   DEFINE_STANDARD_RTTI(IGESSolid_ConicalSurface)
 
 private:
-  Handle(IGESGeom_Point) myPoint;
+  Handle(IGESGeom_Point)     myPoint;
   Handle(IGESGeom_Direction) myAxis;
-  Standard_Real myRadius;
-  Standard_Real mySemiAngle;
+  Standard_Real              myRadius;
+  Standard_Real              mySemiAngle;
   Handle(IGESGeom_Direction) myRefDir;
 };
 

@@ -5,18 +5,21 @@
 IMPLEMENT_STANDARD_RTTI(IGESSolid_Cylinder, IGESData_IGESEntity)
 
 IGESSolid_Cylinder::IGESSolid_Cylinder()
-    : myHeight(0.0),
-      myRadius(0.0),
-      myFaceCenter(0.0, 0.0, 0.0),
-      myAxis(0.0, 0.0, 0.0)
+    : myHeight(0.0)
+    , myRadius(0.0)
+    , myFaceCenter(0.0, 0.0, 0.0)
+    , myAxis(0.0, 0.0, 0.0)
 {}
 
-void IGESSolid_Cylinder::Init(const Standard_Real theHeight, const Standard_Real theRadius, const gp_XYZ& theFaceCenter, const gp_XYZ& theAxis)
+void IGESSolid_Cylinder::Init(const Standard_Real theHeight,
+                              const Standard_Real theRadius,
+                              const gp_XYZ&       theFaceCenter,
+                              const gp_XYZ&       theAxis)
 {
-  myHeight = theHeight;
-  myRadius = theRadius;
+  myHeight     = theHeight;
+  myRadius     = theRadius;
   myFaceCenter = theFaceCenter;
-  myAxis = theAxis;
+  myAxis       = theAxis;
   InitTypeAndForm(154, 0);
 }
 

@@ -17,7 +17,10 @@ public:
 
   // Stores the values unchanged (directions are not normalised); type 154,
   // form 0.
-  Standard_EXPORT void Init(const Standard_Real theHeight, const Standard_Real theRadius, const gp_XYZ& theFaceCenter, const gp_XYZ& theAxis);
+  Standard_EXPORT void Init(const Standard_Real theHeight,
+                            const Standard_Real theRadius,
+                            const gp_XYZ&       theFaceCenter,
+                            const gp_XYZ&       theAxis);
 
   Standard_Real Height() const { return myHeight; }
   Standard_Real Radius() const { return myRadius; }
@@ -38,8 +41,8 @@ public:
 private:
   Standard_Real myHeight;
   Standard_Real myRadius;
-  gp_XYZ myFaceCenter;
-  gp_XYZ myAxis;
+  gp_XYZ        myFaceCenter;
+  gp_XYZ        myAxis;
 };
 
 #endif

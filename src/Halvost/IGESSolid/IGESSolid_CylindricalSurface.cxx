@@ -8,10 +8,13 @@ IGESSolid_CylindricalSurface::IGESSolid_CylindricalSurface()
     : myRadius(0.0)
 {}
 
-void IGESSolid_CylindricalSurface::Init(const Handle(IGESGeom_Point)& thePoint, const Handle(IGESGeom_Direction)& theAxis, const Standard_Real theRadius, const Handle(IGESGeom_Direction)& theRefDir)
+void IGESSolid_CylindricalSurface::Init(const Handle(IGESGeom_Point)&     thePoint,
+                                        const Handle(IGESGeom_Direction)& theAxis,
+                                        const Standard_Real               theRadius,
+                                        const Handle(IGESGeom_Direction)& theRefDir)
 {
-  myPoint = thePoint;
-  myAxis = theAxis;
+  myPoint  = thePoint;
+  myAxis   = theAxis;
   myRadius = theRadius;
   myRefDir = theRefDir;
   InitTypeAndForm(192, myRefDir.IsNull() ? 0 : 1);

@@ -17,7 +17,10 @@ public:
 
   // Stores the values unchanged; type 192, form 1 when the reference
   // direction is given (parametrised), else 0.
-  Standard_EXPORT void Init(const Handle(IGESGeom_Point)& thePoint, const Handle(IGESGeom_Direction)& theAxis, const Standard_Real theRadius, const Handle(IGESGeom_Direction)& theRefDir);
+  Standard_EXPORT void Init(const Handle(IGESGeom_Point)&     thePoint,
+                            const Handle(IGESGeom_Direction)& theAxis,
+                            const Standard_Real               theRadius,
+                            const Handle(IGESGeom_Direction)& theRefDir);
 
   const Handle(IGESGeom_Point)&     LocationPoint() const { return myPoint; }
   const Handle(IGESGeom_Direction)& Axis() const { return myAxis; }
@@ -30,9 +33,9 @@ public:
   DEFINE_STANDARD_RTTI(IGESSolid_CylindricalSurface)
 
 private:
-  Handle(IGESGeom_Point) myPoint;
+  Handle(IGESGeom_Point)     myPoint;
   Handle(IGESGeom_Direction) myAxis;
-  Standard_Real myRadius;
+  Standard_Real              myRadius;
   Handle(IGESGeom_Direction) myRefDir;
 };
 

@@ -20,10 +20,7 @@ public:
   static Standard_Boolean IsNull(const gp_XYZ& theVec) { return theVec.Modulus() <= gp::Resolution(); }
 
   // theVec normalised; a null vector is answered unchanged.
-  static gp_XYZ Unit(const gp_XYZ& theVec)
-  {
-    return IsNull(theVec) ? theVec : gp_Dir(theVec).XYZ();
-  }
+  static gp_XYZ Unit(const gp_XYZ& theVec) { return IsNull(theVec) ? theVec : gp_Dir(theVec).XYZ(); }
 
   // The Y axis of the local frame of X and Z axes, not normalised: Z x X,
   // so that (X, Y, Z) is right-handed.

@@ -5,18 +5,21 @@
 IMPLEMENT_STANDARD_RTTI(IGESSolid_Ellipsoid, IGESData_IGESEntity)
 
 IGESSolid_Ellipsoid::IGESSolid_Ellipsoid()
-    : mySize(0.0, 0.0, 0.0),
-      myCenter(0.0, 0.0, 0.0),
-      myXAxis(0.0, 0.0, 0.0),
-      myZAxis(0.0, 0.0, 0.0)
+    : mySize(0.0, 0.0, 0.0)
+    , myCenter(0.0, 0.0, 0.0)
+    , myXAxis(0.0, 0.0, 0.0)
+    , myZAxis(0.0, 0.0, 0.0)
 {}
 
-void IGESSolid_Ellipsoid::Init(const gp_XYZ& theSize, const gp_XYZ& theCenter, const gp_XYZ& theXAxis, const gp_XYZ& theZAxis)
+void IGESSolid_Ellipsoid::Init(const gp_XYZ& theSize,
+                               const gp_XYZ& theCenter,
+                               const gp_XYZ& theXAxis,
+                               const gp_XYZ& theZAxis)
 {
-  mySize = theSize;
+  mySize   = theSize;
   myCenter = theCenter;
-  myXAxis = theXAxis;
-  myZAxis = theZAxis;
+  myXAxis  = theXAxis;
+  myZAxis  = theZAxis;
   InitTypeAndForm(168, 0);
 }
 

@@ -17,7 +17,8 @@ public:
 
   // Stores the values unchanged (directions are not normalised); type 168,
   // form 0.
-  Standard_EXPORT void Init(const gp_XYZ& theSize, const gp_XYZ& theCenter, const gp_XYZ& theXAxis, const gp_XYZ& theZAxis);
+  Standard_EXPORT void
+  Init(const gp_XYZ& theSize, const gp_XYZ& theCenter, const gp_XYZ& theXAxis, const gp_XYZ& theZAxis);
 
   gp_XYZ        Size() const { return mySize; }
   Standard_Real XLength() const { return mySize.X(); }

@@ -4,12 +4,13 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESSolid_PlaneSurface, IGESData_IGESEntity)
 
-IGESSolid_PlaneSurface::IGESSolid_PlaneSurface()
-{}
+IGESSolid_PlaneSurface::IGESSolid_PlaneSurface() {}
 
-void IGESSolid_PlaneSurface::Init(const Handle(IGESGeom_Point)& thePoint, const Handle(IGESGeom_Direction)& theNormal, const Handle(IGESGeom_Direction)& theRefDir)
+void IGESSolid_PlaneSurface::Init(const Handle(IGESGeom_Point)&     thePoint,
+                                  const Handle(IGESGeom_Direction)& theNormal,
+                                  const Handle(IGESGeom_Direction)& theRefDir)
 {
-  myPoint = thePoint;
+  myPoint  = thePoint;
   myNormal = theNormal;
   myRefDir = theRefDir;
   InitTypeAndForm(190, myRefDir.IsNull() ? 0 : 1);

@@ -17,7 +17,9 @@ public:
 
   // Stores the values unchanged; type 190, form 1 when the reference
   // direction is given (parametrised), else 0.
-  Standard_EXPORT void Init(const Handle(IGESGeom_Point)& thePoint, const Handle(IGESGeom_Direction)& theNormal, const Handle(IGESGeom_Direction)& theRefDir);
+  Standard_EXPORT void Init(const Handle(IGESGeom_Point)&     thePoint,
+                            const Handle(IGESGeom_Direction)& theNormal,
+                            const Handle(IGESGeom_Direction)& theRefDir);
 
   const Handle(IGESGeom_Point)&     LocationPoint() const { return myPoint; }
   const Handle(IGESGeom_Direction)& Normal() const { return myNormal; }
@@ -29,7 +31,7 @@ public:
   DEFINE_STANDARD_RTTI(IGESSolid_PlaneSurface)
 
 private:
-  Handle(IGESGeom_Point) myPoint;
+  Handle(IGESGeom_Point)     myPoint;
   Handle(IGESGeom_Direction) myNormal;
   Handle(IGESGeom_Direction) myRefDir;
 };

@@ -5,20 +5,24 @@
 IMPLEMENT_STANDARD_RTTI(IGESSolid_RightAngularWedge, IGESData_IGESEntity)
 
 IGESSolid_RightAngularWedge::IGESSolid_RightAngularWedge()
-    : mySize(0.0, 0.0, 0.0),
-      myXSmallLength(0.0),
-      myCorner(0.0, 0.0, 0.0),
-      myXAxis(0.0, 0.0, 0.0),
-      myZAxis(0.0, 0.0, 0.0)
+    : mySize(0.0, 0.0, 0.0)
+    , myXSmallLength(0.0)
+    , myCorner(0.0, 0.0, 0.0)
+    , myXAxis(0.0, 0.0, 0.0)
+    , myZAxis(0.0, 0.0, 0.0)
 {}
 
-void IGESSolid_RightAngularWedge::Init(const gp_XYZ& theSize, const Standard_Real theXSmallLength, const gp_XYZ& theCorner, const gp_XYZ& theXAxis, const gp_XYZ& theZAxis)
+void IGESSolid_RightAngularWedge::Init(const gp_XYZ&       theSize,
+                                       const Standard_Real theXSmallLength,
+                                       const gp_XYZ&       theCorner,
+                                       const gp_XYZ&       theXAxis,
+                                       const gp_XYZ&       theZAxis)
 {
-  mySize = theSize;
+  mySize         = theSize;
   myXSmallLength = theXSmallLength;
-  myCorner = theCorner;
-  myXAxis = theXAxis;
-  myZAxis = theZAxis;
+  myCorner       = theCorner;
+  myXAxis        = theXAxis;
+  myZAxis        = theZAxis;
   InitTypeAndForm(152, 0);
 }
 

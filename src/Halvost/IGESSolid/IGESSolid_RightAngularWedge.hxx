@@ -19,7 +19,11 @@ public:
 
   // Stores the values unchanged (directions are not normalised); type 152,
   // form 0.
-  Standard_EXPORT void Init(const gp_XYZ& theSize, const Standard_Real theXSmallLength, const gp_XYZ& theCorner, const gp_XYZ& theXAxis, const gp_XYZ& theZAxis);
+  Standard_EXPORT void Init(const gp_XYZ&       theSize,
+                            const Standard_Real theXSmallLength,
+                            const gp_XYZ&       theCorner,
+                            const gp_XYZ&       theXAxis,
+                            const gp_XYZ&       theZAxis);
 
   gp_XYZ        Size() const { return mySize; }
   Standard_Real XBigLength() const { return mySize.X(); }
@@ -48,11 +52,11 @@ public:
   DEFINE_STANDARD_RTTI(IGESSolid_RightAngularWedge)
 
 private:
-  gp_XYZ mySize;
+  gp_XYZ        mySize;
   Standard_Real myXSmallLength;
-  gp_XYZ myCorner;
-  gp_XYZ myXAxis;
-  gp_XYZ myZAxis;
+  gp_XYZ        myCorner;
+  gp_XYZ        myXAxis;
+  gp_XYZ        myZAxis;
 };
 
 #endif

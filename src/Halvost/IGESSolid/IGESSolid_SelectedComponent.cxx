@@ -10,7 +10,7 @@ IGESSolid_SelectedComponent::IGESSolid_SelectedComponent()
 
 void IGESSolid_SelectedComponent::Init(const Handle(IGESSolid_BooleanTree)& theTree, const gp_XYZ& theSelectPoint)
 {
-  myTree = theTree;
+  myTree        = theTree;
   mySelectPoint = theSelectPoint;
   InitTypeAndForm(182, 0);
 }

@@ -27,7 +27,7 @@ public:
 
 private:
   Handle(IGESSolid_BooleanTree) myTree;
-  gp_XYZ mySelectPoint;
+  gp_XYZ                        mySelectPoint;
 };
 
 #endif

@@ -10,8 +10,8 @@ IGESSolid_SolidAssembly::IGESSolid_SolidAssembly() {}
 void IGESSolid_SolidAssembly::Init(const Handle(IGESData_HArray1OfIGESEntity)&           theItems,
                                    const Handle(IGESGeom_HArray1OfTransformationMatrix)& theMatrices)
 {
-  if (!IGESSolid_ToolHelpers::AreNull(theItems, theMatrices)
-      && !IGESSolid_ToolHelpers::IsParallel(IGESData_ToolHelpers::Length(theItems), theItems, theMatrices))
+  if (!IGESSolid_ToolHelpers::AreNull(theItems, theMatrices) &&
+      !IGESSolid_ToolHelpers::IsParallel(IGESData_ToolHelpers::Length(theItems), theItems, theMatrices))
     throw Standard_DimensionError("IGESSolid_SolidAssembly : Init");
   myItems    = theItems;
   myMatrices = theMatrices;

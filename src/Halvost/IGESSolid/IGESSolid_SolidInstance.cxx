@@ -4,8 +4,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESSolid_SolidInstance, IGESData_IGESEntity)
 
-IGESSolid_SolidInstance::IGESSolid_SolidInstance()
-{}
+IGESSolid_SolidInstance::IGESSolid_SolidInstance() {}
 
 void IGESSolid_SolidInstance::Init(const Handle(IGESData_IGESEntity)& theEntity)
 {

@@ -5,14 +5,16 @@
 IMPLEMENT_STANDARD_RTTI(IGESSolid_SolidOfLinearExtrusion, IGESData_IGESEntity)
 
 IGESSolid_SolidOfLinearExtrusion::IGESSolid_SolidOfLinearExtrusion()
-    : myLength(0.0),
-      myDirection(0.0, 0.0, 0.0)
+    : myLength(0.0)
+    , myDirection(0.0, 0.0, 0.0)
 {}
 
-void IGESSolid_SolidOfLinearExtrusion::Init(const Handle(IGESData_IGESEntity)& theCurve, const Standard_Real theLength, const gp_XYZ& theDirection)
+void IGESSolid_SolidOfLinearExtrusion::Init(const Handle(IGESData_IGESEntity)& theCurve,
+                                            const Standard_Real                theLength,
+                                            const gp_XYZ&                      theDirection)
 {
-  myCurve = theCurve;
-  myLength = theLength;
+  myCurve     = theCurve;
+  myLength    = theLength;
   myDirection = theDirection;
   InitTypeAndForm(164, 0);
 }

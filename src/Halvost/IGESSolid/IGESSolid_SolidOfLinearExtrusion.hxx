@@ -16,7 +16,8 @@ public:
   Standard_EXPORT IGESSolid_SolidOfLinearExtrusion();
 
   // Stores the values unchanged; type 164, form 0.
-  Standard_EXPORT void Init(const Handle(IGESData_IGESEntity)& theCurve, const Standard_Real theLength, const gp_XYZ& theDirection);
+  Standard_EXPORT void
+  Init(const Handle(IGESData_IGESEntity)& theCurve, const Standard_Real theLength, const gp_XYZ& theDirection);
 
   const Handle(IGESData_IGESEntity)& Curve() const { return myCurve; }
   Standard_Real                      ExtrusionLength() const { return myLength; }
@@ -33,8 +34,8 @@ public:
 
 private:
   Handle(IGESData_IGESEntity) myCurve;
-  Standard_Real myLength;
-  gp_XYZ myDirection;
+  Standard_Real               myLength;
+  gp_XYZ                      myDirection;
 };
 
 #endif

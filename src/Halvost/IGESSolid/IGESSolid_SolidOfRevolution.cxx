@@ -5,17 +5,20 @@
 IMPLEMENT_STANDARD_RTTI(IGESSolid_SolidOfRevolution, IGESData_IGESEntity)
 
 IGESSolid_SolidOfRevolution::IGESSolid_SolidOfRevolution()
-    : myFraction(0.0),
-      myAxisPoint(0.0, 0.0, 0.0),
-      myAxis(0.0, 0.0, 0.0)
+    : myFraction(0.0)
+    , myAxisPoint(0.0, 0.0, 0.0)
+    , myAxis(0.0, 0.0, 0.0)
 {}
 
-void IGESSolid_SolidOfRevolution::Init(const Handle(IGESData_IGESEntity)& theCurve, const Standard_Real theFraction, const gp_XYZ& theAxisPoint, const gp_XYZ& theAxis)
+void IGESSolid_SolidOfRevolution::Init(const Handle(IGESData_IGESEntity)& theCurve,
+                                       const Standard_Real                theFraction,
+                                       const gp_XYZ&                      theAxisPoint,
+                                       const gp_XYZ&                      theAxis)
 {
-  myCurve = theCurve;
-  myFraction = theFraction;
+  myCurve     = theCurve;
+  myFraction  = theFraction;
   myAxisPoint = theAxisPoint;
-  myAxis = theAxis;
+  myAxis      = theAxis;
   InitTypeAndForm(162, FormNumber());
 }
 

@@ -18,7 +18,10 @@ public:
 
   // Stores the values unchanged; type 162, keeping the form number the
   // entity has (from its directory entry or SetClosedToAxis).
-  Standard_EXPORT void Init(const Handle(IGESData_IGESEntity)& theCurve, const Standard_Real theFraction, const gp_XYZ& theAxisPoint, const gp_XYZ& theAxis);
+  Standard_EXPORT void Init(const Handle(IGESData_IGESEntity)& theCurve,
+                            const Standard_Real                theFraction,
+                            const gp_XYZ&                      theAxisPoint,
+                            const gp_XYZ&                      theAxis);
 
   // Form 0 when theFlag is true, 1 when it is false.
   Standard_EXPORT void SetClosedToAxis(const Standard_Boolean theFlag);
@@ -42,9 +45,9 @@ public:
 
 private:
   Handle(IGESData_IGESEntity) myCurve;
-  Standard_Real myFraction;
-  gp_XYZ myAxisPoint;
-  gp_XYZ myAxis;
+  Standard_Real               myFraction;
+  gp_XYZ                      myAxisPoint;
+  gp_XYZ                      myAxis;
 };
 
 #endif

@@ -5,8 +5,8 @@
 IMPLEMENT_STANDARD_RTTI(IGESSolid_Sphere, IGESData_IGESEntity)
 
 IGESSolid_Sphere::IGESSolid_Sphere()
-    : myRadius(0.0),
-      myCenter(0.0, 0.0, 0.0)
+    : myRadius(0.0)
+    , myCenter(0.0, 0.0, 0.0)
 {}
 
 void IGESSolid_Sphere::Init(const Standard_Real theRadius, const gp_XYZ& theCenter)

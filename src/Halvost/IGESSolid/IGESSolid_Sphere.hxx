@@ -26,7 +26,7 @@ public:
 
 private:
   Standard_Real myRadius;
-  gp_XYZ myCenter;
+  gp_XYZ        myCenter;
 };
 
 #endif

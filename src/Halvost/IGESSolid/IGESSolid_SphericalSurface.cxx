@@ -8,11 +8,14 @@ IGESSolid_SphericalSurface::IGESSolid_SphericalSurface()
     : myRadius(0.0)
 {}
 
-void IGESSolid_SphericalSurface::Init(const Handle(IGESGeom_Point)& theCenter, const Standard_Real theRadius, const Handle(IGESGeom_Direction)& theAxis, const Handle(IGESGeom_Direction)& theRefDir)
+void IGESSolid_SphericalSurface::Init(const Handle(IGESGeom_Point)&     theCenter,
+                                      const Standard_Real               theRadius,
+                                      const Handle(IGESGeom_Direction)& theAxis,
+                                      const Handle(IGESGeom_Direction)& theRefDir)
 {
   myCenter = theCenter;
   myRadius = theRadius;
-  myAxis = theAxis;
+  myAxis   = theAxis;
   myRefDir = theRefDir;
   InitTypeAndForm(196, myRefDir.IsNull() ? 0 : 1);
 }

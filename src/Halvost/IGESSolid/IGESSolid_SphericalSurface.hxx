@@ -17,7 +17,10 @@ public:
 
   // Stores the values unchanged; type 196, form 1 when the reference
   // direction is given (parametrised), else 0.
-  Standard_EXPORT void Init(const Handle(IGESGeom_Point)& theCenter, const Standard_Real theRadius, const Handle(IGESGeom_Direction)& theAxis, const Handle(IGESGeom_Direction)& theRefDir);
+  Standard_EXPORT void Init(const Handle(IGESGeom_Point)&     theCenter,
+                            const Standard_Real               theRadius,
+                            const Handle(IGESGeom_Direction)& theAxis,
+                            const Handle(IGESGeom_Direction)& theRefDir);
 
   const Handle(IGESGeom_Point)&     Center() const { return myCenter; }
   Standard_Real                     Radius() const { return myRadius; }
@@ -25,7 +28,7 @@ public:
 
   // The centre's coordinates moved by this entity's own transformation
   // (not by the point entity's); a null centre is taken as the origin.
-  Standard_EXPORT gp_Pnt TransformedCenter() const;
+  Standard_EXPORT gp_Pnt            TransformedCenter() const;
   const Handle(IGESGeom_Direction)& ReferenceDir() const { return myRefDir; }
   // True when the reference direction is given (it does not look at the
   // form number).
@@ -34,8 +37,8 @@ public:
   DEFINE_STANDARD_RTTI(IGESSolid_SphericalSurface)
 
 private:
-  Handle(IGESGeom_Point) myCenter;
-  Standard_Real myRadius;
+  Handle(IGESGeom_Point)     myCenter;
+  Standard_Real              myRadius;
   Handle(IGESGeom_Direction) myAxis;
   Handle(IGESGeom_Direction) myRefDir;
 };

@@ -17,13 +17,8 @@ void IGESSolid_ToolBooleanTree::ReadOwnParams(const Handle(IGESSolid_BooleanTree
                                               const Handle(IGESData_IGESReaderData)& theIR,
                                               IGESData_ParamReader&                  thePR) const
 {
-  Standard_Integer                                aNb = 0;
-  const IGESData_ToolHelpers::CountStatus aStatus =
-    IGESData_ToolHelpers::ReadCount(thePR, "Length of post-order notation", aNb);
-  if (aStatus == IGESData_ToolHelpers::CountTooLarge)
-    IGESData_ToolHelpers::ReportCount(thePR, aStatus, "Length of post-order notation");
-  else if (aNb <= 0)
-    thePR.AddFail("Length of post-order : Not Positive", "");
+  Standard_Integer aNb = 0;
+  Values::ReadListCount(thePR, "Length of post-order notation", "Length of post-order : Not Positive", aNb, 1);
 
   Handle(IGESData_HArray1OfIGESEntity) anOperands;
   Handle(TColStd_HArray1OfInteger)     anOperations;
@@ -172,10 +167,10 @@ void IGESSolid_ToolBooleanTree::OwnDump(const Handle(IGESSolid_BooleanTree)& the
     theS << "[" << i << "] Operator : " << aCode;
     switch (aCode)
     {
-      case 1: theS << " (Union)"; break;
-      case 2: theS << " (Intersection)"; break;
-      case 3: theS << " (Difference)"; break;
-      default: theS << " (incorrect value)"; break;
+    case 1: theS << " (Union)"; break;
+    case 2: theS << " (Intersection)"; break;
+    case 3: theS << " (Difference)"; break;
+    default: theS << " (incorrect value)"; break;
     }
     theS << Message_EndLine;
   }

@@ -16,8 +16,8 @@ void IGESSolid_ToolConicalSurface::ReadOwnParams(const Handle(IGESSolid_ConicalS
                                                  const Handle(IGESData_IGESReaderData)&  theIR,
                                                  IGESData_ParamReader&                   thePR) const
 {
-  const Handle(IGESGeom_Point)     aPoint = Values::ReadNamedRef<IGESGeom_Point>(thePR, theIR, "Point on axis");
-  const Handle(IGESGeom_Direction) anAxis = Values::ReadNamedRef<IGESGeom_Direction>(thePR, theIR, "Axis direction");
+  const Handle(IGESGeom_Point)     aPoint  = Values::ReadNamedRef<IGESGeom_Point>(thePR, theIR, "Point on axis");
+  const Handle(IGESGeom_Direction) anAxis  = Values::ReadNamedRef<IGESGeom_Direction>(thePR, theIR, "Axis direction");
   Standard_Real                    aRadius = 0.0, anAngle = 0.0;
   thePR.ReadReal(thePR.Current(), "Radius", aRadius);
   thePR.ReadReal(thePR.Current(), "Semi-angle", anAngle);
@@ -68,9 +68,7 @@ void IGESSolid_ToolConicalSurface::OwnCopy(const Handle(IGESSolid_ConicalSurface
                                            const Handle(IGESSolid_ConicalSurface)& theTo,
                                            Interface_CopyTool&                     theTC) const
 {
-  Handle(IGESGeom_Direction) aRefDir;
-  if (theFrom->IsParametrised())
-    aRefDir = IGESData_ToolHelpers::CopyEntity<IGESGeom_Direction>(theFrom->ReferenceDir(), theTC);
+  const Handle(IGESGeom_Direction) aRefDir = Values::CopyIf(theFrom->IsParametrised(), theFrom->ReferenceDir(), theTC);
   theTo->Init(IGESData_ToolHelpers::CopyEntity<IGESGeom_Point>(theFrom->LocationPoint(), theTC),
               IGESData_ToolHelpers::CopyEntity<IGESGeom_Direction>(theFrom->Axis(), theTC), theFrom->Radius(),
               theFrom->SemiAngle(), aRefDir);

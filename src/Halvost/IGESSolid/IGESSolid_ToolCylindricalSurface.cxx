@@ -16,8 +16,8 @@ void IGESSolid_ToolCylindricalSurface::ReadOwnParams(const Handle(IGESSolid_Cyli
                                                      const Handle(IGESData_IGESReaderData)&      theIR,
                                                      IGESData_ParamReader&                       thePR) const
 {
-  const Handle(IGESGeom_Point)     aPoint = Values::ReadNamedRef<IGESGeom_Point>(thePR, theIR, "Point on axis");
-  const Handle(IGESGeom_Direction) anAxis = Values::ReadNamedRef<IGESGeom_Direction>(thePR, theIR, "Axis direction");
+  const Handle(IGESGeom_Point)     aPoint  = Values::ReadNamedRef<IGESGeom_Point>(thePR, theIR, "Point on axis");
+  const Handle(IGESGeom_Direction) anAxis  = Values::ReadNamedRef<IGESGeom_Direction>(thePR, theIR, "Axis direction");
   Standard_Real                    aRadius = 0.0;
   thePR.ReadReal(thePR.Current(), "Radius", aRadius);
   Handle(IGESGeom_Direction) aRefDir;
@@ -64,12 +64,9 @@ void IGESSolid_ToolCylindricalSurface::OwnCopy(const Handle(IGESSolid_Cylindrica
                                                const Handle(IGESSolid_CylindricalSurface)& theTo,
                                                Interface_CopyTool&                         theTC) const
 {
-  Handle(IGESGeom_Direction) aRefDir;
-  if (theFrom->IsParametrised())
-    aRefDir = IGESData_ToolHelpers::CopyEntity<IGESGeom_Direction>(theFrom->ReferenceDir(), theTC);
+  const Handle(IGESGeom_Direction) aRefDir = Values::CopyIf(theFrom->IsParametrised(), theFrom->ReferenceDir(), theTC);
   theTo->Init(IGESData_ToolHelpers::CopyEntity<IGESGeom_Point>(theFrom->LocationPoint(), theTC),
-              IGESData_ToolHelpers::CopyEntity<IGESGeom_Direction>(theFrom->Axis(), theTC), theFrom->Radius(),
-              aRefDir);
+              IGESData_ToolHelpers::CopyEntity<IGESGeom_Direction>(theFrom->Axis(), theTC), theFrom->Radius(), aRefDir);
 }
 
 void IGESSolid_ToolCylindricalSurface::OwnDump(const Handle(IGESSolid_CylindricalSurface)& theEnt,

@@ -61,9 +61,7 @@ void IGESSolid_ToolPlaneSurface::OwnCopy(const Handle(IGESSolid_PlaneSurface)& t
                                          const Handle(IGESSolid_PlaneSurface)& theTo,
                                          Interface_CopyTool&                   theTC) const
 {
-  Handle(IGESGeom_Direction) aRefDir;
-  if (theFrom->IsParametrised())
-    aRefDir = IGESData_ToolHelpers::CopyEntity<IGESGeom_Direction>(theFrom->ReferenceDir(), theTC);
+  const Handle(IGESGeom_Direction) aRefDir = Values::CopyIf(theFrom->IsParametrised(), theFrom->ReferenceDir(), theTC);
   theTo->Init(IGESData_ToolHelpers::CopyEntity<IGESGeom_Point>(theFrom->LocationPoint(), theTC),
               IGESData_ToolHelpers::CopyEntity<IGESGeom_Direction>(theFrom->Normal(), theTC), aRefDir);
 }

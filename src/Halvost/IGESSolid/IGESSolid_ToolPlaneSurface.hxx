@@ -23,9 +23,9 @@ public:
 
   IGESSolid_ToolPlaneSurface() {}
 
-  Standard_EXPORT void ReadOwnParams(const Handle(IGESSolid_PlaneSurface)& theEnt,
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESSolid_PlaneSurface)&  theEnt,
                                      const Handle(IGESData_IGESReaderData)& theIR,
-                                     IGESData_ParamReader& thePR) const;
+                                     IGESData_ParamReader&                  thePR) const;
 
   Standard_EXPORT void WriteOwnParams(const Handle(IGESSolid_PlaneSurface)& theEnt, IGESData_IGESWriter& theIW) const;
 
@@ -34,17 +34,17 @@ public:
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESSolid_PlaneSurface)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESSolid_PlaneSurface)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)& theCheck) const;
+                                const Interface_ShareTool&            theShares,
+                                Handle(Interface_Check)&              theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESSolid_PlaneSurface)& theFrom,
                                const Handle(IGESSolid_PlaneSurface)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&                   theTC) const;
 
   Standard_EXPORT void OwnDump(const Handle(IGESSolid_PlaneSurface)& theEnt,
-                               const IGESData_IGESDumper& theDumper,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_Integer theLevel) const;
+                               const IGESData_IGESDumper&            theDumper,
+                               const Handle(Message_Messenger)&      theS,
+                               const Standard_Integer                theLevel) const;
 };
 
 #endif

@@ -17,14 +17,9 @@ void IGESSolid_ToolSolidAssembly::ReadOwnParams(const Handle(IGESSolid_SolidAsse
                                                 const Handle(IGESData_IGESReaderData)& theIR,
                                                 IGESData_ParamReader&                  thePR) const
 {
-  const Standard_Integer                  aForm = theEnt->FormNumber();
-  Standard_Integer                        aNb   = 0;
-  const IGESData_ToolHelpers::CountStatus aStatus =
-    IGESData_ToolHelpers::ReadCount(thePR, "Number of Items", aNb, 2);
-  if (aStatus == IGESData_ToolHelpers::CountTooLarge)
-    IGESData_ToolHelpers::ReportCount(thePR, aStatus, "Number of Items");
-  else if (aNb <= 0)
-    thePR.AddFail("Number of Items : Not Positive", "");
+  const Standard_Integer aForm = theEnt->FormNumber();
+  Standard_Integer       aNb   = 0;
+  Values::ReadListCount(thePR, "Number of Items", "Number of Items : Not Positive", aNb, 2);
 
   Handle(IGESData_HArray1OfIGESEntity)           anItems;
   Handle(IGESGeom_HArray1OfTransformationMatrix) aMatrices;
@@ -39,8 +34,8 @@ void IGESSolid_ToolSolidAssembly::ReadOwnParams(const Handle(IGESSolid_SolidAsse
         anItems->SetValue(i, anItem);
     }
     for (Standard_Integer i = 1; i <= aNb; ++i)
-      aMatrices->SetValue(
-        i, Values::ReadNamedRef<IGESGeom_TransformationMatrix>(thePR, theIR, "Matrices", Standard_True));
+      aMatrices->SetValue(i,
+                          Values::ReadNamedRef<IGESGeom_TransformationMatrix>(thePR, theIR, "Matrices", Standard_True));
   }
 
   DirChecker(theEnt).CheckTypeAndForm(thePR.CCheck(), theEnt);
@@ -48,7 +43,8 @@ void IGESSolid_ToolSolidAssembly::ReadOwnParams(const Handle(IGESSolid_SolidAsse
     return;
   theEnt->Init(anItems, aMatrices);
   // Init gives form 0: the B-rep form of the directory entry is kept.
-  IGESSolid_ToolHelpers::RestoreForm(aForm, 0, 1, [&](const Standard_Integer theForm) { theEnt->SetBrep(theForm == 1); });
+  IGESSolid_ToolHelpers::RestoreForm(aForm, 0, 1,
+                                     [&](const Standard_Integer theForm) { theEnt->SetBrep(theForm == 1); });
 }
 
 void IGESSolid_ToolSolidAssembly::WriteOwnParams(const Handle(IGESSolid_SolidAssembly)& theEnt,

@@ -24,7 +24,8 @@ void IGESSolid_ToolSolidInstance::ReadOwnParams(const Handle(IGESSolid_SolidInst
   DirChecker(theEnt).CheckTypeAndForm(thePR.CCheck(), theEnt);
   theEnt->Init(aSolid);
   // Init gives form 0: the B-rep form of the directory entry is kept.
-  IGESSolid_ToolHelpers::RestoreForm(aForm, 0, 1, [&](const Standard_Integer theForm) { theEnt->SetBrep(theForm == 1); });
+  IGESSolid_ToolHelpers::RestoreForm(aForm, 0, 1,
+                                     [&](const Standard_Integer theForm) { theEnt->SetBrep(theForm == 1); });
 }
 
 void IGESSolid_ToolSolidInstance::WriteOwnParams(const Handle(IGESSolid_SolidInstance)& theEnt,

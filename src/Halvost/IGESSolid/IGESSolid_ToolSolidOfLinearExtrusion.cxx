@@ -21,8 +21,8 @@ void IGESSolid_ToolSolidOfLinearExtrusion::ReadOwnParams(const Handle(IGESSolid_
   if (!thePR.ReadEntity(theIR, thePR.Current(), "Curve Entity", aCurve))
     aCurve.Nullify();
   thePR.ReadReal(thePR.Current(), "Length of extrusion", aLength);
-  const gp_XYZ aDir = Values::ReadDirection(thePR, "Extrusion direction", gp_XYZ(0.0, 0.0, 1.0),
-                                            "Extrusion Direction : Null vector");
+  const gp_XYZ aDir =
+    Values::ReadDirection(thePR, "Extrusion direction", gp_XYZ(0.0, 0.0, 1.0), "Extrusion Direction : Null vector");
 
   DirChecker(theEnt).CheckTypeAndForm(thePR.CCheck(), theEnt);
   theEnt->Init(aCurve, aLength, aDir);
@@ -43,8 +43,8 @@ void IGESSolid_ToolSolidOfLinearExtrusion::OwnShared(const Handle(IGESSolid_Soli
   theIter.GetOneItem(theEnt->Curve());
 }
 
-IGESData_DirChecker IGESSolid_ToolSolidOfLinearExtrusion::DirChecker(
-  const Handle(IGESSolid_SolidOfLinearExtrusion)&) const
+IGESData_DirChecker
+IGESSolid_ToolSolidOfLinearExtrusion::DirChecker(const Handle(IGESSolid_SolidOfLinearExtrusion)&) const
 {
   return Values::PrimitiveChecker(164, 0);
 }

@@ -69,12 +69,10 @@ void IGESSolid_ToolSphericalSurface::OwnCopy(const Handle(IGESSolid_SphericalSur
                                              const Handle(IGESSolid_SphericalSurface)& theTo,
                                              Interface_CopyTool&                       theTC) const
 {
-  Handle(IGESGeom_Direction) anAxis, aRefDir;
-  if (theFrom->IsParametrised())
-  {
-    anAxis  = IGESData_ToolHelpers::CopyEntity<IGESGeom_Direction>(theFrom->Axis(), theTC);
-    aRefDir = IGESData_ToolHelpers::CopyEntity<IGESGeom_Direction>(theFrom->ReferenceDir(), theTC);
-  }
+  // the axis belongs to the parametrisation
+  const Standard_Boolean           aParam  = theFrom->IsParametrised();
+  const Handle(IGESGeom_Direction) anAxis  = Values::CopyIf(aParam, theFrom->Axis(), theTC);
+  const Handle(IGESGeom_Direction) aRefDir = Values::CopyIf(aParam, theFrom->ReferenceDir(), theTC);
   theTo->Init(IGESData_ToolHelpers::CopyEntity<IGESGeom_Point>(theFrom->Center(), theTC), theFrom->Radius(), anAxis,
               aRefDir);
 }

@@ -24,27 +24,29 @@ public:
   IGESSolid_ToolSphericalSurface() {}
 
   Standard_EXPORT void ReadOwnParams(const Handle(IGESSolid_SphericalSurface)& theEnt,
-                                     const Handle(IGESData_IGESReaderData)& theIR,
-                                     IGESData_ParamReader& thePR) const;
+                                     const Handle(IGESData_IGESReaderData)&    theIR,
+                                     IGESData_ParamReader&                     thePR) const;
 
-  Standard_EXPORT void WriteOwnParams(const Handle(IGESSolid_SphericalSurface)& theEnt, IGESData_IGESWriter& theIW) const;
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESSolid_SphericalSurface)& theEnt,
+                                      IGESData_IGESWriter&                      theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESSolid_SphericalSurface)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESSolid_SphericalSurface)& theEnt,
+                                 Interface_EntityIterator&                 theIter) const;
 
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESSolid_SphericalSurface)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESSolid_SphericalSurface)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)& theCheck) const;
+                                const Interface_ShareTool&                theShares,
+                                Handle(Interface_Check)&                  theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESSolid_SphericalSurface)& theFrom,
                                const Handle(IGESSolid_SphericalSurface)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&                       theTC) const;
 
   Standard_EXPORT void OwnDump(const Handle(IGESSolid_SphericalSurface)& theEnt,
-                               const IGESData_IGESDumper& theDumper,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_Integer theLevel) const;
+                               const IGESData_IGESDumper&                theDumper,
+                               const Handle(Message_Messenger)&          theS,
+                               const Standard_Integer                    theLevel) const;
 };
 
 #endif

@@ -70,9 +70,7 @@ void IGESSolid_ToolToroidalSurface::OwnCopy(const Handle(IGESSolid_ToroidalSurfa
                                             const Handle(IGESSolid_ToroidalSurface)& theTo,
                                             Interface_CopyTool&                      theTC) const
 {
-  Handle(IGESGeom_Direction) aRefDir;
-  if (theFrom->IsParametrised())
-    aRefDir = IGESData_ToolHelpers::CopyEntity<IGESGeom_Direction>(theFrom->ReferenceDir(), theTC);
+  const Handle(IGESGeom_Direction) aRefDir = Values::CopyIf(theFrom->IsParametrised(), theFrom->ReferenceDir(), theTC);
   theTo->Init(IGESData_ToolHelpers::CopyEntity<IGESGeom_Point>(theFrom->Center(), theTC),
               IGESData_ToolHelpers::CopyEntity<IGESGeom_Direction>(theFrom->Axis(), theTC), theFrom->MajorRadius(),
               theFrom->MinorRadius(), aRefDir);

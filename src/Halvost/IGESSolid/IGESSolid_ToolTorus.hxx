@@ -23,9 +23,9 @@ public:
 
   IGESSolid_ToolTorus() {}
 
-  Standard_EXPORT void ReadOwnParams(const Handle(IGESSolid_Torus)& theEnt,
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESSolid_Torus)&         theEnt,
                                      const Handle(IGESData_IGESReaderData)& theIR,
-                                     IGESData_ParamReader& thePR) const;
+                                     IGESData_ParamReader&                  thePR) const;
 
   Standard_EXPORT void WriteOwnParams(const Handle(IGESSolid_Torus)& theEnt, IGESData_IGESWriter& theIW) const;
 
@@ -34,17 +34,17 @@ public:
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESSolid_Torus)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESSolid_Torus)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)& theCheck) const;
+                                const Interface_ShareTool&     theShares,
+                                Handle(Interface_Check)&       theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESSolid_Torus)& theFrom,
                                const Handle(IGESSolid_Torus)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&            theTC) const;
 
-  Standard_EXPORT void OwnDump(const Handle(IGESSolid_Torus)& theEnt,
-                               const IGESData_IGESDumper& theDumper,
+  Standard_EXPORT void OwnDump(const Handle(IGESSolid_Torus)&   theEnt,
+                               const IGESData_IGESDumper&       theDumper,
                                const Handle(Message_Messenger)& theS,
-                               const Standard_Integer theLevel) const;
+                               const Standard_Integer           theLevel) const;
 };
 
 #endif

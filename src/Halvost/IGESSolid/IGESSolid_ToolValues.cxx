@@ -1,7 +1,9 @@
 #include <IGESSolid_ToolValues.hxx>
 
 #include <IGESData_ParamCursor.hxx>
+#include <IGESData_ToolHelpers.hxx>
 #include <IGESGeom_ToolHelpers.hxx>
+#include <IGESGeom_ToolSupport.hxx>
 #include <IGESSolid_Directions.hxx>
 #include <IGESSolid_ToolHelpers.hxx>
 #include <Message_Msg.hxx>
@@ -54,6 +56,21 @@ gp_XYZ IGESSolid_ToolValues::ReadTriple(IGESData_ParamReader& thePR, const Stand
   return aRes;
 }
 
+void IGESSolid_ToolValues::ReadListCount(IGESData_ParamReader&  thePR,
+                                         const Standard_CString theName,
+                                         const Standard_CString theNotPositive,
+                                         Standard_Integer&      theNb,
+                                         const Standard_Integer theItemSize)
+{
+  const IGESData_ToolHelpers::CountStatus aStatus = IGESData_ToolHelpers::ReadCount(thePR, theName, theNb, theItemSize);
+  if (aStatus == IGESData_ToolHelpers::CountTooLarge)
+    IGESData_ToolHelpers::ReportCount(thePR, aStatus, theName);
+  else if (theNb <= 0)
+    thePR.AddFail(theNotPositive, "");
+  if (theNb < 0)
+    theNb = 0;
+}
+
 void IGESSolid_ToolValues::WarnNotUnit(IGESData_ParamReader&  thePR,
                                        const gp_XYZ&          theRead,
                                        const Standard_CString theWarning)
@@ -94,10 +111,9 @@ IGESData_DirChecker IGESSolid_ToolValues::PrimitiveChecker(const Standard_Intege
                                                            const Standard_Integer theUp,
                                                            const Standard_Boolean theHierarchyIgnored)
 {
-  IGESData_DirChecker aDC = Checker(theType, 0, theUp);
+  IGESData_DirChecker aDC =
+    theHierarchyIgnored ? IGESGeom_ToolSupport::GeometryChecker(theType, 0, theUp) : Checker(theType, 0, theUp);
   aDC.UseFlagRequired(0);
-  if (theHierarchyIgnored)
-    aDC.HierarchyStatusIgnored();
   return aDC;
 }
 
@@ -143,15 +159,13 @@ void IGESSolid_ToolValues::DumpDirection(const Handle(Message_Messenger)& theS,
                                       Standard_True);
 }
 
-
 IGESData_DirChecker IGESSolid_ToolValues::SurfaceChecker(const Standard_Integer theType,
                                                          const Standard_Boolean theSubordinate)
 {
-  IGESData_DirChecker aDC = Checker(theType, 0, 1);
+  IGESData_DirChecker aDC = IGESGeom_ToolSupport::GeometryChecker(theType, 0, 1);
   aDC.BlankStatusIgnored();
   if (theSubordinate)
     aDC.SubordinateStatusRequired(1);
-  aDC.HierarchyStatusIgnored();
   return aDC;
 }
 

@@ -12,6 +12,7 @@
 #include <IGESData_IGESReaderData.hxx>
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
+#include <IGESData_ToolHelpers.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 #include <gp_XYZ.hxx>
@@ -50,6 +51,17 @@ public:
   // failed triple is (0, 0, 0)).
   Standard_EXPORT static gp_XYZ ReadTriple(IGESData_ParamReader& thePR, const Standard_CString theName);
 
+  // Reads the count of a list at the current parameter, under theName,
+  // for items of theItemSize parameters each.  A count that is not read or
+  // not above 0 gives the fail theNotPositive, one whose items would lie
+  // beyond the entity (tested in 64 bits, before anything is made) the fail
+  // theName followed by " : too many values to read"; theNb is then 0.
+  Standard_EXPORT static void ReadListCount(IGESData_ParamReader&  thePR,
+                                            const Standard_CString theName,
+                                            const Standard_CString theNotPositive,
+                                            Standard_Integer&      theNb,
+                                            const Standard_Integer theItemSize);
+
   // The warning theWarning when theRead differs from its normalised form
   // by more than 1e-5 in a coordinate (nothing for a null triple).
   Standard_EXPORT static void
@@ -60,9 +72,8 @@ public:
   // the key of its status ("IGES_217", "IGES_216", "IGES_218") as
   // argument, and nothing when the read set no status.
   template <class T>
-  static Standard_Handle<T> ReadKeyedRef(IGESData_ParamReader&                  thePR,
-                                         const Handle(IGESData_IGESReaderData)& theIR,
-                                         const Standard_CString                 theKey)
+  static Standard_Handle<T>
+  ReadKeyedRef(IGESData_ParamReader& thePR, const Handle(IGESData_IGESReaderData)& theIR, const Standard_CString theKey)
   {
     IGESData_Status    aStatus = IGESData_EntityOK;
     Standard_Handle<T> anEnt;
@@ -88,6 +99,17 @@ public:
     return anEnt;
   }
 
+  // ------------------------------------------------------------------ copy
+
+  // The image of theEnt in the copy tool when theKept, else null: the
+  // references that only a parametrised surface carries.
+  template <class T>
+  static Standard_Handle<T>
+  CopyIf(const Standard_Boolean theKept, const Standard_Handle<T>& theEnt, Interface_CopyTool& theTC)
+  {
+    return theKept ? IGESData_ToolHelpers::CopyEntity<T>(theEnt, theTC) : Standard_Handle<T>();
+  }
+
   // ------------------------------------------------------------------ writing
 
   static void SendXYZ(IGESData_IGESWriter& theIW, const gp_XYZ& theXYZ)
@@ -107,12 +129,13 @@ public:
   Standard_EXPORT static IGESData_DirChecker
   Checker(const Standard_Integer theType, const Standard_Integer theLow, const Standard_Integer theUp);
 
-  // Checker with the use flag 0 required and, when theHierarchyIgnored,
-  // the hierarchy status ignored: the rules of the primitives and swept
+  // Checker, with the hierarchy status ignored when theHierarchyIgnored,
+  // and the use flag 0 required: the rules of the primitives and swept
   // solids.
-  Standard_EXPORT static IGESData_DirChecker PrimitiveChecker(const Standard_Integer theType,
-                                                              const Standard_Integer theUp,
-                                                              const Standard_Boolean theHierarchyIgnored = Standard_True);
+  Standard_EXPORT static IGESData_DirChecker
+  PrimitiveChecker(const Standard_Integer theType,
+                   const Standard_Integer theUp,
+                   const Standard_Boolean theHierarchyIgnored = Standard_True);
 
   // The rules of the analytic surfaces: Checker of theType with forms 0
   // to 1, blank and hierarchy status ignored, and the subordinate status 1
@@ -136,9 +159,8 @@ public:
                                                 const Standard_Boolean         theParametrised);
 
   // The fail theNullFail when theStored is null; false then.
-  Standard_EXPORT static Standard_Boolean CheckDirection(const Handle(Interface_Check)& theCheck,
-                                                         const gp_XYZ&                  theStored,
-                                                         const Standard_CString         theNullFail);
+  Standard_EXPORT static Standard_Boolean
+  CheckDirection(const Handle(Interface_Check)& theCheck, const gp_XYZ& theStored, const Standard_CString theNullFail);
 
   // The local frame of theXAxis and theZAxis: a fail for each null axis
   // ("XAxis : Null vector", "ZAxis : Null vector"), else "Local Z axis :

@@ -6,17 +6,21 @@
 IMPLEMENT_STANDARD_RTTI(IGESSolid_ToroidalSurface, IGESData_IGESEntity)
 
 IGESSolid_ToroidalSurface::IGESSolid_ToroidalSurface()
-    : myMajorRadius(0.0),
-      myMinorRadius(0.0)
+    : myMajorRadius(0.0)
+    , myMinorRadius(0.0)
 {}
 
-void IGESSolid_ToroidalSurface::Init(const Handle(IGESGeom_Point)& theCenter, const Handle(IGESGeom_Direction)& theAxis, const Standard_Real theMajorRadius, const Standard_Real theMinorRadius, const Handle(IGESGeom_Direction)& theRefDir)
+void IGESSolid_ToroidalSurface::Init(const Handle(IGESGeom_Point)&     theCenter,
+                                     const Handle(IGESGeom_Direction)& theAxis,
+                                     const Standard_Real               theMajorRadius,
+                                     const Standard_Real               theMinorRadius,
+                                     const Handle(IGESGeom_Direction)& theRefDir)
 {
-  myCenter = theCenter;
-  myAxis = theAxis;
+  myCenter      = theCenter;
+  myAxis        = theAxis;
   myMajorRadius = theMajorRadius;
   myMinorRadius = theMinorRadius;
-  myRefDir = theRefDir;
+  myRefDir      = theRefDir;
   InitTypeAndForm(198, myRefDir.IsNull() ? 0 : 1);
 }
 

@@ -18,7 +18,11 @@ public:
 
   // Stores the values unchanged; type 198, form 1 when the reference
   // direction is given (parametrised), else 0.
-  Standard_EXPORT void Init(const Handle(IGESGeom_Point)& theCenter, const Handle(IGESGeom_Direction)& theAxis, const Standard_Real theMajorRadius, const Standard_Real theMinorRadius, const Handle(IGESGeom_Direction)& theRefDir);
+  Standard_EXPORT void Init(const Handle(IGESGeom_Point)&     theCenter,
+                            const Handle(IGESGeom_Direction)& theAxis,
+                            const Standard_Real               theMajorRadius,
+                            const Standard_Real               theMinorRadius,
+                            const Handle(IGESGeom_Direction)& theRefDir);
 
   const Handle(IGESGeom_Point)&     Center() const { return myCenter; }
   const Handle(IGESGeom_Direction)& Axis() const { return myAxis; }
@@ -27,7 +31,7 @@ public:
 
   // The centre's coordinates moved by this entity's own transformation
   // (not by the point entity's); raises Standard_NullObject without centre.
-  Standard_EXPORT gp_Pnt TransformedCenter() const;
+  Standard_EXPORT gp_Pnt            TransformedCenter() const;
   const Handle(IGESGeom_Direction)& ReferenceDir() const { return myRefDir; }
   // True when the reference direction is given (it does not look at the
   // form number).
@@ -36,10 +40,10 @@ public:
   DEFINE_STANDARD_RTTI(IGESSolid_ToroidalSurface)
 
 private:
-  Handle(IGESGeom_Point) myCenter;
+  Handle(IGESGeom_Point)     myCenter;
   Handle(IGESGeom_Direction) myAxis;
-  Standard_Real myMajorRadius;
-  Standard_Real myMinorRadius;
+  Standard_Real              myMajorRadius;
+  Standard_Real              myMinorRadius;
   Handle(IGESGeom_Direction) myRefDir;
 };
 

@@ -5,18 +5,21 @@
 IMPLEMENT_STANDARD_RTTI(IGESSolid_Torus, IGESData_IGESEntity)
 
 IGESSolid_Torus::IGESSolid_Torus()
-    : myR1(0.0),
-      myR2(0.0),
-      myPoint(0.0, 0.0, 0.0),
-      myAxis(0.0, 0.0, 0.0)
+    : myR1(0.0)
+    , myR2(0.0)
+    , myPoint(0.0, 0.0, 0.0)
+    , myAxis(0.0, 0.0, 0.0)
 {}
 
-void IGESSolid_Torus::Init(const Standard_Real theR1, const Standard_Real theR2, const gp_XYZ& thePoint, const gp_XYZ& theAxis)
+void IGESSolid_Torus::Init(const Standard_Real theR1,
+                           const Standard_Real theR2,
+                           const gp_XYZ&       thePoint,
+                           const gp_XYZ&       theAxis)
 {
-  myR1 = theR1;
-  myR2 = theR2;
+  myR1    = theR1;
+  myR2    = theR2;
   myPoint = thePoint;
-  myAxis = theAxis;
+  myAxis  = theAxis;
   InitTypeAndForm(160, 0);
 }
 

@@ -17,7 +17,8 @@ public:
 
   // Stores the values unchanged (directions are not normalised); type 160,
   // form 0.
-  Standard_EXPORT void Init(const Standard_Real theR1, const Standard_Real theR2, const gp_XYZ& thePoint, const gp_XYZ& theAxis);
+  Standard_EXPORT void
+  Init(const Standard_Real theR1, const Standard_Real theR2, const gp_XYZ& thePoint, const gp_XYZ& theAxis);
 
   Standard_Real MajorRadius() const { return myR1; }
   Standard_Real DiscRadius() const { return myR2; }
@@ -38,8 +39,8 @@ public:
 private:
   Standard_Real myR1;
   Standard_Real myR2;
-  gp_XYZ myPoint;
-  gp_XYZ myAxis;
+  gp_XYZ        myPoint;
+  gp_XYZ        myAxis;
 };
 
 #endif

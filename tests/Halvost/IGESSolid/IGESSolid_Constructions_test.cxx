@@ -83,14 +83,10 @@ TEST(IGESSolidConstructions, AssemblyAndInstanceForms)
 TEST(IGESSolidConstructions, BooleanTreeReadWrittenCheckedDumped)
 {
   // length 5; operands at directory entries 1, 3 and 5
-  const Handle(IGESData_IGESModel) aModel = Read({entity(158, 0, THE_SPHERE),
-                                                  entity(158, 0, THE_SPHERE),
-                                                  entity(158, 0, THE_SPHERE),
-                                                  entity(180, 0, "180,5,-1,-3,1,-5,3;"),
-                                                  entity(180, 0, "180,3,-1,-3,4;"),
-                                                  entity(180, 0, "180,3,-1,-3,-5;"),
-                                                  entity(180, 0, "180,4,-1,-3,1HA,1;"),
-                                                  entity(180, 0, "180,3,1,3,2;")});
+  const Handle(IGESData_IGESModel) aModel =
+    Read({entity(158, 0, THE_SPHERE), entity(158, 0, THE_SPHERE), entity(158, 0, THE_SPHERE),
+          entity(180, 0, "180,5,-1,-3,1,-5,3;"), entity(180, 0, "180,3,-1,-3,4;"), entity(180, 0, "180,3,-1,-3,-5;"),
+          entity(180, 0, "180,4,-1,-3,1HA,1;"), entity(180, 0, "180,3,1,3,2;")});
   ASSERT_FALSE(aModel.IsNull());
   const Handle(IGESSolid_BooleanTree) aTree = Get<IGESSolid_BooleanTree>(aModel, 4);
   ASSERT_EQ(5, aTree->Length());
@@ -134,10 +130,8 @@ TEST(IGESSolidConstructions, BooleanTreeReadWrittenCheckedDumped)
 // property at directory entry 1).
 TEST(IGESSolidConstructions, ShortBooleanTreeReadsOnlyItsItems)
 {
-  const Handle(IGESData_IGESModel) aModel = Read({entity(406, 15, "406,1,1HA;"),
-                                                  entity(158, 0, THE_SPHERE),
-                                                  entity(180, 0, "180,2,-3,-3,0,1,1;"),
-                                                  entity(180, 0, "180,1,-3;")});
+  const Handle(IGESData_IGESModel) aModel = Read({entity(406, 15, "406,1,1HA;"), entity(158, 0, THE_SPHERE),
+                                                  entity(180, 0, "180,2,-3,-3,0,1,1;"), entity(180, 0, "180,1,-3;")});
   ASSERT_FALSE(aModel.IsNull());
   const Handle(IGESSolid_BooleanTree) aTwo = Get<IGESSolid_BooleanTree>(aModel, 3);
   EXPECT_EQ(2, aTwo->Length());
@@ -156,11 +150,9 @@ TEST(IGESSolidConstructions, ShortBooleanTreeReadsOnlyItsItems)
 
 TEST(IGESSolidConstructions, RefusedCountsBuildNoLists)
 {
-  const Handle(IGESData_IGESModel) aModel = Read({entity(180, 0, "180,0;"),
-                                                  entity(180, 0, "180,-2,-1;"),
-                                                  entity(180, 0, "180,2147483647,-1;"),
-                                                  entity(184, 0, "184,0;"),
-                                                  entity(184, 1, "184,1073741824,1,0;")});
+  const Handle(IGESData_IGESModel) aModel =
+    Read({entity(180, 0, "180,0;"), entity(180, 0, "180,-2,-1;"), entity(180, 0, "180,2147483647,-1;"),
+          entity(184, 0, "184,0;"), entity(184, 1, "184,1073741824,1,0;")});
   ASSERT_FALSE(aModel.IsNull());
   for (const Standard_Integer aNum : {1, 2})
   {
@@ -202,15 +194,10 @@ TEST(IGESSolidConstructions, RefusedCountsBuildNoLists)
 // not closed to its axis (form 1).
 TEST(IGESSolidConstructions, FormsAreKept)
 {
-  const Handle(IGESData_IGESModel) aModel = Read({entity(158, 0, THE_SPHERE),
-                                                  entity(124, 0, THE_SHIFT),
-                                                  entity(158, 0, THE_SPHERE),
-                                                  entity(184, 1, "184,2,1,5,3,0;"),
-                                                  entity(430, 1, "430,1;"),
-                                                  entity(162, 1, "162,1;"),
-                                                  entity(184, 0, "184,1,1,0;"),
-                                                  entity(430, 0, "430,1;"),
-                                                  entity(162, 0, "162,1;")});
+  const Handle(IGESData_IGESModel) aModel =
+    Read({entity(158, 0, THE_SPHERE), entity(124, 0, THE_SHIFT), entity(158, 0, THE_SPHERE),
+          entity(184, 1, "184,2,1,5,3,0;"), entity(430, 1, "430,1;"), entity(162, 1, "162,1;"),
+          entity(184, 0, "184,1,1,0;"), entity(430, 0, "430,1;"), entity(162, 0, "162,1;")});
   ASSERT_FALSE(aModel.IsNull());
   for (Standard_Integer aNum = 4; aNum <= 9; ++aNum)
     EXPECT_TRUE(ReadKeys(aModel, aNum).empty()) << aNum;
@@ -240,13 +227,9 @@ TEST(IGESSolidConstructions, FormsAreKept)
 
 TEST(IGESSolidConstructions, SweptSolids)
 {
-  const Handle(IGESData_IGESModel) aModel = Read({entity(100, 0, THE_LINE),
-                                                  entity(162, 0, "162,1;"),
-                                                  entity(162, 0, "162,1,1.5;"),
-                                                  entity(162, 0, "162,1,0.;"),
-                                                  entity(164, 0, "164,1,2.,0.,0.,5.;"),
-                                                  entity(164, 0, "164,1,-1.;"),
-                                                  entity(164, 0, "164,0,1.;")});
+  const Handle(IGESData_IGESModel) aModel =
+    Read({entity(100, 0, THE_LINE), entity(162, 0, "162,1;"), entity(162, 0, "162,1,1.5;"), entity(162, 0, "162,1,0.;"),
+          entity(164, 0, "164,1,2.,0.,0.,5.;"), entity(164, 0, "164,1,-1.;"), entity(164, 0, "164,0,1.;")});
   ASSERT_FALSE(aModel.IsNull());
   const Handle(IGESSolid_SolidOfRevolution) aRevolution = Get<IGESSolid_SolidOfRevolution>(aModel, 2);
   EXPECT_EQ(1.0, aRevolution->Fraction());
@@ -277,19 +260,16 @@ TEST(IGESSolidConstructions, SweptSolids)
 // p -> (5 - y, x, z) and v -> (-y, x, z).
 TEST(IGESSolidConstructions, TransformedValues)
 {
-  const Handle(IGESData_IGESModel) aModel = Read({entity(124, 0, THE_TURN),
-                                                  entity(100, 0, THE_LINE),
-                                                  entity(162, 0, "162,3,1.,1.,2.,3.,2.,0.,0.;", 1),
-                                                  entity(164, 0, "164,3,1.,2.,0.,0.;", 1),
-                                                  entity(180, 0, "180,3,-3,-3,1;"),
-                                                  entity(182, 0, "182,9,1.,2.,3.;", 1)});
+  const Handle(IGESData_IGESModel) aModel = Read(
+    {entity(124, 0, THE_TURN), entity(100, 0, THE_LINE), entity(162, 0, "162,3,1.,1.,2.,3.,2.,0.,0.;", 1),
+     entity(164, 0, "164,3,1.,2.,0.,0.;", 1), entity(180, 0, "180,3,-3,-3,1;"), entity(182, 0, "182,9,1.,2.,3.;", 1)});
   ASSERT_FALSE(aModel.IsNull());
   const gp_XYZ                              aMoved(3.0, 1.0, 3.0);
   const Handle(IGESSolid_SolidOfRevolution) aRevolution = Get<IGESSolid_SolidOfRevolution>(aModel, 3);
   IGESGeomTest::expectNear(aMoved, aRevolution->TransformedAxisPoint().XYZ(), "axis point");
   expectDir(gp_XYZ(0.0, 1.0, 0.0), aRevolution->TransformedAxis(), "axis");
-  expectDir(gp_XYZ(0.0, 1.0, 0.0),
-            Get<IGESSolid_SolidOfLinearExtrusion>(aModel, 4)->TransformedExtrusionDirection(), "extrusion");
+  expectDir(gp_XYZ(0.0, 1.0, 0.0), Get<IGESSolid_SolidOfLinearExtrusion>(aModel, 4)->TransformedExtrusionDirection(),
+            "extrusion");
   const Handle(IGESSolid_SelectedComponent) aSelected = Get<IGESSolid_SelectedComponent>(aModel, 6);
   EXPECT_EQ(aModel->Entity(5), aSelected->Component());
   IGESGeomTest::expectNear(aMoved, aSelected->TransformedSelectPoint().XYZ(), "select point");

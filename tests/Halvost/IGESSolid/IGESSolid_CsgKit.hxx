@@ -113,7 +113,8 @@ inline Handle(IGESData_IGESModel) CopyOf(const Handle(IGESData_IGESModel)& theMo
   return aCopy;
 }
 
-template <class T> Standard_Handle<T> Get(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum = 1)
+template <class T>
+Standard_Handle<T> Get(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum = 1)
 {
   return entityOf<T>(theModel, theNum);
 }

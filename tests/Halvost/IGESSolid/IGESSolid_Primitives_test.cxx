@@ -43,16 +43,15 @@ double Det(const gp_XYZ& theA, const gp_XYZ& theB, const gp_XYZ& theC)
 
 TEST(IGESSolidPrimitives, OptionalValuesTakeTheirDefaultsAndAreWrittenOut)
 {
-  const std::vector<Case> aCases = {
-    {150, "150,1.,2.,3.;", {"150,1.,2.,3.,0.,0.,0.,1.,0.,0.,0.,0.,1.;"}},
-    {152, "152,4.,2.,3.,1.;", {"152,4.,2.,3.,1.,0.,0.,0.,1.,0.,0.,0.,0.,1.;"}},
-    {154, "154,10.,2.;", {"154,10.,2.,0.,0.,0.,0.,0.,1.;"}},
-    {156, "156,5.,3.;", {"156,5.,3.,0.,0.,0.,0.,0.,0.,1.;"}},
-    {158, "158,2.;", {"158,2.,0.,0.,0.;"}},
-    {160, "160,5.,1.;", {"160,5.,1.,0.,0.,0.,0.,0.,1.;"}},
-    {168, "168,3.,2.,1.;", {"168,3.,2.,1.,0.,0.,0.,1.,0.,0.,0.,0.,1.;"}},
-    // void optional values are defaults too
-    {154, "154,10.,2.,,,,,,;", {"154,10.,2.,0.,0.,0.,0.,0.,1.;"}}};
+  const std::vector<Case> aCases = {{150, "150,1.,2.,3.;", {"150,1.,2.,3.,0.,0.,0.,1.,0.,0.,0.,0.,1.;"}},
+                                    {152, "152,4.,2.,3.,1.;", {"152,4.,2.,3.,1.,0.,0.,0.,1.,0.,0.,0.,0.,1.;"}},
+                                    {154, "154,10.,2.;", {"154,10.,2.,0.,0.,0.,0.,0.,1.;"}},
+                                    {156, "156,5.,3.;", {"156,5.,3.,0.,0.,0.,0.,0.,0.,1.;"}},
+                                    {158, "158,2.;", {"158,2.,0.,0.,0.;"}},
+                                    {160, "160,5.,1.;", {"160,5.,1.,0.,0.,0.,0.,0.,1.;"}},
+                                    {168, "168,3.,2.,1.;", {"168,3.,2.,1.,0.,0.,0.,1.,0.,0.,0.,0.,1.;"}},
+                                    // void optional values are defaults too
+                                    {154, "154,10.,2.,,,,,,;", {"154,10.,2.,0.,0.,0.,0.,0.,1.;"}}};
   for (const Case& aCase : aCases)
   {
     const Handle(IGESData_IGESModel) aModel = Read({entity(aCase.myType, 0, aCase.myParams)});
@@ -70,10 +69,10 @@ TEST(IGESSolidPrimitives, OptionalValuesTakeTheirDefaultsAndAreWrittenOut)
 
 TEST(IGESSolidPrimitives, DirectionsAreStoredAsReadAndUsedNormalised)
 {
-  const Handle(IGESData_IGESModel) aModel = Read({entity(150, 0, "150,1.,1.,1.,0.,0.,0.,2.,0.,0.;"),
-                                                  entity(154, 0, "154,10.,2.,0.,0.,0.,0.,0.,2.;"),
-                                                  entity(154, 0, "154,10.,2.,0.,0.,0.,0.,0.,1.000001;"),
-                                                  entity(150, 0, "150,1.,1.,1.,0.,0.,0.,1.,0.,0.,0.001,0.,1.;")});
+  const Handle(IGESData_IGESModel) aModel =
+    Read({entity(150, 0, "150,1.,1.,1.,0.,0.,0.,2.,0.,0.;"), entity(154, 0, "154,10.,2.,0.,0.,0.,0.,0.,2.;"),
+          entity(154, 0, "154,10.,2.,0.,0.,0.,0.,0.,1.000001;"),
+          entity(150, 0, "150,1.,1.,1.,0.,0.,0.,1.,0.,0.,0.001,0.,1.;")});
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_EQ(std::vector<std::string>{"XAxis poorly unitary, normalized"}, ReadKeys(aModel, 1, true));
   EXPECT_EQ(std::vector<std::string>{"Axis poorly unitary, normalized"}, ReadKeys(aModel, 2, true));
@@ -99,16 +98,15 @@ TEST(IGESSolidPrimitives, DirectionsAreStoredAsReadAndUsedNormalised)
 // nothing raises afterwards.
 TEST(IGESSolidPrimitives, NullDirectionsAreFailsNotExceptions)
 {
-  const std::vector<Case> aCases = {
-    {150, "150,1.,1.,1.,0.,0.,0.,0.,0.,0.,0.,0.,1.;", {"XAxis : Null vector"}},
-    {150, "150,1.,1.,1.,0.,0.,0.,1HA;", {"XAxis : Null vector"}},
-    {152, "152,4.,2.,3.,1.,0.,0.,0.,1.,0.,0.,0.,0.,0.;", {"ZAxis : Null vector"}},
-    {154, "154,10.,2.,0.,0.,0.,0.,0.,1HZ;", {"Axis : Null vector"}},
-    {156, "156,5.,3.,1.,0.,0.,0.,0.,0.,0.;", {"Axis : Null vector"}},
-    {160, "160,5.,1.,0.,0.,0.,0.,0.,0.;", {"Axis : Null vector"}},
-    {168, "168,3.,2.,1.,0.,0.,0.,0.,0.,0.;", {"XAxis : Null vector"}},
-    {162, "162,1,1.,0.,0.,0.,0.,0.,0.;", {"Axis : Null vector"}},
-    {164, "164,1,2.,0.,0.,0.;", {"Extrusion Direction : Null vector"}}};
+  const std::vector<Case> aCases = {{150, "150,1.,1.,1.,0.,0.,0.,0.,0.,0.,0.,0.,1.;", {"XAxis : Null vector"}},
+                                    {150, "150,1.,1.,1.,0.,0.,0.,1HA;", {"XAxis : Null vector"}},
+                                    {152, "152,4.,2.,3.,1.,0.,0.,0.,1.,0.,0.,0.,0.,0.;", {"ZAxis : Null vector"}},
+                                    {154, "154,10.,2.,0.,0.,0.,0.,0.,1HZ;", {"Axis : Null vector"}},
+                                    {156, "156,5.,3.,1.,0.,0.,0.,0.,0.,0.;", {"Axis : Null vector"}},
+                                    {160, "160,5.,1.,0.,0.,0.,0.,0.,0.;", {"Axis : Null vector"}},
+                                    {168, "168,3.,2.,1.,0.,0.,0.,0.,0.,0.;", {"XAxis : Null vector"}},
+                                    {162, "162,1,1.,0.,0.,0.,0.,0.,0.;", {"Axis : Null vector"}},
+                                    {164, "164,1,2.,0.,0.,0.;", {"Extrusion Direction : Null vector"}}};
   for (const Case& aCase : aCases)
   {
     const Handle(IGESData_IGESModel) aModel =
@@ -152,7 +150,7 @@ TEST(IGESSolidPrimitives, DerivedYAxisMakesARightHandedFrame)
   expectDir(gp_XYZ(0.0, 1.0, 0.0), aBlock->YAxis(), "Y of the standard frame");
 
   // X = (1, 1, 0) and Z = (0, 0, 2): Y = (-1, 1, 0) / sqrt(2)
-  const double                        aH = 1.0 / std::sqrt(2.0);
+  const double                        aH     = 1.0 / std::sqrt(2.0);
   Handle(IGESSolid_RightAngularWedge) aWedge = new IGESSolid_RightAngularWedge();
   aWedge->Init(gp_XYZ(2.0, 1.0, 1.0), 1.0, gp_XYZ(0.0, 0.0, 0.0), gp_XYZ(1.0, 1.0, 0.0), gp_XYZ(0.0, 0.0, 2.0));
   Handle(IGESSolid_Ellipsoid) anEllipsoid = new IGESSolid_Ellipsoid();
@@ -171,15 +169,12 @@ TEST(IGESSolidPrimitives, DerivedYAxisMakesARightHandedFrame)
 TEST(IGESSolidPrimitives, TransformedValuesUseTheEntityLocation)
 {
   const double                     aH     = 1.0 / std::sqrt(2.0);
-  const Handle(IGESData_IGESModel) aModel = Read({entity(124, 0, THE_TURN),
-                                                  entity(150, 0, "150,1.,1.,1.,1.,2.,3.,1.,1.,0.,0.,0.,2.;", 1),
-                                                  entity(152, 0, "152,2.,1.,1.,1.,1.,2.,3.,1.,1.,0.,0.,0.,2.;", 1),
-                                                  entity(168, 0, "168,3.,2.,1.,1.,2.,3.,1.,1.,0.,0.,0.,2.;", 1),
-                                                  entity(154, 0, "154,1.,1.,1.,2.,3.,3.,0.,0.;", 1),
-                                                  entity(156, 0, "156,1.,2.,1.,1.,2.,3.,3.,0.,0.;", 1),
-                                                  entity(158, 0, "158,1.,1.,2.,3.;", 1),
-                                                  entity(160, 0, "160,2.,1.,1.,2.,3.,3.,0.,0.;", 1),
-                                                  entity(150, 0, "150,1.,1.,1.,1.,2.,3.;")});
+  const Handle(IGESData_IGESModel) aModel = Read(
+    {entity(124, 0, THE_TURN), entity(150, 0, "150,1.,1.,1.,1.,2.,3.,1.,1.,0.,0.,0.,2.;", 1),
+     entity(152, 0, "152,2.,1.,1.,1.,1.,2.,3.,1.,1.,0.,0.,0.,2.;", 1),
+     entity(168, 0, "168,3.,2.,1.,1.,2.,3.,1.,1.,0.,0.,0.,2.;", 1), entity(154, 0, "154,1.,1.,1.,2.,3.,3.,0.,0.;", 1),
+     entity(156, 0, "156,1.,2.,1.,1.,2.,3.,3.,0.,0.;", 1), entity(158, 0, "158,1.,1.,2.,3.;", 1),
+     entity(160, 0, "160,2.,1.,1.,2.,3.,3.,0.,0.;", 1), entity(150, 0, "150,1.,1.,1.,1.,2.,3.;")});
   ASSERT_FALSE(aModel.IsNull());
   const gp_XYZ aMovedPoint(3.0, 1.0, 3.0);
   const gp_XYZ aMovedX(-aH, aH, 0.0), aMovedY(-aH, -aH, 0.0), aZ(0.0, 0.0, 1.0);
@@ -223,22 +218,22 @@ TEST(IGESSolidPrimitives, ChecksReportEachFault)
 {
   const std::string       anOblique = ",0.,0.,0.,1.,0.,0.,0.001,0.,1.;";
   const std::vector<Case> aCases    = {
-    {150, "150,10.,0.,-5.;", {"Size : Not positive lengths"}},
-    {150, "150,1.,1.,1." + anOblique, {"Local Z axis : Not orthogonal to X axis"}},
-    {152, "152,4.,2.,3.,4.;", {"Small X Length : Value not < LX"}},
-    {152, "152,0.,2.,3.,-1.;", {"Size : Values are not positive", "Small X Length : Not Positive"}},
-    {154, "154,0.,-1.;", {"Height : Value < 0", "Radius : Value < 0"}},
-    {156, "156,0.,0.;", {"Height : Value Not Positive", "Larger face radius : Value Not Positive"}},
-    {156, "156,5.,3.,-1.;", {"Smaller face radius : Value Not Positive"}},
-    {156, "156,5.,3.,4.;", {"Smaller face radius : is greater than Larger face radius"}},
-    {156, "156,5.,3.,3.;", {}},
-    {158, "158,0.;", {"Radius : Not Positive"}},
-    {160, "160,2.,2.;", {"Radius of disc : is not Less than Radius of revolution"}},
-    {160, "160,2.,0.;", {"Radius of disc : Not Positive"}},
-    {160, "160,-1.,-2.;", {"Radius of revolution : Not Positive", "Radius of disc : Not Positive"}},
-    {168, "168,3.,3.,3.;", {}},
-    {168, "168,2.,3.,1.;", {"Size : The values does not satisfy LX >= LY >= LZ > 0"}},
-    {168, "168,3.,2.,1." + anOblique, {"Local Z axis : Not orthogonal to X axis"}}};
+       {150, "150,10.,0.,-5.;", {"Size : Not positive lengths"}},
+       {150, "150,1.,1.,1." + anOblique, {"Local Z axis : Not orthogonal to X axis"}},
+       {152, "152,4.,2.,3.,4.;", {"Small X Length : Value not < LX"}},
+       {152, "152,0.,2.,3.,-1.;", {"Size : Values are not positive", "Small X Length : Not Positive"}},
+       {154, "154,0.,-1.;", {"Height : Value < 0", "Radius : Value < 0"}},
+       {156, "156,0.,0.;", {"Height : Value Not Positive", "Larger face radius : Value Not Positive"}},
+       {156, "156,5.,3.,-1.;", {"Smaller face radius : Value Not Positive"}},
+       {156, "156,5.,3.,4.;", {"Smaller face radius : is greater than Larger face radius"}},
+       {156, "156,5.,3.,3.;", {}},
+       {158, "158,0.;", {"Radius : Not Positive"}},
+       {160, "160,2.,2.;", {"Radius of disc : is not Less than Radius of revolution"}},
+       {160, "160,2.,0.;", {"Radius of disc : Not Positive"}},
+       {160, "160,-1.,-2.;", {"Radius of revolution : Not Positive", "Radius of disc : Not Positive"}},
+       {168, "168,3.,3.,3.;", {}},
+       {168, "168,2.,3.,1.;", {"Size : The values does not satisfy LX >= LY >= LZ > 0"}},
+       {168, "168,3.,2.,1." + anOblique, {"Local Z axis : Not orthogonal to X axis"}}};
   for (const Case& aCase : aCases)
   {
     const Handle(IGESData_IGESModel) aModel = Read({entity(aCase.myType, 0, aCase.myParams)});

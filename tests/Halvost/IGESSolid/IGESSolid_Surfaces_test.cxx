@@ -18,8 +18,8 @@ namespace {
 // A surface entry, subordinate as its directory rules ask.
 Entity surface(const int theType, const int theForm, const std::string& theParams, const int theTransf = 0)
 {
-  Entity anEnt       = entity(theType, theForm, theParams, theTransf);
-  anEnt.myStatus[1]  = theType == 190 ? 0 : 1;
+  Entity anEnt      = entity(theType, theForm, theParams, theTransf);
+  anEnt.myStatus[1] = theType == 190 ? 0 : 1;
   return anEnt;
 }
 
@@ -37,14 +37,11 @@ std::vector<Entity> operator+(std::vector<Entity> theA, const std::vector<Entity
 
 TEST(IGESSolidSurfaces, ReferenceDirectionIsReadByForm)
 {
-  const Handle(IGESData_IGESModel) aModel = IGESSolidCsgTest::Read(Support()
-                                                 + std::vector<Entity>{surface(192, 1, "192,1,3,2.,5;"),
-                                                                       surface(192, 0, "192,1,3,2.;"),
-                                                                       surface(198, 1, "198,1,3,5.,1.,1;"),
-                                                                       surface(196, 1, "196,1,2.,0,5;"),
-                                                                       surface(190, 1, "190,1,3,5;"),
-                                                                       surface(194, 1, "194,1,3,1.,30.,5;"),
-                                                                       surface(196, 0, "196,1,2.;")});
+  const Handle(IGESData_IGESModel) aModel = IGESSolidCsgTest::Read(
+    Support() + std::vector<Entity>{surface(192, 1, "192,1,3,2.,5;"), surface(192, 0, "192,1,3,2.;"),
+                                    surface(198, 1, "198,1,3,5.,1.,1;"), surface(196, 1, "196,1,2.,0,5;"),
+                                    surface(190, 1, "190,1,3,5;"), surface(194, 1, "194,1,3,1.,30.,5;"),
+                                    surface(196, 0, "196,1,2.;")});
   ASSERT_FALSE(aModel.IsNull());
   const Handle(IGESSolid_CylindricalSurface) aParam = Get<IGESSolid_CylindricalSurface>(aModel, 4);
   EXPECT_TRUE(aParam->IsParametrised());
@@ -101,17 +98,16 @@ TEST(IGESSolidSurfaces, ChecksReportEachFault)
   {
     Entity                   mySurface;
     std::vector<std::string> myFails;
-  } aCases[] = {
-    {surface(192, 0, "192,1,3,0.;"), {"Radius : Value <= 0.0"}},
-    {surface(194, 0, "194,1,3,0.,0.;"), {}},
-    {surface(194, 0, "194,1,3,0.,90.;"), {}},
-    {surface(194, 0, "194,1,3,1.,90.5;"), {"Semi-angle : Value not in the range [0 - 90]"}},
-    {surface(194, 0, "194,1,3,1.,-1.;"), {"Semi-angle : Value not in the range [0 - 90]"}},
-    {surface(194, 0, "194,1,3,-1.,10.;"), {"Radius : Value Negative"}},
-    {surface(196, 0, "196,1,0.;"), {"Radius : Not Positive"}},
-    {surface(198, 0, "198,1,3,2.,2.;"), {"Minor Radius : Value not < Major radius"}},
-    {surface(198, 0, "198,1,3,2.,0.;"), {"Minor Radius : Not Positive"}},
-    {surface(198, 0, "198,1,3,0.,-1.;"), {"Major Radius : Not Positive", "Minor Radius : Not Positive"}}};
+  } aCases[] = {{surface(192, 0, "192,1,3,0.;"), {"Radius : Value <= 0.0"}},
+                {surface(194, 0, "194,1,3,0.,0.;"), {}},
+                {surface(194, 0, "194,1,3,0.,90.;"), {}},
+                {surface(194, 0, "194,1,3,1.,90.5;"), {"Semi-angle : Value not in the range [0 - 90]"}},
+                {surface(194, 0, "194,1,3,1.,-1.;"), {"Semi-angle : Value not in the range [0 - 90]"}},
+                {surface(194, 0, "194,1,3,-1.,10.;"), {"Radius : Value Negative"}},
+                {surface(196, 0, "196,1,0.;"), {"Radius : Not Positive"}},
+                {surface(198, 0, "198,1,3,2.,2.;"), {"Minor Radius : Value not < Major radius"}},
+                {surface(198, 0, "198,1,3,2.,0.;"), {"Minor Radius : Not Positive"}},
+                {surface(198, 0, "198,1,3,0.,-1.;"), {"Major Radius : Not Positive", "Minor Radius : Not Positive"}}};
   for (const auto& aCase : aCases)
   {
     const Handle(IGESData_IGESModel) aModel = IGESSolidCsgTest::Read(Support() + std::vector<Entity>{aCase.mySurface});
@@ -123,10 +119,9 @@ TEST(IGESSolidSurfaces, ChecksReportEachFault)
 // The centre (1, 2, 3) moved by the translation (1, 2, 3) is (2, 4, 6).
 TEST(IGESSolidSurfaces, TransformedCenter)
 {
-  const Handle(IGESData_IGESModel) aModel =
-    IGESSolidCsgTest::Read(Support()
-         + std::vector<Entity>{entity(124, 0, THE_SHIFT), surface(196, 0, "196,1,2.;", 7),
-                               surface(198, 0, "198,1,3,5.,1.;", 7), surface(196, 0, "196,1,2.;")});
+  const Handle(IGESData_IGESModel) aModel = IGESSolidCsgTest::Read(
+    Support() + std::vector<Entity>{entity(124, 0, THE_SHIFT), surface(196, 0, "196,1,2.;", 7),
+                                    surface(198, 0, "198,1,3,5.,1.;", 7), surface(196, 0, "196,1,2.;")});
   ASSERT_FALSE(aModel.IsNull());
   IGESGeomTest::expectNear(gp_XYZ(2.0, 4.0, 6.0), Get<IGESSolid_SphericalSurface>(aModel, 5)->TransformedCenter().XYZ(),
                            "sphere");
@@ -145,8 +140,8 @@ TEST(IGESSolidSurfaces, TransformedCenter)
 
 TEST(IGESSolidSurfaces, FormFollowsTheReferenceDirection)
 {
-  const Handle(IGESGeom_Point)     aPoint = new IGESGeom_Point();
-  const Handle(IGESGeom_Direction) anAxis = new IGESGeom_Direction();
+  const Handle(IGESGeom_Point)       aPoint  = new IGESGeom_Point();
+  const Handle(IGESGeom_Direction)   anAxis  = new IGESGeom_Direction();
   Handle(IGESSolid_SphericalSurface) aSphere = new IGESSolid_SphericalSurface();
   aSphere->Init(aPoint, 1.0, anAxis, nullptr);
   EXPECT_EQ(0, aSphere->FormNumber());
@@ -179,8 +174,8 @@ TEST(IGESSolidSurfaces, FormFollowsTheReferenceDirection)
 
 TEST(IGESSolidSurfaces, DumpsByLevel)
 {
-  const Handle(IGESData_IGESModel) aModel =
-    IGESSolidCsgTest::Read(Support() + std::vector<Entity>{surface(194, 1, "194,1,3,1.,30.,5;"), surface(190, 0, "190,1,3;")});
+  const Handle(IGESData_IGESModel) aModel = IGESSolidCsgTest::Read(
+    Support() + std::vector<Entity>{surface(194, 1, "194,1,3,1.,30.,5;"), surface(190, 0, "190,1,3;")});
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_EQ(std::string::npos, Dump(aModel, 4, 4).find("Type:"));
   EXPECT_EQ(3, Count(Dump(aModel, 4, 5), "Type:"));
