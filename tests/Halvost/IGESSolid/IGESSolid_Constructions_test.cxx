@@ -84,7 +84,7 @@ TEST(IGESSolidConstructions, BooleanTreeReadWrittenCheckedDumped)
 {
   // length 5; operands at directory entries 1, 3 and 5
   const Handle(IGESData_IGESModel) aModel =
-    Read({entity(158, 0, THE_SPHERE), entity(158, 0, THE_SPHERE), entity(158, 0, THE_SPHERE),
+    ReadSolids({entity(158, 0, THE_SPHERE), entity(158, 0, THE_SPHERE), entity(158, 0, THE_SPHERE),
           entity(180, 0, "180,5,-1,-3,1,-5,3;"), entity(180, 0, "180,3,-1,-3,4;"), entity(180, 0, "180,3,-1,-3,-5;"),
           entity(180, 0, "180,4,-1,-3,1HA,1;"), entity(180, 0, "180,3,1,3,2;")});
   ASSERT_FALSE(aModel.IsNull());
@@ -130,7 +130,7 @@ TEST(IGESSolidConstructions, BooleanTreeReadWrittenCheckedDumped)
 // property at directory entry 1).
 TEST(IGESSolidConstructions, ShortBooleanTreeReadsOnlyItsItems)
 {
-  const Handle(IGESData_IGESModel) aModel = Read({entity(406, 15, "406,1,1HA;"), entity(158, 0, THE_SPHERE),
+  const Handle(IGESData_IGESModel) aModel = ReadSolids({entity(406, 15, "406,1,1HA;"), entity(158, 0, THE_SPHERE),
                                                   entity(180, 0, "180,2,-3,-3,0,1,1;"), entity(180, 0, "180,1,-3;")});
   ASSERT_FALSE(aModel.IsNull());
   const Handle(IGESSolid_BooleanTree) aTwo = Get<IGESSolid_BooleanTree>(aModel, 3);
@@ -151,7 +151,7 @@ TEST(IGESSolidConstructions, ShortBooleanTreeReadsOnlyItsItems)
 TEST(IGESSolidConstructions, RefusedCountsBuildNoLists)
 {
   const Handle(IGESData_IGESModel) aModel =
-    Read({entity(180, 0, "180,0;"), entity(180, 0, "180,-2,-1;"), entity(180, 0, "180,2147483647,-1;"),
+    ReadSolids({entity(180, 0, "180,0;"), entity(180, 0, "180,-2,-1;"), entity(180, 0, "180,2147483647,-1;"),
           entity(184, 0, "184,0;"), entity(184, 1, "184,1073741824,1,0;")});
   ASSERT_FALSE(aModel.IsNull());
   for (const Standard_Integer aNum : {1, 2})
@@ -195,7 +195,7 @@ TEST(IGESSolidConstructions, RefusedCountsBuildNoLists)
 TEST(IGESSolidConstructions, FormsAreKept)
 {
   const Handle(IGESData_IGESModel) aModel =
-    Read({entity(158, 0, THE_SPHERE), entity(124, 0, THE_SHIFT), entity(158, 0, THE_SPHERE),
+    ReadSolids({entity(158, 0, THE_SPHERE), entity(124, 0, THE_SHIFT), entity(158, 0, THE_SPHERE),
           entity(184, 1, "184,2,1,5,3,0;"), entity(430, 1, "430,1;"), entity(162, 1, "162,1;"),
           entity(184, 0, "184,1,1,0;"), entity(430, 0, "430,1;"), entity(162, 0, "162,1;")});
   ASSERT_FALSE(aModel.IsNull());
@@ -228,7 +228,7 @@ TEST(IGESSolidConstructions, FormsAreKept)
 TEST(IGESSolidConstructions, SweptSolids)
 {
   const Handle(IGESData_IGESModel) aModel =
-    Read({entity(100, 0, THE_LINE), entity(162, 0, "162,1;"), entity(162, 0, "162,1,1.5;"), entity(162, 0, "162,1,0.;"),
+    ReadSolids({entity(100, 0, THE_LINE), entity(162, 0, "162,1;"), entity(162, 0, "162,1,1.5;"), entity(162, 0, "162,1,0.;"),
           entity(164, 0, "164,1,2.,0.,0.,5.;"), entity(164, 0, "164,1,-1.;"), entity(164, 0, "164,0,1.;")});
   ASSERT_FALSE(aModel.IsNull());
   const Handle(IGESSolid_SolidOfRevolution) aRevolution = Get<IGESSolid_SolidOfRevolution>(aModel, 2);
@@ -260,7 +260,7 @@ TEST(IGESSolidConstructions, SweptSolids)
 // p -> (5 - y, x, z) and v -> (-y, x, z).
 TEST(IGESSolidConstructions, TransformedValues)
 {
-  const Handle(IGESData_IGESModel) aModel = Read(
+  const Handle(IGESData_IGESModel) aModel = ReadSolids(
     {entity(124, 0, THE_TURN), entity(100, 0, THE_LINE), entity(162, 0, "162,3,1.,1.,2.,3.,2.,0.,0.;", 1),
      entity(164, 0, "164,3,1.,2.,0.,0.;", 1), entity(180, 0, "180,3,-3,-3,1;"), entity(182, 0, "182,9,1.,2.,3.;", 1)});
   ASSERT_FALSE(aModel.IsNull());
@@ -279,7 +279,7 @@ TEST(IGESSolidConstructions, TransformedValues)
 
 TEST(IGESSolidConstructions, SelectedComponentNeedsATree)
 {
-  const Handle(IGESData_IGESModel) aModel = Read({entity(184, 0, "184,0;"), entity(182, 0, "182,1,1.,2.,3.;")});
+  const Handle(IGESData_IGESModel) aModel = ReadSolids({entity(184, 0, "184,0;"), entity(182, 0, "182,1,1.,2.,3.;")});
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_EQ(1u, ReadKeys(aModel, 2).size());
   EXPECT_TRUE(Get<IGESSolid_SelectedComponent>(aModel, 2)->Component().IsNull());

@@ -20,7 +20,7 @@ using IGESGeomTest::entityOf;
 using IGESGeomTest::Has;
 using IGESGeomTest::Keys;
 
-inline Handle(IGESData_IGESModel) Read(const std::vector<Entity>& theEntities)
+inline Handle(IGESData_IGESModel) ReadSolids(const std::vector<Entity>& theEntities)
 {
   IGESSolid::Init();
   const IGESTest::TempFile   aFile(IGESGeomTest::FileText(theEntities));

@@ -54,14 +54,14 @@ TEST(IGESSolidPrimitives, OptionalValuesTakeTheirDefaultsAndAreWrittenOut)
                                     {154, "154,10.,2.,,,,,,;", {"154,10.,2.,0.,0.,0.,0.,0.,1.;"}}};
   for (const Case& aCase : aCases)
   {
-    const Handle(IGESData_IGESModel) aModel = Read({entity(aCase.myType, 0, aCase.myParams)});
+    const Handle(IGESData_IGESModel) aModel = ReadSolids({entity(aCase.myType, 0, aCase.myParams)});
     ASSERT_FALSE(aModel.IsNull()) << aCase.myParams;
     EXPECT_TRUE(ReadKeys(aModel, 1).empty()) << aCase.myParams;
     EXPECT_TRUE(ReadKeys(aModel, 1, true).empty()) << aCase.myParams;
     EXPECT_TRUE(CheckFails(aModel, 1).empty()) << aCase.myParams;
     EXPECT_EQ(aCase.myMessages[0], Written(aModel).at(1)) << aCase.myParams;
   }
-  const Handle(IGESSolid_ConeFrustum) aCone = Get<IGESSolid_ConeFrustum>(Read({entity(156, 0, "156,5.,3.;")}));
+  const Handle(IGESSolid_ConeFrustum) aCone = Get<IGESSolid_ConeFrustum>(ReadSolids({entity(156, 0, "156,5.,3.;")}));
   ASSERT_FALSE(aCone.IsNull());
   EXPECT_EQ(0.0, aCone->SmallerRadius());
   expectDir(gp_XYZ(0.0, 0.0, 1.0), aCone->Axis(), "default cone axis");
@@ -70,7 +70,7 @@ TEST(IGESSolidPrimitives, OptionalValuesTakeTheirDefaultsAndAreWrittenOut)
 TEST(IGESSolidPrimitives, DirectionsAreStoredAsReadAndUsedNormalised)
 {
   const Handle(IGESData_IGESModel) aModel =
-    Read({entity(150, 0, "150,1.,1.,1.,0.,0.,0.,2.,0.,0.;"), entity(154, 0, "154,10.,2.,0.,0.,0.,0.,0.,2.;"),
+    ReadSolids({entity(150, 0, "150,1.,1.,1.,0.,0.,0.,2.,0.,0.;"), entity(154, 0, "154,10.,2.,0.,0.,0.,0.,0.,2.;"),
           entity(154, 0, "154,10.,2.,0.,0.,0.,0.,0.,1.000001;"),
           entity(150, 0, "150,1.,1.,1.,0.,0.,0.,1.,0.,0.,0.001,0.,1.;")});
   ASSERT_FALSE(aModel.IsNull());
@@ -110,12 +110,12 @@ TEST(IGESSolidPrimitives, NullDirectionsAreFailsNotExceptions)
   for (const Case& aCase : aCases)
   {
     const Handle(IGESData_IGESModel) aModel =
-      Read({entity(100, 0, "100,0.,0.,0.,1.,0.,1.,0.;"), entity(aCase.myType, 0, aCase.myParams)});
+      ReadSolids({entity(100, 0, "100,0.,0.,0.,1.,0.,1.,0.;"), entity(aCase.myType, 0, aCase.myParams)});
     ASSERT_FALSE(aModel.IsNull()) << aCase.myParams;
     EXPECT_TRUE(Has(ReadKeys(aModel, 2), aCase.myMessages[0])) << aCase.myParams;
     expectAllRun(aModel, 2, aCase.myParams);
   }
-  const Handle(IGESData_IGESModel) aModel = Read({entity(150, 0, "150,1.,1.,1.,0.,0.,0.,1HA;")});
+  const Handle(IGESData_IGESModel) aModel = ReadSolids({entity(150, 0, "150,1.,1.,1.,0.,0.,0.,1HA;")});
   EXPECT_EQ(2u, ReadKeys(aModel, 1).size()); // the component's own fail, then the null axis
   expectDir(gp_XYZ(1.0, 0.0, 0.0), Get<IGESSolid_Block>(aModel)->XAxis(), "default X axis");
 }
@@ -169,7 +169,7 @@ TEST(IGESSolidPrimitives, DerivedYAxisMakesARightHandedFrame)
 TEST(IGESSolidPrimitives, TransformedValuesUseTheEntityLocation)
 {
   const double                     aH     = 1.0 / std::sqrt(2.0);
-  const Handle(IGESData_IGESModel) aModel = Read(
+  const Handle(IGESData_IGESModel) aModel = ReadSolids(
     {entity(124, 0, THE_TURN), entity(150, 0, "150,1.,1.,1.,1.,2.,3.,1.,1.,0.,0.,0.,2.;", 1),
      entity(152, 0, "152,2.,1.,1.,1.,1.,2.,3.,1.,1.,0.,0.,0.,2.;", 1),
      entity(168, 0, "168,3.,2.,1.,1.,2.,3.,1.,1.,0.,0.,0.,2.;", 1), entity(154, 0, "154,1.,1.,1.,2.,3.,3.,0.,0.;", 1),
@@ -236,7 +236,7 @@ TEST(IGESSolidPrimitives, ChecksReportEachFault)
        {168, "168,3.,2.,1." + anOblique, {"Local Z axis : Not orthogonal to X axis"}}};
   for (const Case& aCase : aCases)
   {
-    const Handle(IGESData_IGESModel) aModel = Read({entity(aCase.myType, 0, aCase.myParams)});
+    const Handle(IGESData_IGESModel) aModel = ReadSolids({entity(aCase.myType, 0, aCase.myParams)});
     ASSERT_FALSE(aModel.IsNull()) << aCase.myParams;
     EXPECT_EQ(aCase.myMessages, CheckFails(aModel, 1)) << aCase.myParams;
   }
@@ -244,7 +244,7 @@ TEST(IGESSolidPrimitives, ChecksReportEachFault)
 
 TEST(IGESSolidPrimitives, FormOtherThanZeroIsWarnedAndReplaced)
 {
-  const Handle(IGESData_IGESModel) aModel = Read({entity(160, 2, "160,5.,1.;")});
+  const Handle(IGESData_IGESModel) aModel = ReadSolids({entity(160, 2, "160,5.,1.;")});
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_TRUE(Has(ReadKeys(aModel, 1, true), "XSTEP_71"));
   EXPECT_EQ(0, aModel->Entity(1)->FormNumber());
@@ -252,7 +252,7 @@ TEST(IGESSolidPrimitives, FormOtherThanZeroIsWarnedAndReplaced)
 
 TEST(IGESSolidPrimitives, DumpText)
 {
-  const Handle(IGESData_IGESModel) aModel = Read({entity(154, 0, "154,5.,2.,1.,2.,3.,0.,0.,2.;")});
+  const Handle(IGESData_IGESModel) aModel = ReadSolids({entity(154, 0, "154,5.,2.,1.,2.,3.,0.,0.,2.;")});
   ASSERT_FALSE(aModel.IsNull());
   const std::string aDump = Dump(aModel, 1, 6);
   EXPECT_EQ(0u, aDump.find("IGESSolid_Cylinder\nHeight : 5  Radius : 2\nCenter :  (1,2,3)\nAxis :  (0,0,1)\n"))

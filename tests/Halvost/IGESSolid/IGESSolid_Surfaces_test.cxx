@@ -37,7 +37,7 @@ std::vector<Entity> operator+(std::vector<Entity> theA, const std::vector<Entity
 
 TEST(IGESSolidSurfaces, ReferenceDirectionIsReadByForm)
 {
-  const Handle(IGESData_IGESModel) aModel = IGESSolidCsgTest::Read(
+  const Handle(IGESData_IGESModel) aModel = ReadSolids(
     Support() + std::vector<Entity>{surface(192, 1, "192,1,3,2.,5;"), surface(192, 0, "192,1,3,2.;"),
                                     surface(198, 1, "198,1,3,5.,1.,1;"), surface(196, 1, "196,1,2.,0,5;"),
                                     surface(190, 1, "190,1,3,5;"), surface(194, 1, "194,1,3,1.,30.,5;"),
@@ -82,7 +82,7 @@ TEST(IGESSolidSurfaces, ReferenceDirectionIsReadByForm)
 TEST(IGESSolidSurfaces, PlaneReferencesFailWithTheirKeys)
 {
   const Handle(IGESData_IGESModel) aModel =
-    IGESSolidCsgTest::Read(Support() + std::vector<Entity>{surface(190, 0, "190,1,0;"), surface(190, 0, "190,3,3;")});
+    ReadSolids(Support() + std::vector<Entity>{surface(190, 0, "190,1,0;"), surface(190, 0, "190,3,3;")});
   ASSERT_FALSE(aModel.IsNull());
   const Handle(Interface_Check) aNull = aModel->Check(4, Standard_False);
   ASSERT_EQ(1, aNull->NbFails());
@@ -110,7 +110,7 @@ TEST(IGESSolidSurfaces, ChecksReportEachFault)
                 {surface(198, 0, "198,1,3,0.,-1.;"), {"Major Radius : Not Positive", "Minor Radius : Not Positive"}}};
   for (const auto& aCase : aCases)
   {
-    const Handle(IGESData_IGESModel) aModel = IGESSolidCsgTest::Read(Support() + std::vector<Entity>{aCase.mySurface});
+    const Handle(IGESData_IGESModel) aModel = ReadSolids(Support() + std::vector<Entity>{aCase.mySurface});
     ASSERT_FALSE(aModel.IsNull()) << aCase.mySurface.myParams;
     EXPECT_EQ(aCase.myFails, CheckFails(aModel, 4)) << aCase.mySurface.myParams;
   }
@@ -119,7 +119,7 @@ TEST(IGESSolidSurfaces, ChecksReportEachFault)
 // The centre (1, 2, 3) moved by the translation (1, 2, 3) is (2, 4, 6).
 TEST(IGESSolidSurfaces, TransformedCenter)
 {
-  const Handle(IGESData_IGESModel) aModel = IGESSolidCsgTest::Read(
+  const Handle(IGESData_IGESModel) aModel = ReadSolids(
     Support() + std::vector<Entity>{entity(124, 0, THE_SHIFT), surface(196, 0, "196,1,2.;", 7),
                                     surface(198, 0, "198,1,3,5.,1.;", 7), surface(196, 0, "196,1,2.;")});
   ASSERT_FALSE(aModel.IsNull());
@@ -174,7 +174,7 @@ TEST(IGESSolidSurfaces, FormFollowsTheReferenceDirection)
 
 TEST(IGESSolidSurfaces, DumpsByLevel)
 {
-  const Handle(IGESData_IGESModel) aModel = IGESSolidCsgTest::Read(
+  const Handle(IGESData_IGESModel) aModel = ReadSolids(
     Support() + std::vector<Entity>{surface(194, 1, "194,1,3,1.,30.,5;"), surface(190, 0, "190,1,3;")});
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_EQ(std::string::npos, Dump(aModel, 4, 4).find("Type:"));
