@@ -6,13 +6,14 @@
 #define IGESSolid_Block_HeaderFile
 
 #include <IGESData_IGESEntity.hxx>
+#include <IGESSolid_LocalFrame.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_XYZ.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESSolid_Block, IGESData_IGESEntity)
 
-class IGESSolid_Block : public IGESData_IGESEntity
+class IGESSolid_Block : public IGESData_IGESEntity, public IGESSolid_LocalFrame<IGESSolid_Block>
 {
 public:
   Standard_EXPORT IGESSolid_Block();
@@ -28,30 +29,18 @@ public:
   Standard_Real ZLength() const { return mySize.Z(); }
   gp_Pnt        Corner() const { return gp_Pnt(myCorner); }
 
-  // The axes as stored, not normalised (possibly null).
-  const gp_XYZ& StoredXAxis() const { return myXAxis; }
-  const gp_XYZ& StoredZAxis() const { return myZAxis; }
+  // The axes (XAxis, YAxis, ZAxis, their stored and transformed forms)
+  // are those of IGESSolid_LocalFrame.
 
-  // The axes normalised; a null vector raises Standard_ConstructionError.
-  Standard_EXPORT gp_Dir XAxis() const;
-  // Z x X normalised (raises for parallel or null axes).
-  Standard_EXPORT gp_Dir YAxis() const;
-  Standard_EXPORT gp_Dir ZAxis() const;
-
-  // The values moved by the entity's own transformation (the directions by
-  // its linear part, then normalised); the plain values without one.
+  // The point moved by the entity's own transformation; as stored without
+  // one.
   Standard_EXPORT gp_Pnt TransformedCorner() const;
-  Standard_EXPORT gp_Dir TransformedXAxis() const;
-  Standard_EXPORT gp_Dir TransformedYAxis() const;
-  Standard_EXPORT gp_Dir TransformedZAxis() const;
 
   DEFINE_STANDARD_RTTI(IGESSolid_Block)
 
 private:
   gp_XYZ mySize;
   gp_XYZ myCorner;
-  gp_XYZ myXAxis;
-  gp_XYZ myZAxis;
 };
 
 #endif

@@ -9,7 +9,6 @@ IGESSolid_ConeFrustum::IGESSolid_ConeFrustum()
     , myLargerRadius(0.0)
     , mySmallerRadius(0.0)
     , myFaceCenter(0.0, 0.0, 0.0)
-    , myAxis(0.0, 0.0, 0.0)
 {}
 
 void IGESSolid_ConeFrustum::Init(const Standard_Real theHeight,
@@ -22,18 +21,8 @@ void IGESSolid_ConeFrustum::Init(const Standard_Real theHeight,
   myLargerRadius  = theLargerRadius;
   mySmallerRadius = theSmallerRadius;
   myFaceCenter    = theFaceCenter;
-  myAxis          = theAxis;
+  SetAxis(theAxis);
   InitTypeAndForm(156, 0);
-}
-
-gp_Dir IGESSolid_ConeFrustum::Axis() const
-{
-  return gp_Dir(myAxis);
-}
-
-gp_Dir IGESSolid_ConeFrustum::TransformedAxis() const
-{
-  return IGESSolid_Directions::TransformedDir(*this, myAxis);
 }
 
 gp_Pnt IGESSolid_ConeFrustum::TransformedFaceCenter() const

@@ -8,7 +8,6 @@ IGESSolid_Cylinder::IGESSolid_Cylinder()
     : myHeight(0.0)
     , myRadius(0.0)
     , myFaceCenter(0.0, 0.0, 0.0)
-    , myAxis(0.0, 0.0, 0.0)
 {}
 
 void IGESSolid_Cylinder::Init(const Standard_Real theHeight,
@@ -19,18 +18,8 @@ void IGESSolid_Cylinder::Init(const Standard_Real theHeight,
   myHeight     = theHeight;
   myRadius     = theRadius;
   myFaceCenter = theFaceCenter;
-  myAxis       = theAxis;
+  SetAxis(theAxis);
   InitTypeAndForm(154, 0);
-}
-
-gp_Dir IGESSolid_Cylinder::Axis() const
-{
-  return gp_Dir(myAxis);
-}
-
-gp_Dir IGESSolid_Cylinder::TransformedAxis() const
-{
-  return IGESSolid_Directions::TransformedDir(*this, myAxis);
 }
 
 gp_Pnt IGESSolid_Cylinder::TransformedFaceCenter() const

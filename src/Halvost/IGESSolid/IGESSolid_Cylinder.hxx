@@ -4,13 +4,14 @@
 #define IGESSolid_Cylinder_HeaderFile
 
 #include <IGESData_IGESEntity.hxx>
+#include <IGESSolid_Axis.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_XYZ.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESSolid_Cylinder, IGESData_IGESEntity)
 
-class IGESSolid_Cylinder : public IGESData_IGESEntity
+class IGESSolid_Cylinder : public IGESData_IGESEntity, public IGESSolid_Axis<IGESSolid_Cylinder>
 {
 public:
   Standard_EXPORT IGESSolid_Cylinder();
@@ -26,15 +27,12 @@ public:
   Standard_Real Radius() const { return myRadius; }
   gp_Pnt        FaceCenter() const { return gp_Pnt(myFaceCenter); }
 
-  // The axis as stored, not normalised (possibly null).
-  const gp_XYZ& StoredAxis() const { return myAxis; }
-  // The axis normalised (a null vector raises Standard_ConstructionError).
-  Standard_EXPORT gp_Dir Axis() const;
+  // The axis (Axis, its stored and transformed forms) is that of
+  // IGESSolid_Axis.
 
-  // The values moved by the entity's own transformation (a direction by its
-  // linear part, then normalised); the plain values without one.
+  // The point moved by the entity's own transformation; as stored without
+  // one.
   Standard_EXPORT gp_Pnt TransformedFaceCenter() const;
-  Standard_EXPORT gp_Dir TransformedAxis() const;
 
   DEFINE_STANDARD_RTTI(IGESSolid_Cylinder)
 
@@ -42,7 +40,6 @@ private:
   Standard_Real myHeight;
   Standard_Real myRadius;
   gp_XYZ        myFaceCenter;
-  gp_XYZ        myAxis;
 };
 
 #endif

@@ -4,13 +4,14 @@
 #define IGESSolid_Ellipsoid_HeaderFile
 
 #include <IGESData_IGESEntity.hxx>
+#include <IGESSolid_LocalFrame.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_XYZ.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESSolid_Ellipsoid, IGESData_IGESEntity)
 
-class IGESSolid_Ellipsoid : public IGESData_IGESEntity
+class IGESSolid_Ellipsoid : public IGESData_IGESEntity, public IGESSolid_LocalFrame<IGESSolid_Ellipsoid>
 {
 public:
   Standard_EXPORT IGESSolid_Ellipsoid();
@@ -26,30 +27,18 @@ public:
   Standard_Real ZLength() const { return mySize.Z(); }
   gp_Pnt        Center() const { return gp_Pnt(myCenter); }
 
-  // The axes as stored, not normalised (possibly null).
-  const gp_XYZ& StoredXAxis() const { return myXAxis; }
-  const gp_XYZ& StoredZAxis() const { return myZAxis; }
+  // The axes (XAxis, YAxis, ZAxis, their stored and transformed forms)
+  // are those of IGESSolid_LocalFrame.
 
-  // The axes normalised (a null vector raises Standard_ConstructionError);
-  // Y is Z x X, so that the frame is right-handed.
-  Standard_EXPORT gp_Dir XAxis() const;
-  Standard_EXPORT gp_Dir YAxis() const;
-  Standard_EXPORT gp_Dir ZAxis() const;
-
-  // The values moved by the entity's own transformation (a direction by its
-  // linear part, then normalised); the plain values without one.
+  // The point moved by the entity's own transformation; as stored without
+  // one.
   Standard_EXPORT gp_Pnt TransformedCenter() const;
-  Standard_EXPORT gp_Dir TransformedXAxis() const;
-  Standard_EXPORT gp_Dir TransformedYAxis() const;
-  Standard_EXPORT gp_Dir TransformedZAxis() const;
 
   DEFINE_STANDARD_RTTI(IGESSolid_Ellipsoid)
 
 private:
   gp_XYZ mySize;
   gp_XYZ myCenter;
-  gp_XYZ myXAxis;
-  gp_XYZ myZAxis;
 };
 
 #endif

@@ -6,13 +6,14 @@
 #define IGESSolid_RightAngularWedge_HeaderFile
 
 #include <IGESData_IGESEntity.hxx>
+#include <IGESSolid_LocalFrame.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_XYZ.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESSolid_RightAngularWedge, IGESData_IGESEntity)
 
-class IGESSolid_RightAngularWedge : public IGESData_IGESEntity
+class IGESSolid_RightAngularWedge : public IGESData_IGESEntity, public IGESSolid_LocalFrame<IGESSolid_RightAngularWedge>
 {
 public:
   Standard_EXPORT IGESSolid_RightAngularWedge();
@@ -32,22 +33,12 @@ public:
   Standard_Real XSmallLength() const { return myXSmallLength; }
   gp_Pnt        Corner() const { return gp_Pnt(myCorner); }
 
-  // The axes as stored, not normalised (possibly null).
-  const gp_XYZ& StoredXAxis() const { return myXAxis; }
-  const gp_XYZ& StoredZAxis() const { return myZAxis; }
+  // The axes (XAxis, YAxis, ZAxis, their stored and transformed forms)
+  // are those of IGESSolid_LocalFrame.
 
-  // The axes normalised (a null vector raises Standard_ConstructionError);
-  // Y is Z x X, so that the frame is right-handed.
-  Standard_EXPORT gp_Dir XAxis() const;
-  Standard_EXPORT gp_Dir YAxis() const;
-  Standard_EXPORT gp_Dir ZAxis() const;
-
-  // The values moved by the entity's own transformation (a direction by its
-  // linear part, then normalised); the plain values without one.
+  // The point moved by the entity's own transformation; as stored without
+  // one.
   Standard_EXPORT gp_Pnt TransformedCorner() const;
-  Standard_EXPORT gp_Dir TransformedXAxis() const;
-  Standard_EXPORT gp_Dir TransformedYAxis() const;
-  Standard_EXPORT gp_Dir TransformedZAxis() const;
 
   DEFINE_STANDARD_RTTI(IGESSolid_RightAngularWedge)
 
@@ -55,8 +46,6 @@ private:
   gp_XYZ        mySize;
   Standard_Real myXSmallLength;
   gp_XYZ        myCorner;
-  gp_XYZ        myXAxis;
-  gp_XYZ        myZAxis;
 };
 
 #endif

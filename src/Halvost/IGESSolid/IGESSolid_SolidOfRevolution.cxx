@@ -7,7 +7,6 @@ IMPLEMENT_STANDARD_RTTI(IGESSolid_SolidOfRevolution, IGESData_IGESEntity)
 IGESSolid_SolidOfRevolution::IGESSolid_SolidOfRevolution()
     : myFraction(0.0)
     , myAxisPoint(0.0, 0.0, 0.0)
-    , myAxis(0.0, 0.0, 0.0)
 {}
 
 void IGESSolid_SolidOfRevolution::Init(const Handle(IGESData_IGESEntity)& theCurve,
@@ -18,23 +17,13 @@ void IGESSolid_SolidOfRevolution::Init(const Handle(IGESData_IGESEntity)& theCur
   myCurve     = theCurve;
   myFraction  = theFraction;
   myAxisPoint = theAxisPoint;
-  myAxis      = theAxis;
+  SetAxis(theAxis);
   InitTypeAndForm(162, FormNumber());
 }
 
 void IGESSolid_SolidOfRevolution::SetClosedToAxis(const Standard_Boolean theFlag)
 {
   InitTypeAndForm(162, theFlag ? 0 : 1);
-}
-
-gp_Dir IGESSolid_SolidOfRevolution::Axis() const
-{
-  return gp_Dir(myAxis);
-}
-
-gp_Dir IGESSolid_SolidOfRevolution::TransformedAxis() const
-{
-  return IGESSolid_Directions::TransformedDir(*this, myAxis);
 }
 
 gp_Pnt IGESSolid_SolidOfRevolution::TransformedAxisPoint() const

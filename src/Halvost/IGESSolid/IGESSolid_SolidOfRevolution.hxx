@@ -5,13 +5,14 @@
 #define IGESSolid_SolidOfRevolution_HeaderFile
 
 #include <IGESData_IGESEntity.hxx>
+#include <IGESSolid_Axis.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_XYZ.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESSolid_SolidOfRevolution, IGESData_IGESEntity)
 
-class IGESSolid_SolidOfRevolution : public IGESData_IGESEntity
+class IGESSolid_SolidOfRevolution : public IGESData_IGESEntity, public IGESSolid_Axis<IGESSolid_SolidOfRevolution>
 {
 public:
   Standard_EXPORT IGESSolid_SolidOfRevolution();
@@ -31,15 +32,12 @@ public:
   Standard_Real                      Fraction() const { return myFraction; }
   gp_Pnt                             AxisPoint() const { return gp_Pnt(myAxisPoint); }
 
-  // The axis as stored, not normalised (possibly null).
-  const gp_XYZ& StoredAxis() const { return myAxis; }
-  // The axis normalised (a null vector raises Standard_ConstructionError).
-  Standard_EXPORT gp_Dir Axis() const;
+  // The axis (Axis, its stored and transformed forms) is that of
+  // IGESSolid_Axis.
 
-  // The values moved by the entity's own transformation (a direction by its
-  // linear part, then normalised); the plain values without one.
+  // The point moved by the entity's own transformation; as stored without
+  // one.
   Standard_EXPORT gp_Pnt TransformedAxisPoint() const;
-  Standard_EXPORT gp_Dir TransformedAxis() const;
 
   DEFINE_STANDARD_RTTI(IGESSolid_SolidOfRevolution)
 
@@ -47,7 +45,6 @@ private:
   Handle(IGESData_IGESEntity) myCurve;
   Standard_Real               myFraction;
   gp_XYZ                      myAxisPoint;
-  gp_XYZ                      myAxis;
 };
 
 #endif

@@ -8,7 +8,6 @@ IGESSolid_Torus::IGESSolid_Torus()
     : myR1(0.0)
     , myR2(0.0)
     , myPoint(0.0, 0.0, 0.0)
-    , myAxis(0.0, 0.0, 0.0)
 {}
 
 void IGESSolid_Torus::Init(const Standard_Real theR1,
@@ -19,18 +18,8 @@ void IGESSolid_Torus::Init(const Standard_Real theR1,
   myR1    = theR1;
   myR2    = theR2;
   myPoint = thePoint;
-  myAxis  = theAxis;
+  SetAxis(theAxis);
   InitTypeAndForm(160, 0);
-}
-
-gp_Dir IGESSolid_Torus::Axis() const
-{
-  return gp_Dir(myAxis);
-}
-
-gp_Dir IGESSolid_Torus::TransformedAxis() const
-{
-  return IGESSolid_Directions::TransformedDir(*this, myAxis);
 }
 
 gp_Pnt IGESSolid_Torus::TransformedAxisPoint() const

@@ -4,13 +4,14 @@
 #define IGESSolid_Torus_HeaderFile
 
 #include <IGESData_IGESEntity.hxx>
+#include <IGESSolid_Axis.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_XYZ.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESSolid_Torus, IGESData_IGESEntity)
 
-class IGESSolid_Torus : public IGESData_IGESEntity
+class IGESSolid_Torus : public IGESData_IGESEntity, public IGESSolid_Axis<IGESSolid_Torus>
 {
 public:
   Standard_EXPORT IGESSolid_Torus();
@@ -24,15 +25,12 @@ public:
   Standard_Real DiscRadius() const { return myR2; }
   gp_Pnt        AxisPoint() const { return gp_Pnt(myPoint); }
 
-  // The axis as stored, not normalised (possibly null).
-  const gp_XYZ& StoredAxis() const { return myAxis; }
-  // The axis normalised (a null vector raises Standard_ConstructionError).
-  Standard_EXPORT gp_Dir Axis() const;
+  // The axis (Axis, its stored and transformed forms) is that of
+  // IGESSolid_Axis.
 
-  // The values moved by the entity's own transformation (a direction by its
-  // linear part, then normalised); the plain values without one.
+  // The point moved by the entity's own transformation; as stored without
+  // one.
   Standard_EXPORT gp_Pnt TransformedAxisPoint() const;
-  Standard_EXPORT gp_Dir TransformedAxis() const;
 
   DEFINE_STANDARD_RTTI(IGESSolid_Torus)
 
@@ -40,7 +38,6 @@ private:
   Standard_Real myR1;
   Standard_Real myR2;
   gp_XYZ        myPoint;
-  gp_XYZ        myAxis;
 };
 
 #endif
