@@ -60,6 +60,8 @@ public:
   DEFINE_STANDARD_RTTI(IGESSolid_Loop)
 
 private:
+  friend class IGESSolid_ToolLoop;
+
   Handle(TColStd_HArray1OfInteger)               myTypes;
   Handle(IGESData_HArray1OfIGESEntity)           myEdges;
   Handle(TColStd_HArray1OfInteger)               myIndex;

@@ -47,25 +47,30 @@ public:
   // ------------------------------------------------------------------ reading
 
   // Reads a count at the current parameter.  Unless it is an integer above 0
-  // whose items of theItemSize parameters each lie within the entity
-  // (tested in 64 bits before anything is made from it), theNb becomes 0,
-  // the fail theKey is sent and the reading of the entity ends (its later
-  // parameters cannot be located).
+  // whose items of theItemSize parameters each, after theBefore parameters,
+  // lie within the entity (tested in 64 bits before anything is made from
+  // it), theNb becomes 0, the fail theKey is sent and, when theLosePlace,
+  // the reading of the entity ends (its later parameters cannot be
+  // located; a caller that still reads the parameters before the items
+  // ends it itself).
   static Standard_Boolean ReadPositiveCount(IGESData_ParamReader&  thePR,
                                             const Standard_CString theKey,
                                             Standard_Integer&      theNb,
-                                            const Standard_Integer theItemSize)
+                                            const Standard_Integer theItemSize,
+                                            const Standard_Integer theBefore   = 0,
+                                            const Standard_Boolean theLosePlace = Standard_True)
   {
     Standard_Integer aNb = 0;
     if (thePR.ReadInteger(thePR.Current(), aNb) && aNb > 0
-        && IGESGeom_ToolSupport::Fits(thePR, static_cast<long long>(aNb) * theItemSize))
+        && IGESGeom_ToolSupport::Fits(thePR, static_cast<long long>(aNb) * theItemSize + theBefore))
     {
       theNb = aNb;
       return Standard_True;
     }
     theNb = 0;
     thePR.SendFail(Message_Msg(theKey));
-    IGESData_ToolHelpers::LosePlace(thePR);
+    if (theLosePlace)
+      IGESData_ToolHelpers::LosePlace(thePR);
     return Standard_False;
   }
 
