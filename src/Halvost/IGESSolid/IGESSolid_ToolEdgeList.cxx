@@ -58,7 +58,8 @@ void IGESSolid_ToolEdgeList::WriteOwnParams(const Handle(IGESSolid_EdgeList)& th
   }
 }
 
-void IGESSolid_ToolEdgeList::OwnShared(const Handle(IGESSolid_EdgeList)& theEnt, Interface_EntityIterator& theIter) const
+void IGESSolid_ToolEdgeList::OwnShared(const Handle(IGESSolid_EdgeList)& theEnt,
+                                       Interface_EntityIterator&         theIter) const
 {
   for (Standard_Integer i = 1; i <= theEnt->NbEdges(); ++i)
   {
@@ -70,12 +71,7 @@ void IGESSolid_ToolEdgeList::OwnShared(const Handle(IGESSolid_EdgeList)& theEnt,
 
 IGESData_DirChecker IGESSolid_ToolEdgeList::DirChecker(const Handle(IGESSolid_EdgeList)&) const
 {
-  IGESData_DirChecker aDC(504, 1);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeVoid);
-  aDC.SubordinateStatusRequired(1);
+  IGESData_DirChecker aDC = IGESSolid_ToolHelpers::TopologyChecker(504, 1, 1, IGESData_DefTypeVoid);
   aDC.HierarchyStatusRequired(1);
   return aDC;
 }
@@ -115,9 +111,12 @@ void IGESSolid_ToolEdgeList::OwnDump(const Handle(IGESSolid_EdgeList)& theEnt,
   theS << "Number of edge tuples : " << aNb << Message_EndLine;
   if (theLevel == 4)
   {
-    theS << "Curves : " << "Start Vertex List : " << "Start Vertex Index : ";
+    theS << "Curves : "
+         << "Start Vertex List : "
+         << "Start Vertex Index : ";
     IGESData_ToolHelpers::DumpValues(theS, 4, theEnt->myStartVertexIndex);
-    theS << Message_EndLine << "End Vertex List : " << "End Vertex Index : ";
+    theS << Message_EndLine << "End Vertex List : "
+         << "End Vertex Index : ";
     IGESData_ToolHelpers::DumpValues(theS, 4, theEnt->myEndVertexIndex);
     theS << Message_EndLine;
   }

@@ -23,7 +23,7 @@ public:
 
   IGESSolid_ToolEdgeList() {}
 
-  Standard_EXPORT void ReadOwnParams(const Handle(IGESSolid_EdgeList)&          theEnt,
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESSolid_EdgeList)&      theEnt,
                                      const Handle(IGESData_IGESReaderData)& theIR,
                                      IGESData_ParamReader&                  thePR) const;
 
@@ -34,16 +34,17 @@ public:
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESSolid_EdgeList)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESSolid_EdgeList)& theEnt,
-                                const Interface_ShareTool&    theShares,
-                                Handle(Interface_Check)&      theCheck) const;
+                                const Interface_ShareTool&        theShares,
+                                Handle(Interface_Check)&          theCheck) const;
 
-  Standard_EXPORT void
-  OwnCopy(const Handle(IGESSolid_EdgeList)& theFrom, const Handle(IGESSolid_EdgeList)& theTo, Interface_CopyTool& theTC) const;
+  Standard_EXPORT void OwnCopy(const Handle(IGESSolid_EdgeList)& theFrom,
+                               const Handle(IGESSolid_EdgeList)& theTo,
+                               Interface_CopyTool&               theTC) const;
 
-  Standard_EXPORT void OwnDump(const Handle(IGESSolid_EdgeList)&    theEnt,
-                               const IGESData_IGESDumper&       theDumper,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_Integer           theLevel) const;
+  Standard_EXPORT void OwnDump(const Handle(IGESSolid_EdgeList)& theEnt,
+                               const IGESData_IGESDumper&        theDumper,
+                               const Handle(Message_Messenger)&  theS,
+                               const Standard_Integer            theLevel) const;
 };
 
 #endif

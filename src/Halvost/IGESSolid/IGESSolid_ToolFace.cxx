@@ -9,8 +9,9 @@ void IGESSolid_ToolFace::ReadOwnParams(const Handle(IGESSolid_Face)&          th
   Handle(IGESData_IGESEntity) aSurface;
   IGESSolid_ToolHelpers::ReadRef(thePR, theIR, "XSTEP_196", aSurface);
   // The outer-loop flag lies between the count and the loops.
-  Standard_Integer       aNb      = 0;
-  const Standard_Boolean aCounted = IGESSolid_ToolHelpers::ReadPositiveCount(thePR, "XSTEP_197", aNb, 1, 1, Standard_False);
+  Standard_Integer       aNb = 0;
+  const Standard_Boolean aCounted =
+      IGESSolid_ToolHelpers::ReadPositiveCount(thePR, "XSTEP_197", aNb, 1, 1, Standard_False);
   Standard_Boolean aHasOuter = Standard_False;
   IGESSolid_ToolHelpers::ReadFlag(thePR, "XSTEP_198", aHasOuter);
   Handle(IGESSolid_HArray1OfLoop) aLoops;
@@ -50,13 +51,7 @@ void IGESSolid_ToolFace::OwnShared(const Handle(IGESSolid_Face)& theEnt, Interfa
 
 IGESData_DirChecker IGESSolid_ToolFace::DirChecker(const Handle(IGESSolid_Face)&) const
 {
-  IGESData_DirChecker aDC(510, 1);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeAny);
-  aDC.SubordinateStatusRequired(1);
-  return aDC;
+  return IGESSolid_ToolHelpers::TopologyChecker(510, 1, 1, IGESData_DefTypeAny);
 }
 
 void IGESSolid_ToolFace::OwnCheck(const Handle(IGESSolid_Face)& theEnt,

@@ -14,8 +14,34 @@ Standard_Integer flagOf(const Handle(TColStd_HArray1OfInteger)& theFlags, const 
   return theFlags->Value(theNum) != 0 ? 1 : 0;
 }
 
+// The seven lists of a loop of theNb members, integers at 0, entities and
+// inner lists null.
+struct Members
+{
+  Handle(TColStd_HArray1OfInteger)               myTypes, myIndex, myFlags, myCounts;
+  Handle(IGESData_HArray1OfIGESEntity)           myEdges;
+  Handle(IGESBasic_HArray1OfHArray1OfInteger)    myIsos;
+  Handle(IGESBasic_HArray1OfHArray1OfIGESEntity) myCurves;
+
+  explicit Members(const Standard_Integer theNb)
+      : myTypes(new TColStd_HArray1OfInteger(1, theNb, 0))
+      , myIndex(new TColStd_HArray1OfInteger(1, theNb, 0))
+      , myFlags(new TColStd_HArray1OfInteger(1, theNb, 0))
+      , myCounts(new TColStd_HArray1OfInteger(1, theNb, 0))
+      , myEdges(new IGESData_HArray1OfIGESEntity(1, theNb))
+      , myIsos(new IGESBasic_HArray1OfHArray1OfInteger(1, theNb))
+      , myCurves(new IGESBasic_HArray1OfHArray1OfIGESEntity(1, theNb))
+  {}
+
+  void InitLoop(const Handle(IGESSolid_Loop)& theLoop) const
+  {
+    theLoop->Init(myTypes, myEdges, myIndex, myFlags, myCounts, myIsos, myCurves);
+  }
+};
+
 // Curve theNum of the list, null beyond it or without it.
-Handle(IGESData_IGESEntity) curveOf(const Handle(IGESData_HArray1OfIGESEntity)& theCurves, const Standard_Integer theNum)
+Handle(IGESData_IGESEntity) curveOf(const Handle(IGESData_HArray1OfIGESEntity)& theCurves,
+                                    const Standard_Integer                      theNum)
 {
   if (theCurves.IsNull() || theNum < theCurves->Lower() || theNum > theCurves->Upper())
     return Handle(IGESData_IGESEntity)();
@@ -32,18 +58,12 @@ void IGESSolid_ToolLoop::ReadOwnParams(const Handle(IGESSolid_Loop)&          th
   Standard_Integer aNb = 0;
   if (!IGESSolid_ToolHelpers::ReadPositiveCount(thePR, "XSTEP_184", aNb, 5))
     return;
-  Handle(TColStd_HArray1OfInteger)               aTypes  = new TColStd_HArray1OfInteger(1, aNb, 0);
-  Handle(IGESData_HArray1OfIGESEntity)           anEdges = new IGESData_HArray1OfIGESEntity(1, aNb);
-  Handle(TColStd_HArray1OfInteger)               anIndex = new TColStd_HArray1OfInteger(1, aNb, 0);
-  Handle(TColStd_HArray1OfInteger)               aFlags  = new TColStd_HArray1OfInteger(1, aNb, 0);
-  Handle(TColStd_HArray1OfInteger)               aCounts = new TColStd_HArray1OfInteger(1, aNb, 0);
-  Handle(IGESBasic_HArray1OfHArray1OfInteger)    anIsos  = new IGESBasic_HArray1OfHArray1OfInteger(1, aNb);
-  Handle(IGESBasic_HArray1OfHArray1OfIGESEntity) aCurves = new IGESBasic_HArray1OfHArray1OfIGESEntity(1, aNb);
+  const Members aMembers(aNb);
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     Standard_Integer aValue = 0;
     if (thePR.ReadInteger(thePR.Current(), aValue))
-      aTypes->SetValue(i, aValue);
+      aMembers.myTypes->SetValue(i, aValue);
     else
       thePR.SendFail(Message_Msg("XSTEP_190"));
 
@@ -52,20 +72,20 @@ void IGESSolid_ToolLoop::ReadOwnParams(const Handle(IGESSolid_Loop)&          th
     if (IGESSolid_ToolHelpers::ReadRef(thePR, theIR, "XSTEP_193", anEdge))
     {
       if (anEdge->IsKind(STANDARD_TYPE(IGESSolid_VertexList)) || anEdge->IsKind(STANDARD_TYPE(IGESSolid_EdgeList)))
-        anEdges->SetValue(i, anEdge);
+        aMembers.myEdges->SetValue(i, anEdge);
       else
         thePR.SendFail(Message_Msg("XSTEP_190"));
     }
 
     aValue = 0;
     if (thePR.ReadInteger(thePR.Current(), aValue))
-      anIndex->SetValue(i, aValue);
+      aMembers.myIndex->SetValue(i, aValue);
     else
       thePR.SendFail(Message_Msg("XSTEP_191"));
 
     Standard_Integer aFlag = 0;
     if (IGESSolid_ToolHelpers::ReadFlag(thePR, "XSTEP_180", aFlag))
-      aFlags->SetValue(i, aFlag);
+      aMembers.myFlags->SetValue(i, aFlag);
 
     // Each curve takes two parameters: its flag and its pointer.
     Standard_Integer aNbCurves = 0;
@@ -77,7 +97,7 @@ void IGESSolid_ToolLoop::ReadOwnParams(const Handle(IGESSolid_Loop)&          th
       IGESData_ToolHelpers::LosePlace(thePR);
       break;
     }
-    aCounts->SetValue(i, aNbCurves);
+    aMembers.myCounts->SetValue(i, aNbCurves);
     if (aNbCurves <= 0)
       continue;
     Handle(TColStd_HArray1OfInteger)     anIso  = new TColStd_HArray1OfInteger(1, aNbCurves, 0);
@@ -91,16 +111,15 @@ void IGESSolid_ToolLoop::ReadOwnParams(const Handle(IGESSolid_Loop)&          th
       if (IGESSolid_ToolHelpers::ReadRef(thePR, theIR, "XSTEP_194", aParamCurve))
         aCurve->SetValue(j, aParamCurve);
     }
-    anIsos->SetValue(i, anIso);
-    aCurves->SetValue(i, aCurve);
+    aMembers.myIsos->SetValue(i, anIso);
+    aMembers.myCurves->SetValue(i, aCurve);
   }
 
   const Standard_Integer aForm = theEnt->FormNumber();
   DirChecker(theEnt).CheckTypeAndForm(thePR.CCheck(), theEnt);
-  theEnt->Init(aTypes, anEdges, anIndex, aFlags, aCounts, anIsos, aCurves);
-  IGESSolid_ToolHelpers::RestoreForm(aForm, 0, 1, [&](const Standard_Integer theForm) {
-    theEnt->SetBound(theForm != 0);
-  });
+  aMembers.InitLoop(theEnt);
+  IGESSolid_ToolHelpers::RestoreForm(aForm, 0, 1,
+                                     [&](const Standard_Integer theForm) { theEnt->SetBound(theForm != 0); });
 }
 
 void IGESSolid_ToolLoop::WriteOwnParams(const Handle(IGESSolid_Loop)& theEnt, IGESData_IGESWriter& theIW) const
@@ -137,13 +156,7 @@ void IGESSolid_ToolLoop::OwnShared(const Handle(IGESSolid_Loop)& theEnt, Interfa
 
 IGESData_DirChecker IGESSolid_ToolLoop::DirChecker(const Handle(IGESSolid_Loop)&) const
 {
-  IGESData_DirChecker aDC(508, 0, 1);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeVoid);
-  aDC.SubordinateStatusRequired(1);
-  return aDC;
+  return IGESSolid_ToolHelpers::TopologyChecker(508, 0, 1, IGESData_DefTypeVoid);
 }
 
 void IGESSolid_ToolLoop::OwnCheck(const Handle(IGESSolid_Loop)& theEnt,
@@ -170,20 +183,14 @@ void IGESSolid_ToolLoop::OwnCopy(const Handle(IGESSolid_Loop)& theFrom,
     theTo->SetBound(theFrom->IsBound());
     return;
   }
-  Handle(TColStd_HArray1OfInteger)               aTypes  = new TColStd_HArray1OfInteger(1, aNb, 0);
-  Handle(IGESData_HArray1OfIGESEntity)           anEdges = new IGESData_HArray1OfIGESEntity(1, aNb);
-  Handle(TColStd_HArray1OfInteger)               anIndex = new TColStd_HArray1OfInteger(1, aNb, 0);
-  Handle(TColStd_HArray1OfInteger)               aFlags  = new TColStd_HArray1OfInteger(1, aNb, 0);
-  Handle(TColStd_HArray1OfInteger)               aCounts = new TColStd_HArray1OfInteger(1, aNb, 0);
-  Handle(IGESBasic_HArray1OfHArray1OfInteger)    anIsos  = new IGESBasic_HArray1OfHArray1OfInteger(1, aNb);
-  Handle(IGESBasic_HArray1OfHArray1OfIGESEntity) aCurves = new IGESBasic_HArray1OfHArray1OfIGESEntity(1, aNb);
+  const Members aMembers(aNb);
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
-    aTypes->SetValue(i, theFrom->EdgeType(i));
-    anEdges->SetValue(i, IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theFrom->Edge(i), theTC));
-    anIndex->SetValue(i, theFrom->ListIndex(i));
-    aFlags->SetValue(i, theFrom->Orientation(i) ? 1 : 0);
-    aCounts->SetValue(i, theFrom->NbParameterCurves(i));
+    aMembers.myTypes->SetValue(i, theFrom->EdgeType(i));
+    aMembers.myEdges->SetValue(i, IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theFrom->Edge(i), theTC));
+    aMembers.myIndex->SetValue(i, theFrom->ListIndex(i));
+    aMembers.myFlags->SetValue(i, theFrom->Orientation(i) ? 1 : 0);
+    aMembers.myCounts->SetValue(i, theFrom->NbParameterCurves(i));
     // The lists keep their own bounds, whatever the count says.
     const Handle(TColStd_HArray1OfInteger) anIso = theFrom->myIsoparametricFlags->Value(i);
     if (!anIso.IsNull())
@@ -191,11 +198,11 @@ void IGESSolid_ToolLoop::OwnCopy(const Handle(IGESSolid_Loop)& theFrom,
       Handle(TColStd_HArray1OfInteger) aCopy = new TColStd_HArray1OfInteger(anIso->Lower(), anIso->Upper(), 0);
       for (Standard_Integer j = anIso->Lower(); j <= anIso->Upper(); ++j)
         aCopy->SetValue(j, flagOf(anIso, j));
-      anIsos->SetValue(i, aCopy);
+      aMembers.myIsos->SetValue(i, aCopy);
     }
-    aCurves->SetValue(i, IGESData_ToolHelpers::CopyEntities(theFrom->myCurves->Value(i), theTC));
+    aMembers.myCurves->SetValue(i, IGESData_ToolHelpers::CopyEntities(theFrom->myCurves->Value(i), theTC));
   }
-  theTo->Init(aTypes, anEdges, anIndex, aFlags, aCounts, anIsos, aCurves);
+  aMembers.InitLoop(theTo);
   theTo->SetBound(theFrom->IsBound());
 }
 
@@ -221,7 +228,9 @@ void IGESSolid_ToolLoop::OwnDump(const Handle(IGESSolid_Loop)&    theEnt,
     for (Standard_Integer i = 1; i <= aNb; ++i)
     {
       const Standard_Integer aNbCurves = theEnt->NbParameterCurves(i);
-      theS << "[" << i << "]:  " << "Edge type : " << theEnt->EdgeType(i) << "  " << "Edge : ";
+      theS << "[" << i << "]:  "
+           << "Edge type : " << theEnt->EdgeType(i) << "  "
+           << "Edge : ";
       theDumper.Dump(theEnt->Edge(i), theS, aSubLevel, -1);
       theS << "  - Index : " << theEnt->ListIndex(i)
            << ", Orientation flag : " << (theEnt->Orientation(i) ? "Positive" : "Negative")
@@ -237,8 +246,9 @@ void IGESSolid_ToolLoop::OwnDump(const Handle(IGESSolid_Loop)&    theEnt,
           theS << ":\n [ ";
           for (Standard_Integer j = 1; j <= aNbCurves; ++j)
           {
-            theS << "[" << j << "]:  " << "Isoparametric flag : " << (flagOf(anIsos, j) != 0 ? "True" : "False")
-                 << "  " << "Parametric curve : ";
+            theS << "[" << j << "]:  "
+                 << "Isoparametric flag : " << (flagOf(anIsos, j) != 0 ? "True" : "False") << "  "
+                 << "Parametric curve : ";
             theDumper.Dump(curveOf(aCurves, j), theS, aSubLevel, -1);
             theS << Message_EndLine;
           }

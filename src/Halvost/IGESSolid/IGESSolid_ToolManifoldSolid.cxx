@@ -21,20 +21,7 @@ void IGESSolid_ToolManifoldSolid::ReadOwnParams(const Handle(IGESSolid_ManifoldS
   }
   Handle(IGESSolid_HArray1OfShell) aVoids;
   Handle(TColStd_HArray1OfInteger) aVoidFlags;
-  if (aNb > 0)
-  {
-    aVoids     = new IGESSolid_HArray1OfShell(1, aNb);
-    aVoidFlags = new TColStd_HArray1OfInteger(1, aNb, 0);
-  }
-  for (Standard_Integer i = 1; i <= aNb; ++i)
-  {
-    Handle(IGESSolid_Shell) aVoid;
-    if (IGESSolid_ToolHelpers::ReadTypedRef(thePR, theIR, "XSTEP_179", aVoid))
-      aVoids->SetValue(i, aVoid);
-    Standard_Integer aVoidFlag = 0;
-    if (IGESSolid_ToolHelpers::ReadFlag(thePR, "XSTEP_180", aVoidFlag))
-      aVoidFlags->SetValue(i, aVoidFlag);
-  }
+  IGESSolid_ToolHelpers::ReadFlaggedEntities(thePR, theIR, "XSTEP_179", aNb, aVoids, aVoidFlags);
 
   DirChecker(theEnt).CheckTypeAndForm(thePR.CCheck(), theEnt);
   theEnt->Init(aShell, aFlag, aVoids, aVoidFlags);
@@ -46,11 +33,9 @@ void IGESSolid_ToolManifoldSolid::WriteOwnParams(const Handle(IGESSolid_Manifold
   theIW.Send(theEnt->Shell());
   theIW.SendBoolean(theEnt->OrientationFlag());
   theIW.Send(theEnt->NbVoidShells());
-  for (Standard_Integer i = 1; i <= theEnt->NbVoidShells(); ++i)
-  {
-    theIW.Send(theEnt->VoidShell(i));
-    theIW.SendBoolean(theEnt->VoidOrientationFlag(i));
-  }
+  IGESSolid_ToolHelpers::SendFlaggedEntities(
+      theIW, theEnt->NbVoidShells(), [&](const Standard_Integer i) { return theEnt->VoidShell(i); },
+      [&](const Standard_Integer i) { return theEnt->VoidOrientationFlag(i); });
 }
 
 void IGESSolid_ToolManifoldSolid::OwnShared(const Handle(IGESSolid_ManifoldSolid)& theEnt,
@@ -63,37 +48,23 @@ void IGESSolid_ToolManifoldSolid::OwnShared(const Handle(IGESSolid_ManifoldSolid
 
 IGESData_DirChecker IGESSolid_ToolManifoldSolid::DirChecker(const Handle(IGESSolid_ManifoldSolid)&) const
 {
-  IGESData_DirChecker aDC(186, 0);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeAny);
-  return aDC;
+  return IGESSolid_ToolHelpers::TopologyChecker(186, 0, 0, IGESData_DefTypeAny, Standard_False);
 }
 
 void IGESSolid_ToolManifoldSolid::OwnCheck(const Handle(IGESSolid_ManifoldSolid)&,
                                            const Interface_ShareTool&,
                                            Handle(Interface_Check)&) const
-{
-}
+{}
 
 void IGESSolid_ToolManifoldSolid::OwnCopy(const Handle(IGESSolid_ManifoldSolid)& theFrom,
                                           const Handle(IGESSolid_ManifoldSolid)& theTo,
                                           Interface_CopyTool&                    theTC) const
 {
-  const Standard_Integer           aNb = theFrom->NbVoidShells();
   Handle(IGESSolid_HArray1OfShell) aVoids;
   Handle(TColStd_HArray1OfInteger) aVoidFlags;
-  if (aNb > 0)
-  {
-    aVoids     = new IGESSolid_HArray1OfShell(1, aNb);
-    aVoidFlags = new TColStd_HArray1OfInteger(1, aNb, 0);
-    for (Standard_Integer i = 1; i <= aNb; ++i)
-    {
-      aVoids->SetValue(i, IGESData_ToolHelpers::CopyEntity<IGESSolid_Shell>(theFrom->VoidShell(i), theTC));
-      aVoidFlags->SetValue(i, theFrom->VoidOrientationFlag(i) ? 1 : 0);
-    }
-  }
+  IGESSolid_ToolHelpers::CopyFlaggedEntities(
+      theFrom->NbVoidShells(), theTC, [&](const Standard_Integer i) { return theFrom->VoidShell(i); },
+      [&](const Standard_Integer i) { return theFrom->VoidOrientationFlag(i); }, aVoids, aVoidFlags);
   theTo->Init(IGESData_ToolHelpers::CopyEntity<IGESSolid_Shell>(theFrom->Shell(), theTC), theFrom->OrientationFlag(),
               aVoids, aVoidFlags);
 }
@@ -118,12 +89,10 @@ void IGESSolid_ToolManifoldSolid::OwnDump(const Handle(IGESSolid_ManifoldSolid)&
   if (theLevel > 4)
   {
     theS << "[ " << Message_EndLine;
-    for (Standard_Integer i = 1; i <= theEnt->NbVoidShells(); ++i)
-    {
-      theS << "[" << i << "]:  " << "Void shell : ";
-      IGESSolid_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->VoidShell(i));
-      theS << "  - Orientation flag : " << (theEnt->VoidOrientationFlag(i) ? "True" : "False") << Message_EndLine;
-    }
+    IGESSolid_ToolHelpers::DumpFlaggedEntities(
+        theDumper, theS, theLevel, "Void shell : ", theEnt->NbVoidShells(),
+        [&](const Standard_Integer i) { return theEnt->VoidShell(i); },
+        [&](const Standard_Integer i) { return theEnt->VoidOrientationFlag(i); });
     theS << " ]" << Message_EndLine;
   }
   theS << Message_EndLine;

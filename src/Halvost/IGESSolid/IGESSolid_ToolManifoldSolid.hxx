@@ -23,27 +23,29 @@ public:
 
   IGESSolid_ToolManifoldSolid() {}
 
-  Standard_EXPORT void ReadOwnParams(const Handle(IGESSolid_ManifoldSolid)&          theEnt,
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESSolid_ManifoldSolid)& theEnt,
                                      const Handle(IGESData_IGESReaderData)& theIR,
                                      IGESData_ParamReader&                  thePR) const;
 
   Standard_EXPORT void WriteOwnParams(const Handle(IGESSolid_ManifoldSolid)& theEnt, IGESData_IGESWriter& theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESSolid_ManifoldSolid)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESSolid_ManifoldSolid)& theEnt,
+                                 Interface_EntityIterator&              theIter) const;
 
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESSolid_ManifoldSolid)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESSolid_ManifoldSolid)& theEnt,
-                                const Interface_ShareTool&    theShares,
-                                Handle(Interface_Check)&      theCheck) const;
+                                const Interface_ShareTool&             theShares,
+                                Handle(Interface_Check)&               theCheck) const;
 
-  Standard_EXPORT void
-  OwnCopy(const Handle(IGESSolid_ManifoldSolid)& theFrom, const Handle(IGESSolid_ManifoldSolid)& theTo, Interface_CopyTool& theTC) const;
+  Standard_EXPORT void OwnCopy(const Handle(IGESSolid_ManifoldSolid)& theFrom,
+                               const Handle(IGESSolid_ManifoldSolid)& theTo,
+                               Interface_CopyTool&                    theTC) const;
 
-  Standard_EXPORT void OwnDump(const Handle(IGESSolid_ManifoldSolid)&    theEnt,
-                               const IGESData_IGESDumper&       theDumper,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_Integer           theLevel) const;
+  Standard_EXPORT void OwnDump(const Handle(IGESSolid_ManifoldSolid)& theEnt,
+                               const IGESData_IGESDumper&             theDumper,
+                               const Handle(Message_Messenger)&       theS,
+                               const Standard_Integer                 theLevel) const;
 };
 
 #endif

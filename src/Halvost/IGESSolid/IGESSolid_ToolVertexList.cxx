@@ -6,7 +6,7 @@ void IGESSolid_ToolVertexList::ReadOwnParams(const Handle(IGESSolid_VertexList)&
                                              const Handle(IGESData_IGESReaderData)&,
                                              IGESData_ParamReader& thePR) const
 {
-  Standard_Integer aNb = 0;
+  Standard_Integer            aNb = 0;
   Handle(TColgp_HArray1OfXYZ) aVertices;
   if (IGESSolid_ToolHelpers::ReadPositiveCount(thePR, "XSTEP_182", aNb, 3))
   {
@@ -37,12 +37,7 @@ void IGESSolid_ToolVertexList::OwnShared(const Handle(IGESSolid_VertexList)&, In
 
 IGESData_DirChecker IGESSolid_ToolVertexList::DirChecker(const Handle(IGESSolid_VertexList)&) const
 {
-  IGESData_DirChecker aDC(502, 1);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeAny);
-  aDC.SubordinateStatusRequired(1);
+  IGESData_DirChecker aDC = IGESSolid_ToolHelpers::TopologyChecker(502, 1, 1, IGESData_DefTypeAny);
   aDC.HierarchyStatusIgnored();
   return aDC;
 }
@@ -77,9 +72,9 @@ void IGESSolid_ToolVertexList::OwnDump(const Handle(IGESSolid_VertexList)& theEn
   theS << "Vertices : ";
   const Standard_Integer aNb     = theEnt->NbVertices();
   const Standard_Boolean aListed = IGESGeom_ToolSupport::DumpRange(
-    theS, theLevel, 1, aNb,
-    [&](const Standard_Integer i) { IGESGeom_ToolHelpers::DumpXYZ(theS, theEnt->Vertex(i).XYZ()); },
-    " [content : ask level > 4, transformed : level > 5]");
+      theS, theLevel, 1, aNb,
+      [&](const Standard_Integer i) { IGESGeom_ToolHelpers::DumpXYZ(theS, theEnt->Vertex(i).XYZ()); },
+      " [content : ask level > 4, transformed : level > 5]");
   if (aListed && IGESGeom_ToolSupport::IsMoving(theEnt->Location()))
   {
     theS << "\n Transformed :";

@@ -35,10 +35,10 @@ template <class TheHArray> Standard_Handle<TheHArray> entitiesOf(const TColStd_S
 } // namespace
 
 IGESSolid_TopoBuilder::IGESSolid_TopoBuilder()
-    : myMainFlag(0),
-      myHasMainShell(Standard_False),
-      myOuter(0),
-      myMemberOpen(Standard_False)
+    : myMainFlag(0)
+    , myHasMainShell(Standard_False)
+    , myOuter(0)
+    , myMemberOpen(Standard_False)
 {
   Clear();
 }
@@ -55,6 +55,17 @@ void IGESSolid_TopoBuilder::Clear()
   myFace.Nullify();
   myLoops.Clear();
   myLoop.Nullify();
+  clearMembers();
+  myEdgeList = new IGESSolid_EdgeList();
+  myEdgeCurves.Clear();
+  myStartVertices.Clear();
+  myEndVertices.Clear();
+  myVertexList = new IGESSolid_VertexList();
+  myPoints.Clear();
+}
+
+void IGESSolid_TopoBuilder::clearMembers()
+{
   myEdgeTypes.Clear();
   myEdgeNums.Clear();
   myEdgeFlags.Clear();
@@ -63,12 +74,6 @@ void IGESSolid_TopoBuilder::Clear()
   myMemberOpen = Standard_False;
   myCurves.Clear();
   myIsos.Clear();
-  myEdgeList = new IGESSolid_EdgeList();
-  myEdgeCurves.Clear();
-  myStartVertices.Clear();
-  myEndVertices.Clear();
-  myVertexList = new IGESSolid_VertexList();
-  myPoints.Clear();
 }
 
 void IGESSolid_TopoBuilder::AddVertex(const gp_XYZ& theVal) { myPoints.Append(theVal); }
@@ -118,14 +123,7 @@ void IGESSolid_TopoBuilder::MakeFace(const Handle(IGESData_IGESEntity)& theSurfa
 void IGESSolid_TopoBuilder::MakeLoop()
 {
   myLoop = new IGESSolid_Loop();
-  myEdgeTypes.Clear();
-  myEdgeNums.Clear();
-  myEdgeFlags.Clear();
-  myMemberCurves.Clear();
-  myMemberIsos.Clear();
-  myMemberOpen = Standard_False;
-  myCurves.Clear();
-  myIsos.Clear();
+  clearMembers();
 }
 
 void IGESSolid_TopoBuilder::MakeEdge(const Standard_Integer theEdgeType,
@@ -183,7 +181,7 @@ void IGESSolid_TopoBuilder::EndLoop(const Standard_CString theOperation)
     else
       anEdges->SetValue(i, myEdgeList);
     const Handle(IGESData_HArray1OfIGESEntity) aList =
-      Handle(IGESData_HArray1OfIGESEntity)::DownCast(myMemberCurves.Value(i));
+        Handle(IGESData_HArray1OfIGESEntity)::DownCast(myMemberCurves.Value(i));
     if (aList.IsNull())
       continue;
     aCounts->SetValue(i, aList->Length());
@@ -269,8 +267,8 @@ void IGESSolid_TopoBuilder::EndLists()
     aStarts->Init(myVertexList);
     anEnds->Init(myVertexList);
   }
-  myEdgeList->Init(entitiesOf<IGESData_HArray1OfIGESEntity>(myEdgeCurves), aStarts, integersOf(myStartVertices),
-                   anEnds, integersOf(myEndVertices));
+  myEdgeList->Init(entitiesOf<IGESData_HArray1OfIGESEntity>(myEdgeCurves), aStarts, integersOf(myStartVertices), anEnds,
+                   integersOf(myEndVertices));
 }
 
 void IGESSolid_TopoBuilder::EndSolid()

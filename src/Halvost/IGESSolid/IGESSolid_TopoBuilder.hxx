@@ -70,9 +70,8 @@ public:
   // A new member of the current loop: the edge theEdge (theEdgeType 1: the
   // vertex theEdge) used along its curve when theOrientation is not 0.  A
   // member still open is ended first.
-  Standard_EXPORT void MakeEdge(const Standard_Integer theEdgeType,
-                                const Standard_Integer theEdge,
-                                const Standard_Integer theOrientation);
+  Standard_EXPORT void
+  MakeEdge(const Standard_Integer theEdgeType, const Standard_Integer theEdge, const Standard_Integer theOrientation);
   // A parameter-space curve of the open member.
   Standard_EXPORT void AddCurveUV(const Handle(IGESData_IGESEntity)& theCurve, const Standard_Integer theIso);
   Standard_EXPORT void EndEdge();
@@ -92,8 +91,8 @@ public:
   // Ends the lists, then the solid.
   Standard_EXPORT void EndSolid();
 
-  const Handle(IGESSolid_VertexList)&    VertexList() const noexcept { return myVertexList; }
-  const Handle(IGESSolid_EdgeList)&      EdgeList() const noexcept { return myEdgeList; }
+  const Handle(IGESSolid_VertexList)& VertexList() const noexcept { return myVertexList; }
+  const Handle(IGESSolid_EdgeList)&   EdgeList() const noexcept { return myEdgeList; }
   // The current shell: the finished one after EndSimpleShell, null after
   // SetMainShell or AddVoidShell.
   const Handle(IGESSolid_Shell)&         Shell() const noexcept { return myShell; }
@@ -109,6 +108,9 @@ protected:
   Standard_EXPORT void EndShell(const Standard_CString theOperation);
 
 private:
+  // Empties the members of the current loop.
+  void clearMembers();
+
   // Solid.
   Handle(IGESSolid_ManifoldSolid) mySolid;
   Handle(IGESSolid_Shell)         myMainShell;

@@ -20,7 +20,7 @@ using namespace IGESSolidTest;
 // A B-rep entity: subordinate (status 01), as its directory rules require.
 Entity brep(const int theType, const int theForm, const std::string& theParams)
 {
-  Entity anEnt = entity(theType, theForm, theParams);
+  Entity anEnt      = entity(theType, theForm, theParams);
   anEnt.myStatus[1] = 1;
   return anEnt;
 }
@@ -185,34 +185,34 @@ TEST(IGESSolidBRepFile, ReadingFailures)
     const char*         myFails;  // the reading fails of entity 1, each followed by "|"
     const char*         myReason; // the key whose text the first fail carries, if any
   };
-  const Entity  aVertices = brep(502, 1, "502,3,0.,0.,0.,1.,0.,0.,0.,1.,0.;");
-  const Entity  aLine     = entity(110, 0, "110,0.,0.,0.,1.,0.,0.;");
-  const Entity  aLoop     = brep(508, 1, "508,1,1,3,1,1,0;");
-  const Case    aCases[]  = {
-    // Counts: not positive, not an integer, more than the entity holds (the
-    // last ones overflow 32 bits once multiplied by their item size).
-    {{brep(502, 1, "502,0;")}, "XSTEP_182|", nullptr},
-    {{brep(502, 1, "502,-2,1.,2.,3.;")}, "XSTEP_182|", nullptr},
-    {{brep(502, 1, "502,1HA,1.,2.,3.;")}, "XSTEP_182|", nullptr},
-    {{brep(502, 1, "502,2000000000,1.,2.,3.;")}, "XSTEP_182|", nullptr},
-    {{brep(504, 1, "504,1000000000,3,3,1,3,2;"), aVertices}, "XSTEP_184|", nullptr},
-    {{brep(508, 1, "508,1500000000,1,3,1,1,0;"), aVertices}, "XSTEP_184|", nullptr},
-    {{brep(514, 1, "514,1500000000,3,1;")}, "XSTEP_200|", nullptr},
-    {{brep(186, 0, "186,0,1,1500000000,3,1;")}, "XSTEP_178|XSTEP_181|", "IGES_216"},
-    {{brep(508, 1, "508,1,1,3,1,1,2000000000,1,5;"), aVertices, aLine}, "XSTEP_192|", nullptr},
-    // Pointers of the wrong kind or null.
-    {{brep(504, 1, "504,1,5,5,1,3,2;"), aVertices, aLine}, "XSTEP_188|", "IGES_218"},
-    {{brep(504, 1, "504,1,0,3,1,3,2;"), aVertices}, "XSTEP_185|", "IGES_216"},
-    {{brep(508, 1, "508,1,0,5,1,1,0;"), aVertices, aLine}, "XSTEP_190|", nullptr},
-    // An edge that cannot be read at all: only its own fail.
-    {{brep(508, 1, "508,1,0,0,1,1,0;")}, "XSTEP_193|", "IGES_216"},
-    {{brep(508, 1, "508,1,0,3,1,2,0;"), aVertices}, "XSTEP_180|", nullptr},
-    {{brep(508, 1, "508,1,0,3,1,1,1,3,0;"), aVertices}, "XSTEP_195|XSTEP_194|", nullptr},
-    {{brep(510, 1, "510,0,1,1,3;"), aLoop}, "XSTEP_196|", "IGES_216"},
-    {{brep(510, 1, "510,5,2,1,3,7;"), aLoop, aLine, aVertices}, "XSTEP_199|", "IGES_218"},
-    {{brep(514, 1, "514,2,3,1,0,0;"), brep(510, 1, "510,0,0,0;")}, "XSTEP_201|", "IGES_216"},
-    {{brep(186, 0, "186,3,1,0;"), brep(510, 1, "510,0,0,0;")}, "XSTEP_178|", "IGES_218"},
-    {{brep(186, 0, "186,3,1,1,3,2;"), brep(514, 1, "514,0;")}, "XSTEP_180|", nullptr},
+  const Entity aVertices = brep(502, 1, "502,3,0.,0.,0.,1.,0.,0.,0.,1.,0.;");
+  const Entity aLine     = entity(110, 0, "110,0.,0.,0.,1.,0.,0.;");
+  const Entity aLoop     = brep(508, 1, "508,1,1,3,1,1,0;");
+  const Case   aCases[]  = {
+         // Counts: not positive, not an integer, more than the entity holds (the
+      // last ones overflow 32 bits once multiplied by their item size).
+      {{brep(502, 1, "502,0;")}, "XSTEP_182|", nullptr},
+      {{brep(502, 1, "502,-2,1.,2.,3.;")}, "XSTEP_182|", nullptr},
+      {{brep(502, 1, "502,1HA,1.,2.,3.;")}, "XSTEP_182|", nullptr},
+      {{brep(502, 1, "502,2000000000,1.,2.,3.;")}, "XSTEP_182|", nullptr},
+      {{brep(504, 1, "504,1000000000,3,3,1,3,2;"), aVertices}, "XSTEP_184|", nullptr},
+      {{brep(508, 1, "508,1500000000,1,3,1,1,0;"), aVertices}, "XSTEP_184|", nullptr},
+      {{brep(514, 1, "514,1500000000,3,1;")}, "XSTEP_200|", nullptr},
+      {{brep(186, 0, "186,0,1,1500000000,3,1;")}, "XSTEP_178|XSTEP_181|", "IGES_216"},
+      {{brep(508, 1, "508,1,1,3,1,1,2000000000,1,5;"), aVertices, aLine}, "XSTEP_192|", nullptr},
+      // Pointers of the wrong kind or null.
+      {{brep(504, 1, "504,1,5,5,1,3,2;"), aVertices, aLine}, "XSTEP_188|", "IGES_218"},
+      {{brep(504, 1, "504,1,0,3,1,3,2;"), aVertices}, "XSTEP_185|", "IGES_216"},
+      {{brep(508, 1, "508,1,0,5,1,1,0;"), aVertices, aLine}, "XSTEP_190|", nullptr},
+      // An edge that cannot be read at all: only its own fail.
+      {{brep(508, 1, "508,1,0,0,1,1,0;")}, "XSTEP_193|", "IGES_216"},
+      {{brep(508, 1, "508,1,0,3,1,2,0;"), aVertices}, "XSTEP_180|", nullptr},
+      {{brep(508, 1, "508,1,0,3,1,1,1,3,0;"), aVertices}, "XSTEP_195|XSTEP_194|", nullptr},
+      {{brep(510, 1, "510,0,1,1,3;"), aLoop}, "XSTEP_196|", "IGES_216"},
+      {{brep(510, 1, "510,5,2,1,3,7;"), aLoop, aLine, aVertices}, "XSTEP_199|", "IGES_218"},
+      {{brep(514, 1, "514,2,3,1,0,0;"), brep(510, 1, "510,0,0,0;")}, "XSTEP_201|", "IGES_216"},
+      {{brep(186, 0, "186,3,1,0;"), brep(510, 1, "510,0,0,0;")}, "XSTEP_178|", "IGES_218"},
+      {{brep(186, 0, "186,3,1,1,3,2;"), brep(514, 1, "514,0;")}, "XSTEP_180|", nullptr},
   };
   for (const Case& aCase : aCases)
   {

@@ -64,13 +64,13 @@ TEST(IGESSolidBRepRecords, EntitiesWithoutLists)
     Standard_Integer myCase;
     Standard_Integer myCheckFails; // the count again (the face: its loops; a loop checks its members only)
   } aCases[] = {
-    {brep(502, 1, "502,0;"), "XSTEP_182|", 24, 1},
-    {brep(504, 1, "504,-1;"), "XSTEP_184|", 7, 1},
-    {brep(508, 0, "508,0;"), "XSTEP_184|", 10, 0},
-    {brep(514, 2, "514,1HZ;"), "XSTEP_200|", 15, 1},
-    // The face reads its outer-loop flag after a bad count (here a bad one
-    // too), then no loop.
-    {brep(510, 1, "510,0,1HA,2,5;"), "XSTEP_196|XSTEP_197|XSTEP_198|", 9, 1},
+      {brep(502, 1, "502,0;"), "XSTEP_182|", 24, 1},
+      {brep(504, 1, "504,-1;"), "XSTEP_184|", 7, 1},
+      {brep(508, 0, "508,0;"), "XSTEP_184|", 10, 0},
+      {brep(514, 2, "514,1HZ;"), "XSTEP_200|", 15, 1},
+      // The face reads its outer-loop flag after a bad count (here a bad one
+      // too), then no loop.
+      {brep(510, 1, "510,0,1HA,2,5;"), "XSTEP_196|XSTEP_197|XSTEP_198|", 9, 1},
   };
   for (const auto& aCase : aCases)
   {
@@ -104,9 +104,9 @@ TEST(IGESSolidBRepRecords, EntitiesWithoutLists)
 
 TEST(IGESSolidBRepRecords, FormsOutsideTheirRangeGiveTheFormOfInit)
 {
-  const Handle(IGESData_IGESModel) aModel = ReadFile({brep(514, 3, "514,1,3,1;"), brep(510, 1, "510,0,0,0;"),
-                                                      brep(508, 4, "508,1,2,7,1,1,0;"),
-                                                      brep(502, 1, "502,1,0.,0.,0.;")});
+  const Handle(IGESData_IGESModel) aModel =
+      ReadFile({brep(514, 3, "514,1,3,1;"), brep(510, 1, "510,0,0,0;"), brep(508, 4, "508,1,2,7,1,1,0;"),
+                brep(502, 1, "502,1,0.,0.,0.;")});
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_TRUE(Has(ReadKeys(aModel, 1, true), "XSTEP_71"));
   EXPECT_EQ(1, aModel->Entity(1)->FormNumber());
@@ -121,12 +121,11 @@ TEST(IGESSolidBRepRecords, FormsOutsideTheirRangeGiveTheFormOfInit)
 
 TEST(IGESSolidBRepRecords, WrittenRecordLengths)
 {
-  const Entity aLine = entity(110, 0, "110,0.,0.,0.,1.,0.,0.;");
+  const Entity                     aLine = entity(110, 0, "110,0.,0.,0.,1.,0.,0.;");
   const Handle(IGESData_IGESModel) aModel =
-    ReadFile({brep(502, 1, "502,2,0.,0.,0.,1.,0.,0.;"), aLine,
-              brep(504, 1, "504,3,3,1,1,1,2,3,1,2,1,1,3,1,1,1,2;"),
-              brep(508, 1, "508,2,0,5,1,1,0,0,5,2,0,2,1,3,0,3;"), brep(510, 1, "510,3,1,1,7;"),
-              brep(514, 1, "514,1,9,1;"), entity(186, 0, "186,11,1,0;"), entity(186, 0, "186,11,0,2,11,1,11,0;")});
+      ReadFile({brep(502, 1, "502,2,0.,0.,0.,1.,0.,0.;"), aLine, brep(504, 1, "504,3,3,1,1,1,2,3,1,2,1,1,3,1,1,1,2;"),
+                brep(508, 1, "508,2,0,5,1,1,0,0,5,2,0,2,1,3,0,3;"), brep(510, 1, "510,3,1,1,7;"),
+                brep(514, 1, "514,1,9,1;"), entity(186, 0, "186,11,1,0;"), entity(186, 0, "186,11,0,2,11,1,11,0;")});
   ASSERT_FALSE(aModel.IsNull());
   for (Standard_Integer i = 1; i <= aModel->NbEntities(); ++i)
     EXPECT_TRUE(ReadKeys(aModel, i).empty()) << i;

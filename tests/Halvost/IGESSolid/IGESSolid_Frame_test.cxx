@@ -8,13 +8,13 @@
 #include <IGESSolid.hxx>
 #include <IGESSolid_EdgeList.hxx>
 #include <IGESSolid_Face.hxx>
+#include <IGESSolid_GeneralModule.hxx>
 #include <IGESSolid_Loop.hxx>
 #include <IGESSolid_ManifoldSolid.hxx>
-#include <IGESSolid_Shell.hxx>
-#include <IGESSolid_VertexList.hxx>
-#include <IGESSolid_GeneralModule.hxx>
 #include <IGESSolid_ReadWriteModule.hxx>
+#include <IGESSolid_Shell.hxx>
 #include <IGESSolid_SpecificModule.hxx>
+#include <IGESSolid_VertexList.hxx>
 #include <Interface_Category.hxx>
 #include <Interface_GeneralLib.hxx>
 #include <Interface_ReaderLib.hxx>
@@ -40,8 +40,8 @@ TEST(IGESSolidFrame, RegistrationOnce)
   for (aGeneral.Start(); aGeneral.More(); aGeneral.Next())
     aNbGeneral += aGeneral.Module()->IsKind(STANDARD_TYPE(IGESSolid_GeneralModule)) ? 1 : 0;
   EXPECT_EQ(1, aNbGeneral);
-  Standard_Integer    aNbReader = 0;
-  Interface_ReaderLib aReader(aProtocol);
+  Standard_Integer           aNbReader = 0;
+  Interface_ReaderLib        aReader(aProtocol);
   Handle(Standard_Transient) aReaderModule;
   for (aReader.Start(); aReader.More(); aReader.Next())
     if (aReader.Module()->IsKind(STANDARD_TYPE(IGESSolid_ReadWriteModule)))
@@ -69,9 +69,9 @@ TEST(IGESSolidFrame, RegistrationOnce)
 TEST(IGESSolidFrame, UnknownCasesAndTypes)
 {
   IGESSolid::Init();
-  const Handle(IGESSolid_Protocol) aProtocol = IGESSolid::Protocol();
-  Handle(IGESSolid_GeneralModule)  aModule   = new IGESSolid_GeneralModule();
-  Handle(IGESSolid_ReadWriteModule) aRW      = new IGESSolid_ReadWriteModule();
+  const Handle(IGESSolid_Protocol)  aProtocol = IGESSolid::Protocol();
+  Handle(IGESSolid_GeneralModule)   aModule   = new IGESSolid_GeneralModule();
+  Handle(IGESSolid_ReadWriteModule) aRW       = new IGESSolid_ReadWriteModule();
   EXPECT_EQ(0, aProtocol->TypeNumber(STANDARD_TYPE(IGESData_IGESEntity)));
   EXPECT_EQ(0, aProtocol->TypeNumber(STANDARD_TYPE(IGESGeom_Point)));
   EXPECT_EQ(0, aProtocol->TypeNumber(Handle(Standard_Type)()));
@@ -98,9 +98,9 @@ TEST(IGESSolidFrame, CasesOfTheTopology)
   {
     Standard_Integer      myCase, myType, myForm;
     Handle(Standard_Type) myClass;
-  } aCases[] = {{7, 504, 7, STANDARD_TYPE(IGESSolid_EdgeList)},   {9, 510, 0, STANDARD_TYPE(IGESSolid_Face)},
-                {10, 508, 0, STANDARD_TYPE(IGESSolid_Loop)},      {11, 186, 3, STANDARD_TYPE(IGESSolid_ManifoldSolid)},
-                {15, 514, 99, STANDARD_TYPE(IGESSolid_Shell)},    {24, 502, -1, STANDARD_TYPE(IGESSolid_VertexList)}};
+  } aCases[] = {{7, 504, 7, STANDARD_TYPE(IGESSolid_EdgeList)}, {9, 510, 0, STANDARD_TYPE(IGESSolid_Face)},
+                {10, 508, 0, STANDARD_TYPE(IGESSolid_Loop)},    {11, 186, 3, STANDARD_TYPE(IGESSolid_ManifoldSolid)},
+                {15, 514, 99, STANDARD_TYPE(IGESSolid_Shell)},  {24, 502, -1, STANDARD_TYPE(IGESSolid_VertexList)}};
   for (const auto& aCase : aCases)
   {
     EXPECT_EQ(aCase.myCase, aRW->CaseIGES(aCase.myType, aCase.myForm)) << aCase.myType;

@@ -120,8 +120,8 @@ inline void expectStableRecords(const Handle(IGESData_IGESModel)& theModel)
   for (Standard_Integer i = 1; i <= theModel->NbEntities(); ++i)
   {
     const Handle(IGESData_IGESEntity) anEnt = theModel->Entity(i);
-    Entity aRec = entity(anEnt->TypeNumber(), anEnt->FormNumber(), aFirst.at(2 * i - 1));
-    aRec.myStatus[1] = anEnt->SubordinateStatus();
+    Entity                            aRec  = entity(anEnt->TypeNumber(), anEnt->FormNumber(), aFirst.at(2 * i - 1));
+    aRec.myStatus[1]                        = anEnt->SubordinateStatus();
     aBack.push_back(aRec);
   }
   const Handle(IGESData_IGESModel) aModel = ReadFile(aBack);

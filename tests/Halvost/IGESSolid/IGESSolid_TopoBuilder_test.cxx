@@ -50,9 +50,8 @@ struct Tetrahedron
     for (const auto& aFace : myFaces)
     {
       // The plane of the face, its normal along the loop's turn.
-      const gp_XYZ          aA = myBuilder.Vertex(aFace[0]), aB = myBuilder.Vertex(aFace[1]),
-                   aC = myBuilder.Vertex(aFace[2]);
-      const gp_XYZ          aN = (aB - aA).Crossed(aC - aA);
+      const gp_XYZ aA = myBuilder.Vertex(aFace[0]), aB = myBuilder.Vertex(aFace[1]), aC = myBuilder.Vertex(aFace[2]);
+      const gp_XYZ aN               = (aB - aA).Crossed(aC - aA);
       Handle(IGESGeom_Plane) aPlane = new IGESGeom_Plane();
       aPlane->Init(aN.X(), aN.Y(), aN.Z(), aN.Dot(aA), nullptr, gp_XYZ(0.0, 0.0, 0.0), 0.0);
       myBuilder.MakeFace(aPlane);
@@ -132,7 +131,7 @@ TEST(IGESSolidTopoBuilder, BuiltSolidIsWrittenAndReadBack)
   Tetrahedron                      aTetra;
   const IGESSolid_TopoBuilder&     aBuilder = aTetra.myBuilder;
   const Handle(IGESData_IGESModel) aModel   = new IGESData_IGESModel();
-  const auto add = [&](const Handle(IGESData_IGESEntity)& theEnt) { aModel->AddEntity(theEnt); };
+  const auto                       add = [&](const Handle(IGESData_IGESEntity)& theEnt) { aModel->AddEntity(theEnt); };
   add(aBuilder.VertexList());
   for (Standard_Integer e = 1; e <= 6; ++e)
     add(aBuilder.EdgeList()->Curve(e));
@@ -149,7 +148,7 @@ TEST(IGESSolidTopoBuilder, BuiltSolidIsWrittenAndReadBack)
   const std::map<int, std::string> aWritten = WrittenParams(aModel);
   EXPECT_EQ("504,6,3,1,1,1,2,5,1,1,1,3,7,1,1,1,4,9,1,2,1,3,11,1,2,1,4,13,1,3,1,4;", aWritten.at(15));
   EXPECT_EQ("508,3,0,15,2,1,0,0,15,4,0,0,0,15,1,0,0;", aWritten.at(19)); // the face 1-3-2
-  EXPECT_EQ("108,0.,0.,-1.,0.,0,0.,0.,0.,0.;", aWritten.at(17)); // z = 0, seen from below
+  EXPECT_EQ("108,0.,0.,-1.,0.,0,0.,0.,0.,0.;", aWritten.at(17));         // z = 0, seen from below
   EXPECT_EQ("186,41,1,0;", aWritten.at(43));
   expectStableRecords(aModel);
 }
@@ -165,7 +164,7 @@ TEST(IGESSolidTopoBuilder, MembersCurvesAndLoops)
   expectRefused([&] { aBuilder.AddEdge(aLine, 1, 4); }, "AddEdge");
   expectRefused([&] { aBuilder.AddEdge(nullptr, 1, 2); }, "AddEdge");
   EXPECT_EQ(2, aBuilder.NbEdges());
-  Handle(IGESData_IGESEntity) aCurve     = aLine;
+  Handle(IGESData_IGESEntity) aCurve = aLine;
   Standard_Integer            aStart = 7, anEnd = 8;
   aBuilder.Edge(0, aCurve, aStart, anEnd);
   aBuilder.Edge(3, aCurve, aStart, anEnd);

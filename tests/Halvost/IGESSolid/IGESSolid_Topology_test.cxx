@@ -24,7 +24,7 @@ namespace {
 Handle(TColStd_HArray1OfInteger) ints(const Standard_Integer theLower, const std::initializer_list<int> theValues)
 {
   Handle(TColStd_HArray1OfInteger) aRes =
-    new TColStd_HArray1OfInteger(theLower, theLower + static_cast<Standard_Integer>(theValues.size()) - 1);
+      new TColStd_HArray1OfInteger(theLower, theLower + static_cast<Standard_Integer>(theValues.size()) - 1);
   Standard_Integer i = theLower;
   for (const int aValue : theValues)
     aRes->SetValue(i++, aValue);
@@ -52,13 +52,12 @@ struct EdgeArrays
   Handle(TColStd_HArray1OfInteger)      myStartIndex, myEndIndex;
 
   explicit EdgeArrays(const Standard_Integer theNb)
-      : myCurves(new IGESData_HArray1OfIGESEntity(1, theNb)),
-        myStarts(new IGESSolid_HArray1OfVertexList(1, theNb)),
-        myEnds(new IGESSolid_HArray1OfVertexList(1, theNb)),
-        myStartIndex(new TColStd_HArray1OfInteger(1, theNb, 0)),
-        myEndIndex(new TColStd_HArray1OfInteger(1, theNb, 0))
-  {
-  }
+      : myCurves(new IGESData_HArray1OfIGESEntity(1, theNb))
+      , myStarts(new IGESSolid_HArray1OfVertexList(1, theNb))
+      , myEnds(new IGESSolid_HArray1OfVertexList(1, theNb))
+      , myStartIndex(new TColStd_HArray1OfInteger(1, theNb, 0))
+      , myEndIndex(new TColStd_HArray1OfInteger(1, theNb, 0))
+  {}
   void init(const Handle(IGESSolid_EdgeList)& theList) const
   {
     theList->Init(myCurves, myStarts, myStartIndex, myEnds, myEndIndex);
@@ -124,15 +123,14 @@ struct LoopArrays
   Handle(IGESBasic_HArray1OfHArray1OfIGESEntity) myCurves;
 
   explicit LoopArrays(const Standard_Integer theNb)
-      : myTypes(new TColStd_HArray1OfInteger(1, theNb, 0)),
-        myIndex(new TColStd_HArray1OfInteger(1, theNb, 0)),
-        myFlags(new TColStd_HArray1OfInteger(1, theNb, 0)),
-        myCounts(new TColStd_HArray1OfInteger(1, theNb, 0)),
-        myEdges(new IGESData_HArray1OfIGESEntity(1, theNb)),
-        myIsos(new IGESBasic_HArray1OfHArray1OfInteger(1, theNb)),
-        myCurves(new IGESBasic_HArray1OfHArray1OfIGESEntity(1, theNb))
-  {
-  }
+      : myTypes(new TColStd_HArray1OfInteger(1, theNb, 0))
+      , myIndex(new TColStd_HArray1OfInteger(1, theNb, 0))
+      , myFlags(new TColStd_HArray1OfInteger(1, theNb, 0))
+      , myCounts(new TColStd_HArray1OfInteger(1, theNb, 0))
+      , myEdges(new IGESData_HArray1OfIGESEntity(1, theNb))
+      , myIsos(new IGESBasic_HArray1OfHArray1OfInteger(1, theNb))
+      , myCurves(new IGESBasic_HArray1OfHArray1OfIGESEntity(1, theNb))
+  {}
   void init(const Handle(IGESSolid_Loop)& theLoop) const
   {
     theLoop->Init(myTypes, myEdges, myIndex, myFlags, myCounts, myIsos, myCurves);
@@ -202,8 +200,8 @@ TEST(IGESSolidTopology, FaceShellAndSolid)
   // Face: the loop array must start at 1; any surface, even none.
   Handle(IGESSolid_Face) aFace = new IGESSolid_Face();
   EXPECT_EQ(0, aFace->NbLoops());
-  expectRaise<Standard_DimensionMismatch>([&] { aFace->Init(nullptr, Standard_True, new IGESSolid_HArray1OfLoop(0, 1)); },
-                                          "IGESSolid_Face : Init");
+  expectRaise<Standard_DimensionMismatch>(
+      [&] { aFace->Init(nullptr, Standard_True, new IGESSolid_HArray1OfLoop(0, 1)); }, "IGESSolid_Face : Init");
   EXPECT_EQ(0, aFace->TypeNumber());
   Handle(IGESSolid_HArray1OfLoop) aLoops = new IGESSolid_HArray1OfLoop(1, 2);
   aLoops->SetValue(2, new IGESSolid_Loop());
@@ -248,8 +246,11 @@ TEST(IGESSolidTopology, FaceShellAndSolid)
   aSolid->Init(aShell, Standard_True, nullptr, nullptr);
   EXPECT_FALSE(aSolid->VoidOrientationFlag(1));
   Handle(IGESSolid_HArray1OfShell) aVoids = new IGESSolid_HArray1OfShell(1, 2);
-  expectRaise<Standard_DimensionError>([&] { aSolid->Init(aShell, Standard_True, aVoids, ints(1, {1, 0, 1})); },
-                                       "IGESSolid_ManifoldSolid : Init");
+  expectRaise<Standard_DimensionError>(
+      [&] {
+        aSolid->Init(aShell, Standard_True, aVoids, ints(1, {1, 0, 1}));
+      },
+      "IGESSolid_ManifoldSolid : Init");
   expectRaise<Standard_DimensionError>([&] { aSolid->Init(aShell, Standard_True, aVoids, nullptr); },
                                        "IGESSolid_ManifoldSolid : Init");
   EXPECT_EQ(aShell, aSolid->Shell());
