@@ -1,9 +1,10 @@
 // The steps that the Tools and the entity classes of the solid entities
-// repeat beyond IGESData_ToolHelpers and the reading and dump steps of the
-// curve and surface entities (IGESGeom_ToolHelpers, IGESGeom_ToolSupport),
-// which they share: the array rules of Init, the guarded element access,
-// counts read before their lists, keyed logical flags, and the restoring of
-// a form number that Init replaced.
+// repeat beyond IGESData_ToolHelpers (whose keyed reads they use): the array
+// rules of Init, the guarded element access, counts read before their
+// lists, keyed logical flags, lists of entities with a flag each, the
+// directory rules of the topology, and the restoring of a form number that
+// Init replaced.  The dump forms of coordinates are those of the curve and
+// surface entities (IGESGeom_ToolHelpers, IGESGeom_ToolSupport).
 #ifndef IGESSolid_ToolHelpers_HeaderFile
 #define IGESSolid_ToolHelpers_HeaderFile
 
@@ -62,7 +63,7 @@ public:
   {
     Standard_Integer aNb = 0;
     if (thePR.ReadInteger(thePR.Current(), aNb) && aNb > 0
-        && IGESGeom_ToolSupport::Fits(thePR, static_cast<long long>(aNb) * theItemSize + theBefore))
+        && IGESData_ToolHelpers::Fits(thePR, static_cast<long long>(aNb) * theItemSize + theBefore))
     {
       theNb = aNb;
       return Standard_True;
@@ -101,7 +102,7 @@ public:
                                   const Standard_CString                 theKey,
                                   Handle(IGESData_IGESEntity)&           theEnt)
   {
-    return IGESGeom_ToolSupport::ReadRef(thePR, theIR, theKey, theEnt, Standard_False);
+    return IGESData_ToolHelpers::ReadRef(thePR, theIR, theKey, theEnt, Standard_False);
   }
 
   // The same for an entity of class T (another kind is refused).
@@ -111,7 +112,7 @@ public:
                                        const Standard_CString                 theKey,
                                        Standard_Handle<T>&                    theEnt)
   {
-    return IGESGeom_ToolSupport::ReadTypedRef(thePR, theIR, theKey, theEnt, Standard_False);
+    return IGESData_ToolHelpers::ReadTypedRef(thePR, theIR, theKey, theEnt, Standard_False);
   }
 
   // The form that the directory entry gave, when it lies in theLow..theUp:
@@ -253,7 +254,7 @@ public:
                       const Standard_Integer             theLevel,
                       const Handle(IGESData_IGESEntity)& theEnt)
   {
-    IGESGeom_ToolSupport::DumpRef(theDumper, theS, theLevel, theEnt);
+    IGESData_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt);
   }
 };
 

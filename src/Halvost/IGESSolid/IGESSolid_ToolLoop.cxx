@@ -90,7 +90,7 @@ void IGESSolid_ToolLoop::ReadOwnParams(const Handle(IGESSolid_Loop)&          th
     // Each curve takes two parameters: its flag and its pointer.
     Standard_Integer aNbCurves = 0;
     if (!thePR.ReadInteger(thePR.Current(), aNbCurves)
-        || !IGESGeom_ToolSupport::Fits(thePR, 2LL * (aNbCurves > 0 ? aNbCurves : 0)))
+        || !IGESData_ToolHelpers::Fits(thePR, 2LL * (aNbCurves > 0 ? aNbCurves : 0)))
     {
       // The parameters that follow cannot be located.
       thePR.SendFail(Message_Msg("XSTEP_192"));

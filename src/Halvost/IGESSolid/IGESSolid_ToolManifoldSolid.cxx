@@ -13,7 +13,7 @@ void IGESSolid_ToolManifoldSolid::ReadOwnParams(const Handle(IGESSolid_ManifoldS
 
   // Each void shell takes two parameters: its pointer and its flag.
   Standard_Integer aNb = 0;
-  if (!thePR.ReadInteger(thePR.Current(), aNb) || !IGESGeom_ToolSupport::Fits(thePR, 2LL * (aNb > 0 ? aNb : 0)))
+  if (!thePR.ReadInteger(thePR.Current(), aNb) || !IGESData_ToolHelpers::Fits(thePR, 2LL * (aNb > 0 ? aNb : 0)))
   {
     thePR.SendFail(Message_Msg("XSTEP_181"));
     IGESData_ToolHelpers::LosePlace(thePR);

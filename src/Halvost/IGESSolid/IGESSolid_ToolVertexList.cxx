@@ -15,7 +15,7 @@ void IGESSolid_ToolVertexList::ReadOwnParams(const Handle(IGESSolid_VertexList)&
     {
       // A vertex that is not wholly real keeps its start value, reported.
       gp_XYZ aXYZ(0.0, 0.0, 0.0);
-      if (IGESGeom_ToolHelpers::ReadXYZ(thePR, "XSTEP_183", aXYZ))
+      if (IGESData_ToolHelpers::ReadXYZ(thePR, "XSTEP_183", aXYZ))
         aVertices->SetValue(i, aXYZ);
     }
   }
