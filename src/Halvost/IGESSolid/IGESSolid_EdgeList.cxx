@@ -14,8 +14,9 @@ void IGESSolid_EdgeList::Init(const Handle(IGESData_HArray1OfIGESEntity)&  theCu
                               const Handle(TColStd_HArray1OfInteger)&      theEndVertexIndex)
 {
   const Standard_Integer aNb = theCurves.IsNull() ? 0 : theCurves->Length();
-  if (aNb == 0 || !IGESSolid_ToolHelpers::IsParallel(aNb, theCurves, theStartVertexList, theStartVertexIndex,
-                                                       theEndVertexList, theEndVertexIndex))
+  if (aNb == 0
+      || !IGESSolid_ToolHelpers::IsParallel(aNb, theCurves, theStartVertexList, theStartVertexIndex, theEndVertexList,
+                                            theEndVertexIndex))
     throw Standard_DimensionError("IGESSolid_EdgeList : Init");
   myCurves           = theCurves;
   myStartVertexList  = theStartVertexList;

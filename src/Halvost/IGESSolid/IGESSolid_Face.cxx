@@ -5,7 +5,9 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESSolid_Face, IGESData_IGESEntity)
 
-IGESSolid_Face::IGESSolid_Face() : myHasOuterLoop(Standard_False) {}
+IGESSolid_Face::IGESSolid_Face()
+    : myHasOuterLoop(Standard_False)
+{}
 
 void IGESSolid_Face::Init(const Handle(IGESData_IGESEntity)&     theSurface,
                           const Standard_Boolean                 theOuterLoopFlag,

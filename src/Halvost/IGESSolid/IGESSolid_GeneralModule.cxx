@@ -7,7 +7,8 @@ IMPLEMENT_STANDARD_RTTI(IGESSolid_GeneralModule, IGESData_GeneralModule)
 
 IGESSolid_GeneralModule::IGESSolid_GeneralModule() {}
 
-Standard_Boolean IGESSolid_GeneralModule::NewVoid(const Standard_Integer theCN, Handle(Standard_Transient)& theEnt) const
+Standard_Boolean IGESSolid_GeneralModule::NewVoid(const Standard_Integer      theCN,
+                                                  Handle(Standard_Transient)& theEnt) const
 {
   return IGESSolid_ToolTable::NewVoid(theCN, theEnt);
 }

@@ -51,7 +51,8 @@ public:
   Standard_EXPORT Standard_Integer NbParameterCurves(const Standard_Integer theIndex) const;
   // False when the member has no flag list, else flag theNum of it is not 0
   // (Standard_OutOfRange outside the list).
-  Standard_EXPORT Standard_Boolean IsIsoparametric(const Standard_Integer theIndex, const Standard_Integer theNum) const;
+  Standard_EXPORT Standard_Boolean IsIsoparametric(const Standard_Integer theIndex,
+                                                   const Standard_Integer theNum) const;
   // Null when the member has no curve list, else curve theNum of it
   // (Standard_OutOfRange outside the list).
   Standard_EXPORT Handle(IGESData_IGESEntity) ParametricCurve(const Standard_Integer theIndex,
@@ -60,6 +61,8 @@ public:
   DEFINE_STANDARD_RTTI(IGESSolid_Loop)
 
 private:
+  friend class IGESSolid_ToolLoop;
+
   Handle(TColStd_HArray1OfInteger)               myTypes;
   Handle(IGESData_HArray1OfIGESEntity)           myEdges;
   Handle(TColStd_HArray1OfInteger)               myIndex;

@@ -5,11 +5,13 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESSolid_ManifoldSolid, IGESData_IGESEntity)
 
-IGESSolid_ManifoldSolid::IGESSolid_ManifoldSolid() : myOrientationFlag(Standard_False) {}
+IGESSolid_ManifoldSolid::IGESSolid_ManifoldSolid()
+    : myOrientationFlag(Standard_False)
+{}
 
-void IGESSolid_ManifoldSolid::Init(const Handle(IGESSolid_Shell)&           theShell,
-                                   const Standard_Boolean                   theShellFlag,
-                                   const Handle(IGESSolid_HArray1OfShell)&  theVoidShells,
+void IGESSolid_ManifoldSolid::Init(const Handle(IGESSolid_Shell)&          theShell,
+                                   const Standard_Boolean                  theShellFlag,
+                                   const Handle(IGESSolid_HArray1OfShell)& theVoidShells,
                                    const Handle(TColStd_HArray1OfInteger)& theVoidShellFlags)
 {
   if (!theVoidShells.IsNull()

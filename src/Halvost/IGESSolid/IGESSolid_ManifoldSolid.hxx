@@ -19,9 +19,9 @@ public:
   // raises Standard_DimensionError "IGESSolid_ManifoldSolid : Init", the
   // entity unchanged, unless both void arrays start at 1 with the same
   // length.  The outer shell may be null.
-  Standard_EXPORT void Init(const Handle(IGESSolid_Shell)&           theShell,
-                            const Standard_Boolean                   theShellFlag,
-                            const Handle(IGESSolid_HArray1OfShell)&  theVoidShells,
+  Standard_EXPORT void Init(const Handle(IGESSolid_Shell)&          theShell,
+                            const Standard_Boolean                  theShellFlag,
+                            const Handle(IGESSolid_HArray1OfShell)& theVoidShells,
                             const Handle(TColStd_HArray1OfInteger)& theVoidShellFlags);
 
   const Handle(IGESSolid_Shell)& Shell() const noexcept { return myShell; }

@@ -7,7 +7,7 @@ IMPLEMENT_STANDARD_RTTI(IGESSolid_Shell, IGESData_IGESEntity)
 
 IGESSolid_Shell::IGESSolid_Shell() {}
 
-void IGESSolid_Shell::Init(const Handle(IGESSolid_HArray1OfFace)& theFaces,
+void IGESSolid_Shell::Init(const Handle(IGESSolid_HArray1OfFace)&  theFaces,
                            const Handle(TColStd_HArray1OfInteger)& theOrient)
 {
   if (!IGESSolid_ToolHelpers::AreNull(theFaces, theOrient)

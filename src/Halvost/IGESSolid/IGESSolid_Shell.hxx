@@ -17,7 +17,7 @@ public:
   // null make a shell without faces.  Otherwise raises
   // Standard_DimensionError "IGESSolid_Shell : Init", the entity unchanged,
   // unless both start at 1 with the same length.
-  Standard_EXPORT void Init(const Handle(IGESSolid_HArray1OfFace)& theFaces,
+  Standard_EXPORT void Init(const Handle(IGESSolid_HArray1OfFace)&  theFaces,
                             const Handle(TColStd_HArray1OfInteger)& theOrient);
 
   // The form is 1.

@@ -13,6 +13,12 @@
 #include <IGESData_ToolHelpers.hxx>
 
 // The boundary-representation topology.
+#include <IGESSolid_ToolEdgeList.hxx>
+#include <IGESSolid_ToolFace.hxx>
+#include <IGESSolid_ToolLoop.hxx>
+#include <IGESSolid_ToolManifoldSolid.hxx>
+#include <IGESSolid_ToolShell.hxx>
+#include <IGESSolid_ToolVertexList.hxx>
 
 // The primitives, the constructions and the analytic surfaces.
 #include <IGESSolid_ToolBlock.hxx>
@@ -76,15 +82,15 @@ typedef IGESData_ToolTable<
   // case 6: IGESSolid_CylindricalSurface, IGESSolid_ToolCylindricalSurface (192)
   IGESData_ToolCase<IGESSolid_CylindricalSurface, IGESSolid_ToolCylindricalSurface>,
   // case 7: IGESSolid_EdgeList, IGESSolid_ToolEdgeList (504)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_EdgeList, IGESSolid_ToolEdgeList>,
   // case 8: IGESSolid_Ellipsoid, IGESSolid_ToolEllipsoid (168)
   IGESData_ToolCase<IGESSolid_Ellipsoid, IGESSolid_ToolEllipsoid>,
   // case 9: IGESSolid_Face, IGESSolid_ToolFace (510)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_Face, IGESSolid_ToolFace>,
   // case 10: IGESSolid_Loop, IGESSolid_ToolLoop (508)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_Loop, IGESSolid_ToolLoop>,
   // case 11: IGESSolid_ManifoldSolid, IGESSolid_ToolManifoldSolid (186)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_ManifoldSolid, IGESSolid_ToolManifoldSolid>,
   // case 12: IGESSolid_PlaneSurface, IGESSolid_ToolPlaneSurface (190)
   IGESData_ToolCase<IGESSolid_PlaneSurface, IGESSolid_ToolPlaneSurface>,
   // case 13: IGESSolid_RightAngularWedge, IGESSolid_ToolRightAngularWedge (152)
@@ -92,7 +98,7 @@ typedef IGESData_ToolTable<
   // case 14: IGESSolid_SelectedComponent, IGESSolid_ToolSelectedComponent (182)
   IGESData_ToolCase<IGESSolid_SelectedComponent, IGESSolid_ToolSelectedComponent>,
   // case 15: IGESSolid_Shell, IGESSolid_ToolShell (514)
-  IGESSolid_ToolDetail::ReservedCase,
+  IGESData_ToolCase<IGESSolid_Shell, IGESSolid_ToolShell>,
   // case 16: IGESSolid_SolidAssembly, IGESSolid_ToolSolidAssembly (184)
   IGESData_ToolCase<IGESSolid_SolidAssembly, IGESSolid_ToolSolidAssembly>,
   // case 17: IGESSolid_SolidInstance, IGESSolid_ToolSolidInstance (430)
@@ -110,7 +116,7 @@ typedef IGESData_ToolTable<
   // case 23: IGESSolid_Torus, IGESSolid_ToolTorus (160)
   IGESData_ToolCase<IGESSolid_Torus, IGESSolid_ToolTorus>,
   // case 24: IGESSolid_VertexList, IGESSolid_ToolVertexList (502)
-  IGESSolid_ToolDetail::ReservedCase
+  IGESData_ToolCase<IGESSolid_VertexList, IGESSolid_ToolVertexList>
   // end of the cases
   >
   IGESSolid_ToolCases;
