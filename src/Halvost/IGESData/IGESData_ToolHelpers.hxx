@@ -61,6 +61,7 @@
 #include <IGESData_IGESReaderData.hxx>
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
+#include <IGESData_Status.hxx>
 #include <Interface_Check.hxx>
 #include <Interface_CopyTool.hxx>
 #include <Interface_EntityIterator.hxx>
@@ -68,7 +69,10 @@
 #include <Interface_MSG.hxx>
 #include <Interface_ShareTool.hxx>
 #include <Message_Messenger.hxx>
+#include <Message_Msg.hxx>
 #include <TCollection_HAsciiString.hxx>
+#include <gp_XY.hxx>
+#include <gp_XYZ.hxx>
 
 #include <type_traits>
 #include <utility>
@@ -228,6 +232,128 @@ public:
     return KeepPlace(thePR, [&]() { return thePR.ReadTexts(thePR.CurrentList(theNb), theLabel, theList); });
   }
 
+  // ------------------------------------------------------------ keyed reading
+
+  // True when theNeed parameters (counted in 64 bits, at least 0) lie
+  // within those left from the current one: a count from the file is
+  // tested so before anything is made from it.
+  static Standard_Boolean Fits(const IGESData_ParamReader& thePR, const long long theNeed) noexcept
+  {
+    const long long aLeft = static_cast<long long>(thePR.NbParams()) - thePR.CurrentNumber() + 1;
+    return theNeed >= 0 && theNeed <= (aLeft > 0 ? aLeft : 0);
+  }
+
+  // Reads theNbCoords (2 or 3) reals from the current parameter into
+  // theCoords.  All are set only when all read; otherwise theCoords is left
+  // as it was and the fail theKey is sent.  The current parameter moves past
+  // the coordinates whenever they lie within the entity.
+  static Standard_Boolean ReadCoords(IGESData_ParamReader&  thePR,
+                                     const Standard_CString theKey,
+                                     Standard_Real*         theCoords,
+                                     const Standard_Integer theNbCoords)
+  {
+    const Standard_Integer aFirst = thePR.CurrentNumber();
+    if (aFirst < 1 || aFirst + theNbCoords - 1 > thePR.NbParams())
+    {
+      thePR.SendFail(Message_Msg(theKey));
+      return Standard_False;
+    }
+    Standard_Real    aValues[3] = {0.0, 0.0, 0.0};
+    Standard_Boolean anOk       = Standard_True;
+    for (Standard_Integer i = 0; i < theNbCoords; ++i)
+      anOk = thePR.ReadReal(thePR.Current(), aValues[i]) && anOk;
+    if (!anOk)
+    {
+      thePR.SendFail(Message_Msg(theKey));
+      return Standard_False;
+    }
+    for (Standard_Integer i = 0; i < theNbCoords; ++i)
+      theCoords[i] = aValues[i];
+    return Standard_True;
+  }
+
+  static Standard_Boolean ReadXYZ(IGESData_ParamReader& thePR, const Standard_CString theKey, gp_XYZ& theXYZ)
+  {
+    Standard_Real          aC[3] = {theXYZ.X(), theXYZ.Y(), theXYZ.Z()};
+    const Standard_Boolean anOk  = ReadCoords(thePR, theKey, aC, 3);
+    theXYZ.SetCoord(aC[0], aC[1], aC[2]);
+    return anOk;
+  }
+
+  static Standard_Boolean ReadXY(IGESData_ParamReader& thePR, const Standard_CString theKey, gp_XY& theXY)
+  {
+    Standard_Real          aC[3] = {theXY.X(), theXY.Y(), 0.0};
+    const Standard_Boolean anOk  = ReadCoords(thePR, theKey, aC, 2);
+    theXY.SetCoord(aC[0], aC[1]);
+    return anOk;
+  }
+
+  // The text of the key that names why a reference failed to read with
+  // theStatus: "IGES_217" (IGES null entity), "IGES_216" (null pointer),
+  // "IGES_218" (wrong type); null for any other status.
+  static Standard_CString ReferenceKey(const Standard_Integer theStatus) noexcept
+  {
+    switch (theStatus)
+    {
+      case IGESData_EntityError: return "IGES_217";
+      case IGESData_ReferenceError: return "IGES_216";
+      case IGESData_TypeError: return "IGES_218";
+      default: return nullptr;
+    }
+  }
+
+  // Sends the fail theKey about a reference that did not read, with the text
+  // of ReferenceKey(theStatus) as argument, or without argument when the
+  // status names no reason.
+  static void
+  SendReferenceFail(IGESData_ParamReader& thePR, const Standard_CString theKey, const Standard_Integer theStatus)
+  {
+    Message_Msg aMsg(theKey);
+    if (const Standard_CString aWhy = ReferenceKey(theStatus))
+      aMsg.Arg(Message_Msg(aWhy).Value());
+    else
+      aMsg.Arg("");
+    thePR.SendFail(aMsg);
+  }
+
+  // Reads the entity pointer at the current parameter; on failure sends
+  // the fail theKey with the reason (SendReferenceFail) and leaves theEnt
+  // null.
+  static Standard_Boolean ReadRef(IGESData_ParamReader&                  thePR,
+                                  const Handle(IGESData_IGESReaderData)& theIR,
+                                  const Standard_CString                 theKey,
+                                  Handle(IGESData_IGESEntity)&           theEnt,
+                                  const Standard_Boolean                 theNullAllowed)
+  {
+    IGESData_Status        aStatus = IGESData_EntityOK;
+    const Standard_Boolean aRes    = thePR.ReadEntity(theIR, thePR.Current(), aStatus, theEnt, theNullAllowed);
+    if (!aRes)
+    {
+      theEnt.Nullify();
+      SendReferenceFail(thePR, theKey, aStatus);
+    }
+    return aRes;
+  }
+
+  // The same for an entity of class T (another kind: status 3, null).
+  template <class T>
+  static Standard_Boolean ReadTypedRef(IGESData_ParamReader&                  thePR,
+                                       const Handle(IGESData_IGESReaderData)& theIR,
+                                       const Standard_CString                 theKey,
+                                       Standard_Handle<T>&                    theEnt,
+                                       const Standard_Boolean                 theNullAllowed)
+  {
+    IGESData_Status        aStatus = IGESData_EntityOK;
+    const Standard_Boolean aRes =
+      thePR.ReadEntity(theIR, thePR.Current(), aStatus, T::get_type_descriptor(), theEnt, theNullAllowed);
+    if (!aRes)
+    {
+      theEnt.Nullify();
+      SendReferenceFail(thePR, theKey, aStatus);
+    }
+    return aRes;
+  }
+
   // ------------------------------------------------------------------ writing
 
   // The length of a list that may be null.
@@ -326,6 +452,15 @@ public:
   }
 
   // ------------------------------------------------------------------ dump
+
+  // A referenced entity: its short form above level 4, else its number.
+  static void DumpRef(const IGESData_IGESDumper&         theDumper,
+                      const Handle(Message_Messenger)&   theS,
+                      const Standard_Integer             theLevel,
+                      const Handle(IGESData_IGESEntity)& theEnt)
+  {
+    theDumper.Dump(theEnt, theS, theLevel > 4 ? 1 : 0, -1);
+  }
 
   // The text form: "(undefined)" for a null text, else the text between
   // double quotation marks.

@@ -6,6 +6,7 @@
 #define IGESGeom_ToolHelpers_HeaderFile
 
 #include <IGESData_IGESEntity.hxx>
+#include <IGESData_ToolHelpers.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESData_Status.hxx>
 #include <Message_Messenger.hxx>
@@ -19,49 +20,23 @@ class IGESGeom_ToolHelpers
 public:
   // ------------------------------------------------------------------ reading
 
-  // Reads theNbCoords (2 or 3) reals from the current parameter into
-  // theCoords.  All are set only when all read; otherwise theCoords is left
-  // as it was and the fail theKey is sent.  The current parameter moves past
-  // the coordinates whenever they lie within the entity.
+  // Keyed coordinates (IGESData_ToolHelpers::ReadCoords and its forms).
   static Standard_Boolean ReadCoords(IGESData_ParamReader&  thePR,
                                      const Standard_CString theKey,
                                      Standard_Real*         theCoords,
                                      const Standard_Integer theNbCoords)
   {
-    const Standard_Integer aFirst = thePR.CurrentNumber();
-    if (aFirst < 1 || aFirst + theNbCoords - 1 > thePR.NbParams())
-    {
-      thePR.SendFail(Message_Msg(theKey));
-      return Standard_False;
-    }
-    Standard_Real    aValues[3] = {0.0, 0.0, 0.0};
-    Standard_Boolean anOk       = Standard_True;
-    for (Standard_Integer i = 0; i < theNbCoords; ++i)
-      anOk = thePR.ReadReal(thePR.Current(), aValues[i]) && anOk;
-    if (!anOk)
-    {
-      thePR.SendFail(Message_Msg(theKey));
-      return Standard_False;
-    }
-    for (Standard_Integer i = 0; i < theNbCoords; ++i)
-      theCoords[i] = aValues[i];
-    return Standard_True;
+    return IGESData_ToolHelpers::ReadCoords(thePR, theKey, theCoords, theNbCoords);
   }
 
   static Standard_Boolean ReadXYZ(IGESData_ParamReader& thePR, const Standard_CString theKey, gp_XYZ& theXYZ)
   {
-    Standard_Real          aC[3] = {theXYZ.X(), theXYZ.Y(), theXYZ.Z()};
-    const Standard_Boolean anOk  = ReadCoords(thePR, theKey, aC, 3);
-    theXYZ.SetCoord(aC[0], aC[1], aC[2]);
-    return anOk;
+    return IGESData_ToolHelpers::ReadXYZ(thePR, theKey, theXYZ);
   }
 
   static Standard_Boolean ReadXY(IGESData_ParamReader& thePR, const Standard_CString theKey, gp_XY& theXY)
   {
-    Standard_Real          aC[3] = {theXY.X(), theXY.Y(), 0.0};
-    const Standard_Boolean anOk  = ReadCoords(thePR, theKey, aC, 2);
-    theXY.SetCoord(aC[0], aC[1]);
-    return anOk;
+    return IGESData_ToolHelpers::ReadXY(thePR, theKey, theXY);
   }
 
   // Reads one real at the current parameter (the current parameter moves
@@ -79,32 +54,17 @@ public:
     return anOk;
   }
 
-  // The text of the key that names why a reference failed to read with
-  // theStatus: "IGES_217" (IGES null entity), "IGES_216" (null pointer),
-  // "IGES_218" (wrong type); null for any other status.
+  // The key naming why a reference failed, and the fail about it
+  // (IGESData_ToolHelpers::ReferenceKey, SendReferenceFail).
   static Standard_CString ReferenceKey(const Standard_Integer theStatus) noexcept
   {
-    switch (theStatus)
-    {
-      case IGESData_EntityError: return "IGES_217";
-      case IGESData_ReferenceError: return "IGES_216";
-      case IGESData_TypeError: return "IGES_218";
-      default: return nullptr;
-    }
+    return IGESData_ToolHelpers::ReferenceKey(theStatus);
   }
 
-  // Sends the fail theKey about a reference that did not read, with the text
-  // of ReferenceKey(theStatus) as argument, or without argument when the
-  // status names no reason.
   static void
   SendReferenceFail(IGESData_ParamReader& thePR, const Standard_CString theKey, const Standard_Integer theStatus)
   {
-    Message_Msg aMsg(theKey);
-    if (const Standard_CString aWhy = ReferenceKey(theStatus))
-      aMsg.Arg(Message_Msg(aWhy).Value());
-    else
-      aMsg.Arg("");
-    thePR.SendFail(aMsg);
+    IGESData_ToolHelpers::SendReferenceFail(thePR, theKey, theStatus);
   }
 
   // ------------------------------------------------------------------ values

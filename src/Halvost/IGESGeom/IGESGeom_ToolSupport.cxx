@@ -1,25 +1,19 @@
 #include <IGESGeom_ToolSupport.hxx>
 
+#include <IGESData_ToolHelpers.hxx>
+
 Standard_Boolean IGESGeom_ToolSupport::ReadRef(IGESData_ParamReader&                  thePR,
                                                const Handle(IGESData_IGESReaderData)& theIR,
                                                const Standard_CString                 theKey,
                                                Handle(IGESData_IGESEntity)&           theEnt,
                                                const Standard_Boolean                 theNullAllowed)
 {
-  IGESData_Status        aStatus = IGESData_EntityOK;
-  const Standard_Boolean aRes    = thePR.ReadEntity(theIR, thePR.Current(), aStatus, theEnt, theNullAllowed);
-  if (!aRes)
-  {
-    theEnt.Nullify();
-    IGESGeom_ToolHelpers::SendReferenceFail(thePR, theKey, aStatus);
-  }
-  return aRes;
+  return IGESData_ToolHelpers::ReadRef(thePR, theIR, theKey, theEnt, theNullAllowed);
 }
 
 Standard_Boolean IGESGeom_ToolSupport::Fits(const IGESData_ParamReader& thePR, const long long theNeed)
 {
-  const long long aLeft = static_cast<long long>(thePR.NbParams()) - thePR.CurrentNumber() + 1;
-  return theNeed >= 0 && theNeed <= (aLeft > 0 ? aLeft : 0);
+  return IGESData_ToolHelpers::Fits(thePR, theNeed);
 }
 
 void IGESGeom_ToolSupport::DumpRef(const IGESData_IGESDumper&         theDumper,
@@ -27,7 +21,7 @@ void IGESGeom_ToolSupport::DumpRef(const IGESData_IGESDumper&         theDumper,
                                    const Standard_Integer             theLevel,
                                    const Handle(IGESData_IGESEntity)& theEnt)
 {
-  theDumper.Dump(theEnt, theS, theLevel > 4 ? 1 : 0, -1);
+  IGESData_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt);
 }
 
 IGESData_DirChecker IGESGeom_ToolSupport::GeometryChecker(const Standard_Integer theType,

@@ -40,15 +40,7 @@ public:
                                        Standard_Handle<T>&                    theEnt,
                                        const Standard_Boolean                 theNullAllowed)
   {
-    IGESData_Status        aStatus = IGESData_EntityOK;
-    const Standard_Boolean aRes =
-        thePR.ReadEntity(theIR, thePR.Current(), aStatus, T::get_type_descriptor(), theEnt, theNullAllowed);
-    if (!aRes)
-    {
-      theEnt.Nullify();
-      IGESGeom_ToolHelpers::SendReferenceFail(thePR, theKey, aStatus);
-    }
-    return aRes;
+    return IGESData_ToolHelpers::ReadTypedRef(thePR, theIR, theKey, theEnt, theNullAllowed);
   }
 
   // True when theNeed parameters (counted in 64 bits, at least 0) lie

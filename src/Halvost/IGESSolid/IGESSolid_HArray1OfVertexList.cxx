@@ -1,0 +1,2 @@
+#include <IGESSolid_HArray1OfVertexList.hxx>
+IMPLEMENT_HARRAY1(IGESSolid_HArray1OfVertexList)

@@ -1,0 +1,6 @@
+#ifndef IGESSolid_HArray1OfVertexList_HeaderFile
+#define IGESSolid_HArray1OfVertexList_HeaderFile
+#include <IGESSolid_Array1OfVertexList.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(IGESSolid_HArray1OfVertexList, IGESSolid_Array1OfVertexList)
+#endif

@@ -1,0 +1,73 @@
+#include <IGESSolid_ToolBlock.hxx>
+
+#include <IGESData_IGESDumper.hxx>
+#include <IGESData_IGESWriter.hxx>
+#include <IGESData_ParamReader.hxx>
+#include <IGESSolid_Directions.hxx>
+#include <IGESSolid_ToolValues.hxx>
+#include <Interface_CopyTool.hxx>
+#include <Interface_EntityIterator.hxx>
+
+typedef IGESSolid_ToolValues Values;
+
+void IGESSolid_ToolBlock::ReadOwnParams(const Handle(IGESSolid_Block)& theEnt,
+                                        const Handle(IGESData_IGESReaderData)&,
+                                        IGESData_ParamReader& thePR) const
+{
+  const gp_XYZ aSize   = Values::ReadTriple(thePR, "Size of Block");
+  const gp_XYZ aCorner = Values::ReadOptionalXYZ(thePR, "Corner Point", "XYZ", gp_XYZ(0.0, 0.0, 0.0));
+  const gp_XYZ anX     = Values::ReadDirection(thePR, "Local X axis", gp_XYZ(1.0, 0.0, 0.0), "XAxis : Null vector");
+  const gp_XYZ aZ      = Values::ReadDirection(thePR, "Local Z axis", gp_XYZ(0.0, 0.0, 1.0), "ZAxis : Null vector");
+
+  DirChecker(theEnt).CheckTypeAndForm(thePR.CCheck(), theEnt);
+  theEnt->Init(aSize, aCorner, anX, aZ);
+  Values::WarnNotUnit(thePR, anX, "XAxis poorly unitary, normalized");
+  Values::WarnNotUnit(thePR, aZ, "ZAxis poorly unitary, normalized");
+}
+
+void IGESSolid_ToolBlock::WriteOwnParams(const Handle(IGESSolid_Block)& theEnt, IGESData_IGESWriter& theIW) const
+{
+  Values::SendXYZ(theIW, theEnt->Size());
+  Values::SendXYZ(theIW, theEnt->Corner().XYZ());
+  Values::SendDirection(theIW, theEnt->StoredXAxis());
+  Values::SendDirection(theIW, theEnt->StoredZAxis());
+}
+
+void IGESSolid_ToolBlock::OwnShared(const Handle(IGESSolid_Block)&, Interface_EntityIterator&) const {}
+
+IGESData_DirChecker IGESSolid_ToolBlock::DirChecker(const Handle(IGESSolid_Block)&) const
+{
+  return Values::PrimitiveChecker(150, 0, Standard_False);
+}
+
+void IGESSolid_ToolBlock::OwnCheck(const Handle(IGESSolid_Block)& theEnt,
+                                   const Interface_ShareTool&,
+                                   Handle(Interface_Check)& theCheck) const
+{
+  Values::CheckFrame(theCheck, theEnt->StoredXAxis(), theEnt->StoredZAxis());
+  if (theEnt->XLength() <= 0.0 || theEnt->YLength() <= 0.0 || theEnt->ZLength() <= 0.0)
+    theCheck->AddFail("Size : Not positive lengths", "");
+}
+
+void IGESSolid_ToolBlock::OwnCopy(const Handle(IGESSolid_Block)& theFrom,
+                                  const Handle(IGESSolid_Block)& theTo,
+                                  Interface_CopyTool&) const
+{
+  theTo->Init(theFrom->Size(), theFrom->Corner().XYZ(), IGESSolid_Directions::Unit(theFrom->StoredXAxis()),
+              IGESSolid_Directions::Unit(theFrom->StoredZAxis()));
+}
+
+void IGESSolid_ToolBlock::OwnDump(const Handle(IGESSolid_Block)& theEnt,
+                                  const IGESData_IGESDumper&,
+                                  const Handle(Message_Messenger)& theS,
+                                  const Standard_Integer           theLevel) const
+{
+  theS << "IGESSolid_Block" << Message_EndLine;
+  theS << "Size   : ";
+  IGESGeom_ToolHelpers::DumpXYZ(theS, theEnt->Size());
+  theS << Message_EndLine;
+  Values::DumpPoint(theS, "Corner : ", theLevel, *theEnt, theEnt->Corner().XYZ());
+  Values::DumpDirection(theS, "XAxis  : ", theLevel, *theEnt, theEnt->StoredXAxis());
+  Values::DumpDirection(theS, "ZAxis  : ", theLevel, *theEnt, theEnt->StoredZAxis());
+  theS << Message_EndLine;
+}
