@@ -11,10 +11,7 @@ void IGESDimen_ToolNewDimensionedGeometry::ReadOwnParams(const Handle(IGESDimen_
 {
   const Standard_Integer aNbDims = aSup::ReadIntegerOr(thePR, "Number of Dimensions", 1);
   Standard_Integer       aNb     = 0;
-  const Standard_Boolean aCount  = thePR.ReadInteger(thePR.Current(), "Number of Geometries", aNb);
-  const Standard_Boolean aLists  = aCount && aNb > 0;
-  if (!aLists)
-    thePR.AddFail("Number of Geometries: Not Positive");
+  const Standard_Boolean aLists  = IGESDimen_ToolHelpers::ReadPositiveCount(thePR, "Number of Geometries", 5, aNb);
   const Handle(IGESData_IGESEntity) aDimen = aSup::ReadAny(thePR, theIR, "Dimension Entity");
   const Standard_Integer            anOrient = aSup::ReadIntegerValue(thePR, "Dimension Orientation Flag");
   const Standard_Real               anAngle  = aSup::ReadRealValue(thePR, "Angle Value");
@@ -22,7 +19,7 @@ void IGESDimen_ToolNewDimensionedGeometry::ReadOwnParams(const Handle(IGESDimen_
   Handle(IGESData_HArray1OfIGESEntity) aGeoms;
   Handle(TColStd_HArray1OfInteger)     aFlags;
   Handle(TColgp_HArray1OfXYZ)          aPoints;
-  if (aLists && aSup::AcceptCount(thePR, "Number of Geometries", aNb, 5))
+  if (aLists)
   {
     aGeoms  = new IGESData_HArray1OfIGESEntity(1, aNb);
     aFlags  = new TColStd_HArray1OfInteger(1, aNb, 0);
@@ -36,8 +33,6 @@ void IGESDimen_ToolNewDimensionedGeometry::ReadOwnParams(const Handle(IGESDimen_
       aPoints->SetValue(i, aPoint);
     }
   }
-  else if (!aCount || aNb != 0)
-    IGESData_ToolHelpers::LosePlace(thePR);
 
   DirChecker(theEnt).CheckTypeAndForm(thePR.CCheck(), theEnt);
   theEnt->Init(aNbDims, aDimen, anOrient, anAngle, aGeoms, aFlags, aPoints);

@@ -14,6 +14,7 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESData_ToolHelpers.hxx>
+#include <IGESDimen_ToolHelpers.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 #include <TColgp_HArray1OfXY.hxx>
@@ -104,9 +105,7 @@ public:
   {
     if (IGESData_ToolHelpers::Holds(thePR, theNb, theItemSize))
       return Standard_True;
-    const TCollection_AsciiString aText =
-      TCollection_AsciiString(theName) + " : count exceeds the parameters of the record";
-    thePR.AddFail(aText.ToCString());
+    IGESDimen_ToolHelpers::AddNamedFail(thePR, theName, " : count exceeds the parameters of the record");
     IGESData_ToolHelpers::LosePlace(thePR);
     return Standard_False;
   }
@@ -239,6 +238,7 @@ public:
   // is unreadable, not positive or beyond the record sends "Number of data
   // points: Not Positive" (or the refusal of AcceptCount) and gives no list;
   // otherwise each pair is stored at its place, (0, 0) when it did not read.
+  // The count is read by IGESDimen_ToolHelpers::ReadPositiveCount.
   static void ReadPoints(IGESData_ParamReader&       thePR,
                          Standard_Integer&           theDataType,
                          Standard_Real&              theZ,
@@ -249,23 +249,17 @@ public:
     thePoints.Nullify();
     Standard_Integer aNb = 0;
     thePR.ReadInteger(thePR.Current(), "Interpretation Flag", theDataType);
-    const Standard_Boolean aCount = thePR.ReadInteger(thePR.Current(), "Number of data points", aNb);
-    Standard_Boolean       anOk   = aCount && aNb > 0;
-    if (!anOk)
-      thePR.AddFail("Number of data points: Not Positive");
+    const Standard_Boolean anOk = IGESDimen_ToolHelpers::ReadPositiveCount(thePR, "Number of data points", 2, aNb);
     thePR.ReadReal(thePR.Current(), "Common Z Displacement", theZ);
-    if (anOk && AcceptCount(thePR, "Number of data points", aNb, 2))
+    if (!anOk)
+      return;
+    thePoints = new TColgp_HArray1OfXY(1, aNb, gp_XY(0.0, 0.0));
+    for (Standard_Integer i = 1; i <= aNb; ++i)
     {
-      thePoints = new TColgp_HArray1OfXY(1, aNb, gp_XY(0.0, 0.0));
-      for (Standard_Integer i = 1; i <= aNb; ++i)
-      {
-        gp_XY aXY(0.0, 0.0);
-        thePR.ReadXY(thePR.CurrentList(1, 2), "Data Points", aXY);
-        thePoints->SetValue(i, aXY);
-      }
+      gp_XY aXY(0.0, 0.0);
+      thePR.ReadXY(thePR.CurrentList(1, 2), "Data Points", aXY);
+      thePoints->SetValue(i, aXY);
     }
-    else if (!aCount || aNb != 0)
-      IGESData_ToolHelpers::LosePlace(thePR);
   }
 
   // Reads the record into theEnt: ReadPoints, the type and form test of

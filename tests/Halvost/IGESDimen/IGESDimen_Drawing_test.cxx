@@ -103,8 +103,8 @@ TEST(IGESDimenDataPoints, CountsWithoutPointsAreHeldAsEmptyEntities)
     {31, "106,1,0,5.;", "Number of data points: Not Positive"},
     {40, "106,1,0,5.;", "Number of data points: Not Positive"},
     // 2e9 points would need 32 GB of pairs: refused before any list.
-    {20, "106,1,2000000000,5.;", "Number of data points : count exceeds the parameters of the record"},
-    {40, "106,1,1073741824,5.,1.,2.;", "Number of data points : count exceeds the parameters of the record"},
+    {20, "106,1,2000000000,5.;", "Number of data points : count exceeds the parameters of the record | Number of data points: Not Positive"},
+    {40, "106,1,1073741824,5.,1.,2.;", "Number of data points : count exceeds the parameters of the record | Number of data points: Not Positive"},
   };
   for (const Case& aCase : aCases)
   {

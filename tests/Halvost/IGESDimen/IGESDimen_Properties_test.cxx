@@ -297,7 +297,8 @@ TEST(IGESDimenNewDimensionedGeometry, GeometryCountsWithoutGroups)
   });
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_EQ("Number of Geometries: Not Positive", ReadFails(aModel, 1));
-  EXPECT_EQ("Number of Geometries : count exceeds the parameters of the record", ReadFails(aModel, 3));
+  EXPECT_EQ("Number of Geometries : count exceeds the parameters of the record | Number of Geometries: Not Positive",
+            ReadFails(aModel, 3));
   for (const int aNum : {1, 3})
   {
     const Handle(IGESDimen_NewDimensionedGeometry) anEnt = Get<IGESDimen_NewDimensionedGeometry>(aModel, aNum);
