@@ -4,10 +4,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESDimen_AngularDimension, IGESData_IGESEntity)
 
-IGESDimen_AngularDimension::IGESDimen_AngularDimension()
-    : myVertex(0.0, 0.0)
-{
-}
+IGESDimen_AngularDimension::IGESDimen_AngularDimension() : myVertex(0.0, 0.0) {}
 
 void IGESDimen_AngularDimension::Init(const Handle(IGESDimen_GeneralNote)& theNote,
                                       const Handle(IGESDimen_WitnessLine)& theFirstWitness,

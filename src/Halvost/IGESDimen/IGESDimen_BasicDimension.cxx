@@ -3,10 +3,7 @@
 IMPLEMENT_STANDARD_RTTI(IGESDimen_BasicDimension, IGESData_IGESEntity)
 
 IGESDimen_BasicDimension::IGESDimen_BasicDimension()
-    : myLowerLeft(0.0, 0.0),
-      myLowerRight(0.0, 0.0),
-      myUpperRight(0.0, 0.0),
-      myUpperLeft(0.0, 0.0)
+    : myLowerLeft(0.0, 0.0), myLowerRight(0.0, 0.0), myUpperRight(0.0, 0.0), myUpperLeft(0.0, 0.0)
 {
 }
 

@@ -4,10 +4,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESDimen_DiameterDimension, IGESData_IGESEntity)
 
-IGESDimen_DiameterDimension::IGESDimen_DiameterDimension()
-    : myCenter(0.0, 0.0)
-{
-}
+IGESDimen_DiameterDimension::IGESDimen_DiameterDimension() : myCenter(0.0, 0.0) {}
 
 void IGESDimen_DiameterDimension::Init(const Handle(IGESDimen_GeneralNote)& theNote,
                                        const Handle(IGESDimen_LeaderArrow)& theFirstLeader,

@@ -8,10 +8,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESDimen_FlagNote, IGESData_IGESEntity)
 
-IGESDimen_FlagNote::IGESDimen_FlagNote()
-    : myLowerLeft(0.0, 0.0, 0.0)
-{
-}
+IGESDimen_FlagNote::IGESDimen_FlagNote() : myLowerLeft(0.0, 0.0, 0.0) {}
 
 void IGESDimen_FlagNote::Init(const gp_XYZ&                                 theLowerLeft,
                               const Standard_Real                           theAngle,

@@ -26,7 +26,7 @@ public:
                             const Handle(IGESDimen_GeneralNote)&          theNote,
                             const Handle(IGESDimen_HArray1OfLeaderArrow)& theLeaders);
 
-  gp_Pnt                               LowerLeftCorner() const { return gp_Pnt(myLowerLeft); }
+  gp_Pnt LowerLeftCorner() const { return gp_Pnt(myLowerLeft); }
   // The corner moved by the whole location.
   Standard_EXPORT gp_Pnt               TransformedLowerLeftCorner() const;
   Standard_Real                        Angle() const noexcept { return myAngle; }

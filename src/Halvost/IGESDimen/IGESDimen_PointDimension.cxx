@@ -20,9 +20,9 @@ Standard_Integer IGESDimen_PointDimension::GeomCase() const
     return 0;
   switch (myGeom->TypeNumber())
   {
-    case 100: return 1;
-    case 102: return 2;
-    default: return 3;
+  case 100: return 1;
+  case 102: return 2;
+  default: return 3;
   }
 }
 

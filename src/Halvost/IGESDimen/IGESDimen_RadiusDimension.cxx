@@ -4,10 +4,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESDimen_RadiusDimension, IGESData_IGESEntity)
 
-IGESDimen_RadiusDimension::IGESDimen_RadiusDimension()
-    : myCenter(0.0, 0.0)
-{
-}
+IGESDimen_RadiusDimension::IGESDimen_RadiusDimension() : myCenter(0.0, 0.0) {}
 
 void IGESDimen_RadiusDimension::Init(const Handle(IGESDimen_GeneralNote)& theNote,
                                      const Handle(IGESDimen_LeaderArrow)& theLeader,

@@ -5,10 +5,7 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESDimen_SectionedArea, IGESData_IGESEntity)
 
-IGESDimen_SectionedArea::IGESDimen_SectionedArea()
-    : myPassingPoint(0.0, 0.0, 0.0)
-{
-}
+IGESDimen_SectionedArea::IGESDimen_SectionedArea() : myPassingPoint(0.0, 0.0, 0.0) {}
 
 void IGESDimen_SectionedArea::Init(const Handle(IGESData_IGESEntity)&          theCurve,
                                    const Standard_Integer                      thePattern,

@@ -8,7 +8,8 @@ void IGESDimen_ToolAngularDimension::ReadOwnParams(const Handle(IGESDimen_Angula
                                                    const Handle(IGESData_IGESReaderData)&    theIR,
                                                    IGESData_ParamReader&                     thePR) const
 {
-  const Handle(IGESDimen_GeneralNote) aNote = aSup::ReadTyped<IGESDimen_GeneralNote>(thePR, theIR, "General Note Entity");
+  const Handle(IGESDimen_GeneralNote) aNote =
+    aSup::ReadTyped<IGESDimen_GeneralNote>(thePR, theIR, "General Note Entity");
   const Handle(IGESDimen_WitnessLine) aFirstWitness =
     aSup::ReadTyped<IGESDimen_WitnessLine>(thePR, theIR, "First Witness Entity", Standard_True);
   const Handle(IGESDimen_WitnessLine) aSecondWitness =
@@ -28,24 +29,15 @@ void IGESDimen_ToolAngularDimension::ReadOwnParams(const Handle(IGESDimen_Angula
 void IGESDimen_ToolAngularDimension::WriteOwnParams(const Handle(IGESDimen_AngularDimension)& theEnt,
                                                     IGESData_IGESWriter&                      theIW) const
 {
-  theIW.Send(theEnt->Note());
-  theIW.Send(theEnt->FirstWitnessLine());
-  theIW.Send(theEnt->SecondWitnessLine());
-  theIW.Send(theEnt->Vertex().X());
-  theIW.Send(theEnt->Vertex().Y());
-  theIW.Send(theEnt->Radius());
-  theIW.Send(theEnt->FirstLeader());
-  theIW.Send(theEnt->SecondLeader());
+  aSup::Send(theIW, theEnt->Note(), theEnt->FirstWitnessLine(), theEnt->SecondWitnessLine(), theEnt->Vertex().X(),
+             theEnt->Vertex().Y(), theEnt->Radius(), theEnt->FirstLeader(), theEnt->SecondLeader());
 }
 
 void IGESDimen_ToolAngularDimension::OwnShared(const Handle(IGESDimen_AngularDimension)& theEnt,
                                                Interface_EntityIterator&                 theIter) const
 {
-  theIter.GetOneItem(theEnt->Note());
-  theIter.GetOneItem(theEnt->FirstWitnessLine());
-  theIter.GetOneItem(theEnt->SecondWitnessLine());
-  theIter.GetOneItem(theEnt->FirstLeader());
-  theIter.GetOneItem(theEnt->SecondLeader());
+  aSup::Share(theIter, theEnt->Note(), theEnt->FirstWitnessLine(), theEnt->SecondWitnessLine(), theEnt->FirstLeader(),
+              theEnt->SecondLeader());
 }
 
 IGESData_DirChecker IGESDimen_ToolAngularDimension::DirChecker(const Handle(IGESDimen_AngularDimension)&) const

@@ -1,4 +1,5 @@
-// Reads, writes, lists, checks, copies and dumps the own parameters of the angular dimension (IGESDimen_AngularDimension).
+// Reads, writes, lists, checks, copies and dumps the own parameters of the angular dimension
+// (IGESDimen_AngularDimension).
 #ifndef IGESDimen_ToolAngularDimension_HeaderFile
 #define IGESDimen_ToolAngularDimension_HeaderFile
 
@@ -23,27 +24,29 @@ public:
   IGESDimen_ToolAngularDimension() {}
 
   Standard_EXPORT void ReadOwnParams(const Handle(IGESDimen_AngularDimension)& theEnt,
-                                     const Handle(IGESData_IGESReaderData)& theIR,
-                                     IGESData_ParamReader& thePR) const;
+                                     const Handle(IGESData_IGESReaderData)&    theIR,
+                                     IGESData_ParamReader&                     thePR) const;
 
-  Standard_EXPORT void WriteOwnParams(const Handle(IGESDimen_AngularDimension)& theEnt, IGESData_IGESWriter& theIW) const;
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESDimen_AngularDimension)& theEnt,
+                                      IGESData_IGESWriter&                      theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESDimen_AngularDimension)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESDimen_AngularDimension)& theEnt,
+                                 Interface_EntityIterator&                 theIter) const;
 
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESDimen_AngularDimension)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESDimen_AngularDimension)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)& theCheck) const;
+                                const Interface_ShareTool&                theShares,
+                                Handle(Interface_Check)&                  theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESDimen_AngularDimension)& theFrom,
                                const Handle(IGESDimen_AngularDimension)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&                       theTC) const;
 
   Standard_EXPORT void OwnDump(const Handle(IGESDimen_AngularDimension)& theEnt,
-                               const IGESData_IGESDumper& theDumper,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_Integer theLevel) const;
+                               const IGESData_IGESDumper&                theDumper,
+                               const Handle(Message_Messenger)&          theS,
+                               const Standard_Integer                    theLevel) const;
 };
 
 #endif

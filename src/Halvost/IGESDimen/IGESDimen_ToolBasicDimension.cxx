@@ -6,8 +6,8 @@ void IGESDimen_ToolBasicDimension::ReadOwnParams(const Handle(IGESDimen_BasicDim
                                                  const Handle(IGESData_IGESReaderData)&,
                                                  IGESData_ParamReader& thePR) const
 {
-  Standard_Integer aNb = 0;
-  gp_XY            aCorners[4] = {gp_XY(0.0, 0.0), gp_XY(0.0, 0.0), gp_XY(0.0, 0.0), gp_XY(0.0, 0.0)};
+  Standard_Integer              aNb          = 0;
+  gp_XY                         aCorners[4]  = {gp_XY(0.0, 0.0), gp_XY(0.0, 0.0), gp_XY(0.0, 0.0), gp_XY(0.0, 0.0)};
   static const Standard_CString THE_NAMES[4] = {"Lower Left Corner", "Lower Right Corner", "Upper Right Corner",
                                                 "Upper Left Corner"};
   thePR.ReadInteger(thePR.Current(), "Number of Property Values", aNb);
@@ -71,8 +71,8 @@ void IGESDimen_ToolBasicDimension::OwnDump(const Handle(IGESDimen_BasicDimension
   theS << "IGESDimen_BasicDimension" << Message_EndLine;
   theS << "Number of Property Values : " << theEnt->NbPropertyValues() << Message_EndLine;
   theS << Message_EndLine;
-  const Standard_CString THE_LABELS[4] = {"  Lower left corner  : ", "  Lower right corner : ",
-                                          "  Upper right corner : ", "  Upper left corner  : "};
+  const Standard_CString THE_LABELS[4] = {
+    "  Lower left corner  : ", "  Lower right corner : ", "  Upper right corner : ", "  Upper left corner  : "};
   const gp_Pnt2d aCorners[4] = {theEnt->LowerLeft(), theEnt->LowerRight(), theEnt->UpperRight(), theEnt->UpperLeft()};
   for (Standard_Integer i = 0; i < 4; ++i)
   {

@@ -9,7 +9,8 @@ void IGESDimen_ToolCurveDimension::ReadOwnParams(const Handle(IGESDimen_CurveDim
                                                  const Handle(IGESData_IGESReaderData)&  theIR,
                                                  IGESData_ParamReader&                   thePR) const
 {
-  const Handle(IGESDimen_GeneralNote) aNote = aSup::ReadTyped<IGESDimen_GeneralNote>(thePR, theIR, "General Note Entity");
+  const Handle(IGESDimen_GeneralNote) aNote =
+    aSup::ReadTyped<IGESDimen_GeneralNote>(thePR, theIR, "General Note Entity");
   const Handle(IGESData_IGESEntity)   aFirstCurve  = aSup::ReadAny(thePR, theIR, "First Curve Entity");
   const Handle(IGESData_IGESEntity)   aSecondCurve = aSup::ReadAny(thePR, theIR, "Second Curve Entity", Standard_True);
   const Handle(IGESDimen_LeaderArrow) aFirstLeader =
@@ -28,25 +29,15 @@ void IGESDimen_ToolCurveDimension::ReadOwnParams(const Handle(IGESDimen_CurveDim
 void IGESDimen_ToolCurveDimension::WriteOwnParams(const Handle(IGESDimen_CurveDimension)& theEnt,
                                                   IGESData_IGESWriter&                    theIW) const
 {
-  theIW.Send(theEnt->Note());
-  theIW.Send(theEnt->FirstCurve());
-  theIW.Send(theEnt->SecondCurve());
-  theIW.Send(theEnt->FirstLeader());
-  theIW.Send(theEnt->SecondLeader());
-  theIW.Send(theEnt->FirstWitnessLine());
-  theIW.Send(theEnt->SecondWitnessLine());
+  aSup::Send(theIW, theEnt->Note(), theEnt->FirstCurve(), theEnt->SecondCurve(), theEnt->FirstLeader(),
+             theEnt->SecondLeader(), theEnt->FirstWitnessLine(), theEnt->SecondWitnessLine());
 }
 
 void IGESDimen_ToolCurveDimension::OwnShared(const Handle(IGESDimen_CurveDimension)& theEnt,
                                              Interface_EntityIterator&               theIter) const
 {
-  theIter.GetOneItem(theEnt->Note());
-  theIter.GetOneItem(theEnt->FirstCurve());
-  theIter.GetOneItem(theEnt->SecondCurve());
-  theIter.GetOneItem(theEnt->FirstLeader());
-  theIter.GetOneItem(theEnt->SecondLeader());
-  theIter.GetOneItem(theEnt->FirstWitnessLine());
-  theIter.GetOneItem(theEnt->SecondWitnessLine());
+  aSup::Share(theIter, theEnt->Note(), theEnt->FirstCurve(), theEnt->SecondCurve(), theEnt->FirstLeader(),
+              theEnt->SecondLeader(), theEnt->FirstWitnessLine(), theEnt->SecondWitnessLine());
 }
 
 IGESData_DirChecker IGESDimen_ToolCurveDimension::DirChecker(const Handle(IGESDimen_CurveDimension)&) const

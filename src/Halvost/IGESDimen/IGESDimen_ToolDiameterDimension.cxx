@@ -8,7 +8,8 @@ void IGESDimen_ToolDiameterDimension::ReadOwnParams(const Handle(IGESDimen_Diame
                                                     const Handle(IGESData_IGESReaderData)&     theIR,
                                                     IGESData_ParamReader&                      thePR) const
 {
-  const Handle(IGESDimen_GeneralNote) aNote = aSup::ReadTyped<IGESDimen_GeneralNote>(thePR, theIR, "General Note Entity");
+  const Handle(IGESDimen_GeneralNote) aNote =
+    aSup::ReadTyped<IGESDimen_GeneralNote>(thePR, theIR, "General Note Entity");
   const Handle(IGESDimen_LeaderArrow) aFirstLeader =
     aSup::ReadTyped<IGESDimen_LeaderArrow>(thePR, theIR, "First Leader Entity");
   const Handle(IGESDimen_LeaderArrow) aSecondLeader =
@@ -23,19 +24,14 @@ void IGESDimen_ToolDiameterDimension::ReadOwnParams(const Handle(IGESDimen_Diame
 void IGESDimen_ToolDiameterDimension::WriteOwnParams(const Handle(IGESDimen_DiameterDimension)& theEnt,
                                                      IGESData_IGESWriter&                       theIW) const
 {
-  theIW.Send(theEnt->Note());
-  theIW.Send(theEnt->FirstLeader());
-  theIW.Send(theEnt->SecondLeader());
-  theIW.Send(theEnt->Center().X());
-  theIW.Send(theEnt->Center().Y());
+  aSup::Send(theIW, theEnt->Note(), theEnt->FirstLeader(), theEnt->SecondLeader(), theEnt->Center().X(),
+             theEnt->Center().Y());
 }
 
 void IGESDimen_ToolDiameterDimension::OwnShared(const Handle(IGESDimen_DiameterDimension)& theEnt,
                                                 Interface_EntityIterator&                  theIter) const
 {
-  theIter.GetOneItem(theEnt->Note());
-  theIter.GetOneItem(theEnt->FirstLeader());
-  theIter.GetOneItem(theEnt->SecondLeader());
+  aSup::Share(theIter, theEnt->Note(), theEnt->FirstLeader(), theEnt->SecondLeader());
 }
 
 IGESData_DirChecker IGESDimen_ToolDiameterDimension::DirChecker(const Handle(IGESDimen_DiameterDimension)&) const

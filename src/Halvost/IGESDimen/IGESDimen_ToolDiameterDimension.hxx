@@ -1,4 +1,5 @@
-// Reads, writes, lists, checks, copies and dumps the own parameters of the diameter dimension (IGESDimen_DiameterDimension).
+// Reads, writes, lists, checks, copies and dumps the own parameters of the diameter dimension
+// (IGESDimen_DiameterDimension).
 #ifndef IGESDimen_ToolDiameterDimension_HeaderFile
 #define IGESDimen_ToolDiameterDimension_HeaderFile
 
@@ -23,27 +24,29 @@ public:
   IGESDimen_ToolDiameterDimension() {}
 
   Standard_EXPORT void ReadOwnParams(const Handle(IGESDimen_DiameterDimension)& theEnt,
-                                     const Handle(IGESData_IGESReaderData)& theIR,
-                                     IGESData_ParamReader& thePR) const;
+                                     const Handle(IGESData_IGESReaderData)&     theIR,
+                                     IGESData_ParamReader&                      thePR) const;
 
-  Standard_EXPORT void WriteOwnParams(const Handle(IGESDimen_DiameterDimension)& theEnt, IGESData_IGESWriter& theIW) const;
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESDimen_DiameterDimension)& theEnt,
+                                      IGESData_IGESWriter&                       theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESDimen_DiameterDimension)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESDimen_DiameterDimension)& theEnt,
+                                 Interface_EntityIterator&                  theIter) const;
 
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESDimen_DiameterDimension)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESDimen_DiameterDimension)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)& theCheck) const;
+                                const Interface_ShareTool&                 theShares,
+                                Handle(Interface_Check)&                   theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESDimen_DiameterDimension)& theFrom,
                                const Handle(IGESDimen_DiameterDimension)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&                        theTC) const;
 
   Standard_EXPORT void OwnDump(const Handle(IGESDimen_DiameterDimension)& theEnt,
-                               const IGESData_IGESDumper& theDumper,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_Integer theLevel) const;
+                               const IGESData_IGESDumper&                 theDumper,
+                               const Handle(Message_Messenger)&           theS,
+                               const Standard_Integer                     theLevel) const;
 };
 
 #endif

@@ -10,10 +10,10 @@ void IGESDimen_ToolDimensionDisplayData::ReadOwnParams(const Handle(IGESDimen_Di
                                                        const Handle(IGESData_IGESReaderData)&,
                                                        IGESData_ParamReader& thePR) const
 {
-  const Standard_Integer aNbProp   = aSup::ReadIntegerValue(thePR, "Number of Properties");
-  const Standard_Integer aDimType  = aSup::ReadIntegerValue(thePR, "Dimension Type");
-  const Standard_Integer aLabelPos = aSup::ReadIntegerValue(thePR, "Label Position");
-  const Standard_Integer aCharSet  = aSup::ReadIntegerOr(thePR, "Character Set", 1);
+  const Standard_Integer           aNbProp   = aSup::ReadIntegerValue(thePR, "Number of Properties");
+  const Standard_Integer           aDimType  = aSup::ReadIntegerValue(thePR, "Dimension Type");
+  const Standard_Integer           aLabelPos = aSup::ReadIntegerValue(thePR, "Label Position");
+  const Standard_Integer           aCharSet  = aSup::ReadIntegerOr(thePR, "Character Set", 1);
   Handle(TCollection_HAsciiString) aLString;
   if (!thePR.ReadText(thePR.Current(), "L String", aLString))
     aLString.Nullify();
@@ -51,18 +51,10 @@ void IGESDimen_ToolDimensionDisplayData::ReadOwnParams(const Handle(IGESDimen_Di
 void IGESDimen_ToolDimensionDisplayData::WriteOwnParams(const Handle(IGESDimen_DimensionDisplayData)& theEnt,
                                                         IGESData_IGESWriter&                          theIW) const
 {
-  theIW.Send(theEnt->NbPropertyValues());
-  theIW.Send(theEnt->DimensionType());
-  theIW.Send(theEnt->LabelPosition());
-  theIW.Send(theEnt->CharacterSet());
-  theIW.Send(theEnt->LString());
-  theIW.Send(theEnt->DecimalSymbol());
-  theIW.Send(theEnt->WitnessLineAngle());
-  theIW.Send(theEnt->TextAlignment());
-  theIW.Send(theEnt->TextLevel());
-  theIW.Send(theEnt->TextPlacement());
-  theIW.Send(theEnt->ArrowHeadOrientation());
-  theIW.Send(theEnt->InitialValue());
+  aSup::Send(theIW, theEnt->NbPropertyValues(), theEnt->DimensionType(), theEnt->LabelPosition(),
+             theEnt->CharacterSet(), theEnt->LString(), theEnt->DecimalSymbol(), theEnt->WitnessLineAngle(),
+             theEnt->TextAlignment(), theEnt->TextLevel(), theEnt->TextPlacement(), theEnt->ArrowHeadOrientation(),
+             theEnt->InitialValue());
   const Standard_Integer aNb = theEnt->NbSupplementaryNotes();
   theIW.Send(aNb);
   for (Standard_Integer i = 1; i <= aNb; ++i)
@@ -101,12 +93,11 @@ static void reinit(const Handle(IGESDimen_DimensionDisplayData)& theTo,
   }
   theTo->Init(theNbProp, theFrom.DimensionType(), theFrom.LabelPosition(), theFrom.CharacterSet(), theLString,
               theFrom.DecimalSymbol(), theFrom.WitnessLineAngle(), theFrom.TextAlignment(), theFrom.TextLevel(),
-              theFrom.TextPlacement(), theFrom.ArrowHeadOrientation(), theFrom.InitialValue(), aNotes, aStarts,
-              anEnds);
+              theFrom.TextPlacement(), theFrom.ArrowHeadOrientation(), theFrom.InitialValue(), aNotes, aStarts, anEnds);
 }
 
 Standard_Boolean
-  IGESDimen_ToolDimensionDisplayData::OwnCorrect(const Handle(IGESDimen_DimensionDisplayData)& theEnt) const
+IGESDimen_ToolDimensionDisplayData::OwnCorrect(const Handle(IGESDimen_DimensionDisplayData)& theEnt) const
 {
   if (theEnt->NbPropertyValues() == 14)
     return Standard_False;
@@ -123,9 +114,8 @@ void IGESDimen_ToolDimensionDisplayData::OwnCheck(const Handle(IGESDimen_Dimensi
                                                   const Interface_ShareTool&,
                                                   Handle(Interface_Check)& theCheck) const
 {
-  const auto outside = [](const Standard_Integer theValue, const Standard_Integer theMax) {
-    return theValue < 0 || theValue > theMax;
-  };
+  const auto outside = [](const Standard_Integer theValue, const Standard_Integer theMax)
+  { return theValue < 0 || theValue > theMax; };
   if (theEnt->NbPropertyValues() != 14)
     theCheck->AddFail("The No. of property values != 14 ");
   if (outside(theEnt->DimensionType(), 2))
@@ -176,9 +166,8 @@ void IGESDimen_ToolDimensionDisplayData::OwnDump(const Handle(IGESDimen_Dimensio
                                                  const Standard_Integer           theLevel) const
 {
   static const Standard_CString THE_TYPES[]     = {" (Ordinary)", " (Reference)", " (Basic)"};
-  static const Standard_CString THE_POSITIONS[] = {" (Does not exist)", " (Before Measurement)",
-                                                   " (After Measurement)", " (Above Measurement)",
-                                                   " (Below Measurement)"};
+  static const Standard_CString THE_POSITIONS[] = {" (Does not exist)", " (Before Measurement)", " (After Measurement)",
+                                                   " (Above Measurement)", " (Below Measurement)"};
   static const Standard_CString THE_LEVELS[]    = {" (Neither above nor below)", " (Above)", " (Below)"};
   static const Standard_CString THE_PLACES[]    = {" (Between witness lines)", " (Outside near the first witness line)",
                                                    " (Outside near second witness line)"};
@@ -192,11 +181,11 @@ void IGESDimen_ToolDimensionDisplayData::OwnDump(const Handle(IGESDimen_Dimensio
   theS << "Character set interpretation : " << aCharSet;
   switch (aCharSet)
   {
-    case 1: theS << " (Standard ASCII)"; break;
-    case 1001: theS << " (Symbol Font 1)"; break;
-    case 1002: theS << " (Symbol Font 2)"; break;
-    case 1003: theS << " (Drafting Font)"; break;
-    default: theS << " (Not meaningful)"; break;
+  case 1: theS << " (Standard ASCII)"; break;
+  case 1001: theS << " (Symbol Font 1)"; break;
+  case 1002: theS << " (Symbol Font 2)"; break;
+  case 1003: theS << " (Drafting Font)"; break;
+  default: theS << " (Not meaningful)"; break;
   }
   theS << Message_EndLine;
   theS << "LString : ";
@@ -218,7 +207,9 @@ void IGESDimen_ToolDimensionDisplayData::OwnDump(const Handle(IGESDimen_Dimensio
   theS << " Primary Dimension Value : " << theEnt->InitialValue() << Message_EndLine;
   const Standard_Integer aNb = theEnt->NbSupplementaryNotes();
   theS << " Number of Supplementary Notes : " << aNb << Message_EndLine;
-  theS << "Supplementary Notes , " << " Start Index , " << " End   Index : " << Message_EndLine;
+  theS << "Supplementary Notes , "
+       << " Start Index , "
+       << " End   Index : " << Message_EndLine;
   if (aNb <= 0)
     theS << " (Empty List)";
   else

@@ -27,12 +27,8 @@ void IGESDimen_ToolDimensionTolerance::ReadOwnParams(const Handle(IGESDimen_Dime
 void IGESDimen_ToolDimensionTolerance::WriteOwnParams(const Handle(IGESDimen_DimensionTolerance)& theEnt,
                                                       IGESData_IGESWriter&                        theIW) const
 {
-  theIW.Send(theEnt->NbPropertyValues());
-  theIW.Send(theEnt->SecondaryToleranceFlag());
-  theIW.Send(theEnt->ToleranceType());
-  theIW.Send(theEnt->TolerancePlacementFlag());
-  theIW.Send(theEnt->UpperTolerance());
-  theIW.Send(theEnt->LowerTolerance());
+  aSup::Send(theIW, theEnt->NbPropertyValues(), theEnt->SecondaryToleranceFlag(), theEnt->ToleranceType(),
+             theEnt->TolerancePlacementFlag(), theEnt->UpperTolerance(), theEnt->LowerTolerance());
   theIW.SendBoolean(theEnt->SignSuppressionFlag());
   theIW.Send(theEnt->FractionFlag());
   theIW.Send(theEnt->Precision());
@@ -49,8 +45,8 @@ static void reinit(const Handle(IGESDimen_DimensionTolerance)& theTo,
                    const Standard_Integer                      theNbProp)
 {
   theTo->Init(theNbProp, theFrom.SecondaryToleranceFlag(), theFrom.ToleranceType(), theFrom.TolerancePlacementFlag(),
-              theFrom.UpperTolerance(), theFrom.LowerTolerance(), theFrom.SignSuppressionFlag(),
-              theFrom.FractionFlag(), theFrom.Precision());
+              theFrom.UpperTolerance(), theFrom.LowerTolerance(), theFrom.SignSuppressionFlag(), theFrom.FractionFlag(),
+              theFrom.Precision());
 }
 
 Standard_Boolean IGESDimen_ToolDimensionTolerance::OwnCorrect(const Handle(IGESDimen_DimensionTolerance)& theEnt) const

@@ -8,10 +8,10 @@ void IGESDimen_ToolDimensionUnits::ReadOwnParams(const Handle(IGESDimen_Dimensio
                                                  const Handle(IGESData_IGESReaderData)&,
                                                  IGESData_ParamReader& thePR) const
 {
-  const Standard_Integer aNbProp    = aSup::ReadIntegerOr(thePR, "Number of Properties", 6);
-  const Standard_Integer aPosition  = aSup::ReadIntegerValue(thePR, "Secondary Dimension Position");
-  const Standard_Integer anIndic    = aSup::ReadIntegerValue(thePR, "Units Indicator");
-  const Standard_Integer aCharSet   = aSup::ReadIntegerOr(thePR, "Character Set", 1);
+  const Standard_Integer           aNbProp   = aSup::ReadIntegerOr(thePR, "Number of Properties", 6);
+  const Standard_Integer           aPosition = aSup::ReadIntegerValue(thePR, "Secondary Dimension Position");
+  const Standard_Integer           anIndic   = aSup::ReadIntegerValue(thePR, "Units Indicator");
+  const Standard_Integer           aCharSet  = aSup::ReadIntegerOr(thePR, "Character Set", 1);
   Handle(TCollection_HAsciiString) aFormat;
   if (!thePR.ReadText(thePR.Current(), "Format String", aFormat))
     aFormat.Nullify();
@@ -25,13 +25,8 @@ void IGESDimen_ToolDimensionUnits::ReadOwnParams(const Handle(IGESDimen_Dimensio
 void IGESDimen_ToolDimensionUnits::WriteOwnParams(const Handle(IGESDimen_DimensionUnits)& theEnt,
                                                   IGESData_IGESWriter&                    theIW) const
 {
-  theIW.Send(theEnt->NbPropertyValues());
-  theIW.Send(theEnt->SecondaryDimenPosition());
-  theIW.Send(theEnt->UnitsIndicator());
-  theIW.Send(theEnt->CharacterSet());
-  theIW.Send(theEnt->FormatString());
-  theIW.Send(theEnt->FractionFlag());
-  theIW.Send(theEnt->PrecisionOrDenominator());
+  aSup::Send(theIW, theEnt->NbPropertyValues(), theEnt->SecondaryDimenPosition(), theEnt->UnitsIndicator(),
+             theEnt->CharacterSet(), theEnt->FormatString(), theEnt->FractionFlag(), theEnt->PrecisionOrDenominator());
 }
 
 void IGESDimen_ToolDimensionUnits::OwnShared(const Handle(IGESDimen_DimensionUnits)&, Interface_EntityIterator&) const
@@ -40,13 +35,13 @@ void IGESDimen_ToolDimensionUnits::OwnShared(const Handle(IGESDimen_DimensionUni
 
 // theTo initialised with theNbProp property values, theFormat and the other
 // values of theFrom.
-static void reinit(const Handle(IGESDimen_DimensionUnits)&  theTo,
-                   const IGESDimen_DimensionUnits&          theFrom,
-                   const Standard_Integer                   theNbProp,
-                   const Handle(TCollection_HAsciiString)&  theFormat)
+static void reinit(const Handle(IGESDimen_DimensionUnits)& theTo,
+                   const IGESDimen_DimensionUnits&         theFrom,
+                   const Standard_Integer                  theNbProp,
+                   const Handle(TCollection_HAsciiString)& theFormat)
 {
-  theTo->Init(theNbProp, theFrom.SecondaryDimenPosition(), theFrom.UnitsIndicator(), theFrom.CharacterSet(),
-              theFormat, theFrom.FractionFlag(), theFrom.PrecisionOrDenominator());
+  theTo->Init(theNbProp, theFrom.SecondaryDimenPosition(), theFrom.UnitsIndicator(), theFrom.CharacterSet(), theFormat,
+              theFrom.FractionFlag(), theFrom.PrecisionOrDenominator());
 }
 
 Standard_Boolean IGESDimen_ToolDimensionUnits::OwnCorrect(const Handle(IGESDimen_DimensionUnits)& theEnt) const

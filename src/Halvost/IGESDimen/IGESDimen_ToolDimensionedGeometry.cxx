@@ -8,10 +8,10 @@ void IGESDimen_ToolDimensionedGeometry::ReadOwnParams(const Handle(IGESDimen_Dim
                                                       const Handle(IGESData_IGESReaderData)&       theIR,
                                                       IGESData_ParamReader&                        thePR) const
 {
-  const Standard_Integer            aNbDims   = aSup::ReadIntegerValue(thePR, "Number of Dimensions");
-  Standard_Integer                  aNb       = 0;
-  const Standard_Boolean            aCount    = thePR.ReadInteger(thePR.Current(), "number of entities", aNb);
-  const Handle(IGESData_IGESEntity) aDimen    = aSup::ReadAny(thePR, theIR, "Dimension Entity");
+  const Standard_Integer               aNbDims = aSup::ReadIntegerValue(thePR, "Number of Dimensions");
+  Standard_Integer                     aNb     = 0;
+  const Standard_Boolean               aCount  = thePR.ReadInteger(thePR.Current(), "number of entities", aNb);
+  const Handle(IGESData_IGESEntity)    aDimen  = aSup::ReadAny(thePR, theIR, "Dimension Entity");
   Handle(IGESData_HArray1OfIGESEntity) aList;
   if (!aCount)
     aNb = 0;
@@ -27,9 +27,7 @@ void IGESDimen_ToolDimensionedGeometry::ReadOwnParams(const Handle(IGESDimen_Dim
 void IGESDimen_ToolDimensionedGeometry::WriteOwnParams(const Handle(IGESDimen_DimensionedGeometry)& theEnt,
                                                        IGESData_IGESWriter&                         theIW) const
 {
-  theIW.Send(theEnt->NbDimensions());
-  theIW.Send(theEnt->NbGeometryEntities());
-  theIW.Send(theEnt->DimensionEntity());
+  aSup::Send(theIW, theEnt->NbDimensions(), theEnt->NbGeometryEntities(), theEnt->DimensionEntity());
   for (Standard_Integer i = 1; i <= theEnt->NbGeometryEntities(); ++i)
     theIW.Send(theEnt->GeometryEntity(i));
 }
@@ -58,7 +56,8 @@ static Handle(IGESData_HArray1OfIGESEntity) geometries(const IGESDimen_Dimension
   return aRes;
 }
 
-Standard_Boolean IGESDimen_ToolDimensionedGeometry::OwnCorrect(const Handle(IGESDimen_DimensionedGeometry)& theEnt) const
+Standard_Boolean
+IGESDimen_ToolDimensionedGeometry::OwnCorrect(const Handle(IGESDimen_DimensionedGeometry)& theEnt) const
 {
   if (theEnt->NbDimensions() == 1)
     return Standard_False;
@@ -93,9 +92,8 @@ void IGESDimen_ToolDimensionedGeometry::OwnCopy(const Handle(IGESDimen_Dimension
 {
   theTo->Init(theFrom->NbDimensions(),
               IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theFrom->DimensionEntity(), theTC),
-              geometries(*theFrom, [&theTC](const Handle(IGESData_IGESEntity)& theGeom) {
-                return IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theGeom, theTC);
-              }));
+              geometries(*theFrom, [&theTC](const Handle(IGESData_IGESEntity)& theGeom)
+                         { return IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theGeom, theTC); }));
 }
 
 void IGESDimen_ToolDimensionedGeometry::OwnDump(const Handle(IGESDimen_DimensionedGeometry)& theEnt,

@@ -11,7 +11,8 @@ void IGESDimen_ToolFlagNote::ReadOwnParams(const Handle(IGESDimen_FlagNote)&    
   gp_XYZ aCorner(0.0, 0.0, 0.0);
   thePR.ReadXYZ(thePR.CurrentList(1, 3), "Lower Left Corner Co-ords", aCorner);
   const Standard_Real                 anAngle = aSup::ReadRealValue(thePR, "Rotation Angle");
-  const Handle(IGESDimen_GeneralNote) aNote = aSup::ReadTyped<IGESDimen_GeneralNote>(thePR, theIR, "General Note Entity");
+  const Handle(IGESDimen_GeneralNote) aNote =
+    aSup::ReadTyped<IGESDimen_GeneralNote>(thePR, theIR, "General Note Entity");
 
   Handle(IGESDimen_HArray1OfLeaderArrow) aLeaders;
   Standard_Integer                       aNb    = 0;
@@ -36,15 +37,13 @@ void IGESDimen_ToolFlagNote::ReadOwnParams(const Handle(IGESDimen_FlagNote)&    
 
 void IGESDimen_ToolFlagNote::WriteOwnParams(const Handle(IGESDimen_FlagNote)& theEnt, IGESData_IGESWriter& theIW) const
 {
-  theIW.Send(theEnt->LowerLeftCorner().XYZ());
-  theIW.Send(theEnt->Angle());
-  theIW.Send(theEnt->Note());
-  theIW.Send(theEnt->NbLeaders());
+  aSup::Send(theIW, theEnt->LowerLeftCorner().XYZ(), theEnt->Angle(), theEnt->Note(), theEnt->NbLeaders());
   for (Standard_Integer i = 1; i <= theEnt->NbLeaders(); ++i)
     theIW.Send(theEnt->Leader(i));
 }
 
-void IGESDimen_ToolFlagNote::OwnShared(const Handle(IGESDimen_FlagNote)& theEnt, Interface_EntityIterator& theIter) const
+void IGESDimen_ToolFlagNote::OwnShared(const Handle(IGESDimen_FlagNote)& theEnt,
+                                       Interface_EntityIterator&         theIter) const
 {
   theIter.GetOneItem(theEnt->Note());
   for (Standard_Integer i = 1; i <= theEnt->NbLeaders(); ++i)

@@ -8,7 +8,8 @@ void IGESDimen_ToolLinearDimension::ReadOwnParams(const Handle(IGESDimen_LinearD
                                                   const Handle(IGESData_IGESReaderData)&   theIR,
                                                   IGESData_ParamReader&                    thePR) const
 {
-  const Handle(IGESDimen_GeneralNote) aNote = aSup::ReadTyped<IGESDimen_GeneralNote>(thePR, theIR, "General Note Entity");
+  const Handle(IGESDimen_GeneralNote) aNote =
+    aSup::ReadTyped<IGESDimen_GeneralNote>(thePR, theIR, "General Note Entity");
   const Handle(IGESDimen_LeaderArrow) aFirstLeader =
     aSup::ReadTyped<IGESDimen_LeaderArrow>(thePR, theIR, "First Leader Entity");
   const Handle(IGESDimen_LeaderArrow) aSecondLeader =
@@ -30,21 +31,15 @@ void IGESDimen_ToolLinearDimension::ReadOwnParams(const Handle(IGESDimen_LinearD
 void IGESDimen_ToolLinearDimension::WriteOwnParams(const Handle(IGESDimen_LinearDimension)& theEnt,
                                                    IGESData_IGESWriter&                     theIW) const
 {
-  theIW.Send(theEnt->Note());
-  theIW.Send(theEnt->FirstLeader());
-  theIW.Send(theEnt->SecondLeader());
-  theIW.Send(theEnt->FirstWitness());
-  theIW.Send(theEnt->SecondWitness());
+  aSup::Send(theIW, theEnt->Note(), theEnt->FirstLeader(), theEnt->SecondLeader(), theEnt->FirstWitness(),
+             theEnt->SecondWitness());
 }
 
 void IGESDimen_ToolLinearDimension::OwnShared(const Handle(IGESDimen_LinearDimension)& theEnt,
                                               Interface_EntityIterator&                theIter) const
 {
-  theIter.GetOneItem(theEnt->Note());
-  theIter.GetOneItem(theEnt->FirstLeader());
-  theIter.GetOneItem(theEnt->SecondLeader());
-  theIter.GetOneItem(theEnt->FirstWitness());
-  theIter.GetOneItem(theEnt->SecondWitness());
+  aSup::Share(theIter, theEnt->Note(), theEnt->FirstLeader(), theEnt->SecondLeader(), theEnt->FirstWitness(),
+              theEnt->SecondWitness());
 }
 
 IGESData_DirChecker IGESDimen_ToolLinearDimension::DirChecker(const Handle(IGESDimen_LinearDimension)&) const
@@ -79,10 +74,10 @@ void IGESDimen_ToolLinearDimension::OwnDump(const Handle(IGESDimen_LinearDimensi
   theS << "IGESDimen_LinearDimension" << Message_EndLine;
   switch (theEnt->FormNumber())
   {
-    case 0: theS << "     (Undetermined Form)" << Message_EndLine; break;
-    case 1: theS << "     (Diameter Form)" << Message_EndLine; break;
-    case 2: theS << "     (Radius Form)" << Message_EndLine; break;
-    default: break;
+  case 0: theS << "     (Undetermined Form)" << Message_EndLine; break;
+  case 1: theS << "     (Diameter Form)" << Message_EndLine; break;
+  case 2: theS << "     (Radius Form)" << Message_EndLine; break;
+  default: break;
   }
   aSup::DumpEntityLine(theDumper, theS, theLevel, "General Note Entity : ", theEnt->Note());
   aSup::DumpEntityLine(theDumper, theS, theLevel, "First  Leader  Entity : ", theEnt->FirstLeader());

@@ -12,7 +12,7 @@ void IGESDimen_ToolNewDimensionedGeometry::ReadOwnParams(const Handle(IGESDimen_
   const Standard_Integer aNbDims = aSup::ReadIntegerOr(thePR, "Number of Dimensions", 1);
   Standard_Integer       aNb     = 0;
   const Standard_Boolean aLists  = IGESDimen_ToolHelpers::ReadPositiveCount(thePR, "Number of Geometries", 5, aNb);
-  const Handle(IGESData_IGESEntity) aDimen = aSup::ReadAny(thePR, theIR, "Dimension Entity");
+  const Handle(IGESData_IGESEntity) aDimen   = aSup::ReadAny(thePR, theIR, "Dimension Entity");
   const Standard_Integer            anOrient = aSup::ReadIntegerValue(thePR, "Dimension Orientation Flag");
   const Standard_Real               anAngle  = aSup::ReadRealValue(thePR, "Angle Value");
 
@@ -41,11 +41,8 @@ void IGESDimen_ToolNewDimensionedGeometry::ReadOwnParams(const Handle(IGESDimen_
 void IGESDimen_ToolNewDimensionedGeometry::WriteOwnParams(const Handle(IGESDimen_NewDimensionedGeometry)& theEnt,
                                                           IGESData_IGESWriter&                            theIW) const
 {
-  theIW.Send(theEnt->NbDimensions());
-  theIW.Send(theEnt->NbGeometries());
-  theIW.Send(theEnt->DimensionEntity());
-  theIW.Send(theEnt->DimensionOrientationFlag());
-  theIW.Send(theEnt->AngleValue());
+  aSup::Send(theIW, theEnt->NbDimensions(), theEnt->NbGeometries(), theEnt->DimensionEntity(),
+             theEnt->DimensionOrientationFlag(), theEnt->AngleValue());
   for (Standard_Integer i = 1; i <= theEnt->NbGeometries(); ++i)
   {
     theIW.Send(theEnt->GeometryEntity(i));
@@ -88,12 +85,11 @@ static void reinit(const Handle(IGESDimen_NewDimensionedGeometry)& theTo,
       aPoints->SetValue(i, theFrom.Point(i).XYZ());
     }
   }
-  theTo->Init(theNbDims, theDimen, theFrom.DimensionOrientationFlag(), theFrom.AngleValue(), aGeoms, aFlags,
-              aPoints);
+  theTo->Init(theNbDims, theDimen, theFrom.DimensionOrientationFlag(), theFrom.AngleValue(), aGeoms, aFlags, aPoints);
 }
 
 Standard_Boolean
-  IGESDimen_ToolNewDimensionedGeometry::OwnCorrect(const Handle(IGESDimen_NewDimensionedGeometry)& theEnt) const
+IGESDimen_ToolNewDimensionedGeometry::OwnCorrect(const Handle(IGESDimen_NewDimensionedGeometry)& theEnt) const
 {
   Standard_Boolean aRes = Standard_False;
   if (theEnt->HasTransf())
@@ -109,7 +105,7 @@ Standard_Boolean
 }
 
 IGESData_DirChecker
-  IGESDimen_ToolNewDimensionedGeometry::DirChecker(const Handle(IGESDimen_NewDimensionedGeometry)&) const
+IGESDimen_ToolNewDimensionedGeometry::DirChecker(const Handle(IGESDimen_NewDimensionedGeometry)&) const
 {
   return IGESDimen_ToolSupport::PropertyChecker(402, 21, 1, Standard_True);
 }
@@ -130,9 +126,8 @@ void IGESDimen_ToolNewDimensionedGeometry::OwnCopy(const Handle(IGESDimen_NewDim
 {
   reinit(theTo, *theFrom, theFrom->NbDimensions(),
          IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theFrom->DimensionEntity(), theTC),
-         [&theTC](const Handle(IGESData_IGESEntity)& theGeom) {
-           return IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theGeom, theTC);
-         });
+         [&theTC](const Handle(IGESData_IGESEntity)& theGeom)
+         { return IGESData_ToolHelpers::CopyEntity<IGESData_IGESEntity>(theGeom, theTC); });
 }
 
 void IGESDimen_ToolNewDimensionedGeometry::OwnDump(const Handle(IGESDimen_NewDimensionedGeometry)& theEnt,

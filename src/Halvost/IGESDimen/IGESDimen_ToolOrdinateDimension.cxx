@@ -52,9 +52,7 @@ void IGESDimen_ToolOrdinateDimension::WriteOwnParams(const Handle(IGESDimen_Ordi
 void IGESDimen_ToolOrdinateDimension::OwnShared(const Handle(IGESDimen_OrdinateDimension)& theEnt,
                                                 Interface_EntityIterator&                  theIter) const
 {
-  theIter.GetOneItem(theEnt->Note());
-  theIter.GetOneItem(theEnt->WitnessLine());
-  theIter.GetOneItem(theEnt->Leader());
+  aSup::Share(theIter, theEnt->Note(), theEnt->WitnessLine(), theEnt->Leader());
 }
 
 IGESData_DirChecker IGESDimen_ToolOrdinateDimension::DirChecker(const Handle(IGESDimen_OrdinateDimension)&) const

@@ -22,17 +22,13 @@ void IGESDimen_ToolPointDimension::ReadOwnParams(const Handle(IGESDimen_PointDim
 void IGESDimen_ToolPointDimension::WriteOwnParams(const Handle(IGESDimen_PointDimension)& theEnt,
                                                   IGESData_IGESWriter&                    theIW) const
 {
-  theIW.Send(theEnt->Note());
-  theIW.Send(theEnt->LeaderArrow());
-  theIW.Send(theEnt->Geom());
+  aSup::Send(theIW, theEnt->Note(), theEnt->LeaderArrow(), theEnt->Geom());
 }
 
 void IGESDimen_ToolPointDimension::OwnShared(const Handle(IGESDimen_PointDimension)& theEnt,
                                              Interface_EntityIterator&               theIter) const
 {
-  theIter.GetOneItem(theEnt->Note());
-  theIter.GetOneItem(theEnt->LeaderArrow());
-  theIter.GetOneItem(theEnt->Geom());
+  aSup::Share(theIter, theEnt->Note(), theEnt->LeaderArrow(), theEnt->Geom());
 }
 
 IGESData_DirChecker IGESDimen_ToolPointDimension::DirChecker(const Handle(IGESDimen_PointDimension)&) const

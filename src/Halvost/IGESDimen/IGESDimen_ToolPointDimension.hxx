@@ -23,27 +23,28 @@ public:
   IGESDimen_ToolPointDimension() {}
 
   Standard_EXPORT void ReadOwnParams(const Handle(IGESDimen_PointDimension)& theEnt,
-                                     const Handle(IGESData_IGESReaderData)& theIR,
-                                     IGESData_ParamReader& thePR) const;
+                                     const Handle(IGESData_IGESReaderData)&  theIR,
+                                     IGESData_ParamReader&                   thePR) const;
 
   Standard_EXPORT void WriteOwnParams(const Handle(IGESDimen_PointDimension)& theEnt, IGESData_IGESWriter& theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESDimen_PointDimension)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESDimen_PointDimension)& theEnt,
+                                 Interface_EntityIterator&               theIter) const;
 
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESDimen_PointDimension)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESDimen_PointDimension)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)& theCheck) const;
+                                const Interface_ShareTool&              theShares,
+                                Handle(Interface_Check)&                theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESDimen_PointDimension)& theFrom,
                                const Handle(IGESDimen_PointDimension)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&                     theTC) const;
 
   Standard_EXPORT void OwnDump(const Handle(IGESDimen_PointDimension)& theEnt,
-                               const IGESData_IGESDumper& theDumper,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_Integer theLevel) const;
+                               const IGESData_IGESDumper&              theDumper,
+                               const Handle(Message_Messenger)&        theS,
+                               const Standard_Integer                  theLevel) const;
 };
 
 #endif

@@ -26,10 +26,7 @@ void IGESDimen_ToolRadiusDimension::ReadOwnParams(const Handle(IGESDimen_RadiusD
 void IGESDimen_ToolRadiusDimension::WriteOwnParams(const Handle(IGESDimen_RadiusDimension)& theEnt,
                                                    IGESData_IGESWriter&                     theIW) const
 {
-  theIW.Send(theEnt->Note());
-  theIW.Send(theEnt->Leader());
-  theIW.Send(theEnt->Center().X());
-  theIW.Send(theEnt->Center().Y());
+  aSup::Send(theIW, theEnt->Note(), theEnt->Leader(), theEnt->Center().X(), theEnt->Center().Y());
   if (theEnt->HasLeader2() || theEnt->FormNumber() == 1)
     theIW.Send(theEnt->Leader2());
 }
@@ -37,9 +34,7 @@ void IGESDimen_ToolRadiusDimension::WriteOwnParams(const Handle(IGESDimen_Radius
 void IGESDimen_ToolRadiusDimension::OwnShared(const Handle(IGESDimen_RadiusDimension)& theEnt,
                                               Interface_EntityIterator&                theIter) const
 {
-  theIter.GetOneItem(theEnt->Note());
-  theIter.GetOneItem(theEnt->Leader());
-  theIter.GetOneItem(theEnt->Leader2());
+  aSup::Share(theIter, theEnt->Note(), theEnt->Leader(), theEnt->Leader2());
 }
 
 IGESData_DirChecker IGESDimen_ToolRadiusDimension::DirChecker(const Handle(IGESDimen_RadiusDimension)&) const
@@ -63,8 +58,8 @@ void IGESDimen_ToolRadiusDimension::OwnCopy(const Handle(IGESDimen_RadiusDimensi
   if (theFrom->HasLeader2())
     aLeader2 = IGESData_ToolHelpers::CopyEntity<IGESDimen_LeaderArrow>(theFrom->Leader2(), theTC);
   theTo->Init(IGESData_ToolHelpers::CopyEntity<IGESDimen_GeneralNote>(theFrom->Note(), theTC),
-              IGESData_ToolHelpers::CopyEntity<IGESDimen_LeaderArrow>(theFrom->Leader(), theTC),
-              theFrom->Center().XY(), aLeader2);
+              IGESData_ToolHelpers::CopyEntity<IGESDimen_LeaderArrow>(theFrom->Leader(), theTC), theFrom->Center().XY(),
+              aLeader2);
   theTo->InitForm(theFrom->FormNumber());
 }
 

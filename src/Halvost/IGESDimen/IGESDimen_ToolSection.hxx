@@ -22,9 +22,9 @@ public:
 
   IGESDimen_ToolSection() {}
 
-  Standard_EXPORT void ReadOwnParams(const Handle(IGESDimen_Section)& theEnt,
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESDimen_Section)&       theEnt,
                                      const Handle(IGESData_IGESReaderData)& theIR,
-                                     IGESData_ParamReader& thePR) const;
+                                     IGESData_ParamReader&                  thePR) const;
 
   Standard_EXPORT void WriteOwnParams(const Handle(IGESDimen_Section)& theEnt, IGESData_IGESWriter& theIW) const;
 
@@ -36,17 +36,17 @@ public:
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESDimen_Section)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESDimen_Section)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)& theCheck) const;
+                                const Interface_ShareTool&       theShares,
+                                Handle(Interface_Check)&         theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESDimen_Section)& theFrom,
                                const Handle(IGESDimen_Section)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&              theTC) const;
 
   Standard_EXPORT void OwnDump(const Handle(IGESDimen_Section)& theEnt,
-                               const IGESData_IGESDumper& theDumper,
+                               const IGESData_IGESDumper&       theDumper,
                                const Handle(Message_Messenger)& theS,
-                               const Standard_Integer theLevel) const;
+                               const Standard_Integer           theLevel) const;
 };
 
 #endif

@@ -33,14 +33,9 @@ void IGESDimen_ToolSectionedArea::ReadOwnParams(const Handle(IGESDimen_Sectioned
 void IGESDimen_ToolSectionedArea::WriteOwnParams(const Handle(IGESDimen_SectionedArea)& theEnt,
                                                  IGESData_IGESWriter&                   theIW) const
 {
-  theIW.Send(theEnt->ExteriorCurve());
-  theIW.Send(theEnt->Pattern());
-  theIW.Send(theEnt->PassingPoint().X());
-  theIW.Send(theEnt->PassingPoint().Y());
-  theIW.Send(theEnt->ZDepth());
-  theIW.Send(theEnt->Distance());
-  theIW.Send(theEnt->Angle());
-  theIW.Send(theEnt->NbIslands());
+  IGESDimen_ToolSupport::Send(theIW, theEnt->ExteriorCurve(), theEnt->Pattern(), theEnt->PassingPoint().X(),
+                              theEnt->PassingPoint().Y(), theEnt->ZDepth(), theEnt->Distance(), theEnt->Angle(),
+                              theEnt->NbIslands());
   for (Standard_Integer i = 1; i <= theEnt->NbIslands(); ++i)
     theIW.Send(theEnt->IslandCurve(i));
 }

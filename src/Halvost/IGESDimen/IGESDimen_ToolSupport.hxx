@@ -16,6 +16,7 @@
 #include <IGESData_ToolHelpers.hxx>
 #include <IGESDimen_ToolHelpers.hxx>
 #include <Interface_Check.hxx>
+#include <Interface_EntityIterator.hxx>
 #include <Message_Messenger.hxx>
 #include <TColgp_HArray1OfXY.hxx>
 #include <TCollection_AsciiString.hxx>
@@ -57,9 +58,8 @@ public:
 
   // The integer at the current parameter, or theDefault when that
   // parameter is void (skipped) or missing.
-  static Standard_Integer ReadIntegerOr(IGESData_ParamReader&  thePR,
-                                        const Standard_CString theName,
-                                        const Standard_Integer theDefault)
+  static Standard_Integer
+  ReadIntegerOr(IGESData_ParamReader& thePR, const Standard_CString theName, const Standard_Integer theDefault)
   {
     Standard_Integer aRes = theDefault;
     if (thePR.DefinedElseSkip() && !thePR.ReadInteger(thePR.Current(), theName, aRes))
@@ -69,7 +69,7 @@ public:
 
   // The same for a real.
   static Standard_Real
-    ReadRealOr(IGESData_ParamReader& thePR, const Standard_CString theName, const Standard_Real theDefault)
+  ReadRealOr(IGESData_ParamReader& thePR, const Standard_CString theName, const Standard_Real theDefault)
   {
     Standard_Real aRes = theDefault;
     if (thePR.DefinedElseSkip() && !thePR.ReadReal(thePR.Current(), theName, aRes))
@@ -108,6 +108,22 @@ public:
     IGESDimen_ToolHelpers::AddNamedFail(thePR, theName, " : count exceeds the parameters of the record");
     IGESData_ToolHelpers::LosePlace(thePR);
     return Standard_False;
+  }
+
+  // ------------------------------------------------------------------ writing
+
+  // Each value or reference in order through the writer.
+  template <class... TheValues> static void Send(IGESData_IGESWriter& theIW, const TheValues&... theValues)
+  {
+    (theIW.Send(theValues), ...);
+  }
+
+  // ------------------------------------------------------------------ shared
+
+  // Each referenced entity in order (null ones add nothing).
+  template <class... TheEnts> static void Share(Interface_EntityIterator& theIter, const TheEnts&... theEnts)
+  {
+    (theIter.GetOneItem(theEnts), ...);
   }
 
   // ------------------------------------------------------------------ dump
@@ -194,7 +210,7 @@ public:
   // structure void, line font any, line weight value, colour any, use flag
   // 1.
   static IGESData_DirChecker
-    DimensionChecker(const Standard_Integer theType, const Standard_Integer theLower, const Standard_Integer theUpper)
+  DimensionChecker(const Standard_Integer theType, const Standard_Integer theLower, const Standard_Integer theUpper)
   {
     IGESData_DirChecker aDC(theType, theLower, theUpper);
     aDC.Structure(IGESData_DefTypeVoid);
@@ -294,8 +310,7 @@ public:
 
   // The same record written from the entity (any class with Datatype,
   // NbPoints, ZDisplacement and Point).
-  template <class TheEnt>
-  static void WritePoints(const TheEnt& theEnt, IGESData_IGESWriter& theIW)
+  template <class TheEnt> static void WritePoints(const TheEnt& theEnt, IGESData_IGESWriter& theIW)
   {
     const Standard_Integer aNb = theEnt.NbPoints();
     theIW.Send(theEnt.Datatype());
@@ -310,8 +325,7 @@ public:
   }
 
   // A new list of the X, Y of every point; null without points.
-  template <class TheEnt>
-  static Handle(TColgp_HArray1OfXY) CopyPoints(const TheEnt& theEnt)
+  template <class TheEnt> static Handle(TColgp_HArray1OfXY) CopyPoints(const TheEnt& theEnt)
   {
     const Standard_Integer     aNb = theEnt.NbPoints();
     Handle(TColgp_HArray1OfXY) aRes;
@@ -327,8 +341,7 @@ public:
   // The two repairs of these entities: line-font pattern 1 without a
   // line-font entity, and the points rebuilt with interpretation flag 1
   // (only for an entity with points).  True when either was made.
-  template <class TheEnt>
-  static Standard_Boolean CorrectPoints(const Standard_Handle<TheEnt>& theEnt)
+  template <class TheEnt> static Standard_Boolean CorrectPoints(const Standard_Handle<TheEnt>& theEnt)
   {
     Standard_Boolean aRes = Standard_False;
     if (theEnt->RankLineFont() != 1)
@@ -343,8 +356,7 @@ public:
   }
 
   // The common checks: line-font pattern and interpretation flag.
-  template <class TheEnt>
-  static void CheckPoints(const TheEnt& theEnt, const Handle(Interface_Check)& theCheck)
+  template <class TheEnt> static void CheckPoints(const TheEnt& theEnt, const Handle(Interface_Check)& theCheck)
   {
     if (theEnt.RankLineFont() != 1)
       theCheck->AddFail("Line Font Pattern != 1");
@@ -412,9 +424,8 @@ public:
   // "Data Type : " (theDataLabel), the flag, "  Number of Data Points : ",
   // the count, "  Common Z displacement : " and the depth.
   template <class TheEnt>
-  static void DumpPointsHeader(const TheEnt&                    theEnt,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_CString           theDataLabel)
+  static void
+  DumpPointsHeader(const TheEnt& theEnt, const Handle(Message_Messenger)& theS, const Standard_CString theDataLabel)
   {
     theS << theDataLabel << theEnt.Datatype() << "  "
          << "Number of Data Points : " << theEnt.NbPoints() << "  "

@@ -3,13 +3,14 @@
 #include <IGESDimen_ToolSupport.hxx>
 
 void IGESDimen_ToolWitnessLine::ReadOwnParams(const Handle(IGESDimen_WitnessLine)& theEnt,
-                                          const Handle(IGESData_IGESReaderData)&,
-                                          IGESData_ParamReader& thePR) const
+                                              const Handle(IGESData_IGESReaderData)&,
+                                              IGESData_ParamReader& thePR) const
 {
   IGESDimen_ToolSupport::ReadPointsEntity(theEnt, thePR, DirChecker(theEnt));
 }
 
-void IGESDimen_ToolWitnessLine::WriteOwnParams(const Handle(IGESDimen_WitnessLine)& theEnt, IGESData_IGESWriter& theIW) const
+void IGESDimen_ToolWitnessLine::WriteOwnParams(const Handle(IGESDimen_WitnessLine)& theEnt,
+                                               IGESData_IGESWriter&                 theIW) const
 {
   IGESDimen_ToolSupport::WritePoints(*theEnt, theIW);
 }
@@ -27,8 +28,8 @@ IGESData_DirChecker IGESDimen_ToolWitnessLine::DirChecker(const Handle(IGESDimen
 }
 
 void IGESDimen_ToolWitnessLine::OwnCheck(const Handle(IGESDimen_WitnessLine)& theEnt,
-                                     const Interface_ShareTool&,
-                                     Handle(Interface_Check)& theCheck) const
+                                         const Interface_ShareTool&,
+                                         Handle(Interface_Check)& theCheck) const
 {
   IGESDimen_ToolSupport::CheckPoints(*theEnt, theCheck);
   if (theEnt->NbPoints() < 3)
@@ -38,16 +39,16 @@ void IGESDimen_ToolWitnessLine::OwnCheck(const Handle(IGESDimen_WitnessLine)& th
 }
 
 void IGESDimen_ToolWitnessLine::OwnCopy(const Handle(IGESDimen_WitnessLine)& theFrom,
-                                    const Handle(IGESDimen_WitnessLine)& theTo,
-                                    Interface_CopyTool&) const
+                                        const Handle(IGESDimen_WitnessLine)& theTo,
+                                        Interface_CopyTool&) const
 {
   theTo->Init(theFrom->Datatype(), theFrom->ZDisplacement(), IGESDimen_ToolSupport::CopyPoints(*theFrom));
 }
 
 void IGESDimen_ToolWitnessLine::OwnDump(const Handle(IGESDimen_WitnessLine)& theEnt,
-                                    const IGESData_IGESDumper&,
-                                    const Handle(Message_Messenger)& theS,
-                                    const Standard_Integer           theLevel) const
+                                        const IGESData_IGESDumper&,
+                                        const Handle(Message_Messenger)& theS,
+                                        const Standard_Integer           theLevel) const
 {
   IGESDimen_ToolSupport::DumpPointsEntity(*theEnt, theS, theLevel, "IGESDimen_WitnessLine");
 }

@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-namespace IGESDimenKit {
+namespace IGESDimenKit
+{
 using IGESDimenTest::Protocol;
 using IGESGeomTest::entity;
 using IGESGeomTest::Entity;
@@ -51,12 +52,13 @@ inline std::string Texts(const Handle(Interface_Check)& theCheck, const bool the
   const Standard_Integer aNb = theWarnings ? theCheck->NbWarnings() : theCheck->NbFails();
   for (Standard_Integer i = 1; i <= aNb; ++i)
     aRes += std::string(aRes.empty() ? "" : " | ")
-          + (theWarnings ? theCheck->CWarning(i, Standard_True) : theCheck->CFail(i, Standard_True));
+            + (theWarnings ? theCheck->CWarning(i, Standard_True) : theCheck->CFail(i, Standard_True));
   return aRes;
 }
 
 // The reading fails (or warnings) of entity theNum.
-inline std::string ReadFails(const Handle(IGESData_IGESModel)& theModel, const int theNum, const bool theWarnings = false)
+inline std::string
+ReadFails(const Handle(IGESData_IGESModel)& theModel, const int theNum, const bool theWarnings = false)
 {
   return Texts(theModel->Check(theNum, Standard_False), theWarnings);
 }
@@ -67,7 +69,8 @@ inline Handle(Interface_Check) CheckOf(const Handle(IGESData_IGESModel)& theMode
   return IGESGeomTest::CheckOf(theModel, theNum, Protocol());
 }
 
-inline std::string CheckFails(const Handle(IGESData_IGESModel)& theModel, const int theNum, const bool theWarnings = false)
+inline std::string
+CheckFails(const Handle(IGESData_IGESModel)& theModel, const int theNum, const bool theWarnings = false)
 {
   return Texts(CheckOf(theModel, theNum), theWarnings);
 }
@@ -107,8 +110,7 @@ inline bool Correct(const Handle(IGESData_IGESModel)& theModel, const int theNum
 }
 
 // Entity theNum of the model as a T (null for another class).
-template <class T>
-inline Standard_Handle<T> Get(const Handle(IGESData_IGESModel)& theModel, const int theNum)
+template <class T> inline Standard_Handle<T> Get(const Handle(IGESData_IGESModel)& theModel, const int theNum)
 {
   return Standard_Handle<T>::DownCast(theModel->Value(theNum));
 }

@@ -22,7 +22,8 @@
 
 using namespace IGESDimenKit;
 
-namespace {
+namespace
+{
 // Entities 1 to 9 of every file here (directory entries 1 to 17): a note, a
 // leader at depth 5, a leader at depth 0, two witness lines, two lines, a
 // circular arc and a translation by (1, 2, 3).  The dimensions follow from
@@ -54,8 +55,8 @@ int NbShared(const Handle(IGESData_IGESModel)& theModel, const int theNum)
 
 TEST(IGESDimenAngularDimension, ReferencesVertexAndDump)
 {
-  const Handle(IGESData_IGESModel) aModel =
-    ReadModel(Base({entity(202, 0, "202,1,0,0,1.5,2.5,3.5,3,5;", THE_SHIFT_DE), entity(202, 3, "202,1,7,9,0.,0.,1.,3,5;")}));
+  const Handle(IGESData_IGESModel) aModel = ReadModel(
+    Base({entity(202, 0, "202,1,0,0,1.5,2.5,3.5,3,5;", THE_SHIFT_DE), entity(202, 3, "202,1,7,9,0.,0.,1.,3,5;")}));
   ASSERT_FALSE(aModel.IsNull());
   const Handle(IGESDimen_AngularDimension) anAngle = Get<IGESDimen_AngularDimension>(aModel, 10);
   ASSERT_FALSE(anAngle.IsNull());
@@ -72,7 +73,8 @@ TEST(IGESDimenAngularDimension, ReferencesVertexAndDump)
   // The vertex at Z 0 moved by (1, 2, 3), its Z dropped.
   EXPECT_EQ(2.5, anAngle->TransformedVertex().X());
   EXPECT_EQ(4.5, anAngle->TransformedVertex().Y());
-  EXPECT_NE(std::string::npos, Dump(aModel, 10, 6).find("Vertex Point Co-ords  :  (1.5,2.5)  Transformed : (2.5,4.5)\n"));
+  EXPECT_NE(std::string::npos,
+            Dump(aModel, 10, 6).find("Vertex Point Co-ords  :  (1.5,2.5)  Transformed : (2.5,4.5)\n"));
   EXPECT_EQ(std::string::npos, Dump(aModel, 10, 5).find("Transformed"));
   EXPECT_NE(std::string::npos, Dump(aModel, 10, 4).find("First  Witness Entity : (Null)\n"));
 
@@ -284,8 +286,8 @@ TEST(IGESDimenRadiusDimension, FormsSecondLeaderAndTransformedCentre)
 TEST(IGESDimenFlagNote, DerivedSizesFromTheNoteBoxes)
 {
   // Two strings: boxes 10 x 3.5 and 20 x 5.
-  const std::string aNote = "212,2,5,10.,3.5,1,1.5707963267949,0.,0,0,0.,0.,0.,5HHELLO,"
-                            "5,20.,5.,1,1.5707963267949,0.,0,0,0.,0.,0.,5HWORLD;";
+  const std::string   aNote = "212,2,5,10.,3.5,1,1.5707963267949,0.,0,0,0.,0.,0.,5HHELLO,"
+                              "5,20.,5.,1,1.5707963267949,0.,0,0,0.,0.,0.,5HWORLD;";
   std::vector<Entity> aFile = Base({entity(208, 0, "208,1.,2.,3.,0.5,21,2,3,0;", THE_SHIFT_DE), entity(212, 0, aNote),
                                     entity(208, 0, "208,0.,0.,0.,0.,21,2,3,5;")});
   const Handle(IGESData_IGESModel) aModel = ReadModel(aFile);
@@ -316,7 +318,7 @@ TEST(IGESDimenFlagNote, DerivedSizesFromTheNoteBoxes)
 
   // An entity read with a fail is copied as read; the flag note of entity
   // 12 reads cleanly and copies with its leaders.
-  const Handle(IGESData_IGESModel) aCopy = CopyOf(aModel);
+  const Handle(IGESData_IGESModel) aCopy   = CopyOf(aModel);
   const Handle(IGESDimen_FlagNote) aCopied = Get<IGESDimen_FlagNote>(aCopy, 12);
   ASSERT_FALSE(aCopied.IsNull());
   EXPECT_EQ(aCopy->Entity(THE_LEADER0), aCopied->Leader(2));

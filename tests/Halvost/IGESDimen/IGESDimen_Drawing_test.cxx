@@ -16,14 +16,15 @@
 
 using namespace IGESDimenKit;
 
-namespace {
+namespace
+{
 // A quarter turn about Z followed by a translation by (5, 0, 0): (x, y, z)
 // goes to (5 - y, x, z).
 const char* const THE_TURN = "124,0.,-1.,0.,5.,1.,0.,0.,0.,0.,0.,1.,0.;";
 
 TEST(IGESDimenCenterLine, ReadCheckCorrectAndTransformedPoints)
 {
-  Entity aLine = Points(21, "106,2,4,5.,1.,2.,3.,4.,5.,6.,7.,8.;", DE(2));
+  Entity                           aLine  = Points(21, "106,2,4,5.,1.,2.,3.,4.,5.,6.,7.,8.;", DE(2));
   const Handle(IGESData_IGESModel) aModel = ReadModel({aLine, entity(124, 0, THE_SHIFT)});
   ASSERT_FALSE(aModel.IsNull());
   const Handle(IGESDimen_CenterLine) anEnt = Get<IGESDimen_CenterLine>(aModel, 1);
@@ -64,9 +65,9 @@ TEST(IGESDimenCenterLine, ReadCheckCorrectAndTransformedPoints)
 
 TEST(IGESDimenCenterLine, OddCountsAndLineFontAreReported)
 {
-  Entity aThree = Points(20, "106,1,3,0.,1.,2.,3.,4.,5.,6.;");
-  Entity aFont  = Points(20, "106,1,2,0.,1.,2.,3.,4.;");
-  aFont.myFont  = 2;
+  Entity aThree                           = Points(20, "106,1,3,0.,1.,2.,3.,4.,5.,6.;");
+  Entity aFont                            = Points(20, "106,1,2,0.,1.,2.,3.,4.;");
+  aFont.myFont                            = 2;
   const Handle(IGESData_IGESModel) aModel = ReadModel({aThree, aFont});
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_TRUE(Get<IGESDimen_CenterLine>(aModel, 1)->IsCrossHair());
@@ -103,8 +104,10 @@ TEST(IGESDimenDataPoints, CountsWithoutPointsAreHeldAsEmptyEntities)
     {31, "106,1,0,5.;", "Number of data points: Not Positive"},
     {40, "106,1,0,5.;", "Number of data points: Not Positive"},
     // 2e9 points would need 32 GB of pairs: refused before any list.
-    {20, "106,1,2000000000,5.;", "Number of data points : count exceeds the parameters of the record | Number of data points: Not Positive"},
-    {40, "106,1,1073741824,5.,1.,2.;", "Number of data points : count exceeds the parameters of the record | Number of data points: Not Positive"},
+    {20, "106,1,2000000000,5.;",
+     "Number of data points : count exceeds the parameters of the record | Number of data points: Not Positive"},
+    {40, "106,1,1073741824,5.,1.,2.;",
+     "Number of data points : count exceeds the parameters of the record | Number of data points: Not Positive"},
   };
   for (const Case& aCase : aCases)
   {
@@ -120,7 +123,8 @@ TEST(IGESDimenDataPoints, CountsWithoutPointsAreHeldAsEmptyEntities)
       aZ  = Get<IGESDimen_CenterLine>(aModel, 1)->ZDisplacement();
     }
     else if (aCase.myForm == 40)
-      aNb = Get<IGESDimen_WitnessLine>(aModel, 1)->NbPoints(), aZ = Get<IGESDimen_WitnessLine>(aModel, 1)->ZDisplacement();
+      aNb = Get<IGESDimen_WitnessLine>(aModel, 1)->NbPoints(),
+      aZ  = Get<IGESDimen_WitnessLine>(aModel, 1)->ZDisplacement();
     else
       aNb = Get<IGESDimen_Section>(aModel, 1)->NbPoints(), aZ = Get<IGESDimen_Section>(aModel, 1)->ZDisplacement();
     EXPECT_EQ(0, aNb) << aCase.myParams;
@@ -169,8 +173,9 @@ TEST(IGESDimenWitnessLine, ChecksByCountAndTransformedPoints)
   EXPECT_EQ(40, aLine->FormNumber());
   EXPECT_FALSE(Correct(aModel, 1));
   EXPECT_EQ("106,1,3,4.,1.,2.,3.,5.,-1.,7.;", Written(aModel).at(1));
-  EXPECT_NE(std::string::npos, Dump(aModel, 1, 6).find("Data Type   : 1  Number of Data Points : 3  "
-                                                         "Common Z displacement : 4\nData Points :  (Count : 3) :"));
+  EXPECT_NE(std::string::npos, Dump(aModel, 1, 6)
+                                 .find("Data Type   : 1  Number of Data Points : 3  "
+                                       "Common Z displacement : 4\nData Points :  (Count : 3) :"));
   EXPECT_NE(std::string::npos, Dump(aModel, 1, 6).find(" Transformed : (3,1,4) (0,3,4) (-2,-1,4)"));
 }
 

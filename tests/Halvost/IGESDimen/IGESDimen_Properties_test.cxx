@@ -18,7 +18,8 @@
 
 using namespace IGESDimenKit;
 
-namespace {
+namespace
+{
 const char* const THE_LINE = "110,0.,0.,0.,1.,0.,0.;";
 
 // The number of lines of a text.
@@ -117,8 +118,7 @@ TEST(IGESDimenDisplayData, NoteCountBeyondTheRecordIsRefused)
 {
   // 2e9 groups of three integers (24 GB of lists) with nothing after the
   // count.
-  const Handle(IGESData_IGESModel) aModel =
-    ReadModel({entity(406, 30, "406,14,0,0,1,,0,0.,0,0,0,0,0.,2000000000;")});
+  const Handle(IGESData_IGESModel) aModel = ReadModel({entity(406, 30, "406,14,0,0,1,,0,0.,0,0,0,0,0.,2000000000;")});
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_EQ("No. of supplementary notes : count exceeds the parameters of the record", ReadFails(aModel, 1));
   EXPECT_EQ(0, Get<IGESDimen_DimensionDisplayData>(aModel, 1)->NbSupplementaryNotes());
@@ -191,8 +191,8 @@ TEST(IGESDimenUnits, DefaultsChecksCopyAndDump)
 
 TEST(IGESDimenDimensionedGeometry, ListsChecksCorrectionAndDump)
 {
-  Entity aUse4        = entity(402, 13, "402,1,1,3,5;");
-  aUse4.myStatus[2]   = 4;
+  Entity aUse4                            = entity(402, 13, "402,1,1,3,5;");
+  aUse4.myStatus[2]                       = 4;
   const Handle(IGESData_IGESModel) aModel = ReadModel({
     entity(402, 13, "402,2,3,3,5,0,9;"),
     entity(110, 0, THE_LINE),
