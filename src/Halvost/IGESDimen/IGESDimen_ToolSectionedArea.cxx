@@ -10,7 +10,7 @@ void IGESDimen_ToolSectionedArea::ReadOwnParams(const Handle(IGESDimen_Sectioned
 {
   Standard_Integer                     aPattern = 0, aNbIslands = 0;
   gp_XYZ                               aPoint(0.0, 0.0, 0.0);
-  Standard_Real                        aDistance = 0.0, anAngle = M_PI / 4.0;
+  Standard_Real                        aDistance = 0.0;
   Handle(IGESData_HArray1OfIGESEntity) anIslands;
 
   const Handle(IGESData_IGESEntity) aCurve =
@@ -18,8 +18,7 @@ void IGESDimen_ToolSectionedArea::ReadOwnParams(const Handle(IGESDimen_Sectioned
   thePR.ReadInteger(thePR.Current(), "Fill pattern", aPattern);
   thePR.ReadXYZ(thePR.CurrentList(1, 3), "Passing point", aPoint);
   thePR.ReadReal(thePR.Current(), "Distance between lines", aDistance);
-  if (thePR.DefinedElseSkip())
-    thePR.ReadReal(thePR.Current(), "Angle between line and X axis", anAngle);
+  const Standard_Real anAngle   = IGESDimen_ToolSupport::ReadRealOr(thePR, "Angle between line and X axis", M_PI / 4.0);
   const Standard_Boolean aCount = thePR.ReadInteger(thePR.Current(), "Number of island curves", aNbIslands);
   if (aCount && aNbIslands > 0)
     IGESData_ToolHelpers::ReadEntities(thePR, theIR, "Island curves", aNbIslands, anIslands);

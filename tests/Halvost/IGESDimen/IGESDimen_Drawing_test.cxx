@@ -244,6 +244,11 @@ TEST(IGESDimenSectionedArea, ReadWriteCopyAndDump)
   EXPECT_NE(std::string::npos, Dump(aModel, 6, 6).find("Inverted Cross Hatches - Exterior curve : (Null)"));
   EXPECT_NE(std::string::npos, Dump(aModel, 6, 6).find("Island Curve :  (Empty List)"));
 
+  // An angle that is there but not a real reads as 0.
+  const Handle(IGESData_IGESModel) aText = ReadModel({entity(230, 1, "230,0,1,0.,0.,0.,1.,1HX,0;")});
+  EXPECT_NE(std::string::npos, ReadFails(aText, 1).find("Angle between line and X axis"));
+  EXPECT_EQ(0.0, Get<IGESDimen_SectionedArea>(aText, 1)->Angle());
+
   // Copies keep the form as read: 1 stays inverted, 2 stays 2.
   const Handle(IGESData_IGESModel) aCopy = CopyOf(aModel);
   EXPECT_EQ(1, Get<IGESDimen_SectionedArea>(aCopy, 6)->FormNumber());
