@@ -22,41 +22,14 @@ void IGESDimen_ToolGeneralNote::ReadOwnParams(const Handle(IGESDimen_GeneralNote
   Standard_Integer aNb = 0;
   if (!IGESDimen_ToolHelpers::ReadPositiveCount(thePR, "Number of Text Strings", 12, aNb))
     return; // nothing more is read: the note keeps no strings
-  Handle(TColStd_HArray1OfInteger)        aNbChars   = new TColStd_HArray1OfInteger(1, aNb, 0);
-  Handle(TColStd_HArray1OfReal)           aWidths    = new TColStd_HArray1OfReal(1, aNb, 0.0);
-  Handle(TColStd_HArray1OfReal)           aHeights   = new TColStd_HArray1OfReal(1, aNb, 0.0);
-  Handle(TColStd_HArray1OfInteger)        aFontCodes = new TColStd_HArray1OfInteger(1, aNb, 0);
-  Handle(IGESGraph_HArray1OfTextFontDef)  aFonts     = new IGESGraph_HArray1OfTextFontDef(1, aNb);
-  Handle(TColStd_HArray1OfReal)           aSlants    = new TColStd_HArray1OfReal(1, aNb, 0.0);
-  Handle(TColStd_HArray1OfReal)           aRotations = new TColStd_HArray1OfReal(1, aNb, 0.0);
-  Handle(TColStd_HArray1OfInteger)        aMirrors   = new TColStd_HArray1OfInteger(1, aNb, 0);
-  Handle(TColStd_HArray1OfInteger)        aRotates   = new TColStd_HArray1OfInteger(1, aNb, 0);
-  Handle(TColgp_HArray1OfXYZ)             aStarts    = new TColgp_HArray1OfXYZ(1, aNb);
-  Handle(Interface_HArray1OfHAsciiString) aTexts     = new Interface_HArray1OfHAsciiString(1, aNb);
+  IGESDimen_ToolHelpers::StringTail<IGESGraph_HArray1OfTextFontDef> aStrings(aNb);
   for (Standard_Integer i = 1; i <= aNb; ++i)
-  {
-    thePR.ReadInteger(thePR.Current(), "Number of Characters", aNbChars->ChangeValue(i));
-    thePR.ReadReal(thePR.Current(), "Box Width", aWidths->ChangeValue(i));
-    thePR.ReadReal(thePR.Current(), "Box Height", aHeights->ChangeValue(i));
-    Handle(IGESData_IGESEntity) aFont;
-    IGESDimen_ToolHelpers::ReadCodeOrEntity(thePR, theIR, "Font Code", STANDARD_TYPE(IGESGraph_TextFontDef),
-                                            "Font Entity : incorrect reference", aFontCodes->ChangeValue(i), aFont);
-    aFonts->SetValue(i, Handle(IGESGraph_TextFontDef)::DownCast(aFont));
-    IGESDimen_ToolHelpers::ReadSlant(thePR, aSlants->ChangeValue(i));
-    thePR.ReadReal(thePR.Current(), "Rotation Angle", aRotations->ChangeValue(i));
-    thePR.ReadInteger(thePR.Current(), "Mirror Flag", aMirrors->ChangeValue(i));
-    thePR.ReadInteger(thePR.Current(), "Rotate Flag", aRotates->ChangeValue(i));
-    gp_XYZ aStart(0.0, 0.0, 0.0);
-    thePR.ReadXYZ(thePR.CurrentList(1, 3), "Start Point", aStart);
-    aStarts->SetValue(i, aStart);
-    Handle(TCollection_HAsciiString) aText;
-    thePR.ReadText(thePR.Current(), "Text String", aText);
-    aTexts->SetValue(i, aText);
-  }
+    aStrings.Read(thePR, theIR, i, "Font Code", STANDARD_TYPE(IGESGraph_TextFontDef), "Font Entity : incorrect reference");
 
   DirChecker(theEnt).CheckTypeAndForm(thePR.CCheck(), theEnt);
-  theEnt->Init(aNbChars, aWidths, aHeights, aFontCodes, aFonts, aSlants, aRotations, aMirrors, aRotates, aStarts,
-               aTexts);
+  theEnt->Init(aStrings.myNbChars, aStrings.myWidths, aStrings.myHeights, aStrings.myCodes, aStrings.myEntities,
+               aStrings.mySlants, aStrings.myRotations, aStrings.myMirrors, aStrings.myRotates, aStrings.myStarts,
+               aStrings.myTexts);
 }
 
 void IGESDimen_ToolGeneralNote::WriteOwnParams(const Handle(IGESDimen_GeneralNote)& theEnt,
@@ -65,21 +38,7 @@ void IGESDimen_ToolGeneralNote::WriteOwnParams(const Handle(IGESDimen_GeneralNot
   const Standard_Integer aNb = theEnt->NbStrings();
   theIW.Send(aNb);
   for (Standard_Integer i = 1; i <= aNb; ++i)
-  {
-    theIW.Send(theEnt->NbCharacters(i));
-    theIW.Send(theEnt->BoxWidth(i));
-    theIW.Send(theEnt->BoxHeight(i));
-    if (theEnt->IsFontEntity(i))
-      theIW.Send(theEnt->FontEntity(i), Standard_True);
-    else
-      theIW.Send(theEnt->FontCode(i));
-    theIW.Send(theEnt->SlantAngle(i));
-    theIW.Send(theEnt->RotationAngle(i));
-    theIW.Send(theEnt->MirrorFlag(i));
-    theIW.Send(theEnt->RotateFlag(i));
-    theIW.Send(theEnt->StartPoint(i).XYZ());
-    theIW.Send(theEnt->Text(i));
-  }
+    IGESDimen_ToolHelpers::SendStringTail(theIW, *theEnt, i, theEnt->FontEntity(i), theEnt->FontCode(i));
 }
 
 void IGESDimen_ToolGeneralNote::OwnShared(const Handle(IGESDimen_GeneralNote)& theEnt,
@@ -162,9 +121,7 @@ void IGESDimen_ToolGeneralNote::OwnDump(const Handle(IGESDimen_GeneralNote)& the
     for (Standard_Integer i = 1; i <= aNb; ++i)
     {
       theS << "[" << i << "]: " << Message_EndLine;
-      theS << "Number of Characters : " << theEnt->NbCharacters(i) << "  "
-           << "Box Width  : " << theEnt->BoxWidth(i) << "  "
-           << "Box Height : " << theEnt->BoxHeight(i) << Message_EndLine;
+      IGESDimen_ToolHelpers::DumpStringBox(theS, *theEnt, i);
       if (theEnt->IsFontEntity(i))
       {
         theS << "Font Entity : ";
@@ -173,8 +130,7 @@ void IGESDimen_ToolGeneralNote::OwnDump(const Handle(IGESDimen_GeneralNote)& the
       else
         theS << "Font Code : " << theEnt->FontCode(i);
       theS << Message_EndLine;
-      IGESDimen_ToolHelpers::DumpAnglesAndFlags(theS, theEnt->SlantAngle(i), theEnt->RotationAngle(i),
-                                                theEnt->MirrorFlag(i), theEnt->RotateFlag(i));
+      IGESDimen_ToolHelpers::DumpStringAngles(theS, *theEnt, i);
       theS << "Start Point : ";
       IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, theEnt->StartPoint(i).XYZ());
       theS << "\nText : ";

@@ -9,7 +9,11 @@
 
 #include <IGESData_IGESReaderData.hxx>
 #include <IGESData_ParamReader.hxx>
+#include <IGESData_IGESWriter.hxx>
 #include <IGESData_ToolHelpers.hxx>
+#include <Interface_HArray1OfHAsciiString.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_HArray1OfXYZ.hxx>
 #include <Interface_Check.hxx>
 #include <TColStd_HArray1OfInteger.hxx>
 #include <Message_Messenger.hxx>
@@ -22,6 +26,119 @@
 class IGESDimen_ToolHelpers
 {
 public:
+  // The lists of the fields that the strings of both kinds of note end
+  // with, in record order: character count, box width and height, a code
+  // or an entity (font or character set), slant and rotation angles,
+  // mirror and rotate flags, start point and text.  Made for theNb strings,
+  // numeric entries 0 and the rest null;
+  // without strings the lists are absent.
+  template <class TheEntities>
+  struct StringTail
+  {
+    Handle(TColStd_HArray1OfInteger)        myNbChars;
+    Handle(TColStd_HArray1OfReal)           myWidths;
+    Handle(TColStd_HArray1OfReal)           myHeights;
+    Handle(TColStd_HArray1OfInteger)        myCodes;
+    Standard_Handle<TheEntities>            myEntities;
+    Handle(TColStd_HArray1OfReal)           mySlants;
+    Handle(TColStd_HArray1OfReal)           myRotations;
+    Handle(TColStd_HArray1OfInteger)        myMirrors;
+    Handle(TColStd_HArray1OfInteger)        myRotates;
+    Handle(TColgp_HArray1OfXYZ)             myStarts;
+    Handle(Interface_HArray1OfHAsciiString) myTexts;
+
+    explicit StringTail(const Standard_Integer theNb)
+    {
+      if (theNb <= 0)
+        return; // no strings, no lists
+      myNbChars   = new TColStd_HArray1OfInteger(1, theNb, 0);
+      myWidths    = new TColStd_HArray1OfReal(1, theNb, 0.0);
+      myHeights   = new TColStd_HArray1OfReal(1, theNb, 0.0);
+      myCodes     = new TColStd_HArray1OfInteger(1, theNb, 0);
+      myEntities  = new TheEntities(1, theNb);
+      mySlants    = new TColStd_HArray1OfReal(1, theNb, 0.0);
+      myRotations = new TColStd_HArray1OfReal(1, theNb, 0.0);
+      myMirrors   = new TColStd_HArray1OfInteger(1, theNb, 0);
+      myRotates   = new TColStd_HArray1OfInteger(1, theNb, 0);
+      myStarts    = new TColgp_HArray1OfXYZ(1, theNb);
+      myTexts     = new Interface_HArray1OfHAsciiString(1, theNb);
+    }
+
+    // Reads the fields of string theIndex at the current parameter; the
+    // code or entity is named theCodeName, its entity of kind theType (any
+    // kind when null) and refused with the fail theRefusal
+    // (ReadCodeOrEntity).  An entry is set only when its read succeeds.
+    void Read(IGESData_ParamReader&                  thePR,
+              const Handle(IGESData_IGESReaderData)& theIR,
+              const Standard_Integer                 theIndex,
+              const Standard_CString                 theCodeName,
+              const Handle(Standard_Type)&           theType,
+              const Standard_CString                 theRefusal)
+    {
+      typedef typename TheEntities::value_type anItem;
+      thePR.ReadInteger(thePR.Current(), "Number of Characters", myNbChars->ChangeValue(theIndex));
+      thePR.ReadReal(thePR.Current(), "Box Width", myWidths->ChangeValue(theIndex));
+      thePR.ReadReal(thePR.Current(), "Box Height", myHeights->ChangeValue(theIndex));
+      Handle(IGESData_IGESEntity) anEnt;
+      ReadCodeOrEntity(thePR, theIR, theCodeName, theType, theRefusal, myCodes->ChangeValue(theIndex), anEnt);
+      myEntities->SetValue(theIndex, anItem::DownCast(anEnt));
+      ReadSlant(thePR, mySlants->ChangeValue(theIndex));
+      thePR.ReadReal(thePR.Current(), "Rotation Angle", myRotations->ChangeValue(theIndex));
+      thePR.ReadInteger(thePR.Current(), "Mirror Flag", myMirrors->ChangeValue(theIndex));
+      thePR.ReadInteger(thePR.Current(), "Rotate Flag", myRotates->ChangeValue(theIndex));
+      gp_XYZ aStart(0.0, 0.0, 0.0);
+      thePR.ReadXYZ(thePR.CurrentList(1, 3), "Start Point", aStart);
+      myStarts->SetValue(theIndex, aStart);
+      Handle(TCollection_HAsciiString) aText;
+      thePR.ReadText(thePR.Current(), "Text String", aText);
+      myTexts->SetValue(theIndex, aText);
+    }
+  };
+
+  // Writes the fields of StringTail for string theIndex of theNote (either
+  // kind): its font or character set as theEnt negated when there is one,
+  // else as theCode.
+  template <class TheNote>
+  static void SendStringTail(IGESData_IGESWriter&               theIW,
+                             const TheNote&                     theNote,
+                             const Standard_Integer             theIndex,
+                             const Handle(IGESData_IGESEntity)& theEnt,
+                             const Standard_Integer             theCode)
+  {
+    theIW.Send(theNote.NbCharacters(theIndex));
+    theIW.Send(theNote.BoxWidth(theIndex));
+    theIW.Send(theNote.BoxHeight(theIndex));
+    if (theEnt.IsNull())
+      theIW.Send(theCode);
+    else
+      theIW.Send(theEnt, Standard_True);
+    theIW.Send(theNote.SlantAngle(theIndex));
+    theIW.Send(theNote.RotationAngle(theIndex));
+    theIW.Send(theNote.MirrorFlag(theIndex));
+    theIW.Send(theNote.RotateFlag(theIndex));
+    theIW.Send(theNote.StartPoint(theIndex).XYZ());
+    theIW.Send(theNote.Text(theIndex));
+  }
+
+  // The dump line of the count and box of string theIndex of theNote.
+  template <class TheNote>
+  static void DumpStringBox(const Handle(Message_Messenger)& theS, const TheNote& theNote, const Standard_Integer theIndex)
+  {
+    theS << "Number of Characters : " << theNote.NbCharacters(theIndex) << "  "
+         << "Box Width  : " << theNote.BoxWidth(theIndex) << "  "
+         << "Box Height : " << theNote.BoxHeight(theIndex) << Message_EndLine;
+  }
+
+  // The dump line of the angles and flags of string theIndex of theNote.
+  template <class TheNote>
+  static void DumpStringAngles(const Handle(Message_Messenger)& theS, const TheNote& theNote, const Standard_Integer theIndex)
+  {
+    theS << "Slant Angle : " << theNote.SlantAngle(theIndex) << "  "
+         << "Rotation Angle : " << theNote.RotationAngle(theIndex) << "  "
+         << "Mirror Flag : " << theNote.MirrorFlag(theIndex) << "  "
+         << "Rotate Flag : " << theNote.RotateFlag(theIndex) << Message_EndLine;
+  }
+
   // ------------------------------------------------------------------ lists
 
   // True when theList is fit to be one of the parallel lists of theNb
@@ -197,19 +314,6 @@ public:
   }
 
   // ------------------------------------------------------------------ dump
-
-  // The line of the angles and flags of a string of a note.
-  static void DumpAnglesAndFlags(const Handle(Message_Messenger)& theS,
-                                 const Standard_Real              theSlant,
-                                 const Standard_Real              theRotation,
-                                 const Standard_Integer           theMirror,
-                                 const Standard_Integer           theRotate)
-  {
-    theS << "Slant Angle : " << theSlant << "  "
-         << "Rotation Angle : " << theRotation << "  "
-         << "Mirror Flag : " << theMirror << "  "
-         << "Rotate Flag : " << theRotate << Message_EndLine;
-  }
 
   // A text in the dump form of this package: "(undefined)" when absent,
   // else 34, the text, 34 (the character code of the quotation mark on

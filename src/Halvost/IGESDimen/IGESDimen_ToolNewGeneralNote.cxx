@@ -20,12 +20,11 @@ void IGESDimen_ToolNewGeneralNote::ReadOwnParams(const Handle(IGESDimen_NewGener
   thePR.ReadXYZ(thePR.CurrentList(1, 3), "Base Line Position", aBaseLine);
   thePR.ReadReal(thePR.Current(), "NormalInterline Spacing", aSpacing);
 
-  Handle(TColStd_HArray1OfInteger)        aDisplays, aStyles, aNbChars, aCharSetCodes, aMirrors, aRotates;
-  Handle(TColStd_HArray1OfReal)           aCharWidths, aCharHeights, anInterChars, anInterlines, aCharAngles;
-  Handle(TColStd_HArray1OfReal)           aBoxWidths, aBoxHeights, aSlants, aRotations;
-  Handle(Interface_HArray1OfHAsciiString) aControls, aTexts;
-  Handle(IGESData_HArray1OfIGESEntity)    aCharSets;
-  Handle(TColgp_HArray1OfXYZ)             aStarts;
+  Handle(TColStd_HArray1OfInteger)                                 aDisplays, aStyles;
+  Handle(TColStd_HArray1OfReal)                                    aCharWidths, aCharHeights, anInterChars, anInterlines;
+  Handle(TColStd_HArray1OfReal)                                    aCharAngles;
+  Handle(Interface_HArray1OfHAsciiString)                          aControls;
+  IGESDimen_ToolHelpers::StringTail<IGESData_HArray1OfIGESEntity> aStrings(0);
   // Twenty parameters per string.
   Standard_Integer aNb = 0;
   if (IGESDimen_ToolHelpers::ReadPositiveCount(thePR, "Number of Text Strings", 20, aNb))
@@ -38,17 +37,7 @@ void IGESDimen_ToolNewGeneralNote::ReadOwnParams(const Handle(IGESDimen_NewGener
     aStyles       = new TColStd_HArray1OfInteger(1, aNb, 0);
     aCharAngles   = new TColStd_HArray1OfReal(1, aNb, 0.0);
     aControls     = new Interface_HArray1OfHAsciiString(1, aNb);
-    aNbChars      = new TColStd_HArray1OfInteger(1, aNb, 0);
-    aBoxWidths    = new TColStd_HArray1OfReal(1, aNb, 0.0);
-    aBoxHeights   = new TColStd_HArray1OfReal(1, aNb, 0.0);
-    aCharSetCodes = new TColStd_HArray1OfInteger(1, aNb, 0);
-    aCharSets     = new IGESData_HArray1OfIGESEntity(1, aNb);
-    aSlants       = new TColStd_HArray1OfReal(1, aNb, 0.0);
-    aRotations    = new TColStd_HArray1OfReal(1, aNb, 0.0);
-    aMirrors      = new TColStd_HArray1OfInteger(1, aNb, 0);
-    aRotates      = new TColStd_HArray1OfInteger(1, aNb, 0);
-    aStarts       = new TColgp_HArray1OfXYZ(1, aNb);
-    aTexts        = new Interface_HArray1OfHAsciiString(1, aNb);
+    aStrings      = IGESDimen_ToolHelpers::StringTail<IGESData_HArray1OfIGESEntity>(aNb);
     for (Standard_Integer i = 1; i <= aNb; ++i)
     {
       thePR.ReadInteger(thePR.Current(), "Character Display", aDisplays->ChangeValue(i));
@@ -61,33 +50,17 @@ void IGESDimen_ToolNewGeneralNote::ReadOwnParams(const Handle(IGESDimen_NewGener
       Handle(TCollection_HAsciiString) aControl;
       thePR.ReadText(thePR.Current(), "Control Code String", aControl);
       aControls->SetValue(i, aControl);
-      thePR.ReadInteger(thePR.Current(), "Number of Characters", aNbChars->ChangeValue(i));
-      thePR.ReadReal(thePR.Current(), "Box Width", aBoxWidths->ChangeValue(i));
-      thePR.ReadReal(thePR.Current(), "Box Height", aBoxHeights->ChangeValue(i));
-      Handle(IGESData_IGESEntity) aCharSet;
-      IGESDimen_ToolHelpers::ReadCodeOrEntity(thePR, theIR, "Character Set Interpretation Code",
-                                              Handle(Standard_Type)(),
-                                              "Char Set Interpretation Entity : incorrect reference",
-                                              aCharSetCodes->ChangeValue(i), aCharSet);
-      aCharSets->SetValue(i, aCharSet);
-      IGESDimen_ToolHelpers::ReadSlant(thePR, aSlants->ChangeValue(i));
-      thePR.ReadReal(thePR.Current(), "Rotation Angle", aRotations->ChangeValue(i));
-      thePR.ReadInteger(thePR.Current(), "Mirror Flag", aMirrors->ChangeValue(i));
-      thePR.ReadInteger(thePR.Current(), "Rotate Flag", aRotates->ChangeValue(i));
-      gp_XYZ aStart(0.0, 0.0, 0.0);
-      thePR.ReadXYZ(thePR.CurrentList(1, 3), "Start Point", aStart);
-      aStarts->SetValue(i, aStart);
-      Handle(TCollection_HAsciiString) aText;
-      thePR.ReadText(thePR.Current(), "Text String", aText);
-      aTexts->SetValue(i, aText);
+      aStrings.Read(thePR, theIR, i, "Character Set Interpretation Code", Handle(Standard_Type)(),
+                    "Char Set Interpretation Entity : incorrect reference");
     }
   }
 
   // Without strings the note keeps its text area and no lists.
   DirChecker(theEnt).CheckTypeAndForm(thePR.CCheck(), theEnt);
   theEnt->Init(aWidth, aHeight, aJustify, anAreaLoc, anAreaAngle, aBaseLine, aSpacing, aDisplays, aCharWidths,
-               aCharHeights, anInterChars, anInterlines, aStyles, aCharAngles, aControls, aNbChars, aBoxWidths,
-               aBoxHeights, aCharSetCodes, aCharSets, aSlants, aRotations, aMirrors, aRotates, aStarts, aTexts);
+               aCharHeights, anInterChars, anInterlines, aStyles, aCharAngles, aControls, aStrings.myNbChars,
+               aStrings.myWidths, aStrings.myHeights, aStrings.myCodes, aStrings.myEntities, aStrings.mySlants,
+               aStrings.myRotations, aStrings.myMirrors, aStrings.myRotates, aStrings.myStarts, aStrings.myTexts);
 }
 
 void IGESDimen_ToolNewGeneralNote::WriteOwnParams(const Handle(IGESDimen_NewGeneralNote)& theEnt,
@@ -112,19 +85,7 @@ void IGESDimen_ToolNewGeneralNote::WriteOwnParams(const Handle(IGESDimen_NewGene
     theIW.Send(theEnt->FontStyle(i));
     theIW.Send(theEnt->CharacterAngle(i));
     theIW.Send(theEnt->ControlCodeString(i));
-    theIW.Send(theEnt->NbCharacters(i));
-    theIW.Send(theEnt->BoxWidth(i));
-    theIW.Send(theEnt->BoxHeight(i));
-    if (theEnt->IsCharSetEntity(i))
-      theIW.Send(theEnt->CharSetEntity(i), Standard_True);
-    else
-      theIW.Send(theEnt->CharSetCode(i));
-    theIW.Send(theEnt->SlantAngle(i));
-    theIW.Send(theEnt->RotationAngle(i));
-    theIW.Send(theEnt->MirrorFlag(i));
-    theIW.Send(theEnt->RotateFlag(i));
-    theIW.Send(theEnt->StartPoint(i).XYZ());
-    theIW.Send(theEnt->Text(i));
+    IGESDimen_ToolHelpers::SendStringTail(theIW, *theEnt, i, theEnt->CharSetEntity(i), theEnt->CharSetCode(i));
   }
 }
 
@@ -241,9 +202,7 @@ void IGESDimen_ToolNewGeneralNote::OwnDump(const Handle(IGESDimen_NewGeneralNote
     theS << "Control Code String : ";
     IGESDimen_ToolHelpers::DumpText(theS, theEnt->ControlCodeString(i));
     theS << Message_EndLine;
-    theS << "Number of Characters : " << theEnt->NbCharacters(i) << "  "
-         << "Box Width  : " << theEnt->BoxWidth(i) << "  "
-         << "Box Height : " << theEnt->BoxHeight(i) << Message_EndLine;
+    IGESDimen_ToolHelpers::DumpStringBox(theS, *theEnt, i);
     if (theEnt->IsCharSetEntity(i))
     {
       theS << "Character Set Entity : ";
@@ -252,8 +211,7 @@ void IGESDimen_ToolNewGeneralNote::OwnDump(const Handle(IGESDimen_NewGeneralNote
     else
       theS << "Character Set Code : " << theEnt->CharSetCode(i);
     theS << Message_EndLine;
-    IGESDimen_ToolHelpers::DumpAnglesAndFlags(theS, theEnt->SlantAngle(i), theEnt->RotationAngle(i),
-                                              theEnt->MirrorFlag(i), theEnt->RotateFlag(i));
+    IGESDimen_ToolHelpers::DumpStringAngles(theS, *theEnt, i);
     theS << "Start Point : ";
     IGESGeom_ToolHelpers::DumpPoint(theS, theLevel, *theEnt, theEnt->StartPoint(i).XYZ());
     theS << "Text : ";

@@ -88,6 +88,17 @@ TEST(IGESDimen_Frame, ModulesDispatchByCaseAndIgnoreOtherClasses)
   EXPECT_FALSE(aGeneral->NewVoid(24, anEnt));
   EXPECT_EQ(aKept, anEnt);
 
+  // An empty slot makes nothing, like a case outside the table.
+  for (Standard_Integer aCN = 1; aCN <= 23; ++aCN)
+  {
+    Handle(Standard_Transient) aNew;
+    EXPECT_EQ(IGESDimen_ToolTable::IsCase(aCN), aGeneral->NewVoid(aCN, aNew)) << aCN;
+    EXPECT_EQ(IGESDimen_ToolTable::IsCase(aCN), !aNew.IsNull()) << aCN;
+    if (!aNew.IsNull())
+    {
+      EXPECT_EQ(aCN, IGESDimen::Protocol()->TypeNumber(aNew->DynamicType())) << aCN;
+    }
+  }
   ASSERT_TRUE(aGeneral->NewVoid(12, anEnt));
   const Handle(IGESDimen_GeneralNote) aNote = Handle(IGESDimen_GeneralNote)::DownCast(anEnt);
   ASSERT_FALSE(aNote.IsNull());

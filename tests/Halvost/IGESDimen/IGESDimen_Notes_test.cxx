@@ -102,6 +102,18 @@ TEST(IGESDimen_Notes, RefusedFontPointerKeepsTheDefaultCode)
   EXPECT_EQ(0u, WrittenAlone(aModel).at(1).find("212,1,5,10.,2.,1,"));
 }
 
+TEST(IGESDimen_Notes, FontParameterThatIsNoIntegerGivesTheDefaultCode)
+{
+  const Handle(IGESData_IGESModel) aModel = ReadDimen({entity(212, 0, "212,1,5,10.,2.,3HABC,,0.,0,0,1.,2.,0.,5HHELLO;")});
+  ASSERT_FALSE(aModel.IsNull());
+  const Handle(IGESDimen_GeneralNote) aNote = entityOf<IGESDimen_GeneralNote>(aModel, 1);
+  EXPECT_FALSE(ReadKeys(aModel, 1).empty());
+  ASSERT_EQ(1, aNote->NbStrings());
+  EXPECT_EQ(1, aNote->FontCode(1));
+  EXPECT_FALSE(aNote->IsFontEntity(1));
+  EXPECT_EQ("HELLO", std::string(aNote->Text(1)->ToCString())); // the next parameters are in place
+}
+
 TEST(IGESDimen_Notes, NoteWithoutStringsIsWrittenAndDumpedEmpty)
 {
   const Handle(IGESData_IGESModel) aModel = ReadDimen({entity(212, 0, "212,0;")});
