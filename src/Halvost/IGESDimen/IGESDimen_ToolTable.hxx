@@ -17,31 +17,49 @@
 
 // Dimensions, properties, geometry links, centre lines, sections and
 // witness lines.
+#include <IGESDimen_ToolAngularDimension.hxx>
+#include <IGESDimen_ToolBasicDimension.hxx>
+#include <IGESDimen_ToolCenterLine.hxx>
+#include <IGESDimen_ToolCurveDimension.hxx>
+#include <IGESDimen_ToolDiameterDimension.hxx>
+#include <IGESDimen_ToolDimensionDisplayData.hxx>
+#include <IGESDimen_ToolDimensionTolerance.hxx>
+#include <IGESDimen_ToolDimensionUnits.hxx>
+#include <IGESDimen_ToolDimensionedGeometry.hxx>
+#include <IGESDimen_ToolFlagNote.hxx>
+#include <IGESDimen_ToolLinearDimension.hxx>
+#include <IGESDimen_ToolNewDimensionedGeometry.hxx>
+#include <IGESDimen_ToolOrdinateDimension.hxx>
+#include <IGESDimen_ToolPointDimension.hxx>
+#include <IGESDimen_ToolRadiusDimension.hxx>
+#include <IGESDimen_ToolSection.hxx>
+#include <IGESDimen_ToolSectionedArea.hxx>
+#include <IGESDimen_ToolWitnessLine.hxx>
 
 class IGESDimen_ToolTable
-    : public IGESData_ToolTable<IGESData_NoCase, // 1 IGESDimen_AngularDimension
-                                IGESData_NoCase, // 2 IGESDimen_BasicDimension
-                                IGESData_NoCase, // 3 IGESDimen_CenterLine
-                                IGESData_NoCase, // 4 IGESDimen_CurveDimension
-                                IGESData_NoCase, // 5 IGESDimen_DiameterDimension
-                                IGESData_NoCase, // 6 IGESDimen_DimensionDisplayData
-                                IGESData_NoCase, // 7 IGESDimen_DimensionTolerance
-                                IGESData_NoCase, // 8 IGESDimen_DimensionUnits
-                                IGESData_NoCase, // 9 IGESDimen_DimensionedGeometry
-                                IGESData_NoCase, // 10 IGESDimen_FlagNote
+    : public IGESData_ToolTable<IGESData_ToolCase<IGESDimen_AngularDimension, IGESDimen_ToolAngularDimension>,
+                                IGESData_ToolCase<IGESDimen_BasicDimension, IGESDimen_ToolBasicDimension>,
+                                IGESData_ToolCase<IGESDimen_CenterLine, IGESDimen_ToolCenterLine>,
+                                IGESData_ToolCase<IGESDimen_CurveDimension, IGESDimen_ToolCurveDimension>,
+                                IGESData_ToolCase<IGESDimen_DiameterDimension, IGESDimen_ToolDiameterDimension>,
+                                IGESData_ToolCase<IGESDimen_DimensionDisplayData, IGESDimen_ToolDimensionDisplayData>,
+                                IGESData_ToolCase<IGESDimen_DimensionTolerance, IGESDimen_ToolDimensionTolerance>,
+                                IGESData_ToolCase<IGESDimen_DimensionUnits, IGESDimen_ToolDimensionUnits>,
+                                IGESData_ToolCase<IGESDimen_DimensionedGeometry, IGESDimen_ToolDimensionedGeometry>,
+                                IGESData_ToolCase<IGESDimen_FlagNote, IGESDimen_ToolFlagNote>,
                                 IGESData_ToolCase<IGESDimen_GeneralLabel, IGESDimen_ToolGeneralLabel>,
                                 IGESData_ToolCase<IGESDimen_GeneralNote, IGESDimen_ToolGeneralNote>,
                                 IGESData_ToolCase<IGESDimen_GeneralSymbol, IGESDimen_ToolGeneralSymbol>,
                                 IGESData_ToolCase<IGESDimen_LeaderArrow, IGESDimen_ToolLeaderArrow>,
-                                IGESData_NoCase, // 15 IGESDimen_LinearDimension
-                                IGESData_NoCase, // 16 IGESDimen_NewDimensionedGeometry
+                                IGESData_ToolCase<IGESDimen_LinearDimension, IGESDimen_ToolLinearDimension>,
+                                IGESData_ToolCase<IGESDimen_NewDimensionedGeometry, IGESDimen_ToolNewDimensionedGeometry>,
                                 IGESData_ToolCase<IGESDimen_NewGeneralNote, IGESDimen_ToolNewGeneralNote>,
-                                IGESData_NoCase, // 18 IGESDimen_OrdinateDimension
-                                IGESData_NoCase, // 19 IGESDimen_PointDimension
-                                IGESData_NoCase, // 20 IGESDimen_RadiusDimension
-                                IGESData_NoCase, // 21 IGESDimen_Section
-                                IGESData_NoCase, // 22 IGESDimen_SectionedArea
-                                IGESData_NoCase  // 23 IGESDimen_WitnessLine
+                                IGESData_ToolCase<IGESDimen_OrdinateDimension, IGESDimen_ToolOrdinateDimension>,
+                                IGESData_ToolCase<IGESDimen_PointDimension, IGESDimen_ToolPointDimension>,
+                                IGESData_ToolCase<IGESDimen_RadiusDimension, IGESDimen_ToolRadiusDimension>,
+                                IGESData_ToolCase<IGESDimen_Section, IGESDimen_ToolSection>,
+                                IGESData_ToolCase<IGESDimen_SectionedArea, IGESDimen_ToolSectionedArea>,
+                                IGESData_ToolCase<IGESDimen_WitnessLine, IGESDimen_ToolWitnessLine>
                                 >
 {
 };
