@@ -72,6 +72,30 @@ public:
 
   void Prepend(const Item& theItem) { PPrepend(new Node(theItem, FirstItem, nullptr)); }
 
+  // Moves every item of theOther to the end of this sequence, in order;
+  // theOther is left empty (nothing happens when it is this sequence).
+  void Append(TCollection_Sequence& theOther)
+  {
+    if (&theOther != this && !theOther.IsEmpty())
+      theOther.PSplit(1, *this);
+  }
+
+  // Moves every item of theOther to the front of this sequence, in order;
+  // theOther is left empty (nothing happens when it is this sequence).
+  void Prepend(TCollection_Sequence& theOther)
+  {
+    if (&theOther == this || theOther.IsEmpty())
+      return;
+    TCollection_Sequence aTail;
+    if (!IsEmpty())
+      PSplit(1, aTail);
+    theOther.PSplit(1, *this);
+    if (!aTail.IsEmpty())
+      aTail.PSplit(1, *this);
+    CurrentItem  = FirstItem;
+    CurrentIndex = 1;
+  }
+
   // Inserts after item theIndex; 0 puts the item first.
   void InsertAfter(const Standard_Integer theIndex, const Item& theItem)
   {

@@ -382,6 +382,31 @@ TEST(TCollectionSequence, SplitMovesTheTail)
   EXPECT_TRUE(aSeq.IsEmpty());
 }
 
+TEST(TCollectionSequence, AppendAndPrependOfASequenceMoveItsItems)
+{
+  QATest_SequenceOfCounted aSeq   = sequenceOf({3, 4});
+  QATest_SequenceOfCounted anOther = sequenceOf({5, 6});
+  const int                aLive  = theLiveItems;
+  aSeq.Append(anOther);
+  EXPECT_TRUE(anOther.IsEmpty());
+  EXPECT_EQ(valuesOf(aSeq), (std::vector<int>{3, 4, 5, 6}));
+  anOther = sequenceOf({1, 2});
+  aSeq.Prepend(anOther);
+  EXPECT_TRUE(anOther.IsEmpty());
+  EXPECT_EQ(valuesOf(aSeq), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(aSeq.Value(6).myValue, 6);
+  EXPECT_EQ(aSeq.Value(1).myValue, 1);
+  EXPECT_EQ(theLiveItems, aLive + 2); // moved, not copied
+  // Into an empty sequence, from an empty one, and onto itself.
+  QATest_SequenceOfCounted anEmpty;
+  anEmpty.Prepend(aSeq);
+  EXPECT_EQ(valuesOf(anEmpty), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  anEmpty.Append(aSeq);
+  anEmpty.Prepend(anEmpty);
+  anEmpty.Append(anEmpty);
+  EXPECT_EQ(anEmpty.Length(), 6);
+}
+
 TEST(TCollectionSequence, RangeIterationWalksInOrder)
 {
   QATest_SequenceOfCounted aSeq = sequenceOf({3, 1, 4, 1, 5});

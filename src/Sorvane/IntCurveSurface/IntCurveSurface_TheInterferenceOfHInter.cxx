@@ -1,0 +1,378 @@
+#include <IntCurveSurface_TheInterferenceOfHInter.hxx>
+
+#include <Bnd_BoundSortBox.hxx>
+#include <Extrema_ExtElC.hxx>
+#include <Extrema_POnCurv.hxx>
+#include <Intf.hxx>
+#include <Intf_Tool.hxx>
+#include <gp.hxx>
+#include <gp_Lin.hxx>
+
+namespace
+{
+// The gap from 1000 to the next double: the test of lying on a plane, a
+// vertex or an edge, and the tolerance of objects without deflection.
+const Standard_Real THE_EPS = 1.1368683772161603e-13;
+
+Standard_Real tolerance(const Standard_Real theSum)
+{
+  return theSum == 0.0 ? THE_EPS : theSum;
+}
+
+Standard_Real clamp01(const Standard_Real theX)
+{
+  return theX < 0.0 ? 0.0 : (theX > 1.0 ? 1.0 : theX);
+}
+
+// The box of a polygon segment, enlarged by the polygon's deflection.
+Bnd_Box segmentBox(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Standard_Real theDeflection)
+{
+  Bnd_Box aBox;
+  aBox.Add(theBeg);
+  aBox.Add(theEnd);
+  aBox.Enlarge(theDeflection);
+  return aBox;
+}
+} // namespace
+
+IntCurveSurface_TheInterferenceOfHInter::IntCurveSurface_TheInterferenceOfHInter()
+    : Intf_Interference(Standard_False), iObje1(0)
+{
+}
+
+IntCurveSurface_TheInterferenceOfHInter::IntCurveSurface_TheInterferenceOfHInter(const Polygon&    thePolyg,
+                                                                                 const Polyhedron& thePolyh)
+    : Intf_Interference(Standard_False), iObje1(0)
+{
+  Perform(thePolyg, thePolyh);
+}
+
+IntCurveSurface_TheInterferenceOfHInter::IntCurveSurface_TheInterferenceOfHInter(const Polygon&    thePolyg,
+                                                                                 const Polyhedron& thePolyh,
+                                                                                 Bnd_BoundSortBox& theBoundSB)
+    : Intf_Interference(Standard_False), iObje1(0)
+{
+  Perform(thePolyg, thePolyh, theBoundSB);
+}
+
+IntCurveSurface_TheInterferenceOfHInter::IntCurveSurface_TheInterferenceOfHInter(const gp_Lin&     theLin,
+                                                                                 const Polyhedron& thePolyh)
+    : Intf_Interference(Standard_False), iObje1(0)
+{
+  Perform(theLin, thePolyh);
+}
+
+IntCurveSurface_TheInterferenceOfHInter::IntCurveSurface_TheInterferenceOfHInter(const gp_Lin&     theLin,
+                                                                                 const Polyhedron& thePolyh,
+                                                                                 Bnd_BoundSortBox& theBoundSB)
+    : Intf_Interference(Standard_False), iObje1(0)
+{
+  Perform(theLin, thePolyh, theBoundSB);
+}
+
+IntCurveSurface_TheInterferenceOfHInter::IntCurveSurface_TheInterferenceOfHInter(const Intf_Array1OfLin& theLins,
+                                                                                 const Polyhedron&       thePolyh)
+    : Intf_Interference(Standard_False), iObje1(0)
+{
+  Perform(theLins, thePolyh);
+}
+
+IntCurveSurface_TheInterferenceOfHInter::IntCurveSurface_TheInterferenceOfHInter(const Intf_Array1OfLin& theLins,
+                                                                                 const Polyhedron&       thePolyh,
+                                                                                 Bnd_BoundSortBox& theBoundSB)
+    : Intf_Interference(Standard_False), iObje1(0)
+{
+  Perform(theLins, thePolyh, theBoundSB);
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::polygonTolerance(const Polygon& thePolyg, const Polyhedron& thePolyh)
+{
+  SelfInterference(Standard_False);
+  Tolerance = tolerance(thePolyg.DeflectionOverEstimation() + thePolyh.DeflectionOverEstimation());
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::Perform(const Polygon& thePolyg, const Polyhedron& thePolyh)
+{
+  polygonTolerance(thePolyg, thePolyh);
+  if (!thePolyg.Bounding().IsOut(thePolyh.Bounding()))
+    Interference(thePolyg, thePolyh);
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::Perform(const Polygon& thePolyg, const Polyhedron& thePolyh,
+                                                      Bnd_BoundSortBox& theBoundSB)
+{
+  polygonTolerance(thePolyg, thePolyh);
+  if (!thePolyg.Bounding().IsOut(thePolyh.Bounding()))
+    Interference(thePolyg, thePolyh, theBoundSB);
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::Perform(const gp_Lin& theLin, const Polyhedron& thePolyh)
+{
+  Bnd_BoundSortBox aSorter;
+  aSorter.Initialize(thePolyh.Bounding(), thePolyh.ComponentsBounding());
+  Perform(theLin, thePolyh, aSorter);
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::Perform(const gp_Lin& theLin, const Polyhedron& thePolyh,
+                                                      Bnd_BoundSortBox& theBoundSB)
+{
+  SelfInterference(Standard_False);
+  Tolerance = tolerance(thePolyh.DeflectionOverEstimation());
+  lines(&theLin, 1, Standard_False, thePolyh, theBoundSB);
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::Perform(const Intf_Array1OfLin& theLins, const Polyhedron& thePolyh)
+{
+  Bnd_BoundSortBox aSorter;
+  aSorter.Initialize(thePolyh.Bounding(), thePolyh.ComponentsBounding());
+  Perform(theLins, thePolyh, aSorter);
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::Perform(const Intf_Array1OfLin& theLins, const Polyhedron& thePolyh,
+                                                      Bnd_BoundSortBox& theBoundSB)
+{
+  SelfInterference(Standard_False);
+  Tolerance = tolerance(thePolyh.DeflectionOverEstimation());
+  if (theLins.Length() > 0)
+    lines(&theLins(theLins.Lower()), theLins.Length(), Standard_True, thePolyh, theBoundSB);
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::lines(const gp_Lin* theLins, const Standard_Integer theNb,
+                                                    const Standard_Boolean isNumbered, const Polyhedron& thePolyh,
+                                                    Bnd_BoundSortBox& theBoundSB)
+{
+  Intf_Tool aTool;
+  for (Standard_Integer l = 0; l < theNb; ++l)
+  {
+    iObje1            = isNumbered ? l + 1 : 0;
+    const gp_Lin& aL  = theLins[l];
+    Bnd_Box       aBox;
+    aTool.LinBox(aL, thePolyh.Bounding(), aBox);
+    const gp_Pnt aBeg = aL.Location();
+    const gp_Pnt anEnd(aBeg.XYZ() + aL.Direction().XYZ());
+    for (const Standard_Integer aTri : theBoundSB.Compare(aBox))
+      Intersect(aBeg, anEnd, Standard_True, aTri, thePolyh);
+  }
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePolyg, const Polyhedron& thePolyh)
+{
+  Bnd_BoundSortBox aSorter;
+  aSorter.Initialize(thePolyh.Bounding(), thePolyh.ComponentsBounding());
+  const Standard_Real    dP    = thePolyh.DeflectionOverEstimation();
+  const Standard_Real    aDefl = thePolyg.DeflectionOverEstimation();
+  const Standard_Integer aNbSeg = thePolyg.NbSegments();
+  for (Standard_Integer i = 1; i <= aNbSeg; ++i)
+  {
+    iObje1            = i;
+    const gp_Pnt& aB  = thePolyg.SegmentStart(i);
+    const gp_Pnt& anE = thePolyg.SegmentEnd(i);
+    for (const Standard_Integer aTri : aSorter.Compare(segmentBox(aB, anE, aDefl)))
+    {
+      Standard_Integer i1, i2, i3;
+      thePolyh.Triangle(aTri, i1, i2, i3);
+      const gp_XYZ& P1 = thePolyh.Point(i1).XYZ();
+      gp_XYZ        n  = (thePolyh.Point(i2).XYZ() - P1).Crossed(thePolyh.Point(i3).XYZ() - P1);
+      const Standard_Real aLength = n.Modulus();
+      if (aLength < 1e-14)
+        continue;
+      n *= dP / aLength;
+      // Two diagonals through the deflection band around the triangle.
+      Intersect(gp_Pnt(aB.XYZ() - n), gp_Pnt(anE.XYZ() + n), Standard_False, aTri, thePolyh);
+      Intersect(gp_Pnt(aB.XYZ() + n), gp_Pnt(anE.XYZ() - n), Standard_False, aTri, thePolyh);
+    }
+  }
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePolyg, const Polyhedron& thePolyh,
+                                                           Bnd_BoundSortBox& theBoundSB)
+{
+  const Standard_Real    dP     = thePolyh.DeflectionOverEstimation();
+  const Standard_Real    aDefl  = thePolyg.DeflectionOverEstimation();
+  const Standard_Integer aNbSeg = thePolyg.NbSegments();
+  for (Standard_Integer i = 1; i <= aNbSeg; ++i)
+  {
+    iObje1                             = i;
+    const gp_Pnt&                aB    = thePolyg.SegmentStart(i);
+    const gp_Pnt&                anE   = thePolyg.SegmentEnd(i);
+    const TColStd_ListOfInteger& aList = theBoundSB.Compare(segmentBox(aB, anE, aDefl));
+    if (aList.IsEmpty())
+      continue;
+    gp_Pnt aBeg = aB, anEnd = anE;
+    for (const Standard_Integer aTri : aList)
+    {
+      Standard_Integer i1, i2, i3;
+      thePolyh.Triangle(aTri, i1, i2, i3);
+      gp_XYZ        aNormal;
+      Standard_Real aDist;
+      Intf::PlaneEquation(thePolyh.Point(i1), thePolyh.Point(i2), thePolyh.Point(i3), aNormal, aDist);
+      // The polygon's ends pushed out by the polyhedron's deflection, away
+      // from the triangle's plane.
+      if (i == 1)
+      {
+        gp_XYZ anU = aB.XYZ() - anE.XYZ();
+        if (anU.Modulus() > gp::Resolution())
+        {
+          anU.Normalize();
+          const Standard_Real c = Abs(anU.Dot(aNormal));
+          if (c > gp::Resolution())
+            aBeg = gp_Pnt(aB.XYZ() + anU * (dP / c));
+        }
+      }
+      if (i == aNbSeg && i != 1)
+      {
+        gp_XYZ anU = anE.XYZ() - aB.XYZ();
+        if (anU.Modulus() > gp::Resolution())
+        {
+          anU.Normalize();
+          const Standard_Real c = Abs(anU.Dot(aNormal));
+          if (c > gp::Resolution())
+            anEnd = gp_Pnt(anE.XYZ() + anU * (dP / c));
+        }
+      }
+      Intersect(aBeg, anEnd, Standard_False, aTri, thePolyh, aNormal, aDist, aNormal.Dot(aBeg.XYZ()) - aDist,
+                aNormal.Dot(anEnd.XYZ()) - aDist);
+    }
+  }
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::Intersect(const gp_Pnt& theBeg, const gp_Pnt& theEnd,
+                                                        const Standard_Boolean isLine, const Standard_Integer theTri,
+                                                        const Polyhedron& thePolyh)
+{
+  Standard_Integer i1, i2, i3;
+  thePolyh.Triangle(theTri, i1, i2, i3);
+  gp_XYZ        aNormal;
+  Standard_Real aDist;
+  Intf::PlaneEquation(thePolyh.Point(i1), thePolyh.Point(i2), thePolyh.Point(i3), aNormal, aDist);
+  Intersect(theBeg, theEnd, isLine, theTri, thePolyh, aNormal, aDist, aNormal.Dot(theBeg.XYZ()) - aDist,
+            aNormal.Dot(theEnd.XYZ()) - aDist);
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::Intersect(const gp_Pnt& theBeg, const gp_Pnt& theEnd,
+                                                        const Standard_Boolean isLine, const Standard_Integer theTri,
+                                                        const Polyhedron& thePolyh, const gp_XYZ& theNormal,
+                                                        const Standard_Real, const Standard_Real dB,
+                                                        const Standard_Real dE)
+{
+  // 1. Where the segment meets the triangle's plane.
+  const Standard_Real aDelta = dB - dE;
+  Standard_Real       aParam = (aDelta >= 1e-16 || aDelta <= -1e-16) ? dB / aDelta : dB;
+  Intf_PIType         aType  = Intf_Edge;
+  Standard_Boolean    isCrossing = Standard_True;
+  if (!isLine)
+  {
+    if (-THE_EPS <= dB && dB <= THE_EPS)
+    {
+      aParam = 0.0;
+      aType  = Intf_Vertex;
+    }
+    else if (-THE_EPS <= dE && dE <= THE_EPS)
+    {
+      aParam = 1.0;
+      aType  = Intf_Vertex;
+    }
+    isCrossing = aParam >= 0.0 && aParam <= 1.0;
+  }
+
+  if (isCrossing)
+  {
+    // 2. The crossing point against the vertices and edges of the triangle.
+    Standard_Integer aPnt[4];
+    thePolyh.Triangle(theTri, aPnt[0], aPnt[1], aPnt[2]);
+    aPnt[3]              = aPnt[0];
+    const gp_XYZ     aX  = theBeg.XYZ() + aParam * (theEnd.XYZ() - theBeg.XYZ());
+    Standard_Real    aLambda[3] = {0.0, 0.0, 0.0};
+    Standard_Integer aVertex = 0, anEdge = 0;
+    // A vertex wins over the edges through it, whatever its place in the
+    // triangle.
+    for (Standard_Integer k = 0; k < 3 && aVertex == 0; ++k)
+      if ((aX - thePolyh.Point(aPnt[k]).XYZ()).Modulus() <= THE_EPS)
+        aVertex = k + 1;
+    for (Standard_Integer k = 0; k < 3 && aVertex == 0 && anEdge == 0; ++k)
+    {
+      const gp_XYZ&       Pk      = thePolyh.Point(aPnt[k]).XYZ();
+      const gp_XYZ&       Pk1     = thePolyh.Point(aPnt[k + 1]).XYZ();
+      const gp_XYZ        aSide   = Pk1 - Pk;
+      const gp_XYZ        aC      = aSide.Crossed(aX - Pk);
+      const Standard_Real aCN     = aC.Dot(theNormal);
+      const Standard_Real aSign   = aCN > THE_EPS ? 1.0 : (aCN < -THE_EPS ? -1.0 : 0.0);
+      const Standard_Real aLength = aSide.Modulus();
+      aLambda[k]                  = aLength > 0.0 ? aSign * aC.Modulus() / aLength : 0.0;
+      if (-THE_EPS <= aLambda[k] && aLambda[k] <= THE_EPS)
+        anEdge = k + 1;
+    }
+
+    const gp_Pnt aXP(aX);
+    if (aVertex != 0)
+      mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Vertex, aPnt[aVertex - 1], 0, 0.0, 1.0));
+    else if (anEdge != 0)
+    {
+      const Standard_Integer a = aPnt[anEdge - 1], b = aPnt[anEdge];
+      mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Edge, Min(a, b), Max(a, b), 0.0, 1.0));
+    }
+    else if (aLambda[0] > 0.0 && aLambda[1] > 0.0 && aLambda[2] > 0.0)
+      mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Face, theTri, 0, 0.0, 1.0));
+    else
+    {
+      // Outside: kept when it lies along a border edge within the border
+      // deflection.
+      for (Standard_Integer k = 0; k < 3; ++k)
+      {
+        const Standard_Integer na = aPnt[k + 1], nb = aPnt[k];
+        if (!thePolyh.IsOnBound(na, nb))
+          continue;
+        const gp_XYZ&       A    = thePolyh.Point(na).XYZ();
+        const gp_XYZ        D    = thePolyh.Point(nb).XYZ() - A;
+        const Standard_Real aLen = D.Modulus();
+        if (aLen <= 0.0)
+          continue;
+        const gp_XYZ        AX    = aX - A;
+        const Standard_Real aFoot = AX.Dot(D) / aLen;
+        if (AX.Crossed(D).Modulus() / aLen <= thePolyh.BorderDeflection() && aFoot >= 0.0 && aFoot <= aLen)
+          mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Face, theTri, 0, 0.0, 1.0));
+      }
+    }
+  }
+
+  // 3. The segment passing near the triangle's edges.
+  edgeProximity(theBeg, theEnd, aType, theTri, thePolyh);
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::edgeProximity(const gp_Pnt& theBeg, const gp_Pnt& theEnd,
+                                                            const Intf_PIType theType, const Standard_Integer theTri,
+                                                            const Polyhedron& thePolyh)
+{
+  const gp_XYZ        aSeg = theEnd.XYZ() - theBeg.XYZ();
+  const Standard_Real L    = aSeg.Modulus();
+  if (L <= gp::Resolution())
+    return;
+  const gp_Lin        aLs(theBeg, gp_Dir(aSeg));
+  const Standard_Real aTol2 = Tolerance * Tolerance;
+  Standard_Integer    aPnt[4];
+  thePolyh.Triangle(theTri, aPnt[0], aPnt[1], aPnt[2]);
+  aPnt[3] = aPnt[0];
+  for (Standard_Integer k = 0; k < 3; ++k)
+  {
+    const Standard_Integer na = aPnt[k + 1], nb = aPnt[k];
+    const gp_Pnt&          Pa = thePolyh.Point(na);
+    const gp_XYZ           anEdge = thePolyh.Point(nb).XYZ() - Pa.XYZ();
+    const Standard_Real    aLe    = anEdge.Modulus();
+    if (aLe <= gp::Resolution())
+      continue;
+    const Extrema_ExtElC anExt(aLs, gp_Lin(Pa, gp_Dir(anEdge)), 1e-8);
+    if (!anExt.IsDone() || anExt.IsParallel() || anExt.NbExt() < 1 || anExt.SquareDistance(1) > aTol2)
+      continue;
+    Extrema_POnCurv aQ1, aQ2;
+    anExt.Points(1, aQ1, aQ2);
+    const Standard_Real aProj = aSeg.Dot(aQ1.Value().XYZ() - theBeg.XYZ()) / L;
+    if (aProj < -Tolerance || aProj > L + Tolerance)
+      continue;
+    const Standard_Real aProjE = anEdge.Dot(aQ2.Value().XYZ() - Pa.XYZ()) / aLe;
+    if (aProjE < -Tolerance || aProjE > aLe + Tolerance)
+      continue;
+    const Standard_Real anEdgeFrac = clamp01(aProjE / aLe);
+    mySPoins.Append(Intf_SectionPoint(gp_Pnt(Pa.XYZ() + anEdgeFrac * anEdge), theType, 0, iObje1,
+                                      clamp01(aProj / L), Intf_Edge, Min(na, nb), Max(na, nb), 0.0, 1.0));
+  }
+}

@@ -1,0 +1,78 @@
+// The crossings of a curve polygon, a line or a list of lines with a surface
+// polyhedron, within a tolerance made of their deflection over-estimates,
+// as section points: on the first object the segment (or line) number
+// (0 for a single line) and the fraction along it (the abscissa for a
+// line), of kind Intf_Edge, or Intf_Vertex when a segment end lies on the
+// triangle's plane; on the polyhedron a triangle (Intf_Face), an edge
+// (Intf_Edge, its smaller and larger point numbers) or a grid point
+// (Intf_Vertex).  Points near a triangle edge within the tolerance are also
+// reported (Intf_Edge on the polyhedron).  Only the triangles whose boxes
+// meet a segment's (or a line's clipped) box are tested, through a box
+// sorter built here or given by the caller (initialised with the
+// polyhedron's box and triangle boxes).  No section line or tangent zone is
+// made.  Zero-length segments and triangle edges are skipped.
+#ifndef IntCurveSurface_TheInterferenceOfHInter_HeaderFile
+#define IntCurveSurface_TheInterferenceOfHInter_HeaderFile
+
+#include <IntCurveSurface_ThePolygonOfHInter.hxx>
+#include <IntCurveSurface_ThePolyhedronOfHInter.hxx>
+#include <Intf_Array1OfLin.hxx>
+#include <Intf_Interference.hxx>
+
+class Bnd_BoundSortBox;
+
+class IntCurveSurface_TheInterferenceOfHInter : public Intf_Interference
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  typedef IntCurveSurface_ThePolygonOfHInter    Polygon;
+  typedef IntCurveSurface_ThePolyhedronOfHInter Polyhedron;
+
+  // An empty result.
+  Standard_EXPORT IntCurveSurface_TheInterferenceOfHInter();
+
+  Standard_EXPORT IntCurveSurface_TheInterferenceOfHInter(const Polygon& thePolyg, const Polyhedron& thePolyh);
+  Standard_EXPORT IntCurveSurface_TheInterferenceOfHInter(const Polygon& thePolyg, const Polyhedron& thePolyh,
+                                                          Bnd_BoundSortBox& theBoundSB);
+  Standard_EXPORT IntCurveSurface_TheInterferenceOfHInter(const gp_Lin& theLin, const Polyhedron& thePolyh);
+  Standard_EXPORT IntCurveSurface_TheInterferenceOfHInter(const gp_Lin& theLin, const Polyhedron& thePolyh,
+                                                          Bnd_BoundSortBox& theBoundSB);
+  Standard_EXPORT IntCurveSurface_TheInterferenceOfHInter(const Intf_Array1OfLin& theLins,
+                                                          const Polyhedron&       thePolyh);
+  Standard_EXPORT IntCurveSurface_TheInterferenceOfHInter(const Intf_Array1OfLin& theLins,
+                                                          const Polyhedron& thePolyh, Bnd_BoundSortBox& theBoundSB);
+
+  // Each clears the previous results first.
+  Standard_EXPORT void Perform(const Polygon& thePolyg, const Polyhedron& thePolyh);
+  Standard_EXPORT void Perform(const Polygon& thePolyg, const Polyhedron& thePolyh, Bnd_BoundSortBox& theBoundSB);
+  Standard_EXPORT void Perform(const gp_Lin& theLin, const Polyhedron& thePolyh);
+  Standard_EXPORT void Perform(const gp_Lin& theLin, const Polyhedron& thePolyh, Bnd_BoundSortBox& theBoundSB);
+  Standard_EXPORT void Perform(const Intf_Array1OfLin& theLins, const Polyhedron& thePolyh);
+  Standard_EXPORT void Perform(const Intf_Array1OfLin& theLins, const Polyhedron& thePolyh,
+                               Bnd_BoundSortBox& theBoundSB);
+
+  // The polygon loops alone: no box test, the tolerance as it stands.
+  Standard_EXPORT void Interference(const Polygon& thePolyg, const Polyhedron& thePolyh);
+  Standard_EXPORT void Interference(const Polygon& thePolyg, const Polyhedron& thePolyh,
+                                    Bnd_BoundSortBox& theBoundSB);
+
+private:
+  void lines(const gp_Lin* theLins, const Standard_Integer theNb, const Standard_Boolean isNumbered,
+             const Polyhedron& thePolyh, Bnd_BoundSortBox& theBoundSB);
+  void polygonTolerance(const Polygon& thePolyg, const Polyhedron& thePolyh);
+
+  // The segment [theBeg, theEnd] against triangle theTri, its plane computed
+  // here or given.
+  void Intersect(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Standard_Boolean isLine,
+                 const Standard_Integer theTri, const Polyhedron& thePolyh);
+  void Intersect(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Standard_Boolean isLine,
+                 const Standard_Integer theTri, const Polyhedron& thePolyh, const gp_XYZ& theNormal,
+                 const Standard_Real thePolarDist, const Standard_Real theDBeg, const Standard_Real theDEnd);
+  void edgeProximity(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Intf_PIType theType,
+                     const Standard_Integer theTri, const Polyhedron& thePolyh);
+
+  Standard_Integer iObje1;
+};
+
+#endif

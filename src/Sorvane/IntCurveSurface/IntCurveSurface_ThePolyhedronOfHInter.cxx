@@ -1,0 +1,413 @@
+#include <IntCurveSurface_ThePolyhedronOfHInter.hxx>
+
+#include <Intf.hxx>
+#include <gp.hxx>
+
+#include <iostream>
+#include <limits>
+
+namespace
+{
+// Squared distance under which two triangle points are one.
+const Standard_Real THE_CONFUSED = 1e-15;
+
+// Whether the three points make no triangle: two of them confused, or the
+// summed normal null (distinct points on one line).  Else theNormal is the
+// summed normal, not normalised.
+Standard_Boolean isDegenerate(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3, gp_XYZ& theNormal)
+{
+  if (theP1.SquareDistance(theP2) <= THE_CONFUSED || theP2.SquareDistance(theP3) <= THE_CONFUSED
+      || theP3.SquareDistance(theP1) <= THE_CONFUSED)
+    return Standard_True;
+  theNormal = Intf::NormalSum(theP1.XYZ(), theP2.XYZ(), theP3.XYZ());
+  return theNormal.Modulus() <= gp::Resolution();
+}
+} // namespace
+
+IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(
+    const Handle(Adaptor3d_HSurface)& S, const Standard_Integer nu, const Standard_Integer nv,
+    const Standard_Real theU0, const Standard_Real theV0, const Standard_Real theU1, const Standard_Real theV1)
+    : nbdeltaU(Max(nu, 3)),
+      nbdeltaV(Max(nv, 3)),
+      TheDeflection(NextAfter(100.0, 200.0) - 100.0),
+      C_MyPnts(nullptr),
+      C_MyU(nullptr),
+      C_MyV(nullptr),
+      TheBorderDeflection(0.0),
+      C_MyIsOnBounds(nullptr)
+{
+  Allocate();
+  Init(S, theU0, theV0, theU1, theV1);
+}
+
+IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(
+    const Handle(Adaptor3d_HSurface)& S, const TColStd_Array1OfReal& theUParams,
+    const TColStd_Array1OfReal& theVParams)
+    : nbdeltaU(theUParams.Length() - 1),
+      nbdeltaV(theVParams.Length() - 1),
+      TheDeflection(NextAfter(100.0, 200.0) - 100.0),
+      C_MyPnts(nullptr),
+      C_MyU(nullptr),
+      C_MyV(nullptr),
+      TheBorderDeflection(0.0),
+      C_MyIsOnBounds(nullptr)
+{
+  Allocate();
+  Init(S, theUParams, theVParams);
+}
+
+void IntCurveSurface_ThePolyhedronOfHInter::Allocate()
+{
+  const Standard_Integer aSize = Max(NbPoints(), 0) + 1;
+  C_MyPnts                     = new gp_Pnt[size_t(aSize)];
+  C_MyU                        = new Standard_Real[size_t(aSize)];
+  C_MyV                        = new Standard_Real[size_t(aSize)];
+  C_MyIsOnBounds               = new Standard_Boolean[size_t(aSize)];
+}
+
+void IntCurveSurface_ThePolyhedronOfHInter::Destroy()
+{
+  delete[] C_MyPnts;
+  delete[] C_MyU;
+  delete[] C_MyV;
+  delete[] C_MyIsOnBounds;
+  C_MyPnts       = nullptr;
+  C_MyU          = nullptr;
+  C_MyV          = nullptr;
+  C_MyIsOnBounds = nullptr;
+}
+
+void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0,
+                                                 const Standard_Real V0, const Standard_Real U1,
+                                                 const Standard_Real V1)
+{
+  const Standard_Real dU = (U1 - U0) / nbdeltaU;
+  const Standard_Real dV = (V1 - V0) / nbdeltaV;
+  Standard_Integer    anIndex = 1;
+  Standard_Real       U       = U0;
+  for (Standard_Integer i = 0; i <= nbdeltaU; ++i, U += dU)
+  {
+    Standard_Real V = V0;
+    for (Standard_Integer j = 0; j <= nbdeltaV; ++j, V += dV, ++anIndex)
+    {
+      S->D0(U, V, C_MyPnts[anIndex]);
+      C_MyU[anIndex]          = U;
+      C_MyV[anIndex]          = V;
+      C_MyIsOnBounds[anIndex] = i == 0 || i == nbdeltaU || j == 0 || j == nbdeltaV;
+      TheBnd.Add(C_MyPnts[anIndex]);
+    }
+  }
+  Finish(S, U0, V0, U1, V1);
+}
+
+void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface)& S,
+                                                 const TColStd_Array1OfReal&       theUParams,
+                                                 const TColStd_Array1OfReal&       theVParams)
+{
+  Standard_Integer anIndex = 1;
+  for (Standard_Integer i = 0; i <= nbdeltaU; ++i)
+  {
+    const Standard_Real U = theUParams(theUParams.Lower() + i);
+    for (Standard_Integer j = 0; j <= nbdeltaV; ++j, ++anIndex)
+    {
+      const Standard_Real V = theVParams(theVParams.Lower() + j);
+      S->D0(U, V, C_MyPnts[anIndex]);
+      C_MyU[anIndex]          = U;
+      C_MyV[anIndex]          = V;
+      C_MyIsOnBounds[anIndex] = i == 0 || i == nbdeltaU || j == 0 || j == nbdeltaV;
+      TheBnd.Add(C_MyPnts[anIndex]);
+    }
+  }
+  if (nbdeltaU < 1 || nbdeltaV < 1)
+  {
+    // No cell: no triangle, no border.
+    DeflectionOverEstimation(0.0);
+    FillBounding();
+    return;
+  }
+  Finish(S, theUParams(theUParams.Lower()), theVParams(theVParams.Lower()), theUParams(theUParams.Upper()),
+         theVParams(theVParams.Upper()));
+}
+
+void IntCurveSurface_ThePolyhedronOfHInter::Finish(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0,
+                                                   const Standard_Real V0, const Standard_Real U1,
+                                                   const Standard_Real V1)
+{
+  Standard_Real          aMax  = 0.0;
+  const Standard_Integer aNbTr = NbTriangles();
+  for (Standard_Integer t = 1; t <= aNbTr; ++t)
+    aMax = Max(aMax, DeflectionOnTriangle(S, t));
+  DeflectionOverEstimation(aMax * 1.2);
+  FillBounding();
+
+  TheBorderDeflection = -std::numeric_limits<Standard_Real>::max();
+  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, U0, V0, V1, Standard_True));
+  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, U1, V0, V1, Standard_True));
+  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, V0, U0, U1, Standard_False));
+  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, V1, U0, U1, Standard_False));
+}
+
+void IntCurveSurface_ThePolyhedronOfHInter::DeflectionOverEstimation(const Standard_Real theFlec)
+{
+  TheDeflection = theFlec < 0.0001 ? 0.0001 : theFlec;
+  TheBnd.Enlarge(TheDeflection);
+}
+
+Standard_Real IntCurveSurface_ThePolyhedronOfHInter::DeflectionOnTriangle(const Handle(Adaptor3d_HSurface)& S,
+                                                                          const Standard_Integer theTriangle) const
+{
+  Standard_Integer i1, i2, i3;
+  Triangle(theTriangle, i1, i2, i3);
+  const gp_Pnt& P1 = C_MyPnts[i1];
+  const gp_Pnt& P2 = C_MyPnts[i2];
+  const gp_Pnt& P3 = C_MyPnts[i3];
+  gp_XYZ        aNormal;
+  if (isDegenerate(P1, P2, P3, aNormal))
+    return 0.0;
+  aNormal.Normalize();
+  const Standard_Real U = (C_MyU[i1] + C_MyU[i2] + C_MyU[i3]) / 3.0;
+  const Standard_Real V = (C_MyV[i1] + C_MyV[i2] + C_MyV[i3]) / 3.0;
+  gp_Pnt              P;
+  S->D0(U, V, P);
+  return Abs((P.XYZ() - P1.XYZ()).Dot(aNormal));
+}
+
+void IntCurveSurface_ThePolyhedronOfHInter::FillBounding()
+{
+  const Standard_Integer aNbTr = NbTriangles();
+  TheComponentsBnd             = new Bnd_HArray1OfBox(1, Max(aNbTr, 1));
+  Bnd_Array1OfBox& aBoxes      = TheComponentsBnd->ChangeArray1();
+  for (Standard_Integer t = 1; t <= aNbTr; ++t)
+  {
+    Standard_Integer i1, i2, i3;
+    Triangle(t, i1, i2, i3);
+    const gp_Pnt& P1 = C_MyPnts[i1];
+    const gp_Pnt& P2 = C_MyPnts[i2];
+    const gp_Pnt& P3 = C_MyPnts[i3];
+    Bnd_Box       aBox;
+    gp_XYZ        aNormal;
+    if (!isDegenerate(P1, P2, P3, aNormal))
+    {
+      aBox.Add(P1);
+      aBox.Add(P2);
+      aBox.Add(P3);
+      aBox.Enlarge(TheDeflection);
+    }
+    aBox.Enlarge(TheDeflection);
+    aBoxes(t) = aBox;
+  }
+}
+
+Standard_Real IntCurveSurface_ThePolyhedronOfHInter::ComputeBorderDeflection(const Handle(Adaptor3d_HSurface)& S,
+                                                                             const Standard_Real    theParameter,
+                                                                             const Standard_Real    thePMin,
+                                                                             const Standard_Real    thePMax,
+                                                                             const Standard_Boolean isUIso) const
+{
+  const Standard_Integer nbp   = isUIso ? nbdeltaV : nbdeltaU;
+  const Standard_Real    delta = (thePMax - thePMin) / nbp;
+  const auto aValue = [&](const Standard_Real p) {
+    return isUIso ? S->Value(theParameter, p) : S->Value(p, theParameter);
+  };
+  Standard_Real aResult = -std::numeric_limits<Standard_Real>::max();
+  Standard_Real p       = thePMin;
+  gp_Pnt        A       = aValue(p);
+  for (Standard_Integer i = 0; i < nbp; ++i, p += delta)
+  {
+    const gp_Pnt  B    = aValue(p + delta);
+    const gp_Pnt  M    = aValue(p + delta / 2.0);
+    const gp_XYZ  aMid = (A.XYZ() + B.XYZ()) / 2.0;
+    aResult            = Max(aResult, (M.XYZ() - aMid).Modulus());
+    A                  = B;
+  }
+  return aResult;
+}
+
+Standard_Integer IntCurveSurface_ThePolyhedronOfHInter::TriConnex(const Standard_Integer theTriang,
+                                                                  const Standard_Integer thePivot,
+                                                                  const Standard_Integer thePedge,
+                                                                  Standard_Integer&      theTriCon,
+                                                                  Standard_Integer&      theOtherP) const
+{
+  const Standard_Integer nbdu = nbdeltaU, nbdv = nbdeltaV;
+  const Standard_Integer ra = (thePivot - 1) / (nbdv + 1), ca = (thePivot - 1) % (nbdv + 1);
+  Standard_Integer       rb = 0, cb = 0, aKind = 0;
+  if (thePedge != 0)
+  {
+    rb    = (thePedge - 1) / (nbdv + 1);
+    cb    = (thePedge - 1) % (nbdv + 1);
+    aKind = ra == rb ? 1 : (ca == cb ? 2 : 3);
+  }
+  Standard_Integer st = 0, ct = 0, rc = 0, cc = 0;
+  if (theTriang == 0)
+  {
+    switch (aKind)
+    {
+      case 0:
+        st = Max(ra, 1);
+        ct = Max(2 * ca, 1);
+        rc = ra == 0 ? 1 : ra - 1;
+        cc = ca;
+        break;
+      case 1:
+        st = ra + 1;
+        ct = 2 * Max(ca, cb);
+        rc = ra + 1;
+        cc = Max(ca, cb);
+        break;
+      case 2:
+        st = Max(ra, rb);
+        ct = 2 * ca;
+        rc = Min(ra, rb);
+        cc = ca - 1;
+        break;
+      default:
+        st = Max(ra, rb);
+        ct = ca + cb;
+        rc = Max(ra, rb);
+        cc = Min(ca, cb);
+        break;
+    }
+  }
+  else
+  {
+    st = (theTriang - 1) / (2 * nbdv) + 1;
+    ct = (theTriang - 1) % (2 * nbdv) + 1;
+    if (aKind == 0)
+    {
+      if (ra == st)
+      {
+        rb    = ra - 1;
+        cb    = ca - 1;
+        aKind = 3;
+      }
+      else if (ct == 2 * ra)
+      {
+        rb    = ra;
+        cb    = ca - 1;
+        aKind = 1;
+      }
+      else
+      {
+        rb    = ra + 1;
+        cb    = ca + 1;
+        aKind = 3;
+      }
+    }
+    switch (aKind)
+    {
+      case 1:
+        if (st == ra)
+        {
+          ++st;
+          rc = ra + 1;
+          cc = Max(ca, cb);
+        }
+        else
+        {
+          --st;
+          rc = ra - 1;
+          cc = Min(ca, cb);
+        }
+        break;
+      case 2:
+        if (ct == 2 * ca)
+        {
+          ++ct;
+          rc = Max(ra, rb);
+          cc = ca + 1;
+        }
+        else
+        {
+          --ct;
+          rc = Min(ra, rb);
+          cc = ca - 1;
+        }
+        break;
+      default:
+        if (ct % 2 == 0)
+        {
+          --ct;
+          rc = Max(ra, rb);
+          cc = Min(ca, cb);
+        }
+        else
+        {
+          ++ct;
+          rc = Min(ra, rb);
+          cc = Max(ca, cb);
+        }
+        break;
+    }
+  }
+
+  theTriCon = (st - 1) * 2 * nbdv + ct;
+  if (st < 1 || st > nbdu)
+  {
+    theTriCon = 0;
+    rc        = st < 1 ? 0 : nbdu;
+    cc        = 2 * ca - cb;
+    if (cc < 0 || cc > nbdv)
+    {
+      cc = cc < 0 ? 0 : nbdv;
+      rc = st < 1 ? 1 : nbdu - 1;
+    }
+  }
+  if (ct < 1 || ct > 2 * nbdv)
+  {
+    theTriCon = 0;
+    cc        = ct < 1 ? 0 : nbdv;
+    rc        = 2 * ra - rb;
+    if (rc < 0 || rc > nbdu)
+    {
+      rc = rc < 0 ? 0 : nbdu;
+      cc = ct < 1 ? 1 : nbdv - 1;
+    }
+  }
+  theOtherP = rc * (nbdv + 1) + cc + 1;
+  return theTriCon;
+}
+
+void IntCurveSurface_ThePolyhedronOfHInter::Point(const gp_Pnt&, const Standard_Integer, const Standard_Integer,
+                                                  const Standard_Real, const Standard_Real)
+{
+  std::cout << "\n IntCurveSurface_Polyhedron::Point : Ne dois pas etre appelle\n";
+}
+
+void IntCurveSurface_ThePolyhedronOfHInter::PlaneEquation(const Standard_Integer theTriangle, gp_XYZ& theNormal,
+                                                          Standard_Real& theDist) const
+{
+  Standard_Integer i1, i2, i3;
+  Triangle(theTriangle, i1, i2, i3);
+  const gp_Pnt& P1 = C_MyPnts[i1];
+  gp_XYZ        aNormal;
+  if (isDegenerate(P1, C_MyPnts[i2], C_MyPnts[i3], aNormal))
+  {
+    theNormal.SetCoord(1.0, 0.0, 0.0);
+    return;
+  }
+  aNormal.Normalize();
+  theNormal = aNormal;
+  theDist   = aNormal.Dot(P1.XYZ());
+}
+
+Standard_Boolean IntCurveSurface_ThePolyhedronOfHInter::Contain(const Standard_Integer theTriangle,
+                                                                const gp_Pnt&          P) const
+{
+  Standard_Integer i1, i2, i3;
+  Triangle(theTriangle, i1, i2, i3);
+  return Intf::Contain(C_MyPnts[i1].XYZ(), C_MyPnts[i2].XYZ(), C_MyPnts[i3].XYZ(), P.XYZ());
+}
+
+Standard_Boolean IntCurveSurface_ThePolyhedronOfHInter::IsOnBound(const Standard_Integer theIndex1,
+                                                                  const Standard_Integer theIndex2) const
+{
+  const Standard_Integer aDiff = Abs(theIndex1 - theIndex2);
+  if (aDiff != 1 && aDiff != nbdeltaV + 1)
+    return Standard_False;
+  // Neighbouring numbers across two U rows are not neighbours in V.
+  const Standard_Integer aCol = (theIndex1 - 1) % (nbdeltaV + 1);
+  if ((aCol == 0 && theIndex2 == theIndex1 - 1) || (aCol == nbdeltaV && theIndex2 == theIndex1 + 1))
+    return Standard_False;
+  return C_MyIsOnBounds[theIndex1] && C_MyIsOnBounds[theIndex2];
+}

@@ -1,0 +1,159 @@
+// A surface sampled on a grid of NU x NV parameter intervals and split into
+// 2 NU NV triangles: a global box, one box per triangle, a deflection
+// over-estimate (1.2 times the largest distance from a triangle to the
+// surface point at its mean parameters, never below 0.0001), a border
+// deflection and on-boundary flags.
+//
+// Grid point (i, j), 0 <= i <= NU, 0 <= j <= NV, has number
+// i (NV + 1) + j + 1 (V fastest).  Triangle t lies in the cell of U index
+// s = (t - 1) div 2 NV and V index j = ((t - 1) mod 2 NV) div 2, cut along
+// the diagonal (s, j)-(s + 1, j + 1): an odd column gives
+// ((s, j), (s + 1, j), (s + 1, j + 1)), an even one ((s, j), (s + 1, j + 1),
+// (s, j + 1)).
+//
+// Degenerate triangles (two points closer than sqrt(1e-15), or distinct
+// points on one line) have a zero deflection, a void box and the plane
+// normal (1, 0, 0).  The point accessors do not check their index.  The
+// polyhedron owns its arrays and is not copied.
+#ifndef IntCurveSurface_ThePolyhedronOfHInter_HeaderFile
+#define IntCurveSurface_ThePolyhedronOfHInter_HeaderFile
+
+#include <Adaptor3d_HSurface.hxx>
+#include <Bnd_Box.hxx>
+#include <Bnd_HArray1OfBox.hxx>
+#include <TColStd_Array1OfReal.hxx>
+
+class IntCurveSurface_ThePolyhedronOfHInter
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  // Uniform grid of max(nu, 3) x max(nv, 3) intervals over
+  // [theU0, theU1] x [theV0, theV1].
+  Standard_EXPORT IntCurveSurface_ThePolyhedronOfHInter(const Handle(Adaptor3d_HSurface)& S,
+                                                        const Standard_Integer nu, const Standard_Integer nv,
+                                                        const Standard_Real theU0, const Standard_Real theV0,
+                                                        const Standard_Real theU1, const Standard_Real theV1);
+
+  // Grid on the given parameters (any bounds, no minimum count).
+  Standard_EXPORT IntCurveSurface_ThePolyhedronOfHInter(const Handle(Adaptor3d_HSurface)& S,
+                                                        const TColStd_Array1OfReal&       theUParams,
+                                                        const TColStd_Array1OfReal&       theVParams);
+
+  IntCurveSurface_ThePolyhedronOfHInter(const IntCurveSurface_ThePolyhedronOfHInter&)            = delete;
+  IntCurveSurface_ThePolyhedronOfHInter& operator=(const IntCurveSurface_ThePolyhedronOfHInter&) = delete;
+
+  ~IntCurveSurface_ThePolyhedronOfHInter() { Destroy(); }
+
+  // Frees the arrays; a second call does nothing.
+  Standard_EXPORT void Destroy();
+
+  Standard_Real DeflectionOverEstimation() const noexcept { return TheDeflection; }
+
+  // Stores max(theFlec, 0.0001) and enlarges the global box by it.
+  Standard_EXPORT void DeflectionOverEstimation(const Standard_Real theFlec);
+
+  Standard_EXPORT Standard_Real DeflectionOnTriangle(const Handle(Adaptor3d_HSurface)& S,
+                                                     const Standard_Integer            theTriangle) const;
+
+  void Size(Standard_Integer& nu, Standard_Integer& nv) const noexcept
+  {
+    nu = nbdeltaU;
+    nv = nbdeltaV;
+  }
+  Standard_Integer NbTriangles() const noexcept { return 2 * nbdeltaU * nbdeltaV; }
+  Standard_Integer NbPoints() const noexcept { return (nbdeltaU + 1) * (nbdeltaV + 1); }
+
+  // The three point numbers of triangle theIndex.
+  void Triangle(const Standard_Integer theIndex, Standard_Integer& P1, Standard_Integer& P2,
+                Standard_Integer& P3) const noexcept
+  {
+    const Standard_Integer aLine = (theIndex - 1) / (nbdeltaV * 2);
+    const Standard_Integer aCol  = (theIndex - 1) % (nbdeltaV * 2) + 1;
+    const Standard_Integer j     = (aCol + 1) / 2 - 1;
+    const Standard_Integer aBase = aLine * (nbdeltaV + 1) + j + 1;
+    P1                           = aBase;
+    if (aCol % 2 == 1)
+    {
+      P2 = aBase + nbdeltaV + 1;
+      P3 = aBase + nbdeltaV + 2;
+    }
+    else
+    {
+      P2 = aBase + nbdeltaV + 2;
+      P3 = aBase + 1;
+    }
+  }
+
+  // The triangle across the edge (thePedg1, thePedg2) of triangle theTriang
+  // (0: none given; thePedg2 = 0: the edge is chosen) and its point off
+  // that edge; 0 beyond the grid.
+  Standard_EXPORT Standard_Integer TriConnex(const Standard_Integer theTriang, const Standard_Integer thePivot,
+                                             const Standard_Integer thePedge, Standard_Integer& theTriCon,
+                                             Standard_Integer& theOtherP) const;
+
+  const gp_Pnt& Point(const Standard_Integer theIndex) const noexcept { return C_MyPnts[theIndex]; }
+  const gp_Pnt& Point(const Standard_Integer theIndex, Standard_Real& U, Standard_Real& V) const noexcept
+  {
+    U = C_MyU[theIndex];
+    V = C_MyV[theIndex];
+    return C_MyPnts[theIndex];
+  }
+  void Point(const Standard_Integer theIndex, gp_Pnt& P) const noexcept { P = C_MyPnts[theIndex]; }
+  void Parameters(const Standard_Integer theIndex, Standard_Real& U, Standard_Real& V) const noexcept
+  {
+    U = C_MyU[theIndex];
+    V = C_MyV[theIndex];
+  }
+
+  // Changes nothing; writes a message that it must not be called.
+  Standard_EXPORT void Point(const gp_Pnt& P, const Standard_Integer i, const Standard_Integer j,
+                             const Standard_Real U, const Standard_Real V);
+
+  const Bnd_Box&                  Bounding() const noexcept { return TheBnd; }
+  const Handle(Bnd_HArray1OfBox)& ComponentsBounding() const noexcept { return TheComponentsBnd; }
+
+  // Rebuilds the triangle boxes.
+  Standard_EXPORT void FillBounding();
+
+  // The unit normal and polar distance of triangle theTriangle; (1, 0, 0)
+  // with theDist untouched for a degenerate triangle.
+  Standard_EXPORT void PlaneEquation(const Standard_Integer theTriangle, gp_XYZ& theNormal,
+                                     Standard_Real& theDist) const;
+
+  Standard_EXPORT Standard_Boolean Contain(const Standard_Integer theTriangle, const gp_Pnt& P) const;
+
+  // Whether the two points are neighbours along the grid's border.
+  Standard_EXPORT Standard_Boolean IsOnBound(const Standard_Integer theIndex1,
+                                             const Standard_Integer theIndex2) const;
+
+  Standard_Real BorderDeflection() const noexcept { return TheBorderDeflection; }
+
+  // Does nothing.
+  void Dump() const {}
+
+private:
+  void Allocate();
+  void Init(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0, const Standard_Real V0,
+            const Standard_Real U1, const Standard_Real V1);
+  void Init(const Handle(Adaptor3d_HSurface)& S, const TColStd_Array1OfReal& theUParams,
+            const TColStd_Array1OfReal& theVParams);
+  void Finish(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0, const Standard_Real V0,
+              const Standard_Real U1, const Standard_Real V1);
+  Standard_Real ComputeBorderDeflection(const Handle(Adaptor3d_HSurface)& S, const Standard_Real theParameter,
+                                        const Standard_Real thePMin, const Standard_Real thePMax,
+                                        const Standard_Boolean isUIso) const;
+
+  Standard_Integer         nbdeltaU;
+  Standard_Integer         nbdeltaV;
+  Bnd_Box                  TheBnd;
+  Handle(Bnd_HArray1OfBox) TheComponentsBnd;
+  Standard_Real            TheDeflection;
+  gp_Pnt*                  C_MyPnts;
+  Standard_Real*           C_MyU;
+  Standard_Real*           C_MyV;
+  Standard_Real            TheBorderDeflection;
+  Standard_Boolean*        C_MyIsOnBounds;
+};
+
+#endif

@@ -1,0 +1,1 @@
+#include <IntCurveSurface_ThePolyhedronToolOfHInter.hxx>

@@ -1,0 +1,2 @@
+#include <Intf_SeqOfSectionLine.hxx>
+IMPLEMENT_SEQUENCE(Intf_SeqOfSectionLine, Intf_SequenceNodeOfSeqOfSectionLine)

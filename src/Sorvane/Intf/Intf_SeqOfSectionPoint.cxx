@@ -1,0 +1,2 @@
+#include <Intf_SeqOfSectionPoint.hxx>
+IMPLEMENT_SEQUENCE(Intf_SeqOfSectionPoint, Intf_SequenceNodeOfSeqOfSectionPoint)

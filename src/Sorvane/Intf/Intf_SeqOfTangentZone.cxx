@@ -1,0 +1,2 @@
+#include <Intf_SeqOfTangentZone.hxx>
+IMPLEMENT_SEQUENCE(Intf_SeqOfTangentZone, Intf_SequenceNodeOfSeqOfTangentZone)
