@@ -53,39 +53,33 @@ Handle(Adaptor3d_HCurve) weavingCurve()
   return new GeomAdaptor_HCurve(new Geom_BSplineCurve(aP, aK, aM, 3));
 }
 
-void BM_BSplineCurveAcrossBSplineSurface(benchmark::State& theState)
+// Intersections of C with S, one per iteration, with the count of points.
+void intersect(benchmark::State& theState, const Handle(Adaptor3d_HCurve)& theC,
+               const Handle(Adaptor3d_HSurface)& theS)
 {
-  const Handle(Adaptor3d_HSurface) aS = sheet();
-  const Handle(Adaptor3d_HCurve)   aC = weavingCurve();
-  IntCurveSurface_HInter           anInter;
-  int                              aNb = 0;
+  IntCurveSurface_HInter anInter;
+  int                    aNb = 0;
   for (auto _ : theState)
   {
-    anInter.Perform(aC, aS);
+    anInter.Perform(theC, theS);
     aNb = anInter.NbPoints();
     benchmark::DoNotOptimize(aNb);
   }
   theState.counters["points"] = aNb;
   theState.SetItemsProcessed(theState.iterations());
 }
+
+void BM_BSplineCurveAcrossBSplineSurface(benchmark::State& theState)
+{
+  intersect(theState, weavingCurve(), sheet());
+}
 BENCHMARK(BM_BSplineCurveAcrossBSplineSurface)->Unit(benchmark::kMillisecond);
 
 void BM_LineAcrossTorus(benchmark::State& theState)
 {
-  const Handle(Adaptor3d_HSurface) aS = new GeomAdaptor_HSurface(
-      new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 3.0, 1.0));
-  const Handle(Adaptor3d_HCurve) aC =
-      new GeomAdaptor_HCurve(new Geom_Line(gp_Lin(gp_Pnt(-10, 0.3, 0.2), gp_Dir(1, 0.05, 0.01))));
-  IntCurveSurface_HInter anInter;
-  int                    aNb = 0;
-  for (auto _ : theState)
-  {
-    anInter.Perform(aC, aS);
-    aNb = anInter.NbPoints();
-    benchmark::DoNotOptimize(aNb);
-  }
-  theState.counters["points"] = aNb;
-  theState.SetItemsProcessed(theState.iterations());
+  intersect(theState, new GeomAdaptor_HCurve(new Geom_Line(gp_Lin(gp_Pnt(-10, 0.3, 0.2), gp_Dir(1, 0.05, 0.01)))),
+            new GeomAdaptor_HSurface(new Geom_ToroidalSurface(
+                gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 3.0, 1.0)));
 }
 BENCHMARK(BM_LineAcrossTorus);
 } // namespace

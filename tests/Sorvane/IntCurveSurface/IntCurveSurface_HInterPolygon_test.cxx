@@ -12,7 +12,11 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_Parabola.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
@@ -263,6 +267,46 @@ TEST(IntCurveSurface_HInterPolygonTest, LineAlongTheAxisOfARevolution)
   ASSERT_EQ(aZ.size(), 2u);
   EXPECT_NEAR(aZ[0], -3.0, 1e-7);
   EXPECT_NEAR(aZ[1], 1.0, 1e-7);
+}
+
+// Lines against unbounded surfaces without a closed form of their own: the
+// bounds are estimated (offsets) or clamped (a cone too flat for its closed
+// form) before the polyhedron is built.
+TEST(IntCurveSurface_HInterPolygonTest, LinesAgainstOffsetsAndAFlatCone)
+{
+  const gp_Ax3 aXOY(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0));
+  // The cone of semi-angle a = pi/2 - 1e-8 and radius 1: r = |1 + v sin a|,
+  // z = v cos a.  The line x = 2 along Z meets it at v = 1/sin a (U = 0) and
+  // v = -3/sin a (U = pi, the other nappe).
+  const double a = M_PI / 2.0 - 1e-8, ct = std::cos(a) / std::sin(a);
+  struct Case
+  {
+    const char*                name;
+    Handle(Adaptor3d_HCurve)   curve;
+    Handle(Adaptor3d_HSurface) surface;
+    std::vector<Expected>      points;
+  };
+  const std::vector<Case> aCases = {
+    // The plane z = 0 moved by 2 along its normal: (U, V) = (x, y).
+    {"offset plane", hc(new Geom_Line(gp_Lin(gp_Pnt(1, 2, 0), gp_Dir(0, 0, 1)))),
+     hs(new Geom_OffsetSurface(new Geom_Plane(aXOY), 2.0)), {{2.0, 1.0, 2.0, IntCurveSurface_Out}}},
+    // The unit cylinder moved out by 1/2: the X axis at z = 3 meets it at
+    // x = -1.5 and 1.5.
+    {"offset cylinder", hc(new Geom_Line(gp_Lin(gp_Pnt(-5, 0, 3), gp_Dir(1, 0, 0)))),
+     hs(new Geom_OffsetSurface(new Geom_CylindricalSurface(aXOY, 1.0), 0.5)),
+     {{3.5, M_PI, 3.0, IntCurveSurface_In}, {6.5, 0.0, 3.0, IntCurveSurface_Out}}},
+    {"flat cone", hc(new Geom_Line(gp_Lin(gp_Pnt(2, 0, -1), gp_Dir(0, 0, 1)))),
+     hs(new Geom_ConicalSurface(aXOY, a, 1.0)),
+     {{1.0 - 3.0 * ct, M_PI, -3.0 / std::sin(a), IntCurveSurface_Out},
+      {1.0 + ct, 0.0, 1.0 / std::sin(a), IntCurveSurface_In}}},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.name);
+    IntCurveSurface_HInter anInter;
+    anInter.Perform(aCase.curve, aCase.surface);
+    expectPoints(anInter, aCase.curve, aCase.surface, aCase.points, 1e-9);
+  }
 }
 
 // A bounded curve against a surface with infinite bounds: the polyhedron is
