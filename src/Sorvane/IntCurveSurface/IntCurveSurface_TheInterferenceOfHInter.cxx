@@ -24,6 +24,21 @@ Standard_Real clamp01(const Standard_Real theX)
   return theX < 0.0 ? 0.0 : (theX > 1.0 ? 1.0 : theX);
 }
 
+// theEnd moved away from theOther along their line, by theDist from a plane
+// of normal theNormal; unchanged when that line is null or parallel to the
+// plane.
+void pushed(const gp_Pnt& theEnd, const gp_Pnt& theOther, const gp_XYZ& theNormal, const Standard_Real theDist,
+            gp_Pnt& theResult)
+{
+  gp_XYZ anU = theEnd.XYZ() - theOther.XYZ();
+  if (anU.Modulus() <= gp::Resolution())
+    return;
+  anU.Normalize();
+  const Standard_Real c = Abs(anU.Dot(theNormal));
+  if (c > gp::Resolution())
+    theResult = gp_Pnt(theEnd.XYZ() + anU * (theDist / c));
+}
+
 // The box of a polygon segment, enlarged by the polygon's deflection.
 Bnd_Box segmentBox(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Standard_Real theDeflection)
 {
@@ -209,27 +224,9 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
       // The polygon's ends pushed out by the polyhedron's deflection, away
       // from the triangle's plane.
       if (i == 1)
-      {
-        gp_XYZ anU = aB.XYZ() - anE.XYZ();
-        if (anU.Modulus() > gp::Resolution())
-        {
-          anU.Normalize();
-          const Standard_Real c = Abs(anU.Dot(aNormal));
-          if (c > gp::Resolution())
-            aBeg = gp_Pnt(aB.XYZ() + anU * (dP / c));
-        }
-      }
+        pushed(aB, anE, aNormal, dP, aBeg);
       if (i == aNbSeg && i != 1)
-      {
-        gp_XYZ anU = anE.XYZ() - aB.XYZ();
-        if (anU.Modulus() > gp::Resolution())
-        {
-          anU.Normalize();
-          const Standard_Real c = Abs(anU.Dot(aNormal));
-          if (c > gp::Resolution())
-            anEnd = gp_Pnt(anE.XYZ() + anU * (dP / c));
-        }
-      }
+        pushed(anE, aB, aNormal, dP, anEnd);
       Intersect(aBeg, anEnd, Standard_False, aTri, thePolyh, aNormal, aDist, aNormal.Dot(aBeg.XYZ()) - aDist,
                 aNormal.Dot(anEnd.XYZ()) - aDist);
     }

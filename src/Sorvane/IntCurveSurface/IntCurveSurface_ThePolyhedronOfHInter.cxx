@@ -24,11 +24,10 @@ Standard_Boolean isDegenerate(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp
 }
 } // namespace
 
-IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(
-    const Handle(Adaptor3d_HSurface)& S, const Standard_Integer nu, const Standard_Integer nv,
-    const Standard_Real theU0, const Standard_Real theV0, const Standard_Real theU1, const Standard_Real theV1)
-    : nbdeltaU(Max(nu, 3)),
-      nbdeltaV(Max(nv, 3)),
+IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(const Standard_Integer theNbU,
+                                                                             const Standard_Integer theNbV)
+    : nbdeltaU(theNbU),
+      nbdeltaV(theNbV),
       TheDeflection(NextAfter(100.0, 200.0) - 100.0),
       C_MyPnts(nullptr),
       C_MyU(nullptr),
@@ -37,22 +36,21 @@ IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(
       C_MyIsOnBounds(nullptr)
 {
   Allocate();
+}
+
+IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(
+    const Handle(Adaptor3d_HSurface)& S, const Standard_Integer nu, const Standard_Integer nv,
+    const Standard_Real theU0, const Standard_Real theV0, const Standard_Real theU1, const Standard_Real theV1)
+    : IntCurveSurface_ThePolyhedronOfHInter(Max(nu, 3), Max(nv, 3))
+{
   Init(S, theU0, theV0, theU1, theV1);
 }
 
 IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(
     const Handle(Adaptor3d_HSurface)& S, const TColStd_Array1OfReal& theUParams,
     const TColStd_Array1OfReal& theVParams)
-    : nbdeltaU(theUParams.Length() - 1),
-      nbdeltaV(theVParams.Length() - 1),
-      TheDeflection(NextAfter(100.0, 200.0) - 100.0),
-      C_MyPnts(nullptr),
-      C_MyU(nullptr),
-      C_MyV(nullptr),
-      TheBorderDeflection(0.0),
-      C_MyIsOnBounds(nullptr)
+    : IntCurveSurface_ThePolyhedronOfHInter(theUParams.Length() - 1, theVParams.Length() - 1)
 {
-  Allocate();
   Init(S, theUParams, theVParams);
 }
 

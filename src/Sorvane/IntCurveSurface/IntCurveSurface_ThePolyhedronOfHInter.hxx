@@ -133,6 +133,9 @@ public:
   void Dump() const {}
 
 private:
+  // The fields of a grid of theNbU x theNbV intervals, the arrays allocated.
+  IntCurveSurface_ThePolyhedronOfHInter(const Standard_Integer theNbU, const Standard_Integer theNbV);
+
   void Allocate();
   void Init(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0, const Standard_Real V0,
             const Standard_Real U1, const Standard_Real V1);

@@ -71,6 +71,34 @@ private:
   Standard_Integer  myNb;
 };
 
+// Calls theIntersect on the pairs of segments (i of theObj, j of theTool)
+// whose boxes, enlarged by their polygon's deflection, meet (the first
+// segment's box first against the whole of theTool); in self-interference
+// (theTool is theObj) j runs above i only.
+template <class Intersector>
+void forSegmentPairs(const Intf_Polygon2d& theObj, const Intf_Polygon2d& theTool, const Standard_Boolean isSelf,
+                     const Intersector& theIntersect)
+{
+  const Standard_Real    aDefO = theObj.DeflectionOverEstimation();
+  const Standard_Real    aDefT = theTool.DeflectionOverEstimation();
+  const Standard_Integer aNbO  = theObj.NbSegments();
+  const Standard_Integer aNbT  = theTool.NbSegments();
+  gp_Pnt2d               aBegO, anEndO, aBegT, anEndT;
+  for (Standard_Integer i = 1; i <= aNbO; ++i)
+  {
+    theObj.Segment(i, aBegO, anEndO);
+    const Bnd_Box2d aBox1 = segmentBox(aBegO, anEndO, aDefO);
+    if (theTool.Bounding().IsOut(aBox1))
+      continue;
+    for (Standard_Integer j = isSelf ? i + 1 : 1; j <= aNbT; ++j)
+    {
+      theTool.Segment(j, aBegT, anEndT);
+      if (!aBox1.IsOut(segmentBox(aBegT, anEndT, aDefT)))
+        theIntersect(i, j, aBegO, anEndO, aBegT, anEndT);
+    }
+  }
+}
+
 Standard_Real clamp01(const Standard_Real theX)
 {
   return theX < 0.0 ? 0.0 : (theX > 1.0 ? 1.0 : theX);
@@ -125,42 +153,18 @@ gp_Pnt2d Intf_InterferencePolygon2d::Pnt2dValue(const Standard_Integer theIndex)
 
 void Intf_InterferencePolygon2d::Interference(const Intf_Polygon2d& theObj, const Intf_Polygon2d& theTool)
 {
-  const Standard_Real    aDefO = theObj.DeflectionOverEstimation();
-  const Standard_Real    aDefT = theTool.DeflectionOverEstimation();
-  const Standard_Integer aNbT  = theTool.NbSegments();
-  gp_Pnt2d               aBegO, anEndO, aBegT, anEndT;
-  for (Standard_Integer i = 1; i <= nbso; ++i)
-  {
-    theObj.Segment(i, aBegO, anEndO);
-    const Bnd_Box2d aBox1 = segmentBox(aBegO, anEndO, aDefO);
-    if (theTool.Bounding().IsOut(aBox1))
-      continue;
-    for (Standard_Integer j = 1; j <= aNbT; ++j)
-    {
-      theTool.Segment(j, aBegT, anEndT);
-      if (!aBox1.IsOut(segmentBox(aBegT, anEndT, aDefT)))
-        Intersect(i, j, aBegO, anEndO, aBegT, anEndT);
-    }
-  }
+  forSegmentPairs(theObj, theTool, Standard_False,
+                  [this](const Standard_Integer i, const Standard_Integer j, const gp_Pnt2d& theBegO,
+                         const gp_Pnt2d& theEndO, const gp_Pnt2d& theBegT,
+                         const gp_Pnt2d& theEndT) { Intersect(i, j, theBegO, theEndO, theBegT, theEndT); });
 }
 
 void Intf_InterferencePolygon2d::Interference(const Intf_Polygon2d& theObj)
 {
-  const Standard_Real aDef = theObj.DeflectionOverEstimation();
-  gp_Pnt2d            aBegO, anEndO, aBegT, anEndT;
-  for (Standard_Integer i = 1; i <= nbso; ++i)
-  {
-    theObj.Segment(i, aBegO, anEndO);
-    const Bnd_Box2d aBox1 = segmentBox(aBegO, anEndO, aDef);
-    if (theObj.Bounding().IsOut(aBox1))
-      continue;
-    for (Standard_Integer j = i + 1; j <= nbso; ++j)
-    {
-      theObj.Segment(j, aBegT, anEndT);
-      if (!aBox1.IsOut(segmentBox(aBegT, anEndT, aDef)))
-        Intersect(i, j, aBegO, anEndO, aBegT, anEndT);
-    }
-  }
+  forSegmentPairs(theObj, theObj, Standard_True,
+                  [this](const Standard_Integer i, const Standard_Integer j, const gp_Pnt2d& theBegO,
+                         const gp_Pnt2d& theEndO, const gp_Pnt2d& theBegT,
+                         const gp_Pnt2d& theEndT) { Intersect(i, j, theBegO, theEndO, theBegT, theEndT); });
 }
 
 void Intf_InterferencePolygon2d::Intersect(const Standard_Integer iO, const Standard_Integer iT,

@@ -1,5 +1,7 @@
 #include <Intf_SectionLine.hxx>
 
+#include <algorithm>
+
 #include <iostream>
 #include <string>
 
@@ -10,10 +12,8 @@ Standard_Boolean Intf_SectionLine::IsClosed() const
 
 Standard_Boolean Intf_SectionLine::Contains(const Intf_SectionPoint& theP) const
 {
-  for (const Intf_SectionPoint& aP : myPoints)
-    if (aP.IsEqual(theP))
-      return Standard_True;
-  return Standard_False;
+  return std::any_of(myPoints.begin(), myPoints.end(),
+                     [&](const Intf_SectionPoint& aP) { return aP.IsEqual(theP); });
 }
 
 Standard_Integer Intf_SectionLine::IsEnd(const Intf_SectionPoint& theP) const
@@ -29,16 +29,9 @@ Standard_Integer Intf_SectionLine::IsEnd(const Intf_SectionPoint& theP) const
 
 Standard_Boolean Intf_SectionLine::IsEqual(const Intf_SectionLine& theOther) const
 {
-  if (myPoints.Length() != theOther.myPoints.Length())
-    return Standard_False;
-  Intf_SeqOfSectionPoint::const_iterator anOther = theOther.myPoints.begin();
-  for (const Intf_SectionPoint& aP : myPoints)
-  {
-    if (!aP.IsEqual(*anOther))
-      return Standard_False;
-    ++anOther;
-  }
-  return Standard_True;
+  return myPoints.Length() == theOther.myPoints.Length()
+      && std::equal(myPoints.begin(), myPoints.end(), theOther.myPoints.begin(),
+                    [](const Intf_SectionPoint& aP, const Intf_SectionPoint& aQ) { return aP.IsEqual(aQ); });
 }
 
 void Intf_SectionLine::Dump(const Standard_Integer theIndent) const

@@ -1,5 +1,7 @@
 #include <Intf_TangentZone.hxx>
 
+#include <algorithm>
+
 #include <limits>
 
 namespace
@@ -61,24 +63,15 @@ Standard_Boolean Intf_TangentZone::HasCommonRange(const Intf_TangentZone& theOth
 
 Standard_Boolean Intf_TangentZone::Contains(const Intf_SectionPoint& theP) const
 {
-  for (const Intf_SectionPoint& aP : myPoints)
-    if (aP.IsEqual(theP))
-      return Standard_True;
-  return Standard_False;
+  return std::any_of(myPoints.begin(), myPoints.end(),
+                     [&](const Intf_SectionPoint& aP) { return aP.IsEqual(theP); });
 }
 
 Standard_Boolean Intf_TangentZone::IsEqual(const Intf_TangentZone& theOther) const
 {
-  if (myPoints.Length() != theOther.myPoints.Length())
-    return Standard_False;
-  Intf_SeqOfSectionPoint::const_iterator anOther = theOther.myPoints.begin();
-  for (const Intf_SectionPoint& aP : myPoints)
-  {
-    if (!aP.IsEqual(*anOther))
-      return Standard_False;
-    ++anOther;
-  }
-  return Standard_True;
+  return myPoints.Length() == theOther.myPoints.Length()
+      && std::equal(myPoints.begin(), myPoints.end(), theOther.myPoints.begin(),
+                    [](const Intf_SectionPoint& aP, const Intf_SectionPoint& aQ) { return aP.IsEqual(aQ); });
 }
 
 void Intf_TangentZone::widen(const Intf_SectionPoint& theP) noexcept

@@ -5,10 +5,13 @@
 #include <Bnd_BoundSortBox.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
@@ -174,4 +177,28 @@ TEST(IntCurveSurface_TheInterferenceOfHInterTest, Lines)
     EXPECT_EQ(anInfo.myIndex22, 3 * 4 + 1 + 1);
     EXPECT_NEAR(anInfo.myParam1, 5.0, 1e-13);
   }
+}
+
+TEST(IntCurveSurface_TheInterferenceOfHInterTest, CrossingNearTheBorder)
+{
+  // A quarter of a cylinder of radius 2, z in [0, 1], in 3 x 3 cells: the
+  // border z = 0 is a chain of chords whose arcs sag by 2 (1 - cos 15 deg).
+  // A horizontal line at z = -0.03 from the axis, at 0.2 rad, meets the
+  // plane of the first cell below its border edge, within that sag: a face
+  // point of triangle 1, at the abscissa 2 cos 15 deg / cos(15 deg - 0.2).
+  const Handle(Adaptor3d_HSurface) aS =
+      new GeomAdaptor_HSurface(new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 2.0));
+  const IntCurveSurface_ThePolyhedronOfHInter aPolyh(aS, 3, 3, 0.0, 0.0, M_PI / 2, 1.0);
+  ASSERT_GT(aPolyh.BorderDeflection(), 0.03);
+  const double                            a = 0.2, aHalf = M_PI / 12;
+  IntCurveSurface_TheInterferenceOfHInter anI(gp_Lin(gp_Pnt(0, 0, -0.03), gp_Dir(std::cos(a), std::sin(a), 0)),
+                                              aPolyh);
+  ASSERT_EQ(anI.NbSectionPoints(), 1);
+  const Info anInfo = infoOf(anI.PntValue(1));
+  EXPECT_EQ(anInfo.myType2, Intf_Face);
+  EXPECT_EQ(anInfo.myIndex21, 1);
+  EXPECT_NEAR(anInfo.myParam1, 2 * std::cos(aHalf) / std::cos(aHalf - a), 1e-12);
+  // Lower, beyond the sag: nothing.
+  anI.Perform(gp_Lin(gp_Pnt(0, 0, -0.2), gp_Dir(std::cos(a), std::sin(a), 0)), aPolyh);
+  EXPECT_EQ(anI.NbSectionPoints(), 0);
 }

@@ -151,6 +151,12 @@ TEST(Intf_ToolTest, HyperbolaIn2d)
   EXPECT_NEAR(x1, std::sqrt(26.0), 1e-12);
   EXPECT_NEAR(y0, -5.0, 1e-12);
 
+  // The side x = 1 touches the apex: that crossing is tangent and ignored.
+  aTool.Hypr2dBox(aH, box2(1, -5, 10, 5), anOut);
+  ASSERT_EQ(aTool.NbSegments(), 1);
+  EXPECT_NEAR(aTool.BeginParam(1), -std::asinh(5.0), 1e-12);
+  EXPECT_NEAR(aTool.EndParam(1), std::asinh(5.0), 1e-12);
+
   // Apex inside a domain whose only closed side the branch never meets.
   Bnd_Box2d anOpen = box2(0, -1, 5, 1);
   anOpen.OpenXmax();
