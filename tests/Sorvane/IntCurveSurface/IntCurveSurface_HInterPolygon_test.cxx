@@ -7,6 +7,7 @@
 #include <IntCurveSurface_ThePolygonOfHInter.hxx>
 #include <IntCurveSurface_ThePolyhedronOfHInter.hxx>
 
+#include <Bnd_BoundSortBox.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -163,6 +164,13 @@ TEST(IntCurveSurface_HInterPolygonTest, CallerBuiltPolygonAndPolyhedron)
     anInter.Perform(aC, aS, aPolyhedron);
     expectPoints(anInter, aC, aS, THE_WAVY_POINTS);
   }
+  {
+    Bnd_BoundSortBox aBoxes;
+    aBoxes.Initialize(aPolyhedron.Bounding(), aPolyhedron.ComponentsBounding());
+    IntCurveSurface_HInter anInter;
+    anInter.Perform(aC, aPolygon, aS, aPolyhedron, aBoxes);
+    expectPoints(anInter, aC, aS, THE_WAVY_POINTS);
+  }
 }
 
 // A degree-1 B-spline of one span gets few samples: the roots of its
@@ -226,6 +234,27 @@ TEST(IntCurveSurface_HInterPolygonTest, LineAgainstAnInfiniteExtrusionOfASteepLi
   const Handle(Adaptor3d_HCurve) aParallel = hc(new Geom_Line(gp_Lin(gp_Pnt(1, 0, 0), gp_Dir(0, 0, 1))));
   anInter.Perform(aParallel, aS);
   EXPECT_EQ(anInter.NbPoints(), 0);
+}
+
+// The same with a parabola basis whose plane nearly holds the direction:
+// the U estimate is taken on the parabola, from the 2D crossings on the
+// projection plane.
+TEST(IntCurveSurface_HInterPolygonTest, LineAgainstAnInfiniteExtrusionOfATiltedParabola)
+{
+  // B(u) = (u^2, u, 0) (focal 1/4, axis X) extruded along D = (0, 3, 1)/sqrt 10.
+  // The line x = 1600, y = 40 along Z needs u^2 = 1600: u = 40, v = 0 at
+  // z = 0, and u = -40, v = 80 sqrt 10 / 3 at z = 80/3.  The normal
+  // (2u, 1, 0) x D is (1, -2u, 6u)/sqrt 10: along Z where u > 0.
+  const Handle(Geom_Parabola) aBasis =
+      new Geom_Parabola(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 0.25);
+  const Handle(Adaptor3d_HSurface) aS = hs(new Geom_SurfaceOfLinearExtrusion(aBasis, gp_Dir(0, 3, 1)));
+  const Handle(Adaptor3d_HCurve)   aC = hc(new Geom_Line(gp_Lin(gp_Pnt(1600, 40, 0), gp_Dir(0, 0, 1))));
+  IntCurveSurface_HInter           anInter;
+  anInter.Perform(aC, aS);
+  expectPoints(anInter, aC, aS,
+               {{0.0, 40.0, 0.0, IntCurveSurface_Out},
+                {80.0 / 3.0, -40.0, 80.0 * std::sqrt(10.0) / 3.0, IntCurveSurface_In}},
+               1e-6);
 }
 
 // A line along the axis of a surface of revolution with V unbounded.
