@@ -1,0 +1,86 @@
+// Curve/surface intersection rates (items: intersections): a cubic
+// B-spline curve of 50 poles weaving through a bicubic B-spline surface of
+// 20 x 20 poles (the polygon/polyhedron path with refinement), and a line
+// across a torus (the closed form).
+#include <GeomAdaptor_HCurve.hxx>
+#include <GeomAdaptor_HSurface.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <IntCurveSurface_HInter.hxx>
+
+#include "bench_bspline_knots.hxx"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace
+{
+using BenchBSpline::ClampedCubicKnots;
+
+// A gently waved sheet z = 0.2 sin(x) cos(y) over [0, 10] x [0, 10].
+Handle(Adaptor3d_HSurface) sheet()
+{
+  const int               N = 20;
+  TColStd_Array1OfReal    aK(1, N - 2);
+  TColStd_Array1OfInteger aM(1, N - 2);
+  ClampedCubicKnots(N, aK, aM);
+  TColgp_Array2OfPnt aP(1, N, 1, N);
+  for (int i = 1; i <= N; ++i)
+    for (int j = 1; j <= N; ++j)
+    {
+      const double x = 10.0 * (i - 1) / (N - 1), y = 10.0 * (j - 1) / (N - 1);
+      aP(i, j)       = gp_Pnt(x, y, 0.2 * std::sin(x) * std::cos(y));
+    }
+  return new GeomAdaptor_HSurface(new Geom_BSplineSurface(aP, aK, aK, aM, aM, 3, 3));
+}
+
+// A diagonal curve over the sheet oscillating through it about eight times.
+Handle(Adaptor3d_HCurve) weavingCurve()
+{
+  const int               N = 50;
+  TColStd_Array1OfReal    aK(1, N - 2);
+  TColStd_Array1OfInteger aM(1, N - 2);
+  ClampedCubicKnots(N, aK, aM);
+  TColgp_Array1OfPnt aP(1, N);
+  for (int i = 1; i <= N; ++i)
+  {
+    const double t = double(i - 1) / (N - 1);
+    aP(i)          = gp_Pnt(0.5 + 9.0 * t, 0.5 + 8.0 * t, 0.8 * std::sin(8.0 * M_PI * t));
+  }
+  return new GeomAdaptor_HCurve(new Geom_BSplineCurve(aP, aK, aM, 3));
+}
+
+// Intersections of C with S, one per iteration, with the count of points.
+void intersect(benchmark::State& theState, const Handle(Adaptor3d_HCurve)& theC,
+               const Handle(Adaptor3d_HSurface)& theS)
+{
+  IntCurveSurface_HInter anInter;
+  int                    aNb = 0;
+  for (auto _ : theState)
+  {
+    anInter.Perform(theC, theS);
+    aNb = anInter.NbPoints();
+    benchmark::DoNotOptimize(aNb);
+  }
+  theState.counters["points"] = aNb;
+  theState.SetItemsProcessed(theState.iterations());
+}
+
+void BM_BSplineCurveAcrossBSplineSurface(benchmark::State& theState)
+{
+  intersect(theState, weavingCurve(), sheet());
+}
+BENCHMARK(BM_BSplineCurveAcrossBSplineSurface)->Unit(benchmark::kMillisecond);
+
+void BM_LineAcrossTorus(benchmark::State& theState)
+{
+  intersect(theState, new GeomAdaptor_HCurve(new Geom_Line(gp_Lin(gp_Pnt(-10, 0.3, 0.2), gp_Dir(1, 0.05, 0.01)))),
+            new GeomAdaptor_HSurface(new Geom_ToroidalSurface(
+                gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 3.0, 1.0)));
+}
+BENCHMARK(BM_LineAcrossTorus);
+} // namespace
+

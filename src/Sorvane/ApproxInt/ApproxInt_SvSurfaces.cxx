@@ -1,0 +1,3 @@
+#include <ApproxInt_SvSurfaces.hxx>
+
+ApproxInt_SvSurfaces::~ApproxInt_SvSurfaces() {}

@@ -1,0 +1,1425 @@
+#include <IntCurveSurface_HInter.hxx>
+
+#include <Adaptor3d_HSurfaceTool.hxx>
+#include <Adaptor3d_TopolTool.hxx>
+#include <Bnd_BoundSortBox.hxx>
+#include <Bnd_Box.hxx>
+#include <ElCLib.hxx>
+#include <ElSLib.hxx>
+#include <Extrema_ExtElC.hxx>
+#include <Extrema_POnCurv.hxx>
+#include <IntAna2d_AnaIntersection.hxx>
+#include <IntAna2d_Conic.hxx>
+#include <IntAna2d_IntPoint.hxx>
+#include <IntAna_IntConicQuad.hxx>
+#include <IntAna_IntLinTorus.hxx>
+#include <IntAna_Quadric.hxx>
+#include <IntCurveSurface_TheCSFunctionOfHInter.hxx>
+#include <IntCurveSurface_TheExactHInter.hxx>
+#include <IntCurveSurface_TheHCurveTool.hxx>
+#include <IntCurveSurface_TheInterferenceOfHInter.hxx>
+#include <IntCurveSurface_ThePolygonOfHInter.hxx>
+#include <IntCurveSurface_ThePolyhedronOfHInter.hxx>
+#include <IntCurveSurface_TheQuadCurvExactHInter.hxx>
+#include <Intf_SectionPoint.hxx>
+#include <Intf_TangentZone.hxx>
+#include <Intf_Tool.hxx>
+#include <Precision.hxx>
+#include <ProjLib_Plane.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Elips.hxx>
+#include <gp_Hypr.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Lin2d.hxx>
+#include <gp_Parab.hxx>
+#include <gp_Pln.hxx>
+#include <math_FunctionSetRoot.hxx>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <iostream>
+#include <vector>
+
+namespace
+{
+// Tolerance of the domain filter and of the start point sort.
+const Standard_Real THE_DOMAIN_TOL = 1e-8;
+// Transition: normals and projections not above this count as null.
+const Standard_Real THE_TANGENT_TOL = 1e-12;
+// Bounds of the surface after an estimate of infinite bounds.
+const Standard_Real THE_BIG_BOUND = 1e10;
+// Sample counts of a built polyhedron are capped here.
+const Standard_Integer THE_MAX_SAMPLES = 40;
+const Standard_Integer THE_GRID         = 50;
+
+typedef Adaptor3d_HSurfaceTool        SurfTool;
+typedef IntCurveSurface_TheHCurveTool CurveTool;
+
+Standard_Boolean isQuadric(const GeomAbs_SurfaceType theType)
+{
+  return theType == GeomAbs_Plane || theType == GeomAbs_Cylinder || theType == GeomAbs_Cone
+         || theType == GeomAbs_Sphere;
+}
+
+Standard_Boolean isOutside(const Standard_Real theW, const Standard_Real theFirst, const Standard_Real theLast)
+{
+  return theFirst - theW >= THE_DOMAIN_TOL || theW - theLast >= THE_DOMAIN_TOL;
+}
+
+// A periodic parameter brought into the period from First, or into
+// [First - tol, First - tol + Period) when that one ends past Last: a
+// solution a little below First stays there instead of being moved a whole
+// period up, past Last.
+Standard_Real wrapIntoDomain(const Standard_Real theW, const Standard_Real theFirst, const Standard_Real theLast,
+                             const Standard_Real thePeriod)
+{
+  Standard_Real aW = ElCLib::InPeriod(theW, theFirst, theFirst + thePeriod);
+  if (aW > theLast + THE_DOMAIN_TOL)
+  {
+    // Kept as given when it was within tolerance of the domain (a period
+    // there and back would round it).
+    if (!isOutside(theW, theFirst, theLast))
+      return theW;
+    if (aW - thePeriod >= theFirst - THE_DOMAIN_TOL)
+      aW -= thePeriod;
+  }
+  return aW;
+}
+
+
+// (U, V) of a point on a plane, cylinder, cone or sphere; unchanged for any
+// other surface.
+void quadricParameters(const Handle(Adaptor3d_HSurface)& theS, const gp_Pnt& theP, Standard_Real& theU,
+                       Standard_Real& theV)
+{
+  switch (SurfTool::GetType(theS))
+  {
+    case GeomAbs_Plane:
+      ElSLib::Parameters(SurfTool::Plane(theS), theP, theU, theV);
+      break;
+    case GeomAbs_Cylinder:
+      ElSLib::Parameters(SurfTool::Cylinder(theS), theP, theU, theV);
+      break;
+    case GeomAbs_Cone:
+      ElSLib::Parameters(SurfTool::Cone(theS), theP, theU, theV);
+      break;
+    case GeomAbs_Sphere:
+      ElSLib::Parameters(SurfTool::Sphere(theS), theP, theU, theV);
+      break;
+    default:
+      break;
+  }
+}
+
+void clampInfiniteBounds(Standard_Real& theU1, Standard_Real& theU2, Standard_Real& theV1, Standard_Real& theV2)
+{
+  theU1 = std::max(theU1, -THE_BIG_BOUND);
+  theU2 = std::min(theU2, THE_BIG_BOUND);
+  theV1 = std::max(theV1, -THE_BIG_BOUND);
+  theV2 = std::min(theV2, THE_BIG_BOUND);
+}
+
+Standard_Boolean anyInfinite(const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
+                             const Standard_Real theV2)
+{
+  return Precision::IsInfinite(theU1) || Precision::IsInfinite(theU2) || Precision::IsInfinite(theV1)
+         || Precision::IsInfinite(theV2);
+}
+
+// Parameter range [tmin, tmax] of sample solutions.
+struct ParamRange
+{
+  Standard_Real Min = DBL_MAX;
+  Standard_Real Max = -DBL_MAX;
+
+  void          Add(const Standard_Real theT)
+  {
+    Min = std::min(Min, theT);
+    Max = std::max(Max, theT);
+  }
+  Standard_Real WideMin() const { return Min - std::abs(Min) - 10.0; }
+  Standard_Real WideMax() const { return Max + std::abs(Max) + 10.0; }
+};
+
+Standard_Boolean isParallel(const gp_Dir& theD1, const gp_Dir& theD2, const Standard_Real theTol)
+{
+  const Standard_Real anAngle = theD1.Angle(theD2);
+  return anAngle <= theTol || M_PI - anAngle <= theTol;
+}
+
+// 2D coordinates of a 3D point and of a 3D vector in a plane's frame.
+gp_XY planeCoords(const gp_Pln& thePlane, const gp_Pnt& theP)
+{
+  const gp_Vec aV(thePlane.Location(), theP);
+  return gp_XY(aV.Dot(gp_Vec(thePlane.XAxis().Direction())), aV.Dot(gp_Vec(thePlane.YAxis().Direction())));
+}
+
+gp_XY planeCoords(const gp_Pln& thePlane, const gp_Dir& theD)
+{
+  return gp_XY(theD.Dot(thePlane.XAxis().Direction()), theD.Dot(thePlane.YAxis().Direction()));
+}
+
+// The parameter on the conic B of the point of B whose orthogonal image in
+// the plane is Q.  B(u) = O + f(u) X + g(u) Y in its own frame, so the image
+// is O' + f(u) X' + g(u) Y', an affine relation solved for g(u) (u itself
+// for a line and a parabola, sinh u for a hyperbola).  False when the
+// images of X and Y are dependent.
+Standard_Boolean parameterOnBasis(const Handle(Adaptor3d_HCurve)& theB, const gp_Pln& thePlane, const gp_Pnt2d& theQ,
+                                  Standard_Real& theU)
+{
+  const GeomAbs_CurveType aType = theB->GetType();
+  if (aType == GeomAbs_Line)
+  {
+    const gp_Lin        aL  = theB->Line();
+    const gp_XY         aB  = planeCoords(thePlane, aL.Direction());
+    const Standard_Real aN2 = aB.SquareModulus();
+    if (aN2 <= gp::Resolution())
+      return Standard_False;
+    theU = (theQ.XY() - planeCoords(thePlane, aL.Location())).Dot(aB) / aN2;
+    return Standard_True;
+  }
+  gp_Ax2 aPos;
+  if (aType == GeomAbs_Parabola)
+    aPos = theB->Parabola().Position();
+  else if (aType == GeomAbs_Hyperbola)
+    aPos = theB->Hyperbola().Position();
+  else
+    return Standard_False;
+  const gp_XY         aX   = planeCoords(thePlane, aPos.XDirection());
+  const gp_XY         aY   = planeCoords(thePlane, aPos.YDirection());
+  const gp_XY         aD   = theQ.XY() - planeCoords(thePlane, aPos.Location());
+  const Standard_Real aDet = aX.Crossed(aY);
+  if (std::abs(aDet) <= gp::Resolution())
+    return Standard_False;
+  // g(u) is the Y coordinate of B(u) in its frame: u for a parabola,
+  // MinorRadius sinh u for a hyperbola.
+  const Standard_Real aG = aX.Crossed(aD) / aDet;
+  if (aType == GeomAbs_Parabola)
+    theU = aG;
+  else
+  {
+    const Standard_Real aMinor = theB->Hyperbola().MinorRadius();
+    if (aMinor <= gp::Resolution())
+      return Standard_False;
+    theU = std::asinh(aG / aMinor);
+  }
+  return Standard_True;
+}
+
+// U runs along the basis curve B of the extrusion, V along its direction D.
+void boundsForInfiniteExtrusion(const gp_Lin& theLine, const Handle(Adaptor3d_HSurface)& theS,
+                                const Standard_Boolean theIsOffset, const Standard_Integer theNU,
+                                Standard_Boolean theU1Inf, Standard_Boolean theU2Inf, Standard_Boolean theV1Inf,
+                                Standard_Boolean theV2Inf, Standard_Real& theU1, Standard_Real& theU2,
+                                Standard_Real& theV1, Standard_Real& theV2, Standard_Boolean& theNoIntersection)
+{
+  theNoIntersection                          = Standard_False;
+  const Handle(Adaptor3d_HSurface) anExtr    = theIsOffset ? SurfTool::BasisSurface(theS) : theS;
+  const gp_Dir                     aDirOfExt = SurfTool::Direction(anExtr);
+  if (isParallel(aDirOfExt, theLine.Direction(), Precision::Angular()))
+  {
+    theNoIntersection = Standard_True;
+    return;
+  }
+  if ((theV1Inf || theV2Inf) && !(theU1Inf || theU2Inf))
+  {
+    ParamRange     aRange;
+    const Standard_Integer aNU = std::max(theNU, 1);
+    const Standard_Real    aDU = (theU2 - theU1) / aNU;
+    for (Standard_Integer i = 0; i <= aNU; i++)
+    {
+      const Standard_Real u = theU1 + i * aDU;
+      const gp_Pnt        aP = SurfTool::Value(theS, u, 0.0);
+      const Extrema_ExtElC anExt(gp_Lin(aP, aDirOfExt), theLine, Precision::Angular());
+      if (!anExt.IsDone())
+        return;
+      if (anExt.IsParallel())
+      {
+        theNoIntersection = Standard_True;
+        return;
+      }
+      Extrema_POnCurv aP1, aP2;
+      anExt.Points(1, aP1, aP2);
+      aRange.Add(aP1.Parameter());
+    }
+    theV1 = std::max(theV1, aRange.WideMin());
+    theV2 = std::min(theV2, aRange.WideMax());
+    return;
+  }
+  if (!(theU1Inf || theU2Inf))
+    return;
+
+  const Standard_Real aUs = std::min(std::max(0.0, theU1), theU2);
+  const Standard_Real aVs = std::min(std::max(0.0, theV1), theV2);
+  const gp_Pln        aPlane(SurfTool::Value(theS, aUs, aVs), aDirOfExt);
+  ProjLib_Plane       aProjLin(aPlane, theLine);
+  if (!aProjLin.IsDone() || aProjLin.GetType() != GeomAbs_Line)
+    return;
+  const gp_Lin2d                 aLin2d = aProjLin.Line();
+  const Handle(Adaptor3d_HCurve) aBasis = SurfTool::BasisCurve(anExtr);
+  ParamRange                     aRange;
+  IntAna2d_AnaIntersection       anInter;
+  switch (aBasis->GetType())
+  {
+    case GeomAbs_Line: {
+      ProjLib_Plane aProjB(aPlane, aBasis->Line());
+      if (!aProjB.IsDone() || aProjB.GetType() != GeomAbs_Line)
+        return;
+      anInter.Perform(aProjB.Line(), aLin2d);
+      if (!anInter.IsDone())
+        return;
+      if (anInter.IsEmpty() || anInter.IsParallel() || anInter.IsIdentical() || anInter.NbPoints() == 0)
+      {
+        theNoIntersection = Standard_True;
+        return;
+      }
+      break;
+    }
+    case GeomAbs_Parabola:
+    case GeomAbs_Hyperbola: {
+      const Standard_Boolean isParab = aBasis->GetType() == GeomAbs_Parabola;
+      ProjLib_Plane          aProjB(aPlane);
+      if (isParab)
+        aProjB.Project(aBasis->Parabola());
+      else
+        aProjB.Project(aBasis->Hyperbola());
+      if (!aProjB.IsDone() || aProjB.GetType() != aBasis->GetType())
+        return;
+      if (isParab)
+        anInter.Perform(aProjB.Parabola(), IntAna2d_Conic(aLin2d));
+      else
+        anInter.Perform(aProjB.Hyperbola(), IntAna2d_Conic(aLin2d));
+      if (!anInter.IsDone())
+        return;
+      if (anInter.IsEmpty() || anInter.NbPoints() == 0)
+      {
+        theNoIntersection = Standard_True;
+        return;
+      }
+      break;
+    }
+    default:
+      return;
+  }
+  // The 2D points are taken back onto B itself: a parameter on the
+  // projected curve is not one on B.
+  for (Standard_Integer i = 1; i <= anInter.NbPoints(); i++)
+  {
+    Standard_Real u;
+    if (!parameterOnBasis(aBasis, aPlane, anInter.Point(i).Value(), u))
+      return;
+    aRange.Add(u);
+  }
+  theU1 = std::max(theU1, aRange.WideMin());
+  theU2 = std::min(theU2, aRange.WideMax());
+  if (theV1Inf || theV2Inf)
+  {
+    theU1Inf = theU2Inf = Standard_False;
+    boundsForInfiniteExtrusion(theLine, theS, theIsOffset, theNU, theU1Inf, theU2Inf, theV1Inf, theV2Inf, theU1,
+                               theU2, theV1, theV2, theNoIntersection);
+  }
+}
+
+// The parameters on the projected meridian of its crossings with the line
+// projected on M and with that projection's mirror image across the axis.
+void boundsFromMeridianPlane(const gp_Lin& theLine, const gp_Pln& theM, const ProjLib_Plane& theMeridian,
+                             ParamRange& theRange, Standard_Boolean& theNoIntersection)
+{
+  theNoIntersection = Standard_False;
+  const ProjLib_Plane aProj(theM, theLine);
+  if (!aProj.IsDone() || aProj.GetType() != GeomAbs_Line)
+    return;
+  const gp_Lin2d aL = aProj.Line();
+  const gp_Pnt2d aP0(aL.Location().X(), -aL.Location().Y());
+  const gp_Pnt2d aP1(aL.Location().X() + aL.Direction().X(), -(aL.Location().Y() + aL.Direction().Y()));
+  const gp_Lin2d aMirror(aP0, gp_Dir2d(gp_Vec2d(aP0, aP1)));
+
+  IntAna2d_AnaIntersection anInter1, anInter2;
+  switch (theMeridian.GetType())
+  {
+    case GeomAbs_Line:
+      anInter1.Perform(theMeridian.Line(), IntAna2d_Conic(aMirror));
+      anInter2.Perform(theMeridian.Line(), IntAna2d_Conic(aL));
+      break;
+    case GeomAbs_Hyperbola:
+      anInter1.Perform(theMeridian.Hyperbola(), IntAna2d_Conic(aMirror));
+      anInter2.Perform(theMeridian.Hyperbola(), IntAna2d_Conic(aL));
+      break;
+    case GeomAbs_Parabola:
+      anInter1.Perform(theMeridian.Parabola(), IntAna2d_Conic(aMirror));
+      anInter2.Perform(theMeridian.Parabola(), IntAna2d_Conic(aL));
+      break;
+    default:
+      return;
+  }
+  const Standard_Integer aNb1 = anInter1.IsDone() ? anInter1.NbPoints() : 0;
+  const Standard_Integer aNb2 = anInter2.IsDone() ? anInter2.NbPoints() : 0;
+  if (aNb1 == 0 && aNb2 == 0)
+  {
+    theNoIntersection = Standard_True;
+    return;
+  }
+  for (Standard_Integer i = 1; i <= aNb1; i++)
+    theRange.Add(anInter1.Point(i).ParameterOnFirst());
+  for (Standard_Integer i = 1; i <= aNb2; i++)
+    theRange.Add(anInter2.Point(i).ParameterOnFirst());
+}
+
+// U is the angle of rotation, V runs along the meridian B.
+void boundsForInfiniteRevolution(const gp_Lin& theLine, const Handle(Adaptor3d_HSurface)& theS,
+                                 const Standard_Boolean theU1Inf, const Standard_Boolean theU2Inf,
+                                 const Standard_Boolean theV1Inf, const Standard_Boolean theV2Inf,
+                                 Standard_Real& theU1, Standard_Real& theU2, Standard_Real& theV1,
+                                 Standard_Real& theV2, Standard_Boolean& theNoIntersection)
+{
+  theNoIntersection = Standard_False;
+  if (theU1Inf && theU2Inf)
+  {
+    theU1 = 0.0;
+    theU2 = 2.0 * M_PI;
+  }
+  else if (theU1Inf)
+    theU1 = std::max(0.0, theU1);
+  else if (theU2Inf)
+    theU2 = std::min(2.0 * M_PI, theU2);
+  if (!theV1Inf && !theV2Inf)
+    return;
+
+  const gp_Ax1                   anAxis = SurfTool::AxeOfRevolution(theS);
+  const gp_Pnt                   anO    = anAxis.Location();
+  const gp_Dir                   anA    = anAxis.Direction();
+  const Handle(Adaptor3d_HCurve) aBasis = SurfTool::BasisCurve(theS);
+
+  // A point of the meridian off the axis.
+  Standard_Real t  = 0.0;
+  gp_Pnt        aP = aBasis->Value(t);
+  auto onAxis = [&](const gp_Pnt& theQ) {
+    return anO.Distance(theQ) <= Precision::PConfusion()
+           || gp_Vec(anO, theQ).IsParallel(gp_Vec(anA), Precision::Angular());
+  };
+  while (onAxis(aP))
+  {
+    t += 1.0;
+    aP = t > 3.0 ? gp_Pnt(t, t + 1.0, t + 2.0) : aBasis->Value(t);
+  }
+  const gp_Dir  aMerNormal = anA.Crossed(gp_Dir(gp_Vec(anO, aP)));
+  const gp_Pln  aMerPlane(gp_Ax3(anO, aMerNormal, anA));
+  ProjLib_Plane aMeridian(aMerPlane);
+  switch (aBasis->GetType())
+  {
+    case GeomAbs_Line:
+      aMeridian.Project(aBasis->Line());
+      break;
+    case GeomAbs_Hyperbola:
+      aMeridian.Project(aBasis->Hyperbola());
+      break;
+    case GeomAbs_Parabola:
+      aMeridian.Project(aBasis->Parabola());
+      break;
+    default:
+      return;
+  }
+  if (!aMeridian.IsDone())
+    return;
+
+  // A plane through the axis: through the line when the line is parallel
+  // to the axis, and any one (that of the meridian point) when the line is
+  // the axis itself.
+  gp_Dir aN;
+  if (isParallel(theLine.Direction(), anA, Precision::Angular()))
+  {
+    const gp_Pnt aQ = theLine.Location();
+    aN              = onAxis(aQ) ? aMerNormal : anA.Crossed(gp_Dir(gp_Vec(anO, aQ)));
+  }
+  else
+    aN = anA.Crossed(theLine.Direction());
+  const gp_Pln aM1(gp_Ax3(anO, aN, anA));
+  const gp_Pln aM2 = aM1.Rotated(anAxis, M_PI / 2.0);
+
+  ParamRange       aRange;
+  Standard_Boolean aNoInt1, aNoInt2;
+  boundsFromMeridianPlane(theLine, aM1, aMeridian, aRange, aNoInt1);
+  boundsFromMeridianPlane(theLine, aM2, aMeridian, aRange, aNoInt2);
+  if (aNoInt1 && aNoInt2)
+  {
+    theNoIntersection = Standard_True;
+    return;
+  }
+  // With no sample at all the widened range is [-10, 10].
+  const Standard_Real aMin = aRange.Min <= aRange.Max ? aRange.WideMin() : -10.0;
+  const Standard_Real aMax = aRange.Min <= aRange.Max ? aRange.WideMax() : 10.0;
+  if (theV1Inf)
+    theV1 = aMin;
+  if (theV2Inf)
+    theV2 = aMax;
+}
+
+// Half width of the U range kept on a surface built on a conic basis.
+Standard_Real basisBound(const Handle(Adaptor3d_HCurve)& theBasis)
+{
+  switch (theBasis->GetType())
+  {
+    case GeomAbs_Parabola:
+      return 2e5 * std::sqrt(theBasis->Parabola().Focal());
+    case GeomAbs_Hyperbola:
+      return 30.0;
+    default:
+      return THE_BIG_BOUND;
+  }
+}
+
+void boundsForInfiniteOffset(const gp_Lin& theLine, const Handle(Adaptor3d_HSurface)& theS,
+                             const Standard_Integer theNU, const Standard_Boolean theU1Inf,
+                             const Standard_Boolean theU2Inf, const Standard_Boolean theV1Inf,
+                             const Standard_Boolean theV2Inf, Standard_Real& theU1, Standard_Real& theU2,
+                             Standard_Real& theV1, Standard_Real& theV2, Standard_Boolean& theNoIntersection)
+{
+  theNoIntersection                      = Standard_False;
+  const Handle(Adaptor3d_HSurface) aBasS = SurfTool::BasisSurface(theS);
+  const Standard_Real              anOff = SurfTool::OffsetValue(theS);
+  switch (SurfTool::GetType(aBasS))
+  {
+    case GeomAbs_Plane: {
+      gp_Pln       aPln = SurfTool::Plane(aBasS);
+      const gp_Ax3 aPos = aPln.Position();
+      aPln.Translate(gp_Vec(aPos.XDirection().Crossed(aPos.YDirection())) * anOff);
+      const IntAna_IntConicQuad anInt(theLine, aPln, Precision::Angular(), 0.0, 0.0);
+      if (!anInt.IsDone())
+        return;
+      if (anInt.IsParallel() || anInt.LiesInQuadric() || anInt.NbPoints() == 0)
+      {
+        theNoIntersection = Standard_True;
+        return;
+      }
+      Standard_Real u, v;
+      ElSLib::Parameters(aPln, anInt.Point(1), u, v);
+      theU1 = std::max(theU1, u - 10.0);
+      theU2 = std::min(theU2, u + 10.0);
+      theV1 = std::max(theV1, v - 10.0);
+      theV2 = std::min(theV2, v + 10.0);
+      return;
+    }
+    case GeomAbs_Cylinder:
+    case GeomAbs_Cone: {
+      IntAna_Quadric aQuad;
+      gp_Cylinder    aCyl;
+      gp_Cone        aCone;
+      const Standard_Boolean isCyl = SurfTool::GetType(aBasS) == GeomAbs_Cylinder;
+      if (isCyl)
+      {
+        aCyl                   = SurfTool::Cylinder(aBasS);
+        const Standard_Real aR = aCyl.Position().Direct() ? aCyl.Radius() + anOff : aCyl.Radius() - anOff;
+        if (aR >= 1e-8)
+          aCyl.SetRadius(aR);
+        else if (aR <= -1e-8)
+        {
+          aCyl.Rotate(aCyl.Axis(), M_PI);
+          aCyl.SetRadius(-aR);
+        }
+        else
+        {
+          theNoIntersection = Standard_True;
+          return;
+        }
+        aQuad = IntAna_Quadric(aCyl);
+      }
+      else
+      {
+        aCone                  = SurfTool::Cone(aBasS);
+        const Standard_Real anA = aCone.SemiAngle();
+        const Standard_Real aR  = aCone.RefRadius() + anOff * std::cos(anA);
+        if (aR < 0.0)
+          return;
+        aCone.Translate(gp_Vec(aCone.Axis().Direction()) * (-anOff * std::sin(anA)));
+        aCone.SetRadius(aR);
+        aQuad = IntAna_Quadric(aCone);
+      }
+      const IntAna_IntConicQuad anInt(theLine, aQuad);
+      if (!anInt.IsDone())
+        return;
+      if (anInt.IsParallel() || anInt.LiesInQuadric())
+      {
+        theNoIntersection = Standard_True;
+        return;
+      }
+      ParamRange aRange;
+      for (Standard_Integer i = 1; i <= anInt.NbPoints(); i++)
+      {
+        Standard_Real u, v;
+        if (isCyl)
+          ElSLib::Parameters(aCyl, anInt.Point(i), u, v);
+        else
+          ElSLib::Parameters(aCone, anInt.Point(i), u, v);
+        aRange.Add(v);
+      }
+      if (aRange.Min > aRange.Max)
+      {
+        theNoIntersection = Standard_True;
+        return;
+      }
+      theV1 = std::max(theV1, aRange.WideMin());
+      theV2 = std::min(theV2, aRange.WideMax());
+      return;
+    }
+    case GeomAbs_SurfaceOfExtrusion: {
+      const Standard_Real aU1 = theU1, aU2 = theU2;
+      boundsForInfiniteExtrusion(theLine, theS, Standard_True, theNU, theU1Inf, theU2Inf, theV1Inf, theV2Inf,
+                                 theU1, theU2, theV1, theV2, theNoIntersection);
+      if (theNoIntersection)
+        return;
+      if (theU1Inf || theU2Inf)
+      {
+        const Standard_Real aB = basisBound(SurfTool::BasisCurve(aBasS));
+        theU1                  = std::max(aU1, -aB);
+        theU2                  = std::min(aU2, aB);
+      }
+      return;
+    }
+    case GeomAbs_SurfaceOfRevolution: {
+      const Standard_Real aB = basisBound(SurfTool::BasisCurve(aBasS));
+      theV1                  = std::max(theV1, -aB);
+      theV2                  = std::min(theV2, aB);
+      return;
+    }
+    default:
+      theV1 = std::max(theV1, -THE_BIG_BOUND);
+      theV2 = std::min(theV2, THE_BIG_BOUND);
+      return;
+  }
+}
+
+// (U, V, W) of a section point of the polygon with the polyhedron.
+void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurface_ThePolyhedronOfHInter& thePly,
+                              const IntCurveSurface_ThePolygonOfHInter& thePol, Standard_Real& theU,
+                              Standard_Real& theV, Standard_Real& theW)
+{
+  Intf_PIType   aKind;
+  Standard_Integer anI1, anI2;
+  Standard_Real aParam;
+  theSP.InfoSecond(aKind, anI1, anI2, aParam);
+  switch (aKind)
+  {
+    case Intf_Face: {
+      Standard_Integer i1, i2, i3;
+      thePly.Triangle(anI1, i1, i2, i3);
+      const gp_XYZ  aP1 = thePly.Point(i1).XYZ(), aP2 = thePly.Point(i2).XYZ(), aP3 = thePly.Point(i3).XYZ();
+      const gp_XYZ  aP  = theSP.Pnt().XYZ();
+      const gp_XYZ  aN  = (aP2 - aP1).Crossed(aP3 - aP1);
+      const Standard_Real w1 = (aP3 - aP2).Crossed(aP - aP2).Dot(aN);
+      const Standard_Real w2 = (aP1 - aP3).Crossed(aP - aP3).Dot(aN);
+      const Standard_Real w3 = (aP2 - aP1).Crossed(aP - aP1).Dot(aN);
+      const Standard_Real aS = w1 + w2 + w3;
+      Standard_Real s1, t1, s2, t2, s3, t3;
+      thePly.Parameters(i1, s1, t1);
+      thePly.Parameters(i2, s2, t2);
+      thePly.Parameters(i3, s3, t3);
+      theU = (w1 * s1 + w2 * s2 + w3 * s3) / aS;
+      theV = (w1 * t1 + w2 * t2 + w3 * t3) / aS;
+      break;
+    }
+    case Intf_Edge: {
+      Standard_Real s1, t1, s2, t2;
+      thePly.Parameters(anI1, s1, t1);
+      thePly.Parameters(anI2, s2, t2);
+      theU = s1 + aParam * (s2 - s1);
+      theV = t1 + aParam * (t2 - t1);
+      break;
+    }
+    case Intf_Vertex:
+      thePly.Parameters(anI1, theU, theV);
+      break;
+    default:
+      std::cout << " Default dans SectionPointToParameters " << std::endl;
+      theU = theV = 0.0;
+      break;
+  }
+  Standard_Integer anIndex;
+  theSP.InfoFirst(aKind, anIndex, aParam);
+  theW = thePol.ApproxParamOnCurve(anIndex, aParam);
+}
+
+// The polygon of a curve on the sample parameters of each of its C2
+// intervals (one interval when the curve has no inner break).
+template <class Func>
+void forEachCurvePolygon(const Handle(Adaptor3d_HCurve)& theC, Func theFunc)
+{
+  const Standard_Integer aNbInt = CurveTool::NbIntervals(theC, GeomAbs_C2);
+  TColStd_Array1OfReal   aBounds(1, std::max(aNbInt, 1) + 1);
+  if (aNbInt > 1)
+    CurveTool::Intervals(theC, aBounds, GeomAbs_C2);
+  else
+  {
+    aBounds(1) = CurveTool::FirstParameter(theC);
+    aBounds(2) = CurveTool::LastParameter(theC);
+  }
+  for (Standard_Integer i = aBounds.Lower(); i < aBounds.Upper(); i++)
+  {
+    Handle(TColStd_HArray1OfReal) aPars;
+    CurveTool::SamplePars(theC, aBounds(i), aBounds(i + 1), 0.1, 10, aPars);
+    const IntCurveSurface_ThePolygonOfHInter aPolygon(theC, aPars->Array1());
+    theFunc(aPolygon);
+  }
+}
+
+void clampedSampleCounts(const Handle(Adaptor3d_HSurface)& theS, const Standard_Real theU1,
+                         const Standard_Real theV1, const Standard_Real theU2, const Standard_Real theV2,
+                         Standard_Integer& theNU, Standard_Integer& theNV)
+{
+  theNU = std::min(SurfTool::NbSamplesU(theS, theU1, theU2), THE_MAX_SAMPLES);
+  theNV = std::min(SurfTool::NbSamplesV(theS, theV1, theV2), THE_MAX_SAMPLES);
+}
+} // namespace
+
+//=================================================================================================
+
+IntCurveSurface_HInter::IntCurveSurface_HInter() {}
+
+void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)& Curve, const Handle(Adaptor3d_HSurface)& Surface)
+{
+  ResetFields();
+  done = Standard_True;
+  const Standard_Integer aNbU = SurfTool::NbUIntervals(Surface, GeomAbs_C2);
+  const Standard_Integer aNbV = SurfTool::NbVIntervals(Surface, GeomAbs_C2);
+  TColStd_Array1OfReal   aTabU(1, std::max(aNbU, 1) + 1), aTabV(1, std::max(aNbV, 1) + 1);
+  if (aNbU > 1)
+    SurfTool::UIntervals(Surface, aTabU, GeomAbs_C2);
+  else
+  {
+    aTabU(1) = SurfTool::FirstUParameter(Surface);
+    aTabU(2) = SurfTool::LastUParameter(Surface);
+  }
+  if (aNbV > 1)
+    SurfTool::VIntervals(Surface, aTabV, GeomAbs_C2);
+  else
+  {
+    aTabV(1) = SurfTool::FirstVParameter(Surface);
+    aTabV(2) = SurfTool::LastVParameter(Surface);
+  }
+  for (Standard_Integer iu = aTabU.Lower(); iu < aTabU.Upper(); iu++)
+    for (Standard_Integer iv = aTabV.Lower(); iv < aTabV.Upper(); iv++)
+      Perform(Curve, Surface, aTabU(iu), aTabV(iv), aTabU(iu + 1), aTabV(iv + 1));
+}
+
+void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)& Curve, const Handle(Adaptor3d_HSurface)& Surface,
+                                     const Standard_Real U1, const Standard_Real V1, const Standard_Real U2,
+                                     const Standard_Real V2)
+{
+  switch (CurveTool::GetType(Curve))
+  {
+    case GeomAbs_Line:
+      PerformConicSurf(CurveTool::Line(Curve), Curve, Surface, U1, V1, U2, V2);
+      return;
+    case GeomAbs_Circle:
+      PerformConicSurf(CurveTool::Circle(Curve), Curve, Surface, U1, V1, U2, V2);
+      return;
+    case GeomAbs_Ellipse:
+      PerformConicSurf(CurveTool::Ellipse(Curve), Curve, Surface, U1, V1, U2, V2);
+      return;
+    case GeomAbs_Parabola:
+      PerformConicSurf(CurveTool::Parabola(Curve), Curve, Surface, U1, V1, U2, V2);
+      return;
+    case GeomAbs_Hyperbola:
+      PerformConicSurf(CurveTool::Hyperbola(Curve), Curve, Surface, U1, V1, U2, V2);
+      return;
+    default:
+      break;
+  }
+  if (isQuadric(SurfTool::GetType(Surface)))
+  {
+    InternalPerformCurveQuadric(Curve, Surface);
+    return;
+  }
+  forEachCurvePolygon(Curve, [&](const IntCurveSurface_ThePolygonOfHInter& thePolygon) {
+    InternalPerform(Curve, thePolygon, Surface, U1, V1, U2, V2);
+  });
+}
+
+void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)&           Curve,
+                                     const IntCurveSurface_ThePolygonOfHInter& Polygon,
+                                     const Handle(Adaptor3d_HSurface)&         Surface)
+{
+  ResetFields();
+  done             = Standard_True;
+  Standard_Real u1 = SurfTool::FirstUParameter(Surface), v1 = SurfTool::FirstVParameter(Surface);
+  Standard_Real u2 = SurfTool::LastUParameter(Surface), v2 = SurfTool::LastVParameter(Surface);
+  narrowInfiniteBounds(Surface, Polygon.Bounding(), u1, v1, u2, v2);
+  Standard_Integer aNU, aNV;
+  clampedSampleCounts(Surface, u1, v1, u2, v2, aNU, aNV);
+  const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(Surface, aNU, aNV, u1, v1, u2, v2);
+  InternalPerform(Curve, Polygon, Surface, aPolyhedron, u1, v1, u2, v2);
+}
+
+void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)&              Curve,
+                                     const IntCurveSurface_ThePolygonOfHInter&    Polygon,
+                                     const Handle(Adaptor3d_HSurface)&            Surface,
+                                     const IntCurveSurface_ThePolyhedronOfHInter& Polyhedron)
+{
+  ResetFields();
+  done = Standard_True;
+  InternalPerform(Curve, Polygon, Surface, Polyhedron, SurfTool::FirstUParameter(Surface),
+                  SurfTool::FirstVParameter(Surface), SurfTool::LastUParameter(Surface),
+                  SurfTool::LastVParameter(Surface));
+}
+
+void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)&              Curve,
+                                     const IntCurveSurface_ThePolygonOfHInter&    Polygon,
+                                     const Handle(Adaptor3d_HSurface)&            Surface,
+                                     const IntCurveSurface_ThePolyhedronOfHInter& Polyhedron,
+                                     Bnd_BoundSortBox&                            BndBSB)
+{
+  ResetFields();
+  done = Standard_True;
+  InternalPerform(Curve, Polygon, Surface, Polyhedron, SurfTool::FirstUParameter(Surface),
+                  SurfTool::FirstVParameter(Surface), SurfTool::LastUParameter(Surface),
+                  SurfTool::LastVParameter(Surface), BndBSB);
+}
+
+void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)& Curve, const Handle(Adaptor3d_HSurface)& Surface,
+                                     const IntCurveSurface_ThePolyhedronOfHInter& Polyhedron)
+{
+  ResetFields();
+  done                    = Standard_True;
+  const Standard_Real aW0 = CurveTool::FirstParameter(Curve), aW1 = CurveTool::LastParameter(Curve);
+  const IntCurveSurface_ThePolygonOfHInter aPolygon(Curve, CurveTool::NbSamples(Curve, aW0, aW1));
+  Perform(Curve, aPolygon, Surface, Polyhedron);
+}
+
+//=================================================================================================
+
+void IntCurveSurface_HInter::InternalPerform(const Handle(Adaptor3d_HCurve)&              Curve,
+                                             const IntCurveSurface_ThePolygonOfHInter&    Polygon,
+                                             const Handle(Adaptor3d_HSurface)&            Surface,
+                                             const IntCurveSurface_ThePolyhedronOfHInter& Polyhedron,
+                                             const Standard_Real U1, const Standard_Real V1,
+                                             const Standard_Real U2, const Standard_Real V2)
+{
+  const IntCurveSurface_TheInterferenceOfHInter anInterference(Polygon, Polyhedron);
+  performInterference(Curve, Polygon, Surface, Polyhedron, anInterference, U1, V1, U2, V2);
+}
+
+void IntCurveSurface_HInter::InternalPerform(const Handle(Adaptor3d_HCurve)&              Curve,
+                                             const IntCurveSurface_ThePolygonOfHInter&    Polygon,
+                                             const Handle(Adaptor3d_HSurface)&            Surface,
+                                             const IntCurveSurface_ThePolyhedronOfHInter& Polyhedron,
+                                             const Standard_Real U1, const Standard_Real V1,
+                                             const Standard_Real U2, const Standard_Real V2,
+                                             Bnd_BoundSortBox& BndBSB)
+{
+  const IntCurveSurface_TheInterferenceOfHInter anInterference(Polygon, Polyhedron, BndBSB);
+  performInterference(Curve, Polygon, Surface, Polyhedron, anInterference, U1, V1, U2, V2);
+}
+
+void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&                Curve,
+                                                 const IntCurveSurface_ThePolygonOfHInter&      Polygon,
+                                                 const Handle(Adaptor3d_HSurface)&              Surface,
+                                                 const IntCurveSurface_ThePolyhedronOfHInter&   Polyhedron,
+                                                 const IntCurveSurface_TheInterferenceOfHInter& Interference,
+                                                 const Standard_Real U1, const Standard_Real V1,
+                                                 const Standard_Real U2, const Standard_Real V2)
+{
+  IntCurveSurface_TheCSFunctionOfHInter aFunc(Surface, Curve);
+  IntCurveSurface_TheExactHInter        anExact(aFunc, THE_DOMAIN_TOL);
+  math_FunctionSetRoot                  aSolver(anExact.Function(), 100);
+  const Standard_Real                   aW0 = Polygon.FirstParameter(), aW1 = Polygon.LastParameter();
+
+  const Standard_Integer aNbSP = Interference.NbSectionPoints();
+  const Standard_Integer aNbTZ = Interference.NbTangentZones();
+  Standard_Integer       aNb   = aNbSP;
+  for (Standard_Integer i = 1; i <= aNbTZ; i++)
+    aNb += Interference.ZoneValue(i).NumberOfPoints();
+  if (aNb == 0)
+    return;
+
+  std::vector<Standard_Real> aU(aNb + 1), aV(aNb + 1), aW(aNb + 1);
+  Standard_Integer           k = 0;
+  for (Standard_Integer i = 1; i <= aNbSP; i++, k++)
+    sectionPointToParameters(Interference.PntValue(i), Polyhedron, Polygon, aU[k], aV[k], aW[k]);
+  for (Standard_Integer i = 1; i <= aNbTZ; i++)
+  {
+    const Intf_TangentZone& aZone = Interference.ZoneValue(i);
+    for (Standard_Integer j = 1; j <= aZone.NumberOfPoints(); j++, k++)
+      sectionPointToParameters(aZone.GetPoint(j), Polyhedron, Polygon, aU[k], aV[k], aW[k]);
+  }
+
+  // Start points in increasing W, then U, then V; an entry within eps of
+  // the one before it in W (then in W and U) is snapped onto it.
+  const Standard_Real anEps = 10.0 * Precision::PConfusion();
+  Standard_Boolean    isSwapped;
+  do
+  {
+    isSwapped = Standard_False;
+    for (Standard_Integer j = 1; j < aNb; j++)
+      if (aW[j - 1] > aW[j])
+      {
+        std::swap(aU[j - 1], aU[j]);
+        std::swap(aV[j - 1], aV[j]);
+        std::swap(aW[j - 1], aW[j]);
+        isSwapped = Standard_True;
+      }
+  } while (isSwapped);
+  do
+  {
+    isSwapped = Standard_False;
+    for (Standard_Integer j = 1; j < aNb; j++)
+      if (aW[j] - aW[j - 1] < anEps)
+      {
+        aW[j] = aW[j - 1];
+        if (aU[j - 1] > aU[j])
+        {
+          std::swap(aU[j - 1], aU[j]);
+          std::swap(aV[j - 1], aV[j]);
+          isSwapped = Standard_True;
+        }
+      }
+  } while (isSwapped);
+  do
+  {
+    isSwapped = Standard_False;
+    for (Standard_Integer j = 1; j < aNb; j++)
+      if (aW[j] - aW[j - 1] < anEps && aU[j] - aU[j - 1] < anEps)
+      {
+        aU[j] = aU[j - 1];
+        if (aV[j - 1] > aV[j])
+        {
+          std::swap(aV[j - 1], aV[j]);
+          isSwapped = Standard_True;
+        }
+      }
+  } while (isSwapped);
+
+  Standard_Real aPrevU = aU[0] - 1.0, aPrevV = aV[0], aPrevW = aW[0];
+  for (Standard_Integer j = 0; j < aNb; j++)
+  {
+    const Standard_Real u = aU[j], v = aV[j], w = aW[j];
+    if (std::abs(u - aPrevU) > anEps || std::abs(v - aPrevV) > anEps || std::abs(w - aPrevW) > anEps)
+    {
+      anExact.Perform(u, v, w, aSolver, U1, U2, V1, V2, aW0, aW1);
+      if (anExact.IsDone() && !anExact.IsEmpty())
+      {
+        Standard_Real aSu, aSv;
+        anExact.ParameterOnSurface(aSu, aSv);
+        AppendPoint(Curve, anExact.ParameterOnCurve(), Surface, aSu, aSv);
+      }
+    }
+    aPrevU = u;
+    aPrevV = v;
+    aPrevW = w;
+  }
+}
+
+void IntCurveSurface_HInter::InternalPerform(const Handle(Adaptor3d_HCurve)&           Curve,
+                                             const IntCurveSurface_ThePolygonOfHInter& Polygon,
+                                             const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U1,
+                                             const Standard_Real V1, const Standard_Real U2, const Standard_Real V2)
+{
+  const GeomAbs_SurfaceType aType = SurfTool::GetType(Surface);
+  if (isQuadric(aType))
+  {
+    InternalPerformCurveQuadric(Curve, Surface);
+    return;
+  }
+  if (aType == GeomAbs_BSplineSurface)
+  {
+    Handle(Adaptor3d_HSurface) aTrimmed = SurfTool::UTrim(Surface, U1, U2, 1e-9);
+    aTrimmed                            = SurfTool::VTrim(aTrimmed, V1, V2, 1e-9);
+    Handle(Adaptor3d_TopolTool) aTool   = new Adaptor3d_TopolTool(aTrimmed);
+    aTool->SamplePnts(0.1, 10, 10);
+    TColStd_Array1OfReal aUPars(1, aTool->NbSamplesU()), aVPars(1, aTool->NbSamplesV());
+    aTool->UParameters(aUPars);
+    aTool->VParameters(aVPars);
+    const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(Surface, aUPars, aVPars);
+    InternalPerform(Curve, Polygon, Surface, aPolyhedron, U1, V1, U2, V2);
+    return;
+  }
+  Standard_Real u1 = U1, v1 = V1, u2 = U2, v2 = V2;
+  narrowInfiniteBounds(Surface, Polygon.Bounding(), u1, v1, u2, v2);
+  Standard_Integer aNU, aNV;
+  clampedSampleCounts(Surface, u1, v1, u2, v2, aNU, aNV);
+  const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(Surface, aNU, aNV, u1, v1, u2, v2);
+  InternalPerform(Curve, Polygon, Surface, aPolyhedron, u1, v1, u2, v2);
+}
+
+void IntCurveSurface_HInter::InternalPerformCurveQuadric(const Handle(Adaptor3d_HCurve)&   Curve,
+                                                         const Handle(Adaptor3d_HSurface)& Surface)
+{
+  const IntCurveSurface_TheQuadCurvExactHInter aSolver(Surface, Curve);
+  if (!aSolver.IsDone())
+    return;
+  for (Standard_Integer i = 1; i <= aSolver.NbRoots(); i++)
+  {
+    const Standard_Real aW = aSolver.Root(i);
+    Standard_Real       u = 0.0, v = 0.0;
+    quadricParameters(Surface, CurveTool::Value(Curve, aW), u, v);
+    AppendPoint(Curve, aW, Surface, u, v);
+  }
+}
+
+//=================================================================================================
+
+void IntCurveSurface_HInter::AppendIntAna(const Handle(Adaptor3d_HCurve)&   Curve,
+                                          const Handle(Adaptor3d_HSurface)& Surface,
+                                          const IntAna_IntConicQuad&        theIntAna)
+{
+  if (!theIntAna.IsDone() || theIntAna.IsParallel() || theIntAna.LiesInQuadric())
+    return;
+  for (Standard_Integer i = 1; i <= theIntAna.NbPoints(); i++)
+  {
+    Standard_Real u = 0.0, v = 0.0;
+    quadricParameters(Surface, theIntAna.Point(i), u, v);
+    AppendPoint(Curve, theIntAna.ConicParameter(i), Surface, u, v);
+  }
+}
+
+void IntCurveSurface_HInter::PerformConicSurf(const gp_Lin& Line, const Handle(Adaptor3d_HCurve)& Curve,
+                                              const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U1,
+                                              const Standard_Real V1, const Standard_Real U2, const Standard_Real V2)
+{
+  switch (SurfTool::GetType(Surface))
+  {
+    case GeomAbs_Plane:
+      AppendIntAna(Curve, Surface,
+                   IntAna_IntConicQuad(Line, SurfTool::Plane(Surface), Precision::Angular(), 0.0, 0.0));
+      return;
+    case GeomAbs_Cylinder:
+      AppendIntAna(Curve, Surface, IntAna_IntConicQuad(Line, IntAna_Quadric(SurfTool::Cylinder(Surface))));
+      return;
+    case GeomAbs_Sphere:
+      AppendIntAna(Curve, Surface, IntAna_IntConicQuad(Line, IntAna_Quadric(SurfTool::Sphere(Surface))));
+      return;
+    case GeomAbs_Cone: {
+      const gp_Cone aCone = SurfTool::Cone(Surface);
+      if (std::abs(aCone.SemiAngle()) < M_PI / 2.0 - 1e5 * Precision::Angular())
+      {
+        AppendIntAna(Curve, Surface, IntAna_IntConicQuad(Line, IntAna_Quadric(aCone)));
+        return;
+      }
+      break;
+    }
+    case GeomAbs_Torus: {
+      const IntAna_IntLinTorus anInt(Line, SurfTool::Torus(Surface));
+      if (anInt.IsDone())
+      {
+        for (Standard_Integer i = 1; i <= anInt.NbPoints(); i++)
+        {
+          Standard_Real u, v;
+          anInt.ParametersOnTorus(i, u, v);
+          AppendPoint(Curve, anInt.ParameterOnLine(i), Surface, u, v);
+        }
+        return;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  performLineGeneral(Line, Curve, Surface, U1, V1, U2, V2);
+}
+
+void IntCurveSurface_HInter::performLineGeneral(const gp_Lin& Line, const Handle(Adaptor3d_HCurve)& Curve,
+                                                const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U1,
+                                                const Standard_Real V1, const Standard_Real U2,
+                                                const Standard_Real V2)
+{
+  Standard_Integer aNU = SurfTool::NbSamplesU(Surface, U1, U2);
+  Standard_Integer aNV = SurfTool::NbSamplesV(Surface, V1, V2);
+  Standard_Real    u1 = U1, u2 = U2, v1 = V1, v2 = V2;
+  const Standard_Boolean isU1Inf = Precision::IsInfinite(u1), isU2Inf = Precision::IsInfinite(u2);
+  const Standard_Boolean isV1Inf = Precision::IsInfinite(v1), isV2Inf = Precision::IsInfinite(v2);
+  if (isU1Inf || isU2Inf || isV1Inf || isV2Inf)
+  {
+    Standard_Boolean isNoIntersection = Standard_False;
+    switch (SurfTool::GetType(Surface))
+    {
+      case GeomAbs_SurfaceOfExtrusion:
+        boundsForInfiniteExtrusion(Line, Surface, Standard_False, aNU, isU1Inf, isU2Inf, isV1Inf, isV2Inf, u1, u2,
+                                   v1, v2, isNoIntersection);
+        break;
+      case GeomAbs_SurfaceOfRevolution:
+        boundsForInfiniteRevolution(Line, Surface, isU1Inf, isU2Inf, isV1Inf, isV2Inf, u1, u2, v1, v2,
+                                    isNoIntersection);
+        break;
+      case GeomAbs_OffsetSurface:
+        boundsForInfiniteOffset(Line, Surface, aNU, isU1Inf, isU2Inf, isV1Inf, isV2Inf, u1, u2, v1, v2,
+                                isNoIntersection);
+        break;
+      default:
+        break;
+    }
+    if (isNoIntersection)
+      return;
+    // An estimate that could not decide leaves the bounds as they were.
+    clampInfiniteBounds(u1, u2, v1, v2);
+  }
+  aNU = std::max(aNU, 20);
+  aNV = std::max(aNV, 20);
+  const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(Surface, aNU, aNV, u1, v1, u2, v2);
+  Intf_Tool                                   aTool;
+  Bnd_Box                                     aBoxLine;
+  aTool.LinBox(Line, aPolyhedron.Bounding(), aBoxLine);
+  for (Standard_Integer i = 1; i <= aTool.NbSegments(); i++)
+  {
+    Standard_Real t1 = aTool.BeginParam(i), t2 = aTool.EndParam(i);
+    if (t2 - t1 < 1e-10)
+    {
+      t1 -= 1e-10;
+      t2 += 1e-10;
+    }
+    const IntCurveSurface_ThePolygonOfHInter aPolygon(Curve, t1, t2, 2);
+    InternalPerform(Curve, aPolygon, Surface, aPolyhedron, u1, v1, u2, v2);
+  }
+}
+
+namespace
+{
+void performOnPlane(IntAna_IntConicQuad& theInt, const gp_Circ& theC, const gp_Pln& thePln)
+{
+  theInt.Perform(theC, thePln, Precision::Angular(), 1e-8);
+}
+
+void performOnPlane(IntAna_IntConicQuad& theInt, const gp_Elips& theE, const gp_Pln& thePln)
+{
+  theInt.Perform(theE, thePln, Precision::Angular(), 1e-8);
+}
+
+void performOnPlane(IntAna_IntConicQuad& theInt, const gp_Parab& theP, const gp_Pln& thePln)
+{
+  theInt.Perform(theP, thePln, Precision::Angular());
+}
+
+void performOnPlane(IntAna_IntConicQuad& theInt, const gp_Hypr& theH, const gp_Pln& thePln)
+{
+  theInt.Perform(theH, thePln, Precision::Angular());
+}
+
+// The closed form of a conic against a plane, cylinder, cone or sphere;
+// false for any other surface.
+template <class Conic>
+Standard_Boolean conicWithPlaneOrQuadric(const Conic& theConic, const Handle(Adaptor3d_HSurface)& theS,
+                                         IntAna_IntConicQuad& theInt)
+{
+  switch (SurfTool::GetType(theS))
+  {
+    case GeomAbs_Plane:
+      performOnPlane(theInt, theConic, SurfTool::Plane(theS));
+      return Standard_True;
+    case GeomAbs_Cylinder:
+      theInt.Perform(theConic, IntAna_Quadric(SurfTool::Cylinder(theS)));
+      return Standard_True;
+    case GeomAbs_Cone:
+      theInt.Perform(theConic, IntAna_Quadric(SurfTool::Cone(theS)));
+      return Standard_True;
+    case GeomAbs_Sphere:
+      theInt.Perform(theConic, IntAna_Quadric(SurfTool::Sphere(theS)));
+      return Standard_True;
+    default:
+      return Standard_False;
+  }
+}
+
+void clipConic(Intf_Tool& theTool, const gp_Parab& theParab, const Bnd_Box& theBox, Bnd_Box& theOut)
+{
+  theTool.ParabBox(theParab, theBox, theOut);
+}
+
+void clipConic(Intf_Tool& theTool, const gp_Hypr& theHypr, const Bnd_Box& theBox, Bnd_Box& theOut)
+{
+  theTool.HyprBox(theHypr, theBox, theOut);
+}
+
+// An open conic against a surface without closed form: the polyhedron of
+// the patch (infinite bounds clamped first), then a polygon of NbSamples
+// points on each parameter segment of the conic inside the polyhedron's
+// box, each given to theRun with the polyhedron and the bounds.
+template <class Conic, class RunOnPolyhedron>
+void forEachClippedPolygon(const Conic& theConic, const Standard_Integer theNbSamples,
+                           const Handle(Adaptor3d_HCurve)& theC, const Handle(Adaptor3d_HSurface)& theS,
+                           Standard_Real theU1, Standard_Real theV1, Standard_Real theU2, Standard_Real theV2,
+                           RunOnPolyhedron theRun)
+{
+  Standard_Integer aNU, aNV;
+  clampedSampleCounts(theS, theU1, theV1, theU2, theV2, aNU, aNV);
+  clampInfiniteBounds(theU1, theU2, theV1, theV2);
+  const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(theS, aNU, aNV, theU1, theV1, theU2, theV2);
+  Intf_Tool                                   aTool;
+  Bnd_Box                                     aBoxConic;
+  clipConic(aTool, theConic, aPolyhedron.Bounding(), aBoxConic);
+  for (Standard_Integer i = 1; i <= aTool.NbSegments(); i++)
+  {
+    const IntCurveSurface_ThePolygonOfHInter aPolygon(theC, aTool.BeginParam(i), aTool.EndParam(i), theNbSamples);
+    theRun(aPolygon, aPolyhedron, theU1, theV1, theU2, theV2);
+  }
+}
+
+// The polygons of a conic against a surface without closed form: a closed
+// conic in one polygon of 32 samples over its whole range (the patch's own
+// polyhedron is built by theRun), an open conic clipped by the patch.
+template <class Run, class RunOnPolyhedron>
+void forEachConicPolygon(const gp_Circ&, const Handle(Adaptor3d_HCurve)& theC, const Handle(Adaptor3d_HSurface)&,
+                         Standard_Real, Standard_Real, Standard_Real, Standard_Real, Run theRun, RunOnPolyhedron)
+{
+  theRun(IntCurveSurface_ThePolygonOfHInter(theC, 32));
+}
+
+template <class Run, class RunOnPolyhedron>
+void forEachConicPolygon(const gp_Elips&, const Handle(Adaptor3d_HCurve)& theC, const Handle(Adaptor3d_HSurface)&,
+                         Standard_Real, Standard_Real, Standard_Real, Standard_Real, Run theRun, RunOnPolyhedron)
+{
+  theRun(IntCurveSurface_ThePolygonOfHInter(theC, 32));
+}
+
+template <class Run, class RunOnPolyhedron>
+void forEachConicPolygon(const gp_Parab& theP, const Handle(Adaptor3d_HCurve)& theC,
+                         const Handle(Adaptor3d_HSurface)& theS, Standard_Real theU1, Standard_Real theV1,
+                         Standard_Real theU2, Standard_Real theV2, Run, RunOnPolyhedron theRun)
+{
+  forEachClippedPolygon(theP, 16, theC, theS, theU1, theV1, theU2, theV2, theRun);
+}
+
+template <class Run, class RunOnPolyhedron>
+void forEachConicPolygon(const gp_Hypr& theH, const Handle(Adaptor3d_HCurve)& theC,
+                         const Handle(Adaptor3d_HSurface)& theS, Standard_Real theU1, Standard_Real theV1,
+                         Standard_Real theU2, Standard_Real theV2, Run, RunOnPolyhedron theRun)
+{
+  forEachClippedPolygon(theH, 32, theC, theS, theU1, theV1, theU2, theV2, theRun);
+}
+} // namespace
+
+template <class Conic>
+void IntCurveSurface_HInter::performConic(const Conic& theConic, const Handle(Adaptor3d_HCurve)& Curve,
+                                          const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U1,
+                                          const Standard_Real V1, const Standard_Real U2, const Standard_Real V2)
+{
+  IntAna_IntConicQuad anInt;
+  if (conicWithPlaneOrQuadric(theConic, Surface, anInt))
+  {
+    AppendIntAna(Curve, Surface, anInt);
+    return;
+  }
+  forEachConicPolygon(
+      theConic, Curve, Surface, U1, V1, U2, V2,
+      [&](const IntCurveSurface_ThePolygonOfHInter& thePol) {
+        InternalPerform(Curve, thePol, Surface, U1, V1, U2, V2);
+      },
+      [&](const IntCurveSurface_ThePolygonOfHInter& thePol, const IntCurveSurface_ThePolyhedronOfHInter& thePly,
+          const Standard_Real u1, const Standard_Real v1, const Standard_Real u2, const Standard_Real v2) {
+        InternalPerform(Curve, thePol, Surface, thePly, u1, v1, u2, v2);
+      });
+}
+
+void IntCurveSurface_HInter::PerformConicSurf(const gp_Circ& Circle, const Handle(Adaptor3d_HCurve)& Curve,
+                                              const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U1,
+                                              const Standard_Real V1, const Standard_Real U2, const Standard_Real V2)
+{
+  performConic(Circle, Curve, Surface, U1, V1, U2, V2);
+}
+
+void IntCurveSurface_HInter::PerformConicSurf(const gp_Elips& Ellipse, const Handle(Adaptor3d_HCurve)& Curve,
+                                              const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U1,
+                                              const Standard_Real V1, const Standard_Real U2, const Standard_Real V2)
+{
+  performConic(Ellipse, Curve, Surface, U1, V1, U2, V2);
+}
+
+void IntCurveSurface_HInter::PerformConicSurf(const gp_Parab& Parab, const Handle(Adaptor3d_HCurve)& Curve,
+                                              const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U1,
+                                              const Standard_Real V1, const Standard_Real U2, const Standard_Real V2)
+{
+  performConic(Parab, Curve, Surface, U1, V1, U2, V2);
+}
+
+void IntCurveSurface_HInter::PerformConicSurf(const gp_Hypr& Hypr, const Handle(Adaptor3d_HCurve)& Curve,
+                                              const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U1,
+                                              const Standard_Real V1, const Standard_Real U2, const Standard_Real V2)
+{
+  performConic(Hypr, Curve, Surface, U1, V1, U2, V2);
+}
+
+//=================================================================================================
+
+void IntCurveSurface_HInter::AppendPoint(const Handle(Adaptor3d_HCurve)& Curve, const Standard_Real W,
+                                         const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U,
+                                         const Standard_Real V)
+{
+  const Standard_Real aWf = CurveTool::FirstParameter(Curve), aWl = CurveTool::LastParameter(Curve);
+  const Standard_Real aUf = SurfTool::FirstUParameter(Surface), aUl = SurfTool::LastUParameter(Surface);
+  const Standard_Real aVf = SurfTool::FirstVParameter(Surface), aVl = SurfTool::LastVParameter(Surface);
+
+  // The period of a conic or an elementary surface is 2 pi even when the
+  // adaptor, trimmed, does not report it periodic.
+  Standard_Real           w     = W;
+  const GeomAbs_CurveType aCTyp = CurveTool::GetType(Curve);
+  if (aCTyp == GeomAbs_Circle || aCTyp == GeomAbs_Ellipse)
+    w = wrapIntoDomain(w, aWf, aWl, 2.0 * M_PI);
+  else if (CurveTool::IsPeriodic(Curve))
+    w = wrapIntoDomain(w, aWf, aWl, CurveTool::Period(Curve));
+  if (isOutside(w, aWf, aWl))
+    return;
+
+  Standard_Real             u = U, v = V;
+  const GeomAbs_SurfaceType aSTyp = SurfTool::GetType(Surface);
+  if (aSTyp == GeomAbs_Cylinder || aSTyp == GeomAbs_Cone || aSTyp == GeomAbs_Sphere)
+    u = wrapIntoDomain(u, aUf, aUl, 2.0 * M_PI);
+  else if (SurfTool::IsUPeriodic(Surface))
+    u = wrapIntoDomain(u, aUf, aUl, SurfTool::UPeriod(Surface));
+  if (SurfTool::IsVPeriodic(Surface))
+    v = wrapIntoDomain(v, aVf, aVl, SurfTool::VPeriod(Surface));
+  if (isOutside(u, aUf, aUl) || isOutside(v, aVf, aVl))
+    return;
+
+  gp_Pnt aPs, aPc;
+  gp_Vec aD1U, aD1V, aT;
+  SurfTool::D1(Surface, u, v, aPs, aD1U, aD1V);
+  CurveTool::D1(Curve, w, aPc, aT);
+  const gp_Vec                      aN    = aD1U.Crossed(aD1V);
+  const Standard_Real               aNorm = aN.Magnitude();
+  const Standard_Real               aTLen = aT.Magnitude();
+  IntCurveSurface_TransitionOnCurve aTr   = IntCurveSurface_Tangent;
+  // A null curve tangent gives no direction to cross with: tangent.
+  if (aNorm > THE_TANGENT_TOL && aTLen > gp::Resolution())
+  {
+    const Standard_Real d = aN.Dot(aT) / (aNorm * aTLen);
+    if (d < -THE_TANGENT_TOL)
+      aTr = IntCurveSurface_In;
+    else if (d > THE_TANGENT_TOL)
+      aTr = IntCurveSurface_Out;
+  }
+  Append(IntCurveSurface_IntersectionPoint(aPc, u, v, w, aTr));
+}
+
+void IntCurveSurface_HInter::AppendSegment(const Handle(Adaptor3d_HCurve)&, const Standard_Real, const Standard_Real,
+                                           const Handle(Adaptor3d_HSurface)&)
+{
+}
+
+//=================================================================================================
+
+void IntCurveSurface_HInter::DoSurface(const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U0,
+                                       const Standard_Real U1, const Standard_Real V0, const Standard_Real V1,
+                                       TColgp_Array2OfPnt& Pnts, Bnd_Box& BoxS, Standard_Real& Gap)
+{
+  const Standard_Real aDU = (U1 - U0) / THE_GRID, aDV = (V1 - V0) / THE_GRID;
+  for (Standard_Integer i = 0; i < THE_GRID; i++)
+  {
+    const Standard_Real u = i == THE_GRID - 1 ? U1 : U0 + i * aDU;
+    for (Standard_Integer j = 0; j < THE_GRID; j++)
+    {
+      const Standard_Real v = j == THE_GRID - 1 ? V1 : V0 + j * aDV;
+      gp_Pnt              aP;
+      SurfTool::D0(Surface, u, v, aP);
+      BoxS.Add(aP);
+      Pnts(i + 1, j + 1) = aP;
+    }
+  }
+  Gap = std::max(SurfTool::UResolution(Surface, aDU), SurfTool::VResolution(Surface, aDV));
+}
+
+void IntCurveSurface_HInter::DoNewBounds(const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U0,
+                                         const Standard_Real U1, const Standard_Real V0, const Standard_Real V1,
+                                         const TColgp_Array2OfPnt& Pnts, const TColStd_Array1OfReal& X,
+                                         const TColStd_Array1OfReal& Y, const TColStd_Array1OfReal& Z,
+                                         TColStd_Array1OfReal& Bounds)
+{
+  Bounds(1)                   = U0;
+  Bounds(2)                   = U1;
+  Bounds(3)                   = V0;
+  Bounds(4)                   = V1;
+  const Standard_Boolean isUClosed = SurfTool::IsUClosed(Surface) || SurfTool::IsUPeriodic(Surface);
+  const Standard_Boolean isVClosed = SurfTool::IsVClosed(Surface) || SurfTool::IsVPeriodic(Surface);
+
+  Standard_Integer iMin = THE_GRID, iMax = 1, jMin = THE_GRID, jMax = 1;
+  for (Standard_Integer i = 1; i <= 2; i++)
+    for (Standard_Integer j = 1; j <= 2; j++)
+      for (Standard_Integer k = 1; k <= 2; k++)
+      {
+        const gp_Pnt     aCorner(X(X.Lower() + i - 1), Y(Y.Lower() + j - 1), Z(Z.Lower() + k - 1));
+        Standard_Real    aDistMin = 1e100;
+        Standard_Integer aL = 0, aM = 0;
+        for (Standard_Integer l = 1; l <= THE_GRID; l++)
+          for (Standard_Integer m = 1; m <= THE_GRID; m++)
+          {
+            const Standard_Real aDist = aCorner.Distance(Pnts(l, m));
+            if (aDist < aDistMin)
+            {
+              aDistMin = aDist;
+              aL       = l;
+              aM       = m;
+            }
+          }
+        if (aL > 0)
+        {
+          iMin = std::min(iMin, aL);
+          iMax = std::max(iMax, aL);
+          jMin = std::min(jMin, aM);
+          jMax = std::max(jMax, aM);
+        }
+      }
+
+  const Standard_Real aDU = (U1 - U0) / THE_GRID, aDV = (V1 - V0) / THE_GRID;
+  Standard_Real       aNU1 = U0 + aDU * (iMin - 1), aNU2 = U0 + aDU * (iMax - 1);
+  Standard_Real       aNV1 = V0 + aDV * (jMin - 1), aNV2 = V0 + aDV * (jMax - 1);
+  if (aNU1 > aNU2)
+    std::swap(aNU1, aNU2);
+  if (aNV1 > aNV2)
+    std::swap(aNV1, aNV2);
+  aNU1 = std::max(aNU1 - 1.5 * aDU, U0);
+  aNU2 = std::min(aNU2 + 1.5 * aDU, U1);
+  aNV1 = std::max(aNV1 - 1.5 * aDV, V0);
+  aNV2 = std::min(aNV2 + 1.5 * aDV, V1);
+  if (!isUClosed)
+  {
+    Bounds(1) = aNU1;
+    Bounds(2) = aNU2;
+  }
+  if (!isVClosed)
+  {
+    Bounds(3) = aNV1;
+    Bounds(4) = aNV2;
+  }
+}
+
+void IntCurveSurface_HInter::narrowInfiniteBounds(const Handle(Adaptor3d_HSurface)& Surface,
+                                                  const Bnd_Box& CurveBox, Standard_Real& U1, Standard_Real& V1,
+                                                  Standard_Real& U2, Standard_Real& V2)
+{
+  if (!anyInfinite(U1, V1, U2, V2))
+    return;
+  const Standard_Boolean isUInf = Precision::IsInfinite(U1) || Precision::IsInfinite(U2);
+  const Standard_Boolean isVInf = Precision::IsInfinite(V1) || Precision::IsInfinite(V2);
+  clampInfiniteBounds(U1, U2, V1, V2);
+  if (CurveBox.IsVoid() || CurveBox.IsOpenXmin() || CurveBox.IsOpenXmax() || CurveBox.IsOpenYmin()
+      || CurveBox.IsOpenYmax() || CurveBox.IsOpenZmin() || CurveBox.IsOpenZmax())
+    return;
+  TColStd_Array1OfReal aX(1, 2), aY(1, 2), aZ(1, 2), aBounds(1, 4);
+  CurveBox.Get(aX(1), aY(1), aZ(1), aX(2), aY(2), aZ(2));
+  if (Precision::IsInfinite(aX(1)) || Precision::IsInfinite(aX(2)) || Precision::IsInfinite(aY(1))
+      || Precision::IsInfinite(aY(2)) || Precision::IsInfinite(aZ(1)) || Precision::IsInfinite(aZ(2)))
+    return;
+  // Each pass keeps the part of a 50 x 50 grid nearest to the box, a few
+  // steps of the grid wide; it is repeated while it narrows the range well.
+  TColgp_Array2OfPnt aPnts(1, THE_GRID, 1, THE_GRID);
+  for (Standard_Integer aPass = 0; aPass < 20; aPass++)
+  {
+    Bnd_Box       aBoxS;
+    Standard_Real aGap;
+    DoSurface(Surface, U1, U2, V1, V2, aPnts, aBoxS, aGap);
+    DoNewBounds(Surface, U1, U2, V1, V2, aPnts, aX, aY, aZ, aBounds);
+    Standard_Boolean isNarrowed = Standard_False;
+    if (isUInf && aBounds(2) - aBounds(1) < 0.5 * (U2 - U1))
+    {
+      U1         = aBounds(1);
+      U2         = aBounds(2);
+      isNarrowed = Standard_True;
+    }
+    if (isVInf && aBounds(4) - aBounds(3) < 0.5 * (V2 - V1))
+    {
+      V1         = aBounds(3);
+      V2         = aBounds(4);
+      isNarrowed = Standard_True;
+    }
+    if (!isNarrowed)
+      break;
+  }
+}
+

@@ -1,0 +1,2 @@
+#include <IntCurveSurface_SequenceOfPnt.hxx>
+IMPLEMENT_SEQUENCE(IntCurveSurface_SequenceOfPnt, IntCurveSurface_SequenceNodeOfSequenceOfPnt)

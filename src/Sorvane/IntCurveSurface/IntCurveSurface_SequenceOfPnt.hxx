@@ -1,0 +1,6 @@
+#ifndef IntCurveSurface_SequenceOfPnt_HeaderFile
+#define IntCurveSurface_SequenceOfPnt_HeaderFile
+#include <IntCurveSurface_IntersectionPoint.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(IntCurveSurface_SequenceOfPnt, IntCurveSurface_SequenceNodeOfSequenceOfPnt, IntCurveSurface_IntersectionPoint)
+#endif

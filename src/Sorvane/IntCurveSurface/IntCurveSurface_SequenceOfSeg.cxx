@@ -1,0 +1,2 @@
+#include <IntCurveSurface_SequenceOfSeg.hxx>
+IMPLEMENT_SEQUENCE(IntCurveSurface_SequenceOfSeg, IntCurveSurface_SequenceNodeOfSequenceOfSeg)

@@ -1,0 +1,6 @@
+#ifndef IntCurveSurface_SequenceOfSeg_HeaderFile
+#define IntCurveSurface_SequenceOfSeg_HeaderFile
+#include <IntCurveSurface_IntersectionSegment.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(IntCurveSurface_SequenceOfSeg, IntCurveSurface_SequenceNodeOfSequenceOfSeg, IntCurveSurface_IntersectionSegment)
+#endif

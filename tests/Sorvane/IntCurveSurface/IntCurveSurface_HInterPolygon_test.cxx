@@ -1,0 +1,436 @@
+// The curve/surface intersector on its polygon/polyhedron path: B-spline
+// curves and surfaces, surfaces of extrusion and revolution with infinite
+// bounds, open conics against general surfaces, several C2 patches, and the
+// public forms with caller-built approximations.  Expected points come from
+// closed forms worked out in each test.
+#include <IntCurveSurface_HInter.hxx>
+#include <IntCurveSurface_ThePolygonOfHInter.hxx>
+#include <IntCurveSurface_ThePolyhedronOfHInter.hxx>
+
+#include <Bnd_BoundSortBox.hxx>
+#include <GeomAdaptor_HCurve.hxx>
+#include <GeomAdaptor_HSurface.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_Parabola.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+Handle(Adaptor3d_HCurve) hc(const Handle(Geom_Curve)& theC)
+{
+  return new GeomAdaptor_HCurve(theC);
+}
+
+Handle(Adaptor3d_HSurface) hs(const Handle(Geom_Surface)& theS)
+{
+  return new GeomAdaptor_HSurface(theS);
+}
+
+// A B-spline curve of one span (Bezier form) on [0, 1].
+Handle(Geom_BSplineCurve) bezierCurve(const std::vector<gp_Pnt>& thePoles)
+{
+  const int          n = (int)thePoles.size();
+  TColgp_Array1OfPnt aP(1, n);
+  for (int i = 0; i < n; i++)
+    aP(i + 1) = thePoles[i];
+  TColStd_Array1OfReal    aK(1, 2);
+  TColStd_Array1OfInteger aM(1, 2);
+  aK(1) = 0.0;
+  aK(2) = 1.0;
+  aM(1) = aM(2) = n;
+  return new Geom_BSplineCurve(aP, aK, aM, n - 1);
+}
+
+// z = x^2 over [0, 1] x [0, 1] as a biquadratic B-spline with (U, V) = (x, y):
+// the quadratic Bernstein form of x is poles 0, 1/2, 1 and of x^2 poles 0,
+// 0, 1.  With UKnots, the U span is cut at those knots (multiplicity 1, a
+// C1 break that splits the surface into C2 patches).
+Handle(Geom_BSplineSurface) parabolicSheet()
+{
+  TColgp_Array2OfPnt aP(1, 3, 1, 3);
+  const double       x[3] = {0.0, 0.5, 1.0}, z[3] = {0.0, 0.0, 1.0}, y[3] = {0.0, 0.5, 1.0};
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++)
+      aP(i + 1, j + 1) = gp_Pnt(x[i], y[j], z[i]);
+  TColStd_Array1OfReal    aK(1, 2);
+  TColStd_Array1OfInteger aM(1, 2);
+  aK(1) = 0.0;
+  aK(2) = 1.0;
+  aM(1) = aM(2) = 3;
+  return new Geom_BSplineSurface(aP, aK, aK, aM, aM, 2, 2);
+}
+
+IntCurveSurface_TransitionOnCurve transition(const IntCurveSurface_IntersectionPoint& theP)
+{
+  gp_Pnt                            aP;
+  double                            u, v, w;
+  IntCurveSurface_TransitionOnCurve aTr;
+  theP.Values(aP, u, v, w, aTr);
+  return aTr;
+}
+
+struct Expected
+{
+  double                            w, u, v;
+  IntCurveSurface_TransitionOnCurve tr;
+};
+
+// The points, in order of W, on both objects and at the expected (W, U, V).
+void expectPoints(const IntCurveSurface_HInter& theI, const Handle(Adaptor3d_HCurve)& theC,
+                  const Handle(Adaptor3d_HSurface)& theS, const std::vector<Expected>& theExp,
+                  const double theTol = 1e-7)
+{
+  ASSERT_TRUE(theI.IsDone());
+  EXPECT_EQ(theI.NbSegments(), 0);
+  ASSERT_EQ(theI.NbPoints(), (int)theExp.size());
+  std::vector<int> anOrder;
+  for (int i = 1; i <= theI.NbPoints(); i++)
+    anOrder.push_back(i);
+  std::sort(anOrder.begin(), anOrder.end(), [&](int a, int b) { return theI.Point(a).W() < theI.Point(b).W(); });
+  for (size_t k = 0; k < theExp.size(); k++)
+  {
+    const IntCurveSurface_IntersectionPoint& aP = theI.Point(anOrder[k]);
+    EXPECT_LE(aP.Pnt().Distance(theC->Value(aP.W())), theTol) << "point " << k;
+    EXPECT_LE(aP.Pnt().Distance(theS->Value(aP.U(), aP.V())), theTol) << "point " << k;
+    EXPECT_NEAR(aP.W(), theExp[k].w, theTol) << "point " << k;
+    EXPECT_NEAR(aP.U(), theExp[k].u, theTol * std::max(1.0, std::abs(theExp[k].u))) << "point " << k;
+    EXPECT_NEAR(aP.V(), theExp[k].v, theTol * std::max(1.0, std::abs(theExp[k].v))) << "point " << k;
+    EXPECT_EQ(transition(aP), theExp[k].tr) << "point " << k;
+  }
+}
+
+// The cubic x = t, y = 1/2, z = t^2 + (t - 0.2)(t - 0.5)(t - 0.8) crosses the
+// sheet z = x^2 at t = 0.2, 0.5, 0.8.  Its z in power form is
+// -0.08 + 0.66 t - 0.5 t^2 + t^3, in Bernstein form -0.08, 0.14, 0.58/3,
+// 1.08.  The sheet's normal D1U x D1V is (-2u, 0, 1) and the tangent
+// (1, 0, z'), so N.T = 3 (t^2 - t + 0.22): positive, negative, positive.
+Handle(Geom_BSplineCurve) wavyCubic()
+{
+  return bezierCurve({gp_Pnt(0, 0.5, -0.08), gp_Pnt(1.0 / 3.0, 0.5, 0.14), gp_Pnt(2.0 / 3.0, 0.5, 0.58 / 3.0),
+                      gp_Pnt(1, 0.5, 1.08)});
+}
+
+const std::vector<Expected> THE_WAVY_POINTS = {{0.2, 0.2, 0.5, IntCurveSurface_Out},
+                                               {0.5, 0.5, 0.5, IntCurveSurface_In},
+                                               {0.8, 0.8, 0.5, IntCurveSurface_Out}};
+} // namespace
+
+TEST(IntCurveSurface_HInterPolygonTest, BSplineCurveAcrossABSplineSurface)
+{
+  const Handle(Adaptor3d_HCurve)   aC = hc(wavyCubic());
+  const Handle(Adaptor3d_HSurface) aS = hs(parabolicSheet());
+  IntCurveSurface_HInter           anInter;
+  anInter.Perform(aC, aS);
+  expectPoints(anInter, aC, aS, THE_WAVY_POINTS);
+}
+
+TEST(IntCurveSurface_HInterPolygonTest, CallerBuiltPolygonAndPolyhedron)
+{
+  const Handle(Adaptor3d_HCurve)   aC = hc(wavyCubic());
+  const Handle(Adaptor3d_HSurface) aS = hs(parabolicSheet());
+  const IntCurveSurface_ThePolygonOfHInter    aPolygon(aC, 30);
+  const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(aS, 12, 12, 0.0, 0.0, 1.0, 1.0);
+  {
+    IntCurveSurface_HInter anInter;
+    anInter.Perform(aC, aPolygon, aS);
+    expectPoints(anInter, aC, aS, THE_WAVY_POINTS);
+  }
+  {
+    IntCurveSurface_HInter anInter;
+    anInter.Perform(aC, aPolygon, aS, aPolyhedron);
+    expectPoints(anInter, aC, aS, THE_WAVY_POINTS);
+  }
+  {
+    IntCurveSurface_HInter anInter;
+    anInter.Perform(aC, aS, aPolyhedron);
+    expectPoints(anInter, aC, aS, THE_WAVY_POINTS);
+  }
+  {
+    Bnd_BoundSortBox aBoxes;
+    aBoxes.Initialize(aPolyhedron.Bounding(), aPolyhedron.ComponentsBounding());
+    IntCurveSurface_HInter anInter;
+    anInter.Perform(aC, aPolygon, aS, aPolyhedron, aBoxes);
+    expectPoints(anInter, aC, aS, THE_WAVY_POINTS);
+  }
+}
+
+// A degree-1 B-spline of one span gets few samples: the roots of its
+// distance to the unit sphere, t = 1/4 and 3/4, lie between two samples of
+// the same sign unless the root search samples more finely.
+TEST(IntCurveSurface_HInterPolygonTest, StraightBSplineThroughASphere)
+{
+  const Handle(Adaptor3d_HCurve)   aC = hc(bezierCurve({gp_Pnt(-2, 0, 0), gp_Pnt(2, 0, 0)}));
+  const Handle(Adaptor3d_HSurface) aS =
+      hs(new Geom_SphericalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 1.0));
+  IntCurveSurface_HInter anInter;
+  anInter.Perform(aC, aS);
+  // (U, V) of (-1, 0, 0) and (1, 0, 0) on the sphere: (pi, 0) and (0, 0).
+  expectPoints(anInter, aC, aS, {{0.25, M_PI, 0.0, IntCurveSurface_In}, {0.75, 0.0, 0.0, IntCurveSurface_Out}});
+}
+
+// A surface cut into C2 patches at a knot: a crossing on the border is
+// found from both patches and stored once.
+TEST(IntCurveSurface_HInterPolygonTest, CrossingOnAPatchBorderIsStoredOnce)
+{
+  // The plane z = 0 over [0, 2] x [0, 1], bilinear with an inner U knot at 1.
+  TColgp_Array2OfPnt aP(1, 3, 1, 2);
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 2; j++)
+      aP(i + 1, j + 1) = gp_Pnt(i, j, 0.0);
+  TColStd_Array1OfReal    aUK(1, 3), aVK(1, 2);
+  TColStd_Array1OfInteger aUM(1, 3), aVM(1, 2);
+  aUK(1) = 0.0, aUK(2) = 1.0, aUK(3) = 2.0;
+  aUM(1) = 2, aUM(2) = 1, aUM(3) = 2;
+  aVK(1) = 0.0, aVK(2) = 1.0;
+  aVM(1) = aVM(2) = 2;
+  const Handle(Adaptor3d_HSurface) aS = hs(new Geom_BSplineSurface(aP, aUK, aVK, aUM, aVM, 1, 1));
+  ASSERT_EQ(aS->NbUIntervals(GeomAbs_C2), 2);
+  // A cubic with x = 0.7 + 0.6 t and z = -1 + 2 t (poles evenly spaced) and
+  // y wavy (poles 0.3, 0.7, 0.3, 0.7, so y(1/2) = 1/2): it crosses at t = 1/2
+  // on the border U = 1.
+  const Handle(Adaptor3d_HCurve) aC = hc(bezierCurve(
+      {gp_Pnt(0.7, 0.3, -1), gp_Pnt(0.9, 0.7, -1.0 / 3.0), gp_Pnt(1.1, 0.3, 1.0 / 3.0), gp_Pnt(1.3, 0.7, 1)}));
+  IntCurveSurface_HInter anInter;
+  anInter.Perform(aC, aS);
+  expectPoints(anInter, aC, aS, {{0.5, 1.0, 0.5, IntCurveSurface_Out}});
+}
+
+// A line far along an extrusion whose basis line is steep to the
+// direction: the U estimate must be taken on the basis line itself.
+TEST(IntCurveSurface_HInterPolygonTest, LineAgainstAnInfiniteExtrusionOfASteepLine)
+{
+  // Basis B(u) = u (1, 0, 3)/sqrt 10, extruded along Z: the plane y = 0.
+  // The line (100, -5 + t, 7) meets it at t = 5 at (100, 0, 7), where
+  // u = 100 sqrt 10 and v = 7 - 3 u / sqrt 10 = -293.
+  const Handle(Geom_Line) aBasis = new Geom_Line(gp_Lin(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 3)));
+  const Handle(Adaptor3d_HSurface) aS = hs(new Geom_SurfaceOfLinearExtrusion(aBasis, gp_Dir(0, 0, 1)));
+  const Handle(Adaptor3d_HCurve)   aC = hc(new Geom_Line(gp_Lin(gp_Pnt(100, -5, 7), gp_Dir(0, 1, 0))));
+  IntCurveSurface_HInter           anInter;
+  anInter.Perform(aC, aS);
+  // D1U x D1V = (1, 0, 3)/sqrt 10 x (0, 0, 1) = (0, -1, 0)/sqrt 10: the line
+  // goes against it.
+  expectPoints(anInter, aC, aS, {{5.0, 100.0 * std::sqrt(10.0), -293.0, IntCurveSurface_In}});
+
+  // A line parallel to the extrusion direction: no point.
+  const Handle(Adaptor3d_HCurve) aParallel = hc(new Geom_Line(gp_Lin(gp_Pnt(1, 0, 0), gp_Dir(0, 0, 1))));
+  anInter.Perform(aParallel, aS);
+  EXPECT_EQ(anInter.NbPoints(), 0);
+}
+
+// The same with a parabola basis whose plane nearly holds the direction:
+// the U estimate is taken on the parabola, from the 2D crossings on the
+// projection plane.
+TEST(IntCurveSurface_HInterPolygonTest, LineAgainstAnInfiniteExtrusionOfATiltedParabola)
+{
+  // B(u) = (u^2, u, 0) (focal 1/4, axis X) extruded along D = (0, 3, 1)/sqrt 10.
+  // The line x = 1600, y = 40 along Z needs u^2 = 1600: u = 40, v = 0 at
+  // z = 0, and u = -40, v = 80 sqrt 10 / 3 at z = 80/3.  The normal
+  // (2u, 1, 0) x D is (1, -2u, 6u)/sqrt 10: along Z where u > 0.
+  const Handle(Geom_Parabola) aBasis =
+      new Geom_Parabola(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 0.25);
+  const Handle(Adaptor3d_HSurface) aS = hs(new Geom_SurfaceOfLinearExtrusion(aBasis, gp_Dir(0, 3, 1)));
+  const Handle(Adaptor3d_HCurve)   aC = hc(new Geom_Line(gp_Lin(gp_Pnt(1600, 40, 0), gp_Dir(0, 0, 1))));
+  IntCurveSurface_HInter           anInter;
+  anInter.Perform(aC, aS);
+  expectPoints(anInter, aC, aS,
+               {{0.0, 40.0, 0.0, IntCurveSurface_Out},
+                {80.0 / 3.0, -40.0, 80.0 * std::sqrt(10.0) / 3.0, IntCurveSurface_In}},
+               1e-6);
+}
+
+// A line along the axis of a surface of revolution with V unbounded.
+TEST(IntCurveSurface_HInterPolygonTest, LineAlongTheAxisOfARevolution)
+{
+  const gp_Ax1 anAxis(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1));
+  const Handle(Adaptor3d_HCurve) anAxisLine = hc(new Geom_Line(gp_Lin(gp_Pnt(0, 0, 5), gp_Dir(0, 0, 1))));
+  // The line x = 1 revolved: the cylinder of radius 1, which the axis never
+  // meets.
+  const Handle(Adaptor3d_HSurface) aCyl =
+      hs(new Geom_SurfaceOfRevolution(new Geom_Line(gp_Lin(gp_Pnt(1, 0, 0), gp_Dir(0, 0, 1))), anAxis));
+  IntCurveSurface_HInter anInter;
+  EXPECT_NO_THROW(anInter.Perform(anAxisLine, aCyl));
+  ASSERT_TRUE(anInter.IsDone());
+  EXPECT_EQ(anInter.NbPoints(), 0);
+
+  // The line through (1, 0, 0) along (1, 0, 1) revolved: a cone of apex
+  // (0, 0, -1), which the axis meets at the apex only (W = -6).
+  const Handle(Adaptor3d_HSurface) aCone =
+      hs(new Geom_SurfaceOfRevolution(new Geom_Line(gp_Lin(gp_Pnt(1, 0, 0), gp_Dir(1, 0, 1))), anAxis));
+  EXPECT_NO_THROW(anInter.Perform(anAxisLine, aCone));
+  ASSERT_TRUE(anInter.IsDone());
+  for (int i = 1; i <= anInter.NbPoints(); i++)
+    EXPECT_LE(anInter.Point(i).Pnt().Distance(gp_Pnt(0, 0, -1)), 1e-6);
+
+  // A line across the cone: x = 2 along Z meets r = |1 + z| at z = -3 and
+  // z = 1; on the meridian u (1, 0, 1)/sqrt 2 + (1, 0, 0), v = sqrt 2 z.
+  const Handle(Adaptor3d_HCurve) aVert = hc(new Geom_Line(gp_Lin(gp_Pnt(2, 0, 0), gp_Dir(0, 0, 1))));
+  anInter.Perform(aVert, aCone);
+  ASSERT_TRUE(anInter.IsDone());
+  std::vector<double> aZ;
+  for (int i = 1; i <= anInter.NbPoints(); i++)
+  {
+    const IntCurveSurface_IntersectionPoint& aP = anInter.Point(i);
+    EXPECT_LE(aP.Pnt().Distance(aCone->Value(aP.U(), aP.V())), 1e-7);
+    aZ.push_back(aP.W());
+  }
+  std::sort(aZ.begin(), aZ.end());
+  ASSERT_EQ(aZ.size(), 2u);
+  EXPECT_NEAR(aZ[0], -3.0, 1e-7);
+  EXPECT_NEAR(aZ[1], 1.0, 1e-7);
+}
+
+// Lines against unbounded surfaces without a closed form of their own: the
+// bounds are estimated (offsets) or clamped (a cone too flat for its closed
+// form) before the polyhedron is built.
+TEST(IntCurveSurface_HInterPolygonTest, LinesAgainstOffsetsAndAFlatCone)
+{
+  const gp_Ax3 aXOY(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0));
+  // The cone of semi-angle a = pi/2 - 1e-8 and radius 1: r = |1 + v sin a|,
+  // z = v cos a.  The line x = 2 along Z meets it at v = 1/sin a (U = 0) and
+  // v = -3/sin a (U = pi, the other nappe).
+  const double a = M_PI / 2.0 - 1e-8, ct = std::cos(a) / std::sin(a);
+  struct Case
+  {
+    const char*                name;
+    Handle(Adaptor3d_HCurve)   curve;
+    Handle(Adaptor3d_HSurface) surface;
+    std::vector<Expected>      points;
+  };
+  const std::vector<Case> aCases = {
+    // The plane z = 0 moved by 2 along its normal: (U, V) = (x, y).
+    {"offset plane", hc(new Geom_Line(gp_Lin(gp_Pnt(1, 2, 0), gp_Dir(0, 0, 1)))),
+     hs(new Geom_OffsetSurface(new Geom_Plane(aXOY), 2.0)), {{2.0, 1.0, 2.0, IntCurveSurface_Out}}},
+    // The unit cylinder moved out by 1/2: the X axis at z = 3 meets it at
+    // x = -1.5 and 1.5.
+    {"offset cylinder", hc(new Geom_Line(gp_Lin(gp_Pnt(-5, 0, 3), gp_Dir(1, 0, 0)))),
+     hs(new Geom_OffsetSurface(new Geom_CylindricalSurface(aXOY, 1.0), 0.5)),
+     {{3.5, M_PI, 3.0, IntCurveSurface_In}, {6.5, 0.0, 3.0, IntCurveSurface_Out}}},
+    {"flat cone", hc(new Geom_Line(gp_Lin(gp_Pnt(2, 0, -1), gp_Dir(0, 0, 1)))),
+     hs(new Geom_ConicalSurface(aXOY, a, 1.0)),
+     {{1.0 - 3.0 * ct, M_PI, -3.0 / std::sin(a), IntCurveSurface_Out},
+      {1.0 + ct, 0.0, 1.0 / std::sin(a), IntCurveSurface_In}}},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.name);
+    IntCurveSurface_HInter anInter;
+    anInter.Perform(aCase.curve, aCase.surface);
+    expectPoints(anInter, aCase.curve, aCase.surface, aCase.points, 1e-9);
+  }
+}
+
+// A bounded curve against a surface with infinite bounds: the polyhedron is
+// built near the curve, not over 1e100, where its triangles are too coarse
+// to find anything.
+TEST(IntCurveSurface_HInterPolygonTest, CircleAgainstAnInfiniteRevolution)
+{
+  // The line (1, 0, 0) + v (1, 0, 1)/sqrt 2 revolved about Z: the cone
+  // r = |1 + z|, V unbounded.  The circle of radius 1/2 about (2, 0, 1) in
+  // the plane XOZ, (2 + cos W / 2, 0, 1 + sin W / 2), meets its meridian
+  // x = 1 + z where cos W = sin W: W = pi/4 and 5 pi/4, at U = 0 and
+  // v = sqrt 2 z.  The normal there is along (1, 0, -1) and the tangent
+  // along (-sin W, 0, cos W).
+  const Handle(Adaptor3d_HSurface) aS = hs(new Geom_SurfaceOfRevolution(
+      new Geom_Line(gp_Lin(gp_Pnt(1, 0, 0), gp_Dir(1, 0, 1))), gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1))));
+  const Handle(Adaptor3d_HCurve) aC =
+      hc(new Geom_Circle(gp_Ax2(gp_Pnt(2, 0, 1), gp_Dir(0, -1, 0), gp_Dir(1, 0, 0)), 0.5));
+  IntCurveSurface_HInter anInter;
+  anInter.Perform(aC, aS);
+  const double h = 0.5 * std::sqrt(0.5);
+  expectPoints(anInter, aC, aS,
+               {{M_PI / 4.0, 0.0, std::sqrt(2.0) * (1.0 + h), IntCurveSurface_In},
+                {5.0 * M_PI / 4.0, 0.0, std::sqrt(2.0) * (1.0 - h), IntCurveSurface_Out}});
+}
+
+TEST(IntCurveSurface_HInterPolygonTest, ParabolaAgainstABSplinePlane)
+{
+  // The plane z = 0.04 as a bilinear B-spline over [0, 1]^2, (U, V) = (x, y),
+  // normal +Z.  The parabola (0.5 + u, 0.5, u^2) (focal 1/4, X direction Z,
+  // Y direction X) meets it at u = -0.2 and 0.2.
+  TColgp_Array2OfPnt aP(1, 2, 1, 2);
+  for (int i = 0; i < 2; i++)
+    for (int j = 0; j < 2; j++)
+      aP(i + 1, j + 1) = gp_Pnt(i, j, 0.04);
+  TColStd_Array1OfReal    aK(1, 2);
+  TColStd_Array1OfInteger aM(1, 2);
+  aK(1) = 0.0, aK(2) = 1.0;
+  aM(1) = aM(2) = 2;
+  const Handle(Adaptor3d_HSurface) aS = hs(new Geom_BSplineSurface(aP, aK, aK, aM, aM, 1, 1));
+  const Handle(Adaptor3d_HCurve)   aC =
+      hc(new Geom_Parabola(gp_Ax2(gp_Pnt(0.5, 0.5, 0), gp_Dir(0, 1, 0), gp_Dir(0, 0, 1)), 0.25));
+  IntCurveSurface_HInter anInter;
+  anInter.Perform(aC, aS);
+  expectPoints(anInter, aC, aS, {{-0.2, 0.3, 0.5, IntCurveSurface_In}, {0.2, 0.7, 0.5, IntCurveSurface_Out}});
+}
+
+// Degenerate input: a curve of null length, a surface collapsed to a point
+// or to a line.  Nothing is raised, and what is found lies on both.
+TEST(IntCurveSurface_HInterPolygonTest, DegenerateInputNeverRaises)
+{
+  const Handle(Adaptor3d_HSurface) aSheet = hs(parabolicSheet());
+  // (0.5, 0.5, 0.25) lies on z = x^2.
+  const gp_Pnt                     anOn(0.5, 0.5, 0.25);
+  const Handle(Adaptor3d_HCurve)   aDot = hc(bezierCurve({anOn, anOn, anOn, anOn}));
+  const Handle(Adaptor3d_HCurve)   anOffDot =
+      hc(bezierCurve({gp_Pnt(0.5, 0.5, 1), gp_Pnt(0.5, 0.5, 1), gp_Pnt(0.5, 0.5, 1)}));
+
+  TColgp_Array2OfPnt aP(1, 3, 1, 3), aL(1, 3, 1, 3);
+  for (int i = 1; i <= 3; i++)
+    for (int j = 1; j <= 3; j++)
+    {
+      aP(i, j) = anOn;
+      aL(i, j) = gp_Pnt(0.5 * (i - 1), 0.0, 0.0);
+    }
+  TColStd_Array1OfReal    aK(1, 2);
+  TColStd_Array1OfInteger aM(1, 2);
+  aK(1) = 0.0, aK(2) = 1.0;
+  aM(1) = aM(2) = 3;
+  const Handle(Adaptor3d_HSurface) aPointSurf = hs(new Geom_BSplineSurface(aP, aK, aK, aM, aM, 2, 2));
+  // The segment x in [0, 1] of the X axis as a surface (V does nothing).
+  const Handle(Adaptor3d_HSurface) aLineSurf = hs(new Geom_BSplineSurface(aL, aK, aK, aM, aM, 2, 2));
+  const Handle(Adaptor3d_HCurve)   aCross =
+      hc(bezierCurve({gp_Pnt(0.5, -1, 0), gp_Pnt(0.5, 0, 0.5), gp_Pnt(0.5, 1, 0)}));
+
+  struct Case
+  {
+    const char*                name;
+    Handle(Adaptor3d_HCurve)   curve;
+    Handle(Adaptor3d_HSurface) surface;
+  };
+  const Case aCases[] = {{"null curve on the surface", aDot, aSheet},
+                         {"null curve off the surface", anOffDot, aSheet},
+                         {"surface collapsed to a point", aCross, aPointSurf},
+                         {"surface collapsed to a segment", aCross, aLineSurf}};
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.name);
+    IntCurveSurface_HInter anInter;
+    ASSERT_NO_THROW(anInter.Perform(aCase.curve, aCase.surface));
+    ASSERT_TRUE(anInter.IsDone());
+    for (int i = 1; i <= anInter.NbPoints(); i++)
+    {
+      const IntCurveSurface_IntersectionPoint& aPt = anInter.Point(i);
+      EXPECT_LE(aPt.Pnt().Distance(aCase.curve->Value(aPt.W())), 1e-7);
+      EXPECT_LE(aPt.Pnt().Distance(aCase.surface->Value(aPt.U(), aPt.V())), 1e-7);
+    }
+  }
+}
