@@ -64,8 +64,12 @@ public:
         myCurvaturePoints(1, std::max(theLastPoint - theFirstPoint + 1, 1)),
         myNbP3d(LineTool::NbP3d(theLine)),
         myNbP2d(LineTool::NbP2d(theLine)),
-        myNbPoles(theCurve.NbPoles())
+        myNbPoles(theCurve.NbPoles()),
+        myRowPoints(1, myConstraintMatrix.UpperRow()),
+        myFirstCorrectedPole(1),
+        myLastCorrectedPole(theCurve.NbPoles())
   {
+    myRowPoints.Init(0);
     perform(theLine, theCurve, theFirstPoint, theLastPoint, theConstraints, theBasis, theBasisDerivatives, theTolerance);
   }
 
@@ -73,6 +77,15 @@ public:
   const math_Matrix& ConstraintMatrix() const noexcept { return myConstraintMatrix; }
   const math_Vector& Duale() const noexcept { return myDuale; }
   const math_Matrix& InverseMatrix() const noexcept { return myInverseMatrix; }
+
+  // The point whose parameter each row of C depends on (0 for the unused row
+  // of a resolution without constraints).
+  const TColStd_Array1OfInteger& RowPoints() const noexcept { return myRowPoints; }
+
+  // The poles the correction writes: the end pole of a constrained end keeps
+  // its value.
+  Standard_Integer FirstCorrectedPole() const noexcept { return myFirstCorrectedPole; }
+  Standard_Integer LastCorrectedPole() const noexcept { return myLastCorrectedPole; }
 
   // The derivative of C with respect to the parameters of its rows' points.
   const math_Matrix& ConstraintDerivative(const MultiLine& theLine, const math_Vector& theParameters,
@@ -178,6 +191,23 @@ private:
     return m;
   }
 
+  // The points of the rows, in the order the rows are written.
+  void writeRowPoints()
+  {
+    const Standard_Integer aNbCoord = 3 * myNbP3d + 2 * myNbP2d;
+    Standard_Integer       aRow     = 0;
+    for (Standard_Integer g = 0; g < aNbCoord; ++g)
+      for (Standard_Integer i = 1; i <= myNbPassagePoints; ++i)
+        myRowPoints(++aRow) = myPassagePoints(i);
+    for (Standard_Integer c = 1; c <= nbCurves(); ++c)
+      for (Standard_Integer i = 1; i <= myNbTangencyPoints; ++i)
+        for (Standard_Integer k = 1; k < dimension(c); ++k)
+          myRowPoints(++aRow) = myTangencyPoints(i);
+    for (Standard_Integer i = 1; i <= myNbTangencyPoints; ++i)
+      for (Standard_Integer c = 1; c < nbCurves(); ++c)
+        myRowPoints(++aRow) = myTangencyPoints(i);
+  }
+
   void writePassageBlocks(math_Matrix& theM, const math_Matrix& theBasis) const
   {
     const Standard_Integer aNbCoord = 3 * myNbP3d + 2 * myNbP2d;
@@ -270,11 +300,14 @@ private:
         if (aKind >= 2 && aC.Constraint() == AppParCurves_ConstraintCurvature)
           myCurvaturePoints(++myNbCurvaturePoints) = aC.Index();
       }
+    myFirstCorrectedPole = aFirstKind >= 1 ? 2 : 1;
+    myLastCorrectedPole  = aLastKind >= 1 ? myNbPoles - 1 : myNbPoles;
     if (myNbPassagePoints == 0)
     {
       myDone = Standard_True;
       return;
     }
+    writeRowPoints();
     writePassageBlocks(myConstraintMatrix, theBasis);
     math_Vector aRowD(1, myNbPoles);
     auto        aFirst = [&](const Standard_Integer thePoint) -> const math_Vector& {
@@ -329,10 +362,8 @@ private:
         myInverseMatrix(i, j) = myInverseMatrix(j, i);
     myDone = Standard_True;
 
-    const math_Vector&     aX      = aSolver.Value();
-    const Standard_Integer aJFirst = aFirstKind >= 1 ? 2 : 1;
-    const Standard_Integer aJLast  = aLastKind >= 1 ? myNbPoles - 1 : myNbPoles;
-    for (Standard_Integer j = aJFirst; j <= aJLast; ++j)
+    const math_Vector& aX = aSolver.Value();
+    for (Standard_Integer j = myFirstCorrectedPole; j <= myLastCorrectedPole; ++j)
     {
       AppParCurves_MultiPoint aMP(myNbP3d, myNbP2d);
       for (Standard_Integer c = 1; c <= nbCurves(); ++c)
@@ -362,6 +393,9 @@ private:
   Standard_Integer        myNbP3d;
   Standard_Integer        myNbP2d;
   Standard_Integer        myNbPoles;
+  TColStd_Array1OfInteger myRowPoints;
+  Standard_Integer        myFirstCorrectedPole;
+  Standard_Integer        myLastCorrectedPole;
 };
 
 #endif

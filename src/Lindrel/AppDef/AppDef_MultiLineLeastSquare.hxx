@@ -280,6 +280,13 @@ public:
     return myDistances;
   }
 
+  // The end constraints in force, as lowered at set-up, and the end tangents
+  // in the coordinate layout (0 at an end without tangency).
+  AppParCurves_Constraint FirstConstraint() const noexcept { return myFirstConstraint; }
+  AppParCurves_Constraint LastConstraint() const noexcept { return myLastConstraint; }
+  const math_Vector&      FirstTangents() const noexcept { return myFirstTangents; }
+  const math_Vector&      LastTangents() const noexcept { return myLastTangents; }
+
   Standard_Real FirstLambda() const noexcept { return myFirstLambda; }
   Standard_Real LastLambda() const noexcept { return myLastLambda; }
 

@@ -7,6 +7,7 @@
 #include <AppDef_TheResol.hxx>
 
 #include <AppParCurves.hxx>
+#include <math_BFGS.hxx>
 #include <StdFail_NotDone.hxx>
 
 #include <cmath>
@@ -221,6 +222,115 @@ TEST(AppDef_BezierFunction, ValueGradientAndInnerConstraints)
   gp_Pnt                         aP;
   aC.Value(1, 0.5, aP);
   EXPECT_NEAR(aP.Y(), std::sin(1.5), 1e-9);
+}
+
+// With inner tangency couples the gradient is formed in closed form; it
+// matches central differences of the corrected value at every parameter,
+// the end ones included.  The cases cover passage and tangency ends (the
+// tangent scale an unknown of the fit), free ends (every pole corrected), a
+// first parameter away from 0 (the kept end pole no longer meets the end
+// row) and a 3D and a 2D curve tied by coupling rows.
+//
+// Tolerance: the value is a smooth function of the parameters (linear solves
+// of fixed rank), so the quotient with h = 1e-5 is off by h^2/6 |F'''| (below
+// 1e-8 here) plus a rounding error of about 1e-16 |F| / h; 1e-6 (1 + |G|) is
+// far above both and far below the size of any missing term.
+TEST(AppDef_BezierFunction, InnerTangencyGradientInClosedForm)
+{
+  Quartic s;
+  struct Case
+  {
+    const char*                                          name;
+    std::vector<std::pair<int, AppParCurves_Constraint>> couples;
+    int                                                  degree;
+    bool                                                 mixed;
+  };
+  const Case aCases[] = {
+    {"pass ends, one tangency couple", {{1, C1}, {6, C2}, {11, C1}}, 4, false},
+    {"tangency end, two tangency couples", {{1, C2}, {4, C2}, {8, C2}, {11, C1}}, 6, false},
+    {"free ends, 3D and 2D curves", {{3, C1}, {7, C2}}, 4, true},
+    {"free ends, two tangency couples", {{4, C2}, {8, C2}}, 5, false},
+  };
+  std::vector<double> aU = s.u;
+  for (int i = 0; i < 11; ++i)
+    aU[i] += 0.015 * std::sin(2.0 * i + 1);
+  aU[10] = 1.0;
+  for (const Case& c : aCases)
+  {
+    AppDef_MultiLine aML = c.mixed ? line3d2d(s.points, s.points) : s.line;
+    for (const auto& aCouple : c.couples)
+      if (aCouple.second >= C2)
+      {
+        if (c.mixed)
+          setTangents(aML, aCouple.first, {1, 0.5, 1}, {0.3, 1});
+        else
+          setTangents(aML, aCouple.first, {1, 0.5 + 0.1 * aCouple.first, 1}, {});
+      }
+    AppDef_TheFunction aF(aML, 1, 11, couples(c.couples), vec(aU), c.degree);
+    math_Vector        aX = vec(aU), aG(1, 11);
+    double             aV, aV0;
+    ASSERT_TRUE(aF.Values(aX, aV, aG)) << c.name;
+    ASSERT_TRUE(aF.Value(aX, aV0)) << c.name;
+    EXPECT_EQ(aV, aV0) << c.name;
+    EXPECT_GT(aV, 1e-6) << c.name << ": the constraints must cost something";
+    double aNorm = 0;
+    for (int i = 1; i <= 11; ++i)
+      aNorm = std::max(aNorm, std::fabs(aG(i)));
+    for (int i = 1; i <= 11; ++i)
+    {
+      const double h  = 1e-5;
+      math_Vector  aP = aX, aM = aX;
+      aP(i) += h;
+      aM(i) -= h;
+      double aFP, aFM;
+      ASSERT_TRUE(aF.Value(aP, aFP) && aF.Value(aM, aFM)) << c.name;
+      EXPECT_NEAR(aG(i), (aFP - aFM) / (2 * h), 1e-6 * (1 + aNorm)) << c.name << ", parameter " << i;
+    }
+  }
+}
+
+// The minimiser driven by the closed-form gradient reaches a stationary point
+// of the corrected value: its difference quotients vanish there, and the
+// inner tangency still holds on the curve of the best evaluation (free ends:
+// every pole is corrected).
+TEST(AppDef_BezierFunction, InnerTangencyMinimisedToAStationaryPoint)
+{
+  Quartic s;
+  setTangents(s.line, 6, {1, 1.1, 1}, {});
+  const auto          aC = couples({{6, C2}});
+  std::vector<double> aU = s.u;
+  for (int i = 1; i < 10; ++i)
+    aU[i] += 0.02 * std::sin(2.0 * i + 1);
+  AppDef_TheFunction aF(s.line, 1, 11, aC, vec(aU), 4);
+  auto aQuotients = [&](const math_Vector& theX) {
+    double aMax = 0;
+    for (int i = 1; i <= 11; ++i)
+    {
+      math_Vector aP = theX, aM = theX;
+      aP(i) += 1e-5;
+      aM(i) -= 1e-5;
+      double aFP = 0, aFM = 0;
+      EXPECT_TRUE(aF.Value(aP, aFP) && aF.Value(aM, aFM));
+      aMax = std::max(aMax, std::fabs(aFP - aFM) / 2e-5);
+    }
+    return aMax;
+  };
+  double aF0;
+  ASSERT_TRUE(aF.Value(vec(aU), aF0));
+  const double aG0 = aQuotients(vec(aU));
+  math_BFGS    aMin(11, 1e-12, 200);
+  aMin.Perform(aF, vec(aU));
+  ASSERT_TRUE(aMin.IsDone());
+  const math_Vector aX = aMin.Location();
+  double            aF1;
+  ASSERT_TRUE(aF.Value(aX, aF1));
+  EXPECT_LT(aF1, aF0);
+  EXPECT_LT(aQuotients(aX), 1e-4 * aG0);
+  ASSERT_TRUE(aF.Value(aX, aF1));
+  gp_Pnt aP;
+  gp_Vec aD;
+  aF.CurveValue().D1(1, aF.NewParameters()(6), aP, aD);
+  EXPECT_LT(aD.Crossed(gp_Vec(1, 1.1, 1)).Magnitude(), 1e-8 * aD.Magnitude());
 }
 
 // A failed fit is reported as a failure; CurveValue and NewParameters keep
