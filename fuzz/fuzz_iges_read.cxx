@@ -1,9 +1,11 @@
 // Fuzz target of the IGES reader: any bytes are written to a file and read
 // into a model, plain and scrambled; the read must end with a model or a
-// failure, and a model that was read must dump and write back.  The graphics
-// and the curve and surface packages are both registered.
+// failure, and a model that was read must dump and write back.  The graphics,
+// the curve and surface and the dimension and annotation packages are
+// registered.
 #include <IGESData.hxx>
 #include <IGESData_FileProtocol.hxx>
+#include <IGESDimen.hxx>
 #include <IGESGeom.hxx>
 #include <IGESGraph.hxx>
 #include <IGESData_IGESDumper.hxx>
@@ -30,13 +32,15 @@ const std::string& fileName()
   return THE_NAME;
 }
 
-// The protocol of the packages read: graphics, curves and surfaces.
+// The protocol of the packages read: graphics, curves and surfaces,
+// dimensions and annotations.
 const Handle(IGESData_Protocol)& protocol()
 {
   static const Handle(IGESData_Protocol) THE_PROTOCOL = []() {
     Handle(IGESData_FileProtocol) aProtocol = new IGESData_FileProtocol();
     aProtocol->Add(IGESGraph::Protocol());
     aProtocol->Add(IGESGeom::Protocol());
+    aProtocol->Add(IGESDimen::Protocol());
     return Handle(IGESData_Protocol)(aProtocol);
   }();
   return THE_PROTOCOL;
@@ -73,6 +77,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   IGESGraph::Init(); // registers the basic and data packages first
   IGESGeom::Init();
+  IGESDimen::Init();
   protocol();
   // The reader traces its messages on the default messenger: silence it.
   Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());

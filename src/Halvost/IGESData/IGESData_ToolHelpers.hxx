@@ -428,8 +428,28 @@ struct IGESData_ToolCase
   typedef TheTool   Tool;
 };
 
+// A case number that holds no class (yet): it keeps the numbers of the
+// cases after it in place.  Every operation treats it as a case outside
+// the table: Apply and IsCase are false, NewVoid false, TypeNumber never
+// gives it.
+struct IGESData_NoCase
+{
+};
+
 namespace IGESData_ToolDetail
 {
+// The type descriptor of a case, null for an empty slot.
+template <class C>
+inline Handle(Standard_Type) CaseType()
+{
+  return C::Entity::get_type_descriptor();
+}
+template <>
+inline Handle(Standard_Type) CaseType<IGESData_NoCase>()
+{
+  return Handle(Standard_Type)();
+}
+
 // Whether the Tool declares the optional operations.
 template <class C, class = void>
 struct HasOwnCorrect : std::false_type
@@ -483,13 +503,19 @@ public:
   // The case of exactly theType (compared by identity), 0 when none.
   static Standard_Integer TypeNumber(const Handle(Standard_Type)& theType)
   {
-    static const Handle(Standard_Type) THE_TYPES[] = {TheCases::Entity::get_type_descriptor()...};
+    static const Handle(Standard_Type) THE_TYPES[] = {IGESData_ToolDetail::CaseType<TheCases>()...};
     if (theType.IsNull())
       return 0;
     for (Standard_Integer i = 0; i < NbCases; ++i)
       if (THE_TYPES[i] == theType)
         return i + 1;
     return 0;
+  }
+
+  // True when theCN is a case of the table that holds a class.
+  static Standard_Boolean IsCase(const Standard_Integer theCN)
+  {
+    return Apply(theCN, [](auto) {});
   }
 
   // A new empty entity of the case's class in theEnt; false (theEnt left
@@ -622,9 +648,22 @@ private:
   static Standard_Boolean apply(const Standard_Integer theCN, TheFunc& theFunc, std::index_sequence<I...>)
   {
     Standard_Boolean aDone = Standard_False;
-    (void)((theCN == static_cast<Standard_Integer>(I) + 1 ? (theFunc(TheCases()), aDone = Standard_True) : false)
+    (void)((theCN == static_cast<Standard_Integer>(I) + 1 ? (aDone = callCase<TheCases>(theFunc), true) : false)
            || ...);
     return aDone;
+  }
+
+  // theFunc(TheCase()) and true; nothing and false for an empty slot.
+  template <class TheCase, class TheFunc>
+  static Standard_Boolean callCase(TheFunc& theFunc)
+  {
+    if constexpr (std::is_same<TheCase, IGESData_NoCase>::value)
+      return Standard_False;
+    else
+    {
+      theFunc(TheCase());
+      return Standard_True;
+    }
   }
 
   // theFunc(tool, typed entity) when theEnt is of the case's class.

@@ -64,13 +64,22 @@ inline std::string FileText(const std::vector<Entity>& theEntities)
   return IGESTest::Join(IGESTest::FileRecords({"QVR geometry test file"}, IGESTest::GlobalText(), aRecs));
 }
 
-// Reads theEntities through a file with the protocol of the package.
-inline Handle(IGESData_IGESModel) Read(const std::vector<Entity>& theEntities)
+// The protocol of the package, registered.  Each operation below takes the
+// protocol to work with, this one by default (the packages that rest on
+// this one pass their own).
+inline Handle(IGESData_Protocol) GeomProtocol()
 {
   IGESGeom::Init();
+  return IGESGeom::Protocol();
+}
+
+// Reads theEntities through a file with the protocol.
+inline Handle(IGESData_IGESModel) Read(const std::vector<Entity>&       theEntities,
+                                       const Handle(IGESData_Protocol)& theProtocol = GeomProtocol())
+{
   const IGESTest::TempFile   aFile(FileText(theEntities));
   Handle(IGESData_IGESModel) aModel  = new IGESData_IGESModel();
-  const Standard_Integer     aStatus = IGESFile_Read(aFile.Name(), aModel, IGESGeom::Protocol());
+  const Standard_Integer     aStatus = IGESFile_Read(aFile.Name(), aModel, theProtocol);
   if (aStatus != 0)
     aModel.Nullify();
   return aModel;
@@ -105,11 +114,12 @@ inline bool Has(const std::vector<std::string>& theKeys, const std::string& theK
 }
 
 // The check of entity theNum: its directory rules and its own checks.
-inline Handle(Interface_Check) CheckOf(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNum)
+inline Handle(Interface_Check) CheckOf(const Handle(IGESData_IGESModel)& theModel,
+                                       const Standard_Integer            theNum,
+                                       const Handle(IGESData_Protocol)&  theProtocol = GeomProtocol())
 {
-  IGESGeom::Init();
-  Interface_CheckTool     aTool(theModel, IGESGeom::Protocol());
-  Interface_ShareTool     aShares(theModel, IGESGeom::Protocol());
+  Interface_CheckTool     aTool(theModel, theProtocol);
+  Interface_ShareTool     aShares(theModel, theProtocol);
   Handle(Interface_Check) aCheck = new Interface_Check(theModel->Entity(theNum));
   aTool.FillCheck(theModel->Entity(theNum), aShares, aCheck);
   return aCheck;
@@ -118,23 +128,23 @@ inline Handle(Interface_Check) CheckOf(const Handle(IGESData_IGESModel)& theMode
 // The own dump of theEnt at theLevel.
 inline std::string DumpOf(const Handle(IGESData_IGESModel)&  theModel,
                           const Handle(IGESData_IGESEntity)& theEnt,
-                          const Standard_Integer             theLevel)
+                          const Standard_Integer             theLevel,
+                          const Handle(IGESData_Protocol)&   theProtocol = GeomProtocol())
 {
-  IGESGeom::Init();
   std::ostringstream        aStream;
   Handle(Message_Messenger) aMessenger = new Message_Messenger(aStream);
-  IGESData_IGESDumper       aDumper(theModel, IGESGeom::Protocol());
+  IGESData_IGESDumper       aDumper(theModel, theProtocol);
   aDumper.OwnDump(theEnt, aMessenger, theLevel);
   return aStream.str();
 }
 
 // The parameter text of every entity of the written file, by directory
 // number: the data columns of its records joined, trailing blanks removed.
-inline std::map<int, std::string> WrittenParams(const Handle(IGESData_IGESModel)& theModel)
+inline std::map<int, std::string> WrittenParams(const Handle(IGESData_IGESModel)& theModel,
+                                                const Handle(IGESData_Protocol)&  theProtocol = GeomProtocol())
 {
-  IGESGeom::Init();
   IGESData_IGESWriter aWriter(theModel);
-  aWriter.SendModel(IGESGeom::Protocol());
+  aWriter.SendModel(theProtocol);
   std::ostringstream aStream;
   aWriter.Print(aStream);
   std::map<int, std::string> aRes;
@@ -152,11 +162,11 @@ inline std::map<int, std::string> WrittenParams(const Handle(IGESData_IGESModel)
 }
 
 // A copy of the whole model.
-inline Handle(IGESData_IGESModel) CopyOf(const Handle(IGESData_IGESModel)& theModel)
+inline Handle(IGESData_IGESModel) CopyOf(const Handle(IGESData_IGESModel)& theModel,
+                                         const Handle(IGESData_Protocol)&  theProtocol = GeomProtocol())
 {
-  IGESGeom::Init();
   Handle(IGESData_IGESModel) aCopy = new IGESData_IGESModel();
-  Interface_CopyTool         aTool(theModel, IGESGeom::Protocol());
+  Interface_CopyTool         aTool(theModel, theProtocol);
   aTool.FillModel(aCopy);
   return aCopy;
 }
@@ -187,9 +197,10 @@ inline void expectNear(const gp_XYZ& theExpected, const gp_XYZ& theGot, const ch
 }
 
 // Written, read back and written again, a model gives the same records.
-inline void expectStableRecords(const Handle(IGESData_IGESModel)& theModel)
+inline void expectStableRecords(const Handle(IGESData_IGESModel)& theModel,
+                                const Handle(IGESData_Protocol)&  theProtocol = GeomProtocol())
 {
-  const std::map<int, std::string> aFirst = WrittenParams(theModel);
+  const std::map<int, std::string> aFirst = WrittenParams(theModel, theProtocol);
   std::vector<Entity>              aBack;
   for (Standard_Integer i = 1; i <= theModel->NbEntities(); ++i)
   {
@@ -200,9 +211,9 @@ inline void expectStableRecords(const Handle(IGESData_IGESModel)& theModel)
       aRec.myTransf = 2 * theModel->Number(anEnt->Transf()) - 1;
     aBack.push_back(aRec);
   }
-  const Handle(IGESData_IGESModel) aModel = Read(aBack);
+  const Handle(IGESData_IGESModel) aModel = Read(aBack, theProtocol);
   ASSERT_FALSE(aModel.IsNull());
-  EXPECT_EQ(aFirst, WrittenParams(aModel));
+  EXPECT_EQ(aFirst, WrittenParams(aModel, theProtocol));
 }
 } // namespace IGESGeomTest
 

@@ -1,0 +1,2 @@
+#include <IGESDimen_HArray1OfGeneralNote.hxx>
+IMPLEMENT_HARRAY1(IGESDimen_HArray1OfGeneralNote)

@@ -1,0 +1,6 @@
+#ifndef IGESDimen_HArray1OfGeneralNote_HeaderFile
+#define IGESDimen_HArray1OfGeneralNote_HeaderFile
+#include <IGESDimen_Array1OfGeneralNote.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(IGESDimen_HArray1OfGeneralNote, IGESDimen_Array1OfGeneralNote)
+#endif

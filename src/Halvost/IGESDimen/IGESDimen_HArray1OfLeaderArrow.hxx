@@ -1,0 +1,6 @@
+#ifndef IGESDimen_HArray1OfLeaderArrow_HeaderFile
+#define IGESDimen_HArray1OfLeaderArrow_HeaderFile
+#include <IGESDimen_Array1OfLeaderArrow.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(IGESDimen_HArray1OfLeaderArrow, IGESDimen_Array1OfLeaderArrow)
+#endif
