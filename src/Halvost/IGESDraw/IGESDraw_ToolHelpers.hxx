@@ -15,6 +15,7 @@
 #include <IGESGraph_DrawingSize.hxx>
 #include <IGESGraph_DrawingUnits.hxx>
 #include <Interface_Check.hxx>
+#include <TColStd_HArray1OfInteger.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_HArray1OfXY.hxx>
 
@@ -260,6 +261,97 @@ public:
     IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theDrawing.NbAnnotations(),
                                          [&](const Standard_Integer i) { return theDrawing.Annotation(i); });
     theS << Message_EndLine;
+  }
+
+  // ------------------------------------------------------------------ arrays
+
+  // Whether position theIndex is listed as theFlag says (the do/don't rule
+  // of the subfigure arrays): without a list, whether theFlag is not 0; a
+  // listed position, whether theFlag is not 0; an unlisted one, whether it
+  // is 0.
+  static Standard_Boolean PositionNum(const Handle(TColStd_HArray1OfInteger)& thePositions,
+                                      const Standard_Integer                  theFlag,
+                                      const Standard_Integer                  theIndex)
+  {
+    if (thePositions.IsNull())
+      return theFlag != 0;
+    for (Standard_Integer i = thePositions->Lower(); i <= thePositions->Upper(); ++i)
+      if (thePositions->Value(i) == theIndex)
+        return theFlag != 0;
+    return theFlag == 0;
+  }
+
+  // Reads the do/don't list count, the flag and the positions: a negative
+  // count is the fail "DO-DONT List Count : Less than Zero", a count beyond
+  // the record is refused before anything is made; the list is null for
+  // none, else zero-filled, each position stored when it reads.
+  static void ReadDoDontList(IGESData_ParamReader&             thePR,
+                             Standard_Integer&                 theFlag,
+                             Handle(TColStd_HArray1OfInteger)& thePositions)
+  {
+    thePositions.Nullify();
+    Standard_Integer                        aNb     = 0;
+    const IGESData_ToolHelpers::CountStatus aStatus = IGESData_ToolHelpers::ReadCount(thePR, "DO-DONT List Count", aNb);
+    if (aStatus == IGESData_ToolHelpers::CountNegative)
+      thePR.AddFail("DO-DONT List Count : Less than Zero");
+    else
+      IGESData_ToolHelpers::ReportCount(thePR, aStatus, "DO-DONT List Count");
+    if (aStatus != IGESData_ToolHelpers::CountRead)
+      return; // the flag and the positions cannot be located
+    thePR.ReadInteger(thePR.Current(), "DO-DONT Flag", theFlag);
+    if (aNb == 0)
+      return;
+    thePositions = new TColStd_HArray1OfInteger(1, aNb, 0);
+    for (Standard_Integer i = 1; i <= aNb; ++i)
+    {
+      Standard_Integer aPos = 0;
+      if (thePR.ReadInteger(thePR.Current(), "Number Of Position To Process", aPos))
+        thePositions->SetValue(i, aPos);
+    }
+  }
+
+  // The count, the flag as 1 or 0, the positions.
+  template <class TheArray>
+  static void WriteDoDontList(const TheArray& theArray, IGESData_IGESWriter& theIW)
+  {
+    theIW.Send(theArray.ListCount());
+    theIW.SendBoolean(theArray.DoDontFlag());
+    for (Standard_Integer i = 1; i <= theArray.ListCount(); ++i)
+      theIW.Send(theArray.ListPosition(i));
+  }
+
+  // A new list 1..ListCount() with the positions; null without a list.
+  template <class TheArray>
+  static Handle(TColStd_HArray1OfInteger) CopyPositions(const TheArray& theArray)
+  {
+    if (theArray.ListCount() == 0)
+      return Handle(TColStd_HArray1OfInteger)();
+    Handle(TColStd_HArray1OfInteger) aList = new TColStd_HArray1OfInteger(1, theArray.ListCount());
+    for (Standard_Integer i = 1; i <= theArray.ListCount(); ++i)
+      aList->SetValue(i, theArray.ListPosition(i));
+    return aList;
+  }
+
+  // The list block of the do/don't list.
+  template <class TheArray>
+  static void DumpPositions(const TheArray&                  theArray,
+                            const Handle(Message_Messenger)& theS,
+                            const Standard_Integer           theLevel)
+  {
+    IGESData_ToolHelpers::DumpList(theS, theLevel, theArray.ListCount(),
+                                   [&](const Standard_Integer i) { theS << " " << theArray.ListPosition(i); });
+  }
+
+  // The directory rules of a subfigure array of type theType.
+  static IGESData_DirChecker ArrayChecker(const Standard_Integer theType)
+  {
+    IGESData_DirChecker aDC(theType, 0);
+    aDC.Structure(IGESData_DefTypeVoid);
+    aDC.LineFont(IGESData_DefTypeAny);
+    aDC.LineWeight(IGESData_DefTypeValue);
+    aDC.Color(IGESData_DefTypeAny);
+    aDC.GraphicsIgnored(1);
+    return aDC;
   }
 
   // ------------------------------------------------------------------ rules
