@@ -26,7 +26,8 @@
 // an entity that is not of the case's class, makes every operation a no-op:
 // nothing is done, NewVoid and OwnCorrect answer false, DirChecker a checker
 // without rules, TypeNumber 0.  OwnCorrect, OwnImplied and OwnRenew are
-// optional in a Tool: the table calls them only when the Tool declares them.
+// optional in a Tool: the table calls them only when the Tool declares them
+// (OwnWhenDelete likewise).
 // TypeNumber compares type descriptors by identity, so that a class derived
 // from a class of the table is not taken for it.
 //
@@ -619,6 +620,16 @@ struct HasOwnRenew<C,
                      std::declval<const Interface_CopyTool&>()))>> : std::true_type
 {
 };
+template <class C, class = void>
+struct HasOwnWhenDelete : std::false_type
+{
+};
+template <class C>
+struct HasOwnWhenDelete<C,
+                        std::void_t<decltype(std::declval<const typename C::Tool&>().OwnWhenDelete(
+                          std::declval<const Standard_Handle<typename C::Entity>&>()))>> : std::true_type
+{
+};
 } // namespace IGESData_ToolDetail
 
 template <class... TheCases>
@@ -713,6 +724,18 @@ public:
       typedef typename std::decay<decltype(theTypedFrom)>::type::element_type anEntity;
       if constexpr (IGESData_ToolDetail::HasOwnRenew<IGESData_ToolCase<anEntity, aTool>>::value)
         theTool.OwnRenew(theTypedFrom, theTypedTo, theTC);
+    });
+  }
+
+  // The release of the references of an entity about to be deleted, for
+  // the Tools that declare it.
+  static void OwnWhenDelete(const Standard_Integer theCN, const Handle(IGESData_IGESEntity)& theEnt)
+  {
+    withEntity(theCN, theEnt, [&](auto& theTool, const auto& theTyped) {
+      typedef typename std::decay<decltype(theTool)>::type aTool;
+      typedef typename std::decay<decltype(theTyped)>::type::element_type anEntity;
+      if constexpr (IGESData_ToolDetail::HasOwnWhenDelete<IGESData_ToolCase<anEntity, aTool>>::value)
+        theTool.OwnWhenDelete(theTyped);
     });
   }
 
