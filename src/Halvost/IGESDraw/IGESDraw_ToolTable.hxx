@@ -9,22 +9,28 @@
 #include <IGESData_ToolHelpers.hxx>
 
 // Views, drawings and subfigure arrays.
+#include <IGESDraw_ToolCircArraySubfigure.hxx>
+#include <IGESDraw_ToolDrawing.hxx>
+#include <IGESDraw_ToolDrawingWithRotation.hxx>
+#include <IGESDraw_ToolPerspectiveView.hxx>
+#include <IGESDraw_ToolRectArraySubfigure.hxx>
+#include <IGESDraw_ToolView.hxx>
 
 // Associativities, network subfigures and connect points.
 
 class IGESDraw_ToolTable
-    : public IGESData_ToolTable<IGESData_NoCase, // 1 IGESDraw_CircArraySubfigure
+    : public IGESData_ToolTable<IGESData_ToolCase<IGESDraw_CircArraySubfigure, IGESDraw_ToolCircArraySubfigure>,
                                 IGESData_NoCase, // 2 IGESDraw_ConnectPoint
-                                IGESData_NoCase, // 3 IGESDraw_Drawing
-                                IGESData_NoCase, // 4 IGESDraw_DrawingWithRotation
+                                IGESData_ToolCase<IGESDraw_Drawing, IGESDraw_ToolDrawing>,
+                                IGESData_ToolCase<IGESDraw_DrawingWithRotation, IGESDraw_ToolDrawingWithRotation>,
                                 IGESData_NoCase, // 5 IGESDraw_LabelDisplay
                                 IGESData_NoCase, // 6 IGESDraw_NetworkSubfigure
                                 IGESData_NoCase, // 7 IGESDraw_NetworkSubfigureDef
-                                IGESData_NoCase, // 8 IGESDraw_PerspectiveView
+                                IGESData_ToolCase<IGESDraw_PerspectiveView, IGESDraw_ToolPerspectiveView>,
                                 IGESData_NoCase, // 9 IGESDraw_Planar
-                                IGESData_NoCase, // 10 IGESDraw_RectArraySubfigure
+                                IGESData_ToolCase<IGESDraw_RectArraySubfigure, IGESDraw_ToolRectArraySubfigure>,
                                 IGESData_NoCase, // 11 IGESDraw_SegmentedViewsVisible
-                                IGESData_NoCase, // 12 IGESDraw_View
+                                IGESData_ToolCase<IGESDraw_View, IGESDraw_ToolView>,
                                 IGESData_NoCase, // 13 IGESDraw_ViewsVisible
                                 IGESData_NoCase  // 14 IGESDraw_ViewsVisibleWithAttr
                                 >

@@ -28,6 +28,15 @@ inline std::map<int, std::string> Written(const Handle(IGESData_IGESModel)& theM
 {
   return WrittenParams(theModel, DrawProtocol());
 }
+// The records that the entities of theModel write themselves (a model read
+// with fails writes the raw records of the failed entities instead).
+inline std::map<int, std::string> WrittenOwn(const Handle(IGESData_IGESModel)& theModel)
+{
+  const Handle(IGESData_IGESModel) aFresh = new IGESData_IGESModel();
+  for (Standard_Integer i = 1; i <= theModel->NbEntities(); ++i)
+    aFresh->AddEntity(theModel->Value(i));
+  return Written(aFresh);
+}
 } // namespace IGESDrawTest
 
 #endif

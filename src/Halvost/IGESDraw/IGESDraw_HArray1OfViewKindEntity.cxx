@@ -1,0 +1,2 @@
+#include <IGESDraw_HArray1OfViewKindEntity.hxx>
+IMPLEMENT_HARRAY1(IGESDraw_HArray1OfViewKindEntity)

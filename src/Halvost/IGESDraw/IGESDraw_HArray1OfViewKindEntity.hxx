@@ -1,0 +1,6 @@
+#ifndef IGESDraw_HArray1OfViewKindEntity_HeaderFile
+#define IGESDraw_HArray1OfViewKindEntity_HeaderFile
+#include <IGESDraw_Array1OfViewKindEntity.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(IGESDraw_HArray1OfViewKindEntity, IGESDraw_Array1OfViewKindEntity)
+#endif
