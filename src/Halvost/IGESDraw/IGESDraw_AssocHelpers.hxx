@@ -185,6 +185,48 @@ public:
       theIW.Send(theDef, Standard_True);
   }
 
+  // ------------------------------------------------------------- directory
+
+  // The directory rules of the views visible associativities of form
+  // theForm: structure, line font, line weight and colour void, subordinate
+  // status 0, use flag 1, blank and hierarchy statuses ignored.
+  static IGESData_DirChecker ViewsChecker(const Standard_Integer theForm)
+  {
+    IGESData_DirChecker aDC(402, theForm);
+    aDC.Structure(IGESData_DefTypeVoid);
+    aDC.LineFont(IGESData_DefTypeVoid);
+    aDC.LineWeight(IGESData_DefTypeVoid);
+    aDC.Color(IGESData_DefTypeVoid);
+    aDC.BlankStatusIgnored();
+    aDC.SubordinateStatusRequired(0);
+    aDC.UseFlagRequired(1);
+    aDC.HierarchyStatusIgnored();
+    return aDC;
+  }
+
+  // --------------------------------------------------------------------- dump
+
+  // The dump line of a colour or line font: theDefLabel and the definition
+  // (through the dumper at sub-level theOwn) when there is one, else
+  // theValueLabel and the value; then a line end.
+  static void DumpValueOrDefinition(const IGESData_IGESDumper&         theDumper,
+                                    const Handle(Message_Messenger)&   theS,
+                                    const Standard_Integer             theOwn,
+                                    const Standard_CString             theDefLabel,
+                                    const Handle(IGESData_IGESEntity)& theDef,
+                                    const Standard_CString             theValueLabel,
+                                    const Standard_Integer             theValue)
+  {
+    if (theDef.IsNull())
+      theS << theValueLabel << theValue;
+    else
+    {
+      theS << theDefLabel;
+      theDumper.Dump(theDef, theS, theOwn, -1);
+    }
+    theS << Message_EndLine;
+  }
+
   // ------------------------------------------------------------------ lists
 
   // Element theIndex of a list that may be absent; Standard_OutOfRange

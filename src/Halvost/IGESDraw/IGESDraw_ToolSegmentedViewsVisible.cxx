@@ -83,16 +83,7 @@ void IGESDraw_ToolSegmentedViewsVisible::OwnShared(const Handle(IGESDraw_Segment
 
 IGESData_DirChecker IGESDraw_ToolSegmentedViewsVisible::DirChecker(const Handle(IGESDraw_SegmentedViewsVisible)&) const
 {
-  IGESData_DirChecker aDC(402, 19);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeVoid);
-  aDC.BlankStatusIgnored();
-  aDC.SubordinateStatusRequired(0);
-  aDC.UseFlagRequired(1);
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESDraw_AssocHelpers::ViewsChecker(19);
 }
 
 void IGESDraw_ToolSegmentedViewsVisible::OwnCheck(const Handle(IGESDraw_SegmentedViewsVisible)&,
@@ -148,22 +139,11 @@ void IGESDraw_ToolSegmentedViewsVisible::OwnDump(const Handle(IGESDraw_Segmented
       theS << Message_EndLine;
       theS << "Breakpoint parameter : " << theEnt->BreakpointParameter(i) << Message_EndLine;
       theS << "Display Flag : " << theEnt->DisplayFlag(i) << Message_EndLine;
-      if (theEnt->IsColorDefinition(i))
-      {
-        theS << "Color Definition : ";
-        IGESData_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->ColorDefinition(i));
-      }
-      else
-        theS << "Color Value : " << theEnt->ColorValue(i);
-      theS << Message_EndLine;
-      if (theEnt->IsFontDefinition(i))
-      {
-        theS << "LineFont Definition : ";
-        IGESData_ToolHelpers::DumpRef(theDumper, theS, theLevel, theEnt->LineFontDefinition(i));
-      }
-      else
-        theS << "LineFont Value : " << theEnt->LineFontValue(i);
-      theS << Message_EndLine;
+      IGESDraw_AssocHelpers::DumpValueOrDefinition(theDumper, theS, 1, "Color Definition : ", theEnt->ColorDefinition(i),
+                                                    "Color Value : ", theEnt->ColorValue(i));
+      IGESDraw_AssocHelpers::DumpValueOrDefinition(theDumper, theS, 1, "LineFont Definition : ",
+                                                    theEnt->LineFontDefinition(i), "LineFont Value : ",
+                                                    theEnt->LineFontValue(i));
       theS << "Line Weight : " << theEnt->LineWeightItem(i) << Message_EndLine;
     }
   }

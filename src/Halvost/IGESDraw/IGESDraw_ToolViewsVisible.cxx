@@ -69,16 +69,7 @@ void IGESDraw_ToolViewsVisible::OwnWhenDelete(const Handle(IGESDraw_ViewsVisible
 
 IGESData_DirChecker IGESDraw_ToolViewsVisible::DirChecker(const Handle(IGESDraw_ViewsVisible)&) const
 {
-  IGESData_DirChecker aDC(402, 3);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeVoid);
-  aDC.BlankStatusIgnored();
-  aDC.SubordinateStatusRequired(0);
-  aDC.UseFlagRequired(1);
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESDraw_AssocHelpers::ViewsChecker(3);
 }
 
 void IGESDraw_ToolViewsVisible::OwnCheck(const Handle(IGESDraw_ViewsVisible)& theEnt,

@@ -110,16 +110,7 @@ void IGESDraw_ToolViewsVisibleWithAttr::OwnWhenDelete(const Handle(IGESDraw_View
 
 IGESData_DirChecker IGESDraw_ToolViewsVisibleWithAttr::DirChecker(const Handle(IGESDraw_ViewsVisibleWithAttr)&) const
 {
-  IGESData_DirChecker aDC(402, 4);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeVoid);
-  aDC.BlankStatusIgnored();
-  aDC.SubordinateStatusRequired(0);
-  aDC.UseFlagRequired(1);
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESDraw_AssocHelpers::ViewsChecker(4);
 }
 
 void IGESDraw_ToolViewsVisibleWithAttr::OwnCheck(const Handle(IGESDraw_ViewsVisibleWithAttr)& theEnt,
@@ -172,22 +163,11 @@ void IGESDraw_ToolViewsVisibleWithAttr::OwnDump(const Handle(IGESDraw_ViewsVisib
       theS << "View Entity : ";
       theDumper.Dump(theEnt->ViewItem(i), theS, 1, -1);
       theS << Message_EndLine;
-      if (theEnt->IsFontDefinition(i))
-      {
-        theS << "Line Font Definition  : ";
-        theDumper.Dump(theEnt->FontDefinition(i), theS, 1, -1);
-      }
-      else
-        theS << "Line Font Value       : " << theEnt->LineFontValue(i);
-      theS << Message_EndLine;
-      if (theEnt->IsColorDefinition(i))
-      {
-        theS << "Color Definition : ";
-        theDumper.Dump(theEnt->ColorDefinition(i), theS, 1, -1);
-      }
-      else
-        theS << "Color Value      : " << theEnt->ColorValue(i);
-      theS << Message_EndLine;
+      IGESDraw_AssocHelpers::DumpValueOrDefinition(theDumper, theS, 1, "Line Font Definition  : ",
+                                                    theEnt->FontDefinition(i), "Line Font Value       : ",
+                                                    theEnt->LineFontValue(i));
+      IGESDraw_AssocHelpers::DumpValueOrDefinition(theDumper, theS, 1, "Color Definition : ", theEnt->ColorDefinition(i),
+                                                    "Color Value      : ", theEnt->ColorValue(i));
       theS << "Line Weight      : " << theEnt->LineWeightItem(i) << Message_EndLine;
     }
   }
