@@ -2,6 +2,9 @@
 #include "IGESDraw_TestKit.hxx"
 
 #include <IGESDimen_GeneralNote.hxx>
+#include <IGESDraw_CircArraySubfigure.hxx>
+#include <IGESDraw_Drawing.hxx>
+#include <IGESDraw_View.hxx>
 #include <IGESDraw_GeneralModule.hxx>
 #include <IGESDraw_ReadWriteModule.hxx>
 #include <IGESDraw_SpecificModule.hxx>
@@ -26,6 +29,14 @@ const TypeCase THE_CASES[] = {
   {420, 1, 6},  {406, 3, 0},  {0, 0, 0},     {110, 0, 0}};
 } // namespace
 
+// A class derived from one of the package has no case of its own.
+DEFINE_STANDARD_HANDLE(IGESDrawTest_DerivedView, IGESDraw_View)
+class IGESDrawTest_DerivedView : public IGESDraw_View
+{
+  DEFINE_STANDARD_RTTI(IGESDrawTest_DerivedView)
+};
+IMPLEMENT_STANDARD_RTTI(IGESDrawTest_DerivedView, IGESDraw_View)
+
 TEST(IGESDraw_Frame, CaseIGESNamesTheCaseOfEachTypeAndForm)
 {
   const Handle(IGESDraw_ReadWriteModule) aModule = new IGESDraw_ReadWriteModule();
@@ -47,6 +58,10 @@ TEST(IGESDraw_Frame, ProtocolRestsOnTheDimensionProtocolAndIsMadeOnce)
   EXPECT_EQ(1, aProtocol->NbResources());
   for (const int aNum : {0, 1, 5})
     EXPECT_EQ(Handle(Interface_Protocol)(IGESDimen::Protocol()), aProtocol->Resource(aNum)) << aNum;
+  EXPECT_EQ(1, aProtocol->TypeNumber(STANDARD_TYPE(IGESDraw_CircArraySubfigure)));
+  EXPECT_EQ(3, aProtocol->TypeNumber(STANDARD_TYPE(IGESDraw_Drawing)));
+  EXPECT_EQ(12, aProtocol->TypeNumber(STANDARD_TYPE(IGESDraw_View)));
+  EXPECT_EQ(0, aProtocol->TypeNumber(STANDARD_TYPE(IGESDrawTest_DerivedView)));
   EXPECT_EQ(0, aProtocol->TypeNumber(STANDARD_TYPE(IGESGeom_Line)));
   EXPECT_EQ(0, aProtocol->TypeNumber(Handle(Standard_Type)()));
 
@@ -65,6 +80,17 @@ TEST(IGESDraw_Frame, ModulesDispatchByCaseAndIgnoreOtherClasses)
   EXPECT_FALSE(aGeneral->NewVoid(0, anEnt));
   EXPECT_FALSE(aGeneral->NewVoid(15, anEnt));
   EXPECT_EQ(aKept, anEnt);
+
+  // A view handed to the cases of other classes, or to a case without a
+  // correction, is left alone.
+  const Handle(IGESDraw_View) aView = new IGESDraw_View();
+  EXPECT_FALSE(aSpecific->OwnCorrect(12, aView));
+  EXPECT_FALSE(aSpecific->OwnCorrect(3, aView));
+  EXPECT_FALSE(aGeneral->DirChecker(8, aView).IsSet());
+  EXPECT_TRUE(aGeneral->DirChecker(12, aView).IsSet());
+  Interface_EntityIterator anImplied;
+  aGeneral->OwnImpliedCase(12, aView, anImplied);
+  EXPECT_EQ(0, anImplied.NbEntities());
 
   // Each held case makes an empty entity of its class, which the protocol
   // gives back that case; an empty slot makes nothing.
@@ -109,5 +135,33 @@ TEST(IGESDraw_Frame, CategoriesAreStructureAuxiliaryOrDrawing)
     const Standard_Integer anExpected =
       (aCN == 1 || aCN == 2 || aCN == 10) ? aStructure : (aCN == 9 ? anAux : aDrawing);
     EXPECT_EQ(anExpected, aGeneral->CategoryNumber(aCN, new IGESGeom_Line(), aShares)) << aCN;
+  }
+}
+
+TEST(IGESDraw_Frame, TruncatedRecordsReadCheckCopyAndDumpWithoutHarm)
+{
+  const struct
+  {
+    int         myType;
+    int         myForm;
+    const char* myRecord;
+  } THE_RECORDS[] = {{410, 0, "410;"},   {410, 1, "410;"},     {410, 1, "410,1,2.,3.;"}, {404, 0, "404;"},
+                     {404, 1, "404;"},   {404, 0, "404,2,3;"}, {404, 1, "404,1,3,1.;"},  {412, 0, "412;"},
+                     {414, 0, "414;"},   {414, 0, "414,0,3;"}};
+  for (const auto& aRecord : THE_RECORDS)
+  {
+    const Handle(IGESData_IGESModel) aModel = ReadDraw({entity(aRecord.myType, aRecord.myForm, aRecord.myRecord)});
+    ASSERT_FALSE(aModel.IsNull()) << aRecord.myRecord;
+    const Handle(IGESData_IGESEntity) anEnt = aModel->Entity(1);
+    EXPECT_NE(0, DrawProtocol()->TypeNumber(anEnt->DynamicType())) << aRecord.myRecord;
+    EXPECT_FALSE(ReadKeys(aModel, 1).empty()) << aRecord.myRecord;
+    EXPECT_NO_THROW(CheckOf(aModel, 1, DrawProtocol())) << aRecord.myRecord;
+    for (const int aLevel : {-4, 0, 4, 5, 6, 7})
+      EXPECT_NO_THROW(DumpOf(aModel, anEnt, aLevel, DrawProtocol())) << aRecord.myRecord;
+    // What the entity writes of itself reads back to the same record.
+    const std::string                aOwn  = WrittenOwn(aModel).at(1);
+    const Handle(IGESData_IGESModel) aBack = ReadDraw({entity(aRecord.myType, aRecord.myForm, aOwn)});
+    ASSERT_FALSE(aBack.IsNull()) << aOwn;
+    EXPECT_EQ(aOwn, WrittenOwn(aBack).at(1)) << aRecord.myRecord;
   }
 }
