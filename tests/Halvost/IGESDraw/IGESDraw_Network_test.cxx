@@ -237,3 +237,37 @@ TEST(IGESDraw_NetworkSubfigure, ConnectPointsAgainstTheDefinition)
   EXPECT_EQ(Written(aModel).at(5), Written(aCopy).at(5));
   expectStableRecords(aModel, DrawProtocol());
 }
+
+// Records cut short, or holding values of the wrong kind, read without
+// raising: the entity keeps its class, writes a record that reads back,
+// dumps and copies.
+TEST(IGESDraw_NetworkSubfigure, TruncatedAndMistypedRecordsOfTheAssociativitiesAndNetworks)
+{
+  const Entity THE_RECORDS[] = {
+    entity(402, 3, "402,2;"),         entity(402, 3, "402,1HA,1HB,1;"), entity(402, 4, "402,1,0,1;"),
+    entity(402, 4, "402,1,0,1,1HA,1HB,1HC,1HD;"), entity(402, 19, "402,1,1;"), entity(402, 19, "402,1,1,1HA,1.,0.5,2.,3.;"),
+    entity(402, 5, "402,1,1;"),       entity(402, 16, "402;"),          entity(402, 16, "402,1HA,3,1;"),
+    entity(320, 0, "320;"),           entity(320, 0, "320,1,1HN,2,1;"), entity(420, 0, "420;"),
+    entity(420, 0, "420,1,1.;"),      entity(132, 0, "132,1.;"),        entity(132, 0, "132,1HA,1HB,1HC,1,1,1,1;")};
+  for (const Entity& aRecord : THE_RECORDS)
+  {
+    const Handle(IGESData_IGESModel) aModel = ReadDraw({entity(410, 0, "410,1,1.,0,0,0,0,0,0;"), aRecord});
+    ASSERT_FALSE(aModel.IsNull()) << aRecord.myParams;
+    const Handle(IGESData_IGESEntity) anEnt = aModel->Entity(2);
+    ASSERT_FALSE(anEnt.IsNull()) << aRecord.myParams;
+    EXPECT_EQ(aRecord.myType, anEnt->TypeNumber()) << aRecord.myParams;
+    EXPECT_EQ(aRecord.myForm, anEnt->FormNumber()) << aRecord.myParams;
+    EXPECT_NE(0, DrawProtocol()->TypeNumber(anEnt->DynamicType())) << aRecord.myParams;
+    EXPECT_NO_THROW(DumpOf(aModel, anEnt, 6, DrawProtocol())) << aRecord.myParams;
+    EXPECT_NO_THROW(CheckOf(aModel, 2, DrawProtocol())) << aRecord.myParams;
+    Handle(IGESData_IGESModel) aCopy;
+    ASSERT_NO_THROW(aCopy = ownCopy(aModel)) << aRecord.myParams;
+    EXPECT_EQ(WrittenOwn(aModel).at(3), Written(aCopy).at(3)) << aRecord.myParams;
+    // What the entity writes reads back to the same record.
+    const std::string aWritten = WrittenOwn(aModel).at(3);
+    const Handle(IGESData_IGESModel) aBack =
+      ReadDraw({entity(410, 0, "410,1,1.,0,0,0,0,0,0;"), entity(aRecord.myType, aRecord.myForm, aWritten)});
+    ASSERT_FALSE(aBack.IsNull()) << aWritten;
+    EXPECT_EQ(aWritten, WrittenOwn(aBack).at(3)) << aRecord.myParams;
+  }
+}
