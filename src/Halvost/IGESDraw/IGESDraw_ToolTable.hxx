@@ -17,22 +17,30 @@
 #include <IGESDraw_ToolView.hxx>
 
 // Associativities, network subfigures and connect points.
+#include <IGESDraw_ToolConnectPoint.hxx>
+#include <IGESDraw_ToolLabelDisplay.hxx>
+#include <IGESDraw_ToolNetworkSubfigure.hxx>
+#include <IGESDraw_ToolNetworkSubfigureDef.hxx>
+#include <IGESDraw_ToolPlanar.hxx>
+#include <IGESDraw_ToolSegmentedViewsVisible.hxx>
+#include <IGESDraw_ToolViewsVisible.hxx>
+#include <IGESDraw_ToolViewsVisibleWithAttr.hxx>
 
 class IGESDraw_ToolTable
     : public IGESData_ToolTable<IGESData_ToolCase<IGESDraw_CircArraySubfigure, IGESDraw_ToolCircArraySubfigure>,
-                                IGESData_NoCase, // 2 IGESDraw_ConnectPoint
+                                IGESData_ToolCase<IGESDraw_ConnectPoint, IGESDraw_ToolConnectPoint>,
                                 IGESData_ToolCase<IGESDraw_Drawing, IGESDraw_ToolDrawing>,
                                 IGESData_ToolCase<IGESDraw_DrawingWithRotation, IGESDraw_ToolDrawingWithRotation>,
-                                IGESData_NoCase, // 5 IGESDraw_LabelDisplay
-                                IGESData_NoCase, // 6 IGESDraw_NetworkSubfigure
-                                IGESData_NoCase, // 7 IGESDraw_NetworkSubfigureDef
+                                IGESData_ToolCase<IGESDraw_LabelDisplay, IGESDraw_ToolLabelDisplay>,
+                                IGESData_ToolCase<IGESDraw_NetworkSubfigure, IGESDraw_ToolNetworkSubfigure>,
+                                IGESData_ToolCase<IGESDraw_NetworkSubfigureDef, IGESDraw_ToolNetworkSubfigureDef>,
                                 IGESData_ToolCase<IGESDraw_PerspectiveView, IGESDraw_ToolPerspectiveView>,
-                                IGESData_NoCase, // 9 IGESDraw_Planar
+                                IGESData_ToolCase<IGESDraw_Planar, IGESDraw_ToolPlanar>,
                                 IGESData_ToolCase<IGESDraw_RectArraySubfigure, IGESDraw_ToolRectArraySubfigure>,
-                                IGESData_NoCase, // 11 IGESDraw_SegmentedViewsVisible
+                                IGESData_ToolCase<IGESDraw_SegmentedViewsVisible, IGESDraw_ToolSegmentedViewsVisible>,
                                 IGESData_ToolCase<IGESDraw_View, IGESDraw_ToolView>,
-                                IGESData_NoCase, // 13 IGESDraw_ViewsVisible
-                                IGESData_NoCase  // 14 IGESDraw_ViewsVisibleWithAttr
+                                IGESData_ToolCase<IGESDraw_ViewsVisible, IGESDraw_ToolViewsVisible>,
+                                IGESData_ToolCase<IGESDraw_ViewsVisibleWithAttr, IGESDraw_ToolViewsVisibleWithAttr>
                                 >
 {
 };

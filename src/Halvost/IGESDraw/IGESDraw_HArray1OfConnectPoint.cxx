@@ -1,0 +1,2 @@
+#include <IGESDraw_HArray1OfConnectPoint.hxx>
+IMPLEMENT_HARRAY1(IGESDraw_HArray1OfConnectPoint)

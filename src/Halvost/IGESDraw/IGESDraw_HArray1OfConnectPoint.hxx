@@ -1,0 +1,6 @@
+#ifndef IGESDraw_HArray1OfConnectPoint_HeaderFile
+#define IGESDraw_HArray1OfConnectPoint_HeaderFile
+#include <IGESDraw_Array1OfConnectPoint.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(IGESDraw_HArray1OfConnectPoint, IGESDraw_Array1OfConnectPoint)
+#endif

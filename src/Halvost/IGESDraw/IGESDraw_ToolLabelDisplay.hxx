@@ -1,0 +1,50 @@
+// Reads, writes, lists, checks, copies and dumps the own parameters of
+// the label display associativity (IGESDraw_LabelDisplay).
+#ifndef IGESDraw_ToolLabelDisplay_HeaderFile
+#define IGESDraw_ToolLabelDisplay_HeaderFile
+
+#include <IGESData_DirChecker.hxx>
+#include <IGESData_IGESReaderData.hxx>
+#include <IGESDraw_LabelDisplay.hxx>
+#include <Interface_Check.hxx>
+#include <Message_Messenger.hxx>
+
+class IGESData_IGESDumper;
+class IGESData_IGESWriter;
+class IGESData_ParamReader;
+class Interface_CopyTool;
+class Interface_EntityIterator;
+class Interface_ShareTool;
+
+class IGESDraw_ToolLabelDisplay
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  IGESDraw_ToolLabelDisplay() {}
+
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESDraw_LabelDisplay)& theEnt,
+                                     const Handle(IGESData_IGESReaderData)& theIR,
+                                     IGESData_ParamReader&                  thePR) const;
+
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESDraw_LabelDisplay)& theEnt, IGESData_IGESWriter& theIW) const;
+
+  Standard_EXPORT void OwnShared(const Handle(IGESDraw_LabelDisplay)& theEnt, Interface_EntityIterator& theIter) const;
+
+  Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESDraw_LabelDisplay)& theEnt) const;
+
+  Standard_EXPORT void OwnCheck(const Handle(IGESDraw_LabelDisplay)& theEnt,
+                                const Interface_ShareTool& theShares,
+                                Handle(Interface_Check)&   theCheck) const;
+
+  Standard_EXPORT void OwnCopy(const Handle(IGESDraw_LabelDisplay)& theFrom,
+                               const Handle(IGESDraw_LabelDisplay)& theTo,
+                               Interface_CopyTool& theTC) const;
+
+  Standard_EXPORT void OwnDump(const Handle(IGESDraw_LabelDisplay)& theEnt,
+                               const IGESData_IGESDumper&       theDumper,
+                               const Handle(Message_Messenger)& theS,
+                               const Standard_Integer           theLevel) const;
+};
+
+#endif
