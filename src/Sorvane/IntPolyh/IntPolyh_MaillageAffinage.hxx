@@ -1,0 +1,150 @@
+// The mesher of two surfaces for their intersection by triangles.
+//
+// Each surface is sampled on a grid of NU x NV parameter values (at least
+// 2 x 2), stored U row by U row: point (i, j) is item i NV + j.  Cell (i, j)
+// has the corners A = (i, j), B = (i, j + 1), C = (i + 1, j + 1),
+// D = (i + 1, j) and number c = i (NV - 1) + j; it holds triangles
+// 2c = (A, B, C) and 2c + 1 = (A, C, D).  Each surface also gets the box
+// of its points, enlarged by its mesh deflection.
+//
+// The common box of the two boxes gives every point an outside code (see
+// IntPolyh_Point); a triangle whose three points lie beyond one same face
+// of that box cannot meet the other mesh and is set aside.  The meshes are
+// then refined where their triangles are far from their surface and near
+// the other mesh.
+//
+// Every builder writes whole records (points with their flags, edges,
+// triangles, boxes), so running the sequence again on the same mesher, as
+// the widened retry does, builds the same meshes as a new mesher would.
+//
+// A member taking a surface number works on surface 1 for 1 and on
+// surface 2 for any other value.
+#ifndef IntPolyh_MaillageAffinage_HeaderFile
+#define IntPolyh_MaillageAffinage_HeaderFile
+
+#include <Adaptor3d_HSurface.hxx>
+#include <Bnd_Box.hxx>
+#include <IntPolyh_ArrayOfCouples.hxx>
+#include <IntPolyh_ArrayOfEdges.hxx>
+#include <IntPolyh_ArrayOfPoints.hxx>
+#include <IntPolyh_ArrayOfStartPoints.hxx>
+#include <IntPolyh_ArrayOfTriangles.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColStd_ListOfInteger.hxx>
+
+class IntPolyh_MaillageAffinage
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  // Sample counts below 2 are taken as 2.
+  Standard_EXPORT IntPolyh_MaillageAffinage(const Handle(Adaptor3d_HSurface)& S1, const Standard_Integer NbSU1,
+                                            const Standard_Integer NbSV1, const Handle(Adaptor3d_HSurface)& S2,
+                                            const Standard_Integer NbSU2, const Standard_Integer NbSV2,
+                                            const Standard_Integer PRINT);
+
+  // 10 x 10 samples on each surface.
+  Standard_EXPORT IntPolyh_MaillageAffinage(const Handle(Adaptor3d_HSurface)& S1,
+                                            const Handle(Adaptor3d_HSurface)& S2, const Standard_Integer PRINT);
+
+  // The regular grid over the surface's domain (widened for open Bezier and
+  // B-spline patches when the enlarge-zone flag is set).
+  Standard_EXPORT void FillArrayOfPnt(const Standard_Integer SurfID);
+  // The same, each point moved off the surface along its normal by 1.5
+  // times the mesh deflection, forward or backward.
+  Standard_EXPORT void FillArrayOfPnt(const Standard_Integer SurfID, const Standard_Boolean isShiftFwd);
+  // The grid on the given values, read at the indices 1 .. NU and 1 .. NV.
+  Standard_EXPORT void FillArrayOfPnt(const Standard_Integer SurfID, const TColStd_Array1OfReal& Upars,
+                                      const TColStd_Array1OfReal& Vpars);
+  Standard_EXPORT void FillArrayOfPnt(const Standard_Integer SurfID, const Standard_Boolean isShiftFwd,
+                                      const TColStd_Array1OfReal& Upars, const TColStd_Array1OfReal& Vpars);
+
+  // The common box of the two surface boxes, widened, into the six reals;
+  // writes the outside code of every point of both meshes.  The two box
+  // arguments are not read: the mesher's own boxes are used.
+  Standard_EXPORT void CommonBox(const Bnd_Box& B1, const Bnd_Box& B2, Standard_Real& XMin, Standard_Real& YMin,
+                                 Standard_Real& ZMin, Standard_Real& XMax, Standard_Real& YMax,
+                                 Standard_Real& ZMax);
+
+  Standard_EXPORT void FillArrayOfEdges(const Standard_Integer SurfID);
+  Standard_EXPORT void FillArrayOfTriangles(const Standard_Integer SurfID);
+
+  // Gives every triangle of both meshes that has no first edge its three
+  // edges.
+  Standard_EXPORT void LinkEdges2Triangles();
+
+  // Deflections of the live triangles of one mesh, with their extremes.
+  Standard_EXPORT void ComputeDeflections(const Standard_Integer SurfID);
+
+  // Refines both meshes where they are far from their surface and near the
+  // other mesh.
+  Standard_EXPORT void TrianglesDeflectionsRefinementBSB();
+
+  // Splits once every intersectable triangle of both meshes, or of one.
+  Standard_EXPORT void CommonPartRefinement();
+  Standard_EXPORT void LocalSurfaceRefinement(const Standard_Integer SurfID);
+
+  const IntPolyh_ArrayOfPoints& GetArrayOfPoints(const Standard_Integer SurfID) const
+  {
+    return SurfID == 1 ? TPoints1 : TPoints2;
+  }
+  const IntPolyh_ArrayOfEdges& GetArrayOfEdges(const Standard_Integer SurfID) const
+  {
+    return SurfID == 1 ? TEdges1 : TEdges2;
+  }
+  const IntPolyh_ArrayOfTriangles& GetArrayOfTriangles(const Standard_Integer SurfID) const
+  {
+    return SurfID == 1 ? TTriangles1 : TTriangles2;
+  }
+  IntPolyh_ArrayOfCouples& GetArrayOfCouples() { return TTrianglesContacts; }
+
+  Bnd_Box GetBox(const Standard_Integer SurfID) const { return SurfID == 1 ? MyBox1 : MyBox2; }
+  // Reads the bounds of the box; draws nothing.
+  Standard_EXPORT void GetBoxDraw(const Standard_Integer SurfID) const;
+
+  void             SetEnlargeZone(Standard_Boolean& EnlargeZone) { myEnlargeZone = EnlargeZone; }
+  Standard_Boolean GetEnlargeZone() const { return myEnlargeZone; }
+
+  Standard_Real GetMinDeflection(const Standard_Integer SurfID) const
+  {
+    return SurfID == 1 ? FlecheMin1 : FlecheMin2;
+  }
+  Standard_Real GetMaxDeflection(const Standard_Integer SurfID) const
+  {
+    return SurfID == 1 ? FlecheMax1 : FlecheMax2;
+  }
+
+private:
+  void fillPoints(const Standard_Integer SurfID, const Standard_Boolean isShifted, const Standard_Boolean isShiftFwd,
+                  const TColStd_Array1OfReal& Upars, const TColStd_Array1OfReal& Vpars);
+  void regularParameters(const Standard_Integer SurfID, TColStd_Array1OfReal& Upars,
+                         TColStd_Array1OfReal& Vpars) const;
+  // Splits, in the order of the list, the listed triangles of one mesh that
+  // are still intersectable and whose deflection exceeds theCriterion.
+  void refineListed(const Standard_Integer SurfID, const TColStd_ListOfInteger& theList,
+                    const Standard_Real theCriterion);
+
+  Handle(Adaptor3d_HSurface) MaSurface1;
+  Handle(Adaptor3d_HSurface) MaSurface2;
+  Bnd_Box                    MyBox1;
+  Bnd_Box                    MyBox2;
+  Standard_Integer           NbSamplesU1;
+  Standard_Integer           NbSamplesU2;
+  Standard_Integer           NbSamplesV1;
+  Standard_Integer           NbSamplesV2;
+  Standard_Real              FlecheMax1;
+  Standard_Real              FlecheMax2;
+  Standard_Real              FlecheMin1;
+  Standard_Real              FlecheMin2;
+  IntPolyh_ArrayOfPoints     TPoints1;
+  IntPolyh_ArrayOfPoints     TPoints2;
+  IntPolyh_ArrayOfEdges      TEdges1;
+  IntPolyh_ArrayOfEdges      TEdges2;
+  IntPolyh_ArrayOfTriangles  TTriangles1;
+  IntPolyh_ArrayOfTriangles  TTriangles2;
+  IntPolyh_ArrayOfCouples    TTrianglesContacts;
+  IntPolyh_ArrayOfStartPoints TStartPoints;
+  Standard_Boolean           myEnlargeZone;
+};
+
+#endif

@@ -1,0 +1,2 @@
+#include <IntPolyh_SeqOfStartPoints.hxx>
+IMPLEMENT_SEQUENCE(IntPolyh_SeqOfStartPoints, IntPolyh_SequenceNodeOfSeqOfStartPoints)

@@ -1,0 +1,6 @@
+#ifndef IntPolyh_SeqOfStartPoints_HeaderFile
+#define IntPolyh_SeqOfStartPoints_HeaderFile
+#include <IntPolyh_StartPoint.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(IntPolyh_SeqOfStartPoints, IntPolyh_SequenceNodeOfSeqOfStartPoints, IntPolyh_StartPoint)
+#endif
