@@ -551,3 +551,97 @@ TEST(AppDef_Compute, GivingUpDropsEveryPiece)
   double e3, e2;
   EXPECT_THROW(aD.Error(1, e3, e2), Standard_OutOfRange);
 }
+
+TEST(AppDef_Compute, CuttingHalvesAndRescalesTheLineParameters)
+{
+  // One period of a sine over 40 points in squares mode: the whole line
+  // fails, 1..20 is the first range tried next, then 20..40; each range is
+  // fitted at the chord-length parameters of the whole line rescaled to it.
+  const int          n = 40;
+  TColgp_Array1OfPnt aP(1, n);
+  for (int i = 1; i <= n; ++i)
+  {
+    const double t = (i - 1.0) / (n - 1);
+    aP(i)          = gp_Pnt(4 * t, 0.5 * std::sin(2 * kPi * t), 0);
+  }
+  const AppDef_MultiLine aML(aP);
+  std::vector<double>    aS(n + 1, 0.0);
+  for (int i = 2; i <= n; ++i)
+    aS[i] = aS[i - 1] + aP(i - 1).Distance(aP(i));
+
+  for (const double tol : {3e-3, 1e-3})
+  {
+    AppDef_Compute aD(aML, 4, 8, tol, 1e-6, 5, true, kChord, true);
+    EXPECT_TRUE(aD.IsAllApproximated());
+    EXPECT_TRUE(aD.IsToleranceReached());
+    ASSERT_EQ(aD.NbMultiCurves(), 2);
+    const int aEnds[3] = {1, 20, 40};
+    for (int k = 1; k <= 2; ++k)
+    {
+      const TColStd_Array1OfReal& aU = aD.Parameters(k);
+      ASSERT_EQ(aU.Lower(), aEnds[k - 1]);
+      ASSERT_EQ(aU.Upper(), aEnds[k]);
+      for (int i = aU.Lower(); i <= aU.Upper(); ++i)
+        EXPECT_NEAR(aU(i), (aS[i] - aS[aU.Lower()]) / (aS[aU.Upper()] - aS[aU.Lower()]), 1e-14);
+      double e3, e2;
+      aD.Error(k, e3, e2);
+      EXPECT_LE(e3, tol);
+    }
+    EXPECT_LE(pointError(aD, aML), tol);
+  }
+}
+
+namespace
+{
+// A refinement stand-in that hands back an exact-looking fit with its
+// parameters put out of order, and records the parameters it was given.
+std::vector<std::vector<double>> theSeenParameters;
+
+class DisorderingGradient
+{
+public:
+  DisorderingGradient(const AppDef_MultiLine& theLine, const int theFirst, const int theLast,
+                      const Handle(AppParCurves_HArray1OfConstraintCouple)&, math_Vector& theP, const int theDeg,
+                      double, double, int)
+  {
+    std::vector<double> aSeen;
+    for (int i = theP.Lower(); i <= theP.Upper(); ++i)
+      aSeen.push_back(theP(i));
+    theSeenParameters.push_back(aSeen);
+    AppDef_ParLeastSquareOfMyGradientOfCompute aL(theLine, theFirst, theLast, C1, C1, theP, theDeg + 1);
+    myCurve = aL.BezierValue();
+    std::swap(theP(theP.Lower() + 1), theP(theP.Lower() + 2));
+  }
+  bool                    IsDone() const { return true; }
+  AppParCurves_MultiCurve Value() const { return myCurve; }
+  double                  MaxError3d() const { return 0.0; }
+  double                  MaxError2d() const { return 0.0; }
+
+private:
+  AppParCurves_MultiCurve myCurve;
+};
+} // namespace
+
+TEST(AppDef_Compute, DisorderedRefinementIsNeverAPiece)
+{
+  // Every degree comes back within the tolerances but with parameters out
+  // of order: no degree is accepted, the next degree starts again from the
+  // parameters before the loop, and the kept candidate carries the
+  // parameters it was fitted with.
+  typedef AppDef_MultiLineBezierCompute<AppDef_MultiLine, AppDef_MyLineTool,
+                                        AppDef_ParLeastSquareOfMyGradientOfCompute, DisorderingGradient>
+                         Driver;
+  const AppDef_MultiLine aML = line3d({{0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, {4, 0, 0}});
+  theSeenParameters.clear();
+  Driver aD(aML, vec({0.0, 0.25, 0.5, 0.75, 1.0}), 2, 4, 1e-3, 1e-6, 5, false, false);
+  EXPECT_FALSE(aD.IsAllApproximated());
+  EXPECT_FALSE(aD.IsToleranceReached());
+  ASSERT_EQ(aD.NbMultiCurves(), 1);
+  ASSERT_EQ(theSeenParameters.size(), 3u);
+  for (const std::vector<double>& aSeen : theSeenParameters)
+    EXPECT_EQ(aSeen, (std::vector<double>{0.0, 0.25, 0.5, 0.75, 1.0}));
+  const TColStd_Array1OfReal& aU = aD.Parameters(1);
+  EXPECT_EQ(aU(2), 0.5);
+  EXPECT_EQ(aU(3), 0.25);
+  EXPECT_EQ(aD.Value(1).NbPoles(), 5); // equal errors: the later degree
+}
