@@ -1,0 +1,14 @@
+// How an approximation driver gives parameters to the points it fits:
+// accumulated chord length, accumulated square roots of the chord lengths
+// (centripetal), or evenly spaced (uniform).
+#ifndef Approx_ParametrizationType_HeaderFile
+#define Approx_ParametrizationType_HeaderFile
+
+enum Approx_ParametrizationType
+{
+  Approx_ChordLength,
+  Approx_Centripetal,
+  Approx_IsoParametric
+};
+
+#endif
