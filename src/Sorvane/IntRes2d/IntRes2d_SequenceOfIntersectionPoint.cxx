@@ -1,0 +1,2 @@
+#include <IntRes2d_SequenceOfIntersectionPoint.hxx>
+IMPLEMENT_SEQUENCE(IntRes2d_SequenceOfIntersectionPoint, IntRes2d_SequenceNodeOfSequenceOfIntersectionPoint)

@@ -1,0 +1,2 @@
+#include <IntRes2d_SequenceOfIntersectionSegment.hxx>
+IMPLEMENT_SEQUENCE(IntRes2d_SequenceOfIntersectionSegment, IntRes2d_SequenceNodeOfSequenceOfIntersectionSegment)
