@@ -1,5 +1,6 @@
 #include <IntImpParGen.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -51,10 +52,29 @@ Standard_Real IntImpParGen::NormalizeOnDomain(Standard_Real& Par, const IntRes2d
     return u;
   const Standard_Real aFirst = Dom.FirstParameter();
   const Standard_Real aLast  = Dom.LastParameter();
-  while (aFirst > u && u + T < aLast)
-    u += T;
-  while (u > aLast && u - T > aFirst)
-    u -= T;
+  // Shift up while below the first bound and a period keeps it below the
+  // last one, then down while above the last bound and a period keeps it
+  // above the first one.  Whole runs of periods are taken in one step, so
+  // that a parameter far away is brought back at once; a step that no
+  // longer moves the value ends the shift.
+  const Standard_Real aBelow = std::min(aFirst, aLast - T);
+  while (u < aBelow)
+  {
+    const Standard_Real k = std::max(1.0, std::floor((aBelow - u) / T));
+    const Standard_Real v = u + k * T;
+    if (v == u)
+      break;
+    u = v;
+  }
+  const Standard_Real anAbove = std::max(aLast, aFirst + T);
+  while (u > anAbove)
+  {
+    const Standard_Real k = std::max(1.0, std::floor((u - anAbove) / T));
+    const Standard_Real v = u - k * T;
+    if (v == u)
+      break;
+    u = v;
+  }
   return u;
 }
 

@@ -57,6 +57,20 @@ TEST(IntImpParGen, NormalizeOnDomain)
   EXPECT_EQ(IntImpParGen::NormalizeOnDomain(u, aD), 3.0);
   u = 40.0; // several turns
   EXPECT_NEAR(IntImpParGen::NormalizeOnDomain(u, aD), 40.0 - 6 * THE_2PI, 1e-12);
+  u = -20.0;
+  EXPECT_NEAR(IntImpParGen::NormalizeOnDomain(u, aD), -20.0 + 4 * THE_2PI, 1e-12);
+  // Far-away parameters come back into the domain at once, where a shift by
+  // one period at a time would never end (u + T == u).
+  for (const double aFar : {1e300, -1e300, 1e17, -3e16})
+  {
+    u                = aFar;
+    const double aN  = IntImpParGen::NormalizeOnDomain(u, aD);
+    EXPECT_GE(aN, 0.0) << aFar;
+    EXPECT_LE(aN, THE_2PI) << aFar;
+  }
+  // A parameter of 1e6 turns: the same as the remainder of the division.
+  u = 1e6 * THE_2PI + 1.0;
+  EXPECT_NEAR(IntImpParGen::NormalizeOnDomain(u, aD), 1.0, 1e-8);
 
   // A domain shorter than the period: a value the shift would carry past the
   // other bound stays as it is.
