@@ -74,4 +74,12 @@ TEST(IGESDefs_Frame, GeneralModuleMakesCasesAndIgnoresOtherClasses)
   // Another class under the case of the definition: default directory rules.
   EXPECT_FALSE(aGeneral->DirChecker(2, new IGESGeom_Line()).IsSet());
   EXPECT_TRUE(aGeneral->DirChecker(2, aDef).IsSet());
+
+  // A copy between entities of other classes than the case's does nothing.
+  const Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
+  Interface_CopyTool               aTC(aModel, DefsProtocol());
+  const Handle(IGESDefs_AttributeDef) aTarget = new IGESDefs_AttributeDef();
+  aGeneral->OwnCopyCase(2, new IGESGeom_Line(), aTarget, aTC);
+  aGeneral->OwnCopyCase(3, aDef, aTarget, aTC);
+  EXPECT_EQ(0, aTarget->TypeNumber());
 }
