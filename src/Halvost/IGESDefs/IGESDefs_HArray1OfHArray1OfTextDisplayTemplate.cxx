@@ -1,0 +1,3 @@
+#include <IGESDefs_HArray1OfHArray1OfTextDisplayTemplate.hxx>
+
+IMPLEMENT_HARRAY1OFHARRAY1(IGESDefs_HArray1OfHArray1OfTextDisplayTemplate)

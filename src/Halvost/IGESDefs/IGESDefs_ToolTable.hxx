@@ -1,0 +1,31 @@
+// The cases of the IGESDefs package, in case order (the class names in
+// character-code order): the position of an entity class here is its case
+// number in the protocol and the modules.  A slot written IGESData_NoCase
+// keeps its number for a class the package does not hold yet: the package
+// then recognises no type and form for it (IGESDefs_ReadWriteModule).
+//
+//   1 associativity definition   2 attribute definition   3 attribute table
+//   4 generic data               5 macro definition       6 tabular data
+//   7 units data
+#ifndef IGESDefs_ToolTable_HeaderFile
+#define IGESDefs_ToolTable_HeaderFile
+
+#include <IGESData_ToolHelpers.hxx>
+
+#include <IGESDefs_ToolAssociativityDef.hxx>
+#include <IGESDefs_ToolAttributeDef.hxx>
+#include <IGESDefs_ToolAttributeTable.hxx>
+#include <IGESDefs_ToolMacroDef.hxx>
+
+class IGESDefs_ToolTable
+    : public IGESData_ToolTable<IGESData_ToolCase<IGESDefs_AssociativityDef, IGESDefs_ToolAssociativityDef>,
+                                IGESData_ToolCase<IGESDefs_AttributeDef, IGESDefs_ToolAttributeDef>,
+                                IGESData_ToolCase<IGESDefs_AttributeTable, IGESDefs_ToolAttributeTable>,
+                                IGESData_NoCase,
+                                IGESData_ToolCase<IGESDefs_MacroDef, IGESDefs_ToolMacroDef>,
+                                IGESData_NoCase,
+                                IGESData_NoCase>
+{
+};
+
+#endif
