@@ -1078,8 +1078,12 @@ Standard_Integer IntPolyh_MaillageAffinage::TriangleCompare()
   TTrianglesContacts.Init(std::max(TTrianglesContacts.NbAllocated(), 200));
   TStartPoints.SetNbItems(0);
 
-  // Triangles of mesh 2 that may take part in a couple.
-  std::vector<char> isEligible2(static_cast<size_t>(std::max(c2, 0)), 0);
+  // Triangles of mesh 2 that may take part in a couple, sorted by their
+  // boxes (widened so that touching triangles stay candidates); each
+  // triangle of mesh 1 is tested against those whose box meets its own, in
+  // the order of mesh 2.
+  std::vector<char>        isEligible2(static_cast<size_t>(std::max(c2, 0)), 0);
+  Handle(Bnd_HArray1OfBox) aBoxes2 = new Bnd_HArray1OfBox(1, std::max(c2, 1));
   for (Standard_Integer i2 = 0; i2 < c2; ++i2)
   {
     const IntPolyh_Triangle& T2 = TTriangles2[i2];
@@ -1087,7 +1091,13 @@ Standard_Integer IntPolyh_MaillageAffinage::TriangleCompare()
                       && nbDegenerated(TPoints2[T2.FirstPoint()], TPoints2[T2.SecondPoint()],
                                        TPoints2[T2.ThirdPoint()])
                              < 2;
+    if (isEligible2[i2])
+      aBoxes2->SetValue(i2 + 1, triangleBox(T2, TPoints2, THE_MESH_TOLERANCE));
   }
+  Bnd_BoundSortBox aSorter;
+  aSorter.Initialize(aBoxes2);
+  std::vector<Standard_Integer> aCandidates;
+  aCandidates.reserve(64);
 
   Standard_Integer aCount = 0;
   for (Standard_Integer i1 = 0; i1 < c1; ++i1)
@@ -1099,9 +1109,14 @@ Standard_Integer IntPolyh_MaillageAffinage::TriangleCompare()
                          &P3 = TPoints1[T1.ThirdPoint()];
     if (nbDegenerated(P1, P2, P3) >= 2)
       continue;
-    for (Standard_Integer i2 = 0; i2 < c2; ++i2)
+    aCandidates.clear();
+    for (TColStd_ListIteratorOfListOfInteger it(aSorter.Compare(triangleBox(T1, TPoints1, THE_MESH_TOLERANCE)));
+         it.More(); it.Next())
+      aCandidates.push_back(it.Value() - 1);
+    std::sort(aCandidates.begin(), aCandidates.end());
+    for (const Standard_Integer i2 : aCandidates)
     {
-      if (!isEligible2[i2])
+      if (i2 < 0 || i2 >= c2 || !isEligible2[i2])
         continue;
       const IntPolyh_Triangle& T2 = TTriangles2[i2];
       // Each pair has its own cosine: -2.0 when it cannot be computed.
