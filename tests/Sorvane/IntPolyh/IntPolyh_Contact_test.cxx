@@ -448,4 +448,22 @@ TEST(IntPolyh_Contact, StartPointsOfEveryPair)
   c.myM.TriangleCompare();
   EXPECT_EQ(0, c.myM.GetArrayOfStartPoints().NbItems());
 }
+// The diagonal of mesh 2 (plane x = 1.5) passes through (1.5, 0, 0), on
+// side y = 0 of triangle 1 of mesh 1, which pierces the plane there: the
+// two triangles touch at that one point, found by one test of each side
+// and counted once.
+TEST(IntPolyh_Contact, OnePointFoundTwiceCountsOnce)
+{
+  IntPolyh_MaillageAffinage aM(bilinear(gp_Pnt(0, 0, 0), gp_Pnt(0, 2, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 2, 0)), 2, 2,
+                               bilinear(gp_Pnt(1.5, -1, -1), gp_Pnt(1.5, -1, 1), gp_Pnt(1.5, 3, -1),
+                                        gp_Pnt(1.5, 1, 1)),
+                               2, 2, 0);
+  build(aM, false);
+  IntPolyh_StartPoint SP1, SP2;
+  ASSERT_EQ(1, aM.StartingPointsResearch2(1, 0, SP1, SP2));
+  expectAt(SP1, 1.5, 0.0, 0.0, "touching point");
+  EXPECT_EQ(aM.GetArrayOfTriangles(1)[1].ThirdEdge(), SP1.E1());
+  EXPECT_EQ(1, SP1.T1());
+  EXPECT_EQ(0, SP1.T2());
+}
 } // namespace
