@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace
@@ -576,4 +578,922 @@ void IntPolyh_MaillageAffinage::GetBoxDraw(const Standard_Integer SurfID) const
   Standard_Real x0, y0, z0, x1, y1, z1;
   (SurfID == 1 ? MyBox1 : MyBox2).Get(x0, y0, z0, x1, y1, z1);
   (void)x0, (void)y0, (void)z0, (void)x1, (void)y1, (void)z1;
+}
+
+//=================================================================================================
+// Contacts of triangles and start points
+//=================================================================================================
+
+namespace
+{
+// Contact tolerance: positions along edges and in triangles, same points.
+const Standard_Real THE_CONTACT_TOLERANCE = 1e-11;
+// Square modulus below which a normal or a direction counts as null.
+const Standard_Real THE_NULL_SQUARE = 1e-23;
+
+// The fields of one surface (1, or 2 for any other value) of a start point.
+void setUV(IntPolyh_StartPoint& theSP, const Standard_Integer theSurf, const IntPolyh_Point& theP)
+{
+  if (theSurf == 1)
+    theSP.SetUV1(theP.U(), theP.V());
+  else
+    theSP.SetUV2(theP.U(), theP.V());
+}
+
+void setEdge(IntPolyh_StartPoint& theSP, const Standard_Integer theSurf, const Standard_Integer theEdge)
+{
+  if (theSurf == 1)
+    theSP.SetEdge1(theEdge);
+  else
+    theSP.SetEdge2(theEdge);
+}
+
+void setLambda(IntPolyh_StartPoint& theSP, const Standard_Integer theSurf, const Standard_Real theLambda)
+{
+  if (theSurf == 1)
+    theSP.SetLambda1(theLambda);
+  else
+    theSP.SetLambda2(theLambda);
+}
+
+// Position s from the first vertex of side k, read along the mesh edge of
+// that side.
+Standard_Real oriented(const IntPolyh_Triangle& theT, const Standard_Integer k, const Standard_Real s)
+{
+  return theT.GetEdgeOrientation(k) > 0 ? s : 1.0 - s;
+}
+
+// The point as a start point position.
+void setXYZ(IntPolyh_StartPoint& theSP, const IntPolyh_Point& theP)
+{
+  theSP.SetXYZ(theP.X(), theP.Y(), theP.Z());
+}
+
+Standard_Integer nbDegenerated(const IntPolyh_Point& P1, const IntPolyh_Point& P2, const IntPolyh_Point& P3)
+{
+  return (P1.Degenerated() ? 1 : 0) + (P2.Degenerated() ? 1 : 0) + (P3.Degenerated() ? 1 : 0);
+}
+
+// The overlap of the edge A B with the collinear side Q R (S = R - Q):
+// false when it is empty or a single point (an end touching the line is
+// the crossing of the adjacent side).  Otherwise the positions along the
+// edge (0 at A) and along the side (0 at Q) of its two ends, the end
+// nearer R first.
+Standard_Boolean collinearOverlap(const IntPolyh_Point& A, const IntPolyh_Point& B, const IntPolyh_Point& Q,
+                                  const IntPolyh_Point& R, const IntPolyh_Point& S, Standard_Real (&theEdgePos)[2],
+                                  Standard_Real (&theSidePos)[2])
+{
+  const Standard_Real a = S.Dot(A), b = S.Dot(B), p = S.Dot(Q), q = S.Dot(R);
+  const Standard_Real aHi = std::min(std::max(a, b), q), aLo = std::max(std::min(a, b), p);
+  if (!(aLo < aHi) || a == b)
+    return Standard_False;
+  const Standard_Real aVal[2] = {aHi, aLo};
+  for (int i = 0; i < 2; ++i)
+  {
+    // Exact ends where the overlap ends at an end of the edge or the side.
+    theEdgePos[i] = aVal[i] == a ? 0.0 : aVal[i] == b ? 1.0 : (aVal[i] - a) / (b - a);
+    theSidePos[i] = aVal[i] == p ? 0.0 : aVal[i] == q ? 1.0 : (aVal[i] - p) / (q - p);
+  }
+  return Standard_True;
+}
+
+// Where the line of the edge A B crosses the side Q R in the plane of
+// normal N: false when the edge does not reach the line of the side or
+// the crossing lies before Q.  theI receives the point (A + lambda D, or
+// A or B itself when isSnapped and the crossing is within the tolerance
+// of an end) and theS its position along the side.
+Standard_Boolean sideCrossing(const IntPolyh_Point& N, const IntPolyh_Point& A, const IntPolyh_Point& B,
+                              const IntPolyh_Point& D, const IntPolyh_Point& Q, const IntPolyh_Point& S,
+                              const Standard_Boolean isSnapped, IntPolyh_Point& theI, Standard_Real& theS)
+{
+  IntPolyh_Point W;
+  W.Cross(N, S);
+  const Standard_Real pA = W.Dot(A), pB = W.Dot(B), p0 = W.Dot(Q);
+  if (!((pA >= p0 && p0 >= pB) || (p0 >= pA && pB >= p0)) || pA == pB)
+    return Standard_False;
+  const Standard_Real aLambda = (pA - p0) / (pA - pB);
+  if (isSnapped && std::fabs(aLambda) < THE_CONTACT_TOLERANCE)
+    theI = A;
+  else if (isSnapped && std::fabs(aLambda) > 1.0 - THE_CONTACT_TOLERANCE)
+    theI = B;
+  else
+    theI = A + D * aLambda;
+  // Projected on the whole side, so that no near-null component decides.
+  theS = (theI - Q).Dot(S) / S.SquareModulus();
+  return theS >= -THE_CONTACT_TOLERANCE;
+}
+
+// One side k (Q to R, vector S) of the triangle of surface theT against the
+// coplanar edge A B (local number e in its triangle), for the linked
+// variant: edge fields hold mesh edges.
+void coplanarSideEdgeContact2(const Standard_Integer theT, const IntPolyh_Point& N, const IntPolyh_Triangle& Tri1,
+                              const IntPolyh_Triangle& Tri2, const IntPolyh_Point& A, const IntPolyh_Point& B,
+                              const IntPolyh_Point& D, const Standard_Integer e, const IntPolyh_Point& Q,
+                              const IntPolyh_Point& R, const IntPolyh_Point& S, const Standard_Integer k,
+                              IntPolyh_StartPoint& SP1, IntPolyh_StartPoint& SP2, Standard_Integer& theCount)
+{
+  const Standard_Integer   sT = theT == 1 ? 1 : 2, sO = 3 - sT;
+  const IntPolyh_Triangle& aTriT = sT == 1 ? Tri1 : Tri2;
+  const IntPolyh_Triangle& aTriO = sT == 1 ? Tri2 : Tri1;
+
+  gp_Vec aVD(D.X(), D.Y(), D.Z()), aVS(S.X(), S.Y(), S.Z());
+  const Standard_Real aLD = aVD.Magnitude(), aLS = aVS.Magnitude();
+  if (aLD <= THE_NULL_SQUARE || aLS <= THE_NULL_SQUARE)
+    return; // too short to give a direction
+  aVD.Divide(aLD);
+  aVS.Divide(aLS);
+  if (!aVD.IsParallel(aVS, THE_CONTACT_TOLERANCE))
+  {
+    IntPolyh_Point aI;
+    Standard_Real  s = 0.0;
+    if (!sideCrossing(N, A, B, D, Q, S, Standard_True, aI, s))
+      return;
+    if (theCount < 2)
+    {
+      IntPolyh_StartPoint& aSP = theCount == 0 ? SP1 : SP2;
+      setXYZ(aSP, aI);
+      setUV(aSP, sO, aI);
+      if (s > 1.0 - THE_CONTACT_TOLERANCE)
+      {
+        setUV(aSP, sT, R);
+        setEdge(aSP, sT, -1);
+      }
+      else
+      {
+        setUV(aSP, sT, Q + S * s);
+        setEdge(aSP, sT, aTriT.GetEdgeNumber(k));
+        setLambda(aSP, sT, oriented(aTriT, k, s));
+      }
+      ++theCount;
+    }
+  }
+  else
+  {
+    Standard_Real aEdgePos[2], aSidePos[2];
+    if (!collinearOverlap(A, B, Q, R, S, aEdgePos, aSidePos))
+      return;
+    theCount = 2;
+    for (int i = 0; i < 2; ++i)
+    {
+      const IntPolyh_Point aE = aEdgePos[i] == 0.0 ? A : aEdgePos[i] == 1.0 ? B : A + D * aEdgePos[i];
+      if (i == 1)
+      {
+        const IntPolyh_Point aE0 = aEdgePos[0] == 0.0 ? A : aEdgePos[0] == 1.0 ? B : A + D * aEdgePos[0];
+        if (std::fabs(aE.U() - aE0.U()) < THE_CONTACT_TOLERANCE
+            && std::fabs(aE.V() - aE0.V()) < THE_CONTACT_TOLERANCE)
+        {
+          theCount = 1;
+          break;
+        }
+      }
+      IntPolyh_StartPoint& aSP = i == 0 ? SP1 : SP2;
+      setXYZ(aSP, aE);
+      setUV(aSP, sT, Q + S * aSidePos[i]);
+      setUV(aSP, sO, aE);
+      setEdge(aSP, sT, aTriT.GetEdgeNumber(k));
+      setLambda(aSP, sT, oriented(aTriT, k, aSidePos[i]));
+      setLambda(aSP, sO, oriented(aTriO, e, aEdgePos[i]));
+    }
+  }
+
+  // A position at an end of a mesh edge is a vertex of that mesh.
+  const auto atVertex = [](const Standard_Real l) {
+    return std::fabs(l) < THE_CONTACT_TOLERANCE || std::fabs(l - 1.0) < THE_CONTACT_TOLERANCE;
+  };
+  for (int i = 0; i < theCount && i < 2; ++i)
+  {
+    IntPolyh_StartPoint& aSP = i == 0 ? SP1 : SP2;
+    if (atVertex(aSP.Lambda1()))
+      aSP.SetEdge1(-1);
+    if (atVertex(aSP.Lambda2()))
+      aSP.SetEdge2(-1);
+  }
+}
+
+// The same for the unlinked variant: local side numbers, no positions
+// along edges.
+void coplanarSideEdgeContact(const Standard_Integer theT, const IntPolyh_Point& N, const IntPolyh_Point& A,
+                             const IntPolyh_Point& B, const IntPolyh_Point& D, const IntPolyh_Point& Q,
+                             const IntPolyh_Point& R, const IntPolyh_Point& S, const Standard_Integer k,
+                             IntPolyh_StartPoint& SP1, IntPolyh_StartPoint& SP2, Standard_Integer& theCount)
+{
+  const Standard_Integer sT = theT == 1 ? 1 : 2, sO = 3 - sT;
+  IntPolyh_Point         aDxS;
+  aDxS.Cross(D, S);
+  if (std::sqrt(aDxS.SquareModulus()) >= THE_CONTACT_TOLERANCE)
+  {
+    IntPolyh_Point aI;
+    Standard_Real  s = 0.0;
+    if (!sideCrossing(N, A, B, D, Q, S, Standard_False, aI, s) || theCount >= 2)
+      return;
+    IntPolyh_StartPoint& aSP = theCount == 0 ? SP1 : SP2;
+    setXYZ(aSP, aI);
+    setUV(aSP, sT, Q + S * s);
+    setUV(aSP, sO, aI);
+    setEdge(aSP, sT, k);
+    ++theCount;
+    return;
+  }
+  Standard_Real aEdgePos[2], aSidePos[2];
+  if (!collinearOverlap(A, B, Q, R, S, aEdgePos, aSidePos))
+    return;
+  const IntPolyh_Point aE[2] = {A + D * aEdgePos[0], A + D * aEdgePos[1]};
+  theCount = std::fabs(aE[0].U() - aE[1].U()) < THE_CONTACT_TOLERANCE
+                     && std::fabs(aE[0].V() - aE[1].V()) < THE_CONTACT_TOLERANCE
+                 ? 1
+                 : 2;
+  for (int i = 0; i < theCount; ++i)
+  {
+    IntPolyh_StartPoint& aSP = i == 0 ? SP1 : SP2;
+    setXYZ(aSP, aE[i]);
+    setUV(aSP, sT, Q + S * aSidePos[i]);
+    setUV(aSP, sO, aE[i]);
+    setEdge(aSP, sT, k);
+  }
+}
+
+// The coplanar case common to both variants: the sides next to each vertex
+// cut off by the edge's line, tried while fewer than two points are known;
+// two points with the same parameters on surface 1 count once.
+template <class SideContact>
+Standard_Integer coplanarContacts(const IntPolyh_Point& N, const IntPolyh_Point& A, const IntPolyh_Point& D,
+                                  const IntPolyh_Point (&P)[3], const IntPolyh_Point (&S)[3],
+                                  const Standard_Boolean isStrict, const Standard_Boolean isFlatRejected,
+                                  IntPolyh_StartPoint& SP1, IntPolyh_StartPoint& SP2, const SideContact& theSide)
+{
+  IntPolyh_Point W;
+  W.Cross(N, D);
+  const Standard_Real w[3] = {W.Dot(P[0]), W.Dot(P[1]), W.Dot(P[2])}, wA = W.Dot(A);
+  if (isFlatRejected && std::fabs(w[0] - w[1]) < THE_CONTACT_TOLERANCE
+      && std::fabs(w[0] - w[2]) < THE_CONTACT_TOLERANCE)
+    return 0;
+  Standard_Integer aCount = 0;
+  const auto       trySide = [&](const int k) {
+    if (aCount >= 2)
+      return;
+    theSide(P[k - 1], P[k % 3], S[k - 1], k, aCount);
+    if (aCount == 2 && std::fabs(SP1.U1() - SP2.U1()) < THE_CONTACT_TOLERANCE
+        && std::fabs(SP1.V1() - SP2.V1()) < THE_CONTACT_TOLERANCE)
+      aCount = 1;
+  };
+  static const int THE_BLOCKS[3][2] = {{1, 3}, {1, 2}, {3, 2}};
+  for (int k = 0; k < 3 && aCount < 2; ++k)
+  {
+    const Standard_Real wi = w[(k + 1) % 3], wj = w[(k + 2) % 3];
+    const bool isAbove = isStrict ? w[k] > wA : w[k] >= wA, isBelow = isStrict ? w[k] < wA : w[k] <= wA;
+    if ((isAbove && wA >= wi && wA >= wj) || (isBelow && wA <= wi && wA <= wj))
+    {
+      trySide(THE_BLOCKS[k][0]);
+      trySide(THE_BLOCKS[k][1]);
+    }
+  }
+  return aCount;
+}
+
+// Triangle coordinates (alpha, beta) of the point P1 + aD in the plane of
+// the sides S1, S2, from the first pair of coordinates that resolves them.
+// False when none does or alpha is out of [-eps, 1 + eps].
+Standard_Boolean triangleCoordinates(const IntPolyh_Point& aD, const IntPolyh_Point& S1, const IntPolyh_Point& S2,
+                                     const IntPolyh_Point& P2, const IntPolyh_Point& P3, Standard_Real& alpha,
+                                     Standard_Real& beta)
+{
+  const Standard_Real eps = THE_CONTACT_TOLERANCE;
+  const Standard_Real k1  = std::fabs(S2.X()) > eps ? S1.Y() - S1.X() * S2.Y() / S2.X() : 0.0;
+  const Standard_Real k3  = std::fabs(S2.X()) > eps ? S1.Z() - S1.X() * S2.Z() / S2.X() : 0.0;
+  const Standard_Real k4  = std::fabs(S2.Y()) > eps ? S1.Z() - S1.Y() * S2.Z() / S2.Y() : 0.0;
+  if (std::fabs(k1) > eps)
+  {
+    alpha = (aD.Y() - aD.X() * S2.Y() / S2.X()) / k1;
+    beta  = (aD.X() - alpha * S1.X()) / S2.X();
+  }
+  else if (std::fabs(S1.X()) > eps && std::fabs(S2.X()) < eps)
+  {
+    alpha = aD.X() / S1.X();
+    beta  = std::fabs(S2.Y()) > eps   ? (aD.Y() - alpha * S1.Y()) / S2.Y()
+            : std::fabs(S2.Z()) > eps ? (aD.Z() - alpha * S1.Z()) / S2.Z()
+                                      : 0.0;
+  }
+  else if (std::fabs(S2.X()) > eps && std::fabs(k3) > eps)
+  {
+    alpha = (aD.Z() - aD.X() * S2.Z() / S2.X()) / k3;
+    beta  = (aD.X() - alpha * S1.X()) / S2.X();
+  }
+  else if (std::fabs(S2.Y()) > eps && std::fabs(k4) > eps)
+  {
+    alpha = (aD.Z() - aD.Y() * S2.Z() / S2.Y()) / k4;
+    beta  = (aD.Y() - alpha * S1.Y()) / S2.Y();
+  }
+  else if (std::fabs(S1.Y()) > eps && std::fabs(S2.Y()) < eps)
+  {
+    alpha = aD.Y() / S1.Y();
+    if (std::fabs(S2.Z()) > eps)
+      beta = (aD.Z() - alpha * S1.Z()) / S2.Z();
+    else
+    {
+      beta = 0.0;
+      std::printf("\nCote PT2PT3 nul1\n");
+      P2.Dump(2004);
+      P3.Dump(3004);
+    }
+  }
+  else if (std::fabs(S1.Z()) > eps && std::fabs(S2.Z()) < eps)
+  {
+    alpha = aD.Z() / S1.Z();
+    beta  = std::fabs(S2.X()) > eps ? (aD.X() - alpha * S1.X()) / S2.X() : 0.0;
+  }
+  else
+    return Standard_False; // sides parallel in every projection: no position
+  return alpha >= -eps && alpha <= 1.0 + eps;
+}
+
+// The shorter list of the unlinked variant.
+Standard_Boolean triangleCoordinatesShort(const IntPolyh_Point& aD, const IntPolyh_Point& S1,
+                                          const IntPolyh_Point& S2, Standard_Real& alpha, Standard_Real& beta)
+{
+  const Standard_Real eps = THE_CONTACT_TOLERANCE;
+  if (std::fabs(S2.X()) > eps)
+  {
+    const Standard_Real k1 = S1.Y() - S1.X() * S2.Y() / S2.X();
+    alpha                  = k1 != 0.0 ? (aD.Y() - aD.X() * S2.Y() / S2.X()) / k1 : 0.0;
+    beta                   = (aD.X() - alpha * S1.X()) / S2.X();
+  }
+  else if (std::fabs(S1.X()) > eps)
+  {
+    alpha = aD.X() / S1.X();
+    beta  = std::fabs(S2.Y()) > eps   ? (aD.Y() - alpha * S1.Y()) / S2.Y()
+            : std::fabs(S2.Z()) > eps ? (aD.Z() - alpha * S1.Z()) / S2.Z()
+                                      : 0.0;
+  }
+  else if (std::fabs(S2.Y()) > eps)
+  {
+    const Standard_Real k4 = S1.Z() - S1.Y() * S2.Z() / S2.Y();
+    alpha                  = k4 != 0.0 ? (aD.Z() - aD.Y() * S2.Z() / S2.Y()) / k4 : 0.0;
+    beta                   = (aD.Y() - alpha * S1.Y()) / S2.Y();
+  }
+  else if (std::fabs(S1.Y()) > eps)
+  {
+    alpha = aD.Y() / S1.Y();
+    if (std::fabs(alpha) < eps || std::fabs(alpha - 1.0) < eps)
+      return Standard_False;
+    beta = std::fabs(S2.Z()) > eps ? (aD.Z() - alpha * S1.Z()) / S2.Z() : 0.0;
+    return Standard_True;
+  }
+  else
+    return Standard_False;
+  return alpha >= -eps && alpha <= 1.0 + eps;
+}
+
+// Whether the edge A B of plane heights dA, dB reaches the height d0.
+Standard_Boolean reachesPlane(const Standard_Real dA, const Standard_Real dB, const Standard_Real d0)
+{
+  return (dA >= d0 && d0 >= dB) || (dA <= d0 && d0 <= dB);
+}
+
+Standard_Boolean hasNullVector(const IntPolyh_Point& S1, const IntPolyh_Point& S2, const IntPolyh_Point& S3,
+                               const IntPolyh_Point& D, const IntPolyh_Point& N)
+{
+  return N.SquareModulus() == 0.0 || S1.SquareModulus() == 0.0 || S2.SquareModulus() == 0.0
+         || S3.SquareModulus() == 0.0 || D.SquareModulus() == 0.0;
+}
+
+// Merges the n points X1, X2 of one triangle/edge test into the c points
+// SP1, SP2 of the couple; c becomes 3 when a third distinct point appears.
+void mergeContactPoints(const Standard_Integer n, Standard_Integer& c, const IntPolyh_StartPoint& X1,
+                        const IntPolyh_StartPoint& X2, IntPolyh_StartPoint& SP1, IntPolyh_StartPoint& SP2)
+{
+  if (n == 1)
+  {
+    if (c == 0)
+    {
+      SP1.Equal(X1);
+      c = 1;
+    }
+    else if (c == 1)
+    {
+      if (!X1.CheckSameSP(SP1))
+      {
+        SP2.Equal(X1);
+        c = 2;
+      }
+    }
+    else if (c == 2)
+    {
+      if (!SP1.CheckSameSP(X1) && !SP2.CheckSameSP(X1))
+        c = 3;
+    }
+  }
+  else if (n == 2)
+  {
+    if (c == 0)
+    {
+      SP1.Equal(X1);
+      SP2.Equal(X2);
+      c = 2;
+    }
+    else if (c == 1)
+    {
+      if (SP1.CheckSameSP(X1))
+      {
+        SP2.Equal(X2);
+        c = 2;
+      }
+      else if (SP1.CheckSameSP(X2))
+      {
+        SP2.Equal(X1);
+        c = 2;
+      }
+      else
+        c = 3;
+    }
+    else if (c == 2)
+    {
+      if (!((SP1.CheckSameSP(X1) || SP1.CheckSameSP(X2)) && (SP2.CheckSameSP(X1) || SP2.CheckSameSP(X2))))
+        c = 3;
+    }
+  }
+}
+
+// No mesh edge has this number: nothing is skipped.
+const Standard_Integer THE_NO_EDGE = INT_MIN;
+} // namespace
+
+Standard_Integer IntPolyh_MaillageAffinage::TriContact(const IntPolyh_Point& P1, const IntPolyh_Point& P2,
+                                                       const IntPolyh_Point& P3, const IntPolyh_Point& Q1,
+                                                       const IntPolyh_Point& Q2, const IntPolyh_Point& Q3,
+                                                       Standard_Real& theAngle) const
+{
+  // Boxes first: touching boxes pass.
+  const auto lo = [](const double a, const double b, const double c) { return std::min(a, std::min(b, c)); };
+  const auto hi = [](const double a, const double b, const double c) { return std::max(a, std::max(b, c)); };
+  if (lo(Q1.X(), Q2.X(), Q3.X()) > hi(P1.X(), P2.X(), P3.X())
+      || lo(Q1.Y(), Q2.Y(), Q3.Y()) > hi(P1.Y(), P2.Y(), P3.Y())
+      || lo(Q1.Z(), Q2.Z(), Q3.Z()) > hi(P1.Z(), P2.Z(), P3.Z())
+      || lo(P1.X(), P2.X(), P3.X()) > hi(Q1.X(), Q2.X(), Q3.X())
+      || lo(P1.Y(), P2.Y(), P3.Y()) > hi(Q1.Y(), Q2.Y(), Q3.Y())
+      || lo(P1.Z(), P2.Z(), P3.Z()) > hi(Q1.Z(), Q2.Z(), Q3.Z()))
+    return 0;
+
+  const IntPolyh_Point p2 = P2 - P1, p3 = P3 - P1, q1 = Q1 - P1, q2 = Q2 - P1, q3 = Q3 - P1;
+  const IntPolyh_Point e1 = p2, e2 = p3 - p2, e3 = IntPolyh_Point() - p3;
+  const IntPolyh_Point f1 = q2 - q1, f2 = q3 - q2, f3 = q1 - q3;
+  IntPolyh_Point       n, m;
+  n.Cross(e1, e2);
+  m.Cross(f1, f2);
+
+  // Normals, crossed sides, then in-plane side normals (which separate
+  // coplanar triangles).
+  IntPolyh_Point       anAxes[17];
+  const IntPolyh_Point e[3] = {e1, e2, e3}, f[3] = {f1, f2, f3};
+  anAxes[0] = n;
+  anAxes[1] = m;
+  for (int i = 0; i < 3; ++i)
+  {
+    for (int j = 0; j < 3; ++j)
+      anAxes[2 + 3 * i + j].Cross(e[i], f[j]);
+    anAxes[11 + i].Cross(e[i], n);
+    anAxes[14 + i].Cross(f[i], m);
+  }
+  for (const IntPolyh_Point& a : anAxes)
+  {
+    const Standard_Real pa2 = p2.Dot(a), pa3 = p3.Dot(a);
+    const Standard_Real qa1 = q1.Dot(a), qa2 = q2.Dot(a), qa3 = q3.Dot(a);
+    const Standard_Real pMin = lo(0.0, pa2, pa3), pMax = hi(0.0, pa2, pa3);
+    const Standard_Real qMin = lo(qa1, qa2, qa3), qMax = hi(qa1, qa2, qa3);
+    if (pMin > qMax || qMin > pMax)
+      return 0;
+  }
+
+  const Standard_Real sn = n.SquareModulus(), sm = m.SquareModulus();
+  if (sn > THE_NULL_SQUARE && sm > THE_NULL_SQUARE)
+    theAngle = n.Dot(m) / (std::sqrt(sn) * std::sqrt(sm));
+  return 1;
+}
+
+Standard_Integer IntPolyh_MaillageAffinage::TriangleCompare()
+{
+  const Standard_Integer c1 = TTriangles1.NbItems(), c2 = TTriangles2.NbItems();
+  // Couples are appended as they are found, so no pair is ever dropped; a
+  // new run (the widened retry) starts from no couple and no start point.
+  TTrianglesContacts.SetNbItems(0);
+  TTrianglesContacts.Init(std::max(TTrianglesContacts.NbAllocated(), 200));
+  TStartPoints.SetNbItems(0);
+
+  // Triangles of mesh 2 that may take part in a couple, sorted by their
+  // boxes (widened so that touching triangles stay candidates); each
+  // triangle of mesh 1 is tested against those whose box meets its own, in
+  // the order of mesh 2.
+  std::vector<char>        isEligible2(static_cast<size_t>(std::max(c2, 0)), 0);
+  Handle(Bnd_HArray1OfBox) aBoxes2 = new Bnd_HArray1OfBox(1, std::max(c2, 1));
+  for (Standard_Integer i2 = 0; i2 < c2; ++i2)
+  {
+    const IntPolyh_Triangle& T2 = TTriangles2[i2];
+    isEligible2[i2] = T2.IndiceIntersectionPossible() != 0 && T2.GetFleche() >= 0.0
+                      && nbDegenerated(TPoints2[T2.FirstPoint()], TPoints2[T2.SecondPoint()],
+                                       TPoints2[T2.ThirdPoint()])
+                             < 2;
+    if (isEligible2[i2])
+      aBoxes2->SetValue(i2 + 1, triangleBox(T2, TPoints2, THE_MESH_TOLERANCE));
+  }
+  Bnd_BoundSortBox aSorter;
+  aSorter.Initialize(aBoxes2);
+  std::vector<Standard_Integer> aCandidates;
+  aCandidates.reserve(64);
+
+  Standard_Integer aCount = 0;
+  for (Standard_Integer i1 = 0; i1 < c1; ++i1)
+  {
+    const IntPolyh_Triangle& T1 = TTriangles1[i1];
+    if (T1.IndiceIntersectionPossible() == 0 || T1.GetFleche() < 0.0)
+      continue;
+    const IntPolyh_Point &P1 = TPoints1[T1.FirstPoint()], &P2 = TPoints1[T1.SecondPoint()],
+                         &P3 = TPoints1[T1.ThirdPoint()];
+    if (nbDegenerated(P1, P2, P3) >= 2)
+      continue;
+    aCandidates.clear();
+    for (TColStd_ListIteratorOfListOfInteger it(aSorter.Compare(triangleBox(T1, TPoints1, THE_MESH_TOLERANCE)));
+         it.More(); it.Next())
+      aCandidates.push_back(it.Value() - 1);
+    std::sort(aCandidates.begin(), aCandidates.end());
+    for (const Standard_Integer i2 : aCandidates)
+    {
+      if (i2 < 0 || i2 >= c2 || !isEligible2[i2])
+        continue;
+      const IntPolyh_Triangle& T2 = TTriangles2[i2];
+      // Each pair has its own cosine: -2.0 when it cannot be computed.
+      Standard_Real anAngle = -2.0;
+      if (!TriContact(P1, P2, P3, TPoints2[T2.FirstPoint()], TPoints2[T2.SecondPoint()],
+                      TPoints2[T2.ThirdPoint()], anAngle))
+        continue;
+      IntPolyh_Couple aCouple(i1, i2);
+      aCouple.SetAngleValue(anAngle);
+      TTrianglesContacts.ChangeValue(aCount) = aCouple;
+      TTrianglesContacts.IncrementNbItems();
+      ++aCount;
+      TTriangles1.ChangeValue(i1).SetIndiceIntersection(1);
+      TTriangles2.ChangeValue(i2).SetIndiceIntersection(1);
+    }
+  }
+  TTrianglesContacts.SetNbItems(aCount);
+  return aCount;
+}
+
+Standard_Integer IntPolyh_MaillageAffinage::TriangleEdgeContact2(
+    const Standard_Integer TriSurfID, const Standard_Integer EdgeIndex, const IntPolyh_Triangle& Tri1,
+    const IntPolyh_Triangle& Tri2, const IntPolyh_Point& P1, const IntPolyh_Point& P2, const IntPolyh_Point& P3,
+    const IntPolyh_Point& S1, const IntPolyh_Point& S2, const IntPolyh_Point& S3, const IntPolyh_Point& A,
+    const IntPolyh_Point& B, const IntPolyh_Point& D, const IntPolyh_Point& N, IntPolyh_StartPoint& SP1,
+    IntPolyh_StartPoint& SP2) const
+{
+  const Standard_Real      eps = THE_CONTACT_TOLERANCE;
+  const Standard_Integer   sT = TriSurfID == 1 ? 1 : 2, sO = 3 - sT;
+  const IntPolyh_Triangle& aTriT = sT == 1 ? Tri1 : Tri2;
+  const IntPolyh_Triangle& aTriO = sT == 1 ? Tri2 : Tri1;
+  setEdge(SP1, sO, aTriO.GetEdgeNumber(EdgeIndex));
+  setEdge(SP2, sO, aTriO.GetEdgeNumber(EdgeIndex));
+  if (hasNullVector(S1, S2, S3, D, N))
+    return 0;
+
+  const Standard_Real dA = N.Dot(A), dB = N.Dot(B), d0 = N.Dot(P1);
+  if (std::fabs(dA - d0) < eps && std::fabs(dB - d0) < eps)
+  {
+    const IntPolyh_Point P[3] = {P1, P2, P3}, S[3] = {S1, S2, S3};
+    return coplanarContacts(N, A, D, P, S, Standard_False, Standard_True, SP1, SP2,
+                            [&](const IntPolyh_Point& Q, const IntPolyh_Point& R, const IntPolyh_Point& aS,
+                                const Standard_Integer k, Standard_Integer& theCount) {
+                              coplanarSideEdgeContact2(sT, N, Tri1, Tri2, A, B, D, EdgeIndex, Q, R, aS, k, SP1,
+                                                       SP2, theCount);
+                            });
+  }
+
+  if (!reachesPlane(dA, dB, d0))
+    return 0;
+  const Standard_Real aLambda = (dA - d0) / (dA - dB);
+  IntPolyh_Point      aI;
+  Standard_Integer    aEdgeO = THE_NO_EDGE;
+  if (std::fabs(aLambda) < eps)
+  {
+    aI     = A;
+    aEdgeO = -1;
+  }
+  else if (std::fabs(aLambda - 1.0) < eps)
+  {
+    aI     = B;
+    aEdgeO = -1;
+  }
+  else
+    aI = A + D * aLambda;
+
+  Standard_Real        alpha = 0.0, beta = 0.0;
+  const IntPolyh_Point aDelta = aI - P1;
+  if (!triangleCoordinates(aDelta, S1, S2, P2, P3, alpha, beta) || beta < -eps || beta > alpha + eps)
+    return 0;
+
+  if (aEdgeO == -1)
+    setEdge(SP1, sO, -1);
+  else
+    setLambda(SP1, sO, oriented(aTriO, EdgeIndex, aLambda));
+  setXYZ(SP1, aI);
+  setUV(SP1, sO, aI);
+  setUV(SP1, sT, P1 + S1 * alpha + S2 * beta);
+
+  const auto atVertex = [&](const IntPolyh_Point& theV) {
+    setXYZ(SP1, theV);
+    setUV(SP1, sT, theV);
+    setEdge(SP1, sT, -1);
+  };
+  const auto onSide = [&](const Standard_Integer k, const Standard_Real s) {
+    setEdge(SP1, sT, aTriT.GetEdgeNumber(k));
+    setLambda(SP1, sT, oriented(aTriT, k, s));
+  };
+  if (alpha < eps)
+    atVertex(P1);
+  else if (beta < eps && std::fabs(1.0 - alpha) < eps)
+    atVertex(P2);
+  else if (std::fabs(beta - 1.0) < eps && std::fabs(1.0 - alpha) < eps)
+    atVertex(P3);
+  else if (beta < eps)
+    onSide(1, alpha);
+  else if (std::fabs(beta - alpha) < eps)
+    onSide(3, 1.0 - alpha);
+  else if (std::fabs(alpha - 1.0) < eps)
+    onSide(2, beta);
+  return 1;
+}
+
+Standard_Integer IntPolyh_MaillageAffinage::TriangleEdgeContact(
+    const Standard_Integer TriSurfID, const Standard_Integer EdgeIndex, const IntPolyh_Point& P1,
+    const IntPolyh_Point& P2, const IntPolyh_Point& P3, const IntPolyh_Point& S1, const IntPolyh_Point& S2,
+    const IntPolyh_Point& S3, const IntPolyh_Point& A, const IntPolyh_Point& B, const IntPolyh_Point& D,
+    const IntPolyh_Point& N, IntPolyh_StartPoint& SP1, IntPolyh_StartPoint& SP2) const
+{
+  const Standard_Real    eps = THE_CONTACT_TOLERANCE;
+  const Standard_Integer sT = TriSurfID == 1 ? 1 : 2, sO = 3 - sT;
+  setEdge(SP1, sO, EdgeIndex);
+  setEdge(SP2, sO, EdgeIndex);
+  if (hasNullVector(S1, S2, S3, D, N))
+    return 0;
+
+  const Standard_Real dA = N.Dot(A), dB = N.Dot(B), d0 = N.Dot(P1);
+  if (std::fabs(dA - dB) < eps && std::fabs(dA - d0) < eps)
+  {
+    const IntPolyh_Point P[3] = {P1, P2, P3}, S[3] = {S1, S2, S3};
+    return coplanarContacts(N, A, D, P, S, Standard_True, Standard_False, SP1, SP2,
+                            [&](const IntPolyh_Point& Q, const IntPolyh_Point& R, const IntPolyh_Point& aS,
+                                const Standard_Integer k, Standard_Integer& theCount) {
+                              coplanarSideEdgeContact(sT, N, A, B, D, Q, R, aS, k, SP1, SP2, theCount);
+                            });
+  }
+
+  if (!reachesPlane(dA, dB, d0))
+    return 0;
+  const Standard_Real  aLambda = (dA - d0) / (dA - dB);
+  const IntPolyh_Point aI      = A + D * aLambda;
+  Standard_Real        alpha = 0.0, beta = 0.0;
+  if (!triangleCoordinatesShort(aI - P1, S1, S2, alpha, beta) || beta < -eps || beta > alpha + eps)
+    return 0;
+
+  if (std::fabs(aLambda) < eps || std::fabs(aLambda - 1.0) < eps)
+    setEdge(SP1, sO, 0);
+  setXYZ(SP1, aI);
+  setUV(SP1, sO, aI);
+  setUV(SP1, sT, P1 + S1 * alpha + S2 * beta);
+
+  // Later tests override earlier ones.
+  if (beta < eps)
+  {
+    setEdge(SP1, sT, 1);
+    if (sT == 1)
+      SP1.SetLambda1(alpha);
+  }
+  if (std::fabs(beta - alpha) < eps)
+  {
+    setEdge(SP1, sT, 3);
+    if (sT == 1)
+      SP1.SetLambda1(1.0 - alpha);
+  }
+  if (std::fabs(alpha - 1.0) < eps)
+    setEdge(SP1, sT, 2);
+  const auto atVertex = [&](const IntPolyh_Point& theV) {
+    setXYZ(SP1, theV);
+    setUV(SP1, sT, theV);
+    setEdge(SP1, sT, 0);
+  };
+  if (alpha < eps)
+    atVertex(P1);
+  if (beta < eps && std::fabs(1.0 - alpha) < eps)
+    atVertex(P2);
+  if (std::fabs(beta - 1.0) < eps && std::fabs(1.0 - alpha) < eps)
+    atVertex(P3);
+  return 1;
+}
+
+Standard_Integer IntPolyh_MaillageAffinage::researchContacts(
+    const Standard_Integer T1, const Standard_Integer T2, const Standard_Boolean isLinked,
+    const Standard_Boolean isScratchShared, const Standard_Integer theLimit, const Standard_Integer theSkipE1,
+    const Standard_Integer theSkipE2, IntPolyh_StartPoint& SP1, IntPolyh_StartPoint& SP2,
+    Standard_Integer& theLastNb) const
+{
+  const IntPolyh_Triangle& Tri1 = TTriangles1[T1];
+  const IntPolyh_Triangle& Tri2 = TTriangles2[T2];
+  const IntPolyh_Point     P[4] = {TPoints1[Tri1.FirstPoint()], TPoints1[Tri1.SecondPoint()],
+                                   TPoints1[Tri1.ThirdPoint()], TPoints1[Tri1.FirstPoint()]};
+  const IntPolyh_Point     Q[4] = {TPoints2[Tri2.FirstPoint()], TPoints2[Tri2.SecondPoint()],
+                                   TPoints2[Tri2.ThirdPoint()], TPoints2[Tri2.FirstPoint()]};
+  const IntPolyh_Point     S[3] = {P[1] - P[0], P[2] - P[1], P[0] - P[2]};
+  const IntPolyh_Point     R[3] = {Q[1] - Q[0], Q[2] - Q[1], Q[0] - Q[2]};
+
+  Standard_Integer    c = 0;
+  IntPolyh_StartPoint X1, X2;
+  theLastNb = 0;
+  // The edges of one mesh against the triangle of the other (theSurf).
+  const auto edgesAgainst = [&](const Standard_Integer theSurf, const IntPolyh_Point (&theP)[4],
+                                const IntPolyh_Point (&theS)[3], const IntPolyh_Point (&theA)[4],
+                                const IntPolyh_Point (&theD)[3], const IntPolyh_Triangle& theEdgeTri,
+                                const Standard_Integer theSkip) {
+    IntPolyh_Point aM;
+    aM.Cross(theS[0], theS[1]);
+    const Standard_Real aL = std::sqrt(aM.SquareModulus());
+    if (aL < THE_CONTACT_TOLERANCE)
+      return;
+    const IntPolyh_Point aN = aM.Divide(aL);
+    for (Standard_Integer k = 1; k <= 3 && c < theLimit; ++k)
+    {
+      if (theEdgeTri.GetEdgeNumber(k) == theSkip)
+        continue;
+      if (!isScratchShared)
+        X1 = X2 = IntPolyh_StartPoint();
+      const Standard_Integer n =
+          isLinked ? TriangleEdgeContact2(theSurf, k, Tri1, Tri2, theP[0], theP[1], theP[2], theS[0], theS[1],
+                                          theS[2], theA[k - 1], theA[k], theD[k - 1], aN, X1, X2)
+                   : TriangleEdgeContact(theSurf, k, theP[0], theP[1], theP[2], theS[0], theS[1], theS[2],
+                                         theA[k - 1], theA[k], theD[k - 1], aN, X1, X2);
+      theLastNb = n;
+      mergeContactPoints(n, c, X1, X2, SP1, SP2);
+    }
+  };
+  edgesAgainst(1, P, S, Q, R, Tri2, theSkipE2);
+  edgesAgainst(2, Q, R, P, S, Tri1, theSkipE1);
+  return c;
+}
+
+Standard_Integer IntPolyh_MaillageAffinage::StartingPointsResearch2(const Standard_Integer T1,
+                                                                    const Standard_Integer T2,
+                                                                    IntPolyh_StartPoint&   SP1,
+                                                                    IntPolyh_StartPoint&   SP2) const
+{
+  Standard_Integer       aLast = 0;
+  const Standard_Integer c =
+      researchContacts(T1, T2, Standard_True, Standard_False, 3, THE_NO_EDGE, THE_NO_EDGE, SP1, SP2, aLast);
+  if (c > 0)
+    SP1.SetCoupleValue(T1, T2);
+  if (c == 2)
+    SP2.SetCoupleValue(T1, T2);
+  return c;
+}
+
+Standard_Integer IntPolyh_MaillageAffinage::StartingPointsResearch(const Standard_Integer T1,
+                                                                   const Standard_Integer T2,
+                                                                   IntPolyh_StartPoint&   SP1,
+                                                                   IntPolyh_StartPoint&   SP2) const
+{
+  Standard_Integer aLast = 0;
+  Standard_Integer c =
+      researchContacts(T1, T2, Standard_False, Standard_True, 2, THE_NO_EDGE, THE_NO_EDGE, SP1, SP2, aLast);
+  if (aLast != 0 && SP1.CheckSameSP(SP2))
+    c = 1;
+  SP1.SetCoupleValue(T1, T2);
+  SP2.SetCoupleValue(T1, T2);
+  return c;
+}
+
+Standard_Integer IntPolyh_MaillageAffinage::NextStartingPointsResearch2(const Standard_Integer     T1,
+                                                                        const Standard_Integer     T2,
+                                                                        const IntPolyh_StartPoint& SPInit,
+                                                                        IntPolyh_StartPoint&       SPNext) const
+{
+  if (T1 < 0 || T2 < 0)
+  {
+    SPNext.SetCoupleValue(T1, T2);
+    return 0;
+  }
+  IntPolyh_StartPoint L1, L2;
+  Standard_Integer    aLast = 0;
+  Standard_Integer    c =
+      researchContacts(T1, T2, Standard_True, Standard_False, 3, SPInit.E1(), SPInit.E2(), L1, L2, aLast);
+  if (c == 1)
+  {
+    if (L1.CheckSameSP(SPInit))
+      c = 0;
+    else
+      SPNext = L1;
+  }
+  else if (c == 2)
+  {
+    if (L1.CheckSameSP(SPInit))
+    {
+      c      = 1;
+      SPNext = L2;
+    }
+    else if (L2.CheckSameSP(SPInit))
+    {
+      c      = 1;
+      SPNext = L1;
+    }
+  }
+  SPNext.SetCoupleValue(T1, T2);
+  return c;
+}
+
+Standard_Integer IntPolyh_MaillageAffinage::NextStartingPointsResearch(const Standard_Integer     T1,
+                                                                       const Standard_Integer     T2,
+                                                                       const IntPolyh_StartPoint& SPInit,
+                                                                       IntPolyh_StartPoint&       SPNext) const
+{
+  if (T1 < 0 || T2 < 0)
+  {
+    SPNext.SetCoupleValue(T1, T2);
+    return 0;
+  }
+  IntPolyh_StartPoint L1, L2;
+  Standard_Integer    aLast = 0;
+  Standard_Integer    c =
+      researchContacts(T1, T2, Standard_False, Standard_False, 3, THE_NO_EDGE, THE_NO_EDGE, L1, L2, aLast);
+  if (c == 1)
+    c = 0;
+  else if (c == 2)
+  {
+    if (L1.CheckSameSP(SPInit))
+    {
+      c      = 1;
+      SPNext = L2;
+    }
+    else if (L2.CheckSameSP(SPInit))
+    {
+      c      = 1;
+      SPNext = L1;
+    }
+  }
+  SPNext.SetCoupleValue(T1, T2);
+  return c;
+}
+
+Standard_Integer IntPolyh_MaillageAffinage::TriangleComparePSP()
+{
+  const Standard_Integer c1 = TTriangles1.NbItems(), c2 = TTriangles2.NbItems();
+  // The array grows by its increment as points come.
+  TStartPoints.SetNbItems(0);
+  TStartPoints.Init(std::max(TStartPoints.NbAllocated(), 200));
+  Standard_Integer s = 0;
+  const auto       store = [&](IntPolyh_StartPoint& theSP, const Standard_Integer i1, const Standard_Integer i2) {
+    theSP.SetCoupleValue(i1, i2);
+    TStartPoints.ChangeValue(s).Equal(theSP);
+    TStartPoints.IncrementNbItems();
+    ++s;
+  };
+  for (Standard_Integer i1 = 0; i1 < c1; ++i1)
+  {
+    const IntPolyh_Triangle& T1 = TTriangles1[i1];
+    if (T1.IndiceIntersectionPossible() == 0 || T1.GetFleche() < 0.0)
+      continue;
+    const IntPolyh_Point &P1 = TPoints1[T1.FirstPoint()], &P2 = TPoints1[T1.SecondPoint()],
+                         &P3 = TPoints1[T1.ThirdPoint()];
+    if (nbDegenerated(P1, P2, P3) >= 2)
+      continue;
+    for (Standard_Integer i2 = 0; i2 < c2; ++i2)
+    {
+      const IntPolyh_Triangle& T2 = TTriangles2[i2];
+      if (T2.IndiceIntersectionPossible() == 0 || T2.GetFleche() < 0.0)
+        continue;
+      const IntPolyh_Point &Q1 = TPoints2[T2.FirstPoint()], &Q2 = TPoints2[T2.SecondPoint()],
+                           &Q3 = TPoints2[T2.ThirdPoint()];
+      Standard_Real anAngle = -2.0;
+      if (nbDegenerated(Q1, Q2, Q3) >= 2 || !TriContact(P1, P2, P3, Q1, Q2, Q3, anAngle))
+        continue;
+      TTriangles1.ChangeValue(i1).SetIndiceIntersection(1);
+      TTriangles2.ChangeValue(i2).SetIndiceIntersection(1);
+      IntPolyh_StartPoint    SP1, SP2;
+      const Standard_Integer r = StartingPointsResearch(i1, i2, SP1, SP2);
+      if (r > 0 && r < 3)
+        store(SP1, i1, i2);
+      if (r == 2)
+        store(SP2, i1, i2);
+    }
+  }
+  TStartPoints.SetNbItems(s);
+  return s;
+}
+
+void IntPolyh_MaillageAffinage::StartPointsCalcul() const
+{
+  const Standard_Integer aNb = TTrianglesContacts.NbItems();
+  for (Standard_Integer i = 0; i < aNb; ++i)
+  {
+    const IntPolyh_Couple& aC = TTrianglesContacts[i];
+    IntPolyh_StartPoint    SP1, SP2;
+    StartingPointsResearch(aC.FirstValue(), aC.SecondValue(), SP1, SP2);
+    if (SP1.E1() != -1 && SP1.E2() != -1)
+      SP1.Dump(i);
+    if (SP2.E1() != -1 && SP2.E2() != -1)
+      SP2.Dump(i);
+  }
 }

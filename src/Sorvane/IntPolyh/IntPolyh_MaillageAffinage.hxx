@@ -84,6 +84,73 @@ public:
   Standard_EXPORT void CommonPartRefinement();
   Standard_EXPORT void LocalSurfaceRefinement(const Standard_Integer SurfID);
 
+  // 1 when the two triangles meet (touching counts), else 0, by the
+  // separating axes of two triangles.  theAngle receives the cosine of the
+  // angle between their normals when they meet and neither normal is null;
+  // otherwise it keeps its value.
+  Standard_EXPORT Standard_Integer TriContact(const IntPolyh_Point& P1, const IntPolyh_Point& P2,
+                                              const IntPolyh_Point& P3, const IntPolyh_Point& Q1,
+                                              const IntPolyh_Point& Q2, const IntPolyh_Point& Q3,
+                                              Standard_Real& theAngle) const;
+
+  // Rewrites the couples array with every meeting pair of intersectable
+  // triangles (by mesh 1 index, then mesh 2 index), marks their triangles
+  // and answers the number of couples.  The couples array grows as needed;
+  // the start points of an earlier run are dropped.
+  Standard_EXPORT Standard_Integer TriangleCompare();
+
+  // The points where the edge A B (vector D, local number EdgeIndex in its
+  // triangle) of the mesh of surface 3 - TriSurfID meets the triangle
+  // P1 P2 P3 (sides S1 S2 S3, unit normal N) of the mesh of TriSurfID.
+  // Answers how many were written (0, 1 or 2) into SP1 and SP2, with the
+  // mesh edges they lie on and their positions along them.
+  Standard_EXPORT Standard_Integer TriangleEdgeContact2(
+      const Standard_Integer TriSurfID, const Standard_Integer EdgeIndex, const IntPolyh_Triangle& Tri1,
+      const IntPolyh_Triangle& Tri2, const IntPolyh_Point& P1, const IntPolyh_Point& P2, const IntPolyh_Point& P3,
+      const IntPolyh_Point& S1, const IntPolyh_Point& S2, const IntPolyh_Point& S3, const IntPolyh_Point& A,
+      const IntPolyh_Point& B, const IntPolyh_Point& D, const IntPolyh_Point& N, IntPolyh_StartPoint& SP1,
+      IntPolyh_StartPoint& SP2) const;
+
+  // The same geometry with local side numbers in the edge fields: the
+  // crossing edge's number on surface 3 - TriSurfID, 1 .. 3 for a side and
+  // 0 for a vertex of the triangle on TriSurfID.
+  Standard_EXPORT Standard_Integer TriangleEdgeContact(
+      const Standard_Integer TriSurfID, const Standard_Integer EdgeIndex, const IntPolyh_Point& P1,
+      const IntPolyh_Point& P2, const IntPolyh_Point& P3, const IntPolyh_Point& S1, const IntPolyh_Point& S2,
+      const IntPolyh_Point& S3, const IntPolyh_Point& A, const IntPolyh_Point& B, const IntPolyh_Point& D,
+      const IntPolyh_Point& N, IntPolyh_StartPoint& SP1, IntPolyh_StartPoint& SP2) const;
+
+  // The start points of the couple (T1, T2): 0, 1 or 2 distinct points in
+  // SP1 and SP2, or 3 when more than two distinct points were met (the
+  // first two are given).
+  Standard_EXPORT Standard_Integer StartingPointsResearch2(const Standard_Integer T1, const Standard_Integer T2,
+                                                           IntPolyh_StartPoint& SP1,
+                                                           IntPolyh_StartPoint& SP2) const;
+  Standard_EXPORT Standard_Integer StartingPointsResearch(const Standard_Integer T1, const Standard_Integer T2,
+                                                          IntPolyh_StartPoint& SP1,
+                                                          IntPolyh_StartPoint& SP2) const;
+
+  // The start point of the couple (T1, T2) other than SPInit, by which a
+  // walk entered it; 1 when SPNext received it.
+  Standard_EXPORT Standard_Integer NextStartingPointsResearch2(const Standard_Integer     T1,
+                                                               const Standard_Integer     T2,
+                                                               const IntPolyh_StartPoint& SPInit,
+                                                               IntPolyh_StartPoint&       SPNext) const;
+  Standard_EXPORT Standard_Integer NextStartingPointsResearch(const Standard_Integer     T1,
+                                                              const Standard_Integer     T2,
+                                                              const IntPolyh_StartPoint& SPInit,
+                                                              IntPolyh_StartPoint&       SPNext) const;
+
+  // Stores the start points of every meeting pair into the start-point
+  // array (which grows as needed) and answers their number.
+  Standard_EXPORT Standard_Integer TriangleComparePSP();
+
+  // Prints the start points of every couple that lie on edges of both
+  // meshes.
+  Standard_EXPORT void StartPointsCalcul() const;
+
+  const IntPolyh_ArrayOfStartPoints& GetArrayOfStartPoints() const { return TStartPoints; }
+
   const IntPolyh_ArrayOfPoints& GetArrayOfPoints(const Standard_Integer SurfID) const
   {
     return SurfID == 1 ? TPoints1 : TPoints2;
@@ -123,6 +190,17 @@ private:
   // are still intersectable and whose deflection exceeds theCriterion.
   void refineListed(const Standard_Integer SurfID, const TColStd_ListOfInteger& theList,
                     const Standard_Real theCriterion);
+
+  // The six triangle/edge tests of the couple (T1, T2) merged into SP1 and
+  // SP2; each test runs while fewer than theLimit points are known.  The
+  // edges of mesh 2 numbered theSkipE2 and those of mesh 1 numbered
+  // theSkipE1 are not tested.  theLastNb receives the number of points of
+  // the last test run.
+  Standard_Integer researchContacts(const Standard_Integer T1, const Standard_Integer T2,
+                                    const Standard_Boolean isLinked, const Standard_Boolean isScratchShared,
+                                    const Standard_Integer theLimit, const Standard_Integer theSkipE1,
+                                    const Standard_Integer theSkipE2, IntPolyh_StartPoint& SP1,
+                                    IntPolyh_StartPoint& SP2, Standard_Integer& theLastNb) const;
 
   Handle(Adaptor3d_HSurface) MaSurface1;
   Handle(Adaptor3d_HSurface) MaSurface2;

@@ -5,10 +5,7 @@
 
 #include <IntPolyh_MaillageAffinage.hxx>
 
-#include <Geom_BSplineSurface.hxx>
 #include <Standard_OutOfRange.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColgp_Array2OfPnt.hxx>
 
 #include <algorithm>
 #include <vector>
@@ -17,44 +14,6 @@ using namespace IntPolyh_MeshKit;
 
 namespace
 {
-// The degree-1 patch on [0, 1] x [0, 1] with S(0, 0) = P00, S(0, 1) = P01,
-// S(1, 0) = P10, S(1, 1) = P11.
-Handle(Adaptor3d_HSurface) bilinear(const gp_Pnt& P00, const gp_Pnt& P01, const gp_Pnt& P10, const gp_Pnt& P11)
-{
-  TColgp_Array2OfPnt aPoles(1, 2, 1, 2);
-  aPoles(1, 1) = P00;
-  aPoles(1, 2) = P01;
-  aPoles(2, 1) = P10;
-  aPoles(2, 2) = P11;
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aKnots(1) = 0.0;
-  aKnots(2) = 1.0;
-  aMults(1) = aMults(2) = 2;
-  return new GeomAdaptor_HSurface(new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 1, 1));
-}
-
-Handle(Adaptor3d_HSurface) square(const double z)
-{
-  return bilinear(gp_Pnt(0, 0, z), gp_Pnt(0, 1, z), gp_Pnt(1, 0, z), gp_Pnt(1, 1, z));
-}
-
-// Runs the building sequence of the driver up to the refinement.
-void build(IntPolyh_MaillageAffinage& theM, const bool isRefined = true)
-{
-  theM.FillArrayOfPnt(1);
-  theM.FillArrayOfPnt(2);
-  Standard_Real x0, y0, z0, x1, y1, z1;
-  theM.CommonBox(theM.GetBox(1), theM.GetBox(2), x0, y0, z0, x1, y1, z1);
-  theM.FillArrayOfEdges(1);
-  theM.FillArrayOfEdges(2);
-  theM.FillArrayOfTriangles(1);
-  theM.FillArrayOfTriangles(2);
-  theM.LinkEdges2Triangles();
-  if (isRefined)
-    theM.TrianglesDeflectionsRefinementBSB();
-}
-
 void boxOf(const Bnd_Box& theBox, double (&theB)[6])
 {
   theBox.Get(theB[0], theB[1], theB[2], theB[3], theB[4], theB[5]);
