@@ -15,6 +15,15 @@ Standard_Real dot(const math_Vector& theA, const math_Vector& theB)
   return s;
 }
 
+// H += theSS s s' - theR (hy s' + s hy') on a dense n x n matrix.
+void addRankTwo(Standard_Real* theH, const Standard_Integer n, const Standard_Real theSS, const Standard_Real theR,
+                const Standard_Real* s, const Standard_Real* hy)
+{
+  for (Standard_Integer i = 0; i < n; ++i)
+    for (Standard_Integer j = 0; j < n; ++j)
+      theH[static_cast<std::size_t>(i) * n + j] += theSS * s[i] * s[j] - theR * (hy[i] * s[j] + s[i] * hy[j]);
+}
+
 Standard_Boolean finite(const math_Vector& theV)
 {
   for (Standard_Integer i = 0; i < theV.Length(); ++i)
@@ -87,7 +96,7 @@ void math_BFGS::multiplyInverseHessian(const math_Vector& theV, math_Vector& the
       aSV += s[i] * v[i];
       aHV += hy[i] * v[i];
     }
-    // (a s s' - r (hy s' + s hy')) v
+    // (ss s s' - r (hy s' + s hy')) v
     const Standard_Real aCS = myUpdateSS[k] * aSV - myUpdateR[k] * aHV;
     const Standard_Real aCH = -myUpdateR[k] * aSV;
     for (Standard_Integer i = 0; i < n; ++i)
@@ -108,26 +117,14 @@ void math_BFGS::updateInverseHessian(const Standard_Real theSS, const Standard_R
     for (Standard_Integer i = 0; i < n; ++i)
       myDense[static_cast<std::size_t>(i) * n + i] = myH0;
     for (std::size_t k = 0; k < myUpdateR.size(); ++k)
-    {
-      const Standard_Real* aS  = myUpdateS.data() + k * n;
-      const Standard_Real* aHY = myUpdateHY.data() + k * n;
-      for (Standard_Integer i = 0; i < n; ++i)
-        for (Standard_Integer j = 0; j < n; ++j)
-          myDense[static_cast<std::size_t>(i) * n + j] +=
-            myUpdateSS[k] * aS[i] * aS[j] - myUpdateR[k] * (aHY[i] * aS[j] + aS[i] * aHY[j]);
-    }
-    myUpdateS.clear();
-    myUpdateHY.clear();
-    myUpdateSS.clear();
-    myUpdateR.clear();
+      addRankTwo(myDense.data(), n, myUpdateSS[k], myUpdateR[k], myUpdateS.data() + k * n,
+                 myUpdateHY.data() + k * n);
+    resetInverseHessian(myH0);
     myIsDense = Standard_True;
   }
   if (myIsDense)
   {
-    Standard_Real* aH = myDense.data();
-    for (Standard_Integer i = 0; i < n; ++i)
-      for (Standard_Integer j = 0; j < n; ++j)
-        aH[static_cast<std::size_t>(i) * n + j] += theSS * s[i] * s[j] - theR * (hy[i] * s[j] + s[i] * hy[j]);
+    addRankTwo(myDense.data(), n, theSS, theR, s, hy);
     return;
   }
   myUpdateS.insert(myUpdateS.end(), s, s + n);
