@@ -1,5 +1,5 @@
 // B-spline approximation driver (items: fits): points of three turns of a
-// helix, 1 000 and 10 000 of them, fitted within 1e-4 with the default
+// helix, 1 000, 3 000 and 10 000 of them, fitted within 1e-4 with the default
 // settings (degrees 4 to 8, cutting, gradient refinement); the whole of
 // construction, Perform and reading the result.
 #include <AppDef_BSplineCompute.hxx>
@@ -34,4 +34,4 @@ void fitHelix(benchmark::State& theState)
 }
 } // namespace
 
-BENCHMARK(fitHelix)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(fitHelix)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,15 @@ Standard_Real dot(const math_Vector& theA, const math_Vector& theB)
   return s;
 }
 
+// H += theSS s s' - theR (hy s' + s hy') on a dense n x n matrix.
+void addRankTwo(Standard_Real* theH, const Standard_Integer n, const Standard_Real theSS, const Standard_Real theR,
+                const Standard_Real* s, const Standard_Real* hy)
+{
+  for (Standard_Integer i = 0; i < n; ++i)
+    for (Standard_Integer j = 0; j < n; ++j)
+      theH[static_cast<std::size_t>(i) * n + j] += theSS * s[i] * s[j] - theR * (hy[i] * s[j] + s[i] * hy[j]);
+}
+
 Standard_Boolean finite(const math_Vector& theV)
 {
   for (Standard_Integer i = 0; i < theV.Length(); ++i)
@@ -41,11 +50,88 @@ math_BFGS::math_BFGS(const Standard_Integer theNbVariables, const Standard_Real 
       myS(1, theNbVariables),
       myY(1, theNbVariables),
       myHY(1, theNbVariables),
-      myInverseHessian(1, theNbVariables, 1, theNbVariables)
+      myH0(1.0),
+      myIsDense(Standard_False)
 {
 }
 
 math_BFGS::~math_BFGS() {}
+
+void math_BFGS::resetInverseHessian(const Standard_Real theH0)
+{
+  myH0 = theH0;
+  myUpdateS.clear();
+  myUpdateHY.clear();
+  myUpdateSS.clear();
+  myUpdateR.clear();
+  myIsDense = Standard_False;
+}
+
+void math_BFGS::multiplyInverseHessian(const math_Vector& theV, math_Vector& theResult) const
+{
+  const Standard_Integer n = theV.Length();
+  const Standard_Real*   v = theV.Data();
+  Standard_Real*         w = theResult.ChangeData();
+  if (myIsDense)
+  {
+    const Standard_Real* aH = myDense.data();
+    for (Standard_Integer i = 0; i < n; ++i)
+    {
+      Standard_Real s = 0.0;
+      for (Standard_Integer j = 0; j < n; ++j)
+        s += aH[static_cast<std::size_t>(i) * n + j] * v[j];
+      w[i] = s;
+    }
+    return;
+  }
+  for (Standard_Integer i = 0; i < n; ++i)
+    w[i] = myH0 * v[i];
+  for (std::size_t k = 0; k < myUpdateR.size(); ++k)
+  {
+    const Standard_Real* s  = myUpdateS.data() + k * n;
+    const Standard_Real* hy = myUpdateHY.data() + k * n;
+    Standard_Real        aSV = 0.0, aHV = 0.0;
+    for (Standard_Integer i = 0; i < n; ++i)
+    {
+      aSV += s[i] * v[i];
+      aHV += hy[i] * v[i];
+    }
+    // (ss s s' - r (hy s' + s hy')) v
+    const Standard_Real aCS = myUpdateSS[k] * aSV - myUpdateR[k] * aHV;
+    const Standard_Real aCH = -myUpdateR[k] * aSV;
+    for (Standard_Integer i = 0; i < n; ++i)
+      w[i] += aCS * s[i] + aCH * hy[i];
+  }
+}
+
+// Adds theSS s s' - theR (hy s' + s hy') with s = myS and hy = myHY.
+void math_BFGS::updateInverseHessian(const Standard_Real theSS, const Standard_Real theR)
+{
+  const Standard_Integer n  = myS.Length();
+  const Standard_Real*   s  = myS.Data();
+  const Standard_Real*   hy = myHY.Data();
+  if (!myIsDense && 8 * (myUpdateR.size() + 1) >= 3 * static_cast<std::size_t>(n))
+  {
+    // Dense products are now the cheaper: gather the estimate.
+    myDense.assign(static_cast<std::size_t>(n) * n, 0.0);
+    for (Standard_Integer i = 0; i < n; ++i)
+      myDense[static_cast<std::size_t>(i) * n + i] = myH0;
+    for (std::size_t k = 0; k < myUpdateR.size(); ++k)
+      addRankTwo(myDense.data(), n, myUpdateSS[k], myUpdateR[k], myUpdateS.data() + k * n,
+                 myUpdateHY.data() + k * n);
+    resetInverseHessian(myH0);
+    myIsDense = Standard_True;
+  }
+  if (myIsDense)
+  {
+    addRankTwo(myDense.data(), n, theSS, theR, s, hy);
+    return;
+  }
+  myUpdateS.insert(myUpdateS.end(), s, s + n);
+  myUpdateHY.insert(myUpdateHY.end(), hy, hy + n);
+  myUpdateSS.push_back(theSS);
+  myUpdateR.push_back(theR);
+}
 
 Standard_Boolean math_BFGS::IsSolutionReached(math_MultipleVarFunctionWithGradient&) const
 {
@@ -65,7 +151,7 @@ void math_BFGS::Perform(math_MultipleVarFunctionWithGradient& theF, const math_V
   if (!theF.Values(myLocation, aF, myGradient) || !std::isfinite(aF) || !finite(myGradient))
     return;
   myMinimum = myPreviousMinimum = aF;
-  myInverseHessian.SetDiag(1.0);
+  resetInverseHessian(1.0);
   Standard_Boolean aFirst = Standard_True;
 
   const Standard_Real* g  = myGradient.Data();
@@ -75,12 +161,12 @@ void math_BFGS::Perform(math_MultipleVarFunctionWithGradient& theF, const math_V
   while (myNbIterations < myNbIterationsMax)
   {
     // Direction -H g, or steepest descent if that is not a descent direction.
-    myDirection.Multiply(myInverseHessian, myGradient);
+    multiplyInverseHessian(myGradient, myDirection);
     myDirection.Multiply(-1.0);
     Standard_Real aSlope = dot(myDirection, myGradient);
     if (!(aSlope < 0.0))
     {
-      myInverseHessian.SetDiag(1.0);
+      resetInverseHessian(1.0);
       for (Standard_Integer i = 0; i < n; ++i)
         p[i] = -g[i];
       aSlope = dot(myDirection, myGradient);
@@ -148,15 +234,11 @@ void math_BFGS::Perform(math_MultipleVarFunctionWithGradient& theF, const math_V
     if (aSY > DBL_EPSILON * std::sqrt(myS.Norm2() * myY.Norm2()))
     {
       if (aFirst)
-        myInverseHessian.SetDiag(aSY / myY.Norm2());
-      myHY.Multiply(myInverseHessian, myY);
+        resetInverseHessian(aSY / myY.Norm2());
+      multiplyInverseHessian(myY, myHY);
       const Standard_Real aYHY = dot(myY, myHY);
       const Standard_Real aR   = 1.0 / aSY;
-      Standard_Real*      aH   = myInverseHessian.ChangeData();
-      for (Standard_Integer i = 0; i < n; ++i)
-        for (Standard_Integer j = 0; j < n; ++j)
-          aH[i * n + j] += (1.0 + aYHY * aR) * aR * myS.Data()[i] * myS.Data()[j]
-                           - aR * (myHY.Data()[i] * myS.Data()[j] + myS.Data()[i] * myHY.Data()[j]);
+      updateInverseHessian((1.0 + aYHY * aR) * aR, aR);
       aFirst = Standard_False;
     }
     myLocation        = myTrial;

@@ -23,6 +23,8 @@
 
 #include <Standard_OStream.hxx>
 
+#include <vector>
+
 class math_BFGS
 {
 public:
@@ -64,8 +66,20 @@ protected:
   Standard_Boolean myDone;
 
 private:
-  math_Vector myDirection, myTrial, myTrialGradient, myS, myY, myHY;
-  math_Matrix myInverseHessian;
+  // The inverse-Hessian estimate is H0 times the identity plus the sum of
+  // the rank-two updates made since the last reset.  While there are few
+  // updates against the number of variables they are kept as vectors (each
+  // product costs a few passes over them); past that the estimate is
+  // gathered into a dense matrix.
+  void resetInverseHessian(const Standard_Real theH0);
+  void multiplyInverseHessian(const math_Vector& theV, math_Vector& theResult) const;
+  void updateInverseHessian(const Standard_Real theSS, const Standard_Real theR);
+
+  math_Vector                myDirection, myTrial, myTrialGradient, myS, myY, myHY;
+  Standard_Real              myH0;
+  std::vector<Standard_Real> myUpdateS, myUpdateHY, myUpdateSS, myUpdateR;
+  std::vector<Standard_Real> myDense;
+  Standard_Boolean           myIsDense;
 };
 
 #endif

@@ -3,6 +3,8 @@
 #include <BSplCLib.hxx>
 #include <TColStd_Array1OfReal.hxx>
 
+#include <algorithm>
+
 namespace
 {
 // B(1..theNb): the theNb Bernstein polynomials of degree theNb - 1 at t.
@@ -136,10 +138,13 @@ void AppParCurves::SplineFunction(const Standard_Integer theNbPoles, const Stand
     aN(order)  = s1;
     aDN(order) = s2;
 
-    for (Standard_Integer c = 1; c <= theNbPoles; ++c)
+    if (theNbPoles >= 1)
     {
-      theA(i, c)  = 0.0;
-      theDA(i, c) = 0.0;
+      // Rows are contiguous: checking both ends of the row covers the rest.
+      theA(i, theNbPoles)  = 0.0;
+      theDA(i, theNbPoles) = 0.0;
+      std::fill_n(&theA(i, 1), theNbPoles, 0.0);
+      std::fill_n(&theDA(i, 1), theNbPoles, 0.0);
     }
     for (Standard_Integer l = 1; l <= order; ++l)
     {

@@ -475,3 +475,64 @@ TEST(math_GlobOptMin, LocalBoxesAndNegativeValues)
   aWellSearch.Points(1, aX);
   EXPECT_NEAR(aX(1), 0.0, 1e-6);
 }
+
+namespace
+{
+// 1/2 (x - x*)' A (x - x*) + 3 with A tridiagonal, A(i, i) = 2 + i and
+// A(i, i + 1) = -1 (diagonally dominant, so positive definite), x*(i) =
+// sin(i): minimum 3 at x*.
+class TridiagonalQuadratic : public math_MultipleVarFunctionWithGradient
+{
+public:
+  explicit TridiagonalQuadratic(const int theN) : myN(theN) {}
+  int  NbVariables() const override { return myN; }
+  bool Value(const math_Vector& theX, double& theF) override
+  {
+    math_Vector aG(1, myN);
+    return Values(theX, theF, aG);
+  }
+  bool Gradient(const math_Vector& theX, math_Vector& theG) override
+  {
+    double aF = 0;
+    return Values(theX, aF, theG);
+  }
+  bool Values(const math_Vector& theX, double& theF, math_Vector& theG) override
+  {
+    auto e = [&](const int i) { return theX(theX.Lower() + i - 1) - std::sin(i); };
+    theF   = 3.0;
+    for (int i = 1; i <= myN; ++i)
+    {
+      double aAe = (2.0 + i) * e(i);
+      if (i > 1)
+        aAe -= e(i - 1);
+      if (i < myN)
+        aAe -= e(i + 1);
+      theG(theG.Lower() + i - 1) = aAe;
+      theF += 0.5 * e(i) * aAe;
+    }
+    return true;
+  }
+
+private:
+  int myN;
+};
+} // namespace
+
+TEST(math_BFGS, ManyVariables)
+{
+  // Few variables against the iterations (the estimate soon becomes a dense
+  // matrix) and many (it stays a sum of updates for the whole run).
+  for (const int aN : {3, 20, 300})
+  {
+    SCOPED_TRACE(aN);
+    TridiagonalQuadratic aF(aN);
+    math_BFGS            aMin(aN, 1e-14, 500, 1e-14);
+    aMin.Perform(aF, math_Vector(1, aN, 0.0));
+    ASSERT_TRUE(aMin.IsDone());
+    EXPECT_NEAR(aMin.Minimum(), 3.0, 1e-10);
+    double aErr = 0.0;
+    for (int i = 1; i <= aN; ++i)
+      aErr = std::fmax(aErr, std::fabs(aMin.Location()(i) - std::sin(i)));
+    EXPECT_LT(aErr, 1e-5);
+  }
+}
