@@ -15,6 +15,7 @@
 #include <IGESData_ParamReader.hxx>
 #include <IGESData_ToolHelpers.hxx>
 #include <IGESDimen_ToolHelpers.hxx>
+#include <IGESGeom_ToolHelpers.hxx>
 #include <Interface_Check.hxx>
 #include <Interface_EntityIterator.hxx>
 #include <Message_Messenger.hxx>
@@ -151,22 +152,19 @@ public:
 
   static void DumpXY(const Handle(Message_Messenger)& theS, const Standard_Real theX, const Standard_Real theY)
   {
-    theS << " (" << theX << "," << theY << ")";
+    IGESGeom_ToolHelpers::DumpXY(theS, gp_XY(theX, theY));
   }
 
   static void DumpXYZ(const Handle(Message_Messenger)& theS, const gp_XYZ& theXYZ)
   {
-    theS << " (" << theXYZ.X() << "," << theXYZ.Y() << "," << theXYZ.Z() << ")";
+    IGESGeom_ToolHelpers::DumpXYZ(theS, theXYZ);
   }
 
   // theXYZ with the entity's whole location applied when it has a
   // transformation.
   static gp_XYZ Transformed(const IGESData_IGESEntity& theEnt, const gp_XYZ& theXYZ)
   {
-    gp_XYZ aRes = theXYZ;
-    if (theEnt.HasTransf())
-      theEnt.Location().Transforms(aRes);
-    return aRes;
+    return IGESGeom_ToolHelpers::TransformedPoint(theEnt, theXYZ);
   }
 
   // "  Transformed :" and the moved point (with its Z when theWithZ),
