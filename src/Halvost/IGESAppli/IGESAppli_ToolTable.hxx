@@ -17,7 +17,7 @@
 // case 2, IGESAppli_ElementResults
 // (not held yet)
 // case 3, IGESAppli_FiniteElement
-// (not held yet)
+#include <IGESAppli_ToolFiniteElement.hxx>
 // case 4, IGESAppli_Flow
 // (not held yet)
 // case 5, IGESAppli_FlowLineSpec
@@ -29,13 +29,13 @@
 // case 8, IGESAppli_LineWidening
 // (not held yet)
 // case 9, IGESAppli_NodalConstraint
-// (not held yet)
+#include <IGESAppli_ToolNodalConstraint.hxx>
 // case 10, IGESAppli_NodalDisplAndRot
 // (not held yet)
 // case 11, IGESAppli_NodalResults
 // (not held yet)
 // case 12, IGESAppli_Node
-// (not held yet)
+#include <IGESAppli_ToolNode.hxx>
 // case 13, IGESAppli_PWBArtworkStackup
 // (not held yet)
 // case 14, IGESAppli_PWBDrilledHole
@@ -58,7 +58,7 @@ class IGESAppli_ToolTable
     // case 2, IGESAppli_ElementResults
     IGESData_NoCase,
     // case 3, IGESAppli_FiniteElement
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_FiniteElement, IGESAppli_ToolFiniteElement>,
     // case 4, IGESAppli_Flow
     IGESData_NoCase,
     // case 5, IGESAppli_FlowLineSpec
@@ -70,13 +70,13 @@ class IGESAppli_ToolTable
     // case 8, IGESAppli_LineWidening
     IGESData_NoCase,
     // case 9, IGESAppli_NodalConstraint
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_NodalConstraint, IGESAppli_ToolNodalConstraint>,
     // case 10, IGESAppli_NodalDisplAndRot
     IGESData_NoCase,
     // case 11, IGESAppli_NodalResults
     IGESData_NoCase,
     // case 12, IGESAppli_Node
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_Node, IGESAppli_ToolNode>,
     // case 13, IGESAppli_PWBArtworkStackup
     IGESData_NoCase,
     // case 14, IGESAppli_PWBDrilledHole
