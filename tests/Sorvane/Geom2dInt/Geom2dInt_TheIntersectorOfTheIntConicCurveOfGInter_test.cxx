@@ -266,6 +266,14 @@ TEST(Geom2dInt_TheIntersectorOfTheIntConicCurveOfGInter, DegenerateInput)
   ASSERT_EQ(onBackwards.NbPoints(), 1);
   EXPECT_NEAR(onBackwards.Point(1).ParamOnSecond(), 2.0, 1e-9);
 
+  // Bounds of an unbounded line: the crossing is still found on the axis.
+  const Geom2dAdaptor_Curve aWhole(new Geom2d_Line(gp_Pnt2d(0.5, -2), gp_Dir2d(0, 1)));
+  const IntRes2d_Domain     aHuge(aWhole.Value(-1e100), -1e100, 1e-7, aWhole.Value(1e100), 1e100, 1e-7);
+  const Intersector         onHuge(aTool, IntRes2d_Domain(), aWhole, aHuge, 1e-7, 1e-7);
+  ASSERT_TRUE(onHuge.IsDone());
+  ASSERT_EQ(onHuge.NbPoints(), 1);
+  EXPECT_NEAR(onHuge.Point(1).ParamOnFirst(), 0.5, 1e-9);
+
   for (const double aTol : {0.0, -1.0})
   {
     const Intersector anInter(aTool, IntRes2d_Domain(), aCut, domainOf(aCut), aTol, aTol);
