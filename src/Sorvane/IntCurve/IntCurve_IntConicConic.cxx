@@ -1540,6 +1540,26 @@ void IntCurve_IntConicConic::performImpPar(const IntCurve_IConicTool& ITool, con
   SetValues(inter);
 }
 
+template <class Second>
+void IntCurve_IntConicConic::performTranslated(const IntCurve_IConicTool& ITool, const IntAna2d_Conic& theFirst,
+                                               const IntRes2d_Domain& D1, const Second& S, const IntRes2d_Domain& D2,
+                                               const gp_Dir2d& theDir, const Standard_Real d,
+                                               const Standard_Integer theTests, const Standard_Boolean theSparse,
+                                               const Standard_Real TolConf, const Standard_Real Tol)
+{
+  IntCurve_PConic aPCon(S);
+  if (theSparse)
+    aPCon.SetAccuracy(20);
+  IntAna2d_AnaIntersection anInt;
+  ScanRange                aRange;
+  aRange.ScanTranslated(anInt, S, gp_Vec2d(theDir) * d, theFirst, d);
+  IntRes2d_Domain aD2;
+  if (aRange.Restrict(D2, RangeTests(theTests), aD2))
+    performImpPar(ITool, D1, aPCon, aD2, TolConf, Tol);
+  else
+    done = Standard_True;
+}
+
 void IntCurve_IntConicConic::Perform(const gp_Lin2d& L, const IntRes2d_Domain& DL, const gp_Elips2d& E,
                                      const IntRes2d_Domain& DE, const Standard_Real TolConf,
                                      const Standard_Real Tol)
@@ -1606,26 +1626,6 @@ void IntCurve_IntConicConic::Perform(const gp_Lin2d& L, const IntRes2d_Domain& D
   performImpPar(anITool, DL, aPCon, aDP, TolConf, Tol);
 }
 
-void IntCurve_IntConicConic::Perform(const gp_Lin2d& L, const IntRes2d_Domain& DL, const gp_Hypr2d& H,
-                                     const IntRes2d_Domain& DH, const Standard_Real TolConf,
-                                     const Standard_Real Tol)
-{
-  ResetFields();
-  IntCurve_PConic aPCon(H);
-  aPCon.SetAccuracy(20);
-  const Standard_Real      d = offsetOfTolerances(TolConf, Tol);
-  IntAna2d_AnaIntersection anInt;
-  ScanRange                aRange;
-  aRange.ScanTranslated(anInt, H, gp_Vec2d(H.XAxis().Direction()) * d, IntAna2d_Conic(L), d);
-  IntRes2d_Domain aDH;
-  if (!aRange.Restrict(DH, THE_TEST_EACH_BOUND, aDH))
-  {
-    done = Standard_True;
-    return;
-  }
-  performImpPar(IntCurve_IConicTool(L), DL, aPCon, aDH, TolConf, Tol);
-}
-
 void IntCurve_IntConicConic::Perform(const gp_Circ2d& C, const IntRes2d_Domain& DC, const gp_Parab2d& P,
                                      const IntRes2d_Domain& DP, const Standard_Real TolConf,
                                      const Standard_Real Tol)
@@ -1650,33 +1650,10 @@ void IntCurve_IntConicConic::Perform(const gp_Circ2d& C, const IntRes2d_Domain& 
     aRange.Scan(anInt, P, d);
   }
   IntRes2d_Domain aDP;
-  if (!aRange.Restrict(DP, THE_TEST_EACH_BOUND, aDP))
-  {
+  if (aRange.Restrict(DP, THE_TEST_EACH_BOUND, aDP))
+    performImpPar(IntCurve_IConicTool(C), aDC, aPCon, aDP, TolConf, Tol);
+  else
     done = Standard_True;
-    return;
-  }
-  performImpPar(IntCurve_IConicTool(C), aDC, aPCon, aDP, TolConf, Tol);
-}
-
-void IntCurve_IntConicConic::Perform(const gp_Circ2d& C, const IntRes2d_Domain& DC, const gp_Hypr2d& H,
-                                     const IntRes2d_Domain& DH, const Standard_Real TolConf,
-                                     const Standard_Real Tol)
-{
-  ResetFields();
-  const IntRes2d_Domain aDC = periodic(DC);
-  IntCurve_PConic       aPCon(H);
-  aPCon.SetAccuracy(20);
-  const Standard_Real      d = C.Radius() / 10.0;
-  IntAna2d_AnaIntersection anInt;
-  ScanRange                aRange;
-  aRange.ScanTranslated(anInt, H, gp_Vec2d(H.XAxis().Direction()) * d, IntAna2d_Conic(C), d);
-  IntRes2d_Domain aDH;
-  if (!aRange.Restrict(DH, THE_TEST_EACH_BOUND, aDH))
-  {
-    done = Standard_True;
-    return;
-  }
-  performImpPar(IntCurve_IConicTool(C), aDC, aPCon, aDH, TolConf, Tol);
 }
 
 void IntCurve_IntConicConic::Perform(const gp_Elips2d& E, const IntRes2d_Domain& DE, const gp_Parab2d& P,
@@ -1705,12 +1682,31 @@ void IntCurve_IntConicConic::Perform(const gp_Elips2d& E, const IntRes2d_Domain&
     aRange.Scan(anInt, P, d);
   }
   IntRes2d_Domain aDP;
-  if (!aRange.Restrict(DP, THE_TEST_EACH_BOUND, aDP))
-  {
+  if (aRange.Restrict(DP, THE_TEST_EACH_BOUND, aDP))
+    performImpPar(IntCurve_IConicTool(E), aDE, aPCon, aDP, TolConf, Tol);
+  else
     done = Standard_True;
-    return;
-  }
-  performImpPar(IntCurve_IConicTool(E), aDE, aPCon, aDP, TolConf, Tol);
+}
+
+// The hyperbola second curves, and parabola/parabola: the second curve is
+// offset along its axis of symmetry.
+
+void IntCurve_IntConicConic::Perform(const gp_Lin2d& L, const IntRes2d_Domain& DL, const gp_Hypr2d& H,
+                                     const IntRes2d_Domain& DH, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  performTranslated(IntCurve_IConicTool(L), IntAna2d_Conic(L), DL, H, DH, H.XAxis().Direction(),
+                    offsetOfTolerances(TolConf, Tol), THE_TEST_EACH_BOUND, Standard_True, TolConf, Tol);
+}
+
+void IntCurve_IntConicConic::Perform(const gp_Circ2d& C, const IntRes2d_Domain& DC, const gp_Hypr2d& H,
+                                     const IntRes2d_Domain& DH, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  performTranslated(IntCurve_IConicTool(C), IntAna2d_Conic(C), periodic(DC), H, DH, H.XAxis().Direction(),
+                    C.Radius() / 10.0, THE_TEST_EACH_BOUND, Standard_True, TolConf, Tol);
 }
 
 void IntCurve_IntConicConic::Perform(const gp_Elips2d& E, const IntRes2d_Domain& DE, const gp_Hypr2d& H,
@@ -1718,20 +1714,8 @@ void IntCurve_IntConicConic::Perform(const gp_Elips2d& E, const IntRes2d_Domain&
                                      const Standard_Real Tol)
 {
   ResetFields();
-  const IntRes2d_Domain aDE = periodic(DE);
-  IntCurve_PConic       aPCon(H);
-  aPCon.SetAccuracy(20);
-  const Standard_Real      d = E.MinorRadius() / 10.0;
-  IntAna2d_AnaIntersection anInt;
-  ScanRange                aRange;
-  aRange.ScanTranslated(anInt, H, gp_Vec2d(H.XAxis().Direction()) * d, IntAna2d_Conic(E), d);
-  IntRes2d_Domain aDH;
-  if (!aRange.Restrict(DH, THE_TEST_EACH_AND_LENGTH, aDH))
-  {
-    done = Standard_True;
-    return;
-  }
-  performImpPar(IntCurve_IConicTool(E), aDE, aPCon, aDH, TolConf, Tol);
+  performTranslated(IntCurve_IConicTool(E), IntAna2d_Conic(E), periodic(DE), H, DH, H.XAxis().Direction(),
+                    E.MinorRadius() / 10.0, THE_TEST_EACH_AND_LENGTH, Standard_True, TolConf, Tol);
 }
 
 void IntCurve_IntConicConic::Perform(const gp_Parab2d& P1, const IntRes2d_Domain& D1, const gp_Parab2d& P2,
@@ -1739,19 +1723,8 @@ void IntCurve_IntConicConic::Perform(const gp_Parab2d& P1, const IntRes2d_Domain
                                      const Standard_Real Tol)
 {
   ResetFields();
-  IntCurve_PConic aPCon(P2);
-  aPCon.SetAccuracy(20);
-  const Standard_Real      d = offsetOfTolerances(TolConf, Tol);
-  IntAna2d_AnaIntersection anInt;
-  ScanRange                aRange;
-  aRange.ScanTranslated(anInt, P2, gp_Vec2d(P2.Axis().XDirection()) * d, IntAna2d_Conic(P1), d);
-  IntRes2d_Domain aD2;
-  if (!aRange.Restrict(D2, THE_TEST_EACH_BOUND, aD2))
-  {
-    done = Standard_True;
-    return;
-  }
-  performImpPar(IntCurve_IConicTool(P1), D1, aPCon, aD2, TolConf, Tol);
+  performTranslated(IntCurve_IConicTool(P1), IntAna2d_Conic(P1), D1, P2, D2, P2.Axis().XDirection(),
+                    offsetOfTolerances(TolConf, Tol), THE_TEST_EACH_BOUND, Standard_True, TolConf, Tol);
 }
 
 void IntCurve_IntConicConic::Perform(const gp_Parab2d& P, const IntRes2d_Domain& DP, const gp_Hypr2d& H,
@@ -1760,18 +1733,8 @@ void IntCurve_IntConicConic::Perform(const gp_Parab2d& P, const IntRes2d_Domain&
 {
   ResetFields();
   // The hyperbola keeps the finer sampling it starts with.
-  const IntCurve_PConic    aPCon(H);
-  const Standard_Real      d = offsetOfTolerances(TolConf, Tol);
-  IntAna2d_AnaIntersection anInt;
-  ScanRange                aRange;
-  aRange.ScanTranslated(anInt, H, gp_Vec2d(H.XAxis().Direction()) * d, IntAna2d_Conic(P), d);
-  IntRes2d_Domain aDH;
-  if (!aRange.Restrict(DH, THE_TEST_EACH_BOUND, aDH))
-  {
-    done = Standard_True;
-    return;
-  }
-  performImpPar(IntCurve_IConicTool(P), DP, aPCon, aDH, TolConf, Tol);
+  performTranslated(IntCurve_IConicTool(P), IntAna2d_Conic(P), DP, H, DH, H.XAxis().Direction(),
+                    offsetOfTolerances(TolConf, Tol), THE_TEST_EACH_BOUND, Standard_False, TolConf, Tol);
 }
 
 void IntCurve_IntConicConic::Perform(const gp_Hypr2d& H1, const IntRes2d_Domain& D1, const gp_Hypr2d& H2,
@@ -1779,17 +1742,6 @@ void IntCurve_IntConicConic::Perform(const gp_Hypr2d& H1, const IntRes2d_Domain&
                                      const Standard_Real Tol)
 {
   ResetFields();
-  IntCurve_PConic aPCon(H2);
-  aPCon.SetAccuracy(20);
-  const Standard_Real      d = offsetOfTolerances(TolConf, Tol);
-  IntAna2d_AnaIntersection anInt;
-  ScanRange                aRange;
-  aRange.ScanTranslated(anInt, H2, gp_Vec2d(H2.XAxis().Direction()) * d, IntAna2d_Conic(H1), d);
-  IntRes2d_Domain aD2;
-  if (!aRange.Restrict(D2, THE_TEST_LENGTH, aD2))
-  {
-    done = Standard_True;
-    return;
-  }
-  performImpPar(IntCurve_IConicTool(H1), D1, aPCon, aD2, TolConf, Tol);
+  performTranslated(IntCurve_IConicTool(H1), IntAna2d_Conic(H1), D1, H2, D2, H2.XAxis().Direction(),
+                    offsetOfTolerances(TolConf, Tol), THE_TEST_LENGTH, Standard_True, TolConf, Tol);
 }

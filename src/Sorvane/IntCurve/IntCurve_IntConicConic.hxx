@@ -22,6 +22,8 @@
 #include <gp_Lin2d.hxx>
 #include <gp_Parab2d.hxx>
 
+class IntAna2d_Conic;
+
 class IntCurve_IntConicConic : public IntRes2d_Intersection
 {
 public:
@@ -77,6 +79,15 @@ private:
   // copied into this one.
   void performImpPar(const IntCurve_IConicTool& ITool, const IntRes2d_Domain& D1, const IntCurve_PConic& PCon,
                      const IntRes2d_Domain& D2, const Standard_Real TolConf, const Standard_Real Tol);
+
+  // A parabola or hyperbola second curve S on the parameter range found by
+  // offsetting it by d along theDir on both sides against theFirst, the
+  // implicit equation of the first conic; theSparse samples S with 20 points.
+  template <class Second>
+  void performTranslated(const IntCurve_IConicTool& ITool, const IntAna2d_Conic& theFirst, const IntRes2d_Domain& D1,
+                         const Second& S, const IntRes2d_Domain& D2, const gp_Dir2d& theDir, const Standard_Real d,
+                         const Standard_Integer theTests, const Standard_Boolean theSparse,
+                         const Standard_Real TolConf, const Standard_Real Tol);
 
   IntCurve_IntImpConicParConic inter;
 };
