@@ -30,24 +30,6 @@ inline Standard_Boolean isTiny(const gp_Vec& theV)
   return theV.Magnitude() <= gp::Resolution();
 }
 
-// Derivative of F / |F|.
-gp_Vec DNormalized(const gp_Vec& F, const gp_Vec& DF)
-{
-  const Standard_Real aNorm = F.Magnitude();
-  return (DF - F * ((F * DF) / (aNorm * aNorm))) / aNorm;
-}
-
-// Second derivative of F / |F|.
-gp_Vec D2Normalized(const gp_Vec& F, const gp_Vec& DF, const gp_Vec& D2F)
-{
-  const Standard_Real aN  = F.Magnitude();
-  const Standard_Real aN3 = aN * aN * aN;
-  const Standard_Real aN5 = aN3 * aN * aN;
-  const Standard_Real aFD = F * DF;
-  return D2F / aN - DF * (2.0 * aFD / aN3)
-         - F * ((DF.SquareMagnitude() + F * D2F) / aN3 - 3.0 * aFD * aFD / aN5);
-}
-
 // The cosine of the angle of two vectors, 1 when either is null.
 Standard_Real CosineOfAngle(const gp_Vec& theV1, const gp_Vec& theV2)
 {
@@ -440,22 +422,7 @@ void GeomFill_Frenet::Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape S) 
 
 void GeomFill_Frenet::GetAverageLaw(gp_Vec& ATangent, gp_Vec& ANormal, gp_Vec& ABiNormal)
 {
-  Standard_Real aFirst, aLast;
-  GetInterval(aFirst, aLast);
-  const Standard_Real aStep = (aLast - aFirst) / 20.0;
-  gp_Vec              aSumT(0.0, 0.0, 0.0), aSumN(0.0, 0.0, 0.0);
-  gp_Vec              aT, aN, aB;
-  for (Standard_Integer i = 0; i <= 20; ++i)
-  {
-    D0(std::min(aFirst + i * aStep, aLast), aT, aN, aB);
-    aSumT += aT;
-    aSumN += aN;
-  }
-  aSumT /= 21.0;
-  aSumN /= 21.0;
-  ATangent  = aSumT.Normalized();
-  ABiNormal = ATangent.Crossed(aSumN).Normalized();
-  ANormal   = ABiNormal.Crossed(ATangent);
+  meanFrame(ATangent, ANormal, ABiNormal);
 }
 
 Standard_Boolean GeomFill_Frenet::IsConstant() const

@@ -2,6 +2,8 @@
 
 #include <Standard_NotImplemented.hxx>
 
+#include <algorithm>
+
 IMPLEMENT_STANDARD_RTTI(GeomFill_TrihedronLaw, MMgt_TShared)
 
 void GeomFill_TrihedronLaw::SetCurve(const Handle(Adaptor3d_HCurve)& C)
@@ -30,4 +32,22 @@ void GeomFill_TrihedronLaw::GetInterval(Standard_Real& First, Standard_Real& Las
 {
   First = myTrimmed->FirstParameter();
   Last  = myTrimmed->LastParameter();
+}
+
+void GeomFill_TrihedronLaw::meanFrame(gp_Vec& ATangent, gp_Vec& ANormal, gp_Vec& ABiNormal)
+{
+  Standard_Real aFirst, aLast;
+  GetInterval(aFirst, aLast);
+  const Standard_Real aStep = (aLast - aFirst) / 20.0;
+  gp_Vec              aSumT(0.0, 0.0, 0.0), aSumN(0.0, 0.0, 0.0);
+  gp_Vec              aT, aN, aB;
+  for (Standard_Integer i = 0; i <= 20; ++i)
+  {
+    D0(std::min(aFirst + i * aStep, aLast), aT, aN, aB);
+    aSumT += aT;
+    aSumN += aN;
+  }
+  ATangent  = (aSumT / 21.0).Normalized();
+  ABiNormal = ATangent.Crossed(aSumN / 21.0).Normalized();
+  ANormal   = ABiNormal.Crossed(ATangent);
 }

@@ -65,6 +65,27 @@ public:
 protected:
   GeomFill_TrihedronLaw() = default;
 
+  //! The derivative of F / |F| from F and F'.
+  static gp_Vec DNormalized(const gp_Vec& F, const gp_Vec& DF)
+  {
+    const Standard_Real aNorm = F.Magnitude();
+    return (DF - F * ((F * DF) / (aNorm * aNorm))) / aNorm;
+  }
+
+  //! The second derivative of F / |F| from F, F' and F''.
+  static gp_Vec D2Normalized(const gp_Vec& F, const gp_Vec& DF, const gp_Vec& D2F)
+  {
+    const Standard_Real aN  = F.Magnitude();
+    const Standard_Real aN3 = aN * aN * aN;
+    const Standard_Real aN5 = aN3 * aN * aN;
+    const Standard_Real aFD = F * DF;
+    return D2F / aN - DF * (2.0 * aFD / aN3) - F * ((DF.SquareMagnitude() + F * D2F) / aN3 - 3.0 * aFD * aFD / aN5);
+  }
+
+  //! The mean frame of 21 evaluations of D0 over the current interval,
+  //! made orthonormal.
+  Standard_EXPORT void meanFrame(gp_Vec& ATangent, gp_Vec& ANormal, gp_Vec& ABiNormal);
+
   Handle(Adaptor3d_HCurve) myCurve; // the whole path
   Handle(Adaptor3d_HCurve) myTrimmed; // the path on the current interval
 };
