@@ -137,28 +137,11 @@ Standard_Boolean GeomFill_ConstantBiNormal::IsConstant() const
 
 Standard_Boolean GeomFill_ConstantBiNormal::IsOnlyBy3dCurve() const
 {
-  const gp_Dir        aBN(BN);
-  const Standard_Real anAngTol = Precision::Angular();
-  gp_Dir              anAxis;
-  switch (myCurve->GetType())
-  {
-    case GeomAbs_Line:
-      return std::abs(M_PI / 2.0 - myCurve->Line().Direction().Angle(aBN)) <= anAngTol;
-    case GeomAbs_Circle:
-      anAxis = myCurve->Circle().Axis().Direction();
-      break;
-    case GeomAbs_Ellipse:
-      anAxis = myCurve->Ellipse().Axis().Direction();
-      break;
-    case GeomAbs_Hyperbola:
-      anAxis = myCurve->Hyperbola().Axis().Direction();
-      break;
-    case GeomAbs_Parabola:
-      anAxis = myCurve->Parabola().Axis().Direction();
-      break;
-    default:
-      return Standard_False;
-  }
-  const Standard_Real anAngle = anAxis.Angle(aBN);
-  return anAngle <= anAngTol || M_PI - anAngle <= anAngTol;
+  gp_Dir anAxis;
+  if (!lineOrConicAxis(*myCurve, anAxis))
+    return Standard_False;
+  const Standard_Real anAngle = anAxis.Angle(gp_Dir(BN));
+  if (myCurve->GetType() == GeomAbs_Line)
+    return std::abs(M_PI / 2.0 - anAngle) <= Precision::Angular();
+  return anAngle <= Precision::Angular() || M_PI - anAngle <= Precision::Angular();
 }

@@ -48,23 +48,6 @@ void fallbackAxes(const gp_Vec& theT, gp_Vec& theX, gp_Vec& theY)
   theY = gp_Vec(anAx.YDirection());
 }
 
-GeomAbs_Shape raisedShape(const GeomAbs_Shape S)
-{
-  switch (S)
-  {
-    case GeomAbs_C0:
-      return GeomAbs_C2;
-    case GeomAbs_C1:
-      return GeomAbs_C3;
-    case GeomAbs_C2:
-    case GeomAbs_C3:
-    case GeomAbs_CN:
-      return GeomAbs_CN;
-    default:
-      throw Standard_OutOfRange();
-  }
-}
-
 // The extrema of the distance from the origin to F on [theA, theB] whose
 // squared distance is below theTol2.
 void nearOrigin(const GeomFill_SnglrFunc& F, const Standard_Real theA, const Standard_Real theB,
@@ -392,7 +375,7 @@ Standard_Boolean GeomFill_Frenet::D2(const Standard_Real Param, gp_Vec& Tangent,
 
 Standard_Integer GeomFill_Frenet::NbIntervals(const GeomAbs_Shape S) const
 {
-  const GeomAbs_Shape    aS  = raisedShape(S);
+  const GeomAbs_Shape    aS  = raisedContinuity(S);
   const Standard_Integer aNb = myCurve->NbIntervals(aS);
   if (!isSngl)
     return aNb;
@@ -405,7 +388,7 @@ Standard_Integer GeomFill_Frenet::NbIntervals(const GeomAbs_Shape S) const
 
 void GeomFill_Frenet::Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape S) const
 {
-  const GeomAbs_Shape aS = raisedShape(S);
+  const GeomAbs_Shape aS = raisedContinuity(S);
   if (!isSngl)
   {
     myCurve->Intervals(T, aS);

@@ -1,6 +1,7 @@
 #include <GeomFill_TrihedronLaw.hxx>
 
 #include <Standard_NotImplemented.hxx>
+#include <Standard_OutOfRange.hxx>
 
 #include <algorithm>
 
@@ -50,4 +51,45 @@ void GeomFill_TrihedronLaw::meanFrame(gp_Vec& ATangent, gp_Vec& ANormal, gp_Vec&
   ATangent  = (aSumT / 21.0).Normalized();
   ABiNormal = ATangent.Crossed(aSumN / 21.0).Normalized();
   ANormal   = ABiNormal.Crossed(ATangent);
+}
+
+GeomAbs_Shape GeomFill_TrihedronLaw::raisedContinuity(const GeomAbs_Shape S)
+{
+  switch (S)
+  {
+    case GeomAbs_C0:
+      return GeomAbs_C2;
+    case GeomAbs_C1:
+      return GeomAbs_C3;
+    case GeomAbs_C2:
+    case GeomAbs_C3:
+    case GeomAbs_CN:
+      return GeomAbs_CN;
+    default:
+      throw Standard_OutOfRange();
+  }
+}
+
+Standard_Boolean GeomFill_TrihedronLaw::lineOrConicAxis(const Adaptor3d_HCurve& thePath, gp_Dir& theAxis)
+{
+  switch (thePath.GetType())
+  {
+    case GeomAbs_Line:
+      theAxis = thePath.Line().Direction();
+      return Standard_True;
+    case GeomAbs_Circle:
+      theAxis = thePath.Circle().Axis().Direction();
+      return Standard_True;
+    case GeomAbs_Ellipse:
+      theAxis = thePath.Ellipse().Axis().Direction();
+      return Standard_True;
+    case GeomAbs_Hyperbola:
+      theAxis = thePath.Hyperbola().Axis().Direction();
+      return Standard_True;
+    case GeomAbs_Parabola:
+      theAxis = thePath.Parabola().Axis().Direction();
+      return Standard_True;
+    default:
+      return Standard_False;
+  }
 }

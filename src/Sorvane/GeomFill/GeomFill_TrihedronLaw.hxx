@@ -13,6 +13,7 @@
 #include <GeomFill_PipeError.hxx>
 #include <MMgt_TShared.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <gp_Dir.hxx>
 #include <gp_Vec.hxx>
 
 DEFINE_STANDARD_HANDLE(GeomFill_TrihedronLaw, MMgt_TShared)
@@ -81,6 +82,15 @@ protected:
     const Standard_Real aFD = F * DF;
     return D2F / aN - DF * (2.0 * aFD / aN3) - F * ((DF.SquareMagnitude() + F * D2F) / aN3 - 3.0 * aFD * aFD / aN5);
   }
+
+  //! The continuity asked of the path for a frame of continuity S, two
+  //! orders higher (C0 -> C2, C1 -> C3, above -> CN); G1 and G2 raise
+  //! Standard_OutOfRange.
+  Standard_EXPORT static GeomAbs_Shape raisedContinuity(const GeomAbs_Shape S);
+
+  //! The direction of a straight path or the axis of a conic one: false
+  //! for any other kind of path.
+  Standard_EXPORT static Standard_Boolean lineOrConicAxis(const Adaptor3d_HCurve& thePath, gp_Dir& theAxis);
 
   //! The mean frame of 21 evaluations of D0 over the current interval,
   //! made orthonormal.

@@ -7,10 +7,13 @@
 #include <GeomFill_ConstantBiNormal.hxx>
 #include <GeomFill_CorrectedFrenet.hxx>
 #include <GeomFill_Darboux.hxx>
+#include <GeomFill_DiscreteTrihedron.hxx>
+#include <GeomFill_DraftTrihedron.hxx>
 #include <GeomFill_Fixed.hxx>
 #include <GeomFill_Frenet.hxx>
 #include <Geom2dAdaptor_HCurve.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
@@ -19,6 +22,8 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <gp_Ax2.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <gp_Ax3.hxx>
 
 #include <gtest/gtest.h>
@@ -241,4 +246,107 @@ TEST(GeomFill_CorrectedFrenet, HelixFrameDoesNotTurnAboutItsTangent)
   EXPECT_NEAR(DN * B, 0.0, 0.02); // the Frenet normal's is the torsion times |C'|, 0.24
   expectDerivativesMatchDifferences(*aLaw, 2.0, 1e-5);
   EXPECT_EQ(aLaw->EvaluateBestMode(), GeomFill_TrihedronCorrectedFrenet);
+}
+
+TEST(GeomFill_DraftTrihedron, NormalInclinedByTheDraftAngle)
+{
+  const double                    alpha = 0.2;
+  Handle(GeomFill_DraftTrihedron) aLaw  = new GeomFill_DraftTrihedron(gp_Vec(0, 0, 3), alpha);
+  // A straight path perpendicular to B.
+  aLaw->SetCurve(new GeomAdaptor_HCurve(
+    new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 0, 4)));
+  gp_Vec T, N, B;
+  ASSERT_TRUE(aLaw->D0(1.0, T, N, B));
+  EXPECT_NEAR(N * gp_Vec(0, 0, 1), -std::sin(alpha), 1e-15);
+  EXPECT_NEAR(T * gp_Vec(0, 0, 1), 0.0, 1e-15);
+  expectOrthonormal(T, N, B);
+  EXPECT_TRUE(aLaw->IsConstant());
+  EXPECT_FALSE(aLaw->IsOnlyBy3dCurve());
+
+  // A helix: derivatives against differences; the copy keeps the angle.
+  aLaw->SetCurve(helix(2.0, 0.5));
+  expectDerivativesMatchDifferences(*aLaw, 0.9, 1e-6);
+  gp_Vec T2, N2, B2;
+  aLaw->D0(0.9, T, N, B);
+  aLaw->Copy()->D0(0.9, T2, N2, B2);
+  expectVec(N2, N, 0.0);
+  EXPECT_THROW(aLaw->NbIntervals(GeomAbs_G1), Standard_OutOfRange);
+
+  // A path along B has no frame: false, outputs untouched; the mean frame
+  // adds zero vectors for such samples.
+  aLaw->SetCurve(new GeomAdaptor_HCurve(
+    new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(0, 0, -1)), 0, 4)));
+  T = gp_Vec(7, 7, 7);
+  EXPECT_FALSE(aLaw->D0(1.0, T, N, B));
+  expectVec(T, gp_Vec(7, 7, 7), 0.0);
+  gp_Vec DT, DN, DB;
+  EXPECT_FALSE(aLaw->D1(1.0, T, DT, N, DN, B, DB));
+  aLaw->GetAverageLaw(T, N, B);
+  EXPECT_EQ(T.Magnitude(), 0.0);
+  EXPECT_TRUE(aLaw->IsOnlyBy3dCurve());
+}
+
+TEST(GeomFill_DiscreteTrihedron, FrameCarriedWithoutTwist)
+{
+  // A planar cubic in z = 0: every rotation is about Z, so the normal and
+  // binormal keep their Z components.
+  Handle(GeomFill_DiscreteTrihedron) aLaw = new GeomFill_DiscreteTrihedron();
+  aLaw->SetCurve(new GeomAdaptor_HCurve(bezier({{0, 0, 0}, {1, 1, 0}, {2, -1, 0}, {3, 0, 0}})));
+  gp_Vec T0, N0, B0;
+  ASSERT_TRUE(aLaw->D0(0.0, T0, N0, B0));
+  const gp_Ax2 aFirst(gp_Pnt(0, 0, 0), gp_Dir(1, 1, 0));
+  expectVec(N0, gp_Vec(aFirst.XDirection()), 1e-15);
+  for (const double t : {0.1, 0.35, 0.5, 0.77, 1.0})
+  {
+    gp_Vec T, N, B;
+    ASSERT_TRUE(aLaw->D0(t, T, N, B));
+    EXPECT_NEAR(N.Z(), N0.Z(), 1e-12) << t;
+    EXPECT_NEAR(B.Z(), B0.Z(), 1e-12) << t;
+    expectOrthonormal(T, N, B);
+    gp_Pnt P;
+    gp_Vec D1;
+    bezier({{0, 0, 0}, {1, 1, 0}, {2, -1, 0}, {3, 0, 0}})->D1(t, P, D1);
+    expectVec(T, D1.Normalized(), 1e-12);
+  }
+  gp_Vec T, DT, N, DN, B, DB;
+  aLaw->D1(0.3, T, DT, N, DN, B, DB);
+  EXPECT_EQ(DN.Magnitude(), 0.0);
+  EXPECT_EQ(aLaw->NbIntervals(GeomAbs_C0), 1);
+
+  // Lines and conics go through the Frenet frame, with its derivatives.
+  aLaw->SetCurve(new GeomAdaptor_HCurve(new Geom_Circle(gp_Ax2(), 2.0)));
+  aLaw->D1(0.3, T, DT, N, DN, B, DB);
+  expectVec(N, gp_Vec(-std::cos(0.3), -std::sin(0.3), 0.0), 1e-15);
+  expectVec(DN, gp_Vec(std::sin(0.3), -std::cos(0.3), 0.0), 1e-12);
+}
+
+TEST(GeomFill_DiscreteTrihedron, PathTurningBackOnItselfEnds)
+{
+  // Degree 1 there and back: at the knot 1 the tangent (-1, 0, 0) is
+  // opposite to the frame before it.  Halving towards 1 stops separating
+  // the knots (0.9999999999999999 and 1 have the mean 1): the law raises
+  // instead of inserting the same knot for ever.
+  TColgp_Array1OfPnt      aPoles(1, 3);
+  TColStd_Array1OfReal    aKnots(1, 3);
+  TColStd_Array1OfInteger aMults(1, 3);
+  aPoles(1) = gp_Pnt(0, 0, 0);
+  aPoles(2) = gp_Pnt(1, 0, 0);
+  aPoles(3) = gp_Pnt(0, 0, 0);
+  aKnots(1) = 0.0;
+  aKnots(2) = 1.0;
+  aKnots(3) = 2.0;
+  aMults(1) = 2;
+  aMults(2) = 1;
+  aMults(3) = 2;
+  Handle(Geom_BSplineCurve)          aPath = new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
+  Handle(GeomFill_DiscreteTrihedron) aLaw  = new GeomFill_DiscreteTrihedron();
+  try
+  {
+    aLaw->SetCurve(new GeomAdaptor_HCurve(aPath));
+    ADD_FAILURE() << "no exception";
+  }
+  catch (const Standard_ConstructionError& anE)
+  {
+    EXPECT_EQ(std::string(anE.GetMessageString()), "GeomFill_DiscreteTrihedron : impassable singularities on path curve");
+  }
 }
