@@ -5,6 +5,11 @@
 #include <GeomFill_Frenet.hxx>
 #include <GeomFill_HArray1OfLocationLaw.hxx>
 #include <GeomFill_LocFunction.hxx>
+#include <GeomFill_LocationDraft.hxx>
+#include <GeomFill_Tensor.hxx>
+#include <GeomAdaptor_HSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <gp_Ax3.hxx>
 #include <GeomFill_SectionLaw.hxx>
 #include <GeomFill_Trihedron.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -361,4 +366,105 @@ TEST(GeomFill_SweepLaws, DefaultsOfTheInterfaces)
   EXPECT_EQ(anArray->Value(3), aLaw);
   GeomFill_Array1OfLocationLaw aShort(1, 2);
   EXPECT_THROW(aShort = anArray->Array1(), Standard_DimensionMismatch);
+}
+
+TEST(GeomFill_LocationDraft, MeetingPointFollowsTheTurningDraftLine)
+{
+  // A circle of radius 10 in z = 0, draft direction Z at 10 degrees, stop
+  // plane z = 5.  The draft line leans 2 alpha from Z, outwards, so it
+  // meets the plane at w = 5 / cos 20deg, at the radius R = 10 + 5 tan 20deg;
+  // (u, v) = R (cos t, sin t) and its derivatives follow in closed form.
+  const double                   alpha = 10.0 * M_PI / 180.0;
+  Handle(GeomFill_LocationDraft) aLaw  = new GeomFill_LocationDraft(gp_Dir(0, 0, 1), alpha);
+  aLaw->SetCurve(new GeomAdaptor_HCurve(new Geom_Circle(gp_Ax2(), 10.0)));
+  aLaw->SetStopSurf(new GeomAdaptor_HSurface(new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 5), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)))));
+  ASSERT_TRUE(aLaw->IsIntersec());
+  ASSERT_EQ(aLaw->Nb2dCurves(), 2);
+  const double R = 10.0 + 5.0 * std::tan(2 * alpha), w = 5.0 / std::cos(2 * alpha), t = 0.3;
+
+  gp_Mat               M, DM, D2M;
+  gp_Vec               V, DV, D2V;
+  TColgp_Array1OfPnt2d aP(1, 2);
+  TColgp_Array1OfVec2d aDP(1, 2), aD2P(1, 2);
+  ASSERT_TRUE(aLaw->D2(t, M, V, DM, DV, D2M, D2V, aP, aDP, aD2P));
+  EXPECT_NEAR(aP(1).X(), R * std::cos(t), 1e-7);
+  EXPECT_NEAR(aP(1).Y(), R * std::sin(t), 1e-7);
+  EXPECT_NEAR(aP(2).X(), w, 1e-7);
+  EXPECT_EQ(aP(2).Y(), t);
+  EXPECT_NEAR(aDP(1).X(), -R * std::sin(t), 1e-7);
+  EXPECT_NEAR(aDP(1).Y(), R * std::cos(t), 1e-7);
+  EXPECT_NEAR(aDP(2).X(), 0.0, 1e-7);
+  EXPECT_NEAR(aD2P(1).X(), -R * std::cos(t), 1e-6);
+  EXPECT_NEAR(aD2P(1).Y(), -R * std::sin(t), 1e-6);
+  EXPECT_NEAR(aD2P(2).X(), 0.0, 1e-6);
+  ASSERT_TRUE(aLaw->D1(t, M, V, DM, DV, aP, aDP));
+  EXPECT_NEAR(aDP(1).Y(), R * std::cos(t), 1e-7);
+
+  double anError = 1.0;
+  EXPECT_TRUE(aLaw->IsRotation(anError));
+  EXPECT_EQ(anError, 0.0);
+  gp_Pnt aCentre;
+  aLaw->Rotation(aCentre);
+  EXPECT_EQ(aCentre.Distance(gp_Pnt(0, 0, 0)), 0.0);
+}
+
+TEST(GeomFill_LocationDraft, EndsOfThePathAndNoStopSurface)
+{
+  // A straight path perpendicular to the draft direction, no draft angle,
+  // a stop plane at height 2: the draft line is the direction itself.  Its
+  // range starts at 7.36, where 40 x 7.36 / 40 rounds above 7.36.
+  Handle(Geom_Curve)             aLine = new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 7.36, 9.36);
+  Handle(GeomFill_LocationDraft) aLaw  = new GeomFill_LocationDraft(gp_Dir(0, 0, 1), 0.0);
+  aLaw->SetCurve(new GeomAdaptor_HCurve(aLine));
+  gp_Mat               M, DM;
+  gp_Vec               V, DV;
+  TColgp_Array1OfPnt2d aP(1, 2);
+  TColgp_Array1OfVec2d aDP(1, 2);
+  aP(1) = gp_Pnt2d(-1, -1);
+  ASSERT_TRUE(aLaw->D0(8.0, M, V, aP));
+  EXPECT_EQ(aP(1).X(), -1.0); // no stop surface: untouched
+  EXPECT_FALSE(aLaw->IsIntersec());
+  EXPECT_EQ(aLaw->TraceNumber(), 0);
+
+  aLaw->SetStopSurf(new GeomAdaptor_HSurface(new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 2), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)))));
+  ASSERT_TRUE(aLaw->IsIntersec());
+  for (const double t : {7.36, 8.1, 9.36})
+  {
+    SCOPED_TRACE(t);
+    ASSERT_TRUE(aLaw->D1(t, M, V, DM, DV, aP, aDP));
+    EXPECT_NEAR(aP(2).X(), 2.0, 1e-9);
+    EXPECT_NEAR(aP(1).X(), t, 1e-9);
+    EXPECT_NEAR(aDP(2).X(), 0.0, 1e-9);
+    EXPECT_EQ(aDP(2).Y(), 1.0);
+    ASSERT_TRUE(aLaw->D0(t, M, V, aP));
+    EXPECT_NEAR(aP(1).X(), t, 1e-9);
+  }
+  double anError = 0.0;
+  EXPECT_TRUE(aLaw->IsTranslation(anError));
+
+  // The copy covers the whole path even after a restriction.
+  aLaw->SetInterval(8.0, 9.0);
+  double f, l;
+  aLaw->Copy()->GetInterval(f, l);
+  EXPECT_EQ(f, 7.36);
+}
+
+TEST(GeomFill_Tensor, LayoutAndContraction)
+{
+  GeomFill_Tensor aT(3, 3, 3);
+  aT.Init(0.0);
+  aT.ChangeValue(1, 2, 3) = 5.0;
+  EXPECT_EQ(aT.Value(1, 3, 0), 5.0); // the same entry, 6
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      for (int k = 1; k <= 3; ++k)
+        aT(i, j, k) = 100 * i + 10 * j + k;
+  math_Vector aRight(1, 3, 0.0);
+  aRight(1) = 1.0;
+  math_Matrix aProduct(1, 3, 1, 3);
+  aT.Multiply(aRight, aProduct);
+  EXPECT_EQ(aProduct(2, 3), 231.0);
+  aRight(2) = 2.0;
+  aT.Multiply(aRight, aProduct);
+  EXPECT_EQ(aProduct(3, 1), 311.0 + 2 * 312.0);
 }
