@@ -25,6 +25,11 @@ public:
 protected:
   GeomFill_TrihedronWithGuide() : myCurPointOnGuide(0.0, 0.0, 0.0) {}
 
+  //! The means of the frames at 20 parameters First + i (Last - First) /
+  //! 20.001, i = 0..19 (the last short of Last), not normalised.
+  Standard_EXPORT void sampledMean(const Standard_Real First, const Standard_Real Last, gp_Vec& ATangent,
+                                   gp_Vec& ANormal, gp_Vec& ABiNormal);
+
   Handle(Adaptor3d_HCurve) myGuide;
   Handle(Adaptor3d_HCurve) myTrimG;
   gp_Pnt                   myCurPointOnGuide;

@@ -47,6 +47,7 @@ public:
   double FirstParameter() const override { return myFirst; }
   double LastParameter() const override { return myLast; }
   bool   IsPeriodic() const override { return false; }
+  double Resolution(const double R3d) const override { return R3d; }
   int    NbIntervals(const GeomAbs_Shape) const override { return 1; }
   void   Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape) const override
   {
