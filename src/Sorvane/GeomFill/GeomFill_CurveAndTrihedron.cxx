@@ -37,11 +37,7 @@ const Handle(Adaptor3d_HCurve)& GeomFill_CurveAndTrihedron::GetCurve() const
 void GeomFill_CurveAndTrihedron::SetTrsf(const gp_Mat& Transfo)
 {
   Trans     = Transfo;
-  WithTrans = Standard_False;
-  for (Standard_Integer i = 1; i <= 3; ++i)
-    for (Standard_Integer j = 1; j <= 3; ++j)
-      if (std::abs(identity().Value(i, j) - Trans.Value(i, j)) > 1.0e-14)
-        WithTrans = Standard_True;
+  WithTrans = differsFromIdentity(Trans);
 }
 
 Handle(GeomFill_LocationLaw) GeomFill_CurveAndTrihedron::Copy() const
@@ -101,57 +97,17 @@ Standard_Boolean GeomFill_CurveAndTrihedron::D2(const Standard_Real Param, gp_Ma
   return isOk;
 }
 
-void GeomFill_CurveAndTrihedron::intervals(const GeomAbs_Shape S, TColStd_SequenceOfReal& theBounds) const
-{
-  // The frame may answer bounds of its whole path, or of no path at all
-  // (a fixed frame answers +-infinity): only those inside the current
-  // range of the path are kept, between the range's own ends.
-  const Standard_Real aTol   = 0.99 * Precision::PConfusion();
-  const Standard_Real aFirst = myTrimmed->FirstParameter();
-  const Standard_Real aLast  = myTrimmed->LastParameter();
-
-  const Standard_Integer aNbPath = myTrimmed->NbIntervals(S);
-  const Standard_Integer aNbLaw  = myLaw->NbIntervals(S);
-  TColStd_Array1OfReal   aLawBounds(1, aNbLaw + 1);
-  myLaw->Intervals(aLawBounds, S);
-  TColStd_Array1OfReal aClipped(1, aNbLaw + 1);
-  Standard_Integer     aNbClipped = 0;
-  aClipped(++aNbClipped)          = aFirst;
-  for (Standard_Integer i = 1; i <= aNbLaw + 1; ++i)
-    if (aLawBounds(i) > aFirst + aTol && aLawBounds(i) < aLast - aTol)
-      aClipped(++aNbClipped) = aLawBounds(i);
-  aClipped(++aNbClipped) = aLast;
-  const TColStd_Array1OfReal aLaw(aClipped(1), 1, aNbClipped);
-
-  theBounds.Clear();
-  if (aNbPath == 1)
-  {
-    for (Standard_Integer i = 1; i <= aNbClipped; ++i)
-      theBounds.Append(aLaw(i));
-    return;
-  }
-  TColStd_Array1OfReal aPathBounds(1, aNbPath + 1);
-  myTrimmed->Intervals(aPathBounds, S);
-  if (aNbClipped == 2)
-  {
-    for (Standard_Integer i = 1; i <= aNbPath + 1; ++i)
-      theBounds.Append(aPathBounds(i));
-    return;
-  }
-  GeomLib::FuseIntervals(aPathBounds, aLaw, theBounds, aTol);
-}
-
 Standard_Integer GeomFill_CurveAndTrihedron::NbIntervals(const GeomAbs_Shape S) const
 {
   TColStd_SequenceOfReal aBounds;
-  intervals(S, aBounds);
+  fusedIntervals(*myTrimmed, *myLaw, S, aBounds);
   return aBounds.Length() - 1;
 }
 
 void GeomFill_CurveAndTrihedron::Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape S) const
 {
   TColStd_SequenceOfReal aBounds;
-  intervals(S, aBounds);
+  fusedIntervals(*myTrimmed, *myLaw, S, aBounds);
   for (Standard_Integer i = 1; i <= aBounds.Length(); ++i)
     T(T.Lower() + i - 1) = aBounds(i);
 }

@@ -62,8 +62,6 @@ public:
   DEFINE_STANDARD_RTTI(GeomFill_CurveAndTrihedron)
 
 private:
-  // The fused bounds of the path and of the frame on the current range.
-  void intervals(const GeomAbs_Shape S, TColStd_SequenceOfReal& theBounds) const;
   // M from the frame's columns, with the fixed matrix applied.
   void frameMatrix(const gp_Vec& theN, const gp_Vec& theB, const gp_Vec& theT, gp_Mat& M) const;
 

@@ -21,12 +21,6 @@ namespace
 // angle pi/2, whose sine is exactly one.
 constexpr Standard_Real THE_WHOLE = M_PI / 2.0;
 
-const gp_Mat& identity()
-{
-  static const gp_Mat THE_IDENTITY(1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0);
-  return THE_IDENTITY;
-}
-
 } // namespace
 
 GeomFill_LocationDraft::GeomFill_LocationDraft(const gp_Dir& Direction, const Standard_Real Angle)
@@ -69,11 +63,7 @@ const Handle(Adaptor3d_HCurve)& GeomFill_LocationDraft::GetCurve() const
 void GeomFill_LocationDraft::SetTrsf(const gp_Mat& Transfo)
 {
   Trans     = Transfo;
-  WithTrans = Standard_False;
-  for (Standard_Integer i = 1; i <= 3; ++i)
-    for (Standard_Integer j = 1; j <= 3; ++j)
-      if (std::abs(identity().Value(i, j) - Trans.Value(i, j)) > 1.0e-14)
-        WithTrans = Standard_True;
+  WithTrans = differsFromIdentity(Trans);
 }
 
 Handle(GeomFill_LocationLaw) GeomFill_LocationDraft::Copy() const

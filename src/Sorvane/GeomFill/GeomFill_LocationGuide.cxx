@@ -318,11 +318,7 @@ const Handle(Adaptor3d_HCurve)& GeomFill_LocationGuide::GetCurve() const
 void GeomFill_LocationGuide::SetTrsf(const gp_Mat& Transfo)
 {
   Trans     = Transfo;
-  WithTrans = Standard_False;
-  for (Standard_Integer i = 1; i <= 3; ++i)
-    for (Standard_Integer j = 1; j <= 3; ++j)
-      if (std::abs(identity().Value(i, j) - Trans.Value(i, j)) > 1.0e-14)
-        WithTrans = Standard_True;
+  WithTrans = differsFromIdentity(Trans);
 }
 
 Handle(GeomFill_LocationLaw) GeomFill_LocationGuide::Copy() const
@@ -448,41 +444,17 @@ Standard_Boolean GeomFill_LocationGuide::D2(const Standard_Real Param, gp_Mat& M
 
 Standard_Integer GeomFill_LocationGuide::NbIntervals(const GeomAbs_Shape S) const
 {
-  const Standard_Integer aNbPath = myTrimmed->NbIntervals(S);
-  const Standard_Integer aNbLaw  = myLaw->NbIntervals(S);
-  if (aNbPath == 1)
-    return aNbLaw;
-  if (aNbLaw == 1)
-    return aNbPath;
-  TColStd_Array1OfReal aPath(1, aNbPath + 1), aLaw(1, aNbLaw + 1);
-  myTrimmed->Intervals(aPath, S);
-  myLaw->Intervals(aLaw, S);
-  TColStd_SequenceOfReal aFused;
-  GeomLib::FuseIntervals(aPath, aLaw, aFused, 0.99 * Precision::PConfusion());
-  return aFused.Length() - 1;
+  TColStd_SequenceOfReal aBounds;
+  fusedIntervals(*myTrimmed, *myLaw, S, aBounds);
+  return aBounds.Length() - 1;
 }
 
 void GeomFill_LocationGuide::Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape S) const
 {
-  const Standard_Integer aNbPath = myTrimmed->NbIntervals(S);
-  const Standard_Integer aNbLaw  = myLaw->NbIntervals(S);
-  if (aNbPath == 1)
-  {
-    myLaw->Intervals(T, S);
-    return;
-  }
-  if (aNbLaw == 1)
-  {
-    myTrimmed->Intervals(T, S);
-    return;
-  }
-  TColStd_Array1OfReal aPath(1, aNbPath + 1), aLaw(1, aNbLaw + 1);
-  myTrimmed->Intervals(aPath, S);
-  myLaw->Intervals(aLaw, S);
-  TColStd_SequenceOfReal aFused;
-  GeomLib::FuseIntervals(aPath, aLaw, aFused, 0.99 * Precision::PConfusion());
-  for (Standard_Integer i = 1; i <= aFused.Length(); ++i)
-    T(T.Lower() + i - 1) = aFused(i);
+  TColStd_SequenceOfReal aBounds;
+  fusedIntervals(*myTrimmed, *myLaw, S, aBounds);
+  for (Standard_Integer i = 1; i <= aBounds.Length(); ++i)
+    T(T.Lower() + i - 1) = aBounds(i);
 }
 
 void GeomFill_LocationGuide::SetInterval(const Standard_Real First, const Standard_Real Last)

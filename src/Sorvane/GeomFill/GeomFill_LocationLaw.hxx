@@ -12,11 +12,14 @@
 #include <GeomFill_PipeError.hxx>
 #include <MMgt_TShared.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColStd_SequenceOfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_Array1OfVec2d.hxx>
 #include <gp_Mat.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
+
+class GeomFill_TrihedronLaw;
 
 DEFINE_STANDARD_HANDLE(GeomFill_LocationLaw, MMgt_TShared)
 
@@ -86,6 +89,17 @@ public:
 
 protected:
   GeomFill_LocationLaw() = default;
+
+  //! True when some entry of the matrix differs from the identity's by
+  //! more than 1e-14.
+  Standard_EXPORT static Standard_Boolean differsFromIdentity(const gp_Mat& theMatrix);
+
+  //! The bounds of continuity S of a path and of its frame law fused, on
+  //! the path's range: the frame may answer the bounds of its whole path
+  //! or of no path at all (a fixed frame answers +-infinity), so only its
+  //! bounds inside the range are kept, between the range's own ends.
+  Standard_EXPORT static void fusedIntervals(const Adaptor3d_HCurve& thePath, const GeomFill_TrihedronLaw& theLaw,
+                                             const GeomAbs_Shape S, TColStd_SequenceOfReal& theBounds);
 };
 
 #endif
