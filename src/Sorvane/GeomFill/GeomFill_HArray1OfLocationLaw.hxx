@@ -1,0 +1,6 @@
+#ifndef GeomFill_HArray1OfLocationLaw_HeaderFile
+#define GeomFill_HArray1OfLocationLaw_HeaderFile
+#include <GeomFill_Array1OfLocationLaw.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(GeomFill_HArray1OfLocationLaw, GeomFill_Array1OfLocationLaw)
+#endif

@@ -1,0 +1,2 @@
+#include <GeomFill_HSequenceOfAx2.hxx>
+IMPLEMENT_HSEQUENCE(GeomFill_HSequenceOfAx2)

@@ -1,0 +1,2 @@
+#include <GeomFill_SequenceOfAx2.hxx>
+IMPLEMENT_SEQUENCE(GeomFill_SequenceOfAx2, GeomFill_SequenceNodeOfSequenceOfAx2)
