@@ -165,27 +165,45 @@ Standard_Boolean GeomFill_GuideTrihedronAC::D2(const Standard_Real Param, gp_Vec
   return Standard_False;
 }
 
-Standard_Integer GeomFill_GuideTrihedronAC::NbIntervals(const GeomAbs_Shape S) const
+void GeomFill_GuideTrihedronAC::fusedBounds(const GeomAbs_Shape S, TColStd_SequenceOfReal& theBounds) const
 {
   const Standard_Integer aNbPath  = myCurveAC->NbIntervals(S);
   const Standard_Integer aNbGuide = myGuideAC->NbIntervals(S);
   TColStd_Array1OfReal   aPath(1, aNbPath + 1), aGuide(1, aNbGuide + 1);
   myCurveAC->Intervals(aPath, S);
   myGuideAC->Intervals(aGuide, S);
+  // The guide's breaks in the path's abscissa: only those of the part of
+  // the guide the path is matched with are kept.
+  TColStd_Array1OfReal aMapped(1, aNbGuide + 1);
+  Standard_Integer     aNbMapped = 0;
+  for (Standard_Integer i = 1; i <= aNbGuide + 1; ++i)
+  {
+    const Standard_Real s = (aGuide(i) - OrigParam1) / (OrigParam2 - OrigParam1);
+    if (s > 0.0 && s < 1.0)
+      aMapped(++aNbMapped) = s;
+  }
+  if (aNbMapped == 0)
+  {
+    theBounds.Clear();
+    for (Standard_Integer i = 1; i <= aNbPath + 1; ++i)
+      theBounds.Append(aPath(i));
+    return;
+  }
+  const TColStd_Array1OfReal aInside(aMapped(1), 1, aNbMapped);
+  GeomLib::FuseIntervals(aPath, aInside, theBounds, 1.0e-9);
+}
+
+Standard_Integer GeomFill_GuideTrihedronAC::NbIntervals(const GeomAbs_Shape S) const
+{
   TColStd_SequenceOfReal aFused;
-  GeomLib::FuseIntervals(aPath, aGuide, aFused, 1.0e-9);
+  fusedBounds(S, aFused);
   return aFused.Length() - 1;
 }
 
 void GeomFill_GuideTrihedronAC::Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape S) const
 {
-  const Standard_Integer aNbPath  = myCurveAC->NbIntervals(S);
-  const Standard_Integer aNbGuide = myGuideAC->NbIntervals(S);
-  TColStd_Array1OfReal   aPath(1, aNbPath + 1), aGuide(1, aNbGuide + 1);
-  myCurveAC->Intervals(aPath, S);
-  myGuideAC->Intervals(aGuide, S);
   TColStd_SequenceOfReal aFused;
-  GeomLib::FuseIntervals(aPath, aGuide, aFused, 1.0e-9);
+  fusedBounds(S, aFused);
   for (Standard_Integer i = 1; i <= aFused.Length(); ++i)
     T(T.Lower() + i - 1) = myCurveAC->GetUParameter(myCurvePath->GetCurve(), aFused(i), 1);
 }

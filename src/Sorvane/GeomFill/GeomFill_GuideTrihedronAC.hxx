@@ -8,6 +8,7 @@
 
 #include <Approx_CurvlinFunc.hxx>
 #include <GeomFill_TrihedronWithGuide.hxx>
+#include <TColStd_SequenceOfReal.hxx>
 
 DEFINE_STANDARD_HANDLE(GeomFill_GuideTrihedronAC, GeomFill_TrihedronWithGuide)
 
@@ -53,6 +54,8 @@ public:
 private:
   // The guide parameter matched to the path parameter.
   Standard_Real guideParameter(const Standard_Real Param) const;
+  // The path's bounds and the guide's, in the path's normalised abscissa.
+  void fusedBounds(const GeomAbs_Shape S, TColStd_SequenceOfReal& theBounds) const;
   // The guide's length per unit of the path's.
   Standard_Real speedRatio() const { return (OrigParam2 - OrigParam1) * Lguide / L; }
 

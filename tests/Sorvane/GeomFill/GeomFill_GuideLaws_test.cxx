@@ -10,6 +10,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -64,6 +65,38 @@ TEST(GeomFill_GuideTrihedronAC, GuideMatchedByArcLength)
     new GeomFill_GuideTrihedronAC(segment(gp_Pnt(10, 0, 0), gp_Dir(0, 1, 0), 0, 4));
   aHeadOn->SetCurve(segment(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0), 0, 4));
   EXPECT_FALSE(aHeadOn->D0(0.0, T, N, B));
+}
+
+TEST(GeomFill_GuideTrihedronAC, GuideBreaksInThePathsAbscissa)
+{
+  // The guide breaks (for C1) at 6 of its length 10, that is at 0.6; with
+  // the path matched to the guide's second half, that is 0.2 of the path:
+  // t = 2 on the path (0, 0, t), t in [0, 10].
+  TColgp_Array1OfPnt      aPoles(1, 3);
+  TColStd_Array1OfReal    aKnots(1, 3);
+  TColStd_Array1OfInteger aMults(1, 3);
+  aPoles(1) = gp_Pnt(0, 2, 0);
+  aPoles(2) = gp_Pnt(0, 2, 6);
+  aPoles(3) = gp_Pnt(0, 2, 10);
+  aKnots(1) = 0.0;
+  aKnots(2) = 6.0;
+  aKnots(3) = 10.0;
+  aMults(1) = 2;
+  aMults(2) = 1;
+  aMults(3) = 2;
+  Handle(GeomFill_GuideTrihedronAC) aLaw =
+    new GeomFill_GuideTrihedronAC(adapt(new Geom_BSplineCurve(aPoles, aKnots, aMults, 1)));
+  aLaw->SetCurve(segment(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), 0, 10));
+  aLaw->Origine(0.5, 1.0);
+  ASSERT_EQ(aLaw->NbIntervals(GeomAbs_C1), 2);
+  TColStd_Array1OfReal aT(1, 3);
+  aLaw->Intervals(aT, GeomAbs_C1);
+  EXPECT_NEAR(aT(1), 0.0, 1e-9);
+  EXPECT_NEAR(aT(2), 2.0, 1e-6);
+  EXPECT_NEAR(aT(3), 10.0, 1e-9);
+  // Matched with the guide's first half the break lies beyond the path.
+  aLaw->Origine(0.0, 0.5);
+  EXPECT_EQ(aLaw->NbIntervals(GeomAbs_C1), 1);
 }
 
 TEST(GeomFill_GuideTrihedronAC, DerivativesOnConcentricCircles)
