@@ -78,7 +78,7 @@ TEST_F(Cross, RootInTheFirstBox)
   EXPECT_FALSE(R.AnErrorOccurred());
 }
 
-TEST_F(Cross, SegmentNumbersBroughtBack)
+TEST_F(Cross, SegmentNumbersBroughtBackAndWidening)
 {
   Refiner R(C1, C2, 1e-7);
   // The start of the last segment is the end of the one before; segment 0
@@ -93,15 +93,6 @@ TEST_F(Cross, SegmentNumbersBroughtBack)
   // The boxes widen on one curve at a time, so from these far ends none
   // holds the crossing: no root, and the failed solves are reported.
   EXPECT_EQ(R.NbRoots(), 0);
-  EXPECT_TRUE(R.AnErrorOccurred());
-}
-
-TEST_F(Cross, WideningAndTheErrorOfTheLastRefinement)
-{
-  Refiner R(C1, C2, 1e-7);
-  int     s1 = 9, s2 = 0;
-  double  t1 = 0.0, t2 = 0.4;
-  R.Perform(P1, P2, s1, s2, t1, t2);
   ASSERT_TRUE(R.AnErrorOccurred());
 
   // Segment 1 of curve 1 with the right segment of curve 2: the first box
