@@ -1,6 +1,8 @@
 #include <IntCurve_IntConicConic.hxx>
 
 #include <ElCLib.hxx>
+#include <IntAna2d_AnaIntersection.hxx>
+#include <IntAna2d_Conic.hxx>
 #include <IntImpParGen.hxx>
 #include <Precision.hxx>
 
@@ -719,13 +721,18 @@ AngleInterval mapArc(const gp_Circ2d& From, const gp_Circ2d& To, const AngleInte
   return aRes;
 }
 
-// The domain of a circle as an angle interval starting in [0, 2pi).
-AngleInterval startInFirstTurn(AngleInterval theDom)
+// The interval starting at theStart brought into [0, 2pi), of the given
+// length (added after the shift, so that a far start keeps the length).
+AngleInterval startInFirstTurn(AngleInterval theDom, const Standard_Real theStart, const Standard_Real theLength)
 {
-  const Standard_Real aLength = theDom.Bsup - theDom.Binf;
-  theDom.Binf                 = intoFirstTurn(theDom.Binf);
-  theDom.Bsup                 = theDom.Binf + aLength;
+  theDom.Binf = intoFirstTurn(theStart);
+  theDom.Bsup = theDom.Binf + theLength;
   return theDom;
+}
+
+AngleInterval startInFirstTurn(const AngleInterval& theDom)
+{
+  return startInFirstTurn(theDom, theDom.Binf, theDom.Bsup - theDom.Binf);
 }
 
 // A start of a circle/circle pair moved into the bounds of its domain; true
@@ -1141,14 +1148,12 @@ void IntCurve_IntConicConic::Perform(const gp_Lin2d& L, const IntRes2d_Domain& D
     aDom.Bsup += aWl;
     const Standard_Real anExcess = (aDom.Bsup - aDom.Binf) - THE_TWO_PI;
     if (anExcess > 0.0)
-    {
-      aDom.Binf += 0.5 * anExcess;
-      aDom.Bsup = aDom.Binf + THE_TWO_PI;
-    }
+      aDom = startInFirstTurn(aDom, aDom.Binf + 0.5 * anExcess, THE_TWO_PI);
+    else
+      aDom = startInFirstTurn(aDom);
   }
   else
-    aDom.Bsup = aDom.Binf + THE_TWO_PI;
-  aDom                        = startInFirstTurn(aDom);
+    aDom = startInFirstTurn(aDom, aDom.Binf, THE_TWO_PI);
   const ParamInterval aLineDom(DL);
   const Standard_Real aLineLo = DL.HasFirstPoint() ? DL.FirstParameter() : -THE_INFINITE;
   const Standard_Real aLineHi = DL.HasLastPoint() ? DL.LastParameter() : THE_INFINITE;
@@ -1274,10 +1279,9 @@ void IntCurve_IntConicConic::Perform(const gp_Circ2d& C1, const IntRes2d_Domain&
     return;
 
   const auto aDomainInterval = [](const IntRes2d_Domain& D) {
-    AngleInterval aDom(D);
-    if (aDom.Length() >= THE_TWO_PI)
-      aDom.Bsup = aDom.Binf + std::nextafter(THE_TWO_PI, 0.0);
-    return startInFirstTurn(aDom);
+    const AngleInterval aDom(D);
+    return startInFirstTurn(aDom, aDom.Binf,
+                            aDom.Length() >= THE_TWO_PI ? std::nextafter(THE_TWO_PI, 0.0) : aDom.Bsup - aDom.Binf);
   };
   const AngleInterval aDom1 = aDomainInterval(D1);
   const AngleInterval aDom2 = aDomainInterval(D2);
@@ -1371,4 +1375,373 @@ void IntCurve_IntConicConic::Perform(const gp_Circ2d& C1, const IntRes2d_Domain&
     }
     Append(IntRes2d_IntersectionSegment(aFirst, aSecond, aRevCase ? !Oppos : Oppos, Standard_False));
   }
+}
+
+//=================================================================================================
+// Pairs through the implicit/parametric intersector.
+//=================================================================================================
+
+namespace
+{
+// A circle or ellipse domain as a periodic one; one that is closed already
+// is kept.
+IntRes2d_Domain periodic(const IntRes2d_Domain& D)
+{
+  if (D.IsClosed())
+    return D;
+  IntRes2d_Domain aD = D;
+  aD.SetEquivalentParameters(D.FirstParameter(), D.FirstParameter() + THE_PI + THE_PI);
+  return aD;
+}
+
+inline void curveD1(const gp_Parab2d& C, const Standard_Real U, gp_Pnt2d& P, gp_Vec2d& V) noexcept
+{
+  ElCLib::ParabolaD1(U, C.Axis(), C.Focal(), P, V);
+}
+
+inline void curveD1(const gp_Hypr2d& C, const Standard_Real U, gp_Pnt2d& P, gp_Vec2d& V) noexcept
+{
+  ElCLib::HyperbolaD1(U, C.Axis(), C.MajorRadius(), C.MinorRadius(), P, V);
+}
+
+// Beyond this parameter an analytic crossing is not taken into the range.
+inline Standard_Real scanLimit(const gp_Parab2d&) noexcept
+{
+  return 1e8;
+}
+
+inline Standard_Real scanLimit(const gp_Hypr2d&) noexcept
+{
+  return 1e4;
+}
+
+// How the bounds of a second domain restrict the scanned range.
+enum RangeTests
+{
+  THE_TEST_EACH_BOUND,      // empty when a bound passes the other end of the range
+  THE_TEST_EACH_AND_LENGTH, // that, and empty when the range ends without length
+  THE_TEST_LENGTH           // only the final length test
+};
+
+// The range of a parabola or hyperbola parameter that holds every crossing
+// found against the offset curves, widened by a margin on each side.
+struct ScanRange
+{
+  Standard_Real lower = THE_INFINITE;
+  Standard_Real upper = -THE_INFINITE;
+  gp_Pnt2d      lowerPoint{0.0, 0.0};
+  gp_Pnt2d      upperPoint{0.0, 0.0};
+
+  // Takes in the crossings of an analytic run whose first curve is C (or C
+  // translated); d is the offset of the run.
+  template <class Curve>
+  void Scan(const IntAna2d_AnaIntersection& theInt, const Curve& C, const Standard_Real d)
+  {
+    if (!theInt.IsDone() || theInt.IsEmpty())
+      return;
+    const Standard_Real aLimit = scanLimit(C);
+    for (Standard_Integer i = 1; i <= theInt.NbPoints(); i++)
+    {
+      const Standard_Real u = theInt.Point(i).ParameterOnFirst();
+      if (!(std::abs(u) < aLimit))
+        continue;
+      gp_Pnt2d P;
+      gp_Vec2d V1;
+      curveD1(C, u, P, V1);
+      Standard_Real e = 100.0 * d / V1.Magnitude();
+      if (!(e >= 0.001))
+        e = 0.001;
+      if (u - e < lower)
+      {
+        lower = u - e;
+        curveD1(C, lower, lowerPoint, V1);
+      }
+      if (u + e > upper)
+      {
+        upper = u + e;
+        curveD1(C, upper, upperPoint, V1);
+      }
+    }
+  }
+
+  // Runs the analytic intersection of C translated by V and by -V with the
+  // first conic.
+  template <class Curve>
+  void ScanTranslated(IntAna2d_AnaIntersection& theInt, const Curve& C, const gp_Vec2d& V,
+                      const IntAna2d_Conic& theFirst, const Standard_Real d)
+  {
+    theInt.Perform(C.Translated(V), theFirst);
+    Scan(theInt, C, d);
+    theInt.Perform(C.Translated(-V), theFirst);
+    Scan(theInt, C, d);
+  }
+
+  // The second domain cut down to the range; false when nothing is left.
+  Standard_Boolean Restrict(const IntRes2d_Domain& D2, const RangeTests theTests, IntRes2d_Domain& theDomain) const
+  {
+    if (upper < lower)
+      return Standard_False;
+    Standard_Real lo = lower, hi = upper, aTolLo = 0.0, aTolHi = 0.0;
+    gp_Pnt2d      aPLo = lowerPoint, aPHi = upperPoint;
+    const auto    takeFirst = [&]() {
+      lo     = D2.FirstParameter();
+      aPLo   = D2.FirstPoint();
+      aTolLo = D2.FirstTolerance();
+    };
+    const auto takeLast = [&]() {
+      hi     = D2.LastParameter();
+      aPHi   = D2.LastPoint();
+      aTolHi = D2.LastTolerance();
+    };
+    if (D2.HasFirstPoint() && D2.HasLastPoint())
+    {
+      if (D2.FirstParameter() > lo)
+      {
+        takeFirst();
+        if (theTests != THE_TEST_LENGTH && lo > hi)
+          return Standard_False;
+      }
+      if (D2.LastParameter() < hi)
+      {
+        takeLast();
+        if (theTests != THE_TEST_LENGTH && hi < lo)
+          return Standard_False;
+      }
+      if (theTests != THE_TEST_EACH_BOUND && lo >= hi)
+        return Standard_False;
+    }
+    else
+    {
+      if (D2.HasFirstPoint() && D2.FirstParameter() > lo)
+        takeFirst();
+      if (D2.HasLastPoint() && D2.LastParameter() < hi)
+        takeLast();
+      if (lo >= hi)
+        return Standard_False;
+    }
+    theDomain.SetValues(aPLo, lo, aTolLo, aPHi, hi, aTolHi);
+    return Standard_True;
+  }
+};
+
+// Offset distance from the tolerances, for the pairs offset by a fixed amount.
+inline Standard_Real offsetOfTolerances(const Standard_Real TolConf, const Standard_Real Tol) noexcept
+{
+  return std::max(100.0 * std::max(TolConf, Tol), 1e-6);
+}
+} // namespace
+
+void IntCurve_IntConicConic::performImpPar(const IntCurve_IConicTool& ITool, const IntRes2d_Domain& D1,
+                                           const IntCurve_PConic& PCon, const IntRes2d_Domain& D2,
+                                           const Standard_Real TolConf, const Standard_Real Tol)
+{
+  inter.SetReversedParameters(ReversedParameters());
+  inter.Perform(ITool, D1, PCon, D2, TolConf, Tol);
+  SetValues(inter);
+}
+
+template <class Second>
+void IntCurve_IntConicConic::performTranslated(const IntCurve_IConicTool& ITool, const IntAna2d_Conic& theFirst,
+                                               const IntRes2d_Domain& D1, const Second& S, const IntRes2d_Domain& D2,
+                                               const gp_Dir2d& theDir, const Standard_Real d,
+                                               const Standard_Integer theTests, const Standard_Boolean theSparse,
+                                               const Standard_Real TolConf, const Standard_Real Tol)
+{
+  IntCurve_PConic aPCon(S);
+  if (theSparse)
+    aPCon.SetAccuracy(20);
+  IntAna2d_AnaIntersection anInt;
+  ScanRange                aRange;
+  aRange.ScanTranslated(anInt, S, gp_Vec2d(theDir) * d, theFirst, d);
+  IntRes2d_Domain aD2;
+  if (aRange.Restrict(D2, RangeTests(theTests), aD2))
+    performImpPar(ITool, D1, aPCon, aD2, TolConf, Tol);
+  else
+    done = Standard_True;
+}
+
+void IntCurve_IntConicConic::Perform(const gp_Lin2d& L, const IntRes2d_Domain& DL, const gp_Elips2d& E,
+                                     const IntRes2d_Domain& DE, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  IntCurve_PConic aPCon(E);
+  aPCon.SetAccuracy(20);
+  performImpPar(IntCurve_IConicTool(L), DL, aPCon, periodic(DE), TolConf, Tol);
+}
+
+void IntCurve_IntConicConic::Perform(const gp_Circ2d& C, const IntRes2d_Domain& DC, const gp_Elips2d& E,
+                                     const IntRes2d_Domain& DE, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  IntCurve_PConic aPCon(E);
+  aPCon.SetAccuracy(20);
+  performImpPar(IntCurve_IConicTool(C), periodic(DC), aPCon, periodic(DE), TolConf, Tol);
+}
+
+void IntCurve_IntConicConic::Perform(const gp_Elips2d& E1, const IntRes2d_Domain& D1, const gp_Elips2d& E2,
+                                     const IntRes2d_Domain& D2, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  IntCurve_PConic aPCon(E2);
+  aPCon.SetAccuracy(20);
+  performImpPar(IntCurve_IConicTool(E1), periodic(D1), aPCon, periodic(D2), TolConf, Tol);
+}
+
+void IntCurve_IntConicConic::Perform(const gp_Lin2d& L, const IntRes2d_Domain& DL, const gp_Parab2d& P,
+                                     const IntRes2d_Domain& DP, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  const IntCurve_IConicTool anITool(L);
+  IntCurve_PConic           aPCon(P);
+  aPCon.SetAccuracy(20);
+
+  // The line offset on both sides along its normal.
+  const Standard_Real      d = 100.0 * std::max(std::max(TolConf, Tol), 1e-7);
+  const gp_Vec2d           V(-d * L.Direction().Y(), d * L.Direction().X());
+  IntAna2d_AnaIntersection anInt;
+  ScanRange                aRange;
+  anInt.Perform(P, IntAna2d_Conic(L.Translated(V)));
+  aRange.Scan(anInt, P, d);
+  anInt.Perform(P, IntAna2d_Conic(L.Translated(-V)));
+  aRange.Scan(anInt, P, d);
+
+  IntRes2d_Domain aDP;
+  if (!aRange.Restrict(DP, THE_TEST_EACH_BOUND, aDP))
+  {
+    done = Standard_True;
+    return;
+  }
+  if (DP.HasFirstPoint() && DP.HasLastPoint())
+  {
+    // A strict pass first; the caller's tolerances when it finds no point.
+    performImpPar(anITool, DL, aPCon, aDP, 1e-7, 1e-7);
+    if (!IsDone() || NbPoints() != 0)
+      return;
+    ResetFields();
+  }
+  performImpPar(anITool, DL, aPCon, aDP, TolConf, Tol);
+}
+
+void IntCurve_IntConicConic::Perform(const gp_Circ2d& C, const IntRes2d_Domain& DC, const gp_Parab2d& P,
+                                     const IntRes2d_Domain& DP, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  const IntRes2d_Domain aDC = periodic(DC);
+  IntCurve_PConic       aPCon(P);
+  aPCon.SetAccuracy(20);
+
+  // The circles of radius R + d and R - d about the same centre.
+  const Standard_Real      R = C.Radius(), d = R / 10.0;
+  IntAna2d_AnaIntersection anInt;
+  ScanRange                aRange;
+  gp_Circ2d                anOffset = C;
+  anOffset.SetRadius(R + d);
+  anInt.Perform(P, IntAna2d_Conic(anOffset));
+  aRange.Scan(anInt, P, d);
+  if (R > d)
+  {
+    anOffset.SetRadius(R - d);
+    anInt.Perform(P, IntAna2d_Conic(anOffset));
+    aRange.Scan(anInt, P, d);
+  }
+  IntRes2d_Domain aDP;
+  if (aRange.Restrict(DP, THE_TEST_EACH_BOUND, aDP))
+    performImpPar(IntCurve_IConicTool(C), aDC, aPCon, aDP, TolConf, Tol);
+  else
+    done = Standard_True;
+}
+
+void IntCurve_IntConicConic::Perform(const gp_Elips2d& E, const IntRes2d_Domain& DE, const gp_Parab2d& P,
+                                     const IntRes2d_Domain& DP, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  const IntRes2d_Domain aDE = periodic(DE);
+  IntCurve_PConic       aPCon(P);
+  aPCon.SetAccuracy(20);
+
+  // The ellipses with both radii grown by d, then shrunk by d.
+  const Standard_Real      a = E.MajorRadius(), r = E.MinorRadius(), d = r / 10.0;
+  IntAna2d_AnaIntersection anInt;
+  ScanRange                aRange;
+  gp_Elips2d               anOffset = E;
+  anOffset.SetMajorRadius(a + d);
+  anOffset.SetMinorRadius(r + d);
+  anInt.Perform(P, IntAna2d_Conic(anOffset));
+  aRange.Scan(anInt, P, d);
+  if (r > d)
+  {
+    anOffset.SetMinorRadius(r - d);
+    anOffset.SetMajorRadius(a - d);
+    anInt.Perform(P, IntAna2d_Conic(anOffset));
+    aRange.Scan(anInt, P, d);
+  }
+  IntRes2d_Domain aDP;
+  if (aRange.Restrict(DP, THE_TEST_EACH_BOUND, aDP))
+    performImpPar(IntCurve_IConicTool(E), aDE, aPCon, aDP, TolConf, Tol);
+  else
+    done = Standard_True;
+}
+
+// The hyperbola second curves, and parabola/parabola: the second curve is
+// offset along its axis of symmetry.
+
+void IntCurve_IntConicConic::Perform(const gp_Lin2d& L, const IntRes2d_Domain& DL, const gp_Hypr2d& H,
+                                     const IntRes2d_Domain& DH, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  performTranslated(IntCurve_IConicTool(L), IntAna2d_Conic(L), DL, H, DH, H.XAxis().Direction(),
+                    offsetOfTolerances(TolConf, Tol), THE_TEST_EACH_BOUND, Standard_True, TolConf, Tol);
+}
+
+void IntCurve_IntConicConic::Perform(const gp_Circ2d& C, const IntRes2d_Domain& DC, const gp_Hypr2d& H,
+                                     const IntRes2d_Domain& DH, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  performTranslated(IntCurve_IConicTool(C), IntAna2d_Conic(C), periodic(DC), H, DH, H.XAxis().Direction(),
+                    C.Radius() / 10.0, THE_TEST_EACH_BOUND, Standard_True, TolConf, Tol);
+}
+
+void IntCurve_IntConicConic::Perform(const gp_Elips2d& E, const IntRes2d_Domain& DE, const gp_Hypr2d& H,
+                                     const IntRes2d_Domain& DH, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  performTranslated(IntCurve_IConicTool(E), IntAna2d_Conic(E), periodic(DE), H, DH, H.XAxis().Direction(),
+                    E.MinorRadius() / 10.0, THE_TEST_EACH_AND_LENGTH, Standard_True, TolConf, Tol);
+}
+
+void IntCurve_IntConicConic::Perform(const gp_Parab2d& P1, const IntRes2d_Domain& D1, const gp_Parab2d& P2,
+                                     const IntRes2d_Domain& D2, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  performTranslated(IntCurve_IConicTool(P1), IntAna2d_Conic(P1), D1, P2, D2, P2.Axis().XDirection(),
+                    offsetOfTolerances(TolConf, Tol), THE_TEST_EACH_BOUND, Standard_True, TolConf, Tol);
+}
+
+void IntCurve_IntConicConic::Perform(const gp_Parab2d& P, const IntRes2d_Domain& DP, const gp_Hypr2d& H,
+                                     const IntRes2d_Domain& DH, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  // The hyperbola keeps the finer sampling it starts with.
+  performTranslated(IntCurve_IConicTool(P), IntAna2d_Conic(P), DP, H, DH, H.XAxis().Direction(),
+                    offsetOfTolerances(TolConf, Tol), THE_TEST_EACH_BOUND, Standard_False, TolConf, Tol);
+}
+
+void IntCurve_IntConicConic::Perform(const gp_Hypr2d& H1, const IntRes2d_Domain& D1, const gp_Hypr2d& H2,
+                                     const IntRes2d_Domain& D2, const Standard_Real TolConf,
+                                     const Standard_Real Tol)
+{
+  ResetFields();
+  performTranslated(IntCurve_IConicTool(H1), IntAna2d_Conic(H1), D1, H2, D2, H2.XAxis().Direction(),
+                    offsetOfTolerances(TolConf, Tol), THE_TEST_LENGTH, Standard_True, TolConf, Tol);
 }

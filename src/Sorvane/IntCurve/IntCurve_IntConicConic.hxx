@@ -6,14 +6,23 @@
 // Line/line is built exactly, with a tolerance zone around the crossing and a
 // segment for lines lying on each other; line/circle and circle/circle take
 // the arcs of the circle that lie within a tolerance band of the other curve
-// as angle intervals.
+// as angle intervals.  Every other pair takes the first conic in implicit
+// form and the second in parametric form, on a periodic domain for a circle
+// or an ellipse and, for a parabola or a hyperbola second, on a parameter
+// range found in closed form to hold every intersection.
 #ifndef IntCurve_IntConicConic_HeaderFile
 #define IntCurve_IntConicConic_HeaderFile
 
+#include <IntCurve_IntImpConicParConic.hxx>
 #include <IntRes2d_Domain.hxx>
 #include <IntRes2d_Intersection.hxx>
 #include <gp_Circ2d.hxx>
+#include <gp_Elips2d.hxx>
+#include <gp_Hypr2d.hxx>
 #include <gp_Lin2d.hxx>
+#include <gp_Parab2d.hxx>
+
+class IntAna2d_Conic;
 
 class IntCurve_IntConicConic : public IntRes2d_Intersection
 {
@@ -36,6 +45,51 @@ public:
   // flag is not honoured.
   Standard_EXPORT void Perform(const gp_Circ2d& C1, const IntRes2d_Domain& D1, const gp_Circ2d& C2,
                                const IntRes2d_Domain& D2, const Standard_Real TolConf, const Standard_Real Tol);
+
+  // The pairs through the implicit/parametric intersector.  A circle or
+  // ellipse domain that is not closed must be bounded at both ends; the
+  // reversed flag is honoured.
+  Standard_EXPORT void Perform(const gp_Lin2d& L, const IntRes2d_Domain& DL, const gp_Elips2d& E,
+                               const IntRes2d_Domain& DE, const Standard_Real TolConf, const Standard_Real Tol);
+  Standard_EXPORT void Perform(const gp_Lin2d& L, const IntRes2d_Domain& DL, const gp_Parab2d& P,
+                               const IntRes2d_Domain& DP, const Standard_Real TolConf, const Standard_Real Tol);
+  Standard_EXPORT void Perform(const gp_Lin2d& L, const IntRes2d_Domain& DL, const gp_Hypr2d& H,
+                               const IntRes2d_Domain& DH, const Standard_Real TolConf, const Standard_Real Tol);
+  Standard_EXPORT void Perform(const gp_Circ2d& C, const IntRes2d_Domain& DC, const gp_Elips2d& E,
+                               const IntRes2d_Domain& DE, const Standard_Real TolConf, const Standard_Real Tol);
+  Standard_EXPORT void Perform(const gp_Circ2d& C, const IntRes2d_Domain& DC, const gp_Parab2d& P,
+                               const IntRes2d_Domain& DP, const Standard_Real TolConf, const Standard_Real Tol);
+  Standard_EXPORT void Perform(const gp_Circ2d& C, const IntRes2d_Domain& DC, const gp_Hypr2d& H,
+                               const IntRes2d_Domain& DH, const Standard_Real TolConf, const Standard_Real Tol);
+  Standard_EXPORT void Perform(const gp_Elips2d& E1, const IntRes2d_Domain& D1, const gp_Elips2d& E2,
+                               const IntRes2d_Domain& D2, const Standard_Real TolConf, const Standard_Real Tol);
+  Standard_EXPORT void Perform(const gp_Elips2d& E, const IntRes2d_Domain& DE, const gp_Parab2d& P,
+                               const IntRes2d_Domain& DP, const Standard_Real TolConf, const Standard_Real Tol);
+  Standard_EXPORT void Perform(const gp_Elips2d& E, const IntRes2d_Domain& DE, const gp_Hypr2d& H,
+                               const IntRes2d_Domain& DH, const Standard_Real TolConf, const Standard_Real Tol);
+  Standard_EXPORT void Perform(const gp_Parab2d& P1, const IntRes2d_Domain& D1, const gp_Parab2d& P2,
+                               const IntRes2d_Domain& D2, const Standard_Real TolConf, const Standard_Real Tol);
+  Standard_EXPORT void Perform(const gp_Parab2d& P, const IntRes2d_Domain& DP, const gp_Hypr2d& H,
+                               const IntRes2d_Domain& DH, const Standard_Real TolConf, const Standard_Real Tol);
+  Standard_EXPORT void Perform(const gp_Hypr2d& H1, const IntRes2d_Domain& D1, const gp_Hypr2d& H2,
+                               const IntRes2d_Domain& D2, const Standard_Real TolConf, const Standard_Real Tol);
+
+private:
+  // The implicit/parametric intersector on prepared domains, its result
+  // copied into this one.
+  void performImpPar(const IntCurve_IConicTool& ITool, const IntRes2d_Domain& D1, const IntCurve_PConic& PCon,
+                     const IntRes2d_Domain& D2, const Standard_Real TolConf, const Standard_Real Tol);
+
+  // A parabola or hyperbola second curve S on the parameter range found by
+  // offsetting it by d along theDir on both sides against theFirst, the
+  // implicit equation of the first conic; theSparse samples S with 20 points.
+  template <class Second>
+  void performTranslated(const IntCurve_IConicTool& ITool, const IntAna2d_Conic& theFirst, const IntRes2d_Domain& D1,
+                         const Second& S, const IntRes2d_Domain& D2, const gp_Dir2d& theDir, const Standard_Real d,
+                         const Standard_Integer theTests, const Standard_Boolean theSparse,
+                         const Standard_Real TolConf, const Standard_Real Tol);
+
+  IntCurve_IntImpConicParConic inter;
 };
 
 #endif

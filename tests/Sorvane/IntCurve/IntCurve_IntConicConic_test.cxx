@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 #include <string>
 
 namespace
@@ -457,7 +459,9 @@ TEST(IntCurve_IntConicConic, CirclesInInnerContact)
   // Inner contact within the intersection tolerance but beyond the
   // confusion one (the centres 5e-6 closer than the difference of the
   // radii).  The contact lies on the side of the second centre when the
-  // first circle is the larger, on the far side when it is the smaller.
+  // first circle is the larger, on the far side when it is the smaller; the
+  // near side would be wrong, and with a centre distance below the smaller
+  // radius it would stay wrong once carried over to the second circle.
   struct Case
   {
     double   r1, r2;
@@ -466,6 +470,7 @@ TEST(IntCurve_IntConicConic, CirclesInInnerContact)
   };
   const double e       = 5e-6;
   const Case   aCases[] = {{1.0, 3.0, gp_Pnt2d(-1, 0), THE_PI, THE_PI},
+                           {1.0, 1.5, gp_Pnt2d(-1, 0), THE_PI, THE_PI},
                            {3.0, 1.0, gp_Pnt2d(3, 0), 0.0, 0.0}};
   for (const Case& c : aCases)
   {
@@ -595,4 +600,255 @@ TEST(IntCurve_IntConicConic, RandomCircleCircleCrossings)
       return;
   }
   EXPECT_EQ(aNbRun, 300);
+}
+
+// ---------------------------------------------------------------------------
+// Pairs through the implicit/parametric intersector
+// ---------------------------------------------------------------------------
+namespace
+{
+const gp_Ax2d THE_OX(gp_Pnt2d(0, 0), gp_Dir2d(1, 0));
+const gp_Ax2d THE_OY(gp_Pnt2d(0, 0), gp_Dir2d(0, 1));
+
+// The conics of the table, with their value at a parameter and their
+// domain: a whole turn for circles and ellipses, unbounded otherwise.
+struct Conic
+{
+  std::function<gp_Pnt2d(double)> value;
+  IntRes2d_Domain                 domain;
+};
+
+Conic conicOf(const gp_Lin2d& L)
+{
+  return {[=](double u) { return ElCLib::LineValue(u, L.Position()); }, IntRes2d_Domain()};
+}
+Conic conicOf(const gp_Circ2d& C)
+{
+  return {[=](double u) { return ElCLib::CircleValue(u, C.Position(), C.Radius()); },
+          circleDomain(C, 0, THE_TWO_PI)};
+}
+Conic conicOf(const gp_Elips2d& E)
+{
+  const auto aValue = [=](double u) {
+    return ElCLib::EllipseValue(u, E.Position(), E.MajorRadius(), E.MinorRadius());
+  };
+  IntRes2d_Domain aD(aValue(0), 0, 1e-7, aValue(THE_TWO_PI), THE_TWO_PI, 1e-7);
+  aD.SetEquivalentParameters(0, THE_TWO_PI);
+  return {aValue, aD};
+}
+Conic conicOf(const gp_Parab2d& P)
+{
+  return {[=](double u) { return ElCLib::ParabolaValue(u, P.Position(), P.Focal()); }, IntRes2d_Domain()};
+}
+Conic conicOf(const gp_Hypr2d& H)
+{
+  return {[=](double u) { return ElCLib::HyperbolaValue(u, H.Position(), H.MajorRadius(), H.MinorRadius()); },
+          IntRes2d_Domain()};
+}
+
+struct PairCase
+{
+  std::string                                                    name;
+  std::function<void(IntCurve_IntConicConic&, const IntRes2d_Domain&, const IntRes2d_Domain&)> perform;
+  Conic                                                          first, second;
+  std::vector<gp_Pnt2d>                                          expected;
+};
+
+template <class C1, class C2>
+PairCase pairCase(const std::string& theName, const C1& c1, const C2& c2, const std::vector<gp_Pnt2d>& theExpected)
+{
+  return {theName,
+          [=](IntCurve_IntConicConic& I, const IntRes2d_Domain& D1, const IntRes2d_Domain& D2) {
+            I.Perform(c1, D1, c2, D2, 1e-7, 1e-7);
+          },
+          conicOf(c1), conicOf(c2), theExpected};
+}
+
+// Both signs of y for each x of a curve symmetric about the x axis.
+std::vector<gp_Pnt2d> mirrored(std::initializer_list<std::pair<double, double>> theXY)
+{
+  std::vector<gp_Pnt2d> aRes;
+  for (const auto& p : theXY)
+  {
+    aRes.push_back(gp_Pnt2d(p.first, p.second));
+    aRes.push_back(gp_Pnt2d(p.first, -p.second));
+  }
+  return aRes;
+}
+
+// The crossings, each solved by hand from the implicit equations of two
+// conics placed on the axes: ellipse x^2/4 + y^2 = 1 (E), ellipse
+// x^2/9 + y^2/4 = 1 (E3), parabola y^2 = 4x (P), hyperbola x^2 - y^2 = 1 (H).
+std::vector<PairCase> pairCases()
+{
+  const gp_Lin2d   aLineY(gp_Pnt2d(-5, 0.5), gp_Dir2d(1, 0)); // y = 1/2
+  const gp_Lin2d   aLineX(gp_Pnt2d(2, -5), gp_Dir2d(0, 1));   // x = 2
+  const gp_Lin2d   aLineD(gp_Pnt2d(3, 0), gp_Dir2d(1, 1));    // y = x - 3
+  const gp_Circ2d  aCirc15(THE_OX, 1.5);
+  const gp_Elips2d E(THE_OX, 2.0, 1.0), E3(THE_OX, 3.0, 2.0), aTurned(THE_OY, 2.0, 1.0);
+  const gp_Parab2d P(THE_OX, 1.0), aParabY(THE_OY, 1.0); // y^2 = 4x; x^2 = 4y
+  const gp_Hypr2d  H(THE_OX, 1.0, 1.0), H23(THE_OX, 2.0, 3.0);
+  const double     s3 = std::sqrt(3.0);
+
+  const double xEP = (-9 + std::sqrt(117.0)) / 2;  // x^2/9 + x = 1
+  const double xEH = std::sqrt(45.0 / 13);         // x^2/9 + (x^2 - 1)/4 = 1
+  const double xPH = 2 + std::sqrt(5.0);           // x^2 - 4x = 1
+  const double xHH = std::sqrt(6.4);               // x^2/4 - (x^2 - 1)/9 = 1
+  const double v   = 2 / std::sqrt(5.0);           // x^2/4 + y^2 = x^2 + y^2/4 = 1
+  return {
+    pairCase("line/ellipse", aLineY, E, {gp_Pnt2d(-s3, 0.5), gp_Pnt2d(s3, 0.5)}),
+    pairCase("line/parabola", aLineD, P, {gp_Pnt2d(1, -2), gp_Pnt2d(9, 6)}),
+    pairCase("line/hyperbola", aLineX, H, mirrored({{2, s3}})),
+    pairCase("circle/ellipse", aCirc15, E, mirrored({{std::sqrt(5.0 / 3), std::sqrt(7.0 / 12)},
+                                                     {-std::sqrt(5.0 / 3), std::sqrt(7.0 / 12)}})),
+    pairCase("circle/parabola", gp_Circ2d(THE_OX, std::sqrt(12.0)), P, mirrored({{2, std::sqrt(8.0)}})),
+    pairCase("circle/hyperbola", gp_Circ2d(THE_OX, std::sqrt(7.0)), H, mirrored({{2, s3}})),
+    pairCase("ellipse/ellipse", E, aTurned, mirrored({{v, v}, {-v, v}})),
+    pairCase("ellipse/parabola", E3, P, mirrored({{xEP, 2 * std::sqrt(xEP)}})),
+    pairCase("ellipse/hyperbola", E3, H, mirrored({{xEH, std::sqrt(xEH * xEH - 1)}})),
+    pairCase("parabola/parabola", P, aParabY, {gp_Pnt2d(0, 0), gp_Pnt2d(4, 4)}),
+    pairCase("parabola/hyperbola", P, H, mirrored({{xPH, 2 * std::sqrt(xPH)}})),
+    pairCase("hyperbola/hyperbola", H, H23, mirrored({{xHH, std::sqrt(xHH * xHH - 1)}})),
+  };
+}
+} // namespace
+
+TEST(IntCurve_IntConicConic, ImplicitParametricPairs)
+{
+  for (const bool aRev : {false, true})
+    for (const PairCase& c : pairCases())
+    {
+      IntCurve_IntConicConic anInter;
+      anInter.SetReversedParameters(aRev);
+      c.perform(anInter, c.first.domain, c.second.domain);
+      ASSERT_TRUE(anInter.IsDone()) << c.name;
+      EXPECT_EQ(anInter.NbSegments(), 0) << c.name;
+      ASSERT_EQ(anInter.NbPoints(), int(c.expected.size())) << c.name << (aRev ? " reversed" : "");
+      std::vector<bool> aFound(c.expected.size(), false);
+      for (int i = 1; i <= anInter.NbPoints(); i++)
+      {
+        const IntRes2d_IntersectionPoint& P  = anInter.Point(i);
+        const double                      u1 = aRev ? P.ParamOnSecond() : P.ParamOnFirst();
+        const double                      u2 = aRev ? P.ParamOnFirst() : P.ParamOnSecond();
+        EXPECT_NEAR(P.Value().Distance(c.first.value(u1)), 0.0, 1e-7) << c.name;
+        EXPECT_NEAR(P.Value().Distance(c.second.value(u2)), 0.0, 1e-7) << c.name;
+        for (size_t k = 0; k < c.expected.size(); k++)
+          if (P.Value().Distance(c.expected[k]) < 1e-7)
+            aFound[k] = true;
+        // Ordered along the first curve of the result.
+        if (i > 1)
+        {
+          EXPECT_LE(anInter.Point(i - 1).ParamOnFirst(), P.ParamOnFirst()) << c.name;
+        }
+      }
+      for (size_t k = 0; k < c.expected.size(); k++)
+        EXPECT_TRUE(aFound[k]) << c.name << " misses (" << c.expected[k].X() << ", " << c.expected[k].Y() << ")";
+    }
+}
+
+TEST(IntCurve_IntConicConic, LineNearlyTangentToAParabola)
+{
+  // y^2 = 4x touches y = x + 1 at (1, 2), parabola parameter 2.  The line
+  // raised by 1.414e-9 lies 1e-9 from the parabola, within the tolerances:
+  // the contact must be found, although the line does not cut the parabola.
+  // The range of parameters is found by offsetting the line along its
+  // normal; offset along the line itself, at 45 degrees, it would not move.
+  const gp_Parab2d P(THE_OX, 1.0);
+  const gp_Lin2d   L(gp_Pnt2d(0, 1 + 1.414e-9), gp_Dir2d(1, 1));
+  IntCurve_IntConicConic anInter;
+  anInter.Perform(L, THE_UNBOUNDED, P, THE_UNBOUNDED, 1e-7, 1e-7);
+  ASSERT_TRUE(anInter.IsDone());
+  ASSERT_FALSE(anInter.IsEmpty());
+  double aLo = 1e300, aHi = -1e300;
+  for (int i = 1; i <= anInter.NbPoints(); i++)
+  {
+    aLo = std::min(aLo, anInter.Point(i).ParamOnSecond());
+    aHi = std::max(aHi, anInter.Point(i).ParamOnSecond());
+  }
+  for (int i = 1; i <= anInter.NbSegments(); i++)
+    for (const double u : {anInter.Segment(i).FirstPoint().ParamOnSecond(), anInter.Segment(i).LastPoint().ParamOnSecond()})
+    {
+      aLo = std::min(aLo, u);
+      aHi = std::max(aHi, u);
+    }
+  EXPECT_NEAR(aLo, 2.0, 1e-2);
+  EXPECT_NEAR(aHi, 2.0, 1e-2);
+  EXPECT_LE(aLo, 2.0 + 1e-6);
+  EXPECT_GE(aHi, 2.0 - 1e-6);
+}
+
+TEST(IntCurve_IntConicConic, DomainsOfThePairs)
+{
+  // y = x - 3 crosses y^2 = 4x at the parabola parameters -2 and 6.
+  const gp_Parab2d P(THE_OX, 1.0);
+  const gp_Lin2d   L(gp_Pnt2d(3, 0), gp_Dir2d(1, 1));
+  const auto       aPar = [&](double u) { return ElCLib::ParabolaValue(u, P.Position(), 1.0); };
+  struct Case
+  {
+    IntRes2d_Domain dom;
+    int             nb;
+    double          u;
+  };
+  const Case aCases[] = {{IntRes2d_Domain(aPar(3), 3, 1e-7, Standard_False), 1, -2.0}, // last end only
+                         {IntRes2d_Domain(aPar(0), 0, 1e-7, Standard_True), 1, 6.0},   // first end only
+                         {IntRes2d_Domain(aPar(-5), -5, 1e-7, aPar(5), 5, 1e-7), 1, -2.0},
+                         {IntRes2d_Domain(aPar(10), 10, 1e-7, aPar(20), 20, 1e-7), 0, 0.0}}; // after both
+  for (const Case& c : aCases)
+  {
+    IntCurve_IntConicConic anInter;
+    anInter.Perform(L, THE_UNBOUNDED, P, c.dom, 1e-7, 1e-7);
+    ASSERT_TRUE(anInter.IsDone());
+    ASSERT_EQ(anInter.NbPoints(), c.nb);
+    if (c.nb == 1)
+    {
+      EXPECT_NEAR(anInter.Point(1).ParamOnSecond(), c.u, 1e-7);
+    }
+  }
+
+  // A line left of the parabola meets none of its offsets.
+  IntCurve_IntConicConic anInter;
+  anInter.Perform(gp_Lin2d(gp_Pnt2d(-1, 0), gp_Dir2d(0, 1)), THE_UNBOUNDED, P, THE_UNBOUNDED, 1e-7, 1e-7);
+  EXPECT_TRUE(anInter.IsDone());
+  EXPECT_TRUE(anInter.IsEmpty());
+
+  // A circle domain that is not closed is closed over a turn from its first
+  // parameter, its bounds kept: of the four crossings of the circle of
+  // radius 1.5 with x^2/4 + y^2 = 1 only the one at the angle
+  // atan(sqrt(7/12) / sqrt(5/3)) lies in [0, 1].
+  const gp_Circ2d  C(THE_OX, 1.5);
+  const gp_Elips2d E(THE_OX, 2.0, 1.0);
+  anInter.Perform(C, circleDomain(C, 0, 1), E, conicOf(E).domain, 1e-7, 1e-7);
+  ASSERT_EQ(anInter.NbPoints(), 1);
+  EXPECT_NEAR(anInter.Point(1).ParamOnFirst(), std::atan2(std::sqrt(7.0 / 12), std::sqrt(5.0 / 3)), 1e-7);
+  // Such a domain must then be bounded at both ends.
+  EXPECT_THROW(anInter.Perform(C, IntRes2d_Domain(gp_Pnt2d(1.5, 0), 0, 1e-7, Standard_True), E,
+                               conicOf(E).domain, 1e-7, 1e-7),
+               Standard_DomainError);
+}
+
+TEST(IntCurve_IntConicConic, FarDomainBoundsAndNullTolerances)
+{
+  // Circle domains bounded far away (clamped to 2e100) still cover the
+  // whole circle: the x axis crosses the unit circle at (-1, 0) and (1, 0);
+  // a circle coincides with itself along one segment.
+  const gp_Circ2d       C(THE_OX, 1.0);
+  const gp_Lin2d        L(gp_Pnt2d(0, 0), gp_Dir2d(1, 0));
+  const IntRes2d_Domain aFar(gp_Pnt2d(-1e300, 0), -1e300, 0.0, gp_Pnt2d(1e300, 0), 1e300, 0.0);
+  for (const double aTol : {1e-7, 0.0, -1.0})
+  {
+    IntCurve_IntConicConic anInter;
+    anInter.Perform(L, aFar, C, aFar, aTol, aTol);
+    ASSERT_EQ(anInter.NbPoints(), 2) << aTol;
+    EXPECT_NEAR(std::abs(anInter.Point(1).Value().X()), 1.0, 1e-12);
+    EXPECT_NEAR(anInter.Point(1).Value().X() + anInter.Point(2).Value().X(), 0.0, 1e-12);
+
+    anInter.Perform(C, aFar, C, aFar, 1e-7, aTol);
+    EXPECT_EQ(anInter.NbPoints(), 0) << aTol;
+    EXPECT_EQ(anInter.NbSegments(), 1) << aTol;
+
+    // Zero or negative tolerances leave a clear crossing of lines alone.
+    anInter.Perform(L, aFar, gp_Lin2d(gp_Pnt2d(2, 1), gp_Dir2d(0, -1)), THE_UNBOUNDED, aTol, aTol);
+    ASSERT_EQ(anInter.NbPoints(), 1) << aTol;
+    EXPECT_NEAR(anInter.Point(1).Value().Distance(gp_Pnt2d(2, 0)), 0.0, 1e-12);
+  }
 }
