@@ -87,7 +87,7 @@ private:
                                           const IntRes2d_Domain& D2, const Standard_Real TolConf,
                                           const Standard_Real Tol)
   {
-    if (kindRank(K2) < kindRank(K1))
+    if constexpr (kindRank(static_cast<const TheConic2*>(nullptr)) < kindRank(static_cast<const TheConic1*>(nullptr)))
     {
       intcc.SetReversedParameters(Standard_True);
       intcc.Perform(K2, D2, K1, D1, TolConf, Tol);
@@ -100,11 +100,11 @@ private:
     return intcc;
   }
 
-  static constexpr int kindRank(const gp_Lin2d&) noexcept { return 0; }
-  static constexpr int kindRank(const gp_Circ2d&) noexcept { return 1; }
-  static constexpr int kindRank(const gp_Elips2d&) noexcept { return 2; }
-  static constexpr int kindRank(const gp_Parab2d&) noexcept { return 3; }
-  static constexpr int kindRank(const gp_Hypr2d&) noexcept { return 4; }
+  static constexpr int kindRank(const gp_Lin2d*) noexcept { return 0; }
+  static constexpr int kindRank(const gp_Circ2d*) noexcept { return 1; }
+  static constexpr int kindRank(const gp_Elips2d*) noexcept { return 2; }
+  static constexpr int kindRank(const gp_Parab2d*) noexcept { return 3; }
+  static constexpr int kindRank(const gp_Hypr2d*) noexcept { return 4; }
 
   Standard_Real                      param1inf;
   Standard_Real                      param1sup;

@@ -9,6 +9,8 @@
 #include <Geom2dInt_GenIntConicCurve.hxx>
 #include <IntCurve_IntConicConic.hxx>
 
+extern template class Geom2dInt_GenIntConicCurve<IntCurve_IntConicConic>;
+
 class Geom2dInt_IntConicCurveOfGInter : public Geom2dInt_GenIntConicCurve<IntCurve_IntConicConic>
 {
 public:

@@ -236,3 +236,48 @@ TEST(Geom2dInt_IntConicCurveOfGInter, FailedPieceIsNotHidden)
   const Front aFront(gp_Lin2d(THE_AXIS), IntRes2d_Domain(), aCurve, D2, 1e-7, 1e-7);
   EXPECT_FALSE(aFront.IsDone());
 }
+
+#include <Geom2dInt_IntConicCurveOfGInter.hxx>
+
+TEST(Geom2dInt_IntConicCurveOfGInter, RealConicConicAndConicCurveRoads)
+{
+  // The unit circle against the line y = 1/2 given as an adaptor: the
+  // conic/conic road, points at x = +-sqrt(3)/2.
+  const gp_Circ2d     aCircle(gp_Ax2d(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 1.0);
+  Geom2dAdaptor_Curve aLine(new Geom2d_Line(gp_Pnt2d(-2, 0.5), gp_Dir2d(1, 0)), 0.0, 4.0);
+  const IntRes2d_Domain aCircleDomain(gp_Pnt2d(1, 0), 0.0, 1e-9, gp_Pnt2d(1, 0), 2 * M_PI, 1e-9);
+  Geom2dInt_IntConicCurveOfGInter anInter(aCircle, aCircleDomain, aLine, domainOf(aLine, 0.0, 4.0), 1e-9, 1e-9);
+  ASSERT_TRUE(anInter.IsDone());
+  ASSERT_EQ(anInter.NbPoints(), 2);
+  for (int i = 1; i <= 2; ++i)
+  {
+    const gp_Pnt2d P = anInter.Point(i).Value();
+    EXPECT_NEAR(std::abs(P.X()), std::sqrt(3.0) / 2.0, 1e-9);
+    EXPECT_NEAR(P.Y(), 0.5, 1e-9);
+  }
+
+  // The same circle against y = x^2 - 1/2 given as a quadratic B-spline:
+  // the conic/curve road.  With u = x^2, u + (u - 1/2)^2 = 1 gives
+  // u^2 = 3/4, u = sqrt(3)/2.
+  TColgp_Array1OfPnt2d    aPoles(1, 3);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = gp_Pnt2d(-2, 3.5);
+  aPoles(2) = gp_Pnt2d(0, -4.5);
+  aPoles(3) = gp_Pnt2d(2, 3.5);
+  aKnots(1) = 0.0;
+  aKnots(2) = 1.0;
+  aMults(1) = 3;
+  aMults(2) = 3;
+  Geom2dAdaptor_Curve aCurve(new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 2));
+  anInter.Perform(aCircle, aCircleDomain, aCurve, domainOf(aCurve, 0.0, 1.0), 1e-9, 1e-9);
+  ASSERT_TRUE(anInter.IsDone());
+  ASSERT_EQ(anInter.NbPoints(), 2);
+  const double x = std::sqrt(std::sqrt(3.0) / 2.0);
+  for (int i = 1; i <= 2; ++i)
+  {
+    const gp_Pnt2d P = anInter.Point(i).Value();
+    EXPECT_NEAR(std::abs(P.X()), x, 1e-7);
+    EXPECT_NEAR(P.Y(), x * x - 0.5, 1e-7);
+  }
+}

@@ -1,0 +1,3 @@
+#include <Geom2dInt_IntConicCurveOfGInter.hxx>
+
+template class Geom2dInt_GenIntConicCurve<IntCurve_IntConicConic>;
