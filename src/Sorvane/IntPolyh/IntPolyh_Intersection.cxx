@@ -14,6 +14,18 @@ const Standard_Integer THE_FEW_COUPLES = 10;
 const Standard_Integer THE_ACCEPTED_COUPLES = 200;
 // Beyond this absolute cosine two triangles count as parallel.
 const Standard_Real THE_PARALLEL_COSINE = 0.996;
+
+void readPoint(const IntPolyh_StartPoint& theSP, Standard_Real& x, Standard_Real& y, Standard_Real& z,
+               Standard_Real& u1, Standard_Real& v1, Standard_Real& u2, Standard_Real& v2)
+{
+  x  = theSP.X();
+  y  = theSP.Y();
+  z  = theSP.Z();
+  u1 = theSP.U1();
+  v1 = theSP.V1();
+  u2 = theSP.U2();
+  v2 = theSP.V2();
+}
 } // namespace
 
 IntPolyh_Intersection::IntPolyh_Intersection(const Handle(Adaptor3d_HSurface)& S1,
@@ -240,13 +252,7 @@ void IntPolyh_Intersection::GetLinePoint(const Standard_Integer IndexLine, const
                                          Standard_Real& incidence) const
 {
   const IntPolyh_StartPoint& aSP = mySectionLines.Value(IndexLine - 1).Value(IndexPoint - 1);
-  x         = aSP.X();
-  y         = aSP.Y();
-  z         = aSP.Z();
-  u1        = aSP.U1();
-  v1        = aSP.V1();
-  u2        = aSP.U2();
-  v2        = aSP.V2();
+  readPoint(aSP, x, y, z, u1, v1, u2, v2);
   incidence = aSP.GetAngle();
 }
 
@@ -255,12 +261,5 @@ void IntPolyh_Intersection::GetTangentZonePoint(const Standard_Integer IndexLine
                                                 Standard_Real& u1, Standard_Real& v1, Standard_Real& u2,
                                                 Standard_Real& v2) const
 {
-  const IntPolyh_StartPoint& aSP = myTangentZones.Value(IndexLine - 1);
-  x  = aSP.X();
-  y  = aSP.Y();
-  z  = aSP.Z();
-  u1 = aSP.U1();
-  v1 = aSP.V1();
-  u2 = aSP.U2();
-  v2 = aSP.V2();
+  readPoint(myTangentZones.Value(IndexLine - 1), x, y, z, u1, v1, u2, v2);
 }

@@ -298,6 +298,29 @@ TEST(IntPolyh_Intersection, NothingFoundAndQueries)
   EXPECT_THROW(anI.GetLinePoint(1, n + 2, x, y, z, u1, v1, u2, v2, w), Standard_OutOfRange);
 }
 
+// Degenerate input ends, done, with finite points only: an unbounded
+// plane, patches collapsed to a point or to a segment, a sphere against
+// itself, sample counts below 2.
+TEST(IntPolyh_Intersection, DegenerateInputEndsCleanly)
+{
+  const gp_Pnt                     C(0.1, -0.05, 0.4);
+  const Handle(Adaptor3d_HSurface) aSphere =
+      new GeomAdaptor_HSurface(new Geom_SphericalSurface(gp_Ax3(C, gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 1.0));
+  const gp_Pnt      Q(0.1, -0.05, -0.6), A(-2, 0, 0.4), B(2, 0, 0.4);
+  const Handle(Adaptor3d_HSurface) aFirst[] = {planeZ0(), bilinear(C, C, C, C), bilinear(Q, Q, Q, Q),
+                                               bilinear(A, A, B, B), aSphere};
+  for (size_t k = 0; k < sizeof(aFirst) / sizeof(aFirst[0]); ++k)
+  {
+    IntPolyh_Intersection anI(aFirst[k], aSphere);
+    EXPECT_TRUE(anI.IsDone()) << k;
+    for (const auto& aLine : linesOf(anI))
+      for (const LinePoint& L : aLine)
+        EXPECT_TRUE(std::isfinite(L.P.X() + L.P.Y() + L.P.Z() + L.u1 + L.v1 + L.u2 + L.v2)) << k;
+  }
+  IntPolyh_Intersection aFew(square(0), 0, -5, aSphere, 1, 1);
+  EXPECT_TRUE(aFew.IsDone());
+}
+
 // Coincident squares sampled on parameter arrays: every couple has
 // parallel normals and they outnumber the triangles, so the meshes are
 // rejected and nothing is done.  On sample counts the same meshes are kept.
