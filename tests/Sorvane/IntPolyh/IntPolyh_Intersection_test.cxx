@@ -377,6 +377,36 @@ TEST(IntPolyh_Intersection, MergeCouplesOfShiftedMeshes)
   EXPECT_EQ(flags(A), (std::vector<int>{1, 1}));
 }
 
+// The square and the wall x = 0.625 on 2 x 2 samples: 3 couples, so the
+// four shifted meshes are built.  They all hold the same pairs of grid
+// triangles, with as many couples: the merge leaves them to the first, FF
+// (both surfaces pushed forward along their normals, +z and +x, by 1.5
+// times the least deflection estimate 1e-4), and one line comes out, not
+// four.
+TEST(IntPolyh_Intersection, ShiftedMeshesChainEachPairOnce)
+{
+  const Handle(Adaptor3d_HSurface) aWall = bilinear(gp_Pnt(0.625, -0.5, -0.5), gp_Pnt(0.625, -0.5, 0.75),
+                                                    gp_Pnt(0.625, 1.5, -0.5), gp_Pnt(0.625, 1.5, 0.75));
+  IntPolyh_MaillageAffinage aStd(square(0), 2, 2, aWall, 2, 2, 0);
+  build(aStd);
+  const int aNbStd = aStd.TriangleCompare();
+  ASSERT_GT(aNbStd, 0);
+  ASSERT_LE(aNbStd, 10);
+
+  IntPolyh_Intersection anI(square(0), 2, 2, aWall, 2, 2);
+  ASSERT_TRUE(anI.IsDone());
+  const auto aLines = linesOf(anI);
+  ASSERT_EQ(aLines.size(), 1u);
+  ASSERT_GE(aLines[0].size(), 2u);
+  for (const LinePoint& L : aLines[0])
+  {
+    EXPECT_NEAR(L.P.X(), 0.625 + 1.5e-4, 1e-12);
+    EXPECT_NEAR(L.P.Z(), 1.5e-4, 1e-12);
+  }
+  EXPECT_NEAR(aLines[0].front().P.Y(), 0.0, 1e-12);
+  EXPECT_NEAR(aLines[0].back().P.Y(), 1.0, 1e-12);
+}
+
 // A sphere hovering 0.002 above a plane: the standard meshes find no
 // couple, so the four shifted meshes are tried, each surface pushed off
 // along its normal by 1.5 times its mesh deflection, forward or backward.
