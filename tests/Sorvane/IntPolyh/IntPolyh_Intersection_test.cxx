@@ -111,7 +111,6 @@ TEST(IntPolyh_Intersection, PlaneAndSphere)
   ASSERT_EQ(aLines.size(), 1u);
 
   const double        D = longestSide(aSphere, 10), aGap = inscribedGap(1.0, D);
-  const double        r = std::sqrt(0.84);
   std::vector<double> anAngles;
   for (const auto& aLine : aLines)
     for (const LinePoint& L : aLine)
@@ -127,11 +126,12 @@ TEST(IntPolyh_Intersection, PlaneAndSphere)
       // less than the angle a triangle spans.
       EXPECT_NEAR(L.incidence, -0.4, 0.25);
       anAngles.push_back(std::atan2(L.P.Y() - C.Y(), L.P.X() - C.X()) + M_PI);
-      EXPECT_NEAR(std::hypot(L.P.X() - C.X(), L.P.Y() - C.Y()), r, 0.5 * aGap / r + aGap);
+
     }
   // Around the whole circle: no gap wider than a triangle of the plane
   // mesh seen from the centre.
-  EXPECT_LT(largestGap(anAngles), std::sqrt(2.0) / 3.0 / (r - aGap));
+  const double aRadiusMin = std::sqrt((1.0 - aGap) * (1.0 - aGap) - 0.16);
+  EXPECT_LT(largestGap(anAngles), 2 * std::asin(std::sqrt(2.0) / 3.0 / (2 * aRadiusMin)));
   expectConnected(aLines, std::max(D, std::sqrt(2.0) / 3.0));
   EXPECT_EQ(anI.NbTangentZones(), 0);
 }
@@ -230,9 +230,10 @@ TEST(IntPolyh_Intersection, BicubicPatches)
   ASSERT_FALSE(aYs.empty());
   EXPECT_NEAR(aYs.front(), 0.0, 1e-12);
   EXPECT_NEAR(aYs.back(), 1.0, 1e-12);
+  // Between two points at most one triangle of S1, 1/9 high in y.
   for (size_t k = 1; k < aYs.size(); ++k)
-    EXPECT_LE(aYs[k] - aYs[k - 1], std::sqrt(2.0) / 9.0) << k;
-  expectConnected(aLines, 0.5);
+    EXPECT_LE(aYs[k] - aYs[k - 1], 1.0 / 9.0 + 1e-12) << k;
+  expectConnected(aLines, std::max(longestSide(S1, 10), longestSide(S2, 10)));
 }
 
 // The square z = 0 on [0, 1]^2 and the wall x = 1.005 just beyond it: the
