@@ -335,8 +335,26 @@ TEST(IntPolyh_Intersection, ParallelMeshesOnArraysAreRejected)
   EXPECT_EQ(anI.NbSectionLines(), 0);
   EXPECT_EQ(anI.NbTangentZones(), 0);
 
+  // Their coplanar contacts all lie in the square.
   IntPolyh_Intersection aKept(square(0), 8, 8, square(0), 8, 8);
   EXPECT_TRUE(aKept.IsDone());
+  EXPECT_GT(aKept.NbSectionLines() + aKept.NbTangentZones(), 0);
+  std::vector<gp_Pnt> aPoints;
+  for (const auto& aLine : linesOf(aKept))
+    for (const LinePoint& L : aLine)
+      aPoints.push_back(L.P);
+  for (int i = 1; i <= aKept.NbTangentZones(); ++i)
+  {
+    double x, y, z, u1, v1, u2, v2;
+    aKept.GetTangentZonePoint(i, 1, x, y, z, u1, v1, u2, v2);
+    aPoints.push_back(gp_Pnt(x, y, z));
+  }
+  for (const gp_Pnt& P : aPoints)
+  {
+    EXPECT_NEAR(P.Z(), 0.0, 1e-12);
+    EXPECT_GE(std::min(P.X(), P.Y()), -1e-12);
+    EXPECT_LE(std::max(P.X(), P.Y()), 1.0 + 1e-12);
+  }
 
   // Arrays that do not start at 1 cannot be read.
   TColStd_Array1OfReal aShifted(0, 7);
