@@ -234,6 +234,25 @@ TEST(IntPolyh_Intersection, BicubicPatches)
   for (size_t k = 1; k < aYs.size(); ++k)
     EXPECT_LE(aYs[k] - aYs[k - 1], 1.0 / 9.0 + 1e-12) << k;
   expectConnected(aLines, std::max(longestSide(S1, 10), longestSide(S2, 10)));
+
+  // Sampled on arrays holding the values of the regular grid, the meshes
+  // and so the lines are the same.
+  TColStd_Array1OfReal aPars(1, 10);
+  for (int k = 1; k <= 10; ++k)
+    aPars(k) = k < 10 ? (k - 1) * (1.0 / 9.0) : 1.0;
+  IntPolyh_Intersection anOnArrays(S1, aPars, aPars, S2, aPars, aPars);
+  ASSERT_TRUE(anOnArrays.IsDone());
+  const auto aSame = linesOf(anOnArrays);
+  ASSERT_EQ(aSame.size(), aLines.size());
+  for (size_t k = 0; k < aLines.size(); ++k)
+  {
+    ASSERT_EQ(aSame[k].size(), aLines[k].size()) << k;
+    for (size_t i = 0; i < aLines[k].size(); ++i)
+    {
+      EXPECT_EQ(aSame[k][i].P.Distance(aLines[k][i].P), 0.0) << k << " " << i;
+      EXPECT_EQ(aSame[k][i].u2, aLines[k][i].u2) << k << " " << i;
+    }
+  }
 }
 
 // The square z = 0 on [0, 1]^2 and the wall x = 1.005 just beyond it: the
