@@ -10,6 +10,7 @@
 #include <gp_Vec.hxx>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace IntPolyh_MeshKit;
@@ -133,19 +134,49 @@ struct Fixture
 // A wall in general position, and one whose grid line y = 0.5 meets the
 // square's grid line y = 0.5 on the square: the point there lies on an
 // edge of each mesh.  Either way the walks string every point into one
-// line, ordered along it, and use up every couple.
+// line, ordered along it, and use up every couple.  So they do when the
+// chaining starts from one of the two couples whose triangles only touch
+// at that point: the line grows from it across its edge of mesh 1 forward
+// and across its edge of mesh 2 backward; the other touching couple is
+// then left to itself, and makes a line of that one point.
 TEST(IntPolyh_Chain, OneCrossingMakesOneOrderedLine)
 {
   struct Case
   {
     const char* myName;
     Flat        myWall;
+    bool        isTouchingFirst;
   };
-  const Case aCases[] = {{"general", wall(0.57, -0.21, 1.19)}, {"edge on edge", wall(0.57, -0.3, 1.3)}};
+  const Case aCases[] = {{"general", wall(0.57, -0.21, 1.19), false},
+                         {"edge on edge", wall(0.57, -0.3, 1.3), false},
+                         {"from the touching couple", wall(0.57, -0.3, 1.3), true}};
   for (const Case& c : aCases)
   {
     Fixture aF(c.myWall, 5);
     ASSERT_GT(aF.myNbCouples, 0) << c.myName;
+    gp_Pnt aTouchingPoint;
+    if (c.isTouchingFirst)
+    {
+      // The couple with the single point on an edge of each mesh, moved to
+      // the front.
+      IntPolyh_ArrayOfCouples& aCouples = aF.myM.GetArrayOfCouples();
+      int                      aTouching = -1;
+      for (int i = 0; i < aCouples.NbItems() && aTouching < 0; ++i)
+      {
+        IntPolyh_StartPoint SP1, SP2;
+        if (aF.myM.StartingPointsResearch2(aCouples.Value(i).FirstValue(), aCouples.Value(i).SecondValue(), SP1,
+                                           SP2)
+                == 1
+            && SP1.E1() >= 0 && SP1.E2() >= 0)
+        {
+          aTouching      = i;
+          aTouchingPoint = position(SP1);
+        }
+      }
+      ASSERT_GT(aTouching, 0);
+      std::swap(aCouples.ChangeValue(0), aCouples.ChangeValue(aTouching));
+    }
+    const int aNbLines = c.isTouchingFirst ? 2 : 1;
     const std::vector<gp_Pnt> anExpected = expectedPoints(c.myWall, 5);
 
     IntPolyh_ArrayOfSectionLines aLines(256);
@@ -155,7 +186,12 @@ TEST(IntPolyh_Chain, OneCrossingMakesOneOrderedLine)
     EXPECT_EQ(aF.myM.StartPointsChain(aLines, aZones), 1) << c.myName;
     EXPECT_TRUE(aF.AllAnalysed()) << c.myName;
     EXPECT_EQ(aZones.NbItems(), 0) << c.myName;
-    ASSERT_EQ(aLines.NbItems(), 1) << c.myName;
+    ASSERT_EQ(aLines.NbItems(), aNbLines) << c.myName;
+    if (aNbLines == 2)
+    {
+      ASSERT_EQ(aLines.Value(1).NbStartPoints(), 1);
+      EXPECT_LT(position(aLines.Value(1).Value(0)).Distance(aTouchingPoint), 1e-12);
+    }
     const IntPolyh_SectionLine& aLine = aLines.Value(0);
     ASSERT_EQ(aLine.NbStartPoints(), static_cast<int>(anExpected.size())) << c.myName;
     const bool isRising = aLine.Value(0).Y() < aLine.Value(1).Y();
