@@ -1,9 +1,10 @@
 // A whole intersection by triangles of two crossing bicubic patches: the
 // graph z = 0.4 x^3 - 0.3 x + 0.25 y^2 - 0.2 y^3 over [0, 1]^2 and the
 // wavy wall x = 0.2 + 0.5 u - 0.3 u^2 + 0.2 u^3, y = -0.2 + 1.4 u,
-// z = -0.5 + v.  Meshed at N x N samples each: 10 is the default density,
-// 20 gives 4x the triangles, 40 16x.  One intersection meshes, refines,
-// compares and chains; its cost should grow with the triangles.
+// z = -0.5 + v.  Meshed at N x N samples each, 2 (N - 1)^2 triangles: 10
+// is the default density (162), 19 gives 4x the triangles, 37 16x.  One
+// intersection meshes, refines, compares and chains; its cost should grow
+// with the triangles.
 #include <GeomAdaptor_HSurface.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <IntPolyh_Intersection.hxx>
@@ -53,5 +54,5 @@ void BM_IntersectBicubicPatches(benchmark::State& theState)
   theState.counters["lines"]     = aNbLines;
   theState.counters["points"]    = aNbPoints;
 }
-BENCHMARK(BM_IntersectBicubicPatches)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntersectBicubicPatches)->Arg(10)->Arg(19)->Arg(37)->Unit(benchmark::kMicrosecond);
 } // namespace
