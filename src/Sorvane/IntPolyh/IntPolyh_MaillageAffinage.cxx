@@ -1497,3 +1497,304 @@ void IntPolyh_MaillageAffinage::StartPointsCalcul() const
       SP2.Dump(i);
   }
 }
+
+//=================================================================================================
+// Chaining of start points into section lines
+//=================================================================================================
+
+namespace
+{
+// Finds the first couple, in array order, of two given triangles that is
+// not analysed yet.  The sorted form indexes the couples once, so that a
+// whole chaining costs about a sort of the couples instead of a scan of
+// them per step; the other form scans.  The couples must not be added or
+// reordered while a finder is in use (their flags may change).
+class CoupleFinder
+{
+public:
+  CoupleFinder(IntPolyh_ArrayOfCouples& theCouples, const Standard_Boolean isSorted)
+      : myCouples(theCouples), myNb(theCouples.NbItems())
+  {
+    if (!isSorted)
+      return;
+    myKeys.reserve(static_cast<size_t>(std::max(myNb, 0)));
+    for (Standard_Integer i = 0; i < myNb; ++i)
+    {
+      const IntPolyh_Couple& aC = myCouples.Value(i);
+      myKeys.push_back({aC.FirstValue(), aC.SecondValue(), i});
+    }
+    std::sort(myKeys.begin(), myKeys.end());
+    myIsSorted = Standard_True;
+  }
+
+  // The index of the couple, -1 when there is none.
+  Standard_Integer Find(const Standard_Integer t1, const Standard_Integer t2) const
+  {
+    if (!myIsSorted)
+    {
+      for (Standard_Integer i = 0; i < myNb; ++i)
+        if (isFree(myCouples.Value(i), t1, t2))
+          return i;
+      return -1;
+    }
+    const Key aFirst = {t1, t2, INT_MIN};
+    for (auto it = std::lower_bound(myKeys.begin(), myKeys.end(), aFirst);
+         it != myKeys.end() && it->t1 == t1 && it->t2 == t2; ++it)
+      if (myCouples.Value(it->i).AnalyseFlagValue() != 1)
+        return it->i;
+    return -1;
+  }
+
+  IntPolyh_Couple& Couple(const Standard_Integer i) { return myCouples.ChangeValue(i); }
+
+private:
+  struct Key
+  {
+    Standard_Integer t1, t2, i;
+    bool             operator<(const Key& theOther) const
+    {
+      return t1 != theOther.t1 ? t1 < theOther.t1 : t2 != theOther.t2 ? t2 < theOther.t2 : i < theOther.i;
+    }
+  };
+
+  static Standard_Boolean isFree(const IntPolyh_Couple& theC, const Standard_Integer t1, const Standard_Integer t2)
+  {
+    return theC.FirstValue() == t1 && theC.SecondValue() == t2 && theC.AnalyseFlagValue() != 1;
+  }
+
+  IntPolyh_ArrayOfCouples& myCouples;
+  Standard_Integer         myNb;
+  std::vector<Key>         myKeys;
+  Standard_Boolean         myIsSorted = Standard_False;
+};
+
+// The triangle across the edge e from the triangle t (-1 across a
+// boundary edge).
+Standard_Integer neighbour(const IntPolyh_ArrayOfEdges& theEdges, const Standard_Integer t, const Standard_Integer e)
+{
+  const IntPolyh_Edge& anE = theEdges.Value(e);
+  return anE.FirstTriangle() == t ? anE.SecondTriangle() : anE.FirstTriangle();
+}
+
+// Takes the couple (t1, t2) when it is not analysed yet: flags it and gives
+// its cosine.
+Standard_Boolean takeCouple(CoupleFinder& theFinder, const Standard_Integer t1, const Standard_Integer t2,
+                            Standard_Real& theAngle)
+{
+  const Standard_Integer i = theFinder.Find(t1, t2);
+  if (i < 0)
+    return Standard_False;
+  IntPolyh_Couple& aC = theFinder.Couple(i);
+  aC.SetAnalyseFlag(1);
+  theAngle = aC.AngleValue();
+  return Standard_True;
+}
+
+// Takes the couple (next1, next2) beyond a crossing of an edge of each
+// mesh, and finds the two side couples (next1, t2) and (t1, next2) without
+// taking them.  The cosine is that of the last of the three found in array
+// order.
+Standard_Boolean takeCoupleAcrossEdges(CoupleFinder& theFinder, const Standard_Integer next1,
+                                       const Standard_Integer next2, const Standard_Integer t1,
+                                       const Standard_Integer t2, Standard_Integer& theIndex12,
+                                       Standard_Integer& theIndex21, Standard_Real& theAngle)
+{
+  const Standard_Integer f = theFinder.Find(next1, next2), g = theFinder.Find(next1, t2),
+                         h = theFinder.Find(t1, next2);
+  if (g >= 0)
+    theIndex12 = g;
+  if (h >= 0)
+    theIndex21 = h;
+  const Standard_Integer aLast = std::max(f, std::max(g, h));
+  if (aLast >= 0)
+    theAngle = theFinder.Couple(aLast).AngleValue();
+  if (f < 0)
+    return Standard_False;
+  theFinder.Couple(f).SetAnalyseFlag(1);
+  return Standard_True;
+}
+
+// Stores a point into the line, at its front or at its end, and answers
+// true; a point at a vertex of a mesh goes instead to the tangent zones,
+// unless a zone with the same parameters is there already, and the answer
+// is false.
+Standard_Boolean storeChainPoint(IntPolyh_SectionLine& theLine, IntPolyh_ArrayOfStartPoints& theZones,
+                                 IntPolyh_StartPoint& theSP, const Standard_Boolean isPrepend)
+{
+  if (theSP.E1() == -1 || theSP.E2() == -1)
+  {
+    const Standard_Real    eps = THE_CONTACT_TOLERANCE;
+    const Standard_Integer n   = theZones.NbItems();
+    for (Standard_Integer i = 0; i < n; ++i)
+    {
+      const IntPolyh_StartPoint& aZ = theZones.Value(i);
+      if (std::fabs(aZ.U1() - theSP.U1()) < eps && std::fabs(aZ.V1() - theSP.V1()) < eps
+          && std::fabs(aZ.U2() - theSP.U2()) < eps && std::fabs(aZ.V2() - theSP.V2()) < eps)
+        return Standard_False;
+    }
+    // An array never initialised has no slot to write in.
+    if (n >= theZones.NbAllocated())
+      theZones.Init(n);
+    theSP.SetChainList(-1);
+    theZones.ChangeValue(n) = theSP;
+    theZones.IncrementNbItems();
+    return Standard_False;
+  }
+  if (isPrepend)
+    theLine.Prepend(theSP);
+  else
+  {
+    theLine.ChangeValue(theLine.NbStartPoints()) = theSP;
+    theLine.IncrementNbStartPoints();
+  }
+  return Standard_True;
+}
+
+// One step from SP across its edge on mesh theSurf into the couple beyond,
+// the triangle of the other mesh staying: the research count (0 without a
+// couple to take), SPNext carrying the couple's cosine when it is 1.
+Standard_Integer stepAcross(const IntPolyh_MaillageAffinage& theM, CoupleFinder& theFinder,
+                            const IntPolyh_StartPoint& SP, const Standard_Integer theSurf,
+                            IntPolyh_StartPoint& SPNext)
+{
+  const Standard_Boolean is1 = theSurf == 1;
+  const Standard_Integer N   = neighbour(theM.GetArrayOfEdges(theSurf), is1 ? SP.T1() : SP.T2(),
+                                         is1 ? SP.E1() : SP.E2());
+  const Standard_Integer t1 = is1 ? N : SP.T1(), t2 = is1 ? SP.T2() : N;
+  Standard_Real          anAngle = -2.0;
+  if (!takeCouple(theFinder, t1, t2, anAngle))
+    return 0;
+  const Standard_Integer r = theM.NextStartingPointsResearch2(t1, t2, SP, SPNext);
+  if (r == 1)
+    SPNext.SetAngle(anAngle);
+  return std::max(r, 0);
+}
+
+Standard_Integer nextChainStartPoint(const IntPolyh_MaillageAffinage& theM, CoupleFinder& theFinder,
+                                     const IntPolyh_StartPoint& SP, IntPolyh_StartPoint& SPNext)
+{
+  const Standard_Integer E1 = SP.E1(), E2 = SP.E2();
+  if (E1 >= 0 && E2 == -2)
+    return stepAcross(theM, theFinder, SP, 1, SPNext);
+  if (E1 == -2 && E2 >= 0)
+    return stepAcross(theM, theFinder, SP, 2, SPNext);
+  if (E1 < 0 || E2 < 0)
+    return 0;
+  // On an edge of each mesh: the couple of the two neighbours; the two side
+  // couples the line passes by are used up with it.
+  const Standard_Integer N1 = neighbour(theM.GetArrayOfEdges(1), SP.T1(), E1);
+  const Standard_Integer N2 = neighbour(theM.GetArrayOfEdges(2), SP.T2(), E2);
+  Standard_Integer       anIndex12 = -1, anIndex21 = -1;
+  Standard_Real          anAngle = -2.0;
+  if (!takeCoupleAcrossEdges(theFinder, N1, N2, SP.T1(), SP.T2(), anIndex12, anIndex21, anAngle))
+    return 0;
+  if (theM.NextStartingPointsResearch2(N1, N2, SP, SPNext) != 1)
+    return 0;
+  SPNext.SetAngle(anAngle);
+  for (const Standard_Integer i : {anIndex12, anIndex21})
+    if (i >= 0)
+      theFinder.Couple(i).SetAnalyseFlag(1);
+  return 1;
+}
+
+// Walks from S, storing each next point into line k (at its front when
+// isPrepend), until a step gives no single next point or the point found
+// is not stored in the line.  A couple met on the way that holds more than
+// one other point ends the walk and leaves no point.
+void walk(const IntPolyh_MaillageAffinage& theM, CoupleFinder& theFinder, const IntPolyh_StartPoint& S,
+          IntPolyh_SectionLine& theLine, IntPolyh_ArrayOfStartPoints& theZones, const Standard_Integer k,
+          const Standard_Boolean isPrepend)
+{
+  IntPolyh_StartPoint aCurrent = S;
+  for (;;)
+  {
+    IntPolyh_StartPoint aNext;
+    if (nextChainStartPoint(theM, theFinder, aCurrent, aNext) != 1)
+      return;
+    aNext.SetChainList(k);
+    if (!storeChainPoint(theLine, theZones, aNext, isPrepend))
+      return;
+    aCurrent = aNext;
+  }
+}
+} // namespace
+
+Standard_Integer IntPolyh_MaillageAffinage::GetNextChainStartPoint(const IntPolyh_StartPoint& SP,
+                                                                   IntPolyh_StartPoint&       SPNext,
+                                                                   IntPolyh_SectionLine&,
+                                                                   IntPolyh_ArrayOfStartPoints&,
+                                                                   const Standard_Boolean)
+{
+  CoupleFinder aFinder(TTrianglesContacts, Standard_False);
+  return nextChainStartPoint(*this, aFinder, SP, SPNext);
+}
+
+Standard_Integer IntPolyh_MaillageAffinage::StartPointsChain(IntPolyh_ArrayOfSectionLines& TSectionLines,
+                                                             IntPolyh_ArrayOfStartPoints&  TTangentZones)
+{
+  CoupleFinder           aFinder(TTrianglesContacts, Standard_True);
+  const Standard_Integer n = TTrianglesContacts.NbItems();
+  for (Standard_Integer i = 0; i < n; ++i)
+  {
+    IntPolyh_Couple& aCouple = TTrianglesContacts.ChangeValue(i);
+    if (aCouple.AnalyseFlagValue() == 1)
+      continue;
+
+    // A new line, unless the last one is still empty.
+    const Standard_Integer m = TSectionLines.NbItems();
+    Standard_Integer       k = m - 1;
+    if (m < 1 || TSectionLines.Value(m - 1).NbStartPoints() != 0)
+    {
+      TSectionLines.IncrementNbItems();
+      k = m;
+    }
+    IntPolyh_SectionLine& aLine = TSectionLines.ChangeValue(k);
+    if (aLine.GetN() == 0)
+      aLine.Init(10000);
+
+    const Standard_Integer T1 = aCouple.FirstValue(), T2 = aCouple.SecondValue();
+    IntPolyh_StartPoint    SP1, SP2;
+    const Standard_Integer c = StartingPointsResearch2(T1, T2, SP1, SP2);
+    aCouple.SetAnalyseFlag(1);
+    const Standard_Real anAngle = aCouple.AngleValue();
+
+    if (c == 1)
+    {
+      SP1.SetChainList(k);
+      SP1.SetAngle(anAngle);
+      if (!storeChainPoint(aLine, TTangentZones, SP1, Standard_False))
+        continue;
+      // Across its edge of mesh 1 forward, across its edge of mesh 2
+      // backward.
+      for (const Standard_Integer aSurf : {1, 2})
+      {
+        if ((aSurf == 1 ? SP1.E1() : SP1.E2()) < 0)
+          continue;
+        const Standard_Boolean isPrepend = aSurf == 2;
+        IntPolyh_StartPoint    aNext;
+        if (stepAcross(*this, aFinder, SP1, aSurf, aNext) != 1)
+          continue;
+        aNext.SetChainList(k);
+        if (storeChainPoint(aLine, TTangentZones, aNext, isPrepend))
+          walk(*this, aFinder, aNext, aLine, TTangentZones, k, isPrepend);
+      }
+    }
+    else if (c == 2)
+    {
+      SP1.SetChainList(k);
+      SP1.SetAngle(anAngle);
+      if (storeChainPoint(aLine, TTangentZones, SP1, Standard_False))
+        walk(*this, aFinder, SP1, aLine, TTangentZones, k, Standard_False);
+      SP2.SetChainList(k);
+      SP2.SetAngle(anAngle);
+      if (storeChainPoint(aLine, TTangentZones, SP2, Standard_True))
+        walk(*this, aFinder, SP2, aLine, TTangentZones, k, Standard_True);
+    }
+    else if (c == 3)
+    {
+      SP1.SetChainList(k);
+      storeChainPoint(aLine, TTangentZones, SP1, Standard_False);
+    }
+  }
+  return 1;
+}

@@ -27,6 +27,7 @@
 #include <IntPolyh_ArrayOfCouples.hxx>
 #include <IntPolyh_ArrayOfEdges.hxx>
 #include <IntPolyh_ArrayOfPoints.hxx>
+#include <IntPolyh_ArrayOfSectionLines.hxx>
 #include <IntPolyh_ArrayOfStartPoints.hxx>
 #include <IntPolyh_ArrayOfTriangles.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -148,6 +149,33 @@ public:
   // Prints the start points of every couple that lie on edges of both
   // meshes.
   Standard_EXPORT void StartPointsCalcul() const;
+
+  // Chains the start points of the couples not yet analysed into section
+  // lines, appended to TSectionLines (an empty last line is reused), and
+  // points at mesh vertices into TTangentZones (one point per zone, each
+  // kept once).  Every couple used is flagged as analysed.  Answers 1.
+  //
+  // Each line grows from the start points of its first couple: from the
+  // first point forward, across the mesh edge it lies on, appending at the
+  // end, and from the second point (or, for a single point, across its
+  // edge of mesh 2) backward, inserting at the front.  A walk ends at a
+  // mesh boundary, at a couple already used, at a couple giving no other
+  // point or more than one, and at a point at a vertex.
+  Standard_EXPORT Standard_Integer StartPointsChain(IntPolyh_ArrayOfSectionLines& TSectionLines,
+                                                    IntPolyh_ArrayOfStartPoints&  TTangentZones);
+
+  // One step of a walk from SP, the last point found, across the mesh
+  // edges SP lies on: takes the couple beyond them (flagged as analysed)
+  // and answers 1 with its other point, carrying the couple's cosine, in
+  // SPNext.  Otherwise answers 0, or, when SP lies on an edge of one mesh
+  // only and the couple beyond holds two or three points other than SP,
+  // that count (SPNext then receives only the couple).  The line, zones
+  // and direction are not used.
+  Standard_EXPORT Standard_Integer GetNextChainStartPoint(const IntPolyh_StartPoint&    SP,
+                                                          IntPolyh_StartPoint&          SPNext,
+                                                          IntPolyh_SectionLine&         MySectionLine,
+                                                          IntPolyh_ArrayOfStartPoints&  TTangentZones,
+                                                          const Standard_Boolean        Prepend);
 
   const IntPolyh_ArrayOfStartPoints& GetArrayOfStartPoints() const { return TStartPoints; }
 
