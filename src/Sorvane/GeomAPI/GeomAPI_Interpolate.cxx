@@ -254,21 +254,29 @@ void GeomAPI_Interpolate::solve(const Standard_Integer theDegree, const TColStd_
   myIsDone = Standard_True;
 }
 
+// Two points without tangents: the segment between them, or when periodic
+// the closed polygon there and back (knots p1, p2, p3).
+void GeomAPI_Interpolate::polygon()
+{
+  const Standard_Integer  aNbKnots = myPeriodic ? 3 : 2;
+  TColgp_Array1OfPnt      aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, aNbKnots);
+  TColStd_Array1OfInteger aMults(1, aNbKnots);
+  aPoles(1) = point(1);
+  aPoles(2) = point(2);
+  for (Standard_Integer k = 1; k <= aNbKnots; ++k)
+    aKnots(k) = param(k);
+  aMults.Init(myPeriodic ? 1 : 2);
+  myCurve  = new Geom_BSplineCurve(aPoles, aKnots, aMults, 1, myPeriodic);
+  myIsDone = Standard_True;
+}
+
 void GeomAPI_Interpolate::performNonPeriodic()
 {
   const Standard_Integer N = myNb;
   if (!myTangentRequest && N == 2)
   {
-    TColgp_Array1OfPnt      aPoles(1, 2);
-    TColStd_Array1OfReal    aKnots(1, 2);
-    TColStd_Array1OfInteger aMults(1, 2);
-    aPoles(1) = point(1);
-    aPoles(2) = point(2);
-    aKnots(1) = param(1);
-    aKnots(2) = param(2);
-    aMults.Init(2);
-    myCurve  = new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
-    myIsDone = Standard_True;
+    polygon();
     return;
   }
   if (!myTangentRequest && N == 3)
@@ -345,16 +353,7 @@ void GeomAPI_Interpolate::performPeriodic()
   const Standard_Integer N = myNb;
   if (!myTangentRequest && N == 2)
   {
-    TColgp_Array1OfPnt      aPoles(1, 2);
-    TColStd_Array1OfReal    aKnots(1, 3);
-    TColStd_Array1OfInteger aMults(1, 3);
-    aPoles(1) = point(1);
-    aPoles(2) = point(2);
-    for (Standard_Integer k = 1; k <= 3; ++k)
-      aKnots(k) = param(k);
-    aMults.Init(1);
-    myCurve  = new Geom_BSplineCurve(aPoles, aKnots, aMults, 1, Standard_True);
-    myIsDone = Standard_True;
+    polygon();
     return;
   }
 

@@ -68,6 +68,7 @@ public:
 private:
   void init(const Standard_Boolean theSpacingOk);
   void scaleTangents();
+  void polygon();
   void performNonPeriodic();
   void performPeriodic();
   // The derivative at theU of the polynomial of degree theDegree through
