@@ -11,6 +11,7 @@
 #include <Standard_OutOfRange.hxx>
 
 #include <cmath>
+#include <vector>
 
 using GeomAPI_Test::expectRaise;
 
@@ -64,6 +65,53 @@ TEST(GeomAPI_PointsToBSpline, DriverResult)
   GeomAPI_PointsToBSpline aCentripetal(aP, Approx_Centripetal, 3, 8, GeomAbs_C2, 1e-3);
   ASSERT_TRUE(aCentripetal.IsDone());
   EXPECT_LE(largestGap(aP, aCentripetal.Curve()), 1e-3);
+}
+
+// A tolerance of at most 0.001 fits by plain least squares on fixed
+// parameters; a coarser one lets the driver move the parameters too.
+TEST(GeomAPI_PointsToBSpline, LeastSquaresOnlyUpToOneThousandth)
+{
+  TColgp_Array1OfPnt aP(1, 30);
+  for (int i = 1; i <= 30; ++i)
+  {
+    // Unevenly spaced points: chord lengths are poor parameters.
+    const double s = double(i - 1) / 29.0, t = 3.0 * s * s;
+    aP(i)          = gp_Pnt(std::cos(t) * (1 + t), std::sin(t) * (1 + t), 0.3 * t * t);
+  }
+  auto direct = [&](const double theTol, const bool theSquares) {
+    AppDef_BSplineCompute aDriver(3, 3, theTol, 0.0, 2, true, Approx_ChordLength, theSquares);
+    aDriver.SetContinuity(2);
+    aDriver.Perform(AppDef_MultiLine(aP));
+    return aDriver.Value();
+  };
+  auto poles = [](const AppParCurves_MultiBSpCurve& theMC) {
+    std::vector<gp_XYZ> aPoles;
+    for (int i = 1; i <= theMC.NbPoles(); ++i)
+      aPoles.push_back(theMC.Pole(1, i).XYZ());
+    return aPoles;
+  };
+  auto curvePoles = [](const Handle(Geom_BSplineCurve)& theC) {
+    std::vector<gp_XYZ> aPoles;
+    for (int i = 1; i <= theC->NbPoles(); ++i)
+      aPoles.push_back(theC->Pole(i).XYZ());
+    return aPoles;
+  };
+  auto same = [](const std::vector<gp_XYZ>& theA, const std::vector<gp_XYZ>& theB) {
+    if (theA.size() != theB.size())
+      return false;
+    for (size_t i = 0; i < theA.size(); ++i)
+      if (!theA[i].IsEqual(theB[i], 0.0))
+        return false;
+    return true;
+  };
+  for (const double aTol : {1e-3, 1.5e-3})
+  {
+    SCOPED_TRACE(aTol);
+    const std::vector<gp_XYZ> aSquares = poles(direct(aTol, true)), aMoved = poles(direct(aTol, false));
+    ASSERT_FALSE(same(aSquares, aMoved));
+    const std::vector<gp_XYZ> aFront = curvePoles(GeomAPI_PointsToBSpline(aP, 3, 3, GeomAbs_C2, aTol).Curve());
+    EXPECT_TRUE(same(aFront, aTol <= 1e-3 ? aSquares : aMoved));
+  }
 }
 
 // Points of the parabola (u, u^2, 1) at their own parameters u: the fit is
