@@ -225,10 +225,10 @@ void GeomAPI_PointsToBSplineSurface::Init(const TColStd_Array2OfReal& ZPoints, c
   // Over the columns: R curves of the heights along Y.
   AppDef_BSplineCompute aFirst(uniformParameters(C), DegMin, DegMax, Tol3D, Tol3D, 0, Standard_True, Standard_True);
   aFirst.SetContinuity(GeomAPI_FitTools::ContinuityOrder(Continuity));
-  GeomAPI_FitTools::Run(
-    aFirst,
-    heightsLine(C, R, [&](const Standard_Integer i, const Standard_Integer j) { return ZPoints(aRow0 + i - 1, aCol0 + j - 1); }),
-    Tol3D);
+  auto aHeight = [&](const Standard_Integer i, const Standard_Integer j) {
+    return ZPoints(aRow0 + i - 1, aCol0 + j - 1);
+  };
+  GeomAPI_FitTools::Run(aFirst, heightsLine(C, R, aHeight), Tol3D);
   const AppParCurves_MultiBSpCurve aMC1 = aFirst.Value();
   const Standard_Integer           NV   = aMC1.NbPoles();
   const Standard_Real              aLY  = dY * (C - 1);
@@ -236,9 +236,8 @@ void GeomAPI_PointsToBSplineSurface::Init(const TColStd_Array2OfReal& ZPoints, c
 
   // Over the rows: NV curves of the heights of those poles along X.
   AppDef_BSplineCompute aSecond(uniformParameters(R), DegMin, DegMax, Tol3D, Tol3D, 0, Standard_True, Standard_True);
-  GeomAPI_FitTools::Run(
-    aSecond, heightsLine(R, NV, [&](const Standard_Integer b, const Standard_Integer i) { return aMC1.Pole2d(i, b).Y(); }),
-    Tol3D);
+  auto aPoleHeight = [&](const Standard_Integer b, const Standard_Integer i) { return aMC1.Pole2d(i, b).Y(); };
+  GeomAPI_FitTools::Run(aSecond, heightsLine(R, NV, aPoleHeight), Tol3D);
   const AppParCurves_MultiBSpCurve& aMC2 = aSecond.Value();
   const Standard_Integer            NU   = aMC2.NbPoles();
   const Standard_Real               aLX  = dX * (R - 1);

@@ -35,7 +35,8 @@ TEST(GeomAPI_Degenerate, AnswersOrRaises)
   };
   const Case aCases[] = {
     {"projection on a null range", [&] { GeomAPI_ProjectPointOnCurve(gp_Pnt(0, 1, 0), aLine, 1.0, 1.0).NbPoints(); }},
-    {"projection on a flat box", [&] { GeomAPI_ProjectPointOnSurf(gp_Pnt(0, 0, 1), aPlane, 0, 0, 0, 1, 0.0).NbPoints(); }},
+    {"projection on a flat box",
+     [&] { GeomAPI_ProjectPointOnSurf(gp_Pnt(0, 0, 1), aPlane, 0, 0, 0, 1, 0.0).NbPoints(); }},
     {"projection with a negative tolerance",
      [&] { GeomAPI_ProjectPointOnSurf(gp_Pnt(0, 0, 1), aPlane, -1.0).NbPoints(); }},
     {"projection on infinite bounds",

@@ -158,7 +158,8 @@ TEST(GeomAPI_ExtremaCurveCurve, NotDoneQueries)
   // Two segments of one line, apart: parallel, with no common stretch.
   GeomAPI_ExtremaCurveCurve anExt(segment(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)),
                                   segment(gp_Pnt(3, 0, 0), gp_Pnt(4, 0, 0)));
-  if (anExt.NbExtrema() == 0)
+  ASSERT_EQ(anExt.NbExtrema(), 0);
+  EXPECT_EQ(static_cast<int>(anExt), 0);
   {
     gp_Pnt P1, P2;
     double U1, U2;

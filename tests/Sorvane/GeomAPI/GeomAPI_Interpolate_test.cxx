@@ -277,7 +277,9 @@ TEST(GeomAPI_Interpolate, InputErrors)
     {"too close", [&] { GeomAPI_Interpolate(points({gp_Pnt(0, 0, 0), gp_Pnt(0.4, 0, 0)}), false, aTol); }},
     {"one point", [&] { GeomAPI_Interpolate(points({gp_Pnt(0, 0, 0)}), false, aTol); }},
     {"closing point repeated",
-     [&] { GeomAPI_Interpolate(points({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 0, 0)}), true, aTol); }},
+     [&] {
+       GeomAPI_Interpolate(points({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 0, 0)}), true, aTol);
+     }},
     {"parameter count", [&] { GeomAPI_Interpolate(points(THE_WAVE), reals({0, 1, 2, 3, 4}), false, aTol); }},
     {"periodic parameter count",
      [&] { GeomAPI_Interpolate(points(THE_WAVE), reals({0, 1, 2, 3, 4, 5}), true, aTol); }},
