@@ -1,0 +1,402 @@
+#include <GeomAPI_Interpolate.hxx>
+
+#include <BSplCLib.hxx>
+#include <PLib.hxx>
+#include <Standard_ConstructionError.hxx>
+#include <StdFail_NotDone.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The smallest positive normal double: the least spacing of parameters.
+constexpr Standard_Real THE_TINY = 2.2250738585072014e-308;
+
+// Consecutive points at least theTol apart (equality passes); the closing
+// pair (last, first) too when theClosed.
+Standard_Boolean spacingOk(const TColgp_Array1OfPnt& thePoints, const Standard_Real theTol,
+                           const Standard_Boolean theClosed)
+{
+  const Standard_Real aTol2 = theTol * theTol;
+  for (Standard_Integer i = thePoints.Lower(); i < thePoints.Upper(); ++i)
+    if (!(thePoints(i).SquareDistance(thePoints(i + 1)) >= aTol2))
+      return Standard_False;
+  return !theClosed || thePoints(thePoints.Upper()).SquareDistance(thePoints(thePoints.Lower())) >= aTol2;
+}
+
+Standard_Boolean parametersOk(const TColStd_Array1OfReal& theParams)
+{
+  for (Standard_Integer i = theParams.Lower(); i < theParams.Upper(); ++i)
+    if (!(theParams(i + 1) - theParams(i) >= THE_TINY))
+      return Standard_False;
+  return Standard_True;
+}
+
+// Every tangent whose flag is true at least theTol long; the two arrays
+// walked in step from their first indices.
+Standard_Boolean tangentsOk(const TColgp_Array1OfVec& theTangents, const TColStd_Array1OfBoolean& theFlags,
+                            const Standard_Real theTol)
+{
+  const Standard_Real aTol2 = theTol * theTol;
+  for (Standard_Integer k = 0; k < theTangents.Length(); ++k)
+    if (theFlags(theFlags.Lower() + k) && !(theTangents(theTangents.Lower() + k).SquareMagnitude() >= aTol2))
+      return Standard_False;
+  return Standard_True;
+}
+
+Standard_Real sumOfAbs(const gp_Vec& theV)
+{
+  return std::abs(theV.X()) + std::abs(theV.Y()) + std::abs(theV.Z());
+}
+
+// The rows of a collocation system: value, parameter and derivative order.
+struct Rows
+{
+  explicit Rows(const Standard_Integer theNb)
+      : myValues(1, theNb),
+        myParams(1, theNb),
+        myOrders(1, theNb)
+  {
+  }
+
+  void add(const gp_XYZ& theValue, const Standard_Real theU, const Standard_Integer theOrder)
+  {
+    ++myNb;
+    myValues(myNb) = gp_Pnt(theValue);
+    myParams(myNb) = theU;
+    myOrders(myNb) = theOrder;
+  }
+
+  TColgp_Array1OfPnt      myValues;
+  TColStd_Array1OfReal    myParams;
+  TColStd_Array1OfInteger myOrders;
+  Standard_Integer        myNb = 0;
+};
+
+// Knots with their multiplicities, and the flat sequence.
+struct Knots
+{
+  Knots(const Standard_Integer theNbKnots, const Standard_Integer theNbFlat)
+      : myKnots(1, theNbKnots),
+        myMults(1, theNbKnots),
+        myFlat(1, theNbFlat)
+  {
+  }
+
+  void knot(const Standard_Real theU, const Standard_Integer theMult)
+  {
+    ++myNbKnots;
+    myKnots(myNbKnots) = theU;
+    myMults(myNbKnots) = theMult;
+  }
+
+  void flat(const Standard_Real theU, const Standard_Integer theTimes)
+  {
+    for (Standard_Integer i = 0; i < theTimes; ++i)
+      myFlat(++myNbFlat) = theU;
+  }
+
+  TColStd_Array1OfReal    myKnots;
+  TColStd_Array1OfInteger myMults;
+  TColStd_Array1OfReal    myFlat;
+  Standard_Integer        myNbKnots = 0;
+  Standard_Integer        myNbFlat  = 0;
+};
+} // namespace
+
+GeomAPI_Interpolate::GeomAPI_Interpolate(const Handle(TColgp_HArray1OfPnt)& Points,
+                                         const Standard_Boolean PeriodicFlag, const Standard_Real Tolerance)
+    : myTolerance(Tolerance),
+      myPoints(Points),
+      myIsDone(Standard_False),
+      myPeriodic(PeriodicFlag),
+      myTangentRequest(Standard_False),
+      myNb(0)
+{
+  if (Points.IsNull() || Points->Length() < 2)
+    Standard_ConstructionError::Raise("");
+  myNb = Points->Length();
+  init(spacingOk(Points->Array1(), Tolerance, PeriodicFlag));
+  myParameters = new TColStd_HArray1OfReal(1, myPeriodic ? myNb + 1 : myNb);
+  myParameters->SetValue(1, 0.0);
+  for (Standard_Integer k = 2; k <= myNb; ++k)
+    myParameters->SetValue(k, param(k - 1) + point(k - 1).Distance(point(k)));
+  if (myPeriodic)
+    myParameters->SetValue(myNb + 1, param(myNb) + point(myNb).Distance(point(1)));
+}
+
+GeomAPI_Interpolate::GeomAPI_Interpolate(const Handle(TColgp_HArray1OfPnt)&   Points,
+                                         const Handle(TColStd_HArray1OfReal)& Parameters,
+                                         const Standard_Boolean PeriodicFlag, const Standard_Real Tolerance)
+    : myTolerance(Tolerance),
+      myPoints(Points),
+      myIsDone(Standard_False),
+      myParameters(Parameters),
+      myPeriodic(PeriodicFlag),
+      myTangentRequest(Standard_False),
+      myNb(0)
+{
+  if (Points.IsNull() || Points->Length() < 2)
+    Standard_ConstructionError::Raise("");
+  myNb                      = Points->Length();
+  const Standard_Boolean aOk = spacingOk(Points->Array1(), Tolerance, PeriodicFlag);
+  if (Parameters.IsNull() || Parameters->Length() != (myPeriodic ? myNb + 1 : myNb))
+    Standard_ConstructionError::Raise("");
+  init(aOk);
+  if (!parametersOk(Parameters->Array1()))
+    Standard_ConstructionError::Raise("");
+}
+
+// The tangent and flag arrays of a new object; raises when the points are
+// too close.
+void GeomAPI_Interpolate::init(const Standard_Boolean theSpacingOk)
+{
+  myTangents = new TColgp_HArray1OfVec(1, myNb);
+  myTangents->Init(gp_Vec(0.0, 0.0, 0.0));
+  myFlags = new TColStd_HArray1OfBoolean(1, myNb);
+  myFlags->Init(Standard_False);
+  if (!theSpacingOk)
+    Standard_ConstructionError::Raise("");
+}
+
+void GeomAPI_Interpolate::Load(const gp_Vec& InitialTangent, const gp_Vec& FinalTangent, const Standard_Boolean Scale)
+{
+  myTangentRequest = Standard_True;
+  setFlag(1);
+  setFlag(myNb);
+  myTangents->SetValue(1, InitialTangent);
+  myTangents->SetValue(myNb, FinalTangent);
+  if (!tangentsOk(myTangents->Array1(), myFlags->Array1(), myTolerance))
+    Standard_ConstructionError::Raise("");
+  if (Scale)
+    scaleTangents();
+}
+
+void GeomAPI_Interpolate::Load(const TColgp_Array1OfVec&               Tangents,
+                               const Handle(TColStd_HArray1OfBoolean)& TangentFlags, const Standard_Boolean Scale)
+{
+  if (TangentFlags.IsNull())
+    Standard_ConstructionError::Raise("");
+  myTangentRequest = Standard_True;
+  myFlags          = TangentFlags;
+  if (Tangents.Length() != myNb || TangentFlags->Length() != myNb)
+    Standard_ConstructionError::Raise("");
+  if (!tangentsOk(Tangents, TangentFlags->Array1(), myTolerance))
+    Standard_ConstructionError::Raise("");
+  myTangents = new TColgp_HArray1OfVec(1, myNb);
+  for (Standard_Integer k = 1; k <= myNb; ++k)
+    myTangents->SetValue(k, Tangents(Tangents.Lower() + k - 1));
+  if (Scale)
+    scaleTangents();
+}
+
+gp_Vec GeomAPI_Interpolate::lagrangeDerivative(const Standard_Real theU, const Standard_Integer theDegree,
+                                               const Standard_Integer theFirst) const
+{
+  Standard_Real aValues[12], aParams[4], aResults[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  for (Standard_Integer i = 0; i <= theDegree; ++i)
+  {
+    const gp_Pnt& aP   = point(theFirst + i);
+    aValues[3 * i]     = aP.X();
+    aValues[3 * i + 1] = aP.Y();
+    aValues[3 * i + 2] = aP.Z();
+    aParams[i]         = param(theFirst + i);
+  }
+  PLib::EvalLagrange(theU, 1, theDegree, 3, aValues[0], aParams[0], aResults[0]);
+  return gp_Vec(aResults[3], aResults[4], aResults[5]);
+}
+
+// Each flagged tangent takes the size, in the sum of absolute coordinates,
+// of the derivative of the polynomial through the points around it: the
+// window of degree + 1 points starts one point before the tangent's, held
+// inside the point range.
+void GeomAPI_Interpolate::scaleTangents()
+{
+  const Standard_Integer aDegree = myNb == 2 ? 1 : 2;
+  for (Standard_Integer k = 1; k <= myNb; ++k)
+  {
+    if (!flag(k))
+      continue;
+    const Standard_Integer aFirst = std::clamp(k - 1, 1, myNb - aDegree);
+    const gp_Vec           aD     = lagrangeDerivative(param(k), aDegree, aFirst);
+    const gp_Vec&          aT     = myTangents->Value(k);
+    const Standard_Real    aST    = sumOfAbs(aT);
+    // A zero tangent (accepted by a tolerance of zero) has no direction to
+    // keep.
+    if (aST > 0.0)
+      myTangents->SetValue(k, aT * (sumOfAbs(aD) / aST));
+  }
+}
+
+void GeomAPI_Interpolate::Perform()
+{
+  if (myPeriodic)
+    performPeriodic();
+  else
+    performNonPeriodic();
+}
+
+void GeomAPI_Interpolate::solve(const Standard_Integer theDegree, const TColStd_Array1OfReal& theFlatKnots,
+                                const TColStd_Array1OfReal& theParams, const TColStd_Array1OfInteger& theOrders,
+                                TColgp_Array1OfPnt& theValues, const TColStd_Array1OfReal& theKnots,
+                                const TColStd_Array1OfInteger& theMults, const Standard_Integer theNbPoles)
+{
+  Standard_Integer anInversion = 0;
+  BSplCLib::Interpolate(theDegree, theFlatKnots, theParams, theOrders, theValues, anInversion);
+  if (anInversion != 0)
+    return;
+  TColgp_Array1OfPnt aPoles(1, theNbPoles);
+  for (Standard_Integer i = 1; i <= theNbPoles; ++i)
+    aPoles(i) = theValues(i);
+  myCurve  = new Geom_BSplineCurve(aPoles, theKnots, theMults, theDegree, myPeriodic);
+  myIsDone = Standard_True;
+}
+
+// Two points without tangents: the segment between them, or when periodic
+// the closed polygon there and back (knots p1, p2, p3).
+void GeomAPI_Interpolate::polygon()
+{
+  const Standard_Integer  aNbKnots = myPeriodic ? 3 : 2;
+  TColgp_Array1OfPnt      aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, aNbKnots);
+  TColStd_Array1OfInteger aMults(1, aNbKnots);
+  aPoles(1) = point(1);
+  aPoles(2) = point(2);
+  for (Standard_Integer k = 1; k <= aNbKnots; ++k)
+    aKnots(k) = param(k);
+  aMults.Init(myPeriodic ? 1 : 2);
+  myCurve  = new Geom_BSplineCurve(aPoles, aKnots, aMults, 1, myPeriodic);
+  myIsDone = Standard_True;
+}
+
+void GeomAPI_Interpolate::performNonPeriodic()
+{
+  const Standard_Integer N = myNb;
+  if (!myTangentRequest && N == 2)
+  {
+    polygon();
+    return;
+  }
+  if (!myTangentRequest && N == 3)
+  {
+    Rows  aRows(3);
+    Knots aK(2, 6);
+    for (Standard_Integer k = 1; k <= 3; ++k)
+      aRows.add(point(k).XYZ(), param(k), 0);
+    aK.knot(param(1), 3);
+    aK.knot(param(3), 3);
+    aK.flat(param(1), 3);
+    aK.flat(param(3), 3);
+    solve(2, aK.myFlat, aRows.myParams, aRows.myOrders, aRows.myValues, aK.myKnots, aK.myMults, 3);
+    return;
+  }
+
+  // Cubic.  The free end tangents are estimated from the points at that
+  // end; with two points the chord gives them.
+  gp_Vec aT1 = myTangents->Value(1), aTN = myTangents->Value(N);
+  if (N >= 3)
+  {
+    const Standard_Integer aDegree = N == 3 ? 2 : 3;
+    if (!flag(1))
+    {
+      setFlag(1);
+      myTangents->SetValue(1, lagrangeDerivative(param(1), aDegree, 1));
+    }
+    if (!flag(N))
+    {
+      setFlag(N);
+      myTangents->SetValue(N, lagrangeDerivative(param(N), aDegree, N - aDegree));
+    }
+    aT1 = myTangents->Value(1);
+    aTN = myTangents->Value(N);
+  }
+  else
+  {
+    const gp_Vec aChord = gp_Vec(point(1), point(2)) / (param(2) - param(1));
+    if (!flag(1))
+      aT1 = aChord;
+    if (!flag(2))
+      aTN = aChord;
+  }
+
+  Standard_Integer aNbInner = 0;
+  if (myTangentRequest)
+    for (Standard_Integer k = 2; k < N; ++k)
+      aNbInner += flag(k) ? 1 : 0;
+  const Standard_Integer M = N + 2 + aNbInner;
+  Rows                   aRows(M);
+  Knots                  aK(N, M + 4);
+  aRows.add(point(1).XYZ(), param(1), 0);
+  aRows.add(aT1.XYZ(), param(1), 1);
+  aK.knot(param(1), 4);
+  aK.flat(param(1), 4);
+  for (Standard_Integer k = 2; k < N; ++k)
+  {
+    const Standard_Boolean aTangent = myTangentRequest && flag(k);
+    aRows.add(point(k).XYZ(), param(k), 0);
+    if (aTangent)
+      aRows.add(myTangents->Value(k).XYZ(), param(k), 1);
+    aK.knot(param(k), aTangent ? 2 : 1);
+    aK.flat(param(k), aTangent ? 2 : 1);
+  }
+  aRows.add(aTN.XYZ(), param(N), 1);
+  aRows.add(point(N).XYZ(), param(N), 0);
+  aK.knot(param(N), 4);
+  aK.flat(param(N), 4);
+  solve(3, aK.myFlat, aRows.myParams, aRows.myOrders, aRows.myValues, aK.myKnots, aK.myMults, M);
+}
+
+void GeomAPI_Interpolate::performPeriodic()
+{
+  const Standard_Integer N = myNb;
+  if (!myTangentRequest && N == 2)
+  {
+    polygon();
+    return;
+  }
+
+  // The seam tangent, when free, is estimated from the first points.
+  if (N >= 3 && !flag(1))
+  {
+    setFlag(1);
+    myTangents->SetValue(1, lagrangeDerivative(param(1), N == 3 ? 2 : 3, 1));
+  }
+  const gp_Vec           aT1    = myTangents->Value(1);
+  const Standard_Real    aPeriod = param(N + 1) - param(1);
+  Standard_Integer       aNbTgt = 0;
+  if (myTangentRequest)
+    for (Standard_Integer k = 2; k <= N; ++k)
+      aNbTgt += flag(k) ? 1 : 0;
+  const Standard_Integer M = N + 3 + aNbTgt;
+  Rows                   aRows(M);
+  Knots                  aK(N + 1, M + 4);
+  aRows.add(point(1).XYZ(), param(1), 0);
+  aRows.add(aT1.XYZ(), param(1), 1);
+  aK.flat(param(N) - aPeriod, 2);
+  aK.flat(param(1), 2);
+  aK.knot(param(1), 2);
+  for (Standard_Integer k = 2; k <= N; ++k)
+  {
+    const Standard_Boolean aTangent = myTangentRequest && flag(k);
+    aRows.add(point(k).XYZ(), param(k), 0);
+    if (aTangent)
+      aRows.add(myTangents->Value(k).XYZ(), param(k), 1);
+    aK.knot(param(k), aTangent ? 2 : 1);
+    aK.flat(param(k), aTangent ? 2 : 1);
+  }
+  aRows.add(aT1.XYZ(), param(N + 1), 1);
+  aRows.add(point(1).XYZ(), param(N + 1), 0);
+  aK.knot(param(N + 1), 2);
+  aK.flat(param(N + 1), 2);
+  aK.flat(param(2) + aPeriod, 2);
+  solve(3, aK.myFlat, aRows.myParams, aRows.myOrders, aRows.myValues, aK.myKnots, aK.myMults, M - 2);
+}
+
+const Handle(Geom_BSplineCurve)& GeomAPI_Interpolate::Curve() const
+{
+  if (!myIsDone)
+    StdFail_NotDone::Raise(" ");
+  return myCurve;
+}

@@ -1,0 +1,141 @@
+#include <GeomAPI_PointsToBSpline.hxx>
+
+#include <AppDef_BSplineCompute.hxx>
+#include <AppDef_MultiLine.hxx>
+#include <AppDef_MultiPointConstraint.hxx>
+#include <BSplCLib.hxx>
+#include <GeomAPI_FitTools.hxx>
+#include <Standard_ConstructionError.hxx>
+#include <Standard_OutOfRange.hxx>
+#include <StdFail_NotDone.hxx>
+#include <math_Vector.hxx>
+
+namespace
+{
+// The curve of curve 1 of a multi-curve, on theKnots.
+Handle(Geom_BSplineCurve) makeCurve(const AppParCurves_MultiBSpCurve& theMC, const TColStd_Array1OfReal& theKnots)
+{
+  TColgp_Array1OfPnt aPoles(1, theMC.NbPoles());
+  theMC.Curve(1, aPoles);
+  return new Geom_BSplineCurve(aPoles, theKnots, theMC.Multiplicities(), theMC.Degree(), Standard_False);
+}
+} // namespace
+
+GeomAPI_PointsToBSpline::GeomAPI_PointsToBSpline()
+    : myIsDone(Standard_False)
+{
+}
+
+GeomAPI_PointsToBSpline::GeomAPI_PointsToBSpline(const TColgp_Array1OfPnt& Points, const Standard_Integer DegMin,
+                                                 const Standard_Integer DegMax, const GeomAbs_Shape Continuity,
+                                                 const Standard_Real Tol3D)
+    : myIsDone(Standard_False)
+{
+  Init(Points, DegMin, DegMax, Continuity, Tol3D);
+}
+
+GeomAPI_PointsToBSpline::GeomAPI_PointsToBSpline(const TColgp_Array1OfPnt&        Points,
+                                                 const Approx_ParametrizationType ParType,
+                                                 const Standard_Integer DegMin, const Standard_Integer DegMax,
+                                                 const GeomAbs_Shape Continuity, const Standard_Real Tol3D)
+    : myIsDone(Standard_False)
+{
+  Init(Points, ParType, DegMin, DegMax, Continuity, Tol3D);
+}
+
+GeomAPI_PointsToBSpline::GeomAPI_PointsToBSpline(const TColgp_Array1OfPnt&   Points,
+                                                 const TColStd_Array1OfReal& Parameters,
+                                                 const Standard_Integer DegMin, const Standard_Integer DegMax,
+                                                 const GeomAbs_Shape Continuity, const Standard_Real Tol3D)
+    : myIsDone(Standard_False)
+{
+  Init(Points, Parameters, DegMin, DegMax, Continuity, Tol3D);
+}
+
+GeomAPI_PointsToBSpline::GeomAPI_PointsToBSpline(const TColgp_Array1OfPnt& Points, const Standard_Real Weight1,
+                                                 const Standard_Real Weight2, const Standard_Real Weight3,
+                                                 const Standard_Integer DegMax, const GeomAbs_Shape Continuity,
+                                                 const Standard_Real Tol3D)
+    : myIsDone(Standard_False)
+{
+  Init(Points, Weight1, Weight2, Weight3, DegMax, Continuity, Tol3D);
+}
+
+void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const Standard_Integer DegMin,
+                                   const Standard_Integer DegMax, const GeomAbs_Shape Continuity,
+                                   const Standard_Real Tol3D)
+{
+  myIsDone = Standard_False;
+  Init(Points, Approx_ChordLength, DegMin, DegMax, Continuity, Tol3D);
+}
+
+void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const Approx_ParametrizationType ParType,
+                                   const Standard_Integer DegMin, const Standard_Integer DegMax,
+                                   const GeomAbs_Shape Continuity, const Standard_Real Tol3D)
+{
+  AppDef_BSplineCompute aDriver(DegMin, DegMax, Tol3D, 0.0, 2, Standard_True, ParType,
+                                GeomAPI_FitTools::IsFine(Tol3D));
+  aDriver.SetContinuity(GeomAPI_FitTools::ContinuityOrder(Continuity));
+  const AppDef_MultiLine aLine(Points);
+  aDriver.Perform(aLine);
+  const AppParCurves_MultiBSpCurve aMC = aDriver.Value();
+  myCurve                              = makeCurve(aMC, aMC.Knots());
+  myIsDone                             = Standard_True;
+}
+
+void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const TColStd_Array1OfReal& Parameters,
+                                   const Standard_Integer DegMin, const Standard_Integer DegMax,
+                                   const GeomAbs_Shape Continuity, const Standard_Real Tol3D)
+{
+  const Standard_Integer n = Points.Length();
+  if (Parameters.Length() != n)
+    Standard_OutOfRange::Raise("");
+  const Standard_Real aFirst = Parameters(Parameters.Lower()), aLast = Parameters(Parameters.Upper());
+  // Equal end parameters leave nothing to normalise the others by.
+  if (n >= 3 && !(aLast != aFirst))
+    Standard_ConstructionError::Raise("");
+
+  math_Vector aV(1, n);
+  aV(1) = 0.0;
+  for (Standard_Integer i = 2; i < n; ++i)
+    aV(i) = (Parameters(Parameters.Lower() + i - 1) - aFirst) / (aLast - aFirst);
+  aV(n) = 1.0;
+
+  AppDef_BSplineCompute aDriver(DegMin, DegMax, Tol3D, 0.0, 0, Standard_True, Approx_IsoParametric, Standard_True);
+  aDriver.SetParameters(aV);
+  aDriver.SetContinuity(GeomAPI_FitTools::ContinuityOrder(Continuity));
+  const AppDef_MultiLine aLine(Points);
+  aDriver.Perform(aLine);
+  const AppParCurves_MultiBSpCurve aMC = aDriver.Value();
+  TColStd_Array1OfReal             aKnots(aMC.Knots());
+  BSplCLib::Reparametrize(aFirst, aLast, aKnots);
+  myCurve  = makeCurve(aMC, aKnots);
+  myIsDone = Standard_True;
+}
+
+void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const Standard_Real Weight1,
+                                   const Standard_Real Weight2, const Standard_Real Weight3,
+                                   const Standard_Integer DegMax, const GeomAbs_Shape Continuity,
+                                   const Standard_Real Tol3D)
+{
+  const Standard_Integer n = Points.Length();
+  AppDef_MultiLine       aLine(n);
+  for (Standard_Integer i = 1; i <= n; ++i)
+  {
+    AppDef_MultiPointConstraint aMP(1, 0);
+    aMP.SetPoint(1, Points(Points.Lower() + i - 1));
+    aLine.SetValue(i, aMP);
+  }
+  AppParCurves_MultiBSpCurve aMC;
+  if (!GeomAPI_FitTools::Smooth(aLine, n, Weight1, Weight2, Weight3, DegMax, Continuity, Tol3D, aMC))
+    return;
+  myCurve  = makeCurve(aMC, aMC.Knots());
+  myIsDone = Standard_True;
+}
+
+const Handle(Geom_BSplineCurve)& GeomAPI_PointsToBSpline::Curve() const
+{
+  if (!myIsDone)
+    StdFail_NotDone::Raise("GeomAPI_PointsToBSpline::Curve ");
+  return myCurve;
+}

@@ -1,0 +1,329 @@
+#include "GeomAPI_TestTools.hxx"
+
+#include <GeomAPI_Interpolate.hxx>
+
+#include <Standard_ConstructionError.hxx>
+#include <StdFail_NotDone.hxx>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+using GeomAPI_Test::expectRaise;
+
+namespace
+{
+Handle(TColgp_HArray1OfPnt) points(const std::vector<gp_Pnt>& theP, const int theLower = 1)
+{
+  Handle(TColgp_HArray1OfPnt) aH = new TColgp_HArray1OfPnt(theLower, theLower + int(theP.size()) - 1);
+  for (size_t i = 0; i < theP.size(); ++i)
+    aH->SetValue(theLower + int(i), theP[i]);
+  return aH;
+}
+
+Handle(TColStd_HArray1OfReal) reals(const std::vector<double>& theV)
+{
+  Handle(TColStd_HArray1OfReal) aH = new TColStd_HArray1OfReal(1, int(theV.size()));
+  for (size_t i = 0; i < theV.size(); ++i)
+    aH->SetValue(int(i) + 1, theV[i]);
+  return aH;
+}
+
+std::vector<double> chordLengths(const std::vector<gp_Pnt>& theP, const bool theClosed = false)
+{
+  std::vector<double> aU{0.0};
+  for (size_t i = 1; i < theP.size(); ++i)
+    aU.push_back(aU.back() + theP[i - 1].Distance(theP[i]));
+  if (theClosed)
+    aU.push_back(aU.back() + theP.back().Distance(theP.front()));
+  return aU;
+}
+
+// The derivative at t of the polynomial through (theU[i], theP[i]) for i
+// in [theFirst, theFirst + theNb), from the derivatives of the Lagrange
+// basis.
+gp_Vec lagrangeSlope(const std::vector<gp_Pnt>& theP, const std::vector<double>& theU, const size_t theFirst,
+                     const size_t theNb, const double t)
+{
+  gp_XYZ aSum(0, 0, 0);
+  for (size_t i = theFirst; i < theFirst + theNb; ++i)
+  {
+    double aDeriv = 0.0;
+    for (size_t m = theFirst; m < theFirst + theNb; ++m)
+    {
+      if (m == i)
+        continue;
+      double aTerm = 1.0 / (theU[i] - theU[m]);
+      for (size_t j = theFirst; j < theFirst + theNb; ++j)
+        if (j != i && j != m)
+          aTerm *= (t - theU[j]) / (theU[i] - theU[j]);
+      aDeriv += aTerm;
+    }
+    aSum += theP[i].XYZ() * aDeriv;
+  }
+  return gp_Vec(aSum);
+}
+
+gp_Vec derivative(const Handle(Geom_BSplineCurve)& theC, const double u)
+{
+  gp_Pnt P;
+  gp_Vec V;
+  theC->D1(u, P, V);
+  return V;
+}
+
+void expectThrough(const Handle(Geom_BSplineCurve)& theC, const std::vector<gp_Pnt>& theP,
+                   const std::vector<double>& theU)
+{
+  for (size_t i = 0; i < theP.size(); ++i)
+    EXPECT_TRUE(theC->Value(theU[i]).IsEqual(theP[i], 1e-10)) << "point " << i + 1;
+}
+
+const std::vector<gp_Pnt> THE_WAVE = {gp_Pnt(0, 0, 0), gp_Pnt(1, 2, 0.5), gp_Pnt(3, 2.5, 1), gp_Pnt(4, 1, 0),
+                                      gp_Pnt(6, 0, -1), gp_Pnt(7, 2, 0)};
+} // namespace
+
+TEST(GeomAPI_Interpolate, TwoAndThreePoints)
+{
+  GeomAPI_Interpolate aTwo(points({gp_Pnt(0, 0, 0), gp_Pnt(3, 4, 0)}), false, 1e-7);
+  EXPECT_TRUE(static_cast<Handle(Geom_BSplineCurve)>(aTwo).IsNull());
+  aTwo.Perform();
+  ASSERT_TRUE(aTwo.IsDone());
+  const Handle(Geom_BSplineCurve)& aSeg = aTwo.Curve();
+  EXPECT_EQ(aSeg->Degree(), 1);
+  ASSERT_EQ(aSeg->NbPoles(), 2);
+  EXPECT_TRUE(aSeg->Pole(2).IsEqual(gp_Pnt(3, 4, 0), 0.0));
+  EXPECT_EQ(aSeg->Knot(1), 0.0);
+  EXPECT_EQ(aSeg->Knot(2), 5.0);
+
+  const std::vector<gp_Pnt> aP = {gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 0, 1)};
+  GeomAPI_Interpolate       aThree(points(aP), false, 1e-7);
+  aThree.Perform();
+  ASSERT_TRUE(aThree.IsDone());
+  const Handle(Geom_BSplineCurve)& anArc = aThree.Curve();
+  EXPECT_EQ(anArc->Degree(), 2);
+  ASSERT_EQ(anArc->NbKnots(), 2);
+  const std::vector<double> aU = chordLengths(aP);
+  EXPECT_NEAR(anArc->Knot(2), aU[2], 1e-15);
+  EXPECT_EQ(anArc->Multiplicity(1), 3);
+  EXPECT_EQ(anArc->Multiplicity(2), 3);
+  expectThrough(anArc, aP, aU);
+}
+
+// Without tangents a cubic with N + 2 poles and simple interior knots,
+// whose end derivatives are those of the cubics through the four points
+// at each end.
+TEST(GeomAPI_Interpolate, CubicThroughPoints)
+{
+  GeomAPI_Interpolate anInt(points(THE_WAVE), false, 1e-7);
+  anInt.Perform();
+  ASSERT_TRUE(anInt.IsDone());
+  const Handle(Geom_BSplineCurve)& aC = anInt.Curve();
+  const std::vector<double>        aU = chordLengths(THE_WAVE);
+  EXPECT_EQ(aC->Degree(), 3);
+  EXPECT_EQ(aC->NbPoles(), int(THE_WAVE.size()) + 2);
+  ASSERT_EQ(aC->NbKnots(), int(THE_WAVE.size()));
+  for (int k = 2; k < aC->NbKnots(); ++k)
+    EXPECT_EQ(aC->Multiplicity(k), 1);
+  expectThrough(aC, THE_WAVE, aU);
+  EXPECT_TRUE(derivative(aC, aU.front()).IsEqual(lagrangeSlope(THE_WAVE, aU, 0, 4, aU.front()), 1e-9, 1e-9));
+  EXPECT_TRUE(derivative(aC, aU.back()).IsEqual(lagrangeSlope(THE_WAVE, aU, 2, 4, aU.back()), 1e-9, 1e-9));
+}
+
+// Tangents at every point, not rescaled: every point and every tangent is
+// met, and every interior knot is double.
+TEST(GeomAPI_Interpolate, TangentsEverywhere)
+{
+  const std::vector<double> aU = {0.0, 1.0, 2.5, 3.0, 4.5, 6.0};
+  GeomAPI_Interpolate       anInt(points(THE_WAVE), reals(aU), false, 1e-7);
+  TColgp_Array1OfVec        aT(1, 6);
+  Handle(TColStd_HArray1OfBoolean) aFlags = new TColStd_HArray1OfBoolean(1, 6);
+  aFlags->Init(true);
+  for (int k = 1; k <= 6; ++k)
+    aT(k) = gp_Vec(std::cos(k), std::sin(k), 0.5 * k);
+  anInt.Load(aT, aFlags, false);
+  anInt.Perform();
+  ASSERT_TRUE(anInt.IsDone());
+  const Handle(Geom_BSplineCurve)& aC = anInt.Curve();
+  expectThrough(aC, THE_WAVE, aU);
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_TRUE(derivative(aC, aU[k - 1]).IsEqual(aT(k), 1e-9, 1e-9)) << k;
+  for (int k = 2; k < 6; ++k)
+    EXPECT_EQ(aC->Multiplicity(k), 2);
+}
+
+// One interior tangent through the array: its knot is double, the free
+// ends are estimated and marked in the caller's flags.
+TEST(GeomAPI_Interpolate, SomeTangentsByArray)
+{
+  GeomAPI_Interpolate              anInt(points(THE_WAVE), false, 1e-7);
+  Handle(TColStd_HArray1OfBoolean) aFlags = new TColStd_HArray1OfBoolean(1, 6);
+  aFlags->Init(false);
+  aFlags->SetValue(3, true);
+  TColgp_Array1OfVec aT(1, 6);
+  aT.Init(gp_Vec(0, 0, 0));
+  aT(3) = gp_Vec(0, 0, 2);
+  anInt.Load(aT, aFlags, false);
+  anInt.Perform();
+  ASSERT_TRUE(anInt.IsDone());
+  EXPECT_TRUE(aFlags->Value(1));
+  EXPECT_TRUE(aFlags->Value(6));
+  EXPECT_FALSE(aFlags->Value(2));
+  const Handle(Geom_BSplineCurve)& aC = anInt.Curve();
+  const std::vector<double>        aU = chordLengths(THE_WAVE);
+  expectThrough(aC, THE_WAVE, aU);
+  EXPECT_TRUE(derivative(aC, aU[2]).IsEqual(aT(3), 1e-9, 1e-9));
+  EXPECT_EQ(aC->Multiplicity(3), 2);
+  EXPECT_EQ(aC->Multiplicity(2), 1);
+  EXPECT_TRUE(derivative(aC, aU.front()).IsEqual(lagrangeSlope(THE_WAVE, aU, 0, 4, aU.front()), 1e-9, 1e-9));
+}
+
+// Two points: one cubic segment with the loaded end derivatives; with
+// unflagged ends the chord gives them.  A tangent array of any lower bound
+// is read in order.
+TEST(GeomAPI_Interpolate, TwoPointsWithTangents)
+{
+  GeomAPI_Interpolate aLoaded(points({gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0)}), false, 1e-7);
+  aLoaded.Load(gp_Vec(0, 1, 0), gp_Vec(0, -3, 0), false);
+  aLoaded.Perform();
+  ASSERT_TRUE(aLoaded.IsDone());
+  EXPECT_EQ(aLoaded.Curve()->NbPoles(), 4);
+  EXPECT_TRUE(derivative(aLoaded.Curve(), 0.0).IsEqual(gp_Vec(0, 1, 0), 1e-12, 1e-12));
+  EXPECT_TRUE(derivative(aLoaded.Curve(), 2.0).IsEqual(gp_Vec(0, -3, 0), 1e-12, 1e-12));
+
+  GeomAPI_Interpolate              aFree(points({gp_Pnt(0, 0, 0), gp_Pnt(2, 2, 1)}), false, 1e-7);
+  TColgp_Array1OfVec               aT(0, 1);
+  Handle(TColStd_HArray1OfBoolean) aFlags = new TColStd_HArray1OfBoolean(1, 2);
+  aT.Init(gp_Vec(0, 0, 0));
+  aFlags->Init(false);
+  aFree.Load(aT, aFlags, false);
+  aFree.Perform();
+  ASSERT_TRUE(aFree.IsDone());
+  const gp_Vec aChord = gp_Vec(2, 2, 1) / 3.0;
+  EXPECT_TRUE(derivative(aFree.Curve(), 0.0).IsEqual(aChord, 1e-12, 1e-12));
+  EXPECT_TRUE(derivative(aFree.Curve(), 3.0).IsEqual(aChord, 1e-12, 1e-12));
+
+  // Flagged tangents in an array numbered from 0.
+  TColgp_Array1OfVec aT0(0, 1);
+  aT0(0) = gp_Vec(1, 0, 0);
+  aT0(1) = gp_Vec(0, 0, 1);
+  aFlags->Init(true);
+  aFree.Load(aT0, aFlags, false);
+  aFree.Perform();
+  EXPECT_TRUE(derivative(aFree.Curve(), 0.0).IsEqual(gp_Vec(1, 0, 0), 1e-12, 1e-12));
+  EXPECT_TRUE(derivative(aFree.Curve(), 3.0).IsEqual(gp_Vec(0, 0, 1), 1e-12, 1e-12));
+}
+
+// Rescaled end tangents on five points with parameters h = sqrt(2)
+// apart: the parabola through points 1-3 gives at p1 the derivative
+// (-3 P1 + 4 P2 - P3) / 2h = (2, 4, 0) / 2h, and the one through points
+// 3-5 gives at p5 (P3 - 4 P4 + 3 P5) / 2h = (2, 4, 0) / 2h: both ends get
+// the size 6 / 2h in the sum of absolute coordinates.
+TEST(GeomAPI_Interpolate, RescaledEndTangents)
+{
+  const std::vector<gp_Pnt> aP = {gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 0, 0), gp_Pnt(3, -1, 0),
+                                  gp_Pnt(4, 0, 0)};
+  GeomAPI_Interpolate       anInt(points(aP), false, 1e-7);
+  anInt.Load(gp_Vec(1, 0, 0), gp_Vec(0, 1, 0), true);
+  anInt.Perform();
+  ASSERT_TRUE(anInt.IsDone());
+  const double aSize = 6.0 / (2.0 * std::sqrt(2.0));
+  EXPECT_TRUE(derivative(anInt.Curve(), 0.0).IsEqual(gp_Vec(aSize, 0, 0), 1e-9, 1e-9));
+  EXPECT_TRUE(derivative(anInt.Curve(), 4.0 * std::sqrt(2.0)).IsEqual(gp_Vec(0, aSize, 0), 1e-9, 1e-9));
+  expectThrough(anInt.Curve(), aP, chordLengths(aP));
+}
+
+TEST(GeomAPI_Interpolate, Periodic)
+{
+  GeomAPI_Interpolate aTwo(points({gp_Pnt(0, 0, 0), gp_Pnt(0, 3, 4)}), true, 1e-7);
+  aTwo.Perform();
+  ASSERT_TRUE(aTwo.IsDone());
+  const Handle(Geom_BSplineCurve)& aPolygon = aTwo.Curve();
+  EXPECT_TRUE(aPolygon->IsPeriodic());
+  EXPECT_EQ(aPolygon->Degree(), 1);
+  ASSERT_EQ(aPolygon->NbKnots(), 3);
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(aPolygon->Multiplicity(k), 1);
+  EXPECT_TRUE(aPolygon->Value(5.0).IsEqual(gp_Pnt(0, 3, 4), 1e-12));
+  EXPECT_TRUE(aPolygon->Value(7.5).IsEqual(gp_Pnt(0, 1.5, 2), 1e-12));
+
+  GeomAPI_Interpolate anInt(points(THE_WAVE), true, 1e-7);
+  anInt.Perform();
+  ASSERT_TRUE(anInt.IsDone());
+  const Handle(Geom_BSplineCurve)& aC = anInt.Curve();
+  const std::vector<double>        aU = chordLengths(THE_WAVE, true);
+  EXPECT_TRUE(aC->IsPeriodic());
+  EXPECT_EQ(aC->Degree(), 3);
+  EXPECT_NEAR(aC->LastParameter() - aC->FirstParameter(), aU.back(), 1e-12);
+  expectThrough(aC, THE_WAVE, aU);
+  // C1 at the seam, with the derivative of the cubic through the first
+  // four points.
+  const gp_Vec aSeam = lagrangeSlope(THE_WAVE, aU, 0, 4, 0.0);
+  EXPECT_TRUE(derivative(aC, 0.0).IsEqual(aSeam, 1e-9, 1e-9));
+  EXPECT_TRUE(derivative(aC, aU.back() - 1e-12).IsEqual(aSeam, 1e-6, 1e-6));
+}
+
+TEST(GeomAPI_Interpolate, InputErrors)
+{
+  const double aTol = 0.5;
+  // Exactly one tolerance apart passes; closer does not.
+  EXPECT_NO_THROW(GeomAPI_Interpolate(points({gp_Pnt(0, 0, 0), gp_Pnt(0.5, 0, 0)}), false, aTol));
+  struct Case
+  {
+    const char*           name;
+    std::function<void()> call;
+  };
+  const Case aCases[] = {
+    {"too close", [&] { GeomAPI_Interpolate(points({gp_Pnt(0, 0, 0), gp_Pnt(0.4, 0, 0)}), false, aTol); }},
+    {"one point", [&] { GeomAPI_Interpolate(points({gp_Pnt(0, 0, 0)}), false, aTol); }},
+    {"closing point repeated",
+     [&] {
+       GeomAPI_Interpolate(points({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 0, 0)}), true, aTol);
+     }},
+    {"parameter count", [&] { GeomAPI_Interpolate(points(THE_WAVE), reals({0, 1, 2, 3, 4}), false, aTol); }},
+    {"periodic parameter count",
+     [&] { GeomAPI_Interpolate(points(THE_WAVE), reals({0, 1, 2, 3, 4, 5}), true, aTol); }},
+    {"parameters not increasing",
+     [&] { GeomAPI_Interpolate(points(THE_WAVE), reals({0, 1, 2, 2, 4, 5}), false, aTol); }},
+    {"short tangent",
+     [&] {
+       GeomAPI_Interpolate anInt(points(THE_WAVE), false, aTol);
+       anInt.Load(gp_Vec(0.4, 0, 0), gp_Vec(1, 0, 0));
+     }},
+    {"tangent array length",
+     [&] {
+       GeomAPI_Interpolate              anInt(points(THE_WAVE), false, aTol);
+       Handle(TColStd_HArray1OfBoolean) aF = new TColStd_HArray1OfBoolean(1, 6);
+       aF->Init(false);
+       anInt.Load(TColgp_Array1OfVec(1, 5), aF);
+     }},
+    {"flag array length",
+     [&] {
+       GeomAPI_Interpolate              anInt(points(THE_WAVE), false, aTol);
+       Handle(TColStd_HArray1OfBoolean) aF = new TColStd_HArray1OfBoolean(1, 7);
+       aF->Init(false);
+       anInt.Load(TColgp_Array1OfVec(1, 6), aF);
+     }},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.name);
+    expectRaise<Standard_ConstructionError>(aCase.call, "");
+  }
+
+  GeomAPI_Interpolate anInt(points(THE_WAVE), false, aTol);
+  expectRaise<StdFail_NotDone>([&] { anInt.Curve(); }, " ");
+  EXPECT_TRUE(static_cast<Handle(Geom_BSplineCurve)>(anInt).IsNull());
+}
+
+// A zero tolerance admits a zero tangent; rescaling leaves it alone and
+// the curve is still made.
+TEST(GeomAPI_Interpolate, ZeroToleranceZeroTangent)
+{
+  GeomAPI_Interpolate anInt(points(THE_WAVE), false, 0.0);
+  anInt.Load(gp_Vec(0, 0, 0), gp_Vec(1, 0, 0), true);
+  anInt.Perform();
+  ASSERT_TRUE(anInt.IsDone());
+  EXPECT_TRUE(derivative(anInt.Curve(), 0.0).IsEqual(gp_Vec(0, 0, 0), 1e-12, 1e-12));
+  expectThrough(anInt.Curve(), THE_WAVE, chordLengths(THE_WAVE));
+}

@@ -1,0 +1,192 @@
+#include "GeomAPI_TestTools.hxx"
+
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+
+#include <AppDef_BSplineCompute.hxx>
+#include <AppDef_MultiLine.hxx>
+#include <Standard_ConstructionError.hxx>
+#include <Standard_DomainError.hxx>
+#include <StdFail_NotDone.hxx>
+#include <Standard_OutOfRange.hxx>
+
+#include <cmath>
+#include <vector>
+
+using GeomAPI_Test::expectRaise;
+
+namespace
+{
+TColgp_Array1OfPnt helix(const int theNb)
+{
+  TColgp_Array1OfPnt aP(1, theNb);
+  for (int i = 1; i <= theNb; ++i)
+  {
+    const double t = 4.0 * M_PI * (i - 1) / (theNb - 1);
+    aP(i)          = gp_Pnt(2 * std::cos(t), 2 * std::sin(t), 0.5 * t);
+  }
+  return aP;
+}
+
+double largestGap(const TColgp_Array1OfPnt& thePoints, const Handle(Geom_Curve)& theC)
+{
+  double aMax = 0;
+  for (int i = thePoints.Lower(); i <= thePoints.Upper(); ++i)
+  {
+    GeomAPI_ProjectPointOnCurve aProj(thePoints(i), theC);
+    aMax = std::max(aMax, aProj.LowerDistance());
+  }
+  return aMax;
+}
+} // namespace
+
+// The front gives the driver's curve, run directly with the same settings.
+TEST(GeomAPI_PointsToBSpline, DriverResult)
+{
+  const TColgp_Array1OfPnt aP = helix(40);
+  GeomAPI_PointsToBSpline  aFit(aP, 3, 8, GeomAbs_C2, 1e-3);
+  ASSERT_TRUE(aFit.IsDone());
+  const Handle(Geom_BSplineCurve)& aC = aFit.Curve();
+  EXPECT_FALSE(aC->IsPeriodic());
+
+  AppDef_BSplineCompute aDriver(3, 8, 1e-3, 0.0, 2, true, Approx_ChordLength, true);
+  aDriver.SetContinuity(2);
+  aDriver.Perform(AppDef_MultiLine(aP));
+  const AppParCurves_MultiBSpCurve& aMC = aDriver.Value();
+  ASSERT_EQ(aC->NbPoles(), aMC.NbPoles());
+  ASSERT_EQ(aC->NbKnots(), aMC.Knots().Length());
+  EXPECT_EQ(aC->Degree(), aMC.Degree());
+  for (int i = 1; i <= aC->NbPoles(); ++i)
+    EXPECT_TRUE(aC->Pole(i).IsEqual(aMC.Pole(1, i), 0.0));
+  for (int k = 1; k <= aC->NbKnots(); ++k)
+    EXPECT_EQ(aC->Knot(k), aMC.Knots()(aMC.Knots().Lower() + k - 1));
+  EXPECT_LE(largestGap(aP, aC), 1e-3);
+
+  GeomAPI_PointsToBSpline aCentripetal(aP, Approx_Centripetal, 3, 8, GeomAbs_C2, 1e-3);
+  ASSERT_TRUE(aCentripetal.IsDone());
+  EXPECT_LE(largestGap(aP, aCentripetal.Curve()), 1e-3);
+}
+
+// A tolerance of at most 0.001 fits by plain least squares on fixed
+// parameters; a coarser one lets the driver move the parameters too.
+TEST(GeomAPI_PointsToBSpline, LeastSquaresOnlyUpToOneThousandth)
+{
+  TColgp_Array1OfPnt aP(1, 30);
+  for (int i = 1; i <= 30; ++i)
+  {
+    // Unevenly spaced points: chord lengths are poor parameters.
+    const double s = double(i - 1) / 29.0, t = 3.0 * s * s;
+    aP(i)          = gp_Pnt(std::cos(t) * (1 + t), std::sin(t) * (1 + t), 0.3 * t * t);
+  }
+  auto direct = [&](const double theTol, const bool theSquares) {
+    AppDef_BSplineCompute aDriver(3, 3, theTol, 0.0, 2, true, Approx_ChordLength, theSquares);
+    aDriver.SetContinuity(2);
+    aDriver.Perform(AppDef_MultiLine(aP));
+    return aDriver.Value();
+  };
+  auto poles = [](const AppParCurves_MultiBSpCurve& theMC) {
+    std::vector<gp_XYZ> aPoles;
+    for (int i = 1; i <= theMC.NbPoles(); ++i)
+      aPoles.push_back(theMC.Pole(1, i).XYZ());
+    return aPoles;
+  };
+  auto curvePoles = [](const Handle(Geom_BSplineCurve)& theC) {
+    std::vector<gp_XYZ> aPoles;
+    for (int i = 1; i <= theC->NbPoles(); ++i)
+      aPoles.push_back(theC->Pole(i).XYZ());
+    return aPoles;
+  };
+  auto same = [](const std::vector<gp_XYZ>& theA, const std::vector<gp_XYZ>& theB) {
+    if (theA.size() != theB.size())
+      return false;
+    for (size_t i = 0; i < theA.size(); ++i)
+      if (!theA[i].IsEqual(theB[i], 0.0))
+        return false;
+    return true;
+  };
+  for (const double aTol : {1e-3, 1.5e-3})
+  {
+    SCOPED_TRACE(aTol);
+    const std::vector<gp_XYZ> aSquares = poles(direct(aTol, true)), aMoved = poles(direct(aTol, false));
+    ASSERT_FALSE(same(aSquares, aMoved));
+    const std::vector<gp_XYZ> aFront = curvePoles(GeomAPI_PointsToBSpline(aP, 3, 3, GeomAbs_C2, aTol).Curve());
+    EXPECT_TRUE(same(aFront, aTol <= 1e-3 ? aSquares : aMoved));
+  }
+}
+
+// Points of the parabola (u, u^2, 1) at their own parameters u: the fit is
+// exact and parameterised like them.
+TEST(GeomAPI_PointsToBSpline, GivenParameters)
+{
+  const double         aU[] = {10, 11, 12.5, 14, 15, 17, 20};
+  TColgp_Array1OfPnt   aP(1, 7);
+  TColStd_Array1OfReal aPar(1, 7);
+  for (int i = 1; i <= 7; ++i)
+  {
+    aPar(i) = aU[i - 1];
+    aP(i)   = gp_Pnt(aU[i - 1], aU[i - 1] * aU[i - 1], 1.0);
+  }
+  GeomAPI_PointsToBSpline aFit(aP, aPar, 3, 8, GeomAbs_C2, 1e-6);
+  ASSERT_TRUE(aFit.IsDone());
+  const Handle(Geom_BSplineCurve)& aC = aFit.Curve();
+  EXPECT_NEAR(aC->FirstParameter(), 10.0, 1e-12);
+  EXPECT_NEAR(aC->LastParameter(), 20.0, 1e-12);
+  for (int i = 1; i <= 7; ++i)
+    EXPECT_TRUE(aC->Value(aU[i - 1]).IsEqual(aP(i), 1e-6)) << i;
+  EXPECT_TRUE(aC->Value(16.0).IsEqual(gp_Pnt(16, 256, 1), 1e-6));
+
+  // A wrong count raises before anything is computed; equal end
+  // parameters leave nothing to normalise by.
+  TColStd_Array1OfReal aShort(1, 6);
+  aShort.Init(0.0);
+  expectRaise<Standard_OutOfRange>([&] { aFit.Init(aP, aShort); }, "");
+  TColStd_Array1OfReal aFlat(aPar);
+  aFlat(7) = aFlat(1);
+  expectRaise<Standard_ConstructionError>([&] { aFit.Init(aP, aFlat); }, "");
+  EXPECT_TRUE(aFit.IsDone());
+  EXPECT_NEAR(aFit.Curve()->LastParameter(), 20.0, 1e-12);
+}
+
+// Interior knots of a degree-4 fit carry the multiplicity 4 - order, the
+// order following the continuity: C0 0, G1 and C1 1, G2 and C2 2, C3 3.
+TEST(GeomAPI_PointsToBSpline, ContinuityOrder)
+{
+  TColgp_Array1OfPnt aP(1, 300);
+  for (int i = 1; i <= 300; ++i)
+  {
+    const double t = 6.0 * M_PI * (i - 1) / 299.0;
+    aP(i)          = gp_Pnt(t, std::sin(t) + 0.3 * std::sin(3 * t), 0.2 * std::cos(2 * t));
+  }
+  const struct
+  {
+    GeomAbs_Shape shape;
+    int           mult;
+  } aCases[] = {{GeomAbs_C0, 4}, {GeomAbs_G1, 3}, {GeomAbs_C1, 3}, {GeomAbs_G2, 2}, {GeomAbs_C2, 2}, {GeomAbs_C3, 1}};
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(int(aCase.shape));
+    GeomAPI_PointsToBSpline aFit(aP, 4, 4, aCase.shape, 1e-3);
+    ASSERT_TRUE(aFit.IsDone());
+    const Handle(Geom_BSplineCurve)& aC = aFit.Curve();
+    ASSERT_GT(aC->NbKnots(), 2);
+    EXPECT_EQ(aC->Degree(), 4);
+    for (int k = 2; k < aC->NbKnots(); ++k)
+      EXPECT_EQ(aC->Multiplicity(k), aCase.mult);
+  }
+}
+
+TEST(GeomAPI_PointsToBSpline, VariationalSmoothing)
+{
+  const TColgp_Array1OfPnt aP = helix(30);
+  GeomAPI_PointsToBSpline  aFit(aP, 0.4, 0.2, 0.4, 8, GeomAbs_C2, 1e-2);
+  ASSERT_TRUE(aFit.IsDone());
+  EXPECT_LE(aFit.Curve()->Degree(), 8);
+  EXPECT_LE(largestGap(aP, aFit.Curve()), 0.1);
+
+  GeomAPI_PointsToBSpline aOther;
+  EXPECT_THROW(aOther.Init(aP, 0.4, 0.2, 0.4, 8, GeomAbs_G1, 1e-2), Standard_ConstructionError);
+  EXPECT_THROW(aOther.Init(aP, -0.4, 0.2, 0.4, 8, GeomAbs_C2, 1e-2), Standard_DomainError);
+  EXPECT_FALSE(aOther.IsDone());
+  expectRaise<StdFail_NotDone>([&] { aOther.Curve(); }, "GeomAPI_PointsToBSpline::Curve ");
+  EXPECT_TRUE(static_cast<Handle(Geom_BSplineCurve)>(aOther).IsNull());
+}
