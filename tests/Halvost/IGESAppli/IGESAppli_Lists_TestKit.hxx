@@ -1,0 +1,30 @@
+// Entities read with a fail are kept by the model with their raw content,
+// which the writer and the copy then use: to see how the Tools themselves
+// write and copy such an entity (an empty list, an absent text), the tests
+// move it into a model of its own.
+#ifndef IGESAppli_Lists_TestKit_HeaderFile
+#define IGESAppli_Lists_TestKit_HeaderFile
+
+#include "IGESAppli_TestKit.hxx"
+
+#include <IGESAppli_SpecificModule.hxx>
+
+namespace IGESAppliTest {
+// A new model holding the entities theNums of theModel, in that order.
+inline Handle(IGESData_IGESModel) Fresh(const Handle(IGESData_IGESModel)& theModel, const std::vector<int>& theNums)
+{
+  const Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
+  for (const int aNum : theNums)
+    aModel->AddEntity(theModel->Entity(aNum));
+  return aModel;
+}
+
+// The correction of the package's specific module for theEnt of case theCN.
+inline bool Corrected(const Standard_Integer theCN, const Handle(IGESData_IGESEntity)& theEnt)
+{
+  const Handle(IGESAppli_SpecificModule) aModule = new IGESAppli_SpecificModule();
+  return aModule->OwnCorrect(theCN, theEnt);
+}
+} // namespace IGESAppliTest
+
+#endif
