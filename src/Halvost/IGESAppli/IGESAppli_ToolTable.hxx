@@ -17,7 +17,7 @@
 // case 2, IGESAppli_ElementResults
 // (not held yet)
 // case 3, IGESAppli_FiniteElement
-// (not held yet)
+#include <IGESAppli_ToolFiniteElement.hxx>
 // case 4, IGESAppli_Flow
 #include <IGESAppli_ToolFlow.hxx>
 // case 5, IGESAppli_FlowLineSpec
@@ -29,13 +29,13 @@
 // case 8, IGESAppli_LineWidening
 #include <IGESAppli_ToolLineWidening.hxx>
 // case 9, IGESAppli_NodalConstraint
-// (not held yet)
+#include <IGESAppli_ToolNodalConstraint.hxx>
 // case 10, IGESAppli_NodalDisplAndRot
 // (not held yet)
 // case 11, IGESAppli_NodalResults
 // (not held yet)
 // case 12, IGESAppli_Node
-// (not held yet)
+#include <IGESAppli_ToolNode.hxx>
 // case 13, IGESAppli_PWBArtworkStackup
 #include <IGESAppli_ToolPWBArtworkStackup.hxx>
 // case 14, IGESAppli_PWBDrilledHole
@@ -58,7 +58,7 @@ class IGESAppli_ToolTable
     // case 2, IGESAppli_ElementResults
     IGESData_NoCase,
     // case 3, IGESAppli_FiniteElement
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_FiniteElement, IGESAppli_ToolFiniteElement>,
     // case 4, IGESAppli_Flow
     IGESData_ToolCase<IGESAppli_Flow, IGESAppli_ToolFlow>,
     // case 5, IGESAppli_FlowLineSpec
@@ -70,13 +70,13 @@ class IGESAppli_ToolTable
     // case 8, IGESAppli_LineWidening
     IGESData_ToolCase<IGESAppli_LineWidening, IGESAppli_ToolLineWidening>,
     // case 9, IGESAppli_NodalConstraint
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_NodalConstraint, IGESAppli_ToolNodalConstraint>,
     // case 10, IGESAppli_NodalDisplAndRot
     IGESData_NoCase,
     // case 11, IGESAppli_NodalResults
     IGESData_NoCase,
     // case 12, IGESAppli_Node
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_Node, IGESAppli_ToolNode>,
     // case 13, IGESAppli_PWBArtworkStackup
     IGESData_ToolCase<IGESAppli_PWBArtworkStackup, IGESAppli_ToolPWBArtworkStackup>,
     // case 14, IGESAppli_PWBDrilledHole

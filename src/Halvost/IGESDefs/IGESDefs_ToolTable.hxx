@@ -15,16 +15,19 @@
 #include <IGESDefs_ToolAssociativityDef.hxx>
 #include <IGESDefs_ToolAttributeDef.hxx>
 #include <IGESDefs_ToolAttributeTable.hxx>
+#include <IGESDefs_ToolGenericData.hxx>
 #include <IGESDefs_ToolMacroDef.hxx>
+#include <IGESDefs_ToolTabularData.hxx>
+#include <IGESDefs_ToolUnitsData.hxx>
 
 class IGESDefs_ToolTable
     : public IGESData_ToolTable<IGESData_ToolCase<IGESDefs_AssociativityDef, IGESDefs_ToolAssociativityDef>,
                                 IGESData_ToolCase<IGESDefs_AttributeDef, IGESDefs_ToolAttributeDef>,
                                 IGESData_ToolCase<IGESDefs_AttributeTable, IGESDefs_ToolAttributeTable>,
-                                IGESData_NoCase,
+                                IGESData_ToolCase<IGESDefs_GenericData, IGESDefs_ToolGenericData>,
                                 IGESData_ToolCase<IGESDefs_MacroDef, IGESDefs_ToolMacroDef>,
-                                IGESData_NoCase,
-                                IGESData_NoCase>
+                                IGESData_ToolCase<IGESDefs_TabularData, IGESDefs_ToolTabularData>,
+                                IGESData_ToolCase<IGESDefs_UnitsData, IGESDefs_ToolUnitsData>>
 {
 };
 

@@ -23,6 +23,27 @@ inline Handle(IGESData_IGESModel) ReadAppli(const std::vector<Entity>& theEntiti
   return Read(theEntities, AppliProtocol());
 }
 
+// Reads records given with every directory field (subscripts, use flags).
+inline Handle(IGESData_IGESModel) ReadRecords(const std::vector<IGESTest::Entity>& theRecords)
+{
+  const IGESTest::TempFile aFile(
+    IGESTest::Join(IGESTest::FileRecords({"QVR application test file"}, IGESTest::GlobalText(), theRecords)));
+  Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
+  if (IGESFile_Read(aFile.Name(), aModel, AppliProtocol()) != 0)
+    aModel.Nullify();
+  return aModel;
+}
+
+// A record of the type and form with its parameters.
+inline IGESTest::Entity record(const int theType, const int theForm, const std::string& theParams)
+{
+  IGESTest::Entity aRec;
+  aRec.myDir.myType = theType;
+  aRec.myDir.myForm = theForm;
+  aRec.myParams     = theParams;
+  return aRec;
+}
+
 inline std::map<int, std::string> Written(const Handle(IGESData_IGESModel)& theModel)
 {
   return WrittenParams(theModel, AppliProtocol());
@@ -43,6 +64,26 @@ inline std::string DumpAppli(const Handle(IGESData_IGESModel)& theModel,
 inline Handle(IGESData_IGESModel) CopyAppli(const Handle(IGESData_IGESModel)& theModel)
 {
   return CopyOf(theModel, AppliProtocol());
+}
+
+// Whether one of theKeys contains thePart.
+inline bool Contains(const std::vector<std::string>& theKeys, const std::string& thePart)
+{
+  for (const std::string& aKey : theKeys)
+    if (aKey.find(thePart) != std::string::npos)
+      return true;
+  return false;
+}
+
+// A model of the same entities without their read checks: the writer
+// and the copier then use the entities themselves, not the records of the
+// entities that failed to read.
+inline Handle(IGESData_IGESModel) Fresh(const Handle(IGESData_IGESModel)& theModel)
+{
+  const Handle(IGESData_IGESModel) aFresh = new IGESData_IGESModel();
+  for (Standard_Integer i = 1; i <= theModel->NbEntities(); ++i)
+    aFresh->AddEntity(theModel->Entity(i));
+  return aFresh;
 }
 
 // A copy of the model writes the records of the model.

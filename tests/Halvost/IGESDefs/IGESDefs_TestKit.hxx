@@ -70,6 +70,17 @@ inline bool Contains(const std::vector<std::string>& theKeys, const std::string&
   return false;
 }
 
+// A model of the same entities without their read checks: the writer
+// and the copier then use the entities themselves, not the records of the
+// entities that failed to read.
+inline Handle(IGESData_IGESModel) Fresh(const Handle(IGESData_IGESModel)& theModel)
+{
+  const Handle(IGESData_IGESModel) aFresh = new IGESData_IGESModel();
+  for (Standard_Integer i = 1; i <= theModel->NbEntities(); ++i)
+    aFresh->AddEntity(theModel->Entity(i));
+  return aFresh;
+}
+
 // A copy of the model writes the records of the model.
 inline void expectCopyWritesAlike(const Handle(IGESData_IGESModel)& theModel)
 {

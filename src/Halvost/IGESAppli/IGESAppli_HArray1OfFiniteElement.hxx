@@ -1,0 +1,6 @@
+#ifndef IGESAppli_HArray1OfFiniteElement_HeaderFile
+#define IGESAppli_HArray1OfFiniteElement_HeaderFile
+#include <IGESAppli_Array1OfFiniteElement.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(IGESAppli_HArray1OfFiniteElement, IGESAppli_Array1OfFiniteElement)
+#endif

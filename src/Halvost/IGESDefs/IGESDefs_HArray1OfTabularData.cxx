@@ -1,0 +1,2 @@
+#include <IGESDefs_HArray1OfTabularData.hxx>
+IMPLEMENT_HARRAY1(IGESDefs_HArray1OfTabularData)

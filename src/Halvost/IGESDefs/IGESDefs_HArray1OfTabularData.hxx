@@ -1,0 +1,6 @@
+#ifndef IGESDefs_HArray1OfTabularData_HeaderFile
+#define IGESDefs_HArray1OfTabularData_HeaderFile
+#include <IGESDefs_Array1OfTabularData.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(IGESDefs_HArray1OfTabularData, IGESDefs_Array1OfTabularData)
+#endif
