@@ -7,6 +7,8 @@
 #include <Standard_Handle.hxx>
 #include <Standard_OutOfRange.hxx>
 
+#include <type_traits>
+
 class IGESAppli_Lists
 {
 public:
@@ -33,7 +35,8 @@ public:
 
   // Item theIndex; Standard_OutOfRange outside the list or for an absent one.
   template <class TheList>
-  static typename TheList::value_type Item(const Standard_Handle<TheList>& theList, const Standard_Integer theIndex)
+  static auto Item(const Standard_Handle<TheList>& theList, const Standard_Integer theIndex)
+    -> std::decay_t<decltype(theList->Value(theIndex))>
   {
     if (theList.IsNull())
       throw Standard_OutOfRange();

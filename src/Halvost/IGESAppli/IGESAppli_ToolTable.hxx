@@ -15,7 +15,7 @@
 // case 1, IGESAppli_DrilledHole
 #include <IGESAppli_ToolDrilledHole.hxx>
 // case 2, IGESAppli_ElementResults
-// (not held yet)
+#include <IGESAppli_ToolElementResults.hxx>
 // case 3, IGESAppli_FiniteElement
 #include <IGESAppli_ToolFiniteElement.hxx>
 // case 4, IGESAppli_Flow
@@ -31,9 +31,9 @@
 // case 9, IGESAppli_NodalConstraint
 #include <IGESAppli_ToolNodalConstraint.hxx>
 // case 10, IGESAppli_NodalDisplAndRot
-// (not held yet)
+#include <IGESAppli_ToolNodalDisplAndRot.hxx>
 // case 11, IGESAppli_NodalResults
-// (not held yet)
+#include <IGESAppli_ToolNodalResults.hxx>
 // case 12, IGESAppli_Node
 #include <IGESAppli_ToolNode.hxx>
 // case 13, IGESAppli_PWBArtworkStackup
@@ -56,7 +56,7 @@ class IGESAppli_ToolTable
     // case 1, IGESAppli_DrilledHole
     IGESData_ToolCase<IGESAppli_DrilledHole, IGESAppli_ToolDrilledHole>,
     // case 2, IGESAppli_ElementResults
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_ElementResults, IGESAppli_ToolElementResults>,
     // case 3, IGESAppli_FiniteElement
     IGESData_ToolCase<IGESAppli_FiniteElement, IGESAppli_ToolFiniteElement>,
     // case 4, IGESAppli_Flow
@@ -72,9 +72,9 @@ class IGESAppli_ToolTable
     // case 9, IGESAppli_NodalConstraint
     IGESData_ToolCase<IGESAppli_NodalConstraint, IGESAppli_ToolNodalConstraint>,
     // case 10, IGESAppli_NodalDisplAndRot
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_NodalDisplAndRot, IGESAppli_ToolNodalDisplAndRot>,
     // case 11, IGESAppli_NodalResults
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_NodalResults, IGESAppli_ToolNodalResults>,
     // case 12, IGESAppli_Node
     IGESData_ToolCase<IGESAppli_Node, IGESAppli_ToolNode>,
     // case 13, IGESAppli_PWBArtworkStackup
