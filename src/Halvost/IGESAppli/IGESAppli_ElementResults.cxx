@@ -53,10 +53,7 @@ void IGESAppli_ElementResults::Init(const Handle(IGESDimen_GeneralNote)&        
       if (!entryOfLength(theResDataLocs->Value(i), aNbLocs))
         throw Standard_DimensionMismatch("IGESAppli_ElementsResults : DataLoc");
       const long long aNbRes = static_cast<long long>(theNbLayers->Value(i)) * aNbLocs * theNbResultValues;
-      const Handle(TColStd_HArray1OfReal) aRes = theResults->Value(i);
-      const Standard_Boolean anOk = aNbRes <= 0 ? aRes.IsNull()
-                                                : (aNbRes <= IntegerLast() && IGESAppli_Lists::FromOne(aRes, static_cast<Standard_Integer>(aNbRes)));
-      if (!anOk)
+      if (aNbRes > IntegerLast() || !entryOfLength(theResults->Value(i), static_cast<Standard_Integer>(aNbRes)))
         throw Standard_DimensionMismatch("IGESAppli_ElementsResults : Results");
     }
   }

@@ -1,11 +1,12 @@
-// The six lists shared by the flow and the piping flow associativities
-// (IGESAppli_Flow, IGESAppli_PipingFlow), read, written, listed, copied and
-// dumped alike by their Tools: flow associativities, connect points, joins,
-// flow names, text display templates and continuation flow associativities,
-// in that order.  A list of no item is absent.
+// The six lists of the flow and the piping flow associativities
+// (IGESAppli_FlowItems), read, written, listed, copied and dumped alike by
+// their Tools: flow associativities, connect points, joins, flow names, text
+// display templates and continuation flow associativities, in that order.
+// A list of no item is absent.
 #ifndef IGESAppli_FlowLists_HeaderFile
 #define IGESAppli_FlowLists_HeaderFile
 
+#include <IGESAppli_FlowItems.hxx>
 #include <IGESAppli_TextLists.hxx>
 #include <IGESData_HArray1OfIGESEntity.hxx>
 #include <IGESData_ToolHelpers.hxx>
@@ -102,116 +103,113 @@ public:
 
   // The lists of theEnt, entities replaced by their images in the copy and
   // names duplicated; absent lists stay absent.
-  template <class TheFlow>
-  static IGESAppli_FlowLists Copy(const Standard_Handle<TheFlow>& theEnt, Interface_CopyTool& theTC)
+  static IGESAppli_FlowLists Copy(const IGESAppli_FlowItems& theEnt, Interface_CopyTool& theTC)
   {
     IGESAppli_FlowLists aRes;
     aRes.myFlowAssocs = copyEntities<IGESData_HArray1OfIGESEntity>(
-      theEnt->NbFlowAssociativities(), [&](Standard_Integer i) { return theEnt->FlowAssociativity(i); }, theTC);
+      theEnt.NbFlowAssociativities(), [&](Standard_Integer i) { return theEnt.FlowAssociativity(i); }, theTC);
     aRes.myConnectPoints = copyEntities<IGESDraw_HArray1OfConnectPoint>(
-      theEnt->NbConnectPoints(), [&](Standard_Integer i) { return theEnt->ConnectPoint(i); }, theTC);
+      theEnt.NbConnectPoints(), [&](Standard_Integer i) { return theEnt.ConnectPoint(i); }, theTC);
     aRes.myJoins = copyEntities<IGESData_HArray1OfIGESEntity>(
-      theEnt->NbJoins(), [&](Standard_Integer i) { return theEnt->Join(i); }, theTC);
-    if (theEnt->NbFlowNames() > 0)
+      theEnt.NbJoins(), [&](Standard_Integer i) { return theEnt.Join(i); }, theTC);
+    if (theEnt.NbFlowNames() > 0)
     {
-      aRes.myFlowNames = new Interface_HArray1OfHAsciiString(1, theEnt->NbFlowNames());
-      for (Standard_Integer i = 1; i <= theEnt->NbFlowNames(); ++i)
-        aRes.myFlowNames->SetValue(i, IGESData_ToolHelpers::CopyText(theEnt->FlowName(i)));
+      aRes.myFlowNames = new Interface_HArray1OfHAsciiString(1, theEnt.NbFlowNames());
+      for (Standard_Integer i = 1; i <= theEnt.NbFlowNames(); ++i)
+        aRes.myFlowNames->SetValue(i, IGESData_ToolHelpers::CopyText(theEnt.FlowName(i)));
     }
     aRes.myTextDisplayTemplates = copyEntities<IGESGraph_HArray1OfTextDisplayTemplate>(
-      theEnt->NbTextDisplayTemplates(), [&](Standard_Integer i) { return theEnt->TextDisplayTemplate(i); }, theTC);
+      theEnt.NbTextDisplayTemplates(), [&](Standard_Integer i) { return theEnt.TextDisplayTemplate(i); }, theTC);
     aRes.myContFlowAssocs = copyEntities<IGESData_HArray1OfIGESEntity>(
-      theEnt->NbContFlowAssociativities(), [&](Standard_Integer i) { return theEnt->ContFlowAssociativity(i); },
+      theEnt.NbContFlowAssociativities(), [&](Standard_Integer i) { return theEnt.ContFlowAssociativity(i); },
       theTC);
     return aRes;
   }
 
   // The six counts of theEnt (0 for absent lists).
-  template <class TheFlow>
-  static void SendCounts(const Standard_Handle<TheFlow>& theEnt, IGESData_IGESWriter& theIW)
+  static void SendCounts(const IGESAppli_FlowItems& theEnt, IGESData_IGESWriter& theIW)
   {
-    theIW.Send(theEnt->NbFlowAssociativities());
-    theIW.Send(theEnt->NbConnectPoints());
-    theIW.Send(theEnt->NbJoins());
-    theIW.Send(theEnt->NbFlowNames());
-    theIW.Send(theEnt->NbTextDisplayTemplates());
-    theIW.Send(theEnt->NbContFlowAssociativities());
+    theIW.Send(theEnt.NbFlowAssociativities());
+    theIW.Send(theEnt.NbConnectPoints());
+    theIW.Send(theEnt.NbJoins());
+    theIW.Send(theEnt.NbFlowNames());
+    theIW.Send(theEnt.NbTextDisplayTemplates());
+    theIW.Send(theEnt.NbContFlowAssociativities());
   }
 
   // The items of the six lists in order (entities as pointers, names as
   // texts).
-  template <class TheFlow>
-  static void SendItems(const Standard_Handle<TheFlow>& theEnt, IGESData_IGESWriter& theIW)
+  static void SendItems(const IGESAppli_FlowItems& theEnt, IGESData_IGESWriter& theIW)
   {
-    for (Standard_Integer i = 1; i <= theEnt->NbFlowAssociativities(); ++i)
-      theIW.Send(theEnt->FlowAssociativity(i));
-    for (Standard_Integer i = 1; i <= theEnt->NbConnectPoints(); ++i)
-      theIW.Send(theEnt->ConnectPoint(i));
-    for (Standard_Integer i = 1; i <= theEnt->NbJoins(); ++i)
-      theIW.Send(theEnt->Join(i));
-    for (Standard_Integer i = 1; i <= theEnt->NbFlowNames(); ++i)
-      theIW.Send(theEnt->FlowName(i));
-    for (Standard_Integer i = 1; i <= theEnt->NbTextDisplayTemplates(); ++i)
-      theIW.Send(theEnt->TextDisplayTemplate(i));
-    for (Standard_Integer i = 1; i <= theEnt->NbContFlowAssociativities(); ++i)
-      theIW.Send(theEnt->ContFlowAssociativity(i));
+    for (Standard_Integer i = 1; i <= theEnt.NbFlowAssociativities(); ++i)
+      theIW.Send(theEnt.FlowAssociativity(i));
+    for (Standard_Integer i = 1; i <= theEnt.NbConnectPoints(); ++i)
+      theIW.Send(theEnt.ConnectPoint(i));
+    for (Standard_Integer i = 1; i <= theEnt.NbJoins(); ++i)
+      theIW.Send(theEnt.Join(i));
+    for (Standard_Integer i = 1; i <= theEnt.NbFlowNames(); ++i)
+      theIW.Send(theEnt.FlowName(i));
+    for (Standard_Integer i = 1; i <= theEnt.NbTextDisplayTemplates(); ++i)
+      theIW.Send(theEnt.TextDisplayTemplate(i));
+    for (Standard_Integer i = 1; i <= theEnt.NbContFlowAssociativities(); ++i)
+      theIW.Send(theEnt.ContFlowAssociativity(i));
   }
 
   // The entities of the lists (the names are not entities).
-  template <class TheFlow>
-  static void Share(const Standard_Handle<TheFlow>& theEnt, Interface_EntityIterator& theIter)
+  static void Share(const IGESAppli_FlowItems& theEnt, Interface_EntityIterator& theIter)
   {
-    for (Standard_Integer i = 1; i <= theEnt->NbFlowAssociativities(); ++i)
-      theIter.GetOneItem(theEnt->FlowAssociativity(i));
-    for (Standard_Integer i = 1; i <= theEnt->NbConnectPoints(); ++i)
-      theIter.GetOneItem(theEnt->ConnectPoint(i));
-    for (Standard_Integer i = 1; i <= theEnt->NbJoins(); ++i)
-      theIter.GetOneItem(theEnt->Join(i));
-    for (Standard_Integer i = 1; i <= theEnt->NbTextDisplayTemplates(); ++i)
-      theIter.GetOneItem(theEnt->TextDisplayTemplate(i));
-    for (Standard_Integer i = 1; i <= theEnt->NbContFlowAssociativities(); ++i)
-      theIter.GetOneItem(theEnt->ContFlowAssociativity(i));
+    for (Standard_Integer i = 1; i <= theEnt.NbFlowAssociativities(); ++i)
+      theIter.GetOneItem(theEnt.FlowAssociativity(i));
+    for (Standard_Integer i = 1; i <= theEnt.NbConnectPoints(); ++i)
+      theIter.GetOneItem(theEnt.ConnectPoint(i));
+    for (Standard_Integer i = 1; i <= theEnt.NbJoins(); ++i)
+      theIter.GetOneItem(theEnt.Join(i));
+    for (Standard_Integer i = 1; i <= theEnt.NbTextDisplayTemplates(); ++i)
+      theIter.GetOneItem(theEnt.TextDisplayTemplate(i));
+    for (Standard_Integer i = 1; i <= theEnt.NbContFlowAssociativities(); ++i)
+      theIter.GetOneItem(theEnt.ContFlowAssociativity(i));
   }
 
   // The labelled list dumps of the six lists at theLevel, each followed by
   // theEnd (an end of line, or nothing).
-  template <class TheFlow, class TheEnd>
-  static void Dump(const Standard_Handle<TheFlow>&  theEnt,
+  template <class TheEnd>
+  static void Dump(const IGESAppli_FlowItems&       theEnt,
                    const IGESData_IGESDumper&       theDumper,
                    const Handle(Message_Messenger)& theS,
                    const Standard_Integer           theLevel,
                    TheEnd&&                         theEnd)
   {
     theS << "Flow Associativities : ";
-    IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt->NbFlowAssociativities(),
-                                         [&](Standard_Integer i) { return theEnt->FlowAssociativity(i); });
+    IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt.NbFlowAssociativities(),
+                                         [&](Standard_Integer i) { return theEnt.FlowAssociativity(i); });
     theEnd();
     theS << "Connect Points : ";
-    IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt->NbConnectPoints(),
-                                         [&](Standard_Integer i) { return theEnt->ConnectPoint(i); });
+    IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt.NbConnectPoints(),
+                                         [&](Standard_Integer i) { return theEnt.ConnectPoint(i); });
     theEnd();
     theS << "Joins : ";
-    IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt->NbJoins(),
-                                         [&](Standard_Integer i) { return theEnt->Join(i); });
+    IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt.NbJoins(),
+                                         [&](Standard_Integer i) { return theEnt.Join(i); });
     theEnd();
     theS << "Flow Names : ";
-    IGESAppli_TextLists::Dump(theS, theLevel, theEnt->NbFlowNames(),
-                              [&](Standard_Integer i) { return theEnt->FlowName(i); });
+    IGESAppli_TextLists::Dump(theS, theLevel, theEnt.NbFlowNames(),
+                              [&](Standard_Integer i) { return theEnt.FlowName(i); });
     theEnd();
     theS << "Text Display Templates : ";
-    IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt->NbTextDisplayTemplates(),
-                                         [&](Standard_Integer i) { return theEnt->TextDisplayTemplate(i); });
+    IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt.NbTextDisplayTemplates(),
+                                         [&](Standard_Integer i) { return theEnt.TextDisplayTemplate(i); });
     theEnd();
     theS << "Continuation Flow Associativities : ";
-    IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt->NbContFlowAssociativities(),
-                                         [&](Standard_Integer i) { return theEnt->ContFlowAssociativity(i); });
+    IGESData_ToolHelpers::DumpEntityList(theDumper, theS, theLevel, theEnt.NbContFlowAssociativities(),
+                                         [&](Standard_Integer i) { return theEnt.ContFlowAssociativity(i); });
     theEnd();
   }
 
 private:
   // True when theNb items lie within the entity (theNb above 0); otherwise,
   // for a positive count, the count is reported and the reading ends.
-  static Standard_Boolean fits(IGESData_ParamReader& thePR, const Standard_Integer theNb, const Standard_CString theName)
+  static Standard_Boolean
+  fits(IGESData_ParamReader& thePR, const Standard_Integer theNb, const Standard_CString theName)
   {
     if (theNb < 1)
       return Standard_False;
@@ -238,7 +236,8 @@ private:
   }
 
   template <class TheHArray, class TheItem>
-  static Standard_Handle<TheHArray> copyEntities(const Standard_Integer theNb, TheItem&& theItem, Interface_CopyTool& theTC)
+  static Standard_Handle<TheHArray>
+  copyEntities(const Standard_Integer theNb, TheItem&& theItem, Interface_CopyTool& theTC)
   {
     typedef typename TheHArray::value_type::element_type aClass;
     if (theNb < 1)

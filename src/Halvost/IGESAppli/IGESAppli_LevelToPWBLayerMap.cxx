@@ -19,8 +19,8 @@ void IGESAppli_LevelToPWBLayerMap::Init(const Standard_Integer                  
   else
   {
     const Standard_Integer aNb = theExchFileLevelNumber->Length();
-    anOk = theExchFileLevelNumber->Lower() == 1 && IGESAppli_Lists::FromOne(theNativeLevel, aNb) && IGESAppli_Lists::FromOne(thePhysLayerNumber, aNb)
-           && IGESAppli_Lists::FromOne(theExchFileLevelIdent, aNb);
+    anOk                       = theExchFileLevelNumber->Lower() == 1 && IGESAppli_Lists::FromOne(theNativeLevel, aNb)
+      && IGESAppli_Lists::FromOne(thePhysLayerNumber, aNb) && IGESAppli_Lists::FromOne(theExchFileLevelIdent, aNb);
   }
   if (!anOk)
     throw Standard_DimensionMismatch("IGESAppli_LevelToPWBLayerMap: Init");

@@ -6,8 +6,8 @@
 #define IGESAppli_PWBArtworkStackup_HeaderFile
 
 #include <IGESData_IGESEntity.hxx>
-#include <TCollection_HAsciiString.hxx>
 #include <TColStd_HArray1OfInteger.hxx>
+#include <TCollection_HAsciiString.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESAppli_PWBArtworkStackup, IGESData_IGESEntity)
 

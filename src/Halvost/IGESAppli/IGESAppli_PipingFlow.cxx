@@ -37,12 +37,7 @@ void IGESAppli_PipingFlow::Init(const Standard_Integer                          
     throw Standard_DimensionMismatch("IGESAppli_PipingFlow : Init");
   myNbContextFlags       = nbContextFlags;
   myTypeOfFlow           = aFlowType;
-  myFlowAssocs           = allFlowAssocs;
-  myConnectPoints        = allConnectPoints;
-  myJoins                = allJoins;
-  myFlowNames            = allFlowNames;
-  myTextDisplayTemplates = allTextDisps;
-  myContFlowAssocs       = allContFlowAssocs;
+  setItems(allFlowAssocs, allConnectPoints, allJoins, allFlowNames, allTextDisps, allContFlowAssocs);
   InitTypeAndForm(402, 20);
 }
 
@@ -52,64 +47,4 @@ Standard_Boolean IGESAppli_PipingFlow::OwnCorrect()
     return Standard_False;
   myNbContextFlags = 1;
   return Standard_True;
-}
-
-Standard_Integer IGESAppli_PipingFlow::NbFlowAssociativities() const
-{
-  return IGESAppli_Lists::Length(myFlowAssocs);
-}
-
-Standard_Integer IGESAppli_PipingFlow::NbConnectPoints() const
-{
-  return IGESAppli_Lists::Length(myConnectPoints);
-}
-
-Standard_Integer IGESAppli_PipingFlow::NbJoins() const
-{
-  return IGESAppli_Lists::Length(myJoins);
-}
-
-Standard_Integer IGESAppli_PipingFlow::NbFlowNames() const
-{
-  return IGESAppli_Lists::Length(myFlowNames);
-}
-
-Standard_Integer IGESAppli_PipingFlow::NbTextDisplayTemplates() const
-{
-  return IGESAppli_Lists::Length(myTextDisplayTemplates);
-}
-
-Standard_Integer IGESAppli_PipingFlow::NbContFlowAssociativities() const
-{
-  return IGESAppli_Lists::Length(myContFlowAssocs);
-}
-
-Handle(IGESData_IGESEntity) IGESAppli_PipingFlow::FlowAssociativity(const Standard_Integer theIndex) const
-{
-  return IGESAppli_Lists::Item(myFlowAssocs, theIndex);
-}
-
-Handle(IGESDraw_ConnectPoint) IGESAppli_PipingFlow::ConnectPoint(const Standard_Integer theIndex) const
-{
-  return IGESAppli_Lists::Item(myConnectPoints, theIndex);
-}
-
-Handle(IGESData_IGESEntity) IGESAppli_PipingFlow::Join(const Standard_Integer theIndex) const
-{
-  return IGESAppli_Lists::Item(myJoins, theIndex);
-}
-
-Handle(TCollection_HAsciiString) IGESAppli_PipingFlow::FlowName(const Standard_Integer theIndex) const
-{
-  return IGESAppli_Lists::Item(myFlowNames, theIndex);
-}
-
-Handle(IGESGraph_TextDisplayTemplate) IGESAppli_PipingFlow::TextDisplayTemplate(const Standard_Integer theIndex) const
-{
-  return IGESAppli_Lists::Item(myTextDisplayTemplates, theIndex);
-}
-
-Handle(IGESData_IGESEntity) IGESAppli_PipingFlow::ContFlowAssociativity(const Standard_Integer theIndex) const
-{
-  return IGESAppli_Lists::Item(myContFlowAssocs, theIndex);
 }

@@ -8,15 +8,12 @@
 #ifndef IGESAppli_PipingFlow_HeaderFile
 #define IGESAppli_PipingFlow_HeaderFile
 
-#include <IGESData_HArray1OfIGESEntity.hxx>
+#include <IGESAppli_FlowItems.hxx>
 #include <IGESData_IGESEntity.hxx>
-#include <IGESDraw_HArray1OfConnectPoint.hxx>
-#include <IGESGraph_HArray1OfTextDisplayTemplate.hxx>
-#include <Interface_HArray1OfHAsciiString.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESAppli_PipingFlow, IGESData_IGESEntity)
 
-class IGESAppli_PipingFlow : public IGESData_IGESEntity
+class IGESAppli_PipingFlow : public IGESData_IGESEntity, public IGESAppli_FlowItems
 {
 public:
   Standard_EXPORT IGESAppli_PipingFlow();
@@ -41,33 +38,13 @@ public:
   Standard_Integer NbContextFlags() const noexcept { return myNbContextFlags; }
   Standard_Integer TypeOfFlow() const noexcept { return myTypeOfFlow; }
 
-  // The lengths of the lists, 0 for an absent list.
-  Standard_EXPORT Standard_Integer NbFlowAssociativities() const;
-  Standard_EXPORT Standard_Integer NbConnectPoints() const;
-  Standard_EXPORT Standard_Integer NbJoins() const;
-  Standard_EXPORT Standard_Integer NbFlowNames() const;
-  Standard_EXPORT Standard_Integer NbTextDisplayTemplates() const;
-  Standard_EXPORT Standard_Integer NbContFlowAssociativities() const;
-
-  // Item theIndex of a list; Standard_OutOfRange outside 1..its count.
-  Standard_EXPORT Handle(IGESData_IGESEntity)           FlowAssociativity(const Standard_Integer theIndex) const;
-  Standard_EXPORT Handle(IGESDraw_ConnectPoint)         ConnectPoint(const Standard_Integer theIndex) const;
-  Standard_EXPORT Handle(IGESData_IGESEntity)           Join(const Standard_Integer theIndex) const;
-  Standard_EXPORT Handle(TCollection_HAsciiString)      FlowName(const Standard_Integer theIndex) const;
-  Standard_EXPORT Handle(IGESGraph_TextDisplayTemplate) TextDisplayTemplate(const Standard_Integer theIndex) const;
-  Standard_EXPORT Handle(IGESData_IGESEntity)           ContFlowAssociativity(const Standard_Integer theIndex) const;
+  // The counts and items of the six lists: IGESAppli_FlowItems.
 
   DEFINE_STANDARD_RTTI(IGESAppli_PipingFlow)
 
 private:
-  Standard_Integer                               myNbContextFlags = 0;
-  Standard_Integer                               myTypeOfFlow     = 0;
-  Handle(IGESData_HArray1OfIGESEntity)           myFlowAssocs;
-  Handle(IGESDraw_HArray1OfConnectPoint)         myConnectPoints;
-  Handle(IGESData_HArray1OfIGESEntity)           myJoins;
-  Handle(Interface_HArray1OfHAsciiString)        myFlowNames;
-  Handle(IGESGraph_HArray1OfTextDisplayTemplate) myTextDisplayTemplates;
-  Handle(IGESData_HArray1OfIGESEntity)           myContFlowAssocs;
+  Standard_Integer myNbContextFlags = 0;
+  Standard_Integer myTypeOfFlow     = 0;
 };
 
 #endif

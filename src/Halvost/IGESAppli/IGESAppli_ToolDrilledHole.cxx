@@ -1,6 +1,7 @@
 #include <IGESAppli_ToolDrilledHole.hxx>
 
 #include <IGESAppli_DependentLevel.hxx>
+#include <IGESAppli_PropertyRules.hxx>
 #include <IGESData_ToolHelpers.hxx>
 
 void IGESAppli_ToolDrilledHole::ReadOwnParams(const Handle(IGESAppli_DrilledHole)& theEnt,
@@ -49,13 +50,7 @@ Standard_Boolean IGESAppli_ToolDrilledHole::OwnCorrect(const Handle(IGESAppli_Dr
 
 IGESData_DirChecker IGESAppli_ToolDrilledHole::DirChecker(const Handle(IGESAppli_DrilledHole)&) const
 {
-  IGESData_DirChecker aDC(406, 6);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagIgnored();
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESAppli_PropertyRules::Checker(406, 6, Standard_False);
 }
 
 void IGESAppli_ToolDrilledHole::OwnCheck(const Handle(IGESAppli_DrilledHole)& theEnt,

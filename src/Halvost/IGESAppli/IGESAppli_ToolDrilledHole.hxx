@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolDrilledHole_HeaderFile
 #define IGESAppli_ToolDrilledHole_HeaderFile
 
+#include <IGESAppli_DrilledHole.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_DrilledHole.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 

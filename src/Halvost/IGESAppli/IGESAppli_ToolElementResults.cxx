@@ -211,7 +211,7 @@ void IGESAppli_ToolElementResults::OwnDump(const Handle(IGESAppli_ElementResults
                                            const Standard_Integer                  theLevel) const
 {
   const Standard_Integer aNbElems = theEnt->NbElements();
-  const auto             values   = [&](Standard_Integer (IGESAppli_ElementResults::*theValue)(Standard_Integer) const) {
+  const auto             values = [&](Standard_Integer (IGESAppli_ElementResults::*theValue)(Standard_Integer) const) {
     IGESData_ToolHelpers::DumpList(theS, theLevel, aNbElems, [&](const Standard_Integer i) {
       theS << " " << ((*theEnt).*theValue)(i);
     });

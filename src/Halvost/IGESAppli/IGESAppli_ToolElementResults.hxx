@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolElementResults_HeaderFile
 #define IGESAppli_ToolElementResults_HeaderFile
 
+#include <IGESAppli_ElementResults.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_ElementResults.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 
@@ -29,7 +29,8 @@ public:
 
   Standard_EXPORT void WriteOwnParams(const Handle(IGESAppli_ElementResults)& theEnt, IGESData_IGESWriter& theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESAppli_ElementResults)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESAppli_ElementResults)& theEnt,
+                                 Interface_EntityIterator&               theIter) const;
 
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESAppli_ElementResults)& theEnt) const;
 

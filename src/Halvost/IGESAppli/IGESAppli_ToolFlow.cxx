@@ -1,6 +1,7 @@
 #include <IGESAppli_ToolFlow.hxx>
 
 #include <IGESAppli_FlowLists.hxx>
+#include <IGESAppli_PropertyRules.hxx>
 
 void IGESAppli_ToolFlow::ReadOwnParams(const Handle(IGESAppli_Flow)&          theEnt,
                                        const Handle(IGESData_IGESReaderData)& theIR,
@@ -30,15 +31,15 @@ void IGESAppli_ToolFlow::ReadOwnParams(const Handle(IGESAppli_Flow)&          th
 void IGESAppli_ToolFlow::WriteOwnParams(const Handle(IGESAppli_Flow)& theEnt, IGESData_IGESWriter& theIW) const
 {
   theIW.Send(theEnt->NbContextFlags());
-  IGESAppli_FlowLists::SendCounts(theEnt, theIW);
+  IGESAppli_FlowLists::SendCounts(*theEnt, theIW);
   theIW.Send(theEnt->TypeOfFlow());
   theIW.Send(theEnt->FunctionFlag());
-  IGESAppli_FlowLists::SendItems(theEnt, theIW);
+  IGESAppli_FlowLists::SendItems(*theEnt, theIW);
 }
 
 void IGESAppli_ToolFlow::OwnShared(const Handle(IGESAppli_Flow)& theEnt, Interface_EntityIterator& theIter) const
 {
-  IGESAppli_FlowLists::Share(theEnt, theIter);
+  IGESAppli_FlowLists::Share(*theEnt, theIter);
 }
 
 Standard_Boolean IGESAppli_ToolFlow::OwnCorrect(const Handle(IGESAppli_Flow)& theEnt) const
@@ -48,16 +49,7 @@ Standard_Boolean IGESAppli_ToolFlow::OwnCorrect(const Handle(IGESAppli_Flow)& th
 
 IGESData_DirChecker IGESAppli_ToolFlow::DirChecker(const Handle(IGESAppli_Flow)&) const
 {
-  IGESData_DirChecker aDC(402, 18);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeVoid);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagRequired(3);
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESAppli_PropertyRules::Checker(402, 18, Standard_True, 3);
 }
 
 void IGESAppli_ToolFlow::OwnCheck(const Handle(IGESAppli_Flow)& theEnt,
@@ -76,7 +68,7 @@ void IGESAppli_ToolFlow::OwnCopy(const Handle(IGESAppli_Flow)& theFrom,
                                  const Handle(IGESAppli_Flow)& theTo,
                                  Interface_CopyTool&           theTC) const
 {
-  const IGESAppli_FlowLists aLists = IGESAppli_FlowLists::Copy(theFrom, theTC);
+  const IGESAppli_FlowLists aLists = IGESAppli_FlowLists::Copy(*theFrom, theTC);
   theTo->Init(theFrom->NbContextFlags(), theFrom->TypeOfFlow(), theFrom->FunctionFlag(), aLists.myFlowAssocs,
               aLists.myConnectPoints, aLists.myJoins, aLists.myFlowNames, aLists.myTextDisplayTemplates,
               aLists.myContFlowAssocs);
@@ -104,5 +96,5 @@ void IGESAppli_ToolFlow::OwnDump(const Handle(IGESAppli_Flow)&    theEnt,
     default: theS << " (not specified)"; break;
   }
   theS << Message_EndLine;
-  IGESAppli_FlowLists::Dump(theEnt, theDumper, theS, theLevel, [&]() { theS << Message_EndLine; });
+  IGESAppli_FlowLists::Dump(*theEnt, theDumper, theS, theLevel, [&]() { theS << Message_EndLine; });
 }

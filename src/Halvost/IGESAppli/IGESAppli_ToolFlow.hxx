@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolFlow_HeaderFile
 #define IGESAppli_ToolFlow_HeaderFile
 
+#include <IGESAppli_Flow.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_Flow.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 

@@ -1,5 +1,6 @@
 #include <IGESAppli_ToolFlowLineSpec.hxx>
 
+#include <IGESAppli_PropertyRules.hxx>
 #include <IGESAppli_TextLists.hxx>
 #include <IGESData_ToolHelpers.hxx>
 
@@ -36,16 +37,7 @@ void IGESAppli_ToolFlowLineSpec::OwnShared(const Handle(IGESAppli_FlowLineSpec)&
 
 IGESData_DirChecker IGESAppli_ToolFlowLineSpec::DirChecker(const Handle(IGESAppli_FlowLineSpec)&) const
 {
-  IGESData_DirChecker aDC(406, 14);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeVoid);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagIgnored();
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESAppli_PropertyRules::Checker(406, 14, Standard_True);
 }
 
 void IGESAppli_ToolFlowLineSpec::OwnCheck(const Handle(IGESAppli_FlowLineSpec)&,

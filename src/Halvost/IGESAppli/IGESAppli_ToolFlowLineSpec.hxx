@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolFlowLineSpec_HeaderFile
 #define IGESAppli_ToolFlowLineSpec_HeaderFile
 
+#include <IGESAppli_FlowLineSpec.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_FlowLineSpec.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 

@@ -1,5 +1,6 @@
 #include <IGESAppli_ToolLevelFunction.hxx>
 
+#include <IGESAppli_PropertyRules.hxx>
 #include <IGESData_ToolHelpers.hxx>
 
 void IGESAppli_ToolLevelFunction::ReadOwnParams(const Handle(IGESAppli_LevelFunction)& theEnt,
@@ -43,12 +44,7 @@ Standard_Boolean IGESAppli_ToolLevelFunction::OwnCorrect(const Handle(IGESAppli_
 
 IGESData_DirChecker IGESAppli_ToolLevelFunction::DirChecker(const Handle(IGESAppli_LevelFunction)&) const
 {
-  IGESData_DirChecker aDC(406, 3);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagIgnored();
-  aDC.HierarchyStatusIgnored();
+  IGESData_DirChecker aDC = IGESAppli_PropertyRules::Checker(406, 3, Standard_False);
   aDC.SubordinateStatusRequired(0);
   return aDC;
 }

@@ -1,5 +1,6 @@
 #include <IGESAppli_ToolLevelToPWBLayerMap.hxx>
 
+#include <IGESAppli_PropertyRules.hxx>
 #include <IGESAppli_TextLists.hxx>
 #include <IGESData_ToolHelpers.hxx>
 
@@ -65,16 +66,7 @@ void IGESAppli_ToolLevelToPWBLayerMap::OwnShared(const Handle(IGESAppli_LevelToP
 
 IGESData_DirChecker IGESAppli_ToolLevelToPWBLayerMap::DirChecker(const Handle(IGESAppli_LevelToPWBLayerMap)&) const
 {
-  IGESData_DirChecker aDC(406, 24);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeVoid);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagIgnored();
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESAppli_PropertyRules::Checker(406, 24, Standard_True);
 }
 
 void IGESAppli_ToolLevelToPWBLayerMap::OwnCheck(const Handle(IGESAppli_LevelToPWBLayerMap)&,

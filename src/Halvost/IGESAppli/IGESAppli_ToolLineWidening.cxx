@@ -1,6 +1,7 @@
 #include <IGESAppli_ToolLineWidening.hxx>
 
 #include <IGESAppli_DependentLevel.hxx>
+#include <IGESAppli_PropertyRules.hxx>
 #include <IGESData_ToolHelpers.hxx>
 
 void IGESAppli_ToolLineWidening::ReadOwnParams(const Handle(IGESAppli_LineWidening)& theEnt,
@@ -52,13 +53,7 @@ Standard_Boolean IGESAppli_ToolLineWidening::OwnCorrect(const Handle(IGESAppli_L
 
 IGESData_DirChecker IGESAppli_ToolLineWidening::DirChecker(const Handle(IGESAppli_LineWidening)&) const
 {
-  IGESData_DirChecker aDC(406, 5);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagIgnored();
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESAppli_PropertyRules::Checker(406, 5, Standard_False);
 }
 
 void IGESAppli_ToolLineWidening::OwnCheck(const Handle(IGESAppli_LineWidening)& theEnt,

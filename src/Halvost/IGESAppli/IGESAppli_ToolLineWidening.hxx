@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolLineWidening_HeaderFile
 #define IGESAppli_ToolLineWidening_HeaderFile
 
+#include <IGESAppli_LineWidening.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_LineWidening.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 

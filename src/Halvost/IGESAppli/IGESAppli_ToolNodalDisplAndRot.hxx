@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolNodalDisplAndRot_HeaderFile
 #define IGESAppli_ToolNodalDisplAndRot_HeaderFile
 
+#include <IGESAppli_NodalDisplAndRot.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_NodalDisplAndRot.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 
@@ -27,9 +27,11 @@ public:
                                      const Handle(IGESData_IGESReaderData)& theIR,
                                      IGESData_ParamReader&                  thePR) const;
 
-  Standard_EXPORT void WriteOwnParams(const Handle(IGESAppli_NodalDisplAndRot)& theEnt, IGESData_IGESWriter& theIW) const;
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESAppli_NodalDisplAndRot)& theEnt,
+                                      IGESData_IGESWriter&                      theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESAppli_NodalDisplAndRot)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESAppli_NodalDisplAndRot)& theEnt,
+                                 Interface_EntityIterator&                 theIter) const;
 
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESAppli_NodalDisplAndRot)& theEnt) const;
 

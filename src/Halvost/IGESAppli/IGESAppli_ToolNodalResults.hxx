@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolNodalResults_HeaderFile
 #define IGESAppli_ToolNodalResults_HeaderFile
 
+#include <IGESAppli_NodalResults.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_NodalResults.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 

@@ -1,5 +1,6 @@
 #include <IGESAppli_ToolPWBArtworkStackup.hxx>
 
+#include <IGESAppli_PropertyRules.hxx>
 #include <IGESData_ToolHelpers.hxx>
 
 void IGESAppli_ToolPWBArtworkStackup::ReadOwnParams(const Handle(IGESAppli_PWBArtworkStackup)& theEnt,
@@ -42,16 +43,7 @@ void IGESAppli_ToolPWBArtworkStackup::OwnShared(const Handle(IGESAppli_PWBArtwor
 
 IGESData_DirChecker IGESAppli_ToolPWBArtworkStackup::DirChecker(const Handle(IGESAppli_PWBArtworkStackup)&) const
 {
-  IGESData_DirChecker aDC(406, 25);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeVoid);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagIgnored();
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESAppli_PropertyRules::Checker(406, 25, Standard_True);
 }
 
 void IGESAppli_ToolPWBArtworkStackup::OwnCheck(const Handle(IGESAppli_PWBArtworkStackup)&,

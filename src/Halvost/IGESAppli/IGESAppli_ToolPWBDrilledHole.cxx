@@ -1,5 +1,6 @@
 #include <IGESAppli_ToolPWBDrilledHole.hxx>
 
+#include <IGESAppli_PropertyRules.hxx>
 #include <IGESData_ToolHelpers.hxx>
 
 void IGESAppli_ToolPWBDrilledHole::ReadOwnParams(const Handle(IGESAppli_PWBDrilledHole)& theEnt,
@@ -41,16 +42,7 @@ Standard_Boolean IGESAppli_ToolPWBDrilledHole::OwnCorrect(const Handle(IGESAppli
 
 IGESData_DirChecker IGESAppli_ToolPWBDrilledHole::DirChecker(const Handle(IGESAppli_PWBDrilledHole)&) const
 {
-  IGESData_DirChecker aDC(406, 26);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagIgnored();
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESAppli_PropertyRules::Checker(406, 26, Standard_True);
 }
 
 void IGESAppli_ToolPWBDrilledHole::OwnCheck(const Handle(IGESAppli_PWBDrilledHole)& theEnt,

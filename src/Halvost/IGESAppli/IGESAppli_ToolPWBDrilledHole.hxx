@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolPWBDrilledHole_HeaderFile
 #define IGESAppli_ToolPWBDrilledHole_HeaderFile
 
+#include <IGESAppli_PWBDrilledHole.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_PWBDrilledHole.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 
@@ -29,7 +29,8 @@ public:
 
   Standard_EXPORT void WriteOwnParams(const Handle(IGESAppli_PWBDrilledHole)& theEnt, IGESData_IGESWriter& theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESAppli_PWBDrilledHole)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESAppli_PWBDrilledHole)& theEnt,
+                                 Interface_EntityIterator&               theIter) const;
 
   // True when the entity was changed.
   Standard_EXPORT Standard_Boolean OwnCorrect(const Handle(IGESAppli_PWBDrilledHole)& theEnt) const;

@@ -1,5 +1,6 @@
 #include <IGESAppli_ToolPartNumber.hxx>
 
+#include <IGESAppli_PropertyRules.hxx>
 #include <IGESData_ToolHelpers.hxx>
 
 void IGESAppli_ToolPartNumber::ReadOwnParams(const Handle(IGESAppli_PartNumber)& theEnt,
@@ -41,16 +42,7 @@ Standard_Boolean IGESAppli_ToolPartNumber::OwnCorrect(const Handle(IGESAppli_Par
 
 IGESData_DirChecker IGESAppli_ToolPartNumber::DirChecker(const Handle(IGESAppli_PartNumber)&) const
 {
-  IGESData_DirChecker aDC(406, 9);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeVoid);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagIgnored();
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESAppli_PropertyRules::Checker(406, 9, Standard_True);
 }
 
 void IGESAppli_ToolPartNumber::OwnCheck(const Handle(IGESAppli_PartNumber)& theEnt,

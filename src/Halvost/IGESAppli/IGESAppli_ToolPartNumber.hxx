@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolPartNumber_HeaderFile
 #define IGESAppli_ToolPartNumber_HeaderFile
 
+#include <IGESAppli_PartNumber.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_PartNumber.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 

@@ -1,6 +1,7 @@
 #include <IGESAppli_ToolPinNumber.hxx>
 
 #include <IGESAppli_DependentLevel.hxx>
+#include <IGESAppli_PropertyRules.hxx>
 #include <IGESData_ToolHelpers.hxx>
 
 void IGESAppli_ToolPinNumber::ReadOwnParams(const Handle(IGESAppli_PinNumber)& theEnt,
@@ -16,7 +17,8 @@ void IGESAppli_ToolPinNumber::ReadOwnParams(const Handle(IGESAppli_PinNumber)& t
   theEnt->Init(aNbPropVal, aText);
 }
 
-void IGESAppli_ToolPinNumber::WriteOwnParams(const Handle(IGESAppli_PinNumber)& theEnt, IGESData_IGESWriter& theIW) const
+void IGESAppli_ToolPinNumber::WriteOwnParams(const Handle(IGESAppli_PinNumber)& theEnt,
+                                             IGESData_IGESWriter&               theIW) const
 {
   theIW.Send(theEnt->NbPropertyValues());
   theIW.Send(theEnt->PinNumberVal());
@@ -32,13 +34,7 @@ Standard_Boolean IGESAppli_ToolPinNumber::OwnCorrect(const Handle(IGESAppli_PinN
 
 IGESData_DirChecker IGESAppli_ToolPinNumber::DirChecker(const Handle(IGESAppli_PinNumber)&) const
 {
-  IGESData_DirChecker aDC(406, 8);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagIgnored();
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESAppli_PropertyRules::Checker(406, 8, Standard_False);
 }
 
 void IGESAppli_ToolPinNumber::OwnCheck(const Handle(IGESAppli_PinNumber)& theEnt,

@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolPinNumber_HeaderFile
 #define IGESAppli_ToolPinNumber_HeaderFile
 
+#include <IGESAppli_PinNumber.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_PinNumber.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 

@@ -1,6 +1,7 @@
 #include <IGESAppli_ToolPipingFlow.hxx>
 
 #include <IGESAppli_FlowLists.hxx>
+#include <IGESAppli_PropertyRules.hxx>
 
 void IGESAppli_ToolPipingFlow::ReadOwnParams(const Handle(IGESAppli_PipingFlow)&    theEnt,
                                              const Handle(IGESData_IGESReaderData)& theIR,
@@ -29,15 +30,15 @@ void IGESAppli_ToolPipingFlow::WriteOwnParams(const Handle(IGESAppli_PipingFlow)
                                               IGESData_IGESWriter&                theIW) const
 {
   theIW.Send(theEnt->NbContextFlags());
-  IGESAppli_FlowLists::SendCounts(theEnt, theIW);
+  IGESAppli_FlowLists::SendCounts(*theEnt, theIW);
   theIW.Send(theEnt->TypeOfFlow());
-  IGESAppli_FlowLists::SendItems(theEnt, theIW);
+  IGESAppli_FlowLists::SendItems(*theEnt, theIW);
 }
 
 void IGESAppli_ToolPipingFlow::OwnShared(const Handle(IGESAppli_PipingFlow)& theEnt,
                                          Interface_EntityIterator&           theIter) const
 {
-  IGESAppli_FlowLists::Share(theEnt, theIter);
+  IGESAppli_FlowLists::Share(*theEnt, theIter);
 }
 
 Standard_Boolean IGESAppli_ToolPipingFlow::OwnCorrect(const Handle(IGESAppli_PipingFlow)& theEnt) const
@@ -47,16 +48,7 @@ Standard_Boolean IGESAppli_ToolPipingFlow::OwnCorrect(const Handle(IGESAppli_Pip
 
 IGESData_DirChecker IGESAppli_ToolPipingFlow::DirChecker(const Handle(IGESAppli_PipingFlow)&) const
 {
-  IGESData_DirChecker aDC(402, 20);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.LineFont(IGESData_DefTypeVoid);
-  aDC.LineWeight(IGESData_DefTypeVoid);
-  aDC.Color(IGESData_DefTypeVoid);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagRequired(3);
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESAppli_PropertyRules::Checker(402, 20, Standard_True, 3);
 }
 
 void IGESAppli_ToolPipingFlow::OwnCheck(const Handle(IGESAppli_PipingFlow)& theEnt,
@@ -73,7 +65,7 @@ void IGESAppli_ToolPipingFlow::OwnCopy(const Handle(IGESAppli_PipingFlow)& theFr
                                        const Handle(IGESAppli_PipingFlow)& theTo,
                                        Interface_CopyTool&                 theTC) const
 {
-  const IGESAppli_FlowLists aLists = IGESAppli_FlowLists::Copy(theFrom, theTC);
+  const IGESAppli_FlowLists aLists = IGESAppli_FlowLists::Copy(*theFrom, theTC);
   theTo->Init(theFrom->NbContextFlags(), theFrom->TypeOfFlow(), aLists.myFlowAssocs, aLists.myConnectPoints,
               aLists.myJoins, aLists.myFlowNames, aLists.myTextDisplayTemplates, aLists.myContFlowAssocs);
 }
@@ -86,6 +78,6 @@ void IGESAppli_ToolPipingFlow::OwnDump(const Handle(IGESAppli_PipingFlow)& theEn
   theS << "IGESAppli_PipingFlow" << Message_EndLine;
   theS << "Number of Context Flags : " << theEnt->NbContextFlags() << Message_EndLine;
   theS << "Type of Flow : " << theEnt->TypeOfFlow() << Message_EndLine;
-  IGESAppli_FlowLists::Dump(theEnt, theDumper, theS, theLevel, []() {});
+  IGESAppli_FlowLists::Dump(*theEnt, theDumper, theS, theLevel, []() {});
   theS << Message_EndLine;
 }

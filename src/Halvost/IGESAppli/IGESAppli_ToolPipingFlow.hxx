@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolPipingFlow_HeaderFile
 #define IGESAppli_ToolPipingFlow_HeaderFile
 
+#include <IGESAppli_PipingFlow.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_PipingFlow.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 

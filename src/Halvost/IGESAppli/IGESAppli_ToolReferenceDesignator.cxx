@@ -1,6 +1,7 @@
 #include <IGESAppli_ToolReferenceDesignator.hxx>
 
 #include <IGESAppli_DependentLevel.hxx>
+#include <IGESAppli_PropertyRules.hxx>
 #include <IGESData_ToolHelpers.hxx>
 
 void IGESAppli_ToolReferenceDesignator::ReadOwnParams(const Handle(IGESAppli_ReferenceDesignator)& theEnt,
@@ -16,15 +17,20 @@ void IGESAppli_ToolReferenceDesignator::ReadOwnParams(const Handle(IGESAppli_Ref
   theEnt->Init(aNbPropVal, aText);
 }
 
-void IGESAppli_ToolReferenceDesignator::WriteOwnParams(const Handle(IGESAppli_ReferenceDesignator)& theEnt, IGESData_IGESWriter& theIW) const
+void IGESAppli_ToolReferenceDesignator::WriteOwnParams(const Handle(IGESAppli_ReferenceDesignator)& theEnt,
+                                                       IGESData_IGESWriter&                         theIW) const
 {
   theIW.Send(theEnt->NbPropertyValues());
   theIW.Send(theEnt->RefDesignatorText());
 }
 
-void IGESAppli_ToolReferenceDesignator::OwnShared(const Handle(IGESAppli_ReferenceDesignator)&, Interface_EntityIterator&) const {}
+void IGESAppli_ToolReferenceDesignator::OwnShared(const Handle(IGESAppli_ReferenceDesignator)&,
+                                                  Interface_EntityIterator&) const
+{
+}
 
-Standard_Boolean IGESAppli_ToolReferenceDesignator::OwnCorrect(const Handle(IGESAppli_ReferenceDesignator)& theEnt) const
+Standard_Boolean
+IGESAppli_ToolReferenceDesignator::OwnCorrect(const Handle(IGESAppli_ReferenceDesignator)& theEnt) const
 {
   // The count, then the level of a dependent designator.
   Standard_Boolean aChanged = Standard_False;
@@ -40,13 +46,7 @@ Standard_Boolean IGESAppli_ToolReferenceDesignator::OwnCorrect(const Handle(IGES
 
 IGESData_DirChecker IGESAppli_ToolReferenceDesignator::DirChecker(const Handle(IGESAppli_ReferenceDesignator)&) const
 {
-  IGESData_DirChecker aDC(406, 7);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagIgnored();
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESAppli_PropertyRules::Checker(406, 7, Standard_False);
 }
 
 void IGESAppli_ToolReferenceDesignator::OwnCheck(const Handle(IGESAppli_ReferenceDesignator)& theEnt,

@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolReferenceDesignator_HeaderFile
 #define IGESAppli_ToolReferenceDesignator_HeaderFile
 
+#include <IGESAppli_ReferenceDesignator.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_ReferenceDesignator.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 
@@ -27,9 +27,11 @@ public:
                                      const Handle(IGESData_IGESReaderData)& theIR,
                                      IGESData_ParamReader&                  thePR) const;
 
-  Standard_EXPORT void WriteOwnParams(const Handle(IGESAppli_ReferenceDesignator)& theEnt, IGESData_IGESWriter& theIW) const;
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESAppli_ReferenceDesignator)& theEnt,
+                                      IGESData_IGESWriter&                         theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESAppli_ReferenceDesignator)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESAppli_ReferenceDesignator)& theEnt,
+                                 Interface_EntityIterator&                    theIter) const;
 
   // True when the entity was changed.
   Standard_EXPORT Standard_Boolean OwnCorrect(const Handle(IGESAppli_ReferenceDesignator)& theEnt) const;

@@ -1,6 +1,7 @@
 #include <IGESAppli_ToolRegionRestriction.hxx>
 
 #include <IGESAppli_DependentLevel.hxx>
+#include <IGESAppli_PropertyRules.hxx>
 #include <IGESData_ToolHelpers.hxx>
 
 void IGESAppli_ToolRegionRestriction::ReadOwnParams(const Handle(IGESAppli_RegionRestriction)& theEnt,
@@ -47,13 +48,7 @@ Standard_Boolean IGESAppli_ToolRegionRestriction::OwnCorrect(const Handle(IGESAp
 
 IGESData_DirChecker IGESAppli_ToolRegionRestriction::DirChecker(const Handle(IGESAppli_RegionRestriction)&) const
 {
-  IGESData_DirChecker aDC(406, 2);
-  aDC.Structure(IGESData_DefTypeVoid);
-  aDC.GraphicsIgnored(-1);
-  aDC.BlankStatusIgnored();
-  aDC.UseFlagIgnored();
-  aDC.HierarchyStatusIgnored();
-  return aDC;
+  return IGESAppli_PropertyRules::Checker(406, 2, Standard_False);
 }
 
 void IGESAppli_ToolRegionRestriction::OwnCheck(const Handle(IGESAppli_RegionRestriction)& theEnt,

@@ -3,9 +3,9 @@
 #ifndef IGESAppli_ToolRegionRestriction_HeaderFile
 #define IGESAppli_ToolRegionRestriction_HeaderFile
 
+#include <IGESAppli_RegionRestriction.hxx>
 #include <IGESData_DirChecker.hxx>
 #include <IGESData_IGESReaderData.hxx>
-#include <IGESAppli_RegionRestriction.hxx>
 #include <Interface_Check.hxx>
 #include <Message_Messenger.hxx>
 
@@ -27,9 +27,11 @@ public:
                                      const Handle(IGESData_IGESReaderData)& theIR,
                                      IGESData_ParamReader&                  thePR) const;
 
-  Standard_EXPORT void WriteOwnParams(const Handle(IGESAppli_RegionRestriction)& theEnt, IGESData_IGESWriter& theIW) const;
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESAppli_RegionRestriction)& theEnt,
+                                      IGESData_IGESWriter&                       theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESAppli_RegionRestriction)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESAppli_RegionRestriction)& theEnt,
+                                 Interface_EntityIterator&                  theIter) const;
 
   // True when the entity was changed.
   Standard_EXPORT Standard_Boolean OwnCorrect(const Handle(IGESAppli_RegionRestriction)& theEnt) const;

@@ -13,7 +13,8 @@ using namespace IGESAppliTest;
 TEST(IGESAppli_DrilledHole, ReadsWritesAndDumps)
 {
   const char* const                aParams = "406,5,0.8,0.7,1,1,4;";
-  const Handle(IGESData_IGESModel) aModel  = ReadAppli({entity(406, 6, aParams), entity(406, 6, "406,4,0.8,0.7,3,2,6;")});
+  const Handle(IGESData_IGESModel) aModel =
+    ReadAppli({entity(406, 6, aParams), entity(406, 6, "406,4,0.8,0.7,3,2,6;")});
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_TRUE(ReadKeys(aModel, 1).empty());
   const Handle(IGESAppli_DrilledHole) aHole = entityOf<IGESAppli_DrilledHole>(aModel, 1);
@@ -25,9 +26,10 @@ TEST(IGESAppli_DrilledHole, ReadsWritesAndDumps)
   EXPECT_EQ(4, aHole->NbHigherLayer());
   EXPECT_TRUE(Keys(CheckAppli(aModel, 1)).empty());
   EXPECT_EQ(aParams, Written(aModel).at(1));
-  EXPECT_EQ("IGESAppli_DrilledHole\nNumber of property values : 5\nDrill  diameter size :0.8  Finish diameter size : 0.7\n"
-            "Plating indication flag : YES  -  Lower Numbered Layer  : 1  Higher Numbered Layer : 4\n",
-            DumpAppli(aModel, 1, 3));
+  EXPECT_EQ(
+    "IGESAppli_DrilledHole\nNumber of property values : 5\nDrill  diameter size :0.8  Finish diameter size : 0.7\n"
+    "Plating indication flag : YES  -  Lower Numbered Layer  : 1  Higher Numbered Layer : 4\n",
+    DumpAppli(aModel, 1, 3));
 
   // A count of 4 fails and is corrected (the copy has 5 as well); a plating
   // flag of 3 is plated, written and copied as 1.
@@ -89,7 +91,8 @@ TEST(IGESAppli_PWBDrilledHole, DefaultCountAndFunctionCodes)
   {
     int  myCode;
     bool myValid;
-  } aCodes[] = {{1, true}, {5, true}, {5001, true}, {9999, true}, {0, false}, {6, false}, {5000, false}, {10000, false}};
+  } aCodes[] = {{1, true},  {5, true},  {5001, true},  {9999, true},
+                {0, false}, {6, false}, {5000, false}, {10000, false}};
   for (const auto& aCode : aCodes)
   {
     aBad->Init(3, 0.5, 0.4, aCode.myCode);

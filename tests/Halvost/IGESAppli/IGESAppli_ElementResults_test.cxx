@@ -224,8 +224,8 @@ TEST(IGESAppli_ElementResults, LayerAndLocationChecks)
 TEST(IGESAppli_ElementResults, InitTestsTheListsInOrder)
 {
   const Handle(IGESAppli_ElementResults) aRes = new IGESAppli_ElementResults();
-  const auto                              anInit = [&](const Handle(TColStd_HArray1OfInteger)& theIdents, const int theNbElems,
-                                      const int theNbValues, const std::vector<int>& theLocs, const int theNbResults) {
+  const auto anInit = [&](const Handle(TColStd_HArray1OfInteger)& theIdents, const int theNbElems,
+                          const int theNbValues, const std::vector<int>& theLocs, const int theNbResults) {
     const Handle(IGESBasic_HArray1OfHArray1OfInteger) aLocs    = new IGESBasic_HArray1OfHArray1OfInteger(1, theNbElems);
     const Handle(IGESBasic_HArray1OfHArray1OfReal)    aResults = new IGESBasic_HArray1OfHArray1OfReal(1, theNbElems);
     aLocs->SetValue(1, ints(theLocs));
@@ -251,8 +251,9 @@ TEST(IGESAppli_ElementResults, CountsOfZero)
   // Form 0 with no value per location: the element has no result list;
   // no element at all: no list; a negative count of locations is refused.
   const char* const                aNoValue = "148,7,2,1.5,0,0,1,11,5,1,1,0,1,0,0;";
-  const Handle(IGESData_IGESModel) aModel   = ReadAppli(withFixture(
-    {entity(148, 0, aNoValue), entity(148, 3, "148,7,2,1.5,3,0,0;"), entity(148, 3, "148,7,2,1.5,3,0,1,11,5,1,1,0,-1,0;")}));
+  const Handle(IGESData_IGESModel) aModel =
+    ReadAppli(withFixture({entity(148, 0, aNoValue), entity(148, 3, "148,7,2,1.5,3,0,0;"),
+                           entity(148, 3, "148,7,2,1.5,3,0,1,11,5,1,1,0,-1,0;")}));
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_TRUE(ReadKeys(aModel, 5).empty());
   const Handle(IGESAppli_ElementResults) aNone = entityOf<IGESAppli_ElementResults>(aModel, 5);

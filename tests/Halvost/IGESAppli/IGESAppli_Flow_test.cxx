@@ -81,13 +81,14 @@ TEST(IGESAppli_Flow, ReadsSharesCopiesAndDumpsItsLists)
 TEST(IGESAppli_Flow, EmptyCountsDefaultsChecksAndCorrection)
 {
   // Counts 1, 0, 2, 1, 0, 1: two fails, 1 + 2 + 1 + 1 items.
-  const Handle(IGESData_IGESModel) aModel =
-    readFlows({entity(402, 18, "402,2,1,0,2,1,0,1,2,1,1,1,1,4HMAIN,1;"), entity(402, 18, "402,,1,1,1,1,1,0,3,7,1,3,1,1HN,5;"),
-               entity(402, 18, "402,3,1,1,1,1,1,1,,,1,3,1,1HN,5,1;")});
+  const Handle(IGESData_IGESModel) aModel = readFlows({entity(402, 18, "402,2,1,0,2,1,0,1,2,1,1,1,1,4HMAIN,1;"),
+                                                       entity(402, 18, "402,,1,1,1,1,1,0,3,7,1,3,1,1HN,5;"),
+                                                       entity(402, 18, "402,3,1,1,1,1,1,1,,,1,3,1,1HN,5,1;")});
   ASSERT_FALSE(aModel.IsNull());
   const std::vector<std::string> aFails = ReadKeys(aModel, 4);
-  EXPECT_EQ((std::vector<std::string>{"Number of Connect Points: Not Positive", "Number of Text Displays: Not Positive"}),
-            aFails);
+  EXPECT_EQ(
+    (std::vector<std::string>{"Number of Connect Points: Not Positive", "Number of Text Displays: Not Positive"}),
+    aFails);
   const Handle(IGESAppli_Flow) aFlow = entityOf<IGESAppli_Flow>(aModel, 4);
   ASSERT_FALSE(aFlow.IsNull());
   EXPECT_EQ(0, aFlow->NbConnectPoints());
@@ -130,8 +131,9 @@ TEST(IGESAppli_Flow, EmptyCountsDefaultsChecksAndCorrection)
 TEST(IGESAppli_PipingFlow, ListsOfOneLengthAndTheirOwnTemplates)
 {
   const char* const                aParams = "402,1,1,1,1,1,3,1,0,1,3,1,4HPIPE,5,5,5,1;";
-  const Handle(IGESData_IGESModel) aModel  = readFlows(
-    {entity(402, 20, aParams), entity(402, 20, "402,,1,1,1,1,0,0,0,1,3,1,1HP;"), entity(402, 20, "402,2,1,1,1,1,1,1,0,1,3,1,1HP,5,1;")});
+  const Handle(IGESData_IGESModel) aModel =
+    readFlows({entity(402, 20, aParams), entity(402, 20, "402,,1,1,1,1,0,0,0,1,3,1,1HP;"),
+               entity(402, 20, "402,2,1,1,1,1,1,1,0,1,3,1,1HP,5,1;")});
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_TRUE(ReadKeys(aModel, 4).empty());
   const Handle(IGESAppli_PipingFlow) aPipe = entityOf<IGESAppli_PipingFlow>(aModel, 4);

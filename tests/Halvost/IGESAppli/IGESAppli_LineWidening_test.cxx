@@ -72,8 +72,8 @@ TEST(IGESAppli_LineWidening, ExtensionValueAndCodes)
   EXPECT_TRUE(Has(ReadKeys(aModel, 3), "Extension Value not defined while Extension Flag = 2"));
 
   const std::vector<std::string> aFails = Keys(CheckAppli(aModel, 4));
-  for (const char* aFail : {"Number of Property Values != 5", "Cornering Code incorrect", "Extension Flag value incorrect",
-                            "Justification Flag value incorrect"})
+  for (const char* aFail : {"Number of Property Values != 5", "Cornering Code incorrect",
+                            "Extension Flag value incorrect", "Justification Flag value incorrect"})
     EXPECT_TRUE(Has(aFails, aFail)) << aFail;
   const std::string aDump = DumpAppli(aModel, 4, 0);
   EXPECT_NE(std::string::npos, aDump.find("Cornering Code : incorrect value\nExtension Flag : incorrect value\n"

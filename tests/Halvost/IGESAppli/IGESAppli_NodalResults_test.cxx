@@ -74,8 +74,9 @@ TEST(IGESAppli_NodalResults, ReadsWritesCopiesAndDumps)
   const std::string aHeader = "IGESAppli_NodalResults\nGeneral Note : ";
   const std::string aLevel4 = DumpAppli(aModel, 4, 4);
   EXPECT_EQ(0u, aLevel4.find(aHeader));
-  const std::string aTail4 = "Analysis subcase number : 1  Time used : 2.5\nNo. of nodes : 2  No. of values for a node : 3\n"
-                             "Node Identifiers : \nNodes : \nData :  [ask level > 5]\n";
+  const std::string aTail4 =
+    "Analysis subcase number : 1  Time used : 2.5\nNo. of nodes : 2  No. of values for a node : 3\n"
+    "Node Identifiers : \nNodes : \nData :  [ask level > 5]\n";
   ASSERT_GE(aLevel4.size(), aTail4.size());
   EXPECT_EQ(aTail4, aLevel4.substr(aLevel4.size() - aTail4.size()));
   const std::string aLevel5 = DumpAppli(aModel, 4, 5);
@@ -139,7 +140,7 @@ TEST(IGESAppli_NodalDisplAndRot, TranslationsBeforeRotationsInTheRecord)
   // One case, two nodes: each node's translation comes first after its
   // pointer, then its rotation.
   const char* const                aParams = "138,1,5,2,201,1,1.,2.,3.,0.1,0.2,0.3,202,3,4.,5.,6.,7.,8.,9.;";
-  const Handle(IGESData_IGESModel) aModel  = ReadAppli(withNodes({entity(138, 0, aParams), entity(138, 1, aParams)}, 0));
+  const Handle(IGESData_IGESModel) aModel = ReadAppli(withNodes({entity(138, 0, aParams), entity(138, 1, aParams)}, 0));
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_TRUE(ReadKeys(aModel, 4).empty());
   const Handle(IGESAppli_NodalDisplAndRot) aDispl = entityOf<IGESAppli_NodalDisplAndRot>(aModel, 4);
@@ -180,9 +181,9 @@ TEST(IGESAppli_NodalDisplAndRot, TranslationsBeforeRotationsInTheRecord)
 
 TEST(IGESAppli_NodalDisplAndRot, BadTriplesNoCaseAndInit)
 {
-  const Handle(IGESData_IGESModel) aModel = ReadAppli(
-    withNodes({entity(138, 0, "138,2,5,5,1,201,1,1HA,2.,3.,0.1,0.2,0.3,4.,5.,6.,0.4,0.5,0.6;"), entity(138, 0, "138,0,1,201,1;")},
-              0));
+  const Handle(IGESData_IGESModel) aModel = ReadAppli(withNodes(
+    {entity(138, 0, "138,2,5,5,1,201,1,1HA,2.,3.,0.1,0.2,0.3,4.,5.,6.,0.4,0.5,0.6;"), entity(138, 0, "138,0,1,201,1;")},
+    0));
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_TRUE(Contains(ReadKeys(aModel, 4), "Translation XYZ"));
   const Handle(IGESAppli_NodalDisplAndRot) aBad = entityOf<IGESAppli_NodalDisplAndRot>(aModel, 4);
@@ -210,12 +211,12 @@ TEST(IGESAppli_NodalDisplAndRot, BadTriplesNoCaseAndInit)
   const Handle(IGESDimen_HArray1OfGeneralNote) aNotes = new IGESDimen_HArray1OfGeneralNote(1, 2);
   const Handle(IGESAppli_NodalDisplAndRot)     aNew   = new IGESAppli_NodalDisplAndRot();
   EXPECT_EQ("IGESAppli_NodalDisplAndRot: Init(No. of Param per Node != Nbcases)", messageOf([&]() {
-              aNew->Init(aNotes, new TColStd_HArray1OfInteger(1, 2), new IGESAppli_HArray1OfNode(1, 2), triples(2, 2, 2),
-                         triples(2, 2, 0));
+              aNew->Init(aNotes, new TColStd_HArray1OfInteger(1, 2), new IGESAppli_HArray1OfNode(1, 2),
+                         triples(2, 2, 2), triples(2, 2, 0));
             }));
   EXPECT_EQ("IGESAppli_NodalDisplAndRot : Init(Lengths of arrays inconsistent)", messageOf([&]() {
-              aNew->Init(aNotes, new TColStd_HArray1OfInteger(1, 2), new IGESAppli_HArray1OfNode(1, 2), triples(2, 2, 0),
-                         triples(3, 2, 0));
+              aNew->Init(aNotes, new TColStd_HArray1OfInteger(1, 2), new IGESAppli_HArray1OfNode(1, 2),
+                         triples(2, 2, 0), triples(3, 2, 0));
             }));
   EXPECT_EQ(0, aNew->NbNodes());
 }

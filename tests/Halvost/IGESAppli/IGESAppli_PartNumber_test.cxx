@@ -30,8 +30,8 @@ Entity dependent(const int theForm, const std::string& theParams)
 TEST(IGESAppli_PartNumber, ReadsWritesCopiesAndDumpsTheFourTexts)
 {
   const char* const                aParams = "406,4,3HGEN,3HMIL,4HVEND,3HINT;";
-  const Handle(IGESData_IGESModel) aModel  = ReadAppli({entity(406, 9, aParams), entity(406, 9, "406,,1HA,1HB,1HC,1HD;"),
-                                                        entity(406, 9, "406;")});
+  const Handle(IGESData_IGESModel) aModel =
+    ReadAppli({entity(406, 9, aParams), entity(406, 9, "406,,1HA,1HB,1HC,1HD;"), entity(406, 9, "406;")});
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_TRUE(ReadKeys(aModel, 1).empty());
   const Handle(IGESAppli_PartNumber) aPart = entityOf<IGESAppli_PartNumber>(aModel, 1);
@@ -57,9 +57,10 @@ TEST(IGESAppli_PartNumber, ReadsWritesCopiesAndDumpsTheFourTexts)
   EXPECT_TRUE(anEmpty->VendorNumber().IsNull());
 
   const std::string aDump = DumpAppli(aModel, 1, 0);
-  EXPECT_EQ("IGESAppli_PartNumber\nNumber of property values : 4\nGeneric  Number or Name : \"GEN\"\n"
-            "Military Number or Name : \"MIL\"\nVendor   Number or Name : \"VEND\"\nInternal Number or Name : \"INT\"\n",
-            aDump);
+  EXPECT_EQ(
+    "IGESAppli_PartNumber\nNumber of property values : 4\nGeneric  Number or Name : \"GEN\"\n"
+    "Military Number or Name : \"MIL\"\nVendor   Number or Name : \"VEND\"\nInternal Number or Name : \"INT\"\n",
+    aDump);
   EXPECT_EQ(aDump, DumpAppli(aModel, 1, 6));
 }
 
