@@ -8,7 +8,6 @@
 #include <Standard_DimensionMismatch.hxx>
 #include <Standard_OutOfRange.hxx>
 
-#include <functional>
 
 using namespace IGESAppliTest;
 
@@ -63,18 +62,6 @@ struct OneElement
   }
 };
 
-std::string messageOf(const std::function<void()>& theCall)
-{
-  try
-  {
-    theCall();
-  }
-  catch (const Standard_DimensionMismatch& theError)
-  {
-    return theError.GetMessageString();
-  }
-  return "";
-}
 } // namespace
 
 TEST(IGESAppli_ElementResults, ValuesByElementLayerAndLocation)

@@ -8,7 +8,6 @@
 #include <Standard_DimensionMismatch.hxx>
 #include <Standard_OutOfRange.hxx>
 
-#include <functional>
 
 using namespace IGESAppliTest;
 
@@ -27,19 +26,6 @@ std::vector<Entity> withNodes(const std::vector<Entity>& theResults, const int t
 }
 
 const char* const THE_NODAL = "146,5,1,2.5,3,2,101,1,1.,2.,3.,102,3,4.,5.,6.;";
-
-std::string messageOf(const std::function<void()>& theCall)
-{
-  try
-  {
-    theCall();
-  }
-  catch (const Standard_DimensionMismatch& theError)
-  {
-    return theError.GetMessageString();
-  }
-  return "";
-}
 
 void expectXYZ(const gp_XYZ& theExpected, const gp_XYZ& theGot)
 {
