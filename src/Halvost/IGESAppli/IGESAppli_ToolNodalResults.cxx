@@ -14,12 +14,15 @@ void IGESAppli_ToolNodalResults::ReadOwnParams(const Handle(IGESAppli_NodalResul
                    STANDARD_TYPE(IGESDimen_GeneralNote), aNote);
   thePR.ReadInteger(thePR.Current(), "Subcase number", aSubcase);
   thePR.ReadReal(thePR.Current(), "Analysis time used", aTime);
-  // A number of values that is not read reads no value; a negative one
-  // cannot size the rows and is refused.
+  // A number of values that is not read reads no value; a negative one, or
+  // one beyond the parameters left, cannot size the rows and is refused.
   Standard_Boolean aValuesRead = thePR.ReadInteger(thePR.Current(), "No. of values", aNbValues);
-  if (aValuesRead && aNbValues < 0)
+  if (aValuesRead && (aNbValues < 0 || !IGESData_ToolHelpers::Holds(thePR, aNbValues)))
   {
-    IGESData_ToolHelpers::ReportCount(thePR, IGESData_ToolHelpers::CountNegative, "No. of values");
+    IGESData_ToolHelpers::ReportCount(thePR,
+                                      aNbValues < 0 ? IGESData_ToolHelpers::CountNegative
+                                                    : IGESData_ToolHelpers::CountTooLarge,
+                                      "No. of values");
     IGESData_ToolHelpers::LosePlace(thePR);
     aNbValues   = 0;
     aValuesRead = Standard_False;

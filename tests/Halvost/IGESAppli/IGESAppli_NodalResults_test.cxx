@@ -119,6 +119,15 @@ TEST(IGESAppli_NodalResults, FormsInitAndEmptyData)
   EXPECT_EQ(7, aNew->NbData());
   EXPECT_EQ("IGESAppli_NodalResults : Init",
             messageOf([&]() { aNew->Init(nullptr, 0, 0.0, new TColStd_HArray1OfInteger(1, 2), aNodes, nullptr); }));
+
+  // Counts beyond the record are refused before anything is made.
+  const Handle(IGESData_IGESModel) aHuge =
+    ReadAppli(withNodes({entity(146, 0, "146,5,1,2.5,2147483647,1,101,1;"), entity(146, 0, "146,5,1,2.5,1,-3;")}));
+  ASSERT_FALSE(aHuge.IsNull());
+  EXPECT_TRUE(Contains(ReadKeys(aHuge, 4), "No. of values : too many values to read"));
+  EXPECT_EQ(0, entityOf<IGESAppli_NodalResults>(aHuge, 4)->NbData());
+  EXPECT_TRUE(Contains(ReadKeys(aHuge, 5), "No. of nodes : negative count of values"));
+  EXPECT_EQ(0, entityOf<IGESAppli_NodalResults>(aHuge, 5)->NbNodes());
 }
 
 TEST(IGESAppli_NodalDisplAndRot, TranslationsBeforeRotationsInTheRecord)
