@@ -7,7 +7,8 @@ IMPLEMENT_STANDARD_RTTI(IGESAppli_GeneralModule, IGESData_GeneralModule)
 
 IGESAppli_GeneralModule::IGESAppli_GeneralModule() {}
 
-Standard_Boolean IGESAppli_GeneralModule::NewVoid(const Standard_Integer theCN, Handle(Standard_Transient)& theEnt) const
+Standard_Boolean IGESAppli_GeneralModule::NewVoid(const Standard_Integer      theCN,
+                                                  Handle(Standard_Transient)& theEnt) const
 {
   return IGESAppli_ToolTable::NewVoid(theCN, theEnt);
 }
@@ -32,30 +33,30 @@ Standard_Integer IGESAppli_GeneralModule::CategoryNumber(const Standard_Integer 
 }
 
 void IGESAppli_GeneralModule::OwnSharedCase(const Standard_Integer             theCN,
-                                           const Handle(IGESData_IGESEntity)& theEnt,
-                                           Interface_EntityIterator&          theIter) const
+                                            const Handle(IGESData_IGESEntity)& theEnt,
+                                            Interface_EntityIterator&          theIter) const
 {
   IGESAppli_ToolTable::OwnShared(theCN, theEnt, theIter);
 }
 
 IGESData_DirChecker IGESAppli_GeneralModule::DirChecker(const Standard_Integer             theCN,
-                                                       const Handle(IGESData_IGESEntity)& theEnt) const
+                                                        const Handle(IGESData_IGESEntity)& theEnt) const
 {
   return IGESAppli_ToolTable::DirChecker(theCN, theEnt);
 }
 
 void IGESAppli_GeneralModule::OwnCheckCase(const Standard_Integer             theCN,
-                                          const Handle(IGESData_IGESEntity)& theEnt,
-                                          const Interface_ShareTool&         theShares,
-                                          Handle(Interface_Check)&           theCheck) const
+                                           const Handle(IGESData_IGESEntity)& theEnt,
+                                           const Interface_ShareTool&         theShares,
+                                           Handle(Interface_Check)&           theCheck) const
 {
   IGESAppli_ToolTable::OwnCheck(theCN, theEnt, theShares, theCheck);
 }
 
 void IGESAppli_GeneralModule::OwnCopyCase(const Standard_Integer             theCN,
-                                         const Handle(IGESData_IGESEntity)& theEntFrom,
-                                         const Handle(IGESData_IGESEntity)& theEntTo,
-                                         Interface_CopyTool&                theTC) const
+                                          const Handle(IGESData_IGESEntity)& theEntFrom,
+                                          const Handle(IGESData_IGESEntity)& theEntTo,
+                                          Interface_CopyTool&                theTC) const
 {
   IGESAppli_ToolTable::OwnCopy(theCN, theEntFrom, theEntTo, theTC);
 }

@@ -29,22 +29,23 @@ public:
 
   Standard_EXPORT void WriteOwnParams(const Handle(IGESAppli_FiniteElement)& theEnt, IGESData_IGESWriter& theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESAppli_FiniteElement)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESAppli_FiniteElement)& theEnt,
+                                 Interface_EntityIterator&              theIter) const;
 
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESAppli_FiniteElement)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESAppli_FiniteElement)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)&   theCheck) const;
+                                const Interface_ShareTool&             theShares,
+                                Handle(Interface_Check)&               theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESAppli_FiniteElement)& theFrom,
                                const Handle(IGESAppli_FiniteElement)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&                    theTC) const;
 
   Standard_EXPORT void OwnDump(const Handle(IGESAppli_FiniteElement)& theEnt,
-                               const IGESData_IGESDumper&       theDumper,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_Integer           theLevel) const;
+                               const IGESData_IGESDumper&             theDumper,
+                               const Handle(Message_Messenger)&       theS,
+                               const Standard_Integer                 theLevel) const;
 };
 
 #endif

@@ -24,27 +24,29 @@ public:
   IGESAppli_ToolNodalConstraint() {}
 
   Standard_EXPORT void ReadOwnParams(const Handle(IGESAppli_NodalConstraint)& theEnt,
-                                     const Handle(IGESData_IGESReaderData)& theIR,
-                                     IGESData_ParamReader&                  thePR) const;
+                                     const Handle(IGESData_IGESReaderData)&   theIR,
+                                     IGESData_ParamReader&                    thePR) const;
 
-  Standard_EXPORT void WriteOwnParams(const Handle(IGESAppli_NodalConstraint)& theEnt, IGESData_IGESWriter& theIW) const;
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESAppli_NodalConstraint)& theEnt,
+                                      IGESData_IGESWriter&                     theIW) const;
 
-  Standard_EXPORT void OwnShared(const Handle(IGESAppli_NodalConstraint)& theEnt, Interface_EntityIterator& theIter) const;
+  Standard_EXPORT void OwnShared(const Handle(IGESAppli_NodalConstraint)& theEnt,
+                                 Interface_EntityIterator&                theIter) const;
 
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESAppli_NodalConstraint)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESAppli_NodalConstraint)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)&   theCheck) const;
+                                const Interface_ShareTool&               theShares,
+                                Handle(Interface_Check)&                 theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESAppli_NodalConstraint)& theFrom,
                                const Handle(IGESAppli_NodalConstraint)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&                      theTC) const;
 
   Standard_EXPORT void OwnDump(const Handle(IGESAppli_NodalConstraint)& theEnt,
-                               const IGESData_IGESDumper&       theDumper,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_Integer           theLevel) const;
+                               const IGESData_IGESDumper&               theDumper,
+                               const Handle(Message_Messenger)&         theS,
+                               const Standard_Integer                   theLevel) const;
 };
 
 #endif

@@ -23,7 +23,7 @@ public:
 
   IGESAppli_ToolNode() {}
 
-  Standard_EXPORT void ReadOwnParams(const Handle(IGESAppli_Node)& theEnt,
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESAppli_Node)&          theEnt,
                                      const Handle(IGESData_IGESReaderData)& theIR,
                                      IGESData_ParamReader&                  thePR) const;
 
@@ -34,14 +34,14 @@ public:
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESAppli_Node)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESAppli_Node)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)&   theCheck) const;
+                                const Interface_ShareTool&    theShares,
+                                Handle(Interface_Check)&      theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESAppli_Node)& theFrom,
                                const Handle(IGESAppli_Node)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&           theTC) const;
 
-  Standard_EXPORT void OwnDump(const Handle(IGESAppli_Node)& theEnt,
+  Standard_EXPORT void OwnDump(const Handle(IGESAppli_Node)&    theEnt,
                                const IGESData_IGESDumper&       theDumper,
                                const Handle(Message_Messenger)& theS,
                                const Standard_Integer           theLevel) const;

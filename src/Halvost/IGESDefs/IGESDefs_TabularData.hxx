@@ -37,8 +37,14 @@ public:
   Standard_EXPORT Standard_Boolean OwnCorrect();
 
   Standard_Integer PropertyType() const noexcept { return myPropertyType; }
-  Standard_Integer NbDependents() const noexcept { return myDependentValues.IsNull() ? 0 : myDependentValues->Length(); }
-  Standard_Integer NbIndependents() const noexcept { return myTypeOfIndependentVariables.IsNull() ? 0 : myTypeOfIndependentVariables->Length(); }
+  Standard_Integer NbDependents() const noexcept
+  {
+    return myDependentValues.IsNull() ? 0 : myDependentValues->Length();
+  }
+  Standard_Integer NbIndependents() const noexcept
+  {
+    return myTypeOfIndependentVariables.IsNull() ? 0 : myTypeOfIndependentVariables->Length();
+  }
 
   // The type and the number of values of independent variable theNum;
   // Standard_OutOfRange outside 1..NbIndependents.
@@ -53,7 +59,8 @@ public:
   Standard_EXPORT Handle(TColStd_HArray1OfReal) DependentValues(const Standard_Integer theNum) const;
   // Value theValNum of dependent variable theVarNum; Standard_OutOfRange
   // when the variable holds no such value.
-  Standard_EXPORT Standard_Real DependentValue(const Standard_Integer theVarNum, const Standard_Integer theValNum) const;
+  Standard_EXPORT Standard_Real DependentValue(const Standard_Integer theVarNum,
+                                               const Standard_Integer theValNum) const;
 
   DEFINE_STANDARD_RTTI(IGESDefs_TabularData)
 

@@ -23,7 +23,7 @@ public:
 
   IGESDefs_ToolTabularData() {}
 
-  Standard_EXPORT void ReadOwnParams(const Handle(IGESDefs_TabularData)& theEnt,
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESDefs_TabularData)&    theEnt,
                                      const Handle(IGESData_IGESReaderData)& theIR,
                                      IGESData_ParamReader&                  thePR) const;
 
@@ -34,17 +34,17 @@ public:
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESDefs_TabularData)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESDefs_TabularData)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)&   theCheck) const;
+                                const Interface_ShareTool&          theShares,
+                                Handle(Interface_Check)&            theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESDefs_TabularData)& theFrom,
                                const Handle(IGESDefs_TabularData)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&                 theTC) const;
 
   Standard_EXPORT void OwnDump(const Handle(IGESDefs_TabularData)& theEnt,
-                               const IGESData_IGESDumper&       theDumper,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_Integer           theLevel) const;
+                               const IGESData_IGESDumper&          theDumper,
+                               const Handle(Message_Messenger)&    theS,
+                               const Standard_Integer              theLevel) const;
 };
 
 #endif

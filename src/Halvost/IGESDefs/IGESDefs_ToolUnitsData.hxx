@@ -23,7 +23,7 @@ public:
 
   IGESDefs_ToolUnitsData() {}
 
-  Standard_EXPORT void ReadOwnParams(const Handle(IGESDefs_UnitsData)& theEnt,
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESDefs_UnitsData)&      theEnt,
                                      const Handle(IGESData_IGESReaderData)& theIR,
                                      IGESData_ParamReader&                  thePR) const;
 
@@ -34,17 +34,17 @@ public:
   Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESDefs_UnitsData)& theEnt) const;
 
   Standard_EXPORT void OwnCheck(const Handle(IGESDefs_UnitsData)& theEnt,
-                                const Interface_ShareTool& theShares,
-                                Handle(Interface_Check)&   theCheck) const;
+                                const Interface_ShareTool&        theShares,
+                                Handle(Interface_Check)&          theCheck) const;
 
   Standard_EXPORT void OwnCopy(const Handle(IGESDefs_UnitsData)& theFrom,
                                const Handle(IGESDefs_UnitsData)& theTo,
-                               Interface_CopyTool& theTC) const;
+                               Interface_CopyTool&               theTC) const;
 
   Standard_EXPORT void OwnDump(const Handle(IGESDefs_UnitsData)& theEnt,
-                               const IGESData_IGESDumper&       theDumper,
-                               const Handle(Message_Messenger)& theS,
-                               const Standard_Integer           theLevel) const;
+                               const IGESData_IGESDumper&        theDumper,
+                               const Handle(Message_Messenger)&  theS,
+                               const Standard_Integer            theLevel) const;
 };
 
 #endif

@@ -70,7 +70,8 @@ TEST(IGESAppli_FiniteElement, NoNodesAndEmptyName)
   // No node: the element is kept with an empty list; an empty name
   // parameter is an empty name, written back empty.
   const Handle(IGESData_IGESModel) aModel =
-    ReadRecords({record(136, 0, "136,1,0,;"), record(136, 0, "136,1,-2,;")});
+    ReadRecords({record(136, 0, "136,1,0,;"), record(136, 0, "136,1,-2,;"), record(136, 0, "136,1,2000000000,;"),
+                 record(418, 0, "418,2000000000,1,1;")});
   ASSERT_FALSE(aModel.IsNull());
   EXPECT_TRUE(ReadKeys(aModel, 1).empty());
   const Handle(IGESAppli_FiniteElement) anElem = entityOf<IGESAppli_FiniteElement>(aModel, 1);
@@ -79,6 +80,11 @@ TEST(IGESAppli_FiniteElement, NoNodesAndEmptyName)
   EXPECT_EQ(0, anElem->Name()->Length());
   EXPECT_TRUE(Contains(ReadKeys(aModel, 2), "negative count of values"));
   EXPECT_EQ(0, entityOf<IGESAppli_FiniteElement>(aModel, 2)->NbNodes());
+  // Counts beyond the record: refused before any list is made.
+  EXPECT_TRUE(Contains(ReadKeys(aModel, 3), "too many values to read"));
+  EXPECT_EQ(0, entityOf<IGESAppli_FiniteElement>(aModel, 3)->NbNodes());
+  EXPECT_TRUE(Contains(ReadKeys(aModel, 4), "too many values to read"));
+  EXPECT_EQ(0, entityOf<IGESAppli_NodalConstraint>(aModel, 4)->NbCases());
   const Handle(IGESData_IGESModel) aFresh = Fresh(aModel);
   EXPECT_EQ("136,1,0,;", Written(aFresh).at(1));
   EXPECT_EQ("136,1,0,;", Written(aFresh).at(3));

@@ -4,7 +4,9 @@
 #include <IGESAppli_GeneralModule.hxx>
 #include <IGESAppli_ReadWriteModule.hxx>
 #include <IGESAppli_SpecificModule.hxx>
+#include <IGESAppli_Node.hxx>
 #include <IGESAppli_ToolTable.hxx>
+#include <IGESData_UndefinedEntity.hxx>
 #include <IGESData_SpecificLib.hxx>
 #include <IGESDefs.hxx>
 #include <IGESDraw.hxx>
@@ -133,5 +135,65 @@ TEST(IGESAppli_Frame, GeneralModuleCategoriesAndEmptyCases)
     EXPECT_FALSE(Handle(IGESAppli_SpecificModule)(new IGESAppli_SpecificModule())
                    ->OwnCorrect(aCase, Handle(IGESData_IGESEntity)::DownCast(aLine)))
       << aCase;
+  }
+}
+
+TEST(IGESAppli_Frame, HeldCasesDispatchOnlyToTheirOwnClass)
+{
+  const Handle(IGESData_Protocol)        aProtocol = AppliProtocol();
+  const Handle(IGESAppli_GeneralModule)  aGeneral  = new IGESAppli_GeneralModule();
+  const Handle(IGESAppli_SpecificModule) aSpecific = new IGESAppli_SpecificModule();
+  Handle(Standard_Transient)             aMade;
+  ASSERT_TRUE(aGeneral->NewVoid(12, aMade));
+  const Handle(IGESAppli_Node) aNode = Handle(IGESAppli_Node)::DownCast(aMade);
+  ASSERT_FALSE(aNode.IsNull());
+  EXPECT_EQ(0, aNode->TypeNumber());
+  EXPECT_EQ(12, aProtocol->TypeNumber(STANDARD_TYPE(IGESAppli_Node)));
+  EXPECT_TRUE(aGeneral->DirChecker(12, aNode).IsSet());
+  // Under the case of the finite element, a node has no rules.
+  EXPECT_FALSE(aGeneral->DirChecker(3, aNode).IsSet());
+  EXPECT_FALSE(aSpecific->OwnCorrect(12, aNode));
+  EXPECT_FALSE(aSpecific->OwnCorrect(1, aNode));
+  // A copy between entities of other classes than the case's does nothing.
+  Interface_CopyTool           aTC(new IGESData_IGESModel(), aProtocol);
+  const Handle(IGESAppli_Node) aTarget = new IGESAppli_Node();
+  aGeneral->OwnCopyCase(12, new IGESGeom_Line(), aTarget, aTC);
+  aGeneral->OwnCopyCase(3, aNode, aTarget, aTC);
+  EXPECT_EQ(0, aTarget->TypeNumber());
+}
+
+TEST(IGESAppli_Frame, EachRecordReadsIntoTheClassOfItsCase)
+{
+  // One valid record of each definition and application type held (the
+  // definitions are read through the application protocol's resources).
+  struct Record
+  {
+    int         myType, myForm;
+    const char* myParams;
+  };
+  const Record aRecords[] = {{302, 5001, "302,1,1,1,1,7;"},
+                             {322, 0, "322,,5,1,8,3,1;"},
+                             {406, 27, "406,2,1HG,0;"},
+                             {306, 0, "306,5HMACRO,600,3HLET,9HEND MACRO;"},
+                             {406, 11, "406,6,1,1,1,3,1,2.5;"},
+                             {316, 0, "316,1,4HTYPE,2HMM,1.;"},
+                             {134, 0, "134,0.,0.,0.,0;"},
+                             {136, 0, "136,1,1,13,2HEL;"},
+                             {418, 0, "418,1,1,13,9;"}};
+  std::vector<IGESTest::Entity> aRecs;
+  for (const Record& aRec : aRecords)
+    aRecs.push_back(record(aRec.myType, aRec.myForm, aRec.myParams));
+  const Handle(IGESData_IGESModel) aModel = ReadRecords(aRecs);
+  ASSERT_FALSE(aModel.IsNull());
+  ASSERT_EQ(static_cast<int>(aRecs.size()), aModel->NbEntities());
+  const Handle(IGESAppli_ReadWriteModule) anAppli = new IGESAppli_ReadWriteModule();
+  for (int i = 1; i <= aModel->NbEntities(); ++i)
+  {
+    const Handle(IGESData_IGESEntity) anEnt = aModel->Entity(i);
+    EXPECT_FALSE(anEnt->IsKind(STANDARD_TYPE(IGESData_UndefinedEntity))) << i;
+    EXPECT_EQ(aRecords[i - 1].myType, anEnt->TypeNumber()) << i;
+    const int aCase = anAppli->CaseIGES(aRecords[i - 1].myType, aRecords[i - 1].myForm);
+    const int aDefsCase = IGESDefs::Protocol()->TypeNumber(anEnt->DynamicType());
+    EXPECT_TRUE(aCase != 0 ? AppliProtocol()->TypeNumber(anEnt->DynamicType()) == aCase : aDefsCase != 0) << i;
   }
 }

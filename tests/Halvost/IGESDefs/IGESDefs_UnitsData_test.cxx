@@ -2,6 +2,8 @@
 // list without units.
 #include "IGESDefs_TestKit.hxx"
 
+#include <IGESDefs_GenericData.hxx>
+#include <IGESDefs_TabularData.hxx>
 #include <IGESDefs_UnitsData.hxx>
 #include <Standard_DimensionMismatch.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -49,4 +51,23 @@ TEST(IGESDefs_UnitsData, InitWantsListsOfOneLength)
   aUnits->Init(nullptr, nullptr, nullptr);
   EXPECT_EQ(316, aUnits->TypeNumber());
   EXPECT_EQ(0, aUnits->NbUnits());
+}
+
+TEST(IGESDefs_UnitsData, CountsBeyondTheRecordAreRefusedBeforeAnyList)
+{
+  // Generic, tabular and units data whose counts exceed their parameters:
+  // a fail, no list made, the entity kept.
+  const Handle(IGESData_IGESModel) aModel =
+    ReadDefs({entity(316, 0, "316,2000000000;"), entity(406, 27, "406,4,1HG,2000000000;"),
+              entity(406, 11, "406,3,1,1,2000000000;"), entity(406, 11, "406,5,1,2000000000,0;"),
+              entity(406, 11, "406,7,1,1,1,3,2000000000;")});
+  ASSERT_FALSE(aModel.IsNull());
+  ASSERT_EQ(5, aModel->NbEntities());
+  for (int aNum = 1; aNum <= 5; ++aNum)
+    EXPECT_TRUE(Contains(ReadKeys(aModel, aNum), "too many values to read")) << aNum;
+  EXPECT_EQ(0, entityOf<IGESDefs_UnitsData>(aModel, 1)->NbUnits());
+  EXPECT_EQ(0, entityOf<IGESDefs_GenericData>(aModel, 2)->NbTypeValuePairs());
+  EXPECT_EQ(0, entityOf<IGESDefs_TabularData>(aModel, 3)->NbIndependents());
+  EXPECT_EQ(0, entityOf<IGESDefs_TabularData>(aModel, 4)->NbDependents());
+  EXPECT_THROW(entityOf<IGESDefs_TabularData>(aModel, 5)->IndependentValue(1, 1), Standard_OutOfRange);
 }
