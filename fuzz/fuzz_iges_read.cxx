@@ -1,13 +1,18 @@
 // Fuzz target of the IGES reader: any bytes are written to a file and read
 // into a model, plain and scrambled; the read must end with a model or a
-// failure, and a model that was read must dump and write back.  The graphics,
-// the curve and surface and the dimension and annotation packages are
-// registered.
+// failure, and a model that was read must dump and write back.  Every IGES
+// entity package is registered: graphics, curves and surfaces, dimensions
+// and annotations, drawings and views, solids, definitions and application
+// entities.
+#include <IGESAppli.hxx>
 #include <IGESData.hxx>
 #include <IGESData_FileProtocol.hxx>
+#include <IGESDefs.hxx>
 #include <IGESDimen.hxx>
+#include <IGESDraw.hxx>
 #include <IGESGeom.hxx>
 #include <IGESGraph.hxx>
+#include <IGESSolid.hxx>
 #include <IGESData_IGESDumper.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESData_IGESWriter.hxx>
@@ -33,7 +38,8 @@ const std::string& fileName()
 }
 
 // The protocol of the packages read: graphics, curves and surfaces,
-// dimensions and annotations.
+// dimensions and annotations, drawings, solids, definitions and application
+// entities.
 const Handle(IGESData_Protocol)& protocol()
 {
   static const Handle(IGESData_Protocol) THE_PROTOCOL = []() {
@@ -41,6 +47,10 @@ const Handle(IGESData_Protocol)& protocol()
     aProtocol->Add(IGESGraph::Protocol());
     aProtocol->Add(IGESGeom::Protocol());
     aProtocol->Add(IGESDimen::Protocol());
+    aProtocol->Add(IGESDraw::Protocol());
+    aProtocol->Add(IGESSolid::Protocol());
+    aProtocol->Add(IGESDefs::Protocol());
+    aProtocol->Add(IGESAppli::Protocol());
     return Handle(IGESData_Protocol)(aProtocol);
   }();
   return THE_PROTOCOL;
@@ -78,6 +88,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   IGESGraph::Init(); // registers the basic and data packages first
   IGESGeom::Init();
   IGESDimen::Init();
+  IGESDraw::Init();
+  IGESSolid::Init();
+  IGESDefs::Init();
+  IGESAppli::Init();
   protocol();
   // The reader traces its messages on the default messenger: silence it.
   Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());

@@ -13,84 +13,84 @@
 #include <IGESData_ToolHelpers.hxx>
 
 // case 1, IGESAppli_DrilledHole
-// (not held yet)
+#include <IGESAppli_ToolDrilledHole.hxx>
 // case 2, IGESAppli_ElementResults
-// (not held yet)
+#include <IGESAppli_ToolElementResults.hxx>
 // case 3, IGESAppli_FiniteElement
 #include <IGESAppli_ToolFiniteElement.hxx>
 // case 4, IGESAppli_Flow
-// (not held yet)
+#include <IGESAppli_ToolFlow.hxx>
 // case 5, IGESAppli_FlowLineSpec
-// (not held yet)
+#include <IGESAppli_ToolFlowLineSpec.hxx>
 // case 6, IGESAppli_LevelFunction
-// (not held yet)
+#include <IGESAppli_ToolLevelFunction.hxx>
 // case 7, IGESAppli_LevelToPWBLayerMap
-// (not held yet)
+#include <IGESAppli_ToolLevelToPWBLayerMap.hxx>
 // case 8, IGESAppli_LineWidening
-// (not held yet)
+#include <IGESAppli_ToolLineWidening.hxx>
 // case 9, IGESAppli_NodalConstraint
 #include <IGESAppli_ToolNodalConstraint.hxx>
 // case 10, IGESAppli_NodalDisplAndRot
-// (not held yet)
+#include <IGESAppli_ToolNodalDisplAndRot.hxx>
 // case 11, IGESAppli_NodalResults
-// (not held yet)
+#include <IGESAppli_ToolNodalResults.hxx>
 // case 12, IGESAppli_Node
 #include <IGESAppli_ToolNode.hxx>
 // case 13, IGESAppli_PWBArtworkStackup
-// (not held yet)
+#include <IGESAppli_ToolPWBArtworkStackup.hxx>
 // case 14, IGESAppli_PWBDrilledHole
-// (not held yet)
+#include <IGESAppli_ToolPWBDrilledHole.hxx>
 // case 15, IGESAppli_PartNumber
-// (not held yet)
+#include <IGESAppli_ToolPartNumber.hxx>
 // case 16, IGESAppli_PinNumber
-// (not held yet)
+#include <IGESAppli_ToolPinNumber.hxx>
 // case 17, IGESAppli_PipingFlow
-// (not held yet)
+#include <IGESAppli_ToolPipingFlow.hxx>
 // case 18, IGESAppli_ReferenceDesignator
-// (not held yet)
+#include <IGESAppli_ToolReferenceDesignator.hxx>
 // case 19, IGESAppli_RegionRestriction
-// (not held yet)
+#include <IGESAppli_ToolRegionRestriction.hxx>
 
 class IGESAppli_ToolTable
   : public IGESData_ToolTable<
     // case 1, IGESAppli_DrilledHole
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_DrilledHole, IGESAppli_ToolDrilledHole>,
     // case 2, IGESAppli_ElementResults
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_ElementResults, IGESAppli_ToolElementResults>,
     // case 3, IGESAppli_FiniteElement
     IGESData_ToolCase<IGESAppli_FiniteElement, IGESAppli_ToolFiniteElement>,
     // case 4, IGESAppli_Flow
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_Flow, IGESAppli_ToolFlow>,
     // case 5, IGESAppli_FlowLineSpec
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_FlowLineSpec, IGESAppli_ToolFlowLineSpec>,
     // case 6, IGESAppli_LevelFunction
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_LevelFunction, IGESAppli_ToolLevelFunction>,
     // case 7, IGESAppli_LevelToPWBLayerMap
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_LevelToPWBLayerMap, IGESAppli_ToolLevelToPWBLayerMap>,
     // case 8, IGESAppli_LineWidening
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_LineWidening, IGESAppli_ToolLineWidening>,
     // case 9, IGESAppli_NodalConstraint
     IGESData_ToolCase<IGESAppli_NodalConstraint, IGESAppli_ToolNodalConstraint>,
     // case 10, IGESAppli_NodalDisplAndRot
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_NodalDisplAndRot, IGESAppli_ToolNodalDisplAndRot>,
     // case 11, IGESAppli_NodalResults
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_NodalResults, IGESAppli_ToolNodalResults>,
     // case 12, IGESAppli_Node
     IGESData_ToolCase<IGESAppli_Node, IGESAppli_ToolNode>,
     // case 13, IGESAppli_PWBArtworkStackup
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_PWBArtworkStackup, IGESAppli_ToolPWBArtworkStackup>,
     // case 14, IGESAppli_PWBDrilledHole
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_PWBDrilledHole, IGESAppli_ToolPWBDrilledHole>,
     // case 15, IGESAppli_PartNumber
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_PartNumber, IGESAppli_ToolPartNumber>,
     // case 16, IGESAppli_PinNumber
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_PinNumber, IGESAppli_ToolPinNumber>,
     // case 17, IGESAppli_PipingFlow
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_PipingFlow, IGESAppli_ToolPipingFlow>,
     // case 18, IGESAppli_ReferenceDesignator
-    IGESData_NoCase,
+    IGESData_ToolCase<IGESAppli_ReferenceDesignator, IGESAppli_ToolReferenceDesignator>,
     // case 19, IGESAppli_RegionRestriction
-    IGESData_NoCase>
+    IGESData_ToolCase<IGESAppli_RegionRestriction, IGESAppli_ToolRegionRestriction>>
 {
 };
 

@@ -1,0 +1,52 @@
+// Reads, writes, checks, copies and dumps the own parameters of the level-to-
+// layer map (IGESAppli_LevelToPWBLayerMap).
+#ifndef IGESAppli_ToolLevelToPWBLayerMap_HeaderFile
+#define IGESAppli_ToolLevelToPWBLayerMap_HeaderFile
+
+#include <IGESAppli_LevelToPWBLayerMap.hxx>
+#include <IGESData_DirChecker.hxx>
+#include <IGESData_IGESReaderData.hxx>
+#include <Interface_Check.hxx>
+#include <Message_Messenger.hxx>
+
+class IGESData_IGESDumper;
+class IGESData_IGESWriter;
+class IGESData_ParamReader;
+class Interface_CopyTool;
+class Interface_EntityIterator;
+class Interface_ShareTool;
+
+class IGESAppli_ToolLevelToPWBLayerMap
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  IGESAppli_ToolLevelToPWBLayerMap() {}
+
+  Standard_EXPORT void ReadOwnParams(const Handle(IGESAppli_LevelToPWBLayerMap)& theEnt,
+                                     const Handle(IGESData_IGESReaderData)& theIR,
+                                     IGESData_ParamReader&                  thePR) const;
+
+  Standard_EXPORT void WriteOwnParams(const Handle(IGESAppli_LevelToPWBLayerMap)& theEnt,
+                                      IGESData_IGESWriter&                        theIW) const;
+
+  Standard_EXPORT void OwnShared(const Handle(IGESAppli_LevelToPWBLayerMap)& theEnt,
+                                 Interface_EntityIterator&                   theIter) const;
+
+  Standard_EXPORT IGESData_DirChecker DirChecker(const Handle(IGESAppli_LevelToPWBLayerMap)& theEnt) const;
+
+  Standard_EXPORT void OwnCheck(const Handle(IGESAppli_LevelToPWBLayerMap)& theEnt,
+                                const Interface_ShareTool& theShares,
+                                Handle(Interface_Check)&   theCheck) const;
+
+  Standard_EXPORT void OwnCopy(const Handle(IGESAppli_LevelToPWBLayerMap)& theFrom,
+                               const Handle(IGESAppli_LevelToPWBLayerMap)& theTo,
+                               Interface_CopyTool& theTC) const;
+
+  Standard_EXPORT void OwnDump(const Handle(IGESAppli_LevelToPWBLayerMap)& theEnt,
+                               const IGESData_IGESDumper&       theDumper,
+                               const Handle(Message_Messenger)& theS,
+                               const Standard_Integer           theLevel) const;
+};
+
+#endif
