@@ -235,15 +235,19 @@ Standard_Boolean IGESData_DirChecker::Correct(const Handle(IGESData_IGESEntity)&
   const Standard_Integer aWeightNum =
     (myGraphics != -1 && myLineWeight != IGESData_DefTypeVoid) ? theEnt->LineWeightNumber() : 0;
 
+  // Ignored graphics are cleared; only a field that held something counts
+  // as a change.
   if (myGraphics == -1 || (theEnt->RankLineFont() != 0 && myLineFont == IGESData_DefTypeVoid))
   {
+    if (theEnt->DefLineFont() != IGESData_DefTypeVoid)
+      aChanged = Standard_True;
     theEnt->InitLineFont(Handle(IGESData_LineFontEntity)(), 0);
-    aChanged = Standard_True;
   }
   if (myGraphics == -1 || (theEnt->RankColor() != 0 && myColor == IGESData_DefTypeVoid))
   {
+    if (theEnt->DefColor() != IGESData_DefTypeVoid)
+      aChanged = Standard_True;
     theEnt->InitColor(Handle(IGESData_ColorEntity)(), 0);
-    aChanged = Standard_True;
   }
   if (myGraphics == -1 && (!theEnt->DirFieldEntity(6).IsNull() || theEnt->Level() != 0))
   {

@@ -107,8 +107,9 @@ TEST(IGESData_Core_DirChecker, CorrectWithGraphicsIgnored)
   EXPECT_FALSE(anEnt->HasLabelDisplay());
   EXPECT_EQ(0, anEnt->LineWeightNumber());
   EXPECT_DOUBLE_EQ(0.0, anEnt->LineWeight());
-  // Line font and colour are set void again, which counts as a change.
-  EXPECT_TRUE(aChecker.Correct(new CoreTestEntity(116)));
+  // Nothing left to clear: no change.
+  EXPECT_FALSE(aChecker.Correct(anEnt));
+  EXPECT_FALSE(aChecker.Correct(new CoreTestEntity(116)));
 }
 
 TEST(IGESData_Core_DirChecker, CorrectStatusesTypeAndForm)
