@@ -6,18 +6,15 @@
 #ifndef IGESAppli_GeneralModule_HeaderFile
 #define IGESAppli_GeneralModule_HeaderFile
 
-#include <IGESData_GeneralModule.hxx>
+#include <IGESData_GeneralModuleOf.hxx>
+#include <IGESAppli_ToolTable.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESAppli_GeneralModule, IGESData_GeneralModule)
 
-class IGESAppli_GeneralModule : public IGESData_GeneralModule
+class IGESAppli_GeneralModule : public IGESData_GeneralModuleOf<IGESAppli_ToolTable>
 {
 public:
   Standard_EXPORT IGESAppli_GeneralModule();
-
-  // False outside the cases of the package, theEnt then left alone.
-  Standard_EXPORT Standard_Boolean NewVoid(const Standard_Integer      theCN,
-                                           Handle(Standard_Transient)& theEnt) const override;
 
   // "Piping" for the flows and the flow line specification (cases 4, 5,
   // 17), "FEA" for the finite-element model and its results (2, 3, 9 to
@@ -25,23 +22,6 @@ public:
   Standard_EXPORT Standard_Integer CategoryNumber(const Standard_Integer            theCN,
                                                   const Handle(Standard_Transient)& theEnt,
                                                   const Interface_ShareTool&        theShares) const override;
-
-  Standard_EXPORT void OwnSharedCase(const Standard_Integer             theCN,
-                                     const Handle(IGESData_IGESEntity)& theEnt,
-                                     Interface_EntityIterator&          theIter) const override;
-
-  Standard_EXPORT IGESData_DirChecker DirChecker(const Standard_Integer             theCN,
-                                                 const Handle(IGESData_IGESEntity)& theEnt) const override;
-
-  Standard_EXPORT void OwnCheckCase(const Standard_Integer             theCN,
-                                    const Handle(IGESData_IGESEntity)& theEnt,
-                                    const Interface_ShareTool&         theShares,
-                                    Handle(Interface_Check)&           theCheck) const override;
-
-  Standard_EXPORT void OwnCopyCase(const Standard_Integer             theCN,
-                                   const Handle(IGESData_IGESEntity)& theEntFrom,
-                                   const Handle(IGESData_IGESEntity)& theEntTo,
-                                   Interface_CopyTool&                theTC) const override;
 
   DEFINE_STANDARD_RTTI(IGESAppli_GeneralModule)
 };

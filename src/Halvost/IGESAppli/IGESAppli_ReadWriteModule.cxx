@@ -47,17 +47,3 @@ Standard_Integer IGESAppli_ReadWriteModule::CaseIGES(const Standard_Integer theT
   return IGESAppli_ToolTable::IsCase(aCase) ? aCase : 0;
 }
 
-void IGESAppli_ReadWriteModule::ReadOwnParams(const Standard_Integer                 theCN,
-                                              const Handle(IGESData_IGESEntity)&     theEnt,
-                                              const Handle(IGESData_IGESReaderData)& theIR,
-                                              IGESData_ParamReader&                  thePR) const
-{
-  IGESAppli_ToolTable::ReadOwnParams(theCN, theEnt, theIR, thePR);
-}
-
-void IGESAppli_ReadWriteModule::WriteOwnParams(const Standard_Integer             theCN,
-                                               const Handle(IGESData_IGESEntity)& theEnt,
-                                               IGESData_IGESWriter&               theIW) const
-{
-  IGESAppli_ToolTable::WriteOwnParams(theCN, theEnt, theIW);
-}

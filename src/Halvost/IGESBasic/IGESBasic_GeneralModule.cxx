@@ -12,11 +12,6 @@ IMPLEMENT_STANDARD_RTTI(IGESBasic_GeneralModule, IGESData_GeneralModule)
 
 IGESBasic_GeneralModule::IGESBasic_GeneralModule() {}
 
-Standard_Boolean IGESBasic_GeneralModule::NewVoid(const Standard_Integer theCN, Handle(Standard_Transient)& theEnt) const
-{
-  return IGESBasic_ToolTable::NewVoid(theCN, theEnt);
-}
-
 Standard_Integer IGESBasic_GeneralModule::CategoryNumber(const Standard_Integer theCN,
                                                          const Handle(Standard_Transient)&,
                                                          const Interface_ShareTool&) const
@@ -26,35 +21,6 @@ Standard_Integer IGESBasic_GeneralModule::CategoryNumber(const Standard_Integer 
   if (theCN == 10 || theCN == 11)
     return Interface_Category::Number("Auxiliary");
   return Interface_Category::Number("Structure");
-}
-
-void IGESBasic_GeneralModule::OwnSharedCase(const Standard_Integer             theCN,
-                                            const Handle(IGESData_IGESEntity)& theEnt,
-                                            Interface_EntityIterator&          theIter) const
-{
-  IGESBasic_ToolTable::OwnShared(theCN, theEnt, theIter);
-}
-
-IGESData_DirChecker IGESBasic_GeneralModule::DirChecker(const Standard_Integer             theCN,
-                                                        const Handle(IGESData_IGESEntity)& theEnt) const
-{
-  return IGESBasic_ToolTable::DirChecker(theCN, theEnt);
-}
-
-void IGESBasic_GeneralModule::OwnCheckCase(const Standard_Integer             theCN,
-                                           const Handle(IGESData_IGESEntity)& theEnt,
-                                           const Interface_ShareTool&         theShares,
-                                           Handle(Interface_Check)&           theCheck) const
-{
-  IGESBasic_ToolTable::OwnCheck(theCN, theEnt, theShares, theCheck);
-}
-
-void IGESBasic_GeneralModule::OwnCopyCase(const Standard_Integer             theCN,
-                                          const Handle(IGESData_IGESEntity)& theEntFrom,
-                                          const Handle(IGESData_IGESEntity)& theEntTo,
-                                          Interface_CopyTool&                theTC) const
-{
-  IGESBasic_ToolTable::OwnCopy(theCN, theEntFrom, theEntTo, theTC);
 }
 
 void IGESBasic_GeneralModule::OwnDeleteCase(const Standard_Integer, const Handle(IGESData_IGESEntity)& theEnt) const

@@ -67,17 +67,3 @@ Standard_Integer IGESBasic_ReadWriteModule::CaseIGES(const Standard_Integer theT
   }
 }
 
-void IGESBasic_ReadWriteModule::ReadOwnParams(const Standard_Integer                 theCN,
-                                              const Handle(IGESData_IGESEntity)&     theEnt,
-                                              const Handle(IGESData_IGESReaderData)& theIR,
-                                              IGESData_ParamReader&                  thePR) const
-{
-  IGESBasic_ToolTable::ReadOwnParams(theCN, theEnt, theIR, thePR);
-}
-
-void IGESBasic_ReadWriteModule::WriteOwnParams(const Standard_Integer             theCN,
-                                               const Handle(IGESData_IGESEntity)& theEnt,
-                                               IGESData_IGESWriter&               theIW) const
-{
-  IGESBasic_ToolTable::WriteOwnParams(theCN, theEnt, theIW);
-}

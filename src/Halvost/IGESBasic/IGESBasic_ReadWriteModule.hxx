@@ -4,11 +4,12 @@
 #ifndef IGESBasic_ReadWriteModule_HeaderFile
 #define IGESBasic_ReadWriteModule_HeaderFile
 
-#include <IGESData_ReadWriteModule.hxx>
+#include <IGESData_ReadWriteModuleOf.hxx>
+#include <IGESBasic_ToolTable.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESBasic_ReadWriteModule, IGESData_ReadWriteModule)
 
-class IGESBasic_ReadWriteModule : public IGESData_ReadWriteModule
+class IGESBasic_ReadWriteModule : public IGESData_ReadWriteModuleOf<IGESBasic_ToolTable>
 {
 public:
   Standard_EXPORT IGESBasic_ReadWriteModule();
@@ -17,15 +18,6 @@ public:
   // 10, 12, 15, 23; 416 forms 0 to 4; else 0.
   Standard_EXPORT Standard_Integer CaseIGES(const Standard_Integer theType,
                                             const Standard_Integer theForm) const override;
-
-  Standard_EXPORT void ReadOwnParams(const Standard_Integer                 theCN,
-                                     const Handle(IGESData_IGESEntity)&     theEnt,
-                                     const Handle(IGESData_IGESReaderData)& theIR,
-                                     IGESData_ParamReader&                  thePR) const override;
-
-  Standard_EXPORT void WriteOwnParams(const Standard_Integer             theCN,
-                                      const Handle(IGESData_IGESEntity)& theEnt,
-                                      IGESData_IGESWriter&               theIW) const override;
 
   DEFINE_STANDARD_RTTI(IGESBasic_ReadWriteModule)
 };

@@ -5,23 +5,15 @@
 #ifndef IGESBasic_SpecificModule_HeaderFile
 #define IGESBasic_SpecificModule_HeaderFile
 
-#include <IGESData_SpecificModule.hxx>
+#include <IGESData_SpecificModuleOf.hxx>
+#include <IGESBasic_ToolTable.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESBasic_SpecificModule, IGESData_SpecificModule)
 
-class IGESBasic_SpecificModule : public IGESData_SpecificModule
+class IGESBasic_SpecificModule : public IGESData_SpecificModuleOf<IGESBasic_ToolTable>
 {
 public:
   Standard_EXPORT IGESBasic_SpecificModule();
-
-  Standard_EXPORT void OwnDump(const Standard_Integer             theCN,
-                               const Handle(IGESData_IGESEntity)& theEnt,
-                               const IGESData_IGESDumper&         theDumper,
-                               const Handle(Message_Messenger)&   theS,
-                               const Standard_Integer             theOwn) const override;
-
-  Standard_EXPORT Standard_Boolean OwnCorrect(const Standard_Integer             theCN,
-                                              const Handle(IGESData_IGESEntity)& theEnt) const override;
 
   DEFINE_STANDARD_RTTI(IGESBasic_SpecificModule)
 };

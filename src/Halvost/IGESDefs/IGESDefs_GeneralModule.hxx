@@ -6,40 +6,20 @@
 #ifndef IGESDefs_GeneralModule_HeaderFile
 #define IGESDefs_GeneralModule_HeaderFile
 
-#include <IGESData_GeneralModule.hxx>
+#include <IGESData_GeneralModuleOf.hxx>
+#include <IGESDefs_ToolTable.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESDefs_GeneralModule, IGESData_GeneralModule)
 
-class IGESDefs_GeneralModule : public IGESData_GeneralModule
+class IGESDefs_GeneralModule : public IGESData_GeneralModuleOf<IGESDefs_ToolTable>
 {
 public:
   Standard_EXPORT IGESDefs_GeneralModule();
-
-  // False outside the cases of the package, theEnt then left alone.
-  Standard_EXPORT Standard_Boolean NewVoid(const Standard_Integer      theCN,
-                                           Handle(Standard_Transient)& theEnt) const override;
 
   // "Auxiliary" for any number; the entity is not looked at.
   Standard_EXPORT Standard_Integer CategoryNumber(const Standard_Integer            theCN,
                                                   const Handle(Standard_Transient)& theEnt,
                                                   const Interface_ShareTool&        theShares) const override;
-
-  Standard_EXPORT void OwnSharedCase(const Standard_Integer             theCN,
-                                     const Handle(IGESData_IGESEntity)& theEnt,
-                                     Interface_EntityIterator&          theIter) const override;
-
-  Standard_EXPORT IGESData_DirChecker DirChecker(const Standard_Integer             theCN,
-                                                 const Handle(IGESData_IGESEntity)& theEnt) const override;
-
-  Standard_EXPORT void OwnCheckCase(const Standard_Integer             theCN,
-                                    const Handle(IGESData_IGESEntity)& theEnt,
-                                    const Interface_ShareTool&         theShares,
-                                    Handle(Interface_Check)&           theCheck) const override;
-
-  Standard_EXPORT void OwnCopyCase(const Standard_Integer             theCN,
-                                   const Handle(IGESData_IGESEntity)& theEntFrom,
-                                   const Handle(IGESData_IGESEntity)& theEntTo,
-                                   Interface_CopyTool&                theTC) const override;
 
   DEFINE_STANDARD_RTTI(IGESDefs_GeneralModule)
 };

@@ -30,17 +30,3 @@ Standard_Integer IGESDefs_ReadWriteModule::CaseIGES(const Standard_Integer theTy
   return IGESDefs_ToolTable::IsCase(aCase) ? aCase : 0;
 }
 
-void IGESDefs_ReadWriteModule::ReadOwnParams(const Standard_Integer                 theCN,
-                                             const Handle(IGESData_IGESEntity)&     theEnt,
-                                             const Handle(IGESData_IGESReaderData)& theIR,
-                                             IGESData_ParamReader&                  thePR) const
-{
-  IGESDefs_ToolTable::ReadOwnParams(theCN, theEnt, theIR, thePR);
-}
-
-void IGESDefs_ReadWriteModule::WriteOwnParams(const Standard_Integer             theCN,
-                                              const Handle(IGESData_IGESEntity)& theEnt,
-                                              IGESData_IGESWriter&               theIW) const
-{
-  IGESDefs_ToolTable::WriteOwnParams(theCN, theEnt, theIW);
-}

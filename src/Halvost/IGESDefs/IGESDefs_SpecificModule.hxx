@@ -4,20 +4,15 @@
 #ifndef IGESDefs_SpecificModule_HeaderFile
 #define IGESDefs_SpecificModule_HeaderFile
 
-#include <IGESData_SpecificModule.hxx>
+#include <IGESData_SpecificModuleOf.hxx>
+#include <IGESDefs_ToolTable.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESDefs_SpecificModule, IGESData_SpecificModule)
 
-class IGESDefs_SpecificModule : public IGESData_SpecificModule
+class IGESDefs_SpecificModule : public IGESData_SpecificModuleOf<IGESDefs_ToolTable>
 {
 public:
   Standard_EXPORT IGESDefs_SpecificModule();
-
-  Standard_EXPORT void OwnDump(const Standard_Integer             theCN,
-                               const Handle(IGESData_IGESEntity)& theEnt,
-                               const IGESData_IGESDumper&         theDumper,
-                               const Handle(Message_Messenger)&   theS,
-                               const Standard_Integer             theOwn) const override;
 
   DEFINE_STANDARD_RTTI(IGESDefs_SpecificModule)
 };

@@ -54,17 +54,3 @@ Standard_Integer IGESDimen_ReadWriteModule::CaseIGES(const Standard_Integer theT
   return IGESDimen_ToolTable::IsCase(aCase) ? aCase : 0;
 }
 
-void IGESDimen_ReadWriteModule::ReadOwnParams(const Standard_Integer                 theCN,
-                                              const Handle(IGESData_IGESEntity)&     theEnt,
-                                              const Handle(IGESData_IGESReaderData)& theIR,
-                                              IGESData_ParamReader&                  thePR) const
-{
-  IGESDimen_ToolTable::ReadOwnParams(theCN, theEnt, theIR, thePR);
-}
-
-void IGESDimen_ReadWriteModule::WriteOwnParams(const Standard_Integer             theCN,
-                                               const Handle(IGESData_IGESEntity)& theEnt,
-                                               IGESData_IGESWriter&               theIW) const
-{
-  IGESDimen_ToolTable::WriteOwnParams(theCN, theEnt, theIW);
-}

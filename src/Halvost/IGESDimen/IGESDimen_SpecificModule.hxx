@@ -5,25 +5,15 @@
 #ifndef IGESDimen_SpecificModule_HeaderFile
 #define IGESDimen_SpecificModule_HeaderFile
 
-#include <IGESData_SpecificModule.hxx>
+#include <IGESData_SpecificModuleOf.hxx>
+#include <IGESDimen_ToolTable.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESDimen_SpecificModule, IGESData_SpecificModule)
 
-class IGESDimen_SpecificModule : public IGESData_SpecificModule
+class IGESDimen_SpecificModule : public IGESData_SpecificModuleOf<IGESDimen_ToolTable>
 {
 public:
   Standard_EXPORT IGESDimen_SpecificModule();
-
-  Standard_EXPORT void OwnDump(const Standard_Integer             theCN,
-                               const Handle(IGESData_IGESEntity)& theEnt,
-                               const IGESData_IGESDumper&         theDumper,
-                               const Handle(Message_Messenger)&   theS,
-                               const Standard_Integer             theOwn) const override;
-
-  // The Tool's correction for the cases that have one (2, 3, 6 to 9, 16,
-  // 21 and 23), false for the others without looking at the entity.
-  Standard_EXPORT Standard_Boolean OwnCorrect(const Standard_Integer             theCN,
-                                              const Handle(IGESData_IGESEntity)& theEnt) const override;
 
   DEFINE_STANDARD_RTTI(IGESDimen_SpecificModule)
 };

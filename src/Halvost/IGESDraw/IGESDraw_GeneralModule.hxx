@@ -6,18 +6,15 @@
 #ifndef IGESDraw_GeneralModule_HeaderFile
 #define IGESDraw_GeneralModule_HeaderFile
 
-#include <IGESData_GeneralModule.hxx>
+#include <IGESData_GeneralModuleOf.hxx>
+#include <IGESDraw_ToolTable.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESDraw_GeneralModule, IGESData_GeneralModule)
 
-class IGESDraw_GeneralModule : public IGESData_GeneralModule
+class IGESDraw_GeneralModule : public IGESData_GeneralModuleOf<IGESDraw_ToolTable>
 {
 public:
   Standard_EXPORT IGESDraw_GeneralModule();
-
-  // False outside the cases of the package, theEnt then left alone.
-  Standard_EXPORT Standard_Boolean NewVoid(const Standard_Integer      theCN,
-                                           Handle(Standard_Transient)& theEnt) const override;
 
   // "Structure" for the circular and rectangular arrays and the connect
   // point (cases 1, 10, 2), "Auxiliary" for the planar associativity (9),
@@ -26,26 +23,9 @@ public:
                                                   const Handle(Standard_Transient)& theEnt,
                                                   const Interface_ShareTool&        theShares) const override;
 
-  Standard_EXPORT void OwnSharedCase(const Standard_Integer             theCN,
-                                     const Handle(IGESData_IGESEntity)& theEnt,
-                                     Interface_EntityIterator&          theIter) const override;
-
   Standard_EXPORT void OwnImpliedCase(const Standard_Integer             theCN,
                                       const Handle(IGESData_IGESEntity)& theEnt,
                                       Interface_EntityIterator&          theIter) const override;
-
-  Standard_EXPORT IGESData_DirChecker DirChecker(const Standard_Integer             theCN,
-                                                 const Handle(IGESData_IGESEntity)& theEnt) const override;
-
-  Standard_EXPORT void OwnCheckCase(const Standard_Integer             theCN,
-                                    const Handle(IGESData_IGESEntity)& theEnt,
-                                    const Interface_ShareTool&         theShares,
-                                    Handle(Interface_Check)&           theCheck) const override;
-
-  Standard_EXPORT void OwnCopyCase(const Standard_Integer             theCN,
-                                   const Handle(IGESData_IGESEntity)& theEntFrom,
-                                   const Handle(IGESData_IGESEntity)& theEntTo,
-                                   Interface_CopyTool&                theTC) const override;
 
   Standard_EXPORT void OwnRenewCase(const Standard_Integer             theCN,
                                     const Handle(IGESData_IGESEntity)& theEntFrom,

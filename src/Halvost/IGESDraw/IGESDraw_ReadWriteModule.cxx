@@ -41,17 +41,3 @@ Standard_Integer IGESDraw_ReadWriteModule::CaseIGES(const Standard_Integer theTy
   return IGESDraw_ToolTable::IsCase(aCase) ? aCase : 0;
 }
 
-void IGESDraw_ReadWriteModule::ReadOwnParams(const Standard_Integer                 theCN,
-                                             const Handle(IGESData_IGESEntity)&     theEnt,
-                                             const Handle(IGESData_IGESReaderData)& theIR,
-                                             IGESData_ParamReader&                  thePR) const
-{
-  IGESDraw_ToolTable::ReadOwnParams(theCN, theEnt, theIR, thePR);
-}
-
-void IGESDraw_ReadWriteModule::WriteOwnParams(const Standard_Integer             theCN,
-                                              const Handle(IGESData_IGESEntity)& theEnt,
-                                              IGESData_IGESWriter&               theIW) const
-{
-  IGESDraw_ToolTable::WriteOwnParams(theCN, theEnt, theIW);
-}

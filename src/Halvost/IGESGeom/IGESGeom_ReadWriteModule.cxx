@@ -38,17 +38,3 @@ Standard_Integer IGESGeom_ReadWriteModule::CaseIGES(const Standard_Integer theTy
   }
 }
 
-void IGESGeom_ReadWriteModule::ReadOwnParams(const Standard_Integer                 theCN,
-                                             const Handle(IGESData_IGESEntity)&     theEnt,
-                                             const Handle(IGESData_IGESReaderData)& theIR,
-                                             IGESData_ParamReader&                  thePR) const
-{
-  IGESGeom_ToolTable::ReadOwnParams(theCN, theEnt, theIR, thePR);
-}
-
-void IGESGeom_ReadWriteModule::WriteOwnParams(const Standard_Integer             theCN,
-                                              const Handle(IGESData_IGESEntity)& theEnt,
-                                              IGESData_IGESWriter&               theIW) const
-{
-  IGESGeom_ToolTable::WriteOwnParams(theCN, theEnt, theIW);
-}

@@ -15,26 +15,18 @@
 #ifndef IGESGeom_ReadWriteModule_HeaderFile
 #define IGESGeom_ReadWriteModule_HeaderFile
 
-#include <IGESData_ReadWriteModule.hxx>
+#include <IGESData_ReadWriteModuleOf.hxx>
+#include <IGESGeom_ToolTable.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESGeom_ReadWriteModule, IGESData_ReadWriteModule)
 
-class IGESGeom_ReadWriteModule : public IGESData_ReadWriteModule
+class IGESGeom_ReadWriteModule : public IGESData_ReadWriteModuleOf<IGESGeom_ToolTable>
 {
 public:
   Standard_EXPORT IGESGeom_ReadWriteModule();
 
   Standard_EXPORT Standard_Integer CaseIGES(const Standard_Integer theType,
                                             const Standard_Integer theForm) const override;
-
-  Standard_EXPORT void ReadOwnParams(const Standard_Integer                 theCN,
-                                     const Handle(IGESData_IGESEntity)&     theEnt,
-                                     const Handle(IGESData_IGESReaderData)& theIR,
-                                     IGESData_ParamReader&                  thePR) const override;
-
-  Standard_EXPORT void WriteOwnParams(const Standard_Integer             theCN,
-                                      const Handle(IGESData_IGESEntity)& theEnt,
-                                      IGESData_IGESWriter&               theIW) const override;
 
   DEFINE_STANDARD_RTTI(IGESGeom_ReadWriteModule)
 };

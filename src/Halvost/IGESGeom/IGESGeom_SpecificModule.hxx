@@ -4,25 +4,15 @@
 #ifndef IGESGeom_SpecificModule_HeaderFile
 #define IGESGeom_SpecificModule_HeaderFile
 
-#include <IGESData_SpecificModule.hxx>
+#include <IGESData_SpecificModuleOf.hxx>
+#include <IGESGeom_ToolTable.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESGeom_SpecificModule, IGESData_SpecificModule)
 
-class IGESGeom_SpecificModule : public IGESData_SpecificModule
+class IGESGeom_SpecificModule : public IGESData_SpecificModuleOf<IGESGeom_ToolTable>
 {
 public:
   Standard_EXPORT IGESGeom_SpecificModule();
-
-  Standard_EXPORT void OwnDump(const Standard_Integer             theCN,
-                               const Handle(IGESData_IGESEntity)& theEnt,
-                               const IGESData_IGESDumper&         theDumper,
-                               const Handle(Message_Messenger)&   theS,
-                               const Standard_Integer             theOwn) const override;
-
-  // The Tool's correction for the cases that have one (3, 7, 9, 11, 13 and
-  // 22), false for the others.
-  Standard_EXPORT Standard_Boolean OwnCorrect(const Standard_Integer             theCN,
-                                              const Handle(IGESData_IGESEntity)& theEnt) const override;
 
   DEFINE_STANDARD_RTTI(IGESGeom_SpecificModule)
 };

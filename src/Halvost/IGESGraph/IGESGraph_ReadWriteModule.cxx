@@ -33,17 +33,3 @@ Standard_Integer IGESGraph_ReadWriteModule::CaseIGES(const Standard_Integer theT
   }
 }
 
-void IGESGraph_ReadWriteModule::ReadOwnParams(const Standard_Integer                 theCN,
-                                              const Handle(IGESData_IGESEntity)&     theEnt,
-                                              const Handle(IGESData_IGESReaderData)& theIR,
-                                              IGESData_ParamReader&                  thePR) const
-{
-  IGESGraph_ToolTable::ReadOwnParams(theCN, theEnt, theIR, thePR);
-}
-
-void IGESGraph_ReadWriteModule::WriteOwnParams(const Standard_Integer             theCN,
-                                               const Handle(IGESData_IGESEntity)& theEnt,
-                                               IGESData_IGESWriter&               theIW) const
-{
-  IGESGraph_ToolTable::WriteOwnParams(theCN, theEnt, theIW);
-}

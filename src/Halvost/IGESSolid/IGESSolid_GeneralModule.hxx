@@ -5,40 +5,20 @@
 #ifndef IGESSolid_GeneralModule_HeaderFile
 #define IGESSolid_GeneralModule_HeaderFile
 
-#include <IGESData_GeneralModule.hxx>
+#include <IGESData_GeneralModuleOf.hxx>
+#include <IGESSolid_ToolTable.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESSolid_GeneralModule, IGESData_GeneralModule)
 
-class IGESSolid_GeneralModule : public IGESData_GeneralModule
+class IGESSolid_GeneralModule : public IGESData_GeneralModuleOf<IGESSolid_ToolTable>
 {
 public:
   Standard_EXPORT IGESSolid_GeneralModule();
-
-  // False outside the cases 1 to 24, theEnt then left alone.
-  Standard_EXPORT Standard_Boolean NewVoid(const Standard_Integer      theCN,
-                                           Handle(Standard_Transient)& theEnt) const override;
 
   // "Shape" for every case and every entity.
   Standard_EXPORT Standard_Integer CategoryNumber(const Standard_Integer            theCN,
                                                   const Handle(Standard_Transient)& theEnt,
                                                   const Interface_ShareTool&        theShares) const override;
-
-  Standard_EXPORT void OwnSharedCase(const Standard_Integer             theCN,
-                                     const Handle(IGESData_IGESEntity)& theEnt,
-                                     Interface_EntityIterator&          theIter) const override;
-
-  Standard_EXPORT IGESData_DirChecker DirChecker(const Standard_Integer             theCN,
-                                                 const Handle(IGESData_IGESEntity)& theEnt) const override;
-
-  Standard_EXPORT void OwnCheckCase(const Standard_Integer             theCN,
-                                    const Handle(IGESData_IGESEntity)& theEnt,
-                                    const Interface_ShareTool&         theShares,
-                                    Handle(Interface_Check)&           theCheck) const override;
-
-  Standard_EXPORT void OwnCopyCase(const Standard_Integer             theCN,
-                                   const Handle(IGESData_IGESEntity)& theEntFrom,
-                                   const Handle(IGESData_IGESEntity)& theEntTo,
-                                   Interface_CopyTool&                theTC) const override;
 
   DEFINE_STANDARD_RTTI(IGESSolid_GeneralModule)
 };

@@ -46,17 +46,3 @@ Standard_Integer IGESSolid_ReadWriteModule::CaseIGES(const Standard_Integer theT
   return IGESSolid_ToolTable::IsReserved(aCase) ? 0 : aCase;
 }
 
-void IGESSolid_ReadWriteModule::ReadOwnParams(const Standard_Integer                 theCN,
-                                              const Handle(IGESData_IGESEntity)&     theEnt,
-                                              const Handle(IGESData_IGESReaderData)& theIR,
-                                              IGESData_ParamReader&                  thePR) const
-{
-  IGESSolid_ToolTable::ReadOwnParams(theCN, theEnt, theIR, thePR);
-}
-
-void IGESSolid_ReadWriteModule::WriteOwnParams(const Standard_Integer             theCN,
-                                               const Handle(IGESData_IGESEntity)& theEnt,
-                                               IGESData_IGESWriter&               theIW) const
-{
-  IGESSolid_ToolTable::WriteOwnParams(theCN, theEnt, theIW);
-}

@@ -14,26 +14,18 @@
 #ifndef IGESSolid_ReadWriteModule_HeaderFile
 #define IGESSolid_ReadWriteModule_HeaderFile
 
-#include <IGESData_ReadWriteModule.hxx>
+#include <IGESData_ReadWriteModuleOf.hxx>
+#include <IGESSolid_ToolTable.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESSolid_ReadWriteModule, IGESData_ReadWriteModule)
 
-class IGESSolid_ReadWriteModule : public IGESData_ReadWriteModule
+class IGESSolid_ReadWriteModule : public IGESData_ReadWriteModuleOf<IGESSolid_ToolTable>
 {
 public:
   Standard_EXPORT IGESSolid_ReadWriteModule();
 
   Standard_EXPORT Standard_Integer CaseIGES(const Standard_Integer theType,
                                             const Standard_Integer theForm) const override;
-
-  Standard_EXPORT void ReadOwnParams(const Standard_Integer                 theCN,
-                                     const Handle(IGESData_IGESEntity)&     theEnt,
-                                     const Handle(IGESData_IGESReaderData)& theIR,
-                                     IGESData_ParamReader&                  thePR) const override;
-
-  Standard_EXPORT void WriteOwnParams(const Standard_Integer             theCN,
-                                      const Handle(IGESData_IGESEntity)& theEnt,
-                                      IGESData_IGESWriter&               theIW) const override;
 
   DEFINE_STANDARD_RTTI(IGESSolid_ReadWriteModule)
 };

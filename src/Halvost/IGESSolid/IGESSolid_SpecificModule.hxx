@@ -4,20 +4,15 @@
 #ifndef IGESSolid_SpecificModule_HeaderFile
 #define IGESSolid_SpecificModule_HeaderFile
 
-#include <IGESData_SpecificModule.hxx>
+#include <IGESData_SpecificModuleOf.hxx>
+#include <IGESSolid_ToolTable.hxx>
 
 DEFINE_STANDARD_HANDLE(IGESSolid_SpecificModule, IGESData_SpecificModule)
 
-class IGESSolid_SpecificModule : public IGESData_SpecificModule
+class IGESSolid_SpecificModule : public IGESData_SpecificModuleOf<IGESSolid_ToolTable>
 {
 public:
   Standard_EXPORT IGESSolid_SpecificModule();
-
-  Standard_EXPORT void OwnDump(const Standard_Integer             theCN,
-                               const Handle(IGESData_IGESEntity)& theEnt,
-                               const IGESData_IGESDumper&         theDumper,
-                               const Handle(Message_Messenger)&   theS,
-                               const Standard_Integer             theOwn) const override;
 
   DEFINE_STANDARD_RTTI(IGESSolid_SpecificModule)
 };
