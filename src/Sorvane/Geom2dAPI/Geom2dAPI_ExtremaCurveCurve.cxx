@@ -1,6 +1,7 @@
 #include <Geom2dAPI_ExtremaCurveCurve.hxx>
 
 #include <Extrema_POnCurv2d.hxx>
+#include <Geom2dAPI_Nearest.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <StdFail_NotDone.hxx>
 
@@ -19,18 +20,7 @@ Geom2dAPI_ExtremaCurveCurve::Geom2dAPI_ExtremaCurveCurve(const Handle(Geom2d_Cur
   myIsDone  = myExtrema.IsDone() && myExtrema.NbExt() > 0;
   if (!myIsDone)
     return;
-  myIndex             = 1;
-  Standard_Real aMin  = myExtrema.SquareDistance(1);
-  const Standard_Integer aNb = myExtrema.NbExt();
-  for (Standard_Integer i = 2; i <= aNb; ++i)
-  {
-    const Standard_Real d = myExtrema.SquareDistance(i);
-    if (d < aMin)
-    {
-      aMin    = d;
-      myIndex = i;
-    }
-  }
+  myIndex = Geom2dAPI_Nearest::Index(myExtrema);
 }
 
 Standard_Integer Geom2dAPI_ExtremaCurveCurve::NbExtrema() const

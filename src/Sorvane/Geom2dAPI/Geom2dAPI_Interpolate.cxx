@@ -89,14 +89,77 @@ void scaleTangents(const TColgp_Array1OfPnt2d& thePoints, TColgp_Array1OfVec2d& 
   }
 }
 
-// Solves the collocation rows; true on success (the rows become the poles).
-Standard_Boolean solve(const TColStd_Array1OfReal& theFlat, const TColStd_Array1OfReal& theRowParams,
-                       const TColStd_Array1OfInteger& theOrders, TColgp_Array1OfPnt2d& theRows)
+// The collocation rows of a cubic: point 1 and tangent 1 at parameter 1,
+// the points 2..theLast each followed by its tangent when imposed, then
+// theEndTangent and theEndPoint at theEndU.  Flat knots from index 5 take
+// the parameters of the interior rows, and the multiplicity of a point with
+// an imposed tangent grows by one; the flat knots of both ends and the end
+// multiplicities are set by the caller.
+struct CubicRows
 {
-  Standard_Integer anInversion = 0;
-  BSplCLib::Interpolate(3, theFlat, theRowParams, theOrders, theRows, anInversion);
-  return anInversion == 0;
-}
+  TColStd_Array1OfReal    myRowU;
+  TColStd_Array1OfReal    myFlat;
+  TColStd_Array1OfInteger myOrders;
+  TColStd_Array1OfInteger myMults;
+  TColgp_Array1OfPnt2d    myRows;
+
+  CubicRows(const TColgp_Array1OfPnt2d& theP, const TColStd_Array1OfReal& theU, const TColgp_Array1OfVec2d& theT,
+            const TColStd_Array1OfBoolean* theImposed, const Standard_Integer theLast,
+            const Standard_Integer theNbKnots, const Standard_Real theEndU, const gp_Vec2d& theEndTangent,
+            const gp_Pnt2d& theEndPoint)
+      : myRowU(1, nbPoles(theImposed, theLast)),
+        myFlat(1, myRowU.Length() + 4),
+        myOrders(1, myRowU.Length()),
+        myMults(1, theNbKnots),
+        myRows(1, myRowU.Length())
+  {
+    const Standard_Integer aNb = myRowU.Length();
+    myOrders.Init(0);
+    myMults.Init(1);
+    myRowU(1) = myRowU(2) = theU(1);
+    myRows(1)             = theP(1);
+    myRows(2)             = gp_Pnt2d(theT(1).XY());
+    myOrders(2)           = 1;
+    Standard_Integer aRow = 3, aKnot = 5;
+    for (Standard_Integer i = 2; i <= theLast; ++i)
+    {
+      myRowU(aRow)    = theU(i);
+      myRows(aRow++)  = theP(i);
+      myFlat(aKnot++) = theU(i);
+      if (theImposed && (*theImposed)(i))
+      {
+        ++myMults(i);
+        myRowU(aRow)    = theU(i);
+        myOrders(aRow)  = 1;
+        myRows(aRow++)  = gp_Pnt2d(theT(i).XY());
+        myFlat(aKnot++) = theU(i);
+      }
+    }
+    myRowU(aNb - 1) = myRowU(aNb) = theEndU;
+    myRows(aNb - 1)               = gp_Pnt2d(theEndTangent.XY());
+    myOrders(aNb - 1)             = 1;
+    myRows(aNb)                   = theEndPoint;
+  }
+
+  // Two rows at each end, one per point 2..theLast and one per tangent
+  // imposed there.
+  static Standard_Integer nbPoles(const TColStd_Array1OfBoolean* theImposed, const Standard_Integer theLast)
+  {
+    Standard_Integer aNb = theLast + 3;
+    for (Standard_Integer i = 2; theImposed && i <= theLast; ++i)
+      if ((*theImposed)(i))
+        ++aNb;
+    return aNb;
+  }
+
+  // Solves the rows into the poles; false on a singular system.
+  Standard_Boolean Solve()
+  {
+    Standard_Integer anInversion = 0;
+    BSplCLib::Interpolate(3, myFlat, myRowU, myOrders, myRows, anInversion);
+    return anInversion == 0;
+  }
+};
 } // namespace
 
 Geom2dAPI_Interpolate::Geom2dAPI_Interpolate(const Handle(TColgp_HArray1OfPnt2d)& Points,
@@ -250,50 +313,18 @@ void Geom2dAPI_Interpolate::performNonPeriodic()
 
   // Cubic: the end tangents are always imposed, estimated when missing.
   estimateEndTangents(Standard_False);
-  const TColStd_Array1OfBoolean& aFlags = myTangentFlags->Array1();
-  const TColgp_Array1OfVec2d&    aT     = myTangents->Array1();
-  Standard_Integer               aNbPoles = n + 2;
-  for (Standard_Integer i = 2; i < n; ++i)
-    if (myTangentRequest && aFlags(i))
-      ++aNbPoles;
-
-  TColStd_Array1OfReal    aRowU(1, aNbPoles), aFlat(1, aNbPoles + 4);
-  TColStd_Array1OfInteger aOrders(1, aNbPoles), aMults(1, n);
-  TColgp_Array1OfPnt2d    aRows(1, aNbPoles);
-  aOrders.Init(0);
-  aMults.Init(1);
-  aMults(1) = aMults(n) = 4;
+  const TColgp_Array1OfVec2d& aT = myTangents->Array1();
+  CubicRows aSys(aP, aU, aT, myTangentRequest ? &myTangentFlags->Array1() : nullptr, n - 1, n, aU(n), aT(n), aP(n));
+  const Standard_Integer aNbPoles = aSys.myRows.Length();
+  aSys.myMults(1) = aSys.myMults(n) = 4;
   for (Standard_Integer k = 1; k <= 4; ++k)
   {
-    aFlat(k)            = aU(1);
-    aFlat(aNbPoles + k) = aU(n);
+    aSys.myFlat(k)            = aU(1);
+    aSys.myFlat(aNbPoles + k) = aU(n);
   }
-  aRowU(1) = aRowU(2) = aU(1);
-  aRows(1)            = aP(1);
-  aRows(2)            = gp_Pnt2d(aT(1).XY());
-  aOrders(2)          = 1;
-  Standard_Integer aRow = 3, aKnot = 5;
-  for (Standard_Integer i = 2; i < n; ++i)
+  if (aSys.Solve())
   {
-    aRowU(aRow)    = aU(i);
-    aRows(aRow++)  = aP(i);
-    aFlat(aKnot++) = aU(i);
-    if (myTangentRequest && aFlags(i))
-    {
-      ++aMults(i);
-      aRowU(aRow)     = aU(i);
-      aOrders(aRow)   = 1;
-      aRows(aRow++)   = gp_Pnt2d(aT(i).XY());
-      aFlat(aKnot++)  = aU(i);
-    }
-  }
-  aRowU(aNbPoles - 1)   = aRowU(aNbPoles) = aU(n);
-  aRows(aNbPoles - 1)   = gp_Pnt2d(aT(n).XY());
-  aOrders(aNbPoles - 1) = 1;
-  aRows(aNbPoles)       = aP(n);
-  if (solve(aFlat, aRowU, aOrders, aRows))
-  {
-    myCurve  = new Geom2d_BSplineCurve(aRows, aU, aMults, 3);
+    myCurve  = new Geom2d_BSplineCurve(aSys.myRows, aU, aSys.myMults, 3);
     myIsDone = Standard_True;
   }
 }
@@ -315,53 +346,23 @@ void Geom2dAPI_Interpolate::performPeriodic()
 
   // Cubic closing with the start tangent, estimated when missing.
   estimateEndTangents(Standard_True);
-  const TColStd_Array1OfBoolean& aFlags   = myTangentFlags->Array1();
-  const TColgp_Array1OfVec2d&    aT       = myTangents->Array1();
-  const Standard_Real            aPeriod  = aU(n + 1) - aU(1);
-  Standard_Integer               aNbPoles = n + 3;
-  for (Standard_Integer i = 2; i <= n; ++i)
-    if (myTangentRequest && aFlags(i))
-      ++aNbPoles;
-
-  TColStd_Array1OfReal    aRowU(1, aNbPoles), aFlat(1, aNbPoles + 4);
-  TColStd_Array1OfInteger aOrders(1, aNbPoles), aMults(1, n + 1);
-  TColgp_Array1OfPnt2d    aRows(1, aNbPoles);
-  aOrders.Init(0);
-  aMults.Init(1);
-  aMults(1) = aMults(n + 1) = 2;
-  aFlat(1) = aFlat(2) = aU(n) - aPeriod;
-  aFlat(3) = aFlat(4) = aU(1);
-  aFlat(aNbPoles + 1) = aFlat(aNbPoles + 2) = aU(n + 1);
-  aFlat(aNbPoles + 3) = aFlat(aNbPoles + 4) = aU(2) + aPeriod;
-  aRowU(1) = aRowU(2) = aU(1);
-  aRows(1)            = aP(1);
-  aRows(2)            = gp_Pnt2d(aT(1).XY());
-  aOrders(2)          = 1;
-  Standard_Integer aRow = 3, aKnot = 5;
-  for (Standard_Integer i = 2; i <= n; ++i)
+  const TColgp_Array1OfVec2d& aT      = myTangents->Array1();
+  const Standard_Real         aPeriod = aU(n + 1) - aU(1);
+  CubicRows aSys(aP, aU, aT, myTangentRequest ? &myTangentFlags->Array1() : nullptr, n, n + 1, aU(n + 1), aT(1),
+                 aP(1));
+  const Standard_Integer aNbPoles = aSys.myRows.Length();
+  aSys.myMults(1) = aSys.myMults(n + 1) = 2;
+  aSys.myFlat(1) = aSys.myFlat(2) = aU(n) - aPeriod;
+  aSys.myFlat(3) = aSys.myFlat(4) = aU(1);
+  aSys.myFlat(aNbPoles + 1) = aSys.myFlat(aNbPoles + 2) = aU(n + 1);
+  aSys.myFlat(aNbPoles + 3) = aSys.myFlat(aNbPoles + 4) = aU(2) + aPeriod;
+  if (aSys.Solve())
   {
-    aRowU(aRow)    = aU(i);
-    aRows(aRow++)  = aP(i);
-    aFlat(aKnot++) = aU(i);
-    if (myTangentRequest && aFlags(i))
-    {
-      ++aMults(i);
-      aRowU(aRow)    = aU(i);
-      aOrders(aRow)  = 1;
-      aRows(aRow++)  = gp_Pnt2d(aT(i).XY());
-      aFlat(aKnot++) = aU(i);
-    }
-  }
-  aRowU(aNbPoles - 1)   = aRowU(aNbPoles) = aU(n + 1);
-  aRows(aNbPoles - 1)   = gp_Pnt2d(aT(1).XY());
-  aOrders(aNbPoles - 1) = 1;
-  aRows(aNbPoles)       = aP(1);
-  if (solve(aFlat, aRowU, aOrders, aRows))
-  {
+    // The last two rows repeat the first two one period on.
     TColgp_Array1OfPnt2d aPoles(1, aNbPoles - 2);
     for (Standard_Integer i = 1; i <= aNbPoles - 2; ++i)
-      aPoles(i) = aRows(i);
-    myCurve  = new Geom2d_BSplineCurve(aPoles, aU, aMults, 3, Standard_True);
+      aPoles(i) = aSys.myRows(i);
+    myCurve  = new Geom2d_BSplineCurve(aPoles, aU, aSys.myMults, 3, Standard_True);
     myIsDone = Standard_True;
   }
 }

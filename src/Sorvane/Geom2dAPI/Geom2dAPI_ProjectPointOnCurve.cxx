@@ -1,6 +1,7 @@
 #include <Geom2dAPI_ProjectPointOnCurve.hxx>
 
 #include <Standard_NullObject.hxx>
+#include <Geom2dAPI_Nearest.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <StdFail_NotDone.hxx>
 
@@ -37,18 +38,7 @@ void Geom2dAPI_ProjectPointOnCurve::Init(const gp_Pnt2d& P, const Handle(Geom2d_
   myIndex   = 0;
   if (!myIsDone)
     return;
-  myIndex             = 1;
-  Standard_Real aMin  = myExtrema.SquareDistance(1);
-  const Standard_Integer aNb = myExtrema.NbExt();
-  for (Standard_Integer i = 2; i <= aNb; ++i)
-  {
-    const Standard_Real d = myExtrema.SquareDistance(i);
-    if (d < aMin)
-    {
-      aMin    = d;
-      myIndex = i;
-    }
-  }
+  myIndex = Geom2dAPI_Nearest::Index(myExtrema);
 }
 
 Standard_Integer Geom2dAPI_ProjectPointOnCurve::NbPoints() const

@@ -14,6 +14,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
+#include "Geom2dAPI_TestKit.hxx"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,19 +25,6 @@ namespace
 {
 const double THE_PI = 3.14159265358979323846;
 
-template <class E, class F>
-std::string messageOf(F theF)
-{
-  try
-  {
-    theF();
-  }
-  catch (const E& anE)
-  {
-    return anE.GetMessageString() ? anE.GetMessageString() : "<null>";
-  }
-  return "<no exception>";
-}
 
 Handle(Geom2d_Curve) circle(const double theX, const double theY, const double theR)
 {

@@ -4,6 +4,8 @@
 #include <Standard_ConstructionError.hxx>
 #include <StdFail_NotDone.hxx>
 
+#include "Geom2dAPI_TestKit.hxx"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,19 +75,6 @@ void expectThroughPoints(const Handle(Geom2d_BSplineCurve)& theC, const Handle(T
   }
 }
 
-template <class E, class F>
-std::string messageOf(F theF)
-{
-  try
-  {
-    theF();
-  }
-  catch (const E& anE)
-  {
-    return anE.GetMessageString() ? anE.GetMessageString() : "<null>";
-  }
-  return "<no exception>";
-}
 } // namespace
 
 TEST(Geom2dAPI_Interpolate, LowDegreesWithoutTangents)

@@ -6,6 +6,8 @@
 #include <Standard_OutOfRange.hxx>
 #include <StdFail_NotDone.hxx>
 
+#include "Geom2dAPI_TestKit.hxx"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,19 +15,6 @@
 
 namespace
 {
-template <class E, class F>
-std::string messageOf(F theF)
-{
-  try
-  {
-    theF();
-  }
-  catch (const E& anE)
-  {
-    return anE.GetMessageString() ? anE.GetMessageString() : "<null>";
-  }
-  return "<no exception>";
-}
 
 // n points of y = sin x for x in [0, 3].
 TColgp_Array1OfPnt2d sine(const int n, const int theLower = 1)
