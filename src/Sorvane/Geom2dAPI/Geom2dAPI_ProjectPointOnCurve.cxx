@@ -33,7 +33,10 @@ void Geom2dAPI_ProjectPointOnCurve::Init(const gp_Pnt2d& P, const Handle(Geom2d_
                                          const Standard_Real Umin, const Standard_Real Usup)
 {
   myC.Load(Curve, Umin, Usup);
-  myExtrema = Extrema_ExtPC2d(P, myC, 1.0e-10);
+  // Bound again and run in place: the same as a new extrema object, without
+  // copying one.
+  myExtrema.Initialize(myC, myC.FirstParameter(), myC.LastParameter(), 1.0e-10);
+  myExtrema.Perform(P);
   myIsDone  = myExtrema.IsDone() && myExtrema.NbExt() > 0;
   myIndex   = 0;
   if (!myIsDone)
