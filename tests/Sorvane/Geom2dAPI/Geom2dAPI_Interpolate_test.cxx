@@ -213,6 +213,20 @@ TEST(Geom2dAPI_Interpolate, TwoPointsWithOneTangentEstimateTheOther)
   expectPnt(aC->Pole(3), 2.0 / 3.0, 0);
   expectVec(d1(aC, 1.0), 1, 0);
 
+  // Periodic, with the tangent imposed at point 2 only: the curve closes
+  // at point 1 with the chord derivative (1, 0), not with the unflagged
+  // vector.
+  Geom2dAPI_Interpolate aLoop(points({{0, 0}, {1, 0}}), true, 1e-7);
+  aLoop.Load(aT, flags({false, true}));
+  aLoop.Perform();
+  ASSERT_TRUE(aLoop.IsDone());
+  const Handle(Geom2d_BSplineCurve)& aC2 = aLoop.Curve();
+  EXPECT_TRUE(aC2->IsPeriodic());
+  expectThroughPoints(aC2, points({{0, 0}, {1, 0}}), reals({0, 1}));
+  expectVec(d1(aC2, 0.0), 1, 0);
+  expectVec(d1(aC2, 2.0), 1, 0);
+  expectVec(d1(aC2, 1.0), 0, 1);
+
   // Both tangents loaded: used as scaled (chord derivative (1, 0), sum 1).
   Geom2dAPI_Interpolate aBoth(points({{0, 0}, {1, 0}}), false, 1e-7);
   aBoth.Load(gp_Vec2d(0, 2), gp_Vec2d(0, -4));
