@@ -12,6 +12,11 @@ class Geom2dInt_Geom2dCurveTool
 public:
   DEFINE_STANDARD_ALLOC
 
+  // The types the generic curve algorithms read through this tool.
+  typedef Adaptor2d_Curve2d Curve;
+  typedef gp_Pnt2d          Pnt;
+  typedef gp_Vec2d          Vec;
+
   static GeomAbs_CurveType GetType(const Adaptor2d_Curve2d& C) { return C.GetType(); }
   static gp_Lin2d          Line(const Adaptor2d_Curve2d& C) { return C.Line(); }
   static gp_Circ2d         Circle(const Adaptor2d_Curve2d& C) { return C.Circle(); }

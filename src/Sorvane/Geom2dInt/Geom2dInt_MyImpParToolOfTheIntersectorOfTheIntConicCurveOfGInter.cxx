@@ -1,0 +1,3 @@
+#include <Geom2dInt_MyImpParToolOfTheIntersectorOfTheIntConicCurveOfGInter.hxx>
+
+template class IntCurve_GenImpParTool<Adaptor2d_Curve2d, Geom2dInt_Geom2dCurveTool>;

@@ -1,0 +1,665 @@
+#include <Geom2dInt_TheIntPCurvePCurveOfGInter.hxx>
+
+#include <Bnd_Box2d.hxx>
+#include <Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter.hxx>
+#include <Geom2dInt_Geom2dCurveTool.hxx>
+#include <Geom2dInt_TheProjPCurOfGInter.hxx>
+#include <Geom2dInt_ThePolygon2dOfTheIntPCurvePCurveOfGInter.hxx>
+#include <IntImpParGen.hxx>
+#include <Intf_InterferencePolygon2d.hxx>
+#include <Intf_SectionPoint.hxx>
+#include <Intf_TangentZone.hxx>
+#include <NCollection_Handle.hxx>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+typedef Geom2dInt_Geom2dCurveTool                                    CurveTool;
+typedef Geom2dInt_ThePolygon2dOfTheIntPCurvePCurveOfGInter           Polygon;
+typedef Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter Refiner;
+
+const Standard_Real    THE_MIN_TOLERANCE = 1e-10;
+const Standard_Integer THE_MAX_LEVEL     = 10;
+const Standard_Integer THE_BISECT_BUDGET = 16;
+
+// Head when P is within the first end's tolerance, else End within the
+// last end's, else Middle.
+IntRes2d_Position positionOn(const IntRes2d_Domain& D, const gp_Pnt2d& P)
+{
+  if (D.HasFirstPoint() && D.FirstTolerance() >= P.Distance(D.FirstPoint()))
+    return IntRes2d_Head;
+  if (D.HasLastPoint() && D.LastTolerance() >= P.Distance(D.LastPoint()))
+    return IntRes2d_End;
+  return IntRes2d_Middle;
+}
+
+// Transitions from the tangents T1, T2; when they cannot decide, from the
+// second derivatives at (u, v), which also replaces P by C1(u).
+void determineTransitions(const Adaptor2d_Curve2d& C1, const Standard_Real u, gp_Pnt2d& P, gp_Vec2d T1,
+                          const IntRes2d_Position Pos1, const Adaptor2d_Curve2d& C2, const Standard_Real v,
+                          gp_Vec2d T2, const IntRes2d_Position Pos2, const Standard_Real TolConf,
+                          IntRes2d_Transition& Trans1, IntRes2d_Transition& Trans2)
+{
+  if (IntImpParGen::DetermineTransition(Pos1, T1, Trans1, Pos2, T2, Trans2, TolConf))
+    return;
+  gp_Pnt2d Q;
+  gp_Vec2d N1, N2;
+  CurveTool::D2(C1, u, P, T1, N1);
+  CurveTool::D2(C2, v, Q, T2, N2);
+  IntImpParGen::DetermineTransition(Pos1, T1, N1, Trans1, Pos2, T2, N2, Trans2, TolConf);
+}
+
+// Whether the result already holds a point within 10 EpsX of (u, v) in both
+// parameters.
+Standard_Boolean isKnown(const IntRes2d_SequenceOfIntersectionPoint& thePoints, const Standard_Real u,
+                         const Standard_Real v, const Standard_Real theEpsU, const Standard_Real theEpsV)
+{
+  for (Standard_Integer i = 1; i <= thePoints.Length(); i++)
+  {
+    const IntRes2d_IntersectionPoint& P = thePoints.Value(i);
+    if (std::abs(u - P.ParamOnFirst()) <= theEpsU && std::abs(v - P.ParamOnSecond()) <= theEpsV)
+      return Standard_True;
+  }
+  return Standard_False;
+}
+
+struct BisectBest
+{
+  Standard_Real U;
+  Standard_Real V;
+  Standard_Real Dist;
+};
+
+inline Standard_Real ulp(const Standard_Real x)
+{
+  return std::nextafter(x, DBL_MAX) - x;
+}
+
+// Subdivision of two arcs towards their nearest pair of points.  The
+// counter is shared by all the calls of one search; a call that splits
+// leaves it raised, so that at most theBudget calls split.
+void bisectArcsForIntersection(const Adaptor2d_Curve2d& C1, const Standard_Real a1, const Standard_Real b1,
+                               const Adaptor2d_Curve2d& C2, const Standard_Real a2, const Standard_Real b2,
+                               const Standard_Real t, const Standard_Integer theBudget, BisectBest& theBest,
+                               Standard_Integer& theCounter)
+{
+  theCounter++;
+  const Standard_Real eps1 = std::max(100.0 * ulp(std::max(std::abs(a1), std::abs(b1))), 1e-9);
+  const Standard_Real eps2 = std::max(100.0 * ulp(std::max(std::abs(a2), std::abs(b2))), 1e-9);
+
+  const gp_Pnt2d A1 = CurveTool::Value(C1, a1), B1 = CurveTool::Value(C1, b1);
+  const gp_Pnt2d A2 = CurveTool::Value(C2, a2), B2 = CurveTool::Value(C2, b2);
+  Bnd_Box2d      aBox1, aBox2;
+  aBox1.Add(A1);
+  aBox1.Add(B1);
+  aBox1.Enlarge(t);
+  aBox2.Add(A2);
+  aBox2.Add(B2);
+  aBox2.Enlarge(t);
+  if (aBox1.IsOut(aBox2))
+  {
+    theCounter--;
+    return;
+  }
+
+  const Standard_Boolean isSmall1 = (b1 - a1 <= eps1) || (A1.SquareDistance(B1) / 4.0 <= t * t);
+  const Standard_Boolean isSmall2 = (b2 - a2 <= eps2) || (A2.SquareDistance(B2) / 4.0 <= t * t);
+
+  if ((isSmall1 && isSmall2) || theCounter > theBudget)
+  {
+    const gp_Pnt2d      aP1[3] = {A1, gp_Pnt2d(0.5 * (A1.XY() + B1.XY())), B1};
+    const gp_Pnt2d      aP2[3] = {A2, gp_Pnt2d(0.5 * (A2.XY() + B2.XY())), B2};
+    const Standard_Real aU[3]  = {a1, 0.5 * (a1 + b1), b1};
+    const Standard_Real aV[3]  = {a2, 0.5 * (a2 + b2), b2};
+    Standard_Real       aMin   = RealLast();
+    Standard_Integer    iMin = 0, jMin = 0;
+    for (Standard_Integer i = 0; i < 3; i++)
+      for (Standard_Integer j = 0; j < 3; j++)
+      {
+        const Standard_Real d = aP1[i].Distance(aP2[j]);
+        if (d < aMin)
+        {
+          aMin = d;
+          iMin = i;
+          jMin = j;
+        }
+      }
+    if (aMin < theBest.Dist)
+    {
+      theBest.Dist = aMin;
+      theBest.U    = aU[iMin];
+      theBest.V    = aV[jMin];
+    }
+    theCounter--;
+    return;
+  }
+
+  const Standard_Real m1 = 0.5 * (a1 + b1);
+  const Standard_Real m2 = 0.5 * (a2 + b2);
+  if (isSmall1)
+  {
+    bisectArcsForIntersection(C1, a1, b1, C2, a2, m2, t, theBudget, theBest, theCounter);
+    bisectArcsForIntersection(C1, a1, b1, C2, m2, b2, t, theBudget, theBest, theCounter);
+  }
+  else if (isSmall2)
+  {
+    bisectArcsForIntersection(C1, a1, m1, C2, a2, b2, t, theBudget, theBest, theCounter);
+    bisectArcsForIntersection(C1, m1, b1, C2, a2, b2, t, theBudget, theBest, theCounter);
+  }
+  else
+  {
+    bisectArcsForIntersection(C1, a1, m1, C2, a2, m2, t, theBudget, theBest, theCounter);
+    bisectArcsForIntersection(C1, a1, m1, C2, m2, b2, t, theBudget, theBest, theCounter);
+    bisectArcsForIntersection(C1, m1, b1, C2, a2, m2, t, theBudget, theBest, theCounter);
+    bisectArcsForIntersection(C1, m1, b1, C2, m2, b2, t, theBudget, theBest, theCounter);
+  }
+}
+
+// The pair of domain ends (U, V), when the curves meet there within the end
+// tolerances; PosSegment holds one bit per pair of ends the search already
+// reported (1 head/head, 2 head/end, 4 end/head, 8 end/end).
+Standard_Boolean domainEndPointIntersection(const IntRes2d_Domain& D1, const Adaptor2d_Curve2d& C1,
+                                            const Standard_Real U, const IntRes2d_Domain& D2,
+                                            const Adaptor2d_Curve2d& C2, const Standard_Real V,
+                                            const Standard_Real TolConf, IntRes2d_IntersectionPoint& IntPt,
+                                            const Standard_Integer PosSegment)
+{
+  gp_Pnt2d P1, P2;
+  gp_Vec2d T1, T2;
+  CurveTool::D1(C1, U, P1, T1);
+  CurveTool::D1(C2, V, P2, T2);
+  IntRes2d_Position Pos1 = IntRes2d_Middle, Pos2 = IntRes2d_Middle;
+  Standard_Real     u = U, v = V;
+  gp_Pnt2d          anEnd1;
+
+  if (D1.FirstTolerance() >= P2.Distance(D1.FirstPoint()))
+  {
+    Pos1   = IntRes2d_Head;
+    u      = D1.FirstParameter();
+    anEnd1 = D1.FirstPoint();
+  }
+  else if (D1.LastTolerance() >= P2.Distance(D1.LastPoint()))
+  {
+    Pos1   = IntRes2d_End;
+    u      = D1.LastParameter();
+    anEnd1 = D1.LastPoint();
+  }
+  else if (D2.FirstTolerance() >= P1.Distance(D2.FirstPoint()))
+  {
+    Pos2 = IntRes2d_Head;
+    v    = D2.FirstParameter();
+  }
+  else if (D2.LastTolerance() >= P1.Distance(D2.LastPoint()))
+  {
+    Pos2 = IntRes2d_End;
+    v    = D2.LastParameter();
+  }
+  if (Pos1 == IntRes2d_Middle && Pos2 == IntRes2d_Middle)
+    return Standard_False;
+
+  const Standard_Real anEps1 = CurveTool::EpsX(C1);
+  const Standard_Real anEps2 = CurveTool::EpsX(C2);
+  if (Pos1 == IntRes2d_Middle)
+  {
+    if (std::abs(u - D1.FirstParameter()) <= anEps1)
+    {
+      Pos1 = IntRes2d_Head;
+      P1   = D1.FirstPoint();
+    }
+    else if (std::abs(u - D1.LastParameter()) <= anEps1)
+    {
+      Pos1 = IntRes2d_End;
+      P1   = D1.LastPoint();
+    }
+  }
+  else if (u != U)
+  {
+    P1 = anEnd1;
+  }
+
+  if (Pos2 == IntRes2d_Middle)
+  {
+    const gp_Pnt2d* anEnd2 = nullptr;
+    if (std::abs(v - D2.FirstParameter()) <= anEps2)
+    {
+      Pos2   = IntRes2d_Head;
+      anEnd2 = &D2.FirstPoint();
+    }
+    else if (std::abs(v - D2.LastParameter()) <= anEps2)
+    {
+      Pos2   = IntRes2d_End;
+      anEnd2 = &D2.LastPoint();
+    }
+    if (anEnd2 != nullptr && Pos1 != IntRes2d_Middle)
+      P1 = gp_Pnt2d(0.5 * (P1.XY() + anEnd2->XY()));
+  }
+
+  const Standard_Boolean isHead1 = Pos1 == IntRes2d_Head, isEnd1 = Pos1 == IntRes2d_End;
+  const Standard_Boolean isHead2 = Pos2 == IntRes2d_Head, isEnd2 = Pos2 == IntRes2d_End;
+  if ((isHead1 && isHead2 && (PosSegment & 1) != 0) || (isHead1 && isEnd2 && (PosSegment & 2) != 0)
+      || (isEnd1 && isHead2 && (PosSegment & 4) != 0) || (isEnd1 && isEnd2 && (PosSegment & 8) != 0))
+    return Standard_False;
+
+  IntRes2d_Transition Trans1, Trans2;
+  determineTransitions(C1, U, P1, T1, Pos1, C2, V, T2, Pos2, TolConf, Trans1, Trans2);
+  IntPt = IntRes2d_IntersectionPoint(P1, u, v, Trans1, Trans2, Standard_False);
+  return Standard_True;
+}
+
+// Bit of the end mask for a pair of positions.
+inline Standard_Integer endBit(const IntRes2d_Position Pos1, const IntRes2d_Position Pos2)
+{
+  if (Pos1 == IntRes2d_Head)
+    return Pos2 == IntRes2d_Head ? 1 : (Pos2 == IntRes2d_End ? 2 : 0);
+  if (Pos1 == IntRes2d_End)
+    return Pos2 == IntRes2d_Head ? 4 : (Pos2 == IntRes2d_End ? 8 : 0);
+  return 0;
+}
+
+inline Standard_Integer endBit(const IntRes2d_IntersectionPoint& P)
+{
+  return endBit(P.TransitionOfFirst().PositionOnCurve(), P.TransitionOfSecond().PositionOnCurve());
+}
+
+// Segment number and position of a tangent-zone point on one polygon,
+// brought onto the polygon.
+inline Standard_Real zoneParameter(const Polygon& thePoly, Standard_Integer theSeg, Standard_Real theParam)
+{
+  if (theSeg > thePoly.NbSegments())
+  {
+    theSeg--;
+    theParam = 1.0;
+  }
+  else if (theSeg <= 0)
+  {
+    theSeg   = 1;
+    theParam = 0.0;
+  }
+  return thePoly.ApproxParamOnCurve(theSeg, theParam);
+}
+
+inline void raiseToTolerance(Polygon& thePoly, const Standard_Real TolConf)
+{
+  if (thePoly.DeflectionOverEstimation() < TolConf)
+    thePoly.DeflectionOverEstimation(TolConf);
+}
+} // namespace
+
+Geom2dInt_TheIntPCurvePCurveOfGInter::Geom2dInt_TheIntPCurvePCurveOfGInter() {}
+
+void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curve1, const IntRes2d_Domain& Domain1,
+                                                   const Adaptor2d_Curve2d& Curve2, const IntRes2d_Domain& Domain2,
+                                                   const Standard_Real TolConf, const Standard_Real Tol)
+{
+  ResetFields();
+  DomainOnCurve1 = Domain1;
+  DomainOnCurve2 = Domain2;
+  const Standard_Real DeltaU = Domain1.LastParameter() - Domain1.FirstParameter();
+  const Standard_Real DeltaV = Domain2.LastParameter() - Domain2.FirstParameter();
+  const Standard_Real aTolConf = std::max(TolConf, THE_MIN_TOLERANCE);
+  const Standard_Real aTol     = std::max(Tol, THE_MIN_TOLERANCE);
+  Perform(Curve1, Domain1, Curve2, Domain2, aTolConf, aTol, 0, DeltaU, DeltaV);
+
+  // Pairs of domain ends the search has already reported.
+  Standard_Integer PosSegment = 0;
+  for (Standard_Integer i = 1; i <= lpnt.Length(); i++)
+    PosSegment |= endBit(lpnt.Value(i));
+  for (Standard_Integer i = 1; i <= lseg.Length(); i++)
+  {
+    PosSegment |= endBit(lseg.Value(i).FirstPoint());
+    PosSegment |= endBit(lseg.Value(i).LastPoint());
+  }
+
+  const Standard_Real U0 = Domain1.FirstParameter(), U1 = Domain1.LastParameter();
+  const Standard_Real V0 = Domain2.FirstParameter(), V1 = Domain2.LastParameter();
+  const Standard_Real aTolU[2] = {Domain1.FirstTolerance(), Domain1.LastTolerance()};
+  const Standard_Real aTolV[2] = {Domain2.FirstTolerance(), Domain2.LastTolerance()};
+  const Standard_Real aU[2]    = {U0, U1};
+  const Standard_Real aV[2]    = {V0, V1};
+  for (Standard_Integer i = 0; i < 2; i++)
+    for (Standard_Integer j = 0; j < 2; j++)
+    {
+      if (aTolU[i] == 0.0 && aTolV[j] == 0.0)
+        continue;
+      IntRes2d_IntersectionPoint aPnt;
+      if (domainEndPointIntersection(Domain1, Curve1, aU[i], Domain2, Curve2, aV[j], TolConf, aPnt, PosSegment))
+        Insert(aPnt);
+    }
+}
+
+void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curve1, const IntRes2d_Domain& Domain1,
+                                                   const Adaptor2d_Curve2d& Curve2, const IntRes2d_Domain& Domain2,
+                                                   const Standard_Real TolConf, const Standard_Real Tol,
+                                                   const Standard_Integer NbIter, const Standard_Real DeltaU,
+                                                   const Standard_Real DeltaV)
+{
+  done = Standard_False;
+  if (NbIter > THE_MAX_LEVEL)
+    return;
+
+  const Standard_Real u0 = Domain1.FirstParameter(), u1 = Domain1.LastParameter();
+  const Standard_Real v0 = Domain2.FirstParameter(), v1 = Domain2.LastParameter();
+  Standard_Integer    N1 = CurveTool::NbSamples(Curve1, u0, u1);
+  Standard_Integer    N2 = CurveTool::NbSamples(Curve2, v0, v1);
+  if (NbIter == 0)
+  {
+    N1 = std::max(N1, 20);
+    N2 = std::max(N2, 20);
+  }
+  else
+  {
+    N1 = (NbIter * N1 * 5) / 4;
+    N2 = (NbIter * N2 * 5) / 4;
+  }
+
+  NCollection_Handle<Polygon> aPoly1(new Polygon(Curve1, N1, Domain1, Tol));
+  NCollection_Handle<Polygon> aPoly2(new Polygon(Curve2, N2, Domain2, Tol));
+
+  const Standard_Real aDef1 = aPoly1->DeflectionOverEstimation();
+  const Standard_Real aDef2 = aPoly2->DeflectionOverEstimation();
+  if (aDef1 > TolConf && aDef2 > TolConf)
+  {
+    const Standard_Real aSum = std::max(aDef2, TolConf) + std::max(aDef1, TolConf);
+    if (N2 > N1)
+    {
+      aPoly2->ComputeWithBox(Curve2, aPoly1->Bounding());
+      aPoly1->DeflectionOverEstimation(aSum);
+      aPoly1->ComputeWithBox(Curve1, aPoly2->Bounding());
+    }
+    else
+    {
+      aPoly1->ComputeWithBox(Curve1, aPoly2->Bounding());
+      aPoly2->DeflectionOverEstimation(aSum);
+      aPoly2->ComputeWithBox(Curve2, aPoly1->Bounding());
+    }
+  }
+  raiseToTolerance(*aPoly1, TolConf);
+  raiseToTolerance(*aPoly2, TolConf);
+
+  // A polygon holds all its samples when it has N - 1 segments.
+  const Standard_Boolean isFull = aPoly1->NbSegments() == N1 - 1 && aPoly2->NbSegments() == N2 - 1;
+  if (!findIntersect(Curve1, Domain1, Curve2, Domain2, TolConf, Tol, NbIter, DeltaU, DeltaV, *aPoly1, *aPoly2,
+                     isFull)
+      && !isFull)
+  {
+    if (aPoly1->NbSegments() != N1 - 1)
+    {
+      aPoly1 = NCollection_Handle<Polygon>(new Polygon(Curve1, N1, Domain1, Tol));
+      raiseToTolerance(*aPoly1, TolConf);
+    }
+    if (aPoly2->NbSegments() != N2 - 1)
+    {
+      aPoly2 = NCollection_Handle<Polygon>(new Polygon(Curve2, N2, Domain2, Tol));
+      raiseToTolerance(*aPoly2, TolConf);
+    }
+    findIntersect(Curve1, Domain1, Curve2, Domain2, TolConf, Tol, NbIter, DeltaU, DeltaV, *aPoly1, *aPoly2,
+                  Standard_True);
+  }
+  done = Standard_True;
+}
+
+Standard_Boolean Geom2dInt_TheIntPCurvePCurveOfGInter::findIntersect(
+    const Adaptor2d_Curve2d& Curve1, const IntRes2d_Domain& Domain1, const Adaptor2d_Curve2d& Curve2,
+    const IntRes2d_Domain& Domain2, const Standard_Real TolConf, const Standard_Real Tol,
+    const Standard_Integer NbIter, const Standard_Real DeltaU, const Standard_Real DeltaV,
+    const Polygon& thePoly1, const Polygon& thePoly2, const Standard_Boolean isFullPolygon)
+{
+  const Intf_InterferencePolygon2d anInter(thePoly1, thePoly2);
+  Refiner                          aRefiner(Curve1, Curve2, TolConf);
+  done = Standard_True;
+
+  const Standard_Real anEps1 = CurveTool::EpsX(Curve1);
+  const Standard_Real anEps2 = CurveTool::EpsX(Curve2);
+
+  const Standard_Integer aNbSP = anInter.NbSectionPoints();
+  for (Standard_Integer i = 1; i <= aNbSP; i++)
+  {
+    const Intf_SectionPoint& SP = anInter.PntValue(i);
+    Intf_PIType              aType;
+    Standard_Integer         s1, s2;
+    Standard_Real            t1, t2;
+    SP.InfoFirst(aType, s1, t1);
+    SP.InfoSecond(aType, s2, t2);
+    aRefiner.Perform(thePoly1, thePoly2, s1, s2, t1, t2);
+    const Standard_Boolean hasRoot = aRefiner.NbRoots() != 0;
+    if (!hasRoot && !isFullPolygon)
+      return Standard_False;
+    if (aRefiner.AnErrorOccurred())
+      continue;
+
+    // Without a root, the search starts from the section point itself.
+    Standard_Real u, v;
+    if (hasRoot)
+      aRefiner.Roots(u, v);
+    else
+    {
+      u = thePoly1.ApproxParamOnCurve(s1, t1);
+      v = thePoly2.ApproxParamOnCurve(s2, t2);
+    }
+    gp_Pnt2d P, Q;
+    gp_Vec2d T1, T2;
+    CurveTool::D1(Curve1, u, P, T1);
+    CurveTool::D1(Curve2, v, Q, T2);
+    Standard_Real d = P.Distance(Q);
+    if (!hasRoot && d > TolConf)
+    {
+      BisectBest       aBest = {u, v, d};
+      Standard_Integer aCounter = 0;
+      bisectArcsForIntersection(Curve1, thePoly1.ApproxParamOnCurve(s1, 0.0), thePoly1.ApproxParamOnCurve(s1, 1.0),
+                                Curve2, thePoly2.ApproxParamOnCurve(s2, 0.0), thePoly2.ApproxParamOnCurve(s2, 1.0),
+                                TolConf, THE_BISECT_BUDGET, aBest, aCounter);
+      u = aBest.U;
+      v = aBest.V;
+      CurveTool::D1(Curve1, u, P, T1);
+      CurveTool::D1(Curve2, v, Q, T2);
+      d = P.Distance(Q);
+    }
+    if (isKnown(lpnt, u, v, 10.0 * anEps1, 10.0 * anEps2))
+      continue;
+    if (d <= TolConf)
+    {
+      const IntRes2d_Position Pos1 = positionOn(DomainOnCurve1, P);
+      const IntRes2d_Position Pos2 = positionOn(DomainOnCurve2, Q);
+      IntRes2d_Transition     Trans1, Trans2;
+      determineTransitions(Curve1, u, P, T1, Pos1, Curve2, v, T2, Pos2, TolConf, Trans1, Trans2);
+      Insert(IntRes2d_IntersectionPoint(P, u, v, Trans1, Trans2, Standard_False));
+    }
+  }
+
+  const Standard_Integer aNbTZ = anInter.NbTangentZones();
+  for (Standard_Integer j = 1; j <= aNbTZ; j++)
+  {
+    const Intf_TangentZone& TZ   = anInter.ZoneValue(j);
+    Standard_Real           uMin = RealLast(), uMax = RealFirst();
+    Standard_Real           vMin = RealLast(), vMax = RealFirst();
+    for (Standard_Integer k = 1; k <= TZ.NumberOfPoints(); k++)
+    {
+      const Intf_SectionPoint& SP = TZ.GetPoint(k);
+      Intf_PIType              aType;
+      Standard_Integer         s;
+      Standard_Real            t;
+      SP.InfoFirst(aType, s, t);
+      const Standard_Real u = zoneParameter(thePoly1, s, t);
+      SP.InfoSecond(aType, s, t);
+      const Standard_Real v = zoneParameter(thePoly2, s, t);
+      uMin = std::min(uMin, u);
+      uMax = std::max(uMax, u);
+      vMin = std::min(vMin, v);
+      vMax = std::max(vMax, v);
+    }
+
+    Standard_Real ua = uMin, ub = uMax, va = vMin, vb = vMax;
+    {
+      const gp_Pnt2d A = CurveTool::Value(Curve1, uMin);
+      if (A.SquareDistance(CurveTool::Value(Curve2, vMin)) > A.SquareDistance(CurveTool::Value(Curve2, vMax)))
+        std::swap(va, vb);
+    }
+
+    if ((thePoly1.DeflectionOverEstimation() > TolConf || thePoly2.DeflectionOverEstimation() > TolConf)
+        && NbIter < THE_MAX_LEVEL)
+    {
+      const IntRes2d_Domain aRecD1(CurveTool::Value(Curve1, uMin), uMin, TolConf, CurveTool::Value(Curve1, uMax),
+                                   uMax, TolConf);
+      const IntRes2d_Domain aRecD2(CurveTool::Value(Curve2, vMin), vMin, TolConf, CurveTool::Value(Curve2, vMax),
+                                   vMax, TolConf);
+      Perform(Curve1, aRecD1, Curve2, aRecD2, Tol, TolConf, NbIter + 1, DeltaU, DeltaV);
+      continue;
+    }
+
+    // One end of the zone, with one parameter projected onto its curve.
+    const auto zoneEnd = [&](Standard_Real& theU, Standard_Real& theV, gp_Vec2d& theT1, gp_Vec2d& theT2) {
+      gp_Pnt2d P, Q;
+      CurveTool::D1(Curve1, theU, P, theT1);
+      CurveTool::D1(Curve2, theV, Q, theT2);
+      const IntRes2d_Position Pos1 = positionOn(DomainOnCurve1, P);
+      const IntRes2d_Position Pos2 = positionOn(DomainOnCurve2, Q);
+      const Standard_Boolean  projectU =
+          (Pos1 == IntRes2d_Middle && Pos2 != IntRes2d_Middle)
+            ? Standard_True
+            : ((Pos1 != IntRes2d_Middle && Pos2 == IntRes2d_Middle) ? Standard_False
+                                                                      : !(std::abs(uMin - uMax) > std::abs(vMin - vMax)));
+      if (projectU)
+        theU = Geom2dInt_TheProjPCurOfGInter::FindParameter(Curve1, Q, Domain1.FirstParameter(),
+                                                            Domain1.LastParameter(), anEps1);
+      else
+        theV = Geom2dInt_TheProjPCurOfGInter::FindParameter(Curve2, P, Domain2.FirstParameter(),
+                                                            Domain2.LastParameter(), anEps2);
+      IntRes2d_Transition Trans1, Trans2;
+      determineTransitions(Curve1, theU, P, theT1, Pos1, Curve2, theV, theT2, Pos2, TolConf, Trans1, Trans2);
+      return IntRes2d_IntersectionPoint(P, theU, theV, Trans1, Trans2, Standard_False);
+    };
+
+    gp_Vec2d                         T1, T2;
+    const IntRes2d_IntersectionPoint E1 = zoneEnd(ua, va, T1, T2);
+    if (std::abs(ua - ub) <= anEps1 || std::abs(va - vb) <= anEps2)
+    {
+      Insert(E1);
+      continue;
+    }
+    const IntRes2d_IntersectionPoint E2       = zoneEnd(ub, vb, T1, T2);
+    const Standard_Boolean           Opposite = T1.Dot(T2) <= 0.0;
+    Append(IntRes2d_IntersectionSegment(E1, E2, Opposite, Standard_False));
+  }
+  return Standard_True;
+}
+
+void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curve1, const IntRes2d_Domain& Domain1,
+                                                   const Standard_Real TolConf, const Standard_Real Tol)
+{
+  ResetFields();
+  DomainOnCurve1             = Domain1;
+  DomainOnCurve2             = Domain1;
+  const Standard_Real DeltaU = Domain1.LastParameter() - Domain1.FirstParameter();
+  Perform(Curve1, Domain1, std::max(TolConf, THE_MIN_TOLERANCE), std::max(Tol, THE_MIN_TOLERANCE), 0, DeltaU,
+          DeltaU);
+}
+
+void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curve1, const IntRes2d_Domain& Domain1,
+                                                   const Standard_Real TolConf, const Standard_Real Tol,
+                                                   const Standard_Integer NbIter, const Standard_Real,
+                                                   const Standard_Real)
+{
+  done                   = Standard_False;
+  const Standard_Real u0 = Domain1.FirstParameter();
+  const Standard_Real u1 = Domain1.LastParameter();
+  Standard_Integer    n  = CurveTool::NbSamples(Curve1, u0, u1);
+  if (NbIter > 3 || (NbIter == 3 && n > 100))
+    return;
+  n *= 2;
+  if (NbIter > 0)
+    n = (3 * NbIter * n) / 2;
+
+  Polygon aPoly(Curve1, n, Domain1, Tol);
+  if (!aPoly.AutoIntersectionIsPossible())
+  {
+    done = Standard_True;
+    return;
+  }
+  raiseToTolerance(aPoly, TolConf);
+
+  const Intf_InterferencePolygon2d anInter(aPoly);
+  Refiner                          aRefiner(Curve1, Curve1, TolConf);
+  const Standard_Real              anEps = CurveTool::EpsX(Curve1);
+
+  // The closure of a closed curve is no self-intersection.
+  const Standard_Boolean isClosedCurve =
+      CurveTool::Value(Curve1, u0).Distance(CurveTool::Value(Curve1, u1)) <= TolConf;
+
+  // Section points sorted by their segment numbers; of equal pairs only the
+  // last is kept.
+  const Standard_Integer        aNbSP = anInter.NbSectionPoints();
+  std::vector<Standard_Integer> anOrder(aNbSP), aSeg1(aNbSP + 1), aSeg2(aNbSP + 1);
+  std::vector<char>             isDiscarded(aNbSP + 1, 0);
+  for (Standard_Integer i = 1; i <= aNbSP; i++)
+  {
+    Intf_PIType      aType;
+    Standard_Integer s;
+    Standard_Real    t;
+    anInter.PntValue(i).InfoFirst(aType, s, t);
+    aSeg1[i] = s;
+    anInter.PntValue(i).InfoSecond(aType, s, t);
+    aSeg2[i]       = s;
+    anOrder[i - 1] = i;
+  }
+  std::stable_sort(anOrder.begin(), anOrder.end(), [&](const Standard_Integer a, const Standard_Integer b) {
+    return aSeg1[a] < aSeg1[b] || (aSeg1[a] == aSeg1[b] && aSeg2[a] < aSeg2[b]);
+  });
+  for (Standard_Integer k = 0; k + 1 < aNbSP; k++)
+  {
+    const Standard_Integer a = anOrder[k], b = anOrder[k + 1];
+    if (aSeg1[a] == aSeg1[b] && aSeg2[a] == aSeg2[b])
+      isDiscarded[a] = 1;
+  }
+  const Standard_Integer aDelta = std::max(aPoly.NbSegments() / 20, 2);
+
+  for (Standard_Integer k = 0; k < aNbSP; k++)
+  {
+    const Standard_Integer i = anOrder[k];
+    if (isDiscarded[i])
+      continue;
+    Intf_PIType      aType;
+    Standard_Integer s1, s2;
+    Standard_Real    t1, t2;
+    anInter.PntValue(i).InfoFirst(aType, s1, t1);
+    anInter.PntValue(i).InfoSecond(aType, s2, t2);
+    if (std::abs(s1 - s2) <= 1)
+      continue;
+    aRefiner.Perform(aPoly, aPoly, s1, s2, t1, t2);
+    if (aRefiner.NbRoots() == 0)
+    {
+      for (Standard_Integer l = k + 1; l < aNbSP; l++)
+      {
+        const Standard_Integer o = anOrder[l];
+        if (std::abs(s1 - aSeg1[o]) < aDelta && std::abs(s2 - aSeg2[o]) < aDelta)
+          isDiscarded[o] = 1;
+      }
+      continue;
+    }
+    Standard_Real u, v;
+    aRefiner.Roots(u, v);
+    gp_Pnt2d P1, P2;
+    gp_Vec2d T1, T2;
+    CurveTool::D1(Curve1, u, P1, T1);
+    CurveTool::D1(Curve1, v, P2, T2);
+    if (std::abs(u - v) <= 10.0 * anEps)
+      continue;
+    if (isClosedCurve && std::abs(std::min(u, v) - u0) <= 10.0 * anEps && std::abs(std::max(u, v) - u1) <= 10.0 * anEps)
+      continue;
+    done = Standard_True;
+    if (isKnown(lpnt, u, v, 10.0 * anEps, 10.0 * anEps))
+      continue;
+    if (P1.Distance(P2) <= TolConf)
+    {
+      const IntRes2d_Position Pos1 = positionOn(DomainOnCurve1, P1);
+      const IntRes2d_Position Pos2 = positionOn(DomainOnCurve2, P2);
+      IntRes2d_Transition     Trans1, Trans2;
+      determineTransitions(Curve1, u, P1, T1, Pos1, Curve1, v, T2, Pos2, TolConf, Trans1, Trans2);
+      Insert(IntRes2d_IntersectionPoint(P1, u, v, Trans1, Trans2, Standard_False));
+    }
+  }
+  done = Standard_True;
+}
