@@ -1,6 +1,7 @@
 // Extrema between two curves of the plane and projection of a point on a
 // curve.
 #include <Geom2dAPI_ExtremaCurveCurve.hxx>
+#include <Geom2dAPI_Nearest.hxx>
 #include <Geom2dAPI_ProjectPointOnCurve.hxx>
 
 #include <Geom2d_BSplineCurve.hxx>
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -50,7 +52,25 @@ Handle(Geom2d_Curve) parabola(const double a, const double b, const double theC 
   aMults.Init(3);
   return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 2);
 }
+// Squared distances as an extrema computation answers them.
+struct Distances
+{
+  std::vector<double> myD;
+  int                 NbExt() const { return int(myD.size()); }
+  double              SquareDistance(const int i) const { return myD.at(size_t(i - 1)); }
+};
 } // namespace
+
+TEST(Geom2dAPI_Nearest, FirstOfTheSmallest)
+{
+  const struct
+  {
+    std::vector<double> myD;
+    int                 myIndex;
+  } aCases[] = {{{5.0}, 1}, {{4.0, 1.0, 1.0, 3.0}, 2}, {{1.0, 2.0, 1.0}, 1}, {{3.0, 2.0, 0.5}, 3}};
+  for (const auto& aCase : aCases)
+    EXPECT_EQ(Geom2dAPI_Nearest::Index(Distances{aCase.myD}), aCase.myIndex);
+}
 
 TEST(Geom2dAPI_ExtremaCurveCurve, NearestPairOfCircleAndLine)
 {
