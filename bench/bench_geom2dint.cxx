@@ -1,8 +1,10 @@
 // Cost of intersecting two 2D cubic B-spline curves of 50 poles that cross
 // 10 times (a wave about y = 0 against a straight B-spline along y = 0):
 // items are intersections of the pair.  The straight curve is moved a
-// little between calls so that every call solves a new problem.
-#include <Geom2dInt_TheIntPCurvePCurveOfGInter.hxx>
+// little between calls so that every call solves a new problem.  Both go
+// through the general intersector, which sends such a pair to the polygon
+// method; the second benchmark calls the polygon method directly.
+#include <Geom2dInt_GInter.hxx>
 
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
@@ -46,23 +48,32 @@ IntRes2d_Domain domainOf(const Adaptor2d_Curve2d& C)
   return IntRes2d_Domain(C.Value(u0), u0, 1e-9, C.Value(u1), u1, 1e-9);
 }
 
-void Geom2dInt_TwoCubicBSplines50Crossing10(benchmark::State& theState)
+// The wave and 16 straight curves moved by up to 0.01 about y = 0.
+struct Fixture
 {
-  const Geom2dAdaptor_Curve        aWave(cubicCurve(1.0, 0.0));
-  const IntRes2d_Domain            aWaveDom = domainOf(aWave);
-  std::vector<Geom2dAdaptor_Curve> aLines;
-  for (int k = 0; k < 16; ++k)
-    aLines.emplace_back(cubicCurve(0.0, 0.01 * (k - 8) / 8.0));
-  std::vector<IntRes2d_Domain> aLineDoms;
-  for (const Geom2dAdaptor_Curve& aLine : aLines)
-    aLineDoms.push_back(domainOf(aLine));
+  Fixture() : Wave(cubicCurve(1.0, 0.0)), WaveDom(domainOf(Wave))
+  {
+    for (int k = 0; k < 16; ++k)
+      Lines.emplace_back(cubicCurve(0.0, 0.01 * (k - 8) / 8.0));
+    for (const Geom2dAdaptor_Curve& aLine : Lines)
+      LineDoms.push_back(domainOf(aLine));
+  }
+  Geom2dAdaptor_Curve              Wave;
+  IntRes2d_Domain                  WaveDom;
+  std::vector<Geom2dAdaptor_Curve> Lines;
+  std::vector<IntRes2d_Domain>     LineDoms;
+};
 
-  Geom2dInt_TheIntPCurvePCurveOfGInter anInter;
-  size_t                               k = 0, aNbPoints = 0;
+template <class Inter>
+void run(benchmark::State& theState)
+{
+  const Fixture F;
+  Inter         anInter;
+  size_t        k = 0, aNbPoints = 0;
   for (auto _ : theState)
   {
-    const size_t i = k++ % aLines.size();
-    anInter.Perform(aWave, aWaveDom, aLines[i], aLineDoms[i], 1e-9, 1e-9);
+    const size_t i = k++ % F.Lines.size();
+    anInter.Perform(F.Wave, F.WaveDom, F.Lines[i], F.LineDoms[i], 1e-9, 1e-9);
     aNbPoints += size_t(anInter.NbPoints());
     benchmark::DoNotOptimize(aNbPoints);
   }
@@ -70,6 +81,17 @@ void Geom2dInt_TwoCubicBSplines50Crossing10(benchmark::State& theState)
   theState.counters["points_per_call"] =
       benchmark::Counter(double(aNbPoints) / double(theState.iterations() ? theState.iterations() : 1));
 }
+
+void Geom2dInt_GInter_TwoCubicBSplines50Crossing10(benchmark::State& theState)
+{
+  run<Geom2dInt_GInter>(theState);
+}
+
+void Geom2dInt_PolygonMethod_TwoCubicBSplines50Crossing10(benchmark::State& theState)
+{
+  run<Geom2dInt_TheIntPCurvePCurveOfGInter>(theState);
+}
 } // namespace
 
-BENCHMARK(Geom2dInt_TwoCubicBSplines50Crossing10);
+BENCHMARK(Geom2dInt_GInter_TwoCubicBSplines50Crossing10);
+BENCHMARK(Geom2dInt_PolygonMethod_TwoCubicBSplines50Crossing10);

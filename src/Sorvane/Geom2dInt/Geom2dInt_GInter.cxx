@@ -38,33 +38,19 @@ inline Standard_Integer conicRank(const GeomAbs_CurveType theType)
   }
 }
 
+// The same rank for the conic value types, at compile time.
+template <class T, class... Types>
+struct IndexOf;
+template <class T, class... Types>
+struct IndexOf<T, T, Types...> : std::integral_constant<int, 0>
+{
+};
+template <class T, class U, class... Types>
+struct IndexOf<T, U, Types...> : std::integral_constant<int, 1 + IndexOf<T, Types...>::value>
+{
+};
 template <class T>
-struct ConicRank;
-template <>
-struct ConicRank<gp_Lin2d>
-{
-  static constexpr int value = 0;
-};
-template <>
-struct ConicRank<gp_Circ2d>
-{
-  static constexpr int value = 1;
-};
-template <>
-struct ConicRank<gp_Elips2d>
-{
-  static constexpr int value = 2;
-};
-template <>
-struct ConicRank<gp_Parab2d>
-{
-  static constexpr int value = 3;
-};
-template <>
-struct ConicRank<gp_Hypr2d>
-{
-  static constexpr int value = 4;
-};
+constexpr int ConicOrder = IndexOf<T, gp_Lin2d, gp_Circ2d, gp_Elips2d, gp_Parab2d, gp_Hypr2d>::value;
 
 // Calls theF with the conic of C, read from the adaptor.
 template <class F>
@@ -282,7 +268,7 @@ void Geom2dInt_GInter::InternalPerform(const Adaptor2d_Curve2d& C1, const IntRes
       withConic(B, [&](const auto& b) {
         typedef std::decay_t<decltype(a)> TA;
         typedef std::decay_t<decltype(b)> TB;
-        if constexpr (ConicRank<TA>::value <= ConicRank<TB>::value)
+        if constexpr (ConicOrder<TA> <= ConicOrder<TB>)
           intconiconi.Perform(a, DA, b, DB, TolConf, Tol);
       });
     });

@@ -76,39 +76,8 @@ private:
 
   // One piece: the dispatch on the curve's type, then the inner result
   // copied (whole curve) or merged (composite).
-  void InternalPerform(const gp_Lin2d& K, const IntRes2d_Domain& D1, const Adaptor2d_Curve2d& C,
-                       const IntRes2d_Domain& D2, const Standard_Real TolConf, const Standard_Real Tol,
-                       const Standard_Boolean Composite)
-  {
-    internalPerform(K, D1, C, D2, TolConf, Tol, Composite);
-  }
-  void InternalPerform(const gp_Circ2d& K, const IntRes2d_Domain& D1, const Adaptor2d_Curve2d& C,
-                       const IntRes2d_Domain& D2, const Standard_Real TolConf, const Standard_Real Tol,
-                       const Standard_Boolean Composite)
-  {
-    internalPerform(K, D1, C, D2, TolConf, Tol, Composite);
-  }
-  void InternalPerform(const gp_Elips2d& K, const IntRes2d_Domain& D1, const Adaptor2d_Curve2d& C,
-                       const IntRes2d_Domain& D2, const Standard_Real TolConf, const Standard_Real Tol,
-                       const Standard_Boolean Composite)
-  {
-    internalPerform(K, D1, C, D2, TolConf, Tol, Composite);
-  }
-  void InternalPerform(const gp_Parab2d& K, const IntRes2d_Domain& D1, const Adaptor2d_Curve2d& C,
-                       const IntRes2d_Domain& D2, const Standard_Real TolConf, const Standard_Real Tol,
-                       const Standard_Boolean Composite)
-  {
-    internalPerform(K, D1, C, D2, TolConf, Tol, Composite);
-  }
-  void InternalPerform(const gp_Hypr2d& K, const IntRes2d_Domain& D1, const Adaptor2d_Curve2d& C,
-                       const IntRes2d_Domain& D2, const Standard_Real TolConf, const Standard_Real Tol,
-                       const Standard_Boolean Composite)
-  {
-    internalPerform(K, D1, C, D2, TolConf, Tol, Composite);
-  }
-
   template <class TheConic>
-  void internalPerform(const TheConic& K, const IntRes2d_Domain& D1, const Adaptor2d_Curve2d& C,
+  void InternalPerform(const TheConic& K, const IntRes2d_Domain& D1, const Adaptor2d_Curve2d& C,
                        const IntRes2d_Domain& D2, const Standard_Real TolConf, const Standard_Real Tol,
                        const Standard_Boolean Composite);
 
@@ -195,7 +164,7 @@ void Geom2dInt_GenIntConicCurve<TheConicConic>::perform(const TheConic& K, const
 
 template <class TheConicConic>
 template <class TheConic>
-void Geom2dInt_GenIntConicCurve<TheConicConic>::internalPerform(const TheConic& K, const IntRes2d_Domain& D1,
+void Geom2dInt_GenIntConicCurve<TheConicConic>::InternalPerform(const TheConic& K, const IntRes2d_Domain& D1,
                                                                 const Adaptor2d_Curve2d& C, const IntRes2d_Domain& D2,
                                                                 const Standard_Real TolConf, const Standard_Real Tol,
                                                                 const Standard_Boolean Composite)

@@ -175,10 +175,17 @@ void Geom2dInt_ThePolygon2dOfTheIntPCurvePCurveOfGInter::Segment(const Standard_
                                                                  gp_Pnt2d&              theBegin,
                                                                  gp_Pnt2d&              theEnd) const
 {
-  theBegin = ThePnts.Value(TheIndex.Value(theIndex));
-  if (theIndex >= NbPntIn)
+  if (theIndex < 1 || theIndex >= NbPntIn)
+  {
+    theBegin = ThePnts.Value(TheIndex.Value(theIndex));
     Standard_OutOfRange::Raise("IntCurve_Polygon2dGen::Segment!");
-  theEnd = ThePnts.Value(TheIndex.Value(theIndex + 1));
+  }
+  // Read in every interference test: the index map and the samples are
+  // within their tables here (kept vertices refer to stored samples).
+  const Standard_Integer* anIndex = &TheIndex.First();
+  const gp_Pnt2d*         aPnts   = &ThePnts.First();
+  theBegin                        = aPnts[anIndex[theIndex - 1] - 1];
+  theEnd                          = aPnts[anIndex[theIndex] - 1];
 }
 
 Standard_Real Geom2dInt_ThePolygon2dOfTheIntPCurvePCurveOfGInter::ApproxParamOnCurve(const Standard_Integer Index,

@@ -35,10 +35,14 @@ public:
     return Standard_True;
   }
 
+  // Both from one evaluation of the curve.
   Standard_Boolean Values(const Standard_Real Param, Standard_Real& F, Standard_Real& D) override
   {
-    Value(Param, F);
-    Derivative(Param, D);
+    gp_Pnt2d P;
+    gp_Vec2d T;
+    TheCurveTool::D1(*TheParCurve, Param, P, T);
+    F = TheImpTool.Distance(P);
+    D = TheImpTool.GradDistance(P).Dot(T);
     return Standard_True;
   }
 

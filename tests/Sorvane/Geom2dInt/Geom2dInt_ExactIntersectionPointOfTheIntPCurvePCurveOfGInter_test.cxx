@@ -34,6 +34,15 @@ struct Cross : public ::testing::Test
         P2(C2, 10, domainOf(C2, 0, 1), 1e-7)
   {
   }
+  // The refiner has found the crossing.
+  static void expectCrossing(const Refiner& R)
+  {
+    ASSERT_EQ(R.NbRoots(), 1);
+    double u, v;
+    R.Roots(u, v);
+    EXPECT_NEAR(u, 0.37, 1e-10);
+    EXPECT_NEAR(v, 0.5, 1e-10);
+  }
   Geom2dAdaptor_Curve C1, C2;
   Polygon             P1, P2;
 };
@@ -70,11 +79,7 @@ TEST_F(Cross, RootInTheFirstBox)
   int     s1 = 4, s2 = 5;
   double  t1 = 0.33, t2 = 0.5;
   R.Perform(P1, P2, s1, s2, t1, t2);
-  ASSERT_EQ(R.NbRoots(), 1);
-  double u, v;
-  R.Roots(u, v);
-  EXPECT_NEAR(u, 0.37, 1e-10);
-  EXPECT_NEAR(v, 0.5, 1e-10);
+  expectCrossing(R);
   EXPECT_FALSE(R.AnErrorOccurred());
 }
 
@@ -101,11 +106,7 @@ TEST_F(Cross, SegmentNumbersBroughtBackAndWidening)
   // after failed solves and after an earlier failed refinement.
   s1 = 1, s2 = 5, t1 = 0.0, t2 = 0.5;
   R.Perform(P1, P2, s1, s2, t1, t2);
-  ASSERT_EQ(R.NbRoots(), 1);
-  double u, v;
-  R.Roots(u, v);
-  EXPECT_NEAR(u, 0.37, 1e-10);
-  EXPECT_NEAR(v, 0.5, 1e-10);
+  expectCrossing(R);
   EXPECT_FALSE(R.AnErrorOccurred());
 }
 
@@ -113,11 +114,7 @@ TEST_F(Cross, DirectSolve)
 {
   Refiner R(C1, C2, 1e-7);
   R.Perform(0.3, 0.6, 0.0, 0.0, 1.0, 1.0);
-  ASSERT_EQ(R.NbRoots(), 1);
-  double u, v;
-  R.Roots(u, v);
-  EXPECT_NEAR(u, 0.37, 1e-10);
-  EXPECT_NEAR(v, 0.5, 1e-10);
+  expectCrossing(R);
   // A box holding no crossing gives no root.
   R.Perform(0.8, 0.9, 0.7, 0.8, 1.0, 1.0);
   EXPECT_EQ(R.NbRoots(), 0);

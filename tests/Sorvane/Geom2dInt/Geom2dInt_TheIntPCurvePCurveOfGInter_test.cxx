@@ -248,3 +248,38 @@ TEST(Geom2dInt_TheIntPCurvePCurveOfGInter, TangencyIsTheStretchWithinTolerance)
   EXPECT_NEAR(S.LastPoint().ParamOnSecond(), 0.5 + h, 0.02 * h);
   EXPECT_FALSE(S.IsOpposite());
 }
+
+TEST(Geom2dInt_TheIntPCurvePCurveOfGInter, DegenerateInput)
+{
+  // A curve against itself: one segment over the whole of both, with
+  // tolerances given or 0.
+  Geom2dAdaptor_Curve C1(parabola());
+  Geom2dAdaptor_Curve C2(parabola());
+  Inter               I;
+  for (double aTol : {1e-7, 0.0})
+  {
+    I.Perform(C1, domainOf(C1), C2, domainOf(C2), aTol, aTol);
+    ASSERT_TRUE(I.IsDone());
+    EXPECT_EQ(I.NbPoints(), 0);
+    ASSERT_EQ(I.NbSegments(), 1);
+    EXPECT_NEAR(I.Segment(1).FirstPoint().ParamOnFirst(), 0.0, 1e-9);
+    EXPECT_NEAR(I.Segment(1).LastPoint().ParamOnFirst(), 1.0, 1e-9);
+    EXPECT_NEAR(I.Segment(1).LastPoint().ParamOnSecond(), 1.0, 1e-9);
+    EXPECT_FALSE(I.Segment(1).IsOpposite());
+  }
+
+  // A domain reduced to one parameter, off the other curve: nothing, done.
+  Geom2dAdaptor_Curve   C3(bezier({gp_Pnt2d(-1, 0.25), gp_Pnt2d(1, 0.25)}));
+  const IntRes2d_Domain aPoint(C1.Value(0.5), 0.5, 1e-7, C1.Value(0.5), 0.5, 1e-7);
+  I.Perform(C1, aPoint, C3, domainOf(C3), 1e-7, 1e-7);
+  ASSERT_TRUE(I.IsDone());
+  EXPECT_TRUE(I.IsEmpty());
+  I.Perform(C1, aPoint, 1e-7, 1e-7);
+  ASSERT_TRUE(I.IsDone());
+  EXPECT_TRUE(I.IsEmpty());
+
+  // Negative tolerances are raised like null ones.
+  I.Perform(C1, domainOf(C1), C3, domainOf(C3), -1.0, -1.0);
+  ASSERT_TRUE(I.IsDone());
+  EXPECT_EQ(I.NbPoints(), 2);
+}

@@ -247,6 +247,42 @@ TEST(Geom2dInt_TheIntersectorOfTheIntConicCurveOfGInter, CurveDomainMustBeBounde
                Standard_ConstructionError);
 }
 
+// Degenerate curve domains and tolerances end, done: a domain of zero
+// length on the crossing, one given backwards, tolerances of zero or below.
+TEST(Geom2dInt_TheIntersectorOfTheIntConicCurveOfGInter, DegenerateInput)
+{
+  const gp_Lin2d            anAxis(gp_Pnt2d(0, 0), gp_Dir2d(1, 0));
+  const Geom2dAdaptor_Curve aCut = segment(gp_Pnt2d(0.5, -2), gp_Pnt2d(0.5, 2));
+  const IntCurve_IConicTool aTool(anAxis);
+  const IntRes2d_Domain     aPoint(aCut.Value(2.0), 2.0, 1e-7, aCut.Value(2.0), 2.0, 1e-7);
+  const Intersector         onPoint(aTool, IntRes2d_Domain(), aCut, aPoint, 1e-7, 1e-7);
+  ASSERT_TRUE(onPoint.IsDone());
+  ASSERT_EQ(onPoint.NbPoints(), 1);
+  EXPECT_DOUBLE_EQ(onPoint.Point(1).ParamOnFirst(), 0.5);
+
+  const IntRes2d_Domain aBackwards(aCut.Value(3.0), 3.0, 1e-7, aCut.Value(1.0), 1.0, 1e-7);
+  const Intersector     onBackwards(aTool, IntRes2d_Domain(), aCut, aBackwards, 1e-7, 1e-7);
+  ASSERT_TRUE(onBackwards.IsDone());
+  ASSERT_EQ(onBackwards.NbPoints(), 1);
+  EXPECT_NEAR(onBackwards.Point(1).ParamOnSecond(), 2.0, 1e-9);
+
+  // Bounds of an unbounded line: the crossing is still found on the axis.
+  const Geom2dAdaptor_Curve aWhole(new Geom2d_Line(gp_Pnt2d(0.5, -2), gp_Dir2d(0, 1)));
+  const IntRes2d_Domain     aHuge(aWhole.Value(-1e100), -1e100, 1e-7, aWhole.Value(1e100), 1e100, 1e-7);
+  const Intersector         onHuge(aTool, IntRes2d_Domain(), aWhole, aHuge, 1e-7, 1e-7);
+  ASSERT_TRUE(onHuge.IsDone());
+  ASSERT_EQ(onHuge.NbPoints(), 1);
+  EXPECT_NEAR(onHuge.Point(1).ParamOnFirst(), 0.5, 1e-9);
+
+  for (const double aTol : {0.0, -1.0})
+  {
+    const Intersector anInter(aTool, IntRes2d_Domain(), aCut, domainOf(aCut), aTol, aTol);
+    ASSERT_TRUE(anInter.IsDone());
+    ASSERT_EQ(anInter.NbPoints(), 1);
+    EXPECT_NEAR(anInter.Point(1).ParamOnSecond(), 2.0, 1e-9);
+  }
+}
+
 // The function: the implicit value along the curve and its derivative,
 // against a difference quotient.
 TEST(Geom2dInt_MyImpParToolOfTheIntersectorOfTheIntConicCurveOfGInter, ValueAndDerivative)

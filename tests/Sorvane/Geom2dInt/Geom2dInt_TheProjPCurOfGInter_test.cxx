@@ -93,6 +93,14 @@ TEST(Geom2dInt_TheProjPCurOfGInter, KnownFeet)
               1e-9);
 }
 
+// An unbounded line: the samples lie far apart, the search still reaches
+// the foot.
+TEST(Geom2dInt_TheProjPCurOfGInter, UnboundedLine)
+{
+  const Geom2dAdaptor_Curve aLine(new Geom2d_Line(gp_Pnt2d(0.5, -2), gp_Dir2d(0, 1)));
+  EXPECT_NEAR(Geom2dInt_TheProjPCurOfGInter::FindParameter(aLine, gp_Pnt2d(3, 7), 1e-7), 9.0, 1e-6);
+}
+
 // A point beyond the end of a segment: no interior minimum, the answer is the
 // nearest sample, which is the segment's end.
 TEST(Geom2dInt_TheProjPCurOfGInter, BeyondTheEndGivesTheEnd)

@@ -117,6 +117,19 @@ TEST(IntCurve_IntConicConic, CrossingNearADomainEnd)
   anInter.Perform(L1, lineDomain(L1, 0, 3 - 5e-7), L2, THE_UNBOUNDED, 1e-7, 1e-7);
   EXPECT_TRUE(anInter.IsDone());
   EXPECT_TRUE(anInter.IsEmpty());
+
+  // At 30 degrees the tolerance zone is longer than the tolerance; the
+  // domain starts 3e-8 after the crossing, inside the zone: the point is
+  // moved to the head, and its parameters are those of the head.
+  const gp_Lin2d L3(gp_Pnt2d(3, 0), dirAt(30));
+  anInter.Perform(L1, lineDomain(L1, 3 + 3e-8, 10), L3, THE_UNBOUNDED, 1e-7, 1e-7);
+  ASSERT_EQ(anInter.NbPoints(), 1);
+  EXPECT_EQ(anInter.NbSegments(), 0);
+  const IntRes2d_IntersectionPoint& P = anInter.Point(1);
+  EXPECT_EQ(P.TransitionOfFirst().PositionOnCurve(), IntRes2d_Head);
+  EXPECT_EQ(P.ParamOnFirst(), 3 + 3e-8);
+  EXPECT_NEAR(P.Value().Distance(gp_Pnt2d(3 + 3e-8, 0)), 0.0, 1e-12);
+  EXPECT_NEAR(P.ParamOnSecond(), 3e-8 * std::cos(THE_PI / 6), 1e-12);
 }
 
 TEST(IntCurve_IntConicConic, ParallelLines)
