@@ -215,14 +215,6 @@ IGESToBRep_BasicCurve::IGESToBRep_BasicCurve(const Standard_Real    theEps,
     : IGESToBRep_CurveAndSurface(theEps, theEpsCoeff, theEpsGeom, theModeTransfer, theModeApprox, theOptimized)
 {}
 
-Standard_Boolean IGESToBRep_BasicCurve::isNull(const Handle(IGESData_IGESEntity)& theStart)
-{
-  if (!theStart.IsNull())
-    return Standard_False;
-  SendFail(theStart, Message_Msg("IGES_1005"));
-  return Standard_True;
-}
-
 Standard_Boolean IGESToBRep_BasicCurve::checkPlanar2d(const Handle(IGESData_IGESEntity)& theStart,
                                                       const gp_Dir& theAxis, const gp_Dir& theTransformedAxis,
                                                       const Message_Msg& theWarning)
@@ -237,7 +229,7 @@ Standard_Boolean IGESToBRep_BasicCurve::checkPlanar2d(const Handle(IGESData_IGES
 
 Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferBasicCurve(const Handle(IGESData_IGESEntity)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   Handle(Geom_Curve) aRes;
   try
@@ -266,7 +258,7 @@ Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferBasicCurve(const Handle(IGESDa
 
 Handle(Geom2d_Curve) IGESToBRep_BasicCurve::Transfer2dBasicCurve(const Handle(IGESData_IGESEntity)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   Handle(Geom2d_Curve) aRes;
   try
@@ -293,7 +285,7 @@ Handle(Geom2d_Curve) IGESToBRep_BasicCurve::Transfer2dBasicCurve(const Handle(IG
 
 Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferCircularArc(const Handle(IGESGeom_CircularArc)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   gp_Dir anAxis, aXDir(1.0, 0.0, 0.0);
   gp_Pnt aCenter, aStart, anEnd;
@@ -324,7 +316,7 @@ Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferCircularArc(const Handle(IGESG
 
 Handle(Geom2d_Curve) IGESToBRep_BasicCurve::Transfer2dCircularArc(const Handle(IGESGeom_CircularArc)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   const gp_Dir anAxis = theStart->Axis(), aTransformedAxis = theStart->TransformedAxis();
   checkPlanar2d(theStart, anAxis, aTransformedAxis, Message_Msg("IGES_1165"));
@@ -358,7 +350,7 @@ Handle(Geom2d_Curve) IGESToBRep_BasicCurve::Transfer2dCircularArc(const Handle(I
 
 Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferConicArc(const Handle(IGESGeom_ConicArc)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   if (theStart->ComputedFormNumber() == 0)
   {
@@ -443,7 +435,7 @@ Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferConicArc(const Handle(IGESGeom
 
 Handle(Geom2d_Curve) IGESToBRep_BasicCurve::Transfer2dConicArc(const Handle(IGESGeom_ConicArc)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   if (theStart->ComputedFormNumber() == 0)
   {
@@ -536,7 +528,7 @@ Handle(Geom2d_Curve) IGESToBRep_BasicCurve::Transfer2dConicArc(const Handle(IGES
 
 Handle(Geom_BSplineCurve) IGESToBRep_BasicCurve::TransferCopiousData(const Handle(IGESGeom_CopiousData)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   const Standard_Boolean    isTransformed = useTransformed(theStart);
   Handle(Geom_BSplineCurve) aRes          = copiousPolyline<Geom_BSplineCurve, TColgp_Array1OfPnt>(
@@ -550,7 +542,7 @@ Handle(Geom_BSplineCurve) IGESToBRep_BasicCurve::TransferCopiousData(const Handl
 
 Handle(Geom2d_BSplineCurve) IGESToBRep_BasicCurve::Transfer2dCopiousData(const Handle(IGESGeom_CopiousData)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   const Standard_Boolean      isTransformed = useTransformed(theStart);
   Handle(Geom2d_BSplineCurve) aRes          = copiousPolyline<Geom2d_BSplineCurve, TColgp_Array1OfPnt2d>(
@@ -566,7 +558,7 @@ Handle(Geom2d_BSplineCurve) IGESToBRep_BasicCurve::Transfer2dCopiousData(const H
 
 Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferLine(const Handle(IGESGeom_Line)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   const Standard_Boolean isTransformed = useTransformed(theStart);
   const gp_Pnt aStart = isTransformed ? theStart->TransformedStartPoint() : theStart->StartPoint();
@@ -584,7 +576,7 @@ Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferLine(const Handle(IGESGeom_Lin
 
 Handle(Geom2d_Curve) IGESToBRep_BasicCurve::Transfer2dLine(const Handle(IGESGeom_Line)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   const Standard_Boolean isTransformed = useTransformed(theStart);
   const gp_Pnt   aS    = isTransformed ? theStart->TransformedStartPoint() : theStart->StartPoint();
@@ -603,7 +595,7 @@ Handle(Geom2d_Curve) IGESToBRep_BasicCurve::Transfer2dLine(const Handle(IGESGeom
 
 Handle(Geom_BSplineCurve) IGESToBRep_BasicCurve::TransferSplineCurve(const Handle(IGESGeom_SplineCurve)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   Handle(Geom_BSplineCurve) aRes;
   if (IGESConvGeom::SplineCurveFromIGES(theStart, GetEpsCoeff(), GetEpsGeom(), aRes) == 5)
@@ -617,7 +609,7 @@ Handle(Geom_BSplineCurve) IGESToBRep_BasicCurve::TransferSplineCurve(const Handl
 
 Handle(Geom2d_BSplineCurve) IGESToBRep_BasicCurve::Transfer2dSplineCurve(const Handle(IGESGeom_SplineCurve)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   Handle(Geom_BSplineCurve) aCurve;
   {
@@ -632,7 +624,7 @@ Handle(Geom2d_BSplineCurve) IGESToBRep_BasicCurve::Transfer2dSplineCurve(const H
 Handle(Geom_Transformation)
   IGESToBRep_BasicCurve::TransferTransformation(const Handle(IGESGeom_TransformationMatrix)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   SetEpsilon(1.e-5);
   gp_Trsf aTrsf;
@@ -646,7 +638,7 @@ Handle(Geom_Transformation)
 
 Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferBSplineCurve(const Handle(IGESGeom_BSplineCurve)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   const Standard_Integer aDegree = theStart->Degree();
   if (aDegree < 1 || aDegree > Geom_BSplineCurve::MaxDegree())
@@ -751,7 +743,7 @@ Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferBSplineCurve(const Handle(IGES
 
 Handle(Geom2d_Curve) IGESToBRep_BasicCurve::Transfer2dBSplineCurve(const Handle(IGESGeom_BSplineCurve)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   const Handle(Geom_Curve) aCurve = TransferBSplineCurve(theStart);
   if (aCurve.IsNull())

@@ -78,13 +78,6 @@ public:
     TransferTransformation(const Handle(IGESGeom_TransformationMatrix)& theStart);
 
 private:
-  // True when the entity's own transformation is to be built in.
-  Standard_Boolean useTransformed(const Handle(IGESData_IGESEntity)& theStart) const
-  {
-    return !GetModeTransfer() && theStart->HasTransf();
-  }
-  // Fail "IGES_1005" on a null entity; true when the entity is null.
-  Standard_Boolean isNull(const Handle(IGESData_IGESEntity)& theStart);
   // The test of the 2D arcs and conics: precision 0.001, and the transfer
   // mode switched on when the transformed axis leaves the arc's axis.
   Standard_Boolean checkPlanar2d(const Handle(IGESData_IGESEntity)& theStart, const gp_Dir& theAxis,

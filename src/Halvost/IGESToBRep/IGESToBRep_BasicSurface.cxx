@@ -123,14 +123,6 @@ IGESToBRep_BasicSurface::IGESToBRep_BasicSurface(const Standard_Real    theEps,
     : IGESToBRep_CurveAndSurface(theEps, theEpsCoeff, theEpsGeom, theModeTransfer, theModeApprox, theOptimized)
 {}
 
-Standard_Boolean IGESToBRep_BasicSurface::isNull(const Handle(IGESData_IGESEntity)& theStart)
-{
-  if (!theStart.IsNull())
-    return Standard_False;
-  SendFail(theStart, Message_Msg("IGES_1005"));
-  return Standard_True;
-}
-
 Standard_Boolean IGESToBRep_BasicSurface::hasFrame(const Handle(IGESData_IGESEntity)& theStart,
                                                    const Handle(IGESGeom_Point)&      thePoint,
                                                    const Handle(IGESGeom_Direction)&  theAxis)
@@ -150,7 +142,7 @@ Standard_Boolean IGESToBRep_BasicSurface::hasFrame(const Handle(IGESData_IGESEnt
 
 Handle(Geom_Surface) IGESToBRep_BasicSurface::TransferBasicSurface(const Handle(IGESData_IGESEntity)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   Handle(Geom_Surface) aRes;
   try
@@ -181,7 +173,7 @@ Handle(Geom_Surface) IGESToBRep_BasicSurface::TransferBasicSurface(const Handle(
 
 Handle(Geom_Plane) IGESToBRep_BasicSurface::TransferPlaneSurface(const Handle(IGESSolid_PlaneSurface)& theStart)
 {
-  if (isNull(theStart) || !hasFrame(theStart, theStart->LocationPoint(), theStart->Normal()))
+  if (failOnNull(theStart) || !hasFrame(theStart, theStart->LocationPoint(), theStart->Normal()))
     return nullptr;
   return new Geom_Plane(elementaryFrame(theStart->LocationPoint(), theStart->Normal(), theStart->ReferenceDir()));
 }
@@ -189,7 +181,7 @@ Handle(Geom_Plane) IGESToBRep_BasicSurface::TransferPlaneSurface(const Handle(IG
 Handle(Geom_CylindricalSurface)
   IGESToBRep_BasicSurface::TransferRigthCylindricalSurface(const Handle(IGESSolid_CylindricalSurface)& theStart)
 {
-  if (isNull(theStart) || !hasFrame(theStart, theStart->LocationPoint(), theStart->Axis()))
+  if (failOnNull(theStart) || !hasFrame(theStart, theStart->LocationPoint(), theStart->Axis()))
     return nullptr;
   const Standard_Real aRadius = theStart->Radius();
   if (aRadius < Precision::Confusion())
@@ -201,7 +193,7 @@ Handle(Geom_CylindricalSurface)
 Handle(Geom_ConicalSurface)
   IGESToBRep_BasicSurface::TransferRigthConicalSurface(const Handle(IGESSolid_ConicalSurface)& theStart)
 {
-  if (isNull(theStart) || !hasFrame(theStart, theStart->LocationPoint(), theStart->Axis()))
+  if (failOnNull(theStart) || !hasFrame(theStart, theStart->LocationPoint(), theStart->Axis()))
     return nullptr;
   const Standard_Real anAngle = theStart->SemiAngle() / 180.0 * THE_PI;
   Standard_Real       aRadius = theStart->Radius();
@@ -216,7 +208,7 @@ Handle(Geom_ConicalSurface)
 Handle(Geom_SphericalSurface)
   IGESToBRep_BasicSurface::TransferSphericalSurface(const Handle(IGESSolid_SphericalSurface)& theStart)
 {
-  if (isNull(theStart) || !hasFrame(theStart, theStart->Center(), theStart->Axis()))
+  if (failOnNull(theStart) || !hasFrame(theStart, theStart->Center(), theStart->Axis()))
     return nullptr;
   const Standard_Real aRadius = theStart->Radius();
   if (aRadius < Precision::Confusion())
@@ -228,7 +220,7 @@ Handle(Geom_SphericalSurface)
 Handle(Geom_ToroidalSurface)
   IGESToBRep_BasicSurface::TransferToroidalSurface(const Handle(IGESSolid_ToroidalSurface)& theStart)
 {
-  if (isNull(theStart) || !hasFrame(theStart, theStart->Center(), theStart->Axis()))
+  if (failOnNull(theStart) || !hasFrame(theStart, theStart->Center(), theStart->Axis()))
     return nullptr;
   const Standard_Real aMajor = theStart->MajorRadius(), aMinor = theStart->MinorRadius();
   if (aMajor < Precision::Confusion() || aMinor < Precision::Confusion())
@@ -240,7 +232,7 @@ Handle(Geom_ToroidalSurface)
 Handle(Geom_BSplineSurface)
   IGESToBRep_BasicSurface::TransferSplineSurface(const Handle(IGESGeom_SplineSurface)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   Handle(Geom_BSplineSurface) aRes;
   if (IGESConvGeom::SplineSurfaceFromIGES(theStart, GetEpsCoeff(), GetEpsGeom(), aRes) == 5)
@@ -255,7 +247,7 @@ Handle(Geom_BSplineSurface)
 Handle(Geom_BSplineSurface)
   IGESToBRep_BasicSurface::TransferBSplineSurface(const Handle(IGESGeom_BSplineSurface)& theStart)
 {
-  if (isNull(theStart))
+  if (failOnNull(theStart))
     return nullptr;
   const Standard_Integer aDU = theStart->DegreeU(), aDV = theStart->DegreeV();
   const Standard_Integer aMaxDegree = Geom_BSplineSurface::MaxDegree();
@@ -314,7 +306,7 @@ Handle(Geom_BSplineSurface)
   }
   const Standard_Integer aNbU = static_cast<Standard_Integer>(aUKept.size());
   const Standard_Integer aNbV = static_cast<Standard_Integer>(aVKept.size());
-  const Standard_Boolean isTransformed = !GetModeTransfer() && theStart->HasTransf();
+  const Standard_Boolean isTransformed = useTransformed(theStart);
   TColgp_Array2OfPnt     aPoles(1, aNbU, 1, aNbV);
   for (Standard_Integer i = 1; i <= aNbU; ++i)
     for (Standard_Integer j = 1; j <= aNbV; ++j)

@@ -67,8 +67,6 @@ public:
     TransferBSplineSurface(const Handle(IGESGeom_BSplineSurface)& theStart);
 
 private:
-  // Fail "IGES_1005" on a null entity; true when the entity is null.
-  Standard_Boolean isNull(const Handle(IGESData_IGESEntity)& theStart);
   // Fails "XSTEP_174" (no location point) or "IGES_1280" (no axis) and
   // answers false; true when both are given.
   Standard_Boolean hasFrame(const Handle(IGESData_IGESEntity)& theStart, const Handle(IGESGeom_Point)& thePoint,

@@ -87,6 +87,22 @@ public:
     myTP->SendWarning(theEntity, theMsg);
   }
 
+protected:
+  // Records fail "IGES_1005" when theStart is null; true in that case.
+  Standard_Boolean failOnNull(const Handle(Standard_Transient)& theStart)
+  {
+    if (!theStart.IsNull())
+      return Standard_False;
+    SendFail(theStart, Message_Msg("IGES_1005"));
+    return Standard_True;
+  }
+  // True when the entity's own transformation is to be built into the
+  // geometry: transfer mode off and a transformation matrix present.
+  Standard_Boolean useTransformed(const Handle(IGESData_IGESEntity)& theStart) const
+  {
+    return !myModeIsTopo && theStart->HasTransf();
+  }
+
 private:
   Standard_Real                     myEps;
   Standard_Real                     myEpsCoeff;
