@@ -75,8 +75,10 @@ void IGESToBRep_CurveAndSurface::SetModel(const Handle(IGESData_IGESModel)& theM
   myModel = theModel;
   if (!myModel.IsNull())
   {
+    // A section without a known unit answers 0: that is no unit at all, and
+    // it would flatten every curve and surface to the origin.
     const Standard_Real aUnit = myModel->GlobalSection().UnitValue();
-    if (aUnit != 1.0)
+    if (aUnit != 1.0 && aUnit > 0.0)
     {
       myUnitFactor = aUnit;
       if (!myTP.IsNull() && myTP->TraceLevel() > 2)

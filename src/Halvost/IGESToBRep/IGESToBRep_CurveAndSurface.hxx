@@ -17,7 +17,8 @@
 // change of either input updates them (UpdateMinMaxTol).
 //
 // SetModel takes the unit of the model's global section as the unit factor
-// when it differs from 1 (a unit of 1 leaves the factor as it was).
+// when it differs from 1 (a unit of 1, or none, leaves the factor as it
+// was).
 //
 // SetSurface keeps the parametric resolution computed for the current
 // surface while the same surface is set again; GetUVResolution computes it
