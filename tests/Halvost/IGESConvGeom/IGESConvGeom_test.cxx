@@ -89,6 +89,16 @@ Handle(IGESGeom_SplineSurface) splineSurface(const int theType, const std::vecto
   return aSurf;
 }
 
+// The knots 0, 1, 2 of two spans of degree 1.
+void twoSpanKnots(TColStd_Array1OfReal& theKnots, TColStd_Array1OfInteger& theMults)
+{
+  for (int i = 1; i <= 3; ++i)
+  {
+    theKnots.SetValue(i, i - 1);
+    theMults.SetValue(i, i == 2 ? 1 : 2);
+  }
+}
+
 Handle(Geom_BSplineCurve) polyline(const std::vector<gp_Pnt>& thePoints)
 {
   const int          aNb = static_cast<int>(thePoints.size());
@@ -313,15 +323,10 @@ TEST(IGESConvGeom, CurveContinuityEndsAndReportsWhatWasReached)
     TColgp_Array1OfPnt2d    aPoles(1, 3);
     TColStd_Array1OfReal    aKnots(1, 3);
     TColStd_Array1OfInteger aMults(1, 3);
+    twoSpanKnots(aKnots, aMults);
     aPoles.SetValue(1, gp_Pnt2d(0, 0));
     aPoles.SetValue(2, gp_Pnt2d(1, 0));
     aPoles.SetValue(3, gp_Pnt2d(2, theY));
-    aKnots.SetValue(1, 0);
-    aKnots.SetValue(2, 1);
-    aKnots.SetValue(3, 2);
-    aMults.SetValue(1, 2);
-    aMults.SetValue(2, 1);
-    aMults.SetValue(3, 2);
     return Handle(Geom2d_BSplineCurve)(new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1));
   };
   EXPECT_EQ(IGESConvGeom::IncreaseCurveContinuity(a2d(1.0), 1e-7, 2), 0);
@@ -340,12 +345,7 @@ TEST(IGESConvGeom, SurfaceContinuityEndsOnBilinearGrids)
       aPoles.SetValue(i, j, gp_Pnt(i - 1, j - 1, j == 2 ? 1.0 : 0.0));
   TColStd_Array1OfReal    aKnots(1, 3);
   TColStd_Array1OfInteger aMults(1, 3);
-  aKnots.SetValue(1, 0);
-  aKnots.SetValue(2, 1);
-  aKnots.SetValue(3, 2);
-  aMults.SetValue(1, 2);
-  aMults.SetValue(2, 1);
-  aMults.SetValue(3, 2);
+  twoSpanKnots(aKnots, aMults);
   Handle(Geom_BSplineSurface) aSurf = new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 1, 1);
   EXPECT_EQ(IGESConvGeom::IncreaseSurfaceContinuity(aSurf, 1e-7, 2), 0);
   EXPECT_EQ(aSurf->NbUKnots(), 2);

@@ -10,6 +10,7 @@
 #include <Geom_Hyperbola.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <IGESGeom_Point.hxx>
+#include <IGESConvGeom.hxx>
 #include <IGESToBRep_BasicCurve.hxx>
 #include <TColgp_HArray1OfXYZ.hxx>
 
@@ -488,4 +489,42 @@ TEST(IGESToBRep_BasicCurve, BSplineCurveDefectsCorrectedOrRefused)
   const Handle(Geom2d_Curve) aShadow = aTool.Transfer2dBSplineCurve(
     bspline(1, {0, 0, 1, 1}, {gp_XYZ(0, 0, 5), gp_XYZ(2, 1, 5)}, {}, 0, 1));
   EXPECT_TRUE(aShadow->Value(0.5).IsEqual(gp_Pnt2d(1, 0.5), 1e-12));
+}
+
+TEST(IGESToBRep_BasicCurve, DegenerateDataNeitherRaisesNorHangs)
+{
+  IGESToBRep_BasicCurve aTool;
+  aTool.SetContinuity(2);
+  // A spline whose break points coincide: refused by the kernel, absorbed.
+  Handle(TColStd_HArray1OfReal) aBreak  = new TColStd_HArray1OfReal(1, 2, 1.0);
+  Handle(TColStd_HArray2OfReal) aCoeffs = new TColStd_HArray2OfReal(1, 1, 1, 4, 0.0);
+  Handle(TColStd_HArray1OfReal) aV      = new TColStd_HArray1OfReal(1, 4, 0.0);
+  Handle(IGESGeom_SplineCurve)  aFlat   = new IGESGeom_SplineCurve;
+  aFlat->Init(3, 3, 3, aBreak, aCoeffs, aCoeffs, aCoeffs, aV, aV, aV);
+  EXPECT_TRUE(aTool.TransferBasicCurve(aFlat).IsNull());
+  EXPECT_TRUE(aTool.Transfer2dBasicCurve(aFlat).IsNull());
+
+  // An arc of radius 0 and a B-spline whose poles coincide: whatever comes
+  // back stays at the point.
+  const Handle(IGESGeom_CircularArc) aPointArc = arc(gp_XY(1, 1), gp_XY(1, 1), gp_XY(1, 1));
+  const Handle(IGESGeom_BSplineCurve) aPointSpline =
+    bspline(2, {0, 0, 0, 1, 1, 1}, {gp_XYZ(1, 1, 0), gp_XYZ(1, 1, 0), gp_XYZ(1, 1, 0)}, {}, 0, 1);
+  for (const Handle(IGESData_IGESEntity)& anEntity :
+       std::vector<Handle(IGESData_IGESEntity)>{aPointArc, aPointSpline})
+  {
+    const Handle(Geom_Curve) aCurve = aTool.TransferBasicCurve(anEntity);
+    if (!aCurve.IsNull())
+    {
+      EXPECT_TRUE(aCurve->Value(aCurve->FirstParameter()).IsEqual(gp_Pnt(1, 1, 0), 1e-12)) << anEntity->TypeNumber();
+    }
+  }
+
+  // A zero or negative tolerance removes nothing, and the passes end.
+  for (const double aTol : {0.0, -1.0})
+  {
+    const Handle(Geom_BSplineCurve) aBent = aTool.TransferCopiousData(
+      copious({gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(1, 1, 0), gp_XYZ(2, 1, 0)}));
+    EXPECT_EQ(IGESConvGeom::IncreaseCurveContinuity(aBent, aTol, 2), 0);
+    EXPECT_EQ(aBent->NbKnots(), 4);
+  }
 }
