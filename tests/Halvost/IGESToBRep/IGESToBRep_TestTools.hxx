@@ -1,0 +1,55 @@
+// Entities built in memory for the translation tests, and the keys of the
+// messages a tool recorded on them.
+#ifndef IGESToBRep_TestTools_HeaderFile
+#define IGESToBRep_TestTools_HeaderFile
+
+#include <IGESData_IGESModel.hxx>
+#include <IGESGeom_TransformationMatrix.hxx>
+#include <IGESToBRep_CurveAndSurface.hxx>
+#include <Interface_Check.hxx>
+#include <TColStd_HArray2OfReal.hxx>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace IGESToBRepTest
+{
+// The keys of the fails (or warnings) recorded on theEntity.
+inline std::vector<std::string> keys(const IGESToBRep_CurveAndSurface& theTool,
+                                     const Handle(Standard_Transient)& theEntity, const bool theFails)
+{
+  std::vector<std::string>      aKeys;
+  const Handle(Interface_Check) aCheck = theTool.GetTransferProcess()->Check(theEntity);
+  if (aCheck.IsNull())
+    return aKeys;
+  const int aNb = theFails ? aCheck->NbFails() : aCheck->NbWarnings();
+  for (int i = 1; i <= aNb; ++i)
+    aKeys.emplace_back(theFails ? aCheck->CFail(i, Standard_False) : aCheck->CWarning(i, Standard_False));
+  return aKeys;
+}
+
+// A transformation matrix entity of rows (R | T).
+inline Handle(IGESGeom_TransformationMatrix) matrix(const std::array<double, 12>& theRows)
+{
+  Handle(TColStd_HArray2OfReal) aMat = new TColStd_HArray2OfReal(1, 3, 1, 4);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j)
+      aMat->SetValue(i + 1, j + 1, theRows[4 * i + j]);
+  Handle(IGESGeom_TransformationMatrix) aTrsf = new IGESGeom_TransformationMatrix;
+  aTrsf->Init(aMat);
+  return aTrsf;
+}
+
+// A model in inches (unit factor 25.4 in a millimetre system).
+inline Handle(IGESData_IGESModel) inchModel()
+{
+  Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel;
+  IGESData_GlobalSection     aSection = aModel->GlobalSection();
+  aSection.SetUnitFlag(1);
+  aModel->SetGlobalSection(aSection);
+  return aModel;
+}
+} // namespace IGESToBRepTest
+
+#endif
