@@ -103,6 +103,20 @@ struct ArcData
   Standard_Real    Angle, DAngle, D2Angle;
 };
 
+ArcData arcData(const Standard_Integer theOrder, const gp_Vec& N1, const gp_Vec& Nor, const gp_Pnt& P1,
+                const Standard_Real R, const gp_Pnt& Center, const Standard_Real Angle)
+{
+  ArcData d{};
+  d.order  = theOrder;
+  d.N1     = N1;
+  d.Nor    = Nor;
+  d.P1     = P1;
+  d.R      = R;
+  d.Center = Center;
+  d.Angle  = Angle;
+  return d;
+}
+
 //! The exact rational circle: intermediate poles on the circle, middle
 //! poles at the tangents' crossings, with their derivatives.
 void exactCircle(const ArcData& d, TColgp_Array1OfPnt& Poles, TColgp_Array1OfVec* DPoles,
@@ -338,14 +352,7 @@ void GeomFill::GetCircle(const Convert_ParameterisationType TConv, const gp_Vec&
   Poles(Poles.Upper())       = Pts2;
   Weigths(Weigths.Lower())   = 1.;
   Weigths(Weigths.Upper())   = 1.;
-  ArcData d{};
-  d.order  = 0;
-  d.N1     = ns1;
-  d.Nor    = Nor;
-  d.P1     = Pts1;
-  d.R      = Rayon;
-  d.Center = Center;
-  d.Angle  = anAngle;
+  const ArcData d = arcData(0, ns1, Nor, Pts1, Rayon, Center, anAngle);
   exactCircle(d, Poles, nullptr, nullptr, Weigths, nullptr, nullptr);
 }
 
@@ -382,19 +389,12 @@ Standard_Boolean GeomFill::GetCircle(const Convert_ParameterisationType TConv, c
     DWeigths.Init(0.);
     return Standard_True;
   }
-  ArcData d{};
-  d.order   = 1;
-  d.N1      = ns1;
+  ArcData d = arcData(1, ns1, Nor, Pts1, Rayon, Center, anAngle);
   d.DN1     = Dns1;
-  d.Nor     = Nor;
   d.DNor    = DNor;
-  d.P1      = Pts1;
   d.DP1     = tang1;
-  d.R       = Rayon;
   d.DR      = DRayon;
-  d.Center  = Center;
   d.DCenter = DCenter;
-  d.Angle   = anAngle;
   d.DAngle  = aDAngle;
   exactCircle(d, Poles, &DPoles, nullptr, Weigths, &DWeigths, nullptr);
   return Standard_True;
@@ -439,24 +439,17 @@ Standard_Boolean GeomFill::GetCircle(
     D2Weigths.Init(0.);
     return Standard_True;
   }
-  ArcData d{};
-  d.order    = 2;
-  d.N1       = ns1;
+  ArcData d  = arcData(2, ns1, Nor, Pts1, Rayon, Center, anAngle);
   d.DN1      = Dns1;
   d.D2N1     = D2ns1;
-  d.Nor      = Nor;
   d.DNor     = DNor;
   d.D2Nor    = D2Nor;
-  d.P1       = Pts1;
   d.DP1      = tang1;
   d.D2P1     = Dtang1;
-  d.R        = Rayon;
   d.DR       = DRayon;
   d.D2R      = D2Rayon;
-  d.Center   = Center;
   d.DCenter  = DCenter;
   d.D2Center = D2Center;
-  d.Angle    = anAngle;
   d.DAngle   = aDAngle;
   d.D2Angle  = aD2Angle;
   exactCircle(d, Poles, &DPoles, &D2Poles, Weigths, &DWeigths, &D2Weigths);

@@ -13,6 +13,48 @@ inline gp_Vec planar(const gp_Vec& A, const gp_Vec& B, const Standard_Real x, co
 {
   return x * A + y * B;
 }
+//! Hermite data (value and three t-derivatives at both ends) of cos and sin
+//! of the arc angle (t + 1) b, in Vx and Vy.
+void valueTable(const Standard_Real b, const Standard_Real C, const Standard_Real S, Standard_Real Vx[8],
+                Standard_Real Vy[8])
+{
+  const Standard_Real b2 = b * b, b3 = b2 * b;
+  const Standard_Real x[8] = {1., 0., -b2, 0., C, -b * S, -b2 * C, b3 * S};
+  const Standard_Real y[8] = {0., b, 0., -b3, S, b * C, -b2 * S, -b3 * C};
+  for (Standard_Integer k = 0; k < 8; k++)
+  {
+    Vx[k] = x[k];
+    Vy[k] = y[k];
+  }
+}
+
+//! Derivatives of the Hermite data along the sweep (db = b').
+void firstTable(const Standard_Real b, const Standard_Real db, const Standard_Real C, const Standard_Real S,
+                Standard_Real DVx[8], Standard_Real DVy[8])
+{
+  const Standard_Real b2 = b * b;
+  const Standard_Real x[8] = {0.,
+                              0.,
+                              -2. * b * db,
+                              0.,
+                              -2. * db * S,
+                              -db * S - 2. * b * db * C,
+                              2. * b * db * (b * S - C),
+                              b2 * db * (3. * S + 2. * b * C)};
+  const Standard_Real y[8] = {0.,
+                              db,
+                              0.,
+                              -3. * b2 * db,
+                              2. * db * C,
+                              db * C - 2. * b * db * S,
+                              -2. * b * db * (S + b * C),
+                              b2 * db * (2. * b * S - 3. * C)};
+  for (Standard_Integer k = 0; k < 8; k++)
+  {
+    DVx[k] = x[k];
+    DVy[k] = y[k];
+  }
+}
 } // namespace
 
 GeomFill_PolynomialConvertor::GeomFill_PolynomialConvertor() : myOrder(8), myInit(Standard_False), BH(1, 8, 1, 8) {}
@@ -77,9 +119,8 @@ void GeomFill_PolynomialConvertor::Section(const gp_Pnt& FirstPnt, const gp_Pnt&
   const gp_Vec        V1(Center, FirstPnt);
   const gp_Vec        V2 = Dir ^ V1;
   const Standard_Real C = std::cos(Angle), S = std::sin(Angle), b = Angle / 2.;
-  const Standard_Real b2 = b * b, b3 = b2 * b;
-  const Standard_Real Vx[8] = {1., 0., -b2, 0., C, -b * S, -b2 * C, b3 * S};
-  const Standard_Real Vy[8] = {0., b, 0., -b3, S, b * C, -b2 * S, -b3 * C};
+  Standard_Real       Vx[8], Vy[8];
+  valueTable(b, C, S, Vx, Vy);
   Standard_Real       Px[8], Py[8];
   apply(Vx, Px);
   apply(Vy, Py);
@@ -97,25 +138,9 @@ void GeomFill_PolynomialConvertor::Section(const gp_Pnt& FirstPnt, const gp_Vec&
   const gp_Vec        DV1 = DFirstPnt - DCenter;
   const gp_Vec        DV2 = (DDir ^ V1) + (Dir ^ DV1);
   const Standard_Real C = std::cos(Angle), S = std::sin(Angle), b = Angle / 2., db = DAngle / 2.;
-  const Standard_Real b2 = b * b, b3 = b2 * b;
-  const Standard_Real Vx[8]  = {1., 0., -b2, 0., C, -b * S, -b2 * C, b3 * S};
-  const Standard_Real Vy[8]  = {0., b, 0., -b3, S, b * C, -b2 * S, -b3 * C};
-  const Standard_Real DVx[8] = {0.,
-                                0.,
-                                -2. * b * db,
-                                0.,
-                                -2. * db * S,
-                                -db * S - 2. * b * db * C,
-                                2. * b * db * (b * S - C),
-                                b2 * db * (3. * S + 2. * b * C)};
-  const Standard_Real DVy[8] = {0.,
-                                db,
-                                0.,
-                                -3. * b2 * db,
-                                2. * db * C,
-                                db * C - 2. * b * db * S,
-                                -2. * b * db * (S + b * C),
-                                b2 * db * (2. * b * S - 3. * C)};
+  Standard_Real       Vx[8], Vy[8], DVx[8], DVy[8];
+  valueTable(b, C, S, Vx, Vy);
+  firstTable(b, db, C, S, DVx, DVy);
   Standard_Real       Px[8], Py[8], DPx[8], DPy[8];
   apply(Vx, Px);
   apply(Vy, Py);
@@ -144,25 +169,10 @@ void GeomFill_PolynomialConvertor::Section(const gp_Pnt& FirstPnt, const gp_Vec&
   const gp_Vec        D2V2 = 2. * (DDir ^ DV1) + (D2Dir ^ V1) + (Dir ^ D2V1);
   const Standard_Real C = std::cos(Angle), S = std::sin(Angle);
   const Standard_Real b = Angle / 2., db = DAngle / 2., d2b = D2Angle / 2.;
-  const Standard_Real b2 = b * b, b3 = b2 * b, db2 = db * db;
-  const Standard_Real Vx[8]  = {1., 0., -b2, 0., C, -b * S, -b2 * C, b3 * S};
-  const Standard_Real Vy[8]  = {0., b, 0., -b3, S, b * C, -b2 * S, -b3 * C};
-  const Standard_Real DVx[8] = {0.,
-                                0.,
-                                -2. * b * db,
-                                0.,
-                                -2. * db * S,
-                                -db * S - 2. * b * db * C,
-                                2. * b * db * (b * S - C),
-                                b2 * db * (3. * S + 2. * b * C)};
-  const Standard_Real DVy[8] = {0.,
-                                db,
-                                0.,
-                                -3. * b2 * db,
-                                2. * db * C,
-                                db * C - 2. * b * db * S,
-                                -2. * b * db * (S + b * C),
-                                b2 * db * (2. * b * S - 3. * C)};
+  const Standard_Real b2 = b * b, db2 = db * db;
+  Standard_Real       Vx[8], Vy[8], DVx[8], DVy[8];
+  valueTable(b, C, S, Vx, Vy);
+  firstTable(b, db, C, S, DVx, DVy);
   const Standard_Real u = db2 + b * d2b, w = 2. * db2 + b * d2b;
   const Standard_Real D2Vx[8] = {0.,
                                  0.,

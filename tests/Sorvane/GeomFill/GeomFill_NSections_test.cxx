@@ -102,6 +102,34 @@ TEST(GeomFill_NSections, SkinPassesThroughEverySection)
   EXPECT_NEAR(aL->MaximalSection(), 2. * 2., 1e-6);
 }
 
+// Ten tilted arcs at unevenly spaced parameters: the skin of degree 6 with
+// interior knots still reproduces every section.
+TEST(GeomFill_NSections, ManySectionsAreReproduced)
+{
+  TColGeom_SequenceOfCurve aSections;
+  TColStd_SequenceOfReal   aParams;
+  std::vector<gp_Ax2>      anAxes;
+  std::vector<double>      aRadii;
+  for (int i = 0; i < 10; i++)
+  {
+    anAxes.emplace_back(gp_Pnt(0.1 * std::sin(i), 0., i + 0.1 * i * i), gp_Dir(0., 0.05 * i, 1.));
+    aRadii.push_back(1. + 0.3 * std::sin(0.7 * i));
+    aSections.Append(new Geom_TrimmedCurve(new Geom_Circle(anAxes.back(), aRadii.back()), 0., 3.));
+    aParams.Append(i + 0.1 * i * i);
+  }
+  const Handle(GeomFill_NSections)  aL = new GeomFill_NSections(aSections, aParams, 0., 1., 0., 18.1);
+  const Handle(Geom_BSplineSurface) aS = aL->BSplineSurface();
+  EXPECT_EQ(aS->VDegree(), 6);
+  for (int i = 0; i < 10; i++)
+    for (int k = 0; k <= 10; k++)
+    {
+      const gp_Pnt p = aS->Value(k / 10., aParams.Value(i + 1));
+      const gp_Vec w(anAxes[static_cast<size_t>(i)].Location(), p);
+      EXPECT_NEAR(w.Magnitude(), aRadii[static_cast<size_t>(i)], 1e-9) << i;
+      EXPECT_NEAR(w.Dot(gp_Vec(anAxes[static_cast<size_t>(i)].Direction())), 0., 1e-9) << i;
+    }
+}
+
 TEST(GeomFill_NSections, CallersSplinesAreRescaledInPlace)
 {
   const Handle(Geom_BSplineCurve) aC1 = polyline({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 1, 0)}, 1.);
