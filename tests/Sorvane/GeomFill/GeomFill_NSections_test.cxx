@@ -322,6 +322,11 @@ TEST(GeomFill_NSections, SectionsAloneOrTooFew)
   EXPECT_THROW(new GeomFill_NSections(sections({segment(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0))})),
                Standard_ConstructionError);
   EXPECT_THROW(new GeomFill_NSections(TColGeom_SequenceOfCurve()), Standard_ConstructionError);
+  // Sections at one parameter cannot be skinned: the skinning is not done.
+  EXPECT_THROW(new GeomFill_NSections(sections({segment(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)),
+                                                segment(gp_Pnt(0, 0, 1), gp_Pnt(1, 0, 1))}),
+                                      params({1., 1.})),
+               StdFail_NotDone);
 }
 
 // A reference surface: U degree 1 with knots 0, 0.5, 1; V degree 2 with a
