@@ -109,7 +109,8 @@ void Hatch_Hatcher::interval(const Hatch_Line& L, const Standard_Integer J, Stan
   theEnd                           = theStart + 1;
 }
 
-const Hatch_Parameter* Hatch_Hatcher::startEntry(const Hatch_Line& L, const Standard_Integer J) const
+const Hatch_Parameter* Hatch_Hatcher::entry(const Hatch_Line& L, const Standard_Integer J,
+                                            const Standard_Boolean isStart) const
 {
   if (L.myInters.IsEmpty())
   {
@@ -120,25 +121,11 @@ const Hatch_Parameter* Hatch_Hatcher::startEntry(const Hatch_Line& L, const Stan
   Standard_Integer aStart = 0, anEnd = 0;
   interval(L, J, aStart, anEnd);
   // Entry 0 is the start of the line, only in the shifted pairing (where
-  // the first interval begins at the start of the line).
-  if (aStart == 0 && J == 1)
+  // the first interval begins at the start of the line); an end entry
+  // beyond the crossings is the end of the line.
+  if (isStart ? (aStart == 0 && J == 1) : anEnd > L.myInters.Length())
     return nullptr;
-  return &L.myInters.Value(aStart);
-}
-
-const Hatch_Parameter* Hatch_Hatcher::endEntry(const Hatch_Line& L, const Standard_Integer J) const
-{
-  if (L.myInters.IsEmpty())
-  {
-    if (J != 1)
-      Standard_OutOfRange::Raise("");
-    return nullptr;
-  }
-  Standard_Integer aStart = 0, anEnd = 0;
-  interval(L, J, aStart, anEnd);
-  if (anEnd > L.myInters.Length())
-    return nullptr;
-  return &L.myInters.Value(anEnd);
+  return &L.myInters.Value(isStart ? aStart : anEnd);
 }
 
 Standard_Real Hatch_Hatcher::Start(const Standard_Integer I, const Standard_Integer J) const
@@ -146,14 +133,14 @@ Standard_Real Hatch_Hatcher::Start(const Standard_Integer I, const Standard_Inte
   const Hatch_Line& aLine = myLines.Value(I);
   if (aLine.myInters.IsEmpty() && !myOrient)
     Standard_OutOfRange::Raise("");
-  const Hatch_Parameter* aPar = startEntry(aLine, J);
+  const Hatch_Parameter* aPar = entry(aLine, J, Standard_True);
   return aPar != nullptr ? aPar->myPar1 : -DBL_MAX;
 }
 
 void Hatch_Hatcher::StartIndex(const Standard_Integer I, const Standard_Integer J, Standard_Integer& Index,
                                Standard_Real& Par2) const
 {
-  const Hatch_Parameter* aPar = startEntry(myLines.Value(I), J);
+  const Hatch_Parameter* aPar = entry(myLines.Value(I), J, Standard_True);
   Index                       = aPar != nullptr ? aPar->myIndex : 0;
   Par2                        = aPar != nullptr ? aPar->myPar2 : 0.0;
 }
@@ -163,14 +150,14 @@ Standard_Real Hatch_Hatcher::End(const Standard_Integer I, const Standard_Intege
   const Hatch_Line& aLine = myLines.Value(I);
   if (aLine.myInters.IsEmpty() && !myOrient)
     Standard_OutOfRange::Raise("");
-  const Hatch_Parameter* aPar = endEntry(aLine, J);
+  const Hatch_Parameter* aPar = entry(aLine, J, Standard_False);
   return aPar != nullptr ? aPar->myPar1 : DBL_MAX;
 }
 
 void Hatch_Hatcher::EndIndex(const Standard_Integer I, const Standard_Integer J, Standard_Integer& Index,
                              Standard_Real& Par2) const
 {
-  const Hatch_Parameter* aPar = endEntry(myLines.Value(I), J);
+  const Hatch_Parameter* aPar = entry(myLines.Value(I), J, Standard_False);
   Index                       = aPar != nullptr ? aPar->myIndex : 0;
   Par2                        = aPar != nullptr ? aPar->myPar2 : 0.0;
 }

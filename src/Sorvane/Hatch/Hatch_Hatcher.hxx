@@ -75,10 +75,9 @@ private:
   // 0 stands for the start of the line, an end above the count for its end.
   void interval(const Hatch_Line& L, Standard_Integer J, Standard_Integer& theStart,
                 Standard_Integer& theEnd) const noexcept;
-  // The crossing of entry K (1 .. count), or null for an end of the line;
-  // raises for any other entry.
-  const Hatch_Parameter* startEntry(const Hatch_Line& L, Standard_Integer J) const;
-  const Hatch_Parameter* endEntry(const Hatch_Line& L, Standard_Integer J) const;
+  // The crossing that starts (isStart) or ends interval J of L, or null for
+  // an end of the line; raises for an entry that does not exist.
+  const Hatch_Parameter* entry(const Hatch_Line& L, Standard_Integer J, Standard_Boolean isStart) const;
 
   Standard_Real        myToler;
   Hatch_SequenceOfLine myLines;

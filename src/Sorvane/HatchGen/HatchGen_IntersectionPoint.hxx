@@ -4,6 +4,7 @@
 #ifndef HatchGen_IntersectionPoint_HeaderFile
 #define HatchGen_IntersectionPoint_HeaderFile
 
+#include <IntRes2d_Position.hxx>
 #include <Standard_DefineAlloc.hxx>
 #include <Standard_TypeDef.hxx>
 #include <TopAbs_Orientation.hxx>
@@ -37,6 +38,15 @@ public:
 
   void             SetSegmentEnd(const Standard_Boolean State = Standard_True) noexcept { mySegEnd = State; }
   Standard_Boolean SegmentEnd() const noexcept { return mySegEnd; }
+
+  // The place on a curve of a 2D crossing's position: head is the
+  // beginning (forward), end the end (reversed), middle the interior.
+  static TopAbs_Orientation PositionOf(const IntRes2d_Position thePosition) noexcept
+  {
+    return thePosition == IntRes2d_Head  ? TopAbs_FORWARD
+         : thePosition == IntRes2d_End   ? TopAbs_REVERSED
+                                         : TopAbs_INTERNAL;
+  }
 
   // Prints the point on the standard output; Index > 0 is shown as its rank.
   virtual void Dump(const Standard_Integer Index = 0) const = 0;

@@ -5,29 +5,12 @@
 #include <cmath>
 #include <iostream>
 
-namespace
-{
-TopAbs_Orientation positionOf(const IntRes2d_Position thePosition) noexcept
-{
-  switch (thePosition)
-  {
-    case IntRes2d_Head:
-      return TopAbs_FORWARD;
-    case IntRes2d_End:
-      return TopAbs_REVERSED;
-    case IntRes2d_Middle:
-      break;
-  }
-  return TopAbs_INTERNAL;
-}
-} // namespace
-
 HatchGen_PointOnElement::HatchGen_PointOnElement(const IntRes2d_IntersectionPoint& Point)
 {
   const IntRes2d_Transition& aTrH = Point.TransitionOfFirst();
   const IntRes2d_Transition& aTrE = Point.TransitionOfSecond();
   myParam                         = Point.ParamOnSecond();
-  myPosit                         = positionOf(aTrE.PositionOnCurve());
+  myPosit                         = PositionOf(aTrE.PositionOnCurve());
 
   switch (aTrH.TransitionType())
   {

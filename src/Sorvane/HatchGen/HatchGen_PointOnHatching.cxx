@@ -7,18 +7,7 @@
 HatchGen_PointOnHatching::HatchGen_PointOnHatching(const IntRes2d_IntersectionPoint& Point)
 {
   myParam = Point.ParamOnFirst();
-  switch (Point.TransitionOfFirst().PositionOnCurve())
-  {
-    case IntRes2d_Head:
-      myPosit = TopAbs_FORWARD;
-      break;
-    case IntRes2d_End:
-      myPosit = TopAbs_REVERSED;
-      break;
-    case IntRes2d_Middle:
-      myPosit = TopAbs_INTERNAL;
-      break;
-  }
+  myPosit = PositionOf(Point.TransitionOfFirst().PositionOnCurve());
 }
 
 void HatchGen_PointOnHatching::AddPoint(const HatchGen_PointOnElement& Point, const Standard_Real Tolerance)
