@@ -57,7 +57,12 @@ void BM_HatchBSplineDomain(benchmark::State& theState)
         aNbDomains += aHatcher.NbDomains(j);
     benchmark::DoNotOptimize(aNbDomains);
   }
+  int aNbFailed = 0;
+  for (int j = 1; j <= THE_NB_LINES; ++j)
+    if (aHatcher.Status(j) != HatchGen_NoProblem)
+      ++aNbFailed;
   theState.counters["domains"] = aNbDomains;
+  theState.counters["failed"]  = aNbFailed;
   theState.SetItemsProcessed(theState.iterations() * THE_NB_LINES);
 }
 } // namespace

@@ -16,6 +16,10 @@
 //   over the whole line.
 // The start of a line is -DBL_MAX, its end +DBL_MAX; the interval ends that
 // are the ends of the line report the trimming number 0 and parameter 0.
+// The interval number is not checked against NbIntervals: an end beyond
+// the crossings reads as the end of the line, while an interval number
+// below 1, or one whose start lies beyond the crossings, raises
+// Standard_OutOfRange.
 #ifndef Hatch_Hatcher_HeaderFile
 #define Hatch_Hatcher_HeaderFile
 

@@ -455,3 +455,36 @@ TEST(Geom2dHatch_HatcherTest, RemovedElementResettlesStates)
   EXPECT_EQ(aH.Point(anIndH, 1).NbPoints(), 1);
   EXPECT_EQ(aH.Point(anIndH, 1).StateAfter(), TopAbs_IN);
 }
+
+TEST(Geom2dHatch_HatcherTest, DegenerateInputs)
+{
+  // Zero and negative tolerances, a hatching of null length, and a line
+  // unbounded on both sides: results, never a crash.
+  for (const double aTol : {0.0, -1.0})
+  {
+    Geom2dHatch_Hatcher aH(Geom2dHatch_Intersector(aTol, aTol), aTol, aTol, true, true);
+    addPolygon(aH, THE_SQUARE);
+    const int aNull  = aH.AddHatching(Geom2dAdaptor_Curve(new Geom2d_Line(gp_Pnt2d(1, 1), gp_Dir2d(1, 0)), 0.5, 0.5));
+    const int aWhole = aH.AddHatching(
+      Geom2dAdaptor_Curve(new Geom2d_Line(gp_Pnt2d(0, 2), gp_Dir2d(1, 0)), -2e100, 2e100));
+    aH.ComputeDomains();
+    EXPECT_TRUE(aH.IsDone(aNull)) << aTol;
+    EXPECT_EQ(aH.NbDomains(aNull), 1) << aTol; // (1.5, 1) is inside
+    if (aTol == 0.0)
+      expectDomains(domainsOf(aH, aWhole), {{0.0, 4.0}}, 1e-7);
+  }
+
+  // Coincident elements: the same side twice.
+  Geom2dHatch_Hatcher aH = makeHatcher();
+  addPolygon(aH, THE_SQUARE);
+  aH.AddElement(segment(gp_Pnt2d(0, 0), gp_Pnt2d(4, 0)));
+  const int anIndH = aH.AddHatching(hatchLine(gp_Pnt2d(2, -1), gp_Dir2d(0, 1), 6.0));
+  expectDomains(domainsOf(aH, anIndH), {{1.0, 5.0}});
+
+  aH.ClrElements();
+  EXPECT_EQ(aH.NbPoints(anIndH), 0);
+  expectDomains(domainsOf(aH, anIndH), {{-HUGE_VAL, HUGE_VAL}});
+  aH.ClrHatchings();
+  EXPECT_THROW(aH.IsDone(anIndH), Standard_NoSuchObject);
+  EXPECT_EQ(aH.AddHatching(hatchLine(gp_Pnt2d(0, 0), gp_Dir2d(1, 0), 1.0)), 1);
+}
