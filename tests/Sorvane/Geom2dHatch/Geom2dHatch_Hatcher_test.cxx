@@ -488,3 +488,21 @@ TEST(Geom2dHatch_HatcherTest, DegenerateInputs)
   EXPECT_THROW(aH.IsDone(anIndH), Standard_NoSuchObject);
   EXPECT_EQ(aH.AddHatching(hatchLine(gp_Pnt2d(0, 0), gp_Dir2d(1, 0), 1.0)), 1);
 }
+
+TEST(Geom2dHatch_HatcherTest, OptionChangeRecomputesTheStatus)
+{
+  // Two squares crossed at 1, 5 and 8, 9, and between them an internal
+  // element at x = 6, met with the material on both sides while no domain
+  // is open: with keep points this is a contradiction, reported, and the
+  // walk goes on; without, the internal element plays no part.
+  Geom2dHatch_Hatcher aH = makeHatcher(true, false);
+  addPolygon(aH, THE_SQUARE);
+  addPolygon(aH, {gp_Pnt2d(7, -1), gp_Pnt2d(8, -1), gp_Pnt2d(8, 1), gp_Pnt2d(7, 1)});
+  aH.AddElement(segment(gp_Pnt2d(6, -1), gp_Pnt2d(6, 1)), TopAbs_INTERNAL);
+  const int anIndH = aH.AddHatching(hatchLine(gp_Pnt2d(-1, 0.5), gp_Dir2d(1, 0), 11.0));
+  expectDomains(domainsOf(aH, anIndH), {{1.0, 5.0}, {8.0, 9.0}});
+  EXPECT_EQ(aH.Status(anIndH), HatchGen_IncoherentParity);
+  aH.KeepPoints(Standard_False);
+  expectDomains(domainsOf(aH, anIndH), {{1.0, 5.0}, {8.0, 9.0}});
+  EXPECT_EQ(aH.Status(anIndH), HatchGen_NoProblem);
+}
