@@ -1,0 +1,2 @@
+#include <Geom2dHatch_Hatchings.hxx>
+IMPLEMENT_DATAMAP(Geom2dHatch_Hatchings, Geom2dHatch_DataMapNodeOfHatchings)

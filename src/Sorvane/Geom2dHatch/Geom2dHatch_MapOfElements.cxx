@@ -1,0 +1,2 @@
+#include <Geom2dHatch_MapOfElements.hxx>
+IMPLEMENT_DATAMAP(Geom2dHatch_MapOfElements, Geom2dHatch_DataMapNodeOfMapOfElements)

@@ -1,0 +1,7 @@
+#ifndef Geom2dHatch_MapOfElements_HeaderFile
+#define Geom2dHatch_MapOfElements_HeaderFile
+#include <Geom2dHatch_Element.hxx>
+#include <TColStd_MapIntegerHasher.hxx>
+#include <TCollection_DataMap.hxx>
+DEFINE_DATAMAP(Geom2dHatch_MapOfElements, Geom2dHatch_DataMapNodeOfMapOfElements, Geom2dHatch_DataMapIteratorOfMapOfElements, Standard_Integer, Geom2dHatch_Element, TColStd_MapIntegerHasher)
+#endif

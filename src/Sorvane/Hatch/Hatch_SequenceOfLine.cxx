@@ -1,0 +1,2 @@
+#include <Hatch_SequenceOfLine.hxx>
+IMPLEMENT_SEQUENCE(Hatch_SequenceOfLine, Hatch_SequenceNodeOfSequenceOfLine)

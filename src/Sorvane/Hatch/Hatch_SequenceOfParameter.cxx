@@ -1,0 +1,2 @@
+#include <Hatch_SequenceOfParameter.hxx>
+IMPLEMENT_SEQUENCE(Hatch_SequenceOfParameter, Hatch_SequenceNodeOfSequenceOfParameter)

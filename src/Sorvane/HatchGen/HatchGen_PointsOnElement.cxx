@@ -1,0 +1,2 @@
+#include <HatchGen_PointsOnElement.hxx>
+IMPLEMENT_SEQUENCE(HatchGen_PointsOnElement, HatchGen_SequenceNodeOfPointsOnElement)

@@ -1,0 +1,6 @@
+#ifndef HatchGen_PointsOnElement_HeaderFile
+#define HatchGen_PointsOnElement_HeaderFile
+#include <HatchGen_PointOnElement.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(HatchGen_PointsOnElement, HatchGen_SequenceNodeOfPointsOnElement, HatchGen_PointOnElement)
+#endif

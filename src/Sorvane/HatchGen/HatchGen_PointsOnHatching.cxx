@@ -1,0 +1,2 @@
+#include <HatchGen_PointsOnHatching.hxx>
+IMPLEMENT_SEQUENCE(HatchGen_PointsOnHatching, HatchGen_SequenceNodeOfPointsOnHatching)

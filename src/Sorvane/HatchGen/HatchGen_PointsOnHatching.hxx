@@ -1,0 +1,6 @@
+#ifndef HatchGen_PointsOnHatching_HeaderFile
+#define HatchGen_PointsOnHatching_HeaderFile
+#include <HatchGen_PointOnHatching.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(HatchGen_PointsOnHatching, HatchGen_SequenceNodeOfPointsOnHatching, HatchGen_PointOnHatching)
+#endif
