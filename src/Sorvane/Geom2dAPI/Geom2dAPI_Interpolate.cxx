@@ -70,22 +70,23 @@ Standard_Boolean checkTangents(const TColgp_Array1OfVec2d& theTangents, const TC
 }
 
 // Brings the length of each imposed tangent to that of the derivative of a
-// local Lagrange interpolation of the points; the window of points moves
-// on at each imposed tangent after the first.
+// local Lagrange interpolation of the points: the window of degree + 1
+// points starts one point before the tangent's, held inside the point
+// range (a window that moved on only at each imposed tangent would size a
+// lone end tangent from the first points).
 void scaleTangents(const TColgp_Array1OfPnt2d& thePoints, TColgp_Array1OfVec2d& theTangents,
                    const TColStd_Array1OfBoolean& theFlags, const TColStd_Array1OfReal& theParams)
 {
   const Standard_Integer n       = thePoints.Length();
   const Standard_Integer aDegree = n == 2 ? 1 : 2;
-  Standard_Integer       aWindow = thePoints.Lower();
   for (Standard_Integer i = theFlags.Lower(); i <= theFlags.Upper(); ++i)
   {
     if (!theFlags(i))
       continue;
-    const gp_Vec2d aD = lagrangeDerivative(thePoints, theParams, aWindow, aDegree, theParams(i));
+    const Standard_Integer k       = i - theFlags.Lower() + 1;
+    const Standard_Integer aWindow = thePoints.Lower() - 1 + std::clamp(k - 1, 1, n - aDegree);
+    const gp_Vec2d         aD      = lagrangeDerivative(thePoints, theParams, aWindow, aDegree, theParams(i));
     theTangents(i) *= sumOfAbs(aD) / sumOfAbs(theTangents(i));
-    if (i != theFlags.Lower())
-      aWindow = std::min(aWindow + 1, thePoints.Upper() - aDegree);
   }
 }
 

@@ -263,8 +263,8 @@ TEST(Geom2dAPI_Interpolate, PeriodicLoop)
   expectPnt(aC->Value(4 * s), 1, 0);
 
   // Load(T0, T1) on a periodic curve: T0 where the curve closes, T1 at the
-  // last given point (scaled there with the parabola through points 1..3:
-  // the window does not move at the first imposed tangent).
+  // last given point (scaled there with the parabola through points 1..3,
+  // the only window of three points).
   Handle(TColgp_HArray1OfPnt2d) aP3 = points({{0, 0}, {1, 1}, {2, 4}});
   Geom2dAPI_Interpolate         aTan(aP3, reals({0, 1, 2, 3}), true, 1e-7);
   aTan.Load(gp_Vec2d(0, 3), gp_Vec2d(2, 0));
@@ -350,4 +350,21 @@ TEST(Geom2dAPI_Interpolate, StateBeforeAndAfterFailure)
   EXPECT_FALSE(anI.IsDone());
   EXPECT_TRUE(static_cast<Handle(Geom2d_BSplineCurve)>(anI).IsNull());
   EXPECT_THROW(anI.Curve(), StdFail_NotDone);
+}
+
+TEST(Geom2dAPI_Interpolate, EndTangentsSizedFromTheirOwnPoints)
+{
+  // (0,0), (1,1), (2,0), (3,-1), (4,0) at chord lengths 0, r, 2r, 3r, 4r
+  // (r = sqrt 2): the parabola through the last three points has the
+  // derivative (1, 2) / r at the end, of size 3 / r summed, so the imposed
+  // end tangent (0, 1) becomes (0, 3 / r) = (0, 2.12132); the first three
+  // points would give 4.94975.
+  const double                  r  = std::sqrt(2.0);
+  Handle(TColgp_HArray1OfPnt2d) aP = points({{0, 0}, {1, 1}, {2, 0}, {3, -1}, {4, 0}});
+  Geom2dAPI_Interpolate         anI(aP, false, 1e-7);
+  anI.Load(gp_Vec2d(1, 0), gp_Vec2d(0, 1));
+  anI.Perform();
+  ASSERT_TRUE(anI.IsDone());
+  expectVec(d1(anI.Curve(), 0.0), 3.0 / r, 0, 1e-12);
+  expectVec(d1(anI.Curve(), 4 * r), 0, 3.0 / r, 1e-12);
 }
