@@ -1,0 +1,2 @@
+#include <GeomFill_SequenceOfTrsf.hxx>
+IMPLEMENT_SEQUENCE(GeomFill_SequenceOfTrsf, GeomFill_SequenceNodeOfSequenceOfTrsf)
