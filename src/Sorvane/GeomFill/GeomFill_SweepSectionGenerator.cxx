@@ -5,10 +5,10 @@
 #include <GeomAdaptor.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomConvert.hxx>
+#include <GeomFill_Profiler.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
-#include <Standard_ConstructionError.hxx>
 #include <Standard_RangeError.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
@@ -34,15 +34,16 @@ Handle(Geom_BSplineCurve) toSection(const Handle(Geom_Curve)& C)
   return B;
 }
 
-// The two sections of a blend must share degree, knots and multiplicities.
-Standard_Boolean areCompatible(const Geom_BSplineCurve& A, const Geom_BSplineCurve& B)
+// Curve Index of a profiler that has made its curves compatible.
+Handle(Geom_BSplineCurve) profile(const GeomFill_Profiler& Prof, const Standard_Integer Index)
 {
-  if (A.Degree() != B.Degree() || A.NbKnots() != B.NbKnots() || A.NbPoles() != B.NbPoles())
-    return Standard_False;
-  for (Standard_Integer i = 1; i <= A.NbKnots(); ++i)
-    if (A.Multiplicity(i) != B.Multiplicity(i) || std::abs(A.Knot(i) - B.Knot(i)) > Precision::PConfusion())
-      return Standard_False;
-  return Standard_True;
+  TColgp_Array1OfPnt      Poles(1, Prof.NbPoles());
+  TColStd_Array1OfReal    Weights(1, Prof.NbPoles()), Knots(1, Prof.NbKnots());
+  TColStd_Array1OfInteger Mults(1, Prof.NbKnots());
+  Prof.Poles(Index, Poles);
+  Prof.Weights(Index, Weights);
+  Prof.KnotsAndMults(Knots, Mults);
+  return new Geom_BSplineCurve(Poles, Weights, Knots, Mults, Prof.Degree(), Prof.IsPeriodic());
 }
 
 // 2^-52, the distance from 1.0 to the next double.
@@ -121,8 +122,12 @@ void GeomFill_SweepSectionGenerator::Init(const Handle(Geom_Curve)& Path, const 
   initPath(Path, 3);
   myFirstSect = toSection(FirstSect);
   myLastSect  = toSection(LastSect);
-  if (!areCompatible(*myFirstSect, *myLastSect))
-    throw Standard_ConstructionError("GeomFill_SweepSectionGenerator: sections not compatible");
+  GeomFill_Profiler Prof;
+  Prof.AddCurve(myFirstSect);
+  Prof.AddCurve(myLastSect);
+  Prof.Perform(Precision::Confusion());
+  myFirstSect = profile(Prof, 1);
+  myLastSect  = profile(Prof, 2);
 }
 
 void GeomFill_SweepSectionGenerator::Init(const Handle(Adaptor3d_HCurve)& Path,
