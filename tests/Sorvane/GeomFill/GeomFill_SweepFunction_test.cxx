@@ -13,11 +13,47 @@
 
 namespace
 {
-// M(t) = rotation about Z by t, V(t) = (t, 2t, t^2); bounds given by the test.
-class RotatingLaw : public GeomFill_LocationLaw
+// The interval queries of both laws over the given bounds; SetInterval is
+// recorded.
+template <class Law>
+class WithBounds : public Law
 {
 public:
-  explicit RotatingLaw(std::vector<double> theBounds) : myBounds(std::move(theBounds)) {}
+  explicit WithBounds(std::vector<double> theBounds) : myBounds(std::move(theBounds)) {}
+
+  Standard_Integer NbIntervals(const GeomAbs_Shape) const override { return int(myBounds.size()) - 1; }
+  void             Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape) const override
+  {
+    for (size_t i = 0; i < myBounds.size(); ++i)
+      T(T.Lower() + int(i)) = myBounds[i];
+  }
+  void SetInterval(const Standard_Real F, const Standard_Real L) override
+  {
+    myIntF = F;
+    myIntL = L;
+  }
+  void GetInterval(Standard_Real& F, Standard_Real& L) const override
+  {
+    F = myIntF;
+    L = myIntL;
+  }
+  void GetDomain(Standard_Real& F, Standard_Real& L) const override
+  {
+    F = myBounds.front();
+    L = myBounds.back();
+  }
+
+  double myIntF = 0, myIntL = 0;
+
+protected:
+  std::vector<double> myBounds;
+};
+
+// M(t) = rotation about Z by t, V(t) = (t, 2t, t^2); bounds given by the test.
+class RotatingLaw : public WithBounds<GeomFill_LocationLaw>
+{
+public:
+  using WithBounds::WithBounds;
 
   void                            SetCurve(const Handle(Adaptor3d_HCurve)& C) override { myCurve = C; }
   const Handle(Adaptor3d_HCurve)& GetCurve() const override { return myCurve; }
@@ -50,42 +86,18 @@ public:
     D2V.SetCoord(0, 0, 2);
     return Standard_True;
   }
-  Standard_Integer NbIntervals(const GeomAbs_Shape) const override { return int(myBounds.size()) - 1; }
-  void             Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape) const override
-  {
-    for (size_t i = 0; i < myBounds.size(); ++i)
-      T(T.Lower() + int(i)) = myBounds[i];
-  }
-  void SetInterval(const Standard_Real F, const Standard_Real L) override
-  {
-    myIntF = F;
-    myIntL = L;
-  }
-  void GetInterval(Standard_Real& F, Standard_Real& L) const override
-  {
-    F = myIntF;
-    L = myIntL;
-  }
-  void GetDomain(Standard_Real& F, Standard_Real& L) const override
-  {
-    F = myBounds.front();
-    L = myBounds.back();
-  }
   Standard_Real GetMaximalNorm() override { return 3.0; }
   void          GetAverageLaw(gp_Mat& AM, gp_Vec& AV) override { D0(M_PI / 2, AM, AV); }
 
-  double myIntF = 0, myIntL = 0;
-
 private:
   Handle(Adaptor3d_HCurve) myCurve;
-  std::vector<double>      myBounds;
 };
 
 // Two poles (j + s, s^2, j) with weights 1 + j s; bounds given by the test.
-class MovingSection : public GeomFill_SectionLaw
+class MovingSection : public WithBounds<GeomFill_SectionLaw>
 {
 public:
-  explicit MovingSection(std::vector<double> theBounds) : myBounds(std::move(theBounds)) {}
+  using WithBounds::WithBounds;
 
   Standard_Boolean D0(const Standard_Real s, TColgp_Array1OfPnt& P, TColStd_Array1OfReal& W) override
   {
@@ -129,27 +141,6 @@ public:
   Standard_Boolean IsRational() const override { return Standard_True; }
   Standard_Boolean IsUPeriodic() const override { return Standard_False; }
   Standard_Boolean IsVPeriodic() const override { return Standard_False; }
-  Standard_Integer NbIntervals(const GeomAbs_Shape) const override { return int(myBounds.size()) - 1; }
-  void             Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape) const override
-  {
-    for (size_t i = 0; i < myBounds.size(); ++i)
-      T(T.Lower() + int(i)) = myBounds[i];
-  }
-  void SetInterval(const Standard_Real F, const Standard_Real L) override
-  {
-    myIntF = F;
-    myIntL = L;
-  }
-  void GetInterval(Standard_Real& F, Standard_Real& L) const override
-  {
-    F = myIntF;
-    L = myIntL;
-  }
-  void GetDomain(Standard_Real& F, Standard_Real& L) const override
-  {
-    F = myBounds.front();
-    L = myBounds.back();
-  }
   void GetTolerance(const Standard_Real, const Standard_Real S, const Standard_Real,
                     TColStd_Array1OfReal& T) const override
   {
@@ -157,11 +148,6 @@ public:
   }
   gp_Pnt        BarycentreOfSurf() const override { return gp_Pnt(1, 0, 5); }
   Standard_Real MaximalSection() const override { return 2.0; }
-
-  double myIntF = 0, myIntL = 0;
-
-private:
-  std::vector<double> myBounds;
 };
 
 typedef Standard_Handle<RotatingLaw>   Handle_RotatingLaw;
