@@ -1,9 +1,9 @@
 // A circle of radius 0.2 swept along a 50-pole cubic B-spline path: the
-// approximated sweep, and the sections of the pipe generated along the path
-// and fitted segment by segment.
+// approximated sweep (Frenet frame, tolerance 1e-3), and the sections of the
+// pipe generated along the path and fitted segment by segment.
 #include <AppBlend_SectionApprox.hxx>
 #include <GeomAdaptor_HCurve.hxx>
-#include <GeomFill_CorrectedFrenet.hxx>
+#include <GeomFill_Frenet.hxx>
 #include <GeomFill_CurveAndTrihedron.hxx>
 #include <GeomFill_Sweep.hxx>
 #include <GeomFill_SweepSectionGenerator.hxx>
@@ -52,14 +52,14 @@ private:
 static void BM_SweepCircleAlongBSpline(benchmark::State& state)
 {
   Handle(Geom_BSplineCurve)          Path = wavyPath();
-  Handle(GeomFill_CurveAndTrihedron) Loc  = new GeomFill_CurveAndTrihedron(new GeomFill_CorrectedFrenet());
+  Handle(GeomFill_CurveAndTrihedron) Loc  = new GeomFill_CurveAndTrihedron(new GeomFill_Frenet());
   Loc->SetCurve(new GeomAdaptor_HCurve(Path));
   Handle(GeomFill_UniformSection) Sec = new GeomFill_UniformSection(
       new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 0.2), Path->FirstParameter(), Path->LastParameter());
   for (auto _ : state)
   {
     GeomFill_Sweep Sw(Loc, Standard_False);
-    Sw.SetTolerance(1e-4);
+    Sw.SetTolerance(1e-3);
     Sw.Build(Sec, GeomFill_SectionBySurface, GeomAbs_C2, 10, 100);
     if (!Sw.IsDone())
       state.SkipWithError("sweep not done");
