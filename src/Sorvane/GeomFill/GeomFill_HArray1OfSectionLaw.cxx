@@ -1,0 +1,2 @@
+#include <GeomFill_HArray1OfSectionLaw.hxx>
+IMPLEMENT_HARRAY1(GeomFill_HArray1OfSectionLaw)

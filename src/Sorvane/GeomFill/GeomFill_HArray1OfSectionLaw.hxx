@@ -1,0 +1,6 @@
+#ifndef GeomFill_HArray1OfSectionLaw_HeaderFile
+#define GeomFill_HArray1OfSectionLaw_HeaderFile
+#include <GeomFill_Array1OfSectionLaw.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(GeomFill_HArray1OfSectionLaw, GeomFill_Array1OfSectionLaw)
+#endif
