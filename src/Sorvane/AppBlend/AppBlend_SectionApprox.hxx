@@ -357,6 +357,14 @@ private:
 
   //! The V parameters in [0, 1] of the line points First..Last from the
   //! generator's parameters.
+  // At least two sections, the last at a larger parameter than the first:
+  // the surface is laid out over that range.
+  static Standard_Boolean spansParameters(const Standard_Handle<TheLine>& Lin, const TheSectionGenerator& SecGen)
+  {
+    const Standard_Integer N = Lin->NbPoints();
+    return N >= 2 && SecGen.Parameter(Lin->Point(1)) < SecGen.Parameter(Lin->Point(N));
+  }
+
   static math_Vector knownParameters(const Standard_Handle<TheLine>& Lin, const TheSectionGenerator& SecGen,
                                      const Standard_Integer First, const Standard_Integer Last)
   {
@@ -466,7 +474,7 @@ void AppBlend_SectionApprox<TheSectionGenerator, TheLine>::InternalPerform(const
                                                                            const Standard_Boolean UseVariational)
 {
   done = Standard_False;
-  if (Lin.IsNull())
+  if (Lin.IsNull() || !spansParameters(Lin, SecGen))
     return;
   seqPoles2d.Clear();
   const Standard_Integer N = Lin->NbPoints();
@@ -582,7 +590,7 @@ void AppBlend_SectionApprox<TheSectionGenerator, TheLine>::Perform(const Standar
                                                                    const Standard_Integer NbMaxP)
 {
   done = Standard_False;
-  if (Lin.IsNull())
+  if (Lin.IsNull() || !spansParameters(Lin, SecGen))
     return;
   // Below two sections per segment a segment may hold a single section.
   if (NbMaxP < 2)
