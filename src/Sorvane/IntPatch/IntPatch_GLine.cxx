@@ -52,7 +52,10 @@ void IntPatch_GLine::AddVertex(const IntPatch_Point& P)
 
 void IntPatch_GLine::ComputeVertexParameters(const Standard_Real)
 {
-  using V                   = IntPatch_LineVertices;
+  using V = IntPatch_LineVertices;
+  // Without vertices nothing changes, whatever indices were designated.
+  if (myVtx.Count() == 0)
+    return;
   const Standard_Real pmin = myVtx.HasFirst() ? myVtx.First().LineParameter() : -100000.0;
   const Standard_Real pmax = myVtx.HasLast() ? myVtx.Last().LineParameter() : 100000.0;
 
