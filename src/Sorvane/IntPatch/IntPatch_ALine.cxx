@@ -20,20 +20,20 @@ void giveBoundary(IntPatch_Point& theTo, const IntPatch_Point& theFrom, const St
 
 IntPatch_ALine::IntPatch_ALine(const IntAna_Curve& C, const Standard_Boolean Tang, const IntSurf_TypeTrans Trans1,
                                const IntSurf_TypeTrans Trans2)
-    : IntPatch_Line(Tang, Trans1, Trans2), myCurve(C)
+    : base_type(Tang, Trans1, Trans2), myCurve(C)
 {
   myKind = IntPatch_KindAnalytic;
 }
 
 IntPatch_ALine::IntPatch_ALine(const IntAna_Curve& C, const Standard_Boolean Tang, const IntSurf_Situation Situ1,
                                const IntSurf_Situation Situ2)
-    : IntPatch_Line(Tang, Situ1, Situ2), myCurve(C)
+    : base_type(Tang, Situ1, Situ2), myCurve(C)
 {
   myKind = IntPatch_KindAnalytic;
 }
 
 IntPatch_ALine::IntPatch_ALine(const IntAna_Curve& C, const Standard_Boolean Tang)
-    : IntPatch_Line(Tang), myCurve(C)
+    : base_type(Tang), myCurve(C)
 {
   myKind = IntPatch_KindAnalytic;
 }
@@ -92,30 +92,8 @@ void IntPatch_ALine::ComputeVertexParameters(const Standard_Real Tol)
   myVtx.SortByParameter(Standard_True);
 
   // Duplicates on one arc of one surface only.
-  for (const Standard_Boolean anOn : {Standard_True, Standard_False})
-  {
-    for (Standard_Boolean aRemoved = Standard_True; aRemoved;)
-    {
-      aRemoved = Standard_False;
-      for (Standard_Integer i = 1; i <= myVtx.Count() && !aRemoved; ++i)
-      {
-        const IntPatch_Point& aVi = myVtx.Value(i);
-        if (!V::IsOnlyOn(aVi, anOn))
-          continue;
-        for (Standard_Integer j = 1; j <= myVtx.Count() && !aRemoved; ++j)
-        {
-          const IntPatch_Point& aVj = myVtx.Value(j);
-          if (j == i || !V::IsOnlyOn(aVj, anOn)
-              || std::abs(V::ArcParameter(aVi, anOn) - V::ArcParameter(aVj, anOn)) > THE_PARTOL
-              || std::abs(aVi.LineParameter() - aVj.LineParameter()) > THE_PARTOL
-              || V::Arc(aVi, anOn) != V::Arc(aVj, anOn))
-            continue;
-          myVtx.RemoveShifting(j);
-          aRemoved = Standard_True;
-        }
-      }
-    }
-  }
+  myVtx.RemoveArcDuplicates(Standard_True, THE_PARTOL, THE_PARTOL, Standard_False);
+  myVtx.RemoveArcDuplicates(Standard_False, THE_PARTOL, THE_PARTOL, Standard_False);
 
   // Close pairs: the vertex with less boundary data goes.
   for (Standard_Boolean aRemoved = Standard_True; aRemoved;)

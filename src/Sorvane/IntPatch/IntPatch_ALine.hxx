@@ -10,14 +10,16 @@
 
 #include <IntAna_Curve.hxx>
 #include <IntPatch_Line.hxx>
-#include <IntPatch_LineVertices.hxx>
+#include <IntPatch_LineWithVertices.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
 
 DEFINE_STANDARD_HANDLE(IntPatch_ALine, IntPatch_Line)
 
-class IntPatch_ALine : public IntPatch_Line
+class IntPatch_ALine : public IntPatch_LineWithVertices<IntPatch_Line>
 {
+  typedef IntPatch_LineWithVertices<IntPatch_Line> base_type;
+
 public:
   Standard_EXPORT IntPatch_ALine(const IntAna_Curve& C, const Standard_Boolean Tang, const IntSurf_TypeTrans Trans1,
                                  const IntSurf_TypeTrans Trans2);
@@ -27,15 +29,6 @@ public:
 
   // Appends P, without any test.
   Standard_EXPORT void  AddVertex(const IntPatch_Point& P);
-  void                  Replace(const Standard_Integer I, const IntPatch_Point& P) { myVtx.Replace(I, P); }
-  Standard_Integer      VertexCount() const noexcept { return myVtx.Count(); }
-  const IntPatch_Point& VertexAt(const Standard_Integer I) const { return myVtx.Value(I); }
-  void                  SetFirstVertex(const Standard_Integer I) noexcept { myVtx.SetFirst(I); }
-  void                  SetLastVertex(const Standard_Integer I) noexcept { myVtx.SetLast(I); }
-  Standard_Boolean      HasFirstVertex() const noexcept { return myVtx.HasFirst(); }
-  Standard_Boolean      HasLastVertex() const noexcept { return myVtx.HasLast(); }
-  const IntPatch_Point& FirstVertex() const { return myVtx.First(); }
-  const IntPatch_Point& LastVertex() const { return myVtx.Last(); }
 
   Standard_EXPORT const IntAna_Curve& Curve() const;
 
@@ -59,7 +52,6 @@ public:
 
 private:
   IntAna_Curve          myCurve;
-  IntPatch_LineVertices myVtx;
 };
 
 #endif

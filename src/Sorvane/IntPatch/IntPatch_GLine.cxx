@@ -52,7 +52,6 @@ void IntPatch_GLine::AddVertex(const IntPatch_Point& P)
 
 void IntPatch_GLine::ComputeVertexParameters(const Standard_Real)
 {
-  using V = IntPatch_LineVertices;
   // Without vertices nothing changes, whatever indices were designated.
   if (myVtx.Count() == 0)
     return;
@@ -83,29 +82,8 @@ void IntPatch_GLine::ComputeVertexParameters(const Standard_Real)
   }
 
   // Duplicates on one arc of one surface only: a domain vertex stays.
-  for (const Standard_Boolean anOn : {Standard_True, Standard_False})
-  {
-    for (Standard_Boolean aRemoved = Standard_True; aRemoved;)
-    {
-      aRemoved = Standard_False;
-      for (Standard_Integer i = 1; i <= myVtx.Count() && !aRemoved; ++i)
-      {
-        const IntPatch_Point& aVi = myVtx.Value(i);
-        if (!V::IsOnlyOn(aVi, anOn))
-          continue;
-        for (Standard_Integer j = 1; j <= myVtx.Count() && !aRemoved; ++j)
-        {
-          const IntPatch_Point& aVj = myVtx.Value(j);
-          if (j == i || !V::IsOnlyOn(aVj, anOn)
-              || std::abs(V::ArcParameter(aVi, anOn) - V::ArcParameter(aVj, anOn)) > THE_PTOL
-              || V::Arc(aVi, anOn) != V::Arc(aVj, anOn))
-            continue;
-          myVtx.Remove((anOn ? aVi.HasVertexOnS1() : aVi.HasVertexOnS2()) ? j : i);
-          aRemoved = Standard_True;
-        }
-      }
-    }
-  }
+  myVtx.RemoveArcDuplicates(Standard_True, -1.0, THE_PTOL, Standard_True);
+  myVtx.RemoveArcDuplicates(Standard_False, -1.0, THE_PTOL, Standard_True);
 
   // Ordering and merging of close vertices.
   Standard_Boolean aSortAgain = Standard_True, aStop = Standard_False, aChanged = Standard_False;

@@ -9,7 +9,7 @@
 #define IntPatch_GLine_HeaderFile
 
 #include <IntPatch_Line.hxx>
-#include <IntPatch_LineVertices.hxx>
+#include <IntPatch_LineWithVertices.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Elips.hxx>
@@ -20,52 +20,54 @@
 
 DEFINE_STANDARD_HANDLE(IntPatch_GLine, IntPatch_Line)
 
-class IntPatch_GLine : public IntPatch_Line
+class IntPatch_GLine : public IntPatch_LineWithVertices<IntPatch_Line>
 {
+  typedef IntPatch_LineWithVertices<IntPatch_Line> base_type;
+
 public:
   // Each conic with the given transitions, with the given situations of a
   // touching line, or with the tangent flag alone.
   IntPatch_GLine(const gp_Lin& L, const Standard_Boolean Tang, const IntSurf_TypeTrans T1, const IntSurf_TypeTrans T2)
-      : IntPatch_Line(Tang, T1, T2) { init(L); }
+      : base_type(Tang, T1, T2) { init(L); }
   IntPatch_GLine(const gp_Lin& L, const Standard_Boolean Tang, const IntSurf_Situation S1, const IntSurf_Situation S2)
-      : IntPatch_Line(Tang, S1, S2) { init(L); }
-  IntPatch_GLine(const gp_Lin& L, const Standard_Boolean Tang) : IntPatch_Line(Tang) { init(L); }
+      : base_type(Tang, S1, S2) { init(L); }
+  IntPatch_GLine(const gp_Lin& L, const Standard_Boolean Tang) : base_type(Tang) { init(L); }
 
   IntPatch_GLine(const gp_Circ& C, const Standard_Boolean Tang, const IntSurf_TypeTrans T1, const IntSurf_TypeTrans T2)
-      : IntPatch_Line(Tang, T1, T2) { init(IntPatch_KindCircle, C.Position(), C.Radius(), 0.0); }
+      : base_type(Tang, T1, T2) { init(IntPatch_KindCircle, C.Position(), C.Radius(), 0.0); }
   IntPatch_GLine(const gp_Circ& C, const Standard_Boolean Tang, const IntSurf_Situation S1, const IntSurf_Situation S2)
-      : IntPatch_Line(Tang, S1, S2) { init(IntPatch_KindCircle, C.Position(), C.Radius(), 0.0); }
-  IntPatch_GLine(const gp_Circ& C, const Standard_Boolean Tang) : IntPatch_Line(Tang)
+      : base_type(Tang, S1, S2) { init(IntPatch_KindCircle, C.Position(), C.Radius(), 0.0); }
+  IntPatch_GLine(const gp_Circ& C, const Standard_Boolean Tang) : base_type(Tang)
   {
     init(IntPatch_KindCircle, C.Position(), C.Radius(), 0.0);
   }
 
   IntPatch_GLine(const gp_Elips& E, const Standard_Boolean Tang, const IntSurf_TypeTrans T1, const IntSurf_TypeTrans T2)
-      : IntPatch_Line(Tang, T1, T2) { init(IntPatch_KindEllipse, E.Position(), E.MajorRadius(), E.MinorRadius()); }
+      : base_type(Tang, T1, T2) { init(IntPatch_KindEllipse, E.Position(), E.MajorRadius(), E.MinorRadius()); }
   IntPatch_GLine(const gp_Elips& E, const Standard_Boolean Tang, const IntSurf_Situation S1,
                  const IntSurf_Situation S2)
-      : IntPatch_Line(Tang, S1, S2) { init(IntPatch_KindEllipse, E.Position(), E.MajorRadius(), E.MinorRadius()); }
-  IntPatch_GLine(const gp_Elips& E, const Standard_Boolean Tang) : IntPatch_Line(Tang)
+      : base_type(Tang, S1, S2) { init(IntPatch_KindEllipse, E.Position(), E.MajorRadius(), E.MinorRadius()); }
+  IntPatch_GLine(const gp_Elips& E, const Standard_Boolean Tang) : base_type(Tang)
   {
     init(IntPatch_KindEllipse, E.Position(), E.MajorRadius(), E.MinorRadius());
   }
 
   IntPatch_GLine(const gp_Parab& P, const Standard_Boolean Tang, const IntSurf_TypeTrans T1, const IntSurf_TypeTrans T2)
-      : IntPatch_Line(Tang, T1, T2) { init(IntPatch_KindParabola, P.Position(), P.Focal(), 0.0); }
+      : base_type(Tang, T1, T2) { init(IntPatch_KindParabola, P.Position(), P.Focal(), 0.0); }
   IntPatch_GLine(const gp_Parab& P, const Standard_Boolean Tang, const IntSurf_Situation S1,
                  const IntSurf_Situation S2)
-      : IntPatch_Line(Tang, S1, S2) { init(IntPatch_KindParabola, P.Position(), P.Focal(), 0.0); }
-  IntPatch_GLine(const gp_Parab& P, const Standard_Boolean Tang) : IntPatch_Line(Tang)
+      : base_type(Tang, S1, S2) { init(IntPatch_KindParabola, P.Position(), P.Focal(), 0.0); }
+  IntPatch_GLine(const gp_Parab& P, const Standard_Boolean Tang) : base_type(Tang)
   {
     init(IntPatch_KindParabola, P.Position(), P.Focal(), 0.0);
   }
 
   IntPatch_GLine(const gp_Hypr& H, const Standard_Boolean Tang, const IntSurf_TypeTrans T1, const IntSurf_TypeTrans T2)
-      : IntPatch_Line(Tang, T1, T2) { init(IntPatch_KindHyperbola, H.Position(), H.MajorRadius(), H.MinorRadius()); }
+      : base_type(Tang, T1, T2) { init(IntPatch_KindHyperbola, H.Position(), H.MajorRadius(), H.MinorRadius()); }
   IntPatch_GLine(const gp_Hypr& H, const Standard_Boolean Tang, const IntSurf_Situation S1,
                  const IntSurf_Situation S2)
-      : IntPatch_Line(Tang, S1, S2) { init(IntPatch_KindHyperbola, H.Position(), H.MajorRadius(), H.MinorRadius()); }
-  IntPatch_GLine(const gp_Hypr& H, const Standard_Boolean Tang) : IntPatch_Line(Tang)
+      : base_type(Tang, S1, S2) { init(IntPatch_KindHyperbola, H.Position(), H.MajorRadius(), H.MinorRadius()); }
+  IntPatch_GLine(const gp_Hypr& H, const Standard_Boolean Tang) : base_type(Tang)
   {
     init(IntPatch_KindHyperbola, H.Position(), H.MajorRadius(), H.MinorRadius());
   }
@@ -80,15 +82,6 @@ public:
   // beyond them is dropped; on a circle or an ellipse its parameter is first
   // brought into their range by whole turns.
   Standard_EXPORT void AddVertex(const IntPatch_Point& P);
-  void                  Replace(const Standard_Integer I, const IntPatch_Point& P) { myVtx.Replace(I, P); }
-  Standard_Integer      VertexCount() const noexcept { return myVtx.Count(); }
-  const IntPatch_Point& VertexAt(const Standard_Integer I) const { return myVtx.Value(I); }
-  void                  SetFirstVertex(const Standard_Integer I) noexcept { myVtx.SetFirst(I); }
-  void                  SetLastVertex(const Standard_Integer I) noexcept { myVtx.SetLast(I); }
-  Standard_Boolean      HasFirstVertex() const noexcept { return myVtx.HasFirst(); }
-  Standard_Boolean      HasLastVertex() const noexcept { return myVtx.HasLast(); }
-  const IntPatch_Point& FirstVertex() const { return myVtx.First(); }
-  const IntPatch_Point& LastVertex() const { return myVtx.Last(); }
 
   // Removes free vertices that boundary vertices stand for and duplicates on
   // one arc, merges close vertices (on a closed conic a vertex at the seam
@@ -126,7 +119,6 @@ private:
   gp_Ax2                myPos;
   Standard_Real         myR1 = 0.0;
   Standard_Real         myR2 = 0.0;
-  IntPatch_LineVertices myVtx;
 };
 
 #endif

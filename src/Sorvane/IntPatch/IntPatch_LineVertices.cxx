@@ -1,5 +1,7 @@
 #include <IntPatch_LineVertices.hxx>
 
+#include <cmath>
+
 void IntPatch_LineVertices::SortByParameter(const Standard_Boolean theCarryMarks)
 {
   const Standard_Integer n = mySeq.Length();
@@ -37,28 +39,30 @@ void IntPatch_LineVertices::CopyArc(IntPatch_Point& P, const IntPatch_Point& Fro
              From.ArcTransitionOnS2());
 }
 
-void IntPatch_LineVertices::RemoveOnlyOnDuplicates(const Standard_Boolean OnFirst,
-                                                   const Standard_Boolean theWithArcParam, Standard_Real* theTol)
+void IntPatch_LineVertices::RemoveArcDuplicates(const Standard_Boolean OnFirst, const Standard_Real theLineTol,
+                                                const Standard_Real theArcTol, const Standard_Boolean theKeepVertex,
+                                                Standard_Real* theTol)
 {
   for (Standard_Boolean aRemoved = Standard_True; aRemoved;)
   {
-    aRemoved                   = Standard_False;
-    const Standard_Integer n = Count();
-    for (Standard_Integer i = 1; i <= n && !aRemoved; ++i)
+    aRemoved = Standard_False;
+    for (Standard_Integer i = 1; i <= Count() && !aRemoved; ++i)
     {
       const IntPatch_Point& aVi = Value(i);
       if (theTol != nullptr && aVi.PointTolerance() > *theTol)
         *theTol = aVi.PointTolerance();
       if (!IsOnlyOn(aVi, OnFirst))
         continue;
-      for (Standard_Integer j = 1; j <= n; ++j)
+      for (Standard_Integer j = 1; j <= Count(); ++j)
       {
         const IntPatch_Point& aVj = Value(j);
-        if (j == i || !IsOnlyOn(aVj, OnFirst) || aVj.LineParameter() != aVi.LineParameter()
-            || Arc(aVj, OnFirst) != Arc(aVi, OnFirst)
-            || (theWithArcParam && ArcParameter(aVj, OnFirst) != ArcParameter(aVi, OnFirst)))
+        if (j == i || !IsOnlyOn(aVj, OnFirst)
+            || (theLineTol >= 0.0 && !(std::abs(aVj.LineParameter() - aVi.LineParameter()) <= theLineTol))
+            || (theArcTol >= 0.0 && !(std::abs(ArcParameter(aVj, OnFirst) - ArcParameter(aVi, OnFirst)) <= theArcTol))
+            || Arc(aVj, OnFirst) != Arc(aVi, OnFirst))
           continue;
-        RemoveShifting(j);
+        const Standard_Boolean aViIsVertex = OnFirst ? aVi.HasVertexOnS1() : aVi.HasVertexOnS2();
+        RemoveShifting(theKeepVertex && !aViIsVertex ? i : j);
         aRemoved = Standard_True;
         break;
       }

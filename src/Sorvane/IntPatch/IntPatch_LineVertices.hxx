@@ -84,13 +84,16 @@ public:
   // order); the marks follow their vertices when theCarryMarks.
   Standard_EXPORT void SortByParameter(const Standard_Boolean theCarryMarks);
 
-  // Removes, pass after pass, a vertex Vj on one surface's boundary only
-  // (OnFirst: the first) that has the line parameter and the arc of another
-  // such vertex Vi (and its arc parameter when theWithArcParam); marks move
-  // down.  When theTol is given it is raised to the tolerances of the
-  // vertices Vi looked at.
-  Standard_EXPORT void RemoveOnlyOnDuplicates(const Standard_Boolean OnFirst, const Standard_Boolean theWithArcParam,
-                                              Standard_Real* theTol = nullptr);
+  // Removes, pass after pass, one of two vertices Vi, Vj on the same arc of
+  // one surface's boundary only (OnFirst: the first surface's) whose line
+  // parameters differ by at most theLineTol and arc parameters by at most
+  // theArcTol (a negative tolerance: not compared): Vj, or Vi when
+  // theKeepVertex and Vi is not a domain vertex of that surface.  Marks at or
+  // beyond the removed vertex move down.  When theTol is given it is raised
+  // to the tolerances of the vertices Vi looked at.
+  Standard_EXPORT void RemoveArcDuplicates(const Standard_Boolean OnFirst, const Standard_Real theLineTol,
+                                           const Standard_Real theArcTol, const Standard_Boolean theKeepVertex,
+                                           Standard_Real* theTol = nullptr);
 
   // Removes, pass after pass, one of two vertices at the same line parameter
   // that lie on the same arc of one surface, keeping the one that is also on

@@ -6,19 +6,19 @@ IMPLEMENT_STANDARD_RTTI(IntPatch_RLine, IntPatch_PointLine)
 
 IntPatch_RLine::IntPatch_RLine(const Standard_Boolean Tang, const IntSurf_TypeTrans Trans1,
                                const IntSurf_TypeTrans Trans2)
-    : IntPatch_PointLine(Tang, Trans1, Trans2)
+    : base_type(Tang, Trans1, Trans2)
 {
   myKind = IntPatch_KindRestriction;
 }
 
 IntPatch_RLine::IntPatch_RLine(const Standard_Boolean Tang, const IntSurf_Situation Situ1,
                                const IntSurf_Situation Situ2)
-    : IntPatch_PointLine(Tang, Situ1, Situ2)
+    : base_type(Tang, Situ1, Situ2)
 {
   myKind = IntPatch_KindRestriction;
 }
 
-IntPatch_RLine::IntPatch_RLine(const Standard_Boolean Tang) : IntPatch_PointLine(Tang)
+IntPatch_RLine::IntPatch_RLine(const Standard_Boolean Tang) : base_type(Tang)
 {
   myKind = IntPatch_KindRestriction;
 }
@@ -75,8 +75,8 @@ void IntPatch_RLine::ParamOnS2(Standard_Real& First, Standard_Real& Last) const
 
 void IntPatch_RLine::ComputeVertexParameters(const Standard_Real)
 {
-  myVtx.RemoveOnlyOnDuplicates(Standard_True, Standard_True);
-  myVtx.RemoveOnlyOnDuplicates(Standard_False, Standard_True);
+  myVtx.RemoveArcDuplicates(Standard_True, 0.0, 0.0, Standard_False);
+  myVtx.RemoveArcDuplicates(Standard_False, 0.0, 0.0, Standard_False);
   myVtx.SortByParameter(Standard_False);
   myVtx.RemoveSameParameterDuplicates(Standard_True);
   myVtx.RemoveFreeNeighbours();

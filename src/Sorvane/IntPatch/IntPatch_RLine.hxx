@@ -7,14 +7,16 @@
 #define IntPatch_RLine_HeaderFile
 
 #include <Adaptor2d_HCurve2d.hxx>
-#include <IntPatch_LineVertices.hxx>
+#include <IntPatch_LineWithVertices.hxx>
 #include <IntPatch_PointLine.hxx>
 #include <IntSurf_LineOn2S.hxx>
 
 DEFINE_STANDARD_HANDLE(IntPatch_RLine, IntPatch_PointLine)
 
-class IntPatch_RLine : public IntPatch_PointLine
+class IntPatch_RLine : public IntPatch_LineWithVertices<IntPatch_PointLine>
 {
+  typedef IntPatch_LineWithVertices<IntPatch_PointLine> base_type;
+
 public:
   Standard_EXPORT IntPatch_RLine(const Standard_Boolean Tang, const IntSurf_TypeTrans Trans1,
                                  const IntSurf_TypeTrans Trans2);
@@ -45,15 +47,6 @@ public:
   Standard_EXPORT void SetPoint(const Standard_Integer I, const IntPatch_Point& V);
 
   void                  AddVertex(const IntPatch_Point& V) { myVtx.Append(V); }
-  Standard_Integer      VertexCount() const noexcept { return myVtx.Count(); }
-  const IntPatch_Point& VertexAt(const Standard_Integer I) const { return myVtx.Value(I); }
-  void                  Replace(const Standard_Integer I, const IntPatch_Point& V) { myVtx.Replace(I, V); }
-  void                  SetFirstVertex(const Standard_Integer I) noexcept { myVtx.SetFirst(I); }
-  void                  SetLastVertex(const Standard_Integer I) noexcept { myVtx.SetLast(I); }
-  Standard_Boolean      HasFirstVertex() const noexcept { return myVtx.HasFirst(); }
-  Standard_Boolean      HasLastVertex() const noexcept { return myVtx.HasLast(); }
-  const IntPatch_Point& FirstVertex() const { return myVtx.First(); }
-  const IntPatch_Point& LastVertex() const { return myVtx.Last(); }
 
   // The range of the vertex parameters on the arc of S1 (resp. S2): (0, 0)
   // when the line is not on such an arc, (largest, -largest) double when it
@@ -75,7 +68,6 @@ private:
   Standard_Boolean           myOnS1 = Standard_False;
   Standard_Boolean           myOnS2 = Standard_False;
   Handle(IntSurf_LineOn2S)   myCurve;
-  IntPatch_LineVertices      myVtx;
 };
 
 #endif

@@ -70,7 +70,7 @@ void fillBox2d(Bnd_Box2d& theBox, const IntSurf_LineOn2S& theCurve, const Standa
 
 IntPatch_WLine::IntPatch_WLine(const Handle(IntSurf_LineOn2S)& Line, const Standard_Boolean Tang,
                                const IntSurf_TypeTrans Trans1, const IntSurf_TypeTrans Trans2)
-    : IntPatch_PointLine(Tang, Trans1, Trans2), myCurve(Line)
+    : base_type(Tang, Trans1, Trans2), myCurve(Line)
 {
   myKind = IntPatch_KindWalking;
   resetBoxes();
@@ -78,14 +78,14 @@ IntPatch_WLine::IntPatch_WLine(const Handle(IntSurf_LineOn2S)& Line, const Stand
 
 IntPatch_WLine::IntPatch_WLine(const Handle(IntSurf_LineOn2S)& Line, const Standard_Boolean Tang,
                                const IntSurf_Situation Situ1, const IntSurf_Situation Situ2)
-    : IntPatch_PointLine(Tang, Situ1, Situ2), myCurve(Line)
+    : base_type(Tang, Situ1, Situ2), myCurve(Line)
 {
   myKind = IntPatch_KindWalking;
   resetBoxes();
 }
 
 IntPatch_WLine::IntPatch_WLine(const Handle(IntSurf_LineOn2S)& Line, const Standard_Boolean Tang)
-    : IntPatch_PointLine(Tang), myCurve(Line)
+    : base_type(Tang), myCurve(Line)
 {
   myKind = IntPatch_KindWalking;
   resetBoxes();
@@ -367,8 +367,8 @@ void IntPatch_WLine::ComputeVertexParameters(const Standard_Real Tol, const Stan
 {
   Standard_Real aTol = Tol;
   completeArcData();
-  myVtx.RemoveOnlyOnDuplicates(Standard_True, Standard_False, &aTol);
-  myVtx.RemoveOnlyOnDuplicates(Standard_False, Standard_False);
+  myVtx.RemoveArcDuplicates(Standard_True, 0.0, -1.0, Standard_False, &aTol);
+  myVtx.RemoveArcDuplicates(Standard_False, 0.0, -1.0, Standard_False);
   myVtx.SortByParameter(Standard_False);
   removeCoincidentPoints(2);
   placeVertices(Flag);

@@ -19,15 +19,17 @@
 #include <Adaptor2d_HCurve2d.hxx>
 #include <Bnd_Box.hxx>
 #include <Bnd_Box2d.hxx>
-#include <IntPatch_LineVertices.hxx>
+#include <IntPatch_LineWithVertices.hxx>
 #include <IntPatch_PointLine.hxx>
 #include <IntSurf_LineOn2S.hxx>
 #include <gp_Pnt2d.hxx>
 
 DEFINE_STANDARD_HANDLE(IntPatch_WLine, IntPatch_PointLine)
 
-class IntPatch_WLine : public IntPatch_PointLine
+class IntPatch_WLine : public IntPatch_LineWithVertices<IntPatch_PointLine>
 {
+  typedef IntPatch_LineWithVertices<IntPatch_PointLine> base_type;
+
 public:
   Standard_EXPORT IntPatch_WLine(const Handle(IntSurf_LineOn2S)& Line, const Standard_Boolean Tang,
                                  const IntSurf_TypeTrans Trans1, const IntSurf_TypeTrans Trans2);
@@ -43,19 +45,12 @@ public:
   Standard_EXPORT void SetPoint(const Standard_Integer I, const IntPatch_Point& V);
 
   void                  AddVertex(const IntPatch_Point& V) { myVtx.Append(V); }
-  Standard_Integer      VertexCount() const noexcept { return myVtx.Count(); }
-  const IntPatch_Point& VertexAt(const Standard_Integer I) const { return myVtx.Value(I); }
-  void                  Replace(const Standard_Integer I, const IntPatch_Point& V) { myVtx.Replace(I, V); }
   // V becomes vertex I; an I beyond the count appends it.
   void                 InsertVertexBefore(const Standard_Integer I, const IntPatch_Point& V) { myVtx.InsertBefore(I, V); }
   Standard_EXPORT void RemoveVertex(const Standard_Integer I);
   void                 ClearVertexes() { myVtx.Clear(); }
-  void                 SetFirstVertex(const Standard_Integer I) noexcept { myVtx.SetFirst(I); }
-  void                 SetLastVertex(const Standard_Integer I) noexcept { myVtx.SetLast(I); }
-  Standard_Boolean     HasFirstVertex() const noexcept { return myVtx.HasFirst(); }
-  Standard_Boolean     HasLastVertex() const noexcept { return myVtx.HasLast(); }
-  const IntPatch_Point& FirstVertex() const { return myVtx.First(); }
-  const IntPatch_Point& LastVertex() const { return myVtx.Last(); }
+  using base_type::FirstVertex;
+  using base_type::LastVertex;
   const IntPatch_Point& FirstVertex(Standard_Integer& Index) const
   {
     const IntPatch_Point& aV = myVtx.First();
@@ -124,7 +119,6 @@ private:
   void resetBoxes() noexcept;
 
   Handle(IntSurf_LineOn2S)   myCurve;
-  IntPatch_LineVertices      myVtx;
   Bnd_Box2d                  myBox1;
   Bnd_Box2d                  myBox2;
   Bnd_Box                    myBox3d;
