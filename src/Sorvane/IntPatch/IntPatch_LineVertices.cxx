@@ -10,7 +10,7 @@ void IntPatch_LineVertices::SortByParameter(const Standard_Boolean theCarryMarks
     anExchanged = Standard_False;
     for (Standard_Integer i = 2; i <= n; ++i)
     {
-      if (Parameter(i - 1) <= Parameter(i))
+      if (!(Parameter(i - 1) > Parameter(i)))
         continue;
       mySeq.Exchange(i - 1, i);
       anExchanged = Standard_True;

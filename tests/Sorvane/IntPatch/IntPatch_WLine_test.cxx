@@ -273,3 +273,21 @@ TEST(IntPatch_WLineTest, DumpListsPointsAndVertices)
             0u);
   EXPECT_NE(anOut.find("----> IntSurf_PntOn2S : 2  Pnt (1,0,0)\n"), std::string::npos);
 }
+
+TEST(IntPatch_WLineTest, DegenerateInputRaisesOrStaysOnTheCurve)
+{
+  // No curve point: the curve's own index check refuses.
+  const Handle(IntPatch_WLine) anEmpty = lineOn(new IntSurf_LineOn2S());
+  EXPECT_THROW(anEmpty->ComputeVertexParameters(1e-7, Standard_False), Standard_OutOfRange);
+
+  // Parameters that are not numbers or far off the curve, a zero tolerance.
+  const Handle(IntSurf_LineOn2S) aCurve = straightCurve(3);
+  const Handle(IntPatch_WLine)   aL     = lineOn(aCurve);
+  aL->AddVertex(vertex(std::nan(""), gp_Pnt(-1, 0, 0), 0.0));
+  aL->AddVertex(vertex(1e300, gp_Pnt(7, 0, 0), 0.0));
+  aL->ComputeVertexParameters(0.0, Standard_False);
+  EXPECT_EQ(aCurve->NbPoints(), 5);
+  EXPECT_TRUE(aL->FirstVertex().Point3d().IsEqual(gp_Pnt(-1, 0, 0), 0.0));
+  EXPECT_TRUE(aL->LastVertex().Point3d().IsEqual(gp_Pnt(7, 0, 0), 0.0));
+  EXPECT_EQ(aL->LastVertex().LineParameter(), 5.0);
+}
