@@ -1,0 +1,3 @@
+#include <IntPatch_Line.hxx>
+
+IMPLEMENT_STANDARD_RTTI(IntPatch_Line, MMgt_TShared)

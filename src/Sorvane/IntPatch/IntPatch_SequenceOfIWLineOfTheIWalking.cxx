@@ -1,0 +1,2 @@
+#include <IntPatch_SequenceOfIWLineOfTheIWalking.hxx>
+IMPLEMENT_SEQUENCE(IntPatch_SequenceOfIWLineOfTheIWalking, IntPatch_SequenceNodeOfSequenceOfIWLineOfTheIWalking)

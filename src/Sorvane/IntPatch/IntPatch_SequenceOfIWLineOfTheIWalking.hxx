@@ -1,0 +1,6 @@
+#ifndef IntPatch_SequenceOfIWLineOfTheIWalking_HeaderFile
+#define IntPatch_SequenceOfIWLineOfTheIWalking_HeaderFile
+#include <IntPatch_TheIWLineOfTheIWalking.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(IntPatch_SequenceOfIWLineOfTheIWalking, IntPatch_SequenceNodeOfSequenceOfIWLineOfTheIWalking, Handle_IntPatch_TheIWLineOfTheIWalking)
+#endif

@@ -1,0 +1,2 @@
+#include <IntPatch_SequenceOfLine.hxx>
+IMPLEMENT_SEQUENCE(IntPatch_SequenceOfLine, IntPatch_SequenceNodeOfSequenceOfLine)

@@ -1,0 +1,2 @@
+#include <IntPatch_SequenceOfPathPointOfTheSOnBounds.hxx>
+IMPLEMENT_SEQUENCE(IntPatch_SequenceOfPathPointOfTheSOnBounds, IntPatch_SequenceNodeOfSequenceOfPathPointOfTheSOnBounds)

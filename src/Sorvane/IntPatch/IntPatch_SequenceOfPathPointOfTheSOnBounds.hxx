@@ -1,0 +1,6 @@
+#ifndef IntPatch_SequenceOfPathPointOfTheSOnBounds_HeaderFile
+#define IntPatch_SequenceOfPathPointOfTheSOnBounds_HeaderFile
+#include <IntPatch_ThePathPointOfTheSOnBounds.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(IntPatch_SequenceOfPathPointOfTheSOnBounds, IntPatch_SequenceNodeOfSequenceOfPathPointOfTheSOnBounds, IntPatch_ThePathPointOfTheSOnBounds)
+#endif

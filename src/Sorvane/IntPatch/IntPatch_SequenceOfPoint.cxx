@@ -1,0 +1,2 @@
+#include <IntPatch_SequenceOfPoint.hxx>
+IMPLEMENT_SEQUENCE(IntPatch_SequenceOfPoint, IntPatch_SequenceNodeOfSequenceOfPoint)

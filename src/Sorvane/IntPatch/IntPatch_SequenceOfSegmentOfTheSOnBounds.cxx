@@ -1,0 +1,2 @@
+#include <IntPatch_SequenceOfSegmentOfTheSOnBounds.hxx>
+IMPLEMENT_SEQUENCE(IntPatch_SequenceOfSegmentOfTheSOnBounds, IntPatch_SequenceNodeOfSequenceOfSegmentOfTheSOnBounds)

@@ -1,0 +1,6 @@
+#ifndef IntPatch_SequenceOfSegmentOfTheSOnBounds_HeaderFile
+#define IntPatch_SequenceOfSegmentOfTheSOnBounds_HeaderFile
+#include <IntPatch_TheSegmentOfTheSOnBounds.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(IntPatch_SequenceOfSegmentOfTheSOnBounds, IntPatch_SequenceNodeOfSequenceOfSegmentOfTheSOnBounds, IntPatch_TheSegmentOfTheSOnBounds)
+#endif

@@ -1,0 +1,3 @@
+#include <IntPatch_TheIWLineOfTheIWalking.hxx>
+
+IMPLEMENT_STANDARD_RTTI(IntPatch_TheIWLineOfTheIWalking, MMgt_TShared)
