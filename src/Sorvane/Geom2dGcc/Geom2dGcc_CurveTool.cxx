@@ -1,0 +1,1 @@
+#include <Geom2dGcc_CurveTool.hxx>
