@@ -4,6 +4,9 @@
 // result), and the evaluator's orders and error codes.
 #include <GeomPlate_MakeApprox.hxx>
 #include <GeomPlate_MakeApprox_Eval.hxx>
+#include <GeomPlate_PlateG0Criterion.hxx>
+#include <GeomPlate_PlateG1Criterion.hxx>
+#include <gp_Ax1.hxx>
 
 #include <Geom_Plane.hxx>
 #include <Plate_PinpointConstraint.hxx>
@@ -182,4 +185,37 @@ TEST(GeomPlate_MakeApprox_Eval, OrdersAndErrorCodes)
   int aDim2 = 2;
   anEval.Evaluate(&aDim2, aU, aV, &anIso, &aConst, &aN, aParams, &uo, &vo, aRes, &anErr);
   EXPECT_EQ(anErr, 1);
+}
+
+TEST(GeomPlate_MakeApprox, CallerCriteriaMeasureDistanceAndFoldedAngle)
+{
+  // The plane z = 1 + 2u + 3v, of normal (-2, -3, 1); the approximation
+  // reproduces it to far below the offsets measured here.
+  Handle(GeomPlate_Surface) aSurf = plateSurface(affine, 0, 1, 0, 1, 2, 2);
+  TColgp_SequenceOfXY       aParams;
+  aParams.Append(gp_XY(0.3, 0.6));
+  aParams.Append(gp_XY(0.7, 0.2));
+
+  // Targets 0.5 and 0.25 above the surface: the criterion is 0.5.
+  TColgp_SequenceOfXYZ aPoints;
+  aPoints.Append(gp_XYZ(0.3, 0.6, affine(0.3, 0.6) + 0.5));
+  aPoints.Append(gp_XYZ(0.7, 0.2, affine(0.7, 0.2) + 0.25));
+  const GeomPlate_PlateG0Criterion aG0(aParams, aPoints, 10.0);
+  GeomPlate_MakeApprox             anApprox0(aSurf, aG0, 1e-5, 4, 8, GeomAbs_C1, 1.1);
+  EXPECT_NEAR(anApprox0.CriterionError(), 0.5, 1e-5);
+
+  // Normals 170 and 5 degrees away from the surface normal: 10 degrees.
+  const gp_Vec aN(-2, -3, 1);
+  const gp_Vec anAxis = aN.Crossed(gp_Vec(1, 0, 0));
+  auto         rotated = [&](const double theDeg) {
+    gp_Trsf aRot;
+    aRot.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(anAxis)), theDeg * M_PI / 180);
+    return aN.Transformed(aRot).XYZ() * 3.0;
+  };
+  TColgp_SequenceOfXYZ aNormals;
+  aNormals.Append(rotated(170));
+  aNormals.Append(rotated(5));
+  const GeomPlate_PlateG1Criterion aG1(aParams, aNormals, 10.0);
+  GeomPlate_MakeApprox             anApprox1(aSurf, aG1, 1e-5, 4, 8, GeomAbs_C1, 1.1);
+  EXPECT_NEAR(anApprox1.CriterionError(), 10 * M_PI / 180, 1e-6);
 }
