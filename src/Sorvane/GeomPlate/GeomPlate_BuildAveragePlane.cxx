@@ -224,3 +224,128 @@ Handle(Geom_Line) GeomPlate_BuildAveragePlane::Line() const
         "Cannot use the function 'GeomPlate_BuildAveragePlane::Line()', the Object is a 'Geom_Plane'");
   return averageLine;
 }
+
+namespace
+{
+// Whether the two vectors point the same way within theAngTol.
+bool sameWay(const gp_Vec& theA, const gp_Vec& theB, const Standard_Real theAngTol)
+{
+  return theA.Angle(theB) <= theAngTol;
+}
+} // namespace
+
+Standard_Boolean GeomPlate_BuildAveragePlane::HalfSpace(const TColgp_SequenceOfVec& NewNormals,
+                                                        TColgp_SequenceOfVec&       Normals,
+                                                        GeomPlate_SequenceOfAij&    Bset,
+                                                        const Standard_Real LinTol, const Standard_Real AngTol)
+{
+  const TColgp_SequenceOfVec    aSavedNormals = Normals;
+  const GeomPlate_SequenceOfAij aSavedBset    = Bset;
+  const auto                    refuse        = [&]() {
+    Normals = aSavedNormals;
+    Bset    = aSavedBset;
+    return Standard_False;
+  };
+  const Standard_Real aLinTol2 = LinTol * LinTol;
+
+  Standard_Integer aFirstNew = 1;
+  if (Normals.IsEmpty())
+  {
+    if (NewNormals.Length() == 0)
+      return Standard_True;
+    if (NewNormals.Length() == 1)
+    {
+      Normals.Append(NewNormals(1));
+      return Standard_True;
+    }
+    gp_Vec aV = NewNormals(1).Crossed(NewNormals(2));
+    if (aV.SquareMagnitude() <= aLinTol2)
+      return refuse();
+    aV.Normalize();
+    Bset.Append(GeomPlate_Aij(1, 2, aV));
+    Bset.Append(GeomPlate_Aij(2, 1, -aV));
+    Normals.Append(NewNormals(1));
+    Normals.Append(NewNormals(2));
+    aFirstNew = 3;
+  }
+
+  for (Standard_Integer aNew = aFirstNew; aNew <= NewNormals.Length(); ++aNew)
+  {
+    const gp_Vec&          aNn = NewNormals(aNew);
+    const Standard_Integer n   = Normals.Length() + 1;
+
+    GeomPlate_SequenceOfAij aB;
+    for (Standard_Integer i = 1; i <= Bset.Length(); ++i)
+      if (Bset(i).planeNormal.Dot(aNn) >= -LinTol)
+        aB.Append(Bset(i));
+    GeomPlate_SequenceOfAij aC;
+
+    for (Standard_Integer j = 1; j < n; ++j)
+    {
+      const gp_Vec& aNj = Normals(j);
+      if (aNj.SquareMagnitude() == 0.0)
+        continue;
+      gp_Vec aV = aNn.Crossed(aNj);
+      if (aV.SquareMagnitude() <= aLinTol2)
+        return refuse();
+      aV.Normalize();
+      for (const gp_Vec& aS : {aV, -aV})
+      {
+        Standard_Integer aFound = 0;
+        for (Standard_Integer i = 1; i <= aB.Length() && aFound == 0; ++i)
+          if (sameWay(aB(i).planeNormal, aS, AngTol))
+            aFound = i;
+        if (aFound == 0)
+        {
+          aC.Append(GeomPlate_Aij(n, j, aS));
+          continue;
+        }
+        GeomPlate_Aij& aRec = aB.ChangeValue(aFound);
+        if (aRec.firstIndex == n || aRec.secondIndex == n)
+          continue;
+        const gp_Vec& aNa = Normals(aRec.firstIndex);
+        const gp_Vec& aNb = Normals(aRec.secondIndex);
+        const gp_Vec  aQ  = aNa.Crossed(aNn);
+        const gp_Vec  aW  = aNb.Crossed(aNn);
+        if (aQ.SquareMagnitude() <= aLinTol2 || aW.SquareMagnitude() <= aLinTol2)
+          return refuse();
+        if (aQ.IsOpposite(aW, AngTol))
+        {
+          if (aQ.IsOpposite(aNa.Crossed(aNb), AngTol))
+            return refuse();
+        }
+        else if (aNn.Angle(aNa) > aNn.Angle(aNb))
+          aRec = GeomPlate_Aij(n, aRec.firstIndex, aRec.planeNormal);
+        else
+          aRec = GeomPlate_Aij(n, aRec.secondIndex, aRec.planeNormal);
+      }
+    }
+
+    for (Standard_Integer i = 1; i <= aC.Length(); ++i)
+    {
+      Standard_Boolean isSupporting = Standard_True;
+      for (Standard_Integer k = 1; k < n && isSupporting; ++k)
+        if (Normals(k).SquareMagnitude() != 0.0 && aC(i).planeNormal.Dot(Normals(k)) < -LinTol)
+          isSupporting = Standard_False;
+      if (isSupporting)
+        aB.Append(aC(i));
+    }
+    if (aB.IsEmpty())
+      return refuse();
+    Bset = aB;
+    Normals.Append(aNn);
+
+    // A normal that no supporting plane passes through no longer bounds the set.
+    for (Standard_Integer k = 1; k <= Normals.Length(); ++k)
+    {
+      if (Normals(k).SquareMagnitude() == 0.0)
+        continue;
+      Standard_Boolean isNamed = Standard_False;
+      for (Standard_Integer i = 1; i <= Bset.Length() && !isNamed; ++i)
+        isNamed = Bset(i).firstIndex == k || Bset(i).secondIndex == k;
+      if (!isNamed)
+        Normals.ChangeValue(k) = gp_Vec();
+    }
+  }
+  return Standard_True;
+}

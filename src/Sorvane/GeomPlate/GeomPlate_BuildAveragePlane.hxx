@@ -8,6 +8,7 @@
 #ifndef GeomPlate_BuildAveragePlane_HeaderFile
 #define GeomPlate_BuildAveragePlane_HeaderFile
 
+#include <GeomPlate_SequenceOfAij.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Standard_DefineAlloc.hxx>
@@ -53,6 +54,16 @@ public:
     Vmin = boxVMin;
     Vmax = boxVMax;
   }
+
+  //! Adds NewNormals to the unit normals Normals when the whole set still
+  //! lies on one side of a plane through the origin (within LinTol and
+  //! AngTol), keeping in Bset the planes through pairs of normals that bound
+  //! it; a normal that no longer bounds the set is replaced by a null vector.
+  //! On false both lists are left as they were.
+  Standard_EXPORT static Standard_Boolean HalfSpace(const TColgp_SequenceOfVec& NewNormals,
+                                                    TColgp_SequenceOfVec&       Normals,
+                                                    GeomPlate_SequenceOfAij& Bset, const Standard_Real LinTol,
+                                                    const Standard_Real AngTol);
 
 private:
   gp_Vec DefPlan(const Standard_Integer NOption);

@@ -1,7 +1,8 @@
 // The average plane of a cloud of points: normals from the vector area of a
 // boundary polygon and from the inertia of the cloud, axes from the spread of
 // the points, lines for collinear clouds, the plane seeing a set of normals,
-// and the boxes of the points in the plane's coordinates.
+// the boxes of the points in the plane's coordinates, and the half-space
+// test of a set of normals.
 #include <GeomPlate_BuildAveragePlane.hxx>
 
 #include <Standard_ConstructionError.hxx>
@@ -143,4 +144,75 @@ TEST(GeomPlate_BuildAveragePlane, PlaneSeeingTheNormals)
   anOpposite.Append(gp_Vec(0, 0, 1));
   anOpposite.Append(gp_Vec(0, 0, -1));
   EXPECT_THROW(GeomPlate_BuildAveragePlane(anOpposite, aPts), Standard_ConstructionError);
+}
+
+namespace
+{
+TColgp_SequenceOfVec vectors(const std::vector<gp_Vec>& theVecs)
+{
+  TColgp_SequenceOfVec aSeq;
+  for (const gp_Vec& aV : theVecs)
+    aSeq.Append(aV);
+  return aSeq;
+}
+
+void expectRecord(const GeomPlate_Aij& theRec, const int theA, const int theB, const gp_Vec& theP)
+{
+  EXPECT_EQ(theRec.firstIndex, theA);
+  EXPECT_EQ(theRec.secondIndex, theB);
+  EXPECT_NEAR((theRec.planeNormal - theP).Magnitude(), 0.0, 1e-12) << theA << " " << theB;
+}
+} // namespace
+
+TEST(GeomPlate_BuildAveragePlane, HalfSpaceKeepsTheSupportingPlanes)
+{
+  const double aLin = 1e-9, anAng = 1e-6;
+  TColgp_SequenceOfVec    aNormals;
+  GeomPlate_SequenceOfAij aRecords;
+
+  // One normal alone: kept, no plane yet.
+  EXPECT_TRUE(GeomPlate_BuildAveragePlane::HalfSpace(vectors({gp_Vec(0, 0, 1)}), aNormals, aRecords, aLin, anAng));
+  EXPECT_EQ(aNormals.Length(), 1);
+  EXPECT_EQ(aRecords.Length(), 0);
+
+  // Two opposite normals from an empty set: refused, nothing kept.
+  aNormals.Clear();
+  EXPECT_FALSE(GeomPlate_BuildAveragePlane::HalfSpace(vectors({gp_Vec(0, 0, 1), gp_Vec(0, 0, -1)}), aNormals,
+                                                      aRecords, aLin, anAng));
+  EXPECT_EQ(aNormals.Length(), 0);
+  EXPECT_EQ(aRecords.Length(), 0);
+
+  // Z and X span the plane y = 0, seen from both sides.
+  ASSERT_TRUE(GeomPlate_BuildAveragePlane::HalfSpace(vectors({gp_Vec(0, 0, 1), gp_Vec(1, 0, 0)}), aNormals,
+                                                     aRecords, aLin, anAng));
+  ASSERT_EQ(aRecords.Length(), 2);
+  expectRecord(aRecords(1), 1, 2, gp_Vec(0, 1, 0));
+  expectRecord(aRecords(2), 2, 1, gp_Vec(0, -1, 0));
+
+  // -X is opposite to X: refused, both lists as they were; no new normal at
+  // all changes nothing.
+  EXPECT_FALSE(
+      GeomPlate_BuildAveragePlane::HalfSpace(vectors({gp_Vec(-1, 0, 0)}), aNormals, aRecords, aLin, anAng));
+  EXPECT_EQ(aNormals.Length(), 2);
+  ASSERT_EQ(aRecords.Length(), 2);
+  expectRecord(aRecords(2), 2, 1, gp_Vec(0, -1, 0));
+  EXPECT_TRUE(GeomPlate_BuildAveragePlane::HalfSpace(TColgp_SequenceOfVec(), aNormals, aRecords, aLin, anAng));
+  EXPECT_EQ(aRecords.Length(), 2);
+
+  // Adding Y: the octant x, y, z >= 0, bounded by its three coordinate planes.
+  ASSERT_TRUE(GeomPlate_BuildAveragePlane::HalfSpace(vectors({gp_Vec(0, 1, 0)}), aNormals, aRecords, aLin, anAng));
+  ASSERT_EQ(aRecords.Length(), 3);
+  expectRecord(aRecords(1), 1, 2, gp_Vec(0, 1, 0));
+  expectRecord(aRecords(2), 3, 1, gp_Vec(1, 0, 0));
+  expectRecord(aRecords(3), 3, 2, gp_Vec(0, 0, 1));
+  ASSERT_EQ(aNormals.Length(), 3);
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_NEAR(aNormals(i).Magnitude(), 1.0, 1e-15);
+
+  // No plane has X, Y, Z and -(1, 1, 1) on one side: p >= 0 componentwise
+  // gives p.(-1, -1, -1) < 0 unless p = 0.
+  EXPECT_FALSE(GeomPlate_BuildAveragePlane::HalfSpace(vectors({gp_Vec(-1, -1, -1).Normalized()}), aNormals,
+                                                      aRecords, aLin, anAng));
+  EXPECT_EQ(aNormals.Length(), 3);
+  EXPECT_EQ(aRecords.Length(), 3);
 }
