@@ -1,0 +1,1 @@
+#include <GeomPlate_Aij.hxx>

@@ -1,0 +1,6 @@
+#ifndef GeomPlate_Array1OfHCurveOnSurface_HeaderFile
+#define GeomPlate_Array1OfHCurveOnSurface_HeaderFile
+#include <Adaptor3d_HCurveOnSurface.hxx>
+#include <TCollection_Array1.hxx>
+typedef TCollection_Array1<Handle(Adaptor3d_HCurveOnSurface)> GeomPlate_Array1OfHCurveOnSurface;
+#endif

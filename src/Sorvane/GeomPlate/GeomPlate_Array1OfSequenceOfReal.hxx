@@ -1,0 +1,6 @@
+#ifndef GeomPlate_Array1OfSequenceOfReal_HeaderFile
+#define GeomPlate_Array1OfSequenceOfReal_HeaderFile
+#include <TColStd_SequenceOfReal.hxx>
+#include <TCollection_Array1.hxx>
+typedef TCollection_Array1<TColStd_SequenceOfReal> GeomPlate_Array1OfSequenceOfReal;
+#endif

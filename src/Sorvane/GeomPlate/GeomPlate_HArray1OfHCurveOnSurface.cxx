@@ -1,0 +1,2 @@
+#include <GeomPlate_HArray1OfHCurveOnSurface.hxx>
+IMPLEMENT_HARRAY1(GeomPlate_HArray1OfHCurveOnSurface)

@@ -1,0 +1,6 @@
+#ifndef GeomPlate_HArray1OfHCurveOnSurface_HeaderFile
+#define GeomPlate_HArray1OfHCurveOnSurface_HeaderFile
+#include <GeomPlate_Array1OfHCurveOnSurface.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(GeomPlate_HArray1OfHCurveOnSurface, GeomPlate_Array1OfHCurveOnSurface)
+#endif

@@ -1,0 +1,2 @@
+#include <GeomPlate_HArray1OfSequenceOfReal.hxx>
+IMPLEMENT_HARRAY1(GeomPlate_HArray1OfSequenceOfReal)

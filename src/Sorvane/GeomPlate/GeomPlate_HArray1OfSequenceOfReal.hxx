@@ -1,0 +1,6 @@
+#ifndef GeomPlate_HArray1OfSequenceOfReal_HeaderFile
+#define GeomPlate_HArray1OfSequenceOfReal_HeaderFile
+#include <GeomPlate_Array1OfSequenceOfReal.hxx>
+#include <TCollection_HArray1.hxx>
+DEFINE_HARRAY1(GeomPlate_HArray1OfSequenceOfReal, GeomPlate_Array1OfSequenceOfReal)
+#endif

@@ -1,0 +1,2 @@
+#include <GeomPlate_HSequenceOfCurveConstraint.hxx>
+IMPLEMENT_HSEQUENCE(GeomPlate_HSequenceOfCurveConstraint)

@@ -1,0 +1,6 @@
+#ifndef GeomPlate_HSequenceOfCurveConstraint_HeaderFile
+#define GeomPlate_HSequenceOfCurveConstraint_HeaderFile
+#include <GeomPlate_SequenceOfCurveConstraint.hxx>
+#include <TCollection_HSequence.hxx>
+DEFINE_HSEQUENCE(GeomPlate_HSequenceOfCurveConstraint, GeomPlate_SequenceOfCurveConstraint)
+#endif

@@ -1,0 +1,2 @@
+#include <GeomPlate_HSequenceOfPointConstraint.hxx>
+IMPLEMENT_HSEQUENCE(GeomPlate_HSequenceOfPointConstraint)

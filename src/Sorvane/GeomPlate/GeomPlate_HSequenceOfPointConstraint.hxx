@@ -1,0 +1,6 @@
+#ifndef GeomPlate_HSequenceOfPointConstraint_HeaderFile
+#define GeomPlate_HSequenceOfPointConstraint_HeaderFile
+#include <GeomPlate_SequenceOfPointConstraint.hxx>
+#include <TCollection_HSequence.hxx>
+DEFINE_HSEQUENCE(GeomPlate_HSequenceOfPointConstraint, GeomPlate_SequenceOfPointConstraint)
+#endif

@@ -1,0 +1,5 @@
+#ifndef GeomPlate_SequenceNodeOfSequenceOfCurveConstraint_HeaderFile
+#define GeomPlate_SequenceNodeOfSequenceOfCurveConstraint_HeaderFile
+// Declared with its sequence.
+#include <GeomPlate_SequenceOfCurveConstraint.hxx>
+#endif

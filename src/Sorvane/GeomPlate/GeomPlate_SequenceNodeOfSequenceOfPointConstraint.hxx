@@ -1,0 +1,5 @@
+#ifndef GeomPlate_SequenceNodeOfSequenceOfPointConstraint_HeaderFile
+#define GeomPlate_SequenceNodeOfSequenceOfPointConstraint_HeaderFile
+// Declared with its sequence.
+#include <GeomPlate_SequenceOfPointConstraint.hxx>
+#endif

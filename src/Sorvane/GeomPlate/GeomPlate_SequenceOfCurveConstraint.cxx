@@ -1,0 +1,2 @@
+#include <GeomPlate_SequenceOfCurveConstraint.hxx>
+IMPLEMENT_SEQUENCE(GeomPlate_SequenceOfCurveConstraint, GeomPlate_SequenceNodeOfSequenceOfCurveConstraint)

@@ -1,0 +1,6 @@
+#ifndef GeomPlate_SequenceOfCurveConstraint_HeaderFile
+#define GeomPlate_SequenceOfCurveConstraint_HeaderFile
+#include <GeomPlate_CurveConstraint.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(GeomPlate_SequenceOfCurveConstraint, GeomPlate_SequenceNodeOfSequenceOfCurveConstraint, Handle(GeomPlate_CurveConstraint))
+#endif

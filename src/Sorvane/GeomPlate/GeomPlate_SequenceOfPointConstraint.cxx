@@ -1,0 +1,2 @@
+#include <GeomPlate_SequenceOfPointConstraint.hxx>
+IMPLEMENT_SEQUENCE(GeomPlate_SequenceOfPointConstraint, GeomPlate_SequenceNodeOfSequenceOfPointConstraint)

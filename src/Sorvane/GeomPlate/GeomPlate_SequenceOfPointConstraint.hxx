@@ -1,0 +1,6 @@
+#ifndef GeomPlate_SequenceOfPointConstraint_HeaderFile
+#define GeomPlate_SequenceOfPointConstraint_HeaderFile
+#include <GeomPlate_PointConstraint.hxx>
+#include <TCollection_Sequence.hxx>
+DEFINE_SEQUENCE(GeomPlate_SequenceOfPointConstraint, GeomPlate_SequenceNodeOfSequenceOfPointConstraint, Handle(GeomPlate_PointConstraint))
+#endif
