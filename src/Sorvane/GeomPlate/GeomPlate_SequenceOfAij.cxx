@@ -1,4 +1,2 @@
-#if __has_include(<GeomPlate_Aij.hxx>)
 #include <GeomPlate_SequenceOfAij.hxx>
 IMPLEMENT_SEQUENCE(GeomPlate_SequenceOfAij, GeomPlate_SequenceNodeOfSequenceOfAij)
-#endif
