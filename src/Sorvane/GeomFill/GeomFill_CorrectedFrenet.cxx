@@ -210,9 +210,13 @@ Standard_Boolean GeomFill_CorrectedFrenet::InitInterval(
     if (myIsPlanar)
       aU = Last;
     frenet->D0(aU, T, N, B);
-    // A step that can no longer be halved is accepted whatever the turn of
-    // the tangent (a cusp of the path), so that the sampling always ends.
-    if (i == 1 || prevTangent.Angle(T) < M_PI / 3.0 || aStep <= aPTol)
+    // A sample is accepted when the tangent turned less than pi/3 and the
+    // Frenet frame twisted less than pi/6 since the previous one: the twist
+    // is measured by a single turn, which is only faithful over short
+    // steps.  A step that can no longer be halved is accepted whatever the
+    // turn (a cusp of the path), so that the sampling always ends.
+    if (i == 1 || aStep <= aPTol
+        || (prevTangent.Angle(T) < M_PI / 3.0 && std::abs(CalcAngleAT(T, N, prevTangent, prevNormal)) < M_PI / 6.0))
     {
       aParams.Append(aU);
       SeqPoles.Append(aP);

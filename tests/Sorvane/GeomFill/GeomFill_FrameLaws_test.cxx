@@ -350,3 +350,47 @@ TEST(GeomFill_DiscreteTrihedron, PathTurningBackOnItselfEnds)
     EXPECT_EQ(std::string(anE.GetMessageString()), "GeomFill_DiscreteTrihedron : impassable singularities on path curve");
   }
 }
+
+TEST(GeomFill_CorrectedFrenet, FrameStaysContinuousAlongALongTwistedPath)
+{
+  // A 50-pole cubic of one piece, whose Frenet normal twists by several
+  // turns and flips by nearly pi where the curvature almost vanishes.  The
+  // twist between samples is measured by one turn, so samples far apart
+  // would wrap it (the answered angle then jumped by pi/2 near t = 43.59);
+  // the corrected normal moves smoothly between neighbouring parameters.
+  const int               NbPoles = 50, NbKnots = NbPoles - 2;
+  TColgp_Array1OfPnt      P(1, NbPoles);
+  TColStd_Array1OfReal    K(1, NbKnots);
+  TColStd_Array1OfInteger M(1, NbKnots);
+  for (int i = 1; i <= NbPoles; ++i)
+    P(i) = gp_Pnt(0.5 * i, std::sin(0.4 * i), 0.3 * std::cos(0.3 * i));
+  for (int i = 1; i <= NbKnots; ++i)
+  {
+    K(i) = i - 1;
+    M(i) = 1;
+  }
+  M(1) = M(NbKnots) = 4;
+  Handle(Adaptor3d_HCurve) aPath = new GeomAdaptor_HCurve(new Geom_BSplineCurve(P, K, M, 3));
+  Handle(GeomFill_CorrectedFrenet) aLaw = new GeomFill_CorrectedFrenet();
+  aLaw->SetCurve(aPath);
+  Handle(GeomFill_Frenet) aFrenet = new GeomFill_Frenet();
+  aFrenet->SetCurve(aPath);
+  const int aNb   = 4000;
+  double    aMaxC = 0.0, aMaxF = 0.0;
+  gp_Vec    T, N, B, TF, NF, BF, aPrevN, aPrevNF;
+  for (int i = 0; i <= aNb; ++i)
+  {
+    const double t = aPath->FirstParameter() + (aPath->LastParameter() - aPath->FirstParameter()) * i / aNb;
+    aLaw->D0(t, T, N, B);
+    aFrenet->D0(t, TF, NF, BF);
+    if (i > 0)
+    {
+      aMaxC = std::max(aMaxC, N.Angle(aPrevN));
+      aMaxF = std::max(aMaxF, NF.Angle(aPrevNF));
+    }
+    aPrevN  = N;
+    aPrevNF = NF;
+  }
+  EXPECT_GT(aMaxF, 3.0);
+  EXPECT_LT(aMaxC, 0.1);
+}
