@@ -1,4 +1,4 @@
-// The flow line specification (IGES type 406, form 14): the name of a flow
+// The flow line properties (IGES type 406, form 14): the name of a flow
 // line and its modifiers, as texts from 1 (text 1 is the name).  An entity
 // whose texts could not be read holds no list and has no property value.
 #ifndef IGESAppli_FlowLineSpec_HeaderFile

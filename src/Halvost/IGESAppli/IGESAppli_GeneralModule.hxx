@@ -16,7 +16,7 @@ class IGESAppli_GeneralModule : public IGESData_GeneralModuleOf<IGESAppli_ToolTa
 public:
   Standard_EXPORT IGESAppli_GeneralModule();
 
-  // "Piping" for the flows and the flow line specification (cases 4, 5,
+  // "Piping" for the flows and the flow line properties (cases 4, 5,
   // 17), "FEA" for the finite-element model and its results (2, 3, 9 to
   // 12), "Professional" for any other number; the entity is not looked at.
   Standard_EXPORT Standard_Integer CategoryNumber(const Standard_Integer            theCN,

@@ -8,7 +8,7 @@
 // form 20 piping flow (17); 406 form 2 region restriction (19), 3 level
 // function (6), 5 line widening (8), 6 drilled hole (1), 7 reference
 // designator (18), 8 pin number (16), 9 part number (15), 14 flow line
-// specification (5), 24 level to board layer map (7), 25 board artwork
+// properties (5), 24 level to board layer map (7), 25 board artwork
 // stackup (13), 26 board drilled hole (14).  Anything else gives 0, and so
 // does a case whose class the package does not hold.
 #ifndef IGESAppli_ReadWriteModule_HeaderFile

@@ -1,5 +1,5 @@
 // Reads, writes, checks, copies and dumps the own parameters of the flow line
-// specification (IGESAppli_FlowLineSpec).
+// properties (IGESAppli_FlowLineSpec).
 #ifndef IGESAppli_ToolFlowLineSpec_HeaderFile
 #define IGESAppli_ToolFlowLineSpec_HeaderFile
 

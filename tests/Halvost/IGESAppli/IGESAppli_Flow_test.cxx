@@ -1,4 +1,4 @@
-// Flow and piping flow associativities and flow line specifications:
+// Flow and piping flow associativities and flow line properties:
 // layouts with default and empty counts, the common length of the piping
 // lists, shared entities, checks, corrections, copies and dumps.
 #include "IGESAppli_Lists_TestKit.hxx"
