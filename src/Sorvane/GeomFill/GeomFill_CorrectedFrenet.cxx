@@ -455,19 +455,25 @@ Standard_Boolean GeomFill_CorrectedFrenet::D2(const Standard_Real Param, gp_Vec&
   return Standard_True;
 }
 
+void GeomFill_CorrectedFrenet::fusedBounds(const GeomAbs_Shape S, TColStd_SequenceOfReal& theBounds) const
+{
+  const Standard_Integer aNbFrenet = frenet->NbIntervals(S);
+  const Standard_Integer aNbLaw    = EvolAroundT->NbIntervals(S);
+  TColStd_Array1OfReal   aFrenet(1, aNbFrenet + 1), aLaw(1, aNbLaw + 1);
+  frenet->Intervals(aFrenet, S);
+  EvolAroundT->Intervals(aLaw, S);
+  GeomLib::FuseIntervals(aFrenet, aLaw, theBounds, 1.0e-9);
+}
+
 Standard_Integer GeomFill_CorrectedFrenet::NbIntervals(const GeomAbs_Shape S) const
 {
   const Standard_Integer aNbFrenet = frenet->NbIntervals(S);
   if (isFrenet)
     return aNbFrenet;
-  const Standard_Integer aNbLaw = EvolAroundT->NbIntervals(S);
   if (aNbFrenet == 1)
-    return aNbLaw;
-  TColStd_Array1OfReal aFrenet(1, aNbFrenet + 1), aLaw(1, aNbLaw + 1);
-  frenet->Intervals(aFrenet, S);
-  EvolAroundT->Intervals(aLaw, S);
+    return EvolAroundT->NbIntervals(S);
   TColStd_SequenceOfReal aFused;
-  GeomLib::FuseIntervals(aFrenet, aLaw, aFused, 1.0e-9);
+  fusedBounds(S, aFused);
   return aFused.Length() - 1;
 }
 
@@ -478,18 +484,13 @@ void GeomFill_CorrectedFrenet::Intervals(TColStd_Array1OfReal& T, const GeomAbs_
     frenet->Intervals(T, S);
     return;
   }
-  const Standard_Integer aNbFrenet = frenet->NbIntervals(S);
-  const Standard_Integer aNbLaw    = EvolAroundT->NbIntervals(S);
-  if (aNbFrenet == 1)
+  if (frenet->NbIntervals(S) == 1)
   {
     EvolAroundT->Intervals(T, S);
     return;
   }
-  TColStd_Array1OfReal aFrenet(1, aNbFrenet + 1), aLaw(1, aNbLaw + 1);
-  frenet->Intervals(aFrenet, S);
-  EvolAroundT->Intervals(aLaw, S);
   TColStd_SequenceOfReal aFused;
-  GeomLib::FuseIntervals(aFrenet, aLaw, aFused, 1.0e-9);
+  fusedBounds(S, aFused);
   for (Standard_Integer i = 1; i <= aFused.Length(); ++i)
     T(T.Lower() + i - 1) = aFused(i);
 }

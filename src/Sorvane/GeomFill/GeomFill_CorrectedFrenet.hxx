@@ -65,6 +65,8 @@ private:
                                const gp_Vec& prevNormal) const;
   Standard_Real    GetAngleAT(const Standard_Real Param) const;
   Standard_Boolean isPlanarPath() const;
+  // The inner frame's bounds of continuity S fused with the angle law's.
+  void fusedBounds(const GeomAbs_Shape S, TColStd_SequenceOfReal& theBounds) const;
 
   Handle(GeomFill_Frenet)       frenet;
   Handle(Law_Function)          EvolAroundT;

@@ -8,17 +8,9 @@
 
 IMPLEMENT_STANDARD_RTTI(GeomFill_CurveAndTrihedron, GeomFill_LocationLaw)
 
-namespace
-{
-const gp_Mat& identity()
-{
-  static const gp_Mat THE_IDENTITY(1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0);
-  return THE_IDENTITY;
-}
-} // namespace
 
 GeomFill_CurveAndTrihedron::GeomFill_CurveAndTrihedron(const Handle(GeomFill_TrihedronLaw)& Trihedron)
-    : WithTrans(Standard_False), myLaw(Trihedron), Trans(identity())
+    : WithTrans(Standard_False), myLaw(Trihedron), Trans(1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0)
 {
 }
 

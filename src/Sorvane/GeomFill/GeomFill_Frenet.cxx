@@ -373,32 +373,33 @@ Standard_Boolean GeomFill_Frenet::D2(const Standard_Real Param, gp_Vec& Tangent,
   return Standard_True;
 }
 
-Standard_Integer GeomFill_Frenet::NbIntervals(const GeomAbs_Shape S) const
+void GeomFill_Frenet::fusedBounds(const GeomAbs_Shape S, TColStd_SequenceOfReal& theBounds) const
 {
   const GeomAbs_Shape    aS  = raisedContinuity(S);
   const Standard_Integer aNb = myCurve->NbIntervals(aS);
-  if (!isSngl)
-    return aNb;
-  TColStd_Array1OfReal aPath(1, aNb + 1);
+  TColStd_Array1OfReal   aPath(1, aNb + 1);
   myCurve->Intervals(aPath, aS);
+  GeomLib::FuseIntervals(aPath, mySngl->Array1(), theBounds, 1.0e-9);
+}
+
+Standard_Integer GeomFill_Frenet::NbIntervals(const GeomAbs_Shape S) const
+{
+  if (!isSngl)
+    return myCurve->NbIntervals(raisedContinuity(S));
   TColStd_SequenceOfReal aFused;
-  GeomLib::FuseIntervals(aPath, mySngl->Array1(), aFused, 1.0e-9);
+  fusedBounds(S, aFused);
   return aFused.Length() - 1;
 }
 
 void GeomFill_Frenet::Intervals(TColStd_Array1OfReal& T, const GeomAbs_Shape S) const
 {
-  const GeomAbs_Shape aS = raisedContinuity(S);
   if (!isSngl)
   {
-    myCurve->Intervals(T, aS);
+    myCurve->Intervals(T, raisedContinuity(S));
     return;
   }
-  const Standard_Integer aNb = myCurve->NbIntervals(aS);
-  TColStd_Array1OfReal   aPath(1, aNb + 1);
-  myCurve->Intervals(aPath, aS);
   TColStd_SequenceOfReal aFused;
-  GeomLib::FuseIntervals(aPath, mySngl->Array1(), aFused, 1.0e-9);
+  fusedBounds(S, aFused);
   for (Standard_Integer i = 1; i <= aFused.Length(); ++i)
     T(T.Lower() + i - 1) = aFused(i);
 }

@@ -13,6 +13,7 @@
 
 #include <GeomFill_TrihedronLaw.hxx>
 #include <TColStd_HArray1OfReal.hxx>
+#include <TColStd_SequenceOfReal.hxx>
 #include <gp_Pnt.hxx>
 
 DEFINE_STANDARD_HANDLE(GeomFill_Frenet, GeomFill_TrihedronLaw)
@@ -69,6 +70,10 @@ private:
                               Standard_Real& Delta);
   Standard_Boolean RotateTrihedron(gp_Vec& Tangent, gp_Vec& Normal, gp_Vec& BiNormal,
                                    const gp_Vec& NewTangent) const;
+
+  // The path's bounds of continuity S raised, fused with the singular
+  // parameters.
+  void fusedBounds(const GeomAbs_Shape S, TColStd_SequenceOfReal& theBounds) const;
 
   // D0 where the first derivative vanishes at Param + Delta.
   Standard_Boolean vanishingTangentD0(const Standard_Real Param, const Standard_Real Delta, gp_Vec& Tangent,

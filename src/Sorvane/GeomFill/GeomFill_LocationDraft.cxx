@@ -21,6 +21,11 @@ namespace
 // angle pi/2, whose sine is exactly one.
 constexpr Standard_Real THE_WHOLE = M_PI / 2.0;
 
+// The draft line through thePoint along theDir.
+Handle(Adaptor3d_HCurve) draftLine(const gp_Pnt& thePoint, const gp_Vec& theDir)
+{
+  return new GeomAdaptor_HCurve(new Geom_Line(thePoint, gp_Dir(theDir)));
+}
 } // namespace
 
 GeomFill_LocationDraft::GeomFill_LocationDraft(const gp_Dir& Direction, const Standard_Real Angle)
@@ -99,8 +104,7 @@ void GeomFill_LocationDraft::Prepare()
     const gp_Pnt P        = myCurve->Value(t);
     myLaw->D0(t, T, N, B);
     const gp_Vec aD = aCos * B + aSin * N;
-    Handle(GeomAdaptor_HCurve) aLine = new GeomAdaptor_HCurve(new Geom_Line(P, gp_Dir(aD)));
-    anInter.Perform(aLine, mySurf);
+    anInter.Perform(draftLine(P, aD), mySurf);
     if (anInter.IsDone() && anInter.NbPoints() > 0)
     {
       Standard_Integer aBest = 1;
@@ -153,17 +157,14 @@ void GeomFill_LocationDraft::frameMatrix(const gp_Vec& theN, const gp_Vec& theB,
     M *= Trans;
 }
 
-Standard_Boolean GeomFill_LocationDraft::meetStopSurface(const Standard_Real theT, const gp_Pnt& thePoint,
-                                                         const gp_Vec& theDir, const Standard_Real theXTol,
-                                                         const Standard_Real theFTol,
+Standard_Boolean GeomFill_LocationDraft::meetStopSurface(const Standard_Real theT, GeomFill_FunctionDraft& theFunc,
+                                                         const Standard_Real theXTol, const Standard_Real theFTol,
                                                          const Standard_Integer theNbIter, math_Vector& theX) const
 {
-  Handle(GeomAdaptor_HCurve) aLine = new GeomAdaptor_HCurve(new Geom_Line(thePoint, gp_Dir(theDir)));
-  GeomFill_FunctionDraft     aFunc(mySurf, aLine);
-  math_Vector                aStart(1, 3), aTol(1, 3, theXTol);
+  math_Vector aStart(1, 3), aTol(1, 3, theXTol);
   startingPoint(theT, aStart(1), aStart(2), aStart(3));
-  math_NewtonFunctionSetRoot aNewton(aFunc, aTol, theFTol, theNbIter);
-  aNewton.Perform(aFunc, aStart);
+  math_NewtonFunctionSetRoot aNewton(theFunc, aTol, theFTol, theNbIter);
+  aNewton.Perform(theFunc, aStart);
   if (!aNewton.IsDone())
     return Standard_False;
   theX = aNewton.Root();
@@ -194,8 +195,9 @@ Standard_Boolean GeomFill_LocationDraft::D0(const Standard_Real Param, gp_Mat& M
   frameMatrix(N, B, T, M);
   if (!myIntersec)
     return Standard_True;
-  math_Vector X(1, 3);
-  if (!meetStopSurface(Param, aP, std::cos(myAngle) * B + std::sin(myAngle) * N, 1.0e-5, 1.0e-7, 100, X))
+  GeomFill_FunctionDraft aFunc(mySurf, draftLine(aP, std::cos(myAngle) * B + std::sin(myAngle) * N));
+  math_Vector            X(1, 3);
+  if (!meetStopSurface(Param, aFunc, 1.0e-5, 1.0e-7, 100, X))
     return Standard_False;
   Poles2d(1) = gp_Pnt2d(X(2), X(3));
   Poles2d(2) = gp_Pnt2d(X(1), Param);
@@ -217,16 +219,15 @@ Standard_Boolean GeomFill_LocationDraft::D1(const Standard_Real Param, gp_Mat& M
     return Standard_True;
 
   const Standard_Real c = std::cos(myAngle), s = std::sin(myAngle);
-  math_Vector         X(1, 3);
-  if (!meetStopSurface(Param, aP, c * B + s * N, 1.0e-4, 1.0e-6, 100, X))
+  GeomFill_FunctionDraft aFunc(mySurf, draftLine(aP, c * B + s * N));
+  math_Vector            X(1, 3);
+  if (!meetStopSurface(Param, aFunc, 1.0e-4, 1.0e-6, 100, X))
     return Standard_False;
   Poles2d(1) = gp_Pnt2d(X(2), X(3));
   Poles2d(2) = gp_Pnt2d(X(1), Param);
 
   // Implicit derivative of the meeting point along the path, the turning
   // of the draft direction included.
-  Handle(GeomAdaptor_HCurve) aLine = new GeomAdaptor_HCurve(new Geom_Line(aP, gp_Dir(c * B + s * N)));
-  GeomFill_FunctionDraft     aFunc(mySurf, aLine);
   math_Vector                Et(1, 3), DX(1, 3);
   math_Matrix                J(1, 3, 1, 3);
   aFunc.DerivT(myTrimmed, Param, X(1), c * DB + s * DN, THE_WHOLE, Et);
@@ -258,14 +259,13 @@ Standard_Boolean GeomFill_LocationDraft::D2(const Standard_Real Param, gp_Mat& M
     return Standard_True;
 
   const Standard_Real c = std::cos(myAngle), s = std::sin(myAngle);
-  math_Vector         X(1, 3);
-  if (!meetStopSurface(Param, aP, c * B + s * N, 1.0e-4, 1.0e-6, 150, X))
+  GeomFill_FunctionDraft aFunc(mySurf, draftLine(aP, c * B + s * N));
+  math_Vector            X(1, 3);
+  if (!meetStopSurface(Param, aFunc, 1.0e-4, 1.0e-6, 150, X))
     return Standard_False;
   Poles2d(1) = gp_Pnt2d(X(2), X(3));
   Poles2d(2) = gp_Pnt2d(X(1), Param);
 
-  Handle(GeomAdaptor_HCurve) aLine = new GeomAdaptor_HCurve(new Geom_Line(aP, gp_Dir(c * B + s * N)));
-  GeomFill_FunctionDraft     aFunc(mySurf, aLine);
   const gp_Vec               aDD  = c * DB + s * DN;
   const gp_Vec               aD2D = c * D2B + s * D2N;
   math_Vector                Et(1, 3), DX(1, 3);

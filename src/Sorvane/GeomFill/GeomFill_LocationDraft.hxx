@@ -15,6 +15,8 @@
 #include <gp_Dir.hxx>
 #include <math_Vector.hxx>
 
+class GeomFill_FunctionDraft;
+
 DEFINE_STANDARD_HANDLE(GeomFill_LocationDraft, GeomFill_LocationLaw)
 
 class GeomFill_LocationDraft : public GeomFill_LocationLaw
@@ -74,9 +76,10 @@ private:
   void startingPoint(const Standard_Real theT, Standard_Real& theW, Standard_Real& theU, Standard_Real& theV) const;
   // The frame matrix from the trihedron's columns, with the fixed matrix.
   void frameMatrix(const gp_Vec& theN, const gp_Vec& theB, const gp_Vec& theT, gp_Mat& M) const;
-  // Finds (w, u, v) on the draft line through thePoint along theDir; false
-  // when the search does not converge.
-  Standard_Boolean meetStopSurface(const Standard_Real theT, const gp_Pnt& thePoint, const gp_Vec& theDir,
+  // Finds (w, u, v) where the draft line of theFunc meets the stop
+  // surface, starting from the samples; false when the search does not
+  // converge.
+  Standard_Boolean meetStopSurface(const Standard_Real theT, GeomFill_FunctionDraft& theFunc,
                                    const Standard_Real theXTol, const Standard_Real theFTol,
                                    const Standard_Integer theNbIter, math_Vector& theX) const;
 

@@ -29,11 +29,6 @@ IMPLEMENT_STANDARD_RTTI(GeomFill_LocationGuide, GeomFill_LocationLaw)
 
 namespace
 {
-const gp_Mat& identity()
-{
-  static const gp_Mat THE_IDENTITY(1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0);
-  return THE_IDENTITY;
-}
 
 // x brought within half a period T of r.
 void alignOnPeriod(const Standard_Real r, const Standard_Real T, Standard_Real& x)
@@ -60,7 +55,7 @@ GeomFill_LocationGuide::GeomFill_LocationGuide(const Handle(GeomFill_TrihedronWi
       myLastLaw(-5.05e79),
       ratio(0.0),
       WithTrans(Standard_False),
-      Trans(identity()),
+      Trans(1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0),
       TolRes(1, 3, 1.0e-6),
       Inf(1, 3, 0.0),
       Sup(1, 3, 0.0),
@@ -277,12 +272,9 @@ void GeomFill_LocationGuide::InitX(const Standard_Real Param)
     X(3) = ElCLib::InPeriod(X(3), myFirstS, myLastS);
 }
 
-Standard_Boolean GeomFill_LocationGuide::solveContact(const Standard_Real Param, const gp_Pnt& V, const gp_Vec& T,
-                                                      const gp_Vec& N)
+Standard_Boolean GeomFill_LocationGuide::solveContact(const Standard_Real Param, GeomFill_FunctionGuide& aFunc)
 {
   InitX(Param);
-  GeomFill_FunctionGuide aFunc(mySec, myGuide, lawParameter(Param));
-  aFunc.SetParam(Param, V, T.XYZ(), N.XYZ());
   math_FunctionSetRoot aSolver(aFunc, TolRes, 100);
   aSolver.Perform(aFunc, X, Inf, Sup, Standard_False);
   if (!aSolver.IsDone())
@@ -349,7 +341,9 @@ Standard_Boolean GeomFill_LocationGuide::D0(const Standard_Real Param, gp_Mat& M
     M *= Trans;
   if (!rotation)
     return Standard_True;
-  if (!solveContact(Param, aP, gp_Vec(M.Column(3)), gp_Vec(M.Column(1))))
+  GeomFill_FunctionGuide aFunc(mySec, myGuide, lawParameter(Param));
+  aFunc.SetParam(Param, aP, M.Column(3), M.Column(1));
+  if (!solveContact(Param, aFunc))
     return Standard_False;
   gp_Mat aRot;
   aRot.SetRotation(M.Column(3), R(2));
@@ -384,15 +378,17 @@ Standard_Boolean GeomFill_LocationGuide::D1(const Standard_Real Param, gp_Mat& M
   if (!rotation)
     return Standard_True;
   // The turned frame's derivative is offered only without a fixed matrix.
-  if (WithTrans || !solveContact(Param, aP, T, N))
+  if (WithTrans)
+    return Standard_False;
+  GeomFill_FunctionGuide aFunc(mySec, myGuide, lawParameter(Param));
+  aFunc.SetParam(Param, aP, T.XYZ(), N.XYZ());
+  if (!solveContact(Param, aFunc))
     return Standard_False;
 
   // The contact point moves with the frame: differentiate
   // G(w) - S(u, v; t) = 0, so J X' = dS/dt at fixed (u, v).
   const Standard_Real u = R(2), v = R(3);
   const Standard_Real c = std::cos(u), s = std::sin(u);
-  GeomFill_FunctionGuide aFunc(mySec, myGuide, lawParameter(Param));
-  aFunc.SetParam(Param, aP, T.XYZ(), N.XYZ());
   const gp_XYZ aLocal = aFunc.LocalPoint(v);
   const gp_Vec aDS    = DV + aLocal.X() * (c * DN + s * DB) + aLocal.Y() * (c * DB - s * DN) + aLocal.Z() * DT;
   math_Matrix  J(1, 3, 1, 3);

@@ -13,6 +13,8 @@
 #include <TColgp_HArray2OfPnt2d.hxx>
 #include <math_Vector.hxx>
 
+class GeomFill_FunctionGuide;
+
 DEFINE_STANDARD_HANDLE(GeomFill_LocationGuide, GeomFill_LocationLaw)
 
 class GeomFill_LocationGuide : public GeomFill_LocationLaw
@@ -77,9 +79,9 @@ private:
   void InitX(const Standard_Real Param);
   // The section-law parameter at the path parameter.
   Standard_Real lawParameter(const Standard_Real Param) const;
-  // The contact (w, u, v) in the frame (V, T, N) by Newton from myGuess;
-  // false (status set) when the search fails.
-  Standard_Boolean solveContact(const Standard_Real Param, const gp_Pnt& V, const gp_Vec& T, const gp_Vec& N);
+  // The contact (w, u, v) of the placed section of aFunc by Newton from
+  // the table's start; false (status set) when the search fails.
+  Standard_Boolean solveContact(const Standard_Real Param, GeomFill_FunctionGuide& aFunc);
 
   Handle(TColgp_HArray2OfPnt2d)       myPoles2d;
   Handle(GeomFill_TrihedronWithGuide) myLaw;
