@@ -7,7 +7,10 @@
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -16,6 +19,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <gp.hxx>
 #include <gp_Ax2.hxx>
 
 #include <gtest/gtest.h>
@@ -161,6 +165,38 @@ TEST(GeomFill_Pipe, FrameOptions)
             "GeomFill::Init : Unknown Option");
   EXPECT_EQ(messageOf([&] { GeomFill_Pipe(segmentZ(0., 6.), aSection, GeomFill_TrihedronOption9); }),
             "GeomFill::Init : Unknown Option");
+}
+
+// The frames fixed by a bi-normal, by a support surface and by a guide
+// curve all carry the circle about the path unchanged.
+TEST(GeomFill_Pipe, FramesByDirectionSupportAndGuide)
+{
+  auto radialError = [](const GeomFill_Pipe& thePipe) {
+    return maxOver(thePipe.Surface(), [](double, double, const gp_Pnt& P) {
+      return std::abs(std::hypot(P.X(), P.Y()) - 1.) + std::max(0., -P.Z()) + std::max(0., P.Z() - 6.);
+    });
+  };
+  GeomFill_Pipe aByDir(segmentZ(0., 6.), circle(gp_Pnt(0, 0, 0), 1.), gp_Dir(1, 0, 0));
+  aByDir.Perform(true, false);
+  EXPECT_LT(radialError(aByDir), 1e-7);
+
+  Handle(Adaptor3d_HCurve) aGuide = new GeomAdaptor_HCurve(segmentZ(0., 6., gp_Pnt(1, 0, 0)));
+  for (bool byLength : {true, false})
+  {
+    GeomFill_Pipe aGuided(segmentZ(0., 6.), aGuide, circle(gp_Pnt(0, 0, 0), 1.), byLength, false);
+    aGuided.Perform(1e-5, false);
+    EXPECT_LT(radialError(aGuided), 1e-5) << byLength;
+  }
+
+  // A straight path drawn on the plane z = 0 along X, the circle about X.
+  Handle(Geom2d_Curve) aLine2d = new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0., 5.);
+  GeomFill_Pipe        aOnPlane(aLine2d, new Geom_Plane(gp::XOY()), circle(gp_Pnt(0, 0, 0), 1., gp_Dir(1, 0, 0)));
+  aOnPlane.Perform(1e-5, false);
+  EXPECT_LT(maxOver(aOnPlane.Surface(),
+                    [](double, double, const gp_Pnt& P) {
+                      return std::abs(std::hypot(P.Y(), P.Z()) - 1.) + std::max(0., -P.X()) + std::max(0., P.X() - 5.);
+                    }),
+            1e-5);
 }
 
 // Sections given out of path order are sorted with their parameters, and
