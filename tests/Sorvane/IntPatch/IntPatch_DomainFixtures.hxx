@@ -10,7 +10,10 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <TopoDS_Edge.hxx>
 #include <gp_Ax3.hxx>
+
+#include <vector>
 
 namespace IntPatch_DomainFixtures
 {
@@ -41,6 +44,62 @@ inline std::vector<Handle(Adaptor2d_HCurve2d)> arcsOf(const Handle(Adaptor3d_Top
     anArcs.push_back(theD->Value());
   return anArcs;
 }
+
+class ListDomain;
+typedef Standard_Handle<ListDomain> Handle_ListDomain;
+
+// A domain given arc by arc: each arc with its own vertex objects and,
+// optionally, the edge behind it.  Vertices are the same when they are the
+// same object.
+class ListDomain : public Adaptor3d_TopolTool
+{
+public:
+  using Adaptor3d_TopolTool::Initialize;
+
+  void AddArc(const Handle(Adaptor2d_HCurve2d)& theArc, const std::vector<Handle(Adaptor3d_HVertex)>& theVertices = {},
+              const TopoDS_Edge& theEdge = TopoDS_Edge())
+  {
+    myList.push_back({theArc, theVertices, theEdge});
+  }
+
+  void             Init() override { myArc = 0; }
+  Standard_Boolean More() override { return myArc < myList.size(); }
+  Handle(Adaptor2d_HCurve2d) Value() override { return myList.at(myArc).arc; }
+  void                       Next() override { ++myArc; }
+  Standard_Address           Edge() const override
+  {
+    const TopoDS_Edge& anE = myList.at(myArc).edge;
+    return anE.IsNull() ? nullptr : const_cast<TopoDS_Edge*>(&anE);
+  }
+
+  void Initialize(const Handle(Adaptor2d_HCurve2d)& theArc) override
+  {
+    myCurrent = nullptr;
+    for (const Entry& anE : myList)
+      if (anE.arc == theArc)
+        myCurrent = &anE.vertices;
+  }
+  void             InitVertexIterator() override { myVertex = 0; }
+  Standard_Boolean MoreVertex() override { return myCurrent != nullptr && myVertex < myCurrent->size(); }
+  Handle(Adaptor3d_HVertex) Vertex() override { return myCurrent->at(myVertex); }
+  void                      NextVertex() override { ++myVertex; }
+  Standard_Boolean Identical(const Handle(Adaptor3d_HVertex)& theV1, const Handle(Adaptor3d_HVertex)& theV2) override
+  {
+    return theV1 == theV2;
+  }
+
+private:
+  struct Entry
+  {
+    Handle(Adaptor2d_HCurve2d)             arc;
+    std::vector<Handle(Adaptor3d_HVertex)> vertices;
+    TopoDS_Edge                            edge;
+  };
+  std::vector<Entry>                            myList;
+  size_t                                        myArc     = 0;
+  size_t                                        myVertex  = 0;
+  const std::vector<Handle(Adaptor3d_HVertex)>* myCurrent = nullptr;
+};
 } // namespace IntPatch_DomainFixtures
 
 #endif
