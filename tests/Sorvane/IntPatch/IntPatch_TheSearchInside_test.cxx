@@ -16,11 +16,6 @@ using namespace IntPatch_DomainFixtures;
 
 namespace
 {
-IntSurf_Quadric sphere(const double theR, const gp_Pnt& theC)
-{
-  return IntSurf_Quadric(gp_Sphere(gp_Ax3(theC, gp_Dir(0, 0, 1)), theR));
-}
-
 // The box domain of a surface, of which only the points with u < 0 are
 // inside.
 class LeftHalf : public Adaptor3d_TopolTool

@@ -12,14 +12,6 @@
 
 using namespace IntPatch_DomainFixtures;
 
-namespace
-{
-IntSurf_Quadric sphere(const double theR, const gp_Pnt& theC)
-{
-  return IntSurf_Quadric(gp_Sphere(gp_Ax3(theC, gp_Dir(0, 0, 1)), theR));
-}
-} // namespace
-
 TEST(IntPatch_TheSurfFunctionTest, ValueAndJacobian)
 {
   // The plane z = 0 under the sphere of radius 2 at (0, 0, 1):
