@@ -16,6 +16,7 @@
 #include <Geom_Line.hxx>
 #include <Geom2dAdaptor_HCurve.hxx>
 #include <Geom2d_Circle.hxx>
+#include <Geom2d_Line.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Standard_OutOfRange.hxx>
 
@@ -312,6 +313,25 @@ TEST(IntPatch_LineConstructorTest, WalkingStretchesInsideBothDomains)
   EXPECT_EQ(aW->LastVertex().LineParameter(), 5.0);
 }
 
+// A stretch between vertices on consecutive points closer together than
+// their tolerance is no piece, though inside.
+TEST(IntPatch_LineConstructorTest, ShortWalkingStretch)
+{
+  const Handle(Adaptor3d_HSurface)  aS1 = plane(-1, 2, -1, 1), aS2 = plane(-10, 10, -10, 10);
+  const Handle(Adaptor3d_TopolTool) aD1 = domain(aS1), aD2 = domain(aS2);
+  for (const double aTol : {1e-6, 1e-9})
+  {
+    Handle(IntPatch_WLine) aL =
+        new IntPatch_WLine(planeCurve({gp_Pnt2d(0, 0), gp_Pnt2d(1e-8, 0), gp_Pnt2d(1, 0)}), Standard_False);
+    aL->AddVertex(vertex(1, gp_Pnt(0, 0, 0), 0, 0, 0, 0, aTol));
+    aL->AddVertex(vertex(2, gp_Pnt(1e-8, 0, 0), 1e-8, 0, 1e-8, 0, aTol));
+    aL->AddVertex(vertex(3, gp_Pnt(1, 0, 0), 1, 0, 1, 0, aTol));
+    IntPatch_LineConstructor aLC(2);
+    aLC.Perform(IntPatch_SequenceOfLine(), aL, aS1, aD1, aS2, aD2, 1e-7);
+    EXPECT_EQ(aLC.NbLines(), aTol > 1e-8 ? 1 : 2) << aTol;
+  }
+}
+
 // A walking line along the side v = 0 of the first domain, from (0, 0) to
 // (4, 0), its vertices free of the boundary.  Said to lie on an arc, it
 // becomes a restriction line on the side it runs along, in increasing arc
@@ -385,6 +405,24 @@ TEST(IntPatch_LineConstructorTest, WalkingPiecesAlongADomainArc)
     EXPECT_EQ(aR1->VertexAt(1).LineTransitionOnS1().TransitionType(), IntSurf_In);
     EXPECT_EQ(aR1->VertexAt(2).LineTransitionOnS1().TransitionType(), IntSurf_Undecided);
     EXPECT_EQ(parametersOf(aR2), (std::vector<double>{0, 4}));
+  }
+
+  // Arcs are told apart by identity: a vertex on a copy of the side shares
+  // no arc with one found on the side itself, and the line stays.
+  {
+    const Handle(Adaptor2d_HCurve2d) aCopy =
+        new Geom2dAdaptor_HCurve(new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, 4);
+    std::vector<gp_Pnt2d> aPts;
+    for (int k = 0; k <= 4; ++k)
+      aPts.emplace_back(k, 0);
+    Handle(IntPatch_WLine) aL = new IntPatch_WLine(planeCurve(aPts), Standard_False);
+    aL->SetArcOnS1(aSide);
+    aL->AddVertex(onArc(planeVertex(1, 0, 0), true, aCopy, 0.0));
+    aL->AddVertex(planeVertex(5, 4, 0));
+    IntPatch_LineConstructor aLC(2);
+    aLC.Perform(IntPatch_SequenceOfLine(), aL, aS1, aD1, aS2, aD2, 1e-7);
+    ASSERT_EQ(aLC.NbLines(), 1);
+    EXPECT_EQ(aLC.Line(1)->Kind(), IntPatch_KindWalking);
   }
 
   // Without an arc: dropped only over an existing restriction line.
