@@ -954,6 +954,8 @@ void IntPatch_LineConstructor::Perform(const IntPatch_SequenceOfLine& slin, cons
                                        const Handle(Adaptor3d_HSurface)& S2, const Handle(Adaptor3d_TopolTool)& dom2,
                                        const Standard_Real TolArc)
 {
+  // L may be one of the previous pieces, which the result is about to drop.
+  const Handle(IntPatch_Line) aL = L;
   mySLin.Clear();
-  Construction(slin, L, S1, dom1, S2, dom2, TolArc, mySLin).Perform();
+  Construction(slin, aL, S1, dom1, S2, dom2, TolArc, mySLin).Perform();
 }

@@ -171,6 +171,11 @@ TEST(IntPatch_LineConstructorTest, CircleStretchesAndTheClosingOne)
       EXPECT_NEAR(aP[0], aCase.pieces[i - 1][0], 1e-15);
       EXPECT_NEAR(aP[1], aCase.pieces[i - 1][1], 1e-14);
     }
+    // A piece cut again is itself: its marked ends bound the closing
+    // stretch away.
+    aLC.Perform(IntPatch_SequenceOfLine(), aLC.Line(1), aC.S1, aC.D1, aC.S2, aC.D2, 1e-7);
+    ASSERT_EQ(aLC.NbLines(), 1);
+    EXPECT_NEAR(parametersOf(aLC.Line(1)).back(), aCase.pieces[0][1], 1e-14);
   }
 }
 
