@@ -5,6 +5,7 @@
 #include <IntPatch_LineConstructor.hxx>
 
 #include <IntPatch_ALine.hxx>
+#include <IntPatch_ALineToWLine.hxx>
 #include <IntPatch_GLine.hxx>
 #include <IntPatch_RLine.hxx>
 #include <IntPatch_WLine.hxx>
@@ -283,6 +284,62 @@ TEST(IntPatch_LineConstructorTest, AnalyticStretchesWithCoincidentVertices)
   {
     EXPECT_EQ(aLC.Line(i)->Kind(), IntPatch_KindAnalytic);
   }
+}
+
+// The same curve over [-pi, pi], with vertices where it crosses x = 0, the
+// boundary of the second domain, sampled into a walking line and cut: the
+// piece kept runs from crossing to crossing, every point on both cylinders
+// and inside both domains.
+TEST(IntPatch_LineConstructorTest, SampledAnalyticLineCutToTheDomains)
+{
+  const gp_Ax3                      anAxX(gp_Pnt(), gp_Dir(1, 0, 0));
+  const Handle(Adaptor3d_HSurface)  aS1 = cylinder(gp_Ax3(), 1.0, -3, 3);
+  const Handle(Adaptor3d_HSurface)  aS2 = cylinder(anAxX, 2.0, 0, 1);
+  const Handle(Adaptor3d_TopolTool) aD1 = domain(aS1), aD2 = domain(aS2);
+  const IntSurf_Quadric             aQ1(aS1->Cylinder()), aQ2(aS2->Cylinder());
+  IntAna_Curve                      aC;
+  aC.SetCylinderQuadValues(aS1->Cylinder(), 0, 1, 1, 0, 0, 0, 0, 0, 0, -4, 1e-8, -M_PI, M_PI, false, true);
+  Handle(IntPatch_ALine) anA = new IntPatch_ALine(aC, Standard_False, IntSurf_In, IntSurf_Out);
+  const Handle(Adaptor2d_HCurve2d) aSide = arcOf(aD2, 1); // V2 = x = 0
+  for (const double t : {-M_PI / 2, M_PI / 2})
+  {
+    const gp_Pnt aP(std::cos(t), std::sin(t), std::sqrt(4 - std::sin(t) * std::sin(t)));
+    double       u1, v1, u2, v2;
+    aQ1.Parameters(aP, u1, v1);
+    aQ2.Parameters(aP, u2, v2);
+    anA->AddVertex(onArc(vertex(t, aP, u1, v1, u2, v2, 1e-7), false, aSide, u2));
+  }
+  IntPatch_SequenceOfLine aRef;
+  aRef.Append(anA);
+
+  // The analytic line itself.
+  IntPatch_LineConstructor aLC(2);
+  aLC.Perform(aRef, anA, aS1, aD1, aS2, aD2, 1e-7);
+  ASSERT_EQ(aLC.NbLines(), 1);
+  EXPECT_EQ(parametersOf(aLC.Line(1)), (std::vector<double>{-M_PI / 2, M_PI / 2}));
+
+  // Its walking form.
+  const Handle(IntPatch_WLine) aW = IntPatch_ALineToWLine(aQ1, aQ2).MakeWLine(anA);
+  aLC.Perform(aRef, aW, aS1, aD1, aS2, aD2, 1e-7);
+  ASSERT_EQ(aLC.NbLines(), 1);
+  const Handle(IntPatch_WLine) aPiece = Handle(IntPatch_WLine)::DownCast(aLC.Line(1));
+  ASSERT_FALSE(aPiece.IsNull());
+  ASSERT_GT(aPiece->PointCount(), 50);
+  EXPECT_NEAR(aPiece->PointAt(1).Value().X(), 0.0, 1e-12);
+  EXPECT_NEAR(aPiece->PointAt(1).Value().Y(), -1.0, 1e-12);
+  EXPECT_NEAR(aPiece->PointAt(aPiece->PointCount()).Value().X(), 0.0, 1e-12);
+  EXPECT_NEAR(aPiece->PointAt(aPiece->PointCount()).Value().Y(), 1.0, 1e-12);
+  for (int i = 1; i <= aPiece->PointCount(); ++i)
+  {
+    const gp_Pnt& aP = aPiece->PointAt(i).Value();
+    EXPECT_NEAR(aP.X() * aP.X() + aP.Y() * aP.Y(), 1.0, 1e-9) << i;
+    EXPECT_NEAR(aP.Y() * aP.Y() + aP.Z() * aP.Z(), 4.0, 1e-9) << i;
+    EXPECT_GE(aP.X(), -1e-12) << i;
+    EXPECT_LE(std::abs(aP.Z()), 3.0) << i;
+  }
+  EXPECT_EQ(parametersOf(aPiece), (std::vector<double>{1, double(aPiece->PointCount())}));
+  EXPECT_TRUE(aPiece->FirstVertex().IsOnBoundS2());
+  EXPECT_TRUE(aPiece->LastVertex().IsOnBoundS2());
 }
 
 // The walking line y = 0 of the plane bounded to 0 <= x <= 4, through the
