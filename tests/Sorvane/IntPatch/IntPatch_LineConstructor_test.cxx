@@ -404,15 +404,20 @@ TEST(IntPatch_LineConstructorTest, WalkingPiecesAlongADomainArc)
   const Handle(Adaptor3d_HSurface)  aS1 = plane(0, 4, 0, 2), aS2 = plane(-10, 10, -10, 10);
   const Handle(Adaptor3d_TopolTool) aD1 = domain(aS1), aD2 = domain(aS2);
   const Handle(Adaptor2d_HCurve2d)  aSide = arcOf(aD1, 1);
-  for (const bool aBackwards : {false, true})
-  {
+  // The points (0, 0) .. (4, 0), or (4, 0) .. (0, 0).
+  auto alongSide = [](const bool theBackwards) {
     std::vector<gp_Pnt2d> aPts;
     for (int k = 0; k <= 4; ++k)
-      aPts.emplace_back(aBackwards ? 4 - k : k, 0);
-    Handle(IntPatch_WLine) aL = new IntPatch_WLine(planeCurve(aPts), Standard_False);
+      aPts.emplace_back(theBackwards ? 4 - k : k, 0);
+    return planeCurve(aPts);
+  };
+  for (const bool aBackwards : {false, true})
+  {
+    const Handle(IntSurf_LineOn2S) aCurve = alongSide(aBackwards);
+    Handle(IntPatch_WLine)         aL     = new IntPatch_WLine(aCurve, Standard_False);
     aL->SetArcOnS1(aSide);
-    aL->AddVertex(planeVertex(1, aPts.front().X(), 0));
-    aL->AddVertex(planeVertex(5, aPts.back().X(), 0));
+    aL->AddVertex(planeVertex(1, aCurve->Value(1).Value().X(), 0));
+    aL->AddVertex(planeVertex(5, aCurve->Value(5).Value().X(), 0));
     IntPatch_LineConstructor aLC(2);
     aLC.Perform(IntPatch_SequenceOfLine(), aL, aS1, aD1, aS2, aD2, 1e-7);
     ASSERT_EQ(aLC.NbLines(), 1) << aBackwards;
@@ -447,10 +452,7 @@ TEST(IntPatch_LineConstructorTest, WalkingPiecesAlongADomainArc)
     const Handle(Adaptor3d_HSurface)  aS2b = plane(0, 4, 0, 3);
     const Handle(Adaptor3d_TopolTool) aD2b = domain(aS2b);
     const Handle(Adaptor2d_HCurve2d)  aSide2 = arcOf(aD2b, 1);
-    std::vector<gp_Pnt2d>             aPts;
-    for (int k = 0; k <= 4; ++k)
-      aPts.emplace_back(k, 0);
-    Handle(IntPatch_WLine) aL = new IntPatch_WLine(planeCurve(aPts), Standard_False);
+    Handle(IntPatch_WLine)            aL = new IntPatch_WLine(alongSide(false), Standard_False);
     aL->SetArcOnS1(aSide);
     aL->SetArcOnS2(aSide2);
     aL->AddVertex(onArc(planeVertex(1, 0, 0), true, aSide, 0.0));
@@ -474,10 +476,7 @@ TEST(IntPatch_LineConstructorTest, WalkingPiecesAlongADomainArc)
   {
     const Handle(Adaptor2d_HCurve2d) aCopy =
         new Geom2dAdaptor_HCurve(new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, 4);
-    std::vector<gp_Pnt2d> aPts;
-    for (int k = 0; k <= 4; ++k)
-      aPts.emplace_back(k, 0);
-    Handle(IntPatch_WLine) aL = new IntPatch_WLine(planeCurve(aPts), Standard_False);
+    Handle(IntPatch_WLine) aL = new IntPatch_WLine(alongSide(false), Standard_False);
     aL->SetArcOnS1(aSide);
     aL->AddVertex(onArc(planeVertex(1, 0, 0), true, aCopy, 0.0));
     aL->AddVertex(planeVertex(5, 4, 0));
@@ -492,10 +491,7 @@ TEST(IntPatch_LineConstructorTest, WalkingPiecesAlongADomainArc)
   anExisting->SetArcOnS1(aSide);
   for (const bool aWithExisting : {false, true})
   {
-    std::vector<gp_Pnt2d> aPts;
-    for (int k = 0; k <= 4; ++k)
-      aPts.emplace_back(k, 0);
-    Handle(IntPatch_WLine) aL = new IntPatch_WLine(planeCurve(aPts), Standard_False);
+    Handle(IntPatch_WLine) aL = new IntPatch_WLine(alongSide(false), Standard_False);
     aL->AddVertex(planeVertex(1, 0, 0));
     aL->AddVertex(planeVertex(5, 4, 0));
     IntPatch_SequenceOfLine aRef;
