@@ -449,10 +449,10 @@ TEST(IntPatch_LineConstructorTest, WalkingPiecesAlongADomainArc)
   // restriction line per side.  The vertex already on the first boundary
   // keeps its own crossing there; the other gets the side it was found on.
   {
-    const Handle(Adaptor3d_HSurface)  aS2b = plane(0, 4, 0, 3);
-    const Handle(Adaptor3d_TopolTool) aD2b = domain(aS2b);
+    const Handle(Adaptor3d_HSurface)  aS2b   = plane(0, 4, 0, 3);
+    const Handle(Adaptor3d_TopolTool) aD2b   = domain(aS2b);
     const Handle(Adaptor2d_HCurve2d)  aSide2 = arcOf(aD2b, 1);
-    Handle(IntPatch_WLine)            aL = new IntPatch_WLine(alongSide(false), Standard_False);
+    const Handle(IntPatch_WLine)      aL     = new IntPatch_WLine(alongSide(false), Standard_False);
     aL->SetArcOnS1(aSide);
     aL->SetArcOnS2(aSide2);
     aL->AddVertex(onArc(planeVertex(1, 0, 0), true, aSide, 0.0));
