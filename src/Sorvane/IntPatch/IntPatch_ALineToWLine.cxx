@@ -408,7 +408,8 @@ Handle(IntPatch_WLine) IntPatch_ALineToWLine::MakeWLine(const Handle(IntPatch_AL
     }
 
     // A step too small to move the parameter ends the march.
-    const Standard_Boolean aMoved = t + step > t;
+    if (!(t + step > t))
+      break;
     t += step;
     if (t < last)
     {
@@ -421,8 +422,6 @@ Handle(IntPatch_WLine) IntPatch_ALineToWLine::MakeWLine(const Handle(IntPatch_AL
       lastU2 = u2;
       addPoint(aP, u1, v1, u2, v2);
     }
-    if (!aMoved)
-      break;
   }
 
   // The vertices of the last step, between the last inner point and the end.

@@ -312,6 +312,15 @@ TEST(IntPatch_ALineToWLineTest, DegenerateRangesAndOpenEnds)
     EXPECT_TRUE(aW->PointAt(1).Value().IsEqual(onCylCyl(2.0), 1e-12));
     EXPECT_TRUE(aW->PointAt(2).Value().IsEqual(onCylCyl(aLast), 1e-12));
   }
+  // A piece too short for its parameters' precision: the nominal step does
+  // not move the parameter, and the march stops at once.
+  {
+    Handle(IntPatch_ALine)       aFar = new IntPatch_ALine(cylCylCurve(0, 2e10), Standard_False);
+    const Handle(IntPatch_WLine) aW   = aConv.MakeWLine(aFar, 1e10, 1e10 + 1e-5);
+    ASSERT_EQ(aW->PointCount(), 2);
+    EXPECT_TRUE(aW->PointAt(1).Value().IsEqual(onCylCyl(1e10), 1e-9));
+    EXPECT_TRUE(aW->PointAt(2).Value().IsEqual(onCylCyl(1e10 + 1e-5), 1e-9));
+  }
   // Open ends are kept the open-domain tolerance away.
   IntAna_Curve aC = cylCylCurve(0, 2);
   aC.SetIsFirstOpen(Standard_True);
