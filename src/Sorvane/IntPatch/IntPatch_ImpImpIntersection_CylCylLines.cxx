@@ -12,8 +12,9 @@ typedef IntPatch_ImpImpIntersection_CylCylCurve Curve;
 
 const Standard_Real THE_EPSILON = DBL_EPSILON;
 
-// theX truncated to an int, clamped to the int range (NaN gives 0).
-Standard_Integer toInt(const Standard_Real theX)
+} // namespace
+
+Standard_Integer IntPatch_ImpImpIntersection_CylCylLines::ToInt(const Standard_Real theX)
 {
   if (!(theX == theX))
     return 0;
@@ -23,7 +24,6 @@ Standard_Integer toInt(const Standard_Real theX)
     return INT_MIN;
   return static_cast<Standard_Integer>(theX);
 }
-} // namespace
 
 IntPatch_ImpImpIntersection_CylCylLines::Boxes::Boxes(const Bnd_Box2d& theBox1, const Bnd_Box2d& theBox2)
 {
@@ -76,7 +76,7 @@ Standard_Boolean IntPatch_ImpImpIntersection_CylCylLines::AppendPointToLine(
     const Standard_Real    uA = FirstU(Line->Value(n - 2), Ctx.Reversed);
     const Standard_Real    uB = FirstU(Line->Value(n - 1), Ctx.Reversed);
     const Standard_Real    uC = FirstU(Line->Value(n), Ctx.Reversed);
-    const Standard_Integer J  = toInt((uB - uA) / (uC - uB));
+    const Standard_Integer J  = ToInt((uB - uA) / (uC - uB));
     if (1 < J && J < 2000)
       DensifyLineSegment(Ctx, Line, K, J, n - 2, n - 1);
   }

@@ -40,6 +40,9 @@ public:
     Standard_Boolean                               Reversed;
   };
 
+  // theX truncated to an int, clamped to the int range (NaN gives 0).
+  Standard_EXPORT static Standard_Integer ToInt(const Standard_Real X);
+
   // The U on the first (solver's) cylinder of a stored point, and on the second.
   static Standard_Real FirstU(const IntSurf_PntOn2S& P, const Standard_Boolean Reversed) noexcept
   {

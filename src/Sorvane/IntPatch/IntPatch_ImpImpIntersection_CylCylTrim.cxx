@@ -20,10 +20,25 @@ typedef IntPatch_ImpImpIntersection_CylCylSteps Steps;
 
 const Standard_Real THE_PERIOD = 6.283185307179586;
 const Standard_Real THE_EQ     = DBL_MIN;
+// Slots of the critical U1 values.
+const Standard_Integer THE_NB_CRITICAL = 10;
 
 Standard_Boolean isEqual(const Standard_Real theA, const Standard_Real theB)
 {
   return std::fabs(theA - theB) < THE_EQ;
+}
+
+// Ascending insertion sort of a few values.
+void sortValues(Standard_Real* theA, const Standard_Integer theNb)
+{
+  for (Standard_Integer i = 1; i < theNb; ++i)
+  {
+    const Standard_Real aV = theA[i];
+    Standard_Integer    j  = i;
+    for (; j > 0 && theA[j - 1] > aV; --j)
+      theA[j] = theA[j - 1];
+    theA[j] = aV;
+  }
 }
 
 Standard_Real acos1(const Standard_Real theX)
@@ -145,15 +160,16 @@ public:
   }
 
   // Walks one range with the critical values (shifted into it and sorted).
-  void walkRange(const Range& theRange, Standard_Real* theCrit, const Standard_Integer theNbCrit)
+  void walkRange(const Range& theRange, Standard_Real* theCrit, Standard_Integer theNbCrit)
   {
+    theNbCrit = std::max(0, std::min(theNbCrit, THE_NB_CRITICAL));
     myL[0].addedToResult = myL[1].addedToResult = Standard_False;
     Standard_Real       aU1first = theRange.first;
     const Standard_Real aU1last  = theRange.last;
     myFullPeriod                 = isEqual(aU1last - aU1first, THE_PERIOD);
     for (Standard_Integer i = 0; i < theNbCrit; ++i)
       Curve::FitParameterIntoRange(aU1first, aU1last, theCrit[i], myCtx.Tol2D, THE_PERIOD);
-    std::sort(theCrit, theCrit + theNbCrit);
+    sortValues(theCrit, theNbCrit);
     while (aU1last > aU1first)
     {
       const Standard_Real aStart = aU1first;
@@ -338,7 +354,7 @@ private:
     myU1last = theU1last;
     for (LineState& aL : myL)
       aL.start(theU1first);
-    Standard_Real aRef[10];
+    Standard_Real aRef[THE_NB_CRITICAL];
     for (Standard_Integer i = 0; i < theNbCrit; ++i)
       aRef[i] = theU1first - theCrit[i];
     Standard_Real    U1     = theU1first;
@@ -546,10 +562,7 @@ private:
 
 Standard_Integer IntPatch_ImpImpIntersection_CylCylTrim::NbPointsOfLine(const Standard_Real R)
 {
-  const Standard_Real aN = 20.0 * R;
-  const Standard_Integer aNi =
-      !(aN == aN) ? 0 : (aN >= static_cast<Standard_Real>(INT_MAX) ? INT_MAX : static_cast<Standard_Integer>(aN));
-  return std::min(std::max(200, aNi), 2000);
+  return std::min(std::max(200, Builder::ToInt(20.0 * R)), 2000);
 }
 
 Standard_Boolean IntPatch_ImpImpIntersection_CylCylTrim::IntCyCyTrim(
@@ -598,8 +611,8 @@ Standard_Boolean IntPatch_ImpImpIntersection_CylCylTrim::IntCyCyTrim(
     aRange[1] = Range();
   }
 
-  Standard_Real aCrit[10];
-  std::fill(aCrit, aCrit + 10, Precision::Infinite());
+  Standard_Real aCrit[THE_NB_CRITICAL];
+  std::fill(aCrit, aCrit + THE_NB_CRITICAL, Precision::Infinite());
   Standard_Integer aNbCrit = 0;
   aCurve.ComputeCriticalU1(aCtx.Box.U1min, aCtx.Box.U1max, aCtx.Box.U2min, aCtx.Box.U2max, THE_PERIOD, aCtx.Tol2D,
                            aNbCrit, aCrit);

@@ -61,3 +61,14 @@ void IntPatch_ImpImpIntersection_Frame::SeatCircleOnSphere(const gp_Sphere& S, g
   if (anAngle <= TolAng || anAngle >= M_PI - TolAng)
     seat(S.Position(), C);
 }
+
+void IntPatch_ImpImpIntersection_Frame::TouchingSides(const IntSurf_Quadric& QA, const IntSurf_Quadric& QB,
+                                                      const gp_Pnt& P, const gp_Vec& V, Standard_Boolean& OutsideA,
+                                                      Standard_Boolean& OutsideB)
+{
+  const gp_Vec           aNA = UnitNormal(QA, P);
+  const Standard_Boolean a   = aNA.Dot(V) > 0.0;
+  const Standard_Boolean b   = aNA.Dot(UnitNormal(QB, P)) > 0.0;
+  OutsideA                   = a != b;
+  OutsideB                   = a;
+}

@@ -14,6 +14,7 @@
 #include <ElCLib.hxx>
 #include <IntPatch_GLine.hxx>
 #include <IntPatch_Point.hxx>
+#include <IntPatch_SequenceOfLine.hxx>
 #include <IntPatch_SequenceOfPoint.hxx>
 #include <IntSurf_Quadric.hxx>
 #include <IntSurf_Situation.hxx>
@@ -56,6 +57,34 @@ public:
     gp_Vec aT;
     ElCLib::D1(U, C, aP, aT);
     return CrossingLine(C, Q1, Q2, aP, aT, Threshold);
+  }
+
+  // Where surface A touches surface B at P, V pointing from P to the inside
+  // of B's side (its axis or centre): with a = NA . V > 0 and b = NA . NB > 0,
+  // A is outside when a xor b, B when a.
+  Standard_EXPORT static void TouchingSides(const IntSurf_Quadric& QA, const IntSurf_Quadric& QB, const gp_Pnt& P,
+                                            const gp_Vec& V, Standard_Boolean& OutsideA, Standard_Boolean& OutsideB);
+
+  // A touching conic line with the situations of TouchingSides (negated
+  // when Flip), in the order of the surfaces: A is the second one when
+  // AIsSecond.
+  template <class Conic>
+  static Handle(IntPatch_GLine) TouchingLine(const Conic& C, const IntSurf_Quadric& QA, const IntSurf_Quadric& QB,
+                                             const gp_Pnt& P, const gp_Vec& V, const Standard_Boolean AIsSecond,
+                                             const Standard_Boolean Flip = Standard_False)
+  {
+    Standard_Boolean anOutA, anOutB;
+    TouchingSides(QA, QB, P, V, anOutA, anOutB);
+    const IntSurf_Situation aSA = Situation(anOutA != Flip), aSB = Situation(anOutB != Flip);
+    return AIsSecond ? new IntPatch_GLine(C, Standard_True, aSB, aSA) : new IntPatch_GLine(C, Standard_True, aSA, aSB);
+  }
+
+  // Appends the half-line L (made its first vertex: X at the apex).
+  static void AppendHalfLine(const Handle(IntPatch_GLine)& L, const IntPatch_Point& X, IntPatch_SequenceOfLine& Lines)
+  {
+    L->AddVertex(X);
+    L->SetFirstVertex(1);
+    Lines.Append(L);
   }
 
   // Outside for true, Inside for false.

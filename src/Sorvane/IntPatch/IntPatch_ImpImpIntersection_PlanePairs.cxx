@@ -18,16 +18,6 @@ gp_Lin orientedAlong(gp_Lin theL, const gp_Dir& theDir)
   return theL;
 }
 
-// A half-line on theL from vertex theX (made its first vertex).
-template <class Code>
-void appendHalfLine(const gp_Lin& theL, const Standard_Boolean theTangent, const Code theC1, const Code theC2,
-                    const IntPatch_Point& theX, IntPatch_SequenceOfLine& theLines)
-{
-  Handle(IntPatch_GLine) aLine = new IntPatch_GLine(theL, theTangent, theC1, theC2);
-  aLine->AddVertex(theX);
-  aLine->SetFirstVertex(1);
-  theLines.Append(aLine);
-}
 } // namespace
 
 Standard_Boolean IntPatch_ImpImpIntersection_PlanePairs::IntersectPlanePlane(const IntSurf_Quadric& Quad1,
@@ -76,17 +66,9 @@ Standard_Boolean IntPatch_ImpImpIntersection_PlanePairs::IntersectPlaneCylinder(
       if (anInt.NbSolutions() == 1)
       {
         // The plane touches the cylinder along a generatrix.
-        const gp_Lin           aL  = anInt.Line(1);
-        const gp_Pnt           aP  = aL.Location();
-        const gp_Vec           aV(aP, aCyl.Location());
-        const gp_Vec           aNp = Frame::UnitNormal(aQPln, aP);
-        const gp_Vec           aNc = Frame::UnitNormal(aQCyl, aP);
-        const Standard_Boolean a   = aNp.Dot(aV) > 0.0;
-        const Standard_Boolean b   = aNp.Dot(aNc) > 0.0;
-        const IntSurf_Situation aSPln = Frame::Situation(a != b);
-        const IntSurf_Situation aSCyl = Frame::Situation(a);
-        Lines.Append(Reversed ? new IntPatch_GLine(aL, Standard_True, aSCyl, aSPln)
-                              : new IntPatch_GLine(aL, Standard_True, aSPln, aSCyl));
+        const gp_Lin aL = anInt.Line(1);
+        const gp_Pnt aP = aL.Location();
+        Lines.Append(Frame::TouchingLine(aL, aQPln, aQCyl, aP, gp_Vec(aP, aCyl.Location()), Reversed));
       }
       else
       {
@@ -177,24 +159,12 @@ Standard_Boolean IntPatch_ImpImpIntersection_PlanePairs::IntersectPlaneCone(
         const Standard_Real    w   = ElCLib::Parameter(aL, anApex);
         const gp_Pnt           aPs = ElCLib::Value(w + THE_APEX_OFFSET, aL);
         const gp_Pnt           aPa = anApex.Translated(THE_APEX_OFFSET * gp_Vec(anAxis));
-        const gp_Vec           aV(aPs, aPa);
-        const gp_Vec           aNp = Frame::UnitNormal(aQPln, aPs);
-        const gp_Vec           aNc = Frame::UnitNormal(aQCon, aPs);
-        const Standard_Boolean a   = aNp.Dot(aV) > 0.0;
-        const Standard_Boolean b   = aNp.Dot(aNc) > 0.0;
         aX.SetLineParameter(w);
-        for (int aHalf = 0; aHalf < 2; ++aHalf)
-        {
-          // The second half-line, reversed, lies on the other side of both.
-          const Standard_Boolean  aFlip = aHalf == 1;
-          const IntSurf_Situation aSPln = Frame::Situation((a != b) != aFlip);
-          const IntSurf_Situation aSCon = Frame::Situation(a != aFlip);
-          if (Reversed)
-            appendHalfLine(aL, Standard_True, aSCon, aSPln, aX, Lines);
-          else
-            appendHalfLine(aL, Standard_True, aSPln, aSCon, aX, Lines);
-          aL.Reverse();
-        }
+        // The second half-line, reversed, lies on the other side of both.
+        Frame::AppendHalfLine(Frame::TouchingLine(aL, aQPln, aQCon, aPs, gp_Vec(aPs, aPa), Reversed), aX, Lines);
+        aL.Reverse();
+        Frame::AppendHalfLine(Frame::TouchingLine(aL, aQPln, aQCon, aPs, gp_Vec(aPs, aPa), Reversed, Standard_True),
+                              aX, Lines);
       }
       else
       {
@@ -209,10 +179,10 @@ Standard_Boolean IntPatch_ImpImpIntersection_PlanePairs::IntersectPlaneCone(
           Frame::CrossingTypes(Quad1, Quad2, ElCLib::Value(w + THE_APEX_OFFSET, aL), gp_Vec(aL.Direction()), 0.0,
                                aT1, aT2);
           aX.SetLineParameter(w);
-          appendHalfLine(aL, Standard_False, aT1, aT2, aX, Lines);
+          Frame::AppendHalfLine(new IntPatch_GLine(aL, Standard_False, aT1, aT2), aX, Lines);
           aL.Reverse();
           aX.SetLineParameter(ElCLib::Parameter(aL, anApex));
-          appendHalfLine(aL, Standard_False, aT1, aT2, aX, Lines);
+          Frame::AppendHalfLine(new IntPatch_GLine(aL, Standard_False, aT1, aT2), aX, Lines);
         }
       }
       break;

@@ -53,17 +53,6 @@ void appendEllipse(Handle(IntPatch_GLine) theLine, const gp_Elips& theE, const I
   theLines.Append(theLine);
 }
 
-// A half-line on theL from vertex theX at the apex (its first vertex).
-template <class Code>
-void appendHalfLine(const gp_Lin& theL, const Standard_Boolean theTangent, const Code theC1, const Code theC2,
-                    const IntPatch_Point& theX, IntPatch_SequenceOfLine& theLines)
-{
-  Handle(IntPatch_GLine) aLine = new IntPatch_GLine(theL, theTangent, theC1, theC2);
-  aLine->AddVertex(theX);
-  aLine->SetFirstVertex(1);
-  theLines.Append(aLine);
-}
-
 AnalyticLines::Options options(const Standard_Boolean theOpenEnds, const Standard_Boolean theRejectTiny,
                                const Standard_Real theThreshold, const gp_Cone* theSplitCone = nullptr)
 {
@@ -231,17 +220,9 @@ Standard_Boolean IntPatch_ImpImpIntersection_QuadricPairs::IntersectCylinderSphe
       if (anInt.NbSolutions() == 1)
       {
         // The sphere touches the cylinder along a circle.
-        const gp_Circ          aC = anInt.Circle(1);
-        const gp_Pnt           aP = ElCLib::Value(0.0, aC);
-        const gp_Vec           aV(aP, aSph.Location());
-        const gp_Vec           aNc = Frame::UnitNormal(aQCyl, aP);
-        const gp_Vec           aNs = Frame::UnitNormal(aQSph, aP);
-        const Standard_Boolean a   = aNc.Dot(aV) > 0.0;
-        const Standard_Boolean b   = aNs.Dot(aNc) > 0.0;
-        const IntSurf_Situation aSCyl = Frame::Situation(a != b);
-        const IntSurf_Situation aSSph = Frame::Situation(a);
-        Lines.Append(Reversed ? new IntPatch_GLine(aC, Standard_True, aSSph, aSCyl)
-                              : new IntPatch_GLine(aC, Standard_True, aSCyl, aSSph));
+        const gp_Circ aC = anInt.Circle(1);
+        const gp_Pnt  aP = ElCLib::Value(0.0, aC);
+        Lines.Append(Frame::TouchingLine(aC, aQCyl, aQSph, aP, gp_Vec(aP, aSph.Location()), Reversed));
         break;
       }
       // Two circles; only the second has an undecided band.
@@ -434,10 +415,12 @@ Standard_Boolean IntPatch_ImpImpIntersection_QuadricPairs::IntersectConeCone(
           aOut2                  = !aOut1;
         }
         aX.SetLineParameter(w);
-        appendHalfLine(aL, Standard_True, Frame::Situation(aOut1), Frame::Situation(aOut2), aX, Lines);
+        Frame::AppendHalfLine(
+            new IntPatch_GLine(aL, Standard_True, Frame::Situation(aOut1), Frame::Situation(aOut2)), aX, Lines);
         aL.Reverse();
         aX.SetLineParameter(ElCLib::Parameter(aL, anA1));
-        appendHalfLine(aL, Standard_True, Frame::Situation(aOut2), Frame::Situation(aOut1), aX, Lines);
+        Frame::AppendHalfLine(
+            new IntPatch_GLine(aL, Standard_True, Frame::Situation(aOut2), Frame::Situation(aOut1)), aX, Lines);
       }
       else if (anInt.NbSolutions() == 2)
       {
@@ -456,7 +439,7 @@ Standard_Boolean IntPatch_ImpImpIntersection_QuadricPairs::IntersectConeCone(
             Frame::CrossingTypes(Quad1, Quad2, ElCLib::Value(w + THE_APEX_OFFSET, aL), gp_Vec(aL.Direction()), 0.0,
                                  aT1, aT2);
             aX.SetLineParameter(w);
-            appendHalfLine(aL, Standard_False, aT1, aT2, aX, Lines);
+            Frame::AppendHalfLine(new IntPatch_GLine(aL, Standard_False, aT1, aT2), aX, Lines);
             aL.Reverse();
           }
         }

@@ -18,6 +18,33 @@ const IntSurf_Quadric& otherOf(const IntSurf_Quadric& theQ1, const IntSurf_Quadr
 {
   return theReversed ? theQ2 : theQ1;
 }
+// The circles of theG as lines, each seated on theSeat when given; false
+// for an answer other than circles or no intersection.
+Standard_Boolean appendCircles(const IntAna_QuadQuadGeo& theG, const IntSurf_Quadric& theQ1,
+                               const IntSurf_Quadric& theQ2, const gp_Torus* theSeat, const Standard_Real theThreshold,
+                               Standard_Boolean& theEmpty, IntPatch_SequenceOfLine& theLines)
+{
+  if (!theG.IsDone())
+    return Standard_False;
+  theEmpty = Standard_False;
+  switch (theG.ResultType())
+  {
+    case IntAna_GeoCircles:
+      for (Standard_Integer i = 1; i <= theG.NbSolutions(); ++i)
+      {
+        gp_Circ aC = theG.Circle(i);
+        if (theSeat != nullptr)
+          Frame::SeatCircleOnTorus(*theSeat, aC);
+        theLines.Append(Frame::SampledLine(aC, theQ1, theQ2, 0.0, theThreshold));
+      }
+      return Standard_True;
+    case IntAna_GeoEmpty:
+      theEmpty = Standard_True;
+      return Standard_True;
+    default:
+      return Standard_False;
+  }
+}
 } // namespace
 
 Standard_Boolean IntPatch_ImpImpIntersection_TorusPairs::AddTorusCircles(const IntSurf_Quadric& Quad1,
@@ -26,28 +53,9 @@ Standard_Boolean IntPatch_ImpImpIntersection_TorusPairs::AddTorusCircles(const I
                                                                          Standard_Boolean& Empty,
                                                                          IntPatch_SequenceOfLine& Lines)
 {
-  if (!G.IsDone())
-    return Standard_False;
-  Empty = Standard_False;
-  switch (G.ResultType())
-  {
-    case IntAna_GeoCircles: {
-      const Standard_Boolean aSeat = Quad1.TypeQuadric() == Quad2.TypeQuadric();
-      for (Standard_Integer i = 1; i <= G.NbSolutions(); ++i)
-      {
-        gp_Circ aC = G.Circle(i);
-        if (aSeat)
-          Frame::SeatCircleOnTorus(Quad1.Torus(), aC);
-        Lines.Append(Frame::SampledLine(aC, Quad1, Quad2, 0.0, 1e-8));
-      }
-      return Standard_True;
-    }
-    case IntAna_GeoEmpty:
-      Empty = Standard_True;
-      return Standard_True;
-    default:
-      return Standard_False;
-  }
+  const gp_Torus aTorus = Quad1.Torus();
+  return appendCircles(G, Quad1, Quad2, Quad1.TypeQuadric() == Quad2.TypeQuadric() ? &aTorus : nullptr, 1e-8, Empty,
+                       Lines);
 }
 
 Standard_Boolean IntPatch_ImpImpIntersection_TorusPairs::IntersectPlaneTorus(const IntSurf_Quadric& Quad1,
@@ -59,31 +67,11 @@ Standard_Boolean IntPatch_ImpImpIntersection_TorusPairs::IntersectPlaneTorus(con
 {
   const gp_Pln       aPln = otherOf(Quad1, Quad2, Reversed).Plane();
   const gp_Torus     aTor = torusOf(Quad1, Quad2, Reversed).Torus();
-  IntAna_QuadQuadGeo anInt(aPln, aTor, TolTang);
-  if (!anInt.IsDone())
-    return Standard_False;
-  Empty = Standard_False;
-  switch (anInt.ResultType())
-  {
-    case IntAna_GeoCircles: {
-      // Circles of a meridian plane keep the frame the closed form gave.
-      const Standard_Real anAngle = aPln.Axis().Direction().Angle(aTor.Axis().Direction());
-      const Standard_Boolean aSeat = Abs(M_PI / 2.0 - anAngle) > Precision::Angular();
-      for (Standard_Integer i = 1; i <= anInt.NbSolutions(); ++i)
-      {
-        gp_Circ aC = anInt.Circle(i);
-        if (aSeat)
-          Frame::SeatCircleOnTorus(aTor, aC);
-        Lines.Append(Frame::SampledLine(aC, Quad1, Quad2, 0.0, 0.0));
-      }
-      return Standard_True;
-    }
-    case IntAna_GeoEmpty:
-      Empty = Standard_True;
-      return Standard_True;
-    default:
-      return Standard_False;
-  }
+  // Circles of a meridian plane keep the frame the closed form gave.
+  const Standard_Real anAngle = aPln.Axis().Direction().Angle(aTor.Axis().Direction());
+  const Standard_Boolean aSeat = Abs(M_PI / 2.0 - anAngle) > Precision::Angular();
+  return appendCircles(IntAna_QuadQuadGeo(aPln, aTor, TolTang), Quad1, Quad2, aSeat ? &aTor : nullptr, 0.0, Empty,
+                       Lines);
 }
 
 Standard_Boolean IntPatch_ImpImpIntersection_TorusPairs::IntersectCylinderTorus(const IntSurf_Quadric& Quad1,
