@@ -4,6 +4,7 @@
 #include <IntPatch_ImpImpIntersection_CylCylTrim.hxx>
 
 #include <IntPatch_WLine.hxx>
+#include <Precision.hxx>
 
 #include <gtest/gtest.h>
 
@@ -223,4 +224,19 @@ TEST(IntPatch_ImpImpIntersection_CylCylTrimTest, LineDensityFollowsTheRadius)
   EXPECT_EQ(Trim::NbPointsOfLine(50.0), 1000);
   EXPECT_EQ(Trim::NbPointsOfLine(500.0), 2000);
   EXPECT_EQ(Trim::NbPointsOfLine(1e300), 2000);
+}
+
+TEST(IntPatch_ImpImpIntersection_CylCylTrimTest, InfiniteHeightsAreWalkedAsWell)
+{
+  // The V ranges of untrimmed cylinders.
+  const IntSurf_Quadric aQ1 = cylinder(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), 1.0);
+  const IntSurf_Quadric aQ2 = cylinder(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0), 1.5);
+  const double          anInf = Precision::Infinite();
+  const Bnd_Box2d       aB1 = box(0, -anInf, THE_2PI, anInf), aB2 = box(0, -anInf, THE_2PI, anInf);
+  const Output          aR  = run(aQ1, aQ2, aB1, aB2);
+  ASSERT_TRUE(aR.ok);
+  ASSERT_GE(aR.lines.Length(), 2);
+  expectOnBoth(aR, aQ1, aQ2, aB1, aB2);
+  EXPECT_LT(nearest(aR, gp_Pnt(0, 1, std::sqrt(1.25))), 0.03);
+  EXPECT_LT(nearest(aR, gp_Pnt(0, -1, -std::sqrt(1.25))), 0.03);
 }
