@@ -143,6 +143,13 @@ TEST(IntPatch_ImpImpIntersection_PlanePairsTest, PlaneSphere)
   EXPECT_TRUE(ElCLib::Value(0.0, gline(aR, 1)->AsCircle()).IsEqual(gp_Pnt(0, std::sqrt(3.0), 1), 1e-14));
   expectOnBoth(aR, aCut, aSph);
 
+  Result aMiss;
+  aMiss.empty = Standard_False;
+  ASSERT_TRUE(Pairs::IntersectPlaneSphere(plane(gp_Pnt(0, 0, 3), gp_Dir(0, 0, 1)), aSph, THE_TOL_ANG, THE_TOL,
+                                          Standard_False, aMiss.empty, aMiss.lines, aMiss.points));
+  EXPECT_TRUE(aMiss.empty);
+  EXPECT_EQ(aMiss.lines.Length() + aMiss.points.Length(), 0);
+
   const IntSurf_Quadric anOblique = plane(gp_Pnt(0, 0, 1), gp_Dir(1, 1, 1));
   Result                anO;
   ASSERT_TRUE(Pairs::IntersectPlaneSphere(anOblique, aSph, THE_TOL_ANG, THE_TOL, Standard_False, anO.empty,

@@ -184,6 +184,13 @@ TEST(IntPatch_ImpImpIntersection_QuadricPairsTest, CylinderSphere)
     EXPECT_EQ(gline(aR, 1)->SituationOnS2(), aRev ? IntSurf_Outside : IntSurf_Inside);
   }
 
+  // A sphere away from the cylinder.
+  Result aMiss;
+  ASSERT_TRUE(Pairs::IntersectCylinderSphere(aCyl, sphere(gp_Pnt(5, 0, 0), 1.0), THE_TOL, Standard_False, aMiss.empty,
+                                             aMiss.multpoint, aMiss.lines, aMiss.points));
+  EXPECT_TRUE(aMiss.empty);
+  EXPECT_EQ(aMiss.lines.Length() + aMiss.points.Length(), 0);
+
   // Radius 2: circles at z = +-sqrt 3; then an off-axis sphere.
   for (const IntSurf_Quadric& aSph : {sphere(gp_Pnt(0, 0, 0), 2.0), sphere(gp_Pnt(0.5, 0, 0), 1.2)})
   {
@@ -279,6 +286,21 @@ TEST(IntPatch_ImpImpIntersection_QuadricPairsTest, SphereConeKeepsTheNappeOfTheA
       expectOnBoth(aR, aSph, aCone);
     }
   }
+  // On the axis at 5 from the apex, the cone is 5 sin 30 = 2.5 away: a
+  // sphere of radius 1 misses it, one of radius 2.5 touches it along a circle.
+  Result aMiss;
+  ASSERT_TRUE(Pairs::IntersectSphereCone(aCone, sphere(gp_Pnt(0, 0, 5), 1.0), THE_TOL, Standard_False, aMiss.empty,
+                                         aMiss.multpoint, aMiss.lines, aMiss.points));
+  EXPECT_TRUE(aMiss.empty);
+  EXPECT_EQ(aMiss.lines.Length() + aMiss.points.Length(), 0);
+  const IntSurf_Quadric aTouching = sphere(gp_Pnt(0, 0, 5), 2.5);
+  Result                aTouch;
+  ASSERT_TRUE(Pairs::IntersectSphereCone(aCone, aTouching, THE_TOL, Standard_False, aTouch.empty, aTouch.multpoint,
+                                         aTouch.lines, aTouch.points));
+  EXPECT_FALSE(aTouch.empty);
+  ASSERT_GE(aTouch.lines.Length() + aTouch.points.Length(), 1);
+  expectOnBoth(aTouch, aCone, aTouching, 1e-8);
+
   // Off the axis: analytic lines.
   const IntSurf_Quadric aSph = sphere(gp_Pnt(1, 0, 2), 1.0);
   Result                aR;
@@ -313,6 +335,15 @@ TEST(IntPatch_ImpImpIntersection_QuadricPairsTest, ConesThroughACommonApexCrossO
       EXPECT_TRUE(aL->FirstVertex().IsMultiplePoint());
     }
   }
+}
+
+TEST(IntPatch_ImpImpIntersection_QuadricPairsTest, IdenticalConesAreTheSameSurface)
+{
+  const IntSurf_Quadric aQ = cone(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), THE_30);
+  const Result          aR = coneCone(aQ, cone(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), THE_30));
+  EXPECT_TRUE(aR.same);
+  EXPECT_FALSE(aR.empty);
+  EXPECT_EQ(aR.lines.Length(), 0);
 }
 
 TEST(IntPatch_ImpImpIntersection_QuadricPairsTest, ConesSharingAGeneratrix)
