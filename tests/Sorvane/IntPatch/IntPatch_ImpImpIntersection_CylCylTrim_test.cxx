@@ -240,3 +240,31 @@ TEST(IntPatch_ImpImpIntersection_CylCylTrimTest, InfiniteHeightsAreWalkedAsWell)
   EXPECT_LT(nearest(aR, gp_Pnt(0, 1, std::sqrt(1.25))), 0.03);
   EXPECT_LT(nearest(aR, gp_Pnt(0, -1, -std::sqrt(1.25))), 0.03);
 }
+
+TEST(IntPatch_ImpImpIntersection_CylCylTrimTest, ABoxGrazingTheCurveKeepsItsPoints)
+{
+  // The upper loop peaks at z = 1.5 where sin t = 0; a V1 box from just
+  // below the peak holds tiny pieces around t = 0 and t = pi only.
+  const IntSurf_Quadric aQ1 = cylinder(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), 1.0);
+  const IntSurf_Quadric aQ2 = cylinder(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0), 1.5);
+  const Bnd_Box2d       aB1 = box(0, 1.5 - 1e-6, THE_2PI, 5), aB2 = box(0, -5, THE_2PI, 5);
+  const Output          aR  = run(aQ1, aQ2, aB1, aB2);
+  ASSERT_TRUE(aR.ok);
+  expectOnBoth(aR, aQ1, aQ2, aB1, aB2);
+  ASSERT_GE(aR.lines.Length() + aR.points.Length(), 1);
+  EXPECT_FALSE(aR.empty);
+  for (int i = 1; i <= aR.points.Length(); ++i)
+  {
+    const IntPatch_Point& aP = aR.points.Value(i);
+    EXPECT_NEAR(aQ1.Distance(aP.Point3d()), 0.0, 1e-9);
+    EXPECT_NEAR(aQ2.Distance(aP.Point3d()), 0.0, 1e-9);
+    EXPECT_GT(aP.Point3d().Z(), 1.5 - 1e-6 - 1e-8);
+  }
+  // Whatever was found lies at one of the two peaks.
+  for (int i = 1; i <= aR.lines.Length(); ++i)
+  {
+    Handle(IntPatch_WLine) aL = Handle(IntPatch_WLine)::DownCast(aR.lines.Value(i));
+    for (int j = 1; j <= aL->PointCount(); ++j)
+      EXPECT_LT(std::fabs(aL->PointAt(j).Value().Y()), 1e-2);
+  }
+}
