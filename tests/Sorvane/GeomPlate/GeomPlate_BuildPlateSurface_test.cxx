@@ -14,6 +14,7 @@
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -828,4 +829,64 @@ TEST(GeomPlate_BuildPlateSurface, ClosedCurveOnAComputedPlane)
   double aDist = 0.0, anAngle = 0.0;
   measure(aB.Surface(), aB.SurfInit(), aCircle, nullptr, aDist, anAngle);
   EXPECT_LT(aDist, 1e-4);
+}
+
+TEST(GeomPlate_BuildPlateSurface, TangentPointInsideASquareOnAnUnboundedPlane)
+{
+  // The sides of the unit square on the whole plane z = 0, and at the
+  // centre the point (0.5, 0.5, 0.2) of a plane tilted by 0.3 rad about x,
+  // of order 1: the result goes through it with that plane's normal.
+  const double       a      = 0.3;
+  const gp_Dir       aN(0, -std::sin(a), std::cos(a));
+  Handle(Geom_Plane) aTilted = new Geom_Plane(gp_Ax3(gp_Pnt(0.5, 0.5, 0.2), aN, gp::DX()));
+  GeomPlate_BuildPlateSurface aB(Handle(Geom_Surface)(planeXY()), 3, 10, 3);
+  addUnitSides(aB);
+  aB.Add(new GeomPlate_PointConstraint(0.0, 0.0, aTilted, 1));
+  aB.Perform();
+  ASSERT_TRUE(aB.IsDone());
+  const gp_Pnt2d aUV = aB.PointConstraint(1)->Pnt2dOnSurf();
+  EXPECT_NEAR(aUV.X(), 0.5, 1e-9);
+  EXPECT_NEAR(aUV.Y(), 0.5, 1e-9);
+  gp_Pnt aP;
+  gp_Vec aDu, aDv;
+  aB.Surface()->D1(aUV.X(), aUV.Y(), aP, aDu, aDv);
+  EXPECT_NEAR(aP.Distance(gp_Pnt(0.5, 0.5, 0.2)), 0.0, 1e-9);
+  EXPECT_NEAR(aDu.Crossed(aDv).Angle(gp_Vec(aN)), 0.0, 1e-6);
+  for (int i = 1; i <= 4; ++i)
+  {
+    double aDist = 0.0, anAngle = 0.0;
+    measure(aB.Surface(), aB.SurfInit(), aB.CurveConstraint(i)->Curve3d(), nullptr, aDist, anAngle);
+    EXPECT_LT(aDist, 1e-4) << i;
+  }
+}
+
+TEST(GeomPlate_BuildPlateSurface, SteepBoundaryRejectsThePlane)
+{
+  // Half a cylinder of radius 1 and height 2: its arcs seen in the fitted
+  // plane slow down to nothing at their ends (order 0), and its normals
+  // are not seen from one side (order 1), so the plane is replaced by the
+  // approximation of a first plate on it; tangency is then loaded as free
+  // contact.
+  Handle(Geom_Surface) aCyl    = new Geom_CylindricalSurface(gp_Ax3(gp::XOY()), 1.0);
+  const auto           aRadial = [](const gp_Pnt& P) { return gp_Vec(P.X(), P.Y(), 0.0); };
+  for (const int anOrder : {0, 1})
+  {
+    GeomPlate_BuildPlateSurface aB(3, 10, 4);
+    addBoundary(aB, aCyl, 0.0, M_PI, 0.0, 2.0, anOrder);
+    aB.Perform();
+    ASSERT_TRUE(aB.IsDone());
+    EXPECT_FALSE(Handle(Geom_BSplineSurface)::DownCast(aB.SurfInit()).IsNull()) << anOrder;
+    for (int i = 1; i <= 4; ++i)
+    {
+      double aDist = 0.0, anAngle = 0.0;
+      measure(aB.Surface(), aB.SurfInit(), aB.CurveConstraint(i)->Curve3d(),
+              anOrder == 1 ? std::function<gp_Vec(const gp_Pnt&)>(aRadial) : nullptr, aDist, anAngle);
+      EXPECT_LT(aDist, 1e-3) << anOrder << " " << i;
+      EXPECT_LT(anAngle, 0.05) << anOrder << " " << i;
+    }
+    // A second Perform starts from the approximated surface.
+    Handle(Geom_Surface) anApprox = aB.SurfInit();
+    aB.Perform();
+    EXPECT_EQ(aB.SurfInit(), anApprox);
+  }
 }
