@@ -379,6 +379,20 @@ Standard_Boolean GeomPlate_BuildPlateSurface::projectCurves(const Standard_Boole
   return Standard_True;
 }
 
+void GeomPlate_BuildPlateSurface::projectPoints(const Standard_Boolean theAll)
+{
+  for (Standard_Integer j = 1; j <= pointConstraints->Length(); ++j)
+  {
+    const Handle(GeomPlate_PointConstraint)& aPC = pointConstraints->Value(j);
+    if (theAll || !aPC->HasPnt2dOnSurf())
+    {
+      gp_Pnt aP;
+      aPC->D0(aP);
+      aPC->SetPnt2dOnSurf(ProjectPoint(aP));
+    }
+  }
+}
+
 void GeomPlate_BuildPlateSurface::Perform()
 {
   const Standard_Integer aNC = curveConstraints->Length();
@@ -420,12 +434,7 @@ void GeomPlate_BuildPlateSurface::Perform()
       initProjector();
       isProjected = projectCurves(Standard_True, Standard_True);
       if (isProjected)
-        for (Standard_Integer j = 1; j <= aNP; ++j)
-        {
-          gp_Pnt aP;
-          pointConstraints->Value(j)->D0(aP);
-          pointConstraints->Value(j)->SetPnt2dOnSurf(ProjectPoint(aP));
-        }
+        projectPoints(Standard_True);
     }
     if (!isProjected)
     {
@@ -440,16 +449,7 @@ void GeomPlate_BuildPlateSurface::Perform()
     }
   }
 
-  for (Standard_Integer j = 1; j <= aNP; ++j)
-  {
-    const Handle(GeomPlate_PointConstraint)& aP = pointConstraints->Value(j);
-    if (!aP->HasPnt2dOnSurf())
-    {
-      gp_Pnt aP3d;
-      aP->D0(aP3d);
-      aP->SetPnt2dOnSurf(ProjectPoint(aP3d));
-    }
-  }
+  projectPoints(Standard_False);
   if (aNC > 0 && pointsPerCurve != 0)
     CalculNbPtsInit();
 
@@ -689,16 +689,7 @@ void GeomPlate_BuildPlateSurface::ComputeSurfInit()
     planarInitialSurface = initialSurface;
     initProjector();
     projectCurves(Standard_False, Standard_False);
-    for (Standard_Integer j = 1; j <= aNP; ++j)
-    {
-      const Handle(GeomPlate_PointConstraint)& aPC = pointConstraints->Value(j);
-      if (!aPC->HasPnt2dOnSurf())
-      {
-        gp_Pnt aP;
-        aPC->D0(aP);
-        aPC->SetPnt2dOnSurf(ProjectPoint(aP));
-      }
-    }
+    projectPoints(Standard_False);
     if (aNC > 0 && pointsPerCurve != 0)
       CalculNbPtsInit();
     if (aNC > 0)
@@ -903,11 +894,9 @@ void GeomPlate_BuildPlateSurface::Discretise(const Handle(GeomPlate_HArray1OfSeq
       {
         if (insideInterval(T, u))
         {
-          gp_Pnt aP3d, aS;
+          gp_Pnt aP3d;
           aC->D0(u, aP3d);
-          const gp_Pnt2d aP2d = pointOnSurface(aC, aC2d, u, aP3d);
-          initialSurface->D0(aP2d.X(), aP2d.Y(), aS);
-          currentPlate.Load(Plate_PinpointConstraint(aP2d.XY(), aP3d.XYZ() - aS.XYZ(), 0, 0));
+          loadPosition(pointOnSurface(aC, aC2d, u, aP3d), aP3d);
         }
         else
           aLoaded.Append(u);
@@ -1118,6 +1107,22 @@ void GeomPlate_BuildPlateSurface::Intersect(Handle(GeomPlate_HArray1OfSequenceOf
   }
 }
 
+void GeomPlate_BuildPlateSurface::loadPosition(const gp_Pnt2d& theP2d, const gp_Pnt& theP3d)
+{
+  gp_Pnt aS;
+  initialSurface->D0(theP2d.X(), theP2d.Y(), aS);
+  currentPlate.Load(Plate_PinpointConstraint(theP2d.XY(), theP3d.XYZ() - aS.XYZ(), 0, 0));
+}
+
+void GeomPlate_BuildPlateSurface::loadCurvature(const gp_Pnt2d& theP2d, const gp_Vec theV[5])
+{
+  gp_Pnt aS;
+  gp_Vec aW[5];
+  initialSurface->D2(theP2d.X(), theP2d.Y(), aS, aW[0], aW[1], aW[2], aW[3], aW[4]);
+  currentPlate.Load(Plate_GtoCConstraint(theP2d.XY(), plateD1(aW[0], aW[1]), plateD1(theV[0], theV[1]),
+                                         plateD2(aW[2], aW[3], aW[4]), plateD2(theV[2], theV[3], theV[4])));
+}
+
 void GeomPlate_BuildPlateSurface::LoadCurve(const Standard_Integer NbBoucle, const Standard_Integer OrderMax)
 {
   for (Standard_Integer i = 1; i <= curveConstraints->Length(); ++i)
@@ -1136,8 +1141,7 @@ void GeomPlate_BuildPlateSurface::LoadCurve(const Standard_Integer NbBoucle, con
       gp_Pnt              aP3d, aS;
       aC->D0(u, aP3d);
       const gp_Pnt2d aP2d = pointOnSurface(aC, aC2d, u, aP3d);
-      initialSurface->D0(aP2d.X(), aP2d.Y(), aS);
-      currentPlate.Load(Plate_PinpointConstraint(aP2d.XY(), aP3d.XYZ() - aS.XYZ(), 0, 0));
+      loadPosition(aP2d, aP3d);
       if (t == 1)
       {
         gp_Vec aV1, aV2, aSu, aSv;
@@ -1165,11 +1169,9 @@ void GeomPlate_BuildPlateSurface::LoadCurve(const Standard_Integer NbBoucle, con
       }
       else if (t == 2)
       {
-        gp_Vec aV[5], aW[5];
+        gp_Vec aV[5];
         aC->D2(u, aP3d, aV[0], aV[1], aV[2], aV[3], aV[4]);
-        initialSurface->D2(aP2d.X(), aP2d.Y(), aS, aW[0], aW[1], aW[2], aW[3], aW[4]);
-        currentPlate.Load(Plate_GtoCConstraint(aP2d.XY(), plateD1(aW[0], aW[1]), plateD1(aV[0], aV[1]),
-                                               plateD2(aW[2], aW[3], aW[4]), plateD2(aV[2], aV[3], aV[4])));
+        loadCurvature(aP2d, aV);
       }
     }
   }
@@ -1183,8 +1185,7 @@ void GeomPlate_BuildPlateSurface::LoadPoint(const Standard_Integer, const Standa
     gp_Pnt                                   aP3d, aS;
     aPC->D0(aP3d);
     const gp_Pnt2d aP2d = aPC->Pnt2dOnSurf();
-    initialSurface->D0(aP2d.X(), aP2d.Y(), aS);
-    currentPlate.Load(Plate_PinpointConstraint(aP2d.XY(), aP3d.XYZ() - aS.XYZ(), 0, 0));
+    loadPosition(aP2d, aP3d);
     const Standard_Integer t = std::min(aPC->Order(), OrderMax);
     if (t == 1)
     {
@@ -1199,11 +1200,9 @@ void GeomPlate_BuildPlateSurface::LoadPoint(const Standard_Integer, const Standa
     }
     else if (t == 2)
     {
-      gp_Vec aV[5], aW[5];
+      gp_Vec aV[5];
       aPC->D2(aP3d, aV[0], aV[1], aV[2], aV[3], aV[4]);
-      initialSurface->D2(aP2d.X(), aP2d.Y(), aS, aW[0], aW[1], aW[2], aW[3], aW[4]);
-      currentPlate.Load(Plate_GtoCConstraint(aP2d.XY(), plateD1(aW[0], aW[1]), plateD1(aV[0], aV[1]),
-                                             plateD2(aW[2], aW[3], aW[4]), plateD2(aV[2], aV[3], aV[4])));
+      loadCurvature(aP2d, aV);
     }
   }
 }

@@ -161,7 +161,11 @@ private:
   // initialises the projector on the whole surface.
   Standard_EXPORT void initProjector();
   Standard_EXPORT void solve(const Standard_Integer theOrder);
+  // Projects the curves (all, or those without 2D curve) and stores their
+  // 2D curves; with theTest, stops at the first that fails and answers false.
   Standard_EXPORT Standard_Boolean projectCurves(const Standard_Boolean theAll, const Standard_Boolean theTest);
+  // Projects the points (all, or those without parameters) and stores them.
+  Standard_EXPORT void projectPoints(const Standard_Boolean theAll);
 
   // Projection and sampling of the constraints.
   Standard_EXPORT gp_Pnt2d                   ProjectPoint(const gp_Pnt& P);
@@ -181,6 +185,11 @@ private:
                                  Handle(GeomPlate_HArray1OfSequenceOfReal)& PntG1G1);
   Standard_EXPORT void LoadCurve(const Standard_Integer NbBoucle, const Standard_Integer OrderMax = 2);
   Standard_EXPORT void LoadPoint(const Standard_Integer NbBoucle, const Standard_Integer OrderMax = 2);
+  // The position theP3d at theP2d, as a difference from initialSurface.
+  Standard_EXPORT void loadPosition(const gp_Pnt2d& theP2d, const gp_Pnt& theP3d);
+  // The curvature contact at theP2d with a target of derivatives theV
+  // (D1U, D1V, D2U, D2V, D2UV).
+  Standard_EXPORT void loadCurvature(const gp_Pnt2d& theP2d, const gp_Vec theV[5]);
 
   // Verification and joining of the boundary curves.
   Standard_EXPORT void EcartContraintesMil(const Standard_Integer c, Handle(TColStd_HArray1OfReal)& d,
