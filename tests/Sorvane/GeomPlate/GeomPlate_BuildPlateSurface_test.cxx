@@ -738,6 +738,29 @@ TEST(GeomPlate_BuildPlateSurface, SaddleThroughItsBoundaryAndApproximated)
   EXPECT_LE(aWorst, anApprox.ApproxError() * 1.01 + 1e-9);
 }
 
+TEST(GeomPlate_BuildPlateSurface, SaddleThroughItsBoundaryWithCurvature)
+{
+  // Order 2 along the whole boundary: positions and curvature contacts, on
+  // a plate of order 4, smooth enough (C3) for second-derivative contacts to
+  // hold between the samples too.  The saddle's own curvature is
+  // reproduced, so the curvature gap is small.
+  Handle(Geom_Surface)        aSaddle = saddle();
+  GeomPlate_BuildPlateSurface aB(4, 10, 3);
+  addBoundary(aB, aSaddle, 0.0, 1.0, 0.0, 1.0, 2);
+  aB.Perform();
+  ASSERT_TRUE(aB.IsDone());
+  const auto aNormal = [](const gp_Pnt& P) { return gp_Vec(-2 * P.X(), 2 * P.Y(), 1.0); };
+  for (int i = 1; i <= 4; ++i)
+  {
+    double aDist = 0.0, anAngle = 0.0;
+    measure(aB.Surface(), aB.SurfInit(), aB.CurveConstraint(i)->Curve3d(), aNormal, aDist, anAngle);
+    EXPECT_LT(aDist, 1e-4) << i;
+    EXPECT_LT(anAngle, 0.01) << i;
+  }
+  EXPECT_GT(aB.G2Error(), 0.0);
+  EXPECT_LT(aB.G2Error(), 0.1);
+}
+
 TEST(GeomPlate_BuildPlateSurface, PointsOnlySolveOnceThroughThePoints)
 {
   const gp_Pnt aPts[] = {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0.2), gp_Pnt(1, 1, -0.1), gp_Pnt(0, 1, 0.3),
@@ -889,4 +912,27 @@ TEST(GeomPlate_BuildPlateSurface, SteepBoundaryRejectsThePlane)
     aB.Perform();
     EXPECT_EQ(aB.SurfInit(), anApprox);
   }
+}
+
+TEST(GeomPlate_BuildPlateSurface, DegenerateTolerancesAndCoincidentPointsEndCleanly)
+{
+  // Zero or negative tolerances, and two point constraints at one place:
+  // the build either succeeds or raises a kernel exception, and ends.
+  for (const double aTol : {0.0, -1e-4})
+  {
+    GeomPlate_BuildPlateSurface aB(unitSquare(), 3, 10, 2, aTol, aTol, aTol);
+    addUnitSides(aB);
+    try
+    {
+      aB.Perform();
+    }
+    catch (const Standard_Failure&)
+    {
+    }
+  }
+  GeomPlate_BuildPlateSurface aTwice(3, 10, 1);
+  for (const gp_Pnt& P : {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), gp_Pnt(0, 1, 0)})
+    aTwice.Add(new GeomPlate_PointConstraint(P, 0));
+  // Two equal rows make the plate singular.
+  EXPECT_EQ(failureOf<Standard_Failure>([&] { aTwice.Perform(); }), "GeomPlate : abort calcul of Plate.");
 }
