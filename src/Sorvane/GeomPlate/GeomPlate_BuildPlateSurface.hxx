@@ -160,6 +160,8 @@ private:
   // Wraps initialSurface in the owned adaptor, computes the resolutions and
   // initialises the projector on the whole surface.
   Standard_EXPORT void initProjector();
+  // Solves currentPlate at plate order theOrder; raises Standard_Failure
+  // "GeomPlate : abort calcul of Plate." when the solve fails.
   Standard_EXPORT void solve(const Standard_Integer theOrder);
   // Projects the curves (all, or those without 2D curve) and stores their
   // 2D curves; with theTest, stops at the first that fails and answers false.
