@@ -243,6 +243,14 @@ TEST(IntPatch_RstIntTest, ErrorsAndEmptyDomain)
   EXPECT_TRUE(aL->HasLastVertex());
   for (int i = 1; i <= aL->VertexCount(); ++i)
     EXPECT_FALSE(aL->VertexAt(i).IsOnBoundS1());
+
+  // A walking line of one point has a polygon without segments: it crosses
+  // nothing.
+  Handle(IntPatch_WLine) aDot = new IntPatch_WLine(IntPatch_Fixtures::straightCurve(1), Standard_False);
+  EXPECT_NO_THROW(
+      IntPatch_RstInt::PutVertexOnLine(aDot, aS, aD, planeY05(), Standard_True, 1e-6, Standard_False));
+  for (int i = 1; i <= aDot->VertexCount(); ++i)
+    EXPECT_FALSE(aDot->VertexAt(i).IsOnBoundS1());
 }
 
 // The circle z = 0 of the unit cylinder (S1, parameters (u, 0)) walked from
@@ -317,4 +325,76 @@ TEST(IntPatch_RstIntTest, DegenerateBSplineArc)
   for (const IntPatch_Point& V : aV)
     aCrossed |= V.Point3d().Distance(gp_Pnt(0, 0.5, 0)) < 1e-9;
   EXPECT_TRUE(aCrossed);
+}
+
+namespace
+{
+// A domain given arc by arc, with or without 3D tolerances (1e-7).
+class ToleranceDomain : public ListDomain
+{
+public:
+  explicit ToleranceDomain(const bool theHas3d) : myHas3d(theHas3d) {}
+  Standard_Boolean Has3d() const override { return myHas3d; }
+  Standard_Real    Tol3d(const Handle(Adaptor2d_HCurve2d)&) const override { return 1e-7; }
+  Standard_Real    Tol3d(const Handle(Adaptor3d_HVertex)&) const override { return 1e-7; }
+
+private:
+  bool myHas3d;
+};
+typedef Standard_Handle<ToleranceDomain> Handle_ToleranceDomain;
+
+// 150 points of the plane z = 0 at u = 0.1 + 0.005 (k - 1), running along
+// the side v = 0 from point 70 to point theK1 and rising steeply (0.01 per
+// point) on both sides; the same (u, v) on both surfaces.
+Handle(IntPatch_WLine) alongTheSide(const int theK1)
+{
+  Handle(IntSurf_LineOn2S) aL = new IntSurf_LineOn2S();
+  for (int k = 1; k <= 150; ++k)
+  {
+    const double    u = 0.1 + 0.005 * (k - 1);
+    const double    v = k < 70 ? 0.01 * (70 - k) : (k > theK1 ? 0.01 * (k - theK1) : 0.0);
+    IntSurf_PntOn2S aP;
+    aP.SetValue(gp_Pnt(u, v, 0), u, v, u, v);
+    aL->Add(aP);
+  }
+  return new IntPatch_WLine(aL, Standard_False);
+}
+} // namespace
+
+// Where the line runs along the arc, the interference gives a tangent zone
+// from about 0.09 segment before point 70 to 0.09 after point theK1.  A
+// zone of fewer than 10 segments and fewer than 150 / 100 = 1.5 is short:
+// one vertex at its middle; a longer one gives a vertex at each end and
+// the line lies on the arc.  Without 3D tolerances any zone shorter than
+// the line is short.
+TEST(IntPatch_RstIntTest, StretchAlongAnArc)
+{
+  const struct
+  {
+    int  k1;
+    bool has3d;
+    int  nbVertices;
+  } aCases[] = {{71, true, 1}, {72, true, 2}, {90, true, 2}, {90, false, 1}};
+  const Handle(Adaptor3d_HSurface) aS = planeXY(0.0, 0, 1, 0, 1);
+  for (const auto& aC : aCases)
+  {
+    Handle(ToleranceDomain) aD = new ToleranceDomain(aC.has3d);
+    aD->AddArc(lineArc(gp_Pnt2d(0, 0), gp_Dir2d(1, 0), 0, 1));
+    Handle(IntPatch_WLine) aL = alongTheSide(aC.k1);
+    IntPatch_RstInt::PutVertexOnLine(aL, aS, aD, planeXY(0.0), Standard_True, 1e-7, Standard_False);
+    const std::vector<IntPatch_Point> aV = onBoundS1(*aL);
+    ASSERT_EQ(static_cast<int>(aV.size()), aC.nbVertices) << aC.k1 << " " << aC.has3d;
+    EXPECT_EQ(aL->HasArcOnS1(), aC.nbVertices == 2) << aC.k1 << " " << aC.has3d;
+    const double u70 = 0.445, uK1 = 0.1 + 0.005 * (aC.k1 - 1);
+    if (aC.nbVertices == 1)
+    {
+      // Refined onto the arc.
+      EXPECT_NEAR(aV[0].Point3d().Distance(gp_Pnt(0.5 * (u70 + uK1), 0, 0)), 0.0, 1e-3);
+      EXPECT_NEAR(aV[0].Point3d().Y(), 0.0, 1e-9);
+      continue;
+    }
+    // The ends are taken on the line, where the zone begins and ends.
+    EXPECT_NEAR(aV[0].Point3d().Distance(gp_Pnt(u70, 0, 0)), 0.0, 1e-3);
+    EXPECT_NEAR(aV[1].Point3d().Distance(gp_Pnt(uK1, 0, 0)), 0.0, 1e-3);
+  }
 }
