@@ -48,17 +48,6 @@ Standard_Integer IntPatch_PolyLine::NbPoints() const
   return line().PointCount();
 }
 
-gp_Pnt2d IntPatch_PolyLine::uv(const Standard_Integer theIndex) const
-{
-  const IntSurf_PntOn2S& aP = line().PointAt(theIndex);
-  Standard_Real          u, v;
-  if (myOnFirst)
-    aP.ParametersOnS1(u, v);
-  else
-    aP.ParametersOnS2(u, v);
-  return gp_Pnt2d(u, v);
-}
-
 gp_Pnt2d IntPatch_PolyLine::Point(const Standard_Integer theIndex) const
 {
   gp_Pnt2d aP = uv(theIndex);

@@ -40,9 +40,21 @@ public:
   Standard_EXPORT Standard_Integer NbPoints() const override;
   Standard_EXPORT gp_Pnt2d         Point(const Standard_Integer theIndex) const override;
 
+  // The parameters of theP on the first surface when theOnFirst, else on
+  // the second.
+  static gp_Pnt2d UV(const IntSurf_PntOn2S& theP, const Standard_Boolean theOnFirst) noexcept
+  {
+    Standard_Real u, v;
+    if (theOnFirst)
+      theP.ParametersOnS1(u, v);
+    else
+      theP.ParametersOnS2(u, v);
+    return gp_Pnt2d(u, v);
+  }
+
 private:
   const IntPatch_PointLine& line() const;
-  gp_Pnt2d                  uv(const Standard_Integer theIndex) const;
+  gp_Pnt2d                  uv(const Standard_Integer theIndex) const { return UV(line().PointAt(theIndex), myOnFirst); }
   void                      Prepare();
 
   IntPatch_LineKind      myKind;

@@ -45,16 +45,6 @@ Standard_Real ToleranceOfVertex(const Handle(Adaptor3d_HVertex)& theV, const Han
   return theD->Has3d() ? theD->Tol3d(theV) : theConfusion;
 }
 
-gp_Pnt2d uvOf(const IntSurf_PntOn2S& theP, const Standard_Boolean theOnFirst) noexcept
-{
-  Standard_Real u, v;
-  if (theOnFirst)
-    theP.ParametersOnS1(u, v);
-  else
-    theP.ParametersOnS2(u, v);
-  return gp_Pnt2d(u, v);
-}
-
 // The point j and the fraction f of the segment [j, j + 1] at line
 // parameter theX, the last segment ending at theN.
 void locate(const Standard_Real theX, const Standard_Integer theN, Standard_Integer& j, Standard_Real& f) noexcept
@@ -78,7 +68,7 @@ gp_Pnt2d InterpolateLineUV(const IntPatch_PointLine& theL, const Standard_Real t
   Standard_Integer j;
   Standard_Real    f;
   locate(theX, theL.PointCount(), j, f);
-  return gp_Pnt2d(blend(uvOf(theL.PointAt(j), theOnS1).XY(), uvOf(theL.PointAt(j + 1), theOnS1).XY(), f));
+  return gp_Pnt2d(blend(IntPatch_PolyLine::UV(theL.PointAt(j), theOnS1).XY(), IntPatch_PolyLine::UV(theL.PointAt(j + 1), theOnS1).XY(), f));
 }
 
 void InterpolateWalkingPoint(const IntPatch_WLine& theL, const Standard_Real theX, gp_Pnt& theP, gp_Pnt2d& theUV1,
@@ -90,8 +80,8 @@ void InterpolateWalkingPoint(const IntPatch_WLine& theL, const Standard_Real the
   const IntSurf_PntOn2S& aA = theL.PointAt(j);
   const IntSurf_PntOn2S& aB = theL.PointAt(j + 1);
   theP.SetXYZ((1.0 - f) * aA.Value().XYZ() + f * aB.Value().XYZ());
-  theUV1.SetXY(blend(uvOf(aA, Standard_True).XY(), uvOf(aB, Standard_True).XY(), f));
-  theUV2.SetXY(blend(uvOf(aA, Standard_False).XY(), uvOf(aB, Standard_False).XY(), f));
+  theUV1.SetXY(blend(IntPatch_PolyLine::UV(aA, Standard_True).XY(), IntPatch_PolyLine::UV(aB, Standard_True).XY(), f));
+  theUV2.SetXY(blend(IntPatch_PolyLine::UV(aA, Standard_False).XY(), IntPatch_PolyLine::UV(aB, Standard_False).XY(), f));
 }
 
 gp_Pnt2d PolygonPointAt(const IntPatch_Polygo& thePoly, const Standard_Real theP)

@@ -51,6 +51,16 @@ private:
   ReversedU mySurface;
 };
 
+// The helix w -> (R cos(w/sqrt2), R sin(w/sqrt2), w/sqrt2), the line
+// (w, w)/sqrt2 on a cylinder of radius 2, and the plane z = 0.5 it crosses.
+struct Helix
+{
+  const double                     R = 2.0, c = 0.5;
+  const Handle(Adaptor3d_HSurface) plane = planeXY(c);
+  const Handle(Adaptor3d_HSurface) cyl   = cylinder(R);
+  const Handle(Adaptor2d_HCurve2d) arc   = lineArc(gp_Pnt2d(0, 0), gp_Dir2d(1, 1), -5, 5);
+};
+
 // The point of the surface theS carrying the arc theC, at w on the arc.
 gp_Pnt onArc(const Handle(Adaptor3d_HSurface)& theS, const Handle(Adaptor2d_HCurve2d)& theC, const double w)
 {
@@ -59,19 +69,15 @@ gp_Pnt onArc(const Handle(Adaptor3d_HSurface)& theS, const Handle(Adaptor2d_HCur
 }
 } // namespace
 
-// The helix w -> (R cos(w/sqrt2), R sin(w/sqrt2), w/sqrt2) on a cylinder,
-// against the plane z = c.
 TEST(IntPatch_CSFunctionTest, ValuesAndJacobianOfAHelixAgainstAPlane)
 {
-  const double                     R = 2.0, c = 0.5, s2 = std::sqrt(2.0);
-  const Handle(Adaptor3d_HSurface) aPlane = planeXY(c);
-  const Handle(Adaptor3d_HSurface) aCyl   = cylinder(R);
-  const Handle(Adaptor2d_HCurve2d) anArc  = lineArc(gp_Pnt2d(0, 0), gp_Dir2d(1, 1), -5, 5);
-  IntPatch_CSFunction              aF(aPlane, anArc, aCyl);
+  const Helix         aH;
+  const double        R = aH.R, c = aH.c, s2 = std::sqrt(2.0);
+  IntPatch_CSFunction aF(aH.plane, aH.arc, aH.cyl);
   EXPECT_EQ(aF.NbVariables(), 3);
   EXPECT_EQ(aF.NbEquations(), 3);
-  EXPECT_EQ(&aF.AuxillarSurface(), &aPlane);
-  EXPECT_EQ(&aF.AuxillarCurve(), &anArc);
+  EXPECT_EQ(&aF.AuxillarSurface(), &aH.plane);
+  EXPECT_EQ(&aF.AuxillarCurve(), &aH.arc);
   EXPECT_EQ(aF.Root(), 0.0);
 
   const double u = 0.3, v = -1.1, w = 0.9, a = w / s2;
@@ -108,11 +114,9 @@ TEST(IntPatch_CSFunctionTest, ValuesAndJacobianOfAHelixAgainstAPlane)
 
 TEST(IntPatch_CurvIntSurfTest, FindsTheHelixCrossing)
 {
-  const double                     R = 2.0, c = 0.5, s2 = std::sqrt(2.0);
-  const Handle(Adaptor3d_HSurface) aPlane = planeXY(c);
-  const Handle(Adaptor3d_HSurface) aCyl   = cylinder(R);
-  const Handle(Adaptor2d_HCurve2d) anArc  = lineArc(gp_Pnt2d(0, 0), gp_Dir2d(1, 1), -5, 5);
-  IntPatch_CSFunction              aF(aPlane, anArc, aCyl);
+  const Helix         aH;
+  const double        R = aH.R, c = aH.c, s2 = std::sqrt(2.0);
+  IntPatch_CSFunction aF(aH.plane, aH.arc, aH.cyl);
 
   IntPatch_CurvIntSurf aSol(1.6, 1.2, 0.5, aF, 1e-7, 0.0);
   ASSERT_TRUE(aSol.IsDone());
