@@ -210,6 +210,17 @@ TEST(IntPatch_RstIntTest, RestrictionLineOnAnArcOfTheOtherSurface)
   EXPECT_EQ(aL->FirstVertex().LineParameter(), aL->VertexAt(1).LineParameter());
   EXPECT_EQ(aL->LastVertex().LineParameter(), aL->VertexAt(2).LineParameter());
 
+  // The line is located on its arc within the arc tolerance: an arc 1e-5
+  // off the crossings is too far for 1e-6, near enough for 1e-4.
+  for (const double aTol : {1e-6, 1e-4})
+  {
+    Handle(IntPatch_RLine) anOff = new IntPatch_RLine(Standard_False);
+    anOff->SetCurve(acrossTheSquare());
+    anOff->SetArcOnS2(lineArc(gp_Pnt2d(-0.5, 1e-5), gp_Dir2d(1, 0), 0, 2));
+    IntPatch_RstInt::PutVertexOnLine(anOff, aS, aD, planeY05(), Standard_True, aTol, Standard_False);
+    EXPECT_EQ(anOff->VertexCount(), aTol > 1e-5 ? 2 : 0) << aTol;
+  }
+
   // Without its arc the line cannot be located: nothing is placed.
   Handle(IntPatch_RLine) aBare = new IntPatch_RLine(Standard_False);
   aBare->SetCurve(acrossTheSquare());
