@@ -33,10 +33,8 @@ const Standard_Real THE_FIXED[5][4] = {{0.76, 0.24, 0.74, 0.26},
                                        {0.25, 0.75, 0.76, 0.24},
                                        {0.26, 0.74, 0.25, 0.75},
                                        {0.51, 0.49, 0.49, 0.51}};
-} // namespace
-
-Standard_Integer IntPatch_HInterTool::NbSamplesU(const Handle(Adaptor3d_HSurface)& S, const Standard_Real,
-                                                 const Standard_Real)
+// Sample count of a surface in U (theU) or V, by kind.
+Standard_Integer surfaceSamples(const Handle(Adaptor3d_HSurface)& S, const Standard_Boolean theU)
 {
   switch (S->GetType())
   {
@@ -47,14 +45,15 @@ Standard_Integer IntPatch_HInterTool::NbSamplesU(const Handle(Adaptor3d_HSurface
   case GeomAbs_Sphere:
   case GeomAbs_SurfaceOfRevolution:
   case GeomAbs_SurfaceOfExtrusion:
-    return 10;
+    return theU ? 10 : 15;
   case GeomAbs_Torus:
-    return 20;
+    return theU ? 20 : 15;
   case GeomAbs_BezierSurface:
-    return S->NbUPoles() + 3;
+    return (theU ? S->NbUPoles() : S->NbVPoles()) + 3;
   case GeomAbs_BSplineSurface: {
-    Standard_Integer n = S->NbUKnots() * S->UDegree();
-    if (!S->IsURational())
+    // Knots x degree, doubled for a polynomial direction; at least 4.
+    Standard_Integer n = theU ? S->NbUKnots() * S->UDegree() : S->NbVKnots() * S->VDegree();
+    if (!(theU ? S->IsURational() : S->IsVRational()))
       n *= 2;
     return n < 4 ? 4 : n;
   }
@@ -62,32 +61,18 @@ Standard_Integer IntPatch_HInterTool::NbSamplesU(const Handle(Adaptor3d_HSurface
     return 10;
   }
 }
+} // namespace
+
+Standard_Integer IntPatch_HInterTool::NbSamplesU(const Handle(Adaptor3d_HSurface)& S, const Standard_Real,
+                                                 const Standard_Real)
+{
+  return surfaceSamples(S, Standard_True);
+}
 
 Standard_Integer IntPatch_HInterTool::NbSamplesV(const Handle(Adaptor3d_HSurface)& S, const Standard_Real,
                                                  const Standard_Real)
 {
-  switch (S->GetType())
-  {
-  case GeomAbs_Plane:
-    return 2;
-  case GeomAbs_Cylinder:
-  case GeomAbs_Cone:
-  case GeomAbs_Sphere:
-  case GeomAbs_Torus:
-  case GeomAbs_SurfaceOfRevolution:
-  case GeomAbs_SurfaceOfExtrusion:
-    return 15;
-  case GeomAbs_BezierSurface:
-    return S->NbVPoles() + 3;
-  case GeomAbs_BSplineSurface: {
-    Standard_Integer n = S->NbVKnots() * S->VDegree();
-    if (!S->IsVRational())
-      n *= 2;
-    return n < 4 ? 4 : n;
-  }
-  default:
-    return 10;
-  }
+  return surfaceSamples(S, Standard_False);
 }
 
 Standard_Integer IntPatch_HInterTool::NbSamplePoints(const Handle(Adaptor3d_HSurface)& S)

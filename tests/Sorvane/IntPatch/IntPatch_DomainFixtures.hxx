@@ -7,6 +7,7 @@
 #include <Geom2dAdaptor_HCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAdaptor_HSurface.hxx>
+#include <IntSurf_Quadric.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -21,6 +22,12 @@ namespace IntPatch_DomainFixtures
 inline Handle(Geom_Surface) xyPlane()
 {
   return new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)));
+}
+
+// The sphere of radius theR about theC.
+inline IntSurf_Quadric sphere(const double theR, const gp_Pnt& theC = gp_Pnt(0, 0, 0))
+{
+  return IntSurf_Quadric(gp_Sphere(gp_Ax3(theC, gp_Dir(0, 0, 1)), theR));
 }
 
 // The rectangle [u1, u2] x [v1, v2] of the plane z = 0.

@@ -29,11 +29,6 @@ IntPatch_ArcFunction arcFunction(const Handle(Adaptor3d_HSurface)& theS, const I
   return aF;
 }
 
-IntSurf_Quadric sphere(const double theR, const gp_Pnt& theC = gp_Pnt(0, 0, 0))
-{
-  return IntSurf_Quadric(gp_Sphere(gp_Ax3(theC, gp_Dir(0, 0, 1)), theR));
-}
-
 // The degree-1 plane curve through thePoles, knot i at parameter theKnots[i].
 Handle(Adaptor2d_HCurve2d) polyline(const std::vector<gp_Pnt2d>& thePoles, const std::vector<double>& theKnots)
 {
