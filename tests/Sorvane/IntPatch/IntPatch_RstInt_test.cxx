@@ -9,6 +9,7 @@
 #include "IntPatch_Fixtures.hxx"
 
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <IntPatch_GLine.hxx>
 #include <IntPatch_RLine.hxx>
 #include <IntPatch_WLine.hxx>
@@ -408,4 +409,50 @@ TEST(IntPatch_RstIntTest, StretchAlongAnArc)
     EXPECT_NEAR(aV[0].Point3d().Distance(gp_Pnt(u70, 0, 0)), 0.0, 1e-3);
     EXPECT_NEAR(aV[1].Point3d().Distance(gp_Pnt(uK1, 0, 0)), 0.0, 1e-3);
   }
+}
+
+// The generator u = pi of the cone of semi-angle pi/4 and radius 1 (S1,
+// parameters (pi, v)), where the plane y = 0 (S2, (s, t) -> (s, 0, t))
+// meets it, walked from v = -0.5 to 1.5: it crosses the sides v = 0 and
+// v = 1 of the domain at (-(1 + v sin a), 0, v cos a).  On a cone a vertex
+// of the line within tolerance of a crossing does not take the arc: the
+// crossing makes a vertex of its own, at the refined point.
+TEST(IntPatch_RstIntTest, ConeAlwaysMakesANewVertex)
+{
+  const double                     a = M_PI / 4;
+  const Handle(Adaptor3d_HSurface) aCone =
+      new GeomAdaptor_HSurface(new Geom_ConicalSurface(gp_Ax3(), a, 1.0), 0, 2 * M_PI, 0, 1);
+  const Handle(Adaptor3d_TopolTool) aD = new Adaptor3d_TopolTool(aCone);
+  auto                              onCone = [&](const double v) {
+    return gp_Pnt(-(1 + v * std::sin(a)), 0, v * std::cos(a));
+  };
+  Handle(IntSurf_LineOn2S) aC = new IntSurf_LineOn2S();
+  for (int k = 0; k <= 20; ++k)
+  {
+    const double    v = -0.5 + 0.1 * k;
+    const gp_Pnt    P = onCone(v);
+    IntSurf_PntOn2S aP;
+    aP.SetValue(P, M_PI, v, P.X(), P.Z());
+    aC->Add(aP);
+  }
+  Handle(IntPatch_WLine) aL   = new IntPatch_WLine(aC, Standard_False);
+  const gp_Pnt           aTop = onCone(1.0);
+  IntPatch_Point         anOld;
+  anOld.SetValue(gp_Pnt(aTop.X() - 2e-4, 0, aTop.Z()), 1e-3, Standard_False);
+  anOld.SetSurfaceParameters(M_PI, 1.0, aTop.X() - 2e-4, aTop.Z());
+  anOld.SetLineParameter(16.0);
+  aL->AddVertex(anOld);
+
+  IntPatch_RstInt::PutVertexOnLine(aL, aCone, aD, planeXZ(), Standard_True, 1e-6, Standard_False);
+  const std::vector<IntPatch_Point> aV = onBoundS1(*aL);
+  ASSERT_EQ(aV.size(), 2u);
+  for (const IntPatch_Point& V : aV)
+  {
+    double u, v;
+    V.UVOnS1(u, v);
+    EXPECT_NEAR(u, M_PI, 1e-9);
+    EXPECT_NEAR(V.Point3d().Distance(onCone(v)), 0.0, 1e-9);
+    EXPECT_NEAR(std::abs(v - 0.5), 0.5, 1e-9);
+  }
+  EXPECT_EQ(aL->U1Period(), 2 * M_PI);
 }
