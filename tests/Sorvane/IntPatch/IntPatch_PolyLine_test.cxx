@@ -8,6 +8,7 @@
 #include <Intf_InterferencePolygon2d.hxx>
 #include <Precision.hxx>
 #include <Standard_DomainError.hxx>
+#include <Standard_OutOfRange.hxx>
 
 #include <gtest/gtest.h>
 
