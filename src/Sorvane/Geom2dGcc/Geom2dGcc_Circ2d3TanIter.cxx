@@ -13,146 +13,44 @@
 #include <cfloat>
 #include <cmath>
 
-struct Geom2dGcc_Circ2d3TanIter::Argument
+namespace
 {
-  enum Kind
+// The bounds of an argument's variable and its tolerance.
+void boundsOf(const Geom2dGcc_IterArgument& theA, const Standard_Real theTol, const Standard_Real thePointTol,
+              Standard_Real& theInf, Standard_Real& theSup, Standard_Real& theEps)
+{
+  switch (theA.kind)
   {
-    Curve,
-    Circle,
-    Line,
-    Point
-  };
-
-  static Argument of(const Geom2dGcc_QCurve& theQ, const Standard_Real theStart)
-  {
-    GccAna_Guard::CircleOfCircle(theQ.Qualifier());
-    Argument a(Curve, theQ.Qualifier(), theStart);
-    a.curve = theQ.Qualified();
-    return a;
+    case Geom2dGcc_IterArgument::Curve:
+      theInf = Geom2dGcc_CurveTool::FirstParameter(theA.curve);
+      theSup = Geom2dGcc_CurveTool::LastParameter(theA.curve);
+      theEps = Geom2dGcc_CurveTool::EpsX(theA.curve, theTol);
+      break;
+    case Geom2dGcc_IterArgument::Line:
+      theInf = -DBL_MAX;
+      theSup = DBL_MAX;
+      theEps = 1e-15;
+      break;
+    default:
+      theInf = 0.0;
+      theSup = 2.0 * M_PI;
+      theEps = theA.kind == Geom2dGcc_IterArgument::Point ? thePointTol : 2.0 * M_PI * 1e-15;
   }
+}
 
-  static Argument of(const GccEnt_QualifiedCirc& theQ, const Standard_Real theStart)
-  {
-    GccAna_Guard::CircleOfCircle(theQ.Qualifier());
-    Argument a(Circle, theQ.Qualifier(), theStart);
-    a.circ = theQ.Qualified();
-    return a;
-  }
-
-  static Argument of(const GccEnt_QualifiedLin& theQ, const Standard_Real theStart)
-  {
-    GccAna_Guard::Line(theQ.Qualifier());
-    Argument a(Line, theQ.Qualifier(), theStart);
-    a.lin = theQ.Qualified();
-    return a;
-  }
-
-  static Argument of(const gp_Pnt2d& theP, const Standard_Real theTol = 2.0 * M_PI * 1e-15)
-  {
-    Argument a(Point, GccEnt_noqualifier, M_PI);
-    a.pnt = theP;
-    a.tol = theTol;
-    return a;
-  }
-
-  // A point as the equations take it: the circle of radius 0 on it.
-  gp_Circ2d asCircle() const { return kind == Point ? gp_Circ2d(gp_Ax2d(pnt, gp_Dir2d(1.0, 0.0)), 0.0) : circ; }
-
-  void bounds(const Standard_Real theTol, Standard_Real& theInf, Standard_Real& theSup, Standard_Real& theEps) const
-  {
-    switch (kind)
-    {
-      case Curve:
-        theInf = Geom2dGcc_CurveTool::FirstParameter(curve);
-        theSup = Geom2dGcc_CurveTool::LastParameter(curve);
-        theEps = Geom2dGcc_CurveTool::EpsX(curve, theTol);
-        break;
-      case Line:
-        theInf = -DBL_MAX;
-        theSup = DBL_MAX;
-        theEps = 1e-15;
-        break;
-      default:
-        theInf = 0.0;
-        theSup = 2.0 * M_PI;
-        theEps = kind == Point ? tol : 2.0 * M_PI * 1e-15;
-    }
-  }
-
-  void d1(const Standard_Real u, gp_Pnt2d& P, gp_Vec2d& T) const
-  {
-    switch (kind)
-    {
-      case Curve:
-        Geom2dGcc_CurveTool::D1(curve, u, P, T);
-        break;
-      case Circle:
-        ElCLib::CircleD1(u, circ.Position(), circ.Radius(), P, T);
-        break;
-      case Line:
-        ElCLib::LineD1(u, lin.Position(), P, T);
-        break;
-      case Point:
-        P = pnt;
-        T = gp_Vec2d(-std::sin(u), std::cos(u));
-    }
-  }
-
-  // Whether the circle of centre C and radius R, touching the argument at
-  // P with tangent T, stands to it as qualified.
-  Standard_Boolean accepts(const gp_Pnt2d& C, const Standard_Real R, const gp_Pnt2d& P, const gp_Vec2d& T) const
-  {
-    if (q == GccEnt_unqualified || kind == Point)
-      return Standard_True;
-    switch (kind)
-    {
-      case Curve: {
-        const gp_Vec2d      V(P, C);
-        const Standard_Real a =
-          V.Magnitude() <= gp::Resolution() || T.Magnitude() <= gp::Resolution() ? 0.0 : V.Angle(T);
-        return q == GccEnt_outside ? a >= 0.0 : a <= 0.0;
-      }
-      case Circle: {
-        const Standard_Real Rc = circ.Radius(), d = circ.Location().Distance(C);
-        if (q == GccEnt_enclosing)
-          return R >= Rc && R >= d;
-        if (q == GccEnt_enclosed)
-          return Rc >= R && Rc >= d;
-        return d >= R && d >= Rc;
-      }
-      default: {
-        const gp_XY         n(-lin.Direction().Y(), lin.Direction().X());
-        const Standard_Real s = (C.XY() - lin.Location().XY()).Dot(n);
-        return q == GccEnt_enclosed ? s >= 0.0 : s <= 0.0;
-      }
-    }
-  }
-
-  Kind                kind;
-  GccEnt_Position     q;
-  Standard_Real       start;
-  Standard_Real       tol = 0.0;
-  Geom2dAdaptor_Curve curve;
-  gp_Circ2d           circ;
-  gp_Lin2d            lin;
-  gp_Pnt2d            pnt;
-
-private:
-  Argument(const Kind theKind, const GccEnt_Position theQ, const Standard_Real theStart)
-      : kind(theKind), q(theQ), start(theStart)
-  {
-  }
-};
+const Standard_Integer theDirect[3] = {0, 1, 2};
+const Standard_Real    thePointTol  = 2.0 * M_PI * 1e-15;
+} // namespace
 
 void Geom2dGcc_Circ2d3TanIter::perform(Geom2dGcc_FunctionTanCuCuCu& theF, const Argument A[3],
                                        const Standard_Integer Var[3], const Standard_Integer Order[3],
-                                       const Standard_Real Tol)
+                                       const Standard_Real Tol, const Standard_Real PointTol)
 {
   math_Vector aInf(1, 3), aSup(1, 3), aStart(1, 3), aEps(1, 3);
   for (int k = 0; k < 3; ++k)
   {
     const Standard_Integer v = Var[k] + 1;
-    A[k].bounds(Tol, aInf(v), aSup(v), aEps(v));
+    boundsOf(A[k], Tol, PointTol, aInf(v), aSup(v), aEps(v));
     aStart(v) = A[k].start;
   }
   math_FunctionSetRoot aRoot(theF, aEps, 100);
@@ -177,7 +75,7 @@ void Geom2dGcc_Circ2d3TanIter::perform(Geom2dGcc_FunctionTanCuCuCu& theF, const 
   for (int k = 0; k < 3; ++k)
   {
     // The solution passes through a point whatever its tangent.
-    if (A[k].kind == Argument::Point)
+    if (A[k].kind == Geom2dGcc_IterArgument::Point)
       continue;
     const gp_Vec2d      V(P[k], C);
     const Standard_Real v = V.Magnitude(), t = T[k].Magnitude();
@@ -198,15 +96,10 @@ void Geom2dGcc_Circ2d3TanIter::perform(Geom2dGcc_FunctionTanCuCuCu& theF, const 
     *aQual[k] = A[k].q;
     *aPnt[k]  = P[k];
     *aPar[k]  = ElCLib::CircleParameter(cirsol.Position(), P[k]);
-    *aArg[k]  = A[k].kind == Argument::Point ? 0.0 : aStart(Var[k] + 1);
+    *aArg[k]  = A[k].kind == Geom2dGcc_IterArgument::Point ? 0.0 : aStart(Var[k] + 1);
   }
   WellDone = Standard_True;
 }
-
-namespace
-{
-const Standard_Integer theDirect[3] = {0, 1, 2};
-} // namespace
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Qualified1,
                                                    const GccEnt_QualifiedCirc& Qualified2,
@@ -214,10 +107,10 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Q
                                                    const Standard_Real Param2, const Standard_Real Param3,
                                                    const Standard_Real Tolerance)
 {
-  const Argument              A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
+  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
                                       Argument::of(Qualified3, Param3)};
   Geom2dGcc_FunctionTanCuCuCu aF(A[0].circ, A[1].circ, A[2].curve);
-  perform(aF, A, theDirect, theDirect, std::abs(Tolerance));
+  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Qualified1,
@@ -226,10 +119,10 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Q
                                                    const Standard_Real Param2, const Standard_Real Param3,
                                                    const Standard_Real Tolerance)
 {
-  const Argument              A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
+  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
                                       Argument::of(Qualified3, Param3)};
   Geom2dGcc_FunctionTanCuCuCu aF(A[0].circ, A[1].curve, A[2].curve);
-  perform(aF, A, theDirect, theDirect, std::abs(Tolerance));
+  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Qualified1,
@@ -238,10 +131,10 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Q
                                                    const Standard_Real Param2, const Standard_Real Param3,
                                                    const Standard_Real Tolerance)
 {
-  const Argument              A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
+  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
                                       Argument::of(Qualified3, Param3)};
   Geom2dGcc_FunctionTanCuCuCu aF(A[0].circ, A[1].lin, A[2].curve);
-  perform(aF, A, theDirect, theDirect, std::abs(Tolerance));
+  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Qualified1,
@@ -249,11 +142,11 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Q
                                                    const Standard_Real Param1, const Standard_Real Param2,
                                                    const Standard_Real Tolerance)
 {
-  const Argument              A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
+  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
                                       Argument::of(Point3)};
   const Standard_Integer      aVar[3] = {0, 2, 1};
   Geom2dGcc_FunctionTanCuCuCu aF(A[0].circ, A[2].asCircle(), A[1].curve);
-  perform(aF, A, aVar, theDirect, std::abs(Tolerance));
+  perform(aF, A, aVar, theDirect, std::abs(Tolerance), thePointTol);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qualified1,
@@ -262,10 +155,10 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qu
                                                    const Standard_Real Param2, const Standard_Real Param3,
                                                    const Standard_Real Tolerance)
 {
-  const Argument              A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
+  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
                                       Argument::of(Qualified3, Param3)};
   Geom2dGcc_FunctionTanCuCuCu aF(A[0].lin, A[1].lin, A[2].curve);
-  perform(aF, A, theDirect, theDirect, std::abs(Tolerance));
+  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qualified1,
@@ -274,10 +167,10 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qu
                                                    const Standard_Real Param2, const Standard_Real Param3,
                                                    const Standard_Real Tolerance)
 {
-  const Argument              A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
+  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
                                       Argument::of(Qualified3, Param3)};
   Geom2dGcc_FunctionTanCuCuCu aF(A[0].lin, A[1].curve, A[2].curve);
-  perform(aF, A, theDirect, theDirect, std::abs(Tolerance));
+  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qualified1,
@@ -285,22 +178,22 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qu
                                                    const Standard_Real Param1, const Standard_Real Param2,
                                                    const Standard_Real Tolerance)
 {
-  const Argument              A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
-                                      Argument::of(Point3, 2e-15)};
+  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
+                                      Argument::of(Point3)};
   const Standard_Integer      aVar[3] = {1, 2, 0};
   Geom2dGcc_FunctionTanCuCuCu aF(A[2].asCircle(), A[0].lin, A[1].curve);
-  perform(aF, A, aVar, theDirect, std::abs(Tolerance));
+  perform(aF, A, aVar, theDirect, std::abs(Tolerance), 2e-15);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const Geom2dGcc_QCurve& Qualified1, const gp_Pnt2d& Point2,
                                                    const gp_Pnt2d& Point3, const Standard_Real Param1,
                                                    const Standard_Real Tolerance)
 {
-  const Argument              A[3]    = {Argument::of(Qualified1, Param1), Argument::of(Point2), Argument::of(Point3)};
+  const Argument A[3]    = {Argument::of(Qualified1, Param1), Argument::of(Point2), Argument::of(Point3)};
   const Standard_Integer      aVar[3] = {2, 0, 1};
   const Standard_Integer      aOrd[3] = {1, 2, 0};
   Geom2dGcc_FunctionTanCuCuCu aF(A[1].asCircle(), A[2].asCircle(), A[0].curve);
-  perform(aF, A, aVar, aOrd, std::abs(Tolerance));
+  perform(aF, A, aVar, aOrd, std::abs(Tolerance), thePointTol);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const Geom2dGcc_QCurve& Qualified1,
@@ -308,12 +201,12 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const Geom2dGcc_QCurve& Quali
                                                    const Standard_Real Param1, const Standard_Real Param2,
                                                    const Standard_Real Tolerance)
 {
-  const Argument              A[3]    = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
+  const Argument A[3]    = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
                                          Argument::of(Point3)};
   const Standard_Integer      aVar[3] = {1, 2, 0};
   const Standard_Integer      aOrd[3] = {2, 0, 1};
   Geom2dGcc_FunctionTanCuCuCu aF(A[2].asCircle(), A[0].curve, A[1].curve);
-  perform(aF, A, aVar, aOrd, std::abs(Tolerance));
+  perform(aF, A, aVar, aOrd, std::abs(Tolerance), thePointTol);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const Geom2dGcc_QCurve& Qualified1,
@@ -322,10 +215,10 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const Geom2dGcc_QCurve& Quali
                                                    const Standard_Real Param2, const Standard_Real Param3,
                                                    const Standard_Real Tolerance)
 {
-  const Argument              A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
+  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
                                       Argument::of(Qualified3, Param3)};
   Geom2dGcc_FunctionTanCuCuCu aF(A[0].curve, A[1].curve, A[2].curve);
-  perform(aF, A, theDirect, theDirect, std::abs(Tolerance));
+  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
 }
 
 void Geom2dGcc_Circ2d3TanIter::WhichQualifier(GccEnt_Position& Qualif1, GccEnt_Position& Qualif2,

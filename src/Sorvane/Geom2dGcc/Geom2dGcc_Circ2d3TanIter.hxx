@@ -13,6 +13,7 @@
 #include <GccEnt_Position.hxx>
 #include <GccEnt_QualifiedCirc.hxx>
 #include <GccEnt_QualifiedLin.hxx>
+#include <Geom2dGcc_IterArgument.hxx>
 #include <Geom2dGcc_QCurve.hxx>
 #include <gp_Circ2d.hxx>
 
@@ -75,14 +76,14 @@ public:
   Standard_EXPORT Standard_Boolean IsTheSame2() const;
   Standard_EXPORT Standard_Boolean IsTheSame3() const;
 
-  struct Argument; // one argument as the construction reads it
-
 private:
+  using Argument = Geom2dGcc_IterArgument;
+
   // The solve on the arguments in the caller's order; Var[k] is the
   // variable of argument k, Order the arguments in the order the circle
   // through the tangency points takes them.
   void perform(Geom2dGcc_FunctionTanCuCuCu& theF, const Argument A[3], const Standard_Integer Var[3], const Standard_Integer Order[3],
-               const Standard_Real Tol);
+               const Standard_Real Tol, const Standard_Real PointTol);
 
   Standard_Boolean WellDone   = Standard_False;
   gp_Circ2d        cirsol;

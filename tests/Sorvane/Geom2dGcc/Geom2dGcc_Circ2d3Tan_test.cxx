@@ -1,5 +1,6 @@
 // Circles tangent to three arguments: the tangency equations, the one-start
 // solver and the public solver.
+#include "Geom2dGcc_CircleChecks.hxx"
 #include "Geom2dGcc_TestTools.hxx"
 
 #include <GccAna_Circ2d3Tan.hxx>
@@ -40,25 +41,6 @@ Handle(Geom2d_Point) pnt(const double x, const double y)
   return new Geom2d_CartesianPoint(gp_Pnt2d(x, y));
 }
 
-// The solution touches the curve at parameter u in P: P on the curve, at
-// the radius from the centre, the radius normal to the tangent.
-void expectTangent(const gp_Circ2d& S, const Geom2dAdaptor_Curve& C, const double u, const gp_Pnt2d& P,
-                   const double tol)
-{
-  gp_Pnt2d Q;
-  gp_Vec2d T;
-  C.D1(u, Q, T);
-  EXPECT_NEAR(Q.Distance(P), 0.0, tol);
-  EXPECT_NEAR(S.Location().Distance(P), S.Radius(), tol);
-  EXPECT_NEAR(gp_Vec2d(S.Location(), P).Normalized().Dot(T.Normalized()), 0.0, tol);
-}
-
-void expectCircle(const gp_Circ2d& S, const double x, const double y, const double r, const double tol)
-{
-  EXPECT_NEAR(S.Location().X(), x, tol);
-  EXPECT_NEAR(S.Location().Y(), y, tol);
-  EXPECT_NEAR(S.Radius(), r, tol);
-}
 } // namespace
 
 TEST(Geom2dGcc_FunctionTanCuCuCu, JacobianIsTheDerivativeOfTheValues)
