@@ -1,0 +1,272 @@
+#include <Geom2dGcc_Circ2d2TanOn.hxx>
+
+#include <GccAna_Circ2d2TanOn.hxx>
+#include <GccAna_Guard.hxx>
+#include <GccEnt_QualifiedCirc.hxx>
+#include <GccEnt_QualifiedLin.hxx>
+#include <Geom2dGcc_Circ2d2TanOnGeo.hxx>
+#include <Geom2dGcc_Circ2d2TanOnIter.hxx>
+#include <Geom2dGcc_QCurve.hxx>
+#include <StdFail_NotDone.hxx>
+
+#include <algorithm>
+
+namespace
+{
+Standard_Boolean isLine(const Geom2dAdaptor_Curve& C)
+{
+  return C.GetType() == GeomAbs_Line;
+}
+
+Standard_Boolean isCircle(const Geom2dAdaptor_Curve& C)
+{
+  return C.GetType() == GeomAbs_Circle;
+}
+
+Standard_Boolean isGeneral(const Geom2dAdaptor_Curve& C)
+{
+  return !isLine(C) && !isCircle(C);
+}
+
+GccEnt_QualifiedCirc qualifiedCirc(const Geom2dGcc_QualifiedCurve& Q)
+{
+  return GccEnt_QualifiedCirc(Q.Qualified().Circle(), Q.Qualifier());
+}
+
+GccEnt_QualifiedLin qualifiedLin(const Geom2dGcc_QualifiedCurve& Q)
+{
+  return GccEnt_QualifiedLin(Q.Qualified().Line(), Q.Qualifier());
+}
+
+Geom2dGcc_QCurve qCurve(const Geom2dGcc_QualifiedCurve& Q)
+{
+  return Geom2dGcc_QCurve(Q.Qualified(), Q.Qualifier());
+}
+
+// Calls theSolve with the centre curve as a line or a circle, read from
+// the adaptor itself.
+template <class Solve>
+void onLineOrCircle(const Geom2dAdaptor_Curve& theOn, const Solve& theSolve)
+{
+  if (isLine(theOn))
+    theSolve(theOn.Line());
+  else
+    theSolve(theOn.Circle());
+}
+
+// The same, or with the centre curve itself when it is a general curve.
+template <class Solve>
+void onCentre(const Geom2dAdaptor_Curve& theOn, const Solve& theSolve)
+{
+  if (isGeneral(theOn))
+    theSolve(theOn);
+  else
+    onLineOrCircle(theOn, theSolve);
+}
+} // namespace
+
+void Geom2dGcc_Circ2d2TanOn::allocate(const Standard_Integer theCapacity)
+{
+  const Standard_Integer n = std::max(theCapacity, 1);
+  cirsol                   = NCollection_Array1<gp_Circ2d>(1, n);
+  pntcen                   = NCollection_Array1<gp_Pnt2d>(1, n);
+  parcen                   = NCollection_Array1<Standard_Real>(1, n);
+  parcen.Init(0.0);
+  for (int k = 0; k < 2; ++k)
+  {
+    qualifier[k] = NCollection_Array1<GccEnt_Position>(1, n);
+    TheSame[k]   = NCollection_Array1<Standard_Integer>(1, n);
+    pnttgsol[k]  = NCollection_Array1<gp_Pnt2d>(1, n);
+    parsol[k]    = NCollection_Array1<Standard_Real>(1, n);
+    pararg[k]    = NCollection_Array1<Standard_Real>(1, n);
+    qualifier[k].Init(GccEnt_noqualifier);
+    TheSame[k].Init(0);
+    parsol[k].Init(0.0);
+    pararg[k].Init(0.0);
+  }
+}
+
+template <class Solver>
+void Geom2dGcc_Circ2d2TanOn::copy(const Solver& theSol)
+{
+  WellDone = theSol.IsDone();
+  NbrSol   = theSol.NbSolutions();
+  allocate(NbrSol);
+  if (WellDone)
+    results(theSol);
+}
+
+template <class Solver>
+void Geom2dGcc_Circ2d2TanOn::results(const Solver& theSol)
+{
+  for (Standard_Integer i = 1; i <= NbrSol; ++i)
+  {
+    cirsol(i)     = theSol.ThisSolution(i);
+    TheSame[0](i) = theSol.IsTheSame1(i) ? 1 : 0;
+    TheSame[1](i) = theSol.IsTheSame2(i) ? 1 : 0;
+    theSol.WhichQualifier(i, qualifier[0](i), qualifier[1](i));
+    if (TheSame[0](i) == 0)
+      theSol.Tangency1(i, parsol[0](i), pararg[0](i), pnttgsol[0](i));
+    if (TheSame[1](i) == 0)
+      theSol.Tangency2(i, parsol[1](i), pararg[1](i), pnttgsol[1](i));
+    theSol.CenterOn3(i, parcen(i), pntcen(i));
+  }
+}
+
+void Geom2dGcc_Circ2d2TanOn::Results(const GccAna_Circ2d2TanOn& Circ)
+{
+  results(Circ);
+}
+
+void Geom2dGcc_Circ2d2TanOn::Results(const Geom2dGcc_Circ2d2TanOnGeo& Circ)
+{
+  results(Circ);
+}
+
+void Geom2dGcc_Circ2d2TanOn::copy(const Geom2dGcc_Circ2d2TanOnIter& theSol)
+{
+  allocate(1);
+  WellDone = theSol.IsDone();
+  NbrSol   = 1;
+  if (!WellDone)
+    return;
+  cirsol(1)     = theSol.ThisSolution();
+  TheSame[0](1) = theSol.IsTheSame1() ? 1 : 0;
+  TheSame[1](1) = theSol.IsTheSame2() ? 1 : 0;
+  theSol.WhichQualifier(qualifier[0](1), qualifier[1](1));
+  if (TheSame[0](1) == 0)
+    theSol.Tangency1(parsol[0](1), pararg[0](1), pnttgsol[0](1));
+  if (TheSame[1](1) == 0)
+    theSol.Tangency2(parsol[1](1), pararg[1](1), pnttgsol[1](1));
+  theSol.CenterOn3(parcen(1), pntcen(1));
+}
+
+Geom2dGcc_Circ2d2TanOn::Geom2dGcc_Circ2d2TanOn(const Geom2dGcc_QualifiedCurve& Qualified1,
+                                               const Geom2dGcc_QualifiedCurve& Qualified2,
+                                               const Geom2dAdaptor_Curve& OnCurve, const Standard_Real Tolerance,
+                                               const Standard_Real Param1, const Standard_Real Param2,
+                                               const Standard_Real ParamOn)
+{
+  const Geom2dAdaptor_Curve C1 = Qualified1.Qualified(), C2 = Qualified2.Qualified();
+  if (isGeneral(C1) || isGeneral(C2))
+  {
+    onCentre(OnCurve, [&](const auto& On) {
+      copy(Geom2dGcc_Circ2d2TanOnIter(qCurve(Qualified1), qCurve(Qualified2), On, Param1, Param2, ParamOn,
+                                      Tolerance));
+    });
+    return;
+  }
+  // The closed-form solver for a line or circle centre, the geometric one
+  // otherwise; both take a circle before a line.
+  const auto solve = [&](const auto& Q1, const auto& Q2) {
+    if (isGeneral(OnCurve))
+      copy(Geom2dGcc_Circ2d2TanOnGeo(Q1, Q2, OnCurve, Tolerance));
+    else
+      onLineOrCircle(OnCurve, [&](const auto& On) { copy(GccAna_Circ2d2TanOn(Q1, Q2, On, Tolerance)); });
+  };
+  if (isCircle(C1) && isCircle(C2))
+    solve(qualifiedCirc(Qualified1), qualifiedCirc(Qualified2));
+  else if (isCircle(C1))
+    solve(qualifiedCirc(Qualified1), qualifiedLin(Qualified2));
+  else if (isCircle(C2))
+  {
+    solve(qualifiedCirc(Qualified2), qualifiedLin(Qualified1));
+    TheSwap = Standard_True;
+  }
+  else
+    solve(qualifiedLin(Qualified1), qualifiedLin(Qualified2));
+}
+
+Geom2dGcc_Circ2d2TanOn::Geom2dGcc_Circ2d2TanOn(const Geom2dGcc_QualifiedCurve& Qualified1,
+                                               const Handle(Geom2d_Point) & Point, const Geom2dAdaptor_Curve& OnCurve,
+                                               const Standard_Real Tolerance, const Standard_Real Param1,
+                                               const Standard_Real ParamOn)
+{
+  const Geom2dAdaptor_Curve C1 = Qualified1.Qualified();
+  const gp_Pnt2d            P  = Point->Pnt2d();
+  if (isGeneral(C1))
+  {
+    onCentre(OnCurve, [&](const auto& On) {
+      copy(Geom2dGcc_Circ2d2TanOnIter(qCurve(Qualified1), P, On, Param1, ParamOn, Tolerance));
+    });
+    return;
+  }
+  const auto solve = [&](const auto& Q1) {
+    if (isGeneral(OnCurve))
+      copy(Geom2dGcc_Circ2d2TanOnGeo(Q1, P, OnCurve, Tolerance));
+    else
+      onLineOrCircle(OnCurve, [&](const auto& On) { copy(GccAna_Circ2d2TanOn(Q1, P, On, Tolerance)); });
+  };
+  if (isCircle(C1))
+    solve(qualifiedCirc(Qualified1));
+  else
+    solve(qualifiedLin(Qualified1));
+}
+
+Geom2dGcc_Circ2d2TanOn::Geom2dGcc_Circ2d2TanOn(const Handle(Geom2d_Point) & Point1,
+                                               const Handle(Geom2d_Point) & Point2,
+                                               const Geom2dAdaptor_Curve& OnCurve, const Standard_Real Tolerance)
+{
+  const gp_Pnt2d P1 = Point1->Pnt2d(), P2 = Point2->Pnt2d();
+  if (isGeneral(OnCurve))
+    copy(Geom2dGcc_Circ2d2TanOnGeo(P1, P2, OnCurve, Tolerance));
+  else
+    onLineOrCircle(OnCurve, [&](const auto& On) { copy(GccAna_Circ2d2TanOn(P1, P2, On, Tolerance)); });
+}
+
+gp_Circ2d Geom2dGcc_Circ2d2TanOn::ThisSolution(const Standard_Integer Index) const
+{
+  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
+  return cirsol(Index);
+}
+
+void Geom2dGcc_Circ2d2TanOn::WhichQualifier(const Standard_Integer Index, GccEnt_Position& Qualif1,
+                                            GccEnt_Position& Qualif2) const
+{
+  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
+  Qualif1 = qualifier[side(0)](Index);
+  Qualif2 = qualifier[side(1)](Index);
+}
+
+void Geom2dGcc_Circ2d2TanOn::tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol,
+                                      Standard_Real& ParArg, gp_Pnt2d& PntSol) const
+{
+  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
+  const Standard_Integer s = side(k);
+  if (TheSame[s](Index) != 0)
+    StdFail_NotDone::Raise("");
+  ParSol = parsol[s](Index);
+  ParArg = pararg[s](Index);
+  PntSol = pnttgsol[s](Index);
+}
+
+void Geom2dGcc_Circ2d2TanOn::Tangency1(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
+                                       gp_Pnt2d& PntSol) const
+{
+  tangency(0, Index, ParSol, ParArg, PntSol);
+}
+
+void Geom2dGcc_Circ2d2TanOn::Tangency2(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
+                                       gp_Pnt2d& PntSol) const
+{
+  tangency(1, Index, ParSol, ParArg, PntSol);
+}
+
+void Geom2dGcc_Circ2d2TanOn::CenterOn3(const Standard_Integer Index, Standard_Real& ParArg, gp_Pnt2d& PntSol) const
+{
+  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
+  ParArg = parcen(Index);
+  PntSol = pntcen(Index);
+}
+
+Standard_Boolean Geom2dGcc_Circ2d2TanOn::IsTheSame1(const Standard_Integer Index) const
+{
+  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
+  return TheSame[side(0)](Index) != 0;
+}
+
+Standard_Boolean Geom2dGcc_Circ2d2TanOn::IsTheSame2(const Standard_Integer Index) const
+{
+  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
+  return TheSame[side(1)](Index) != 0;
+}
