@@ -65,67 +65,43 @@ void onCentre(const Geom2dAdaptor_Curve& theOn, const Solve& theSolve)
 }
 } // namespace
 
-void Geom2dGcc_Circ2d2TanOn::allocate(const Standard_Integer theCapacity)
+template <class Solver>
+void Geom2dGcc_Circ2d2TanOn::copyAll(const Solver& theSol)
 {
-  const Standard_Integer n = std::max(theCapacity, 1);
-  cirsol                   = NCollection_Array1<gp_Circ2d>(1, n);
+  Geom2dGcc_Circ2dSolutions::copy(theSol);
+  const Standard_Integer n = std::max(NbrSol, 1);
   pntcen                   = NCollection_Array1<gp_Pnt2d>(1, n);
   parcen                   = NCollection_Array1<Standard_Real>(1, n);
   parcen.Init(0.0);
-  for (int k = 0; k < 2; ++k)
-  {
-    qualifier[k] = NCollection_Array1<GccEnt_Position>(1, n);
-    TheSame[k]   = NCollection_Array1<Standard_Integer>(1, n);
-    pnttgsol[k]  = NCollection_Array1<gp_Pnt2d>(1, n);
-    parsol[k]    = NCollection_Array1<Standard_Real>(1, n);
-    pararg[k]    = NCollection_Array1<Standard_Real>(1, n);
-    qualifier[k].Init(GccEnt_noqualifier);
-    TheSame[k].Init(0);
-    parsol[k].Init(0.0);
-    pararg[k].Init(0.0);
-  }
-}
-
-template <class Solver>
-void Geom2dGcc_Circ2d2TanOn::copy(const Solver& theSol)
-{
-  WellDone = theSol.IsDone();
-  NbrSol   = theSol.NbSolutions();
-  allocate(NbrSol);
   if (WellDone)
-    results(theSol);
+    centres(theSol);
 }
 
 template <class Solver>
-void Geom2dGcc_Circ2d2TanOn::results(const Solver& theSol)
+void Geom2dGcc_Circ2d2TanOn::centres(const Solver& theSol)
 {
   for (Standard_Integer i = 1; i <= NbrSol; ++i)
-  {
-    cirsol(i)     = theSol.ThisSolution(i);
-    TheSame[0](i) = theSol.IsTheSame1(i) ? 1 : 0;
-    TheSame[1](i) = theSol.IsTheSame2(i) ? 1 : 0;
-    theSol.WhichQualifier(i, qualifier[0](i), qualifier[1](i));
-    if (TheSame[0](i) == 0)
-      theSol.Tangency1(i, parsol[0](i), pararg[0](i), pnttgsol[0](i));
-    if (TheSame[1](i) == 0)
-      theSol.Tangency2(i, parsol[1](i), pararg[1](i), pnttgsol[1](i));
     theSol.CenterOn3(i, parcen(i), pntcen(i));
-  }
 }
 
 void Geom2dGcc_Circ2d2TanOn::Results(const GccAna_Circ2d2TanOn& Circ)
 {
   results(Circ);
+  centres(Circ);
 }
 
 void Geom2dGcc_Circ2d2TanOn::Results(const Geom2dGcc_Circ2d2TanOnGeo& Circ)
 {
   results(Circ);
+  centres(Circ);
 }
 
 void Geom2dGcc_Circ2d2TanOn::copy(const Geom2dGcc_Circ2d2TanOnIter& theSol)
 {
   allocate(1);
+  pntcen   = NCollection_Array1<gp_Pnt2d>(1, 1);
+  parcen   = NCollection_Array1<Standard_Real>(1, 1);
+  parcen.Init(0.0);
   WellDone = theSol.IsDone();
   NbrSol   = 1;
   if (!WellDone)
@@ -160,9 +136,9 @@ Geom2dGcc_Circ2d2TanOn::Geom2dGcc_Circ2d2TanOn(const Geom2dGcc_QualifiedCurve& Q
   // otherwise; both take a circle before a line.
   const auto solve = [&](const auto& Q1, const auto& Q2) {
     if (isGeneral(OnCurve))
-      copy(Geom2dGcc_Circ2d2TanOnGeo(Q1, Q2, OnCurve, Tolerance));
+      copyAll(Geom2dGcc_Circ2d2TanOnGeo(Q1, Q2, OnCurve, Tolerance));
     else
-      onLineOrCircle(OnCurve, [&](const auto& On) { copy(GccAna_Circ2d2TanOn(Q1, Q2, On, Tolerance)); });
+      onLineOrCircle(OnCurve, [&](const auto& On) { copyAll(GccAna_Circ2d2TanOn(Q1, Q2, On, Tolerance)); });
   };
   if (isCircle(C1) && isCircle(C2))
     solve(qualifiedCirc(Qualified1), qualifiedCirc(Qualified2));
@@ -193,9 +169,9 @@ Geom2dGcc_Circ2d2TanOn::Geom2dGcc_Circ2d2TanOn(const Geom2dGcc_QualifiedCurve& Q
   }
   const auto solve = [&](const auto& Q1) {
     if (isGeneral(OnCurve))
-      copy(Geom2dGcc_Circ2d2TanOnGeo(Q1, P, OnCurve, Tolerance));
+      copyAll(Geom2dGcc_Circ2d2TanOnGeo(Q1, P, OnCurve, Tolerance));
     else
-      onLineOrCircle(OnCurve, [&](const auto& On) { copy(GccAna_Circ2d2TanOn(Q1, P, On, Tolerance)); });
+      onLineOrCircle(OnCurve, [&](const auto& On) { copyAll(GccAna_Circ2d2TanOn(Q1, P, On, Tolerance)); });
   };
   if (isCircle(C1))
     solve(qualifiedCirc(Qualified1));
@@ -209,47 +185,9 @@ Geom2dGcc_Circ2d2TanOn::Geom2dGcc_Circ2d2TanOn(const Handle(Geom2d_Point) & Poin
 {
   const gp_Pnt2d P1 = Point1->Pnt2d(), P2 = Point2->Pnt2d();
   if (isGeneral(OnCurve))
-    copy(Geom2dGcc_Circ2d2TanOnGeo(P1, P2, OnCurve, Tolerance));
+    copyAll(Geom2dGcc_Circ2d2TanOnGeo(P1, P2, OnCurve, Tolerance));
   else
-    onLineOrCircle(OnCurve, [&](const auto& On) { copy(GccAna_Circ2d2TanOn(P1, P2, On, Tolerance)); });
-}
-
-gp_Circ2d Geom2dGcc_Circ2d2TanOn::ThisSolution(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return cirsol(Index);
-}
-
-void Geom2dGcc_Circ2d2TanOn::WhichQualifier(const Standard_Integer Index, GccEnt_Position& Qualif1,
-                                            GccEnt_Position& Qualif2) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  Qualif1 = qualifier[side(0)](Index);
-  Qualif2 = qualifier[side(1)](Index);
-}
-
-void Geom2dGcc_Circ2d2TanOn::tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol,
-                                      Standard_Real& ParArg, gp_Pnt2d& PntSol) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  const Standard_Integer s = side(k);
-  if (TheSame[s](Index) != 0)
-    StdFail_NotDone::Raise("");
-  ParSol = parsol[s](Index);
-  ParArg = pararg[s](Index);
-  PntSol = pnttgsol[s](Index);
-}
-
-void Geom2dGcc_Circ2d2TanOn::Tangency1(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                                       gp_Pnt2d& PntSol) const
-{
-  tangency(0, Index, ParSol, ParArg, PntSol);
-}
-
-void Geom2dGcc_Circ2d2TanOn::Tangency2(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                                       gp_Pnt2d& PntSol) const
-{
-  tangency(1, Index, ParSol, ParArg, PntSol);
+    onLineOrCircle(OnCurve, [&](const auto& On) { copyAll(GccAna_Circ2d2TanOn(P1, P2, On, Tolerance)); });
 }
 
 void Geom2dGcc_Circ2d2TanOn::CenterOn3(const Standard_Integer Index, Standard_Real& ParArg, gp_Pnt2d& PntSol) const
@@ -257,16 +195,4 @@ void Geom2dGcc_Circ2d2TanOn::CenterOn3(const Standard_Integer Index, Standard_Re
   GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
   ParArg = parcen(Index);
   PntSol = pntcen(Index);
-}
-
-Standard_Boolean Geom2dGcc_Circ2d2TanOn::IsTheSame1(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame[side(0)](Index) != 0;
-}
-
-Standard_Boolean Geom2dGcc_Circ2d2TanOn::IsTheSame2(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame[side(1)](Index) != 0;
 }

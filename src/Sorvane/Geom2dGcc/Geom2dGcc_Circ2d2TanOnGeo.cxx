@@ -11,7 +11,7 @@
 #include <GccAna_Pnt2dBisec.hxx>
 #include <GccInt_Bisec.hxx>
 #include <Geom2dAdaptor_HCurve.hxx>
-#include <Geom2dGcc_CurveToolGeo.hxx>
+#include <Geom2dGcc_LocusDomain.hxx>
 #include <Geom2dInt_TheIntConicCurveOfGInter.hxx>
 #include <IntRes2d_Domain.hxx>
 #include <IntRes2d_IntersectionPoint.hxx>
@@ -26,11 +26,8 @@
 struct Geom2dGcc_Circ2d2TanOnGeo::Search
 {
   Search(const Geom2dAdaptor_Curve& theOn, const Standard_Real theTol)
-      : curve(new Geom2dAdaptor_HCurve(theOn), 0.0), tol(theTol)
+      : curve(new Geom2dAdaptor_HCurve(theOn), 0.0), tol(theTol), domain(Geom2dGcc_LocusDomain::OfCurve(curve, tol))
   {
-    const Standard_Real f = std::max(Geom2dGcc_CurveToolGeo::FirstParameter(curve), -100000.0);
-    const Standard_Real l = std::min(Geom2dGcc_CurveToolGeo::LastParameter(curve), 100000.0);
-    domain.SetValues(Geom2dGcc_CurveToolGeo::Value(curve, f), f, tol, Geom2dGcc_CurveToolGeo::Value(curve, l), l, tol);
   }
 
   // Calls theOn(C, u) for each crossing of the locus with the centre curve;
@@ -66,28 +63,21 @@ struct Geom2dGcc_Circ2d2TanOnGeo::Search
         return cut(theB->Line(), theOn);
       case GccInt_Cir: {
         const gp_Circ2d c = theB->Circle();
-        return cut(c, closed(ElCLib::Value(0.0, c), ElCLib::Value(2.0 * M_PI, c)), theOn);
+        return cut(c, Geom2dGcc_LocusDomain::OfClosed(c, tol), theOn);
       }
       case GccInt_Ell: {
         const gp_Elips2d e = theB->Ellipse();
-        return cut(e, closed(ElCLib::Value(0.0, e), ElCLib::Value(2.0 * M_PI, e)), theOn);
+        return cut(e, Geom2dGcc_LocusDomain::OfClosed(e, tol), theOn);
       }
       case GccInt_Par: {
         const gp_Parab2d p = theB->Parabola();
-        return cut(p, IntRes2d_Domain(ElCLib::Value(-40.0, p), -40.0, tol, ElCLib::Value(40.0, p), 40.0, tol), theOn);
+        return cut(p, Geom2dGcc_LocusDomain::OfOpen(p, 40.0, tol), theOn);
       }
       default: {
         const gp_Hypr2d h = theB->Hyperbola();
-        return cut(h, IntRes2d_Domain(ElCLib::Value(-4.0, h), -4.0, tol, ElCLib::Value(4.0, h), 4.0, tol), theOn);
+        return cut(h, Geom2dGcc_LocusDomain::OfOpen(h, 4.0, tol), theOn);
       }
     }
-  }
-
-  IntRes2d_Domain closed(const gp_Pnt2d& theP0, const gp_Pnt2d& theP1) const
-  {
-    IntRes2d_Domain d(theP0, 0.0, tol, theP1, 2.0 * M_PI, tol);
-    d.SetEquivalentParameters(0.0, 2.0 * M_PI);
-    return d;
   }
 
   Adaptor3d_OffsetCurve              curve;
