@@ -11,7 +11,7 @@
 #include <GccAna_Pnt2dBisec.hxx>
 #include <GccInt_Bisec.hxx>
 #include <Geom2dAdaptor_HCurve.hxx>
-#include <Geom2dGcc_LocusDomain.hxx>
+#include <Geom2dGcc_Loci.hxx>
 #include <Geom2dInt_TheIntConicCurveOfGInter.hxx>
 #include <IntRes2d_Domain.hxx>
 #include <IntRes2d_IntersectionPoint.hxx>
@@ -26,7 +26,7 @@
 struct Geom2dGcc_Circ2d2TanOnGeo::Search
 {
   Search(const Geom2dAdaptor_Curve& theOn, const Standard_Real theTol)
-      : curve(new Geom2dAdaptor_HCurve(theOn), 0.0), tol(theTol), domain(Geom2dGcc_LocusDomain::OfCurve(curve, tol))
+      : curve(new Geom2dAdaptor_HCurve(theOn), 0.0), tol(theTol), domain(Geom2dGcc_Loci::CurveDomain(curve, tol))
   {
   }
 
@@ -63,19 +63,19 @@ struct Geom2dGcc_Circ2d2TanOnGeo::Search
         return cut(theB->Line(), theOn);
       case GccInt_Cir: {
         const gp_Circ2d c = theB->Circle();
-        return cut(c, Geom2dGcc_LocusDomain::OfClosed(c, tol), theOn);
+        return cut(c, Geom2dGcc_Loci::ClosedDomain(c, tol), theOn);
       }
       case GccInt_Ell: {
         const gp_Elips2d e = theB->Ellipse();
-        return cut(e, Geom2dGcc_LocusDomain::OfClosed(e, tol), theOn);
+        return cut(e, Geom2dGcc_Loci::ClosedDomain(e, tol), theOn);
       }
       case GccInt_Par: {
         const gp_Parab2d p = theB->Parabola();
-        return cut(p, Geom2dGcc_LocusDomain::OfOpen(p, 40.0, tol), theOn);
+        return cut(p, Geom2dGcc_Loci::OpenDomain(p, 40.0, tol), theOn);
       }
       default: {
         const gp_Hypr2d h = theB->Hyperbola();
-        return cut(h, Geom2dGcc_LocusDomain::OfOpen(h, 4.0, tol), theOn);
+        return cut(h, Geom2dGcc_Loci::OpenDomain(h, 4.0, tol), theOn);
       }
     }
   }

@@ -6,7 +6,8 @@
 #include <GccAna_Report.hxx>
 #include <Geom2dAdaptor_HCurve.hxx>
 #include <Geom2dGcc_CurveTool.hxx>
-#include <Geom2dGcc_LocusDomain.hxx>
+#include <Geom2dGcc_CurveToolGeo.hxx>
+#include <Geom2dGcc_Loci.hxx>
 #include <Geom2dInt_GInter.hxx>
 #include <Geom2dInt_TheIntConicCurveOfGInter.hxx>
 #include <IntRes2d_IntersectionPoint.hxx>
@@ -19,52 +20,6 @@
 
 namespace
 {
-// The signed offsets of a general curve towards the side its qualifier
-// asks: a positive offset lies on the right of the curve's direction, so
-// an enclosed curve (centre on its left) takes -R.  Enclosed side first.
-Standard_Integer curveOffsets(const GccEnt_Position Q, const Standard_Real R, Standard_Real theC[2])
-{
-  switch (Q)
-  {
-    case GccEnt_enclosed:
-      theC[0] = -R;
-      return 1;
-    case GccEnt_outside:
-      theC[0] = R;
-      return 1;
-    case GccEnt_unqualified:
-      theC[0] = -R;
-      theC[1] = R;
-      return 2;
-    default:
-      return 0;
-  }
-}
-
-// The radii of the concentric loci of a circle of radius R1 at distance R
-// on the side its qualifier asks; a locus that would have a negative
-// radius does not exist.
-Standard_Integer circleLoci(const GccEnt_Position Q, const Standard_Real R1, const Standard_Real R,
-                            Standard_Real theR[2])
-{
-  switch (Q)
-  {
-    case GccEnt_enclosed:
-      theR[0] = R1 - R;
-      return R1 - R >= 0.0 ? 1 : 0;
-    case GccEnt_outside:
-      theR[0] = R1 + R;
-      return 1;
-    case GccEnt_enclosing:
-      theR[0] = R - R1;
-      return R > R1 ? 1 : 0;
-    default:
-      theR[0] = R1 + R;
-      theR[1] = std::abs(R1 - R);
-      return theR[1] > 0.0 ? 2 : 1;
-  }
-}
-
 Handle(Adaptor2d_HCurve2d) basisOf(const Geom2dGcc_QCurve& theQ)
 {
   return new Geom2dAdaptor_HCurve(theQ.Qualified());
@@ -111,8 +66,8 @@ Geom2dGcc_Circ2d2TanRadGeo::Geom2dGcc_Circ2d2TanRadGeo(const GccEnt_QualifiedCir
   const Geom2dAdaptor_Curve C2 = Qualified2.Qualified();
   GccAna_Guard::Radius(Radius);
   Standard_Real          r[2], c[2];
-  const Standard_Integer nr = circleLoci(Qualified1.Qualifier(), C1.Radius(), Radius, r);
-  const Standard_Integer nc = curveOffsets(Qualified2.Qualifier(), Radius, c);
+  const Standard_Integer nr = Geom2dGcc_Loci::CircleRadii(Qualified1.Qualifier(), C1.Radius(), Radius, r);
+  const Standard_Integer nc = Geom2dGcc_Loci::CurveOffsets(Qualified2.Qualifier(), Radius, c);
   const Handle(Adaptor2d_HCurve2d)   aBasis = basisOf(Qualified2);
   Geom2dInt_TheIntConicCurveOfGInter aInter;
   for (Standard_Integer i = 0; i < nr; ++i)
@@ -120,11 +75,11 @@ Geom2dGcc_Circ2d2TanRadGeo::Geom2dGcc_Circ2d2TanRadGeo(const GccEnt_QualifiedCir
     // The locus turns like the argument, so that its parameters are the
     // argument's.
     const gp_Circ2d       aLocus(C1.Position(), r[i]);
-    const IntRes2d_Domain D1 = Geom2dGcc_LocusDomain::OfClosed(aLocus, TheTol);
+    const IntRes2d_Domain D1 = Geom2dGcc_Loci::ClosedDomain(aLocus, TheTol);
     for (Standard_Integer j = 0; j < nc; ++j)
     {
       const Adaptor3d_OffsetCurve aOff(aBasis, c[j]);
-      aInter.Perform(aLocus, D1, aOff, Geom2dGcc_LocusDomain::OfCurve(aOff, TheTol), TheTol, TheTol);
+      aInter.Perform(aLocus, D1, aOff, Geom2dGcc_Loci::CurveDomain(aOff, TheTol), TheTol, TheTol);
       if (!aInter.IsDone())
         continue;
       WellDone = Standard_True;
@@ -132,7 +87,8 @@ Geom2dGcc_Circ2d2TanRadGeo::Geom2dGcc_Circ2d2TanRadGeo(const GccEnt_QualifiedCir
       {
         const IntRes2d_IntersectionPoint& aP = aInter.Point(k);
         const gp_Pnt2d                    C  = aP.Value();
-        const Standard_Real               u = aP.ParamOnFirst(), v = aP.ParamOnSecond();
+        const Standard_Real u = Geom2dGcc_Loci::CircleTangency(aP.ParamOnFirst(), C1.Radius(), Radius, r[i]);
+        const Standard_Real v = aP.ParamOnSecond();
         add(C, Radius,
             GccAna_Report::Circle(Qualified1.Qualifier(), C.Distance(C1.Location()), Radius, C1.Radius(), TheTol),
             Qualified2.Qualifier(), ElCLib::CircleValue(u, C1.Position(), C1.Radius()), u,
@@ -154,8 +110,8 @@ Geom2dGcc_Circ2d2TanRadGeo::Geom2dGcc_Circ2d2TanRadGeo(const GccEnt_QualifiedLin
   GccAna_Guard::Radius(Radius);
   // A line takes its offsets the other way: +R lies on its left.
   Standard_Real          o[2], c[2];
-  const Standard_Integer no = curveOffsets(Qualified1.Qualifier(), Radius, o);
-  const Standard_Integer nc = curveOffsets(Qualified2.Qualifier(), Radius, c);
+  const Standard_Integer no = Geom2dGcc_Loci::CurveOffsets(Qualified1.Qualifier(), Radius, o);
+  const Standard_Integer nc = Geom2dGcc_Loci::CurveOffsets(Qualified2.Qualifier(), Radius, c);
   const gp_XY            n(-L1.Direction().Y(), L1.Direction().X());
   const Handle(Adaptor2d_HCurve2d) aBasis = basisOf(Qualified2);
   for (Standard_Integer i = 0; i < no; ++i)
@@ -165,7 +121,7 @@ Geom2dGcc_Circ2d2TanRadGeo::Geom2dGcc_Circ2d2TanRadGeo(const GccEnt_QualifiedLin
     {
       const Adaptor3d_OffsetCurve        aOff(aBasis, c[j]);
       Geom2dInt_TheIntConicCurveOfGInter aInter;
-      aInter.Perform(aLocus, IntRes2d_Domain(), aOff, Geom2dGcc_LocusDomain::OfCurve(aOff, TheTol), TheTol, TheTol);
+      aInter.Perform(aLocus, IntRes2d_Domain(), aOff, Geom2dGcc_Loci::CurveDomain(aOff, TheTol), TheTol, TheTol);
       if (!aInter.IsDone())
         continue;
       WellDone = Standard_True;
@@ -190,8 +146,8 @@ Geom2dGcc_Circ2d2TanRadGeo::Geom2dGcc_Circ2d2TanRadGeo(const Geom2dGcc_QCurve& Q
   const Geom2dAdaptor_Curve C1 = Qualified1.Qualified(), C2 = Qualified2.Qualified();
   GccAna_Guard::Radius(Radius);
   Standard_Real                    a[2], c[2];
-  const Standard_Integer           na = curveOffsets(Qualified1.Qualifier(), Radius, a);
-  const Standard_Integer           nc = curveOffsets(Qualified2.Qualifier(), Radius, c);
+  const Standard_Integer           na = Geom2dGcc_Loci::CurveOffsets(Qualified1.Qualifier(), Radius, a);
+  const Standard_Integer           nc = Geom2dGcc_Loci::CurveOffsets(Qualified2.Qualifier(), Radius, c);
   const Handle(Adaptor2d_HCurve2d) aBasis1 = basisOf(Qualified1), aBasis2 = basisOf(Qualified2);
   Geom2dInt_GInter                 aInter;
   const Standard_Real              d = Precision::PApproximation(), e = Precision::Approximation() * Precision::Approximation();
@@ -229,15 +185,15 @@ Geom2dGcc_Circ2d2TanRadGeo::Geom2dGcc_Circ2d2TanRadGeo(const Geom2dGcc_QCurve& Q
   const Geom2dAdaptor_Curve C1 = Qualified1.Qualified();
   GccAna_Guard::Radius(Radius);
   Standard_Real                      c[2];
-  const Standard_Integer             nc = curveOffsets(Qualified1.Qualifier(), Radius, c);
+  const Standard_Integer             nc = Geom2dGcc_Loci::CurveOffsets(Qualified1.Qualifier(), Radius, c);
   const Handle(Adaptor2d_HCurve2d)   aBasis = basisOf(Qualified1);
   const gp_Circ2d                    aLocus = GccAna_Report::Solution(Point2, Radius);
-  const IntRes2d_Domain              D1     = Geom2dGcc_LocusDomain::OfClosed(aLocus, TheTol);
+  const IntRes2d_Domain              D1     = Geom2dGcc_Loci::ClosedDomain(aLocus, TheTol);
   Geom2dInt_TheIntConicCurveOfGInter aInter;
   for (Standard_Integer j = 0; j < nc; ++j)
   {
     const Adaptor3d_OffsetCurve aOff(aBasis, c[j]);
-    aInter.Perform(aLocus, D1, aOff, Geom2dGcc_LocusDomain::OfCurve(aOff, TheTol), TheTol, TheTol);
+    aInter.Perform(aLocus, D1, aOff, Geom2dGcc_Loci::CurveDomain(aOff, TheTol), TheTol, TheTol);
     if (!aInter.IsDone())
       continue;
     WellDone = Standard_True;

@@ -86,6 +86,12 @@ TEST(Geom2dGcc_Circ2d2TanRadGeo, CircleAndCurve)
     EXPECT_EQ(q1, outside ? GccEnt_outside : GccEnt_enclosing);
     EXPECT_EQ(q2, GccEnt_unqualified);
     EXPECT_FALSE(s.IsTheSame1(i) || s.IsTheSame2(i));
+    double   ps, pa;
+    gp_Pnt2d p;
+    s.Tangency1(i, ps, pa, p);
+    expectTangent(s.ThisSolution(i), circle(0.0, 0.0, 1.0), pa, p, 1e-9);
+    s.Tangency2(i, ps, pa, p);
+    expectTangent(s.ThisSolution(i), horizontal(1.5), pa, p, 1e-9);
   }
   // A clockwise circle of radius 10: its tangency point and parameter are
   // its own.  The centres (+-4.7958315, 11) touch it at (+-3.9965263,
