@@ -82,6 +82,18 @@ void boundsOf(const Geom2dGcc_IterArgument& theA, const Standard_Real theTol, St
 }
 } // namespace
 
+template <class Arg1, class Arg2, class Locus>
+void Geom2dGcc_Circ2d2TanOnIter::solve(const Arg1& Qualified1, const Arg2& Qualified2, const Locus& On,
+                                       const Standard_Real Param1, const Standard_Real Param2,
+                                       const Standard_Real Param3, const Standard_Real Tolerance)
+{
+  const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Qualified2, Param2);
+  const Argument                L = Argument::locus(On, Param3);
+  Geom2dGcc_FunctionTanCuCuOnCu aF(Argument::Geometry(Qualified1), Argument::Geometry(Qualified2), On,
+                                   startRadius(A1, A2, L));
+  perform(aF, A1, A2, L, std::abs(Tolerance), nullptr);
+}
+
 Standard_Real Geom2dGcc_Circ2d2TanOnIter::startRadius(const Argument& A1, const Argument& A2, const Argument& L)
 {
   const gp_Pnt2d p3 = L.value(L.start);
@@ -89,9 +101,8 @@ Standard_Real Geom2dGcc_Circ2d2TanOnIter::startRadius(const Argument& A1, const 
   return (p3.Distance(p2) + p3.Distance(A1.value(A1.start))) / 2.0;
 }
 
-void Geom2dGcc_Circ2d2TanOnIter::perform(Geom2dGcc_FunctionTanCuCuOnCu& theF, const Argument& A1,
-                                         const Argument& A2, const Argument& L, const Standard_Real Tol,
-                                         const math_Vector* theEps)
+void Geom2dGcc_Circ2d2TanOnIter::perform(Geom2dGcc_FunctionTanCuCuOnCu& theF, const Argument& A1, const Argument& A2,
+                                         const Argument& L, const Standard_Real Tol, const math_Vector* theEps)
 {
   math_Vector aInf(1, 4), aSup(1, 4), aStart(1, 4), aEps(1, 4);
   boundsOf(A1, Tol, aInf(1), aSup(1), aEps(1));
@@ -164,20 +175,22 @@ void Geom2dGcc_Circ2d2TanOnIter::perform(Geom2dGcc_FunctionTanCuCuOnCu& theF, co
   WellDone   = Standard_True;
 }
 
-Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedCirc& Qualified1, const Geom2dGcc_QCurve& Qualified2, const gp_Lin2d& OnLine, const Standard_Real Param1, const Standard_Real Param2, const Standard_Real Param3, const Standard_Real Tolerance)
+Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedCirc& Qualified1,
+                                                       const Geom2dGcc_QCurve& Qualified2, const gp_Lin2d& OnLine,
+                                                       const Standard_Real Param1, const Standard_Real Param2,
+                                                       const Standard_Real Param3, const Standard_Real Tolerance)
 {
-  const Standard_Real           Tol = std::abs(Tolerance);
-  const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Qualified2, Param2);
-  const Argument                L  = Argument::locus(OnLine, Param3);
-  Geom2dGcc_FunctionTanCuCuOnCu aF(A1.circ, A2.curve, L.lin, startRadius(A1, A2, L));
-  perform(aF, A1, A2, L, Tol, nullptr);
+  solve(Qualified1, Qualified2, OnLine, Param1, Param2, Param3, Tolerance);
 }
 
-Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedLin& Qualified1, const Geom2dGcc_QCurve& Qualified2, const gp_Lin2d& OnLine, const Standard_Real Param1, const Standard_Real Param2, const Standard_Real Param3, const Standard_Real Tolerance)
+Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedLin& Qualified1,
+                                                       const Geom2dGcc_QCurve& Qualified2, const gp_Lin2d& OnLine,
+                                                       const Standard_Real Param1, const Standard_Real Param2,
+                                                       const Standard_Real Param3, const Standard_Real Tolerance)
 {
   const Standard_Real           Tol = std::abs(Tolerance);
   const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Qualified2, Param2);
-  const Argument                L  = Argument::locus(OnLine, Param3);
+  const Argument                L = Argument::locus(OnLine, Param3);
   Geom2dGcc_FunctionTanCuCuOnCu aF(A1.lin, A2.curve, L.lin, startRadius(A1, A2, L));
   // The variables of this form are all lengths.
   math_Vector aEps(1, 4);
@@ -188,94 +201,84 @@ Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedLin
   perform(aF, A1, A2, L, Tol, &aEps);
 }
 
-Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const Geom2dGcc_QCurve& Qualified1, const Geom2dGcc_QCurve& Qualified2, const gp_Lin2d& OnLine, const Standard_Real Param1, const Standard_Real Param2, const Standard_Real Param3, const Standard_Real Tolerance)
+Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const Geom2dGcc_QCurve& Qualified1,
+                                                       const Geom2dGcc_QCurve& Qualified2, const gp_Lin2d& OnLine,
+                                                       const Standard_Real Param1, const Standard_Real Param2,
+                                                       const Standard_Real Param3, const Standard_Real Tolerance)
 {
-  const Standard_Real           Tol = std::abs(Tolerance);
-  const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Qualified2, Param2);
-  const Argument                L  = Argument::locus(OnLine, Param3);
-  Geom2dGcc_FunctionTanCuCuOnCu aF(A1.curve, A2.curve, L.lin, startRadius(A1, A2, L));
-  perform(aF, A1, A2, L, Tol, nullptr);
+  solve(Qualified1, Qualified2, OnLine, Param1, Param2, Param3, Tolerance);
 }
 
-Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const Geom2dGcc_QCurve& Qualified1, const gp_Pnt2d& Point2, const gp_Lin2d& OnLine, const Standard_Real Param1, const Standard_Real Param3, const Standard_Real Tolerance)
+Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const Geom2dGcc_QCurve& Qualified1, const gp_Pnt2d& Point2,
+                                                       const gp_Lin2d& OnLine, const Standard_Real Param1,
+                                                       const Standard_Real Param3, const Standard_Real Tolerance)
 {
-  const Standard_Real           Tol = std::abs(Tolerance);
-  const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Point2);
-  const Argument                L  = Argument::locus(OnLine, Param3);
-  Geom2dGcc_FunctionTanCuCuOnCu aF(A1.curve, A2.pnt, L.lin, startRadius(A1, A2, L));
-  perform(aF, A1, A2, L, Tol, nullptr);
+  solve(Qualified1, Point2, OnLine, Param1, 0.0, Param3, Tolerance);
 }
 
-Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedCirc& Qualified1, const Geom2dGcc_QCurve& Qualified2, const gp_Circ2d& OnCirc, const Standard_Real Param1, const Standard_Real Param2, const Standard_Real Param3, const Standard_Real Tolerance)
+Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedCirc& Qualified1,
+                                                       const Geom2dGcc_QCurve& Qualified2, const gp_Circ2d& OnCirc,
+                                                       const Standard_Real Param1, const Standard_Real Param2,
+                                                       const Standard_Real Param3, const Standard_Real Tolerance)
 {
-  const Standard_Real           Tol = std::abs(Tolerance);
-  const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Qualified2, Param2);
-  const Argument                L  = Argument::locus(OnCirc, Param3);
-  Geom2dGcc_FunctionTanCuCuOnCu aF(A1.circ, A2.curve, L.circ, startRadius(A1, A2, L));
-  perform(aF, A1, A2, L, Tol, nullptr);
+  solve(Qualified1, Qualified2, OnCirc, Param1, Param2, Param3, Tolerance);
 }
 
-Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedLin& Qualified1, const Geom2dGcc_QCurve& Qualified2, const gp_Circ2d& OnCirc, const Standard_Real Param1, const Standard_Real Param2, const Standard_Real Param3, const Standard_Real Tolerance)
+Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedLin& Qualified1,
+                                                       const Geom2dGcc_QCurve& Qualified2, const gp_Circ2d& OnCirc,
+                                                       const Standard_Real Param1, const Standard_Real Param2,
+                                                       const Standard_Real Param3, const Standard_Real Tolerance)
 {
-  const Standard_Real           Tol = std::abs(Tolerance);
-  const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Qualified2, Param2);
-  const Argument                L  = Argument::locus(OnCirc, Param3);
-  Geom2dGcc_FunctionTanCuCuOnCu aF(A1.lin, A2.curve, L.circ, startRadius(A1, A2, L));
-  perform(aF, A1, A2, L, Tol, nullptr);
+  solve(Qualified1, Qualified2, OnCirc, Param1, Param2, Param3, Tolerance);
 }
 
-Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const Geom2dGcc_QCurve& Qualified1, const Geom2dGcc_QCurve& Qualified2, const gp_Circ2d& OnCirc, const Standard_Real Param1, const Standard_Real Param2, const Standard_Real Param3, const Standard_Real Tolerance)
+Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const Geom2dGcc_QCurve& Qualified1,
+                                                       const Geom2dGcc_QCurve& Qualified2, const gp_Circ2d& OnCirc,
+                                                       const Standard_Real Param1, const Standard_Real Param2,
+                                                       const Standard_Real Param3, const Standard_Real Tolerance)
 {
-  const Standard_Real           Tol = std::abs(Tolerance);
-  const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Qualified2, Param2);
-  const Argument                L  = Argument::locus(OnCirc, Param3);
-  Geom2dGcc_FunctionTanCuCuOnCu aF(A1.curve, A2.curve, L.circ, startRadius(A1, A2, L));
-  perform(aF, A1, A2, L, Tol, nullptr);
+  solve(Qualified1, Qualified2, OnCirc, Param1, Param2, Param3, Tolerance);
 }
 
-Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const Geom2dGcc_QCurve& Qualified1, const gp_Pnt2d& Point2, const gp_Circ2d& OnCirc, const Standard_Real Param1, const Standard_Real Param3, const Standard_Real Tolerance)
+Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const Geom2dGcc_QCurve& Qualified1, const gp_Pnt2d& Point2,
+                                                       const gp_Circ2d& OnCirc, const Standard_Real Param1,
+                                                       const Standard_Real Param3, const Standard_Real Tolerance)
 {
-  const Standard_Real           Tol = std::abs(Tolerance);
-  const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Point2);
-  const Argument                L  = Argument::locus(OnCirc, Param3);
-  Geom2dGcc_FunctionTanCuCuOnCu aF(A1.curve, A2.pnt, L.circ, startRadius(A1, A2, L));
-  perform(aF, A1, A2, L, Tol, nullptr);
+  solve(Qualified1, Point2, OnCirc, Param1, 0.0, Param3, Tolerance);
 }
 
-Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedCirc& Qualified1, const Geom2dGcc_QCurve& Qualified2, const Geom2dAdaptor_Curve& OnCurve, const Standard_Real Param1, const Standard_Real Param2, const Standard_Real Param3, const Standard_Real Tolerance)
+Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedCirc& Qualified1,
+                                                       const Geom2dGcc_QCurve&     Qualified2,
+                                                       const Geom2dAdaptor_Curve& OnCurve, const Standard_Real Param1,
+                                                       const Standard_Real Param2, const Standard_Real Param3,
+                                                       const Standard_Real Tolerance)
 {
-  const Standard_Real           Tol = std::abs(Tolerance);
-  const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Qualified2, Param2);
-  const Argument                L  = Argument::locus(OnCurve, Param3);
-  Geom2dGcc_FunctionTanCuCuOnCu aF(A1.circ, A2.curve, L.curve, startRadius(A1, A2, L));
-  perform(aF, A1, A2, L, Tol, nullptr);
+  solve(Qualified1, Qualified2, OnCurve, Param1, Param2, Param3, Tolerance);
 }
 
-Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedLin& Qualified1, const Geom2dGcc_QCurve& Qualified2, const Geom2dAdaptor_Curve& OnCurve, const Standard_Real Param1, const Standard_Real Param2, const Standard_Real Param3, const Standard_Real Tolerance)
+Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const GccEnt_QualifiedLin& Qualified1,
+                                                       const Geom2dGcc_QCurve&    Qualified2,
+                                                       const Geom2dAdaptor_Curve& OnCurve, const Standard_Real Param1,
+                                                       const Standard_Real Param2, const Standard_Real Param3,
+                                                       const Standard_Real Tolerance)
 {
-  const Standard_Real           Tol = std::abs(Tolerance);
-  const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Qualified2, Param2);
-  const Argument                L  = Argument::locus(OnCurve, Param3);
-  Geom2dGcc_FunctionTanCuCuOnCu aF(A1.lin, A2.curve, L.curve, startRadius(A1, A2, L));
-  perform(aF, A1, A2, L, Tol, nullptr);
+  solve(Qualified1, Qualified2, OnCurve, Param1, Param2, Param3, Tolerance);
 }
 
-Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const Geom2dGcc_QCurve& Qualified1, const gp_Pnt2d& Point2, const Geom2dAdaptor_Curve& OnCurve, const Standard_Real Param1, const Standard_Real Param3, const Standard_Real Tolerance)
+Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const Geom2dGcc_QCurve& Qualified1, const gp_Pnt2d& Point2,
+                                                       const Geom2dAdaptor_Curve& OnCurve, const Standard_Real Param1,
+                                                       const Standard_Real Param3, const Standard_Real Tolerance)
 {
-  const Standard_Real           Tol = std::abs(Tolerance);
-  const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Point2);
-  const Argument                L  = Argument::locus(OnCurve, Param3);
-  Geom2dGcc_FunctionTanCuCuOnCu aF(A1.curve, A2.pnt, L.curve, startRadius(A1, A2, L));
-  perform(aF, A1, A2, L, Tol, nullptr);
+  solve(Qualified1, Point2, OnCurve, Param1, 0.0, Param3, Tolerance);
 }
 
-Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const Geom2dGcc_QCurve& Qualified1, const Geom2dGcc_QCurve& Qualified2, const Geom2dAdaptor_Curve& OnCurve, const Standard_Real Param1, const Standard_Real Param2, const Standard_Real Param3, const Standard_Real Tolerance)
+Geom2dGcc_Circ2d2TanOnIter::Geom2dGcc_Circ2d2TanOnIter(const Geom2dGcc_QCurve&    Qualified1,
+                                                       const Geom2dGcc_QCurve&    Qualified2,
+                                                       const Geom2dAdaptor_Curve& OnCurve, const Standard_Real Param1,
+                                                       const Standard_Real Param2, const Standard_Real Param3,
+                                                       const Standard_Real Tolerance)
 {
-  const Standard_Real           Tol = std::abs(Tolerance);
-  const Argument                A1 = Argument::of(Qualified1, Param1), A2 = Argument::of(Qualified2, Param2);
-  const Argument                L  = Argument::locus(OnCurve, Param3);
-  Geom2dGcc_FunctionTanCuCuOnCu aF(A1.curve, A2.curve, L.curve, startRadius(A1, A2, L));
-  perform(aF, A1, A2, L, Tol, nullptr);
+  solve(Qualified1, Qualified2, OnCurve, Param1, Param2, Param3, Tolerance);
 }
 
 void Geom2dGcc_Circ2d2TanOnIter::WhichQualifier(GccEnt_Position& Qualif1, GccEnt_Position& Qualif2) const

@@ -33,8 +33,9 @@ Standard_Real spacing(const Standard_Real x)
 } // namespace
 
 Geom2dGcc_Circ2d2TanRadGeo::Geom2dGcc_Circ2d2TanRadGeo(const Standard_Real Tolerance)
-    : TheTol(std::abs(Tolerance)), cirsol(1, 16), qualifier{{1, 16}, {1, 16}}, pnttgsol{{1, 16}, {1, 16}},
-      parsol{{1, 16}, {1, 16}}, pararg{{1, 16}, {1, 16}}
+    : TheTol(std::abs(Tolerance)),
+      cirsol(1, 16), qualifier{{1, 16}, {1, 16}}, pnttgsol{{1, 16}, {1, 16}}, parsol{{1, 16}, {1, 16}}, pararg{{1, 16},
+                                                                                                               {1, 16}}
 {
 }
 
@@ -66,9 +67,9 @@ Geom2dGcc_Circ2d2TanRadGeo::Geom2dGcc_Circ2d2TanRadGeo(const GccEnt_QualifiedCir
   const Geom2dAdaptor_Curve C2 = Qualified2.Qualified();
   GccAna_Guard::Radius(Radius);
   Standard_Real          r[2], c[2];
-  const Standard_Integer nr = Geom2dGcc_Loci::CircleRadii(Qualified1.Qualifier(), C1.Radius(), Radius, r);
-  const Standard_Integer nc = Geom2dGcc_Loci::CurveOffsets(Qualified2.Qualifier(), Radius, c);
-  const Handle(Adaptor2d_HCurve2d)   aBasis = basisOf(Qualified2);
+  const Standard_Integer nr               = Geom2dGcc_Loci::CircleRadii(Qualified1.Qualifier(), C1.Radius(), Radius, r);
+  const Standard_Integer nc               = Geom2dGcc_Loci::CurveOffsets(Qualified2.Qualifier(), Radius, c);
+  const Handle(Adaptor2d_HCurve2d) aBasis = basisOf(Qualified2);
   Geom2dInt_TheIntConicCurveOfGInter aInter;
   for (Standard_Integer i = 0; i < nr; ++i)
   {
@@ -145,12 +146,12 @@ Geom2dGcc_Circ2d2TanRadGeo::Geom2dGcc_Circ2d2TanRadGeo(const Geom2dGcc_QCurve& Q
   GccAna_Guard::CircleOfCircle(Qualified2.Qualifier());
   const Geom2dAdaptor_Curve C1 = Qualified1.Qualified(), C2 = Qualified2.Qualified();
   GccAna_Guard::Radius(Radius);
-  Standard_Real                    a[2], c[2];
-  const Standard_Integer           na = Geom2dGcc_Loci::CurveOffsets(Qualified1.Qualifier(), Radius, a);
-  const Standard_Integer           nc = Geom2dGcc_Loci::CurveOffsets(Qualified2.Qualifier(), Radius, c);
+  Standard_Real          a[2], c[2];
+  const Standard_Integer na                = Geom2dGcc_Loci::CurveOffsets(Qualified1.Qualifier(), Radius, a);
+  const Standard_Integer nc                = Geom2dGcc_Loci::CurveOffsets(Qualified2.Qualifier(), Radius, c);
   const Handle(Adaptor2d_HCurve2d) aBasis1 = basisOf(Qualified1), aBasis2 = basisOf(Qualified2);
-  Geom2dInt_GInter                 aInter;
-  const Standard_Real              d = Precision::PApproximation(), e = Precision::Approximation() * Precision::Approximation();
+  Geom2dInt_GInter    aInter;
+  const Standard_Real d = Precision::PApproximation(), e = Precision::Approximation() * Precision::Approximation();
   for (Standard_Integer i = 0; i < na; ++i)
   {
     const Adaptor3d_OffsetCurve aOff1(aBasis1, a[i]);
@@ -165,8 +166,10 @@ Geom2dGcc_Circ2d2TanRadGeo::Geom2dGcc_Circ2d2TanRadGeo(const Geom2dGcc_QCurve& Q
       {
         Standard_Real u = aInter.Point(k).ParamOnFirst(), v = aInter.Point(k).ParamOnSecond();
         // Loci that run together about the crossing place it poorly.
-        const gp_Pnt2d Am = Geom2dGcc_CurveToolGeo::Value(aOff1, u - d), Bm = Geom2dGcc_CurveToolGeo::Value(aOff2, v - d);
-        const gp_Pnt2d Ap = Geom2dGcc_CurveToolGeo::Value(aOff1, u + d), Bp = Geom2dGcc_CurveToolGeo::Value(aOff2, v + d);
+        const gp_Pnt2d Am = Geom2dGcc_CurveToolGeo::Value(aOff1, u - d),
+                       Bm = Geom2dGcc_CurveToolGeo::Value(aOff2, v - d);
+        const gp_Pnt2d Ap = Geom2dGcc_CurveToolGeo::Value(aOff1, u + d),
+                       Bp = Geom2dGcc_CurveToolGeo::Value(aOff2, v + d);
         if (std::min(Am.SquareDistance(Bm), Am.SquareDistance(Bp)) <= e
             && std::min(Bm.SquareDistance(Ap), Ap.SquareDistance(Bp)) <= e)
           Refine(aOff1, aOff2, u, v);
@@ -184,9 +187,9 @@ Geom2dGcc_Circ2d2TanRadGeo::Geom2dGcc_Circ2d2TanRadGeo(const Geom2dGcc_QCurve& Q
   GccAna_Guard::CircleOfCircle(Qualified1.Qualifier());
   const Geom2dAdaptor_Curve C1 = Qualified1.Qualified();
   GccAna_Guard::Radius(Radius);
-  Standard_Real                      c[2];
-  const Standard_Integer             nc = Geom2dGcc_Loci::CurveOffsets(Qualified1.Qualifier(), Radius, c);
-  const Handle(Adaptor2d_HCurve2d)   aBasis = basisOf(Qualified1);
+  Standard_Real          c[2];
+  const Standard_Integer nc                 = Geom2dGcc_Loci::CurveOffsets(Qualified1.Qualifier(), Radius, c);
+  const Handle(Adaptor2d_HCurve2d) aBasis   = basisOf(Qualified1);
   const gp_Circ2d                    aLocus = GccAna_Report::Solution(Point2, Radius);
   const IntRes2d_Domain              D1     = Geom2dGcc_Loci::ClosedDomain(aLocus, TheTol);
   Geom2dInt_TheIntConicCurveOfGInter aInter;
@@ -283,8 +286,8 @@ void Geom2dGcc_Circ2d2TanRadGeo::WhichQualifier(const Standard_Integer Index, Gc
   Qualif2 = qualifier[1](Index);
 }
 
-void Geom2dGcc_Circ2d2TanRadGeo::tangency(const Standard_Integer k, const Standard_Integer Index,
-                                          Standard_Real& ParSol, Standard_Real& ParArg, gp_Pnt2d& PntSol) const
+void Geom2dGcc_Circ2d2TanRadGeo::tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol,
+                                          Standard_Real& ParArg, gp_Pnt2d& PntSol) const
 {
   GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
   ParSol = parsol[k](Index);
@@ -292,14 +295,14 @@ void Geom2dGcc_Circ2d2TanRadGeo::tangency(const Standard_Integer k, const Standa
   PntSol = pnttgsol[k](Index);
 }
 
-void Geom2dGcc_Circ2d2TanRadGeo::Tangency1(const Standard_Integer Index, Standard_Real& ParSol,
-                                           Standard_Real& ParArg, gp_Pnt2d& PntSol) const
+void Geom2dGcc_Circ2d2TanRadGeo::Tangency1(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
+                                           gp_Pnt2d& PntSol) const
 {
   tangency(0, Index, ParSol, ParArg, PntSol);
 }
 
-void Geom2dGcc_Circ2d2TanRadGeo::Tangency2(const Standard_Integer Index, Standard_Real& ParSol,
-                                           Standard_Real& ParArg, gp_Pnt2d& PntSol) const
+void Geom2dGcc_Circ2d2TanRadGeo::Tangency2(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
+                                           gp_Pnt2d& PntSol) const
 {
   tangency(1, Index, ParSol, ParArg, PntSol);
 }

@@ -42,6 +42,18 @@ const Standard_Integer theDirect[3] = {0, 1, 2};
 const Standard_Real    thePointTol  = 2.0 * M_PI * 1e-15;
 } // namespace
 
+template <class Arg1, class Arg2, class Arg3>
+void Geom2dGcc_Circ2d3TanIter::direct(const Arg1& Qualified1, const Arg2& Qualified2, const Arg3& Qualified3,
+                                      const Standard_Real Param1, const Standard_Real Param2,
+                                      const Standard_Real Param3, const Standard_Real Tolerance)
+{
+  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
+                         Argument::of(Qualified3, Param3)};
+  Geom2dGcc_FunctionTanCuCuCu aF(Argument::Geometry(Qualified1), Argument::Geometry(Qualified2),
+                                 Argument::Geometry(Qualified3));
+  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
+}
+
 void Geom2dGcc_Circ2d3TanIter::perform(Geom2dGcc_FunctionTanCuCuCu& theF, const Argument A[3],
                                        const Standard_Integer Var[3], const Standard_Integer Order[3],
                                        const Standard_Real Tol, const Standard_Real PointTol)
@@ -107,10 +119,7 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Q
                                                    const Standard_Real Param2, const Standard_Real Param3,
                                                    const Standard_Real Tolerance)
 {
-  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
-                                      Argument::of(Qualified3, Param3)};
-  Geom2dGcc_FunctionTanCuCuCu aF(A[0].circ, A[1].circ, A[2].curve);
-  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
+  direct(Qualified1, Qualified2, Qualified3, Param1, Param2, Param3, Tolerance);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Qualified1,
@@ -119,10 +128,7 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Q
                                                    const Standard_Real Param2, const Standard_Real Param3,
                                                    const Standard_Real Tolerance)
 {
-  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
-                                      Argument::of(Qualified3, Param3)};
-  Geom2dGcc_FunctionTanCuCuCu aF(A[0].circ, A[1].curve, A[2].curve);
-  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
+  direct(Qualified1, Qualified2, Qualified3, Param1, Param2, Param3, Tolerance);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Qualified1,
@@ -131,10 +137,7 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Q
                                                    const Standard_Real Param2, const Standard_Real Param3,
                                                    const Standard_Real Tolerance)
 {
-  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
-                                      Argument::of(Qualified3, Param3)};
-  Geom2dGcc_FunctionTanCuCuCu aF(A[0].circ, A[1].lin, A[2].curve);
-  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
+  direct(Qualified1, Qualified2, Qualified3, Param1, Param2, Param3, Tolerance);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Qualified1,
@@ -155,10 +158,7 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qu
                                                    const Standard_Real Param2, const Standard_Real Param3,
                                                    const Standard_Real Tolerance)
 {
-  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
-                                      Argument::of(Qualified3, Param3)};
-  Geom2dGcc_FunctionTanCuCuCu aF(A[0].lin, A[1].lin, A[2].curve);
-  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
+  direct(Qualified1, Qualified2, Qualified3, Param1, Param2, Param3, Tolerance);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qualified1,
@@ -167,10 +167,7 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qu
                                                    const Standard_Real Param2, const Standard_Real Param3,
                                                    const Standard_Real Tolerance)
 {
-  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
-                                      Argument::of(Qualified3, Param3)};
-  Geom2dGcc_FunctionTanCuCuCu aF(A[0].lin, A[1].curve, A[2].curve);
-  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
+  direct(Qualified1, Qualified2, Qualified3, Param1, Param2, Param3, Tolerance);
 }
 
 Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qualified1,
@@ -215,10 +212,7 @@ Geom2dGcc_Circ2d3TanIter::Geom2dGcc_Circ2d3TanIter(const Geom2dGcc_QCurve& Quali
                                                    const Standard_Real Param2, const Standard_Real Param3,
                                                    const Standard_Real Tolerance)
 {
-  const Argument A[3] = {Argument::of(Qualified1, Param1), Argument::of(Qualified2, Param2),
-                                      Argument::of(Qualified3, Param3)};
-  Geom2dGcc_FunctionTanCuCuCu aF(A[0].curve, A[1].curve, A[2].curve);
-  perform(aF, A, theDirect, theDirect, std::abs(Tolerance), thePointTol);
+  direct(Qualified1, Qualified2, Qualified3, Param1, Param2, Param3, Tolerance);
 }
 
 void Geom2dGcc_Circ2d3TanIter::WhichQualifier(GccEnt_Position& Qualif1, GccEnt_Position& Qualif2,

@@ -25,10 +25,9 @@ public:
   DEFINE_STANDARD_ALLOC
 
   Standard_EXPORT Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Qualified1,
-                                           const GccEnt_QualifiedCirc& Qualified2,
-                                           const Geom2dGcc_QCurve& Qualified3, const Standard_Real Param1,
-                                           const Standard_Real Param2, const Standard_Real Param3,
-                                           const Standard_Real Tolerance);
+                                           const GccEnt_QualifiedCirc& Qualified2, const Geom2dGcc_QCurve& Qualified3,
+                                           const Standard_Real Param1, const Standard_Real Param2,
+                                           const Standard_Real Param3, const Standard_Real Tolerance);
   Standard_EXPORT Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Qualified1, const Geom2dGcc_QCurve& Qualified2,
                                            const Geom2dGcc_QCurve& Qualified3, const Standard_Real Param1,
                                            const Standard_Real Param2, const Standard_Real Param3,
@@ -40,10 +39,10 @@ public:
   Standard_EXPORT Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedCirc& Qualified1, const Geom2dGcc_QCurve& Qualified2,
                                            const gp_Pnt2d& Point3, const Standard_Real Param1,
                                            const Standard_Real Param2, const Standard_Real Tolerance);
-  Standard_EXPORT Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qualified1,
-                                           const GccEnt_QualifiedLin& Qualified2, const Geom2dGcc_QCurve& Qualified3,
-                                           const Standard_Real Param1, const Standard_Real Param2,
-                                           const Standard_Real Param3, const Standard_Real Tolerance);
+  Standard_EXPORT Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qualified1, const GccEnt_QualifiedLin& Qualified2,
+                                           const Geom2dGcc_QCurve& Qualified3, const Standard_Real Param1,
+                                           const Standard_Real Param2, const Standard_Real Param3,
+                                           const Standard_Real Tolerance);
   Standard_EXPORT Geom2dGcc_Circ2d3TanIter(const GccEnt_QualifiedLin& Qualified1, const Geom2dGcc_QCurve& Qualified2,
                                            const Geom2dGcc_QCurve& Qualified3, const Standard_Real Param1,
                                            const Standard_Real Param2, const Standard_Real Param3,
@@ -67,11 +66,11 @@ public:
   gp_Circ2d ThisSolution() const { return cirsol; }
   // Every query below raises StdFail_NotDone when not done.  A point
   // argument has qualifier 4 and argument parameter 0.
-  Standard_EXPORT void WhichQualifier(GccEnt_Position& Qualif1, GccEnt_Position& Qualif2,
-                                      GccEnt_Position& Qualif3) const;
-  Standard_EXPORT void Tangency1(Standard_Real& ParSol, Standard_Real& ParArg, gp_Pnt2d& PntSol) const;
-  Standard_EXPORT void Tangency2(Standard_Real& ParSol, Standard_Real& ParArg, gp_Pnt2d& PntSol) const;
-  Standard_EXPORT void Tangency3(Standard_Real& ParSol, Standard_Real& ParArg, gp_Pnt2d& PntSol) const;
+  Standard_EXPORT void             WhichQualifier(GccEnt_Position& Qualif1, GccEnt_Position& Qualif2,
+                                                  GccEnt_Position& Qualif3) const;
+  Standard_EXPORT void             Tangency1(Standard_Real& ParSol, Standard_Real& ParArg, gp_Pnt2d& PntSol) const;
+  Standard_EXPORT void             Tangency2(Standard_Real& ParSol, Standard_Real& ParArg, gp_Pnt2d& PntSol) const;
+  Standard_EXPORT void             Tangency3(Standard_Real& ParSol, Standard_Real& ParArg, gp_Pnt2d& PntSol) const;
   Standard_EXPORT Standard_Boolean IsTheSame1() const;
   Standard_EXPORT Standard_Boolean IsTheSame2() const;
   Standard_EXPORT Standard_Boolean IsTheSame3() const;
@@ -79,13 +78,17 @@ public:
 private:
   using Argument = Geom2dGcc_IterArgument;
 
+  // The solve on arguments that the equations take in the caller's order.
+  template <class Arg1, class Arg2, class Arg3>
+  void direct(const Arg1& Qualified1, const Arg2& Qualified2, const Arg3& Qualified3, const Standard_Real Param1,
+              const Standard_Real Param2, const Standard_Real Param3, const Standard_Real Tolerance);
   // The solve on the arguments in the caller's order; Var[k] is the
   // variable of argument k, Order the arguments in the order the circle
   // through the tangency points takes them.
-  void perform(Geom2dGcc_FunctionTanCuCuCu& theF, const Argument A[3], const Standard_Integer Var[3], const Standard_Integer Order[3],
-               const Standard_Real Tol, const Standard_Real PointTol);
+  void perform(Geom2dGcc_FunctionTanCuCuCu& theF, const Argument A[3], const Standard_Integer Var[3],
+               const Standard_Integer Order[3], const Standard_Real Tol, const Standard_Real PointTol);
 
-  Standard_Boolean WellDone   = Standard_False;
+  Standard_Boolean WellDone = Standard_False;
   gp_Circ2d        cirsol;
   GccEnt_Position  qualifier1 = GccEnt_noqualifier;
   GccEnt_Position  qualifier2 = GccEnt_noqualifier;

@@ -15,74 +15,77 @@ Standard_Real scaleOf(const Standard_Real theRad)
 }
 } // namespace
 
-Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const Geom2dAdaptor_Curve& Curv1, const Geom2dAdaptor_Curve& Curv2, const Geom2dAdaptor_Curve& OnCurv,
-                                                             const Standard_Real Rad)
+Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const Geom2dAdaptor_Curve& Curv1,
+                                                             const Geom2dAdaptor_Curve& Curv2,
+                                                             const Geom2dAdaptor_Curve& OnCurv, const Standard_Real Rad)
     : TheCurve1(Curv1), TheCurve2(Curv2), TheCurveOn(OnCurv), TheRad(scaleOf(Rad)), TheType(0)
 {
 }
 
-Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const gp_Circ2d& Circ1, const Geom2dAdaptor_Curve& Curv2, const Geom2dAdaptor_Curve& OnCurv,
-                                                             const Standard_Real Rad)
+Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const gp_Circ2d& Circ1, const Geom2dAdaptor_Curve& Curv2,
+                                                             const Geom2dAdaptor_Curve& OnCurv, const Standard_Real Rad)
     : TheCurve2(Curv2), TheCirc1(Circ1), TheCurveOn(OnCurv), TheRad(scaleOf(Rad)), TheType(1)
 {
 }
 
-Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const gp_Lin2d& Lin1, const Geom2dAdaptor_Curve& Curv2, const Geom2dAdaptor_Curve& OnCurv,
-                                                             const Standard_Real Rad)
+Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const gp_Lin2d& Lin1, const Geom2dAdaptor_Curve& Curv2,
+                                                             const Geom2dAdaptor_Curve& OnCurv, const Standard_Real Rad)
     : TheCurve2(Curv2), TheLin1(Lin1), TheCurveOn(OnCurv), TheRad(scaleOf(Rad)), TheType(2)
 {
 }
 
-Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const Geom2dAdaptor_Curve& Curv1, const gp_Pnt2d& Pnt2, const Geom2dAdaptor_Curve& OnCurv,
-                                                             const Standard_Real Rad)
+Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const Geom2dAdaptor_Curve& Curv1, const gp_Pnt2d& Pnt2,
+                                                             const Geom2dAdaptor_Curve& OnCurv, const Standard_Real Rad)
     : TheCurve1(Curv1), TheePnt2(Pnt2), TheCurveOn(OnCurv), TheRad(scaleOf(Rad)), TheType(3)
 {
 }
 
-Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const Geom2dAdaptor_Curve& Curv1, const Geom2dAdaptor_Curve& Curv2, const gp_Lin2d& OnLin,
+Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const Geom2dAdaptor_Curve& Curv1,
+                                                             const Geom2dAdaptor_Curve& Curv2, const gp_Lin2d& OnLin,
                                                              const Standard_Real Rad)
     : TheCurve1(Curv1), TheCurve2(Curv2), TheLinOn(OnLin), TheRad(scaleOf(Rad)), TheType(4)
 {
 }
 
-Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const gp_Circ2d& Circ1, const Geom2dAdaptor_Curve& Curv2, const gp_Lin2d& OnLin,
-                                                             const Standard_Real Rad)
+Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const gp_Circ2d& Circ1, const Geom2dAdaptor_Curve& Curv2,
+                                                             const gp_Lin2d& OnLin, const Standard_Real Rad)
     : TheCurve2(Curv2), TheCirc1(Circ1), TheLinOn(OnLin), TheRad(scaleOf(Rad)), TheType(5)
 {
 }
 
-Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const gp_Lin2d& Lin1, const Geom2dAdaptor_Curve& Curv2, const gp_Lin2d& OnLin,
-                                                             const Standard_Real Rad)
+Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const gp_Lin2d& Lin1, const Geom2dAdaptor_Curve& Curv2,
+                                                             const gp_Lin2d& OnLin, const Standard_Real Rad)
     : TheCurve2(Curv2), TheLin1(Lin1), TheLinOn(OnLin), TheRad(scaleOf(Rad)), TheType(6)
 {
 }
 
-Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const Geom2dAdaptor_Curve& Curv1, const gp_Pnt2d& Pnt2, const gp_Lin2d& OnLin,
-                                                             const Standard_Real Rad)
+Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const Geom2dAdaptor_Curve& Curv1, const gp_Pnt2d& Pnt2,
+                                                             const gp_Lin2d& OnLin, const Standard_Real Rad)
     : TheCurve1(Curv1), TheePnt2(Pnt2), TheLinOn(OnLin), TheRad(scaleOf(Rad)), TheType(7)
 {
 }
 
-Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const Geom2dAdaptor_Curve& Curv1, const Geom2dAdaptor_Curve& Curv2, const gp_Circ2d& OnCirc,
+Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const Geom2dAdaptor_Curve& Curv1,
+                                                             const Geom2dAdaptor_Curve& Curv2, const gp_Circ2d& OnCirc,
                                                              const Standard_Real Rad)
     : TheCurve1(Curv1), TheCurve2(Curv2), TheCircOn(OnCirc), TheRad(scaleOf(Rad)), TheType(8)
 {
 }
 
-Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const gp_Circ2d& Circ1, const Geom2dAdaptor_Curve& Curv2, const gp_Circ2d& OnCirc,
-                                                             const Standard_Real Rad)
+Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const gp_Circ2d& Circ1, const Geom2dAdaptor_Curve& Curv2,
+                                                             const gp_Circ2d& OnCirc, const Standard_Real Rad)
     : TheCurve2(Curv2), TheCirc1(Circ1), TheCircOn(OnCirc), TheRad(scaleOf(Rad)), TheType(9)
 {
 }
 
-Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const gp_Lin2d& Lin1, const Geom2dAdaptor_Curve& Curv2, const gp_Circ2d& OnCirc,
-                                                             const Standard_Real Rad)
+Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const gp_Lin2d& Lin1, const Geom2dAdaptor_Curve& Curv2,
+                                                             const gp_Circ2d& OnCirc, const Standard_Real Rad)
     : TheCurve2(Curv2), TheLin1(Lin1), TheCircOn(OnCirc), TheRad(scaleOf(Rad)), TheType(10)
 {
 }
 
-Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const Geom2dAdaptor_Curve& Curv1, const gp_Pnt2d& Pnt2, const gp_Circ2d& OnCirc,
-                                                             const Standard_Real Rad)
+Geom2dGcc_FunctionTanCuCuOnCu::Geom2dGcc_FunctionTanCuCuOnCu(const Geom2dAdaptor_Curve& Curv1, const gp_Pnt2d& Pnt2,
+                                                             const gp_Circ2d& OnCirc, const Standard_Real Rad)
     : TheCurve1(Curv1), TheePnt2(Pnt2), TheCircOn(OnCirc), TheRad(scaleOf(Rad)), TheType(11)
 {
 }

@@ -81,6 +81,12 @@ public:
     return a;
   }
 
+  // The geometry of a qualified argument, as the tangency equations take it.
+  static Geom2dAdaptor_Curve Geometry(const Geom2dGcc_QCurve& theQ) { return theQ.Qualified(); }
+  static gp_Circ2d           Geometry(const GccEnt_QualifiedCirc& theQ) { return theQ.Qualified(); }
+  static gp_Lin2d            Geometry(const GccEnt_QualifiedLin& theQ) { return theQ.Qualified(); }
+  static const gp_Pnt2d&     Geometry(const gp_Pnt2d& theP) { return theP; }
+
   // A point as the equations of three tangencies take it: the circle of
   // radius 0 on it.
   gp_Circ2d asCircle() const { return kind == Point ? gp_Circ2d(gp_Ax2d(pnt, gp_Dir2d(1.0, 0.0)), 0.0) : circ; }

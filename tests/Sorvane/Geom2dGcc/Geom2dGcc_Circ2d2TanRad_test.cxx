@@ -234,7 +234,8 @@ TEST(Geom2dGcc_Circ2d2TanRadGeo, Errors)
 {
   const Geom2dGcc_QCurve q(horizontal(1.0), GccEnt_unqualified);
   const gp_Lin2d         L(gp_Pnt2d(0.0, 0.0), gp_Dir2d(1.0, 0.0));
-  EXPECT_THROW(Geom2dGcc_Circ2d2TanRadGeo(GccEnt_QualifiedLin(L, GccEnt_enclosing), q, -1.0, 1e-9), GccEnt_BadQualifier);
+  EXPECT_THROW(Geom2dGcc_Circ2d2TanRadGeo(GccEnt_QualifiedLin(L, GccEnt_enclosing), q, -1.0, 1e-9),
+               GccEnt_BadQualifier);
   EXPECT_THROW(Geom2dGcc_Circ2d2TanRadGeo(GccEnt::Outside(L), q, -1.0, 1e-9), Standard_NegativeValue);
   EXPECT_THROW(Geom2dGcc_Circ2d2TanRadGeo(q, gp_Pnt2d(0.0, 0.0), -1.0, 1e-9), Standard_NegativeValue);
 }
