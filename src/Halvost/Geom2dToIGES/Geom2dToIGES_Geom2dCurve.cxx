@@ -11,8 +11,7 @@ Handle(IGESData_IGESEntity) Geom2dToIGES_Geom2dCurve::Transfer2dCurve(const Hand
   if (theStart.IsNull())
     return nullptr;
   GeomToIGES_GeomCurve aCurveTool;
-  if (!GetModel().IsNull())
-    aCurveTool.SetModel(GetModel());
+  aCurveTool.SetModel(GetModel());
   aCurveTool.SetUnit(1.0);
   return aCurveTool.TransferCurve(GeomAPI::To3d(theStart, gp_Pln(0.0, 0.0, 1.0, 0.0)), theUdeb, theUfin);
 }

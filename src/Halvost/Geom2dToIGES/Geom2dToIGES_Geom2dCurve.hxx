@@ -2,8 +2,7 @@
 // entity lying in the absolute XY plane: the curve is laid on the plane
 // z = 0 with its own parameter and written by the curve translator of
 // space with the unit 1 (parameter-space curves are not scaled).  A null
-// curve gives a null handle.  The model is handed on when there is one;
-// nothing written depends on it.
+// curve gives a null handle.
 #ifndef Geom2dToIGES_Geom2dCurve_HeaderFile
 #define Geom2dToIGES_Geom2dCurve_HeaderFile
 

@@ -3,7 +3,7 @@
 // live in a parameter space, so none of the 2D translations scales by the
 // unit: it is stored and returned only.  A default translator has a null
 // model and the unit 0; SetModel takes the unit from the model's global
-// section (a null model raises Standard_NullObject).
+// section (a null model leaves the unit as it is).
 #ifndef Geom2dToIGES_Geom2dEntity_HeaderFile
 #define Geom2dToIGES_Geom2dEntity_HeaderFile
 

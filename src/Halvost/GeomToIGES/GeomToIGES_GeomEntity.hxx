@@ -6,9 +6,8 @@
 // written unchanged.
 //
 // A default translator has a null model and the unit 1.  SetModel takes the
-// unit from the model's global section; a null model raises
-// Standard_NullObject.  Translators made from another one take over its
-// model and unit.
+// unit from the model's global section (a null model leaves the unit as it
+// is).  Translators made from another one take over its model and unit.
 #ifndef GeomToIGES_GeomEntity_HeaderFile
 #define GeomToIGES_GeomEntity_HeaderFile
 

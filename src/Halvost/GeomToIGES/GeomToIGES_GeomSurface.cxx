@@ -389,7 +389,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
 }
 
 Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(
-  const Handle(Geom_SurfaceOfLinearExtrusion)& theStart, const Standard_Real, const Standard_Real,
+  const Handle(Geom_SurfaceOfLinearExtrusion)& theStart, const Standard_Real theUdeb, const Standard_Real theUfin,
   const Standard_Real theVdeb, const Standard_Real theVfin)
 {
   myLength = 1.0;
@@ -399,6 +399,11 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(
   clampInfinite(aV1, aV2);
   Standard_Real aU1, aU2, aVMin, aVMax;
   theStart->Bounds(aU1, aU2, aVMin, aVMax);
+  // An unbounded basis curve is written over the asked bounds instead.
+  if (Precision::IsInfinite(aU1))
+    aU1 = theUdeb;
+  if (Precision::IsInfinite(aU2))
+    aU2 = theUfin;
 
   const gp_Pnt       anEnd       = theStart->Value(aU1, aV2);
   Handle(Geom_Curve) aDirectrix = theStart->BasisCurve();

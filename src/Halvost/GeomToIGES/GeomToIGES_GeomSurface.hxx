@@ -13,6 +13,8 @@
 //                              mode the solid surfaces (192 to 198)
 //   surface of revolution      surface of revolution (120)
 //   linear extrusion           tabulated cylinder (122) on the whole basis
+//                              curve (over the asked U bounds where the
+//                              basis curve is unbounded)
 //   offset surface             offset surface (140), even without a base
 //
 // The B-spline translation shifts a periodic direction so that U1 (V1)

@@ -271,6 +271,18 @@ TEST_F(GeomToIGES_GeomSurface_Test, PlanesExtrusionsAndOffsets)
   EXPECT_TRUE(aDirectrix->Value(aDirectrix->FirstParameter()).IsEqual(gp_Pnt(1, 0, 0.5), 1e-14));
   EXPECT_NEAR(aDirectrix->LastParameter() - aDirectrix->FirstParameter(), 2 * THE_PI, 1e-12);
 
+  // Extrusion of an unbounded line: the directrix spans the asked U bounds,
+  // not the conventional infinity.
+  Handle(Geom_SurfaceOfLinearExtrusion) aStrip =
+    new Geom_SurfaceOfLinearExtrusion(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), gp_Dir(0, 0, 1));
+  Handle(IGESGeom_TabulatedCylinder) aStripEntity =
+    Handle(IGESGeom_TabulatedCylinder)::DownCast(aTool.TransferSurface(aStrip, -2.0, 6.0, 0.0, 4.0));
+  Handle(IGESGeom_Line) aStripLine = Handle(IGESGeom_Line)::DownCast(aStripEntity->Directrix());
+  ASSERT_FALSE(aStripLine.IsNull());
+  EXPECT_TRUE(aStripLine->StartPoint().IsEqual(gp_Pnt(-1, 0, 0), 1e-15));
+  EXPECT_TRUE(aStripLine->EndPoint().IsEqual(gp_Pnt(3, 0, 0), 1e-15));
+  EXPECT_TRUE(aStripEntity->EndPoint().IsEqual(gp_Pnt(-1, 0, 2), 1e-15));
+
   // Offset of a plane: the basis entity, the distance and the normal in
   // file units.
   Handle(Geom_OffsetSurface)     anOffset = new Geom_OffsetSurface(aPlane, 3.0);
