@@ -126,23 +126,29 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferVertex(const TopoDS_Verte
   return aTool.TransferPoint(aPoint);
 }
 
+// The point of the vertex, and theFill() (the vertex's parameters) when
+// there is a vertex.
+template <class TheFill>
+static Handle(IGESData_IGESEntity) pointAnd(BRepToIGES_BRWire& theTool, const TopoDS_Vertex& theVertex,
+                                            const TheFill& theFill)
+{
+  Handle(IGESData_IGESEntity) aPoint = theTool.TransferVertex(theVertex);
+  if (!theVertex.IsNull())
+    theFill();
+  return aPoint;
+}
+
 Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferVertex(const TopoDS_Vertex& theVertex,
                                                               const TopoDS_Edge& theEdge, Standard_Real& theParameter)
 {
-  Handle(IGESData_IGESEntity) aPoint = TransferVertex(theVertex);
-  if (!theVertex.IsNull())
-    theParameter = BRep_Tool::Parameter(theVertex, theEdge);
-  return aPoint;
+  return pointAnd(*this, theVertex, [&]() { theParameter = BRep_Tool::Parameter(theVertex, theEdge); });
 }
 
 Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferVertex(const TopoDS_Vertex& theVertex,
                                                               const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                                               Standard_Real& theParameter)
 {
-  Handle(IGESData_IGESEntity) aPoint = TransferVertex(theVertex);
-  if (!theVertex.IsNull())
-    theParameter = BRep_Tool::Parameter(theVertex, theEdge, theFace);
-  return aPoint;
+  return pointAnd(*this, theVertex, [&]() { theParameter = BRep_Tool::Parameter(theVertex, theEdge, theFace); });
 }
 
 Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferVertex(const TopoDS_Vertex& theVertex,
@@ -151,19 +157,15 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferVertex(const TopoDS_Verte
                                                               const TopLoc_Location& theLocation,
                                                               Standard_Real& theParameter)
 {
-  Handle(IGESData_IGESEntity) aPoint = TransferVertex(theVertex);
-  if (!theVertex.IsNull())
+  return pointAnd(*this, theVertex, [&]() {
     theParameter = BRep_Tool::Parameter(theVertex, theEdge, theSurface, theLocation);
-  return aPoint;
+  });
 }
 
 Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferVertex(const TopoDS_Vertex& theVertex,
                                                               const TopoDS_Face& theFace, gp_Pnt2d& thePoint)
 {
-  Handle(IGESData_IGESEntity) aPoint = TransferVertex(theVertex);
-  if (!theVertex.IsNull())
-    thePoint = BRep_Tool::Parameters(theVertex, theFace);
-  return aPoint;
+  return pointAnd(*this, theVertex, [&]() { thePoint = BRep_Tool::Parameters(theVertex, theFace); });
 }
 
 Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferEdge(const TopoDS_Edge&     theEdge,

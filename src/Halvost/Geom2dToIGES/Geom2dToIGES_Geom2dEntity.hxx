@@ -7,26 +7,14 @@
 #ifndef Geom2dToIGES_Geom2dEntity_HeaderFile
 #define Geom2dToIGES_Geom2dEntity_HeaderFile
 
-#include <IGESData_IGESModel.hxx>
+#include <GeomToIGES_ModelUnit.hxx>
 
-class Geom2dToIGES_Geom2dEntity
+class Geom2dToIGES_Geom2dEntity : public GeomToIGES_ModelUnit<0>
 {
 public:
   DEFINE_STANDARD_ALLOC
 
   Geom2dToIGES_Geom2dEntity() = default;
-  Geom2dToIGES_Geom2dEntity(const Geom2dToIGES_Geom2dEntity& theOther) = default;
-  Geom2dToIGES_Geom2dEntity& operator=(const Geom2dToIGES_Geom2dEntity& theOther) = default;
-
-  Standard_EXPORT void SetModel(const Handle(IGESData_IGESModel)& theModel);
-  const Handle(IGESData_IGESModel)& GetModel() const { return myModel; }
-
-  void          SetUnit(const Standard_Real theUnit) { myUnit = theUnit; }
-  Standard_Real GetUnit() const { return myUnit; }
-
-private:
-  Handle(IGESData_IGESModel) myModel;
-  Standard_Real              myUnit = 0.0;
 };
 
 #endif

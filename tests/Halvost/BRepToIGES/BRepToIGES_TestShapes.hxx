@@ -3,6 +3,8 @@
 #ifndef BRepToIGES_TestShapes_HeaderFile
 #define BRepToIGES_TestShapes_HeaderFile
 
+#include "../GeomToIGES/GeomToIGES_TestTools.hxx"
+
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepLib_MakeFace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
@@ -22,15 +24,7 @@
 
 namespace BRepToIGESTest
 {
-// A model whose unit flag is theFlag (1 inch: unit 25.4; 2 millimetre).
-inline Handle(IGESData_IGESModel) model(const int theFlag)
-{
-  Handle(IGESData_IGESModel) aModel   = new IGESData_IGESModel;
-  IGESData_GlobalSection     aSection = aModel->GlobalSection();
-  aSection.SetUnitFlag(theFlag);
-  aModel->SetGlobalSection(aSection);
-  return aModel;
-}
+using GeomToIGESTest::model;
 
 inline Handle(IGESData_IGESModel) inchModel()
 {
