@@ -18,7 +18,12 @@
 #include <Interface_Static.hxx>
 #include <TopoDS_Compound.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
+#include <IGESGeom_SurfaceOfRevolution.hxx>
+#include <TopExp.hxx>
+#include <gp_GTrsf.hxx>
+#include <gp_Trsf.hxx>
 
 #include <gtest/gtest.h>
 
@@ -223,4 +228,53 @@ TEST_F(BRepToIGES_Test, ReversedEdgeAndReversedFace)
   EXPECT_TRUE(aDirectrix->StartPoint().IsEqual(aReversedDirectrix->EndPoint(), 1e-12));
   EXPECT_TRUE(aDirectrix->EndPoint().IsEqual(aReversedDirectrix->StartPoint(), 1e-12));
   EXPECT_EQ(aReversed->OuterContour()->PreferenceMode(), 3);
+}
+
+TEST_F(BRepToIGES_Test, CylinderFaceCurvesLieInTheRevolutionParameters)
+{
+  // A face of a tilted cylinder over u in [0.5, 2], v in [5, 9]: written on a
+  // surface of revolution whose parameters are ((v - 5) / 4, 2 pi - u).
+  // Each parameter curve end, put through the revolution (generatrix point,
+  // turned about the axis, placed by the matrix), is the face's corner.
+  const gp_Ax3                    aFrame(gp_Pnt(3, -2, 5), gp_Dir(1, 2, 2), gp_Dir(2, -1, 0));
+  Handle(Geom_CylindricalSurface) aCylinder = new Geom_CylindricalSurface(aFrame, 3.0);
+  const TopoDS_Face               aFace     = BRepLib_MakeFace(aCylinder, 0.5, 2.0, 5.0, 9.0, 1e-7).Face();
+  BRepToIGES_BRShell              aTool;
+  Handle(IGESGeom_TrimmedSurface) aTrimmed = Handle(IGESGeom_TrimmedSurface)::DownCast(aTool.TransferFace(aFace));
+  ASSERT_FALSE(aTrimmed.IsNull());
+  Handle(IGESGeom_SurfaceOfRevolution) aRevolution =
+    Handle(IGESGeom_SurfaceOfRevolution)::DownCast(aTrimmed->Surface());
+  ASSERT_FALSE(aRevolution.IsNull());
+  Handle(IGESGeom_Line) aGeneratrix = Handle(IGESGeom_Line)::DownCast(aRevolution->Generatrix());
+  ASSERT_FALSE(aGeneratrix.IsNull());
+  const Handle(IGESGeom_Line)& anAxis = aRevolution->AxisOfRevolution();
+  auto aPoint = [&](const gp_Pnt2d& theUV) {
+    const gp_XYZ aG = aGeneratrix->StartPoint().XYZ()
+                      + theUV.X() * (aGeneratrix->EndPoint().XYZ() - aGeneratrix->StartPoint().XYZ());
+    gp_Trsf aTurn;
+    aTurn.SetRotation(gp_Ax1(anAxis->StartPoint(), gp_Vec(anAxis->StartPoint(), anAxis->EndPoint())), theUV.Y());
+    gp_XYZ aP = gp_Pnt(aG).Transformed(aTurn).XYZ();
+    aRevolution->Location().Transforms(aP);
+    return gp_Pnt(aP);
+  };
+  // The boundary edges of the natural face: each written parameter curve
+  // runs between the images of its edge's ends.
+  IGESToBRep_BasicCurve aReader;
+  BRepToIGES_BRWire     aWireTool(aTool);
+  int                   aNbChecked = 0;
+  for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Edge&                anEdge   = TopoDS::Edge(anExp.Current());
+    const Handle(IGESData_IGESEntity) aCurve2d = aWireTool.TransferEdge(anEdge, aFace, 4.0, Standard_False);
+    if (aCurve2d.IsNull())
+      continue;
+    const Handle(Geom2d_Curve) aRead = aReader.Transfer2dBasicCurve(aCurve2d);
+    ASSERT_FALSE(aRead.IsNull());
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices(anEdge, aV1, aV2, Standard_True);
+    EXPECT_LT(aPoint(aRead->Value(aRead->FirstParameter())).Distance(BRep_Tool::Pnt(aV1)), 1e-9);
+    EXPECT_LT(aPoint(aRead->Value(aRead->LastParameter())).Distance(BRep_Tool::Pnt(aV2)), 1e-9);
+    ++aNbChecked;
+  }
+  EXPECT_EQ(aNbChecked, 4);
 }
