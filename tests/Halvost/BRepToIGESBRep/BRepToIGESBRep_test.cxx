@@ -7,11 +7,14 @@
 #include <IGESBasic_Group.hxx>
 #include <IGESData.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <IGESToBRep_BasicCurve.hxx>
 #include <IGESGeom_Line.hxx>
 #include <TopoDS_Compound.hxx>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 using BRepToIGESTest::box;
@@ -139,4 +142,32 @@ TEST_F(BRepToIGESBRep_Test, WhatHasNoFormIsLeftOutAndTheRestWritten)
   EXPECT_EQ(messages(aFresh, aWire), std::vector<std::string>{" An Wire alone is not a IGESBRep Entity"});
   EXPECT_EQ(aFresh.IndexVertex(TopoDS::Vertex(TopExp_Explorer(aWire, TopAbs_VERTEX).Current())), 0);
   EXPECT_TRUE(aFresh.TransferShape(TopoDS_Shape()).IsNull());
+}
+
+TEST_F(BRepToIGESBRep_Test, CylinderFaceOnTheSolidCylinderTakesDegrees)
+{
+  // On the cylindrical surface entity (192) the parameter curves keep
+  // (u, v) with u in degrees.
+  Handle(Geom_CylindricalSurface) aCylinder = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  const TopoDS_Face               aFace     = BRepLib_MakeFace(aCylinder, 0.5, 2.0, 1.0, 3.0, 1e-7).Face();
+  BRepToIGESBRep_Entity           aTool;
+  Handle(IGESSolid_Face)          aFaceEntity = Handle(IGESSolid_Face)::DownCast(aTool.TransferShape(aFace));
+  ASSERT_FALSE(aFaceEntity.IsNull());
+  EXPECT_EQ(aFaceEntity->Surface()->TypeNumber(), 192);
+  const Handle(IGESSolid_Loop) aLoop = aFaceEntity->Loop(1);
+  ASSERT_EQ(aLoop->NbEdges(), 4);
+  IGESToBRep_BasicCurve aReader;
+  for (int k = 1; k <= 4; ++k)
+  {
+    ASSERT_EQ(aLoop->NbParameterCurves(k), 1);
+    const Handle(Geom2d_Curve) aCurve = aReader.Transfer2dBasicCurve(aLoop->ParametricCurve(k, 1));
+    ASSERT_FALSE(aCurve.IsNull());
+    for (const double t : {aCurve->FirstParameter(), aCurve->LastParameter()})
+    {
+      const gp_Pnt2d aP = aCurve->Value(t);
+      const double   aU = aP.X() * 3.141592653589793 / 180.0;
+      EXPECT_TRUE(std::abs(aU - 0.5) < 1e-12 || std::abs(aU - 2.0) < 1e-12) << aP.X();
+      EXPECT_TRUE(std::abs(aP.Y() - 1.0) < 1e-12 || std::abs(aP.Y() - 3.0) < 1e-12) << aP.Y();
+    }
+  }
 }
