@@ -8,6 +8,7 @@
 #include <IGESData.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <IGESToBRep_BasicCurve.hxx>
 #include <IGESGeom_Line.hxx>
 #include <TopoDS_Compound.hxx>
@@ -170,4 +171,42 @@ TEST_F(BRepToIGESBRep_Test, CylinderFaceOnTheSolidCylinderTakesDegrees)
       EXPECT_TRUE(std::abs(aP.Y() - 1.0) < 1e-12 || std::abs(aP.Y() - 3.0) < 1e-12) << aP.Y();
     }
   }
+}
+
+TEST_F(BRepToIGESBRep_Test, SpherePolesAreVertexMembers)
+{
+  // The whole sphere: its poles are degenerated edges (vertex members, not
+  // in the edge list), its seam one edge used twice, in both senses.
+  Handle(Geom_SphericalSurface) aSphere = new Geom_SphericalSurface(gp_Ax3(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1)), 5.0);
+  const TopoDS_Face             aFace   = BRepLib_MakeFace(aSphere, 1e-7).Face();
+  BRepToIGESBRep_Entity         aTool;
+  Handle(IGESSolid_Face)        aFaceEntity = Handle(IGESSolid_Face)::DownCast(aTool.TransferShape(aFace));
+  ASSERT_FALSE(aFaceEntity.IsNull());
+  EXPECT_EQ(aFaceEntity->Surface()->TypeNumber(), 196);
+  const Handle(IGESSolid_Loop) aLoop = aFaceEntity->Loop(1);
+  ASSERT_EQ(aLoop->NbEdges(), 4);
+  int aNbVertexMembers = 0, aSenses = 0;
+  Handle(IGESSolid_VertexList) aVertices;
+  Handle(IGESSolid_EdgeList)   anEdges;
+  for (int k = 1; k <= 4; ++k)
+    if (aLoop->EdgeType(k) == 1)
+    {
+      ++aNbVertexMembers;
+      aVertices = Handle(IGESSolid_VertexList)::DownCast(aLoop->Edge(k));
+      ASSERT_FALSE(aVertices.IsNull());
+      // A pole: the centre plus or minus the radius along the axis.
+      EXPECT_NEAR(std::abs(aVertices->Vertex(aLoop->ListIndex(k)).Z() - 3.0), 5.0, 1e-9);
+    }
+    else
+    {
+      anEdges = Handle(IGESSolid_EdgeList)::DownCast(aLoop->Edge(k));
+      ASSERT_FALSE(anEdges.IsNull());
+      EXPECT_EQ(aLoop->ListIndex(k), 1);
+      aSenses += aLoop->Orientation(k) ? 1 : -1;
+    }
+  EXPECT_EQ(aNbVertexMembers, 2);
+  EXPECT_EQ(aSenses, 0);
+  ASSERT_FALSE(anEdges.IsNull());
+  EXPECT_EQ(anEdges->NbEdges(), 1);
+  EXPECT_EQ(aVertices->NbVertices(), 2);
 }
