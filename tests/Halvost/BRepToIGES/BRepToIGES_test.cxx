@@ -16,6 +16,7 @@
 #include <IGESGeom_TrimmedSurface.hxx>
 #include <IGESToBRep_BasicCurve.hxx>
 #include <Interface_Static.hxx>
+#include <Message_ProgressIndicator.hxx>
 #include <TopoDS_Compound.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -277,4 +278,30 @@ TEST_F(BRepToIGES_Test, CylinderFaceCurvesLieInTheRevolutionParameters)
     ++aNbChecked;
   }
   EXPECT_EQ(aNbChecked, 4);
+}
+
+namespace
+{
+// Lets theNbFaces faces through, then asks to stop.
+class StopAfter : public Message_ProgressIndicator
+{
+public:
+  explicit StopAfter(const int theNbFaces) : myLeft(theNbFaces) {}
+  Standard_Boolean UserBreak() override { return myLeft-- <= 0; }
+
+private:
+  int myLeft;
+};
+} // namespace
+
+TEST_F(BRepToIGES_Test, UserBreakEndsTheRemainingFaces)
+{
+  // One step per face; after the break the faces give nothing.
+  BRepToIGES_BREntity        aTool;
+  Standard_Handle<StopAfter> aProgress = new StopAfter(2);
+  aTool.GetTransferProcess()->SetProgress(aProgress);
+  Handle(IGESBasic_Group) aGroup = Handle(IGESBasic_Group)::DownCast(aTool.TransferShape(box(1, 1, 1)));
+  ASSERT_FALSE(aGroup.IsNull());
+  EXPECT_EQ(aGroup->NbEntities(), 2);
+  EXPECT_DOUBLE_EQ(aProgress->GetValue(), 2.0);
 }
