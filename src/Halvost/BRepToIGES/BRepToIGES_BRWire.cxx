@@ -318,26 +318,51 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferEdge(const TopoDS_Edge& t
   return aResult;
 }
 
+// Calls theEach on the edges of theWire in connection order: walked alone,
+// or reordered on theFace when one is given.  A wire without vertex and a
+// null edge are reported on the wire.
+template <class TheEach>
+static void eachEdge(BRepToIGES_BRWire& theTool, const TopoDS_Wire& theWire, const TopoDS_Face* theFace,
+                     const TheEach& theEach)
+{
+  if (!hasVertex(theWire))
+  {
+    theTool.AddWarning(theWire, " no Vertex associated to the Wire");
+    return;
+  }
+  auto aVisit = [&](const TopoDS_Edge& theEdge) {
+    if (theEdge.IsNull())
+      theTool.AddWarning(theWire, "an Edge is a null entity");
+    else
+      theEach(theEdge);
+  };
+  if (theFace == nullptr)
+  {
+    for (BRepTools_WireExplorer anExp(theWire); anExp.More(); anExp.Next())
+      aVisit(anExp.Current());
+    return;
+  }
+  ShapeFix_Wire aFix(theWire, *theFace, Precision::Confusion());
+  aFix.FixReorder();
+  const Handle(ShapeExtend_WireData)& aData = aFix.WireData();
+  for (Standard_Integer i = 1; i <= aData->NbEdges(); ++i)
+    aVisit(aData->Edge(i));
+}
+
+// Appends theEntity when it is not null.
+static void keep(std::vector<Handle(IGESData_IGESEntity)>& theList, const Handle(IGESData_IGESEntity)& theEntity)
+{
+  if (!theEntity.IsNull())
+    theList.push_back(theEntity);
+}
+
 Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& theWire)
 {
   if (theWire.IsNull())
     return nullptr;
   std::vector<Handle(IGESData_IGESEntity)> aCurves;
-  if (!hasVertex(theWire))
-    AddWarning(theWire, " no Vertex associated to the Wire");
-  else
-    for (BRepTools_WireExplorer anExp(theWire); anExp.More(); anExp.Next())
-    {
-      const TopoDS_Edge& anEdge = anExp.Current();
-      if (anEdge.IsNull())
-      {
-        AddWarning(theWire, "an Edge is a null entity");
-        continue;
-      }
-      Handle(IGESData_IGESEntity) aCurve = TransferEdge(anEdge, Standard_False);
-      if (!aCurve.IsNull())
-        aCurves.push_back(aCurve);
-    }
+  eachEdge(*this, theWire, nullptr,
+           [&](const TopoDS_Edge& theEdge) { keep(aCurves, TransferEdge(theEdge, Standard_False)); });
   Handle(IGESData_IGESEntity) aResult = chain(aCurves);
   SetShapeResult(theWire, aResult);
   return aResult;
@@ -350,29 +375,10 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& t
   if (theWire.IsNull())
     return nullptr;
   std::vector<Handle(IGESData_IGESEntity)> aCurves, aCurves2d;
-  if (!hasVertex(theWire))
-    AddWarning(theWire, " no Vertex associated to the Wire");
-  else
-  {
-    ShapeFix_Wire aFix(theWire, theFace, Precision::Confusion());
-    aFix.FixReorder();
-    const Handle(ShapeExtend_WireData)& aData = aFix.WireData();
-    for (Standard_Integer i = 1; i <= aData->NbEdges(); ++i)
-    {
-      const TopoDS_Edge& anEdge = aData->Edge(i);
-      if (anEdge.IsNull())
-      {
-        AddWarning(theWire, "an Edge is a null entity");
-        continue;
-      }
-      Handle(IGESData_IGESEntity) aCurve = TransferEdge(anEdge, Standard_False);
-      if (!aCurve.IsNull())
-        aCurves.push_back(aCurve);
-      Handle(IGESData_IGESEntity) aCurve2d = TransferEdge(anEdge, theFace, theLength, Standard_False);
-      if (!aCurve2d.IsNull())
-        aCurves2d.push_back(aCurve2d);
-    }
-  }
+  eachEdge(*this, theWire, &theFace, [&](const TopoDS_Edge& theEdge) {
+    keep(aCurves, TransferEdge(theEdge, Standard_False));
+    keep(aCurves2d, TransferEdge(theEdge, theFace, theLength, Standard_False));
+  });
   theCurve2d                          = chain(aCurves2d);
   Handle(IGESData_IGESEntity) aResult = chain(aCurves);
   SetShapeResult(theWire, aResult);
