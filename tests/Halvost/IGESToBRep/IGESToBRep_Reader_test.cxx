@@ -41,6 +41,13 @@ std::string text(const Message_Msg& theMsg)
   return TCollection_AsciiString(theMsg.Value()).ToCString();
 }
 
+// The text of a message up to its first argument.
+std::string head(const char* theKey)
+{
+  const std::string aText = text(Message_Msg(theKey));
+  return aText.substr(0, aText.find('%'));
+}
+
 IGESGeomTest::Entity lineRecord(const std::string& theParams, const int theBlank = 0)
 {
   IGESGeomTest::Entity anEnt;
@@ -79,6 +86,13 @@ protected:
   {
     for (const std::string& aLine : myRecorder->myLines)
       if (aLine == theLine)
+        return true;
+    return false;
+  }
+  bool sentStart(const std::string& theHead) const
+  {
+    for (const std::string& aLine : myRecorder->myLines)
+      if (aLine.compare(0, theHead.size(), theHead) == 0)
         return true;
     return false;
   }
@@ -131,7 +145,7 @@ TEST_F(IGESToBRep_ReaderTest, RootsBecomeShapesInOrder)
   }
   EXPECT_EQ(aRank, 3);
   EXPECT_TRUE(sent(text(Message_Msg("IGES_2030"))));
-  EXPECT_TRUE(sent(text(Message_Msg("IGES_2065"))));
+  EXPECT_TRUE(sentStart(head("IGES_2065")));
 
   // One entity on its own, appended and bound as a root.
   myReader.Clear();
@@ -153,12 +167,13 @@ TEST_F(IGESToBRep_ReaderTest, BadNumbersModelsAndFiles)
 
   myRecorder->myLines.clear();
   EXPECT_NE(myReader.LoadFile("/nonexistent/qvr/none.igs"), 0);
-  const std::vector<std::string> anExpected = {
-    text(Message_Msg("XSTEP_2")), text(Message_Msg("XSTEP_3")), text(Message_Msg("XSTEP_25").Arg(0)),
-    text(Message_Msg("XSTEP_26").Arg(0))};
-  ASSERT_GE(myRecorder->myLines.size(), anExpected.size() + 3);
+  // After the file name and the trace level: the failure and its reason,
+  // the counts of the check and the time.
+  const std::vector<std::string> anExpected = {text(Message_Msg("XSTEP_2")), text(Message_Msg("XSTEP_3")),
+                                               head("XSTEP_25"), head("XSTEP_26"), head("XSTEP_8")};
+  ASSERT_EQ(myRecorder->myLines.size(), anExpected.size() + 2);
   for (std::size_t i = 0; i < anExpected.size(); ++i)
-    EXPECT_EQ(myRecorder->myLines[i + 2], anExpected[i]) << i;
+    EXPECT_EQ(myRecorder->myLines[i + 2].compare(0, anExpected[i].size(), anExpected[i]), 0) << i;
   EXPECT_FALSE(myReader.Model().IsNull()); // the empty model of the failed reading
   EXPECT_EQ(myReader.Model()->NbEntities(), 0);
 }
