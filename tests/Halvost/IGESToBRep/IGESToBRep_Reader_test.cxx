@@ -5,6 +5,7 @@
 
 #include "../IGESGeom/IGESGeom_TestKit.hxx"
 
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <IGESBasic_Group.hxx>
 #include <IGESBasic_SingleParent.hxx>
@@ -219,4 +220,41 @@ TEST_F(IGESToBRep_ReaderTest, PrecisionFromTheStaticParameters)
   double aF = 0, aL = 0;
   BRep_Tool::Curve(TopoDS::Edge(myReader.Shape(1)), aF, aL);
   EXPECT_NEAR(aL - aF, 25.4, 1e-9);
+}
+
+TEST_F(IGESToBRep_ReaderTest, FaultyEntitiesFollowTheirParameter)
+{
+  // A line whose first coordinate is no number: the reading marks it.
+  ASSERT_TRUE(load({lineRecord("0.,0.,0.,1.,0.,0."), lineRecord("1HA,0.,0.,2.,0.,0.")}));
+  ASSERT_TRUE(myReader.Model()->IsErrorEntity(2));
+  Interface_Static::SetIVal("read.iges.faulty.entities", 0);
+  myReader.TransferRoots(false);
+  EXPECT_EQ(myReader.NbShapes(), 1);
+  EXPECT_TRUE(sent(text(Message_Msg("IGES_2076"))));
+  Interface_Static::SetIVal("read.iges.faulty.entities", 1);
+  myReader.TransferRoots(false);
+  Interface_Static::SetIVal("read.iges.faulty.entities", 0);
+  EXPECT_EQ(myReader.NbShapes(), 2);
+}
+
+TEST(IGESToBRep_Actor, ToleranceLimitAndRegularity)
+{
+  IGESData::Init();
+  TopoDS_Vertex aV;
+  BRep_Builder().MakeVertex(aV, gp_Pnt(0, 0, 0), 5.0);
+  Interface_Static::SetIVal("read.maxprecision.mode", 0);
+  IGESToBRep_Actor::LimitTolerance(aV, 0.1);
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aV), 5.0);
+  Interface_Static::SetIVal("read.maxprecision.mode", 1);
+  Interface_Static::SetRVal("read.maxprecision.val", 1.0);
+  IGESToBRep_Actor::LimitTolerance(aV, 0.1);
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aV), 1.0);
+  IGESToBRep_Actor::LimitTolerance(aV, 0.5); // the larger of the two bounds
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aV), 1.0);
+  Interface_Static::SetIVal("read.maxprecision.mode", 0);
+
+  // No angle, no encoding; a null shape is no failure.
+  Interface_Static::SetRVal("read.encoderegularity.angle", 0.0);
+  EXPECT_TRUE(IGESToBRep_Actor::EncodeRegularity(aV));
+  EXPECT_TRUE(IGESToBRep_Actor::EncodeRegularity(TopoDS_Shape()));
 }
