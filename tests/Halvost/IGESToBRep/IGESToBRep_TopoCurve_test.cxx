@@ -270,6 +270,12 @@ TEST_F(IGESToBRep_TopoCurveTest, OffsetCurves)
   // 2 away from it.
   EXPECT_NEAR(std::abs(aPC->Value(aF).Y()), 2.0, 1e-12);
 
+  // A null normal cannot give a direction: through the dispatcher the
+  // entity fails, nothing raises.
+  const Handle(IGESGeom_OffsetCurve) aNoNormal = offset(aBasis, 1.0, gp_XYZ(0, 0, 0), 0.0, 1.0);
+  EXPECT_TRUE(myTool.TransferGeometry(aNoNormal).IsNull());
+  EXPECT_EQ(fails(aNoNormal), std::vector<std::string>{"IGES_1015"});
+
   // A basis that is no curve.
   const Handle(IGESGeom_OffsetCurve) aNoCurve = offset(new IGESGeom_Plane, 1.0, gp_XYZ(0, 0, 1), 0.0, 1.0);
   EXPECT_TRUE(myTool.TransferTopoCurve(aNoCurve).IsNull());
