@@ -1,9 +1,24 @@
 #include <IGESToBRep_CurveAndSurface.hxx>
 
+#include <BRep_Builder.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <IGESBasic_Group.hxx>
+#include <IGESBasic_SingularSubfigure.hxx>
+#include <IGESBasic_SubfigureDef.hxx>
 #include <IGESData_GlobalSection.hxx>
+#include <IGESData_ToolLocation.hxx>
+#include <IGESToBRep.hxx>
+#include <IGESToBRep_BRepEntity.hxx>
+#include <IGESToBRep_TopoCurve.hxx>
+#include <IGESToBRep_TopoSurface.hxx>
 #include <Interface_Static.hxx>
+#include <Message_ProgressSentry.hxx>
 #include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TransferBRep_ShapeBinder.hxx>
+#include <TransferBRep_ShapeListBinder.hxx>
 
 #include <algorithm>
 
@@ -106,4 +121,247 @@ Standard_Real IGESToBRep_CurveAndSurface::GetUVResolution()
     myUVResolution = std::min(anAdaptor.UResolution(1.0), anAdaptor.VResolution(1.0));
   }
   return myUVResolution;
+}
+
+// ---- shape results
+
+void IGESToBRep_CurveAndSurface::SetShapeResult(const Handle(IGESData_IGESEntity)& theStart,
+                                                const TopoDS_Shape&                theResult)
+{
+  const Handle(TransferBRep_ShapeBinder) aBinder = new TransferBRep_ShapeBinder;
+  myTP->Bind(theStart, aBinder);
+  aBinder->SetResult(theResult);
+}
+
+Standard_Boolean IGESToBRep_CurveAndSurface::HasShapeResult(const Handle(IGESData_IGESEntity)& theStart) const
+{
+  const Handle(TransferBRep_ShapeBinder) aBinder = Handle(TransferBRep_ShapeBinder)::DownCast(myTP->Find(theStart));
+  return !aBinder.IsNull() && aBinder->HasResult();
+}
+
+TopoDS_Shape IGESToBRep_CurveAndSurface::GetShapeResult(const Handle(IGESData_IGESEntity)& theStart) const
+{
+  const Handle(TransferBRep_ShapeBinder) aBinder = Handle(TransferBRep_ShapeBinder)::DownCast(myTP->Find(theStart));
+  return aBinder.IsNull() ? TopoDS_Shape() : aBinder->Result();
+}
+
+void IGESToBRep_CurveAndSurface::AddShapeResult(const Handle(IGESData_IGESEntity)& theStart,
+                                                const TopoDS_Shape&                theResult)
+{
+  Handle(TransferBRep_ShapeListBinder) aBinder =
+    Handle(TransferBRep_ShapeListBinder)::DownCast(myTP->Find(theStart));
+  if (aBinder.IsNull())
+  {
+    aBinder = new TransferBRep_ShapeListBinder;
+    myTP->Bind(theStart, aBinder);
+  }
+  aBinder->AddResult(theResult);
+}
+
+Standard_Integer IGESToBRep_CurveAndSurface::NbShapeResult(const Handle(IGESData_IGESEntity)& theStart) const
+{
+  const Handle(TransferBRep_ShapeListBinder) aBinder =
+    Handle(TransferBRep_ShapeListBinder)::DownCast(myTP->Find(theStart));
+  return aBinder.IsNull() ? 0 : aBinder->NbShapes();
+}
+
+TopoDS_Shape IGESToBRep_CurveAndSurface::GetShapeResult(const Handle(IGESData_IGESEntity)& theStart,
+                                                        const Standard_Integer             theNum) const
+{
+  const Handle(TransferBRep_ShapeListBinder) aBinder =
+    Handle(TransferBRep_ShapeListBinder)::DownCast(myTP->Find(theStart));
+  if (aBinder.IsNull() || theNum < 1 || theNum > aBinder->NbShapes())
+    return TopoDS_Shape();
+  return aBinder->Shape(theNum);
+}
+
+// ---- translation
+
+TopoDS_Shape IGESToBRep_CurveAndSurface::TransferCurveAndSurface(const Handle(IGESData_IGESEntity)& theStart)
+{
+  if (failOnNull(theStart))
+    return TopoDS_Shape();
+  if (IGESToBRep::IsTopoCurve(theStart))
+  {
+    IGESToBRep_TopoCurve aTC(*this);
+    return aTC.TransferTopoCurve(theStart);
+  }
+  if (IGESToBRep::IsTopoSurface(theStart))
+  {
+    IGESToBRep_TopoSurface aTS(*this);
+    return aTS.TransferTopoSurface(theStart);
+  }
+  if (IGESToBRep::IsBRepEntity(theStart))
+  {
+    IGESToBRep_BRepEntity aBR(*this);
+    return aBR.TransferBRepEntity(theStart);
+  }
+  SendFail(theStart, Message_Msg("IGES_1015"));
+  return TopoDS_Shape();
+}
+
+TopoDS_Shape IGESToBRep_CurveAndSurface::guardedGeometry(const Handle(IGESData_IGESEntity)& theMember)
+{
+  try
+  {
+    return TransferGeometry(theMember);
+  }
+  catch (const Standard_Failure&)
+  {
+    SendFail(theMember, Message_Msg("IGES_1015"));
+    return TopoDS_Shape();
+  }
+}
+
+template <class Entity, class Member>
+Standard_Boolean IGESToBRep_CurveAndSurface::transferMembers(const Standard_Handle<Entity>& theStart,
+                                                             const Standard_CString theSentryName,
+                                                             const Member& theMember, const Standard_Boolean isGroup,
+                                                             const Standard_Boolean isVisibleOnly, TopoDS_Compound& theResult)
+{
+  const BRep_Builder aB;
+  aB.MakeCompound(theResult);
+  const Standard_Integer aNb       = theStart->NbEntities();
+  Standard_Boolean       isMissing = Standard_False;
+  Message_ProgressSentry aSentry(myTP->GetProgress(), theSentryName, 0, aNb, 1);
+  for (Standard_Integer i = 1; i <= aNb && aSentry.More(); ++i, aSentry.Next())
+  {
+    const Handle(IGESData_IGESEntity) anEnt = theMember(theStart, i);
+    if (anEnt.IsNull())
+    {
+      if (isGroup)
+        SendFail(theStart, Message_Msg("IGES_1020").Arg(i));
+      else
+        SendWarning(theStart, Message_Msg("IGES_1020").Arg(i));
+      continue;
+    }
+    if (isVisibleOnly && anEnt->BlankStatus() == 1)
+      continue;
+    const TopoDS_Shape aShape = HasShapeResult(anEnt) ? GetShapeResult(anEnt) : guardedGeometry(anEnt);
+    if (aShape.IsNull())
+    {
+      if (isGroup)
+        isMissing = Standard_True;
+      else
+        SendWarning(theStart, Message_Msg("IGES_1025").Arg(i));
+      continue;
+    }
+    aB.Add(theResult, aShape);
+    SetShapeResult(anEnt, aShape);
+  }
+  return isMissing;
+}
+
+TopoDS_Shape IGESToBRep_CurveAndSurface::TransferGeometry(const Handle(IGESData_IGESEntity)& theStart)
+{
+  if (failOnNull(theStart))
+    return TopoDS_Shape();
+  const Standard_Boolean isVisibleOnly = Interface_Static::IVal("read.iges.onlyvisible") != 0;
+  const Standard_Boolean isBlanked     = isVisibleOnly && theStart->BlankStatus() == 1;
+
+  if (IGESToBRep::IsCurveAndSurface(theStart))
+  {
+    if (isBlanked)
+      return TopoDS_Shape();
+    try
+    {
+      return TransferCurveAndSurface(theStart);
+    }
+    catch (const Standard_Failure&)
+    {
+      SendFail(theStart, Message_Msg("IGES_1015"));
+      return TopoDS_Shape();
+    }
+  }
+
+  TopoDS_Shape     aResult;
+  gp_Trsf          anInstance;
+  Standard_Boolean isInstance = Standard_False;
+  if (theStart->IsKind(STANDARD_TYPE(IGESBasic_SingularSubfigure)))
+  {
+    if (isBlanked)
+      return TopoDS_Shape();
+    isInstance = Standard_True;
+    const Handle(IGESBasic_SingularSubfigure) aSSF = Handle(IGESBasic_SingularSubfigure)::DownCast(theStart);
+    anInstance.SetTranslation(gp_Vec(aSSF->Translation() * myUnitFactor));
+    if (aSSF->HasScaleFactor())
+      anInstance.SetScaleFactor(aSSF->ScaleFactor());
+    const Handle(IGESBasic_SubfigureDef) aDef = aSSF->Subfigure();
+    if (HasShapeResult(aDef))
+      aResult = GetShapeResult(aDef);
+    else
+    {
+      try
+      {
+        aResult = TransferGeometry(aDef);
+      }
+      catch (const Standard_Failure&)
+      {
+        aResult.Nullify();
+        SendFail(theStart, Message_Msg("IGES_1015"));
+      }
+      if (!aResult.IsNull())
+        SetShapeResult(aDef, aResult);
+    }
+  }
+  else if (theStart->IsKind(STANDARD_TYPE(IGESBasic_SubfigureDef)))
+  {
+    const Handle(IGESBasic_SubfigureDef) aDef = Handle(IGESBasic_SubfigureDef)::DownCast(theStart);
+    if (aDef->NbEntities() < 1)
+    {
+      SendFail(theStart, Message_Msg("XSTEP_210"));
+      return TopoDS_Shape();
+    }
+    TopoDS_Compound aComp;
+    transferMembers(
+      aDef, "Subfigure item",
+      [](const Handle(IGESBasic_SubfigureDef)& theDef, const Standard_Integer i) { return theDef->AssociatedEntity(i); },
+      Standard_False, isVisibleOnly, aComp);
+    aResult = aComp;
+  }
+  else if (theStart->IsKind(STANDARD_TYPE(IGESBasic_Group)))
+  {
+    if (isBlanked)
+      return TopoDS_Shape();
+    const Handle(IGESBasic_Group) aGroup = Handle(IGESBasic_Group)::DownCast(theStart);
+    if (aGroup->NbEntities() < 1)
+    {
+      SendFail(theStart, Message_Msg("XSTEP_202").Arg(theStart->FormNumber()));
+      return TopoDS_Shape();
+    }
+    TopoDS_Compound aComp;
+    const Standard_Boolean isMissing = transferMembers(
+      aGroup, "Group item",
+      [](const Handle(IGESBasic_Group)& theGroup, const Standard_Integer i) { return theGroup->Entity(i); },
+      Standard_True, isVisibleOnly, aComp);
+    if (isMissing)
+      SendWarning(theStart, Message_Msg("IGES_1030").Arg(theStart->FormNumber()));
+    aResult = aComp;
+  }
+  else
+  {
+    SendFail(theStart, Message_Msg("IGES_1001").Arg(theStart->FormNumber()));
+    return TopoDS_Shape();
+  }
+
+  // Placement by the entity's own transformation.
+  if (theStart->HasTransf())
+  {
+    SetEpsilon(1.e-4);
+    gp_Trsf aT1;
+    if (IGESData_ToolLocation::ConvertLocation(GetEpsilon(), theStart->CompoundLocation(), aT1, myUnitFactor))
+    {
+      if (isInstance)
+      {
+        aT1.SetTranslationPart(gp_Vec(aT1.TranslationPart() + anInstance.TranslationPart()));
+        aT1.SetScaleFactor(aT1.ScaleFactor() * anInstance.ScaleFactor());
+      }
+      aResult.Move(TopLoc_Location(aT1));
+    }
+    else
+      SendWarning(theStart, Message_Msg("IGES_1035"));
+  }
+  else if (isInstance)
+    aResult.Move(TopLoc_Location(anInstance));
+  return aResult;
 }

@@ -26,12 +26,35 @@
 //
 // SendFail and SendWarning record a keyed message on an entity in the
 // transfer process.
+//
+// Shape results are bound per entity in the transfer process, as one
+// shape (SetShapeResult: a new binder each time, replacing any former
+// one; HasShapeResult, GetShapeResult) or as a list of shapes
+// (AddShapeResult appends; NbShapeResult, GetShapeResult by rank from 1,
+// null outside).  Each kind sees only its own binders.
+//
+// TransferCurveAndSurface translates a curve, surface or solid entity by
+// its tool (null entity: fail "IGES_1005"; no tool: fail "IGES_1015").
+// TransferGeometry translates any translatable entity: those, groups
+// (402 forms 1, 7, 14, 15) and subfigure definitions (308) into compounds
+// of their members, singular subfigure instances (408) into their
+// definition placed by the instance's translation (in model units) and
+// scale.  Members and definitions are translated once and bound; a member
+// that fails is left out with a message, the rest goes on.  With
+// "read.iges.onlyvisible" on, blanked entities give null shapes silently
+// (a subfigure definition itself is not tested).  Groups, definitions and
+// instances are then moved by their own converted transformation (an
+// instance's adds its translation and multiplies its scale); converting
+// one sets the general precision to 1e-4.  The entity's own result is not
+// bound here.
 #ifndef IGESToBRep_CurveAndSurface_HeaderFile
 #define IGESToBRep_CurveAndSurface_HeaderFile
 
 #include <Geom_Surface.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <Message_Msg.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Shape.hxx>
 #include <Transfer_TransientProcess.hxx>
 
 class IGESToBRep_CurveAndSurface
@@ -88,6 +111,17 @@ public:
     myTP->SendWarning(theEntity, theMsg);
   }
 
+  Standard_EXPORT void         SetShapeResult(const Handle(IGESData_IGESEntity)& theStart, const TopoDS_Shape& theResult);
+  Standard_EXPORT Standard_Boolean HasShapeResult(const Handle(IGESData_IGESEntity)& theStart) const;
+  Standard_EXPORT TopoDS_Shape     GetShapeResult(const Handle(IGESData_IGESEntity)& theStart) const;
+  Standard_EXPORT void             AddShapeResult(const Handle(IGESData_IGESEntity)& theStart, const TopoDS_Shape& theResult);
+  Standard_EXPORT Standard_Integer NbShapeResult(const Handle(IGESData_IGESEntity)& theStart) const;
+  Standard_EXPORT TopoDS_Shape     GetShapeResult(const Handle(IGESData_IGESEntity)& theStart,
+                                                  const Standard_Integer             theNum) const;
+
+  Standard_EXPORT TopoDS_Shape TransferCurveAndSurface(const Handle(IGESData_IGESEntity)& theStart);
+  Standard_EXPORT TopoDS_Shape TransferGeometry(const Handle(IGESData_IGESEntity)& theStart);
+
 protected:
   // Records fail "IGES_1005" when theStart is null; true in that case.
   Standard_Boolean failOnNull(const Handle(Standard_Transient)& theStart)
@@ -105,6 +139,15 @@ protected:
   }
 
 private:
+  // TransferGeometry of a member, a fail "IGES_1015" on it when it raises.
+  TopoDS_Shape guardedGeometry(const Handle(IGESData_IGESEntity)& theMember);
+  // The members of a group or subfigure definition into theResult; true
+  // when a member gave no shape (groups; definitions warn per member).
+  template <class Entity, class Member>
+  Standard_Boolean transferMembers(const Standard_Handle<Entity>& theStart, const Standard_CString theSentryName,
+                                   const Member& theMember, const Standard_Boolean isGroup,
+                                   const Standard_Boolean isVisibleOnly, TopoDS_Compound& theResult);
+
   Standard_Real                     myEps;
   Standard_Real                     myEpsCoeff;
   Standard_Real                     myEpsGeom;

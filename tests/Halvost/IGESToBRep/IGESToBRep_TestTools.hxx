@@ -3,7 +3,13 @@
 #ifndef IGESToBRep_TestTools_HeaderFile
 #define IGESToBRep_TestTools_HeaderFile
 
+#include <IGESData_HArray1OfIGESEntity.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <IGESGeom_CircularArc.hxx>
+#include <IGESGeom_CompositeCurve.hxx>
+#include <IGESGeom_CopiousData.hxx>
+#include <IGESGeom_Line.hxx>
+#include <IGESGeom_Point.hxx>
 #include <IGESGeom_TransformationMatrix.hxx>
 #include <IGESToBRep_CurveAndSurface.hxx>
 #include <Interface_Check.hxx>
@@ -49,6 +55,66 @@ inline Handle(IGESData_IGESModel) inchModel()
   aSection.SetUnitFlag(1);
   aModel->SetGlobalSection(aSection);
   return aModel;
+}
+
+inline bool has(const std::vector<std::string>& theKeys, const std::string& theKey)
+{
+  for (const std::string& aKey : theKeys)
+    if (aKey == theKey)
+      return true;
+  return false;
+}
+
+inline Handle(IGESGeom_Line) line(const gp_XYZ& theStart, const gp_XYZ& theEnd)
+{
+  Handle(IGESGeom_Line) aLine = new IGESGeom_Line;
+  aLine->Init(theStart, theEnd);
+  return aLine;
+}
+
+inline Handle(IGESGeom_Point) point(const gp_XYZ& theP)
+{
+  Handle(IGESGeom_Point) aPoint = new IGESGeom_Point;
+  aPoint->Init(theP, nullptr);
+  return aPoint;
+}
+
+inline Handle(IGESGeom_CircularArc) arc(const gp_XY& theCenter, const gp_XY& theStart, const gp_XY& theEnd,
+                                        const double theZ = 0.0)
+{
+  Handle(IGESGeom_CircularArc) anArc = new IGESGeom_CircularArc;
+  anArc->Init(theZ, theCenter, theStart, theEnd);
+  return anArc;
+}
+
+// Copious data of points (x, y, z), a polyline by default.
+inline Handle(IGESGeom_CopiousData) copious(const std::vector<gp_XYZ>& thePoints, const bool thePolyline = true)
+{
+  Handle(TColStd_HArray1OfReal) aData = new TColStd_HArray1OfReal(1, 3 * static_cast<int>(thePoints.size()));
+  for (std::size_t i = 0; i < thePoints.size(); ++i)
+    for (int k = 1; k <= 3; ++k)
+      aData->SetValue(static_cast<int>(3 * i) + k, thePoints[i].Coord(k));
+  Handle(IGESGeom_CopiousData) aCurve = new IGESGeom_CopiousData;
+  aCurve->Init(2, 0.0, aData);
+  aCurve->SetPolyline(thePolyline);
+  return aCurve;
+}
+
+// An array 1..n of the entities.
+inline Handle(IGESData_HArray1OfIGESEntity) entities(const std::vector<Handle(IGESData_IGESEntity)>& theList)
+{
+  Handle(IGESData_HArray1OfIGESEntity) anArr =
+    new IGESData_HArray1OfIGESEntity(1, static_cast<int>(theList.size()));
+  for (std::size_t i = 0; i < theList.size(); ++i)
+    anArr->SetValue(static_cast<int>(i) + 1, theList[i]);
+  return anArr;
+}
+
+inline Handle(IGESGeom_CompositeCurve) composite(const std::vector<Handle(IGESData_IGESEntity)>& theList)
+{
+  Handle(IGESGeom_CompositeCurve) aComp = new IGESGeom_CompositeCurve;
+  aComp->Init(entities(theList));
+  return aComp;
 }
 } // namespace IGESToBRepTest
 

@@ -1,0 +1,135 @@
+#include <IGESToBRep_Actor.hxx>
+
+#include <BRepLib.hxx>
+#include <IGESData_GlobalSection.hxx>
+#include <IGESData_IGESModel.hxx>
+#include <IGESToBRep.hxx>
+#include <IGESToBRep_CurveAndSurface.hxx>
+#include <Interface_Static.hxx>
+#include <Message_ProgressSentry.hxx>
+#include <ShapeExtend_Explorer.hxx>
+#include <ShapeFix_ShapeTolerance.hxx>
+#include <Standard_Failure.hxx>
+#include <TransferBRep_ShapeBinder.hxx>
+#include <XSAlgo.hxx>
+
+#include <algorithm>
+
+IMPLEMENT_STANDARD_RTTI(IGESToBRep_Actor, Transfer_ActorOfTransientProcess)
+
+namespace
+{
+// The entities the actor translates, by type and form.
+Standard_Boolean isTranslatable(const Handle(IGESData_IGESEntity)& theEnt)
+{
+  if (theEnt.IsNull())
+    return Standard_False;
+  if (IGESToBRep::IsCurveAndSurface(theEnt))
+    return Standard_True;
+  const Standard_Integer aType = theEnt->TypeNumber(), aForm = theEnt->FormNumber();
+  if (aType == 402)
+    return aForm == 1 || aForm == 7 || aForm == 14 || aForm == 15;
+  return aType == 408 || aType == 308;
+}
+} // namespace
+
+IGESToBRep_Actor::IGESToBRep_Actor()
+    : myContinuity(0)
+    , myEps(1.e-4)
+{}
+
+void IGESToBRep_Actor::SetModel(const Handle(Interface_InterfaceModel)& theModel)
+{
+  myModel = theModel;
+  const Handle(IGESData_IGESModel) anIGES = Handle(IGESData_IGESModel)::DownCast(theModel);
+  if (!anIGES.IsNull())
+    myEps = anIGES->GlobalSection().Resolution();
+}
+
+Standard_Boolean IGESToBRep_Actor::Recognize(const Handle(Standard_Transient)& theStart)
+{
+  return isTranslatable(Handle(IGESData_IGESEntity)::DownCast(theStart));
+}
+
+Handle(Transfer_Binder) IGESToBRep_Actor::Transfer(const Handle(Standard_Transient)&         theStart,
+                                                   const Handle(Transfer_TransientProcess)& theTP)
+{
+  const Handle(IGESData_IGESModel)  aModel = Handle(IGESData_IGESModel)::DownCast(myModel);
+  const Handle(IGESData_IGESEntity) anEnt  = Handle(IGESData_IGESEntity)::DownCast(theStart);
+  if (aModel.IsNull() || anEnt.IsNull())
+    return NullResult();
+  if (Interface_Static::IVal("read.iges.faulty.entities") == 0 && aModel->IsErrorEntity(aModel->Number(anEnt)))
+    return NullResult();
+
+  TopoDS_Shape aShape;
+  if (isTranslatable(anEnt))
+  {
+    Message_ProgressSentry aSentry(theTP->GetProgress(), "Transfer stage", 0, 2, 1);
+    const Handle(XSAlgo_AlgoContainer) anAlgo = XSAlgo::AlgoContainer();
+    anAlgo->PrepareForTransfer();
+
+    IGESToBRep_CurveAndSurface aCAS;
+    aCAS.SetModel(aModel);
+    aCAS.SetContinuity(myContinuity);
+    aCAS.SetTransferProcess(theTP);
+    const Standard_Real anEps = Interface_Static::IVal("read.precision.mode") == 0
+                                  ? aModel->GlobalSection().Resolution()
+                                  : Interface_Static::RVal("read.precision.val");
+    aCAS.SetModeApprox(Interface_Static::IVal("read.iges.bspline.approxd1.mode") >= 1);
+    aCAS.SetSurfaceCurve(Interface_Static::IVal("read.surfacecurve.mode"));
+    if (anEps > 1.e-8)
+    {
+      aCAS.SetEpsGeom(anEps);
+      myEps = anEps * aCAS.GetUnitFactor();
+    }
+    const Standard_Integer aNbMapped = theTP->NbMapped();
+    try
+    {
+      aShape = aCAS.TransferGeometry(anEnt);
+    }
+    catch (const Standard_Failure&)
+    {
+      aShape.Nullify();
+    }
+    aSentry.Next();
+
+    Handle(Standard_Transient) anInfo;
+    aShape = anAlgo->ProcessShape(aShape, myEps, aCAS.GetMaxTol(), "read.iges.resource.name", "read.iges.sequence",
+                                  anInfo, theTP->GetProgress());
+    anAlgo->MergeTransferInfo(theTP, anInfo, aNbMapped);
+  }
+
+  if (!aShape.IsNull() && ShapeExtend_Explorer().ShapeType(aShape, Standard_True) != TopAbs_SHAPE)
+  {
+    EncodeRegularity(aShape);
+    LimitTolerance(aShape, myEps);
+  }
+  if (aShape.IsNull())
+    return NullResult();
+  return new TransferBRep_ShapeBinder(aShape);
+}
+
+Standard_Boolean IGESToBRep_Actor::EncodeRegularity(const TopoDS_Shape& theShape)
+{
+  const Standard_Real anAngle = Interface_Static::RVal("read.encoderegularity.angle");
+  if (theShape.IsNull() || anAngle <= 0.0)
+    return Standard_True;
+  try
+  {
+    BRepLib::EncodeRegularity(theShape, anAngle);
+  }
+  catch (const Standard_Failure&)
+  {
+    return Standard_False;
+  }
+  return Standard_True;
+}
+
+void IGESToBRep_Actor::LimitTolerance(const TopoDS_Shape& theShape, const Standard_Real theTolerance)
+{
+  if (Interface_Static::IVal("read.maxprecision.mode") != 1)
+    return;
+  ShapeFix_ShapeTolerance().LimitTolerance(theShape, 0.0,
+                                           std::max(theTolerance, Interface_Static::RVal("read.maxprecision.val")),
+                                           TopAbs_SHAPE);
+}

@@ -1,0 +1,65 @@
+// The read actor of the exchange framework: it recognises the IGES
+// entities that translate into shapes (curves, surfaces and solids, the
+// groups of forms 1, 7, 14 and 15, subfigure definitions and singular
+// subfigure instances) and turns one into a binder of its shape.
+//
+// Each Transfer sets up a fresh translation tool from the static
+// parameters: the precision is the global section's resolution
+// ("read.precision.mode" 0) or "read.precision.val" (any other mode), and
+// becomes the tool's geometric precision and, times the unit factor, the
+// used tolerance, unless it is 1e-8 or less; the approximation and
+// surface-curve modes come from "read.iges.bspline.approxd1.mode" and
+// "read.surfacecurve.mode", the continuity from SetContinuity.  The shape
+// then goes through the framework's shape processing ("read.iges.resource.name",
+// "read.iges.sequence"), which may replace it, and has its edge regularity
+// encoded and its tolerances limited.  A failure of the translation gives
+// a null binder, with the messages the tools recorded.  With
+// "read.iges.faulty.entities" 0 an entity the file reading found in error
+// gives a null binder.
+//
+// EncodeRegularity encodes the regularity of the shape's edges with the
+// angle "read.encoderegularity.angle" when it is above 0 (false when the
+// encoding raised).  LimitTolerance, when "read.maxprecision.mode" is 1,
+// brings every tolerance of the shape within the larger of theTolerance
+// and "read.maxprecision.val".
+#ifndef IGESToBRep_Actor_HeaderFile
+#define IGESToBRep_Actor_HeaderFile
+
+#include <Interface_InterfaceModel.hxx>
+#include <TopoDS_Shape.hxx>
+#include <Transfer_ActorOfTransientProcess.hxx>
+
+DEFINE_STANDARD_HANDLE(IGESToBRep_Actor, Transfer_ActorOfTransientProcess)
+
+class IGESToBRep_Actor : public Transfer_ActorOfTransientProcess
+{
+public:
+  Standard_EXPORT IGESToBRep_Actor();
+
+  // Stores the model; the used tolerance becomes the resolution of its
+  // global section (an IGES model).
+  Standard_EXPORT void SetModel(const Handle(Interface_InterfaceModel)& theModel);
+
+  void             SetContinuity(const Standard_Integer theContinuity = 0) noexcept { myContinuity = theContinuity; }
+  Standard_Integer GetContinuity() const noexcept { return myContinuity; }
+
+  Standard_EXPORT Standard_Boolean Recognize(const Handle(Standard_Transient)& theStart) override;
+
+  using Transfer_ActorOfTransientProcess::Transfer;
+  Standard_EXPORT Handle(Transfer_Binder) Transfer(const Handle(Standard_Transient)&         theStart,
+                                                   const Handle(Transfer_TransientProcess)& theTP) override;
+
+  Standard_Real UsedTolerance() const noexcept { return myEps; }
+
+  Standard_EXPORT static Standard_Boolean EncodeRegularity(const TopoDS_Shape& theShape);
+  Standard_EXPORT static void LimitTolerance(const TopoDS_Shape& theShape, const Standard_Real theTolerance);
+
+  DEFINE_STANDARD_RTTI(IGESToBRep_Actor)
+
+private:
+  Handle(Interface_InterfaceModel) myModel;
+  Standard_Integer                 myContinuity;
+  Standard_Real                    myEps;
+};
+
+#endif
