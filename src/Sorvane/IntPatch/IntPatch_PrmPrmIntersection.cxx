@@ -1,12 +1,20 @@
 #include <IntPatch_PrmPrmIntersection.hxx>
 
 #include <Bnd_Box.hxx>
+#include <IntPatch_Point.hxx>
+#include <IntPatch_PrmPrmIntersection_LineTools.hxx>
+#include <IntPatch_RstInt.hxx>
+#include <IntPatch_WLine.hxx>
+#include <IntPolyh_Intersection.hxx>
 #include <IntSurf_PntOn2S.hxx>
+#include <IntWalk_PWalking.hxx>
+#include <TColStd_Array1OfReal.hxx>
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace
@@ -374,5 +382,523 @@ void IntPatch_PrmPrmIntersection::RemplitLin(const Standard_Integer x1, const St
     const Standard_Integer xm = (x1 + x2) >> 1, ym = (y1 + y2) >> 1, zm = (z1 + z2) >> 1;
     RemplitLin(x1, y1, z1, xm, ym, zm, Map);
     RemplitLin(x2, y2, z2, xm, ym, zm, Map);
+  }
+}
+
+namespace
+{
+using LineTools = IntPatch_PrmPrmIntersection_LineTools;
+
+// Whether P lies on one of theLines.
+Standard_Boolean IsOnSomeLine(const IntSurf_PntOn2S& P, const IntPatch_SequenceOfLine& theLines,
+                              const Standard_Real theTol)
+{
+  for (Standard_Integer l = 1; l <= theLines.Length(); ++l)
+    if (LineTools::IsOnWalkingLine(P, theLines(l), theTol))
+      return Standard_True;
+  return Standard_False;
+}
+
+// The U and V periods of S1 and S2 in the order U1, V1, U2, V2, 0 where a
+// surface is not periodic.
+void PeriodsOf(const Handle(Adaptor3d_HSurface)& S1, const Handle(Adaptor3d_HSurface)& S2,
+               Standard_Real thePeriods[4])
+{
+  thePeriods[0] = S1->IsUPeriodic() ? S1->UPeriod() : 0.;
+  thePeriods[1] = S1->IsVPeriodic() ? S1->VPeriod() : 0.;
+  thePeriods[2] = S2->IsUPeriodic() ? S2->UPeriod() : 0.;
+  thePeriods[3] = S2->IsVPeriodic() ? S2->VPeriod() : 0.;
+}
+
+// How a tie of the crossing test (the tangent at right angles to both
+// normals) is decided.
+enum TieRule
+{
+  TieGivesOutOnS1, // code 1 on S1, 0 on S2
+  TieGivesInOnS1   // code 0 on S1, 1 on S2
+};
+
+// The walking line of the marcher's last march with its crossing codes:
+// (1, 0) when the tangent T at the marcher's reference point gives
+// T . (N2 x N1) > 0, (0, 1) when it is negative, theTie deciding 0.  With
+// theRestrict the crossings of the domain restrictions become vertices
+// (theAdded goes to the vertex placement); a line left without vertex gets
+// one at each end.
+Handle(IntPatch_WLine) MakeWalkingLine(const IntWalk_PWalking& theWalk, const Handle(Adaptor3d_HSurface)& S1,
+                                       const Handle(Adaptor3d_TopolTool)& D1, const Handle(Adaptor3d_HSurface)& S2,
+                                       const Handle(Adaptor3d_TopolTool)& D2, const Standard_Real theTol,
+                                       const TieRule theTie, const Standard_Boolean theRestrict,
+                                       const Standard_Boolean theAdded)
+{
+  Standard_Integer i = 1;
+  const gp_Dir&    T = theWalk.TangentAtStart(i);
+  Standard_Real    u1, v1, u2, v2;
+  theWalk.Value(i).Parameters(u1, v1, u2, v2);
+  gp_Pnt        P;
+  gp_Vec        d1u, d1v, d2u, d2v;
+  S1->D1(u1, v1, P, d1u, d1v);
+  S2->D1(u2, v2, P, d2u, d2v);
+  const gp_Vec        N1 = d1u.Crossed(d1v), N2 = d2u.Crossed(d2v);
+  const Standard_Real t  = gp_Vec(T).Dot(N2.Crossed(N1));
+  const Standard_Boolean isOutOnS1 = t > 0. || (t == 0. && theTie == TieGivesOutOnS1);
+  Handle(IntPatch_WLine) L = new IntPatch_WLine(theWalk.Line(), Standard_False, isOutOnS1 ? IntSurf_Out : IntSurf_In,
+                                                isOutOnS1 ? IntSurf_In : IntSurf_Out);
+  if (theRestrict)
+  {
+    IntPatch_RstInt::PutVertexOnLine(L, S1, D1, S2, Standard_True, theTol, theAdded);
+    IntPatch_RstInt::PutVertexOnLine(L, S2, D2, S1, Standard_False, theTol, theAdded);
+  }
+  if (L->VertexCount() == 0)
+  {
+    const Standard_Integer n = L->PointCount();
+    for (const Standard_Integer k : {1, n})
+    {
+      const IntSurf_PntOn2S& Q = L->PointAt(k);
+      IntPatch_Point         aV;
+      aV.SetValue(Q.Value(), theTol, Standard_False);
+      Q.Parameters(u1, v1, u2, v2);
+      aV.SetSurfaceParameters(u1, v1, u2, v2);
+      aV.SetLineParameter(static_cast<Standard_Real>(k));
+      L->AddVertex(aV);
+    }
+  }
+  return L;
+}
+
+// Whether the march repeats line l of theLines with the test of the tangent
+// zones and the grid: the last marched point on l, or either end strictly
+// within theTol of the same end of l.  theIndex is the number of the line.
+Standard_Boolean FindDuplicateByEnds(const IntWalk_PWalking& theWalk, const IntPatch_SequenceOfLine& theLines,
+                                     const Standard_Real theOnLineTol, const Standard_Real theTol,
+                                     Standard_Integer& theIndex)
+{
+  const Standard_Integer n  = theWalk.NbPoints();
+  const gp_Pnt&          P1 = theWalk.Value(1).Value();
+  const gp_Pnt&          P2 = theWalk.Value(n).Value();
+  for (Standard_Integer l = 1; l <= theLines.Length(); ++l)
+  {
+    Handle(IntPatch_WLine) aLine = Handle(IntPatch_WLine)::DownCast(theLines(l));
+    if (aLine.IsNull() || aLine->PointCount() == 0)
+      continue;
+    if (LineTools::IsOnWalkingLine(theWalk.Value(n), aLine, theOnLineTol)
+        || P1.Distance(aLine->PointAt(1).Value()) < theTol
+        || P2.Distance(aLine->PointAt(aLine->PointCount()).Value()) < theTol)
+    {
+      theIndex = l;
+      return Standard_True;
+    }
+  }
+  return Standard_False;
+}
+
+// Whether the march repeats a line with the test of the section lines: both
+// ends within theTol of the ends of a line of 3 points or more, in either
+// direction, and a marched segment whose carrier passes within 2 theEps of
+// that line's middle point.
+Standard_Boolean FindDuplicateAlong(const IntWalk_PWalking& theWalk, const IntPatch_SequenceOfLine& theLines,
+                                    const Standard_Real theTol, const Standard_Real theEps,
+                                    Standard_Integer& theIndex)
+{
+  const Standard_Integer n  = theWalk.NbPoints();
+  const gp_Pnt&          P1 = theWalk.Value(1).Value();
+  const gp_Pnt&          P2 = theWalk.Value(n).Value();
+  for (Standard_Integer l = 1; l <= theLines.Length(); ++l)
+  {
+    Handle(IntPatch_WLine) aLine = Handle(IntPatch_WLine)::DownCast(theLines(l));
+    if (aLine.IsNull() || aLine->PointCount() < 3)
+      continue;
+    const Standard_Integer k = aLine->PointCount();
+    const gp_Pnt&          A = aLine->PointAt(1).Value();
+    const gp_Pnt&          B = aLine->PointAt(k).Value();
+    const Standard_Boolean isSameEnds = (P1.Distance(A) <= theTol && P2.Distance(B) <= theTol)
+                                        || (P1.Distance(B) <= theTol && P2.Distance(A) <= theTol);
+    if (!isSameEnds)
+      continue;
+    const gp_XYZ& M = aLine->PointAt((k + 1) / 2).Value().XYZ();
+    for (Standard_Integer i = 1; i < n; ++i)
+    {
+      const gp_XYZ& Q  = theWalk.Value(i).Value().XYZ();
+      const gp_XYZ  QQ = theWalk.Value(i + 1).Value().XYZ() - Q;
+      const Standard_Real aLen2 = QQ.SquareModulus();
+      if (aLen2 < 1.e-20)
+        continue;
+      // The distance from M to the carrier of the segment.
+      if ((M - Q).Crossed(QQ).Modulus() / std::sqrt(aLen2) <= 2. * theEps)
+      {
+        theIndex = l;
+        return Standard_True;
+      }
+    }
+  }
+  return Standard_False;
+}
+
+// The vertex of L nearest to a vertex of another walking line of theLines
+// (closer than 1e-9 never counts, and only distances below 1e-4 in the
+// parameters of both surfaces) is moved onto that vertex: its curve point
+// becomes the other line's point, shifted by whole periods next to it,
+// and neighbour points more than 10 points from the next vertex are
+// dropped.  L is replaced by the merged line.
+void MergeVertices(Handle(IntPatch_WLine)& L, const IntPatch_SequenceOfLine& theLines,
+                   const Handle(Adaptor3d_HSurface)& S1, const Handle(Adaptor3d_HSurface)& S2,
+                   const Standard_Real thePeriods[4], const Standard_Real theTol)
+{
+  const Standard_Integer V = L->VertexCount();
+  std::vector<Standard_Integer> I(static_cast<size_t>(V) + 1);
+  for (Standard_Integer v = 1; v <= V; ++v)
+  {
+    const gp_Pnt&          P     = L->VertexAt(v).Point3d();
+    Standard_Real          aBest = 1.e100;
+    Handle(IntPatch_WLine) aK;
+    Standard_Integer       w = 0;
+    for (Standard_Integer k = 1; k <= theLines.Length(); ++k)
+    {
+      if (theLines(k)->Kind() != IntPatch_KindWalking)
+        continue;
+      Handle(IntPatch_WLine) aLine = Handle(IntPatch_WLine)::DownCast(theLines(k));
+      for (Standard_Integer j = 1; j <= aLine->VertexCount(); ++j)
+      {
+        const Standard_Real d  = P.Distance(aLine->VertexAt(j).Point3d());
+        const Standard_Real r1 = std::max(S1->UResolution(d), S1->VResolution(d));
+        const Standard_Real r2 = std::max(S2->UResolution(d), S2->VResolution(d));
+        if (r1 < 1.e-4 && r2 < 1.e-4 && d < aBest && d > 1.e-9)
+        {
+          aBest = d;
+          aK    = aLine;
+          w     = j;
+        }
+      }
+    }
+    if (aK.IsNull())
+      continue;
+
+    const Standard_Integer q = static_cast<Standard_Integer>(aK->VertexAt(w).LineParameter());
+    const Standard_Integer p = static_cast<Standard_Integer>(L->VertexAt(v).LineParameter());
+    for (Standard_Integer j = 1; j <= V; ++j)
+      I[j] = static_cast<Standard_Integer>(L->VertexAt(j).LineParameter());
+    const Standard_Integer n = L->PointCount();
+
+    // Neighbours of p far from the next vertex are dropped (a line of one
+    // vertex keeps them all); the vertex numbers follow.
+    Standard_Boolean isAfterDropped = Standard_False, isBeforeDropped = Standard_False;
+    auto shiftFrom = [&](const Standard_Integer j0, const Standard_Integer theBy) {
+      for (Standard_Integer j = j0; j <= V; ++j)
+        I[j] -= theBy;
+    };
+    if (V >= 2)
+    {
+      if (v == 1)
+      {
+        if (std::abs(I[1] - I[2]) > 10 && p < n)
+        {
+          isAfterDropped = Standard_True;
+          shiftFrom(2, 1);
+        }
+      }
+      else if (v == V)
+      {
+        if (std::abs(I[V] - I[V - 1]) > 10 && p > 1)
+        {
+          isBeforeDropped = Standard_True;
+          I[V] -= 1;
+        }
+      }
+      else
+      {
+        const Standard_Integer b = std::abs(I[v] - I[v - 1]), a = std::abs(I[v] - I[v + 1]);
+        if (b > 10 && p > 1)
+        {
+          isBeforeDropped = Standard_True;
+          I[v] -= 1;
+        }
+        if (a > 10 && p < n)
+        {
+          isAfterDropped = Standard_True;
+          shiftFrom(v + 1, isBeforeDropped ? 2 : 1);
+        }
+        else if (isBeforeDropped)
+          shiftFrom(v + 1, 1);
+      }
+    }
+
+    const IntSurf_PntOn2S&   R = aK->PointAt(q);
+    Handle(IntSurf_LineOn2S) aNewCurve = new IntSurf_LineOn2S();
+    for (Standard_Integer i = 1; i <= n; ++i)
+    {
+      if (i == p)
+        aNewCurve->Add(LineTools::ShiftByPeriods(R, L->PointAt(i), thePeriods));
+      else if ((i == p + 1 && isAfterDropped) || (i == p - 1 && isBeforeDropped))
+        continue;
+      else
+        aNewCurve->Add(L->PointAt(i));
+    }
+
+    IntPatch_Point aNewVertex;
+    aNewVertex.SetValue(aK->VertexAt(w).Point3d(), theTol, Standard_False);
+    Standard_Real u1, v1, u2, v2;
+    R.Parameters(u1, v1, u2, v2);
+    aNewVertex.SetSurfaceParameters(u1, v1, u2, v2);
+    aNewVertex.SetLineParameter(I[v]);
+
+    Handle(IntPatch_WLine) aMerged =
+        new IntPatch_WLine(aNewCurve, Standard_False, L->TransitionTypeOnS1(), L->TransitionTypeOnS2());
+    for (Standard_Integer j = 1; j <= V; ++j)
+    {
+      if (j == v)
+        aMerged->AddVertex(aNewVertex);
+      else
+      {
+        IntPatch_Point aCopy = L->VertexAt(j);
+        aCopy.SetLineParameter(I[j]);
+        aMerged->AddVertex(aCopy);
+      }
+    }
+    L = aMerged;
+  }
+}
+
+// Start parameters of the marcher.
+void SetStart(TColStd_Array1OfReal& theStart, const Standard_Real u1, const Standard_Real v1, const Standard_Real u2,
+              const Standard_Real v2)
+{
+  theStart(1) = u1;
+  theStart(2) = v1;
+  theStart(3) = u2;
+  theStart(4) = v2;
+}
+
+// The box of parameters (U1, V1, U2, V2) of a set of points: minima in
+// [0, 4), maxima in [4, 8).
+struct ParameterBox
+{
+  Standard_Real b[8] = {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX, -DBL_MAX, -DBL_MAX};
+
+  void Add(const Standard_Real u1, const Standard_Real v1, const Standard_Real u2, const Standard_Real v2)
+  {
+    const Standard_Real p[4] = {u1, v1, u2, v2};
+    for (Standard_Integer k = 0; k < 4; ++k)
+    {
+      b[k]     = std::min(b[k], p[k]);
+      b[k + 4] = std::max(b[k + 4], p[k]);
+    }
+  }
+
+  void March(IntWalk_PWalking& theWalk, const TColStd_Array1OfReal& theStart) const
+  {
+    theWalk.Perform(theStart, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]);
+  }
+};
+
+// The positions of a section line of n points tried as start points, in
+// order: its middle, then 1, n - 1, 3n/4 and n/4, then while no line has
+// come from it the odd positions up to the end; each at most once.
+class SectionPositions
+{
+public:
+  explicit SectionPositions(const Standard_Integer n)
+      : myN(n),
+        myTried(static_cast<size_t>(std::max(n, 1)) + 2, 0)
+  {
+  }
+
+  //! The next position to try, or 0 when none is left.
+  Standard_Integer Next(const Standard_Boolean theIsFound)
+  {
+    for (;;)
+    {
+      Standard_Integer p = 0;
+      if (myStage == 0)
+        p = myN < 2 ? 1 : myN / 2;
+      else if (myN <= 5)
+        return 0;
+      else if (myStage <= 4)
+      {
+        const Standard_Integer aFixed[4] = {1, myN - 1, 3 * myN / 4, myN / 4};
+        p = aFixed[myStage - 1];
+      }
+      else
+      {
+        if (theIsFound || myOddEnded)
+          return 0;
+        p = 2 * (myStage - 5) + 3;
+        if (p + 1 >= myN)
+          myOddEnded = Standard_True;
+      }
+      ++myStage;
+      if (p >= 1 && p <= myN && !myTried[static_cast<size_t>(p)])
+      {
+        myTried[static_cast<size_t>(p)] = 1;
+        return p;
+      }
+    }
+  }
+
+private:
+  Standard_Integer  myN;
+  Standard_Integer  myStage    = 0;
+  Standard_Boolean  myOddEnded = Standard_False;
+  std::vector<char> myTried;
+};
+} // namespace
+
+void IntPatch_PrmPrmIntersection::Perform(const Handle(Adaptor3d_HSurface)& S1, const Handle(Adaptor3d_TopolTool)& D1,
+                                          const Handle(Adaptor3d_HSurface)& S2, const Handle(Adaptor3d_TopolTool)& D2,
+                                          const Standard_Real TangencyTol, const Standard_Real Epsilon,
+                                          const Standard_Real MaxDeflection, const Standard_Real Step,
+                                          const Standard_Boolean ClearFlag)
+{
+  D1->SamplePnts(MaxDeflection, 10, 10);
+  D2->SamplePnts(MaxDeflection, 10, 10);
+  const Standard_Integer NbU1 = D1->NbSamplesU(), NbV1 = D1->NbSamplesV();
+  const Standard_Integer NbU2 = D2->NbSamplesU(), NbV2 = D2->NbSamplesV();
+  Standard_Real aPeriods[4];
+  PeriodsOf(S1, S2, aPeriods);
+  const Standard_Boolean isMarching = 30. * Step * Step > 15. * Step * Step;
+
+  TColStd_Array1OfReal aStart(1, 4);
+  IntSurf_PntOn2S      aFirst;
+
+  if (NbU1 * NbV1 > 2500 || NbU2 * NbV2 > 2500)
+  {
+    // The grid method.
+    Handle(IntSurf_LineOn2S) aStarts = new IntSurf_LineOn2S();
+    PointDepart(aStarts, S1, NbU1, NbV1, S2, NbU2, NbV2);
+    empty = Standard_True;
+    done  = Standard_True;
+    lines.Clear();
+    IntWalk_PWalking aWalk(S1, S2, TangencyTol, Epsilon, MaxDeflection, Step);
+    for (Standard_Integer s = 1; s <= aStarts->NbPoints(); ++s)
+    {
+      Standard_Real u1, v1, u2, v2;
+      aStarts->Value(s).Parameters(u1, v1, u2, v2);
+      SetStart(aStart, u1, v1, u2, v2);
+      if (!aWalk.PerformFirstPoint(aStart, aFirst) || !isMarching || IsOnSomeLine(aFirst, lines, MaxDeflection))
+        continue;
+      aWalk.Perform(aStart);
+      if (!aWalk.IsDone() || aWalk.NbPoints() <= 2)
+        continue;
+      Standard_Integer l = 0;
+      Standard_Boolean isDuplicate = FindDuplicateByEnds(aWalk, lines, MaxDeflection, TangencyTol, l);
+      if (isDuplicate)
+        LineTools::KeepLongerLine(aWalk, l, lines, isDuplicate);
+      if (isDuplicate)
+        continue;
+      LineTools::AppendWalkingLine(
+          lines, MakeWalkingLine(aWalk, S1, D1, S2, D2, TangencyTol, TieGivesInOnS1, Standard_True, Standard_False),
+          MaxDeflection);
+      empty = Standard_False;
+    }
+    return;
+  }
+
+  // The triangulation method.
+  empty = Standard_True;
+  if (ClearFlag)
+    lines.Clear();
+  std::unique_ptr<IntPolyh_Intersection> aPolyh;
+  if (D1->IsUniformSampling() || D2->IsUniformSampling())
+    aPolyh.reset(new IntPolyh_Intersection(S1, NbU1, NbV1, S2, NbU2, NbV2));
+  else
+  {
+    TColStd_Array1OfReal aU1(1, NbU1), aV1(1, NbV1), aU2(1, NbU2), aV2(1, NbV2);
+    D1->UParameters(aU1);
+    D1->VParameters(aV1);
+    D2->UParameters(aU2);
+    D2->VParameters(aV2);
+    aPolyh.reset(new IntPolyh_Intersection(S1, aU1, aV1, S2, aU2, aV2));
+  }
+  done = aPolyh->IsDone();
+  if (!done)
+    return;
+  const Standard_Integer aNbLines = aPolyh->NbSectionLines(), aNbZones = aPolyh->NbTangentZones();
+  IntWalk_PWalking       aWalk(S1, S2, TangencyTol, Epsilon, MaxDeflection, Step);
+
+  // Section lines, those of more points first (a stable order).
+  std::vector<Standard_Integer> anOrder(static_cast<size_t>(aNbLines));
+  for (Standard_Integer i = 0; i < aNbLines; ++i)
+    anOrder[static_cast<size_t>(i)] = i + 1;
+  for (Standard_Boolean isSwapped = Standard_True; isSwapped;)
+  {
+    isSwapped = Standard_False;
+    for (size_t i = 1; i < anOrder.size(); ++i)
+      if (aPolyh->NbPointsInLine(anOrder[i - 1]) < aPolyh->NbPointsInLine(anOrder[i]))
+      {
+        std::swap(anOrder[i - 1], anOrder[i]);
+        isSwapped = Standard_True;
+      }
+  }
+
+  Standard_Real x, y, z, u1, v1, u2, v2, anIncidence;
+  for (const Standard_Integer aSection : anOrder)
+  {
+    const Standard_Integer n = aPolyh->NbPointsInLine(aSection);
+    if (n < 1)
+      continue;
+    ParameterBox aBox;
+    for (Standard_Integer i = 1; i <= n; ++i)
+    {
+      aPolyh->GetLinePoint(aSection, i, x, y, z, u1, v1, u2, v2, anIncidence);
+      aBox.Add(u1, v1, u2, v2);
+    }
+    SectionPositions aPositions(n);
+    Standard_Boolean isFound = Standard_False;
+    for (Standard_Integer p = aPositions.Next(isFound); p != 0; p = aPositions.Next(isFound))
+    {
+      aPolyh->GetLinePoint(aSection, p, x, y, z, u1, v1, u2, v2, anIncidence);
+      SetStart(aStart, u1, v1, u2, v2);
+      if (!aWalk.PerformFirstPoint(aStart, aFirst) || !isMarching || IsOnSomeLine(aFirst, lines, MaxDeflection))
+        continue;
+      aBox.March(aWalk, aStart);
+      if (!aWalk.IsDone() || aWalk.NbPoints() <= 2)
+        continue;
+      const Standard_Integer aNbBefore = aWalk.NbPoints();
+      Standard_Boolean       isAdded   = aWalk.PutToBoundary(S1, S2);
+      if (aNbBefore < 40)
+        isAdded = aWalk.SeekAdditionalPoints(S1, S2, 40) || isAdded;
+
+      Standard_Integer l = 0;
+      Standard_Boolean isDuplicate = FindDuplicateAlong(aWalk, lines, TangencyTol, Epsilon, l);
+      if (isDuplicate)
+        LineTools::KeepLongerLine(aWalk, l, lines, isDuplicate);
+      if (isDuplicate)
+        continue;
+
+      Handle(IntPatch_WLine) L =
+          MakeWalkingLine(aWalk, S1, D1, S2, D2, TangencyTol, TieGivesOutOnS1, Standard_True, isAdded);
+      if (lines.Length() > 0)
+        MergeVertices(L, lines, S1, S2, aPeriods, TangencyTol);
+      LineTools::AppendWalkingLine(lines, L, MaxDeflection);
+      empty   = Standard_False;
+      isFound = Standard_True;
+    }
+  }
+
+  LineTools::MoveEndsAcrossSeams(S1, S2, lines);
+
+  // Tangent zones, marched within the box of all of them.
+  ParameterBox aZoneBox;
+  for (Standard_Integer i = 1; i <= aNbZones; ++i)
+  {
+    aPolyh->GetTangentZonePoint(i, 1, x, y, z, u1, v1, u2, v2);
+    aZoneBox.Add(u1, v1, u2, v2);
+  }
+  for (Standard_Integer i = 1; i <= aNbZones; ++i)
+  {
+    aPolyh->GetTangentZonePoint(i, 1, x, y, z, u1, v1, u2, v2);
+    SetStart(aStart, u1, v1, u2, v2);
+    if (!aWalk.PerformFirstPoint(aStart, aFirst) || !isMarching || IsOnSomeLine(aFirst, lines, MaxDeflection))
+      continue;
+    aZoneBox.March(aWalk, aStart);
+    if (!aWalk.IsDone() || aWalk.NbPoints() <= 2)
+      continue;
+    if (aWalk.NbPoints() < 40)
+      aWalk.SeekAdditionalPoints(S1, S2, 40);
+    Standard_Integer l = 0;
+    if (FindDuplicateByEnds(aWalk, lines, MaxDeflection, TangencyTol, l))
+      continue;
+    LineTools::AppendWalkingLine(
+        lines, MakeWalkingLine(aWalk, S1, D1, S2, D2, TangencyTol, TieGivesInOnS1, Standard_True, Standard_False),
+        MaxDeflection);
+    empty = Standard_False;
   }
 }

@@ -12,10 +12,14 @@
 #define IntPatch_PrmPrmIntersection_HeaderFile
 
 #include <Adaptor3d_HSurface.hxx>
+#include <Adaptor3d_TopolTool.hxx>
 #include <IntPatch_PrmPrmIntersection_T3Bits.hxx>
 #include <IntPatch_SequenceOfLine.hxx>
 #include <IntSurf_LineOn2S.hxx>
+#include <IntSurf_ListOfPntOn2S.hxx>
 #include <StdFail_NotDone.hxx>
+
+class IntPatch_Polyhedron;
 
 class IntPatch_PrmPrmIntersection
 {
@@ -24,6 +28,20 @@ public:
 
   //! Not done, no line.
   Standard_EXPORT IntPatch_PrmPrmIntersection();
+
+  //! The standard intersection of S1 and S2 within their domains D1 and
+  //! D2.  Start points come from the triangulation-based intersection, or,
+  //! when a domain holds more than 2500 samples for MaxDeflection, from the
+  //! voxel grid.  TangencyTol, Epsilon, MaxDeflection and Step go to the
+  //! marcher unchanged; TangencyTol is also the 3D tolerance of line ends
+  //! and vertices, MaxDeflection that of the point-on-line tests, and a
+  //! Step of 0 marches nothing.  With ClearFlag false the triangulation
+  //! method keeps the lines of earlier calls.
+  Standard_EXPORT void Perform(const Handle(Adaptor3d_HSurface)& S1, const Handle(Adaptor3d_TopolTool)& D1,
+                               const Handle(Adaptor3d_HSurface)& S2, const Handle(Adaptor3d_TopolTool)& D2,
+                               const Standard_Real TangencyTol, const Standard_Real Epsilon,
+                               const Standard_Real MaxDeflection, const Standard_Real Step,
+                               const Standard_Boolean ClearFlag = Standard_True);
 
   Standard_Boolean IsDone() const noexcept { return done; }
 
