@@ -574,6 +574,27 @@ Standard_Boolean FindDuplicateAlong(const IntWalk_PWalking& theWalk, const IntPa
   return Standard_False;
 }
 
+// Whether a start point is marched: it refines onto the intersection
+// (into theFirst), the step marches, and the refined point lies on none of
+// theLines.
+Standard_Boolean IsNewStart(IntWalk_PWalking& theWalk, const TColStd_Array1OfReal& theStart,
+                            IntSurf_PntOn2S& theFirst, const Standard_Boolean isMarching,
+                            const IntPatch_SequenceOfLine& theLines, const Standard_Real theTol)
+{
+  return theWalk.PerformFirstPoint(theStart, theFirst) && isMarching && !IsOnSomeLine(theFirst, theLines, theTol);
+}
+
+// Whether a march found to repeat line theIndex stays a repeat:
+// KeepLongerLine removes the line instead when the march is longer.
+Standard_Boolean StaysRepeated(const Standard_Boolean isRepeated, const IntWalk_PWalking& theWalk,
+                               const Standard_Integer theIndex, IntPatch_SequenceOfLine& theLines)
+{
+  Standard_Boolean isKept = isRepeated;
+  if (isKept)
+    LineTools::KeepLongerLine(theWalk, theIndex, theLines, isKept);
+  return isKept;
+}
+
 // The vertex of L nearest to a vertex of another walking line of theLines
 // (closer than 1e-9 never counts, and only distances below 1e-4 in the
 // parameters of both surfaces) is moved onto that vertex: its curve point
@@ -813,16 +834,14 @@ void IntPatch_PrmPrmIntersection::Perform(const Handle(Adaptor3d_HSurface)& S1, 
       Standard_Real u1, v1, u2, v2;
       aStarts->Value(s).Parameters(u1, v1, u2, v2);
       SetStart(aStart, u1, v1, u2, v2);
-      if (!aWalk.PerformFirstPoint(aStart, aFirst) || !isMarching || IsOnSomeLine(aFirst, lines, MaxDeflection))
+      if (!IsNewStart(aWalk, aStart, aFirst, isMarching, lines, MaxDeflection))
         continue;
       aWalk.Perform(aStart);
       if (!aWalk.IsDone() || aWalk.NbPoints() <= 2)
         continue;
       Standard_Integer l = 0;
-      Standard_Boolean isDuplicate = FindRepeatedLine(aWalk, lines, MaxDeflection, TangencyTol, EitherEnd, l);
-      if (isDuplicate)
-        LineTools::KeepLongerLine(aWalk, l, lines, isDuplicate);
-      if (isDuplicate)
+      const Standard_Boolean isRepeated = FindRepeatedLine(aWalk, lines, MaxDeflection, TangencyTol, EitherEnd, l);
+      if (StaysRepeated(isRepeated, aWalk, l, lines))
         continue;
       LineTools::AppendWalkingLine(
           lines, MakeWalkingLine(aWalk, S1, D1, S2, D2, TangencyTol, TieGivesInOnS1, Standard_True, Standard_False),
@@ -887,7 +906,7 @@ void IntPatch_PrmPrmIntersection::Perform(const Handle(Adaptor3d_HSurface)& S1, 
     {
       aPolyh->GetLinePoint(aSection, p, x, y, z, u1, v1, u2, v2, anIncidence);
       SetStart(aStart, u1, v1, u2, v2);
-      if (!aWalk.PerformFirstPoint(aStart, aFirst) || !isMarching || IsOnSomeLine(aFirst, lines, MaxDeflection))
+      if (!IsNewStart(aWalk, aStart, aFirst, isMarching, lines, MaxDeflection))
         continue;
       aBox.March(aWalk, aStart);
       if (!aWalk.IsDone() || aWalk.NbPoints() <= 2)
@@ -898,10 +917,8 @@ void IntPatch_PrmPrmIntersection::Perform(const Handle(Adaptor3d_HSurface)& S1, 
         isAdded = aWalk.SeekAdditionalPoints(S1, S2, 40) || isAdded;
 
       Standard_Integer l = 0;
-      Standard_Boolean isDuplicate = FindDuplicateAlong(aWalk, lines, TangencyTol, Epsilon, l);
-      if (isDuplicate)
-        LineTools::KeepLongerLine(aWalk, l, lines, isDuplicate);
-      if (isDuplicate)
+      const Standard_Boolean isRepeated = FindDuplicateAlong(aWalk, lines, TangencyTol, Epsilon, l);
+      if (StaysRepeated(isRepeated, aWalk, l, lines))
         continue;
 
       Handle(IntPatch_WLine) L =
@@ -927,7 +944,7 @@ void IntPatch_PrmPrmIntersection::Perform(const Handle(Adaptor3d_HSurface)& S1, 
   {
     aPolyh->GetTangentZonePoint(i, 1, x, y, z, u1, v1, u2, v2);
     SetStart(aStart, u1, v1, u2, v2);
-    if (!aWalk.PerformFirstPoint(aStart, aFirst) || !isMarching || IsOnSomeLine(aFirst, lines, MaxDeflection))
+    if (!IsNewStart(aWalk, aStart, aFirst, isMarching, lines, MaxDeflection))
       continue;
     aZoneBox.March(aWalk, aStart);
     if (!aWalk.IsDone() || aWalk.NbPoints() <= 2)
@@ -1088,16 +1105,14 @@ void IntPatch_PrmPrmIntersection::Perform(const Handle(Adaptor3d_HSurface)& S1, 
     Standard_Real u1 = 0., v1 = 0., u2 = 0., v2 = 0.;
     ParametersOfSectionPoint(SP, Polyhedron1, Polyhedron2, u1, v1, u2, v2);
     SetStart(aStart, u1, v1, u2, v2);
-    if (!aWalk.PerformFirstPoint(aStart, aFirst) || !(T > 0.) || IsOnSomeLine(aFirst, lines, MaxDeflection))
+    if (!IsNewStart(aWalk, aStart, aFirst, T > 0., lines, MaxDeflection))
       return;
     theBox.March(aWalk, aStart);
     if (!aWalk.IsDone() || aWalk.NbPoints() <= 2)
       return;
     Standard_Integer k = 0;
-    Standard_Boolean isRejected = FindRepeatedLine(aWalk, lines, MaxDeflection, TangencyTol, theRule, k);
-    if (isRejected)
-      LineTools::KeepLongerLine(aWalk, k, lines, isRejected);
-    if (isRejected)
+    const Standard_Boolean isRepeated = FindRepeatedLine(aWalk, lines, MaxDeflection, TangencyTol, theRule, k);
+    if (StaysRepeated(isRepeated, aWalk, k, lines))
       return;
     LineTools::AppendWalkingLine(
         lines, MakeWalkingLine(aWalk, S1, D1, S2, D2, TangencyTol, TieGivesInOnS1, Standard_True, Standard_False),
@@ -1227,10 +1242,8 @@ void IntPatch_PrmPrmIntersection::Perform(const Handle(Adaptor3d_HSurface)& S1, 
     if (!aWalk.IsDone() || aWalk.NbPoints() <= 2)
       return;
     Standard_Integer k = 0;
-    Standard_Boolean isRejected = FindRepeatedLine(aWalk, lines, MaxDeflection, TangencyTol, EitherEndOnly, k);
-    if (isRejected)
-      LineTools::KeepLongerLine(aWalk, k, lines, isRejected);
-    if (isRejected)
+    const Standard_Boolean isRepeated = FindRepeatedLine(aWalk, lines, MaxDeflection, TangencyTol, EitherEndOnly, k);
+    if (StaysRepeated(isRepeated, aWalk, k, lines))
       return;
 
     // Trim the ends lying on the trivial solution, keeping one such point
@@ -1418,7 +1431,7 @@ void IntPatch_PrmPrmIntersection::Perform(const Handle(Adaptor3d_HSurface)& S1, 
     Standard_Real u1, v1, u2, v2;
     it.Value().Parameters(u1, v1, u2, v2);
     SetStart(aStart, u1, v1, u2, v2);
-    if (!aWalk.PerformFirstPoint(aStart, aFirst) || !(T > 0.) || IsOnSomeLine(aFirst, lines, MaxDeflection))
+    if (!IsNewStart(aWalk, aStart, aFirst, T > 0., lines, MaxDeflection))
       continue;
     aBox.March(aWalk, aStart);
     if (!aWalk.IsDone() || aWalk.NbPoints() <= 2)

@@ -108,6 +108,62 @@ inline bool onUnitBoundary(const double u, const double v, const double tol)
 {
   return std::abs(u) < tol || std::abs(u - 1.) < tol || std::abs(v) < tol || std::abs(v - 1.) < tol;
 }
+
+// z = 0.1 + 0.5 u + 0.2 u^2 v + 0.2 v^3 over [0, 1]^2: against the plane
+// z = 0.5 its curve runs from v = 0 to v = 1.
+inline Polynomial slope()
+{
+  return Polynomial{{{0.1, 0., 0., 0.2}, {0.5, 0., 0., 0.}, {0., 0.2, 0., 0.}}};
+}
+
+// 64 u (1 - u) (u - 1/2)^2 4 v (1 - v) (degrees 4 x 2): two domes of
+// height 1, at u = 1/2 -+ 1/sqrt(8), v = 1/2.
+inline Polynomial twoDomes()
+{
+  // 64 u (1 - u) (u - 1/2)^2 = 16 u - 80 u^2 + 128 u^3 - 64 u^4.
+  const double h[5] = {0., 16., -80., 128., -64.};
+  Polynomial   f;
+  f.a.assign(5, std::vector<double>(3, 0.));
+  for (int i = 0; i < 5; ++i)
+  {
+    f.a[i][1] = 4. * h[i];
+    f.a[i][2] = -4. * h[i];
+  }
+  return f;
+}
+
+// The plane z = c as a patch over [-0.5, 1.5]^2.
+inline Handle(Adaptor3d_HSurface) flat(const double c)
+{
+  return graph(Polynomial{{{c}}}, 1, 1, -0.5, 1.5, -0.5, 1.5);
+}
+
+// The largest |f(u1, v1) - c| over the line's points.
+inline double offLevel(const Handle(IntPatch_WLine)& L, const Polynomial& f, const double c)
+{
+  double d = 0.;
+  for (int i = 1; i <= L->PointCount(); ++i)
+  {
+    double u1, v1;
+    L->PointAt(i).ParametersOnS1(u1, v1);
+    d = std::max(d, std::abs(f(u1, v1) - c));
+  }
+  return d;
+}
+
+// The range of the parameter k (0 to 3: U1, V1, U2, V2) over the line.
+inline void parameterRange(const Handle(IntPatch_WLine)& L, const int k, double& theMin, double& theMax)
+{
+  theMin = 1e100;
+  theMax = -1e100;
+  for (int i = 1; i <= L->PointCount(); ++i)
+  {
+    double p[4];
+    L->PointAt(i).Parameters(p[0], p[1], p[2], p[3]);
+    theMin = std::min(theMin, p[k]);
+    theMax = std::max(theMax, p[k]);
+  }
+}
 } // namespace IntPatch_PrmPrmFixtures
 
 #endif

@@ -23,44 +23,11 @@ namespace
 {
 const double theTangTol = 1e-6, theEps = 1e-6, theDefl = 0.01, theStep = 0.05;
 
-// z = 0.1 + 0.5 u + 0.2 u^2 v + 0.2 v^3 over [0, 1]^2 and the plane
-// z = 0.5: the curve runs from v = 0 to v = 1.
-const Polynomial theSlope{{{0.1, 0., 0., 0.2}, {0.5, 0., 0., 0.}, {0., 0.2, 0., 0.}}};
-
-Handle(Adaptor3d_HSurface) flat(const double c)
-{
-  return graph(Polynomial{{{c}}}, 1, 1, -0.5, 1.5, -0.5, 1.5);
-}
-
-// 64 u (1 - u) (u - 1/2)^2 4 v (1 - v): two domes of height 1.
-Polynomial twoDomes()
-{
-  const double h[5] = {0., 16., -80., 128., -64.};
-  Polynomial   f;
-  f.a.assign(5, std::vector<double>(3, 0.));
-  for (int i = 0; i < 5; ++i)
-  {
-    f.a[i][1] = 4. * h[i];
-    f.a[i][2] = -4. * h[i];
-  }
-  return f;
-}
+const Polynomial theSlope = slope();
 
 Handle(IntPatch_WLine) wline(const IntPatch_PrmPrmIntersection& I, const int i)
 {
   return Handle(IntPatch_WLine)::DownCast(I.Line(i));
-}
-
-double offLevel(const Handle(IntPatch_WLine)& L, const Polynomial& f, const double c)
-{
-  double d = 0.;
-  for (int i = 1; i <= L->PointCount(); ++i)
-  {
-    double u1, v1;
-    L->PointAt(i).ParametersOnS1(u1, v1);
-    d = std::max(d, std::abs(f(u1, v1) - c));
-  }
-  return d;
 }
 
 // A start point of the slope and the plane z = 0.5 at v = 1/2, found by

@@ -2,6 +2,7 @@
 
 #include "IntPatch_PrmPrmFixtures.hxx"
 
+#include <Geom_Plane.hxx>
 #include <IntPatch_WLine.hxx>
 #include <StdFail_NotDone.hxx>
 
@@ -16,45 +17,11 @@ namespace
 {
 const double theTangTol = 1e-6, theEps = 1e-6, theDefl = 0.01, theStep = 0.05;
 
-// z = 0.1 + 0.5 u + 0.2 u^2 v + 0.2 v^3 over [0, 1]^2.
-Polynomial slope()
-{
-  return Polynomial{{{0.1, 0., 0., 0.2}, {0.5, 0., 0., 0.}, {0., 0.2, 0., 0.}}};
-}
-
-// The plane z = c over [-0.5, 1.5]^2.
-Handle(Adaptor3d_HSurface) flat(const double c)
-{
-  return graph(Polynomial{{{c}}}, 1, 1, -0.5, 1.5, -0.5, 1.5);
-}
-
 // 16 u (1 - u) v (1 - v): a dome of height 1 over [0, 1]^2.
 Polynomial dome()
 {
   return Polynomial{{{0., 0., 0.}, {0., 16., -16.}, {0., -16., 16.}}};
 }
-
-// 64 u (1 - u) (u - 1/2)^2 4 v (1 - v): two domes of height 1, at
-// u = 1/2 -+ 1/sqrt(8), v = 1/2.
-Polynomial twoDomes()
-{
-  // 64 u (1 - u) (u - 1/2)^2 = 16 u - 80 u^2 + 128 u^3 - 64 u^4.
-  const double h[5] = {0., 16., -80., 128., -64.};
-  Polynomial   f;
-  f.a.assign(5, std::vector<double>(3, 0.));
-  for (int i = 0; i < 5; ++i)
-  {
-    f.a[i][1] = 4. * h[i];
-    f.a[i][2] = -4. * h[i];
-  }
-  return f;
-}
-
-struct Result
-{
-  IntPatch_PrmPrmIntersection I;
-  std::vector<Handle(IntPatch_WLine)> lines;
-};
 
 void perform(IntPatch_PrmPrmIntersection& I, const Handle(Adaptor3d_HSurface)& S1,
              const Handle(Adaptor3d_HSurface)& S2, const double theStepValue = theStep, const bool theClear = true,
@@ -78,19 +45,6 @@ Handle(IntPatch_WLine) wline(const IntPatch_PrmPrmIntersection& I, const int i)
 bool isClosed(const Handle(IntPatch_WLine)& L, const double tol)
 {
   return L->PointAt(1).Value().Distance(L->PointAt(L->PointCount()).Value()) < tol;
-}
-
-// The largest |f(u1, v1) - c| over the line's points.
-double offLevel(const Handle(IntPatch_WLine)& L, const Polynomial& f, const double c)
-{
-  double d = 0.;
-  for (int i = 1; i <= L->PointCount(); ++i)
-  {
-    double u1, v1;
-    L->PointAt(i).ParametersOnS1(u1, v1);
-    d = std::max(d, std::abs(f(u1, v1) - c));
-  }
-  return d;
 }
 
 // A domain that reports a dense sampling, so that the voxel grid gives
@@ -120,16 +74,15 @@ TEST(IntPatch_PrmPrmIntersection_Perform, GraphAgainstPlane)
   ASSERT_EQ(I.NbLines(), 1);
   Handle(IntPatch_WLine) L = wline(I, 1);
   EXPECT_LT(offSurfaces(L, S1, S2), 1e-5);
-  double vMin = 1., vMax = 0.;
   for (int i = 1; i <= L->PointCount(); ++i)
   {
     double u1, v1;
     L->PointAt(i).ParametersOnS1(u1, v1);
     const double u = bisect([&](const double x) { return f(x, v1) - 0.5; }, 0., 1.);
     EXPECT_NEAR(u1, u, 1e-4) << i;
-    vMin = std::min(vMin, v1);
-    vMax = std::max(vMax, v1);
   }
+  double vMin, vMax;
+  parameterRange(L, 1, vMin, vMax);
   EXPECT_NEAR(vMin, 0., 1e-6);
   EXPECT_NEAR(vMax, 1., 1e-6);
   double u1, v1;
@@ -157,16 +110,15 @@ TEST(IntPatch_PrmPrmIntersection_Perform, CrossingGraphs)
   ASSERT_EQ(I.NbLines(), 1);
   Handle(IntPatch_WLine) L = wline(I, 1);
   EXPECT_LT(offSurfaces(L, S1, S2), 1e-5);
-  double yMin = 1., yMax = 0.;
   for (int i = 1; i <= L->PointCount(); ++i)
   {
     const gp_Pnt& P = L->PointAt(i).Value();
     const double  x = bisect([&](const double t) { return F1(t, P.Y()) - F2(t, P.Y()); }, 0., 1.);
     EXPECT_NEAR(P.X(), x, 1e-4) << i;
-    yMin = std::min(yMin, P.Y());
-    yMax = std::max(yMax, P.Y());
   }
-  // From boundary to boundary of the smaller patch.
+  // From boundary to boundary of the smaller patch (y = v1 on it).
+  double yMin, yMax;
+  parameterRange(L, 1, yMin, yMax);
   EXPECT_NEAR(yMin, 0., 1e-6);
   EXPECT_NEAR(yMax, 1., 1e-6);
 }
@@ -186,14 +138,8 @@ TEST(IntPatch_PrmPrmIntersection_Perform, ClosedLoops)
     EXPECT_LT(offSurfaces(L, S1, S2), 1e-5);
     EXPECT_LT(offLevel(L, f, 0.5), 1e-5);
     // On v = 1/2 the loop crosses u = 1/2 -+ sqrt(1/8).
-    double uMin = 1., uMax = 0.;
-    for (int i = 1; i <= L->PointCount(); ++i)
-    {
-      double u1, v1;
-      L->PointAt(i).ParametersOnS1(u1, v1);
-      uMin = std::min(uMin, u1);
-      uMax = std::max(uMax, u1);
-    }
+    double uMin, uMax;
+    parameterRange(L, 0, uMin, uMax);
     EXPECT_NEAR(uMin, 0.5 - std::sqrt(0.125), 1e-3);
     EXPECT_NEAR(uMax, 0.5 + std::sqrt(0.125), 1e-3);
   }
@@ -287,5 +233,32 @@ TEST(IntPatch_PrmPrmIntersection_Perform, GridMethod)
     Handle(IntPatch_WLine) L = wline(I, l);
     EXPECT_LT(offSurfaces(L, S1, S2), 1e-5) << l;
     EXPECT_LT(offLevel(L, f, 0.5), 1e-5) << l;
+  }
+}
+
+// Null or negative tolerances and an unbounded plane: the call ends, and
+// whatever it reports lies on both surfaces.
+TEST(IntPatch_PrmPrmIntersection_Perform, DegenerateInput)
+{
+  Handle(Adaptor3d_HSurface) S1 = graph(slope(), 3, 3, 0., 1., 0., 1.);
+  const double               aTols[][3] = {{0., 0., 0.}, {-1e-6, -1e-6, -0.01}, {1e-6, 0., 0.01}};
+  for (const auto& t : aTols)
+  {
+    Handle(Adaptor3d_HSurface)  S2 = flat(0.5);
+    IntPatch_PrmPrmIntersection I;
+    I.Perform(S1, new Adaptor3d_TopolTool(S1), S2, new Adaptor3d_TopolTool(S2), t[0], t[1], t[2], theStep);
+    if (!I.IsDone())
+      continue;
+    for (int l = 1; l <= I.NbLines(); ++l)
+      EXPECT_LT(offSurfaces(wline(I, l), S1, S2), 1e-4) << t[0] << " " << l;
+  }
+  Handle(Adaptor3d_HSurface) anInfinite =
+      new GeomAdaptor_HSurface(new Geom_Plane(gp_Pnt(0, 0, 0.5), gp_Dir(0, 0, 1)));
+  IntPatch_PrmPrmIntersection I;
+  perform(I, S1, anInfinite);
+  if (I.IsDone())
+  {
+    for (int l = 1; l <= I.NbLines(); ++l)
+      EXPECT_LT(offSurfaces(wline(I, l), S1, anInfinite), 1e-4) << l;
   }
 }
