@@ -639,6 +639,8 @@ void MergeVertices(Handle(IntPatch_WLine)& L, const IntPatch_SequenceOfLine& the
     for (Standard_Integer j = 1; j <= V; ++j)
       I[j] = static_cast<Standard_Integer>(L->VertexAt(j).LineParameter());
     const Standard_Integer n = L->PointCount();
+    if (q < 1 || q > aK->PointCount() || p < 1 || p > n)
+      continue; // a vertex off its line's points
 
     // Neighbours of p far from the next vertex are dropped (a line of one
     // vertex keeps them all); the vertex numbers follow.
