@@ -12,10 +12,14 @@
 #define IntPatch_PrmPrmIntersection_HeaderFile
 
 #include <Adaptor3d_HSurface.hxx>
+#include <Adaptor3d_TopolTool.hxx>
 #include <IntPatch_PrmPrmIntersection_T3Bits.hxx>
 #include <IntPatch_SequenceOfLine.hxx>
 #include <IntSurf_LineOn2S.hxx>
+#include <IntSurf_ListOfPntOn2S.hxx>
 #include <StdFail_NotDone.hxx>
+
+class IntPatch_Polyhedron;
 
 class IntPatch_PrmPrmIntersection
 {
@@ -24,6 +28,81 @@ public:
 
   //! Not done, no line.
   Standard_EXPORT IntPatch_PrmPrmIntersection();
+
+  //! The standard intersection of S1 and S2 within their domains D1 and
+  //! D2.  Start points come from the triangulation-based intersection, or,
+  //! when a domain holds more than 2500 samples for MaxDeflection, from the
+  //! voxel grid.  TangencyTol, Epsilon, MaxDeflection and Step go to the
+  //! marcher unchanged; TangencyTol is also the 3D tolerance of line ends
+  //! and vertices, MaxDeflection that of the point-on-line tests, and a
+  //! Step of 0 marches nothing.  With ClearFlag false the triangulation
+  //! method keeps the lines of earlier calls.
+  Standard_EXPORT void Perform(const Handle(Adaptor3d_HSurface)& S1, const Handle(Adaptor3d_TopolTool)& D1,
+                               const Handle(Adaptor3d_HSurface)& S2, const Handle(Adaptor3d_TopolTool)& D2,
+                               const Standard_Real TangencyTol, const Standard_Real Epsilon,
+                               const Standard_Real MaxDeflection, const Standard_Real Step,
+                               const Standard_Boolean ClearFlag = Standard_True);
+
+  //! The intersection from the section lines and tangent zones of the
+  //! interference of two polyhedra sampled on S1 and S2.  Every call
+  //! replaces the lines of the earlier ones.
+  Standard_EXPORT void Perform(const Handle(Adaptor3d_HSurface)& S1, const IntPatch_Polyhedron& Polyhedron1,
+                               const Handle(Adaptor3d_TopolTool)& D1, const Handle(Adaptor3d_HSurface)& S2,
+                               const IntPatch_Polyhedron& Polyhedron2, const Handle(Adaptor3d_TopolTool)& D2,
+                               const Standard_Real TangencyTol, const Standard_Real Epsilon,
+                               const Standard_Real MaxDeflection, const Standard_Real Step);
+  //! The same, sampling the polyhedron of S2 itself.
+  Standard_EXPORT void Perform(const Handle(Adaptor3d_HSurface)& S1, const IntPatch_Polyhedron& Polyhedron1,
+                               const Handle(Adaptor3d_TopolTool)& D1, const Handle(Adaptor3d_HSurface)& S2,
+                               const Handle(Adaptor3d_TopolTool)& D2, const Standard_Real TangencyTol,
+                               const Standard_Real Epsilon, const Standard_Real MaxDeflection,
+                               const Standard_Real Step);
+  //! The same, sampling the polyhedron of S1 itself.
+  Standard_EXPORT void Perform(const Handle(Adaptor3d_HSurface)& S1, const Handle(Adaptor3d_TopolTool)& D1,
+                               const Handle(Adaptor3d_HSurface)& S2, const IntPatch_Polyhedron& Polyhedron2,
+                               const Handle(Adaptor3d_TopolTool)& D2, const Standard_Real TangencyTol,
+                               const Standard_Real Epsilon, const Standard_Real MaxDeflection,
+                               const Standard_Real Step);
+
+  //! The curves along which S meets itself, from the self-interference of
+  //! Polyhedron; points whose two parameter pairs coincide are left out.
+  Standard_EXPORT void Perform(const Handle(Adaptor3d_HSurface)& S1, const IntPatch_Polyhedron& Polyhedron1,
+                               const Handle(Adaptor3d_TopolTool)& D1, const Standard_Real TangencyTol,
+                               const Standard_Real Epsilon, const Standard_Real MaxDeflection,
+                               const Standard_Real Step);
+  //! The same on the polyhedron of the sample counts D1 holds.
+  Standard_EXPORT void Perform(const Handle(Adaptor3d_HSurface)& S1, const Handle(Adaptor3d_TopolTool)& D1,
+                               const Standard_Real TangencyTol, const Standard_Real Epsilon,
+                               const Standard_Real MaxDeflection, const Standard_Real Step);
+
+  //! The lines marched from the given start points (their parameters; the
+  //! images of points on the seams of closed surfaces are appended to the
+  //! list and tried last).  With RestrictLine the crossings of the domain
+  //! restrictions become vertices.  An empty list gives no line.
+  Standard_EXPORT void Perform(const Handle(Adaptor3d_HSurface)& S1, const Handle(Adaptor3d_TopolTool)& D1,
+                               const Handle(Adaptor3d_HSurface)& S2, const Handle(Adaptor3d_TopolTool)& D2,
+                               const Standard_Real TangencyTol, const Standard_Real Epsilon,
+                               const Standard_Real MaxDeflection, const Standard_Real Step,
+                               IntSurf_ListOfPntOn2S& LOfPnts, const Standard_Boolean RestrictLine);
+
+  //! The line marched from one start point, if any.
+  Standard_EXPORT void Perform(const Handle(Adaptor3d_HSurface)& S1, const Handle(Adaptor3d_TopolTool)& D1,
+                               const Handle(Adaptor3d_HSurface)& S2, const Handle(Adaptor3d_TopolTool)& D2,
+                               const Standard_Real U1, const Standard_Real V1, const Standard_Real U2,
+                               const Standard_Real V2, const Standard_Real TangencyTol,
+                               const Standard_Real Epsilon, const Standard_Real MaxDeflection,
+                               const Standard_Real Step);
+
+  //! A new walking line holding points Low..High of walking line NumLine
+  //! and about NbPntsToInsert more, spread evenly by length in the
+  //! parameters of S1 and brought back onto the intersection.
+  //! Standard_OutOfRange " IntPatch_PrmPrmIntersection NewLine " for a bad
+  //! line number or Low >= High; a null handle when line NumLine is not a
+  //! walking line.
+  Standard_EXPORT Handle(IntPatch_Line) NewLine(const Handle(Adaptor3d_HSurface)& S1,
+                                                const Handle(Adaptor3d_HSurface)& S2, const Standard_Integer NumLine,
+                                                const Standard_Integer Low, const Standard_Integer High,
+                                                const Standard_Integer NbPntsToInsert) const;
 
   Standard_Boolean IsDone() const noexcept { return done; }
 
