@@ -93,46 +93,38 @@ Standard_Integer IGESSelect_ViewSorter::NbEntities() const
 
 void IGESSelect_ViewSorter::SortSingleViews(const Standard_Boolean theAlsoFrames)
 {
-  myFinals.Clear();
-  const Standard_Integer aNb = myMap.Extent();
-  for (Standard_Integer i = 1; i <= aNb; ++i)
-  {
-    Standard_Integer       aFinal = 0;
-    const Standard_Integer anItem = myInds.Value(i);
-    if (anItem > 0)
-    {
-      const Handle(Standard_Transient)&     anEnt  = myItems.FindKey(anItem);
-      const Handle(IGESData_ViewKindEntity) aView  = Handle(IGESData_ViewKindEntity)::DownCast(anEnt);
-      if ((theAlsoFrames && isDrawing(anEnt)) || (!aView.IsNull() && aView->IsSingle()))
-        aFinal = myFinals.Add(anEnt);
-    }
-    myRemain.SetValue(i, aFinal);
-  }
+  sortBy([theAlsoFrames](const Handle(Standard_Transient)& theItem) {
+    const Handle(IGESData_ViewKindEntity) aView = Handle(IGESData_ViewKindEntity)::DownCast(theItem);
+    const Standard_Boolean isHead = (theAlsoFrames && isDrawing(theItem)) || (!aView.IsNull() && aView->IsSingle());
+    return isHead ? theItem : Handle(Standard_Transient)();
+  });
 }
 
 void IGESSelect_ViewSorter::SortDrawings(const Interface_Graph& theGraph)
+{
+  sortBy([&theGraph](const Handle(Standard_Transient)& theItem) {
+    if (isDrawing(theItem))
+      return theItem;
+    // The last drawing among the entities that reference the item.
+    Handle(Standard_Transient)     aDrawing;
+    const Interface_EntityIterator aSharings = theGraph.Sharings(theItem);
+    for (const Handle(Standard_Transient)& aSharing : aSharings.Items())
+      if (isDrawing(aSharing))
+        aDrawing = aSharing;
+    return aDrawing;
+  });
+}
+
+template <class HeadOf>
+void IGESSelect_ViewSorter::sortBy(const HeadOf& theHeadOf)
 {
   myFinals.Clear();
   const Standard_Integer aNb = myMap.Extent();
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
-    Standard_Integer       aFinal = 0;
-    const Standard_Integer anItem = myInds.Value(i);
-    if (anItem > 0)
-    {
-      Handle(Standard_Transient) aDrawing = myItems.FindKey(anItem);
-      if (!isDrawing(aDrawing))
-      {
-        const Interface_EntityIterator aSharings = theGraph.Sharings(aDrawing);
-        aDrawing.Nullify();
-        for (const Handle(Standard_Transient)& aSharing : aSharings.Items())
-          if (isDrawing(aSharing))
-            aDrawing = aSharing;
-      }
-      if (!aDrawing.IsNull())
-        aFinal = myFinals.Add(aDrawing);
-    }
-    myRemain.SetValue(i, aFinal);
+    const Standard_Integer           anItem = myInds.Value(i);
+    const Handle(Standard_Transient) aHead  = anItem > 0 ? theHeadOf(myItems.FindKey(anItem)) : nullptr;
+    myRemain.SetValue(i, aHead.IsNull() ? 0 : myFinals.Add(aHead));
   }
 }
 

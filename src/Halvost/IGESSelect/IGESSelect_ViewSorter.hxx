@@ -63,6 +63,11 @@ public:
   DEFINE_STANDARD_RTTI(IGESSelect_ViewSorter)
 
 private:
+  // Gives each entity the final set headed by theHeadOf(its item), none
+  // when that is null.
+  template <class HeadOf>
+  void sortBy(const HeadOf& theHeadOf);
+
   Handle(IGESData_IGESModel)    myModel;
   TColStd_IndexedMapOfTransient myMap;
   TColStd_IndexedMapOfTransient myItems;
