@@ -37,6 +37,32 @@ Handle(Adaptor3d_HSurface) graphPatch(const double (&Z)[3][3], const int theUKno
   return new GeomAdaptor_HSurface(new Geom_BSplineSurface(P, VK, VK, VM, VM, 2, 2));
 }
 
+// z = g(u) v + v^2 over [-1, 1] x [-1, 1], with g = 0 for u <= 0 and u^2
+// for u >= 0 (a C1 quadratic spline, knot at 0).  Its section by z = 0
+// holds the line v = 0, crossed for u > 0 and touched for u <= 0.
+Handle(Adaptor3d_HSurface) halfTouchingPatch()
+{
+  TColStd_Array1OfReal    UK(1, 3), VK(1, 2);
+  TColStd_Array1OfInteger UMu(1, 3), VMu(1, 2);
+  UK(1) = -1;
+  UK(2) = 0;
+  UK(3) = 1;
+  UMu(1) = UMu(3) = 3;
+  UMu(2)          = 1;
+  VK(1)           = -1;
+  VK(2)           = 1;
+  VMu(1) = VMu(2) = 3;
+  // Control values from the blossoms: x = u gives (-1, -1/2, 1/2, 1), g
+  // gives (0, 0, 0, 1); y = v gives (-1, 0, 1) and v^2 gives (1, -1, 1).
+  const double       x[4] = {-1, -0.5, 0.5, 1}, g[4] = {0, 0, 0, 1};
+  const double       y[3] = {-1, 0, 1}, y2[3] = {1, -1, 1};
+  TColgp_Array2OfPnt P(1, 4, 1, 3);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 3; ++j)
+      P(i + 1, j + 1) = gp_Pnt(x[i], y[j], g[i] * y[j] + y2[j]);
+  return new GeomAdaptor_HSurface(new Geom_BSplineSurface(P, UK, VK, UMu, VMu, 2, 2));
+}
+
 // The paraboloid z = u^2 + v^2 (control heights a_i + a_j, a = (1, -1, 1)).
 Handle(Adaptor3d_HSurface) paraboloid()
 {
@@ -396,4 +422,51 @@ TEST(IntPatch_TheIWalkingTest, MakeWalkingPointCases)
   aP.MakeWalkingPoint(2, 0.0, 0.0, F, P);
   EXPECT_TRUE(P.Value().IsEqual(gp_Pnt(0.5, 0.25, 0.3125), 1e-14));
   EXPECT_THROW(aP.MakeWalkingPoint(3, 0.0, 0.0, F, P), Standard_ConstructionError);
+}
+
+TEST(IntPatch_TheIWalkingTest, ReopenedLineStoppingOnATangentPassingPointHasATangentEnd)
+{
+  // From the interior point (1/2, 0) of v = 0 the first half runs to the
+  // frame u = 1; the line is reopened and its second half runs into the
+  // region u <= 0 where the surfaces touch, crossing the tangent passing
+  // point (0, 0) on the way.  The line ends there, on that path point, and
+  // its end is a tangent end (the reader takes no direction from a tangent
+  // path point).
+  const Handle(Adaptor3d_HSurface) S = halfTouchingPatch();
+  EXPECT_NEAR(S->Value(0.5, 0.3).Z(), 0.25 * 0.3 + 0.09, 1e-14);
+  EXPECT_NEAR(S->Value(-0.5, 0.3).Z(), 0.09, 1e-14);
+  const IntSurf_Quadric    Q = horizontalPlane(0.0);
+  IntPatch_TheSurfFunction F(Q);
+  F.SetTolerance(1e-7);
+
+  IntSurf_SequenceOfPathPoint aPP;
+  IntSurf_PathPoint           aTouch(gp_Pnt(0, 0, 0), 0.0, 0.0);
+  aTouch.SetPassing(Standard_True);
+  aTouch.SetTangency(Standard_True);
+  aPP.Append(aTouch);
+  IntSurf_SequenceOfInteriorPoint aIn;
+  aIn.Append(interiorPoint(F, S, 0.5, 0.0));
+
+  IntPatch_TheIWalking aW(1e-6, 0.01, 0.1);
+  aW.Perform(aPP, aIn, F, S);
+  ASSERT_EQ(aW.NbLines(), 1);
+  const Handle(IntPatch_TheIWLineOfTheIWalking)& L = aW.Value(1);
+  EXPECT_FALSE(L->IsClosed());
+  EXPECT_FALSE(L->HasFirstPoint());
+  ASSERT_TRUE(L->HasLastPoint());
+  EXPECT_EQ(L->LastPointIndex(), 1);
+  EXPECT_TRUE(L->IsEndTangent());
+  EXPECT_FALSE(L->IsStartTangent());
+  double u, v;
+  L->Value(1).ParametersOnS2(u, v);
+  EXPECT_NEAR(u, 1.0, 1e-12);
+  L->Value(L->NbPoints()).ParametersOnS2(u, v);
+  EXPECT_EQ(u, 0.0);
+  EXPECT_EQ(v, 0.0);
+  for (int k = 1; k <= L->NbPoints(); ++k)
+  {
+    L->Value(k).ParametersOnS2(u, v);
+    EXPECT_NEAR(v, 0.0, 1e-7);
+    EXPECT_NEAR(L->Value(k).Value().Distance(gp_Pnt(u, v, 0)), 0.0, 1e-7);
+  }
 }
