@@ -114,6 +114,38 @@ Standard_Real IntPatch_TheIWalking::InitialStep(const gp_Vec2d& D) const
   return pas * std::min((UM - Um) / dx, (VM - Vm) / dy);
 }
 
+Standard_Boolean IntPatch_TheIWalking::solveStep(math_FunctionSetRoot& Rsnld, IntPatch_TheSurfFunction& Section,
+                                                 math_Vector& BornInf, math_Vector& BornSup, math_Vector& UV,
+                                                 Standard_Real& Step, const Standard_Integer StepSign,
+                                                 Standard_Boolean& Cadre) const
+{
+  Cadre = Cadrage(BornInf, BornSup, UV, Step, StepSign);
+  Rsnld.Perform(Section, UV, BornInf, BornSup);
+  if (Cadre)
+  {
+    BornInf(1) = Um;
+    BornSup(1) = UM;
+    BornInf(2) = Vm;
+    BornSup(2) = VM;
+  }
+  if (!Rsnld.IsDone() || std::abs(Section.Root()) > Section.RootTolerance())
+    return Standard_False;
+  Rsnld.Root(UV);
+  return Standard_True;
+}
+
+Standard_Boolean IntPatch_TheIWalking::halveAfterFailure(Standard_Real& Step) const
+{
+  Step = Step / 2.0;
+  return std::abs(Step * previousd2d.X()) <= tolerance(1) && std::abs(Step * previousd2d.Y()) <= tolerance(2);
+}
+
+void IntPatch_TheIWalking::addEnd(Standard_Boolean& Rajout, const Standard_Integer theEnd)
+{
+  Rajout = Standard_True;
+  seqAjout.Append(theEnd);
+}
+
 void IntPatch_TheIWalking::MakeWalkingPoint(const Standard_Integer Case, const Standard_Real U, const Standard_Real V,
                                             IntPatch_TheSurfFunction& Section, IntSurf_PntOn2S& Psol)
 {
@@ -677,18 +709,9 @@ void IntPatch_TheIWalking::ComputeOpenLine(const TColStd_SequenceOfReal& Umult, 
 
     while (!Arrive)
     {
-      Standard_Boolean Cadre = Cadrage(BornInf, BornSup, UV, PasC, sens);
-      Rsnld.Perform(Section, UV, BornInf, BornSup);
-      if (Cadre)
+      Standard_Boolean Cadre;
+      if (solveStep(Rsnld, Section, BornInf, BornSup, UV, PasC, sens, Cadre))
       {
-        BornInf(1) = Um;
-        BornSup(1) = UM;
-        BornInf(2) = Vm;
-        BornSup(2) = VM;
-      }
-      if (Rsnld.IsDone() && std::abs(Section.Root()) <= Section.RootTolerance())
-      {
-        Rsnld.Root(UV);
         aCutBack = Standard_False;
         Arrive   = TestArretPassage(Umult, Vmult, Section, UV, N);
         if (Arrive)
@@ -748,8 +771,7 @@ void IntPatch_TheIWalking::ComputeOpenLine(const TColStd_SequenceOfReal& Umult, 
             }
             if (Cadre && N == 0)
             {
-              Rajout = Standard_True;
-              seqAjout.Append(lines.Length() + 1);
+              addEnd(Rajout, lines.Length() + 1);
             }
           }
           else if (Status == IntWalk_StopAtPreviousPoint)
@@ -760,8 +782,7 @@ void IntPatch_TheIWalking::ComputeOpenLine(const TColStd_SequenceOfReal& Umult, 
               break;
             }
             Arrive = Standard_True;
-            Rajout = Standard_True;
-            seqAjout.Append(lines.Length() + 1);
+            addEnd(Rajout, lines.Length() + 1);
             CurrentLine->SetLastStatus(Standard_False);
             Tgtend = Standard_True;
           }
@@ -804,8 +825,7 @@ void IntPatch_TheIWalking::ComputeOpenLine(const TColStd_SequenceOfReal& Umult, 
                 aNotToCheck = N;
               if (Arrive)
               {
-                Rajout = Standard_True;
-                seqAjout.Append(lines.Length() + 1);
+                addEnd(Rajout, lines.Length() + 1);
               }
             }
           }
@@ -816,8 +836,7 @@ void IntPatch_TheIWalking::ComputeOpenLine(const TColStd_SequenceOfReal& Umult, 
             Tgtend = Standard_True;
             MakeWalkingPoint(1, UV(1), UV(2), Section, Psol);
             CurrentLine->AddPoint(Psol);
-            Rajout = Standard_True;
-            seqAjout.Append(lines.Length() + 1);
+            addEnd(Rajout, lines.Length() + 1);
           }
           else if (Status == IntWalk_StepOK)
           {
@@ -840,8 +859,7 @@ void IntPatch_TheIWalking::ComputeOpenLine(const TColStd_SequenceOfReal& Umult, 
       }
       else
       {
-        PasC = PasC / 2.0;
-        if (std::abs(PasC * previousd2d.X()) <= tol1 && std::abs(PasC * previousd2d.Y()) <= tol2)
+        if (halveAfterFailure(PasC))
         {
           if (CurrentLine->NbPoints() == 1)
           {
@@ -851,8 +869,7 @@ void IntPatch_TheIWalking::ComputeOpenLine(const TColStd_SequenceOfReal& Umult, 
           Arrive = Standard_True;
           CurrentLine->SetLastStatus(Standard_False);
           Tgtend = Standard_True;
-          Rajout = Standard_True;
-          seqAjout.Append(lines.Length() + 1);
+          addEnd(Rajout, lines.Length() + 1);
         }
       }
       if (aBudget < 0)
@@ -961,7 +978,6 @@ void IntPatch_TheIWalking::ComputeCloseLine(const TColStd_SequenceOfReal& Umult,
   Standard_Integer         N            = 0;
   Standard_Integer         Ipass        = 0;
   IntWalk_StatusDeflection aLatestStatus = IntWalk_StepOK;
-  const Standard_Real      tol1 = tolerance(1), tol2 = tolerance(2);
   const Standard_Real      PT   = Precision::Parametric(Precision::Confusion());
 
   // Boundaries along which the function does not change.
@@ -1020,18 +1036,9 @@ void IntPatch_TheIWalking::ComputeCloseLine(const TColStd_SequenceOfReal& Umult,
 
     while (!Arrive)
     {
-      Standard_Boolean Cadre = Cadrage(BornInf, BornSup, UV, PasC, sens);
-      Rsnld.Perform(Section, UV, BornInf, BornSup);
-      if (Cadre)
+      Standard_Boolean Cadre;
+      if (solveStep(Rsnld, Section, BornInf, BornSup, UV, PasC, sens, Cadre))
       {
-        BornInf(1) = Um;
-        BornSup(1) = UM;
-        BornInf(2) = Vm;
-        BornSup(2) = VM;
-      }
-      if (Rsnld.IsDone() && std::abs(Section.Root()) <= Section.RootTolerance())
-      {
-        Rsnld.Root(UV);
         aCutBack = Standard_False;
 
         // On a degenerate boundary the solution is continued from the
@@ -1117,8 +1124,7 @@ void IntPatch_TheIWalking::ComputeCloseLine(const TColStd_SequenceOfReal& Umult,
             }
             if (Cadre && N == 0)
             {
-              Rajout = Standard_True;
-              seqAjout.Append(lines.Length() + 1);
+              addEnd(Rajout, lines.Length() + 1);
             }
           }
           else if (ArretAjout || Cadre)
@@ -1148,8 +1154,7 @@ void IntPatch_TheIWalking::ComputeCloseLine(const TColStd_SequenceOfReal& Umult,
               OpenLine(-(lines.Length() + 1), Psol, Pnts1, Section, CurrentLine);
             if (Cadre && N == 0)
             {
-              Rajout = Standard_True;
-              seqAjout.Append(-(lines.Length() + 1));
+              addEnd(Rajout, -(lines.Length() + 1));
             }
           }
           else if (Status == IntWalk_StopAtPreviousPoint)
@@ -1163,8 +1168,7 @@ void IntPatch_TheIWalking::ComputeCloseLine(const TColStd_SequenceOfReal& Umult,
             {
               Arrive = Standard_True;
               CurrentLine->SetLastStatus(Standard_False);
-              Rajout = Standard_True;
-              seqAjout.Append(lines.Length() + 1);
+              addEnd(Rajout, lines.Length() + 1);
             }
             else
             {
@@ -1175,8 +1179,7 @@ void IntPatch_TheIWalking::ComputeCloseLine(const TColStd_SequenceOfReal& Umult,
               StatusPrecedent = IntWalk_StepOK;
               Arrive          = Standard_False;
               PasC            = PasSav;
-              Rajout          = Standard_True;
-              seqAjout.Append(-(lines.Length() + 1));
+              addEnd(Rajout, -(lines.Length() + 1));
             }
           }
           else if (Arrive)
@@ -1210,8 +1213,7 @@ void IntPatch_TheIWalking::ComputeCloseLine(const TColStd_SequenceOfReal& Umult,
                 CurrentLine->SetLastStatus(Standard_False);
                 Psol.SetValue(Section.Point(), reversed, UV(1), UV(2));
                 CurrentLine->AddPoint(Psol);
-                Rajout = Standard_True;
-                seqAjout.Append(lines.Length() + 1);
+                addEnd(Rajout, lines.Length() + 1);
               }
             }
             else
@@ -1223,8 +1225,7 @@ void IntPatch_TheIWalking::ComputeCloseLine(const TColStd_SequenceOfReal& Umult,
               Psol.SetValue(Section.Point(), reversed, UV(1), UV(2));
               OpenLine(N, Psol, Pnts1, Section, CurrentLine);
               sens = -1;
-              Rajout = Standard_True;
-              seqAjout.Append(N);
+              addEnd(Rajout, N);
               StatusPrecedent = IntWalk_StepOK;
               Arrive          = Standard_False;
               PasC            = PasSav;
@@ -1253,8 +1254,7 @@ void IntPatch_TheIWalking::ComputeCloseLine(const TColStd_SequenceOfReal& Umult,
       }
       else
       {
-        PasC = PasC / 2.0;
-        if (std::abs(PasC * previousd2d.X()) <= tol1 && std::abs(PasC * previousd2d.Y()) <= tol2)
+        if (halveAfterFailure(PasC))
         {
           if (CurrentLine->NbPoints() == 1)
           {
@@ -1263,8 +1263,7 @@ void IntPatch_TheIWalking::ComputeCloseLine(const TColStd_SequenceOfReal& Umult,
           }
           Arrive = Standard_True;
           CurrentLine->SetFirstLastStatus(Standard_False, Standard_False, Standard_False);
-          Rajout = Standard_True;
-          seqAjout.Append(lines.Length() + 1);
+          addEnd(Rajout, lines.Length() + 1);
           Tgtend = Standard_True;
         }
       }

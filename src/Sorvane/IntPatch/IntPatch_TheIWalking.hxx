@@ -27,6 +27,8 @@
 #include <TColStd_SequenceOfReal.hxx>
 #include <gp_Vec2d.hxx>
 
+class math_FunctionSetRoot;
+
 class IntPatch_TheIWalking
 {
 public:
@@ -163,6 +165,19 @@ protected:
   Standard_Boolean endOnCutBackPathPoint(const Standard_Integer N, const IntSurf_SequenceOfPathPoint& Pnts1,
                                          const Handle(IntPatch_TheIWLineOfTheIWalking)& Line,
                                          const Standard_Boolean Tgtend) const;
+
+  // One step: prediction, clamping (Cadre) and solution from UV; true when
+  // the solver found a root within the function's tolerance (then in UV).
+  Standard_Boolean solveStep(math_FunctionSetRoot& Rsnld, IntPatch_TheSurfFunction& Section, math_Vector& BornInf,
+                             math_Vector& BornSup, math_Vector& UV, Standard_Real& Step,
+                             const Standard_Integer StepSign, Standard_Boolean& Cadre) const;
+
+  // Halves the step after a failed solution; true when it fell below the
+  // tolerances along the previous 2D direction.
+  Standard_Boolean halveAfterFailure(Standard_Real& Step) const;
+
+  // A new end for later lines to stop on (see the added ends).
+  void addEnd(Standard_Boolean& Rajout, const Standard_Integer theEnd);
 
   // Loads the tables, the tolerances and the domain (the first steps of
   // both Perform forms); WithInterior: a passing point with a direction is
