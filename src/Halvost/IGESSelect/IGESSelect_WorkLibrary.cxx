@@ -1,0 +1,169 @@
+#include <IGESSelect_WorkLibrary.hxx>
+
+#include <IGESAppli.hxx>
+#include <IGESData_FileProtocol.hxx>
+#include <IGESData_IGESDumper.hxx>
+#include <IGESData_IGESModel.hxx>
+#include <IGESData_IGESWriter.hxx>
+#include <IGESDefs.hxx>
+#include <IGESFile_Read.hxx>
+#include <IGESSelect_FileModifier.hxx>
+#include <IGESSolid.hxx>
+#include <Interface_CheckIterator.hxx>
+#include <Message.hxx>
+#include <OSD_OpenFile.hxx>
+#include <Standard_Failure.hxx>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+IMPLEMENT_STANDARD_RTTI(IGESSelect_WorkLibrary, IFSelect_WorkLibrary)
+
+IGESSelect_WorkLibrary::IGESSelect_WorkLibrary(const Standard_Boolean theModeFNES) : myModeFNES(theModeFNES)
+{
+  IGESSolid::Init();
+  IGESAppli::Init();
+  IGESDefs::Init();
+
+  SetDumpLevels(4, 6);
+  SetDumpHelp(0, "Only DNum");
+  SetDumpHelp(1, "DNum, IGES Type & Form");
+  SetDumpHelp(2, "Main Directory Informations");
+  SetDumpHelp(3, "Complete Directory Part");
+  SetDumpHelp(4, "Directory + Fields (except list contents)");
+  SetDumpHelp(5, "Complete (with list contents)");
+  SetDumpHelp(6, "Complete + Transformed data");
+}
+
+Standard_Integer IGESSelect_WorkLibrary::ReadFile(const Standard_CString            theName,
+                                                  Handle(Interface_InterfaceModel)& theModel,
+                                                  const Handle(Interface_Protocol)& theProtocol) const
+{
+  const Handle(Message_Messenger)& aMessenger = Message::DefaultMessenger();
+  const Handle(IGESData_IGESModel) aModel     = new IGESData_IGESModel();
+  const Handle(IGESData_Protocol)  aProtocol  = Handle(IGESData_Protocol)::DownCast(theProtocol);
+  const Standard_Integer           aStatus    = IGESFile_Read(theName, aModel, aProtocol);
+  if (aStatus < 0)
+    aMessenger << "File not found : " << theName << Message_EndLine;
+  else if (aStatus > 0)
+    aMessenger << "Error when reading file : " << theName << Message_EndLine;
+  if (aStatus == 0)
+    theModel = aModel;
+  else
+    theModel.Nullify();
+  return aStatus;
+}
+
+Standard_Boolean IGESSelect_WorkLibrary::WriteFile(IFSelect_ContextWrite& theCtx) const
+{
+  const Handle(IGESData_IGESModel) aModel    = Handle(IGESData_IGESModel)::DownCast(theCtx.Model());
+  const Handle(IGESData_Protocol)  aProtocol = Handle(IGESData_Protocol)::DownCast(theCtx.Protocol());
+  if (aModel.IsNull() || aProtocol.IsNull())
+    return Standard_False;
+
+  const Handle(Message_Messenger)& aMessenger = Message::DefaultMessenger();
+  std::ofstream                    aStream;
+  OSD_OpenStream(aStream, theCtx.FileName(), std::ios::out | std::ios::binary);
+  if (!aStream.is_open() || aStream.fail())
+  {
+    theCtx.CCheck(0)->AddFail("IGES File could not be created", "");
+    aMessenger << " - IGES File could not be created : " << theCtx.FileName() << Message_EndLine;
+    return Standard_False;
+  }
+
+  aMessenger << " IGES File Name : " << theCtx.FileName();
+  IGESData_IGESWriter aWriter(aModel);
+  aMessenger << "(" << aModel->NbEntities() << " ents) ";
+
+  const Standard_Integer aNbModifs = theCtx.NbModifiers();
+  for (Standard_Integer i = 1; i <= aNbModifs; ++i)
+  {
+    theCtx.SetModifier(i);
+    const Handle(IGESSelect_FileModifier) aModif = Handle(IGESSelect_FileModifier)::DownCast(theCtx.FileModifier());
+    if (aModif.IsNull())
+      continue;
+    aModif->Perform(theCtx, aWriter);
+    aMessenger << " .. FileMod." << i << " " << aModif->Label();
+    if (theCtx.IsForAll())
+      aMessenger << " (all model)";
+    else
+      aMessenger << " (" << theCtx.NbEntities() << " entities)";
+  }
+
+  aWriter.SendModel(aProtocol);
+  aMessenger << " Write ";
+  if (myModeFNES)
+    aWriter.WriteMode() = 10;
+  const Standard_Boolean isPrinted = aWriter.Print(aStream);
+  aMessenger << " Done" << Message_EndLine;
+
+  errno = 0;
+  aStream.close();
+  const Standard_Boolean isDone = aStream.good() && isPrinted && errno == 0;
+  if (errno != 0)
+    aMessenger << std::strerror(errno) << Message_EndLine;
+  return isDone;
+}
+
+void IGESSelect_WorkLibrary::DumpEntity(const Handle(Interface_InterfaceModel)& theModel,
+                                        const Handle(Interface_Protocol)&       theProtocol,
+                                        const Handle(Standard_Transient)&       theEntity,
+                                        const Handle(Message_Messenger)&        theMessenger,
+                                        const Standard_Integer                  theLevel) const
+{
+  const Handle(IGESData_IGESModel)  aModel    = Handle(IGESData_IGESModel)::DownCast(theModel);
+  const Handle(IGESData_Protocol)   aProtocol = Handle(IGESData_Protocol)::DownCast(theProtocol);
+  const Handle(IGESData_IGESEntity) anEntity  = Handle(IGESData_IGESEntity)::DownCast(theEntity);
+  if (aModel.IsNull() || aProtocol.IsNull() || anEntity.IsNull())
+    return;
+  const Standard_Integer aNum = aModel->Number(anEntity);
+  if (aNum == 0)
+    return;
+
+  theMessenger << " --- Entity " << aNum;
+  Handle(IGESData_IGESEntity) aToDump = anEntity;
+  if (aModel->IsRedefinedContent(aNum))
+  {
+    const Handle(Interface_ReportEntity) aReport  = aModel->ReportEntity(aNum, Standard_False);
+    const Handle(Standard_Transient)     aContent = aReport->Content();
+    theMessenger << " ERRONEOUS, Content, Type cdl : ";
+    if (aContent.IsNull())
+      theMessenger << "(undefined)" << Message_EndLine;
+    else
+      theMessenger << aContent->DynamicType()->Name();
+    aToDump = Handle(IGESData_IGESEntity)::DownCast(aContent);
+    Interface_CheckIterator aChecks;
+    aChecks.Add(aReport->Check(), aNum);
+    aChecks.Print(theMessenger, aModel, Standard_False, 0);
+    if (aToDump.IsNull())
+      return;
+  }
+  else
+    theMessenger << " Type cdl : " << anEntity->DynamicType()->Name();
+
+  const IGESData_IGESDumper aDumper(aModel, aProtocol);
+  try
+  {
+    aDumper.Dump(aToDump, theMessenger, theLevel, (theLevel - 1) / 3);
+  }
+  catch (const Standard_Failure&)
+  {
+    theMessenger << " **  Dump Interrupt **" << Message_EndLine;
+  }
+}
+
+Handle(IGESData_Protocol) IGESSelect_WorkLibrary::DefineProtocol()
+{
+  // Made once for the process; the package protocols exist once their
+  // packages are registered, which the registration here makes sure of.
+  static const Handle(IGESData_Protocol) THE_PROTOCOL = []() {
+    IGESSolid::Init();
+    IGESAppli::Init();
+    const Handle(IGESData_FileProtocol) aProtocol = new IGESData_FileProtocol();
+    aProtocol->Add(IGESSolid::Protocol());
+    aProtocol->Add(IGESAppli::Protocol());
+    return Handle(IGESData_Protocol)(aProtocol);
+  }();
+  return THE_PROTOCOL;
+}
