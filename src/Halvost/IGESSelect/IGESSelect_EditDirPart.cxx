@@ -236,49 +236,38 @@ Standard_Boolean IGESSelect_EditDirPart::Apply(const Handle(IFSelect_EditForm)& 
   const Handle(IGESData_IGESEntity) anEnt  = Handle(IGESData_IGESEntity)::DownCast(theEnt);
   if (aModel.IsNull() || anEnt.IsNull())
     return Standard_False;
-  Standard_Integer aNum = 0;
+  // An entity field: the label resolved to an entity of theType, written
+  // by theSet.  With theClearOnly, a label naming an entity of another kind
+  // leaves the field unchanged (it is cleared only by a cleared field);
+  // otherwise it removes the reference.  A label found nowhere never
+  // changes anything.
+  const auto applyEntity = [&](const Standard_Integer theField, const Handle(Standard_Type)& theType,
+                               const Standard_Boolean theClearOnly, const auto& theSet) {
+    if (!theForm->IsModified(theField))
+      return;
+    Standard_Integer                  aNum = 0;
+    const Handle(IGESData_IGESEntity) aRef = resolve(theForm, theField, aModel, theType, aNum);
+    if (!aRef.IsNull() || aNum < 0 || (aNum > 0 && !theClearOnly))
+      theSet(aRef);
+  };
+  using Ref = Handle(IGESData_IGESEntity);
 
-  if (theForm->IsModified(3))
-  {
-    const Handle(IGESData_IGESEntity) aRef = resolve(theForm, 3, aModel, STANDARD_TYPE(IGESData_IGESEntity), aNum);
-    if (aNum != 0)
-      anEnt->InitDirFieldEntity(3, aRef);
-  }
+  applyEntity(3, STANDARD_TYPE(IGESData_IGESEntity), Standard_False,
+              [&](const Ref& theRef) { anEnt->InitDirFieldEntity(3, theRef); });
   if (theForm->IsModified(5))
     anEnt->InitLineFont(Handle(IGESData_LineFontEntity)(), editedInteger(theForm, 5));
-  if (theForm->IsModified(6))
-  {
-    const Handle(IGESData_IGESEntity) aRef = resolve(theForm, 6, aModel, STANDARD_TYPE(IGESData_LineFontEntity), aNum);
-    if (aNum < 0 || !aRef.IsNull())
-      anEnt->InitLineFont(Handle(IGESData_LineFontEntity)::DownCast(aRef), 0);
-  }
+  applyEntity(6, STANDARD_TYPE(IGESData_LineFontEntity), Standard_True,
+              [&](const Ref& theRef) { anEnt->InitLineFont(Handle(IGESData_LineFontEntity)::DownCast(theRef), 0); });
   if (theForm->IsModified(8))
     anEnt->InitLevel(Handle(IGESData_LevelListEntity)(), editedInteger(theForm, 8));
-  if (theForm->IsModified(9))
-  {
-    const Handle(IGESData_IGESEntity) aRef = resolve(theForm, 9, aModel, STANDARD_TYPE(IGESData_LevelListEntity), aNum);
-    if (aNum < 0 || !aRef.IsNull())
-      anEnt->InitLevel(Handle(IGESData_LevelListEntity)::DownCast(aRef), 0);
-  }
-  if (theForm->IsModified(11))
-  {
-    const Handle(IGESData_IGESEntity) aRef = resolve(theForm, 11, aModel, STANDARD_TYPE(IGESData_ViewKindEntity), aNum);
-    if (aNum != 0 || !aRef.IsNull())
-      anEnt->InitView(Handle(IGESData_ViewKindEntity)::DownCast(aRef));
-  }
-  if (theForm->IsModified(12))
-  {
-    const Handle(IGESData_IGESEntity) aRef = resolve(theForm, 12, aModel, STANDARD_TYPE(IGESData_TransfEntity), aNum);
-    if (aNum != 0 || !aRef.IsNull())
-      anEnt->InitTransf(Handle(IGESData_TransfEntity)::DownCast(aRef));
-  }
-  if (theForm->IsModified(13))
-  {
-    const Handle(IGESData_IGESEntity) aRef =
-      resolve(theForm, 13, aModel, STANDARD_TYPE(IGESData_LabelDisplayEntity), aNum);
-    if (aNum != 0 || !aRef.IsNull())
-      anEnt->InitDirFieldEntity(8, aRef);
-  }
+  applyEntity(9, STANDARD_TYPE(IGESData_LevelListEntity), Standard_True,
+              [&](const Ref& theRef) { anEnt->InitLevel(Handle(IGESData_LevelListEntity)::DownCast(theRef), 0); });
+  applyEntity(11, STANDARD_TYPE(IGESData_ViewKindEntity), Standard_False,
+              [&](const Ref& theRef) { anEnt->InitView(Handle(IGESData_ViewKindEntity)::DownCast(theRef)); });
+  applyEntity(12, STANDARD_TYPE(IGESData_TransfEntity), Standard_False,
+              [&](const Ref& theRef) { anEnt->InitTransf(Handle(IGESData_TransfEntity)::DownCast(theRef)); });
+  applyEntity(13, STANDARD_TYPE(IGESData_LabelDisplayEntity), Standard_False,
+              [&](const Ref& theRef) { anEnt->InitDirFieldEntity(8, theRef); });
 
   // The four status values are written together; a value cleared in the
   // form keeps the entity's own.
@@ -302,12 +291,8 @@ Standard_Boolean IGESSelect_EditDirPart::Apply(const Handle(IFSelect_EditForm)& 
     anEnt->InitMisc(anEnt->Structure(), anEnt->LabelDisplay(), editedInteger(theForm, 18));
   if (theForm->IsModified(20))
     anEnt->InitColor(Handle(IGESData_ColorEntity)(), editedInteger(theForm, 20));
-  if (theForm->IsModified(21))
-  {
-    const Handle(IGESData_IGESEntity) aRef = resolve(theForm, 21, aModel, STANDARD_TYPE(IGESData_ColorEntity), aNum);
-    if (aNum < 0 || !aRef.IsNull())
-      anEnt->InitColor(Handle(IGESData_ColorEntity)::DownCast(aRef), 0);
-  }
+  applyEntity(21, STANDARD_TYPE(IGESData_ColorEntity), Standard_True,
+              [&](const Ref& theRef) { anEnt->InitColor(Handle(IGESData_ColorEntity)::DownCast(theRef), 0); });
 
   if (theForm->IsModified(22) || theForm->IsModified(23))
   {
