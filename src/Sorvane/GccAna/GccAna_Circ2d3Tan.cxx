@@ -88,15 +88,8 @@ Standard_Integer solve(const gp_XY c[3], const Standard_Real t[3], const Standar
 } // namespace
 
 GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const Standard_Integer N)
-    : WellDone(Standard_False), NbrSol(0), cirsol(1, N),
-      qualifier{GccEnt_Array1OfPosition(1, N), GccEnt_Array1OfPosition(1, N), GccEnt_Array1OfPosition(1, N)},
-      TheSame{TColStd_Array1OfInteger(1, N), TColStd_Array1OfInteger(1, N), TColStd_Array1OfInteger(1, N)},
-      pnttgsol{TColgp_Array1OfPnt2d(1, N), TColgp_Array1OfPnt2d(1, N), TColgp_Array1OfPnt2d(1, N)},
-      parsol{TColStd_Array1OfReal(1, N), TColStd_Array1OfReal(1, N), TColStd_Array1OfReal(1, N)},
-      pararg{TColStd_Array1OfReal(1, N), TColStd_Array1OfReal(1, N), TColStd_Array1OfReal(1, N)}
+    : GccAna_Circ2d3TanSolutions(N)
 {
-  for (TColStd_Array1OfInteger& a : TheSame)
-    a.Init(0);
 }
 
 GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, const GccEnt_QualifiedCirc& Qualified2,
@@ -484,7 +477,7 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const gp_Pnt2d& Point1, const gp_Pnt2d& Poi
   const Arg           A[3] = {GccAna_Report::Of(Point1), GccAna_Report::Of(Point2), GccAna_Report::Of(Point3)};
   const Standard_Real Tol  = std::fabs(Tolerance);
   const Standard_Real d12 = Point1.Distance(Point2), d13 = Point1.Distance(Point3), d23 = Point2.Distance(Point3);
-  for (GccEnt_Array1OfPosition& q : qualifier)
+  for (NCollection_Array1<GccEnt_Position>& q : qualifier)
     q(1) = GccEnt_noqualifier;
   if (d12 < Tol && d13 < Tol && d23 < Tol)
   {
@@ -516,64 +509,3 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const gp_Pnt2d& Point1, const gp_Pnt2d& Poi
   WellDone = Standard_True;
 }
 
-gp_Circ2d GccAna_Circ2d3Tan::ThisSolution(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return cirsol(Index);
-}
-
-void GccAna_Circ2d3Tan::WhichQualifier(const Standard_Integer Index, GccEnt_Position& Qualif1,
-                                       GccEnt_Position& Qualif2, GccEnt_Position& Qualif3) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  Qualif1 = qualifier[0](Index);
-  Qualif2 = qualifier[1](Index);
-  Qualif3 = qualifier[2](Index);
-}
-
-void GccAna_Circ2d3Tan::tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol,
-                                 Standard_Real& ParArg, gp_Pnt2d& PntSol) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  if (TheSame[k](Index) != 0)
-    StdFail_NotDone::Raise("");
-  ParSol = parsol[k](Index);
-  ParArg = pararg[k](Index);
-  PntSol = pnttgsol[k](Index);
-}
-
-void GccAna_Circ2d3Tan::Tangency1(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                                  gp_Pnt2d& PntSol) const
-{
-  tangency(0, Index, ParSol, ParArg, PntSol);
-}
-
-void GccAna_Circ2d3Tan::Tangency2(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                                  gp_Pnt2d& PntSol) const
-{
-  tangency(1, Index, ParSol, ParArg, PntSol);
-}
-
-void GccAna_Circ2d3Tan::Tangency3(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                                  gp_Pnt2d& PntSol) const
-{
-  tangency(2, Index, ParSol, ParArg, PntSol);
-}
-
-Standard_Boolean GccAna_Circ2d3Tan::IsTheSame1(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame[0](Index) != 0;
-}
-
-Standard_Boolean GccAna_Circ2d3Tan::IsTheSame2(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame[1](Index) != 0;
-}
-
-Standard_Boolean GccAna_Circ2d3Tan::IsTheSame3(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame[2](Index) != 0;
-}

@@ -14,7 +14,7 @@
 #ifndef GccAna_Circ2d3Tan_HeaderFile
 #define GccAna_Circ2d3Tan_HeaderFile
 
-#include <GccEnt_Array1OfPosition.hxx>
+#include <GccAna_Circ2d3TanSolutions.hxx>
 #include <GccEnt_QualifiedCirc.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -22,7 +22,7 @@
 #include <GccAna_Report.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
-class GccAna_Circ2d3Tan
+class GccAna_Circ2d3Tan : public GccAna_Circ2d3TanSolutions
 {
 public:
   DEFINE_STANDARD_ALLOC
@@ -48,21 +48,6 @@ public:
   Standard_EXPORT GccAna_Circ2d3Tan(const gp_Pnt2d& Point1, const gp_Pnt2d& Point2, const gp_Pnt2d& Point3,
                                     const Standard_Real Tolerance);
 
-  Standard_Boolean IsDone() const noexcept { return WellDone; }
-  Standard_Integer NbSolutions() const noexcept { return NbrSol; }
-  Standard_EXPORT gp_Circ2d ThisSolution(const Standard_Integer Index) const;
-  Standard_EXPORT void WhichQualifier(const Standard_Integer Index, GccEnt_Position& Qualif1, GccEnt_Position& Qualif2,
-                                      GccEnt_Position& Qualif3) const;
-  Standard_EXPORT void Tangency1(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                                 gp_Pnt2d& PntSol) const;
-  Standard_EXPORT void Tangency2(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                                 gp_Pnt2d& PntSol) const;
-  Standard_EXPORT void Tangency3(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                                 gp_Pnt2d& PntSol) const;
-  Standard_EXPORT Standard_Boolean IsTheSame1(const Standard_Integer Index) const;
-  Standard_EXPORT Standard_Boolean IsTheSame2(const Standard_Integer Index) const;
-  Standard_EXPORT Standard_Boolean IsTheSame3(const Standard_Integer Index) const;
-
   struct Loci; // bisecting loci of two arguments
 
 private:
@@ -76,17 +61,6 @@ private:
   // Appends the solution (M, r) unless one with that centre and radius is
   // stored or the capacity is reached.
   void store(const gp_Pnt2d& M, const Standard_Real r, const GccAna_Report::Argument A[3], const Standard_Real Tol);
-  void tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                gp_Pnt2d& PntSol) const;
-
-  Standard_Boolean        WellDone;
-  Standard_Integer        NbrSol;
-  TColgp_Array1OfCirc2d   cirsol;
-  GccEnt_Array1OfPosition qualifier[3];
-  TColStd_Array1OfInteger TheSame[3];
-  TColgp_Array1OfPnt2d    pnttgsol[3];
-  TColStd_Array1OfReal    parsol[3];
-  TColStd_Array1OfReal    pararg[3];
 };
 
 #endif

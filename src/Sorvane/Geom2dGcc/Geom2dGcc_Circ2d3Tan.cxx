@@ -55,23 +55,6 @@ struct Arguments
 };
 } // namespace
 
-void Geom2dGcc_Circ2d3Tan::allocate(const Standard_Integer theCapacity)
-{
-  const Standard_Integer n = std::max(theCapacity, 1);
-  cirsol                   = NCollection_Array1<gp_Circ2d>(1, n);
-  for (int k = 0; k < 3; ++k)
-  {
-    qualifier[k] = NCollection_Array1<GccEnt_Position>(1, n);
-    TheSame[k]   = NCollection_Array1<Standard_Integer>(1, n);
-    pnttgsol[k]  = NCollection_Array1<gp_Pnt2d>(1, n);
-    parsol[k]    = NCollection_Array1<Standard_Real>(1, n);
-    pararg[k]    = NCollection_Array1<Standard_Real>(1, n);
-    qualifier[k].Init(GccEnt_noqualifier);
-    TheSame[k].Init(0);
-    parsol[k].Init(0.0);
-    pararg[k].Init(0.0);
-  }
-}
 
 void Geom2dGcc_Circ2d3Tan::copy(const GccAna_Circ2d3Tan& theSol, const Standard_Integer theRank[3])
 {
@@ -254,64 +237,3 @@ Geom2dGcc_Circ2d3Tan::Geom2dGcc_Circ2d3Tan(const Handle(Geom2d_Point) & Point1, 
   copy(GccAna_Circ2d3Tan(Point1->Pnt2d(), Point2->Pnt2d(), Point3->Pnt2d(), Tolerance), r123);
 }
 
-gp_Circ2d Geom2dGcc_Circ2d3Tan::ThisSolution(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return cirsol(Index);
-}
-
-void Geom2dGcc_Circ2d3Tan::WhichQualifier(const Standard_Integer Index, GccEnt_Position& Qualif1,
-                                          GccEnt_Position& Qualif2, GccEnt_Position& Qualif3) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  Qualif1 = qualifier[0](Index);
-  Qualif2 = qualifier[1](Index);
-  Qualif3 = qualifier[2](Index);
-}
-
-void Geom2dGcc_Circ2d3Tan::tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol,
-                                    Standard_Real& ParArg, gp_Pnt2d& PntSol) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  if (TheSame[k](Index) != 0)
-    StdFail_NotDone::Raise("");
-  ParSol = parsol[k](Index);
-  ParArg = pararg[k](Index);
-  PntSol = pnttgsol[k](Index);
-}
-
-void Geom2dGcc_Circ2d3Tan::Tangency1(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                                     gp_Pnt2d& PntSol) const
-{
-  tangency(0, Index, ParSol, ParArg, PntSol);
-}
-
-void Geom2dGcc_Circ2d3Tan::Tangency2(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                                     gp_Pnt2d& PntSol) const
-{
-  tangency(1, Index, ParSol, ParArg, PntSol);
-}
-
-void Geom2dGcc_Circ2d3Tan::Tangency3(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                                     gp_Pnt2d& PntSol) const
-{
-  tangency(2, Index, ParSol, ParArg, PntSol);
-}
-
-Standard_Boolean Geom2dGcc_Circ2d3Tan::IsTheSame1(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame[0](Index) != 0;
-}
-
-Standard_Boolean Geom2dGcc_Circ2d3Tan::IsTheSame2(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame[1](Index) != 0;
-}
-
-Standard_Boolean Geom2dGcc_Circ2d3Tan::IsTheSame3(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame[2](Index) != 0;
-}
