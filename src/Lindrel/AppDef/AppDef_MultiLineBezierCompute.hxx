@@ -427,6 +427,11 @@ Standard_Boolean AppDef_MultiLineBezierCompute<MultiLine, LineTool, LeastSquare,
       myIsNestedRun = Standard_True;
       ++myNbNestedRuns;
       Perform(aML2);
+      // A nested run that could store nothing has emptied every list: the
+      // line is not approximated, so the outer run ends too rather than
+      // hand back the pieces after the range alone.
+      if (myPieceCurves.IsEmpty())
+        return Standard_False;
       theA = theB;
       theB = theLast;
       return Standard_True;

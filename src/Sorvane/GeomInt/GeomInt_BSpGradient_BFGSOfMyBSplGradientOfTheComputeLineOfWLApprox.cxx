@@ -1,0 +1,3 @@
+#include <GeomInt_BSpGradient_BFGSOfMyBSplGradientOfTheComputeLineOfWLApprox.hxx>
+
+template class AppDef_MultiLineGradientBFGS<GeomInt_BSpParFunctionOfMyBSplGradientOfTheComputeLineOfWLApprox>;

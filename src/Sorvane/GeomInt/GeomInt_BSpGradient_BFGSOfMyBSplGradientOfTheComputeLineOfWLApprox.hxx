@@ -1,0 +1,17 @@
+// The minimiser of GeomInt_MyBSplGradientOfTheComputeLineOfWLApprox, stopping
+// once the errors are within the tolerances.
+#ifndef GeomInt_BSpGradient_BFGSOfMyBSplGradientOfTheComputeLineOfWLApprox_HeaderFile
+#define GeomInt_BSpGradient_BFGSOfMyBSplGradientOfTheComputeLineOfWLApprox_HeaderFile
+
+#include <AppDef_MultiLineGradientBFGS.hxx>
+#include <GeomInt_BSpParFunctionOfMyBSplGradientOfTheComputeLineOfWLApprox.hxx>
+
+extern template class AppDef_MultiLineGradientBFGS<GeomInt_BSpParFunctionOfMyBSplGradientOfTheComputeLineOfWLApprox>;
+
+class GeomInt_BSpGradient_BFGSOfMyBSplGradientOfTheComputeLineOfWLApprox : public AppDef_MultiLineGradientBFGS<GeomInt_BSpParFunctionOfMyBSplGradientOfTheComputeLineOfWLApprox>
+{
+public:
+  using AppDef_MultiLineGradientBFGS::AppDef_MultiLineGradientBFGS;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include <GeomInt_BSpParFunctionOfMyBSplGradientOfTheComputeLineOfWLApprox.hxx>
+
+template class AppDef_MultiLineBSplineFunction<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_BSpParLeastSquareOfMyBSplGradientOfTheComputeLineOfWLApprox>;

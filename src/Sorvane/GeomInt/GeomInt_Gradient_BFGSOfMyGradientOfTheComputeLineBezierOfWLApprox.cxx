@@ -1,0 +1,3 @@
+#include <GeomInt_Gradient_BFGSOfMyGradientOfTheComputeLineBezierOfWLApprox.hxx>
+
+template class AppDef_MultiLineGradientBFGS<GeomInt_ParFunctionOfMyGradientOfTheComputeLineBezierOfWLApprox>;

@@ -1,0 +1,16 @@
+// The minimiser of GeomInt_MyGradientOfTheComputeLineBezierOfWLApprox.
+#ifndef GeomInt_Gradient_BFGSOfMyGradientOfTheComputeLineBezierOfWLApprox_HeaderFile
+#define GeomInt_Gradient_BFGSOfMyGradientOfTheComputeLineBezierOfWLApprox_HeaderFile
+
+#include <AppDef_MultiLineGradientBFGS.hxx>
+#include <GeomInt_ParFunctionOfMyGradientOfTheComputeLineBezierOfWLApprox.hxx>
+
+extern template class AppDef_MultiLineGradientBFGS<GeomInt_ParFunctionOfMyGradientOfTheComputeLineBezierOfWLApprox>;
+
+class GeomInt_Gradient_BFGSOfMyGradientOfTheComputeLineBezierOfWLApprox : public AppDef_MultiLineGradientBFGS<GeomInt_ParFunctionOfMyGradientOfTheComputeLineBezierOfWLApprox>
+{
+public:
+  using AppDef_MultiLineGradientBFGS::AppDef_MultiLineGradientBFGS;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include <GeomInt_Gradient_BFGSOfMyGradientbisOfTheComputeLineOfWLApprox.hxx>
+
+template class AppDef_MultiLineGradientBFGS<GeomInt_ParFunctionOfMyGradientbisOfTheComputeLineOfWLApprox>;

@@ -1,0 +1,16 @@
+// The minimiser of GeomInt_MyGradientbisOfTheComputeLineOfWLApprox.
+#ifndef GeomInt_Gradient_BFGSOfMyGradientbisOfTheComputeLineOfWLApprox_HeaderFile
+#define GeomInt_Gradient_BFGSOfMyGradientbisOfTheComputeLineOfWLApprox_HeaderFile
+
+#include <AppDef_MultiLineGradientBFGS.hxx>
+#include <GeomInt_ParFunctionOfMyGradientbisOfTheComputeLineOfWLApprox.hxx>
+
+extern template class AppDef_MultiLineGradientBFGS<GeomInt_ParFunctionOfMyGradientbisOfTheComputeLineOfWLApprox>;
+
+class GeomInt_Gradient_BFGSOfMyGradientbisOfTheComputeLineOfWLApprox : public AppDef_MultiLineGradientBFGS<GeomInt_ParFunctionOfMyGradientbisOfTheComputeLineOfWLApprox>
+{
+public:
+  using AppDef_MultiLineGradientBFGS::AppDef_MultiLineGradientBFGS;
+};
+
+#endif

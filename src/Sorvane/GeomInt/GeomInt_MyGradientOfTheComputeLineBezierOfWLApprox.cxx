@@ -1,0 +1,3 @@
+#include <GeomInt_MyGradientOfTheComputeLineBezierOfWLApprox.hxx>
+
+template class AppDef_MultiLineGradient<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_ParFunctionOfMyGradientOfTheComputeLineBezierOfWLApprox, GeomInt_Gradient_BFGSOfMyGradientOfTheComputeLineBezierOfWLApprox>;

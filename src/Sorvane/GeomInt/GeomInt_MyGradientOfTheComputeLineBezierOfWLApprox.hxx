@@ -1,0 +1,16 @@
+// Gradient refinement of a Bezier multi-curve fitted to a walking line.
+#ifndef GeomInt_MyGradientOfTheComputeLineBezierOfWLApprox_HeaderFile
+#define GeomInt_MyGradientOfTheComputeLineBezierOfWLApprox_HeaderFile
+
+#include <AppDef_MultiLineGradient.hxx>
+#include <GeomInt_Gradient_BFGSOfMyGradientOfTheComputeLineBezierOfWLApprox.hxx>
+
+extern template class AppDef_MultiLineGradient<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_ParFunctionOfMyGradientOfTheComputeLineBezierOfWLApprox, GeomInt_Gradient_BFGSOfMyGradientOfTheComputeLineBezierOfWLApprox>;
+
+class GeomInt_MyGradientOfTheComputeLineBezierOfWLApprox : public AppDef_MultiLineGradient<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_ParFunctionOfMyGradientOfTheComputeLineBezierOfWLApprox, GeomInt_Gradient_BFGSOfMyGradientOfTheComputeLineBezierOfWLApprox>
+{
+public:
+  using AppDef_MultiLineGradient::AppDef_MultiLineGradient;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include <GeomInt_MyGradientbisOfTheComputeLineOfWLApprox.hxx>
+
+template class AppDef_MultiLineGradient<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_ParFunctionOfMyGradientbisOfTheComputeLineOfWLApprox, GeomInt_Gradient_BFGSOfMyGradientbisOfTheComputeLineOfWLApprox>;

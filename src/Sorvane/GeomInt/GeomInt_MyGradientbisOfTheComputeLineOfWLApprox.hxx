@@ -1,0 +1,17 @@
+// Gradient refinement of a single-span multi-curve fitted to a walking line by
+// the B-spline driver.
+#ifndef GeomInt_MyGradientbisOfTheComputeLineOfWLApprox_HeaderFile
+#define GeomInt_MyGradientbisOfTheComputeLineOfWLApprox_HeaderFile
+
+#include <AppDef_MultiLineGradient.hxx>
+#include <GeomInt_Gradient_BFGSOfMyGradientbisOfTheComputeLineOfWLApprox.hxx>
+
+extern template class AppDef_MultiLineGradient<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_ParFunctionOfMyGradientbisOfTheComputeLineOfWLApprox, GeomInt_Gradient_BFGSOfMyGradientbisOfTheComputeLineOfWLApprox>;
+
+class GeomInt_MyGradientbisOfTheComputeLineOfWLApprox : public AppDef_MultiLineGradient<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_ParFunctionOfMyGradientbisOfTheComputeLineOfWLApprox, GeomInt_Gradient_BFGSOfMyGradientbisOfTheComputeLineOfWLApprox>
+{
+public:
+  using AppDef_MultiLineGradient::AppDef_MultiLineGradient;
+};
+
+#endif

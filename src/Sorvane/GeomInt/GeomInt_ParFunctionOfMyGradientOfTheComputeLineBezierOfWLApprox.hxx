@@ -1,0 +1,19 @@
+// Objective function of the Bezier gradient refinement on a walking line: the
+// sum of the squared distances of the points to the fitted multi-curve, over
+// the point parameters.
+#ifndef GeomInt_ParFunctionOfMyGradientOfTheComputeLineBezierOfWLApprox_HeaderFile
+#define GeomInt_ParFunctionOfMyGradientOfTheComputeLineBezierOfWLApprox_HeaderFile
+
+#include <AppDef_MultiLineBezierFunction.hxx>
+#include <GeomInt_ParLeastSquareOfMyGradientOfTheComputeLineBezierOfWLApprox.hxx>
+#include <GeomInt_ResConstraintOfMyGradientOfTheComputeLineBezierOfWLApprox.hxx>
+
+extern template class AppDef_MultiLineBezierFunction<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_ParLeastSquareOfMyGradientOfTheComputeLineBezierOfWLApprox, GeomInt_ResConstraintOfMyGradientOfTheComputeLineBezierOfWLApprox>;
+
+class GeomInt_ParFunctionOfMyGradientOfTheComputeLineBezierOfWLApprox : public AppDef_MultiLineBezierFunction<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_ParLeastSquareOfMyGradientOfTheComputeLineBezierOfWLApprox, GeomInt_ResConstraintOfMyGradientOfTheComputeLineBezierOfWLApprox>
+{
+public:
+  using AppDef_MultiLineBezierFunction::AppDef_MultiLineBezierFunction;
+};
+
+#endif

@@ -1,0 +1,18 @@
+// Objective function of the single-span gradient refinement of the B-spline
+// driver on a walking line.
+#ifndef GeomInt_ParFunctionOfMyGradientbisOfTheComputeLineOfWLApprox_HeaderFile
+#define GeomInt_ParFunctionOfMyGradientbisOfTheComputeLineOfWLApprox_HeaderFile
+
+#include <AppDef_MultiLineBezierFunction.hxx>
+#include <GeomInt_ParLeastSquareOfMyGradientbisOfTheComputeLineOfWLApprox.hxx>
+#include <GeomInt_ResConstraintOfMyGradientbisOfTheComputeLineOfWLApprox.hxx>
+
+extern template class AppDef_MultiLineBezierFunction<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_ParLeastSquareOfMyGradientbisOfTheComputeLineOfWLApprox, GeomInt_ResConstraintOfMyGradientbisOfTheComputeLineOfWLApprox>;
+
+class GeomInt_ParFunctionOfMyGradientbisOfTheComputeLineOfWLApprox : public AppDef_MultiLineBezierFunction<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_ParLeastSquareOfMyGradientbisOfTheComputeLineOfWLApprox, GeomInt_ResConstraintOfMyGradientbisOfTheComputeLineOfWLApprox>
+{
+public:
+  using AppDef_MultiLineBezierFunction::AppDef_MultiLineBezierFunction;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include <GeomInt_ResConstraintOfMyGradientOfTheComputeLineBezierOfWLApprox.hxx>
+
+template class AppDef_MultiLineConstraintResolution<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox>;

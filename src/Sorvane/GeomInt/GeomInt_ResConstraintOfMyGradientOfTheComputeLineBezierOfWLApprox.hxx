@@ -1,0 +1,16 @@
+// Constraint resolution of the Bezier objective function on a walking line.
+#ifndef GeomInt_ResConstraintOfMyGradientOfTheComputeLineBezierOfWLApprox_HeaderFile
+#define GeomInt_ResConstraintOfMyGradientOfTheComputeLineBezierOfWLApprox_HeaderFile
+
+#include <AppDef_MultiLineConstraintResolution.hxx>
+#include <GeomInt_TheMultiLineToolOfWLApprox.hxx>
+
+extern template class AppDef_MultiLineConstraintResolution<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox>;
+
+class GeomInt_ResConstraintOfMyGradientOfTheComputeLineBezierOfWLApprox : public AppDef_MultiLineConstraintResolution<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox>
+{
+public:
+  using AppDef_MultiLineConstraintResolution::AppDef_MultiLineConstraintResolution;
+};
+
+#endif

@@ -1,0 +1,17 @@
+// Constraint resolution of the single-span objective function on a walking
+// line.
+#ifndef GeomInt_ResConstraintOfMyGradientbisOfTheComputeLineOfWLApprox_HeaderFile
+#define GeomInt_ResConstraintOfMyGradientbisOfTheComputeLineOfWLApprox_HeaderFile
+
+#include <AppDef_MultiLineConstraintResolution.hxx>
+#include <GeomInt_TheMultiLineToolOfWLApprox.hxx>
+
+extern template class AppDef_MultiLineConstraintResolution<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox>;
+
+class GeomInt_ResConstraintOfMyGradientbisOfTheComputeLineOfWLApprox : public AppDef_MultiLineConstraintResolution<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox>
+{
+public:
+  using AppDef_MultiLineConstraintResolution::AppDef_MultiLineConstraintResolution;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include <GeomInt_TheComputeLineBezierOfWLApprox.hxx>
+
+template class AppDef_MultiLineBezierCompute<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_ParLeastSquareOfMyGradientOfTheComputeLineBezierOfWLApprox, GeomInt_MyGradientOfTheComputeLineBezierOfWLApprox>;

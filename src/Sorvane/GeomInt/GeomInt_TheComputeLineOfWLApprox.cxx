@@ -1,0 +1,3 @@
+#include <GeomInt_TheComputeLineOfWLApprox.hxx>
+
+template class AppDef_MultiLineBSplineCompute<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_BSpParLeastSquareOfMyBSplGradientOfTheComputeLineOfWLApprox, GeomInt_MyGradientbisOfTheComputeLineOfWLApprox, GeomInt_MyBSplGradientOfTheComputeLineOfWLApprox>;

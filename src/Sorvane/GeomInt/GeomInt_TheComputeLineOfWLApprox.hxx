@@ -1,0 +1,18 @@
+// Approximation of a walking line by one B-spline multi-curve.
+#ifndef GeomInt_TheComputeLineOfWLApprox_HeaderFile
+#define GeomInt_TheComputeLineOfWLApprox_HeaderFile
+
+#include <AppDef_MultiLineBSplineCompute.hxx>
+#include <GeomInt_BSpParLeastSquareOfMyBSplGradientOfTheComputeLineOfWLApprox.hxx>
+#include <GeomInt_MyBSplGradientOfTheComputeLineOfWLApprox.hxx>
+#include <GeomInt_MyGradientbisOfTheComputeLineOfWLApprox.hxx>
+
+extern template class AppDef_MultiLineBSplineCompute<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_BSpParLeastSquareOfMyBSplGradientOfTheComputeLineOfWLApprox, GeomInt_MyGradientbisOfTheComputeLineOfWLApprox, GeomInt_MyBSplGradientOfTheComputeLineOfWLApprox>;
+
+class GeomInt_TheComputeLineOfWLApprox : public AppDef_MultiLineBSplineCompute<GeomInt_TheMultiLineOfWLApprox, GeomInt_TheMultiLineToolOfWLApprox, GeomInt_BSpParLeastSquareOfMyBSplGradientOfTheComputeLineOfWLApprox, GeomInt_MyGradientbisOfTheComputeLineOfWLApprox, GeomInt_MyBSplGradientOfTheComputeLineOfWLApprox>
+{
+public:
+  using AppDef_MultiLineBSplineCompute::AppDef_MultiLineBSplineCompute;
+};
+
+#endif
