@@ -26,6 +26,7 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <math_IntegerVector.hxx>
 #include <math_Vector.hxx>
 
 #include <algorithm>
