@@ -318,10 +318,16 @@ Standard_Boolean IntPatch_ImpImpIntersection_LinePoints::RefineOnAnalyticLine(
   Standard_Real       aT = aTBest, aW = W;
   for (Standard_Integer anIter = 0; anIter < 20; ++anIter)
   {
+    // The difference is taken backwards where t + eps leaves the line (its
+    // curve is not evaluated outside its domain).
     Standard_Real aU1, aV1, aU2, aV2;
+    Standard_Real aT2 = aT + anEps;
+    if (aT2 > Last)
+      aT2 = std::max(aT - anEps, First);
     Qa.Parameters(L->PointAtParameter(aT), aU1, aV1);
-    Qa.Parameters(L->PointAtParameter(aT + anEps), aU2, aV2);
-    const gp_XY aG((aU2 - aU1) / anEps, (aV2 - aV1) / anEps);
+    Qa.Parameters(L->PointAtParameter(aT2), aU2, aV2);
+    const Standard_Real aH = aT2 - aT;
+    const gp_XY         aG = aH != 0.0 ? gp_XY((aU2 - aU1) / aH, (aV2 - aV1) / aH) : gp_XY(0.0, 0.0);
     gp_Pnt2d    aP;
     gp_Vec2d    aD;
     Arc->D1(aW, aP, aD);
@@ -368,10 +374,10 @@ Standard_Boolean IntPatch_ImpImpIntersection_LinePoints::RefineOnAnalyticLine(
     aT += aDt;
     aW += aDw;
     aW = std::max(aArcF, std::min(aArcL, aW));
-    if (aT < First)
-      aT = First;
     if (aT > Last - anEps)
       aT = Last - 2.0 * anEps;
+    if (aT < First)
+      aT = First;
   }
   if (aG0 > aGapBest)
   {
