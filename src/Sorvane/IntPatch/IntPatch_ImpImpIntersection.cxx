@@ -7,6 +7,7 @@
 #include <IntPatch_GLine.hxx>
 #include <IntPatch_ImpImpIntersection_ArcPoints.hxx>
 #include <IntPatch_ImpImpIntersection_CylCylTrim.hxx>
+#include <IntPatch_ImpImpIntersection_Frame.hxx>
 #include <IntPatch_ImpImpIntersection_PlanePairs.hxx>
 #include <IntPatch_ImpImpIntersection_QuadricPairs.hxx>
 #include <IntPatch_ImpImpIntersection_RestrictionLines.hxx>
@@ -51,12 +52,7 @@ Bnd_Box2d trimBox(const Handle(Adaptor3d_HSurface)& theS, Standard_Real& theURan
 IntPatch_Point closingVertex(const gp_Pnt& theP, const IntSurf_Quadric& theQ1, const IntSurf_Quadric& theQ2,
                              const Standard_Real theTol, const Standard_Real theU)
 {
-  IntPatch_Point aV;
-  aV.SetValue(theP, theTol, Standard_False);
-  Standard_Real aU1, aV1, aU2, aV2;
-  theQ1.Parameters(theP, aU1, aV1);
-  theQ2.Parameters(theP, aU2, aV2);
-  aV.SetSurfaceParameters(aU1, aV1, aU2, aV2);
+  IntPatch_Point aV = IntPatch_ImpImpIntersection_Frame::MakePoint(theQ1, theQ2, theP, theTol, Standard_False);
   aV.SetLineParameter(theU);
   return aV;
 }

@@ -7,6 +7,7 @@
 #include <Geom_Parabola.hxx>
 #include <IntPatch_HInterTool.hxx>
 #include <IntPatch_ImpImpIntersection_ArcPoints.hxx>
+#include <IntPatch_ImpImpIntersection_Frame.hxx>
 #include <Precision.hxx>
 #include <TColStd_SequenceOfReal.hxx>
 #include <TColgp_SequenceOfPnt.hxx>
@@ -59,12 +60,8 @@ void addFreshVertex(const IntPatch_ThePathPointOfTheSOnBounds& theE, const Stand
                     const IntSurf_Quadric& theQ1, const IntSurf_Quadric& theQ2, const Standard_Boolean theOnFirst,
                     const Standard_Boolean theFirst, const Handle(IntPatch_RLine)& theR)
 {
-  IntPatch_Point aV;
-  aV.SetValue(theE.Point3d(), theE.PointTolerance(), Standard_False);
-  Standard_Real aU1, aV1, aU2, aV2;
-  theQ1.Parameters(theE.Point3d(), aU1, aV1);
-  theQ2.Parameters(theE.Point3d(), aU2, aV2);
-  aV.SetSurfaceParameters(aU1, aV1, aU2, aV2);
+  IntPatch_Point aV =
+      IntPatch_ImpImpIntersection_Frame::MakePoint(theQ1, theQ2, theE.Point3d(), theE.PointTolerance(), Standard_False);
   aV.SetLineParameter(theW);
   if (!theE.IsNewPoint())
   {
