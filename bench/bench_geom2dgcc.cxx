@@ -1,8 +1,10 @@
 // Lines tangent to two B-spline curves (items: solves): the full sweep of
-// start pairs, and one solve from a start near a tangency.  The curves are
-// two clamped cubic arcs of 8 poles, y ~ x^2 + 2 and y ~ -x^2 - 2 over
-// [-2, 2], with two common tangents.
+// start pairs, and one solve from a start near a tangency; circles of a
+// given radius tangent to the same two curves.  The curves are two clamped
+// cubic arcs of 8 poles, y ~ x^2 + 2 and y ~ -x^2 - 2 over [-2, 2], with
+// two common tangents.
 #include <Geom2dGcc.hxx>
+#include <Geom2dGcc_Circ2d2TanRad.hxx>
 #include <Geom2dGcc_Lin2d2Tan.hxx>
 #include <Geom2dGcc_Lin2d2TanIter.hxx>
 #include <Geom2d_BSplineCurve.hxx>
@@ -53,4 +55,20 @@ void BM_Lin2d2TanOneStart(benchmark::State& theState)
   theState.SetItemsProcessed(theState.iterations());
 }
 BENCHMARK(BM_Lin2d2TanOneStart);
+
+// Radius 3: the offsets towards each other cross twice about x = 0.
+void BM_Circ2d2TanRad(benchmark::State& theState)
+{
+  const Geom2dAdaptor_Curve c1(arc(1.0)), c2(arc(-1.0));
+  int                       aNb = 0;
+  for (auto _ : theState)
+  {
+    const Geom2dGcc_Circ2d2TanRad s(Geom2dGcc::Unqualified(c1), Geom2dGcc::Unqualified(c2), 3.0, 1e-8);
+    aNb = s.NbSolutions();
+    benchmark::DoNotOptimize(aNb);
+  }
+  theState.SetItemsProcessed(theState.iterations());
+  theState.counters["solutions"] = aNb;
+}
+BENCHMARK(BM_Circ2d2TanRad);
 } // namespace

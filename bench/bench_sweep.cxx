@@ -1,15 +1,22 @@
 // A circle of radius 0.2 swept along a 50-pole cubic B-spline path: the
-// approximated sweep (Frenet frame, tolerance 1e-3), and the sections of the
-// pipe generated along the path and fitted segment by segment.
+// approximated sweep (Frenet frame, tolerance 1e-3), the pipe front (its
+// corrected Frenet frame, tolerance 1e-4), and the sections of the pipe
+// generated along the path and fitted segment by segment; and the pipe
+// skinned through ten circles along a line.
 #include <AppBlend_SectionApprox.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomFill_Frenet.hxx>
+#include <GeomFill_Pipe.hxx>
 #include <GeomFill_CurveAndTrihedron.hxx>
 #include <GeomFill_Sweep.hxx>
 #include <GeomFill_SweepSectionGenerator.hxx>
 #include <GeomFill_UniformSection.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TColGeom_SequenceOfCurve.hxx>
+#include <Standard_Failure.hxx>
 #include <Standard_Transient.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <gp_Ax2.hxx>
@@ -85,3 +92,48 @@ static void BM_PipeSectionsFittedBySegments(benchmark::State& state)
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PipeSectionsFittedBySegments)->Unit(benchmark::kMillisecond);
+
+static void BM_PipeCircleAlongBSpline(benchmark::State& state)
+{
+  Handle(Geom_BSplineCurve) Path = wavyPath();
+  for (auto _ : state)
+  {
+    GeomFill_Pipe aPipe(Path, 0.2);
+    try
+    {
+      aPipe.Perform(1e-4, Standard_False, GeomAbs_C1, 11, 400);
+    }
+    catch (const Standard_Failure&)
+    {
+      state.SkipWithError("pipe not built");
+      break;
+    }
+    benchmark::DoNotOptimize(aPipe.Surface());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PipeCircleAlongBSpline)->Unit(benchmark::kMillisecond);
+
+static void BM_PipeThroughTenSections(benchmark::State& state)
+{
+  Handle(Geom_Curve)       Path = new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 0., 10.);
+  TColGeom_SequenceOfCurve Sections;
+  for (int i = 0; i < 10; ++i)
+    Sections.Append(new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, i + 0.5), gp_Dir(0, 0, 1)), 1. + 0.3 * std::sin(i)));
+  for (auto _ : state)
+  {
+    GeomFill_Pipe aPipe(Path, Sections);
+    try
+    {
+      aPipe.Perform(1e-4, Standard_False);
+    }
+    catch (const Standard_Failure&)
+    {
+      state.SkipWithError("pipe not built");
+      break;
+    }
+    benchmark::DoNotOptimize(aPipe.Surface());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PipeThroughTenSections)->Unit(benchmark::kMillisecond);

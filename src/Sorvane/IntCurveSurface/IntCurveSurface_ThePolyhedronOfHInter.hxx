@@ -4,12 +4,7 @@
 // surface point at its mean parameters, never below 0.0001), a border
 // deflection and on-boundary flags.
 //
-// Grid point (i, j), 0 <= i <= NU, 0 <= j <= NV, has number
-// i (NV + 1) + j + 1 (V fastest).  Triangle t lies in the cell of U index
-// s = (t - 1) div 2 NV and V index j = ((t - 1) mod 2 NV) div 2, cut along
-// the diagonal (s, j)-(s + 1, j + 1): an odd column gives
-// ((s, j), (s + 1, j), (s + 1, j + 1)), an even one ((s, j), (s + 1, j + 1),
-// (s, j + 1)).
+// Points and triangles are numbered as Intf_TriangleGrid says.
 //
 // Degenerate triangles (two points closer than sqrt(1e-15), or distinct
 // points on one line) have a zero deflection, a void box and the plane
@@ -21,6 +16,7 @@
 #include <Adaptor3d_HSurface.hxx>
 #include <Bnd_Box.hxx>
 #include <Bnd_HArray1OfBox.hxx>
+#include <Intf_TriangleGrid.hxx>
 #include <TColStd_Array1OfReal.hxx>
 
 class IntCurveSurface_ThePolyhedronOfHInter
@@ -68,29 +64,18 @@ public:
   void Triangle(const Standard_Integer theIndex, Standard_Integer& P1, Standard_Integer& P2,
                 Standard_Integer& P3) const noexcept
   {
-    const Standard_Integer aLine = (theIndex - 1) / (nbdeltaV * 2);
-    const Standard_Integer aCol  = (theIndex - 1) % (nbdeltaV * 2) + 1;
-    const Standard_Integer j     = (aCol + 1) / 2 - 1;
-    const Standard_Integer aBase = aLine * (nbdeltaV + 1) + j + 1;
-    P1                           = aBase;
-    if (aCol % 2 == 1)
-    {
-      P2 = aBase + nbdeltaV + 1;
-      P3 = aBase + nbdeltaV + 2;
-    }
-    else
-    {
-      P2 = aBase + nbdeltaV + 2;
-      P3 = aBase + 1;
-    }
+    Intf_TriangleGrid::Triangle(nbdeltaV, theIndex, P1, P2, P3);
   }
 
   // The triangle across the edge (thePedg1, thePedg2) of triangle theTriang
   // (0: none given; thePedg2 = 0: the edge is chosen) and its point off
   // that edge; 0 beyond the grid.
-  Standard_EXPORT Standard_Integer TriConnex(const Standard_Integer theTriang, const Standard_Integer thePivot,
-                                             const Standard_Integer thePedge, Standard_Integer& theTriCon,
-                                             Standard_Integer& theOtherP) const;
+  Standard_Integer TriConnex(const Standard_Integer theTriang, const Standard_Integer thePivot,
+                             const Standard_Integer thePedge, Standard_Integer& theTriCon,
+                             Standard_Integer& theOtherP) const noexcept
+  {
+    return Intf_TriangleGrid::TriConnex(nbdeltaU, nbdeltaV, theTriang, thePivot, thePedge, theTriCon, theOtherP);
+  }
 
   const gp_Pnt& Point(const Standard_Integer theIndex) const noexcept { return C_MyPnts[theIndex]; }
   const gp_Pnt& Point(const Standard_Integer theIndex, Standard_Real& U, Standard_Real& V) const noexcept

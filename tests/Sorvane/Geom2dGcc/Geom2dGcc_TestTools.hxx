@@ -5,6 +5,7 @@
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
+#include <Geom2d_Ellipse.hxx>
 #include <Geom2d_Line.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <gp_Ax2d.hxx>
@@ -36,6 +37,17 @@ inline Handle(Geom2d_BezierCurve) bezier(std::initializer_list<gp_Pnt2d> thePole
   for (const gp_Pnt2d& p : thePoles)
     aPoles(i++) = p;
   return new Geom2d_BezierCurve(aPoles);
+}
+// A circle seen as a general curve: an ellipse with equal radii.
+inline Geom2dAdaptor_Curve round(const double x, const double y, const double r)
+{
+  return Geom2dAdaptor_Curve(new Geom2d_Ellipse(gp_Ax2d(gp_Pnt2d(x, y), gp_Dir2d(1.0, 0.0)), r, r));
+}
+
+// The straight Bezier segment from p to q, a general curve.
+inline Geom2dAdaptor_Curve segment(const gp_Pnt2d& p, const gp_Pnt2d& q)
+{
+  return Geom2dAdaptor_Curve(bezier({p, q}));
 }
 } // namespace Geom2dGccTest
 

@@ -1,0 +1,85 @@
+// The base of the translators of shapes into IGES entities, and the entry
+// of the faces mode: a shape becomes points, curves, surfaces, composite
+// curves, curves on surfaces, trimmed surfaces and groups, never a
+// boundary-represented solid entity.  Nothing is added to the model.
+//
+// Settings shared with the translators it makes (copies of it): the model,
+// the unit (1, or the model's unit value when that is not 1), the
+// convert-surface and parameter-curve flags (read from
+// "write.convertsurface.mode" and "write.surfacecurve.mode" when the
+// translator is made or Init is called) and the finder process, in which
+// results, fails and warnings are recorded against the shapes.  A copy
+// shares the model and the finder process.
+//
+// TransferShape dispatches by kind: vertex, edge and wire to
+// BRepToIGES_BRWire, face and shell to BRepToIGES_BRShell, solid, compound
+// solid and compound to BRepToIGES_BRSolid.  A null shape gives null.
+// Results are bound with SetShapeResult; a second binding of a shape
+// replaces the first.  Failures of the kernels are not caught.
+#ifndef BRepToIGES_BREntity_HeaderFile
+#define BRepToIGES_BREntity_HeaderFile
+
+#include <IGESData_IGESEntity.hxx>
+#include <IGESData_IGESModel.hxx>
+#include <TopoDS_Shape.hxx>
+#include <Transfer_FinderProcess.hxx>
+
+#include <vector>
+
+class BRepToIGES_BREntity
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  Standard_EXPORT BRepToIGES_BREntity();
+  BRepToIGES_BREntity(const BRepToIGES_BREntity& theOther)            = default;
+  BRepToIGES_BREntity& operator=(const BRepToIGES_BREntity& theOther) = default;
+  Standard_EXPORT virtual ~BRepToIGES_BREntity();
+
+  // Unit, flags and a new finder process as at construction; the model
+  // stays.
+  Standard_EXPORT void Init();
+
+  Standard_EXPORT void              SetModel(const Handle(IGESData_IGESModel)& theModel);
+  const Handle(IGESData_IGESModel)& GetModel() const { return myModel; }
+  Standard_Real                     GetUnit() const { return myUnit; }
+
+  void SetTransferProcess(const Handle(Transfer_FinderProcess)& theTP) { myTP = theTP; }
+  const Handle(Transfer_FinderProcess)& GetTransferProcess() const { return myTP; }
+
+  Standard_EXPORT virtual Handle(IGESData_IGESEntity) TransferShape(const TopoDS_Shape& theStart);
+
+  Standard_EXPORT void AddFail(const TopoDS_Shape& theShape, const Standard_CString theMessage);
+  Standard_EXPORT void AddWarning(const TopoDS_Shape& theShape, const Standard_CString theMessage);
+  Standard_EXPORT void AddFail(const Handle(Standard_Transient)& theObject, const Standard_CString theMessage);
+  Standard_EXPORT void AddWarning(const Handle(Standard_Transient)& theObject, const Standard_CString theMessage);
+
+  Standard_EXPORT Standard_Boolean           HasShapeResult(const TopoDS_Shape& theShape) const;
+  Standard_EXPORT Handle(Standard_Transient) GetShapeResult(const TopoDS_Shape& theShape) const;
+  Standard_EXPORT void SetShapeResult(const TopoDS_Shape& theShape, const Handle(Standard_Transient)& theResult);
+  Standard_EXPORT Standard_Boolean           HasShapeResult(const Handle(Standard_Transient)& theObject) const;
+  Standard_EXPORT Handle(Standard_Transient) GetShapeResult(const Handle(Standard_Transient)& theObject) const;
+  Standard_EXPORT void SetShapeResult(const Handle(Standard_Transient)& theObject,
+                                      const Handle(Standard_Transient)& theResult);
+
+  Standard_Boolean GetConvertSurfaceMode() const { return myConvSurf; }
+  Standard_Boolean GetPCurveMode() const { return myPCurveMode; }
+
+  Standard_EXPORT virtual void Delete();
+
+protected:
+  // The entities of the parts of a shape as one entity: a group (402,
+  // form 1) of them, or the single one itself when theSingleAsItself; a
+  // group without members when there is none.
+  Standard_EXPORT static Handle(IGESData_IGESEntity) group(const std::vector<Handle(IGESData_IGESEntity)>& theParts,
+                                                           const Standard_Boolean theSingleAsItself);
+
+private:
+  Handle(IGESData_IGESModel)     myModel;
+  Standard_Real                  myUnit = 1.0;
+  Standard_Boolean               myConvSurf = Standard_False;
+  Standard_Boolean               myPCurveMode = Standard_False;
+  Handle(Transfer_FinderProcess) myTP;
+};
+
+#endif

@@ -1,0 +1,223 @@
+#include <BRepToIGES_BRShell.hxx>
+
+#include <BRepToIGES_BRWire.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomToIGES_GeomSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <IGESGeom_CurveOnSurface.hxx>
+#include <IGESGeom_HArray1OfCurveOnSurface.hxx>
+#include <IGESGeom_TrimmedSurface.hxx>
+#include <Message_ProgressIndicator.hxx>
+#include <NCollection_IncAllocator.hxx>
+#include <ShapeAlgo.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <gp_Trsf2d.hxx>
+
+#include <vector>
+
+namespace
+{
+// 3 when both curves exist, 2 with the model-space curve only, 1 with the
+// parameter-space curve only; theLast when there is neither.
+Standard_Integer preference(const Handle(IGESData_IGESEntity)& theCurve3d,
+                            const Handle(IGESData_IGESEntity)& theCurve2d, const Standard_Integer theLast)
+{
+  if (!theCurve3d.IsNull())
+    return theCurve2d.IsNull() ? 2 : 3;
+  return theCurve2d.IsNull() ? theLast : 1;
+}
+
+// The face rebuilt on its u-reversed surface, with its own wires, whose
+// edges gain the parameter curves mirrored to u = U1 + U2 - u.
+TopoDS_Face uReversedFace(const TopoDS_Face& theFace)
+{
+  TopLoc_Location      aLoc;
+  Handle(Geom_Surface) aSurface = BRep_Tool::Surface(theFace, aLoc);
+  while (Handle(Geom_RectangularTrimmedSurface) aTrimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(aSurface))
+    aSurface = aTrimmed->BasisSurface();
+  const Handle(Geom_Surface) aReversed = aSurface->UReversed();
+
+  BRep_Builder aBuilder;
+  TopoDS_Face  aNewFace;
+  aBuilder.MakeFace(aNewFace, aReversed, aLoc, BRep_Tool::Tolerance(theFace));
+  aBuilder.NaturalRestriction(aNewFace, BRep_Tool::NaturalRestriction(theFace));
+  const TopoDS_Wire anOuter = ShapeAlgo::AlgoContainer()->OuterWire(theFace);
+  for (TopExp_Explorer anExp(theFace, TopAbs_WIRE); anExp.More(); anExp.Next())
+    if (!anExp.Current().IsNull() && anExp.Current().IsSame(anOuter))
+    {
+      aBuilder.Add(aNewFace, anExp.Current());
+      break;
+    }
+  for (TopExp_Explorer anExp(theFace, TopAbs_WIRE); anExp.More(); anExp.Next())
+    if (!anExp.Current().IsNull() && !anExp.Current().IsSame(anOuter))
+      aBuilder.Add(aNewFace, anExp.Current());
+
+  Standard_Real aU1, aU2, aV1, aV2;
+  aReversed->Bounds(aU1, aU2, aV1, aV2);
+  gp_Trsf2d aMirror;
+  aMirror.SetMirror(gp_Ax2d(gp_Pnt2d(0.5 * (aU1 + aU2), aV1), gp_Dir2d(0.0, 1.0)));
+
+  TopTools_MapOfShape anEdges(101, new NCollection_IncAllocator(24600));
+  for (TopExp_Explorer anExp(aNewFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
+    if (!anEdges.Add(anEdge))
+      continue;
+    Standard_Real        aFirst, aLast;
+    Handle(Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface(anEdge, theFace, aFirst, aLast);
+    if (aCurve.IsNull())
+      continue;
+    const Standard_Real aTol = BRep_Tool::Tolerance(anEdge);
+    aCurve                   = Handle(Geom2d_Curve)::DownCast(aCurve->Transformed(aMirror));
+    if (BRepTools::IsReallyClosed(anEdge, theFace))
+    {
+      Handle(Geom2d_Curve) aCurve2 =
+        BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Reversed()), theFace, aFirst, aLast);
+      if (aCurve2.IsNull())
+        aBuilder.UpdateEdge(anEdge, aCurve, aReversed, aLoc, aTol);
+      else
+      {
+        aCurve2 = Handle(Geom2d_Curve)::DownCast(aCurve2->Transformed(aMirror));
+        if (anEdge.Orientation() == TopAbs_FORWARD)
+          aBuilder.UpdateEdge(anEdge, aCurve, aCurve2, aReversed, aLoc, aTol);
+        else
+          aBuilder.UpdateEdge(anEdge, aCurve2, aCurve, aReversed, aLoc, aTol);
+      }
+    }
+    else
+      aBuilder.UpdateEdge(anEdge, aCurve, aReversed, aLoc, aTol);
+  }
+  return aNewFace;
+}
+} // namespace
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferShell(const TopoDS_Shape& theShape)
+{
+  if (theShape.IsNull())
+    return nullptr;
+  if (theShape.ShapeType() == TopAbs_FACE)
+    return TransferFace(TopoDS::Face(theShape));
+  if (theShape.ShapeType() == TopAbs_SHELL)
+    return TransferShell(TopoDS::Shell(theShape));
+  return nullptr;
+}
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& theFace)
+{
+  const Handle(Message_ProgressIndicator)& aProgress = GetTransferProcess()->GetProgress();
+  if (!aProgress.IsNull())
+  {
+    if (aProgress->UserBreak())
+      return nullptr;
+    aProgress->SetValue(aProgress->GetValue() + aProgress->GetScope(1).GetStep());
+  }
+  if (theFace.IsNull())
+    return nullptr;
+
+  const TopoDS_Face aFace = theFace.Orientation() == TopAbs_REVERSED ? uReversedFace(theFace) : theFace;
+
+  Standard_Real               aLength = 1.0;
+  Handle(IGESData_IGESEntity) aSurfaceEntity;
+  const Handle(Geom_Surface)  aSurface = BRep_Tool::Surface(aFace);
+  if (!aSurface.IsNull())
+  {
+    Standard_Real aUMin, aUMax, aVMin, aVMax;
+    BRepTools::UVBounds(aFace, aUMin, aUMax, aVMin, aVMax);
+    GeomToIGES_GeomSurface aTool;
+    aTool.SetModel(GetModel());
+    aSurfaceEntity = aTool.TransferSurface(aSurface, aUMin, aUMax, aVMin, aVMax);
+    if (aSurfaceEntity.IsNull())
+    {
+      AddWarning(theFace, "the basic surface is a null entity");
+      return nullptr;
+    }
+    aLength = aTool.Length();
+  }
+
+  BRepToIGES_BRWire           aWireTool(*this);
+  Handle(IGESData_IGESEntity) aCurve2d;
+  Standard_Integer            aPreference = 0;
+
+  const TopoDS_Wire               anOuterWire = ShapeAlgo::AlgoContainer()->OuterWire(aFace);
+  Handle(IGESGeom_CurveOnSurface) anOuter     = new IGESGeom_CurveOnSurface;
+  if (!anOuterWire.IsNull())
+  {
+    Handle(IGESData_IGESEntity) aCurve3d = aWireTool.TransferWire(anOuterWire, aFace, aCurve2d, aLength);
+    aPreference                          = preference(aCurve3d, aCurve2d, aPreference);
+    anOuter->Init(0, aSurfaceEntity, aCurve2d, aCurve3d, aPreference);
+  }
+
+  std::vector<Handle(IGESGeom_CurveOnSurface)> anInners;
+  for (TopExp_Explorer anExp(aFace, TopAbs_WIRE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Wire& aWire = TopoDS::Wire(anExp.Current());
+    if (aWire.IsNull())
+    {
+      AddWarning(theFace, " an Wire is a null entity");
+      continue;
+    }
+    if (aWire.IsSame(anOuterWire))
+      continue;
+    Handle(IGESGeom_CurveOnSurface) anInner  = new IGESGeom_CurveOnSurface;
+    Handle(IGESData_IGESEntity)     aCurve3d = aWireTool.TransferWire(aWire, aFace, aCurve2d, aLength);
+    aPreference                              = preference(aCurve3d, aCurve2d, aPreference);
+    anInner->Init(0, aSurfaceEntity, aCurve2d, aCurve3d, aPreference);
+    anInners.push_back(anInner);
+  }
+  for (TopExp_Explorer anExp(aFace, TopAbs_EDGE, TopAbs_WIRE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
+    if (anEdge.IsNull())
+    {
+      AddWarning(theFace, " an Edge is a null entity");
+      continue;
+    }
+    Handle(IGESGeom_CurveOnSurface) anInner  = new IGESGeom_CurveOnSurface;
+    Handle(IGESData_IGESEntity)     aCurve3d = aWireTool.TransferEdge(anEdge, Standard_False);
+    aCurve2d                                 = aWireTool.TransferEdge(anEdge, aFace, aLength, Standard_False);
+    aPreference                              = preference(aCurve3d, aCurve2d, aPreference);
+    anInner->Init(0, aSurfaceEntity, aCurve2d, aCurve3d, aPreference);
+    anInners.push_back(anInner);
+  }
+
+  Handle(IGESGeom_HArray1OfCurveOnSurface) anInnerArray;
+  if (!anInners.empty())
+  {
+    anInnerArray = new IGESGeom_HArray1OfCurveOnSurface(1, static_cast<Standard_Integer>(anInners.size()));
+    for (std::size_t i = 0; i < anInners.size(); ++i)
+      anInnerArray->SetValue(static_cast<Standard_Integer>(i) + 1, anInners[i]);
+  }
+  Handle(IGESGeom_TrimmedSurface) aTrimmed = new IGESGeom_TrimmedSurface;
+  if (BRep_Tool::NaturalRestriction(theFace))
+    aTrimmed->Init(aSurfaceEntity, 0, nullptr, anInnerArray);
+  else
+    aTrimmed->Init(aSurfaceEntity, 1, anOuter, anInnerArray);
+  SetShapeResult(theFace, aTrimmed);
+  return aTrimmed;
+}
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferShell(const TopoDS_Shell& theShell)
+{
+  if (theShell.IsNull())
+    return nullptr;
+  std::vector<Handle(IGESData_IGESEntity)> aFaces;
+  for (TopExp_Explorer anExp(theShell, TopAbs_FACE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+    if (aFace.IsNull())
+    {
+      AddWarning(theShell, " a Face is a null entity");
+      continue;
+    }
+    Handle(IGESData_IGESEntity) anEntity = TransferFace(aFace);
+    if (!anEntity.IsNull())
+      aFaces.push_back(anEntity);
+  }
+  Handle(IGESData_IGESEntity) aResult = group(aFaces, Standard_True);
+  SetShapeResult(theShell, aResult);
+  return aResult;
+}

@@ -1,0 +1,386 @@
+#include <BRepToIGES_BRWire.hxx>
+
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2dToIGES_Geom2dCurve.hxx>
+#include <Geom2d_Curve.hxx>
+#include <GeomToIGES_GeomCurve.hxx>
+#include <GeomToIGES_GeomPoint.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_CartesianPoint.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <IGESData_HArray1OfIGESEntity.hxx>
+#include <IGESGeom_CompositeCurve.hxx>
+#include <Precision.hxx>
+#include <ShapeAnalysis.hxx>
+#include <ShapeBuild_Edge.hxx>
+#include <ShapeFix_Wire.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <gp.hxx>
+#include <gp_Trsf2d.hxx>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+const Standard_Real THE_2PI        = 6.283185307179586;
+const Standard_Real THE_DEG_TO_RAD = 0.017453292519943295;
+const Standard_Real THE_RAD_TO_DEG = 57.29577951308232;
+
+// One entity, or a composite curve of several; null for none.
+Handle(IGESData_IGESEntity) chain(const std::vector<Handle(IGESData_IGESEntity)>& theCurves)
+{
+  if (theCurves.empty())
+    return nullptr;
+  if (theCurves.size() == 1)
+    return theCurves.front();
+  Handle(IGESData_HArray1OfIGESEntity) aList =
+    new IGESData_HArray1OfIGESEntity(1, static_cast<Standard_Integer>(theCurves.size()));
+  for (std::size_t i = 0; i < theCurves.size(); ++i)
+    aList->SetValue(static_cast<Standard_Integer>(i) + 1, theCurves[i]);
+  Handle(IGESGeom_CompositeCurve) aComposite = new IGESGeom_CompositeCurve;
+  aComposite->Init(aList);
+  return aComposite;
+}
+
+Standard_Boolean hasVertex(const TopoDS_Shape& theShape)
+{
+  TopExp_Explorer anExp(theShape, TopAbs_VERTEX);
+  return anExp.More();
+}
+
+void transform(Handle(Geom2d_Curve)& theCurve, const gp_Trsf2d& theTrsf)
+{
+  theCurve->Transform(theTrsf);
+}
+
+void translate(Handle(Geom2d_Curve)& theCurve, const Standard_Real theDU, const Standard_Real theDV)
+{
+  gp_Trsf2d aTrsf;
+  aTrsf.SetTranslation(gp_Vec2d(theDU, theDV));
+  transform(theCurve, aTrsf);
+}
+
+// The curve reversed in place, its range turned with it.
+template <class TheCurve>
+void reverse(const TheCurve& theCurve, Standard_Real& theFirst, Standard_Real& theLast)
+{
+  const Standard_Real aFirst = theCurve->ReversedParameter(theLast);
+  const Standard_Real aLast  = theCurve->ReversedParameter(theFirst);
+  theCurve->Reverse();
+  theFirst = aFirst;
+  theLast  = aLast;
+}
+
+Standard_Boolean isLineRevolution(const Handle(Geom_Surface)& theSurface)
+{
+  Handle(Geom_SurfaceOfRevolution) aRevolution = Handle(Geom_SurfaceOfRevolution)::DownCast(theSurface);
+  if (aRevolution.IsNull())
+    return Standard_False;
+  Handle(Geom_Curve) aGeneratrix = aRevolution->BasisCurve();
+  if (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aGeneratrix))
+    aGeneratrix = aTrimmed->BasisCurve();
+  return aGeneratrix->IsKind(STANDARD_TYPE(Geom_Line));
+}
+} // namespace
+
+//=================================================================================================
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Shape& theShape)
+{
+  if (theShape.IsNull())
+    return nullptr;
+  switch (theShape.ShapeType())
+  {
+    case TopAbs_VERTEX:
+      return TransferVertex(TopoDS::Vertex(theShape));
+    case TopAbs_EDGE:
+      return TransferEdge(TopoDS::Edge(theShape), Standard_False);
+    case TopAbs_WIRE:
+      return TransferWire(TopoDS::Wire(theShape));
+    default:
+      return nullptr;
+  }
+}
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferVertex(const TopoDS_Vertex& theVertex)
+{
+  if (theVertex.IsNull())
+    return nullptr;
+  Handle(Geom_CartesianPoint) aPoint = new Geom_CartesianPoint(BRep_Tool::Pnt(theVertex));
+  GeomToIGES_GeomPoint        aTool;
+  aTool.SetModel(GetModel());
+  return aTool.TransferPoint(aPoint);
+}
+
+// The point of the vertex, and theFill() (the vertex's parameters) when
+// there is a vertex.
+template <class TheFill>
+static Handle(IGESData_IGESEntity) pointAnd(BRepToIGES_BRWire& theTool, const TopoDS_Vertex& theVertex,
+                                            const TheFill& theFill)
+{
+  Handle(IGESData_IGESEntity) aPoint = theTool.TransferVertex(theVertex);
+  if (!theVertex.IsNull())
+    theFill();
+  return aPoint;
+}
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferVertex(const TopoDS_Vertex& theVertex,
+                                                              const TopoDS_Edge& theEdge, Standard_Real& theParameter)
+{
+  return pointAnd(*this, theVertex, [&]() { theParameter = BRep_Tool::Parameter(theVertex, theEdge); });
+}
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferVertex(const TopoDS_Vertex& theVertex,
+                                                              const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                              Standard_Real& theParameter)
+{
+  return pointAnd(*this, theVertex, [&]() { theParameter = BRep_Tool::Parameter(theVertex, theEdge, theFace); });
+}
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferVertex(const TopoDS_Vertex& theVertex,
+                                                              const TopoDS_Edge& theEdge,
+                                                              const Handle(Geom_Surface)& theSurface,
+                                                              const TopLoc_Location& theLocation,
+                                                              Standard_Real& theParameter)
+{
+  return pointAnd(*this, theVertex, [&]() {
+    theParameter = BRep_Tool::Parameter(theVertex, theEdge, theSurface, theLocation);
+  });
+}
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferVertex(const TopoDS_Vertex& theVertex,
+                                                              const TopoDS_Face& theFace, gp_Pnt2d& thePoint)
+{
+  return pointAnd(*this, theVertex, [&]() { thePoint = BRep_Tool::Parameters(theVertex, theFace); });
+}
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferEdge(const TopoDS_Edge&     theEdge,
+                                                            const Standard_Boolean theIsBRepMode)
+{
+  if (theEdge.IsNull())
+    return nullptr;
+  Handle(IGESData_IGESEntity) aResult;
+  TopLoc_Location             aLoc;
+  Standard_Real               aFirst = 0.0, aLast = 0.0;
+  const Handle(Geom_Curve)&   aCurve = BRep_Tool::Curve(theEdge, aLoc, aFirst, aLast);
+  if (!aCurve.IsNull())
+  {
+    const gp_Trsf&     aTrsf = aLoc.Transformation();
+    Handle(Geom_Curve) aCopy = Handle(Geom_Curve)::DownCast(
+      aTrsf.Form() != gp_Identity ? aCurve->Transformed(aTrsf) : aCurve->Copy());
+    if (!theIsBRepMode && theEdge.Orientation() == TopAbs_REVERSED)
+      reverse(aCopy, aFirst, aLast);
+    GeomToIGES_GeomCurve aTool;
+    aTool.SetModel(GetModel());
+    aResult = aTool.TransferCurve(aCopy, aFirst, aLast);
+  }
+  SetShapeResult(theEdge, aResult);
+  return aResult;
+}
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferEdge(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                            const Standard_Real    theLength,
+                                                            const Standard_Boolean theIsBRepMode)
+{
+  if (theEdge.IsNull() || !GetPCurveMode() || (!theIsBRepMode && BRep_Tool::Degenerated(theEdge)))
+    return nullptr;
+  const Standard_Boolean isAnalytic = theIsBRepMode && !GetConvertSurfaceMode();
+
+  Standard_Real              aFirst = 0.0, aLast = 0.0;
+  const Handle(Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+  if (aPCurve.IsNull())
+  {
+    SetShapeResult(theEdge, Handle(Standard_Transient)());
+    return nullptr;
+  }
+  TopLoc_Location             aLoc;
+  const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface(theFace, aLoc);
+  if (aSurface.IsNull() || aSurface->IsKind(STANDARD_TYPE(Geom_Plane)))
+    return nullptr;
+  Standard_Real aUMin, aUMax, aVMin, aVMax;
+  BRepTools::UVBounds(theFace, aUMin, aUMax, aVMin, aVMax);
+
+  Handle(Geom_Surface) aWork = aSurface;
+  if (Handle(Geom_RectangularTrimmedSurface) aTrimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(aSurface))
+    aWork = aTrimmed->BasisSurface();
+  else if (Handle(Geom_OffsetSurface) anOffset = Handle(Geom_OffsetSurface)::DownCast(aSurface))
+    aWork = anOffset->BasisSurface();
+
+  const Standard_Boolean isCylinder   = aWork->IsKind(STANDARD_TYPE(Geom_CylindricalSurface));
+  const Standard_Boolean isCone       = aWork->IsKind(STANDARD_TYPE(Geom_ConicalSurface));
+  const Standard_Boolean isSphere     = aWork->IsKind(STANDARD_TYPE(Geom_SphericalSurface));
+  const Standard_Boolean isTorus      = aWork->IsKind(STANDARD_TYPE(Geom_ToroidalSurface));
+  const Standard_Boolean isRevolution = aWork->IsKind(STANDARD_TYPE(Geom_SurfaceOfRevolution));
+  Handle(Geom_SurfaceOfLinearExtrusion) anExtrusion = Handle(Geom_SurfaceOfLinearExtrusion)::DownCast(aWork);
+
+  // A line generatrix starts at VMin.
+  Handle(Geom2d_Curve) aCurve = Handle(Geom2d_Curve)::DownCast(aPCurve->Copy());
+  if ((!isAnalytic && (isCylinder || isCone)) || isLineRevolution(aWork))
+    translate(aCurve, 0.0, -aVMin);
+
+  // A periodic B-spline is written from its first period.
+  if (Handle(Geom_BSplineSurface) aBSpline = Handle(Geom_BSplineSurface)::DownCast(aWork))
+  {
+    Standard_Real aU0, aU1, aV0, aV1;
+    aBSpline->Bounds(aU0, aU1, aV0, aV1);
+    const Standard_Real eps    = Precision::PConfusion();
+    const Standard_Real aShiftU =
+      (aBSpline->IsUPeriodic() && std::abs(aUMin - aU0) > eps) ? ShapeAnalysis::AdjustToPeriod(aUMin, aU0, aU1) : 0.0;
+    const Standard_Real aShiftV =
+      (aBSpline->IsVPeriodic() && std::abs(aVMin - aV0) > eps) ? ShapeAnalysis::AdjustToPeriod(aVMin, aV0, aV1) : 0.0;
+    if (std::abs(aShiftU) > eps || std::abs(aShiftV) > eps)
+      translate(aCurve, aShiftU, aShiftV);
+  }
+
+  // Surfaces written as revolutions: (u, v) becomes (v, 2 pi - u).
+  if ((!isAnalytic && (isCylinder || isCone || isSphere)) || isRevolution || isTorus)
+  {
+    gp_Trsf2d aSwap;
+    aSwap.SetMirror(gp_Ax2d(gp::Origin2d(), gp_Dir2d(1.0, 1.0)));
+    transform(aCurve, aSwap);
+    gp_Trsf2d aFlip;
+    aFlip.SetMirror(gp::OX2d());
+    transform(aCurve, aFlip);
+    translate(aCurve, 0.0, THE_2PI);
+  }
+
+  // The solid surfaces take their angles in degrees.
+  Standard_Real aLength = theLength;
+  if (isAnalytic)
+  {
+    if (isCylinder || isCone)
+      aLength = THE_DEG_TO_RAD;
+    if (isSphere || isTorus)
+    {
+      gp_Trsf2d aScale;
+      aScale.SetScale(gp::Origin2d(), THE_RAD_TO_DEG);
+      aFirst = aCurve->TransformedParameter(aFirst, aScale);
+      aLast  = aCurve->TransformedParameter(aLast, aScale);
+      transform(aCurve, aScale);
+    }
+    if (isCone)
+    {
+      Handle(Geom_ConicalSurface) aCone = Handle(Geom_ConicalSurface)::DownCast(aWork);
+      if (aCone->SemiAngle() < 0.0)
+        translate(aCurve, 0.0, 2.0 * aCone->RefRadius() / std::sin(aCone->SemiAngle()));
+    }
+  }
+
+  gp_Trsf2d     aTrsf;
+  Standard_Real aUFactor = 1.0;
+  if (theIsBRepMode && aWork->IsKind(STANDARD_TYPE(Geom_Plane)))
+    aTrsf.SetScale(gp::Origin2d(), 1.0 / GetUnit());
+  Standard_Real aWU0 = 0.0, aWU1 = 1.0;
+  if (!anExtrusion.IsNull())
+  {
+    Standard_Real aWV0, aWV1;
+    anExtrusion->Bounds(aWU0, aWU1, aWV0, aWV1);
+    // The directrix of an unbounded basis curve spans the face's bounds.
+    if (Precision::IsInfinite(aWU0))
+      aWU0 = aUMin;
+    if (Precision::IsInfinite(aWU1))
+      aWU1 = aUMax;
+    aTrsf.SetScale(gp::Origin2d(), 1.0 / (aVMax - aVMin));
+    aUFactor = (aVMax - aVMin) / (aWU1 - aWU0);
+  }
+  if (isCylinder || isCone || isRevolution)
+    aUFactor = 1.0 / aLength;
+  ShapeBuild_Edge aSBE;
+  aCurve = aSBE.TransformPCurve(aCurve, aTrsf, aUFactor, aFirst, aLast);
+  if (!anExtrusion.IsNull())
+  {
+    gp_Trsf2d aShift;
+    aShift.SetTranslation(gp_Vec2d(-aWU0 / (aWU1 - aWU0), -aVMin / (aVMax - aVMin)));
+    aCurve = aSBE.TransformPCurve(aCurve, aShift, 1.0, aFirst, aLast);
+  }
+
+  if (theEdge.Orientation() == TopAbs_REVERSED)
+    reverse(aCurve, aFirst, aLast);
+
+  Geom2dToIGES_Geom2dCurve aTool;
+  aTool.SetModel(GetModel());
+  Handle(IGESData_IGESEntity) aResult = aTool.Transfer2dCurve(aCurve, aFirst, aLast);
+  SetShapeResult(theEdge, aResult);
+  return aResult;
+}
+
+// Calls theEach on the edges of theWire in connection order: walked alone,
+// or reordered on theFace when one is given.  A wire without vertex and a
+// null edge are reported on the wire.
+template <class TheEach>
+static void eachEdge(BRepToIGES_BRWire& theTool, const TopoDS_Wire& theWire, const TopoDS_Face* theFace,
+                     const TheEach& theEach)
+{
+  if (!hasVertex(theWire))
+  {
+    theTool.AddWarning(theWire, " no Vertex associated to the Wire");
+    return;
+  }
+  auto aVisit = [&](const TopoDS_Edge& theEdge) {
+    if (theEdge.IsNull())
+      theTool.AddWarning(theWire, "an Edge is a null entity");
+    else
+      theEach(theEdge);
+  };
+  if (theFace == nullptr)
+  {
+    for (BRepTools_WireExplorer anExp(theWire); anExp.More(); anExp.Next())
+      aVisit(anExp.Current());
+    return;
+  }
+  ShapeFix_Wire aFix(theWire, *theFace, Precision::Confusion());
+  aFix.FixReorder();
+  const Handle(ShapeExtend_WireData)& aData = aFix.WireData();
+  for (Standard_Integer i = 1; i <= aData->NbEdges(); ++i)
+    aVisit(aData->Edge(i));
+}
+
+// Appends theEntity when it is not null.
+static void keep(std::vector<Handle(IGESData_IGESEntity)>& theList, const Handle(IGESData_IGESEntity)& theEntity)
+{
+  if (!theEntity.IsNull())
+    theList.push_back(theEntity);
+}
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& theWire)
+{
+  if (theWire.IsNull())
+    return nullptr;
+  std::vector<Handle(IGESData_IGESEntity)> aCurves;
+  eachEdge(*this, theWire, nullptr,
+           [&](const TopoDS_Edge& theEdge) { keep(aCurves, TransferEdge(theEdge, Standard_False)); });
+  Handle(IGESData_IGESEntity) aResult = chain(aCurves);
+  SetShapeResult(theWire, aResult);
+  return aResult;
+}
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
+                                                            Handle(IGESData_IGESEntity)& theCurve2d,
+                                                            const Standard_Real          theLength)
+{
+  if (theWire.IsNull())
+    return nullptr;
+  std::vector<Handle(IGESData_IGESEntity)> aCurves, aCurves2d;
+  eachEdge(*this, theWire, &theFace, [&](const TopoDS_Edge& theEdge) {
+    keep(aCurves, TransferEdge(theEdge, Standard_False));
+    keep(aCurves2d, TransferEdge(theEdge, theFace, theLength, Standard_False));
+  });
+  theCurve2d                          = chain(aCurves2d);
+  Handle(IGESData_IGESEntity) aResult = chain(aCurves);
+  SetShapeResult(theWire, aResult);
+  return aResult;
+}

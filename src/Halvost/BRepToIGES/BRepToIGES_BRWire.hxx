@@ -1,0 +1,77 @@
+// Faces-mode translation of vertices, edges and wires: a vertex becomes a
+// point (116); an edge its 3D curve entity and, on a face, its parameter
+// curve entity; a wire one curve entity or a composite curve (102) of
+// them, in model space and on a face also in parameter space.
+//
+// Parameter curves are written in the parameter space of the IGES surface
+// that the surface translator makes for the face (a line generatrix
+// normalised by the length value that translator reports, u turned into
+// 2 pi - u and exchanged with v for surfaces written as revolutions, an
+// extrusion normalised to the unit square, a periodic B-spline shifted
+// into its first period).  A planar face, an edge without a parameter
+// curve on it, and the parameter-curve mode off give none.  With the BRep
+// flag (the solid entities' form) edges keep their own direction,
+// degenerated edges are not skipped, and the analytic surfaces take their
+// parameters in degrees.
+//
+// Model-space results are bound to the edge and the wire, a parameter-space
+// result to the edge (so after both, the edge holds the latter).  Vertices
+// bind nothing.  The edge's own curves are never modified.
+#ifndef BRepToIGES_BRWire_HeaderFile
+#define BRepToIGES_BRWire_HeaderFile
+
+#include <BRepToIGES_BREntity.hxx>
+#include <Geom_Surface.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Pnt2d.hxx>
+
+class BRepToIGES_BRWire : public BRepToIGES_BREntity
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  BRepToIGES_BRWire() = default;
+  explicit BRepToIGES_BRWire(const BRepToIGES_BREntity& theBR) : BRepToIGES_BREntity(theBR) {}
+
+  // Vertex, edge or wire; null for any other kind.
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferWire(const TopoDS_Shape& theShape);
+
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferVertex(const TopoDS_Vertex& theVertex);
+  // The same, with the vertex's parameter on the edge (on the face, on the
+  // located surface) or its parameters on the face.
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferVertex(const TopoDS_Vertex& theVertex,
+                                                             const TopoDS_Edge& theEdge, Standard_Real& theParameter);
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferVertex(const TopoDS_Vertex& theVertex,
+                                                             const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                             Standard_Real& theParameter);
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferVertex(const TopoDS_Vertex& theVertex,
+                                                             const TopoDS_Edge& theEdge,
+                                                             const Handle(Geom_Surface)& theSurface,
+                                                             const TopLoc_Location& theLocation,
+                                                             Standard_Real& theParameter);
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferVertex(const TopoDS_Vertex& theVertex,
+                                                             const TopoDS_Face& theFace, gp_Pnt2d& thePoint);
+
+  // The 3D curve entity; in faces mode a reversed edge is written reversed.
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferEdge(const TopoDS_Edge& theEdge, const Standard_Boolean theIsBRepMode);
+  // The parameter curve entity on theFace; theLength is the length value of
+  // the surface translation of the face.
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferEdge(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                           const Standard_Real    theLength,
+                                                           const Standard_Boolean theIsBRepMode);
+
+  // The edges in connection order; " no Vertex associated to the Wire" for
+  // a wire without vertex, "an Edge is a null entity" for a null edge.
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferWire(const TopoDS_Wire& theWire);
+  // On a face: the model-space result, and in theCurve2d the
+  // parameter-space one (null when there is none).
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferWire(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
+                                                           Handle(IGESData_IGESEntity)& theCurve2d,
+                                                           const Standard_Real          theLength);
+};
+
+#endif

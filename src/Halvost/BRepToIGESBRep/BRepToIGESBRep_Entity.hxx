@@ -1,0 +1,91 @@
+// Translation of shapes into the boundary-represented solid entities: a
+// solid becomes a manifold solid (186), a shell a shell (514), a face a
+// face (510) on the entity of its surface (the solid surfaces 190 to 198
+// for elementary surfaces unless "write.convertsurface.mode" is on), a
+// wire a loop (508) whose members point into the translator's one vertex
+// list (502) and one edge list (504).
+//
+// Vertices and edges are kept in indexed maps (orientation ignored), each
+// written once however many faces use it; the two lists are filled from
+// the maps at the end of every TransferShape, so they grow over the
+// translator's life and every loop made stays valid.  Faces, shells and
+// solids are translated again each time they are met.
+//
+// Orientations: an edge-list entry runs along the edge's own curve; a loop
+// member's flag is 1 for an edge used forward; the face is written from the
+// forward face and the shell's flag is 1 for a forward face; the solid's
+// flag is 1 for a forward shell.
+//
+// What has no IGES form here is left out, with a message on the shape: a
+// lone vertex, edge or wire is written in faces mode; a loop without member
+// (" no Vertex associated to the Wire") is no loop of its face; a shell
+// without any face entity gives null with the fail " no Face associated to
+// the Shell" and is no shell of its solid.  A solid without shells (" no
+// Result ") and a face without surface entity ("the basic surface is a null
+// entity") give their entity uninitialised.
+#ifndef BRepToIGESBRep_Entity_HeaderFile
+#define BRepToIGESBRep_Entity_HeaderFile
+
+#include <BRepToIGES_BREntity.hxx>
+#include <IGESSolid_EdgeList.hxx>
+#include <IGESSolid_Face.hxx>
+#include <IGESSolid_Loop.hxx>
+#include <IGESSolid_ManifoldSolid.hxx>
+#include <IGESSolid_Shell.hxx>
+#include <IGESSolid_VertexList.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_CompSolid.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <vector>
+
+class BRepToIGESBRep_Entity : public BRepToIGES_BREntity
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  Standard_EXPORT BRepToIGESBRep_Entity();
+  Standard_EXPORT ~BRepToIGESBRep_Entity() override;
+
+  // Empties the maps of vertices and edges; the two list entities stay.
+  Standard_EXPORT void Clear();
+
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferShape(const TopoDS_Shape& theStart) override;
+
+  Standard_EXPORT void             TransferVertexList();
+  Standard_EXPORT Standard_Integer IndexVertex(const TopoDS_Vertex& theVertex) const;
+  Standard_EXPORT Standard_Integer AddVertex(const TopoDS_Vertex& theVertex);
+  Standard_EXPORT void             TransferEdgeList();
+  Standard_EXPORT Standard_Integer IndexEdge(const TopoDS_Edge& theEdge) const;
+  Standard_EXPORT Standard_Integer AddEdge(const TopoDS_Edge& theEdge, const Handle(IGESData_IGESEntity)& theCurve);
+
+  // The edge's 3D curve entity.
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferEdge(const TopoDS_Edge& theEdge);
+  // The edge's parameter curve entity on theFace; the edge is recorded
+  // with its 3D curve unless degenerated.
+  Standard_EXPORT Handle(IGESData_IGESEntity) TransferEdge(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                           const Standard_Real theLength);
+  // Null for a wire that gives no member.
+  Standard_EXPORT Handle(IGESSolid_Loop) TransferWire(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
+                                                      const Standard_Real theLength);
+  Standard_EXPORT Handle(IGESSolid_Face)          TransferFace(const TopoDS_Face& theFace);
+  Standard_EXPORT Handle(IGESSolid_Shell)         TransferShell(const TopoDS_Shell& theShell);
+  Standard_EXPORT Handle(IGESSolid_ManifoldSolid) TransferSolid(const TopoDS_Solid& theSolid);
+  Standard_EXPORT Handle(IGESData_IGESEntity)     TransferCompSolid(const TopoDS_CompSolid& theCompSolid);
+  Standard_EXPORT Handle(IGESData_IGESEntity)     TransferCompound(const TopoDS_Compound& theCompound);
+
+private:
+  TopTools_IndexedMapOfShape               myVertices;
+  TopTools_IndexedMapOfShape               myEdges;
+  std::vector<Handle(IGESData_IGESEntity)> myCurves;
+  Handle(IGESSolid_EdgeList)               myEdgeList;
+  Handle(IGESSolid_VertexList)             myVertexList;
+};
+
+#endif

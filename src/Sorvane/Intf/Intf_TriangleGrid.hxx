@@ -1,0 +1,194 @@
+// The numbering of a surface sampled on a grid of NU x NV parameter
+// intervals and cut into 2 NU NV triangles, shared by the polyhedra that
+// the interference algorithms read.
+//
+// Grid point (i, j), 0 <= i <= NU, 0 <= j <= NV, has number
+// i (NV + 1) + j + 1 (V fastest).  Strip L (1..NU) lies between rows L - 1
+// and L and holds the triangles of positions c = 1..2 NV, numbered
+// (L - 1) 2 NV + c.  Position c lies in cell k = (c + 1) div 2, cut along
+// its diagonal A-C, with A = (L - 1, k - 1), B = (L, k - 1), C = (L, k) and
+// D = (L - 1, k): an odd position is (A, B, C), an even one (A, C, D).
+#ifndef Intf_TriangleGrid_HeaderFile
+#define Intf_TriangleGrid_HeaderFile
+
+#include <Standard_TypeDef.hxx>
+
+#include <algorithm>
+
+class Intf_TriangleGrid
+{
+public:
+  //! The three point numbers of triangle theIndex.
+  static void Triangle(const Standard_Integer theNbV, const Standard_Integer theIndex, Standard_Integer& P1,
+                       Standard_Integer& P2, Standard_Integer& P3) noexcept
+  {
+    const Standard_Integer aLine = (theIndex - 1) / (theNbV * 2);
+    const Standard_Integer aCol  = (theIndex - 1) % (theNbV * 2) + 1;
+    const Standard_Integer j     = (aCol + 1) / 2 - 1;
+    const Standard_Integer aBase = aLine * (theNbV + 1) + j + 1;
+    P1                           = aBase;
+    if (aCol % 2 == 1)
+    {
+      P2 = aBase + theNbV + 1;
+      P3 = aBase + theNbV + 2;
+    }
+    else
+    {
+      P2 = aBase + theNbV + 2;
+      P3 = aBase + 1;
+    }
+  }
+
+  //! The triangle across the edge (thePivot, theEdge) from triangle
+  //! theTriang (0: none; theEdge 0: chosen here) in theTriCon, 0 beyond the
+  //! grid, and the point of that triangle off the edge in theOtherP (the
+  //! next border point about the pivot beyond the grid).  Returns theTriCon.
+  static Standard_Integer TriConnex(const Standard_Integer nbdu, const Standard_Integer nbdv,
+                                    const Standard_Integer theTriang, const Standard_Integer thePivot,
+                                    const Standard_Integer theEdge, Standard_Integer& theTriCon,
+                                    Standard_Integer& theOtherP) noexcept
+  {
+    const Standard_Integer ra = (thePivot - 1) / (nbdv + 1), ca = (thePivot - 1) % (nbdv + 1);
+    Standard_Integer       rb = 0, cb = 0, aKind = 0;
+    if (theEdge != 0)
+    {
+      rb    = (theEdge - 1) / (nbdv + 1);
+      cb    = (theEdge - 1) % (nbdv + 1);
+      aKind = ra == rb ? 1 : (ca == cb ? 2 : 3);
+    }
+    Standard_Integer st = 0, ct = 0, rc = 0, cc = 0;
+    if (theTriang == 0)
+    {
+      switch (aKind)
+      {
+        case 0:
+          st = std::max(ra, 1);
+          ct = std::max(2 * ca, 1);
+          rc = ra == 0 ? 1 : ra - 1;
+          cc = ca;
+          break;
+        case 1:
+          st = ra + 1;
+          ct = 2 * std::max(ca, cb);
+          rc = ra + 1;
+          cc = std::max(ca, cb);
+          break;
+        case 2:
+          st = std::max(ra, rb);
+          ct = 2 * ca;
+          rc = std::min(ra, rb);
+          cc = ca - 1;
+          break;
+        default:
+          st = std::max(ra, rb);
+          ct = ca + cb;
+          rc = std::max(ra, rb);
+          cc = std::min(ca, cb);
+          break;
+      }
+    }
+    else
+    {
+      st = (theTriang - 1) / (2 * nbdv) + 1;
+      ct = (theTriang - 1) % (2 * nbdv) + 1;
+      if (aKind == 0)
+      {
+        if (ra == st)
+        {
+          rb    = ra - 1;
+          cb    = ca - 1;
+          aKind = 3;
+        }
+        else if (ct == 2 * ra)
+        {
+          rb    = ra;
+          cb    = ca - 1;
+          aKind = 1;
+        }
+        else
+        {
+          rb    = ra + 1;
+          cb    = ca + 1;
+          aKind = 3;
+        }
+      }
+      switch (aKind)
+      {
+        case 1:
+          // Across a row edge the triangle of the next strip holding it is
+          // the other one of its cell.
+          if (st == ra)
+          {
+            ++st;
+            ++ct;
+            rc = ra + 1;
+            cc = std::max(ca, cb);
+          }
+          else
+          {
+            --st;
+            --ct;
+            rc = ra - 1;
+            cc = std::min(ca, cb);
+          }
+          break;
+        case 2:
+          if (ct == 2 * ca)
+          {
+            ++ct;
+            rc = std::max(ra, rb);
+            cc = ca + 1;
+          }
+          else
+          {
+            --ct;
+            rc = std::min(ra, rb);
+            cc = ca - 1;
+          }
+          break;
+        default:
+          if (ct % 2 == 0)
+          {
+            --ct;
+            rc = std::max(ra, rb);
+            cc = std::min(ca, cb);
+          }
+          else
+          {
+            ++ct;
+            rc = std::min(ra, rb);
+            cc = std::max(ca, cb);
+          }
+          break;
+      }
+    }
+
+    theTriCon = (st - 1) * 2 * nbdv + ct;
+    if (st < 1 || st > nbdu)
+    {
+      theTriCon = 0;
+      rc        = st < 1 ? 0 : nbdu;
+      cc        = 2 * ca - cb;
+      if (cc < 0 || cc > nbdv)
+      {
+        cc = cc < 0 ? 0 : nbdv;
+        rc = st < 1 ? 1 : nbdu - 1;
+      }
+    }
+    if (ct < 1 || ct > 2 * nbdv)
+    {
+      theTriCon = 0;
+      cc        = ct < 1 ? 0 : nbdv;
+      rc        = 2 * ra - rb;
+      if (rc < 0 || rc > nbdu)
+      {
+        rc = rc < 0 ? 0 : nbdu;
+        cc = ct < 1 ? 1 : nbdv - 1;
+      }
+    }
+    theOtherP = rc * (nbdv + 1) + cc + 1;
+    return theTriCon;
+  }
+};
+
+#endif

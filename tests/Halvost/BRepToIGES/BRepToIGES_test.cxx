@@ -1,0 +1,307 @@
+// Shapes written in faces mode: trimmed surfaces bounded by curves on
+// their surfaces, grouped by shell, solid and compound, checked against
+// the box they came from.
+#include "BRepToIGES_TestShapes.hxx"
+
+#include <BRepToIGES_BRShell.hxx>
+#include <BRepToIGES_BRSolid.hxx>
+#include <BRepToIGES_BRWire.hxx>
+#include <IGESBasic_Group.hxx>
+#include <IGESData.hxx>
+#include <IGESGeom_CompositeCurve.hxx>
+#include <IGESGeom_CurveOnSurface.hxx>
+#include <IGESGeom_Line.hxx>
+#include <IGESGeom_Point.hxx>
+#include <IGESGeom_TabulatedCylinder.hxx>
+#include <IGESGeom_TrimmedSurface.hxx>
+#include <IGESToBRep_BasicCurve.hxx>
+#include <Interface_Static.hxx>
+#include <Message_ProgressIndicator.hxx>
+#include <TopoDS_Compound.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <IGESGeom_SurfaceOfRevolution.hxx>
+#include <TopExp.hxx>
+#include <gp_GTrsf.hxx>
+#include <gp_Trsf.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using BRepToIGESTest::box;
+using BRepToIGESTest::messages;
+
+namespace
+{
+const double A = 25.4, B = 50.8, H = 76.2; // 1, 2 and 3 inches
+
+// Whether the point, in inches, is a corner of the box.
+bool isCorner(const gp_Pnt& theP)
+{
+  auto on = [](const double theX, const double theSide) {
+    return std::abs(theX) < 1e-12 || std::abs(theX - theSide / 25.4) < 1e-12;
+  };
+  return on(theP.X(), A) && on(theP.Y(), B) && on(theP.Z(), H);
+}
+
+struct Fixture : public ::testing::Test
+{
+  static void SetUpTestSuite() { IGESData::Init(); }
+  void        TearDown() override { Interface_Static::SetIVal("write.surfacecurve.mode", 1); }
+};
+using BRepToIGES_Test = Fixture;
+} // namespace
+
+TEST_F(BRepToIGES_Test, BoxBecomesSixTrimmedSurfacesOnItsCorners)
+{
+  BRepToIGES_BREntity aTool;
+  aTool.SetModel(BRepToIGESTest::inchModel());
+  EXPECT_DOUBLE_EQ(aTool.GetUnit(), 25.4);
+  BRepToIGES_BREntity aKeeps;
+  aKeeps.SetModel(BRepToIGESTest::inchModel());
+  aKeeps.SetModel(BRepToIGESTest::model(2)); // a millimetre model keeps the unit
+  EXPECT_DOUBLE_EQ(aKeeps.GetUnit(), 25.4);
+
+  const TopoDS_Solid      aBox    = box(A, B, H);
+  Handle(IGESBasic_Group) aGroup  = Handle(IGESBasic_Group)::DownCast(aTool.TransferShape(aBox));
+  ASSERT_FALSE(aGroup.IsNull());
+  ASSERT_EQ(aGroup->NbEntities(), 6);
+  int aNbPlanar = 0;
+  for (int i = 1; i <= 6; ++i)
+  {
+    Handle(IGESGeom_TrimmedSurface) aFace = Handle(IGESGeom_TrimmedSurface)::DownCast(aGroup->Entity(i));
+    ASSERT_FALSE(aFace.IsNull()) << i;
+    EXPECT_TRUE(aFace->HasOuterContour());
+    EXPECT_EQ(aFace->NbInnerContours(), 0);
+    const Handle(IGESGeom_CurveOnSurface) anOuter = aFace->OuterContour();
+    EXPECT_EQ(anOuter->Surface(), aFace->Surface());
+    // The boundary: four lines from corner to corner, joined end to start.
+    Handle(IGESGeom_CompositeCurve) aLoop = Handle(IGESGeom_CompositeCurve)::DownCast(anOuter->Curve3D());
+    ASSERT_FALSE(aLoop.IsNull()) << i;
+    ASSERT_EQ(aLoop->NbCurves(), 4);
+    for (int k = 1; k <= 4; ++k)
+    {
+      Handle(IGESGeom_Line) aLine = Handle(IGESGeom_Line)::DownCast(aLoop->Curve(k));
+      Handle(IGESGeom_Line) aNext = Handle(IGESGeom_Line)::DownCast(aLoop->Curve(k % 4 + 1));
+      ASSERT_FALSE(aLine.IsNull());
+      EXPECT_TRUE(isCorner(aLine->StartPoint())) << i << " " << k << ": " << aLine->StartPoint().X() << " "
+                                                 << aLine->StartPoint().Y() << " " << aLine->StartPoint().Z();
+      EXPECT_TRUE(aLine->EndPoint().IsEqual(aNext->StartPoint(), 1e-12)) << i << " " << k;
+    }
+    // Planar faces carry no parameter curves; the sides (extrusions) carry
+    // them in the unit square of the tabulated cylinder.
+    const bool isPlanar = aFace->Surface()->TypeNumber() == 108;
+    aNbPlanar += isPlanar ? 1 : 0;
+    EXPECT_EQ(anOuter->PreferenceMode(), isPlanar ? 2 : 3) << i;
+    if (!isPlanar)
+    {
+      EXPECT_EQ(aFace->Surface()->TypeNumber(), 122);
+      Handle(IGESGeom_CompositeCurve) aLoop2d = Handle(IGESGeom_CompositeCurve)::DownCast(anOuter->CurveUV());
+      ASSERT_FALSE(aLoop2d.IsNull());
+      IGESToBRep_BasicCurve aReader;
+      for (int k = 1; k <= aLoop2d->NbCurves(); ++k)
+      {
+        const Handle(Geom2d_Curve) aCurve = aReader.Transfer2dBasicCurve(aLoop2d->Curve(k));
+        ASSERT_FALSE(aCurve.IsNull()) << aLoop2d->Curve(k)->TypeNumber();
+        for (const double t : {aCurve->FirstParameter(), aCurve->LastParameter()})
+        {
+          const gp_Pnt2d aP = aCurve->Value(t);
+          EXPECT_TRUE((std::abs(aP.X()) < 1e-9 || std::abs(aP.X() - 1) < 1e-9)
+                      && (std::abs(aP.Y()) < 1e-9 || std::abs(aP.Y() - 1) < 1e-9))
+            << aP.X() << " " << aP.Y();
+        }
+      }
+    }
+  }
+  EXPECT_EQ(aNbPlanar, 2);
+
+  // Results are bound per shape; a vertex binds none.
+  TopExp_Explorer aFaceExp(aBox, TopAbs_FACE);
+  EXPECT_TRUE(aTool.HasShapeResult(aFaceExp.Current()));
+  EXPECT_EQ(aTool.GetShapeResult(aFaceExp.Current()), aGroup->Entity(1));
+  TopExp_Explorer        aVertexExp(aBox, TopAbs_VERTEX);
+  Handle(IGESGeom_Point) aPoint = Handle(IGESGeom_Point)::DownCast(aTool.TransferShape(aVertexExp.Current()));
+  ASSERT_FALSE(aPoint.IsNull());
+  EXPECT_TRUE(isCorner(aPoint->Value()));
+  EXPECT_FALSE(aTool.HasShapeResult(aVertexExp.Current()));
+
+  // Without parameter curves the sides have the model-space curve only.
+  Interface_Static::SetIVal("write.surfacecurve.mode", 0);
+  BRepToIGES_BREntity     aNoCurves;
+  Handle(IGESBasic_Group) aPlain = Handle(IGESBasic_Group)::DownCast(aNoCurves.TransferShape(aBox));
+  for (int i = 1; i <= 6; ++i)
+  {
+    Handle(IGESGeom_TrimmedSurface) aFace = Handle(IGESGeom_TrimmedSurface)::DownCast(aPlain->Entity(i));
+    EXPECT_EQ(aFace->OuterContour()->PreferenceMode(), 2);
+    EXPECT_TRUE(aFace->OuterContour()->CurveUV().IsNull());
+  }
+}
+
+TEST_F(BRepToIGES_Test, GroupsAddALevelOnlyForNoneOrSeveralParts)
+{
+  BRep_Builder        aBuilder;
+  BRepToIGES_BREntity aTool;
+  EXPECT_TRUE(aTool.TransferShape(TopoDS_Shape()).IsNull());
+
+  // A shell of one face: the face's trimmed surface itself.
+  const TopoDS_Face aFace = BRepLib_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)),
+                                             BRepToIGESTest::polygon({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0)}),
+                                             Standard_True)
+                              .Face();
+  TopoDS_Shell aShell;
+  aBuilder.MakeShell(aShell);
+  aBuilder.Add(aShell, aFace);
+  EXPECT_EQ(aTool.TransferShape(aShell)->TypeNumber(), 144);
+
+  // An empty shell and an empty compound: groups without members.
+  TopoDS_Shell anEmptyShell;
+  aBuilder.MakeShell(anEmptyShell);
+  Handle(IGESBasic_Group) anEmpty = Handle(IGESBasic_Group)::DownCast(aTool.TransferShape(anEmptyShell));
+  ASSERT_FALSE(anEmpty.IsNull());
+  EXPECT_EQ(anEmpty->NbEntities(), 0);
+  TopoDS_Compound anEmptyCompound;
+  aBuilder.MakeCompound(anEmptyCompound);
+  EXPECT_EQ(Handle(IGESBasic_Group)::DownCast(aTool.TransferShape(anEmptyCompound))->NbEntities(), 0);
+
+  // A compound of a face and a free edge: face, then edge; a compound in a
+  // compound adds no level.
+  TopoDS_Compound aCompound, anOuter;
+  aBuilder.MakeCompound(aCompound);
+  aBuilder.Add(aCompound, aFace);
+  aBuilder.Add(aCompound,
+               BRepBuilderAPI_MakeEdge(new Geom_Line(gp_Pnt(0, 0, 5), gp_Dir(1, 0, 0)), 0.0, 2.0).Edge());
+  aBuilder.MakeCompound(anOuter);
+  aBuilder.Add(anOuter, aCompound);
+  Handle(IGESBasic_Group) aGroup = Handle(IGESBasic_Group)::DownCast(aTool.TransferShape(anOuter));
+  ASSERT_FALSE(aGroup.IsNull());
+  ASSERT_EQ(aGroup->NbEntities(), 2);
+  EXPECT_EQ(aGroup->Entity(1)->TypeNumber(), 144);
+  EXPECT_EQ(aGroup->Entity(2)->TypeNumber(), 110);
+
+  // A compound of two boxes: two groups of six.
+  TopoDS_Compound aTwoBoxes;
+  aBuilder.MakeCompound(aTwoBoxes);
+  aBuilder.Add(aTwoBoxes, box(1, 1, 1));
+  aBuilder.Add(aTwoBoxes, box(2, 2, 2));
+  Handle(IGESBasic_Group) aBoxes = Handle(IGESBasic_Group)::DownCast(aTool.TransferShape(aTwoBoxes));
+  ASSERT_EQ(aBoxes->NbEntities(), 2);
+  EXPECT_EQ(Handle(IGESBasic_Group)::DownCast(aBoxes->Entity(2))->NbEntities(), 6);
+
+  // A wire without vertex: a warning and nothing.
+  TopoDS_Wire anEmptyWire;
+  aBuilder.MakeWire(anEmptyWire);
+  EXPECT_TRUE(aTool.TransferShape(anEmptyWire).IsNull());
+  EXPECT_EQ(messages(aTool, anEmptyWire), std::vector<std::string>{" no Vertex associated to the Wire"});
+}
+
+TEST_F(BRepToIGES_Test, ReversedEdgeAndReversedFace)
+{
+  // A reversed edge on the line 0..10 starts at the point of 10 in faces
+  // mode, at the point of 0 with the BRep flag.
+  Handle(Geom_Line) aLine = new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0));
+  const TopoDS_Edge anEdge = TopoDS::Edge(BRepBuilderAPI_MakeEdge(aLine, 0.0, 10.0).Edge().Reversed());
+  BRepToIGES_BRWire aWire;
+  EXPECT_DOUBLE_EQ(Handle(IGESGeom_Line)::DownCast(aWire.TransferEdge(anEdge, Standard_False))->StartPoint().X(), 10);
+  EXPECT_DOUBLE_EQ(Handle(IGESGeom_Line)::DownCast(aWire.TransferEdge(anEdge, Standard_True))->StartPoint().X(), 0);
+
+  // A reversed side face of the box is written on the reversed extrusion:
+  // its directrix runs the other way, its boundary is the same.
+  const TopoDS_Solid aBox = box(2, 3, 4);
+  TopoDS_Face        aSide;
+  for (TopExp_Explorer anExp(aBox, TopAbs_FACE); anExp.More() && aSide.IsNull(); anExp.Next())
+    if (!BRep_Tool::Surface(TopoDS::Face(anExp.Current()))->IsKind(STANDARD_TYPE(Geom_Plane)))
+      aSide = TopoDS::Face(anExp.Current());
+  ASSERT_FALSE(aSide.IsNull());
+  BRepToIGES_BRShell              aShellTool;
+  Handle(IGESGeom_TrimmedSurface) aForward = Handle(IGESGeom_TrimmedSurface)::DownCast(aShellTool.TransferFace(aSide));
+  Handle(IGESGeom_TrimmedSurface) aReversed =
+    Handle(IGESGeom_TrimmedSurface)::DownCast(aShellTool.TransferFace(TopoDS::Face(aSide.Reversed())));
+  ASSERT_FALSE(aForward.IsNull());
+  ASSERT_FALSE(aReversed.IsNull());
+  Handle(IGESGeom_Line) aDirectrix =
+    Handle(IGESGeom_Line)::DownCast(Handle(IGESGeom_TabulatedCylinder)::DownCast(aForward->Surface())->Directrix());
+  Handle(IGESGeom_Line) aReversedDirectrix =
+    Handle(IGESGeom_Line)::DownCast(Handle(IGESGeom_TabulatedCylinder)::DownCast(aReversed->Surface())->Directrix());
+  ASSERT_FALSE(aDirectrix.IsNull());
+  ASSERT_FALSE(aReversedDirectrix.IsNull());
+  EXPECT_TRUE(aDirectrix->StartPoint().IsEqual(aReversedDirectrix->EndPoint(), 1e-12));
+  EXPECT_TRUE(aDirectrix->EndPoint().IsEqual(aReversedDirectrix->StartPoint(), 1e-12));
+  EXPECT_EQ(aReversed->OuterContour()->PreferenceMode(), 3);
+}
+
+TEST_F(BRepToIGES_Test, CylinderFaceCurvesLieInTheRevolutionParameters)
+{
+  // A face of a tilted cylinder over u in [0.5, 2], v in [5, 9]: written on a
+  // surface of revolution whose parameters are ((v - 5) / 4, 2 pi - u).
+  // Each parameter curve end, put through the revolution (generatrix point,
+  // turned about the axis, placed by the matrix), is the face's corner.
+  const gp_Ax3                    aFrame(gp_Pnt(3, -2, 5), gp_Dir(1, 2, 2), gp_Dir(2, -1, 0));
+  Handle(Geom_CylindricalSurface) aCylinder = new Geom_CylindricalSurface(aFrame, 3.0);
+  const TopoDS_Face               aFace     = BRepLib_MakeFace(aCylinder, 0.5, 2.0, 5.0, 9.0, 1e-7).Face();
+  BRepToIGES_BRShell              aTool;
+  Handle(IGESGeom_TrimmedSurface) aTrimmed = Handle(IGESGeom_TrimmedSurface)::DownCast(aTool.TransferFace(aFace));
+  ASSERT_FALSE(aTrimmed.IsNull());
+  Handle(IGESGeom_SurfaceOfRevolution) aRevolution =
+    Handle(IGESGeom_SurfaceOfRevolution)::DownCast(aTrimmed->Surface());
+  ASSERT_FALSE(aRevolution.IsNull());
+  Handle(IGESGeom_Line) aGeneratrix = Handle(IGESGeom_Line)::DownCast(aRevolution->Generatrix());
+  ASSERT_FALSE(aGeneratrix.IsNull());
+  const Handle(IGESGeom_Line)& anAxis = aRevolution->AxisOfRevolution();
+  auto aPoint = [&](const gp_Pnt2d& theUV) {
+    const gp_XYZ aG = aGeneratrix->StartPoint().XYZ()
+                      + theUV.X() * (aGeneratrix->EndPoint().XYZ() - aGeneratrix->StartPoint().XYZ());
+    gp_Trsf aTurn;
+    aTurn.SetRotation(gp_Ax1(anAxis->StartPoint(), gp_Vec(anAxis->StartPoint(), anAxis->EndPoint())), theUV.Y());
+    gp_XYZ aP = gp_Pnt(aG).Transformed(aTurn).XYZ();
+    aRevolution->Location().Transforms(aP);
+    return gp_Pnt(aP);
+  };
+  // The boundary edges of the natural face: each written parameter curve
+  // runs between the images of its edge's ends.
+  IGESToBRep_BasicCurve aReader;
+  BRepToIGES_BRWire     aWireTool(aTool);
+  int                   aNbChecked = 0;
+  for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Edge&                anEdge   = TopoDS::Edge(anExp.Current());
+    const Handle(IGESData_IGESEntity) aCurve2d = aWireTool.TransferEdge(anEdge, aFace, 4.0, Standard_False);
+    if (aCurve2d.IsNull())
+      continue;
+    const Handle(Geom2d_Curve) aRead = aReader.Transfer2dBasicCurve(aCurve2d);
+    ASSERT_FALSE(aRead.IsNull());
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices(anEdge, aV1, aV2, Standard_True);
+    EXPECT_LT(aPoint(aRead->Value(aRead->FirstParameter())).Distance(BRep_Tool::Pnt(aV1)), 1e-9);
+    EXPECT_LT(aPoint(aRead->Value(aRead->LastParameter())).Distance(BRep_Tool::Pnt(aV2)), 1e-9);
+    ++aNbChecked;
+  }
+  EXPECT_EQ(aNbChecked, 4);
+}
+
+namespace
+{
+// Lets theNbFaces faces through, then asks to stop.
+class StopAfter : public Message_ProgressIndicator
+{
+public:
+  explicit StopAfter(const int theNbFaces) : myLeft(theNbFaces) {}
+  Standard_Boolean UserBreak() override { return myLeft-- <= 0; }
+
+private:
+  int myLeft;
+};
+} // namespace
+
+TEST_F(BRepToIGES_Test, UserBreakEndsTheRemainingFaces)
+{
+  // One step per face; after the break the faces give nothing.
+  BRepToIGES_BREntity        aTool;
+  Standard_Handle<StopAfter> aProgress = new StopAfter(2);
+  aTool.GetTransferProcess()->SetProgress(aProgress);
+  Handle(IGESBasic_Group) aGroup = Handle(IGESBasic_Group)::DownCast(aTool.TransferShape(box(1, 1, 1)));
+  ASSERT_FALSE(aGroup.IsNull());
+  EXPECT_EQ(aGroup->NbEntities(), 2);
+  EXPECT_DOUBLE_EQ(aProgress->GetValue(), 2.0);
+}
