@@ -41,25 +41,27 @@ TopoDS_Shape firstChild(const TopoDS_Shape& theShape)
   return anIt.More() ? anIt.Value() : TopoDS_Shape();
 }
 
-// The face of a surface transfer: a face, or the only face of a shell;
-// null otherwise.  theNbFaces gives the number of faces of a shell.
-TopoDS_Face singleFace(const TopoDS_Shape& theShape, Standard_Integer& theNbFaces)
+// The edges of a basic curve joined where their ends meet.
+void connect(const Handle(ShapeExtend_WireData)& theWD)
 {
-  theNbFaces = 0;
+  const Handle(ShapeFix_Wire) aFix = new ShapeFix_Wire;
+  aFix->Load(theWD);
+  aFix->FixConnected(-1.0);
+}
+
+// The face of a surface transfer: a face, or the only face of a shell;
+// null otherwise.
+TopoDS_Face singleFace(const TopoDS_Shape& theShape)
+{
   if (theShape.ShapeType() == TopAbs_FACE)
-  {
-    theNbFaces = 1;
     return TopoDS::Face(theShape);
-  }
   if (theShape.ShapeType() != TopAbs_SHELL)
     return TopoDS_Face();
-  TopoDS_Shape aLast;
-  for (TopoDS_Iterator anIt(theShape); anIt.More(); anIt.Next())
-  {
+  TopoDS_Shape     aLast;
+  Standard_Integer aNbFaces = 0;
+  for (TopoDS_Iterator anIt(theShape); anIt.More(); anIt.Next(), ++aNbFaces)
     aLast = anIt.Value();
-    ++theNbFaces;
-  }
-  return theNbFaces == 1 ? TopoDS::Face(aLast) : TopoDS_Face();
+  return aNbFaces == 1 ? TopoDS::Face(aLast) : TopoDS_Face();
 }
 
 // The part of the offset range [theT1, theT2] that falls on a basis edge
@@ -176,6 +178,41 @@ struct OffsetMaker2d
     return anEdge;
   }
 };
+
+// The result curves of a basic-curve transfer (3D or 2D): the curve, or in
+// the approximation mode the straight pieces of a degree-1 B-spline.
+template <class BSpline, class Curve, class Seq>
+void fillResults(const Standard_Handle<Curve>& theCurve, const Standard_Boolean theToApprox, Seq& theSeq)
+{
+  theSeq.Clear();
+  const Standard_Handle<BSpline> aBSpline = Standard_Handle<BSpline>::DownCast(theCurve);
+  if (!aBSpline.IsNull() && theToApprox && aBSpline->Degree() == 1)
+    ShapeAlgo::AlgoContainer()->ApproxBSplineCurve(aBSpline, theSeq);
+  else
+    theSeq.Append(theCurve);
+}
+
+// A B-spline below C1 under a continuity setting of 1 or more is split
+// into C1 pieces, each made into an edge (theMake, null on failure) added
+// to theWD.  -1: not such a curve; 0: an edge was not made; 1: done.
+template <class BSpline, class Pieces, class Curve, class MakeEdge>
+Standard_Integer splitIntoEdges(const Standard_Handle<Curve>& theCurve, const Standard_Integer theContinuity,
+                                const Handle(ShapeExtend_WireData)& theWD, const MakeEdge& theMake)
+{
+  const Standard_Handle<BSpline> aBS = Standard_Handle<BSpline>::DownCast(theCurve);
+  if (aBS.IsNull() || aBS->Continuity() >= GeomAbs_C1 || theContinuity < 1)
+    return -1;
+  Standard_Handle<Pieces> aPieces;
+  ShapeAlgo::AlgoContainer()->SplitC0BSpline(aBS, aPieces);
+  for (Standard_Integer j = 1; !aPieces.IsNull() && j <= aPieces->Length(); ++j)
+  {
+    const TopoDS_Edge anEdge = theMake(aPieces->Value(j));
+    if (anEdge.IsNull())
+      return 0;
+    theWD->Add(anEdge);
+  }
+  return 1;
+}
 } // namespace
 
 IGESToBRep_TopoCurve::IGESToBRep_TopoCurve()
@@ -258,13 +295,7 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferTopoBasicCurve(const Handle(IGESData_
   const Handle(Geom_Curve) aCurve = aBC.TransferBasicCurve(theStart);
   if (aCurve.IsNull())
     return TopoDS_Shape();
-
-  myCurves.Clear();
-  const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aCurve);
-  if (!aBSpline.IsNull() && GetModeApprox() && aBSpline->Degree() == 1)
-    ApproxBSplineCurve(aBSpline);
-  else
-    myCurves.Append(aCurve);
+  fillResults<Geom_BSplineCurve>(aCurve, GetModeApprox(), myCurves);
   if (NbCurves() == 0)
   {
     SendFail(theStart, Message_Msg("IGES_1156").Arg("Geom_Curve").Arg(label(theStart)));
@@ -274,24 +305,19 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferTopoBasicCurve(const Handle(IGESData_
   const Handle(ShapeExtend_WireData) aWD = new ShapeExtend_WireData;
   for (Standard_Integer i = 1; i <= NbCurves(); ++i)
   {
-    Handle(Geom_Curve)              aC  = myCurves.Value(i);
-    const Handle(Geom_BSplineCurve) aBS = Handle(Geom_BSplineCurve)::DownCast(aC);
-    if (!aBS.IsNull() && aBS->Continuity() < GeomAbs_C1 && GetContinuity() >= 1)
+    Handle(Geom_Curve)     aC     = myCurves.Value(i);
+    const Standard_Integer aSplit = splitIntoEdges<Geom_BSplineCurve, TColGeom_HSequenceOfBoundedCurve>(
+      aC, GetContinuity(), aWD, [](const Handle(Geom_BoundedCurve)& thePiece) {
+        const BRepBuilderAPI_MakeEdge aMaker(thePiece);
+        return aMaker.IsDone() ? aMaker.Edge() : TopoDS_Edge();
+      });
+    if (aSplit == 0)
     {
-      Handle(TColGeom_HSequenceOfBoundedCurve) aPieces;
-      ShapeAlgo::AlgoContainer()->SplitC0BSpline(aBS, aPieces);
-      for (Standard_Integer j = 1; !aPieces.IsNull() && j <= aPieces->Length(); ++j)
-      {
-        const BRepBuilderAPI_MakeEdge aMaker(aPieces->Value(j));
-        if (!aMaker.IsDone())
-        {
-          SendFail(theStart, Message_Msg("IGES_1005"));
-          return TopoDS_Shape();
-        }
-        aWD->Add(aMaker.Edge());
-      }
-      continue;
+      SendFail(theStart, Message_Msg("IGES_1005"));
+      return TopoDS_Shape();
     }
+    if (aSplit == 1)
+      continue;
     const Standard_Real aFirst = aC->FirstParameter(), aLast = aC->LastParameter();
     if (aC->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
       aC = Handle(Geom_TrimmedCurve)::DownCast(aC)->BasisCurve();
@@ -309,22 +335,11 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferTopoBasicCurve(const Handle(IGESData_
     aWD->Add(aMaker.Edge());
   }
 
-  const Handle(ShapeFix_Wire) aFix = new ShapeFix_Wire;
-  aFix->Load(aWD);
-  aFix->FixConnected(-1.0);
+  connect(aWD);
   TopoDS_Shape aWire = aWD->Wire();
   if (theStart->IsKind(STANDARD_TYPE(IGESGeom_SplineCurve)) && theStart->HasTransf())
     applyLocation(theStart, aWire, GetUnitFactor());
-
-  if (aWD->NbEdges() != 1)
-  {
-    SendWarning(theStart, Message_Msg("IGES_1120"));
-    return aWire;
-  }
-  if (theStart->IsKind(STANDARD_TYPE(IGESGeom_CircularArc))
-      && Handle(IGESGeom_CircularArc)::DownCast(theStart)->IsClosed())
-    SetBadCase(Standard_True);
-  return firstChild(aWire);
+  return basicResult(theStart, aWD->NbEdges(), aWire, firstChild(aWire));
 }
 
 TopoDS_Shape IGESToBRep_TopoCurve::Transfer2dTopoBasicCurve(const Handle(IGESData_IGESEntity)& theStart,
@@ -339,13 +354,7 @@ TopoDS_Shape IGESToBRep_TopoCurve::Transfer2dTopoBasicCurve(const Handle(IGESDat
   const Handle(Geom2d_Curve) aCurve = aBC.Transfer2dBasicCurve(theStart);
   if (aCurve.IsNull())
     return TopoDS_Shape();
-
-  myCurves2d.Clear();
-  const Handle(Geom2d_BSplineCurve) aBSpline = Handle(Geom2d_BSplineCurve)::DownCast(aCurve);
-  if (!aBSpline.IsNull() && GetModeApprox() && aBSpline->Degree() == 1)
-    Approx2dBSplineCurve(aBSpline);
-  else
-    myCurves2d.Append(aCurve);
+  fillResults<Geom2d_BSplineCurve>(aCurve, GetModeApprox(), myCurves2d);
   if (NbCurves2d() == 0)
   {
     SendFail(theStart, Message_Msg("IGES_1156").Arg("Geom2d_Curve").Arg(label(theStart)));
@@ -367,23 +376,18 @@ TopoDS_Shape IGESToBRep_TopoCurve::Transfer2dTopoBasicCurve(const Handle(IGESDat
       aC->Transform(theTrans);
     Standard_Real aFirst = aC->FirstParameter(), aLast = aC->LastParameter();
     aC = aSBE.TransformPCurve(aC, aScale, theUFact, aFirst, aLast);
-    const Handle(Geom2d_BSplineCurve) aBS = Handle(Geom2d_BSplineCurve)::DownCast(aC);
-    if (!aBS.IsNull() && aBS->Continuity() < GeomAbs_C1 && GetContinuity() >= 1)
+    const Standard_Integer aSplit = splitIntoEdges<Geom2d_BSplineCurve, TColGeom2d_HSequenceOfBoundedCurve>(
+      aC, GetContinuity(), aWD, [&](const Handle(Geom2d_BoundedCurve)& thePiece) {
+        aSBE.MakeEdge(anEdge, thePiece, theFace);
+        return anEdge;
+      });
+    if (aSplit == 0)
     {
-      Handle(TColGeom2d_HSequenceOfBoundedCurve) aPieces;
-      ShapeAlgo::AlgoContainer()->SplitC0BSpline(aBS, aPieces);
-      for (Standard_Integer j = 1; !aPieces.IsNull() && j <= aPieces->Length(); ++j)
-      {
-        aSBE.MakeEdge(anEdge, aPieces->Value(j), theFace);
-        if (anEdge.IsNull())
-        {
-          SendFail(theStart, Message_Msg("IGES_1005"));
-          return TopoDS_Shape();
-        }
-        aWD->Add(anEdge);
-      }
-      continue;
+      SendFail(theStart, Message_Msg("IGES_1005"));
+      return TopoDS_Shape();
     }
+    if (aSplit == 1)
+      continue;
     if (aC->IsKind(STANDARD_TYPE(Geom2d_TrimmedCurve)))
       aC = Handle(Geom2d_TrimmedCurve)::DownCast(aC)->BasisCurve();
     aSBE.MakeEdge(anEdge, aC, theFace, aFirst, aLast);
@@ -395,18 +399,23 @@ TopoDS_Shape IGESToBRep_TopoCurve::Transfer2dTopoBasicCurve(const Handle(IGESDat
     aWD->Add(anEdge);
   }
 
-  const Handle(ShapeFix_Wire) aFix = new ShapeFix_Wire;
-  aFix->Load(aWD);
-  aFix->FixConnected(-1.0);
-  if (aWD->NbEdges() != 1)
+  connect(aWD);
+  return basicResult(theStart, aWD->NbEdges(), aWD->Wire(), anEdge);
+}
+
+TopoDS_Shape IGESToBRep_TopoCurve::basicResult(const Handle(IGESData_IGESEntity)& theStart,
+                                               const Standard_Integer theNbEdges, const TopoDS_Shape& theWire,
+                                               const TopoDS_Shape& theEdge)
+{
+  if (theNbEdges != 1)
   {
     SendWarning(theStart, Message_Msg("IGES_1120"));
-    return aWD->Wire();
+    return theWire;
   }
   if (theStart->IsKind(STANDARD_TYPE(IGESGeom_CircularArc))
       && Handle(IGESGeom_CircularArc)::DownCast(theStart)->IsClosed())
     SetBadCase(Standard_True);
-  return anEdge;
+  return theEdge;
 }
 
 void IGESToBRep_TopoCurve::ApproxBSplineCurve(const Handle(Geom_BSplineCurve)& theStart)
@@ -538,24 +547,33 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
   return aWire;
 }
 
+TopoDS_Shape IGESToBRep_TopoCurve::paramFace(const Handle(IGESData_IGESEntity)& theStart,
+                                             const Handle(IGESData_IGESEntity)& theSurf, const Standard_CString theKey,
+                                             gp_Trsf2d& theTrans, Standard_Real& theUFact, TopoDS_Face& theFace)
+{
+  theFace.Nullify();
+  if (theSurf.IsNull() || !IGESToBRep::IsTopoSurface(theSurf))
+  {
+    SendFail(theStart, Message_Msg(theKey));
+    return TopoDS_Shape();
+  }
+  IGESToBRep_TopoSurface aTS(*this);
+  const TopoDS_Shape     aShape = aTS.ParamSurface(theSurf, theTrans, theUFact);
+  if (!aShape.IsNull())
+    theFace = singleFace(aShape);
+  return aShape;
+}
+
 TopoDS_Shape IGESToBRep_TopoCurve::TransferCurveOnSurface(const Handle(IGESGeom_CurveOnSurface)& theStart)
 {
   if (failOnNull(theStart))
     return TopoDS_Shape();
-  const Handle(IGESData_IGESEntity) aSurf = theStart->Surface();
-  if (aSurf.IsNull() || !IGESToBRep::IsTopoSurface(aSurf))
-  {
-    SendFail(theStart, Message_Msg("XSTEP_131"));
-    return TopoDS_Shape();
-  }
-  IGESToBRep_TopoSurface aTS(*this);
-  gp_Trsf2d              aTrans;
-  Standard_Real          aUFact = 1.0;
-  const TopoDS_Shape     aShape = aTS.ParamSurface(aSurf, aTrans, aUFact);
+  gp_Trsf2d          aTrans;
+  Standard_Real      aUFact = 1.0;
+  TopoDS_Face        aFace;
+  const TopoDS_Shape aShape = paramFace(theStart, theStart->Surface(), "XSTEP_131", aTrans, aUFact, aFace);
   if (aShape.IsNull())
     return TopoDS_Shape();
-  Standard_Integer aNbFaces = 0;
-  TopoDS_Face      aFace    = singleFace(aShape, aNbFaces);
   if (aFace.IsNull())
   {
     // No single face: the model-space curve stands for the curve.
@@ -633,19 +651,12 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferBoundary(const Handle(IGESGeom_Bounda
     return TopoDS_Shape();
   }
   const Handle(IGESData_IGESEntity) aSurf = theStart->Surface();
-  if (aSurf.IsNull() || !IGESToBRep::IsTopoSurface(aSurf))
-  {
-    SendFail(theStart, Message_Msg("XSTEP_124"));
-    return TopoDS_Shape();
-  }
-  IGESToBRep_TopoSurface aTS(*this);
-  gp_Trsf2d              aTrans;
-  Standard_Real          aUFact = 1.0;
-  const TopoDS_Shape     aShape = aTS.ParamSurface(aSurf, aTrans, aUFact);
+  gp_Trsf2d                         aTrans;
+  Standard_Real                     aUFact = 1.0;
+  TopoDS_Face                       aFace;
+  const TopoDS_Shape aShape = paramFace(theStart, aSurf, "XSTEP_124", aTrans, aUFact, aFace);
   if (aShape.IsNull())
     return TopoDS_Shape();
-  Standard_Integer aNbFaces = 0;
-  TopoDS_Face      aFace    = singleFace(aShape, aNbFaces);
   if (aFace.IsNull())
   {
     if (aShape.ShapeType() == TopAbs_SHELL)

@@ -118,6 +118,20 @@ private:
                                              const Standard_Boolean theIs2d, const TopoDS_Face& theFace,
                                              const gp_Trsf2d& theTrans, const Standard_Real theUFact);
 
+  // The result of a basic-curve transfer of theNbEdges edges: the edge
+  // when there is one (setting the bad-case flag for a closed arc), else
+  // the wire with warning "IGES_1120".
+  TopoDS_Shape basicResult(const Handle(IGESData_IGESEntity)& theStart, const Standard_Integer theNbEdges,
+                           const TopoDS_Shape& theWire, const TopoDS_Shape& theEdge);
+
+  // The face of a curve's surface entity (the only face of a shell; null
+  // otherwise) with its parameter frame, through the surface tool; fail
+  // theKey on theStart when the entity is no surface.  Gives the shape of
+  // the surface, null when there is nothing to go on with.
+  TopoDS_Shape paramFace(const Handle(IGESData_IGESEntity)& theStart, const Handle(IGESData_IGESEntity)& theSurf,
+                         const Standard_CString theKey, gp_Trsf2d& theTrans, Standard_Real& theUFact,
+                         TopoDS_Face& theFace);
+
   // Moves theShape by the entity's converted transformation (theFactor on
   // its translation); warning "IGES_1035" on failure when theToWarn.
   void applyLocation(const Handle(IGESData_IGESEntity)& theStart, TopoDS_Shape& theShape,

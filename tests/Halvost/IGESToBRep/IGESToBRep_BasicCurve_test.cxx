@@ -20,6 +20,7 @@
 #include <vector>
 
 using IGESToBRepTest::keys;
+using IGESToBRepTest::copious;
 using IGESToBRepTest::matrix;
 
 namespace
@@ -40,18 +41,6 @@ Handle(IGESGeom_ConicArc) conic(const std::array<double, 6>& theCoeffs, const gp
   aConic->Init(theCoeffs[0], theCoeffs[1], theCoeffs[2], theCoeffs[3], theCoeffs[4], theCoeffs[5], 0.0, theStart,
                theEnd);
   return aConic;
-}
-
-Handle(IGESGeom_CopiousData) copious(const std::vector<gp_XYZ>& thePoints, const bool thePolyline = true)
-{
-  Handle(TColStd_HArray1OfReal) aData = new TColStd_HArray1OfReal(1, 3 * static_cast<int>(thePoints.size()));
-  for (std::size_t i = 0; i < thePoints.size(); ++i)
-    for (int k = 1; k <= 3; ++k)
-      aData->SetValue(static_cast<int>(3 * i) + k, thePoints[i].Coord(k));
-  Handle(IGESGeom_CopiousData) aCurve = new IGESGeom_CopiousData;
-  aCurve->Init(2, 0.0, aData);
-  aCurve->SetPolyline(thePolyline);
-  return aCurve;
 }
 
 Handle(IGESGeom_BSplineCurve) bspline(const int theDegree, const std::vector<double>& theKnots,

@@ -5,6 +5,7 @@
 
 #include "../IGESGeom/IGESGeom_TestKit.hxx"
 
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <IGESBasic_Group.hxx>
 #include <IGESBasic_SingleParent.hxx>
@@ -39,6 +40,13 @@ public:
 std::string text(const Message_Msg& theMsg)
 {
   return TCollection_AsciiString(theMsg.Value()).ToCString();
+}
+
+// The text of a message up to its first argument.
+std::string head(const char* theKey)
+{
+  const std::string aText = text(Message_Msg(theKey));
+  return aText.substr(0, aText.find('%'));
 }
 
 IGESGeomTest::Entity lineRecord(const std::string& theParams, const int theBlank = 0)
@@ -79,6 +87,13 @@ protected:
   {
     for (const std::string& aLine : myRecorder->myLines)
       if (aLine == theLine)
+        return true;
+    return false;
+  }
+  bool sentStart(const std::string& theHead) const
+  {
+    for (const std::string& aLine : myRecorder->myLines)
+      if (aLine.compare(0, theHead.size(), theHead) == 0)
         return true;
     return false;
   }
@@ -131,7 +146,7 @@ TEST_F(IGESToBRep_ReaderTest, RootsBecomeShapesInOrder)
   }
   EXPECT_EQ(aRank, 3);
   EXPECT_TRUE(sent(text(Message_Msg("IGES_2030"))));
-  EXPECT_TRUE(sent(text(Message_Msg("IGES_2065"))));
+  EXPECT_TRUE(sentStart(head("IGES_2065")));
 
   // One entity on its own, appended and bound as a root.
   myReader.Clear();
@@ -153,12 +168,13 @@ TEST_F(IGESToBRep_ReaderTest, BadNumbersModelsAndFiles)
 
   myRecorder->myLines.clear();
   EXPECT_NE(myReader.LoadFile("/nonexistent/qvr/none.igs"), 0);
-  const std::vector<std::string> anExpected = {
-    text(Message_Msg("XSTEP_2")), text(Message_Msg("XSTEP_3")), text(Message_Msg("XSTEP_25").Arg(0)),
-    text(Message_Msg("XSTEP_26").Arg(0))};
-  ASSERT_GE(myRecorder->myLines.size(), anExpected.size() + 3);
+  // After the file name and the trace level: the failure and its reason,
+  // the counts of the check and the time.
+  const std::vector<std::string> anExpected = {text(Message_Msg("XSTEP_2")), text(Message_Msg("XSTEP_3")),
+                                               head("XSTEP_25"), head("XSTEP_26"), head("XSTEP_8")};
+  ASSERT_EQ(myRecorder->myLines.size(), anExpected.size() + 2);
   for (std::size_t i = 0; i < anExpected.size(); ++i)
-    EXPECT_EQ(myRecorder->myLines[i + 2], anExpected[i]) << i;
+    EXPECT_EQ(myRecorder->myLines[i + 2].compare(0, anExpected[i].size(), anExpected[i]), 0) << i;
   EXPECT_FALSE(myReader.Model().IsNull()); // the empty model of the failed reading
   EXPECT_EQ(myReader.Model()->NbEntities(), 0);
 }
@@ -204,4 +220,41 @@ TEST_F(IGESToBRep_ReaderTest, PrecisionFromTheStaticParameters)
   double aF = 0, aL = 0;
   BRep_Tool::Curve(TopoDS::Edge(myReader.Shape(1)), aF, aL);
   EXPECT_NEAR(aL - aF, 25.4, 1e-9);
+}
+
+TEST_F(IGESToBRep_ReaderTest, FaultyEntitiesFollowTheirParameter)
+{
+  // A line whose first coordinate is no number: the reading marks it.
+  ASSERT_TRUE(load({lineRecord("0.,0.,0.,1.,0.,0."), lineRecord("1HA,0.,0.,2.,0.,0.")}));
+  ASSERT_TRUE(myReader.Model()->IsErrorEntity(2));
+  Interface_Static::SetIVal("read.iges.faulty.entities", 0);
+  myReader.TransferRoots(false);
+  EXPECT_EQ(myReader.NbShapes(), 1);
+  EXPECT_TRUE(sent(text(Message_Msg("IGES_2076"))));
+  Interface_Static::SetIVal("read.iges.faulty.entities", 1);
+  myReader.TransferRoots(false);
+  Interface_Static::SetIVal("read.iges.faulty.entities", 0);
+  EXPECT_EQ(myReader.NbShapes(), 2);
+}
+
+TEST(IGESToBRep_Actor, ToleranceLimitAndRegularity)
+{
+  IGESData::Init();
+  TopoDS_Vertex aV;
+  BRep_Builder().MakeVertex(aV, gp_Pnt(0, 0, 0), 5.0);
+  Interface_Static::SetIVal("read.maxprecision.mode", 0);
+  IGESToBRep_Actor::LimitTolerance(aV, 0.1);
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aV), 5.0);
+  Interface_Static::SetIVal("read.maxprecision.mode", 1);
+  Interface_Static::SetRVal("read.maxprecision.val", 1.0);
+  IGESToBRep_Actor::LimitTolerance(aV, 0.1);
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aV), 1.0);
+  IGESToBRep_Actor::LimitTolerance(aV, 0.5); // the larger of the two bounds
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aV), 1.0);
+  Interface_Static::SetIVal("read.maxprecision.mode", 0);
+
+  // No angle, no encoding; a null shape is no failure.
+  Interface_Static::SetRVal("read.encoderegularity.angle", 0.0);
+  EXPECT_TRUE(IGESToBRep_Actor::EncodeRegularity(aV));
+  EXPECT_TRUE(IGESToBRep_Actor::EncodeRegularity(TopoDS_Shape()));
 }

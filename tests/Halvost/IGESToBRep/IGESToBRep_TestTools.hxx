@@ -7,6 +7,7 @@
 #include <IGESData_IGESModel.hxx>
 #include <IGESGeom_CircularArc.hxx>
 #include <IGESGeom_CompositeCurve.hxx>
+#include <IGESGeom_CopiousData.hxx>
 #include <IGESGeom_Line.hxx>
 #include <IGESGeom_Point.hxx>
 #include <IGESGeom_TransformationMatrix.hxx>
@@ -84,6 +85,19 @@ inline Handle(IGESGeom_CircularArc) arc(const gp_XY& theCenter, const gp_XY& the
   Handle(IGESGeom_CircularArc) anArc = new IGESGeom_CircularArc;
   anArc->Init(theZ, theCenter, theStart, theEnd);
   return anArc;
+}
+
+// Copious data of points (x, y, z), a polyline by default.
+inline Handle(IGESGeom_CopiousData) copious(const std::vector<gp_XYZ>& thePoints, const bool thePolyline = true)
+{
+  Handle(TColStd_HArray1OfReal) aData = new TColStd_HArray1OfReal(1, 3 * static_cast<int>(thePoints.size()));
+  for (std::size_t i = 0; i < thePoints.size(); ++i)
+    for (int k = 1; k <= 3; ++k)
+      aData->SetValue(static_cast<int>(3 * i) + k, thePoints[i].Coord(k));
+  Handle(IGESGeom_CopiousData) aCurve = new IGESGeom_CopiousData;
+  aCurve->Init(2, 0.0, aData);
+  aCurve->SetPolyline(thePolyline);
+  return aCurve;
 }
 
 // An array 1..n of the entities.

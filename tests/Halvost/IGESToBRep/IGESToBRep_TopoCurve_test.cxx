@@ -54,18 +54,6 @@ gp_Pnt edgePoint(const TopoDS_Edge& theEdge, const double theT)
   return aC->Value(aF + (aL - aF) * theT);
 }
 
-Handle(IGESGeom_CopiousData) polyline(const std::vector<gp_XYZ>& thePoints)
-{
-  Handle(TColStd_HArray1OfReal) aData = new TColStd_HArray1OfReal(1, 3 * static_cast<int>(thePoints.size()));
-  for (std::size_t i = 0; i < thePoints.size(); ++i)
-    for (int k = 1; k <= 3; ++k)
-      aData->SetValue(static_cast<int>(3 * i) + k, thePoints[i].Coord(k));
-  Handle(IGESGeom_CopiousData) aCurve = new IGESGeom_CopiousData;
-  aCurve->Init(2, 0.0, aData);
-  aCurve->SetPolyline(true);
-  return aCurve;
-}
-
 Handle(IGESGeom_OffsetCurve) offset(const Handle(IGESData_IGESEntity)& theBasis, const double theDist,
                                     const gp_XYZ& theNormal, const double theT1, const double theT2,
                                     const int theType = 1)
@@ -146,7 +134,7 @@ TEST_F(IGESToBRep_TopoCurveTest, BasicCurvesBecomeEdgesOrWires)
   // edges (with warning "IGES_1120") when degree-1 curves are approximated
   // or when C0 curves are split for continuity 1.
   const std::vector<gp_XYZ> aPoints = {gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(1, 1, 0)};
-  EXPECT_EQ(myTool.TransferTopoCurve(polyline(aPoints)).ShapeType(), TopAbs_EDGE);
+  EXPECT_EQ(myTool.TransferTopoCurve(copious(aPoints)).ShapeType(), TopAbs_EDGE);
   for (int aMode = 0; aMode < 2; ++aMode)
   {
     IGESToBRep_TopoCurve aTool;
@@ -154,7 +142,7 @@ TEST_F(IGESToBRep_TopoCurveTest, BasicCurvesBecomeEdgesOrWires)
       aTool.SetModeApprox(true);
     else
       aTool.SetContinuity(1);
-    const Handle(IGESGeom_CopiousData) aPoly = polyline(aPoints);
+    const Handle(IGESGeom_CopiousData) aPoly = copious(aPoints);
     const TopoDS_Shape                 aWire = aTool.TransferTopoCurve(aPoly);
     ASSERT_EQ(aWire.ShapeType(), TopAbs_WIRE) << aMode;
     EXPECT_EQ(nbEdges(aWire), 2);
@@ -281,6 +269,12 @@ TEST_F(IGESToBRep_TopoCurveTest, OffsetCurves)
   // The basis runs along u (stretched by the U factor 0.5); the offset is
   // 2 away from it.
   EXPECT_NEAR(std::abs(aPC->Value(aF).Y()), 2.0, 1e-12);
+
+  // A null normal cannot give a direction: through the dispatcher the
+  // entity fails, nothing raises.
+  const Handle(IGESGeom_OffsetCurve) aNoNormal = offset(aBasis, 1.0, gp_XYZ(0, 0, 0), 0.0, 1.0);
+  EXPECT_TRUE(myTool.TransferGeometry(aNoNormal).IsNull());
+  EXPECT_EQ(fails(aNoNormal), std::vector<std::string>{"IGES_1015"});
 
   // A basis that is no curve.
   const Handle(IGESGeom_OffsetCurve) aNoCurve = offset(new IGESGeom_Plane, 1.0, gp_XYZ(0, 0, 1), 0.0, 1.0);
