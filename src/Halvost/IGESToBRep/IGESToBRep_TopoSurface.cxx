@@ -406,6 +406,27 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferOffsetSurface(const Handle(IGESGeom
   return aRes;
 }
 
+TopoDS_Shape IGESToBRep_TopoSurface::rulingCurve(const Handle(IGESData_IGESEntity)& theStart,
+                                                 const Handle(IGESData_IGESEntity)& theCurve,
+                                                 const Standard_CString theKey, IGESToBRep_TopoCurve& theTool)
+{
+  if (!IGESToBRep::IsTopoCurve(theCurve))
+  {
+    SendFail(theStart, Message_Msg(theKey));
+    return TopoDS_Shape();
+  }
+  const TopoDS_Shape aShape = theTool.TransferTopoCurve(theCurve);
+  if (aShape.IsNull())
+  {
+    SendFail(theStart, Message_Msg("IGES_1156").Arg(theCurve->DynamicType()->Name()).Arg(label(theCurve)));
+    return aShape;
+  }
+  if (aShape.ShapeType() != TopAbs_WIRE && aShape.ShapeType() != TopAbs_EDGE)
+    return TopoDS_Shape();
+  reparamLineEdges(aShape);
+  return aShape;
+}
+
 TopoDS_Shape IGESToBRep_TopoSurface::TransferRuledSurface(const Handle(IGESGeom_RuledSurface)& theStart)
 {
   if (failOnNull(theStart))
@@ -424,36 +445,13 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferRuledSurface(const Handle(IGESGeom_
   }
   IGESToBRep_TopoCurve aTC(*this);
   aTC.SetContinuity(0);
-  if (!IGESToBRep::IsTopoCurve(aC1))
-  {
-    SendFail(theStart, Message_Msg("XSTEP_148"));
-    return TopoDS_Shape();
-  }
-  TopoDS_Shape aS1 = aTC.TransferTopoCurve(aC1);
+  const TopoDS_Shape aS1 = rulingCurve(theStart, aC1, "XSTEP_148", aTC);
   if (aS1.IsNull())
-  {
-    SendFail(theStart, Message_Msg("IGES_1156").Arg(aC1->DynamicType()->Name()).Arg(label(aC1)));
-    return TopoDS_Shape();
-  }
-  if (aS1.ShapeType() != TopAbs_WIRE && aS1.ShapeType() != TopAbs_EDGE)
-    return TopoDS_Shape();
-  reparamLineEdges(aS1);
+    return aS1;
   const Standard_Integer aN1 = aS1.ShapeType() == TopAbs_WIRE ? nbEdges(aS1) : 1;
-
-  if (!IGESToBRep::IsTopoCurve(aC2))
-  {
-    SendFail(theStart, Message_Msg("XSTEP_149"));
-    return TopoDS_Shape();
-  }
-  TopoDS_Shape aS2 = aTC.TransferTopoCurve(aC2);
+  TopoDS_Shape           aS2 = rulingCurve(theStart, aC2, "XSTEP_149", aTC);
   if (aS2.IsNull())
-  {
-    SendFail(theStart, Message_Msg("IGES_1156").Arg(aC2->DynamicType()->Name()).Arg(label(aC2)));
-    return TopoDS_Shape();
-  }
-  if (aS2.ShapeType() != TopAbs_WIRE && aS2.ShapeType() != TopAbs_EDGE)
-    return TopoDS_Shape();
-  reparamLineEdges(aS2);
+    return aS2;
   const Standard_Boolean isReversed = theStart->DirectionFlag() == 1;
   Standard_Integer       aN2        = 1;
   if (aS2.ShapeType() == TopAbs_WIRE)

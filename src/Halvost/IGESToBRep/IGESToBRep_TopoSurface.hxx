@@ -44,6 +44,8 @@
 #include <IGESGeom_TabulatedCylinder.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
 
+class IGESToBRep_TopoCurve;
+
 class IGESToBRep_TopoSurface : public IGESToBRep_CurveAndSurface
 {
 public:
@@ -81,6 +83,10 @@ private:
   void place(const Handle(IGESData_IGESEntity)& theStart, TopoDS_Shape& theShape);
   // The sweep length the translation of theStart into theShape set.
   Standard_Real cachedSweepLength(const Handle(IGESData_IGESEntity)& theStart, const TopoDS_Shape& theShape) const;
+  // A curve of a ruled surface as an edge or a wire whose lines run on
+  // [0, 1]; null with fail theKey when it is not a curve kind.
+  TopoDS_Shape rulingCurve(const Handle(IGESData_IGESEntity)& theStart, const Handle(IGESData_IGESEntity)& theCurve,
+                           const Standard_CString theKey, IGESToBRep_TopoCurve& theTool);
   Handle(TCollection_HAsciiString) label(const Handle(IGESData_IGESEntity)& theEnt) const;
   // The face of a translated basis: its only face, the first face of a
   // shell (theFirstOnly) or a null face.

@@ -5,6 +5,11 @@
 #include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
 
 #include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <gp_Ax3.hxx>
 #include <BRepToIGESBRep_Entity.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -150,30 +155,36 @@ TEST_F(IGESToBRep_BRepEntity_Test, FailuresStayWithTheirEntity)
   EXPECT_TRUE(has(keys(aTool, anEmpty, true), "IGES_1156"));
 }
 
-TEST_F(IGESToBRep_BRepEntity_Test, WrittenBoxReadsBackAsAClosedSolid)
+namespace
 {
-  // A box 1 x 2 x 3 inches written in an inch file: 6 faces, 12 edges each
-  // in two faces used once in each sense, 8 vertices, and the box in mm.
+// theShape written as a manifold solid in theModel and read back.
+TopoDS_Shape readBack(const TopoDS_Shape& theShape, const Handle(IGESData_IGESModel)& theModel)
+{
   BRepToIGESBRep_Entity aWriter;
-  aWriter.SetModel(BRepToIGESTest::inchModel());
-  const Handle(IGESData_IGESEntity) anEntity = aWriter.TransferShape(BRepToIGESTest::box(25.4, 50.8, 76.2));
-  ASSERT_FALSE(anEntity.IsNull());
-
+  aWriter.SetModel(theModel);
+  const Handle(IGESData_IGESEntity) anEntity = aWriter.TransferShape(theShape);
+  if (anEntity.IsNull())
+    return TopoDS_Shape();
   IGESToBRep_BRepEntity aTool;
   aTool.SetModel(aWriter.GetModel());
-  const TopoDS_Shape aSolid = aTool.TransferBRepEntity(anEntity);
-  ASSERT_FALSE(aSolid.IsNull());
-  EXPECT_EQ(aSolid.ShapeType(), TopAbs_SOLID);
+  return aTool.TransferBRepEntity(anEntity);
+}
 
+// A closed solid of the given counts, every edge used once in each sense,
+// with the bounding box of theOriginal scaled by theScale.
+void expectClosedSolid(const TopoDS_Shape& theSolid, const std::array<int, 3>& theCounts,
+                       const TopoDS_Shape& theOriginal, const double theScale)
+{
+  ASSERT_FALSE(theSolid.IsNull());
+  EXPECT_EQ(theSolid.ShapeType(), TopAbs_SOLID);
   TopTools_IndexedMapOfShape aFaces, anEdges, aVertices;
-  TopExp::MapShapes(aSolid, TopAbs_FACE, aFaces);
-  TopExp::MapShapes(aSolid, TopAbs_EDGE, anEdges);
-  TopExp::MapShapes(aSolid, TopAbs_VERTEX, aVertices);
-  EXPECT_EQ(aFaces.Extent(), 6);
-  EXPECT_EQ(anEdges.Extent(), 12);
-  EXPECT_EQ(aVertices.Extent(), 8);
+  TopExp::MapShapes(theSolid, TopAbs_FACE, aFaces);
+  TopExp::MapShapes(theSolid, TopAbs_EDGE, anEdges);
+  TopExp::MapShapes(theSolid, TopAbs_VERTEX, aVertices);
+  EXPECT_EQ(aFaces.Extent(), theCounts[0]);
+  EXPECT_EQ(anEdges.Extent(), theCounts[1]);
+  EXPECT_EQ(aVertices.Extent(), theCounts[2]);
 
-  // Every edge is used by two faces, once in each sense.
   std::vector<int> aForward(anEdges.Extent() + 1, 0), aReversed(anEdges.Extent() + 1, 0);
   for (int f = 1; f <= aFaces.Extent(); ++f)
     for (TopExp_Explorer anExp(aFaces(f), TopAbs_EDGE); anExp.More(); anExp.Next())
@@ -187,15 +198,60 @@ TEST_F(IGESToBRep_BRepEntity_Test, WrittenBoxReadsBackAsAClosedSolid)
     EXPECT_EQ(aReversed[i], 1) << i;
   }
 
-  Bnd_Box aBox;
-  BRepBndLib::Add(aSolid, aBox);
-  double aX0, aY0, aZ0, aX1, aY1, aZ1;
-  aBox.Get(aX0, aY0, aZ0, aX1, aY1, aZ1);
-  const double aTol = 1e-3;
-  EXPECT_NEAR(aX0, 0.0, aTol);
-  EXPECT_NEAR(aY0, 0.0, aTol);
-  EXPECT_NEAR(aZ0, 0.0, aTol);
-  EXPECT_NEAR(aX1, 25.4, aTol);
-  EXPECT_NEAR(aY1, 50.8, aTol);
-  EXPECT_NEAR(aZ1, 76.2, aTol);
+  const auto corners = [](const TopoDS_Shape& theShape) {
+    Bnd_Box aBox;
+    BRepBndLib::Add(theShape, aBox);
+    std::array<double, 6> aCorners;
+    aBox.Get(aCorners[0], aCorners[1], aCorners[2], aCorners[3], aCorners[4], aCorners[5]);
+    return aCorners;
+  };
+  const std::array<double, 6> aRead = corners(theSolid), anOriginal = corners(theOriginal);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_NEAR(aRead[i], anOriginal[i] * theScale, 1e-3) << i;
+}
+} // namespace
+
+TEST_F(IGESToBRep_BRepEntity_Test, WrittenBoxReadsBackAsAClosedSolid)
+{
+  // A box 1 x 2 x 3 inches in an inch file: 6 faces, 12 edges, 8 vertices,
+  // the box in millimetres.
+  const TopoDS_Shape aBox = BRepToIGESTest::box(25.4, 50.8, 76.2);
+  expectClosedSolid(readBack(aBox, BRepToIGESTest::inchModel()), {6, 12, 8}, aBox, 1.0);
+}
+
+TEST_F(IGESToBRep_BRepEntity_Test, WrittenCylinderReadsBackWithItsSeam)
+{
+  // A solid cylinder of radius 2 and height 3: 3 faces, 3 edges (two
+  // circles and the seam), 2 vertices; area 12 pi + 2 x 4 pi.
+  const TopoDS_Face aSide =
+    BRepLib_MakeFace(new Geom_CylindricalSurface(gp_Ax3(), 2.0), 0.0, 2.0 * M_PI, 0.0, 3.0, 1e-7).Face();
+  BRep_Builder aB;
+  TopoDS_Shell aShell;
+  aB.MakeShell(aShell);
+  aB.Add(aShell, aSide);
+  // The caps on the side's circles: the bottom one seen from below.
+  for (TopExp_Explorer anExp(aSide, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    double                   aF = 0, aL = 0;
+    const TopoDS_Edge        anEdge = TopoDS::Edge(anExp.Current());
+    const Handle(Geom_Curve) aCurve = BRep_Tool::Curve(anEdge, aF, aL);
+    if (!aCurve->IsKind(STANDARD_TYPE(Geom_Circle)))
+      continue;
+    const bool  isTop = aCurve->Value(aF).Z() > 1.5;
+    TopoDS_Wire aWire;
+    aB.MakeWire(aWire);
+    aB.Add(aWire, anEdge.Oriented(isTop ? TopAbs_FORWARD : TopAbs_REVERSED));
+    aB.Add(aShell, BRepLib_MakeFace(gp_Pln(gp_Pnt(0, 0, isTop ? 3 : 0), gp_Dir(0, 0, isTop ? 1 : -1)), aWire,
+                                    Standard_True)
+                     .Face());
+  }
+  TopoDS_Solid aCylinder;
+  aB.MakeSolid(aCylinder);
+  aB.Add(aCylinder, aShell);
+
+  const TopoDS_Shape aSolid = readBack(aCylinder, BRepToIGESTest::model(2));
+  expectClosedSolid(aSolid, {3, 3, 2}, aCylinder, 1.0);
+  GProp_GProps aProps;
+  BRepGProp::SurfaceProperties(aSolid, aProps);
+  EXPECT_NEAR(aProps.Mass(), 12.0 * M_PI + 2.0 * 4.0 * M_PI, 1e-2);
 }

@@ -15,6 +15,9 @@
 #include <IGESGeom_RuledSurface.hxx>
 #include <IGESGeom_SurfaceOfRevolution.hxx>
 #include <IGESGeom_TabulatedCylinder.hxx>
+#include <IGESGeom_CurveOnSurface.hxx>
+#include <IGESGeom_TrimmedSurface.hxx>
+#include <IGESSolid_CylindricalSurface.hxx>
 #include <IGESSolid_PlaneSurface.hxx>
 #include <IGESToBRep_TopoSurface.hxx>
 #include <TopExp_Explorer.hxx>
@@ -258,4 +261,38 @@ TEST_F(IGESToBRep_TopoSurface_Test, DegenerateSweepsFailPerEntity)
     EXPECT_TRUE(aTool.TransferTopoSurface(aCase.myEntity).IsNull()) << aCase.myKey;
     EXPECT_TRUE(has(keys(aTool, aCase.myEntity, true), aCase.myKey)) << aCase.myKey;
   }
+}
+
+TEST_F(IGESToBRep_TopoSurface_Test, TrimmedCylinderTakesItsContourInDegrees)
+{
+  // On the unit cylinder entity (192) the contour u in [0, 90] degrees,
+  // v in [0, 2], given in parameter space: the face is a quarter of the
+  // cylinder of height 2, area pi, every vertex at radius 1.
+  Handle(IGESSolid_CylindricalSurface) aCylinder = new IGESSolid_CylindricalSurface;
+  aCylinder->Init(point(gp_XYZ(0, 0, 0)), direction(gp_XYZ(0, 0, 1)), 1.0, nullptr);
+  const Handle(IGESData_IGESEntity) aUV =
+    composite({line(gp_XYZ(0, 0, 0), gp_XYZ(90, 0, 0)), line(gp_XYZ(90, 0, 0), gp_XYZ(90, 2, 0)),
+               line(gp_XYZ(90, 2, 0), gp_XYZ(0, 2, 0)), line(gp_XYZ(0, 2, 0), gp_XYZ(0, 0, 0))});
+  Handle(IGESGeom_CurveOnSurface) aContour = new IGESGeom_CurveOnSurface;
+  aContour->Init(0, aCylinder, aUV, nullptr, 1);
+  Handle(IGESGeom_TrimmedSurface) aTrimmed = new IGESGeom_TrimmedSurface;
+  aTrimmed->Init(aCylinder, 1, aContour, nullptr);
+
+  IGESToBRep_TopoSurface aTool;
+  const TopoDS_Shape     aFace = aTool.TransferTopoSurface(aTrimmed);
+  ASSERT_FALSE(aFace.IsNull());
+  ASSERT_EQ(aFace.ShapeType(), TopAbs_FACE);
+  EXPECT_NEAR(std::abs(area(aFace)), THE_PI, 1e-3);
+  int aNbVertices = 0;
+  for (TopExp_Explorer anExp(aFace, TopAbs_VERTEX); anExp.More(); anExp.Next(), ++aNbVertices)
+  {
+    const gp_Pnt aP = BRep_Tool::Pnt(TopoDS::Vertex(anExp.Current()));
+    EXPECT_NEAR(std::hypot(aP.X(), aP.Y()), 1.0, 1e-6);
+    EXPECT_TRUE(std::abs(aP.Z()) < 1e-6 || std::abs(aP.Z() - 2.0) < 1e-6) << aP.Z();
+  }
+  EXPECT_GT(aNbVertices, 0);
+  // Without a basis surface the trimmed surface fails alone.
+  Handle(IGESGeom_TrimmedSurface) anEmpty = new IGESGeom_TrimmedSurface;
+  EXPECT_TRUE(aTool.TransferTopoSurface(anEmpty).IsNull());
+  EXPECT_TRUE(has(keys(aTool, anEmpty, true), "XSTEP_169"));
 }
