@@ -216,6 +216,17 @@ Handle(TCollection_HAsciiString) IGESToBRep_TopoSurface::label(const Handle(IGES
   return GetModel()->StringLabel(theEnt);
 }
 
+Standard_Boolean IGESToBRep_TopoSurface::isOfKind(const Handle(IGESData_IGESEntity)& theStart,
+                                                 const Handle(IGESData_IGESEntity)& theSub,
+                                                 Standard_Boolean (*theIsKind)(const Handle(IGESData_IGESEntity)&),
+                                                 const Standard_CString theKey)
+{
+  if (!theSub.IsNull() && theIsKind(theSub))
+    return Standard_True;
+  SendFail(theStart, Message_Msg(theKey));
+  return Standard_False;
+}
+
 void IGESToBRep_TopoSurface::place(const Handle(IGESData_IGESEntity)& theStart, TopoDS_Shape& theShape)
 {
   if (theShape.IsNull() || !theStart->HasTransf())
@@ -322,11 +333,8 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferOffsetSurface(const Handle(IGESGeom
   if (failOnNull(theStart))
     return TopoDS_Shape();
   const Handle(IGESData_IGESEntity) aBasis = theStart->Surface();
-  if (aBasis.IsNull() || !IGESToBRep::IsTopoSurface(aBasis))
-  {
-    SendFail(theStart, Message_Msg("XSTEP_164"));
+  if (!isOfKind(theStart, aBasis, IGESToBRep::IsTopoSurface, "XSTEP_164"))
     return TopoDS_Shape();
-  }
   const TopoDS_Shape aShape = TransferTopoSurface(aBasis);
   TopoDS_Shape       aBasisFace;
   if (!aShape.IsNull() && aShape.ShapeType() == TopAbs_SHELL)
@@ -410,11 +418,8 @@ TopoDS_Shape IGESToBRep_TopoSurface::rulingCurve(const Handle(IGESData_IGESEntit
                                                  const Handle(IGESData_IGESEntity)& theCurve,
                                                  const Standard_CString theKey, IGESToBRep_TopoCurve& theTool)
 {
-  if (!IGESToBRep::IsTopoCurve(theCurve))
-  {
-    SendFail(theStart, Message_Msg(theKey));
+  if (!isOfKind(theStart, theCurve, IGESToBRep::IsTopoCurve, theKey))
     return TopoDS_Shape();
-  }
   const TopoDS_Shape aShape = theTool.TransferTopoCurve(theCurve);
   if (aShape.IsNull())
   {
@@ -513,11 +518,8 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferSurfaceOfRevolution(const Handle(IG
     return TopoDS_Shape();
   const Handle(IGESData_IGESEntity) aGen  = theStart->Generatrix();
   const Handle(IGESGeom_Line)       aAxis = theStart->AxisOfRevolution();
-  if (aGen.IsNull() || !IGESToBRep::IsTopoCurve(aGen))
-  {
-    SendFail(theStart, Message_Msg("XSTEP_153"));
+  if (!isOfKind(theStart, aGen, IGESToBRep::IsTopoCurve, "XSTEP_153"))
     return TopoDS_Shape();
-  }
   const Handle(IGESGeom_Line) aGenLine = Handle(IGESGeom_Line)::DownCast(aGen);
   if (!aGenLine.IsNull())
     mySweepLength = aGenLine->StartPoint().Distance(aGenLine->EndPoint()) * GetUnitFactor();
@@ -580,11 +582,8 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferTabulatedCylinder(const Handle(IGES
   if (failOnNull(theStart))
     return TopoDS_Shape();
   const Handle(IGESData_IGESEntity) aDir = theStart->Directrix();
-  if (aDir.IsNull() || !IGESToBRep::IsTopoCurve(aDir))
-  {
-    SendFail(theStart, Message_Msg("XSTEP_153"));
+  if (!isOfKind(theStart, aDir, IGESToBRep::IsTopoCurve, "XSTEP_153"))
     return TopoDS_Shape();
-  }
   IGESToBRep_TopoCurve aTC(*this);
   aTC.SetContinuity(0);
   const TopoDS_Shape aSD = aTC.TransferTopoCurve(aDir);
@@ -799,11 +798,8 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferTrimmedSurface(const Handle(IGESGeo
   if (failOnNull(theStart))
     return TopoDS_Shape();
   const Handle(IGESData_IGESEntity) aBasis = theStart->Surface();
-  if (aBasis.IsNull() || !IGESToBRep::IsTopoSurface(aBasis))
-  {
-    SendFail(theStart, Message_Msg("XSTEP_169"));
+  if (!isOfKind(theStart, aBasis, IGESToBRep::IsTopoSurface, "XSTEP_169"))
     return TopoDS_Shape();
-  }
   gp_Trsf2d          aTrans;
   Standard_Real      aUFact = 1.0;
   TopoDS_Face        aFace;
@@ -837,11 +833,8 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferBoundedSurface(const Handle(IGESGeo
   if (theStart->RepresentationType() == 0)
     SendWarning(theStart, Message_Msg("IGES_1275"));
   const Handle(IGESData_IGESEntity) aBasis = theStart->Surface();
-  if (aBasis.IsNull() || !IGESToBRep::IsTopoSurface(aBasis))
-  {
-    SendFail(theStart, Message_Msg("XSTEP_166"));
+  if (!isOfKind(theStart, aBasis, IGESToBRep::IsTopoSurface, "XSTEP_166"))
     return TopoDS_Shape();
-  }
   gp_Trsf2d          aTrans;
   Standard_Real      aUFact = 1.0;
   TopoDS_Face        aFace;

@@ -79,6 +79,10 @@ public:
   Standard_Real SweepLength() const noexcept { return mySweepLength; }
 
 private:
+  // True when theSub is present and of the kind; else fail theKey on theStart.
+  Standard_Boolean isOfKind(const Handle(IGESData_IGESEntity)& theStart, const Handle(IGESData_IGESEntity)& theSub,
+                            Standard_Boolean (*theIsKind)(const Handle(IGESData_IGESEntity)&),
+                            const Standard_CString theKey);
   // Moves theShape by the entity's transformation, when it has one.
   void place(const Handle(IGESData_IGESEntity)& theStart, TopoDS_Shape& theShape);
   // The sweep length the translation of theStart into theShape set.
