@@ -250,6 +250,8 @@ TEST(IGESControl_IGESBoundary, CheckFallsBackToAClosedAlternative)
     ASSERT_EQ(aF.warnings(), 1) << aCase.name;
     const Handle(Interface_Check) aCheck = aF.tool.GetTransferProcess()->Check(aF.entity);
     EXPECT_STREQ(aCheck->CWarning(1, false), "IGES_1070") << aCase.name;
+    EXPECT_NE(std::string(aCheck->CWarning(1, true)).find(std::string(" ") + aCase.argument + "D "), std::string::npos)
+      << aCheck->CWarning(1, true);
     EXPECT_EQ(aBefore->NbEdges(), 0) << aCase.name; // the former result was emptied
   }
 }
