@@ -1,0 +1,133 @@
+// Translating an IGES file into shapes: 1 000 faces on bicubic B-spline
+// surfaces, each trimmed to an inner patch of its parameter square by four
+// boundary curves, are written once to a temporary file by the faces-mode
+// shape translator and the IGES writer; each iteration reads the file and
+// translates its roots.  items_per_second counts the trimmed surfaces; the
+// counter "entities" gives how many entities the file holds.
+#include <BRepLib_MakeFace.hxx>
+#include <BRepToIGES_BREntity.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <IGESData.hxx>
+#include <IGESData_IGESModel.hxx>
+#include <IGESData_IGESWriter.hxx>
+#include <IGESSelect_WorkLibrary.hxx>
+#include <IGESToBRep_Reader.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TCollection_HAsciiString.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+constexpr int THE_NB_FACES = 1000;
+
+// The bicubic patch of 4 x 4 poles over the unit square at (theX, theY),
+// its heights a smooth bump that differs from one patch to the next.
+Handle(Geom_BSplineSurface) patch(const double theX, const double theY, const int theSeed)
+{
+  TColgp_Array2OfPnt aPoles(1, 4, 1, 4);
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j)
+      aPoles(i, j) = gp_Pnt(theX + (i - 1) / 3.0, theY + (j - 1) / 3.0,
+                            0.25 * std::sin(0.7 * theSeed + i) * std::cos(0.3 * theSeed + j));
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aKnots(1) = 0.0;
+  aKnots(2) = 1.0;
+  aMults(1) = aMults(2) = 4;
+  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
+}
+
+// Writes the file of the trimmed faces; gives the number of its entities,
+// 0 when it could not be written.
+int writeFile(const std::string& theName)
+{
+  BRep_Builder    aBuilder;
+  TopoDS_Compound aFaces;
+  aBuilder.MakeCompound(aFaces);
+  for (int k = 0; k < THE_NB_FACES; ++k)
+    aBuilder.Add(aFaces, BRepLib_MakeFace(patch(1.5 * (k % 40), 1.5 * (k / 40), k), 0.1, 0.9, 0.15, 0.85, 1e-7).Face());
+
+  Handle(IGESData_IGESModel) aModel   = new IGESData_IGESModel;
+  IGESData_GlobalSection     aSection = aModel->GlobalSection();
+  aSection.SetSendName(new TCollection_HAsciiString("BENCH"));
+  aSection.SetFileName(new TCollection_HAsciiString("bench.igs"));
+  aSection.SetSystemId(new TCollection_HAsciiString("QVR"));
+  aSection.SetInterfaceVersion(new TCollection_HAsciiString("1.0"));
+  aSection.SetReceiveName(new TCollection_HAsciiString("BENCH"));
+  aSection.SetUnitFlag(2);
+  aSection.SetUnitName(new TCollection_HAsciiString("MM"));
+  aSection.SetDate(new TCollection_HAsciiString("20240101.120000"));
+  aSection.SetResolution(1e-7);
+  aSection.SetMaxCoord(100.0);
+  aSection.SetAuthorName(new TCollection_HAsciiString("QVR"));
+  aSection.SetCompanyName(new TCollection_HAsciiString("QVR"));
+  aSection.SetLastChangeDate(new TCollection_HAsciiString("20240101.120000"));
+  aModel->SetGlobalSection(aSection);
+
+  BRepToIGES_BREntity aTool;
+  aTool.SetModel(aModel);
+  const Handle(IGESData_IGESEntity) anEnt = aTool.TransferShape(aFaces);
+  if (anEnt.IsNull())
+    return 0;
+  const Handle(IGESData_Protocol) aProtocol = IGESSelect_WorkLibrary::DefineProtocol();
+  aModel->AddWithRefs(anEnt, aProtocol);
+  IGESData_IGESWriter aWriter(aModel);
+  if (!aWriter.SendModel(aProtocol))
+    return 0;
+  std::ofstream anOut(theName, std::ios::binary);
+  return aWriter.Print(anOut) && anOut.good() ? aModel->NbEntities() : 0;
+}
+
+void translateTrimmedSurfaces(benchmark::State& theState)
+{
+  IGESData::Init();
+  Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());
+  const std::string aName  = "/tmp/qvr_bench_iges_to_shapes_" + std::to_string(::getpid()) + ".igs";
+  const int         aNbEnt = writeFile(aName);
+  if (aNbEnt == 0)
+  {
+    theState.SkipWithError("the IGES file could not be written");
+    return;
+  }
+  int aNbFaces = 0;
+  for (auto _ : theState)
+  {
+    IGESToBRep_Reader aReader;
+    aReader.TransientProcess()->SetMessenger(new Message_Messenger(Handle(Message_Printer)()));
+    if (aReader.LoadFile(aName.c_str()) != 0)
+    {
+      theState.SkipWithError("the IGES file could not be read");
+      break;
+    }
+    aReader.TransferRoots();
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes(aReader.OneShape(), TopAbs_FACE, aMap);
+    aNbFaces = aMap.Extent();
+    benchmark::DoNotOptimize(aNbFaces);
+  }
+  std::remove(aName.c_str());
+  if (aNbFaces != THE_NB_FACES)
+    theState.SkipWithError("the file did not give one face per trimmed surface");
+  theState.SetItemsProcessed(theState.iterations() * THE_NB_FACES);
+  theState.counters["entities"] = aNbEnt;
+}
+} // namespace
+
+BENCHMARK(translateTrimmedSurfaces)->Unit(benchmark::kMillisecond);
