@@ -258,16 +258,16 @@ Standard_Boolean GeomFill_SectionPlacement::Choix(const Standard_Real Dist, cons
   return PlacementPenalty(Angle, Dist / mySize) < PlacementPenalty(myAngle, myDist / mySize);
 }
 
-void GeomFill_SectionPlacement::startOnSection(const gp_Pnt& Q, const Standard_Real Tol)
+Standard_Boolean GeomFill_SectionPlacement::startOnSection(const gp_Pnt& Q, const Standard_Real Tol)
 {
   mySectionParam = myAdpSection.FirstParameter();
   myDist         = Q.Distance(myAdpSection.Value(mySectionParam));
-  if (myDist > Tol)
-  {
-    myExt.Perform(Q);
-    if (myExt.IsDone())
-      MinimalDistance(myExt, myAdpSection, myDist, mySectionParam);
-  }
+  if (myDist <= Tol)
+    return Standard_False;
+  myExt.Perform(Q);
+  if (myExt.IsDone())
+    MinimalDistance(myExt, myAdpSection, myDist, mySectionParam);
+  return Standard_True;
 }
 
 void GeomFill_SectionPlacement::Perform(const Standard_Real Tol)
@@ -294,8 +294,8 @@ void GeomFill_SectionPlacement::Perform(const Handle(Adaptor3d_HCurve)& Path, co
   gp_Pnt Q;
   gp_Vec TQ;
   TangentAt(C, cf, Q, TQ);
-  startOnSection(Q, Tol);
-  const gp_Vec aNormal(myAxis.Direction());
+  const Standard_Boolean isSearchedAtQ = startOnSection(Q, Tol);
+  const gp_Vec           aNormal(myAxis.Direction());
   myAngle = AcuteAngle(aNormal, TQ);
   if (myIsPlanar)
   {
@@ -354,8 +354,10 @@ void GeomFill_SectionPlacement::Perform(const Handle(Adaptor3d_HCurve)& Path, co
     return;
   }
 
-  // Not planar: the path's first point when the section passes within Tol.
-  myExt.Perform(Q);
+  // Not planar: the path's first point when the section passes within Tol
+  // (the solver already holds its answer at Q when the start searched it).
+  if (!isSearchedAtQ)
+    myExt.Perform(Q);
   if (myExt.IsDone())
   {
     Standard_Real d = DBL_MAX, s = mySectionParam;
@@ -503,20 +505,22 @@ gp_Trsf GeomFill_SectionPlacement::Transformation(const Standard_Boolean WithTra
   return aTrsf;
 }
 
-Handle(Geom_Curve) GeomFill_SectionPlacement::Section(const Standard_Boolean WithTranslation) const
+Handle(Geom_Curve) GeomFill_SectionPlacement::movedSection(const Standard_Boolean WithTranslation,
+                                                            const Standard_Boolean WithCorrection) const
 {
   if (myIsPoint)
     return Handle(Geom_Curve)();
   Handle(Geom_Curve) aCopy = Handle(Geom_Curve)::DownCast(mySection->Copy());
-  aCopy->Transform(Transformation(WithTranslation, Standard_False));
+  aCopy->Transform(Transformation(WithTranslation, WithCorrection));
   return aCopy;
+}
+
+Handle(Geom_Curve) GeomFill_SectionPlacement::Section(const Standard_Boolean WithTranslation) const
+{
+  return movedSection(WithTranslation, Standard_False);
 }
 
 Handle(Geom_Curve) GeomFill_SectionPlacement::ModifiedSection(const Standard_Boolean WithTranslation) const
 {
-  if (myIsPoint)
-    return Handle(Geom_Curve)();
-  Handle(Geom_Curve) aCopy = Handle(Geom_Curve)::DownCast(mySection->Copy());
-  aCopy->Transform(Transformation(WithTranslation, Standard_True));
-  return aCopy;
+  return movedSection(WithTranslation, Standard_True);
 }

@@ -73,13 +73,17 @@ private:
   //! Whether a candidate (Dist, Angle) replaces the current placement.
   Standard_Boolean Choix(const Standard_Real Dist, const Standard_Real Angle) const;
 
+  //! A copy of the section moved by Transformation; null for a point.
+  Handle(Geom_Curve) movedSection(const Standard_Boolean WithTranslation,
+                                  const Standard_Boolean WithCorrection) const;
+
   //! The law's path, Standard_NullObject when it has none.
   const Handle(Adaptor3d_HCurve)& lawPath() const;
 
   //! Starts the placement on the section at its first point seen from Q,
   //! and moves it to the nearest point of the section when that one is
-  //! farther than Tol.
-  void startOnSection(const gp_Pnt& Q, const Standard_Real Tol);
+  //! farther than Tol; true when the solver was run at Q.
+  Standard_Boolean startOnSection(const gp_Pnt& Q, const Standard_Real Tol);
 
   Standard_Boolean             myDone;
   Standard_Boolean             myIsPlanar;

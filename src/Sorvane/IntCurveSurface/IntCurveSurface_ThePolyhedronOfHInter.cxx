@@ -11,16 +11,11 @@ namespace
 // Squared distance under which two triangle points are one.
 const Standard_Real THE_CONFUSED = 1e-15;
 
-// Whether the three points make no triangle: two of them confused, or the
-// summed normal null (distinct points on one line).  Else theNormal is the
-// summed normal, not normalised.
+// Whether the three points make no triangle; else theNormal is its unit
+// normal.
 Standard_Boolean isDegenerate(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3, gp_XYZ& theNormal)
 {
-  if (theP1.SquareDistance(theP2) <= THE_CONFUSED || theP2.SquareDistance(theP3) <= THE_CONFUSED
-      || theP3.SquareDistance(theP1) <= THE_CONFUSED)
-    return Standard_True;
-  theNormal = Intf::NormalSum(theP1.XYZ(), theP2.XYZ(), theP3.XYZ());
-  return theNormal.Modulus() <= gp::Resolution();
+  return Intf_TriangleGrid::IsDegenerate(theP1, theP2, theP3, THE_CONFUSED, theNormal);
 }
 } // namespace
 
@@ -162,7 +157,6 @@ Standard_Real IntCurveSurface_ThePolyhedronOfHInter::DeflectionOnTriangle(const 
   gp_XYZ        aNormal;
   if (isDegenerate(P1, P2, P3, aNormal))
     return 0.0;
-  aNormal.Normalize();
   const Standard_Real U = (C_MyU[i1] + C_MyU[i2] + C_MyU[i3]) / 3.0;
   const Standard_Real V = (C_MyV[i1] + C_MyV[i2] + C_MyV[i3]) / 3.0;
   gp_Pnt              P;
@@ -239,7 +233,6 @@ void IntCurveSurface_ThePolyhedronOfHInter::PlaneEquation(const Standard_Integer
     theNormal.SetCoord(1.0, 0.0, 0.0);
     return;
   }
-  aNormal.Normalize();
   theNormal = aNormal;
   theDist   = aNormal.Dot(P1.XYZ());
 }

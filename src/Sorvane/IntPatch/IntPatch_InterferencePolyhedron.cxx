@@ -135,18 +135,20 @@ void IntPatch_InterferencePolyhedron::CoupleCharacteristics(const IntPatch_Polyh
   {
     Edges1[n] = FirstPol.Point(Vertices1[THE_NEXT[n]]).XYZ() - FirstPol.Point(Vertices1[n]).XYZ();
     Edges2[n] = SeconPol.Point(Vertices2[THE_NEXT[n]]).XYZ() - SeconPol.Point(Vertices2[n]).XYZ();
+    Edge1Lengths[n] = Edges1[n].Modulus();
+    Edge2Lengths[n] = Edges2[n].Modulus();
   }
   const gp_XYZ R1 = Edges1[0].Crossed(Edges1[1]) + Edges1[1].Crossed(Edges1[2]) + Edges1[2].Crossed(Edges1[0]);
   const gp_XYZ R2 = Edges2[0].Crossed(Edges2[1]) + Edges2[1].Crossed(Edges2[2]) + Edges2[2].Crossed(Edges2[0]);
-  const gp_XYZ R  = R2.Modulus() > R1.Modulus() ? R2 : R1;
+  const gp_XYZ R  = R2.SquareModulus() > R1.SquareModulus() ? R2 : R1;
 
   for (Standard_Integer i = 0; i < 3; ++i)
     for (Standard_Integer j = 0; j < 3; ++j)
     {
       const gp_XYZ g          = FirstPol.Point(Vertices1[i]).XYZ() - SeconPol.Point(Vertices2[j]).XYZ();
       VertexDistances[i][j]   = g.Modulus();
-      const Standard_Real l2  = Edges2[j].Modulus();
-      const Standard_Real l1  = Edges1[i].Modulus();
+      const Standard_Real l2  = Edge2Lengths[j];
+      const Standard_Real l1  = Edge1Lengths[i];
       if (l2 > 1.e-16)
       {
         const gp_XYZ c              = g.Crossed(Edges2[j]);
@@ -162,6 +164,40 @@ void IntPatch_InterferencePolyhedron::CoupleCharacteristics(const IntPatch_Polyh
       else
         EdgeToVertexDistances[i][j] = VertexDistances[i][j];
     }
+}
+
+// A vertex lies on an edge when it is within the tolerance of the edge's
+// line and nearer to both ends than their distance: strictly inside, and
+// deterministic where the sum of its distances to the ends equals the
+// edge's length.
+Standard_Boolean IntPatch_InterferencePolyhedron::VertexOnSecondEdge(const Standard_Integer i,
+                                                                     const Standard_Integer j,
+                                                                     const Standard_Real    theTol,
+                                                                     Standard_Real&         theParam) const
+{
+  const Standard_Integer k = THE_NEXT[j];
+  if (std::abs(VertexToEdgeDistances[i][j]) > theTol
+      || Edge2Lengths[j] <= std::max(VertexDistances[i][j], VertexDistances[i][k]))
+    return Standard_False;
+  theParam = VertexDistances[i][j] / (VertexDistances[i][j] + VertexDistances[i][k]);
+  if (Vertices2[j] > Vertices2[k])
+    theParam = 1. - theParam;
+  return Standard_True;
+}
+
+Standard_Boolean IntPatch_InterferencePolyhedron::VertexOnFirstEdge(const Standard_Integer j,
+                                                                    const Standard_Integer i,
+                                                                    const Standard_Real    theTol,
+                                                                    Standard_Real&         theParam) const
+{
+  const Standard_Integer k = THE_NEXT[i];
+  if (std::abs(EdgeToVertexDistances[i][j]) > theTol
+      || Edge1Lengths[i] <= std::max(VertexDistances[i][j], VertexDistances[k][j]))
+    return Standard_False;
+  theParam = VertexDistances[i][j] / (VertexDistances[i][j] + VertexDistances[k][j]);
+  if (Vertices1[i] > Vertices1[k])
+    theParam = 1. - theParam;
+  return Standard_True;
 }
 
 void IntPatch_InterferencePolyhedron::Intersect(const Standard_Integer Tri1, const IntPatch_Polyhedron& FirstPol,
@@ -223,11 +259,6 @@ void IntPatch_InterferencePolyhedron::Intersect(const Standard_Integer Tri1, con
     free2[j]              = 0;
     free2[THE_PREVIOUS[j]] = 0;
   };
-  // Whether a point at distances theDa and theDb from the ends of an edge
-  // of length theLength, on its line, lies strictly inside it.
-  auto isInside = [](const Standard_Real theLength, const Standard_Real theDa, const Standard_Real theDb) {
-    return theLength > std::max(theDa, theDb);
-  };
 
   // Vertex on vertex.
   for (Standard_Integer i = 0; i < 3; ++i)
@@ -250,12 +281,9 @@ void IntPatch_InterferencePolyhedron::Intersect(const Standard_Integer Tri1, con
     for (Standard_Integer j = 0; j < 3; ++j)
     {
       const Standard_Integer k = THE_NEXT[j];
-      if (free2[j] != 1 || std::abs(VertexToEdgeDistances[i][j]) > THE_GAP
-          || !isInside(Edges2[j].Modulus(), VertexDistances[i][j], VertexDistances[i][k]))
+      Standard_Real          p = 0.;
+      if (free2[j] != 1 || !VertexOnSecondEdge(i, j, THE_GAP, p))
         continue;
-      Standard_Real p = VertexDistances[i][j] / (VertexDistances[i][j] + VertexDistances[i][k]);
-      if (Vertices2[j] > Vertices2[k])
-        p = 1. - p;
       par2[j] = p;
       const EdgeOf e(Vertices2[j], Vertices2[k]);
       S.Add(Intf_SectionPoint(P1(i), Intf_Vertex, Vertices1[i], 0, 0., Intf_Edge, e.myFirst, e.mySecond, p,
@@ -275,12 +303,9 @@ void IntPatch_InterferencePolyhedron::Intersect(const Standard_Integer Tri1, con
     for (Standard_Integer i = 0; i < 3; ++i)
     {
       const Standard_Integer k = THE_NEXT[i];
-      if (free1[i] != 1 || std::abs(EdgeToVertexDistances[i][j]) > THE_GAP
-          || !isInside(Edges1[i].Modulus(), VertexDistances[i][j], VertexDistances[k][j]))
+      Standard_Real          p = 0.;
+      if (free1[i] != 1 || !VertexOnFirstEdge(j, i, THE_GAP, p))
         continue;
-      Standard_Real p = VertexDistances[i][j] / (VertexDistances[i][j] + VertexDistances[k][j]);
-      if (Vertices1[i] > Vertices1[k])
-        p = 1. - p;
       par1[i] = p;
       const EdgeOf e(Vertices1[i], Vertices1[k]);
       S.Add(Intf_SectionPoint(P2(j), Intf_Edge, e.myFirst, e.mySecond, p, Intf_Vertex, Vertices2[j], 0, 0.,
@@ -477,18 +502,15 @@ Standard_Boolean IntPatch_InterferencePolyhedron::TangentZoneValue(Intf_TangentZ
     for (Standard_Integer j = 0; j < 3 && found1[i] == 0; ++j)
     {
       const Standard_Integer k = THE_NEXT[j];
+      Standard_Real          p = 0.;
       if (VertexDistances[i][j] <= Tolerance)
       {
         S.Add(Intf_SectionPoint(P1(i), Intf_Vertex, Vertices1[i], 0, 0., Intf_Vertex, Vertices2[j], 0, 0., 1.));
         found1[i] = found2[j] = 3;
         ++n;
       }
-      else if (std::abs(VertexToEdgeDistances[i][j]) <= Tolerance
-               && Edges2[j].Modulus() > std::max(VertexDistances[i][j], VertexDistances[i][k]))
+      else if (VertexOnSecondEdge(i, j, Tolerance, p))
       {
-        Standard_Real p = VertexDistances[i][j] / (VertexDistances[i][j] + VertexDistances[i][k]);
-        if (Vertices2[j] > Vertices2[k])
-          p = 1. - p;
         const EdgeOf e(Vertices2[j], Vertices2[k]);
         S.Add(Intf_SectionPoint(P1(i), Intf_Vertex, Vertices1[i], 0, 0., Intf_Edge, e.myFirst, e.mySecond, p, 1.));
         found1[i] = 2;
@@ -513,12 +535,9 @@ Standard_Boolean IntPatch_InterferencePolyhedron::TangentZoneValue(Intf_TangentZ
       for (Standard_Integer i = 0; i < 3 && found2[j] == 0; ++i)
       {
         const Standard_Integer k = THE_NEXT[i];
-        if (std::abs(EdgeToVertexDistances[i][j]) <= Tolerance
-            && Edges1[i].Modulus() > std::max(VertexDistances[i][j], VertexDistances[k][j]))
+        Standard_Real          p = 0.;
+        if (VertexOnFirstEdge(j, i, Tolerance, p))
         {
-          Standard_Real p = VertexDistances[i][j] / (VertexDistances[i][j] + VertexDistances[k][j]);
-          if (Vertices1[i] > Vertices1[k])
-            p = 1. - p;
           const EdgeOf e(Vertices1[i], Vertices1[k]);
           S.Add(Intf_SectionPoint(P2(j), Intf_Edge, e.myFirst, e.mySecond, p, Intf_Vertex, Vertices2[j], 0, 0., 1.));
           found2[j] = 2;

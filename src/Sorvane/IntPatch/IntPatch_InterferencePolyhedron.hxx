@@ -44,6 +44,15 @@ private:
                                     const Standard_Integer Tri2) const;
   void CoupleCharacteristics(const IntPatch_Polyhedron& FirstPol, const IntPatch_Polyhedron& SeconPol);
 
+  //! Whether vertex i of the first triangle lies within theTol of edge j of
+  //! the second, strictly between its ends; then theParam is its parameter
+  //! from the smaller-numbered end.
+  Standard_Boolean VertexOnSecondEdge(const Standard_Integer i, const Standard_Integer j, const Standard_Real theTol,
+                                      Standard_Real& theParam) const;
+  //! The same for vertex j of the second triangle and edge i of the first.
+  Standard_Boolean VertexOnFirstEdge(const Standard_Integer j, const Standard_Integer i, const Standard_Real theTol,
+                                     Standard_Real& theParam) const;
+
   Standard_Integer Vertices1[3];
   Standard_Integer Vertices2[3];
   Standard_Real    VertexDistances[3][3];
@@ -51,6 +60,8 @@ private:
   Standard_Real    EdgeToVertexDistances[3][3];
   gp_XYZ           Edges1[3];
   gp_XYZ           Edges2[3];
+  Standard_Real    Edge1Lengths[3];
+  Standard_Real    Edge2Lengths[3];
   Standard_Real    PairIncidence;
 };
 

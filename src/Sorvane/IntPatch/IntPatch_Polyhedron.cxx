@@ -2,6 +2,7 @@
 
 #include <IntPatch_HInterTool.hxx>
 #include <Intf.hxx>
+#include <Intf_TriangleGrid.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <gp.hxx>
 
@@ -97,17 +98,7 @@ Standard_Boolean IntPatch_Polyhedron::IsDegenerate(const Standard_Integer Triang
 {
   Standard_Integer i1, i2, i3;
   Triangle(Triang, i1, i2, i3);
-  const gp_Pnt &P1 = CMyPnts[i1], &P2 = CMyPnts[i2], &P3 = CMyPnts[i3];
-  if (P1.SquareDistance(P2) <= THE_CONFUSED || P2.SquareDistance(P3) <= THE_CONFUSED
-      || P3.SquareDistance(P1) <= THE_CONFUSED)
-    return Standard_True;
-  Normal                   = Intf::NormalSum(P1.XYZ(), P2.XYZ(), P3.XYZ());
-  const Standard_Real aLen = Normal.Modulus();
-  // Three distinct vertices on one line make no plane either.
-  if (aLen <= gp::Resolution())
-    return Standard_True;
-  Normal /= aLen;
-  return Standard_False;
+  return Intf_TriangleGrid::IsDegenerate(CMyPnts[i1], CMyPnts[i2], CMyPnts[i3], THE_CONFUSED, Normal);
 }
 
 Standard_Real IntPatch_Polyhedron::DeflectionOnTriangle(const Handle(Adaptor3d_HSurface)& S,

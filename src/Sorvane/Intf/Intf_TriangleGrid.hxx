@@ -11,13 +11,33 @@
 #ifndef Intf_TriangleGrid_HeaderFile
 #define Intf_TriangleGrid_HeaderFile
 
+#include <Intf.hxx>
 #include <Standard_TypeDef.hxx>
+#include <gp.hxx>
+#include <gp_Pnt.hxx>
 
 #include <algorithm>
 
 class Intf_TriangleGrid
 {
 public:
+  //! Whether the three points make no plane: two of them within the square
+  //! root of theSquareConfusion of each other, or three distinct points on
+  //! one line; else theNormal is the triangle's unit normal.
+  static Standard_Boolean IsDegenerate(const gp_Pnt& P1, const gp_Pnt& P2, const gp_Pnt& P3,
+                                       const Standard_Real theSquareConfusion, gp_XYZ& theNormal) noexcept
+  {
+    if (P1.SquareDistance(P2) <= theSquareConfusion || P2.SquareDistance(P3) <= theSquareConfusion
+        || P3.SquareDistance(P1) <= theSquareConfusion)
+      return Standard_True;
+    theNormal                = Intf::NormalSum(P1.XYZ(), P2.XYZ(), P3.XYZ());
+    const Standard_Real aLen = theNormal.Modulus();
+    if (aLen <= gp::Resolution())
+      return Standard_True;
+    theNormal /= aLen;
+    return Standard_False;
+  }
+
   //! The three point numbers of triangle theIndex.
   static void Triangle(const Standard_Integer theNbV, const Standard_Integer theIndex, Standard_Integer& P1,
                        Standard_Integer& P2, Standard_Integer& P3) noexcept
