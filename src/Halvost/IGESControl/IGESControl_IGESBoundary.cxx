@@ -85,16 +85,9 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
   const Handle(ShapeAnalysis_Wire) aSaw3d = new ShapeAnalysis_Wire(aSewd3d, face, aPrec);
   const Handle(ShapeAnalysis_Wire) aSaw2d = new ShapeAnalysis_Wire(aSewd2d, face, aPrec);
 
-  // The curves of each representation, composite curves unfolded.
   Handle(TColStd_HSequenceOfTransient) aSeq3d, aSeq2d;
   Standard_Integer                     aLen3d = 0, aLen2d = 0;
-  if (theUseSa3d)
-    aLen3d = theCurves3d.IsNull() ? 0 : theCurves3d->NbEdges();
-  else
-    aLen3d = IGESToBRep::IGESCurveToSequenceOfIGESCurve(theCurve3d, aSeq3d);
-  if (!theCurves2d.IsNull())
-    for (Standard_Integer i = 1; i <= theCurves2d->Length(); ++i)
-      aLen2d = IGESToBRep::IGESCurveToSequenceOfIGESCurve(theCurves2d->Value(theCurves2d->Lower() + i - 1), aSeq2d);
+  UnfoldCurves(theCurve3d, theCurves3d, theUseSa3d, theCurves2d, aSeq3d, aSeq2d, aLen3d, aLen2d);
 
   const auto store = [&]() {
     if (theNumber <= 1 || resultWireData.IsNull())
@@ -146,37 +139,9 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
   };
 
   if (isTrans3d && !isTrans2d)
-  {
-    if (theUseSa3d)
-      theLsewd->Add(theCurves3d->Wire());
-    else
-    {
-      const TopoDS_Shape aShape = aTC.TransferTopoCurve(theCurve3d);
-      if (!aShape.IsNull())
-      {
-        aSewd3d->Add(aShape);
-        if (theToReverse3d)
-        {
-          ReverseCurves3d(aSewd3d);
-          theLsewd->Add(aSewd3d->Wire());
-        }
-        else
-          theLsewd->Add(aShape);
-      }
-    }
-  }
+    TransferOnly3d(aTC, theCurve3d, theCurves3d, theUseSa3d, theToReverse3d, aSewd3d, theLsewd);
   else if (isTrans2d && !isTrans3d)
-  {
-    for (Standard_Integer i = theCurves2d->Lower(); i <= theCurves2d->Upper(); ++i)
-    {
-      const TopoDS_Shape aShape = transfer2d(theCurves2d->Value(i));
-      if (!aShape.IsNull())
-        aSewd2d->Add(aShape);
-    }
-    if (theToReverse2d)
-      ReverseCurves2d(aSewd2d, face);
-    theLsewd->Add(aSewd2d->Wire());
-  }
+    TransferOnly2d(aTC, theCurves2d, theToReverse2d, aSewd2d, theLsewd);
   else if (isTrans3d && isTrans2d)
   {
     ShapeFix_Edge         aSFE;

@@ -83,16 +83,9 @@ Standard_Boolean IGESToBRep_IGESBoundary::Transfer(Standard_Boolean&, Standard_B
   const Handle(ShapeExtend_WireData) aSewd2d = new ShapeExtend_WireData;
   theLsewd                                   = aSewd;
 
-  // The curves of each representation, composite curves unfolded.
   Handle(TColStd_HSequenceOfTransient) aSeq3d, aSeq2d;
   Standard_Integer                     aLen3d = 0, aLen2d = 0;
-  if (theUseSa3d)
-    aLen3d = theCurves3d.IsNull() ? 0 : theCurves3d->NbEdges();
-  else
-    aLen3d = IGESToBRep::IGESCurveToSequenceOfIGESCurve(theCurve3d, aSeq3d);
-  if (!theCurves2d.IsNull())
-    for (Standard_Integer i = theCurves2d->Lower(); i <= theCurves2d->Upper(); ++i)
-      aLen2d = IGESToBRep::IGESCurveToSequenceOfIGESCurve(theCurves2d->Value(i), aSeq2d);
+  UnfoldCurves(theCurve3d, theCurves3d, theUseSa3d, theCurves2d, aSeq3d, aSeq2d, aLen3d, aLen2d);
 
   Standard_Boolean isUse3d = Standard_True, isUse2d = Standard_True;
   if (aLen3d == 0)
@@ -117,38 +110,9 @@ Standard_Boolean IGESToBRep_IGESBoundary::Transfer(Standard_Boolean&, Standard_B
   IGESToBRep_TopoCurve aTC(transferTool);
 
   if (isUse3d && !isUse2d)
-  {
-    if (theUseSa3d)
-      aSewd->Add(theCurves3d->Wire());
-    else
-    {
-      const TopoDS_Shape aShape = aTC.TransferTopoCurve(theCurve3d);
-      if (!aShape.IsNull())
-      {
-        aSewd3d->Add(aShape);
-        if (theToReverse3d)
-        {
-          ReverseCurves3d(aSewd3d);
-          aSewd->Add(aSewd3d->Wire());
-        }
-        else
-          aSewd->Add(aShape);
-      }
-    }
-  }
+    TransferOnly3d(aTC, theCurve3d, theCurves3d, theUseSa3d, theToReverse3d, aSewd3d, aSewd);
   else if (isUse2d && !isUse3d && !theCurves2d.IsNull())
-  {
-    for (Standard_Integer i = theCurves2d->Lower(); i <= theCurves2d->Upper(); ++i)
-    {
-      const TopoDS_Shape aShape =
-        aTC.Transfer2dTopoCurve(theCurves2d->Value(i), face, paramTransform, paramUnitFactor);
-      if (!aShape.IsNull())
-        aSewd2d->Add(aShape);
-    }
-    if (theToReverse2d)
-      ReverseCurves2d(aSewd2d, face);
-    aSewd->Add(aSewd2d->Wire());
-  }
+    TransferOnly2d(aTC, theCurves2d, theToReverse2d, aSewd2d, aSewd);
   else if (isUse3d && isUse2d)
   {
     for (Standard_Integer k = 1; k <= aLen3d; ++k)
@@ -220,6 +184,66 @@ Standard_Boolean IGESToBRep_IGESBoundary::Transfer(Standard_Boolean&, Standard_B
     resultWireData2d = aSewd2d;
   }
   return Standard_True;
+}
+
+void IGESToBRep_IGESBoundary::UnfoldCurves(const Handle(IGESData_IGESEntity)&          theCurve3d,
+                                           const Handle(ShapeExtend_WireData)&         theCurves3d,
+                                           const Standard_Boolean                      theUseSa3d,
+                                           const Handle(IGESData_HArray1OfIGESEntity)& theCurves2d,
+                                           Handle(TColStd_HSequenceOfTransient)&       theSeq3d,
+                                           Handle(TColStd_HSequenceOfTransient)&       theSeq2d,
+                                           Standard_Integer& theLen3d, Standard_Integer& theLen2d)
+{
+  theLen3d = 0;
+  theLen2d = 0;
+  if (theUseSa3d)
+    theLen3d = theCurves3d.IsNull() ? 0 : theCurves3d->NbEdges();
+  else
+    theLen3d = IGESToBRep::IGESCurveToSequenceOfIGESCurve(theCurve3d, theSeq3d);
+  if (!theCurves2d.IsNull())
+    for (Standard_Integer i = theCurves2d->Lower(); i <= theCurves2d->Upper(); ++i)
+      theLen2d = IGESToBRep::IGESCurveToSequenceOfIGESCurve(theCurves2d->Value(i), theSeq2d);
+}
+
+void IGESToBRep_IGESBoundary::TransferOnly3d(IGESToBRep_TopoCurve& theTC, const Handle(IGESData_IGESEntity)& theCurve3d,
+                                             const Handle(ShapeExtend_WireData)& theCurves3d,
+                                             const Standard_Boolean theUseSa3d, const Standard_Boolean theToReverse3d,
+                                             const Handle(ShapeExtend_WireData)& theSewd3d,
+                                             const Handle(ShapeExtend_WireData)& theSewd)
+{
+  if (theUseSa3d)
+  {
+    theSewd->Add(theCurves3d->Wire());
+    return;
+  }
+  const TopoDS_Shape aShape = theTC.TransferTopoCurve(theCurve3d);
+  if (aShape.IsNull())
+    return;
+  theSewd3d->Add(aShape);
+  if (theToReverse3d)
+  {
+    ReverseCurves3d(theSewd3d);
+    theSewd->Add(theSewd3d->Wire());
+  }
+  else
+    theSewd->Add(aShape);
+}
+
+void IGESToBRep_IGESBoundary::TransferOnly2d(IGESToBRep_TopoCurve&                       theTC,
+                                             const Handle(IGESData_HArray1OfIGESEntity)& theCurves2d,
+                                             const Standard_Boolean                      theToReverse2d,
+                                             const Handle(ShapeExtend_WireData)&         theSewd2d,
+                                             const Handle(ShapeExtend_WireData)&         theSewd) const
+{
+  for (Standard_Integer i = theCurves2d->Lower(); i <= theCurves2d->Upper(); ++i)
+  {
+    const TopoDS_Shape aShape = theTC.Transfer2dTopoCurve(theCurves2d->Value(i), face, paramTransform, paramUnitFactor);
+    if (!aShape.IsNull())
+      theSewd2d->Add(aShape);
+  }
+  if (theToReverse2d)
+    ReverseCurves2d(theSewd2d, face);
+  theSewd->Add(theSewd2d->Wire());
 }
 
 namespace

@@ -34,8 +34,11 @@
 #include <IGESToBRep_CurveAndSurface.hxx>
 #include <MMgt_TShared.hxx>
 #include <ShapeExtend_WireData.hxx>
+#include <TColStd_HSequenceOfTransient.hxx>
 #include <TopoDS_Face.hxx>
 #include <gp_Trsf2d.hxx>
+
+class IGESToBRep_TopoCurve;
 
 DEFINE_STANDARD_HANDLE(IGESToBRep_IGESBoundary, MMgt_TShared)
 
@@ -85,6 +88,30 @@ protected:
   Standard_EXPORT static void ReverseCurves3d(const Handle(ShapeExtend_WireData)& theSewd);
   // The same on the face with the parameter curves (no joint fixing).
   Standard_EXPORT static void ReverseCurves2d(const Handle(ShapeExtend_WireData)& theSewd, const TopoDS_Face& theFace);
+
+  // The curves of a piece in each representation, composite curves
+  // unfolded (the ready edges counted as they stand); the counts go to
+  // theLen3d and theLen2d.
+  Standard_EXPORT static void UnfoldCurves(const Handle(IGESData_IGESEntity)&          theCurve3d,
+                                           const Handle(ShapeExtend_WireData)&         theCurves3d,
+                                           const Standard_Boolean                      theUseSa3d,
+                                           const Handle(IGESData_HArray1OfIGESEntity)& theCurves2d,
+                                           Handle(TColStd_HSequenceOfTransient)&       theSeq3d,
+                                           Handle(TColStd_HSequenceOfTransient)&       theSeq2d,
+                                           Standard_Integer& theLen3d, Standard_Integer& theLen2d);
+
+  // A piece made of its model-space curves only: the transferred (and, when
+  // asked, reversed) edges go to theSewd3d and the piece theSewd.
+  Standard_EXPORT static void TransferOnly3d(IGESToBRep_TopoCurve& theTC, const Handle(IGESData_IGESEntity)& theCurve3d,
+                                             const Handle(ShapeExtend_WireData)& theCurves3d,
+                                             const Standard_Boolean theUseSa3d, const Standard_Boolean theToReverse3d,
+                                             const Handle(ShapeExtend_WireData)& theSewd3d,
+                                             const Handle(ShapeExtend_WireData)& theSewd);
+
+  // A piece made of its parameter-space curves only, on the face.
+  Standard_EXPORT void TransferOnly2d(IGESToBRep_TopoCurve& theTC, const Handle(IGESData_HArray1OfIGESEntity)& theCurves2d,
+                                      const Standard_Boolean theToReverse2d, const Handle(ShapeExtend_WireData)& theSewd2d,
+                                      const Handle(ShapeExtend_WireData)& theSewd) const;
 
   IGESToBRep_CurveAndSurface   transferTool;
   Handle(IGESData_IGESEntity)  boundaryEntity;
