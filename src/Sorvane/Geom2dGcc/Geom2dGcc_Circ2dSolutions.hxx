@@ -9,78 +9,33 @@
 #ifndef Geom2dGcc_Circ2dSolutions_HeaderFile
 #define Geom2dGcc_Circ2dSolutions_HeaderFile
 
-#include <GccAna_Guard.hxx>
-#include <GccEnt_Position.hxx>
-#include <NCollection_Array1.hxx>
-#include <StdFail_NotDone.hxx>
-#include <gp_Circ2d.hxx>
+#include <GccAna_CircSolutions.hxx>
 
-#include <algorithm>
-
-class Geom2dGcc_Circ2dSolutions
+class Geom2dGcc_Circ2dSolutions : public GccAna_CircSolutions<2>
 {
 public:
-  DEFINE_STANDARD_ALLOC
-
-  Standard_Boolean IsDone() const noexcept { return WellDone; }
-  Standard_Integer NbSolutions() const noexcept { return NbrSol; }
-
-  gp_Circ2d ThisSolution(const Standard_Integer Index) const
-  {
-    GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-    return cirsol(Index);
-  }
-
   void WhichQualifier(const Standard_Integer Index, GccEnt_Position& Qualif1, GccEnt_Position& Qualif2) const
   {
-    GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-    Qualif1 = qualifier[side(0)](Index);
-    Qualif2 = qualifier[side(1)](Index);
+    Qualif1 = whichQualifier(side(0), Index);
+    Qualif2 = whichQualifier(side(1), Index);
   }
 
   // StdFail_NotDone also when the solution is argument k itself.
   void Tangency1(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg, gp_Pnt2d& PntSol) const
   {
-    tangency(0, Index, ParSol, ParArg, PntSol);
+    tangency(side(0), Index, ParSol, ParArg, PntSol);
   }
 
   void Tangency2(const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg, gp_Pnt2d& PntSol) const
   {
-    tangency(1, Index, ParSol, ParArg, PntSol);
+    tangency(side(1), Index, ParSol, ParArg, PntSol);
   }
 
-  Standard_Boolean IsTheSame1(const Standard_Integer Index) const
-  {
-    GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-    return TheSame[side(0)](Index) != 0;
-  }
-
-  Standard_Boolean IsTheSame2(const Standard_Integer Index) const
-  {
-    GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-    return TheSame[side(1)](Index) != 0;
-  }
+  Standard_Boolean IsTheSame1(const Standard_Integer Index) const { return isTheSame(side(0), Index); }
+  Standard_Boolean IsTheSame2(const Standard_Integer Index) const { return isTheSame(side(1), Index); }
 
 protected:
   Geom2dGcc_Circ2dSolutions() = default;
-
-  void allocate(const Standard_Integer theCapacity)
-  {
-    const Standard_Integer n = std::max(theCapacity, 1);
-    cirsol                   = NCollection_Array1<gp_Circ2d>(1, n);
-    for (int k = 0; k < 2; ++k)
-    {
-      qualifier[k] = NCollection_Array1<GccEnt_Position>(1, n);
-      TheSame[k]   = NCollection_Array1<Standard_Integer>(1, n);
-      pnttgsol[k]  = NCollection_Array1<gp_Pnt2d>(1, n);
-      parsol[k]    = NCollection_Array1<Standard_Real>(1, n);
-      pararg[k]    = NCollection_Array1<Standard_Real>(1, n);
-      qualifier[k].Init(GccEnt_noqualifier);
-      TheSame[k].Init(0);
-      parsol[k].Init(0.0);
-      pararg[k].Init(0.0);
-    }
-  }
 
   // Done flag, count and qualifiers of the solver, then its results.
   template <class Solver>
@@ -115,27 +70,7 @@ protected:
   // Side k of the caller, in the solver's order.
   Standard_Integer side(const Standard_Integer k) const noexcept { return TheSwap ? 1 - k : k; }
 
-  void tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol, Standard_Real& ParArg,
-                gp_Pnt2d& PntSol) const
-  {
-    GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-    const Standard_Integer s = side(k);
-    if (TheSame[s](Index) != 0)
-      StdFail_NotDone::Raise("");
-    ParSol = parsol[s](Index);
-    ParArg = pararg[s](Index);
-    PntSol = pnttgsol[s](Index);
-  }
-
-  Standard_Boolean                     WellDone = Standard_False;
-  Standard_Integer                     NbrSol   = 0;
-  Standard_Boolean                     TheSwap  = Standard_False;
-  NCollection_Array1<gp_Circ2d>        cirsol;
-  NCollection_Array1<GccEnt_Position>  qualifier[2];
-  NCollection_Array1<Standard_Integer> TheSame[2];
-  NCollection_Array1<gp_Pnt2d>         pnttgsol[2];
-  NCollection_Array1<Standard_Real>    parsol[2];
-  NCollection_Array1<Standard_Real>    pararg[2];
+  Standard_Boolean TheSwap = Standard_False;
 };
 
 #endif
