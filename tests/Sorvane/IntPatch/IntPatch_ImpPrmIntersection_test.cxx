@@ -9,6 +9,7 @@
 #include <Adaptor3d_TopolTool.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -107,6 +108,7 @@ struct CurveCase
   std::function<double(const gp_Pnt&)>       residual; // 0 on the intersection curve
   double                                     length;   // of the curve inside the patch
   std::vector<gp_Pnt>                        boundaryVertices;
+  double                                     step = 0.05; // of the marching
 };
 
 std::vector<CurveCase> curveCases()
@@ -127,6 +129,15 @@ std::vector<CurveCase> curveCases()
       // x^2 + y^2 + z^2 = 0.75 with z = x^2 + y^2: z^2 + z = 0.75, z = 0.5.
       {"sphere r^2=0.75: the circle z=0.5, cut at the seam", [] { return sphere(std::sqrt(0.75)); }, -1,
        [](const gp_Pnt& P) { return P.Z() - 0.5; }, 2.0 * THE_PI * s, {}},
+      // The cone r = 0.4 (z + 1) about Z: 0.16 (z + 1)^2 = z gives z = 1/4
+      // (and z = 4, above the patch).
+      {"cone apex (0, 0, -1): the circle z=0.25, cut at the seam",
+       [] {
+         return Handle(Adaptor3d_HSurface)(new GeomAdaptor_HSurface(
+             new Geom_ConicalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), std::atan(0.4), 0.4), 0.0,
+             2.0 * THE_PI, -2.0, 2.0));
+       },
+       -1, [](const gp_Pnt& P) { return P.Z() - 0.25; }, THE_PI, {}, 0.02},
   };
 }
 } // namespace
@@ -141,7 +152,7 @@ TEST(IntPatch_ImpPrmIntersection, QuadricsAgainstAParaboloidFollowTheirClosedFor
       const Handle(Adaptor3d_HSurface) aQS = aCase.quadric();
       const IntSurf_Quadric            aQ  = quadricOf(aQS);
       IntPatch_ImpPrmIntersection      anI;
-      intersect(anI, aQS, aP, aRev);
+      intersect(anI, aQS, aP, aRev, aCase.step);
       ASSERT_TRUE(anI.IsDone());
       EXPECT_FALSE(anI.IsEmpty());
       EXPECT_EQ(anI.NbPoints(), 0);
@@ -403,4 +414,23 @@ TEST(IntPatch_ImpPrmIntersection, ErrorsAndResultsBeforePerform)
   EXPECT_THROW(aDone.Line(0), Standard_OutOfRange);
   EXPECT_THROW(aDone.Line(aDone.NbLines() + 1), Standard_OutOfRange);
   EXPECT_THROW(aDone.Point(1), Standard_OutOfRange);
+}
+
+TEST(IntPatch_ImpPrmIntersection, DegenerateArgumentsNeitherHangNorCrash)
+{
+  // Null or negative tolerances, deflections and steps, and a step larger
+  // than the domain: the intersection completes, and what it finds is on
+  // both surfaces.
+  const Handle(Adaptor3d_HSurface)  aP = paraboloid(), aQS = horizontalPlane(0.5);
+  const Handle(Adaptor3d_TopolTool) aDQ = new Adaptor3d_TopolTool(aQS), aDP = new Adaptor3d_TopolTool(aP);
+  const double aArgs[][4] = {{0, 0, 1e-3, 0.05}, {-1, -1, 1e-3, 0.05}, {1e-7, 1e-7, 0, 0.05},
+                             {1e-7, 1e-7, 1e-3, 0}, {1e-7, 1e-7, 1e-3, -0.05}, {1e-7, 1e-7, 1e-3, 10}};
+  for (const auto& a : aArgs)
+  {
+    IntPatch_ImpPrmIntersection anI;
+    anI.Perform(aQS, aDQ, aP, aDP, a[0], a[1], a[2], a[3]);
+    ASSERT_TRUE(anI.IsDone());
+    for (int i = 1; i <= anI.NbLines(); ++i)
+      expectOnBothSurfaces(Handle(IntPatch_PointLine)::DownCast(anI.Line(i)), quadricOf(aQS), aP, false, 1e-6);
+  }
 }
