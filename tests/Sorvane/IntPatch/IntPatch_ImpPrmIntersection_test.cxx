@@ -109,6 +109,7 @@ struct CurveCase
   double                                     length;   // of the curve inside the patch
   std::vector<gp_Pnt>                        boundaryVertices;
   double                                     step = 0.05; // of the marching
+  int                                        domainVertices = 0; // vertices on corners of the patch
 };
 
 std::vector<CurveCase> curveCases()
@@ -129,6 +130,16 @@ std::vector<CurveCase> curveCases()
       // x^2 + y^2 + z^2 = 0.75 with z = x^2 + y^2: z^2 + z = 0.75, z = 0.5.
       {"sphere r^2=0.75: the circle z=0.5, cut at the seam", [] { return sphere(std::sqrt(0.75)); }, -1,
        [](const gp_Pnt& P) { return P.Z() - 0.5; }, 2.0 * THE_PI * s, {}},
+      // The plane x + y = 0 runs through two opposite corners: (t, -t, 2 t^2),
+      // of length integral of sqrt(2 + 16 t^2) over [-1, 1] = 5.1240143.
+      // Each end is a corner on two sides: a vertex per side, both on the
+      // corner's domain vertex.
+      {"plane x+y=0: the diagonal between two corners",
+       [] {
+         return Handle(Adaptor3d_HSurface)(new GeomAdaptor_HSurface(
+             new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(1, 1, 0), gp_Dir(0, 0, 1)))));
+       },
+       1, [](const gp_Pnt& P) { return P.X() + P.Y(); }, 5.1240143, {gp_Pnt(1, -1, 2), gp_Pnt(-1, 1, 2)}, 0.05, 4},
       // The cone r = 0.4 (z + 1) about Z: 0.16 (z + 1)^2 = z gives z = 1/4
       // (and z = 4, above the patch).
       {"cone apex (0, 0, -1): the circle z=0.25, cut at the seam",
@@ -163,6 +174,7 @@ TEST(IntPatch_ImpPrmIntersection, QuadricsAgainstAParaboloidFollowTheirClosedFor
       // The polylines' chords fall a little short of the curves.
       EXPECT_NEAR(totalLength(anI, IntPatch_KindWalking), aCase.length, 1e-2 * aCase.length);
       std::vector<bool> aFound(aCase.boundaryVertices.size(), false);
+      int               aNbDomainVertices = 0;
       for (int i = 1; i <= anI.NbLines(); ++i)
       {
         const Handle(IntPatch_WLine) aW = Handle(IntPatch_WLine)::DownCast(anI.Line(i));
@@ -193,6 +205,7 @@ TEST(IntPatch_ImpPrmIntersection, QuadricsAgainstAParaboloidFollowTheirClosedFor
           EXPECT_LE(aOnQ.Distance(aV.Point3d()), 1e-6);
           EXPECT_LE(aOnP.Distance(aV.Point3d()), 1e-6);
           const bool aOnBound = aRev ? aV.IsOnBoundS1() : aV.IsOnBoundS2();
+          aNbDomainVertices += (aRev ? aV.HasVertexOnS1() : aV.HasVertexOnS2()) ? 1 : 0;
           for (size_t k = 0; k < aFound.size(); ++k)
             if (aOnBound && aV.Point3d().Distance(aCase.boundaryVertices[k]) < 1e-6)
               aFound[k] = true;
@@ -200,6 +213,7 @@ TEST(IntPatch_ImpPrmIntersection, QuadricsAgainstAParaboloidFollowTheirClosedFor
       }
       for (size_t k = 0; k < aFound.size(); ++k)
         EXPECT_TRUE(aFound[k]) << "no boundary vertex at point " << k;
+      EXPECT_EQ(aNbDomainVertices, aCase.domainVertices);
     }
 }
 
