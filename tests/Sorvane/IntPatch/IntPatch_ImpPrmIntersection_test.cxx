@@ -313,15 +313,13 @@ TEST(IntPatch_ImpPrmIntersection, PlaneMissingOrTouchingThePatch)
     EXPECT_TRUE(anI.IsEmpty());
     EXPECT_EQ(anI.NbLines(), 0);
     EXPECT_EQ(anI.NbPoints(), 0);
-    // The tangent plane at the apex: whatever is found lies at the apex.
+    // The tangent plane at the apex: an isolated contact, no line through
+    // it and, the boundary lying above the plane, no start point at all.
     intersect(anI, horizontalPlane(0.0), aP, aRev);
     ASSERT_TRUE(anI.IsDone());
-    for (int i = 1; i <= anI.NbLines(); ++i)
-    {
-      const Handle(IntPatch_PointLine) aL = Handle(IntPatch_PointLine)::DownCast(anI.Line(i));
-      for (int j = 1; j <= aL->PointCount(); ++j)
-        EXPECT_LT(aL->PointAt(j).Value().Distance(gp_Pnt(0, 0, 0)), 1e-3);
-    }
+    EXPECT_TRUE(anI.IsEmpty());
+    EXPECT_EQ(anI.NbLines(), 0);
+    EXPECT_EQ(anI.NbPoints(), 0);
   }
 }
 
