@@ -155,7 +155,11 @@ void buildIsoSection(const Handle(Geom_Surface)& theGS, const GeomAbs_SurfaceTyp
       }
     }
   }
+  // A surface may have no isoline to give (an offset surface with no
+  // elementary equivalent): no section then.
   const Handle(Geom_Curve) anIso = theOnU ? anIsoGS->UIso(theValue) : anIsoGS->VIso(theValue);
+  if (anIso.IsNull())
+    return;
   if (!thePeriodic || theFirst != 0.0 || theLast != 2.0 * M_PI)
     theC = new Geom_TrimmedCurve(anIso, theFirst, theLast, Standard_True, Standard_True);
   else
