@@ -218,6 +218,21 @@ Standard_Integer IFSelect_WorkSession::AddNamedItem(const Standard_CString      
   return anIdent;
 }
 
+Standard_Integer IFSelect_WorkSession::ReplaceNamedItem(const Standard_CString            theName,
+                                                        const Handle(Standard_Transient)& theItem,
+                                                        const Standard_Boolean            theActive)
+{
+  const Standard_Integer anIdent = NameIdent(theName);
+  if (anIdent == 0 || theItem.IsNull() || find(theItem) > 0)
+    return AddNamedItem(theName, theItem, theActive);
+  Entry& anEntry = myItems[anIdent - 1];
+  myIdents.erase(anEntry.myItem.get());
+  anEntry.myItem   = theItem;
+  anEntry.myActive = theActive;
+  myIdents.emplace(theItem.get(), anIdent);
+  return anIdent;
+}
+
 Handle(Standard_Transient) IFSelect_WorkSession::NamedItem(const Standard_CString theName) const
 {
   return Item(NameIdent(theName));

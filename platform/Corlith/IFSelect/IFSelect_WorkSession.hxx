@@ -14,6 +14,10 @@
 //   its own name again answers its identifier; an item recorded without a
 //   name takes the name; an item already recorded under another name is
 //   refused in the same way ("Item already named <old> : <name>").
+// - ReplaceNamedItem(name, item) gives the name to the item in place of the
+//   item that had it, which leaves the session; the new item takes the
+//   former one's identifier (its place in the reports).  A name not used
+//   yet, or an item the session already holds, is AddNamedItem.
 // - Reports list the items in the order of their addition: ItemIdents,
 //   ItemNames and ListItems.
 // - Active items: for a modifier, active means applied to every file sent
@@ -113,6 +117,9 @@ public:
   Standard_EXPORT Standard_Integer AddNamedItem(const Standard_CString            theName,
                                                 const Handle(Standard_Transient)& theItem,
                                                 const Standard_Boolean            theActive = Standard_True);
+  Standard_EXPORT Standard_Integer ReplaceNamedItem(const Standard_CString            theName,
+                                                    const Handle(Standard_Transient)& theItem,
+                                                    const Standard_Boolean            theActive = Standard_True);
   Standard_EXPORT Handle(Standard_Transient) NamedItem(const Standard_CString theName) const;
   Standard_EXPORT Handle(Standard_Transient) Item(const Standard_Integer theIdent) const;
   // 0 for an item the session does not hold.

@@ -114,6 +114,10 @@ IFSelect_ReturnStatus XSControl_Controller::transferWrite(const Handle(Transfer_
   myAdaptorWrite->ModeTrans() = theMode;
   if (!myAdaptorWrite->Recognize(theMapper))
     return IFSelect_RetError;
+  // The actor translates into the finder process's model: one without
+  // model translates into the target model.
+  if (!theFP->HasModel())
+    theFP->SetModel(theModel);
   theFP->SetActor(myAdaptorWrite);
   const Handle(Transfer_SimpleBinderOfTransient) aBinder =
     Handle(Transfer_SimpleBinderOfTransient)::DownCast(theFP->Transfer(theMapper));

@@ -15,9 +15,10 @@
 // session under their names, a modifier active only when it is "send".
 //
 // Write: TransferWriteShape sets the write actor's ModeTrans to the mode,
-// transfers a shape mapper in the finder process (which binds the result)
-// and adds the entity of the result, with the entities it refers to, to
-// the model.  Done when an entity was produced, fail when the actor gave
+// transfers a shape mapper in the finder process (which binds the result;
+// a finder process without model is given the target model first) and
+// adds the entity of the result, with the entities it refers to, to the
+// model.  Done when an entity was produced, fail when the actor gave
 // no result, error without actor or when it does not recognise the shape.
 // TransferWriteTransient does the same with a transient mapper.
 #ifndef XSControl_Controller_HeaderFile
