@@ -20,6 +20,8 @@
 #include <IGESGeom_CompositeCurve.hxx>
 #include <IGESGeom_Line.hxx>
 #include <Interface_Static.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_ProgressIndicator.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -395,4 +397,26 @@ TEST(IGESControl_Writer, AFileWrittenAndReadBackKeepsItsShapes)
     EXPECT_NEAR(aYmax, 20.0, aTol);
     EXPECT_NEAR(aZmax, 30.0, aTol);
   }
+}
+
+// With a progress indicator, the shape's faces make its scale; the
+// statistics of the translations go to the process's messenger.
+TEST(IGESControl_Writer, ProgressAndStatisticsOfTheTranslations)
+{
+  IGESControl_Writer                      aWriter("MM", 1);
+  const Handle(Message_ProgressIndicator) aProgress = new Message_ProgressIndicator();
+  aWriter.TransferProcess()->SetProgress(aProgress);
+  ASSERT_TRUE(aWriter.AddShape(box(1, 1, 1)));
+  Standard_Real    aMin = -1, aMax = -1, aStep = -1;
+  Standard_Boolean isInfinite = Standard_True;
+  aProgress->GetScale(aMin, aMax, aStep, isInfinite);
+  EXPECT_DOUBLE_EQ(aMin, 0.0);
+  EXPECT_DOUBLE_EQ(aMax, 6.0);
+  EXPECT_DOUBLE_EQ(aStep, 1.0);
+  EXPECT_FALSE(isInfinite);
+
+  std::ostringstream anOut;
+  aWriter.TransferProcess()->SetMessenger(new Message_Messenger(anOut));
+  aWriter.PrintStatsTransfer(0);
+  EXPECT_NE(anOut.str().find("Statistics of the transfer (write)"), std::string::npos) << anOut.str();
 }
