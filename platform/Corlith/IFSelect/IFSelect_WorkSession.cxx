@@ -384,7 +384,8 @@ std::vector<Handle(IFSelect_GeneralModifier)> IFSelect_WorkSession::Modifiers(co
 Handle(Interface_InterfaceModel) IFSelect_WorkSession::modifiedCopy(const Interface_EntityIterator&      theList,
                                                                     const Handle(IFSelect_Dispatch)&     theDisp,
                                                                     std::unique_ptr<Interface_CopyTool>& theTC,
-                                                                    Interface_CheckIterator&             theChecks)
+                                                                    Interface_CheckIterator&             theChecks,
+                                                                    const Standard_CString               theFileName)
 {
   if (myModel.IsNull() || myLibrary.IsNull())
     return nullptr;
@@ -398,7 +399,7 @@ Handle(Interface_InterfaceModel) IFSelect_WorkSession::modifiedCopy(const Interf
     if (!theDisp.IsNull() && !aGeneral->Applies(theDisp))
       continue;
     const Handle(IFSelect_Modifier) aModif = Handle(IFSelect_Modifier)::DownCast(aGeneral);
-    IFSelect_ContextModif           aCtx(aGraph, *theTC);
+    IFSelect_ContextModif           aCtx(aGraph, *theTC, theFileName);
     if (aModif->HasSelection())
       aCtx.Select(aModif->Selection()->UniqueResult(aGraph));
     aModif->Perform(aCtx, aCopy, myProtocol, *theTC);
@@ -420,7 +421,9 @@ IFSelect_ReturnStatus IFSelect_WorkSession::SendAll(const Standard_CString theFi
   mySendChecks = Interface_CheckIterator();
   std::unique_ptr<Interface_CopyTool> aTC;
   Interface_CheckIterator             aModifChecks;
-  const Handle(Interface_InterfaceModel) aCopy = ModifiedCopy(aTC, aModifChecks);
+  const Handle(Interface_InterfaceModel) aCopy =
+    myModel.IsNull() ? Handle(Interface_InterfaceModel)()
+                     : modifiedCopy(myModel->Entities(), Handle(IFSelect_Dispatch)(), aTC, aModifChecks, theFileName);
   if (aCopy.IsNull())
     return IFSelect_RetError;
   IFSelect_ContextWrite  aCtx(aCopy, myProtocol, Modifiers(Standard_False, Standard_True), theFileName);
@@ -446,7 +449,7 @@ Standard_Boolean IFSelect_WorkSession::sendList(const Interface_EntityIterator& 
 
   std::unique_ptr<Interface_CopyTool>    aTC;
   Interface_CheckIterator                aModifChecks;
-  const Handle(Interface_InterfaceModel) aCopy = modifiedCopy(aClosure, theDisp, aTC, aModifChecks);
+  const Handle(Interface_InterfaceModel) aCopy = modifiedCopy(aClosure, theDisp, aTC, aModifChecks, theFileName);
   mySendChecks.Merge(aModifChecks);
   if (aCopy.IsNull())
     return Standard_False;

@@ -34,8 +34,8 @@
 // library's CopyModel with a copy tool on the protocol); the active model
 // modifiers, in the order of addition, each edit that copy through a modify
 // context on the original graph, restricted to their selection when they
-// have one; the work library then writes the copy with the active file
-// modifiers in their order.  The session's model is never changed by it.
+// have one (the context gives them the name of the file); the work library
+// then writes the copy with the active file modifiers in their order.  The session's model is never changed by it.
 // The checks of the modifiers and of the writing are kept (LastSendChecks).
 //
 // Share-out (SendSplit): each active dispatch item, in the order of
@@ -182,11 +182,13 @@ private:
   Standard_Integer find(const Handle(Standard_Transient)& theItem) const;
   void             refuse(const TCollection_AsciiString& theMessage) const;
   // Copies theList (in the model's order) and applies the active model
-  // modifiers that apply to theDisp (all without one).
+  // modifiers that apply to theDisp (all without one); their context knows
+  // the name of the file to write (theFileName, "" when none).
   Handle(Interface_InterfaceModel) modifiedCopy(const Interface_EntityIterator&      theList,
                                                 const Handle(IFSelect_Dispatch)&     theDisp,
                                                 std::unique_ptr<Interface_CopyTool>& theTC,
-                                                Interface_CheckIterator&             theChecks);
+                                                Interface_CheckIterator&             theChecks,
+                                                const Standard_CString               theFileName = "");
   // Writes a copy of theList to theFileName; true when written.
   Standard_Boolean sendList(const Interface_EntityIterator& theList, const Handle(IFSelect_Dispatch)& theDisp,
                             const Standard_CString theFileName);

@@ -159,6 +159,30 @@ TEST(IFSelect_WorkSession, NameAlreadyUsedIsRefusedWithAMessage)
   EXPECT_EQ(aS.myWS->AddNamedItem("nothing", nullptr), 0);
 }
 
+TEST(IFSelect_WorkSession, ReplaceNamedItemTakesTheNameAndThePlace)
+{
+  Session                          aS;
+  const Handle(IFSelect_Selection) anAll   = new IFSelect_SelectModelEntities();
+  const Handle(IFSelect_Selection) aRoots  = new IFSelect_SelectModelRoots();
+  const Handle(IFSelect_Selection) aLeaves = new IFSelect_SelectType(STANDARD_TYPE(KitLeaf));
+  EXPECT_EQ(aS.myWS->ReplaceNamedItem("first", anAll), 1); // a new name: added
+  EXPECT_EQ(aS.myWS->AddNamedItem("second", aRoots), 2);
+
+  // The new item takes the name and the identifier; the former one leaves.
+  EXPECT_EQ(aS.myWS->ReplaceNamedItem("first", aLeaves, Standard_False), 1);
+  EXPECT_EQ(aS.myWS->NamedItem("first"), Handle(Standard_Transient)(aLeaves));
+  EXPECT_EQ(aS.myWS->ItemIdent(anAll), 0);
+  EXPECT_FALSE(aS.myWS->IsActive(aLeaves));
+  EXPECT_EQ(aS.myWS->NbItems(), 2);
+  EXPECT_EQ(namesOf(aS.myWS->ItemNames(Handle(Standard_Type)())), (std::vector<std::string>{"first", "second"}));
+  EXPECT_TRUE(aS.myOut.str().empty());
+
+  // An item the session holds under another name is refused as by AddNamedItem.
+  EXPECT_EQ(aS.myWS->ReplaceNamedItem("first", aRoots), 0);
+  EXPECT_EQ(aS.myOut.str(), "Name already used : first\n");
+  EXPECT_EQ(aS.myWS->NamedItem("first"), Handle(Standard_Transient)(aLeaves));
+}
+
 TEST(IFSelect_WorkSession, ReportsListItemsInTheOrderOfInsertion)
 {
   Session aS;
