@@ -10,24 +10,18 @@
 //   writeShapesToIGES  translates the shapes read and writes a new file.
 // bytes_per_second gives the MB/s of each way (the file's size per
 // iteration); the counters give the size and the number of faces.
-#include <BRepLib_MakeFace.hxx>
-#include <BRep_Builder.hxx>
-#include <Geom_BSplineSurface.hxx>
+#include "bench_iges_shapes.hxx"
+
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColStd_Array1OfReal.hxx>
-#include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
-#include <TopoDS_Compound.hxx>
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -36,33 +30,6 @@
 namespace
 {
 constexpr double THE_TARGET_BYTES = 10.0e6;
-
-// The bicubic patch of 4 x 4 poles over the unit square at (theX, theY),
-// its heights a smooth bump that differs from one patch to the next.
-Handle(Geom_BSplineSurface) patch(const double theX, const double theY, const int theSeed)
-{
-  TColgp_Array2OfPnt aPoles(1, 4, 1, 4);
-  for (int i = 1; i <= 4; ++i)
-    for (int j = 1; j <= 4; ++j)
-      aPoles(i, j) = gp_Pnt(theX + (i - 1) / 3.0, theY + (j - 1) / 3.0,
-                            0.25 * std::sin(0.7 * theSeed + i) * std::cos(0.3 * theSeed + j));
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aKnots(1) = 0.0;
-  aKnots(2) = 1.0;
-  aMults(1) = aMults(2) = 4;
-  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
-}
-
-TopoDS_Shape trimmedFaces(const int theNb)
-{
-  BRep_Builder    aBuilder;
-  TopoDS_Compound aFaces;
-  aBuilder.MakeCompound(aFaces);
-  for (int k = 0; k < theNb; ++k)
-    aBuilder.Add(aFaces, BRepLib_MakeFace(patch(1.5 * (k % 60), 1.5 * (k / 60), k), 0.1, 0.9, 0.15, 0.85, 1e-7).Face());
-  return aFaces;
-}
 
 // Writes theShape in faces mode; gives the size of the file, 0 on failure.
 std::size_t writeFile(const TopoDS_Shape& theShape, const std::string& theName)
@@ -94,11 +61,11 @@ struct BenchFile
   {
     Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());
     const int         aProbe     = 200;
-    const std::size_t aProbeSize = writeFile(trimmedFaces(aProbe), myName);
+    const std::size_t aProbeSize = writeFile(BenchIGES::TrimmedFaces(aProbe, 60), myName);
     if (aProbeSize == 0)
       return;
     myNbFaces = static_cast<int>(THE_TARGET_BYTES * aProbe / static_cast<double>(aProbeSize));
-    mySize    = writeFile(trimmedFaces(myNbFaces), myName);
+    mySize    = writeFile(BenchIGES::TrimmedFaces(myNbFaces, 60), myName);
     IGESControl_Reader aReader;
     if (mySize == 0 || aReader.ReadFile(myName.c_str()) != IFSelect_RetDone)
     {
