@@ -48,8 +48,10 @@ namespace
 class StaticValue
 {
 public:
-  StaticValue(const char* theName, const char* theValue) : myName(theName), mySaved(Interface_Static::CVal(theName))
+  StaticValue(const char* theName, const char* theValue) : myName(theName)
   {
+    IGESControl_Controller::Init(); // the parameters exist from then on
+    mySaved = Interface_Static::CVal(theName);
     Interface_Static::SetCVal(theName, theValue);
   }
   ~StaticValue() { Interface_Static::SetCVal(myName.c_str(), mySaved.c_str()); }
@@ -116,7 +118,6 @@ bool hasType(const Handle(IGESData_IGESModel)& theModel, const int theType)
 
 TEST(IGESControl_Writer, StartsInTheUnitAndModeOfTheParameters)
 {
-  IGESControl_Controller::Init(); // the parameters exist from then on
   {
     const StaticValue anUnit("write.iges.unit", "INCH");
     const StaticValue aMode("write.iges.brep.mode", "BRep");

@@ -2,6 +2,9 @@
 // file: the texts and references each class writes, what a read accepts
 // and refuses, and the one dumper of the process.
 #include <IFSelect_IntParam.hxx>
+#include <IGESAppli.hxx>
+#include <IGESDefs.hxx>
+#include <IGESSolid.hxx>
 #include <IFSelect_SessionFile.hxx>
 #include <IFSelect_WorkSession.hxx>
 #include <IGESSelect_ChangeLevelList.hxx>
@@ -268,6 +271,11 @@ TEST(IGESSelect_Dumper, WritesOnlyTheExactClassesItKnows)
 
 TEST(IGESSelect_Dumper, WorkLibrariesMakeOneDumperWhateverTheThreads)
 {
+  // The entity packages are registered on one thread first, as the process
+  // must; the libraries then race for the dumper only.
+  IGESSolid::Init();
+  IGESAppli::Init();
+  IGESDefs::Init();
   std::vector<std::thread> aThreads;
   for (int i = 0; i < 4; ++i)
     aThreads.emplace_back([]() {
