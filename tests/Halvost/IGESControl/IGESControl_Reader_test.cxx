@@ -2,7 +2,10 @@
 // the parameter "read.iges.onlyvisible" it sets, transfers of a file into
 // shapes, and the report of the transfers.
 #include <Geom_CartesianPoint.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <IGESControl_Reader.hxx>
+#include <IGESControl_Writer.hxx>
 #include <IGESData_HArray1OfIGESEntity.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESGeom_CompositeCurve.hxx>
@@ -20,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,6 +162,34 @@ TEST(IGESControl_Reader, ReadsAFileOrNothing)
   EXPECT_EQ(aReader.TransferRoots(), 4);
   for (int i = 1; i <= aReader.NbShapes(); ++i)
     EXPECT_EQ(aReader.Shape(i).ShapeType(), TopAbs_EDGE) << i;
+}
+
+// Through a file: the blank status written is the one read, and the
+// visible-only reader transfers the shown line alone.
+TEST(IGESControl_Reader, ReadsOnlyTheVisibleRootsOfAFile)
+{
+  const Handle(IGESGeom_Line) aShown = line(0), aBlanked = line(7);
+  aBlanked->InitStatus(1, 0, 0, 0);
+  IGESControl_Writer aWriter("MM", 0);
+  ASSERT_TRUE(aWriter.AddEntity(aShown));
+  ASSERT_TRUE(aWriter.AddEntity(aBlanked));
+  const std::string aName = "/tmp/qvr_igescontrol_reader_" + std::to_string(::getpid()) + ".igs";
+  ASSERT_TRUE(aWriter.Write(aName.c_str()));
+
+  IGESControl_Reader aReader;
+  aReader.SetReadVisible(Standard_True);
+  ASSERT_EQ(aReader.ReadFile(aName.c_str()), IFSelect_RetDone);
+  std::remove(aName.c_str());
+  ASSERT_EQ(aReader.NbRootsForTransfer(), 1);
+  EXPECT_EQ(aReader.IGESModel()->Number(aReader.RootForTransfer(1)), 1);
+  EXPECT_EQ(aReader.TransferRoots(), 1);
+  // The shown line, from (0, 0, 0) to (0, 1, 0), has the box of x = 0.
+  Bnd_Box aBox;
+  BRepBndLib::Add(aReader.OneShape(), aBox, Standard_False);
+  double aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;
+  aBox.Get(aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+  EXPECT_LT(aXmax, 0.1);
+  EXPECT_GT(aYmax, 0.9);
 }
 
 // A result whose type name is longer than a line of eighty characters.
