@@ -20,7 +20,6 @@
 #include <IGESSelect_WorkLibrary.hxx>
 #include <Interface_Static.hxx>
 #include <Message_Messenger.hxx>
-#include <Message_Printer.hxx>
 #include <XSControl_SelectForTransfer.hxx>
 #include <XSControl_WorkSession.hxx>
 #include <gp_Ax3.hxx>
@@ -29,36 +28,21 @@
 
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
-// Keeps the lines a messenger sends.
-class Recorder : public Message_Printer
-{
-public:
-  void Send(const TCollection_ExtendedString& theText, const Message_Gravity, const Standard_Boolean) const override
-  {
-    myLines.emplace_back(TCollection_AsciiString(theText).ToCString());
-  }
-  mutable std::vector<std::string> myLines;
-};
-
-// A session of the norm whose messages are recorded.
+// A session of the norm whose messages are kept.
 struct Session
 {
   Handle(IGESControl_Controller) myController = new IGESControl_Controller;
   Handle(XSControl_WorkSession)  myWS         = new XSControl_WorkSession;
-  Standard_Handle<Recorder>      myRecorder   = new Recorder;
+  std::ostringstream             myOut;
 
-  Session()
-  {
-    const Handle(Message_Messenger) aMessenger = new Message_Messenger;
-    aMessenger->SetPrinter(myRecorder);
-    myWS->SetMessenger(aMessenger);
-  }
+  Session() { myWS->SetMessenger(new Message_Messenger(myOut)); }
   Handle(Standard_Transient) item(const char* theName) const { return myWS->NamedItem(theName); }
   Handle(IFSelect_Selection) input(const char* theName) const
   {
@@ -199,7 +183,7 @@ TEST(IGESControl_ControllerItems, CustomiseEquipsANewSession)
 {
   Session aS;
   aS.myWS->SetController(aS.myController);
-  EXPECT_TRUE(aS.myRecorder->myLines.empty());
+  EXPECT_EQ(aS.myOut.str(), "");
 
   for (const char* aBase : {"xst-model-all", "xst-model-roots", "xst-transferrable-roots"})
     EXPECT_EQ(aS.named(aBase), 1) << aBase;
@@ -307,7 +291,7 @@ TEST(IGESControl_ControllerItems, CustomiseAgainReplacesTheItems)
 
   aS.myController->Customise(aS.myWS);
   // No name is refused, each names one new item, in the former's place.
-  EXPECT_TRUE(aS.myRecorder->myLines.empty()) << aS.myRecorder->myLines.front();
+  EXPECT_EQ(aS.myOut.str(), "");
   EXPECT_EQ(aS.myWS->NbItems(), aNbItems);
   for (const Expected& anItem : THE_ITEMS)
   {

@@ -13,10 +13,13 @@
 #include <IGESData_IGESModel.hxx>
 #include <IGESGeom_Line.hxx>
 #include <IGESSelect_WorkLibrary.hxx>
+#include <IGESSolid_Face.hxx>
+#include <IGESSolid_VertexList.hxx>
 #include <IGESToBRep.hxx>
 #include <IGESToBRep_Actor.hxx>
 #include <Interface_Static.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TransferBRep.hxx>
 #include <Transfer_FinderProcess.hxx>
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -303,6 +307,49 @@ TEST(IGESControl_Controller, ModelInInchesWrittenAndReadBackInMillimetres)
     EXPECT_LT(aFirst.Distance(anExpected[i - 1].start.XYZ() * 25.4), 1e-6);
     EXPECT_LT(aLast.Distance(anExpected[i - 1].end.XYZ() * 25.4), 1e-6);
   }
+}
+
+TEST(IGESControl_Controller, FaceInBoundaryModeKeepsTheModelUnit)
+{
+  const Handle(IGESControl_Controller) aController = new IGESControl_Controller;
+  StaticValues                         aStatics;
+  ASSERT_TRUE(aStatics.set("write.iges.unit", "INCH"));
+  const Handle(IGESData_IGESModel) aModel = newModel(aController);
+
+  // The square [0, 50.8] x [0, 25.4] mm is [0, 2] x [0, 1] in.
+  const TopoDS_Shape aFace = BRepBuilderAPI_MakeFace(new Geom_Plane(gp_Ax3()), 0.0, 50.8, 0.0, 25.4, 1e-7).Face();
+  ASSERT_EQ(aController->TransferWriteShape(aFace, new Transfer_FinderProcess, aModel, 1), IFSelect_RetDone);
+  Handle(IGESSolid_VertexList) aVertices;
+  Handle(IGESSolid_Face)       anIGESFace;
+  for (int i = 1; i <= aModel->NbEntities(); ++i)
+  {
+    if (aVertices.IsNull())
+      aVertices = Handle(IGESSolid_VertexList)::DownCast(aModel->Value(i));
+    if (anIGESFace.IsNull())
+      anIGESFace = Handle(IGESSolid_Face)::DownCast(aModel->Value(i));
+  }
+  ASSERT_FALSE(aVertices.IsNull());
+  ASSERT_FALSE(anIGESFace.IsNull());
+  ASSERT_EQ(aVertices->NbVertices(), 4);
+  gp_XYZ aMax(0.0, 0.0, 0.0);
+  for (int i = 1; i <= 4; ++i)
+    aMax.SetCoord(std::max(aMax.X(), aVertices->Vertex(i).X()), std::max(aMax.Y(), aVertices->Vertex(i).Y()),
+                  std::max(aMax.Z(), std::abs(aVertices->Vertex(i).Z())));
+  EXPECT_LT((aMax - gp_XYZ(2.0, 1.0, 0.0)).Modulus(), 1e-9);
+
+  // Read back: the vertices are the corners of the square in millimetres.
+  const TopoDS_Shape aRead = readBack(aController, aModel, anIGESFace);
+  ASSERT_FALSE(aRead.IsNull());
+  int aCorners = 0;
+  for (TopExp_Explorer anExp(aRead, TopAbs_VERTEX); anExp.More(); anExp.Next())
+  {
+    const gp_Pnt aP = BRep_Tool::Pnt(TopoDS::Vertex(anExp.Current()));
+    const bool   aCorner = (std::abs(aP.X()) < 1e-6 || std::abs(aP.X() - 50.8) < 1e-6)
+                      && (std::abs(aP.Y()) < 1e-6 || std::abs(aP.Y() - 25.4) < 1e-6) && std::abs(aP.Z()) < 1e-6;
+    EXPECT_TRUE(aCorner) << aP.X() << " " << aP.Y() << " " << aP.Z();
+    ++aCorners;
+  }
+  EXPECT_GE(aCorners, 4);
 }
 
 TEST(IGESControl_Controller, TransferWriteShapeByMode)
