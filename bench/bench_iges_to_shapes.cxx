@@ -4,10 +4,9 @@
 // shape translator and the IGES writer; each iteration reads the file and
 // translates its roots.  items_per_second counts the trimmed surfaces; the
 // counter "entities" gives how many entities the file holds.
-#include <BRepLib_MakeFace.hxx>
+#include "bench_iges_shapes.hxx"
+
 #include <BRepToIGES_BREntity.hxx>
-#include <BRep_Builder.hxx>
-#include <Geom_BSplineSurface.hxx>
 #include <IGESData.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESData_IGESWriter.hxx>
@@ -16,9 +15,6 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColStd_Array1OfReal.hxx>
-#include <TColgp_Array2OfPnt.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -27,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -37,32 +32,11 @@ namespace
 {
 constexpr int THE_NB_FACES = 1000;
 
-// The bicubic patch of 4 x 4 poles over the unit square at (theX, theY),
-// its heights a smooth bump that differs from one patch to the next.
-Handle(Geom_BSplineSurface) patch(const double theX, const double theY, const int theSeed)
-{
-  TColgp_Array2OfPnt aPoles(1, 4, 1, 4);
-  for (int i = 1; i <= 4; ++i)
-    for (int j = 1; j <= 4; ++j)
-      aPoles(i, j) = gp_Pnt(theX + (i - 1) / 3.0, theY + (j - 1) / 3.0,
-                            0.25 * std::sin(0.7 * theSeed + i) * std::cos(0.3 * theSeed + j));
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aKnots(1) = 0.0;
-  aKnots(2) = 1.0;
-  aMults(1) = aMults(2) = 4;
-  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
-}
-
 // Writes the file of the trimmed faces; gives the number of its entities,
 // 0 when it could not be written.
 int writeFile(const std::string& theName)
 {
-  BRep_Builder    aBuilder;
-  TopoDS_Compound aFaces;
-  aBuilder.MakeCompound(aFaces);
-  for (int k = 0; k < THE_NB_FACES; ++k)
-    aBuilder.Add(aFaces, BRepLib_MakeFace(patch(1.5 * (k % 40), 1.5 * (k / 40), k), 0.1, 0.9, 0.15, 0.85, 1e-7).Face());
+  const TopoDS_Compound aFaces = BenchIGES::TrimmedFaces(THE_NB_FACES, 40);
 
   Handle(IGESData_IGESModel) aModel   = new IGESData_IGESModel;
   IGESData_GlobalSection     aSection = aModel->GlobalSection();

@@ -7,6 +7,7 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESDefs.hxx>
 #include <IGESFile_Read.hxx>
+#include <IGESSelect_Dumper.hxx>
 #include <IGESSelect_FileModifier.hxx>
 #include <IGESSolid.hxx>
 #include <Interface_CheckIterator.hxx>
@@ -25,6 +26,9 @@ IGESSelect_WorkLibrary::IGESSelect_WorkLibrary(const Standard_Boolean theModeFNE
   IGESSolid::Init();
   IGESAppli::Init();
   IGESDefs::Init();
+  // One session dumper for the process, whichever thread builds the first
+  // library; the framework's list of dumpers keeps it.
+  [[maybe_unused]] static const Standard_Boolean THE_DUMPER_MADE = (new IGESSelect_Dumper(), Standard_True);
 
   SetDumpLevels(4, 6);
   SetDumpHelp(0, "Only DNum");

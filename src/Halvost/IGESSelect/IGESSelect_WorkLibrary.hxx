@@ -5,7 +5,8 @@
 // reads plain files in both modes.
 //
 // Every construction registers the solid, application and definition
-// packages (each only once in the process).
+// packages (each only once in the process); the first one also creates the
+// session dumper of the IGES items (IGESSelect_Dumper).
 //
 // ReadFile returns the status of the file reader: 0 read, negative when the
 // file cannot be read ("File not found : <name>" on the default messenger),

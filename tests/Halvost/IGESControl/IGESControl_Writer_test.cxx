@@ -1,0 +1,423 @@
+// The IGES writer: the unit and mode it starts with, the resolution and
+// maximum coordinate it keeps in the header, the status computed before
+// writing, the failures of writing, and files written and read back.
+#include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
+
+#include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_CartesianPoint.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <IGESControl_Controller.hxx>
+#include <IGESControl_Reader.hxx>
+#include <IGESControl_Writer.hxx>
+#include <IGESData_HArray1OfIGESEntity.hxx>
+#include <IGESGeom_CompositeCurve.hxx>
+#include <IGESGeom_Line.hxx>
+#include <Interface_Static.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_ProgressIndicator.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp_Ax3.hxx>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using BRepToIGESTest::box;
+
+namespace
+{
+// Sets a static parameter for the life of the object.
+class StaticValue
+{
+public:
+  StaticValue(const char* theName, const char* theValue) : myName(theName)
+  {
+    IGESControl_Controller::Init(); // the parameters exist from then on
+    mySaved = Interface_Static::CVal(theName);
+    Interface_Static::SetCVal(theName, theValue);
+  }
+  ~StaticValue() { Interface_Static::SetCVal(myName.c_str(), mySaved.c_str()); }
+  StaticValue(const StaticValue&)            = delete;
+  StaticValue& operator=(const StaticValue&) = delete;
+
+private:
+  std::string myName, mySaved;
+};
+
+// A file name in the temporary directory, removed with the object.
+class TempFile
+{
+public:
+  TempFile()
+  {
+    static int aCount = 0;
+    myName = "/tmp/qvr_igescontrol_" + std::to_string(::getpid()) + "_" + std::to_string(++aCount) + ".igs";
+    std::remove(myName.c_str());
+  }
+  ~TempFile() { std::remove(myName.c_str()); }
+  const char* Name() const { return myName.c_str(); }
+
+private:
+  std::string myName;
+};
+
+// The segment from theFrom to theTo, its edge and its two vertices of
+// tolerance theVertexTol and theEdgeTol.
+TopoDS_Edge segment(const gp_Pnt& theFrom, const gp_Pnt& theTo, const double theVertexTol, const double theEdgeTol)
+{
+  BRep_Builder  aBuilder;
+  TopoDS_Vertex aFirst, aLast;
+  aBuilder.MakeVertex(aFirst, theFrom, theVertexTol);
+  aBuilder.MakeVertex(aLast, theTo, theVertexTol);
+  const Handle(Geom_Line) aLine = new Geom_Line(theFrom, gp_Dir(gp_Vec(theFrom, theTo)));
+  const TopoDS_Edge anEdge = BRepBuilderAPI_MakeEdge(aLine, aFirst, aLast, 0.0, theFrom.Distance(theTo)).Edge();
+  aBuilder.UpdateEdge(anEdge, theEdgeTol);
+  // The vertices keep the tolerance given, whatever the edge's.
+  TopExp::Vertices(anEdge, aFirst, aLast);
+  aBuilder.UpdateVertex(aFirst, theVertexTol);
+  aBuilder.UpdateVertex(aLast, theVertexTol);
+  return anEdge;
+}
+
+double resolutionOf(const IGESControl_Writer& theWriter)
+{
+  return theWriter.Model()->GlobalSection().Resolution();
+}
+
+double maxCoordOf(const IGESControl_Writer& theWriter)
+{
+  return theWriter.Model()->GlobalSection().MaxCoord();
+}
+
+bool hasType(const Handle(IGESData_IGESModel)& theModel, const int theType)
+{
+  for (int i = 1; i <= theModel->NbEntities(); ++i)
+    if (theModel->Entity(i)->TypeNumber() == theType)
+      return true;
+  return false;
+}
+} // namespace
+
+TEST(IGESControl_Writer, StartsInTheUnitAndModeOfTheParameters)
+{
+  {
+    const StaticValue anUnit("write.iges.unit", "INCH");
+    const StaticValue aMode("write.iges.brep.mode", "BRep");
+    IGESControl_Writer aWriter;
+    EXPECT_EQ(aWriter.Model()->GlobalSection().UnitFlag(), 1);
+    EXPECT_STREQ(aWriter.Model()->GlobalSection().UnitName()->ToCString(), "INCH");
+    ASSERT_TRUE(aWriter.AddShape(box(1, 2, 3)));
+    EXPECT_TRUE(hasType(aWriter.Model(), 186)); // a manifold solid
+  }
+  IGESControl_Writer aFaces("MM", 0);
+  EXPECT_EQ(aFaces.Model()->GlobalSection().UnitFlag(), 2);
+  ASSERT_TRUE(aFaces.AddShape(box(1, 2, 3)));
+  EXPECT_FALSE(hasType(aFaces.Model(), 186));
+  EXPECT_TRUE(hasType(aFaces.Model(), 144)); // trimmed surfaces
+  IGESControl_Writer aBRep("CM", 1);
+  EXPECT_EQ(aBRep.Model()->GlobalSection().UnitFlag(), 10);
+  ASSERT_TRUE(aBRep.AddShape(box(1, 2, 3)));
+  EXPECT_TRUE(hasType(aBRep.Model(), 186));
+  // A name that is no IGES unit keeps the template's millimetres.
+  IGESControl_Writer anUnknown("PARSEC", 0);
+  EXPECT_EQ(anUnknown.Model()->GlobalSection().UnitFlag(), 2);
+
+  // On a model: that very model, its unit untouched.
+  const Handle(IGESData_IGESModel) aModel = BRepToIGESTest::inchModel();
+  IGESControl_Writer               aGiven(aModel, 0);
+  EXPECT_EQ(aGiven.Model(), aModel);
+  EXPECT_EQ(aGiven.Model()->GlobalSection().UnitFlag(), 1);
+  EXPECT_FALSE(aGiven.TransferProcess().IsNull());
+}
+
+// An inch model in a millimetre system has the unit value 25.4: each
+// resolution is the millimetre value divided by 25.4, and is compared
+// with the next shape in millimetres.
+TEST(IGESControl_Writer, ResolutionFollowsThePrecisionModeInTheModelUnit)
+{
+  struct Shape
+  {
+    double myVertexTol, myEdgeTol, myExpected; // the resolution after it, in mm
+  };
+  struct Case
+  {
+    const char*        myUnit;
+    const char*        myMode;
+    std::vector<Shape> myShapes;
+  };
+  const Case aCases[] = {
+    // Average: the mean over the entities of the mean of the two tolerances.
+    {"MM", "0", {{0.01, 0.01, 0.01}, {0.03, 0.03, 0.02}, {0.01, 0.05, (2 * 0.02 + 0.03) / 3}}},
+    {"INCH", "0", {{0.01, 0.01, 0.01}, {0.01, 0.01, 0.01}, {0.01, 0.01, 0.01}}},
+    {"INCH", "0", {{0.02, 0.02, 0.02}, {0.04, 0.04, 0.03}}},
+    // Least and greatest, kept against the former value.
+    {"INCH", "-1", {{0.01, 0.01, 0.01}, {0.01, 0.01, 0.01}, {0.01, 0.01, 0.01}}},
+    {"MM", "-1", {{0.05, 0.06, 0.05}, {0.03, 0.02, 0.02}, {0.04, 0.04, 0.02}}},
+    {"INCH", "1", {{0.1, 0.1, 0.1}, {0.01, 0.01, 0.1}}},
+    {"MM", "1", {{0.01, 0.02, 0.02}, {0.05, 0.03, 0.05}}},
+    // The parameter, whatever the shape.
+    {"INCH", "2", {{0.1, 0.1, 0.005}, {0.3, 0.3, 0.005}}},
+  };
+  const StaticValue aValue("write.precision.val", "0.005");
+  for (const Case& aCase : aCases)
+  {
+    const StaticValue  aMode("write.precision.mode", aCase.myMode);
+    IGESControl_Writer aWriter(aCase.myUnit, 0);
+    const double       anUnit = aCase.myUnit[0] == 'I' ? 25.4 : 1.0;
+    double             aX     = 0.0;
+    for (const Shape& aShape : aCase.myShapes)
+    {
+      const int aBefore = aWriter.Model()->NbEntities();
+      ASSERT_TRUE(aWriter.AddShape(segment(gp_Pnt(aX, 0, 0), gp_Pnt(aX, 1, 0), aShape.myVertexTol, aShape.myEdgeTol)));
+      ASSERT_EQ(aWriter.Model()->NbEntities(), aBefore + 1); // one line per segment
+      EXPECT_NEAR(resolutionOf(aWriter), aShape.myExpected / anUnit, 1e-12)
+        << aCase.myUnit << " mode " << aCase.myMode << " shape " << aBefore + 1;
+      aX += 1.0;
+    }
+  }
+}
+
+TEST(IGESControl_Writer, MaximumCoordinateKeepsTheLargestFiniteCoordinate)
+{
+  IGESControl_Writer aWriter("INCH", 0);
+  EXPECT_FALSE(aWriter.Model()->GlobalSection().HasMaxCoord());
+  // The box of an edge is widened by its tolerance: 25.4 + 0.0254 mm.
+  ASSERT_TRUE(aWriter.AddShape(segment(gp_Pnt(0, 0, 0), gp_Pnt(25.4, 0, 0), 0.0254, 0.0254)));
+  EXPECT_NEAR(maxCoordOf(aWriter), 1.001, 1e-12);
+  ASSERT_TRUE(aWriter.AddShape(segment(gp_Pnt(0, -50.8, 0), gp_Pnt(0, -40.0, 0), 1e-7, 1e-7)));
+  EXPECT_NEAR(maxCoordOf(aWriter), (50.8 + 1e-7) / 25.4, 1e-12);
+  const double aKept = maxCoordOf(aWriter);
+
+  // A point makes no entity and leaves the header; unbounded geometry opens
+  // the box and leaves the maximum coordinate.
+  const int aCount = aWriter.Model()->NbEntities();
+  EXPECT_FALSE(aWriter.AddGeom(new Geom_CartesianPoint(gp_Pnt(1e6, 0, 0))));
+  EXPECT_FALSE(aWriter.AddGeom(Handle(Standard_Transient)()));
+  EXPECT_FALSE(aWriter.AddGeom(new TCollection_HAsciiString("no geometry")));
+  EXPECT_EQ(aWriter.Model()->NbEntities(), aCount);
+  aWriter.AddGeom(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)));
+  aWriter.AddGeom(new Geom_Plane(gp_Ax3()));
+  EXPECT_DOUBLE_EQ(maxCoordOf(aWriter), aKept);
+
+  // A curve over its range, a surface over its bounds: a segment of the
+  // y axis to 127 mm, a sphere of radius 10 about z = 240 mm.
+  ASSERT_TRUE(aWriter.AddGeom(new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(), gp_Dir(0, 1, 0)), -20.0, 127.0)));
+  EXPECT_NEAR(maxCoordOf(aWriter), 5.0, 1e-12);
+  ASSERT_TRUE(aWriter.AddGeom(new Geom_SphericalSurface(gp_Ax3(gp_Pnt(0, 0, 240), gp_Dir(0, 0, 1)), 10.0)));
+  EXPECT_GE(maxCoordOf(aWriter), 250.0 / 25.4 - 1e-9);
+  EXPECT_LE(maxCoordOf(aWriter), 251.0 / 25.4);
+  // Geometry leaves the resolution.
+  const double aResolution = resolutionOf(aWriter);
+  aWriter.AddGeom(new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(), gp_Dir(0, 0, 1)), 0.0, 1.0));
+  EXPECT_DOUBLE_EQ(resolutionOf(aWriter), aResolution);
+
+  // A face on a whole plane opens the box of a shape as well.
+  TopoDS_Face  aFace;
+  BRep_Builder aBuilder;
+  aBuilder.MakeFace(aFace, new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 1000), gp_Dir(0, 0, 1))), 1e-7);
+  const double aBefore = maxCoordOf(aWriter);
+  aWriter.AddShape(aFace);
+  EXPECT_DOUBLE_EQ(maxCoordOf(aWriter), aBefore);
+}
+
+TEST(IGESControl_Writer, NullShapesChangeNothing)
+{
+  IGESControl_Writer aWriter("MM", 0);
+  ASSERT_TRUE(aWriter.AddShape(segment(gp_Pnt(0, 0, 0), gp_Pnt(3, 0, 0), 0.02, 0.02)));
+  const IGESData_GlobalSection aBefore = aWriter.Model()->GlobalSection();
+  const int                    aCount  = aWriter.Model()->NbEntities();
+  EXPECT_FALSE(aWriter.AddShape(TopoDS_Shape()));
+  EXPECT_FALSE(aWriter.AddEntity(Handle(IGESData_IGESEntity)()));
+  EXPECT_EQ(aWriter.Model()->NbEntities(), aCount);
+  EXPECT_DOUBLE_EQ(resolutionOf(aWriter), aBefore.Resolution());
+  EXPECT_DOUBLE_EQ(maxCoordOf(aWriter), aBefore.MaxCoord());
+}
+
+TEST(IGESControl_Writer, WriteComputesTheStatusOnceUntilAnAddition)
+{
+  // Without entities, nothing is written.
+  IGESControl_Writer anEmpty("MM", 0);
+  std::ostringstream aNothing;
+  EXPECT_FALSE(anEmpty.Write(aNothing));
+  EXPECT_EQ(aNothing.str(), "");
+
+  // A composite curve makes its line physically dependent (status 1) once
+  // the status is computed.
+  const Handle(IGESGeom_Line) aLine = new IGESGeom_Line();
+  aLine->Init(gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0));
+  Handle(IGESData_HArray1OfIGESEntity) aPieces = new IGESData_HArray1OfIGESEntity(1, 1);
+  aPieces->SetValue(1, aLine);
+  const Handle(IGESGeom_CompositeCurve) aComposite = new IGESGeom_CompositeCurve();
+  aComposite->Init(aPieces);
+  IGESControl_Writer aWriter("MM", 0);
+  ASSERT_TRUE(aWriter.AddEntity(aComposite));
+  EXPECT_EQ(aWriter.Model()->NbEntities(), 2); // with the line it refers to
+
+  std::ostringstream aFailed;
+  aFailed.setstate(std::ios::badbit);
+  EXPECT_FALSE(aWriter.Write(aFailed));
+  EXPECT_EQ(aLine->SubordinateStatus(), 0);
+
+  std::ostringstream aFirst;
+  ASSERT_TRUE(aWriter.Write(aFirst));
+  EXPECT_EQ(aLine->SubordinateStatus(), 1);
+  EXPECT_NE(aFirst.str().find("S      1G"), std::string::npos);
+
+  aLine->InitStatus(0, 0, 0, 0);
+  std::ostringstream aSecond;
+  ASSERT_TRUE(aWriter.Write(aSecond));
+  EXPECT_EQ(aLine->SubordinateStatus(), 0);
+  ASSERT_TRUE(aWriter.AddGeom(new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(), gp_Dir(0, 0, 1)), 0.0, 1.0)));
+  std::ostringstream aThird;
+  ASSERT_TRUE(aWriter.Write(aThird));
+  EXPECT_EQ(aLine->SubordinateStatus(), 1);
+
+  // Files: a folder that does not exist; a plain and a scrambled file.
+  EXPECT_FALSE(aWriter.Write("/nonexistent/folder/model.igs"));
+  TempFile aPlain, aScrambled;
+  ASSERT_TRUE(aWriter.Write(aPlain.Name()));
+  ASSERT_TRUE(aWriter.Write(aScrambled.Name(), Standard_True));
+  std::ifstream     aPlainIn(aPlain.Name()), aScrambledIn(aScrambled.Name());
+  std::stringstream aPlainText, aScrambledText;
+  aPlainText << aPlainIn.rdbuf();
+  aScrambledText << aScrambledIn.rdbuf();
+  EXPECT_EQ(aPlainText.str(), aThird.str());
+  EXPECT_NE(aScrambledText.str(), aThird.str());
+  EXPECT_FALSE(aScrambledText.str().empty());
+}
+
+namespace
+{
+struct Counts
+{
+  int myFaces = 0, myEdges = 0, myVertices = 0;
+};
+
+Counts countsOf(const TopoDS_Shape& theShape)
+{
+  TopTools_IndexedMapOfShape aFaces, anEdges, aVertices;
+  TopExp::MapShapes(theShape, TopAbs_FACE, aFaces);
+  TopExp::MapShapes(theShape, TopAbs_EDGE, anEdges);
+  TopExp::MapShapes(theShape, TopAbs_VERTEX, aVertices);
+  return {aFaces.Extent(), anEdges.Extent(), aVertices.Extent()};
+}
+
+// For each face, by its centre (rounded to a tenth): whether its normal,
+// in the sense the face is used, points away from theCentre.
+std::map<std::vector<long>, bool> outwardFaces(const TopoDS_Shape& theShape, const gp_Pnt& theCentre)
+{
+  std::map<std::vector<long>, bool> aSides;
+  for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Face aFace = TopoDS::Face(anExp.Current());
+    double            aU1 = 0, aU2 = 0, aV1 = 0, aV2 = 0;
+    BRepTools::UVBounds(aFace, aU1, aU2, aV1, aV2);
+    gp_Pnt aPnt;
+    gp_Vec aDU, aDV;
+    BRep_Tool::Surface(aFace)->D1(0.5 * (aU1 + aU2), 0.5 * (aV1 + aV2), aPnt, aDU, aDV);
+    gp_Vec aNormal = aDU.Crossed(aDV);
+    if (aFace.Orientation() == TopAbs_REVERSED)
+      aNormal.Reverse();
+    aSides[{std::lround(aPnt.X() * 10), std::lround(aPnt.Y() * 10), std::lround(aPnt.Z() * 10)}] =
+      aNormal.Dot(gp_Vec(theCentre, aPnt)) > 0.0;
+  }
+  return aSides;
+}
+} // namespace
+
+// A box of 10 x 20 x 30 written in each mode and read back: six faces, the
+// same senses, the same box, and the area 2 (200 + 600 + 300) = 2200.
+TEST(IGESControl_Writer, AFileWrittenAndReadBackKeepsItsShapes)
+{
+  const TopoDS_Solid                      aBox    = box(10, 20, 30);
+  const gp_Pnt                            aCentre(5, 10, 15);
+  const std::map<std::vector<long>, bool> aSides  = outwardFaces(aBox, aCentre);
+  ASSERT_EQ(aSides.size(), 6u);
+  struct Case
+  {
+    int          myMode;
+    // Faces mode writes each face with its own boundary: its edges are its
+    // own, and its vertices are as the boundary's sewing leaves them (-1).
+    int          myEdges, myVertices;
+    TopAbs_ShapeEnum myType;
+  };
+  for (const Case& aCase : {Case{0, 24, -1, TopAbs_COMPOUND}, Case{1, 12, 8, TopAbs_SOLID}})
+  {
+    TempFile           aFile;
+    IGESControl_Writer aWriter("MM", aCase.myMode);
+    ASSERT_TRUE(aWriter.AddShape(aBox));
+    ASSERT_TRUE(aWriter.Write(aFile.Name()));
+
+    IGESControl_Reader aReader;
+    ASSERT_EQ(aReader.ReadFile(aFile.Name()), IFSelect_RetDone);
+    ASSERT_GT(aReader.NbRootsForTransfer(), 0);
+    ASSERT_GT(aReader.TransferRoots(), 0);
+    const TopoDS_Shape aShape = aReader.OneShape();
+    ASSERT_FALSE(aShape.IsNull());
+    const Counts aCounts = countsOf(aShape);
+    EXPECT_EQ(aCounts.myFaces, 6) << "mode " << aCase.myMode;
+    EXPECT_EQ(aCounts.myEdges, aCase.myEdges) << "mode " << aCase.myMode;
+    if (aCase.myVertices >= 0)
+    {
+      EXPECT_EQ(aCounts.myVertices, aCase.myVertices) << "mode " << aCase.myMode;
+    }
+    EXPECT_EQ(aShape.ShapeType(), aCase.myType) << "mode " << aCase.myMode;
+
+    EXPECT_EQ(outwardFaces(aShape, aCentre), aSides) << "mode " << aCase.myMode;
+    GProp_GProps anArea;
+    BRepGProp::SurfaceProperties(aShape, anArea);
+    EXPECT_NEAR(anArea.Mass(), 2200.0, 1e-6) << "mode " << aCase.myMode;
+
+    Bnd_Box aBounds;
+    BRepBndLib::Add(aShape, aBounds, Standard_False);
+    double aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;
+    aBounds.Get(aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+    const double aTol = 1e-3;
+    EXPECT_NEAR(aXmin, 0.0, aTol);
+    EXPECT_NEAR(aYmin, 0.0, aTol);
+    EXPECT_NEAR(aZmin, 0.0, aTol);
+    EXPECT_NEAR(aXmax, 10.0, aTol);
+    EXPECT_NEAR(aYmax, 20.0, aTol);
+    EXPECT_NEAR(aZmax, 30.0, aTol);
+  }
+}
+
+// With a progress indicator, the shape's faces make its scale; the
+// statistics of the translations go to the process's messenger.
+TEST(IGESControl_Writer, ProgressAndStatisticsOfTheTranslations)
+{
+  IGESControl_Writer                      aWriter("MM", 1);
+  const Handle(Message_ProgressIndicator) aProgress = new Message_ProgressIndicator();
+  aWriter.TransferProcess()->SetProgress(aProgress);
+  ASSERT_TRUE(aWriter.AddShape(box(1, 1, 1)));
+  Standard_Real    aMin = -1, aMax = -1, aStep = -1;
+  Standard_Boolean isInfinite = Standard_True;
+  aProgress->GetScale(aMin, aMax, aStep, isInfinite);
+  EXPECT_DOUBLE_EQ(aMin, 0.0);
+  EXPECT_DOUBLE_EQ(aMax, 6.0);
+  EXPECT_DOUBLE_EQ(aStep, 1.0);
+  EXPECT_FALSE(isInfinite);
+
+  std::ostringstream anOut;
+  aWriter.TransferProcess()->SetMessenger(new Message_Messenger(anOut));
+  aWriter.PrintStatsTransfer(0);
+  EXPECT_NE(anOut.str().find("Statistics of the transfer (write)"), std::string::npos) << anOut.str();
+}
