@@ -43,9 +43,9 @@ public:
       const Standard_Real V1First, const Standard_Real V1Last, const Standard_Real U2First,
       const Standard_Real U2Last, const Standard_Real V2First, const Standard_Real V2Last);
 
-  // 0 when T is 0 or no multiple of T lies in [a, b] (a <= b); otherwise 1,
-  // or 2 when the multiple is b itself (a itself when a and b lie in one
-  // period).
+  // With a <= b: 0 when T is 0 or no multiple of T lies in [a, b];
+  // otherwise 2 when b is a multiple and a lies in an earlier period, or
+  // when a is a multiple and b in the same period, and 1 in the other cases.
   Standard_EXPORT static Standard_Integer PeriodCrossingCode(const Standard_Real a, const Standard_Real b,
                                                              const Standard_Real T);
 };
