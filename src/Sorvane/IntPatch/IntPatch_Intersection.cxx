@@ -611,17 +611,21 @@ void IntPatch_Intersection::GeomParamPerfom(const Handle(Adaptor3d_HSurface)& S1
   {
     // The marching runs in the parameters of the parametric surface, which
     // must be finite: that surface is cut to a size taken from the bounded
-    // quadric, as on the parametric path.
+    // quadric, as on the parametric path.  Its start points are sampled by
+    // its domain tool, so the cut surface gets a tool of its own: the tool
+    // of the unbounded domain would sample it far beyond the cut.
     Handle(Adaptor3d_HSurface) aTrimmed;
     if (isNotAnalitical)
     {
       trimAgainstBounded(S2, S1, aTrimmed);
-      anInterIP.Perform(aTrimmed, D1, S2, D2, myTolArc, myTolTang, myFleche, myUVMaxStep);
+      const Handle(Adaptor3d_TopolTool) aDomain = new Adaptor3d_TopolTool(aTrimmed);
+      anInterIP.Perform(aTrimmed, aDomain, S2, D2, myTolArc, myTolTang, myFleche, myUVMaxStep);
     }
     else
     {
       trimAgainstBounded(S1, S2, aTrimmed);
-      anInterIP.Perform(S1, D1, aTrimmed, D2, myTolArc, myTolTang, myFleche, myUVMaxStep);
+      const Handle(Adaptor3d_TopolTool) aDomain = new Adaptor3d_TopolTool(aTrimmed);
+      anInterIP.Perform(S1, D1, aTrimmed, aDomain, myTolArc, myTolTang, myFleche, myUVMaxStep);
     }
   }
   else

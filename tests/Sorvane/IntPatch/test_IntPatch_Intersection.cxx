@@ -5,6 +5,8 @@
 
 #include "IntPatch_IntersectionFixtures.hxx"
 
+#include <Geom_Circle.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <IntPatch_ImpImpIntersection.hxx>
 #include <IntPatch_LineConstructor.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -357,4 +359,231 @@ TEST(IntPatch_Intersection, DumpSummarisesTheResult)
   EXPECT_THROW(aNotDone.Dump(0, aA.surface, aA.domain, aB.surface, aB.domain), StdFail_NotDone);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             std::string("\nDUMP_INT:  ----empt: 1d  tgte: 0d  oppo: 0d ---------------------------------"));
+}
+
+namespace
+{
+// The surface swept by theBase along theDir, unbounded along theDir.
+Face extrusion(const Handle(Geom_Curve)& theBase, const gp_Dir& theDir, std::function<double(const gp_Pnt&)> theDist)
+{
+  return face(new GeomAdaptor_HSurface(new Geom_SurfaceOfLinearExtrusion(theBase, theDir)), std::move(theDist));
+}
+
+// The vertical wall over the circle of centre (cx, cy) and radius r.
+Face wall(const double cx, const double cy, const double r)
+{
+  return extrusion(new Geom_Circle(gp_Ax2(gp_Pnt(cx, cy, 0), Z), r), Z,
+                   [=](const gp_Pnt& P) { return std::fabs(std::hypot(P.X() - cx, P.Y() - cy) - r); });
+}
+} // namespace
+
+// Two bounded cylinders take the trimmed algorithm, whose pieces are
+// joined end to end: no two lines are left sharing an end point, except
+// where the joint lies on a seam of either cylinder.  The thinner cylinder
+// goes through the thicker one: two closed loops.
+TEST(IntPatch_Intersection, TrimmedCylinderPiecesAreJoined)
+{
+  const Face aA = cylinder(O, Z, 1.0, -3.0, 3.0);
+  const Face aB = cylinder(gp_Pnt(0, 0, 0.5), X, 0.8, -3.0, 3.0);
+  const IntPatch_Intersection anI = perform(aA, aB);
+  ASSERT_TRUE(anI.IsDone());
+  ASSERT_GE(anI.NbLines(), 2);
+  EXPECT_EQ(countKind(anI, IntPatch_KindWalking), anI.NbLines());
+  expectOnBoth(anI, aA, aB, 1e-7);
+
+  IntPatch_ImpImpIntersection aDirect;
+  aDirect.Perform(aA.surface, aA.domain, aB.surface, aB.domain, 1e-7, 1e-7, Standard_True);
+  ASSERT_TRUE(aDirect.IsDone());
+  EXPECT_LT(anI.NbLines(), aDirect.NbLines());
+
+  const auto onSeam = [](const double u) {
+    return std::fabs(u) < 1e-9 || std::fabs(u - 2 * M_PI) < 1e-9;
+  };
+  std::vector<IntSurf_PntOn2S> anEnds;
+  for (int i = 1; i <= anI.NbLines(); ++i)
+  {
+    const Handle(IntPatch_WLine) aW = Handle(IntPatch_WLine)::DownCast(anI.Line(i));
+    anEnds.push_back(aW->PointAt(1));
+    anEnds.push_back(aW->PointAt(aW->PointCount()));
+  }
+  for (size_t i = 0; i < anEnds.size(); ++i)
+    for (size_t j = i + 1; j < anEnds.size(); ++j)
+    {
+      if (i / 2 == j / 2 || anEnds[i].Value().Distance(anEnds[j].Value()) > 1e-7)
+        continue;
+      double u1, v1, u2, v2;
+      anEnds[i].Parameters(u1, v1, u2, v2);
+      EXPECT_TRUE(onSeam(u1) || onSeam(u2)) << "ends " << i << " and " << j << " meet off the seams";
+    }
+}
+
+// One unbounded parametric surface against a bounded one: the unbounded
+// one is cut to a finite size around the other and marched.  The wall over
+// the circle of radius 2 meets the patch z = 0.5 in that circle raised.
+TEST(IntPatch_Intersection, UnboundedSurfaceIsTrimmedAgainstABoundedOne)
+{
+  const Face aWall  = wall(0.0, 0.0, 2.0);
+  const Face aPatch = flatPatch(0.5, 5.0);
+  for (const bool isWallFirst : {true, false})
+  {
+    const IntPatch_Intersection anI = isWallFirst ? perform(aWall, aPatch) : perform(aPatch, aWall);
+    ASSERT_TRUE(anI.IsDone());
+    ASSERT_GE(anI.NbLines(), 1);
+    expectOnBoth(anI, aWall, aPatch, 1e-5);
+    double aLength = 0.0;
+    for (int i = 1; i <= anI.NbLines(); ++i)
+    {
+      const std::vector<gp_Pnt> aS = samples(anI.Line(i));
+      for (size_t k = 1; k < aS.size(); ++k)
+        aLength += aS[k - 1].Distance(aS[k]);
+    }
+    EXPECT_NEAR(aLength, 4 * M_PI, 1e-2);
+  }
+}
+
+// Two unbounded surfaces ruled along one direction meet in straight lines
+// along it, found without marching; ruled surfaces that do not meet are
+// done and empty.
+TEST(IntPatch_Intersection, CommonRulingGivesStraightLines)
+{
+  // Circles of radius 2 centred at (0, 0) and (3, 0) cross at
+  // (1.5, +-sqrt(1.75)).
+  {
+    const Face aA = wall(0.0, 0.0, 2.0), aB = wall(3.0, 0.0, 2.0);
+    const IntPatch_Intersection anI = perform(aA, aB);
+    ASSERT_TRUE(anI.IsDone());
+    EXPECT_FALSE(anI.IsEmpty());
+    ASSERT_EQ(anI.NbLines(), 2);
+    std::vector<double> aYs;
+    for (int i = 1; i <= 2; ++i)
+    {
+      ASSERT_EQ(anI.Line(i)->Kind(), IntPatch_KindLine);
+      const gp_Lin aL = Handle(IntPatch_GLine)::DownCast(anI.Line(i))->AsLine();
+      EXPECT_TRUE(aL.Direction().IsParallel(Z, 1e-12));
+      EXPECT_NEAR(aL.Location().X(), 1.5, 1e-7);
+      aYs.push_back(aL.Location().Y());
+    }
+    EXPECT_NEAR(std::min(aYs[0], aYs[1]), -std::sqrt(1.75), 1e-7);
+    EXPECT_NEAR(std::max(aYs[0], aYs[1]), std::sqrt(1.75), 1e-7);
+    expectOnBoth(anI, aA, aB, 1e-7);
+  }
+  // Disjoint walls.
+  {
+    const IntPatch_Intersection anI = perform(wall(0.0, 0.0, 1.0), wall(5.0, 0.0, 1.0));
+    ASSERT_TRUE(anI.IsDone());
+    EXPECT_TRUE(anI.IsEmpty());
+    EXPECT_EQ(anI.NbLines(), 0);
+  }
+  // A wall and an unbounded plane holding its direction: both ruled along
+  // Z; the plane x = 1 cuts the circle of radius 2 at y = +-sqrt(3).
+  {
+    const Face aA = wall(0.0, 0.0, 2.0), aB = unboundedPlane(gp_Pnt(1, 0, 0), X);
+    const IntPatch_Intersection anI = perform(aA, aB);
+    ASSERT_TRUE(anI.IsDone());
+    ASSERT_EQ(countKind(anI, IntPatch_KindLine), anI.NbLines());
+    EXPECT_EQ(anI.NbLines(), 2);
+    expectOnBoth(anI, aA, aB, 1e-7);
+  }
+}
+
+// A quadric against a parametric surface is marched on the quadric's
+// equation: every pair here goes that way, the unbounded wall (only its
+// direction is infinite) being cut to a finite size first.
+TEST(IntPatch_Intersection, QuadricAndParametricPairsAreMarched)
+{
+  struct Case
+  {
+    const char* name;
+    Face        a, b;
+    double      length; // total length of the lines (0: not checked)
+  };
+  const std::vector<Case> aCases = {
+      // The wall of radius 1 meets the sphere of radius 2 in two circles
+      // of radius 1.
+      {"unbounded wall and sphere", wall(0.0, 0.0, 1.0), sphere(O, 2.0), 4 * M_PI},
+      {"sphere and unbounded wall", sphere(O, 2.0), wall(0.0, 0.0, 1.0), 4 * M_PI},
+      // A thin cone against a plane almost along its axis: the cone is the
+      // parametric surface, the plane the quadric.
+      {"thin cone and plane along its axis", cone(O, Z, 0.01), plane(gp_Pnt(0.02, 0, 0), X), 0.0},
+      // A torus not coaxial with a cylinder is parametric; the cylinder of
+      // radius 0.5 along X through (3, 0, 0) crosses the tube twice.
+      {"torus and cylinder off its axis", torus(O, Z, 3.0, 1.0), cylinder(gp_Pnt(3, 0, 0), X, 0.5, -5.0, 5.0), 0.0},
+      // z = 0.5 cuts the sphere of radius 2 in a circle of radius sqrt(3.75).
+      {"sphere and patch", sphere(O, 2.0), flatPatch(0.5), 2 * M_PI * std::sqrt(3.75)},
+  };
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    const IntPatch_Intersection anI = perform(c.a, c.b);
+    ASSERT_TRUE(anI.IsDone());
+    ASSERT_GE(anI.NbLines(), 1);
+    EXPECT_FALSE(anI.TangentFaces());
+    for (int i = 1; i <= anI.NbLines(); ++i)
+      EXPECT_FALSE(isConic(anI.Line(i)->Kind())) << "line " << i;
+    expectOnBoth(anI, c.a, c.b, 1e-5);
+    if (c.length == 0.0)
+      continue;
+    double aLength = 0.0;
+    for (int i = 1; i <= anI.NbLines(); ++i)
+    {
+      const std::vector<gp_Pnt> aS = samples(anI.Line(i));
+      for (size_t k = 1; k < aS.size(); ++k)
+        aLength += aS[k - 1].Distance(aS[k]);
+    }
+    EXPECT_NEAR(aLength, c.length, 1e-2 * c.length);
+  }
+}
+
+// The lines of a marching intersector are gathered with the walking lines
+// last.  The patch z = (x + 5) x / 10 over [-5, 5]^2 lies on the plane z = 0
+// along its edge x = -5 and crosses it along x = 0.
+TEST(IntPatch_Intersection, WalkingLinesAreGatheredLast)
+{
+  double aZ[4][4];
+  const double aRow[4] = {0.0, -5.0 / 3.0, 0.0, 5.0};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      aZ[i][j] = aRow[i];
+  const Face aPatch = face(new GeomAdaptor_HSurface(bicubic(5.0, aZ)),
+                           [](const gp_Pnt& P) { return std::fabs(P.Z() - (P.X() + 5.0) * P.X() / 10.0); });
+  const Face aPlane = plane(O, Z, 20.0);
+  for (const bool isPlaneFirst : {true, false})
+  {
+    const IntPatch_Intersection anI = isPlaneFirst ? perform(aPlane, aPatch) : perform(aPatch, aPlane);
+    ASSERT_TRUE(anI.IsDone());
+    const int aNbWalking = countKind(anI, IntPatch_KindWalking);
+    ASSERT_GE(aNbWalking, 1);
+    ASSERT_LT(aNbWalking, anI.NbLines());
+    for (int i = 1; i <= anI.NbLines(); ++i)
+      EXPECT_EQ(anI.Line(i)->Kind() == IntPatch_KindWalking, i > anI.NbLines() - aNbWalking) << "line " << i;
+    expectOnBoth(anI, aPlane, aPatch, 1e-6);
+  }
+}
+
+// From one start point with a sphere among the surfaces: the standard form
+// runs, the start point given to the marching on the parametric surface.
+TEST(IntPatch_Intersection, StartPointFormWithAQuadric)
+{
+  const Face   aS = sphere(O, 2.0), aP = flatPatch(0.5, 5.0);
+  const double aR = std::sqrt(3.75);
+  for (const bool isSphereFirst : {true, false})
+  {
+    IntPatch_Intersection anI;
+    anI.SetTolerances(1e-7, 1e-7, 0.001, 0.1);
+    // (aR, 0, 0.5): u = 0, v = asin(0.25) on the sphere, ((aR + 5) / 10, 0.5)
+    // on the patch.
+    const double us = 0.0, vs = std::asin(0.25), up = (aR + 5.0) / 10.0, vp = 0.5;
+    if (isSphereFirst)
+      anI.Perform(aS.surface, aS.domain, aP.surface, aP.domain, us, vs, up, vp, 1e-7, 1e-7);
+    else
+      anI.Perform(aP.surface, aP.domain, aS.surface, aS.domain, up, vp, us, vs, 1e-7, 1e-7);
+    ASSERT_TRUE(anI.IsDone());
+    ASSERT_GE(anI.NbLines(), 1);
+    for (int i = 1; i <= anI.NbLines(); ++i)
+      for (const gp_Pnt& aPnt : samples(anI.Line(i)))
+      {
+        EXPECT_NEAR(std::hypot(aPnt.X(), aPnt.Y()), aR, 1e-5);
+        EXPECT_NEAR(aPnt.Z(), 0.5, 1e-7);
+      }
+  }
 }
