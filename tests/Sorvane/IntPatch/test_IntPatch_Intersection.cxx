@@ -587,3 +587,99 @@ TEST(IntPatch_Intersection, StartPointFormWithAQuadric)
       }
   }
 }
+
+// The geometric-path flag: without it a pair of quadrics is marched (both
+// forms), and the form with start points sends every pair to the
+// parametric marching, while the standard form keeps the quadric/parametric
+// path.  The patch of the previous test lies on the plane along an edge:
+// only the quadric/parametric path gives restriction lines.
+TEST(IntPatch_Intersection, GeometricPathFlag)
+{
+  const Face aPlane = plane(gp_Pnt(0, 0, 1), Z), aSphere = sphere(O, 2.0);
+  for (const bool isStandard : {true, false})
+  {
+    SCOPED_TRACE(isStandard ? "standard form" : "form with start points");
+    for (const bool isGeomInt : {true, false})
+    {
+      IntPatch_Intersection anI;
+      anI.SetTolerances(1e-7, 1e-7, 0.001, 0.1);
+      IntSurf_ListOfPntOn2S aNone;
+      if (isStandard)
+        anI.Perform(aPlane.surface, aPlane.domain, aSphere.surface, aSphere.domain, 1e-7, 1e-7, isGeomInt);
+      else
+        anI.Perform(aPlane.surface, aPlane.domain, aSphere.surface, aSphere.domain, 1e-7, 1e-7, aNone,
+                    Standard_True, isGeomInt);
+      ASSERT_TRUE(anI.IsDone());
+      ASSERT_GE(anI.NbLines(), 1);
+      EXPECT_EQ(countKind(anI, IntPatch_KindCircle), isGeomInt ? anI.NbLines() : 0);
+      EXPECT_EQ(countKind(anI, IntPatch_KindWalking), isGeomInt ? 0 : anI.NbLines());
+      expectOnBoth(anI, aPlane, aSphere, 1e-5);
+    }
+  }
+
+  double aZ[4][4];
+  const double aRow[4] = {0.0, -5.0 / 3.0, 0.0, 5.0};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      aZ[i][j] = aRow[i];
+  const Face aPatch = face(new GeomAdaptor_HSurface(bicubic(5.0, aZ)),
+                           [](const gp_Pnt& P) { return std::fabs(P.Z() - (P.X() + 5.0) * P.X() / 10.0); });
+  const Face aFloor = plane(O, Z, 20.0);
+  {
+    IntPatch_Intersection anI;
+    anI.SetTolerances(1e-7, 1e-7, 0.001, 0.1);
+    anI.Perform(aFloor.surface, aFloor.domain, aPatch.surface, aPatch.domain, 1e-7, 1e-7, Standard_False);
+    ASSERT_TRUE(anI.IsDone());
+    EXPECT_GE(countKind(anI, IntPatch_KindRestriction), 1);
+  }
+  {
+    IntPatch_Intersection anI;
+    anI.SetTolerances(1e-7, 1e-7, 0.001, 0.1);
+    IntSurf_ListOfPntOn2S aNone;
+    anI.Perform(aFloor.surface, aFloor.domain, aPatch.surface, aPatch.domain, 1e-7, 1e-7, aNone, Standard_True,
+                Standard_False);
+    ASSERT_TRUE(anI.IsDone());
+    EXPECT_EQ(countKind(anI, IntPatch_KindRestriction), 0);
+    expectOnBoth(anI, aFloor, aPatch, 1e-5);
+  }
+}
+
+// Start points given to the parametric marching: over [-10, 10]^2 the
+// patches z = x / 20 and z = 0.25 meet along x = 5; one start point on that
+// line is given, and the standard run that follows keeps the line of the
+// start list without repeating it.
+TEST(IntPatch_Intersection, StartListOfTwoPatches)
+{
+  double aTilt[4][4];
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      aTilt[i][j] = (-10.0 + 20.0 * i / 3.0) / 10.0 * 0.5;
+  const Face aA = face(new GeomAdaptor_HSurface(bicubic(10.0, aTilt)),
+                       [](const gp_Pnt& P) { return std::fabs(P.Z() - P.X() / 20.0); });
+  const Face aB = flatPatch(0.25, 10.0);
+  // (5, 0, 0.25): (u, v) = (0.75, 0.5) on both patches.
+  IntSurf_PntOn2S aStart;
+  aStart.SetValue(gp_Pnt(5, 0, 0.25), 0.75, 0.5, 0.75, 0.5);
+  IntSurf_ListOfPntOn2S aList;
+  aList.Append(aStart);
+
+  IntPatch_Intersection anI;
+  anI.SetTolerances(1e-7, 1e-7, 0.001, 0.1);
+  anI.Perform(aA.surface, aA.domain, aB.surface, aB.domain, 1e-7, 1e-7, aList, Standard_True, Standard_True);
+  ASSERT_TRUE(anI.IsDone());
+  ASSERT_GE(anI.NbLines(), 1);
+  EXPECT_EQ(countKind(anI, IntPatch_KindWalking), anI.NbLines());
+  expectOnBoth(anI, aA, aB, 1e-6);
+  double aLength = 0.0;
+  for (int i = 1; i <= anI.NbLines(); ++i)
+  {
+    const std::vector<gp_Pnt> aS = samples(anI.Line(i));
+    for (size_t k = 1; k < aS.size(); ++k)
+      aLength += aS[k - 1].Distance(aS[k]);
+    for (const gp_Pnt& aP : aS)
+      EXPECT_NEAR(aP.X(), 5.0, 1e-5);
+  }
+  // The line x = 5 across the patches is 20 long; a repeat of it by the
+  // standard run would double that.
+  EXPECT_NEAR(aLength, 20.0, 1e-3);
+}
