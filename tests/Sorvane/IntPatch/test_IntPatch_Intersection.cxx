@@ -430,14 +430,7 @@ TEST(IntPatch_Intersection, UnboundedSurfaceIsTrimmedAgainstABoundedOne)
     ASSERT_TRUE(anI.IsDone());
     ASSERT_GE(anI.NbLines(), 1);
     expectOnBoth(anI, aWall, aPatch, 1e-5);
-    double aLength = 0.0;
-    for (int i = 1; i <= anI.NbLines(); ++i)
-    {
-      const std::vector<gp_Pnt> aS = samples(anI.Line(i));
-      for (size_t k = 1; k < aS.size(); ++k)
-        aLength += aS[k - 1].Distance(aS[k]);
-    }
-    EXPECT_NEAR(aLength, 4 * M_PI, 1e-2);
+    EXPECT_NEAR(totalLength(anI), 4 * M_PI, 1e-2);
   }
 }
 
@@ -523,14 +516,7 @@ TEST(IntPatch_Intersection, QuadricAndParametricPairsAreMarched)
     expectOnBoth(anI, c.a, c.b, 1e-5);
     if (c.length == 0.0)
       continue;
-    double aLength = 0.0;
-    for (int i = 1; i <= anI.NbLines(); ++i)
-    {
-      const std::vector<gp_Pnt> aS = samples(anI.Line(i));
-      for (size_t k = 1; k < aS.size(); ++k)
-        aLength += aS[k - 1].Distance(aS[k]);
-    }
-    EXPECT_NEAR(aLength, c.length, 1e-2 * c.length);
+    EXPECT_NEAR(totalLength(anI), c.length, 1e-2 * c.length);
   }
 }
 
@@ -670,16 +656,10 @@ TEST(IntPatch_Intersection, StartListOfTwoPatches)
   ASSERT_GE(anI.NbLines(), 1);
   EXPECT_EQ(countKind(anI, IntPatch_KindWalking), anI.NbLines());
   expectOnBoth(anI, aA, aB, 1e-6);
-  double aLength = 0.0;
   for (int i = 1; i <= anI.NbLines(); ++i)
-  {
-    const std::vector<gp_Pnt> aS = samples(anI.Line(i));
-    for (size_t k = 1; k < aS.size(); ++k)
-      aLength += aS[k - 1].Distance(aS[k]);
-    for (const gp_Pnt& aP : aS)
+    for (const gp_Pnt& aP : samples(anI.Line(i)))
       EXPECT_NEAR(aP.X(), 5.0, 1e-5);
-  }
   // The line x = 5 across the patches is 20 long; a repeat of it by the
   // standard run would double that.
-  EXPECT_NEAR(aLength, 20.0, 1e-3);
+  EXPECT_NEAR(totalLength(anI), 20.0, 1e-3);
 }
