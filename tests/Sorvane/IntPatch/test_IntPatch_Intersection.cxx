@@ -363,6 +363,20 @@ TEST(IntPatch_Intersection, DumpSummarisesTheResult)
 
 namespace
 {
+// The patch z = (x + 5) x / 10 over [-5, 5]^2 (in cubic Bernstein form the
+// heights 0, -5/3, 0, 5 along x): it lies on the plane z = 0 along its edge
+// x = -5 and crosses it along x = 0.
+Face edgePatch()
+{
+  double       aZ[4][4];
+  const double aRow[4] = {0.0, -5.0 / 3.0, 0.0, 5.0};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      aZ[i][j] = aRow[i];
+  return face(new GeomAdaptor_HSurface(bicubic(5.0, aZ)),
+              [](const gp_Pnt& P) { return std::fabs(P.Z() - (P.X() + 5.0) * P.X() / 10.0); });
+}
+
 // The surface swept by theBase along theDir, unbounded along theDir.
 Face extrusion(const Handle(Geom_Curve)& theBase, const gp_Dir& theDir, std::function<double(const gp_Pnt&)> theDist)
 {
@@ -521,17 +535,10 @@ TEST(IntPatch_Intersection, QuadricAndParametricPairsAreMarched)
 }
 
 // The lines of a marching intersector are gathered with the walking lines
-// last.  The patch z = (x + 5) x / 10 over [-5, 5]^2 lies on the plane z = 0
-// along its edge x = -5 and crosses it along x = 0.
+// last: the edge patch gives a restriction line and a walking line.
 TEST(IntPatch_Intersection, WalkingLinesAreGatheredLast)
 {
-  double aZ[4][4];
-  const double aRow[4] = {0.0, -5.0 / 3.0, 0.0, 5.0};
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j)
-      aZ[i][j] = aRow[i];
-  const Face aPatch = face(new GeomAdaptor_HSurface(bicubic(5.0, aZ)),
-                           [](const gp_Pnt& P) { return std::fabs(P.Z() - (P.X() + 5.0) * P.X() / 10.0); });
+  const Face aPatch = edgePatch();
   const Face aPlane = plane(O, Z, 20.0);
   for (const bool isPlaneFirst : {true, false})
   {
@@ -577,8 +584,8 @@ TEST(IntPatch_Intersection, StartPointFormWithAQuadric)
 // The geometric-path flag: without it a pair of quadrics is marched (both
 // forms), and the form with start points sends every pair to the
 // parametric marching, while the standard form keeps the quadric/parametric
-// path.  The patch of the previous test lies on the plane along an edge:
-// only the quadric/parametric path gives restriction lines.
+// path.  The edge patch lies on the plane along an edge: only the
+// quadric/parametric path gives restriction lines.
 TEST(IntPatch_Intersection, GeometricPathFlag)
 {
   const Face aPlane = plane(gp_Pnt(0, 0, 1), Z), aSphere = sphere(O, 2.0);
@@ -603,13 +610,7 @@ TEST(IntPatch_Intersection, GeometricPathFlag)
     }
   }
 
-  double aZ[4][4];
-  const double aRow[4] = {0.0, -5.0 / 3.0, 0.0, 5.0};
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j)
-      aZ[i][j] = aRow[i];
-  const Face aPatch = face(new GeomAdaptor_HSurface(bicubic(5.0, aZ)),
-                           [](const gp_Pnt& P) { return std::fabs(P.Z() - (P.X() + 5.0) * P.X() / 10.0); });
+  const Face aPatch = edgePatch();
   const Face aFloor = plane(O, Z, 20.0);
   {
     IntPatch_Intersection anI;
