@@ -161,6 +161,9 @@ TEST(IntPatch_Intersection, QuadricPairsGiveExactConics)
       {"coaxial ring tori", torus(O, Z, 3.0, 1.0), torus(O, Z, 4.0, 1.0), {{3.5, -s34}, {3.5, s34}}},
       {"thin cone and plane normal to its axis", cone(O, Z, 0.01), plane(gp_Pnt(0, 0, 5), Z), {{5 * std::tan(0.01), 5}}},
       {"ring torus and plane holding its axis", torus(O, Z, 3.0, 1.0), plane(O, X), {}},
+      // Two almost flat cones of parallel axes with their apexes in one
+      // plane normal to the axes: quadrics although not coaxial.
+      {"flat cones with apexes in one plane", cone(O, Z, 1.56), cone(gp_Pnt(1, 0, 0), Z, 1.56), {}},
       // Unbounded, the thin cone stays a quadric even against a plane along
       // its axis.
       {"unbounded thin cone and plane along its axis",
@@ -210,6 +213,8 @@ TEST(IntPatch_Intersection, PairsOutsideTheQuadricCasesAreMarched)
   const std::vector<Case> aCases = {
       {"thin cone and cylinder across its axis", cone(O, Z, 0.01, 8.0),
        cylinder(gp_Pnt(0, 0, 5), X, 0.2, -2.0, 2.0), 0.0, 0.0},
+      // The same flat cones with an apex moved off the plane of the other.
+      {"flat cones with apexes apart", cone(O, Z, 1.56), cone(gp_Pnt(1, 0, 0.01), Z, 1.56), 0.0, 0.0},
       // Tubes of the two tori in a meridian plane: circles of radius 1.5
       // centred at rho = 1 and rho = 3, meeting at rho = 2, z = +-sqrt(1.25).
       {"spindle torus and coaxial ring torus", torus(O, Z, 1.0, 1.5), torus(O, Z, 3.0, 1.5), 2.0, std::sqrt(1.25)},
@@ -450,7 +455,7 @@ TEST(IntPatch_Intersection, UnboundedSurfaceIsTrimmedAgainstABoundedOne)
 
 // Two unbounded surfaces ruled along one direction meet in straight lines
 // along it, found without marching; ruled surfaces that do not meet are
-// done and empty.
+// done and empty.  Other unbounded pairs are cut to a fixed size.
 TEST(IntPatch_Intersection, CommonRulingGivesStraightLines)
 {
   // Circles of radius 2 centred at (0, 0) and (3, 0) cross at
@@ -480,6 +485,40 @@ TEST(IntPatch_Intersection, CommonRulingGivesStraightLines)
     ASSERT_TRUE(anI.IsDone());
     EXPECT_TRUE(anI.IsEmpty());
     EXPECT_EQ(anI.NbLines(), 0);
+  }
+  // Walls crossing at right angles are not ruled along one direction: they
+  // are cut to 1e8 along their rulings and marched.  The wall of radius 1
+  // along X goes through the one of radius 2 along Z: two loops
+  // (sqrt(4 - cos^2 t), cos t, sin t) and their mirror images, of length
+  // the integral of sqrt(1 + (cos t sin t)^2 / (4 - cos^2 t)) over a turn.
+  {
+    const Face aA = wall(0.0, 0.0, 2.0);
+    const Face aB = extrusion(new Geom_Circle(gp_Ax2(O, X), 1.0), X,
+                              [](const gp_Pnt& P) { return std::fabs(std::hypot(P.Y(), P.Z()) - 1.0); });
+    const IntPatch_Intersection anI = perform(aA, aB);
+    ASSERT_TRUE(anI.IsDone());
+    ASSERT_GE(anI.NbLines(), 2);
+    EXPECT_EQ(countKind(anI, IntPatch_KindWalking), anI.NbLines());
+    expectOnBoth(anI, aA, aB, 1e-5);
+    double       aLoop = 0.0;
+    const int    aNb   = 20000;
+    for (int k = 0; k < aNb; ++k)
+    {
+      const double t = 2 * M_PI * (k + 0.5) / aNb, c = std::cos(t), sn = std::sin(t);
+      aLoop += std::sqrt(1.0 + c * c * sn * sn / (4.0 - c * c)) * 2 * M_PI / aNb;
+    }
+    EXPECT_NEAR(totalLength(anI), 2 * aLoop, 1e-3 * aLoop);
+  }
+  // A wall and the unbounded plane z = 1 across it: cut to 1e5 and marched
+  // on the plane's equation, the circle of radius 2.
+  {
+    const Face aA = wall(0.0, 0.0, 2.0), aB = unboundedPlane(gp_Pnt(0, 0, 1), Z);
+    const IntPatch_Intersection anI = perform(aA, aB);
+    ASSERT_TRUE(anI.IsDone());
+    ASSERT_GE(anI.NbLines(), 1);
+    EXPECT_EQ(countKind(anI, IntPatch_KindLine), 0);
+    expectOnBoth(anI, aA, aB, 1e-5);
+    EXPECT_NEAR(totalLength(anI), 4 * M_PI, 1e-2);
   }
   // A wall and an unbounded plane holding its direction: both ruled along
   // Z; the plane x = 1 cuts the circle of radius 2 at y = +-sqrt(3).
