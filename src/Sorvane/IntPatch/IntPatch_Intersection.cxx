@@ -4,15 +4,21 @@
 #include <IntPatch_ALineToWLine.hxx>
 #include <IntPatch_GLine.hxx>
 #include <IntPatch_ImpImpIntersection.hxx>
+#include <IntPatch_ImpPrmIntersection.hxx>
+#include <IntPatch_Intersection_CommonRuling.hxx>
+#include <IntPatch_Intersection_JoinLines.hxx>
+#include <IntPatch_Intersection_Trim.hxx>
 #include <IntPatch_LineConstructor.hxx>
 #include <IntPatch_PrmPrmIntersection.hxx>
 #include <IntPatch_RLine.hxx>
 #include <IntPatch_WLine.hxx>
 #include <IntSurf_Quadric.hxx>
 #include <Precision.hxx>
+#include <TColgp_SequenceOfPnt.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -443,12 +449,27 @@ void IntPatch_Intersection::ParamParamPerfom(const Handle(Adaptor3d_HSurface)& S
     }
     anInterPP.Perform(S1, D1, S2, D2, TolArc, TolTang, myFleche, myUVMaxStep, isToClear);
   }
+  else if (isInfinite1 != isInfinite2)
+  {
+    // The unbounded surface is cut to a size taken from the bounded one.
+    const Handle(Adaptor3d_HSurface)& aBounded   = isInfinite1 ? S2 : S1;
+    const Handle(Adaptor3d_HSurface)& anUnbounded = isInfinite1 ? S1 : S2;
+    Handle(Adaptor3d_HSurface)        aTrimmed;
+    trimAgainstBounded(aBounded, anUnbounded, aTrimmed);
+    if (isInfinite1)
+      anInterPP.Perform(aTrimmed, D1, S2, D2, TolArc, TolTang, myFleche, myUVMaxStep, Standard_True);
+    else
+      anInterPP.Perform(S1, D1, aTrimmed, D2, TolArc, TolTang, myFleche, myUVMaxStep, Standard_True);
+  }
   else
   {
-    // Unbounded domains: not treated yet.
-    (void)typs1;
-    (void)typs2;
-    return;
+    if (typs1 == GeomAbs_OtherSurface || typs2 == GeomAbs_OtherSurface)
+      return;
+    if (commonRuling(S1, typs1, S2, typs2))
+      return;
+    Handle(Adaptor3d_HSurface) aS1T = S1, aS2T = S2;
+    IntPatch_Intersection_Trim::TrimUnboundedPair(S1, typs1, S2, typs2, 1.e8, aS1T, aS2T);
+    anInterPP.Perform(aS1T, D1, aS2T, D2, TolArc, TolTang, myFleche, myUVMaxStep, Standard_True);
   }
 
   if (anInterPP.IsDone())
@@ -544,6 +565,17 @@ void IntPatch_Intersection::GeomGeomPerfomTrimSurf(
 
   appendLines(anInterII, slin);
   appendPoints(anInterII, spnt);
+
+  // The trimmed algorithm cuts its lines anywhere: the pieces are joined
+  // back, except across the domain bounds and the seams.
+  const Standard_Real aU1Period = S1->IsUPeriodic() ? S1->UPeriod() : 0.0;
+  const Standard_Real aU2Period = S2->IsUPeriodic() ? S2->UPeriod() : 0.0;
+  const Standard_Real aV1Period = S1->IsVPeriodic() ? S1->VPeriod() : 0.0;
+  const Standard_Real aV2Period = S2->IsVPeriodic() ? S2->VPeriod() : 0.0;
+  IntPatch_Intersection_JoinLines::JoinWalkingLines(
+    slin, spnt, TolTang, aU1Period, aU2Period, aV1Period, aV2Period, S1->FirstUParameter(), S1->LastUParameter(),
+    S1->FirstVParameter(), S1->LastVParameter(), S2->FirstUParameter(), S2->LastUParameter(),
+    S2->FirstVParameter(), S2->LastVParameter());
 }
 
 //=================================================================================================
@@ -555,20 +587,104 @@ void IntPatch_Intersection::GeomParamPerfom(const Handle(Adaptor3d_HSurface)& S1
                                             const Standard_Boolean isNotAnalitical, const GeomAbs_SurfaceType typs1,
                                             const GeomAbs_SurfaceType typs2)
 {
-  // The quadric/parametric path is not available yet.
-  (void)S1;
-  (void)D1;
-  (void)S2;
-  (void)D2;
-  (void)isNotAnalitical;
-  (void)typs1;
-  (void)typs2;
+  IntPatch_ImpPrmIntersection anInterIP;
+  if (myIsStartPnt)
+  {
+    // The start point is always given on the parametric surface.
+    if (isNotAnalitical)
+      anInterIP.SetStartPoint(myU1Start, myV1Start);
+    else
+      anInterIP.SetStartPoint(myU2Start, myV2Start);
+  }
+
+  const Standard_Boolean isInfinite1 = D1->DomainIsInfinite();
+  const Standard_Boolean isInfinite2 = D2->DomainIsInfinite();
+  if (isInfinite1 && isInfinite2)
+  {
+    if (commonRuling(S1, typs1, S2, typs2))
+      return;
+    Handle(Adaptor3d_HSurface) aS1T = S1, aS2T = S2;
+    IntPatch_Intersection_Trim::TrimUnboundedPair(S1, typs1, S2, typs2, 1.e5, aS1T, aS2T);
+    anInterIP.Perform(aS1T, D1, aS2T, D2, myTolArc, myTolTang, myFleche, myUVMaxStep);
+  }
+  else if (isNotAnalitical ? isInfinite1 : isInfinite2)
+  {
+    // The marching runs in the parameters of the parametric surface, which
+    // must be finite: that surface is cut to a size taken from the bounded
+    // quadric, as on the parametric path.  Its start points are sampled by
+    // its domain tool, so the cut surface gets a tool of its own: the tool
+    // of the unbounded domain would sample it far beyond the cut.
+    Handle(Adaptor3d_HSurface) aTrimmed;
+    if (isNotAnalitical)
+    {
+      trimAgainstBounded(S2, S1, aTrimmed);
+      const Handle(Adaptor3d_TopolTool) aDomain = new Adaptor3d_TopolTool(aTrimmed);
+      anInterIP.Perform(aTrimmed, aDomain, S2, D2, myTolArc, myTolTang, myFleche, myUVMaxStep);
+    }
+    else
+    {
+      trimAgainstBounded(S1, S2, aTrimmed);
+      const Handle(Adaptor3d_TopolTool) aDomain = new Adaptor3d_TopolTool(aTrimmed);
+      anInterIP.Perform(S1, D1, aTrimmed, aDomain, myTolArc, myTolTang, myFleche, myUVMaxStep);
+    }
+  }
+  else
+  {
+    anInterIP.Perform(S1, D1, S2, D2, myTolArc, myTolTang, myFleche, myUVMaxStep);
+  }
+
+  if (!anInterIP.IsDone())
+    return;
+
+  done = Standard_True;
+  empt = anInterIP.IsEmpty();
+  if (empt)
+    return;
+  appendLinesWalkingLast(anInterIP, slin);
+  appendPoints(anInterIP, spnt);
 }
 
-Standard_Boolean IntPatch_Intersection::commonRuling(const Handle(Adaptor3d_HSurface)&, const GeomAbs_SurfaceType,
-                                                     const Handle(Adaptor3d_HSurface)&, const GeomAbs_SurfaceType)
+//=================================================================================================
+
+void IntPatch_Intersection::trimAgainstBounded(const Handle(Adaptor3d_HSurface)& theBounded,
+                                               const Handle(Adaptor3d_HSurface)& theUnbounded,
+                                               Handle(Adaptor3d_HSurface)&       theTrimmed)
 {
-  return Standard_False;
+  gp_Pnt aNearest, aFarthest;
+  IntPatch_Intersection_Trim::SampleExtremePoints(theBounded, aNearest, aFarthest);
+  const Standard_Real aSize =
+    std::max(std::max(std::fabs(theBounded->FirstUParameter()), std::fabs(theBounded->LastUParameter())),
+             std::max(std::fabs(theBounded->FirstVParameter()), std::fabs(theBounded->LastVParameter())));
+  IntPatch_Intersection_Trim::TrimUnboundedSurface(aNearest, aFarthest, theUnbounded, aSize, theTrimmed);
+}
+
+//=================================================================================================
+
+Standard_Boolean IntPatch_Intersection::commonRuling(const Handle(Adaptor3d_HSurface)& S1,
+                                                     const GeomAbs_SurfaceType          typs1,
+                                                     const Handle(Adaptor3d_HSurface)& S2,
+                                                     const GeomAbs_SurfaceType          typs2)
+{
+  Standard_Boolean     isFound = Standard_False;
+  TColgp_SequenceOfPnt aPoints;
+  gp_Vec               aDir(0.0, 0.0, 1.0);
+  const Standard_Boolean isComplete =
+    IntPatch_Intersection_CommonRuling::IntersectByCommonRuling(S1, typs1, S2, typs2, isFound, aPoints, aDir);
+  if (!isFound)
+    return Standard_False;
+
+  // Ruled along one direction: the answer is final whatever it holds.  A
+  // missing section or projection leaves the driver not done; sections
+  // that do not meet mean disjoint surfaces, done and empty.
+  if (!isComplete)
+    return Standard_True;
+
+  done = Standard_True;
+  empt = aPoints.IsEmpty();
+  const gp_Dir aLineDir(aDir);
+  for (Standard_Integer i = 1; i <= aPoints.Length(); ++i)
+    slin.Append(new IntPatch_GLine(gp_Lin(aPoints.Value(i), aLineDir), Standard_False));
+  return Standard_True;
 }
 
 //=================================================================================================

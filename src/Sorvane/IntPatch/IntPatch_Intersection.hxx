@@ -197,8 +197,14 @@ private:
                        const Standard_Boolean isNotAnalitical, const GeomAbs_SurfaceType typs1,
                        const GeomAbs_SurfaceType typs2);
 
-  //! The lines of a common-ruling pair: one straight line per point, done;
-  //! false when the pair is not ruled along a common direction.
+  //! theUnbounded cut to a size taken from where theBounded lies.
+  static void trimAgainstBounded(const Handle(Adaptor3d_HSurface)& theBounded,
+                                 const Handle(Adaptor3d_HSurface)& theUnbounded,
+                                 Handle(Adaptor3d_HSurface)&       theTrimmed);
+
+  //! The lines of a common-ruling pair: one straight line per point, done
+  //! (and empty without points); not done when a section is missing.  False
+  //! when the pair is not ruled along a common direction.
   Standard_Boolean commonRuling(const Handle(Adaptor3d_HSurface)& S1, const GeomAbs_SurfaceType typs1,
                                 const Handle(Adaptor3d_HSurface)& S2, const GeomAbs_SurfaceType typs2);
 
