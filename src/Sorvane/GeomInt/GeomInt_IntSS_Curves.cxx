@@ -25,6 +25,23 @@ void polygonKnots(TColStd_Array1OfReal& theKnots, TColStd_Array1OfInteger& theMu
   theMults(theMults.Lower()) = theMults(theMults.Upper()) = 2;
 }
 
+// Degree-1 curve through thePoleOf(theI1), ..., thePoleOf(theI2); null for
+// fewer than two points.
+template <class CurveT, class PolesT, class PoleOf>
+Standard_Handle<CurveT> polygon(const Standard_Integer theI1, const Standard_Integer theI2, PoleOf thePoleOf)
+{
+  const Standard_Integer n = theI2 - theI1 + 1;
+  if (n < 2)
+    return Standard_Handle<CurveT>();
+  PolesT                  aPoles(1, n);
+  TColStd_Array1OfReal    aKnots(1, n);
+  TColStd_Array1OfInteger aMults(1, n);
+  for (Standard_Integer i = 1; i <= n; ++i)
+    aPoles(i) = thePoleOf(theI1 + i - 1);
+  polygonKnots(aKnots, aMults);
+  return new CurveT(aPoles, aKnots, aMults, 1);
+}
+
 Handle(Geom_BSplineCurve) checked(const Handle(Geom_BSplineCurve)& theC, const Standard_Real theTol,
                                   const Standard_Real theAngTol)
 {
@@ -38,16 +55,9 @@ Handle(Geom_BSplineCurve) GeomInt_IntSS_Curves::WLinePolygon3d(const Handle(IntP
                                                                const Standard_Integer theI1,
                                                                const Standard_Integer theI2)
 {
-  const Standard_Integer n = theI2 - theI1 + 1;
-  if (n < 2)
-    return Handle(Geom_BSplineCurve)();
-  TColgp_Array1OfPnt      aPoles(1, n);
-  TColStd_Array1OfReal    aKnots(1, n);
-  TColStd_Array1OfInteger aMults(1, n);
-  for (Standard_Integer i = 1; i <= n; ++i)
-    aPoles(i) = theWL->PointAt(theI1 + i - 1).Value();
-  polygonKnots(aKnots, aMults);
-  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
+  return polygon<Geom_BSplineCurve, TColgp_Array1OfPnt>(theI1, theI2, [&theWL](const Standard_Integer theI) {
+    return theWL->PointAt(theI).Value();
+  });
 }
 
 Handle(Geom2d_BSplineCurve) GeomInt_IntSS_Curves::WLinePolygon2d(const Handle(IntPatch_WLine)& theWL,
@@ -55,24 +65,14 @@ Handle(Geom2d_BSplineCurve) GeomInt_IntSS_Curves::WLinePolygon2d(const Handle(In
                                                                  const Standard_Integer theI2,
                                                                  const Standard_Boolean theOnFirst)
 {
-  const Standard_Integer n = theI2 - theI1 + 1;
-  if (n < 2)
-    return Handle(Geom2d_BSplineCurve)();
-  TColgp_Array1OfPnt2d    aPoles(1, n);
-  TColStd_Array1OfReal    aKnots(1, n);
-  TColStd_Array1OfInteger aMults(1, n);
-  for (Standard_Integer i = 1; i <= n; ++i)
-  {
-    Standard_Real             aU = 0.0, aV = 0.0;
-    const IntSurf_PntOn2S&    aP = theWL->PointAt(theI1 + i - 1);
+  return polygon<Geom2d_BSplineCurve, TColgp_Array1OfPnt2d>(theI1, theI2, [&](const Standard_Integer theI) {
+    Standard_Real aU = 0.0, aV = 0.0;
     if (theOnFirst)
-      aP.ParametersOnS1(aU, aV);
+      theWL->PointAt(theI).ParametersOnS1(aU, aV);
     else
-      aP.ParametersOnS2(aU, aV);
-    aPoles(i).SetCoord(aU, aV);
-  }
-  polygonKnots(aKnots, aMults);
-  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+      theWL->PointAt(theI).ParametersOnS2(aU, aV);
+    return gp_Pnt2d(aU, aV);
+  });
 }
 
 Handle(Geom_BSplineCurve) GeomInt_IntSS_Curves::Curve3d(const AppParCurves_MultiBSpCurve& theMC,

@@ -29,9 +29,34 @@ template <class F> decltype(auto) visit(const Handle(IntPatch_Line)& L, F theF)
   }
 }
 
-Standard_Boolean isClosedConic(const IntPatch_LineKind theKind)
+
+// The first (theIsFirst) or last parameter of the line.
+Standard_Real rangeEnd(const Handle(IntPatch_Line)& L, const Standard_Boolean theIsFirst)
 {
-  return theKind == IntPatch_KindCircle || theKind == IntPatch_KindEllipse;
+  const IntPatch_LineKind aKind = L->Kind();
+  return visit(L, [&](const auto& theL) -> Standard_Real {
+    if (theIsFirst ? theL.HasFirstVertex() : theL.HasLastVertex())
+      return (theIsFirst ? theL.FirstVertex() : theL.LastVertex()).LineParameter();
+    switch (aKind)
+    {
+      case IntPatch_KindAnalytic:
+      {
+        // An open end is moved one double gap inward.
+        const IntPatch_ALine& aL        = *Handle(IntPatch_ALine)::DownCast(L);
+        Standard_Boolean      isIncluded = Standard_True;
+        const Standard_Real   anEnd =
+            theIsFirst ? aL.StartParameter(isIncluded) : aL.EndParameter(isIncluded);
+        if (isIncluded)
+          return anEnd;
+        return theIsFirst ? anEnd + doubleGap(anEnd) : anEnd - doubleGap(anEnd);
+      }
+      case IntPatch_KindWalking:
+        return theIsFirst ? 1.0 : Standard_Real(Handle(IntPatch_WLine)::DownCast(L)->PointCount());
+      case IntPatch_KindCircle:
+      case IntPatch_KindEllipse: return theIsFirst ? 0.0 : 2.0 * M_PI;
+      default: return theIsFirst ? -Precision::Infinite() : Precision::Infinite();
+    }
+  });
 }
 } // namespace
 
@@ -47,45 +72,10 @@ const IntPatch_Point& GeomInt_LineTool::Vertex(const Handle(IntPatch_Line)& L, c
 
 Standard_Real GeomInt_LineTool::FirstParameter(const Handle(IntPatch_Line)& L)
 {
-  const IntPatch_LineKind aKind = L->Kind();
-  if (aKind == IntPatch_KindAnalytic)
-  {
-    const IntPatch_ALine& aL = *Handle(IntPatch_ALine)::DownCast(L);
-    if (aL.HasFirstVertex())
-      return aL.FirstVertex().LineParameter();
-    Standard_Boolean    isIncluded = Standard_True;
-    const Standard_Real aFirst     = aL.StartParameter(isIncluded);
-    return isIncluded ? aFirst : aFirst + doubleGap(aFirst);
-  }
-  return visit(L, [aKind](const auto& theL) {
-    if (theL.HasFirstVertex())
-      return theL.FirstVertex().LineParameter();
-    if (aKind == IntPatch_KindWalking)
-      return 1.0;
-    return isClosedConic(aKind) ? 0.0 : -Precision::Infinite();
-  });
+  return rangeEnd(L, Standard_True);
 }
 
 Standard_Real GeomInt_LineTool::LastParameter(const Handle(IntPatch_Line)& L)
 {
-  const IntPatch_LineKind aKind = L->Kind();
-  if (aKind == IntPatch_KindAnalytic)
-  {
-    const IntPatch_ALine& aL = *Handle(IntPatch_ALine)::DownCast(L);
-    if (aL.HasLastVertex())
-      return aL.LastVertex().LineParameter();
-    Standard_Boolean    isIncluded = Standard_True;
-    const Standard_Real aLast      = aL.EndParameter(isIncluded);
-    return isIncluded ? aLast : aLast - doubleGap(aLast);
-  }
-  if (aKind == IntPatch_KindWalking)
-  {
-    const IntPatch_WLine& aL = *Handle(IntPatch_WLine)::DownCast(L);
-    return aL.HasLastVertex() ? aL.LastVertex().LineParameter() : Standard_Real(aL.PointCount());
-  }
-  return visit(L, [aKind](const auto& theL) {
-    if (theL.HasLastVertex())
-      return theL.LastVertex().LineParameter();
-    return isClosedConic(aKind) ? 2.0 * M_PI : Precision::Infinite();
-  });
+  return rangeEnd(L, Standard_False);
 }

@@ -6,6 +6,7 @@
 
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomInt_IntSS.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_Line.hxx>
@@ -334,4 +335,75 @@ TEST(GeomInt_IntSS, AccessorsAndRepeatedPerform)
   EXPECT_LT(aCheck.onSurfaces, 1e-7);
 
   EXPECT_THROW(anInt.Perform(aSph, Handle(Geom_Surface)(), 1e-7), Standard_NullObject);
+}
+
+TEST(GeomInt_IntSS, CylinderAndSplinePlaneAcrossTheSeam)
+{
+  // The patch z = 0.1 + 0.2 x over [-2, 2]^2 (a plane as a B-spline) cuts
+  // the unit cylinder along z = 0.1 + 0.2 cos a, which crosses the seam.
+  Handle(Geom_Surface) aCyl   = trimmedCylinder(gp_Ax3(gp::Origin(), gp::DZ(), gp::DX()), 1.0, 0, 2 * M_PI);
+  Handle(Geom_Surface) aPatch = bilinearPatch(-2, -2, 4, 0.1 - 0.4, 0.2, 0.0);
+  GeomInt_IntSS        anInt(aCyl, aPatch, 1e-7, Standard_True, Standard_True, Standard_True);
+  ASSERT_TRUE(anInt.IsDone());
+  ASSERT_GE(anInt.NbLines(), 1);
+  for (int k = 0; k < 36; ++k)
+  {
+    const double a = k * M_PI / 18;
+    EXPECT_LE(distanceToCurves(anInt, gp_Pnt(std::cos(a), std::sin(a), 0.1 + 0.2 * std::cos(a))),
+              std::max(anInt.TolReached3d(), 1e-7))
+        << a;
+  }
+  const GeomInt_IntSSCheck aCheck(anInt, aCyl, aPatch);
+  EXPECT_LE(aCheck.onSurfaces, std::max(anInt.TolReached3d(), 1e-7));
+  EXPECT_LE(aCheck.pcurves, 1e-6);
+  // The parameter curves on the cylinder lie in its period.
+  for (int i = 1; i <= anInt.NbLines(); ++i)
+  {
+    const Handle(Geom2d_Curve)& aC2d = anInt.LineOnS1(i);
+    const double                u    = aC2d->Value(0.5 * (aC2d->FirstParameter() + aC2d->LastParameter())).X();
+    EXPECT_GE(u, -1e-9);
+    EXPECT_LE(u, 2 * M_PI + 1e-9);
+  }
+}
+
+TEST(GeomInt_IntSS, PolygonsSelfIntersectionAndStartPoint)
+{
+  Handle(Geom_Surface) aS1 = bilinearPatch(0, 0, 1, -0.5, 1.0, 0.0);
+  Handle(Geom_Surface) aS2 = bilinearPatch(0, 0, 1, 0.25, 0.0, -0.5);
+
+  // Without approximation: polygons through the marched points, each pole
+  // on both surfaces, with polygons in both parameter planes.
+  GeomInt_IntSS aPoly(aS1, aS2, 1e-7, Standard_False, Standard_True, Standard_True);
+  ASSERT_TRUE(aPoly.IsDone());
+  ASSERT_EQ(aPoly.NbLines(), 1);
+  const Handle(Geom_BSplineCurve) aC = Handle(Geom_BSplineCurve)::DownCast(aPoly.Line(1));
+  ASSERT_FALSE(aC.IsNull());
+  EXPECT_EQ(aC->Degree(), 1);
+  ASSERT_GE(aC->NbPoles(), 2);
+  for (int i = 1; i <= aC->NbPoles(); ++i)
+  {
+    EXPECT_NEAR(aC->Pole(i).X(), 0.75 - aC->Pole(i).Y() / 2, 1e-6);
+    EXPECT_NEAR(aC->Pole(i).Z(), aC->Pole(i).X() - 0.5, 1e-6);
+  }
+  const Handle(Geom2d_BSplineCurve) aP1 = Handle(Geom2d_BSplineCurve)::DownCast(aPoly.LineOnS1(1));
+  ASSERT_FALSE(aP1.IsNull());
+  EXPECT_EQ(aP1->NbPoles(), aC->NbPoles());
+  EXPECT_EQ(aP1->Degree(), 1);
+
+  // From a start point on the common line.
+  GeomInt_IntSS aStart;
+  aStart.Perform(aS1, aS2, 1e-7, 0.6, 0.3, 0.6, 0.3, Standard_True, Standard_False, Standard_False);
+  ASSERT_TRUE(aStart.IsDone());
+  ASSERT_GE(aStart.NbLines(), 1);
+  const GeomInt_IntSSCheck aCheck(aStart, aS1, aS2);
+  EXPECT_LT(aCheck.onSurfaces, 1e-6);
+
+  // One handle twice: the self-intersection of a flat patch is empty, a
+  // start point given or not.
+  GeomInt_IntSS aSelf(aS1, aS1, 1e-7);
+  ASSERT_TRUE(aSelf.IsDone());
+  EXPECT_EQ(aSelf.NbLines(), 0);
+  aSelf.Perform(aS1, aS1, 1e-7, 0.5, 0.5, 0.5, 0.5);
+  ASSERT_TRUE(aSelf.IsDone());
+  EXPECT_EQ(aSelf.NbLines(), 0);
 }

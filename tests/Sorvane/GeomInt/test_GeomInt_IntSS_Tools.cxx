@@ -415,3 +415,32 @@ TEST(GeomInt_IntSS_SplitWLine, WalkingLineAcrossTheSeamOfACylinder)
                                                  aNone));
   EXPECT_EQ(aNone.Length(), 0);
 }
+
+TEST(GeomInt_IntSS_Curves, PolygonsAndPeriodShift)
+{
+  const Handle(IntPatch_WLine) aWL = pointsAt({0, 1, 3});
+  const Handle(Geom_BSplineCurve) aC = GeomInt_IntSS_Curves::WLinePolygon3d(aWL, 2, 3);
+  ASSERT_FALSE(aC.IsNull());
+  EXPECT_EQ(aC->Degree(), 1);
+  EXPECT_EQ(aC->NbPoles(), 2);
+  EXPECT_EQ(aC->FirstParameter(), 0.0);
+  EXPECT_EQ(aC->LastParameter(), 1.0);
+  EXPECT_NEAR(aC->Value(0.5).X(), 2.0, 1e-15);
+  // A range of one point is no polygon.
+  EXPECT_TRUE(GeomInt_IntSS_Curves::WLinePolygon3d(aWL, 2, 2).IsNull());
+  EXPECT_TRUE(GeomInt_IntSS_Curves::WLinePolygon2d(aWL, 3, 3, Standard_True).IsNull());
+
+  // On the cylinder U in [0, 2 pi]: a curve a period below or above is
+  // brought into the range; on a plane nothing moves.
+  const Handle(Geom_Surface) aCyl = new Geom_CylindricalSurface(gp_Ax3(gp::Origin(), gp::DZ(), gp::DX()), 1.0);
+  for (const double aU0 : {1.0 - 2 * M_PI, 1.0 + 2 * M_PI, 1.0})
+  {
+    const Handle(Geom2d_Curve) aLine =
+        new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(aU0, 0), gp_Dir2d(0, 1)), 0, 1, Standard_True, Standard_True);
+    GeomInt_IntSS_Curves::ShiftPCurveIntoUPeriod(aCyl, aLine);
+    EXPECT_NEAR(aLine->Value(0.5).X(), 1.0, 1e-12) << aU0;
+    GeomInt_IntSS_Curves::ShiftPCurveIntoUPeriod(planeXY(), aLine);
+    EXPECT_NEAR(aLine->Value(0.5).X(), 1.0, 1e-12) << aU0;
+  }
+  GeomInt_IntSS_Curves::ShiftPCurveIntoUPeriod(aCyl, Handle(Geom2d_Curve)());
+}
