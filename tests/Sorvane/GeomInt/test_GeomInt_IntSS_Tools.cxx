@@ -2,6 +2,8 @@
 // curves of 3D curves, crossings with the surface boxes, restriction lines
 // and their pieces, the nearest-point projector, the purge of repeated
 // walking points and the split of walking lines at a seam.
+#include "GeomInt_TestWLine.hxx"
+
 #include <GeomInt_IntSS.hxx>
 #include <GeomInt_IntSS_Curves.hxx>
 #include <GeomInt_IntSS_ProjectPointOnSurf.hxx>
@@ -271,21 +273,10 @@ namespace
 // A walking line through the points (x, 0, 0) for the listed x.
 Handle(IntPatch_WLine) pointsAt(const std::vector<double>& theX, const std::vector<double>& theVtx = {})
 {
-  Handle(IntSurf_LineOn2S) aPts = new IntSurf_LineOn2S();
+  std::vector<gp_Pnt2d> aPts;
   for (const double x : theX)
-  {
-    IntSurf_PntOn2S aP;
-    aP.SetValue(gp_Pnt(x, 0, 0), x, 0, x, 0);
-    aPts->Add(aP);
-  }
-  Handle(IntPatch_WLine) aL = new IntPatch_WLine(aPts, Standard_False);
-  for (const double v : theVtx)
-  {
-    IntPatch_Point aV;
-    aV.SetLineParameter(v);
-    aL->AddVertex(aV);
-  }
-  return aL;
+    aPts.emplace_back(x, 0.0);
+  return GeomInt_TestWLine(aPts, theVtx);
 }
 
 std::vector<double> xs(const Handle(IntPatch_WLine)& theL)

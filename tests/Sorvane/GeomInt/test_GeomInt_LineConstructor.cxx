@@ -1,6 +1,8 @@
 // The line constructor: parts of walking, restriction, circle and straight
 // lines within two surface domains, against domains and lines built by
 // hand; the line tool's ranges and the periodic parameter move.
+#include "GeomInt_TestWLine.hxx"
+
 #include <GeomInt.hxx>
 #include <GeomInt_LineConstructor.hxx>
 #include <GeomInt_LineTool.hxx>
@@ -92,23 +94,10 @@ struct Constructor
 // at U = -5 (outside a domain starting at U = 0); vertices at theVtx.
 Handle(IntPatch_WLine) walkingLine(const int theN, const std::vector<int>& theOut, const std::vector<double>& theVtx)
 {
-  Handle(IntSurf_LineOn2S) aPts = new IntSurf_LineOn2S();
+  std::vector<gp_Pnt2d> aPts;
   for (int i = 1; i <= theN; ++i)
-  {
-    const bool      isOut = std::find(theOut.begin(), theOut.end(), i) != theOut.end();
-    const double    u     = isOut ? -5.0 : 1.0;
-    IntSurf_PntOn2S aP;
-    aP.SetValue(gp_Pnt(u, 1, 0), u, 1.0, u, 1.0);
-    aPts->Add(aP);
-  }
-  Handle(IntPatch_WLine) aL = new IntPatch_WLine(aPts, Standard_False);
-  for (const double v : theVtx)
-  {
-    IntPatch_Point aV;
-    aV.SetLineParameter(v);
-    aL->AddVertex(aV);
-  }
-  return aL;
+    aPts.emplace_back(std::find(theOut.begin(), theOut.end(), i) != theOut.end() ? -5.0 : 1.0, 1.0);
+  return GeomInt_TestWLine(aPts, theVtx);
 }
 
 IntPatch_Point vertex(const double theParam, const double theU, const double theV)
