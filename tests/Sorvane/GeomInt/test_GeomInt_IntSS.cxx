@@ -407,3 +407,47 @@ TEST(GeomInt_IntSS, PolygonsSelfIntersectionAndStartPoint)
   ASSERT_TRUE(aSelf.IsDone());
   EXPECT_EQ(aSelf.NbLines(), 0);
 }
+
+namespace
+{
+// The paraboloid z = theZ0 + theS (x^2 + y^2) over [-1, 1]^2, exact as a
+// biquadratic patch.
+Handle(Geom_Surface) bowl(const double theZ0, const double theS)
+{
+  const double       a[3] = {1.0, -1.0, 1.0};
+  TColgp_Array2OfPnt aPoles(1, 3, 1, 3);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      aPoles(i + 1, j + 1) = gp_Pnt(i - 1.0, j - 1.0, theZ0 + theS * (a[i] + a[j]));
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aKnots(1) = 0.0;
+  aKnots(2) = 1.0;
+  aMults(1) = aMults(2) = 3;
+  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 2, 2);
+}
+} // namespace
+
+TEST(GeomInt_IntSS, ClosedCurveOfTwoSplineSurfaces)
+{
+  // z = x^2 + y^2 and z = 0.5 - (x^2 + y^2) meet on the circle of radius
+  // 0.5 at z = 0.25; the fitted curve closes exactly.
+  Handle(Geom_Surface) aS1 = bowl(0.0, 1.0);
+  Handle(Geom_Surface) aS2 = bowl(0.5, -1.0);
+  GeomInt_IntSS        anInt(aS1, aS2, 1e-7, Standard_True, Standard_True, Standard_True);
+  ASSERT_TRUE(anInt.IsDone());
+  ASSERT_GE(anInt.NbLines(), 1);
+  for (int k = 0; k < 24; ++k)
+  {
+    const double a = k * M_PI / 12;
+    EXPECT_LE(distanceToCurves(anInt, gp_Pnt(0.5 * std::cos(a), 0.5 * std::sin(a), 0.25)),
+              std::max(anInt.TolReached3d(), 1e-7))
+        << a;
+  }
+  const GeomInt_IntSSCheck aCheck(anInt, aS1, aS2);
+  EXPECT_LE(aCheck.onSurfaces, std::max(anInt.TolReached3d(), 1e-7));
+  EXPECT_LE(aCheck.pcurves, 1e-6);
+  ASSERT_EQ(anInt.NbLines(), 1);
+  const Handle(Geom_Curve)& aC = anInt.Line(1);
+  EXPECT_EQ(aC->Value(aC->FirstParameter()).Distance(aC->Value(aC->LastParameter())), 0.0);
+}
