@@ -19,6 +19,11 @@
 // An attempt whose refinement leaves the parameters out of order is never
 // accepted as a piece (it may stay as candidate, with the parameters it was
 // fitted with).
+//
+// Given parameters: without cutting entry i goes to multi-point
+// FirstPoint + i - 1; with cutting, where they serve the first range only,
+// entry i goes to multi-point i.  An entry that falls outside the
+// multi-line raises Standard_RangeError.
 #ifndef AppDef_MultiLineBezierCompute_HeaderFile
 #define AppDef_MultiLineBezierCompute_HeaderFile
 
@@ -315,19 +320,23 @@ void AppDef_MultiLineBezierCompute<MultiLine, LineTool, LeastSquare, Gradient>::
   math_Vector   W(first, last);
   Standard_Real e3 = DBL_MAX, e2 = DBL_MAX;
 
-  // The line parameters: given ones (any multi-point they leave out keeps
-  // its computed parameter) or computed ones.
-  auto aLineParameters = [&](math_Vector& theW) {
-    if (myGivenParameters.IsNull() || myGivenParameters->Lower() > first || myGivenParameters->Upper() < last)
+  // The line parameters: given ones, entry i written at multi-point
+  // i + Shift (any multi-point they leave out keeps its computed
+  // parameter), or computed ones.
+  auto aLineParameters = [&](math_Vector& theW, const Standard_Integer theShift) {
+    if (myGivenParameters.IsNull() || myGivenParameters->Lower() + theShift > first
+        || myGivenParameters->Upper() + theShift < last)
       Parameters(Line, first, last, theW);
     if (!myGivenParameters.IsNull())
       for (Standard_Integer i = myGivenParameters->Lower(); i <= myGivenParameters->Upper(); ++i)
-        theW(i + first - 1) = myGivenParameters->Value(i);
+        theW(i + theShift) = myGivenParameters->Value(i);
   };
 
+  // Without cutting the given entries are counted from the first
+  // multi-point; with cutting they are read at their own indices.
   if (!myCutting)
   {
-    aLineParameters(W);
+    aLineParameters(W, first - 1);
     resetCandidate();
     myIsAllApproximated = Compute(Line, first, last, W, e3, e2);
     if (!myIsAllApproximated && myBestCandidate.NbCurves() > 0)
@@ -403,7 +412,7 @@ void AppDef_MultiLineBezierCompute<MultiLine, LineTool, LeastSquare, Gradient>::
     math_Vector P(a, b);
     if (starting)
     {
-      aLineParameters(P);
+      aLineParameters(P, 0);
       myGivenParameters.Nullify();
       W        = P;
       starting = Standard_False;

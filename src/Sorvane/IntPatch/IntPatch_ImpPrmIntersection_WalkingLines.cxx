@@ -237,12 +237,12 @@ void Conversion::addEndVertices(const Handle(IntPatch_TheIWLineOfTheIWalking)& t
   }
 }
 
-// Reads the end vertex of theW (first or last) when it exists and is a
-// tangency point.
+// Reads the end vertex of theW (first or last) when theW is a walking line
+// and that vertex exists and is a tangency point.
 Standard_Boolean tangentEnd(const Handle(IntPatch_WLine)& theW, const Standard_Boolean theFirst,
                             IntPatch_Point& theVtx, Standard_Integer& theIndex)
 {
-  if (theFirst ? !theW->HasFirstVertex() : !theW->HasLastVertex())
+  if (theW.IsNull() || (theFirst ? !theW->HasFirstVertex() : !theW->HasLastVertex()))
     return Standard_False;
   theVtx = theFirst ? theW->FirstVertex(theIndex) : theW->LastVertex(theIndex);
   return theVtx.IsTangentPoint();

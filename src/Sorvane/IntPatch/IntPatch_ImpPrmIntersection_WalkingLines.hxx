@@ -49,8 +49,8 @@ public:
                                                     Standard_Real V1, Standard_Real U2, Standard_Real V2);
 
   // The first and last vertices of the walking lines of theLines that are
-  // tangency points and lie within theTol of a tangent end of another line
-  // become multiple points.
+  // tangency points and lie within theTol of a tangent end of another
+  // walking line become multiple points; other lines are left alone.
   Standard_EXPORT static void MarkMultipleTangentEnds(IntPatch_SequenceOfLine& theLines, const Standard_Real theTol);
 };
 

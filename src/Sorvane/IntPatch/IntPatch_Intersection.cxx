@@ -499,14 +499,8 @@ void IntPatch_Intersection::GeomGeomPerfom(const Handle(Adaptor3d_HSurface)& S1,
     return;
   }
 
-  done = Standard_True;
-  empt = anInterII.IsEmpty();
-  if (empt)
+  if (!takeQuadricFlags(anInterII))
     return;
-
-  tgte = anInterII.TangentFaces();
-  if (tgte)
-    oppo = anInterII.OppositeFaces();
 
   // Analytic lines become walking lines; the quadrics are read once, from
   // the surfaces themselves.
@@ -537,6 +531,20 @@ void IntPatch_Intersection::GeomGeomPerfom(const Handle(Adaptor3d_HSurface)& S1,
 
 //=================================================================================================
 
+Standard_Boolean IntPatch_Intersection::takeQuadricFlags(const IntPatch_ImpImpIntersection& theInter)
+{
+  done = Standard_True;
+  empt = theInter.IsEmpty();
+  if (empt)
+    return Standard_False;
+  tgte = theInter.TangentFaces();
+  if (tgte)
+    oppo = theInter.OppositeFaces();
+  return Standard_True;
+}
+
+//=================================================================================================
+
 void IntPatch_Intersection::GeomGeomPerfomTrimSurf(
   const Handle(Adaptor3d_HSurface)& S1, const Handle(Adaptor3d_TopolTool)& D1, const Handle(Adaptor3d_HSurface)& S2,
   const Handle(Adaptor3d_TopolTool)& D2, const Standard_Real TolArc, const Standard_Real TolTang,
@@ -551,17 +559,8 @@ void IntPatch_Intersection::GeomGeomPerfomTrimSurf(
 
   IntPatch_ImpImpIntersection anInterII;
   anInterII.Perform(S1, D1, S2, D2, TolArc, TolTang, Standard_True, theIsReqToKeepRLine);
-  done = anInterII.IsDone();
-  if (!done)
+  if (!anInterII.IsDone() || !takeQuadricFlags(anInterII))
     return;
-
-  empt = anInterII.IsEmpty();
-  if (empt)
-    return;
-
-  tgte = anInterII.TangentFaces();
-  if (tgte)
-    oppo = anInterII.OppositeFaces();
 
   appendLines(anInterII, slin);
   appendPoints(anInterII, spnt);

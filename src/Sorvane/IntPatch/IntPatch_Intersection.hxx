@@ -34,6 +34,8 @@
 #include <Standard_DomainError.hxx>
 #include <StdFail_NotDone.hxx>
 
+class IntPatch_ImpImpIntersection;
+
 class IntPatch_Intersection
 {
 public:
@@ -196,6 +198,10 @@ private:
                        const Handle(Adaptor3d_HSurface)& S2, const Handle(Adaptor3d_TopolTool)& D2,
                        const Standard_Boolean isNotAnalitical, const GeomAbs_SurfaceType typs1,
                        const GeomAbs_SurfaceType typs2);
+
+  //! The done, empty, tangent-faces and opposite-faces flags of a done
+  //! quadric/quadric intersection; true when its result is not empty.
+  Standard_Boolean takeQuadricFlags(const IntPatch_ImpImpIntersection& theInter);
 
   //! theUnbounded cut to a size taken from where theBounded lies.
   static void trimAgainstBounded(const Handle(Adaptor3d_HSurface)& theBounded,

@@ -9,6 +9,7 @@
 #include <Adaptor3d_TopolTool.hxx>
 #include <Geom_Plane.hxx>
 #include <IntPatch_ArcFunction.hxx>
+#include <IntPatch_RLine.hxx>
 #include <Standard_ProgramError.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
@@ -234,6 +235,8 @@ TEST(IntPatch_ImpPrmIntersection_WalkingLines, TangentEndsThatMeetBecomeMultiple
     aW[i]->SetLastVertex(2);
     aLines.Append(aW[i]);
   }
+  // A restriction line among them is passed over.
+  aLines.InsertBefore(2, new IntPatch_RLine(Standard_False));
   WalkingLines::MarkMultipleTangentEnds(aLines, 1e-7);
   const bool aExpected[4][2] = {{true, false}, {false, true}, {false, false}, {false, false}};
   for (int i = 0; i < 4; ++i)

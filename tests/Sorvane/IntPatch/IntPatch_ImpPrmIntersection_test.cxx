@@ -9,6 +9,7 @@
 #include <Adaptor3d_TopolTool.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -107,6 +108,8 @@ struct CurveCase
   std::function<double(const gp_Pnt&)>       residual; // 0 on the intersection curve
   double                                     length;   // of the curve inside the patch
   std::vector<gp_Pnt>                        boundaryVertices;
+  double                                     step = 0.05; // of the marching
+  int                                        domainVertices = 0; // vertices on corners of the patch
 };
 
 std::vector<CurveCase> curveCases()
@@ -127,6 +130,25 @@ std::vector<CurveCase> curveCases()
       // x^2 + y^2 + z^2 = 0.75 with z = x^2 + y^2: z^2 + z = 0.75, z = 0.5.
       {"sphere r^2=0.75: the circle z=0.5, cut at the seam", [] { return sphere(std::sqrt(0.75)); }, -1,
        [](const gp_Pnt& P) { return P.Z() - 0.5; }, 2.0 * THE_PI * s, {}},
+      // The plane x + y = 0 runs through two opposite corners: (t, -t, 2 t^2),
+      // of length integral of sqrt(2 + 16 t^2) over [-1, 1] = 5.1240143.
+      // Each end is a corner on two sides: a vertex per side, both on the
+      // corner's domain vertex.
+      {"plane x+y=0: the diagonal between two corners",
+       [] {
+         return Handle(Adaptor3d_HSurface)(new GeomAdaptor_HSurface(
+             new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(1, 1, 0), gp_Dir(0, 0, 1)))));
+       },
+       1, [](const gp_Pnt& P) { return P.X() + P.Y(); }, 5.1240143, {gp_Pnt(1, -1, 2), gp_Pnt(-1, 1, 2)}, 0.05, 4},
+      // The cone r = 0.4 (z + 1) about Z: 0.16 (z + 1)^2 = z gives z = 1/4
+      // (and z = 4, above the patch).
+      {"cone apex (0, 0, -1): the circle z=0.25, cut at the seam",
+       [] {
+         return Handle(Adaptor3d_HSurface)(new GeomAdaptor_HSurface(
+             new Geom_ConicalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), std::atan(0.4), 0.4), 0.0,
+             2.0 * THE_PI, -2.0, 2.0));
+       },
+       -1, [](const gp_Pnt& P) { return P.Z() - 0.25; }, THE_PI, {}, 0.02},
   };
 }
 } // namespace
@@ -141,7 +163,7 @@ TEST(IntPatch_ImpPrmIntersection, QuadricsAgainstAParaboloidFollowTheirClosedFor
       const Handle(Adaptor3d_HSurface) aQS = aCase.quadric();
       const IntSurf_Quadric            aQ  = quadricOf(aQS);
       IntPatch_ImpPrmIntersection      anI;
-      intersect(anI, aQS, aP, aRev);
+      intersect(anI, aQS, aP, aRev, aCase.step);
       ASSERT_TRUE(anI.IsDone());
       EXPECT_FALSE(anI.IsEmpty());
       EXPECT_EQ(anI.NbPoints(), 0);
@@ -152,6 +174,7 @@ TEST(IntPatch_ImpPrmIntersection, QuadricsAgainstAParaboloidFollowTheirClosedFor
       // The polylines' chords fall a little short of the curves.
       EXPECT_NEAR(totalLength(anI, IntPatch_KindWalking), aCase.length, 1e-2 * aCase.length);
       std::vector<bool> aFound(aCase.boundaryVertices.size(), false);
+      int               aNbDomainVertices = 0;
       for (int i = 1; i <= anI.NbLines(); ++i)
       {
         const Handle(IntPatch_WLine) aW = Handle(IntPatch_WLine)::DownCast(anI.Line(i));
@@ -182,6 +205,7 @@ TEST(IntPatch_ImpPrmIntersection, QuadricsAgainstAParaboloidFollowTheirClosedFor
           EXPECT_LE(aOnQ.Distance(aV.Point3d()), 1e-6);
           EXPECT_LE(aOnP.Distance(aV.Point3d()), 1e-6);
           const bool aOnBound = aRev ? aV.IsOnBoundS1() : aV.IsOnBoundS2();
+          aNbDomainVertices += (aRev ? aV.HasVertexOnS1() : aV.HasVertexOnS2()) ? 1 : 0;
           for (size_t k = 0; k < aFound.size(); ++k)
             if (aOnBound && aV.Point3d().Distance(aCase.boundaryVertices[k]) < 1e-6)
               aFound[k] = true;
@@ -189,6 +213,7 @@ TEST(IntPatch_ImpPrmIntersection, QuadricsAgainstAParaboloidFollowTheirClosedFor
       }
       for (size_t k = 0; k < aFound.size(); ++k)
         EXPECT_TRUE(aFound[k]) << "no boundary vertex at point " << k;
+      EXPECT_EQ(aNbDomainVertices, aCase.domainVertices);
     }
 }
 
@@ -288,15 +313,13 @@ TEST(IntPatch_ImpPrmIntersection, PlaneMissingOrTouchingThePatch)
     EXPECT_TRUE(anI.IsEmpty());
     EXPECT_EQ(anI.NbLines(), 0);
     EXPECT_EQ(anI.NbPoints(), 0);
-    // The tangent plane at the apex: whatever is found lies at the apex.
+    // The tangent plane at the apex: an isolated contact, no line through
+    // it and, the boundary lying above the plane, no start point at all.
     intersect(anI, horizontalPlane(0.0), aP, aRev);
     ASSERT_TRUE(anI.IsDone());
-    for (int i = 1; i <= anI.NbLines(); ++i)
-    {
-      const Handle(IntPatch_PointLine) aL = Handle(IntPatch_PointLine)::DownCast(anI.Line(i));
-      for (int j = 1; j <= aL->PointCount(); ++j)
-        EXPECT_LT(aL->PointAt(j).Value().Distance(gp_Pnt(0, 0, 0)), 1e-3);
-    }
+    EXPECT_TRUE(anI.IsEmpty());
+    EXPECT_EQ(anI.NbLines(), 0);
+    EXPECT_EQ(anI.NbPoints(), 0);
   }
 }
 
@@ -403,4 +426,23 @@ TEST(IntPatch_ImpPrmIntersection, ErrorsAndResultsBeforePerform)
   EXPECT_THROW(aDone.Line(0), Standard_OutOfRange);
   EXPECT_THROW(aDone.Line(aDone.NbLines() + 1), Standard_OutOfRange);
   EXPECT_THROW(aDone.Point(1), Standard_OutOfRange);
+}
+
+TEST(IntPatch_ImpPrmIntersection, DegenerateArgumentsNeitherHangNorCrash)
+{
+  // Null or negative tolerances, deflections and steps, and a step larger
+  // than the domain: the intersection completes, and what it finds is on
+  // both surfaces.
+  const Handle(Adaptor3d_HSurface)  aP = paraboloid(), aQS = horizontalPlane(0.5);
+  const Handle(Adaptor3d_TopolTool) aDQ = new Adaptor3d_TopolTool(aQS), aDP = new Adaptor3d_TopolTool(aP);
+  const double aArgs[][4] = {{0, 0, 1e-3, 0.05}, {-1, -1, 1e-3, 0.05}, {1e-7, 1e-7, 0, 0.05},
+                             {1e-7, 1e-7, 1e-3, 0}, {1e-7, 1e-7, 1e-3, -0.05}, {1e-7, 1e-7, 1e-3, 10}};
+  for (const auto& a : aArgs)
+  {
+    IntPatch_ImpPrmIntersection anI;
+    anI.Perform(aQS, aDQ, aP, aDP, a[0], a[1], a[2], a[3]);
+    ASSERT_TRUE(anI.IsDone());
+    for (int i = 1; i <= anI.NbLines(); ++i)
+      expectOnBothSurfaces(Handle(IntPatch_PointLine)::DownCast(anI.Line(i)), quadricOf(aQS), aP, false, 1e-6);
+  }
 }

@@ -3,7 +3,6 @@
 #ifndef IntPatch_IntersectionFixtures_HeaderFile
 #define IntPatch_IntersectionFixtures_HeaderFile
 
-#include <ElCLib.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -13,6 +12,7 @@
 #include <GeomAdaptor_HSurface.hxx>
 #include <IntPatch_ALine.hxx>
 #include <IntPatch_GLine.hxx>
+#include "IntPatch_ImpImpIntersection_Fixtures.hxx"
 #include <IntPatch_Intersection.hxx>
 #include <IntPatch_RLine.hxx>
 #include <IntPatch_WLine.hxx>
@@ -161,23 +161,6 @@ inline Face flatPatch(const double theC, const double theHalf = 5.0)
   return face(aS, [=](const gp_Pnt& X) { return std::fabs(X.Z() - theC); });
 }
 
-inline gp_Pnt conicPoint(const Handle(IntPatch_GLine)& theL, const double theT)
-{
-  switch (theL->Kind())
-  {
-    case IntPatch_KindLine:
-      return ElCLib::Value(theT, theL->AsLine());
-    case IntPatch_KindCircle:
-      return ElCLib::Value(theT, theL->AsCircle());
-    case IntPatch_KindEllipse:
-      return ElCLib::Value(theT, theL->AsEllipse());
-    case IntPatch_KindParabola:
-      return ElCLib::Value(theT, theL->AsParabola());
-    default:
-      return ElCLib::Value(theT, theL->AsHyperbola());
-  }
-}
-
 // Sample points of a line: the points of a walking line, the vertices of a
 // restriction line, a conic or analytic line over its vertex range (a whole
 // turn or [-2, 2] without vertices).
@@ -226,7 +209,7 @@ inline std::vector<gp_Pnt> samples(const Handle(IntPatch_Line)& theL)
     t2 = 2 * M_PI;
   }
   for (int k = 0; k <= 20; ++k)
-    aS.push_back(conicPoint(aG, t1 + (t2 - t1) * k / 20.0));
+    aS.push_back(IntPatch_ImpImpFixtures::conicPoint(aG, t1 + (t2 - t1) * k / 20.0));
   return aS;
 }
 
@@ -244,6 +227,19 @@ inline void expectOnBoth(const IntPatch_Intersection& theI, const Face& theA, co
     EXPECT_LE(theA.distance(theI.Point(i).Point3d()), theTol) << "point " << i;
     EXPECT_LE(theB.distance(theI.Point(i).Point3d()), theTol) << "point " << i;
   }
+}
+
+// The summed lengths of the lines, as polylines through their samples.
+inline double totalLength(const IntPatch_Intersection& theI)
+{
+  double aLength = 0.0;
+  for (int i = 1; i <= theI.NbLines(); ++i)
+  {
+    const std::vector<gp_Pnt> aS = samples(theI.Line(i));
+    for (size_t k = 1; k < aS.size(); ++k)
+      aLength += aS[k - 1].Distance(aS[k]);
+  }
+  return aLength;
 }
 
 inline int countKind(const IntPatch_Intersection& theI, const IntPatch_LineKind theK)

@@ -161,6 +161,9 @@ TEST(IntPatch_Intersection, QuadricPairsGiveExactConics)
       {"coaxial ring tori", torus(O, Z, 3.0, 1.0), torus(O, Z, 4.0, 1.0), {{3.5, -s34}, {3.5, s34}}},
       {"thin cone and plane normal to its axis", cone(O, Z, 0.01), plane(gp_Pnt(0, 0, 5), Z), {{5 * std::tan(0.01), 5}}},
       {"ring torus and plane holding its axis", torus(O, Z, 3.0, 1.0), plane(O, X), {}},
+      // Two almost flat cones of parallel axes with their apexes in one
+      // plane normal to the axes: quadrics although not coaxial.
+      {"flat cones with apexes in one plane", cone(O, Z, 1.56), cone(gp_Pnt(1, 0, 0), Z, 1.56), {}},
       // Unbounded, the thin cone stays a quadric even against a plane along
       // its axis.
       {"unbounded thin cone and plane along its axis",
@@ -210,6 +213,8 @@ TEST(IntPatch_Intersection, PairsOutsideTheQuadricCasesAreMarched)
   const std::vector<Case> aCases = {
       {"thin cone and cylinder across its axis", cone(O, Z, 0.01, 8.0),
        cylinder(gp_Pnt(0, 0, 5), X, 0.2, -2.0, 2.0), 0.0, 0.0},
+      // The same flat cones with an apex moved off the plane of the other.
+      {"flat cones with apexes apart", cone(O, Z, 1.56), cone(gp_Pnt(1, 0, 0.01), Z, 1.56), 0.0, 0.0},
       // Tubes of the two tori in a meridian plane: circles of radius 1.5
       // centred at rho = 1 and rho = 3, meeting at rho = 2, z = +-sqrt(1.25).
       {"spindle torus and coaxial ring torus", torus(O, Z, 1.0, 1.5), torus(O, Z, 3.0, 1.5), 2.0, std::sqrt(1.25)},
@@ -363,6 +368,20 @@ TEST(IntPatch_Intersection, DumpSummarisesTheResult)
 
 namespace
 {
+// The patch z = (x + 5) x / 10 over [-5, 5]^2 (in cubic Bernstein form the
+// heights 0, -5/3, 0, 5 along x): it lies on the plane z = 0 along its edge
+// x = -5 and crosses it along x = 0.
+Face edgePatch()
+{
+  double       aZ[4][4];
+  const double aRow[4] = {0.0, -5.0 / 3.0, 0.0, 5.0};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      aZ[i][j] = aRow[i];
+  return face(new GeomAdaptor_HSurface(bicubic(5.0, aZ)),
+              [](const gp_Pnt& P) { return std::fabs(P.Z() - (P.X() + 5.0) * P.X() / 10.0); });
+}
+
 // The surface swept by theBase along theDir, unbounded along theDir.
 Face extrusion(const Handle(Geom_Curve)& theBase, const gp_Dir& theDir, std::function<double(const gp_Pnt&)> theDist)
 {
@@ -430,20 +449,13 @@ TEST(IntPatch_Intersection, UnboundedSurfaceIsTrimmedAgainstABoundedOne)
     ASSERT_TRUE(anI.IsDone());
     ASSERT_GE(anI.NbLines(), 1);
     expectOnBoth(anI, aWall, aPatch, 1e-5);
-    double aLength = 0.0;
-    for (int i = 1; i <= anI.NbLines(); ++i)
-    {
-      const std::vector<gp_Pnt> aS = samples(anI.Line(i));
-      for (size_t k = 1; k < aS.size(); ++k)
-        aLength += aS[k - 1].Distance(aS[k]);
-    }
-    EXPECT_NEAR(aLength, 4 * M_PI, 1e-2);
+    EXPECT_NEAR(totalLength(anI), 4 * M_PI, 1e-2);
   }
 }
 
 // Two unbounded surfaces ruled along one direction meet in straight lines
 // along it, found without marching; ruled surfaces that do not meet are
-// done and empty.
+// done and empty.  Other unbounded pairs are cut to a fixed size.
 TEST(IntPatch_Intersection, CommonRulingGivesStraightLines)
 {
   // Circles of radius 2 centred at (0, 0) and (3, 0) cross at
@@ -473,6 +485,40 @@ TEST(IntPatch_Intersection, CommonRulingGivesStraightLines)
     ASSERT_TRUE(anI.IsDone());
     EXPECT_TRUE(anI.IsEmpty());
     EXPECT_EQ(anI.NbLines(), 0);
+  }
+  // Walls crossing at right angles are not ruled along one direction: they
+  // are cut to 1e8 along their rulings and marched.  The wall of radius 1
+  // along X goes through the one of radius 2 along Z: two loops
+  // (sqrt(4 - cos^2 t), cos t, sin t) and their mirror images, of length
+  // the integral of sqrt(1 + (cos t sin t)^2 / (4 - cos^2 t)) over a turn.
+  {
+    const Face aA = wall(0.0, 0.0, 2.0);
+    const Face aB = extrusion(new Geom_Circle(gp_Ax2(O, X), 1.0), X,
+                              [](const gp_Pnt& P) { return std::fabs(std::hypot(P.Y(), P.Z()) - 1.0); });
+    const IntPatch_Intersection anI = perform(aA, aB);
+    ASSERT_TRUE(anI.IsDone());
+    ASSERT_GE(anI.NbLines(), 2);
+    EXPECT_EQ(countKind(anI, IntPatch_KindWalking), anI.NbLines());
+    expectOnBoth(anI, aA, aB, 1e-5);
+    double       aLoop = 0.0;
+    const int    aNb   = 20000;
+    for (int k = 0; k < aNb; ++k)
+    {
+      const double t = 2 * M_PI * (k + 0.5) / aNb, c = std::cos(t), sn = std::sin(t);
+      aLoop += std::sqrt(1.0 + c * c * sn * sn / (4.0 - c * c)) * 2 * M_PI / aNb;
+    }
+    EXPECT_NEAR(totalLength(anI), 2 * aLoop, 1e-3 * aLoop);
+  }
+  // A wall and the unbounded plane z = 1 across it: cut to 1e5 and marched
+  // on the plane's equation, the circle of radius 2.
+  {
+    const Face aA = wall(0.0, 0.0, 2.0), aB = unboundedPlane(gp_Pnt(0, 0, 1), Z);
+    const IntPatch_Intersection anI = perform(aA, aB);
+    ASSERT_TRUE(anI.IsDone());
+    ASSERT_GE(anI.NbLines(), 1);
+    EXPECT_EQ(countKind(anI, IntPatch_KindLine), 0);
+    expectOnBoth(anI, aA, aB, 1e-5);
+    EXPECT_NEAR(totalLength(anI), 4 * M_PI, 1e-2);
   }
   // A wall and an unbounded plane holding its direction: both ruled along
   // Z; the plane x = 1 cuts the circle of radius 2 at y = +-sqrt(3).
@@ -523,29 +569,15 @@ TEST(IntPatch_Intersection, QuadricAndParametricPairsAreMarched)
     expectOnBoth(anI, c.a, c.b, 1e-5);
     if (c.length == 0.0)
       continue;
-    double aLength = 0.0;
-    for (int i = 1; i <= anI.NbLines(); ++i)
-    {
-      const std::vector<gp_Pnt> aS = samples(anI.Line(i));
-      for (size_t k = 1; k < aS.size(); ++k)
-        aLength += aS[k - 1].Distance(aS[k]);
-    }
-    EXPECT_NEAR(aLength, c.length, 1e-2 * c.length);
+    EXPECT_NEAR(totalLength(anI), c.length, 1e-2 * c.length);
   }
 }
 
 // The lines of a marching intersector are gathered with the walking lines
-// last.  The patch z = (x + 5) x / 10 over [-5, 5]^2 lies on the plane z = 0
-// along its edge x = -5 and crosses it along x = 0.
+// last: the edge patch gives a restriction line and a walking line.
 TEST(IntPatch_Intersection, WalkingLinesAreGatheredLast)
 {
-  double aZ[4][4];
-  const double aRow[4] = {0.0, -5.0 / 3.0, 0.0, 5.0};
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j)
-      aZ[i][j] = aRow[i];
-  const Face aPatch = face(new GeomAdaptor_HSurface(bicubic(5.0, aZ)),
-                           [](const gp_Pnt& P) { return std::fabs(P.Z() - (P.X() + 5.0) * P.X() / 10.0); });
+  const Face aPatch = edgePatch();
   const Face aPlane = plane(O, Z, 20.0);
   for (const bool isPlaneFirst : {true, false})
   {
@@ -586,4 +618,88 @@ TEST(IntPatch_Intersection, StartPointFormWithAQuadric)
         EXPECT_NEAR(aPnt.Z(), 0.5, 1e-7);
       }
   }
+}
+
+// The geometric-path flag: without it a pair of quadrics is marched (both
+// forms), and the form with start points sends every pair to the
+// parametric marching, while the standard form keeps the quadric/parametric
+// path.  The edge patch lies on the plane along an edge: only the
+// quadric/parametric path gives restriction lines.
+TEST(IntPatch_Intersection, GeometricPathFlag)
+{
+  const Face aPlane = plane(gp_Pnt(0, 0, 1), Z), aSphere = sphere(O, 2.0);
+  for (const bool isStandard : {true, false})
+  {
+    SCOPED_TRACE(isStandard ? "standard form" : "form with start points");
+    for (const bool isGeomInt : {true, false})
+    {
+      IntPatch_Intersection anI;
+      anI.SetTolerances(1e-7, 1e-7, 0.001, 0.1);
+      IntSurf_ListOfPntOn2S aNone;
+      if (isStandard)
+        anI.Perform(aPlane.surface, aPlane.domain, aSphere.surface, aSphere.domain, 1e-7, 1e-7, isGeomInt);
+      else
+        anI.Perform(aPlane.surface, aPlane.domain, aSphere.surface, aSphere.domain, 1e-7, 1e-7, aNone,
+                    Standard_True, isGeomInt);
+      ASSERT_TRUE(anI.IsDone());
+      ASSERT_GE(anI.NbLines(), 1);
+      EXPECT_EQ(countKind(anI, IntPatch_KindCircle), isGeomInt ? anI.NbLines() : 0);
+      EXPECT_EQ(countKind(anI, IntPatch_KindWalking), isGeomInt ? 0 : anI.NbLines());
+      expectOnBoth(anI, aPlane, aSphere, 1e-5);
+    }
+  }
+
+  const Face aPatch = edgePatch();
+  const Face aFloor = plane(O, Z, 20.0);
+  {
+    IntPatch_Intersection anI;
+    anI.SetTolerances(1e-7, 1e-7, 0.001, 0.1);
+    anI.Perform(aFloor.surface, aFloor.domain, aPatch.surface, aPatch.domain, 1e-7, 1e-7, Standard_False);
+    ASSERT_TRUE(anI.IsDone());
+    EXPECT_GE(countKind(anI, IntPatch_KindRestriction), 1);
+  }
+  {
+    IntPatch_Intersection anI;
+    anI.SetTolerances(1e-7, 1e-7, 0.001, 0.1);
+    IntSurf_ListOfPntOn2S aNone;
+    anI.Perform(aFloor.surface, aFloor.domain, aPatch.surface, aPatch.domain, 1e-7, 1e-7, aNone, Standard_True,
+                Standard_False);
+    ASSERT_TRUE(anI.IsDone());
+    EXPECT_EQ(countKind(anI, IntPatch_KindRestriction), 0);
+    expectOnBoth(anI, aFloor, aPatch, 1e-5);
+  }
+}
+
+// Start points given to the parametric marching: over [-10, 10]^2 the
+// patches z = x / 20 and z = 0.25 meet along x = 5; one start point on that
+// line is given, and the standard run that follows keeps the line of the
+// start list without repeating it.
+TEST(IntPatch_Intersection, StartListOfTwoPatches)
+{
+  double aTilt[4][4];
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      aTilt[i][j] = (-10.0 + 20.0 * i / 3.0) / 10.0 * 0.5;
+  const Face aA = face(new GeomAdaptor_HSurface(bicubic(10.0, aTilt)),
+                       [](const gp_Pnt& P) { return std::fabs(P.Z() - P.X() / 20.0); });
+  const Face aB = flatPatch(0.25, 10.0);
+  // (5, 0, 0.25): (u, v) = (0.75, 0.5) on both patches.
+  IntSurf_PntOn2S aStart;
+  aStart.SetValue(gp_Pnt(5, 0, 0.25), 0.75, 0.5, 0.75, 0.5);
+  IntSurf_ListOfPntOn2S aList;
+  aList.Append(aStart);
+
+  IntPatch_Intersection anI;
+  anI.SetTolerances(1e-7, 1e-7, 0.001, 0.1);
+  anI.Perform(aA.surface, aA.domain, aB.surface, aB.domain, 1e-7, 1e-7, aList, Standard_True, Standard_True);
+  ASSERT_TRUE(anI.IsDone());
+  ASSERT_GE(anI.NbLines(), 1);
+  EXPECT_EQ(countKind(anI, IntPatch_KindWalking), anI.NbLines());
+  expectOnBoth(anI, aA, aB, 1e-6);
+  for (int i = 1; i <= anI.NbLines(); ++i)
+    for (const gp_Pnt& aP : samples(anI.Line(i)))
+      EXPECT_NEAR(aP.X(), 5.0, 1e-5);
+  // The line x = 5 across the patches is 20 long; a repeat of it by the
+  // standard run would double that.
+  EXPECT_NEAR(totalLength(anI), 20.0, 1e-3);
 }

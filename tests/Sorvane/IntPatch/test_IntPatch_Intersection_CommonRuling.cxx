@@ -3,7 +3,6 @@
 #include <IntPatch_Intersection_CommonRuling.hxx>
 
 #include <GeomAdaptor_HSurface.hxx>
-#include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Hyperbola.hxx>
@@ -12,10 +11,11 @@
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
-#include <TColgp_Array1OfPnt.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
+
+#include "test_IntPatch_Intersection_Fixtures.hxx"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,8 @@
 
 namespace
 {
+using IntPatch_IntersectionFixtures::archExtrusion;
+
 typedef IntPatch_Intersection_CommonRuling Ruling;
 
 // The extrusion along Dir of the circle of radius R about (X, Y, 0) in the
@@ -52,33 +54,25 @@ std::vector<gp_Pnt> byY(const TColgp_SequenceOfPnt& thePoints)
   return aPts;
 }
 
-// The arch t -> (2t, 4t(1 - t), 0), t in [0, 1], extruded along Z.
-Handle(Geom_SurfaceOfLinearExtrusion) archExtrusion()
+// A pair of surfaces with their types.
+struct PairCase
 {
-  TColgp_Array1OfPnt aPoles(1, 3);
-  aPoles(1) = gp_Pnt(0, 0, 0);
-  aPoles(2) = gp_Pnt(1, 2, 0);
-  aPoles(3) = gp_Pnt(2, 0, 0);
-  return new Geom_SurfaceOfLinearExtrusion(new Geom_BezierCurve(aPoles), gp_Dir(0, 0, 1));
-}
+  const char*                Name;
+  Handle(Adaptor3d_HSurface) S1;
+  GeomAbs_SurfaceType        T1;
+  Handle(Adaptor3d_HSurface) S2;
+  GeomAbs_SurfaceType        T2;
+};
 } // namespace
 
 TEST(IntPatch_Intersection_CommonRulingTest, LinesOfParallelRulings)
 {
-  struct Case
-  {
-    const char*                Name;
-    Handle(Adaptor3d_HSurface) S1;
-    GeomAbs_SurfaceType        T1;
-    Handle(Adaptor3d_HSurface) S2;
-    GeomAbs_SurfaceType        T2;
-  };
   // Every pair below meets along the lines x = 0.5, y = +-sqrt(3)/2 parallel
   // to Z: unit circles about (0, 0) and (1, 0), or a unit circle and the
   // line x = 0.5, seen along Z.
   const Handle(Adaptor3d_HSurface) aCyl =
       new GeomAdaptor_HSurface(new Geom_CylindricalSurface(gp_Ax3(), 1.0));
-  const Case aCases[] = {
+  const PairCase aCases[] = {
       {"two extrusions", circleExtrusion(0, 0, 1), GeomAbs_SurfaceOfExtrusion, circleExtrusion(1, 0, 1),
        GeomAbs_SurfaceOfExtrusion},
       {"opposite directions", circleExtrusion(0, 0, 1), GeomAbs_SurfaceOfExtrusion,
@@ -87,7 +81,7 @@ TEST(IntPatch_Intersection_CommonRulingTest, LinesOfParallelRulings)
       {"plane and cylinder", planeX(0.5), GeomAbs_Plane, aCyl, GeomAbs_Cylinder},
   };
   const double aY = std::sqrt(3.0) / 2.0;
-  for (const Case& aC : aCases)
+  for (const PairCase& aC : aCases)
   {
     SCOPED_TRACE(aC.Name);
     Standard_Boolean     isFound = Standard_False;
@@ -132,22 +126,14 @@ TEST(IntPatch_Intersection_CommonRulingTest, DisjointAndOverlappingRuledSurfaces
 
 TEST(IntPatch_Intersection_CommonRulingTest, NoCommonRuling)
 {
-  struct Case
-  {
-    const char*                Name;
-    Handle(Adaptor3d_HSurface) S1;
-    GeomAbs_SurfaceType        T1;
-    Handle(Adaptor3d_HSurface) S2;
-    GeomAbs_SurfaceType        T2;
-  };
-  const Case aCases[] = {
+  const PairCase aCases[] = {
       {"crossing extrusions", circleExtrusion(0, 0, 1), GeomAbs_SurfaceOfExtrusion,
        circleExtrusion(0, 0, 1, gp_Dir(1, 0, 0)), GeomAbs_SurfaceOfExtrusion},
       // A plane normal to the extrusion holds none of its rulings.
       {"plane across", circleExtrusion(0, 0, 1), GeomAbs_SurfaceOfExtrusion,
        new GeomAdaptor_HSurface(new Geom_Plane(gp_Pln(gp_Ax3()))), GeomAbs_Plane},
   };
-  for (const Case& aC : aCases)
+  for (const PairCase& aC : aCases)
   {
     SCOPED_TRACE(aC.Name);
     Standard_Boolean     isFound = Standard_True;

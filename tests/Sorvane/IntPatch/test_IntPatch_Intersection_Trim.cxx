@@ -4,17 +4,17 @@
 #include <IntPatch_Intersection_Trim.hxx>
 
 #include <GeomAdaptor_HSurface.hxx>
-#include <Geom_BezierCurve.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Precision.hxx>
-#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
+
+#include "test_IntPatch_Intersection_Fixtures.hxx"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,8 @@
 
 namespace
 {
+using IntPatch_IntersectionFixtures::archExtrusion;
+
 typedef IntPatch_Intersection_Trim Trim;
 
 const double THE_INF = Precision::Infinite();
@@ -43,15 +45,6 @@ void expectBox(const Handle(Adaptor3d_HSurface)& theS, const double theU1, const
   EXPECT_NEAR(theS->LastVParameter(), theV2, aTol);
 }
 
-// An extrusion along Z of a planar Bezier arch, unbounded along Z.
-Handle(Geom_SurfaceOfLinearExtrusion) archExtrusion()
-{
-  TColgp_Array1OfPnt aPoles(1, 3);
-  aPoles(1) = gp_Pnt(0, 0, 0);
-  aPoles(2) = gp_Pnt(1, 2, 0);
-  aPoles(3) = gp_Pnt(2, 0, 0);
-  return new Geom_SurfaceOfLinearExtrusion(new Geom_BezierCurve(aPoles), gp_Dir(0, 0, 1));
-}
 } // namespace
 
 TEST(IntPatch_Intersection_TrimTest, SampleExtremePointsOnTheFiveByFiveGrid)
