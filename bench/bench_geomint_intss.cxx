@@ -1,0 +1,93 @@
+// Surface/surface intersections through the geometry-level front, with
+// the curves approximated and both parameter curves made (items:
+// intersections): two bicubic 20 x 20 B-spline patches crossing along one
+// curve, a cylinder and a B-spline patch, two cylinders crossing at right
+// angles.
+#include <GeomInt_IntSS.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <gp_Ax3.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+// Bicubic 20 x 20 patch with uniform knots over [0, 1]^2, its poles at
+// thePole(s, t) for s, t in [0, 1].
+Handle(Geom_BSplineSurface) patch(const std::function<gp_Pnt(double, double)>& thePole)
+{
+  const int          n = 20;
+  TColgp_Array2OfPnt aPoles(1, n, 1, n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      aPoles(i, j) = thePole((i - 1) / double(n - 1), (j - 1) / double(n - 1));
+  TColStd_Array1OfReal    aKnots(1, n - 2);
+  TColStd_Array1OfInteger aMults(1, n - 2);
+  for (int k = 1; k <= n - 2; ++k)
+  {
+    aKnots(k) = (k - 1) / double(n - 3);
+    aMults(k) = 1;
+  }
+  aMults(1) = aMults(n - 2) = 4;
+  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
+}
+
+// A gently waving sheet over [0, 4]^2 near z = 0.
+Handle(Geom_Surface) sheet()
+{
+  return patch([](double s, double t) {
+    const double x = 4 * s, y = 4 * t;
+    return gp_Pnt(x, y, 0.2 * std::sin(2 * x) * std::cos(1.5 * y));
+  });
+}
+
+// A waving wall near x = 2 across the sheet, z in [-1, 1].
+Handle(Geom_Surface) wall()
+{
+  return patch([](double s, double t) {
+    const double y = 4 * s, z = -1 + 2 * t;
+    return gp_Pnt(2 + 0.3 * std::sin(1.3 * y) + 0.1 * z, y, z);
+  });
+}
+
+Handle(Geom_Surface) cylinder(const gp_Ax3& theAx, const double theR)
+{
+  return new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(theAx, theR), 0.0, 2 * M_PI, -3.0, 3.0);
+}
+
+void run(benchmark::State& theState, const Handle(Geom_Surface)& theS1, const Handle(Geom_Surface)& theS2)
+{
+  GeomInt_IntSS anInter;
+  for (auto _ : theState)
+  {
+    anInter.Perform(theS1, theS2, 1e-7, Standard_True, Standard_True, Standard_True);
+    benchmark::DoNotOptimize(anInter.IsDone());
+  }
+  theState.counters["curves"] = anInter.IsDone() ? anInter.NbLines() : -1;
+  theState.SetItemsProcessed(theState.iterations());
+}
+
+void BM_TwoBicubicPatches(benchmark::State& theState) { run(theState, sheet(), wall()); }
+
+void BM_CylinderAndPatch(benchmark::State& theState)
+{
+  run(theState, cylinder(gp_Ax3(gp_Pnt(2, 2, 0), gp::DZ(), gp::DX()), 1.0), sheet());
+}
+
+void BM_TwoCylinders(benchmark::State& theState)
+{
+  run(theState, cylinder(gp_Ax3(gp::Origin(), gp::DZ(), gp::DX()), 2.0),
+      cylinder(gp_Ax3(gp::Origin(), gp::DX(), gp::DY()), 1.0));
+}
+} // namespace
+
+BENCHMARK(BM_TwoBicubicPatches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CylinderAndPatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoCylinders)->Unit(benchmark::kMillisecond);

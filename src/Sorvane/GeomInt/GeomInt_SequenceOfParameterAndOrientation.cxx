@@ -1,0 +1,2 @@
+#include <GeomInt_SequenceOfParameterAndOrientation.hxx>
+IMPLEMENT_SEQUENCE(GeomInt_SequenceOfParameterAndOrientation, GeomInt_SequenceNodeOfSequenceOfParameterAndOrientation)
