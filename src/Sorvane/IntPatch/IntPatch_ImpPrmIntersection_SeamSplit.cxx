@@ -351,20 +351,15 @@ Standard_Real StraightenEndParameter(const Handle(IntSurf_LineOn2S)& S, const St
   quadricUV(S->Value(i0), Reversed, U0, V0);
   quadricUV(S->Value(i1), Reversed, U1, V1);
   quadricUV(S->Value(i2), Reversed, U2, V2);
-  const Standard_Boolean onSeam = std::abs(U0) <= theSeamTol || std::abs(U0 - theTwoPi) <= theSeamTol;
-  Standard_Boolean       change = Standard_False;
+  // Only an end at the apex or a pole has an arbitrary U; anywhere else the
+  // end's U is that of its 3D point and is kept, however long the step to
+  // its neighbour.
+  Standard_Boolean change = Standard_False;
   if (theQuad.TypeQuadric() == GeomAbs_Sphere)
-  {
-    change = std::abs(std::abs(U0) - std::abs(U1)) > theSphereEnd;
-    if (onSeam && std::abs(V0 - theHalfPi) > theSeamTol && std::abs(V0 + theHalfPi) > theSeamTol)
-      change = Standard_False;
-  }
+    change = std::abs(std::abs(U0) - std::abs(U1)) > theSphereEnd
+             && (std::abs(V0 - theHalfPi) <= theSeamTol || std::abs(V0 + theHalfPi) <= theSeamTol);
   else if (theQuad.TypeQuadric() == GeomAbs_Cone)
-  {
-    change = std::abs(std::abs(U0) - std::abs(U1)) > theConeEnd;
-    if (onSeam && std::abs(V0 - apexV(theQuad)) > theSeamTol)
-      change = Standard_False;
-  }
+    change = std::abs(std::abs(U0) - std::abs(U1)) > theConeEnd && std::abs(V0 - apexV(theQuad)) <= theSeamTol;
   if (change)
   {
     const Standard_Real delta = std::min(sU / 10.0, 5.e-8);

@@ -148,7 +148,7 @@ std::vector<CurveCase> curveCases()
              new Geom_ConicalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), std::atan(0.4), 0.4), 0.0,
              2.0 * THE_PI, -2.0, 2.0));
        },
-       -1, [](const gp_Pnt& P) { return P.Z() - 0.25; }, THE_PI, {}, 0.02},
+       -1, [](const gp_Pnt& P) { return P.Z() - 0.25; }, THE_PI, {}},
   };
 }
 } // namespace
