@@ -174,7 +174,7 @@ void IntPatch_ImpPrmIntersection::Perform(const Handle(Adaptor3d_HSurface)& Surf
   {
     const Standard_Integer aBefore = aSplit.Length();
     if (IntPatch_ImpPrmIntersection_SeamSplit::SplitOnSeam(slin.Value(i), reversed, Quad, PDomain, QSurf, TolArc,
-                                                           aSplit))
+                                                           Fleche, aSplit))
       anySplit = Standard_True;
     else if (aSplit.Length() == aBefore)
       // A line the seam decomposition leaves alone stays in the result.

@@ -42,7 +42,7 @@ struct Fixture
 
   bool split(const Handle(IntPatch_Line)& theLine)
   {
-    return IntPatch_ImpPrmIntersection_SeamSplit::SplitOnSeam(theLine, Standard_False, Q, Domain, QS, 1e-6, Result);
+    return IntPatch_ImpPrmIntersection_SeamSplit::SplitOnSeam(theLine, Standard_False, Q, Domain, QS, 1e-6, 1e-3, Result);
   }
 };
 
@@ -212,5 +212,42 @@ TEST(IntPatch_ImpPrmIntersection_SeamSplitTest, EndParametersStayOnTheirPoints)
     EXPECT_NEAR(u, aCase.uFirst, 1e-15);
     W->PointAt(W->PointCount()).ParametersOnS1(u, v);
     EXPECT_NEAR(u, aCase.uLast, 1e-15);
+  }
+}
+
+TEST(IntPatch_ImpPrmIntersection_SeamSplitTest, EndThinningKeepsChordsWithinTheDeflection)
+{
+  // Forty points along the equator, with the first and last ten spaced
+  // theEnd apart and the rest 0.05.  Removing k points next to an end
+  // leaves a chord over k + 1 steps, 1 - cos((k + 1) a / 2) from the arc
+  // for steps of angle a: for a = 1e-4 the eight points next to each end
+  // go (4e-7 from the chord), for a = 0.05 not one (1 - cos 0.05 =
+  // 1.25e-3 exceeds the deflection 1e-3).
+  struct Case
+  {
+    double theEnd;
+    int    removed; // at each end
+  };
+  for (const Case& c : {Case{1e-4, 8}, Case{0.05, 0}})
+  {
+    SCOPED_TRACE(c.theEnd);
+    std::vector<double> aU;
+    double              u = 1.0;
+    for (int k = 0; k < 40; ++k)
+    {
+      aU.push_back(u);
+      u += (k < 10 || k >= 29) ? c.theEnd : 0.05;
+    }
+    Fixture f;
+    EXPECT_FALSE(f.split(equatorLine(aU)));
+    ASSERT_EQ(f.Result.Length(), 1);
+    const Handle(IntPatch_WLine) W = Handle(IntPatch_WLine)::DownCast(f.Result.Value(1));
+    expectContinuousOnSphere(W);
+    EXPECT_EQ(W->PointCount(), 40 - 2 * c.removed);
+    for (int k = 2; k <= W->PointCount(); ++k)
+    {
+      const gp_Pnt &P = W->PointAt(k - 1).Value(), &Q = W->PointAt(k).Value();
+      EXPECT_LE(1.0 - std::hypot((P.X() + Q.X()) / 2, (P.Y() + Q.Y()) / 2), 1e-3) << k;
+    }
   }
 }

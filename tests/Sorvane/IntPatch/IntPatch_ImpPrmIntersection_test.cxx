@@ -272,6 +272,51 @@ TEST(IntPatch_ImpPrmIntersection, SphereLinesAreCutAtTheSeam)
   }
 }
 
+TEST(IntPatch_ImpPrmIntersection, EveryChordStaysWithinTheDeflection)
+{
+  // Circles about the z axis: the sphere of radius sqrt(c + c^2) meets
+  // z = x^2 + y^2 on z = c, of radius sqrt(c), cut at the sphere's seam;
+  // the plane z = 1 and the cylinder r = 1 on the unit circle at z = 1,
+  // which touches the four sides of the patch at their midpoints.  A chord
+  // between points at angles differing by t lies r (1 - cos(t / 2)) from
+  // the arc: at most the deflection 1e-3 for every step of every line, the
+  // first and the last included.
+  struct Case
+  {
+    Handle(Adaptor3d_HSurface) quadric;
+    double                     r;
+  };
+  std::vector<Case> aCases;
+  for (const double c : {0.4, 0.5, 0.8})
+    aCases.push_back({sphere(std::sqrt(c + c * c)), std::sqrt(c)});
+  aCases.push_back({horizontalPlane(1.0), 1.0});
+  aCases.push_back({zCylinder(1.0), 1.0});
+  const Handle(Adaptor3d_HSurface) aP = paraboloid();
+  for (const Case& aCase : aCases)
+    for (const bool aRev : {false, true})
+    {
+      SCOPED_TRACE(testing::Message() << "type " << aCase.quadric->GetType() << ", r " << aCase.r
+                                      << (aRev ? ", reversed" : ""));
+      IntPatch_ImpPrmIntersection anI;
+      intersect(anI, aCase.quadric, aP, aRev);
+      ASSERT_TRUE(anI.IsDone());
+      ASSERT_GE(anI.NbLines(), 1);
+      for (int i = 1; i <= anI.NbLines(); ++i)
+      {
+        const Handle(IntPatch_WLine) aW = Handle(IntPatch_WLine)::DownCast(anI.Line(i));
+        ASSERT_FALSE(aW.IsNull());
+        for (int j = 2; j <= aW->PointCount(); ++j)
+        {
+          const gp_Pnt &A = aW->PointAt(j - 1).Value(), &B = aW->PointAt(j).Value();
+          const double  t = std::atan2(A.X() * B.Y() - A.Y() * B.X(), A.X() * B.X() + A.Y() * B.Y());
+          EXPECT_NEAR(A.Z(), aCase.r * aCase.r, 1e-6);
+          EXPECT_LE(aCase.r * (1.0 - std::cos(t / 2.0)), 1e-3)
+              << "line " << i << ", step " << j << " of " << aW->PointCount();
+        }
+      }
+    }
+}
+
 TEST(IntPatch_ImpPrmIntersection, TorusAgainstSphereTakesTheSphereAsQuadric)
 {
   // Torus R = 2, r = 0.5 and the sphere of radius 2 about its centre:
