@@ -95,6 +95,10 @@ void IntPatch_ImpPrmIntersection::Perform(const Handle(Adaptor3d_HSurface)& Surf
   empt = Standard_True;
   slin.Clear();
   spnt.Clear();
+  // Tolerances may be null; a sag or a step that is not positive cannot be
+  // marched with.
+  if (!(TolArc >= 0.0) || !(TolTang >= 0.0) || !(Fleche > 0.0) || !(Pas > 0.0))
+    Standard_ConstructionError::Raise("");
 
   IntSurf_Quadric  Quad;
   Standard_Boolean reversed = Standard_False;

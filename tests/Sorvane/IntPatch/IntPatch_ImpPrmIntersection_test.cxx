@@ -473,21 +473,33 @@ TEST(IntPatch_ImpPrmIntersection, ErrorsAndResultsBeforePerform)
   EXPECT_THROW(aDone.Point(1), Standard_OutOfRange);
 }
 
-TEST(IntPatch_ImpPrmIntersection, DegenerateArgumentsNeitherHangNorCrash)
+TEST(IntPatch_ImpPrmIntersection, DegenerateArguments)
 {
-  // Null or negative tolerances, deflections and steps, and a step larger
-  // than the domain: the intersection completes, and what it finds is on
-  // both surfaces.
+  // Null tolerances and a step larger than the domain still give the
+  // circle x^2 + y^2 = 1/2 of z = 1/2, inside the patch: one line on both
+  // surfaces.  A negative tolerance, a deflection or a step that is not
+  // positive is refused, the result not done.
   const Handle(Adaptor3d_HSurface)  aP = paraboloid(), aQS = horizontalPlane(0.5);
   const Handle(Adaptor3d_TopolTool) aDQ = new Adaptor3d_TopolTool(aQS), aDP = new Adaptor3d_TopolTool(aP);
-  const double aArgs[][4] = {{0, 0, 1e-3, 0.05}, {-1, -1, 1e-3, 0.05}, {1e-7, 1e-7, 0, 0.05},
-                             {1e-7, 1e-7, 1e-3, 0}, {1e-7, 1e-7, 1e-3, -0.05}, {1e-7, 1e-7, 1e-3, 10}};
-  for (const auto& a : aArgs)
+  const double aGood[][4] = {{0, 0, 1e-3, 0.05}, {1e-7, 1e-7, 1e-3, 10}};
+  for (const auto& a : aGood)
   {
     IntPatch_ImpPrmIntersection anI;
     anI.Perform(aQS, aDQ, aP, aDP, a[0], a[1], a[2], a[3]);
     ASSERT_TRUE(anI.IsDone());
-    for (int i = 1; i <= anI.NbLines(); ++i)
-      expectOnBothSurfaces(Handle(IntPatch_PointLine)::DownCast(anI.Line(i)), quadricOf(aQS), aP, false, 1e-6);
+    ASSERT_EQ(anI.NbLines(), 1);
+    expectOnBothSurfaces(Handle(IntPatch_PointLine)::DownCast(anI.Line(1)), quadricOf(aQS), aP, false, 1e-6);
+    EXPECT_NEAR(totalLength(anI, IntPatch_KindWalking), 2.0 * THE_PI * std::sqrt(0.5), 1e-2);
+  }
+  const double aBad[][4] = {{-1e-7, 1e-7, 1e-3, 0.05}, {1e-7, -1e-7, 1e-3, 0.05}, {1e-7, 1e-7, 0, 0.05},
+                            {1e-7, 1e-7, -1e-3, 0.05}, {1e-7, 1e-7, 1e-3, 0},    {1e-7, 1e-7, 1e-3, -0.05},
+                            {1e-7, 1e-7, std::nan(""), 0.05}};
+  for (const auto& a : aBad)
+  {
+    SCOPED_TRACE(testing::Message() << a[0] << " " << a[1] << " " << a[2] << " " << a[3]);
+    IntPatch_ImpPrmIntersection anI;
+    EXPECT_THROW(anI.Perform(aQS, aDQ, aP, aDP, a[0], a[1], a[2], a[3]), Standard_ConstructionError);
+    EXPECT_FALSE(anI.IsDone());
+    EXPECT_THROW(IntPatch_ImpPrmIntersection(aQS, aDQ, aP, aDP, a[0], a[1], a[2], a[3]), Standard_ConstructionError);
   }
 }
