@@ -1,6 +1,7 @@
 #include <IntPatch_ImpPrmIntersection.hxx>
 
 #include <IntPatch_ArcFunction.hxx>
+#include <IntPatch_ImpImpIntersection.hxx>
 #include <IntPatch_ImpPrmIntersection_PathPoints.hxx>
 #include <IntPatch_ImpPrmIntersection_RestrictionLines.hxx>
 #include <IntPatch_ImpPrmIntersection_SeamSplit.hxx>
@@ -22,26 +23,18 @@ namespace
 {
 typedef IntPatch_ImpPrmIntersection_WalkingLines WalkingLines;
 
-// The quadric of S when it is a plane, cylinder, cone or sphere.
+// The quadric of S when it is a plane, cylinder, cone or sphere (codes 1
+// to 4 of the quadric/quadric loading; a torus is marched as a parametric
+// surface).
 Standard_Boolean loadQuadric(const Handle(Adaptor3d_HSurface)& theS, IntSurf_Quadric& theQ)
 {
-  switch (theS->GetType())
-  {
-    case GeomAbs_Plane:
-      theQ.SetValue(theS->Plane());
-      return Standard_True;
-    case GeomAbs_Cylinder:
-      theQ.SetValue(theS->Cylinder());
-      return Standard_True;
-    case GeomAbs_Cone:
-      theQ.SetValue(theS->Cone());
-      return Standard_True;
-    case GeomAbs_Sphere:
-      theQ.SetValue(theS->Sphere());
-      return Standard_True;
-    default:
-      return Standard_False;
-  }
+  GeomAbs_SurfaceType    aType;
+  IntSurf_Quadric        aQ;
+  const Standard_Integer aCode = IntPatch_ImpImpIntersection::LoadQuadric(theS, aType, aQ);
+  if (aCode < 1 || aCode > 4)
+    return Standard_False;
+  theQ = aQ;
+  return Standard_True;
 }
 
 // True when the implicit function changes sign over
@@ -95,6 +88,10 @@ void IntPatch_ImpPrmIntersection::Perform(const Handle(Adaptor3d_HSurface)& Surf
   empt = Standard_True;
   slin.Clear();
   spnt.Clear();
+  // Tolerances may be null; a sag or a step that is not positive cannot be
+  // marched with.
+  if (!(TolArc >= 0.0) || !(TolTang >= 0.0) || !(Fleche > 0.0) || !(Pas > 0.0))
+    Standard_ConstructionError::Raise("");
 
   IntSurf_Quadric  Quad;
   Standard_Boolean reversed = Standard_False;
@@ -174,7 +171,7 @@ void IntPatch_ImpPrmIntersection::Perform(const Handle(Adaptor3d_HSurface)& Surf
   {
     const Standard_Integer aBefore = aSplit.Length();
     if (IntPatch_ImpPrmIntersection_SeamSplit::SplitOnSeam(slin.Value(i), reversed, Quad, PDomain, QSurf, TolArc,
-                                                           aSplit))
+                                                           Fleche, aSplit))
       anySplit = Standard_True;
     else if (aSplit.Length() == aBefore)
       // A line the seam decomposition leaves alone stays in the result.

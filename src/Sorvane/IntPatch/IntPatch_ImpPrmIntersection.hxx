@@ -44,7 +44,9 @@ public:
   // TolArc: tolerance of the boundary search and of the vertices, distance
   // under which two vertices are one point; TolTang: tangency tolerance of
   // the boundary search, the interior search and the marching; Fleche: the
-  // deflection allowed to the marching; Pas: its step.
+  // deflection allowed to the marching; Pas: its step.  Raises
+  // Standard_ConstructionError, not done, when a tolerance is negative or
+  // Fleche or Pas is not positive, as when neither surface is a quadric.
   Standard_EXPORT void Perform(const Handle(Adaptor3d_HSurface)& Surf1, const Handle(Adaptor3d_TopolTool)& D1,
                                const Handle(Adaptor3d_HSurface)& Surf2, const Handle(Adaptor3d_TopolTool)& D2,
                                const Standard_Real TolArc, const Standard_Real TolTang, const Standard_Real Fleche,

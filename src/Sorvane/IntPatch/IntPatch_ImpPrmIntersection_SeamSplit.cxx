@@ -351,20 +351,15 @@ Standard_Real StraightenEndParameter(const Handle(IntSurf_LineOn2S)& S, const St
   quadricUV(S->Value(i0), Reversed, U0, V0);
   quadricUV(S->Value(i1), Reversed, U1, V1);
   quadricUV(S->Value(i2), Reversed, U2, V2);
-  const Standard_Boolean onSeam = std::abs(U0) <= theSeamTol || std::abs(U0 - theTwoPi) <= theSeamTol;
-  Standard_Boolean       change = Standard_False;
+  // Only an end at the apex or a pole has an arbitrary U; anywhere else the
+  // end's U is that of its 3D point and is kept, however long the step to
+  // its neighbour.
+  Standard_Boolean change = Standard_False;
   if (theQuad.TypeQuadric() == GeomAbs_Sphere)
-  {
-    change = std::abs(std::abs(U0) - std::abs(U1)) > theSphereEnd;
-    if (onSeam && std::abs(V0 - theHalfPi) > theSeamTol && std::abs(V0 + theHalfPi) > theSeamTol)
-      change = Standard_False;
-  }
+    change = std::abs(std::abs(U0) - std::abs(U1)) > theSphereEnd
+             && (std::abs(V0 - theHalfPi) <= theSeamTol || std::abs(V0 + theHalfPi) <= theSeamTol);
   else if (theQuad.TypeQuadric() == GeomAbs_Cone)
-  {
-    change = std::abs(std::abs(U0) - std::abs(U1)) > theConeEnd;
-    if (onSeam && std::abs(V0 - apexV(theQuad)) > theSeamTol)
-      change = Standard_False;
-  }
+    change = std::abs(std::abs(U0) - std::abs(U1)) > theConeEnd && std::abs(V0 - apexV(theQuad)) <= theSeamTol;
   if (change)
   {
     const Standard_Real delta = std::min(sU / 10.0, 5.e-8);
@@ -410,19 +405,59 @@ Standard_Boolean atApexOrPole(const Standard_Real V, const IntSurf_Quadric& theQ
   return Standard_False;
 }
 
-void ThinLineEnds(const Handle(IntSurf_LineOn2S)& S, const Standard_Boolean Reversed, const IntSurf_Quadric& theQuad)
+// How far the chord [A, B] strays from a line through A, M and B: the
+// larger of M's distance to the chord and the sagitta of the chord on the
+// circle through the three points.
+Standard_Real chordSag(const gp_Pnt& A, const gp_Pnt& M, const gp_Pnt& B)
+{
+  const gp_Vec        AB(A, B), AM(A, M);
+  const Standard_Real L2 = AB.SquareMagnitude();
+  if (L2 == 0.0)
+    return AM.Magnitude();
+  const Standard_Real t     = std::min(std::max(AM.Dot(AB) / L2, 0.0), 1.0);
+  const Standard_Real aDist = AM.Subtracted(AB.Multiplied(t)).Magnitude();
+  // R = |AB| |AM| |MB| / (4 area); the sagitta R - sqrt(R^2 - L2/4) written
+  // without cancellation.
+  const Standard_Real aCross = AM.Crossed(AB).Magnitude();
+  if (aCross == 0.0)
+    return aDist;
+  const Standard_Real R  = std::sqrt(L2) * AM.Magnitude() * M.Distance(B) / (2.0 * aCross);
+  const Standard_Real h2 = std::max(R * R - 0.25 * L2, 0.0);
+  return std::max(aDist, 0.25 * L2 / (R + std::sqrt(h2)));
+}
+
+// Removes up to theCount points next to one end of S, each only while
+// the chord that replaces the points removed so far stays within
+// theDeflection of them and of the circle through them: the thinning never
+// leaves a chord farther from the line than the marching's own steps.
+void thinEnd(const Handle(IntSurf_LineOn2S)& S, const Standard_Integer theCount, const Standard_Boolean theAtStart,
+             const Standard_Real theDeflection)
+{
+  gp_Pnt aRemoved[12];
+  for (Standard_Integer k = 0; k < theCount && k < 12 && S->NbPoints() > 2; ++k)
+  {
+    const Standard_Integer n = S->NbPoints();
+    const Standard_Integer iEnd = theAtStart ? 1 : n, iNext = theAtStart ? 2 : n - 1, iAfter = theAtStart ? 3 : n - 2;
+    const gp_Pnt&          A = S->Value(iEnd).Value();
+    const gp_Pnt&          B = S->Value(iAfter).Value();
+    aRemoved[k]              = S->Value(iNext).Value();
+    for (Standard_Integer j = 0; j <= k; ++j)
+      if (chordSag(A, aRemoved[j], B) > theDeflection)
+        return;
+    S->RemovePoint(iNext);
+  }
+}
+
+void ThinLineEnds(const Handle(IntSurf_LineOn2S)& S, const Standard_Boolean Reversed, const IntSurf_Quadric& theQuad,
+                  const Standard_Real theDeflection)
 {
   if (S->NbPoints() <= 30)
     return;
   Standard_Real U, V0, Vn;
   quadricUV(S->Value(1), Reversed, U, V0);
   quadricUV(S->Value(S->NbPoints()), Reversed, U, Vn);
-  const Standard_Integer ks = atApexOrPole(V0, theQuad) ? 12 : 8;
-  const Standard_Integer ke = atApexOrPole(Vn, theQuad) ? 12 : 8;
-  for (Standard_Integer k = 0; k < ks && S->NbPoints() > 2; ++k)
-    S->RemovePoint(2);
-  for (Standard_Integer k = 0; k < ke && S->NbPoints() > 2; ++k)
-    S->RemovePoint(S->NbPoints() - 1);
+  thinEnd(S, atApexOrPole(V0, theQuad) ? 12 : 8, Standard_True, theDeflection);
+  thinEnd(S, atApexOrPole(Vn, theQuad) ? 12 : 8, Standard_False, theDeflection);
 }
 
 IntPatch_Point vertexAt(const IntSurf_PntOn2S& P, const Standard_Real r1, const Standard_Real theParam)
@@ -487,7 +522,7 @@ Standard_Boolean SplitAtVertices(const Handle(IntPatch_WLine)& W, const Standard
 void rebuild(const Handle(IntSurf_LineOn2S)& S, const Handle(IntPatch_WLine)& theLine, const Standard_Boolean Reversed,
              const IntSurf_Quadric& theQuad, const Handle(Adaptor3d_TopolTool)& theDomain,
              const Handle(IntSurf_LineOn2S)& theVertices, const Standard_Real Tol, const Standard_Real r1,
-             IntPatch_SequenceOfLine& theResult)
+             const Standard_Real theDeflection, IntPatch_SequenceOfLine& theResult)
 {
   IntSurf_PntOn2S  Cs, Ce;
   Standard_Boolean fs = Standard_False, fe = Standard_False;
@@ -501,7 +536,7 @@ void rebuild(const Handle(IntSurf_LineOn2S)& S, const Handle(IntPatch_WLine)& th
     stepE = StraightenEndParameter(S, Reversed, theQuad, Standard_False, stepE);
   }
   if (!inner)
-    ThinLineEnds(S, Reversed, theQuad);
+    ThinLineEnds(S, Reversed, theQuad, theDeflection);
 
   const IntSurf_TypeTrans T1 = theLine->TransitionTypeOnS1(), T2 = theLine->TransitionTypeOnS2();
   Handle(IntPatch_WLine)  W  = new IntPatch_WLine(S, Standard_False, T1, T2);
@@ -523,7 +558,7 @@ void rebuild(const Handle(IntSurf_LineOn2S)& S, const Handle(IntPatch_WLine)& th
 Standard_Boolean IntPatch_ImpPrmIntersection_SeamSplit::SplitOnSeam(
     const Handle(IntPatch_Line)& theLine, const Standard_Boolean Reversed, const IntSurf_Quadric& theQuad,
     const Handle(Adaptor3d_TopolTool)& thePDomain, const Handle(Adaptor3d_HSurface)& theQSurf, const Standard_Real r1,
-    IntPatch_SequenceOfLine& theResult)
+    const Standard_Real theDeflection, IntPatch_SequenceOfLine& theResult)
 {
   if (theLine->Kind() != IntPatch_KindWalking)
     return Standard_False;
@@ -585,7 +620,7 @@ Standard_Boolean IntPatch_ImpPrmIntersection_SeamSplit::SplitOnSeam(
     }
     // A piece of one point is no line (two jumps in a row).
     if (S->NbPoints() >= 2)
-      rebuild(S, aW, Reversed, theQuad, thePDomain, aVertices, PT, r1, theResult);
+      rebuild(S, aW, Reversed, theQuad, thePDomain, aVertices, PT, r1, theDeflection, theResult);
     if (next == 0)
       return split;
     start = next;

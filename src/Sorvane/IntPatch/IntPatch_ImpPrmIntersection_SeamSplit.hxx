@@ -19,13 +19,16 @@ public:
   // Appends the rebuilt pieces of theLine to theResult; true when the line
   // was cut at the seam at least once.  False, with nothing appended, for a
   // line that is not a walking line or has at most two points.  Reversed:
-  // the quadric is the second surface.  The normalisation and the seam
-  // copies change the points of theLine in place.
+  // the quadric is the second surface.  The points next to the ends of a
+  // long piece are thinned out only as far as the chords left stay within
+  // theDeflection of them.  The normalisation and the seam copies change
+  // the points of theLine in place.
   Standard_EXPORT static Standard_Boolean SplitOnSeam(const Handle(IntPatch_Line)& theLine, const Standard_Boolean Reversed,
                                                       const IntSurf_Quadric&             theQuad,
                                                       const Handle(Adaptor3d_TopolTool)& thePDomain,
                                                       const Handle(Adaptor3d_HSurface)&  theQSurf,
                                                       const Standard_Real                r1,
+                                                      const Standard_Real                theDeflection,
                                                       IntPatch_SequenceOfLine&           theResult);
 };
 

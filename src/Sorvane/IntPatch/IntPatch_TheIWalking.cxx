@@ -321,22 +321,26 @@ IntWalk_StatusDeflection IntPatch_TheIWalking::TestDeflection(IntPatch_TheSurfFu
       return halve(IntWalk_StopAtPreviousPoint);
   }
 
+  if (Status == IntWalk_PointsConfused)
+  {
+    if (!Finished)
+      Step = nextStep(d2);
+    return Status;
+  }
+  // The sag of the chord, estimated from the turn of the 3D direction over
+  // it.  The step that ends a line is held to it like every other one; only
+  // the next step's length is left unset then.
+  const gp_Dir        N1(previousd3d), N2(sp.TangentDirection3d());
+  const Standard_Real FlecheCourante = (N1.XYZ() - N2.XYZ()).SquareModulus() * Norme / 64.0;
+  if (FlecheCourante > fleche * fleche)
+    return halve(IntWalk_StopAtPreviousPoint);
   if (!Finished)
   {
-    if (Status == IntWalk_PointsConfused)
-      Step = nextStep(d2);
+    const gp_Vec2d aD2 = vec2d(sp.TangentDirection2d());
+    if (FlecheCourante <= 0.25 * fleche * fleche)
+      Step = nextStep(aD2);
     else
-    {
-      const gp_Dir        N1(previousd3d), N2(sp.TangentDirection3d());
-      const Standard_Real FlecheCourante = (N1.XYZ() - N2.XYZ()).SquareModulus() * Norme / 64.0;
-      const gp_Vec2d      aD2            = vec2d(sp.TangentDirection2d());
-      if (FlecheCourante <= 0.25 * fleche * fleche)
-        Step = nextStep(aD2);
-      else if (FlecheCourante > fleche * fleche)
-        return halve(IntWalk_StopAtPreviousPoint);
-      else
-        Step = std::min(Step, nextStep(aD2));
-    }
+      Step = std::min(Step, nextStep(aD2));
   }
   return Status;
 }

@@ -97,6 +97,10 @@ protected:
   Standard_EXPORT Standard_Boolean Cadrage(math_Vector& BornInf, math_Vector& BornSup, math_Vector& UVap,
                                            Standard_Real& Step, const Standard_Integer StepSign) const;
 
+  // Judges the step from the previous point to the function's current point
+  // (angles of the chord, sag within the deflection) and sets the length of
+  // the next one.  Finished: the step ends the line; it is judged all the
+  // same, only the next length is not set.
   Standard_EXPORT IntWalk_StatusDeflection TestDeflection(IntPatch_TheSurfFunction& sp, const Standard_Boolean Finished,
                                                           const math_Vector& UV, const IntWalk_StatusDeflection StatusPrecedent,
                                                           Standard_Integer& NbDivision, Standard_Real& Step,

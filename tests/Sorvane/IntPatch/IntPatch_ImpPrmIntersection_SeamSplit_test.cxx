@@ -5,8 +5,11 @@
 
 #include "IntPatch_DomainFixtures.hxx"
 
+#include <Geom_ConicalSurface.hxx>
 #include <IntPatch_RLine.hxx>
 #include <IntPatch_WLine.hxx>
+
+#include <gp_Cone.hxx>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +42,7 @@ struct Fixture
 
   bool split(const Handle(IntPatch_Line)& theLine)
   {
-    return IntPatch_ImpPrmIntersection_SeamSplit::SplitOnSeam(theLine, Standard_False, Q, Domain, QS, 1e-6, Result);
+    return IntPatch_ImpPrmIntersection_SeamSplit::SplitOnSeam(theLine, Standard_False, Q, Domain, QS, 1e-6, 1e-3, Result);
   }
 };
 
@@ -129,4 +132,122 @@ TEST(IntPatch_ImpPrmIntersection_SeamSplitTest, LinesThatNeedNoSplit)
   EXPECT_FALSE(f.split(equatorLine({0.1, 0.2})));
   EXPECT_FALSE(f.split(new IntPatch_RLine(Standard_False)));
   EXPECT_EQ(f.Result.Length(), 1);
+}
+
+namespace
+{
+struct EndCase
+{
+  const char*                               name;
+  bool                                      cone;
+  std::vector<std::pair<double, double>>    uv;     // quadric (U, V) of the points
+  double                                    uFirst; // quadric U expected at the ends
+  double                                    uLast;
+};
+} // namespace
+
+TEST(IntPatch_ImpPrmIntersection_SeamSplitTest, EndParametersStayOnTheirPoints)
+{
+  // The cone r = 0.4 (z + 1): half-angle atan 0.4, radius 0.4 at V = 0, so
+  // its apex lies at V = -0.4 / sin(atan 0.4).
+  const double aAlpha = std::atan(0.4), aApexV = -0.4 / std::sin(aAlpha);
+  const gp_Cone aCone(gp_Ax3(), aAlpha, 0.4);
+  // Ten points U = 1.4 .. 1.85 by 0.05 between two long end steps (0.3),
+  // on the sphere's equator and on the cone's circle z = 1/4; then a
+  // meridian and a generatrix at U = 1 running into the pole or the apex,
+  // whose last point carries an arbitrary U of 2.5.
+  std::vector<std::pair<double, double>> aEquator, aCircle, aMeridian, aGeneratrix;
+  const double aCircleV = 0.25 / std::cos(aAlpha);
+  aEquator.push_back({1.1, 0.0});
+  aCircle.push_back({1.1, aCircleV});
+  for (int k = 0; k < 10; ++k)
+  {
+    aEquator.push_back({1.4 + 0.05 * k, 0.0});
+    aCircle.push_back({1.4 + 0.05 * k, aCircleV});
+  }
+  aEquator.push_back({2.15, 0.0});
+  aCircle.push_back({2.15, aCircleV});
+  for (int k = 0; k < 15; ++k)
+  {
+    aMeridian.push_back({1.0, 0.1 * k});
+    aGeneratrix.push_back({1.0, 1.0 - 0.15 * k});
+  }
+  aMeridian.push_back({2.5, M_PI_2});
+  aGeneratrix.push_back({2.5, aApexV});
+  const EndCase aCases[] = {{"sphere, long end steps", false, aEquator, 1.1, 2.15},
+                            {"cone, long end steps", true, aCircle, 1.1, 2.15},
+                            {"sphere, end at the pole", false, aMeridian, 1.0, 1.0},
+                            {"cone, end at the apex", true, aGeneratrix, 1.0, 1.0}};
+  for (const EndCase& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.name);
+    Fixture f;
+    if (aCase.cone)
+    {
+      f.Q  = IntSurf_Quadric(aCone);
+      f.QS = new GeomAdaptor_HSurface(new Geom_ConicalSurface(gp_Ax3(), aAlpha, 0.4), 0.0, 2 * M_PI, -2.0, 2.0);
+    }
+    Handle(IntSurf_LineOn2S) aL = new IntSurf_LineOn2S();
+    for (const auto& [u, v] : aCase.uv)
+    {
+      const gp_Pnt    P = f.Q.Value(u, v);
+      IntSurf_PntOn2S aP;
+      aP.SetValue(P, u, v, P.X(), P.Y());
+      aL->Add(aP);
+    }
+    EXPECT_FALSE(f.split(new IntPatch_WLine(aL, Standard_False, IntSurf_In, IntSurf_Out)));
+    ASSERT_EQ(f.Result.Length(), 1);
+    const Handle(IntPatch_WLine) W = Handle(IntPatch_WLine)::DownCast(f.Result.Value(1));
+    ASSERT_EQ(W->PointCount(), static_cast<int>(aCase.uv.size()));
+    for (int k = 1; k <= W->PointCount(); ++k)
+    {
+      double u, v;
+      W->PointAt(k).ParametersOnS1(u, v);
+      EXPECT_LE(f.Q.Value(u, v).Distance(W->PointAt(k).Value()), 1e-12) << "point " << k;
+    }
+    // An end at the apex or the pole takes its neighbour's U (the U step
+    // before it being 0, unshifted); every other end keeps its own.
+    double u, v;
+    W->PointAt(1).ParametersOnS1(u, v);
+    EXPECT_NEAR(u, aCase.uFirst, 1e-15);
+    W->PointAt(W->PointCount()).ParametersOnS1(u, v);
+    EXPECT_NEAR(u, aCase.uLast, 1e-15);
+  }
+}
+
+TEST(IntPatch_ImpPrmIntersection_SeamSplitTest, EndThinningKeepsChordsWithinTheDeflection)
+{
+  // Forty points along the equator, with the first and last ten spaced
+  // theEnd apart and the rest 0.05.  Removing k points next to an end
+  // leaves a chord over k + 1 steps, 1 - cos((k + 1) a / 2) from the arc
+  // for steps of angle a: for a = 1e-4 the eight points next to each end
+  // go (4e-7 from the chord), for a = 0.05 not one (1 - cos 0.05 =
+  // 1.25e-3 exceeds the deflection 1e-3).
+  struct Case
+  {
+    double theEnd;
+    int    removed; // at each end
+  };
+  for (const Case& c : {Case{1e-4, 8}, Case{0.05, 0}})
+  {
+    SCOPED_TRACE(c.theEnd);
+    std::vector<double> aU;
+    double              u = 1.0;
+    for (int k = 0; k < 40; ++k)
+    {
+      aU.push_back(u);
+      u += (k < 10 || k >= 29) ? c.theEnd : 0.05;
+    }
+    Fixture f;
+    EXPECT_FALSE(f.split(equatorLine(aU)));
+    ASSERT_EQ(f.Result.Length(), 1);
+    const Handle(IntPatch_WLine) W = Handle(IntPatch_WLine)::DownCast(f.Result.Value(1));
+    expectContinuousOnSphere(W);
+    EXPECT_EQ(W->PointCount(), 40 - 2 * c.removed);
+    for (int k = 2; k <= W->PointCount(); ++k)
+    {
+      const gp_Pnt &P = W->PointAt(k - 1).Value(), &Q = W->PointAt(k).Value();
+      EXPECT_LE(1.0 - std::hypot((P.X() + Q.X()) / 2, (P.Y() + Q.Y()) / 2), 1e-3) << k;
+    }
+  }
 }

@@ -148,7 +148,7 @@ std::vector<CurveCase> curveCases()
              new Geom_ConicalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), std::atan(0.4), 0.4), 0.0,
              2.0 * THE_PI, -2.0, 2.0));
        },
-       -1, [](const gp_Pnt& P) { return P.Z() - 0.25; }, THE_PI, {}, 0.02},
+       -1, [](const gp_Pnt& P) { return P.Z() - 0.25; }, THE_PI, {}},
   };
 }
 } // namespace
@@ -270,6 +270,51 @@ TEST(IntPatch_ImpPrmIntersection, SphereLinesAreCutAtTheSeam)
     }
     EXPECT_GE(aSeamEnds, 2);
   }
+}
+
+TEST(IntPatch_ImpPrmIntersection, EveryChordStaysWithinTheDeflection)
+{
+  // Circles about the z axis: the sphere of radius sqrt(c + c^2) meets
+  // z = x^2 + y^2 on z = c, of radius sqrt(c), cut at the sphere's seam;
+  // the plane z = 1 and the cylinder r = 1 on the unit circle at z = 1,
+  // which touches the four sides of the patch at their midpoints.  A chord
+  // between points at angles differing by t lies r (1 - cos(t / 2)) from
+  // the arc: at most the deflection 1e-3 for every step of every line, the
+  // first and the last included.
+  struct Case
+  {
+    Handle(Adaptor3d_HSurface) quadric;
+    double                     r;
+  };
+  std::vector<Case> aCases;
+  for (const double c : {0.4, 0.5, 0.8})
+    aCases.push_back({sphere(std::sqrt(c + c * c)), std::sqrt(c)});
+  aCases.push_back({horizontalPlane(1.0), 1.0});
+  aCases.push_back({zCylinder(1.0), 1.0});
+  const Handle(Adaptor3d_HSurface) aP = paraboloid();
+  for (const Case& aCase : aCases)
+    for (const bool aRev : {false, true})
+    {
+      SCOPED_TRACE(testing::Message() << "type " << aCase.quadric->GetType() << ", r " << aCase.r
+                                      << (aRev ? ", reversed" : ""));
+      IntPatch_ImpPrmIntersection anI;
+      intersect(anI, aCase.quadric, aP, aRev);
+      ASSERT_TRUE(anI.IsDone());
+      ASSERT_GE(anI.NbLines(), 1);
+      for (int i = 1; i <= anI.NbLines(); ++i)
+      {
+        const Handle(IntPatch_WLine) aW = Handle(IntPatch_WLine)::DownCast(anI.Line(i));
+        ASSERT_FALSE(aW.IsNull());
+        for (int j = 2; j <= aW->PointCount(); ++j)
+        {
+          const gp_Pnt &A = aW->PointAt(j - 1).Value(), &B = aW->PointAt(j).Value();
+          const double  t = std::atan2(A.X() * B.Y() - A.Y() * B.X(), A.X() * B.X() + A.Y() * B.Y());
+          EXPECT_NEAR(A.Z(), aCase.r * aCase.r, 1e-6);
+          EXPECT_LE(aCase.r * (1.0 - std::cos(t / 2.0)), 1e-3)
+              << "line " << i << ", step " << j << " of " << aW->PointCount();
+        }
+      }
+    }
 }
 
 TEST(IntPatch_ImpPrmIntersection, TorusAgainstSphereTakesTheSphereAsQuadric)
@@ -428,21 +473,33 @@ TEST(IntPatch_ImpPrmIntersection, ErrorsAndResultsBeforePerform)
   EXPECT_THROW(aDone.Point(1), Standard_OutOfRange);
 }
 
-TEST(IntPatch_ImpPrmIntersection, DegenerateArgumentsNeitherHangNorCrash)
+TEST(IntPatch_ImpPrmIntersection, DegenerateArguments)
 {
-  // Null or negative tolerances, deflections and steps, and a step larger
-  // than the domain: the intersection completes, and what it finds is on
-  // both surfaces.
+  // Null tolerances and a step larger than the domain still give the
+  // circle x^2 + y^2 = 1/2 of z = 1/2, inside the patch: one line on both
+  // surfaces.  A negative tolerance, a deflection or a step that is not
+  // positive is refused, the result not done.
   const Handle(Adaptor3d_HSurface)  aP = paraboloid(), aQS = horizontalPlane(0.5);
   const Handle(Adaptor3d_TopolTool) aDQ = new Adaptor3d_TopolTool(aQS), aDP = new Adaptor3d_TopolTool(aP);
-  const double aArgs[][4] = {{0, 0, 1e-3, 0.05}, {-1, -1, 1e-3, 0.05}, {1e-7, 1e-7, 0, 0.05},
-                             {1e-7, 1e-7, 1e-3, 0}, {1e-7, 1e-7, 1e-3, -0.05}, {1e-7, 1e-7, 1e-3, 10}};
-  for (const auto& a : aArgs)
+  const double aGood[][4] = {{0, 0, 1e-3, 0.05}, {1e-7, 1e-7, 1e-3, 10}};
+  for (const auto& a : aGood)
   {
     IntPatch_ImpPrmIntersection anI;
     anI.Perform(aQS, aDQ, aP, aDP, a[0], a[1], a[2], a[3]);
     ASSERT_TRUE(anI.IsDone());
-    for (int i = 1; i <= anI.NbLines(); ++i)
-      expectOnBothSurfaces(Handle(IntPatch_PointLine)::DownCast(anI.Line(i)), quadricOf(aQS), aP, false, 1e-6);
+    ASSERT_EQ(anI.NbLines(), 1);
+    expectOnBothSurfaces(Handle(IntPatch_PointLine)::DownCast(anI.Line(1)), quadricOf(aQS), aP, false, 1e-6);
+    EXPECT_NEAR(totalLength(anI, IntPatch_KindWalking), 2.0 * THE_PI * std::sqrt(0.5), 1e-2);
+  }
+  const double aBad[][4] = {{-1e-7, 1e-7, 1e-3, 0.05}, {1e-7, -1e-7, 1e-3, 0.05}, {1e-7, 1e-7, 0, 0.05},
+                            {1e-7, 1e-7, -1e-3, 0.05}, {1e-7, 1e-7, 1e-3, 0},    {1e-7, 1e-7, 1e-3, -0.05},
+                            {1e-7, 1e-7, std::nan(""), 0.05}};
+  for (const auto& a : aBad)
+  {
+    SCOPED_TRACE(testing::Message() << a[0] << " " << a[1] << " " << a[2] << " " << a[3]);
+    IntPatch_ImpPrmIntersection anI;
+    EXPECT_THROW(anI.Perform(aQS, aDQ, aP, aDP, a[0], a[1], a[2], a[3]), Standard_ConstructionError);
+    EXPECT_FALSE(anI.IsDone());
+    EXPECT_THROW(IntPatch_ImpPrmIntersection(aQS, aDQ, aP, aDP, a[0], a[1], a[2], a[3]), Standard_ConstructionError);
   }
 }

@@ -470,3 +470,44 @@ TEST(IntPatch_TheIWalkingTest, ReopenedLineStoppingOnATangentPassingPointHasATan
     EXPECT_NEAR(L->Value(k).Value().Distance(gp_Pnt(u, v, 0)), 0.0, 1e-7);
   }
 }
+
+TEST(IntPatch_TheIWalkingTest, EveryStepHoldsTheDeflection)
+{
+  // Loops u^2 + v^2 = r2 from interior points at several angles, and the
+  // four arcs of u^2 + v^2 = 3/2 between path points on the sides: every
+  // chord, the first and the one that closes or ends the line included,
+  // within the deflection of the circle.
+  const Handle(Adaptor3d_HSurface) S = paraboloid();
+  for (const double aDefl : {1e-3, 3e-4})
+  {
+    for (const double r2 : {0.25, 0.5, 0.8})
+      for (const double a0 : {0.0, 0.3, M_PI_4, 2.0})
+      {
+        SCOPED_TRACE(testing::Message() << "deflection " << aDefl << ", loop r2 = " << r2 << " from " << a0);
+        const IntSurf_Quadric    Q = horizontalPlane(r2);
+        IntPatch_TheSurfFunction F(Q);
+        F.SetTolerance(1e-7);
+        const double                    r = std::sqrt(r2);
+        IntSurf_SequenceOfInteriorPoint aIn;
+        aIn.Append(interiorPoint(F, S, r * std::cos(a0), r * std::sin(a0)));
+        IntPatch_TheIWalking aW(1e-7, aDefl, 0.05);
+        aW.Perform(IntSurf_SequenceOfPathPoint(), aIn, F, S);
+        ASSERT_EQ(aW.NbLines(), 1);
+        expectOnCircle(aW.Value(1), r2, false, aDefl);
+      }
+    SCOPED_TRACE(testing::Message() << "deflection " << aDefl << ", arcs r2 = 3/2");
+    const IntSurf_Quadric    Q = horizontalPlane(1.5);
+    IntPatch_TheSurfFunction F(Q);
+    F.SetTolerance(1e-7);
+    const double                R = std::sqrt(1.5), t0 = std::atan(std::sqrt(0.5));
+    IntSurf_SequenceOfPathPoint aPP;
+    for (int q = 0; q < 4; ++q)
+      for (const double t : {q * M_PI_2 + t0, q * M_PI_2 + M_PI_2 - t0})
+        aPP.Append(pathPoint(S, R * std::cos(t), R * std::sin(t), gp_Vec2d(-std::sin(t), std::cos(t))));
+    IntPatch_TheIWalking aW(1e-7, aDefl, 0.05);
+    aW.Perform(aPP, IntSurf_SequenceOfInteriorPoint(), F, S);
+    ASSERT_EQ(aW.NbLines(), 8);
+    for (int i = 1; i <= 8; ++i)
+      expectOnCircle(aW.Value(i), 1.5, false, aDefl);
+  }
+}
