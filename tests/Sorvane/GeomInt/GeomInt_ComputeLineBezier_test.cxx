@@ -3,6 +3,7 @@
 // nested runs, lines of one point, and a denser run that fails after
 // earlier pieces were stored.
 #include "GeomInt_TestSection.hxx"
+#include "GeomInt_UnusableEvaluator.hxx"
 
 #include <ApproxInt_SvSurfaces.hxx>
 #include <GeomInt_TheComputeLineBezierOfWLApprox.hxx>
@@ -40,42 +41,6 @@ double sectionError(const GeomInt_TestSection& theSec, const AppParCurves_MultiC
   }
   return aMax;
 }
-
-// An evaluator whose new points cannot be fitted (not a number), with the
-// parameters left constant so that the denser lines pass the fold test.
-class UnusableEvaluator : public ApproxInt_SvSurfaces
-{
-public:
-  Standard_Boolean Compute(Standard_Real& U1, Standard_Real& V1, Standard_Real& U2, Standard_Real& V2, gp_Pnt& P,
-                           gp_Vec& Tg, gp_Vec2d& T1, gp_Vec2d& T2) override
-  {
-    U1 = V1 = U2 = V2 = 0.5;
-    const double aNaN = std::nan("");
-    P                 = gp_Pnt(aNaN, aNaN, aNaN);
-    Tg                = gp_Vec(1, 0, 0);
-    T1 = T2 = gp_Vec2d(1, 0);
-    return Standard_True;
-  }
-  void Pnt(const Standard_Real, const Standard_Real, const Standard_Real, const Standard_Real, gp_Pnt& P) override
-  {
-    P = gp_Pnt(0, 0, 0);
-  }
-  Standard_Boolean Tangency(const Standard_Real, const Standard_Real, const Standard_Real, const Standard_Real,
-                            gp_Vec&) override
-  {
-    return Standard_False;
-  }
-  Standard_Boolean TangencyOnSurf1(const Standard_Real, const Standard_Real, const Standard_Real,
-                                   const Standard_Real, gp_Vec2d&) override
-  {
-    return Standard_False;
-  }
-  Standard_Boolean TangencyOnSurf2(const Standard_Real, const Standard_Real, const Standard_Real,
-                                   const Standard_Real, gp_Vec2d&) override
-  {
-    return Standard_False;
-  }
-};
 
 // A walking line of the points (k, Y (k odd), 0), k = 0..N-1, whose
 // parameters let the denser line between two of its points be made and

@@ -1,13 +1,13 @@
 // Surfaces shared by the tests of the trimming and of the common-ruling
 // intersection.
-#ifndef test_IntPatch_Intersection_Fixtures_HeaderFile
-#define test_IntPatch_Intersection_Fixtures_HeaderFile
+#ifndef IntPatch_ArchFixtures_HeaderFile
+#define IntPatch_ArchFixtures_HeaderFile
 
 #include <Geom_BezierCurve.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 
-namespace IntPatch_IntersectionFixtures
+namespace IntPatch_ArchFixtures
 {
 // The arch t -> (2t, 4t(1 - t), 0), t in [0, 1], extruded along Z (its V,
 // unbounded).
@@ -19,6 +19,6 @@ inline Handle(Geom_SurfaceOfLinearExtrusion) archExtrusion()
   aPoles(3) = gp_Pnt(2, 0, 0);
   return new Geom_SurfaceOfLinearExtrusion(new Geom_BezierCurve(aPoles), gp_Dir(0, 0, 1));
 }
-} // namespace IntPatch_IntersectionFixtures
+} // namespace IntPatch_ArchFixtures
 
 #endif

@@ -15,7 +15,7 @@
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
 
-#include "test_IntPatch_Intersection_Fixtures.hxx"
+#include "IntPatch_ArchFixtures.hxx"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 
 namespace
 {
-using IntPatch_IntersectionFixtures::archExtrusion;
+using IntPatch_ArchFixtures::archExtrusion;
 
 typedef IntPatch_Intersection_CommonRuling Ruling;
 
