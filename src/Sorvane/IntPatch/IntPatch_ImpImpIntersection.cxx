@@ -58,10 +58,7 @@ IntPatch_Point closingVertex(const gp_Pnt& theP, const IntSurf_Quadric& theQ1, c
 }
 } // namespace
 
-IntPatch_ImpImpIntersection::IntPatch_ImpImpIntersection()
-    : done(Standard_False), empt(Standard_True), tgte(Standard_False), oppo(Standard_False)
-{
-}
+IntPatch_ImpImpIntersection::IntPatch_ImpImpIntersection() = default;
 
 IntPatch_ImpImpIntersection::IntPatch_ImpImpIntersection(const Handle(Adaptor3d_HSurface)& S1,
                                                          const Handle(Adaptor3d_TopolTool)& D1,

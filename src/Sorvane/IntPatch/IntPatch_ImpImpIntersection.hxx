@@ -25,14 +25,13 @@
 
 #include <Adaptor3d_HSurface.hxx>
 #include <Adaptor3d_TopolTool.hxx>
-#include <IntPatch_SequenceOfLine.hxx>
-#include <IntPatch_SequenceOfPoint.hxx>
+#include <IntPatch_Result.hxx>
 #include <IntPatch_TheSOnBounds.hxx>
 #include <IntSurf_Quadric.hxx>
 #include <Standard_DomainError.hxx>
 #include <StdFail_NotDone.hxx>
 
-class IntPatch_ImpImpIntersection
+class IntPatch_ImpImpIntersection : public IntPatch_Result
 {
 public:
   DEFINE_STANDARD_ALLOC
@@ -62,67 +61,20 @@ public:
   Standard_EXPORT static Standard_Integer LoadQuadric(const Handle(Adaptor3d_HSurface)& S, GeomAbs_SurfaceType& T,
                                                       IntSurf_Quadric& Q);
 
-  Standard_Boolean IsDone() const noexcept { return done; }
-
-  Standard_Boolean IsEmpty() const
-  {
-    check();
-    return empt;
-  }
-
-  Standard_Boolean TangentFaces() const
-  {
-    check();
-    return tgte;
-  }
-
-  Standard_Boolean OppositeFaces() const
-  {
-    check();
-    if (!tgte)
-      Standard_DomainError::Raise("");
-    return oppo;
-  }
-
-  Standard_Integer NbPoints() const
-  {
-    check();
-    return spnt.Length();
-  }
-  const IntPatch_Point& Point(const Standard_Integer Index) const
-  {
-    check();
-    return spnt.Value(Index);
-  }
-
-  Standard_Integer NbLines() const
-  {
-    check();
-    return slin.Length();
-  }
-  const Handle(IntPatch_Line)& Line(const Standard_Integer Index) const
-  {
-    check();
-    return slin.Value(Index);
-  }
+  using IntPatch_Result::IsDone;
+  using IntPatch_Result::IsEmpty;
+  using IntPatch_Result::Line;
+  using IntPatch_Result::NbLines;
+  using IntPatch_Result::NbPoints;
+  using IntPatch_Result::OppositeFaces;
+  using IntPatch_Result::Point;
+  using IntPatch_Result::TangentFaces;
 
 private:
-  void check() const
-  {
-    if (!done)
-      StdFail_NotDone::Raise("");
-  }
-
   // The tangent-faces result, the normals compared at a point of S1.
   void setTangentFaces(const GeomAbs_SurfaceType theType1, const IntSurf_Quadric& theQ1,
                        const IntSurf_Quadric& theQ2);
 
-  Standard_Boolean         done;
-  Standard_Boolean         empt;
-  Standard_Boolean         tgte;
-  Standard_Boolean         oppo;
-  IntPatch_SequenceOfPoint spnt;
-  IntPatch_SequenceOfLine  slin;
   IntPatch_TheSOnBounds    solrst;
 };
 

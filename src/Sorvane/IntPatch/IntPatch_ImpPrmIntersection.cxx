@@ -62,7 +62,7 @@ Standard_Boolean signChanges(IntPatch_TheSurfFunction& theFunc, const Handle(Ada
 } // namespace
 
 IntPatch_ImpPrmIntersection::IntPatch_ImpPrmIntersection()
-    : done(Standard_False), empt(Standard_False), myIsStartPnt(Standard_False), myUStart(0.0), myVStart(0.0)
+    : myIsStartPnt(Standard_False), myUStart(0.0), myVStart(0.0)
 {
 }
 

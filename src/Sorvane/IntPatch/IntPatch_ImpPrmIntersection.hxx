@@ -20,13 +20,12 @@
 
 #include <Adaptor3d_HSurface.hxx>
 #include <Adaptor3d_TopolTool.hxx>
-#include <IntPatch_SequenceOfLine.hxx>
-#include <IntPatch_SequenceOfPoint.hxx>
+#include <IntPatch_Result.hxx>
 #include <IntPatch_TheSOnBounds.hxx>
 #include <IntPatch_TheSearchInside.hxx>
 #include <StdFail_NotDone.hxx>
 
-class IntPatch_ImpPrmIntersection
+class IntPatch_ImpPrmIntersection : public IntPatch_Result
 {
 public:
   DEFINE_STANDARD_ALLOC
@@ -61,47 +60,14 @@ public:
     myVStart     = V;
   }
 
-  Standard_Boolean IsDone() const noexcept { return done; }
-
-  Standard_Boolean IsEmpty() const
-  {
-    check();
-    return empt;
-  }
-
-  Standard_Integer NbPoints() const
-  {
-    check();
-    return spnt.Length();
-  }
-  const IntPatch_Point& Point(const Standard_Integer Index) const
-  {
-    check();
-    return spnt.Value(Index);
-  }
-
-  Standard_Integer NbLines() const
-  {
-    check();
-    return slin.Length();
-  }
-  const Handle(IntPatch_Line)& Line(const Standard_Integer Index) const
-  {
-    check();
-    return slin.Value(Index);
-  }
+  using IntPatch_Result::IsDone;
+  using IntPatch_Result::IsEmpty;
+  using IntPatch_Result::Line;
+  using IntPatch_Result::NbLines;
+  using IntPatch_Result::NbPoints;
+  using IntPatch_Result::Point;
 
 private:
-  void check() const
-  {
-    if (!done)
-      StdFail_NotDone::Raise("");
-  }
-
-  Standard_Boolean         done;
-  Standard_Boolean         empt;
-  IntPatch_SequenceOfPoint spnt;
-  IntPatch_SequenceOfLine  slin;
   IntPatch_TheSOnBounds    solrst;
   IntPatch_TheSearchInside solins;
   Standard_Boolean         myIsStartPnt;

@@ -107,7 +107,7 @@ private:
 //=================================================================================================
 
 IntPatch_Intersection::IntPatch_Intersection()
-    : done(Standard_False), empt(Standard_True), tgte(Standard_False), oppo(Standard_False), myTolArc(0.0),
+    : myTolArc(0.0),
       myTolTang(0.0), myUVMaxStep(0.0), myFleche(0.0), myIsStartPnt(Standard_False), myU1Start(0.0),
       myV1Start(0.0), myU2Start(0.0), myV2Start(0.0)
 {

@@ -28,15 +28,14 @@
 #include <Adaptor3d_HSurface.hxx>
 #include <Adaptor3d_TopolTool.hxx>
 #include <GeomAbs_SurfaceType.hxx>
-#include <IntPatch_SequenceOfLine.hxx>
-#include <IntPatch_SequenceOfPoint.hxx>
+#include <IntPatch_Result.hxx>
 #include <IntSurf_ListOfPntOn2S.hxx>
 #include <Standard_DomainError.hxx>
 #include <StdFail_NotDone.hxx>
 
 class IntPatch_ImpImpIntersection;
 
-class IntPatch_Intersection
+class IntPatch_Intersection : public IntPatch_Result
 {
 public:
   DEFINE_STANDARD_ALLOC
@@ -101,51 +100,17 @@ public:
   Standard_EXPORT void Perform(const Handle(Adaptor3d_HSurface)& S, const Handle(Adaptor3d_TopolTool)& D,
                                const Standard_Real TolArc, const Standard_Real TolTang);
 
-  Standard_Boolean IsDone() const noexcept { return done; }
-
-  Standard_Boolean IsEmpty() const
-  {
-    checkDone();
-    return empt;
-  }
-
+  using IntPatch_Result::IsDone;
+  using IntPatch_Result::IsEmpty;
+  using IntPatch_Result::Line;
+  using IntPatch_Result::NbLines;
+  using IntPatch_Result::Point;
   //! The two surfaces are one (found by the exact intersection only).
-  Standard_Boolean TangentFaces() const
-  {
-    checkDone();
-    return tgte;
-  }
-
+  using IntPatch_Result::TangentFaces;
   //! Whether the normals of the tangent faces are opposite.
-  Standard_Boolean OppositeFaces() const
-  {
-    checkDone();
-    if (!tgte)
-      Standard_DomainError::Raise("");
-    return oppo;
-  }
+  using IntPatch_Result::OppositeFaces;
 
-  Standard_Integer NbPnts() const
-  {
-    checkDone();
-    return spnt.Length();
-  }
-  const IntPatch_Point& Point(const Standard_Integer Index) const
-  {
-    checkDone();
-    return spnt.Value(Index);
-  }
-
-  Standard_Integer NbLines() const
-  {
-    checkDone();
-    return slin.Length();
-  }
-  const Handle(IntPatch_Line)& Line(const Standard_Integer Index) const
-  {
-    checkDone();
-    return slin.Value(Index);
-  }
+  Standard_Integer NbPnts() const { return NbPoints(); }
 
   //! The lines, whether done or not.
   const IntPatch_SequenceOfLine& SequenceOfLine() const noexcept { return slin; }
@@ -159,12 +124,6 @@ public:
                             const Handle(Adaptor3d_TopolTool)& D2) const;
 
 private:
-  void checkDone() const
-  {
-    if (!done)
-      StdFail_NotDone::Raise("");
-  }
-
   //! The common start of every form: tolerances stored and result reset.
   void prepare(const Standard_Real TolArc, const Standard_Real TolTang, const Standard_Boolean isZeroOnly);
 
@@ -214,12 +173,6 @@ private:
   Standard_Boolean commonRuling(const Handle(Adaptor3d_HSurface)& S1, const GeomAbs_SurfaceType typs1,
                                 const Handle(Adaptor3d_HSurface)& S2, const GeomAbs_SurfaceType typs2);
 
-  Standard_Boolean         done;
-  Standard_Boolean         empt;
-  Standard_Boolean         tgte;
-  Standard_Boolean         oppo;
-  IntPatch_SequenceOfPoint spnt;
-  IntPatch_SequenceOfLine  slin;
   Standard_Real            myTolArc;
   Standard_Real            myTolTang;
   Standard_Real            myUVMaxStep;

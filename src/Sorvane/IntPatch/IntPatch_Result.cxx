@@ -1,0 +1,1 @@
+#include <IntPatch_Result.hxx>
