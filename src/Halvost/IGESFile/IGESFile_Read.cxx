@@ -18,6 +18,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The lexer: plain functions over state that lives in this file only.  Each
@@ -1261,6 +1262,8 @@ int loadFile(const char* theName, int theCounts[6], const bool theFnes)
     return -1;
   }
 
+  // The reader keeps its own buffer: the file's buffer would only copy.
+  std::setvbuf(aFile, nullptr, _IONBF, 0);
   RecordReader aReader(aFile);
   Record       aRec;
   bool         isFirst   = true;
@@ -1657,7 +1660,7 @@ Standard_Integer IGESFile_Read(const Standard_CString                 theName,
     sendKeyed(aLexCheck, Gravity_Info, "XSTEP_15", {MsgArg(aData->NbRecords())});
 
     // The entities' data are now in the reader data.
-    const std::vector<EntityMessage> anEntityMessages = L.myEntityMessages;
+    const std::vector<EntityMessage> anEntityMessages = std::move(L.myEntityMessages);
     lexerFree();
 
     IGESData_IGESReaderTool aTool(aData, theProtocol);
