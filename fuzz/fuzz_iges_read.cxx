@@ -27,14 +27,51 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace
 {
+// The input goes to a file in memory, named through /proc, so that no input
+// waits for a disk; a file in /tmp where there is no such file.
+int memoryFile()
+{
+  static const int THE_FD = ::memfd_create("qvr_fuzz_iges", 0);
+  return THE_FD;
+}
+
 const std::string& fileName()
 {
-  static const std::string THE_NAME = "/tmp/qvr_fuzz_iges_" + std::to_string(::getpid()) + ".igs";
+  static const std::string THE_NAME = memoryFile() >= 0
+                                        ? "/proc/self/fd/" + std::to_string(memoryFile())
+                                        : "/tmp/qvr_fuzz_iges_" + std::to_string(::getpid()) + ".igs";
   return THE_NAME;
+}
+
+// Gives the file theSize bytes from theData.
+bool writeInput(const std::uint8_t* theData, const std::size_t theSize)
+{
+  if (memoryFile() >= 0)
+  {
+    if (::ftruncate(memoryFile(), 0) != 0)
+      return false;
+    std::size_t aDone = 0;
+    while (aDone < theSize)
+    {
+      const ssize_t aNb = ::pwrite(memoryFile(), theData + aDone, theSize - aDone, static_cast<off_t>(aDone));
+      if (aNb <= 0)
+        return false;
+      aDone += static_cast<std::size_t>(aNb);
+    }
+    return true;
+  }
+  FILE* aFile = std::fopen(fileName().c_str(), "wb");
+  if (aFile == nullptr)
+    return false;
+  if (theSize > 0)
+    std::fwrite(theData, 1, theSize, aFile);
+  std::fclose(aFile);
+  return true;
 }
 
 // The protocol of the packages read: graphics, curves and surfaces,
@@ -100,12 +137,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t theSize)
 {
-  FILE* aFile = std::fopen(fileName().c_str(), "wb");
-  if (aFile == nullptr)
+  if (!writeInput(theData, theSize))
     return 0;
-  if (theSize > 0)
-    std::fwrite(theData, 1, theSize, aFile);
-  std::fclose(aFile);
   readOne(false);
   readOne(true);
   return 0;

@@ -190,8 +190,12 @@ void Interface_FileReaderTool::LoadModel(const Handle(Interface_InterfaceModel)&
                                        "Record %d : no entity for this record");
       continue;
     }
+    // An entity the model appends is its last one: no look-up for its number.
+    const Standard_Integer aNbBefore = theModel->NbEntities();
     theModel->AddEntity(anEnt);
-    const Standard_Integer aModelNum = theModel->Number(anEnt);
+    const Standard_Integer aLast     = theModel->NbEntities();
+    const Standard_Integer aModelNum =
+      aLast > aNbBefore && theModel->Value(aLast) == anEnt ? aLast : theModel->Number(anEnt);
 
     Handle(Interface_Check) aCheck = new Interface_Check(anEnt);
     const auto              aRecog = myRecognition.find(aNum);

@@ -180,10 +180,11 @@ void Interface_InterfaceModel::Reservate(const Standard_Integer theNb)
 
 void Interface_InterfaceModel::AddEntity(const Handle(Standard_Transient)& theEntity)
 {
-  if (theEntity.IsNull() || myNumbers.count(theEntity.get()) != 0)
+  if (theEntity.IsNull())
     return;
-  myEntities.push_back(theEntity);
-  myNumbers.emplace(theEntity.get(), static_cast<Standard_Integer>(myEntities.size()));
+  // One look-up: the number is taken only by an entity not yet in the model.
+  if (myNumbers.emplace(theEntity.get(), static_cast<Standard_Integer>(myEntities.size()) + 1).second)
+    myEntities.push_back(theEntity);
 }
 
 void Interface_InterfaceModel::AddWithRefs(const Handle(Standard_Transient)& theEntity,

@@ -1,8 +1,76 @@
 #include <Interface_ParamList.hxx>
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 
 IMPLEMENT_STANDARD_RTTI(Interface_ParamList, MMgt_TShared)
+
+namespace
+{
+// The blocks of a packed list; a larger parameter gets a block of its own.
+constexpr std::size_t THE_BLOCK_SIZE = 1 << 16;
+
+constexpr unsigned char THE_TYPE_MASK  = 0x0F;
+constexpr unsigned char THE_HAS_NUMBER = 0x10;
+constexpr unsigned char THE_LONG       = 255; // the length follows on 4 bytes
+
+// The bytes before the text of a packed parameter.
+std::size_t headSize(const Standard_Integer theLength, const Standard_Integer theNument)
+{
+  return 1 + (theNument != 0 ? 4 : 0) + (theLength < THE_LONG ? 1 : 5);
+}
+
+// Writes the bytes before the text; gives the place of the text.
+char* writeHead(char* theTo, const Interface_ParamType theType, const Standard_Integer theNument, const Standard_Integer theLength)
+{
+  *theTo++ = static_cast<char>((static_cast<unsigned char>(theType) & THE_TYPE_MASK) | (theNument != 0 ? THE_HAS_NUMBER : 0));
+  if (theNument != 0)
+  {
+    std::memcpy(theTo, &theNument, 4);
+    theTo += 4;
+  }
+  if (theLength < THE_LONG)
+    *theTo++ = static_cast<char>(theLength);
+  else
+  {
+    *theTo++ = static_cast<char>(THE_LONG);
+    std::memcpy(theTo, &theLength, 4);
+    theTo += 4;
+  }
+  return theTo;
+}
+
+// A packed parameter read back.
+struct Unpacked
+{
+  Interface_ParamType myType;
+  Standard_Integer    myNument;
+  Standard_Integer    myLength;
+  const char*         myText;
+};
+
+Unpacked unpack(const char* theFrom)
+{
+  Unpacked            aParam;
+  const unsigned char aHead = static_cast<unsigned char>(*theFrom++);
+  aParam.myType             = static_cast<Interface_ParamType>(aHead & THE_TYPE_MASK);
+  aParam.myNument           = 0;
+  if ((aHead & THE_HAS_NUMBER) != 0)
+  {
+    std::memcpy(&aParam.myNument, theFrom, 4);
+    theFrom += 4;
+  }
+  aParam.myLength = static_cast<unsigned char>(*theFrom++);
+  if (aParam.myLength == THE_LONG)
+  {
+    std::memcpy(&aParam.myLength, theFrom, 4);
+    theFrom += 4;
+  }
+  aParam.myText = theFrom;
+  return aParam;
+}
+} // namespace
 
 Interface_ParamList::Interface_ParamList(const Standard_Integer theReserve)
 {
@@ -24,6 +92,18 @@ void Interface_ParamList::Clear()
   myPages.clear();
   myLength   = 0;
   myReleased = 0;
+  myBlocks.clear();
+  myBlockUsed.clear();
+  myBlockSize.clear();
+  myBlocksFreed = 0;
+  myPageStarts.clear();
+  myLastPlace = Place{0, 0};
+}
+
+void Interface_ParamList::SetPacked()
+{
+  if (myLength == 0)
+    myIsPacked = Standard_True;
 }
 
 void Interface_ParamList::ReleaseTo(const Standard_Integer theIndex)
@@ -33,4 +113,119 @@ void Interface_ParamList::ReleaseTo(const Standard_Integer theIndex)
   for (std::size_t aPage = static_cast<std::size_t>(myReleased >> THE_PAGE_SHIFT); aPage < aPages; ++aPage)
     myPages[aPage].reset();
   myReleased = std::max(myReleased, static_cast<Standard_Integer>(aPages << THE_PAGE_SHIFT));
+  if (myBlocks.empty())
+    return;
+  // The blocks before the first parameter of the first page kept are read no
+  // more; the last block stays, it receives the next parameters.
+  const std::size_t aKept = aPages < myPageStarts.size() ? myPageStarts[aPages].myBlock : myBlocks.size() - 1;
+  for (; myBlocksFreed < aKept; ++myBlocksFreed)
+    myBlocks[myBlocksFreed].reset();
+}
+
+Interface_ParamList::Place Interface_ParamList::place(const std::size_t theSize, const std::size_t theBlockSize)
+{
+  if (myBlocks.empty() || myBlockUsed.back() + theSize > myBlockSize.back())
+  {
+    const std::size_t aSize = std::max(theBlockSize, theSize);
+    myBlocks.emplace_back(new char[aSize]);
+    myBlockUsed.push_back(0);
+    myBlockSize.push_back(aSize);
+  }
+  const Place aPlace{static_cast<std::uint32_t>(myBlocks.size() - 1), static_cast<std::uint32_t>(myBlockUsed.back())};
+  myBlockUsed.back() += theSize;
+  return aPlace;
+}
+
+Standard_Integer Interface_ParamList::appendPacked(const char*               theValue,
+                                                   const Standard_Integer    theLength,
+                                                   const Interface_ParamType theType,
+                                                   const Standard_Integer    theNument)
+{
+  const Standard_Integer aLength = theValue != nullptr && theLength > 0 ? theLength : 0;
+  myLastPlace = place(headSize(aLength, theNument) + static_cast<std::size_t>(aLength), THE_BLOCK_SIZE);
+  char* aText = writeHead(myBlocks[myLastPlace.myBlock].get() + myLastPlace.myOffset, theType, theNument, aLength);
+  if (aLength > 0)
+    std::memcpy(aText, theValue, static_cast<std::size_t>(aLength));
+
+  const unsigned aRank = static_cast<unsigned>(myLength);
+  if ((aRank & (THE_PAGE_SIZE - 1)) == 0)
+  {
+    myPages.emplace_back();
+    myPageStarts.push_back(myLastPlace);
+  }
+  ++myLength;
+  // A page already made gets the parameter too.
+  const std::unique_ptr<Interface_FileParameter[]>& aPage = myPages[aRank >> THE_PAGE_SHIFT];
+  if (aPage)
+  {
+    Interface_FileParameter& aParam = aPage[aRank & (THE_PAGE_SIZE - 1)];
+    aParam.Init(aLength > 0 ? theValue : "", aLength, theType);
+    aParam.SetEntityNumber(theNument);
+  }
+  return myLength;
+}
+
+void Interface_ParamList::AppendToLast(const char* theText, const Standard_Integer theLength)
+{
+  if (myLength <= myReleased || theLength <= 0)
+    return;
+  const unsigned                                    aRank = static_cast<unsigned>(myLength - 1);
+  const std::unique_ptr<Interface_FileParameter[]>& aPage = myPages[aRank >> THE_PAGE_SHIFT];
+  if (aPage)
+    aPage[aRank & (THE_PAGE_SIZE - 1)].Append(theText, theLength);
+  if (!myIsPacked)
+    return;
+
+  // The last parameter ends the last block: it grows in place when the
+  // block has room, else it moves to a new block of twice its size, so that
+  // a text appended piece by piece costs linear time.
+  char*            aStart = myBlocks[myLastPlace.myBlock].get() + myLastPlace.myOffset;
+  const Unpacked   aParam = unpack(aStart);
+  if (theLength > INT_MAX - 16 - aParam.myLength)
+    return;
+  const Standard_Integer aLength = aParam.myLength + theLength;
+  const std::size_t      aHead   = headSize(aLength, aParam.myNument);
+  const std::size_t      aSize   = aHead + static_cast<std::size_t>(aLength);
+  if (myLastPlace.myOffset + aSize <= myBlockSize[myLastPlace.myBlock])
+  {
+    std::memmove(aStart + aHead, aParam.myText, static_cast<std::size_t>(aParam.myLength));
+    writeHead(aStart, aParam.myType, aParam.myNument, aLength);
+    std::memcpy(aStart + aHead + aParam.myLength, theText, static_cast<std::size_t>(theLength));
+    myBlockUsed[myLastPlace.myBlock] = myLastPlace.myOffset + aSize;
+    return;
+  }
+  const Place anOld = myLastPlace;
+  myBlockUsed[anOld.myBlock] = anOld.myOffset;
+  myLastPlace                = place(aSize, 2 * aSize);
+  char* aText = writeHead(myBlocks[myLastPlace.myBlock].get(), aParam.myType, aParam.myNument, aLength);
+  std::memcpy(aText, aParam.myText, static_cast<std::size_t>(aParam.myLength));
+  std::memcpy(aText + aParam.myLength, theText, static_cast<std::size_t>(theLength));
+  if (anOld.myOffset == 0)
+    myBlocks[anOld.myBlock].reset(); // it held that parameter alone
+  if ((aRank & (THE_PAGE_SIZE - 1)) == 0)
+    myPageStarts.back() = myLastPlace;
+}
+
+void Interface_ParamList::makePage(const unsigned thePage) const
+{
+  if (!myIsPacked || thePage >= myPageStarts.size())
+    Standard_OutOfRange::Raise("Interface_ParamList : index out of range");
+  std::unique_ptr<Interface_FileParameter[]> aPage(new Interface_FileParameter[THE_PAGE_SIZE]);
+  const unsigned aFirst = thePage << THE_PAGE_SHIFT;
+  const unsigned aNb    = std::min<unsigned>(THE_PAGE_SIZE, static_cast<unsigned>(myLength) - aFirst);
+  std::size_t    aBlock = myPageStarts[thePage].myBlock;
+  std::size_t    aPos   = myPageStarts[thePage].myOffset;
+  for (unsigned i = 0; i < aNb; ++i)
+  {
+    while (aPos >= myBlockUsed[aBlock])
+    {
+      ++aBlock; // the next parameter did not fit in this block
+      aPos = 0;
+    }
+    const Unpacked aParam = unpack(myBlocks[aBlock].get() + aPos);
+    aPage[i].Init(aParam.myText, aParam.myLength, aParam.myType);
+    aPage[i].SetEntityNumber(aParam.myNument);
+    aPos = static_cast<std::size_t>(aParam.myText - myBlocks[aBlock].get()) + static_cast<std::size_t>(aParam.myLength);
+  }
+  myPages[thePage] = std::move(aPage);
 }

@@ -4,6 +4,7 @@
 #include <Standard_OutOfRange.hxx>
 
 #include <climits>
+#include <cstring>
 
 IMPLEMENT_STANDARD_RTTI(Interface_UndefinedContent, MMgt_TShared)
 
@@ -23,23 +24,27 @@ Interface_UndefinedContent::Param& Interface_UndefinedContent::param(const Stand
   return myParams[static_cast<std::size_t>(theNum - 1)];
 }
 
-Interface_UndefinedContent::Param Interface_UndefinedContent::literal(const Interface_ParamType               theType,
-                                                                      const Handle(TCollection_HAsciiString)& theValue)
+const Handle(Standard_Transient)& Interface_UndefinedContent::object(const Param& theParam) const
 {
-  Param aParam;
-  aParam.myObject = theValue;
-  aParam.myType   = theType;
-  return aParam;
+  static const Handle(Standard_Transient) THE_NONE;
+  return theParam.myKind != Kind_Text && theParam.myIndex >= 0 ? myObjects[static_cast<std::size_t>(theParam.myIndex)]
+                                                               : THE_NONE;
 }
 
-Interface_UndefinedContent::Param Interface_UndefinedContent::entity(const Interface_ParamType         theType,
-                                                                     const Handle(Standard_Transient)& theEnt)
+void Interface_UndefinedContent::setObject(Param&                            theParam,
+                                           const Interface_ParamType         theType,
+                                           const Handle(Standard_Transient)& theObject,
+                                           const Kind                        theKind)
 {
-  Param aParam;
-  aParam.myObject   = theEnt;
-  aParam.myType     = theType;
-  aParam.myIsEntity = Standard_True;
-  return aParam;
+  if (theParam.myKind == Kind_Text || theParam.myIndex < 0)
+  {
+    theParam.myIndex = static_cast<Standard_Integer>(myObjects.size());
+    myObjects.push_back(theObject);
+  }
+  else
+    myObjects[static_cast<std::size_t>(theParam.myIndex)] = theObject;
+  theParam.myType = static_cast<unsigned char>(theType);
+  theParam.myKind = theKind;
 }
 
 void Interface_UndefinedContent::storeLiteral(Param&                    theParam,
@@ -51,30 +56,32 @@ void Interface_UndefinedContent::storeLiteral(Param&                    theParam
   if (myTexts.size() + aLength + 1 > static_cast<std::size_t>(INT_MAX))
   {
     // Beyond what offsets can hold: the text gets a string of its own.
-    theParam = literal(theType, new TCollection_HAsciiString(std::string(theText, aLength).c_str()));
+    setObject(theParam, theType, new TCollection_HAsciiString(std::string(theText, aLength).c_str()), Kind_String);
     return;
   }
-  theParam.myOffset = static_cast<Standard_Integer>(myTexts.size());
-  theParam.myLength = static_cast<Standard_Integer>(aLength);
-  theParam.myType   = theType;
+  if (theParam.myKind != Kind_Text && theParam.myIndex >= 0)
+    myObjects[static_cast<std::size_t>(theParam.myIndex)].Nullify(); // its object slot is not used again
+  theParam.myIndex = static_cast<Standard_Integer>(myTexts.size());
+  theParam.myType  = static_cast<unsigned char>(theType);
+  theParam.myKind  = Kind_Text;
   myTexts.append(theText, aLength);
   myTexts.push_back('\0');
 }
 
 Handle(TCollection_HAsciiString) Interface_UndefinedContent::value(const Param& theParam) const
 {
-  if (theParam.myIsEntity)
+  if (theParam.myKind == Kind_Entity)
     return Handle(TCollection_HAsciiString)();
-  if (theParam.myLength >= 0)
-    return new TCollection_HAsciiString(myTexts.data() + theParam.myOffset);
-  return Handle(TCollection_HAsciiString)::DownCast(theParam.myObject);
+  if (theParam.myKind == Kind_Text)
+    return new TCollection_HAsciiString(myTexts.data() + theParam.myIndex);
+  return Handle(TCollection_HAsciiString)::DownCast(object(theParam));
 }
 
 Standard_Integer Interface_UndefinedContent::NbLiterals() const
 {
   Standard_Integer aCount = 0;
   for (const Param& aParam : myParams)
-    if (!aParam.myIsEntity)
+    if (aParam.myKind != Kind_Entity)
       ++aCount;
   return aCount;
 }
@@ -85,26 +92,26 @@ Standard_Boolean Interface_UndefinedContent::ParamData(const Standard_Integer   
                                                        Handle(TCollection_HAsciiString)& theValue) const
 {
   const Param& aParam = param(theNum);
-  theType             = aParam.myType;
-  theEnt              = aParam.myIsEntity ? aParam.myObject : Handle(Standard_Transient)();
+  theType             = static_cast<Interface_ParamType>(aParam.myType);
+  theEnt              = aParam.myKind == Kind_Entity ? object(aParam) : Handle(Standard_Transient)();
   theValue            = value(aParam);
-  return aParam.myIsEntity;
+  return aParam.myKind == Kind_Entity;
 }
 
 Interface_ParamType Interface_UndefinedContent::ParamType(const Standard_Integer theNum) const
 {
-  return param(theNum).myType;
+  return static_cast<Interface_ParamType>(param(theNum).myType);
 }
 
 Standard_Boolean Interface_UndefinedContent::IsParamEntity(const Standard_Integer theNum) const
 {
-  return param(theNum).myIsEntity;
+  return param(theNum).myKind == Kind_Entity;
 }
 
 Handle(Standard_Transient) Interface_UndefinedContent::ParamEntity(const Standard_Integer theNum) const
 {
   const Param& aParam = param(theNum);
-  return aParam.myIsEntity ? aParam.myObject : Handle(Standard_Transient)();
+  return aParam.myKind == Kind_Entity ? object(aParam) : Handle(Standard_Transient)();
 }
 
 Handle(TCollection_HAsciiString) Interface_UndefinedContent::ParamValue(const Standard_Integer theNum) const
@@ -121,16 +128,25 @@ void Interface_UndefinedContent::Reservate(const Standard_Integer theNb, const S
     myTexts.reserve(myTexts.size() + 8 * static_cast<std::size_t>(theNbLiterals));
 }
 
+void Interface_UndefinedContent::ReservateTexts(const Standard_Integer theNbChars)
+{
+  if (theNbChars > 0)
+    myTexts.reserve(myTexts.size() + static_cast<std::size_t>(theNbChars));
+}
+
 void Interface_UndefinedContent::RemoveParam(const Standard_Integer theNum)
 {
-  param(theNum);
+  const Param& aParam = param(theNum);
+  if (aParam.myKind != Kind_Text && aParam.myIndex >= 0)
+    myObjects[static_cast<std::size_t>(aParam.myIndex)].Nullify();
   myParams.erase(myParams.begin() + (theNum - 1));
 }
 
 void Interface_UndefinedContent::AddLiteral(const Interface_ParamType               theType,
                                             const Handle(TCollection_HAsciiString)& theValue)
 {
-  myParams.push_back(literal(theType, theValue));
+  myParams.emplace_back();
+  setObject(myParams.back(), theType, theValue, Kind_String);
 }
 
 void Interface_UndefinedContent::AddLiteral(const Interface_ParamType theType,
@@ -143,35 +159,36 @@ void Interface_UndefinedContent::AddLiteral(const Interface_ParamType theType,
 
 void Interface_UndefinedContent::AddEntity(const Interface_ParamType theType, const Handle(Standard_Transient)& theEnt)
 {
-  myParams.push_back(entity(theType, theEnt));
+  myParams.emplace_back();
+  setObject(myParams.back(), theType, theEnt, Kind_Entity);
 }
 
 void Interface_UndefinedContent::SetLiteral(const Standard_Integer                  theNum,
                                             const Interface_ParamType               theType,
                                             const Handle(TCollection_HAsciiString)& theValue)
 {
-  param(theNum) = literal(theType, theValue);
+  setObject(param(theNum), theType, theValue, Kind_String);
 }
 
 void Interface_UndefinedContent::SetEntity(const Standard_Integer            theNum,
                                            const Interface_ParamType         theType,
                                            const Handle(Standard_Transient)& theEnt)
 {
-  param(theNum) = entity(theType, theEnt);
+  setObject(param(theNum), theType, theEnt, Kind_Entity);
 }
 
 void Interface_UndefinedContent::SetEntity(const Standard_Integer theNum, const Handle(Standard_Transient)& theEnt)
 {
   Param& aParam = param(theNum);
-  aParam        = entity(aParam.myType, theEnt);
+  setObject(aParam, static_cast<Interface_ParamType>(aParam.myType), theEnt, Kind_Entity);
 }
 
 Interface_EntityList Interface_UndefinedContent::EntityList() const
 {
   Interface_EntityList aList;
   for (const Param& aParam : myParams)
-    if (aParam.myIsEntity)
-      aList.Append(aParam.myObject);
+    if (aParam.myKind == Kind_Entity)
+      aList.Append(object(aParam));
   return aList;
 }
 
@@ -180,35 +197,34 @@ void Interface_UndefinedContent::GetFromAnother(const Handle(Interface_Undefined
 {
   if (theOther.IsNull())
     return;
-  // Literal texts are copied into this content's own store.
-  std::vector<Param> aParams;
-  std::string        aTexts;
-  const std::string* aFrom = &theOther->myTexts;
-  if (theOther.get() == this)
-  {
-    aTexts = myTexts;
-    aFrom  = &aTexts;
-  }
-  aParams.reserve(theOther->myParams.size());
-  myTexts.clear();
+  // Literal texts are copied into this content's own store; entities are
+  // replaced by their copies.
+  Interface_UndefinedContent aCopy;
+  aCopy.myParams.reserve(theOther->myParams.size());
+  aCopy.myTexts.reserve(theOther->myTexts.size());
   for (const Param& aParam : theOther->myParams)
   {
-    if (aParam.myIsEntity)
-      aParams.push_back(entity(aParam.myType, theTC.Transferred(aParam.myObject)));
-    else if (aParam.myLength >= 0)
+    const Interface_ParamType aType = static_cast<Interface_ParamType>(aParam.myType);
+    aCopy.myParams.emplace_back();
+    Param& aNew = aCopy.myParams.back();
+    if (aParam.myKind == Kind_Entity)
+      aCopy.setObject(aNew, aType, theTC.Transferred(theOther->object(aParam)), Kind_Entity);
+    else if (aParam.myKind == Kind_Text)
     {
-      aParams.emplace_back();
-      storeLiteral(aParams.back(), aParam.myType, aFrom->data() + aParam.myOffset, aParam.myLength);
+      const char* aText = theOther->myTexts.data() + aParam.myIndex;
+      aCopy.storeLiteral(aNew, aType, aText, static_cast<Standard_Integer>(std::strlen(aText)));
     }
     else
     {
-      const Handle(TCollection_HAsciiString) aValue = Handle(TCollection_HAsciiString)::DownCast(aParam.myObject);
-      aParams.emplace_back();
+      const Handle(TCollection_HAsciiString) aValue =
+        Handle(TCollection_HAsciiString)::DownCast(theOther->object(aParam));
       if (aValue.IsNull())
-        aParams.back() = literal(aParam.myType, aValue);
+        aCopy.setObject(aNew, aType, aValue, Kind_String);
       else
-        storeLiteral(aParams.back(), aParam.myType, aValue->ToCString(), aValue->Length());
+        aCopy.storeLiteral(aNew, aType, aValue->ToCString(), aValue->Length());
     }
   }
-  myParams.swap(aParams);
+  myParams.swap(aCopy.myParams);
+  myObjects.swap(aCopy.myObjects);
+  myTexts.swap(aCopy.myTexts);
 }

@@ -39,6 +39,9 @@ public:
 
   // Makes room for theNb parameters (of which theNbLiterals literals).
   Standard_EXPORT void Reservate(const Standard_Integer theNb, const Standard_Integer theNbLiterals);
+  // Makes room for literals of theNbChars characters in all, to be added by
+  // AddLiteral from a text.
+  Standard_EXPORT void ReservateTexts(const Standard_Integer theNbChars);
   Standard_EXPORT void RemoveParam(const Standard_Integer theNum);
 
   Standard_EXPORT void AddLiteral(const Interface_ParamType theType, const Handle(TCollection_HAsciiString)& theValue);
@@ -69,22 +72,31 @@ public:
   DEFINE_STANDARD_RTTI(Interface_UndefinedContent)
 
 private:
-  // A parameter: its entity, or its literal given as a string object, or
-  // its literal in myTexts (myLength >= 0, from myOffset, terminated).
+  // What a parameter holds.
+  enum Kind : unsigned char
+  {
+    Kind_Text,   // a literal in myTexts, from myIndex, terminated
+    Kind_String, // a literal given as a string object (or null), at myIndex in myObjects
+    Kind_Entity  // an entity, at myIndex in myObjects
+  };
+
+  // A parameter, in 8 bytes: a file of undefined entities holds millions.
   struct Param
   {
-    Handle(Standard_Transient) myObject;
-    Standard_Integer           myOffset = 0;
-    Standard_Integer           myLength = -1;
-    Interface_ParamType        myType   = Interface_ParamMisc;
-    Standard_Boolean           myIsEntity = Standard_False;
+    Standard_Integer myIndex = -1; // -1: no object slot yet
+    unsigned char    myType  = static_cast<unsigned char>(Interface_ParamMisc);
+    Kind             myKind  = Kind_String;
   };
 
   const Param& param(const Standard_Integer theNum) const;
   Param&       param(const Standard_Integer theNum);
 
-  static Param literal(const Interface_ParamType theType, const Handle(TCollection_HAsciiString)& theValue);
-  static Param entity(const Interface_ParamType theType, const Handle(Standard_Transient)& theEnt);
+  const Handle(Standard_Transient)& object(const Param& theParam) const;
+  // Makes theParam designate theObject (a new object slot, or its own).
+  void setObject(Param&                            theParam,
+                 const Interface_ParamType         theType,
+                 const Handle(Standard_Transient)& theObject,
+                 const Kind                        theKind);
   // Makes theParam a literal kept in the text store.
   void storeLiteral(Param&                    theParam,
                     const Interface_ParamType theType,
@@ -92,8 +104,9 @@ private:
                     const Standard_Integer    theLength);
   Handle(TCollection_HAsciiString) value(const Param& theParam) const;
 
-  std::vector<Param> myParams;
-  std::string        myTexts; // the stored literals, each followed by a NUL
+  std::vector<Param>                      myParams;
+  std::vector<Handle(Standard_Transient)> myObjects; // entities and string objects
+  std::string                             myTexts;   // the stored literals, each followed by a NUL
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include <IGESData_UndefinedEntity.hxx>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include <IGESData_ColorEntity.hxx>
@@ -184,7 +186,13 @@ Standard_Boolean IGESData_UndefinedEntity::ReadDir(const Handle(IGESData_IGESRea
 void IGESData_UndefinedEntity::ReadOwnParams(const Handle(IGESData_IGESReaderData)&, IGESData_ParamReader& thePR)
 {
   const Standard_Integer aNb = thePR.NbParams();
-  myCont->Reservate(aNb, aNb);
+  // The content takes exactly the room of the texts: a file of undefined
+  // entities is held at about the size of its parameters.
+  long long aNbChars = 0;
+  for (Standard_Integer i = 1; i <= aNb && aNbChars < INT_MAX; ++i)
+    aNbChars += static_cast<long long>(std::strlen(thePR.ParamValue(i))) + 1;
+  myCont->Reservate(aNb, 0);
+  myCont->ReservateTexts(static_cast<Standard_Integer>(std::min<long long>(aNbChars, INT_MAX)));
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     const Standard_CString aText = thePR.ParamValue(i);

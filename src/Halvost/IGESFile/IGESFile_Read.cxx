@@ -18,6 +18,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The lexer: plain functions over state that lives in this file only.  Each
@@ -290,11 +291,18 @@ struct LexerState
   StringPool                                   myStrings;
   PagedStore<ParamNode, THE_NODE_PAGE>         myNodes;
   PagedStore<DirEntry, THE_ENTRY_PAGE>         myEntries;
-  std::unordered_map<Standard_Integer, std::size_t> myEntryBySeq; // first sequence number -> entry
+  // Entries are found by the sequence number of their first record: by
+  // bisection while the entries come in increasing numbers (as in any file
+  // written in order), else through a map built at the first look-up that
+  // needs it (the first entry of a number stays).
+  bool                                         myIsIncreasing = true;
+  std::unordered_map<Standard_Integer, std::size_t> myEntryBySeq;
+  std::size_t                                  myNbMapped = 0; // entries in the map
   ParamListHead                                myStartList;
   ParamListHead                                myGlobalList;
   ParamListHead*                               myCurrentList = nullptr; // header lists; null: see myPEntry
-  Handle(Interface_ParamList)                  myParams;                // the entries' parameters
+  Handle(Interface_ParamList)                  myParams;                // the entries' parameters, packed
+  long long                                    myLastLength = 0;        // length of the last of them
   std::vector<ParamRun>                        myRuns;
   std::size_t                                  myNbParams = 0;          // all the entries' parameters
 
@@ -340,6 +348,8 @@ void lexerFree()
   L.myNodes.Release();
   L.myEntries.Release();
   std::unordered_map<Standard_Integer, std::size_t>().swap(L.myEntryBySeq);
+  L.myIsIncreasing = true;
+  L.myNbMapped     = 0;
   L.myStartList   = ParamListHead();
   L.myGlobalList  = ParamListHead();
   L.myCurrentList = nullptr;
@@ -357,6 +367,8 @@ void lexerInit()
   lexerFree();
   L.myCurrentList = &L.myStartList;
   L.myParams      = new Interface_ParamList();
+  L.myParams->SetPacked();
+  L.myLastLength  = 0;
   L.myTok         = Tokeniser();
   L.myDelim       = ',';
   L.myRecDelim    = ';';
@@ -407,6 +419,7 @@ void addEntityParam(LexerState& L, const int theClass, const char* theText, cons
 {
   const Standard_Integer aRank = L.myParams->Append(theText, theLength, THE_CLASS_TYPES[theClass],
                                                     designatedRecord(theClass, theText, theLength));
+  L.myLastLength                = theLength;
   DirEntry& anEntry = *L.myPEntry;
   if (L.myPRun >= 0 && L.myRuns[static_cast<std::size_t>(L.myPRun)].myFirst
                            + L.myRuns[static_cast<std::size_t>(L.myPRun)].myCount == aRank)
@@ -457,11 +470,11 @@ void appendToLast(const char* theText, const int theLength)
   if (L.myCurrentList == nullptr)
   {
     // The last parameter of the entry being read is the last of the list.
-    if (L.myPEntry != nullptr && L.myPRun >= 0 && L.myParams->Length() > 0)
+    if (L.myPEntry != nullptr && L.myPRun >= 0 && L.myParams->Length() > 0
+        && L.myLastLength + theLength < THE_SATURATION)
     {
-      Interface_FileParameter& aParam = L.myParams->ChangeValue(L.myParams->Length());
-      if (static_cast<long long>(aParam.Length()) + theLength < THE_SATURATION)
-        aParam.Append(theText, theLength);
+      L.myParams->AppendToLast(theText, theLength);
+      L.myLastLength += theLength;
     }
     return;
   }
@@ -822,9 +835,10 @@ void readDirRecord(const Standard_Integer theSeq, const char* theRecord)
                     "Directory entry D" + std::to_string(L.myOpenEntry->mySeq) + " : second record missing",
                     "Directory entry D%d : second record missing");
     }
+    if (L.myEntries.Count() > 0 && L.myEntries[L.myEntries.Count() - 1].mySeq >= theSeq)
+      L.myIsIncreasing = false;
     DirEntry* anEntry = L.myEntries.Add();
     anEntry->mySeq    = theSeq;
-    L.myEntryBySeq.emplace(theSeq, L.myEntries.Count() - 1); // the first entry of a number stays
     for (int i = 0; i < 8; ++i)
       readField(*anEntry, i, theRecord, 8 * i, 8, theSeq);
     for (int i = 0; i < 4; ++i)
@@ -856,6 +870,30 @@ void readDirRecord(const Standard_Integer theSeq, const char* theRecord)
 // Parameter records
 // ---------------------------------------------------------------------------
 
+// The entry whose first record has the sequence number theSeq, Count() for
+// none.
+std::size_t findEntry(LexerState& L, const Standard_Integer theSeq)
+{
+  const std::size_t aNb = L.myEntries.Count();
+  if (L.myIsIncreasing)
+  {
+    std::size_t aLow = 0, aHigh = aNb;
+    while (aLow < aHigh)
+    {
+      const std::size_t aMid = aLow + (aHigh - aLow) / 2;
+      if (L.myEntries[aMid].mySeq < theSeq)
+        aLow = aMid + 1;
+      else
+        aHigh = aMid;
+    }
+    return aLow < aNb && L.myEntries[aLow].mySeq == theSeq ? aLow : aNb;
+  }
+  for (; L.myNbMapped < aNb; ++L.myNbMapped)
+    L.myEntryBySeq.emplace(L.myEntries[L.myNbMapped].mySeq, L.myNbMapped); // the first entry of a number stays
+  const auto aFound = L.myEntryBySeq.find(theSeq);
+  return aFound != L.myEntryBySeq.end() ? aFound->second : aNb;
+}
+
 // Selects the entry of a P record by its directory pointer.  A change of
 // pointer closes the parameters of the former entry and resets the
 // tokeniser; a pointer that names no entry drops the records with a fail.
@@ -877,8 +915,8 @@ void startParamLine(const Standard_Integer theSeq, const char* theRecord)
   L.myPDropping = false;
   L.myCurrentList = nullptr;
 
-  const auto aFound = L.myEntryBySeq.find(aPointer);
-  if (aFound == L.myEntryBySeq.end())
+  const std::size_t anIndex = findEntry(L, aPointer);
+  if (anIndex == L.myEntries.Count())
   {
     L.myCurrentList = nullptr;
     L.myPDropping   = true;
@@ -888,7 +926,7 @@ void startParamLine(const Standard_Integer theSeq, const char* theRecord)
                           "P record %d : directory pointer %d names no directory entry; its parameters are dropped");
     return;
   }
-  L.myPEntry = &L.myEntries[aFound->second];
+  L.myPEntry = &L.myEntries[anIndex];
 }
 
 // ---------------------------------------------------------------------------
@@ -1224,6 +1262,8 @@ int loadFile(const char* theName, int theCounts[6], const bool theFnes)
     return -1;
   }
 
+  // The reader keeps its own buffer: the file's buffer would only copy.
+  std::setvbuf(aFile, nullptr, _IONBF, 0);
   RecordReader aReader(aFile);
   Record       aRec;
   bool         isFirst   = true;
@@ -1620,7 +1660,7 @@ Standard_Integer IGESFile_Read(const Standard_CString                 theName,
     sendKeyed(aLexCheck, Gravity_Info, "XSTEP_15", {MsgArg(aData->NbRecords())});
 
     // The entities' data are now in the reader data.
-    const std::vector<EntityMessage> anEntityMessages = L.myEntityMessages;
+    const std::vector<EntityMessage> anEntityMessages = std::move(L.myEntityMessages);
     lexerFree();
 
     IGESData_IGESReaderTool aTool(aData, theProtocol);

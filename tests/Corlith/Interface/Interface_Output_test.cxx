@@ -352,3 +352,37 @@ TEST(InterfaceUndefinedContent, StoredLiteralsReadBackAndCopy)
   EXPECT_EQ(aContent->ParamType(1), Interface_ParamInteger);
   EXPECT_STREQ(aContent->ParamValue(3)->ToCString(), "");
 }
+
+TEST(InterfaceUndefinedContent, ReplacedParametersKeepTheirOwnValues)
+{
+  // Entities and literals replacing each other in every order: each
+  // parameter keeps its own value, and the entity list follows.
+  const Handle(KitLeaf)              aFirst  = new KitLeaf(1);
+  const Handle(KitLeaf)              aSecond = new KitLeaf(2);
+  const Handle(KitLeaf)              aThird  = new KitLeaf(3);
+  Handle(Interface_UndefinedContent) aContent = new Interface_UndefinedContent();
+  aContent->AddEntity(Interface_ParamIdent, aFirst);
+  aContent->AddLiteral(Interface_ParamReal, "2.5", 3);
+  aContent->AddLiteral(Interface_ParamText, new TCollection_HAsciiString("3HABC"));
+  aContent->AddEntity(Interface_ParamIdent, aSecond);
+
+  aContent->SetLiteral(1, Interface_ParamInteger, new TCollection_HAsciiString("7")); // entity -> string
+  aContent->SetEntity(2, Interface_ParamIdent, aThird);                             // stored text -> entity
+  aContent->SetEntity(3, aFirst);                                                   // string -> entity, kind kept
+  aContent->SetEntity(4, Interface_ParamIdent, aThird);                             // entity -> entity
+  EXPECT_STREQ(aContent->ParamValue(1)->ToCString(), "7");
+  EXPECT_TRUE(aContent->ParamEntity(1).IsNull());
+  EXPECT_EQ(aContent->ParamEntity(2), aThird);
+  EXPECT_EQ(aContent->ParamEntity(3), aFirst);
+  EXPECT_EQ(aContent->ParamType(3), Interface_ParamText);
+  EXPECT_EQ(aContent->ParamEntity(4), aThird);
+  EXPECT_EQ(aContent->NbLiterals(), 1);
+
+  aContent->RemoveParam(2);
+  ASSERT_EQ(aContent->NbParams(), 3);
+  const Interface_EntityList aList = aContent->EntityList();
+  ASSERT_EQ(aList.NbEntities(), 2);
+  EXPECT_EQ(aList.Value(1), aFirst);
+  EXPECT_EQ(aList.Value(2), aThird);
+  EXPECT_STREQ(aContent->ParamValue(1)->ToCString(), "7");
+}

@@ -238,3 +238,84 @@ TEST(InterfaceParamList, LongListsShortAndLongTextsAndRelease)
   aList->ReleaseTo(100); // never takes back
   EXPECT_EQ(aList->Value(600).EntityNumber(), 600);
 }
+
+TEST(InterfaceParamList, PackedListReadsAsAPlainOne)
+{
+  // The same parameters, appended and grown the same way, to a plain list
+  // and to a packed one: every parameter reads the same from both, through
+  // short, long (a length of 4 bytes) and block-sized texts, record numbers,
+  // a text grown in place, one grown past the 255 characters of a short
+  // length and one grown piece by piece far beyond a block.
+  Handle(Interface_ParamList) aPlain  = new Interface_ParamList();
+  Handle(Interface_ParamList) aPacked = new Interface_ParamList();
+  aPacked->SetPacked();
+  ASSERT_TRUE(aPacked->IsPacked());
+  EXPECT_FALSE(aPlain->IsPacked());
+  const auto append = [&](const std::string& theText, const Interface_ParamType theType, const Standard_Integer theNum) {
+    const Standard_Integer aLength = static_cast<Standard_Integer>(theText.size());
+    EXPECT_EQ(aPacked->Append(theText.c_str(), aLength, theType, theNum), aPlain->Append(theText.c_str(), aLength, theType, theNum));
+  };
+  const auto grow = [&](const std::string& theText) {
+    aPlain->AppendToLast(theText.c_str(), static_cast<Standard_Integer>(theText.size()));
+    aPacked->AppendToLast(theText.c_str(), static_cast<Standard_Integer>(theText.size()));
+  };
+  for (Standard_Integer i = 1; i <= 3000; ++i)
+  {
+    switch (i % 11)
+    {
+      case 0: append(std::string(static_cast<std::size_t>(254 + i % 3), 'a' + i % 26), Interface_ParamText, 0); break;
+      case 1: append("", Interface_ParamVoid, 0); break;
+      case 2: append(std::to_string(2 * i + 1), Interface_ParamInteger, i + 1); break;
+      case 3:
+        append("3HAB", Interface_ParamText, 0);
+        grow("C");
+        break;
+      case 4:
+        append(std::string(250, 'h'), Interface_ParamText, -i);
+        grow(std::string(10, 'k'));
+        break;
+      default: append(std::to_string(i) + ".5E-3", Interface_ParamReal, 0); break;
+    }
+    if (i == 1500)
+    {
+      append(std::string(70000, 'x'), Interface_ParamMisc, 7); // longer than a block
+      append("1000H", Interface_ParamText, 0);
+      for (int k = 0; k < 2000; ++k)
+        grow("0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz");
+    }
+  }
+  ASSERT_EQ(aPacked->Length(), aPlain->Length());
+  const auto same = [&](const Standard_Integer theFrom) {
+    for (Standard_Integer i = theFrom; i <= aPlain->Length(); ++i)
+    {
+      const Interface_FileParameter& anExp = aPlain->Value(i);
+      const Interface_FileParameter& aGot  = aPacked->Value(i);
+      ASSERT_EQ(aGot.Length(), anExp.Length()) << i;
+      ASSERT_STREQ(aGot.CValue(), anExp.CValue()) << i;
+      ASSERT_EQ(aGot.ParamType(), anExp.ParamType()) << i;
+      ASSERT_EQ(aGot.EntityNumber(), anExp.EntityNumber()) << i;
+    }
+  };
+  // The last page read before more parameters come: it takes them too.
+  EXPECT_EQ(aPacked->Value(aPacked->Length()).Length(), aPlain->Value(aPlain->Length()).Length());
+  append("9HLAST", Interface_ParamText, 0);
+  grow("TEXTS");
+  same(1);
+  EXPECT_EQ(aPacked->Value(1502).Length(), 5 + 2000 * 72);
+
+  // Changes stay; released parameters are gone and the others read on.
+  aPacked->ChangeValue(2000).Init("changed", Interface_ParamMisc);
+  aPlain->ChangeValue(2000).Init("changed", Interface_ParamMisc);
+  aPacked->ReleaseTo(1800);
+  aPlain->ReleaseTo(1800);
+  EXPECT_THROW(aPacked->Value(1500), Standard_OutOfRange);
+  EXPECT_THROW(aPacked->Value(aPacked->Length() + 1), Standard_OutOfRange);
+  same(1793); // the first parameter of the page that 1800 lies in
+  aPacked->SetValue(aPacked->Length() + 2, aPlain->Value(2000));
+  aPlain->SetValue(aPlain->Length() + 2, aPlain->Value(2000));
+  same(1793);
+  aPacked->Clear();
+  EXPECT_EQ(aPacked->Length(), 0);
+  EXPECT_EQ(aPacked->Append("1", 1, Interface_ParamInteger, 0), 1);
+  EXPECT_STREQ(aPacked->Value(1).CValue(), "1");
+}

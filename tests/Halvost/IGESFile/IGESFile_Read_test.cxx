@@ -783,3 +783,38 @@ TEST_F(IGESFileRead, ParameterRecordsInAnyOrderReachTheirEntities)
     EXPECT_EQ("-3.5", value(aRes, 3, 3));
   }
 }
+
+TEST_F(IGESFileRead, DirectoryEntriesOutOfOrderAndGivenTwiceFindTheirParameters)
+{
+  // The directory lists entity 2 first, then entity 1 twice (a line, then a
+  // point): the parameter records find the first entry of each number, the
+  // second entry of entity 1 is dropped, and each entity keeps its own
+  // parameters.
+  std::vector<std::string> aRecs = {Record("directory order", 'S', 1)};
+  for (const std::string& aLine : Cut(GlobalText(), 72))
+    aRecs.push_back(Record(aLine, 'G', static_cast<int>(aRecs.size())));
+  const int aTypes[3]  = {116, 110, 116};
+  const int aNumbers[3] = {3, 1, 1};
+  for (int i = 0; i < 3; ++i)
+  {
+    DirEntry aDir;
+    aDir.myType      = aTypes[i];
+    aDir.myPData     = 1;
+    aDir.myLineCount = 1;
+    for (const std::string& aRec : DRecords(aDir, aNumbers[i]))
+      aRecs.push_back(aRec);
+  }
+  aRecs.push_back(PRecord("110,0.,0.,0.,1.,2.,3.;", 1, 1));
+  aRecs.push_back(PRecord("116,1.5,2.5,-3.5,0;", 3, 2));
+  aRecs.push_back(Record("S      1G      3D      6P      2", 'T', 1));
+  const Result aRes = read(Join(aRecs));
+  ASSERT_EQ(0, aRes.myStatus);
+  ASSERT_EQ(2, aRes.myModel->NbEntities());
+  EXPECT_EQ(110, Handle(IGESData_IGESEntity)::DownCast(aRes.myModel->Entity(1))->TypeNumber());
+  ASSERT_EQ(6, content(aRes, 1)->NbParams());
+  EXPECT_EQ("3.", value(aRes, 1, 6));
+  EXPECT_EQ(116, Handle(IGESData_IGESEntity)::DownCast(aRes.myModel->Entity(2))->TypeNumber());
+  ASSERT_EQ(4, content(aRes, 2)->NbParams());
+  EXPECT_EQ("-3.5", value(aRes, 2, 3));
+  EXPECT_TRUE(has(aRes.myModel->GlobalCheck(), "given twice", true));
+}
