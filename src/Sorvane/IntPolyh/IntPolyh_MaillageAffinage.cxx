@@ -510,7 +510,7 @@ void IntPolyh_MaillageAffinage::TrianglesDeflectionsRefinementBSB()
   IntPolyh_ArrayOfEdges&            aQEdges  = aQuery == 1 ? TEdges1 : TEdges2;
   const Bnd_Box&                    aQBox    = aQuery == 1 ? MyBox1 : MyBox2;
 
-  Bnd_BoundSortBox aSorter;
+  Bnd_BoundSortBox& aSorter = mySorter;
   sortTriangles(aSTris, aSPts, nSorted, aSorter);
 
   if (mQuery > critSorted)
@@ -1094,7 +1094,7 @@ Standard_Integer IntPolyh_MaillageAffinage::TriangleCompare()
     if (isEligible2[i2])
       aBoxes2->SetValue(i2 + 1, triangleBox(T2, TPoints2, THE_MESH_TOLERANCE));
   }
-  Bnd_BoundSortBox aSorter;
+  Bnd_BoundSortBox& aSorter = mySorter;
   aSorter.Initialize(aBoxes2);
   std::vector<Standard_Integer> aCandidates;
   aCandidates.reserve(64);

@@ -23,6 +23,7 @@
 #define IntPolyh_MaillageAffinage_HeaderFile
 
 #include <Adaptor3d_HSurface.hxx>
+#include <Bnd_BoundSortBox.hxx>
 #include <Bnd_Box.hxx>
 #include <IntPolyh_ArrayOfCouples.hxx>
 #include <IntPolyh_ArrayOfEdges.hxx>
@@ -251,6 +252,9 @@ private:
   IntPolyh_ArrayOfCouples    TTrianglesContacts;
   IntPolyh_ArrayOfStartPoints TStartPoints;
   Standard_Boolean           myEnlargeZone;
+  // One sorter for the refinement and the couple search, so that its
+  // storage is reused from one sorting to the next.
+  Bnd_BoundSortBox           mySorter;
 };
 
 #endif
