@@ -134,10 +134,22 @@ Standard_Real smallestExtent(const Bnd_Box& theBox)
   return std::min(std::fabs(x1 - x0), std::min(std::fabs(y1 - y0), std::fabs(z1 - z0)));
 }
 
-void sortTriangles(const IntPolyh_ArrayOfTriangles& theTris, const IntPolyh_ArrayOfPoints& thePoints,
-                   const Standard_Integer theNb, Bnd_BoundSortBox& theSorter)
+// An array of at least theNb void boxes, theBoxes itself when it is long
+// enough: the boxes past theNb stay void, so the sorter never lists them.
+const Handle(Bnd_HArray1OfBox)& voidBoxes(Handle(Bnd_HArray1OfBox)& theBoxes, const Standard_Integer theNb)
 {
-  Handle(Bnd_HArray1OfBox) aBoxes = new Bnd_HArray1OfBox(1, std::max(theNb, 1));
+  if (theBoxes.IsNull() || theBoxes->Length() < theNb)
+    theBoxes = new Bnd_HArray1OfBox(1, std::max(theNb, 1));
+  else
+    for (Bnd_Box& aBox : theBoxes->ChangeArray1())
+      aBox.SetVoid();
+  return theBoxes;
+}
+
+void sortTriangles(const IntPolyh_ArrayOfTriangles& theTris, const IntPolyh_ArrayOfPoints& thePoints,
+                   const Standard_Integer theNb, Handle(Bnd_HArray1OfBox)& theBoxes, Bnd_BoundSortBox& theSorter)
+{
+  const Handle(Bnd_HArray1OfBox)& aBoxes = voidBoxes(theBoxes, theNb);
   for (Standard_Integer k = 0; k < theNb; ++k)
   {
     const IntPolyh_Triangle& aT = theTris.Value(k);
@@ -511,7 +523,7 @@ void IntPolyh_MaillageAffinage::TrianglesDeflectionsRefinementBSB()
   const Bnd_Box&                    aQBox    = aQuery == 1 ? MyBox1 : MyBox2;
 
   Bnd_BoundSortBox& aSorter = mySorter;
-  sortTriangles(aSTris, aSPts, nSorted, aSorter);
+  sortTriangles(aSTris, aSPts, nSorted, mySortedBoxes, aSorter);
 
   if (mQuery > critSorted)
   {
@@ -1083,7 +1095,7 @@ Standard_Integer IntPolyh_MaillageAffinage::TriangleCompare()
   // triangle of mesh 1 is tested against those whose box meets its own, in
   // the order of mesh 2.
   std::vector<char>        isEligible2(static_cast<size_t>(std::max(c2, 0)), 0);
-  Handle(Bnd_HArray1OfBox) aBoxes2 = new Bnd_HArray1OfBox(1, std::max(c2, 1));
+  const Handle(Bnd_HArray1OfBox)& aBoxes2 = voidBoxes(mySortedBoxes, c2);
   for (Standard_Integer i2 = 0; i2 < c2; ++i2)
   {
     const IntPolyh_Triangle& T2 = TTriangles2[i2];
