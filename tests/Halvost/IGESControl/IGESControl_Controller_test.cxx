@@ -459,7 +459,8 @@ TEST(IGESControl_Controller, InitFromConcurrentThreadsRunsOnce)
     {
       std::atomic<bool>                  aGo(false);
       std::vector<XSControl_Controller*> aSeen(8, nullptr);
-      std::vector<bool>                  aSewing(8, false);
+      // Not vector<bool>: its packed elements cannot be written from threads.
+      std::vector<char>                  aSewing(8, 0);
       std::vector<std::thread>           aThreads;
       for (std::size_t i = 0; i < aSeen.size(); ++i)
         aThreads.emplace_back([&, i]() {
@@ -468,7 +469,7 @@ TEST(IGESControl_Controller, InitFromConcurrentThreadsRunsOnce)
           IGESControl_Controller::Init();
           // Once Init returned, the set-up is complete.
           aSeen[i]   = XSControl_Controller::Recorded("IGES").get();
-          aSewing[i] = IGESToBRep::AlgoContainer()->IsKind(STANDARD_TYPE(IGESControl_AlgoContainer));
+          aSewing[i] = IGESToBRep::AlgoContainer()->IsKind(STANDARD_TYPE(IGESControl_AlgoContainer)) ? 1 : 0;
         });
       aGo = true;
       for (std::thread& aThread : aThreads)
@@ -476,7 +477,7 @@ TEST(IGESControl_Controller, InitFromConcurrentThreadsRunsOnce)
       bool anAgreed = true;
       for (std::size_t i = 0; i < aSeen.size(); ++i)
         anAgreed = anAgreed && aSeen[i] != nullptr && aSeen[i] == XSControl_Controller::Recorded("IGES").get()
-                && aSewing[i];
+                && aSewing[i] != 0;
       std::exit(anAgreed ? 0 : 1);
     },
     ::testing::ExitedWithCode(0), "");
