@@ -66,7 +66,10 @@ void Bnd_BoundSortBox::build(const Bnd_Box* theEnclosing, const Handle(Bnd_HArra
   // The finite extent of the set, axis by axis.
   Standard_Real aLo[3] = {RealLast(), RealLast(), RealLast()};
   Standard_Real aHi[3] = {RealFirst(), RealFirst(), RealFirst()};
-  std::vector<Standard_Real> aBounds(static_cast<size_t>(aNb) * 6);
+  // The scratch arrays are members so that a sorter built again reuses
+  // their storage.
+  std::vector<Standard_Real>& aBounds = myBounds;
+  aBounds.resize(static_cast<size_t>(aNb) * 6);
   for (int k = 0; k < aNb; ++k)
   {
     const Bnd_Box& aBox = myBoxes[static_cast<size_t>(k)];
@@ -139,10 +142,12 @@ void Bnd_BoundSortBox::build(const Bnd_Box* theEnclosing, const Handle(Bnd_HArra
   // Boxes covering more than an eighth of the grid (and more than a few
   // cells) are checked on every query.
   const int aMaxSpan = Max(8, aNbCells / 8);
-  std::vector<int> aRanges(static_cast<size_t>(aNb) * 6, 0);
-  std::vector<int> aCounts(static_cast<size_t>(aNbCells) + 1, 0);
-  std::vector<int> aGridded;
-  aGridded.reserve(myNonVoid.size());
+  std::vector<int>& aRanges = myRanges;
+  aRanges.resize(static_cast<size_t>(aNb) * 6);
+  std::vector<int>& aCounts = myCellStart;
+  aCounts.assign(static_cast<size_t>(aNbCells) + 1, 0);
+  std::vector<int>& aGridded = myGridded;
+  aGridded.clear();
   for (const int k : myNonVoid)
   {
     const Standard_Real* aB = &aBounds[static_cast<size_t>(k) * 6];
@@ -166,9 +171,9 @@ void Bnd_BoundSortBox::build(const Bnd_Box* theEnclosing, const Handle(Bnd_HArra
   }
   for (int c = 0; c < aNbCells; ++c)
     aCounts[static_cast<size_t>(c) + 1] += aCounts[static_cast<size_t>(c)];
-  myCellStart = aCounts;
-  myCellItems.assign(static_cast<size_t>(aCounts[static_cast<size_t>(aNbCells)]), 0);
-  std::vector<int> aFill(aCounts.begin(), aCounts.end() - 1);
+  myCellItems.resize(static_cast<size_t>(aCounts[static_cast<size_t>(aNbCells)]));
+  std::vector<int>& aFill = myFill;
+  aFill.assign(aCounts.begin(), aCounts.end() - 1);
   for (const int k : aGridded)
   {
     const int* aR = &aRanges[static_cast<size_t>(k) * 6];

@@ -61,6 +61,12 @@ private:
   std::vector<unsigned> myMarks;      // per position, the last query that saw it
   unsigned              myQuery;
   std::vector<int>      myCandidates;
+  // Scratch of build, kept for the next one: the bounds and cell ranges of
+  // each box, the gridded positions and the fill positions of the cells.
+  std::vector<Standard_Real> myBounds;
+  std::vector<int>           myRanges;
+  std::vector<int>           myGridded;
+  std::vector<int>           myFill;
   TColStd_ListOfInteger myList;
 };
 

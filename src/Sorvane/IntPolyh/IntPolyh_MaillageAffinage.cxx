@@ -134,10 +134,54 @@ Standard_Real smallestExtent(const Bnd_Box& theBox)
   return std::min(std::fabs(x1 - x0), std::min(std::fabs(y1 - y0), std::fabs(z1 - z0)));
 }
 
-void sortTriangles(const IntPolyh_ArrayOfTriangles& theTris, const IntPolyh_ArrayOfPoints& thePoints,
-                   const Standard_Integer theNb, Bnd_BoundSortBox& theSorter)
+// An array of at least theNb void boxes, theBoxes itself when it is long
+// enough: the boxes past theNb stay void, so the sorter never lists them.
+const Handle(Bnd_HArray1OfBox)& voidBoxes(Handle(Bnd_HArray1OfBox)& theBoxes, const Standard_Integer theNb)
 {
-  Handle(Bnd_HArray1OfBox) aBoxes = new Bnd_HArray1OfBox(1, std::max(theNb, 1));
+  if (theBoxes.IsNull() || theBoxes->Length() < theNb)
+    theBoxes = new Bnd_HArray1OfBox(1, std::max(theNb, 1));
+  else
+    for (Bnd_Box& aBox : theBoxes->ChangeArray1())
+      aBox.SetVoid();
+  return theBoxes;
+}
+
+// The sample indices 1 .. theNb cut into runs that fall in one span of the
+// surface along U (theU) or V: run k is [result[k], result[k + 1]).  Any cut
+// gives the same points; this one only spares cache rebuilds.
+std::vector<Standard_Integer> sampleBlocks(const Handle(Adaptor3d_HSurface)& theS, const Standard_Boolean theU,
+                                           const TColStd_Array1OfReal& thePars, const Standard_Integer theNb)
+{
+  std::vector<Standard_Integer> aBlocks{1};
+  const Standard_Integer aNbSpans = theU ? theS->NbUIntervals(GeomAbs_CN) : theS->NbVIntervals(GeomAbs_CN);
+  if (aNbSpans > 1)
+  {
+    TColStd_Array1OfReal aBreaks(1, aNbSpans + 1);
+    if (theU)
+      theS->UIntervals(aBreaks, GeomAbs_CN);
+    else
+      theS->VIntervals(aBreaks, GeomAbs_CN);
+    Standard_Integer k = 2; // the next break
+    for (Standard_Integer i = 2; i <= theNb; ++i)
+    {
+      Standard_Boolean isCut = Standard_False;
+      while (k <= aNbSpans && thePars(i) >= aBreaks(k))
+      {
+        ++k;
+        isCut = Standard_True;
+      }
+      if (isCut)
+        aBlocks.push_back(i);
+    }
+  }
+  aBlocks.push_back(theNb + 1);
+  return aBlocks;
+}
+
+void sortTriangles(const IntPolyh_ArrayOfTriangles& theTris, const IntPolyh_ArrayOfPoints& thePoints,
+                   const Standard_Integer theNb, Handle(Bnd_HArray1OfBox)& theBoxes, Bnd_BoundSortBox& theSorter)
+{
+  const Handle(Bnd_HArray1OfBox)& aBoxes = voidBoxes(theBoxes, theNb);
   for (Standard_Integer k = 0; k < theNb; ++k)
   {
     const IntPolyh_Triangle& aT = theTris.Value(k);
@@ -241,39 +285,41 @@ void IntPolyh_MaillageAffinage::fillPoints(const Standard_Integer SurfID, const 
 
   aBox.SetVoid();
   aPts.Init(NU * NV);
-  Standard_Integer aCount = 0;
-  for (Standard_Integer i = 1; i <= NU; ++i)
-  {
-    const Standard_Real u = Upars(i);
-    for (Standard_Integer j = 1; j <= NV; ++j)
+  // The points are stored row by row but computed patch by patch of the
+  // surface, so that an evaluator caching one patch builds each cache once.
+  const std::vector<Standard_Integer> aUBlocks = sampleBlocks(aS, Standard_True, Upars, NU);
+  const std::vector<Standard_Integer> aVBlocks = sampleBlocks(aS, Standard_False, Vpars, NV);
+  const auto aFill = [&](const Standard_Integer i, const Standard_Integer j) {
+    const Standard_Real u = Upars(i), v = Vpars(j);
+    gp_Pnt              P;
+    if (isShifted)
     {
-      const Standard_Real v = Vpars(j);
-      gp_Pnt              P;
-      if (isShifted)
+      gp_Vec D1U, D1V;
+      aS->D1(u, v, P, D1U, D1V);
+      gp_Vec              aN   = D1U.Crossed(D1V);
+      const Standard_Real aMod = aN.Magnitude();
+      if (aMod > DBL_MIN)
       {
-        gp_Vec D1U, D1V;
-        aS->D1(u, v, P, D1U, D1V);
-        gp_Vec              aN   = D1U.Crossed(D1V);
-        const Standard_Real aMod = aN.Magnitude();
-        if (aMod > DBL_MIN)
-        {
-          aN.Multiply(aShift / aMod);
-          if (isShiftFwd)
-            P.Translate(aN);
-          else
-            P.Translate(-aN);
-        }
+        aN.Multiply(aShift / aMod);
+        if (isShiftFwd)
+          P.Translate(aN);
+        else
+          P.Translate(-aN);
       }
-      else
-        P = aS->Value(u, v);
-      IntPolyh_Point& aP = aPts.ChangeValue(aCount);
-      aP.Set(P.X(), P.Y(), P.Z(), u, v, 1);
-      aP.SetDegenerated(i == iDeg1 || i == iDeg2 || j == jDeg1 || j == jDeg2);
-      ++aCount;
-      aBox.Add(P);
     }
-  }
-  aPts.SetNbItems(aCount);
+    else
+      P = aS->Value(u, v);
+    IntPolyh_Point& aP = aPts.ChangeValue((i - 1) * NV + j - 1);
+    aP.Set(P.X(), P.Y(), P.Z(), u, v, 1);
+    aP.SetDegenerated(i == iDeg1 || i == iDeg2 || j == jDeg1 || j == jDeg2);
+    aBox.Add(P);
+  };
+  for (size_t bu = 0; bu + 1 < aUBlocks.size(); ++bu)
+    for (size_t bv = 0; bv + 1 < aVBlocks.size(); ++bv)
+      for (Standard_Integer i = aUBlocks[bu]; i < aUBlocks[bu + 1]; ++i)
+        for (Standard_Integer j = aVBlocks[bv]; j < aVBlocks[bv + 1]; ++j)
+          aFill(i, j);
+  aPts.SetNbItems(NU * NV);
 
   if (!isShifted)
     d0 = IntCurveSurface_ThePolyhedronOfHInter(aS, Upars, Vpars).DeflectionOverEstimation();
@@ -510,8 +556,8 @@ void IntPolyh_MaillageAffinage::TrianglesDeflectionsRefinementBSB()
   IntPolyh_ArrayOfEdges&            aQEdges  = aQuery == 1 ? TEdges1 : TEdges2;
   const Bnd_Box&                    aQBox    = aQuery == 1 ? MyBox1 : MyBox2;
 
-  Bnd_BoundSortBox aSorter;
-  sortTriangles(aSTris, aSPts, nSorted, aSorter);
+  Bnd_BoundSortBox& aSorter = mySorter;
+  sortTriangles(aSTris, aSPts, nSorted, mySortedBoxes, aSorter);
 
   if (mQuery > critSorted)
   {
@@ -1083,7 +1129,7 @@ Standard_Integer IntPolyh_MaillageAffinage::TriangleCompare()
   // triangle of mesh 1 is tested against those whose box meets its own, in
   // the order of mesh 2.
   std::vector<char>        isEligible2(static_cast<size_t>(std::max(c2, 0)), 0);
-  Handle(Bnd_HArray1OfBox) aBoxes2 = new Bnd_HArray1OfBox(1, std::max(c2, 1));
+  const Handle(Bnd_HArray1OfBox)& aBoxes2 = voidBoxes(mySortedBoxes, c2);
   for (Standard_Integer i2 = 0; i2 < c2; ++i2)
   {
     const IntPolyh_Triangle& T2 = TTriangles2[i2];
@@ -1094,7 +1140,7 @@ Standard_Integer IntPolyh_MaillageAffinage::TriangleCompare()
     if (isEligible2[i2])
       aBoxes2->SetValue(i2 + 1, triangleBox(T2, TPoints2, THE_MESH_TOLERANCE));
   }
-  Bnd_BoundSortBox aSorter;
+  Bnd_BoundSortBox& aSorter = mySorter;
   aSorter.Initialize(aBoxes2);
   std::vector<Standard_Integer> aCandidates;
   aCandidates.reserve(64);

@@ -23,7 +23,9 @@
 #define IntPolyh_MaillageAffinage_HeaderFile
 
 #include <Adaptor3d_HSurface.hxx>
+#include <Bnd_BoundSortBox.hxx>
 #include <Bnd_Box.hxx>
+#include <Bnd_HArray1OfBox.hxx>
 #include <IntPolyh_ArrayOfCouples.hxx>
 #include <IntPolyh_ArrayOfEdges.hxx>
 #include <IntPolyh_ArrayOfPoints.hxx>
@@ -251,6 +253,11 @@ private:
   IntPolyh_ArrayOfCouples    TTrianglesContacts;
   IntPolyh_ArrayOfStartPoints TStartPoints;
   Standard_Boolean           myEnlargeZone;
+  // One sorter and one array of boxes to sort for the refinement and the
+  // couple search, so that their storage is reused from one sorting to the
+  // next.
+  Bnd_BoundSortBox           mySorter;
+  Handle(Bnd_HArray1OfBox)   mySortedBoxes;
 };
 
 #endif

@@ -172,6 +172,39 @@ TEST(BndBoundSortBox, VoidBoxesAreNeverListed)
   EXPECT_TRUE(anEmpty.Compare(aQuery).IsEmpty());
 }
 
+TEST(BndBoundSortBox, SortingAgainForgetsTheFormerSet)
+{
+  // One sorter sorts, in turn, sets of different sizes, spans and index
+  // ranges (one of them all void, one a single box): each time it lists exactly
+  // the boxes of the current set, nothing left over from the former one.
+  std::mt19937 aGen(11);
+  struct Set
+  {
+    int    lower, nb;
+    double span, size;
+    bool   isVoid;
+  };
+  const Set        aSets[] = {{1, 900, 20.0, 1.0, false}, {4, 40, 3.0, 0.5, false}, {1, 25, 1.0, 1.0, true},
+                              {-2, 1, 1.0, 1.0, false},   {2, 1200, 50.0, 4.0, false}, {1, 7, 100.0, 30.0, false}};
+  Bnd_BoundSortBox aSorter;
+  for (const Set& aSet : aSets)
+  {
+    Handle(Bnd_HArray1OfBox) aBoxes = new Bnd_HArray1OfBox(aSet.lower, aSet.lower + aSet.nb - 1);
+    if (!aSet.isVoid)
+      for (int i = aBoxes->Lower(); i <= aBoxes->Upper(); ++i)
+        aBoxes->SetValue(i, randomBox(aGen, aSet.span, aSet.size));
+    aSorter.Initialize(aBoxes);
+    for (int q = 0; q < 60; ++q)
+    {
+      const Bnd_Box aQ = randomBox(aGen, 1.2 * aSet.span, q % 6 == 0 ? 0.5 * aSet.span : aSet.size);
+      EXPECT_EQ(toVector(aSorter.Compare(aQ)), bruteForce(*aBoxes, aQ));
+    }
+    Bnd_Box aWhole;
+    aWhole.SetWhole();
+    EXPECT_EQ(aSorter.Compare(aWhole).Extent(), aSet.isVoid ? 0 : aSet.nb);
+  }
+}
+
 TEST(BndArrays, HandleArraysStartWithDefaultsAndCheckBounds)
 {
   Handle(Bnd_HArray1OfBox) aBoxes = new Bnd_HArray1OfBox(1, 4);
