@@ -1,6 +1,9 @@
-// Point/curve extrema on a cubic B-spline curve of 50 poles: every extremum
-// of a point (Extrema_ExtPC), and one extremum from a good start parameter
-// (Extrema_LocateExtPC).  Items are projected points.
+// Point/curve extrema on a cubic B-spline curve of 50 poles (47 spans):
+// every extremum of a point (Extrema_ExtPC), and one extremum from a start
+// parameter (Extrema_LocateExtPC) on one locator reused from point to point.
+// The points lie along the whole curve, taken in an order that jumps from
+// span to span, so that consecutive searches seldom share a span.  Items are
+// projected points.
 #include <Extrema_ExtPC.hxx>
 #include <Extrema_LocateExtPC.hxx>
 #include <GeomAdaptor_Curve.hxx>
@@ -87,13 +90,14 @@ void locate(benchmark::State& theState, const std::vector<double>& theStarts)
   theState.SetItemsProcessed(theState.iterations());
 }
 
-void LocateExtPC_BSpline50(benchmark::State& theState)
+// Starts near the answer, spread over the whole curve.
+void LocateExtPC_BSpline50_SpreadStarts(benchmark::State& theState)
 {
   locate(theState, fixture().starts);
 }
-BENCHMARK(LocateExtPC_BSpline50);
+BENCHMARK(LocateExtPC_BSpline50_SpreadStarts);
 
-// The same from starts in another span than the answer's.
+// The same from starts in another span than the answer's (spread too).
 void LocateExtPC_BSpline50_FarStart(benchmark::State& theState)
 {
   locate(theState, fixture().farStarts);

@@ -129,6 +129,23 @@ void ExtPS_BSplineNxN_FirstCall(benchmark::State& theState)
 }
 BENCHMARK(ExtPS_BSplineNxN_FirstCall)->Arg(10)->Arg(20)->Arg(40);
 
+// The same on a plain adaptor (no counting), as an application calls it:
+// a fresh solver per point on 20 x 20 and 40 x 40 poles, whose cost should
+// follow the number of grid nodes (52 x 52 and 112 x 112 lines).
+void ExtPS_BSplineNxN_FreshSolver(benchmark::State& theState)
+{
+  const Fixture&            aF = fixture(static_cast<int>(theState.range(0)));
+  const GeomAdaptor_Surface aPlain(aF.surface.Surface());
+  std::size_t               k = 0;
+  for (auto _ : theState)
+  {
+    Extrema_ExtPS anExt(aF.points[k++ & 255], aPlain, 1.0e-9, 1.0e-9);
+    benchmark::DoNotOptimize(anExt.NbExt());
+  }
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(ExtPS_BSplineNxN_FreshSolver)->Arg(20)->Arg(40);
+
 void reuse(benchmark::State& theState, const Extrema_ExtAlgo theAlgo, const Extrema_ExtFlag theFlag)
 {
   const Fixture& aF = fixture();

@@ -1,5 +1,6 @@
 #include <BSplCLib.hxx>
 
+#include <BSplCLib_CacheKernel.hxx>
 #include <BSplCLib_LocalBasis.hxx>
 #include <BSplCLib_SpanBasis.hxx>
 #include <Standard_ConstructionError.hxx>
@@ -95,58 +96,7 @@ constexpr Standard_Integer THE_BASIS   = (THE_MAX_DEG + 1) * (THE_MAX_DEG + 1);
 
 // Coordinates of the pole types.
 template <class T>
-struct PoleTraits;
-
-template <>
-struct PoleTraits<gp_Pnt>
-{
-  static constexpr Standard_Integer Dim = 3;
-  typedef gp_Vec                    Vec;
-  static void Get(const gp_Pnt& theP, Standard_Real* theC) noexcept
-  {
-    theC[0] = theP.X();
-    theC[1] = theP.Y();
-    theC[2] = theP.Z();
-  }
-  static void Set(gp_Pnt& theP, const Standard_Real* theC) noexcept { theP.SetCoord(theC[0], theC[1], theC[2]); }
-  static Vec  ToVec(const Standard_Real* theC) noexcept { return gp_Vec(theC[0], theC[1], theC[2]); }
-  static void FromVec(const Vec& theV, Standard_Real* theC) noexcept
-  {
-    theC[0] = theV.X();
-    theC[1] = theV.Y();
-    theC[2] = theV.Z();
-  }
-};
-
-template <>
-struct PoleTraits<gp_Pnt2d>
-{
-  static constexpr Standard_Integer Dim = 2;
-  typedef gp_Vec2d                  Vec;
-  static void Get(const gp_Pnt2d& theP, Standard_Real* theC) noexcept
-  {
-    theC[0] = theP.X();
-    theC[1] = theP.Y();
-  }
-  static void Set(gp_Pnt2d& theP, const Standard_Real* theC) noexcept { theP.SetCoord(theC[0], theC[1]); }
-  static Vec  ToVec(const Standard_Real* theC) noexcept { return gp_Vec2d(theC[0], theC[1]); }
-  static void FromVec(const Vec& theV, Standard_Real* theC) noexcept
-  {
-    theC[0] = theV.X();
-    theC[1] = theV.Y();
-  }
-};
-
-template <>
-struct PoleTraits<Standard_Real>
-{
-  static constexpr Standard_Integer Dim = 1;
-  typedef Standard_Real             Vec;
-  static void Get(const Standard_Real& theP, Standard_Real* theC) noexcept { theC[0] = theP; }
-  static void Set(Standard_Real& theP, const Standard_Real* theC) noexcept { theP = theC[0]; }
-  static Vec  ToVec(const Standard_Real* theC) noexcept { return theC[0]; }
-  static void FromVec(const Vec& theV, Standard_Real* theC) noexcept { theC[0] = theV; }
-};
+using PoleTraits = BSplCLib_CacheKernel::Coords<T>;
 
 // Combines the basis of one span with its poles: value and derivatives up to
 // theN at theU into theOut[(theN + 1) * Dim], for poles from theFirst on
@@ -337,104 +287,6 @@ void evalDN(const Standard_Real theU, const Standard_Integer theN, const Standar
   theVN = PoleTraits<PoleT>::ToVec(anOut + theN * Dim);
 }
 
-// Evaluation of a cache: value and derivatives up to theN (0 .. 3) with
-// respect to U, into theOut[(theN + 1) * Dim]: Horner's scheme with its
-// derivatives on local sums, then the quotient when rational, then the
-// span scale.  P >= 0 fixes the degree; theN, the highest derivative, is
-// fixed too, so that every loop has bounds known at compile time.
-template <int P, bool Rat, int theN, class PoleT>
-void cacheFor(const Standard_Real theU, const Standard_Integer theP, const Standard_Real theParam,
-              const Standard_Real theLength, const PoleT* theC, const Standard_Real* theW,
-              Standard_Real* theOut)
-{
-  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
-  constexpr Standard_Integer D   = Rat ? Dim + 1 : Dim;
-  const Standard_Integer     p   = BSplCLib_SpanBasis::Degree<P>(theP);
-  const Standard_Real        t   = (theU - theParam) / theLength;
-  const Standard_Integer     nb  = theN < p ? theN : p;
-  Standard_Real              aR[theN + 1][D];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer k = 0; k <= theN; ++k)
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < D; ++d)
-      aR[k][d] = 0.0;
-  auto aCoef = [&](const Standard_Integer i, Standard_Real* c) {
-    PoleTraits<PoleT>::Get(theC[i], c);
-    if (Rat)
-      c[D - 1] = theW[i];
-  };
-  aCoef(p, aR[0]);
-  BSPLCLIB_UNROLL
-  for (Standard_Integer i = p - 1; i >= 0; --i)
-  {
-    Standard_Real c[D];
-    aCoef(i, c);
-    const Standard_Integer aTop = nb < p - i ? nb : p - i;
-    BSPLCLIB_UNROLL
-    for (Standard_Integer k = aTop; k >= 1; --k)
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < D; ++d)
-        aR[k][d] = aR[k][d] * t + aR[k - 1][d];
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < D; ++d)
-      aR[0][d] = aR[0][d] * t + c[d];
-  }
-  // Derivatives with respect to t: the Horner sums times k!.
-  BSPLCLIB_UNROLL
-  for (Standard_Integer k = 2; k <= nb; ++k)
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < D; ++d)
-      aR[k][d] *= (k == 2 ? 2.0 : 6.0);
-  if (Rat)
-  {
-    const Standard_Real anInvW = 1.0 / aR[0][D - 1];
-    for (Standard_Integer k = 0; k <= theN; ++k)
-    {
-      Standard_Real aBin = 1.0;
-      for (Standard_Integer i = 1; i <= k; ++i)
-      {
-        aBin = aBin * (k - i + 1) / i;
-        for (Standard_Integer d = 0; d < Dim; ++d)
-          aR[k][d] -= aBin * aR[i][D - 1] * aR[k - i][d];
-      }
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        aR[k][d] *= anInvW;
-    }
-  }
-  Standard_Real aScale = 1.0;
-  BSPLCLIB_UNROLL
-  for (Standard_Integer k = 0; k <= theN; ++k)
-  {
-    if (k > 0)
-      aScale /= theLength;
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < Dim; ++d)
-      theOut[k * Dim + d] = k == 0 ? aR[0][d] : aR[k][d] * aScale;
-  }
-}
-
-// cacheFor with the degree p fixed at compile time when it is 1, 2 or 3.
-template <int theN, class PoleT>
-void cacheOfDegree(const Standard_Real theU, const Standard_Integer p, const Standard_Real theParam,
-                   const Standard_Real theLength, const PoleT* aC, const Standard_Real* aW, Standard_Real* theOut)
-{
-#define BSPLCLIB_CACHE(PP)                                                                                            \
-  if (p == PP)                                                                                                        \
-  {                                                                                                                   \
-    if (aW != nullptr)                                                                                                \
-      return cacheFor<PP, true, theN>(theU, p, theParam, theLength, aC, aW, theOut);                                  \
-    return cacheFor<PP, false, theN>(theU, p, theParam, theLength, aC, aW, theOut);                                   \
-  }
-  BSPLCLIB_CACHE(3)
-  BSPLCLIB_CACHE(2)
-  BSPLCLIB_CACHE(1)
-#undef BSPLCLIB_CACHE
-  if (aW != nullptr)
-    cacheFor<-1, true, theN>(theU, p, theParam, theLength, aC, aW, theOut);
-  else
-    cacheFor<-1, false, theN>(theU, p, theParam, theLength, aC, aW, theOut);
-}
-
 template <class PoleT>
 void evalCache(const Standard_Real theU, const Standard_Integer p, const Standard_Real theParam,
                const Standard_Real theLength, const TCollection_Array1<PoleT>& thePoles,
@@ -448,13 +300,13 @@ void evalCache(const Standard_Real theU, const Standard_Integer p, const Standar
   switch (theN)
   {
     case 0:
-      return cacheOfDegree<0>(theU, p, theParam, theLength, aC, aW, theOut);
+      return BSplCLib_CacheKernel::OfDegree<0>(theU, p, theParam, theLength, aC, aW, theOut);
     case 1:
-      return cacheOfDegree<1>(theU, p, theParam, theLength, aC, aW, theOut);
+      return BSplCLib_CacheKernel::OfDegree<1>(theU, p, theParam, theLength, aC, aW, theOut);
     case 2:
-      return cacheOfDegree<2>(theU, p, theParam, theLength, aC, aW, theOut);
+      return BSplCLib_CacheKernel::OfDegree<2>(theU, p, theParam, theLength, aC, aW, theOut);
     default:
-      return cacheOfDegree<3>(theU, p, theParam, theLength, aC, aW, theOut);
+      return BSplCLib_CacheKernel::OfDegree<3>(theU, p, theParam, theLength, aC, aW, theOut);
   }
 }
 

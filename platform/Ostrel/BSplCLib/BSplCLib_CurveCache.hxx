@@ -26,6 +26,7 @@
 #define BSplCLib_CurveCache_HeaderFile
 
 #include <BSplCLib.hxx>
+#include <BSplCLib_CacheKernel.hxx>
 #include <BSplCLib_SpanBasis.hxx>
 
 #include <algorithm>
@@ -85,7 +86,14 @@ public:
     }
     if (neighbour(theU, aLo, aHi))
       return Standard_True;
-    const Standard_Integer j     = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU);
+    // The first guess takes the spans as equally long (exact on uniform
+    // knots); the search checks it.
+    if (mySlots.empty())
+      myScale = (aHi - aLo + 1) / (t[aHi + 1] - t[aLo]);
+    const Standard_Real    aFrom = theU - t[aLo];
+    const Standard_Integer aGuess =
+      aFrom >= 0.0 && aFrom * myScale < aHi - aLo + 1 ? aLo + static_cast<Standard_Integer>(aFrom * myScale) : -1;
+    const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU, aGuess);
     Slot&                  aSlot = slot(j - aLo, aHi - aLo + 1);
     if (aSlot.Span != j)
     {
@@ -141,30 +149,37 @@ public:
     return Standard_True;
   }
 
-  // Evaluation of the current span (valid after Hit or Locate gave true).
+  // Evaluation of the current span (valid after Hit or Locate gave true),
+  // inline, by the kernel of BSplCLib::CacheD0 .. CacheD3.
   void D0(const Standard_Real U, PoleT& theP) const
   {
-    evaluate([&](const Slot& s, const PoleArray& c, const TColStd_Array1OfReal* w) {
-      BSplCLib::CacheD0(U, myDegree, s.Start, s.Length, c, w, theP);
-    });
+    Standard_Real r[Dim];
+    evaluate<0>(U, r);
+    Tr::Set(theP, r);
   }
   void D1(const Standard_Real U, PoleT& theP, VecT& theV1) const
   {
-    evaluate([&](const Slot& s, const PoleArray& c, const TColStd_Array1OfReal* w) {
-      BSplCLib::CacheD1(U, myDegree, s.Start, s.Length, c, w, theP, theV1);
-    });
+    Standard_Real r[2 * Dim];
+    evaluate<1>(U, r);
+    Tr::Set(theP, r);
+    theV1 = Tr::ToVec(r + Dim);
   }
   void D2(const Standard_Real U, PoleT& theP, VecT& theV1, VecT& theV2) const
   {
-    evaluate([&](const Slot& s, const PoleArray& c, const TColStd_Array1OfReal* w) {
-      BSplCLib::CacheD2(U, myDegree, s.Start, s.Length, c, w, theP, theV1, theV2);
-    });
+    Standard_Real r[3 * Dim];
+    evaluate<2>(U, r);
+    Tr::Set(theP, r);
+    theV1 = Tr::ToVec(r + Dim);
+    theV2 = Tr::ToVec(r + 2 * Dim);
   }
   void D3(const Standard_Real U, PoleT& theP, VecT& theV1, VecT& theV2, VecT& theV3) const
   {
-    evaluate([&](const Slot& s, const PoleArray& c, const TColStd_Array1OfReal* w) {
-      BSplCLib::CacheD3(U, myDegree, s.Start, s.Length, c, w, theP, theV1, theV2, theV3);
-    });
+    Standard_Real r[4 * Dim];
+    evaluate<3>(U, r);
+    Tr::Set(theP, r);
+    theV1 = Tr::ToVec(r + Dim);
+    theV2 = Tr::ToVec(r + 2 * Dim);
+    theV3 = Tr::ToVec(r + 3 * Dim);
   }
 
 private:
@@ -179,20 +194,16 @@ private:
     Standard_Real    Weights[MaxDegree() + 1];
   };
 
-  // Calls theEval with the current span, its coefficients and its weights
-  // (null when not rational).
-  template <class Eval>
-  void evaluate(const Eval& theEval) const
+  typedef BSplCLib_CacheKernel::Coords<PoleT> Tr;
+  static constexpr Standard_Integer         Dim = Tr::Dim;
+
+  // Value and derivatives up to N of the current span at U.
+  template <int N>
+  void evaluate(const Standard_Real U, Standard_Real* theOut) const
   {
-    const Slot&     s = *myCurrent;
-    const PoleArray aPoles(s.Poles[0], 1, myDegree + 1);
-    if (myRational)
-    {
-      const TColStd_Array1OfReal aWeights(s.Weights[0], 1, myDegree + 1);
-      theEval(s, aPoles, &aWeights);
-    }
-    else
-      theEval(s, aPoles, nullptr);
+    const Slot& s = *myCurrent;
+    BSplCLib_CacheKernel::OfDegree<N>(U, myDegree, s.Start, s.Length, s.Poles, myRational ? s.Weights : nullptr,
+                                      theOut);
   }
 
   // True, with the span after or before the current one made current, when
@@ -207,7 +218,7 @@ private:
     const Standard_Integer j     = theU >= myCurrent->Hi ? aSpan + 1 : aSpan - 1;
     if (j < theLo || j > theHi)
       return Standard_False;
-    const Slot& aSlot = mySlots[static_cast<std::size_t>(j - theLo) % mySlots.size()];
+    const Slot& aSlot = mySlots[index(j - theLo)];
     if (aSlot.Span != j || !(theU >= aSlot.Lo && theU < aSlot.Hi))
       return Standard_False;
     myCurrent = &aSlot;
@@ -220,12 +231,22 @@ private:
   {
     if (mySlots.empty())
       mySlots.resize(static_cast<std::size_t>(std::min(std::max(theNbSpans, 1), MaxSpans())));
-    return mySlots[static_cast<std::size_t>(theK) % mySlots.size()];
+    return mySlots[index(theK)];
+  }
+
+  // The slot number of span number theK (from 0): theK modulo the count,
+  // without a division when there is a slot per span.
+  std::size_t index(const Standard_Integer theK) const noexcept
+  {
+    const std::size_t k = static_cast<std::size_t>(theK), n = mySlots.size();
+    return k < n ? k : k % n;
   }
 
   const Slot*       myCurrent  = nullptr;
   Standard_Boolean  myRational = Standard_False;
   Standard_Integer  myDegree   = 0;
+  // Spans per unit of parameter, were the spans equally long.
+  Standard_Real     myScale    = 0.0;
   std::vector<Slot> mySlots;
 };
 

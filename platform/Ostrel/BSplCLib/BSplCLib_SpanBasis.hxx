@@ -75,6 +75,18 @@ public:
     return j;
   }
 
+  // The same, trying span theHint first: when theU lies in it (theHint a
+  // span of [theLo, theHi] with t[theHint] <= theU < t[theHint + 1]), that
+  // span is the answer of the search, which is then skipped.
+  static Standard_Integer LocateSpan(const Standard_Real* t, const Standard_Integer theLo,
+                                     const Standard_Integer theHi, const Standard_Real theU,
+                                     const Standard_Integer theHint) noexcept
+  {
+    if (theHint >= theLo && theHint <= theHi && t[theHint] <= theU && theU < t[theHint + 1])
+      return theHint;
+    return LocateSpan(t, theLo, theHi, theU);
+  }
+
   // The p + 1 basis values at theU into theN[0 .. p].
   template <int P>
   static void Values(const Standard_Real theU, const Standard_Integer theDegree, const Standard_Real* theLK,

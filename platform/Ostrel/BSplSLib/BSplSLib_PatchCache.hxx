@@ -60,11 +60,14 @@ public:
                           const TColStd_Array2OfReal* theWeights)
   {
     Dir aU, aV;
-    if (!aU.Init(U, theUDegree, theUPeriodic, theUFlatKnots) || !aV.Init(V, theVDegree, theVPeriodic, theVFlatKnots))
+    if (!aU.Init(U, theUDegree, theUPeriodic, theUFlatKnots, myUSpan)
+        || !aV.Init(V, theVDegree, theVPeriodic, theVFlatKnots, myVSpan))
       return Standard_False; // the direct evaluator reports it
     if (Hit(U, V))
       return Standard_True;
     const Standard_Integer anUIndex = aU.j + theUFlatKnots.Lower(), aVIndex = aV.j + theVFlatKnots.Lower();
+    myUSpan                         = aU.j;
+    myVSpan                         = aV.j;
     myUDegree = theUDegree;
     myVDegree = theVDegree;
     aU.Bounds(theUPeriodic, myUStart, myULength, myULo, myUHi);
@@ -176,8 +179,11 @@ private:
     Standard_Integer     j   = 0;
     Standard_Integer     aLo = 0, aHi = 0;
 
+    // theLast: the span of the previous patch in this direction (or -1),
+    // tried first with the one after it, as a walk from patch to patch
+    // meets them.
     Standard_Boolean Init(Standard_Real& U, const Standard_Integer p, const Standard_Boolean thePeriodic,
-                          const TColStd_Array1OfReal& theFlat)
+                          const TColStd_Array1OfReal& theFlat, const Standard_Integer theLast)
     {
       const Standard_Integer aLen = theFlat.Length();
       if (p < 0 || p > MaxDegree() || aLen < 2 * p + 2)
@@ -187,7 +193,9 @@ private:
       aHi = aLen - p - 2;
       if (thePeriodic)
         BSplCLib_LocalBasis::ToPeriod(U, t[aLo], t[aHi + 1]);
-      j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, U);
+      const Standard_Integer aHint =
+        theLast >= aLo && theLast < aHi && t[theLast + 1] <= U ? theLast + 1 : theLast;
+      j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, U, aHint);
       return Standard_True;
     }
     void Bounds(const Standard_Boolean thePeriodic, Standard_Real& theStart, Standard_Real& theLength,
@@ -213,6 +221,8 @@ private:
   Standard_Boolean           myValid    = Standard_False;
   Standard_Boolean           myRational = Standard_False;
   Standard_Integer           myUDegree = 0, myVDegree = 0;
+  // Zero-based flat indices of the spans of the last patch built.
+  Standard_Integer           myUSpan = -1, myVSpan = -1;
   Standard_Real              myUStart = 0.0, myULength = 1.0, myVStart = 0.0, myVLength = 1.0;
   Standard_Real              myULo = 0.0, myUHi = 0.0, myVLo = 0.0, myVHi = 0.0;
   std::vector<gp_Pnt>        myPoles;

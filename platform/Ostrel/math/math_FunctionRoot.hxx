@@ -12,12 +12,20 @@
 // On success the function's last evaluation is at the root, and its
 // GetStateNumber is called once, right after it; a failed solve never calls
 // it.  Root, Derivative and Value raise StdFail_NotDone when not done.
+//
+// Solve is the same solve, inline, on a function of any class with
+// Values(X, F, D) and GetStateNumber(), for callers whose function is
+// evaluated in an inner loop and whose calls should not go through the
+// virtual interface; the constructor is Solve on the virtual interface.
 #ifndef math_FunctionRoot_HeaderFile
 #define math_FunctionRoot_HeaderFile
 
 #include <math_FunctionWithDerivative.hxx>
 
 #include <Standard_OStream.hxx>
+
+#include <cfloat>
+#include <cmath>
 
 class math_FunctionRoot
 {
@@ -40,12 +48,188 @@ public:
 
   Standard_EXPORT void Dump(Standard_OStream& theStream) const;
 
+  // See the header comment: true when a root was found (theRoot, with the
+  // function's value and derivative there); theNbIterations gets the
+  // number of evaluations made in either case.
+  template <class TheFunction>
+  static Standard_Boolean Solve(TheFunction& theF, const Standard_Real theGuess, const Standard_Real theTolerance,
+                                const Standard_Real theA, const Standard_Real theB,
+                                const Standard_Integer theMaxIterations, Standard_Real& theRoot,
+                                Standard_Real& theValue, Standard_Real& theDerivative,
+                                Standard_Integer& theNbIterations);
+
 private:
+  template <class TheFunction>
+  static Standard_Boolean evaluateAt(TheFunction& theF, const Standard_Real theX, Standard_Real& theValue,
+                                     Standard_Real& theDeriv)
+  {
+    Standard_Real aF = 0.0, aD = 0.0;
+    if (!theF.Values(theX, aF, aD) || !std::isfinite(aF) || !std::isfinite(aD))
+      return Standard_False;
+    theValue = aF;
+    theDeriv = aD;
+    return Standard_True;
+  }
+  // std::fmax and std::fmin for a finite first argument (the second may be
+  // NaN, which gives the first), without a library call in the loop.
+  static Standard_Real upperOf(const Standard_Real a, const Standard_Real b) noexcept { return b > a ? b : a; }
+  static Standard_Real lowerOf(const Standard_Real a, const Standard_Real b) noexcept { return b < a ? b : a; }
+
   Standard_Real    myRoot;
   Standard_Real    myValue;
   Standard_Real    myDerivative;
   Standard_Integer myNbIterations;
   Standard_Boolean myDone;
 };
+
+template <class TheFunction>
+inline Standard_Boolean math_FunctionRoot::Solve(TheFunction& theF, const Standard_Real theGuess,
+                                                 const Standard_Real theTolerance, const Standard_Real theA,
+                                                 const Standard_Real theB, const Standard_Integer theMaxIterations,
+                                                 Standard_Real& theRoot, Standard_Real& theValue,
+                                                 Standard_Real& theDerivative, Standard_Integer& theNbIterations)
+{
+  theNbIterations = 0;
+  const Standard_Real aLo = std::fmin(theA, theB);
+  const Standard_Real aHi = std::fmax(theA, theB);
+  if (!std::isfinite(aLo) || !std::isfinite(aHi) || !std::isfinite(theGuess))
+    return Standard_False;
+  const Standard_Real aTol =
+    std::fmax(std::fabs(theTolerance), 4.0 * DBL_EPSILON * std::fmax(std::fabs(aLo), std::fabs(aHi)));
+
+  // Current point, and the latest points on each side of zero.
+  Standard_Real    aX = lowerOf(aHi, upperOf(aLo, theGuess));
+  Standard_Real    aF = 0.0, aD = 0.0;
+  Standard_Boolean anOk = Standard_False;
+  if (theNbIterations < theMaxIterations)
+  {
+    ++theNbIterations;
+    anOk = evaluateAt(theF, aX, aF, aD);
+  }
+  if (!anOk && theNbIterations < theMaxIterations)
+  {
+    aX = 0.5 * (aLo + aHi);
+    ++theNbIterations;
+    anOk = evaluateAt(theF, aX, aF, aD);
+  }
+  if (!anOk)
+    return Standard_False;
+
+  Standard_Boolean aHasNeg = aF < 0.0, aHasPos = aF > 0.0;
+  Standard_Real    aXNeg = aX, aXPos = aX;
+  Standard_Real    aPrevX = aX, aPrevF = aF;
+  Standard_Boolean aHasPrev = Standard_False;
+  Standard_Integer aSlow = 0;
+  Standard_Real    aRoot     = aX;
+  Standard_Boolean aFound    = (aF == 0.0);
+
+  while (!aFound && theNbIterations < theMaxIterations)
+  {
+    const Standard_Boolean aBracket = aHasNeg && aHasPos;
+    Standard_Real          aStep    = (aD != 0.0) ? -aF / aD : 0.0;
+    Standard_Boolean       aNewton  = (aD != 0.0) && std::isfinite(aStep);
+    Standard_Real          aNext    = aX;
+    if (aBracket)
+    {
+      const Standard_Real aBLo = lowerOf(aXNeg, aXPos), aBHi = upperOf(aXNeg, aXPos);
+      if (aNewton && std::fabs(aStep) <= aTol && aX + aStep >= aBLo - aTol && aX + aStep <= aBHi + aTol)
+      {
+        aRoot  = lowerOf(aBHi, upperOf(aBLo, aX + aStep));
+        aFound = Standard_True;
+        break;
+      }
+      if (aBHi - aBLo <= 2.0 * aTol)
+      {
+        aRoot  = 0.5 * (aBLo + aBHi);
+        aFound = Standard_True;
+        break;
+      }
+      aNext = aX + aStep;
+      if (!aNewton || !(aNext > aBLo && aNext < aBHi) || aSlow >= 2)
+      {
+        aNext = 0.5 * (aBLo + aBHi);
+        aSlow = 0;
+      }
+    }
+    else
+    {
+      if (!aNewton)
+      {
+        // A flat point: a secant through the previous point, or a small
+        // move towards the middle of the range.
+        if (aHasPrev && aPrevF != aF && aPrevX != aX)
+          aStep = -aF * (aX - aPrevX) / (aF - aPrevF);
+        else
+          aStep = (aX <= 0.5 * (aLo + aHi) ? 1.0 : -1.0) * 1.0e-3 * (aHi - aLo);
+        if (!std::isfinite(aStep) || aStep == 0.0)
+          break;
+      }
+      else if (std::fabs(aStep) <= aTol && aX + aStep >= aLo - aTol && aX + aStep <= aHi + aTol)
+      {
+        aRoot  = lowerOf(aHi, upperOf(aLo, aX + aStep));
+        aFound = Standard_True;
+        break;
+      }
+      aNext = lowerOf(aHi, upperOf(aLo, aX + aStep));
+      if (aNext == aX)
+        break; // held at a bound by a step leading out of the range
+    }
+
+    // Evaluate the next point; an unevaluable point is approached by halving.
+    Standard_Real    aNF = 0.0, aND = 0.0;
+    Standard_Boolean anEval = Standard_False;
+    for (Standard_Integer aHalf = 0; aHalf < 20 && theNbIterations < theMaxIterations; ++aHalf)
+    {
+      ++theNbIterations;
+      if (evaluateAt(theF, aNext, aNF, aND))
+      {
+        anEval = Standard_True;
+        break;
+      }
+      aNext = 0.5 * (aNext + aX);
+    }
+    if (!anEval)
+      break;
+    aSlow    = (std::fabs(aNF) > 0.5 * std::fabs(aF)) ? aSlow + 1 : 0;
+    aPrevX   = aX;
+    aPrevF   = aF;
+    aHasPrev = Standard_True;
+    aX       = aNext;
+    aF       = aNF;
+    aD       = aND;
+    if (aF == 0.0)
+    {
+      aRoot  = aX;
+      aFound = Standard_True;
+      break;
+    }
+    if (aF < 0.0)
+    {
+      aXNeg   = aX;
+      aHasNeg = Standard_True;
+    }
+    else
+    {
+      aXPos   = aX;
+      aHasPos = Standard_True;
+    }
+  }
+  if (!aFound)
+    return Standard_False;
+
+  // The last evaluation at the root, then its state.
+  Standard_Real aRF = 0.0, aRD = 0.0;
+  if (!evaluateAt(theF, aRoot, aRF, aRD))
+  {
+    aRoot = aX;
+    if (!evaluateAt(theF, aRoot, aRF, aRD))
+      return Standard_False;
+  }
+  theRoot       = aRoot;
+  theValue      = aRF;
+  theDerivative = aRD;
+  theF.GetStateNumber();
+  return Standard_True;
+}
 
 #endif

@@ -6,9 +6,12 @@
 #define Extrema_Curve2dTool_HeaderFile
 
 #include <Adaptor2d_Curve2d.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Standard_DefineAlloc.hxx>
+
+#include <typeinfo>
 
 class Extrema_Curve2dTool
 {
@@ -55,6 +58,15 @@ public:
   static void D2(const Adaptor2d_Curve2d& C, const Standard_Real U, gp_Pnt2d& P, gp_Vec2d& V1, gp_Vec2d& V2)
   {
     C.D2(U, P, V1, V2);
+  }
+
+  // True when C is exactly a Geom2dAdaptor_Curve (no class derived from it), whose
+  // second derivatives DirectD2 then evaluates by the same code without the
+  // virtual call, inline.
+  static Standard_Boolean IsDirect(const Adaptor2d_Curve2d& C) { return typeid(C) == typeid(Geom2dAdaptor_Curve); }
+  static void DirectD2(const Adaptor2d_Curve2d& C, const Standard_Real U, gp_Pnt2d& P, gp_Vec2d& V1, gp_Vec2d& V2)
+  {
+    static_cast<const Geom2dAdaptor_Curve&>(C).Geom2dAdaptor_Curve::D2(U, P, V1, V2);
   }
   static gp_Vec2d DN(const Adaptor2d_Curve2d& C, const Standard_Real U, const Standard_Integer N)
   {

@@ -6,9 +6,12 @@
 #define Extrema_CurveTool_HeaderFile
 
 #include <Adaptor3d_Curve.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Standard_DefineAlloc.hxx>
+
+#include <typeinfo>
 
 class Extrema_CurveTool
 {
@@ -56,6 +59,15 @@ public:
   static void D2(const Adaptor3d_Curve& C, const Standard_Real U, gp_Pnt& P, gp_Vec& V1, gp_Vec& V2)
   {
     C.D2(U, P, V1, V2);
+  }
+
+  // True when C is exactly a GeomAdaptor_Curve (no class derived from it), whose
+  // second derivatives DirectD2 then evaluates by the same code without the
+  // virtual call, inline.
+  static Standard_Boolean IsDirect(const Adaptor3d_Curve& C) { return typeid(C) == typeid(GeomAdaptor_Curve); }
+  static void DirectD2(const Adaptor3d_Curve& C, const Standard_Real U, gp_Pnt& P, gp_Vec& V1, gp_Vec& V2)
+  {
+    static_cast<const GeomAdaptor_Curve&>(C).GeomAdaptor_Curve::D2(U, P, V1, V2);
   }
   static gp_Vec DN(const Adaptor3d_Curve& C, const Standard_Real U, const Standard_Integer N)
   {

@@ -52,8 +52,11 @@ public:
   void Perform(const Pnt& P, const Standard_Real U0)
   {
     myF.SetPoint(P);
-    math_FunctionRoot aRoot(myF, U0, myTol, myUmin, myUsup, 100);
-    myDone = aRoot.IsDone();
+    // The solve of math_FunctionRoot, with the function called directly.
+    Direct           aF{myF};
+    Standard_Real    aRoot = 0.0, aValue = 0.0, aDerivative = 0.0;
+    Standard_Integer aNb   = 0;
+    myDone = math_FunctionRoot::Solve(aF, U0, myTol, myUmin, myUsup, 100, aRoot, aValue, aDerivative, aNb);
     if (myDone)
     {
       Standard_Real F;
@@ -101,6 +104,18 @@ private:
     if (!myDone)
       StdFail_NotDone::Raise("");
   }
+
+  // The distance function seen by the solve: its own evaluators, called
+  // without the virtual dispatch.
+  struct Direct
+  {
+    ThePCF& F;
+    Standard_Boolean Values(const Standard_Real u, Standard_Real& theF, Standard_Real& theD)
+    {
+      return F.ThePCF::Values(u, theF, theD);
+    }
+    Standard_Integer GetStateNumber() { return F.ThePCF::GetStateNumber(); }
+  };
 
   Standard_Boolean myDone;
   Standard_Real    myTol;

@@ -49,6 +49,7 @@ public:
         myCinit(Standard_False),
         myD1Init(Standard_False),
         myFresh(Standard_False),
+        myDirect(Standard_False),
         myF(0.0),
         myTol(1.0e-20),
         myMaxDerivOrder(0),
@@ -69,6 +70,7 @@ public:
   void Initialize(const Curve& C)
   {
     myC      = &C;
+    myDirect = isDirect<TheTool>(C, 0);
     myCinit  = Standard_True;
     myD1Init = Standard_False;
     clearResults();
@@ -190,7 +192,10 @@ public:
       // A regular tangent: one evaluation gives both values.
       Pnt aPc;
       Vec D1, D2;
-      TheTool::D2(*myC, u, aPc, D1, D2);
+      if (myDirect)
+        directD2<TheTool>(*myC, u, aPc, D1, D2, 0);
+      else
+        TheTool::D2(*myC, u, aPc, D1, D2);
       const Standard_Real n = D1.Magnitude();
       if (n > myTol)
       {
@@ -292,6 +297,30 @@ private:
       Standard_TypeMismatch::Raise("");
   }
 
+  // TheTool::IsDirect and DirectD2 for the tools that have them; the other
+  // tools evaluate through the curve's virtual interface.
+  template <class T>
+  static auto isDirect(const Curve& C, int) -> decltype(T::IsDirect(C))
+  {
+    return T::IsDirect(C);
+  }
+  template <class T>
+  static Standard_Boolean isDirect(const Curve&, long)
+  {
+    return Standard_False;
+  }
+  template <class T>
+  static auto directD2(const Curve& C, const Standard_Real u, Pnt& P, Vec& V1, Vec& V2, int)
+    -> decltype(T::DirectD2(C, u, P, V1, V2))
+  {
+    T::DirectD2(C, u, P, V1, V2);
+  }
+  template <class T>
+  static void directD2(const Curve& C, const Standard_Real u, Pnt& P, Vec& V1, Vec& V2, long)
+  {
+    T::D2(C, u, P, V1, V2);
+  }
+
   // One recorded extremum.
   struct Record
   {
@@ -337,6 +366,8 @@ private:
   // True when the last evaluation was the regular one of Values at myU,
   // whose f is myF.
   Standard_Boolean          myFresh;
+  // The curve is evaluated without the virtual call (see TheTool::IsDirect).
+  Standard_Boolean          myDirect;
   Standard_Real             myF;
   Standard_Real             myTol;
   Standard_Integer          myMaxDerivOrder;
