@@ -1254,7 +1254,9 @@ int loadFile(const char* theName, int theCounts[6], const bool theFnes)
   for (int i = 0; i < 6; ++i)
     theCounts[i] = 0;
 
-  FILE* aFile = OSD_OpenFile(theName, "rb");
+  // An empty name reads the standard input, which is left open.
+  const bool isStdIn = theName[0] == '\0';
+  FILE*      aFile   = isStdIn ? stdin : OSD_OpenFile(theName, "rb");
   if (aFile == nullptr)
   {
     const std::string aText = std::string("File \"") + theName + "\" cannot be opened";
@@ -1263,7 +1265,8 @@ int loadFile(const char* theName, int theCounts[6], const bool theFnes)
   }
 
   // The reader keeps its own buffer: the file's buffer would only copy.
-  std::setvbuf(aFile, nullptr, _IONBF, 0);
+  if (!isStdIn)
+    std::setvbuf(aFile, nullptr, _IONBF, 0);
   RecordReader aReader(aFile);
   Record       aRec;
   bool         isFirst   = true;
@@ -1346,7 +1349,8 @@ int loadFile(const char* theName, int theCounts[6], const bool theFnes)
         break;
     }
   }
-  std::fclose(aFile);
+  if (!isStdIn)
+    std::fclose(aFile);
 
   if (isGlobalOpen)
     closeParams(0);
@@ -1618,7 +1622,7 @@ Standard_Integer IGESFile_Read(const Standard_CString                 theName,
   aLexCheck                          = new Interface_Check();
   sendKeyed(aLexCheck, Gravity_Info, "XSTEP_1");
 
-  if (theName == nullptr || theName[0] == '\0')
+  if (theName == nullptr)
   {
     aLexCheck->AddFail("IGES file reading : no file name given");
     appendToGlobalCheck(theModel, aLexCheck);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <dirent.h>
 
 using namespace IGESTest;
@@ -435,13 +436,28 @@ TEST_F(IGESFileRead, NothingToReadIsAFailureWithItsMessages)
   }
 
   Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
-  for (const char* aName : {"", static_cast<const char*>(nullptr), "/nonexistent/dir/file.igs"})
+  for (const char* aName : {static_cast<const char*>(nullptr), "/nonexistent/dir/file.igs"})
   {
     EXPECT_EQ(-1, IGESFile_Read(aName, aModel, IGESData::Protocol()));
   }
-  EXPECT_EQ(3, aModel->GlobalCheck()->NbFails());
+  EXPECT_EQ(2, aModel->GlobalCheck()->NbFails());
   EXPECT_TRUE(has(aModel->GlobalCheck(), "no file name given", true));
   EXPECT_TRUE(has(aModel->GlobalCheck(), "cannot be opened", true));
+}
+
+TEST_F(IGESFileRead, EmptyNameReadsTheStandardInput)
+{
+  // The standard input of this process is pointed at a file, read twice
+  // over to show the reader leaves the stream open.
+  const TempFile aFile(Join(FileRecords({"A test file"}, GlobalText(), threeEntities())));
+  for (int aPass = 0; aPass < 2; ++aPass)
+  {
+    ASSERT_NE(nullptr, std::freopen(aFile.Name(), "r", stdin));
+    Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
+    ASSERT_EQ(0, IGESFile_Read("", aModel, IGESData::Protocol()));
+    EXPECT_EQ(3, aModel->NbEntities());
+  }
+  ASSERT_NE(nullptr, std::freopen("/dev/null", "r", stdin));
 }
 
 TEST_F(IGESFileRead, EntryThatAnnouncesParametersButGetsNoneIsWarned)
