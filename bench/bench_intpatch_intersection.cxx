@@ -1,7 +1,9 @@
 // Costs of the surface/surface driver alone (items: intersections): two
 // bounded cylinders crossing at right angles, a cylinder through a bicubic
 // B-spline patch of 20 x 20 poles, and two such patches crossing along one
-// curve.
+// curve.  Release build, shared 8-core machine: about 0.25 ms, 9 ms and
+// 8 ms per intersection (the patches' samples are kept between runs on the
+// same domains).
 #include <Adaptor3d_TopolTool.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Geom_BSplineSurface.hxx>

@@ -30,10 +30,13 @@ Standard_Real inPeriod(const Standard_Real theX, const Standard_Real theFirst, c
 }
 } // namespace
 
-Adaptor3d_TopolTool::Adaptor3d_TopolTool() : myArcIndex(0), myVertexIndex(0), myUniform(Standard_True) {}
+Adaptor3d_TopolTool::Adaptor3d_TopolTool()
+    : myArcIndex(0), myVertexIndex(0), myUniform(Standard_True), mySampledKey{}, myIsSampled(Standard_False)
+{
+}
 
 Adaptor3d_TopolTool::Adaptor3d_TopolTool(const Handle(Adaptor3d_HSurface)& theS)
-    : myArcIndex(0), myVertexIndex(0), myUniform(Standard_True)
+    : myArcIndex(0), myVertexIndex(0), myUniform(Standard_True), mySampledKey{}, myIsSampled(Standard_False)
 {
   Initialize(theS);
 }
@@ -46,6 +49,7 @@ void Adaptor3d_TopolTool::Initialize(const Handle(Adaptor3d_HSurface)& theS)
   myVertices.clear();
   myUPars.clear();
   myVPars.clear();
+  myIsSampled = Standard_False;
   myArcIndex = myVertexIndex = 0;
   if (theS.IsNull())
     return;
@@ -209,13 +213,9 @@ Standard_Boolean Adaptor3d_TopolTool::bySpans() const
   return mySurface->GetType() == GeomAbs_BSplineSurface;
 }
 
-void Adaptor3d_TopolTool::sampleParams(const Standard_Boolean theU, const Standard_Integer theNb,
-                                       std::vector<Standard_Real>& theP) const
+void Adaptor3d_TopolTool::spanBounds(const Standard_Boolean theU, std::vector<Standard_Real>& theBounds) const
 {
-  theP.clear();
-  const Standard_Real aF = clamped(theU ? mySurface->FirstUParameter() : mySurface->FirstVParameter());
-  const Standard_Real aL = clamped(theU ? mySurface->LastUParameter() : mySurface->LastVParameter());
-  std::vector<Standard_Real> aBounds;
+  theBounds.clear();
   if (bySpans())
   {
     const Standard_Integer aNbI = theU ? mySurface->NbUIntervals(GeomAbs_CN) : mySurface->NbVIntervals(GeomAbs_CN);
@@ -225,13 +225,21 @@ void Adaptor3d_TopolTool::sampleParams(const Standard_Boolean theU, const Standa
     else
       mySurface->VIntervals(aT, GeomAbs_CN);
     for (Standard_Integer i = 1; i <= aNbI + 1; ++i)
-      aBounds.push_back(clamped(aT(i)));
+      theBounds.push_back(clamped(aT(i)));
   }
   else
   {
-    aBounds.push_back(aF);
-    aBounds.push_back(aL);
+    theBounds.push_back(clamped(theU ? mySurface->FirstUParameter() : mySurface->FirstVParameter()));
+    theBounds.push_back(clamped(theU ? mySurface->LastUParameter() : mySurface->LastVParameter()));
   }
+}
+
+void Adaptor3d_TopolTool::sampleParams(const Standard_Boolean theU, const Standard_Integer theNb,
+                                       std::vector<Standard_Real>& theP) const
+{
+  theP.clear();
+  std::vector<Standard_Real> aBounds;
+  spanBounds(theU, aBounds);
   const Standard_Integer aNbSpans = static_cast<Standard_Integer>(aBounds.size()) - 1;
   // Pieces per span, at least one, so that the total reaches theNb - 1.
   const Standard_Integer aPieces = std::max(1, (theNb - 1 + aNbSpans - 1) / aNbSpans);
@@ -241,22 +249,65 @@ void Adaptor3d_TopolTool::sampleParams(const Standard_Boolean theU, const Standa
       theP.push_back(aBounds[s] + (aBounds[s + 1] - aBounds[s]) * k / aPieces);
 }
 
-Standard_Real Adaptor3d_TopolTool::deflection(const Standard_Boolean theU) const
+void Adaptor3d_TopolTool::spanStarts(const Standard_Boolean theU, const std::vector<Standard_Real>& theP,
+                                     std::vector<size_t>& theStarts) const
 {
-  Standard_Real aMax = 0.0;
-  const std::vector<Standard_Real>& aAlong  = theU ? myUPars : myVPars;
-  const std::vector<Standard_Real>& aAcross = theU ? myVPars : myUPars;
-  for (size_t i = 0; i + 1 < aAlong.size(); ++i)
+  theStarts.assign(1, 0);
+  if (bySpans())
   {
-    const Standard_Real aMid = 0.5 * (aAlong[i] + aAlong[i + 1]);
-    for (const Standard_Real c : aAcross)
+    // A parameter on an inner knot opens the next span, as the patch cache
+    // counts it.
+    std::vector<Standard_Real> aBounds;
+    spanBounds(theU, aBounds);
+    size_t aKnot = 1;
+    for (size_t k = 1; k < theP.size(); ++k)
     {
-      const gp_Pnt aP1 = theU ? mySurface->Value(aAlong[i], c) : mySurface->Value(c, aAlong[i]);
-      const gp_Pnt aP2 = theU ? mySurface->Value(aAlong[i + 1], c) : mySurface->Value(c, aAlong[i + 1]);
-      const gp_Pnt aPm = theU ? mySurface->Value(aMid, c) : mySurface->Value(c, aMid);
-      aMax             = std::max(aMax, aPm.Distance(gp_Pnt((aP1.XYZ() + aP2.XYZ()) * 0.5)));
+      Standard_Boolean isNew = Standard_False;
+      for (; aKnot + 1 < aBounds.size() && theP[k] >= aBounds[aKnot]; ++aKnot)
+        isNew = Standard_True;
+      if (isNew)
+        theStarts.push_back(k);
     }
   }
+  theStarts.push_back(theP.size());
+}
+
+Standard_Real Adaptor3d_TopolTool::deflection(const Standard_Boolean theU) const
+{
+  const std::vector<Standard_Real>& aAlong  = theU ? myUPars : myVPars;
+  const std::vector<Standard_Real>& aAcross = theU ? myVPars : myUPars;
+  if (aAlong.size() < 2 || aAcross.empty())
+    return 0.0;
+  // The parameters along with the middles of the steps between them:
+  // a0, m0, a1, m1, ..., each point of the grid evaluated once.
+  const size_t               aNbLine = 2 * aAlong.size() - 1;
+  std::vector<Standard_Real> aLine(aNbLine);
+  for (size_t i = 0; i < aAlong.size(); ++i)
+  {
+    aLine[2 * i] = aAlong[i];
+    if (i + 1 < aAlong.size())
+      aLine[2 * i + 1] = 0.5 * (aAlong[i] + aAlong[i + 1]);
+  }
+  // Patch by patch, so that a B-spline builds its patch cache once for each.
+  std::vector<size_t> aLineStarts, aAcrossStarts;
+  spanStarts(theU, aLine, aLineStarts);
+  spanStarts(!theU, aAcross, aAcrossStarts);
+  std::vector<gp_Pnt> aPnts(aNbLine * aAcross.size());
+  for (size_t s = 0; s + 1 < aAcrossStarts.size(); ++s)
+    for (size_t t = 0; t + 1 < aLineStarts.size(); ++t)
+      for (size_t c = aAcrossStarts[s]; c < aAcrossStarts[s + 1]; ++c)
+        for (size_t l = aLineStarts[t]; l < aLineStarts[t + 1]; ++l)
+          aPnts[c * aNbLine + l] =
+            theU ? mySurface->Value(aLine[l], aAcross[c]) : mySurface->Value(aAcross[c], aLine[l]);
+  Standard_Real aMax = 0.0;
+  for (size_t i = 0; i + 1 < aAlong.size(); ++i)
+    for (size_t c = 0; c < aAcross.size(); ++c)
+    {
+      const gp_Pnt& aP1 = aPnts[c * aNbLine + 2 * i];
+      const gp_Pnt& aPm = aPnts[c * aNbLine + 2 * i + 1];
+      const gp_Pnt& aP2 = aPnts[c * aNbLine + 2 * i + 2];
+      aMax              = std::max(aMax, aPm.Distance(gp_Pnt((aP1.XYZ() + aP2.XYZ()) * 0.5)));
+    }
   return aMax;
 }
 
@@ -269,6 +320,7 @@ void Adaptor3d_TopolTool::ComputeSamplePoints()
   const Standard_Integer aNV =
     std::min(THE_MAX_SAMPLES, std::max(5, Adaptor3d_HSurfaceTool::NbSamplesV(mySurface)));
   myUniform                  = Standard_True;
+  myIsSampled                = Standard_False;
   const Standard_Real aU1 = clamped(mySurface->FirstUParameter()), aU2 = clamped(mySurface->LastUParameter());
   const Standard_Real aV1 = clamped(mySurface->FirstVParameter()), aV2 = clamped(mySurface->LastVParameter());
   myUPars.resize(aNU);
@@ -284,6 +336,18 @@ void Adaptor3d_TopolTool::SamplePnts(const Standard_Real theDefl, const Standard
 {
   if (mySurface.IsNull())
     return;
+  // The samples depend on nothing but the arguments and the box: the same
+  // ones again keep those already made.
+  const Standard_Real aKey[THE_NB_KEYS] = {theDefl,
+                                           static_cast<Standard_Real>(theNUmin),
+                                           static_cast<Standard_Real>(theNVmin),
+                                           mySurface->FirstUParameter(),
+                                           mySurface->LastUParameter(),
+                                           mySurface->FirstVParameter(),
+                                           mySurface->LastVParameter()};
+  if (myIsSampled && std::equal(aKey, aKey + THE_NB_KEYS, mySampledKey))
+    return;
+  myIsSampled          = Standard_False;
   myUniform            = !bySpans();
   Standard_Integer aNU = std::min(THE_MAX_SAMPLES, std::max(2, theNUmin));
   Standard_Integer aNV = std::min(THE_MAX_SAMPLES, std::max(2, theNVmin));
@@ -323,6 +387,8 @@ void Adaptor3d_TopolTool::SamplePnts(const Standard_Real theDefl, const Standard
         aKept[i] = (*aPars)[(aLast * i) / (THE_MAX_SAMPLES - 1)];
       aPars->swap(aKept);
     }
+  std::copy(aKey, aKey + THE_NB_KEYS, mySampledKey);
+  myIsSampled = Standard_True;
 }
 
 Standard_Integer Adaptor3d_TopolTool::NbSamplesU()

@@ -24,7 +24,8 @@
 // SamplePnts(Defl, NUmin, NVmin) starts from at least the minimum counts
 // (at least 2) and doubles the subdivisions of a direction while the chord
 // deflection measured in that direction exceeds Defl, up to 50 samples per
-// direction.  B-spline surfaces are sampled span by span (every knot inside
+// direction; the same arguments on the same box again keep the samples
+// made.  B-spline surfaces are sampled span by span (every knot inside
 // the box is a sample), the other kinds uniformly; pole surfaces take at
 // least degree + 1 samples;
 // IsUniformSampling tells which.  SamplePoint(i) takes the samples U first:
@@ -113,6 +114,12 @@ private:
   // Sample parameters of one direction: nbSpans pieces per knot span (or
   // uniform), over the box.
   void sampleParams(const Standard_Boolean theU, const Standard_Integer theNb, std::vector<Standard_Real>& theP) const;
+  // Knots of one direction inside the box (B-spline), else the box's bounds.
+  void spanBounds(const Standard_Boolean theU, std::vector<Standard_Real>& theBounds) const;
+  // Where each run of increasing parameters theP enters a new knot span,
+  // closed by theP.size().
+  void spanStarts(const Standard_Boolean theU, const std::vector<Standard_Real>& theP,
+                  std::vector<size_t>& theStarts) const;
   // Largest chord deflection of the grid in one direction.
   Standard_Real deflection(const Standard_Boolean theU) const;
   Standard_Boolean bySpans() const;
@@ -125,6 +132,10 @@ private:
   size_t                                  myVertexIndex;
   std::vector<Standard_Real>              myUPars, myVPars;
   Standard_Boolean                        myUniform;
+  // SamplePnts' arguments and the box when they were sampled.
+  static constexpr int                    THE_NB_KEYS = 7;
+  Standard_Real                           mySampledKey[THE_NB_KEYS];
+  Standard_Boolean                        myIsSampled;
 };
 
 #endif

@@ -589,6 +589,186 @@ TEST(Adaptor3dTopolTool, SamplingMeetsTheDeflection)
   EXPECT_TRUE(aSph.IsUniformSampling());
 }
 
+namespace
+{
+// SamplePnts redone point by point on a separate adaptor: the grid of one
+// direction, the chord deflection evaluating the three points of every
+// step, and the doubling loop.
+struct SamplingByPoints
+{
+  Handle(Adaptor3d_HSurface) S;
+  std::vector<Standard_Real> U, V;
+
+  std::vector<Standard_Real> grid(const Standard_Boolean theU, const Standard_Integer theNb) const
+  {
+    std::vector<Standard_Real> aB;
+    if (S->GetType() == GeomAbs_BSplineSurface)
+    {
+      TColStd_Array1OfReal aT(1, (theU ? S->NbUIntervals(GeomAbs_CN) : S->NbVIntervals(GeomAbs_CN)) + 1);
+      theU ? S->UIntervals(aT, GeomAbs_CN) : S->VIntervals(aT, GeomAbs_CN);
+      aB.assign(&aT(1), &aT(1) + aT.Length());
+    }
+    else
+      aB = theU ? std::vector<Standard_Real>{S->FirstUParameter(), S->LastUParameter()}
+                : std::vector<Standard_Real>{S->FirstVParameter(), S->LastVParameter()};
+    const int                  aSpans = static_cast<int>(aB.size()) - 1;
+    const int                  aK     = std::max(1, (theNb - 1 + aSpans - 1) / aSpans);
+    std::vector<Standard_Real> aP     = {aB[0]};
+    for (int s = 0; s < aSpans; ++s)
+      for (int k = 1; k <= aK; ++k)
+        aP.push_back(aB[s] + (aB[s + 1] - aB[s]) * k / aK);
+    return aP;
+  }
+
+  Standard_Real deflection(const Standard_Boolean theU) const
+  {
+    const std::vector<Standard_Real>&a = theU ? U : V, &c = theU ? V : U;
+    Standard_Real aMax = 0.0;
+    for (std::size_t i = 0; i + 1 < a.size(); ++i)
+      for (const Standard_Real w : c)
+      {
+        const Standard_Real m  = 0.5 * (a[i] + a[i + 1]);
+        const gp_Pnt        p1 = theU ? S->Value(a[i], w) : S->Value(w, a[i]);
+        const gp_Pnt        p2 = theU ? S->Value(a[i + 1], w) : S->Value(w, a[i + 1]);
+        const gp_Pnt        pm = theU ? S->Value(m, w) : S->Value(w, m);
+        aMax                   = std::max(aMax, pm.Distance(gp_Pnt((p1.XYZ() + p2.XYZ()) * 0.5)));
+      }
+    return aMax;
+  }
+
+  void run(const Standard_Real theDefl, const int theNU, const int theNV)
+  {
+    const Standard_Boolean isPoles =
+      S->GetType() == GeomAbs_BSplineSurface || S->GetType() == GeomAbs_BezierSurface;
+    U = grid(Standard_True, std::min(50, std::max({2, theNU, isPoles ? S->UDegree() + 1 : 0})));
+    V = grid(Standard_False, std::min(50, std::max({2, theNV, isPoles ? S->VDegree() + 1 : 0})));
+    for (int anIter = 0; anIter < 6; ++anIter)
+    {
+      const Standard_Boolean isU = U.size() < 50 && deflection(Standard_True) > theDefl;
+      if (isU)
+        U = grid(Standard_True, std::min(50, 2 * static_cast<int>(U.size()) - 1));
+      const Standard_Boolean isV = V.size() < 50 && deflection(Standard_False) > theDefl;
+      if (isV)
+        V = grid(Standard_False, std::min(50, 2 * static_cast<int>(V.size()) - 1));
+      if (!isU && !isV)
+        break;
+    }
+    for (std::vector<Standard_Real>* aP : {&U, &V})
+      if (aP->size() > 50)
+      {
+        std::vector<Standard_Real> aKept;
+        for (std::size_t i = 0; i < 50; ++i)
+          aKept.push_back((*aP)[((aP->size() - 1) * i) / 49]);
+        aP->swap(aKept);
+      }
+  }
+};
+
+void expectSamples(Adaptor3d_TopolTool& theD, const SamplingByPoints& theRef, const char* theCase)
+{
+  const int aNU = theD.NbSamplesU(), aNV = theD.NbSamplesV();
+  ASSERT_EQ(aNU, static_cast<int>(theRef.U.size())) << theCase;
+  ASSERT_EQ(aNV, static_cast<int>(theRef.V.size())) << theCase;
+  TColStd_Array1OfReal aU(1, aNU), aV(1, aNV);
+  theD.UParameters(aU);
+  theD.VParameters(aV);
+  EXPECT_EQ(std::vector<Standard_Real>(&aU(1), &aU(1) + aNU), theRef.U) << theCase;
+  EXPECT_EQ(std::vector<Standard_Real>(&aV(1), &aV(1) + aNV), theRef.V) << theCase;
+}
+} // namespace
+
+// The sampling's deflections must be those of the points evaluated one by
+// one, to the last bit: a deflection bound set exactly at the measured value
+// stops the refinement, one just below it refines.
+TEST(Adaptor3dTopolTool, SamplingEqualsThePointByPointSampling)
+{
+  // Bicubic, 20 x 20 poles, knots on the integers 0..17.
+  TColgp_Array2OfPnt aP(1, 20, 1, 20);
+  for (int i = 1; i <= 20; ++i)
+    for (int j = 1; j <= 20; ++j)
+      aP(i, j) = gp_Pnt(i, j, 0.4 * std::sin(0.4 * i) + 0.2 * std::cos(0.3 * j) * i / 20.0);
+  std::vector<Standard_Real>    aKnots;
+  std::vector<Standard_Integer> aMults;
+  for (int k = 0; k <= 17; ++k)
+  {
+    aKnots.push_back(k);
+    aMults.push_back(k == 0 || k == 17 ? 4 : 1);
+  }
+  const Handle(Geom_BSplineSurface) aBicubic =
+    new Geom_BSplineSurface(aP, array(aKnots), array(aKnots), array(aMults), array(aMults), 3, 3);
+  struct Case
+  {
+    const char*                name;
+    Handle(Adaptor3d_HSurface) surface;
+  };
+  const Case aCases[] = {
+    {"bicubic", new GeomAdaptor_HSurface(aBicubic)},
+    {"bicubic, part of the box", new GeomAdaptor_HSurface(aBicubic, 2.3, 11.1, 0.7, 16.3)},
+    {"biquadratic", new GeomAdaptor_HSurface(patch())},
+    {"sphere", new GeomAdaptor_HSurface(new Geom_SphericalSurface(gp::XOY(), 1.0))}};
+  for (const Case& aCase : aCases)
+  {
+    // A separate adaptor of the same surface for the reference.
+    const Handle(Adaptor3d_HSurface) aRefS =
+      aCase.surface->GetType() == GeomAbs_BSplineSurface
+        ? Handle(Adaptor3d_HSurface)(new GeomAdaptor_HSurface(aCase.surface->BSpline(),
+                                                              aCase.surface->FirstUParameter(),
+                                                              aCase.surface->LastUParameter(),
+                                                              aCase.surface->FirstVParameter(),
+                                                              aCase.surface->LastVParameter()))
+        : aCase.surface;
+    SamplingByPoints aRef{aRefS, {}, {}};
+    for (const Standard_Real aDefl : {1e-3, 1e-2, 0.1})
+    {
+      aRef.run(aDefl, 10, 10);
+      Adaptor3d_TopolTool aD(aCase.surface);
+      aD.SamplePnts(aDefl, 10, 10);
+      expectSamples(aD, aRef, aCase.name);
+    }
+    // The bound at the measured deflection of the first grid.
+    aRef.run(1e30, 10, 10);
+    const std::size_t   aFirstSize = aRef.U.size() * aRef.V.size();
+    const Standard_Real aFirst     = std::max(aRef.deflection(Standard_True), aRef.deflection(Standard_False));
+    ASSERT_GT(aFirst, 0.0) << aCase.name;
+    for (const Standard_Real aDefl : {aFirst, std::nextafter(aFirst, 0.0)})
+    {
+      aRef.run(aDefl, 10, 10);
+      EXPECT_EQ(aRef.U.size() * aRef.V.size() > aFirstSize, aDefl < aFirst) << aCase.name;
+      Adaptor3d_TopolTool aD(aCase.surface);
+      aD.SamplePnts(aDefl, 10, 10);
+      expectSamples(aD, aRef, aCase.name);
+    }
+  }
+}
+
+// Sampling again with other arguments, or after the default samples, redoes
+// the work; the same arguments keep the samples.
+TEST(Adaptor3dTopolTool, SamplingAgainFollowsTheArguments)
+{
+  const Handle(Adaptor3d_HSurface) aS = new GeomAdaptor_HSurface(patch());
+  SamplingByPoints                 aFine{new GeomAdaptor_HSurface(patch()), {}, {}}, aCoarse = aFine;
+  aFine.run(1e-3, 10, 10);
+  aCoarse.run(0.5, 3, 4);
+  ASSERT_NE(aFine.U.size(), aCoarse.U.size());
+  Adaptor3d_TopolTool aD(aS);
+  aD.SamplePnts(1e-3, 10, 10);
+  expectSamples(aD, aFine, "fine");
+  aD.SamplePnts(1e-3, 10, 10);
+  expectSamples(aD, aFine, "fine again");
+  aD.SamplePnts(0.5, 3, 4);
+  expectSamples(aD, aCoarse, "coarse");
+  aD.SamplePnts(1e-3, 10, 10);
+  expectSamples(aD, aFine, "fine after coarse");
+  aD.ComputeSamplePoints();
+  EXPECT_TRUE(aD.IsUniformSampling());
+  aD.SamplePnts(1e-3, 10, 10);
+  EXPECT_FALSE(aD.IsUniformSampling());
+  expectSamples(aD, aFine, "fine after the default samples");
+  aD.Initialize(aS);
+  aD.SamplePnts(1e-3, 10, 10);
+  expectSamples(aD, aFine, "fine after Initialize");
+}
+
 TEST(Adaptor3dHSurfaceTool, SampleCountsFollowTheKindAndTheRange)
 {
   const Handle(Adaptor3d_HSurface) aCyl =
