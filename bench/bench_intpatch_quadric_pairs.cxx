@@ -15,37 +15,33 @@ IntSurf_Quadric cylinder(const gp_Pnt& theP, const gp_Dir& theZ, const double th
   return IntSurf_Quadric(gp_Cylinder(gp_Ax3(theP, theZ), theR));
 }
 
-// Equal cylinders at right angles: two ellipses with their vertices.
-void QuadricPairs_CylinderCylinderEllipses(benchmark::State& theState)
+// The cylinder/cylinder solver on one pair, again and again.
+void runCylinderPair(benchmark::State& theState, const IntSurf_Quadric& theQ1, const IntSurf_Quadric& theQ2)
 {
-  const IntSurf_Quadric aQ1 = cylinder(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), 1.0);
-  const IntSurf_Quadric aQ2 = cylinder(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0), 1.0);
   for (auto _ : theState)
   {
     IntPatch_SequenceOfLine  aLines;
     IntPatch_SequenceOfPoint aPoints;
     Standard_Boolean         anEmpty = Standard_True, aSame = Standard_False, aMult = Standard_False;
     benchmark::DoNotOptimize(IntPatch_ImpImpIntersection_QuadricPairs::IntersectCylinderCylinder(
-        aQ1, aQ2, 1e-7, anEmpty, aSame, aMult, aLines, aPoints));
+        theQ1, theQ2, 1e-7, anEmpty, aSame, aMult, aLines, aPoints));
   }
   theState.SetItemsProcessed(theState.iterations());
+}
+
+// Equal cylinders at right angles: two ellipses with their vertices.
+void QuadricPairs_CylinderCylinderEllipses(benchmark::State& theState)
+{
+  runCylinderPair(theState, cylinder(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), 1.0),
+                  cylinder(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0), 1.0));
 }
 BENCHMARK(QuadricPairs_CylinderCylinderEllipses);
 
 // Different radii on crossing axes: analytic lines of the general curve.
 void QuadricPairs_CylinderCylinderGeneral(benchmark::State& theState)
 {
-  const IntSurf_Quadric aQ1 = cylinder(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), 1.0);
-  const IntSurf_Quadric aQ2 = cylinder(gp_Pnt(0, 0.2, 0), gp_Dir(1, 0, 0.3), 1.5);
-  for (auto _ : theState)
-  {
-    IntPatch_SequenceOfLine  aLines;
-    IntPatch_SequenceOfPoint aPoints;
-    Standard_Boolean         anEmpty = Standard_True, aSame = Standard_False, aMult = Standard_False;
-    benchmark::DoNotOptimize(IntPatch_ImpImpIntersection_QuadricPairs::IntersectCylinderCylinder(
-        aQ1, aQ2, 1e-7, anEmpty, aSame, aMult, aLines, aPoints));
-  }
-  theState.SetItemsProcessed(theState.iterations());
+  runCylinderPair(theState, cylinder(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), 1.0),
+                  cylinder(gp_Pnt(0, 0.2, 0), gp_Dir(1, 0, 0.3), 1.5));
 }
 BENCHMARK(QuadricPairs_CylinderCylinderGeneral);
 

@@ -21,6 +21,7 @@
 #define math_FunctionRoot_HeaderFile
 
 #include <math_FunctionWithDerivative.hxx>
+#include <math_RootSearch.hxx>
 
 #include <Standard_OStream.hxx>
 
@@ -59,17 +60,6 @@ public:
                                 Standard_Integer& theNbIterations);
 
 private:
-  template <class TheFunction>
-  static Standard_Boolean evaluateAt(TheFunction& theF, const Standard_Real theX, Standard_Real& theValue,
-                                     Standard_Real& theDeriv)
-  {
-    Standard_Real aF = 0.0, aD = 0.0;
-    if (!theF.Values(theX, aF, aD) || !std::isfinite(aF) || !std::isfinite(aD))
-      return Standard_False;
-    theValue = aF;
-    theDeriv = aD;
-    return Standard_True;
-  }
   // std::fmax and std::fmin for a finite first argument (the second may be
   // NaN, which gives the first), without a library call in the loop.
   static Standard_Real upperOf(const Standard_Real a, const Standard_Real b) noexcept { return b > a ? b : a; }
@@ -104,13 +94,13 @@ inline Standard_Boolean math_FunctionRoot::Solve(TheFunction& theF, const Standa
   if (theNbIterations < theMaxIterations)
   {
     ++theNbIterations;
-    anOk = evaluateAt(theF, aX, aF, aD);
+    anOk = math_RootSearch::Evaluate(theF, aX, aF, aD);
   }
   if (!anOk && theNbIterations < theMaxIterations)
   {
     aX = 0.5 * (aLo + aHi);
     ++theNbIterations;
-    anOk = evaluateAt(theF, aX, aF, aD);
+    anOk = math_RootSearch::Evaluate(theF, aX, aF, aD);
   }
   if (!anOk)
     return Standard_False;
@@ -181,7 +171,7 @@ inline Standard_Boolean math_FunctionRoot::Solve(TheFunction& theF, const Standa
     for (Standard_Integer aHalf = 0; aHalf < 20 && theNbIterations < theMaxIterations; ++aHalf)
     {
       ++theNbIterations;
-      if (evaluateAt(theF, aNext, aNF, aND))
+      if (math_RootSearch::Evaluate(theF, aNext, aNF, aND))
       {
         anEval = Standard_True;
         break;
@@ -219,10 +209,10 @@ inline Standard_Boolean math_FunctionRoot::Solve(TheFunction& theF, const Standa
 
   // The last evaluation at the root, then its state.
   Standard_Real aRF = 0.0, aRD = 0.0;
-  if (!evaluateAt(theF, aRoot, aRF, aRD))
+  if (!math_RootSearch::Evaluate(theF, aRoot, aRF, aRD))
   {
     aRoot = aX;
-    if (!evaluateAt(theF, aRoot, aRF, aRD))
+    if (!math_RootSearch::Evaluate(theF, aRoot, aRF, aRD))
       return Standard_False;
   }
   theRoot       = aRoot;

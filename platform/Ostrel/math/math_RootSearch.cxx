@@ -3,17 +3,6 @@
 #include <cfloat>
 #include <cmath>
 
-Standard_Boolean math_RootSearch::Evaluate(math_FunctionWithDerivative& theF, const Standard_Real theX,
-                                           Standard_Real& theValue, Standard_Real& theDeriv)
-{
-  Standard_Real aF = 0.0, aD = 0.0;
-  if (!theF.Values(theX, aF, aD) || !std::isfinite(aF) || !std::isfinite(aD))
-    return Standard_False;
-  theValue = aF;
-  theDeriv = aD;
-  return Standard_True;
-}
-
 Standard_Boolean math_RootSearch::BracketedRoot(math_FunctionWithDerivative& theF, Standard_Real theA,
                                                 Standard_Real theFA, Standard_Real theB, Standard_Real theFB,
                                                 const Standard_Real theTol, Standard_Real& theRoot)

@@ -5,6 +5,7 @@
 
 #include <math_FunctionWithDerivative.hxx>
 
+#include <cmath>
 #include <vector>
 
 class math_RootSearch
@@ -12,9 +13,19 @@ class math_RootSearch
 public:
   DEFINE_STANDARD_ALLOC
 
-  // F and F' at theX; false when not evaluable or not finite.
-  static Standard_Boolean Evaluate(math_FunctionWithDerivative& theF, const Standard_Real theX,
-                                   Standard_Real& theValue, Standard_Real& theDeriv);
+  // F and F' at theX, on any function with Values(X, F, D); false when not
+  // evaluable or not finite, the outputs then untouched.
+  template <class TheFunction>
+  static Standard_Boolean Evaluate(TheFunction& theF, const Standard_Real theX, Standard_Real& theValue,
+                                   Standard_Real& theDeriv)
+  {
+    Standard_Real aF = 0.0, aD = 0.0;
+    if (!theF.Values(theX, aF, aD) || !std::isfinite(aF) || !std::isfinite(aD))
+      return Standard_False;
+    theValue = aF;
+    theDeriv = aD;
+    return Standard_True;
+  }
 
   // The root in [theA, theB], where F(theA) = theFA and F(theB) = theFB have
   // opposite signs, to theTol: Newton steps inside the shrinking bracket,

@@ -21,7 +21,8 @@ void GeomInt_IntSS_RLinePieces::Perform(const Handle(Geom_Curve)& theC3d, const 
   aParams.Append(aL);
   GeomInt_IntSS::TrimILineOnSurfBoundaries(theC2d1, theC2d2, theBox1, theBox2, aParams);
 
-  // Crossings beyond the 3D curve's range (the arc's own ends) do not cut it.
+  // A crossing outside the 3D curve's range (an end of the whole arc, say)
+  // does not cut it.
   std::vector<Standard_Real> aCuts;
   for (const Standard_Real aP : aParams)
     if (aP >= aF - Precision::PConfusion() && aP <= aL + Precision::PConfusion())

@@ -1,10 +1,10 @@
-// The pieces of a restriction line's 3D curve C3d inside the (U, V) boxes
-// of both surfaces: C3d is cut where its parameter curves cross the box
-// edges, only at crossings within C3d's own range (1e-9 slack), each
-// stretch is kept within the given parts of the line and when its middle
-// lies in both boxes.  Each piece appends a trimmed 3D curve and, on
-// request, the trimmed parameter curves (else null handles) to the three
-// sequences.
+// The pieces of a restriction line's 3D curve that lie inside the
+// parameter boxes of both surfaces.  The curve is cut where its curves on
+// the surfaces cross the box edges, at the crossings inside the curve's own
+// range (within the parametric confusion); each stretch is intersected with
+// the given parts of the line and kept when its middle lies in both boxes.
+// Each piece appends a trimmed 3D curve and, on request, its trimmed curves
+// on the surfaces (else null handles) to the three sequences.
 #ifndef GeomInt_IntSS_RLinePieces_HeaderFile
 #define GeomInt_IntSS_RLinePieces_HeaderFile
 
