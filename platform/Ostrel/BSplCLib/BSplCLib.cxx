@@ -297,16 +297,18 @@ void evalCache(const Standard_Real theU, const Standard_Integer p, const Standar
     Standard_DimensionError::Raise("BSplCLib: cache too small for the degree");
   const PoleT*         aC = thePoles.begin();
   const Standard_Real* aW = theWeights != nullptr ? theWeights->begin() : nullptr;
+  Standard_Real        aScale[3];
+  BSplCLib_CacheKernel::Scales(theLength, aScale);
   switch (theN)
   {
     case 0:
-      return BSplCLib_CacheKernel::OfDegree<0>(theU, p, theParam, theLength, aC, aW, theOut);
+      return BSplCLib_CacheKernel::OfDegree<0>(theU, p, theParam, theLength, aScale, aC, aW, theOut);
     case 1:
-      return BSplCLib_CacheKernel::OfDegree<1>(theU, p, theParam, theLength, aC, aW, theOut);
+      return BSplCLib_CacheKernel::OfDegree<1>(theU, p, theParam, theLength, aScale, aC, aW, theOut);
     case 2:
-      return BSplCLib_CacheKernel::OfDegree<2>(theU, p, theParam, theLength, aC, aW, theOut);
+      return BSplCLib_CacheKernel::OfDegree<2>(theU, p, theParam, theLength, aScale, aC, aW, theOut);
     default:
-      return BSplCLib_CacheKernel::OfDegree<3>(theU, p, theParam, theLength, aC, aW, theOut);
+      return BSplCLib_CacheKernel::OfDegree<3>(theU, p, theParam, theLength, aScale, aC, aW, theOut);
   }
 }
 

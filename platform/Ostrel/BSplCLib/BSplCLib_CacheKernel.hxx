@@ -13,6 +13,12 @@
 #include <gp_Vec.hxx>
 #include <gp_Vec2d.hxx>
 
+#if defined(__GNUC__) || defined(__clang__)
+  #define BSPLCLIB_ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+  #define BSPLCLIB_ALWAYS_INLINE inline
+#endif
+
 class BSplCLib_CacheKernel
 {
 public:
@@ -21,15 +27,29 @@ public:
   template <class T>
   struct Coords;
 
+  // The span scales of the derivatives: theScale[k - 1] = 1 / theLength^k
+  // for k = 1 .. 3, each divided once more by the length, as Evaluate
+  // needs them.  An evaluating object may keep them with its span.
+  static void Scales(const Standard_Real theLength, Standard_Real theScale[3]) noexcept
+  {
+    Standard_Real aScale = 1.0;
+    for (Standard_Integer k = 0; k < 3; ++k)
+    {
+      aScale /= theLength;
+      theScale[k] = aScale;
+    }
+  }
+
   // Evaluation of a cache: value and derivatives up to theN (0 .. 3) with
   // respect to U, into theOut[(theN + 1) * Dim]: Horner's scheme with its
   // derivatives on local sums, then the quotient when rational, then the
-  // span scale.  P >= 0 fixes the degree; theN, the highest derivative, is
-  // fixed too, so that every loop has bounds known at compile time.
+  // span scale (theScale, from Scales).  P >= 0 fixes the degree; theN, the
+  // highest derivative, is fixed too, so that every loop has bounds known at
+  // compile time.
   template <int P, bool Rat, int theN, class PoleT>
   static void Evaluate(const Standard_Real theU, const Standard_Integer theP, const Standard_Real theParam,
-                       const Standard_Real theLength, const PoleT* theC, const Standard_Real* theW,
-                       Standard_Real* theOut)
+                       const Standard_Real theLength, const Standard_Real* theScale, const PoleT* theC,
+                       const Standard_Real* theW, Standard_Real* theOut)
   {
     constexpr Standard_Integer Dim = Coords<PoleT>::Dim;
     constexpr Standard_Integer D   = Rat ? Dim + 1 : Dim;
@@ -85,39 +105,36 @@ public:
           aR[k][d] *= anInvW;
       }
     }
-    Standard_Real aScale = 1.0;
     BSPLCLIB_UNROLL
     for (Standard_Integer k = 0; k <= theN; ++k)
-    {
-      if (k > 0)
-        aScale /= theLength;
       BSPLCLIB_UNROLL
       for (Standard_Integer d = 0; d < Dim; ++d)
-        theOut[k * Dim + d] = k == 0 ? aR[0][d] : aR[k][d] * aScale;
-    }
+        theOut[k * Dim + d] = k == 0 ? aR[0][d] : aR[k][d] * theScale[k > 0 ? k - 1 : 0];
   }
 
-  // Evaluate with the degree p fixed at compile time when it is 1, 2 or 3.
+  // Evaluate with the degree p fixed at compile time when it is 1, 2 or 3;
+  // always inline, so that the evaluating objects that call it in their
+  // inner loops pay no call.
   template <int theN, class PoleT>
-  static void OfDegree(const Standard_Real theU, const Standard_Integer p, const Standard_Real theParam,
-                       const Standard_Real theLength, const PoleT* aC, const Standard_Real* aW,
-                       Standard_Real* theOut)
+  BSPLCLIB_ALWAYS_INLINE static void OfDegree(const Standard_Real theU, const Standard_Integer p, const Standard_Real theParam,
+                       const Standard_Real theLength, const Standard_Real* theScale, const PoleT* aC,
+                       const Standard_Real* aW, Standard_Real* theOut)
   {
   #define BSPLCLIB_CACHE(PP)                                                                                            \
     if (p == PP)                                                                                                        \
     {                                                                                                                   \
       if (aW != nullptr)                                                                                                \
-        return Evaluate<PP, true, theN>(theU, p, theParam, theLength, aC, aW, theOut);                                  \
-      return Evaluate<PP, false, theN>(theU, p, theParam, theLength, aC, aW, theOut);                                   \
+        return Evaluate<PP, true, theN>(theU, p, theParam, theLength, theScale, aC, aW, theOut);                        \
+      return Evaluate<PP, false, theN>(theU, p, theParam, theLength, theScale, aC, aW, theOut);                         \
     }
     BSPLCLIB_CACHE(3)
     BSPLCLIB_CACHE(2)
     BSPLCLIB_CACHE(1)
   #undef BSPLCLIB_CACHE
     if (aW != nullptr)
-      Evaluate<-1, true, theN>(theU, p, theParam, theLength, aC, aW, theOut);
+      Evaluate<-1, true, theN>(theU, p, theParam, theLength, theScale, aC, aW, theOut);
     else
-      Evaluate<-1, false, theN>(theU, p, theParam, theLength, aC, aW, theOut);
+      Evaluate<-1, false, theN>(theU, p, theParam, theLength, theScale, aC, aW, theOut);
   }
 };
 

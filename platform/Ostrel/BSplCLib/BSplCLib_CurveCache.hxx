@@ -101,6 +101,7 @@ public:
       myRational       = theWeights != nullptr;
       aSlot.Start      = t[j];
       aSlot.Length     = t[j + 1] - t[j];
+      BSplCLib_CacheKernel::Scales(aSlot.Length, aSlot.Scale);
       PoleArray aPoles(aSlot.Poles[0], 1, p + 1);
       if (theWeights != nullptr)
       {
@@ -133,6 +134,7 @@ public:
       myRational   = theWeights != nullptr;
       aSlot.Start  = 0.0;
       aSlot.Length = 1.0;
+      BSplCLib_CacheKernel::Scales(aSlot.Length, aSlot.Scale);
       PoleArray aPoles(aSlot.Poles[0], 1, p + 1);
       if (theWeights != nullptr)
       {
@@ -184,11 +186,13 @@ public:
 
 private:
   // The polynomial of one span: its flat-knot number (-1: none), the
-  // cache parameter and span length, the parameters it answers for.
+  // cache parameter and span length with the scales of the derivatives, the
+  // parameters it answers for.
   struct Slot
   {
     Standard_Integer Span   = -1;
     Standard_Real    Start  = 0.0, Length = 1.0;
+    Standard_Real    Scale[3] = {1.0, 1.0, 1.0};
     Standard_Real    Lo     = 0.0, Hi = 0.0;
     PoleT            Poles[MaxDegree() + 1];
     Standard_Real    Weights[MaxDegree() + 1];
@@ -202,8 +206,8 @@ private:
   void evaluate(const Standard_Real U, Standard_Real* theOut) const
   {
     const Slot& s = *myCurrent;
-    BSplCLib_CacheKernel::OfDegree<N>(U, myDegree, s.Start, s.Length, s.Poles, myRational ? s.Weights : nullptr,
-                                      theOut);
+    BSplCLib_CacheKernel::OfDegree<N>(U, myDegree, s.Start, s.Length, s.Scale, s.Poles,
+                                      myRational ? s.Weights : nullptr, theOut);
   }
 
   // True, with the span after or before the current one made current, when

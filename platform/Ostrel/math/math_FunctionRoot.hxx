@@ -9,9 +9,9 @@
 // when the function cannot be evaluated near the iterate.  A root found is
 // always inside [A, B], within Tolerance of a root of the function.
 //
-// On success the function's last evaluation is at the root, and its
-// GetStateNumber is called once, right after it; a failed solve never calls
-// it.  Root, Derivative and Value raise StdFail_NotDone when not done.
+// On success the function's last evaluation is at the root (a root equal to
+// the point evaluated last is not evaluated again), and its GetStateNumber
+// is called once, right after it; a failed solve never calls it.  Root, Derivative and Value raise StdFail_NotDone when not done.
 //
 // Solve is the same solve, inline, on a function of any class with
 // Values(X, F, D) and GetStateNumber(), for callers whose function is
@@ -64,6 +64,16 @@ private:
   // NaN, which gives the first), without a library call in the loop.
   static Standard_Real upperOf(const Standard_Real a, const Standard_Real b) noexcept { return b > a ? b : a; }
   static Standard_Real lowerOf(const Standard_Real a, const Standard_Real b) noexcept { return b < a ? b : a; }
+  // std::fmin and std::fmax (either argument may be NaN, which gives the
+  // other), inline.
+  static Standard_Real minOf(const Standard_Real a, const Standard_Real b) noexcept
+  {
+    return (a < b || b != b) ? a : b;
+  }
+  static Standard_Real maxOf(const Standard_Real a, const Standard_Real b) noexcept
+  {
+    return (a > b || b != b) ? a : b;
+  }
 
   Standard_Real    myRoot;
   Standard_Real    myValue;
@@ -80,12 +90,12 @@ inline Standard_Boolean math_FunctionRoot::Solve(TheFunction& theF, const Standa
                                                  Standard_Real& theDerivative, Standard_Integer& theNbIterations)
 {
   theNbIterations = 0;
-  const Standard_Real aLo = std::fmin(theA, theB);
-  const Standard_Real aHi = std::fmax(theA, theB);
+  const Standard_Real aLo = minOf(theA, theB);
+  const Standard_Real aHi = maxOf(theA, theB);
   if (!std::isfinite(aLo) || !std::isfinite(aHi) || !std::isfinite(theGuess))
     return Standard_False;
   const Standard_Real aTol =
-    std::fmax(std::fabs(theTolerance), 4.0 * DBL_EPSILON * std::fmax(std::fabs(aLo), std::fabs(aHi)));
+    maxOf(std::fabs(theTolerance), 4.0 * DBL_EPSILON * maxOf(std::fabs(aLo), std::fabs(aHi)));
 
   // Current point, and the latest points on each side of zero.
   Standard_Real    aX = lowerOf(aHi, upperOf(aLo, theGuess));
@@ -207,9 +217,12 @@ inline Standard_Boolean math_FunctionRoot::Solve(TheFunction& theF, const Standa
   if (!aFound)
     return Standard_False;
 
-  // The last evaluation at the root, then its state.
-  Standard_Real aRF = 0.0, aRD = 0.0;
-  if (!math_RootSearch::Evaluate(theF, aRoot, aRF, aRD))
+  // The last evaluation at the root (the latest one already when the root
+  // is the current point, zero's sign included: the function is not
+  // evaluated there twice), then its state.
+  Standard_Real          aRF = aF, aRD = aD;
+  const Standard_Boolean isCurrent = aRoot == aX && std::signbit(aRoot) == std::signbit(aX);
+  if (!isCurrent && !math_RootSearch::Evaluate(theF, aRoot, aRF, aRD))
   {
     aRoot = aX;
     if (!math_RootSearch::Evaluate(theF, aRoot, aRF, aRD))
