@@ -16,7 +16,12 @@
 // Solve is the same solve, inline, on a function of any class with
 // Values(X, F, D) and GetStateNumber(), for callers whose function is
 // evaluated in an inner loop and whose calls should not go through the
-// virtual interface; the constructor is Solve on the virtual interface.
+// virtual interface; the constructor is Solve on the virtual interface.  A
+// function of Solve may also have CarryTo(X, F, D), which carries its last
+// evaluation to a root X within rounding reach of it (by a Taylor step,
+// giving F and F' there) or answers false; the solve then takes that state
+// in place of the last evaluation at the root, whose value and derivative
+// may so differ from an evaluation in the last bits.
 #ifndef math_FunctionRoot_HeaderFile
 #define math_FunctionRoot_HeaderFile
 
@@ -64,6 +69,22 @@ private:
   // NaN, which gives the first), without a library call in the loop.
   static Standard_Real upperOf(const Standard_Real a, const Standard_Real b) noexcept { return b > a ? b : a; }
   static Standard_Real lowerOf(const Standard_Real a, const Standard_Real b) noexcept { return b < a ? b : a; }
+  // theF.CarryTo(X, F, D) for the functions that have it: their last
+  // evaluation carried to X, when X is near enough for that to be exact to
+  // rounding (false otherwise, the function unchanged).  The other
+  // functions are evaluated at X.
+  template <class TheFunction>
+  static auto carryTo(TheFunction& theF, const Standard_Real theX, Standard_Real& theValue,
+                      Standard_Real& theDeriv, int) -> decltype(theF.CarryTo(theX, theValue, theDeriv))
+  {
+    return theF.CarryTo(theX, theValue, theDeriv);
+  }
+  template <class TheFunction>
+  static Standard_Boolean carryTo(TheFunction&, const Standard_Real, Standard_Real&, Standard_Real&, long)
+  {
+    return Standard_False;
+  }
+
   // std::fmin and std::fmax (either argument may be NaN, which gives the
   // other), inline.
   static Standard_Real minOf(const Standard_Real a, const Standard_Real b) noexcept
@@ -219,10 +240,11 @@ inline Standard_Boolean math_FunctionRoot::Solve(TheFunction& theF, const Standa
 
   // The last evaluation at the root (the latest one already when the root
   // is the current point, zero's sign included: the function is not
-  // evaluated there twice), then its state.
+  // evaluated there twice; or the latest carried there, when the function
+  // can), then its state.
   Standard_Real          aRF = aF, aRD = aD;
   const Standard_Boolean isCurrent = aRoot == aX && std::signbit(aRoot) == std::signbit(aX);
-  if (!isCurrent && !math_RootSearch::Evaluate(theF, aRoot, aRF, aRD))
+  if (!isCurrent && !carryTo(theF, aRoot, aRF, aRD, 0) && !math_RootSearch::Evaluate(theF, aRoot, aRF, aRD))
   {
     aRoot = aX;
     if (!math_RootSearch::Evaluate(theF, aRoot, aRF, aRD))

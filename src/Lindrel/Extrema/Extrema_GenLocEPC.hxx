@@ -106,7 +106,8 @@ private:
   }
 
   // The distance function seen by the solve: its own evaluators, called
-  // without the virtual dispatch.
+  // without the virtual dispatch, and its last state carried to a root that
+  // lies within rounding reach of it (see ThePCF::CarryTo).
   struct Direct
   {
     ThePCF& F;
@@ -115,6 +116,10 @@ private:
       return F.ThePCF::Values(u, theF, theD);
     }
     Standard_Integer GetStateNumber() { return F.ThePCF::GetStateNumber(); }
+    Standard_Boolean CarryTo(const Standard_Real u, Standard_Real& theF, Standard_Real& theD)
+    {
+      return F.ThePCF::CarryTo(u, theF, theD);
+    }
   };
 
   Standard_Boolean myDone;

@@ -51,6 +51,7 @@ public:
         myFresh(Standard_False),
         myDirect(Standard_False),
         myF(0.0),
+        myN(0.0),
         myTol(1.0e-20),
         myMaxDerivOrder(0),
         myUinf(0.0),
@@ -208,6 +209,9 @@ public:
         myD1Init = Standard_True;
         myF      = F;
         myFresh  = Standard_True;
+        myD1     = D1;
+        myD2     = D2;
+        myN      = n;
         return Standard_True;
       }
     }
@@ -243,6 +247,27 @@ public:
     }
     myD1f    = D;
     myD1Init = Standard_True;
+    return Standard_True;
+  }
+
+  // The state of the last evaluation, a regular one of Values, carried to
+  // the parameter theU by Taylor's formula: the curve point to the second
+  // order, f to the first (F), f' kept (D).  Only when theU is so near (the
+  // step times the second derivative at most 1e-7 of the first) that the
+  // terms left out are below rounding, and f' is far from zero (at least
+  // 1e-2 of the speed) so that it keeps its sign; otherwise false and
+  // nothing changes.  For a root finder whose last step is that small: the
+  // record then costs no evaluation.
+  Standard_Boolean CarryTo(const Standard_Real theU, Standard_Real& F, Standard_Real& D) noexcept
+  {
+    const Standard_Real s = theU - myU;
+    if (!myFresh || !(std::fabs(s) * myD2.Magnitude() <= 1.0e-7 * myN) || !(std::fabs(myD1f) >= 1.0e-2 * myN))
+      return Standard_False;
+    myPc.Translate(myD1 * s + myD2 * (0.5 * s * s));
+    myU  = theU;
+    myF += s * myD1f;
+    F    = myF;
+    D    = myD1f;
     return Standard_True;
   }
 
@@ -369,6 +394,11 @@ private:
   // The curve is evaluated without the virtual call (see TheTool::IsDirect).
   Standard_Boolean          myDirect;
   Standard_Real             myF;
+  // The first and second derivatives and the speed of the last regular
+  // evaluation of Values (valid while myFresh).
+  Vec                       myD1;
+  Vec                       myD2;
+  Standard_Real             myN;
   Standard_Real             myTol;
   Standard_Integer          myMaxDerivOrder;
   Standard_Real             myUinf;

@@ -5,11 +5,18 @@
 // interface.  The fast roads (inline evaluation of the adaptors' own
 // caches, the solve called without virtual calls, span location from a
 // guess) must give the same answers bit for bit, in the same order.
+//
+// The local search's last step carries the state of its last evaluation to
+// the root instead of evaluating there: its point and distance may move in
+// the last bits, never its parameter, kind or outcome.  That is checked
+// against a reference that evaluates at the root: the root solve on the
+// virtual interface of the distance function.
 
 #include <BSplCLib.hxx>
 #include <BSplSLib.hxx>
 #include <Extrema_ExtPS.hxx>
 #include <Extrema_LocateExtPC.hxx>
+#include <Extrema_PCLocFOfLocEPCOfLocateExtPC.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -18,6 +25,7 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
+#include <math_FunctionRoot.hxx>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +163,26 @@ Handle(Geom_BSplineCurve) waveCurve(const Standard_Boolean theRational)
   return new Geom_BSplineCurve(aPoles, aKnots, aMults, p);
 }
 
+// A closed cubic loop of 40 poles, periodic.
+Handle(Geom_BSplineCurve) periodicLoop()
+{
+  const Standard_Integer  N = 40, p = 3;
+  TColgp_Array1OfPnt      aPoles(1, N);
+  TColStd_Array1OfReal    aKnots(1, N + 1);
+  TColStd_Array1OfInteger aMults(1, N + 1);
+  for (Standard_Integer i = 1; i <= N; ++i)
+  {
+    const Standard_Real a = 2.0 * M_PI * (i - 1) / N, r = 10.0 + 2.0 * std::sin(5.0 * a);
+    aPoles(i)             = gp_Pnt(r * std::cos(a), r * std::sin(a), std::cos(3.0 * a));
+  }
+  for (Standard_Integer i = 1; i <= N + 1; ++i)
+  {
+    aKnots(i) = double(i - 1) / N;
+    aMults(i) = 1;
+  }
+  return new Geom_BSplineCurve(aPoles, aKnots, aMults, p, Standard_True);
+}
+
 void expectSameLocate(const Extrema_LocateExtPC& theFast, const Extrema_LocateExtPC& theSlow)
 {
   ASSERT_EQ(theFast.IsDone(), theSlow.IsDone());
@@ -252,4 +280,61 @@ TEST(ExtremaFastPaths, FreshPointSurfaceSolverMatchesTheSlowRoad)
   }
   // At least the nearest point of every point.
   EXPECT_GE(aNbExt, 200);
+}
+
+// Thousands of points around polynomial, rational and periodic cubics of
+// one C2 span, with starts near the answer, a span and a half away and
+// anywhere on the curve: the locator finds what a root solve that evaluates
+// at its root finds (same outcome, parameter, kind), its distance the same
+// to 1e-12 relative.
+TEST(ExtremaFastPaths, LocalPointCurveSearchMatchesAnEvaluationAtTheRoot)
+{
+  const Handle(Geom_BSplineCurve) aCurves[] = {waveCurve(Standard_False), waveCurve(Standard_True), periodicLoop()};
+  for (const Handle(Geom_BSplineCurve)& aC : aCurves)
+  {
+    SCOPED_TRACE(aC->IsPeriodic() ? "periodic" : (aC->IsRational() ? "rational" : "polynomial"));
+    const GeomAdaptor_Curve aCurve(aC);
+    const Standard_Real     aFirst = aCurve.FirstParameter(), aLast = aCurve.LastParameter();
+    const Standard_Real     aRange = aLast - aFirst, aSpan = aRange / (aC->NbKnots() - 1), aTol = 1.0e-10;
+    ASSERT_EQ(aCurve.NbIntervals(GeomAbs_C2), 1);
+    Extrema_LocateExtPC aLoc;
+    aLoc.Initialize(aCurve, aFirst, aLast, aTol);
+    Extrema_PCLocFOfLocEPCOfLocateExtPC aRef;
+    aRef.Initialize(aCurve);
+    Standard_Integer aNbDone = 0, aNbMax = 0;
+    for (Standard_Integer k = 0; k < 3000; ++k)
+    {
+      const Standard_Real u = aFirst + aRange * std::fmod(0.01 + k * 0.6180339887, 0.98);
+      gp_Pnt              P;
+      gp_Vec              V;
+      aCurve.D1(u, P, V);
+      const gp_Vec aSide = gp_Vec(0.0, 0.0, 1.0).Crossed(V).Normalized() * (0.05 + 0.001 * (k % 2000))
+                           + gp_Vec(0.0, 0.0, 0.3 * std::sin(0.37 * k));
+      const gp_Pnt        aPoint = P.Translated(k % 5 == 4 ? aSide.Reversed() * 3.0 : aSide);
+      const Standard_Real aStart =
+        k % 3 == 0 ? u + 0.002 * aRange
+                   : (k % 3 == 1 ? u + (k % 2 == 0 ? 1.5 : -1.5) * aSpan
+                                 : aFirst + aRange * std::fmod(k * 0.7548776662, 1.0));
+      aLoc.Perform(aPoint, aStart);
+
+      aRef.SetPoint(aPoint);
+      const math_FunctionRoot aSolve(aRef, std::min(std::max(aStart, aFirst), aLast), aTol, aFirst, aLast, 100);
+      Standard_Real           aF = 0.0;
+      const Standard_Boolean  isRefDone =
+        aSolve.IsDone() && aRef.RecordedValue(1, aF) && std::fabs(aF) < 1.0e-7;
+      ASSERT_EQ(aLoc.IsDone(), isRefDone) << "point " << k;
+      if (!isRefDone)
+        continue;
+      ++aNbDone;
+      aNbMax += aRef.IsMin(1) ? 0 : 1;
+      EXPECT_NEAR(aLoc.Point().Parameter(), aRef.Point(1).Parameter(), 1.0e-12 * aRange) << "point " << k;
+      EXPECT_EQ(aLoc.IsMin(), aRef.IsMin(1)) << "point " << k;
+      const Standard_Real aD = std::sqrt(aRef.SquareDistance(1));
+      EXPECT_NEAR(std::sqrt(aLoc.SquareDistance()), aD, 1.0e-12 * aD) << "point " << k;
+      EXPECT_NEAR(aLoc.Point().Value().Distance(aRef.Point(1).Value()), 0.0, 1.0e-12 * aD) << "point " << k;
+    }
+    EXPECT_GT(aNbDone, 2500);
+    // Some starts far away end on a maximum: both kinds are compared.
+    EXPECT_GT(aNbMax, 0);
+  }
 }
