@@ -23,6 +23,7 @@
 
 #include <BSplCLib_SpanBasis.hxx>
 #include <BSplSLib.hxx>
+#include <BSplSLib_CacheKernel.hxx>
 
 #include <limits>
 #include <vector>
@@ -130,17 +131,14 @@ public:
   }
 
   // Evaluation of the cached patch (valid after Hit or Locate gave true).
+  // D0 inline, by the kernel of BSplSLib::CacheD0.
   void D0(const Standard_Real U, const Standard_Real V, gp_Pnt& theP) const
   {
-    const TColgp_Array2OfPnt aPoles(myPoles.front(), 1, myUDegree + 1, 1, myVDegree + 1);
-    if (myRational)
-    {
-      const TColStd_Array2OfReal aWeights(myWeights.front(), 1, myUDegree + 1, 1, myVDegree + 1);
-      BSplSLib::CacheD0(U, V, myUDegree, myVDegree, myUStart, myVStart, myULength, myVLength, aPoles, &aWeights,
-                        theP);
-    }
-    else
-      BSplSLib::CacheD0(U, V, myUDegree, myVDegree, myUStart, myVStart, myULength, myVLength, aPoles, nullptr, theP);
+    Standard_Real aH[4];
+    BSplSLib_CacheKernel::Scaled<0>(U, V, myUDegree, myVDegree, myUStart, myVStart, myULength, myVLength,
+                                    myPoles.data(), myVDegree + 1, myRational ? myWeights.data() : nullptr,
+                                    myVDegree + 1, aH);
+    theP.SetCoord(aH[0], aH[1], aH[2]);
   }
   void D1(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V) const
   {
