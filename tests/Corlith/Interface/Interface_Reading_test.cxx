@@ -32,6 +32,38 @@ Handle(KitReaderData) sixRecords(const std::vector<Standard_Integer>& theOrder =
 }
 } // namespace
 
+TEST(InterfaceReading, EachRecordIsReadIntoACheckOfItsOwn)
+{
+  // Sound records between checks that are kept by the reader or reported:
+  // each record's check is about its own entity, a check kept elsewhere is
+  // never handed to another record, and only the records with messages get
+  // a report.
+  const Handle(KitReaderData) aData = new KitReaderData(6);
+  aData->AddRecord(1, {"LEAF", "1"});
+  aData->AddRecord(2, {"LEAF", "KEEP"});
+  aData->AddRecord(3, {"LEAF", "2"});
+  aData->AddRecord(4, {"LEAF", "WARN"});
+  aData->AddRecord(5, {"LEAF", "KEEP"});
+  aData->AddRecord(6, {"LEAF", "3"});
+  KitReaderTool aTool(aData, Protocol());
+  aTool.SetEntities();
+  const Handle(KitModel) aModel = NewModel();
+  aTool.LoadModel(aModel);
+  ASSERT_EQ(aModel->NbEntities(), 6);
+  ASSERT_EQ(aTool.myKept.size(), 2u);
+  EXPECT_NE(aTool.myKept[0], aTool.myKept[1]);
+  EXPECT_EQ(aTool.myKept[0]->Entity(), aModel->Value(2));
+  EXPECT_EQ(aTool.myKept[1]->Entity(), aModel->Value(5));
+  for (const Handle(Interface_Check)& aKept : aTool.myKept)
+    EXPECT_EQ(aKept->NbFails() + aKept->NbWarnings() + aKept->NbInfoMsgs(), 0);
+  for (Standard_Integer i = 1; i <= 6; ++i)
+    EXPECT_EQ(aModel->ReportEntity(i).IsNull(), i != 4) << i;
+  const Handle(Interface_Check) aWarned = aModel->ReportEntity(4)->Check();
+  EXPECT_EQ(aWarned->Entity(), aModel->Value(4));
+  EXPECT_EQ(aWarned->NbWarnings(), 1);
+  EXPECT_NE(aWarned, aTool.myKept[0]);
+}
+
 TEST(InterfaceReading, FailingAndRaisingRecordsAreRecordedAndNothingIsLost)
 {
   const Handle(KitReaderData) aData = sixRecords();
