@@ -6,6 +6,11 @@
 // the memory the model keeps per entity, and what the reading needs beyond
 // the model in file sizes (peak less model, over the file); the time per MB
 // must stay the same from one size to the next (linear reading).
+//
+// Each reading starts cold (the memory of the former reading given back to
+// the system first), except in the warm variants: there a reading follows
+// another one whose memory was released but kept by the process, as in an
+// application that reads one file after another.
 #include <IGESData.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESFile_Read.hxx>
@@ -67,7 +72,7 @@ Handle(IGESData_Protocol) protocolOf(const bool theGeom)
   return theGeom ? Handle(IGESData_Protocol)(IGESGeom::Protocol()) : IGESData::Protocol();
 }
 
-void readIGES(benchmark::State& theState, const bool theGeom)
+void readIGES(benchmark::State& theState, const bool theGeom, const bool theWarm = false)
 {
   static bool isInit = false;
   if (!isInit)
@@ -83,12 +88,19 @@ void readIGES(benchmark::State& theState, const bool theGeom)
   long              aPeakKB   = 0;
   double            aModelB   = 0.0; // bytes in use while the model is alive
   Standard_Integer  aNbEnt    = 0;
+  if (theWarm)
+  {
+    // A former reading, released.
+    Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
+    IGESFile_Read(aName.c_str(), aModel, protocolOf(theGeom));
+  }
   for (auto _ : theState)
   {
     // The memory counts are taken outside the timing; the reading and the
     // release of its model are timed.
     theState.PauseTiming();
-    malloc_trim(0); // memory freed by a former reading is not counted again
+    if (!theWarm)
+      malloc_trim(0); // memory freed by a former reading is not counted again
     resetPeak();
     const long   aBase  = statusKB("VmRSS:");
     const double anUsed = static_cast<double>(mallinfo2().uordblks);
@@ -107,9 +119,13 @@ void readIGES(benchmark::State& theState, const bool theGeom)
   theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations()) * static_cast<int64_t>(aSize));
   theState.counters["MB"]          = static_cast<double>(aSize) / 1e6;
   theState.counters["entities"]    = aNbEnt;
-  theState.counters["peak_B/ent"]  = aNbEnt > 0 ? 1024.0 * static_cast<double>(aPeakKB) / aNbEnt : 0.0;
   theState.counters["model_B/ent"] = aNbEnt > 0 ? aModelB / aNbEnt : 0.0;
-  theState.counters["over_model/file"] = (1024.0 * static_cast<double>(aPeakKB) - aModelB) / static_cast<double>(aSize);
+  if (!theWarm)
+  {
+    // A warm reading takes its memory from the process: no peak to show.
+    theState.counters["peak_B/ent"]      = aNbEnt > 0 ? 1024.0 * static_cast<double>(aPeakKB) / aNbEnt : 0.0;
+    theState.counters["over_model/file"] = (1024.0 * static_cast<double>(aPeakKB) - aModelB) / static_cast<double>(aSize);
+  }
   theState.counters["s/MB"] = benchmark::Counter(static_cast<double>(aSize) / 1e6,
                                                   benchmark::Counter::kIsIterationInvariantRate
                                                     | benchmark::Counter::kInvert);
@@ -124,9 +140,21 @@ void BM_ReadIGESGeom(benchmark::State& theState)
 {
   readIGES(theState, true);
 }
+
+void BM_ReadIGESWarm(benchmark::State& theState)
+{
+  readIGES(theState, false, true);
+}
+
+void BM_ReadIGESGeomWarm(benchmark::State& theState)
+{
+  readIGES(theState, true, true);
+}
 } // namespace
 
 // About 1.05 kB a group: 12000, 24000 and 48000 groups give about 12.6,
 // 25 and 50.5 MB.
 BENCHMARK(BM_ReadIGES)->Arg(12000)->Arg(24000)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ReadIGESGeom)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReadIGESWarm)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadIGESGeomWarm)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -24,6 +24,15 @@ void addRaised(const Handle(Interface_Check)& theCheck,
   }
   theCheck->AddFail(aText.c_str(), "Record %d : %s raised : %s");
 }
+
+// True when theCheck, left by the reading of a record, can serve the next
+// record as a new check would: it holds no message and nothing else holds
+// it (nearly every record of a sound file).
+bool isReusable(const Handle(Interface_Check)& theCheck)
+{
+  return !theCheck.IsNull() && theCheck->GetRefCount() == 1 && theCheck->NbFails() == 0
+         && theCheck->NbWarnings() == 0 && theCheck->NbInfoMsgs() == 0;
+}
 } // namespace
 
 Interface_FileReaderTool::Interface_FileReaderTool() {}
@@ -65,10 +74,16 @@ void Interface_FileReaderTool::SetEntities()
     return;
   const Standard_Integer aNbRecords = myData->NbRecords();
   Standard_Integer       aCount     = 0;
+  Handle(Interface_Check) aFree; // a check left empty by the record before
   for (Standard_Integer aNum = myData->FindNextRecord(0); aNum > 0 && aCount < aNbRecords;
        aNum                  = myData->FindNextRecord(aNum), ++aCount)
   {
-    Handle(Interface_Check)    aCheck = new Interface_Check();
+    Handle(Interface_Check) aCheck;
+    if (!aFree.IsNull() && !aFree->HasEntity())
+      aCheck = std::move(aFree);
+    else
+      aCheck = new Interface_Check();
+    aFree.Nullify();
     Handle(Standard_Transient) anEnt;
     Standard_Boolean           isDone = Standard_False;
     if (myErrorHandle)
@@ -90,6 +105,8 @@ void Interface_FileReaderTool::SetEntities()
     myData->BindEntity(aNum, anEnt);
     if (!aCheck.IsNull() && (aCheck->NbFails() + aCheck->NbWarnings() + aCheck->NbInfoMsgs()) > 0)
       myRecognition[aNum] = aCheck;
+    else if (isReusable(aCheck))
+      aFree = std::move(aCheck);
   }
 }
 
@@ -172,8 +189,9 @@ void Interface_FileReaderTool::LoadModel(const Handle(Interface_InterfaceModel)&
 
   const Standard_Integer aNbRecords = myData->NbRecords();
   theModel->Reservate(aNbRecords);
-  Standard_Integer aCount    = 0;
-  Standard_Integer aLastRead = 0; // parameters released up to this record
+  Standard_Integer        aCount    = 0;
+  Standard_Integer        aLastRead = 0; // parameters released up to this record
+  Handle(Interface_Check) aFree;         // a check left empty by the record before
   for (Standard_Integer aNum = myData->FindNextRecord(0); aNum > 0 && aCount < aNbRecords;
        aNum                  = myData->FindNextRecord(aNum), ++aCount)
   {
@@ -197,8 +215,16 @@ void Interface_FileReaderTool::LoadModel(const Handle(Interface_InterfaceModel)&
     const Standard_Integer aModelNum =
       aLast > aNbBefore && theModel->Value(aLast) == anEnt ? aLast : theModel->Number(anEnt);
 
-    Handle(Interface_Check) aCheck = new Interface_Check(anEnt);
-    const auto              aRecog = myRecognition.find(aNum);
+    Handle(Interface_Check) aCheck;
+    if (!aFree.IsNull())
+    {
+      aCheck = std::move(aFree);
+      aCheck->SetEntity(anEnt);
+    }
+    else
+      aCheck = new Interface_Check(anEnt);
+    aFree.Nullify();
+    const auto aRecog = myRecognition.find(aNum);
     if (aRecog != myRecognition.end())
       aCheck->GetMessages(aRecog->second);
 
@@ -226,6 +252,8 @@ void Interface_FileReaderTool::LoadModel(const Handle(Interface_InterfaceModel)&
     {
       if (aCheck->NbWarnings() + aCheck->NbInfoMsgs() > 0)
         theModel->SetReportEntity(aModelNum, new Interface_ReportEntity(aCheck, anEnt));
+      else if (isReusable(aCheck))
+        aFree = std::move(aCheck);
       continue;
     }
 

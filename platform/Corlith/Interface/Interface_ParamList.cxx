@@ -11,19 +11,19 @@ namespace
 // The blocks of a packed list; a larger parameter gets a block of its own.
 constexpr std::size_t THE_BLOCK_SIZE = 1 << 16;
 
-constexpr unsigned char THE_TYPE_MASK  = 0x0F;
-constexpr unsigned char THE_HAS_NUMBER = 0x10;
-constexpr unsigned char THE_LONG       = 255; // the length follows on 4 bytes
-
 // The bytes before the text of a packed parameter.
 std::size_t headSize(const Standard_Integer theLength, const Standard_Integer theNument)
 {
-  return 1 + (theNument != 0 ? 4 : 0) + (theLength < THE_LONG ? 1 : 5);
+  return 1 + (theNument != 0 ? 4 : 0) + (theLength < 255 ? 1 : 5);
 }
 
-// Writes the bytes before the text; gives the place of the text.
+// Writes the bytes before the text (as Interface_ParamList::decode reads
+// them); gives the place of the text.
 char* writeHead(char* theTo, const Interface_ParamType theType, const Standard_Integer theNument, const Standard_Integer theLength)
 {
+  constexpr unsigned char THE_TYPE_MASK  = 0x0F;
+  constexpr unsigned char THE_HAS_NUMBER = 0x10;
+  constexpr unsigned char THE_LONG       = 255;
   *theTo++ = static_cast<char>((static_cast<unsigned char>(theType) & THE_TYPE_MASK) | (theNument != 0 ? THE_HAS_NUMBER : 0));
   if (theNument != 0)
   {
@@ -41,35 +41,32 @@ char* writeHead(char* theTo, const Interface_ParamType theType, const Standard_I
   return theTo;
 }
 
-// A packed parameter read back.
-struct Unpacked
+// Copies theNb bytes; the short texts that make nearly all parameters are
+// copied without a call.
+inline void copyText(char* theTo, const char* theFrom, const std::size_t theNb)
 {
-  Interface_ParamType myType;
-  Standard_Integer    myNument;
-  Standard_Integer    myLength;
-  const char*         myText;
-};
-
-Unpacked unpack(const char* theFrom)
-{
-  Unpacked            aParam;
-  const unsigned char aHead = static_cast<unsigned char>(*theFrom++);
-  aParam.myType             = static_cast<Interface_ParamType>(aHead & THE_TYPE_MASK);
-  aParam.myNument           = 0;
-  if ((aHead & THE_HAS_NUMBER) != 0)
+  if (theNb <= 16)
   {
-    std::memcpy(&aParam.myNument, theFrom, 4);
-    theFrom += 4;
+    if (theNb >= 8)
+    {
+      std::memcpy(theTo, theFrom, 8);
+      std::memcpy(theTo + theNb - 8, theFrom + theNb - 8, 8);
+    }
+    else if (theNb >= 4)
+    {
+      std::memcpy(theTo, theFrom, 4);
+      std::memcpy(theTo + theNb - 4, theFrom + theNb - 4, 4);
+    }
+    else
+    {
+      for (std::size_t i = 0; i < theNb; ++i)
+        theTo[i] = theFrom[i];
+    }
+    return;
   }
-  aParam.myLength = static_cast<unsigned char>(*theFrom++);
-  if (aParam.myLength == THE_LONG)
-  {
-    std::memcpy(&aParam.myLength, theFrom, 4);
-    theFrom += 4;
-  }
-  aParam.myText = theFrom;
-  return aParam;
+  std::memcpy(theTo, theFrom, theNb);
 }
+
 } // namespace
 
 Interface_ParamList::Interface_ParamList(const Standard_Integer theReserve)
@@ -98,6 +95,7 @@ void Interface_ParamList::Clear()
   myBlocksFreed = 0;
   myPageStarts.clear();
   myLastPlace = Place{0, 0};
+  dropCursors();
 }
 
 void Interface_ParamList::SetPacked()
@@ -120,6 +118,10 @@ void Interface_ParamList::ReleaseTo(const Standard_Integer theIndex)
   const std::size_t aKept = aPages < myPageStarts.size() ? myPageStarts[aPages].myBlock : myBlocks.size() - 1;
   for (; myBlocksFreed < aKept; ++myBlocksFreed)
     myBlocks[myBlocksFreed].reset();
+  if (myCursor.myRank != THE_NO_CURSOR && myCursor.myBlock < myBlocksFreed)
+    myCursor.myRank = THE_NO_CURSOR;
+  if (myMark.myRank != THE_NO_CURSOR && myMark.myBlock < myBlocksFreed)
+    myMark.myRank = THE_NO_CURSOR;
 }
 
 Interface_ParamList::Place Interface_ParamList::place(const std::size_t theSize, const std::size_t theBlockSize)
@@ -142,10 +144,10 @@ Standard_Integer Interface_ParamList::appendPacked(const char*               the
                                                    const Standard_Integer    theNument)
 {
   const Standard_Integer aLength = theValue != nullptr && theLength > 0 ? theLength : 0;
-  myLastPlace = place(headSize(aLength, theNument) + static_cast<std::size_t>(aLength), THE_BLOCK_SIZE);
+  myLastPlace = place(headSize(aLength, theNument) + static_cast<std::size_t>(aLength) + 1, THE_BLOCK_SIZE);
   char* aText = writeHead(myBlocks[myLastPlace.myBlock].get() + myLastPlace.myOffset, theType, theNument, aLength);
-  if (aLength > 0)
-    std::memcpy(aText, theValue, static_cast<std::size_t>(aLength));
+  copyText(aText, theValue, static_cast<std::size_t>(aLength));
+  aText[aLength] = '\0';
 
   const unsigned aRank = static_cast<unsigned>(myLength);
   if ((aRank & (THE_PAGE_SIZE - 1)) == 0)
@@ -175,22 +177,25 @@ void Interface_ParamList::AppendToLast(const char* theText, const Standard_Integ
     aPage[aRank & (THE_PAGE_SIZE - 1)].Append(theText, theLength);
   if (!myIsPacked)
     return;
+  if (myCursor.myRank == aRank || myMark.myRank == aRank)
+    dropCursors(); // the parameter changes and may move
 
   // The last parameter ends the last block: it grows in place when the
   // block has room, else it moves to a new block of twice its size, so that
   // a text appended piece by piece costs linear time.
-  char*            aStart = myBlocks[myLastPlace.myBlock].get() + myLastPlace.myOffset;
-  const Unpacked   aParam = unpack(aStart);
+  char*           aStart = myBlocks[myLastPlace.myBlock].get() + myLastPlace.myOffset;
+  const ParamView aParam = decode(aStart);
   if (theLength > INT_MAX - 16 - aParam.myLength)
     return;
   const Standard_Integer aLength = aParam.myLength + theLength;
   const std::size_t      aHead   = headSize(aLength, aParam.myNument);
-  const std::size_t      aSize   = aHead + static_cast<std::size_t>(aLength);
+  const std::size_t      aSize   = aHead + static_cast<std::size_t>(aLength) + 1;
   if (myLastPlace.myOffset + aSize <= myBlockSize[myLastPlace.myBlock])
   {
     std::memmove(aStart + aHead, aParam.myText, static_cast<std::size_t>(aParam.myLength));
     writeHead(aStart, aParam.myType, aParam.myNument, aLength);
     std::memcpy(aStart + aHead + aParam.myLength, theText, static_cast<std::size_t>(theLength));
+    aStart[aHead + static_cast<std::size_t>(aLength)] = '\0';
     myBlockUsed[myLastPlace.myBlock] = myLastPlace.myOffset + aSize;
     return;
   }
@@ -200,6 +205,7 @@ void Interface_ParamList::AppendToLast(const char* theText, const Standard_Integ
   char* aText = writeHead(myBlocks[myLastPlace.myBlock].get(), aParam.myType, aParam.myNument, aLength);
   std::memcpy(aText, aParam.myText, static_cast<std::size_t>(aParam.myLength));
   std::memcpy(aText + aParam.myLength, theText, static_cast<std::size_t>(theLength));
+  aText[aLength] = '\0';
   if (anOld.myOffset == 0)
     myBlocks[anOld.myBlock].reset(); // it held that parameter alone
   if ((aRank & (THE_PAGE_SIZE - 1)) == 0)
@@ -222,10 +228,62 @@ void Interface_ParamList::makePage(const unsigned thePage) const
       ++aBlock; // the next parameter did not fit in this block
       aPos = 0;
     }
-    const Unpacked aParam = unpack(myBlocks[aBlock].get() + aPos);
+    ParamView           aParam;
+    const std::uint32_t aSize = decode(myBlocks[aBlock].get() + aPos, aParam);
     aPage[i].Init(aParam.myText, aParam.myLength, aParam.myType);
     aPage[i].SetEntityNumber(aParam.myNument);
-    aPos = static_cast<std::size_t>(aParam.myText - myBlocks[aBlock].get()) + static_cast<std::size_t>(aParam.myLength);
+    aPos += aSize;
   }
   myPages[thePage] = std::move(aPage);
+  // The page's objects are read from now on, and may change.
+  dropCursors();
+}
+
+Interface_ParamList::ParamView Interface_ParamList::packedView(const unsigned theRank) const
+{
+  const unsigned aPage = theRank >> THE_PAGE_SHIFT;
+  if (!myIsPacked || aPage >= myPageStarts.size())
+    Standard_OutOfRange::Raise("Interface_ParamList : index out of range");
+  if (myMark.myRank == theRank)
+  {
+    myCursor = myMark;
+    return myCursor.myView;
+  }
+  // From the nearest before it of the first parameter of its page, the
+  // parameter read last and the one marked.
+  unsigned      aRank   = aPage << THE_PAGE_SHIFT;
+  std::uint32_t aBlock  = myPageStarts[aPage].myBlock;
+  std::uint32_t anOffset = myPageStarts[aPage].myOffset;
+  for (const Cursor* aFrom : {&myCursor, &myMark})
+  {
+    if (aFrom->myRank != THE_NO_CURSOR && aFrom->myRank <= theRank && aFrom->myRank >= aRank)
+    {
+      aRank    = aFrom->myRank;
+      aBlock   = aFrom->myBlock;
+      anOffset = aFrom->myOffset;
+    }
+  }
+  for (;;)
+  {
+    while (anOffset >= myBlockUsed[aBlock])
+    {
+      ++aBlock; // the next parameter did not fit in this block
+      anOffset = 0;
+    }
+    if (aRank == theRank)
+      break;
+    ParamView aView;
+    anOffset += decode(myBlocks[aBlock].get() + anOffset, aView);
+    ++aRank;
+  }
+  setCursor(theRank, aBlock, anOffset);
+  return myCursor.myView;
+}
+
+void Interface_ParamList::SetMark(const Standard_Integer theIndex) const
+{
+  if (!myIsPacked || theIndex <= myReleased || theIndex > myLength || myPages[static_cast<unsigned>(theIndex - 1) >> THE_PAGE_SHIFT])
+    return;
+  packedView(static_cast<unsigned>(theIndex - 1));
+  myMark = myCursor;
 }

@@ -9,6 +9,12 @@
 // parameter objects of a page when one of them is first read: a list that is
 // read once, in order, and released as it is read holds little more than
 // its texts.  Values, changes and releases behave as in a plain list.
+//
+// View reads a parameter without making any object: a packed one is read in
+// place where it is stored (a reader going forward through the list, as the
+// readers of the entities do, steps from the parameter read before), any
+// other from its object.  A view stays valid until the list changes or
+// releases that parameter.
 #ifndef Interface_ParamList_HeaderFile
 #define Interface_ParamList_HeaderFile
 
@@ -17,6 +23,7 @@
 #include <Standard_OutOfRange.hxx>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -44,6 +51,51 @@ public:
     return at(theIndex);
   }
   const Interface_FileParameter& operator()(const Standard_Integer theIndex) const { return Value(theIndex); }
+
+  // A parameter as read in place: its text (terminated), the length of its
+  // text, its kind and the record it designates, named as in
+  // Interface_FileParameter.
+  struct ParamView
+  {
+    Standard_CString    myText;
+    Standard_Integer    myLength;
+    Interface_ParamType myType;
+    Standard_Integer    myNument;
+
+    Standard_CString    CValue() const noexcept { return myText; }
+    Standard_Integer    Length() const noexcept { return myLength; }
+    Interface_ParamType ParamType() const noexcept { return myType; }
+    Standard_Integer    EntityNumber() const noexcept { return myNument; }
+  };
+
+  // Parameter theIndex read in place (Standard_OutOfRange outside the list,
+  // as for Value).
+  ParamView View(const Standard_Integer theIndex) const
+  {
+    check(theIndex);
+    const unsigned                                    aRank = static_cast<unsigned>(theIndex - 1);
+    const std::unique_ptr<Interface_FileParameter[]>& aPage = myPages[aRank >> THE_PAGE_SHIFT];
+    if (aPage)
+    {
+      const Interface_FileParameter& aParam = aPage[aRank & (THE_PAGE_SIZE - 1)];
+      return ParamView{aParam.CValue(), aParam.Length(), aParam.ParamType(), aParam.EntityNumber()};
+    }
+    // The parameter read last again, or the one after it.
+    if (myCursor.myRank == aRank)
+      return myCursor.myView;
+    if (myCursor.myRank + 1 == aRank && myCursor.myRank != THE_NO_CURSOR
+        && myCursor.myNext < myBlockUsed[myCursor.myBlock])
+    {
+      setCursor(aRank, myCursor.myBlock, myCursor.myNext);
+      return myCursor.myView;
+    }
+    return packedView(aRank);
+  }
+
+  // Makes parameter theIndex (in the list) a place from which later views
+  // step: a reader that reads a range several times from its start calls it
+  // with the start of the range.  Nothing else changes.
+  Standard_EXPORT void SetMark(const Standard_Integer theIndex) const;
 
   // Sets parameter theIndex (from 1), extending the list when needed.
   Standard_EXPORT void SetValue(const Standard_Integer theIndex, const Interface_FileParameter& theParam);
@@ -129,7 +181,8 @@ private:
   // Packed storage: each parameter is a header byte (its kind, and whether
   // a record number follows), the record number (4 bytes) when not 0, the
   // length of its text (1 byte, or 255 and 4 bytes) and the text, in
-  // blocks that a parameter never straddles.
+  // blocks that a parameter never straddles; the text is followed by a
+  // zero, so that it is read in place.
   struct Place
   {
     std::uint32_t myBlock;
@@ -145,6 +198,72 @@ private:
   Place place(const std::size_t theSize, const std::size_t theBlockSize);
   // Makes the parameter objects of page thePage from the packed storage.
   Standard_EXPORT void makePage(const unsigned thePage) const;
+  // The packed parameter of rank theRank (from 0), whose page is not made;
+  // it becomes the cursor.
+  Standard_EXPORT ParamView packedView(const unsigned theRank) const;
+
+  static constexpr unsigned char THE_TYPE_MASK  = 0x0F;
+  static constexpr unsigned char THE_HAS_NUMBER = 0x10;
+  static constexpr unsigned char THE_LONG       = 255; // the length follows on 4 bytes
+
+  // Reads the packed parameter at theFrom into theView (field by field, so
+  // that the view is read back at once); gives the bytes it takes.
+  static std::uint32_t decode(const char* theFrom, ParamView& theView) noexcept
+  {
+    const char*         aFrom = theFrom;
+    const unsigned char aHead = static_cast<unsigned char>(*aFrom++);
+    theView.myType            = static_cast<Interface_ParamType>(aHead & THE_TYPE_MASK);
+    Standard_Integer aNument  = 0;
+    if ((aHead & THE_HAS_NUMBER) != 0)
+    {
+      std::memcpy(&aNument, aFrom, 4);
+      aFrom += 4;
+    }
+    theView.myNument         = aNument;
+    Standard_Integer aLength = static_cast<unsigned char>(*aFrom++);
+    if (aLength == THE_LONG)
+    {
+      std::memcpy(&aLength, aFrom, 4);
+      aFrom += 4;
+    }
+    theView.myLength = aLength;
+    theView.myText   = aFrom;
+    return static_cast<std::uint32_t>(aFrom - theFrom) + static_cast<std::uint32_t>(aLength) + 1;
+  }
+  static ParamView decode(const char* theFrom) noexcept
+  {
+    ParamView aView;
+    decode(theFrom, aView);
+    return aView;
+  }
+
+  // A packed parameter read: its rank (THE_NO_CURSOR for none), its place,
+  // the place after it and its view.
+  static constexpr unsigned THE_NO_CURSOR = ~0u;
+  struct Cursor
+  {
+    unsigned      myRank = THE_NO_CURSOR;
+    std::uint32_t myBlock  = 0;
+    std::uint32_t myOffset = 0;
+    std::uint32_t myNext   = 0;
+    ParamView     myView{"", 0, Interface_ParamVoid, 0};
+  };
+
+  // The cursor becomes the parameter of rank theRank at theOffset of block
+  // theBlock.
+  void setCursor(const unsigned theRank, const std::uint32_t theBlock, const std::uint32_t theOffset) const noexcept
+  {
+    const std::uint32_t aSize = decode(myBlocks[theBlock].get() + theOffset, myCursor.myView);
+    myCursor.myRank     = theRank;
+    myCursor.myBlock    = theBlock;
+    myCursor.myOffset   = theOffset;
+    myCursor.myNext     = theOffset + aSize;
+  }
+  void dropCursors() const noexcept
+  {
+    myCursor.myRank = THE_NO_CURSOR;
+    myMark.myRank   = THE_NO_CURSOR;
+  }
 
   mutable std::vector<std::unique_ptr<Interface_FileParameter[]>> myPages;
   Standard_Integer                                                myLength   = 0;
@@ -157,6 +276,10 @@ private:
   std::size_t                          myBlocksFreed = 0; // leading blocks freed
   std::vector<Place>                   myPageStarts;      // the first parameter of each page
   Place                                myLastPlace{0, 0}; // the last parameter
+  // The packed parameter read last and the one marked, from which the next
+  // ones are found.
+  mutable Cursor myCursor;
+  mutable Cursor myMark;
 };
 
 #endif

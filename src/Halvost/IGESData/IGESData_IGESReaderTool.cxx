@@ -193,7 +193,7 @@ Standard_Boolean IGESData_IGESReaderTool::AnalyseRecord(const Standard_Integer  
     sendKeyed(theCheck, Standard_True, "XSTEP_27", {myCNum});
     return Standard_False;
   }
-  const Interface_FileParameter& aTypeParam = myList->Value(aFirst);
+  const Interface_ParamList::ParamView aTypeParam = myList->View(aFirst);
   long long                      aTypeNum   = 0;
   if (aTypeParam.ParamType() != Interface_ParamInteger || !textInteger(aTypeParam.CValue(), aTypeNum)
       || aTypeNum != anEnt->TypeNumber())

@@ -104,6 +104,9 @@ IGESData_ParamReader::IGESData_ParamReader(const Handle(Interface_ParamList)& th
   if (theBase < 1)
     aCount = 0;
   myNbPar = aCount > 1 ? static_cast<Standard_Integer>(aCount - 1) : 0;
+  // The entity's parameters are read from their start again and again.
+  if (aCount > 0)
+    myList->SetMark(theBase);
 }
 
 void IGESData_ParamReader::Clear()
@@ -116,16 +119,6 @@ void IGESData_ParamReader::NextStage()
 {
   if (myStage != IGESData_ReadEnd)
     myStage = static_cast<IGESData_ReadStage>(myStage + 1);
-}
-
-const Interface_FileParameter& IGESData_ParamReader::voidParameter()
-{
-  static const Interface_FileParameter THE_VOID = []() {
-    Interface_FileParameter aParam;
-    aParam.Init("", Interface_ParamVoid);
-    return aParam;
-  }();
-  return THE_VOID;
 }
 
 Interface_ParamType IGESData_ParamReader::ParamType(const Standard_Integer theNum) const
@@ -315,7 +308,7 @@ Standard_Boolean IGESData_ParamReader::readInteger(const IGESData_ParamCursor& t
 {
   if (!prepareRead(thePC, Standard_False, 1, theName, nullptr))
     return Standard_False;
-  const Interface_FileParameter& aParam = param(myStart);
+  const Interface_ParamList::ParamView aParam = param(myStart);
   if (aParam.ParamType() == Interface_ParamVoid)
   {
     theVal = 0;
@@ -351,7 +344,7 @@ Standard_Boolean IGESData_ParamReader::readBoolean(const IGESData_ParamCursor& t
 {
   if (!prepareRead(thePC, Standard_False, 1, theName, nullptr))
     return Standard_False;
-  const Interface_FileParameter& aParam = param(myStart);
+  const Interface_ParamList::ParamView aParam = param(myStart);
   if (aParam.ParamType() == Interface_ParamVoid)
   {
     theVal = Standard_False;
@@ -412,7 +405,7 @@ Standard_Boolean IGESData_ParamReader::readReal(const Standard_Integer theNum,
                                                 const Standard_CString theName,
                                                 Standard_Real&         theVal)
 {
-  const Interface_FileParameter& aParam = param(theNum);
+  const Interface_ParamList::ParamView aParam = param(theNum);
   const Interface_ParamType      aType  = aParam.ParamType();
   if (theNum >= 1 && theNum <= myNbPar)
   {
@@ -532,7 +525,7 @@ Standard_Boolean IGESData_ParamReader::readText(const Standard_Integer          
                                                 const Message_Msg*                theMsg,
                                                 Handle(TCollection_HAsciiString)& theVal)
 {
-  const Interface_FileParameter& aParam = param(theNum);
+  const Interface_ParamList::ParamView aParam = param(theNum);
   if (aParam.ParamType() == Interface_ParamVoid)
   {
     theVal = new TCollection_HAsciiString();
@@ -546,7 +539,7 @@ Standard_Boolean IGESData_ParamReader::readText(const Standard_Integer          
       SendFail(*theMsg);
     return Standard_False;
   }
-  const TCollection_AsciiString& aText = aParam.Value();
+  const TCollection_AsciiString aText(aParam.CValue());
   const Standard_Integer         aLen  = aText.Length();
   const Standard_Integer         aPosH = aText.Location(1, 'H', 1, aLen);
   Standard_Boolean               aOK   = aPosH > 1 && aPosH < aLen;
@@ -597,7 +590,7 @@ Standard_Boolean IGESData_ParamReader::readEntityNumber(const Standard_Integer t
                                                         const Standard_CString theName,
                                                         Standard_Integer&      theVal)
 {
-  const Interface_FileParameter& aParam = param(theNum);
+  const Interface_ParamList::ParamView aParam = param(theNum);
   if (theNum >= 1 && theNum <= myNbPar)
   {
     if (aParam.EntityNumber() != 0)
@@ -797,7 +790,7 @@ Standard_Boolean IGESData_ParamReader::readInts(const IGESData_ParamCursor&     
     for (Standard_Integer j = 0; j < myTSize; ++j)
     {
       const Standard_Integer         aNum   = listParam(i, j);
-      const Interface_FileParameter& aParam = param(aNum);
+      const Interface_ParamList::ParamView aParam = param(aNum);
       if (aParam.ParamType() == Interface_ParamVoid)
         theVal->SetValue(aRank++, 0);
       else if (aParam.ParamType() == Interface_ParamInteger)

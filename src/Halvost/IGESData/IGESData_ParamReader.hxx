@@ -71,6 +71,10 @@ public:
   // Kind and text of parameter theNum (void and "" outside 0..NbParams).
   Standard_EXPORT Interface_ParamType ParamType(const Standard_Integer theNum) const;
   Standard_EXPORT Standard_CString    ParamValue(const Standard_Integer theNum) const;
+  // Parameter theNum whole, read in place: its text, the length of the
+  // text, its kind and its reference number (a void parameter outside
+  // 0..NbParams), valid while the reader's list keeps it.
+  Interface_ParamList::ParamView Parameter(const Standard_Integer theNum) const { return param(theNum); }
   Standard_EXPORT Standard_Boolean    IsParamDefined(const Standard_Integer theNum) const;
   // The reference number of parameter theNum, 0 when it designates none.
   Standard_EXPORT Standard_Integer ParamNumber(const Standard_Integer theNum) const;
@@ -248,16 +252,19 @@ public:
 private:
   // Parameter theNum of the entity (0: its type number); a void parameter
   // outside 0..NbParams.
-  const Interface_FileParameter& param(const Standard_Integer theNum) const
+  Interface_ParamList::ParamView param(const Standard_Integer theNum) const
   {
     if (theNum < 0 || theNum > myNbPar || myList.IsNull())
       return voidParameter();
     const Standard_Integer aRank = myBase + theNum;
     if (aRank < 1 || aRank > myList->Length())
       return voidParameter();
-    return myList->Value(aRank);
+    return myList->View(aRank);
   }
-  Standard_EXPORT static const Interface_FileParameter& voidParameter();
+  static Interface_ParamList::ParamView voidParameter() noexcept
+  {
+    return Interface_ParamList::ParamView{"", 0, Interface_ParamVoid, 0};
+  }
   // Takes the cursor; false, reported in the named form (theName not null)
   // or with theMsg for a refused list, when it cannot be read.
   Standard_Boolean prepareRead(const IGESData_ParamCursor& thePC,

@@ -1425,9 +1425,12 @@ Standard_Integer nbRecordsOf(std::vector<std::size_t>& theOrder)
     theOrder.push_back(i);
     aMax = std::max(aMax, aNum);
   }
-  std::stable_sort(theOrder.begin(), theOrder.end(), [&L](const std::size_t a, const std::size_t b) {
+  const auto isBefore = [&L](const std::size_t a, const std::size_t b) {
     return L.myEntries[a].mySeq < L.myEntries[b].mySeq;
-  });
+  };
+  // A file written in order needs no sort (nor the sort's buffer).
+  if (!L.myIsIncreasing)
+    std::stable_sort(theOrder.begin(), theOrder.end(), isBefore);
   return aMax;
 }
 

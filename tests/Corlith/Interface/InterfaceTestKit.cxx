@@ -324,6 +324,8 @@ Standard_Boolean KitReaderTool::AnalyseRecord(const Standard_Integer            
   }
   if (aValue == "WARN")
     theCheck->AddWarning("value doubtful", "");
+  if (aValue == "KEEP")
+    myKept.push_back(theCheck);
   const Standard_Integer anInt = std::atoi(aValue.c_str());
   if (const Handle(KitLeaf) aLeaf = Handle(KitLeaf)::DownCast(theEnt))
   {

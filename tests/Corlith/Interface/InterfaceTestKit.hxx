@@ -174,6 +174,8 @@ public:
   void             EndRead(const Handle(Interface_InterfaceModel)&) override { myCalls += "end;"; }
 
   std::string          myCalls; // "begin;", "read <n>;", "end;" in order
+  // The checks of the records whose value is "KEEP", kept by the reader.
+  std::vector<Handle(Interface_Check)> myKept;
   Interface_GeneralLib myGLib;
   Interface_ReaderLib  myRLib;
 };

@@ -32,6 +32,38 @@ Handle(KitReaderData) sixRecords(const std::vector<Standard_Integer>& theOrder =
 }
 } // namespace
 
+TEST(InterfaceReading, EachRecordIsReadIntoACheckOfItsOwn)
+{
+  // Sound records between checks that are kept by the reader or reported:
+  // each record's check is about its own entity, a check kept elsewhere is
+  // never handed to another record, and only the records with messages get
+  // a report.
+  const Handle(KitReaderData) aData = new KitReaderData(6);
+  aData->AddRecord(1, {"LEAF", "1"});
+  aData->AddRecord(2, {"LEAF", "KEEP"});
+  aData->AddRecord(3, {"LEAF", "2"});
+  aData->AddRecord(4, {"LEAF", "WARN"});
+  aData->AddRecord(5, {"LEAF", "KEEP"});
+  aData->AddRecord(6, {"LEAF", "3"});
+  KitReaderTool aTool(aData, Protocol());
+  aTool.SetEntities();
+  const Handle(KitModel) aModel = NewModel();
+  aTool.LoadModel(aModel);
+  ASSERT_EQ(aModel->NbEntities(), 6);
+  ASSERT_EQ(aTool.myKept.size(), 2u);
+  EXPECT_NE(aTool.myKept[0], aTool.myKept[1]);
+  EXPECT_EQ(aTool.myKept[0]->Entity(), aModel->Value(2));
+  EXPECT_EQ(aTool.myKept[1]->Entity(), aModel->Value(5));
+  for (const Handle(Interface_Check)& aKept : aTool.myKept)
+    EXPECT_EQ(aKept->NbFails() + aKept->NbWarnings() + aKept->NbInfoMsgs(), 0);
+  for (Standard_Integer i = 1; i <= 6; ++i)
+    EXPECT_EQ(aModel->ReportEntity(i).IsNull(), i != 4) << i;
+  const Handle(Interface_Check) aWarned = aModel->ReportEntity(4)->Check();
+  EXPECT_EQ(aWarned->Entity(), aModel->Value(4));
+  EXPECT_EQ(aWarned->NbWarnings(), 1);
+  EXPECT_NE(aWarned, aTool.myKept[0]);
+}
+
 TEST(InterfaceReading, FailingAndRaisingRecordsAreRecordedAndNothingIsLost)
 {
   const Handle(KitReaderData) aData = sixRecords();
@@ -239,25 +271,21 @@ TEST(InterfaceParamList, LongListsShortAndLongTextsAndRelease)
   EXPECT_EQ(aList->Value(600).EntityNumber(), 600);
 }
 
-TEST(InterfaceParamList, PackedListReadsAsAPlainOne)
+// Appends the same parameters, grown the same way, to a plain list and to a
+// packed one: short, long (a length of 4 bytes) and block-sized texts,
+// record numbers, a text grown in place, one grown past the 255 characters
+// of a short length and one grown piece by piece far beyond a block.
+namespace
 {
-  // The same parameters, appended and grown the same way, to a plain list
-  // and to a packed one: every parameter reads the same from both, through
-  // short, long (a length of 4 bytes) and block-sized texts, record numbers,
-  // a text grown in place, one grown past the 255 characters of a short
-  // length and one grown piece by piece far beyond a block.
-  Handle(Interface_ParamList) aPlain  = new Interface_ParamList();
-  Handle(Interface_ParamList) aPacked = new Interface_ParamList();
-  aPacked->SetPacked();
-  ASSERT_TRUE(aPacked->IsPacked());
-  EXPECT_FALSE(aPlain->IsPacked());
+void fillPlainAndPacked(const Handle(Interface_ParamList)& thePlain, const Handle(Interface_ParamList)& thePacked)
+{
   const auto append = [&](const std::string& theText, const Interface_ParamType theType, const Standard_Integer theNum) {
     const Standard_Integer aLength = static_cast<Standard_Integer>(theText.size());
-    EXPECT_EQ(aPacked->Append(theText.c_str(), aLength, theType, theNum), aPlain->Append(theText.c_str(), aLength, theType, theNum));
+    EXPECT_EQ(thePacked->Append(theText.c_str(), aLength, theType, theNum), thePlain->Append(theText.c_str(), aLength, theType, theNum));
   };
   const auto grow = [&](const std::string& theText) {
-    aPlain->AppendToLast(theText.c_str(), static_cast<Standard_Integer>(theText.size()));
-    aPacked->AppendToLast(theText.c_str(), static_cast<Standard_Integer>(theText.size()));
+    thePlain->AppendToLast(theText.c_str(), static_cast<Standard_Integer>(theText.size()));
+    thePacked->AppendToLast(theText.c_str(), static_cast<Standard_Integer>(theText.size()));
   };
   for (Standard_Integer i = 1; i <= 3000; ++i)
   {
@@ -284,6 +312,25 @@ TEST(InterfaceParamList, PackedListReadsAsAPlainOne)
         grow("0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz");
     }
   }
+}
+} // namespace
+
+TEST(InterfaceParamList, PackedListReadsAsAPlainOne)
+{
+  Handle(Interface_ParamList) aPlain  = new Interface_ParamList();
+  Handle(Interface_ParamList) aPacked = new Interface_ParamList();
+  aPacked->SetPacked();
+  ASSERT_TRUE(aPacked->IsPacked());
+  EXPECT_FALSE(aPlain->IsPacked());
+  fillPlainAndPacked(aPlain, aPacked);
+  const auto append = [&](const std::string& theText, const Interface_ParamType theType, const Standard_Integer theNum) {
+    const Standard_Integer aLength = static_cast<Standard_Integer>(theText.size());
+    EXPECT_EQ(aPacked->Append(theText.c_str(), aLength, theType, theNum), aPlain->Append(theText.c_str(), aLength, theType, theNum));
+  };
+  const auto grow = [&](const std::string& theText) {
+    aPlain->AppendToLast(theText.c_str(), static_cast<Standard_Integer>(theText.size()));
+    aPacked->AppendToLast(theText.c_str(), static_cast<Standard_Integer>(theText.size()));
+  };
   ASSERT_EQ(aPacked->Length(), aPlain->Length());
   const auto same = [&](const Standard_Integer theFrom) {
     for (Standard_Integer i = theFrom; i <= aPlain->Length(); ++i)
@@ -318,4 +365,60 @@ TEST(InterfaceParamList, PackedListReadsAsAPlainOne)
   EXPECT_EQ(aPacked->Length(), 0);
   EXPECT_EQ(aPacked->Append("1", 1, Interface_ParamInteger, 0), 1);
   EXPECT_STREQ(aPacked->Value(1).CValue(), "1");
+}
+
+TEST(InterfaceParamList, ViewsInPlaceReadAsTheValues)
+{
+  // Views of a packed list read in place, in any order (forward, again,
+  // backward, from a mark, across blocks and pages), give what the values
+  // of a plain list give; a page made by a change is read from its objects.
+  Handle(Interface_ParamList) aPlain  = new Interface_ParamList();
+  Handle(Interface_ParamList) aPacked = new Interface_ParamList();
+  aPacked->SetPacked();
+  fillPlainAndPacked(aPlain, aPacked);
+  const auto same = [&](const Standard_Integer theIndex) {
+    const Interface_FileParameter&       anExp = aPlain->Value(theIndex);
+    const Interface_ParamList::ParamView aGot  = aPacked->View(theIndex);
+    ASSERT_EQ(aGot.Length(), anExp.Length()) << theIndex;
+    ASSERT_STREQ(aGot.CValue(), anExp.CValue()) << theIndex;
+    ASSERT_EQ(aGot.ParamType(), anExp.ParamType()) << theIndex;
+    ASSERT_EQ(aGot.EntityNumber(), anExp.EntityNumber()) << theIndex;
+  };
+  const Standard_Integer aNb = aPlain->Length();
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    same(i);
+    same(i);
+  }
+  for (Standard_Integer i = aNb; i >= 1; i -= 7)
+    same(i);
+  aPacked->SetMark(1490);
+  for (Standard_Integer aPass = 0; aPass < 2; ++aPass)
+    for (Standard_Integer i = 1490; i <= 1520; ++i)
+      same(i);
+  for (Standard_Integer i = 1; i <= aNb; i += 97)
+  {
+    same(i + 300 <= aNb ? i + 300 : aNb);
+    same(i);
+  }
+
+  // The last parameter grows after it was viewed; a change makes its page.
+  same(aNb);
+  aPlain->AppendToLast("MORE", 4);
+  aPacked->AppendToLast("MORE", 4);
+  same(aNb);
+  same(aNb - 1);
+  aPlain->ChangeValue(1000).Init("changed", Interface_ParamMisc);
+  aPacked->ChangeValue(1000).Init("changed", Interface_ParamMisc);
+  for (Standard_Integer i = 990; i <= 1010; ++i)
+    same(i);
+
+  // Released parameters cannot be viewed, the others read on.
+  aPacked->SetMark(1700);
+  aPacked->ReleaseTo(1800);
+  aPlain->ReleaseTo(1800);
+  EXPECT_THROW(aPacked->View(1700), Standard_OutOfRange);
+  EXPECT_THROW(aPacked->View(aNb + 1), Standard_OutOfRange);
+  for (Standard_Integer i = 1793; i <= aNb; i += 3)
+    same(i);
 }
