@@ -65,8 +65,8 @@ void sendFail(const Handle(Interface_Check)& theCheck, const char* theKey)
 } // namespace
 
 IGESData_UndefinedEntity::IGESData_UndefinedEntity()
-    : myCont(new Interface_UndefinedContent()),
-      myDirStatus(0)
+    : myDirStatus(0),
+      myCont(new Interface_UndefinedContent())
 {
 }
 
