@@ -84,10 +84,31 @@ Interface_UndefinedContent::~Interface_UndefinedContent()
   freeStore();
 }
 
+Handle(Interface_UndefinedContent) Interface_UndefinedContent::NewWithRoom(const Standard_Integer theNbParams,
+                                                                           const Standard_Integer theNbChars)
+{
+  const std::size_t aNbParams = theNbParams > 0 ? static_cast<std::size_t>(theNbParams) : 0;
+  const std::size_t aNbChars  = theNbChars > 0 ? static_cast<std::size_t>(theNbChars) : 0;
+  const bool        isWide    = aNbChars > THE_NARROW_LIMIT + 1;
+  const std::size_t aHead     = (sizeof(Interface_UndefinedContent) + 7) / 8 * 8;
+  void* aPlace = Standard::Allocate(aHead + aNbParams * paramSize(isWide) + aNbChars);
+  if (aPlace == nullptr)
+    throw std::bad_alloc();
+  Interface_UndefinedContent* aContent = new (aPlace) Interface_UndefinedContent();
+  aContent->myStore                    = static_cast<char*>(aPlace) + aHead;
+  aContent->myParamCapacity            = static_cast<Standard_Integer>(aNbParams);
+  aContent->myTextCapacity             = static_cast<Standard_Integer>(aNbChars);
+  aContent->myIsWide                   = isWide;
+  aContent->myIsInline                 = true;
+  return aContent;
+}
+
 void Interface_UndefinedContent::freeStore() noexcept
 {
-  Standard::Free(myStore);
-  myStore = nullptr;
+  if (!myIsInline)
+    Standard::Free(myStore);
+  myStore    = nullptr;
+  myIsInline = false;
 }
 
 void Interface_UndefinedContent::swap(Interface_UndefinedContent& theOther) noexcept
@@ -98,12 +119,8 @@ void Interface_UndefinedContent::swap(Interface_UndefinedContent& theOther) noex
   std::swap(myTextLength, theOther.myTextLength);
   std::swap(myTextCapacity, theOther.myTextCapacity);
   std::swap(myIsWide, theOther.myIsWide);
+  std::swap(myIsInline, theOther.myIsInline);
   myObjects.swap(theOther.myObjects);
-}
-
-std::size_t Interface_UndefinedContent::textOffset() const noexcept
-{
-  return static_cast<std::size_t>(myParamCapacity) * paramSize(myIsWide);
 }
 
 Interface_UndefinedContent::Param Interface_UndefinedContent::paramAt(const std::size_t theRank) const noexcept
@@ -169,7 +186,9 @@ void Interface_UndefinedContent::relayout(const std::size_t theParamCapacity,
     aNew.setParamAt(i, paramAt(i));
   if (myTextLength > 0)
     std::memcpy(aStore + aParamRoom, myStore + textOffset(), static_cast<std::size_t>(myTextLength));
+  // The former block goes with aNew (freed unless it is part of this content).
   std::swap(myStore, aNew.myStore);
+  std::swap(myIsInline, aNew.myIsInline);
   myParamCapacity = aNew.myParamCapacity;
   myTextCapacity  = aNew.myTextCapacity;
   myIsWide        = isWide;
@@ -437,13 +456,15 @@ void Interface_UndefinedContent::FillEntities(Interface_EntityIterator& theIter)
 
 void Interface_UndefinedContent::Clear() noexcept
 {
+  myNbParams   = 0;
+  myTextLength = 0;
+  myObjects.reset();
+  if (myIsInline)
+    return; // the room made with the content stays, empty
   freeStore();
-  myNbParams      = 0;
   myParamCapacity = 0;
-  myTextLength    = 0;
   myTextCapacity  = 0;
   myIsWide        = false;
-  myObjects.reset();
 }
 
 void Interface_UndefinedContent::GetFromAnother(const Handle(Interface_UndefinedContent)& theOther,

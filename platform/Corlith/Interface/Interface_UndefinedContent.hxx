@@ -27,6 +27,12 @@ public:
   Standard_EXPORT Interface_UndefinedContent& operator=(const Interface_UndefinedContent& theOther);
   Standard_EXPORT ~Interface_UndefinedContent() override;
 
+  // A new empty content with room for theNbParams parameters and literals
+  // of theNbChars characters in all (each with its terminating NUL), taken
+  // in the same block as the content itself.
+  Standard_EXPORT static Handle(Interface_UndefinedContent) NewWithRoom(const Standard_Integer theNbParams,
+                                                                        const Standard_Integer theNbChars);
+
   Standard_Integer NbParams() const noexcept { return myNbParams; }
   Standard_EXPORT Standard_Integer NbLiterals() const;
 
@@ -101,7 +107,10 @@ private:
   // Rank of parameter theNum, or Standard_OutOfRange.
   std::size_t rankOf(const Standard_Integer theNum) const;
   // Where the texts begin in the block.
-  std::size_t textOffset() const noexcept;
+  std::size_t textOffset() const noexcept
+  {
+    return static_cast<std::size_t>(myParamCapacity) * (myIsWide ? 8 : 4);
+  }
 
   const Handle(Standard_Transient)& object(const Param& theParam) const;
   // A new object slot holding theObject; gives its index.
@@ -132,13 +141,15 @@ private:
   // The parameters and the texts share one block: the parameters first, in
   // 4 bytes each while every index stays below 65536 (narrow form), else in
   // 8 bytes (wide form), then the texts.  Without a block, the capacities
-  // are those asked for the first one.
-  char*                                                    myStore         = nullptr;
+  // are those asked for the first one.  A block made with the content
+  // (NewWithRoom) is part of it: it is left, not freed, when the store moves.
   Standard_Integer                                         myNbParams      = 0;
+  char*                                                    myStore         = nullptr;
   Standard_Integer                                         myParamCapacity = 0;
   Standard_Integer                                         myTextLength    = 0;
   Standard_Integer                                         myTextCapacity  = 0;
   bool                                                     myIsWide        = false;
+  bool                                                     myIsInline      = false;
   std::unique_ptr<std::vector<Handle(Standard_Transient)>> myObjects; // entities and string objects
 };
 
