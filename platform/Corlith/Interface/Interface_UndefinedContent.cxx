@@ -14,12 +14,11 @@ IMPLEMENT_STANDARD_RTTI(Interface_UndefinedContent, MMgt_TShared)
 
 namespace
 {
-// The two forms of a stored parameter.
+// The two forms of a stored parameter.  The narrow one takes 3 bytes: the
+// index, then the kind (2 bits) above the type (6 bits).
 struct NarrowParam
 {
-  std::uint16_t myIndex;
-  unsigned char myType;
-  unsigned char myKind;
+  unsigned char myBytes[3];
 };
 
 struct WideParam
@@ -29,8 +28,11 @@ struct WideParam
   unsigned char myKind;
 };
 
-// The largest index of the narrow form, and the text store it can address.
-const std::size_t THE_NARROW_LIMIT = 0xFFFF;
+// The largest index of the narrow form, and its largest type.
+const std::size_t   THE_NARROW_LIMIT = 0xFFFF;
+const unsigned char THE_NARROW_TYPES = 0x3F;
+
+static_assert(sizeof(NarrowParam) == 3 && sizeof(WideParam) == 8, "the forms that textOffset assumes");
 
 std::size_t paramSize(const bool theWide) noexcept
 {
@@ -136,18 +138,17 @@ Interface_UndefinedContent::Param Interface_UndefinedContent::paramAt(const std:
   }
   else
   {
-    NarrowParam aStored;
-    std::memcpy(&aStored, myStore + theRank * sizeof(NarrowParam), sizeof(NarrowParam));
-    aParam.myIndex = aStored.myIndex;
-    aParam.myType  = aStored.myType;
-    aParam.myKind  = static_cast<Kind>(aStored.myKind);
+    const unsigned char* aStored = reinterpret_cast<const unsigned char*>(myStore) + theRank * sizeof(NarrowParam);
+    aParam.myIndex               = aStored[0] | (aStored[1] << 8);
+    aParam.myType                = static_cast<unsigned char>(aStored[2] & THE_NARROW_TYPES);
+    aParam.myKind                = static_cast<Kind>(aStored[2] >> 6);
   }
   return aParam;
 }
 
 void Interface_UndefinedContent::setParamAt(const std::size_t theRank, const Param& theParam)
 {
-  if (!myIsWide && static_cast<std::size_t>(theParam.myIndex) > THE_NARROW_LIMIT)
+  if (!myIsWide && (static_cast<std::size_t>(theParam.myIndex) > THE_NARROW_LIMIT || theParam.myType > THE_NARROW_TYPES))
     relayout(static_cast<std::size_t>(myParamCapacity), static_cast<std::size_t>(myTextCapacity), true);
   if (myIsWide)
   {
@@ -159,11 +160,10 @@ void Interface_UndefinedContent::setParamAt(const std::size_t theRank, const Par
   }
   else
   {
-    NarrowParam aStored;
-    aStored.myIndex = static_cast<std::uint16_t>(theParam.myIndex);
-    aStored.myType  = theParam.myType;
-    aStored.myKind  = static_cast<unsigned char>(theParam.myKind);
-    std::memcpy(myStore + theRank * sizeof(NarrowParam), &aStored, sizeof(NarrowParam));
+    unsigned char* aStored = reinterpret_cast<unsigned char*>(myStore) + theRank * sizeof(NarrowParam);
+    aStored[0]             = static_cast<unsigned char>(theParam.myIndex & 0xFF);
+    aStored[1]             = static_cast<unsigned char>((theParam.myIndex >> 8) & 0xFF);
+    aStored[2]             = static_cast<unsigned char>(theParam.myType | (theParam.myKind << 6));
   }
 }
 
@@ -273,8 +273,10 @@ void Interface_UndefinedContent::appendText(const Interface_ParamType theType,
   if (aLength > 0)
     std::memcpy(aText, theText, aLength);
   aText[aLength] = '\0';
-  setParamAt(static_cast<std::size_t>(myNbParams), aParam);
+  // The text counts before the parameter is stored: a store that moves to
+  // the wide form then takes it along.
   myTextLength = static_cast<Standard_Integer>(anEnd);
+  setParamAt(static_cast<std::size_t>(myNbParams), aParam);
   ++myNbParams;
 }
 

@@ -102,14 +102,14 @@ private:
   };
 
   Param paramAt(const std::size_t theRank) const noexcept;
-  // Stores theParam at theRank, in the wide form when its index needs it.
+  // Stores theParam at theRank, in the wide form when its index or type needs it.
   void setParamAt(const std::size_t theRank, const Param& theParam);
   // Rank of parameter theNum, or Standard_OutOfRange.
   std::size_t rankOf(const Standard_Integer theNum) const;
   // Where the texts begin in the block.
   std::size_t textOffset() const noexcept
   {
-    return static_cast<std::size_t>(myParamCapacity) * (myIsWide ? 8 : 4);
+    return static_cast<std::size_t>(myParamCapacity) * (myIsWide ? 8 : 3);
   }
 
   const Handle(Standard_Transient)& object(const Param& theParam) const;
@@ -139,8 +139,8 @@ private:
   void swap(Interface_UndefinedContent& theOther) noexcept;
 
   // The parameters and the texts share one block: the parameters first, in
-  // 4 bytes each while every index stays below 65536 (narrow form), else in
-  // 8 bytes (wide form), then the texts.  Without a block, the capacities
+  // 3 bytes each while every index stays below 65536 and every type below 64
+  // (narrow form), else in 8 bytes (wide form), then the texts.  Without a block, the capacities
   // are those asked for the first one.  A block made with the content
   // (NewWithRoom) is part of it: it is left, not freed, when the store moves.
   Standard_Integer                                         myNbParams      = 0;

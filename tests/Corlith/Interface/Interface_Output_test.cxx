@@ -441,6 +441,15 @@ TEST(InterfaceUndefinedContent, StoreKeepsEveryValueAcrossItsForms)
   EXPECT_EQ(aContent->ParamValue(82)->String(), aLong.c_str());
   EXPECT_STREQ(aContent->ParamValue(83)->ToCString(), "last");
   EXPECT_EQ(aContent->ParamType(83), Interface_ParamEnum);
+  EXPECT_EQ(aContent->ParamType(2), Interface_ParamReal);
+
+  // A kind beyond those of the narrow form is kept as given.
+  Handle(Interface_UndefinedContent) aKinds = new Interface_UndefinedContent();
+  aKinds->AddLiteral(Interface_ParamText, "a", 1);
+  aKinds->AddLiteral(static_cast<Interface_ParamType>(200), "b", 1);
+  EXPECT_EQ(static_cast<int>(aKinds->ParamType(2)), 200);
+  EXPECT_EQ(aKinds->ParamType(1), Interface_ParamText);
+  EXPECT_STREQ(aKinds->ParamValue(2)->ToCString(), "b");
 
   const Interface_UndefinedContent aSaved(*aContent);
   aContent->RemoveParam(1);
