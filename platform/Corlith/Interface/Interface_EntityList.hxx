@@ -16,31 +16,35 @@
 
 #include <Interface_EntityIterator.hxx>
 
-#include <vector>
 
 class Interface_EntityList
 {
 public:
   DEFINE_STANDARD_ALLOC
 
-  Interface_EntityList() = default;
-
-  void Clear() { myItems.clear(); }
-
-  void Append(const Handle(Standard_Transient)& theEntity)
+  Interface_EntityList() noexcept = default;
+  Standard_EXPORT Interface_EntityList(const Interface_EntityList& theOther);
+  Interface_EntityList(Interface_EntityList&& theOther) noexcept
+      : myBlock(theOther.myBlock)
   {
-    if (!theEntity.IsNull())
-      myItems.push_back(theEntity);
+    theOther.myBlock = nullptr;
   }
-  void Add(const Handle(Standard_Transient)& theEntity) { Append(theEntity); }
+  Standard_EXPORT Interface_EntityList& operator=(const Interface_EntityList& theOther);
+  Standard_EXPORT Interface_EntityList& operator=(Interface_EntityList&& theOther) noexcept;
+  ~Interface_EntityList() { Clear(); }
+
+  Standard_EXPORT void Clear() noexcept;
+
+  Standard_EXPORT void Append(const Handle(Standard_Transient)& theEntity);
+  void                 Add(const Handle(Standard_Transient)& theEntity) { Append(theEntity); }
 
   // Removes every occurrence of theEntity.
   Standard_EXPORT void Remove(const Handle(Standard_Transient)& theEntity);
   // Removes entity theNum (1..NbEntities, else Standard_OutOfRange).
   Standard_EXPORT void Remove(const Standard_Integer theNum);
 
-  Standard_Integer NbEntities() const noexcept { return static_cast<Standard_Integer>(myItems.size()); }
-  Standard_Boolean IsEmpty() const noexcept { return myItems.empty(); }
+  Standard_Integer NbEntities() const noexcept { return myBlock == nullptr ? 0 : myBlock->mySize; }
+  Standard_Boolean IsEmpty() const noexcept { return NbEntities() == 0; }
 
   // Entity theNum (1..NbEntities, else Standard_OutOfRange).
   Standard_EXPORT const Handle(Standard_Transient)& Value(const Standard_Integer theNum) const;
@@ -57,7 +61,24 @@ public:
                                                          const Standard_Integer       theNum = 0) const;
 
 private:
-  std::vector<Handle(Standard_Transient)> myItems;
+  // The entities are kept in one block, after its count and capacity; an
+  // empty list has no block, so that a list costs a pointer to the many
+  // entities that have none.
+  struct Block
+  {
+    Standard_Integer mySize;
+    Standard_Integer myCapacity;
+  };
+
+  Handle(Standard_Transient)* begin() const noexcept
+  {
+    return myBlock == nullptr ? nullptr : reinterpret_cast<Handle(Standard_Transient)*>(myBlock + 1);
+  }
+  Handle(Standard_Transient)* end() const noexcept { return begin() + NbEntities(); }
+  // Removes the entities of ranks theFirst to the end.
+  void truncate(const Standard_Integer theFirst) noexcept;
+
+  Block* myBlock = nullptr;
 };
 
 #endif

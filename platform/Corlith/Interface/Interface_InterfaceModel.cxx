@@ -3,6 +3,8 @@
 #include <Standard_OutOfRange.hxx>
 
 #include <cctype>
+#include <cstdint>
+#include <new>
 #include <map>
 #include <string>
 #include <utility>
@@ -16,6 +18,17 @@ std::map<std::string, Handle(Interface_InterfaceModel)>& templates()
 {
   static std::map<std::string, Handle(Interface_InterfaceModel)> THE_TEMPLATES;
   return THE_TEMPLATES;
+}
+
+// A hash of an address: the low bits choose the slot, the high ones make
+// the tag.
+std::uint64_t addressHash(const Standard_Transient* theEntity) noexcept
+{
+  std::uint64_t aHash = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(theEntity));
+  aHash ^= aHash >> 33;
+  aHash *= 0xff51afd7ed558ccdULL;
+  aHash ^= aHash >> 33;
+  return aHash;
 }
 
 Standard_Boolean holdsIgnoringCase(const std::string& theText, const std::string& thePart)
@@ -86,87 +99,155 @@ void Interface_InterfaceModel::releaseEntities(const Handle(Interface_InterfaceM
     // may then stay alive, but nothing is released that is still in use.
   }
   myEntities.clear();
-  myNumbers.clear();
+  std::vector<NumberSlot>().swap(myNumbers);
 }
 
 void Interface_InterfaceModel::prepareRelease(const Handle(Interface_InterfaceModel)& theThis)
 {
   if (myEntities.empty() || myProtocol.IsNull())
     return;
-  // The entities of the model, then those that they reach through the
-  // references the modules list (shared and implied) without being in the
-  // model.  Each such reference is one handle held by one of them: what
-  // remains of the count of handles of an entity is held from outside.
-  const Interface_GeneralLib                       aLib(myProtocol);
-  std::vector<Handle(Standard_Transient)>          aNodes(myEntities);
-  std::unordered_map<const Standard_Transient*, std::size_t> anIndex;
-  for (std::size_t i = 0; i < aNodes.size(); ++i)
-    anIndex.emplace(aNodes[i].get(), i);
-  std::vector<Handle(Interface_GeneralModule)> aModules;
-  std::vector<Standard_Integer>                aCases;
-  std::vector<std::vector<std::size_t>>        aRefs;
-  // The count of a node less the handles of this pass (aNodes) and of the
-  // model (for its entities).
-  std::vector<Standard_Integer> anOutside;
-  for (std::size_t i = 0; i < aNodes.size(); ++i)
+  // The nodes: the entities of the model, by their rank, then those that
+  // they reach through the references the modules list (shared and
+  // implied) without being in the model.  Each such reference is one handle
+  // held by one of them: what remains of the count of handles of a node is
+  // held from outside.
+  struct Node
   {
-    anOutside.push_back(aNodes[i]->GetRefCount() - (i < myEntities.size() ? 2 : 1));
-    aModules.emplace_back();
-    aCases.push_back(0);
-    aRefs.emplace_back();
-    if (!aLib.Select(aNodes[i], aModules[i], aCases[i]))
-      continue;
-    Interface_EntityIterator anIter;
-    aModules[i]->FillShared(theThis, aCases[i], aNodes[i], anIter);
-    aModules[i]->ListImplied(theThis, aCases[i], aNodes[i], anIter);
-    for (const Handle(Standard_Transient)& aRef : anIter.Items())
+    Standard_Integer myOutside; // its count less the handle of the model or of anOthers, less the references
+    Standard_Integer myCase;
+    std::uint32_t    myRefEnd;  // its references end there in aTargets (they begin where the former's end)
+    std::uint16_t    myModule;  // 1 + its module's rank in aModules, 0 for none
+    bool             myIsKept;
+  };
+  const Interface_GeneralLib                                aLib(myProtocol);
+  const std::size_t                                         aNbModel = myEntities.size();
+  std::vector<Node>                                         aNodes;
+  std::vector<std::uint32_t>                                aTargets;
+  std::vector<Handle(Standard_Transient)>                   anOthers;
+  std::unordered_map<const Standard_Transient*, std::uint32_t> anOtherRanks;
+  std::vector<Handle(Interface_GeneralModule)>              aModules;
+  aNodes.reserve(aNbModel);
+  Handle(Interface_GeneralModule) aModule;
+  Interface_EntityIterator        anIter;
+  for (std::size_t i = 0; i < aNbModel + anOthers.size(); ++i)
+  {
+    if (aNodes.size() >= UINT32_MAX || aTargets.size() >= UINT32_MAX)
+      throw std::bad_alloc(); // beyond what the ranks hold: nothing is released
+    // The count is read while this pass holds no handle but anOthers'.
+    const Handle(Standard_Transient) anOther = i < aNbModel ? Handle(Standard_Transient)() : anOthers[i - aNbModel];
+    const Handle(Standard_Transient)& anEnt  = i < aNbModel ? myEntities[i] : anOther;
+    Node aNode;
+    aNode.myOutside = anEnt->GetRefCount() - (i < aNbModel ? 1 : 2);
+    aNode.myCase    = 0;
+    aNode.myModule  = 0;
+    aNode.myIsKept  = false;
+    if (aLib.Select(anEnt, aModule, aNode.myCase))
     {
-      if (aRef.IsNull())
-        continue;
-      const auto        aFound  = anIndex.emplace(aRef.get(), aNodes.size());
-      const std::size_t aTarget = aFound.first->second;
-      if (aFound.second)
-        aNodes.push_back(aRef); // its count is read in its turn, once this iterator is gone
-      aRefs[i].push_back(aTarget);
+      std::size_t aRank = 0;
+      while (aRank < aModules.size() && aModules[aRank] != aModule)
+        ++aRank;
+      if (aRank == aModules.size())
+      {
+        if (aRank >= UINT16_MAX)
+          throw std::bad_alloc();
+        aModules.push_back(aModule);
+      }
+      aNode.myModule = static_cast<std::uint16_t>(aRank + 1);
+      aModule->FillShared(theThis, aNode.myCase, anEnt, anIter);
+      aModule->ListImplied(theThis, aNode.myCase, anEnt, anIter);
+      for (const Handle(Standard_Transient)& aRef : anIter.Items())
+      {
+        const Standard_Integer aNum = Number(aRef);
+        if (aNum > 0)
+        {
+          aTargets.push_back(static_cast<std::uint32_t>(aNum - 1));
+          continue;
+        }
+        const auto aFound = anOtherRanks.emplace(aRef.get(), static_cast<std::uint32_t>(aNbModel + anOthers.size()));
+        if (aFound.second)
+          anOthers.push_back(aRef); // its count is read in its turn, once the iterator is emptied
+        aTargets.push_back(aFound.first->second);
+      }
+      anIter.Destroy();
     }
+    aNode.myRefEnd = static_cast<std::uint32_t>(aTargets.size());
+    aNodes.push_back(aNode);
   }
-  for (std::size_t i = 0; i < aNodes.size(); ++i)
-    for (const std::size_t aTarget : aRefs[i])
-      --anOutside[aTarget];
+  aModule.Nullify();
+  for (const std::uint32_t aTarget : aTargets)
+    --aNodes[aTarget].myOutside;
   // Kept: every entity held from outside (by another model, by the caller,
   // by anything that is not one of these entities), and everything it
   // reaches.  A count below zero means that a module listed more references
   // than there are handles: such an entity is kept too.
-  std::vector<char>        aKept(aNodes.size(), 0);
-  std::vector<std::size_t> aStack;
+  std::vector<std::uint32_t> aStack;
   for (std::size_t i = 0; i < aNodes.size(); ++i)
   {
-    if (anOutside[i] != 0)
+    if (aNodes[i].myOutside != 0)
     {
-      aKept[i] = 1;
-      aStack.push_back(i);
+      aNodes[i].myIsKept = true;
+      aStack.push_back(static_cast<std::uint32_t>(i));
     }
   }
   while (!aStack.empty())
   {
-    const std::size_t aCurrent = aStack.back();
+    const std::uint32_t aCurrent = aStack.back();
     aStack.pop_back();
-    for (const std::size_t aTarget : aRefs[aCurrent])
+    for (std::uint32_t k = aCurrent == 0 ? 0 : aNodes[aCurrent - 1].myRefEnd; k < aNodes[aCurrent].myRefEnd; ++k)
     {
-      if (!aKept[aTarget])
+      Node& aTarget = aNodes[aTargets[k]];
+      if (!aTarget.myIsKept)
       {
-        aKept[aTarget] = 1;
-        aStack.push_back(aTarget);
+        aTarget.myIsKept = true;
+        aStack.push_back(aTargets[k]);
       }
     }
   }
   // The others are reached only from this model: they drop their
-  // references, which breaks the cycles among them.
+  // references, which breaks the cycles among them.  The model lets each of
+  // its entities go at once, while its memory is at hand.
   for (std::size_t i = 0; i < aNodes.size(); ++i)
   {
-    if (!aKept[i] && !aModules[i].IsNull())
-      aModules[i]->WhenDeleteCase(aCases[i], aNodes[i], Standard_False);
+    const Node&                 aNode = aNodes[i];
+    Handle(Standard_Transient)& anEnt = i < aNbModel ? myEntities[i] : anOthers[i - aNbModel];
+    if (!aNode.myIsKept && aNode.myModule != 0)
+      aModules[aNode.myModule - 1]->WhenDeleteCase(aNode.myCase, anEnt, Standard_False);
+    anEnt.Nullify();
   }
+}
+
+std::size_t Interface_InterfaceModel::numberSlot(const Standard_Transient* theEntity) const noexcept
+{
+  const std::uint64_t aHash = addressHash(theEntity);
+  const std::uint32_t aTag  = static_cast<std::uint32_t>(aHash >> 32);
+  const std::size_t   aMask = myNumbers.size() - 1;
+  for (std::size_t aSlot = static_cast<std::size_t>(aHash) & aMask;; aSlot = (aSlot + 1) & aMask)
+  {
+    const NumberSlot& aNumber = myNumbers[aSlot];
+    if (aNumber.myNumber == 0
+        || (aNumber.myTag == aTag && myEntities[aNumber.myNumber - 1].get() == theEntity))
+      return aSlot;
+  }
+}
+
+void Interface_InterfaceModel::reserveNumbers(const std::size_t theNbEntities)
+{
+  std::size_t aSize = myNumbers.empty() ? 16 : myNumbers.size();
+  while (aSize / 4 * 3 < theNbEntities)
+    aSize *= 2;
+  if (aSize == myNumbers.size())
+    return;
+  std::vector<NumberSlot> aNumbers(aSize, NumberSlot{0, 0});
+  const std::size_t       aMask = aSize - 1;
+  for (std::size_t i = 0; i < myEntities.size(); ++i)
+  {
+    const std::uint64_t aHash = addressHash(myEntities[i].get());
+    std::size_t         aSlot = static_cast<std::size_t>(aHash) & aMask;
+    while (aNumbers[aSlot].myNumber != 0)
+      aSlot = (aSlot + 1) & aMask;
+    aNumbers[aSlot] = NumberSlot{static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(aHash >> 32)};
+  }
+  myNumbers.swap(aNumbers);
 }
 
 void Interface_InterfaceModel::Reservate(const Standard_Integer theNb)
@@ -174,7 +255,7 @@ void Interface_InterfaceModel::Reservate(const Standard_Integer theNb)
   if (theNb > 0)
   {
     myEntities.reserve(myEntities.size() + static_cast<std::size_t>(theNb));
-    myNumbers.reserve(myEntities.size() + static_cast<std::size_t>(theNb));
+    reserveNumbers(myEntities.size() + static_cast<std::size_t>(theNb));
   }
 }
 
@@ -183,8 +264,15 @@ void Interface_InterfaceModel::AddEntity(const Handle(Standard_Transient)& theEn
   if (theEntity.IsNull())
     return;
   // One look-up: the number is taken only by an entity not yet in the model.
-  if (myNumbers.emplace(theEntity.get(), static_cast<Standard_Integer>(myEntities.size()) + 1).second)
-    myEntities.push_back(theEntity);
+  const std::size_t aNb = myEntities.size();
+  if ((aNb + 1) * 4 > myNumbers.size() * 3)
+    reserveNumbers(aNb + 1);
+  const std::size_t aSlot = numberSlot(theEntity.get());
+  if (myNumbers[aSlot].myNumber != 0)
+    return;
+  myEntities.push_back(theEntity);
+  myNumbers[aSlot] =
+    NumberSlot{static_cast<std::uint32_t>(aNb + 1), static_cast<std::uint32_t>(addressHash(theEntity.get()) >> 32)};
 }
 
 void Interface_InterfaceModel::AddWithRefs(const Handle(Standard_Transient)& theEntity,
@@ -245,15 +333,14 @@ void Interface_InterfaceModel::AddWithRefs(const Handle(Standard_Transient)& the
 
 Standard_Boolean Interface_InterfaceModel::Contains(const Handle(Standard_Transient)& theEntity) const
 {
-  return !theEntity.IsNull() && myNumbers.count(theEntity.get()) != 0;
+  return Number(theEntity) != 0;
 }
 
 Standard_Integer Interface_InterfaceModel::Number(const Handle(Standard_Transient)& theEntity) const
 {
-  if (theEntity.IsNull())
+  if (theEntity.IsNull() || myNumbers.empty())
     return 0;
-  const auto aFound = myNumbers.find(theEntity.get());
-  return aFound == myNumbers.end() ? 0 : aFound->second;
+  return static_cast<Standard_Integer>(myNumbers[numberSlot(theEntity.get())].myNumber);
 }
 
 const Handle(Standard_Transient)& Interface_InterfaceModel::Value(const Standard_Integer theNum) const

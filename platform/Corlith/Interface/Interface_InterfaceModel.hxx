@@ -68,6 +68,7 @@
 #include <Interface_ReportEntity.hxx>
 #include <Message_Messenger.hxx>
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -199,8 +200,24 @@ private:
     return theSemantic ? mySemanticReports : myReports;
   }
 
-  std::vector<Handle(Standard_Transient)>                         myEntities;
-  std::unordered_map<const Standard_Transient*, Standard_Integer> myNumbers;
+  // The slot of theEntity in myNumbers: its own when the model holds it,
+  // else the empty slot where it would go (myNumbers must not be empty).
+  std::size_t numberSlot(const Standard_Transient* theEntity) const noexcept;
+  // Makes myNumbers fit theNbEntities entities.
+  void reserveNumbers(const std::size_t theNbEntities);
+
+  // The numbers of the entities by address: open addressing with linear
+  // probing over a power of two of slots, each the entity's number (0 for
+  // an empty slot) and a part of the hash of its address that spares most
+  // look-ups a visit to myEntities; at most three quarters full.
+  struct NumberSlot
+  {
+    std::uint32_t myNumber;
+    std::uint32_t myTag;
+  };
+
+  std::vector<Handle(Standard_Transient)> myEntities;
+  std::vector<NumberSlot>                 myNumbers;
   Handle(Interface_Protocol)                                      myProtocol;
   Handle(Interface_Check)                                         myGlobalCheck;
   ReportMap                                                       myReports;

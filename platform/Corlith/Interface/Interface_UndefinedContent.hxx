@@ -12,7 +12,7 @@
 #include <MMgt_TShared.hxx>
 #include <TCollection_HAsciiString.hxx>
 
-#include <string>
+#include <memory>
 #include <vector>
 
 class Interface_CopyTool;
@@ -23,8 +23,17 @@ class Interface_UndefinedContent : public MMgt_TShared
 {
 public:
   Standard_EXPORT Interface_UndefinedContent();
+  Standard_EXPORT Interface_UndefinedContent(const Interface_UndefinedContent& theOther);
+  Standard_EXPORT Interface_UndefinedContent& operator=(const Interface_UndefinedContent& theOther);
+  Standard_EXPORT ~Interface_UndefinedContent() override;
 
-  Standard_Integer NbParams() const noexcept { return static_cast<Standard_Integer>(myParams.size()); }
+  // A new empty content with room for theNbParams parameters and literals
+  // of theNbChars characters in all (each with its terminating NUL), taken
+  // in the same block as the content itself.
+  Standard_EXPORT static Handle(Interface_UndefinedContent) NewWithRoom(const Standard_Integer theNbParams,
+                                                                        const Standard_Integer theNbChars);
+
+  Standard_Integer NbParams() const noexcept { return myNbParams; }
   Standard_EXPORT Standard_Integer NbLiterals() const;
 
   // The kind, entity and text of parameter theNum; true when it is an entity.
@@ -63,6 +72,10 @@ public:
 
   // The entity parameters, in order.
   Standard_EXPORT Interface_EntityList EntityList() const;
+  // Appends the entity parameters, in order, to theIter.
+  Standard_EXPORT void FillEntities(Interface_EntityIterator& theIter) const;
+  // Removes every parameter and gives back the room they took.
+  Standard_EXPORT void Clear() noexcept;
 
   // Becomes a copy of theOther: every parameter, each entity parameter
   // replaced by its copy from theTC (Transferred).  Literal texts are copied
@@ -75,38 +88,69 @@ private:
   // What a parameter holds.
   enum Kind : unsigned char
   {
-    Kind_Text,   // a literal in myTexts, from myIndex, terminated
-    Kind_String, // a literal given as a string object (or null), at myIndex in myObjects
-    Kind_Entity  // an entity, at myIndex in myObjects
+    Kind_Text,   // a literal in the text store, from myIndex, terminated
+    Kind_String, // a literal given as a string object (or null), at myIndex in the objects
+    Kind_Entity  // an entity, at myIndex in the objects
   };
 
-  // A parameter, in 8 bytes: a file of undefined entities holds millions.
+  // A parameter as the operations see it.
   struct Param
   {
-    Standard_Integer myIndex = -1; // -1: no object slot yet
-    unsigned char    myType  = static_cast<unsigned char>(Interface_ParamMisc);
-    Kind             myKind  = Kind_String;
+    Standard_Integer myIndex;
+    unsigned char    myType;
+    Kind             myKind;
   };
 
-  const Param& param(const Standard_Integer theNum) const;
-  Param&       param(const Standard_Integer theNum);
+  Param paramAt(const std::size_t theRank) const noexcept;
+  // Stores theParam at theRank, in the wide form when its index or type needs it.
+  void setParamAt(const std::size_t theRank, const Param& theParam);
+  // Rank of parameter theNum, or Standard_OutOfRange.
+  std::size_t rankOf(const Standard_Integer theNum) const;
+  // Where the texts begin in the block.
+  std::size_t textOffset() const noexcept
+  {
+    return static_cast<std::size_t>(myParamCapacity) * (myIsWide ? 8 : 3);
+  }
 
   const Handle(Standard_Transient)& object(const Param& theParam) const;
-  // Makes theParam designate theObject (a new object slot, or its own).
-  void setObject(Param&                            theParam,
+  // A new object slot holding theObject; gives its index.
+  Standard_Integer newObject(const Handle(Standard_Transient)& theObject);
+  // Parameter theRank designates theObject (a new object slot, or its own).
+  void setObject(const std::size_t                 theRank,
                  const Interface_ParamType         theType,
                  const Handle(Standard_Transient)& theObject,
                  const Kind                        theKind);
-  // Makes theParam a literal kept in the text store.
-  void storeLiteral(Param&                    theParam,
-                    const Interface_ParamType theType,
-                    const char*               theText,
-                    const Standard_Integer    theLength);
+  void appendParam(const Param& theParam);
+  void appendObject(const Interface_ParamType theType, const Handle(Standard_Transient)& theObject, const Kind theKind);
+  // Appends a literal kept in the text store (a string object beyond what
+  // offsets can address).
+  void appendText(const Interface_ParamType theType, const char* theText, const Standard_Integer theLength);
   Handle(TCollection_HAsciiString) value(const Param& theParam) const;
 
-  std::vector<Param>                      myParams;
-  std::vector<Handle(Standard_Transient)> myObjects; // entities and string objects
-  std::string                             myTexts;   // the stored literals, each followed by a NUL
+  // Room for theNbParams parameters and theNbChars characters in all: the
+  // store grows by doubling (reserveStore) or to exactly that (reserveRoom,
+  // which only records it when there is no block yet).
+  void reserveStore(const std::size_t theNbParams, const std::size_t theNbChars);
+  void reserveRoom(const std::size_t theNbParams, const std::size_t theNbChars);
+  // Moves the store to a block of the given capacities, in the wide form
+  // when asked or when the capacities need it.
+  void relayout(const std::size_t theParamCapacity, const std::size_t theTextCapacity, const bool theWide);
+  void freeStore() noexcept;
+  void swap(Interface_UndefinedContent& theOther) noexcept;
+
+  // The parameters and the texts share one block: the parameters first, in
+  // 3 bytes each while every index stays below 65536 and every type below 64
+  // (narrow form), else in 8 bytes (wide form), then the texts.  Without a block, the capacities
+  // are those asked for the first one.  A block made with the content
+  // (NewWithRoom) is part of it: it is left, not freed, when the store moves.
+  Standard_Integer                                         myNbParams      = 0;
+  char*                                                    myStore         = nullptr;
+  Standard_Integer                                         myParamCapacity = 0;
+  Standard_Integer                                         myTextLength    = 0;
+  Standard_Integer                                         myTextCapacity  = 0;
+  bool                                                     myIsWide        = false;
+  bool                                                     myIsInline      = false;
+  std::unique_ptr<std::vector<Handle(Standard_Transient)>> myObjects; // entities and string objects
 };
 
 #endif

@@ -22,11 +22,7 @@ void IGESData_DefaultGeneral::OwnSharedCase(const Standard_Integer             t
   const Handle(IGESData_UndefinedEntity) anUndef = Handle(IGESData_UndefinedEntity)::DownCast(theEnt);
   if (anUndef.IsNull())
     return;
-  const Handle(Interface_UndefinedContent)& aCont = anUndef->UndefinedContent();
-  const Standard_Integer                    aNb   = aCont->NbParams();
-  for (Standard_Integer i = 1; i <= aNb; ++i)
-    if (aCont->IsParamEntity(i))
-      theIter.GetOneItem(aCont->ParamEntity(i));
+  anUndef->UndefinedContent()->FillEntities(theIter);
 }
 
 Standard_Boolean IGESData_DefaultGeneral::NewVoid(const Standard_Integer theCase, Handle(Standard_Transient)& theEnt) const
@@ -79,7 +75,12 @@ void IGESData_DefaultGeneral::OwnDeleteCase(const Standard_Integer, const Handle
   const Handle(IGESData_UndefinedEntity) anUndef = Handle(IGESData_UndefinedEntity)::DownCast(theEnt);
   if (anUndef.IsNull() || anUndef->UndefinedContent().IsNull())
     return;
-  anUndef->SetNewContent(new Interface_UndefinedContent());
+  // A content that only this entity holds is emptied in place; one held
+  // from elsewhere as well stays as it is, the entity taking a new one.
+  if (anUndef->UndefinedContent()->GetRefCount() == 1)
+    anUndef->ChangeableContent()->Clear();
+  else
+    anUndef->SetNewContent(new Interface_UndefinedContent());
   const Handle(IGESData_FreeFormatEntity) aFree = Handle(IGESData_FreeFormatEntity)::DownCast(theEnt);
   if (!aFree.IsNull())
     aFree->ClearNegativePointers();

@@ -24,15 +24,13 @@ const Standard_Integer THE_PROPS_LOADED  = 0x40000;
 
 IGESData_IGESEntity::IGESData_IGESEntity()
     : myType(0),
+      myLWeightVal(0.0),
       myForm(0),
       myLevel(0),
       myStatus(0),
       myLWeightNum(0),
-      myLWeightVal(0.0),
       mySubScriptN(0)
 {
-  myRes1[0] = '\0';
-  myRes2[0] = '\0';
 }
 
 void IGESData_IGESEntity::Clear()
@@ -135,24 +133,13 @@ Handle(IGESData_ColorEntity) IGESData_IGESEntity::Color() const
 
 Standard_Boolean IGESData_IGESEntity::CResValues(Standard_Character* theRes1, Standard_Character* theRes2) const
 {
-  Standard_Boolean aRes    = Standard_False;
-  Standard_Boolean anEnd1  = Standard_False;
-  Standard_Boolean anEnd2  = Standard_False;
-  for (Standard_Integer i = 0; i < 8; ++i)
+  // The reserved fields are empty (see the fields of the class).
+  for (Standard_Integer i = 0; i <= 8; ++i)
   {
-    // The fields are terminated; what lies after the terminator is not copied.
-    if (myRes1[i] == '\0')
-      anEnd1 = Standard_True;
-    if (myRes2[i] == '\0')
-      anEnd2 = Standard_True;
-    theRes1[i] = anEnd1 ? '\0' : myRes1[i];
-    theRes2[i] = anEnd2 ? '\0' : myRes2[i];
-    if (static_cast<signed char>(theRes1[i]) > 32 || static_cast<signed char>(theRes2[i]) > 32)
-      aRes = Standard_True;
+    theRes1[i] = '\0';
+    theRes2[i] = '\0';
   }
-  theRes1[8] = '\0';
-  theRes2[8] = '\0';
-  return aRes;
+  return Standard_False;
 }
 
 Standard_Boolean IGESData_IGESEntity::HasSubScriptNumber() const

@@ -202,27 +202,28 @@ private:
   // Empties every field but the reserved ones.
   Standard_EXPORT void Clear();
 
+  // Ordered by size, so that no room is lost between the fields (and a
+  // derived class may start its own in the last four bytes).  The reserved
+  // fields take no room: no operation sets them, they always read empty.
   Standard_Integer                 myType;
-  Standard_Integer                 myForm;
   Handle(IGESData_IGESEntity)      myStructure;
-  IGESData_DefSwitch               myLineFont;
   Handle(IGESData_IGESEntity)      myLineFontEnt;
-  Standard_Integer                 myLevel;
   Handle(IGESData_IGESEntity)      myLevelList;
   Handle(IGESData_IGESEntity)      myView;
   Handle(IGESData_IGESEntity)      myTransf;
   Handle(IGESData_IGESEntity)      myLabDisplay;
-  Standard_Integer                 myStatus;
-  Standard_Integer                 myLWeightNum;
-  Standard_Real                    myLWeightVal;
-  IGESData_DefSwitch               myColor;
   Handle(IGESData_IGESEntity)      myColorEnt;
-  Standard_Character               myRes1[9];
-  Standard_Character               myRes2[9];
   Handle(TCollection_HAsciiString) myShortLabel;
-  Standard_Integer                 mySubScriptN;
+  Standard_Real                    myLWeightVal;
   Interface_EntityList             myAssocs;
   Interface_EntityList             myProps;
+  Standard_Integer                 myForm;
+  IGESData_DefSwitch               myLineFont;
+  IGESData_DefSwitch               myColor;
+  Standard_Integer                 myLevel;
+  Standard_Integer                 myStatus;
+  Standard_Integer                 myLWeightNum;
+  Standard_Integer                 mySubScriptN;
 };
 
 #endif

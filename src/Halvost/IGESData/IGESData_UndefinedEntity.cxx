@@ -65,8 +65,8 @@ void sendFail(const Handle(Interface_Check)& theCheck, const char* theKey)
 } // namespace
 
 IGESData_UndefinedEntity::IGESData_UndefinedEntity()
-    : myCont(new Interface_UndefinedContent()),
-      myDirStatus(0)
+    : myDirStatus(0),
+      myCont(new Interface_UndefinedContent())
 {
 }
 
@@ -191,8 +191,18 @@ void IGESData_UndefinedEntity::ReadOwnParams(const Handle(IGESData_IGESReaderDat
   long long aNbChars = 0;
   for (Standard_Integer i = 1; i <= aNb && aNbChars < INT_MAX; ++i)
     aNbChars += static_cast<long long>(std::strlen(thePR.ParamValue(i))) + 1;
-  myCont->Reservate(aNb, 0);
-  myCont->ReservateTexts(static_cast<Standard_Integer>(std::min<long long>(aNbChars, INT_MAX)));
+  const Standard_Integer aRoom = static_cast<Standard_Integer>(std::min<long long>(aNbChars, INT_MAX));
+  if (myCont->NbParams() == 0 && myCont->GetRefCount() == 1)
+  {
+    // An empty content that nothing else holds: the new one takes the
+    // parameters in its own block.
+    myCont = Interface_UndefinedContent::NewWithRoom(aNb, aRoom);
+  }
+  else
+  {
+    myCont->Reservate(myCont->NbParams() + aNb, 0);
+    myCont->ReservateTexts(aRoom);
+  }
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     const Standard_CString aText = thePR.ParamValue(i);

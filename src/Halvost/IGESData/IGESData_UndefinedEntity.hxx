@@ -66,8 +66,8 @@ public:
   DEFINE_STANDARD_RTTI(IGESData_UndefinedEntity)
 
 private:
+  Standard_Integer                   myDirStatus; // first: it fits in the room the base leaves at its end
   Handle(Interface_UndefinedContent) myCont;
-  Standard_Integer                   myDirStatus;
 };
 
 #endif

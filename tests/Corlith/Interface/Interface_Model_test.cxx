@@ -46,6 +46,29 @@ TEST(InterfaceModel, EntitiesAreNumberedOnceInOrderOfAddition)
   EXPECT_EQ(aModel->Number(anA), 0);
 }
 
+TEST(InterfaceModel, NumbersStayRightWhileTheTableGrows)
+{
+  // Thousands of entities added one by one (the table of numbers grows many
+  // times), with a reservation midway, and each one added twice.
+  const Handle(KitModel)                  aModel = NewModel();
+  std::vector<Handle(Standard_Transient)> anEnts;
+  for (Standard_Integer i = 0; i < 5000; ++i)
+  {
+    if (i == 2000)
+      aModel->Reservate(10000);
+    anEnts.push_back(new KitLeaf(i));
+    aModel->AddEntity(anEnts.back());
+    aModel->AddEntity(anEnts[static_cast<std::size_t>(i / 2)]);
+  }
+  ASSERT_EQ(aModel->NbEntities(), 5000);
+  for (Standard_Integer i = 0; i < 5000; ++i)
+  {
+    ASSERT_EQ(aModel->Number(anEnts[static_cast<std::size_t>(i)]), i + 1);
+    ASSERT_EQ(aModel->Value(i + 1), anEnts[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_FALSE(aModel->Contains(new KitLeaf(0)));
+}
+
 TEST(InterfaceModel, AddWithRefsAddsEachEntityBeforeWhatItRefersTo)
 {
   // D refers to B and C, B refers to A, C refers to A and B; E is alone.

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -232,6 +233,41 @@ TEST(InterfaceEntityList, OrderIsKeptAndTypedAccessAsksForTheOnlyOne)
   EXPECT_EQ(aList.Value(1), aNode);
 }
 
+TEST(InterfaceEntityList, EntitiesOfTheListItselfAreAppendedRemovedAndCopied)
+{
+  // Appending an entity of the list while the list grows past its room, and
+  // removing one given by the list: the list must not read what it moved.
+  std::vector<Handle(Standard_Transient)> aLeaves;
+  for (Standard_Integer i = 0; i < 5; ++i)
+    aLeaves.push_back(new KitLeaf(i));
+  Interface_EntityList aList;
+  for (Standard_Integer i = 0; i < 5; ++i)
+    aList.Append(aLeaves[static_cast<std::size_t>(i)]);
+  for (Standard_Integer i = 1; i <= 12; ++i)
+    aList.Append(aList.Value(i));
+  ASSERT_EQ(aList.NbEntities(), 17);
+  for (Standard_Integer i = 1; i <= 17; ++i)
+    EXPECT_EQ(aList.Value(i), aLeaves[static_cast<std::size_t>((i - 1) % 5)]) << i;
+
+  const Interface_EntityList aCopy = aList;
+  aList.Remove(aList.Value(2)); // every occurrence of leaf 1
+  EXPECT_EQ(aList.NbEntities(), 13);
+  EXPECT_EQ(aList.Value(2), aLeaves[2]);
+  aList.SetValue(1, Handle(Standard_Transient)());
+  EXPECT_EQ(aList.Value(1), aLeaves[2]);
+  EXPECT_EQ(aCopy.NbEntities(), 17);
+  EXPECT_EQ(aCopy.Value(2), aLeaves[1]);
+
+  Interface_EntityList aMoved = std::move(aList);
+  EXPECT_EQ(aMoved.NbEntities(), 12);
+  aMoved = aCopy;
+  EXPECT_EQ(aMoved.NbEntities(), 17);
+  aMoved.Clear();
+  EXPECT_TRUE(aMoved.IsEmpty());
+  // Only the copy and the vector hold the leaves now.
+  EXPECT_EQ(aLeaves[1]->GetRefCount(), 1 + 4);
+}
+
 TEST(InterfaceEntityIterator, NullItemsAreIgnoredAndOrderIsKept)
 {
   Interface_EntityIterator         anIter;
@@ -385,4 +421,66 @@ TEST(InterfaceUndefinedContent, ReplacedParametersKeepTheirOwnValues)
   EXPECT_EQ(aList.Value(1), aFirst);
   EXPECT_EQ(aList.Value(2), aThird);
   EXPECT_STREQ(aContent->ParamValue(1)->ToCString(), "7");
+}
+
+TEST(InterfaceUndefinedContent, StoreKeepsEveryValueAcrossItsForms)
+{
+  // A content made with room for two short literals, then grown: beyond
+  // 64 KB of text, and beyond 65536 string objects, the indexes no longer
+  // fit the narrow form.  Every value must read back as it was stored.
+  Handle(Interface_UndefinedContent) aContent = Interface_UndefinedContent::NewWithRoom(2, 5);
+  aContent->AddLiteral(Interface_ParamInteger, "12", 2);
+  aContent->AddLiteral(Interface_ParamReal, "1.", 2);
+  const std::string aLong(1000, 'w');
+  for (Standard_Integer i = 0; i < 80; ++i)
+    aContent->AddLiteral(Interface_ParamText, aLong.c_str(), static_cast<Standard_Integer>(aLong.size()));
+  aContent->AddLiteral(Interface_ParamEnum, "last", 4);
+  ASSERT_EQ(aContent->NbParams(), 83);
+  EXPECT_STREQ(aContent->ParamValue(1)->ToCString(), "12");
+  EXPECT_STREQ(aContent->ParamValue(2)->ToCString(), "1.");
+  EXPECT_EQ(aContent->ParamValue(82)->String(), aLong.c_str());
+  EXPECT_STREQ(aContent->ParamValue(83)->ToCString(), "last");
+  EXPECT_EQ(aContent->ParamType(83), Interface_ParamEnum);
+  EXPECT_EQ(aContent->ParamType(2), Interface_ParamReal);
+
+  // A kind beyond those of the narrow form is kept as given.
+  Handle(Interface_UndefinedContent) aKinds = new Interface_UndefinedContent();
+  aKinds->AddLiteral(Interface_ParamText, "a", 1);
+  aKinds->AddLiteral(static_cast<Interface_ParamType>(200), "b", 1);
+  EXPECT_EQ(static_cast<int>(aKinds->ParamType(2)), 200);
+  EXPECT_EQ(aKinds->ParamType(1), Interface_ParamText);
+  EXPECT_STREQ(aKinds->ParamValue(2)->ToCString(), "b");
+
+  const Interface_UndefinedContent aSaved(*aContent);
+  aContent->RemoveParam(1);
+  EXPECT_STREQ(aContent->ParamValue(1)->ToCString(), "1.");
+  EXPECT_STREQ(aContent->ParamValue(82)->ToCString(), "last");
+  // The copy taken before was left as it was.
+  ASSERT_EQ(aSaved.NbParams(), 83);
+  EXPECT_STREQ(aSaved.ParamValue(1)->ToCString(), "12");
+  EXPECT_EQ(aSaved.ParamValue(3)->String(), aLong.c_str());
+
+  Handle(Interface_UndefinedContent)            anObjects = new Interface_UndefinedContent();
+  std::vector<Handle(TCollection_HAsciiString)> aStrings;
+  anObjects->AddLiteral(Interface_ParamReal, "2.5", 3);
+  for (Standard_Integer i = 0; i < 70000; ++i)
+  {
+    aStrings.push_back(new TCollection_HAsciiString(i));
+    anObjects->AddLiteral(Interface_ParamInteger, aStrings.back());
+  }
+  const Handle(KitLeaf) aLeaf = new KitLeaf(9);
+  anObjects->AddEntity(Interface_ParamIdent, aLeaf);
+  ASSERT_EQ(anObjects->NbParams(), 70002);
+  EXPECT_STREQ(anObjects->ParamValue(1)->ToCString(), "2.5");
+  EXPECT_EQ(anObjects->ParamValue(2), aStrings.front());
+  EXPECT_EQ(anObjects->ParamValue(70001), aStrings.back());
+  EXPECT_EQ(anObjects->ParamEntity(70002), aLeaf);
+  EXPECT_EQ(anObjects->NbLiterals(), 70001);
+
+  // Emptied, it takes parameters again.
+  anObjects->Clear();
+  EXPECT_EQ(anObjects->NbParams(), 0);
+  EXPECT_EQ(aLeaf->GetRefCount(), 1);
+  anObjects->AddLiteral(Interface_ParamMisc, "x", 1);
+  EXPECT_STREQ(anObjects->ParamValue(1)->ToCString(), "x");
 }

@@ -247,6 +247,41 @@ TEST(IGESDataModules, DefaultGeneralModuleServesUndefinedEntities)
   EXPECT_TRUE(aFreeCopy->IsNegativePointer(3));
 }
 
+TEST(IGESDataModules, DeletionEmptiesTheContentUnlessItIsHeldElsewhere)
+{
+  // The entity always ends with no parameter; a content that the caller
+  // also holds keeps its own.
+  IGESData::Init();
+  Interface_GeneralLib            aLib(IGESData::Protocol());
+  Handle(Interface_GeneralModule) aModule;
+  Standard_Integer                aCase = 0;
+  const Handle(RdTestCurve)       aRef  = new RdTestCurve();
+  for (const bool isHeld : {false, true})
+  {
+    SCOPED_TRACE(isHeld ? "held by the caller" : "held by the entity alone");
+    Handle(IGESData_FreeFormatEntity) aFree = new IGESData_FreeFormatEntity();
+    aFree->AddEntity(Interface_ParamIdent, aRef, Standard_True);
+    aFree->AddLiteral(Interface_ParamInteger, "5");
+    ASSERT_TRUE(aLib.Select(aFree, aModule, aCase));
+    Handle(Interface_UndefinedContent) aHeld;
+    if (isHeld)
+      aHeld = aFree->UndefinedContent();
+    aModule->WhenDeleteCase(aCase, aFree, Standard_False);
+    EXPECT_EQ(0, aFree->NbParams());
+    EXPECT_FALSE(aFree->IsNegativePointer(1));
+    if (isHeld)
+    {
+      EXPECT_NE(aHeld, aFree->UndefinedContent());
+      ASSERT_EQ(2, aHeld->NbParams());
+      EXPECT_EQ(aRef, aHeld->ParamEntity(1));
+    }
+    else
+      EXPECT_EQ(1, aRef->GetRefCount());
+    aFree->AddLiteral(Interface_ParamInteger, "7");
+    EXPECT_STREQ("7", aFree->ParamValue(1)->ToCString());
+  }
+}
+
 TEST(IGESDataModules, FreeFormatEntityWritesNegativePointers)
 {
   IGESData::Init();
