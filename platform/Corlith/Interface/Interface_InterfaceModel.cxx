@@ -20,15 +20,22 @@ std::map<std::string, Handle(Interface_InterfaceModel)>& templates()
   return THE_TEMPLATES;
 }
 
-// A hash of an address: the low bits choose the slot, the high ones make
-// the tag.
-std::uint64_t addressHash(const Standard_Transient* theEntity) noexcept
+// The slot of an address in the table of numbers (once reduced to its size)
+// and its tag.  Entities made one after the other lie near each other: the
+// address itself, above the alignment, picks the slot, so that they take
+// slots near each other too and the table is walked in order while a file is
+// read; the part of the address above 4 MB scatters the windows.  The tag is
+// the address above the alignment: equal tags almost always mean the same
+// entity.
+std::uint64_t slotHash(const Standard_Transient* theEntity) noexcept
 {
-  std::uint64_t aHash = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(theEntity));
-  aHash ^= aHash >> 33;
-  aHash *= 0xff51afd7ed558ccdULL;
-  aHash ^= aHash >> 33;
-  return aHash;
+  const std::uint64_t anAddress = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(theEntity));
+  return (anAddress >> 4) ^ ((anAddress >> 22) * 0x9E3779B97F4A7C15ULL);
+}
+
+std::uint32_t addressTag(const Standard_Transient* theEntity) noexcept
+{
+  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(theEntity) >> 4);
 }
 
 Standard_Boolean holdsIgnoringCase(const std::string& theText, const std::string& thePart)
@@ -216,12 +223,11 @@ void Interface_InterfaceModel::prepareRelease(const Handle(Interface_InterfaceMo
   }
 }
 
-std::size_t Interface_InterfaceModel::numberSlot(const Standard_Transient* theEntity) const noexcept
+inline std::size_t Interface_InterfaceModel::numberSlot(const Standard_Transient* theEntity) const noexcept
 {
-  const std::uint64_t aHash = addressHash(theEntity);
-  const std::uint32_t aTag  = static_cast<std::uint32_t>(aHash >> 32);
+  const std::uint32_t aTag  = addressTag(theEntity);
   const std::size_t   aMask = myNumbers.size() - 1;
-  for (std::size_t aSlot = static_cast<std::size_t>(aHash) & aMask;; aSlot = (aSlot + 1) & aMask)
+  for (std::size_t aSlot = static_cast<std::size_t>(slotHash(theEntity)) & aMask;; aSlot = (aSlot + 1) & aMask)
   {
     const NumberSlot& aNumber = myNumbers[aSlot];
     if (aNumber.myNumber == 0
@@ -241,11 +247,11 @@ void Interface_InterfaceModel::reserveNumbers(const std::size_t theNbEntities)
   const std::size_t       aMask = aSize - 1;
   for (std::size_t i = 0; i < myEntities.size(); ++i)
   {
-    const std::uint64_t aHash = addressHash(myEntities[i].get());
-    std::size_t         aSlot = static_cast<std::size_t>(aHash) & aMask;
+    const Standard_Transient* anEntity = myEntities[i].get();
+    std::size_t               aSlot    = static_cast<std::size_t>(slotHash(anEntity)) & aMask;
     while (aNumbers[aSlot].myNumber != 0)
       aSlot = (aSlot + 1) & aMask;
-    aNumbers[aSlot] = NumberSlot{static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(aHash >> 32)};
+    aNumbers[aSlot] = NumberSlot{static_cast<std::uint32_t>(i + 1), addressTag(anEntity)};
   }
   myNumbers.swap(aNumbers);
 }
@@ -272,7 +278,7 @@ void Interface_InterfaceModel::AddEntity(const Handle(Standard_Transient)& theEn
     return;
   myEntities.push_back(theEntity);
   myNumbers[aSlot] =
-    NumberSlot{static_cast<std::uint32_t>(aNb + 1), static_cast<std::uint32_t>(addressHash(theEntity.get()) >> 32)};
+    NumberSlot{static_cast<std::uint32_t>(aNb + 1), addressTag(theEntity.get())};
 }
 
 void Interface_InterfaceModel::AddWithRefs(const Handle(Standard_Transient)& theEntity,

@@ -202,14 +202,14 @@ private:
 
   // The slot of theEntity in myNumbers: its own when the model holds it,
   // else the empty slot where it would go (myNumbers must not be empty).
-  std::size_t numberSlot(const Standard_Transient* theEntity) const noexcept;
+  inline std::size_t numberSlot(const Standard_Transient* theEntity) const noexcept; // in the source
   // Makes myNumbers fit theNbEntities entities.
   void reserveNumbers(const std::size_t theNbEntities);
 
   // The numbers of the entities by address: open addressing with linear
   // probing over a power of two of slots, each the entity's number (0 for
-  // an empty slot) and a part of the hash of its address that spares most
-  // look-ups a visit to myEntities; at most three quarters full.
+  // an empty slot) and a tag of its address that spares most look-ups a
+  // visit to myEntities; at most three quarters full.
   struct NumberSlot
   {
     std::uint32_t myNumber;
@@ -218,10 +218,10 @@ private:
 
   std::vector<Handle(Standard_Transient)> myEntities;
   std::vector<NumberSlot>                 myNumbers;
-  Handle(Interface_Protocol)                                      myProtocol;
-  Handle(Interface_Check)                                         myGlobalCheck;
-  ReportMap                                                       myReports;
-  ReportMap                                                       mySemanticReports;
+  Handle(Interface_Protocol)              myProtocol;
+  Handle(Interface_Check)                 myGlobalCheck;
+  ReportMap                               myReports;
+  ReportMap                               mySemanticReports;
 };
 
 #endif

@@ -125,7 +125,7 @@ void Interface_UndefinedContent::swap(Interface_UndefinedContent& theOther) noex
   myObjects.swap(theOther.myObjects);
 }
 
-Interface_UndefinedContent::Param Interface_UndefinedContent::paramAt(const std::size_t theRank) const noexcept
+inline Interface_UndefinedContent::Param Interface_UndefinedContent::paramAt(const std::size_t theRank) const noexcept
 {
   Param aParam;
   if (myIsWide)
@@ -146,7 +146,7 @@ Interface_UndefinedContent::Param Interface_UndefinedContent::paramAt(const std:
   return aParam;
 }
 
-void Interface_UndefinedContent::setParamAt(const std::size_t theRank, const Param& theParam)
+inline void Interface_UndefinedContent::setParamAt(const std::size_t theRank, const Param& theParam)
 {
   if (!myIsWide && (static_cast<std::size_t>(theParam.myIndex) > THE_NARROW_LIMIT || theParam.myType > THE_NARROW_TYPES))
     relayout(static_cast<std::size_t>(myParamCapacity), static_cast<std::size_t>(myTextCapacity), true);
@@ -211,14 +211,14 @@ void Interface_UndefinedContent::reserveStore(const std::size_t theNbParams, con
   relayout(grown(theNbParams, aParamCapacity, 4), grown(theNbChars, aTextCapacity, 16), myIsWide);
 }
 
-std::size_t Interface_UndefinedContent::rankOf(const Standard_Integer theNum) const
+inline std::size_t Interface_UndefinedContent::rankOf(const Standard_Integer theNum) const
 {
   if (theNum < 1 || theNum > myNbParams)
     Standard_OutOfRange::Raise("Interface_UndefinedContent : parameter number out of range");
   return static_cast<std::size_t>(theNum - 1);
 }
 
-const Handle(Standard_Transient)& Interface_UndefinedContent::object(const Param& theParam) const
+inline const Handle(Standard_Transient)& Interface_UndefinedContent::object(const Param& theParam) const
 {
   static const Handle(Standard_Transient) THE_NONE;
   return theParam.myKind != Kind_Text ? (*myObjects)[static_cast<std::size_t>(theParam.myIndex)] : THE_NONE;

@@ -101,18 +101,19 @@ private:
     Kind             myKind;
   };
 
-  Param paramAt(const std::size_t theRank) const noexcept;
+  inline Param paramAt(const std::size_t theRank) const noexcept;
   // Stores theParam at theRank, in the wide form when its index or type needs it.
-  void setParamAt(const std::size_t theRank, const Param& theParam);
-  // Rank of parameter theNum, or Standard_OutOfRange.
-  std::size_t rankOf(const Standard_Integer theNum) const;
+  inline void setParamAt(const std::size_t theRank, const Param& theParam);
+  // Rank of parameter theNum, or Standard_OutOfRange.  These helpers are
+  // defined, inline, where they are used: in the source of the class.
+  inline std::size_t rankOf(const Standard_Integer theNum) const;
   // Where the texts begin in the block.
   std::size_t textOffset() const noexcept
   {
     return static_cast<std::size_t>(myParamCapacity) * (myIsWide ? 8 : 3);
   }
 
-  const Handle(Standard_Transient)& object(const Param& theParam) const;
+  inline const Handle(Standard_Transient)& object(const Param& theParam) const;
   // A new object slot holding theObject; gives its index.
   Standard_Integer newObject(const Handle(Standard_Transient)& theObject);
   // Parameter theRank designates theObject (a new object slot, or its own).
