@@ -121,6 +121,16 @@ void IGESData_ParamReader::NextStage()
     myStage = static_cast<IGESData_ReadStage>(myStage + 1);
 }
 
+Interface_ParamType IGESData_ParamReader::ParamType(const Standard_Integer theNum) const
+{
+  return param(theNum).ParamType();
+}
+
+Standard_CString IGESData_ParamReader::ParamValue(const Standard_Integer theNum) const
+{
+  return param(theNum).CValue();
+}
+
 Standard_Boolean IGESData_ParamReader::IsParamDefined(const Standard_Integer theNum) const
 {
   if (theNum < 0 || theNum > myNbPar)

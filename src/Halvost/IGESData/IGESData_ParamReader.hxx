@@ -69,8 +69,8 @@ public:
   // The number of parameters, type number excluded.
   Standard_Integer NbParams() const noexcept { return myNbPar; }
   // Kind and text of parameter theNum (void and "" outside 0..NbParams).
-  Interface_ParamType ParamType(const Standard_Integer theNum) const { return param(theNum).ParamType(); }
-  Standard_CString    ParamValue(const Standard_Integer theNum) const { return param(theNum).CValue(); }
+  Standard_EXPORT Interface_ParamType ParamType(const Standard_Integer theNum) const;
+  Standard_EXPORT Standard_CString    ParamValue(const Standard_Integer theNum) const;
   // Parameter theNum whole, read in place: its text, the length of the
   // text, its kind and its reference number (a void parameter outside
   // 0..NbParams), valid while the reader's list keeps it.
