@@ -144,6 +144,9 @@ bool readInteger(const char* theText, const int theLength, Standard_Integer& the
 constexpr std::size_t THE_STRING_PAGE = 10000;
 constexpr std::size_t THE_NODE_PAGE   = 20001;
 constexpr std::size_t THE_ENTRY_PAGE  = 1000;
+// The first pages of nodes and entries, doubled up to the sizes above.
+constexpr std::size_t THE_FIRST_NODE_PAGE  = 64;
+constexpr std::size_t THE_FIRST_ENTRY_PAGE = 16;
 
 class StringPool
 {
@@ -179,18 +182,33 @@ private:
 };
 
 // Pages are taken from the allocator untouched: an item is made when it is
-// added, so that a small file costs only the memory it uses.
-template <class T, std::size_t PageSize>
+// added.  The first pages of a reading are small and double up to PageSize
+// (FirstPage, 2 FirstPage, ...), so that a small file takes small blocks: a
+// block's cost can follow its size rather than its use (under an
+// instrumented allocator, a large block is filled or mapped whole).
+template <class T, std::size_t PageSize, std::size_t FirstPage>
 class PagedStore
 {
   static_assert(std::is_trivially_destructible<T>::value, "items are dropped with their pages");
+  static_assert(FirstPage > 0 && FirstPage < PageSize, "growing pages");
+
+  // The small pages: page k holds FirstPage << k items while that is below
+  // PageSize; every later page holds PageSize, from item THE_FULL_START on.
+  static constexpr std::size_t nbSmallPages(const std::size_t theSize = FirstPage) noexcept
+  {
+    return theSize >= PageSize ? 0 : 1 + nbSmallPages(2 * theSize);
+  }
+  static constexpr std::size_t THE_NB_SMALL   = nbSmallPages();
+  static constexpr std::size_t THE_FULL_START = FirstPage * ((std::size_t(1) << THE_NB_SMALL) - 1);
 
 public:
   T* Add()
   {
-    if (myPages.empty() || myUsedInLast == PageSize)
+    if (myPages.empty() || myUsedInLast == myLastSize)
     {
-      myPages.emplace_back(static_cast<T*>(::operator new(sizeof(T) * PageSize)));
+      const std::size_t aPage = myPages.size();
+      myLastSize              = aPage < THE_NB_SMALL ? FirstPage << aPage : PageSize;
+      myPages.emplace_back(static_cast<T*>(::operator new(sizeof(T) * myLastSize)));
       myUsedInLast = 0;
     }
     T* anItem = new (myPages.back().get() + myUsedInLast) T();
@@ -202,13 +220,26 @@ public:
   std::size_t Count() const noexcept { return myCount; }
 
   // theIndex below Count().
-  T& operator[](const std::size_t theIndex) { return myPages[theIndex / PageSize].get()[theIndex % PageSize]; }
+  T& operator[](const std::size_t theIndex)
+  {
+    if (theIndex >= THE_FULL_START)
+    {
+      const std::size_t anOffset = theIndex - THE_FULL_START;
+      return myPages[THE_NB_SMALL + anOffset / PageSize].get()[anOffset % PageSize];
+    }
+    // Page k starts at FirstPage (2^k - 1): k is the rank of the highest bit
+    // of theIndex / FirstPage + 1.
+    const unsigned long long aRank = theIndex / FirstPage + 1;
+    const std::size_t        aPage = static_cast<std::size_t>(63 - __builtin_clzll(aRank));
+    return myPages[aPage].get()[theIndex - FirstPage * ((std::size_t(1) << aPage) - 1)];
+  }
 
   void Release()
   {
     myPages.clear();
     myPages.shrink_to_fit();
     myUsedInLast = 0;
+    myLastSize   = 0;
     myCount      = 0;
   }
 
@@ -220,6 +251,7 @@ private:
 
   std::vector<std::unique_ptr<T, PageDelete>> myPages;
   std::size_t                                 myUsedInLast = 0;
+  std::size_t                                 myLastSize   = 0;
   std::size_t                                 myCount      = 0;
 };
 
@@ -289,8 +321,8 @@ struct Tokeniser
 struct LexerState
 {
   StringPool                                   myStrings;
-  PagedStore<ParamNode, THE_NODE_PAGE>         myNodes;
-  PagedStore<DirEntry, THE_ENTRY_PAGE>         myEntries;
+  PagedStore<ParamNode, THE_NODE_PAGE, THE_FIRST_NODE_PAGE>   myNodes;
+  PagedStore<DirEntry, THE_ENTRY_PAGE, THE_FIRST_ENTRY_PAGE> myEntries;
   // Entries are found by the sequence number of their first record: by
   // bisection while the entries come in increasing numbers (as in any file
   // written in order), else through a map built at the first look-up that

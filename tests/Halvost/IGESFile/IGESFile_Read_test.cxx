@@ -834,3 +834,39 @@ TEST_F(IGESFileRead, DirectoryEntriesOutOfOrderAndGivenTwiceFindTheirParameters)
   EXPECT_EQ("-3.5", value(aRes, 2, 3));
   EXPECT_TRUE(has(aRes.myModel->GlobalCheck(), "given twice", true));
 }
+
+TEST_F(IGESFileRead, ManyEntitiesKeepEveryParameterAndTheirOrder)
+{
+  // 1100 entities of 30 parameters each, every value naming its entity and
+  // rank, so that the lexer's storage runs through all its page sizes (more
+  // than 33 000 tokens and 1 000 entries): each entity must get back its
+  // own parameters in their order, whichever page holds them.
+  std::vector<Entity> anEntities;
+  for (int i = 0; i < 1100; ++i)
+  {
+    std::string aParams = "5001";
+    for (int k = 1; k <= 30; ++k)
+      aParams += "," + std::to_string(i) + "." + std::to_string(k);
+    Entity anEnt;
+    anEnt.myDir.myType = 5001;
+    anEnt.myParams     = aParams + ";";
+    anEntities.push_back(anEnt);
+  }
+  const Result aRes = read(Join(FileRecords({"many entities"}, GlobalText(), anEntities)));
+  ASSERT_EQ(0, aRes.myStatus);
+  ASSERT_EQ(1100, aRes.myModel->NbEntities());
+  int aBad = 0;
+  for (int i = 1; i <= 1100; ++i)
+  {
+    const Handle(Interface_UndefinedContent) aCont = content(aRes, i);
+    if (aCont.IsNull() || aCont->NbParams() != 30)
+    {
+      ++aBad;
+      continue;
+    }
+    for (int k = 1; k <= 30; ++k)
+      if (value(aRes, i, k) != std::to_string(i - 1) + "." + std::to_string(k))
+        ++aBad;
+  }
+  EXPECT_EQ(0, aBad);
+}
