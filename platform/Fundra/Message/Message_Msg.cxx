@@ -4,23 +4,41 @@
 
 void Message_Msg::Set(const TCollection_AsciiString& theKey)
 {
-  myKey     = theKey;
-  myIsKnown = Message_MsgFile::HasMsg(theKey);
+  myKey = theKey;
+  lookUp();
+}
+
+void Message_Msg::Set(const Standard_CString theKey)
+{
+  myKey = theKey;
+  lookUp();
+}
+
+void Message_Msg::lookUp()
+{
+  myText     = Message_MsgFile::Text(myKey.ToCString());
+  myIsKnown  = myText != nullptr;
+  myIsFilled = Standard_False;
+  myValue    = TCollection_ExtendedString();
   if (myIsKnown)
   {
-    myOriginal   = Message_MsgFile::Msg(theKey);
+    myOriginal   = TCollection_ExtendedString();
     mySearchFrom = 1;
   }
   else
   {
-    myOriginal   = TCollection_ExtendedString(theKey);
+    myOriginal   = TCollection_ExtendedString(myKey);
     mySearchFrom = myOriginal.Length() + 1; // nothing to fill
   }
-  myValue = myOriginal;
 }
 
 void Message_Msg::fill(const TCollection_ExtendedString& theText)
 {
+  if (!myIsFilled)
+  {
+    myValue    = Original();
+    myIsFilled = Standard_True;
+  }
   const Standard_Integer aLength = myValue.Length();
   for (Standard_Integer i = mySearchFrom; i < aLength; ++i)
   {

@@ -19,6 +19,8 @@
 #include <TCollection_ExtendedString.hxx>
 #include <TCollection_HAsciiString.hxx>
 
+#include <memory>
+
 class Message_Msg
 {
 public:
@@ -32,6 +34,7 @@ public:
 
   // Starts again with the text of theKey and no argument.
   Standard_EXPORT void Set(const TCollection_AsciiString& theKey);
+  Standard_EXPORT void Set(const Standard_CString theKey);
 
   Standard_EXPORT Message_Msg& Arg(const Standard_CString theText);
   Standard_EXPORT Message_Msg& Arg(const TCollection_AsciiString& theText);
@@ -44,20 +47,27 @@ public:
   // The key given at construction.
   const TCollection_AsciiString& Key() const noexcept { return myKey; }
   // The text before any argument was filled.
-  const TCollection_ExtendedString& Original() const noexcept { return myOriginal; }
+  const TCollection_ExtendedString& Original() const noexcept { return myText ? *myText : myOriginal; }
   // The text with the arguments filled so far.
-  const TCollection_ExtendedString& Value() const noexcept { return myValue; }
+  const TCollection_ExtendedString& Value() const noexcept { return myIsFilled ? myValue : Original(); }
   // True when a text was loaded for the key.
   Standard_Boolean IsKnown() const noexcept { return myIsKnown; }
 
 private:
   void fill(const TCollection_ExtendedString& theText);
+  // The text of myKey from the message files, or the key itself.
+  void lookUp();
 
-  TCollection_AsciiString    myKey;
-  TCollection_ExtendedString myOriginal;
-  TCollection_ExtendedString myValue;
-  Standard_Integer           mySearchFrom = 1; // where the next placeholder is looked for
-  Standard_Boolean           myIsKnown    = Standard_False;
+  // A message is made for every value a reading checks, and most are never
+  // sent: its text is the loaded one, shared, until an argument is filled
+  // into a copy of it (myValue).
+  TCollection_AsciiString                           myKey;
+  std::shared_ptr<const TCollection_ExtendedString> myText;     // the loaded text, null when none
+  TCollection_ExtendedString                        myOriginal; // the text without a loaded one (the key)
+  TCollection_ExtendedString                        myValue;
+  Standard_Integer                                  mySearchFrom = 1; // where the next placeholder is looked for
+  Standard_Boolean                                  myIsKnown    = Standard_False;
+  Standard_Boolean                                  myIsFilled   = Standard_False; // myValue holds the text
 };
 
 #endif

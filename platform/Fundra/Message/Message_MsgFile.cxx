@@ -13,7 +13,9 @@ namespace
 struct MessageTable
 {
   std::mutex                                                  myMutex;
-  std::unordered_map<std::string, TCollection_ExtendedString> myTexts;
+  // Each text is shared with the messages made from it and replaced, not
+  // changed, when its key is given again.
+  std::unordered_map<std::string, std::shared_ptr<const TCollection_ExtendedString>> myTexts;
 };
 
 MessageTable& theTable()
@@ -28,7 +30,7 @@ void store(const std::string& theKey, const std::string& theText)
     return;
   MessageTable&               aTable = theTable();
   std::lock_guard<std::mutex> aLock(aTable.myMutex);
-  aTable.myTexts[theKey] = TCollection_ExtendedString(theText.c_str());
+  aTable.myTexts[theKey] = std::make_shared<const TCollection_ExtendedString>(theText.c_str());
 }
 } // namespace
 
@@ -115,7 +117,7 @@ Standard_Boolean Message_MsgFile::AddMsg(const TCollection_AsciiString&    theKe
     return Standard_False;
   MessageTable&               aTable = theTable();
   std::lock_guard<std::mutex> aLock(aTable.myMutex);
-  aTable.myTexts[theKey.ToCString()] = theText;
+  aTable.myTexts[theKey.ToCString()] = std::make_shared<const TCollection_ExtendedString>(theText);
   return Standard_True;
 }
 
@@ -131,5 +133,16 @@ TCollection_ExtendedString Message_MsgFile::Msg(const TCollection_AsciiString& t
   MessageTable&               aTable = theTable();
   std::lock_guard<std::mutex> aLock(aTable.myMutex);
   const auto                  anIt = aTable.myTexts.find(theKey.ToCString());
-  return anIt == aTable.myTexts.end() ? TCollection_ExtendedString() : anIt->second;
+  return anIt == aTable.myTexts.end() ? TCollection_ExtendedString() : *anIt->second;
+}
+
+std::shared_ptr<const TCollection_ExtendedString> Message_MsgFile::Text(const Standard_CString theKey)
+{
+  if (theKey == nullptr)
+    return nullptr;
+  const std::string           aKey(theKey);
+  MessageTable&               aTable = theTable();
+  std::lock_guard<std::mutex> aLock(aTable.myMutex);
+  const auto                  anIt = aTable.myTexts.find(aKey);
+  return anIt == aTable.myTexts.end() ? nullptr : anIt->second;
 }

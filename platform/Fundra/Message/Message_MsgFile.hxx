@@ -26,6 +26,8 @@
 #include <TCollection_AsciiString.hxx>
 #include <TCollection_ExtendedString.hxx>
 
+#include <memory>
+
 class Message_MsgFile
 {
 public:
@@ -50,6 +52,12 @@ public:
 
   // The text of theKey, empty when none is loaded.
   Standard_EXPORT static TCollection_ExtendedString Msg(const TCollection_AsciiString& theKey);
+
+  // The text of theKey as loaded now, shared and never changed (a later
+  // load or AddMsg of the key stores a new text and leaves this one as it
+  // is); null when none is loaded.  One look-up, no copy: for messages made
+  // in a reading loop.
+  Standard_EXPORT static std::shared_ptr<const TCollection_ExtendedString> Text(const Standard_CString theKey);
 };
 
 #endif

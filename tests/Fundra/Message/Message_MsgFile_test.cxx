@@ -159,3 +159,39 @@ TEST(MessageMsg, ArgumentTextIsNeverSearchedForPlaceholders)
   anEnd.Arg("A").Arg("B");
   EXPECT_EQ(textOf(anEnd.Value()), "end A %");
 }
+
+TEST(MessageMsg, TextIsTheOneLoadedWhenTheMessageWasMade)
+{
+  // A message keeps the text its key had when it was made, also after the
+  // key is given a new text, and whether or not it was filled since; a
+  // message made later takes the new text.  Set starts again from the text
+  // loaded then.
+  Message_MsgFile::AddMsg("TEST_MSG_AGAIN", "old %d");
+  Message_Msg aKept("TEST_MSG_AGAIN");
+  Message_Msg aFilled("TEST_MSG_AGAIN");
+  aFilled.Arg(1);
+  Message_MsgFile::AddMsg("TEST_MSG_AGAIN", "new %d");
+  EXPECT_EQ(textOf(aKept.Value()), "old %d");
+  EXPECT_EQ(textOf(aKept.Original()), "old %d");
+  EXPECT_EQ(textOf(aFilled.Value()), "old 1");
+  aKept.Arg(2);
+  EXPECT_EQ(textOf(aKept.Value()), "old 2");
+  EXPECT_EQ(textOf(aKept.Original()), "old %d");
+  EXPECT_EQ(textOf(Message_Msg("TEST_MSG_AGAIN").Value()), "new %d");
+  aFilled.Set("TEST_MSG_AGAIN");
+  EXPECT_EQ(textOf(aFilled.Value()), "new %d");
+  EXPECT_EQ(textOf(Message_MsgFile::Msg("TEST_MSG_AGAIN")), "new %d");
+
+  // Without a loaded text the key is the text and takes no argument; an
+  // empty message has no text.
+  Message_Msg anUnknown("TEST_MSG_NEVER_LOADED_%d");
+  anUnknown.Arg(3);
+  EXPECT_FALSE(anUnknown.IsKnown());
+  EXPECT_EQ(textOf(anUnknown.Value()), "TEST_MSG_NEVER_LOADED_%d");
+  EXPECT_EQ(textOf(anUnknown.Original()), "TEST_MSG_NEVER_LOADED_%d");
+  Message_Msg anEmpty;
+  anEmpty.Arg("x");
+  EXPECT_EQ(textOf(anEmpty.Value()), "");
+  EXPECT_TRUE(Message_MsgFile::Text("TEST_MSG_NEVER_LOADED_%d") == nullptr);
+  EXPECT_TRUE(Message_MsgFile::Text(nullptr) == nullptr);
+}
