@@ -181,6 +181,12 @@ private:
   std::size_t                          myPageSize = 0;
 };
 
+// The number of pages of theFirst, 2 theFirst, ... items below theFull.
+constexpr std::size_t nbSmallPages(const std::size_t theFirst, const std::size_t theFull) noexcept
+{
+  return theFirst >= theFull ? 0 : 1 + nbSmallPages(2 * theFirst, theFull);
+}
+
 // Pages are taken from the allocator untouched: an item is made when it is
 // added.  The first pages of a reading are small and double up to PageSize
 // (FirstPage, 2 FirstPage, ...), so that a small file takes small blocks: a
@@ -194,11 +200,7 @@ class PagedStore
 
   // The small pages: page k holds FirstPage << k items while that is below
   // PageSize; every later page holds PageSize, from item THE_FULL_START on.
-  static constexpr std::size_t nbSmallPages(const std::size_t theSize = FirstPage) noexcept
-  {
-    return theSize >= PageSize ? 0 : 1 + nbSmallPages(2 * theSize);
-  }
-  static constexpr std::size_t THE_NB_SMALL   = nbSmallPages();
+  static constexpr std::size_t THE_NB_SMALL   = nbSmallPages(FirstPage, PageSize);
   static constexpr std::size_t THE_FULL_START = FirstPage * ((std::size_t(1) << THE_NB_SMALL) - 1);
 
 public:
