@@ -150,9 +150,9 @@ void Geom2dGcc_Circ2d2TanOnGeo::store(const gp_Pnt2d& C, const Standard_Real r, 
 }
 
 Geom2dGcc_Circ2d2TanOnGeo::Geom2dGcc_Circ2d2TanOnGeo(const Standard_Real Tolerance)
-    : TheTol(std::abs(Tolerance)), cirsol(1, 8), qualifier{{1, 8}, {1, 8}}, TheSame{{1, 8}, {1, 8}},
-      pnttgsol{{1, 8}, {1, 8}}, pntcen(1, 8), parsol{{1, 8}, {1, 8}}, pararg{{1, 8}, {1, 8}}, parcen(1, 8)
+    : TheTol(std::abs(Tolerance)), pntcen(1, 8), parcen(1, 8)
 {
+  allocate(8);
 }
 
 Geom2dGcc_Circ2d2TanOnGeo::Geom2dGcc_Circ2d2TanOnGeo(const GccEnt_QualifiedCirc& Qualified1,
@@ -276,29 +276,11 @@ Geom2dGcc_Circ2d2TanOnGeo::Geom2dGcc_Circ2d2TanOnGeo(const gp_Pnt2d& Point1, con
                     [&](const gp_Pnt2d& C, const Standard_Real u) { store(C, Point2.Distance(C), u, A); });
 }
 
-gp_Circ2d Geom2dGcc_Circ2d2TanOnGeo::ThisSolution(const Standard_Integer Index) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return cirsol(Index);
-}
-
 void Geom2dGcc_Circ2d2TanOnGeo::WhichQualifier(const Standard_Integer Index, GccEnt_Position& Qualif1,
                                                GccEnt_Position& Qualif2) const
 {
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  Qualif1 = qualifier[0](Index);
-  Qualif2 = qualifier[1](Index);
-}
-
-void Geom2dGcc_Circ2d2TanOnGeo::tangency(const Standard_Integer k, const Standard_Integer Index,
-                                         Standard_Real& ParSol, Standard_Real& ParArg, gp_Pnt2d& PntSol) const
-{
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  if (TheSame[k](Index) != 0)
-    StdFail_NotDone::Raise("");
-  ParSol = parsol[k](Index);
-  ParArg = pararg[k](Index);
-  PntSol = pnttgsol[k](Index);
+  Qualif1 = whichQualifier(0, Index);
+  Qualif2 = whichQualifier(1, Index);
 }
 
 void Geom2dGcc_Circ2d2TanOnGeo::Tangency1(const Standard_Integer Index, Standard_Real& ParSol,
@@ -323,12 +305,10 @@ void Geom2dGcc_Circ2d2TanOnGeo::CenterOn3(const Standard_Integer Index, Standard
 
 Standard_Boolean Geom2dGcc_Circ2d2TanOnGeo::IsTheSame1(const Standard_Integer Index) const
 {
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame[0](Index) != 0;
+  return isTheSame(0, Index);
 }
 
 Standard_Boolean Geom2dGcc_Circ2d2TanOnGeo::IsTheSame2(const Standard_Integer Index) const
 {
-  GccAna_Guard::DoneIndex(WellDone, Index, NbrSol);
-  return TheSame[1](Index) != 0;
+  return isTheSame(1, Index);
 }

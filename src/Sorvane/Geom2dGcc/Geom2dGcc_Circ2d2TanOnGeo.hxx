@@ -17,13 +17,14 @@
 #define Geom2dGcc_Circ2d2TanOnGeo_HeaderFile
 
 #include <GccAna_Report.hxx>
+#include <GccAna_CircSolutions.hxx>
 #include <GccEnt_QualifiedCirc.hxx>
 #include <GccEnt_QualifiedLin.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <NCollection_Array1.hxx>
 #include <gp_Circ2d.hxx>
 
-class Geom2dGcc_Circ2d2TanOnGeo
+class Geom2dGcc_Circ2d2TanOnGeo : public GccAna_CircSolutions<2>
 {
 public:
   DEFINE_STANDARD_ALLOC
@@ -44,11 +45,8 @@ public:
   Standard_EXPORT Geom2dGcc_Circ2d2TanOnGeo(const gp_Pnt2d& Point1, const gp_Pnt2d& Point2,
                                             const Geom2dAdaptor_Curve& OnCurve, const Standard_Real Tolerance);
 
-  Standard_Boolean IsDone() const noexcept { return WellDone; }
-  Standard_Integer NbSolutions() const noexcept { return NbrSol; }
   // Every query below raises StdFail_NotDone when not done, then
   // Standard_OutOfRange for an index outside 1..NbSolutions.
-  Standard_EXPORT gp_Circ2d ThisSolution(const Standard_Integer Index) const;
   // A point argument has the qualifier 4.
   Standard_EXPORT void WhichQualifier(const Standard_Integer Index, GccEnt_Position& Qualif1,
                                       GccEnt_Position& Qualif2) const;
@@ -71,20 +69,10 @@ private:
   // Stores the circle (C, r) centred at parameter u of the centre curve,
   // unless it is already stored.
   void store(const gp_Pnt2d& C, const Standard_Real r, const Standard_Real u, const Argument A[2]);
-  void tangency(const Standard_Integer k, const Standard_Integer Index, Standard_Real& ParSol,
-                Standard_Real& ParArg, gp_Pnt2d& PntSol) const;
 
-  Standard_Boolean                     WellDone = Standard_False;
-  Standard_Integer                     NbrSol   = 0;
-  Standard_Real                        TheTol   = 0.0;
-  NCollection_Array1<gp_Circ2d>        cirsol;
-  NCollection_Array1<GccEnt_Position>  qualifier[2];
-  NCollection_Array1<Standard_Integer> TheSame[2];
-  NCollection_Array1<gp_Pnt2d>         pnttgsol[2];
-  NCollection_Array1<gp_Pnt2d>         pntcen;
-  NCollection_Array1<Standard_Real>    parsol[2];
-  NCollection_Array1<Standard_Real>    pararg[2];
-  NCollection_Array1<Standard_Real>    parcen;
+  Standard_Real                     TheTol = 0.0;
+  NCollection_Array1<gp_Pnt2d>      pntcen;
+  NCollection_Array1<Standard_Real> parcen;
 };
 
 #endif

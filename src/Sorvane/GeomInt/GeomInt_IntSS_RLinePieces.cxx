@@ -10,7 +10,7 @@
 
 void GeomInt_IntSS_RLinePieces::Perform(const Handle(Geom_Curve)& theC3d, const Handle(Geom2d_Curve)& theC2d1,
                                         const Handle(Geom2d_Curve)& theC2d2, const Bnd_Box2d& theBox1,
-                                        const Bnd_Box2d& theBox2, const TColStd_SequenceOfReal& theParts,
+                                        const Bnd_Box2d& theBox2, const TColStd_SequenceOfReal& theRanges,
                                         const Standard_Boolean theS1, const Standard_Boolean theS2,
                                         TColGeom_SequenceOfCurve& theLines, TColGeom2d_SequenceOfCurve& theLinesS1,
                                         TColGeom2d_SequenceOfCurve& theLinesS2)
@@ -30,10 +30,10 @@ void GeomInt_IntSS_RLinePieces::Perform(const Handle(Geom_Curve)& theC3d, const 
 
   for (size_t i = 0; i + 1 < aCuts.size(); ++i)
   {
-    for (Standard_Integer j = 1; j + 1 <= theParts.Length(); j += 2)
+    for (Standard_Integer j = 1; j + 1 <= theRanges.Length(); j += 2)
     {
-      const Standard_Real aA = std::max(aCuts[i], theParts.Value(j));
-      const Standard_Real aB = std::min(aCuts[i + 1], theParts.Value(j + 1));
+      const Standard_Real aA = std::max(aCuts[i], theRanges.Value(j));
+      const Standard_Real aB = std::min(aCuts[i + 1], theRanges.Value(j + 1));
       if (aB - aA <= Precision::PConfusion())
         continue;
       const Standard_Real  aM = 0.5 * (aA + aB);

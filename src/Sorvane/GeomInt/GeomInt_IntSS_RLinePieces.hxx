@@ -2,7 +2,7 @@
 // parameter boxes of both surfaces.  The curve is cut where its curves on
 // the surfaces cross the box edges, at the crossings inside the curve's own
 // range (within the parametric confusion); each stretch is intersected with
-// the given parts of the line and kept when its middle lies in both boxes.
+// the given parameter ranges of the line and kept when its middle lies in both boxes.
 // Each piece appends a trimmed 3D curve and, on request, its trimmed curves
 // on the surfaces (else null handles) to the three sequences.
 #ifndef GeomInt_IntSS_RLinePieces_HeaderFile
@@ -20,10 +20,10 @@ class GeomInt_IntSS_RLinePieces
 public:
   DEFINE_STANDARD_ALLOC
 
-  // theParts holds first1, last1, first2, last2, ...
+  // theRanges holds first1, last1, first2, last2, ...
   Standard_EXPORT static void Perform(const Handle(Geom_Curve)& theC3d, const Handle(Geom2d_Curve)& theC2d1,
                                       const Handle(Geom2d_Curve)& theC2d2, const Bnd_Box2d& theBox1,
-                                      const Bnd_Box2d& theBox2, const TColStd_SequenceOfReal& theParts,
+                                      const Bnd_Box2d& theBox2, const TColStd_SequenceOfReal& theRanges,
                                       const Standard_Boolean theS1, const Standard_Boolean theS2,
                                       TColGeom_SequenceOfCurve& theLines, TColGeom2d_SequenceOfCurve& theLinesS1,
                                       TColGeom2d_SequenceOfCurve& theLinesS2);

@@ -200,7 +200,7 @@ TEST(GeomInt_IntSS_TreatRLine, CurveOverTheVertexRangeOrTheWholeArc)
   EXPECT_EQ(aTol, -1);
 }
 
-TEST(GeomInt_IntSS_RLinePieces, CutOnlyWithinTheCurveAndTheParts)
+TEST(GeomInt_IntSS_RLinePieces, CutOnlyWithinTheCurveAndTheRanges)
 {
   // The 3D curve of the side V = 0 between its vertices 0.2 and 0.8; its
   // parameter curve is the whole side, crossing the box edges at 0 and 1.

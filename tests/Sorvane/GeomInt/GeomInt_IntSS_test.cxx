@@ -3,6 +3,7 @@
 // parameter curves mapped back onto their 3D curves, empty, tangent and
 // coincident cases, and the accessors' errors.
 #include "GeomInt_IntSSCheck.hxx"
+#include "GeomInt_SurfaceFixtures.hxx"
 
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomInt_IntSS.hxx>
@@ -40,12 +41,7 @@ Handle(Geom_BSplineSurface) bilinearPatch(const double theX0, const double theY0
       const double x = theX0 + theW * (i - 1) / 3.0, y = theY0 + theW * (j - 1) / 3.0;
       aPoles(i, j)   = gp_Pnt(x, y, theZ0 + theZx * (x - theX0) + theZy * (y - theY0));
     }
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aKnots(1) = 0.0;
-  aKnots(2) = 1.0;
-  aMults(1) = aMults(2) = 4;
-  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
+  return GeomIntTest::SingleSpanSurface(aPoles);
 }
 } // namespace
 
@@ -419,12 +415,7 @@ Handle(Geom_Surface) bowl(const double theZ0, const double theS)
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       aPoles(i + 1, j + 1) = gp_Pnt(i - 1.0, j - 1.0, theZ0 + theS * (a[i] + a[j]));
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aKnots(1) = 0.0;
-  aKnots(2) = 1.0;
-  aMults(1) = aMults(2) = 3;
-  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 2, 2);
+  return GeomIntTest::SingleSpanSurface(aPoles);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 // The line constructor: parts of walking, restriction, circle and straight
 // lines within two surface domains, against domains and lines built by
 // hand; the line tool's ranges and the periodic parameter move.
+#include "GeomInt_SurfaceFixtures.hxx"
 #include "GeomInt_TestWLine.hxx"
 
 #include <GeomInt.hxx>
@@ -64,12 +65,7 @@ Handle(Geom_Surface) bspline()
   aPoles(2, 1) = gp_Pnt(10, 0, 0);
   aPoles(1, 2) = gp_Pnt(0, 10, 0);
   aPoles(2, 2) = gp_Pnt(10, 10, 0);
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aKnots(1) = 0;
-  aKnots(2) = 10;
-  aMults(1) = aMults(2) = 2;
-  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 1, 1);
+  return GeomIntTest::SingleSpanSurface(aPoles, 0.0, 10.0);
 }
 
 struct Constructor
