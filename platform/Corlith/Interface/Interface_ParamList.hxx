@@ -20,6 +20,7 @@
 
 #include <Interface_FileParameter.hxx>
 #include <MMgt_TShared.hxx>
+#include <Standard_BlockDeleter.hxx>
 #include <Standard_OutOfRange.hxx>
 
 #include <cstdint>
@@ -270,7 +271,7 @@ private:
   Standard_Integer                                                myReleased = 0; // leading parameters freed
 
   Standard_Boolean                     myIsPacked = Standard_False;
-  std::vector<std::unique_ptr<char[]>> myBlocks;
+  std::vector<std::unique_ptr<char[], Standard_BlockDeleter>> myBlocks;
   std::vector<std::size_t>             myBlockUsed;
   std::vector<std::size_t>             myBlockSize;
   std::size_t                          myBlocksFreed = 0; // leading blocks freed

@@ -9,8 +9,10 @@ template class Interface_ModuleLibrary<Interface_ReaderModule,
 
 Interface_ReaderLib::Registry& Interface_ReaderLib::registry()
 {
-  static Registry THE_REGISTRY;
-  return THE_REGISTRY;
+  // Kept to the end of the process: objects released at its exit still
+  // select their modules.
+  static Registry* const THE_REGISTRY = new Registry();
+  return *THE_REGISTRY;
 }
 
 const char* Interface_ReaderLib::noCurrentMessage() noexcept

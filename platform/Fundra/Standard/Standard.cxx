@@ -1,6 +1,403 @@
 #include <Standard.hxx>
 
 #include <cstdlib>
+#include <cstring>
+
+// Blocks up to 1 MB (handles' objects, nodes, arrays, the pages of readers)
+// come from a pool of size classes; larger blocks from the C library.  The
+// pool's memory is one reserved range of addresses, committed 2 MB at a time
+// and handed to the system as large pages where it offers them: a model of a
+// hundred thousand objects then costs some tens of page faults instead of
+// tens of thousands.  Each size class is served from runs of at least 64 KB; every
+// thread keeps its own free blocks and runs, so that the common allocation
+// and release take no lock; a thread that holds too many free blocks of a
+// class, or that ends, gives them to the shared store, where any thread
+// takes them again.  The pool keeps its memory for the process.  Under the
+// address or thread sanitiser the C library serves every block, so that
+// their checks see each one.
+#if defined(__has_feature)
+  #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)                     \
+    || __has_feature(memory_sanitizer)
+    #define Standard_NoBlockPool
+  #endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__linux__)
+  #define Standard_NoBlockPool
+#endif
+
+#ifndef Standard_NoBlockPool
+
+  #include <atomic>
+  #include <cstdint>
+  #include <mutex>
+  #include <pthread.h>
+  #include <sys/mman.h>
+
+namespace
+{
+// Size classes: 64 of 16-byte steps up to 1 KB, then four per doubling up to
+// 1 MB (at most a quarter of a block lost to its rounding).
+constexpr std::size_t THE_GRAIN       = 16;
+constexpr std::size_t THE_SMALL_BLOCK = 1024;
+constexpr int         THE_NB_SMALL    = static_cast<int>(THE_SMALL_BLOCK / THE_GRAIN);
+constexpr int         THE_SMALL_LOG   = 10;
+constexpr int         THE_MAX_LOG     = 20;
+constexpr std::size_t THE_MAX_BLOCK   = std::size_t(1) << THE_MAX_LOG;
+constexpr int         THE_NB_CLASSES  = THE_NB_SMALL + 4 * (THE_MAX_LOG - THE_SMALL_LOG);
+constexpr int         THE_RUN_SHIFT   = 16;
+constexpr std::size_t THE_RUN         = std::size_t(1) << THE_RUN_SHIFT;
+constexpr std::size_t THE_CHUNK       = std::size_t(2) << 20;
+constexpr std::size_t THE_REGION      = std::size_t(64) << 30;
+constexpr std::size_t THE_NB_RUNS     = THE_REGION >> THE_RUN_SHIFT;
+
+constexpr std::size_t classSize(const int theClass)
+{
+  if (theClass < THE_NB_SMALL)
+    return static_cast<std::size_t>(theClass + 1) * THE_GRAIN;
+  const int aLog     = THE_SMALL_LOG + (theClass - THE_NB_SMALL) / 4;
+  const int aQuarter = (theClass - THE_NB_SMALL) % 4 + 1;
+  return (std::size_t(1) << aLog) + static_cast<std::size_t>(aQuarter) * (std::size_t(1) << (aLog - 2));
+}
+
+// The class of a block of theSize bytes, 1 to THE_MAX_BLOCK.
+inline int classOfSize(const std::size_t theSize)
+{
+  if (theSize <= THE_SMALL_BLOCK)
+    return static_cast<int>((theSize - 1) / THE_GRAIN);
+  const int aLog = 63 - __builtin_clzll(static_cast<unsigned long long>(theSize - 1));
+  return THE_NB_SMALL + 4 * (aLog - THE_SMALL_LOG)
+         + static_cast<int>((theSize - 1 - (std::size_t(1) << aLog)) >> (aLog - 2));
+}
+
+// A class is served by runs of 64 KB, or of eight blocks rounded up to
+// 64 KB for the large ones.
+constexpr std::size_t runSize(const int theClass)
+{
+  const std::size_t anEight = 8 * classSize(theClass);
+  return anEight <= THE_RUN ? THE_RUN : (anEight + THE_RUN - 1) & ~(THE_RUN - 1);
+}
+
+constexpr std::size_t blocksPerRun(const int theClass)
+{
+  return runSize(theClass) / classSize(theClass);
+}
+
+static_assert(classSize(THE_NB_CLASSES - 1) == THE_MAX_BLOCK, "the classes end at the largest block");
+static_assert(THE_NB_CLASSES <= 256, "a class is kept in a byte");
+
+// A free block's first word links it to the next one.
+inline void*& nextOf(void* theBlock)
+{
+  return *static_cast<void**>(theBlock);
+}
+
+// What is left of a run that a thread gave back: [its first block, End).
+struct Spare
+{
+  Spare* Next;
+  char*  End;
+};
+
+struct ClassCache
+{
+  void*         Free;   // free blocks, last freed first
+  char*         Bump;   // the untouched rest of the current run
+  char*         End;
+  std::uint32_t NbFree;
+  std::uint32_t Limit;  // more free blocks than this go to the shared store
+};
+
+struct ThreadCache
+{
+  ClassCache Classes[THE_NB_CLASSES];
+};
+
+// The reserved range: 0 while there is none.
+std::atomic<std::uintptr_t> theBase{0};
+// 1 once the range is reserved, 2 when the pool cannot be used.
+std::atomic<int>            theState{0};
+// The size class of every 64 KB piece of the runs carved so far.
+std::uint8_t                theRunClass[THE_NB_RUNS];
+
+// What all threads share; reached under Lock only.
+struct SharedStore
+{
+  std::mutex    Lock;
+  void*         Free[THE_NB_CLASSES]     = {};
+  Spare*        Spares[THE_NB_CLASSES]   = {};
+  char*         Next                     = nullptr; // the next run to carve
+  char*         Committed                = nullptr; // the end of the usable memory
+  char*         End                      = nullptr; // the end of the range
+  pthread_key_t Key{};
+};
+
+SharedStore& shared()
+{
+  static SharedStore* const THE_STORE = new SharedStore(); // lives as long as the process
+  return *THE_STORE;
+}
+
+thread_local ThreadCache* theCache __attribute__((tls_model("initial-exec"))) = nullptr;
+
+void releaseCache(void* theCache);
+
+// Reserves the range once; false when the system gives none.
+bool reserveRange()
+{
+  static std::once_flag THE_ONCE;
+  std::call_once(THE_ONCE, []() {
+    SharedStore& aStore = shared();
+    void*        aRange = ::mmap(nullptr, THE_REGION + THE_CHUNK, PROT_NONE,
+                                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (aRange == MAP_FAILED || ::pthread_key_create(&aStore.Key, releaseCache) != 0)
+    {
+      theState.store(2);
+      return;
+    }
+    const std::uintptr_t aBase = (reinterpret_cast<std::uintptr_t>(aRange) + THE_CHUNK - 1) & ~(THE_CHUNK - 1);
+    aStore.Next      = reinterpret_cast<char*>(aBase);
+    aStore.Committed = aStore.Next;
+    aStore.End       = aStore.Next + THE_REGION;
+    // A child process starts with the store unlocked.
+    ::pthread_atfork([]() { shared().Lock.lock(); },
+                     []() { shared().Lock.unlock(); },
+                     []() { shared().Lock.unlock(); });
+    theBase.store(aBase, std::memory_order_release);
+    theState.store(1, std::memory_order_release);
+  });
+  return theState.load(std::memory_order_acquire) == 1;
+}
+
+// The calling thread's cache, made on its first use; null without a pool.
+ThreadCache* threadCache()
+{
+  if (theCache != nullptr)
+    return theCache;
+  if (!reserveRange())
+    return nullptr;
+  ThreadCache* aCache = static_cast<ThreadCache*>(std::calloc(1, sizeof(ThreadCache)));
+  if (aCache == nullptr)
+    return nullptr;
+  for (int aClass = 0; aClass < THE_NB_CLASSES; ++aClass)
+    aCache->Classes[aClass].Limit = static_cast<std::uint32_t>(2 * blocksPerRun(aClass));
+  ::pthread_setspecific(shared().Key, aCache);
+  theCache = aCache;
+  return aCache;
+}
+
+// A block of theClass from the shared store or from a new run, the rest of
+// what is taken going to theCache; null when the range is used up.
+void* refill(ClassCache& theCache, const int theClass)
+{
+  const std::size_t aSize = classSize(theClass);
+  SharedStore&      aStore = shared();
+  std::lock_guard<std::mutex> aGuard(aStore.Lock);
+  if (void* aFirst = aStore.Free[theClass])
+  {
+    // Up to a run's worth of the blocks given back.
+    void*       aLast = aFirst;
+    std::size_t aNb   = 1;
+    for (const std::size_t aMax = blocksPerRun(theClass); aNb < aMax && nextOf(aLast) != nullptr; ++aNb)
+      aLast = nextOf(aLast);
+    aStore.Free[theClass] = nextOf(aLast);
+    nextOf(aLast)         = nullptr;
+    theCache.Free         = nextOf(aFirst);
+    theCache.NbFree       = static_cast<std::uint32_t>(aNb - 1);
+    return aFirst;
+  }
+  char* aRun    = nullptr;
+  char* aRunEnd = nullptr;
+  if (Spare* aSpare = aStore.Spares[theClass])
+  {
+    aStore.Spares[theClass] = aSpare->Next;
+    aRun                    = reinterpret_cast<char*>(aSpare);
+    aRunEnd                 = aSpare->End;
+  }
+  else
+  {
+    const std::size_t aRunSize = runSize(theClass);
+    while (static_cast<std::size_t>(aStore.Committed - aStore.Next) < aRunSize)
+    {
+      if (aStore.Committed == aStore.End
+          || ::mprotect(aStore.Committed, THE_CHUNK, PROT_READ | PROT_WRITE) != 0)
+        return nullptr;
+      ::madvise(aStore.Committed, THE_CHUNK, MADV_HUGEPAGE); // a hint: no large pages is no fault
+      aStore.Committed += THE_CHUNK;
+    }
+    aRun    = aStore.Next;
+    aRunEnd = aRun + blocksPerRun(theClass) * aSize;
+    aStore.Next += aRunSize;
+    const std::size_t aFirstPiece =
+      static_cast<std::size_t>(aRun - reinterpret_cast<char*>(theBase.load(std::memory_order_relaxed))) >> THE_RUN_SHIFT;
+    std::memset(theRunClass + aFirstPiece, theClass, aRunSize >> THE_RUN_SHIFT);
+  }
+  theCache.Bump = aRun + aSize;
+  theCache.End  = aRunEnd;
+  return aRun;
+}
+
+// Gives the most recently freed half of a class's free blocks to the store.
+void spill(ClassCache& theCache, const int theClass)
+{
+  void*       aFirst = theCache.Free;
+  void*       aLast  = aFirst;
+  std::size_t aNb    = 1;
+  for (const std::size_t aHalf = theCache.Limit / 2; aNb < aHalf; ++aNb)
+    aLast = nextOf(aLast);
+  theCache.Free = nextOf(aLast);
+  theCache.NbFree -= static_cast<std::uint32_t>(aNb);
+  SharedStore&                aStore = shared();
+  std::lock_guard<std::mutex> aGuard(aStore.Lock);
+  nextOf(aLast)         = aStore.Free[theClass];
+  aStore.Free[theClass] = aFirst;
+}
+
+// At the end of a thread: its free blocks and the rest of its runs go to
+// the shared store.
+void releaseCache(void* theData)
+{
+  ThreadCache* aCache = static_cast<ThreadCache*>(theData);
+  {
+    SharedStore&                aStore = shared();
+    std::lock_guard<std::mutex> aGuard(aStore.Lock);
+    for (int aClass = 0; aClass < THE_NB_CLASSES; ++aClass)
+    {
+      ClassCache& aClassCache = aCache->Classes[aClass];
+      if (void* aFirst = aClassCache.Free)
+      {
+        void* aLast = aFirst;
+        while (nextOf(aLast) != nullptr)
+          aLast = nextOf(aLast);
+        nextOf(aLast)       = aStore.Free[aClass];
+        aStore.Free[aClass] = aFirst;
+      }
+      if (aClassCache.Bump != aClassCache.End)
+      {
+        Spare* aSpare         = reinterpret_cast<Spare*>(aClassCache.Bump);
+        aSpare->Next          = aStore.Spares[aClass];
+        aSpare->End           = aClassCache.End;
+        aStore.Spares[aClass] = aSpare;
+      }
+    }
+  }
+  if (theCache == aCache)
+    theCache = nullptr;
+  std::free(aCache);
+}
+
+// The size class of a block of the pool.
+inline int classOf(const void* theBlock, const std::uintptr_t theBase)
+{
+  return theRunClass[(reinterpret_cast<std::uintptr_t>(theBlock) - theBase) >> THE_RUN_SHIFT];
+}
+
+// The base of the range when theBlock lies in it, 0 otherwise.
+inline std::uintptr_t poolBaseOf(const void* theBlock)
+{
+  const std::uintptr_t aBase = theBase.load(std::memory_order_relaxed);
+  return aBase != 0 && reinterpret_cast<std::uintptr_t>(theBlock) - aBase < THE_REGION ? aBase : 0;
+}
+
+// A block of theSize bytes (1 to THE_MAX_BLOCK) from the pool; null when
+// the pool has no memory to give.
+inline void* poolAllocate(const std::size_t theSize)
+{
+  const int    aClass = classOfSize(theSize);
+  ThreadCache* aCache = theCache;
+  if (aCache == nullptr && (aCache = threadCache()) == nullptr)
+    return nullptr;
+  ClassCache& aClassCache = aCache->Classes[aClass];
+  if (void* aBlock = aClassCache.Free)
+  {
+    aClassCache.Free = nextOf(aBlock);
+    --aClassCache.NbFree;
+    return aBlock;
+  }
+  if (aClassCache.Bump != aClassCache.End)
+  {
+    void* aBlock = aClassCache.Bump;
+    aClassCache.Bump += classSize(aClass);
+    return aBlock;
+  }
+  return refill(aClassCache, aClass);
+}
+
+inline void poolFree(void* theBlock, const std::uintptr_t theBase)
+{
+  const int    aClass = classOf(theBlock, theBase);
+  ThreadCache* aCache = theCache;
+  if (aCache == nullptr && (aCache = threadCache()) == nullptr)
+  {
+    // No cache can be made for this thread: straight to the store.
+    SharedStore&                aStore = shared();
+    std::lock_guard<std::mutex> aGuard(aStore.Lock);
+    nextOf(theBlock)    = aStore.Free[aClass];
+    aStore.Free[aClass] = theBlock;
+    return;
+  }
+  ClassCache& aClassCache = aCache->Classes[aClass];
+  nextOf(theBlock)        = aClassCache.Free;
+  aClassCache.Free        = theBlock;
+  if (++aClassCache.NbFree > aClassCache.Limit)
+    spill(aClassCache, aClass);
+}
+// A block larger than the pool's comes from the C library; the whole large
+// pages it spans are offered to the system as such (a hint).
+inline void adviseLargePages(void* theBlock, const std::size_t theSize)
+{
+  if (theBlock == nullptr || theSize < 2 * THE_CHUNK)
+    return;
+  const std::uintptr_t aStart = (reinterpret_cast<std::uintptr_t>(theBlock) + THE_CHUNK - 1) & ~(THE_CHUNK - 1);
+  const std::uintptr_t anEnd  = (reinterpret_cast<std::uintptr_t>(theBlock) + theSize) & ~(THE_CHUNK - 1);
+  if (anEnd > aStart)
+    ::madvise(reinterpret_cast<void*>(aStart), anEnd - aStart, MADV_HUGEPAGE);
+}
+} // namespace
+
+Standard_Address Standard::Allocate(const Standard_Size theSize)
+{
+  const std::size_t aSize = theSize != 0 ? theSize : 1;
+  if (aSize <= THE_MAX_BLOCK)
+    if (void* aBlock = poolAllocate(aSize))
+      return aBlock;
+  void* aBlock = std::malloc(aSize);
+  adviseLargePages(aBlock, aSize);
+  return aBlock;
+}
+
+void Standard::Free(const Standard_Address theStorage)
+{
+  if (const std::uintptr_t aBase = poolBaseOf(theStorage))
+    poolFree(theStorage, aBase);
+  else
+    std::free(theStorage);
+}
+
+Standard_Address Standard::Reallocate(const Standard_Address theStorage,
+                                      const Standard_Size    theNewSize)
+{
+  if (theStorage == nullptr)
+    return Allocate(theNewSize);
+  const std::uintptr_t aBase = poolBaseOf(theStorage);
+  if (aBase == 0)
+  {
+    const std::size_t aSize  = theNewSize != 0 ? theNewSize : 1;
+    void*             aBlock = std::realloc(theStorage, aSize);
+    adviseLargePages(aBlock, aSize);
+    return aBlock;
+  }
+  const std::size_t anOldSize = classSize(classOf(theStorage, aBase));
+  if (theNewSize <= anOldSize)
+    return theStorage;
+  void* aBlock = Allocate(theNewSize);
+  if (aBlock == nullptr)
+    return nullptr;
+  std::memcpy(aBlock, theStorage, anOldSize);
+  poolFree(theStorage, aBase);
+  return aBlock;
+}
+
+#else
 
 Standard_Address Standard::Allocate(const Standard_Size theSize)
 {
@@ -17,3 +414,5 @@ Standard_Address Standard::Reallocate(const Standard_Address theStorage,
 {
   return std::realloc(theStorage, theNewSize != 0 ? theNewSize : 1);
 }
+
+#endif

@@ -25,13 +25,15 @@ public:                                                                         
   Standard_EXPORT const Handle_Standard_Type& DynamicType() const override;        \
   static const Handle_Standard_Type& get_type_descriptor() { return Class##_Type_(); }
 
-// Defines the type function of Class with the direct parent Base.
+// Defines the type function of Class with the direct parent Base.  The
+// descriptor lives to the end of the process: objects released by the
+// exit's own clean-up still give their type.
 #define IMPLEMENT_STANDARD_TYPE(Class, Base)                                        \
   const Handle_Standard_Type& Class##_Type_()                                      \
   {                                                                                \
-    static const Handle_Standard_Type THE_TYPE(                                    \
-      new Standard_Type(#Class, sizeof(Class), Base##_Type_()));                   \
-    return THE_TYPE;                                                               \
+    static const Handle_Standard_Type* const THE_TYPE =                            \
+      new Handle_Standard_Type(new Standard_Type(#Class, sizeof(Class), Base##_Type_())); \
+    return *THE_TYPE;                                                              \
   }
 
 #define IMPLEMENT_STANDARD_RTTI(Class, Base)                                        \

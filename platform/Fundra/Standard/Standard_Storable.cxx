@@ -2,7 +2,8 @@
 
 const Handle_Standard_Type& Standard_Storable_Type_()
 {
-  static const Handle_Standard_Type THE_TYPE(
+  // Descriptors live to the end of the process (see IMPLEMENT_STANDARD_TYPE).
+  static const Handle_Standard_Type* const THE_TYPE = new Handle_Standard_Type(
     new Standard_Type("Standard_Storable", sizeof(Standard_Storable), Handle_Standard_Type()));
-  return THE_TYPE;
+  return *THE_TYPE;
 }

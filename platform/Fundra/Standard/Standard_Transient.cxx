@@ -6,9 +6,10 @@
 
 const Handle_Standard_Type& Standard_Transient_Type_()
 {
-  static const Handle_Standard_Type THE_TYPE(
+  // Descriptors live to the end of the process (see IMPLEMENT_STANDARD_TYPE).
+  static const Handle_Standard_Type* const THE_TYPE = new Handle_Standard_Type(
     new Standard_Type("Standard_Transient", sizeof(Standard_Transient), Handle_Standard_Type()));
-  return THE_TYPE;
+  return *THE_TYPE;
 }
 
 Standard_Transient::~Standard_Transient() {}

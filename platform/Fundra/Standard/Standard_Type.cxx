@@ -87,9 +87,10 @@ void Standard_Type::Print(Standard_OStream& theStream) const
 
 const Handle_Standard_Type& Standard_Type_Type_()
 {
-  static const Handle_Standard_Type THE_TYPE(
+  // Descriptors live to the end of the process (see IMPLEMENT_STANDARD_TYPE).
+  static const Handle_Standard_Type* const THE_TYPE = new Handle_Standard_Type(
     new Standard_Type("Standard_Type", sizeof(Standard_Type), Standard_Transient_Type_()));
-  return THE_TYPE;
+  return *THE_TYPE;
 }
 
 const Handle_Standard_Type& Standard_Type::DynamicType() const

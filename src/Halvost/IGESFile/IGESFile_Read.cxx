@@ -7,6 +7,7 @@
 #include <Interface_ReportEntity.hxx>
 #include <Message_Msg.hxx>
 #include <OSD_OpenFile.hxx>
+#include <Standard_BlockDeleter.hxx>
 #include <Standard_Failure.hxx>
 
 #include <algorithm>
@@ -158,7 +159,7 @@ public:
     if (myPages.empty() || myUsed + theSize > myPageSize)
     {
       const std::size_t aPageSize = std::max(THE_STRING_PAGE, theSize);
-      myPages.emplace_back(new char[aPageSize]);
+      myPages.emplace_back(static_cast<char*>(Standard_BlockDeleter::Allocate(aPageSize)));
       myPageSize = aPageSize;
       myUsed     = 0;
     }
@@ -176,9 +177,9 @@ public:
   }
 
 private:
-  std::vector<std::unique_ptr<char[]>> myPages;
-  std::size_t                          myUsed     = 0;
-  std::size_t                          myPageSize = 0;
+  std::vector<std::unique_ptr<char[], Standard_BlockDeleter>> myPages;
+  std::size_t                                                 myUsed     = 0;
+  std::size_t                                                 myPageSize = 0;
 };
 
 // The number of pages of theFirst, 2 theFirst, ... items below theFull.
@@ -210,7 +211,7 @@ public:
     {
       const std::size_t aPage = myPages.size();
       myLastSize              = aPage < THE_NB_SMALL ? FirstPage << aPage : PageSize;
-      myPages.emplace_back(static_cast<T*>(::operator new(sizeof(T) * myLastSize)));
+      myPages.emplace_back(static_cast<T*>(Standard_BlockDeleter::Allocate(sizeof(T) * myLastSize)));
       myUsedInLast = 0;
     }
     T* anItem = new (myPages.back().get() + myUsedInLast) T();
@@ -246,15 +247,10 @@ public:
   }
 
 private:
-  struct PageDelete
-  {
-    void operator()(T* thePage) const noexcept { ::operator delete(thePage); }
-  };
-
-  std::vector<std::unique_ptr<T, PageDelete>> myPages;
-  std::size_t                                 myUsedInLast = 0;
-  std::size_t                                 myLastSize   = 0;
-  std::size_t                                 myCount      = 0;
+  std::vector<std::unique_ptr<T, Standard_BlockDeleter>> myPages;
+  std::size_t                                            myUsedInLast = 0;
+  std::size_t                                            myLastSize   = 0;
+  std::size_t                                            myCount      = 0;
 };
 
 struct ParamNode
@@ -979,7 +975,11 @@ inline bool isLineEnd(const int theChar)
 class ReadBuffer
 {
 public:
-  explicit ReadBuffer(const std::size_t theSize) : myData(new char[theSize]), mySize(theSize) {}
+  explicit ReadBuffer(const std::size_t theSize)
+      : myData(static_cast<char*>(Standard_BlockDeleter::Allocate(theSize))),
+        mySize(theSize)
+  {
+  }
 
   char*       data() noexcept { return myData.get(); }
   std::size_t size() const noexcept { return mySize; }
@@ -987,14 +987,14 @@ public:
 
   void resize(const std::size_t theSize)
   {
-    std::unique_ptr<char[]> aData(new char[theSize]);
+    std::unique_ptr<char[], Standard_BlockDeleter> aData(static_cast<char*>(Standard_BlockDeleter::Allocate(theSize)));
     std::memcpy(aData.get(), myData.get(), std::min(mySize, theSize));
     myData.swap(aData);
     mySize = theSize;
   }
 
 private:
-  std::unique_ptr<char[]> myData;
+  std::unique_ptr<char[], Standard_BlockDeleter> myData;
   std::size_t             mySize;
 };
 

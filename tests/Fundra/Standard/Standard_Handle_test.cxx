@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -176,4 +178,27 @@ TEST(StandardFailure, RaiseThrowsTheOwnClassCatchableAsBase)
     EXPECT_STREQ(aFailure.GetMessageString(), "kept");
   }
   EXPECT_EQ(anError->GetRefCount(), 1);
+}
+
+// Tells its type on release.
+DEFINE_STANDARD_HANDLE(TestReleasedAtExit, MMgt_TShared)
+class TestReleasedAtExit : public MMgt_TShared
+{
+public:
+  ~TestReleasedAtExit() override { std::fprintf(stderr, "released %s\n", DynamicType()->Name()); }
+  DEFINE_STANDARD_RTTI(TestReleasedAtExit)
+};
+IMPLEMENT_STANDARD_RTTI(TestReleasedAtExit, MMgt_TShared)
+
+// An object held by a static made before its type was first asked is
+// released by the exit after that type's own statics: it still has its type.
+TEST(StandardType, ObjectsReleasedAtExitKeepTheirType)
+{
+  EXPECT_EXIT(
+    {
+      static const Handle(TestReleasedAtExit) THE_HELD = new TestReleasedAtExit();
+      EXPECT_STREQ(THE_HELD->DynamicType()->Name(), "TestReleasedAtExit");
+      std::exit(0);
+    },
+    ::testing::ExitedWithCode(0), "released TestReleasedAtExit");
 }

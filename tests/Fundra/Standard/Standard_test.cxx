@@ -1,0 +1,223 @@
+#include <Standard.hxx>
+#include <Standard_BlockDeleter.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// A live block and the byte it is filled with.
+struct Filled
+{
+  unsigned char* myBlock;
+  std::size_t    mySize;
+  unsigned char  myByte;
+};
+
+Filled fill(const std::size_t theSize, const unsigned char theByte)
+{
+  unsigned char* aBlock = static_cast<unsigned char*>(Standard::Allocate(theSize));
+  if (aBlock != nullptr)
+    std::memset(aBlock, theByte, theSize);
+  return Filled{aBlock, theSize, theByte};
+}
+
+// True when every byte of the block is still its own.
+bool intact(const Filled& theFilled)
+{
+  for (std::size_t i = 0; i < theFilled.mySize; ++i)
+    if (theFilled.myBlock[i] != theFilled.myByte)
+      return false;
+  return true;
+}
+
+// Sizes around every boundary of the allocator's classes and pages, up to
+// blocks of several megabytes.
+std::vector<std::size_t> testSizes()
+{
+  std::vector<std::size_t> aSizes;
+  for (std::size_t aSize = 1; aSize <= 2100; ++aSize)
+    aSizes.push_back(aSize);
+  for (std::size_t aPower = std::size_t(1) << 11; aPower <= (std::size_t(1) << 23); aPower <<= 1)
+    for (const std::size_t aSize : {aPower - 1, aPower, aPower + 1, aPower + aPower / 4, aPower + aPower / 2 + 3})
+      aSizes.push_back(aSize);
+  return aSizes;
+}
+} // namespace
+
+TEST(StandardAllocate, BlocksOfEverySizeAreAlignedDistinctAndKeepTheirBytes)
+{
+  std::vector<Filled> aLive;
+  const std::vector<std::size_t> aSizes = testSizes();
+  for (std::size_t i = 0; i < aSizes.size(); ++i)
+  {
+    const Filled aFilled = fill(aSizes[i], static_cast<unsigned char>(i * 37 + 1));
+    ASSERT_NE(aFilled.myBlock, nullptr) << aSizes[i];
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(aFilled.myBlock) % 16, 0u) << aSizes[i];
+    aLive.push_back(aFilled);
+  }
+  // No two blocks overlap: sorted by address, each ends before the next.
+  std::vector<Filled> aSorted = aLive;
+  std::sort(aSorted.begin(), aSorted.end(),
+            [](const Filled& theA, const Filled& theB) { return theA.myBlock < theB.myBlock; });
+  for (std::size_t i = 1; i < aSorted.size(); ++i)
+    EXPECT_LE(aSorted[i - 1].myBlock + aSorted[i - 1].mySize, aSorted[i].myBlock);
+  for (const Filled& aFilled : aLive)
+    EXPECT_TRUE(intact(aFilled)) << aFilled.mySize;
+  // Blocks freed in any order are taken again without harming the others.
+  for (std::size_t i = 0; i < aLive.size(); i += 2)
+    Standard::Free(aLive[i].myBlock);
+  for (std::size_t i = 0; i < aLive.size(); i += 2)
+    aLive[i] = fill(aLive[i].mySize, static_cast<unsigned char>(~aLive[i].myByte));
+  for (const Filled& aFilled : aLive)
+  {
+    EXPECT_TRUE(intact(aFilled)) << aFilled.mySize;
+    Standard::Free(aFilled.myBlock);
+  }
+}
+
+TEST(StandardAllocate, ZeroBytesAndNullAddresses)
+{
+  void* aFirst  = Standard::Allocate(0);
+  void* aSecond = Standard::Allocate(0);
+  ASSERT_NE(aFirst, nullptr);
+  ASSERT_NE(aSecond, nullptr);
+  EXPECT_NE(aFirst, aSecond);
+  Standard::Free(aFirst);
+  Standard::Free(aSecond);
+  Standard::Free(nullptr);
+  // A null block resized is a new one.
+  void* aBlock = Standard::Reallocate(nullptr, 40);
+  ASSERT_NE(aBlock, nullptr);
+  Standard::Free(aBlock);
+}
+
+TEST(StandardAllocate, ResizingKeepsTheContentAcrossEverySize)
+{
+  // Each step grows or shrinks the block between small, middle-sized and
+  // large blocks; the common prefix is kept each time.
+  const std::size_t aSteps[] = {5, 17, 16, 1000, 1025, 3000, 70000, 1 << 20, (1 << 20) + 1,
+                                5 << 20, 100, 1, 2 << 20, 33};
+  std::size_t    aSize  = 3;
+  unsigned char* aBlock = static_cast<unsigned char*>(Standard::Allocate(aSize));
+  ASSERT_NE(aBlock, nullptr);
+  for (std::size_t i = 0; i < aSize; ++i)
+    aBlock[i] = static_cast<unsigned char>(i * 7 + 3);
+  for (const std::size_t aNewSize : aSteps)
+  {
+    aBlock = static_cast<unsigned char*>(Standard::Reallocate(aBlock, aNewSize));
+    ASSERT_NE(aBlock, nullptr) << aNewSize;
+    const std::size_t aKept = std::min(aSize, aNewSize);
+    for (std::size_t i = 0; i < aKept; ++i)
+      ASSERT_EQ(aBlock[i], static_cast<unsigned char>(i * 7 + 3)) << aSize << " to " << aNewSize << " at " << i;
+    for (std::size_t i = aKept; i < aNewSize; ++i)
+      aBlock[i] = static_cast<unsigned char>(i * 7 + 3);
+    aSize = aNewSize;
+  }
+  Standard::Free(aBlock);
+}
+
+TEST(StandardAllocate, OwningPointerReleasesThroughTheKernel)
+{
+  std::unique_ptr<char[], Standard_BlockDeleter> aBlock(static_cast<char*>(Standard_BlockDeleter::Allocate(300)));
+  ASSERT_NE(aBlock.get(), nullptr);
+  std::memset(aBlock.get(), 1, 300);
+}
+
+// Threads allocate, pass blocks to one another through a queue and free
+// what they receive; threads end with blocks of theirs still alive
+// elsewhere.  Every block keeps its bytes to the end, and blocks freed by
+// the threads that ended serve later allocations.
+TEST(StandardAllocate, BlocksCrossThreadsAndOutliveTheirs)
+{
+  constexpr int THE_NB_THREADS = 6;
+  constexpr int THE_NB_ROUNDS  = 20000;
+  std::mutex              aLock;
+  std::condition_variable aReady;
+  std::deque<Filled>      aQueue;
+  std::atomic<int>        aNbBroken{0};
+  std::vector<Filled>     aKept[THE_NB_THREADS];
+  std::vector<std::thread> aThreads;
+  for (int t = 0; t < THE_NB_THREADS; ++t)
+    aThreads.emplace_back([&, t]() {
+      std::mt19937        aRandom(static_cast<unsigned>(t + 1));
+      std::vector<Filled> aMine;
+      for (int r = 0; r < THE_NB_ROUNDS; ++r)
+      {
+        const std::size_t aSize = aRandom() % 8 == 0 ? 1 + aRandom() % 70000 : 1 + aRandom() % 600;
+        const Filled      aFilled = fill(aSize, static_cast<unsigned char>(aRandom()));
+        if (aFilled.myBlock == nullptr)
+        {
+          ++aNbBroken;
+          continue;
+        }
+        switch (aRandom() % 3)
+        {
+          case 0:
+            aMine.push_back(aFilled);
+            break;
+          case 1: {
+            std::lock_guard<std::mutex> aGuard(aLock);
+            aQueue.push_back(aFilled);
+            aReady.notify_one();
+            break;
+          }
+          default:
+            if (!intact(aFilled))
+              ++aNbBroken;
+            Standard::Free(aFilled.myBlock);
+        }
+        // Blocks of other threads are freed here.
+        Filled aTaken{nullptr, 0, 0};
+        {
+          std::lock_guard<std::mutex> aGuard(aLock);
+          if (!aQueue.empty() && aRandom() % 2 == 0)
+          {
+            aTaken = aQueue.front();
+            aQueue.pop_front();
+          }
+        }
+        if (aTaken.myBlock != nullptr)
+        {
+          if (!intact(aTaken))
+            ++aNbBroken;
+          Standard::Free(aTaken.myBlock);
+        }
+        if (aMine.size() > 200)
+        {
+          if (!intact(aMine.front()))
+            ++aNbBroken;
+          Standard::Free(aMine.front().myBlock);
+          aMine.erase(aMine.begin());
+        }
+      }
+      aKept[t] = std::move(aMine); // outlive the thread
+    });
+  for (std::thread& aThread : aThreads)
+    aThread.join();
+  EXPECT_EQ(aNbBroken.load(), 0);
+  // What the threads left: still intact, and new blocks overlap none of it.
+  std::vector<Filled> aLive(aQueue.begin(), aQueue.end());
+  for (const std::vector<Filled>& aList : aKept)
+    aLive.insert(aLive.end(), aList.begin(), aList.end());
+  for (int i = 0; i < 20000; ++i)
+    aLive.push_back(fill(1 + static_cast<std::size_t>(i % 700), static_cast<unsigned char>(i)));
+  for (const Filled& aFilled : aLive)
+  {
+    ASSERT_NE(aFilled.myBlock, nullptr);
+    EXPECT_TRUE(intact(aFilled)) << aFilled.mySize;
+  }
+  for (const Filled& aFilled : aLive)
+    Standard::Free(aFilled.myBlock);
+}
