@@ -1,16 +1,20 @@
 // Reading large IGES files: files of lines, arcs and B-spline curves of
 // about 12, 25 and 50 MB are generated once in the temporary directory and
 // read into a model, as undefined entities (the data model alone) and, for
-// 50 MB, as entities of the curve and surface package.  Counters: the bytes
-// read per second, the entities, the peak memory of a reading per entity,
-// the memory the model keeps per entity, and what the reading needs beyond
-// the model in file sizes (peak less model, over the file); the time per MB
+// 50 MB, as entities of the curve and surface package.  The time per MB
 // must stay the same from one size to the next (linear reading).
 //
-// Each reading starts cold (the memory of the former reading given back to
-// the system first), except in the warm variants: there a reading follows
-// another one whose memory was released but kept by the process, as in an
-// application that reads one file after another.
+// Each cold reading runs in a fresh process (a fork of the benchmark, which
+// has read nothing): its memory comes from the system as a first reading's
+// does.  Counters: the bytes read per second, the entities, the peak of the
+// process's resident memory during the reading per entity and over the
+// file (peak/file at most 2 leaves the bound of twice the file plus the
+// model met whatever the model), and the resident memory held while the
+// model lives per entity (the model and what the allocator keeps of the
+// reading).  The reading and the release of its model are timed.
+//
+// In the warm variants a reading follows another one, released, in the same
+// process, as in an application that reads one file after another.
 #include <IGESData.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESFile_Read.hxx>
@@ -22,10 +26,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <malloc.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -72,6 +77,66 @@ Handle(IGESData_Protocol) protocolOf(const bool theGeom)
   return theGeom ? Handle(IGESData_Protocol)(IGESGeom::Protocol()) : IGESData::Protocol();
 }
 
+// What a reading in a child process measured.
+struct ChildReading
+{
+  double           mySeconds = 0.0; // reading and release
+  long             myPeakKB  = 0;
+  long             myHeldKB  = 0;
+  Standard_Integer myNbEnt   = 0;
+  Standard_Integer myStatus  = -1;
+};
+
+ChildReading readOnce(const std::string& theName, const bool theGeom, const bool theMeasure)
+{
+  ChildReading aResult;
+  long         aBase = 0;
+  if (theMeasure)
+  {
+    resetPeak();
+    aBase = statusKB("VmRSS:");
+  }
+  const auto aStart = std::chrono::steady_clock::now();
+  {
+    Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
+    aResult.myStatus                  = IGESFile_Read(theName.c_str(), aModel, protocolOf(theGeom));
+    aResult.myNbEnt                   = aModel->NbEntities();
+    if (theMeasure)
+    {
+      const auto aPaused = std::chrono::steady_clock::now();
+      aResult.myPeakKB   = statusKB("VmHWM:") - aBase;
+      aResult.myHeldKB   = statusKB("VmRSS:") - aBase;
+      aResult.mySeconds -= std::chrono::duration<double>(std::chrono::steady_clock::now() - aPaused).count();
+    }
+  }
+  aResult.mySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  return aResult;
+}
+
+// A reading in a fresh child process, its figures sent back through a pipe.
+bool readInChild(const std::string& theName, const bool theGeom, ChildReading& theResult)
+{
+  int aPipe[2];
+  if (::pipe(aPipe) != 0)
+    return false;
+  const pid_t aChild = ::fork();
+  if (aChild < 0)
+    return false;
+  if (aChild == 0)
+  {
+    ::close(aPipe[0]);
+    const ChildReading aResult = readOnce(theName, theGeom, true);
+    const bool         isSent  = ::write(aPipe[1], &aResult, sizeof(aResult)) == sizeof(aResult);
+    ::_exit(isSent ? 0 : 1);
+  }
+  ::close(aPipe[1]);
+  const bool isRead = ::read(aPipe[0], &theResult, sizeof(theResult)) == sizeof(theResult);
+  ::close(aPipe[0]);
+  int aStatus = 0;
+  ::waitpid(aChild, &aStatus, 0);
+  return isRead && WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 0;
+}
+
 void readIGES(benchmark::State& theState, const bool theGeom, const bool theWarm = false)
 {
   static bool isInit = false;
@@ -85,46 +150,31 @@ void readIGES(benchmark::State& theState, const bool theGeom, const bool theWarm
   const int         aNbGroups = static_cast<int>(theState.range(0));
   const std::string aName     = "/tmp/qvr_bench_iges_" + std::to_string(::getpid()) + "_" + std::to_string(aNbGroups) + ".igs";
   const std::size_t aSize     = writeFile(aName, aNbGroups);
-  long              aPeakKB   = 0;
-  double            aModelB   = 0.0; // bytes in use while the model is alive
-  Standard_Integer  aNbEnt    = 0;
   if (theWarm)
-  {
-    // A former reading, released.
-    Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
-    IGESFile_Read(aName.c_str(), aModel, protocolOf(theGeom));
-  }
+    readOnce(aName, theGeom, false); // a former reading, released
+  ChildReading aLast;
   for (auto _ : theState)
   {
-    // The memory counts are taken outside the timing; the reading and the
-    // release of its model are timed.
-    theState.PauseTiming();
-    if (!theWarm)
-      malloc_trim(0); // memory freed by a former reading is not counted again
-    resetPeak();
-    const long   aBase  = statusKB("VmRSS:");
-    const double anUsed = static_cast<double>(mallinfo2().uordblks);
-    theState.ResumeTiming();
-    Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
-    if (IGESFile_Read(aName.c_str(), aModel, protocolOf(theGeom)) != 0)
+    ChildReading aReading;
+    if (theWarm)
+      aReading = readOnce(aName, theGeom, false);
+    else if (!readInChild(aName, theGeom, aReading))
+      theState.SkipWithError("no child process");
+    if (aReading.myStatus != 0)
       theState.SkipWithError("reading failed");
-    theState.PauseTiming();
-    aNbEnt  = aModel->NbEntities();
-    aPeakKB = std::max(aPeakKB, statusKB("VmHWM:") - aBase);
-    aModelB = static_cast<double>(mallinfo2().uordblks) - anUsed;
-    theState.ResumeTiming();
-    benchmark::DoNotOptimize(aModel);
+    theState.SetIterationTime(aReading.mySeconds);
+    aLast = aReading;
   }
   std::remove(aName.c_str());
   theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations()) * static_cast<int64_t>(aSize));
-  theState.counters["MB"]          = static_cast<double>(aSize) / 1e6;
-  theState.counters["entities"]    = aNbEnt;
-  theState.counters["model_B/ent"] = aNbEnt > 0 ? aModelB / aNbEnt : 0.0;
-  if (!theWarm)
+  theState.counters["MB"]       = static_cast<double>(aSize) / 1e6;
+  theState.counters["entities"] = aLast.myNbEnt;
+  if (!theWarm && aLast.myNbEnt > 0)
   {
     // A warm reading takes its memory from the process: no peak to show.
-    theState.counters["peak_B/ent"]      = aNbEnt > 0 ? 1024.0 * static_cast<double>(aPeakKB) / aNbEnt : 0.0;
-    theState.counters["over_model/file"] = (1024.0 * static_cast<double>(aPeakKB) - aModelB) / static_cast<double>(aSize);
+    theState.counters["peak_B/ent"] = 1024.0 * static_cast<double>(aLast.myPeakKB) / aLast.myNbEnt;
+    theState.counters["peak/file"]  = 1024.0 * static_cast<double>(aLast.myPeakKB) / static_cast<double>(aSize);
+    theState.counters["held_B/ent"] = 1024.0 * static_cast<double>(aLast.myHeldKB) / aLast.myNbEnt;
   }
   theState.counters["s/MB"] = benchmark::Counter(static_cast<double>(aSize) / 1e6,
                                                   benchmark::Counter::kIsIterationInvariantRate
@@ -154,7 +204,7 @@ void BM_ReadIGESGeomWarm(benchmark::State& theState)
 
 // About 1.05 kB a group: 12000, 24000 and 48000 groups give about 12.6,
 // 25 and 50.5 MB.
-BENCHMARK(BM_ReadIGES)->Arg(12000)->Arg(24000)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ReadIGESGeom)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ReadIGESWarm)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReadIGESGeomWarm)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadIGES)->Arg(12000)->Arg(24000)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ReadIGESGeom)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ReadIGESWarm)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ReadIGESGeomWarm)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
