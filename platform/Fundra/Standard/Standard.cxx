@@ -69,17 +69,32 @@ inline int classOfSize(const std::size_t theSize)
          + static_cast<int>((theSize - 1 - (std::size_t(1) << aLog)) >> (aLog - 2));
 }
 
-// A class is served by runs of 64 KB, or of eight blocks rounded up to
-// 64 KB for the large ones.
+constexpr std::size_t roundToRuns(const std::size_t theSize)
+{
+  return (theSize + THE_RUN - 1) & ~(THE_RUN - 1);
+}
+
+// Blocks of 64 KB and more are spans of their own: a span freed serves any
+// later span or run of its size or less, whatever its class.
+constexpr bool isSpanClass(const int theClass)
+{
+  return classSize(theClass) >= THE_RUN;
+}
+
+// A smaller class is served by runs of 64 KB, or of eight blocks rounded up
+// to 64 KB.
 constexpr std::size_t runSize(const int theClass)
 {
-  const std::size_t anEight = 8 * classSize(theClass);
-  return anEight <= THE_RUN ? THE_RUN : (anEight + THE_RUN - 1) & ~(THE_RUN - 1);
+  return isSpanClass(theClass) ? roundToRuns(classSize(theClass))
+                               : (8 * classSize(theClass) <= THE_RUN ? THE_RUN : roundToRuns(8 * classSize(theClass)));
 }
+
+// The most 64 KB pieces a span or a run takes.
+constexpr std::size_t THE_MAX_PIECES = roundToRuns(THE_MAX_BLOCK) >> THE_RUN_SHIFT;
 
 constexpr std::size_t blocksPerRun(const int theClass)
 {
-  return runSize(theClass) / classSize(theClass);
+  return isSpanClass(theClass) ? 1 : runSize(theClass) / classSize(theClass);
 }
 
 static_assert(classSize(THE_NB_CLASSES - 1) == THE_MAX_BLOCK, "the classes end at the largest block");
@@ -125,6 +140,7 @@ struct SharedStore
   std::mutex    Lock;
   void*         Free[THE_NB_CLASSES]     = {};
   Spare*        Spares[THE_NB_CLASSES]   = {};
+  void*         Spans[THE_MAX_PIECES + 1] = {}; // free spans by their number of pieces
   char*         Next                     = nullptr; // the next run to carve
   char*         Committed                = nullptr; // the end of the usable memory
   char*         End                      = nullptr; // the end of the range
@@ -185,6 +201,45 @@ ThreadCache* threadCache()
   return aCache;
 }
 
+// The pieces of a span or run of theClass, under the store's lock: a free
+// span of that size, else a part of the smallest larger one, else new
+// pieces; null when the range is used up.
+char* takeSpan(SharedStore& theStore, const int theClass)
+{
+  const std::size_t aNbPieces = runSize(theClass) >> THE_RUN_SHIFT;
+  char*             aSpan     = nullptr;
+  for (std::size_t aHeld = aNbPieces; aHeld <= THE_MAX_PIECES && aSpan == nullptr; ++aHeld)
+    if (void* aFree = theStore.Spans[aHeld])
+    {
+      theStore.Spans[aHeld] = nextOf(aFree);
+      aSpan                 = static_cast<char*>(aFree);
+      if (aHeld > aNbPieces)
+      {
+        void* aRest                          = aSpan + (aNbPieces << THE_RUN_SHIFT);
+        nextOf(aRest)                        = theStore.Spans[aHeld - aNbPieces];
+        theStore.Spans[aHeld - aNbPieces]    = aRest;
+      }
+    }
+  if (aSpan == nullptr)
+  {
+    const std::size_t aSize = aNbPieces << THE_RUN_SHIFT;
+    while (static_cast<std::size_t>(theStore.Committed - theStore.Next) < aSize)
+    {
+      if (theStore.Committed == theStore.End
+          || ::mprotect(theStore.Committed, THE_CHUNK, PROT_READ | PROT_WRITE) != 0)
+        return nullptr;
+      ::madvise(theStore.Committed, THE_CHUNK, MADV_HUGEPAGE); // a hint: no large pages is no fault
+      theStore.Committed += THE_CHUNK;
+    }
+    aSpan = theStore.Next;
+    theStore.Next += aSize;
+  }
+  const std::size_t aFirstPiece =
+    static_cast<std::size_t>(aSpan - reinterpret_cast<char*>(theBase.load(std::memory_order_relaxed))) >> THE_RUN_SHIFT;
+  std::memset(theRunClass + aFirstPiece, theClass, aNbPieces);
+  return aSpan;
+}
+
 // A block of theClass from the shared store or from a new run, the rest of
 // what is taken going to theCache; null when the range is used up.
 void* refill(ClassCache& theCache, const int theClass)
@@ -215,21 +270,10 @@ void* refill(ClassCache& theCache, const int theClass)
   }
   else
   {
-    const std::size_t aRunSize = runSize(theClass);
-    while (static_cast<std::size_t>(aStore.Committed - aStore.Next) < aRunSize)
-    {
-      if (aStore.Committed == aStore.End
-          || ::mprotect(aStore.Committed, THE_CHUNK, PROT_READ | PROT_WRITE) != 0)
-        return nullptr;
-      ::madvise(aStore.Committed, THE_CHUNK, MADV_HUGEPAGE); // a hint: no large pages is no fault
-      aStore.Committed += THE_CHUNK;
-    }
-    aRun    = aStore.Next;
+    aRun = takeSpan(aStore, theClass);
+    if (aRun == nullptr)
+      return nullptr;
     aRunEnd = aRun + blocksPerRun(theClass) * aSize;
-    aStore.Next += aRunSize;
-    const std::size_t aFirstPiece =
-      static_cast<std::size_t>(aRun - reinterpret_cast<char*>(theBase.load(std::memory_order_relaxed))) >> THE_RUN_SHIFT;
-    std::memset(theRunClass + aFirstPiece, theClass, aRunSize >> THE_RUN_SHIFT);
   }
   theCache.Bump = aRun + aSize;
   theCache.End  = aRunEnd;
@@ -302,7 +346,15 @@ inline std::uintptr_t poolBaseOf(const void* theBlock)
 // the pool has no memory to give.
 inline void* poolAllocate(const std::size_t theSize)
 {
-  const int    aClass = classOfSize(theSize);
+  const int aClass = classOfSize(theSize);
+  if (isSpanClass(aClass))
+  {
+    if (!reserveRange())
+      return nullptr;
+    SharedStore&                aStore = shared();
+    std::lock_guard<std::mutex> aGuard(aStore.Lock);
+    return takeSpan(aStore, aClass);
+  }
   ThreadCache* aCache = theCache;
   if (aCache == nullptr && (aCache = threadCache()) == nullptr)
     return nullptr;
@@ -324,7 +376,16 @@ inline void* poolAllocate(const std::size_t theSize)
 
 inline void poolFree(void* theBlock, const std::uintptr_t theBase)
 {
-  const int    aClass = classOf(theBlock, theBase);
+  const int aClass = classOf(theBlock, theBase);
+  if (isSpanClass(aClass))
+  {
+    SharedStore&                aStore = shared();
+    std::lock_guard<std::mutex> aGuard(aStore.Lock);
+    const std::size_t           aNbPieces = runSize(aClass) >> THE_RUN_SHIFT;
+    nextOf(theBlock)                      = aStore.Spans[aNbPieces];
+    aStore.Spans[aNbPieces]               = theBlock;
+    return;
+  }
   ThreadCache* aCache = theCache;
   if (aCache == nullptr && (aCache = threadCache()) == nullptr)
   {
