@@ -143,6 +143,8 @@ bool readInteger(const char* theText, const int theLength, Standard_Integer& the
 // ---------------------------------------------------------------------------
 
 constexpr std::size_t THE_STRING_PAGE = 10000;
+// The first page of texts, doubled up to the size above.
+constexpr std::size_t THE_FIRST_STRING_PAGE = 512;
 constexpr std::size_t THE_NODE_PAGE   = 20001;
 constexpr std::size_t THE_ENTRY_PAGE  = 1000;
 // The first pages of nodes and entries, doubled up to the sizes above.
@@ -153,12 +155,14 @@ class StringPool
 {
 public:
   // Room for theSize characters, in the current page or a new one (a page
-  // of its own for a large request).
+  // of its own for a large request); the first pages are small.
   char* Allocate(const std::size_t theSize)
   {
     if (myPages.empty() || myUsed + theSize > myPageSize)
     {
-      const std::size_t aPageSize = std::max(THE_STRING_PAGE, theSize);
+      const std::size_t aPageSize =
+        std::max(myPages.size() < 5 ? std::min(THE_STRING_PAGE, THE_FIRST_STRING_PAGE << myPages.size()) : THE_STRING_PAGE,
+                 theSize);
       myPages.emplace_back(static_cast<char*>(Standard_BlockDeleter::Allocate(aPageSize)));
       myPageSize = aPageSize;
       myUsed     = 0;
@@ -998,10 +1002,28 @@ private:
   std::size_t             mySize;
 };
 
+// The size of a file that can be measured (a regular file), read from its
+// start; 0 for any other.
+std::size_t fileSize(FILE* theFile)
+{
+  if (std::fseek(theFile, 0, SEEK_END) != 0)
+    return 0;
+  const long aSize = std::ftell(theFile);
+  if (std::fseek(theFile, 0, SEEK_SET) != 0)
+    return 0;
+  return aSize > 0 ? static_cast<std::size_t>(aSize) : 0;
+}
+
 class RecordReader
 {
 public:
-  explicit RecordReader(FILE* theFile) : myFile(theFile), myBuffer(1 << 16) {}
+  // theSize: the file's size when known (the buffer then takes no more
+  // than the file), 0 otherwise.
+  RecordReader(FILE* theFile, const std::size_t theSize)
+      : myFile(theFile),
+        myBuffer(theSize > 0 && theSize < THE_BUFFER_SIZE ? std::max<std::size_t>(theSize + 1, 512) : THE_BUFFER_SIZE)
+  {
+  }
 
   int Get()
   {
@@ -1115,6 +1137,8 @@ private:
     return true;
   }
 
+
+  static constexpr std::size_t THE_BUFFER_SIZE = 1 << 16;
 
   FILE*             myFile;
   ReadBuffer        myBuffer;
@@ -1299,9 +1323,13 @@ int loadFile(const char* theName, int theCounts[6], const bool theFnes)
   }
 
   // The reader keeps its own buffer: the file's buffer would only copy.
+  std::size_t aFileSize = 0;
   if (!isStdIn)
+  {
     std::setvbuf(aFile, nullptr, _IONBF, 0);
-  RecordReader aReader(aFile);
+    aFileSize = fileSize(aFile);
+  }
+  RecordReader aReader(aFile, aFileSize);
   Record       aRec;
   bool         isFirst   = true;
   int          aLast     = 0; // code of the last accepted record
