@@ -9,6 +9,8 @@
 #include <MMgt_TShared.hxx>
 #include <TCollection_AsciiString.hxx>
 
+#include <utility>
+
 DEFINE_STANDARD_HANDLE(TCollection_HAsciiString, MMgt_TShared)
 
 class TCollection_HAsciiString : public MMgt_TShared
@@ -20,6 +22,8 @@ public:
   explicit TCollection_HAsciiString(const Standard_Integer theValue) : myString(theValue) {}
   explicit TCollection_HAsciiString(const Standard_Real theValue) : myString(theValue) {}
   TCollection_HAsciiString(const TCollection_AsciiString& theString) : myString(theString) {}
+  // Takes the characters of theString, which is left empty.
+  TCollection_HAsciiString(TCollection_AsciiString&& theString) noexcept : myString(std::move(theString)) {}
   // A new string with the characters of theString; a null handle raises
   // Standard_NullObject.
   Standard_EXPORT TCollection_HAsciiString(const Handle(TCollection_HAsciiString)& theString);

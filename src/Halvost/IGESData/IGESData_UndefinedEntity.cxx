@@ -186,11 +186,28 @@ Standard_Boolean IGESData_UndefinedEntity::ReadDir(const Handle(IGESData_IGESRea
 void IGESData_UndefinedEntity::ReadOwnParams(const Handle(IGESData_IGESReaderData)&, IGESData_ParamReader& thePR)
 {
   const Standard_Integer aNb = thePR.NbParams();
+  // A text is taken to its first zero, as a C string.  The texts of a short
+  // list are measured once and kept at hand for the second pass.
+  struct Literal
+  {
+    Standard_CString    myText;
+    Standard_Integer    myLength;
+    Interface_ParamType myType;
+  };
+  constexpr Standard_Integer THE_NB_AT_HAND = 128;
+  Literal                    anAtHand[THE_NB_AT_HAND];
+  const bool                 isAtHand = aNb <= THE_NB_AT_HAND;
   // The content takes exactly the room of the texts: a file of undefined
   // entities is held at about the size of its parameters.
   long long aNbChars = 0;
-  for (Standard_Integer i = 1; i <= aNb && aNbChars < INT_MAX; ++i)
-    aNbChars += static_cast<long long>(std::strlen(thePR.ParamValue(i))) + 1;
+  for (Standard_Integer i = 1; i <= aNb && (isAtHand || aNbChars < INT_MAX); ++i)
+  {
+    const Interface_ParamList::ParamView aParam  = thePR.Parameter(i);
+    const std::size_t                    aLength = std::strlen(aParam.CValue());
+    if (isAtHand)
+      anAtHand[i - 1] = Literal{aParam.CValue(), static_cast<Standard_Integer>(aLength), aParam.ParamType()};
+    aNbChars += static_cast<long long>(aLength) + 1;
+  }
   const Standard_Integer aRoom = static_cast<Standard_Integer>(std::min<long long>(aNbChars, INT_MAX));
   if (myCont->NbParams() == 0 && myCont->GetRefCount() == 1)
   {
@@ -205,8 +222,14 @@ void IGESData_UndefinedEntity::ReadOwnParams(const Handle(IGESData_IGESReaderDat
   }
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
-    const Standard_CString aText = thePR.ParamValue(i);
-    myCont->AddLiteral(thePR.ParamType(i), aText, static_cast<Standard_Integer>(std::strlen(aText)));
+    if (isAtHand)
+    {
+      const Literal& aLiteral = anAtHand[i - 1];
+      myCont->AddLiteral(aLiteral.myType, aLiteral.myText, aLiteral.myLength);
+      continue;
+    }
+    const Interface_ParamList::ParamView aParam = thePR.Parameter(i);
+    myCont->AddLiteral(aParam.ParamType(), aParam.CValue(), static_cast<Standard_Integer>(std::strlen(aParam.CValue())));
   }
   thePR.SetCurrentNumber(aNb + 1);
 }
