@@ -8,13 +8,15 @@
 // pool's memory is one reserved range of addresses, committed 2 MB at a time
 // and handed to the system as large pages where it offers them: a model of a
 // hundred thousand objects then costs some tens of page faults instead of
-// tens of thousands.  Each size class is served from runs of at least 64 KB; every
-// thread keeps its own free blocks and runs, so that the common allocation
-// and release take no lock; a thread that holds too many free blocks of a
-// class, or that ends, gives them to the shared store, where any thread
-// takes them again.  The pool keeps its memory for the process.  Under the
-// address or thread sanitiser the C library serves every block, so that
-// their checks see each one.
+// tens of thousands.  Classes below 64 KB are served from runs of at least
+// 64 KB; every thread keeps its own free blocks and runs, so that the common
+// allocation and release take no lock; a thread that holds too many free
+// blocks of a class, or that ends, gives them to the shared store, where any
+// thread takes them again.  A block of 64 KB or more is a span of its own,
+// and a span freed serves later spans and runs of any class.  The pool
+// keeps its memory for the process.  Under the address, thread or memory
+// sanitiser the C library serves every block, so that their checks see
+// each one.
 #if defined(__has_feature)
   #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)                     \
     || __has_feature(memory_sanitizer)
