@@ -187,7 +187,7 @@ void Interface_ParamList::AppendToLast(const char* theText, const Standard_Integ
 
   // The last parameter ends the last block: it grows in place when the
   // block has room, else it moves to a new block of twice its size, so that
-  // a text appended piece by piece costs linear time.
+  // a text appended a little at a time costs linear time.
   char*           aStart = myBlocks[myLastPlace.myBlock].get() + myLastPlace.myOffset;
   const ParamView aParam = decode(aStart);
   if (theLength > INT_MAX - 16 - aParam.myLength)

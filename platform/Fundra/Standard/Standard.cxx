@@ -91,8 +91,8 @@ constexpr std::size_t runSize(const int theClass)
                                : (8 * classSize(theClass) <= THE_RUN ? THE_RUN : roundToRuns(8 * classSize(theClass)));
 }
 
-// The most 64 KB pieces a span or a run takes.
-constexpr std::size_t THE_MAX_PIECES = roundToRuns(THE_MAX_BLOCK) >> THE_RUN_SHIFT;
+// The most 64 KB units a span or a run takes.
+constexpr std::size_t THE_MAX_UNITS = roundToRuns(THE_MAX_BLOCK) >> THE_RUN_SHIFT;
 
 constexpr std::size_t blocksPerRun(const int theClass)
 {
@@ -133,7 +133,7 @@ struct ThreadCache
 std::atomic<std::uintptr_t> theBase{0};
 // 1 once the range is reserved, 2 when the pool cannot be used.
 std::atomic<int>            theState{0};
-// The size class of every 64 KB piece of the runs carved so far.
+// The size class of every 64 KB unit of the runs carved so far.
 std::uint8_t                theRunClass[THE_NB_RUNS];
 
 // What all threads share; reached under Lock only.
@@ -142,7 +142,7 @@ struct SharedStore
   std::mutex    Lock;
   void*         Free[THE_NB_CLASSES]     = {};
   Spare*        Spares[THE_NB_CLASSES]   = {};
-  void*         Spans[THE_MAX_PIECES + 1] = {}; // free spans by their number of pieces
+  void*         Spans[THE_MAX_UNITS + 1] = {}; // free spans by their number of units
   char*         Next                     = nullptr; // the next run to carve
   char*         Committed                = nullptr; // the end of the usable memory
   char*         End                      = nullptr; // the end of the range
@@ -203,28 +203,28 @@ ThreadCache* threadCache()
   return aCache;
 }
 
-// The pieces of a span or run of theClass, under the store's lock: a free
+// The units of a span or run of theClass, under the store's lock: a free
 // span of that size, else a part of the smallest larger one, else new
-// pieces; null when the range is used up.
+// units; null when the range is used up.
 char* takeSpan(SharedStore& theStore, const int theClass)
 {
-  const std::size_t aNbPieces = runSize(theClass) >> THE_RUN_SHIFT;
+  const std::size_t aNbUnits = runSize(theClass) >> THE_RUN_SHIFT;
   char*             aSpan     = nullptr;
-  for (std::size_t aHeld = aNbPieces; aHeld <= THE_MAX_PIECES && aSpan == nullptr; ++aHeld)
+  for (std::size_t aHeld = aNbUnits; aHeld <= THE_MAX_UNITS && aSpan == nullptr; ++aHeld)
     if (void* aFree = theStore.Spans[aHeld])
     {
       theStore.Spans[aHeld] = nextOf(aFree);
       aSpan                 = static_cast<char*>(aFree);
-      if (aHeld > aNbPieces)
+      if (aHeld > aNbUnits)
       {
-        void* aRest                          = aSpan + (aNbPieces << THE_RUN_SHIFT);
-        nextOf(aRest)                        = theStore.Spans[aHeld - aNbPieces];
-        theStore.Spans[aHeld - aNbPieces]    = aRest;
+        void* aRest                          = aSpan + (aNbUnits << THE_RUN_SHIFT);
+        nextOf(aRest)                        = theStore.Spans[aHeld - aNbUnits];
+        theStore.Spans[aHeld - aNbUnits]    = aRest;
       }
     }
   if (aSpan == nullptr)
   {
-    const std::size_t aSize = aNbPieces << THE_RUN_SHIFT;
+    const std::size_t aSize = aNbUnits << THE_RUN_SHIFT;
     while (static_cast<std::size_t>(theStore.Committed - theStore.Next) < aSize)
     {
       if (theStore.Committed == theStore.End
@@ -236,9 +236,9 @@ char* takeSpan(SharedStore& theStore, const int theClass)
     aSpan = theStore.Next;
     theStore.Next += aSize;
   }
-  const std::size_t aFirstPiece =
+  const std::size_t aFirstUnit =
     static_cast<std::size_t>(aSpan - reinterpret_cast<char*>(theBase.load(std::memory_order_relaxed))) >> THE_RUN_SHIFT;
-  std::memset(theRunClass + aFirstPiece, theClass, aNbPieces);
+  std::memset(theRunClass + aFirstUnit, theClass, aNbUnits);
   return aSpan;
 }
 
@@ -383,9 +383,9 @@ inline void poolFree(void* theBlock, const std::uintptr_t theBase)
   {
     SharedStore&                aStore = shared();
     std::lock_guard<std::mutex> aGuard(aStore.Lock);
-    const std::size_t           aNbPieces = runSize(aClass) >> THE_RUN_SHIFT;
-    nextOf(theBlock)                      = aStore.Spans[aNbPieces];
-    aStore.Spans[aNbPieces]               = theBlock;
+    const std::size_t           aNbUnits = runSize(aClass) >> THE_RUN_SHIFT;
+    nextOf(theBlock)                      = aStore.Spans[aNbUnits];
+    aStore.Spans[aNbUnits]               = theBlock;
     return;
   }
   ThreadCache* aCache = theCache;

@@ -13,7 +13,7 @@
 #include <GeomInt.hxx>
 #include <GeomInt_IntSS_Curves.hxx>
 #include <GeomInt_IntSS_ProjectPointOnSurf.hxx>
-#include <GeomInt_IntSS_RLinePieces.hxx>
+#include <GeomInt_IntSS_RLineArcs.hxx>
 #include <GeomInt_IntSS_Quadrics.hxx>
 #include <GeomInt_IntSS_RemoveCoincidentPoints.hxx>
 #include <GeomInt_IntSS_SplitWLine.hxx>
@@ -543,12 +543,12 @@ void GeomInt_IntSS::makeWalking(const Handle(IntPatch_Line)& theL, const Standar
 
   for (Standard_Integer j = 1; j <= aCount; ++j)
   {
-    Handle(IntPatch_WLine) aPiece = aWL;
+    Handle(IntPatch_WLine) aSegment = aWL;
     Standard_Integer       aI1 = 1, aI2 = 0;
     if (isSplit)
     {
-      aPiece = Handle(IntPatch_WLine)::DownCast(aNewLines.Value(j));
-      aI2    = aPiece->PointCount();
+      aSegment = Handle(IntPatch_WLine)::DownCast(aNewLines.Value(j));
+      aI2      = aSegment->PointCount();
     }
     else
     {
@@ -561,18 +561,18 @@ void GeomInt_IntSS::makeWalking(const Handle(IntPatch_Line)& theL, const Standar
       continue;
 
     if (isPlane1)
-      anApprox.Perform(myHS1, myHS2, aPiece, Standard_False, Standard_True, theS2, aI1, aI2);
+      anApprox.Perform(myHS1, myHS2, aSegment, Standard_False, Standard_True, theS2, aI1, aI2);
     else if (isPlane2)
-      anApprox.Perform(myHS1, myHS2, aPiece, Standard_False, theS1, Standard_True, aI1, aI2);
+      anApprox.Perform(myHS1, myHS2, aSegment, Standard_False, theS1, Standard_True, aI1, aI2);
     else
     {
       if (!isSelf && isPoleSurface(aT1) && isPoleSurface(aT2))
         anApprox.SetParameters(1e-7, 1e-7, 4, 8, 0, Standard_True, Approx_ChordLength);
-      anApprox.Perform(myHS1, myHS2, aPiece, Standard_True, theS1, theS2, aI1, aI2);
+      anApprox.Perform(myHS1, myHS2, aSegment, Standard_True, theS1, theS2, aI1, aI2);
     }
     if (!anApprox.IsDone())
     {
-      appendPolygons(aPiece, aI1, aI2);
+      appendPolygons(aSegment, aI1, aI2);
       continue;
     }
     if (theS1 || theS2 || isPlane1 || isPlane2)
@@ -644,14 +644,14 @@ void GeomInt_IntSS::makeRestriction(const Handle(IntPatch_Line)& theL, const Sta
   TreatRLine(Handle(IntPatch_RLine)::DownCast(theL), myHS1, myHS2, aC3d, aC2d1, aC2d2, aTolReached);
   if (aC3d.IsNull())
     return;
-  TColStd_SequenceOfReal aParts;
+  TColStd_SequenceOfReal aRanges;
   for (Standard_Integer j = 1; j <= myLConstruct.NbParts(); ++j)
   {
     Standard_Real aF = 0.0, aL = 0.0;
     myLConstruct.Part(j, aF, aL);
-    aParts.Append(aF);
-    aParts.Append(aL);
+    aRanges.Append(aF);
+    aRanges.Append(aL);
   }
-  GeomInt_IntSS_RLinePieces::Perform(aC3d, aC2d1, aC2d2, parameterBox(*myHS1), parameterBox(*myHS2), aParts, theS1,
-                                     theS2, sline, slineS1, slineS2);
+  GeomInt_IntSS_RLineArcs::Perform(aC3d, aC2d1, aC2d2, parameterBox(*myHS1), parameterBox(*myHS2), aRanges, theS1,
+                                   theS2, sline, slineS1, slineS2);
 }

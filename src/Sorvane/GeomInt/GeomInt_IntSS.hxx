@@ -8,7 +8,7 @@
 // trimmed curves on the restricted surface, analytic and walking lines into
 // B-splines fitted within 1e-7 (Approx) or into polygons through their
 // points.  Only the parts of a line inside both surface domains are kept.
-// Entry i of Line, LineOnS1 and LineOnS2 belong to the same piece; a
+// Entry i of Line, LineOnS1 and LineOnS2 belong to the same curve; a
 // parameter curve not asked for, or that could not be made, is null.
 //
 // Tol is brought into the driver's range [1e-8, 0.5] before the driver
@@ -160,7 +160,7 @@ private:
       StdFail_NotDone::Raise(theName);
   }
 
-  // Appends one piece to the three sequences.
+  // Appends one curve and its parameter curves to the three sequences.
   void append(const Handle(Geom_Curve)& theC3d, const Handle(Geom2d_Curve)& theC2d1,
               const Handle(Geom2d_Curve)& theC2d2)
   {

@@ -243,7 +243,7 @@ TEST(InterfaceParamList, LongListsShortAndLongTextsAndRelease)
     EXPECT_EQ(aList->Value(i).EntityNumber(), i);
   }
 
-  // Growing a text piece by piece, from inline to a block of its own.
+  // Growing a text a little at a time, from inline to a block of its own.
   Interface_FileParameter aParam;
   aParam.Init("12H", 3, Interface_ParamText);
   std::string anExp = "12H";
@@ -274,7 +274,7 @@ TEST(InterfaceParamList, LongListsShortAndLongTextsAndRelease)
 // Appends the same parameters, grown the same way, to a plain list and to a
 // packed one: short, long (a length of 4 bytes) and block-sized texts,
 // record numbers, a text grown in place, one grown past the 255 characters
-// of a short length and one grown piece by piece far beyond a block.
+// of a short length and one grown a little at a time far beyond a block.
 namespace
 {
 void fillPlainAndPacked(const Handle(Interface_ParamList)& thePlain, const Handle(Interface_ParamList)& thePacked)

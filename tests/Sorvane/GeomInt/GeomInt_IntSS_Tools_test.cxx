@@ -1,13 +1,13 @@
 // The operations the conversion of intersection lines relies on: parameter
 // curves of 3D curves, crossings with the surface boxes, restriction lines
-// and their pieces, the nearest-point projector, the purge of repeated
+// and their arcs, the nearest-point projector, the purge of repeated
 // walking points and the split of walking lines at a seam.
 #include "GeomInt_TestWLine.hxx"
 
 #include <GeomInt_IntSS.hxx>
 #include <GeomInt_IntSS_Curves.hxx>
 #include <GeomInt_IntSS_ProjectPointOnSurf.hxx>
-#include <GeomInt_IntSS_RLinePieces.hxx>
+#include <GeomInt_IntSS_RLineArcs.hxx>
 #include <GeomInt_IntSS_RemoveCoincidentPoints.hxx>
 #include <GeomInt_IntSS_SplitWLine.hxx>
 #include <Geom2d_Line.hxx>
@@ -200,7 +200,7 @@ TEST(GeomInt_IntSS_TreatRLine, CurveOverTheVertexRangeOrTheWholeArc)
   EXPECT_EQ(aTol, -1);
 }
 
-TEST(GeomInt_IntSS_RLinePieces, CutOnlyWithinTheCurveAndTheRanges)
+TEST(GeomInt_IntSS_RLineArcs, CutOnlyWithinTheCurveAndTheRanges)
 {
   // The 3D curve of the side V = 0 between its vertices 0.2 and 0.8; its
   // parameter curve is the whole side, crossing the box edges at 0 and 1.
@@ -217,18 +217,18 @@ TEST(GeomInt_IntSS_RLinePieces, CutOnlyWithinTheCurveAndTheRanges)
 
   struct Case
   {
-    std::vector<double> parts;
+    std::vector<double> ranges;
     double              first, last;
   } aCases[] = {{{-2e100, 2e100}, 0.2, 0.8}, {{0.3, 0.5}, 0.3, 0.5}};
   for (const Case& c : aCases)
   {
-    TColStd_SequenceOfReal aParts;
-    for (const double p : c.parts)
-      aParts.Append(p);
+    TColStd_SequenceOfReal aRanges;
+    for (const double p : c.ranges)
+      aRanges.Append(p);
     TColGeom_SequenceOfCurve   aLines;
     TColGeom2d_SequenceOfCurve aLines1, aLines2;
-    GeomInt_IntSS_RLinePieces::Perform(aC3d, aC2d, Handle(Geom2d_Curve)(), box(0, 0, 1, 1), box(0, 0, 1, 1), aParts,
-                                       Standard_True, Standard_True, aLines, aLines1, aLines2);
+    GeomInt_IntSS_RLineArcs::Perform(aC3d, aC2d, Handle(Geom2d_Curve)(), box(0, 0, 1, 1), box(0, 0, 1, 1), aRanges,
+                                     Standard_True, Standard_True, aLines, aLines1, aLines2);
     ASSERT_EQ(aLines.Length(), 1);
     ASSERT_EQ(aLines1.Length(), 1);
     ASSERT_EQ(aLines2.Length(), 1);
@@ -380,11 +380,11 @@ TEST(GeomInt_IntSS_SplitWLine, WalkingLineAcrossTheSeamOfACylinder)
   aLC.Perform(aWL);
   ASSERT_EQ(aLC.NbParts(), 1);
 
-  IntPatch_SequenceOfLine aPieces;
-  ASSERT_TRUE(GeomInt_IntSS_SplitWLine::Perform(aWL, aPln, aCyl, 2e-7, aLC, aPieces));
-  ASSERT_EQ(aPieces.Length(), 2);
-  const Handle(IntPatch_WLine) aFirst  = Handle(IntPatch_WLine)::DownCast(aPieces(1));
-  const Handle(IntPatch_WLine) aSecond = Handle(IntPatch_WLine)::DownCast(aPieces(2));
+  IntPatch_SequenceOfLine aSplit;
+  ASSERT_TRUE(GeomInt_IntSS_SplitWLine::Perform(aWL, aPln, aCyl, 2e-7, aLC, aSplit));
+  ASSERT_EQ(aSplit.Length(), 2);
+  const Handle(IntPatch_WLine) aFirst  = Handle(IntPatch_WLine)::DownCast(aSplit(1));
+  const Handle(IntPatch_WLine) aSecond = Handle(IntPatch_WLine)::DownCast(aSplit(2));
   ASSERT_EQ(aFirst->PointCount(), 4);
   ASSERT_EQ(aSecond->PointCount(), 4);
   double u = 0, v = 0;

@@ -1,12 +1,12 @@
-// The pieces of a restriction line's 3D curve that lie inside the
+// The arcs of a restriction line's 3D curve that lie inside the
 // parameter boxes of both surfaces.  The curve is cut where its curves on
 // the surfaces cross the box edges, at the crossings inside the curve's own
 // range (within the parametric confusion); each stretch is intersected with
 // the given parameter ranges of the line and kept when its middle lies in both boxes.
-// Each piece appends a trimmed 3D curve and, on request, its trimmed curves
+// Each arc appends a trimmed 3D curve and, on request, its trimmed curves
 // on the surfaces (else null handles) to the three sequences.
-#ifndef GeomInt_IntSS_RLinePieces_HeaderFile
-#define GeomInt_IntSS_RLinePieces_HeaderFile
+#ifndef GeomInt_IntSS_RLineArcs_HeaderFile
+#define GeomInt_IntSS_RLineArcs_HeaderFile
 
 #include <Bnd_Box2d.hxx>
 #include <Geom2d_Curve.hxx>
@@ -15,7 +15,7 @@
 #include <TColGeom_SequenceOfCurve.hxx>
 #include <TColStd_SequenceOfReal.hxx>
 
-class GeomInt_IntSS_RLinePieces
+class GeomInt_IntSS_RLineArcs
 {
 public:
   DEFINE_STANDARD_ALLOC

@@ -1,4 +1,4 @@
-#include <GeomInt_IntSS_RLinePieces.hxx>
+#include <GeomInt_IntSS_RLineArcs.hxx>
 
 #include <GeomInt_IntSS.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <vector>
 
-void GeomInt_IntSS_RLinePieces::Perform(const Handle(Geom_Curve)& theC3d, const Handle(Geom2d_Curve)& theC2d1,
-                                        const Handle(Geom2d_Curve)& theC2d2, const Bnd_Box2d& theBox1,
-                                        const Bnd_Box2d& theBox2, const TColStd_SequenceOfReal& theRanges,
-                                        const Standard_Boolean theS1, const Standard_Boolean theS2,
-                                        TColGeom_SequenceOfCurve& theLines, TColGeom2d_SequenceOfCurve& theLinesS1,
-                                        TColGeom2d_SequenceOfCurve& theLinesS2)
+void GeomInt_IntSS_RLineArcs::Perform(const Handle(Geom_Curve)& theC3d, const Handle(Geom2d_Curve)& theC2d1,
+                                      const Handle(Geom2d_Curve)& theC2d2, const Bnd_Box2d& theBox1,
+                                      const Bnd_Box2d& theBox2, const TColStd_SequenceOfReal& theRanges,
+                                      const Standard_Boolean theS1, const Standard_Boolean theS2,
+                                      TColGeom_SequenceOfCurve& theLines, TColGeom2d_SequenceOfCurve& theLinesS1,
+                                      TColGeom2d_SequenceOfCurve& theLinesS2)
 {
   const Standard_Real aF = theC3d->FirstParameter(), aL = theC3d->LastParameter();
   NCollection_Vector<Standard_Real> aParams;
