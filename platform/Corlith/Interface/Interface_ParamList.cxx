@@ -12,7 +12,8 @@ namespace
 constexpr std::size_t THE_BLOCK_SIZE = 1 << 16;
 // The first block of a packed list, doubled up to the size above: a short
 // list takes a small block.
-constexpr std::size_t THE_FIRST_BLOCK_SIZE = 1 << 10;
+constexpr int         THE_NB_SMALL_BLOCKS  = 6;
+constexpr std::size_t THE_FIRST_BLOCK_SIZE = THE_BLOCK_SIZE >> THE_NB_SMALL_BLOCKS;
 
 // The bytes before the text of a packed parameter.
 std::size_t headSize(const Standard_Integer theLength, const Standard_Integer theNument)
@@ -148,7 +149,7 @@ Standard_Integer Interface_ParamList::appendPacked(const char*               the
 {
   const Standard_Integer aLength = theValue != nullptr && theLength > 0 ? theLength : 0;
   const std::size_t aBlockSize =
-    myBlocks.size() < 6 ? std::min(THE_BLOCK_SIZE, THE_FIRST_BLOCK_SIZE << myBlocks.size()) : THE_BLOCK_SIZE;
+    myBlocks.size() < THE_NB_SMALL_BLOCKS ? THE_FIRST_BLOCK_SIZE << myBlocks.size() : THE_BLOCK_SIZE;
   myLastPlace = place(headSize(aLength, theNument) + static_cast<std::size_t>(aLength) + 1, aBlockSize);
   char* aText = writeHead(myBlocks[myLastPlace.myBlock].get() + myLastPlace.myOffset, theType, theNument, aLength);
   copyText(aText, theValue, static_cast<std::size_t>(aLength));

@@ -57,14 +57,7 @@ public:
           R[0][D - 1] = R[0][D - 1] * t + aWLine[j];
       }
     }
-    Standard_Real anAcc[N + 1][N + 1][D];
-    BSPLCLIB_UNROLL
-    for (Standard_Integer a = 0; a <= N; ++a)
-      BSPLCLIB_UNROLL
-      for (Standard_Integer b = 0; b <= N; ++b)
-        BSPLCLIB_UNROLL
-        for (Standard_Integer d = 0; d < D; ++d)
-          anAcc[a][b][d] = 0.0;
+    Standard_Real anAcc[N + 1][N + 1][D] = {};
     BSPLCLIB_UNROLL
     for (Standard_Integer b = 0; b <= kv; ++b)
     {

@@ -143,13 +143,18 @@ bool readInteger(const char* theText, const int theLength, Standard_Integer& the
 // ---------------------------------------------------------------------------
 
 constexpr std::size_t THE_STRING_PAGE = 10000;
-// The first page of texts, doubled up to the size above.
-constexpr std::size_t THE_FIRST_STRING_PAGE = 512;
 constexpr std::size_t THE_NODE_PAGE   = 20001;
 constexpr std::size_t THE_ENTRY_PAGE  = 1000;
-// The first pages of nodes and entries, doubled up to the sizes above.
-constexpr std::size_t THE_FIRST_NODE_PAGE  = 64;
-constexpr std::size_t THE_FIRST_ENTRY_PAGE = 16;
+// The first pages of texts, nodes and entries, doubled up to the sizes above.
+constexpr std::size_t THE_FIRST_STRING_PAGE = 512;
+constexpr std::size_t THE_FIRST_NODE_PAGE   = 64;
+constexpr std::size_t THE_FIRST_ENTRY_PAGE  = 16;
+
+// The number of pages of theFirst, 2 theFirst, ... items below theFull.
+constexpr std::size_t nbSmallPages(const std::size_t theFirst, const std::size_t theFull) noexcept
+{
+  return theFirst >= theFull ? 0 : 1 + nbSmallPages(2 * theFirst, theFull);
+}
 
 class StringPool
 {
@@ -160,9 +165,8 @@ public:
   {
     if (myPages.empty() || myUsed + theSize > myPageSize)
     {
-      const std::size_t aPageSize =
-        std::max(myPages.size() < 5 ? std::min(THE_STRING_PAGE, THE_FIRST_STRING_PAGE << myPages.size()) : THE_STRING_PAGE,
-                 theSize);
+      const std::size_t aPage     = myPages.size();
+      const std::size_t aPageSize = std::max(aPage < THE_NB_SMALL ? THE_FIRST_STRING_PAGE << aPage : THE_STRING_PAGE, theSize);
       myPages.emplace_back(static_cast<char*>(Standard_BlockDeleter::Allocate(aPageSize)));
       myPageSize = aPageSize;
       myUsed     = 0;
@@ -181,16 +185,12 @@ public:
   }
 
 private:
+  static constexpr std::size_t THE_NB_SMALL = nbSmallPages(THE_FIRST_STRING_PAGE, THE_STRING_PAGE);
+
   std::vector<std::unique_ptr<char[], Standard_BlockDeleter>> myPages;
   std::size_t                                                 myUsed     = 0;
   std::size_t                                                 myPageSize = 0;
 };
-
-// The number of pages of theFirst, 2 theFirst, ... items below theFull.
-constexpr std::size_t nbSmallPages(const std::size_t theFirst, const std::size_t theFull) noexcept
-{
-  return theFirst >= theFull ? 0 : 1 + nbSmallPages(2 * theFirst, theFull);
-}
 
 // Pages are taken from the allocator untouched: an item is made when it is
 // added.  The first pages of a reading are small and double up to PageSize
