@@ -220,17 +220,15 @@ void IGESData_UndefinedEntity::ReadOwnParams(const Handle(IGESData_IGESReaderDat
     myCont->Reservate(myCont->NbParams() + aNb, 0);
     myCont->ReservateTexts(aRoom);
   }
-  for (Standard_Integer i = 1; i <= aNb; ++i)
-  {
-    if (isAtHand)
+  if (isAtHand)
+    for (Standard_Integer i = 0; i < aNb; ++i)
+      myCont->AddLiteral(anAtHand[i].myType, anAtHand[i].myText, anAtHand[i].myLength);
+  else
+    for (Standard_Integer i = 1; i <= aNb; ++i)
     {
-      const Literal& aLiteral = anAtHand[i - 1];
-      myCont->AddLiteral(aLiteral.myType, aLiteral.myText, aLiteral.myLength);
-      continue;
+      const Interface_ParamList::ParamView aParam = thePR.Parameter(i);
+      myCont->AddLiteral(aParam.ParamType(), aParam.CValue(), static_cast<Standard_Integer>(std::strlen(aParam.CValue())));
     }
-    const Interface_ParamList::ParamView aParam = thePR.Parameter(i);
-    myCont->AddLiteral(aParam.ParamType(), aParam.CValue(), static_cast<Standard_Integer>(std::strlen(aParam.CValue())));
-  }
   thePR.SetCurrentNumber(aNb + 1);
 }
 
