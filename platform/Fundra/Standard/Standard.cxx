@@ -108,6 +108,19 @@ inline void*& nextOf(void* theBlock)
   return *static_cast<void**>(theBlock);
 }
 
+// The blocks a thread gives to the shared store at a time, a run's worth,
+// go as one batch, chained as free blocks are; the second word of its first
+// block links the next batch.  A batch is taken back whole, without
+// stepping through its blocks.
+constexpr std::size_t batchSize(const int theClass)
+{
+  return blocksPerRun(theClass);
+}
+inline void*& nextBatchOf(void* theBlock)
+{
+  return static_cast<void**>(theBlock)[1];
+}
+
 // What is left of a run that a thread gave back: [its first block, End).
 struct Spare
 {
@@ -140,7 +153,8 @@ std::uint8_t                theRunClass[THE_NB_RUNS];
 struct SharedStore
 {
   std::mutex    Lock;
-  void*         Free[THE_NB_CLASSES]     = {};
+  void*         Batches[THE_NB_CLASSES]  = {}; // batches given by the threads
+  void*         Free[THE_NB_CLASSES]     = {}; // blocks given one by one
   Spare*        Spares[THE_NB_CLASSES]   = {};
   void*         Spans[THE_MAX_UNITS + 1] = {}; // free spans by their number of units
   char*         Next                     = nullptr; // the next run to carve
@@ -197,7 +211,7 @@ ThreadCache* threadCache()
   if (aCache == nullptr)
     return nullptr;
   for (int aClass = 0; aClass < THE_NB_CLASSES; ++aClass)
-    aCache->Classes[aClass].Limit = static_cast<std::uint32_t>(2 * blocksPerRun(aClass));
+    aCache->Classes[aClass].Limit = static_cast<std::uint32_t>(2 * batchSize(aClass));
   ::pthread_setspecific(shared().Key, aCache);
   theCache = aCache;
   return aCache;
@@ -249,6 +263,13 @@ void* refill(ClassCache& theCache, const int theClass)
   const std::size_t aSize = classSize(theClass);
   SharedStore&      aStore = shared();
   std::lock_guard<std::mutex> aGuard(aStore.Lock);
+  if (void* aFirst = aStore.Batches[theClass])
+  {
+    aStore.Batches[theClass] = nextBatchOf(aFirst);
+    theCache.Free            = nextOf(aFirst);
+    theCache.NbFree          = static_cast<std::uint32_t>(batchSize(theClass) - 1);
+    return aFirst;
+  }
   if (void* aFirst = aStore.Free[theClass])
   {
     // Up to a run's worth of the blocks given back.
@@ -282,20 +303,21 @@ void* refill(ClassCache& theCache, const int theClass)
   return aRun;
 }
 
-// Gives the most recently freed half of a class's free blocks to the store.
+// Gives the most recently freed half of a class's free blocks (still in
+// the cache) to the store, as a batch.
 void spill(ClassCache& theCache, const int theClass)
 {
-  void*       aFirst = theCache.Free;
-  void*       aLast  = aFirst;
-  std::size_t aNb    = 1;
-  for (const std::size_t aHalf = theCache.Limit / 2; aNb < aHalf; ++aNb)
+  void* aFirst = theCache.Free;
+  void* aLast  = aFirst;
+  for (std::size_t aNb = 1; aNb < batchSize(theClass); ++aNb)
     aLast = nextOf(aLast);
   theCache.Free = nextOf(aLast);
-  theCache.NbFree -= static_cast<std::uint32_t>(aNb);
+  theCache.NbFree -= static_cast<std::uint32_t>(batchSize(theClass));
+  nextOf(aLast) = nullptr;
   SharedStore&                aStore = shared();
   std::lock_guard<std::mutex> aGuard(aStore.Lock);
-  nextOf(aLast)         = aStore.Free[theClass];
-  aStore.Free[theClass] = aFirst;
+  nextBatchOf(aFirst)      = aStore.Batches[theClass];
+  aStore.Batches[theClass] = aFirst;
 }
 
 // At the end of a thread: its free blocks and the rest of its runs go to

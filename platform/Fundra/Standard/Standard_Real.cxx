@@ -1,5 +1,6 @@
 #include <Standard_Real.hxx>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,10 +38,90 @@ Standard_Real Strtod(const Standard_CString theText, char** theEnd)
   return std::strtod(theText, theEnd);
 }
 
+namespace
+{
+// Reads theText when it is a whole decimal number whose value one rounding
+// gives exactly: an optional sign, digits with an optional point, an
+// optional exponent (e, E, d or D) with digits, nothing after; at most 19
+// significant digits making at most 2^53, scaled by at most 10^22.  The
+// digits and the power of ten are then both exact doubles, and a single
+// product or quotient is the correctly rounded value, as the C library
+// gives it.  False for any other text.
+bool readExactDecimal(const char* theText, double& theValue) noexcept
+{
+  static constexpr double THE_POWERS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr int         THE_MAX_POWER = 22;
+  constexpr int         THE_MAX_DIGITS = 19;
+  const auto            isDigit = [](const char theChar) { return theChar >= '0' && theChar <= '9'; };
+  const char*           aChar   = theText;
+  const bool            isNegative = *aChar == '-';
+  if (*aChar == '-' || *aChar == '+')
+    ++aChar;
+  std::uint64_t aDigits   = 0;
+  int           aNbDigits = 0;
+  int           aPower    = 0;
+  bool          hasDigit  = false;
+  // A digit of the significand; leading zeros are not counted.
+  const auto addDigit = [&](const char theChar) {
+    hasDigit = true;
+    if (aDigits == 0 && theChar == '0')
+      return true;
+    aDigits = aDigits * 10 + static_cast<std::uint64_t>(theChar - '0');
+    return ++aNbDigits <= THE_MAX_DIGITS;
+  };
+  for (; isDigit(*aChar); ++aChar)
+    if (!addDigit(*aChar))
+      return false;
+  if (*aChar == '.')
+    for (++aChar; isDigit(*aChar); ++aChar, --aPower)
+      if (!addDigit(*aChar))
+        return false;
+  if (!hasDigit)
+    return false;
+  if (*aChar == 'e' || *aChar == 'E' || *aChar == 'd' || *aChar == 'D')
+  {
+    ++aChar;
+    const bool isNegativePower = *aChar == '-';
+    if (*aChar == '-' || *aChar == '+')
+      ++aChar;
+    if (!isDigit(*aChar))
+      return false;
+    int anExponent = 0;
+    for (; isDigit(*aChar); ++aChar)
+    {
+      if (anExponent > 9999)
+        return false;
+      anExponent = anExponent * 10 + (*aChar - '0');
+    }
+    aPower += isNegativePower ? -anExponent : anExponent;
+  }
+  if (*aChar != '\0')
+    return false;
+  if (aDigits == 0)
+  {
+    theValue = isNegative ? -0.0 : 0.0;
+    return true;
+  }
+  if (aDigits > (std::uint64_t(1) << 53) || aPower < -THE_MAX_POWER || aPower > THE_MAX_POWER)
+    return false;
+  const double aValue = aPower < 0 ? static_cast<double>(aDigits) / THE_POWERS[-aPower]
+                                   : static_cast<double>(aDigits) * THE_POWERS[aPower];
+  theValue = isNegative ? -aValue : aValue;
+  return true;
+}
+} // namespace
+
 Standard_Real Atof(const Standard_CString theText)
 {
   if (theText == nullptr)
     return 0.0;
+  // Most numbers of a file are short decimals, read here without the C
+  // library's general conversion.
+  double aFast = 0.0;
+  if (readExactDecimal(theText, aFast))
+    return aFast;
   // Fortran-style "1.5D3" is read like "1.5E3".
   const char* aD = std::strpbrk(theText, "dD");
   if (aD == nullptr)

@@ -421,10 +421,16 @@ Standard_Boolean IGESData_ParamReader::readReal(const Standard_Integer theNum,
     }
     if (aType == Interface_ParamReal || aType == Interface_ParamEnum)
     {
-      // At most 49 characters, the Fortran exponent letter read as e.
-      Standard_Character aBuffer[50];
+      // At most 49 characters, the Fortran exponent letter read as e (as
+      // Atof reads it in a text of that length).
       const Standard_CString aText = aParam.CValue();
-      Standard_Integer       i     = 0;
+      if (aParam.Length() <= 49)
+      {
+        theVal = Atof(aText);
+        return Standard_True;
+      }
+      Standard_Character aBuffer[50];
+      Standard_Integer   i = 0;
       for (; i < 49 && aText[i] != '\0'; ++i)
         aBuffer[i] = (aText[i] == 'D' || aText[i] == 'd') ? 'e' : aText[i];
       aBuffer[i] = '\0';

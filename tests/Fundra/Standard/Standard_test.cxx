@@ -221,3 +221,41 @@ TEST(StandardAllocate, BlocksCrossThreadsAndOutliveTheirs)
   for (const Filled& aFilled : aLive)
     Standard::Free(aFilled.myBlock);
 }
+
+TEST(StandardAllocate, ManyFreedBlocksComeBackOnceEachInAnyThread)
+{
+  // Tens of thousands of blocks of one size freed at once: a thread keeps a
+  // few runs' worth and gives the rest to the shared store, from which this
+  // thread and another one take them again.  Every block comes back at most
+  // once: the blocks live at the same time never overlap and keep their
+  // bytes.
+  for (const std::size_t aSize : {std::size_t(16), std::size_t(48), std::size_t(1000), std::size_t(20000)})
+  {
+    const std::size_t   aNb = aSize < 1000 ? 40000 : (aSize < 10000 ? 2000 : 200);
+    std::vector<Filled> aFirst;
+    for (std::size_t i = 0; i < aNb; ++i)
+      aFirst.push_back(fill(aSize, static_cast<unsigned char>(i)));
+    for (const Filled& aFilled : aFirst)
+      Standard::Free(aFilled.myBlock);
+    std::vector<Filled> aLive;
+    std::thread         anOther([&]() {
+      for (std::size_t i = 0; i < aNb / 2; ++i)
+        aLive.push_back(fill(aSize, static_cast<unsigned char>(i + 1)));
+    });
+    anOther.join();
+    for (std::size_t i = 0; i < aNb; ++i)
+      aLive.push_back(fill(aSize, static_cast<unsigned char>(i + 2)));
+    std::vector<unsigned char*> anAddresses;
+    for (const Filled& aFilled : aLive)
+    {
+      ASSERT_NE(aFilled.myBlock, nullptr);
+      EXPECT_TRUE(intact(aFilled)) << aSize;
+      anAddresses.push_back(aFilled.myBlock);
+    }
+    std::sort(anAddresses.begin(), anAddresses.end());
+    for (std::size_t i = 1; i < anAddresses.size(); ++i)
+      ASSERT_GE(static_cast<std::size_t>(anAddresses[i] - anAddresses[i - 1]), aSize) << aSize;
+    for (const Filled& aFilled : aLive)
+      Standard::Free(aFilled.myBlock);
+  }
+}
