@@ -48,17 +48,18 @@ void IGESGeom_ToolBSplineCurve::ReadOwnParams(const Handle(IGESGeom_BSplineCurve
     if (!IGESGeom_ToolSupport::ReadEachReal(thePR, aWeights))
       thePR.SendFail(Message_Msg("XSTEP_104"));
     aPoles                    = new TColgp_HArray1OfXYZ(0, aK);
-    Standard_Boolean aBadPole = Standard_False;
+    Standard_Boolean  aBadPole = Standard_False;
+    const Message_Msg aPoleMsg("XSTEP_105"); // one message for every pole
     for (Standard_Integer i = 0; i <= aK; ++i)
     {
       gp_XYZ aPole(0.0, 0.0, 0.0);
-      if (thePR.ReadXYZ(thePR.CurrentList(1, 3), Message_Msg("XSTEP_105"), aPole))
+      if (thePR.ReadXYZ(thePR.CurrentList(1, 3), aPoleMsg, aPole))
         aPoles->SetValue(i, aPole);
       else
         aBadPole = Standard_True;
     }
     if (aBadPole)
-      thePR.SendFail(Message_Msg("XSTEP_105"));
+      thePR.SendFail(aPoleMsg);
     if (!thePR.ReadReal(thePR.Current(), aUMin))
       thePR.SendFail(Message_Msg("XSTEP_106"));
     if (!thePR.ReadReal(thePR.Current(), aUMax))

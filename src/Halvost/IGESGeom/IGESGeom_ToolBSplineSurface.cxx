@@ -113,18 +113,19 @@ void IGESGeom_ToolBSplineSurface::ReadOwnParams(const Handle(IGESGeom_BSplineSur
       aWeights->Init(1.0);
       thePR.SendWarning(Message_Msg("XSTEP_104"));
     }
-    Standard_Boolean aBadPole = Standard_False;
+    Standard_Boolean  aBadPole = Standard_False;
+    const Message_Msg aPoleMsg("XSTEP_105"); // one message for every pole
     for (Standard_Integer j = 0; j <= aK2; ++j)
       for (Standard_Integer i = 0; i <= aK1; ++i)
       {
         gp_XYZ aPole(0.0, 0.0, 0.0);
-        if (thePR.ReadXYZ(thePR.CurrentList(1, 3), Message_Msg("XSTEP_105"), aPole))
+        if (thePR.ReadXYZ(thePR.CurrentList(1, 3), aPoleMsg, aPole))
           aPoles->SetValue(i, j, aPole);
         else
           aBadPole = Standard_True;
       }
     if (aBadPole)
-      thePR.SendFail(Message_Msg("XSTEP_105"));
+      thePR.SendFail(aPoleMsg);
     readPair(thePR, "XSTEP_106", aUMin, aUMax);
     readPair(thePR, "XSTEP_107", aVMin, aVMax);
 
