@@ -52,11 +52,11 @@ bool readExactDecimal(const char* theText, double& theValue) noexcept
   static constexpr double THE_POWERS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr int         THE_MAX_POWER = 22;
-  constexpr int         THE_MAX_DIGITS = 19;
-  const auto            isDigit = [](const char theChar) { return theChar >= '0' && theChar <= '9'; };
-  const char*           aChar   = theText;
-  const bool            isNegative = *aChar == '-';
+  constexpr int THE_MAX_POWER  = 22;
+  constexpr int THE_MAX_DIGITS = 19;
+  const auto    isDigit        = [](const char theChar) { return theChar >= '0' && theChar <= '9'; };
+  const char*   aChar          = theText;
+  const bool    isNegative     = *aChar == '-';
   if (*aChar == '-' || *aChar == '+')
     ++aChar;
   std::uint64_t aDigits   = 0;
