@@ -133,7 +133,7 @@ Interface_ParamList::Place Interface_ParamList::place(const std::size_t theSize,
   if (myBlocks.empty() || myBlockUsed.back() + theSize > myBlockSize.back())
   {
     const std::size_t aSize = std::max(theBlockSize, theSize);
-    myBlocks.emplace_back(static_cast<char*>(Standard_BlockDeleter::Allocate(aSize)));
+    myBlocks.push_back(Standard_BlockDeleter::Make<char>(aSize));
     myBlockUsed.push_back(0);
     myBlockSize.push_back(aSize);
   }

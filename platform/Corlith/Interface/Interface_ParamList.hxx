@@ -270,13 +270,13 @@ private:
   Standard_Integer                                                myLength   = 0;
   Standard_Integer                                                myReleased = 0; // leading parameters freed
 
-  Standard_Boolean                     myIsPacked = Standard_False;
-  std::vector<std::unique_ptr<char[], Standard_BlockDeleter>> myBlocks;
-  std::vector<std::size_t>             myBlockUsed;
-  std::vector<std::size_t>             myBlockSize;
-  std::size_t                          myBlocksFreed = 0; // leading blocks freed
-  std::vector<Place>                   myPageStarts;      // the first parameter of each page
-  Place                                myLastPlace{0, 0}; // the last parameter
+  Standard_Boolean                                myIsPacked = Standard_False;
+  std::vector<Standard_BlockDeleter::Block<char>> myBlocks;
+  std::vector<std::size_t>                        myBlockUsed;
+  std::vector<std::size_t>                        myBlockSize;
+  std::size_t                                     myBlocksFreed = 0; // leading blocks freed
+  std::vector<Place>                              myPageStarts;      // the first parameter of each page
+  Place                                           myLastPlace{0, 0}; // the last parameter
   // The packed parameter read last and the one marked, from which the next
   // ones are found.
   mutable Cursor myCursor;

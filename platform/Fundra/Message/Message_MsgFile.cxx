@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace
 {
@@ -24,13 +25,19 @@ MessageTable& theTable()
   return THE_TABLE;
 }
 
-void store(const std::string& theKey, const std::string& theText)
+// Gives theKey (not empty) the text theText, in place of any former one.
+void put(const std::string& theKey, TCollection_ExtendedString theText)
 {
-  if (theKey.empty())
-    return;
+  auto                        aText  = std::make_shared<const TCollection_ExtendedString>(std::move(theText));
   MessageTable&               aTable = theTable();
   std::lock_guard<std::mutex> aLock(aTable.myMutex);
-  aTable.myTexts[theKey] = std::make_shared<const TCollection_ExtendedString>(theText.c_str());
+  aTable.myTexts[theKey] = std::move(aText);
+}
+
+void store(const std::string& theKey, const std::string& theText)
+{
+  if (!theKey.empty())
+    put(theKey, TCollection_ExtendedString(theText.c_str()));
 }
 } // namespace
 
@@ -115,25 +122,19 @@ Standard_Boolean Message_MsgFile::AddMsg(const TCollection_AsciiString&    theKe
 {
   if (theKey.IsEmpty())
     return Standard_False;
-  MessageTable&               aTable = theTable();
-  std::lock_guard<std::mutex> aLock(aTable.myMutex);
-  aTable.myTexts[theKey.ToCString()] = std::make_shared<const TCollection_ExtendedString>(theText);
+  put(theKey.ToCString(), theText);
   return Standard_True;
 }
 
 Standard_Boolean Message_MsgFile::HasMsg(const TCollection_AsciiString& theKey)
 {
-  MessageTable&               aTable = theTable();
-  std::lock_guard<std::mutex> aLock(aTable.myMutex);
-  return aTable.myTexts.count(theKey.ToCString()) != 0;
+  return Text(theKey.ToCString()) != nullptr;
 }
 
 TCollection_ExtendedString Message_MsgFile::Msg(const TCollection_AsciiString& theKey)
 {
-  MessageTable&               aTable = theTable();
-  std::lock_guard<std::mutex> aLock(aTable.myMutex);
-  const auto                  anIt = aTable.myTexts.find(theKey.ToCString());
-  return anIt == aTable.myTexts.end() ? TCollection_ExtendedString() : *anIt->second;
+  const std::shared_ptr<const TCollection_ExtendedString> aText = Text(theKey.ToCString());
+  return aText ? *aText : TCollection_ExtendedString();
 }
 
 std::shared_ptr<const TCollection_ExtendedString> Message_MsgFile::Text(const Standard_CString theKey)

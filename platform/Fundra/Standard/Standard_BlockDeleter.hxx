@@ -5,6 +5,7 @@
 
 #include <Standard.hxx>
 
+#include <memory>
 #include <new>
 
 struct Standard_BlockDeleter
@@ -18,6 +19,17 @@ struct Standard_BlockDeleter
     if (aBlock == nullptr)
       throw std::bad_alloc();
     return aBlock;
+  }
+
+  // An owned block of items of T, which its release does not destroy.
+  template <class T>
+  using Block = std::unique_ptr<T[], Standard_BlockDeleter>;
+
+  // A block of room for theNb items of T, uninitialised.
+  template <class T>
+  static Block<T> Make(const Standard_Size theNb)
+  {
+    return Block<T>(static_cast<T*>(Allocate(sizeof(T) * theNb)));
   }
 };
 

@@ -1,5 +1,7 @@
 #include <Standard_Type.hxx>
 
+#include <Standard_DefineHandle.hxx>
+
 #include <cstring>
 
 namespace
@@ -85,18 +87,7 @@ void Standard_Type::Print(Standard_OStream& theStream) const
   theStream << myName;
 }
 
-const Handle_Standard_Type& Standard_Type_Type_()
-{
-  // Descriptors live to the end of the process (see IMPLEMENT_STANDARD_TYPE).
-  static const Handle_Standard_Type* const THE_TYPE = new Handle_Standard_Type(
-    new Standard_Type("Standard_Type", sizeof(Standard_Type), Standard_Transient_Type_()));
-  return *THE_TYPE;
-}
-
-const Handle_Standard_Type& Standard_Type::DynamicType() const
-{
-  return Standard_Type_Type_();
-}
+IMPLEMENT_STANDARD_RTTI(Standard_Type, Standard_Transient)
 
 Standard_OStream& operator<<(Standard_OStream& theStream, const Handle_Standard_Type& theType)
 {

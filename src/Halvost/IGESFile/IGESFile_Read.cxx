@@ -167,7 +167,7 @@ public:
     {
       const std::size_t aPage     = myPages.size();
       const std::size_t aPageSize = std::max(aPage < THE_NB_SMALL ? THE_FIRST_STRING_PAGE << aPage : THE_STRING_PAGE, theSize);
-      myPages.emplace_back(static_cast<char*>(Standard_BlockDeleter::Allocate(aPageSize)));
+      myPages.push_back(Standard_BlockDeleter::Make<char>(aPageSize));
       myPageSize = aPageSize;
       myUsed     = 0;
     }
@@ -187,9 +187,9 @@ public:
 private:
   static constexpr std::size_t THE_NB_SMALL = nbSmallPages(THE_FIRST_STRING_PAGE, THE_STRING_PAGE);
 
-  std::vector<std::unique_ptr<char[], Standard_BlockDeleter>> myPages;
-  std::size_t                                                 myUsed     = 0;
-  std::size_t                                                 myPageSize = 0;
+  std::vector<Standard_BlockDeleter::Block<char>> myPages;
+  std::size_t                                     myUsed     = 0;
+  std::size_t                                     myPageSize = 0;
 };
 
 // Pages are taken from the allocator untouched: an item is made when it is
@@ -215,7 +215,7 @@ public:
     {
       const std::size_t aPage = myPages.size();
       myLastSize              = aPage < THE_NB_SMALL ? FirstPage << aPage : PageSize;
-      myPages.emplace_back(static_cast<T*>(Standard_BlockDeleter::Allocate(sizeof(T) * myLastSize)));
+      myPages.push_back(Standard_BlockDeleter::Make<T>(myLastSize));
       myUsedInLast = 0;
     }
     T* anItem = new (myPages.back().get() + myUsedInLast) T();
@@ -232,13 +232,13 @@ public:
     if (theIndex >= THE_FULL_START)
     {
       const std::size_t anOffset = theIndex - THE_FULL_START;
-      return myPages[THE_NB_SMALL + anOffset / PageSize].get()[anOffset % PageSize];
+      return myPages[THE_NB_SMALL + anOffset / PageSize][anOffset % PageSize];
     }
     // Page k starts at FirstPage (2^k - 1): k is the rank of the highest bit
     // of theIndex / FirstPage + 1.
     const unsigned long long aRank = theIndex / FirstPage + 1;
     const std::size_t        aPage = static_cast<std::size_t>(63 - __builtin_clzll(aRank));
-    return myPages[aPage].get()[theIndex - FirstPage * ((std::size_t(1) << aPage) - 1)];
+    return myPages[aPage][theIndex - FirstPage * ((std::size_t(1) << aPage) - 1)];
   }
 
   void Release()
@@ -251,10 +251,10 @@ public:
   }
 
 private:
-  std::vector<std::unique_ptr<T, Standard_BlockDeleter>> myPages;
-  std::size_t                                            myUsedInLast = 0;
-  std::size_t                                            myLastSize   = 0;
-  std::size_t                                            myCount      = 0;
+  std::vector<Standard_BlockDeleter::Block<T>> myPages;
+  std::size_t                                  myUsedInLast = 0;
+  std::size_t                                  myLastSize   = 0;
+  std::size_t                                  myCount      = 0;
 };
 
 struct ParamNode
@@ -980,7 +980,7 @@ class ReadBuffer
 {
 public:
   explicit ReadBuffer(const std::size_t theSize)
-      : myData(static_cast<char*>(Standard_BlockDeleter::Allocate(theSize))),
+      : myData(Standard_BlockDeleter::Make<char>(theSize)),
         mySize(theSize)
   {
   }
@@ -989,17 +989,21 @@ public:
   std::size_t size() const noexcept { return mySize; }
   char        operator[](const std::size_t theIndex) const noexcept { return myData[theIndex]; }
 
+  // The allocator keeps the content, and the former block when it has no
+  // room for the new one.
   void resize(const std::size_t theSize)
   {
-    std::unique_ptr<char[], Standard_BlockDeleter> aData(static_cast<char*>(Standard_BlockDeleter::Allocate(theSize)));
-    std::memcpy(aData.get(), myData.get(), std::min(mySize, theSize));
-    myData.swap(aData);
+    char* aData = static_cast<char*>(Standard::Reallocate(myData.get(), theSize));
+    if (aData == nullptr)
+      throw std::bad_alloc();
+    myData.release();
+    myData.reset(aData);
     mySize = theSize;
   }
 
 private:
-  std::unique_ptr<char[], Standard_BlockDeleter> myData;
-  std::size_t             mySize;
+  Standard_BlockDeleter::Block<char> myData;
+  std::size_t                        mySize;
 };
 
 // The size of a file that can be measured (a regular file), read from its
