@@ -324,6 +324,11 @@ TEST(IGESControl_ReadHealing, EveryFaceReadIsAConnectedRepresentationWithAgreein
        const StaticValue aMode("write.surfacecurve.mode", "0");
        writeShape(BRepToIGESTest::box(10, 20, 30), 0, f);
      }},
+    {"half cylinder in faces mode without parameter curves",
+     [](const char* f) {
+       const StaticValue aMode("write.surfacecurve.mode", "0");
+       writeShape(halfCylinder(), 0, f);
+     }},
   };
   int aNb = 0;
   for (const Case& aCase : aCases)
@@ -337,8 +342,86 @@ TEST(IGESControl_ReadHealing, EveryFaceReadIsAConnectedRepresentationWithAgreein
     std::cout << aCase.myName << ": " << aFig.Line() << "\n";
     // The two sample files hold curves only: no face, nothing to heal.
     if (aCase.myName.find("sample.igs") == std::string::npos)
+    {
       EXPECT_GT(aFig.faces, 0) << aCase.myName;
+    }
     EXPECT_TRUE(aFig.Valid()) << aCase.myName << ": " << aFig.Line();
+  }
+}
+
+// The outer boundary in parameter space only, open at its closing joint by
+// 0.2 in v (2 in model space), above the maximal tolerance 1: that joint
+// stays open, the others are shared, and the trimmed surface carries the
+// warning.
+TEST(IGESControl_ReadHealing, AGapAboveTheMaximalToleranceStaysOpenAndIsReportedOnTheSurface)
+{
+  IGESControl_Controller::Init();
+  const StaticValue                 aMax("read.maxprecision.val", "1");
+  const Handle(IGESData_IGESEntity) aS = sheetSurface();
+  Handle(IGESGeom_CurveOnSurface)   aCOS = new IGESGeom_CurveOnSurface;
+  aCOS->Init(2, aS, composite({uvLine(0, 0, 1, 0), uvLine(1, 0, 1, 1), uvLine(1, 1, 0, 1), uvLine(0, 1, 0, 0.2)}),
+             nullptr, 1);
+  Handle(IGESGeom_TrimmedSurface) aT = new IGESGeom_TrimmedSurface;
+  aT->Init(aS, 1, aCOS, nullptr);
+  TempFile aFile("gap");
+  writeEntities({aT}, aFile.Name());
+  const Read aRead = readFile(aFile.Name());
+  ASSERT_FALSE(aRead.shape.IsNull());
+  const Figures aFig = MendoraShapeChecks::Measure(aRead.shape);
+  EXPECT_EQ(aFig.joints, 4) << aFig.Line();
+  EXPECT_EQ(aFig.sharedJoints, 3) << aFig.Line();
+  EXPECT_EQ(aFig.edgesWithCurve3d, aFig.edges) << aFig.Line();
+
+  Handle(Standard_Transient) aRead144;
+  for (int i = 1; i <= aRead.model->NbEntities(); ++i)
+    if (aRead.model->Value(i)->IsKind(STANDARD_TYPE(IGESGeom_TrimmedSurface)))
+      aRead144 = aRead.model->Value(i);
+  ASSERT_FALSE(aRead144.IsNull());
+  const Handle(Interface_Check) aCheck = aRead.process->Check(aRead144);
+  ASSERT_FALSE(aCheck.IsNull());
+  std::vector<std::string> aKeys;
+  for (int k = 1; k <= aCheck->NbWarnings(); ++k)
+    aKeys.emplace_back(aCheck->CWarning(k, Standard_False));
+  EXPECT_TRUE(has(aKeys, "ShapeProcess_4"));
+}
+
+// The sequence is the user's: a resource naming an unknown operator leaves
+// the faces as translated, with a warning; one without the connecting
+// operator leaves the joints as the translation made them.
+TEST(IGESControl_ReadHealing, TheResourceChoosesTheOperators)
+{
+  IGESControl_Controller::Init();
+  TempFile aFile("sequence");
+  writeEntities({trimmed(Given::Only3d, 0.0)}, aFile.Name());
+  struct Case
+  {
+    const char* myText;
+    const char* myKey;
+    bool        myWithPCurves;
+  };
+  const Case aCases[] = {
+    {"FromIGES.exec.op : FixEdges2d Heal\n", "ShapeProcess_3", false},
+    {"FromIGES.exec.op : FixEdges2d\n", nullptr, true},
+    {"ToIGES.exec.op :\n", "ShapeProcess_2", false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    TempFile aResource("resource");
+    std::ofstream(aResource.Name()) << aCase.myText;
+    const StaticValue aName("read.iges.resource.name", aResource.Name());
+    const Read        aRead = readFile(aFile.Name());
+    ASSERT_FALSE(aRead.shape.IsNull());
+    const Figures aFig = MendoraShapeChecks::Measure(aRead.shape);
+    EXPECT_EQ(aFig.usesWithoutPCurve, aCase.myWithPCurves ? 0 : 4) << aCase.myText;
+    const std::vector<std::string> aKeys = warningKeys(aRead);
+    if (aCase.myKey != nullptr)
+    {
+      EXPECT_TRUE(has(aKeys, aCase.myKey)) << aCase.myText;
+    }
+    else
+    {
+      EXPECT_FALSE(has(aKeys, "ShapeProcess_3")) << aCase.myText;
+    }
   }
 }
 
