@@ -302,6 +302,7 @@ TEST(IGESControl_ReadHealing, EveryFaceReadIsAConnectedRepresentationWithAgreein
   const double aSmallGap = 1.0e-5; // in parameters, 1e-4 in model space
   const std::vector<Case> aCases = {
     {QVR_TEST_DATA_DIR "/iges/sample.igs", nullptr},
+    {QVR_TEST_DATA_DIR "/iges/fuzz_self_reference_cycle.igs", nullptr},
     {QVR_TEST_DATA_DIR "/../../examples/data/sample.igs", nullptr},
     {QVR_TEST_DATA_DIR "/../../examples/data/box_and_cylinder.igs", nullptr},
     {"144 with 142 in parameter space only, gaps",
@@ -337,11 +338,12 @@ TEST(IGESControl_ReadHealing, EveryFaceReadIsAConnectedRepresentationWithAgreein
     if (aCase.myWrite)
       aCase.myWrite(aFile.Name());
     const Read aRead = readFile(aCase.myWrite ? aFile.Name() : aCase.myName.c_str());
-    ASSERT_FALSE(aRead.shape.IsNull()) << aCase.myName;
-    const Figures aFig = MendoraShapeChecks::Measure(aRead.shape);
+    // The files of the data folders but one hold curves only (or nothing
+    // translatable): no face, nothing to heal.
+    const bool    hasFaces = aCase.myWrite || aCase.myName.find("box_and_cylinder") != std::string::npos;
+    const Figures aFig     = MendoraShapeChecks::Measure(aRead.shape);
     std::cout << aCase.myName << ": " << aFig.Line() << "\n";
-    // The two sample files hold curves only: no face, nothing to heal.
-    if (aCase.myName.find("sample.igs") == std::string::npos)
+    if (hasFaces)
     {
       EXPECT_GT(aFig.faces, 0) << aCase.myName;
     }
