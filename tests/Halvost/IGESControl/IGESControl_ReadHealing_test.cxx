@@ -10,7 +10,9 @@
 #include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepLib_MakeFace.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <gp_Pln.hxx>
 #include <Geom_Line.hxx>
 #include <IGESBasic_HArray1OfHArray1OfIGESEntity.hxx>
 #include <IGESControl_Controller.hxx>
@@ -240,6 +242,25 @@ TopoDS_Shape halfCylinder()
   return BRepPrimAPI_MakeRevol(anEdge, gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), M_PI, Standard_False).Shape();
 }
 
+// A whole cylinder of radius 5 and height 8 (one face closed on its seam).
+TopoDS_Shape fullCylinder()
+{
+  const TopoDS_Edge anEdge =
+    BRepBuilderAPI_MakeEdge(new Geom_Line(gp_Pnt(5, 0, 0), gp_Dir(0, 0, 1)), 0.0, 8.0).Edge();
+  return BRepPrimAPI_MakeRevol(anEdge, gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 2 * M_PI, Standard_False).Shape();
+}
+
+// The square [0, 10]^2 of the plane z = 0 with a square hole [4, 6]^2.
+TopoDS_Shape holedSquare()
+{
+  using BRepToIGESTest::polygon;
+  const TopoDS_Wire anOuter = polygon({gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(0, 10, 0)});
+  TopoDS_Wire       aHole   = polygon({gp_Pnt(4, 4, 0), gp_Pnt(4, 6, 0), gp_Pnt(6, 6, 0), gp_Pnt(6, 4, 0)});
+  BRepLib_MakeFace  aMaker(gp_Pln(gp_Ax3()), anOuter, Standard_False);
+  aMaker.Add(aHole);
+  return aMaker.Face();
+}
+
 void writeShape(const TopoDS_Shape& theShape, const int theMode, const char* theFile)
 {
   IGESControl_Writer aWriter("MM", theMode);
@@ -319,6 +340,10 @@ TEST(IGESControl_ReadHealing, EveryFaceReadIsAConnectedRepresentationWithAgreein
     {"box in B-rep mode (186/514/510/508/504/502)",
      [](const char* f) { writeShape(BRepToIGESTest::box(10, 20, 30), 1, f); }},
     {"half cylinder in faces mode", [](const char* f) { writeShape(halfCylinder(), 0, f); }},
+    {"whole cylinder in faces mode", [](const char* f) { writeShape(fullCylinder(), 0, f); }},
+    {"whole cylinder in B-rep mode", [](const char* f) { writeShape(fullCylinder(), 1, f); }},
+    {"square with a hole in faces mode", [](const char* f) { writeShape(holedSquare(), 0, f); }},
+    {"square with a hole in B-rep mode", [](const char* f) { writeShape(holedSquare(), 1, f); }},
     {"half cylinder in B-rep mode", [](const char* f) { writeShape(halfCylinder(), 1, f); }},
     {"box in faces mode without parameter curves",
      [](const char* f) {
