@@ -226,6 +226,36 @@ Handle(IGESData_IGESEntity) bounded(const bool theWithParameterCurves, const dou
   return aBS;
 }
 
+// Two trimmed surfaces of the sheet, u in [0, 1/2] and [1/2, 1], bounded in
+// model space only, the side u = 1/2 of both being one line entity (the
+// two faces meet along it, each with a small gap at its other corners).
+std::vector<Handle(IGESData_IGESEntity)> twoHalves()
+{
+  const Handle(IGESData_IGESEntity) aS      = sheetSurface();
+  const Handle(IGESData_IGESEntity) aMiddle = line(sheet(0.5, 0), sheet(0.5, 1));
+  std::vector<Handle(IGESData_IGESEntity)> aFaces;
+  for (int k = 0; k < 2; ++k)
+  {
+    const double u0 = 0.5 * k, u1 = u0 + 0.5;
+    // The halves of the arches as lines would leave the surface: the sides
+    // v = 0 and v = 1 run as polylines of the arch's points.
+    std::vector<Handle(IGESData_IGESEntity)> aSides;
+    const int aNb = 8;
+    for (int i = 0; i < aNb; ++i)
+      aSides.push_back(line(sheet(u0 + 0.5 * i / aNb, 0), sheet(u0 + 0.5 * (i + 1) / aNb, 0)));
+    aSides.push_back(k == 0 ? aMiddle : line(sheet(u1, 0), sheet(u1, 1)));
+    for (int i = aNb; i > 0; --i)
+      aSides.push_back(line(sheet(u0 + 0.5 * i / aNb, 1), sheet(u0 + 0.5 * (i - 1) / aNb, 1)));
+    aSides.push_back(k == 0 ? line(sheet(u0, 1), sheet(u0, 0)) : aMiddle);
+    Handle(IGESGeom_CurveOnSurface) aCOS = new IGESGeom_CurveOnSurface;
+    aCOS->Init(1, aS, nullptr, composite(aSides), 2);
+    Handle(IGESGeom_TrimmedSurface) aT = new IGESGeom_TrimmedSurface;
+    aT->Init(aS, 1, aCOS, nullptr);
+    aFaces.push_back(aT);
+  }
+  return aFaces;
+}
+
 void writeEntities(const std::vector<Handle(IGESData_IGESEntity)>& theEntities, const char* theFile)
 {
   IGESControl_Writer aWriter("MM", 0);
@@ -333,6 +363,8 @@ TEST(IGESControl_ReadHealing, EveryFaceReadIsAConnectedRepresentationWithAgreein
      [&](const char* f) { writeEntities({trimmed(Given::Both, aSmallGap)}, f); }},
     {"144 with 142 given both ways, 3D arches over [0, 3]",
      [&](const char* f) { writeEntities({trimmed(Given::Both, 0.0, 3.0)}, f); }},
+    {"two 144 sharing the line entity of their common side",
+     [&](const char* f) { writeEntities(twoHalves(), f); }},
     {"143 with 141 of model curves only", [&](const char* f) { writeEntities({bounded(false, 0.0)}, f); }},
     {"143 with 141 of model and parameter curves, gaps",
      [&](const char* f) { writeEntities({bounded(true, aSmallGap)}, f); }},
