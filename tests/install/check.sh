@@ -18,7 +18,10 @@ libdir="$(dirname "$(find "$prefix" -name 'libHalvost.so' | head -1)")"
 echo "== find_package(QVR)"
 cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/consumer" >/dev/null
-"$work/consumer/consumer" "$sample"
+"$work/consumer/consumer" "$sample" | tee "$work/consumer.out"
+# The processing resource is the installed one, not the source tree's.
+grep -q "processing resource in $prefix/" "$work/consumer.out" \
+  || { echo "processing resource not found in the installed tree" >&2; exit 1; }
 
 echo "== pkg-config qvr-halvost"
 flags="$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs qvr-halvost)"
@@ -37,6 +40,7 @@ ${CXX:-c++} -std=c++17 "$here/consumer/main.cxx" -o "$work/plain" \
 
 # The message file of the exchange library is installed beside the libraries.
 [ -f "$prefix/share/qvr/resources/IGES" ] || { echo "message file not installed" >&2; exit 1; }
+[ -f "$prefix/share/qvr/resources/processing/IGES" ] || { echo "processing resource not installed" >&2; exit 1; }
 
 # No installed library may depend on the build tree.
 if readelf -d "$libdir"/lib*.so | grep -E 'R(UN)?PATH' | grep -v '\$ORIGIN'; then

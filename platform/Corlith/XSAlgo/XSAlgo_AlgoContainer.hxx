@@ -1,13 +1,29 @@
 // The exchange framework's shape-processing hook, called around each
 // translation: PrepareForTransfer before it, ProcessShape on the translated
 // shape, MergeTransferInfo to record in the transfer process what the
-// processing changed.
+// processing reported.
 //
-// This container processes nothing: ProcessShape gives its input shape
-// back unchanged and leaves the information object null, and the merges
-// record nothing.  The names of the resource and sequence parameters are
-// accepted for the processing a derived container may do.  A norm or an
-// application installs its own container with XSAlgo::SetAlgoContainer.
+// ProcessShape(shape, prec, maxTol, resourceParam, sequenceParam, info,
+// progress) runs a sequence of shape-processing operators (ShapeProcess) on
+// a shape that holds faces; other shapes are given back as they are, the
+// information object left null.  The two names are those of static
+// parameters whose values are the resource's name and the sequence's name
+// (a name that is not a static parameter is taken as the value itself).
+// The resource is the file of that name in the directory that the static
+// parameter "xstep.resource.dir" names (the name itself when it holds a
+// '/').  The operators work in place: the shape given back is the shape
+// given, its sub-shapes changed.  The information object is the run's
+// ShapeProcess_Context, with the warnings recorded against sub-shapes; a
+// resource that cannot be read, a sequence it does not hold or an operator
+// unknown to the library leaves the shape as it is, with a warning against
+// the whole shape.
+//
+// MergeTransferInfo (read side) records each warning of the information
+// object against the start entity, among those mapped after theStartItem,
+// whose shape result is the warned sub-shape (its location aside), or else the last of them
+// whose result holds it, or else the last of them.  The write side records
+// nothing.  A norm or an application installs its own container with
+// XSAlgo::SetAlgoContainer.
 #ifndef XSAlgo_AlgoContainer_HeaderFile
 #define XSAlgo_AlgoContainer_HeaderFile
 

@@ -1,5 +1,6 @@
 #include <ShapeAlgo_AlgoContainer.hxx>
 
+
 #include <BRepLib_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -7,6 +8,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Precision.hxx>
+#include <ShapeFix_Wire.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
@@ -324,13 +326,17 @@ Standard_Boolean ShapeAlgo_AlgoContainer::ConnectNextWire(const Handle(ShapeAnal
   theNextReversed  = aBest == 1 || aBest == 3;
   if (theChainReversed)
     aChain->Reverse();
+  const Standard_Integer aJoint = aChain->NbEdges() + 1;
   if (!theNextReversed)
-  {
     aChain->Add(theNext);
-    return Standard_True;
-  }
-  for (Standard_Integer i = theNext->NbEdges(); i >= 1; --i)
-    aChain->Add(TopoDS::Edge(theNext->Edge(i).Reversed()));
+  else
+    for (Standard_Integer i = theNext->NbEdges(); i >= 1; --i)
+      aChain->Add(TopoDS::Edge(theNext->Edge(i).Reversed()));
+  // The piece starts at the chain's end vertex.
+  ShapeFix_Wire aFix;
+  aFix.Load(aChain);
+  aFix.ClosedWireMode() = Standard_False;
+  aFix.FixConnected(aJoint, theMaxTol);
   return Standard_True;
 }
 

@@ -21,7 +21,9 @@
 // the smallest gap between the vertex points is taken, a way without
 // reversal winning a tie.  False, and nothing changed, when that gap
 // exceeds maxTol or next holds no edge.  An empty chain takes next as it
-// is (gap 0).  The vertices are not merged: that is the wire fixer's job.
+// is (gap 0).  At the joint the piece's first edge is given the chain's end
+// vertex, whose tolerance grows to cover the gap (ShapeFix_Wire::
+// FixConnected); the joints inside the piece are left as they are.
 //
 // ConvertToPeriodic(surface): a B-spline surface closed but not periodic in
 // U (or V), clamped at both ends of that direction, gives the same surface

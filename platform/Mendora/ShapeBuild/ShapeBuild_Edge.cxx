@@ -1,14 +1,33 @@
 #include <ShapeBuild_Edge.hxx>
 
+#include <AdvApprox_ApproxAFunction.hxx>
+#include <AdvApprox_EvaluatorFunction.hxx>
+#include <AdvApprox_PrefAndRec.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_Surface.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <Standard_DomainError.hxx>
+#include <Standard_Failure.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+
+#include <cmath>
+#include <type_traits>
+#include <vector>
 
 namespace
 {
@@ -164,4 +183,188 @@ void ShapeBuild_Edge::RemovePCurve(const TopoDS_Edge& theEdge, const TopoDS_Face
 void ShapeBuild_Edge::RemoveCurve3d(const TopoDS_Edge& theEdge) const
 {
   BRep_Builder().UpdateEdge(theEdge, Handle(Geom_Curve)(), 0.0);
+}
+
+// ---- 3D curves from parameter curves
+
+namespace
+{
+// The surface along a parameter curve, as the approximation evaluates it.
+class CurveOnSurfaceFunction : public AdvApprox_EvaluatorFunction
+{
+public:
+  CurveOnSurfaceFunction(const Geom2d_Curve& theC, const Geom_Surface& theS) : myC(theC), myS(theS) {}
+
+  void Evaluate(Standard_Integer* /*theDimension*/, Standard_Real /*theStartEnd*/[2], Standard_Real* theParameter,
+                Standard_Integer* theDerivativeRequest, Standard_Real* theResult,
+                Standard_Integer* theErrorCode) override
+  {
+    gp_Pnt2d aUV;
+    gp_Vec2d aD1, aD2;
+    gp_Pnt   aP;
+    gp_Vec   aSu, aSv, aSuu, aSvv, aSuv, aV;
+    switch (*theDerivativeRequest)
+    {
+      case 0:
+        myC.D0(*theParameter, aUV);
+        myS.D0(aUV.X(), aUV.Y(), aP);
+        aV = gp_Vec(aP.XYZ());
+        break;
+      case 1:
+        myC.D1(*theParameter, aUV, aD1);
+        myS.D1(aUV.X(), aUV.Y(), aP, aSu, aSv);
+        aV = aSu * aD1.X() + aSv * aD1.Y();
+        break;
+      default:
+        myC.D2(*theParameter, aUV, aD1, aD2);
+        myS.D2(aUV.X(), aUV.Y(), aP, aSu, aSv, aSuu, aSvv, aSuv);
+        aV = aSuu * (aD1.X() * aD1.X()) + aSuv * (2.0 * aD1.X() * aD1.Y()) + aSvv * (aD1.Y() * aD1.Y())
+           + aSu * aD2.X() + aSv * aD2.Y();
+        break;
+    }
+    theResult[0]  = aV.X();
+    theResult[1]  = aV.Y();
+    theResult[2]  = aV.Z();
+    *theErrorCode = std::isfinite(aV.X()) && std::isfinite(aV.Y()) && std::isfinite(aV.Z()) ? 0 : 1;
+  }
+
+private:
+  const Geom2d_Curve& myC;
+  const Geom_Surface& myS;
+};
+
+gp_Pnt onPlane(const gp_Ax3& thePos, const gp_Pnt2d& theUV)
+{
+  return gp_Pnt(thePos.Location().XYZ() + thePos.XDirection().XYZ() * theUV.X()
+                + thePos.YDirection().XYZ() * theUV.Y());
+}
+
+gp_Dir onPlane(const gp_Ax3& thePos, const gp_Dir2d& theD)
+{
+  return gp_Dir(thePos.XDirection().XYZ() * theD.X() + thePos.YDirection().XYZ() * theD.Y());
+}
+
+template <class Curve2d, class Curve3d>
+Handle(Geom_Curve) mappedPoles(const Curve2d& theC, const gp_Ax3& thePos)
+{
+  TColgp_Array1OfPnt   aPoles(1, theC.NbPoles());
+  TColStd_Array1OfReal aWeights(1, theC.NbPoles());
+  for (Standard_Integer i = 1; i <= theC.NbPoles(); ++i)
+  {
+    aPoles(i)   = onPlane(thePos, theC.Pole(i));
+    aWeights(i) = theC.Weight(i);
+  }
+  if constexpr (std::is_same_v<Curve3d, Geom_BSplineCurve>)
+  {
+    if (theC.IsRational())
+      return new Geom_BSplineCurve(aPoles, aWeights, theC.Knots(), theC.Multiplicities(), theC.Degree(),
+                                   theC.IsPeriodic());
+    return new Geom_BSplineCurve(aPoles, theC.Knots(), theC.Multiplicities(), theC.Degree(), theC.IsPeriodic());
+  }
+  else
+  {
+    if (theC.IsRational())
+      return new Geom_BezierCurve(aPoles, aWeights);
+    return new Geom_BezierCurve(aPoles);
+  }
+}
+
+// The exact image of a parameter curve on a plane, parameterised as the
+// parameter curve; null for curves of other kinds.
+Handle(Geom_Curve) imageOnPlane(const Handle(Geom2d_Curve)& theC, const gp_Ax3& thePos)
+{
+  if (Handle(Geom2d_TrimmedCurve) aT = Handle(Geom2d_TrimmedCurve)::DownCast(theC))
+  {
+    const Handle(Geom_Curve) aBasis = imageOnPlane(aT->BasisCurve(), thePos);
+    if (aBasis.IsNull())
+      return aBasis;
+    return new Geom_TrimmedCurve(aBasis, aT->FirstParameter(), aT->LastParameter());
+  }
+  if (Handle(Geom2d_Line) aL = Handle(Geom2d_Line)::DownCast(theC))
+    return new Geom_Line(onPlane(thePos, aL->Location()), onPlane(thePos, aL->Direction()));
+  if (Handle(Geom2d_Circle) aC = Handle(Geom2d_Circle)::DownCast(theC))
+  {
+    const gp_Ax22d anAx = aC->Circ2d().Axis();
+    const gp_Dir    aX   = onPlane(thePos, anAx.XDirection());
+    const gp_Dir    aY   = onPlane(thePos, anAx.YDirection());
+    return new Geom_Circle(gp_Ax2(onPlane(thePos, anAx.Location()), aX.Crossed(aY), aX), aC->Radius());
+  }
+  if (Handle(Geom2d_BSplineCurve) aB = Handle(Geom2d_BSplineCurve)::DownCast(theC))
+    return mappedPoles<Geom2d_BSplineCurve, Geom_BSplineCurve>(*aB, thePos);
+  if (Handle(Geom2d_BezierCurve) aB = Handle(Geom2d_BezierCurve)::DownCast(theC))
+    return mappedPoles<Geom2d_BezierCurve, Geom_BezierCurve>(*aB, thePos);
+  return Handle(Geom_Curve)();
+}
+
+// The knots of a B-spline parameter curve (trimmed or not) inside
+// (theFirst, theLast), where the surface along it may be less regular.
+TColStd_Array1OfReal cutsOf(const Handle(Geom2d_Curve)& theC, const Standard_Real theFirst,
+                            const Standard_Real theLast)
+{
+  Handle(Geom2d_Curve) aC = theC;
+  while (Handle(Geom2d_TrimmedCurve) aT = Handle(Geom2d_TrimmedCurve)::DownCast(aC))
+    aC = aT->BasisCurve();
+  std::vector<Standard_Real> aCuts;
+  if (Handle(Geom2d_BSplineCurve) aB = Handle(Geom2d_BSplineCurve)::DownCast(aC))
+    for (Standard_Integer i = 1; i <= aB->NbKnots(); ++i)
+      if (aB->Knot(i) > theFirst + Precision::PConfusion() && aB->Knot(i) < theLast - Precision::PConfusion())
+        aCuts.push_back(aB->Knot(i));
+  if (aCuts.empty())
+    aCuts.push_back(0.5 * (theFirst + theLast));
+  TColStd_Array1OfReal anArray(1, static_cast<Standard_Integer>(aCuts.size()));
+  for (std::size_t i = 0; i < aCuts.size(); ++i)
+    anArray(static_cast<Standard_Integer>(i) + 1) = aCuts[i];
+  return anArray;
+}
+} // namespace
+
+Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge, const Standard_Real theTol) const
+{
+  BRep_TEdge* anE = BRep_Tool::TShapeOf<BRep_TEdge>(theEdge, TopAbs_EDGE, "ShapeBuild_Edge::BuildCurve3d");
+  if (anE->Degenerated() || !anE->Curve().IsNull() || anE->CurvesOnSurface().empty())
+    return Standard_False;
+  const BRep_TEdge::CurveOnSurface& aCS    = anE->CurvesOnSurface().front();
+  const Standard_Real               aFirst = aCS.First, aLast = aCS.Last;
+  if (aCS.PCurve.IsNull() || aCS.Surface.IsNull() || !validRange(aFirst, aLast))
+    return Standard_False;
+
+  Handle(Geom_Curve) aCurve;
+  Standard_Real      anError = 0.0;
+  Handle(Geom_Surface) aBasis = aCS.Surface;
+  while (Handle(Geom_RectangularTrimmedSurface) aT = Handle(Geom_RectangularTrimmedSurface)::DownCast(aBasis))
+    aBasis = aT->BasisSurface();
+  if (Handle(Geom_Plane) aPlane = Handle(Geom_Plane)::DownCast(aBasis))
+    aCurve = imageOnPlane(aCS.PCurve, aPlane->Position());
+  if (aCurve.IsNull())
+  {
+    const Standard_Real           aTol = std::max(theTol, Precision::Confusion());
+    Handle(TColStd_HArray1OfReal) aTol3d = new TColStd_HArray1OfReal(1, 1, aTol);
+    Handle(TColStd_HArray1OfReal) aNone;
+    const GeomAbs_Shape aCont = aCS.PCurve->Continuity() == GeomAbs_C0 || aCS.Surface->Continuity() == GeomAbs_C0
+                                  ? GeomAbs_C0
+                                  : GeomAbs_C1;
+    const TColStd_Array1OfReal aCuts = cutsOf(aCS.PCurve, aFirst, aLast);
+    const AdvApprox_PrefAndRec aCutTool(aCuts, aCuts, 5.0);
+    CurveOnSurfaceFunction     aFunc(*aCS.PCurve, *aCS.Surface);
+    try
+    {
+      const AdvApprox_ApproxAFunction anApprox(0, 0, 1, aNone, aNone, aTol3d, aFirst, aLast, aCont, 11, 200, aFunc,
+                                               aCutTool);
+      if (!anApprox.HasResult())
+        return Standard_False;
+      TColgp_Array1OfPnt aPoles(1, anApprox.NbPoles());
+      anApprox.Poles(1, aPoles);
+      aCurve  = new Geom_BSplineCurve(aPoles, anApprox.Knots()->Array1(), anApprox.Multiplicities()->Array1(),
+                                      anApprox.Degree());
+      anError = anApprox.MaxError(3, 1);
+    }
+    catch (const Standard_Failure&)
+    {
+      return Standard_False;
+    }
+  }
+  anE->Curve(aCurve, aCS.Location);
+  anE->Range(aFirst, aLast);
+  anE->UpdateTolerance(anError);
+  return Standard_True;
 }

@@ -16,6 +16,17 @@
 // any factor; a factor other than 1 on another kind of curve raises
 // Standard_DomainError (its image is not a curve of its own kind).
 //
+// BuildCurve3d(edge, tol) gives an edge without a 3D curve one: the image
+// of its first parameter curve on that curve's surface, over the same range,
+// so that the two agree at every parameter.  On a plane, lines, circles and
+// B-spline or Bezier curves (trimmed or not) give their exact images; any
+// other pair gives a B-spline approximation within tol (at least
+// Precision::Confusion()), cut first at the knots of a B-spline parameter
+// curve.  The edge's tolerance grows to the approximation's error bound,
+// and its vertices to the distance from the new curve's ends.  False, and
+// nothing changed, for a degenerated edge, an edge that has a 3D curve or
+// has no parameter curve, or an approximation that fails.
+//
 // RemovePCurve(edge, face) drops the parameter curves of the edge on the
 // face's surface; RemoveCurve3d(edge) drops its 3D curve.  Both change the
 // edge in place.
@@ -47,6 +58,8 @@ public:
   Standard_EXPORT Handle(Geom2d_Curve) TransformPCurve(const Handle(Geom2d_Curve)& thePCurve, const gp_Trsf2d& theTrsf,
                                                        const Standard_Real theUFactor, Standard_Real& theFirst,
                                                        Standard_Real& theLast) const;
+
+  Standard_EXPORT Standard_Boolean BuildCurve3d(const TopoDS_Edge& theEdge, const Standard_Real theTol) const;
 
   Standard_EXPORT void RemovePCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace) const;
   Standard_EXPORT void RemoveCurve3d(const TopoDS_Edge& theEdge) const;

@@ -21,6 +21,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
+#include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
@@ -179,10 +180,21 @@ Handle(Geom2d_Curve) reparameterised(const Handle(Geom2d_Curve)& theC, const Sta
     return Handle(Geom2d_Curve)();
   if (Handle(Geom2d_Line) aLine = Handle(Geom2d_Line)::DownCast(theC))
   {
-    if (Abs((theL2 - theF2) - (theL1 - theF1)) > Precision::PConfusion())
-      return Handle(Geom2d_Curve)();
-    const gp_Vec2d aD(aLine->Direction());
-    return new Geom2d_Line(aLine->Value(theF1).Translated(-theF2 * aD), aLine->Direction());
+    if (Abs((theL2 - theF2) - (theL1 - theF1)) <= Precision::PConfusion())
+    {
+      const gp_Vec2d aD(aLine->Direction());
+      return new Geom2d_Line(aLine->Value(theF1).Translated(-theF2 * aD), aLine->Direction());
+    }
+    // Another span: the used segment as a degree-1 B-spline.
+    TColgp_Array1OfPnt2d    aPoles(1, 2);
+    TColStd_Array1OfReal    aKnots(1, 2);
+    TColStd_Array1OfInteger aMults(1, 2);
+    aMults.Init(2);
+    aPoles(1) = aLine->Value(theF1);
+    aPoles(2) = aLine->Value(theL1);
+    aKnots(1) = theF2;
+    aKnots(2) = theL2;
+    return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
   }
   Handle(Geom2d_BSplineCurve) aB = Handle(Geom2d_BSplineCurve)::DownCast(theC);
   if (aB.IsNull())
@@ -196,13 +208,17 @@ Handle(Geom2d_Curve) reparameterised(const Handle(Geom2d_Curve)& theC, const Sta
 }
 } // namespace
 
-Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                             const Standard_Real theMaxDeviation)
 {
   myStatus = 0;
   const Handle(Geom_Plane) aPlane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(theFace));
   if (aPlane.IsNull())
   {
-    myStatus = bit(ShapeExtend_FAIL1);
+    if (theMaxDeviation > 0.0 && storedOn(theEdge, theFace) == nullptr)
+      return addProjection(theEdge, theFace, theMaxDeviation);
+    if (storedOn(theEdge, theFace) == nullptr || !(theMaxDeviation > 0.0))
+      myStatus = bit(ShapeExtend_FAIL1);
     return Standard_False;
   }
   if (storedOn(theEdge, theFace) != nullptr)
@@ -232,6 +248,31 @@ Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const T
   const Standard_Integer aKept = myStatus;
   FixVertexTolerance(theEdge);
   myStatus |= aKept;
+  return Standard_True;
+}
+
+Standard_Boolean ShapeFix_Edge::addProjection(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                              const Standard_Real theMaxDeviation)
+{
+  Standard_Real              aFirst = 0.0, aLast = 0.0, aDev = 0.0;
+  const Handle(Geom_Curve)   aC = BRep_Tool::Curve(theEdge, aFirst, aLast);
+  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
+  const Handle(Geom2d_Curve) aPC =
+    aC.IsNull() ? Handle(Geom2d_Curve)()
+                : ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aFirst, aLast, aS, BRep_Tool::Tolerance(theEdge),
+                                                                aDev);
+  if (aPC.IsNull() || aDev > theMaxDeviation)
+  {
+    myStatus = bit(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  BRep_Builder aB;
+  aB.UpdateEdge(theEdge, aPC, theFace, 0.0);
+  aB.Range(theEdge, theFace, aFirst, aLast);
+  if (aDev * THE_MARGIN > BRep_Tool::Tolerance(theEdge))
+    aB.UpdateEdge(theEdge, aDev * THE_MARGIN);
+  FixVertexTolerance(theEdge);
+  myStatus = bit(ShapeExtend_DONE1);
   return Standard_True;
 }
 

@@ -2,24 +2,30 @@
 // (every shape that shares it sees the change), leaves a valid edge as it
 // is, and records what it did in a status word (Status(ShapeExtend_...)).
 //
-// FixAddPCurve(edge, face): an edge without a parameter curve on a planar
-// face gets one, the 3D curve seen in the plane's frame: exact for lines,
+// FixAddPCurve(edge, face[, maxDeviation]): an edge without a parameter
+// curve on a planar face gets one, the 3D curve seen in the plane's frame: exact for lines,
 // conics and B-spline or Bezier curves lying in the plane; a line, a conic
 // parallel to the plane or a B-spline or Bezier curve lying off the plane
 // (imported data slightly out of plane) gets its orthogonal projection, and
 // the edge's tolerance grows to the distance between the two, measured on
-// dense samples.  DONE1: a curve was added.  FAIL1: the face is not planar
-// or the curve cannot be projected (no 3D curve, a conic tilted to the
-// plane, another kind of curve).  An edge that has a curve on the face is
-// left alone (OK).
+// dense samples.  On a face that is not planar, given a maxDeviation above
+// 0, the edge gets the projection of its 3D curve on the surface
+// (ShapeConstruct_ProjectCurveOnSurface, within the edge's tolerance) when
+// the two lie within maxDeviation of each other, the tolerance growing to
+// their distance.  DONE1: a curve was added.  FAIL1: the face is not
+// planar (and no maxDeviation, or a projection that fails or lies further
+// away), or the curve cannot be projected (no 3D curve, a conic tilted to
+// the plane, another kind of curve).  An edge that has a curve on the face
+// is left alone (OK).
 //
 // FixSameParameter(edge, tol): makes the edge same-parameter.  For each
 // parameter curve of the edge, the distance between the 3D curve at t and
 // the surface at the parameter curve's point at t is measured on dense
 // samples over the range (a parameter curve whose range differs from the
 // 3D range is first given the 3D range when it is a B-spline, by a linear
-// change of its knots, or a line over a span of the same length, by a shift
-// along itself: DONE2; otherwise FAIL2 and the edge stays marked not
+// change of its knots, or a line, by a shift along itself over a span of
+// the same length and as the degree-1 B-spline of its used segment over
+// another: DONE2; otherwise FAIL2 and the edge stays marked not
 // same-parameter).  The edge's tolerance becomes the largest of its own,
 // tol and the largest distance found (a few percent over it, to cover the
 // points between the samples: DONE1 when it grew); its vertices are
@@ -51,7 +57,8 @@ class ShapeFix_Edge : public MMgt_TShared
 public:
   ShapeFix_Edge() = default;
 
-  Standard_EXPORT Standard_Boolean FixAddPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+  Standard_EXPORT Standard_Boolean FixAddPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                const Standard_Real theMaxDeviation = 0.0);
   Standard_EXPORT Standard_Boolean FixSameParameter(const TopoDS_Edge& theEdge, const Standard_Real theTolerance = 0.0);
   Standard_EXPORT Standard_Boolean FixVertexTolerance(const TopoDS_Edge& theEdge);
   Standard_EXPORT Standard_Boolean FixReversed2d(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
@@ -68,6 +75,9 @@ public:
   DEFINE_STANDARD_RTTI(ShapeFix_Edge)
 
 private:
+  Standard_Boolean addProjection(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                 const Standard_Real theMaxDeviation);
+
   Standard_Integer myStatus = 0;
 };
 

@@ -11,6 +11,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace
@@ -79,12 +81,17 @@ void initStatics()
 // Anchors the look-up of the file this library was loaded from.
 const char THE_LIBRARY_ANCHOR = 0;
 
-// Loads the message file "IGES" installed with the library: it lies in the
-// resource directory, whose place relative to the library's own directory
-// is fixed at build time (QVR_HALVOST_RESOURCE_RELDIR).  A library used
-// from its build tree finds none there and takes the copy in the source
-// tree (QVR_HALVOST_RESOURCE_SRCDIR).
-void loadInstalledMessages()
+Standard_Boolean isReadable(const std::string& thePath)
+{
+  return std::ifstream(thePath).good();
+}
+
+// The resource directory installed with the library: its place relative to
+// the library's own directory is fixed at build time
+// (QVR_HALVOST_RESOURCE_RELDIR).  A library used from its build tree finds
+// no message file there and takes the resources of the source tree
+// (QVR_HALVOST_RESOURCE_SRCDIR).
+std::string resourceDirectory()
 {
   Dl_info anInfo;
   if (dladdr(&THE_LIBRARY_ANCHOR, &anInfo) != 0 && anInfo.dli_fname != nullptr)
@@ -92,10 +99,24 @@ void loadInstalledMessages()
     const std::string      aLibrary(anInfo.dli_fname);
     const std::string::size_type aSlash = aLibrary.rfind('/');
     const std::string aDir = aSlash == std::string::npos ? std::string(".") : aLibrary.substr(0, aSlash);
-    if (Message_MsgFile::LoadFile((aDir + "/" QVR_HALVOST_RESOURCE_RELDIR "/IGES").c_str()))
-      return;
+    const std::string anInstalled = aDir + "/" QVR_HALVOST_RESOURCE_RELDIR;
+    if (isReadable(anInstalled + "/IGES"))
+      return anInstalled;
   }
-  Message_MsgFile::LoadFile(QVR_HALVOST_RESOURCE_SRCDIR "/IGES");
+  return QVR_HALVOST_RESOURCE_SRCDIR;
+}
+
+// The directory of the shape-processing resource "IGES", registered as the
+// static parameter "xstep.resource.dir": the one named by the environment
+// variable QVR_XSProcessing when it holds such a file, else the
+// sub-directory "processing" of the resource directory.
+void registerProcessingDirectory(const std::string& theResources)
+{
+  std::string      aDir = theResources + "/processing";
+  const char* const anEnv = std::getenv("QVR_XSProcessing");
+  if (anEnv != nullptr && anEnv[0] != '\0' && isReadable(std::string(anEnv) + "/IGES"))
+    aDir = anEnv;
+  Interface_Static::Init("XSTEP", "xstep.resource.dir", 't', aDir.c_str());
 }
 
 Handle(TCollection_HAsciiString) staticText(const char* theName)
@@ -124,7 +145,9 @@ void IGESData::Init()
 
   initStatics();
   // The texts of the environment's message file replace those installed.
-  loadInstalledMessages();
+  const std::string aResources = resourceDirectory();
+  Message_MsgFile::LoadFile((aResources + "/IGES").c_str());
+  registerProcessingDirectory(aResources);
   Message_MsgFile::LoadFromEnv("QVR_XSMessage", "IGES", "");
 
   // The product text, then its parameter.

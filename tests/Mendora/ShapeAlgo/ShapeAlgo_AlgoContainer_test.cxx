@@ -157,13 +157,15 @@ TEST(ShapeAlgo_AlgoContainer, ConnectNextWireJoinsAtTheNearestEndsReversingWhere
     EXPECT_EQ(aChainReversed, aCase.myChainReversed) << aWhat;
     EXPECT_EQ(aNextReversed, aCase.myNextReversed) << aWhat;
     // The analyser's own wire data now holds the piece after the chain,
-    // the two meeting within the reported gap.
+    // the two sharing the chain's end vertex, which covers the gap.
     ASSERT_EQ(anAnalyser->WireData(), aChain);
     ASSERT_EQ(aChain->NbEdges(), 2);
     EXPECT_TRUE(aChain->Edge(2).IsSame(aPiece));
-    anAnalyser->CheckConnected(2, 1.0e-3);
-    EXPECT_NEAR(anAnalyser->Gap(), aCase.myGap, 1.0e-12) << aWhat;
-    EXPECT_FALSE(anAnalyser->LastCheckStatus(ShapeExtend_FAIL)) << aWhat;
+    EXPECT_FALSE(anAnalyser->CheckConnected(2, 1.0e-3)) << aWhat;
+    EXPECT_EQ(anAnalyser->Gap(), 0.0) << aWhat;
+    const TopoDS_Vertex aShared = TopExp::FirstVertex(aChain->Edge(2), Standard_True);
+    EXPECT_TRUE(aShared.IsSame(TopExp::LastVertex(aChain->Edge(1), Standard_True))) << aWhat;
+    EXPECT_GE(BRep_Tool::Tolerance(aShared), aCase.myGap) << aWhat;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "../MendoraTestShapes.hxx"
 
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
@@ -202,9 +203,19 @@ TEST(ShapeFix_Edge, SameParameterMeasuresTheParameterCurvesAndRaisesTolerancesTo
   EXPECT_TRUE(aFix.FixSameParameter(anOff, 0.05));
   EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(anOff), 0.05);
 
-  // A line over another range cannot be re-parameterised: the edge stays
+  // A line over a range of another length: its used segment, from 0 to 1,
+  // runs over the 3D range [0, 10] as a degree-1 B-spline; the 3D segment
+  // from 0 to 10 is then 9t/10 away at t, 9 at most.
+  const TopoDS_Edge aShorter = lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0.0, 1.0);
+  aFix.FixSameParameter(aShorter);
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE2));
+  EXPECT_TRUE(BRep_Tool::SameParameter(aShorter));
+  EXPECT_NEAR(sampledDeviation(aShorter, aFace), 9.0, 1.0e-9);
+  EXPECT_GE(BRep_Tool::Tolerance(aShorter), 9.0);
+
+  // A circle over another range cannot be re-parameterised: the edge stays
   // marked not same-parameter.
-  const TopoDS_Edge aStuck = lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0.0, 1.0);
+  const TopoDS_Edge aStuck = lineOnPlane(aFace, new Geom2d_Circle(gp_Ax2d(), 1.0), 0.0, 1.0);
   aFix.FixSameParameter(aStuck);
   EXPECT_TRUE(aFix.Status(ShapeExtend_FAIL2));
   EXPECT_FALSE(BRep_Tool::SameParameter(aStuck));

@@ -6,10 +6,13 @@
 #include <IGESData.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESFile_Read.hxx>
+#include <Interface_Static.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -37,5 +40,13 @@ int main(int argc, char** argv)
   }
   const int aNbEntities = aModel->NbEntities();
   std::printf("%s: %d entities\n", argv[1], aNbEntities);
+  // The shape-processing resource read after each translation.
+  const std::string aProcessing = Interface_Static::CVal("xstep.resource.dir");
+  if (!std::ifstream(aProcessing + "/IGES"))
+  {
+    std::fprintf(stderr, "no processing resource in %s\n", aProcessing.c_str());
+    return 1;
+  }
+  std::printf("processing resource in %s\n", aProcessing.c_str());
   return aNbEntities > 0 ? 0 : 1;
 }

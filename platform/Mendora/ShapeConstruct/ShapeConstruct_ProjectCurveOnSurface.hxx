@@ -1,0 +1,32 @@
+// The parameter curve of a 3D curve lying on a surface (within imported
+// data's precision).
+//
+// Perform(curve, first, last, surface, tol, deviation) gives a 2D curve
+// pc over [first, last], parameterised as the 3D curve, with S(pc(t)) the
+// point of the surface nearest to C(t): the points of the curve are
+// inverted on the surface (in closed form on planes, cylinders, cones,
+// spheres and tori, by Newton's method from a grid search and then from the
+// neighbouring point elsewhere), a periodic parameter being kept continuous
+// along the curve, and the inverse approximated by a B-spline within tol
+// (measured on the surface).  deviation is the largest distance between
+// C(t) and S(pc(t)) on dense samples.  Null (deviation infinite) for null
+// input, an empty or infinite range, or a point that cannot be inverted.
+#ifndef ShapeConstruct_ProjectCurveOnSurface_HeaderFile
+#define ShapeConstruct_ProjectCurveOnSurface_HeaderFile
+
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+
+class ShapeConstruct_ProjectCurveOnSurface
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  Standard_EXPORT static Handle(Geom2d_Curve) Perform(const Handle(Geom_Curve)& theCurve, const Standard_Real theFirst,
+                                                      const Standard_Real         theLast,
+                                                      const Handle(Geom_Surface)& theSurface,
+                                                      const Standard_Real theTol, Standard_Real& theDeviation);
+};
+
+#endif

@@ -1,0 +1,64 @@
+// The operators of shape processing.  Each works in place on the faces of
+// the context's shape (the sub-shapes it changes are shared by every shape
+// that uses them) and records against a face what it could not do; edges
+// and wires outside faces are left alone.  Parameters are read under the
+// prefix given ("<sequence>.<operator>.<parameter>", see
+// ShapeProcess_Context::RealVal):
+//
+// FixEdges2d (MaxTolerance, default the maximal tolerance): on each face,
+// an edge without a parameter curve gets one (ShapeFix_Edge::FixAddPCurve:
+// the 3D curve in the plane's frame, or its projection on another surface
+// when the two lie within MaxTolerance), warning "ShapeProcess_8" on the
+// face when none could be made; a parameter curve that runs against its
+// edge is reversed (ShapeFix_Edge::FixReversed2d).
+//
+// BuildCurves3d (Tolerance, default the precision): each edge without a 3D
+// curve (degenerated edges excepted) gets one from its parameter curve and
+// surface (ShapeBuild_Edge::BuildCurve3d, within Tolerance), and its
+// vertices grow to the new curve's ends.  Warning "ShapeProcess_5" on the
+// face when no curve could be built.
+//
+// SameParameter (MaxTolerance, default the maximal tolerance): each edge
+// with a 3D curve and parameter curves is made same-parameter
+// (ShapeFix_Edge::FixSameParameter), its tolerance raised to the largest
+// distance found.  When that exceeds MaxTolerance, or a parameter curve
+// could not be given the 3D range, and the edge lies on one surface only,
+// the 3D curve is rebuilt from the parameter curve instead and the edge
+// measured again (the better of the two outcomes is kept).  An edge still
+// above MaxTolerance, or still not same-parameter, gets warning
+// "ShapeProcess_6" on its face, its tolerance limited to MaxTolerance.
+//
+// FixWireConnected (Tolerance, default the maximal tolerance): in each wire
+// of each face, closed, every joint whose two vertices lie within Tolerance
+// of each other is made to share one vertex whose tolerance covers the gap
+// (ShapeFix_Wire::FixConnected).  A wire that keeps an open joint gets
+// warning "ShapeProcess_4" on its face (the number of the wire in the face,
+// the number of open joints, the largest gap and Tolerance).
+//
+// LimitTolerance (Min, default 0; Max, default the maximal tolerance):
+// brings every tolerance of the shape into [Min, Max]
+// (ShapeFix_ShapeTolerance::LimitTolerance).
+#ifndef ShapeProcess_OperLibrary_HeaderFile
+#define ShapeProcess_OperLibrary_HeaderFile
+
+#include <ShapeProcess_Context.hxx>
+
+#include <string>
+
+class ShapeProcess_OperLibrary
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  Standard_EXPORT static void FixEdges2d(const Handle(ShapeProcess_Context)& theContext, const std::string& thePrefix);
+  Standard_EXPORT static void BuildCurves3d(const Handle(ShapeProcess_Context)& theContext,
+                                            const std::string&                  thePrefix);
+  Standard_EXPORT static void SameParameter(const Handle(ShapeProcess_Context)& theContext,
+                                            const std::string&                  thePrefix);
+  Standard_EXPORT static void FixWireConnected(const Handle(ShapeProcess_Context)& theContext,
+                                               const std::string&                  thePrefix);
+  Standard_EXPORT static void LimitTolerance(const Handle(ShapeProcess_Context)& theContext,
+                                             const std::string&                  thePrefix);
+};
+
+#endif

@@ -1,0 +1,145 @@
+// Shape processing: the resource text, the sequence runner and the
+// operators on small faces.
+#include "../MendoraShapeChecks.hxx"
+#include "../MendoraTestShapes.hxx"
+
+#include <ShapeProcess.hxx>
+#include <ShapeProcess_Context.hxx>
+#include <TopExp.hxx>
+
+using namespace MendoraTestShapes;
+
+namespace
+{
+// The square [0, 1]^2 of the plane z = 0, its four edges each with vertices
+// of their own: the start of side i + 1 lies theGaps[i] away from the end
+// of side i, along the side (the last gap is the joint back to side 1).
+TopoDS_Face squareWithGaps(const std::array<Standard_Real, 4>& theGaps)
+{
+  const gp_Pnt2d aCorner[4] = {gp_Pnt2d(0, 0), gp_Pnt2d(1, 0), gp_Pnt2d(1, 1), gp_Pnt2d(0, 1)};
+  BRep_Builder   aB;
+  TopoDS_Wire    aWire;
+  aB.MakeWire(aWire);
+  for (int i = 0; i < 4; ++i)
+  {
+    const gp_Pnt2d aFrom = aCorner[i], aTo = aCorner[(i + 1) % 4];
+    const gp_Vec2d aDir(aFrom, aTo);
+    const gp_Pnt2d aStart = aFrom.Translated(aDir * theGaps[(i + 3) % 4]);
+    aB.Add(aWire, edge(vertex(aStart.X(), aStart.Y()), vertex(aTo.X(), aTo.Y())));
+  }
+  TopoDS_Face aFace = planeFace();
+  aB.Add(aFace, aWire);
+  return aFace;
+}
+
+Handle(ShapeProcess_Context) context(const TopoDS_Shape& theShape, const std::string& theText)
+{
+  Handle(ShapeProcess_Context) aContext = new ShapeProcess_Context();
+  aContext->LoadResourceText(theText);
+  aContext->SetShape(theShape);
+  aContext->SetPrecision(1.0e-7);
+  aContext->SetMaxTolerance(0.01);
+  return aContext;
+}
+
+std::vector<std::string> warningKeys(const Handle(ShapeProcess_Context)& theContext)
+{
+  std::vector<std::string> aKeys;
+  for (const ShapeProcess_Context::Warning& aWarning : theContext->Warnings())
+    aKeys.emplace_back(aWarning.Message.Key().ToCString());
+  return aKeys;
+}
+} // namespace
+
+TEST(ShapeProcess_Context, ReadsKeysValuesAndParameters)
+{
+  ShapeProcess_Context aContext;
+  aContext.SetPrecision(1.0e-6);
+  aContext.SetMaxTolerance(0.5);
+  aContext.LoadResourceText("! a comment : not a key\n"
+                            "  # another : neither\n"
+                            "\n"
+                            "S.exec.op :  A B  \n"
+                            "S.A.x : 2.5\n"
+                            "S.A.x : 3.5\n"
+                            "no colon here\n"
+                            "S.A.p : Precision\n"
+                            "S.A.m : MaxTolerance\n"
+                            "S.A.bad : 1.5mm\n"
+                            "S.A.empty :\n");
+  EXPECT_FALSE(aContext.IsKey("! a comment"));
+  EXPECT_FALSE(aContext.IsKey("# another"));
+  EXPECT_FALSE(aContext.IsKey("no colon here"));
+  EXPECT_EQ(aContext.StringVal("S.exec.op"), "A B");
+  EXPECT_TRUE(aContext.IsKey("S.A.empty"));
+  EXPECT_EQ(aContext.StringVal("S.A.empty"), "");
+  // The later line wins; the two words name the run's values; anything else
+  // and an absent key give the default.
+  EXPECT_EQ(aContext.RealVal("S.A.x", 0.0), 3.5);
+  EXPECT_EQ(aContext.RealVal("S.A.p", 0.0), 1.0e-6);
+  EXPECT_EQ(aContext.RealVal("S.A.m", 0.0), 0.5);
+  EXPECT_EQ(aContext.RealVal("S.A.bad", 7.0), 7.0);
+  EXPECT_EQ(aContext.RealVal("S.A.empty", 7.0), 7.0);
+  EXPECT_EQ(aContext.RealVal("S.A.none", 7.0), 7.0);
+
+  EXPECT_FALSE(aContext.LoadResourceFile("/nonexistent/folder/IGES"));
+  EXPECT_FALSE(aContext.IsKey("S.exec.op"));
+}
+
+TEST(ShapeProcess, ASequenceThatCannotRunLeavesTheShapeAsItIsWithAWarning)
+{
+  struct Case
+  {
+    const char* myText;
+    const char* myKey; // null: runs
+  };
+  const Case aCases[] = {
+    {"T.exec.op : FixWireConnected\n", "ShapeProcess_2"},
+    {"S.exec.op : FixWireConnected NoSuchOperator\n", "ShapeProcess_3"},
+    {"S.exec.op :\n", nullptr},
+  };
+  for (const Case& aCase : aCases)
+  {
+    const TopoDS_Face aFace = squareWithGaps({1.0e-3, 1.0e-3, 1.0e-3, 1.0e-3});
+    const Handle(ShapeProcess_Context) aContext = context(aFace, aCase.myText);
+    EXPECT_EQ(ShapeProcess::Perform(aContext, "S"), aCase.myKey == nullptr) << aCase.myText;
+    const std::vector<std::string> aKeys = warningKeys(aContext);
+    if (aCase.myKey == nullptr)
+      EXPECT_TRUE(aKeys.empty()) << aCase.myText;
+    else
+    {
+      ASSERT_EQ(aKeys.size(), 1u) << aCase.myText;
+      EXPECT_EQ(aKeys[0], aCase.myKey);
+      EXPECT_TRUE(aContext->Warnings()[0].Shape.IsSame(aFace));
+    }
+    // No operator ran, not even the known one before the unknown.
+    EXPECT_EQ(MendoraShapeChecks::Measure(aFace).sharedJoints, 0) << aCase.myText;
+  }
+}
+
+TEST(ShapeProcess, TheReadingOperatorsMakeAValidFaceAndReportAGapTooLarge)
+{
+  // Gaps of 1e-3 and 4e-3 within the tolerance 0.01, one of 0.2 above it.
+  const TopoDS_Face aFace = squareWithGaps({1.0e-3, 4.0e-3, 0.2, 1.0e-3});
+  const Handle(ShapeProcess_Context) aContext =
+    context(aFace, "S.exec.op : FixEdges2d BuildCurves3d SameParameter FixWireConnected\n"
+                   "S.FixWireConnected.Tolerance : MaxTolerance\n");
+  ASSERT_TRUE(ShapeProcess::Perform(aContext, "S"));
+  const MendoraShapeChecks::Figures aFig = MendoraShapeChecks::Measure(aFace);
+  EXPECT_EQ(aFig.joints, 4);
+  EXPECT_EQ(aFig.sharedJoints, 3);
+  EXPECT_EQ(aFig.edgesWithCurve3d, 4);
+  // The planar face's edges got their parameter curves, which agree.
+  EXPECT_EQ(aFig.usesWithoutPCurve, 0);
+  EXPECT_EQ(aFig.usesWithin, aFig.uses);
+  ASSERT_EQ(warningKeys(aContext), std::vector<std::string>{"ShapeProcess_4"});
+  EXPECT_TRUE(aContext->Warnings()[0].Shape.IsSame(aFace));
+
+  // Each shared vertex covers the gap it closed: the end of side 2 moved
+  // 4e-3 to the kept vertex at the corner (1, 1).
+  Standard_Real aLargest = 0.0;
+  for (TopExp_Explorer anE(aFace, TopAbs_VERTEX); anE.More(); anE.Next())
+    aLargest = std::max(aLargest, BRep_Tool::Tolerance(TopoDS::Vertex(anE.Current())));
+  EXPECT_GE(aLargest, 4.0e-3);
+  EXPECT_LE(aLargest, 4.0e-3 + 1.0e-6);
+}
