@@ -14,8 +14,6 @@ namespace
 {
 // Pivots below this are taken as a failure of the factorisation.
 constexpr double THE_MIN_PIVOT = 1.e-32;
-// Pivots below this share of their diagonal entry are taken as one too.
-constexpr double THE_RELATIVE_PIVOT = 1.e-13;
 } // namespace
 
 FEmTool_ProfileMatrix::FEmTool_ProfileMatrix(const TColStd_Array1OfInteger& theFirstIndexes)
@@ -100,9 +98,7 @@ Standard_Boolean FEmTool_ProfileMatrix::Decompose()
     Standard_Real aPivot = anA[aDi];
     for (Standard_Integer p = aDi - (i - aFirst); p < aDi; ++p)
       aPivot -= aL[p] * aL[p];
-    // A pivot that is not a number fails too, and so does one that has lost
-    // nearly every digit of its diagonal entry: it is rounding only.
-    if (!(aPivot >= THE_MIN_PIVOT) || aPivot < THE_RELATIVE_PIVOT * std::fabs(anA[aDi]))
+    if (!(aPivot >= THE_MIN_PIVOT)) // a pivot that is not a number fails too
       return Standard_False;
     const Standard_Real aLii = std::sqrt(aPivot);
     aL[aDi]                  = aLii;

@@ -44,8 +44,7 @@ public:
   Standard_EXPORT Standard_Real& ChangeValue(const Standard_Integer theI, const Standard_Integer theJ) override;
 
   // Cholesky factorisation; false, nothing usable, as soon as a pivot is
-  // below 1e-32 or below 1e-13 times its diagonal entry (nearly every digit
-  // lost to rounding).
+  // below 1e-32.
   Standard_EXPORT Standard_Boolean Decompose() override;
 
   // Raises Standard_NotImplemented "FEmTool_ProfileMatrix::Solve".
