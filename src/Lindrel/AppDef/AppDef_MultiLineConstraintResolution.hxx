@@ -16,7 +16,11 @@
 // or curvature couple on a multi-point without tangents, or with a tangent
 // shorter than gp::Resolution(), counts as a passage couple; curvature is not
 // imposed (a curvature couple counts as a tangency couple).  The end pole of
-// a constrained end keeps its value.
+// a constrained end keeps its value: the least-squares fit puts it on the
+// end point whatever that point's parameter, so the rows of a constrained
+// end are written at the curve's end (parameter 0 or 1) and do not move
+// with the point's parameter, and the solution meets every row with the end
+// pole as it stands.
 #ifndef AppDef_MultiLineConstraintResolution_HeaderFile
 #define AppDef_MultiLineConstraintResolution_HeaderFile
 
@@ -67,7 +71,9 @@ public:
         myNbPoles(theCurve.NbPoles()),
         myRowPoints(1, myConstraintMatrix.UpperRow()),
         myFirstCorrectedPole(1),
-        myLastCorrectedPole(theCurve.NbPoles())
+        myLastCorrectedPole(theCurve.NbPoles()),
+        myFirstPoint(theFirstPoint),
+        myLastPoint(theLastPoint)
   {
     myRowPoints.Init(0);
     perform(theLine, theCurve, theFirstPoint, theLastPoint, theConstraints, theBasis, theBasisDerivatives, theTolerance);
@@ -95,10 +101,13 @@ public:
     const Standard_Integer aNbPol = theDeg + 1;
     if (myNbPassagePoints == 0)
       return myConstraintDerivative;
-    writePassageBlocks(myConstraintDerivative, theBasisDerivatives);
+    writePassageBlocks(myConstraintDerivative, theBasisDerivatives, Standard_True);
     math_Vector aE(1, aNbPol);
     auto        aSecond = [&](const Standard_Integer thePoint) -> const math_Vector& {
-      AppParCurves::SecondDerivativeBernstein(theParameters(thePoint), aE);
+      if (isFixedEnd(thePoint))
+        aE.Init(0.0);
+      else
+        AppParCurves::SecondDerivativeBernstein(theParameters(thePoint), aE);
       return aE;
     };
     writeTangencyRows(theLine, myConstraintDerivative, aSecond);
@@ -208,13 +217,43 @@ private:
         myRowPoints(++aRow) = myTangencyPoints(i);
   }
 
-  void writePassageBlocks(math_Matrix& theM, const math_Matrix& theBasis) const
+  // A constrained end whose end pole the correction leaves alone.
+  Standard_Boolean isFixedEnd(const Standard_Integer thePoint) const noexcept
+  {
+    return (thePoint == myFirstPoint && myFirstCorrectedPole > 1)
+        || (thePoint == myLastPoint && myLastCorrectedPole < myNbPoles);
+  }
+
+  // Basis value j at a fixed end: the end pole alone.
+  Standard_Real endValue(const Standard_Integer thePoint, const Standard_Integer theJ) const noexcept
+  {
+    return theJ == (thePoint == myFirstPoint && myFirstCorrectedPole > 1 ? 1 : myNbPoles) ? 1.0 : 0.0;
+  }
+
+  // Basis derivative j at a fixed end: the degree times the difference of
+  // the end pole and its neighbour.
+  Standard_Real endDerivative(const Standard_Integer thePoint, const Standard_Integer theJ) const noexcept
+  {
+    const Standard_Real aDeg = Standard_Real(myNbPoles - 1);
+    if (thePoint == myFirstPoint && myFirstCorrectedPole > 1)
+      return theJ == 1 ? -aDeg : (theJ == 2 ? aDeg : 0.0);
+    return theJ == myNbPoles ? aDeg : (theJ == myNbPoles - 1 ? -aDeg : 0.0);
+  }
+
+  // Passage blocks of C (basis values) or, theDerivative, of its derivative;
+  // the rows of a fixed end do not depend on the point's parameter.
+  void writePassageBlocks(math_Matrix& theM, const math_Matrix& theBasis, const Standard_Boolean theDerivative) const
   {
     const Standard_Integer aNbCoord = 3 * myNbP3d + 2 * myNbP2d;
     for (Standard_Integer g = 0; g < aNbCoord; ++g)
       for (Standard_Integer i = 1; i <= myNbPassagePoints; ++i)
+      {
+        const Standard_Integer p      = myPassagePoints(i);
+        const Standard_Boolean aFixed = isFixedEnd(p);
         for (Standard_Integer j = 1; j <= myNbPoles; ++j)
-          theM(g * myNbPassagePoints + i, g * myNbPoles + j) = theBasis(myPassagePoints(i), j);
+          theM(g * myNbPassagePoints + i, g * myNbPoles + j) =
+            !aFixed ? theBasis(p, j) : (theDerivative ? 0.0 : endValue(p, j));
+      }
   }
 
   // Tangency and coupling rows, with theDer(p) giving the derivatives (first
@@ -308,11 +347,12 @@ private:
       return;
     }
     writeRowPoints();
-    writePassageBlocks(myConstraintMatrix, theBasis);
+    writePassageBlocks(myConstraintMatrix, theBasis, Standard_False);
     math_Vector aRowD(1, myNbPoles);
     auto        aFirst = [&](const Standard_Integer thePoint) -> const math_Vector& {
+      const Standard_Boolean aFixed = isFixedEnd(thePoint);
       for (Standard_Integer j = 1; j <= myNbPoles; ++j)
-        aRowD(j) = theBasisDerivatives(thePoint, j);
+        aRowD(j) = aFixed ? endDerivative(thePoint, j) : theBasisDerivatives(thePoint, j);
       return aRowD;
     };
     writeTangencyRows(theLine, myConstraintMatrix, aFirst);
@@ -396,6 +436,8 @@ private:
   TColStd_Array1OfInteger myRowPoints;
   Standard_Integer        myFirstCorrectedPole;
   Standard_Integer        myLastCorrectedPole;
+  Standard_Integer        myFirstPoint;
+  Standard_Integer        myLastPoint;
 };
 
 #endif

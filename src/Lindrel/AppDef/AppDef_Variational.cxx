@@ -36,6 +36,12 @@ constexpr Standard_Integer THE_MAX_DEGREE = 14;
 constexpr Standard_Real THE_EPS_CONFUSION = 0.01 * Precision::Confusion();
 // Estimated vectors shorter than this are null.
 constexpr Standard_Real THE_EPS_NORM = 1.e-9;
+// A solve that breaks down is tried again with the distance weighed this
+// much less, at most this many times.
+constexpr Standard_Real    THE_EASING     = 0.1;
+constexpr Standard_Integer THE_NB_EASINGS = 12;
+// Once solvable, the distance is weighed this much less again.
+constexpr Standard_Real THE_EASING_MARGIN = 1.e-4;
 
 Standard_Integer orderOf(const GeomAbs_Shape theC)
 {
@@ -938,40 +944,68 @@ Standard_Boolean AppDef_Variational::InitTthetaF(const Standard_Integer theNDime
 // Numerics of one run
 //=================================================================================================
 
-void AppDef_Variational::Optimization(Handle(AppDef_SmoothCriterion)& theJ, FEmTool_Assembly& theA,
-                                      const Standard_Boolean theToAssemble, const Standard_Real theEpsDeg,
-                                      Handle(FEmTool_Curve)& theCurve, const TColStd_Array1OfReal& theParameters) const
+Standard_Boolean AppDef_Variational::Optimization(Handle(AppDef_SmoothCriterion)& theJ, FEmTool_Assembly& theA,
+                                                  const Standard_Boolean theToAssemble, const Standard_Real theEpsDeg,
+                                                  Handle(FEmTool_Curve)& theCurve,
+                                                  const TColStd_Array1OfReal& theParameters) const
 {
   const Standard_Integer w = theCurve->Base()->WorkDegree(), n = theCurve->NbElements(), d = theCurve->Dimension();
   math_Matrix            H(0, w, 0, w);
   math_Vector            G(0, w), S(1, theA.NbGlobVar());
   Handle(FEmTool_HAssemblyTable) anAssTable;
   theA.GetAssemblyTable(anAssTable);
-  const Standard_Real aCBLONG = theJ->EstLength();
+  const Standard_Real    aCBLONG = theJ->EstLength();
+  const Standard_Integer nc      = nbConstraints();
 
-  if (theToAssemble)
-    theA.NullifyMatrix();
-  theA.NullifyVector();
-  for (Standard_Integer e = 1; e <= n; ++e)
-  {
+  auto anAssemble = [&]() {
     if (theToAssemble)
+      theA.NullifyMatrix();
+    theA.NullifyVector();
+    for (Standard_Integer e = 1; e <= n; ++e)
     {
-      theJ->Hessian(e, 1, 1, H);
+      if (theToAssemble)
+      {
+        theJ->Hessian(e, 1, 1, H);
+        for (Standard_Integer k = 1; k <= d; ++k)
+          theA.AddMatrix(e, k, k, H);
+      }
       for (Standard_Integer k = 1; k <= d; ++k)
-        theA.AddMatrix(e, k, k, H);
+      {
+        theJ->Gradient(e, k, G);
+        theA.AddVector(e, k, G);
+      }
     }
-    for (Standard_Integer k = 1; k <= d; ++k)
-    {
-      theJ->Gradient(e, k, G);
-      theA.AddVector(e, k, G);
-    }
-  }
-  const Standard_Integer nc = nbConstraints();
+    if (theToAssemble && nc > 0)
+      AssemblingConstraints(theCurve, theParameters, aCBLONG, theA);
+  };
+  anAssemble();
   if (theToAssemble)
   {
-    if (nc > 0)
-      AssemblingConstraints(theCurve, theParameters, aCBLONG, theA);
-    theA.Solve();
+    // Elements holding fewer points than coefficients leave directions that
+    // only the smoothing weighs.  At a tight tolerance its weight falls below
+    // the rounding of the distance term and the decomposition breaks down:
+    // the distance is then weighed less, step by step, until the system can
+    // be solved, and then by a margin more, so that the directions the
+    // smoothing alone decides are no longer ruled by rounding.  The weights
+    // the solve needed stay in the criterion.
+    auto anEase = [&](const Standard_Real theFactor) {
+      Standard_Real aWQuadratic = 0.0, aWQuality = 0.0;
+      theJ->GetWeight(aWQuadratic, aWQuality);
+      theJ->SetWeight(aWQuadratic * theFactor, aWQuality, myCriteriumWeight[0], myCriteriumWeight[1],
+                      myCriteriumWeight[2]);
+      anAssemble();
+      return theA.Solve();
+    };
+    Standard_Boolean isSolved = theA.Solve();
+    if (!isSolved)
+    {
+      for (Standard_Integer k = 0; !isSolved && k < THE_NB_EASINGS; ++k)
+        isSolved = anEase(THE_EASING);
+      if (isSolved)
+        isSolved = anEase(THE_EASING_MARGIN);
+    }
+    if (!isSolved)
+      return Standard_False;
   }
   theA.Solution(S);
   theJ->SetCurve(theCurve);
@@ -1000,6 +1034,7 @@ void AppDef_Variational::Optimization(Handle(AppDef_SmoothCriterion)& theJ, FEmT
     else
       theCurve->ReduceDegree(e, theEpsDeg, aNewDegree, anErr);
   }
+  return Standard_True;
 }
 
 void AppDef_Variational::AssemblingConstraints(const Handle(FEmTool_Curve)& theCurve,
@@ -1385,13 +1420,13 @@ void AppDef_Variational::SplitCurve(const Handle(FEmTool_Curve)& theInCurve, con
   sortAscending(aOut);
 }
 
-void AppDef_Variational::Adjusting(Handle(AppDef_SmoothCriterion)& theJ, Standard_Real& theWQuadratic,
-                                   Standard_Real& theWQuality, Handle(FEmTool_Curve)& theCurve,
-                                   TColStd_Array1OfReal& theEcarts)
+Standard_Boolean AppDef_Variational::Adjusting(Handle(AppDef_SmoothCriterion)& theJ, Standard_Real& theWQuadratic,
+                                               Standard_Real& theWQuality, Handle(FEmTool_Curve)& theCurve,
+                                               TColStd_Array1OfReal& theEcarts)
 {
   const Standard_Integer N = myLastPoint - myFirstPoint + 1, nc = nbConstraints();
   if (N <= nc)
-    return; // every point constrained: nothing left to weigh
+    return Standard_True; // every point constrained: nothing left to weigh
   const Standard_Real  aCurveTol = 1.e-6 * theJ->EstLength() / N;
   TColStd_Array1OfReal aWeights(myFirstPoint, myLastPoint);
   aWeights.Init(1.0);
@@ -1441,7 +1476,8 @@ void AppDef_Variational::Adjusting(Handle(AppDef_SmoothCriterion)& theJ, Standar
     aJNew->SetWeight(theWQuadratic, theWQuality, myCriteriumWeight[0], myCriteriumWeight[1], myCriteriumWeight[2]);
     aJNew->SetWeight(aWeights);
     aJNew->SetCurve(aCNew);
-    TheMotor(aJNew, theWQuadratic, theWQuality, aCNew, theEcarts);
+    if (!TheMotor(aJNew, theWQuadratic, theWQuality, aCNew, theEcarts))
+      return Standard_False;
 
     sigma                     = std::sqrt(myCriterium[0] / (N - nc));
     const Standard_Real lambda = std::sqrt(vocri[1]) + (anOldMax - myMaxError) * 4.0;
@@ -1452,13 +1488,13 @@ void AppDef_Variational::Adjusting(Handle(AppDef_SmoothCriterion)& theJ, Standar
       std::copy(vocri, vocri + 4, myCriterium);
       myMaxError     = anOldMax;
       myAverageError = anOldAverage;
-      return;
+      return Standard_True;
     }
     theJ     = aJNew;
     theCurve = aCNew;
     theJ->SetCurve(theCurve);
     if ((z >= 2 && aCNew->NbElements() == myMaxSegment) || myMaxError < theWQuality)
-      return;
+      return Standard_True;
   }
 }
 
@@ -1466,9 +1502,9 @@ void AppDef_Variational::Adjusting(Handle(AppDef_SmoothCriterion)& theJ, Standar
 // The run
 //=================================================================================================
 
-void AppDef_Variational::TheMotor(Handle(AppDef_SmoothCriterion)& theJ, const Standard_Real,
-                                  const Standard_Real theWQuality, Handle(FEmTool_Curve)& theCurve,
-                                  TColStd_Array1OfReal& theEcarts)
+Standard_Boolean AppDef_Variational::TheMotor(Handle(AppDef_SmoothCriterion)& theJ, const Standard_Real,
+                                              const Standard_Real theWQuality, Handle(FEmTool_Curve)& theCurve,
+                                              TColStd_Array1OfReal& theEcarts)
 {
   const Standard_Real    WQ = theWQuality;
   const Standard_Integer N  = myNbPoints, K = nbConstraints();
@@ -1522,7 +1558,8 @@ void AppDef_Variational::TheMotor(Handle(AppDef_SmoothCriterion)& theJ, const St
       CNew = newCurve(tol);
       theJ->SetParameters(CurrentTi);
       const Standard_Real dtol = std::min(0.1 * WQ, 0.001 * CBLONG);
-      Optimization(theJ, *anAss, A, dtol, CNew, CurrentTi->Array1());
+      if (!Optimization(theJ, *anAss, A, dtol, CNew, CurrentTi->Array1()))
+        return Standard_False;
       A                    = Standard_False;
       const Standard_Integer r = theJ->QualityValues(m1, m2, m3, VALCRI[0], VALCRI[1], VALCRI[2]);
       if (r > 0)
@@ -1589,7 +1626,8 @@ void AppDef_Variational::TheMotor(Handle(AppDef_SmoothCriterion)& theJ, const St
         CNew = newCurve(tol);
         theJ->SetParameters(CurrentTi);
         const Standard_Real dtol = std::min(0.1 * WQ, 0.001 * CBLONG);
-        Optimization(theJ, *anAss, Standard_True, dtol, CNew, CurrentTi->Array1());
+        if (!Optimization(theJ, *anAss, Standard_True, dtol, CNew, CurrentTi->Array1()))
+          return Standard_False;
         CCurrent = CNew;
         theJ->QualityValues(m1, m2, m3, VALCRI[0], VALCRI[1], VALCRI[2]);
         NewTi = new TColStd_HArray1OfReal(1, N);
@@ -1662,6 +1700,7 @@ void AppDef_Variational::TheMotor(Handle(AppDef_SmoothCriterion)& theJ, const St
   myMaxError      = ERRMAX;
   myMaxErrorIndex = NumPnt;
   myAverageError  = N > K ? ERRMOY / (N - K) : ERRMOY / K;
+  return Standard_True;
 }
 
 void AppDef_Variational::Approximate()
@@ -1673,9 +1712,14 @@ void AppDef_Variational::Approximate()
   mySmoothCriterion->GetWeight(aWQuadratic, aWQuality);
   Handle(FEmTool_Curve) aCurve;
   mySmoothCriterion->GetCurve(aCurve);
-  TheMotor(mySmoothCriterion, aWQuadratic, aWQuality, aCurve, anEcarts);
-  if (myWithMinMax && myMaxError > myTolerance)
-    Adjusting(mySmoothCriterion, aWQuadratic, aWQuality, aCurve, anEcarts);
+  // A system that no easing of the weights makes solvable leaves the
+  // smoothing not done.
+  myIsDone = Standard_False;
+  if (!TheMotor(mySmoothCriterion, aWQuadratic, aWQuality, aCurve, anEcarts))
+    return;
+  if (myWithMinMax && myMaxError > myTolerance
+      && !Adjusting(mySmoothCriterion, aWQuadratic, aWQuality, aCurve, anEcarts))
+    return;
 
   // Conversion to poles, sized by the curve's own element count.
   const Standard_Integer           n      = aCurve->NbElements();

@@ -118,13 +118,16 @@ private:
   // The constraint number (1..nc) of multi-point theIndex, 0 when none.
   Standard_Integer constraintOf(const Standard_Integer theIndex) const;
 
-  void TheMotor(Handle(AppDef_SmoothCriterion)& theJ, const Standard_Real theWQuadratic,
-                const Standard_Real theWQuality, Handle(FEmTool_Curve)& theCurve, TColStd_Array1OfReal& theEcarts);
-  void Adjusting(Handle(AppDef_SmoothCriterion)& theJ, Standard_Real& theWQuadratic, Standard_Real& theWQuality,
-                 Handle(FEmTool_Curve)& theCurve, TColStd_Array1OfReal& theEcarts);
-  void Optimization(Handle(AppDef_SmoothCriterion)& theJ, FEmTool_Assembly& theA, const Standard_Boolean theToAssemble,
-                    const Standard_Real theEpsDeg, Handle(FEmTool_Curve)& theCurve,
-                    const TColStd_Array1OfReal& theParameters) const;
+  // The runs and the solve: false when the system could not be solved.
+  Standard_Boolean TheMotor(Handle(AppDef_SmoothCriterion)& theJ, const Standard_Real theWQuadratic,
+                            const Standard_Real theWQuality, Handle(FEmTool_Curve)& theCurve,
+                            TColStd_Array1OfReal& theEcarts);
+  Standard_Boolean Adjusting(Handle(AppDef_SmoothCriterion)& theJ, Standard_Real& theWQuadratic,
+                             Standard_Real& theWQuality, Handle(FEmTool_Curve)& theCurve,
+                             TColStd_Array1OfReal& theEcarts);
+  Standard_Boolean Optimization(Handle(AppDef_SmoothCriterion)& theJ, FEmTool_Assembly& theA,
+                                const Standard_Boolean theToAssemble, const Standard_Real theEpsDeg,
+                                Handle(FEmTool_Curve)& theCurve, const TColStd_Array1OfReal& theParameters) const;
   void AssemblingConstraints(const Handle(FEmTool_Curve)& theCurve, const TColStd_Array1OfReal& theParameters,
                              const Standard_Real theCBLONG, FEmTool_Assembly& theA) const;
   void Project(const Handle(FEmTool_Curve)& theC, const TColStd_Array1OfReal& theTi, TColStd_Array1OfReal& theProjTi,

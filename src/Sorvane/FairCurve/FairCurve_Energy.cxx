@@ -162,22 +162,19 @@ void FairCurve_Energy::Hessian1(const math_Vector& TheVector, math_Matrix& H) co
     return TheVector(v0 + N + a * (a - 1) / 2 + b);
   };
 
-  // Variables of the end constraints: the start ones come first, the end
-  // ones just before the sliding.
-  const Standard_Integer aNbStart = MyContrOrder1;
-  const Standard_Integer anEnd0   = MyNbVar - (MyWithAuxValue ? 1 : 0) - MyContrOrder2;
-  auto isStart = [&](Standard_Integer i) { return i < aNbStart; };
-  auto isEnd   = [&](Standard_Integer i) { return i >= anEnd0 && i < anEnd0 + MyContrOrder2; };
+  // The end-constraint variables come first (start) and just before the
+  // sliding (end); their couplings are kept like every other entry, so that
+  // Newton's steps are those of the true Hessian.
+  const Standard_Integer anEnd0 = MyNbVar - (MyWithAuxValue ? 1 : 0) - MyContrOrder2;
 
   const Standard_Integer r0 = H.LowerRow(), c0 = H.LowerCol();
   for (Standard_Integer i = 0; i < MyNbVar; ++i)
     for (Standard_Integer j = 0; j <= i; ++j)
     {
       Standard_Real aH = 0.0;
-      if (!((isStart(i) && isEnd(j)) || (isStart(j) && isEnd(i))))
-        for (Standard_Integer a = 0; a < aCols[i].myNb; ++a)
-          for (Standard_Integer b = 0; b < aCols[j].myNb; ++b)
-            aH += aCols[i].myRate[a] * aCols[j].myRate[b] * second(aCols[i].myValue[a], aCols[j].myValue[b]);
+      for (Standard_Integer a = 0; a < aCols[i].myNb; ++a)
+        for (Standard_Integer b = 0; b < aCols[j].myNb; ++b)
+          aH += aCols[i].myRate[a] * aCols[j].myRate[b] * second(aCols[i].myValue[a], aCols[j].myValue[b]);
       H(r0 + i, c0 + j) = aH;
     }
 

@@ -15,8 +15,8 @@
 // Every evaluation first rewrites the shared poles from the variables; the
 // subclass integrates the energy over the poles (Compute), and the chain
 // rule turns it into the value, gradient and Hessian over the variables.
-// The Hessian entries that couple a start-constraint variable with an
-// end-constraint one are set to 0.
+// The Hessian is the full one, the couplings of the start and end
+// constraints included.
 #ifndef FairCurve_Energy_HeaderFile
 #define FairCurve_Energy_HeaderFile
 

@@ -60,7 +60,9 @@ Handle(Law_Linear) asLinearLaw(const Handle(Law_Function)& theLaw)
 Standard_Integer knotsToInsert(const Standard_Real a, const Standard_Real b, const Standard_Integer theDegree,
                                const Standard_Real theTol, Standard_Real theK[2], Standard_Integer theM[2])
 {
-  theM[0] = theM[1] = theDegree - 2;
+  // The tangent blend is only C1 at its knot: a knot of multiplicity
+  // degree - 1 lets the spline follow it exactly.
+  theM[0] = theM[1] = theDegree - 1;
   if (a == 1.0 && b == 1.0)
     return 0;
   if (a == 1.0 || b == 1.0)

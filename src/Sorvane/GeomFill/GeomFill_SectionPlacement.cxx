@@ -112,7 +112,9 @@ void MinimalDistance(const Extrema_ExtPC& Ext, const Adaptor3d_Curve& C, Standar
 
 // The samples of the section from which its mean plane is found: pieces of
 // ten points per span of a B-spline, NbPoles - 1 even steps otherwise, and
-// the last point of an open curve.
+// the last point of an open curve.  On a periodic B-spline an end of the
+// period is located at its own knot (locating wraps it to the other end),
+// so a section over its whole period is sampled over every span.
 void SectionSamples(const GeomAdaptor_Curve& C, const Standard_Integer NbPoles, TColgp_SequenceOfPnt& Points)
 {
   const Standard_Real f = C.FirstParameter(), l = C.LastParameter();
@@ -126,6 +128,14 @@ void SectionSamples(const GeomAdaptor_Curve& C, const Standard_Integer NbPoles, 
     Standard_Integer I1, I2, I3, I4;
     B->LocateU(f, 1.e-7, I1, I2);
     B->LocateU(l, 1.e-7, I3, I4);
+    if (B->IsPeriodic())
+    {
+      const Standard_Integer aFirst = B->FirstUKnotIndex(), aLast = B->LastUKnotIndex();
+      if (std::abs(f - B->Knot(aFirst)) <= 1.e-7)
+        I1 = I2 = aFirst;
+      if (std::abs(l - B->Knot(aLast)) <= 1.e-7)
+        I3 = I4 = aLast;
+    }
     if (I1 != I2)
       piece(f, std::min(B->Knot(I2), l));
     for (Standard_Integer j = I2; j < I3; ++j)

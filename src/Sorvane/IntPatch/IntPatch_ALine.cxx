@@ -146,7 +146,8 @@ void IntPatch_ALine::ComputeVertexParameters(const Standard_Real Tol)
     }
   }
 
-  // Free end vertices go.
+  // Free end vertices go.  A mark beyond the removed vertex moves down with
+  // its vertex; a mark on it passes to the new end vertex.
   for (const Standard_Boolean anAtStart : {Standard_True, Standard_False})
   {
     const Standard_Integer n = myVtx.Count();
@@ -155,9 +156,10 @@ void IntPatch_ALine::ComputeVertexParameters(const Standard_Real Tol)
     const IntPatch_Point& anEnd = myVtx.Value(anAtStart ? 1 : n);
     if (anEnd.IsOnBoundS1() || anEnd.IsOnBoundS2())
       continue;
-    myVtx.Remove(anAtStart ? 1 : n);
-    if (myVtx.HasLast())
-      myVtx.SetLast(myVtx.LastIndex() - 1);
+    if (anAtStart)
+      myVtx.RemoveMovingMarks(1, 1);
+    else
+      myVtx.RemoveMovingMarks(n, n - 1);
   }
 
   // Close neighbours share their boundary data and take one place.

@@ -436,6 +436,40 @@ TEST(AppDef_BezierGradient, InnerConstraintHeldThroughTheMinimisation)
   EXPECT_LT(aGr.Error(5), 1e-8);
 }
 
+// Passage couples at both ends and inside, with a point off the curve that
+// the cubic cannot follow: the minimisation moves the parameters, and every
+// passage must still hold at its end (the ends through the end poles, the
+// inner point at its final parameter, by the Bernstein sum).
+TEST(AppDef_BezierGradient, EndAndInnerPassageHeldThroughTheMinimisation)
+{
+  Poles               aPts;
+  std::vector<double> aU0;
+  for (int i = 0; i <= 10; ++i)
+  {
+    const double x = i / 10.0;
+    aPts.push_back({x, i == 5 ? 0.3 : x * x, 0.0});
+    aU0.push_back(x);
+  }
+  const AppDef_MultiLine aML = line3d(aPts);
+  const auto             aC  = couples({{1, C1}, {6, C1}, {11, C1}});
+  math_Vector            aU  = vec(aU0);
+  AppDef_TheGradient     aGr(aML, 1, 11, aC, aU, 3, 1e-9, 1e-9, 5);
+  const AppParCurves_MultiCurve aCurve = aGr.Value();
+  ASSERT_EQ(aCurve.NbPoles(), 4);
+  gp_Pnt aB[4];
+  for (int j = 0; j < 4; ++j)
+    aB[j] = aCurve.Value(j + 1).Point(1);
+  EXPECT_LT(aB[0].Distance(gp_Pnt(0, 0, 0)), 1e-15);
+  EXPECT_LT(aB[3].Distance(gp_Pnt(1, 1, 0)), 1e-15);
+  const double t = aU(6), s = 1 - t;
+  const double aW[4] = {s * s * s, 3 * s * s * t, 3 * s * t * t, t * t * t};
+  gp_XYZ       aAt(0, 0, 0);
+  for (int j = 0; j < 4; ++j)
+    aAt += aW[j] * aB[j].XYZ();
+  EXPECT_LT(gp_Pnt(aAt).Distance(gp_Pnt(0.5, 0.3, 0)), 1e-9);
+  EXPECT_LT(aGr.Error(6), 1e-9);
+}
+
 // Coincident points fit exactly; negative or zero tolerances are never met
 // and the minimisation stops at its iteration limit.
 TEST(AppDef_BezierGradient, DegenerateInput)

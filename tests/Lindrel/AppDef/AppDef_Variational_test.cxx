@@ -701,3 +701,30 @@ TEST(AppDef_Variational, SegmentLimitLoweredAfterSetUp)
     EXPECT_LT(aQ.Distance(gp_Pnt2d(t, std::cos(3 * t))), 1e-9) << i;
   }
 }
+
+// Exact samples of sin(4x) at tolerances beyond the precision of the
+// arithmetic: the distance term leaves directions that only the smoothing
+// weighs, and the solve must neither break down nor let rounding rule them.
+// The fit follows the sine as closely as at a loose tolerance (the points
+// within 1e-5; between them the curve bulges by about 1e-3 at any tolerance
+// from 1e-6 down with 30 points on 20 segments, so within 2e-3).
+TEST(AppDef_Variational, TightToleranceOnExactData)
+{
+  auto f = [](double x) { return std::sin(4 * x); };
+  for (const int aN : {101, 30})
+  {
+    const AppDef_MultiLine aML = line2d(aN, [&](double t) { return gp_Pnt2d(t, f(t)); });
+    for (const double aTol : {1e-10, 1e-12, 1e-15})
+    {
+      AppDef_Variational aV(aML, 1, aN, couples(aN), 8, 20, GeomAbs_C2, false, true, aTol);
+      ASSERT_TRUE(aV.IsCreated());
+      EXPECT_NO_THROW(aV.Approximate()) << aN << " " << aTol;
+      ASSERT_TRUE(aV.IsDone()) << aN << " " << aTol;
+      double aXmin = 0, aXmax = 0;
+      EXPECT_LT(graphDeviation(aV.Value(), f, 1, aXmin, aXmax), 2e-3) << aN << " " << aTol;
+      EXPECT_NEAR(aXmin, 0., 1e-5);
+      EXPECT_NEAR(aXmax, 1., 1e-5);
+      EXPECT_LT(aV.MaxError(), 1e-5) << aN << " " << aTol;
+    }
+  }
+}

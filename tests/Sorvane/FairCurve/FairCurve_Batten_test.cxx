@@ -331,3 +331,36 @@ TEST(FairCurve_MinimalVariation, MeasuredCurvatureAndErrors)
   FairCurve_MinimalVariation aBad(gp_Pnt2d(0, 0), gp_Pnt2d(10, 0), 0.5, 0.0, 1.5);
   expectRaise<Standard_DomainError>([&] { aBad.Compute(aCode); }, "FairCurve_EnergyOfMVC: PhysicalRatio error");
 }
+// Curvatures imposed at one or both ends: Newton's steps on the full
+// Hessian reach the minimum within ten iterations, and the curve meets the
+// end conditions, measured on its derivatives.
+TEST(FairCurve_MinimalVariation, ConvergesInFewIterations)
+{
+  struct Case
+  {
+    int    order1, order2;
+    double angle1, angle2, curvature1, curvature2, ratio;
+  };
+  for (const Case& c : {Case{2, 2, 0.3, 0.3, 0.1, 0.1, 0.3}, Case{2, 2, 0.2, -0.1, 0.05, -0.02, 0.5},
+                        Case{2, 1, 0.5, 0.1, 0.2, 0.0, 0.2}})
+  {
+    FairCurve_MinimalVariation aM(gp_Pnt2d(0, 0), gp_Pnt2d(10, 0), 0.5, 0.0, c.ratio);
+    aM.SetConstraintOrder1(c.order1);
+    aM.SetConstraintOrder2(c.order2);
+    aM.SetAngle1(c.angle1);
+    aM.SetAngle2(c.angle2);
+    aM.SetCurvature1(c.curvature1);
+    aM.SetCurvature2(c.curvature2);
+    FairCurve_AnalysisCode aCode;
+    ASSERT_TRUE(aM.Compute(aCode, 10, 1e-4));
+    EXPECT_EQ(aCode, FairCurve_Ok) << c.angle1;
+    const Ends e = measure(aM.Curve());
+    EXPECT_NEAR(e.angle1, c.angle1, 1e-9);
+    EXPECT_NEAR(e.angle2, c.angle2, 1e-9);
+    EXPECT_NEAR(e.curvature1, c.curvature1, 1e-9);
+    if (c.order2 == 2)
+    {
+      EXPECT_NEAR(e.curvature2, c.curvature2, 1e-9);
+    }
+  }
+}

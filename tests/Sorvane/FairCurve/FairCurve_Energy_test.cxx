@@ -209,37 +209,39 @@ TEST(FairCurve_Densities, LocalityLinesAndFailures)
 namespace
 {
 // Finite differences of the energy's value over its variables against its
-// gradient and Hessian; the couplings of the two end constraints are set to
-// 0 and not compared.
-void checkEnergy(FairCurve_Energy& theE, const math_Vector& theX, int theCO1, int theCO2, bool theAux)
+// gradient and of its gradient against its Hessian, every entry; the
+// largest coupling between a start-constraint and an end-constraint
+// variable is returned.
+double checkEnergy(FairCurve_Energy& theE, const math_Vector& theX, int theCO1, int theCO2, bool theAux)
 {
   const int   n = theE.NbVariables();
   math_Vector G(1, n), Gp(1, n), Gm(1, n);
   math_Matrix H(1, n, 1, n);
   double      E = 0, Ep = 0, Em = 0;
-  ASSERT_TRUE(theE.Values(theX, E, G, H));
+  EXPECT_TRUE(theE.Values(theX, E, G, H));
   const int anEnd0 = n - (theAux ? 1 : 0) - theCO2;
   auto coupled = [&](int i, int j) {
     return (i <= theCO1 && j > anEnd0 && j <= anEnd0 + theCO2) || (j <= theCO1 && i > anEnd0 && i <= anEnd0 + theCO2);
   };
   const double h = 1e-6;
+  double       aCoupling = 0;
   for (int i = 1; i <= n; ++i)
   {
     math_Vector Xp(theX), Xm(theX);
     Xp(i) += h;
     Xm(i) -= h;
-    ASSERT_TRUE(theE.Values(Xp, Ep, Gp));
-    ASSERT_TRUE(theE.Values(Xm, Em, Gm));
+    EXPECT_TRUE(theE.Values(Xp, Ep, Gp));
+    EXPECT_TRUE(theE.Values(Xm, Em, Gm));
     EXPECT_NEAR(G(i), (Ep - Em) / (2 * h), 1e-5 * (1 + std::fabs(G(i)))) << "gradient " << i;
     for (int j = 1; j <= n; ++j)
     {
       EXPECT_EQ(H(i, j), H(j, i));
       if (coupled(i, j))
-        EXPECT_EQ(H(i, j), 0.0) << i << "," << j;
-      else
-        EXPECT_NEAR(H(i, j), (Gp(j) - Gm(j)) / (2 * h), 1e-4 * (1 + std::fabs(H(i, j)))) << i << "," << j;
+        aCoupling = std::max(aCoupling, std::fabs(H(i, j)));
+      EXPECT_NEAR(H(i, j), (Gp(j) - Gm(j)) / (2 * h), 1e-4 * (1 + std::fabs(H(i, j)))) << i << "," << j;
     }
   }
+  return aCoupling;
 }
 } // namespace
 
@@ -277,6 +279,14 @@ TEST(FairCurve_Energy, ChainRuleWithSignedLambdas)
   anE.Variable(X);
   X(1) = -0.5;
   checkEnergy(anE, X, 2, 2, true);
+
+  // On 6 poles the end constraints share the support of the energy: their
+  // couplings are not zero, and the Hessian still matches the differences.
+  Fixture               aS(6);
+  FairCurve_EnergyOfMVC aShort(4, aS.myFlat, aS.myPoles, 2, 2, aLaw, 0.4, 6.0, true, 0.3, -0.2, 0.4, -0.3);
+  math_Vector           XS(1, aShort.NbVariables());
+  aShort.Variable(XS);
+  EXPECT_GT(checkEnergy(aShort, XS, 2, 2, true), 1e-3);
 
   Fixture                  aB(10);
   FairCurve_EnergyOfBatten aBatten(4, aB.myFlat, aB.myPoles, 1, 0, aLaw, 12.0, false, 0.2, 0.0);

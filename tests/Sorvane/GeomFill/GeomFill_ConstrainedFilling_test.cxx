@@ -740,3 +740,30 @@ TEST(GeomFill_ConstrainedFilling, DegenerateInputEndsCleanly)
     }
   }
 }
+
+// Sides 0 and 2 on the planes z = 0 and z = 1, straight free sides between
+// them: the ruled Coons patch z = v crosses both planes at 45 degrees, so
+// both tangencies are made by the correction.  Side 2's domain of 0.5 ends
+// its blend at v = 0.5, where the blend is C1 only: the spline must follow
+// it there, and the surface keeps both asked tangencies along the sides.
+TEST(GeomFill_ConstrainedFilling, DomainKeepsTheTangencyOfBothSides)
+{
+  const double       aTolang = 1e-3;
+  Handle(Geom_Plane) aLow    = new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 0), gp::DZ(), gp::DX()));
+  Handle(Geom_Plane) aHigh   = new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 1), gp::DZ(), gp::DX()));
+  Handle(GeomFill_Boundary) b[4] = {onSurface(aLow, 0, 0, 1, 0, 1e-6, aTolang),
+                                    simple(bezier({gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 1)}), 1e-6),
+                                    onSurface(aHigh, 0, 1, 1, 1, 1e-6, aTolang),
+                                    simple(bezier({gp_Pnt(0, 0, 0), gp_Pnt(0, 1, 1)}), 1e-6)};
+  GeomFill_ConstrainedFilling aF(8, 20);
+  aF.Init(b[0], b[1], b[2], b[3]);
+  ASSERT_FALSE(aF.Surface().IsNull());
+  aF.SetDomain(0.5, Handle(GeomFill_BoundWithSurf)::DownCast(b[2]));
+  aF.ReBuild();
+  ASSERT_FALSE(aF.Surface().IsNull());
+  for (const int I : {0, 2})
+  {
+    EXPECT_LT(sideNormalDeviation(aF, I), aTolang) << I;
+    EXPECT_LT(sideDeviation(aF, I), 1e-5) << I;
+  }
+}

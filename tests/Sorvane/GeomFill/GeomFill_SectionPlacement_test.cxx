@@ -1,6 +1,11 @@
 #include <GeomFill_SectionPlacement.hxx>
 
+#include <BSplCLib.hxx>
 #include <GeomAdaptor_HCurve.hxx>
+#include <GeomConvert.hxx>
+#include <GeomFill_Pipe.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColGeom_SequenceOfCurve.hxx>
 #include <GeomFill_CurveAndTrihedron.hxx>
 #include <GeomFill_Fixed.hxx>
 #include <Geom_CartesianPoint.hxx>
@@ -143,4 +148,59 @@ TEST(GeomFill_SectionPlacement, TransformationIntoTheLawFrame)
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 4; ++c)
       EXPECT_NEAR(T0.Value(r, c), T1.Value(r, c), 1e-15);
+}
+
+namespace
+{
+// A circle of radius 1 around the Z axis in the plane z = theZ, converted
+// to a periodic B-spline whose knots are mapped onto [0, 0.5].
+Handle(Geom_BSplineCurve) periodicCircle(const double theZ)
+{
+  Handle(Geom_BSplineCurve) aConv = GeomConvert::CurveToBSplineCurve(circle(gp_Pnt(0, 0, theZ), gp_Dir(0, 0, 1), 1.));
+  TColgp_Array1OfPnt        aPoles(1, aConv->NbPoles());
+  TColStd_Array1OfReal      aWeights(1, aConv->NbPoles()), aKnots(1, aConv->NbKnots());
+  TColStd_Array1OfInteger   aMults(1, aConv->NbKnots());
+  aConv->Poles(aPoles);
+  aConv->Weights(aWeights);
+  aConv->Knots(aKnots);
+  aConv->Multiplicities(aMults);
+  BSplCLib::Reparametrize(0., 0.5, aKnots);
+  return new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, aConv->Degree(), aConv->IsPeriodic());
+}
+} // namespace
+
+// A periodic B-spline section is sampled over its whole period: it is found
+// planar, with the normal of its plane, and placed where the path crosses
+// that plane; a pipe through two of them sweeps the unit cylinder.
+TEST(GeomFill_SectionPlacement, PeriodicBSplineSectionOverItsWholePeriod)
+{
+  Handle(Geom_BSplineCurve) aSection = periodicCircle(6.);
+  ASSERT_TRUE(aSection->IsPeriodic());
+  ASSERT_EQ(aSection->LastParameter(), 0.5);
+
+  GeomFill_SectionPlacement aPlace(alongZ(), aSection);
+  aPlace.Perform(1e-7);
+  ASSERT_TRUE(aPlace.IsDone());
+  EXPECT_NEAR(aPlace.ParameterOnPath(), 6., 1e-7);
+  EXPECT_NEAR(aPlace.Angle(), M_PI / 2., 1e-7);
+  // The turned section keeps its plane: already normal to the path.
+  Handle(Geom_Curve) aTurned = aPlace.ModifiedSection(false);
+  for (double u = 0.; u < 0.5; u += 0.05)
+    EXPECT_NEAR(aTurned->Value(u).Z(), aPlace.Section(false)->Value(u).Z(), 1e-9);
+
+  TColGeom_SequenceOfCurve aSections;
+  aSections.Append(periodicCircle(2.));
+  aSections.Append(aSection);
+  Handle(Geom_Curve) aPath = new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 0., 10.);
+  GeomFill_Pipe      aPipe(aPath, aSections);
+  aPipe.Perform();
+  ASSERT_FALSE(aPipe.Surface().IsNull());
+  Standard_Real u1, u2, v1, v2;
+  aPipe.Surface()->Bounds(u1, u2, v1, v2);
+  for (const double su : {0.1, 0.4, 0.7})
+    for (const double sv : {0.2, 0.5, 0.9})
+    {
+      const gp_Pnt P = aPipe.Surface()->Value(u1 + su * (u2 - u1), v1 + sv * (v2 - v1));
+      EXPECT_NEAR(std::hypot(P.X(), P.Y()), 1., 1e-4);
+    }
 }

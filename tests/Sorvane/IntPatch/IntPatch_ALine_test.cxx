@@ -157,3 +157,20 @@ TEST(IntPatch_ALineTest, CloseNeighboursMerge)
     EXPECT_EQ(aV.PointTolerance(), 2e-3);
   }
 }
+
+// A closed curve over one turn with free vertices at both ends marked first
+// and last: each gets a copy a turn away, the free ends then go, and the
+// marks must still span the whole turn (P(0) = P(2 pi), a line of length 2 pi).
+TEST(IntPatch_ALineTest, FreeEndsOfAClosedCurveKeepTheLastMark)
+{
+  Handle(IntPatch_ALine) aL = new IntPatch_ALine(ellipse(0, 2 * M_PI), Standard_False);
+  aL->AddVertex(at(0.0));
+  aL->AddVertex(at(2 * M_PI));
+  aL->SetFirstVertex(1);
+  aL->SetLastVertex(2);
+  aL->ComputeVertexParameters(1e-6);
+  ASSERT_EQ(aL->VertexCount(), 2);
+  EXPECT_EQ(aL->FirstVertex().LineParameter(), 0.0);
+  EXPECT_NEAR(aL->LastVertex().LineParameter(), 2 * M_PI, 1e-15);
+  EXPECT_TRUE(aL->LastVertex().Point3d().IsEqual(onEllipse(0.0), 1e-12));
+}

@@ -399,6 +399,39 @@ TEST(IntPatch_ImpImpIntersection, FullCircleGetsClosingVertices)
   EXPECT_NEAR(aC->VertexAt(1).Point3d().Distance(gp_Pnt(0, 0, 1)), std::sqrt(3.0), 1e-9);
 }
 
+// A cylinder of radius 1 around Z and a cone of half-angle 30 degrees whose
+// apex is at (0.3, 0, 0), without arcs: two closed analytic lines, whose
+// first and last marks go from one point round to the same point, the
+// line between them on both surfaces (x^2 + y^2 = 1 and, the cone's axis
+// through the apex, ((x - 0.3)^2 + y^2) = z^2 tan^2(30 degrees)).
+TEST(IntPatch_ImpImpIntersection, ClosedAnalyticLinesKeepTheirLastMark)
+{
+  Face aC   = cylinder(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), 1.0);
+  Face aK   = cone(gp_Pnt(0.3, 0, 0), gp_Dir(0, 0, 1), M_PI / 6);
+  aC.domain = new IntPatch_DomainFixtures::ListDomain();
+  aK.domain = new IntPatch_DomainFixtures::ListDomain();
+  const IntPatch_ImpImpIntersection anI = perform(aC, aK);
+  ASSERT_TRUE(anI.IsDone());
+  int aNbClosed = 0;
+  for (int i = 1; i <= anI.NbLines(); ++i)
+  {
+    Handle(IntPatch_ALine) aL = Handle(IntPatch_ALine)::DownCast(anI.Line(i));
+    if (aL.IsNull() || !aL->HasFirstVertex() || !aL->HasLastVertex())
+      continue;
+    ++aNbClosed;
+    const double t1 = aL->FirstVertex().LineParameter(), t2 = aL->LastVertex().LineParameter();
+    EXPECT_GT(t2 - t1, 1.0) << i;
+    EXPECT_LT(aL->FirstVertex().Point3d().Distance(aL->LastVertex().Point3d()), 1e-7) << i;
+    for (int k = 1; k < 8; ++k)
+    {
+      const gp_Pnt P = aL->PointAtParameter(t1 + (t2 - t1) * k / 8.0);
+      EXPECT_NEAR(P.X() * P.X() + P.Y() * P.Y(), 1.0, 1e-7) << i;
+      EXPECT_NEAR((P.X() - 0.3) * (P.X() - 0.3) + P.Y() * P.Y(), P.Z() * P.Z() / 3.0, 1e-7) << i;
+    }
+  }
+  EXPECT_EQ(aNbClosed, 2);
+}
+
 // A piece of the cylinder's rim lying in the plane becomes a restriction
 // line, removed because the circle of the solver already carries it unless
 // the caller keeps restriction lines.
