@@ -1,6 +1,7 @@
 #include <IGESToBRep_BasicSurface.hxx>
 
 #include <IGESConvGeom.hxx>
+#include <IGESData_ToolHelpers.hxx>
 #include <IGESGeom_Direction.hxx>
 #include <IGESGeom_Point.hxx>
 #include <IGESToBRep_SplineKnots.hxx>
@@ -130,7 +131,7 @@ Standard_Boolean IGESToBRep_BasicSurface::hasFrame(const Handle(IGESData_IGESEnt
 {
   if (thePoint.IsNull())
   {
-    SendFail(theStart, Message_Msg("XSTEP_174"));
+    SendFail(theStart, Message_Msg("XSTEP_174").Arg(IGESData_ToolHelpers::ReferenceReason(thePoint)));
     return Standard_False;
   }
   if (theAxis.IsNull())
