@@ -1,6 +1,9 @@
 #include <Interface_CopyTool.hxx>
 
 #include <Interface_InterfaceError.hxx>
+#include <Interface_ReportEntity.hxx>
+
+#include <utility>
 
 Interface_CopyTool::Interface_CopyTool(const Handle(Interface_InterfaceModel)& theModel,
                                        const Interface_GeneralLib&             theLib)
@@ -30,16 +33,6 @@ void Interface_CopyTool::Clear()
   myIndex.clear();
 }
 
-Handle(Standard_Transient) Interface_CopyTool::source(const Handle(Standard_Transient)& theEnt) const
-{
-  if (myModel.IsNull())
-    return theEnt;
-  const Standard_Integer aNum = myModel->Number(theEnt);
-  if (aNum > 0 && myModel->IsRedefinedContent(aNum))
-    return myModel->ReportEntity(aNum)->Content();
-  return theEnt;
-}
-
 Standard_Boolean Interface_CopyTool::Copy(const Handle(Standard_Transient)& theEntFrom,
                                           Handle(Standard_Transient)&       theEntTo,
                                           const Standard_Boolean            theMapped)
@@ -47,12 +40,11 @@ Standard_Boolean Interface_CopyTool::Copy(const Handle(Standard_Transient)& theE
   theEntTo.Nullify();
   if (theEntFrom.IsNull())
     return Standard_False;
-  const Handle(Standard_Transient) aSource = source(theEntFrom);
-  Handle(Interface_GeneralModule)  aModule;
-  Standard_Integer                 aCase = 0;
-  if (!myLib.Select(aSource, aModule, aCase) || !aModule->CanCopy(aCase, aSource))
+  Handle(Interface_GeneralModule) aModule;
+  Standard_Integer                aCase = 0;
+  if (!myLib.Select(theEntFrom, aModule, aCase) || !aModule->CanCopy(aCase, theEntFrom))
     return Standard_False;
-  if (aModule->NewCopiedCase(aCase, aSource, theEntTo, *this) && !theEntTo.IsNull())
+  if (aModule->NewCopiedCase(aCase, theEntFrom, theEntTo, *this) && !theEntTo.IsNull())
   {
     if (theMapped && myIndex.count(theEntFrom.get()) == 0)
     {
@@ -72,7 +64,7 @@ Standard_Boolean Interface_CopyTool::Copy(const Handle(Standard_Transient)& theE
     myIndex.emplace(theEntFrom.get(), myPairs.size());
     myPairs.push_back({theEntFrom, theEntTo, Standard_True});
   }
-  aModule->CopyCase(aCase, aSource, theEntTo, *this);
+  aModule->CopyCase(aCase, theEntFrom, theEntTo, *this);
   return Standard_True;
 }
 
@@ -120,7 +112,7 @@ void Interface_CopyTool::RenewImpliedRefs()
   {
     if (!myPairs[i].myCopied)
       continue;
-    const Handle(Standard_Transient) aFrom   = source(myPairs[i].myFrom);
+    const Handle(Standard_Transient) aFrom   = myPairs[i].myFrom;
     const Handle(Standard_Transient) aTo     = myPairs[i].myTo;
     Handle(Interface_GeneralModule)  aModule;
     Standard_Integer                 aCase = 0;
@@ -141,10 +133,30 @@ void Interface_CopyTool::FillModel(const Handle(Interface_InterfaceModel)& theTa
   aCopies.reserve(static_cast<std::size_t>(aNb));
   for (Standard_Integer i = 1; i <= aNb; ++i)
     aCopies.push_back(Transferred(myModel->Value(i)));
+  // The content that stands for an entity read with errors goes with the
+  // entity's copy, as a copy of its own, with the check of the reading.
+  std::vector<std::pair<std::size_t, Handle(Interface_ReportEntity)>> aReports;
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    if (!myModel->IsRedefinedContent(i))
+      continue;
+    const Handle(Interface_ReportEntity) aReport = myModel->ReportEntity(i);
+    Handle(Standard_Transient)           aContent;
+    if (!Copy(aReport->Content(), aContent, Standard_False))
+      continue;
+    const Handle(Standard_Transient)& aCopy  = aCopies[static_cast<std::size_t>(i - 1)];
+    Handle(Interface_Check)           aCheck = new Interface_Check(aCopy);
+    aCheck->GetMessages(aReport->Check());
+    Handle(Interface_ReportEntity) aNew = new Interface_ReportEntity(aCheck, aCopy);
+    aNew->SetContent(aContent);
+    aReports.emplace_back(static_cast<std::size_t>(i - 1), aNew);
+  }
   RenewImpliedRefs();
   theTarget->Reservate(aNb);
   for (const Handle(Standard_Transient)& aCopy : aCopies)
     theTarget->AddEntity(aCopy);
+  for (const auto& aReport : aReports)
+    theTarget->SetReportEntity(theTarget->Number(aCopies[aReport.first]), aReport.second);
 }
 
 Interface_EntityIterator Interface_CopyTool::CompleteResult() const

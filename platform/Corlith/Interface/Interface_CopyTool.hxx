@@ -12,13 +12,17 @@
 // Interface_InterfaceError.
 //
 // An entity of the model that keeps a redefined content (an entity read with
-// errors) is copied through that content: its copy is a copy of the content.
+// errors) is copied as itself, like any other: its copy keeps its class and
+// the references to it.
 //
 // FillModel(target) gives the target the header of the model
 // (GetFromAnother), copies every entity of the model, renews the implied
 // references, then adds to the target the copies of the model's entities in
 // the model's order.  Referenced entities that the model does not hold are
-// copied but not added to the target.
+// copied but not added to the target.  An entity that keeps a redefined
+// content gets in the target a report of its own: the messages of its check
+// and a copy of the content (not recorded as a copy: CompleteResult does not
+// list it).
 #ifndef Interface_CopyTool_HeaderFile
 #define Interface_CopyTool_HeaderFile
 
@@ -70,10 +74,6 @@ public:
 private:
   Interface_CopyTool(const Interface_CopyTool&)            = delete;
   Interface_CopyTool& operator=(const Interface_CopyTool&) = delete;
-
-  // The entity whose data a copy takes: the redefined content of an entity
-  // of the model, else the entity itself.
-  Handle(Standard_Transient) source(const Handle(Standard_Transient)& theEnt) const;
 
   struct Pair
   {

@@ -192,8 +192,9 @@ void IGESData_DirChecker::Check(const Handle(Interface_Check)& theCheck, const H
   const Standard_Integer aSubordinate = theEnt->SubordinateStatus();
   if (aSubordinate < 0 || aSubordinate > 3)
     theCheck->SendFail(Message_Msg("XSTEP_66"));
+  // Use flags 0 to 6: 6 is construction geometry.
   const Standard_Integer aUseFlag = theEnt->UseFlag();
-  if (aUseFlag < 0 || aUseFlag > 5)
+  if (aUseFlag < 0 || aUseFlag > 6)
     theCheck->SendFail(Message_Msg("XSTEP_67"));
   const Standard_Integer aHierarchy = theEnt->HierarchyStatus();
   if (aHierarchy < 0 || aHierarchy > 2)

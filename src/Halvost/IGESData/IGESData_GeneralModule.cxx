@@ -124,6 +124,10 @@ void IGESData_GeneralModule::CopyCase(const Standard_Integer            theCase,
   aTo->InitMisc(aStructure, aLabelDisplay, aFrom->LineWeightNumber());
 
   OwnCopyCase(theCase, aFrom, aTo, theTC);
+  // An entity that its own copy gives no type (an undefined entity, whose
+  // kind no tool knows) keeps the type and form of its source.
+  if (aTo->TypeNumber() == 0)
+    aTo->InitTypeAndForm(aFrom->TypeNumber(), aFrom->FormNumber());
 
   if (aFrom->NbProperties() != 0)
   {

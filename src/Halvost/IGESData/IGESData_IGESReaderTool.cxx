@@ -7,6 +7,7 @@
 #include <IGESData_LineFontEntity.hxx>
 #include <IGESData_ParamReader.hxx>
 #include <IGESData_ReadWriteModule.hxx>
+#include <IGESData_ToolHelpers.hxx>
 #include <IGESData_TransfEntity.hxx>
 #include <IGESData_UndefinedEntity.hxx>
 #include <IGESData_ViewKindEntity.hxx>
@@ -425,6 +426,12 @@ void IGESData_IGESReaderTool::readList(const Handle(IGESData_IGESEntity)&     th
   }
   if (aCount == 0)
     return;
+  // A list of several pointers that runs past the parameters is not read.
+  if (aCount > 1 && !IGESData_ToolHelpers::Fits(thePR, aCount))
+  {
+    thePR.SendFail(Message_Msg(theProps ? "XSTEP_221" : "XSTEP_220"));
+    return;
+  }
   // The message is made only for a list that is read (most entities have none).
   Message_Msg aMsg(theProps ? "XSTEP_38" : "XSTEP_37");
   aMsg.Arg(myCNum);

@@ -303,6 +303,14 @@ public:
     }
   }
 
+  // The text of the reason why theRef cannot serve where a reference of some
+  // kind is needed: that of "IGES_216" (null pointer) for a null handle,
+  // else that of "IGES_218" (an entity of another type).
+  static TCollection_ExtendedString ReferenceReason(const Handle(Standard_Transient)& theRef)
+  {
+    return Message_Msg(ReferenceKey(theRef.IsNull() ? IGESData_ReferenceError : IGESData_TypeError)).Value();
+  }
+
   // Sends the fail theKey about a reference that did not read, with the text
   // of ReferenceKey(theStatus) as argument, or without argument when the
   // status names no reason.

@@ -2,6 +2,8 @@
 
 #include <IGESData_ToolHelpers.hxx>
 
+#include <algorithm>
+
 namespace {
 // Reads theNb reals from the current parameter into a new list from 1
 // (integers accepted); a value that fails to read takes the previous one.
@@ -112,7 +114,14 @@ void IGESDefs_ToolTabularData::WriteOwnParams(const Handle(IGESDefs_TabularData)
                                               IGESData_IGESWriter&                theIW) const
 {
   const Standard_Integer aNbIndeps = theEnt->NbIndependents();
-  theIW.Send(theEnt->NbPropertyValues());
+  const Handle(TColStd_HArray1OfReal) aDepValues =
+    theEnt->NbDependents() > 0 ? theEnt->DependentValues(1) : Handle(TColStd_HArray1OfReal)();
+  // The count sent first is the count of the values that follow it: the
+  // number stored may tell values that reading dropped.
+  Standard_Integer aNbPropVal = 3 + 2 * aNbIndeps + IGESData_ToolHelpers::Length(aDepValues);
+  for (Standard_Integer i = 1; i <= aNbIndeps; ++i)
+    aNbPropVal += std::max(0, theEnt->NbValues(i));
+  theIW.Send(aNbPropVal);
   theIW.Send(theEnt->PropertyType());
   theIW.Send(theEnt->NbDependents());
   theIW.Send(aNbIndeps);
@@ -132,8 +141,7 @@ void IGESDefs_ToolTabularData::WriteOwnParams(const Handle(IGESDefs_TabularData)
         theIW.SendVoid();
     }
   }
-  if (theEnt->NbDependents() > 0)
-    IGESData_ToolHelpers::SendItems(theIW, theEnt->DependentValues(1));
+  IGESData_ToolHelpers::SendItems(theIW, aDepValues);
 }
 
 void IGESDefs_ToolTabularData::OwnShared(const Handle(IGESDefs_TabularData)&, Interface_EntityIterator&) const {}

@@ -6,6 +6,7 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <IGESBasic_SingleParent.hxx>
 #include <IGESData_HArray1OfIGESEntity.hxx>
+#include <IGESData_ToolHelpers.hxx>
 #include <IGESGeom_Boundary.hxx>
 #include <IGESGeom_BoundedSurface.hxx>
 #include <IGESGeom_CurveOnSurface.hxx>
@@ -98,7 +99,7 @@ TopoDS_Vertex IGESToBRep_BRepEntity::TransferVertex(const Handle(IGESSolid_Verte
 {
   if (theList.IsNull())
   {
-    SendWarning(theList, Message_Msg("IGES_1156").Arg("vertex %d").Arg(theIndex).Arg(""));
+    SendWarning(theList, Message_Msg("IGES_1156").Arg(TCollection_AsciiString("vertex ").Cat(theIndex)).Arg(""));
     return TopoDS_Vertex();
   }
   if (NbShapeResult(theList) == 0)
@@ -117,7 +118,8 @@ TopoDS_Vertex IGESToBRep_BRepEntity::TransferVertex(const Handle(IGESSolid_Verte
   const TopoDS_Shape aRes = GetShapeResult(theList, theIndex);
   if (aRes.IsNull())
   {
-    SendWarning(theList, Message_Msg("IGES_1156").Arg("vertex %d").Arg(theIndex).Arg(label(theList)));
+    SendWarning(theList,
+                Message_Msg("IGES_1156").Arg(TCollection_AsciiString("vertex ").Cat(theIndex)).Arg(label(theList)));
     return TopoDS_Vertex();
   }
   return TopoDS::Vertex(aRes);
@@ -192,14 +194,15 @@ TopoDS_Shape IGESToBRep_BRepEntity::TransferEdge(const Handle(IGESSolid_EdgeList
 {
   if (theList.IsNull())
   {
-    SendWarning(theList, Message_Msg("IGES_1156").Arg("edge %d").Arg(theIndex).Arg(""));
+    SendWarning(theList, Message_Msg("IGES_1156").Arg(TCollection_AsciiString("edge ").Cat(theIndex)).Arg(""));
     return TopoDS_Shape();
   }
   if (NbShapeResult(theList) == 0)
     translateEdges(theList);
   const TopoDS_Shape aRes = GetShapeResult(theList, theIndex);
   if (aRes.IsNull())
-    SendWarning(theList, Message_Msg("IGES_1156").Arg("edge %d").Arg(theIndex).Arg(label(theList)));
+    SendWarning(theList,
+                Message_Msg("IGES_1156").Arg(TCollection_AsciiString("edge ").Cat(theIndex)).Arg(label(theList)));
   return aRes;
 }
 
@@ -300,7 +303,7 @@ TopoDS_Shape IGESToBRep_BRepEntity::TransferFace(const Handle(IGESSolid_Face)& t
         || aSurf->IsKind(STANDARD_TYPE(IGESGeom_TrimmedSurface))
         || aSurf->IsKind(STANDARD_TYPE(IGESBasic_SingleParent)))
     {
-      SendWarning(theFace, Message_Msg("XSTEP_196"));
+      SendWarning(theFace, Message_Msg("XSTEP_196").Arg(IGESData_ToolHelpers::ReferenceReason(aSurf)));
       SetShapeResult(theFace, TopoDS_Shape());
     }
     else

@@ -1,6 +1,7 @@
 #include <IGESToBRep_BasicSurface.hxx>
 
 #include <IGESConvGeom.hxx>
+#include <IGESData_ToolHelpers.hxx>
 #include <IGESGeom_Direction.hxx>
 #include <IGESGeom_Point.hxx>
 #include <IGESToBRep_SplineKnots.hxx>
@@ -12,6 +13,7 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
+#include <gp.hxx>
 #include <gp_Ax3.hxx>
 
 #include <algorithm>
@@ -129,7 +131,7 @@ Standard_Boolean IGESToBRep_BasicSurface::hasFrame(const Handle(IGESData_IGESEnt
 {
   if (thePoint.IsNull())
   {
-    SendFail(theStart, Message_Msg("XSTEP_174"));
+    SendFail(theStart, Message_Msg("XSTEP_174").Arg(IGESData_ToolHelpers::ReferenceReason(thePoint)));
     return Standard_False;
   }
   if (theAxis.IsNull())
@@ -208,11 +210,18 @@ Handle(Geom_ConicalSurface)
 Handle(Geom_SphericalSurface)
   IGESToBRep_BasicSurface::TransferSphericalSurface(const Handle(IGESSolid_SphericalSurface)& theStart)
 {
-  if (failOnNull(theStart) || !hasFrame(theStart, theStart->Center(), theStart->Axis()))
+  if (failOnNull(theStart))
+    return nullptr;
+  // An unparametrised sphere (form 0) has no axis of its own: its frame is
+  // the one the format implies, axis Z and reference direction X.
+  const Standard_Boolean isImplied = !theStart->IsParametrised() && theStart->Axis().IsNull();
+  if ((!isImplied || theStart->Center().IsNull()) && !hasFrame(theStart, theStart->Center(), theStart->Axis()))
     return nullptr;
   const Standard_Real aRadius = theStart->Radius();
   if (aRadius < Precision::Confusion())
     return nullptr;
+  if (isImplied)
+    return new Geom_SphericalSurface(gp_Ax3(theStart->Center()->Value(), gp::DZ(), gp::DX()), aRadius);
   return new Geom_SphericalSurface(elementaryFrame(theStart->Center(), theStart->Axis(), theStart->ReferenceDir()),
                                    aRadius);
 }

@@ -10,6 +10,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <IGESData_HArray1OfIGESEntity.hxx>
+#include <IGESData_ToolHelpers.hxx>
 #include <IGESData_ToolLocation.hxx>
 #include <IGESGeom_CircularArc.hxx>
 #include <IGESGeom_SplineCurve.hxx>
@@ -660,7 +661,7 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferBoundary(const Handle(IGESGeom_Bounda
   if (aFace.IsNull())
   {
     if (aShape.ShapeType() == TopAbs_SHELL)
-      SendFail(theStart, Message_Msg("IGES_1061"));
+      SendFail(theStart, Message_Msg("IGES_1061").Arg("Boundary"));
     else
       SendFail(theStart, Message_Msg("IGES_1156").Arg("basic surface").Arg(label(aSurf)));
     return TopoDS_Shape();
@@ -747,7 +748,7 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferOffsetCurve(const Handle(IGESGeom_Off
   }
   if (!IGESToBRep::IsTopoCurve(aBasis))
   {
-    SendFail(theStart, Message_Msg("XSTEP_110"));
+    SendFail(theStart, Message_Msg("XSTEP_110").Arg(IGESData_ToolHelpers::ReferenceReason(aBasis)));
     return TopoDS_Shape();
   }
   IGESToBRep_TopoCurve aTC(*this);

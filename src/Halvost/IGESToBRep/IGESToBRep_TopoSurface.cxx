@@ -30,6 +30,7 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <IGESBasic_SingleParent.hxx>
+#include <IGESData_ToolHelpers.hxx>
 #include <IGESData_ToolLocation.hxx>
 #include <IGESGeom_BoundedSurface.hxx>
 #include <IGESGeom_CircularArc.hxx>
@@ -525,7 +526,7 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferSurfaceOfRevolution(const Handle(IG
     mySweepLength = aGenLine->StartPoint().Distance(aGenLine->EndPoint()) * GetUnitFactor();
   if (aAxis.IsNull())
   {
-    SendFail(theStart, Message_Msg("XSTEP_152"));
+    SendFail(theStart, Message_Msg("XSTEP_152").Arg(IGESData_ToolHelpers::ReferenceReason(aAxis)));
     return TopoDS_Shape();
   }
   IGESToBRep_TopoCurve aTC(*this);
@@ -945,7 +946,8 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferPerforate(const Handle(IGESBasic_Si
   const Handle(IGESGeom_Plane) aParent = Handle(IGESGeom_Plane)::DownCast(theStart->SingleParent());
   if (aParent.IsNull())
   {
-    SendFail(theStart, Message_Msg("XSTEP_206"));
+    SendFail(theStart,
+             Message_Msg("XSTEP_206").Arg(IGESData_ToolHelpers::ReferenceReason(theStart->SingleParent())));
     return TopoDS_Shape();
   }
   gp_Pln       aPln;

@@ -179,7 +179,7 @@ TEST(InterfaceCopy, TransferredSearchAndBind)
   EXPECT_THROW(aTool.Transferred(new KitStranger()), Interface_InterfaceError);
 }
 
-TEST(InterfaceCopy, AnEntityReadWithErrorsIsCopiedThroughItsRawContent)
+TEST(InterfaceCopy, AnEntityReadWithErrorsIsCopiedAsItselfWithItsRawContent)
 {
   const Handle(KitModel) aModel  = NewModel();
   const Handle(KitLeaf)  aLeaf   = new KitLeaf(1);
@@ -205,11 +205,24 @@ TEST(InterfaceCopy, AnEntityReadWithErrorsIsCopiedThroughItsRawContent)
   Interface_CopyTool     aTool(aModel);
   const Handle(KitModel) aTarget = new KitModel();
   aTool.FillModel(aTarget);
-  const Handle(KitRaw) aCopied = Handle(KitRaw)::DownCast(aTarget->Value(2));
+  // The entity is copied as itself, and what refers to it refers to its copy.
+  const Handle(KitNode) aCopied = Handle(KitNode)::DownCast(aTarget->Value(2));
   ASSERT_FALSE(aCopied.IsNull());
-  EXPECT_NE(aCopied, aRaw);
-  ASSERT_EQ(aCopied->myContent->NbParams(), 2);
-  EXPECT_STREQ(aCopied->myContent->ParamValue(1)->ToCString(), "NODE");
-  EXPECT_EQ(aCopied->myContent->ParamEntity(2), aTarget->Value(1));
+  EXPECT_NE(aCopied, aBroken);
   EXPECT_EQ(Handle(KitNode)::DownCast(aTarget->Value(3))->myRefs[0], aCopied);
+  EXPECT_EQ(aTool.NbCopied(), 3);
+  // Its report goes with it: the check, and a copy of the raw content whose
+  // references are the copies.
+  ASSERT_TRUE(aTarget->IsRedefinedContent(2));
+  EXPECT_FALSE(aTarget->IsReportEntity(1));
+  const Handle(Interface_ReportEntity) aCopiedReport = aTarget->ReportEntity(2);
+  EXPECT_EQ(aCopiedReport->Concerned(), aCopied);
+  EXPECT_TRUE(aCopiedReport->Check()->HasFailed());
+  EXPECT_EQ(aCopiedReport->Check()->Entity(), aCopied);
+  const Handle(KitRaw) aCopiedRaw = Handle(KitRaw)::DownCast(aCopiedReport->Content());
+  ASSERT_FALSE(aCopiedRaw.IsNull());
+  EXPECT_NE(aCopiedRaw, aRaw);
+  ASSERT_EQ(aCopiedRaw->myContent->NbParams(), 2);
+  EXPECT_STREQ(aCopiedRaw->myContent->ParamValue(1)->ToCString(), "NODE");
+  EXPECT_EQ(aCopiedRaw->myContent->ParamEntity(2), aTarget->Value(1));
 }

@@ -70,7 +70,7 @@ TEST(IGESData_Core_DirChecker, GraphicsAndStatuses)
   EXPECT_TRUE(aChecker.IsSet());
 
   Handle(CoreTestEntity) anEnt = new CoreTestEntity(116);
-  anEnt->InitStatus(3, 4, 6, 3);
+  anEnt->InitStatus(3, 4, 7, 3);
   EXPECT_EQ(Keys({"XSTEP_59", "XSTEP_65", "XSTEP_66", "XSTEP_67", "XSTEP_68"}), keys(check(aChecker, anEnt), true));
   EXPECT_EQ(Keys({"XSTEP_60", "XSTEP_69", "XSTEP_69"}), keys(check(aChecker, anEnt), false));
 
@@ -86,6 +86,18 @@ TEST(IGESData_Core_DirChecker, GraphicsAndStatuses)
 
   Handle(CoreTestRefusedColour) aRefused = new CoreTestRefusedColour();
   EXPECT_EQ(Keys({"XSTEP_69"}), keys(check(IGESData_DirChecker(116), aRefused), true));
+}
+
+TEST(IGESData_Core_DirChecker, UseFlagsOfTheFormat)
+{
+  // 0 to 6 are defined (6: construction geometry); 7 and beyond are not.
+  const IGESData_DirChecker aChecker(116);
+  Handle(CoreTestEntity)    anEnt = new CoreTestEntity(116);
+  for (Standard_Integer aFlag = 0; aFlag <= 9; ++aFlag)
+  {
+    anEnt->InitStatus(0, 0, aFlag, 0);
+    EXPECT_EQ(aFlag <= 6 ? Keys{} : Keys{"XSTEP_67"}, keys(check(aChecker, anEnt), Standard_True)) << aFlag;
+  }
 }
 
 TEST(IGESData_Core_DirChecker, CorrectWithGraphicsIgnored)

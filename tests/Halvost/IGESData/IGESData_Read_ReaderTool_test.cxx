@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace IGESTest;
 
 namespace
@@ -187,6 +189,7 @@ TEST_F(IGESDataReadTool, AssociativitiesAndProperties)
   anEnts.push_back(entity(9001, "9001,0;"));            // 9: nothing after its own parameters
   anEnts.push_back(entity(9001, "9001,0,1.5;"));        // 10: count not an integer
   anEnts.push_back(entity(9001, "9001,0,-2;"));         // 11: negative count
+  anEnts.push_back(entity(9001, "9001,0,2,5;"));        // 12: two associativities, one pointer
   const Handle(IGESData_IGESModel) aModel = read(anEnts);
   const Handle(IGESData_IGESEntity) a7 = aModel->Entity(7);
   ASSERT_EQ(1, a7->NbAssociativities());
@@ -198,6 +201,13 @@ TEST_F(IGESDataReadTool, AssociativitiesAndProperties)
   EXPECT_FALSE(aModel->Entity(9)->ArePresentProperties());
   EXPECT_TRUE(check(aModel, 10)->HasFail("XSTEP_220"));
   EXPECT_TRUE(check(aModel, 11)->HasFail("XSTEP_220"));
+  // A list that runs past the parameters is refused as a whole, its
+  // message complete.
+  const Handle(Interface_Check) a12 = check(aModel, 12);
+  EXPECT_TRUE(a12->HasFail("XSTEP_220"));
+  for (Standard_Integer i = 1; i <= a12->NbFails(); ++i)
+    EXPECT_EQ(nullptr, std::strstr(a12->CFail(i, Standard_True), "%s")) << a12->CFail(i, Standard_True);
+  EXPECT_FALSE(aModel->Entity(12)->ArePresentAssociativities());
 }
 
 TEST_F(IGESDataReadTool, FailedRecordKeepsItsRawContentAndWritesItBack)

@@ -8,6 +8,8 @@
 #include <Standard_OutOfRange.hxx>
 #include <Standard_RangeError.hxx>
 
+#include <algorithm>
+
 using namespace IGESDefsTest;
 
 namespace {
@@ -88,7 +90,7 @@ TEST(IGESDefs_TabularData, NoDependentVariableAndVariablesWithoutValues)
   EXPECT_DOUBLE_EQ(4.0, aTwo->DependentValue(1, 1));
 
   const std::map<int, std::string> aWritten = Written(aModel);
-  EXPECT_EQ("406,8,1,0,1,3,2,1.5,2.5;", aWritten.at(1));
+  EXPECT_EQ("406,7,1,0,1,3,2,1.5,2.5;", aWritten.at(1));
   EXPECT_EQ("406,9,2,1,2,4,5,0,1,7.,4.;", aWritten.at(3));
   expectCopyWritesAlike(aModel);
 
@@ -102,6 +104,30 @@ TEST(IGESDefs_TabularData, NoDependentVariableAndVariablesWithoutValues)
   EXPECT_NE(std::string::npos, aLevel5.find("Type of independent variables :  (Count : 2) : 4 5\n"
                                             "Number of values of independent variables :  (Count : 2) : 0 1\n"
                                             "Values of the independent variable : \n[1]:\n[2]: 7\n"));
+}
+
+TEST(IGESDefs_TabularData, WrittenCountIsTheCountOfValuesWritten)
+{
+  // Values left over without a dependent variable, a count far too large,
+  // a count too small, and a consistent record.
+  const std::vector<std::string> aRecords = {"406,10,1,0,1,3,2,1.5,2.5,10.,20.,30.;", "406,50,1,0,1,3,2,1.5,2.5;",
+                                             "406,2,1,1,1,3,2,1.5,2.5,10.,20.;", "406,9,2,1,2,4,5,0,1,7.,4.;"};
+  std::vector<Entity> anEntities;
+  for (const std::string& aRecord : aRecords)
+    anEntities.push_back(entity(406, 11, aRecord));
+  const std::map<int, std::string> aFirst = Written(ReadDefs(anEntities));
+  ASSERT_EQ(aRecords.size(), aFirst.size());
+  std::vector<Entity> aBack;
+  for (const auto& aWritten : aFirst)
+  {
+    // The fields after the type and the count, against the count.
+    const std::string& aText  = aWritten.second;
+    const long         aCount = std::stol(aText.substr(4));
+    EXPECT_EQ(std::count(aText.begin(), aText.end(), ',') - 1, aCount) << aText;
+    aBack.push_back(entity(406, 11, aText));
+  }
+  EXPECT_EQ("406,7,1,0,1,3,2,1.5,2.5;", aFirst.at(1));
+  EXPECT_EQ(aFirst, Written(ReadDefs(aBack)));
 }
 
 TEST(IGESDefs_TabularData, InitAndArrays)

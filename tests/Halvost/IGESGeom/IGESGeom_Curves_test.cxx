@@ -522,10 +522,12 @@ TEST(IGESGeomCompositeCurve, NoMembers)
   Handle(IGESData_IGESModel) aCopy;
   EXPECT_NO_THROW(aCopy = CopyOf(aModel));
   ASSERT_FALSE(aCopy.IsNull());
-  // (An entity read with a fail is copied as its raw content.)
+  // An entity read with a fail is copied as itself, with its raw content.
   const Handle(IGESGeom_CompositeCurve) aCopied = entityOf<IGESGeom_CompositeCurve>(aCopy, 3);
   ASSERT_FALSE(aCopied.IsNull());
   EXPECT_EQ(0, aCopied->NbCurves());
+  EXPECT_FALSE(entityOf<IGESGeom_CompositeCurve>(aCopy, 4).IsNull());
+  EXPECT_TRUE(aCopy->IsRedefinedContent(4));
   EXPECT_NE(std::string::npos, DumpOf(aModel, aModel->Entity(1), 6).find(" (Empty List)"));
 }
 

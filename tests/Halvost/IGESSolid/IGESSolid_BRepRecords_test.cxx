@@ -102,6 +102,34 @@ TEST(IGESSolidBRepRecords, EntitiesWithoutLists)
   EXPECT_EQ(0, entityOf<IGESSolid_VertexList>(aModel, 1)->NbVertices());
 }
 
+// A face read with a fail (no surface) is copied as a face: the shell of the
+// copy holds it, and the copy keeps the raw content and the check of the
+// reading, so that it writes the same records.
+TEST(IGESSolidBRepRecords, CopyKeepsAnEntityReadWithAFail)
+{
+  const Handle(IGESData_IGESModel) aModel = ReadFile({brep(514, 1, "514,1,3,1;"), brep(510, 1, "510,0,0,0;")});
+  ASSERT_FALSE(aModel.IsNull());
+  ASSERT_TRUE(aModel->IsRedefinedContent(2));
+  const Handle(IGESData_IGESModel) aCopy = CopyOf(aModel);
+  ASSERT_EQ(2, aCopy->NbEntities());
+
+  const Handle(IGESSolid_Face) aFace = entityOf<IGESSolid_Face>(aCopy, 2);
+  ASSERT_FALSE(aFace.IsNull());
+  EXPECT_NE(aModel->Entity(2), aFace);
+  EXPECT_EQ(510, aFace->TypeNumber());
+  EXPECT_EQ(1, aFace->FormNumber());
+  const Handle(IGESSolid_Shell) aShell = entityOf<IGESSolid_Shell>(aCopy, 1);
+  ASSERT_FALSE(aShell.IsNull());
+  ASSERT_EQ(1, aShell->NbFaces());
+  EXPECT_EQ(aFace, aShell->Face(1));
+
+  ASSERT_TRUE(aCopy->IsRedefinedContent(2));
+  EXPECT_EQ(aFace, aCopy->ReportEntity(2)->Concerned());
+  EXPECT_EQ(ReadKeys(aModel, 2), ReadKeys(aCopy, 2));
+  EXPECT_EQ(WrittenParams(aModel), WrittenParams(aCopy));
+  EXPECT_EQ(WrittenForms(aModel), WrittenForms(aCopy));
+}
+
 TEST(IGESSolidBRepRecords, FormsOutsideTheirRangeGiveTheFormOfInit)
 {
   const Handle(IGESData_IGESModel) aModel =

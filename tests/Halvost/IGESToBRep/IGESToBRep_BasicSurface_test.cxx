@@ -188,6 +188,17 @@ TEST(IGESToBRep_BasicSurface, ElementarySurfacesRefusedOrCorrected)
   EXPECT_EQ(keys(aTool, aNoPoint, true), std::vector<std::string>{"XSTEP_174"});
   EXPECT_TRUE(aTool.TransferBasicSurface(aNoAxis).IsNull());
   EXPECT_EQ(keys(aTool, aNoAxis, true), std::vector<std::string>{"IGES_1280"});
+
+  // A parametrised sphere needs its axis; an unparametrised one only its
+  // centre (its frame is implied).
+  Handle(IGESSolid_SphericalSurface) aSphereNoAxis = new IGESSolid_SphericalSurface;
+  aSphereNoAxis->Init(point(gp_XYZ(0, 0, 0)), 1.0, nullptr, direction(gp_XYZ(1, 0, 0)));
+  Handle(IGESSolid_SphericalSurface) aSphereNoCentre = new IGESSolid_SphericalSurface;
+  aSphereNoCentre->Init(nullptr, 1.0, nullptr, nullptr);
+  EXPECT_TRUE(aTool.TransferBasicSurface(aSphereNoAxis).IsNull());
+  EXPECT_EQ(keys(aTool, aSphereNoAxis, true), std::vector<std::string>{"IGES_1280"});
+  EXPECT_TRUE(aTool.TransferBasicSurface(aSphereNoCentre).IsNull());
+  EXPECT_EQ(keys(aTool, aSphereNoCentre, true), std::vector<std::string>{"XSTEP_174"});
 }
 
 TEST(IGESToBRep_BasicSurface, BSplineSurfacesAgainstBernstein)

@@ -3,8 +3,10 @@
 #include "IGESToBRep_TestTools.hxx"
 
 #include "../IGESGeom/IGESGeom_TestKit.hxx"
+#include "../IGESSolid/IGESSolid_TestKit.hxx"
 
 #include <IGESToBRep_BasicCurve.hxx>
+#include <IGESToBRep_BasicSurface.hxx>
 
 #include <gtest/gtest.h>
 
@@ -85,4 +87,35 @@ TEST(IGESToBRep_File, InchFileGivesMillimetreCurves)
     EXPECT_TRUE(IGESToBRepTest::keys(aTool, aModel->Entity(i), true).empty()) << i;
     EXPECT_TRUE(IGESToBRepTest::keys(aTool, aModel->Entity(i), false).empty()) << i;
   }
+}
+
+TEST(IGESToBRep_File, ConstructionPointAndUnparametrisedSphere)
+{
+  // 1 (D1): a point flagged as construction geometry (use flag 6).
+  IGESGeomTest::Entity aPoint = IGESGeomTest::entity(116, 0, "116,1.,2.,3.,0;");
+  aPoint.myStatus[2]          = 6;
+  // 2 (D3): a sphere of form 0, only its centre and its radius.
+  IGESGeomTest::Entity aSphere = IGESGeomTest::entity(196, 0, "196,1,4.;");
+  aSphere.myStatus[1]          = 1;
+  const Handle(IGESData_IGESModel) aModel = IGESSolidTest::ReadFile({aPoint, aSphere});
+  ASSERT_FALSE(aModel.IsNull());
+  ASSERT_EQ(2, aModel->NbEntities());
+  EXPECT_EQ(6, aModel->Entity(1)->UseFlag());
+  for (int i = 1; i <= 2; ++i)
+    EXPECT_FALSE(IGESSolidTest::CheckOf(aModel, i)->HasFailed()) << i;
+
+  // The frame of form 0 is axis Z, reference direction X: the point at
+  // (u, v) is C + R (cos v cos u, cos v sin u, sin v).
+  IGESToBRep_BasicSurface aTool;
+  aTool.SetModel(aModel);
+  const Handle(Geom_Surface) aSurf = aTool.TransferBasicSurface(aModel->Entity(2));
+  ASSERT_FALSE(aSurf.IsNull());
+  EXPECT_TRUE(IGESToBRepTest::keys(aTool, aModel->Entity(2), true).empty());
+  const gp_XYZ aC(1, 2, 3);
+  for (const double u : {0.0, 0.5, 1.0 * M_PI, 4.0})
+    for (const double v : {-1.2, 0.0, 0.7, M_PI / 2})
+    {
+      const gp_XYZ anExp = aC + 4.0 * gp_XYZ(std::cos(v) * std::cos(u), std::cos(v) * std::sin(u), std::sin(v));
+      EXPECT_TRUE(aSurf->Value(u, v).IsEqual(gp_Pnt(anExp), 1e-12)) << u << " " << v;
+    }
 }
