@@ -174,8 +174,8 @@ private:
             aPole.Point2d(c).Coord(aX[0], aX[1]);
           for (Standard_Integer q = 0; q < aDim; ++q)
           {
-            aC[q] += aA(k, l) * aX[q];
-            aT[q] += aD(k, l) * aX[q];
+            aC[q] += aA(k, l - aS(k)) * aX[q];
+            aT[q] += aD(k, l - aS(k)) * aX[q];
           }
         }
         Standard_Real aQ[3] = {0.0, 0.0, 0.0};

@@ -16,7 +16,11 @@
 // x, y of every 2D point; points, poles and end vectors are kept in that
 // layout, one multi-point per matrix row.  Bezier engines are built without
 // knots (Bernstein basis on [0, 1]); B-spline engines with knots and
-// multiplicities (basis on the flat knots, normal matrix in profile storage).
+// multiplicities (basis on the flat knots).  Only the Degree + 1 basis
+// functions of each point's span are kept (a band of the points x poles
+// matrix), the free fit is a banded QR and the constrained ones build their
+// normal matrices in profile storage, so that a fit costs time and memory
+// linear in the points for a given degree.
 //
 // Perform(Parameters) solves with the end constraints in force; at a
 // tangency or curvature end the tangent scale is an unknown and the poles
@@ -50,7 +54,7 @@
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_Array1OfVec.hxx>
 #include <TColgp_Array1OfVec2d.hxx>
-#include <math_Householder.hxx>
+#include <math_BandedLeastSquares.hxx>
 #include <math_IntegerVector.hxx>
 #include <math_Matrix.hxx>
 #include <math_Vector.hxx>
@@ -117,14 +121,7 @@ public:
     ComputeFunction(theParameters);
     if (myFirstConstraint == AppParCurves_ConstraintNone && myLastConstraint == AppParCurves_ConstraintNone)
     {
-      math_Householder aHouse(myBasis, myPoints, 1.0e-20);
-      if (!aHouse.IsDone())
-        return;
-      const math_Matrix& aSol = aHouse.AllValues();
-      for (Standard_Integer j = 1; j <= myNbPoles; ++j)
-        for (Standard_Integer c = 1; c <= myNbCoordinates; ++c)
-          myPoles(j, c) = aSol(aSol.LowerRow() + j - 1, aSol.LowerCol() + c - 1);
-      myDone = Standard_True;
+      myDone = solveFree();
       return;
     }
     if (myFirstConstraint < AppParCurves_ConstraintTangency && myLastConstraint < AppParCurves_ConstraintTangency)
@@ -232,7 +229,10 @@ public:
     return myCurve;
   }
 
-  // Basis values A(i, k) of pole k at the parameter of point i.
+  // Basis values in band form: A(i, k), k = 1 .. Degree + 1, is the value
+  // at the parameter of point i of the basis function of pole KIndex(i) + k
+  // (the other poles' functions are 0 there).  For a Bezier engine KIndex is
+  // 0 and the band is the whole row.
   const math_Matrix& FunctionMatrix() const
   {
     if (!myDone)
@@ -240,7 +240,7 @@ public:
     return myBasis;
   }
 
-  // Their first derivatives.
+  // Their first derivatives, in the same band form.
   const math_Matrix& DerivativeFunctionMatrix() const
   {
     if (!myDone)
@@ -389,8 +389,8 @@ protected:
     if (myKnots.IsNull())
       AppParCurves::Bernstein(myNbPoles, theParameters, myBasis, myBasisDerivatives);
     else
-      AppParCurves::SplineFunction(myNbPoles, myDegree, theParameters, myFlatKnots, myBasis, myBasisDerivatives,
-                                   mySpanIndex);
+      AppParCurves::SplineBand(myNbPoles, myDegree, theParameters, myFlatKnots, myBasis, myBasisDerivatives,
+                               mySpanIndex);
   }
 
   // Profile index of the normal matrix of the free poles (1..number of free
@@ -447,8 +447,8 @@ private:
         myLastConstraint(theLastCons),
         myCurve(theNbPol),
         myPoles(1, theNbPol, 1, nbCoord(theML), 0.0),
-        myBasis(theFirstPoint, theLastPoint, 1, theNbPol, 0.0),
-        myBasisDerivatives(theFirstPoint, theLastPoint, 1, theNbPol, 0.0),
+        myBasis(theFirstPoint, theLastPoint, 1, bandWidth(theNbPol, theMults), 0.0),
+        myBasisDerivatives(theFirstPoint, theLastPoint, 1, bandWidth(theNbPol, theMults), 0.0),
         myReducedPoints(reducedFirst(theFirstCons, theFirstPoint),
                         std::max(reducedFirst(theFirstCons, theFirstPoint),
                                  theLastCons == AppParCurves_ConstraintNone ? theLastPoint : theLastPoint - 1),
@@ -495,6 +495,13 @@ private:
   static Standard_Integer nbCoord(const MultiLine& theML)
   {
     return 3 * LineTool::NbP3d(theML) + 2 * LineTool::NbP2d(theML);
+  }
+
+  // Degree + 1: the number of basis functions that can be non-zero at a
+  // parameter (the sum of the multiplicities is NbPoles + Degree + 1).
+  static Standard_Integer bandWidth(const Standard_Integer theNbPol, const TColStd_Array1OfInteger* theMults)
+  {
+    return std::max(theMults != nullptr ? sumOf(*theMults) - theNbPol : theNbPol, 1);
   }
 
   static Standard_Integer reducedFirst(const AppParCurves_Constraint theCons, const Standard_Integer thePoint)
@@ -557,6 +564,57 @@ private:
   }
 
   Standard_Integer bandFirst(const Standard_Integer thePoint) const { return mySpanIndex(thePoint) + 1; }
+  // Value of the basis function of pole thePole at point thePoint.
+  Standard_Real basis(const Standard_Integer thePoint, const Standard_Integer thePole) const
+  {
+    const Standard_Integer k = thePole - mySpanIndex(thePoint);
+    return k >= 1 && k <= myBasis.ColNumber() ? myBasis(thePoint, k) : 0.0;
+  }
+
+  // Every pole, none fixed: the banded QR of the fitted points, the rows by
+  // increasing span.
+  Standard_Boolean solveFree()
+  {
+    const Standard_Integer aW = myBasis.ColNumber();
+    if (myLastFitPoint - myFirstFitPoint + 1 < myNbPoles || aW > myNbPoles)
+      return Standard_False;
+    math_BandedLeastSquares aLSQ(myNbPoles, aW, myNbCoordinates);
+    forEachBySpan([&](const Standard_Integer i) {
+      aLSQ.AddRow(mySpanIndex(i) + 1, &myBasis(i, 1), &myPoints(i, 1));
+    });
+    if (!aLSQ.Solve(1.0e-20))
+      return Standard_False;
+    for (Standard_Integer j = 1; j <= myNbPoles; ++j)
+      for (Standard_Integer c = 1; c <= myNbCoordinates; ++c)
+        myPoles(j, c) = aLSQ.Value(j, c);
+    return Standard_True;
+  }
+
+  // The fitted points in the order of their spans (the order of the points
+  // within a span): a counting sort, the points of a sorted line in turn.
+  template <class Visit>
+  void forEachBySpan(Visit theVisit) const
+  {
+    Standard_Boolean isSorted = Standard_True;
+    for (Standard_Integer i = myFirstFitPoint + 1; i <= myLastFitPoint && isSorted; ++i)
+      isSorted = mySpanIndex(i - 1) <= mySpanIndex(i);
+    if (isSorted)
+    {
+      for (Standard_Integer i = myFirstFitPoint; i <= myLastFitPoint; ++i)
+        theVisit(i);
+      return;
+    }
+    math_IntegerVector aStart(0, myNbPoles + 1, 0);
+    for (Standard_Integer i = myFirstFitPoint; i <= myLastFitPoint; ++i)
+      ++aStart(mySpanIndex(i) + 1);
+    for (Standard_Integer s = 1; s <= myNbPoles + 1; ++s)
+      aStart(s) += aStart(s - 1);
+    math_IntegerVector anOrder(0, std::max(myLastFitPoint - myFirstFitPoint, 0));
+    for (Standard_Integer i = myFirstFitPoint; i <= myLastFitPoint; ++i)
+      anOrder(aStart(mySpanIndex(i))++) = i;
+    for (Standard_Integer p = anOrder.Lower(); p <= anOrder.Upper(); ++p)
+      theVisit(anOrder(p));
+  }
   Standard_Integer bandLast(const Standard_Integer thePoint) const
   {
     return std::min(mySpanIndex(thePoint) + 1 + myDegree, myNbPoles);
@@ -603,17 +661,19 @@ private:
     {
       const Standard_Integer     aLo = std::max(theR0, bandFirst(i));
       const Standard_Integer     aHi = std::min(theR1, bandLast(i));
-      const Standard_Real* const aA  = &myBasis(i, 1) - 1;
+      // Pole j's value at the point is aA[j - aSpan].
+      const Standard_Real* const aA    = &myBasis(i, 1) - 1;
+      const Standard_Integer     aSpan = mySpanIndex(i);
       for (Standard_Integer j = aLo; j <= aHi; ++j)
       {
         const Standard_Integer p      = j - theR0 + 1;
         const Standard_Integer aDiag  = theIndex(p);
         const Standard_Integer aStart = p - (aDiag - (p > 1 ? theIndex(p - 1) : 0)) + 1;
-        const Standard_Real    aAij   = aA[j];
+        const Standard_Real    aAij   = aA[j - aSpan];
         // Entry (p, q) of the block lies at aDiag - p + q.
         Standard_Real* const aRow = aTAA + aDiag - p - theR0 + 1;
         for (Standard_Integer l = std::max(aLo, aStart + theR0 - 1); l <= j; ++l)
-          aRow[l] += aAij * aA[l];
+          aRow[l] += aAij * aA[l - aSpan];
         if (theB != nullptr)
         {
           const Standard_Real* const aR = &myReducedPoints(i, 1) - 1;
@@ -637,7 +697,7 @@ private:
         Standard_Real aR = myPoints(i, c);
         for (Standard_Integer j = aLo; j <= aHi; ++j)
           if (j < theR0 || j > theR1)
-            aR -= myBasis(i, j) * myPoles(j, c);
+            aR -= basis(i, j) * myPoles(j, c);
         myReducedPoints(i, c) = aR;
       }
     }
@@ -722,20 +782,20 @@ private:
     };
     for (Standard_Integer i = myFirstFitPoint; i <= myLastFitPoint; ++i)
     {
-      const Standard_Real aA = (theCF >= 1 ? myBasis(i, 1) : 0.0) + (theCF >= 2 ? myBasis(i, 2) : 0.0);
-      const Standard_Real aBb = (theCL >= 1 ? myBasis(i, n) : 0.0) + (theCL >= 2 ? myBasis(i, n - 1) : 0.0);
+      const Standard_Real aA  = (theCF >= 1 ? basis(i, 1) : 0.0) + (theCF >= 2 ? basis(i, 2) : 0.0);
+      const Standard_Real aBb = (theCL >= 1 ? basis(i, n) : 0.0) + (theCL >= 2 ? basis(i, n - 1) : 0.0);
       const Standard_Integer aLo = std::max(theR0, bandFirst(i));
       const Standard_Integer aHi = std::min(theR1, bandLast(i));
       for (Standard_Integer c = 1; c <= myNbCoordinates; ++c)
       {
         const Standard_Real aR =
           myPoints(i, c) - aA * myPoints(myFirstPoint, c) - aBb * myPoints(myLastPoint, c);
-        const Standard_Real aU = hasS1 ? myBasis(i, 2) * myFirstTangents(c) : 0.0;
-        const Standard_Real aW = hasS2 ? -myBasis(i, n - 1) * myLastTangents(c) : 0.0;
+        const Standard_Real aU = hasS1 ? basis(i, 2) * myFirstTangents(c) : 0.0;
+        const Standard_Real aW = hasS2 ? -basis(i, n - 1) * myLastTangents(c) : 0.0;
         for (Standard_Integer j = aLo; j <= aHi; ++j)
         {
           const Standard_Integer aCol = (c - 1) * aM + (j - theR0 + 1);
-          const Standard_Real    aAij = myBasis(i, j);
+          const Standard_Real    aAij = basis(i, j);
           theB(aB0 + aCol) += aAij * aR;
           if (hasS1)
             theTAA(full(aS1, aCol)) += aAij * aU;
@@ -802,8 +862,10 @@ private:
     for (Standard_Integer i = myFirstFitPoint; i <= myLastFitPoint; ++i)
     {
       const Standard_Integer     aLo = bandFirst(i), aHi = bandLast(i);
-      const Standard_Real* const aA  = &myBasis(i, 1) - 1;
-      const Standard_Real* const aDA = &myBasisDerivatives(i, 1) - 1;
+      // Pole j's values at the point are aA[j - aSpan] and aDA[j - aSpan].
+      const Standard_Real* const aA    = &myBasis(i, 1) - 1;
+      const Standard_Real* const aDA   = &myBasisDerivatives(i, 1) - 1;
+      const Standard_Integer     aSpan = mySpanIndex(i);
       const Standard_Real* const aQ  = &myPoints(i, 1) - 1;
       Standard_Integer           aCol = 1;
       for (Standard_Integer q = 1; q <= aNbCurves; ++q)
@@ -816,9 +878,9 @@ private:
           Standard_Real aC = 0.0, aD = 0.0;
           for (Standard_Integer j = aLo; j <= aHi; ++j)
           {
-            aC += aA[j] * aP[j * aNbCol + aCol];
+            aC += aA[j - aSpan] * aP[j * aNbCol + aCol];
             if (theGrad != nullptr)
-              aD += aDA[j] * aP[j * aNbCol + aCol];
+              aD += aDA[j - aSpan] * aP[j * aNbCol + aCol];
           }
           const Standard_Real aDiff = aC - aQ[aCol];
           e += aDiff * aDiff;

@@ -91,9 +91,13 @@ void AppParCurves::SecondDerivativeBernstein(const Standard_Real theU, math_Vect
   DDA(d + 1) = f * B[d - 1];
 }
 
-void AppParCurves::SplineFunction(const Standard_Integer theNbPoles, const Standard_Integer theDegree,
-                                  const math_Vector& theParameters, const math_Vector& theFlatKnots,
-                                  math_Matrix& theA, math_Matrix& theDA, math_IntegerVector& theIndex)
+namespace
+{
+// Values and first derivatives of the Degree + 1 basis functions of the span
+// of each parameter, handed to theStore(i, span index, values, derivatives).
+template <class Store>
+void splineBasis(const Standard_Integer theNbPoles, const Standard_Integer theDegree,
+                 const math_Vector& theParameters, const math_Vector& theFlatKnots, Store theStore)
 {
   const Standard_Integer order = theDegree + 1;
   math_Vector            aN(1, order), aDN(1, order);
@@ -107,7 +111,6 @@ void AppParCurves::SplineFunction(const Standard_Integer theNbPoles, const Stand
     const Standard_Real U = theParameters(i);
     Standard_Real       aNewU;
     BSplCLib::LocateParameter(theDegree, aKnots, U, Standard_False, theDegree + 1, theNbPoles + 1, Ll, aNewU);
-    theIndex(i) = Ll - theDegree - 1;
 
     aN(1) = 1.0;
     for (Standard_Integer j = 2; j <= theDegree; ++j)
@@ -137,19 +140,47 @@ void AppParCurves::SplineFunction(const Standard_Integer theNbPoles, const Stand
     }
     aN(order)  = s1;
     aDN(order) = s2;
-
-    if (theNbPoles >= 1)
-    {
-      // Rows are contiguous: checking both ends of the row covers the rest.
-      theA(i, theNbPoles)  = 0.0;
-      theDA(i, theNbPoles) = 0.0;
-      std::fill_n(&theA(i, 1), theNbPoles, 0.0);
-      std::fill_n(&theDA(i, 1), theNbPoles, 0.0);
-    }
-    for (Standard_Integer l = 1; l <= order; ++l)
-    {
-      theA(i, Ll - order + l)  = aN(l);
-      theDA(i, Ll - order + l) = aDN(l);
-    }
+    theStore(i, Ll - order, aN, aDN);
   }
+}
+} // namespace
+
+void AppParCurves::SplineFunction(const Standard_Integer theNbPoles, const Standard_Integer theDegree,
+                                  const math_Vector& theParameters, const math_Vector& theFlatKnots,
+                                  math_Matrix& theA, math_Matrix& theDA, math_IntegerVector& theIndex)
+{
+  splineBasis(theNbPoles, theDegree, theParameters, theFlatKnots,
+              [&](const Standard_Integer i, const Standard_Integer theSpan, const math_Vector& aN,
+                  const math_Vector& aDN) {
+                theIndex(i) = theSpan;
+                if (theNbPoles >= 1)
+                {
+                  // Rows are contiguous: checking both ends of the row covers the rest.
+                  theA(i, theNbPoles)  = 0.0;
+                  theDA(i, theNbPoles) = 0.0;
+                  std::fill_n(&theA(i, 1), theNbPoles, 0.0);
+                  std::fill_n(&theDA(i, 1), theNbPoles, 0.0);
+                }
+                for (Standard_Integer l = 1; l <= theDegree + 1; ++l)
+                {
+                  theA(i, theSpan + l)  = aN(l);
+                  theDA(i, theSpan + l) = aDN(l);
+                }
+              });
+}
+
+void AppParCurves::SplineBand(const Standard_Integer theNbPoles, const Standard_Integer theDegree,
+                              const math_Vector& theParameters, const math_Vector& theFlatKnots, math_Matrix& theA,
+                              math_Matrix& theDA, math_IntegerVector& theIndex)
+{
+  splineBasis(theNbPoles, theDegree, theParameters, theFlatKnots,
+              [&](const Standard_Integer i, const Standard_Integer theSpan, const math_Vector& aN,
+                  const math_Vector& aDN) {
+                theIndex(i) = theSpan;
+                for (Standard_Integer l = 1; l <= theDegree + 1; ++l)
+                {
+                  theA(i, theA.LowerCol() + l - 1)   = aN(l);
+                  theDA(i, theDA.LowerCol() + l - 1) = aDN(l);
+                }
+              });
 }

@@ -38,6 +38,14 @@ public:
   Standard_EXPORT static void SplineFunction(const Standard_Integer theNbPoles, const Standard_Integer theDegree,
                                              const math_Vector& theParameters, const math_Vector& theFlatKnots,
                                              math_Matrix& theA, math_Matrix& theDA, math_IntegerVector& theIndex);
+
+  // The same in band form: only the Degree + 1 basis functions of the span
+  // of each parameter are written, column k of theA and theDA (counted from
+  // their lower column) holding basis function theIndex(i) + k, so that the
+  // cost does not depend on the number of poles.
+  Standard_EXPORT static void SplineBand(const Standard_Integer theNbPoles, const Standard_Integer theDegree,
+                                         const math_Vector& theParameters, const math_Vector& theFlatKnots,
+                                         math_Matrix& theA, math_Matrix& theDA, math_IntegerVector& theIndex);
 };
 
 #endif

@@ -4,6 +4,8 @@
 #include <AppParCurves_HArray1OfConstraintCouple.hxx>
 #include <Standard_Failure.hxx>
 
+#include <cmath>
+
 Standard_Integer GeomAPI_FitTools::ContinuityOrder(const GeomAbs_Shape theC)
 {
   switch (theC)
@@ -19,6 +21,17 @@ Standard_Integer GeomAPI_FitTools::ContinuityOrder(const GeomAbs_Shape theC)
     default:
       return 3;
   }
+}
+
+Standard_Boolean GeomAPI_FitTools::AreFinite(const TColgp_Array1OfPnt& thePoints)
+{
+  for (Standard_Integer i = thePoints.Lower(); i <= thePoints.Upper(); ++i)
+  {
+    const gp_Pnt& aP = thePoints(i);
+    if (!std::isfinite(aP.X()) || !std::isfinite(aP.Y()) || !std::isfinite(aP.Z()))
+      return Standard_False;
+  }
+  return Standard_True;
 }
 
 void GeomAPI_FitTools::Run(AppDef_BSplineCompute& theDriver, const AppDef_MultiLine& theLine,

@@ -9,6 +9,7 @@
 #include <AppParCurves_MultiBSpCurve.hxx>
 #include <GeomAbs_Shape.hxx>
 #include <Standard_DefineAlloc.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 
 class GeomAPI_FitTools
 {
@@ -23,6 +24,9 @@ public:
   // and the variational smoothing skips its iterations: a tolerance of at
   // most 0.001.
   static Standard_Boolean IsFine(const Standard_Real theTol3d) { return theTol3d <= 1.0e-3; }
+
+  // Whether every coordinate of the points is finite.
+  static Standard_Boolean AreFinite(const TColgp_Array1OfPnt& thePoints);
 
   // Interpolation when the tolerance is not positive, else approximation.
   static void Run(AppDef_BSplineCompute& theDriver, const AppDef_MultiLine& theLine, const Standard_Real theTol3d);

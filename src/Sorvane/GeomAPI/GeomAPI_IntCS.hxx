@@ -1,6 +1,12 @@
 // Intersection of a 3D curve with a surface: the isolated intersection
 // points with their parameters, and the stretches where the curve lies on
-// the surface, handed out as trimmed pieces of the curve.
+// the surface, handed out as trimmed pieces of the curve.  Stretches are
+// found for a line, circle, ellipse, parabola or hyperbola lying in a
+// plane, cylinder, cone or sphere (within the confusion distance): each is
+// the part of the curve whose surface parameters lie in the surface's
+// domain, its ends on the domain's border (an infinite line on an
+// unbounded surface gives one segment over its whole infinite range).
+// Other curves lying on a surface give isolated points at most.
 //
 // The queries read the intersector's result in place: before any Perform
 // they raise StdFail_NotDone, and an index outside the points or segments

@@ -10,14 +10,37 @@
 #include <StdFail_NotDone.hxx>
 #include <math_Vector.hxx>
 
+#include <cmath>
+
 namespace
 {
-// The curve of curve 1 of a multi-curve, on theKnots.
-Handle(Geom_BSplineCurve) makeCurve(const AppParCurves_MultiBSpCurve& theMC, const TColStd_Array1OfReal& theKnots)
+// The curve of curve 1 of a multi-curve, on theKnots, raised to theDegMin
+// when it is below: the driver's fall-back, when the points are too few for
+// the unknowns of the asked degrees, is a cubic interpolation, which a
+// degree elevation keeps exactly (same points, same continuity).
+Handle(Geom_BSplineCurve) makeCurve(const AppParCurves_MultiBSpCurve& theMC, const TColStd_Array1OfReal& theKnots,
+                                    const Standard_Integer theDegMin)
 {
   TColgp_Array1OfPnt aPoles(1, theMC.NbPoles());
   theMC.Curve(1, aPoles);
-  return new Geom_BSplineCurve(aPoles, theKnots, theMC.Multiplicities(), theMC.Degree(), Standard_False);
+  Handle(Geom_BSplineCurve) aC =
+      new Geom_BSplineCurve(aPoles, theKnots, theMC.Multiplicities(), theMC.Degree(), Standard_False);
+  if (aC->Degree() < theDegMin && theDegMin <= Geom_BSplineCurve::MaxDegree())
+    aC->IncreaseDegree(theDegMin);
+  return aC;
+}
+
+// Points, tolerance and parameters that a fit can take: finite numbers.
+Standard_Boolean isFinite(const TColgp_Array1OfPnt& thePoints, const Standard_Real theTol,
+                          const TColStd_Array1OfReal* theParameters = nullptr)
+{
+  if (!std::isfinite(theTol) || !GeomAPI_FitTools::AreFinite(thePoints))
+    return Standard_False;
+  if (theParameters != nullptr)
+    for (Standard_Integer i = theParameters->Lower(); i <= theParameters->Upper(); ++i)
+      if (!std::isfinite(theParameters->Value(i)))
+        return Standard_False;
+  return Standard_True;
 }
 } // namespace
 
@@ -73,13 +96,19 @@ void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const Appro
                                    const Standard_Integer DegMin, const Standard_Integer DegMax,
                                    const GeomAbs_Shape Continuity, const Standard_Real Tol3D)
 {
+  if (!isFinite(Points, Tol3D))
+  {
+    myIsDone = Standard_False;
+    myCurve.Nullify();
+    return;
+  }
   AppDef_BSplineCompute aDriver(DegMin, DegMax, Tol3D, 0.0, 2, Standard_True, ParType,
                                 GeomAPI_FitTools::IsFine(Tol3D));
   aDriver.SetContinuity(GeomAPI_FitTools::ContinuityOrder(Continuity));
   const AppDef_MultiLine aLine(Points);
   aDriver.Perform(aLine);
   const AppParCurves_MultiBSpCurve aMC = aDriver.Value();
-  myCurve                              = makeCurve(aMC, aMC.Knots());
+  myCurve                              = makeCurve(aMC, aMC.Knots(), DegMin);
   myIsDone                             = Standard_True;
 }
 
@@ -94,6 +123,12 @@ void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const TColS
   // Equal end parameters leave nothing to normalise the others by.
   if (n >= 3 && !(aLast != aFirst))
     Standard_ConstructionError::Raise("");
+  if (!isFinite(Points, Tol3D, &Parameters))
+  {
+    myIsDone = Standard_False;
+    myCurve.Nullify();
+    return;
+  }
 
   math_Vector aV(1, n);
   aV(1) = 0.0;
@@ -109,7 +144,7 @@ void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const TColS
   const AppParCurves_MultiBSpCurve aMC = aDriver.Value();
   TColStd_Array1OfReal             aKnots(aMC.Knots());
   BSplCLib::Reparametrize(aFirst, aLast, aKnots);
-  myCurve  = makeCurve(aMC, aKnots);
+  myCurve  = makeCurve(aMC, aKnots, DegMin);
   myIsDone = Standard_True;
 }
 
@@ -118,6 +153,12 @@ void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const Stand
                                    const Standard_Integer DegMax, const GeomAbs_Shape Continuity,
                                    const Standard_Real Tol3D)
 {
+  if (!isFinite(Points, Tol3D) || !std::isfinite(Weight1) || !std::isfinite(Weight2) || !std::isfinite(Weight3))
+  {
+    myIsDone = Standard_False;
+    myCurve.Nullify();
+    return;
+  }
   const Standard_Integer n = Points.Length();
   AppDef_MultiLine       aLine(n);
   for (Standard_Integer i = 1; i <= n; ++i)
@@ -129,7 +170,7 @@ void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const Stand
   AppParCurves_MultiBSpCurve aMC;
   if (!GeomAPI_FitTools::Smooth(aLine, n, Weight1, Weight2, Weight3, DegMax, Continuity, Tol3D, aMC))
     return;
-  myCurve  = makeCurve(aMC, aMC.Knots());
+  myCurve  = makeCurve(aMC, aMC.Knots(), 0);
   myIsDone = Standard_True;
 }
 

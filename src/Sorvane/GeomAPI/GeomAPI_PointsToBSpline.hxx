@@ -4,7 +4,12 @@
 // smoothing (three criterion weights).
 //
 // The driver always leaves a curve: its Init variants end done whether the
-// tolerance was met or not, which is not reported.  The variational Init
+// tolerance was met or not, which is not reported.  When the points are too
+// few for the unknowns of the asked degrees, the driver interpolates them
+// by a cubic; below the smallest asked degree that curve is raised to it
+// (the same curve), so that the result keeps the asked degree range.
+// A non-finite coordinate, parameter, weight or tolerance is refused: every
+// Init then leaves the object not done, with no curve.  The variational Init
 // gives no curve, and no exception, when the smoothing cannot be set up or
 // fails; it then leaves the object as it was (an earlier curve stays
 // readable).  With given parameters the curve is parameterised like them;

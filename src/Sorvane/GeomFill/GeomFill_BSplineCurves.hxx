@@ -41,7 +41,8 @@ public:
   }
 
   //! Standard_ConstructionError " GeomFill_BSplineCurves: Courbes non
-  //! jointives" when the curves do not chain, " GeomFill_BSplineCurves:
+  //! jointives" when the curves do not chain head to tail into a loop
+  //! closed within Precision::Confusion(), " GeomFill_BSplineCurves:
   //! invalid filling style" for a style outside the three or a Coons
   //! filling with fewer than four poles in a direction, " " when the knots
   //! cannot be merged.

@@ -39,7 +39,8 @@ public:
   }
 
   //! Standard_ConstructionError " GeomFill_BezierCurves: Courbes non
-  //! jointives" when the curves do not chain, " GeomFill_BezierCurves:
+  //! jointives" when the curves do not chain head to tail into a loop
+  //! closed within Precision::Confusion(), " GeomFill_BezierCurves:
   //! invalid filling style" for a style outside the three.
   Standard_EXPORT void Init(const Handle(Geom_BezierCurve)& C1, const Handle(Geom_BezierCurve)& C2,
                             const Handle(Geom_BezierCurve)& C3, const Handle(Geom_BezierCurve)& C4,

@@ -24,7 +24,8 @@ public:
 
   //! Copies of C1..C4 placed head to tail within Tol (strictly), the first
   //! keeping its place and direction; CC runs A->B, B->C, D->C, A->D.  False,
-  //! with CC untouched, when no next curve joins.
+  //! with CC untouched, when no next curve joins or the last one does not
+  //! end at the start of the first (the loop is not closed).
   static bool Chain(const CurveHandle& C1, const CurveHandle& C2, const CurveHandle& C3, const CurveHandle& C4,
                     CurveHandle (&CC)[4], const Standard_Real Tol)
   {
@@ -48,6 +49,8 @@ public:
       if (!aFound)
         return false;
     }
+    if (G[3]->EndPoint().Distance(G[0]->StartPoint()) >= Tol)
+      return false;
     CC[0] = G[0];
     CC[1] = G[1];
     CC[2] = reversed(G[2]);

@@ -45,6 +45,34 @@
 
 namespace
 {
+// Whether a circular section of the pipe's radius about the path point can
+// join the two curves: at 21 evenly spaced path parameters both curves lie
+// at the radius from the path point, within 1% of the radius.  The curves
+// are read at the path's parameter itself (theSameParameter) or at the
+// point of their own range in the same proportion.
+Standard_Boolean sectionJoins(const Adaptor3d_Curve& thePath, const Adaptor3d_Curve& theC1,
+                              const Adaptor3d_Curve& theC2, const Standard_Real theRadius,
+                              const Standard_Boolean theSameParameter)
+{
+  const Standard_Real    aR   = std::abs(theRadius);
+  const Standard_Real    aTol = 0.01 * aR + Precision::Confusion();
+  const Standard_Integer aNb  = 20;
+  const Standard_Real    f = thePath.FirstParameter(), l = thePath.LastParameter();
+  auto onCurve = [&](const Adaptor3d_Curve& theC, const Standard_Real t, const Standard_Real u) {
+    return theSameParameter ? theC.Value(u)
+                            : theC.Value((1.0 - t) * theC.FirstParameter() + t * theC.LastParameter());
+  };
+  for (Standard_Integer i = 0; i <= aNb; ++i)
+  {
+    const Standard_Real t = static_cast<Standard_Real>(i) / aNb, u = (1.0 - t) * f + t * l;
+    const gp_Pnt        aP = thePath.Value(u);
+    const Standard_Real d1 = aP.Distance(onCurve(theC1, t, u)), d2 = aP.Distance(onCurve(theC2, t, u));
+    if (!(std::abs(d1 - aR) <= aTol) || !(std::abs(d2 - aR) <= aTol))
+      return Standard_False;
+  }
+  return Standard_True;
+}
+
 // A copy of the caller's curve, so that later changes of it do not reach
 // the pipe.
 Handle(Adaptor3d_HCurve) CopiedPath(const Handle(Geom_Curve)& Path)
@@ -521,6 +549,9 @@ void GeomFill_Pipe::Perform(const Standard_Real Tol, const Standard_Boolean Poly
   {
     if (KPartT4())
       return;
+    if (!sectionJoins(myAdpPath->Curve(), myAdpFirstSect->Curve(), myAdpLastSect->Curve(), myRadius,
+                      Standard_True))
+      throw Standard_ConstructionError("GeomFill_Pipe::Perform : Cannot make a surface");
     Handle(Approx_SweepFunction) aFunc =
         new GeomFill_CircularBlendFunc(myAdpPath, myAdpFirstSect, myAdpLastSect, myRadius, Polynomial);
     Approx_SweepApproximation anApprox(aFunc);
@@ -556,6 +587,8 @@ void GeomFill_Pipe::ApproxSurf(const Standard_Boolean WithParameters)
 {
   if (myType != 4)
     throw Standard_ConstructionError("GeomFill_Pipe");
+  if (!sectionJoins(myAdpPath->Curve(), myAdpFirstSect->Curve(), myAdpLastSect->Curve(), myRadius, Standard_False))
+    throw Standard_ConstructionError("GeomFill_Pipe::Perform : Cannot make a surface");
   GeomFill_SweepSectionGenerator aSections(myAdpPath, myAdpFirstSect, myAdpLastSect, myRadius);
   aSections.Perform(myPolynomial);
 

@@ -82,6 +82,13 @@ public:
   //! With the defaults: tolerance 1e-4, C1, degree 11, 30 segments; or, for
   //! the two-curve pipe, the exact surface (unless Polynomial) or the older
   //! section approximation.
+  //!
+  //! The circular section of the two-curve pipe is centred on the path:
+  //! when the two curves do not both run at the radius from the path (within
+  //! 1% of the radius, at 21 path parameters, the curves read in proportion
+  //! of their ranges here and at the path's parameter in the tolerance form)
+  //! no section joins them, and both forms raise Standard_ConstructionError
+  //! "GeomFill_Pipe::Perform : Cannot make a surface".
   Standard_EXPORT void Perform(const Standard_Boolean WithParameters = Standard_False,
                                const Standard_Boolean myPolynomial  = Standard_False);
   //! Standard_ConstructionError "GeomFill_Pipe::Perform : Cannot make a

@@ -28,6 +28,8 @@
 #include <ProjLib_Plane.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Cone.hxx>
+#include <gp_Cylinder.hxx>
 #include <gp_Elips.hxx>
 #include <gp_Hypr.hxx>
 #include <gp_Lin.hxx>
@@ -111,6 +113,48 @@ void quadricParameters(const Handle(Adaptor3d_HSurface)& theS, const gp_Pnt& the
     default:
       break;
   }
+}
+
+// A line along the cylinder's axis at its radius (within the confusion
+// distance and the angular precision): a ruling, which the implicit
+// equation only finds when its coefficients vanish exactly.
+Standard_Boolean isRuling(const gp_Lin& theL, const gp_Cylinder& theC)
+{
+  const gp_Lin anAxis(theC.Axis());
+  return theL.Direction().IsParallel(anAxis.Direction(), Precision::Angular())
+         && std::abs(anAxis.Distance(theL.Location()) - theC.Radius()) <= Precision::Confusion();
+}
+
+// A line through the cone's apex at its semi-angle to the axis: a
+// generatrix.
+Standard_Boolean isGeneratrix(const gp_Lin& theL, const gp_Cone& theC)
+{
+  const Standard_Real anAngle = theL.Direction().Angle(theC.Axis().Direction());
+  return theL.Distance(theC.Apex()) <= Precision::Confusion()
+         && std::abs(std::min(anAngle, M_PI - anAngle) - std::abs(theC.SemiAngle())) <= Precision::Angular();
+}
+
+// A conic other than a line on the plane, cylinder, cone or sphere: nine
+// points of its range (of [-1, 1] where it is infinite) within the confusion
+// distance of the surface.  A conic that is not on a quadric meets it in
+// at most four points.
+Standard_Boolean conicOnQuadric(const Handle(Adaptor3d_HCurve)& theC, const Handle(Adaptor3d_HSurface)& theS)
+{
+  const Standard_Real aF = CurveTool::FirstParameter(theC), aL = CurveTool::LastParameter(theC);
+  const Standard_Boolean isInfF = Precision::IsInfinite(aF), isInfL = Precision::IsInfinite(aL);
+  const Standard_Real    a = isInfF ? (isInfL ? -1.0 : aL - 2.0) : aF;
+  const Standard_Real    b = isInfL ? a + 2.0 : aL;
+  if (!(a < b))
+    return Standard_False;
+  for (Standard_Integer i = 0; i <= 8; ++i)
+  {
+    const gp_Pnt  aP = CurveTool::Value(theC, a + (b - a) * i / 8.0);
+    Standard_Real u = 0.0, v = 0.0;
+    quadricParameters(theS, aP, u, v);
+    if (!(aP.Distance(SurfTool::Value(theS, u, v)) <= Precision::Confusion()))
+      return Standard_False;
+  }
+  return Standard_True;
 }
 
 void clampInfiniteBounds(Standard_Real& theU1, Standard_Real& theU2, Standard_Real& theV1, Standard_Real& theV2)
@@ -962,7 +1006,14 @@ void IntCurveSurface_HInter::AppendIntAna(const Handle(Adaptor3d_HCurve)&   Curv
                                           const Handle(Adaptor3d_HSurface)& Surface,
                                           const IntAna_IntConicQuad&        theIntAna)
 {
-  if (!theIntAna.IsDone() || theIntAna.IsParallel() || theIntAna.LiesInQuadric())
+  if (!theIntAna.IsDone())
+    return;
+  if (theIntAna.LiesInQuadric())
+  {
+    AppendSegment(Curve, CurveTool::FirstParameter(Curve), CurveTool::LastParameter(Curve), Surface);
+    return;
+  }
+  if (theIntAna.IsParallel())
     return;
   for (Standard_Integer i = 1; i <= theIntAna.NbPoints(); i++)
   {
@@ -979,12 +1030,19 @@ void IntCurveSurface_HInter::PerformConicSurf(const gp_Lin& Line, const Handle(A
   switch (SurfTool::GetType(Surface))
   {
     case GeomAbs_Plane:
+      // A line parallel to the plane within the confusion distance lies in it.
       AppendIntAna(Curve, Surface,
-                   IntAna_IntConicQuad(Line, SurfTool::Plane(Surface), Precision::Angular(), 0.0, 0.0));
+                   IntAna_IntConicQuad(Line, SurfTool::Plane(Surface), Precision::Angular(), Precision::Confusion(),
+                                       0.0));
       return;
-    case GeomAbs_Cylinder:
-      AppendIntAna(Curve, Surface, IntAna_IntConicQuad(Line, IntAna_Quadric(SurfTool::Cylinder(Surface))));
+    case GeomAbs_Cylinder: {
+      const gp_Cylinder aCyl = SurfTool::Cylinder(Surface);
+      if (isRuling(Line, aCyl))
+        AppendSegment(Curve, CurveTool::FirstParameter(Curve), CurveTool::LastParameter(Curve), Surface);
+      else
+        AppendIntAna(Curve, Surface, IntAna_IntConicQuad(Line, IntAna_Quadric(aCyl)));
       return;
+    }
     case GeomAbs_Sphere:
       AppendIntAna(Curve, Surface, IntAna_IntConicQuad(Line, IntAna_Quadric(SurfTool::Sphere(Surface))));
       return;
@@ -992,7 +1050,10 @@ void IntCurveSurface_HInter::PerformConicSurf(const gp_Lin& Line, const Handle(A
       const gp_Cone aCone = SurfTool::Cone(Surface);
       if (std::abs(aCone.SemiAngle()) < M_PI / 2.0 - 1e5 * Precision::Angular())
       {
-        AppendIntAna(Curve, Surface, IntAna_IntConicQuad(Line, IntAna_Quadric(aCone)));
+        if (isGeneratrix(Line, aCone))
+          AppendSegment(Curve, CurveTool::FirstParameter(Curve), CurveTool::LastParameter(Curve), Surface);
+        else
+          AppendIntAna(Curve, Surface, IntAna_IntConicQuad(Line, IntAna_Quadric(aCone)));
         return;
       }
       break;
@@ -1194,7 +1255,12 @@ void IntCurveSurface_HInter::performConic(const Conic& theConic, const Handle(Ad
   IntAna_IntConicQuad anInt;
   if (conicWithPlaneOrQuadric(theConic, Surface, anInt))
   {
-    AppendIntAna(Curve, Surface, anInt);
+    // The implicit equation tells a conic lying in the quadric only when its
+    // coefficients vanish exactly.
+    if (anInt.IsDone() && !anInt.LiesInQuadric() && conicOnQuadric(Curve, Surface))
+      AppendSegment(Curve, CurveTool::FirstParameter(Curve), CurveTool::LastParameter(Curve), Surface);
+    else
+      AppendIntAna(Curve, Surface, anInt);
     return;
   }
   forEachConicPolygon(
@@ -1288,9 +1354,139 @@ void IntCurveSurface_HInter::AppendPoint(const Handle(Adaptor3d_HCurve)& Curve, 
   Append(IntCurveSurface_IntersectionPoint(aPc, u, v, w, aTr));
 }
 
-void IntCurveSurface_HInter::AppendSegment(const Handle(Adaptor3d_HCurve)&, const Standard_Real, const Standard_Real,
-                                           const Handle(Adaptor3d_HSurface)&)
+void IntCurveSurface_HInter::AppendSegment(const Handle(Adaptor3d_HCurve)& Curve, const Standard_Real W1,
+                                           const Standard_Real W2, const Handle(Adaptor3d_HSurface)& Surface)
 {
+  const Standard_Real aUf = SurfTool::FirstUParameter(Surface), aUl = SurfTool::LastUParameter(Surface);
+  const Standard_Real aVf = SurfTool::FirstVParameter(Surface), aVl = SurfTool::LastVParameter(Surface);
+  const GeomAbs_SurfaceType aSTyp = SurfTool::GetType(Surface);
+  if (!isQuadric(aSTyp) || !(W1 < W2))
+    return;
+  const Standard_Boolean isUPeriodic =
+      aSTyp == GeomAbs_Cylinder || aSTyp == GeomAbs_Cone || aSTyp == GeomAbs_Sphere;
+
+  // The surface parameters of the curve point at w, brought into the
+  // surface's period as AppendPoint does; true when they lie in the domain.
+  // Exactly in the domain with theStrict, else within the domain tolerance.
+  auto onSurface = [&](const Standard_Real w, gp_Pnt& theP, Standard_Real& u, Standard_Real& v,
+                       const Standard_Boolean theStrict = Standard_False) {
+    theP = CurveTool::Value(Curve, w);
+    quadricParameters(Surface, theP, u, v);
+    if (isUPeriodic)
+      u = wrapIntoDomain(u, aUf, aUl, 2.0 * M_PI);
+    if (theStrict)
+      return u >= aUf && u <= aUl && v >= aVf && v <= aVl;
+    return !isOutside(u, aUf, aUl) && !isOutside(v, aVf, aVl);
+  };
+  auto appendOne = [&](const Standard_Real theA, const Standard_Real theB) {
+    gp_Pnt        aP1, aP2;
+    Standard_Real u1, v1, u2, v2;
+    onSurface(theA, aP1, u1, v1);
+    onSurface(theB, aP2, u2, v2);
+    Append(IntCurveSurface_IntersectionSegment(
+        IntCurveSurface_IntersectionPoint(aP1, u1, v1, theA, IntCurveSurface_Tangent),
+        IntCurveSurface_IntersectionPoint(aP2, u2, v2, theB, IntCurveSurface_Tangent)));
+  };
+  // The stretches found, those of a parameter length below 1e-8 dropped
+  // (a closed curve touching the domain's border at its ends); on a closed
+  // conic, stretches at both ends of its period are one across its start.
+  std::vector<std::pair<Standard_Real, Standard_Real>> aStretches;
+  auto append = [&](const Standard_Real theA, const Standard_Real theB) {
+    if (theB - theA > THE_DOMAIN_TOL)
+      aStretches.emplace_back(theA, theB);
+  };
+  auto flush = [&]() {
+    const GeomAbs_CurveType aCTyp = CurveTool::GetType(Curve);
+    const Standard_Boolean  isClosed =
+        (aCTyp == GeomAbs_Circle || aCTyp == GeomAbs_Ellipse) && std::abs(W2 - W1 - 2.0 * M_PI) <= THE_DOMAIN_TOL;
+    if (isClosed && aStretches.size() >= 2 && aStretches.front().first <= W1 + THE_DOMAIN_TOL
+        && aStretches.back().second >= W2 - THE_DOMAIN_TOL)
+    {
+      // The stretch runs on past W2, in the curve's period.
+      aStretches.front() = {aStretches.back().first, aStretches.front().second + 2.0 * M_PI};
+      aStretches.pop_back();
+    }
+    for (const std::pair<Standard_Real, Standard_Real>& aS : aStretches)
+      appendOne(aS.first, aS.second);
+  };
+
+  if (CurveTool::GetType(Curve) == GeomAbs_Line)
+  {
+    // On a plane both surface parameters, on a cylinder or a cone V, are
+    // affine in the line's parameter and the other one is constant: the
+    // stretch in the domain is the line's range clipped by each bound.
+    const gp_Lin  aL = CurveTool::Line(Curve);
+    Standard_Real u0, v0, u1, v1;
+    quadricParameters(Surface, ElCLib::Value(0.0, aL), u0, v0);
+    quadricParameters(Surface, ElCLib::Value(1.0, aL), u1, v1);
+    if (isUPeriodic)
+    {
+      u0 = wrapIntoDomain(u0, aUf, aUl, 2.0 * M_PI);
+      u1 = u0;
+    }
+    Standard_Real a = std::max(W1, -Precision::Infinite()), b = std::min(W2, Precision::Infinite());
+    auto clip = [&](const Standard_Real theC, const Standard_Real theS, const Standard_Real theLo,
+                    const Standard_Real theHi) {
+      if (std::abs(theS) <= Precision::PConfusion())
+      {
+        if (isOutside(theC, theLo, theHi))
+          b = a - 1.0;
+        return;
+      }
+      Standard_Real t1 = Precision::IsInfinite(theLo) ? -Precision::Infinite() : (theLo - theC) / theS;
+      Standard_Real t2 = Precision::IsInfinite(theHi) ? Precision::Infinite() : (theHi - theC) / theS;
+      if (theS < 0.0)
+      {
+        std::swap(t1, t2);
+        if (Precision::IsInfinite(theLo))
+          t2 = Precision::Infinite();
+        if (Precision::IsInfinite(theHi))
+          t1 = -Precision::Infinite();
+      }
+      a = std::max(a, t1);
+      b = std::min(b, t2);
+    };
+    clip(u0, u1 - u0, aUf, aUl);
+    clip(v0, v1 - v0, aVf, aVl);
+    if (a < b)
+      appendOne(a, b);
+    return;
+  }
+
+  // Any other conic: its range sampled (an infinite range clamped to 1e10),
+  // each change between in and out of the domain refined by bisection.
+  const Standard_Real    a = std::max(W1, -THE_BIG_BOUND), b = std::min(W2, THE_BIG_BOUND);
+  const Standard_Integer aNb = 128;
+  gp_Pnt                 aP;
+  Standard_Real          u, v;
+  Standard_Real          aPrev = a, aStart = a;
+  Standard_Boolean       isIn  = onSurface(a, aP, u, v);
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    const Standard_Real    w    = i == aNb ? b : a + (b - a) * i / aNb;
+    const Standard_Boolean isIn2 = onSurface(w, aP, u, v);
+    if (isIn2 != isIn)
+    {
+      // The border itself, exactly: the stretch ends on it.
+      Standard_Real aLo = aPrev, aHi = w;
+      for (Standard_Integer k = 0; k < 64; ++k)
+      {
+        const Standard_Real m = 0.5 * (aLo + aHi);
+        if (!(m > aLo && m < aHi))
+          break;
+        (onSurface(m, aP, u, v, Standard_True) == isIn ? aLo : aHi) = m;
+      }
+      if (isIn)
+        append(aStart, aLo);
+      else
+        aStart = aHi;
+      isIn = isIn2;
+    }
+    aPrev = w;
+  }
+  if (isIn)
+    append(aStart, b);
+  flush();
 }
 
 //=================================================================================================

@@ -7,7 +7,10 @@
 // into a curve polygon and a surface polyhedron whose interference gives the
 // start points of a refinement on the true curve and surface.  Every
 // solution is filtered by the curve and surface domains (1e-8), given its
-// transition and appended without duplicates.  No segment is produced.
+// transition and appended without duplicates.  A conic lying in a plane,
+// cylinder, cone or sphere gives no point but segments: the stretches of
+// its range whose surface parameters lie in the surface domain (each end a
+// point of transition Tangent).
 //
 // A line against a surface with infinite bounds first has the bounds
 // estimated from the surface kind (extrusion, revolution, offset), and
@@ -122,7 +125,10 @@ protected:
                                    const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U,
                                    const Standard_Real V);
 
-  // Does nothing: no segment is produced.
+  // The curve lies in the quadric over [W1, W2]: a segment for each stretch
+  // of it whose surface parameters lie in the surface domain (within 1e-8,
+  // the periodic U brought into the domain first); nothing on any other
+  // surface.
   Standard_EXPORT void AppendSegment(const Handle(Adaptor3d_HCurve)& Curve, const Standard_Real W1,
                                      const Standard_Real W2, const Handle(Adaptor3d_HSurface)& Surface);
 

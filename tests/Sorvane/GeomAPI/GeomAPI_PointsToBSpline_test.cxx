@@ -11,6 +11,7 @@
 #include <Standard_OutOfRange.hxx>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using GeomAPI_Test::expectRaise;
@@ -189,4 +190,63 @@ TEST(GeomAPI_PointsToBSpline, VariationalSmoothing)
   EXPECT_FALSE(aOther.IsDone());
   expectRaise<StdFail_NotDone>([&] { aOther.Curve(); }, "GeomAPI_PointsToBSpline::Curve ");
   EXPECT_TRUE(static_cast<Handle(Geom_BSplineCurve)>(aOther).IsNull());
+}
+
+// Points too few for the unknowns of the asked degrees: the cubic that
+// interpolates them is raised to the smallest asked degree.  The result
+// still passes through every point at its chord-length parameter (worked
+// out here), and its degree lies in the asked range.
+TEST(GeomAPI_PointsToBSpline, FewPointsKeepTheDegreeRange)
+{
+  struct Case
+  {
+    int    nb, degMin, degMax;
+    double tol;
+  };
+  const Case aCases[] = {{40, 8, 8, 1e-6}, {7, 8, 8, 1e-3}, {5, 6, 9, 1e-6}, {12, 4, 5, 1e-9}};
+  for (const Case& c : aCases)
+  {
+    TColgp_Array1OfPnt aP(1, c.nb);
+    for (int i = 1; i <= c.nb; ++i)
+      aP(i) = gp_Pnt(0.3 * i, std::sin(1.3 * i), 0.2 * std::cos(0.9 * i));
+    GeomAPI_PointsToBSpline aFit(aP, c.degMin, c.degMax, GeomAbs_C2, c.tol);
+    ASSERT_TRUE(aFit.IsDone()) << c.nb;
+    const Handle(Geom_BSplineCurve)& aC = aFit.Curve();
+    EXPECT_GE(aC->Degree(), c.degMin) << c.nb;
+    EXPECT_LE(aC->Degree(), c.degMax) << c.nb;
+    std::vector<double> aT(c.nb + 1, 0.0);
+    for (int i = 2; i <= c.nb; ++i)
+      aT[i] = aT[i - 1] + aP(i).Distance(aP(i - 1));
+    for (int i = 1; i <= c.nb; ++i)
+      EXPECT_LT(aC->Value(aT[i] / aT[c.nb]).Distance(aP(i)), std::max(c.tol, 1e-9)) << c.nb << " " << i;
+  }
+}
+
+// A non-finite coordinate, parameter, weight or tolerance leaves the fit not
+// done, with no curve, whatever an earlier fit gave.
+TEST(GeomAPI_PointsToBSpline, NonFiniteInputIsRefused)
+{
+  const double             aNaN = std::numeric_limits<double>::quiet_NaN();
+  const double             anInf = std::numeric_limits<double>::infinity();
+  const TColgp_Array1OfPnt aGood = helix(12);
+  TColgp_Array1OfPnt       aBad  = helix(12);
+  aBad(1).SetX(aNaN);
+  TColStd_Array1OfReal aPar(1, 12);
+  for (int i = 1; i <= 12; ++i)
+    aPar(i) = i;
+
+  GeomAPI_PointsToBSpline aFit(aGood);
+  ASSERT_TRUE(aFit.IsDone());
+  aFit.Init(aBad);
+  EXPECT_FALSE(aFit.IsDone());
+  EXPECT_TRUE(static_cast<Handle(Geom_BSplineCurve)>(aFit).IsNull());
+  expectRaise<StdFail_NotDone>([&] { aFit.Curve(); }, "GeomAPI_PointsToBSpline::Curve ");
+
+  EXPECT_FALSE(GeomAPI_PointsToBSpline(aBad, Approx_Centripetal).IsDone());
+  EXPECT_FALSE(GeomAPI_PointsToBSpline(aBad, aPar).IsDone());
+  EXPECT_FALSE(GeomAPI_PointsToBSpline(aBad, 1.0, 0.0, 0.0).IsDone());
+  EXPECT_FALSE(GeomAPI_PointsToBSpline(aGood, 3, 8, GeomAbs_C2, aNaN).IsDone());
+  EXPECT_FALSE(GeomAPI_PointsToBSpline(aGood, anInf, 0.0, 0.0).IsDone());
+  aPar(5) = anInf;
+  EXPECT_FALSE(GeomAPI_PointsToBSpline(aGood, aPar).IsDone());
 }

@@ -127,6 +127,18 @@ TEST(GeomFill_BSplineCurves, CoonsNeedsFourPolesAndErrorsKeepTheSurface)
   expectText(static_cast<GeomFill_FillingStyle>(-1), b, " GeomFill_BSplineCurves: invalid filling style");
   expectText(GeomFill_StyleStretch, segment(gp_Pnt(1, 0, 1e-6), gp_Pnt(1, 1, 0)),
              " GeomFill_BSplineCurves: Courbes non jointives");
+  // Three joints met, the last side ending 0.5 away from the first one's
+  // start: the loop is open.
+  try
+  {
+    aF.Init(a, b, c, segment(gp_Pnt(0, 1, 0), gp_Pnt(0, -0.5, 0)), GeomFill_StyleStretch);
+    ADD_FAILURE() << "no exception";
+  }
+  catch (const Standard_ConstructionError& e)
+  {
+    EXPECT_STREQ(" GeomFill_BSplineCurves: Courbes non jointives", e.GetMessageString());
+  }
+  EXPECT_EQ(aKept, aF.Surface());
   EXPECT_THROW(GeomFill_BSplineCurves(a, segment(gp_Pnt(5, 5, 5), gp_Pnt(6, 5, 5)), GeomFill_StyleCurved),
                Standard_OutOfRange);
 

@@ -101,6 +101,12 @@ TEST(GeomFill_BezierCurves, ChainingToleranceAndErrors)
     EXPECT_STREQ(" GeomFill_BezierCurves: Courbes non jointives", e.GetMessageString());
   }
   EXPECT_EQ(aKept, aF.Surface());
+  // Every joint but the last met: the fourth side ends 0.5 away from the
+  // first one's start.
+  const gp_Pnt aA = L.ab->StartPoint(), aD = L.ad->EndPoint();
+  EXPECT_THROW(GeomFill_BezierCurves(L.ab, L.bc, L.dc, bezier({aD, gp_Pnt(aA.X(), aA.Y() + 0.5, aA.Z())}),
+                                     GeomFill_StyleStretch),
+               Standard_ConstructionError);
   try
   {
     aF.Init(L.ab, L.bc, L.dc, L.ad, static_cast<GeomFill_FillingStyle>(3));

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace
@@ -320,6 +321,53 @@ TEST(GeomFill_Pipe, TwoCurvesOnLines)
   {
   }
   EXPECT_TRUE(aRev.Surface().IsNull() || !aRev.Surface()->IsKind(STANDARD_TYPE(Geom_RectangularTrimmedSurface)));
+}
+
+// Curves 6 apart about a path between them, radius 1: no circle of the
+// radius about the path reaches them, and a section that joins neither is
+// refused by both forms of Perform.  Curves at the radius are accepted.
+TEST(GeomFill_Pipe, TwoCurvesTheSectionCannotJoin)
+{
+  auto expectRefused = [](const std::function<void()>& theCall) {
+    try
+    {
+      theCall();
+      ADD_FAILURE() << "no exception";
+    }
+    catch (const Standard_ConstructionError& e)
+    {
+      EXPECT_STREQ("GeomFill_Pipe::Perform : Cannot make a surface", e.GetMessageString());
+    }
+  };
+  GeomFill_Pipe aFar(segmentZ(0., 5.), segmentZ(0., 5., gp_Pnt(3, 0, 0)), segmentZ(0., 5., gp_Pnt(-3, 0, 0)), 1.);
+  expectRefused([&] { aFar.Perform(true, false); });
+  expectRefused([&] { aFar.Perform(1e-4, false); });
+  EXPECT_TRUE(aFar.Surface().IsNull());
+
+  // Curves at the radius a quarter turn apart: the section approximation
+  // (asked polynomial, so not exact) on curves over the path's range, and
+  // the tolerance form on curves over longer ranges (read at the path's
+  // parameter, no exact surface either) are built and lie on the cylinder
+  // of radius 1 about the path.
+  GeomFill_Pipe aSections(segmentZ(0., 5.), segmentZ(0., 5., gp_Pnt(1, 0, 0)), segmentZ(0., 5., gp_Pnt(0, 1, 0)), 1.);
+  aSections.Perform(true, true);
+  GeomFill_Pipe aBlend(segmentZ(0., 5.), segmentZ(-1., 6., gp_Pnt(1, 0, 0)), segmentZ(-1., 6., gp_Pnt(0, 1, 0)), 1.);
+  aBlend.Perform(1e-4, false);
+  for (const GeomFill_Pipe* aPipe : {&aSections, &aBlend})
+  {
+    ASSERT_FALSE(aPipe->Surface().IsNull());
+    double u1, u2, v1, v2;
+    aPipe->Surface()->Bounds(u1, u2, v1, v2);
+    for (int i = 0; i <= 4; ++i)
+      for (int j = 0; j <= 4; ++j)
+      {
+        const gp_Pnt P = aPipe->Surface()->Value(u1 + i * (u2 - u1) / 4, v1 + j * (v2 - v1) / 4);
+        EXPECT_NEAR(std::hypot(P.X(), P.Y()), 1., 1e-3) << (aPipe == &aBlend) << " " << i << " " << j;
+      }
+  }
+  // The curves of the longer ranges read in proportion along the path are
+  // off the radius: the section approximation refuses them.
+  expectRefused([&] { aBlend.Perform(true, true); });
 }
 
 // Three coaxial circles: the path and two parallels of its torus give the

@@ -19,6 +19,8 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <Precision.hxx>
+#include <gp_Ax2.hxx>
 
 #include <gtest/gtest.h>
 
@@ -116,7 +118,6 @@ TEST(IntCurveSurface_HInterTest, LinesAgainstPlanesAndQuadrics)
     {"line across a plane", line(gp_Pnt(0, 0, -1), gp_Dir(1, 0, 1)), hs(new Geom_Plane(THE_XOY)),
      {{s2, IntCurveSurface_Out}}},
     {"line parallel to a plane", line(gp_Pnt(0, 0, 1), gp_Dir(1, 1, 0)), hs(new Geom_Plane(THE_XOY)), {}},
-    {"line lying in a plane", line(gp_Pnt(0, 0, 0), gp_Dir(1, 1, 0)), hs(new Geom_Plane(THE_XOY)), {}},
     // The sphere's normal points outwards: the line enters, then leaves.
     {"line through a sphere's centre", line(gp_Pnt(-5, 0, 0), gp_Dir(1, 0, 0)),
      hs(new Geom_SphericalSurface(THE_XOY, 2.0)), {{3.0, IntCurveSurface_In}, {7.0, IntCurveSurface_Out}}},
@@ -221,6 +222,39 @@ TEST(IntCurveSurface_HInterTest, ConicsAgainstPlanesAndQuadrics)
     const double w = anInter.Point(i).W();
     EXPECT_TRUE(std::abs(w - M_PI / 2.0) < 1e-4 || std::abs(w - 1.5 * M_PI) < 1e-4) << w;
   }
+}
+
+// Curves lying in the surface give segments, ends of transition Tangent:
+// a line in a plane (its whole range), and a circle of the sphere of
+// radius 2 at the height z = 1 (radius sqrt 3) against the half of the
+// sphere with y >= 0, that is u in [0, pi]: the circle's parameter is u.
+TEST(IntCurveSurface_HInterTest, CurvesInTheSurfaceGiveSegments)
+{
+  const Handle(Adaptor3d_HCurve)   aLine  = line(gp_Pnt(0, 0, 0), gp_Dir(1, 1, 0));
+  const Handle(Adaptor3d_HSurface) aPlane = hs(new Geom_Plane(THE_XOY));
+  IntCurveSurface_HInter           anInter;
+  anInter.Perform(aLine, aPlane);
+  ASSERT_EQ(anInter.NbSegments(), 1);
+  EXPECT_EQ(anInter.NbPoints(), 0);
+  EXPECT_EQ(anInter.Segment(1).FirstPoint().W(), -Precision::Infinite());
+  EXPECT_EQ(anInter.Segment(1).SecondPoint().W(), Precision::Infinite());
+  EXPECT_EQ(transition(anInter.Segment(1).FirstPoint()), IntCurveSurface_Tangent);
+
+  const Handle(Adaptor3d_HCurve) aCircle =
+      hc(new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 1), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), std::sqrt(3.0)));
+  const Handle(Geom_SphericalSurface) aSphere = new Geom_SphericalSurface(THE_XOY, 2.0);
+  const Handle(Adaptor3d_HSurface)    aHalf =
+      hs(new Geom_RectangularTrimmedSurface(aSphere, 0.0, M_PI, -M_PI / 2, M_PI / 2));
+  anInter.Perform(aCircle, aHalf);
+  ASSERT_EQ(anInter.NbSegments(), 1);
+  EXPECT_EQ(anInter.NbPoints(), 0);
+  const IntCurveSurface_IntersectionSegment& aSeg = anInter.Segment(1);
+  EXPECT_NEAR(aSeg.FirstPoint().W(), 0.0, 1e-9);
+  EXPECT_NEAR(aSeg.SecondPoint().W(), M_PI, 1e-9);
+  // v = asin(1/2) on the whole circle.
+  EXPECT_NEAR(aSeg.FirstPoint().V(), M_PI / 6, 1e-9);
+  EXPECT_NEAR(aSeg.SecondPoint().U(), M_PI, 1e-9);
+  EXPECT_LT(aSeg.SecondPoint().Pnt().Distance(gp_Pnt(-std::sqrt(3.0), 0, 1)), 1e-9);
 }
 
 TEST(IntCurveSurface_HInterTest, PerformReplacesThePreviousResult)
