@@ -384,6 +384,11 @@ private:
       }
       for (; aFlatT < t; ++aFlatT)
         aFlatLast += aMults[first + aFlatT];
+      // Where the curve breaks at the end of the span the distance may jump
+      // there: a sample next to the break may be a sampled extremum.
+      const Standard_Integer anEnd = first + t + 1; // from 1
+      if (anEnd < last && aMults[anEnd - 1] > aDeg)
+        return 0;
       // The span's poles from flat index aFlatLast - degree (from 1) on.
       return aWindow.Sign(aFlatLast - aDeg - 1);
     };

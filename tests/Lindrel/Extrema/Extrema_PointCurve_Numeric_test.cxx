@@ -875,3 +875,63 @@ TEST(Extrema_ExtPC, LongBSplinesAgainstAScan)
     }
   }
 }
+
+// Curves with breaks (interior knots of multiplicity degree + 1) and
+// corners (multiplicity degree): the search gives what it gives on the same
+// curve made rational with unit weights, which it samples span by span
+// without the bound of the poles.
+TEST(Extrema_ExtPC, BreaksAndCornersAsOnTheRationalTwin)
+{
+  for (const Standard_Integer aDeg : {1, 2, 3})
+    for (const Standard_Integer aMult : {aDeg, aDeg + 1})
+    {
+      const Standard_Integer  aNbKnots = 11, aNbPoles = aNbKnots - 2 + 2 * aDeg + aMult - 1 - aDeg + 1;
+      TColStd_Array1OfReal    aKnots(1, aNbKnots);
+      TColStd_Array1OfInteger aMults(1, aNbKnots);
+      for (Standard_Integer k = 1; k <= aNbKnots; ++k)
+      {
+        const Standard_Real x = (k - 1) / (aNbKnots - 1.0);
+        aKnots(k)             = x + 0.3 * x * (1.0 - x) * std::sin(7.0 * x);
+        aMults(k) = (k == 1 || k == aNbKnots) ? aDeg + 1 : (k == 6 ? aMult : 1);
+      }
+      TColgp_Array1OfPnt   aPoles(1, aNbPoles);
+      TColStd_Array1OfReal aWeights(1, aNbPoles);
+      for (Standard_Integer i = 1; i <= aNbPoles; ++i)
+      {
+        aPoles(i)   = gp_Pnt(i, 3.0 * std::sin(0.4 * i), std::cos(0.25 * i));
+        aWeights(i) = 1.0;
+      }
+      const Curve3d aCurve(new Geom_BSplineCurve(aPoles, aKnots, aMults, aDeg));
+      const Curve3d aTwin(new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, aDeg, Standard_False,
+                                                Standard_False));
+      ASSERT_TRUE(aTwin.BSpline()->IsRational());
+      const Standard_Real a = aCurve.FirstParameter(), b = aCurve.LastParameter();
+      // Points on the curve's side at a few places along it, near and far.
+      std::vector<gp_Pnt> aPoints = {gp_Pnt(-20.0, 0.0, 0.0), aCurve.Value(aKnots(6))};
+      for (const Standard_Real aFraction : {0.1, 0.3, 0.5, 0.7, 0.8841})
+        for (const Standard_Real anOffset : {0.3, 2.5, 40.0})
+        {
+          gp_Pnt Q;
+          gp_Vec V;
+          aCurve.D1(a + aFraction * (b - a), Q, V);
+          aPoints.push_back(Q.Translated(gp_Vec(0.0, 0.0, 1.0).Crossed(V).Normalized() * anOffset));
+        }
+      for (const gp_Pnt& P : aPoints)
+      {
+        SCOPED_TRACE(testing::Message() << "degree " << aDeg << ", multiplicity " << aMult << ", point " << P.X());
+        const Extrema_ExtPC anExt(P, aCurve, a, b, 1.0e-10);
+        const Extrema_ExtPC aRef(P, aTwin, a, b, 1.0e-10);
+        ASSERT_TRUE(anExt.IsDone());
+        ASSERT_TRUE(aRef.IsDone());
+        ASSERT_EQ(anExt.NbExt(), aRef.NbExt());
+        for (Standard_Integer i = 1; i <= anExt.NbExt(); ++i)
+        {
+          // The rational evaluation rounds otherwise: the roots agree to
+          // the search's own parameter tolerance.
+          EXPECT_NEAR(anExt.Point(i).Parameter(), aRef.Point(i).Parameter(), 1.0e-7);
+          EXPECT_NEAR(anExt.SquareDistance(i), aRef.SquareDistance(i), 1.0e-10 * (1.0 + aRef.SquareDistance(i)));
+          EXPECT_EQ(anExt.IsMin(i), aRef.IsMin(i));
+        }
+      }
+    }
+}
