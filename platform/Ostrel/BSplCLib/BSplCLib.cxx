@@ -3,6 +3,7 @@
 #include <BSplCLib_CacheKernel.hxx>
 #include <BSplCLib_LocalBasis.hxx>
 #include <BSplCLib_SpanBasis.hxx>
+#include <Standard_BlockDeleter.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Standard_DimensionError.hxx>
 #include <Standard_DomainError.hxx>
@@ -2922,36 +2923,22 @@ void BSplCLib::TangExtendToConstraint(const TColStd_Array1OfReal& theFlatKnots, 
 
 namespace
 {
-// Banded LU with partial pivoting: theN rows, row i holding theW = p + 1
-// coefficients from column theFirst[i] on; solves for theDim right-hand
-// sides in theB (theN x theDim).  False for a singular matrix (theB untouched).
-Standard_Boolean solveBanded(const Standard_Integer theN, const Standard_Integer theW,
-                             const std::vector<Standard_Integer>& theFirst, const std::vector<Standard_Real>& theRows,
+// Banded LU with partial pivoting, in place, of theN x theN matrix held in
+// theAB: column c in theLd = 2 kl + ku + 1 entries from c * theLd, entry
+// (r, c) at row kl + ku + r - c, the lowest kl rows free for the fill of
+// the pivoting.  theColMax holds the largest magnitude of each column,
+// thePiv room for theN pivots.  Solves for theDim right-hand sides in theB
+// (theN x theDim), overwritten by the solution.  False for a singular
+// matrix, theB then untouched.
+Standard_Boolean solveBanded(const Standard_Integer theN, const Standard_Integer kl, const Standard_Integer ku,
+                             Standard_Real* theAB, const Standard_Real* theColMax, Standard_Integer* thePiv,
                              const Standard_Integer theDim, Standard_Real* theB)
 {
-  Standard_Integer kl = 0, ku = 0;
-  for (Standard_Integer i = 0; i < theN; ++i)
-  {
-    if (theFirst[i] < 0 || theFirst[i] + theW > theN)
-      return Standard_False;
-    kl = std::max(kl, i - theFirst[i]);
-    ku = std::max(ku, theFirst[i] + theW - 1 - i);
-  }
-  const Standard_Integer     kv = kl + ku, aLd = 2 * kl + ku + 1;
-  std::vector<Standard_Real> ab(static_cast<size_t>(aLd) * theN, 0.0);
+  const Standard_Integer kv = kl + ku, aLd = 2 * kl + ku + 1;
   auto A = [&](const Standard_Integer r, const Standard_Integer c) -> Standard_Real& {
-    return ab[static_cast<size_t>(c) * aLd + (kv + r - c)];
+    return theAB[static_cast<size_t>(c) * aLd + (kv + r - c)];
   };
-  std::vector<Standard_Real> aColMax(static_cast<size_t>(theN), 0.0);
-  for (Standard_Integer i = 0; i < theN; ++i)
-    for (Standard_Integer k = 0; k < theW; ++k)
-    {
-      const Standard_Integer c = theFirst[i] + k;
-      A(i, c)                  = theRows[static_cast<size_t>(i) * theW + k];
-      aColMax[c]               = std::max(aColMax[c], std::fabs(A(i, c)));
-    }
-  std::vector<Standard_Integer> aPiv(static_cast<size_t>(theN));
-  Standard_Integer              ju = 0;
+  Standard_Integer ju = 0;
   for (Standard_Integer j = 0; j < theN; ++j)
   {
     const Standard_Integer km = std::min(kl, theN - 1 - j);
@@ -2963,10 +2950,10 @@ Standard_Boolean solveBanded(const Standard_Integer theN, const Standard_Integer
         am = std::fabs(A(j + k, j));
         jp = k;
       }
-    if (!(am > 1.e-14 * aColMax[j]) || !(am > 0.0))
+    if (!(am > 1.e-14 * theColMax[j]) || !(am > 0.0))
       return Standard_False;
-    aPiv[j] = j + jp;
-    ju      = std::max(ju, std::min(j + ku + jp, theN - 1));
+    thePiv[j] = j + jp;
+    ju        = std::max(ju, std::min(j + ku + jp, theN - 1));
     if (jp != 0)
       for (Standard_Integer c = j; c <= ju; ++c)
         std::swap(A(j, c), A(j + jp, c));
@@ -2981,12 +2968,11 @@ Standard_Boolean solveBanded(const Standard_Integer theN, const Standard_Integer
           A(j + k, c) -= A(j + k, j) * f;
     }
   }
-  std::vector<Standard_Real> x(theB, theB + static_cast<size_t>(theN) * theDim);
-  auto X = [&](const Standard_Integer r) { return x.data() + static_cast<size_t>(r) * theDim; };
+  auto X = [&](const Standard_Integer r) { return theB + static_cast<size_t>(r) * theDim; };
   for (Standard_Integer j = 0; j < theN; ++j)
   {
-    if (aPiv[j] != j)
-      std::swap_ranges(X(j), X(j) + theDim, X(aPiv[j]));
+    if (thePiv[j] != j)
+      std::swap_ranges(X(j), X(j) + theDim, X(thePiv[j]));
     const Standard_Integer km = std::min(kl, theN - 1 - j);
     for (Standard_Integer k = 1; k <= km; ++k)
       for (Standard_Integer d = 0; d < theDim; ++d)
@@ -3000,11 +2986,13 @@ Standard_Boolean solveBanded(const Standard_Integer theN, const Standard_Integer
       for (Standard_Integer d = 0; d < theDim; ++d)
         X(i)[d] -= A(i, j) * X(j)[d];
   }
-  std::copy(x.begin(), x.end(), theB);
   return Standard_True;
 }
 
 // Collocation on flat knots: values theV (theN x theDim) replaced by poles.
+// The rows are written straight into the band store of the solver; its
+// blocks come from the kernel's allocator, which keeps them warm from one
+// call to the next, and the cost is linear in the number of rows.
 void interpolate(const Standard_Integer p, const TColStd_Array1OfReal& theFlat, const TColStd_Array1OfReal& theParams,
                  const TColStd_Array1OfInteger* theOrders, const Standard_Integer theDim, Standard_Real* theV,
                  Standard_Integer& theInversion)
@@ -3013,23 +3001,47 @@ void interpolate(const Standard_Integer p, const TColStd_Array1OfReal& theFlat, 
   if (p < 0 || p > THE_MAX_DEG || aN < 1 || theParams.Length() != aN
       || (theOrders != nullptr && theOrders->Length() != aN))
     Standard_DimensionError::Raise("BSplCLib::Interpolate: wrong number of conditions");
-  const Standard_Real*          t = theFlat.begin();
-  std::vector<Standard_Integer> aFirst(static_cast<size_t>(aN));
-  std::vector<Standard_Real>    aRows(static_cast<size_t>(aN) * (p + 1), 0.0);
-  Standard_Real                 aB[THE_BASIS];
+  const Standard_Real* t = theFlat.begin();
+  const Standard_Integer w = p + 1;
+  // The first column of each row (later the pivots), and the band's widths.
+  const Standard_BlockDeleter::Block<Standard_Integer> anInts = Standard_BlockDeleter::Make<Standard_Integer>(aN);
+  Standard_Integer* const aFirst = anInts.get();
+  Standard_Integer        kl = 0, ku = 0;
+  for (Standard_Integer i = 0; i < aN; ++i)
+  {
+    aFirst[i] = locateSpan(t, p, aN - 1, theParams(theParams.Lower() + i)) - p;
+    if (aFirst[i] < 0 || aFirst[i] + w > aN)
+    {
+      theInversion = 1;
+      return;
+    }
+    kl = std::max(kl, i - aFirst[i]);
+    ku = std::max(ku, aFirst[i] + w - 1 - i);
+  }
+  const Standard_Integer aLd = 2 * kl + ku + 1, kv = kl + ku;
+  const size_t           aBandSize = static_cast<size_t>(aLd) * aN;
+  const Standard_BlockDeleter::Block<Standard_Real> aReals =
+    Standard_BlockDeleter::Make<Standard_Real>(aBandSize + static_cast<size_t>(aN));
+  Standard_Real* const aBand   = aReals.get();
+  Standard_Real* const aColMax = aBand + aBandSize;
+  std::fill(aBand, aBand + aBandSize + aN, 0.0);
+  Standard_Real aB[THE_BASIS];
   for (Standard_Integer i = 0; i < aN; ++i)
   {
     const Standard_Real    u = theParams(theParams.Lower() + i);
     const Standard_Integer o = theOrders != nullptr ? (*theOrders)(theOrders->Lower() + i) : 0;
-    const Standard_Integer j = locateSpan(t, p, aN - 1, u);
-    aFirst[i]                = j - p;
     if (o < 0 || o > p)
       continue; // a zero row: singular
-    BSplCLib_LocalBasis::Derivatives(u, p, o, t + j - p + 1, aB);
-    for (Standard_Integer r = 0; r <= p; ++r)
-      aRows[static_cast<size_t>(i) * (p + 1) + r] = aB[o * (p + 1) + r];
+    BSplCLib_LocalBasis::Derivatives(u, p, o, t + aFirst[i] + 1, aB);
+    for (Standard_Integer r = 0; r < w; ++r)
+    {
+      const Standard_Integer c = aFirst[i] + r;
+      const Standard_Real    v = aB[o * w + r];
+      aBand[static_cast<size_t>(c) * aLd + (kv + i - c)] = v;
+      aColMax[c] = std::max(aColMax[c], std::fabs(v));
+    }
   }
-  theInversion = solveBanded(aN, p + 1, aFirst, aRows, theDim, theV) ? 0 : 1;
+  theInversion = solveBanded(aN, kl, ku, aBand, aColMax, aFirst, theDim, theV) ? 0 : 1;
 }
 
 // Value at U of the non-periodic function on flat knots (end spans continued).
@@ -3099,11 +3111,15 @@ void interpolatePoints(const Standard_Integer p, const TColStd_Array1OfReal& the
   constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
   if (thePoles.Length() != theFlat.Length() - p - 1)
     Standard_DimensionError::Raise("BSplCLib::Interpolate: wrong number of poles");
-  std::vector<Standard_Real> aV = flatten(thePoles);
-  interpolate(p, theFlat, theParams, &theOrders, Dim, aV.data(), theInversion);
+  const Standard_Integer                            aNb = thePoles.Length();
+  const Standard_BlockDeleter::Block<Standard_Real> aV  = Standard_BlockDeleter::Make<Standard_Real>(
+    static_cast<size_t>(aNb) * Dim);
+  for (Standard_Integer i = 0; i < aNb; ++i)
+    PoleTraits<PoleT>::Get(thePoles.begin()[i], aV.get() + static_cast<size_t>(i) * Dim);
+  interpolate(p, theFlat, theParams, &theOrders, Dim, aV.get(), theInversion);
   if (theInversion == 0)
-    for (Standard_Integer i = 0; i < thePoles.Length(); ++i)
-      PoleTraits<PoleT>::Set(thePoles.begin()[i], aV.data() + static_cast<size_t>(i) * Dim);
+    for (Standard_Integer i = 0; i < aNb; ++i)
+      PoleTraits<PoleT>::Set(thePoles.begin()[i], aV.get() + static_cast<size_t>(i) * Dim);
 }
 
 template <class PoleT>
@@ -3146,11 +3162,13 @@ void BSplCLib::Interpolate(const Standard_Integer theDegree, const TColStd_Array
 {
   if (theDimension < 1 || thePoles.Length() != (theFlatKnots.Length() - theDegree - 1) * theDimension)
     Standard_DimensionError::Raise("BSplCLib::Interpolate: wrong number of poles");
-  std::vector<Standard_Real> aV(thePoles.begin(), thePoles.end());
-  interpolate(theDegree, theFlatKnots, theParameters, &theContactOrders, theDimension, aV.data(),
+  const Standard_BlockDeleter::Block<Standard_Real> aV =
+    Standard_BlockDeleter::Make<Standard_Real>(static_cast<size_t>(thePoles.Length()));
+  std::copy(thePoles.begin(), thePoles.end(), aV.get());
+  interpolate(theDegree, theFlatKnots, theParameters, &theContactOrders, theDimension, aV.get(),
               theInversionProblem);
   if (theInversionProblem == 0)
-    std::copy(aV.begin(), aV.end(), thePoles.begin());
+    std::copy(aV.get(), aV.get() + thePoles.Length(), thePoles.begin());
 }
 
 void BSplCLib::FunctionReparameterise(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Integer theDegree,

@@ -4,9 +4,12 @@
 // Lines and conics go to the closed forms of TheExtPElC.  A Bezier curve is
 // searched in one piece by the sampling solver TheSampler; a B-spline curve
 // is sampled at degree + 1 points per knot span and searched around each
-// sampled local extremum of the distance and near both range ends; any other
-// curve is searched one C2 interval after the other.  For B-spline and other
-// curves a range end lying on the point is added as a minimum.
+// sampled local extremum of the distance and near both range ends (on a
+// non-rational, non-periodic curve the spans where a bound of the poles
+// proves the distance monotone are skipped: no sampled extremum lies
+// there); any other curve is searched one C2 interval after the other.  For
+// B-spline and other curves a range end lying on the point is added as a
+// minimum.
 //
 // On a periodic curve (TheTool::IsPeriodic) every parameter found is brought
 // into the period that starts at Uinf before it is tested against the range.
@@ -27,9 +30,9 @@
 #include <TColStd_SequenceOfBoolean.hxx>
 #include <TColStd_SequenceOfReal.hxx>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <memory>
 
 template <class TheTool, class TheExtPElC, class ThePOnC, class TheSeqPOnC, class TheSampler>
 class Extrema_GenExtPC
@@ -333,50 +336,186 @@ private:
     const Standard_Integer aN = n * (t1 - t0) + 1;
     mysample                  = n;
 
-    // Parameters and squared distances of the samples, from 1.
-    Standard_Real                    aBuffer[2 * 512];
-    std::unique_ptr<Standard_Real[]> aHeap;
-    Standard_Real*                   aBlock = aBuffer;
-    if (2 * aN > 2 * 512)
-    {
-      aHeap.reset(new Standard_Real[2 * static_cast<std::size_t>(aN)]);
-      aBlock = aHeap.get();
-    }
-    Standard_Real* const u = aBlock - 1;
-    Standard_Real* const d = aBlock + aN - 1;
-
-    Standard_Integer k = 1;
-    for (Standard_Integer t = t0; t < t1; ++t)
-    {
-      const Standard_Real a = t == t0 ? myuinf : aK(t);
-      const Standard_Real b = t + 1 == t1 ? aSup : aK(t + 1);
-      const Standard_Real h = (b - a) / n;
-      for (Standard_Integer m = 0; m < n; ++m, ++k)
+    // The samples, from 1: n per span, the last one at the end of the range.
+    const auto aSampleU = [&](const Standard_Integer k) -> Standard_Real {
+      if (k == aN)
+        return aSup;
+      const Standard_Integer t = t0 + (k - 1) / n;
+      const Standard_Real    a = t == t0 ? myuinf : aK(t);
+      const Standard_Real    b = t + 1 == t1 ? aSup : aK(t + 1);
+      const Standard_Real    h = (b - a) / n;
+      return a + h * ((k - 1) % n);
+    };
+    // Squared distances, evaluated when first asked for; the search asks
+    // for them in increasing order, three at a time.
+    Standard_Real    aDist[4] = {0.0, 0.0, 0.0, 0.0};
+    Standard_Integer aDistK[4] = {0, 0, 0, 0};
+    const auto       aSampleD = [&](const Standard_Integer k) -> Standard_Real {
+      if (aDistK[k & 3] != k)
       {
-        u[k] = a + h * m;
-        d[k] = P.SquareDistance(TheTool::Value(C, u[k]));
+        aDistK[k & 3] = k;
+        aDist[k & 3]  = P.SquareDistance(TheTool::Value(C, aSampleU(k)));
       }
-    }
-    u[k] = aSup;
-    d[k] = P.SquareDistance(TheTool::Value(C, aSup));
+      return aDist[k & 3];
+    };
 
-    for (Standard_Integer i = 2; i < aN; ++i)
-    {
-      if (d[i] <= Precision::SquareConfusion())
-        addResult(d[i], Standard_True, ThePOnC(u[i], TheTool::Value(C, u[i])));
-      if ((d[i] >= d[i + 1] && d[i] >= d[i - 1]) || (d[i] <= d[i + 1] && d[i] <= d[i - 1]))
+    // The sign of (C - P) . C' over each span where the bound of the poles
+    // proves it (0 where it does not): the distance is monotone there, with
+    // no extremum, and no sample inside two such spans of one sign can be a
+    // sampled extremum.  The bound serves non-rational, non-periodic curves
+    // whose sampled spans lie inside their knots.
+    const Standard_Boolean isBounded =
+      !myIsPeriodic && !aBS->IsRational() && aK(t0) <= myuinf && aSup <= aK(t1);
+    const Standard_Integer aDeg = aBS->Degree();
+    PoleWindow             aWindow(P, &aBS->Poles()(aBS->Poles().Lower()),
+                       &aBS->KnotSequence()(aBS->KnotSequence().Lower()), aDeg,
+                       std::max(mytolf, Precision::Confusion()));
+    const Standard_Integer* const aMults    = &aBS->Multiplicities()(aBS->Multiplicities().Lower());
+    Standard_Integer              aFlatLast = 0; // the flat index, from 1, of the last copy of knot t
+    Standard_Integer              aFlatT    = -1;
+    const auto                    aSpanSign = [&](const Standard_Integer t) -> Standard_Integer {
+      if (!isBounded || aDeg > PoleWindow::THE_MAX_DEGREE)
+        return 0;
+      if (aFlatT < 0)
       {
-        myintuinf = u[i - 1];
-        myintusup = u[i + 1];
+        aFlatT = 0;
+        for (Standard_Integer r = 0; r < first; ++r)
+          aFlatLast += aMults[r];
+      }
+      for (; aFlatT < t; ++aFlatT)
+        aFlatLast += aMults[first + aFlatT];
+      // Where the curve breaks at the end of the span the distance may jump
+      // there: a sample next to the break may be a sampled extremum.
+      const Standard_Integer anEnd = first + t + 1; // from 1
+      if (anEnd < last && aMults[anEnd - 1] > aDeg)
+        return 0;
+      // The span's poles from flat index aFlatLast - degree (from 1) on.
+      return aWindow.Sign(aFlatLast - aDeg - 1);
+    };
+    // Sample i is tested when the spans on its two sides are not proved
+    // monotone in the same sense: samples from 2 to aN - 1, span after span.
+    const auto aTest = [&](const Standard_Integer i) {
+      const Standard_Real dPrev = aSampleD(i - 1), d = aSampleD(i), dNext = aSampleD(i + 1);
+      if (d <= Precision::SquareConfusion())
+      {
+        const Standard_Real u = aSampleU(i);
+        addResult(d, Standard_True, ThePOnC(u, TheTool::Value(C, u)));
+      }
+      if ((d >= dNext && d >= dPrev) || (d <= dNext && d <= dPrev))
+      {
+        myintuinf = aSampleU(i - 1);
+        myintusup = aSampleU(i + 1);
         IntervalPerform(P);
       }
+    };
+    Standard_Integer aPrevSign = 0;
+    for (Standard_Integer t = t0; t < t1; ++t)
+    {
+      const Standard_Integer aSign = aSpanSign(t);
+      const Standard_Integer k0    = (t - t0) * n + 1; // the span's first sample
+      if (t > t0 && !(aSign != 0 && aSign == aPrevSign))
+        aTest(k0);
+      if (aSign == 0)
+        for (Standard_Integer i = std::max(k0 + 1, 2); i < std::min(k0 + n, aN); ++i)
+          aTest(i);
+      aPrevSign = aSign;
     }
     if (mydist1 > Precision::SquareConfusion())
-      searchEndWindow(P, u[1], u[2]);
+      searchEndWindow(P, aSampleU(1), aSampleU(2));
     if (mydist2 > Precision::SquareConfusion())
-      searchEndWindow(P, u[aN - 1], u[aN]);
+      searchEndWindow(P, aSampleU(aN - 1), aSampleU(aN));
     mydone = Standard_True;
   }
+
+  // The sign of (C(u) - P) . C'(u) over the spans of a non-rational
+  // B-spline taken in increasing order, where a bound proves it: on the
+  // span acted on by the poles P_f .. P_f+p, (C - P) . C' is a weighted mean
+  // (weights of sum one) of the products (P_i - P) . D_j of the poles by the
+  // derivative's poles D_j = p (P_j+1 - P_j) / (t_j+p+1 - t_j+1), j = f ..
+  // f + p - 1, and the speed is at most the longest D_j.  Sign answers +1
+  // (-1) when every product exceeds (stays below the opposite of) the
+  // tolerance times the longest D_j, with a margin for rounding, so that
+  // (C - P) . C' / |C'| keeps away from zero; else 0.  The window keeps the
+  // vectors and products from span to span: a next span costs only the
+  // products of its new poles.
+  class PoleWindow
+  {
+  public:
+    static constexpr Standard_Integer THE_MAX_DEGREE = 9;
+
+    // thePoles and theFlat from index 0; theTol the least value proved.
+    PoleWindow(const Pnt& P, const Pnt* thePoles, const Standard_Real* theFlat, const Standard_Integer p,
+               const Standard_Real theTol) noexcept
+        : myP(P), myPoles(thePoles), myFlat(theFlat), myDeg(p), myTol(theTol), myFirst(-1)
+    {
+    }
+
+    // The window on the poles theFirst .. theFirst + p (from 0), theFirst
+    // not below that of the previous call.
+    Standard_Integer Sign(const Standard_Integer theFirst) noexcept
+    {
+      const Standard_Integer p = myDeg;
+      // The poles not yet in the window are added in order.
+      const Standard_Integer aFrom = (myFirst < 0 || theFirst - myFirst > p) ? theFirst : myFirst + p + 1;
+      for (Standard_Integer k = aFrom; k <= theFirst + p; ++k)
+        add(k, theFirst);
+      myFirst = theFirst;
+      Standard_Real aMin = DBL_MAX, aMax = -DBL_MAX, aReach2 = 0.0, aSpeed2 = 0.0;
+      for (Standard_Integer i = 0; i <= p; ++i)
+      {
+        aReach2 = std::max(aReach2, myW2[i]);
+        for (Standard_Integer j = 0; j < p; ++j)
+        {
+          aMin = std::min(aMin, myDot[i][j]);
+          aMax = std::max(aMax, myDot[i][j]);
+        }
+      }
+      if (aMin < 0.0 && aMax > 0.0)
+        return 0;
+      for (Standard_Integer j = 0; j < p; ++j)
+        aSpeed2 = std::max(aSpeed2, myD2[j]);
+      const Standard_Real aMargin = (myTol + 1.0e-12 * std::sqrt(aReach2)) * std::sqrt(aSpeed2);
+      if (aMin > aMargin)
+        return 1;
+      if (aMax < -aMargin)
+        return -1;
+      return 0;
+    }
+
+  private:
+    // Pole k joins the window of the poles from theLow on: its vector from
+    // P, the derivative's pole k - 1 and their products with the others.
+    void add(const Standard_Integer k, const Standard_Integer theLow) noexcept
+    {
+      const Standard_Integer p  = myDeg;
+      const Standard_Integer iw = k % (p + 1);
+      myW[iw]                   = Vec(myP, myPoles[k]);
+      myW2[iw]                  = myW[iw].SquareMagnitude();
+      const Standard_Integer aLow = std::max(theLow, k - p);
+      for (Standard_Integer j = aLow; j < k - 1; ++j)
+        myDot[iw][j % p] = myW[iw].Dot(myD[j % p]);
+      if (k - 1 < aLow)
+        return;
+      const Standard_Integer id = (k - 1) % p;
+      myD[id]  = Vec(myPoles[k - 1], myPoles[k]) * (p / (myFlat[k + p] - myFlat[k]));
+      myD2[id] = myD[id].SquareMagnitude();
+      for (Standard_Integer i = aLow; i <= k; ++i)
+        myDot[i % (p + 1)][id] = myW[i % (p + 1)].Dot(myD[id]);
+    }
+
+    Pnt                  myP;
+    const Pnt*           myPoles;
+    const Standard_Real* myFlat;
+    Standard_Integer     myDeg;
+    Standard_Real        myTol;
+    Standard_Integer     myFirst;
+    // By pole index modulo p + 1 (vectors from P) and p (derivative's poles).
+    Vec                  myW[THE_MAX_DEGREE + 1];
+    Vec                  myD[THE_MAX_DEGREE];
+    Standard_Real        myW2[THE_MAX_DEGREE + 1];
+    Standard_Real        myD2[THE_MAX_DEGREE];
+    Standard_Real        myDot[THE_MAX_DEGREE + 1][THE_MAX_DEGREE];
+  };
 
   void performOther(const Pnt& P)
   {

@@ -1,6 +1,7 @@
 #include <Geom2dInt_TheIntPCurvePCurveOfGInter.hxx>
 
 #include <Bnd_Box2d.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter.hxx>
 #include <Geom2dInt_Geom2dCurveTool.hxx>
 #include <Geom2dInt_TheProjPCurOfGInter.hxx>
@@ -287,6 +288,72 @@ inline void raiseToTolerance(Polygon& thePoly, const Standard_Real TolConf)
   if (thePoly.DeflectionOverEstimation() < TolConf)
     thePoly.DeflectionOverEstimation(TolConf);
 }
+
+// Consecutive knot spans of a B-spline taken as one piece of the search.
+struct SpanChunk
+{
+  Standard_Real First;
+  Standard_Real Last;
+  Bnd_Box2d     Box; // of the poles acting on its spans
+};
+
+// The spans at most one polygon samples whole: the polygon of a curve takes
+// at most 300 samples, about its knots times its degree.
+const Standard_Integer THE_SAMPLE_CAP    = 300;
+const Standard_Integer THE_CHUNK_SAMPLES = 30;
+
+// The domain [theFirst, theLast] of a non-periodic B-spline cut into pieces
+// of whole knot spans (the end pieces cut at the domain ends), each boxed by
+// the poles of its spans (a span lies in the hull of its poles), when its
+// polygon would otherwise be thinned by the sample cap.  Empty when the
+// curve is not such a B-spline or needs no cutting.
+std::vector<SpanChunk> spanChunks(const Adaptor2d_Curve2d& C, const Standard_Real theFirst,
+                                  const Standard_Real theLast)
+{
+  std::vector<SpanChunk> aChunks;
+  if (C.GetType() != GeomAbs_BSplineCurve)
+    return aChunks;
+  const Handle(Geom2d_BSplineCurve) aBS = C.BSpline();
+  if (aBS.IsNull() || aBS->IsPeriodic() || !(theFirst < theLast))
+    return aChunks;
+  const Standard_Integer         p      = aBS->Degree();
+  const TColStd_Array1OfReal&    aKnots = aBS->Knots();
+  const TColStd_Array1OfInteger& aMults = aBS->Multiplicities();
+  const TColgp_Array1OfPnt2d&    aPoles = aBS->Poles();
+  const Standard_Integer         r0 = aKnots.Lower(), r1 = aKnots.Upper();
+  if (theFirst < aKnots(r0) || theLast > aKnots(r1))
+    return aChunks;
+  // The spans the domain meets, and the flat index (from 1) of the last copy
+  // of each one's first knot: the span's poles end there.
+  Standard_Integer aFirstSpan = r0, aFlat = aMults(r0);
+  while (aFirstSpan + 1 < r1 && aKnots(aFirstSpan + 1) <= theFirst)
+    aFlat += aMults(++aFirstSpan);
+  Standard_Integer aLastSpan = aFirstSpan;
+  while (aLastSpan + 1 < r1 && aKnots(aLastSpan + 1) < theLast)
+    ++aLastSpan;
+  const Standard_Integer aNbSpans = aLastSpan - aFirstSpan + 1;
+  if (static_cast<Standard_Real>(aNbSpans) * p <= THE_SAMPLE_CAP)
+    return aChunks;
+  const Standard_Integer aPerChunk = std::max(1, THE_CHUNK_SAMPLES / std::max(p, 1));
+  for (Standard_Integer r = aFirstSpan; r <= aLastSpan;)
+  {
+    SpanChunk aChunk;
+    aChunk.First                = r == aFirstSpan ? theFirst : aKnots(r);
+    const Standard_Integer rEnd = std::min(r + aPerChunk, aLastSpan + 1); // first span after the chunk
+    aChunk.Last                 = rEnd > aLastSpan ? theLast : aKnots(rEnd);
+    // Poles from flat index (first span) - p to (last span), from 1.
+    const Standard_Integer aPoleFirst = aFlat - p;
+    for (Standard_Integer q = r + 1; q < rEnd; ++q)
+      aFlat += aMults(q);
+    for (Standard_Integer k = aPoleFirst; k <= aFlat; ++k)
+      aChunk.Box.Add(aPoles(aPoles.Lower() + k - 1));
+    if (rEnd <= aLastSpan)
+      aFlat += aMults(rEnd);
+    aChunks.push_back(aChunk);
+    r = rEnd;
+  }
+  return aChunks;
+}
 } // namespace
 
 Geom2dInt_TheIntPCurvePCurveOfGInter::Geom2dInt_TheIntPCurvePCurveOfGInter() {}
@@ -302,7 +369,50 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
   const Standard_Real DeltaV = Domain2.LastParameter() - Domain2.FirstParameter();
   const Standard_Real aTolConf = std::max(TolConf, THE_MIN_TOLERANCE);
   const Standard_Real aTol     = std::max(Tol, THE_MIN_TOLERANCE);
-  Perform(Curve1, Domain1, Curve2, Domain2, aTolConf, aTol, 0, DeltaU, DeltaV);
+  // Long B-splines are searched piece by piece, each pair of pieces whose
+  // boxes meet with a polygon of its own, so that the sample cap does not
+  // thin the polygons and pieces far apart cost nothing.
+  std::vector<SpanChunk> aChunks1 = spanChunks(Curve1, Domain1.FirstParameter(), Domain1.LastParameter());
+  std::vector<SpanChunk> aChunks2 = spanChunks(Curve2, Domain2.FirstParameter(), Domain2.LastParameter());
+  if (aChunks1.empty() && aChunks2.empty())
+    Perform(Curve1, Domain1, Curve2, Domain2, aTolConf, aTol, 0, DeltaU, DeltaV);
+  else
+  {
+    // A curve not cut is one piece, boxed by its polygon's samples.
+    const auto wholeChunk = [](const Adaptor2d_Curve2d& C, const IntRes2d_Domain& D, const Standard_Real theTol) {
+      const Polygon aPoly(C, CurveTool::NbSamples(C, D.FirstParameter(), D.LastParameter()), D, theTol);
+      SpanChunk     aChunk{D.FirstParameter(), D.LastParameter(), aPoly.Bounding()};
+      aChunk.Box.Enlarge(aPoly.DeflectionOverEstimation());
+      return aChunk;
+    };
+    if (aChunks1.empty())
+      aChunks1.push_back(wholeChunk(Curve1, Domain1, aTol));
+    if (aChunks2.empty())
+      aChunks2.push_back(wholeChunk(Curve2, Domain2, aTol));
+    const auto subDomain = [aTolConf](const Adaptor2d_Curve2d& C, const IntRes2d_Domain& D, const SpanChunk& K) {
+      const Standard_Real aTolF = K.First == D.FirstParameter() ? D.FirstTolerance() : aTolConf;
+      const Standard_Real aTolL = K.Last == D.LastParameter() ? D.LastTolerance() : aTolConf;
+      return IntRes2d_Domain(CurveTool::Value(C, K.First), K.First, aTolF, CurveTool::Value(C, K.Last), K.Last,
+                             aTolL);
+    };
+    for (SpanChunk& aChunk : aChunks2)
+      aChunk.Box.Enlarge(aTolConf);
+    Standard_Boolean isDone = Standard_True;
+    for (const SpanChunk& aChunk1 : aChunks1)
+    {
+      Bnd_Box2d aBox1 = aChunk1.Box;
+      aBox1.Enlarge(aTolConf);
+      const IntRes2d_Domain aSub1 = subDomain(Curve1, Domain1, aChunk1);
+      for (const SpanChunk& aChunk2 : aChunks2)
+      {
+        if (aBox1.IsOut(aChunk2.Box))
+          continue;
+        Perform(Curve1, aSub1, Curve2, subDomain(Curve2, Domain2, aChunk2), aTolConf, aTol, 0, DeltaU, DeltaV);
+        isDone = isDone && done;
+      }
+    }
+    done = isDone;
+  }
 
   // Pairs of domain ends the search has already reported.
   Standard_Integer PosSegment = 0;

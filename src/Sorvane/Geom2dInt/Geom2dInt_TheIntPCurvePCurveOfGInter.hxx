@@ -3,8 +3,12 @@
 // are cut down to where they can meet and refined there, their interference
 // gives section points and tangent zones, section points are refined into
 // exact intersections and tangent zones either start a finer search on
-// their parameter ranges or become segments.  Last, the pairs of domain ends
-// are examined, since sampling may miss curves that meet exactly there.
+// their parameter ranges or become segments.  A non-periodic B-spline whose
+// spans are more than its polygon's sample cap allows is cut into pieces of
+// ten spans or so, each boxed by the poles of its spans; every pair of
+// pieces whose boxes meet is searched so, on its own pair of sub-domains.
+// Last, the pairs of domain ends are examined, since sampling may miss
+// curves that meet exactly there.
 //
 // Domains must be bounded at both ends.  The tolerances come in the order
 // TolConf (confusion; also the least polygon deflection), then Tol (polygon

@@ -2,12 +2,14 @@
 
 #include <BSplCLib.hxx>
 #include <PLib.hxx>
+#include <Standard_BlockDeleter.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <StdFail_NotDone.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace
 {
@@ -51,38 +53,34 @@ Standard_Real sumOfAbs(const gp_Vec& theV)
   return std::abs(theV.X()) + std::abs(theV.Y()) + std::abs(theV.Z());
 }
 
-// The rows of a collocation system: value, parameter and derivative order.
-struct Rows
+// The collocation system of one call: its rows (value, parameter and
+// derivative order) and its knots (with their multiplicities, and the flat
+// sequence).  The arrays lie in one block of the kernel's allocator, which
+// keeps its memory warm from call to call, so that a call through many
+// points faults in no fresh pages.
+class Collocation
 {
-  explicit Rows(const Standard_Integer theNb)
-      : myValues(1, theNb),
-        myParams(1, theNb),
-        myOrders(1, theNb)
+public:
+  Collocation(const Standard_Integer theNbRows, const Standard_Integer theNbKnots, const Standard_Integer theNbFlat)
+      : myBlock(Standard_BlockDeleter::Make<char>(bytes(theNbRows, theNbKnots, theNbFlat))),
+        myValues(*pnts(theNbRows), 1, theNbRows),
+        myParams(*reals(theNbRows, 0), 1, theNbRows),
+        myKnots(*reals(theNbRows, theNbRows), 1, theNbKnots),
+        myFlat(*reals(theNbRows, theNbRows + theNbKnots), 1, theNbFlat),
+        myOrders(*ints(theNbRows, theNbKnots, theNbFlat, 0), 1, theNbRows),
+        myMults(*ints(theNbRows, theNbKnots, theNbFlat, theNbRows), 1, theNbKnots)
   {
   }
+
+  Collocation(const Collocation&)            = delete;
+  Collocation& operator=(const Collocation&) = delete;
 
   void add(const gp_XYZ& theValue, const Standard_Real theU, const Standard_Integer theOrder)
   {
-    ++myNb;
-    myValues(myNb) = gp_Pnt(theValue);
-    myParams(myNb) = theU;
-    myOrders(myNb) = theOrder;
-  }
-
-  TColgp_Array1OfPnt      myValues;
-  TColStd_Array1OfReal    myParams;
-  TColStd_Array1OfInteger myOrders;
-  Standard_Integer        myNb = 0;
-};
-
-// Knots with their multiplicities, and the flat sequence.
-struct Knots
-{
-  Knots(const Standard_Integer theNbKnots, const Standard_Integer theNbFlat)
-      : myKnots(1, theNbKnots),
-        myMults(1, theNbKnots),
-        myFlat(1, theNbFlat)
-  {
+    ++myNbRows;
+    myValues(myNbRows) = gp_Pnt(theValue);
+    myParams(myNbRows) = theU;
+    myOrders(myNbRows) = theOrder;
   }
 
   void knot(const Standard_Real theU, const Standard_Integer theMult)
@@ -98,9 +96,47 @@ struct Knots
       myFlat(++myNbFlat) = theU;
   }
 
+private:
+  // The block: the points, then the reals (parameters, knots, flat knots),
+  // then the integers (orders, multiplicities).
+  static Standard_Size bytes(const Standard_Integer theNbRows, const Standard_Integer theNbKnots,
+                             const Standard_Integer theNbFlat)
+  {
+    return sizeof(gp_Pnt) * theNbRows + sizeof(Standard_Real) * (theNbRows + theNbKnots + theNbFlat)
+           + sizeof(Standard_Integer) * (theNbRows + theNbKnots);
+  }
+
+  gp_Pnt* pnts(const Standard_Integer theNbRows)
+  {
+    // gp_Pnt is trivially copyable and destructible: its items are made in
+    // place and need no destruction.
+    gp_Pnt* aPnts = reinterpret_cast<gp_Pnt*>(myBlock.get());
+    for (Standard_Integer i = 0; i < theNbRows; ++i)
+      new (aPnts + i) gp_Pnt();
+    return aPnts;
+  }
+
+  Standard_Real* reals(const Standard_Integer theNbRows, const Standard_Integer theOffset) const
+  {
+    return reinterpret_cast<Standard_Real*>(myBlock.get() + sizeof(gp_Pnt) * theNbRows) + theOffset;
+  }
+
+  Standard_Integer* ints(const Standard_Integer theNbRows, const Standard_Integer theNbKnots,
+                         const Standard_Integer theNbFlat, const Standard_Integer theOffset) const
+  {
+    return reinterpret_cast<Standard_Integer*>(reals(theNbRows, theNbRows + theNbKnots + theNbFlat)) + theOffset;
+  }
+
+  Standard_BlockDeleter::Block<char> myBlock;
+
+public:
+  TColgp_Array1OfPnt      myValues;
+  TColStd_Array1OfReal    myParams;
   TColStd_Array1OfReal    myKnots;
-  TColStd_Array1OfInteger myMults;
   TColStd_Array1OfReal    myFlat;
+  TColStd_Array1OfInteger myOrders;
+  TColStd_Array1OfInteger myMults;
+  Standard_Integer        myNbRows  = 0;
   Standard_Integer        myNbKnots = 0;
   Standard_Integer        myNbFlat  = 0;
 };
@@ -247,9 +283,8 @@ void GeomAPI_Interpolate::solve(const Standard_Integer theDegree, const TColStd_
   BSplCLib::Interpolate(theDegree, theFlatKnots, theParams, theOrders, theValues, anInversion);
   if (anInversion != 0)
     return;
-  TColgp_Array1OfPnt aPoles(1, theNbPoles);
-  for (Standard_Integer i = 1; i <= theNbPoles; ++i)
-    aPoles(i) = theValues(i);
+  // The first theNbPoles solved rows are the poles, read where they lie.
+  const TColgp_Array1OfPnt aPoles(theValues(theValues.Lower()), 1, theNbPoles);
   myCurve  = new Geom_BSplineCurve(aPoles, theKnots, theMults, theDegree, myPeriodic);
   myIsDone = Standard_True;
 }
@@ -281,15 +316,14 @@ void GeomAPI_Interpolate::performNonPeriodic()
   }
   if (!myTangentRequest && N == 3)
   {
-    Rows  aRows(3);
-    Knots aK(2, 6);
+    Collocation aS(3, 2, 6);
     for (Standard_Integer k = 1; k <= 3; ++k)
-      aRows.add(point(k).XYZ(), param(k), 0);
-    aK.knot(param(1), 3);
-    aK.knot(param(3), 3);
-    aK.flat(param(1), 3);
-    aK.flat(param(3), 3);
-    solve(2, aK.myFlat, aRows.myParams, aRows.myOrders, aRows.myValues, aK.myKnots, aK.myMults, 3);
+      aS.add(point(k).XYZ(), param(k), 0);
+    aS.knot(param(1), 3);
+    aS.knot(param(3), 3);
+    aS.flat(param(1), 3);
+    aS.flat(param(3), 3);
+    solve(2, aS.myFlat, aS.myParams, aS.myOrders, aS.myValues, aS.myKnots, aS.myMults, 3);
     return;
   }
 
@@ -326,26 +360,25 @@ void GeomAPI_Interpolate::performNonPeriodic()
     for (Standard_Integer k = 2; k < N; ++k)
       aNbInner += flag(k) ? 1 : 0;
   const Standard_Integer M = N + 2 + aNbInner;
-  Rows                   aRows(M);
-  Knots                  aK(N, M + 4);
-  aRows.add(point(1).XYZ(), param(1), 0);
-  aRows.add(aT1.XYZ(), param(1), 1);
-  aK.knot(param(1), 4);
-  aK.flat(param(1), 4);
+  Collocation            aS(M, N, M + 4);
+  aS.add(point(1).XYZ(), param(1), 0);
+  aS.add(aT1.XYZ(), param(1), 1);
+  aS.knot(param(1), 4);
+  aS.flat(param(1), 4);
   for (Standard_Integer k = 2; k < N; ++k)
   {
     const Standard_Boolean aTangent = myTangentRequest && flag(k);
-    aRows.add(point(k).XYZ(), param(k), 0);
+    aS.add(point(k).XYZ(), param(k), 0);
     if (aTangent)
-      aRows.add(myTangents->Value(k).XYZ(), param(k), 1);
-    aK.knot(param(k), aTangent ? 2 : 1);
-    aK.flat(param(k), aTangent ? 2 : 1);
+      aS.add(myTangents->Value(k).XYZ(), param(k), 1);
+    aS.knot(param(k), aTangent ? 2 : 1);
+    aS.flat(param(k), aTangent ? 2 : 1);
   }
-  aRows.add(aTN.XYZ(), param(N), 1);
-  aRows.add(point(N).XYZ(), param(N), 0);
-  aK.knot(param(N), 4);
-  aK.flat(param(N), 4);
-  solve(3, aK.myFlat, aRows.myParams, aRows.myOrders, aRows.myValues, aK.myKnots, aK.myMults, M);
+  aS.add(aTN.XYZ(), param(N), 1);
+  aS.add(point(N).XYZ(), param(N), 0);
+  aS.knot(param(N), 4);
+  aS.flat(param(N), 4);
+  solve(3, aS.myFlat, aS.myParams, aS.myOrders, aS.myValues, aS.myKnots, aS.myMults, M);
 }
 
 void GeomAPI_Interpolate::performPeriodic()
@@ -370,28 +403,27 @@ void GeomAPI_Interpolate::performPeriodic()
     for (Standard_Integer k = 2; k <= N; ++k)
       aNbTgt += flag(k) ? 1 : 0;
   const Standard_Integer M = N + 3 + aNbTgt;
-  Rows                   aRows(M);
-  Knots                  aK(N + 1, M + 4);
-  aRows.add(point(1).XYZ(), param(1), 0);
-  aRows.add(aT1.XYZ(), param(1), 1);
-  aK.flat(param(N) - aPeriod, 2);
-  aK.flat(param(1), 2);
-  aK.knot(param(1), 2);
+  Collocation            aS(M, N + 1, M + 4);
+  aS.add(point(1).XYZ(), param(1), 0);
+  aS.add(aT1.XYZ(), param(1), 1);
+  aS.flat(param(N) - aPeriod, 2);
+  aS.flat(param(1), 2);
+  aS.knot(param(1), 2);
   for (Standard_Integer k = 2; k <= N; ++k)
   {
     const Standard_Boolean aTangent = myTangentRequest && flag(k);
-    aRows.add(point(k).XYZ(), param(k), 0);
+    aS.add(point(k).XYZ(), param(k), 0);
     if (aTangent)
-      aRows.add(myTangents->Value(k).XYZ(), param(k), 1);
-    aK.knot(param(k), aTangent ? 2 : 1);
-    aK.flat(param(k), aTangent ? 2 : 1);
+      aS.add(myTangents->Value(k).XYZ(), param(k), 1);
+    aS.knot(param(k), aTangent ? 2 : 1);
+    aS.flat(param(k), aTangent ? 2 : 1);
   }
-  aRows.add(aT1.XYZ(), param(N + 1), 1);
-  aRows.add(point(1).XYZ(), param(N + 1), 0);
-  aK.knot(param(N + 1), 2);
-  aK.flat(param(N + 1), 2);
-  aK.flat(param(2) + aPeriod, 2);
-  solve(3, aK.myFlat, aRows.myParams, aRows.myOrders, aRows.myValues, aK.myKnots, aK.myMults, M - 2);
+  aS.add(aT1.XYZ(), param(N + 1), 1);
+  aS.add(point(1).XYZ(), param(N + 1), 0);
+  aS.knot(param(N + 1), 2);
+  aS.flat(param(N + 1), 2);
+  aS.flat(param(2) + aPeriod, 2);
+  solve(3, aS.myFlat, aS.myParams, aS.myOrders, aS.myValues, aS.myKnots, aS.myMults, M - 2);
 }
 
 const Handle(Geom_BSplineCurve)& GeomAPI_Interpolate::Curve() const

@@ -748,3 +748,190 @@ TEST(Extrema_LocateExtPC, SpanSearchAndWidening)
   ASSERT_TRUE(aClamped.IsDone());
   EXPECT_EQ(aLow.Point().Parameter(), aClamped.Point().Parameter());
 }
+
+namespace
+{
+// A wavy clamped B-spline of theNb poles and degree theDeg on uneven knots
+// (steps from 0.4 to 1.6 times their mean), poles following
+// (i, 3 sin 0.4 i, cos 0.25 i).
+Handle(Geom_BSplineCurve) longWave(const Standard_Integer theNb, const Standard_Integer theDeg)
+{
+  const Standard_Integer  aNbKnots = theNb - theDeg + 1;
+  TColgp_Array1OfPnt      aPoles(1, theNb);
+  TColStd_Array1OfReal    aKnots(1, aNbKnots);
+  TColStd_Array1OfInteger aMults(1, aNbKnots);
+  for (Standard_Integer i = 1; i <= theNb; ++i)
+    aPoles(i) = gp_Pnt(i, 3.0 * std::sin(0.4 * i), std::cos(0.25 * i));
+  Standard_Real u = 0.0;
+  for (Standard_Integer k = 1; k <= aNbKnots; ++k)
+  {
+    aKnots(k) = u;
+    aMults(k) = (k == 1 || k == aNbKnots) ? theDeg + 1 : 1;
+    u += 1.0 + 0.6 * std::sin(2.1 * k);
+  }
+  return new Geom_BSplineCurve(aPoles, aKnots, aMults, theDeg);
+}
+
+// Every local extremum of the squared distance inside [a, b] by a dense scan
+// (theNb samples), each refined by golden-section search on the distance
+// (minima) or its opposite (maxima).
+template <class Adaptor, class Pnt>
+std::vector<std::pair<Standard_Real, Standard_Boolean>> scanExtrema(const Adaptor& C, const Pnt& P,
+                                                                    const Standard_Real a, const Standard_Real b,
+                                                                    const Standard_Integer theNb)
+{
+  auto d = [&](const Standard_Real u) { return P.SquareDistance(C.Value(u)); };
+  std::vector<Standard_Real> aD(theNb + 1);
+  for (Standard_Integer i = 0; i <= theNb; ++i)
+    aD[i] = d(a + (b - a) * i / theNb);
+  std::vector<std::pair<Standard_Real, Standard_Boolean>> aRes;
+  for (Standard_Integer i = 1; i < theNb; ++i)
+  {
+    const Standard_Boolean isMin = aD[i] < aD[i - 1] && aD[i] <= aD[i + 1];
+    const Standard_Boolean isMax = aD[i] > aD[i - 1] && aD[i] >= aD[i + 1];
+    if (!isMin && !isMax)
+      continue;
+    const Standard_Real s  = isMin ? 1.0 : -1.0;
+    Standard_Real       lo = a + (b - a) * (i - 1) / theNb, hi = a + (b - a) * (i + 1) / theNb;
+    const Standard_Real g  = (std::sqrt(5.0) - 1.0) / 2.0;
+    while (hi - lo > 1.0e-12 * (1.0 + std::fabs(hi)))
+    {
+      const Standard_Real x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+      if (s * d(x1) < s * d(x2))
+        hi = x2;
+      else
+        lo = x1;
+    }
+    aRes.emplace_back(0.5 * (lo + hi), isMin);
+  }
+  return aRes;
+}
+} // namespace
+
+// Long wavy B-splines of degrees 2, 3 and 5, in space and in the plane, with
+// points near the curve, on it at a knot, and far from it: every extremum of
+// a dense scan is found with its kind, and every result is a true one.
+TEST(Extrema_ExtPC, LongBSplinesAgainstAScan)
+{
+  struct Case
+  {
+    Standard_Integer nb;
+    Standard_Integer deg;
+  };
+  for (const Case& aCase : {Case{200, 2}, Case{400, 3}, Case{120, 5}})
+  {
+    const Handle(Geom_BSplineCurve) aBS = longWave(aCase.nb, aCase.deg);
+    const Curve3d                   aCurve(aBS);
+    const Standard_Real             a = aCurve.FirstParameter(), b = aCurve.LastParameter();
+    // The plane twin: the projection on z = 0.
+    TColgp_Array1OfPnt2d aPoles2d(1, aBS->NbPoles());
+    for (Standard_Integer i = 1; i <= aBS->NbPoles(); ++i)
+      aPoles2d(i) = gp_Pnt2d(aBS->Pole(i).X(), aBS->Pole(i).Y());
+    const Curve2d aCurve2d(
+      new Geom2d_BSplineCurve(aPoles2d, aBS->Knots(), aBS->Multiplicities(), aCase.deg));
+
+    const gp_Pnt aOnKnot = aCurve.Value(aBS->Knot(aBS->NbKnots() / 3));
+    gp_Pnt       aNear;
+    gp_Vec       aTangent;
+    aCurve.D1(a + 0.61 * (b - a), aNear, aTangent);
+    const gp_Pnt aPoints[] = {aNear.Translated(gp_Vec(0.0, 0.0, 1.0).Crossed(aTangent).Normalized() * 0.3),
+                              aOnKnot, gp_Pnt(0.5 * aCase.nb, 0.7, 9.0), gp_Pnt(-30.0, 2.0, 0.0)};
+    Extrema_ExtPC   anExt;
+    Extrema_ExtPC2d anExt2d;
+    anExt.Initialize(aCurve, a, b, 1.0e-10);
+    anExt2d.Initialize(aCurve2d, a, b, 1.0e-10);
+    for (const gp_Pnt& P : aPoints)
+    {
+      SCOPED_TRACE(testing::Message() << aCase.nb << " poles, degree " << aCase.deg << ", point " << P.X() << " "
+                                      << P.Y() << " " << P.Z());
+      const gp_Pnt2d P2d(P.X(), P.Y());
+      anExt.Perform(P);
+      anExt2d.Perform(P2d);
+      ASSERT_TRUE(anExt.IsDone());
+      ASSERT_TRUE(anExt2d.IsDone());
+      const auto check = [&](const auto& theExt, const auto& C, const auto& Q) {
+        for (Standard_Integer i = 1; i <= theExt.NbExt(); ++i)
+        {
+          const Standard_Real U = theExt.Point(i).Parameter();
+          typename std::decay_t<decltype(C)>::value_point R;
+          typename std::decay_t<decltype(C)>::value_vec   V;
+          C.D1(U, R, V);
+          const Standard_Real f = typename std::decay_t<decltype(C)>::value_vec(Q, R).Dot(V) / V.Magnitude();
+          EXPECT_TRUE(std::fabs(f) < 1.0e-7 || theExt.SquareDistance(i) < 1.0e-14) << "result at " << U;
+        }
+        for (const auto& anExtremum : scanExtrema(C, Q, a, b, 40 * aCase.nb))
+        {
+          Standard_Boolean isFound = Standard_False;
+          for (Standard_Integer i = 1; i <= theExt.NbExt() && !isFound; ++i)
+            isFound = std::fabs(theExt.Point(i).Parameter() - anExtremum.first) < 1.0e-6
+                      && theExt.IsMin(i) == anExtremum.second
+                      && std::fabs(theExt.SquareDistance(i) - Q.SquareDistance(C.Value(anExtremum.first)))
+                           < 1.0e-9;
+          EXPECT_TRUE(isFound) << (anExtremum.second ? "minimum" : "maximum") << " at " << anExtremum.first;
+        }
+      };
+      check(anExt, aCurve, P);
+      check(anExt2d, aCurve2d, P2d);
+    }
+  }
+}
+
+// Curves with breaks (interior knots of multiplicity degree + 1) and
+// corners (multiplicity degree): the search gives what it gives on the same
+// curve made rational with unit weights, which it samples span by span
+// without the bound of the poles.
+TEST(Extrema_ExtPC, BreaksAndCornersAsOnTheRationalTwin)
+{
+  for (const Standard_Integer aDeg : {1, 2, 3})
+    for (const Standard_Integer aMult : {aDeg, aDeg + 1})
+    {
+      const Standard_Integer  aNbKnots = 11, aNbPoles = aNbKnots - 2 + 2 * aDeg + aMult - 1 - aDeg + 1;
+      TColStd_Array1OfReal    aKnots(1, aNbKnots);
+      TColStd_Array1OfInteger aMults(1, aNbKnots);
+      for (Standard_Integer k = 1; k <= aNbKnots; ++k)
+      {
+        const Standard_Real x = (k - 1) / (aNbKnots - 1.0);
+        aKnots(k)             = x + 0.3 * x * (1.0 - x) * std::sin(7.0 * x);
+        aMults(k) = (k == 1 || k == aNbKnots) ? aDeg + 1 : (k == 6 ? aMult : 1);
+      }
+      TColgp_Array1OfPnt   aPoles(1, aNbPoles);
+      TColStd_Array1OfReal aWeights(1, aNbPoles);
+      for (Standard_Integer i = 1; i <= aNbPoles; ++i)
+      {
+        aPoles(i)   = gp_Pnt(i, 3.0 * std::sin(0.4 * i), std::cos(0.25 * i));
+        aWeights(i) = 1.0;
+      }
+      const Curve3d aCurve(new Geom_BSplineCurve(aPoles, aKnots, aMults, aDeg));
+      const Curve3d aTwin(new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, aDeg, Standard_False,
+                                                Standard_False));
+      ASSERT_TRUE(aTwin.BSpline()->IsRational());
+      const Standard_Real a = aCurve.FirstParameter(), b = aCurve.LastParameter();
+      // Points on the curve's side at a few places along it, near and far.
+      std::vector<gp_Pnt> aPoints = {gp_Pnt(-20.0, 0.0, 0.0), aCurve.Value(aKnots(6))};
+      for (const Standard_Real aFraction : {0.1, 0.3, 0.5, 0.7, 0.8841})
+        for (const Standard_Real anOffset : {0.3, 2.5, 40.0})
+        {
+          gp_Pnt Q;
+          gp_Vec V;
+          aCurve.D1(a + aFraction * (b - a), Q, V);
+          aPoints.push_back(Q.Translated(gp_Vec(0.0, 0.0, 1.0).Crossed(V).Normalized() * anOffset));
+        }
+      for (const gp_Pnt& P : aPoints)
+      {
+        SCOPED_TRACE(testing::Message() << "degree " << aDeg << ", multiplicity " << aMult << ", point " << P.X());
+        const Extrema_ExtPC anExt(P, aCurve, a, b, 1.0e-10);
+        const Extrema_ExtPC aRef(P, aTwin, a, b, 1.0e-10);
+        ASSERT_TRUE(anExt.IsDone());
+        ASSERT_TRUE(aRef.IsDone());
+        ASSERT_EQ(anExt.NbExt(), aRef.NbExt());
+        for (Standard_Integer i = 1; i <= anExt.NbExt(); ++i)
+        {
+          // The rational evaluation rounds otherwise: the roots agree to
+          // the search's own parameter tolerance.
+          EXPECT_NEAR(anExt.Point(i).Parameter(), aRef.Point(i).Parameter(), 1.0e-7);
+          EXPECT_NEAR(anExt.SquareDistance(i), aRef.SquareDistance(i), 1.0e-10 * (1.0 + aRef.SquareDistance(i)));
+          EXPECT_EQ(anExt.IsMin(i), aRef.IsMin(i));
+        }
+      }
+    }
+}

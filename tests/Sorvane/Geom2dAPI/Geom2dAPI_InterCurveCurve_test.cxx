@@ -154,3 +154,138 @@ TEST(Geom2dAPI_InterCurveCurve, Failures)
   EXPECT_EQ(messageOf<Standard_NotImplemented>([&] { anI.Segment(1, aS1); }), " ");
   EXPECT_THROW(Geom2dAPI_InterCurveCurve(Handle(Geom2d_Curve)(), line(0, 0, 1, 0)), Standard_NullObject);
 }
+
+namespace
+{
+// A clamped cubic wave of theNb poles along x over [0, 1]: pole i at
+// ((i - 1) / (theNb - 1), theAmplitude sin(theFrequency i + thePhase)), on
+// knots whose steps range from 0.5 to 1.5 times their mean when theUneven.
+Handle(Geom2d_BSplineCurve) wave(const int theNb, const double theAmplitude, const double theFrequency,
+                                 const double thePhase, const bool theUneven)
+{
+  const int               p = 3, aNbKnots = theNb - p + 1;
+  TColgp_Array1OfPnt2d    aPoles(1, theNb);
+  TColStd_Array1OfReal    aKnots(1, aNbKnots);
+  TColStd_Array1OfInteger aMults(1, aNbKnots);
+  for (int i = 1; i <= theNb; ++i)
+    aPoles(i) = gp_Pnt2d(double(i - 1) / (theNb - 1), theAmplitude * std::sin(theFrequency * i + thePhase));
+  double u = 0.0;
+  for (int k = 1; k <= aNbKnots; ++k)
+  {
+    aKnots(k) = u;
+    aMults(k) = (k == 1 || k == aNbKnots) ? p + 1 : 1;
+    u += theUneven ? 1.0 + 0.5 * std::sin(1.7 * k) : 1.0;
+  }
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, p);
+}
+
+// The parameter of a curve whose x grows with its parameter where x = theX,
+// by Newton's method from theU, kept in [theA, theB].
+double parameterAtX(const Handle(Geom2d_Curve)& theC, const double theX, double theU, const double theA,
+                    const double theB)
+{
+  for (int k = 0; k < 50; ++k)
+  {
+    gp_Pnt2d P;
+    gp_Vec2d V;
+    theC->D1(theU, P, V);
+    const double aStep = (P.X() - theX) / V.X();
+    theU               = std::min(theB, std::max(theA, theU - aStep));
+    if (std::abs(aStep) < 1e-15 * (1.0 + std::abs(theU)))
+      break;
+  }
+  return theU;
+}
+
+// The crossings of two curves that are graphs over x on [theX0, theX1]: the
+// sign changes of the gap of their ordinates on a dense grid, each refined
+// by bisection in x.
+std::vector<double> crossingsInX(const Handle(Geom2d_Curve)& theC1, const Handle(Geom2d_Curve)& theC2,
+                                 const double theX0, const double theX1, const int theNb)
+{
+  const double a1 = theC1->FirstParameter(), b1 = theC1->LastParameter();
+  const double a2 = theC2->FirstParameter(), b2 = theC2->LastParameter();
+  double       u1 = a1, u2 = a2;
+  auto         gap = [&](const double x, double& theU1, double& theU2) {
+    theU1 = parameterAtX(theC1, x, theU1, a1, b1);
+    theU2 = parameterAtX(theC2, x, theU2, a2, b2);
+    return theC1->Value(theU1).Y() - theC2->Value(theU2).Y();
+  };
+  std::vector<double> aRes;
+  double              xPrev = theX0, gPrev = gap(theX0, u1, u2);
+  for (int i = 1; i <= theNb; ++i)
+  {
+    const double x = theX0 + (theX1 - theX0) * i / theNb;
+    double       uu1 = u1, uu2 = u2;
+    const double g   = gap(x, u1, u2);
+    if ((gPrev < 0.0) != (g < 0.0))
+    {
+      double lo = xPrev, hi = x, gLo = gPrev;
+      while (hi - lo > 1e-14)
+      {
+        const double m  = 0.5 * (lo + hi);
+        const double gm = gap(m, uu1, uu2);
+        if ((gm < 0.0) == (gLo < 0.0))
+        {
+          lo  = m;
+          gLo = gm;
+        }
+        else
+          hi = m;
+      }
+      aRes.push_back(0.5 * (lo + hi));
+    }
+    xPrev = x;
+    gPrev = g;
+  }
+  return aRes;
+}
+} // namespace
+
+// Wavy cubic B-splines of hundreds of poles (the second one with a
+// different number of poles and uneven knots, so that their spans do not
+// line up), whole and trimmed: every crossing of a dense scan is found, at
+// its place, and no other.
+TEST(Geom2dAPI_InterCurveCurve, LongWavyBSplinesCrossEverywhere)
+{
+  struct Case
+  {
+    int    nb1, nb2;
+    bool   uneven;
+    double x0, x1; // the trimmed range in x, or [0, 1]
+  };
+  for (const Case& aCase : {Case{90, 90, false, 0.0, 1.0}, Case{200, 200, false, 0.0, 1.0},
+                            Case{400, 290, true, 0.0, 1.0}, Case{1000, 1000, false, 0.0, 1.0},
+                            Case{700, 530, true, 0.137, 0.861}})
+  {
+    SCOPED_TRACE(testing::Message() << aCase.nb1 << " and " << aCase.nb2 << " poles");
+    const double aF2 = 0.31 * (aCase.nb1 - 1.0) / (aCase.nb2 - 1.0);
+    Handle(Geom2d_Curve) aC1 = wave(aCase.nb1, 1.0, 0.45, 0.0, false);
+    Handle(Geom2d_Curve) aC2 = wave(aCase.nb2, 0.6, aF2, 0.5 + 0.5 * M_PI, aCase.uneven);
+    if (aCase.x0 > 0.0 || aCase.x1 < 1.0)
+    {
+      const auto trim = [&](const Handle(Geom2d_Curve)& theC) -> Handle(Geom2d_Curve) {
+        const double a = theC->FirstParameter(), b = theC->LastParameter();
+        return new Geom2d_TrimmedCurve(theC, parameterAtX(theC, aCase.x0, a, a, b),
+                                       parameterAtX(theC, aCase.x1, b, a, b));
+      };
+      aC1 = trim(aC1);
+      aC2 = trim(aC2);
+    }
+    const std::vector<double> aRef = crossingsInX(aC1, aC2, aCase.x0, aCase.x1, 30 * aCase.nb1);
+    ASSERT_GT(aRef.size(), size_t(5));
+    Geom2dAPI_InterCurveCurve anInter(aC1, aC2, 1e-6);
+    EXPECT_EQ(anInter.NbSegments(), 0);
+    ASSERT_EQ(anInter.NbPoints(), int(aRef.size()));
+    std::vector<gp_Pnt2d> aFound;
+    for (int i = 1; i <= anInter.NbPoints(); ++i)
+      aFound.push_back(anInter.Point(i));
+    std::sort(aFound.begin(), aFound.end(), [](const gp_Pnt2d& a, const gp_Pnt2d& b) { return a.X() < b.X(); });
+    for (size_t k = 0; k < aRef.size(); ++k)
+    {
+      const double u1 = parameterAtX(aC1, aRef[k], aC1->FirstParameter(), aC1->FirstParameter(),
+                                     aC1->LastParameter());
+      EXPECT_TRUE(aFound[k].IsEqual(aC1->Value(u1), 1e-9)) << "crossing " << k << " at x = " << aRef[k];
+    }
+  }
+}

@@ -327,3 +327,177 @@ TEST(GeomAPI_Interpolate, ZeroToleranceZeroTangent)
   EXPECT_TRUE(derivative(anInt.Curve(), 0.0).IsEqual(gp_Vec(0, 0, 0), 1e-12, 1e-12));
   expectThrough(anInt.Curve(), THE_WAVE, chordLengths(THE_WAVE));
 }
+
+namespace
+{
+// Points of a wavy space curve at parameters whose steps range from 0.2 to
+// 1.8 times their mean, so that neighbouring spans differ a lot in length.
+std::vector<gp_Pnt> unevenPoints(const int theNb)
+{
+  std::vector<gp_Pnt> aP;
+  double              t = 0.0;
+  for (int i = 1; i <= theNb; ++i)
+  {
+    aP.emplace_back(t, 2.0 * std::sin(0.7 * t), 0.5 * std::cos(0.3 * t));
+    t += 0.2 * (1.0 + 0.8 * std::sin(1.3 * i));
+  }
+  return aP;
+}
+
+// The B-spline basis function i of degree p on the flat knots t at u, or its
+// first derivative, by the recursion of its definition (the last non-empty
+// span closed on the right).
+double basis(const std::vector<double>& t, const int i, const int p, const double u, const int theOrder)
+{
+  if (theOrder == 1)
+  {
+    double d = 0.0;
+    if (t[i + p] > t[i])
+      d += p / (t[i + p] - t[i]) * basis(t, i, p - 1, u, 0);
+    if (t[i + p + 1] > t[i + 1])
+      d -= p / (t[i + p + 1] - t[i + 1]) * basis(t, i + 1, p - 1, u, 0);
+    return d;
+  }
+  if (p == 0)
+  {
+    if (t[i] <= u && u < t[i + 1])
+      return 1.0;
+    // u at the end of the knots: the last non-empty span holds it.
+    return (u == t.back() && t[i] < t[i + 1] && t[i + 1] == t.back()) ? 1.0 : 0.0;
+  }
+  double v = 0.0;
+  if (t[i + p] > t[i])
+    v += (u - t[i]) / (t[i + p] - t[i]) * basis(t, i, p - 1, u, 0);
+  if (t[i + p + 1] > t[i + 1])
+    v += (t[i + p + 1] - u) / (t[i + p + 1] - t[i + 1]) * basis(t, i + 1, p - 1, u, 0);
+  return v;
+}
+
+// The poles of the non-periodic cubic through theP at theU with the end
+// derivatives of the cubics through the four points at each end, by a
+// dense Gaussian elimination with partial pivoting of the whole system.
+std::vector<gp_XYZ> densePoles(const std::vector<gp_Pnt>& theP, const std::vector<double>& theU)
+{
+  const int           N = int(theP.size()), M = N + 2;
+  std::vector<double> t(4, theU.front());
+  for (int k = 1; k + 1 < N; ++k)
+    t.push_back(theU[k]);
+  t.insert(t.end(), 4, theU.back());
+  struct Row
+  {
+    double u;
+    int    order;
+    gp_XYZ value;
+  };
+  std::vector<Row> aRows = {{theU.front(), 0, theP.front().XYZ()},
+                            {theU.front(), 1, lagrangeSlope(theP, theU, 0, 4, theU.front()).XYZ()}};
+  for (int k = 1; k + 1 < N; ++k)
+    aRows.push_back({theU[k], 0, theP[k].XYZ()});
+  aRows.push_back({theU.back(), 1, lagrangeSlope(theP, theU, N - 4, 4, theU.back()).XYZ()});
+  aRows.push_back({theU.back(), 0, theP.back().XYZ()});
+  std::vector<std::vector<double>> A(M, std::vector<double>(M));
+  std::vector<gp_XYZ>              b(M);
+  for (int r = 0; r < M; ++r)
+  {
+    for (int c = 0; c < M; ++c)
+      A[r][c] = basis(t, c, 3, aRows[r].u, aRows[r].order);
+    b[r] = aRows[r].value;
+  }
+  for (int c = 0; c < M; ++c)
+  {
+    int aPiv = c;
+    for (int r = c + 1; r < M; ++r)
+      if (std::abs(A[r][c]) > std::abs(A[aPiv][c]))
+        aPiv = r;
+    std::swap(A[c], A[aPiv]);
+    std::swap(b[c], b[aPiv]);
+    for (int r = c + 1; r < M; ++r)
+    {
+      const double f = A[r][c] / A[c][c];
+      for (int k = c; k < M; ++k)
+        A[r][k] -= f * A[c][k];
+      b[r] -= b[c] * f;
+    }
+  }
+  for (int c = M - 1; c >= 0; --c)
+  {
+    for (int k = c + 1; k < M; ++k)
+      b[c] -= b[k] * A[c][k];
+    b[c] /= A[c][c];
+  }
+  return b;
+}
+
+double pointScale(const std::vector<gp_Pnt>& theP)
+{
+  double aMax = 1.0;
+  for (const gp_Pnt& P : theP)
+    aMax = std::max(aMax, std::max(std::abs(P.X()), std::max(std::abs(P.Y()), std::abs(P.Z()))));
+  return aMax;
+}
+} // namespace
+
+// Unevenly spaced points from a handful to some hundreds: the poles are
+// those of an independent dense solve of the whole collocation system.
+TEST(GeomAPI_Interpolate, UnevenPointsMatchADenseSolve)
+{
+  for (const int aNb : {4, 7, 60, 250})
+  {
+    const std::vector<gp_Pnt> aP = unevenPoints(aNb);
+    GeomAPI_Interpolate       anInt(points(aP), false, 1e-7);
+    anInt.Perform();
+    ASSERT_TRUE(anInt.IsDone()) << aNb;
+    const Handle(Geom_BSplineCurve)& aC    = anInt.Curve();
+    const std::vector<gp_XYZ>        aRef  = densePoles(aP, chordLengths(aP));
+    const double                     aTol  = 1e-12 * pointScale(aP);
+    ASSERT_EQ(aC->NbPoles(), int(aRef.size())) << aNb;
+    for (int i = 1; i <= aC->NbPoles(); ++i)
+      EXPECT_TRUE(aC->Pole(i).IsEqual(gp_Pnt(aRef[i - 1]), aTol)) << aNb << " points, pole " << i;
+  }
+}
+
+// Thousands of points, open, closed and with a tangent at every tenth
+// point: the curve goes through every point within 1e-11 of the size of
+// the coordinates, and meets every imposed tangent.
+TEST(GeomAPI_Interpolate, ManyUnevenPointsLieOnTheCurve)
+{
+  struct Case
+  {
+    int  nb;
+    bool periodic;
+    bool tangents;
+  };
+  for (const Case& aCase : {Case{1000, false, false}, Case{10000, false, false}, Case{3000, true, false},
+                            Case{2000, false, true}})
+  {
+    const std::vector<gp_Pnt> aP = unevenPoints(aCase.nb);
+    const std::vector<double> aU = chordLengths(aP, aCase.periodic);
+    GeomAPI_Interpolate       anInt(points(aP), aCase.periodic, 1e-7);
+    TColgp_Array1OfVec        aTangents(1, aCase.nb);
+    if (aCase.tangents)
+    {
+      Handle(TColStd_HArray1OfBoolean) aFlags = new TColStd_HArray1OfBoolean(1, aCase.nb);
+      for (int k = 1; k <= aCase.nb; ++k)
+      {
+        // The tangent of the wave the points follow, in x.
+        const double x = aP[k - 1].X();
+        aTangents(k)   = gp_Vec(1.0, 1.4 * std::cos(0.7 * x), -0.15 * std::sin(0.3 * x));
+        aFlags->SetValue(k, k % 10 == 0);
+      }
+      anInt.Load(aTangents, aFlags, Standard_False);
+    }
+    anInt.Perform();
+    ASSERT_TRUE(anInt.IsDone()) << aCase.nb;
+    const Handle(Geom_BSplineCurve)& aC   = anInt.Curve();
+    const double                     aTol = 1e-11 * pointScale(aP);
+    double                           aMax = 0.0;
+    for (int k = 0; k < aCase.nb; ++k)
+      aMax = std::max(aMax, aC->Value(aU[k]).Distance(aP[k]));
+    EXPECT_LE(aMax, aTol) << aCase.nb << " points";
+    if (aCase.tangents)
+    {
+      for (int k = 10; k <= aCase.nb; k += 10)
+        EXPECT_TRUE(derivative(aC, aU[k - 1]).IsEqual(aTangents(k), 1e-9, 1e-9)) << "tangent " << k;
+    }
+  }
+}

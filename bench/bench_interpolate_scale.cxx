@@ -1,0 +1,66 @@
+// Interpolation through N points at growing N (100, 1 000, 10 000,
+// 100 000): GeomAPI_Interpolate with chord-length parameters, no tangents,
+// through points of a wavy space curve taken at unevenly spaced parameters
+// (steps from 0.2 to 1.8 times their mean).  Each iteration is a whole
+// call: the constructor, Perform and the curve, released at the end of the
+// iteration.  Items are interpolated points; the counter "faults" is the
+// number of minor page faults per call, which should stay near zero once
+// the first calls have warmed the allocator.
+#include <GeomAPI_Interpolate.hxx>
+
+#include <Geom_BSplineCurve.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cmath>
+
+namespace
+{
+Handle(TColgp_HArray1OfPnt) unevenPoints(const int theNb)
+{
+  Handle(TColgp_HArray1OfPnt) aPoints = new TColgp_HArray1OfPnt(1, theNb);
+  double                      t       = 0.0;
+  for (int i = 1; i <= theNb; ++i)
+  {
+    aPoints->SetValue(i, gp_Pnt(t, 2.0 * std::sin(0.7 * t), 0.5 * std::cos(0.3 * t)));
+    t += 0.2 * (1.0 + 0.8 * std::sin(1.3 * i));
+  }
+  return aPoints;
+}
+
+long minorFaults()
+{
+  rusage aUsage{};
+  getrusage(RUSAGE_SELF, &aUsage);
+  return aUsage.ru_minflt;
+}
+
+void Interpolate_ChordLength_Uneven(benchmark::State& theState)
+{
+  const int                         aNb     = static_cast<int>(theState.range(0));
+  const Handle(TColgp_HArray1OfPnt) aPoints = unevenPoints(aNb);
+  long                              aFaults = 0;
+  for (auto _ : theState)
+  {
+    const long aBefore = minorFaults();
+    {
+      GeomAPI_Interpolate anInt(aPoints, Standard_False, 1.0e-7);
+      anInt.Perform();
+      benchmark::DoNotOptimize(anInt.Curve()->NbPoles());
+    }
+    aFaults += minorFaults() - aBefore;
+  }
+  theState.SetItemsProcessed(theState.iterations() * aNb);
+  theState.counters["faults"] =
+    benchmark::Counter(static_cast<double>(aFaults), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(Interpolate_ChordLength_Uneven)
+  ->Arg(100)
+  ->Arg(1000)
+  ->Arg(10000)
+  ->Arg(100000)
+  ->Unit(benchmark::kMicrosecond);
+} // namespace
