@@ -1,9 +1,12 @@
 #include <Interface_CopyTool.hxx>
 
+#include <Interface_GeneralModule.hxx>
 #include <Interface_InterfaceError.hxx>
 #include <Interface_ReportEntity.hxx>
 
 #include <utility>
+
+#include <unordered_set>
 
 Interface_CopyTool::Interface_CopyTool(const Handle(Interface_InterfaceModel)& theModel,
                                        const Interface_GeneralLib&             theLib)
@@ -73,9 +76,80 @@ Handle(Standard_Transient) Interface_CopyTool::Transferred(const Handle(Standard
   Handle(Standard_Transient) aResult;
   if (theEnt.IsNull() || Search(theEnt, aResult))
     return aResult;
+  if (myDepth - myDeepFrom >= THE_DEEP_CHAIN)
+  {
+    copyReferencesFirst(theEnt);
+    // Through a cycle the entity may be among its own references.
+    if (Search(theEnt, aResult))
+      return aResult;
+  }
+  struct Nesting
+  {
+    Standard_Integer& myDepth;
+    ~Nesting() { --myDepth; }
+  };
+  ++myDepth;
+  const Nesting aNesting{myDepth};
   if (!Copy(theEnt, aResult, Standard_True))
     Interface_InterfaceError::Raise("Interface_CopyTool : Transferred, entity cannot be copied");
   return aResult;
+}
+
+void Interface_CopyTool::copyReferencesFirst(const Handle(Standard_Transient)& theEnt)
+{
+  // The copies made below start a new count of nesting.
+  struct DeepFrom
+  {
+    Standard_Integer& myFrom;
+    Standard_Integer  mySaved;
+    ~DeepFrom() { myFrom = mySaved; }
+  };
+  const DeepFrom aDeepFrom{myDeepFrom, myDeepFrom};
+  myDeepFrom = myDepth;
+
+  const auto aModuleOf = [this](const Handle(Standard_Transient)& theItem, Handle(Interface_GeneralModule)& theModule,
+                                Standard_Integer& theCase) {
+    return myLib.Select(theItem, theModule, theCase);
+  };
+  struct Frame
+  {
+    Handle(Standard_Transient)              myEnt;
+    std::vector<Handle(Standard_Transient)> myRefs;
+    std::size_t                             myNext;
+  };
+  std::vector<Frame>                            aStack;
+  std::unordered_set<const Standard_Transient*> aMet;
+  const auto aPush = [&](const Handle(Standard_Transient)& theItem) {
+    Interface_EntityIterator        aRefs;
+    Handle(Interface_GeneralModule) aModule;
+    Standard_Integer                aCase = 0;
+    if (aModuleOf(theItem, aModule, aCase))
+      aModule->FillShared(myModel, aCase, theItem, aRefs);
+    aMet.insert(theItem.get());
+    aStack.push_back({theItem, aRefs.Items(), 0});
+  };
+  aPush(theEnt);
+  while (!aStack.empty())
+  {
+    Frame& aTop = aStack.back();
+    if (aTop.myNext < aTop.myRefs.size())
+    {
+      const Handle(Standard_Transient) aRef = aTop.myRefs[aTop.myNext++];
+      Handle(Standard_Transient)       aCopy;
+      if (!aRef.IsNull() && aMet.count(aRef.get()) == 0 && !Search(aRef, aCopy))
+        aPush(aRef);
+      continue;
+    }
+    const Handle(Standard_Transient) anEnt = aTop.myEnt;
+    aStack.pop_back();
+    // Its references have their copies (but those met again through a
+    // cycle): its own copy goes no deeper.  What no module can copy is left
+    // to the copy that needs it.
+    Handle(Interface_GeneralModule) aModule;
+    Standard_Integer                aCase = 0;
+    if (anEnt != theEnt && aModuleOf(anEnt, aModule, aCase) && aModule->CanCopy(aCase, anEnt))
+      Transferred(anEnt);
+  }
 }
 
 void Interface_CopyTool::Bind(const Handle(Standard_Transient)& theEnt, const Handle(Standard_Transient)& theRes)

@@ -15,6 +15,13 @@
 // errors) is copied as itself, like any other: its copy keeps its class and
 // the references to it.
 //
+// Copying an entity copies its references through Transferred, one call
+// within the other: a chain of references THE_DEEP_CHAIN copies deep does
+// not go deeper on the call stack.  There, the references of the entity to
+// copy that have no copy yet are copied first, each after its own
+// references, by a walk with a stack of its own; for files without such
+// chains the order of the copies is the same as without it.
+//
 // FillModel(target) gives the target the header of the model
 // (GetFromAnother), copies every entity of the model, renews the implied
 // references, then adds to the target the copies of the model's entities in
@@ -37,6 +44,9 @@ class Interface_CopyTool
 {
 public:
   DEFINE_STANDARD_ALLOC
+
+  // The depth of nested copies from which references are copied first.
+  static constexpr Standard_Integer THE_DEEP_CHAIN = 256;
 
   Standard_EXPORT Interface_CopyTool(const Handle(Interface_InterfaceModel)& theModel,
                                      const Interface_GeneralLib&             theLib);
@@ -75,6 +85,9 @@ private:
   Interface_CopyTool(const Interface_CopyTool&)            = delete;
   Interface_CopyTool& operator=(const Interface_CopyTool&) = delete;
 
+  // The references of theEnt that have no copy yet, copied deepest first.
+  void copyReferencesFirst(const Handle(Standard_Transient)& theEnt);
+
   struct Pair
   {
     Handle(Standard_Transient) myFrom;
@@ -86,6 +99,8 @@ private:
   Interface_GeneralLib                                       myLib;
   std::vector<Pair>                                          myPairs;
   std::unordered_map<const Standard_Transient*, std::size_t> myIndex;
+  Standard_Integer                                           myDepth    = 0; // nested calls of Transferred
+  Standard_Integer                                           myDeepFrom = 0; // myDepth when references were last copied first
 };
 
 #endif

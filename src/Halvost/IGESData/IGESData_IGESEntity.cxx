@@ -6,13 +6,11 @@
 #include <IGESData_LineFontEntity.hxx>
 #include <IGESData_NameEntity.hxx>
 #include <IGESData_SingleParentEntity.hxx>
+#include <IGESData_ToolLocation.hxx>
 #include <IGESData_TransfEntity.hxx>
 #include <IGESData_ViewKindEntity.hxx>
 #include <Interface_InterfaceError.hxx>
 
-#include <algorithm>
-#include <unordered_set>
-#include <vector>
 
 IMPLEMENT_STANDARD_RTTI(IGESData_IGESEntity, MMgt_TShared)
 
@@ -392,23 +390,8 @@ Handle(IGESData_IGESEntity) IGESData_IGESEntity::UniqueParent() const
 
 gp_GTrsf IGESData_IGESEntity::Location() const
 {
-  Handle(IGESData_TransfEntity) aTransf = Transf();
-  if (aTransf.IsNull())
-    return gp_GTrsf();
-  gp_GTrsf aRes = aTransf->Value();
-  // A transformation may itself be placed by another one: the chain is
-  // applied outwards.  A faulty file may close the chain into a cycle: it
-  // stops at the first transformation met again.
-  std::vector<const IGESData_IGESEntity*> aSeen;
-  while (aTransf->HasTransf())
-  {
-    aSeen.push_back(aTransf.get());
-    aTransf = aTransf->Transf();
-    if (aTransf.IsNull() || aTransf.get() == this
-        || std::find(aSeen.begin(), aSeen.end(), aTransf.get()) != aSeen.end())
-      break;
-    aRes.PreMultiply(aTransf->Value());
-  }
+  gp_GTrsf aRes;
+  IGESData_ToolLocation::TransfChain(*this, aRes);
   return aRes;
 }
 
@@ -422,19 +405,7 @@ gp_GTrsf IGESData_IGESEntity::VectorLocation() const
 gp_GTrsf IGESData_IGESEntity::CompoundLocation() const
 {
   gp_GTrsf aRes = Location();
-  // A faulty file may chain single parents into a cycle: each entity is
-  // compounded once, and the chain stops at the first one met again.
-  std::unordered_set<const IGESData_IGESEntity*> aSeen;
-  aSeen.insert(this);
-  const IGESData_IGESEntity* aCurrent = this;
-  while (aCurrent->HasOneParent())
-  {
-    const Handle(IGESData_IGESEntity) aParent = aCurrent->UniqueParent();
-    if (aParent.IsNull() || !aSeen.insert(aParent.get()).second)
-      break;
-    aRes.PreMultiply(aParent->Location());
-    aCurrent = aParent.get();
-  }
+  IGESData_ToolLocation::ParentChain(*this, aRes);
   return aRes;
 }
 

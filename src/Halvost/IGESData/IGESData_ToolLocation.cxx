@@ -6,7 +6,9 @@
 #include <Standard_DomainError.hxx>
 #include <gp_Ax3.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 IMPLEMENT_STANDARD_RTTI(IGESData_ToolLocation, MMgt_TShared)
@@ -247,4 +249,45 @@ Standard_Boolean IGESData_ToolLocation::ConvertLocation(const Standard_Real theP
   aResult.Multiply(aRotation);
   theResult = aResult;
   return Standard_True;
+}
+
+Handle(IGESData_IGESEntity) IGESData_ToolLocation::TransfChain(const IGESData_IGESEntity& theEnt, gp_GTrsf& theLoc)
+{
+  theLoc = gp_GTrsf();
+  Handle(IGESData_TransfEntity) aTransf = theEnt.Transf();
+  if (aTransf.IsNull())
+    return Handle(IGESData_IGESEntity)();
+  theLoc = aTransf->Value();
+  // Chains are short: the transformations seen are searched in a list.
+  std::vector<const IGESData_IGESEntity*> aSeen;
+  while (aTransf->HasTransf())
+  {
+    aSeen.push_back(aTransf.get());
+    aTransf = aTransf->Transf();
+    if (aTransf.IsNull())
+      break;
+    if (aTransf.get() == &theEnt || std::find(aSeen.begin(), aSeen.end(), aTransf.get()) != aSeen.end())
+      return aTransf;
+    theLoc.PreMultiply(aTransf->Value());
+  }
+  return Handle(IGESData_IGESEntity)();
+}
+
+Handle(IGESData_IGESEntity) IGESData_ToolLocation::ParentChain(const IGESData_IGESEntity& theEnt, gp_GTrsf& theLoc)
+{
+  if (!theEnt.HasOneParent())
+    return Handle(IGESData_IGESEntity)();
+  std::unordered_set<const IGESData_IGESEntity*> aSeen;
+  aSeen.insert(&theEnt);
+  for (const IGESData_IGESEntity* aCurrent = &theEnt; aCurrent->HasOneParent();)
+  {
+    const Handle(IGESData_IGESEntity) aParent = aCurrent->UniqueParent();
+    if (aParent.IsNull())
+      break;
+    if (!aSeen.insert(aParent.get()).second)
+      return aParent;
+    theLoc.PreMultiply(aParent->Location());
+    aCurrent = aParent.get();
+  }
+  return Handle(IGESData_IGESEntity)();
 }

@@ -69,6 +69,20 @@ public:
                                                           gp_Trsf&            theResult,
                                                           const Standard_Real theUnit = 1.0);
 
+  // The chains that an entity's own location follows, each of which a
+  // faulty file may close into a cycle; each walk stops at the first entity
+  // met again and gives it (null when the chain ends).
+  //
+  // The chain of transformations of theEnt (its matrix, the matrix of that
+  // one, ...) composed outwards into theLoc, which starts at the identity;
+  // theEnt itself met again closes the chain too.
+  Standard_EXPORT static Handle(IGESData_IGESEntity) TransfChain(const IGESData_IGESEntity& theEnt,
+                                                                 gp_GTrsf&                  theLoc);
+  // The locations of the chain of single parents of theEnt, outwards,
+  // premultiplied into theLoc.
+  Standard_EXPORT static Handle(IGESData_IGESEntity) ParentChain(const IGESData_IGESEntity& theEnt,
+                                                                 gp_GTrsf&                  theLoc);
+
   DEFINE_STANDARD_RTTI(IGESData_ToolLocation)
 
 private:

@@ -40,8 +40,11 @@
 #include <Standard_Failure.hxx>
 #include <XSAlgo.hxx>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -138,20 +141,32 @@ Standard_Integer IGESToBRep::IGESCurveToSequenceOfIGESCurve(const Handle(IGESDat
 {
   if (theSequence.IsNull())
     theSequence = new TColStd_HSequenceOfTransient;
-  if (theCurve.IsNull())
-    return theSequence->Length();
-  if (theCurve->IsKind(STANDARD_TYPE(IGESGeom_CompositeCurve)))
+  // Depth first through the composite curves, with a stack of the open
+  // ones and the rank of the member to take next: a deep nesting takes no
+  // call stack, and a composite curve met again inside itself (a faulty
+  // file) is left out there.
+  std::vector<std::pair<const IGESGeom_CompositeCurve*, Standard_Integer>> anOpen;
+  Handle(IGESData_IGESEntity)                                              aNext = theCurve;
+  for (;;)
   {
-    const Handle(IGESGeom_CompositeCurve) aComp = Handle(IGESGeom_CompositeCurve)::DownCast(theCurve);
-    for (Standard_Integer i = 1; i <= aComp->NbCurves(); ++i)
+    if (!aNext.IsNull() && aNext->IsKind(STANDARD_TYPE(IGESGeom_CompositeCurve)))
     {
-      Handle(TColStd_HSequenceOfTransient) aMembers;
-      IGESCurveToSequenceOfIGESCurve(aComp->Curve(i), aMembers);
-      theSequence->Append(aMembers);
+      const IGESGeom_CompositeCurve* aComp = static_cast<const IGESGeom_CompositeCurve*>(aNext.get());
+      const auto anIsSame = [aComp](const std::pair<const IGESGeom_CompositeCurve*, Standard_Integer>& theItem) {
+        return theItem.first == aComp;
+      };
+      if (std::none_of(anOpen.begin(), anOpen.end(), anIsSame))
+        anOpen.emplace_back(aComp, 1);
     }
+    else if (!aNext.IsNull() && IsTopoCurve(aNext) && !aNext->IsKind(STANDARD_TYPE(IGESGeom_Point)))
+      theSequence->Append(aNext);
+    aNext.Nullify();
+    while (!anOpen.empty() && anOpen.back().second > anOpen.back().first->NbCurves())
+      anOpen.pop_back();
+    if (anOpen.empty())
+      break;
+    aNext = anOpen.back().first->Curve(anOpen.back().second++);
   }
-  else if (IsTopoCurve(theCurve) && !theCurve->IsKind(STANDARD_TYPE(IGESGeom_Point)))
-    theSequence->Append(theCurve);
   return theSequence->Length();
 }
 

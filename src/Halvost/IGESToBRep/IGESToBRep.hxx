@@ -23,7 +23,8 @@
 // IGESCurveToSequenceOfIGESCurve appends to the sequence (made when null)
 // the curve entities of a curve: the members of composite curves,
 // recursively, and any other topological curve but a point; it returns the
-// length of the sequence.
+// length of the sequence.  A composite curve met again among its own
+// members (a faulty file) adds nothing there.
 //
 // TransferPCurve gives toedge the parameter curve that fromedge has on the
 // face: its only one when toedge has none there, otherwise a seam pair

@@ -83,6 +83,9 @@ TopoDS_Shape IGESToBRep_BRepEntity::TransferBRepEntity(const Handle(IGESData_IGE
 {
   if (!theStart.IsNull())
   {
+    const WalkSentry aSentry(*this, theStart);
+    if (!aSentry.IsEntered())
+      return TopoDS_Shape();
     if (theStart->IsKind(STANDARD_TYPE(IGESSolid_Face)))
       return TransferFace(Handle(IGESSolid_Face)::DownCast(theStart));
     if (theStart->IsKind(STANDARD_TYPE(IGESSolid_Shell)))

@@ -51,6 +51,7 @@ IGESToBRep_CurveAndSurface::IGESToBRep_CurveAndSurface(const Standard_Real    th
     , myUVResolution(0.0)
     , myIsResolCom(Standard_False)
     , myTP(new Transfer_TransientProcess(THE_PROCESS_SIZE))
+    , myWalk(new IGESToBRep_ReferenceWalk)
 {
   UpdateMinMaxTol();
 }
@@ -175,6 +176,47 @@ TopoDS_Shape IGESToBRep_CurveAndSurface::GetShapeResult(const Handle(IGESData_IG
   return aBinder->Shape(theNum);
 }
 
+// ---- the walk over references
+
+IGESToBRep_CurveAndSurface::WalkSentry::WalkSentry(IGESToBRep_CurveAndSurface&        theTool,
+                                                   const Handle(IGESData_IGESEntity)& theEnt)
+    : myWalk(theTool.myWalk.get()),
+      myIsEntered(Standard_False)
+{
+  const IGESToBRep_ReferenceWalk::Status aStatus = myWalk->Enter(theEnt.get());
+  myIsEntered = aStatus == IGESToBRep_ReferenceWalk::Entered;
+  const Handle(IGESData_IGESModel)& aModel = theTool.GetModel();
+  const auto aLabel = [&aModel](const Handle(IGESData_IGESEntity)& theItem) {
+    return aModel.IsNull() ? TCollection_AsciiString("D0...")
+                           : TCollection_AsciiString(aModel->StringLabel(theItem)->ToCString());
+  };
+  if (!myIsEntered)
+  {
+    const Standard_CString aKey = aStatus == IGESToBRep_ReferenceWalk::Cycle ? "IGES_1006" : "IGES_1007";
+    if (!myWalk->NoteReported(theEnt.get(), aKey))
+      return;
+    Message_Msg aMsg(aKey);
+    aMsg.Arg(aLabel(theEnt));
+    if (aStatus == IGESToBRep_ReferenceWalk::Cycle)
+      aMsg.Arg(myWalk->Path(theEnt.get(), aModel));
+    else
+      aMsg.Arg(IGESToBRep_ReferenceWalk::THE_MAX_DEPTH);
+    theTool.SendFail(theEnt, aMsg);
+    return;
+  }
+  // The chains of the location are walked by the entity itself; a cycle
+  // there is only told (the location stops where it closes).
+  const auto aReport = [&](const Handle(IGESData_IGESEntity)& theMet, const Standard_CString theKey) {
+    if (!theMet.IsNull() && myWalk->NoteReported(theEnt.get(), theKey))
+      theTool.SendFail(theEnt, Message_Msg(theKey).Arg(aLabel(theEnt)).Arg(aLabel(theMet)));
+  };
+  gp_GTrsf aLoc;
+  if (theEnt->HasTransf())
+    aReport(IGESData_ToolLocation::TransfChain(*theEnt, aLoc), "IGES_1008");
+  if (theEnt->HasOneParent())
+    aReport(IGESData_ToolLocation::ParentChain(*theEnt, aLoc), "IGES_1009");
+}
+
 // ---- translation
 
 TopoDS_Shape IGESToBRep_CurveAndSurface::TransferCurveAndSurface(const Handle(IGESData_IGESEntity)& theStart)
@@ -273,6 +315,11 @@ TopoDS_Shape IGESToBRep_CurveAndSurface::TransferGeometry(const Handle(IGESData_
       return TopoDS_Shape();
     }
   }
+
+  // Groups, definitions and instances follow their references here.
+  const WalkSentry aSentry(*this, theStart);
+  if (!aSentry.IsEntered())
+    return TopoDS_Shape();
 
   TopoDS_Shape     aResult;
   gp_Trsf          anInstance;

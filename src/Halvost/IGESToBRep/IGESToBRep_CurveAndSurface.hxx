@@ -47,11 +47,25 @@
 // instance's adds its translation and multiplies its scale); converting
 // one sets the general precision to 1e-4.  The entity's own result is not
 // bound here.
+//
+// References are followed on one walk (IGESToBRep_ReferenceWalk) shared by
+// a tool and its copies: the dispatching transfers (groups, subfigures and
+// instances here, curves, surfaces and B-rep entities in the derived tools)
+// keep their entity on it while they run.  An entity met again on the walk
+// (references closing into a cycle) gives fail "IGES_1006" on it, naming
+// the entities of the cycle, and a null shape in that place; a walk
+// THE_MAX_DEPTH deep gives fail "IGES_1007" on the entity that would go
+// deeper.  Each is recorded once per entity and walk.  An entity whose
+// chain of transformation matrices or of single parents closes into a
+// cycle gets fail "IGES_1008" or "IGES_1009" (its location stops there)
+// and is translated all the same.  Nothing of this raises: the rest of the
+// file is translated.
 #ifndef IGESToBRep_CurveAndSurface_HeaderFile
 #define IGESToBRep_CurveAndSurface_HeaderFile
 
 #include <Geom_Surface.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <IGESToBRep_ReferenceWalk.hxx>
 #include <Message_Msg.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shape.hxx>
@@ -123,6 +137,27 @@ public:
   Standard_EXPORT TopoDS_Shape TransferGeometry(const Handle(IGESData_IGESEntity)& theStart);
 
 protected:
+  // Keeps an entity on the walk over references while it lives (see
+  // above).  IsEntered false: the entity is already on the walk or the walk
+  // is too deep, a fail is recorded on it and nothing is to be made of it.
+  class WalkSentry
+  {
+  public:
+    Standard_EXPORT WalkSentry(IGESToBRep_CurveAndSurface& theTool, const Handle(IGESData_IGESEntity)& theEnt);
+    ~WalkSentry()
+    {
+      if (myIsEntered)
+        myWalk->Leave();
+    }
+    WalkSentry(const WalkSentry&)            = delete;
+    WalkSentry& operator=(const WalkSentry&) = delete;
+    Standard_Boolean IsEntered() const noexcept { return myIsEntered; }
+
+  private:
+    IGESToBRep_ReferenceWalk* myWalk;
+    Standard_Boolean          myIsEntered;
+  };
+
   // Records fail "IGES_1005" when theStart is null; true in that case.
   Standard_Boolean failOnNull(const Handle(Standard_Transient)& theStart)
   {
@@ -164,6 +199,7 @@ private:
   Standard_Boolean                  myIsResolCom;
   Handle(IGESData_IGESModel)        myModel;
   Handle(Transfer_TransientProcess) myTP;
+  Handle(IGESToBRep_ReferenceWalk)  myWalk;
 };
 
 #endif

@@ -254,6 +254,9 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferTopoCurve(const Handle(IGESData_IGESE
 {
   if (failOnNull(theStart))
     return TopoDS_Shape();
+  const WalkSentry aSentry(*this, theStart);
+  if (!aSentry.IsEntered())
+    return TopoDS_Shape();
   if (IGESToBRep::IsBasicCurve(theStart))
     return TransferTopoBasicCurve(theStart);
   if (theStart->IsKind(STANDARD_TYPE(IGESGeom_CompositeCurve)))
@@ -274,6 +277,9 @@ TopoDS_Shape IGESToBRep_TopoCurve::Transfer2dTopoCurve(const Handle(IGESData_IGE
                                                        const Standard_Real theUFact)
 {
   if (failOnNull(theStart))
+    return TopoDS_Shape();
+  const WalkSentry aSentry(*this, theStart);
+  if (!aSentry.IsEntered())
     return TopoDS_Shape();
   if (IGESToBRep::IsBasicCurve(theStart))
     return Transfer2dTopoBasicCurve(theStart, theFace, theTrans, theUFact);

@@ -276,6 +276,9 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferTopoSurface(const Handle(IGESData_I
     mySweepLength             = cachedSweepLength(theStart, aShape);
     return aShape;
   }
+  const WalkSentry aSentry(*this, theStart);
+  if (!aSentry.IsEntered())
+    return TopoDS_Shape();
   TopoDS_Shape aRes;
   if (IGESToBRep::IsBasicSurface(theStart))
     aRes = TransferTopoBasicSurface(theStart);

@@ -226,3 +226,44 @@ TEST(InterfaceCopy, AnEntityReadWithErrorsIsCopiedAsItselfWithItsRawContent)
   EXPECT_STREQ(aCopiedRaw->myContent->ParamValue(1)->ToCString(), "NODE");
   EXPECT_EQ(aCopiedRaw->myContent->ParamEntity(2), aTarget->Value(1));
 }
+
+TEST(InterfaceCopy, DeepChainIsCopiedWholeWithItsCycle)
+{
+  // Node i refers to node i + 1; the last one to a leaf and back to the
+  // first: a chain far deeper than a call stack holds, closed into a cycle.
+  constexpr std::size_t        aDepth = 100000;
+  const Handle(KitModel)       aModel = NewModel();
+  std::vector<Handle(KitNode)> aNodes;
+  aNodes.reserve(aDepth);
+  for (std::size_t i = 0; i < aDepth; ++i)
+    aNodes.push_back(Node(static_cast<Standard_Integer>(i)));
+  for (std::size_t i = 0; i + 1 < aDepth; ++i)
+    aNodes[i]->myRefs.push_back(aNodes[i + 1]);
+  aNodes.back()->myRefs = {new KitLeaf(7), aNodes.front()};
+  for (const Handle(KitNode)& aNode : aNodes)
+    aModel->AddEntity(aNode);
+
+  Interface_CopyTool     aTool(aModel);
+  const Handle(KitModel) aTarget = new KitModel();
+  aTool.FillModel(aTarget);
+  ASSERT_EQ(aTarget->NbEntities(), static_cast<Standard_Integer>(aDepth));
+  std::vector<Handle(KitNode)> aCopies;
+  for (Standard_Integer i = 1; i <= aTarget->NbEntities(); ++i)
+    aCopies.push_back(Handle(KitNode)::DownCast(aTarget->Value(i)));
+  std::size_t aNbWrong = 0;
+  for (std::size_t i = 0; i + 1 < aDepth; ++i)
+    if (aCopies[i].IsNull() || aCopies[i] == aNodes[i] || aCopies[i]->myValue != static_cast<Standard_Integer>(i)
+        || aCopies[i]->myRefs.size() != 1 || aCopies[i]->myRefs[0] != aCopies[i + 1])
+      ++aNbWrong;
+  EXPECT_EQ(aNbWrong, 0u);
+  ASSERT_EQ(aCopies.back()->myRefs.size(), 2u);
+  EXPECT_EQ(Handle(KitLeaf)::DownCast(aCopies.back()->myRefs[0])->myValue, 7);
+  EXPECT_EQ(aCopies.back()->myRefs[1], aCopies.front());
+  // Every copy once: the nodes and the leaf.
+  EXPECT_EQ(aTool.NbCopied(), static_cast<Standard_Integer>(aDepth) + 1);
+
+  // The chains are cut for the handles to be freed one by one.
+  for (std::vector<Handle(KitNode)>* aList : {&aNodes, &aCopies})
+    for (const Handle(KitNode)& aNode : *aList)
+      aNode->myRefs.clear();
+}

@@ -95,6 +95,35 @@ TEST(IGESDefs_GenericData, EntityValuesAreSharedAndCopiedToTheirImages)
   EXPECT_NE(std::string::npos, DumpDefs(aModel, 2, 5).find("[2]: Type : 3  String , Value : \"\"\n"));
 }
 
+TEST(IGESDefs_GenericData, DumpsOfEntityValuesEndOnCyclesAndDeepChains)
+{
+  // The dump of a value one level below its holder: D1 and D3, which give
+  // each other as their value, and a chain of 10000 values each giving the
+  // next, are dumped at most two entities deep at any level.
+  std::vector<Entity> aChain;
+  for (int i = 0; i < 10000; ++i)
+    aChain.push_back(entity(406, 27, "406,4,1HC,1,4," + std::to_string(2 * i + 3) + ";"));
+  aChain.push_back(entity(406, 27, "406,2,1HD,0;"));
+  const Handle(IGESData_IGESModel) aCycle =
+    ReadDefs({entity(406, 27, "406,4,1HA,1,4,3;"), entity(406, 27, "406,4,1HB,1,4,1;")});
+  const Handle(IGESData_IGESModel) aDeep = ReadDefs(aChain);
+  ASSERT_FALSE(aCycle.IsNull());
+  ASSERT_FALSE(aDeep.IsNull());
+  for (const Handle(IGESData_IGESModel)& aModel : {aCycle, aDeep})
+    for (const int aLevel : {5, 6, 7, 100000})
+    {
+      std::ostringstream        aStream;
+      Handle(Message_Messenger) aMessenger = new Message_Messenger(aStream);
+      IGESData_IGESDumper(aModel, DefsProtocol()).Dump(aModel->Entity(1), aMessenger, aLevel, 0);
+      const std::string aText   = aStream.str();
+      std::size_t       aNbData = 0;
+      for (std::size_t aPos = aText.find("Number of property values"); aPos != std::string::npos;
+           aPos             = aText.find("Number of property values", aPos + 1))
+        ++aNbData;
+      EXPECT_EQ(aNbData, aLevel == 6 ? 3u : aLevel == 5 ? 2u : 1u) << aLevel;
+    }
+}
+
 TEST(IGESDefs_GenericData, InitTestsOnlyListsGiven)
 {
   const Handle(IGESDefs_GenericData) aData = new IGESDefs_GenericData();

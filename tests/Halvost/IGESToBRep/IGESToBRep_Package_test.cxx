@@ -98,6 +98,31 @@ TEST(IGESToBRep, CompositeCurvesFlattenIntoTheirCurves)
   EXPECT_EQ(IGESToBRep::IGESCurveToSequenceOfIGESCurve(nullptr, aSeq), 3);
 }
 
+TEST(IGESToBRep, CompositeCurvesFlattenThroughCyclesAndDeepNesting)
+{
+  // A composite that holds itself between its two lines: the lines alone.
+  const Handle(IGESData_IGESEntity) aLine1 = line(gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0));
+  const Handle(IGESData_IGESEntity) aLine2 = line(gp_XYZ(1, 0, 0), gp_XYZ(2, 0, 0));
+  const Handle(IGESGeom_CompositeCurve) aSelf = composite({aLine1, aLine1, aLine2});
+  aSelf->Init(entities({aLine1, aSelf, aLine2}));
+  Handle(TColStd_HSequenceOfTransient) aSeq;
+  EXPECT_EQ(IGESToBRep::IGESCurveToSequenceOfIGESCurve(aSelf, aSeq), 2);
+  EXPECT_EQ(aSeq->Value(1), aLine1);
+  EXPECT_EQ(aSeq->Value(2), aLine2);
+  aSelf->Init(entities({aLine1})); // the cycle cut for the handles to be freed
+
+  // 100000 composites each holding the next, the innermost a line.
+  std::vector<Handle(IGESGeom_CompositeCurve)> aChain{composite({aLine1})};
+  for (int i = 0; i < 100000; ++i)
+    aChain.push_back(composite({aChain.back()}));
+  aSeq.Nullify();
+  EXPECT_EQ(IGESToBRep::IGESCurveToSequenceOfIGESCurve(aChain.back(), aSeq), 1);
+  EXPECT_EQ(aSeq->Value(1), aLine1);
+  // Freed from the outside in, one at a time.
+  while (!aChain.empty())
+    aChain.pop_back();
+}
+
 TEST(IGESToBRep, TransferPCurveGivesTheCurveAndTheRange)
 {
   // A face on a cylinder of radius 1: no parameter curve is computed for
