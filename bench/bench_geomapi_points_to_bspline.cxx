@@ -1,9 +1,12 @@
 // Fitting the points of a wavy curve (x = 0.01 i, y = 0.01 sin 0.7 i,
 // z = 0.003 cos 0.4 i, i = 0 .. n - 1):
 // - PointsToBSplineWavy: GeomAPI_PointsToBSpline, degrees 3 to 8, C2,
-//   tolerance 1e-3, at 1 000, 2 000 and 10 000 points (the driver
-//   adds one knot per cycle, and the knots this curve needs grow with the
-//   points, so the whole fit is about quadratic in the points);
+//   tolerance 1e-3, at 1 000, 2 000, 10 000 and 100 000 points: the knots
+//   this curve needs grow with the points, and the driver searches their
+//   count (doubling, then bisection) with a logarithmic number of linear
+//   fits, so the whole fit is near-linear in the points;
+// - PointsToBSplineWavyCoarse: the same at tolerance 1e-2, where every
+//   attempt refines the point parameters, at 1 000 and 10 000 points;
 // - LeastSquaresFit: one least-squares fit of the same points by a cubic C2
 //   B-spline of one span per 8 points (chord-length parameters), ends free
 //   or passed through, at 1 000, 10 000 and 100 000 points: linear in the
@@ -31,18 +34,28 @@ TColgp_Array1OfPnt wavy(const int theNb)
   return aPoints;
 }
 
-void PointsToBSplineWavy(benchmark::State& theState)
+void fitWavy(benchmark::State& theState, const double theTol)
 {
   const TColgp_Array1OfPnt aPoints  = wavy(static_cast<int>(theState.range(0)));
   int                      aNbPoles = 0;
   for (auto _ : theState)
   {
-    GeomAPI_PointsToBSpline aFit(aPoints, 3, 8, GeomAbs_C2, 1.0e-3);
+    GeomAPI_PointsToBSpline aFit(aPoints, 3, 8, GeomAbs_C2, theTol);
     aNbPoles = aFit.IsDone() ? aFit.Curve()->NbPoles() : 0;
     benchmark::DoNotOptimize(aNbPoles);
   }
   theState.counters["poles"] = aNbPoles;
   theState.SetItemsProcessed(theState.iterations() * aPoints.Length());
+}
+
+void PointsToBSplineWavy(benchmark::State& theState)
+{
+  fitWavy(theState, 1.0e-3);
+}
+
+void PointsToBSplineWavyCoarse(benchmark::State& theState)
+{
+  fitWavy(theState, 1.0e-2);
 }
 
 void LeastSquaresFit(benchmark::State& theState)
@@ -76,7 +89,8 @@ void LeastSquaresFit(benchmark::State& theState)
 }
 } // namespace
 
-BENCHMARK(PointsToBSplineWavy)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PointsToBSplineWavy)->Arg(1000)->Arg(2000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PointsToBSplineWavyCoarse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LeastSquaresFit)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);

@@ -24,6 +24,35 @@ public:
     return std::copysign(std::min(0.05, std::fabs(aDU)), aDU);
   }
 
+  // Whether the parameters are few enough for a BFGS minimisation, whose
+  // matrix holds the square of their number: above 1000 the refinements take
+  // repeated per-point steps instead (PointSteps).
+  static Standard_Boolean FitsDenseMinimisation(const Standard_Integer theNbVariables)
+  {
+    return theNbVariables <= 1000;
+  }
+
+  // Up to theNbIterations rounds of theStep (one Gauss-Newton step per
+  // point from the last fit of theF, which must be its best) and a new fit,
+  // while a tolerance is missed and each round lowers the summed squared
+  // distances (theValue, that of the last fit).  theF keeps its best fit.
+  template <class Function, class StepFunction>
+  static void PointSteps(Function& theF, math_Vector& theParameters, Standard_Real theValue,
+                         const Standard_Real theTol3d, const Standard_Real theTol2d,
+                         const Standard_Integer theNbIterations, StepFunction theStep)
+  {
+    for (Standard_Integer i = 0; i < theNbIterations; ++i)
+    {
+      if (theF.MaxError3d() <= theTol3d && theF.MaxError2d() <= theTol2d)
+        return;
+      theStep();
+      Standard_Real aValue = 0.0;
+      if (!theF.Value(theParameters, aValue) || !(aValue < theValue))
+        return;
+      theValue = aValue;
+    }
+  }
+
   // The parameters of the function's result into theParameters, the largest
   // distance of each point to its curves into theErrors (a NaN distance
   // wins), and their mean, the end points included.

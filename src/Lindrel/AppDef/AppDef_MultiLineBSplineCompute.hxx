@@ -8,9 +8,12 @@
 // mode) or a gradient refinement of the parameters (a Bezier one for a
 // single span, a B-spline one for several).  The first attempt within both
 // tolerances is the result.  With cutting, given knots are tried first,
-// then uniform knot vectors of 2, 3, 4, ... knots placed at the point
-// parameters; once the points are fewer than the unknowns the line is
-// interpolated by a cubic B-spline (Interpol).
+// then uniform knot vectors placed at the point parameters: 2, 3, 4, ...
+// knots one by one up to nine, then a search of the smallest count that
+// succeeds (the spans doubled until one does, then a bisection), so that
+// a line that needs knots in proportion to its points is fitted a
+// logarithmic number of times; once the points are fewer than the unknowns
+// the line is interpolated by a cubic B-spline (Interpol).
 //
 // Every Perform starts afresh (no result, both flags false, errors the
 // largest double); an attempt with no free pole is skipped; given
@@ -172,9 +175,53 @@ public:
 private:
   typedef AppDef_DriverTools<MultiLine, LineTool> Tools;
 
+  // What the degrees did for one knot vector: none met the tolerances, one
+  // did (or the points were interpolated), or the points became fewer than
+  // the unknowns in a run that must not interpolate.
+  enum Outcome
+  {
+    Missed,
+    Met,
+    TooFewPoints
+  };
+
+  // Knot counts that the cutting cycles try one after the other before they
+  // search the count.
+  static constexpr Standard_Integer THE_NB_KNOTS_ONE_BY_ONE = 10;
+
   Standard_Boolean Compute(const MultiLine& Line, const Standard_Integer fpt, const Standard_Integer lpt,
                            const math_Vector& Para, const TColStd_Array1OfReal& Knots,
-                           TColStd_Array1OfInteger& Mults, const Standard_Boolean theGivenMults);
+                           TColStd_Array1OfInteger& Mults, const Standard_Boolean theGivenMults)
+  {
+    return attempt(Line, fpt, lpt, Para, Knots, Mults, theGivenMults, Standard_True) != Missed;
+  }
+
+  // The degrees on one knot vector; with theMayInterpolate false, points
+  // fewer than the unknowns end the attempt as TooFewPoints and change
+  // nothing.
+  Outcome attempt(const MultiLine& Line, const Standard_Integer fpt, const Standard_Integer lpt,
+                  const math_Vector& Para, const TColStd_Array1OfReal& Knots, TColStd_Array1OfInteger& Mults,
+                  const Standard_Boolean theGivenMults, const Standard_Boolean theMayInterpolate);
+
+  // The smallest number of uniform knots for which some degree has more
+  // unknowns than theNbPoints (at least 2).
+  Standard_Integer lastKnotCount(const Standard_Integer theNbPoints) const
+  {
+    const Standard_Integer aEnds = (myRealFirstConstraint >= 2 ? 1 : 0) + (myRealLastConstraint >= 2 ? 1 : 0);
+    Standard_Integer       aCount = theNbPoints + 3;
+    for (Standard_Integer d = degreeMin(); d <= degreeMax(); ++d)
+    {
+      const Standard_Integer m = myContinuity == -1 ? 1 : std::max(1, d - myContinuity);
+      const Standard_Integer r = theNbPoints - (d + 1) - aEnds;
+      aCount                   = std::min(aCount, r < 0 ? 2 : 3 + r / m);
+    }
+    return aCount;
+  }
+
+  // One cutting cycle: n uniform knots placed at the parameters P, errors
+  // reset, then attempt.
+  Outcome cycle(const MultiLine& Line, const Standard_Integer first, const Standard_Integer last,
+                const math_Vector& P, const Standard_Integer n, const Standard_Boolean theMayInterpolate);
 
   void Parameters(const MultiLine& Line, const Standard_Integer firstP, const Standard_Integer LastP,
                   math_Vector& TheParameters) const
@@ -313,38 +360,84 @@ void AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGrad
     if (myIsAllApproximated || !myCutting)
       return;
   }
-  for (Standard_Integer n = aGiven ? 3 : 2;; ++n)
-  {
-    myError3d = myError2d = DBL_MAX;
-    TColStd_Array1OfReal    aKnots(1, n);
-    TColStd_Array1OfInteger aMults(1, n);
-    aMults.Init(0);
-    aKnots(1) = 0.0;
-    aKnots(n) = 1.0;
-    for (Standard_Integer i = 2; i <= n - 1; ++i)
-    {
-      const Standard_Real    x = static_cast<Standard_Real>(last - first) * (i - 1) / (n - 1);
-      const Standard_Integer j = static_cast<Standard_Integer>(x);
-      const Standard_Real    f = x - j;
-      aKnots(i)                = (1.0 - f) * P(first + j) + (j + 1 <= last - first ? f * P(first + j + 1) : 0.0);
-    }
-    if (Compute(Line, first, last, P, aKnots, aMults, Standard_False))
+  // Uniform knot vectors: 2 (or 3 after given knots), 3, 4, ... knots one by
+  // one up to a few, then counts that double the spans until one succeeds,
+  // and a bisection between the last count that missed and the first that
+  // succeeded.  The probes of the last two phases never interpolate (a count
+  // too large for the points only bounds the search); the count found is
+  // computed again as the one-by-one cycles would compute it, so the result
+  // is the one of the smallest count that succeeds whenever success does not
+  // come and go as the count grows.  The points are fitted a number of times
+  // logarithmic in the knot count instead of linear.
+  Standard_Integer n = aGiven ? 3 : 2;
+  for (; n < THE_NB_KNOTS_ONE_BY_ONE; ++n)
+    if (cycle(Line, first, last, P, n, Standard_True) != Missed)
     {
       myIsAllApproximated = Standard_True;
       return;
     }
+  // The count at which a cycle reaches a degree whose unknowns outnumber the
+  // points, where the one-by-one cycles end at the latest.
+  const Standard_Integer aLargest = lastKnotCount(last - first + 1);
+  Standard_Integer       aLow = n - 1, aHigh = n;
+  for (;; aHigh = std::min(2 * aHigh - 1, aLargest))
+  {
+    if (cycle(Line, first, last, P, aHigh, Standard_False) != Missed)
+      break;
+    aLow = aHigh;
+    if (aHigh >= aLargest)
+    {
+      aHigh = aLargest + 1;
+      break;
+    }
   }
+  while (aHigh - aLow > 1)
+  {
+    const Standard_Integer aMid = aLow + (aHigh - aLow) / 2;
+    if (cycle(Line, first, last, P, aMid, Standard_False) != Missed)
+      aHigh = aMid;
+    else
+      aLow = aMid;
+  }
+  // The parameters the probes may have refined are those of the run again.
+  for (Standard_Integer i = P.Lower(); i <= P.Upper(); ++i)
+    myResultParameters->SetValue(i, P(i));
+  for (n = aHigh;; ++n)
+    if (cycle(Line, first, last, P, n, Standard_True) != Missed)
+    {
+      myIsAllApproximated = Standard_True;
+      return;
+    }
 }
 
 template <class MultiLine, class LineTool, class LeastSquare, class BezierGradient, class BSplineGradient>
-Standard_Boolean AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient,
-                                                BSplineGradient>::Compute(const MultiLine& Line,
-                                                                          const Standard_Integer fpt,
-                                                                          const Standard_Integer lpt,
-                                                                          const math_Vector&     Para,
-                                                                          const TColStd_Array1OfReal& Knots,
-                                                                          TColStd_Array1OfInteger&    Mults,
-                                                                          const Standard_Boolean theGivenMults)
+typename AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient, BSplineGradient>::Outcome
+AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient, BSplineGradient>::cycle(
+  const MultiLine& Line, const Standard_Integer first, const Standard_Integer last, const math_Vector& P,
+  const Standard_Integer n, const Standard_Boolean theMayInterpolate)
+{
+  myError3d = myError2d = DBL_MAX;
+  TColStd_Array1OfReal    aKnots(1, n);
+  TColStd_Array1OfInteger aMults(1, n);
+  aMults.Init(0);
+  aKnots(1) = 0.0;
+  aKnots(n) = 1.0;
+  for (Standard_Integer i = 2; i <= n - 1; ++i)
+  {
+    const Standard_Real    x = static_cast<Standard_Real>(last - first) * (i - 1) / (n - 1);
+    const Standard_Integer j = static_cast<Standard_Integer>(x);
+    const Standard_Real    f = x - j;
+    aKnots(i)                = (1.0 - f) * P(first + j) + (j + 1 <= last - first ? f * P(first + j + 1) : 0.0);
+  }
+  return attempt(Line, first, last, P, aKnots, aMults, Standard_False, theMayInterpolate);
+}
+
+template <class MultiLine, class LineTool, class LeastSquare, class BezierGradient, class BSplineGradient>
+typename AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient, BSplineGradient>::Outcome
+AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient, BSplineGradient>::attempt(
+  const MultiLine& Line, const Standard_Integer fpt, const Standard_Integer lpt, const math_Vector& Para,
+  const TColStd_Array1OfReal& Knots, TColStd_Array1OfInteger& Mults, const Standard_Boolean theGivenMults,
+  const Standard_Boolean theMayInterpolate)
 {
   const Standard_Integer N = lpt - fpt + 1;
   myFirstLambda = myLastLambda = 0.0;
@@ -377,9 +470,11 @@ Standard_Boolean AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare
     const Standard_Integer K = aNbPoles + (cF >= 2 ? 1 : 0) + (cL >= 2 ? 1 : 0);
     if (N < K)
     {
+      if (!theMayInterpolate)
+        return TooFewPoints;
       Interpol(Line);
       myIsToleranceReached = Standard_True;
-      return Standard_True;
+      return Met;
     }
     if (aNbPoles - cF - cL < 1)
       continue;
@@ -427,12 +522,12 @@ Standard_Boolean AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare
     {
       myIsToleranceReached = Standard_True;
       keep(C, e3, e2, P);
-      return Standard_True;
+      return Met;
     }
     if (e3 <= myError3d && e2 <= myError2d)
       keep(C, e3, e2, P);
   }
-  return Standard_False;
+  return Missed;
 }
 
 template <class MultiLine, class LineTool, class LeastSquare, class BezierGradient, class BSplineGradient>

@@ -11,7 +11,10 @@
 // one Newton step towards the nearest point of the fitted curves (clipped to
 // 0.05) and the curves are fitted again; if a tolerance is still missed and
 // NbIterations is not 0, a BFGS minimisation of the summed squared distances
-// follows.  The result is the best fit met on the way.  IsDone tells that
+// follows, or, above 1000 points (a BFGS matrix grows as the square of the
+// points), up to NbIterations more rounds of those steps and fits while
+// each lowers the summed squared distances.  The result is the best fit met
+// on the way.  IsDone tells that
 // both largest distances are within their tolerances (a NaN never is).  A
 // first fit that fails raises StdFail_NotDone.
 #ifndef AppDef_MultiLineBSplineGradient_HeaderFile
@@ -110,17 +113,26 @@ protected:
     myMaxError2d    = aF.MaxError2d();
     myMultiBSpCurve = aF.CurveValue();
 
+    // The last fit is the best one so far when the corrected parameters
+    // fit better than the first ones.
+    Standard_Boolean aLastIsBest = Standard_True;
     if (myMaxError3d > theTol3d || myMaxError2d > theTol2d)
     {
+      const Standard_Real aFirstValue = aValue;
       correctParameters(theML, theFirstPoint, theLastPoint, aF, theParameters, theDeg, aN3, aN2);
-      aF.Value(theParameters, aValue);
+      aLastIsBest  = aF.Value(theParameters, aValue) && aValue < aFirstValue;
       myMaxError3d = aF.MaxError3d();
       myMaxError2d = aF.MaxError2d();
     }
     if (theTol3d >= myMaxError3d && theTol2d >= myMaxError2d)
       myIsDone = Standard_True;
-    else if (theNbIterations != 0)
+    else if (theNbIterations != 0 && AppDef_GradientTools::FitsDenseMinimisation(aF.NbVariables()))
       BFGS aMin(aF, theParameters, theTol3d, theTol2d, 1.0e-7, theNbIterations);
+    else if (aLastIsBest)
+      AppDef_GradientTools::PointSteps(aF, theParameters, aValue, theTol3d, theTol2d, theNbIterations, [&]() {
+        myMultiBSpCurve = aF.CurveValue();
+        correctParameters(theML, theFirstPoint, theLastPoint, aF, theParameters, theDeg, aN3, aN2);
+      });
 
     myMultiBSpCurve = aF.CurveValue();
     myAverageError  = AppDef_GradientTools::Results(aF, aN3 + aN2, theParameters, myPointErrors);

@@ -8,8 +8,10 @@
 // Gauss-Newton step towards the nearest point of the fitted curves (clipped
 // to 0.05, evaluated on the polynomial form of the first fit) and the curves
 // are fitted again; if a tolerance is still missed and NbIterations is not 0,
-// a BFGS minimisation of the summed squared distances follows.  The result
-// is the best fit met on the way.  IsDone tells that both largest distances
+// a BFGS minimisation of the summed squared distances follows, or, above
+// 1000 points (a BFGS matrix grows as the square of the points), up to
+// NbIterations more rounds of those steps and fits while each lowers the
+// summed squared distances.  The result is the best fit met on the way.  IsDone tells that both largest distances
 // are within their tolerances (a NaN never is).  When the first fit fails,
 // IsDone is false and Value() is the empty multi-curve.
 #ifndef AppDef_MultiLineGradient_HeaderFile
@@ -57,12 +59,18 @@ public:
     {
       correctParameters(theLine, theFirstPoint, theLastPoint, aF.CurveValue(), theParameters, aN3, aN2);
       // A failed second fit leaves the first one as the result.
+      const Standard_Real aFirstValue = aValue;
       if (aF.Value(theParameters, aValue) && theNbIterations != 0)
       {
         myMaxError3d = aF.MaxError3d();
         myMaxError2d = aF.MaxError2d();
-        if (!(theTol3d >= myMaxError3d && theTol2d >= myMaxError2d))
+        const Standard_Boolean aWithin = theTol3d >= myMaxError3d && theTol2d >= myMaxError2d;
+        if (!aWithin && AppDef_GradientTools::FitsDenseMinimisation(aF.NbVariables()))
           BFGS aMin(aF, theParameters, theTol3d, theTol2d, 1.0e-7, theNbIterations);
+        else if (!aWithin && aValue < aFirstValue)
+          AppDef_GradientTools::PointSteps(aF, theParameters, aValue, theTol3d, theTol2d, theNbIterations, [&]() {
+            correctParameters(theLine, theFirstPoint, theLastPoint, aF.CurveValue(), theParameters, aN3, aN2);
+          });
       }
     }
     myMultiCurve   = aF.CurveValue();

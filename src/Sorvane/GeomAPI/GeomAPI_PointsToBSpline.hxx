@@ -8,6 +8,9 @@
 // few for the unknowns of the asked degrees, the driver interpolates them
 // by a cubic; below the smallest asked degree that curve is raised to it
 // (the same curve), so that the result keeps the asked degree range.
+// The driver searches the number of knots the tolerance needs, so that a
+// fit that needs knots in proportion to the points costs a number of
+// least-squares fits logarithmic in them, each linear in the points.
 // A non-finite coordinate, parameter, weight or tolerance is refused: every
 // Init then leaves the object not done, with no curve.  The variational Init
 // gives no curve, and no exception, when the smoothing cannot be set up or

@@ -224,3 +224,124 @@ TEST(AppDef_BSplineCompute, UnreachableToleranceAndRepeatedRuns)
   EXPECT_GT(e3, 1e-6);
   EXPECT_NEAR(pointError(aD, aArc), e3, 1e-12);
 }
+
+namespace
+{
+// Points of a curve whose fit needs knots in proportion to the points:
+// x = 0.01 i, y = 0.01 sin 0.7 i, z = 0.003 cos 0.4 i.
+AppDef_MultiLine wavy(const int theN)
+{
+  TColgp_Array1OfPnt aP(1, theN);
+  for (int i = 0; i < theN; ++i)
+    aP(i + 1) = gp_Pnt(0.01 * i, 0.01 * std::sin(0.7 * i), 0.003 * std::cos(0.4 * i));
+  return AppDef_MultiLine(aP);
+}
+
+// The n uniform knots of a cutting cycle: knot i at the fractional point
+// position (N - 1)(i - 1)/(n - 1) of the parameters U(1..N).
+TColStd_Array1OfReal cycleKnots(const TColStd_Array1OfReal& theU, const int theN)
+{
+  const int            aNb = theU.Length();
+  TColStd_Array1OfReal aK(1, theN);
+  aK(1)     = 0.0;
+  aK(theN) = 1.0;
+  for (int i = 2; i < theN; ++i)
+  {
+    const double x = double(aNb - 1) * (i - 1) / (theN - 1);
+    const int    j = int(x);
+    const double f = x - j;
+    aK(i)          = (1 - f) * theU(theU.Lower() + j) + (j + 1 < aNb ? f * theU(theU.Lower() + j + 1) : 0.0);
+  }
+  return aK;
+}
+} // namespace
+
+// Past the first few knot counts the cutting cycles search the count
+// instead of trying each in turn.  Reference: every uniform count from 2 up
+// fitted alone (no cutting, the cycle's knots given) until one meets the
+// tolerance.  The search lands on a count that meets it, never below the
+// reference, with at most 5 % more poles (on these inputs: the same count).
+TEST(AppDef_BSplineCompute, KnotCountSearchAgreesWithCountingUp)
+{
+  struct Case
+  {
+    const char*      name;
+    AppDef_MultiLine line;
+    int              degMin, degMax, continuity;
+    double           tol;
+  };
+  const Case aCases[] = {
+    {"wavy 300 C2", wavy(300), 3, 8, 2, 1e-3},
+    {"wavy 700 C2", wavy(700), 3, 8, 2, 1e-3},
+    {"wavy 400 C1 degrees 4-6", wavy(400), 4, 6, 1, 1e-4},
+    {"helix 400 C2", helix(400), 3, 8, 2, 1e-6},
+    {"helix 300 no continuity asked", helix(300), 4, 8, -1, 1e-7},
+  };
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    AppDef_BSplineCompute aD(c.degMin, c.degMax, c.tol, 0.0, 0, true, Approx_ChordLength, true);
+    aD.SetContinuity(c.continuity);
+    aD.Perform(c.line);
+    ASSERT_TRUE(aD.IsAllApproximated());
+    ASSERT_TRUE(aD.IsToleranceReached());
+    const AppParCurves_MultiBSpCurve& aC = aD.Value();
+    EXPECT_GE(aC.Degree(), c.degMin);
+    EXPECT_LE(aC.Degree(), c.degMax);
+    EXPECT_LE(pointError(aD, c.line), c.tol * (1 + 1e-9));
+    const int aNbKnots = aC.Knots().Length();
+    // Knots of a fit, not of the interpolation at every point.
+    ASSERT_LT(aNbKnots, c.line.NbMultiPoints());
+    const int aMult = c.continuity < 0 ? 1 : std::max(1, aC.Degree() - c.continuity);
+    for (int k = 2; k < aNbKnots; ++k)
+      EXPECT_EQ(aC.Multiplicities()(k), aMult);
+
+    int aFirst = 0, aFirstPoles = 0;
+    for (int n = 2; aFirst == 0 && n <= aNbKnots; ++n)
+    {
+      AppDef_BSplineCompute aR(c.degMin, c.degMax, c.tol, 0.0, 0, false, Approx_ChordLength, true);
+      aR.SetContinuity(c.continuity);
+      aR.SetKnots(cycleKnots(aD.Parameters(), n));
+      aR.Perform(c.line);
+      if (aR.IsAllApproximated())
+      {
+        aFirst      = n;
+        aFirstPoles = aR.Value().NbPoles();
+      }
+    }
+    ASSERT_GT(aFirst, 0);
+    EXPECT_GE(aNbKnots, aFirst);
+    EXPECT_LE(aC.NbPoles(), 1.05 * aFirstPoles);
+  }
+}
+
+// A tolerance that no fit meets, on more points than the counts tried one
+// by one (least squares alone): the search never interpolates early, and
+// the line is interpolated once the points are fewer than the unknowns.
+TEST(AppDef_BSplineCompute, UnreachableToleranceOnManyPoints)
+{
+  const AppDef_MultiLine aArc =
+    sampled([](double t) { return gp_Pnt(std::cos(t * 2 * kPi), std::sin(t * 2 * kPi), t); }, 80);
+  AppDef_BSplineCompute aI(aArc, 4, 8, -1.0, -1.0, 5, true, Approx_ChordLength, true);
+  EXPECT_TRUE(aI.IsAllApproximated());
+  EXPECT_TRUE(aI.IsToleranceReached());
+  EXPECT_EQ(aI.Value().Degree(), 3);
+  EXPECT_EQ(aI.Value().NbPoles(), 82);
+  EXPECT_LT(pointError(aI, aArc), 1e-12);
+}
+
+// Above a thousand points the gradient refinement takes per-point steps in
+// place of a BFGS minimisation: the driver still meets a tolerance that
+// plain least squares on chord-length parameters needs more knots for.
+TEST(AppDef_BSplineCompute, ParameterRefinementOnManyPoints)
+{
+  const AppDef_MultiLine aML = wavy(1500);
+  AppDef_BSplineCompute  aD(3, 8, 1e-2, 0.0, 2, true, Approx_ChordLength, false);
+  aD.SetContinuity(2);
+  aD.Perform(aML);
+  ASSERT_TRUE(aD.IsToleranceReached());
+  EXPECT_LE(pointError(aD, aML), 1e-2 * (1 + 1e-9));
+  const TColStd_Array1OfReal& aU = aD.Parameters();
+  for (int i = aU.Lower() + 1; i <= aU.Upper(); ++i)
+    EXPECT_GT(aU(i), aU(i - 1) - 0.1);
+}

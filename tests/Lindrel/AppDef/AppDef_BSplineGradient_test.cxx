@@ -218,3 +218,49 @@ TEST(AppDef_BSplineGradient, NaNPointIsNeverWithin)
   EXPECT_TRUE(std::isnan(aGr.MaxError3d()));
   EXPECT_TRUE(std::isnan(aGr.Error(11)));
 }
+
+// Points of the cubic of Data at the same non-uniform parameters, sampled
+// theNb times, fitted from uniform parameters: with 31 points a BFGS
+// minimisation refines them, with 3001 (over a thousand, whose BFGS matrix
+// could hold 9 million entries) repeated per-point steps do.  Either way
+// the refinement goes on past the single correction step of a run without
+// iterations: the summed squared distance falls below a quarter of the
+// start and below that of the single step; the ends stay put and the
+// parameters in order.
+TEST(AppDef_BSplineGradient, RefinementOnFewAndManyPoints)
+{
+  const Data aD;
+  for (const int aNb : {31, 3001})
+  {
+    SCOPED_TRACE(aNb);
+    std::vector<double> aExact, aUniform;
+    for (int i = 0; i < aNb; ++i)
+    {
+      const double t = double(i) / (aNb - 1);
+      aExact.push_back(t + 0.08 * std::sin(M_PI * t) * (1 - t));
+      aUniform.push_back(t);
+    }
+    const AppDef_MultiLine aML = line3d(sampleBSpline(aD.poles, 3, aD.knots, aD.mults, aExact));
+    const auto aC = couples({{1, AppParCurves_ConstraintPass}, {aNb, AppParCurves_ConstraintPass}});
+    auto aSum = [&](const math_Vector& theU) {
+      AppDef_BSpParLeastSquareOfMyBSplGradientOfBSplineCompute aLS(aML, knots(aD.knots), mults(aD.mults), 1, aNb,
+                                                                   AppParCurves_ConstraintPass,
+                                                                   AppParCurves_ConstraintPass, theU, 7);
+      double aF, aE3, aE2;
+      aLS.Error(aF, aE3, aE2);
+      return aF;
+    };
+    const double aStart = aSum(vec(aUniform));
+    math_Vector  aU1    = vec(aUniform);
+    Gradient     aOne(aML, 1, aNb, aC, aU1, knots(aD.knots), mults(aD.mults), 3, 1e-12, 1e-12, 0);
+    math_Vector  aU = vec(aUniform);
+    Gradient     aGr(aML, 1, aNb, aC, aU, knots(aD.knots), mults(aD.mults), 3, 1e-12, 1e-12, 30);
+    const double aEnd = aSum(aU);
+    EXPECT_LT(aEnd, 0.25 * aStart);
+    EXPECT_LT(aEnd, aSum(aU1));
+    EXPECT_EQ(aU(1), 0.0);
+    EXPECT_EQ(aU(aNb), 1.0);
+    for (int k = 2; k <= aNb; ++k)
+      EXPECT_LT(aU(k - 1), aU(k)) << k;
+  }
+}

@@ -250,3 +250,55 @@ TEST(GeomAPI_PointsToBSpline, NonFiniteInputIsRefused)
   aPar(5) = anInf;
   EXPECT_FALSE(GeomAPI_PointsToBSpline(aGood, aPar).IsDone());
 }
+
+// Many points, where the driver searches its knot count: the fit is within
+// the tolerance of every point (distance to the curve found by projection),
+// of a degree in the asked range, and of the asked continuity at every inner
+// knot (multiplicity degree - order).  The pole counts stay within 5 % of
+// those of the knot counts tried one by one (375 and 747 for 1 000 and
+// 2 000 points of the wavy curve at 0.001, which need a span per 2.7 points).
+TEST(GeomAPI_PointsToBSpline, ManyPointsWithinToleranceDegreesAndContinuity)
+{
+  auto wavy = [](const int theNb) {
+    TColgp_Array1OfPnt aP(1, theNb);
+    for (int i = 0; i < theNb; ++i)
+      aP(i + 1) = gp_Pnt(0.01 * i, 0.01 * std::sin(0.7 * i), 0.003 * std::cos(0.4 * i));
+    return aP;
+  };
+  struct Case
+  {
+    const char*        name;
+    TColgp_Array1OfPnt points;
+    int                degMin, degMax;
+    GeomAbs_Shape      shape;
+    int                order;
+    double             tol;
+    int                formerPoles;
+  };
+  const Case aCases[] = {
+    {"wavy 1000 C2", wavy(1000), 3, 8, GeomAbs_C2, 2, 1e-3, 375},
+    {"wavy 2000 C2", wavy(2000), 3, 8, GeomAbs_C2, 2, 1e-3, 747},
+    {"wavy 1500 C1 degrees 4-6", wavy(1500), 4, 6, GeomAbs_C1, 1, 2e-4, 0},
+    {"wavy 1200 C2 parameters refined", wavy(1200), 3, 8, GeomAbs_C2, 2, 1e-2, 0},
+    {"helix 1500 C3", helix(1500), 4, 8, GeomAbs_C3, 3, 1e-6, 0},
+  };
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    GeomAPI_PointsToBSpline aFit(c.points, c.degMin, c.degMax, c.shape, c.tol);
+    ASSERT_TRUE(aFit.IsDone());
+    const Handle(Geom_BSplineCurve)& aC = aFit.Curve();
+    EXPECT_GE(aC->Degree(), c.degMin);
+    EXPECT_LE(aC->Degree(), c.degMax);
+    ASSERT_GT(aC->NbKnots(), 2);
+    // A fit, not the interpolation at every point.
+    EXPECT_LT(aC->NbKnots(), c.points.Length());
+    for (int k = 2; k < aC->NbKnots(); ++k)
+      EXPECT_EQ(aC->Multiplicity(k), std::max(1, aC->Degree() - c.order));
+    EXPECT_LE(largestGap(c.points, aC), c.tol * (1 + 1e-6));
+    if (c.formerPoles > 0)
+    {
+      EXPECT_LE(aC->NbPoles(), 1.05 * c.formerPoles);
+    }
+  }
+}
