@@ -80,18 +80,17 @@ TEST(GCPnts_HostileInput, NaNPoleLeavesTheSamplersNotDone)
     aFaults += aQ.IsDone() ? 1 : 0;
     GCPnts_UniformDeflection aU2(aGood, 1.0e-3, 0.0, THE_NAN, Standard_True);
     aFaults += aU2.IsDone() ? 1 : 0;
+    // The plane twin goes through the same front.
+    std::vector<gp_Pnt2d> aP2;
+    for (int i = 0; i < 7; ++i)
+      aP2.emplace_back(i, i % 2 == 0 ? 0.0 : 1.0);
+    aP2[3].SetX(THE_NAN);
+    Geom2dAdaptor_Curve           a2d(MakeBSpline2d(aP2, 3));
+    GCPnts_QuasiUniformDeflection aQ2d(a2d, 1.0e-3, GeomAbs_C1);
+    aFaults += aQ2d.IsDone() ? 1 : 0;
     return aFaults;
   });
   EXPECT_TRUE(aRun.Ok()) << aRun.Describe();
-
-  // The plane twin goes through the same front.
-  std::vector<gp_Pnt2d> aP2;
-  for (int i = 0; i < 7; ++i)
-    aP2.emplace_back(i, i % 2 == 0 ? 0.0 : 1.0);
-  aP2[3].SetX(THE_NAN);
-  Geom2dAdaptor_Curve           a2d(MakeBSpline2d(aP2, 3));
-  GCPnts_QuasiUniformDeflection aQ2d(a2d, 1.0e-3, GeomAbs_C1);
-  EXPECT_FALSE(aQ2d.IsDone());
 }
 
 TEST(GCPnts_HostileInput, ParametersTooLargeToStepAreNotDone)
