@@ -57,7 +57,8 @@ public:
 
   // Standard_NullObject when a curve is not set.  Non-finite data (poles,
   // weights, knots or frames of the curves, BndLib_FiniteData; a NaN bound
-  // or tolerance) leave the object not done.
+  // or tolerance) leave the object not done, with the end distances of
+  // TrimmedSquareDistances at the largest double.
   Standard_EXPORT void Perform();
 
   Standard_Boolean IsDone() const noexcept { return myDone; }

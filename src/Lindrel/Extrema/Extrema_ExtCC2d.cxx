@@ -11,6 +11,7 @@
 #include <Standard_NullObject.hxx>
 #include <Standard_OutOfRange.hxx>
 
+#include <cfloat>
 #include <cmath>
 
 namespace
@@ -127,7 +128,10 @@ void Extrema_ExtCC2d::Perform(const Adaptor2d_Curve2d& C1, const Standard_Real U
   // Non-finite data would only feed NaN to the searches.
   if (std::isnan(U1) || std::isnan(U2) || std::isnan(myV1) || std::isnan(myV2) || std::isnan(myTolC1)
       || std::isnan(myTolC2) || !BndLib_FiniteData::IsFinite(C1) || !BndLib_FiniteData::IsFinite(C2))
+  {
+    myDist11 = myDist12 = myDist21 = myDist22 = DBL_MAX;
     return;
+  }
 
   Extrema_ExtCCTools::EndPoints(C1, U1, U2, myP1f, myP1l);
   Extrema_ExtCCTools::EndPoints(C2, myV1, myV2, myP2f, myP2l);

@@ -54,7 +54,8 @@ public:
   // The extrema of C1 on [U1, U2] and the initialised second curve.
   // Standard_NullObject when Initialize was not called.  Non-finite data
   // (poles, weights, knots or frames of the curves, BndLib_FiniteData; a
-  // NaN bound or tolerance) leave the object not done.
+  // NaN bound or tolerance) leave the object not done, with the end
+  // distances of TrimmedSquareDistances at the largest double.
   Standard_EXPORT void Perform(const Adaptor2d_Curve2d& C1, const Standard_Real U1, const Standard_Real U2);
 
   Standard_Boolean IsDone() const noexcept { return myDone; }

@@ -1,6 +1,7 @@
 #include <Extrema_ExtSS.hxx>
 
 #include <Adaptor3d_Surface.hxx>
+#include <BndLib_FiniteData.hxx>
 #include <Extrema_CandidateFilter.hxx>
 #include <Extrema_ResultChecks.hxx>
 #include <ElSLib.hxx>
@@ -32,7 +33,8 @@ Extrema_ExtSS::Extrema_ExtSS()
       myTol1(0.0),
       myTol2(0.0),
       mySurface2Type(GeomAbs_OtherSurface),
-      myGenericReady(Standard_False)
+      myGenericReady(Standard_False),
+      mySurface2Finite(Standard_False)
 {
 }
 
@@ -70,6 +72,8 @@ void Extrema_ExtSS::Initialize(const Adaptor3d_Surface& S2, const Standard_Real 
   myTol2         = TolS2;
   mySurface2Type = S2.GetType();
   myGenericReady = Standard_False;
+  mySurface2Finite = !std::isnan(Uinf2) && !std::isnan(Usup2) && !std::isnan(Vinf2) && !std::isnan(Vsup2)
+                     && !std::isnan(TolS2) && BndLib_FiniteData::IsFinite(S2);
   myPointsOnS1.Clear();
   myPointsOnS2.Clear();
   myResultSqDist.Clear();
@@ -92,6 +96,9 @@ void Extrema_ExtSS::Perform(const Adaptor3d_Surface& S1, const Standard_Real Uin
   myResultSqDist.Clear();
   myIsDone     = Standard_False;
   myIsParallel = Standard_False;
+  if (!mySurface2Finite || std::isnan(Uinf1) || std::isnan(Usup1) || std::isnan(Vinf1) || std::isnan(Vsup1)
+      || std::isnan(TolS1) || !BndLib_FiniteData::IsFinite(S1))
+    return;
 
   if (S1.GetType() == GeomAbs_Plane && mySurface2Type == GeomAbs_Plane)
   {

@@ -16,9 +16,11 @@
 //
 // Initialize fixes the second surface, its box and tolerance; Perform may
 // then run several times with different first surfaces (the samples of the
-// second surface are made once and reused).  The surfaces are held by
-// address: the caller keeps them alive and unchanged while the object is
-// used.
+// second surface are made once and reused).  A surface whose poles,
+// weights, knots or frame hold a NaN or an infinity (BndLib_FiniteData),
+// and a NaN bound or tolerance, leave the object not done.  The surfaces
+// are held by address: the caller keeps them alive and unchanged while the
+// object is used.
 #ifndef Extrema_ExtSS_HeaderFile
 #define Extrema_ExtSS_HeaderFile
 
@@ -108,6 +110,7 @@ private:
   // second surface.
   Extrema_GenExtSS          myGeneric;
   Standard_Boolean          myGenericReady;
+  Standard_Boolean          mySurface2Finite;
 };
 
 #endif

@@ -11,6 +11,8 @@
 #include <Extrema_ExtPC2d.hxx>
 #include <Extrema_ExtPS.hxx>
 #include <Extrema_ExtSS.hxx>
+#include <Extrema_LocateExtPC.hxx>
+#include <Extrema_LocateExtPC2d.hxx>
 #include <Extrema_POnCurv.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
@@ -95,6 +97,24 @@ TEST(Extrema_HostileInput, PointCurveSolversWithoutACurveRaiseNotDone)
     {
       Extrema_ExtPC2d e;
       e.Perform(gp_Pnt2d(1, 2));
+      ++aFaults;
+    }
+    catch (const StdFail_NotDone&)
+    {
+    }
+    try
+    {
+      Extrema_LocateExtPC e;
+      e.Perform(gp_Pnt(1, 2, 3), 0.5);
+      ++aFaults;
+    }
+    catch (const StdFail_NotDone&)
+    {
+    }
+    try
+    {
+      Extrema_LocateExtPC2d e;
+      e.Perform(gp_Pnt2d(1, 2), 0.5);
       ++aFaults;
     }
     catch (const StdFail_NotDone&)
