@@ -369,12 +369,14 @@ void GCPnts_QuasiUniformDeflection::perform(const TheCurve& C, const Standard_Re
       return;
     // The periods of a periodic B-spline that the range covers are counted
     // with integers.
-    if (aType == GeomAbs_BSplineCurve && C.IsPeriodic())
+    if (aType == GeomAbs_BSplineCurve && C.BSpline()->IsPeriodic())
     {
-      const Standard_Real aPeriod = C.LastParameter() - C.FirstParameter();
-      const Standard_Real aLimit  = 0.5 * static_cast<Standard_Real>(IntegerLast());
-      if (!(std::fabs(umin - C.FirstParameter()) / aPeriod < aLimit)
-          || !(std::fabs(umax - C.FirstParameter()) / aPeriod < aLimit))
+      const TColStd_Array1OfReal& aK      = C.BSpline()->Knots();
+      const Standard_Real         aPeriod = aK(aK.Upper()) - aK(aK.Lower());
+      const Standard_Real         aLimit  = 0.5 * static_cast<Standard_Real>(IntegerLast());
+      if (aPeriod > 0.0
+          && (!(std::fabs(umin - aK(aK.Lower())) / aPeriod < aLimit)
+              || !(std::fabs(umax - aK(aK.Lower())) / aPeriod < aLimit)))
         return;
     }
   }
