@@ -1,6 +1,7 @@
 #include <BndLib_Add2dCurve.hxx>
 
 #include <Adaptor2d_Curve2d.hxx>
+#include <BndLib_FiniteData.hxx>
 #include <Bnd_Box2d.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
@@ -13,6 +14,7 @@
 #include <Geom2d_Parabola.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Precision.hxx>
+#include <Standard_ConstructionError.hxx>
 
 #include <cmath>
 
@@ -314,6 +316,8 @@ void BndLib_Add2dCurve::Add(const Adaptor2d_Curve2d& C, const Standard_Real U1, 
     Add(aGC->Curve(), U1, U2, Tol, B);
     return;
   }
+  if (std::isnan(U1) || std::isnan(U2) || !std::isfinite(Tol) || !BndLib_FiniteData::IsFinite(C))
+    Standard_ConstructionError::Raise("BndLib_Add2dCurve::Add - Non-finite data");
   Bnd_Box2d aLocal;
   addSamples([&C](const Standard_Real t) { return C.Value(t); }, U1, U2, aLocal);
   B.Add(aLocal);
@@ -333,6 +337,9 @@ void BndLib_Add2dCurve::Add(const Handle(Geom2d_Curve)& C, const Standard_Real T
 void BndLib_Add2dCurve::Add(const Handle(Geom2d_Curve)& C, const Standard_Real U1, const Standard_Real U2,
                             const Standard_Real Tol, Bnd_Box2d& B)
 {
+  if (!C.IsNull()
+      && (std::isnan(U1) || std::isnan(U2) || !std::isfinite(Tol) || !BndLib_FiniteData::IsFinite(Geom2dAdaptor_Curve(C))))
+    Standard_ConstructionError::Raise("BndLib_Add2dCurve::Add - Non-finite data");
   BndLib_Box2dCurve aBC;
   aBC.SetCurve(C);
   aBC.SetRange(U1, U2);

@@ -4,7 +4,11 @@
 // their end points and the extrema of their coordinates, Bezier and
 // B-spline curves by the poles of the part in the range, and other curves
 // by samples widened by 1.5 times their largest deviation from the chords.
-// The box is then enlarged by Tol; what it held stays.
+// The box is then enlarged by Tol; what it held stays.  A NaN bound, an
+// infinite or NaN Tol, and a curve whose poles, weights, knots or frame
+// hold a NaN or an infinity (BndLib_FiniteData) raise
+// Standard_ConstructionError "BndLib_Add2dCurve::Add - Non-finite data",
+// the box unchanged.
 #ifndef BndLib_Add2dCurve_HeaderFile
 #define BndLib_Add2dCurve_HeaderFile
 

@@ -2,12 +2,16 @@
 
 #include <Adaptor3d_Curve.hxx>
 #include <BndLib.hxx>
+#include <BndLib_FiniteData.hxx>
 #include <Bnd_Box.hxx>
 #include <ElCLib.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Precision.hxx>
+#include <Standard_ConstructionError.hxx>
+
+#include <cmath>
 
 namespace
 {
@@ -70,6 +74,8 @@ void BndLib_Add3dCurve::Add(const Adaptor3d_Curve& C, const Standard_Real Tol, B
 void BndLib_Add3dCurve::Add(const Adaptor3d_Curve& C, const Standard_Real U1, const Standard_Real U2,
                             const Standard_Real Tol, Bnd_Box& B)
 {
+  if (std::isnan(U1) || std::isnan(U2) || !std::isfinite(Tol) || !BndLib_FiniteData::IsFinite(C))
+    Standard_ConstructionError::Raise("BndLib_Add3dCurve::Add - Non-finite data");
   switch (C.GetType())
   {
     case GeomAbs_Line: BndLib::Add(C.Line(), U1, U2, Tol, B); return;

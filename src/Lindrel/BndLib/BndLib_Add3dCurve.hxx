@@ -4,7 +4,10 @@
 // curves and every other kind are sampled along chords, the samples'
 // box being widened by 1.5 times the largest distance between a middle
 // sample and its chord.  The box is then enlarged by Tol; what it held
-// stays.
+// stays.  A NaN bound, an infinite or NaN Tol, and a curve whose poles,
+// weights, knots or frame hold a NaN or an infinity (BndLib_FiniteData)
+// raise Standard_ConstructionError "BndLib_Add3dCurve::Add - Non-finite
+// data", the box unchanged.
 #ifndef BndLib_Add3dCurve_HeaderFile
 #define BndLib_Add3dCurve_HeaderFile
 

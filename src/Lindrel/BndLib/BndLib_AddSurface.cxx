@@ -4,12 +4,16 @@
 #include <Adaptor3d_Surface.hxx>
 #include <BSplCLib.hxx>
 #include <BndLib.hxx>
+#include <BndLib_FiniteData.hxx>
 #include <Bnd_Box.hxx>
 #include <ElSLib.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <Precision.hxx>
+#include <Standard_ConstructionError.hxx>
 #include <TColgp_Array2OfPnt.hxx>
+
+#include <cmath>
 
 namespace
 {
@@ -174,6 +178,9 @@ void BndLib_AddSurface::Add(const Adaptor3d_Surface& S, const Standard_Real Tol,
 void BndLib_AddSurface::Add(const Adaptor3d_Surface& S, const Standard_Real UMin, const Standard_Real UMax,
                             const Standard_Real VMin, const Standard_Real VMax, const Standard_Real Tol, Bnd_Box& B)
 {
+  if (std::isnan(UMin) || std::isnan(UMax) || std::isnan(VMin) || std::isnan(VMax) || !std::isfinite(Tol)
+      || !BndLib_FiniteData::IsFinite(S))
+    Standard_ConstructionError::Raise("BndLib_AddSurface::Add - Non-finite data");
   const GeomAbs_SurfaceType aType = S.GetType();
   if (Precision::IsInfinite(UMin) || Precision::IsInfinite(UMax) || Precision::IsInfinite(VMin)
       || Precision::IsInfinite(VMax))

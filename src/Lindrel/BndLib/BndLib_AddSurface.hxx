@@ -6,7 +6,10 @@
 // range; offset surfaces by the box of their basis enlarged by the offset;
 // other surfaces by a grid of samples widened by 1.5 times the largest
 // deviation of a middle sample from its neighbours' midpoint.  The box is
-// then enlarged by Tol; what it held stays.
+// then enlarged by Tol; what it held stays.  A NaN bound, an infinite or
+// NaN Tol, and a surface whose poles, weights, knots or frame hold a NaN or
+// an infinity (BndLib_FiniteData) raise Standard_ConstructionError
+// "BndLib_AddSurface::Add - Non-finite data", the box unchanged.
 #ifndef BndLib_AddSurface_HeaderFile
 #define BndLib_AddSurface_HeaderFile
 

@@ -119,7 +119,8 @@ void CPnts_UniformDeflection::start(const Standard_Real Deflection, Standard_Rea
   myCount      = -1;
   // Without a positive deflection and resolution no walk ends in a
   // reasonable number of steps: nothing is delivered.
-  myDone = Deflection > 0.0 && Resolution > 0.0;
+  myDone = Deflection > 0.0 && Resolution > 0.0 && std::isfinite(Deflection) && !std::isnan(U1)
+           && !std::isnan(U2);
   if (myDone)
     computeBatch();
   else
@@ -175,6 +176,15 @@ void CPnts_UniformDeflection::computeBatch(const TheCurve& C)
       controlStep(C, myPoints[myCount]);
     }
 
+    // A step that does not move the parameter (rounded away, or a NaN
+    // from the curve) ends the walk, not done.
+    if (myStep != 0.0 && !(myNextParam + myStep > myNextParam))
+    {
+      myDone     = Standard_False;
+      myFinished = Standard_True;
+      myCount    = -1;
+      return;
+    }
     myNextParam += myStep;
     myFinished = (myLastParam - myNextParam < myResolution) || myStep == 0.0;
   }

@@ -11,7 +11,11 @@
 // The first point is at the smaller bound, the last exactly at the larger
 // one; a plane curve is walked in Z = 0.  The curve is referred to, not
 // copied: it must stay alive and unchanged while the object is iterated.
-// A deflection or a resolution of 0 or less gives no points (not done).
+// A deflection or a resolution of 0 or less, an infinite or NaN deflection
+// and a NaN bound give no points (not done); a step that does not move the
+// parameter (the doubles there lie further apart than the step, or the
+// curve gave a NaN) ends the walk, not done, without delivering its last
+// batch.
 // Value and Point raise StdFail_NotDone on an object never initialised, and
 // Standard_OutOfRange past the end of the walk; Next raises
 // Standard_OutOfRange when the batch has no further point.

@@ -1,6 +1,7 @@
 #include <Extrema_ExtCC.hxx>
 
 #include <Adaptor3d_Curve.hxx>
+#include <BndLib_FiniteData.hxx>
 #include <Extrema_CurveTool.hxx>
 #include <Extrema_ExtCCTools.hxx>
 #include <Extrema_ExtElC.hxx>
@@ -101,6 +102,13 @@ void Extrema_ExtCC::Perform()
   mySqDist.clear();
   myNbExt   = 0;
   myInverse = Standard_False;
+  // Non-finite data would only feed NaN to the searches.
+  if (std::isnan(U1) || std::isnan(U2) || std::isnan(V1) || std::isnan(V2) || std::isnan(myTol[0])
+      || std::isnan(myTol[1]) || !BndLib_FiniteData::IsFinite(C1) || !BndLib_FiniteData::IsFinite(C2))
+  {
+    myDist11 = myDist12 = myDist21 = myDist22 = DBL_MAX;
+    return;
+  }
   const GeomAbs_CurveType t1  = Extrema_CurveTool::GetType(C1);
   const GeomAbs_CurveType t2  = Extrema_CurveTool::GetType(C2);
   const Standard_Real     Tol = std::fmin(myTol[0], myTol[1]);

@@ -55,7 +55,10 @@ public:
                                 const Standard_Real Usup);
   Standard_EXPORT void SetTolerance(const Standard_Integer theRank, const Standard_Real Tol);
 
-  // Standard_NullObject when a curve is not set.
+  // Standard_NullObject when a curve is not set.  Non-finite data (poles,
+  // weights, knots or frames of the curves, BndLib_FiniteData; a NaN bound
+  // or tolerance) leave the object not done, with the end distances of
+  // TrimmedSquareDistances at the largest double.
   Standard_EXPORT void Perform();
 
   Standard_Boolean IsDone() const noexcept { return myDone; }

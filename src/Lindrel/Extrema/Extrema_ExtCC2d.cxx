@@ -1,6 +1,7 @@
 #include <Extrema_ExtCC2d.hxx>
 
 #include <Adaptor2d_Curve2d.hxx>
+#include <BndLib_FiniteData.hxx>
 #include <Extrema_Curve2dTool.hxx>
 #include <Extrema_ECC2d.hxx>
 #include <Extrema_ExtCCTools.hxx>
@@ -10,6 +11,7 @@
 #include <Standard_NullObject.hxx>
 #include <Standard_OutOfRange.hxx>
 
+#include <cfloat>
 #include <cmath>
 
 namespace
@@ -122,6 +124,14 @@ void Extrema_ExtCC2d::Perform(const Adaptor2d_Curve2d& C1, const Standard_Real U
   myNbExt                     = 0;
   myInverse                   = Standard_False;
   myIsPar                     = Standard_False;
+  myDone                      = Standard_False;
+  // Non-finite data would only feed NaN to the searches.
+  if (std::isnan(U1) || std::isnan(U2) || std::isnan(myV1) || std::isnan(myV2) || std::isnan(myTolC1)
+      || std::isnan(myTolC2) || !BndLib_FiniteData::IsFinite(C1) || !BndLib_FiniteData::IsFinite(C2))
+  {
+    myDist11 = myDist12 = myDist21 = myDist22 = DBL_MAX;
+    return;
+  }
 
   Extrema_ExtCCTools::EndPoints(C1, U1, U2, myP1f, myP1l);
   Extrema_ExtCCTools::EndPoints(C2, myV1, myV2, myP2f, myP2l);

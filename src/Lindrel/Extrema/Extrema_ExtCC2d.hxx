@@ -52,7 +52,10 @@ public:
                                   const Standard_Real TolC1 = 1.0e-10, const Standard_Real TolC2 = 1.0e-10);
 
   // The extrema of C1 on [U1, U2] and the initialised second curve.
-  // Standard_NullObject when Initialize was not called.
+  // Standard_NullObject when Initialize was not called.  Non-finite data
+  // (poles, weights, knots or frames of the curves, BndLib_FiniteData; a
+  // NaN bound or tolerance) leave the object not done, with the end
+  // distances of TrimmedSquareDistances at the largest double.
   Standard_EXPORT void Perform(const Adaptor2d_Curve2d& C1, const Standard_Real U1, const Standard_Real U2);
 
   Standard_Boolean IsDone() const noexcept { return myDone; }

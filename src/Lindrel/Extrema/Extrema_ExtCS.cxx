@@ -3,6 +3,7 @@
 #include <Adaptor3d_Curve.hxx>
 #include <Adaptor3d_Surface.hxx>
 #include <BndLib_AddSurface.hxx>
+#include <BndLib_FiniteData.hxx>
 #include <Bnd_Box.hxx>
 #include <ElCLib.hxx>
 #include <ElSLib.hxx>
@@ -42,7 +43,8 @@ Extrema_ExtCS::Extrema_ExtCS()
       mySamplerReady(Standard_False),
       myProjectorReady(Standard_False),
       myBox{0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-      myBoxReady(Standard_False)
+      myBoxReady(Standard_False),
+      mySurfaceFinite(Standard_False)
 {
 }
 
@@ -80,6 +82,8 @@ void Extrema_ExtCS::Initialize(const Adaptor3d_Surface& S, const Standard_Real U
   mySamplerReady   = Standard_False;
   myProjectorReady = Standard_False;
   myBoxReady       = Standard_False;
+  mySurfaceFinite  = !std::isnan(Uinf) && !std::isnan(Usup) && !std::isnan(Vinf) && !std::isnan(Vsup)
+                    && !std::isnan(TolC) && !std::isnan(TolS) && BndLib_FiniteData::IsFinite(S);
 }
 
 void Extrema_ExtCS::Perform(const Adaptor3d_Curve& C, const Standard_Real Uinf, const Standard_Real Usup)
@@ -93,6 +97,8 @@ void Extrema_ExtCS::Perform(const Adaptor3d_Curve& C, const Standard_Real Uinf, 
   myResultSqDist.Clear();
   myIsDone     = Standard_False;
   myIsParallel = Standard_False;
+  if (!mySurfaceFinite || std::isnan(Uinf) || std::isnan(Usup) || !BndLib_FiniteData::IsFinite(C))
+    return;
   const Standard_Integer NbT = THE_NB_SAMPLES;
 
   switch (C.GetType())

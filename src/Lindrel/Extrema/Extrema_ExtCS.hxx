@@ -23,8 +23,10 @@
 // breaks are built at the first Perform that needs them after Initialize
 // and reused by later ones.
 //
-// Perform before Initialize, and NbExt, SquareDistance and Points before a
-// successful Perform, raise StdFail_NotDone.  SquareDistance(N) raises
+// A curve or a surface whose poles, weights, knots or frame hold a NaN or
+// an infinity (BndLib_FiniteData), and a NaN bound or tolerance, leave the
+// object not done.  Perform before Initialize, and NbExt, SquareDistance
+// and Points before a successful Perform, raise StdFail_NotDone.  SquareDistance(N) raises
 // StdFail_InfiniteSolutions in the parallel state for N other than 1, and
 // Standard_OutOfRange for N outside the results; Points raises
 // Standard_OutOfRange for N outside 1..NbExt.  All messages are empty.
@@ -122,6 +124,7 @@ private:
   Standard_Boolean myProjectorReady;
   Standard_Real    myBox[6]; // xmin, ymin, zmin, xmax, ymax, zmax of the surface
   Standard_Boolean myBoxReady;
+  Standard_Boolean mySurfaceFinite;
 };
 
 #endif

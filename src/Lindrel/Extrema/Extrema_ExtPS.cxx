@@ -4,6 +4,7 @@
 #include <Adaptor3d_HSurfaceOfRevolution.hxx>
 #include <Adaptor3d_SurfaceOfLinearExtrusion.hxx>
 #include <Adaptor3d_SurfaceOfRevolution.hxx>
+#include <BndLib_FiniteData.hxx>
 #include <ElCLib.hxx>
 #include <GeomAbs_IsoType.hxx>
 #include <Precision.hxx>
@@ -11,6 +12,8 @@
 #include <Standard_OutOfRange.hxx>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 namespace
 {
@@ -36,8 +39,10 @@ Standard_Boolean IsoLineIsDegenerate(const Adaptor3d_Surface& S, const Standard_
   Standard_Real aMax = 0.0;
   gp_Pnt        aP;
   gp_Vec        aDU, aDV;
-  for (Standard_Real T = aFirst; T <= aLast; T += aStep)
+  // Counted with an integer: far from 0 the step may not advance a real.
+  for (Standard_Integer k = 0; k <= 10; ++k)
   {
+    const Standard_Real T = k == 10 ? aLast : aFirst + k * aStep;
     if (isU)
       S.D1(Param, T, aP, aDU, aDV);
     else
@@ -45,6 +50,14 @@ Standard_Boolean IsoLineIsDegenerate(const Adaptor3d_Surface& S, const Standard_
     aMax = std::max(aMax, isU ? aDV.Magnitude() : aDU.Magnitude());
   }
   return !(aMax > TolMax) && !(aMax < TolMin);
+}
+
+// The finest parametric tolerance that the doubles resolve on [theMin,
+// theMax]: a few units of the last place of its largest bound.  A smaller
+// tolerance (0, or below 0) could never be met by the root finders.
+Standard_Real finestTolerance(const Standard_Real theMin, const Standard_Real theMax) noexcept
+{
+  return 16.0 * DBL_EPSILON * std::max(1.0, std::max(std::fabs(theMin), std::fabs(theMax)));
 }
 
 Standard_Real finiteLower(const Standard_Real theX) noexcept
@@ -79,7 +92,8 @@ Extrema_ExtPS::Extrema_ExtPS()
     : mySurface(nullptr), myIsDone(Standard_False), myUMin(0.0), myUMax(0.0), myVMin(0.0), myVMax(0.0),
       myParTolU(0.0), myParTolV(0.0), myCornerSqDist11(0.0), myCornerSqDist12(0.0), myCornerSqDist21(0.0),
       myCornerSqDist22(0.0), myCornerPnt11(0.0, 0.0, 0.0), myCornerPnt12(0.0, 0.0, 0.0),
-      myCornerPnt21(0.0, 0.0, 0.0), myCornerPnt22(0.0, 0.0, 0.0), mySurfaceType(GeomAbs_OtherSurface)
+      myCornerPnt21(0.0, 0.0, 0.0), myCornerPnt22(0.0, 0.0, 0.0), mySurfaceType(GeomAbs_OtherSurface),
+      myIsFinite(Standard_False)
 {
 }
 
@@ -114,9 +128,15 @@ void Extrema_ExtPS::Initialize(const Adaptor3d_Surface& S, const Standard_Real U
   myUMax        = finiteUpper(Usup);
   myVMin        = finiteLower(Vinf);
   myVMax        = finiteUpper(Vsup);
-  myParTolU     = TolU;
-  myParTolV     = TolV;
+  myParTolU     = std::max(TolU, finestTolerance(myUMin, myUMax));
+  myParTolV     = std::max(TolV, finestTolerance(myVMin, myVMax));
   mySurfaceType = S.GetType();
+  myIsFinite    = !std::isnan(Uinf) && !std::isnan(Usup) && !std::isnan(Vinf) && !std::isnan(Vsup)
+               && !std::isnan(TolU) && !std::isnan(TolV) && BndLib_FiniteData::IsFinite(S);
+  myExtrusionSolver.Nullify();
+  myRevolutionSolver.Nullify();
+  if (!myIsFinite)
+    return;
 
   // The sampling solver is prepared only for the surfaces that reach it:
   // the quadrics, extrusions and revolutions have their own solvers.
@@ -147,9 +167,6 @@ void Extrema_ExtPS::Initialize(const Adaptor3d_Surface& S, const Standard_Real U
       break;
     }
   }
-
-  myExtrusionSolver.Nullify();
-  myRevolutionSolver.Nullify();
 }
 
 void Extrema_ExtPS::Perform(const gp_Pnt& P)
@@ -159,6 +176,8 @@ void Extrema_ExtPS::Perform(const gp_Pnt& P)
   myIsDone = Standard_False;
   mySolutions.clear();
   mySolSqDist.clear();
+  if (!myIsFinite || !BndLib_FiniteData::IsFinite(P))
+    return;
 
   const Standard_Real aTol = Precision::Confusion();
   switch (mySurfaceType)

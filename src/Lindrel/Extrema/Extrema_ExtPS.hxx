@@ -9,6 +9,15 @@
 // are brought into the rectangle; solutions outside it (beyond the
 // parameter tolerances) are dropped.
 //
+// The parametric tolerances TolU and TolV bound the refinement of the
+// roots and the margin by which a solution may lie outside the rectangle.
+// A tolerance below 16 DBL_EPSILON times the largest of 1 and the bounds'
+// magnitudes (0, a denormal, a negative value) is raised to it: the finest
+// the doubles resolve there.  A surface whose poles, weights, knots or
+// frame hold a NaN or an infinity (BndLib_FiniteData), a NaN bound or
+// tolerance, or a point with a non-finite coordinate leave the object not
+// done.
+//
 // The surface is referred to, not copied: it must stay alive and unchanged
 // until the last query.  Perform before any Initialize raises
 // StdFail_NotDone.  Queries raise StdFail_NotDone when not done and
@@ -96,6 +105,7 @@ private:
   gp_Pnt                    myCornerPnt11, myCornerPnt12, myCornerPnt21, myCornerPnt22;
   std::vector<Standard_Real> mySolSqDist;
   GeomAbs_SurfaceType       mySurfaceType;
+  Standard_Boolean          myIsFinite;
   Handle(Extrema_ExtPExtS)  myExtrusionSolver;
   Handle(Extrema_ExtPRevS)  myRevolutionSolver;
 };

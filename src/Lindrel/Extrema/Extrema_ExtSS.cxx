@@ -1,10 +1,16 @@
 #include <Extrema_ExtSS.hxx>
 
 #include <Adaptor3d_Surface.hxx>
+#include <BndLib_FiniteData.hxx>
 #include <Extrema_CandidateFilter.hxx>
 #include <Extrema_ResultChecks.hxx>
+#include <ElSLib.hxx>
+#include <Precision.hxx>
 #include <StdFail_NotDone.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Sphere.hxx>
+
+#include <cmath>
 
 namespace
 {
@@ -27,7 +33,8 @@ Extrema_ExtSS::Extrema_ExtSS()
       myTol1(0.0),
       myTol2(0.0),
       mySurface2Type(GeomAbs_OtherSurface),
-      myGenericReady(Standard_False)
+      myGenericReady(Standard_False),
+      mySurface2Finite(Standard_False)
 {
 }
 
@@ -65,6 +72,8 @@ void Extrema_ExtSS::Initialize(const Adaptor3d_Surface& S2, const Standard_Real 
   myTol2         = TolS2;
   mySurface2Type = S2.GetType();
   myGenericReady = Standard_False;
+  mySurface2Finite = !std::isnan(Uinf2) && !std::isnan(Usup2) && !std::isnan(Vinf2) && !std::isnan(Vsup2)
+                     && !std::isnan(TolS2) && BndLib_FiniteData::IsFinite(S2);
   myPointsOnS1.Clear();
   myPointsOnS2.Clear();
   myResultSqDist.Clear();
@@ -87,6 +96,9 @@ void Extrema_ExtSS::Perform(const Adaptor3d_Surface& S1, const Standard_Real Uin
   myResultSqDist.Clear();
   myIsDone     = Standard_False;
   myIsParallel = Standard_False;
+  if (!mySurface2Finite || std::isnan(Uinf1) || std::isnan(Usup1) || std::isnan(Vinf1) || std::isnan(Vsup1)
+      || std::isnan(TolS1) || !BndLib_FiniteData::IsFinite(S1))
+    return;
 
   if (S1.GetType() == GeomAbs_Plane && mySurface2Type == GeomAbs_Plane)
   {
@@ -107,6 +119,46 @@ void Extrema_ExtSS::Perform(const Adaptor3d_Surface& S1, const Standard_Real Uin
       keep(S1, myElementary.SquareDistance(i), aP1, aP2);
     }
     return;
+  }
+
+  // A plane and a sphere that touches it or lies apart: the two points of
+  // the sphere on the plane's normal through its centre, against their
+  // feet.  The generic search cannot see a tangency (the distance has no
+  // simple root there) and loses itself at the sphere's poles.  When a
+  // pair falls outside the boxes the generic search takes over.
+  const GeomAbs_SurfaceType aType1 = S1.GetType();
+  if ((aType1 == GeomAbs_Plane && mySurface2Type == GeomAbs_Sphere)
+      || (aType1 == GeomAbs_Sphere && mySurface2Type == GeomAbs_Plane))
+  {
+    const Standard_Boolean isPlaneFirst = aType1 == GeomAbs_Plane;
+    const gp_Pln           aPln         = isPlaneFirst ? S1.Plane() : mySurface2->Plane();
+    const gp_Sphere        aSph         = isPlaneFirst ? mySurface2->Sphere() : S1.Sphere();
+    const gp_XYZ           aN           = aPln.Axis().Direction().XYZ();
+    const Standard_Real    h = (aSph.Location().XYZ() - aPln.Location().XYZ()).Dot(aN);
+    const Standard_Real    R = aSph.Radius();
+    if (std::fabs(h) >= R - Precision::Confusion())
+    {
+      const gp_XYZ aTowards = h > 0.0 ? -aN : aN;
+      for (const Standard_Real aSide : {1.0, -1.0})
+      {
+        const gp_Pnt aOnSph(aSph.Location().XYZ() + aTowards * (aSide * R));
+        const gp_Pnt aFoot(aOnSph.XYZ() - aN * (aOnSph.XYZ() - aPln.Location().XYZ()).Dot(aN));
+        Standard_Real us, vs, up, vp;
+        ElSLib::Parameters(aSph, aOnSph, us, vs);
+        ElSLib::Parameters(aPln, aFoot, up, vp);
+        const Extrema_POnSurf aPS(us, vs, aOnSph), aPP(up, vp, aFoot);
+        const Standard_Real   d = std::fabs(h) - aSide * R;
+        keep(S1, std::fmax(d, 0.0) * std::fmax(d, 0.0), isPlaneFirst ? aPP : aPS, isPlaneFirst ? aPS : aPP);
+      }
+      if (myResultSqDist.Length() == 2)
+      {
+        myIsDone = Standard_True;
+        return;
+      }
+      myPointsOnS1.Clear();
+      myPointsOnS2.Clear();
+      myResultSqDist.Clear();
+    }
   }
 
   // The generic search runs on the two boxes themselves, so that an

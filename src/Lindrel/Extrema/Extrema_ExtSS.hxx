@@ -3,7 +3,12 @@
 //
 // Two planes are solved in closed form (Extrema_ExtElSS): intersecting
 // planes give no extremum, parallel planes a parallel state with one
-// squared distance and no points.  Every other pair goes to the generic
+// squared distance and no points.  A plane and a sphere that touches it or
+// lies apart from it (within Precision::Confusion()) are solved in closed
+// form too: the sphere's nearest and farthest points on the plane's normal
+// through its centre, against their feet, nearest first; when either pair
+// lies outside the boxes they go to the generic solver like the crossing
+// ones.  Every other pair goes to the generic
 // solver (Extrema_GenExtSS) on 10 x 10 sample grids, sampled and bounded on
 // the two boxes; its results are brought into the period that starts at
 // the lower bound of the box on a periodic surface, and kept when both
@@ -11,9 +16,11 @@
 //
 // Initialize fixes the second surface, its box and tolerance; Perform may
 // then run several times with different first surfaces (the samples of the
-// second surface are made once and reused).  The surfaces are held by
-// address: the caller keeps them alive and unchanged while the object is
-// used.
+// second surface are made once and reused).  A surface whose poles,
+// weights, knots or frame hold a NaN or an infinity (BndLib_FiniteData),
+// and a NaN bound or tolerance, leave the object not done.  The surfaces
+// are held by address: the caller keeps them alive and unchanged while the
+// object is used.
 #ifndef Extrema_ExtSS_HeaderFile
 #define Extrema_ExtSS_HeaderFile
 
@@ -103,6 +110,7 @@ private:
   // second surface.
   Extrema_GenExtSS          myGeneric;
   Standard_Boolean          myGenericReady;
+  Standard_Boolean          mySurface2Finite;
 };
 
 #endif

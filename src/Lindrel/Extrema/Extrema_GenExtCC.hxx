@@ -15,8 +15,9 @@
 // lie along a stretch of constant distance the curves are parallel there
 // and only the first pair is kept.
 //
-// Before a successful Perform, NbExt, SquareDistance and Points raise
-// StdFail_NotDone; an index outside 1..NbExt raises Standard_OutOfRange.
+// Perform without curves leaves the object not done.  Before a successful
+// Perform, NbExt, SquareDistance and Points raise StdFail_NotDone; an index
+// outside 1..NbExt raises Standard_OutOfRange.
 #ifndef Extrema_GenExtCC_HeaderFile
 #define Extrema_GenExtCC_HeaderFile
 
@@ -100,17 +101,22 @@ public:
   {
     const Standard_Real anI1 = cell(theMin.X()), anI2 = cell(theMax.X());
     const Standard_Real aJ1 = cell(theMin.Y()), aJ2 = cell(theMax.Y());
-    if (myCells.empty() || anI2 - anI1 > 4.0 || aJ2 - aJ1 > 4.0)
+    // The hashed cells are walked only for a small block of them (a NaN or
+    // an infinite corner fails the test); the walk counts with integers,
+    // since a real index far from 0 is not advanced by adding 1.
+    if (myCells.empty() || !(anI2 - anI1 <= 4.0) || !(aJ2 - aJ1 <= 4.0))
     {
       for (const Item& anItem : myItems)
         if (anItem.I >= anI1 && anItem.I <= anI2 && anItem.J >= aJ1 && anItem.J <= aJ2)
           theInspector.Inspect(anItem.P);
       return;
     }
-    for (Standard_Real i = anI1; i <= anI2; i += 1.0)
-      for (Standard_Real j = aJ1; j <= aJ2; j += 1.0)
+    const Standard_Integer aNbI = static_cast<Standard_Integer>(anI2 - anI1);
+    const Standard_Integer aNbJ = static_cast<Standard_Integer>(aJ2 - aJ1);
+    for (Standard_Integer a = 0; a <= aNbI; ++a)
+      for (Standard_Integer b = 0; b <= aNbJ; ++b)
       {
-        const auto aCell = myCells.find(key(i, j));
+        const auto aCell = myCells.find(key(anI1 + a, aJ1 + b));
         if (aCell != myCells.end())
           for (const std::size_t k : aCell->second)
             theInspector.Inspect(myItems[k].P);
@@ -182,8 +188,8 @@ void SearchParts(const typename TheCurveTool::Curve& theC, const Standard_Real t
         aNbShifts                  = 0;
         const Standard_Real aMFrom = std::ceil((aLo - aLast) / aPeriod);
         const Standard_Real aMTo   = std::floor((aHi - aFirst) / aPeriod);
-        for (Standard_Real m = aMFrom; m <= aMTo && aNbShifts < 4; m += 1.0)
-          aShifts[aNbShifts++] = m * aPeriod;
+        for (Standard_Integer m = 0; aMFrom + m <= aMTo && aNbShifts < 4; ++m)
+          aShifts[aNbShifts++] = (aMFrom + m) * aPeriod;
       }
     }
   }
@@ -487,6 +493,9 @@ void Extrema_GenExtCC<TheCurveTool, ThePOnC>::Perform()
   myDone     = Standard_False;
   myPoints1.clear();
   myPoints2.clear();
+  // No curves bound: not done.
+  if (myC[0] == nullptr || myC[1] == nullptr)
+    return;
   const Curve& C1 = *myC[0];
   const Curve& C2 = *myC[1];
 

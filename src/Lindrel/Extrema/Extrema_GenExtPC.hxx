@@ -19,10 +19,16 @@
 // outside 1..NbExt, both with an empty message.
 //
 // The solver keeps the address of the caller's curve, which must stay alive
-// and unchanged while the solver is used.
+// and unchanged while the solver is used.  Perform on a solver that no
+// Initialize (or constructor with a curve) has bound raises StdFail_NotDone
+// with an empty message.  A curve whose poles, weights, knots or defining
+// frame hold a NaN or an infinity (BndLib_FiniteData), a NaN bound of the
+// range, a NaN tolerance, or a point with a non-finite coordinate leave
+// the solver not done with no result.
 #ifndef Extrema_GenExtPC_HeaderFile
 #define Extrema_GenExtPC_HeaderFile
 
+#include <BndLib_FiniteData.hxx>
 #include <ElCLib.hxx>
 #include <Precision.hxx>
 #include <StdFail_NotDone.hxx>
@@ -58,7 +64,8 @@ public:
         myusup(Precision::Infinite()),
         type(GeomAbs_OtherCurve),
         myIsPeriodic(Standard_False),
-        myPeriod(0.0)
+        myPeriod(0.0),
+        myIsFinite(Standard_False)
   {
   }
 
@@ -92,6 +99,8 @@ public:
     mydist2            = DBL_MAX;
     mysample           = 17;
     myIsPeriodic       = TheTool::IsPeriodic(C);
+    myIsFinite         = BndLib_FiniteData::IsFinite(C) && !std::isnan(Uinf) && !std::isnan(Usup)
+                 && !std::isnan(TolF);
     // The conics are parametrised by angle whatever their adaptor answers.
     myPeriod = !myIsPeriodic                                      ? 0.0
                : (type == GeomAbs_Circle || type == GeomAbs_Ellipse) ? 2.0 * M_PI
@@ -104,9 +113,14 @@ public:
 
   void Perform(const Pnt& P)
   {
+    if (myC == nullptr)
+      StdFail_NotDone::Raise("");
     mySqDist.Clear();
     myismin.Clear();
     mypoint.Clear();
+    mydone = Standard_False;
+    if (!myIsFinite || !BndLib_FiniteData::IsFinite(P))
+      return;
     mysample                 = 17;
     const Standard_Real aTol = Precision::Confusion();
     const Curve&        C    = *myC;
@@ -568,10 +582,16 @@ private:
     // Only the first period of the range matters: everything found is
     // brought into it.
     const Standard_Real aSup   = std::min(myusup, myuinf + myPeriod);
+    // The copies are counted with an integer: far from 0 a real counter
+    // stops advancing.  An interval within a few periods of the range has
+    // a handful of copies that meet it; a longer one meets it anyway.
     const Standard_Real kFirst = std::ceil((myuinf - b) / myPeriod);
     const Standard_Real kLast  = std::floor((aSup - a) / myPeriod);
-    for (Standard_Real k = kFirst; k <= kLast; k += 1.0)
+    if (!(kLast - kFirst <= 8.0))
+      return kLast >= kFirst;
+    for (Standard_Integer i = 0; i <= static_cast<Standard_Integer>(kLast - kFirst); ++i)
     {
+      const Standard_Real k = kFirst + i;
       if (std::min(b + k * myPeriod, aSup) - std::max(a + k * myPeriod, myuinf) > mytolu)
         return Standard_True;
     }
@@ -626,6 +646,7 @@ private:
   TColStd_SequenceOfReal    mySqDist;
   Standard_Boolean          myIsPeriodic;
   Standard_Real             myPeriod;
+  Standard_Boolean          myIsFinite;
 };
 
 #endif

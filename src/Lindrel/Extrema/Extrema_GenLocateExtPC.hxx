@@ -11,8 +11,9 @@
 // lies in no span: only the last span is searched.
 //
 // The accessors raise StdFail_NotDone (empty message) when nothing was
-// found.  The caller's curve must stay alive and unchanged while the
-// locator is used.
+// found, and so does Perform on a locator that no Initialize (or
+// constructor with a curve) has bound.  The caller's curve must stay alive
+// and unchanged while the locator is used.
 #ifndef Extrema_GenLocateExtPC_HeaderFile
 #define Extrema_GenLocateExtPC_HeaderFile
 
@@ -87,6 +88,8 @@ public:
 
   void Perform(const Pnt& P, const Standard_Real U0)
   {
+    if (myC == nullptr)
+      StdFail_NotDone::Raise("");
     myDone = Standard_False;
     if (type == GeomAbs_BezierCurve)
     {

@@ -3,6 +3,7 @@
 #include <Adaptor2d_Curve2d.hxx>
 #include <Adaptor3d_Curve.hxx>
 #include <BSplCLib.hxx>
+#include <BndLib_FiniteData.hxx>
 #include <CPnts_CurveTool.hxx>
 #include <Precision.hxx>
 #include <StdFail_NotDone.hxx>
@@ -57,6 +58,7 @@ public:
         myD2(theD * theD),
         myPresol(thePresol),
         myTol2(thePresol * thePresol),
+        myFailed(Standard_False),
         myParams(theParams),
         myPoints(thePoints)
   {
@@ -136,6 +138,7 @@ private:
       Standard_Integer    m0 = 0, m1 = 0;
       if (aBS->IsPeriodic() && aPeriod > 0.0)
       {
+        // The front has checked that the counts of periods are integers.
         m0 = static_cast<Standard_Integer>(std::floor((theUMin - aK(aK.Upper())) / aPeriod));
         m1 = static_cast<Standard_Integer>(std::ceil((theUMax - aK(aK.Lower())) / aPeriod));
       }
@@ -177,10 +180,19 @@ private:
     return aMax;
   }
 
-  Standard_Boolean accepted(const Standard_Real theF, const Standard_Real theDu, const Standard_Integer theDepth) const
+  // A gap that is not a number (a curve whose evaluation overflows) ends
+  // the subdivision there and fails the whole sampling.
+  Standard_Boolean accepted(const Standard_Real theF, const Standard_Real theDu, const Standard_Integer theDepth)
   {
-    return theF < myD2 || std::fabs(theDu) <= myPresol || theDepth >= THE_MAX_DEPTH;
+    if (std::isnan(theF))
+      myFailed = Standard_True;
+    return myFailed || theF < myD2 || std::fabs(theDu) <= myPresol || theDepth >= THE_MAX_DEPTH;
   }
+
+public:
+  Standard_Boolean Failed() const noexcept { return myFailed; }
+
+private:
 
   void byMidpoint(const Standard_Real theUa, const gp_Pnt& thePa, const Standard_Real theUb, const gp_Pnt& thePb,
                   const Standard_Integer theCount, const Standard_Integer theDepth)
@@ -255,6 +267,7 @@ private:
   Standard_Real           myD2;
   Standard_Real           myPresol;
   Standard_Real           myTol2;
+  Standard_Boolean        myFailed;
   Standard_Boolean        myQuarters;
   TColStd_SequenceOfReal& myParams;
   TColgp_SequenceOfPnt&   myPoints;
@@ -336,8 +349,9 @@ void GCPnts_QuasiUniformDeflection::perform(const TheCurve& C, const Standard_Re
   myParams.Clear();
   myPoints.Clear();
   // No chord is within a deflection of 0 or less: the subdivision would
-  // never end.
-  if (!(Deflection > 0.0))
+  // never end.  Non-finite data would only give NaN points.
+  if (!(Deflection > 0.0) || !std::isfinite(Deflection) || std::isnan(U1) || std::isnan(U2)
+      || !BndLib_FiniteData::IsFinite(C))
     return;
 
   const CurveKind     aKind = classifyCurve(C);
@@ -353,6 +367,18 @@ void GCPnts_QuasiUniformDeflection::perform(const TheCurve& C, const Standard_Re
     const Standard_Real m = std::max(std::fabs(C.FirstParameter()), std::fabs(C.LastParameter()));
     if (NextAfter(m, RealLast()) - m > aPresol)
       return;
+    // The periods of a periodic B-spline that the range covers are counted
+    // with integers.
+    if (aType == GeomAbs_BSplineCurve && C.BSpline()->IsPeriodic())
+    {
+      const TColStd_Array1OfReal& aK      = C.BSpline()->Knots();
+      const Standard_Real         aPeriod = aK(aK.Upper()) - aK(aK.Lower());
+      const Standard_Real         aLimit  = 0.5 * static_cast<Standard_Real>(IntegerLast());
+      if (aPeriod > 0.0
+          && (!(std::fabs(umin - aK(aK.Lower())) / aPeriod < aLimit)
+              || !(std::fabs(umax - aK(aK.Lower())) / aPeriod < aLimit)))
+        return;
+    }
   }
 
   Sampler<TheCurve> aSampler(C, Deflection, aPresol, myParams, myPoints);
@@ -363,10 +389,15 @@ void GCPnts_QuasiUniformDeflection::perform(const TheCurve& C, const Standard_Re
       aSampler.Append(umax, aSampler.Value(umax));
       break;
     case CurveKind_Circle: {
-      const Standard_Real    R       = CPnts_CurveTool::Radius(C);
-      const Standard_Real    anAngle = 2.0 * ACos(std::max(1.0 - Deflection / R, 0.0));
-      const Standard_Integer n       = static_cast<Standard_Integer>((umax - umin) / anAngle) + 2;
-      const Standard_Real    du      = (umax - umin) / (n - 1);
+      const Standard_Real R       = CPnts_CurveTool::Radius(C);
+      const Standard_Real anAngle = 2.0 * ACos(std::max(1.0 - Deflection / R, 0.0));
+      // A step that rounds to 0, or more steps than an int counts, cannot
+      // be sampled: not done.
+      const Standard_Real aCount = (umax - umin) / anAngle;
+      if (!(aCount < static_cast<Standard_Real>(IntegerLast() - 2)))
+        return;
+      const Standard_Integer n  = static_cast<Standard_Integer>(aCount) + 2;
+      const Standard_Real    du = (umax - umin) / (n - 1);
       Standard_Real          u       = umin;
       for (Standard_Integer i = 1; i < n; ++i)
       {
@@ -401,6 +432,12 @@ void GCPnts_QuasiUniformDeflection::perform(const TheCurve& C, const Standard_Re
       }
       break;
     }
+  }
+  if (aSampler.Failed())
+  {
+    myParams.Clear();
+    myPoints.Clear();
+    return;
   }
   myDone = Standard_True;
 }

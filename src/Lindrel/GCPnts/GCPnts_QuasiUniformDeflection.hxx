@@ -14,11 +14,17 @@
 // with a gap still ends.
 //
 // Parameters increase from the lower end of the range to its upper end;
-// the points of a plane curve lie in Z = 0.  A deflection of 0 or less, and
+// the points of a plane curve lie in Z = 0.  These leave the object not
+// done with an empty result: a deflection of 0 or less, infinite or NaN; a
+// NaN bound of the range; a curve whose poles, weights, knots or frame hold
+// a NaN or an infinity (BndLib_FiniteData), or whose evaluation gives NaN;
 // a Bezier or B-spline curve whose parameters are too large for the double
-// spacing to resolve Precision::Confusion(), leave the object not done with
-// an empty result; NbPoints, Parameter and Value then raise
-// StdFail_NotDone.  The curve is read during Initialize only.
+// spacing to resolve Precision::Confusion(), or a periodic B-spline whose
+// range covers more periods than an int counts; a circle whose angular
+// step rounds to 0 or needs more points than an int counts (a deflection
+// far below the radius times the double precision).  NbPoints, Parameter
+// and Value then raise StdFail_NotDone.  The curve is read during
+// Initialize only.
 #ifndef GCPnts_QuasiUniformDeflection_HeaderFile
 #define GCPnts_QuasiUniformDeflection_HeaderFile
 

@@ -2,6 +2,7 @@
 
 #include <Adaptor2d_Curve2d.hxx>
 #include <Adaptor3d_Curve.hxx>
+#include <BndLib_FiniteData.hxx>
 #include <CPnts_CurveTool.hxx>
 #include <Precision.hxx>
 #include <Standard_ConstructionError.hxx>
@@ -131,6 +132,21 @@ void GCPnts_TangentialDeflection::initialize(const TheCurve& C, const Standard_R
   // tolerance: it must be positive.
   if (!(ParamTolerance > 0.0))
     Standard_ConstructionError::Raise("");
+  if (!std::isfinite(ChordalLimit) || !std::isfinite(AngularLimit) || !std::isfinite(ParamTolerance)
+      || std::isnan(ShortestChord) || std::isnan(First) || std::isnan(Last) || !BndLib_FiniteData::IsFinite(C))
+    Standard_ConstructionError::Raise("GCPnts_TangentialDeflection::Initialize - Non-finite data");
+  const GeomAbs_CurveType aType = C.GetType();
+  const Standard_Boolean  isWalked =
+    aType != GeomAbs_Line && aType != GeomAbs_Circle
+    && !((aType == GeomAbs_BezierCurve || aType == GeomAbs_BSplineCurve) && CPnts_CurveTool::NbPoles(C) == 2);
+  if (isWalked)
+  {
+    // The walk steps by at least the parametric tolerance: the doubles of
+    // the range must resolve it.
+    const Standard_Real m = std::max(std::fabs(First), std::fabs(Last));
+    if (!(NextAfter(m, RealLast()) - m <= ParamTolerance))
+      Standard_ConstructionError::Raise("GCPnts_TangentialDeflection::Initialize - Unresolved parametric tolerance");
+  }
 
   myParameters.Clear();
   myPoints.Clear();
@@ -220,8 +236,11 @@ void GCPnts_TangentialDeflection::PerformCircular(const TheCurve& C)
   const Standard_Real R     = CPnts_CurveTool::Radius(C);
   Standard_Real       aStep = ArcAngularStep(R, myChordalLimit, myAngularLimit, myShortestChord);
   // Enough equal steps for neither to be longer than the limits allow.
-  const Standard_Real    aRange = myLastParam - myFirstParam;
-  const Standard_Integer n      = std::max(static_cast<Standard_Integer>(std::ceil(aRange / aStep)), myMinCount - 1);
+  const Standard_Real aRange = myLastParam - myFirstParam;
+  const Standard_Real aCount = std::ceil(aRange / aStep);
+  if (!(aCount < static_cast<Standard_Real>(IntegerLast())))
+    Standard_ConstructionError::Raise("GCPnts_TangentialDeflection::Initialize - Too many points");
+  const Standard_Integer n = std::max(static_cast<Standard_Integer>(aCount), myMinCount - 1);
   aStep                         = aRange / n;
   Standard_Real u               = myFirstParam;
   gp_Pnt        P;

@@ -13,9 +13,17 @@
 // Precision::Confusion() or an angular one not above Precision::Angular()
 // raise Standard_ConstructionError "GCPnts_TangentialDeflection::Initialize
 // - Zero Deflection", a parametric tolerance of 0 or less
-// Standard_ConstructionError; the previous result then stays.  The curve is
-// read during Initialize only.  Points may be added afterwards with
-// AddPoint.
+// Standard_ConstructionError; so do, with "... - Non-finite data", infinite
+// or NaN limits or tolerances, a NaN bound, and a curve whose poles,
+// weights, knots or frame hold a NaN or an infinity (BndLib_FiniteData);
+// and, with "... - Unresolved parametric tolerance", a walked curve (any
+// but a line, a circle and a two-pole Bezier or B-spline curve) whose
+// bounds are so large that neighbouring doubles lie further apart than the
+// parametric tolerance.  The previous result then stays.  A circle that
+// would need more points than an int counts (an angular or chordal limit
+// far below the range) raises Standard_ConstructionError "... - Too many
+// points" with an empty result.  The curve is read during Initialize only.
+// Points may be added afterwards with AddPoint.
 #ifndef GCPnts_TangentialDeflection_HeaderFile
 #define GCPnts_TangentialDeflection_HeaderFile
 

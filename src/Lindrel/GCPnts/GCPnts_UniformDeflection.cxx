@@ -3,6 +3,7 @@
 #include <Adaptor2d_Curve2d.hxx>
 #include <Adaptor3d_Curve.hxx>
 #include <BSplCLib.hxx>
+#include <BndLib_FiniteData.hxx>
 #include <CPnts_CurveTool.hxx>
 #include <CPnts_UniformDeflection.hxx>
 #include <Precision.hxx>
@@ -126,13 +127,26 @@ void GCPnts_UniformDeflection::perform(const TheCurve& C, const Standard_Real De
   myDone                   = Standard_False;
   myParams.Clear();
   myPoints.Clear();
-  // No chord is within a deflection of 0 or less.
-  if (!(Deflection > 0.0))
+  // No chord is within a deflection of 0 or less; non-finite data would
+  // only give NaN points.
+  if (!(Deflection > 0.0) || !std::isfinite(Deflection) || std::isnan(U1) || std::isnan(U2)
+      || !BndLib_FiniteData::IsFinite(C))
     return;
   const Standard_Real Ua = std::min(U1, U2);
   const Standard_Real Ub = std::max(U1, U2);
 
-  switch (kindOf(C))
+  const SamplingKind      aKind = kindOf(C);
+  const GeomAbs_CurveType aType = C.GetType();
+  if ((aKind == SamplingKind_Walk || aKind == SamplingKind_Intervals)
+      && (aType == GeomAbs_BSplineCurve || aType == GeomAbs_BezierCurve))
+  {
+    // Parameters so large that neighbouring doubles lie further apart than
+    // the resolution: the walk cannot step there.
+    const Standard_Real m = std::max(std::fabs(C.FirstParameter()), std::fabs(C.LastParameter()));
+    if (NextAfter(m, RealLast()) - m > aRes)
+      return;
+  }
+  switch (aKind)
   {
     case SamplingKind_TwoPoints:
       myParams.Append(Ua);
@@ -146,7 +160,12 @@ void GCPnts_UniformDeflection::perform(const TheCurve& C, const Standard_Real De
       // steps no longer than it.
       const Standard_Real R   = CPnts_CurveTool::Radius(C);
       Standard_Real       aDu = 2.0 * ACos(std::max(1.0 - Deflection / R, 0.0));
-      const Standard_Integer n = static_cast<Standard_Integer>((Ub - Ua) / aDu) + 2;
+      // A step that rounds to 0, or more steps than an int counts, cannot
+      // be sampled: not done.
+      const Standard_Real aCount = (Ub - Ua) / aDu;
+      if (!(aCount < static_cast<Standard_Real>(IntegerLast() - 2)))
+        return;
+      const Standard_Integer n = static_cast<Standard_Integer>(aCount) + 2;
       aDu                      = (Ub - Ua) / (n - 1);
       Standard_Real U          = Ua;
       for (Standard_Integer i = 1; i < n; ++i)
@@ -191,6 +210,12 @@ void GCPnts_UniformDeflection::perform(const TheCurve& C, const Standard_Real De
     }
   }
 
+  if (!myDone)
+  {
+    myParams.Clear();
+    myPoints.Clear();
+    return;
+  }
   // A point just before the end moves to the middle of the last two
   // intervals.
   const Standard_Integer n = myParams.Length();

@@ -7,9 +7,15 @@
 // from the end is moved to their middle.
 //
 // Parameters increase from the lower end of the range to its upper end;
-// the points of a plane curve lie in Z = 0.  A deflection of 0 or less
-// leaves the object not done; NbPoints, Parameter and Value then raise
-// StdFail_NotDone.
+// the points of a plane curve lie in Z = 0.  These leave the object not
+// done with an empty result: a deflection of 0 or less, infinite or NaN; a
+// NaN bound of the range; a curve whose poles, weights, knots or frame hold
+// a NaN or an infinity (BndLib_FiniteData); a Bezier or B-spline curve
+// whose parameters are too large for the double spacing to resolve
+// Precision::Confusion(), as for GCPnts_QuasiUniformDeflection; a walk
+// that cannot go on (CPnts_UniformDeflection); a circle whose
+// angular step rounds to 0 or needs more points than an int counts.
+// NbPoints, Parameter and Value then raise StdFail_NotDone.
 #ifndef GCPnts_UniformDeflection_HeaderFile
 #define GCPnts_UniformDeflection_HeaderFile
 

@@ -479,27 +479,18 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const gp_Pnt2d& Point1, const gp_Pnt2d& Poi
   const Standard_Real d12 = Point1.Distance(Point2), d13 = Point1.Distance(Point3), d23 = Point2.Distance(Point3);
   for (NCollection_Array1<GccEnt_Position>& q : qualifier)
     q(1) = GccEnt_noqualifier;
-  if (d12 < Tol && d13 < Tol && d23 < Tol)
-  {
-    store(Point1, 0.0, A, Tol);
-    WellDone = Standard_True;
+  // Two equal points (within the tolerance, and at least within
+  // Precision::Confusion()) leave a whole family of circles through the
+  // third, or through all three: no locus, not done.  So do non-finite
+  // coordinates or tolerance.
+  const Standard_Real aSame = std::max(Tol, Precision::Confusion());
+  if (!(d12 >= aSame && d13 >= aSame && d23 >= aSame) || !std::isfinite(Tol))
     return;
-  }
-  // The perpendicular bisectors of (1, 2) and (1, 3); through point 1 when
-  // two of the points coincide.
-  const auto normalTo = [](const gp_Pnt2d& P, const gp_Pnt2d& Q) { return gp_Dir2d(P.Y() - Q.Y(), Q.X() - P.X()); };
-  const auto middle   = [](const gp_Pnt2d& P, const gp_Pnt2d& Q) { return gp_Pnt2d((P.XY() + Q.XY()) * 0.5); };
-  gp_Lin2d   La, Lb;
-  if (d12 >= Tol)
-    La = gp_Lin2d(middle(Point1, Point2), normalTo(Point1, Point2));
-  if (d13 >= Tol)
-    Lb = gp_Lin2d(middle(Point1, Point3), normalTo(Point1, Point3));
-  if (d13 <= Tol)
-    Lb = gp_Lin2d(Point1, normalTo(Point1, Point2));
-  else if (d12 <= Tol)
-    La = gp_Lin2d(Point1, normalTo(Point1, Point3));
-  else if (d23 <= Tol)
-    Lb = gp_Lin2d(Point1, normalTo(Point1, Point2));
+  // The perpendicular bisectors of (1, 2) and (1, 3).
+  const auto     normalTo = [](const gp_Pnt2d& P, const gp_Pnt2d& Q) { return gp_Dir2d(P.Y() - Q.Y(), Q.X() - P.X()); };
+  const auto     middle   = [](const gp_Pnt2d& P, const gp_Pnt2d& Q) { return gp_Pnt2d((P.XY() + Q.XY()) * 0.5); };
+  const gp_Lin2d La(middle(Point1, Point2), normalTo(Point1, Point2));
+  const gp_Lin2d Lb(middle(Point1, Point3), normalTo(Point1, Point3));
   IntAna2d_AnaIntersection I(La, Lb);
   if (!I.IsDone())
     return;

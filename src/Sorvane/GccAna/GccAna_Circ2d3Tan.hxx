@@ -10,7 +10,12 @@
 // Other mixes: the centres are cut from a bisecting locus of two arguments
 // by one of another pair; a candidate is kept only when the circle it
 // centres touches all three arguments as qualified.  A locus that cannot be
-// built (two equal points) leaves the object not done.
+// built (two equal points) leaves the object not done: within
+// Precision::Confusion() for the constructors with a circle or a line and
+// two points, within the larger of Tolerance and Precision::Confusion() for
+// three points, where two equal points (or three) leave a whole family of
+// circles, and non-finite coordinates or tolerance too.  Three distinct
+// aligned points are done with no solution.
 #ifndef GccAna_Circ2d3Tan_HeaderFile
 #define GccAna_Circ2d3Tan_HeaderFile
 

@@ -14,8 +14,10 @@ Geom2dGcc_FunctionTanCirCu::Geom2dGcc_FunctionTanCirCu(const gp_Circ2d& Circ, co
   const Standard_Integer aNb    = Geom2dGcc_CurveTool::NbSamples(Curve);
   const Standard_Real    aStep  = (aLast - aFirst) / aNb;
   gp_XY                  aSum(0.0, 0.0);
-  for (Standard_Real u = aFirst + aStep / 2.0; u <= aLast; u += aStep)
-    aSum += Geom2dGcc_CurveTool::Value(Curve, u).XY();
+  // The middles of the aNb steps, counted with an integer: a real counter
+  // never passes aLast on an empty range (a step of 0) or far from 0.
+  for (Standard_Integer i = 0; i < aNb; ++i)
+    aSum += Geom2dGcc_CurveTool::Value(Curve, aFirst + (i + 0.5) * aStep).XY();
   Square = std::max((aSum - TheCirc.Location().XY()).SquareModulus(), TheCirc.Radius());
 }
 

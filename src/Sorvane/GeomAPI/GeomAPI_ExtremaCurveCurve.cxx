@@ -1,5 +1,6 @@
 #include <GeomAPI_ExtremaCurveCurve.hxx>
 
+#include <BndLib_FiniteData.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Precision.hxx>
 
@@ -8,6 +9,7 @@
 
 GeomAPI_ExtremaCurveCurve::GeomAPI_ExtremaCurveCurve()
     : myTotalComputed(Standard_False),
+      myIsFinite(Standard_False),
       myIsInfinite(Standard_False),
       myTotalFound(Standard_False),
       myTotalDist(DBL_MAX),
@@ -50,6 +52,9 @@ void GeomAPI_ExtremaCurveCurve::Init(const Handle(Geom_Curve)& C1, const Handle(
 void GeomAPI_ExtremaCurveCurve::compute()
 {
   const Standard_Real aTol = Precision::PConfusion();
+  // The solver refuses non-finite curves by itself; the total search must
+  // not read their end points either.
+  myIsFinite = BndLib_FiniteData::IsFinite(myC1) && BndLib_FiniteData::IsFinite(myC2);
   mySolver = Extrema_ExtCC(myC1, myC2, myC1.FirstParameter(), myC1.LastParameter(), myC2.FirstParameter(),
                            myC2.LastParameter(), aTol, aTol);
   readResults();
@@ -117,8 +122,8 @@ void GeomAPI_ExtremaCurveCurve::totalPerform()
   myIsInfinite = Standard_False;
   myTotalFound = Standard_False;
   myTotalDist  = DBL_MAX;
-  // Nothing loaded: no candidate.
-  if (myC1.Curve().IsNull() || myC2.Curve().IsNull())
+  // Nothing loaded, or non-finite curves: no candidate.
+  if (myC1.Curve().IsNull() || myC2.Curve().IsNull() || !myIsFinite)
     return;
 
   const Standard_Real u11 = myC1.FirstParameter(), u12 = myC1.LastParameter();

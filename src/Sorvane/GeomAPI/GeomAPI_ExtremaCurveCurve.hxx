@@ -16,6 +16,10 @@
 // answer false and leave their arguments unchanged.  They answer false
 // too, and TotalLowerDistance the largest double, when no candidate exists
 // (no curves loaded, or nothing found and no finite end).
+//
+// A curve whose poles, weights, knots or frame hold a NaN or an infinity
+// (BndLib_FiniteData), or a NaN bound, gives no extremum and no candidate
+// at all: NbExtrema is 0, the total queries answer false.
 #ifndef GeomAPI_ExtremaCurveCurve_HeaderFile
 #define GeomAPI_ExtremaCurveCurve_HeaderFile
 
@@ -70,6 +74,7 @@ private:
   GeomAdaptor_Curve myC1;
   GeomAdaptor_Curve myC2;
   Standard_Boolean  myTotalComputed;
+  Standard_Boolean  myIsFinite;
   Standard_Boolean  myIsInfinite;
   Standard_Boolean  myTotalFound;
   Standard_Real     myTotalDist;

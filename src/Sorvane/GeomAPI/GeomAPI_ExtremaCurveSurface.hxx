@@ -6,7 +6,9 @@
 // A curve parallel to the surface (a line parallel to a plane) gives a
 // distance but no point pair: NbExtrema is then 0.  When nothing is found
 // the indexed queries raise Standard_OutOfRange and the nearest queries
-// StdFail_NotDone, with the name of the operation as message.
+// StdFail_NotDone, with the name of the operation as message.  A curve or
+// a surface whose poles, weights, knots or frame hold a NaN or an infinity
+// gives nothing (the solver refuses them).
 #ifndef GeomAPI_ExtremaCurveSurface_HeaderFile
 #define GeomAPI_ExtremaCurveSurface_HeaderFile
 

@@ -8,7 +8,9 @@
 // point and parameter queries raise Standard_OutOfRange from the solver.
 // When nothing is found the indexed queries raise Standard_OutOfRange and
 // the nearest queries StdFail_NotDone, with the name of the operation as
-// message.
+// message; a surface whose poles, weights, knots or frame hold a NaN or an
+// infinity gives nothing (the solver refuses it).  A plane and a sphere
+// touching it or apart are solved in closed form (see Extrema_ExtSS).
 #ifndef GeomAPI_ExtremaSurfaceSurface_HeaderFile
 #define GeomAPI_ExtremaSurfaceSurface_HeaderFile
 

@@ -8,7 +8,9 @@
 // was found (or nothing computed yet); the indexed queries then raise
 // Standard_OutOfRange and the nearest-point queries StdFail_NotDone, with
 // the name of the operation as message.  Perform on a projector without a
-// curve leaves it with no result.
+// curve leaves it with no result; so do a point with a non-finite
+// coordinate and a curve whose poles, weights, knots or frame hold a NaN
+// or an infinity (the solver refuses them).
 //
 // A copy holds its own curve adaptor and a solver bound to it, with the
 // same results as the original.

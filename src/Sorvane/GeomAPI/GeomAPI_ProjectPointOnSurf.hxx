@@ -12,7 +12,11 @@
 // When nothing was found (or nothing computed yet) IsDone is false,
 // NbPoints 0, the indexed queries raise Standard_OutOfRange and the
 // nearest-point queries StdFail_NotDone, with the name of the operation as
-// message.  Perform on a projector without a surface leaves it not done.
+// message.  Perform on a projector without a surface leaves it not done;
+// so do a point with a non-finite coordinate and a surface whose poles,
+// weights, knots or frame hold a NaN or an infinity (the solver refuses
+// them).  A tolerance of 0 means the finest one the doubles resolve (see
+// Extrema_ExtPS).
 //
 // A copy holds its own surface adaptor and a solver bound to it, with the
 // same results as the original.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace GccAnaTest;
 
 namespace
@@ -78,12 +80,32 @@ TEST(GccAna_Circ2d3Tan, ThreePoints)
   EXPECT_EQ(a, 0.0);
   EXPECT_FALSE(S.IsTheSame1(1));
 
-  GccAna_Circ2d3Tan C(gp_Pnt2d(0, 0), gp_Pnt2d(1e-8, 0), gp_Pnt2d(0, 1e-8), 1e-6);
-  ASSERT_EQ(C.NbSolutions(), 1);
-  EXPECT_EQ(C.ThisSolution(1).Radius(), 0.0);
   GccAna_Circ2d3Tan L(gp_Pnt2d(0, 0), gp_Pnt2d(1, 0), gp_Pnt2d(3, 0), 1e-6);
   EXPECT_TRUE(L.IsDone());
   EXPECT_EQ(L.NbSolutions(), 0);
+}
+
+TEST(GccAna_Circ2d3Tan, ThreePointsWithTwoEqualAreNotDone)
+{
+  // Two equal points leave a family of circles (every circle through the
+  // third point whose centre is on the bisector, or every circle through a
+  // single point): no answer, not done, whichever pair is equal, within
+  // the tolerance or exactly, and with a tolerance of 0.  NaN too.
+  const gp_Pnt2d p(1, 2), q(4, -1), pNear(1 + 1e-8, 2);
+  const double   aNaN = std::numeric_limits<double>::quiet_NaN();
+  struct Case
+  {
+    gp_Pnt2d A, B, C;
+    double   Tol;
+  };
+  for (const Case& c : {Case{p, p, q, 1e-6}, Case{p, q, p, 1e-6}, Case{q, p, p, 1e-6}, Case{p, p, p, 1e-6},
+                        Case{p, pNear, q, 1e-6}, Case{p, pNear, gp_Pnt2d(1, 2 + 1e-8), 1e-6}, Case{p, p, q, 0.0},
+                        Case{p, gp_Pnt2d(aNaN, 0), q, 1e-6}, Case{p, gp_Pnt2d(2, 5), q, aNaN}})
+  {
+    GccAna_Circ2d3Tan S(c.A, c.B, c.C, c.Tol);
+    EXPECT_FALSE(S.IsDone()) << c.A.X() << " " << c.B.X() << " " << c.C.X() << " " << c.Tol;
+    EXPECT_EQ(S.NbSolutions(), 0);
+  }
 }
 
 TEST(GccAna_Circ2d3Tan, ThreeLinesOfATriangle)

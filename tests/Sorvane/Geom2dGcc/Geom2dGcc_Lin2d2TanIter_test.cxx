@@ -1,5 +1,6 @@
 // The tangent-line equations and the one-start tangent-line solver.
 #include "Geom2dGcc_TestTools.hxx"
+#include "../../Lindrel/Extrema/Extrema_BoundedRun.hxx"
 
 #include <GccEnt.hxx>
 #include <GccEnt_BadQualifier.hxx>
@@ -114,6 +115,20 @@ TEST(Geom2dGcc_FunctionTanCirCu, ValueAndDerivative)
     f.Values(t, F, D);
     EXPECT_NEAR(D, quotient(f, t), 1e-6 * std::max(1.0, std::abs(D)));
   }
+}
+
+TEST(Geom2dGcc_FunctionTanCirCu, CurveReducedToOneParameter)
+{
+  // A range of one parameter makes the sampling step 0: the scale is still
+  // made of the curve's samples, all at that parameter, and the
+  // construction ends (it used to loop for ever).
+  const BoundedRun::Outcome aRun = BoundedRun::Run([] {
+    const Geom2dAdaptor_Curve  aPoint(bezier({{-2, 6}, {0, -2}, {2, 6}}), 0.5, 0.5);
+    Geom2dGcc_FunctionTanCirCu f(circ(0.0, 0.0, 1.0), aPoint);
+    double                     F = 0.0, D = 0.0;
+    return f.Values(0.5, F, D) ? 0 : 1;
+  });
+  EXPECT_TRUE(aRun.Ok()) << aRun.Describe();
 }
 
 TEST(Geom2dGcc_Lin2d2TanIter, TwoCurvesCommonTangent)
