@@ -22,9 +22,13 @@ struct TransferCase
 };
 
 // offset_without_normal: an offset surface whose basis patch has no normal
-// at the middle of its bounds (one pole lies far away).
+// at the middle of its bounds (one pole lies far away); the writer makes its
+// offset indicator.  offset_undefined_inside: an offset surface that cannot
+// be evaluated at some points of its face (a pole at 1e300); the writer
+// takes the box of the shape for its header.
 const TransferCase THE_CASES[] = {
   {"offset_without_normal.igs", 1},
+  {"offset_undefined_inside.igs", 1},
 };
 
 class IGESControl_Transfer_Test : public testing::TestWithParam<TransferCase>
