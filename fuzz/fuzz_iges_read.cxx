@@ -22,58 +22,14 @@
 #include <Message_Printer.hxx>
 #include <Standard_Failure.hxx>
 
+#include "fuzz_input.hxx"
+
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
-#include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace
 {
-// The input goes to a file in memory, named through /proc, so that no input
-// waits for a disk; a file in /tmp where there is no such file.
-int memoryFile()
-{
-  static const int THE_FD = ::memfd_create("qvr_fuzz_iges", 0);
-  return THE_FD;
-}
-
-const std::string& fileName()
-{
-  static const std::string THE_NAME = memoryFile() >= 0
-                                        ? "/proc/self/fd/" + std::to_string(memoryFile())
-                                        : "/tmp/qvr_fuzz_iges_" + std::to_string(::getpid()) + ".igs";
-  return THE_NAME;
-}
-
-// Gives the file theSize bytes from theData.
-bool writeInput(const std::uint8_t* theData, const std::size_t theSize)
-{
-  if (memoryFile() >= 0)
-  {
-    if (::ftruncate(memoryFile(), 0) != 0)
-      return false;
-    std::size_t aDone = 0;
-    while (aDone < theSize)
-    {
-      const ssize_t aNb = ::pwrite(memoryFile(), theData + aDone, theSize - aDone, static_cast<off_t>(aDone));
-      if (aNb <= 0)
-        return false;
-      aDone += static_cast<std::size_t>(aNb);
-    }
-    return true;
-  }
-  FILE* aFile = std::fopen(fileName().c_str(), "wb");
-  if (aFile == nullptr)
-    return false;
-  if (theSize > 0)
-    std::fwrite(theData, 1, theSize, aFile);
-  std::fclose(aFile);
-  return true;
-}
-
 // The protocol of the packages read: graphics, curves and surfaces,
 // dimensions and annotations, drawings, solids, definitions and application
 // entities.
@@ -97,8 +53,8 @@ void readOne(const bool theFnes)
 {
   Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
   const Standard_Integer     aStatus =
-    theFnes ? IGESFile_ReadFNES(fileName().c_str(), aModel, protocol())
-            : IGESFile_Read(fileName().c_str(), aModel, protocol());
+    theFnes ? IGESFile_ReadFNES(qvr_fuzz::inputName().c_str(), aModel, protocol())
+            : IGESFile_Read(qvr_fuzz::inputName().c_str(), aModel, protocol());
   if (aStatus != 0)
   {
     // A failure must come with its reasons.
@@ -137,7 +93,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t theSize)
 {
-  if (!writeInput(theData, theSize))
+  if (!qvr_fuzz::writeInput(theData, theSize))
     return 0;
   readOne(false);
   readOne(true);

@@ -2,7 +2,8 @@
 # Installs the build tree into a scratch prefix, then builds an outside
 # program that reads an IGES file three ways (through the CMake package,
 # through pkg-config, and with the plain link line of the README) and runs
-# each build without LD_LIBRARY_PATH.
+# each build without LD_LIBRARY_PATH.  CXXFLAGS and LDFLAGS, when set, go to
+# every build of the program (a sanitized tree needs its sanitizers there).
 set -euo pipefail
 build_dir="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -27,11 +28,13 @@ echo "== pkg-config qvr-halvost"
 flags="$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs qvr-halvost)"
 echo "$flags"
 # shellcheck disable=SC2086
-${CXX:-c++} -std=c++17 "$here/consumer/main.cxx" -o "$work/pkgconfig" $flags -Wl,-rpath,"$libdir"
+${CXX:-c++} -std=c++17 ${CXXFLAGS:-} "$here/consumer/main.cxx" -o "$work/pkgconfig" $flags ${LDFLAGS:-} \
+  -Wl,-rpath,"$libdir"
 "$work/pkgconfig" "$sample"
 
 echo "== plain link line"
-${CXX:-c++} -std=c++17 "$here/consumer/main.cxx" -o "$work/plain" \
+# shellcheck disable=SC2086
+${CXX:-c++} -std=c++17 ${CXXFLAGS:-} "$here/consumer/main.cxx" -o "$work/plain" ${LDFLAGS:-} \
   -I"$prefix/include/qvr" -L"$libdir" \
   -lHalvost -lSorvane -lLindrel -lMendora -lYaslen -lDurvik -lWendrask -lCorlith -lRudmark \
   -lSpavrin -lPlanvik -lOstrel -lFundra \

@@ -458,8 +458,11 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
   Handle(IGESData_IGESEntity) aBase  = TransferSurface(aBasis, theUdeb, theUfin, theVdeb, theVfin);
   Standard_Real               aUMin, aUMax, aVMin, aVMax;
   theStart->Bounds(aUMin, aUMax, aVMin, aVMax);
+  // The basis's normal at the middle of the bounds; the zero vector, as a
+  // reader takes a missing indicator, where the basis has no normal there
+  // (an apex, a pinched patch).
   GeomLProp_SLProps aProps(aBasis, (aUMin + aUMax) / 2.0, (aVMin + aVMax) / 2.0, 1, Precision::Confusion());
-  const gp_XYZ      anIndicator = aProps.Normal().XYZ() / GetUnit();
+  const gp_XYZ      anIndicator = aProps.IsNormalDefined() ? aProps.Normal().XYZ() / GetUnit() : gp_XYZ(0.0, 0.0, 0.0);
   Handle(IGESGeom_OffsetSurface) aSurface = new IGESGeom_OffsetSurface;
   aSurface->Init(anIndicator, theStart->Offset() / GetUnit(), aBase);
   return aSurface;

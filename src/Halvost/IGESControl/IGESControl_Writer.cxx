@@ -19,6 +19,7 @@
 #include <Message_ProgressIndicator.hxx>
 #include <OSD_OpenFile.hxx>
 #include <ShapeAnalysis_ShapeTolerance.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <XSAlgo.hxx>
 #include <XSAlgo_AlgoContainer.hxx>
@@ -143,8 +144,18 @@ Standard_Boolean IGESControl_Writer::AddShape(const TopoDS_Shape& theShape)
   }
   aSection.SetResolution(aResolution / anUnit);
 
+  // A shape whose geometry cannot be evaluated everywhere (an offset of a
+  // surface without a normal at some point) has no box: the maximum
+  // coordinate stays as for a void box.
   Bnd_Box aBox;
-  BRepBndLib::Add(aShape, aBox, Standard_True);
+  try
+  {
+    BRepBndLib::Add(aShape, aBox, Standard_True);
+  }
+  catch (const Standard_Failure&)
+  {
+    aBox.SetVoid();
+  }
   widenMaxCoord(aSection, aBox);
   myModel->SetGlobalSection(aSection);
   return isAdded;

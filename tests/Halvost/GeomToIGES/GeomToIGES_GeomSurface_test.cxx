@@ -292,6 +292,16 @@ TEST_F(GeomToIGES_GeomSurface_Test, PlanesExtrusionsAndOffsets)
   EXPECT_DOUBLE_EQ(anOffsetEntity->Distance(), 1.5);
   EXPECT_TRUE(anOffsetEntity->OffsetIndicator().XYZ().IsEqual(gp_XYZ(1, 2, 2) / 6.0, 1e-15));
   EXPECT_EQ(anOffsetEntity->Surface()->TypeNumber(), 108);
+  // Offset of a cone whose apex lies at the middle of its bounds (u = pi,
+  // v = 0): no normal there, the zero indicator, as a reader takes a missing
+  // one, and the entity all the same.
+  Handle(Geom_OffsetSurface) anApexOffset =
+    new Geom_OffsetSurface(new Geom_ConicalSurface(gp_Ax3(), THE_PI / 6.0, 0.0), 1.0);
+  Handle(IGESGeom_OffsetSurface) anApexEntity =
+    Handle(IGESGeom_OffsetSurface)::DownCast(aTool.TransferSurface(anApexOffset, 0, 2 * THE_PI, -1, 1));
+  ASSERT_FALSE(anApexEntity.IsNull());
+  EXPECT_TRUE(anApexEntity->OffsetIndicator().XYZ().IsEqual(gp_XYZ(0, 0, 0), 0.0));
+  EXPECT_DOUBLE_EQ(anApexEntity->Distance(), 0.5);
 
   // Null surfaces: nothing, the length 1 after a leaf.
   aTool.TransferSurface(Handle(Geom_Surface)(new Geom_CylindricalSurface(gp_Ax3(), 1.0)), 0, 1, 0, 7);
