@@ -9,6 +9,9 @@
 #include <StdFail_NotDone.hxx>
 #include <math_Vector.hxx>
 
+#include <cmath>
+#include <initializer_list>
+
 namespace
 {
 // The spacing of doubles at 1.0: knots closer than that merge.
@@ -18,6 +21,35 @@ void checkGrid(const Standard_Integer theNbRows, const Standard_Integer theNbCol
 {
   if (theNbRows < 2 || theNbCols < 2)
     Standard_ConstructionError::Raise("");
+}
+
+// Whether every coordinate of the grid, and every real of the list, is
+// finite.
+Standard_Boolean isFinite(const TColgp_Array2OfPnt& thePoints, std::initializer_list<Standard_Real> theReals)
+{
+  for (const Standard_Real aR : theReals)
+    if (!std::isfinite(aR))
+      return Standard_False;
+  for (Standard_Integer i = thePoints.LowerRow(); i <= thePoints.UpperRow(); ++i)
+    for (Standard_Integer j = thePoints.LowerCol(); j <= thePoints.UpperCol(); ++j)
+    {
+      const gp_Pnt& aP = thePoints(i, j);
+      if (!std::isfinite(aP.X()) || !std::isfinite(aP.Y()) || !std::isfinite(aP.Z()))
+        return Standard_False;
+    }
+  return Standard_True;
+}
+
+Standard_Boolean isFinite(const TColStd_Array2OfReal& theZ, std::initializer_list<Standard_Real> theReals)
+{
+  for (const Standard_Real aR : theReals)
+    if (!std::isfinite(aR))
+      return Standard_False;
+  for (Standard_Integer i = theZ.LowerRow(); i <= theZ.UpperRow(); ++i)
+    for (Standard_Integer j = theZ.LowerCol(); j <= theZ.UpperCol(); ++j)
+      if (!std::isfinite(theZ(i, j)))
+        return Standard_False;
+  return Standard_True;
 }
 
 // The first stage on a grid of points: multi-point j holds column j, so
@@ -183,6 +215,11 @@ void GeomAPI_PointsToBSplineSurface::Init(const TColgp_Array2OfPnt& Points, cons
 {
   const Standard_Integer R = Points.ColLength(), C = Points.RowLength();
   checkGrid(R, C);
+  if (!isFinite(Points, {Tol3D}))
+  {
+    refuse();
+    return;
+  }
   const Standard_Boolean aFine = GeomAPI_FitTools::IsFine(Tol3D);
 
   AppDef_BSplineCompute aFirst(DegMin, DegMax, Tol3D, Tol3D, 2, Standard_True, ParType, aFine);
@@ -204,6 +241,11 @@ void GeomAPI_PointsToBSplineSurface::Init(const TColgp_Array2OfPnt& Points, cons
 {
   const Standard_Integer R = Points.ColLength(), C = Points.RowLength();
   checkGrid(R, C);
+  if (!isFinite(Points, {Weight1, Weight2, Weight3, Tol3D}))
+  {
+    refuse();
+    return;
+  }
   AppParCurves_MultiBSpCurve aMC1, aMC2;
   if (!GeomAPI_FitTools::Smooth(columnsLine(Points), C, Weight1, Weight2, Weight3, DegMax, Continuity, Tol3D, aMC1))
     return;
@@ -220,6 +262,11 @@ void GeomAPI_PointsToBSplineSurface::Init(const TColStd_Array2OfReal& ZPoints, c
 {
   const Standard_Integer R = ZPoints.ColLength(), C = ZPoints.RowLength();
   checkGrid(R, C);
+  if (!isFinite(ZPoints, {X0, dX, Y0, dY, Tol3D}))
+  {
+    refuse();
+    return;
+  }
   const Standard_Integer aRow0 = ZPoints.LowerRow(), aCol0 = ZPoints.LowerCol();
 
   // Over the columns: R curves of the heights along Y.
@@ -251,6 +298,12 @@ void GeomAPI_PointsToBSplineSurface::Init(const TColStd_Array2OfReal& ZPoints, c
                                       aMC2.Multiplicities(), aMC1.Multiplicities(), aMC2.Degree(), aMC1.Degree(),
                                       Standard_False, Standard_False);
   myIsDone = Standard_True;
+}
+
+void GeomAPI_PointsToBSplineSurface::refuse()
+{
+  mySurface.Nullify();
+  myIsDone = Standard_False;
 }
 
 void GeomAPI_PointsToBSplineSurface::Interpolate(const TColgp_Array2OfPnt& Points)

@@ -17,7 +17,8 @@
 // gives no surface, and no exception, when the smoothing cannot be set up
 // or fails; it then leaves the object as it was.  Grids start at (1, 1);
 // fewer than two rows or columns raise Standard_ConstructionError (empty
-// message).  Surface and the conversion to a handle raise StdFail_NotDone
+// message).  A point, height, tolerance, weight or grid step that is not
+// finite leaves the object not done, without a surface.  Surface and the conversion to a handle raise StdFail_NotDone
 // "GeomAPI_PointsToBSplineSurface: Surface not done" before a success.
 #ifndef GeomAPI_PointsToBSplineSurface_HeaderFile
 #define GeomAPI_PointsToBSplineSurface_HeaderFile
@@ -89,6 +90,9 @@ public:
   Standard_Boolean IsDone() const noexcept { return myIsDone; }
 
 private:
+  // Leaves the object not done, without a surface (non-finite input).
+  void refuse();
+
   Standard_Boolean            myIsDone;
   Handle(Geom_BSplineSurface) mySurface;
 };

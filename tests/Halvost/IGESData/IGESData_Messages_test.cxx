@@ -258,7 +258,9 @@ const std::map<std::string, int> THE_HELPERS = {
   {"rulingCurve", 0}, {"sendFail", 0},
   // The reason why a reference did not read.
   {"ReadRef", 1}, {"ReadTypedRef", 1}, {"SendReferenceFail", 1}, {"readCurve", 1}, {"ReadKeyedRef", 1},
-  {"ReadFlaggedEntities", 1}};
+  {"ReadFlaggedEntities", 1},
+  // The entity and the one where a chain of its location closes.
+  {"aReport", 2}};
 
 // Every message of the IGES sources whose key is written there; theUnknown
 // gets the places where a key is given to a call the scan does not know.

@@ -8,6 +8,7 @@
 #include <StdFail_NotDone.hxx>
 
 #include <cmath>
+#include <limits>
 
 using GeomAPI_Test::expectRaise;
 
@@ -143,4 +144,36 @@ TEST(GeomAPI_PointsToBSplineSurface, SmallGridsAndNotDone)
   expectRaise<Standard_ConstructionError>([&] { aFit.Init(aRow, 0.4, 0.2, 0.4); }, "");
   expectRaise<Standard_ConstructionError>([&] { aFit.Interpolate(aZ, 0, 1, 0, 1); }, "");
   EXPECT_FALSE(aFit.IsDone());
+}
+
+// Non-finite points, heights, tolerances, weights or grid steps leave the
+// fit not done, without a surface, even after an earlier success.
+TEST(GeomAPI_PointsToBSplineSurface, NonFiniteInputIsRefused)
+{
+  const double       aNaN = std::numeric_limits<double>::quiet_NaN();
+  const double       anInf = std::numeric_limits<double>::infinity();
+  TColgp_Array2OfPnt aBad = grid(4, 5);
+  aBad(2, 3).SetZ(aNaN);
+  TColStd_Array2OfReal aZ(1, 4, 1, 5);
+  aZ.Init(1.0);
+
+  GeomAPI_PointsToBSplineSurface aFit(grid(4, 5));
+  ASSERT_TRUE(aFit.IsDone());
+  aFit.Init(aBad);
+  EXPECT_FALSE(aFit.IsDone());
+  expectRaise<StdFail_NotDone>([&] { aFit.Surface(); }, "GeomAPI_PointsToBSplineSurface: Surface not done");
+  EXPECT_FALSE(GeomAPI_PointsToBSplineSurface(grid(4, 5), 3, 8, GeomAbs_C2, anInf).IsDone());
+  GeomAPI_PointsToBSplineSurface aSmooth;
+  aSmooth.Init(grid(4, 5), 0.4, aNaN, 0.4);
+  EXPECT_FALSE(aSmooth.IsDone());
+  aSmooth.Init(aBad, 0.4, 0.2, 0.4);
+  EXPECT_FALSE(aSmooth.IsDone());
+  GeomAPI_PointsToBSplineSurface aHeights;
+  aHeights.Interpolate(aZ, 0, 1, 0, 1);
+  ASSERT_TRUE(aHeights.IsDone());
+  aHeights.Interpolate(aZ, 0, anInf, 0, 1);
+  EXPECT_FALSE(aHeights.IsDone());
+  aZ(3, 2) = aNaN;
+  aHeights.Interpolate(aZ, 0, 1, 0, 1);
+  EXPECT_FALSE(aHeights.IsDone());
 }
