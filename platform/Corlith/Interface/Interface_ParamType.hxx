@@ -4,11 +4,12 @@
 // (1), real (2), entity reference (3), void (4) or text (5); the IGES reader
 // also gives 6 to a real written without decimal point (1E5).  The editors'
 // typed values use 6 for an enumeration.  Code 6 therefore has two
-// meanings, told apart by who uses it.
+// meanings, told apart by who uses it.  The type is int underneath, so that
+// a kind beyond these, kept as a reader gave it, is still a value.
 #ifndef Interface_ParamType_HeaderFile
 #define Interface_ParamType_HeaderFile
 
-enum Interface_ParamType
+enum Interface_ParamType : int
 {
   Interface_ParamMisc    = 0,
   Interface_ParamInteger = 1,

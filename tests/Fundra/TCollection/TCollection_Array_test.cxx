@@ -9,6 +9,15 @@
 #include <climits>
 #include <string>
 
+// gcc names the address sanitizer by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+  #define QVR_TEST_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+  #if __has_feature(address_sanitizer)
+    #define QVR_TEST_ADDRESS_SANITIZER
+  #endif
+#endif
+
 namespace
 {
 // The message of the failure raised by theCall, "<null>" when it has none.
@@ -95,7 +104,7 @@ TEST(TCollectionArray2, RowOrderBoundsAndErrors)
             "TCollection_Array2::Create");
   EXPECT_EQ(messageOf<Standard_RangeError>([] { TColStd_Array2OfInteger a(1, 1, 0, INT_MAX); }),
             "TCollection_Array2::Create");
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(QVR_TEST_ADDRESS_SANITIZER)
   // A sanitised allocator aborts on such a request instead of refusing it.
   EXPECT_EQ(messageOf<Standard_OutOfMemory>([] {
               TColStd_Array2OfInteger a(1, 1 << 30, 1, 1 << 30);

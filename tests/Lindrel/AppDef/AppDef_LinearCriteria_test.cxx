@@ -275,6 +275,7 @@ TEST(AppDef_LinearCriteria, Weights)
     for (int j = 0; j < 4; ++j)
       aE += 0.5 * x[i] * aH(i, j) * x[j];
   EXPECT_NEAR(aE, 0.5 * 4 / 8, 1e-12);
-  TColStd_Array1OfReal aW(1, 2, 3.0);
+  TColStd_Array1OfReal aW(1, 2);
+  aW.Init(3.0);
   aCrit->SetWeight(aW);
 }
