@@ -47,17 +47,18 @@ std::map<std::string, std::string> fileTexts(const std::string& theName)
 
 // The message keys written in the sources of the IGES packages, with the
 // file of their first use.
-std::map<std::string, std::string> sentKeys()
+// Calls theDo(package/file, text) for every source and header of the
+// packages of src/Halvost whose name theIsPackage accepts.
+template <typename IsPackage, typename Do>
+void forEachSource(IsPackage theIsPackage, Do theDo)
 {
-  std::map<std::string, std::string> aKeys;
-  const std::regex                   aKeyForm("\"((XSTEP|IGES)_[0-9]+)\"");
-  DIR*                               aRoot = ::opendir(THE_SOURCES.c_str());
+  DIR* aRoot = ::opendir(THE_SOURCES.c_str());
   if (aRoot == nullptr)
-    return aKeys;
+    return;
   while (const dirent* aPkg = ::readdir(aRoot))
   {
     const std::string aPkgName = aPkg->d_name;
-    if (aPkgName.rfind("IGES", 0) != 0)
+    if (!theIsPackage(aPkgName))
       continue;
     const std::string aDirName = THE_SOURCES + "/" + aPkgName;
     DIR*              aDir     = ::opendir(aDirName.c_str());
@@ -71,13 +72,23 @@ std::map<std::string, std::string> sentKeys()
       std::ifstream     aFile(aDirName + "/" + aName);
       std::stringstream aText;
       aText << aFile.rdbuf();
-      const std::string aContent = aText.str();
-      for (std::sregex_iterator it(aContent.begin(), aContent.end(), aKeyForm), anEnd; it != anEnd; ++it)
-        aKeys.emplace((*it)[1].str(), aPkgName + "/" + aName);
+      theDo(aPkgName + "/" + aName, aText.str());
     }
     ::closedir(aDir);
   }
   ::closedir(aRoot);
+}
+
+std::map<std::string, std::string> sentKeys()
+{
+  std::map<std::string, std::string> aKeys;
+  const std::regex                   aKeyForm("\"((XSTEP|IGES)_[0-9]+)\"");
+  forEachSource([](const std::string& thePkg) { return thePkg.rfind("IGES", 0) == 0; },
+                [&](const std::string& theWhere, const std::string& theContent) {
+                  for (std::sregex_iterator it(theContent.begin(), theContent.end(), aKeyForm), anEnd; it != anEnd;
+                       ++it)
+                    aKeys.emplace((*it)[1].str(), theWhere);
+                });
   return aKeys;
 }
 // The placeholders of a message text: "%s", "%d" and "%f".
@@ -268,34 +279,16 @@ std::vector<Sending> sendings(std::vector<std::string>& theUnknown)
 {
   std::vector<Sending> aRes;
   const std::regex     aKeyForm("\"((XSTEP|IGES)_[0-9]+)\"");
-  DIR*                 aRoot = ::opendir(THE_SOURCES.c_str());
-  if (aRoot == nullptr)
-    return aRes;
-  while (const dirent* aPkg = ::readdir(aRoot))
-  {
-    const std::string aPkgName = aPkg->d_name;
-    if (aPkgName.find("IGES") == std::string::npos)
-      continue;
-    const std::string aDirName = THE_SOURCES + "/" + aPkgName;
-    DIR*              aDir     = ::opendir(aDirName.c_str());
-    if (aDir == nullptr)
-      continue;
-    while (const dirent* aSrc = ::readdir(aDir))
-    {
-      const std::string aName = aSrc->d_name;
-      if (aName.size() < 5 || (aName.substr(aName.size() - 4) != ".cxx" && aName.substr(aName.size() - 4) != ".hxx"))
-        continue;
-      std::ifstream     aFile(aDirName + "/" + aName);
-      std::stringstream aText;
-      aText << aFile.rdbuf();
+  forEachSource([](const std::string& thePkg) { return thePkg.find("IGES") != std::string::npos; },
+                [&](const std::string& theWhere, const std::string& theContent) {
       std::string aCode, aShape;
-      blank(aText.str(), aCode, aShape);
+      blank(theContent, aCode, aShape);
       for (std::sregex_iterator it(aCode.begin(), aCode.end(), aKeyForm), anEnd; it != anEnd; ++it)
       {
         const std::size_t aPos = static_cast<std::size_t>(it->position(0));
         Sending           aSend;
         aSend.myKey   = (*it)[1].str();
-        aSend.myWhere = aPkgName + "/" + aName + ":"
+        aSend.myWhere = theWhere + ":"
                       + std::to_string(1 + std::count(aCode.begin(), aCode.begin() + aPos, '\n'));
         // The innermost call around the literal; a key outside any call
         // (a value given to a variable) is sent where the variable is used.
@@ -351,10 +344,7 @@ std::vector<Sending> sendings(std::vector<std::string>& theUnknown)
         }
         aRes.push_back(aSend);
       }
-    }
-    ::closedir(aDir);
-  }
-  ::closedir(aRoot);
+    });
   return aRes;
 }
 } // namespace
