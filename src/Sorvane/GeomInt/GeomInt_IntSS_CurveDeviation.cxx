@@ -1,5 +1,7 @@
 #include <GeomInt_IntSS_CurveDeviation.hxx>
 
+#include <BSplCLib.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <gp_Pnt2d.hxx>
 
@@ -12,6 +14,72 @@ namespace
 // The widening of the largest sampled deviation that covers the stretches
 // between samples.
 constexpr Standard_Real THE_MARGIN = 1.25;
+
+// Samples per knot span of the curve and per unit of its order: the
+// deviation of a fitted span swings about as often as its order, and twice
+// that many samples see its largest swing to within a few percent.
+constexpr Standard_Integer THE_PER_ORDER = 2;
+
+// Points of a curve read, for a non-rational, non-periodic B-spline, from
+// the polynomial of the knot span that holds the parameter, built when the
+// parameter leaves the span last used (once per span for parameters that
+// go up); from the curve itself otherwise.
+template <class CurveT, class BSplineT, class PoleT>
+class SpanPoints
+{
+public:
+  explicit SpanPoints(const Standard_Handle<CurveT>& theC)
+      : myC(theC), myBS(cached(theC)), myCache(myPoles[0], 1, myBS != nullptr ? myBS->Degree() + 1 : 1)
+  {
+  }
+
+  SpanPoints(const SpanPoints&)            = delete;
+  SpanPoints& operator=(const SpanPoints&) = delete;
+
+  PoleT Value(const Standard_Real theT)
+  {
+    if (myBS == nullptr)
+      return myC->Value(theT);
+    if (!(theT >= myLo && theT <= myHi))
+      locate(theT);
+    PoleT aP;
+    BSplCLib::CacheD0(theT, myBS->Degree(), myMid, myLen, myCache, nullptr, aP);
+    return aP;
+  }
+
+private:
+  static constexpr Standard_Integer THE_MAX_ORDER = 26;
+
+  static const BSplineT* cached(const Standard_Handle<CurveT>& theC)
+  {
+    const BSplineT* aBS = dynamic_cast<const BSplineT*>(theC.get());
+    if (aBS == nullptr || aBS->IsRational() || aBS->IsPeriodic() || aBS->Degree() >= THE_MAX_ORDER)
+      return nullptr;
+    return aBS;
+  }
+
+  void locate(const Standard_Real theT)
+  {
+    const TColStd_Array1OfReal& aK = myBS->KnotSequence();
+    const Standard_Integer      p  = myBS->Degree();
+    // The span between the largest knot at most theT and the next one, the
+    // end spans answering beyond the curve's range.
+    const Standard_Real* aFirst = aK.begin() + p;
+    const Standard_Real* aLast  = aK.end() - p - 1;
+    const Standard_Real* anUp   = std::upper_bound(aFirst + 1, aLast, theT);
+    myHi                        = *anUp;
+    myLo                        = *(anUp - 1);
+    myLen                       = myHi - myLo;
+    myMid                       = 0.5 * (myLo + myHi);
+    BSplCLib::BuildCache(myMid, myLen, Standard_False, p, aK, myBS->Poles(), nullptr, myCache, nullptr);
+  }
+
+  const Standard_Handle<CurveT>& myC;
+  const BSplineT*                myBS;
+  PoleT                          myPoles[THE_MAX_ORDER];
+  TCollection_Array1<PoleT>      myCache; // the polynomial, held in myPoles
+  Standard_Real                  myLo = 1.0, myHi = 0.0, myMid = 0.0, myLen = 1.0;
+};
 
 // Foot of a point on one surface by Gauss-Newton steps on the squared
 // distance, the parameters kept inside the bounds of a non-periodic
@@ -31,39 +99,47 @@ public:
   {
     clamp(theU, theV);
     Standard_Real aBest = DBL_MAX, aBestU = theU, aBestV = theV;
-    gp_Pnt        aQ;
-    gp_Vec        aSu, aSv;
-    for (int anIter = 0; anIter < 16; ++anIter)
-    {
-      myS.D1(theU, theV, aQ, aSu, aSv);
-      const gp_Vec        aR(aQ, theP);
-      const Standard_Real aDist = aR.Magnitude();
-      if (aDist < aBest)
+    auto          aKeep = [&](const Standard_Real theD) {
+      if (theD < aBest)
       {
-        aBest  = aDist;
+        aBest  = theD;
         aBestU = theU;
         aBestV = theV;
       }
+    };
+    gp_Pnt aQ;
+    gp_Vec aSu, aSv;
+    for (int anIter = 0; anIter < 16; ++anIter)
+    {
+      myS.D1(theU, theV, aQ, aSu, aSv);
+      const gp_XYZ        aR    = theP.XYZ() - aQ.XYZ();
+      const Standard_Real aDist = std::sqrt(aR.SquareModulus());
+      aKeep(aDist);
       const Standard_Real a = aSu.SquareMagnitude(), b = aSu.Dot(aSv), c = aSv.SquareMagnitude();
       const Standard_Real aDet = a * c - b * b;
       if (!(aDet > 1e-24 * a * c) || aDist == 0.0)
         break;
-      const Standard_Real f = aSu.Dot(aR), g = aSv.Dot(aR);
-      const Standard_Real aU = theU, aV = theV;
-      theU += (c * f - b * g) / aDet;
-      theV += (a * g - b * f) / aDet;
-      clamp(theU, theV);
-      // The step along the surface; once it is small against the distance
-      // the distance is settled to far below its own size.
-      const Standard_Real aStep = (aSu * (theU - aU) + aSv * (theV - aV)).Magnitude();
+      const Standard_Real f = aSu.XYZ().Dot(aR), g = aSv.XYZ().Dot(aR);
+      Standard_Real       aU = theU + (c * f - b * g) / aDet, aV = theV + (a * g - b * f) / aDet;
+      clamp(aU, aV);
+      // The step along the surface: once it is small against the distance,
+      // the point reached is the foot to far below the distance's own size.
+      const gp_XYZ        aW    = aSu.XYZ() * (aU - theU) + aSv.XYZ() * (aV - theV);
+      const Standard_Real aStep = std::sqrt(aW.SquareModulus());
       if (aStep <= 1e-3 * aDist || aStep < 1e-15)
-      {
-        myS.D0(theU, theV, aQ);
-        const Standard_Real aLast = aQ.Distance(theP);
-        if (aLast < aBest)
-          return aLast;
         break;
-      }
+      theU = aU;
+      theV = aV;
+      // The point reached against its linear model: their gap, of second
+      // order in the step, bounds what the next step would move along the
+      // surface; small against the distance, it leaves the distance
+      // settled to a small fraction of a percent.
+      const gp_XYZ aModel = aQ.XYZ() + aW;
+      myS.D0(theU, theV, aQ);
+      const Standard_Real aNew = theP.Distance(aQ);
+      aKeep(aNew);
+      if (std::sqrt((aQ.XYZ() - aModel).SquareModulus()) <= 0.05 * aNew)
+        break;
     }
     theU = aBestU;
     theV = aBestV;
@@ -94,14 +170,8 @@ void GeomInt_IntSS_CurveDeviation::Perform(const Adaptor3d_Surface& theS1, const
   theDev3d = theDev2d = 0.0;
   if (theC3d.IsNull())
     return;
-  const Standard_Real aF = theC3d->FirstParameter(), aL = theC3d->LastParameter();
-  Standard_Integer    aNbSpans = 1;
-  if (const Geom_BSplineCurve* aBS = dynamic_cast<const Geom_BSplineCurve*>(theC3d.get()))
-    aNbSpans = std::max(1, aBS->NbKnots() - 1);
-  const Standard_Integer aNb = std::max(4 * std::max(1, theI2 - theI1), 8 * aNbSpans);
-
-  const LocalFoot           aFoot[2] = {LocalFoot(theS1), LocalFoot(theS2)};
-  const Handle(Geom2d_Curve) aC2d[2]  = {theC2d1, theC2d2};
+  const LocalFoot            aFoot[2]  = {LocalFoot(theS1), LocalFoot(theS2)};
+  const Handle(Geom2d_Curve) aC2d[2]   = {theC2d1, theC2d2};
   Standard_Real              aUV[2][2] = {{0.0, 0.0}, {0.0, 0.0}}, aPrev[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
   if (!theWL.IsNull() && theI1 >= 1 && theI1 <= theWL->PointCount())
   {
@@ -114,18 +184,20 @@ void GeomInt_IntSS_CurveDeviation::Perform(const Adaptor3d_Surface& theS1, const
     aPrev[s][1] = aUV[s][1];
   }
 
+  SpanPoints<Geom_Curve, Geom_BSplineCurve, gp_Pnt>         aOn3d(theC3d);
+  SpanPoints<Geom2d_Curve, Geom2d_BSplineCurve, gp_Pnt2d> aOn2d[2] = {
+      SpanPoints<Geom2d_Curve, Geom2d_BSplineCurve, gp_Pnt2d>(aC2d[0]),
+      SpanPoints<Geom2d_Curve, Geom2d_BSplineCurve, gp_Pnt2d>(aC2d[1])};
   Standard_Real aMax3d = 0.0, aMax2d = 0.0;
-  for (Standard_Integer k = 0; k <= aNb; ++k)
-  {
-    const Standard_Real t = k == aNb ? aL : aF + (aL - aF) * k / aNb;
-    const gp_Pnt        aP = theC3d->Value(t);
+  auto          aMeasure = [&](const Standard_Real theT) {
+    const gp_Pnt aP = aOn3d.Value(theT);
     for (int s = 0; s < 2; ++s)
     {
       Standard_Real aU = 0.0, aV = 0.0;
       gp_Pnt2d      aOnC2d;
       if (!aC2d[s].IsNull())
       {
-        aOnC2d = aC2d[s]->Value(t);
+        aOnC2d = aOn2d[s].Value(theT);
         aU     = aOnC2d.X();
         aV     = aOnC2d.Y();
       }
@@ -138,11 +210,29 @@ void GeomInt_IntSS_CurveDeviation::Perform(const Adaptor3d_Surface& theS1, const
       aMax3d = std::max(aMax3d, aFoot[s].Perform(aP, aU, aV));
       if (!aC2d[s].IsNull())
         aMax2d = std::max(aMax2d, aOnC2d.Distance(gp_Pnt2d(aU, aV)));
-      aPrev[s][0] = k == 0 ? aU : aUV[s][0];
-      aPrev[s][1] = k == 0 ? aV : aUV[s][1];
+      aPrev[s][0] = aUV[s][0];
+      aPrev[s][1] = aUV[s][1];
       aUV[s][0]   = aU;
       aUV[s][1]   = aV;
     }
+  };
+
+  // The spans of the curve, each sampled evenly.
+  const Standard_Real aF = theC3d->FirstParameter(), aL = theC3d->LastParameter();
+  const Geom_BSplineCurve* aBS = dynamic_cast<const Geom_BSplineCurve*>(theC3d.get());
+  const Standard_Integer   aNbSpans = aBS != nullptr ? std::max(1, aBS->NbKnots() - 1) : 1;
+  const Standard_Integer   aNbPerSpan =
+      aBS != nullptr ? THE_PER_ORDER * (aBS->Degree() + 1) : std::max(16, 4 * (theI2 - theI1));
+  Standard_Boolean isFirst = Standard_True;
+  for (Standard_Integer i = 1; i <= aNbSpans; ++i)
+  {
+    const Standard_Real aT1 = aBS != nullptr ? std::max(aF, aBS->Knot(i)) : aF;
+    const Standard_Real aT2 = aBS != nullptr ? std::min(aL, aBS->Knot(i + 1)) : aL;
+    if (!(aT2 > aT1))
+      continue;
+    for (Standard_Integer k = isFirst ? 0 : 1; k <= aNbPerSpan; ++k)
+      aMeasure(k == aNbPerSpan ? aT2 : aT1 + (aT2 - aT1) * k / aNbPerSpan);
+    isFirst = Standard_False;
   }
   theDev3d = THE_MARGIN * aMax3d;
   theDev2d = THE_MARGIN * aMax2d;

@@ -1,13 +1,13 @@
 // How far a fitted intersection curve strays from the two surfaces it was
-// fitted to.  The 3D curve is sampled evenly in its parameter, four samples
-// for each interval of the walking-line range it was fitted on and at
-// least eight per knot span, and every sample is projected on each surface
-// by Gauss-Newton steps: from the parameter curve's point at the same
-// parameter when there is one, else from the previous sample's projection
-// (the first from the walking line's first point).  Each distance is that
+// fitted to.  Each knot span of the 3D curve is sampled evenly, ends
+// included, with twice as many samples as the curve's order (a curve that
+// is not a B-spline: four per interval of the walking-line range it was
+// fitted on, at least 16), and every sample is projected on each surface by Gauss-Newton steps: from the parameter
+// curve's point at the same parameter when there is one, else from the
+// previous sample's projection moved on by the last step (the first from
+// the walking line's first point).  Each distance is that
 // of the sample to a point of the surface, so it never falls below the
-// true distance; the samples sit between the fitted points, where a fit
-// strays most, and the largest distance is widened by a quarter to cover
+// true distance.  The largest distance is widened by a quarter to cover
 // the stretches between samples.
 //
 // The 2D deviation is, over the samples and the parameter curves given,
