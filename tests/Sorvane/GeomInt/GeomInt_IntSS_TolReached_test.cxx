@@ -87,12 +87,19 @@ double parameterDistance(const Handle(Geom_Surface)& theS, const gp_Pnt2d& theUV
 // projection.
 Sampled sampled(const GeomInt_IntSS& theInt, const Handle(Geom_Surface)& theS1, const Handle(Geom_Surface)& theS2)
 {
-  Sampled aRes;
+  Sampled                    aRes;
+  GeomAPI_ProjectPointOnSurf aProjs[2];
+  const Handle(Geom_Surface)* aS[2] = {&theS1, &theS2};
+  for (int s = 0; s < 2; ++s)
+  {
+    double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    (*aS[s])->Bounds(aU1, aU2, aV1, aV2);
+    aProjs[s].Init(*aS[s], aU1, aU2, aV1, aV2);
+  }
   for (int i = 1; i <= theInt.NbLines(); ++i)
   {
     const Handle(Geom_Curve)&   aC = theInt.Line(i);
     const Handle(Geom2d_Curve)  aPC[2] = {theInt.LineOnS1(i), theInt.LineOnS2(i)};
-    const Handle(Geom_Surface)* aS[2]  = {&theS1, &theS2};
     const double                aF = aC->FirstParameter(), aL = aC->LastParameter();
     for (int k = 0; k < 1000; ++k)
     {
@@ -100,7 +107,8 @@ Sampled sampled(const GeomInt_IntSS& theInt, const Handle(Geom_Surface)& theS1, 
       const gp_Pnt aP = aC->Value(t);
       for (int s = 0; s < 2; ++s)
       {
-        GeomAPI_ProjectPointOnSurf aProj(aP, *aS[s]);
+        GeomAPI_ProjectPointOnSurf& aProj = aProjs[s];
+        aProj.Perform(aP);
         if (aProj.NbPoints() == 0)
         {
           aRes.dist3d = 1e100;
