@@ -1,9 +1,13 @@
 // Surface/surface intersections through the geometry-level front, with
 // the curves approximated and both parameter curves made (items:
 // intersections): two bicubic 20 x 20 B-spline patches crossing along one
-// curve, a cylinder and a B-spline patch, two cylinders crossing at right
-// angles.
+// curve, the same with 40 x 40 poles, a cylinder and a B-spline patch, two
+// cylinders crossing at right angles.  Apart, the measure of the reached
+// tolerances alone on the curves of the 20 x 20 and 40 x 40 pairs (items:
+// curves measured).
+#include <GeomAdaptor_Surface.hxx>
 #include <GeomInt_IntSS.hxx>
+#include <GeomInt_IntSS_CurveDeviation.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -19,11 +23,10 @@
 
 namespace
 {
-// Bicubic 20 x 20 patch with uniform knots over [0, 1]^2, its poles at
+// Bicubic n x n patch with uniform knots over [0, 1]^2, its poles at
 // thePole(s, t) for s, t in [0, 1].
-Handle(Geom_BSplineSurface) patch(const std::function<gp_Pnt(double, double)>& thePole)
+Handle(Geom_BSplineSurface) patch(const std::function<gp_Pnt(double, double)>& thePole, const int n = 20)
 {
-  const int          n = 20;
   TColgp_Array2OfPnt aPoles(1, n, 1, n);
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
@@ -40,21 +43,25 @@ Handle(Geom_BSplineSurface) patch(const std::function<gp_Pnt(double, double)>& t
 }
 
 // A gently waving sheet over [0, 4]^2 near z = 0.
-Handle(Geom_Surface) sheet()
+Handle(Geom_Surface) sheet(const int n = 20)
 {
-  return patch([](double s, double t) {
-    const double x = 4 * s, y = 4 * t;
-    return gp_Pnt(x, y, 0.2 * std::sin(2 * x) * std::cos(1.5 * y));
-  });
+  return patch(
+      [](double s, double t) {
+        const double x = 4 * s, y = 4 * t;
+        return gp_Pnt(x, y, 0.2 * std::sin(2 * x) * std::cos(1.5 * y));
+      },
+      n);
 }
 
 // A waving wall near x = 2 across the sheet, z in [-1, 1].
-Handle(Geom_Surface) wall()
+Handle(Geom_Surface) wall(const int n = 20)
 {
-  return patch([](double s, double t) {
-    const double y = 4 * s, z = -1 + 2 * t;
-    return gp_Pnt(2 + 0.3 * std::sin(1.3 * y) + 0.1 * z, y, z);
-  });
+  return patch(
+      [](double s, double t) {
+        const double y = 4 * s, z = -1 + 2 * t;
+        return gp_Pnt(2 + 0.3 * std::sin(1.3 * y) + 0.1 * z, y, z);
+      },
+      n);
 }
 
 Handle(Geom_Surface) cylinder(const gp_Ax3& theAx, const double theR)
@@ -76,6 +83,35 @@ void run(benchmark::State& theState, const Handle(Geom_Surface)& theS1, const Ha
 
 void BM_TwoBicubicPatches(benchmark::State& theState) { run(theState, sheet(), wall()); }
 
+void BM_TwoBicubicPatches40(benchmark::State& theState) { run(theState, sheet(40), wall(40)); }
+
+// The measure of the reached tolerances on the curves of one intersection
+// of the sheet and the wall with theState.range(0) poles a side.
+void BM_MeasureReachedTolerances(benchmark::State& theState)
+{
+  const int                  n   = int(theState.range(0));
+  const Handle(Geom_Surface) aS1 = sheet(n), aS2 = wall(n);
+  GeomInt_IntSS              anInter(aS1, aS2, 1e-7, Standard_True, Standard_True, Standard_True);
+  if (!anInter.IsDone() || anInter.NbLines() == 0)
+  {
+    theState.SkipWithError("no intersection curve");
+    return;
+  }
+  const GeomAdaptor_Surface anA1(aS1), anA2(aS2);
+  for (auto _ : theState)
+  {
+    for (int i = 1; i <= anInter.NbLines(); ++i)
+    {
+      Standard_Real aDev3d = 0.0, aDev2d = 0.0;
+      GeomInt_IntSS_CurveDeviation::Perform(anA1, anA2, anInter.Line(i), anInter.LineOnS1(i), anInter.LineOnS2(i),
+                                            Handle(IntPatch_WLine)(), 1, 1, aDev3d, aDev2d);
+      benchmark::DoNotOptimize(aDev3d);
+      benchmark::DoNotOptimize(aDev2d);
+    }
+  }
+  theState.SetItemsProcessed(theState.iterations() * anInter.NbLines());
+}
+
 void BM_CylinderAndPatch(benchmark::State& theState)
 {
   run(theState, cylinder(gp_Ax3(gp_Pnt(2, 2, 0), gp::DZ(), gp::DX()), 1.0), sheet());
@@ -89,5 +125,7 @@ void BM_TwoCylinders(benchmark::State& theState)
 } // namespace
 
 BENCHMARK(BM_TwoBicubicPatches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoBicubicPatches40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureReachedTolerances)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CylinderAndPatch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoCylinders)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAdaptor.hxx>
 #include <GeomInt.hxx>
+#include <GeomInt_IntSS_CurveDeviation.hxx>
 #include <GeomInt_IntSS_Curves.hxx>
 #include <GeomInt_IntSS_ProjectPointOnSurf.hxx>
 #include <GeomInt_IntSS_RLineArcs.hxx>
@@ -481,9 +482,6 @@ void GeomInt_IntSS::makeAnalytic(const Handle(IntPatch_Line)& theL, const Standa
       anApprox.Perform(myHS1, myHS2, aWL, Standard_True, theS1, theS2, 1, aNb);
       if (anApprox.IsDone())
       {
-        if (theS1 || theS2)
-          updateTol2d(anApprox.TolReached2d());
-        updateTol3d(anApprox.TolReached3d());
         for (Standard_Integer k = 1; k <= anApprox.NbMultiCurves(); ++k)
         {
           const AppParCurves_MultiBSpCurve& aMC = anApprox.Value(k);
@@ -492,7 +490,9 @@ void GeomInt_IntSS::makeAnalytic(const Handle(IntPatch_Line)& theL, const Standa
             aC2d1 = GeomInt_IntSS_Curves::Curve2d(aMC, 2, myTolCheck, myTolAngCheck);
           if (theS2)
             aC2d2 = GeomInt_IntSS_Curves::Curve2d(aMC, theS1 ? 3 : 2, myTolCheck, myTolAngCheck);
-          append(GeomInt_IntSS_Curves::Curve3d(aMC, 1, myTolCheck, myTolAngCheck), aC2d1, aC2d2);
+          const Handle(Geom_Curve) aC3d = GeomInt_IntSS_Curves::Curve3d(aMC, 1, myTolCheck, myTolAngCheck);
+          updateTols(aC3d, aC2d1, aC2d2, aWL, 1, aNb);
+          append(aC3d, aC2d1, aC2d2);
         }
         continue;
       }
@@ -575,13 +575,6 @@ void GeomInt_IntSS::makeWalking(const Handle(IntPatch_Line)& theL, const Standar
       appendPolygons(aSegment, aI1, aI2);
       continue;
     }
-    if (theS1 || theS2 || isPlane1 || isPlane2)
-      updateTol2d(anApprox.TolReached2d());
-    if (!isPlane1 && !isPlane2)
-      updateTol3d(anApprox.TolReached3d());
-    else
-      myTolReached3d = myTolReached2d;
-
     for (Standard_Integer k = 1; k <= anApprox.NbMultiCurves(); ++k)
     {
       const AppParCurves_MultiBSpCurve& aMC = anApprox.Value(k);
@@ -630,9 +623,22 @@ void GeomInt_IntSS::makeWalking(const Handle(IntPatch_Line)& theL, const Standar
       }
       GeomInt_IntSS_Curves::ShiftPCurveIntoUPeriod(aS1, aC2d1);
       GeomInt_IntSS_Curves::ShiftPCurveIntoUPeriod(aS2, aC2d2);
+      updateTols(aC3d, aC2d1, aC2d2, aSegment, aI1, aI2);
       append(aC3d, aC2d1, aC2d2);
     }
   }
+}
+
+void GeomInt_IntSS::updateTols(const Handle(Geom_Curve)& theC3d, const Handle(Geom2d_Curve)& theC2d1,
+                               const Handle(Geom2d_Curve)& theC2d2, const Handle(IntPatch_WLine)& theWL,
+                               const Standard_Integer theI1, const Standard_Integer theI2)
+{
+  Standard_Real aDev3d = 0.0, aDev2d = 0.0;
+  GeomInt_IntSS_CurveDeviation::Perform(myHS1->Surface(), myHS2->Surface(), theC3d, theC2d1, theC2d2, theWL, theI1,
+                                        theI2, aDev3d, aDev2d);
+  updateTol3d(aDev3d);
+  if (!theC2d1.IsNull() || !theC2d2.IsNull())
+    updateTol2d(aDev2d);
 }
 
 void GeomInt_IntSS::makeRestriction(const Handle(IntPatch_Line)& theL, const Standard_Boolean theS1,

@@ -12,8 +12,13 @@
 // parameter curve not asked for, or that could not be made, is null.
 //
 // Tol is brought into the driver's range [1e-8, 0.5] before the driver
-// runs.  The reached tolerances are the largest errors the conversion
-// reported (0 when nothing was approximated or projected).
+// runs.  For fitted curves the reached 3D tolerance is the largest
+// distance of a curve to either surface, measured on the fitted curves
+// themselves (GeomInt_IntSS_CurveDeviation), and the reached 2D tolerance
+// the largest distance, in the surface's parameters, between a parameter
+// curve and the foot of its 3D curve at the same parameter.  Exact conics
+// add to the 2D tolerance the projection tolerance of their parameter
+// curves.  Both are 0 when nothing was fitted or projected.
 //
 // The accessors raise StdFail_NotDone with their qualified name when the
 // driver is not done; Boundary raises Standard_OutOfRange
@@ -30,6 +35,7 @@
 #include <Geom_Surface.hxx>
 #include <IntPatch_Intersection.hxx>
 #include <IntPatch_RLine.hxx>
+#include <IntPatch_WLine.hxx>
 #include <NCollection_Vector.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <StdFail_NotDone.hxx>
@@ -178,6 +184,12 @@ private:
     if (theTol > myTolReached3d || myTolReached3d == 0.0)
       myTolReached3d = theTol;
   }
+
+  // Raises the reached tolerances to the deviations of a fitted curve from
+  // both surfaces, measured on the curve and its parameter curves.
+  void updateTols(const Handle(Geom_Curve)& theC3d, const Handle(Geom2d_Curve)& theC2d1,
+                  const Handle(Geom2d_Curve)& theC2d2, const Handle(IntPatch_WLine)& theWL,
+                  const Standard_Integer theI1, const Standard_Integer theI2);
 
   // The treatments of MakeCurve by kind of line.
   void makeConicOpen(const Handle(IntPatch_Line)& theL, const Handle(Adaptor3d_TopolTool)& theD1,

@@ -237,10 +237,11 @@ TEST(GeomInt_IntSS, PlaneAndBSplinePatch)
     const GeomInt_IntSSCheck aCheck(anInt, aPln, aPatch);
     EXPECT_LT(aCheck.onSurfaces, 1e-6);
     EXPECT_LT(aCheck.pcurves, 1e-6);
-    // With a plane the reached 3D tolerance is the 2D one.
+    // The straight segment is fitted exactly, and the reached 3D tolerance
+    // is the distance measured on the fitted curve.
     if (isApprox)
     {
-      EXPECT_EQ(anInt.TolReached3d(), anInt.TolReached2d());
+      EXPECT_LT(anInt.TolReached3d(), 1e-12);
     }
   }
 }
