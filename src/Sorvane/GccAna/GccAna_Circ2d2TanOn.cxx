@@ -526,6 +526,8 @@ GccAna_Circ2d2TanOn::GccAna_Circ2d2TanOn(const GccEnt_QualifiedCirc& Qualified1,
     : GccAna_Circ2d2TanOn(4, Tolerance)
 {
   const Arg A1 = circleArg(Qualified1), A2 = circleArg(Qualified2);
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, OnLine, Tolerance))
+    return;
   twoCircles(A1, A2, OnLine);
 }
 
@@ -535,6 +537,8 @@ GccAna_Circ2d2TanOn::GccAna_Circ2d2TanOn(const GccEnt_QualifiedCirc& Qualified1,
     : GccAna_Circ2d2TanOn(4, Tolerance)
 {
   const Arg A1 = circleArg(Qualified1), A2 = lineArg(Qualified2);
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, OnLine, Tolerance))
+    return;
   circleLine(A1, A2, OnLine);
 }
 
@@ -544,6 +548,8 @@ GccAna_Circ2d2TanOn::GccAna_Circ2d2TanOn(const GccEnt_QualifiedLin& Qualified1,
     : GccAna_Circ2d2TanOn(2, Tolerance)
 {
   const Arg A1 = lineArg(Qualified1), A2 = lineArg(Qualified2);
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, OnLine, Tolerance))
+    return;
   twoLines(A1, A2, OnLine);
 }
 
@@ -552,6 +558,8 @@ GccAna_Circ2d2TanOn::GccAna_Circ2d2TanOn(const GccEnt_QualifiedCirc& Qualified1,
     : GccAna_Circ2d2TanOn(4, Tolerance)
 {
   const Arg A1 = circleArg(Qualified1), A2 = pointArg(Point2);
+  if (!GccAna_Guard::Finite(Qualified1, Point2, OnLine, Tolerance))
+    return;
   circlePoint(A1, A2, OnLine);
 }
 
@@ -560,6 +568,8 @@ GccAna_Circ2d2TanOn::GccAna_Circ2d2TanOn(const GccEnt_QualifiedLin& Qualified1, 
     : GccAna_Circ2d2TanOn(4, Tolerance)
 {
   const Arg A1 = lineArg(Qualified1), A2 = pointArg(Point2);
+  if (!GccAna_Guard::Finite(Qualified1, Point2, OnLine, Tolerance))
+    return;
   // A line lying along the centre line, in its sense: no circle is found.
   const gp_Lin2d& L1 = A1.lin;
   if (L1.Direction().IsEqual(OnLine.Direction(), Precision::Confusion())
@@ -572,6 +582,8 @@ GccAna_Circ2d2TanOn::GccAna_Circ2d2TanOn(const gp_Pnt2d& Point1, const gp_Pnt2d&
                                          const Standard_Real Tolerance)
     : GccAna_Circ2d2TanOn(2, Tolerance)
 {
+  if (!GccAna_Guard::Finite(Point1, Point2, OnLine, Tolerance))
+    return;
   twoPoints(pointArg(Point1), pointArg(Point2), OnLine);
 }
 
@@ -581,6 +593,8 @@ GccAna_Circ2d2TanOn::GccAna_Circ2d2TanOn(const GccEnt_QualifiedCirc& Qualified1,
     : GccAna_Circ2d2TanOn(8, Tolerance)
 {
   const Arg A1 = circleArg(Qualified1), A2 = circleArg(Qualified2);
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, OnCirc, Tolerance))
+    return;
   twoCircles(A1, A2, OnCirc);
 }
 
@@ -590,6 +604,8 @@ GccAna_Circ2d2TanOn::GccAna_Circ2d2TanOn(const GccEnt_QualifiedCirc& Qualified1,
     : GccAna_Circ2d2TanOn(4, Tolerance)
 {
   const Arg A1 = circleArg(Qualified1), A2 = lineArg(Qualified2);
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, OnCirc, Tolerance))
+    return;
   circleLine(A1, A2, OnCirc);
 }
 
@@ -599,6 +615,8 @@ GccAna_Circ2d2TanOn::GccAna_Circ2d2TanOn(const GccEnt_QualifiedLin& Qualified1,
     : GccAna_Circ2d2TanOn(4, Tolerance)
 {
   const Arg A1 = lineArg(Qualified1), A2 = lineArg(Qualified2);
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, OnCirc, Tolerance))
+    return;
   twoLines(A1, A2, OnCirc);
 }
 
@@ -607,6 +625,8 @@ GccAna_Circ2d2TanOn::GccAna_Circ2d2TanOn(const GccEnt_QualifiedCirc& Qualified1,
     : GccAna_Circ2d2TanOn(4, Tolerance)
 {
   const Arg A1 = circleArg(Qualified1), A2 = pointArg(Point2);
+  if (!GccAna_Guard::Finite(Qualified1, Point2, OnCirc, Tolerance))
+    return;
   circlePoint(A1, A2, OnCirc);
 }
 
@@ -615,6 +635,8 @@ GccAna_Circ2d2TanOn::GccAna_Circ2d2TanOn(const GccEnt_QualifiedLin& Qualified1, 
     : GccAna_Circ2d2TanOn(4, Tolerance)
 {
   const Arg A1 = lineArg(Qualified1), A2 = pointArg(Point2);
+  if (!GccAna_Guard::Finite(Qualified1, Point2, OnCirc, Tolerance))
+    return;
   linePoint(A1, A2, OnCirc);
 }
 
@@ -622,6 +644,8 @@ GccAna_Circ2d2TanOn::GccAna_Circ2d2TanOn(const gp_Pnt2d& Point1, const gp_Pnt2d&
                                          const Standard_Real Tolerance)
     : GccAna_Circ2d2TanOn(2, Tolerance)
 {
+  if (!GccAna_Guard::Finite(Point1, Point2, OnCirc, Tolerance))
+    return;
   twoPoints(pointArg(Point1), pointArg(Point2), OnCirc);
 }
 

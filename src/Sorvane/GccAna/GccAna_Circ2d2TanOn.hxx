@@ -3,7 +3,9 @@
 // centres are cut from the bisecting loci of the two arguments by the centre
 // locus; a special candidate centre (the foot of an argument on the locus)
 // catches configurations the cut finds only to rounding.  Every candidate is
-// kept only when it stands to each argument as its qualifier asks.
+// kept only when it stands to each argument as its qualifier asks.  A NaN
+// or an infinity in a coordinate, a radius or the tolerance leaves the
+// object not done.
 //
 // ThisSolution checks the index against the capacity only: an index above
 // the count returns the default circle held in that slot.

@@ -122,6 +122,8 @@ GccAna_Circ2d2TanRad::GccAna_Circ2d2TanRad(const GccEnt_QualifiedCirc& Qualified
   GccAna_Guard::CircleOfCircle(Qualified1.Qualifier());
   GccAna_Guard::CircleOfCircle(Qualified2.Qualifier());
   GccAna_Guard::Radius(Radius);
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, Radius, Tolerance))
+    return;
   const Standard_Real R  = Radius;
   const gp_Circ2d     C1 = Qualified1.Qualified(), C2 = Qualified2.Qualified();
   if (C1.Location().Distance(C2.Location()) <= Precision::Confusion())
@@ -338,6 +340,8 @@ GccAna_Circ2d2TanRad::GccAna_Circ2d2TanRad(const GccEnt_QualifiedCirc& Qualified
   GccAna_Guard::CircleOfCircle(Qualified1.Qualifier());
   GccAna_Guard::Line(Qualified2.Qualifier());
   GccAna_Guard::Radius(Radius);
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, Radius, Tolerance))
+    return;
   const Standard_Real   R  = Radius;
   const gp_Circ2d       C1 = Qualified1.Qualified();
   const gp_Lin2d        L2 = Qualified2.Qualified();
@@ -487,13 +491,15 @@ GccAna_Circ2d2TanRad::GccAna_Circ2d2TanRad(const GccEnt_QualifiedCirc& Qualified
 {
   const Standard_Real T = std::fabs(Tolerance);
   GccAna_Guard::CircleOfCircle(Qualified1.Qualifier());
+  GccAna_Guard::Radius(Radius);
+  if (!GccAna_Guard::Finite(Qualified1, Point2, Radius, Tolerance))
+    return;
   const gp_Circ2d       C1 = Qualified1.Qualified();
   const GccEnt_Position Q1 = Qualified1.Qualifier();
   const gp_Pnt2d&       c1 = C1.Location();
   const Standard_Real   R1 = C1.Radius();
   const Standard_Real   e1 = Point2.Distance(c1), e2 = std::fabs(e1 - R1);
   const gp_XY           u  = gp_Dir2d(Point2.XY() - c1.XY()).XY();
-  GccAna_Guard::Radius(Radius);
   const Standard_Real R = Radius;
   const Arg           a1{&C1, nullptr}, a2{nullptr, nullptr};
   WellDone              = Standard_True;
@@ -601,12 +607,14 @@ GccAna_Circ2d2TanRad::GccAna_Circ2d2TanRad(const GccEnt_QualifiedCirc& Qualified
 
 GccAna_Circ2d2TanRad::GccAna_Circ2d2TanRad(const GccEnt_QualifiedLin& Qualified1,
                                            const GccEnt_QualifiedLin& Qualified2, const Standard_Real Radius,
-                                           const Standard_Real)
+                                           const Standard_Real Tolerance)
     : GccAna_Circ2d2TanRad(4, Radius)
 {
   GccAna_Guard::Line(Qualified1.Qualifier());
   GccAna_Guard::Line(Qualified2.Qualifier());
   GccAna_Guard::Radius(Radius);
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, Radius, Tolerance))
+    return;
   const Standard_Real R  = Radius;
   const gp_Lin2d      L1 = Qualified1.Qualified(), L2 = Qualified2.Qualified();
   const Arg           a1{nullptr, &L1}, a2{nullptr, &L2};
@@ -643,6 +651,8 @@ GccAna_Circ2d2TanRad::GccAna_Circ2d2TanRad(const GccEnt_QualifiedLin& Qualified1
   const Standard_Real T = std::fabs(Tolerance);
   GccAna_Guard::Line(Qualified1.Qualifier());
   GccAna_Guard::Radius(Radius);
+  if (!GccAna_Guard::Finite(Qualified1, Point2, Radius, Tolerance))
+    return;
   const Standard_Real   R  = Radius;
   const gp_Lin2d        L1 = Qualified1.Qualified();
   const GccEnt_Position Q1 = Qualified1.Qualifier();
@@ -708,6 +718,8 @@ GccAna_Circ2d2TanRad::GccAna_Circ2d2TanRad(const gp_Pnt2d& Point1, const gp_Pnt2
 {
   const Standard_Real T = std::fabs(Tolerance);
   GccAna_Guard::Radius(Radius);
+  if (!GccAna_Guard::Finite(Point1, Point2, Radius, Tolerance))
+    return;
   const Standard_Real R = Radius;
   const Standard_Real e = Point1.Distance(Point2);
   const Arg           a{nullptr, nullptr};

@@ -4,6 +4,8 @@
 // loci only touch are recognised within the tolerance and give one solution
 // directly.  A solution that is a circle argument itself is flagged and has
 // no tangency point for that argument.
+// A NaN or an infinity in a coordinate, the radius or the tolerance leaves
+// the object not done (a negative radius raises Standard_NegativeValue).
 #ifndef GccAna_Circ2d2TanRad_HeaderFile
 #define GccAna_Circ2d2TanRad_HeaderFile
 
@@ -26,7 +28,7 @@ public:
                                        const Standard_Real Radius, const Standard_Real Tolerance);
   Standard_EXPORT GccAna_Circ2d2TanRad(const GccEnt_QualifiedCirc& Qualified1, const gp_Pnt2d& Point2,
                                        const Standard_Real Radius, const Standard_Real Tolerance);
-  // The tolerance is not used.
+  // The tolerance is not used, beyond the test that it is finite.
   Standard_EXPORT GccAna_Circ2d2TanRad(const GccEnt_QualifiedLin& Qualified1, const GccEnt_QualifiedLin& Qualified2,
                                        const Standard_Real Radius, const Standard_Real Tolerance);
   Standard_EXPORT GccAna_Circ2d2TanRad(const GccEnt_QualifiedLin& Qualified1, const gp_Pnt2d& Point2,

@@ -99,6 +99,8 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, con
   const GccEnt_QualifiedCirc* Q[3] = {&Qualified1, &Qualified2, &Qualified3};
   for (const GccEnt_QualifiedCirc* q : Q)
     GccAna_Guard::CircleOfCircle(q->Qualifier());
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, Qualified3, Tolerance))
+    return;
   // A negative tolerance counts by its size.
   const Standard_Real Tol = std::fabs(Tolerance);
   gp_Circ2d           Circ[3];
@@ -399,6 +401,8 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, con
     : GccAna_Circ2d3Tan(16)
 {
   const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Qualified2), GccAna_Report::Of(Qualified3)};
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, Qualified3, Tolerance))
+    return;
   solveLoci(A, Loci::of(GccAna_CircLin2dBisec(A[0].circ, A[2].lin)),
             Loci::of(GccAna_CircLin2dBisec(A[1].circ, A[2].lin)), std::fabs(Tolerance), Standard_False);
 }
@@ -408,6 +412,8 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, con
     : GccAna_Circ2d3Tan(8)
 {
   const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Qualified2), GccAna_Report::Of(Qualified3)};
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, Qualified3, Tolerance))
+    return;
   solveLoci(A, Loci::of(GccAna_CircLin2dBisec(A[0].circ, A[1].lin)), Loci::of(GccAna_Lin2dBisec(A[1].lin, A[2].lin)),
             std::fabs(Tolerance), Standard_False);
 }
@@ -417,6 +423,8 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedLin& Qualified1, cons
     : GccAna_Circ2d3Tan(4)
 {
   const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Qualified2), GccAna_Report::Of(Qualified3)};
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, Qualified3, Tolerance))
+    return;
   solveLoci(A, Loci::of(GccAna_Lin2dBisec(A[0].lin, A[1].lin)), Loci::of(GccAna_Lin2dBisec(A[0].lin, A[2].lin)),
             std::fabs(Tolerance), Standard_True);
 }
@@ -426,6 +434,8 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, con
     : GccAna_Circ2d3Tan(20)
 {
   const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Qualified2), GccAna_Report::Of(Point3)};
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, Point3, Tolerance))
+    return;
   solveLoci(A, Loci::of(GccAna_Circ2dBisec(A[0].circ, A[1].circ)), Loci::of(GccAna_CircPnt2dBisec(A[0].circ, Point3)),
             std::fabs(Tolerance), Standard_False);
 }
@@ -435,6 +445,8 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, con
     : GccAna_Circ2d3Tan(4)
 {
   const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Qualified2), GccAna_Report::Of(Point3)};
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, Point3, Tolerance))
+    return;
   solveLoci(A, Loci::of(GccAna_CircLin2dBisec(A[0].circ, A[1].lin)), Loci::of(GccAna_LinPnt2dBisec(A[1].lin, Point3)),
             std::fabs(Tolerance), Standard_False);
 }
@@ -444,6 +456,8 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedLin& Qualified1, cons
     : GccAna_Circ2d3Tan(2)
 {
   const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Qualified2), GccAna_Report::Of(Point3)};
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, Point3, Tolerance))
+    return;
   solveLoci(A, Loci::of(GccAna_Lin2dBisec(A[0].lin, A[1].lin)), Loci::of(GccAna_LinPnt2dBisec(A[0].lin, Point3)),
             std::fabs(Tolerance), Standard_False);
 }
@@ -453,6 +467,8 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedCirc& Qualified1, con
     : GccAna_Circ2d3Tan(2)
 {
   const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Point2), GccAna_Report::Of(Point3)};
+  if (!GccAna_Guard::Finite(Qualified1, Point2, Point3, Tolerance))
+    return;
   if (Point2.IsEqual(Point3, Precision::Confusion()))
     return;
   solveLoci(A, Loci::of(GccAna_Pnt2dBisec(Point2, Point3)), Loci::of(GccAna_CircPnt2dBisec(A[0].circ, Point2)),
@@ -464,6 +480,8 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const GccEnt_QualifiedLin& Qualified1, cons
     : GccAna_Circ2d3Tan(2)
 {
   const Arg A[3] = {GccAna_Report::Of(Qualified1), GccAna_Report::Of(Point2), GccAna_Report::Of(Point3)};
+  if (!GccAna_Guard::Finite(Qualified1, Point2, Point3, Tolerance))
+    return;
   if (Point2.IsEqual(Point3, Precision::Confusion()))
     return;
   solveLoci(A, Loci::of(GccAna_Pnt2dBisec(Point2, Point3)), Loci::of(GccAna_LinPnt2dBisec(A[0].lin, Point2)),
@@ -475,16 +493,17 @@ GccAna_Circ2d3Tan::GccAna_Circ2d3Tan(const gp_Pnt2d& Point1, const gp_Pnt2d& Poi
     : GccAna_Circ2d3Tan(1)
 {
   const Arg           A[3] = {GccAna_Report::Of(Point1), GccAna_Report::Of(Point2), GccAna_Report::Of(Point3)};
+  if (!GccAna_Guard::Finite(Point1, Point2, Point3, Tolerance))
+    return;
   const Standard_Real Tol  = std::fabs(Tolerance);
   const Standard_Real d12 = Point1.Distance(Point2), d13 = Point1.Distance(Point3), d23 = Point2.Distance(Point3);
   for (NCollection_Array1<GccEnt_Position>& q : qualifier)
     q(1) = GccEnt_noqualifier;
   // Two equal points (within the tolerance, and at least within
   // Precision::Confusion()) leave a whole family of circles through the
-  // third, or through all three: no locus, not done.  So do non-finite
-  // coordinates or tolerance.
+  // third, or through all three: no locus, not done.
   const Standard_Real aSame = std::max(Tol, Precision::Confusion());
-  if (!(d12 >= aSame && d13 >= aSame && d23 >= aSame) || !std::isfinite(Tol))
+  if (!(d12 >= aSame && d13 >= aSame && d23 >= aSame))
     return;
   // The perpendicular bisectors of (1, 2) and (1, 3).
   const auto     normalTo = [](const gp_Pnt2d& P, const gp_Pnt2d& Q) { return gp_Dir2d(P.Y() - Q.Y(), Q.X() - P.X()); };

@@ -14,8 +14,9 @@
 // Precision::Confusion() for the constructors with a circle or a line and
 // two points, within the larger of Tolerance and Precision::Confusion() for
 // three points, where two equal points (or three) leave a whole family of
-// circles, and non-finite coordinates or tolerance too.  Three distinct
-// aligned points are done with no solution.
+// circles.  Three distinct aligned points are done with no solution.
+// A NaN or an infinity in a coordinate, a radius or the tolerance leaves
+// the object not done, whatever the arguments.
 #ifndef GccAna_Circ2d3Tan_HeaderFile
 #define GccAna_Circ2d3Tan_HeaderFile
 

@@ -1,5 +1,6 @@
 #include <GccAna_Circ2dBisec.hxx>
 
+#include <GccAna_Guard.hxx>
 #include <GccInt_BCirc.hxx>
 #include <GccInt_BElips.hxx>
 #include <GccInt_BHyper.hxx>
@@ -14,6 +15,8 @@ GccAna_Circ2dBisec::GccAna_Circ2dBisec(const gp_Circ2d& Circ1, const gp_Circ2d& 
     : WellDone(Standard_False), NbrSol(0), intersection(0), sameradius(Standard_False), circle1(Circ1),
       circle2(Circ2)
 {
+  if (!GccAna_Guard::Finite(Circ1, Circ2))
+    return;
   const Standard_Real Tol = Precision::Confusion();
   sameradius              = std::fabs(Circ1.Radius() - Circ2.Radius()) <= Tol;
   if (Circ2.Radius() > Circ1.Radius())

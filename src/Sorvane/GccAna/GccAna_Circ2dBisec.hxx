@@ -2,6 +2,8 @@
 // circles tangent to both.  The constructor classifies the relative position
 // of the circles; each locus (ellipse, hyperbola branch, circle or line) is
 // built on request.
+// A NaN or an infinity in a coordinate or a radius leaves the object not
+// done.
 #ifndef GccAna_Circ2dBisec_HeaderFile
 #define GccAna_Circ2dBisec_HeaderFile
 

@@ -18,6 +18,8 @@ GccAna_Circ2dTanCen::GccAna_Circ2dTanCen(const GccEnt_QualifiedCirc& Qualified1,
       par1sol(1, 2), pararg1(1, 2)
 {
   GccAna_Guard::CircleOfCircle(Qualified1.Qualifier());
+  if (!GccAna_Guard::Finite(Qualified1, Pcenter, Tolerance))
+    return;
   const Standard_Real   t  = std::fabs(Tolerance);
   const gp_Circ2d       C1 = Qualified1.Qualified();
   const GccEnt_Position Q  = Qualified1.Qualifier();
@@ -82,6 +84,8 @@ GccAna_Circ2dTanCen::GccAna_Circ2dTanCen(const gp_Lin2d& Linetan, const gp_Pnt2d
     : WellDone(Standard_False), NbrSol(0), cirsol(1, 1), qualifier1(1, 1), TheSame1(1, 1), pnttg1sol(1, 1),
       par1sol(1, 1), pararg1(1, 1)
 {
+  if (!GccAna_Guard::Finite(Linetan, Pcenter))
+    return;
   // The tangency point is the foot of the perpendicular from the centre (on
   // the line itself, the centre).
   const gp_XY&        D = Linetan.Direction().XY();
@@ -96,6 +100,8 @@ GccAna_Circ2dTanCen::GccAna_Circ2dTanCen(const gp_Pnt2d& Point1, const gp_Pnt2d&
     : WellDone(Standard_False), NbrSol(0), cirsol(1, 1), qualifier1(1, 1), TheSame1(1, 1), pnttg1sol(1, 1),
       par1sol(1, 1), pararg1(1, 1)
 {
+  if (!GccAna_Guard::Finite(Point1, Pcenter))
+    return;
   add(circleAt(Pcenter, Point1.Distance(Pcenter)), GccEnt_noqualifier, Standard_False, Point1, 0.0);
   WellDone = Standard_True;
 }

@@ -1,6 +1,8 @@
 // Circles with a given centre tangent to a qualified circle or to a line, or
 // passing through a point.  A solution that is the argument circle itself
 // (the centre at the argument's centre) is flagged and has no tangency data.
+// A NaN or an infinity in a coordinate or the tolerance leaves the object
+// not done.
 #ifndef GccAna_Circ2dTanCen_HeaderFile
 #define GccAna_Circ2dTanCen_HeaderFile
 

@@ -68,6 +68,8 @@ GccAna_Circ2dTanOnRad::GccAna_Circ2dTanOnRad(const GccEnt_QualifiedCirc& Qualifi
 {
   GccAna_Guard::CircleOfCircle(Qualified1.Qualifier());
   GccAna_Guard::Radius(Radius);
+  if (!GccAna_Guard::Finite(Qualified1, OnLine, Radius, Tolerance))
+    return;
   const Standard_Real   Tol = std::fabs(Tolerance), R = Radius;
   const gp_Circ2d       C1  = Qualified1.Qualified();
   const GccEnt_Position Q   = Qualified1.Qualifier();
@@ -229,6 +231,8 @@ GccAna_Circ2dTanOnRad::GccAna_Circ2dTanOnRad(const GccEnt_QualifiedLin& Qualifie
 {
   GccAna_Guard::Line(Qualified1.Qualifier());
   GccAna_Guard::Radius(Radius);
+  if (!GccAna_Guard::Finite(Qualified1, OnLine, Radius, Tolerance))
+    return;
   const Standard_Real Tol = std::fabs(Tolerance), R = Radius;
   const gp_Lin2d      L1  = Qualified1.Qualified();
   const Standard_Real a   = std::fabs(OnLine.Direction().Angle(L1.Direction()));
@@ -245,6 +249,8 @@ GccAna_Circ2dTanOnRad::GccAna_Circ2dTanOnRad(const gp_Pnt2d& Point1, const gp_Li
     : GccAna_Circ2dTanOnRad(2)
 {
   GccAna_Guard::Radius(Radius);
+  if (!GccAna_Guard::Finite(Point1, OnLine, Radius, Tolerance))
+    return;
   const Standard_Real Tol = std::fabs(Tolerance), R = Radius;
   const Standard_Real dp  = OnLine.Distance(Point1);
   if (dp > R + Tol)
@@ -286,6 +292,8 @@ GccAna_Circ2dTanOnRad::GccAna_Circ2dTanOnRad(const GccEnt_QualifiedCirc& Qualifi
 {
   GccAna_Guard::CircleOfCircle(Qualified1.Qualifier());
   GccAna_Guard::Radius(Radius);
+  if (!GccAna_Guard::Finite(Qualified1, OnCirc, Radius, Tolerance))
+    return;
   const Standard_Real   Tol = std::fabs(Tolerance), R = Radius;
   const gp_Circ2d       C1  = Qualified1.Qualified();
   const GccEnt_Position Q   = Qualified1.Qualifier();
@@ -428,6 +436,8 @@ GccAna_Circ2dTanOnRad::GccAna_Circ2dTanOnRad(const GccEnt_QualifiedLin& Qualifie
 {
   GccAna_Guard::Line(Qualified1.Qualifier());
   GccAna_Guard::Radius(Radius);
+  if (!GccAna_Guard::Finite(Qualified1, OnCirc, Radius, Tolerance))
+    return;
   const Standard_Real Tol = std::fabs(Tolerance), R = Radius;
   const gp_Lin2d      L1  = Qualified1.Qualified();
   const Standard_Real d2  = L1.Distance(OnCirc.Location());
@@ -444,6 +454,8 @@ GccAna_Circ2dTanOnRad::GccAna_Circ2dTanOnRad(const gp_Pnt2d& Point1, const gp_Ci
     : GccAna_Circ2dTanOnRad(2)
 {
   GccAna_Guard::Radius(Radius);
+  if (!GccAna_Guard::Finite(Point1, OnCirc, Radius, Tolerance))
+    return;
   const Standard_Real Tol = std::fabs(Tolerance), R = Radius;
   const gp_Pnt2d&     O2  = OnCirc.Location();
   const Standard_Real R2  = OnCirc.Radius();

@@ -8,6 +8,8 @@
 // apart from "done, no solution": an outside or unqualified circle too far
 // from a line locus; an enclosed circle of the solution's radius whose
 // centre is off a circle locus.
+// A NaN or an infinity in a coordinate, the radius or the tolerance leaves
+// the object not done (a negative radius raises Standard_NegativeValue).
 #ifndef GccAna_Circ2dTanOnRad_HeaderFile
 #define GccAna_Circ2dTanOnRad_HeaderFile
 

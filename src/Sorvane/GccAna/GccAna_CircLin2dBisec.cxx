@@ -1,5 +1,6 @@
 #include <GccAna_CircLin2dBisec.hxx>
 
+#include <GccAna_Guard.hxx>
 #include <GccInt_BLine.hxx>
 #include <GccInt_BParab.hxx>
 #include <StdFail_NotDone.hxx>
@@ -9,7 +10,7 @@
 #include <cmath>
 
 GccAna_CircLin2dBisec::GccAna_CircLin2dBisec(const gp_Circ2d& Circle, const gp_Lin2d& Line)
-    : WellDone(Standard_True), NbrSol(2), circle(Circle), line(Line)
+    : WellDone(GccAna_Guard::Finite(Circle, Line)), NbrSol(WellDone ? 2 : 0), circle(Circle), line(Line)
 {
 }
 

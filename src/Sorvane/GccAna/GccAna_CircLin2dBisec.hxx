@@ -1,6 +1,8 @@
 // Bisecting loci of a circle and a line: two parabolas with the circle's
 // centre as focus, or the normal through the centre when the circle touches
 // the line.  Each locus is built on request.
+// A NaN or an infinity in a coordinate or the radius leaves the object not
+// done.
 #ifndef GccAna_CircLin2dBisec_HeaderFile
 #define GccAna_CircLin2dBisec_HeaderFile
 

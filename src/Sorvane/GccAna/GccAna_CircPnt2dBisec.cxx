@@ -1,5 +1,6 @@
 #include <GccAna_CircPnt2dBisec.hxx>
 
+#include <GccAna_Guard.hxx>
 #include <GccInt_BCirc.hxx>
 #include <GccInt_BElips.hxx>
 #include <GccInt_BHyper.hxx>
@@ -20,11 +21,14 @@ GccAna_CircPnt2dBisec::GccAna_CircPnt2dBisec(const gp_Circ2d& Circle, const gp_P
     : WellDone(Standard_False), NbrSol(0), circle(Circle), point(Point), theposition(0),
       myTolerance(Tolerance > 1.0e-10 ? Tolerance : 1.0e-10)
 {
-  DefineSolutions();
+  if (GccAna_Guard::Finite(Tolerance))
+    DefineSolutions();
 }
 
 void GccAna_CircPnt2dBisec::DefineSolutions()
 {
+  if (!GccAna_Guard::Finite(circle, point, myTolerance))
+    return;
   const Standard_Real diff = circle.Radius() - point.Distance(circle.Location());
   if (std::fabs(diff) < myTolerance)
   {

@@ -2,6 +2,8 @@
 // inside, the line through the point and the centre when it is on the
 // circle, two hyperbola branches when it is outside, and the circle of half
 // radius when the point is the centre.
+// A NaN or an infinity in a coordinate, the radius or the tolerance leaves
+// the object not done.
 #ifndef GccAna_CircPnt2dBisec_HeaderFile
 #define GccAna_CircPnt2dBisec_HeaderFile
 

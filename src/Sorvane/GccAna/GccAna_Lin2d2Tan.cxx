@@ -20,6 +20,8 @@ GccAna_Lin2d2Tan::GccAna_Lin2d2Tan(const gp_Pnt2d& ThePoint1, const gp_Pnt2d& Th
   const Standard_Real t = std::fabs(Tolerance);
   qualifier1(1)         = GccEnt_noqualifier;
   qualifier2(1)         = GccEnt_noqualifier;
+  if (!GccAna_Guard::Finite(ThePoint1, ThePoint2, Tolerance))
+    return;
   const Standard_Real d = ThePoint1.Distance(ThePoint2);
   // Two identical points reach no direction, whatever the tolerance.
   if (d < t || d == 0.0)
@@ -36,6 +38,8 @@ GccAna_Lin2d2Tan::GccAna_Lin2d2Tan(const GccEnt_QualifiedCirc& Qualified1, const
 {
   const Standard_Real t = std::fabs(Tolerance);
   GccAna_Guard::CircleOfLine(Qualified1.Qualifier());
+  if (!GccAna_Guard::Finite(Qualified1, ThePoint, Tolerance))
+    return;
   const gp_Circ2d       C = Qualified1.Qualified();
   const GccEnt_Position Q = Qualified1.Qualifier();
   const Standard_Real   R = C.Radius();
@@ -74,6 +78,8 @@ GccAna_Lin2d2Tan::GccAna_Lin2d2Tan(const GccEnt_QualifiedCirc& Qualified1, const
   const Standard_Real t = std::fabs(Tolerance);
   GccAna_Guard::CircleOfLine(Qualified1.Qualifier());
   GccAna_Guard::CircleOfLine(Qualified2.Qualifier());
+  if (!GccAna_Guard::Finite(Qualified1, Qualified2, Tolerance))
+    return;
   const gp_Circ2d       C1 = Qualified1.Qualified(), C2 = Qualified2.Qualified();
   const GccEnt_Position Q1 = Qualified1.Qualifier(), Q2 = Qualified2.Qualifier();
   const Standard_Real   R1 = C1.Radius(), R2 = C2.Radius();

@@ -7,6 +7,8 @@
 // Each solution line has its origin at its point on argument 1 and is
 // directed towards its point on argument 2.  The recorded qualifiers are the
 // caller's own (4 for a point).
+// A NaN or an infinity in a coordinate, a radius or the tolerance leaves
+// the object not done.
 #ifndef GccAna_Lin2d2Tan_HeaderFile
 #define GccAna_Lin2d2Tan_HeaderFile
 

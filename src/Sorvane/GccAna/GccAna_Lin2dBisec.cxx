@@ -1,6 +1,7 @@
 #include <GccAna_Lin2dBisec.hxx>
 
 #include <ElCLib.hxx>
+#include <GccAna_Guard.hxx>
 #include <IntAna2d_AnaIntersection.hxx>
 #include <StdFail_NotDone.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -9,6 +10,8 @@ GccAna_Lin2dBisec::GccAna_Lin2dBisec(const gp_Lin2d& Lin1, const gp_Lin2d& Lin2)
     : WellDone(Standard_False), NbrSol(0), linsol(1, 2), pntint1sol(1, 2), pntint2sol(1, 2), par1sol(1, 2),
       par2sol(1, 2), pararg1(1, 2), pararg2(1, 2)
 {
+  if (!GccAna_Guard::Finite(Lin1, Lin2))
+    return;
   IntAna2d_AnaIntersection Intp(Lin1, Lin2);
   if (!Intp.IsDone())
     return;

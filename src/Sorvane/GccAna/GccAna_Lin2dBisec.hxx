@@ -1,6 +1,7 @@
 // Bisecting lines of two lines: the two bisectors through the crossing
 // point, the mid-parallel of two parallel lines, or the line itself for two
 // identical lines.
+// A NaN or an infinity in a coordinate leaves the object not done.
 #ifndef GccAna_Lin2dBisec_HeaderFile
 #define GccAna_Lin2dBisec_HeaderFile
 

@@ -17,6 +17,8 @@ GccAna_Lin2dTanObl::GccAna_Lin2dTanObl(const gp_Pnt2d& ThePoint, const gp_Lin2d&
                                        const Standard_Real TheAngle)
     : GccAna_LinCutSolutions(1)
 {
+  if (!GccAna_Guard::Finite(ThePoint, TheLine, TheAngle))
+    return;
   add(ThePoint, turned(TheLine.Direction(), TheAngle), GccEnt_noqualifier, 0.0);
   if (cut(TheLine))
     WellDone = Standard_True;
@@ -29,6 +31,8 @@ GccAna_Lin2dTanObl::GccAna_Lin2dTanObl(const GccEnt_QualifiedCirc& Qualified1, c
     : GccAna_LinCutSolutions(2)
 {
   GccAna_Guard::CircleOfLine(Qualified1.Qualifier());
+  if (!GccAna_Guard::Finite(Qualified1, TheLine, TheAngle))
+    return;
   const gp_Circ2d       C = Qualified1.Qualified();
   const GccEnt_Position Q = Qualified1.Qualifier();
   const gp_Dir2d        V = turned(TheLine.Direction(), TheAngle);

@@ -2,6 +2,8 @@
 // a reference line, measured anticlockwise from the reference direction to
 // the solution's; the point where each solution cuts the reference line is
 // reported too.
+// A NaN or an infinity in a coordinate, a radius or the angle leaves the
+// object not done.
 #ifndef GccAna_Lin2dTanObl_HeaderFile
 #define GccAna_Lin2dTanObl_HeaderFile
 

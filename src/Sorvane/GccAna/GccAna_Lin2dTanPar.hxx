@@ -1,6 +1,8 @@
 // Lines through a point or tangent to a qualified circle, parallel to a
 // reference line (with its direction).  For an unqualified circle the
 // solution with the circle on its right (outside) comes first.
+// A NaN or an infinity in a coordinate or a radius leaves the object not
+// done.
 #ifndef GccAna_Lin2dTanPar_HeaderFile
 #define GccAna_Lin2dTanPar_HeaderFile
 

@@ -8,6 +8,8 @@
 GccAna_Lin2dTanPer::GccAna_Lin2dTanPer(const gp_Pnt2d& ThePnt, const gp_Lin2d& TheLin)
     : GccAna_LinCutSolutions(1)
 {
+  if (!GccAna_Guard::Finite(ThePnt, TheLin))
+    return;
   const gp_Dir2d& e = TheLin.Direction();
   add(ThePnt, gp_Dir2d(-e.Y(), e.X()), GccEnt_noqualifier, 0.0);
   cut(TheLin);
@@ -17,6 +19,8 @@ GccAna_Lin2dTanPer::GccAna_Lin2dTanPer(const gp_Pnt2d& ThePnt, const gp_Lin2d& T
 GccAna_Lin2dTanPer::GccAna_Lin2dTanPer(const gp_Pnt2d& ThePnt, const gp_Circ2d& TheCircle)
     : GccAna_LinCutSolutions(1)
 {
+  if (!GccAna_Guard::Finite(ThePnt, TheCircle))
+    return;
   add(ThePnt, gp_Dir2d(TheCircle.Location().XY() - ThePnt.XY()), GccEnt_noqualifier, 0.0);
   cut(TheCircle);
   WellDone = Standard_True;
@@ -26,8 +30,6 @@ template <class Reference>
 void GccAna_Lin2dTanPer::tangents(const GccEnt_QualifiedCirc& Qualified1, const gp_Dir2d& e,
                                   const Reference& Ref)
 {
-  if (Qualified1.IsEnclosed())
-    GccEnt_BadQualifier::Raise("");
   const gp_Circ2d C = Qualified1.Qualified();
   const gp_Dir2d  n(-e.Y(), e.X());
   for (const Standard_Real s : {1.0, -1.0})
@@ -44,6 +46,10 @@ void GccAna_Lin2dTanPer::tangents(const GccEnt_QualifiedCirc& Qualified1, const 
 GccAna_Lin2dTanPer::GccAna_Lin2dTanPer(const GccEnt_QualifiedCirc& Qualified1, const gp_Lin2d& TheLin)
     : GccAna_LinCutSolutions(2)
 {
+  if (Qualified1.IsEnclosed())
+    GccEnt_BadQualifier::Raise("");
+  if (!GccAna_Guard::Finite(Qualified1, TheLin))
+    return;
   tangents(Qualified1, TheLin.Direction(), TheLin);
 }
 
@@ -52,6 +58,8 @@ GccAna_Lin2dTanPer::GccAna_Lin2dTanPer(const GccEnt_QualifiedCirc& Qualified1, c
 {
   if (Qualified1.IsEnclosed())
     GccEnt_BadQualifier::Raise("");
+  if (!GccAna_Guard::Finite(Qualified1, TheCircle))
+    return;
   tangents(Qualified1, gp_Dir2d(TheCircle.Location().XY() - Qualified1.Qualified().Location().XY()), TheCircle);
 }
 

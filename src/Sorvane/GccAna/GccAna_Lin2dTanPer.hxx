@@ -4,6 +4,8 @@
 // qualifier is 4 for a point, and enclosing or outside by the side on which
 // a solution has the circle.  A qualifier other than 0 to 3 on the circle is
 // taken as unqualified; enclosed raises GccEnt_BadQualifier.
+// A NaN or an infinity in a coordinate or a radius leaves the object not
+// done.
 #ifndef GccAna_Lin2dTanPer_HeaderFile
 #define GccAna_Lin2dTanPer_HeaderFile
 

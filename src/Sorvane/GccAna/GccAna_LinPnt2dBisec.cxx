@@ -1,5 +1,6 @@
 #include <GccAna_LinPnt2dBisec.hxx>
 
+#include <GccAna_Guard.hxx>
 #include <GccInt_BLine.hxx>
 #include <GccInt_BParab.hxx>
 #include <StdFail_NotDone.hxx>
@@ -9,6 +10,8 @@
 GccAna_LinPnt2dBisec::GccAna_LinPnt2dBisec(const gp_Lin2d& Line1, const gp_Pnt2d& Point2)
     : WellDone(Standard_False)
 {
+  if (!GccAna_Guard::Finite(Line1, Point2))
+    return;
   const gp_XY&        d = Line1.Direction().XY();
   const gp_XY         n(-d.Y(), d.X());
   const Standard_Real side = n.Dot(Point2.XY() - Line1.Location().XY());

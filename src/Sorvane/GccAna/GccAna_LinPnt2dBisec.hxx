@@ -1,6 +1,7 @@
 // Bisecting locus of a line and a point: the parabola with the point as
 // focus and the line as directrix, or the normal through a point on the
 // line.
+// A NaN or an infinity in a coordinate leaves the object not done.
 #ifndef GccAna_LinPnt2dBisec_HeaderFile
 #define GccAna_LinPnt2dBisec_HeaderFile
 

@@ -1,6 +1,7 @@
 // Bisecting line of two points: the perpendicular bisector, directed as the
 // vector from the first point to the second turned a quarter turn
 // anticlockwise.  Points closer than 1e-10 have none.
+// A NaN or an infinity in a coordinate leaves the object not done.
 #ifndef GccAna_Pnt2dBisec_HeaderFile
 #define GccAna_Pnt2dBisec_HeaderFile
 

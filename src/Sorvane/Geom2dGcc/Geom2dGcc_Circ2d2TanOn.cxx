@@ -4,6 +4,7 @@
 #include <GccAna_Guard.hxx>
 #include <GccEnt_QualifiedCirc.hxx>
 #include <GccEnt_QualifiedLin.hxx>
+#include <Geom2dGcc.hxx>
 #include <Geom2dGcc_Circ2d2TanOnGeo.hxx>
 #include <Geom2dGcc_Circ2d2TanOnIter.hxx>
 #include <Geom2dGcc_QCurve.hxx>
@@ -123,6 +124,8 @@ Geom2dGcc_Circ2d2TanOn::Geom2dGcc_Circ2d2TanOn(const Geom2dGcc_QualifiedCurve& Q
                                                const Standard_Real Param1, const Standard_Real Param2,
                                                const Standard_Real ParamOn)
 {
+  if (!Geom2dGcc::IsFinite(Qualified1, Qualified2, OnCurve, Tolerance, Param1, Param2, ParamOn))
+    return;
   const Geom2dAdaptor_Curve C1 = Qualified1.Qualified(), C2 = Qualified2.Qualified();
   if (isGeneral(C1) || isGeneral(C2))
   {
@@ -158,6 +161,8 @@ Geom2dGcc_Circ2d2TanOn::Geom2dGcc_Circ2d2TanOn(const Geom2dGcc_QualifiedCurve& Q
                                                const Standard_Real Tolerance, const Standard_Real Param1,
                                                const Standard_Real ParamOn)
 {
+  if (!Geom2dGcc::IsFinite(Qualified1, Point, OnCurve, Tolerance, Param1, ParamOn))
+    return;
   const Geom2dAdaptor_Curve C1 = Qualified1.Qualified();
   const gp_Pnt2d            P  = Point->Pnt2d();
   if (isGeneral(C1))
@@ -183,6 +188,8 @@ Geom2dGcc_Circ2d2TanOn::Geom2dGcc_Circ2d2TanOn(const Handle(Geom2d_Point) & Poin
                                                const Handle(Geom2d_Point) & Point2,
                                                const Geom2dAdaptor_Curve& OnCurve, const Standard_Real Tolerance)
 {
+  if (!Geom2dGcc::IsFinite(Point1, Point2, OnCurve, Tolerance))
+    return;
   const gp_Pnt2d P1 = Point1->Pnt2d(), P2 = Point2->Pnt2d();
   if (isGeneral(OnCurve))
     copyAll(Geom2dGcc_Circ2d2TanOnGeo(P1, P2, OnCurve, Tolerance));

@@ -7,6 +7,8 @@
 // solution at most and whose count is 1 even when it fails (test IsDone
 // first).  Answers follow the caller's argument order; the arrays hold as
 // many solutions as the solver found.
+// A NaN or an infinity in a curve, a point, the tolerance or a start
+// parameter (Geom2dGcc::IsFinite) leaves the object not done, with no solution.
 #ifndef Geom2dGcc_Circ2d2TanOn_HeaderFile
 #define Geom2dGcc_Circ2d2TanOn_HeaderFile
 

@@ -3,6 +3,7 @@
 #include <GccAna_Circ2d2TanRad.hxx>
 #include <GccEnt_QualifiedCirc.hxx>
 #include <GccEnt_QualifiedLin.hxx>
+#include <Geom2dGcc.hxx>
 #include <Geom2dGcc_Circ2d2TanRadGeo.hxx>
 #include <Geom2dGcc_QCurve.hxx>
 
@@ -37,6 +38,8 @@ Geom2dGcc_Circ2d2TanRad::Geom2dGcc_Circ2d2TanRad(const Geom2dGcc_QualifiedCurve&
                                                  const Standard_Real Tolerance)
 {
   GccAna_Guard::Radius(Radius);
+  if (!Geom2dGcc::IsFinite(Qualified1, Qualified2, Radius, Tolerance))
+    return;
   const GeomAbs_CurveType k1 = kindOf(Qualified1), k2 = kindOf(Qualified2);
   const GeomAbs_CurveType L = GeomAbs_Line, C = GeomAbs_Circle;
   if (k1 == C && k2 == C)
@@ -77,6 +80,8 @@ Geom2dGcc_Circ2d2TanRad::Geom2dGcc_Circ2d2TanRad(const Geom2dGcc_QualifiedCurve&
                                                  const Standard_Real Tolerance)
 {
   GccAna_Guard::Radius(Radius);
+  if (!Geom2dGcc::IsFinite(Qualified1, Point, Radius, Tolerance))
+    return;
   const gp_Pnt2d P = Point->Pnt2d();
   switch (kindOf(Qualified1))
   {
@@ -97,6 +102,8 @@ Geom2dGcc_Circ2d2TanRad::Geom2dGcc_Circ2d2TanRad(const Handle(Geom2d_Point) & Po
                                                  const Standard_Real Tolerance)
 {
   GccAna_Guard::Radius(Radius);
+  if (!Geom2dGcc::IsFinite(Point1, Point2, Radius, Tolerance))
+    return;
   copy(GccAna_Circ2d2TanRad(Point1->Pnt2d(), Point2->Pnt2d(), Radius, Tolerance));
 }
 

@@ -6,6 +6,8 @@
 // Standard_NegativeValue before anything else; a line qualified enclosing
 // raises GccEnt_BadQualifier.  The arrays hold as many solutions as the
 // solver found.
+// A NaN or an infinity in a curve, a point, the radius or the tolerance
+// (Geom2dGcc::IsFinite) leaves the object not done, after the radius test.
 #ifndef Geom2dGcc_Circ2d2TanRad_HeaderFile
 #define Geom2dGcc_Circ2d2TanRad_HeaderFile
 

@@ -4,6 +4,7 @@
 #include <GccAna_Guard.hxx>
 #include <GccEnt_QualifiedCirc.hxx>
 #include <GccEnt_QualifiedLin.hxx>
+#include <Geom2dGcc.hxx>
 #include <Geom2dGcc_Circ2d3TanIter.hxx>
 #include <Geom2dGcc_QCurve.hxx>
 #include <StdFail_NotDone.hxx>
@@ -133,6 +134,8 @@ Geom2dGcc_Circ2d3Tan::Geom2dGcc_Circ2d3Tan(const Geom2dGcc_QualifiedCurve& Quali
                                            const Standard_Real Param1, const Standard_Real Param2,
                                            const Standard_Real Param3)
 {
+  if (!Geom2dGcc::IsFinite(Qualified1, Qualified2, Qualified3, Tolerance, Param1, Param2, Param3))
+    return;
   const Arguments A({&Qualified1, &Qualified2, &Qualified3});
   if (A.anyGeneral())
   {
@@ -189,6 +192,8 @@ Geom2dGcc_Circ2d3Tan::Geom2dGcc_Circ2d3Tan(const Geom2dGcc_QualifiedCurve& Quali
                                            const Handle(Geom2d_Point) & Point, const Standard_Real Tolerance,
                                            const Standard_Real Param1, const Standard_Real Param2)
 {
+  if (!Geom2dGcc::IsFinite(Qualified1, Qualified2, Point, Tolerance, Param1, Param2))
+    return;
   const Arguments A({&Qualified1, &Qualified2});
   const gp_Pnt2d  P = Point->Pnt2d();
   if (A.anyGeneral())
@@ -219,6 +224,8 @@ Geom2dGcc_Circ2d3Tan::Geom2dGcc_Circ2d3Tan(const Geom2dGcc_QualifiedCurve& Quali
                                            const Handle(Geom2d_Point) & Point1, const Handle(Geom2d_Point) & Point2,
                                            const Standard_Real Tolerance, const Standard_Real Param1)
 {
+  if (!Geom2dGcc::IsFinite(Qualified1, Point1, Point2, Tolerance, Param1))
+    return;
   const Arguments        A({&Qualified1});
   const gp_Pnt2d         P1 = Point1->Pnt2d(), P2 = Point2->Pnt2d();
   const Standard_Integer r123[3] = {1, 2, 3};
@@ -233,6 +240,8 @@ Geom2dGcc_Circ2d3Tan::Geom2dGcc_Circ2d3Tan(const Geom2dGcc_QualifiedCurve& Quali
 Geom2dGcc_Circ2d3Tan::Geom2dGcc_Circ2d3Tan(const Handle(Geom2d_Point) & Point1, const Handle(Geom2d_Point) & Point2,
                                            const Handle(Geom2d_Point) & Point3, const Standard_Real Tolerance)
 {
+  if (!Geom2dGcc::IsFinite(Point1, Point2, Point3, Tolerance))
+    return;
   const Standard_Integer r123[3] = {1, 2, 3};
   copy(GccAna_Circ2d3Tan(Point1->Pnt2d(), Point2->Pnt2d(), Point3->Pnt2d(), Tolerance), r123);
 }

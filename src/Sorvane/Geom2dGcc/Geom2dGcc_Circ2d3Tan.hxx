@@ -6,6 +6,8 @@
 // count is 1 even when it fails (test IsDone first).  Solutions are reported
 // in the caller's argument order; the arrays hold as many as the solver
 // found.  The queries are those of GccAna_Circ2d3TanSolutions.
+// A NaN or an infinity in a curve, a point, the tolerance or a start
+// parameter (Geom2dGcc::IsFinite) leaves the object not done, with no solution.
 #ifndef Geom2dGcc_Circ2d3Tan_HeaderFile
 #define Geom2dGcc_Circ2d3Tan_HeaderFile
 

@@ -1,6 +1,8 @@
 // The circles centred at a given point and tangent to a qualified curve: a
 // line or a circle in closed form (a line's qualifier is not used), any
 // other curve through the extremal distances from the centre.
+// A NaN or an infinity in the curve, the centre or the tolerance
+// (Geom2dGcc::IsFinite) leaves the object not done.
 #ifndef Geom2dGcc_Circ2dTanCen_HeaderFile
 #define Geom2dGcc_Circ2dTanCen_HeaderFile
 

@@ -4,6 +4,7 @@
 #include <GccAna_Guard.hxx>
 #include <GccEnt_QualifiedCirc.hxx>
 #include <GccEnt_QualifiedLin.hxx>
+#include <Geom2dGcc.hxx>
 #include <Geom2dGcc_Circ2dTanOnRadGeo.hxx>
 #include <Geom2dGcc_QCurve.hxx>
 
@@ -33,6 +34,8 @@ Geom2dGcc_Circ2dTanOnRad::Geom2dGcc_Circ2dTanOnRad(const Geom2dGcc_QualifiedCurv
                                                    const Standard_Real Tolerance)
 {
   GccAna_Guard::Radius(Radius);
+  if (!Geom2dGcc::IsFinite(Qualified1, OnCurv, Radius, Tolerance))
+    return;
   const Geom2dAdaptor_Curve C1 = Qualified1.Qualified();
   const GccEnt_Position     Q  = Qualified1.Qualifier();
   const GeomAbs_CurveType   t1 = C1.GetType(), tOn = OnCurv.GetType();
@@ -61,6 +64,8 @@ Geom2dGcc_Circ2dTanOnRad::Geom2dGcc_Circ2dTanOnRad(const Handle(Geom2d_Point) & 
                                                    const Standard_Real Tolerance)
 {
   GccAna_Guard::Radius(Radius);
+  if (!Geom2dGcc::IsFinite(Point1, OnCurv, Radius, Tolerance))
+    return;
   const gp_Pnt2d P = Point1->Pnt2d();
   switch (OnCurv.GetType())
   {

@@ -4,6 +4,8 @@
 // the geometric one.  A negative radius raises Standard_NegativeValue
 // before anything else.  The arrays hold as many solutions as the solver
 // found.
+// A NaN or an infinity in a curve, the point, the radius or the tolerance
+// (Geom2dGcc::IsFinite) leaves the object not done, after the radius test.
 #ifndef Geom2dGcc_Circ2dTanOnRad_HeaderFile
 #define Geom2dGcc_Circ2dTanOnRad_HeaderFile
 

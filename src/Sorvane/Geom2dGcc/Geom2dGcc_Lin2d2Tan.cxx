@@ -2,6 +2,7 @@
 
 #include <GccAna_Lin2d2Tan.hxx>
 #include <GccEnt_QualifiedCirc.hxx>
+#include <Geom2dGcc.hxx>
 #include <Geom2dGcc_CurveTool.hxx>
 #include <Geom2dGcc_Lin2d2TanIter.hxx>
 #include <Geom2dGcc_QCurve.hxx>
@@ -46,6 +47,8 @@ Geom2dGcc_Lin2d2Tan::Geom2dGcc_Lin2d2Tan(const Geom2dGcc_QualifiedCurve& Qualifi
                                          const Geom2dGcc_QualifiedCurve& Qualified2, const Standard_Real Tolang)
     : Geom2dGcc_Lin2d2Tan(4)
 {
+  if (!Geom2dGcc::IsFinite(Qualified1, Qualified2, Tolang))
+    return;
   if (analytic(Qualified1, Qualified2, Tolang))
     return;
   const Geom2dAdaptor_Curve C1 = Qualified1.Qualified();
@@ -70,6 +73,8 @@ Geom2dGcc_Lin2d2Tan::Geom2dGcc_Lin2d2Tan(const Geom2dGcc_QualifiedCurve& Qualifi
                                          const Standard_Real Tolang)
     : Geom2dGcc_Lin2d2Tan(2)
 {
+  if (!Geom2dGcc::IsFinite(Qualified1, ThePoint, Tolang))
+    return;
   if (analytic(Qualified1, ThePoint, Tolang))
     return;
   const Geom2dAdaptor_Curve C1 = Qualified1.Qualified();
@@ -89,6 +94,8 @@ Geom2dGcc_Lin2d2Tan::Geom2dGcc_Lin2d2Tan(const Geom2dGcc_QualifiedCurve& Qualifi
                                          const Standard_Real Param1, const Standard_Real Param2)
     : Geom2dGcc_Lin2d2Tan(4)
 {
+  if (!Geom2dGcc::IsFinite(Qualified1, Qualified2, Tolang, Param1, Param2))
+    return;
   if (analytic(Qualified1, Qualified2, Tolang))
     return;
   copyOne(Geom2dGcc_Lin2d2TanIter(Geom2dGcc_QCurve(Qualified1.Qualified(), Qualified1.Qualifier()),
@@ -100,6 +107,8 @@ Geom2dGcc_Lin2d2Tan::Geom2dGcc_Lin2d2Tan(const Geom2dGcc_QualifiedCurve& Qualifi
                                          const Standard_Real Tolang, const Standard_Real Param1)
     : Geom2dGcc_Lin2d2Tan(2)
 {
+  if (!Geom2dGcc::IsFinite(Qualified1, ThePoint, Tolang, Param1))
+    return;
   if (analytic(Qualified1, ThePoint, Tolang))
     return;
   copyOne(Geom2dGcc_Lin2d2TanIter(Geom2dGcc_QCurve(Qualified1.Qualified(), Qualified1.Qualifier()), ThePoint,

@@ -5,6 +5,8 @@
 // grid of starts over each curve (clipped to [-100000, 100000] for an
 // unbounded one).  A sweep keeps at most 4 lines (2 with a point), each
 // tangent to both curves within Tol and distinct from the ones kept.
+// A NaN or an infinity in a curve, the point, the tolerance or a start
+// parameter (Geom2dGcc::IsFinite) leaves the object not done.
 #ifndef Geom2dGcc_Lin2d2Tan_HeaderFile
 #define Geom2dGcc_Lin2d2Tan_HeaderFile
 

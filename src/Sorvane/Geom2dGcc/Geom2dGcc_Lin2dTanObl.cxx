@@ -2,6 +2,7 @@
 
 #include <GccAna_Lin2dTanObl.hxx>
 #include <GccEnt_QualifiedCirc.hxx>
+#include <Geom2dGcc.hxx>
 #include <Geom2dGcc_CurveTool.hxx>
 #include <Geom2dGcc_IsParallel.hxx>
 #include <Geom2dGcc_Lin2dTanOblIter.hxx>
@@ -16,6 +17,8 @@ Geom2dGcc_Lin2dTanObl::Geom2dGcc_Lin2dTanObl(const Geom2dGcc_QualifiedCurve& Qua
     : WellDone(Standard_False), NbrSol(0), linsol(1, 2), qualifier1(1, 2), paral2(1, 2), pnttg1sol(1, 2),
       pntint2sol(1, 2), par1sol(1, 2), par2sol(1, 2), pararg1(1, 2), pararg2(1, 2)
 {
+  if (!Geom2dGcc::IsFinite(Qualified1, TheLine, TolAng, Angle))
+    return;
   if (analytic(Qualified1, TheLine, Angle))
     return;
   const Geom2dAdaptor_Curve   C1 = Qualified1.Qualified();
@@ -36,6 +39,8 @@ Geom2dGcc_Lin2dTanObl::Geom2dGcc_Lin2dTanObl(const Geom2dGcc_QualifiedCurve& Qua
     : WellDone(Standard_False), NbrSol(0), linsol(1, 2), qualifier1(1, 2), paral2(1, 2), pnttg1sol(1, 2),
       pntint2sol(1, 2), par1sol(1, 2), par2sol(1, 2), pararg1(1, 2), pararg2(1, 2)
 {
+  if (!Geom2dGcc::IsFinite(Qualified1, TheLine, Param1, TolAng, Angle))
+    return;
   if (analytic(Qualified1, TheLine, Angle))
     return;
   const Geom2dGcc_Lin2dTanOblIter aLin(Geom2dGcc_QCurve(Qualified1.Qualified(), Qualified1.Qualifier()), TheLine,

@@ -5,6 +5,9 @@
 // a sweep of starts over the curve (at most 2 solutions).  A solution
 // parallel to the reference line is kept: IsParallel2 tells it, and its
 // Intersection2 raises Geom2dGcc_IsParallel.
+// A NaN or an infinity in the curve, the reference line, the tolerance,
+// the angle or the start parameter (Geom2dGcc::IsFinite) leaves the object
+// not done.
 #ifndef Geom2dGcc_Lin2dTanObl_HeaderFile
 #define Geom2dGcc_Lin2dTanObl_HeaderFile
 
