@@ -22,6 +22,12 @@ namespace
 {
 constexpr Standard_Integer THE_NB_SAMPLES = 64;
 
+// Surface evaluations one projection may spend.  A curve that lies on its
+// surface needs a few thousand; a curve far from it, or a surface on which
+// the inversion keeps failing, would otherwise make the approximation search
+// every segment it may cut with a grid search per point.
+constexpr Standard_Integer THE_MAX_EVALUATIONS = 100000;
+
 // Point inversion on one surface.
 class Inverter
 {
@@ -37,6 +43,8 @@ public:
   // when it does not converge.
   Standard_Boolean Invert(const gp_Pnt& theP, const gp_Pnt2d* theNear, gp_Pnt2d& theUV) const
   {
+    if (myNbEvaluations > THE_MAX_EVALUATIONS)
+      return Standard_False;
     Standard_Real u = 0.0, v = 0.0;
     if (closedForm(theP, u, v))
     {
@@ -56,13 +64,20 @@ public:
     return Standard_True;
   }
 
-  // d(u, v)/dt where the curve passes at theUV with tangent theD.
-  gp_Vec2d Derivative(const gp_Pnt2d& theUV, const gp_Vec& theD) const
+  // d(u, v)/dt of the foot of the curve's point theP, found at theUV, where
+  // the curve has the tangent theD: the derivative of (S - P).Su = 0 and
+  // (S - P).Sv = 0 along the curve.  The terms of the second derivatives
+  // weighted by the distance keep it the derivative of the inversion when
+  // the curve is off the surface.
+  gp_Vec2d Derivative(const gp_Pnt& theP, const gp_Pnt2d& theUV, const gp_Vec& theD) const
   {
-    gp_Pnt aP;
-    gp_Vec aSu, aSv;
-    myS->D1(theUV.X(), theUV.Y(), aP, aSu, aSv);
-    const Standard_Real a = aSu.Dot(aSu), b = aSu.Dot(aSv), c = aSv.Dot(aSv);
+    gp_Pnt aS;
+    gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
+    myS->D2(theUV.X(), theUV.Y(), aS, aSu, aSv, aSuu, aSvv, aSuv);
+    ++myNbEvaluations;
+    const gp_Vec        aDist(theP, aS);
+    const Standard_Real a = aSu.Dot(aSu) + aDist.Dot(aSuu), b = aSu.Dot(aSv) + aDist.Dot(aSuv),
+                        c = aSv.Dot(aSv) + aDist.Dot(aSvv);
     const Standard_Real aDet = a * c - b * b;
     if (Abs(aDet) <= gp::Resolution())
       return gp_Vec2d(0.0, 0.0);
@@ -117,6 +132,7 @@ private:
       {
         const Standard_Real u = u1 + (u2 - u1) * i / aNb, v = v1 + (v2 - v1) * j / aNb;
         const Standard_Real d = myS->Value(u, v).SquareDistance(theP);
+        ++myNbEvaluations;
         if (d < aBestD)
         {
           aBestD = d;
@@ -134,6 +150,7 @@ private:
       gp_Pnt aS;
       gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
       myS->D2(u, v, aS, aSu, aSv, aSuu, aSvv, aSuv);
+      ++myNbEvaluations;
       const gp_Vec        aD(theP, aS);
       const Standard_Real f = aD.Dot(aSu), g = aD.Dot(aSv);
       const Standard_Real a = aSu.Dot(aSu) + aD.Dot(aSuu), b = aSu.Dot(aSv) + aD.Dot(aSuv),
@@ -160,6 +177,8 @@ private:
   Handle(Geom_Surface) myS;
   Standard_Real        myU1, myU2, myV1, myV2;
   Standard_Real        myUPeriod, myVPeriod;
+  // Evaluations spent so far (the inversion is logically const).
+  mutable Standard_Integer myNbEvaluations = 0;
 };
 
 // t -> (u, v) of C(t), started from the inverted samples.
@@ -197,7 +216,7 @@ public:
       theResult[1] = aUV.Y();
       return;
     }
-    const gp_Vec2d aV = myInv.Derivative(aUV, aD);
+    const gp_Vec2d aV = myInv.Derivative(aP, aUV, aD);
     theResult[0]      = aV.X();
     theResult[1]      = aV.Y();
   }

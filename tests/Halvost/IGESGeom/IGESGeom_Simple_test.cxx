@@ -173,7 +173,7 @@ TEST(IGESGeomDirection, ValuesChecksAndVectorLocation)
   EXPECT_FALSE(Has(Keys(CheckOf(aModel, 2)), "Direction : The values indicate no direction"));
   expectNear(gp_XYZ(1.0, 2.0, 0.0), entityOf<IGESGeom_Direction>(aModel, 3)->Value().XYZ(), "two values");
   EXPECT_TRUE(ReadKeys(aModel, 3).empty());
-  const std::string& aTwo = WrittenParams(aModel).at(5);
+  const std::string aTwo = WrittenParams(aModel).at(5);
   EXPECT_EQ(3, std::count(aTwo.begin(), aTwo.end(), ',')) << aTwo; // type and three values
 
   // The quarter turn moves (1, 0, 0) to (0, 1, 0); the translation does not

@@ -2,7 +2,9 @@
 // worked out by hand.
 #include <Geom2d_Curve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Precision.hxx>
@@ -67,4 +69,27 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, GivesTheParametersOfTheCurvesPoints)
   EXPECT_TRUE(Precision::IsInfinite(aDev));
   EXPECT_TRUE(
     ShapeConstruct_ProjectCurveOnSurface::Perform(Handle(Geom_Curve)(), 0.0, 1.0, aSphere, 1.0e-7, aDev).IsNull());
+}
+
+TEST(ShapeConstruct_ProjectCurveOnSurface, FollowsTheFeetOfACurveOffItsSurface)
+{
+  // The circle of radius 2 at height 3 about the axis of the cylinder of
+  // radius 1: the foot of its point at angle t is at u = t, v = 3, though the
+  // circle runs twice as fast as its foot.  The parameter curve is the line
+  // v = 3 in a few poles, and the deviation is the distance 1.
+  const Handle(Geom_CylindricalSurface) aCylinder = new Geom_CylindricalSurface(gp_Ax3(), 1.0);
+  const Handle(Geom_Circle) aCircle = new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 3), gp_Dir(0, 0, 1)), 2.0);
+  Standard_Real             aDev    = -1.0;
+  const Handle(Geom2d_Curve) aPC =
+    ShapeConstruct_ProjectCurveOnSurface::Perform(aCircle, 0.5, 2.5, aCylinder, 1.0e-7, aDev);
+  ASSERT_FALSE(aPC.IsNull());
+  EXPECT_NEAR(aDev, 1.0, 1.0e-6);
+  for (int i = 0; i <= 100; ++i)
+  {
+    const double t = 0.5 + 2.0 * i / 100;
+    EXPECT_LE(aPC->Value(t).Distance(gp_Pnt2d(t, 3.0)), 1.0e-7) << t;
+  }
+  const Handle(Geom2d_BSplineCurve) aBS = Handle(Geom2d_BSplineCurve)::DownCast(aPC);
+  ASSERT_FALSE(aBS.IsNull());
+  EXPECT_LE(aBS->NbPoles(), 24);
 }
