@@ -324,14 +324,17 @@ private:
 
     // t0: the last knot not above Uinf; t1: the first knot not below the
     // end of the range (the last knot when there is none).
+    // The range starts within one period of the shifted knots, so t0 is at
+    // most one period of spans on and t1 one more: the bounds only bind
+    // where a period is lost in the spacing of the reals at the range.
     Standard_Integer t0 = 0;
-    for (Standard_Integer t = 0; (myIsPeriodic || t <= aNbSpans) && aK(t) <= myuinf; ++t)
+    for (Standard_Integer t = 0; t <= (myIsPeriodic ? 2 * aNbSpans : aNbSpans) && aK(t) <= myuinf; ++t)
       t0 = t;
     Standard_Integer t1 = aNbSpans;
     if (myIsPeriodic)
     {
       t1 = t0 + 1;
-      while (aK(t1) < aSup)
+      while (t1 <= t0 + aNbSpans && aK(t1) < aSup)
         ++t1;
     }
     else

@@ -265,3 +265,42 @@ TEST(Extrema_HostileInput, SphereAndPlaneTouchingOrApart)
     }
   }
 }
+
+TEST(Extrema_HostileInput, PeriodicCurveFarFromItsKnotsEnds)
+{
+  // A periodic cubic of period 8 round the unit circle, searched over
+  // ranges far from its knots: near 1e6 the spans are still told apart and
+  // the nearest point of (2, 0, 0) is at distance 1 (a parameter 8k away
+  // from the knot where the curve crosses the x axis); at 1e30 a period is
+  // below the spacing of the reals there, and the search must still end.
+  const BoundedRun::Outcome aRun = BoundedRun::Run([] {
+    TColgp_Array1OfPnt aPoles(1, 8);
+    for (int i = 1; i <= 8; ++i)
+      aPoles(i) = gp_Pnt(std::cos(M_PI * i / 4), std::sin(M_PI * i / 4), 0.0);
+    TColStd_Array1OfReal    aKnots(1, 9);
+    TColStd_Array1OfInteger aMults(1, 9);
+    for (int i = 1; i <= 9; ++i)
+    {
+      aKnots(i) = i - 1;
+      aMults(i) = 1;
+    }
+    const Handle(Geom_BSplineCurve) aCurve = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3, Standard_True);
+    const GeomAdaptor_Curve         anAdaptor(aCurve);
+    const gp_Pnt                    aP(2.0, 0.0, 0.0);
+    const double                    aNear = 8.0 * 125000.0;
+    Extrema_ExtPC                   aClose(aP, anAdaptor, aNear, aNear + 8.0, 1.0e-10);
+    if (!aClose.IsDone() || aClose.NbExt() < 1)
+      return 1;
+    double aMin = 1.0e300;
+    for (int i = 1; i <= aClose.NbExt(); ++i)
+      aMin = std::min(aMin, aClose.SquareDistance(i));
+    // The curve lies inside the unit circle (the hull of its poles) and
+    // crosses the x axis at a knot, at x = (4 + 2 cos(pi/4)) / 6.
+    if (!(std::sqrt(aMin) > 1.0 && std::sqrt(aMin) <= 2.0 - (4.0 + std::sqrt(2.0)) / 6.0 + 1.0e-9))
+      return 2;
+    Extrema_ExtPC aFar(aP, anAdaptor, 1.0e30, 1.0e30 + 64.0, 1.0e-10);
+    (void)aFar.IsDone();
+    return 0;
+  }, 20);
+  EXPECT_TRUE(aRun.Ok()) << aRun.Describe();
+}
