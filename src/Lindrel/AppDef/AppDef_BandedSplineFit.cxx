@@ -10,8 +10,7 @@ constexpr Standard_Integer THE_MAX_DEGREE = 30;
 } // namespace
 
 AppDef_BandedSplineFit::AppDef_BandedSplineFit()
-    : mySolver(1, 1, 1),
-      myNbPoints(0),
+    : myNbPoints(0),
       myNb3d(0),
       myNb2d(0),
       myNbCoords(0),
@@ -29,6 +28,61 @@ void AppDef_BandedSplineFit::SetSize(const Standard_Integer theNbPoints, const S
   myNb2d     = std::max(theNb2d, 0);
   myNbCoords = 3 * myNb3d + 2 * myNb2d;
   myPoints.assign(static_cast<std::size_t>(myNbPoints) * myNbCoords, 0.0);
+}
+
+// The Cholesky factor U (A = U^T U) of the band in place, then the
+// solutions of the sums in place of them.  False on a pivot that is not
+// above 1e-20 times its diagonal entry (a singular system), or not finite.
+Standard_Boolean AppDef_BandedSplineFit::solveNormal(const Standard_Integer theN, const Standard_Integer theW)
+{
+  Standard_Real* const A = myNormal.data();
+  auto at = [&](const Standard_Integer i, const Standard_Integer j) -> Standard_Real& {
+    return A[static_cast<std::size_t>(i) * theW + (j - i)];
+  };
+  for (Standard_Integer i = 0; i < theN; ++i)
+  {
+    const Standard_Integer aK0 = std::max(0, i - theW + 1);
+    const Standard_Real    aDiag = at(i, i);
+    Standard_Real          d     = aDiag;
+    for (Standard_Integer k = aK0; k < i; ++k)
+      d -= at(k, i) * at(k, i);
+    if (!(d > 1.0e-20 * aDiag) || !std::isfinite(d))
+      return Standard_False;
+    const Standard_Real u = std::sqrt(d);
+    at(i, i)              = u;
+    for (Standard_Integer j = i + 1; j < std::min(theN, i + theW); ++j)
+    {
+      Standard_Real v = at(i, j);
+      for (Standard_Integer k = std::max(aK0, j - theW + 1); k < i; ++k)
+        v -= at(k, i) * at(k, j);
+      at(i, j) = v / u;
+    }
+  }
+  const Standard_Integer aNbC = myNbCoords;
+  for (Standard_Integer c = 0; c < aNbC; ++c)
+  {
+    auto x = [&](const Standard_Integer i) -> Standard_Real& {
+      return mySums[static_cast<std::size_t>(i) * aNbC + c];
+    };
+    // U^T y = b, then U x = y.
+    for (Standard_Integer i = 0; i < theN; ++i)
+    {
+      Standard_Real v = x(i);
+      for (Standard_Integer k = std::max(0, i - theW + 1); k < i; ++k)
+        v -= at(k, i) * x(k);
+      x(i) = v / at(i, i);
+    }
+    for (Standard_Integer i = theN - 1; i >= 0; --i)
+    {
+      Standard_Real v = x(i);
+      for (Standard_Integer j = i + 1; j < std::min(theN, i + theW); ++j)
+        v -= at(i, j) * x(j);
+      x(i) = v / at(i, i);
+      if (!std::isfinite(x(i)))
+        return Standard_False;
+    }
+  }
+  return Standard_True;
 }
 
 Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParameters,
@@ -74,8 +128,11 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
   myFirstPole.resize(aNbRows);
   myRow.resize(static_cast<std::size_t>(aW));
   myRhs.resize(static_cast<std::size_t>(myNbCoords));
-  mySolver.Reset(aNbUnknowns, std::min(aW, aNbUnknowns), myNbCoords);
+  // The normal equations of the unknown poles: row j of the band holds
+  // (A^T A)(j, j .. j + W - 1), row j of the sums (A^T B)(j, 1 .. NbCoords).
   const Standard_Integer aBand = std::min(aW, aNbUnknowns);
+  myNormal.assign(static_cast<std::size_t>(aNbUnknowns) * aBand, 0.0);
+  mySums.assign(static_cast<std::size_t>(aNbUnknowns) * myNbCoords, 0.0);
 
   const Standard_Real* const aFirstPoint = ChangeRow(1);
   const Standard_Real* const aLastPoint  = ChangeRow(myNbPoints);
@@ -135,9 +192,21 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
       else if (aPole - aCol < aBand)
         myRow[aPole - aCol] = N[k];
     }
-    mySolver.AddRow(aCol - p0 + 1, myRow.data(), myRhs.data());
+    const std::size_t aC0 = static_cast<std::size_t>(aCol - p0);
+    for (Standard_Integer a = 0; a < aBand && aC0 + a < static_cast<std::size_t>(aNbUnknowns); ++a)
+    {
+      const Standard_Real aVa = myRow[a];
+      if (aVa == 0.0)
+        continue;
+      Standard_Real* const aN = &myNormal[(aC0 + a) * aBand];
+      for (Standard_Integer b = a; b < aBand; ++b)
+        aN[b - a] += aVa * myRow[b];
+      Standard_Real* const aS = &mySums[(aC0 + a) * myNbCoords];
+      for (Standard_Integer c = 0; c < myNbCoords; ++c)
+        aS[c] += aVa * myRhs[c];
+    }
   }
-  if (!mySolver.Solve(1.0e-20))
+  if (!solveNormal(aNbUnknowns, aBand))
     return Standard_False;
 
   myNbPoles = aNbPoles;
@@ -151,7 +220,8 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
   }
   for (Standard_Integer j = p0; j <= p1; ++j)
     for (Standard_Integer c = 1; c <= myNbCoords; ++c)
-      myPoles[static_cast<std::size_t>(j - 1) * myNbCoords + c - 1] = mySolver.Value(j - p0 + 1, c);
+      myPoles[static_cast<std::size_t>(j - 1) * myNbCoords + c - 1] =
+        mySums[static_cast<std::size_t>(j - p0) * myNbCoords + c - 1];
 
   Standard_Real aMax3 = 0.0, aMax2 = 0.0;
   for (Standard_Integer i = aFirstFit; i <= aLastFit; ++i)

@@ -3,16 +3,19 @@
 // the object, for the fitter that tries knot vector after knot vector on the
 // same points: nothing proportional to the points is allocated once the
 // first fit has sized the buffers, and each fit passes over the points
-// twice (the basis of each point and its row of a banded QR, then the
-// distances).
+// twice (the basis of each point and its share of the banded normal
+// equations, then the distances); the normal equations are solved by a
+// banded Cholesky factorisation, as the least-squares engine solves those
+// of its constrained fits.
 //
 // The points are the rows of SetSize / ChangeRow, in the coordinate layout of
 // the multi-lines (x, y, z of every 3D point, then x, y of every 2D point).
 // Either end may be passed through: its pole is its point, which then gives
 // no equation.  Perform fails (false, results unchanged) when the system
 // cannot be solved: fewer equations than unknown poles, a pole that no point
-// reaches, a rank-deficient or non-finite system, knots that do not suit the
-// degree, or a parameter in a span of zero length.
+// reaches, a singular (pivot not above 1e-20 of its diagonal entry) or
+// non-finite system, knots that do not suit the degree, or a parameter in a
+// span of zero length.
 #ifndef AppDef_BandedSplineFit_HeaderFile
 #define AppDef_BandedSplineFit_HeaderFile
 
@@ -22,7 +25,6 @@
 #include <Standard_Real.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
-#include <math_BandedLeastSquares.hxx>
 
 #include <vector>
 
@@ -69,7 +71,8 @@ public:
   }
 
 private:
-  math_BandedLeastSquares    mySolver;
+  Standard_Boolean solveNormal(const Standard_Integer theN, const Standard_Integer theW);
+
   std::vector<Standard_Real> myPoints;
   std::vector<Standard_Real> myFlatKnots;
   std::vector<Standard_Real> myBasis;
@@ -77,6 +80,8 @@ private:
   std::vector<Standard_Real> myPoles;
   std::vector<Standard_Real> myRow;
   std::vector<Standard_Real> myRhs;
+  std::vector<Standard_Real> myNormal;
+  std::vector<Standard_Real> mySums;
   Standard_Integer           myNbPoints;
   Standard_Integer           myNb3d;
   Standard_Integer           myNb2d;
