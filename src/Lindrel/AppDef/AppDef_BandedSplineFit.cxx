@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace
 {
@@ -28,6 +29,14 @@ void AppDef_BandedSplineFit::SetSize(const Standard_Integer theNbPoints, const S
   myNb2d     = std::max(theNb2d, 0);
   myNbCoords = 3 * myNb3d + 2 * myNb2d;
   myPoints.assign(static_cast<std::size_t>(myNbPoints) * myNbCoords, 0.0);
+}
+
+void AppDef_BandedSplineFit::Clear()
+{
+  for (std::vector<Standard_Real>* aV : {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRow, &myRhs, &myNormal, &mySums})
+    std::vector<Standard_Real>().swap(*aV);
+  std::vector<int>().swap(myFirstPole);
+  myNbPoints = myNbCoords = myNb3d = myNb2d = myNbPoles = 0;
 }
 
 // The Cholesky factor U (A = U^T U) of the band in place, then the

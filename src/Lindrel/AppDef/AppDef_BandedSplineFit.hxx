@@ -40,6 +40,10 @@ public:
   Standard_EXPORT void SetSize(const Standard_Integer theNbPoints, const Standard_Integer theNb3d,
                                const Standard_Integer theNb2d);
 
+  // Gives back the memory of the points and of the buffers; no point is
+  // left.
+  Standard_EXPORT void Clear();
+
   // The coordinates of point theIndex (1 .. NbPoints).
   Standard_Real* ChangeRow(const Standard_Integer theIndex)
   {

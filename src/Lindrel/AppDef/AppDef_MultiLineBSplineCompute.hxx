@@ -448,6 +448,12 @@ void AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGrad
   // count they pass and the engine misses just moves the result on.
   const Standard_Boolean aFast = mySquares && myRealFirstConstraint <= AppParCurves_ConstraintPass
                                  && myRealLastConstraint <= AppParCurves_ConstraintPass;
+  // The fast fitter holds a copy of the points for this run only.
+  struct Release
+  {
+    AppDef_BandedSplineFit& Fit;
+    ~Release() { Fit.Clear(); }
+  } aRelease{myFastFit};
   if (aFast)
     loadFastFit(Line, first, last);
   Standard_Integer n = aGiven ? 3 : 2;

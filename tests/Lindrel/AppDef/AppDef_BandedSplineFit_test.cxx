@@ -180,10 +180,10 @@ TEST(AppDef_BandedSplineFit, LeastSquaresInClosedForm)
   EXPECT_NEAR(aFit.MaxError3d(), aPolyErr, 1e-14);
 }
 
-// One object fitting degree 8, then 3, then 8 again gives what fresh
-// objects give, bit for bit (nothing of an earlier fit stays in its
-// buffers); the points in reverse order, parameters falling, give the same
-// poles.
+// One object fitting degree 8, then 3, then 8 again (and once cleared and
+// loaded again) gives what fresh objects give, bit for bit (nothing of an
+// earlier fit stays in its buffers); the points in reverse order,
+// parameters falling, give the same poles.
 TEST(AppDef_BandedSplineFit, ReuseAndUnsortedParameters)
 {
   const int             n = 400;
@@ -222,6 +222,14 @@ TEST(AppDef_BandedSplineFit, ReuseAndUnsortedParameters)
       EXPECT_EQ(aReused.Pole(j, c), aFresh8.Pole(j, c));
   EXPECT_EQ(aReused.MaxError3d(), aFresh8.MaxError3d());
   EXPECT_GT(aFresh8.MaxError3d(), 0.0);
+
+  // Cleared, it holds no point and fits nothing until loaded again.
+  aReused.Clear();
+  EXPECT_EQ(aReused.NbPoints(), 0);
+  EXPECT_FALSE(aReused.Perform(aU.data(), aK3.knots, aK3.mults, 3, false, false));
+  load(aReused, aP, aNo2d);
+  ASSERT_TRUE(aReused.Perform(aU.data(), aK3.knots, aK3.mults, 3, false, false));
+  EXPECT_EQ(aReused.MaxError3d(), aFresh3.MaxError3d());
 
   // Reversed: the first point is now the one at parameter 1.
   ASSERT_TRUE(aReversed.Perform(aRevU.data(), aK3.knots, aK3.mults, 3, false, false));
