@@ -3,8 +3,10 @@
 // - PointsToBSplineWavy: GeomAPI_PointsToBSpline, degrees 3 to 8, C2,
 //   tolerance 1e-3, at 1 000, 2 000, 10 000 and 100 000 points: the knots
 //   this curve needs grow with the points, and the driver searches their
-//   count (doubling, then bisection) with a logarithmic number of linear
-//   fits, so the whole fit is near-linear in the points;
+//   count with a number of fits that does not grow with them (the errors
+//   guide the search), each linear in the points and, for the counts that
+//   miss, made without allocating, so the whole fit is linear in the
+//   points;
 // - PointsToBSplineWavyCoarse: the same at tolerance 1e-2, where every
 //   attempt refines the point parameters, at 1 000 and 10 000 points;
 // - LeastSquaresFit: one least-squares fit of the same points by a cubic C2

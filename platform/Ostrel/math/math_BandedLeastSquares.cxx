@@ -4,27 +4,53 @@
 #include <Standard_DimensionError.hxx>
 #include <Standard_OutOfRange.hxx>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+
+namespace
+{
+// sqrt(a^2 + b^2): the plain formula where the squares can neither overflow
+// nor underflow, std::hypot (much slower) elsewhere.
+inline Standard_Real length(const Standard_Real theA, const Standard_Real theB)
+{
+  const Standard_Real aMax = std::max(std::fabs(theA), std::fabs(theB));
+  if (aMax > 1.0e-150 && aMax < 1.0e150)
+    return std::sqrt(theA * theA + theB * theB);
+  return std::hypot(theA, theB);
+}
+} // namespace
 
 math_BandedLeastSquares::math_BandedLeastSquares(const Standard_Integer theNbUnknowns,
                                                  const Standard_Integer theBandWidth,
                                                  const Standard_Integer theNbRhs)
-    : myN(theNbUnknowns),
-      myW(theBandWidth),
-      myNbRhs(theNbRhs),
+    : myN(0),
+      myW(0),
+      myNbRhs(0),
       myNbRows(0),
       myFinite(Standard_True),
       myDone(Standard_False)
 {
+  Reset(theNbUnknowns, theBandWidth, theNbRhs);
+}
+
+void math_BandedLeastSquares::Reset(const Standard_Integer theNbUnknowns, const Standard_Integer theBandWidth,
+                                    const Standard_Integer theNbRhs)
+{
   if (theNbUnknowns < 1 || theBandWidth < 1 || theNbRhs < 1)
     Standard_DimensionError::Raise("math_BandedLeastSquares");
+  myN      = theNbUnknowns;
+  myW      = theBandWidth;
+  myNbRhs  = theNbRhs;
+  myNbRows = 0;
+  myFinite = Standard_True;
+  myDone   = Standard_False;
   const std::size_t aN = static_cast<std::size_t>(myN);
   myR.assign(aN * static_cast<std::size_t>(myW), 0.0);
   myQtB.assign(aN * static_cast<std::size_t>(myNbRhs), 0.0);
   myColumnSq.assign(aN, 0.0);
   mySol.assign(aN * static_cast<std::size_t>(myNbRhs), 0.0);
-  myRow.assign(static_cast<std::size_t>(myW), 0.0);
+  myRow.assign(2 * static_cast<std::size_t>(myW), 0.0);
   myRowRhs.assign(static_cast<std::size_t>(myNbRhs), 0.0);
   myFilled.assign(aN, 0);
 }
@@ -55,12 +81,15 @@ void math_BandedLeastSquares::AddRow(const Standard_Integer theFirst, const Stan
   if (!myFinite)
     return;
 
-  // The row's window aRow[0 .. W - 1] covers the columns k .. k + W - 1.
+  // The row's window aRow[0 .. W - 1] covers the columns k .. k + W - 1;
+  // the window moves on by one column per step by moving its start in a
+  // buffer of 2 W entries, copied back to the front once every W steps.
+  Standard_Real* aWin = aRow;
   for (Standard_Integer k = theFirst; k <= myN; ++k)
   {
     Standard_Boolean anEmpty = Standard_True;
     for (Standard_Integer j = 0; j < myW && anEmpty; ++j)
-      anEmpty = aRow[j] == 0.0;
+      anEmpty = aWin[j] == 0.0;
     if (anEmpty)
       return;
     Standard_Real* const aRk  = &myR[static_cast<std::size_t>(k - 1) * myW];
@@ -69,22 +98,22 @@ void math_BandedLeastSquares::AddRow(const Standard_Integer theFirst, const Stan
     {
       // A free row of the factor takes the window as it is.
       for (Standard_Integer j = 0; j < myW; ++j)
-        aRk[j] = aRow[j];
+        aRk[j] = aWin[j];
       for (Standard_Integer c = 0; c < myNbRhs; ++c)
         aBk[c] = aRhs[c];
       myFilled[k - 1] = 1;
       return;
     }
-    if (aRow[0] != 0.0)
+    if (aWin[0] != 0.0)
     {
-      const Standard_Real aRho = std::hypot(aRk[0], aRow[0]);
-      const Standard_Real aC = aRk[0] / aRho, aS = aRow[0] / aRho;
+      const Standard_Real aRho = length(aRk[0], aWin[0]);
+      const Standard_Real aC = aRk[0] / aRho, aS = aWin[0] / aRho;
       aRk[0]                 = aRho;
       for (Standard_Integer j = 1; j < myW; ++j)
       {
         const Standard_Real aR = aRk[j];
-        aRk[j]                 = aC * aR + aS * aRow[j];
-        aRow[j]                = aC * aRow[j] - aS * aR;
+        aRk[j]                 = aC * aR + aS * aWin[j];
+        aWin[j]                = aC * aWin[j] - aS * aR;
       }
       for (Standard_Integer c = 0; c < myNbRhs; ++c)
       {
@@ -94,9 +123,15 @@ void math_BandedLeastSquares::AddRow(const Standard_Integer theFirst, const Stan
       }
     }
     // The window moves on by one column.
-    for (Standard_Integer j = 1; j < myW; ++j)
-      aRow[j - 1] = aRow[j];
-    aRow[myW - 1] = 0.0;
+    if (aWin == aRow + myW)
+    {
+      for (Standard_Integer j = 1; j < myW; ++j)
+        aRow[j - 1] = aWin[j];
+      aWin = aRow;
+    }
+    else
+      ++aWin;
+    aWin[myW - 1] = 0.0;
   }
 }
 

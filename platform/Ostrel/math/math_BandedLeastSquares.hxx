@@ -34,6 +34,12 @@ public:
   Standard_EXPORT math_BandedLeastSquares(const Standard_Integer theNbUnknowns, const Standard_Integer theBandWidth,
                                           const Standard_Integer theNbRhs);
 
+  // Starts again with no row for a system of these sizes, keeping the
+  // memory already taken when it suffices (a solver that serves fit after
+  // fit).  Standard_DimensionError when a count is below 1.
+  Standard_EXPORT void Reset(const Standard_Integer theNbUnknowns, const Standard_Integer theBandWidth,
+                             const Standard_Integer theNbRhs);
+
   // Adds the row of theValues[0 .. W - 1] at columns theFirst .. theFirst +
   // W - 1 and right-hand sides theRhs[0 .. NbRhs - 1].  Standard_OutOfRange
   // when theFirst is outside 1 .. NbUnknowns.

@@ -10,20 +10,28 @@
 // tolerances is the result.  With cutting, given knots are tried first,
 // then uniform knot vectors placed at the point parameters: 2, 3, 4, ...
 // knots one by one up to nine, then a search of the smallest count that
-// succeeds (the spans doubled until one does, then a bisection), so that
-// a line that needs knots in proportion to its points is fitted a
-// logarithmic number of times; once the points are fewer than the unknowns
-// the line is interpolated by a cubic B-spline (Interpol).
+// succeeds, guided by the errors met (it may end on a count up to 2 % above
+// that one), so that a line that needs knots in proportion to its points is
+// fitted a number of times that does not grow with them; once the points
+// are fewer than the unknowns the line is interpolated by a cubic B-spline
+// (Interpol).  In squares mode with ends free or passed through, the
+// counts that miss are told by a leaner fit (AppDef_BandedSplineFit) that
+// allocates nothing per attempt, and only the count found is fitted by the
+// least-squares engine.
 //
 // Every Perform starts afresh (no result, both flags false, errors the
-// largest double); an attempt with no free pole is skipped; given
+// largest double); an attempt with no free pole is skipped, and so is a
+// degree whose refinement cannot make its first fit (StdFail_NotDone from
+// the gradient, on a singular system); given
 // multiplicities serve the given knots only, at the degree their end
 // multiplicities fit; degrees below 1 count as 1 and a smallest degree
 // above the largest makes Perform return at once.
 #ifndef AppDef_MultiLineBSplineCompute_HeaderFile
 #define AppDef_MultiLineBSplineCompute_HeaderFile
 
+#include <AppDef_BandedSplineFit.hxx>
 #include <AppDef_DriverTools.hxx>
+#include <AppDef_LineReader.hxx>
 #include <AppParCurves_ConstraintCouple.hxx>
 #include <AppParCurves_HArray1OfConstraintCouple.hxx>
 #include <AppParCurves_MultiBSpCurve.hxx>
@@ -38,6 +46,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
+#include <cmath>
 
 template <class MultiLine, class LineTool, class LeastSquare, class BezierGradient, class BSplineGradient>
 class AppDef_MultiLineBSplineCompute
@@ -176,32 +186,42 @@ private:
   typedef AppDef_DriverTools<MultiLine, LineTool> Tools;
 
   // What the degrees did for one knot vector: none met the tolerances, one
-  // did (or the points were interpolated), or the points became fewer than
-  // the unknowns in a run that must not interpolate.
+  // did (or the points were interpolated), the points became fewer than
+  // the unknowns in a run that must not interpolate, or the interpolation
+  // failed (no result).
   enum Outcome
   {
     Missed,
     Met,
-    TooFewPoints
+    TooFewPoints,
+    Failed
   };
 
   // Knot counts that the cutting cycles try one after the other before they
   // search the count.
   static constexpr Standard_Integer THE_NB_KNOTS_ONE_BY_ONE = 10;
 
+  // Degrees from the smallest whose errors an attempt records.
+  static constexpr Standard_Integer THE_NB_RECORDED_DEGREES = 32;
+
   Standard_Boolean Compute(const MultiLine& Line, const Standard_Integer fpt, const Standard_Integer lpt,
                            const math_Vector& Para, const TColStd_Array1OfReal& Knots,
                            TColStd_Array1OfInteger& Mults, const Standard_Boolean theGivenMults)
   {
-    return attempt(Line, fpt, lpt, Para, Knots, Mults, theGivenMults, Standard_True) != Missed;
+    const Outcome anOutcome = attempt(Line, fpt, lpt, Para, Knots, Mults, theGivenMults, Standard_True);
+    return anOutcome != Missed && anOutcome != Failed;
   }
 
   // The degrees on one knot vector; with theMayInterpolate false, points
   // fewer than the unknowns end the attempt as TooFewPoints and change
   // nothing.
+  // With theFast, the degrees are fitted by least squares on the points
+  // loaded into myFastFit, for the outcome and the errors only: the result
+  // is left as it was and the points are never interpolated.
   Outcome attempt(const MultiLine& Line, const Standard_Integer fpt, const Standard_Integer lpt,
                   const math_Vector& Para, const TColStd_Array1OfReal& Knots, TColStd_Array1OfInteger& Mults,
-                  const Standard_Boolean theGivenMults, const Standard_Boolean theMayInterpolate);
+                  const Standard_Boolean theGivenMults, const Standard_Boolean theMayInterpolate,
+                  const Standard_Boolean theFast = Standard_False);
 
   // The smallest number of uniform knots for which some degree has more
   // unknowns than theNbPoints (at least 2).
@@ -218,10 +238,37 @@ private:
     return aCount;
   }
 
+  // The error of a degree over the tolerances (the larger of the 3D and the
+  // 2D one), 0 when there is none to scale (no error, or a NaN).
+  static Standard_Real overTolerance(const Standard_Real theE, const Standard_Real theTol)
+  {
+    return theE > 0.0 ? (theTol > 0.0 ? theE / theTol : DBL_MAX) : 0.0;
+  }
+
+  // The knot count at which the errors of the last attempt, on theNbKnots
+  // uniform knots, reach the tolerances for the first degree that would:
+  // the error of degree d taken to fall as the span length to the power
+  // d + 1, with 1 % to spare.  0 when no error tells.
+  Standard_Integer predictedCount(const Standard_Integer theNbKnots) const
+  {
+    Standard_Real aSpans = 0.0;
+    for (Standard_Integer k = 0; k < THE_NB_RECORDED_DEGREES; ++k)
+    {
+      const Standard_Real r = myRatios[k];
+      if (!(r > 0.0 && r < DBL_MAX))
+        continue;
+      const Standard_Real s = (theNbKnots - 1) * std::pow(r, 1.0 / (degreeMin() + k + 1));
+      if (aSpans == 0.0 || s < aSpans)
+        aSpans = s;
+    }
+    return aSpans > 0.0 && aSpans < 1.0e9 ? static_cast<Standard_Integer>(std::ceil(1.01 * aSpans)) + 1 : 0;
+  }
+
   // One cutting cycle: n uniform knots placed at the parameters P, errors
   // reset, then attempt.
   Outcome cycle(const MultiLine& Line, const Standard_Integer first, const Standard_Integer last,
-                const math_Vector& P, const Standard_Integer n, const Standard_Boolean theMayInterpolate);
+                const math_Vector& P, const Standard_Integer n, const Standard_Boolean theMayInterpolate,
+                const Standard_Boolean theFast = Standard_False);
 
   void Parameters(const MultiLine& Line, const Standard_Integer firstP, const Standard_Integer LastP,
                   math_Vector& TheParameters) const
@@ -268,6 +315,24 @@ private:
     else
       for (Standard_Integer i = myGivenParameters->Lower(); i <= myGivenParameters->Upper(); ++i)
         P(i + first - 1) = myGivenParameters->Value(i);
+  }
+
+  // The points of first..last into the fast fitter.
+  void loadFastFit(const MultiLine& Line, const Standard_Integer first, const Standard_Integer last)
+  {
+    const Standard_Integer aN3 = LineTool::NbP3d(Line), aN2 = LineTool::NbP2d(Line);
+    myFastFit.SetSize(last - first + 1, aN3, aN2);
+    TColgp_Array1OfPnt   aP3(1, std::max(aN3, 1));
+    TColgp_Array1OfPnt2d aP2(1, std::max(aN2, 1));
+    for (Standard_Integer i = first; i <= last; ++i)
+    {
+      AppDef_LineReader<MultiLine, LineTool>::Points(Line, i, aN3, aN2, aP3, aP2);
+      Standard_Real* aRow = myFastFit.ChangeRow(i - first + 1);
+      for (Standard_Integer j = 1; j <= aN3; ++j, aRow += 3)
+        aP3(j).Coord(aRow[0], aRow[1], aRow[2]);
+      for (Standard_Integer j = 1; j <= aN2; ++j, aRow += 2)
+        aP2(j).Coord(aRow[0], aRow[1]);
+    }
   }
 
   void storeParameters(const math_Vector& P)
@@ -319,6 +384,10 @@ private:
   Standard_Integer                               myContinuity          = -1;
   Standard_Real                                  myFirstLambda         = 0.0;
   Standard_Real                                  myLastLambda          = 0.0;
+  // The errors over the tolerances of the last attempt, by degree from the
+  // smallest (0: not fitted).
+  Standard_Real myRatios[THE_NB_RECORDED_DEGREES] = {};
+  AppDef_BandedSplineFit myFastFit;
 };
 
 template <class MultiLine, class LineTool, class LeastSquare, class BezierGradient, class BSplineGradient>
@@ -361,60 +430,136 @@ void AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGrad
       return;
   }
   // Uniform knot vectors: 2 (or 3 after given knots), 3, 4, ... knots one by
-  // one up to a few, then counts that double the spans until one succeeds,
-  // and a bisection between the last count that missed and the first that
-  // succeeded.  The probes of the last two phases never interpolate (a count
-  // too large for the points only bounds the search); the count found is
-  // computed again as the one-by-one cycles would compute it, so the result
-  // is the one of the smallest count that succeeds whenever success does not
-  // come and go as the count grows.  The points are fitted a number of times
-  // logarithmic in the knot count instead of linear.
+  // one up to a few, then a search of the smallest count that succeeds.
+  // Its probes never interpolate (a count too large for the points only
+  // bounds the search from above).  Each probe costs a fit of every point,
+  // so their number is kept small and independent of the points: while no
+  // count succeeds, the spans grow by factors that double (2, 4, 8, ...) or
+  // to the count the errors predict, if larger; then the bracket between
+  // the largest count that missed and the smallest that succeeded narrows to
+  // the predicted count, or by bisection when a prediction falls outside
+  // or narrows it too slowly, until it is within 2 % of the count that
+  // succeeded.  The prediction takes the error of a degree d to fall as the
+  // span length to the power d + 1, as a smooth line's does once the spans
+  // resolve it.  The result is the probe's that succeeded at the smallest
+  // count; when the probes were fast fits, or only too large counts bounded
+  // the search, the engine fits the counts one by one from there, now
+  // allowed to interpolate.  The fast fits only tell which counts miss: a
+  // count they pass and the engine misses just moves the result on.
+  const Standard_Boolean aFast = mySquares && myRealFirstConstraint <= AppParCurves_ConstraintPass
+                                 && myRealLastConstraint <= AppParCurves_ConstraintPass;
+  // The fast fitter holds a copy of the points for this run only.
+  struct Release
+  {
+    AppDef_BandedSplineFit& Fit;
+    ~Release() { Fit.Clear(); }
+  } aRelease{myFastFit};
+  if (aFast)
+    loadFastFit(Line, first, last);
   Standard_Integer n = aGiven ? 3 : 2;
   for (; n < THE_NB_KNOTS_ONE_BY_ONE; ++n)
-    if (cycle(Line, first, last, P, n, Standard_True) != Missed)
+  {
+    if (aFast && cycle(Line, first, last, P, n, Standard_False, Standard_True) == Missed)
+      continue;
+    const Outcome anOutcome = cycle(Line, first, last, P, n, Standard_True);
+    if (anOutcome != Missed)
     {
-      myIsAllApproximated = Standard_True;
+      myIsAllApproximated = anOutcome != Failed;
       return;
     }
+  }
   // The count at which a cycle reaches a degree whose unknowns outnumber the
   // points, where the one-by-one cycles end at the latest.
   const Standard_Integer aLargest = lastKnotCount(last - first + 1);
-  Standard_Integer       aLow = n - 1, aHigh = n;
-  for (;; aHigh = std::min(2 * aHigh - 1, aLargest))
+  Standard_Integer       aLow = n - 1, aHigh = 0, aGrowth = 2, aGuess = predictedCount(aLow);
+  Standard_Integer       aWidths[2] = {INT_MAX, INT_MAX};
+  Standard_Boolean       aHasBest = Standard_False, aLastMissed = Standard_True;
+  AppParCurves_MultiBSpCurve    aBest;
+  Standard_Real                 aBest3d = DBL_MAX, aBest2d = DBL_MAX;
+  Handle(TColStd_HArray1OfReal) aBestParameters;
+  for (;;)
   {
-    if (cycle(Line, first, last, P, aHigh, Standard_False) != Missed)
-      break;
-    aLow = aHigh;
-    if (aHigh >= aLargest)
+    Standard_Integer aProbe;
+    if (aHigh == 0)
     {
-      aHigh = aLargest + 1;
-      break;
+      if (aLow >= aLargest)
+        break;
+      const Standard_Real aGrown = aLow + static_cast<Standard_Real>(aGrowth) * (aLow - 1);
+      aProbe                     = aGrown >= aLargest ? aLargest : static_cast<Standard_Integer>(aGrown);
+      aProbe                     = std::min(std::max(aGuess, aProbe), aLargest);
+      aGrowth                    = std::min(2 * aGrowth, 1 << 20);
+    }
+    else
+    {
+      const Standard_Integer aWidth = aHigh - aLow;
+      if (aWidth <= std::max(1, aHigh / 50))
+        break;
+      // A prediction from a probe that succeeded only bounds the count of
+      // the degree that succeeded: it serves when it cuts a quarter of the
+      // bracket at least.
+      if (aGuess > aLow && aGuess < aHigh && 2 * aWidth <= aWidths[0]
+          && (aLastMissed || 4 * (aHigh - aGuess) >= aWidth))
+        aProbe = aGuess;
+      else if (aHigh > 4 * aLow)
+        aProbe = static_cast<Standard_Integer>(std::sqrt(static_cast<Standard_Real>(aLow) * aHigh));
+      else
+        aProbe = aLow + aWidth / 2;
+      aProbe     = std::max(aLow + 1, std::min(aProbe, aHigh - 1));
+      aWidths[0] = aWidths[1];
+      aWidths[1] = aWidth;
+    }
+    // A refining probe that succeeds keeps the parameters it reached: each
+    // starts from those of the run.
+    if (!aFast)
+      for (Standard_Integer i = P.Lower(); i <= P.Upper(); ++i)
+        myResultParameters->SetValue(i, P(i));
+    const Outcome anOutcome = cycle(Line, first, last, P, aProbe, Standard_False, aFast);
+    aGuess                  = predictedCount(aProbe);
+    aLastMissed             = anOutcome == Missed;
+    if (anOutcome == Missed)
+    {
+      aLow = aProbe;
+      continue;
+    }
+    aHigh = aProbe;
+    if (anOutcome == Met && !aFast)
+    {
+      aHasBest        = Standard_True;
+      aBest           = myResultCurve;
+      aBest3d         = myError3d;
+      aBest2d         = myError2d;
+      aBestParameters = new TColStd_HArray1OfReal(myResultParameters->Array1());
     }
   }
-  while (aHigh - aLow > 1)
+  if (aHasBest)
   {
-    const Standard_Integer aMid = aLow + (aHigh - aLow) / 2;
-    if (cycle(Line, first, last, P, aMid, Standard_False) != Missed)
-      aHigh = aMid;
-    else
-      aLow = aMid;
+    myResultCurve        = aBest;
+    myError3d            = aBest3d;
+    myError2d            = aBest2d;
+    myResultParameters   = aBestParameters;
+    myIsToleranceReached = Standard_True;
+    myIsAllApproximated  = Standard_True;
+    return;
   }
   // The parameters the probes may have refined are those of the run again.
   for (Standard_Integer i = P.Lower(); i <= P.Upper(); ++i)
     myResultParameters->SetValue(i, P(i));
-  for (n = aHigh;; ++n)
-    if (cycle(Line, first, last, P, n, Standard_True) != Missed)
+  for (n = aHigh != 0 ? aHigh : aLargest + 1;; ++n)
+  {
+    const Outcome anOutcome = cycle(Line, first, last, P, n, Standard_True);
+    if (anOutcome != Missed)
     {
-      myIsAllApproximated = Standard_True;
+      myIsAllApproximated = anOutcome != Failed;
       return;
     }
+  }
 }
 
 template <class MultiLine, class LineTool, class LeastSquare, class BezierGradient, class BSplineGradient>
 typename AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient, BSplineGradient>::Outcome
 AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient, BSplineGradient>::cycle(
   const MultiLine& Line, const Standard_Integer first, const Standard_Integer last, const math_Vector& P,
-  const Standard_Integer n, const Standard_Boolean theMayInterpolate)
+  const Standard_Integer n, const Standard_Boolean theMayInterpolate, const Standard_Boolean theFast)
 {
   myError3d = myError2d = DBL_MAX;
   TColStd_Array1OfReal    aKnots(1, n);
@@ -429,7 +574,7 @@ AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient,
     const Standard_Real    f = x - j;
     aKnots(i)                = (1.0 - f) * P(first + j) + (j + 1 <= last - first ? f * P(first + j + 1) : 0.0);
   }
-  return attempt(Line, first, last, P, aKnots, aMults, Standard_False, theMayInterpolate);
+  return attempt(Line, first, last, P, aKnots, aMults, Standard_False, theMayInterpolate, theFast);
 }
 
 template <class MultiLine, class LineTool, class LeastSquare, class BezierGradient, class BSplineGradient>
@@ -437,10 +582,11 @@ typename AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, Bezier
 AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient, BSplineGradient>::attempt(
   const MultiLine& Line, const Standard_Integer fpt, const Standard_Integer lpt, const math_Vector& Para,
   const TColStd_Array1OfReal& Knots, TColStd_Array1OfInteger& Mults, const Standard_Boolean theGivenMults,
-  const Standard_Boolean theMayInterpolate)
+  const Standard_Boolean theMayInterpolate, const Standard_Boolean theFast)
 {
   const Standard_Integer N = lpt - fpt + 1;
   myFirstLambda = myLastLambda = 0.0;
+  std::fill(myRatios, myRatios + THE_NB_RECORDED_DEGREES, 0.0);
   math_Vector            P(Para.Lower(), Para.Upper());
   const Standard_Integer cF = myRealFirstConstraint, cL = myRealLastConstraint;
   for (Standard_Integer d = degreeMin(); d <= degreeMax(); ++d)
@@ -470,17 +616,29 @@ AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient,
     const Standard_Integer K = aNbPoles + (cF >= 2 ? 1 : 0) + (cL >= 2 ? 1 : 0);
     if (N < K)
     {
-      if (!theMayInterpolate)
+      if (!theMayInterpolate || theFast)
         return TooFewPoints;
       Interpol(Line);
-      myIsToleranceReached = Standard_True;
-      return Met;
+      myIsToleranceReached = myIsAllApproximated;
+      return myIsAllApproximated ? Met : Failed;
     }
     if (aNbPoles - cF - cL < 1)
       continue;
 
     AppParCurves_MultiBSpCurve C;
     Standard_Real              e3, e2;
+    if (theFast)
+    {
+      if (!myFastFit.Perform(&Para(Para.Lower()), Knots, Mults, d, cF >= 1, cL >= 1))
+        continue;
+      e3 = myFastFit.MaxError3d();
+      e2 = myFastFit.MaxError2d();
+      if (d - degreeMin() < THE_NB_RECORDED_DEGREES)
+        myRatios[d - degreeMin()] = std::max(overTolerance(e3, myTolerance3d), overTolerance(e2, myTolerance2d));
+      if (e3 <= myTolerance3d && e2 <= myTolerance2d)
+        return Met;
+      continue;
+    }
     if (mySquares)
     {
       LeastSquare aLSQ(Line, Knots, Mults, fpt, lpt, myRealFirstConstraint, myRealLastConstraint, P, aNbPoles);
@@ -490,34 +648,58 @@ AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient,
       C = aLSQ.BSplineValue();
       aLSQ.Error(aF, e3, e2);
     }
-    else if (aNbPoles == d + 1)
-    {
-      BezierGradient aGrad(Line, fpt, lpt, myEndConstraints, P, d, myTolerance3d, myTolerance2d, myNbIterations);
-      if (!aGrad.IsDone() || aGrad.Value().NbCurves() == 0)
-        continue;
-      C  = AppParCurves_MultiBSpCurve(aGrad.Value(), Knots, Mults);
-      e3 = aGrad.MaxError3d();
-      e2 = aGrad.MaxError2d();
-    }
     else
     {
-      if (d == degreeMin() && (cF >= 2 || cL >= 2))
+      // A refinement whose first fit fails (a singular system) raises
+      // StdFail_NotDone: the degree does not fit these knots.  One that
+      // misses a tolerance still tells its errors to the knot search.
+      Standard_Boolean isDone = Standard_False;
+      try
       {
-        LeastSquare aLSQ(Line, Knots, Mults, fpt, lpt, myRealFirstConstraint, myRealLastConstraint, P, aNbPoles);
-        if (aLSQ.IsDone())
+        if (aNbPoles == d + 1)
         {
-          myFirstLambda = aLSQ.FirstLambda() * d;
-          myLastLambda  = aLSQ.LastLambda() * d;
+          BezierGradient aGrad(Line, fpt, lpt, myEndConstraints, P, d, myTolerance3d, myTolerance2d,
+                               myNbIterations);
+          isDone = aGrad.IsDone() && aGrad.Value().NbCurves() != 0;
+          if (isDone)
+            C = AppParCurves_MultiBSpCurve(aGrad.Value(), Knots, Mults);
+          e3 = aGrad.MaxError3d();
+          e2 = aGrad.MaxError2d();
+        }
+        else
+        {
+          if (d == degreeMin() && (cF >= 2 || cL >= 2))
+          {
+            LeastSquare aLSQ(Line, Knots, Mults, fpt, lpt, myRealFirstConstraint, myRealLastConstraint, P,
+                             aNbPoles);
+            if (aLSQ.IsDone())
+            {
+              myFirstLambda = aLSQ.FirstLambda() * d;
+              myLastLambda  = aLSQ.LastLambda() * d;
+            }
+          }
+          BSplineGradient aGrad(Line, fpt, lpt, myEndConstraints, P, Knots, Mults, d, myTolerance3d,
+                                myTolerance2d, myNbIterations, myFirstLambda / d, myLastLambda / d);
+          isDone = aGrad.IsDone();
+          if (isDone)
+            C = aGrad.Value();
+          e3 = aGrad.MaxError3d();
+          e2 = aGrad.MaxError2d();
         }
       }
-      BSplineGradient aGrad(Line, fpt, lpt, myEndConstraints, P, Knots, Mults, d, myTolerance3d, myTolerance2d,
-                            myNbIterations, myFirstLambda / d, myLastLambda / d);
-      if (!aGrad.IsDone())
+      catch (const StdFail_NotDone&)
+      {
         continue;
-      C  = aGrad.Value();
-      e3 = aGrad.MaxError3d();
-      e2 = aGrad.MaxError2d();
+      }
+      if (!isDone)
+      {
+        if (d - degreeMin() < THE_NB_RECORDED_DEGREES)
+          myRatios[d - degreeMin()] = std::max(overTolerance(e3, myTolerance3d), overTolerance(e2, myTolerance2d));
+        continue;
+      }
     }
+    if (d - degreeMin() < THE_NB_RECORDED_DEGREES)
+      myRatios[d - degreeMin()] = std::max(overTolerance(e3, myTolerance3d), overTolerance(e2, myTolerance2d));
     if (e3 <= myTolerance3d && e2 <= myTolerance2d)
     {
       myIsToleranceReached = Standard_True;

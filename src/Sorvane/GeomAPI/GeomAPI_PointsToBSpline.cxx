@@ -6,6 +6,7 @@
 #include <BSplCLib.hxx>
 #include <GeomAPI_FitTools.hxx>
 #include <Standard_ConstructionError.hxx>
+#include <Standard_Failure.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <StdFail_NotDone.hxx>
 #include <math_Vector.hxx>
@@ -102,14 +103,26 @@ void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const Appro
     myCurve.Nullify();
     return;
   }
-  AppDef_BSplineCompute aDriver(DegMin, DegMax, Tol3D, 0.0, 2, Standard_True, ParType,
-                                GeomAPI_FitTools::IsFine(Tol3D));
-  aDriver.SetContinuity(GeomAPI_FitTools::ContinuityOrder(Continuity));
-  const AppDef_MultiLine aLine(Points);
-  aDriver.Perform(aLine);
-  const AppParCurves_MultiBSpCurve aMC = aDriver.Value();
-  myCurve                              = makeCurve(aMC, aMC.Knots(), DegMin);
-  myIsDone                             = Standard_True;
+  myIsDone = Standard_False;
+  myCurve.Nullify();
+  try
+  {
+    AppDef_BSplineCompute aDriver(DegMin, DegMax, Tol3D, 0.0, 2, Standard_True, ParType,
+                                  GeomAPI_FitTools::IsFine(Tol3D));
+    aDriver.SetContinuity(GeomAPI_FitTools::ContinuityOrder(Continuity));
+    const AppDef_MultiLine aLine(Points);
+    aDriver.Perform(aLine);
+    if (!aDriver.IsAllApproximated())
+      return;
+    const AppParCurves_MultiBSpCurve aMC = aDriver.Value();
+    myCurve                              = makeCurve(aMC, aMC.Knots(), DegMin);
+  }
+  catch (const Standard_Failure&)
+  {
+    myCurve.Nullify();
+    return;
+  }
+  myIsDone = Standard_True;
 }
 
 void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const TColStd_Array1OfReal& Parameters,
@@ -136,15 +149,28 @@ void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const TColS
     aV(i) = (Parameters(Parameters.Lower() + i - 1) - aFirst) / (aLast - aFirst);
   aV(n) = 1.0;
 
-  AppDef_BSplineCompute aDriver(DegMin, DegMax, Tol3D, 0.0, 0, Standard_True, Approx_IsoParametric, Standard_True);
-  aDriver.SetParameters(aV);
-  aDriver.SetContinuity(GeomAPI_FitTools::ContinuityOrder(Continuity));
-  const AppDef_MultiLine aLine(Points);
-  aDriver.Perform(aLine);
-  const AppParCurves_MultiBSpCurve aMC = aDriver.Value();
-  TColStd_Array1OfReal             aKnots(aMC.Knots());
-  BSplCLib::Reparametrize(aFirst, aLast, aKnots);
-  myCurve  = makeCurve(aMC, aKnots, DegMin);
+  myIsDone = Standard_False;
+  myCurve.Nullify();
+  try
+  {
+    AppDef_BSplineCompute aDriver(DegMin, DegMax, Tol3D, 0.0, 0, Standard_True, Approx_IsoParametric,
+                                  Standard_True);
+    aDriver.SetParameters(aV);
+    aDriver.SetContinuity(GeomAPI_FitTools::ContinuityOrder(Continuity));
+    const AppDef_MultiLine aLine(Points);
+    aDriver.Perform(aLine);
+    if (!aDriver.IsAllApproximated())
+      return;
+    const AppParCurves_MultiBSpCurve aMC = aDriver.Value();
+    TColStd_Array1OfReal             aKnots(aMC.Knots());
+    BSplCLib::Reparametrize(aFirst, aLast, aKnots);
+    myCurve = makeCurve(aMC, aKnots, DegMin);
+  }
+  catch (const Standard_Failure&)
+  {
+    myCurve.Nullify();
+    return;
+  }
   myIsDone = Standard_True;
 }
 

@@ -3,14 +3,18 @@
 // parametrisation type or the points' own parameters) or by variational
 // smoothing (three criterion weights).
 //
-// The driver always leaves a curve: its Init variants end done whether the
-// tolerance was met or not, which is not reported.  When the points are too
+// The driver leaves a curve: its Init variants end done whether the
+// tolerance was met or not, which is not reported, unless the fit fails on
+// its way (the driver ends with no curve, or an exception inside it, as on
+// coincident points that its final interpolation cannot pass through): that
+// Init then leaves the object not done, with no curve, and raises nothing.  When the points are too
 // few for the unknowns of the asked degrees, the driver interpolates them
 // by a cubic; below the smallest asked degree that curve is raised to it
 // (the same curve), so that the result keeps the asked degree range.
 // The driver searches the number of knots the tolerance needs, so that a
 // fit that needs knots in proportion to the points costs a number of
-// least-squares fits logarithmic in them, each linear in the points.
+// least-squares fits that does not grow with them, each linear in the
+// points: the whole fit is linear in the points.
 // A non-finite coordinate, parameter, weight or tolerance is refused: every
 // Init then leaves the object not done, with no curve.  The variational Init
 // gives no curve, and no exception, when the smoothing cannot be set up or

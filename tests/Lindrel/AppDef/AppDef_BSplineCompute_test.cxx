@@ -345,3 +345,66 @@ TEST(AppDef_BSplineCompute, ParameterRefinementOnManyPoints)
   for (int i = aU.Lower() + 1; i <= aU.Upper(); ++i)
     EXPECT_GT(aU(i), aU(i - 1) - 0.1);
 }
+
+// On many points (least squares alone) the search lands within 2 % of the
+// smallest count that succeeds: the result meets the tolerance at every
+// point, and the cycle's knots 3 % fewer miss it at every degree (the driver
+// run without cutting on them).
+TEST(AppDef_BSplineCompute, KnotCountSearchOnManyPointsIsNearTheSmallest)
+{
+  struct Case
+  {
+    const char*      name;
+    AppDef_MultiLine line;
+    int              degMin, degMax, continuity;
+    double           tol;
+  };
+  const Case aCases[] = {
+    {"wavy 6000 C2", wavy(6000), 3, 8, 2, 1e-3},
+    {"helix 4000 C1 degrees 3-5", helix(4000), 3, 5, 1, 1e-8},
+  };
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    AppDef_BSplineCompute aD(c.degMin, c.degMax, c.tol, 0.0, 0, true, Approx_ChordLength, true);
+    aD.SetContinuity(c.continuity);
+    aD.Perform(c.line);
+    ASSERT_TRUE(aD.IsAllApproximated());
+    ASSERT_TRUE(aD.IsToleranceReached());
+    EXPECT_LE(pointError(aD, c.line), c.tol * (1 + 1e-9));
+    const int aNbKnots = aD.Value().Knots().Length();
+    ASSERT_LT(aNbKnots, c.line.NbMultiPoints() / 2);
+    ASSERT_GT(aNbKnots, 20);
+
+    AppDef_BSplineCompute aFewer(c.degMin, c.degMax, c.tol, 0.0, 0, false, Approx_ChordLength, true);
+    aFewer.SetContinuity(c.continuity);
+    aFewer.SetKnots(cycleKnots(aD.Parameters(), static_cast<int>(0.97 * aNbKnots)));
+    aFewer.Perform(c.line);
+    EXPECT_FALSE(aFewer.IsToleranceReached()) << aNbKnots;
+  }
+}
+
+// Repeated points (each point of a zigzag two or three times) with the
+// parameters refined: at some knot counts the refinement's first fit is
+// singular and raises; the driver takes that as a degree that does not fit
+// and carries on.
+TEST(AppDef_BSplineCompute, SingularRefinementIsADegreeThatDoesNotFit)
+{
+  for (const int aRepeat : {2, 3})
+  {
+    const int          n = aRepeat == 2 ? 366 : 9;
+    TColgp_Array1OfPnt aP(1, n);
+    for (int i = 0; i < n; ++i)
+      aP(i + 1) = gp_Pnt((i / aRepeat) % 2, (i / aRepeat) % 3, 0.0);
+    const AppDef_MultiLine aML(aP);
+    AppDef_BSplineCompute  aD(3, 8, 1e-2, 0.0, 2, true, Approx_ChordLength, false);
+    aD.SetContinuity(2);
+    EXPECT_NO_THROW(aD.Perform(aML)) << aRepeat;
+    // Done means a curve, within the tolerance when it says so.
+    EXPECT_TRUE(aD.IsAllApproximated() || !aD.IsToleranceReached()) << aRepeat;
+    if (aD.IsAllApproximated() && aD.IsToleranceReached())
+    {
+      EXPECT_LE(pointError(aD, aML), 1e-2 * (1 + 1e-9)) << aRepeat;
+    }
+  }
+}

@@ -155,3 +155,57 @@ TEST(math_BandedLeastSquares, RankDeficientAndNonFiniteSystemsFail)
 
   EXPECT_THROW(math_BandedLeastSquares(0, 1, 1), Standard_DimensionError);
 }
+
+// One solver reset from system to system (other sizes, after a failed
+// solve) gives what a fresh solver gives, bit for bit; systems scaled by
+// 1e100 or by 1e-200 (whose squares underflow to 0) keep their solution.
+TEST(math_BandedLeastSquares, ResetAndExtremeScales)
+{
+  struct Case
+  {
+    int n, w, nbRhs, perColumn;
+  };
+  const Case              aCases[] = {{30, 9, 2, 2}, {6, 1, 1, 2}, {20, 4, 3, 3}, {7, 7, 2, 9}, {12, 2, 3, 2}};
+  math_BandedLeastSquares aReused(1, 1, 1);
+  const double            aNaN[] = {std::numeric_limits<double>::quiet_NaN()}, aOne[] = {1.0};
+  for (const Case& c : aCases)
+  {
+    // A failed system first: nothing of it may stay.
+    aReused.Reset(1, 1, 1);
+    aReused.AddRow(1, aOne, aNaN);
+    EXPECT_FALSE(aReused.Solve());
+
+    const std::vector<BandRow> aRows = bandRows(c.n, c.w, c.nbRhs, c.perColumn);
+    math_BandedLeastSquares    aFresh(c.n, c.w, c.nbRhs);
+    aReused.Reset(c.n, c.w, c.nbRhs);
+    for (const BandRow& aRow : aRows)
+    {
+      aFresh.AddRow(aRow.first, aRow.values.data(), aRow.rhs.data());
+      aReused.AddRow(aRow.first, aRow.values.data(), aRow.rhs.data());
+    }
+    ASSERT_TRUE(aFresh.Solve());
+    ASSERT_TRUE(aReused.Solve());
+    for (int j = 1; j <= c.n; ++j)
+      for (int k = 1; k <= c.nbRhs; ++k)
+        EXPECT_EQ(aReused.Value(j, k), aFresh.Value(j, k)) << c.n << " " << c.w << " " << j;
+
+    for (const double aScale : {1.0e100, 1.0e-200})
+    {
+      math_BandedLeastSquares aScaled(c.n, c.w, c.nbRhs);
+      for (BandRow aRow : aRows)
+      {
+        for (double& v : aRow.values)
+          v *= aScale;
+        for (double& v : aRow.rhs)
+          v *= aScale;
+        aScaled.AddRow(aRow.first, aRow.values.data(), aRow.rhs.data());
+      }
+      ASSERT_TRUE(aScaled.Solve()) << aScale;
+      for (int j = 1; j <= c.n; ++j)
+        for (int k = 1; k <= c.nbRhs; ++k)
+          EXPECT_NEAR(aScaled.Value(j, k), aFresh.Value(j, k), 1e-9 * (1.0 + std::fabs(aFresh.Value(j, k))))
+            << aScale << " " << c.n << " " << c.w << " " << j;
+    }
+  }
+  EXPECT_THROW(aReused.Reset(3, 0, 1), Standard_DimensionError);
+}

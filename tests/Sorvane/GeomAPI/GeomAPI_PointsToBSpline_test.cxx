@@ -255,8 +255,9 @@ TEST(GeomAPI_PointsToBSpline, NonFiniteInputIsRefused)
 // the tolerance of every point (distance to the curve found by projection),
 // of a degree in the asked range, and of the asked continuity at every inner
 // knot (multiplicity degree - order).  The pole counts stay within 5 % of
-// those of the knot counts tried one by one (375 and 747 for 1 000 and
-// 2 000 points of the wavy curve at 0.001, which need a span per 2.7 points).
+// those of the knot counts tried one by one (375, 747 and 3 711 for 1 000,
+// 2 000 and 10 000 points of the wavy curve at 0.001, which need a span per
+// 2.7 points).
 TEST(GeomAPI_PointsToBSpline, ManyPointsWithinToleranceDegreesAndContinuity)
 {
   auto wavy = [](const int theNb) {
@@ -278,6 +279,7 @@ TEST(GeomAPI_PointsToBSpline, ManyPointsWithinToleranceDegreesAndContinuity)
   const Case aCases[] = {
     {"wavy 1000 C2", wavy(1000), 3, 8, GeomAbs_C2, 2, 1e-3, 375},
     {"wavy 2000 C2", wavy(2000), 3, 8, GeomAbs_C2, 2, 1e-3, 747},
+    {"wavy 10000 C2", wavy(10000), 3, 8, GeomAbs_C2, 2, 1e-3, 3711},
     {"wavy 1500 C1 degrees 4-6", wavy(1500), 4, 6, GeomAbs_C1, 1, 2e-4, 0},
     {"wavy 1200 C2 parameters refined", wavy(1200), 3, 8, GeomAbs_C2, 2, 1e-2, 0},
     {"helix 1500 C3", helix(1500), 4, 8, GeomAbs_C3, 3, 1e-6, 0},
@@ -299,6 +301,59 @@ TEST(GeomAPI_PointsToBSpline, ManyPointsWithinToleranceDegreesAndContinuity)
     if (c.formerPoles > 0)
     {
       EXPECT_LE(aC->NbPoles(), 1.05 * c.formerPoles);
+    }
+  }
+}
+
+// Repeated points, fitted with the parameters refined (tolerance 0.01): the
+// refinement meets singular systems on the way, and the final interpolation
+// cannot pass a curve through coincident points with distinct parameters.
+// No exception leaves the front: it is done, with every point within the
+// tolerance (distance by projection), or not done with no curve.
+TEST(GeomAPI_PointsToBSpline, RepeatedPointsLeaveItDoneOrNotDone)
+{
+  auto zigzag = [](const int theNb, const int theRepeat) {
+    TColgp_Array1OfPnt aP(1, theNb);
+    for (int i = 0; i < theNb; ++i)
+      aP(i + 1) = gp_Pnt((i / theRepeat) % 2, (i / theRepeat) % 3, 0.0);
+    return aP;
+  };
+  TColgp_Array1OfPnt aScattered(1, 30);
+  unsigned           aSeed = 7u;
+  for (int i = 1; i <= 30; ++i)
+  {
+    double aX[3];
+    for (double& x : aX)
+    {
+      aSeed = aSeed * 1103515245u + 12345u;
+      x     = static_cast<double>((aSeed >> 8) & 0xFFFF) / 65536.0;
+    }
+    aScattered(i) = gp_Pnt(aX[0], aX[1], aX[2]);
+  }
+  aScattered(2) = aScattered(1);
+  struct Case
+  {
+    const char*        name;
+    TColgp_Array1OfPnt points;
+  };
+  const Case aCases[] = {
+    {"zigzag of 366 points, each twice", zigzag(366, 2)},
+    {"zigzag of 9 points, each three times", zigzag(9, 3)},
+    {"30 scattered points, the first twice", aScattered},
+  };
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    GeomAPI_PointsToBSpline aFit;
+    EXPECT_NO_THROW(aFit.Init(c.points, 3, 8, GeomAbs_C2, 1e-2));
+    if (aFit.IsDone())
+    {
+      EXPECT_LE(largestGap(c.points, aFit.Curve()), 1e-2 * (1 + 1e-6));
+    }
+    else
+    {
+      EXPECT_TRUE(static_cast<Handle(Geom_BSplineCurve)>(aFit).IsNull());
+      expectRaise<StdFail_NotDone>([&] { aFit.Curve(); }, "GeomAPI_PointsToBSpline::Curve ");
     }
   }
 }
