@@ -8,10 +8,13 @@
 #include <AppParCurves_MultiBSpCurve.hxx>
 #include <BSplCLib.hxx>
 #include <Standard_ConstructionError.hxx>
+#include <Standard_Failure.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <StdFail_NotDone.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <math_Vector.hxx>
+
+#include <cmath>
 
 namespace
 {
@@ -31,6 +34,40 @@ Standard_Integer continuityOrder(const GeomAbs_Shape theC)
       return 2;
     default:
       return 3;
+  }
+}
+
+// Whether the points and the tolerance of a fit are finite numbers.
+Standard_Boolean areFinite(const TColgp_Array1OfPnt2d& thePoints, const Standard_Real theTol)
+{
+  if (!std::isfinite(theTol))
+    return Standard_False;
+  for (Standard_Integer i = thePoints.Lower(); i <= thePoints.Upper(); ++i)
+    if (!std::isfinite(thePoints(i).X()) || !std::isfinite(thePoints(i).Y()))
+      return Standard_False;
+  return Standard_True;
+}
+
+Standard_Boolean areFinite(const TColStd_Array1OfReal& theValues)
+{
+  for (Standard_Integer i = theValues.Lower(); i <= theValues.Upper(); ++i)
+    if (!std::isfinite(theValues(i)))
+      return Standard_False;
+  return Standard_True;
+}
+
+// Runs the driver on theLine: false when the fit fails on its way (no
+// curve, or an exception inside the driver).
+Standard_Boolean run(AppDef_BSplineCompute& theDriver, const AppDef_MultiLine& theLine)
+{
+  try
+  {
+    theDriver.Perform(theLine);
+    return theDriver.IsAllApproximated();
+  }
+  catch (const Standard_Failure&)
+  {
+    return Standard_False;
   }
 }
 
@@ -92,7 +129,15 @@ void Geom2dAPI_PointsToBSpline::setResult(const AppParCurves_MultiBSpCurve& theM
 {
   TColgp_Array1OfPnt2d aPoles(1, theM.NbPoles());
   theM.Curve(1, aPoles);
-  myCurve  = new Geom2d_BSplineCurve(aPoles, theM.Knots(), theM.Multiplicities(), theM.Degree());
+  try
+  {
+    myCurve = new Geom2d_BSplineCurve(aPoles, theM.Knots(), theM.Multiplicities(), theM.Degree());
+  }
+  catch (const Standard_Failure&)
+  {
+    // Knots the fit could not keep apart (points repeated in a row).
+    return;
+  }
   myIsDone = Standard_True;
 }
 
@@ -108,10 +153,12 @@ void Geom2dAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt2d& Points, const A
                                      const GeomAbs_Shape Continuity, const Standard_Real Tol2D)
 {
   reset();
+  if (!areFinite(Points, Tol2D))
+    return;
   AppDef_BSplineCompute aDriver(DegMin, DegMax, 0.0, Tol2D, 2, Standard_True, ParType, Tol2D <= 0.001);
   aDriver.SetContinuity(continuityOrder(Continuity));
-  aDriver.Perform(AppDef_MultiLine(Points));
-  setResult(aDriver.Value());
+  if (run(aDriver, AppDef_MultiLine(Points)))
+    setResult(aDriver.Value());
 }
 
 void Geom2dAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt2d& Points, const TColStd_Array1OfReal& Parameters,
@@ -125,6 +172,8 @@ void Geom2dAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt2d& Points, const T
   const Standard_Real aFirst = Parameters(Parameters.Lower()), aRange = Parameters(Parameters.Upper()) - aFirst;
   if (aRange == 0.0)
     Standard_ConstructionError::Raise("");
+  if (!areFinite(Points, Tol2D) || !areFinite(Parameters))
+    return;
   math_Vector aPar(1, n);
   for (Standard_Integer i = 2; i < n; ++i)
     aPar(i) = (Parameters(Parameters.Lower() + i - 1) - aFirst) / aRange;
@@ -134,8 +183,8 @@ void Geom2dAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt2d& Points, const T
   AppDef_BSplineCompute aDriver(DegMin, DegMax, 0.0, Tol2D, 0, Standard_True, Approx_IsoParametric, Standard_True);
   aDriver.SetParameters(aPar);
   aDriver.SetContinuity(continuityOrder(Continuity));
-  aDriver.Perform(AppDef_MultiLine(Points));
-  setResult(aDriver.Value());
+  if (run(aDriver, AppDef_MultiLine(Points)))
+    setResult(aDriver.Value());
 }
 
 void Geom2dAPI_PointsToBSpline::Init(const TColStd_Array1OfReal& YValues, const Standard_Real X0,
@@ -148,6 +197,8 @@ void Geom2dAPI_PointsToBSpline::Init(const TColStd_Array1OfReal& YValues, const 
   const Standard_Real    L = DX * (n - 1);
   if (L == 0.0)
     Standard_ConstructionError::Raise("");
+  if (!std::isfinite(X0) || !std::isfinite(L) || !std::isfinite(Tol2D) || !areFinite(YValues))
+    return;
   TColgp_Array1OfPnt2d aPoints(1, n);
   math_Vector          aPar(1, n);
   for (Standard_Integer i = 1; i <= n; ++i)
@@ -158,7 +209,8 @@ void Geom2dAPI_PointsToBSpline::Init(const TColStd_Array1OfReal& YValues, const 
 
   AppDef_BSplineCompute aDriver(aPar, DegMin, DegMax, 0.0, Tol2D, 0, Standard_True, Standard_True);
   aDriver.SetContinuity(continuityOrder(Continuity));
-  aDriver.Perform(AppDef_MultiLine(aPoints));
+  if (!run(aDriver, AppDef_MultiLine(aPoints)))
+    return;
   const AppParCurves_MultiBSpCurve& aM      = aDriver.Value();
   const Standard_Integer            aDegree = aM.Degree();
   TColgp_Array1OfPnt2d              aPoles(1, aM.NbPoles());
@@ -196,6 +248,8 @@ void Geom2dAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt2d& Points, const S
                                      const GeomAbs_Shape Continuity, const Standard_Real Tol2D)
 {
   reset();
+  if (!areFinite(Points, Tol2D) || !std::isfinite(W1) || !std::isfinite(W2) || !std::isfinite(W3))
+    return;
   const Standard_Integer n          = Points.Length();
   const Standard_Integer aNbIter    = Tol2D <= 0.001 ? 0 : 2;
   AppDef_MultiLine       aLine(n);

@@ -9,6 +9,8 @@
 // the curve of ordinates is parameterised by its abscissa.  Given
 // parameters whose first and last are equal, and ordinates that span no
 // abscissa (a single value, or DX = 0), raise Standard_ConstructionError.
+// Non-finite points, parameters, ordinates, abscissae, weights or
+// tolerance leave it not done, and so does a fit that fails on its way.
 // Arrays are read by position, whatever their bounds.
 #ifndef Geom2dAPI_PointsToBSpline_HeaderFile
 #define Geom2dAPI_PointsToBSpline_HeaderFile
@@ -94,7 +96,8 @@ public:
 private:
   // Starts not done without a curve.
   void reset() noexcept;
-  // The first 2D curve of theM becomes the result.
+  // The first 2D curve of theM becomes the result (not done when its knots
+  // cannot make a curve).
   void setResult(const AppParCurves_MultiBSpCurve& theM);
 
   Standard_Boolean            myIsDone;

@@ -191,3 +191,65 @@ TEST(Geom2dAPI_PointsToBSpline, StateAfterFailure)
   EXPECT_THROW(aFit.Curve(), StdFail_NotDone);
   EXPECT_TRUE(static_cast<Handle(Geom2d_BSplineCurve)>(aFit).IsNull());
 }
+
+TEST(Geom2dAPI_PointsToBSpline, NonFiniteInputAndFailedFitsLeaveItNotDone)
+{
+  const double aNaN = std::nan(""), anInf = HUGE_VAL;
+  TColStd_Array1OfReal aPar(1, 20), aY(1, 20);
+  for (int i = 1; i <= 20; ++i)
+  {
+    aPar(i) = i;
+    aY(i)   = std::sin(0.3 * i);
+  }
+  for (const double aBad : {aNaN, anInf})
+  {
+    SCOPED_TRACE(aBad);
+    TColgp_Array1OfPnt2d aPoints = sine(20);
+    aPoints(7).SetY(aBad);
+    Geom2dAPI_PointsToBSpline aFit(sine(20));
+    ASSERT_TRUE(aFit.IsDone());
+    aFit.Init(aPoints);
+    EXPECT_FALSE(aFit.IsDone());
+    EXPECT_TRUE(static_cast<Handle(Geom2d_BSplineCurve)>(aFit).IsNull());
+    aFit.Init(sine(20), 3, 8, GeomAbs_C2, aBad);
+    EXPECT_FALSE(aFit.IsDone());
+    aFit.Init(aPoints, aPar);
+    EXPECT_FALSE(aFit.IsDone());
+    TColStd_Array1OfReal aBadPar = aPar;
+    aBadPar(5)                   = aBad;
+    aFit.Init(sine(20), aBadPar);
+    EXPECT_FALSE(aFit.IsDone());
+    TColStd_Array1OfReal aBadY = aY;
+    aBadY(3)                   = aBad;
+    aFit.Init(aBadY, 0.0, 0.1);
+    EXPECT_FALSE(aFit.IsDone());
+    aFit.Init(aY, aBad, 0.1);
+    EXPECT_FALSE(aFit.IsDone());
+    aFit.Init(sine(20), 1.0, aBad, 0.0);
+    EXPECT_FALSE(aFit.IsDone());
+    aFit.Init(aPoints, 1.0, 0.0, 0.0);
+    EXPECT_FALSE(aFit.IsDone());
+  }
+
+  // Points repeated in a row, in a zigzag: the fit ends done within its
+  // tolerance or not done, never with an exception.
+  TColgp_Array1OfPnt2d aZigzag(1, 366);
+  for (int i = 0; i < 366; ++i)
+    aZigzag(i + 1) = gp_Pnt2d((i / 2) % 2, (i / 2) % 3);
+  Geom2dAPI_PointsToBSpline aFit;
+  EXPECT_NO_THROW(aFit.Init(aZigzag, 3, 8, GeomAbs_C2, 1e-2));
+  if (aFit.IsDone())
+    for (int i = 1; i <= 366; ++i)
+    {
+      double aBest = 1.0e300;
+      const Handle(Geom2d_BSplineCurve)& aC = aFit.Curve();
+      for (int k = 0; k <= 20000; ++k)
+      {
+        const double t = aC->FirstParameter() + (aC->LastParameter() - aC->FirstParameter()) * k / 20000;
+        aBest          = std::min(aBest, aC->Value(t).Distance(aZigzag(i)));
+      }
+      EXPECT_LE(aBest, 1.1e-2) << i;
+    }
+  else
+    EXPECT_THROW(aFit.Curve(), StdFail_NotDone);
+}
