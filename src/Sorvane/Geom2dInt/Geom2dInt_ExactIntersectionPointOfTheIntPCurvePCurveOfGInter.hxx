@@ -55,6 +55,12 @@ private:
   // One solve with the current start and bounds.
   void MathPerform();
 
+  // Plain Newton steps from the start, for the usual section point of two
+  // curves crossing at an angle; false, leaving the root untouched, as soon
+  // as a step leaves the bounds, the curves run nearly parallel or the steps
+  // do not settle, so that the bounded solver takes over.
+  Standard_Boolean newtonInBox();
+
   // Widens the box of variable theVar (1 on curve 1, 2 on curve 2) about
   // segment theSeg of thePoly until a root is found or both polygon ends
   // are reached; the other variable keeps its bounds.
@@ -66,6 +72,8 @@ private:
   Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter& operator=(
       const Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter&)            = delete;
 
+  const Adaptor2d_Curve2d*                                    myC1;
+  const Adaptor2d_Curve2d*                                    myC2;
   Standard_Integer                                            nbroots;
   Standard_Real                                               myTol;
   Geom2dInt_TheDistBetweenPCurvesOfTheIntPCurvePCurveOfGInter FctDist;
