@@ -151,6 +151,21 @@ void Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter::Perform(
   anErrorOccurred = nbroots == 0 && aSolveFailed;
 }
 
+void Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter::PerformNewton(
+    const Standard_Real Uo, const Standard_Real Vo, const Standard_Real UInf, const Standard_Real VInf,
+    const Standard_Real USup, const Standard_Real VSup)
+{
+  anErrorOccurred  = Standard_False;
+  aSolveFailed     = Standard_False;
+  StartingPoint(1) = Uo;
+  StartingPoint(2) = Vo;
+  BInfVector(1)    = UInf;
+  BInfVector(2)    = VInf;
+  BSupVector(1)    = USup;
+  BSupVector(2)    = VSup;
+  nbroots          = newtonInBox() ? 1 : 0;
+}
+
 Standard_Boolean Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter::newtonInBox()
 {
   const Standard_Real u0 = BInfVector(1), u1 = BSupVector(1);

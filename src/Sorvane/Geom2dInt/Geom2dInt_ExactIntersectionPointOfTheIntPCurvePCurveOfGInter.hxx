@@ -40,6 +40,12 @@ public:
   Standard_EXPORT void Perform(const Standard_Real Uo, const Standard_Real Vo, const Standard_Real UInf,
                                const Standard_Real VInf, const Standard_Real USup, const Standard_Real VSup);
 
+  // Newton steps alone from (Uo, Vo) within [UInf, USup] x [VInf, VSup]: a
+  // root when they settle inside at an angle and within the tolerance, else
+  // no root (and no error), without the bounded solver.
+  Standard_EXPORT void PerformNewton(const Standard_Real Uo, const Standard_Real Vo, const Standard_Real UInf,
+                                     const Standard_Real VInf, const Standard_Real USup, const Standard_Real VSup);
+
   Standard_Integer NbRoots() const noexcept { return nbroots; }
 
   // The last converged solution (read whatever the root count).

@@ -283,6 +283,36 @@ inline Standard_Real zoneParameter(const Polygon& thePoly, Standard_Integer theS
   return thePoly.ApproxParamOnCurve(theSeg, theParam);
 }
 
+// Where Newton's steps may look for the crossing of a section point on one
+// polygon: the segment and one on each side, as the refiner's first box,
+// reaching one box further past an end of the polygon that is not an end of
+// the domain theD (the polygon of a piece of the curve, or one thinned to a
+// box), so that a crossing just past the polygon's end is reached.
+void sectionReach(const Polygon& thePoly, Standard_Integer theSeg, Standard_Real theParam, const IntRes2d_Domain& theD,
+                  Standard_Real& theStart, Standard_Real& theInf, Standard_Real& theSup)
+{
+  const Standard_Integer aNbSeg = thePoly.NbSegments();
+  if (theSeg >= aNbSeg && theParam == 0.0)
+  {
+    theSeg--;
+    theParam = 1.0;
+  }
+  if (theSeg <= 0)
+  {
+    theSeg   = 1;
+    theParam = 0.0;
+  }
+  theStart                     = thePoly.ApproxParamOnCurve(theSeg, theParam);
+  const Standard_Boolean isLow = theSeg <= 2, isHigh = theSeg >= aNbSeg - 2;
+  theInf = isLow ? thePoly.FirstKeptParameter() : thePoly.ApproxParamOnCurve(theSeg - 1, 0.0);
+  theSup = isHigh ? thePoly.LastKeptParameter() : thePoly.ApproxParamOnCurve(theSeg + 2, 0.0);
+  const Standard_Real aWidth = theSup - theInf;
+  if (isLow && theD.HasFirstPoint())
+    theInf = std::max(theD.FirstParameter(), std::min(theInf, theInf - aWidth));
+  if (isHigh && theD.HasLastPoint())
+    theSup = std::min(theD.LastParameter(), std::max(theSup, theSup + aWidth));
+}
+
 inline void raiseToTolerance(Polygon& thePoly, const Standard_Real TolConf)
 {
   if (thePoly.DeflectionOverEstimation() < TolConf)
@@ -534,7 +564,23 @@ Standard_Boolean Geom2dInt_TheIntPCurvePCurveOfGInter::findIntersect(
     Standard_Real            t1, t2;
     SP.InfoFirst(aType, s1, t1);
     SP.InfoSecond(aType, s2, t2);
-    aRefiner.Perform(thePoly1, thePoly2, s1, s2, t1, t2);
+    // Curves crossing at an angle: Newton's steps from the section point
+    // settle on the crossing, without the bounded search and its widenings.
+    Standard_Real uS, uInf, uSup, vS, vInf, vSup;
+    sectionReach(thePoly1, s1, t1, DomainOnCurve1, uS, uInf, uSup);
+    sectionReach(thePoly2, s2, t2, DomainOnCurve2, vS, vInf, vSup);
+    aRefiner.PerformNewton(uS, vS, uInf, vInf, uSup, vSup);
+    if (aRefiner.NbRoots() == 0)
+    {
+      // Steps that leave the section point's reach for a crossing a little
+      // further: the polygons run within their deflection of each other on
+      // both sides of a crossing, and a section point may come a segment
+      // or two away from it.
+      aRefiner.PerformNewton(uS, vS, Domain1.FirstParameter(), Domain2.FirstParameter(), Domain1.LastParameter(),
+                             Domain2.LastParameter());
+      if (aRefiner.NbRoots() == 0)
+        aRefiner.Perform(thePoly1, thePoly2, s1, s2, t1, t2);
+    }
     const Standard_Boolean hasRoot = aRefiner.NbRoots() != 0;
     if (!hasRoot && !isFullPolygon)
       return Standard_False;
