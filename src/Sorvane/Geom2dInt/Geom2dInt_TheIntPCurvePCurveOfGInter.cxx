@@ -54,14 +54,18 @@ void determineTransitions(const Adaptor2d_Curve2d& C1, const Standard_Real u, gp
   IntImpParGen::DetermineTransition(Pos1, T1, N1, Trans1, Pos2, T2, N2, Trans2, TolConf);
 }
 
-// Whether the result already holds a point within 10 EpsX of (u, v) in both
-// parameters.
+// Whether the result already holds a point within theEpsU of u and theEpsV
+// of v.  The points are kept in increasing order of their first parameter:
+// the walk from the last one stops below u - theEpsU, so that points found
+// in order along the first curve are checked against their few neighbours.
 Standard_Boolean isKnown(const IntRes2d_SequenceOfIntersectionPoint& thePoints, const Standard_Real u,
                          const Standard_Real v, const Standard_Real theEpsU, const Standard_Real theEpsV)
 {
-  for (Standard_Integer i = 1; i <= thePoints.Length(); i++)
+  for (Standard_Integer i = thePoints.Length(); i >= 1; i--)
   {
     const IntRes2d_IntersectionPoint& P = thePoints.Value(i);
+    if (P.ParamOnFirst() < u - theEpsU)
+      break;
     if (std::abs(u - P.ParamOnFirst()) <= theEpsU && std::abs(v - P.ParamOnSecond()) <= theEpsV)
       return Standard_True;
   }
@@ -319,26 +323,72 @@ inline void raiseToTolerance(Polygon& thePoly, const Standard_Real TolConf)
     thePoly.DeflectionOverEstimation(TolConf);
 }
 
-// Consecutive knot spans of a B-spline taken as one piece of the search.
-struct SpanChunk
+// The samples one piece of a B-spline takes: its polygon takes about its
+// knots times its degree.
+const Standard_Integer THE_CHUNK_SAMPLES = 30;
+
+// One knot span of a B-spline within the domain (the end spans cut at the
+// domain ends), boxed by the poles acting on it: a span lies in the hull of
+// its poles.
+struct SpanBox
 {
   Standard_Real First;
   Standard_Real Last;
-  Bnd_Box2d     Box; // of the poles acting on its spans
+  Bnd_Box2d     Box;
 };
 
-// The spans at most one polygon samples whole: the polygon of a curve takes
-// at most 300 samples, about its knots times its degree.
-const Standard_Integer THE_SAMPLE_CAP    = 300;
-const Standard_Integer THE_CHUNK_SAMPLES = 30;
+// Consecutive knot spans of a curve taken as one piece of the search, boxed
+// by the poles of all of them: the spans from knot index Span, whose poles
+// end at flat index Flat (from 1), within [First, Last].  A piece of
+// NbSpans 0 is a whole curve not cut, boxed by its polygon.
+struct SpanChunk
+{
+  Standard_Real    First;
+  Standard_Real    Last;
+  Standard_Integer Span;
+  Standard_Integer Flat;
+  Standard_Integer NbSpans;
+  Bnd_Box2d        Box;
+};
+
+// The spans of a piece with their boxes, widened by theGap, into theSpans
+// (room for THE_CHUNK_SAMPLES); their number.
+Standard_Integer spanBoxes(const Geom2d_BSplineCurve* theBS, const SpanChunk& theChunk, const Standard_Real theGap,
+                           SpanBox* theSpans)
+{
+  if (theChunk.NbSpans == 0)
+  {
+    theSpans[0] = {theChunk.First, theChunk.Last, theChunk.Box};
+    theSpans[0].Box.Enlarge(theGap);
+    return 1;
+  }
+  const Geom2d_BSplineCurve* aBS    = theBS;
+  const Standard_Integer            p      = aBS->Degree();
+  const TColStd_Array1OfReal&       aKnots = aBS->Knots();
+  const TColStd_Array1OfInteger&    aMults = aBS->Multiplicities();
+  const TColgp_Array1OfPnt2d&       aPoles = aBS->Poles();
+  Standard_Integer                  aFlat  = theChunk.Flat;
+  for (Standard_Integer k = 0; k < theChunk.NbSpans; ++k)
+  {
+    const Standard_Integer r = theChunk.Span + k;
+    if (k > 0)
+      aFlat += aMults(r);
+    SpanBox& aSpan = theSpans[k];
+    aSpan.First    = k == 0 ? theChunk.First : aKnots(r);
+    aSpan.Last     = k + 1 == theChunk.NbSpans ? theChunk.Last : aKnots(r + 1);
+    aSpan.Box.SetVoid();
+    for (Standard_Integer q = aFlat - p; q <= aFlat; ++q)
+      aSpan.Box.Add(aPoles(aPoles.Lower() + q - 1));
+    aSpan.Box.Enlarge(theGap);
+  }
+  return theChunk.NbSpans;
+}
 
 // The domain [theFirst, theLast] of a non-periodic B-spline cut into pieces
-// of whole knot spans (the end pieces cut at the domain ends), each boxed by
-// the poles of its spans (a span lies in the hull of its poles), when its
-// polygon would otherwise be thinned by the sample cap.  Empty when the
+// of whole knot spans, when it holds more than one piece.  Empty when the
 // curve is not such a B-spline or needs no cutting.
-std::vector<SpanChunk> spanChunks(const Adaptor2d_Curve2d& C, const Standard_Real theFirst,
-                                  const Standard_Real theLast)
+std::vector<SpanChunk> cutInPieces(const Adaptor2d_Curve2d& C, const Standard_Real theFirst,
+                                   const Standard_Real theLast)
 {
   std::vector<SpanChunk> aChunks;
   if (C.GetType() != GeomAbs_BSplineCurve)
@@ -361,16 +411,20 @@ std::vector<SpanChunk> spanChunks(const Adaptor2d_Curve2d& C, const Standard_Rea
   Standard_Integer aLastSpan = aFirstSpan;
   while (aLastSpan + 1 < r1 && aKnots(aLastSpan + 1) < theLast)
     ++aLastSpan;
-  const Standard_Integer aNbSpans = aLastSpan - aFirstSpan + 1;
-  if (static_cast<Standard_Real>(aNbSpans) * p <= THE_SAMPLE_CAP)
-    return aChunks;
   const Standard_Integer aPerChunk = std::max(1, THE_CHUNK_SAMPLES / std::max(p, 1));
+  const Standard_Integer aNbSpans  = aLastSpan - aFirstSpan + 1;
+  if (aNbSpans <= aPerChunk)
+    return aChunks;
+  aChunks.reserve(static_cast<size_t>((aNbSpans + aPerChunk - 1) / aPerChunk));
   for (Standard_Integer r = aFirstSpan; r <= aLastSpan;)
   {
     SpanChunk aChunk;
+    aChunk.Span                 = r;
+    aChunk.Flat                 = aFlat;
     aChunk.First                = r == aFirstSpan ? theFirst : aKnots(r);
     const Standard_Integer rEnd = std::min(r + aPerChunk, aLastSpan + 1); // first span after the chunk
     aChunk.Last                 = rEnd > aLastSpan ? theLast : aKnots(rEnd);
+    aChunk.NbSpans              = rEnd - r;
     // Poles from flat index (first span) - p to (last span), from 1.
     const Standard_Integer aPoleFirst = aFlat - p;
     for (Standard_Integer q = r + 1; q < rEnd; ++q)
@@ -399,19 +453,21 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
   const Standard_Real DeltaV = Domain2.LastParameter() - Domain2.FirstParameter();
   const Standard_Real aTolConf = std::max(TolConf, THE_MIN_TOLERANCE);
   const Standard_Real aTol     = std::max(Tol, THE_MIN_TOLERANCE);
-  // Long B-splines are searched piece by piece, each pair of pieces whose
-  // boxes meet with a polygon of its own, so that the sample cap does not
-  // thin the polygons and pieces far apart cost nothing.
-  std::vector<SpanChunk> aChunks1 = spanChunks(Curve1, Domain1.FirstParameter(), Domain1.LastParameter());
-  std::vector<SpanChunk> aChunks2 = spanChunks(Curve2, Domain2.FirstParameter(), Domain2.LastParameter());
+  // B-splines of many spans are searched piece by piece, each pair of
+  // pieces whose boxes meet cut down to the spans whose boxes meet a span
+  // of the other piece, with a polygon of its own, so that the sample cap
+  // does not thin the polygons and the parts of the curves far from each
+  // other cost nothing.
+  std::vector<SpanChunk> aChunks1 = cutInPieces(Curve1, Domain1.FirstParameter(), Domain1.LastParameter());
+  std::vector<SpanChunk> aChunks2 = cutInPieces(Curve2, Domain2.FirstParameter(), Domain2.LastParameter());
   if (aChunks1.empty() && aChunks2.empty())
     Perform(Curve1, Domain1, Curve2, Domain2, aTolConf, aTol, 0, DeltaU, DeltaV);
   else
   {
-    // A curve not cut is one piece, boxed by its polygon's samples.
+    // A curve not cut is one piece, boxed by its polygon.
     const auto wholeChunk = [](const Adaptor2d_Curve2d& C, const IntRes2d_Domain& D, const Standard_Real theTol) {
       const Polygon aPoly(C, CurveTool::NbSamples(C, D.FirstParameter(), D.LastParameter()), D, theTol);
-      SpanChunk     aChunk{D.FirstParameter(), D.LastParameter(), aPoly.Bounding()};
+      SpanChunk     aChunk{D.FirstParameter(), D.LastParameter(), 0, 0, 0, aPoly.Bounding()};
       aChunk.Box.Enlarge(aPoly.DeflectionOverEstimation());
       return aChunk;
     };
@@ -419,25 +475,53 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
       aChunks1.push_back(wholeChunk(Curve1, Domain1, aTol));
     if (aChunks2.empty())
       aChunks2.push_back(wholeChunk(Curve2, Domain2, aTol));
-    const auto subDomain = [aTolConf](const Adaptor2d_Curve2d& C, const IntRes2d_Domain& D, const SpanChunk& K) {
-      const Standard_Real aTolF = K.First == D.FirstParameter() ? D.FirstTolerance() : aTolConf;
-      const Standard_Real aTolL = K.Last == D.LastParameter() ? D.LastTolerance() : aTolConf;
-      return IntRes2d_Domain(CurveTool::Value(C, K.First), K.First, aTolF, CurveTool::Value(C, K.Last), K.Last,
+    const auto subDomain = [aTolConf](const Adaptor2d_Curve2d& C, const IntRes2d_Domain& D, const Standard_Real theFirst,
+                                      const Standard_Real theLast) {
+      const Standard_Real aTolF = theFirst == D.FirstParameter() ? D.FirstTolerance() : aTolConf;
+      const Standard_Real aTolL = theLast == D.LastParameter() ? D.LastTolerance() : aTolConf;
+      return IntRes2d_Domain(CurveTool::Value(C, theFirst), theFirst, aTolF, CurveTool::Value(C, theLast), theLast,
                              aTolL);
     };
     for (SpanChunk& aChunk : aChunks2)
       aChunk.Box.Enlarge(aTolConf);
+    // The B-splines cut, for the boxes of their spans.
+    const Handle(Geom2d_BSplineCurve) aBS1 = aChunks1.front().NbSpans > 0 ? Curve1.BSpline() : nullptr;
+    const Handle(Geom2d_BSplineCurve) aBS2 = aChunks2.front().NbSpans > 0 ? Curve2.BSpline() : nullptr;
+    SpanBox                           aSpans1[THE_CHUNK_SAMPLES], aSpans2[THE_CHUNK_SAMPLES];
     Standard_Boolean isDone = Standard_True;
     for (const SpanChunk& aChunk1 : aChunks1)
     {
       Bnd_Box2d aBox1 = aChunk1.Box;
       aBox1.Enlarge(aTolConf);
-      const IntRes2d_Domain aSub1 = subDomain(Curve1, Domain1, aChunk1);
+      Standard_Integer aNb1 = -1;
       for (const SpanChunk& aChunk2 : aChunks2)
       {
         if (aBox1.IsOut(aChunk2.Box))
           continue;
-        Perform(Curve1, aSub1, Curve2, subDomain(Curve2, Domain2, aChunk2), aTolConf, aTol, 0, DeltaU, DeltaV);
+        if (aNb1 < 0)
+          aNb1 = spanBoxes(aBS1.get(), aChunk1, aTolConf, aSpans1);
+        const Standard_Integer aNb2 = spanBoxes(aBS2.get(), aChunk2, aTolConf, aSpans2);
+        // The first and last span of each piece whose box meets a span of
+        // the other: a crossing lies in a pair of spans whose boxes meet.
+        Standard_Integer a0 = aNb1, a1 = -1, b0 = aNb2, b1 = -1;
+        for (Standard_Integer a = 0; a < aNb1; ++a)
+        {
+          if (aSpans1[a].Box.IsOut(aChunk2.Box))
+            continue;
+          for (Standard_Integer b = 0; b < aNb2; ++b)
+            if (!aSpans1[a].Box.IsOut(aSpans2[b].Box))
+            {
+              a0 = std::min(a0, a);
+              a1 = std::max(a1, a);
+              b0 = std::min(b0, b);
+              b1 = std::max(b1, b);
+            }
+        }
+        if (a1 < 0)
+          continue;
+        Perform(Curve1, subDomain(Curve1, Domain1, aSpans1[a0].First, aSpans1[a1].Last), Curve2,
+                subDomain(Curve2, Domain2, aSpans2[b0].First, aSpans2[b1].Last), aTolConf, aTol, 0, DeltaU,
+                DeltaV);
         isDone = isDone && done;
       }
     }
