@@ -12,7 +12,7 @@ const Standard_Integer THE_NB_ITERATIONS = 60;
 // Newton steps tried before the bounded solver, and the sine of the angle
 // between the tangents below which the curves count as parallel there.
 const Standard_Integer THE_NB_NEWTON_STEPS = 12;
-const Standard_Real    THE_MIN_SINE        = 1e-3;
+const Standard_Real    THE_MIN_SINE        = 1e-9;
 
 // A section point at the start of the last segment is the end of the one
 // before it; a segment number of 0 or less is the start of the polygon.

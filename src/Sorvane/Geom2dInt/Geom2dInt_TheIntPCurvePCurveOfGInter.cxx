@@ -56,15 +56,15 @@ void determineTransitions(const Adaptor2d_Curve2d& C1, const Standard_Real u, gp
 
 // Whether the result already holds a point within theEpsU of u and theEpsV
 // of v.  The points are kept in increasing order of their first parameter:
-// the walk from the last one stops below u - theEpsU, so that points found
-// in order along the first curve are checked against their few neighbours.
+// the walk stops above u + theEpsU, so that points found in decreasing order
+// along the first curve are checked against their few neighbours.
 Standard_Boolean isKnown(const IntRes2d_SequenceOfIntersectionPoint& thePoints, const Standard_Real u,
                          const Standard_Real v, const Standard_Real theEpsU, const Standard_Real theEpsV)
 {
-  for (Standard_Integer i = thePoints.Length(); i >= 1; i--)
+  for (Standard_Integer i = 1; i <= thePoints.Length(); i++)
   {
     const IntRes2d_IntersectionPoint& P = thePoints.Value(i);
-    if (P.ParamOnFirst() < u - theEpsU)
+    if (P.ParamOnFirst() > u + theEpsU)
       break;
     if (std::abs(u - P.ParamOnFirst()) <= theEpsU && std::abs(v - P.ParamOnSecond()) <= theEpsV)
       return Standard_True;
@@ -482,20 +482,35 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
       return IntRes2d_Domain(CurveTool::Value(C, theFirst), theFirst, aTolF, CurveTool::Value(C, theLast), theLast,
                              aTolL);
     };
-    for (SpanChunk& aChunk : aChunks2)
-      aChunk.Box.Enlarge(aTolConf);
+    // The bounds of the second curve's pieces, widened by the tolerance, for
+    // a quick look at each pair.
+    std::vector<Standard_Real> aBounds2(4 * aChunks2.size());
+    for (size_t k = 0; k < aChunks2.size(); ++k)
+    {
+      aChunks2[k].Box.Enlarge(aTolConf);
+      aChunks2[k].Box.Get(aBounds2[4 * k], aBounds2[4 * k + 1], aBounds2[4 * k + 2], aBounds2[4 * k + 3]);
+    }
     // The B-splines cut, for the boxes of their spans.
     const Handle(Geom2d_BSplineCurve) aBS1 = aChunks1.front().NbSpans > 0 ? Curve1.BSpline() : nullptr;
     const Handle(Geom2d_BSplineCurve) aBS2 = aChunks2.front().NbSpans > 0 ? Curve2.BSpline() : nullptr;
     SpanBox                           aSpans1[THE_CHUNK_SAMPLES], aSpans2[THE_CHUNK_SAMPLES];
     Standard_Boolean isDone = Standard_True;
-    for (const SpanChunk& aChunk1 : aChunks1)
+    // The pieces of the first curve from its end, so that the result, kept
+    // in increasing order of the first parameter, mostly grows at its head.
+    for (size_t k1 = aChunks1.size(); k1-- > 0;)
     {
-      Bnd_Box2d aBox1 = aChunk1.Box;
+      const SpanChunk& aChunk1 = aChunks1[k1];
+      Bnd_Box2d        aBox1   = aChunk1.Box;
       aBox1.Enlarge(aTolConf);
+      Standard_Real x0, y0, x1, y1;
+      aBox1.Get(x0, y0, x1, y1);
       Standard_Integer aNb1 = -1;
-      for (const SpanChunk& aChunk2 : aChunks2)
+      for (size_t k2 = 0; k2 < aChunks2.size(); ++k2)
       {
+        const Standard_Real* aB2 = &aBounds2[4 * k2];
+        if (aB2[0] > x1 || aB2[2] < x0 || aB2[1] > y1 || aB2[3] < y0)
+          continue;
+        const SpanChunk& aChunk2 = aChunks2[k2];
         if (aBox1.IsOut(aChunk2.Box))
           continue;
         if (aNb1 < 0)
