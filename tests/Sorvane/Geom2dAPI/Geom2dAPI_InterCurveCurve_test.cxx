@@ -566,3 +566,50 @@ TEST(Geom2dAPI_InterCurveCurve, CrossingsAtPieceEndsAndOfClosedCurves)
   EXPECT_EQ(anI.NbSegments(), 0);
   expectSamePoints(anI, aRef, 1e-9);
 }
+
+// A cubic touching a line: y = 4 (x - 0.3)^2 (x - 0.8), on one span and cut
+// into up to forty, against the x axis as a degree-one B-spline.  The
+// crossing at 0.8 is found once where it is; the touch at 0.3, a double root
+// on which the solve may not settle, gives at most one point, on both curves;
+// there is nothing else.
+TEST(Geom2dAPI_InterCurveCurve, CubicTouchingALine)
+{
+  for (const int aNbSpans : {1, 2, 3, 5, 9, 40})
+  {
+    SCOPED_TRACE(testing::Message() << aNbSpans << " spans");
+    TColgp_Array1OfPnt2d aPoles(1, 4);
+    // Bernstein coefficients of -0.288 + 2.28 x - 5.6 x^2 + 4 x^3.
+    aPoles(1) = gp_Pnt2d(0, -0.288);
+    aPoles(2) = gp_Pnt2d(1.0 / 3, -0.288 + 2.28 / 3);
+    aPoles(3) = gp_Pnt2d(2.0 / 3, -0.288 + 2 * 2.28 / 3 - 5.6 / 3);
+    aPoles(4) = gp_Pnt2d(1, 0.392);
+    TColStd_Array1OfReal aKnots(1, 2);
+    aKnots(1) = 0;
+    aKnots(2) = 1;
+    TColStd_Array1OfInteger aMults(1, 2);
+    aMults.Init(4);
+    Handle(Geom2d_BSplineCurve) aC = new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 3);
+    for (int k = 1; k < aNbSpans; ++k)
+      aC->InsertKnot(k / double(aNbSpans));
+    TColgp_Array1OfPnt2d aEnds(1, 2);
+    aEnds(1) = gp_Pnt2d(-0.1, 0);
+    aEnds(2) = gp_Pnt2d(1.1, 0);
+    aMults.Init(2);
+    Geom2dAPI_InterCurveCurve anI(aC, new Geom2d_BSplineCurve(aEnds, aKnots, aMults, 1), 1e-6);
+    EXPECT_EQ(anI.NbSegments(), 0);
+    const std::vector<double> aX = sortedX(anI);
+    ASSERT_GE(aX.size(), 1u);
+    ASSERT_LE(aX.size(), 2u);
+    EXPECT_NEAR(aX.back(), 0.8, 1e-9);
+    if (aX.size() == 2)
+    {
+      EXPECT_NEAR(aX[0], 0.3, 1e-3);
+    }
+    for (int i = 1; i <= anI.NbPoints(); ++i)
+    {
+      const double x = anI.Point(i).X();
+      EXPECT_NEAR(anI.Point(i).Y(), 0.0, 1e-6);
+      EXPECT_NEAR(4 * (x - 0.3) * (x - 0.3) * (x - 0.8), 0.0, 1e-6);
+    }
+  }
+}
