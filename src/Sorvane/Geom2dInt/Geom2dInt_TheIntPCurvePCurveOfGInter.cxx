@@ -327,6 +327,28 @@ inline void raiseToTolerance(Polygon& thePoly, const Standard_Real TolConf)
 // knots times its degree.
 const Standard_Integer THE_CHUNK_SAMPLES = 30;
 
+// The most samples one polygon takes on a curve, and the cost of the search
+// of one pair of pieces beyond its samples, counted in samples.
+const Standard_Integer THE_SAMPLE_CAP    = 300;
+const Standard_Integer THE_PAIR_OVERHEAD = 10;
+
+// The square of the samples of a whole search that costs as much as one
+// sample of the search by pairs of pieces (measured on long waves).
+const Standard_Real THE_WHOLE_TO_PAIRS = 180.0;
+
+// The parameter ranges of a pair of pieces to search.
+struct PiecePair
+{
+  Standard_Real U0, U1, V0, V1;
+};
+
+// The samples the first level of the search takes on [theFirst, theLast].
+inline Standard_Integer levelSamples(const Adaptor2d_Curve2d& C, const Standard_Real theFirst,
+                                     const Standard_Real theLast)
+{
+  return std::max(CurveTool::NbSamples(C, theFirst, theLast), 20);
+}
+
 // One knot span of a B-spline within the domain (the end spans cut at the
 // domain ends), boxed by the poles acting on it: a span lies in the hull of
 // its poles.
@@ -494,9 +516,10 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
     const Handle(Geom2d_BSplineCurve) aBS1 = aChunks1.front().NbSpans > 0 ? Curve1.BSpline() : nullptr;
     const Handle(Geom2d_BSplineCurve) aBS2 = aChunks2.front().NbSpans > 0 ? Curve2.BSpline() : nullptr;
     SpanBox                           aSpans1[THE_CHUNK_SAMPLES], aSpans2[THE_CHUNK_SAMPLES];
-    Standard_Boolean isDone = Standard_True;
     // The pieces of the first curve from its end, so that the result, kept
     // in increasing order of the first parameter, mostly grows at its head.
+    std::vector<PiecePair> aPairs;
+    Standard_Integer       aPairSamples = 0;
     for (size_t k1 = aChunks1.size(); k1-- > 0;)
     {
       const SpanChunk& aChunk1 = aChunks1[k1];
@@ -534,13 +557,33 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
         }
         if (a1 < 0)
           continue;
-        Perform(Curve1, subDomain(Curve1, Domain1, aSpans1[a0].First, aSpans1[a1].Last), Curve2,
-                subDomain(Curve2, Domain2, aSpans2[b0].First, aSpans2[b1].Last), aTolConf, aTol, 0, DeltaU,
-                DeltaV);
-        isDone = isDone && done;
+        const PiecePair aPair{aSpans1[a0].First, aSpans1[a1].Last, aSpans2[b0].First, aSpans2[b1].Last};
+        aPairSamples += levelSamples(Curve1, aPair.U0, aPair.U1) + levelSamples(Curve2, aPair.V0, aPair.V1)
+                      + THE_PAIR_OVERHEAD;
+        aPairs.push_back(aPair);
       }
     }
-    done = isDone;
+    // Curves that one polygon each samples whole (below the sample cap) are
+    // searched whole when that costs less than the pairs of pieces: the
+    // whole search grows about with the square of its samples, that of the
+    // pairs with their samples.
+    const Standard_Integer aWhole1 = CurveTool::NbSamples(Curve1, Domain1.FirstParameter(), Domain1.LastParameter());
+    const Standard_Integer aWhole2 = CurveTool::NbSamples(Curve2, Domain2.FirstParameter(), Domain2.LastParameter());
+    const Standard_Real    aWhole  = std::max(aWhole1, 20) + std::max(aWhole2, 20);
+    if (aWhole1 < THE_SAMPLE_CAP && aWhole2 < THE_SAMPLE_CAP
+        && aWhole * aWhole <= THE_WHOLE_TO_PAIRS * static_cast<Standard_Real>(aPairSamples))
+      Perform(Curve1, Domain1, Curve2, Domain2, aTolConf, aTol, 0, DeltaU, DeltaV);
+    else
+    {
+      Standard_Boolean isDone = Standard_True;
+      for (const PiecePair& aPair : aPairs)
+      {
+        Perform(Curve1, subDomain(Curve1, Domain1, aPair.U0, aPair.U1), Curve2,
+                subDomain(Curve2, Domain2, aPair.V0, aPair.V1), aTolConf, aTol, 0, DeltaU, DeltaV);
+        isDone = isDone && done;
+      }
+      done = isDone;
+    }
   }
 
   // Pairs of domain ends the search has already reported.
