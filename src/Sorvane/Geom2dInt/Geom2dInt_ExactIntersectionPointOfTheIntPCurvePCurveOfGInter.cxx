@@ -55,13 +55,11 @@ Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter::Geom2dInt_ExactInt
       StartingPoint(1, 2),
       Root(1, 2),
       myResidual(1, 2),
-      mySolver(FctDist, THE_NB_ITERATIONS),
       anErrorOccurred(Standard_False),
       aSolveFailed(Standard_False)
 {
   ToleranceVector(1) = Geom2dInt_Geom2dCurveTool::EpsX(C1);
   ToleranceVector(2) = Geom2dInt_Geom2dCurveTool::EpsX(C2);
-  mySolver.SetTolerance(ToleranceVector);
   Root.Init(0.0);
 }
 
@@ -209,14 +207,19 @@ void Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter::MathPerform()
     nbroots = 1;
     return;
   }
-  mySolver.Perform(FctDist, StartingPoint, BInfVector, BSupVector, Standard_False);
-  if (!mySolver.IsDone())
+  if (!mySolver)
+  {
+    mySolver.emplace(FctDist, THE_NB_ITERATIONS);
+    mySolver->SetTolerance(ToleranceVector);
+  }
+  mySolver->Perform(FctDist, StartingPoint, BInfVector, BSupVector, Standard_False);
+  if (!mySolver->IsDone())
   {
     aSolveFailed = Standard_True;
     nbroots      = 0;
     return;
   }
-  mySolver.Root(Root);
+  mySolver->Root(Root);
   nbroots = 1;
   FctDist.Value(Root, myResidual);
   if (myResidual(1) * myResidual(1) + myResidual(2) * myResidual(2) > myTol)

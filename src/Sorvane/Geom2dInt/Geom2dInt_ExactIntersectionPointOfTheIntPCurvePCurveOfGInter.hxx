@@ -16,6 +16,8 @@
 #include <math_FunctionSetRoot.hxx>
 #include <math_Vector.hxx>
 
+#include <optional>
+
 class Geom2dInt_ThePolygon2dOfTheIntPCurvePCurveOfGInter;
 
 class Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter
@@ -89,7 +91,9 @@ private:
   math_Vector                                                 StartingPoint;
   math_Vector                                                 Root;
   math_Vector                                                 myResidual;
-  math_FunctionSetRoot                                        mySolver;
+  // The bounded solver, made at its first use: most section points settle
+  // by Newton's steps alone.
+  std::optional<math_FunctionSetRoot>                         mySolver;
   Standard_Boolean                                            anErrorOccurred;
   Standard_Boolean                                            aSolveFailed;
 };

@@ -342,11 +342,16 @@ struct PiecePair
   Standard_Real U0, U1, V0, V1;
 };
 
+// The fewest samples of a polygon at the first level of the search, of the
+// whole curves and of pieces of long B-splines.
+const Standard_Integer THE_LEVEL_SAMPLES = 20;
+const Standard_Integer THE_PIECE_SAMPLES = 10;
+
 // The samples the first level of the search takes on [theFirst, theLast].
 inline Standard_Integer levelSamples(const Adaptor2d_Curve2d& C, const Standard_Real theFirst,
-                                     const Standard_Real theLast)
+                                     const Standard_Real theLast, const Standard_Integer theMin)
 {
-  return std::max(CurveTool::NbSamples(C, theFirst, theLast), 20);
+  return std::max(CurveTool::NbSamples(C, theFirst, theLast), theMin);
 }
 
 // One knot span of a B-spline within the domain (the end spans cut at the
@@ -462,7 +467,10 @@ std::vector<SpanChunk> cutInPieces(const Adaptor2d_Curve2d& C, const Standard_Re
 }
 } // namespace
 
-Geom2dInt_TheIntPCurvePCurveOfGInter::Geom2dInt_TheIntPCurvePCurveOfGInter() {}
+Geom2dInt_TheIntPCurvePCurveOfGInter::Geom2dInt_TheIntPCurvePCurveOfGInter()
+    : myMinSamples(THE_LEVEL_SAMPLES)
+{
+}
 
 void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curve1, const IntRes2d_Domain& Domain1,
                                                    const Adaptor2d_Curve2d& Curve2, const IntRes2d_Domain& Domain2,
@@ -471,6 +479,7 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
   ResetFields();
   DomainOnCurve1 = Domain1;
   DomainOnCurve2 = Domain2;
+  myMinSamples   = THE_LEVEL_SAMPLES;
   const Standard_Real DeltaU = Domain1.LastParameter() - Domain1.FirstParameter();
   const Standard_Real DeltaV = Domain2.LastParameter() - Domain2.FirstParameter();
   const Standard_Real aTolConf = std::max(TolConf, THE_MIN_TOLERANCE);
@@ -558,7 +567,8 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
         if (a1 < 0)
           continue;
         const PiecePair aPair{aSpans1[a0].First, aSpans1[a1].Last, aSpans2[b0].First, aSpans2[b1].Last};
-        aPairSamples += levelSamples(Curve1, aPair.U0, aPair.U1) + levelSamples(Curve2, aPair.V0, aPair.V1)
+        aPairSamples += levelSamples(Curve1, aPair.U0, aPair.U1, THE_PIECE_SAMPLES)
+                      + levelSamples(Curve2, aPair.V0, aPair.V1, THE_PIECE_SAMPLES)
                       + THE_PAIR_OVERHEAD;
         aPairs.push_back(aPair);
       }
@@ -569,20 +579,22 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
     // pairs with their samples.
     const Standard_Integer aWhole1 = CurveTool::NbSamples(Curve1, Domain1.FirstParameter(), Domain1.LastParameter());
     const Standard_Integer aWhole2 = CurveTool::NbSamples(Curve2, Domain2.FirstParameter(), Domain2.LastParameter());
-    const Standard_Real    aWhole  = std::max(aWhole1, 20) + std::max(aWhole2, 20);
+    const Standard_Real    aWhole  = std::max(aWhole1, THE_LEVEL_SAMPLES) + std::max(aWhole2, THE_LEVEL_SAMPLES);
     if (aWhole1 < THE_SAMPLE_CAP && aWhole2 < THE_SAMPLE_CAP
         && aWhole * aWhole <= THE_WHOLE_TO_PAIRS * static_cast<Standard_Real>(aPairSamples))
       Perform(Curve1, Domain1, Curve2, Domain2, aTolConf, aTol, 0, DeltaU, DeltaV);
     else
     {
       Standard_Boolean isDone = Standard_True;
+      myMinSamples            = THE_PIECE_SAMPLES;
       for (const PiecePair& aPair : aPairs)
       {
         Perform(Curve1, subDomain(Curve1, Domain1, aPair.U0, aPair.U1), Curve2,
                 subDomain(Curve2, Domain2, aPair.V0, aPair.V1), aTolConf, aTol, 0, DeltaU, DeltaV);
         isDone = isDone && done;
       }
-      done = isDone;
+      myMinSamples = THE_LEVEL_SAMPLES;
+      done         = isDone;
     }
   }
 
@@ -629,8 +641,8 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
   Standard_Integer    N2 = CurveTool::NbSamples(Curve2, v0, v1);
   if (NbIter == 0)
   {
-    N1 = std::max(N1, 20);
-    N2 = std::max(N2, 20);
+    N1 = std::max(N1, myMinSamples);
+    N2 = std::max(N2, myMinSamples);
   }
   else
   {
