@@ -325,7 +325,7 @@ inline void raiseToTolerance(Polygon& thePoly, const Standard_Real TolConf)
 
 // The samples one piece of a B-spline takes: its polygon takes about its
 // knots times its degree.
-const Standard_Integer THE_CHUNK_SAMPLES = 30;
+const Standard_Integer THE_CHUNK_SAMPLES = 15;
 
 // The most samples one polygon takes on a curve, and the cost of the search
 // of one pair of pieces beyond its samples, counted in samples.
@@ -514,13 +514,25 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
                              aTolL);
     };
     // The bounds of the second curve's pieces, widened by the tolerance, for
-    // a quick look at each pair.
-    std::vector<Standard_Real> aBounds2(4 * aChunks2.size());
-    for (size_t k = 0; k < aChunks2.size(); ++k)
+    // a quick look at each pair, and the pieces in increasing order of their
+    // least abscissa, so that a piece of the first curve looks only at those
+    // that may reach its abscissae.
+    const size_t               aNbChunks2 = aChunks2.size();
+    std::vector<Standard_Real> aBounds2(4 * aNbChunks2);
+    std::vector<size_t>        anOrder2(aNbChunks2);
+    Standard_Real              aWidth2 = 0.0;
+    for (size_t k = 0; k < aNbChunks2; ++k)
     {
       aChunks2[k].Box.Enlarge(aTolConf);
       aChunks2[k].Box.Get(aBounds2[4 * k], aBounds2[4 * k + 1], aBounds2[4 * k + 2], aBounds2[4 * k + 3]);
+      aWidth2     = std::max(aWidth2, aBounds2[4 * k + 2] - aBounds2[4 * k]);
+      anOrder2[k] = k;
     }
+    std::sort(anOrder2.begin(), anOrder2.end(),
+              [&](const size_t a, const size_t b) { return aBounds2[4 * a] < aBounds2[4 * b]; });
+    std::vector<Standard_Real> aXMin2(aNbChunks2);
+    for (size_t k = 0; k < aNbChunks2; ++k)
+      aXMin2[k] = aBounds2[4 * anOrder2[k]];
     // The B-splines cut, for the boxes of their spans.
     const Handle(Geom2d_BSplineCurve) aBS1 = aChunks1.front().NbSpans > 0 ? Curve1.BSpline() : nullptr;
     const Handle(Geom2d_BSplineCurve) aBS2 = aChunks2.front().NbSpans > 0 ? Curve2.BSpline() : nullptr;
@@ -537,8 +549,10 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
       Standard_Real x0, y0, x1, y1;
       aBox1.Get(x0, y0, x1, y1);
       Standard_Integer aNb1 = -1;
-      for (size_t k2 = 0; k2 < aChunks2.size(); ++k2)
+      for (size_t k = std::lower_bound(aXMin2.begin(), aXMin2.end(), x0 - aWidth2) - aXMin2.begin();
+           k < aNbChunks2 && aXMin2[k] <= x1; ++k)
       {
+        const size_t         k2  = anOrder2[k];
         const Standard_Real* aB2 = &aBounds2[4 * k2];
         if (aB2[0] > x1 || aB2[2] < x0 || aB2[1] > y1 || aB2[3] < y0)
           continue;
