@@ -64,9 +64,10 @@ private:
   void MathPerform();
 
   // Plain Newton steps from the start, for the usual section point of two
-  // curves crossing at an angle; false, leaving the root untouched, as soon
-  // as a step leaves the bounds, the curves run nearly parallel or the steps
-  // do not settle, so that the bounded solver takes over.
+  // curves crossing at an angle: true with the root when they settle inside
+  // the bounds within the tolerance; false as soon as a step leaves the
+  // bounds, the curves run parallel there or the steps do not settle, so
+  // that the bounded solver takes over.
   Standard_Boolean newtonInBox();
 
   // Widens the box of variable theVar (1 on curve 1, 2 on curve 2) about

@@ -389,12 +389,11 @@ Standard_Integer spanBoxes(const Geom2d_BSplineCurve* theBS, const SpanChunk& th
     theSpans[0].Box.Enlarge(theGap);
     return 1;
   }
-  const Geom2d_BSplineCurve* aBS    = theBS;
-  const Standard_Integer            p      = aBS->Degree();
-  const TColStd_Array1OfReal&       aKnots = aBS->Knots();
-  const TColStd_Array1OfInteger&    aMults = aBS->Multiplicities();
-  const TColgp_Array1OfPnt2d&       aPoles = aBS->Poles();
-  Standard_Integer                  aFlat  = theChunk.Flat;
+  const Standard_Integer         p      = theBS->Degree();
+  const TColStd_Array1OfReal&    aKnots = theBS->Knots();
+  const TColStd_Array1OfInteger& aMults = theBS->Multiplicities();
+  const TColgp_Array1OfPnt2d&    aPoles = theBS->Poles();
+  Standard_Integer               aFlat  = theChunk.Flat;
   for (Standard_Integer k = 0; k < theChunk.NbSpans; ++k)
   {
     const Standard_Integer r = theChunk.Span + k;
