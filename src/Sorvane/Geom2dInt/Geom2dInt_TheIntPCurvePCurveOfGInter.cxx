@@ -334,7 +334,7 @@ const Standard_Integer THE_PAIR_OVERHEAD = 10;
 
 // The square of the samples of a whole search that costs as much as one
 // sample of the search by pairs of pieces (measured on long waves).
-const Standard_Real THE_WHOLE_TO_PAIRS = 180.0;
+const Standard_Real THE_WHOLE_TO_PAIRS = 140.0;
 
 // The parameter ranges of a pair of pieces to search.
 struct PiecePair
