@@ -593,8 +593,8 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
     const Standard_Integer aWhole1 = CurveTool::NbSamples(Curve1, Domain1.FirstParameter(), Domain1.LastParameter());
     const Standard_Integer aWhole2 = CurveTool::NbSamples(Curve2, Domain2.FirstParameter(), Domain2.LastParameter());
     const Standard_Real    aWhole  = std::max(aWhole1, THE_LEVEL_SAMPLES) + std::max(aWhole2, THE_LEVEL_SAMPLES);
-    if (aWhole1 < THE_SAMPLE_CAP && aWhole2 < THE_SAMPLE_CAP
-        && aWhole * aWhole <= THE_WHOLE_TO_PAIRS * static_cast<Standard_Real>(aPairSamples))
+    const Standard_Boolean isWholeFit = aWhole1 < THE_SAMPLE_CAP && aWhole2 < THE_SAMPLE_CAP;
+    if (isWholeFit && aWhole * aWhole <= THE_WHOLE_TO_PAIRS * static_cast<Standard_Real>(aPairSamples))
       Perform(Curve1, Domain1, Curve2, Domain2, aTolConf, aTol, 0, DeltaU, DeltaV);
     else
     {
@@ -608,6 +608,15 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
       }
       myMinSamples = THE_LEVEL_SAMPLES;
       done         = isDone;
+      // The pieces cut a stretch where the curves run together into bits:
+      // curves that one polygon each holds whole are then searched again
+      // whole, so that the stretch comes out as one.
+      if (isWholeFit && lseg.Length() > 0)
+      {
+        lpnt.Clear();
+        lseg.Clear();
+        Perform(Curve1, Domain1, Curve2, Domain2, aTolConf, aTol, 0, DeltaU, DeltaV);
+      }
     }
   }
 

@@ -613,3 +613,20 @@ TEST(Geom2dAPI_InterCurveCurve, CubicTouchingALine)
     }
   }
 }
+
+// A wave of a hundred poles against a copy of itself: one stretch, the
+// whole curve, as one piece of the result, though the search would cut such
+// curves in pieces where they only cross.
+TEST(Geom2dAPI_InterCurveCurve, WaveAgainstItsCopyIsOneStretch)
+{
+  const Handle(Geom2d_BSplineCurve) aW = kernelCurve(plainWave(100, 1.0, 0.45, 0.0));
+  Geom2dAPI_InterCurveCurve         anI(aW, Handle(Geom2d_Curve)::DownCast(aW->Copy()), 1e-6);
+  EXPECT_EQ(anI.NbPoints(), 0);
+  ASSERT_EQ(anI.NbSegments(), 1);
+  Handle(Geom2d_Curve) aS1, aS2;
+  anI.Segment(1, aS1, aS2);
+  EXPECT_NEAR(aS1->FirstParameter(), 0.0, 1e-9);
+  EXPECT_NEAR(aS1->LastParameter(), 1.0, 1e-9);
+  EXPECT_NEAR(aS2->FirstParameter(), 0.0, 1e-9);
+  EXPECT_NEAR(aS2->LastParameter(), 1.0, 1e-9);
+}
