@@ -16,6 +16,8 @@
 #include <math_FunctionSetRoot.hxx>
 #include <math_Vector.hxx>
 
+#include <optional>
+
 class Geom2dInt_ThePolygon2dOfTheIntPCurvePCurveOfGInter;
 
 class Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter
@@ -40,6 +42,12 @@ public:
   Standard_EXPORT void Perform(const Standard_Real Uo, const Standard_Real Vo, const Standard_Real UInf,
                                const Standard_Real VInf, const Standard_Real USup, const Standard_Real VSup);
 
+  // Newton steps alone from (Uo, Vo) within [UInf, USup] x [VInf, VSup]: a
+  // root when they settle inside at an angle and within the tolerance, else
+  // no root (and no error), without the bounded solver.
+  Standard_EXPORT void PerformNewton(const Standard_Real Uo, const Standard_Real Vo, const Standard_Real UInf,
+                                     const Standard_Real VInf, const Standard_Real USup, const Standard_Real VSup);
+
   Standard_Integer NbRoots() const noexcept { return nbroots; }
 
   // The last converged solution (read whatever the root count).
@@ -55,6 +63,13 @@ private:
   // One solve with the current start and bounds.
   void MathPerform();
 
+  // Plain Newton steps from the start, for the usual section point of two
+  // curves crossing at an angle: true with the root when they settle inside
+  // the bounds within the tolerance; false as soon as a step leaves the
+  // bounds, the curves run parallel there or the steps do not settle, so
+  // that the bounded solver takes over.
+  Standard_Boolean newtonInBox();
+
   // Widens the box of variable theVar (1 on curve 1, 2 on curve 2) about
   // segment theSeg of thePoly until a root is found or both polygon ends
   // are reached; the other variable keeps its bounds.
@@ -66,6 +81,8 @@ private:
   Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter& operator=(
       const Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter&)            = delete;
 
+  const Adaptor2d_Curve2d*                                    myC1;
+  const Adaptor2d_Curve2d*                                    myC2;
   Standard_Integer                                            nbroots;
   Standard_Real                                               myTol;
   Geom2dInt_TheDistBetweenPCurvesOfTheIntPCurvePCurveOfGInter FctDist;
@@ -75,7 +92,9 @@ private:
   math_Vector                                                 StartingPoint;
   math_Vector                                                 Root;
   math_Vector                                                 myResidual;
-  math_FunctionSetRoot                                        mySolver;
+  // The bounded solver, made at its first use: most section points settle
+  // by Newton's steps alone.
+  std::optional<math_FunctionSetRoot>                         mySolver;
   Standard_Boolean                                            anErrorOccurred;
   Standard_Boolean                                            aSolveFailed;
 };

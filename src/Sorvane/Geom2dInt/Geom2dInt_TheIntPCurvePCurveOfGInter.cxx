@@ -54,14 +54,18 @@ void determineTransitions(const Adaptor2d_Curve2d& C1, const Standard_Real u, gp
   IntImpParGen::DetermineTransition(Pos1, T1, N1, Trans1, Pos2, T2, N2, Trans2, TolConf);
 }
 
-// Whether the result already holds a point within 10 EpsX of (u, v) in both
-// parameters.
+// Whether the result already holds a point within theEpsU of u and theEpsV
+// of v.  The points are kept in increasing order of their first parameter:
+// the walk stops above u + theEpsU, so that points found in decreasing order
+// along the first curve are checked against their few neighbours.
 Standard_Boolean isKnown(const IntRes2d_SequenceOfIntersectionPoint& thePoints, const Standard_Real u,
                          const Standard_Real v, const Standard_Real theEpsU, const Standard_Real theEpsV)
 {
   for (Standard_Integer i = 1; i <= thePoints.Length(); i++)
   {
     const IntRes2d_IntersectionPoint& P = thePoints.Value(i);
+    if (P.ParamOnFirst() > u + theEpsU)
+      break;
     if (std::abs(u - P.ParamOnFirst()) <= theEpsU && std::abs(v - P.ParamOnSecond()) <= theEpsV)
       return Standard_True;
   }
@@ -283,32 +287,134 @@ inline Standard_Real zoneParameter(const Polygon& thePoly, Standard_Integer theS
   return thePoly.ApproxParamOnCurve(theSeg, theParam);
 }
 
+// Where Newton's steps may look for the crossing of a section point on one
+// polygon: the segment and one on each side, as the refiner's first box,
+// reaching one box further past an end of the polygon that is not an end of
+// the domain theD (the polygon of a piece of the curve, or one thinned to a
+// box), so that a crossing just past the polygon's end is reached.
+void sectionReach(const Polygon& thePoly, Standard_Integer theSeg, Standard_Real theParam, const IntRes2d_Domain& theD,
+                  Standard_Real& theStart, Standard_Real& theInf, Standard_Real& theSup)
+{
+  const Standard_Integer aNbSeg = thePoly.NbSegments();
+  if (theSeg >= aNbSeg && theParam == 0.0)
+  {
+    theSeg--;
+    theParam = 1.0;
+  }
+  if (theSeg <= 0)
+  {
+    theSeg   = 1;
+    theParam = 0.0;
+  }
+  theStart                     = thePoly.ApproxParamOnCurve(theSeg, theParam);
+  const Standard_Boolean isLow = theSeg <= 2, isHigh = theSeg >= aNbSeg - 2;
+  theInf = isLow ? thePoly.FirstKeptParameter() : thePoly.ApproxParamOnCurve(theSeg - 1, 0.0);
+  theSup = isHigh ? thePoly.LastKeptParameter() : thePoly.ApproxParamOnCurve(theSeg + 2, 0.0);
+  const Standard_Real aWidth = theSup - theInf;
+  if (isLow && theD.HasFirstPoint())
+    theInf = std::max(theD.FirstParameter(), std::min(theInf, theInf - aWidth));
+  if (isHigh && theD.HasLastPoint())
+    theSup = std::min(theD.LastParameter(), std::max(theSup, theSup + aWidth));
+}
+
 inline void raiseToTolerance(Polygon& thePoly, const Standard_Real TolConf)
 {
   if (thePoly.DeflectionOverEstimation() < TolConf)
     thePoly.DeflectionOverEstimation(TolConf);
 }
 
-// Consecutive knot spans of a B-spline taken as one piece of the search.
-struct SpanChunk
+// The samples one piece of a B-spline takes: its polygon takes about its
+// knots times its degree.
+const Standard_Integer THE_CHUNK_SAMPLES = 15;
+
+// The most samples one polygon takes on a curve, and the cost of the search
+// of one pair of pieces beyond its samples, counted in samples.
+const Standard_Integer THE_SAMPLE_CAP    = 300;
+const Standard_Integer THE_PAIR_OVERHEAD = 10;
+
+// The square of the samples of a whole search that costs as much as one
+// sample of the search by pairs of pieces (measured on long waves).
+const Standard_Real THE_WHOLE_TO_PAIRS = 140.0;
+
+// The parameter ranges of a pair of pieces to search.
+struct PiecePair
+{
+  Standard_Real U0, U1, V0, V1;
+};
+
+// The fewest samples of a polygon at the first level of the search, of the
+// whole curves and of pieces of long B-splines.
+const Standard_Integer THE_LEVEL_SAMPLES = 20;
+const Standard_Integer THE_PIECE_SAMPLES = 10;
+
+// The samples the first level of the search takes on [theFirst, theLast].
+inline Standard_Integer levelSamples(const Adaptor2d_Curve2d& C, const Standard_Real theFirst,
+                                     const Standard_Real theLast, const Standard_Integer theMin)
+{
+  return std::max(CurveTool::NbSamples(C, theFirst, theLast), theMin);
+}
+
+// One knot span of a B-spline within the domain (the end spans cut at the
+// domain ends), boxed by the poles acting on it: a span lies in the hull of
+// its poles.
+struct SpanBox
 {
   Standard_Real First;
   Standard_Real Last;
-  Bnd_Box2d     Box; // of the poles acting on its spans
+  Bnd_Box2d     Box;
 };
 
-// The spans at most one polygon samples whole: the polygon of a curve takes
-// at most 300 samples, about its knots times its degree.
-const Standard_Integer THE_SAMPLE_CAP    = 300;
-const Standard_Integer THE_CHUNK_SAMPLES = 30;
+// Consecutive knot spans of a curve taken as one piece of the search, boxed
+// by the poles of all of them: the spans from knot index Span, whose poles
+// end at flat index Flat (from 1), within [First, Last].  A piece of
+// NbSpans 0 is a whole curve not cut, boxed by its polygon.
+struct SpanChunk
+{
+  Standard_Real    First;
+  Standard_Real    Last;
+  Standard_Integer Span;
+  Standard_Integer Flat;
+  Standard_Integer NbSpans;
+  Bnd_Box2d        Box;
+};
+
+// The spans of a piece with their boxes, widened by theGap, into theSpans
+// (room for THE_CHUNK_SAMPLES); their number.
+Standard_Integer spanBoxes(const Geom2d_BSplineCurve* theBS, const SpanChunk& theChunk, const Standard_Real theGap,
+                           SpanBox* theSpans)
+{
+  if (theChunk.NbSpans == 0)
+  {
+    theSpans[0] = {theChunk.First, theChunk.Last, theChunk.Box};
+    theSpans[0].Box.Enlarge(theGap);
+    return 1;
+  }
+  const Standard_Integer         p      = theBS->Degree();
+  const TColStd_Array1OfReal&    aKnots = theBS->Knots();
+  const TColStd_Array1OfInteger& aMults = theBS->Multiplicities();
+  const TColgp_Array1OfPnt2d&    aPoles = theBS->Poles();
+  Standard_Integer               aFlat  = theChunk.Flat;
+  for (Standard_Integer k = 0; k < theChunk.NbSpans; ++k)
+  {
+    const Standard_Integer r = theChunk.Span + k;
+    if (k > 0)
+      aFlat += aMults(r);
+    SpanBox& aSpan = theSpans[k];
+    aSpan.First    = k == 0 ? theChunk.First : aKnots(r);
+    aSpan.Last     = k + 1 == theChunk.NbSpans ? theChunk.Last : aKnots(r + 1);
+    aSpan.Box.SetVoid();
+    for (Standard_Integer q = aFlat - p; q <= aFlat; ++q)
+      aSpan.Box.Add(aPoles(aPoles.Lower() + q - 1));
+    aSpan.Box.Enlarge(theGap);
+  }
+  return theChunk.NbSpans;
+}
 
 // The domain [theFirst, theLast] of a non-periodic B-spline cut into pieces
-// of whole knot spans (the end pieces cut at the domain ends), each boxed by
-// the poles of its spans (a span lies in the hull of its poles), when its
-// polygon would otherwise be thinned by the sample cap.  Empty when the
+// of whole knot spans, when it holds more than one piece.  Empty when the
 // curve is not such a B-spline or needs no cutting.
-std::vector<SpanChunk> spanChunks(const Adaptor2d_Curve2d& C, const Standard_Real theFirst,
-                                  const Standard_Real theLast)
+std::vector<SpanChunk> cutInPieces(const Adaptor2d_Curve2d& C, const Standard_Real theFirst,
+                                   const Standard_Real theLast)
 {
   std::vector<SpanChunk> aChunks;
   if (C.GetType() != GeomAbs_BSplineCurve)
@@ -331,16 +437,20 @@ std::vector<SpanChunk> spanChunks(const Adaptor2d_Curve2d& C, const Standard_Rea
   Standard_Integer aLastSpan = aFirstSpan;
   while (aLastSpan + 1 < r1 && aKnots(aLastSpan + 1) < theLast)
     ++aLastSpan;
-  const Standard_Integer aNbSpans = aLastSpan - aFirstSpan + 1;
-  if (static_cast<Standard_Real>(aNbSpans) * p <= THE_SAMPLE_CAP)
-    return aChunks;
   const Standard_Integer aPerChunk = std::max(1, THE_CHUNK_SAMPLES / std::max(p, 1));
+  const Standard_Integer aNbSpans  = aLastSpan - aFirstSpan + 1;
+  if (aNbSpans <= aPerChunk)
+    return aChunks;
+  aChunks.reserve(static_cast<size_t>((aNbSpans + aPerChunk - 1) / aPerChunk));
   for (Standard_Integer r = aFirstSpan; r <= aLastSpan;)
   {
     SpanChunk aChunk;
+    aChunk.Span                 = r;
+    aChunk.Flat                 = aFlat;
     aChunk.First                = r == aFirstSpan ? theFirst : aKnots(r);
     const Standard_Integer rEnd = std::min(r + aPerChunk, aLastSpan + 1); // first span after the chunk
     aChunk.Last                 = rEnd > aLastSpan ? theLast : aKnots(rEnd);
+    aChunk.NbSpans              = rEnd - r;
     // Poles from flat index (first span) - p to (last span), from 1.
     const Standard_Integer aPoleFirst = aFlat - p;
     for (Standard_Integer q = r + 1; q < rEnd; ++q)
@@ -356,7 +466,10 @@ std::vector<SpanChunk> spanChunks(const Adaptor2d_Curve2d& C, const Standard_Rea
 }
 } // namespace
 
-Geom2dInt_TheIntPCurvePCurveOfGInter::Geom2dInt_TheIntPCurvePCurveOfGInter() {}
+Geom2dInt_TheIntPCurvePCurveOfGInter::Geom2dInt_TheIntPCurvePCurveOfGInter()
+    : myMinSamples(THE_LEVEL_SAMPLES)
+{
+}
 
 void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curve1, const IntRes2d_Domain& Domain1,
                                                    const Adaptor2d_Curve2d& Curve2, const IntRes2d_Domain& Domain2,
@@ -365,23 +478,26 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
   ResetFields();
   DomainOnCurve1 = Domain1;
   DomainOnCurve2 = Domain2;
+  myMinSamples   = THE_LEVEL_SAMPLES;
   const Standard_Real DeltaU = Domain1.LastParameter() - Domain1.FirstParameter();
   const Standard_Real DeltaV = Domain2.LastParameter() - Domain2.FirstParameter();
   const Standard_Real aTolConf = std::max(TolConf, THE_MIN_TOLERANCE);
   const Standard_Real aTol     = std::max(Tol, THE_MIN_TOLERANCE);
-  // Long B-splines are searched piece by piece, each pair of pieces whose
-  // boxes meet with a polygon of its own, so that the sample cap does not
-  // thin the polygons and pieces far apart cost nothing.
-  std::vector<SpanChunk> aChunks1 = spanChunks(Curve1, Domain1.FirstParameter(), Domain1.LastParameter());
-  std::vector<SpanChunk> aChunks2 = spanChunks(Curve2, Domain2.FirstParameter(), Domain2.LastParameter());
+  // B-splines of many spans are searched piece by piece, each pair of
+  // pieces whose boxes meet cut down to the spans whose boxes meet a span
+  // of the other piece, with a polygon of its own, so that the sample cap
+  // does not thin the polygons and the parts of the curves far from each
+  // other cost nothing.
+  std::vector<SpanChunk> aChunks1 = cutInPieces(Curve1, Domain1.FirstParameter(), Domain1.LastParameter());
+  std::vector<SpanChunk> aChunks2 = cutInPieces(Curve2, Domain2.FirstParameter(), Domain2.LastParameter());
   if (aChunks1.empty() && aChunks2.empty())
     Perform(Curve1, Domain1, Curve2, Domain2, aTolConf, aTol, 0, DeltaU, DeltaV);
   else
   {
-    // A curve not cut is one piece, boxed by its polygon's samples.
+    // A curve not cut is one piece, boxed by its polygon.
     const auto wholeChunk = [](const Adaptor2d_Curve2d& C, const IntRes2d_Domain& D, const Standard_Real theTol) {
       const Polygon aPoly(C, CurveTool::NbSamples(C, D.FirstParameter(), D.LastParameter()), D, theTol);
-      SpanChunk     aChunk{D.FirstParameter(), D.LastParameter(), aPoly.Bounding()};
+      SpanChunk     aChunk{D.FirstParameter(), D.LastParameter(), 0, 0, 0, aPoly.Bounding()};
       aChunk.Box.Enlarge(aPoly.DeflectionOverEstimation());
       return aChunk;
     };
@@ -389,29 +505,119 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
       aChunks1.push_back(wholeChunk(Curve1, Domain1, aTol));
     if (aChunks2.empty())
       aChunks2.push_back(wholeChunk(Curve2, Domain2, aTol));
-    const auto subDomain = [aTolConf](const Adaptor2d_Curve2d& C, const IntRes2d_Domain& D, const SpanChunk& K) {
-      const Standard_Real aTolF = K.First == D.FirstParameter() ? D.FirstTolerance() : aTolConf;
-      const Standard_Real aTolL = K.Last == D.LastParameter() ? D.LastTolerance() : aTolConf;
-      return IntRes2d_Domain(CurveTool::Value(C, K.First), K.First, aTolF, CurveTool::Value(C, K.Last), K.Last,
+    const auto subDomain = [aTolConf](const Adaptor2d_Curve2d& C, const IntRes2d_Domain& D, const Standard_Real theFirst,
+                                      const Standard_Real theLast) {
+      const Standard_Real aTolF = theFirst == D.FirstParameter() ? D.FirstTolerance() : aTolConf;
+      const Standard_Real aTolL = theLast == D.LastParameter() ? D.LastTolerance() : aTolConf;
+      return IntRes2d_Domain(CurveTool::Value(C, theFirst), theFirst, aTolF, CurveTool::Value(C, theLast), theLast,
                              aTolL);
     };
-    for (SpanChunk& aChunk : aChunks2)
-      aChunk.Box.Enlarge(aTolConf);
-    Standard_Boolean isDone = Standard_True;
-    for (const SpanChunk& aChunk1 : aChunks1)
+    // The bounds of the second curve's pieces, widened by the tolerance, for
+    // a quick look at each pair, and the pieces in increasing order of their
+    // least abscissa, so that a piece of the first curve looks only at those
+    // that may reach its abscissae.
+    const size_t               aNbChunks2 = aChunks2.size();
+    std::vector<Standard_Real> aBounds2(4 * aNbChunks2);
+    std::vector<size_t>        anOrder2(aNbChunks2);
+    Standard_Real              aWidth2 = 0.0;
+    for (size_t k = 0; k < aNbChunks2; ++k)
     {
-      Bnd_Box2d aBox1 = aChunk1.Box;
+      aChunks2[k].Box.Enlarge(aTolConf);
+      aChunks2[k].Box.Get(aBounds2[4 * k], aBounds2[4 * k + 1], aBounds2[4 * k + 2], aBounds2[4 * k + 3]);
+      aWidth2     = std::max(aWidth2, aBounds2[4 * k + 2] - aBounds2[4 * k]);
+      anOrder2[k] = k;
+    }
+    std::sort(anOrder2.begin(), anOrder2.end(),
+              [&](const size_t a, const size_t b) { return aBounds2[4 * a] < aBounds2[4 * b]; });
+    std::vector<Standard_Real> aXMin2(aNbChunks2);
+    for (size_t k = 0; k < aNbChunks2; ++k)
+      aXMin2[k] = aBounds2[4 * anOrder2[k]];
+    // The B-splines cut, for the boxes of their spans.
+    const Handle(Geom2d_BSplineCurve) aBS1 = aChunks1.front().NbSpans > 0 ? Curve1.BSpline() : nullptr;
+    const Handle(Geom2d_BSplineCurve) aBS2 = aChunks2.front().NbSpans > 0 ? Curve2.BSpline() : nullptr;
+    SpanBox                           aSpans1[THE_CHUNK_SAMPLES], aSpans2[THE_CHUNK_SAMPLES];
+    // The pieces of the first curve from its end, so that the result, kept
+    // in increasing order of the first parameter, mostly grows at its head.
+    std::vector<PiecePair> aPairs;
+    Standard_Integer       aPairSamples = 0;
+    for (size_t k1 = aChunks1.size(); k1-- > 0;)
+    {
+      const SpanChunk& aChunk1 = aChunks1[k1];
+      Bnd_Box2d        aBox1   = aChunk1.Box;
       aBox1.Enlarge(aTolConf);
-      const IntRes2d_Domain aSub1 = subDomain(Curve1, Domain1, aChunk1);
-      for (const SpanChunk& aChunk2 : aChunks2)
+      Standard_Real x0, y0, x1, y1;
+      aBox1.Get(x0, y0, x1, y1);
+      Standard_Integer aNb1 = -1;
+      for (size_t k = std::lower_bound(aXMin2.begin(), aXMin2.end(), x0 - aWidth2) - aXMin2.begin();
+           k < aNbChunks2 && aXMin2[k] <= x1; ++k)
       {
+        const size_t         k2  = anOrder2[k];
+        const Standard_Real* aB2 = &aBounds2[4 * k2];
+        if (aB2[0] > x1 || aB2[2] < x0 || aB2[1] > y1 || aB2[3] < y0)
+          continue;
+        const SpanChunk& aChunk2 = aChunks2[k2];
         if (aBox1.IsOut(aChunk2.Box))
           continue;
-        Perform(Curve1, aSub1, Curve2, subDomain(Curve2, Domain2, aChunk2), aTolConf, aTol, 0, DeltaU, DeltaV);
-        isDone = isDone && done;
+        if (aNb1 < 0)
+          aNb1 = spanBoxes(aBS1.get(), aChunk1, aTolConf, aSpans1);
+        const Standard_Integer aNb2 = spanBoxes(aBS2.get(), aChunk2, aTolConf, aSpans2);
+        // The first and last span of each piece whose box meets a span of
+        // the other: a crossing lies in a pair of spans whose boxes meet.
+        Standard_Integer a0 = aNb1, a1 = -1, b0 = aNb2, b1 = -1;
+        for (Standard_Integer a = 0; a < aNb1; ++a)
+        {
+          if (aSpans1[a].Box.IsOut(aChunk2.Box))
+            continue;
+          for (Standard_Integer b = 0; b < aNb2; ++b)
+            if (!aSpans1[a].Box.IsOut(aSpans2[b].Box))
+            {
+              a0 = std::min(a0, a);
+              a1 = std::max(a1, a);
+              b0 = std::min(b0, b);
+              b1 = std::max(b1, b);
+            }
+        }
+        if (a1 < 0)
+          continue;
+        const PiecePair aPair{aSpans1[a0].First, aSpans1[a1].Last, aSpans2[b0].First, aSpans2[b1].Last};
+        aPairSamples += levelSamples(Curve1, aPair.U0, aPair.U1, THE_PIECE_SAMPLES)
+                      + levelSamples(Curve2, aPair.V0, aPair.V1, THE_PIECE_SAMPLES)
+                      + THE_PAIR_OVERHEAD;
+        aPairs.push_back(aPair);
       }
     }
-    done = isDone;
+    // Curves that one polygon each samples whole (below the sample cap) are
+    // searched whole when that costs less than the pairs of pieces: the
+    // whole search grows about with the square of its samples, that of the
+    // pairs with their samples.
+    const Standard_Integer aWhole1 = CurveTool::NbSamples(Curve1, Domain1.FirstParameter(), Domain1.LastParameter());
+    const Standard_Integer aWhole2 = CurveTool::NbSamples(Curve2, Domain2.FirstParameter(), Domain2.LastParameter());
+    const Standard_Real    aWhole  = std::max(aWhole1, THE_LEVEL_SAMPLES) + std::max(aWhole2, THE_LEVEL_SAMPLES);
+    const Standard_Boolean isWholeFit = aWhole1 < THE_SAMPLE_CAP && aWhole2 < THE_SAMPLE_CAP;
+    if (isWholeFit && aWhole * aWhole <= THE_WHOLE_TO_PAIRS * static_cast<Standard_Real>(aPairSamples))
+      Perform(Curve1, Domain1, Curve2, Domain2, aTolConf, aTol, 0, DeltaU, DeltaV);
+    else
+    {
+      Standard_Boolean isDone = Standard_True;
+      myMinSamples            = THE_PIECE_SAMPLES;
+      for (const PiecePair& aPair : aPairs)
+      {
+        Perform(Curve1, subDomain(Curve1, Domain1, aPair.U0, aPair.U1), Curve2,
+                subDomain(Curve2, Domain2, aPair.V0, aPair.V1), aTolConf, aTol, 0, DeltaU, DeltaV);
+        isDone = isDone && done;
+      }
+      myMinSamples = THE_LEVEL_SAMPLES;
+      done         = isDone;
+      // The pieces cut a stretch where the curves run together into bits:
+      // curves that one polygon each holds whole are then searched again
+      // whole, so that the stretch comes out as one.
+      if (isWholeFit && lseg.Length() > 0)
+      {
+        lpnt.Clear();
+        lseg.Clear();
+        Perform(Curve1, Domain1, Curve2, Domain2, aTolConf, aTol, 0, DeltaU, DeltaV);
+      }
+    }
   }
 
   // Pairs of domain ends the search has already reported.
@@ -457,8 +663,8 @@ void Geom2dInt_TheIntPCurvePCurveOfGInter::Perform(const Adaptor2d_Curve2d& Curv
   Standard_Integer    N2 = CurveTool::NbSamples(Curve2, v0, v1);
   if (NbIter == 0)
   {
-    N1 = std::max(N1, 20);
-    N2 = std::max(N2, 20);
+    N1 = std::max(N1, myMinSamples);
+    N2 = std::max(N2, myMinSamples);
   }
   else
   {
@@ -534,7 +740,23 @@ Standard_Boolean Geom2dInt_TheIntPCurvePCurveOfGInter::findIntersect(
     Standard_Real            t1, t2;
     SP.InfoFirst(aType, s1, t1);
     SP.InfoSecond(aType, s2, t2);
-    aRefiner.Perform(thePoly1, thePoly2, s1, s2, t1, t2);
+    // Curves crossing at an angle: Newton's steps from the section point
+    // settle on the crossing, without the bounded search and its widenings.
+    Standard_Real uS, uInf, uSup, vS, vInf, vSup;
+    sectionReach(thePoly1, s1, t1, DomainOnCurve1, uS, uInf, uSup);
+    sectionReach(thePoly2, s2, t2, DomainOnCurve2, vS, vInf, vSup);
+    aRefiner.PerformNewton(uS, vS, uInf, vInf, uSup, vSup);
+    if (aRefiner.NbRoots() == 0)
+    {
+      // Steps that leave the section point's reach for a crossing a little
+      // further: the polygons run within their deflection of each other on
+      // both sides of a crossing, and a section point may come a segment
+      // or two away from it.
+      aRefiner.PerformNewton(uS, vS, Domain1.FirstParameter(), Domain2.FirstParameter(), Domain1.LastParameter(),
+                             Domain2.LastParameter());
+      if (aRefiner.NbRoots() == 0)
+        aRefiner.Perform(thePoly1, thePoly2, s1, s2, t1, t2);
+    }
     const Standard_Boolean hasRoot = aRefiner.NbRoots() != 0;
     if (!hasRoot && !isFullPolygon)
       return Standard_False;

@@ -69,6 +69,9 @@ private:
 
   IntRes2d_Domain DomainOnCurve1;
   IntRes2d_Domain DomainOnCurve2;
+  // The fewest samples of a polygon at the first level: fewer for the
+  // pieces of a long B-spline, whose spans set their samples.
+  Standard_Integer myMinSamples;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include <Precision.hxx>
 
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -71,10 +72,136 @@ private:
   Standard_Integer  myNb;
 };
 
+// Bounds of one segment or of a run of consecutive segments, widened by the
+// deflection of their polygon.
+struct SegmentBounds
+{
+  Standard_Real XMin, YMin, XMax, YMax;
+
+  void Add(const SegmentBounds& theOther)
+  {
+    XMin = Min(XMin, theOther.XMin);
+    YMin = Min(YMin, theOther.YMin);
+    XMax = Max(XMax, theOther.XMax);
+    YMax = Max(YMax, theOther.YMax);
+  }
+
+  // Whether the two bounds are apart by more than theSlack along an axis.
+  Standard_Boolean IsApart(const SegmentBounds& theOther, const Standard_Real theSlack) const
+  {
+    return XMin > theOther.XMax + theSlack || theOther.XMin > XMax + theSlack || YMin > theOther.YMax + theSlack
+        || theOther.YMin > YMax + theSlack;
+  }
+};
+
+// The segments of one polygon read once, and the bounds of runs of
+// consecutive segments as a binary tree: level 0 holds runs of THE_RUN
+// segments, each higher level the union of two runs below.  Segments close
+// along a polygon are close in the plane, so that a box meets few runs.
+class SegmentTree
+{
+public:
+  explicit SegmentTree(const Intf_Polygon2d& thePoly)
+      : myNb(thePoly.NbSegments()),
+        myBeg(static_cast<size_t>(Max(myNb, 0))),
+        myEnd(static_cast<size_t>(Max(myNb, 0)))
+  {
+    const Standard_Real aDef   = thePoly.DeflectionOverEstimation();
+    Standard_Real       aScale = 0.0;
+    std::vector<SegmentBounds> aLevel;
+    for (Standard_Integer j = 0; j < myNb; ++j)
+    {
+      thePoly.Segment(j + 1, myBeg[j], myEnd[j]);
+      const SegmentBounds aB = bounds(myBeg[j], myEnd[j], aDef);
+      aScale                 = Max(aScale, Max(Max(Abs(aB.XMin), Abs(aB.XMax)), Max(Abs(aB.YMin), Abs(aB.YMax))));
+      if (j % THE_RUN == 0)
+        aLevel.push_back(aB);
+      else
+        aLevel.back().Add(aB);
+    }
+    // Room for the rounding of the bounds of boxes the walk compares: a run
+    // is skipped only when it is clearly apart.
+    mySlack = 1e-12 * (1.0 + aScale + aDef);
+    myLevels.push_back(aLevel);
+    while (myLevels.back().size() > 1)
+    {
+      const std::vector<SegmentBounds>& aBelow = myLevels.back();
+      std::vector<SegmentBounds>        anUpper((aBelow.size() + 1) / 2);
+      for (size_t k = 0; k < anUpper.size(); ++k)
+      {
+        anUpper[k] = aBelow[2 * k];
+        if (2 * k + 1 < aBelow.size())
+          anUpper[k].Add(aBelow[2 * k + 1]);
+      }
+      myLevels.push_back(anUpper);
+    }
+  }
+
+  static SegmentBounds bounds(const gp_Pnt2d& theBegin, const gp_Pnt2d& theEnd, const Standard_Real theDef)
+  {
+    return {Min(theBegin.X(), theEnd.X()) - theDef, Min(theBegin.Y(), theEnd.Y()) - theDef,
+            Max(theBegin.X(), theEnd.X()) + theDef, Max(theBegin.Y(), theEnd.Y()) + theDef};
+  }
+
+  const gp_Pnt2d& Begin(const Standard_Integer j) const { return myBeg[j - 1]; }
+  const gp_Pnt2d& End(const Standard_Integer j) const { return myEnd[j - 1]; }
+
+  // Calls theVisit(j) for the segments j >= theFrom, in increasing order,
+  // of the runs whose bounds are not clearly apart from theBox.
+  template <class Visitor>
+  void Walk(const SegmentBounds& theBox, const Standard_Integer theFrom, const Visitor& theVisit) const
+  {
+    if (myNb <= 0)
+      return;
+    // Depth-first from the root, the lower half first.
+    struct Node
+    {
+      size_t Level, Index;
+    };
+    Node   aStack[64];
+    size_t aTop     = 0;
+    aStack[aTop++]  = {myLevels.size() - 1, 0};
+    while (aTop > 0)
+    {
+      const Node aNode = aStack[--aTop];
+      if (myLevels[aNode.Level][aNode.Index].IsApart(theBox, mySlack))
+        continue;
+      // Last segment (from 1) under the node.
+      const Standard_Integer aSpan = THE_RUN << aNode.Level;
+      if (static_cast<Standard_Integer>(aNode.Index + 1) * aSpan < theFrom)
+        continue;
+      if (aNode.Level == 0)
+      {
+        const Standard_Integer j0 = Max(static_cast<Standard_Integer>(aNode.Index) * THE_RUN + 1, theFrom);
+        const Standard_Integer j1 = Min(static_cast<Standard_Integer>(aNode.Index + 1) * THE_RUN, myNb);
+        for (Standard_Integer j = j0; j <= j1; ++j)
+          theVisit(j);
+        continue;
+      }
+      const std::vector<SegmentBounds>& aBelow = myLevels[aNode.Level - 1];
+      const size_t                      aHigh  = 2 * aNode.Index + 1;
+      if (aHigh < aBelow.size())
+        aStack[aTop++] = {aNode.Level - 1, aHigh};
+      aStack[aTop++] = {aNode.Level - 1, 2 * aNode.Index};
+    }
+  }
+
+private:
+  static const Standard_Integer THE_RUN = 4;
+
+  Standard_Integer                         myNb;
+  std::vector<gp_Pnt2d>                    myBeg;
+  std::vector<gp_Pnt2d>                    myEnd;
+  std::vector<std::vector<SegmentBounds>>  myLevels;
+  Standard_Real                            mySlack;
+};
+
 // Calls theIntersect on the pairs of segments (i of theObj, j of theTool)
 // whose boxes, enlarged by their polygon's deflection, meet (the first
-// segment's box first against the whole of theTool); in self-interference
-// (theTool is theObj) j runs above i only.
+// segment's box first against the whole of theTool), i increasing and, for
+// each i, j increasing; in self-interference (theTool is theObj) j runs
+// above i only.  The runs of theTool's segments far from a segment of
+// theObj are skipped whole.
 template <class Intersector>
 void forSegmentPairs(const Intf_Polygon2d& theObj, const Intf_Polygon2d& theTool, const Standard_Boolean isSelf,
                      const Intersector& theIntersect)
@@ -82,20 +209,20 @@ void forSegmentPairs(const Intf_Polygon2d& theObj, const Intf_Polygon2d& theTool
   const Standard_Real    aDefO = theObj.DeflectionOverEstimation();
   const Standard_Real    aDefT = theTool.DeflectionOverEstimation();
   const Standard_Integer aNbO  = theObj.NbSegments();
-  const Standard_Integer aNbT  = theTool.NbSegments();
-  gp_Pnt2d               aBegO, anEndO, aBegT, anEndT;
+  const SegmentTree      aTool(theTool);
+  gp_Pnt2d               aBegO, anEndO;
   for (Standard_Integer i = 1; i <= aNbO; ++i)
   {
     theObj.Segment(i, aBegO, anEndO);
     const Bnd_Box2d aBox1 = segmentBox(aBegO, anEndO, aDefO);
     if (theTool.Bounding().IsOut(aBox1))
       continue;
-    for (Standard_Integer j = isSelf ? i + 1 : 1; j <= aNbT; ++j)
-    {
-      theTool.Segment(j, aBegT, anEndT);
+    aTool.Walk(SegmentTree::bounds(aBegO, anEndO, aDefO), isSelf ? i + 1 : 1, [&](const Standard_Integer j) {
+      const gp_Pnt2d& aBegT  = aTool.Begin(j);
+      const gp_Pnt2d& anEndT = aTool.End(j);
       if (!aBox1.IsOut(segmentBox(aBegT, anEndT, aDefT)))
         theIntersect(i, j, aBegO, anEndO, aBegT, anEndT);
-    }
+    });
   }
 }
 

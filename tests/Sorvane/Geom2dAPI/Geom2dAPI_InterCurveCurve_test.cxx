@@ -289,3 +289,344 @@ TEST(Geom2dAPI_InterCurveCurve, LongWavyBSplinesCrossEverywhere)
     }
   }
 }
+
+namespace
+{
+// A B-spline of the plane written out independently of the kernel: degree,
+// flat knot vector and poles; points by de Boor's algorithm.
+struct PlainSpline
+{
+  int                 p;
+  std::vector<double> U;
+  std::vector<double> X, Y;
+
+  gp_XY eval(const double t) const
+  {
+    int k = p;
+    while (k + 1 < int(X.size()) && U[k + 1] <= t)
+      ++k;
+    std::vector<double> dx(X.begin() + (k - p), X.begin() + (k + 1)), dy(Y.begin() + (k - p), Y.begin() + (k + 1));
+    for (int r = 1; r <= p; ++r)
+      for (int j = p; j >= r; --j)
+      {
+        const int    i = j + k - p;
+        const double a = (t - U[i]) / (U[i + p + 1 - r] - U[i]);
+        dx[j]          = (1 - a) * dx[j - 1] + a * dx[j];
+        dy[j]          = (1 - a) * dy[j - 1] + a * dy[j];
+      }
+    return gp_XY(dx[p], dy[p]);
+  }
+};
+
+// The bench's wave: pole i at ((i - 1) / (n - 1), A sin(f i + phase)) on
+// clamped uniform knots, as the kernel's curve and written out.
+PlainSpline plainWave(const int theNb, const double theA, const double theF, const double thePhase)
+{
+  PlainSpline aS;
+  aS.p = 3;
+  for (int i = 1; i <= theNb; ++i)
+  {
+    aS.X.push_back(double(i - 1) / (theNb - 1));
+    aS.Y.push_back(theA * std::sin(theF * i + thePhase));
+  }
+  const int aNbKnots = theNb - 2;
+  for (int k = 0; k < 3; ++k)
+    aS.U.push_back(0.0);
+  for (int k = 0; k < aNbKnots; ++k)
+    aS.U.push_back(double(k) / (aNbKnots - 1));
+  for (int k = 0; k < 3; ++k)
+    aS.U.push_back(1.0);
+  return aS;
+}
+
+Handle(Geom2d_BSplineCurve) kernelCurve(const PlainSpline& theS)
+{
+  TColgp_Array1OfPnt2d aPoles(1, int(theS.X.size()));
+  for (int i = 1; i <= aPoles.Length(); ++i)
+    aPoles(i) = gp_Pnt2d(theS.X[i - 1], theS.Y[i - 1]);
+  std::vector<double> aKnots;
+  std::vector<int>    aMults;
+  for (const double u : theS.U)
+    if (!aKnots.empty() && aKnots.back() == u)
+      ++aMults.back();
+    else
+    {
+      aKnots.push_back(u);
+      aMults.push_back(1);
+    }
+  TColStd_Array1OfReal    aK(1, int(aKnots.size()));
+  TColStd_Array1OfInteger aM(1, int(aKnots.size()));
+  for (int k = 1; k <= aK.Length(); ++k)
+  {
+    aK(k) = aKnots[k - 1];
+    aM(k) = aMults[k - 1];
+  }
+  return new Geom2d_BSplineCurve(aPoles, aK, aM, theS.p);
+}
+
+// The parameters where theF changes sign over [theA, theB], from theNb
+// samples and bisection to rounding.
+template <class F>
+std::vector<double> signChanges(const F& theF, const double theA, const double theB, const int theNb)
+{
+  std::vector<double> aRoots;
+  double              tPrev = theA, fPrev = theF(theA);
+  for (int i = 1; i <= theNb; ++i)
+  {
+    const double t = theA + (theB - theA) * i / theNb, f = theF(t);
+    if ((fPrev < 0.0) != (f < 0.0))
+    {
+      double lo = tPrev, hi = t;
+      for (int k = 0; k < 200 && hi - lo > 1e-16; ++k)
+      {
+        const double m = 0.5 * (lo + hi);
+        ((theF(m) < 0.0) == (fPrev < 0.0) ? lo : hi) = m;
+      }
+      aRoots.push_back(0.5 * (lo + hi));
+    }
+    tPrev = t;
+    fPrev = f;
+  }
+  return aRoots;
+}
+
+// Points found sorted by x, and the reference points sorted by x: equal in
+// number and each within theTol.
+void expectSamePoints(const Geom2dAPI_InterCurveCurve& theI, std::vector<gp_XY> theRef, const double theTol)
+{
+  std::vector<gp_XY> aFound;
+  for (int i = 1; i <= theI.NbPoints(); ++i)
+    aFound.push_back(theI.Point(i).XY());
+  const auto byX = [](const gp_XY& a, const gp_XY& b) { return a.X() < b.X(); };
+  std::sort(aFound.begin(), aFound.end(), byX);
+  std::sort(theRef.begin(), theRef.end(), byX);
+  ASSERT_EQ(aFound.size(), theRef.size());
+  for (size_t k = 0; k < theRef.size(); ++k)
+    EXPECT_LE((aFound[k] - theRef[k]).Modulus(), theTol)
+        << "crossing " << k << " at (" << theRef[k].X() << ", " << theRef[k].Y() << ")";
+}
+} // namespace
+
+// The benchmark's two waves share their knots and the abscissae of their
+// poles, so that they cross where the ordinates of the same parameter
+// agree: the roots of a cubic spline whose coefficients are the differences
+// of the ordinates.  The count of sign changes of those coefficients bounds
+// its roots (the spline varies less than its control polygon), so that a
+// scan finding as many roots has found all of them.
+TEST(Geom2dAPI_InterCurveCurve, BenchWavesCrossWhereTheirOrdinatesAgree)
+{
+  for (const int n : {50, 100, 200, 400, 1000, 4000})
+  {
+    SCOPED_TRACE(testing::Message() << n << " poles");
+    const PlainSpline aW1 = plainWave(n, 1.0, 0.45, 0.0);
+    const PlainSpline aW2 = plainWave(n, 0.6, 0.31, 0.5 + 0.5 * M_PI);
+    int               aBound = 0;
+    for (int i = 1; i < n; ++i)
+      aBound += ((aW1.Y[i - 1] - aW2.Y[i - 1]) < 0.0) != ((aW1.Y[i] - aW2.Y[i]) < 0.0);
+    const std::vector<double> aT = signChanges(
+        [&](const double t) { return aW1.eval(t).Y() - aW2.eval(t).Y(); }, 0.0, 1.0, 40 * n);
+    ASSERT_EQ(int(aT.size()), aBound);
+    std::vector<gp_XY> aRef;
+    for (const double t : aT)
+      aRef.push_back(aW1.eval(t));
+
+    Geom2dAPI_InterCurveCurve anI(kernelCurve(aW1), kernelCurve(aW2), 1e-6);
+    EXPECT_EQ(anI.NbSegments(), 0);
+    expectSamePoints(anI, aRef, 1e-9);
+  }
+}
+
+namespace
+{
+// A closed uniform cubic B-spline on the poles theP, written out: the point
+// and the first derivative at s in [0, n), span i = floor(s).
+struct PlainClosed
+{
+  std::vector<gp_XY> P;
+
+  gp_XY eval(const double s, gp_XY* theD1 = nullptr) const
+  {
+    const int    n = int(P.size());
+    const double w = std::floor(s);
+    const double t = s - w;
+    const int    i = ((int(w) % n) + n) % n;
+    const double b[4] = {(1 - t) * (1 - t) * (1 - t) / 6, (3 * t * t * t - 6 * t * t + 4) / 6,
+                         (-3 * t * t * t + 3 * t * t + 3 * t + 1) / 6, t * t * t / 6};
+    const double d[4] = {-(1 - t) * (1 - t) / 2, (9 * t * t - 12 * t) / 6, (-9 * t * t + 6 * t + 3) / 6, t * t / 2};
+    gp_XY        aP(0, 0), aD(0, 0);
+    for (int k = 0; k < 4; ++k)
+    {
+      aP += b[k] * P[(i + k) % n];
+      aD += d[k] * P[(i + k) % n];
+    }
+    if (theD1)
+      *theD1 = aD;
+    return aP;
+  }
+};
+
+Handle(Geom2d_BSplineCurve) kernelClosed(const PlainClosed& theS)
+{
+  const int               n = int(theS.P.size());
+  TColgp_Array1OfPnt2d    aPoles(1, n);
+  TColStd_Array1OfReal    aKnots(1, n + 1);
+  TColStd_Array1OfInteger aMults(1, n + 1);
+  for (int i = 1; i <= n; ++i)
+    aPoles(i) = gp_Pnt2d(theS.P[i - 1]);
+  for (int k = 1; k <= n + 1; ++k)
+    aKnots(k) = k - 1;
+  aMults.Init(1);
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 3, Standard_True);
+}
+
+// The crossings of two closed curves: the crossings of their polylines of
+// theNb samples per span, each polished by Newton's method on the curves.
+std::vector<gp_XY> closedCrossings(const PlainClosed& theA, const PlainClosed& theB, const int theNb)
+{
+  std::vector<gp_XY> aRes;
+  const int          nA = int(theA.P.size()) * theNb, nB = int(theB.P.size()) * theNb;
+  for (int i = 0; i < nA; ++i)
+  {
+    const gp_XY a0 = theA.eval(double(i) / theNb), a1 = theA.eval(double(i + 1) / theNb);
+    for (int j = 0; j < nB; ++j)
+    {
+      const gp_XY  b0 = theB.eval(double(j) / theNb), b1 = theB.eval(double(j + 1) / theNb);
+      const gp_XY  da = a1 - a0, db = b1 - b0, w = b0 - a0;
+      const double aDet = da.Crossed(db);
+      if (aDet == 0.0)
+        continue;
+      const double s = w.Crossed(db) / aDet, t = w.Crossed(da) / aDet;
+      if (s < 0.0 || s >= 1.0 || t < 0.0 || t >= 1.0)
+        continue;
+      double u = (i + s) / theNb, v = (j + t) / theNb;
+      for (int k = 0; k < 30; ++k)
+      {
+        gp_XY        dA, dB;
+        const gp_XY  f    = theA.eval(u, &dA) - theB.eval(v, &dB);
+        const double aJ   = dB.Crossed(dA);
+        const double du   = f.Crossed(dB) / aJ;
+        const double dv   = f.Crossed(dA) / aJ;
+        u += du;
+        v += dv;
+      }
+      aRes.push_back(theA.eval(u));
+    }
+  }
+  return aRes;
+}
+} // namespace
+
+// Crossings through pieces: a wave against level lines (degree-one
+// B-splines) through its value at knots where its pieces meet, through a
+// value at a span's middle, and two closed (periodic) curves, a flower and a
+// ring of unlike numbers of poles.  The references come from the written-out
+// curves: sign changes of the wave's ordinate less the level, and crossings
+// of fine polylines polished by Newton's method.
+TEST(Geom2dAPI_InterCurveCurve, CrossingsAtPieceEndsAndOfClosedCurves)
+{
+  const PlainSpline                 aW  = plainWave(200, 1.0, 0.45, 0.0);
+  const Handle(Geom2d_BSplineCurve) aWC = kernelCurve(aW);
+  // Knot 3 + 10 k is the start of the wave's span 10 k.
+  for (const double t : {aW.U[3 + 30], aW.U[3 + 120], 0.5 * (aW.U[3 + 77] + aW.U[3 + 78])})
+  {
+    const double c = aW.eval(t).Y();
+    SCOPED_TRACE(testing::Message() << "level " << c);
+    PlainSpline aL;
+    aL.p = 1;
+    aL.U = {0, 0, 1, 1};
+    aL.X = {-0.1, 1.1};
+    aL.Y = {c, c};
+    std::vector<gp_XY> aRef;
+    for (const double r : signChanges([&](const double s) { return aW.eval(s).Y() - c; }, 0.0, 1.0, 40 * 200))
+      aRef.push_back(aW.eval(r));
+    // The level itself is a root that the scan may see on either side.
+    if (std::none_of(aRef.begin(), aRef.end(),
+                     [&](const gp_XY& P) { return (P - aW.eval(t)).Modulus() < 1e-9; }))
+      aRef.push_back(aW.eval(t));
+    ASSERT_GT(aRef.size(), size_t(10));
+    Geom2dAPI_InterCurveCurve anI(aWC, kernelCurve(aL), 1e-6);
+    EXPECT_EQ(anI.NbSegments(), 0);
+    expectSamePoints(anI, aRef, 1e-9);
+  }
+
+  PlainClosed aFlower, aRing;
+  for (int i = 0; i < 40; ++i)
+  {
+    const double a = 2 * M_PI * i / 40;
+    aFlower.P.push_back((1.0 + 0.3 * std::sin(5 * a)) * gp_XY(std::cos(a), std::sin(a)));
+  }
+  for (int i = 0; i < 23; ++i)
+  {
+    const double a = 2 * M_PI * (i + 0.3) / 23;
+    aRing.P.push_back(1.0 * gp_XY(std::cos(a), std::sin(a)));
+  }
+  const std::vector<gp_XY> aRef = closedCrossings(aFlower, aRing, 32);
+  ASSERT_EQ(aRef.size(), size_t(10));
+  Geom2dAPI_InterCurveCurve anI(kernelClosed(aFlower), kernelClosed(aRing), 1e-6);
+  EXPECT_EQ(anI.NbSegments(), 0);
+  expectSamePoints(anI, aRef, 1e-9);
+}
+
+// A cubic touching a line: y = 4 (x - 0.3)^2 (x - 0.8), on one span and cut
+// into up to forty, against the x axis as a degree-one B-spline.  The
+// crossing at 0.8 is found once where it is; the touch at 0.3, a double root
+// on which the solve may not settle, gives at most one point, on both curves;
+// there is nothing else.
+TEST(Geom2dAPI_InterCurveCurve, CubicTouchingALine)
+{
+  for (const int aNbSpans : {1, 2, 3, 5, 9, 40})
+  {
+    SCOPED_TRACE(testing::Message() << aNbSpans << " spans");
+    TColgp_Array1OfPnt2d aPoles(1, 4);
+    // Bernstein coefficients of -0.288 + 2.28 x - 5.6 x^2 + 4 x^3.
+    aPoles(1) = gp_Pnt2d(0, -0.288);
+    aPoles(2) = gp_Pnt2d(1.0 / 3, -0.288 + 2.28 / 3);
+    aPoles(3) = gp_Pnt2d(2.0 / 3, -0.288 + 2 * 2.28 / 3 - 5.6 / 3);
+    aPoles(4) = gp_Pnt2d(1, 0.392);
+    TColStd_Array1OfReal aKnots(1, 2);
+    aKnots(1) = 0;
+    aKnots(2) = 1;
+    TColStd_Array1OfInteger aMults(1, 2);
+    aMults.Init(4);
+    Handle(Geom2d_BSplineCurve) aC = new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 3);
+    for (int k = 1; k < aNbSpans; ++k)
+      aC->InsertKnot(k / double(aNbSpans));
+    TColgp_Array1OfPnt2d aEnds(1, 2);
+    aEnds(1) = gp_Pnt2d(-0.1, 0);
+    aEnds(2) = gp_Pnt2d(1.1, 0);
+    aMults.Init(2);
+    Geom2dAPI_InterCurveCurve anI(aC, new Geom2d_BSplineCurve(aEnds, aKnots, aMults, 1), 1e-6);
+    EXPECT_EQ(anI.NbSegments(), 0);
+    const std::vector<double> aX = sortedX(anI);
+    ASSERT_GE(aX.size(), 1u);
+    ASSERT_LE(aX.size(), 2u);
+    EXPECT_NEAR(aX.back(), 0.8, 1e-9);
+    if (aX.size() == 2)
+    {
+      EXPECT_NEAR(aX[0], 0.3, 1e-3);
+    }
+    for (int i = 1; i <= anI.NbPoints(); ++i)
+    {
+      const double x = anI.Point(i).X();
+      EXPECT_NEAR(anI.Point(i).Y(), 0.0, 1e-6);
+      EXPECT_NEAR(4 * (x - 0.3) * (x - 0.3) * (x - 0.8), 0.0, 1e-6);
+    }
+  }
+}
+
+// A wave of a hundred poles against a copy of itself: one stretch, the
+// whole curve, as one piece of the result, though the search would cut such
+// curves in pieces where they only cross.
+TEST(Geom2dAPI_InterCurveCurve, WaveAgainstItsCopyIsOneStretch)
+{
+  const Handle(Geom2d_BSplineCurve) aW = kernelCurve(plainWave(100, 1.0, 0.45, 0.0));
+  Geom2dAPI_InterCurveCurve         anI(aW, Handle(Geom2d_Curve)::DownCast(aW->Copy()), 1e-6);
+  EXPECT_EQ(anI.NbPoints(), 0);
+  ASSERT_EQ(anI.NbSegments(), 1);
+  Handle(Geom2d_Curve) aS1, aS2;
+  anI.Segment(1, aS1, aS2);
+  EXPECT_NEAR(aS1->FirstParameter(), 0.0, 1e-9);
+  EXPECT_NEAR(aS1->LastParameter(), 1.0, 1e-9);
+  EXPECT_NEAR(aS2->FirstParameter(), 0.0, 1e-9);
+  EXPECT_NEAR(aS2->LastParameter(), 1.0, 1e-9);
+}

@@ -119,3 +119,24 @@ TEST_F(Cross, DirectSolve)
   R.Perform(0.8, 0.9, 0.7, 0.8, 1.0, 1.0);
   EXPECT_EQ(R.NbRoots(), 0);
 }
+
+// Newton's steps alone: the crossing from inside its box; no root, and no
+// error, from a start outside the box, for a box the steps leave, and for
+// parallel curves (the x axis and y = 0.2).
+TEST_F(Cross, NewtonStepsAlone)
+{
+  Refiner R(C1, C2, 1e-7);
+  R.PerformNewton(0.2, 0.9, 0.0, 0.0, 1.0, 1.0);
+  expectCrossing(R);
+  R.PerformNewton(1.5, 0.5, 0.0, 0.0, 1.0, 1.0);
+  EXPECT_EQ(R.NbRoots(), 0);
+  R.PerformNewton(0.2, 0.9, 0.0, 0.6, 1.0, 1.0); // v = 0.5 lies below the box
+  EXPECT_EQ(R.NbRoots(), 0);
+  EXPECT_FALSE(R.AnErrorOccurred());
+
+  Geom2dAdaptor_Curve aParallel(new Geom2d_Line(gp_Pnt2d(0, 0.2), gp_Dir2d(1, 0)), 0, 1);
+  Refiner             aP(C1, aParallel, 1e-7);
+  aP.PerformNewton(0.3, 0.3, 0.0, 0.0, 1.0, 1.0);
+  EXPECT_EQ(aP.NbRoots(), 0);
+  EXPECT_FALSE(aP.AnErrorOccurred());
+}

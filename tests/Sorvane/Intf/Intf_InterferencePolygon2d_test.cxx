@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -228,4 +229,66 @@ TEST(Intf_InterferencePolygon2dTest, SelfInterference)
   // Perform clears: the two-polygon form on the same object.
   anOpen.Perform(TestPolygon({{0, 0}, {1, 0}}), TestPolygon({{5, 5}, {6, 5}}));
   EXPECT_EQ(anOpen.NbSectionPoints(), 0);
+}
+
+namespace
+{
+// The pairs (i, j) of segments of theA and theB (j > i + 1 when theSelf)
+// that cross properly, by brute force.
+std::vector<std::pair<int, int>> crossingPairs(const std::vector<gp_Pnt2d>& theA, const std::vector<gp_Pnt2d>& theB,
+                                               const bool theSelf)
+{
+  std::vector<std::pair<int, int>> aPairs;
+  for (size_t i = 0; i + 1 < theA.size(); ++i)
+    for (size_t j = theSelf ? i + 2 : 0; j + 1 < theB.size(); ++j)
+    {
+      const gp_XY  a = theA[i].XY(), da = theA[i + 1].XY() - a;
+      const gp_XY  b = theB[j].XY(), db = theB[j + 1].XY() - b;
+      const double aDet = da.Crossed(db);
+      if (aDet == 0.0)
+        continue;
+      const double s = (b - a).Crossed(db) / aDet, t = (b - a).Crossed(da) / aDet;
+      if (s > 0.0 && s < 1.0 && t > 0.0 && t < 1.0)
+        aPairs.emplace_back(int(i) + 1, int(j) + 1);
+    }
+  return aPairs;
+}
+
+std::vector<std::pair<int, int>> sectionPairs(const Intf_InterferencePolygon2d& theI)
+{
+  std::vector<std::pair<int, int>> aPairs;
+  for (int k = 1; k <= theI.NbSectionPoints(); ++k)
+    aPairs.emplace_back(firstOf(theI.PntValue(k)).myIndex, secondOf(theI.PntValue(k)).myIndex);
+  std::sort(aPairs.begin(), aPairs.end());
+  return aPairs;
+}
+} // namespace
+
+// Long polylines crossing many times, far apart along their lengths as well
+// as near: every crossing of the brute-force count is reported once, with
+// its two segments, against another polyline and against itself.
+TEST(Intf_InterferencePolygon2dTest, LongPolylinesGiveEveryCrossing)
+{
+  std::vector<gp_Pnt2d> aWave, aSlow, aCurl;
+  for (int i = 0; i <= 700; ++i)
+  {
+    const double x = i / 700.0;
+    aWave.emplace_back(x, std::sin(97.0 * x + 0.1));
+    aSlow.emplace_back(1.0 - x, 0.7 * std::cos(23.0 * x + 0.2));
+    // A trochoid: loops that cross each other and the loops beside them.
+    const double t = 60.0 * x;
+    aCurl.emplace_back(0.1 * t - 0.37 * std::sin(t), -0.37 * std::cos(t) + 0.01 * std::sin(0.3 * t));
+  }
+  const std::vector<std::pair<int, int>> aRef = crossingPairs(aWave, aSlow, false);
+  ASSERT_GT(aRef.size(), 30u);
+  const TestPolygon                aWaveP(aWave), aSlowP(aSlow), aCurlP(aCurl);
+  const Intf_InterferencePolygon2d anI(aWaveP, aSlowP);
+  EXPECT_EQ(anI.NbTangentZones(), 0);
+  EXPECT_EQ(sectionPairs(anI), aRef);
+
+  const std::vector<std::pair<int, int>> aSelfRef = crossingPairs(aCurl, aCurl, true);
+  ASSERT_GT(aSelfRef.size(), 5u);
+  const Intf_InterferencePolygon2d aSelf(aCurlP);
+  EXPECT_EQ(aSelf.NbTangentZones(), 0);
+  EXPECT_EQ(sectionPairs(aSelf), aSelfRef);
 }
