@@ -103,26 +103,10 @@ void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const Appro
     myCurve.Nullify();
     return;
   }
-  myIsDone = Standard_False;
-  myCurve.Nullify();
-  try
-  {
-    AppDef_BSplineCompute aDriver(DegMin, DegMax, Tol3D, 0.0, 2, Standard_True, ParType,
-                                  GeomAPI_FitTools::IsFine(Tol3D));
-    aDriver.SetContinuity(GeomAPI_FitTools::ContinuityOrder(Continuity));
-    const AppDef_MultiLine aLine(Points);
-    aDriver.Perform(aLine);
-    if (!aDriver.IsAllApproximated())
-      return;
-    const AppParCurves_MultiBSpCurve aMC = aDriver.Value();
-    myCurve                              = makeCurve(aMC, aMC.Knots(), DegMin);
-  }
-  catch (const Standard_Failure&)
-  {
-    myCurve.Nullify();
-    return;
-  }
-  myIsDone = Standard_True;
+  AppDef_BSplineCompute aDriver(DegMin, DegMax, Tol3D, 0.0, 2, Standard_True, ParType,
+                                GeomAPI_FitTools::IsFine(Tol3D));
+  aDriver.SetContinuity(GeomAPI_FitTools::ContinuityOrder(Continuity));
+  fit(aDriver, Points, DegMin, nullptr);
 }
 
 void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const TColStd_Array1OfReal& Parameters,
@@ -149,22 +133,29 @@ void GeomAPI_PointsToBSpline::Init(const TColgp_Array1OfPnt& Points, const TColS
     aV(i) = (Parameters(Parameters.Lower() + i - 1) - aFirst) / (aLast - aFirst);
   aV(n) = 1.0;
 
+  AppDef_BSplineCompute aDriver(DegMin, DegMax, Tol3D, 0.0, 0, Standard_True, Approx_IsoParametric, Standard_True);
+  aDriver.SetParameters(aV);
+  aDriver.SetContinuity(GeomAPI_FitTools::ContinuityOrder(Continuity));
+  const Standard_Real aRange[2] = {aFirst, aLast};
+  fit(aDriver, Points, DegMin, aRange);
+}
+
+void GeomAPI_PointsToBSpline::fit(AppDef_BSplineCompute& theDriver, const TColgp_Array1OfPnt& thePoints,
+                                  const Standard_Integer theDegMin, const Standard_Real* theRange)
+{
   myIsDone = Standard_False;
   myCurve.Nullify();
   try
   {
-    AppDef_BSplineCompute aDriver(DegMin, DegMax, Tol3D, 0.0, 0, Standard_True, Approx_IsoParametric,
-                                  Standard_True);
-    aDriver.SetParameters(aV);
-    aDriver.SetContinuity(GeomAPI_FitTools::ContinuityOrder(Continuity));
-    const AppDef_MultiLine aLine(Points);
-    aDriver.Perform(aLine);
-    if (!aDriver.IsAllApproximated())
+    const AppDef_MultiLine aLine(thePoints);
+    theDriver.Perform(aLine);
+    if (!theDriver.IsAllApproximated())
       return;
-    const AppParCurves_MultiBSpCurve aMC = aDriver.Value();
+    const AppParCurves_MultiBSpCurve aMC = theDriver.Value();
     TColStd_Array1OfReal             aKnots(aMC.Knots());
-    BSplCLib::Reparametrize(aFirst, aLast, aKnots);
-    myCurve = makeCurve(aMC, aKnots, DegMin);
+    if (theRange != nullptr)
+      BSplCLib::Reparametrize(theRange[0], theRange[1], aKnots);
+    myCurve = makeCurve(aMC, aKnots, theDegMin);
   }
   catch (const Standard_Failure&)
   {

@@ -35,6 +35,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 
+class AppDef_BSplineCompute;
+
 class GeomAPI_PointsToBSpline
 {
 public:
@@ -84,6 +86,12 @@ public:
   Standard_Boolean IsDone() const noexcept { return myIsDone; }
 
 private:
+  // Runs the set driver on thePoints and keeps its curve, its knots brought
+  // to theRange (first, last) when given; not done, without a curve, when
+  // the fit fails on its way (no curve, or an exception inside it).
+  void fit(AppDef_BSplineCompute& theDriver, const TColgp_Array1OfPnt& thePoints, const Standard_Integer theDegMin,
+           const Standard_Real* theRange);
+
   Standard_Boolean          myIsDone;
   Handle(Geom_BSplineCurve) myCurve;
 };
