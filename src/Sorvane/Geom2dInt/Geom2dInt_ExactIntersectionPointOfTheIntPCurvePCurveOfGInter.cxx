@@ -137,14 +137,7 @@ void Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter::Perform(
     const Standard_Real Uo, const Standard_Real Vo, const Standard_Real UInf, const Standard_Real VInf,
     const Standard_Real USup, const Standard_Real VSup)
 {
-  anErrorOccurred  = Standard_False;
-  aSolveFailed     = Standard_False;
-  StartingPoint(1) = Uo;
-  StartingPoint(2) = Vo;
-  BInfVector(1)    = UInf;
-  BInfVector(2)    = VInf;
-  BSupVector(1)    = USup;
-  BSupVector(2)    = VSup;
+  start(Uo, Vo, UInf, VInf, USup, VSup);
   MathPerform();
   anErrorOccurred = nbroots == 0 && aSolveFailed;
 }
@@ -152,6 +145,17 @@ void Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter::Perform(
 void Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter::PerformNewton(
     const Standard_Real Uo, const Standard_Real Vo, const Standard_Real UInf, const Standard_Real VInf,
     const Standard_Real USup, const Standard_Real VSup)
+{
+  start(Uo, Vo, UInf, VInf, USup, VSup);
+  nbroots = newtonInBox() ? 1 : 0;
+}
+
+void Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter::start(const Standard_Real Uo,
+                                                                         const Standard_Real Vo,
+                                                                         const Standard_Real UInf,
+                                                                         const Standard_Real VInf,
+                                                                         const Standard_Real USup,
+                                                                         const Standard_Real VSup)
 {
   anErrorOccurred  = Standard_False;
   aSolveFailed     = Standard_False;
@@ -161,7 +165,6 @@ void Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter::PerformNewton
   BInfVector(2)    = VInf;
   BSupVector(1)    = USup;
   BSupVector(2)    = VSup;
-  nbroots          = newtonInBox() ? 1 : 0;
 }
 
 Standard_Boolean Geom2dInt_ExactIntersectionPointOfTheIntPCurvePCurveOfGInter::newtonInBox()

@@ -69,6 +69,9 @@ private:
   // bounds, the curves run parallel there or the steps do not settle, so
   // that the bounded solver takes over.
   Standard_Boolean newtonInBox();
+  // Clears the error flags and sets the start point and the box.
+  void start(const Standard_Real Uo, const Standard_Real Vo, const Standard_Real UInf, const Standard_Real VInf,
+             const Standard_Real USup, const Standard_Real VSup);
 
   // Widens the box of variable theVar (1 on curve 1, 2 on curve 2) about
   // segment theSeg of thePoly until a root is found or both polygon ends
