@@ -2940,61 +2940,62 @@ namespace
 // thePiv room for theN pivots.  Solves for theDim right-hand sides in theB
 // (theN x theDim), overwritten by the solution.  False for a singular
 // matrix, theB then untouched.
-// The reciprocals 1 / (t[i + j] - t[i]) of the differences of flat knots
-// for j = 1, 2, 3 (a zero one, of an empty span, is never used), and the
-// cubic basis values of a span from them: the same products, in the same
-// order, as BSplCLib_SpanBasis::Values<3>, which divides on every call.
-struct CubicReciprocals
+// BSplCLib_LocalBasis::Values at degree 3 with its loops unrolled: the
+// same operations in the same order, hence the same values, which the
+// collocations of other algorithms are tuned to.
+inline void cubicValues(const Standard_Real theU, const Standard_Real* theLK, Standard_Real* theN) noexcept
 {
-  const Standard_Real* R; // j - 1 of table j at R[(j - 1) * Nb + i]
-  Standard_Integer     Nb;
-
-  static void Fill(const Standard_Real* t, const Standard_Integer theNb, Standard_Real* theR)
+  Standard_Real aLeft[4], aRight[4];
+  theN[0] = 1.0;
+  BSPLCLIB_UNROLL
+  for (Standard_Integer j = 1; j <= 3; ++j)
   {
-    for (Standard_Integer j = 1; j <= 3; ++j)
+    aLeft[j]             = theU - theLK[3 - j];
+    aRight[j]            = theLK[2 + j] - theU;
+    Standard_Real aSaved = 0.0;
+    BSPLCLIB_UNROLL
+    for (Standard_Integer r = 0; r < j; ++r)
     {
-      Standard_Real* const aRow = theR + static_cast<size_t>(j - 1) * theNb;
-      Standard_Integer     i    = 0;
+      const Standard_Real aTemp = theN[r] / (aRight[r + 1] + aLeft[j - r]);
+      theN[r]                   = aSaved + aRight[r + 1] * aTemp;
+      aSaved                    = aLeft[j - r] * aTemp;
+    }
+    theN[j] = aSaved;
+  }
+}
+
 #if defined(__SSE2__)
-      // Two at a time: the divisions are what a row costs most.
-      for (; i + j + 1 < theNb; i += 2)
-        _mm_storeu_pd(aRow + i, _mm_div_pd(_mm_set1_pd(1.0), _mm_sub_pd(_mm_loadu_pd(t + i + j), _mm_loadu_pd(t + i))));
-#endif
-      for (; i + j < theNb; ++i)
-        aRow[i] = 1.0 / (t[i + j] - t[i]);
-      for (Standard_Integer i = std::max(0, theNb - j); i < theNb; ++i)
-        aRow[i] = 0.0;
-    }
-  }
-
-  // The four values at theU of span theSpan (t[theSpan] <= theU < t[theSpan + 1]).
-  void Values(const Standard_Real theU, const Standard_Real* t, const Standard_Integer theSpan,
-              Standard_Real* theN) const
+// cubicValues at two parameters at once, one in each lane: the same
+// operations on each, so the same values, with half the divisions.
+inline void cubicValues2(const Standard_Real theU0, const Standard_Real* theLK0, const Standard_Real theU1,
+                         const Standard_Real* theLK1, Standard_Real* theN0, Standard_Real* theN1) noexcept
+{
+  const __m128d aU = _mm_set_pd(theU1, theU0);
+  __m128d       aLeft[4], aRight[4], aN[4];
+  aN[0] = _mm_set1_pd(1.0);
+  BSPLCLIB_UNROLL
+  for (Standard_Integer j = 1; j <= 3; ++j)
   {
-    Standard_Real aLeft[4], aRight[4];
+    aLeft[j]       = _mm_sub_pd(aU, _mm_set_pd(theLK1[3 - j], theLK0[3 - j]));
+    aRight[j]      = _mm_sub_pd(_mm_set_pd(theLK1[2 + j], theLK0[2 + j]), aU);
+    __m128d aSaved = _mm_setzero_pd();
     BSPLCLIB_UNROLL
-    for (Standard_Integer j = 1; j <= 3; ++j)
+    for (Standard_Integer r = 0; r < j; ++r)
     {
-      aLeft[j]  = theU - t[theSpan + 1 - j];
-      aRight[j] = t[theSpan + j] - theU;
+      const __m128d aTemp = _mm_div_pd(aN[r], _mm_add_pd(aRight[r + 1], aLeft[j - r]));
+      aN[r]               = _mm_add_pd(aSaved, _mm_mul_pd(aRight[r + 1], aTemp));
+      aSaved              = _mm_mul_pd(aLeft[j - r], aTemp);
     }
-    theN[0] = 1.0;
-    BSPLCLIB_UNROLL
-    for (Standard_Integer j = 1; j <= 3; ++j)
-    {
-      const Standard_Real* const anInv = R + static_cast<size_t>(j - 1) * Nb + theSpan + 1 - j;
-      Standard_Real              aSaved = 0.0;
-      BSPLCLIB_UNROLL
-      for (Standard_Integer r = 0; r < j; ++r)
-      {
-        const Standard_Real aTemp = theN[r] * anInv[r];
-        theN[r]                   = aSaved + aRight[r + 1] * aTemp;
-        aSaved                    = aLeft[j - r] * aTemp;
-      }
-      theN[j] = aSaved;
-    }
+    aN[j] = aSaved;
   }
-};
+  BSPLCLIB_UNROLL
+  for (Standard_Integer r = 0; r <= 3; ++r)
+  {
+    _mm_storel_pd(theN0 + r, aN[r]);
+    _mm_storeh_pd(theN1 + r, aN[r]);
+  }
+}
+#endif
 
 // solveBanded for the widths of the common collocations (KL, KU) and D
 // right-hand sides known at compile time, the forward substitution done
@@ -3002,10 +3003,19 @@ struct CubicReciprocals
 // substitution multiplies by the reciprocals of the pivots, kept in
 // theColMax once a column is done.  A singular matrix leaves theB half
 // solved: the callers solve a copy.
-template <int KL, int KU, int D>
+//
+// The rows are written into the band by theRows(i), which writes row i (or
+// rows i and i + 1) and answers how many, while the factorisation runs:
+// row j + KL just before column j, the last row that reaches that column.
+// The evaluation of the rows, bound by the throughput of its divisions,
+// then overlaps the factorisation, bound by the latency of its own.
+template <int KL, int KU, int D, class Rows>
 Standard_Boolean solveBandedFixed(const Standard_Integer theN, Standard_Real* theAB, Standard_Real* theColMax,
-                                  Standard_Integer* thePiv, Standard_Real* theB)
+                                  Standard_Integer* thePiv, Standard_Real* theB, Rows& theRows)
 {
+  Standard_Integer aNbRows = 0; // rows written so far
+  while (aNbRows < std::min(KL, theN))
+    aNbRows += theRows(aNbRows);
   constexpr Standard_Integer KV = KL + KU, LD = 2 * KL + KU + 1;
   auto A = [theAB](const Standard_Integer r, const Standard_Integer c) -> Standard_Real& {
     return theAB[static_cast<size_t>(c) * LD + (KV + r - c)];
@@ -3014,6 +3024,8 @@ Standard_Boolean solveBandedFixed(const Standard_Integer theN, Standard_Real* th
   Standard_Integer ju = 0;
   for (Standard_Integer j = 0; j < theN; ++j)
   {
+    while (aNbRows <= j + KL && aNbRows < theN)
+      aNbRows += theRows(aNbRows);
     const Standard_Integer km = std::min(KL, theN - 1 - j);
     Standard_Integer       jp = 0;
     Standard_Real          am = std::fabs(A(j, j));
@@ -3204,57 +3216,63 @@ void interpolate(const Standard_Integer p, const TColStd_Array1OfReal& theFlat, 
   }
   const Standard_Integer aLd = 2 * kl + ku + 1, kv = kl + ku;
   const size_t           aBandSize = static_cast<size_t>(aLd) * aN;
-  // A cubic's value rows take the reciprocals of the knot differences,
-  // shared by neighbouring rows, from tables made once.
-  const Standard_Integer aNbFlat  = theFlat.Length();
-  const size_t           aNbTable = p == 3 ? 3 * static_cast<size_t>(aNbFlat) : 0;
   const Standard_BlockDeleter::Block<Standard_Real> aReals =
-    Standard_BlockDeleter::Make<Standard_Real>(aBandSize + static_cast<size_t>(aN) + aNbTable);
+    Standard_BlockDeleter::Make<Standard_Real>(aBandSize + static_cast<size_t>(aN));
   Standard_Real* const aBand   = aReals.get();
   Standard_Real* const aColMax = aBand + aBandSize;
   std::fill(aBand, aBand + aBandSize + aN, 0.0);
-  if (p == 3)
-    CubicReciprocals::Fill(t, aNbFlat, aColMax + aN);
-  const CubicReciprocals  aCubic{aColMax + aN, aNbFlat};
-  Standard_Real           aB[THE_BASIS];
   const Standard_Integer* anOrders = theOrders != nullptr ? theOrders->begin() : nullptr;
-  for (Standard_Integer i = 0; i < aN; ++i)
-  {
-    const Standard_Real    u = aParams[i];
-    const Standard_Integer o = anOrders != nullptr ? anOrders[i] : 0;
-    if (o < 0 || o > p)
-      continue; // a zero row: singular
-    const Standard_Real* const aLK = t + aFirst[i] + 1;
-    switch (p)
-    {
-      case 3:
-        o == 0 ? aCubic.Values(u, t, aFirst[i] + p, aB) : BSplCLib_SpanBasis::Derivatives<3>(u, p, o, aLK, aB);
-        break;
-      case 2:
-        o == 0 ? BSplCLib_SpanBasis::Values<2>(u, p, aLK, aB) : BSplCLib_SpanBasis::Derivatives<2>(u, p, o, aLK, aB);
-        break;
-      default:
-        o == 0 ? BSplCLib_SpanBasis::Values<-1>(u, p, aLK, aB)
-               : BSplCLib_SpanBasis::Derivatives<-1>(u, p, o, aLK, aB);
-        break;
-    }
+  auto anOrder = [anOrders](const Standard_Integer i) { return anOrders != nullptr ? anOrders[i] : 0; };
+  // Writes the values or derivatives theB of row i into the band.
+  auto aPut = [&](const Standard_Integer i, const Standard_Integer o, const Standard_Real* theB) {
     for (Standard_Integer r = 0; r < w; ++r)
     {
       const Standard_Integer c = aFirst[i] + r;
-      const Standard_Real    v = aB[o * w + r];
+      const Standard_Real    v = theB[o * w + r];
       aBand[static_cast<size_t>(c) * aLd + (kv + i - c)] = v;
       aColMax[c] = std::max(aColMax[c], std::fabs(v));
     }
-  }
+  };
+  // Writes row i, or rows i and i + 1, into the band; answers how many.
+  auto aRows = [&](const Standard_Integer i) -> Standard_Integer {
+    Standard_Real          aB[THE_BASIS];
+    const Standard_Real    u = aParams[i];
+    const Standard_Integer o = anOrder(i);
+    if (o < 0 || o > p)
+      return 1; // a zero row: singular
+    // The evaluator of the earlier releases, for the same matrix.
+    if (p == 3 && o == 0)
+    {
+#if defined(__SSE2__)
+      if (i + 1 < aN && anOrder(i + 1) == 0)
+      {
+        Standard_Real aNext[4];
+        cubicValues2(u, t + aFirst[i] + 1, aParams[i + 1], t + aFirst[i + 1] + 1, aB, aNext);
+        aPut(i, 0, aB);
+        aPut(i + 1, 0, aNext);
+        return 2;
+      }
+#endif
+      cubicValues(u, t + aFirst[i] + 1, aB);
+    }
+    else
+      BSplCLib_LocalBasis::Derivatives(u, p, o, t + aFirst[i] + 1, aB);
+    aPut(i, o, aB);
+    return 1;
+  };
   Standard_Boolean aSolved;
   // The cubics through points (first and last rows reaching three columns
   // on either side), in space and in the plane.
   if (kl == 3 && ku == 3 && theDim == 3)
-    aSolved = solveBandedFixed<3, 3, 3>(aN, aBand, aColMax, aFirst, theV);
+    aSolved = solveBandedFixed<3, 3, 3>(aN, aBand, aColMax, aFirst, theV, aRows);
   else if (kl == 3 && ku == 3 && theDim == 2)
-    aSolved = solveBandedFixed<3, 3, 2>(aN, aBand, aColMax, aFirst, theV);
+    aSolved = solveBandedFixed<3, 3, 2>(aN, aBand, aColMax, aFirst, theV, aRows);
   else
+  {
+    for (Standard_Integer i = 0; i < aN;)
+      i += aRows(i);
     aSolved = solveBanded(aN, kl, ku, aBand, aColMax, aFirst, theDim, theV);
+  }
   theInversion = aSolved ? 0 : 1;
 }
 

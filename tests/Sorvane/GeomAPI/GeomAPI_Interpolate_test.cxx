@@ -571,9 +571,10 @@ TEST(GeomAPI_Interpolate, UnevenPointsOnTheCurveByAnIndependentSumAndPolesAsBefo
     EXPECT_LE(aMaxPoint, 1e-11) << aNb;
     for (const Pole& aPole : THE_POLES)
     {
-      if (aPole.nb == aNb)
-        EXPECT_LE((aC->Pole(aPole.index).XYZ() - aPole.xyz).Modulus(), 1e-12 * pointScale(aP))
-          << aNb << " points, pole " << aPole.index;
+      if (aPole.nb != aNb)
+        continue;
+      EXPECT_LE((aC->Pole(aPole.index).XYZ() - aPole.xyz).Modulus(), 1e-12 * pointScale(aP))
+        << aNb << " points, pole " << aPole.index;
     }
   }
 }
