@@ -4,8 +4,10 @@
 // (steps from 0.2 to 1.8 times their mean).  Each iteration is a whole
 // call: the constructor, Perform and the curve, released at the end of the
 // iteration.  Items are interpolated points; the counter "faults" is the
-// number of minor page faults per call, which should stay near zero once
-// the first calls have warmed the allocator.
+// number of minor page faults per call after a first call has warmed the
+// allocator, which should stay near zero.  The faults are read before and
+// after the timed loop only: a reading is a system call, which would cost
+// as much as a whole call through a hundred points.
 #include <GeomAPI_Interpolate.hxx>
 
 #include <Geom_BSplineCurve.hxx>
@@ -42,17 +44,16 @@ void Interpolate_ChordLength_Uneven(benchmark::State& theState)
 {
   const int                         aNb     = static_cast<int>(theState.range(0));
   const Handle(TColgp_HArray1OfPnt) aPoints = unevenPoints(aNb);
-  long                              aFaults = 0;
+  const auto                        aCall   = [&aPoints]() {
+    GeomAPI_Interpolate anInt(aPoints, Standard_False, 1.0e-7);
+    anInt.Perform();
+    benchmark::DoNotOptimize(anInt.Curve()->NbPoles());
+  };
+  aCall();
+  const long aBefore = minorFaults();
   for (auto _ : theState)
-  {
-    const long aBefore = minorFaults();
-    {
-      GeomAPI_Interpolate anInt(aPoints, Standard_False, 1.0e-7);
-      anInt.Perform();
-      benchmark::DoNotOptimize(anInt.Curve()->NbPoles());
-    }
-    aFaults += minorFaults() - aBefore;
-  }
+    aCall();
+  const long aFaults = minorFaults() - aBefore;
   theState.SetItemsProcessed(theState.iterations() * aNb);
   theState.counters["faults"] =
     benchmark::Counter(static_cast<double>(aFaults), benchmark::Counter::kAvgIterations);

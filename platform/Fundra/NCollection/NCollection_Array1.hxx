@@ -7,10 +7,12 @@
 // "NCollection_Array1::ChangeValue" for write access (SetValue and the
 // non-const call operator included).  The array owns its items, or lies
 // over a block of the caller's, which it neither copies nor releases.
-// Items of scalar types are not initialised at creation.
+// Items of scalar types are not initialised at creation.  Owned items of
+// trivially copyable types lie in a block of the kernel's allocator.
 #ifndef NCollection_Array1_HeaderFile
 #define NCollection_Array1_HeaderFile
 
+#include <Standard_ArrayStorage.hxx>
 #include <Standard_DefineAlloc.hxx>
 #include <Standard_DimensionMismatch.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -37,7 +39,7 @@ public:
   {
     const Standard_Integer aLength = checkedLength(theLower, theUpper);
     if (aLength > 0)
-      myData = new TheItemType[static_cast<Standard_Size>(aLength)];
+      myData = Standard_ArrayStorage::Create<TheItemType>(static_cast<Standard_Size>(aLength));
   }
 
   // An array over the caller's items theBegin .. theBegin + (Upper - Lower).
@@ -58,7 +60,7 @@ public:
     const Standard_Integer aLength = theOther.Length();
     if (aLength > 0)
     {
-      myData = new TheItemType[static_cast<Standard_Size>(aLength)];
+      myData = Standard_ArrayStorage::Create<TheItemType>(static_cast<Standard_Size>(aLength));
       copyItems(theOther);
     }
   }
@@ -76,7 +78,7 @@ public:
   ~NCollection_Array1()
   {
     if (myIsOwner)
-      delete[] myData;
+      Standard_ArrayStorage::Release(myData);
   }
 
   // Item-by-item copy of an array of the same length (the bounds may
@@ -100,7 +102,7 @@ public:
     if (&theOther != this)
     {
       if (myIsOwner)
-        delete[] myData;
+        Standard_ArrayStorage::Release(myData);
       myLower            = theOther.myLower;
       myUpper            = theOther.myUpper;
       myData             = theOther.myData;

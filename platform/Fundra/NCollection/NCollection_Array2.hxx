@@ -4,10 +4,13 @@
 // column (upper bound = lower bound - 1).  Access outside the bounds raises
 // Standard_OutOfRange "NCollection_Array2::Value" (read) or
 // "NCollection_Array2::ChangeValue" (write).  RowLength() is the number of
-// columns (the length of a row), ColLength() the number of rows.
+// columns (the length of a row), ColLength() the number of rows.  Owned
+// items of trivially copyable types lie in a block of the kernel's
+// allocator.
 #ifndef NCollection_Array2_HeaderFile
 #define NCollection_Array2_HeaderFile
 
+#include <Standard_ArrayStorage.hxx>
 #include <Standard_DefineAlloc.hxx>
 #include <Standard_DimensionMismatch.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -39,7 +42,7 @@ public:
   {
     const Standard_Integer aSize = checkedSize(theRowLower, theRowUpper, theColLower, theColUpper);
     if (aSize > 0)
-      myData = new TheItemType[static_cast<Standard_Size>(aSize)];
+      myData = Standard_ArrayStorage::Create<TheItemType>(static_cast<Standard_Size>(aSize));
   }
 
   // An array over the caller's block starting at theBegin, row after row;
@@ -61,7 +64,7 @@ public:
     const Standard_Integer aSize = theOther.Size();
     if (aSize > 0)
     {
-      myData = new TheItemType[static_cast<Standard_Size>(aSize)];
+      myData = Standard_ArrayStorage::Create<TheItemType>(static_cast<Standard_Size>(aSize));
       copyItems(theOther);
     }
   }
@@ -77,7 +80,7 @@ public:
   ~NCollection_Array2()
   {
     if (myIsOwner)
-      delete[] myData;
+      Standard_ArrayStorage::Release(myData);
   }
 
   // Copy in storage order of an array with the same numbers of rows and
@@ -99,7 +102,7 @@ public:
     if (&theOther != this)
     {
       if (myIsOwner)
-        delete[] myData;
+        Standard_ArrayStorage::Release(myData);
       myLowerRow = theOther.myLowerRow;
       myUpperRow = theOther.myUpperRow;
       myLowerCol = theOther.myLowerCol;

@@ -14,9 +14,16 @@
 // blocks of a class, or that ends, gives them to the shared store, where any
 // thread takes them again.  A block of 64 KB or more is a span of its own,
 // and a span freed serves later spans and runs of any class.  The pool
-// keeps its memory for the process.  Under the address, thread or memory
-// sanitiser the C library serves every block, so that their checks see
-// each one.
+// keeps its memory for the process.
+//
+// A larger block comes from the C library, which would give it back to the
+// system at its release and fault fresh pages in for the next one: a front
+// that builds and drops arrays of megabytes on every call would spend most
+// of its time there.  The last freed large blocks, up to 64 MB in all and
+// 32 MB each, are therefore kept and serve later requests of up to their
+// size and at least half of it; the oldest go back to the C library when
+// more would be kept.  Under the address, thread or memory sanitiser the C
+// library serves every block, so that their checks see each one.
 #if defined(__has_feature)
   #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)                     \
     || __has_feature(memory_sanitizer)
@@ -31,6 +38,7 @@
 
   #include <atomic>
   #include <cstdint>
+  #include <malloc.h>
   #include <mutex>
   #include <pthread.h>
   #include <sys/mman.h>
@@ -102,6 +110,12 @@ constexpr std::size_t blocksPerRun(const int theClass)
 static_assert(classSize(THE_NB_CLASSES - 1) == THE_MAX_BLOCK, "the classes end at the largest block");
 static_assert(THE_NB_CLASSES <= 256, "a class is kept in a byte");
 
+// The large blocks kept after their release: at most so many, of at most
+// so many bytes each and in all.
+constexpr int         THE_NB_KEPT       = 16;
+constexpr std::size_t THE_KEPT_BLOCK    = std::size_t(32) << 20;
+constexpr std::size_t THE_KEPT_BYTES    = std::size_t(64) << 20;
+
 // A free block's first word links it to the next one.
 inline void*& nextOf(void* theBlock)
 {
@@ -161,6 +175,12 @@ struct SharedStore
   char*         Committed                = nullptr; // the end of the usable memory
   char*         End                      = nullptr; // the end of the range
   pthread_key_t Key{};
+  // Large blocks of the C library kept after their release, oldest first,
+  // with their usable sizes.
+  void*         Kept[THE_NB_KEPT]        = {};
+  std::size_t   KeptSize[THE_NB_KEPT]    = {};
+  int           NbKept                   = 0;
+  std::size_t   KeptBytes                = 0;
 };
 
 SharedStore& shared()
@@ -437,25 +457,121 @@ inline void adviseLargePages(void* theBlock, const std::size_t theSize)
   if (anEnd > aStart)
     ::madvise(reinterpret_cast<void*>(aStart), anEnd - aStart, MADV_HUGEPAGE);
 }
+
+// Removes kept block theIndex from the store, under its lock.
+void dropKept(SharedStore& theStore, const int theIndex)
+{
+  theStore.KeptBytes -= theStore.KeptSize[theIndex];
+  for (int i = theIndex + 1; i < theStore.NbKept; ++i)
+  {
+    theStore.Kept[i - 1]     = theStore.Kept[i];
+    theStore.KeptSize[i - 1] = theStore.KeptSize[i];
+  }
+  --theStore.NbKept;
+}
+
+// A kept block of theSize bytes or more, but less than twice theSize (the
+// smallest such one); null when none fits.
+void* takeKept(const std::size_t theSize)
+{
+  if (!reserveRange())
+    return nullptr;
+  SharedStore&                aStore = shared();
+  std::lock_guard<std::mutex> aGuard(aStore.Lock);
+  int                         aBest  = -1;
+  for (int i = 0; i < aStore.NbKept; ++i)
+    if (aStore.KeptSize[i] >= theSize && aStore.KeptSize[i] / 2 < theSize
+        && (aBest < 0 || aStore.KeptSize[i] < aStore.KeptSize[aBest]))
+      aBest = i;
+  if (aBest < 0)
+    return nullptr;
+  void* aBlock = aStore.Kept[aBest];
+  dropKept(aStore, aBest);
+  return aBlock;
+}
+
+// Keeps a large block of the C library for later requests, releasing the
+// oldest kept ones beyond the bounds; a block too large to keep, or any
+// block when there is no store, is released at once.
+void keepOrFree(void* theBlock)
+{
+  const std::size_t aSize = ::malloc_usable_size(theBlock);
+  if (aSize <= THE_MAX_BLOCK || aSize > THE_KEPT_BLOCK || !reserveRange())
+  {
+    std::free(theBlock);
+    return;
+  }
+  void* aReleased[THE_NB_KEPT];
+  int   aNbReleased = 0;
+  {
+    SharedStore&                aStore = shared();
+    std::lock_guard<std::mutex> aGuard(aStore.Lock);
+    while (aStore.NbKept == THE_NB_KEPT || aStore.KeptBytes + aSize > THE_KEPT_BYTES)
+    {
+      aReleased[aNbReleased++] = aStore.Kept[0];
+      dropKept(aStore, 0);
+    }
+    aStore.Kept[aStore.NbKept]     = theBlock;
+    aStore.KeptSize[aStore.NbKept] = aSize;
+    ++aStore.NbKept;
+    aStore.KeptBytes += aSize;
+  }
+  for (int i = 0; i < aNbReleased; ++i)
+    std::free(aReleased[i]);
+}
+
+// Gives every kept block back to the C library; true when there was one.
+bool releaseKept()
+{
+  if (theState.load(std::memory_order_acquire) != 1)
+    return false;
+  void* aReleased[THE_NB_KEPT];
+  int   aNbReleased = 0;
+  {
+    SharedStore&                aStore = shared();
+    std::lock_guard<std::mutex> aGuard(aStore.Lock);
+    for (; aStore.NbKept > 0; dropKept(aStore, aStore.NbKept - 1))
+      aReleased[aNbReleased++] = aStore.Kept[aStore.NbKept - 1];
+  }
+  for (int i = 0; i < aNbReleased; ++i)
+    std::free(aReleased[i]);
+  return aNbReleased > 0;
+}
+
+// A block of the C library; when it has none, the kept blocks go back to
+// it and the request is made again.
+void* largeAllocate(const std::size_t theSize)
+{
+  void* aBlock = std::malloc(theSize);
+  if (aBlock == nullptr && releaseKept())
+    aBlock = std::malloc(theSize);
+  adviseLargePages(aBlock, theSize);
+  return aBlock;
+}
 } // namespace
 
 Standard_Address Standard::Allocate(const Standard_Size theSize)
 {
   const std::size_t aSize = theSize != 0 ? theSize : 1;
   if (aSize <= THE_MAX_BLOCK)
+  {
     if (void* aBlock = poolAllocate(aSize))
       return aBlock;
-  void* aBlock = std::malloc(aSize);
-  adviseLargePages(aBlock, aSize);
-  return aBlock;
+  }
+  else if (aSize <= THE_KEPT_BLOCK)
+  {
+    if (void* aBlock = takeKept(aSize))
+      return aBlock;
+  }
+  return largeAllocate(aSize);
 }
 
 void Standard::Free(const Standard_Address theStorage)
 {
   if (const std::uintptr_t aBase = poolBaseOf(theStorage))
     poolFree(theStorage, aBase);
-  else
-    std::free(theStorage);
+  else if (theStorage != nullptr)
+    keepOrFree(theStorage);
 }
 
 Standard_Address Standard::Reallocate(const Standard_Address theStorage,

@@ -3,14 +3,17 @@
 // Items are numbered from Lower() to Upper(); access outside the bounds
 // raises Standard_OutOfRange with no message.  The array either owns its
 // items or lies over a block given by the caller.  Items of scalar types are
-// not initialised at creation.
+// not initialised at creation.  Owned items of trivially copyable types lie
+// in a block of the kernel's allocator.
 #ifndef TCollection_Array1_HeaderFile
 #define TCollection_Array1_HeaderFile
 
+#include <Standard_ArrayStorage.hxx>
 #include <Standard_DimensionMismatch.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <Standard_RangeError.hxx>
 
+#include <cstring>
 #include <utility>
 
 template <class T>
@@ -25,7 +28,8 @@ public:
       : myLowerBound(theLower), myUpperBound(theUpper), myStart(nullptr), myIsAllocated(Standard_True)
   {
     checkBounds(theLower, theUpper);
-    myStart = new T[static_cast<Standard_Size>(static_cast<long long>(theUpper) - theLower + 1)];
+    myStart = Standard_ArrayStorage::Create<T>(
+      static_cast<Standard_Size>(static_cast<long long>(theUpper) - theLower + 1));
   }
 
   // An array over the caller's items theFirst .. theFirst + (Upper - Lower):
@@ -42,10 +46,13 @@ public:
   TCollection_Array1(const TCollection_Array1& theOther)
       : myLowerBound(theOther.myLowerBound),
         myUpperBound(theOther.myUpperBound),
-        myStart(new T[static_cast<Standard_Size>(theOther.Length())]),
+        myStart(Standard_ArrayStorage::Create<T>(static_cast<Standard_Size>(theOther.Length()))),
         myIsAllocated(Standard_True)
   {
-    copyFrom(theOther);
+    if constexpr (std::is_trivially_copyable<T>::value)
+      std::memcpy(static_cast<void*>(myStart), theOther.myStart, sizeof(T) * static_cast<Standard_Size>(Length()));
+    else
+      copyFrom(theOther);
   }
 
   TCollection_Array1(TCollection_Array1&& theOther) noexcept
@@ -64,7 +71,7 @@ public:
   void Destroy()
   {
     if (myIsAllocated)
-      delete[] myStart;
+      Standard_ArrayStorage::Release(myStart);
     myStart       = nullptr;
     myIsAllocated = Standard_False;
   }

@@ -2,10 +2,12 @@
 //
 // Items lie in one block in row order.  Access outside the bounds raises
 // Standard_OutOfRange with no message.  RowLength() is the number of columns
-// (the length of a row), ColLength() the number of rows.
+// (the length of a row), ColLength() the number of rows.  Owned items of
+// trivially copyable types lie in a block of the kernel's allocator.
 #ifndef TCollection_Array2_HeaderFile
 #define TCollection_Array2_HeaderFile
 
+#include <Standard_ArrayStorage.hxx>
 #include <Standard_DimensionMismatch.hxx>
 #include <Standard_OutOfMemory.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -29,7 +31,7 @@ public:
     checkBounds(theR1, theR2, theC1, theC2);
     try
     {
-      myData = new T[static_cast<Standard_Size>(RowCount()) * static_cast<Standard_Size>(ColumnCount())];
+      myData = Standard_ArrayStorage::Create<T>(blockSize());
     }
     catch (const std::bad_alloc&)
     {
@@ -50,7 +52,7 @@ public:
   TCollection_Array2(const TCollection_Array2& theOther)
       : myLowerRow(theOther.myLowerRow), myLowerColumn(theOther.myLowerColumn),
         myUpperRow(theOther.myUpperRow), myUpperColumn(theOther.myUpperColumn),
-        myIsAllocated(Standard_True), myData(new T[theOther.blockSize()])
+        myIsAllocated(Standard_True), myData(Standard_ArrayStorage::Create<T>(theOther.blockSize()))
   {
     copyFrom(theOther);
   }
@@ -69,7 +71,7 @@ public:
   void Destroy()
   {
     if (myIsAllocated)
-      delete[] myData;
+      Standard_ArrayStorage::Release(myData);
     myData        = nullptr;
     myIsAllocated = Standard_False;
   }

@@ -15,6 +15,10 @@
 #include <limits>
 #include <vector>
 
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
+
 namespace
 {
 //=========================================================== work helpers
@@ -559,8 +563,13 @@ Standard_Integer BSplCLib::MaxKnotMult(const TColStd_Array1OfInteger& theMults, 
                                        const Standard_Integer theK2)
 {
   Standard_Integer aMax = theMults(theK1);
-  for (Standard_Integer i = theK1 + 1; i <= theK2; ++i)
-    aMax = std::max(aMax, theMults(i));
+  if (theK2 > theK1)
+  {
+    theMults(theK2); // raises when out of the bounds
+    const Standard_Integer* const aM = theMults.begin() - theMults.Lower();
+    for (Standard_Integer i = theK1 + 1; i <= theK2; ++i)
+      aMax = std::max(aMax, aM[i]);
+  }
   return aMax;
 }
 
@@ -580,9 +589,8 @@ Standard_Integer BSplCLib::NbPoles(const Standard_Integer theDegree, const Stand
   if (anUp - aLo < 1 || theDegree < 0)
     return 0;
   Standard_Integer aSum = 0;
-  for (Standard_Integer i = aLo; i <= anUp; ++i)
+  for (const Standard_Integer m : theMults)
   {
-    const Standard_Integer m = theMults(i);
     if (m < 1 || m > theDegree + 1)
       return 0;
     aSum += m;
@@ -601,8 +609,8 @@ Standard_Integer BSplCLib::KnotSequenceLength(const TColStd_Array1OfInteger& the
                                               const Standard_Integer theDegree, const Standard_Boolean thePeriodic)
 {
   Standard_Integer aSum = 0;
-  for (Standard_Integer i = theMults.Lower(); i <= theMults.Upper(); ++i)
-    aSum += theMults(i);
+  for (const Standard_Integer m : theMults)
+    aSum += m;
   if (!thePeriodic)
     return aSum;
   return aSum - theMults(theMults.Upper()) + 2 * theDegree + 1;
@@ -618,10 +626,12 @@ void BSplCLib::KnotSequence(const TColStd_Array1OfReal& theKnots, const TColStd_
     aSum += std::max(theMults(i), 0);
   if (theFlatKnots.Length() < aSum)
     Standard_DimensionError::Raise("BSplCLib::KnotSequence: flat knot array too short");
-  Standard_Integer f = theFlatKnots.Lower();
-  for (Standard_Integer i = theKnots.Lower(), j = theMults.Lower(); i <= theKnots.Upper(); ++i, ++j)
-    for (Standard_Integer c = 0; c < theMults(j); ++c)
-      theFlatKnots(f++) = theKnots(i);
+  const Standard_Real* const    aK = theKnots.begin();
+  const Standard_Integer* const aM = theMults.begin();
+  Standard_Real*                f  = theFlatKnots.begin();
+  for (Standard_Integer i = 0; i < theKnots.Length(); ++i)
+    for (Standard_Integer c = 0; c < aM[i]; ++c)
+      *f++ = aK[i];
 }
 
 void BSplCLib::KnotSequence(const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
@@ -2930,6 +2940,195 @@ namespace
 // thePiv room for theN pivots.  Solves for theDim right-hand sides in theB
 // (theN x theDim), overwritten by the solution.  False for a singular
 // matrix, theB then untouched.
+// BSplCLib_LocalBasis::Values at degree 3 with its loops unrolled: the
+// same operations in the same order, hence the same values, which the
+// collocations of other algorithms are tuned to.
+inline void cubicValues(const Standard_Real theU, const Standard_Real* theLK, Standard_Real* theN) noexcept
+{
+  Standard_Real aLeft[4], aRight[4];
+  theN[0] = 1.0;
+  BSPLCLIB_UNROLL
+  for (Standard_Integer j = 1; j <= 3; ++j)
+  {
+    aLeft[j]             = theU - theLK[3 - j];
+    aRight[j]            = theLK[2 + j] - theU;
+    Standard_Real aSaved = 0.0;
+    BSPLCLIB_UNROLL
+    for (Standard_Integer r = 0; r < j; ++r)
+    {
+      const Standard_Real aTemp = theN[r] / (aRight[r + 1] + aLeft[j - r]);
+      theN[r]                   = aSaved + aRight[r + 1] * aTemp;
+      aSaved                    = aLeft[j - r] * aTemp;
+    }
+    theN[j] = aSaved;
+  }
+}
+
+#if defined(__SSE2__)
+// cubicValues at two parameters at once, one in each lane: the same
+// operations on each, so the same values, with half the divisions.
+inline void cubicValues2(const Standard_Real theU0, const Standard_Real* theLK0, const Standard_Real theU1,
+                         const Standard_Real* theLK1, Standard_Real* theN0, Standard_Real* theN1) noexcept
+{
+  const __m128d aU = _mm_set_pd(theU1, theU0);
+  __m128d       aLeft[4], aRight[4], aN[4];
+  aN[0] = _mm_set1_pd(1.0);
+  BSPLCLIB_UNROLL
+  for (Standard_Integer j = 1; j <= 3; ++j)
+  {
+    aLeft[j]       = _mm_sub_pd(aU, _mm_set_pd(theLK1[3 - j], theLK0[3 - j]));
+    aRight[j]      = _mm_sub_pd(_mm_set_pd(theLK1[2 + j], theLK0[2 + j]), aU);
+    __m128d aSaved = _mm_setzero_pd();
+    BSPLCLIB_UNROLL
+    for (Standard_Integer r = 0; r < j; ++r)
+    {
+      const __m128d aTemp = _mm_div_pd(aN[r], _mm_add_pd(aRight[r + 1], aLeft[j - r]));
+      aN[r]               = _mm_add_pd(aSaved, _mm_mul_pd(aRight[r + 1], aTemp));
+      aSaved              = _mm_mul_pd(aLeft[j - r], aTemp);
+    }
+    aN[j] = aSaved;
+  }
+  BSPLCLIB_UNROLL
+  for (Standard_Integer r = 0; r <= 3; ++r)
+  {
+    _mm_storel_pd(theN0 + r, aN[r]);
+    _mm_storeh_pd(theN1 + r, aN[r]);
+  }
+}
+#endif
+
+// solveBanded for the widths of the common collocations (KL, KU) and D
+// right-hand sides known at compile time, the forward substitution done
+// with the factorisation; the same pivots and multipliers.  The back
+// substitution multiplies by the reciprocals of the pivots, kept in
+// theColMax once a column is done.  A singular matrix leaves theB half
+// solved: the callers solve a copy.
+//
+// The rows are written into the band by theRows(i), which writes row i (or
+// rows i and i + 1) and answers how many, while the factorisation runs:
+// row j + KL just before column j, the last row that reaches that column.
+// The evaluation of the rows, bound by the throughput of its divisions,
+// then overlaps the factorisation, bound by the latency of its own.
+template <int KL, int KU, int D, class Rows>
+Standard_Boolean solveBandedFixed(const Standard_Integer theN, Standard_Real* theAB, Standard_Real* theColMax,
+                                  Standard_Integer* thePiv, Standard_Real* theB, Rows& theRows)
+{
+  Standard_Integer aNbRows = 0; // rows written so far
+  while (aNbRows < std::min(KL, theN))
+    aNbRows += theRows(aNbRows);
+  constexpr Standard_Integer KV = KL + KU, LD = 2 * KL + KU + 1;
+  auto A = [theAB](const Standard_Integer r, const Standard_Integer c) -> Standard_Real& {
+    return theAB[static_cast<size_t>(c) * LD + (KV + r - c)];
+  };
+  auto X = [theB](const Standard_Integer r) { return theB + static_cast<size_t>(r) * D; };
+  Standard_Integer ju = 0;
+  for (Standard_Integer j = 0; j < theN; ++j)
+  {
+    while (aNbRows <= j + KL && aNbRows < theN)
+      aNbRows += theRows(aNbRows);
+    const Standard_Integer km = std::min(KL, theN - 1 - j);
+    Standard_Integer       jp = 0;
+    Standard_Real          am = std::fabs(A(j, j));
+    BSPLCLIB_UNROLL
+    for (Standard_Integer k = 1; k <= KL; ++k)
+      if (k <= km && std::fabs(A(j + k, j)) > am)
+      {
+        am = std::fabs(A(j + k, j));
+        jp = k;
+      }
+    if (!(am > 1.e-14 * theColMax[j]) || !(am > 0.0))
+      return Standard_False;
+    thePiv[j] = j + jp;
+    ju        = std::max(ju, std::min(j + KU + jp, theN - 1));
+    if (jp != 0)
+    {
+      for (Standard_Integer c = j; c <= ju; ++c)
+        std::swap(A(j, c), A(j + jp, c));
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < D; ++d)
+        std::swap(X(j)[d], X(j + jp)[d]);
+    }
+    const Standard_Real aPivot = A(j, j);
+    theColMax[j]               = 1.0 / aPivot;
+    BSPLCLIB_UNROLL
+    for (Standard_Integer k = 1; k <= KL; ++k)
+    {
+      if (k > km)
+        break;
+      Standard_Real& aL = A(j + k, j);
+      if (aL == 0.0)
+        continue;
+      aL /= aPivot;
+      const Standard_Real l = aL;
+      for (Standard_Integer c = j + 1; c <= ju; ++c)
+        A(j + k, c) -= l * A(j, c);
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < D; ++d)
+        X(j + k)[d] -= l * X(j)[d];
+    }
+  }
+  for (Standard_Integer j = theN - 1; j >= 0; --j)
+  {
+    const Standard_Real anInv = theColMax[j];
+    BSPLCLIB_UNROLL
+    for (Standard_Integer d = 0; d < D; ++d)
+      X(j)[d] *= anInv;
+    const Standard_Integer aTop = std::max(0, j - KV);
+    for (Standard_Integer i = aTop; i < j; ++i)
+    {
+      const Standard_Real u = A(i, j);
+      if (u != 0.0)
+      {
+        BSPLCLIB_UNROLL
+        for (Standard_Integer d = 0; d < D; ++d)
+          X(i)[d] -= u * X(j)[d];
+      }
+    }
+  }
+  return Standard_True;
+}
+
+// The forward and back substitutions of solveBanded for D (or, with D = 0,
+// theDim) right-hand sides.
+template <int D>
+void substitute(const Standard_Integer theN, const Standard_Integer kl, const Standard_Integer kv,
+                const Standard_Real* theAB, const Standard_Integer* thePiv, const Standard_Integer theDim,
+                Standard_Real* theB)
+{
+  const Standard_Integer aLd  = kl + kv + 1;
+  const Standard_Integer aDim = D > 0 ? D : theDim;
+  auto A = [&](const Standard_Integer r, const Standard_Integer c) {
+    return theAB[static_cast<size_t>(c) * aLd + (kv + r - c)];
+  };
+  auto X = [&](const Standard_Integer r) { return theB + static_cast<size_t>(r) * aDim; };
+  for (Standard_Integer j = 0; j < theN; ++j)
+  {
+    if (thePiv[j] != j)
+      std::swap_ranges(X(j), X(j) + aDim, X(thePiv[j]));
+    const Standard_Integer km = std::min(kl, theN - 1 - j);
+    for (Standard_Integer k = 1; k <= km; ++k)
+    {
+      const Standard_Real l = A(j + k, j);
+      if (l != 0.0)
+        for (Standard_Integer d = 0; d < aDim; ++d)
+          X(j + k)[d] -= l * X(j)[d];
+    }
+  }
+  for (Standard_Integer j = theN - 1; j >= 0; --j)
+  {
+    const Standard_Real aPivot = A(j, j);
+    for (Standard_Integer d = 0; d < aDim; ++d)
+      X(j)[d] /= aPivot;
+    for (Standard_Integer i = std::max(0, j - kv); i < j; ++i)
+    {
+      const Standard_Real u = A(i, j);
+      if (u != 0.0)
+        for (Standard_Integer d = 0; d < aDim; ++d)
+          X(i)[d] -= u * X(j)[d];
+    }
+  }
+}
+
 Standard_Boolean solveBanded(const Standard_Integer theN, const Standard_Integer kl, const Standard_Integer ku,
                              Standard_Real* theAB, const Standard_Real* theColMax, Standard_Integer* thePiv,
                              const Standard_Integer theDim, Standard_Real* theB)
@@ -2957,35 +3156,24 @@ Standard_Boolean solveBanded(const Standard_Integer theN, const Standard_Integer
     if (jp != 0)
       for (Standard_Integer c = j; c <= ju; ++c)
         std::swap(A(j, c), A(j + jp, c));
+    // Rows of the band with nothing in this column (most of them, for the
+    // collocation of a spline) are left alone: their updates are zeros.
     const Standard_Real aPivot = A(j, j);
     for (Standard_Integer k = 1; k <= km; ++k)
-      A(j + k, j) /= aPivot;
-    for (Standard_Integer c = j + 1; c <= ju; ++c)
     {
-      const Standard_Real f = A(j, c);
-      if (f != 0.0)
-        for (Standard_Integer k = 1; k <= km; ++k)
-          A(j + k, c) -= A(j + k, j) * f;
+      Standard_Real& aL = A(j + k, j);
+      if (aL == 0.0)
+        continue;
+      aL /= aPivot;
+      const Standard_Real l = aL;
+      for (Standard_Integer c = j + 1; c <= ju; ++c)
+        A(j + k, c) -= l * A(j, c);
     }
   }
-  auto X = [&](const Standard_Integer r) { return theB + static_cast<size_t>(r) * theDim; };
-  for (Standard_Integer j = 0; j < theN; ++j)
-  {
-    if (thePiv[j] != j)
-      std::swap_ranges(X(j), X(j) + theDim, X(thePiv[j]));
-    const Standard_Integer km = std::min(kl, theN - 1 - j);
-    for (Standard_Integer k = 1; k <= km; ++k)
-      for (Standard_Integer d = 0; d < theDim; ++d)
-        X(j + k)[d] -= A(j + k, j) * X(j)[d];
-  }
-  for (Standard_Integer j = theN - 1; j >= 0; --j)
-  {
-    for (Standard_Integer d = 0; d < theDim; ++d)
-      X(j)[d] /= A(j, j);
-    for (Standard_Integer i = std::max(0, j - kv); i < j; ++i)
-      for (Standard_Integer d = 0; d < theDim; ++d)
-        X(i)[d] -= A(i, j) * X(j)[d];
-  }
+  if (theDim == 3)
+    substitute<3>(theN, kl, kv, theAB, thePiv, 3, theB);
+  else
+    substitute<0>(theN, kl, kv, theAB, thePiv, theDim, theB);
   return Standard_True;
 }
 
@@ -3002,14 +3190,22 @@ void interpolate(const Standard_Integer p, const TColStd_Array1OfReal& theFlat, 
       || (theOrders != nullptr && theOrders->Length() != aN))
     Standard_DimensionError::Raise("BSplCLib::Interpolate: wrong number of conditions");
   const Standard_Real* t = theFlat.begin();
+  const Standard_Real* const aParams = theParams.begin();
   const Standard_Integer w = p + 1;
   // The first column of each row (later the pivots), and the band's widths.
+  // Rows come mostly in the order of their parameters: the span of the
+  // previous row, or the next one, is tried before a search.
   const Standard_BlockDeleter::Block<Standard_Integer> anInts = Standard_BlockDeleter::Make<Standard_Integer>(aN);
   Standard_Integer* const aFirst = anInts.get();
-  Standard_Integer        kl = 0, ku = 0;
+  Standard_Integer        kl = 0, ku = 0, aSpan = p;
   for (Standard_Integer i = 0; i < aN; ++i)
   {
-    aFirst[i] = locateSpan(t, p, aN - 1, theParams(theParams.Lower() + i)) - p;
+    const Standard_Real u = aParams[i];
+    if (!(aSpan < aN - 1 && t[aSpan] <= u && u < t[aSpan + 1]))
+      aSpan = aSpan + 1 < aN - 1 && t[aSpan + 1] <= u && u < t[aSpan + 2]
+                ? aSpan + 1
+                : BSplCLib_SpanBasis::LocateSpan(t, p, aN - 1, u);
+    aFirst[i] = aSpan - p;
     if (aFirst[i] < 0 || aFirst[i] + w > aN)
     {
       theInversion = 1;
@@ -3025,23 +3221,59 @@ void interpolate(const Standard_Integer p, const TColStd_Array1OfReal& theFlat, 
   Standard_Real* const aBand   = aReals.get();
   Standard_Real* const aColMax = aBand + aBandSize;
   std::fill(aBand, aBand + aBandSize + aN, 0.0);
-  Standard_Real aB[THE_BASIS];
-  for (Standard_Integer i = 0; i < aN; ++i)
-  {
-    const Standard_Real    u = theParams(theParams.Lower() + i);
-    const Standard_Integer o = theOrders != nullptr ? (*theOrders)(theOrders->Lower() + i) : 0;
-    if (o < 0 || o > p)
-      continue; // a zero row: singular
-    BSplCLib_LocalBasis::Derivatives(u, p, o, t + aFirst[i] + 1, aB);
+  const Standard_Integer* anOrders = theOrders != nullptr ? theOrders->begin() : nullptr;
+  auto anOrder = [anOrders](const Standard_Integer i) { return anOrders != nullptr ? anOrders[i] : 0; };
+  // Writes the values or derivatives theB of row i into the band.
+  auto aPut = [&](const Standard_Integer i, const Standard_Integer o, const Standard_Real* theB) {
     for (Standard_Integer r = 0; r < w; ++r)
     {
       const Standard_Integer c = aFirst[i] + r;
-      const Standard_Real    v = aB[o * w + r];
+      const Standard_Real    v = theB[o * w + r];
       aBand[static_cast<size_t>(c) * aLd + (kv + i - c)] = v;
       aColMax[c] = std::max(aColMax[c], std::fabs(v));
     }
+  };
+  // Writes row i, or rows i and i + 1, into the band; answers how many.
+  auto aRows = [&](const Standard_Integer i) -> Standard_Integer {
+    Standard_Real          aB[THE_BASIS];
+    const Standard_Real    u = aParams[i];
+    const Standard_Integer o = anOrder(i);
+    if (o < 0 || o > p)
+      return 1; // a zero row: singular
+    // The evaluator of the earlier releases, for the same matrix.
+    if (p == 3 && o == 0)
+    {
+#if defined(__SSE2__)
+      if (i + 1 < aN && anOrder(i + 1) == 0)
+      {
+        Standard_Real aNext[4];
+        cubicValues2(u, t + aFirst[i] + 1, aParams[i + 1], t + aFirst[i + 1] + 1, aB, aNext);
+        aPut(i, 0, aB);
+        aPut(i + 1, 0, aNext);
+        return 2;
+      }
+#endif
+      cubicValues(u, t + aFirst[i] + 1, aB);
+    }
+    else
+      BSplCLib_LocalBasis::Derivatives(u, p, o, t + aFirst[i] + 1, aB);
+    aPut(i, o, aB);
+    return 1;
+  };
+  Standard_Boolean aSolved;
+  // The cubics through points (first and last rows reaching three columns
+  // on either side), in space and in the plane.
+  if (kl == 3 && ku == 3 && theDim == 3)
+    aSolved = solveBandedFixed<3, 3, 3>(aN, aBand, aColMax, aFirst, theV, aRows);
+  else if (kl == 3 && ku == 3 && theDim == 2)
+    aSolved = solveBandedFixed<3, 3, 2>(aN, aBand, aColMax, aFirst, theV, aRows);
+  else
+  {
+    for (Standard_Integer i = 0; i < aN;)
+      i += aRows(i);
+    aSolved = solveBanded(aN, kl, ku, aBand, aColMax, aFirst, theDim, theV);
   }
-  theInversion = solveBanded(aN, kl, ku, aBand, aColMax, aFirst, theDim, theV) ? 0 : 1;
+  theInversion = aSolved ? 0 : 1;
 }
 
 // Value at U of the non-periodic function on flat knots (end spans continued).

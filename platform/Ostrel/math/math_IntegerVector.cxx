@@ -1,5 +1,7 @@
 #include <math_IntegerVector.hxx>
 
+#include <Standard_ArrayStorage.hxx>
+
 #include <cstring>
 
 void math_IntegerVector::allocate()
@@ -14,7 +16,7 @@ void math_IntegerVector::allocate()
   }
   else
   {
-    myData    = new Standard_Integer[static_cast<Standard_Size>(aLen)];
+    myData    = Standard_ArrayStorage::Create<Standard_Integer>(static_cast<Standard_Size>(aLen));
     myIsOwner = Standard_True;
   }
 }
@@ -63,7 +65,7 @@ math_IntegerVector::math_IntegerVector(math_IntegerVector&& theOther) noexcept
 math_IntegerVector::~math_IntegerVector()
 {
   if (myIsOwner)
-    delete[] myData;
+    Standard_ArrayStorage::Release(myData);
 }
 
 math_IntegerVector& math_IntegerVector::Initialized(const math_IntegerVector& theOther)

@@ -3,6 +3,7 @@
 #include <math_Gauss.hxx>
 #include <math_SingularMatrix.hxx>
 
+#include <Standard_ArrayStorage.hxx>
 #include <Standard_DivideByZero.hxx>
 
 #include <cmath>
@@ -21,7 +22,7 @@ void math_Matrix::allocate()
   }
   else
   {
-    myData    = new Standard_Real[aSize];
+    myData    = Standard_ArrayStorage::Create<Standard_Real>(aSize);
     myIsOwner = Standard_True;
   }
 }
@@ -92,7 +93,7 @@ math_Matrix::math_Matrix(math_Matrix&& theOther) noexcept
 math_Matrix::~math_Matrix()
 {
   if (myIsOwner)
-    delete[] myData;
+    Standard_ArrayStorage::Release(myData);
 }
 
 math_Matrix& math_Matrix::Initialized(const math_Matrix& theOther)

@@ -2,6 +2,7 @@
 
 #include <math_Matrix.hxx>
 
+#include <Standard_ArrayStorage.hxx>
 #include <Standard_DivideByZero.hxx>
 #include <Standard_NullValue.hxx>
 
@@ -20,7 +21,7 @@ void math_Vector::allocate()
   }
   else
   {
-    myData    = new Standard_Real[static_cast<Standard_Size>(aLen)];
+    myData    = Standard_ArrayStorage::Create<Standard_Real>(static_cast<Standard_Size>(aLen));
     myIsOwner = Standard_True;
   }
 }
@@ -85,7 +86,7 @@ math_Vector::math_Vector(math_Vector&& theOther) noexcept
 math_Vector::~math_Vector()
 {
   if (myIsOwner)
-    delete[] myData;
+    Standard_ArrayStorage::Release(myData);
 }
 
 math_Vector& math_Vector::Initialized(const math_Vector& theOther)

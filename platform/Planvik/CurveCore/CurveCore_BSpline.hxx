@@ -40,6 +40,7 @@
 #include <gp.hxx>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -415,8 +416,7 @@ private:
   static Standard_Handle<HArray> renumbered(const Array& theA)
   {
     Standard_Handle<HArray> aH = new HArray(1, theA.Length());
-    for (Standard_Integer i = 1; i <= theA.Length(); ++i)
-      aH->SetValue(i, theA(theA.Lower() + i - 1));
+    std::copy(theA.begin(), theA.end(), aH->ChangeArray1().begin());
     return aH;
   }
 
@@ -722,9 +722,16 @@ void CurveCore_BSpline<Traits>::updateKnots()
 template <class Traits>
 void CurveCore_BSpline<Traits>::checkIncreasing(const TColStd_Array1OfReal& theK)
 {
-  for (Standard_Integer i = theK.Lower(); i < theK.Upper(); ++i)
-    if (!(theK(i + 1) - theK(i) > Epsilon(std::abs(theK(i)))))
+  // A step above |k| 2^-52 exceeds the spacing of the doubles at a normal
+  // k: only the smaller steps (and NaN) need the exact spacing.
+  const Standard_Real* const aK  = theK.begin();
+  const Standard_Integer     aNb = theK.Length();
+  for (Standard_Integer i = 0; i + 1 < aNb; ++i)
+  {
+    const Standard_Real aStep = aK[i + 1] - aK[i], aMag = std::abs(aK[i]);
+    if (!(aStep > aMag * 0x1p-52 && aMag >= DBL_MIN) && !(aStep > Epsilon(aMag)))
       raise<Standard_ConstructionError>(": knots not increasing");
+  }
 }
 
 template <class Traits>

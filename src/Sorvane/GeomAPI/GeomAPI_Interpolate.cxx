@@ -21,11 +21,13 @@ constexpr Standard_Real THE_TINY = 2.2250738585072014e-308;
 Standard_Boolean spacingOk(const TColgp_Array1OfPnt& thePoints, const Standard_Real theTol,
                            const Standard_Boolean theClosed)
 {
-  const Standard_Real aTol2 = theTol * theTol;
-  for (Standard_Integer i = thePoints.Lower(); i < thePoints.Upper(); ++i)
-    if (!(thePoints(i).SquareDistance(thePoints(i + 1)) >= aTol2))
-      return Standard_False;
-  return !theClosed || thePoints(thePoints.Upper()).SquareDistance(thePoints(thePoints.Lower())) >= aTol2;
+  const Standard_Real    aTol2 = theTol * theTol;
+  const gp_Pnt* const    aP    = thePoints.begin();
+  const Standard_Integer aNb   = thePoints.Length();
+  Standard_Boolean       anOk  = Standard_True;
+  for (Standard_Integer i = 0; i + 1 < aNb; ++i)
+    anOk &= aP[i].SquareDistance(aP[i + 1]) >= aTol2;
+  return anOk && (!theClosed || aP[aNb - 1].SquareDistance(aP[0]) >= aTol2);
 }
 
 Standard_Boolean parametersOk(const TColStd_Array1OfReal& theParams)
@@ -75,25 +77,27 @@ public:
   Collocation(const Collocation&)            = delete;
   Collocation& operator=(const Collocation&) = delete;
 
+  // The rows, knots and flat knots are added in their order, as many as
+  // the block was made for.
   void add(const gp_XYZ& theValue, const Standard_Real theU, const Standard_Integer theOrder)
   {
+    myValues.begin()[myNbRows].SetXYZ(theValue);
+    myParams.begin()[myNbRows] = theU;
+    myOrders.begin()[myNbRows] = theOrder;
     ++myNbRows;
-    myValues(myNbRows) = gp_Pnt(theValue);
-    myParams(myNbRows) = theU;
-    myOrders(myNbRows) = theOrder;
   }
 
   void knot(const Standard_Real theU, const Standard_Integer theMult)
   {
+    myKnots.begin()[myNbKnots] = theU;
+    myMults.begin()[myNbKnots] = theMult;
     ++myNbKnots;
-    myKnots(myNbKnots) = theU;
-    myMults(myNbKnots) = theMult;
   }
 
   void flat(const Standard_Real theU, const Standard_Integer theTimes)
   {
     for (Standard_Integer i = 0; i < theTimes; ++i)
-      myFlat(++myNbFlat) = theU;
+      myFlat.begin()[myNbFlat++] = theU;
   }
 
 private:
@@ -155,12 +159,22 @@ GeomAPI_Interpolate::GeomAPI_Interpolate(const Handle(TColgp_HArray1OfPnt)& Poin
     Standard_ConstructionError::Raise("");
   myNb = Points->Length();
   init(spacingOk(Points->Array1(), Tolerance, PeriodicFlag));
-  myParameters = new TColStd_HArray1OfReal(1, myPeriodic ? myNb + 1 : myNb);
-  myParameters->SetValue(1, 0.0);
-  for (Standard_Integer k = 2; k <= myNb; ++k)
-    myParameters->SetValue(k, param(k - 1) + point(k - 1).Distance(point(k)));
+  myParameters            = new TColStd_HArray1OfReal(1, myPeriodic ? myNb + 1 : myNb);
+  Standard_Real* const aU = myParameters->ChangeArray1().begin();
+  const gp_Pnt* const  aP = Points->Array1().begin();
+  // The chords first, each on its own, then their running sums: the sums
+  // wait on one another, the chords do not.
+  aU[0] = 0.0;
+  for (Standard_Integer k = 1; k < myNb; ++k)
+    aU[k] = aP[k - 1].Distance(aP[k]);
   if (myPeriodic)
-    myParameters->SetValue(myNb + 1, param(myNb) + point(myNb).Distance(point(1)));
+    aU[myNb] = aP[myNb - 1].Distance(aP[0]);
+  Standard_Real aSum = 0.0;
+  for (Standard_Integer k = 1; k < myParameters->Length(); ++k)
+  {
+    aSum += aU[k];
+    aU[k] = aSum;
+  }
 }
 
 GeomAPI_Interpolate::GeomAPI_Interpolate(const Handle(TColgp_HArray1OfPnt)&   Points,
@@ -365,14 +379,27 @@ void GeomAPI_Interpolate::performNonPeriodic()
   aS.add(aT1.XYZ(), param(1), 1);
   aS.knot(param(1), 4);
   aS.flat(param(1), 4);
-  for (Standard_Integer k = 2; k < N; ++k)
+  if (myTangentRequest)
+    for (Standard_Integer k = 2; k < N; ++k)
+    {
+      const Standard_Boolean aTangent = flag(k);
+      aS.add(point(k).XYZ(), param(k), 0);
+      if (aTangent)
+        aS.add(myTangents->Value(k).XYZ(), param(k), 1);
+      aS.knot(param(k), aTangent ? 2 : 1);
+      aS.flat(param(k), aTangent ? 2 : 1);
+    }
+  else
   {
-    const Standard_Boolean aTangent = myTangentRequest && flag(k);
-    aS.add(point(k).XYZ(), param(k), 0);
-    if (aTangent)
-      aS.add(myTangents->Value(k).XYZ(), param(k), 1);
-    aS.knot(param(k), aTangent ? 2 : 1);
-    aS.flat(param(k), aTangent ? 2 : 1);
+    // The common case: one row and one simple knot per inner point.
+    const gp_Pnt* const        aP = myPoints->Array1().begin();
+    const Standard_Real* const aU = myParameters->Array1().begin();
+    for (Standard_Integer k = 1; k + 1 < N; ++k)
+    {
+      aS.add(aP[k].XYZ(), aU[k], 0);
+      aS.knot(aU[k], 1);
+      aS.flat(aU[k], 1);
+    }
   }
   aS.add(aTN.XYZ(), param(N), 1);
   aS.add(point(N).XYZ(), param(N), 0);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using NCollectionTest::messageOf;
@@ -129,4 +130,44 @@ TEST(NCollectionArray2, RowMajorStorageBoundsAndTexts)
   EXPECT_EQ(anOwned(6, 2), 11);
   NCollection_Array2<int> aTransposed(0, 2, 0, 1);
   EXPECT_EQ(messageOf<Standard_DimensionMismatch>([&] { aTransposed = aView; }), "NCollection_Array2::Assign");
+}
+
+namespace
+{
+int theNbLiveItems = 0;
+struct CountedItem
+{
+  CountedItem() { ++theNbLiveItems; }
+  CountedItem(const CountedItem&) { ++theNbLiveItems; }
+  CountedItem& operator=(const CountedItem&) = default;
+  ~CountedItem() { --theNbLiveItems; }
+};
+
+struct MarkedItem
+{
+  double myValue = 7.0;
+};
+static_assert(std::is_trivially_copyable<MarkedItem>::value, "kept in the kernel's blocks");
+} // namespace
+
+// Items of other types are made and destroyed once each, also through a
+// move that releases the target's own; trivially copyable ones take their
+// default values.
+TEST(NCollectionArray, ItemsAreMadeAsByNew)
+{
+  {
+    NCollection_Array1<CountedItem> anArray(1, 6), anOther(0, 1);
+    NCollection_Array2<CountedItem> aGrid(1, 2, 1, 5);
+    EXPECT_EQ(theNbLiveItems, 18);
+    anOther = std::move(anArray);
+    EXPECT_EQ(theNbLiveItems, 16);
+    const NCollection_Array2<CountedItem> aCopy(aGrid);
+    EXPECT_EQ(theNbLiveItems, 26);
+  }
+  EXPECT_EQ(theNbLiveItems, 0);
+
+  NCollection_Array1<MarkedItem> anArray(1, 4);
+  NCollection_Array2<MarkedItem> aGrid(1, 2, 1, 2);
+  EXPECT_EQ(anArray(4).myValue, 7.0);
+  EXPECT_EQ(aGrid(2, 2).myValue, 7.0);
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -14,6 +15,22 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#if defined(__linux__)
+  #include <malloc.h>
+  #include <sys/resource.h>
+  #include <unistd.h>
+#endif
+
+// gcc names the sanitizers by macros, clang by features; under them the C
+// library serves every block.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  #define QVR_TEST_SANITIZED_ALLOCATOR
+#elif defined(__has_feature)
+  #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+    #define QVR_TEST_SANITIZED_ALLOCATOR
+  #endif
+#endif
 
 namespace
 {
@@ -259,3 +276,88 @@ TEST(StandardAllocate, ManyFreedBlocksComeBackOnceEachInAnyThread)
       Standard::Free(aFilled.myBlock);
   }
 }
+
+#if defined(__linux__) && !defined(QVR_TEST_SANITIZED_ALLOCATOR)
+namespace
+{
+long minorFaults()
+{
+  rusage aUsage{};
+  getrusage(RUSAGE_SELF, &aUsage);
+  return aUsage.ru_minflt;
+}
+
+// The resident bytes of the process.
+std::size_t residentBytes()
+{
+  long  aTotal = 0, aResident = 0;
+  FILE* aFile  = std::fopen("/proc/self/statm", "r");
+  if (aFile == nullptr)
+    return 0;
+  const int aNbRead = std::fscanf(aFile, "%ld %ld", &aTotal, &aResident);
+  std::fclose(aFile);
+  return aNbRead == 2 ? static_cast<std::size_t>(aResident) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) : 0;
+}
+} // namespace
+
+// Blocks beyond the pool's classes, made and released again and again,
+// find their pages warm; several threads at a time never share one; and
+// what stays kept after a release of many is bounded.  The C library is
+// told to map every block above 1 MB on its own, so that it unmaps each at
+// its release: without the kernel's keeping, each round would fault in
+// every page of its block anew.
+TEST(StandardAllocate, LargeBlocksComeBackWarmAndTheirKeepingIsBounded)
+{
+  ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  constexpr std::size_t MB = std::size_t(1) << 20;
+  for (const std::size_t aSize : {3 * MB, 12 * MB + 5, 30 * MB})
+  {
+    Standard::Free(fill(aSize, 1).myBlock);
+    const long aBefore = minorFaults();
+    for (int aRound = 0; aRound < 4; ++aRound)
+    {
+      const Filled aFilled = fill(aSize, static_cast<unsigned char>(aRound + 2));
+      ASSERT_NE(aFilled.myBlock, nullptr);
+      EXPECT_TRUE(intact(aFilled));
+      Standard::Free(aFilled.myBlock);
+    }
+    // A page is 4 KB: the fresh pages of one round are thousands.
+    EXPECT_LE(minorFaults() - aBefore, 64) << aSize;
+  }
+
+  std::atomic<int>         aNbBroken{0};
+  std::vector<std::thread> aThreads;
+  for (int t = 0; t < 4; ++t)
+    aThreads.emplace_back([&aNbBroken, t]() {
+      for (int aRound = 0; aRound < 40; ++aRound)
+      {
+        const Filled aFilled = fill((2 + (aRound + t) % 4) * MB + 16 * static_cast<std::size_t>(t),
+                                    static_cast<unsigned char>(16 * t + aRound));
+        if (aFilled.myBlock == nullptr || !intact(aFilled))
+          ++aNbBroken;
+        std::this_thread::yield();
+        if (!intact(aFilled))
+          ++aNbBroken;
+        Standard::Free(aFilled.myBlock);
+      }
+    });
+  for (std::thread& aThread : aThreads)
+    aThread.join();
+  EXPECT_EQ(aNbBroken.load(), 0);
+
+  // Eight blocks of 16 MB released together: at most 64 MB of them stay.
+  const std::size_t   aStart = residentBytes();
+  std::vector<Filled> aMany;
+  for (int i = 0; i < 8; ++i)
+    aMany.push_back(fill(16 * MB, static_cast<unsigned char>(i)));
+  for (const Filled& aFilled : aMany)
+  {
+    ASSERT_NE(aFilled.myBlock, nullptr);
+    EXPECT_TRUE(intact(aFilled));
+  }
+  EXPECT_GE(residentBytes(), aStart + 100 * MB);
+  for (const Filled& aFilled : aMany)
+    Standard::Free(aFilled.myBlock);
+  EXPECT_LE(residentBytes(), aStart + 64 * MB + 4 * MB);
+}
+#endif

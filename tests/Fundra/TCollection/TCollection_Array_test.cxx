@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <string>
+#include <type_traits>
 
 // gcc names the address sanitizer by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
@@ -138,4 +139,64 @@ TEST(TCollectionHArray, SharedArraysKeepTheirNameAndForward)
   EXPECT_EQ(aGrid->ColLength(), 2);
   EXPECT_EQ(aGrid->Value(2, 3), 0.5);
   EXPECT_THROW(aGrid->Value(0, 1), Standard_OutOfRange);
+}
+
+namespace
+{
+// Items that count the live ones: made and destroyed one by one.
+int theNbLiveItems = 0;
+struct CountedItem
+{
+  int myValue = 3;
+  CountedItem() { ++theNbLiveItems; }
+  CountedItem(const CountedItem& theOther) : myValue(theOther.myValue) { ++theNbLiveItems; }
+  CountedItem& operator=(const CountedItem&) = default;
+  ~CountedItem() { --theNbLiveItems; }
+};
+
+// Trivially copyable items with a default value: kept in the kernel's
+// blocks, and still made by their constructor.
+struct MarkedItem
+{
+  double myValue = 7.0;
+  int    myTag   = -1;
+};
+static_assert(std::is_trivially_copyable<MarkedItem>::value, "kept in the kernel's blocks");
+} // namespace
+
+// Items of other types are made and destroyed exactly once each; trivially
+// copyable ones take their default values, and copies (of blocks beyond
+// the allocator's pool too) keep every item.
+TEST(TCollectionArray, ItemsAreMadeAsByNew)
+{
+  {
+    TCollection_Array1<CountedItem> anArray(-1, 8);
+    TCollection_Array2<CountedItem> aGrid(1, 3, 1, 4);
+    EXPECT_EQ(theNbLiveItems, 22);
+    EXPECT_EQ(anArray(8).myValue, 3);
+    const TCollection_Array1<CountedItem> aCopy(anArray);
+    EXPECT_EQ(theNbLiveItems, 32);
+    anArray.Destroy();
+    EXPECT_EQ(theNbLiveItems, 22);
+  }
+  EXPECT_EQ(theNbLiveItems, 0);
+
+  TCollection_Array1<MarkedItem> aMarked(1, 5);
+  TCollection_Array2<MarkedItem> aMarkedGrid(0, 1, 0, 2);
+  for (const MarkedItem& anItem : aMarked)
+    EXPECT_TRUE(anItem.myValue == 7.0 && anItem.myTag == -1);
+  EXPECT_TRUE(aMarkedGrid(1, 2).myValue == 7.0 && aMarkedGrid(1, 2).myTag == -1);
+
+  for (const int aLength : {3, 300000})
+  {
+    TCollection_Array1<MarkedItem> anArray(2, aLength + 1);
+    for (int i = 2; i <= aLength + 1; ++i)
+      anArray(i) = MarkedItem{0.5 * i, i};
+    const TCollection_Array1<MarkedItem> aCopy(anArray);
+    anArray.Destroy();
+    int aNbWrong = 0;
+    for (int i = 2; i <= aLength + 1; ++i)
+      aNbWrong += aCopy(i).myValue == 0.5 * i && aCopy(i).myTag == i ? 0 : 1;
+    EXPECT_EQ(aNbWrong, 0) << aLength;
+  }
 }

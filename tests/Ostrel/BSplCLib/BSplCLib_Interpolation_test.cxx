@@ -128,6 +128,25 @@ TEST(BSplCLib_Interpolation, SingularSystemLeavesTheValues)
   // A derivative order above the degree is a zero row.
   BSplCLib::Interpolate(2, aFlat, reals({0, 0.5, 1.5, 2}), ints({0, 3, 0, 0}), aP, anInv);
   EXPECT_NE(anInv, 0);
+
+  // A cubic with its end derivative rows, in space and in the plane, whose
+  // inner value is asked twice.
+  TColStd_Array1OfReal aCubicFlat = reals({0, 0, 0, 0, 1, 2, 2, 2, 2});
+  TColgp_Array1OfPnt   aQ(1, 5);
+  TColgp_Array1OfPnt2d aQ2d(1, 5);
+  for (int i = 1; i <= 5; ++i)
+  {
+    aQ(i)   = gp_Pnt(i, -i, 2 * i);
+    aQ2d(i) = gp_Pnt2d(i, -i);
+  }
+  anInv = 0;
+  BSplCLib::Interpolate(3, aCubicFlat, reals({0, 0, 0.5, 0.5, 2}), ints({0, 1, 0, 0, 0}), aQ, anInv);
+  EXPECT_NE(anInv, 0);
+  anInv = 0;
+  BSplCLib::Interpolate(3, aCubicFlat, reals({0, 0, 0.5, 0.5, 2}), ints({0, 1, 0, 0, 0}), aQ2d, anInv);
+  EXPECT_NE(anInv, 0);
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_TRUE(aQ(i).X() == i && aQ(i).Z() == 2 * i && aQ2d(i).Y() == -i) << i;
 }
 
 TEST(BSplCLib_Interpolation, PeriodicRecipeWithUnclampedFlatKnots)

@@ -441,7 +441,7 @@ double pointScale(const std::vector<gp_Pnt>& theP)
 // those of an independent dense solve of the whole collocation system.
 TEST(GeomAPI_Interpolate, UnevenPointsMatchADenseSolve)
 {
-  for (const int aNb : {4, 7, 60, 250})
+  for (const int aNb : {4, 7, 60, 100, 250})
   {
     const std::vector<gp_Pnt> aP = unevenPoints(aNb);
     GeomAPI_Interpolate       anInt(points(aP), false, 1e-7);
@@ -498,6 +498,83 @@ TEST(GeomAPI_Interpolate, ManyUnevenPointsLieOnTheCurve)
     {
       for (int k = 10; k <= aCase.nb; k += 10)
         EXPECT_TRUE(derivative(aC, aU[k - 1]).IsEqual(aTangents(k), 1e-9, 1e-9)) << "tangent " << k;
+    }
+  }
+}
+
+// Uneven points by the hundred, thousand and ten thousand: summed from the
+// poles with basis functions of the test's own on knots of its own, the
+// curve goes through every point within 1e-11, and its poles are, within
+// rounding, those an earlier build of this interpolation gave on the same
+// points (first, middle and last ones listed).
+TEST(GeomAPI_Interpolate, UnevenPointsOnTheCurveByAnIndependentSumAndPolesAsBefore)
+{
+  struct Pole
+  {
+    int    nb;
+    int    index;
+    gp_XYZ xyz;
+  };
+  const Pole THE_POLES[] = {
+    {100, 1, {0.0, 0.0, 0.5}},
+    {100, 2, {0.11746080901542573, 0.16387893689724273, 0.49994748960515201}},
+    {100, 3, {0.32481662502386083, 0.4550315313630281, 0.49839791801996697}},
+    {100, 34, {6.5155779812377776, -1.9780065766120332, -0.18727506345893352}},
+    {100, 51, {9.8861341320359504, 1.1998567756569294, -0.49306691041289558}},
+    {100, 100, {19.740606268135249, 1.913649550519761, 0.46841908013962597}},
+    {100, 101, {19.943730744607944, 1.9715083485212002, 0.4777726695809516}},
+    {100, 102, {20.01829518143396, 1.9845544337680299, 0.48084470198117396}},
+    {1000, 1, {0.0, 0.0, 0.5}},
+    {1000, 2, {0.11746080901542573, 0.16387893689724273, 0.49994748960515201}},
+    {1000, 3, {0.32481662502386083, 0.4550315313630281, 0.49839791801996697}},
+    {1000, 334, {66.487314982422717, 1.1012622290195677, 0.22831676738125906}},
+    {1000, 501, {99.926950664622453, 1.493197850777644, 0.066387413127249661}},
+    {1000, 1000, {199.76267657289404, 2.0020017479712218, -0.4859795205641988}},
+    {1000, 1001, {199.84950412240002, 1.9913664876313821, -0.48260659669200912}},
+    {1000, 1002, {199.86598831262438, 1.9889182132307892, -0.48194726793698611}},
+    {10000, 1, {0.0, 0.0, 0.5}},
+    {10000, 2, {0.11746080901542573, 0.16387893689724273, 0.49994748960515201}},
+    {10000, 3, {0.32481662502386083, 0.4550315313630281, 0.49839791801996697}},
+    {10000, 3334, {666.57533071800913, 2.0011808245235083, 0.23169380739525006}},
+    {10000, 5001, {999.97097154645246, 1.1279338958699157, -0.015408738717319742}},
+    {10000, 10000, {1999.7254083234322, -1.9490956060966813, -0.49604572332978447}},
+    {10000, 10001, {1999.776637835892, -1.9307826056042943, -0.49691798854591523}},
+    {10000, 10002, {1999.7932637646918, -1.9244384706612969, -0.49718210055766182}},
+  };
+  for (const int aNb : {100, 1000, 10000})
+  {
+    const std::vector<gp_Pnt> aP = unevenPoints(aNb);
+    const std::vector<double> aU = chordLengths(aP);
+    GeomAPI_Interpolate       anInt(points(aP), false, 1e-7);
+    anInt.Perform();
+    ASSERT_TRUE(anInt.IsDone()) << aNb;
+    const Handle(Geom_BSplineCurve)& aC = anInt.Curve();
+    ASSERT_EQ(aC->NbPoles(), aNb + 2) << aNb;
+    ASSERT_EQ(aC->NbKnots(), aNb) << aNb;
+    std::vector<double> t(4, aU.front());
+    for (int k = 1; k + 1 < aNb; ++k)
+      t.push_back(aU[k]);
+    t.insert(t.end(), 4, aU.back());
+    double aMaxKnot = 0.0, aMaxPoint = 0.0;
+    int    j = 3; // the span [t[j], t[j + 1]) of the parameter, the last one at the end
+    for (int k = 0; k < aNb; ++k)
+    {
+      aMaxKnot = std::max(aMaxKnot, std::abs(aC->Knot(k + 1) - aU[k]));
+      while (j + 1 < int(t.size()) - 4 && t[j + 1] <= aU[k])
+        ++j;
+      gp_XYZ aSum(0.0, 0.0, 0.0);
+      for (int i = j - 3; i <= j; ++i)
+        aSum += aC->Pole(i + 1).XYZ() * basis(t, i, 3, aU[k], 0);
+      aMaxPoint = std::max(aMaxPoint, (aSum - aP[k].XYZ()).Modulus());
+    }
+    EXPECT_LE(aMaxKnot, 1e-12 * aU.back()) << aNb;
+    EXPECT_LE(aMaxPoint, 1e-11) << aNb;
+    for (const Pole& aPole : THE_POLES)
+    {
+      if (aPole.nb != aNb)
+        continue;
+      EXPECT_LE((aC->Pole(aPole.index).XYZ() - aPole.xyz).Modulus(), 1e-12 * pointScale(aP))
+        << aNb << " points, pole " << aPole.index;
     }
   }
 }
