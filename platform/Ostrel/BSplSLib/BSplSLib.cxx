@@ -83,7 +83,9 @@ void patch(const Span& theU, const Span& theV, const Standard_Integer theP, cons
   const Standard_Integer     p = SpanBasis::Degree<P>(theP), q = SpanBasis::Degree<Q>(theQ);
   const Standard_Integer     nu = N >= 0 ? N : (N == -2 ? p : theNu), nv = N >= 0 ? N : (N == -2 ? q : theNv);
   const Standard_Integer     nt = N >= 0 ? N : (N == -2 ? p + q : theNt);
-  const Standard_Integer     ku = std::min(nu, p), kv = std::min(nv, q);
+  // Degrees and orders are never negative; saying so lets the compiler see
+  // that the row sums below are set before they are read.
+  const Standard_Integer ku = std::max(0, std::min(nu, p)), kv = std::max(0, std::min(nv, q));
 
   Standard_Real aBu[MU * MU], aBv[MV * MV];
   basis<P>(theU, p, ku, aBu);
