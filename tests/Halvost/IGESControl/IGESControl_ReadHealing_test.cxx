@@ -8,6 +8,7 @@
 // written in faces and in B-rep mode.
 #include "../../Mendora/MendoraShapeChecks.hxx"
 #include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
+#include "IGESControl_TestTools.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepLib_MakeFace.hxx>
@@ -52,39 +53,9 @@
 
 namespace
 {
+using IGESControlTest::StaticValue;
+using IGESControlTest::TempFile;
 using MendoraShapeChecks::Figures;
-
-class TempFile
-{
-public:
-  explicit TempFile(const std::string& theTag)
-      : myName("/tmp/qvr_readhealing_" + std::to_string(::getpid()) + "_" + theTag + ".igs")
-  {
-  }
-  ~TempFile() { std::remove(myName.c_str()); }
-  const char* Name() const { return myName.c_str(); }
-
-private:
-  std::string myName;
-};
-
-// Sets a static parameter for the life of the object.
-class StaticValue
-{
-public:
-  StaticValue(const char* theName, const char* theValue) : myName(theName)
-  {
-    IGESControl_Controller::Init();
-    mySaved = Interface_Static::CVal(theName);
-    Interface_Static::SetCVal(theName, theValue);
-  }
-  ~StaticValue() { Interface_Static::SetCVal(myName.c_str(), mySaved.c_str()); }
-  StaticValue(const StaticValue&)            = delete;
-  StaticValue& operator=(const StaticValue&) = delete;
-
-private:
-  std::string myName, mySaved;
-};
 
 // ---- entities
 

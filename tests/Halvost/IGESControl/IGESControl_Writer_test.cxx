@@ -2,6 +2,7 @@
 // maximum coordinate it keeps in the header, the status computed before
 // writing, the failures of writing, and files written and read back.
 #include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
+#include "IGESControl_TestTools.hxx"
 
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
@@ -44,41 +45,8 @@ using BRepToIGESTest::box;
 
 namespace
 {
-// Sets a static parameter for the life of the object.
-class StaticValue
-{
-public:
-  StaticValue(const char* theName, const char* theValue) : myName(theName)
-  {
-    IGESControl_Controller::Init(); // the parameters exist from then on
-    mySaved = Interface_Static::CVal(theName);
-    Interface_Static::SetCVal(theName, theValue);
-  }
-  ~StaticValue() { Interface_Static::SetCVal(myName.c_str(), mySaved.c_str()); }
-  StaticValue(const StaticValue&)            = delete;
-  StaticValue& operator=(const StaticValue&) = delete;
-
-private:
-  std::string myName, mySaved;
-};
-
-// A file name in the temporary directory, removed with the object.
-class TempFile
-{
-public:
-  TempFile()
-  {
-    static int aCount = 0;
-    myName = "/tmp/qvr_igescontrol_" + std::to_string(::getpid()) + "_" + std::to_string(++aCount) + ".igs";
-    std::remove(myName.c_str());
-  }
-  ~TempFile() { std::remove(myName.c_str()); }
-  const char* Name() const { return myName.c_str(); }
-
-private:
-  std::string myName;
-};
-
+using IGESControlTest::StaticValue;
+using IGESControlTest::TempFile;
 // The segment from theFrom to theTo, its edge and its two vertices of
 // tolerance theVertexTol and theEdgeTol.
 TopoDS_Edge segment(const gp_Pnt& theFrom, const gp_Pnt& theTo, const double theVertexTol, const double theEdgeTol)

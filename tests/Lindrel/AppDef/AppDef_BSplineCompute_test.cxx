@@ -254,6 +254,16 @@ TColStd_Array1OfReal cycleKnots(const TColStd_Array1OfReal& theU, const int theN
   }
   return aK;
 }
+
+// A line to fit by the cutting driver: its degrees, the continuity order
+// asked (-1 none) and the tolerance.
+struct SearchCase
+{
+  const char*      name;
+  AppDef_MultiLine line;
+  int              degMin, degMax, continuity;
+  double           tol;
+};
 } // namespace
 
 // Past the first few knot counts the cutting cycles search the count
@@ -263,21 +273,14 @@ TColStd_Array1OfReal cycleKnots(const TColStd_Array1OfReal& theU, const int theN
 // reference, with at most 5 % more poles (on these inputs: the same count).
 TEST(AppDef_BSplineCompute, KnotCountSearchAgreesWithCountingUp)
 {
-  struct Case
-  {
-    const char*      name;
-    AppDef_MultiLine line;
-    int              degMin, degMax, continuity;
-    double           tol;
-  };
-  const Case aCases[] = {
+  const SearchCase aCases[] = {
     {"wavy 300 C2", wavy(300), 3, 8, 2, 1e-3},
     {"wavy 700 C2", wavy(700), 3, 8, 2, 1e-3},
     {"wavy 400 C1 degrees 4-6", wavy(400), 4, 6, 1, 1e-4},
     {"helix 400 C2", helix(400), 3, 8, 2, 1e-6},
     {"helix 300 no continuity asked", helix(300), 4, 8, -1, 1e-7},
   };
-  for (const Case& c : aCases)
+  for (const SearchCase& c : aCases)
   {
     SCOPED_TRACE(c.name);
     AppDef_BSplineCompute aD(c.degMin, c.degMax, c.tol, 0.0, 0, true, Approx_ChordLength, true);
@@ -352,18 +355,11 @@ TEST(AppDef_BSplineCompute, ParameterRefinementOnManyPoints)
 // run without cutting on them).
 TEST(AppDef_BSplineCompute, KnotCountSearchOnManyPointsIsNearTheSmallest)
 {
-  struct Case
-  {
-    const char*      name;
-    AppDef_MultiLine line;
-    int              degMin, degMax, continuity;
-    double           tol;
-  };
-  const Case aCases[] = {
+  const SearchCase aCases[] = {
     {"wavy 6000 C2", wavy(6000), 3, 8, 2, 1e-3},
     {"helix 4000 C1 degrees 3-5", helix(4000), 3, 5, 1, 1e-8},
   };
-  for (const Case& c : aCases)
+  for (const SearchCase& c : aCases)
   {
     SCOPED_TRACE(c.name);
     AppDef_BSplineCompute aD(c.degMin, c.degMax, c.tol, 0.0, 0, true, Approx_ChordLength, true);
