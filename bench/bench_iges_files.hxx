@@ -1,10 +1,16 @@
 // Writing the generated IGES files the reading benchmarks read: entities of
 // a few kinds in turn, each kind a type number and its parameter text, in a
-// file with a start, a global, a directory and a parameter section.
+// file with a start, a global, a directory and a parameter section.  Finding
+// the IGES files to read: those of folders of the source tree, and those an
+// environment variable names.
 #ifndef QVR_BENCH_IGES_FILES_HXX
 #define QVR_BENCH_IGES_FILES_HXX
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -82,6 +88,53 @@ inline std::size_t WriteFile(const std::string&                              the
   record(aRec, 'T', 1);
   aOut.flush();
   return static_cast<std::size_t>(aOut.tellp());
+}
+
+// The IGES files (.igs, .iges) under theDirs of theRoot, recursively, by
+// their paths relative to theRoot, sorted.
+inline std::vector<std::string> FilesUnder(const std::string& theRoot, const std::vector<std::string>& theDirs)
+{
+  namespace fs = std::filesystem;
+  std::vector<std::string> aFiles;
+  for (const std::string& aDir : theDirs)
+  {
+    std::error_code anErr;
+    for (fs::recursive_directory_iterator anIt(fs::path(theRoot) / aDir, anErr), anEnd; !anErr && anIt != anEnd;
+         anIt.increment(anErr))
+    {
+      std::string anExt = anIt->path().extension().string();
+      std::transform(anExt.begin(), anExt.end(), anExt.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (anIt->is_regular_file() && (anExt == ".igs" || anExt == ".iges"))
+        aFiles.push_back(fs::relative(anIt->path(), theRoot).generic_string());
+    }
+  }
+  std::sort(aFiles.begin(), aFiles.end());
+  return aFiles;
+}
+
+// The paths the environment variable theVariable lists, separated by ':';
+// none when it is not set.
+inline std::vector<std::string> FilesNamedBy(const char* theVariable)
+{
+  std::vector<std::string> aFiles;
+  const char*              aList = std::getenv(theVariable);
+  if (aList == nullptr)
+    return aFiles;
+  std::string aName;
+  for (const char* c = aList;; ++c)
+  {
+    if (*c != ':' && *c != '\0')
+    {
+      aName += *c;
+      continue;
+    }
+    if (!aName.empty())
+      aFiles.push_back(aName);
+    aName.clear();
+    if (*c == '\0')
+      break;
+  }
+  return aFiles;
 }
 } // namespace BenchIGES
 

@@ -1,11 +1,15 @@
 // Shapes the IGES translation benchmarks write and read: faces on bicubic
-// B-spline surfaces, each trimmed to an inner patch of its parameter square.
+// B-spline surfaces, each trimmed to an inner patch of its parameter square;
+// the shape of a file as a user reads it.
 #ifndef QVR_BENCH_IGES_SHAPES_HXX
 #define QVR_BENCH_IGES_SHAPES_HXX
 
 #include <BRepLib_MakeFace.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <IGESControl_Reader.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
@@ -43,6 +47,27 @@ inline TopoDS_Compound TrimmedFaces(const int theNb, const int theRow)
     aBuilder.Add(aFaces,
                  BRepLib_MakeFace(Patch(1.5 * (k % theRow), 1.5 * (k / theRow), k), 0.1, 0.9, 0.15, 0.85, 1e-7).Face());
   return aFaces;
+}
+
+// The shape of the IGES file theName as a user reads it: ReadFile,
+// TransferRoots and OneShape, with the default healing; null when the file
+// cannot be read.
+inline TopoDS_Shape ReadShape(const char* theName)
+{
+  IGESControl_Reader aReader;
+  if (aReader.ReadFile(theName) != IFSelect_RetDone)
+    return TopoDS_Shape();
+  aReader.TransferRoots();
+  return aReader.OneShape();
+}
+
+inline int NbFaces(const TopoDS_Shape& theShape)
+{
+  if (theShape.IsNull())
+    return 0;
+  TopTools_IndexedMapOfShape aMap;
+  TopExp::MapShapes(theShape, TopAbs_FACE, aMap);
+  return aMap.Extent();
 }
 } // namespace BenchIGES
 

@@ -4,11 +4,18 @@
 // shape translator and the IGES writer; each iteration reads the file and
 // translates its roots.  items_per_second counts the trimmed surfaces; the
 // counter "entities" gives how many entities the file holds.
+//
+// Then each IGES file of examples/data and tests/data that gives faces, and
+// each file QVR_BENCH_IGES_FILES names (paths separated by ':'), read and
+// translated as a user does (ReadFile, TransferRoots, OneShape, the default
+// healing): one benchmark per file, items_per_second counting its faces.
+#include "bench_iges_files.hxx"
 #include "bench_iges_shapes.hxx"
 
 #include <BRepToIGES_BREntity.hxx>
 #include <IGESData.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <IGESControl_Controller.hxx>
 #include <IGESData_IGESWriter.hxx>
 #include <IGESSelect_WorkLibrary.hxx>
 #include <IGESToBRep_Reader.hxx>
@@ -102,6 +109,46 @@ void translateTrimmedSurfaces(benchmark::State& theState)
   theState.SetItemsProcessed(theState.iterations() * THE_NB_FACES);
   theState.counters["entities"] = aNbEnt;
 }
+
+void translateFile(benchmark::State& theState, const std::string& thePath)
+{
+  IGESControl_Controller::Init();
+  Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());
+  int aNbFaces = 0;
+  for (auto _ : theState)
+  {
+    aNbFaces = BenchIGES::NbFaces(BenchIGES::ReadShape(thePath.c_str()));
+    benchmark::DoNotOptimize(aNbFaces);
+  }
+  if (aNbFaces == 0)
+    theState.SkipWithError("the file gave no face");
+  theState.SetItemsProcessed(theState.iterations() * aNbFaces);
+  theState.counters["faces"] = aNbFaces;
+}
+
+// Registers the benchmarks of the files when the program starts: the files
+// of the data folders that give faces (read once to tell), then the files
+// named by the environment.
+struct FileBenchmarks
+{
+  FileBenchmarks()
+  {
+    IGESControl_Controller::Init();
+    Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());
+    const std::string aRoot = QVR_SOURCE_DIR;
+    for (const std::string& aFile : BenchIGES::FilesUnder(aRoot, {"examples/data", "tests/data"}))
+    {
+      const std::string aPath = aRoot + "/" + aFile;
+      if (BenchIGES::NbFaces(BenchIGES::ReadShape(aPath.c_str())) > 0)
+        benchmark::RegisterBenchmark(("translateFile/" + aFile).c_str(), translateFile, aPath)
+          ->Unit(benchmark::kMillisecond);
+    }
+    for (const std::string& aPath : BenchIGES::FilesNamedBy("QVR_BENCH_IGES_FILES"))
+      benchmark::RegisterBenchmark(("translateFile/" + aPath).c_str(), translateFile, aPath)
+        ->Unit(benchmark::kMillisecond);
+  }
+};
+const FileBenchmarks THE_FILE_BENCHMARKS;
 } // namespace
 
 BENCHMARK(translateTrimmedSurfaces)->Unit(benchmark::kMillisecond);
