@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -144,7 +145,8 @@ struct FileBenchmarks
           ->Unit(benchmark::kMillisecond);
     }
     for (const std::string& aPath : BenchIGES::FilesNamedBy("QVR_BENCH_IGES_FILES"))
-      benchmark::RegisterBenchmark(("translateFile/" + aPath).c_str(), translateFile, aPath)
+      benchmark::RegisterBenchmark(("translateFile/named/" + std::filesystem::path(aPath).filename().string()).c_str(),
+                                   translateFile, aPath)
         ->Unit(benchmark::kMillisecond);
   }
 };
