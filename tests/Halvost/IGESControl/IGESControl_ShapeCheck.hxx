@@ -508,19 +508,23 @@ inline Figures Measure(const TopoDS_Shape& theShape, std::ostream* theLog = null
       double aU0 = 0.0, aU1 = 0.0, aV0 = 0.0, aV1 = 0.0;
       BRepTools::UVBounds(aFace, aU0, aU1, aV0, aV1);
       const Handle(Geom_Surface) aS = BRep_Tool::Surface(aFace);
+      // The face's box widened by a tenth, within the surface's bounds where
+      // it is not periodic; without such a box the projector stays without
+      // surface and projects nothing.
       GeomAPI_ProjectPointOnSurf aProj;
-      const bool                 hasBox = std::isfinite(aU1 - aU0) && std::isfinite(aV1 - aV0) && aU1 > aU0 && aV1 > aV0;
-      if (hasBox)
+      if (std::isfinite(aU1 - aU0) && std::isfinite(aV1 - aV0) && aU1 > aU0 && aV1 > aV0)
       {
-        const double aDU = 0.1 * (aU1 - aU0), aDV = 0.1 * (aV1 - aV0);
         Standard_Real aSU0 = 0.0, aSU1 = 0.0, aSV0 = 0.0, aSV1 = 0.0;
         aS->Bounds(aSU0, aSU1, aSV0, aSV1);
-        const bool isUP = aS->IsUPeriodic(), isVP = aS->IsVPeriodic();
-        aProj.Init(aS, isUP ? aU0 - aDU : std::max(aSU0, aU0 - aDU), isUP ? aU1 + aDU : std::min(aSU1, aU1 + aDU),
-                   isVP ? aV0 - aDV : std::max(aSV0, aV0 - aDV), isVP ? aV1 + aDV : std::min(aSV1, aV1 + aDV));
+        const double aDU = 0.1 * (aU1 - aU0), aDV = 0.1 * (aV1 - aV0);
+        const bool   isUP = aS->IsUPeriodic(), isVP = aS->IsVPeriodic();
+        const double aPU0 = isUP ? aU0 - aDU : std::max(aSU0, aU0 - aDU);
+        const double aPU1 = isUP ? aU1 + aDU : std::min(aSU1, aU1 + aDU);
+        const double aPV0 = isVP ? aV0 - aDV : std::max(aSV0, aV0 - aDV);
+        const double aPV1 = isVP ? aV1 + aDV : std::min(aSV1, aV1 + aDV);
+        if (aPU0 < aPU1 && aPV0 < aPV1)
+          aProj.Init(aS, aPU0, aPU1, aPV0, aPV1);
       }
-      else
-        aProj.Init(aS, aU0, aU1, aV0, aV1);
 
       TopTools_IndexedMapOfShape aFaceEdges;
       TopExp::MapShapes(aFace, TopAbs_EDGE, aFaceEdges);
