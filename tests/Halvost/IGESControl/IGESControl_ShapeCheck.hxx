@@ -212,7 +212,8 @@ inline bool encloses(const Loop& theLoop, const Loop& theOther)
 // theWire of theFace (taken forward by the caller) in parameter space.  A
 // joint is open in parameter space when its two ends lie apart by more than
 // 1e-2 of theExtent there while the surface points coincide within the
-// tolerances of the two edges.
+// tolerances of the two edges, the ends differing by whole periods of a
+// closed surface or the surface shrinking to a point there.
 inline Loop MeasureLoop(const TopoDS_Face& theFace, const TopoDS_Wire& theWire, const double theExtent)
 {
   Loop                       aLoop;
@@ -223,6 +224,10 @@ inline Loop MeasureLoop(const TopoDS_Face& theFace, const TopoDS_Wire& theWire, 
     double   tol;
   };
   std::vector<Piece> aPieces;
+  Standard_Real      aU0 = 0.0, aU1 = 0.0, aV0 = 0.0, aV1 = 0.0;
+  aS->Bounds(aU0, aU1, aV0, aV1);
+  const double aPeriodU = aS->IsUPeriodic() ? aS->UPeriod() : (aS->IsUClosed() ? aU1 - aU0 : 0.0);
+  const double aPeriodV = aS->IsVPeriodic() ? aS->VPeriod() : (aS->IsVClosed() ? aV1 - aV0 : 0.0);
   gp_Pnt2d           aRef;
   bool               hasRef = false;
   for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
@@ -268,9 +273,20 @@ inline Loop MeasureLoop(const TopoDS_Face& theFace, const TopoDS_Wire& theWire, 
     const Piece& aThis = aPieces[i];
     const Piece& aNext = aPieces[(i + 1) % aPieces.size()];
     aLoop.area += 0.5 * Detail::cross(aRef, aThis.end, aNext.start);
-    if (aThis.end.Distance(aNext.start) > 1.0e-2 * theExtent
-        && aS->Value(aThis.end.X(), aThis.end.Y()).Distance(aS->Value(aNext.start.X(), aNext.start.Y()))
-             <= 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR)
+    const double aJump = aThis.end.Distance(aNext.start);
+    const double aGap3d =
+      aS->Value(aThis.end.X(), aThis.end.Y()).Distance(aS->Value(aNext.start.X(), aNext.start.Y()));
+    if (aJump <= 1.0e-2 * theExtent || aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR)
+      continue;
+    // A jump by whole periods of a closed surface, or onto a point where the
+    // surface shrinks (a pole): elsewhere the chain only has a gap, which the
+    // chord closes.
+    const double aDU = aNext.start.X() - aThis.end.X(), aDV = aNext.start.Y() - aThis.end.Y();
+    const double aKU = aPeriodU > 0.0 ? std::round(aDU / aPeriodU) : 0.0;
+    const double aKV = aPeriodV > 0.0 ? std::round(aDV / aPeriodV) : 0.0;
+    const bool   isByPeriods = (aKU != 0.0 || aKV != 0.0)
+                          && std::hypot(aDU - aKU * aPeriodU, aDV - aKV * aPeriodV) <= 1.0e-2 * theExtent;
+    if (isByPeriods || aGap3d <= 10.0 * THE_FLOOR)
       aLoop.closed = false;
   }
   return aLoop;

@@ -160,6 +160,17 @@ TEST(IGESControl_ShapeCheck, LoopAreasAndOrientationOfPlanarFaces)
   EXPECT_NEAR(anAreas[0], 16.0, 1e-12);
   EXPECT_NEAR(anAreas[1], -THE_PI, 1e-10);
   EXPECT_EQ(Check::Measure(aFace).Failing(), 0u) << Check::Measure(aFace).Line();
+
+  // The unit square's first parameter curve moved up by 0.05, within the
+  // edge's tolerance 0.1: a chain with gaps on a surface that does not close
+  // up is judged, its area that of the square above the moved side.
+  const TopoDS_Face aGaps = polygonFace({square(0, 0, 1, true)});
+  aB.UpdateEdge(firstEdge(aGaps), new Geom2d_Line(gp_Pnt2d(0, 0.05), gp_Dir2d(1, 0)), aGaps, 0.1);
+  ASSERT_EQ(areas(aGaps).size(), 1u);
+  EXPECT_NEAR(areas(aGaps)[0], 0.95, 1e-12);
+  const Figures aGapFig = Check::Measure(aGaps);
+  EXPECT_EQ(aGapFig.facesOpenLoops, 0) << aGapFig.Line();
+  EXPECT_EQ(aGapFig.facesNegative, 0) << aGapFig.Line();
 }
 
 // Faces the kernel makes on closed surfaces: a cylinder's over a full turn
