@@ -132,10 +132,11 @@ TEST(IGESControl_ShapeCheck, LoopAreasAndOrientationOfPlanarFaces)
   };
   for (const Case& aCase : aCases)
   {
-    const TopoDS_Face face = polygonFace(aCase.loops);
-    EXPECT_EQ(areas(face).size(), aCase.areas.size()) << aCase.name;
-    for (std::size_t i = 0; i < aCase.areas.size() && i < areas(face).size(); ++i)
-      EXPECT_NEAR(areas(face)[i], aCase.areas[i], 1e-12) << aCase.name << ", loop " << i;
+    const TopoDS_Face         face    = polygonFace(aCase.loops);
+    const std::vector<double> anAreas = areas(face);
+    EXPECT_EQ(anAreas.size(), aCase.areas.size()) << aCase.name;
+    for (std::size_t i = 0; i < aCase.areas.size() && i < anAreas.size(); ++i)
+      EXPECT_NEAR(anAreas[i], aCase.areas[i], 1e-12) << aCase.name << ", loop " << i;
     const Figures aFig = Check::Measure(face);
     EXPECT_EQ(aFig.facesNegative, aCase.negative) << aCase.name;
     EXPECT_EQ(aFig.holesOuterWay, aCase.outerWay) << aCase.name;
