@@ -1,8 +1,9 @@
 // Surface/surface intersections through the geometry-level front, with
 // the curves approximated and both parameter curves made (items:
 // intersections): two bicubic 20 x 20 B-spline patches crossing along one
-// curve, the same with 40 x 40 poles, a cylinder and a B-spline patch, two
-// cylinders crossing at right angles.  Apart, the measure of the reached
+// curve, the same with 40 x 40 poles, two wavy bicubic sheets of 10 x 10,
+// 20 x 20 and 40 x 40 poles at tolerance 1e-6 (3, 7 and 14 curves), a
+// cylinder and a B-spline patch, two cylinders crossing at right angles.  Apart, the measure of the reached
 // tolerances alone on the curves of the 20 x 20 and 40 x 40 pairs (items:
 // curves measured).
 #include <GeomAdaptor_Surface.hxx>
