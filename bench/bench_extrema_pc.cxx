@@ -2,8 +2,8 @@
 // every extremum of a point (Extrema_ExtPC), and one extremum from a start
 // parameter (Extrema_LocateExtPC) on one locator reused from point to point.
 // The points lie along the whole curve, taken in an order that jumps from
-// span to span, so that consecutive searches seldom share a span.  Items are
-// projected points.
+// span to span, so that consecutive searches seldom share a span: 256 of
+// them in turn, or a batch of 1 000.  Items are projected points.
 #include <Extrema_ExtPC.hxx>
 #include <Extrema_LocateExtPC.hxx>
 #include <GeomAdaptor_Curve.hxx>
@@ -40,7 +40,7 @@ struct Fixture
     }
     curve.Load(new Geom_BSplineCurve(aPoles, aKnots, aMults, p));
     // Points off the curve, each near a known curve point.
-    for (int k = 0; k < 256; ++k)
+    for (int k = 0; k < 1000; ++k)
     {
       const double u = std::fmod(0.05 + k * 0.6180339887, 0.9);
       gp_Pnt       P;
@@ -103,4 +103,23 @@ void LocateExtPC_BSpline50_FarStart(benchmark::State& theState)
   locate(theState, fixture().farStarts);
 }
 BENCHMARK(LocateExtPC_BSpline50_FarStart);
+
+// A batch of 1 000 different queries per iteration, each from a start near
+// its answer; items are queries.
+void LocateExtPC_BSpline50_1000Queries(benchmark::State& theState)
+{
+  const Fixture&      aF = fixture();
+  Extrema_LocateExtPC aLoc;
+  aLoc.Initialize(aF.curve, aF.curve.FirstParameter(), aF.curve.LastParameter(), 1.0e-10);
+  for (auto _ : theState)
+  {
+    for (std::size_t i = 0; i < 1000; ++i)
+    {
+      aLoc.Perform(aF.points[i], aF.starts[i]);
+      benchmark::DoNotOptimize(aLoc.IsDone());
+    }
+  }
+  theState.SetItemsProcessed(theState.iterations() * 1000);
+}
+BENCHMARK(LocateExtPC_BSpline50_1000Queries)->Unit(benchmark::kMicrosecond);
 } // namespace

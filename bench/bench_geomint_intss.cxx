@@ -1,8 +1,9 @@
 // Surface/surface intersections through the geometry-level front, with
 // the curves approximated and both parameter curves made (items:
 // intersections): two bicubic 20 x 20 B-spline patches crossing along one
-// curve, the same with 40 x 40 poles, a cylinder and a B-spline patch, two
-// cylinders crossing at right angles.  Apart, the measure of the reached
+// curve, the same with 40 x 40 poles, two wavy bicubic sheets of 10 x 10,
+// 20 x 20 and 40 x 40 poles at tolerance 1e-6 (3, 7 and 14 curves), a
+// cylinder and a B-spline patch, two cylinders crossing at right angles.  Apart, the measure of the reached
 // tolerances alone on the curves of the 20 x 20 and 40 x 40 pairs (items:
 // curves measured).
 #include <GeomAdaptor_Surface.hxx>
@@ -69,19 +70,54 @@ Handle(Geom_Surface) cylinder(const gp_Ax3& theAx, const double theR)
   return new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(theAx, theR), 0.0, 2 * M_PI, -3.0, 3.0);
 }
 
-void run(benchmark::State& theState, const Handle(Geom_Surface)& theS1, const Handle(Geom_Surface)& theS2)
+void run(benchmark::State& theState, const Handle(Geom_Surface)& theS1, const Handle(Geom_Surface)& theS2,
+         const double theTol = 1e-7)
 {
   GeomInt_IntSS anInter;
   for (auto _ : theState)
   {
-    anInter.Perform(theS1, theS2, 1e-7, Standard_True, Standard_True, Standard_True);
+    anInter.Perform(theS1, theS2, theTol, Standard_True, Standard_True, Standard_True);
     benchmark::DoNotOptimize(anInter.IsDone());
   }
   theState.counters["curves"] = anInter.IsDone() ? anInter.NbLines() : -1;
   theState.SetItemsProcessed(theState.iterations());
 }
 
+// Two wavy sheets over [0, 4]^2 whose waves grow in number with the poles
+// (about one wave for every twelve poles a side), so that the branches of
+// their intersection grow in number too.
+Handle(Geom_Surface) wavyA(const int n)
+{
+  const double w = 2 * M_PI * n / 48.0;
+  return patch(
+      [w](double s, double t) {
+        const double x = 4 * s, y = 4 * t;
+        return gp_Pnt(x, y, 0.3 * std::sin(w * x) * std::cos(w * y));
+      },
+      n);
+}
+
+Handle(Geom_Surface) wavyB(const int n)
+{
+  const double w = 2 * M_PI * n / 48.0;
+  return patch(
+      [w](double s, double t) {
+        const double x = 4 * s, y = 4 * t;
+        return gp_Pnt(x, y, 0.05 + 0.3 * std::cos(0.8 * w * x + 0.4) * std::sin(1.1 * w * y + 0.2));
+      },
+      n);
+}
+
 void BM_TwoBicubicPatches(benchmark::State& theState) { run(theState, sheet(), wall()); }
+
+// The two wavy sheets with theState.range(0) poles a side, at tolerance
+// 1e-6.
+void BM_TwoWavyPatches(benchmark::State& theState)
+{
+  const int                  n  = int(theState.range(0));
+  const Handle(Geom_Surface) aA = wavyA(n), aB = wavyB(n);
+  run(theState, aA, aB, 1e-6);
+}
 
 void BM_TwoBicubicPatches40(benchmark::State& theState) { run(theState, sheet(40), wall(40)); }
 
@@ -126,6 +162,7 @@ void BM_TwoCylinders(benchmark::State& theState)
 
 BENCHMARK(BM_TwoBicubicPatches)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoBicubicPatches40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoWavyPatches)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureReachedTolerances)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CylinderAndPatch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoCylinders)->Unit(benchmark::kMillisecond);

@@ -46,17 +46,28 @@ public:
   }
 
   // Row theRow of theM from column 1 takes the points of multi-point theIndex.
+  // The points of the usual multi-lines (a few curves) are read into
+  // arrays on the stack: a row is read for every point at every iteration
+  // of a fit.
   static void PointRow(const MultiLine& theML, const Standard_Integer theIndex, const Standard_Integer theN3,
                        const Standard_Integer theN2, math_Matrix& theM, const Standard_Integer theRow)
   {
-    TColgp_Array1OfPnt   aP3(1, theN3 > 0 ? theN3 : 1);
-    TColgp_Array1OfPnt2d aP2(1, theN2 > 0 ? theN2 : 1);
-    Points(theML, theIndex, theN3, theN2, aP3, aP2);
-    Standard_Integer c = theM.LowerCol();
-    for (Standard_Integer j = 1; j <= theN3; ++j, c += 3)
-      aP3(j).Coord(theM(theRow, c), theM(theRow, c + 1), theM(theRow, c + 2));
-    for (Standard_Integer j = 1; j <= theN2; ++j, c += 2)
-      aP2(j).Coord(theM(theRow, c), theM(theRow, c + 1));
+    constexpr Standard_Integer THE_SMALL = 4;
+    const Standard_Integer     aN3 = theN3 > 0 ? theN3 : 1, aN2 = theN2 > 0 ? theN2 : 1;
+    if (aN3 <= THE_SMALL && aN2 <= THE_SMALL)
+    {
+      gp_Pnt               aBuf3[THE_SMALL];
+      gp_Pnt2d             aBuf2[THE_SMALL];
+      TColgp_Array1OfPnt   aP3(aBuf3[0], 1, aN3);
+      TColgp_Array1OfPnt2d aP2(aBuf2[0], 1, aN2);
+      pointRow(theML, theIndex, theN3, theN2, aP3, aP2, theM, theRow);
+    }
+    else
+    {
+      TColgp_Array1OfPnt   aP3(1, aN3);
+      TColgp_Array1OfPnt2d aP2(1, aN2);
+      pointRow(theML, theIndex, theN3, theN2, aP3, aP2, theM, theRow);
+    }
   }
 
   // The vectors in the multi-point layout, from component 1 of theTo.
@@ -68,6 +79,19 @@ public:
       theV3(j).Coord(theTo(c), theTo(c + 1), theTo(c + 2));
     for (Standard_Integer j = 1; j <= theN2; ++j, c += 2)
       theV2(j).Coord(theTo(c), theTo(c + 1));
+  }
+
+private:
+  static void pointRow(const MultiLine& theML, const Standard_Integer theIndex, const Standard_Integer theN3,
+                       const Standard_Integer theN2, TColgp_Array1OfPnt& theP3, TColgp_Array1OfPnt2d& theP2,
+                       math_Matrix& theM, const Standard_Integer theRow)
+  {
+    Points(theML, theIndex, theN3, theN2, theP3, theP2);
+    Standard_Integer c = theM.LowerCol();
+    for (Standard_Integer j = 1; j <= theN3; ++j, c += 3)
+      theP3(j).Coord(theM(theRow, c), theM(theRow, c + 1), theM(theRow, c + 2));
+    for (Standard_Integer j = 1; j <= theN2; ++j, c += 2)
+      theP2(j).Coord(theM(theRow, c), theM(theRow, c + 1));
   }
 };
 

@@ -760,7 +760,6 @@ private:
     const Standard_Integer aM  = std::max(theR1 - theR0 + 1, 0);
     const Standard_Integer aN  = combinedSize(theCF, theCL, theR0, theR1);
     const Standard_Integer aT0 = theTAA.Lower() - 1;
-    const Standard_Integer aB0 = theB.Lower() - 1;
     theTAA.Init(0.0);
     theB.Init(0.0);
     if (aM >= 1)
@@ -776,43 +775,53 @@ private:
     const Standard_Boolean hasS1 = theCF >= 2, hasS2 = theCL >= 2;
     const Standard_Integer aS1 = hasS1 ? (hasS2 ? aN - 1 : aN) : 0;
     const Standard_Integer aS2 = hasS2 ? aN : 0;
-    // Position of entry (theRow, theCol) of a full row.
-    auto full = [&](const Standard_Integer theRow, const Standard_Integer theCol) {
-      return aT0 + theIndex(theRow) - theRow + theCol;
-    };
+    // The sums run over every fitted point, coordinate and pole of its
+    // band: they are made on the raw storage, entry (r, col) of the full row
+    // r at aTAA[theIndex(r) - r + col - 1], entry col of the right-hand side
+    // at aB[col - 1] (the indices all lie in the system, by its layout).
+    Standard_Real* const   aTAA    = theTAA.ChangeData();
+    Standard_Real* const   aB      = theB.ChangeData();
+    const Standard_Integer anOffS1 = hasS1 ? theIndex(aS1) - aS1 - 1 : 0;
+    const Standard_Integer anOffS2 = hasS2 ? theIndex(aS2) - aS2 - 1 : 0;
     for (Standard_Integer i = myFirstFitPoint; i <= myLastFitPoint; ++i)
     {
       const Standard_Real aA  = (theCF >= 1 ? basis(i, 1) : 0.0) + (theCF >= 2 ? basis(i, 2) : 0.0);
       const Standard_Real aBb = (theCL >= 1 ? basis(i, n) : 0.0) + (theCL >= 2 ? basis(i, n - 1) : 0.0);
       const Standard_Integer aLo = std::max(theR0, bandFirst(i));
       const Standard_Integer aHi = std::min(theR1, bandLast(i));
+      const Standard_Real    aB2 = hasS1 ? basis(i, 2) : 0.0;
+      const Standard_Real    aBn = hasS2 ? basis(i, n - 1) : 0.0;
+      // The basis of point i at pole j (j in its band) is aRow[j - aFirst].
+      const Standard_Integer     aFirst = bandFirst(i);
+      const Standard_Real* const aRow   = aLo <= aHi ? &myBasis(i, 1) : nullptr;
       for (Standard_Integer c = 1; c <= myNbCoordinates; ++c)
       {
         const Standard_Real aR =
           myPoints(i, c) - aA * myPoints(myFirstPoint, c) - aBb * myPoints(myLastPoint, c);
-        const Standard_Real aU = hasS1 ? basis(i, 2) * myFirstTangents(c) : 0.0;
-        const Standard_Real aW = hasS2 ? -basis(i, n - 1) * myLastTangents(c) : 0.0;
+        const Standard_Real    aU    = hasS1 ? aB2 * myFirstTangents(c) : 0.0;
+        const Standard_Real    aW    = hasS2 ? -aBn * myLastTangents(c) : 0.0;
+        const Standard_Integer aBase = (c - 1) * aM - theR0 + 1;
         for (Standard_Integer j = aLo; j <= aHi; ++j)
         {
-          const Standard_Integer aCol = (c - 1) * aM + (j - theR0 + 1);
-          const Standard_Real    aAij = basis(i, j);
-          theB(aB0 + aCol) += aAij * aR;
+          const Standard_Integer aCol = aBase + j;
+          const Standard_Real    aAij = aRow[j - aFirst];
+          aB[aCol - 1] += aAij * aR;
           if (hasS1)
-            theTAA(full(aS1, aCol)) += aAij * aU;
+            aTAA[anOffS1 + aCol] += aAij * aU;
           if (hasS2)
-            theTAA(full(aS2, aCol)) += aAij * aW;
+            aTAA[anOffS2 + aCol] += aAij * aW;
         }
         if (hasS1)
         {
-          theTAA(full(aS1, aS1)) += aU * aU;
-          theB(aB0 + aS1) += aU * aR;
+          aTAA[anOffS1 + aS1] += aU * aU;
+          aB[aS1 - 1] += aU * aR;
         }
         if (hasS2)
         {
           if (hasS1)
-            theTAA(full(aS2, aS1)) += aU * aW;
-          theTAA(full(aS2, aS2)) += aW * aW;
-          theB(aB0 + aS2) += aW * aR;
+            aTAA[anOffS2 + aS1] += aU * aW;
+          aTAA[anOffS2 + aS2] += aW * aW;
+          aB[aS2 - 1] += aW * aR;
         }
       }
     }

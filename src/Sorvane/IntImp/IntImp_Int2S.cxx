@@ -79,8 +79,10 @@ IntImp_ConstIsoparametric IntImp_Int2S::Perform(const TColStd_Array1OfReal& Para
   gp_Pnt                            aPnt;
   S1->D1(Param(aP), Param(aP + 1), aPnt, aDPuv[0], aDPuv[1]);
   S2->D1(Param(aP + 2), Param(aP + 3), aPnt, aDPuv[2], aDPuv[3]);
-  const Standard_Real anEps[4] = {S1->UResolution(Precision::Confusion()), S1->VResolution(Precision::Confusion()),
-                                  S2->UResolution(Precision::Confusion()), S2->VResolution(Precision::Confusion())};
+  // The resolutions come from the function, which read them once: on a
+  // B-spline they cost a pass over all the poles.
+  Standard_Real anEps[4];
+  myZerParFunc.Resolutions(anEps);
   empty                               = Standard_True;
   IntImp_ConstIsoparametric BestChoix = ChoixRef[0];
   Standard_Real             aScratch[4];

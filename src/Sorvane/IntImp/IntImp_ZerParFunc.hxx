@@ -55,6 +55,16 @@ public:
   const Handle(Adaptor3d_HSurface)& Surface1() const noexcept { return *surf1; }
   const Handle(Adaptor3d_HSurface)& Surface2() const noexcept { return *surf2; }
 
+  // The parametric resolutions of a confusion distance (U1, V1, U2, V2),
+  // read from the surfaces once, when the function was made.
+  void Resolutions(Standard_Real (&theRes)[4]) const noexcept
+  {
+    theRes[0] = ures1;
+    theRes[1] = vres1;
+    theRes[2] = ures2;
+    theRes[3] = vres2;
+  }
+
   // The parameter boxes read at construction, in the order U1, V1, U2, V2.
   void Bounds(Standard_Real theLow[4], Standard_Real theHigh[4]) const noexcept
   {

@@ -3,6 +3,8 @@
 #include <Precision.hxx>
 #include <Standard_DomainError.hxx>
 
+#include <algorithm>
+
 IntPatch_PolyLine::IntPatch_PolyLine() noexcept
     : IntPatch_PolyLine(100.0 * Precision::PConfusion())
 {
@@ -50,6 +52,13 @@ Standard_Integer IntPatch_PolyLine::NbPoints() const
 
 gp_Pnt2d IntPatch_PolyLine::Point(const Standard_Integer theIndex) const
 {
+  if (theIndex >= 1 && static_cast<std::size_t>(theIndex) <= myPoints.size())
+    return myPoints[static_cast<std::size_t>(theIndex - 1)];
+  return readPoint(theIndex);
+}
+
+gp_Pnt2d IntPatch_PolyLine::readPoint(const Standard_Integer theIndex) const
+{
   gp_Pnt2d aP = uv(theIndex);
   if (myKind != IntPatch_KindWalking)
     return aP;
@@ -68,9 +77,13 @@ gp_Pnt2d IntPatch_PolyLine::Point(const Standard_Integer theIndex) const
 void IntPatch_PolyLine::Prepare()
 {
   myBox.SetVoid();
-  const Standard_Integer n  = NbPoints();
-  const Standard_Real    e0 = myError * myError;
-  gp_Pnt2d               P1, P2;
+  myPoints.clear();
+  const Standard_Integer n = NbPoints();
+  myPoints.reserve(static_cast<std::size_t>(std::max(n, 0)));
+  for (Standard_Integer i = 1; i <= n; ++i)
+    myPoints.push_back(readPoint(i));
+  const Standard_Real e0 = myError * myError;
+  gp_Pnt2d            P1, P2;
   if (n >= 3)
   {
     P1 = Point(1);

@@ -12,7 +12,10 @@
 //
 // Before SetWLine or SetRLine, NbPoints and Point raise
 // Standard_DomainError (empty message); Point passes its index to the line,
-// whose range errors apply.
+// whose range errors apply.  The points are read from the line once, when
+// it is set (the line's own points lie in a list, which a polygon
+// interference would walk up and down): a line changed afterwards must be
+// set again.
 #ifndef IntPatch_PolyLine_HeaderFile
 #define IntPatch_PolyLine_HeaderFile
 
@@ -20,6 +23,8 @@
 #include <IntPatch_Polygo.hxx>
 #include <IntPatch_RLine.hxx>
 #include <IntPatch_WLine.hxx>
+
+#include <vector>
 
 class IntPatch_PolyLine : public IntPatch_Polygo
 {
@@ -55,12 +60,16 @@ public:
 private:
   const IntPatch_PointLine& line() const;
   gp_Pnt2d                  uv(const Standard_Integer theIndex) const { return UV(line().PointAt(theIndex), myOnFirst); }
+  // The polygon's point theIndex read from the line.
+  gp_Pnt2d                  readPoint(const Standard_Integer theIndex) const;
   void                      Prepare();
 
   IntPatch_LineKind      myKind;
   Standard_Boolean       myOnFirst;
   Handle(IntPatch_WLine) myWLine;
   Handle(IntPatch_RLine) myRLine;
+  // The points as Point gives them, read when the line was set.
+  std::vector<gp_Pnt2d> myPoints;
 };
 
 #endif
