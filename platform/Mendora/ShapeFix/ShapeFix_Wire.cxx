@@ -118,12 +118,14 @@ Standard_Boolean ShapeFix_Wire::FixConnected(const Standard_Integer theNum, cons
   if (aGap > aPrec)
     return Standard_False;
 
-  // The stored vertex of the edge (in the edge's own orientation) that is
-  // the wire-direction start: FORWARD for a forward edge, REVERSED otherwise.
+  // The vertex of the edge (in the edge's own orientation) that is the
+  // wire-direction start: FORWARD for a forward edge, REVERSED otherwise.
+  // It is taken placed as the edge is (a located edge, e.g. of an instance
+  // moved into place), the form in which the builder finds and replaces it.
   const TopAbs_Orientation aRole = anEdge.Orientation() == TopAbs_REVERSED ? TopAbs_REVERSED : TopAbs_FORWARD;
   TopoDS_Shape  anOwn = anEdge.Oriented(TopAbs_FORWARD);
   TopoDS_Shape  aStored;
-  for (TopoDS_Iterator anIt(anOwn, Standard_False, Standard_False); anIt.More(); anIt.Next())
+  for (TopoDS_Iterator anIt(anOwn); anIt.More(); anIt.Next())
     if (anIt.Value().Orientation() == aRole && anIt.Value().IsPartner(anOld))
     {
       aStored = anIt.Value();
