@@ -8,20 +8,30 @@
 //   - for each face the loop of largest area (the outer one) and whether it
 //     runs counter-clockwise and every other loop clockwise;
 //   - the closing joints (last edge to first) that do not share a vertex;
-//   - whether a shell uses each of its edges once in each direction.
+//   - whether a shell uses each of its edges once in each direction;
+// and a fixture, the closed shell of a cube, one face of which may be given
+// turned (see cube).
 #ifndef MendoraLoopMeasures_HeaderFile
 #define MendoraLoopMeasures_HeaderFile
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <ShapeExtend_WireData.hxx>
 #include <Geom2d_Curve.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <gp_Ax3.hxx>
 
 #include <cmath>
 #include <limits>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -145,6 +155,61 @@ inline bool usesEachEdgeOnceEachWay(const TopoDS_Shape& theShell)
     if (anItem.second.first != 1 || anItem.second.second != 1)
       return false;
   return !aUses.empty();
+}
+// The closed shell of the cube [0, 1]^3: twelve shared line edges, six
+// faces on planes whose normals point outwards, each loop counter-clockwise
+// seen from outside.  The face on the plane z = 1 (theTurned) is given the
+// other way: its wire reversed (clockwise in its plane) and the face
+// reversed in the shell, so that each edge keeps its orientation as seen
+// from the shell.
+inline TopoDS_Shell cube(const bool theTurned)
+{
+  const gp_Pnt aCorner[8] = {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0),
+                             gp_Pnt(0, 0, 1), gp_Pnt(1, 0, 1), gp_Pnt(1, 1, 1), gp_Pnt(0, 1, 1)};
+  TopoDS_Vertex aV[8];
+  BRep_Builder  aB;
+  for (int i = 0; i < 8; ++i)
+    aB.MakeVertex(aV[i], aCorner[i], 1.0e-7);
+  std::map<std::pair<int, int>, TopoDS_Edge> anEdges;
+  const auto edgeFrom = [&](const int theI, const int theJ) {
+    const std::pair<int, int> aKey(std::min(theI, theJ), std::max(theI, theJ));
+    if (anEdges.count(aKey) == 0)
+    {
+      const gp_Pnt& aP1 = aCorner[aKey.first];
+      const gp_Pnt& aP2 = aCorner[aKey.second];
+      anEdges[aKey]     = BRepBuilderAPI_MakeEdge(new Geom_Line(aP1, gp_Dir(gp_Vec(aP1, aP2))), aV[aKey.first],
+                                              aV[aKey.second], 0.0, aP1.Distance(aP2))
+                        .Edge();
+    }
+    return TopoDS::Edge(theI < theJ ? anEdges[aKey] : anEdges[aKey].Reversed());
+  };
+  // Corners counter-clockwise seen from outside, with the outward normal
+  // and a first axis along the first side.
+  struct Side
+  {
+    int    c[4];
+    gp_Dir n, x;
+  };
+  const Side aSides[6] = {{{0, 3, 2, 1}, gp_Dir(0, 0, -1), gp_Dir(0, 1, 0)}, {{4, 5, 6, 7}, gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)},
+                          {{0, 1, 5, 4}, gp_Dir(0, -1, 0), gp_Dir(1, 0, 0)}, {{1, 2, 6, 5}, gp_Dir(1, 0, 0), gp_Dir(0, 1, 0)},
+                          {{2, 3, 7, 6}, gp_Dir(0, 1, 0), gp_Dir(-1, 0, 0)}, {{3, 0, 4, 7}, gp_Dir(-1, 0, 0), gp_Dir(0, -1, 0)}};
+  TopoDS_Shell aShell;
+  aB.MakeShell(aShell);
+  for (int k = 0; k < 6; ++k)
+  {
+    const Side&                  aS = aSides[k];
+    Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData();
+    for (int i = 0; i < 4; ++i)
+      aData->Add(edgeFrom(aS.c[i], aS.c[(i + 1) % 4]));
+    TopoDS_Face aFace;
+    aB.MakeFace(aFace, new Geom_Plane(gp_Ax3(aCorner[aS.c[0]], aS.n, aS.x)), 1.0e-7);
+    const bool  isTurned = theTurned && k == 1;
+    if (isTurned)
+      aData->Reverse(aFace);
+    aB.Add(aFace, aData->Wire());
+    aB.Add(aShell, isTurned ? aFace.Reversed() : aFace);
+  }
+  return aShell;
 }
 } // namespace MendoraLoopMeasures
 

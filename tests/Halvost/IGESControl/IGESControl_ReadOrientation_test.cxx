@@ -20,6 +20,7 @@
 #include <Geom_Line.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
+#include <IGESControl_Writer.hxx>
 #include <Interface_Check.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeProcess.hxx>
@@ -36,6 +37,7 @@
 
 #include <dirent.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -193,11 +195,41 @@ TEST(IGESControl_ReadOrientation, ATorusFaceUsingEachEdgeTwiceCoversTheWholeToru
   EXPECT_NEAR(anArea, 4.0 * M_PI * M_PI * 10.0 * 3.0, 1e-6);
 }
 
+TEST(IGESControl_ReadOrientation, AClosedShellWrittenAsBRepKeepsEachEdgeOnceEachWay)
+{
+  // The cube whose top face is given turned (its loop clockwise on the face
+  // taken forward, the face reversed in the shell), written in B-rep mode:
+  // read back, the face comes forward with its loop counter-clockwise and
+  // the shell still uses each edge once each way.
+  IGESControlTest::TempFile aFile("turned_cube");
+  {
+    IGESControl_Writer aWriter("MM", 1);
+    ASSERT_TRUE(aWriter.AddShape(MendoraLoopMeasures::cube(true)));
+    ASSERT_TRUE(aWriter.Write(aFile.Name()));
+  }
+  const Read aRead = readFile(aFile.Name());
+  ASSERT_FALSE(aRead.shape.IsNull());
+  int aNbShells = 0;
+  for (TopExp_Explorer aS(aRead.shape, TopAbs_SHELL); aS.More(); aS.Next(), ++aNbShells)
+  {
+    EXPECT_TRUE(MendoraLoopMeasures::usesEachEdgeOnceEachWay(aS.Current()));
+    EXPECT_EQ(MendoraLoopMeasures::nbMisorientedFaces(aS.Current()), 0);
+    int aNbFaces = 0;
+    for (TopExp_Explorer aF(aS.Current(), TopAbs_FACE); aF.More(); aF.Next(), ++aNbFaces)
+      EXPECT_NEAR(faceLoops(TopoDS::Face(aF.Current())).areas.at(0), 1.0, 1e-9);
+    EXPECT_EQ(aNbFaces, 6);
+  }
+  EXPECT_EQ(aNbShells, 1);
+  for (const std::string& aKey : warningKeys(aRead))
+    EXPECT_NE(aKey, "ShapeProcess_9");
+}
+
 // A measure of files kept outside the project: run by hand with
 // QVR_MEASURE_IGES_DIR naming their directory and
 // --gtest_also_run_disabled_tests.  Prints, per file, the faces whose outer
 // loop has a negative area, those with a hole running the outer loop's way,
-// the closing joints not shared and the faces reported undecidable.
+// the closing joints not shared, the faces reported undecidable and the
+// time of reading and translating.
 TEST(IGESControl_ReadOrientation, DISABLED_MeasureFilesOfADirectory)
 {
   const char* aDirName = std::getenv("QVR_MEASURE_IGES_DIR");
@@ -215,7 +247,9 @@ TEST(IGESControl_ReadOrientation, DISABLED_MeasureFilesOfADirectory)
   }
   for (const std::string& aName : aNames)
   {
-    const Read aRead = readFile(std::string(aDirName) + "/" + aName);
+    const auto aStart = std::chrono::steady_clock::now();
+    const Read aRead  = readFile(std::string(aDirName) + "/" + aName);
+    const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
     TopTools_IndexedMapOfShape aFaces;
     for (TopExp_Explorer anExp(aRead.shape, TopAbs_FACE); anExp.More(); anExp.Next())
       aFaces.Add(anExp.Current());
@@ -244,7 +278,7 @@ TEST(IGESControl_ReadOrientation, DISABLED_MeasureFilesOfADirectory)
     std::cout << aName << ": faces " << aFaces.Extent() << ", outer loop negative " << aNbNegative
               << ", hole the outer loop's way " << aNbWrongHole << ", no loop " << aNbNoLoop
               << ", closing joints not shared " << MendoraLoopMeasures::nbUnsharedClosingJoints(aRead.shape)
-              << ", undecidable " << aNbUndecidable << std::endl;
+              << ", undecidable " << aNbUndecidable << ", read and translated in " << aSeconds << " s" << std::endl;
   }
 }
 

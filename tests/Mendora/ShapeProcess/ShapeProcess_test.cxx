@@ -151,61 +151,10 @@ TEST(ShapeProcess, TheReadingOperatorsMakeAValidFaceAndReportAGapTooLarge)
   EXPECT_LE(aLargest, 4.0e-3 + 1.0e-6);
 }
 
-namespace
-{
-// The closed shell of the cube [0, 1]^3: twelve shared line edges, six
-// faces on planes whose normals point outwards, each loop counter-clockwise
-// seen from outside.  The face on the plane z = 1 (theTurned) is given the
-// other way: its wire reversed (clockwise in its plane) and the face
-// reversed in the shell, so that each edge keeps its orientation as seen
-// from the shell.
-TopoDS_Shell cube(const bool theTurned)
-{
-  const gp_Pnt aCorner[8] = {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0),
-                             gp_Pnt(0, 0, 1), gp_Pnt(1, 0, 1), gp_Pnt(1, 1, 1), gp_Pnt(0, 1, 1)};
-  TopoDS_Vertex aV[8];
-  BRep_Builder  aB;
-  for (int i = 0; i < 8; ++i)
-    aB.MakeVertex(aV[i], aCorner[i], 1.0e-7);
-  std::map<std::pair<int, int>, TopoDS_Edge> anEdges;
-  const auto edgeFrom = [&](const int theI, const int theJ) {
-    const std::pair<int, int> aKey(std::min(theI, theJ), std::max(theI, theJ));
-    if (anEdges.count(aKey) == 0)
-      anEdges[aKey] = edge(aV[aKey.first], aV[aKey.second]);
-    return TopoDS::Edge(theI < theJ ? anEdges[aKey] : anEdges[aKey].Reversed());
-  };
-  // Corners counter-clockwise seen from outside, with the outward normal
-  // and a first axis along the first side.
-  struct Side
-  {
-    int    c[4];
-    gp_Dir n, x;
-  };
-  const Side aSides[6] = {{{0, 3, 2, 1}, gp_Dir(0, 0, -1), gp_Dir(0, 1, 0)}, {{4, 5, 6, 7}, gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)},
-                          {{0, 1, 5, 4}, gp_Dir(0, -1, 0), gp_Dir(1, 0, 0)}, {{1, 2, 6, 5}, gp_Dir(1, 0, 0), gp_Dir(0, 1, 0)},
-                          {{2, 3, 7, 6}, gp_Dir(0, 1, 0), gp_Dir(-1, 0, 0)}, {{3, 0, 4, 7}, gp_Dir(-1, 0, 0), gp_Dir(0, -1, 0)}};
-  TopoDS_Shell aShell;
-  aB.MakeShell(aShell);
-  for (int k = 0; k < 6; ++k)
-  {
-    const Side&                  aS = aSides[k];
-    Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData();
-    for (int i = 0; i < 4; ++i)
-      aData->Add(edgeFrom(aS.c[i], aS.c[(i + 1) % 4]));
-    TopoDS_Face aFace = planeFace(new Geom_Plane(gp_Ax3(aCorner[aS.c[0]], aS.n, aS.x)));
-    const bool  isTurned = theTurned && k == 1;
-    if (isTurned)
-      aData->Reverse(aFace);
-    aB.Add(aFace, aData->Wire());
-    aB.Add(aShell, isTurned ? aFace.Reversed() : aFace);
-  }
-  return aShell;
-}
-} // namespace
 
 TEST(ShapeProcess, TheOrientationOperatorTurnsAShellFaceWithItsLoopsAndKeepsTheShellClosed)
 {
-  const TopoDS_Shell aShell = cube(true);
+  const TopoDS_Shell aShell = MendoraLoopMeasures::cube(true);
   ASSERT_TRUE(MendoraLoopMeasures::usesEachEdgeOnceEachWay(aShell));
   ASSERT_EQ(MendoraLoopMeasures::nbMisorientedFaces(aShell), 1);
 
@@ -233,7 +182,7 @@ TEST(ShapeProcess, TheOrientationOperatorTurnsAShellFaceWithItsLoopsAndKeepsTheS
   EXPECT_EQ(aNb, 6);
 
   // A valid cube is left as it is.
-  const TopoDS_Shell aValid = cube(false);
+  const TopoDS_Shell aValid = MendoraLoopMeasures::cube(false);
   const Handle(ShapeProcess_Context) aContext2 = context(aValid, "S.exec.op : FixFaceOrientation\n");
   ASSERT_TRUE(ShapeProcess::Perform(aContext2, "S"));
   EXPECT_EQ(MendoraLoopMeasures::nbMisorientedFaces(aValid), 0);
