@@ -246,6 +246,14 @@ Standard_Boolean ShapeFix_Face::FixOrientation()
       fail("no loop holds all the others");
       return Standard_False;
     }
+    // A loop holding the others encloses more than any of them: equal
+    // areas (two loops on top of each other) leave nothing to go by.
+    for (std::size_t j = 0; j < aNb; ++j)
+      if (j != anOuter && !(std::abs(anAreas[j]) < (1.0 - 1.0e-6) * std::abs(anAreas[anOuter])))
+      {
+        fail("two loops enclose equal areas");
+        return Standard_False;
+      }
   }
 
   // Which wires run the wrong way: the outer loop is to have a positive area.

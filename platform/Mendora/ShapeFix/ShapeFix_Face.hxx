@@ -24,7 +24,8 @@
 // The loops cannot be told apart (nothing is changed, FAIL1; Reason() says
 // why) when a loop is not closed in the parameter space (a band round a
 // cylinder bounded by two circles), has no area, when no loop holds all the
-// others, or, in the shell mode, when a hole runs the outer loop's way.  An
+// others or one encloses as much as the outer one (equal loops), or, in the
+// shell mode, when a hole runs the outer loop's way.  An
 // edge without a parameter curve leaves the face alone (FAIL2).
 //
 // Status(DONE1): a wire was reversed; DONE2: the face was turned; DONE3: a

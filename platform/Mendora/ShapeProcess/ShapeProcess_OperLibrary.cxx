@@ -17,6 +17,7 @@
 #include <TopoDS_Shell.hxx>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace
@@ -202,19 +203,31 @@ void ShapeProcess_OperLibrary::FixFaceOrientation(const Handle(ShapeProcess_Cont
   };
 
   // The faces of shells, in shell mode; a turned face takes its place again
-  // in its shell, reversed, the order of the faces kept.
+  // in its shell, reversed, the order of the faces kept.  A shell met again
+  // (placed elsewhere) is done; a face turned in one shell is turned in the
+  // others that hold it.
+  std::set<const TopoDS_TShape*> aShellsDone, aTurned;
   for (TopExp_Explorer aS(theContext->Shape(), TopAbs_SHELL); aS.More(); aS.Next())
   {
-    TopoDS_Shape              aShell = aS.Current();
+    TopoDS_Shape aShell = aS.Current();
+    if (!aShellsDone.insert(aShell.TShape().get()).second)
+      continue;
     std::vector<TopoDS_Shape> aFaces;
     Standard_Boolean          isTurned = Standard_False;
     for (TopoDS_Iterator aF(aShell); aF.More(); aF.Next())
     {
       aFaces.push_back(aF.Value());
-      if (aF.Value().ShapeType() != TopAbs_FACE || aDone.Contains(aF.Value()))
+      if (aF.Value().ShapeType() != TopAbs_FACE)
         continue;
-      aDone.Add(aF.Value());
-      if (aFixOne(TopoDS::Face(aF.Value()), Standard_True))
+      Standard_Boolean toTurn = aTurned.count(aF.Value().TShape().get()) > 0;
+      if (!toTurn && !aDone.Contains(aF.Value()))
+      {
+        aDone.Add(aF.Value());
+        toTurn = aFixOne(TopoDS::Face(aF.Value()), Standard_True);
+        if (toTurn)
+          aTurned.insert(aF.Value().TShape().get());
+      }
+      if (toTurn)
       {
         aFaces.back().Reverse();
         isTurned = Standard_True;
