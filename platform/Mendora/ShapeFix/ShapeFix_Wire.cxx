@@ -184,6 +184,24 @@ Standard_Real jointGaps(const std::vector<SeamUse>& theUses, const std::vector<g
     aSum += (aMoved(i == 0 ? theUses.size() - 1 : i - 1, Standard_True) - aMoved(i, Standard_False)).Modulus();
   return aSum;
 }
+// Whether theEdge carries two distinct parameter curves on theFace (two
+// curves on top of each other count as one).
+Standard_Boolean hasTwoCurves(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+  if (!BRep_Tool::IsClosed(theEdge, theFace))
+    return Standard_False;
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aC1 =
+    BRep_Tool::CurveOnSurface(TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD)), theFace, aF, aL);
+  const Handle(Geom2d_Curve) aC2 =
+    BRep_Tool::CurveOnSurface(TopoDS::Edge(theEdge.Oriented(TopAbs_REVERSED)), theFace, aF, aL);
+  if (aC1 == aC2)
+    return Standard_False;
+  for (const Standard_Real t : {aF, 0.5 * (aF + aL), aL})
+    if (aC1->Value(t).Distance(aC2->Value(t)) > Precision::PConfusion())
+      return Standard_True;
+  return Standard_False;
+}
 } // namespace
 
 Standard_Boolean ShapeFix_Wire::FixSeams()
@@ -222,7 +240,7 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
     SeamUse& aUse = aUses[static_cast<std::size_t>(i - 1)];
     aUse.myStart  = aPC->Value(anEdge.Orientation() == TopAbs_REVERSED ? aL : aF);
     aUse.myEnd    = aPC->Value(anEdge.Orientation() == TopAbs_REVERSED ? aF : aL);
-    if (BRep_Tool::Degenerated(anEdge) || BRep_Tool::IsClosed(anEdge, aFace))
+    if (BRep_Tool::Degenerated(anEdge) || hasTwoCurves(anEdge, aFace))
       continue;
     for (Standard_Integer j = 1; j < i; ++j)
     {

@@ -250,6 +250,22 @@ TEST(ShapeFix_Face, SeamsGetTheirSecondCurveAndKeepItOnReversal)
   }
 }
 
+TEST(ShapeFix_Face, ASeamWhoseTwoCurvesCoincideGetsItsSecondOne)
+{
+  // The torus face whose edges were each given the same curve twice.
+  SeamFace     aS = seamFace(true);
+  BRep_Builder aB;
+  for (const TopoDS_Edge& anEdge : {aS.a, aS.b})
+  {
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aS.face, aF, aL);
+    aB.UpdateEdge(anEdge, aPC, Handle(Geom2d_Curve)::DownCast(aPC->Copy()), aS.face, 1.0e-7);
+  }
+  EXPECT_NEAR(loopArea(onlyWire(aS.face), aS.face), 0.0, 1e-9);
+  EXPECT_TRUE(ShapeFix_Face(aS.face).FixSeams());
+  EXPECT_NEAR(loopArea(onlyWire(aS.face), aS.face), aS.expectedArea, 1e-9);
+}
+
 TEST(ShapeFix_Face, AClockwiseSeamLoopIsReversedWithItsSeams)
 {
   // The cylinder loop run the other way round (its seam made first): the
