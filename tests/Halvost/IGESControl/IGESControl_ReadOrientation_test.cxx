@@ -97,8 +97,8 @@ double faceArea(const TopoDS_Shape& theFace)
   return aProps.Mass();
 }
 
-// The files of the healing directory whose names start with theSuffix's
-// kinds (orient_, seam_, joint_).
+// The files of the healing directory whose names start with orient_,
+// seam_ or joint_.
 std::vector<std::string> healingFiles()
 {
   std::vector<std::string> aNames;
@@ -129,7 +129,7 @@ TEST(IGESControl_ReadOrientation, EveryHealingFileGivesOrientedLoopsAndSharedJoi
     EXPECT_EQ(MendoraLoopMeasures::nbMisorientedFaces(aRead.shape), 0) << aName;
     EXPECT_EQ(MendoraLoopMeasures::nbUnsharedClosingJoints(aRead.shape), 0) << aName;
     const MendoraShapeChecks::Figures aFig = MendoraShapeChecks::Measure(aRead.shape);
-    EXPECT_EQ(aFig.sharedJoints, aFig.joints) << aName << ": " << aFig.Line();
+    EXPECT_TRUE(aFig.Valid()) << aName << ": " << aFig.Line();
     for (const std::string& aKey : warningKeys(aRead))
       EXPECT_NE(aKey, "ShapeProcess_9") << aName;
   }
