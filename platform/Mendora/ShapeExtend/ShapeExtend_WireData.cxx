@@ -1,6 +1,8 @@
 #include <ShapeExtend_WireData.hxx>
 
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -91,6 +93,38 @@ void ShapeExtend_WireData::Reverse()
   std::reverse(myEdges.begin(), myEdges.end());
   for (TopoDS_Edge& anEdge : myEdges)
     anEdge = TopoDS::Edge(anEdge.Reversed());
+}
+
+void ShapeExtend_WireData::Reverse(const TopoDS_Face& theFace)
+{
+  Reverse();
+  if (theFace.IsNull())
+    return;
+  // A seam used twice: the use that ran forward (first curve) now runs
+  // reversed (second curve) at the same place, so the curves change places.
+  const TopoDS_Face  aFace = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
+  const BRep_Builder aBuilder;
+  for (std::size_t i = 0; i < myEdges.size(); ++i)
+  {
+    const TopoDS_Edge& anEdge    = myEdges[i];
+    Standard_Boolean   isTwice   = Standard_False;
+    Standard_Boolean   isFirstUse = Standard_True;
+    for (std::size_t j = 0; j < myEdges.size(); ++j)
+      if (j != i && myEdges[j].IsSame(anEdge) && myEdges[j].Orientation() != anEdge.Orientation())
+      {
+        isTwice    = Standard_True;
+        isFirstUse = i < j;
+        break;
+      }
+    if (!isTwice || !isFirstUse || !BRep_Tool::IsClosed(anEdge, aFace))
+      continue;
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const TopoDS_Edge          aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
+    const Handle(Geom2d_Curve) aC1 = BRep_Tool::CurveOnSurface(aForward, aFace, aF, aL);
+    const Handle(Geom2d_Curve) aC2 =
+      BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Oriented(TopAbs_REVERSED)), aFace, aF, aL);
+    aBuilder.UpdateEdge(aForward, aC2, aC1, aFace, BRep_Tool::Tolerance(aForward));
+  }
 }
 
 TopoDS_Wire ShapeExtend_WireData::Wire() const

@@ -3,7 +3,10 @@
 //
 // Add appends at the end (a wire edge by edge, in its stored order; other
 // shapes: their edges); a null edge adds nothing.  Reverse reverses the order
-// of the edges and the orientation of each.  Edge(i) and Set(edge, i) raise
+// of the edges and the orientation of each; Reverse(face) does the same on
+// the face and also exchanges the two parameter curves of each seam of the
+// face used twice in the list, so that each use stays on its side of the
+// period.  Edge(i) and Set(edge, i) raise
 // Standard_OutOfRange outside 1..NbEdges; Index gives the position of an
 // edge (the same edge, orientation ignored) or 0.  Wire() makes a new wire of
 // the edges in order.
@@ -45,9 +48,7 @@ public:
   void Clear() { myEdges.clear(); }
 
   Standard_EXPORT void Reverse();
-  // Reversal on a face: the same as Reverse (the parameter curves follow
-  // their edges).
-  void Reverse(const TopoDS_Face& /*theFace*/) { Reverse(); }
+  Standard_EXPORT void Reverse(const TopoDS_Face& theFace);
 
   Standard_EXPORT TopoDS_Wire Wire() const;
 

@@ -2,6 +2,8 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
@@ -116,12 +118,14 @@ Standard_Boolean ShapeFix_Wire::FixConnected(const Standard_Integer theNum, cons
   if (aGap > aPrec)
     return Standard_False;
 
-  // The stored vertex of the edge (in the edge's own orientation) that is
-  // the wire-direction start: FORWARD for a forward edge, REVERSED otherwise.
+  // The vertex of the edge (in the edge's own orientation) that is the
+  // wire-direction start: FORWARD for a forward edge, REVERSED otherwise.
+  // It is taken placed as the edge is (a located edge, e.g. of an instance
+  // moved into place), the form in which the builder finds and replaces it.
   const TopAbs_Orientation aRole = anEdge.Orientation() == TopAbs_REVERSED ? TopAbs_REVERSED : TopAbs_FORWARD;
   TopoDS_Shape  anOwn = anEdge.Oriented(TopAbs_FORWARD);
   TopoDS_Shape  aStored;
-  for (TopoDS_Iterator anIt(anOwn, Standard_False, Standard_False); anIt.More(); anIt.Next())
+  for (TopoDS_Iterator anIt(anOwn); anIt.More(); anIt.Next())
     if (anIt.Value().Orientation() == aRole && anIt.Value().IsPartner(anOld))
     {
       aStored = anIt.Value();
@@ -149,6 +153,177 @@ Standard_Boolean ShapeFix_Wire::FixConnected(const Standard_Real thePrec)
   if (myClosedMode && myData->NbEdges() > 1)
     FixConnected(1, thePrec);
   return myNbConnected > 0;
+}
+
+namespace
+{
+// One use of an edge in the wire, by the ends of its parameter curve in the
+// wire's direction; a seam to be made moves the ends of its reversed use.
+struct SeamUse
+{
+  gp_Pnt2d         myStart;
+  gp_Pnt2d         myEnd;
+  Standard_Integer mySeam = -1; // the seam whose move applies, or -1
+};
+
+// The sum of the distances between the end of each use and the start of the
+// next (the last and the first included when theClosed), the uses of seam
+// k moved by theMoves[theChoice[k]].
+Standard_Real jointGaps(const std::vector<SeamUse>& theUses, const std::vector<gp_Vec2d>& theMoves,
+                        const std::vector<std::size_t>& theChoice, const Standard_Boolean theClosed)
+{
+  const auto aMoved = [&](const std::size_t i, const Standard_Boolean theEnd) {
+    const SeamUse& aU = theUses[i];
+    gp_XY          aP = theEnd ? aU.myEnd.XY() : aU.myStart.XY();
+    if (aU.mySeam >= 0)
+      aP += theMoves[theChoice[static_cast<std::size_t>(aU.mySeam)]].XY();
+    return aP;
+  };
+  Standard_Real aSum = 0.0;
+  for (std::size_t i = theClosed ? 0 : 1; i < theUses.size(); ++i)
+    aSum += (aMoved(i == 0 ? theUses.size() - 1 : i - 1, Standard_True) - aMoved(i, Standard_False)).Modulus();
+  return aSum;
+}
+// Whether theEdge carries two distinct parameter curves on theFace (two
+// curves on top of each other count as one).
+Standard_Boolean hasTwoCurves(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+  if (!BRep_Tool::IsClosed(theEdge, theFace))
+    return Standard_False;
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aC1 =
+    BRep_Tool::CurveOnSurface(TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD)), theFace, aF, aL);
+  const Handle(Geom2d_Curve) aC2 =
+    BRep_Tool::CurveOnSurface(TopoDS::Edge(theEdge.Oriented(TopAbs_REVERSED)), theFace, aF, aL);
+  if (aC1 == aC2)
+    return Standard_False;
+  for (const Standard_Real t : {aF, 0.5 * (aF + aL), aL})
+    if (aC1->Value(t).Distance(aC2->Value(t)) > Precision::PConfusion())
+      return Standard_True;
+  return Standard_False;
+}
+} // namespace
+
+Standard_Boolean ShapeFix_Wire::FixSeams()
+{
+  myNbSeams = 0;
+  const Standard_Integer aNb = myData->NbEdges();
+  if (myFace.IsNull() || aNb < 2)
+    return Standard_False;
+  const TopoDS_Face           aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  TopLoc_Location             aLoc;
+  const Handle(Geom_Surface)& aSurf = BRep_Tool::Surface(aFace, aLoc);
+  if (aSurf.IsNull())
+    return Standard_False;
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  aSurf->Bounds(aU1, aU2, aV1, aV2);
+  const Standard_Real aUPer = aSurf->IsUPeriodic() ? aSurf->UPeriod() : (aSurf->IsUClosed() ? aU2 - aU1 : 0.0);
+  const Standard_Real aVPer = aSurf->IsVPeriodic() ? aSurf->VPeriod() : (aSurf->IsVClosed() ? aV2 - aV1 : 0.0);
+  if (!(aUPer > 0.0) && !(aVPer > 0.0))
+    return Standard_False;
+  std::vector<gp_Vec2d> aMoves;
+  for (int i = -1; i <= 1; ++i)
+    for (int j = -1; j <= 1; ++j)
+      if ((i != 0 || j != 0) && (i == 0 || aUPer > 0.0) && (j == 0 || aVPer > 0.0))
+        aMoves.emplace_back(i * aUPer, j * aVPer);
+
+  // The uses, and the edges used twice that carry one curve.
+  std::vector<SeamUse>     aUses(static_cast<std::size_t>(aNb));
+  std::vector<TopoDS_Edge> aSeams;
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    const TopoDS_Edge&         anEdge = myData->Edge(i);
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+    if (aPC.IsNull())
+      return Standard_False; // nothing to measure the joints by
+    SeamUse& aUse = aUses[static_cast<std::size_t>(i - 1)];
+    aUse.myStart  = aPC->Value(anEdge.Orientation() == TopAbs_REVERSED ? aL : aF);
+    aUse.myEnd    = aPC->Value(anEdge.Orientation() == TopAbs_REVERSED ? aF : aL);
+    if (BRep_Tool::Degenerated(anEdge) || hasTwoCurves(anEdge, aFace))
+      continue;
+    for (Standard_Integer j = 1; j < i; ++j)
+    {
+      const TopoDS_Edge& anOther = myData->Edge(j);
+      if (!anOther.IsSame(anEdge) || anOther.Orientation() == anEdge.Orientation())
+        continue;
+      // The move applies to the reversed use: its curve is the second one.
+      const Standard_Integer aRev = anEdge.Orientation() == TopAbs_REVERSED ? i : j;
+      aUses[static_cast<std::size_t>(aRev - 1)].mySeam = static_cast<Standard_Integer>(aSeams.size());
+      aSeams.push_back(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)));
+      break;
+    }
+  }
+  if (aSeams.empty())
+    return Standard_False;
+
+  // The base: no move (the one curve for both uses).
+  std::vector<gp_Vec2d> aWithNone = aMoves;
+  aWithNone.emplace_back(0.0, 0.0);
+  const std::size_t        aNone = aWithNone.size() - 1;
+  std::vector<std::size_t> aChoice(aSeams.size(), aNone);
+  const Standard_Real      aBase = jointGaps(aUses, aWithNone, aChoice, myClosedMode);
+
+  // Every combination of moves when they are few, else one seam at a time.
+  std::vector<std::size_t> aBest(aSeams.size(), 0);
+  Standard_Real            aBestGaps = Precision::Infinite();
+  Standard_Real            aNbCombos = 1.0;
+  for (std::size_t k = 0; k < aSeams.size(); ++k)
+    aNbCombos *= static_cast<Standard_Real>(aMoves.size());
+  if (aNbCombos <= 4096.0)
+  {
+    std::vector<std::size_t> aCur(aSeams.size(), 0);
+    for (;;)
+    {
+      const Standard_Real aGaps = jointGaps(aUses, aWithNone, aCur, myClosedMode);
+      if (aGaps < aBestGaps)
+      {
+        aBestGaps = aGaps;
+        aBest     = aCur;
+      }
+      std::size_t k = 0;
+      for (; k < aCur.size(); ++k)
+      {
+        if (++aCur[k] < aMoves.size())
+          break;
+        aCur[k] = 0;
+      }
+      if (k == aCur.size())
+        break;
+    }
+  }
+  else
+  {
+    aBestGaps = jointGaps(aUses, aWithNone, aBest, myClosedMode);
+    for (int aRound = 0; aRound < 3; ++aRound)
+      for (std::size_t k = 0; k < aBest.size(); ++k)
+      {
+        std::vector<std::size_t> aCur = aBest;
+        for (std::size_t m = 0; m < aMoves.size(); ++m)
+        {
+          aCur[k]                   = m;
+          const Standard_Real aGaps = jointGaps(aUses, aWithNone, aCur, myClosedMode);
+          if (aGaps < aBestGaps)
+          {
+            aBestGaps = aGaps;
+            aBest     = aCur;
+          }
+        }
+      }
+  }
+  if (!(aBestGaps < aBase - Precision::PConfusion()))
+    return Standard_False;
+
+  const BRep_Builder aBuilder;
+  for (std::size_t k = 0; k < aSeams.size(); ++k)
+  {
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aSeams[k], aFace, aF, aL);
+    const Handle(Geom2d_Curve) aPC2 = Handle(Geom2d_Curve)::DownCast(aPC->Translated(aMoves[aBest[k]]));
+    aBuilder.UpdateEdge(aSeams[k], aPC, aPC2, aFace, BRep_Tool::Tolerance(aSeams[k]));
+    ++myNbSeams;
+  }
+  return Standard_True;
 }
 
 Standard_Boolean ShapeFix_Wire::Perform()

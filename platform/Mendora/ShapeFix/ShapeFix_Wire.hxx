@@ -14,6 +14,16 @@
 // vertex, or whose gap is larger than prec, is left alone.  True when a
 // vertex was replaced.  FixConnected(prec) does every joint.
 //
+// FixSeams works on the face (nothing without one): an edge used twice in
+// the wire, once each way, on a surface closed in U or V is a seam, with one
+// parameter curve for each use.  Where it carries one curve only (or two
+// lying on top of each other), the second is the first moved by a period
+// (in U, in V or in both); the moves of all such edges of the wire are
+// chosen together, as those that bring the ends of consecutive uses nearest
+// each other in the parameter space, and kept only when they bring them
+// nearer than the single curve did.  True when a seam was made; NbSeams
+// counts them.
+//
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A
 // valid wire (connected, in order) is left unchanged: no edge and no vertex
 // is replaced.  Wire() is a new wire of the wire data's edges in order.
@@ -49,10 +59,12 @@ public:
   Standard_EXPORT Standard_Boolean FixReorder();
   Standard_EXPORT Standard_Boolean FixConnected(const Standard_Integer theNum, const Standard_Real thePrec);
   Standard_EXPORT Standard_Boolean FixConnected(const Standard_Real thePrec = -1.0);
+  Standard_EXPORT Standard_Boolean FixSeams();
   Standard_EXPORT Standard_Boolean Perform();
 
   Standard_Integer NbReordered() const noexcept { return myNbReordered; }
   Standard_Integer NbConnected() const noexcept { return myNbConnected; }
+  Standard_Integer NbSeams() const noexcept { return myNbSeams; }
 
   DEFINE_STANDARD_RTTI(ShapeFix_Wire)
 
@@ -63,6 +75,7 @@ private:
   Standard_Boolean             myClosedMode = Standard_True;
   Standard_Integer             myNbReordered = 0;
   Standard_Integer             myNbConnected = 0;
+  Standard_Integer             myNbSeams     = 0;
 };
 
 #endif

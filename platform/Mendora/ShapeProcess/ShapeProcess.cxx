@@ -19,6 +19,7 @@ constexpr NamedOperator THE_OPERATORS[] = {
   {"BuildCurves3d", &ShapeProcess_OperLibrary::BuildCurves3d},
   {"SameParameter", &ShapeProcess_OperLibrary::SameParameter},
   {"FixWireConnected", &ShapeProcess_OperLibrary::FixWireConnected},
+  {"FixFaceOrientation", &ShapeProcess_OperLibrary::FixFaceOrientation},
   {"LimitTolerance", &ShapeProcess_OperLibrary::LimitTolerance},
 };
 } // namespace

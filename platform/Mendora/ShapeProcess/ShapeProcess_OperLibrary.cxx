@@ -7,14 +7,17 @@
 #include <ShapeAnalysis_Wire.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeFix_Edge.hxx>
+#include <ShapeFix_Face.hxx>
 #include <ShapeFix_ShapeTolerance.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace
@@ -181,6 +184,72 @@ void ShapeProcess_OperLibrary::FixWireConnected(const Handle(ShapeProcess_Contex
         theContext->AddWarning(aFace, Message_Msg("ShapeProcess_4").Arg(aWireNum).Arg(aNbOpen).Arg(aLargest).Arg(aTol));
     }
   }
+}
+
+void ShapeProcess_OperLibrary::FixFaceOrientation(const Handle(ShapeProcess_Context)& theContext,
+                                                  const std::string& /*thePrefix*/)
+{
+  const BRep_Builder         aBuilder;
+  TopTools_IndexedMapOfShape aDone;
+  ShapeFix_Face              aFix;
+  aFix.SetPrecision(theContext->Precision());
+  const auto aFixOne = [&](const TopoDS_Face& theFace, const Standard_Boolean theInShell) {
+    aFix.Init(theFace);
+    aFix.ShellMode() = theInShell;
+    aFix.Perform();
+    if (aFix.Status(ShapeExtend_FAIL1))
+      theContext->AddWarning(theFace, Message_Msg("ShapeProcess_9").Arg(aFix.Reason().c_str()));
+    return aFix.Status(ShapeExtend_DONE2);
+  };
+
+  // The faces of shells, in shell mode; a turned face takes its place again
+  // in its shell, reversed, the order of the faces kept.  A shell met again
+  // (placed elsewhere) is done; a face turned in one shell is turned in the
+  // others that hold it.
+  std::set<const TopoDS_TShape*> aShellsDone, aTurned;
+  for (TopExp_Explorer aS(theContext->Shape(), TopAbs_SHELL); aS.More(); aS.Next())
+  {
+    TopoDS_Shape aShell = aS.Current();
+    if (!aShellsDone.insert(aShell.TShape().get()).second)
+      continue;
+    std::vector<TopoDS_Shape> aFaces;
+    Standard_Boolean          isTurned = Standard_False;
+    for (TopoDS_Iterator aF(aShell); aF.More(); aF.Next())
+    {
+      aFaces.push_back(aF.Value());
+      if (aF.Value().ShapeType() != TopAbs_FACE)
+        continue;
+      Standard_Boolean toTurn = aTurned.count(aF.Value().TShape().get()) > 0;
+      if (!toTurn && !aDone.Contains(aF.Value()))
+      {
+        aDone.Add(aF.Value());
+        toTurn = aFixOne(TopoDS::Face(aF.Value()), Standard_True);
+        if (toTurn)
+          aTurned.insert(aF.Value().TShape().get());
+      }
+      if (toTurn)
+      {
+        aFaces.back().Reverse();
+        isTurned = Standard_True;
+      }
+    }
+    if (!isTurned)
+      continue;
+    std::vector<TopoDS_Shape> anOld;
+    for (TopoDS_Iterator aF(aShell); aF.More(); aF.Next())
+      anOld.push_back(aF.Value());
+    for (const TopoDS_Shape& aF : anOld)
+      aBuilder.Remove(aShell, aF);
+    for (const TopoDS_Shape& aF : aFaces)
+      aBuilder.Add(aShell, aF);
+  }
+  // The other faces, each wire on its own.
+  for (TopExp_Explorer aF(theContext->Shape(), TopAbs_FACE); aF.More(); aF.Next())
+    if (!aDone.Contains(aF.Current()))
+    {
+      aDone.Add(aF.Current());
+      aFixOne(TopoDS::Face(aF.Current()), Standard_False);
+    }
 }
 
 void ShapeProcess_OperLibrary::LimitTolerance(const Handle(ShapeProcess_Context)& theContext,

@@ -35,6 +35,17 @@
 // warning "ShapeProcess_4" on its face (the number of the wire in the face,
 // the number of open joints, the largest gap and Tolerance).
 //
+// FixFaceOrientation (no parameter): each face first gets the second
+// parameter curve of its seams (an edge used twice in a wire,
+// ShapeFix_Face::FixSeams), then its loops are made to run as the kernel
+// expects on the face taken forward, the outer one counter-clockwise in the
+// parameter space and the holes clockwise (ShapeFix_Face::FixOrientation).
+// A face of a shell keeps the orientation of each of its edges as seen from
+// the shell: when its loops all run the wrong way, they are reversed and the
+// face is turned in its shell.  Other faces have each wrong wire reversed.
+// A face whose loops cannot be told apart is left as it is, with warning
+// "ShapeProcess_9" (the reason).
+//
 // LimitTolerance (Min, default 0; Max, default the maximal tolerance):
 // brings every tolerance of the shape into [Min, Max]
 // (ShapeFix_ShapeTolerance::LimitTolerance).
@@ -57,6 +68,8 @@ public:
                                             const std::string&                  thePrefix);
   Standard_EXPORT static void FixWireConnected(const Handle(ShapeProcess_Context)& theContext,
                                                const std::string&                  thePrefix);
+  Standard_EXPORT static void FixFaceOrientation(const Handle(ShapeProcess_Context)& theContext,
+                                                 const std::string&                  thePrefix);
   Standard_EXPORT static void LimitTolerance(const Handle(ShapeProcess_Context)& theContext,
                                              const std::string&                  thePrefix);
 };

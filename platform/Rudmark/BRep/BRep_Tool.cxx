@@ -138,7 +138,7 @@ void rangeOn(const TopoDS_Edge& theE, const BRep_TEdge::CurveOnSurface* theCS, S
 Standard_Integer endOf(const TopoDS_Vertex& theV, const TopoDS_Edge& theE)
 {
   Standard_Integer aFound = 0;
-  for (TopoDS_Iterator anIt(theE, Standard_False); anIt.More(); anIt.Next())
+  for (TopoDS_Iterator anIt(theE, Standard_False, Standard_False); anIt.More(); anIt.Next())
   {
     const TopoDS_Shape aSub = anIt.Value().Moved(theE.Location());
     if (!aSub.IsSame(theV))

@@ -6,6 +6,8 @@
 #include <ShapeFix_Wire.hxx>
 #include <Geom_Line.hxx>
 #include <TopExp.hxx>
+#include <TopLoc_Location.hxx>
+#include <gp_Trsf.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -100,4 +102,44 @@ TEST(ShapeFix_Wire, GapsBeyondThePrecisionAndOpenChainsStayOpen)
   // The new vertex sits at the start parameter of the line, 0.
   EXPECT_DOUBLE_EQ(BRep_Tool::Parameter(aC1, aData->Edge(2)), 0.0);
   EXPECT_GE(BRep_Tool::Tolerance(aC1), 0.1);
+}
+
+TEST(ShapeFix_Wire, TheJointsOfAPlacedWireAreClosedTheClosingOneIncluded)
+{
+  // The unit square with a vertex of its own at every corner, moved 20
+  // along x as an instance places its definition: each joint, the last to
+  // the first included, comes to share one vertex, and each edge keeps two.
+  BRep_Builder aB;
+  TopoDS_Wire  aWire;
+  aB.MakeWire(aWire);
+  const double aCorner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (int i = 0; i < 4; ++i)
+  {
+    const double* aFrom = aCorner[i];
+    const double* aTo   = aCorner[(i + 1) % 4];
+    aB.Add(aWire, edge(vertex(aFrom[0], aFrom[1]), vertex(aTo[0], aTo[1])));
+  }
+  gp_Trsf aMove;
+  aMove.SetTranslation(gp_Vec(20, 0, 0));
+  const TopoDS_Wire aPlaced = TopoDS::Wire(aWire.Moved(TopLoc_Location(aMove)));
+
+  ShapeFix_Wire aFix;
+  aFix.Load(aPlaced);
+  aFix.SetPrecision(1.0e-3);
+  EXPECT_TRUE(aFix.FixConnected());
+  EXPECT_EQ(aFix.NbConnected(), 4);
+  expectClosedChain(aFix.WireData());
+  for (Standard_Integer i = 1; i <= 4; ++i)
+  {
+    const TopoDS_Edge& anEdge = aFix.WireData()->Edge(i);
+    Standard_Integer   aNbVertices = 0;
+    for (TopoDS_Iterator anIt(anEdge); anIt.More(); anIt.Next())
+      ++aNbVertices;
+    EXPECT_EQ(aNbVertices, 2) << "edge " << i;
+    // The shared vertices stand where the moved corners are, at the ends
+    // of the edge's range.
+    const TopoDS_Vertex aStart = TopExp::FirstVertex(anEdge, Standard_True);
+    EXPECT_NEAR(BRep_Tool::Pnt(aStart).X(), 20.0 + aCorner[i - 1][0], 1e-12);
+    EXPECT_NEAR(BRep_Tool::Parameter(aStart, anEdge), 0.0, 1e-12);
+  }
 }

@@ -1,11 +1,18 @@
 // Shape processing: the resource text, the sequence runner and the
 // operators on small faces.
+#include "../MendoraLoopMeasures.hxx"
 #include "../MendoraShapeChecks.hxx"
 #include "../MendoraTestShapes.hxx"
 
 #include <ShapeProcess.hxx>
 #include <ShapeProcess_Context.hxx>
+#include <ShapeExtend_WireData.hxx>
 #include <TopExp.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <gp_Ax3.hxx>
+
+#include <map>
 
 using namespace MendoraTestShapes;
 
@@ -142,4 +149,83 @@ TEST(ShapeProcess, TheReadingOperatorsMakeAValidFaceAndReportAGapTooLarge)
     aLargest = std::max(aLargest, BRep_Tool::Tolerance(TopoDS::Vertex(anE.Current())));
   EXPECT_GE(aLargest, 4.0e-3);
   EXPECT_LE(aLargest, 4.0e-3 + 1.0e-6);
+}
+
+
+TEST(ShapeProcess, TheOrientationOperatorTurnsAShellFaceWithItsLoopsAndKeepsTheShellClosed)
+{
+  const TopoDS_Shell aShell = MendoraLoopMeasures::cube(true);
+  ASSERT_TRUE(MendoraLoopMeasures::usesEachEdgeOnceEachWay(aShell));
+  ASSERT_EQ(MendoraLoopMeasures::nbMisorientedFaces(aShell), 1);
+
+  const Handle(ShapeProcess_Context) aContext = context(aShell, "S.exec.op : FixFaceOrientation\n");
+  ASSERT_TRUE(ShapeProcess::Perform(aContext, "S"));
+  EXPECT_TRUE(warningKeys(aContext).empty());
+  EXPECT_EQ(MendoraLoopMeasures::nbMisorientedFaces(aShell), 0);
+  EXPECT_TRUE(MendoraLoopMeasures::usesEachEdgeOnceEachWay(aShell));
+  // The turned face is forward again, in its place: the shell's faces all
+  // forward, in the order they were given, each of area 1.
+  int aNb = 0;
+  for (TopoDS_Iterator aF(aShell); aF.More(); aF.Next(), ++aNb)
+  {
+    EXPECT_EQ(aF.Value().Orientation(), TopAbs_FORWARD) << "face " << aNb;
+    const auto aLoops = MendoraLoopMeasures::faceLoops(TopoDS::Face(aF.Value()));
+    ASSERT_EQ(aLoops.areas.size(), 1u);
+    EXPECT_NEAR(aLoops.areas[0], 1.0, 1e-9);
+    if (aNb == 1)
+    {
+      Handle(Geom_Plane) aPlane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(TopoDS::Face(aF.Value())));
+      ASSERT_FALSE(aPlane.IsNull());
+      EXPECT_NEAR(aPlane->Location().Z(), 1.0, 1e-12);
+    }
+  }
+  EXPECT_EQ(aNb, 6);
+
+  // A valid cube is left as it is.
+  const TopoDS_Shell aValid = MendoraLoopMeasures::cube(false);
+  const Handle(ShapeProcess_Context) aContext2 = context(aValid, "S.exec.op : FixFaceOrientation\n");
+  ASSERT_TRUE(ShapeProcess::Perform(aContext2, "S"));
+  EXPECT_EQ(MendoraLoopMeasures::nbMisorientedFaces(aValid), 0);
+  EXPECT_TRUE(warningKeys(aContext2).empty());
+}
+
+TEST(ShapeProcess, TheOrientationOperatorReversesAFreeFaceWireAndReportsAnUndecidableFace)
+{
+  // A free square face whose loop runs clockwise, and one holding two
+  // disjoint loops.
+  const TopoDS_Vertex aV[4] = {vertex(0, 0), vertex(0, 1), vertex(1, 1), vertex(1, 0)};
+  BRep_Builder        aB;
+  TopoDS_Wire         aW;
+  aB.MakeWire(aW);
+  for (int i = 0; i < 4; ++i)
+    aB.Add(aW, edge(aV[i], aV[(i + 1) % 4]));
+  TopoDS_Face aFace = planeFace();
+  aB.Add(aFace, aW);
+  TopoDS_Face aTwo = planeFace();
+  for (const double x : {0.0, 3.0})
+  {
+    const TopoDS_Vertex aC[4] = {vertex(x, 0), vertex(x + 1, 0), vertex(x + 1, 1), vertex(x, 1)};
+    TopoDS_Wire         aLoop;
+    aB.MakeWire(aLoop);
+    for (int i = 0; i < 4; ++i)
+      aB.Add(aLoop, edge(aC[i], aC[(i + 1) % 4]));
+    aB.Add(aTwo, aLoop);
+  }
+  TopoDS_Compound aBoth;
+  aB.MakeCompound(aBoth);
+  aB.Add(aBoth, aFace);
+  aB.Add(aBoth, aTwo);
+
+  const Handle(ShapeProcess_Context) aContext = context(aBoth, "S.exec.op : FixFaceOrientation\n");
+  ASSERT_TRUE(ShapeProcess::Perform(aContext, "S"));
+  const auto aLoops = MendoraLoopMeasures::faceLoops(aFace);
+  ASSERT_EQ(aLoops.areas.size(), 1u);
+  EXPECT_NEAR(aLoops.areas[0], 1.0, 1e-9);
+  EXPECT_EQ(aFace.Orientation(), TopAbs_FORWARD);
+  ASSERT_EQ(warningKeys(aContext), std::vector<std::string>{"ShapeProcess_9"});
+  EXPECT_TRUE(aContext->Warnings()[0].Shape.IsSame(aTwo));
+  const auto aTwoLoops = MendoraLoopMeasures::faceLoops(aTwo);
+  ASSERT_EQ(aTwoLoops.areas.size(), 2u);
+  EXPECT_NEAR(aTwoLoops.areas[0], 1.0, 1e-9);
+  EXPECT_NEAR(aTwoLoops.areas[1], 1.0, 1e-9);
 }

@@ -1,0 +1,311 @@
+#include <ShapeFix_Face.hxx>
+
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Precision.hxx>
+#include <ShapeExtend_WireData.hxx>
+#include <ShapeFix_Wire.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_STANDARD_RTTI(ShapeFix_Face, MMgt_TShared)
+
+namespace
+{
+// The edges of theWire in the direction it runs: a reversed wire is walked
+// from its last edge, each edge reversed (the iterator composes that).
+void edgesInOrder(const TopoDS_Wire& theWire, std::vector<TopoDS_Edge>& theEdges)
+{
+  theEdges.clear();
+  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+    if (anIt.Value().ShapeType() == TopAbs_EDGE)
+      theEdges.push_back(TopoDS::Edge(anIt.Value()));
+  if (theWire.Orientation() == TopAbs_REVERSED)
+    std::reverse(theEdges.begin(), theEdges.end());
+}
+
+// Appends the polygon of the loop: for each edge its parameter curve from
+// its start, theNbSamples points (two for a line), the end left to the next
+// edge.  theGap receives the gaps of the joints, the closing one included.
+Standard_Boolean appendLoop(const std::vector<TopoDS_Edge>& theEdges, const TopoDS_Face& theFace,
+                            const Standard_Integer theNbSamples, std::vector<gp_XY>& thePoints,
+                            Standard_Real& theGap)
+{
+  theGap = 0.0;
+  const std::size_t aFirstPoint = thePoints.size();
+  gp_XY             aLastEnd;
+  for (std::size_t i = 0; i < theEdges.size(); ++i)
+  {
+    const TopoDS_Edge&         anEdge = theEdges[i];
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
+    if (aPC.IsNull())
+      return Standard_False;
+    if (anEdge.Orientation() == TopAbs_REVERSED)
+      std::swap(aF, aL);
+    const Standard_Integer aNb = aPC->DynamicType() == STANDARD_TYPE(Geom2d_Line) ? 1 : std::max(theNbSamples, 2);
+    const gp_XY            aStart = aPC->Value(aF).XY();
+    if (i > 0)
+      theGap += (aStart - aLastEnd).Modulus();
+    thePoints.push_back(aStart);
+    for (Standard_Integer k = 1; k < aNb; ++k)
+      thePoints.push_back(aPC->Value(aF + (aL - aF) * k / aNb).XY());
+    aLastEnd = aPC->Value(aL).XY();
+  }
+  if (thePoints.size() > aFirstPoint)
+    theGap += (thePoints[aFirstPoint] - aLastEnd).Modulus();
+  return Standard_True;
+}
+
+// The signed area of the closed polygon theP[theBegin, theEnd).
+Standard_Real polygonArea(const std::vector<gp_XY>& theP, const std::size_t theBegin, const std::size_t theEnd)
+{
+  if (theEnd - theBegin < 3)
+    return 0.0;
+  const gp_XY&  anOrigin = theP[theBegin];
+  Standard_Real aTwice   = 0.0;
+  for (std::size_t i = theBegin + 1; i + 1 < theEnd; ++i)
+    aTwice += (theP[i] - anOrigin) ^ (theP[i + 1] - anOrigin);
+  return 0.5 * aTwice;
+}
+
+// The diagonal of the box of the polygon.
+Standard_Real polygonSize(const std::vector<gp_XY>& theP, const std::size_t theBegin, const std::size_t theEnd)
+{
+  if (theEnd == theBegin)
+    return 0.0;
+  gp_XY aMin = theP[theBegin], aMax = theP[theBegin];
+  for (std::size_t i = theBegin; i < theEnd; ++i)
+  {
+    aMin.SetCoord(std::min(aMin.X(), theP[i].X()), std::min(aMin.Y(), theP[i].Y()));
+    aMax.SetCoord(std::max(aMax.X(), theP[i].X()), std::max(aMax.Y(), theP[i].Y()));
+  }
+  return (aMax - aMin).Modulus();
+}
+
+// Whether thePoint lies inside the closed polygon theP[theBegin, theEnd)
+// (crossings of the ray towards +X).
+Standard_Boolean isInside(const gp_XY& thePoint, const std::vector<gp_XY>& theP, const std::size_t theBegin,
+                          const std::size_t theEnd)
+{
+  Standard_Boolean isIn = Standard_False;
+  for (std::size_t i = theBegin; i < theEnd; ++i)
+  {
+    const gp_XY& aA = theP[i];
+    const gp_XY& aB = theP[i + 1 < theEnd ? i + 1 : theBegin];
+    if ((aA.Y() > thePoint.Y()) != (aB.Y() > thePoint.Y()))
+    {
+      const Standard_Real aX = aA.X() + (thePoint.Y() - aA.Y()) * (aB.X() - aA.X()) / (aB.Y() - aA.Y());
+      if (aX > thePoint.X())
+        isIn = !isIn;
+    }
+  }
+  return isIn;
+}
+} // namespace
+
+ShapeFix_Face::ShapeFix_Face() : myPrecision(Precision::Confusion()) {}
+
+ShapeFix_Face::ShapeFix_Face(const TopoDS_Face& theFace) : myPrecision(Precision::Confusion())
+{
+  Init(theFace);
+}
+
+void ShapeFix_Face::Init(const TopoDS_Face& theFace)
+{
+  myFace       = theFace;
+  myStatus     = 0;
+  myNbReversed = 0;
+  myReason.clear();
+}
+
+void ShapeFix_Face::fail(const char* theReason)
+{
+  myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+  myReason = theReason;
+}
+
+Standard_Boolean ShapeFix_Face::LoopArea(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
+                                         Standard_Real& theArea, Standard_Real& theGap,
+                                         const Standard_Integer theNbSamples)
+{
+  std::vector<TopoDS_Edge> anEdges;
+  std::vector<gp_XY>       aPoints;
+  edgesInOrder(theWire, anEdges);
+  theArea = 0.0;
+  if (!appendLoop(anEdges, TopoDS::Face(theFace.Oriented(TopAbs_FORWARD)), theNbSamples, aPoints, theGap))
+    return Standard_False;
+  theArea = polygonArea(aPoints, 0, aPoints.size());
+  return Standard_True;
+}
+
+Standard_Boolean ShapeFix_Face::FixSeams()
+{
+  if (myFace.IsNull())
+    return Standard_False;
+  const TopoDS_Face aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  Standard_Boolean  isDone = Standard_False;
+  ShapeFix_Wire     aFix;
+  aFix.SetFace(aFace);
+  aFix.SetPrecision(myPrecision);
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+    if (aW.Value().ShapeType() == TopAbs_WIRE)
+    {
+      std::vector<TopoDS_Edge> anEdges;
+      edgesInOrder(TopoDS::Wire(aW.Value()), anEdges);
+      Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData();
+      for (const TopoDS_Edge& anEdge : anEdges)
+        aData->Add(anEdge);
+      aFix.Load(aData);
+      if (aFix.FixSeams())
+        isDone = Standard_True;
+    }
+  if (isDone)
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE3);
+  return isDone;
+}
+
+Standard_Boolean ShapeFix_Face::FixOrientation()
+{
+  myNbReversed = 0;
+  if (myFace.IsNull())
+    return Standard_False;
+  TopoDS_Face aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+
+  std::vector<TopoDS_Wire> aWires;
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+    if (aW.Value().ShapeType() == TopAbs_WIRE)
+      aWires.push_back(TopoDS::Wire(aW.Value()));
+  if (aWires.empty())
+    return Standard_False;
+
+  // The polygon of each loop, its area, size and closing gap.
+  myPoints.clear();
+  myStarts.clear();
+  myGaps.clear();
+  std::vector<TopoDS_Edge> anEdges;
+  for (const TopoDS_Wire& aWire : aWires)
+  {
+    myStarts.push_back(myPoints.size());
+    Standard_Real aGap = 0.0;
+    edgesInOrder(aWire, anEdges);
+    if (!appendLoop(anEdges, aFace, 24, myPoints, aGap))
+    {
+      myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL2);
+      return Standard_False;
+    }
+    myGaps.push_back(aGap);
+  }
+  myStarts.push_back(myPoints.size());
+  const std::size_t          aNb = aWires.size();
+  std::vector<Standard_Real> anAreas(aNb);
+  for (std::size_t i = 0; i < aNb; ++i)
+  {
+    const Standard_Real aSize = polygonSize(myPoints, myStarts[i], myStarts[i + 1]);
+    if (!(myGaps[i] <= 1.0e-2 * aSize + Precision::PConfusion()))
+    {
+      fail("a loop is not closed in the parameter space");
+      return Standard_False;
+    }
+    anAreas[i] = polygonArea(myPoints, myStarts[i], myStarts[i + 1]);
+    if (!(std::abs(anAreas[i]) > 1.0e-9 * aSize * aSize))
+    {
+      fail("a loop has no area in the parameter space");
+      return Standard_False;
+    }
+  }
+
+  // The outer loop holds a point of each other loop (one halfway along it).
+  std::size_t anOuter = 0;
+  if (aNb > 1)
+  {
+    std::size_t aNbOuter = 0;
+    for (std::size_t i = 0; i < aNb; ++i)
+    {
+      Standard_Boolean isHolding = Standard_True;
+      for (std::size_t j = 0; j < aNb && isHolding; ++j)
+        if (j != i)
+        {
+          const gp_XY& aP = myPoints[myStarts[j] + (myStarts[j + 1] - myStarts[j]) / 2];
+          isHolding       = isInside(aP, myPoints, myStarts[i], myStarts[i + 1]);
+        }
+      if (isHolding)
+      {
+        anOuter = i;
+        ++aNbOuter;
+      }
+    }
+    if (aNbOuter != 1)
+    {
+      fail("no loop holds all the others");
+      return Standard_False;
+    }
+    // A loop holding the others encloses more than any of them: equal
+    // areas (two loops on top of each other) leave nothing to go by.
+    for (std::size_t j = 0; j < aNb; ++j)
+      if (j != anOuter && !(std::abs(anAreas[j]) < (1.0 - 1.0e-6) * std::abs(anAreas[anOuter])))
+      {
+        fail("two loops enclose equal areas");
+        return Standard_False;
+      }
+  }
+
+  // Which wires run the wrong way: the outer loop is to have a positive area.
+  std::vector<Standard_Boolean> isWrong(aNb);
+  for (std::size_t i = 0; i < aNb; ++i)
+    isWrong[i] = (i == anOuter) ? anAreas[i] < 0.0 : anAreas[i] > 0.0;
+  Standard_Boolean toTurn = Standard_False;
+  if (myShellMode)
+  {
+    // The face and all its wires turn together, or nothing changes.
+    for (std::size_t i = 0; i < aNb; ++i)
+      if (isWrong[i] != isWrong[anOuter])
+      {
+        fail("a hole runs the outer loop's way in a face of a shell");
+        return Standard_False;
+      }
+    toTurn = isWrong[anOuter];
+  }
+  if (std::find(isWrong.begin(), isWrong.end(), Standard_True) == isWrong.end())
+    return Standard_False;
+
+  // The wires again, in their order, the wrong ones reversed.
+  const BRep_Builder aBuilder;
+  for (const TopoDS_Wire& aWire : aWires)
+    aBuilder.Remove(aFace, aWire);
+  for (std::size_t i = 0; i < aNb; ++i)
+  {
+    if (!isWrong[i])
+    {
+      aBuilder.Add(aFace, aWires[i]);
+      continue;
+    }
+    edgesInOrder(aWires[i], anEdges);
+    Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData();
+    for (const TopoDS_Edge& anEdge : anEdges)
+      aData->Add(anEdge);
+    aData->Reverse(aFace);
+    aBuilder.Add(aFace, aData->Wire());
+    ++myNbReversed;
+  }
+  myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
+  if (toTurn)
+  {
+    myFace.Reverse();
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE2);
+  }
+  return Standard_True;
+}
+
+Standard_Boolean ShapeFix_Face::Perform()
+{
+  const Standard_Boolean isSeams = FixSeams();
+  const Standard_Boolean isTurned = FixOrientation();
+  return isSeams || isTurned;
+}

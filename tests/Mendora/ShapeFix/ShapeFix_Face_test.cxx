@@ -1,0 +1,320 @@
+// The face fixer: seams given their second parameter curve, loops turned to
+// run counter-clockwise (outer) and clockwise (holes) in the parameter space,
+// undecidable faces reported.  Areas are measured
+// by Green's formula on the parameter curves (MendoraLoopMeasures), against
+// the areas of the domains worked out by hand.
+#include "../MendoraLoopMeasures.hxx"
+#include "../MendoraTestShapes.hxx"
+
+#include <BRep_Builder.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <ShapeExtend_WireData.hxx>
+#include <ShapeFix_Face.hxx>
+#include <ShapeFix_Wire.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <gp_Ax3.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace MendoraTestShapes;
+using MendoraLoopMeasures::faceLoops;
+using MendoraLoopMeasures::loopArea;
+
+namespace
+{
+// The closed polygon through the points of the plane z = 0, in their order.
+TopoDS_Wire polygonWire(const std::vector<gp_Pnt2d>& thePoints)
+{
+  std::vector<TopoDS_Vertex> aV;
+  for (const gp_Pnt2d& aP : thePoints)
+    aV.push_back(vertex(aP.X(), aP.Y()));
+  BRep_Builder aB;
+  TopoDS_Wire  aWire;
+  aB.MakeWire(aWire);
+  for (std::size_t i = 0; i < aV.size(); ++i)
+    aB.Add(aWire, edge(aV[i], aV[(i + 1) % aV.size()]));
+  return aWire;
+}
+
+std::vector<gp_Pnt2d> square(const double theA, const double theB, const bool theCounterClockwise)
+{
+  std::vector<gp_Pnt2d> aP = {gp_Pnt2d(theA, theA), gp_Pnt2d(theB, theA), gp_Pnt2d(theB, theB), gp_Pnt2d(theA, theB)};
+  if (!theCounterClockwise)
+    std::swap(aP[1], aP[3]);
+  return aP;
+}
+
+TopoDS_Face planeFaceOf(const std::vector<TopoDS_Wire>& theWires)
+{
+  TopoDS_Face aFace = planeFace();
+  for (const TopoDS_Wire& aW : theWires)
+    BRep_Builder().Add(aFace, aW);
+  return aFace;
+}
+
+std::vector<TopoDS_Shape> wiresOf(const TopoDS_Face& theFace)
+{
+  std::vector<TopoDS_Shape> aList;
+  for (TopoDS_Iterator anIt(theFace); anIt.More(); anIt.Next())
+    aList.push_back(anIt.Value());
+  return aList;
+}
+
+// An edge on theSurface along a line of its parameter plane from theP over
+// theDir (its 3D curve is built by nobody here; the fixer reads the
+// parameter curves only), between the two vertices.
+TopoDS_Edge uvEdge(const TopoDS_Face& theFace, const gp_Pnt2d& theP, const gp_Dir2d& theDir, const double theLength,
+                   const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
+{
+  BRep_Builder aB;
+  TopoDS_Edge  anEdge;
+  aB.MakeEdge(anEdge);
+  aB.UpdateEdge(anEdge, new Geom2d_Line(theP, theDir), theFace, 1.0e-7);
+  aB.Range(anEdge, theFace, 0.0, theLength);
+  aB.Add(anEdge, theV1.Oriented(TopAbs_FORWARD));
+  aB.Add(anEdge, theV2.Oriented(TopAbs_REVERSED));
+  return anEdge;
+}
+
+// A face on a surface closed in U (and V when theTorus), over the period
+// square [0, P]^2 (or [0, 2pi] x [0, 1] for a cylinder): the loop
+// a, b, a reversed, b reversed, where a runs along V = 0 and b along U = P,
+// each with the one parameter curve of its first use.
+struct SeamFace
+{
+  TopoDS_Face face;
+  TopoDS_Edge a, b;
+  double      expectedArea;
+};
+
+SeamFace seamFace(const bool theTorus)
+{
+  SeamFace            aS;
+  const double        aP = 2.0 * M_PI;
+  const double        aH = theTorus ? aP : 1.0;
+  Handle(Geom_Surface) aSurf;
+  if (theTorus)
+    aSurf = new Geom_ToroidalSurface(gp_Ax3(), 10.0, 3.0);
+  else
+    aSurf = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  BRep_Builder aB;
+  aB.MakeFace(aS.face, aSurf, 1.0e-7);
+  const TopoDS_Vertex aV0 = vertex(0, 0), aV1 = vertex(0, 1);
+  aS.a = uvEdge(aS.face, gp_Pnt2d(0, 0), gp_Dir2d(1, 0), aP, aV0, aV0);
+  aS.b = uvEdge(aS.face, gp_Pnt2d(aP, 0), gp_Dir2d(0, 1), aH, aV0, theTorus ? aV0 : aV1);
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  if (theTorus)
+  {
+    aB.Add(aW, aS.a);
+    aB.Add(aW, aS.b);
+    aB.Add(aW, aS.a.Reversed());
+    aB.Add(aW, aS.b.Reversed());
+  }
+  else
+  {
+    // The top circle is an edge of its own; b is the seam.
+    const TopoDS_Edge aTop = uvEdge(aS.face, gp_Pnt2d(0, 1), gp_Dir2d(1, 0), aP, aV1, aV1);
+    aB.Add(aW, aS.a);
+    aB.Add(aW, aS.b);
+    aB.Add(aW, aTop.Reversed());
+    aB.Add(aW, aS.b.Reversed());
+  }
+  aB.Add(aS.face, aW);
+  aS.expectedArea = aP * aH;
+  return aS;
+}
+
+TopoDS_Wire onlyWire(const TopoDS_Face& theFace)
+{
+  TopoDS_Iterator anIt(theFace);
+  return TopoDS::Wire(anIt.Value());
+}
+} // namespace
+
+TEST(ShapeFix_Face, WrongLoopsAreReversedAndTheOuterOneIsFoundByContainment)
+{
+  // Outer square [0, 10]^2 and hole [4, 6]^2; the hole comes first in the
+  // face, and each is given in the wrong sense, alone or together.
+  struct Case
+  {
+    bool outerCcw, holeCcw;
+    int  nbReversed;
+  };
+  for (const Case& aCase : {Case{false, false, 1}, Case{true, true, 1}, Case{false, true, 2}, Case{true, false, 0}})
+  {
+    const TopoDS_Wire aHole  = polygonWire(square(4, 6, aCase.holeCcw));
+    const TopoDS_Wire anOuter = polygonWire(square(0, 10, aCase.outerCcw));
+    const TopoDS_Face aFace  = planeFaceOf({aHole, anOuter});
+    const auto        aBefore = wiresOf(aFace);
+
+    ShapeFix_Face aFix(aFace);
+    EXPECT_EQ(aFix.FixOrientation(), aCase.nbReversed > 0);
+    EXPECT_EQ(aFix.NbReversed(), aCase.nbReversed);
+    EXPECT_FALSE(aFix.Status(ShapeExtend_FAIL));
+    EXPECT_TRUE(aFix.Face().IsSame(aFace));
+    EXPECT_EQ(aFix.Face().Orientation(), TopAbs_FORWARD);
+
+    const auto aLoops = faceLoops(aFace);
+    ASSERT_EQ(aLoops.areas.size(), 2u);
+    // The order of the wires is kept: the hole first.
+    EXPECT_NEAR(aLoops.areas[0], -4.0, 1e-9);
+    EXPECT_NEAR(aLoops.areas[1], 100.0, 1e-9);
+    if (aCase.nbReversed == 0)
+    {
+      const auto aAfter = wiresOf(aFace);
+      ASSERT_EQ(aAfter.size(), aBefore.size());
+      for (std::size_t i = 0; i < aAfter.size(); ++i)
+        EXPECT_TRUE(aAfter[i].IsEqual(aBefore[i]));
+    }
+  }
+}
+
+TEST(ShapeFix_Face, LoopsThatCannotBeToldApartAreLeftWithAFailure)
+{
+  // Two disjoint squares (neither holds the other), two equal squares, and
+  // a band round a cylinder bounded by two circles (neither closed in the
+  // parameter plane).
+  const TopoDS_Face aDisjoint =
+    planeFaceOf({polygonWire(square(0, 1, false)), polygonWire({gp_Pnt2d(3, 0), gp_Pnt2d(3, 1), gp_Pnt2d(4, 1), gp_Pnt2d(4, 0)})});
+  const TopoDS_Face anEqual = planeFaceOf({polygonWire(square(0, 1, false)), polygonWire(square(0, 1, false))});
+
+  Handle(Geom_Surface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  TopoDS_Face          aBand;
+  BRep_Builder         aB;
+  aB.MakeFace(aBand, aCyl, 1.0e-7);
+  for (const double v : {0.0, 1.0})
+  {
+    const TopoDS_Vertex aV = vertex(2, v);
+    TopoDS_Wire         aW;
+    aB.MakeWire(aW);
+    aB.Add(aW, uvEdge(aBand, gp_Pnt2d(0, v), gp_Dir2d(v == 0.0 ? 1 : -1, 0), 2.0 * M_PI, aV, aV));
+    aB.Add(aBand, aW);
+  }
+
+  for (const TopoDS_Face& aFace : {aDisjoint, anEqual, aBand})
+  {
+    const auto    aBefore = wiresOf(aFace);
+    ShapeFix_Face aFix(aFace);
+    EXPECT_FALSE(aFix.FixOrientation());
+    EXPECT_TRUE(aFix.Status(ShapeExtend_FAIL1));
+    EXPECT_FALSE(aFix.Reason().empty());
+    const auto aAfter = wiresOf(aFace);
+    ASSERT_EQ(aAfter.size(), aBefore.size());
+    for (std::size_t i = 0; i < aAfter.size(); ++i)
+      EXPECT_TRUE(aAfter[i].IsEqual(aBefore[i]));
+  }
+}
+
+TEST(ShapeFix_Face, SeamsGetTheirSecondCurveAndKeepItOnReversal)
+{
+  // A cylinder of radius 2 over [0, 2pi] x [0, 1] whose seam has one curve,
+  // and a torus face over the whole period square whose two edges each have
+  // one: before, both uses of an edge lie on the same curve and the loop
+  // does not close in the parameter plane.
+  for (const bool isTorus : {false, true})
+  {
+    SeamFace aS = seamFace(isTorus);
+    double   aGap = 0.0, anArea = 0.0;
+    ASSERT_TRUE(ShapeFix_Face::LoopArea(onlyWire(aS.face), aS.face, anArea, aGap));
+    EXPECT_GT(aGap, 1.0);
+
+    ShapeFix_Face aFix(aS.face);
+    EXPECT_TRUE(aFix.Perform());
+    EXPECT_TRUE(aFix.Status(ShapeExtend_DONE3));
+    EXPECT_FALSE(aFix.Status(ShapeExtend_DONE1));
+    EXPECT_TRUE(BRep_Tool::IsClosed(aS.b, aS.face));
+    EXPECT_EQ(BRep_Tool::IsClosed(aS.a, aS.face), isTorus);
+    EXPECT_NEAR(loopArea(onlyWire(aS.face), aS.face), aS.expectedArea, 1e-9);
+
+    // The seam's second curve is the first moved by a whole period along U
+    // (a torus: also its edge a along V).
+    Standard_Real aF = 0.0, aL = 0.0;
+    const gp_Pnt2d aP1 = BRep_Tool::CurveOnSurface(aS.b, aS.face, aF, aL)->Value(0.5);
+    const gp_Pnt2d aP2 = BRep_Tool::CurveOnSurface(TopoDS::Edge(aS.b.Reversed()), aS.face, aF, aL)->Value(0.5);
+    EXPECT_NEAR(std::abs(aP1.X() - aP2.X()), 2.0 * M_PI, 1e-12);
+    EXPECT_NEAR(aP1.Y(), aP2.Y(), 1e-12);
+
+    // Reversing the wire on the face gives exactly the opposite area: each
+    // use stays on its side of the period.
+    Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData(onlyWire(aS.face));
+    aData->Reverse(aS.face);
+    EXPECT_NEAR(loopArea(aData->Wire(), aS.face), -aS.expectedArea, 1e-9);
+  }
+}
+
+TEST(ShapeFix_Face, ASeamWhoseTwoCurvesCoincideGetsItsSecondOne)
+{
+  // The torus face whose edges were each given the same curve twice.
+  SeamFace     aS = seamFace(true);
+  BRep_Builder aB;
+  for (const TopoDS_Edge& anEdge : {aS.a, aS.b})
+  {
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aS.face, aF, aL);
+    aB.UpdateEdge(anEdge, aPC, Handle(Geom2d_Curve)::DownCast(aPC->Copy()), aS.face, 1.0e-7);
+  }
+  EXPECT_NEAR(loopArea(onlyWire(aS.face), aS.face), 0.0, 1e-9);
+  EXPECT_TRUE(ShapeFix_Face(aS.face).FixSeams());
+  EXPECT_NEAR(loopArea(onlyWire(aS.face), aS.face), aS.expectedArea, 1e-9);
+}
+
+TEST(ShapeFix_Face, AClockwiseSeamLoopIsReversedWithItsSeams)
+{
+  // The cylinder loop run the other way round (its seam made first): the
+  // fixer reverses it and the area comes back to 2pi x 1.
+  SeamFace aS = seamFace(false);
+  ShapeFix_Face(aS.face).FixSeams();
+  const TopoDS_Wire            aW = onlyWire(aS.face);
+  Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData(aW);
+  aData->Reverse(aS.face);
+  BRep_Builder aB;
+  aB.Remove(aS.face, aW);
+  aB.Add(aS.face, aData->Wire());
+  EXPECT_NEAR(loopArea(onlyWire(aS.face), aS.face), -aS.expectedArea, 1e-9);
+
+  ShapeFix_Face aFix(aS.face);
+  EXPECT_TRUE(aFix.FixOrientation());
+  EXPECT_EQ(aFix.NbReversed(), 1);
+  EXPECT_NEAR(loopArea(onlyWire(aS.face), aS.face), aS.expectedArea, 1e-9);
+}
+
+TEST(ShapeFix_Face, InShellModeTheFaceTurnsWithItsLoopsOrNotAtAll)
+{
+  // A square face whose loop runs clockwise: the wire is reversed and the
+  // face itself turned, so that each edge keeps its orientation as seen
+  // from the face's user.  With a hole running the outer loop's way
+  // (clockwise too) nothing changes.
+  const TopoDS_Face aFace = planeFaceOf({polygonWire(square(0, 10, false))});
+  std::vector<TopAbs_Orientation> aSeen;
+  for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
+    aSeen.push_back(anE.Current().Orientation());
+
+  ShapeFix_Face aFix(aFace);
+  aFix.ShellMode() = Standard_True;
+  EXPECT_TRUE(aFix.FixOrientation());
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE2));
+  EXPECT_EQ(aFix.Face().Orientation(), TopAbs_REVERSED);
+  EXPECT_NEAR(loopArea(onlyWire(aFace), aFace), 100.0, 1e-9);
+  std::vector<TopAbs_Orientation> aSeenAfter;
+  for (TopExp_Explorer anE(aFix.Face(), TopAbs_EDGE); anE.More(); anE.Next())
+    aSeenAfter.push_back(anE.Current().Orientation());
+  // The edges are walked the other way round: the same orientations, in
+  // reverse order.
+  ASSERT_EQ(aSeenAfter.size(), aSeen.size());
+  EXPECT_TRUE(std::equal(aSeen.begin(), aSeen.end(), aSeenAfter.rbegin()));
+
+  const TopoDS_Face aMixed = planeFaceOf({polygonWire(square(0, 10, false)), polygonWire(square(4, 6, false))});
+  ShapeFix_Face     aFix2(aMixed);
+  aFix2.ShellMode() = Standard_True;
+  EXPECT_FALSE(aFix2.FixOrientation());
+  EXPECT_TRUE(aFix2.Status(ShapeExtend_FAIL1));
+  EXPECT_EQ(aFix2.Face().Orientation(), TopAbs_FORWARD);
+}
