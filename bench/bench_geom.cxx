@@ -1,8 +1,12 @@
 // Costs of evaluating B-spline curves and surfaces of space through their
 // Geom classes: the point and first derivatives (D1), for non-rational and
-// rational cubics with many spans, and for a periodic curve across its seam.
+// rational cubics with many spans, and for a periodic curve across its seam;
+// and a surface of revolution of a B-spline meridian against a B-spline
+// surface, to the second derivatives (what point inversion asks for).
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <gp_Ax1.hxx>
 
 #include <benchmark/benchmark.h>
 
@@ -105,6 +109,24 @@ void runSurface(benchmark::State& theState, const Handle(Geom_BSplineSurface)& t
   theState.SetItemsProcessed(theState.iterations() * THE_COUNT);
 }
 
+// (u, v) over [0, theU] x [0, 1], scrambled, to the second derivatives.
+void runSurfaceD2(benchmark::State& theState, const Handle(Geom_Surface)& theS, const double theU)
+{
+  const std::vector<double> aU = params(0.0, theU), aV = params(0.0, 1.0);
+  const Geom_Surface&       aS = *theS;
+  gp_Pnt                    aP;
+  gp_Vec                    aVu, aVv, aVuu, aVvv, aVuv;
+  for (auto _ : theState)
+    for (int i = 0; i < THE_COUNT; ++i)
+    {
+      aS.D2(aU[i], aV[THE_COUNT - 1 - i], aP, aVu, aVv, aVuu, aVvv, aVuv);
+      benchmark::DoNotOptimize(aP);
+      benchmark::DoNotOptimize(aVuu);
+      benchmark::DoNotOptimize(aVuv);
+    }
+  theState.SetItemsProcessed(theState.iterations() * THE_COUNT);
+}
+
 void BSplineCurveD1(benchmark::State& theState)
 {
   runCurve(theState, curve(static_cast<int>(theState.range(0)), false, false), 0.0, 1.0);
@@ -136,4 +158,19 @@ void BSplineSurfaceD1Rational(benchmark::State& theState)
   runSurface(theState, surface(static_cast<int>(theState.range(0)), true));
 }
 BENCHMARK(BSplineSurfaceD1Rational)->Arg(1)->Arg(16)->Arg(64);
+
+// A meridian of 16 spans turned about the z axis, against a bicubic surface
+// of 16 x 16 patches.
+void SurfaceOfRevolutionD2(benchmark::State& theState)
+{
+  runSurfaceD2(theState, new Geom_SurfaceOfRevolution(curve(16, false, false), gp_Ax1(gp_Pnt(0, 0, -2), gp_Dir(0, 0, 1))),
+               2.0 * M_PI);
+}
+BENCHMARK(SurfaceOfRevolutionD2);
+
+void BSplineSurfaceD2(benchmark::State& theState)
+{
+  runSurfaceD2(theState, surface(16, false), 1.0);
+}
+BENCHMARK(BSplineSurfaceD2);
 } // namespace

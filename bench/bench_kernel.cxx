@@ -1,5 +1,9 @@
 // Costs of the kernel's basic services: handles, down-casting, sequences and
 // arrays.
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <MMgt_TShared.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_HSequenceOfReal.hxx>
@@ -51,6 +55,27 @@ void DownCastMiss(benchmark::State& theState)
   }
 }
 BENCHMARK(DownCastMiss);
+
+// Down-casting a kernel surface, whose classes and descriptors live in
+// another library: to its own class, to an ancestor two levels up, and to
+// classes it is not (a sibling, another branch of the hierarchy).
+void DownCastKernelSurface(benchmark::State& theState)
+{
+  const Handle(Geom_Surface) aS =
+    new Geom_SurfaceOfRevolution(new Geom_Line(gp_Pnt(1, 0, 0), gp_Dir(0, 0, 1)), gp_Ax1());
+  int aHits = 0;
+  for (auto _ : theState)
+  {
+    aHits += !Handle(Geom_SurfaceOfRevolution)::DownCast(aS).IsNull();
+    aHits += !Handle(Geom_SweptSurface)::DownCast(aS).IsNull();
+    aHits += !Handle(Geom_Plane)::DownCast(aS).IsNull();
+    aHits += !Handle(Geom_BSplineSurface)::DownCast(aS).IsNull();
+    aHits += !Handle(Geom_BoundedSurface)::DownCast(aS).IsNull();
+    benchmark::DoNotOptimize(aHits);
+  }
+  theState.SetItemsProcessed(theState.iterations() * 5);
+}
+BENCHMARK(DownCastKernelSurface);
 
 void SequenceAppend(benchmark::State& theState)
 {

@@ -7,6 +7,7 @@
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Precision.hxx>
@@ -29,38 +30,86 @@ constexpr Standard_Integer THE_NB_SAMPLES = 64;
 constexpr Standard_Integer THE_MAX_EVALUATIONS = 100000;
 
 // Point inversion on one surface.
+//
+// Where the surface degenerates (a pole of a surface of revolution or a
+// sphere, the apex of a cone, a collapsed row of poles), one parameter
+// leaves the point unchanged: the inversion keeps that parameter from the
+// neighbouring point, so that the parameter curve runs on without a jump.
 class Inverter
 {
 public:
   explicit Inverter(const Handle(Geom_Surface)& theS) : myS(theS)
   {
     theS->Bounds(myU1, myU2, myV1, myV2);
-    myUPeriod = theS->IsUPeriodic() ? theS->UPeriod() : 0.0;
-    myVPeriod = theS->IsVPeriodic() ? theS->VPeriod() : 0.0;
+    myIsUPeriodic = theS->IsUPeriodic();
+    myIsVPeriodic = theS->IsVPeriodic();
+    myUPeriod     = myIsUPeriodic ? theS->UPeriod() : 0.0;
+    myVPeriod     = myIsVPeriodic ? theS->VPeriod() : 0.0;
+    // A trimmed surface: the closed forms of its basis, and the basis's
+    // periods to bring a parameter into the trimmed range.
+    Handle(Geom_Surface) aBasis = theS;
+    if (const Handle(Geom_RectangularTrimmedSurface) aTrimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(theS))
+    {
+      aBasis = aTrimmed->BasisSurface();
+      if (!myIsUPeriodic && aBasis->IsUPeriodic())
+        myUPeriod = aBasis->UPeriod();
+      if (!myIsVPeriodic && aBasis->IsVPeriodic())
+        myVPeriod = aBasis->VPeriod();
+    }
+    // The kind is found once: the inversion of every point asks for it.
+    if (const Handle(Geom_Plane) aS = Handle(Geom_Plane)::DownCast(aBasis))
+      myKind = Kind::Plane, myFrame = aS;
+    else if (const Handle(Geom_CylindricalSurface) aS = Handle(Geom_CylindricalSurface)::DownCast(aBasis))
+      myKind = Kind::Cylinder, myFrame = aS;
+    else if (const Handle(Geom_ConicalSurface) aS = Handle(Geom_ConicalSurface)::DownCast(aBasis))
+      myKind = Kind::Cone, myFrame = aS;
+    else if (const Handle(Geom_SphericalSurface) aS = Handle(Geom_SphericalSurface)::DownCast(aBasis))
+      myKind = Kind::Sphere, myFrame = aS;
+    else if (const Handle(Geom_ToroidalSurface) aS = Handle(Geom_ToroidalSurface)::DownCast(aBasis))
+      myKind = Kind::Torus, myFrame = aS;
   }
 
-  // (u, v) of theP, near theNear (periodic parameters shifted there); false
-  // when it does not converge.
-  Standard_Boolean Invert(const gp_Pnt& theP, const gp_Pnt2d* theNear, gp_Pnt2d& theUV) const
+  // (u, v) of theP, near theNear (periodic parameters shifted there, a
+  // parameter the surface degenerates in taken from it); false when it does
+  // not converge.  theDegenerate, when given, tells whether the surface
+  // degenerates in u (1), in v (2) or not (0) at the result.
+  Standard_Boolean Invert(const gp_Pnt& theP, const gp_Pnt2d* theNear, gp_Pnt2d& theUV,
+                          Standard_Integer* theDegenerate = nullptr) const
   {
     if (myNbEvaluations > THE_MAX_EVALUATIONS)
       return Standard_False;
-    Standard_Real u = 0.0, v = 0.0;
+    Standard_Real    u = 0.0, v = 0.0;
+    Standard_Integer aDegenerate = 0;
     if (closedForm(theP, u, v))
     {
       theUV = gp_Pnt2d(u, v);
-      if (theNear != nullptr)
-        theUV = unwrapped(theUV, *theNear);
-      return Standard_True;
+      gp_Pnt aS;
+      gp_Vec aSu, aSv;
+      myS->D1(u, v, aS, aSu, aSv);
+      ++myNbEvaluations;
+      aDegenerate = degeneracy(aSu, aSv);
     }
-    gp_Pnt2d aStart = theNear != nullptr ? *theNear : gridStart(theP);
-    if (!newton(theP, aStart, theUV) && theNear != nullptr)
+    else
     {
-      aStart = gridStart(theP);
-      if (!newton(theP, aStart, theUV))
-        return Standard_False;
-      theUV = unwrapped(theUV, *theNear);
+      const gp_Pnt2d aStart = theNear != nullptr ? *theNear : gridStart(theP);
+      if (!newton(theP, aStart, theUV, aDegenerate))
+      {
+        if (theNear == nullptr || !newton(theP, gridStart(theP), theUV, aDegenerate))
+          return Standard_False;
+      }
     }
+    if (theNear != nullptr)
+    {
+      theUV = unwrapped(theUV, *theNear);
+      if (aDegenerate == 1)
+        theUV.SetX(theNear->X());
+      else if (aDegenerate == 2)
+        theUV.SetY(theNear->Y());
+    }
+    else
+      theUV = intoRange(theUV);
+    if (theDegenerate != nullptr)
+      *theDegenerate = aDegenerate;
     return Standard_True;
   }
 
@@ -68,7 +117,8 @@ public:
   // the curve has the tangent theD: the derivative of (S - P).Su = 0 and
   // (S - P).Sv = 0 along the curve.  The terms of the second derivatives
   // weighted by the distance keep it the derivative of the inversion when
-  // the curve is off the surface.
+  // the curve is off the surface.  Where the surface degenerates in one
+  // parameter, that parameter stays.
   gp_Vec2d Derivative(const gp_Pnt& theP, const gp_Pnt2d& theUV, const gp_Vec& theD) const
   {
     gp_Pnt aS;
@@ -78,28 +128,59 @@ public:
     const gp_Vec        aDist(theP, aS);
     const Standard_Real a = aSu.Dot(aSu) + aDist.Dot(aSuu), b = aSu.Dot(aSv) + aDist.Dot(aSuv),
                         c = aSv.Dot(aSv) + aDist.Dot(aSvv);
+    const Standard_Real r1 = aSu.Dot(theD), r2 = aSv.Dot(theD);
+    switch (degeneracy(aSu, aSv))
+    {
+      case 1: return gp_Vec2d(0.0, c > 0.0 ? r2 / c : 0.0);
+      case 2: return gp_Vec2d(a > 0.0 ? r1 / a : 0.0, 0.0);
+      default: break;
+    }
     const Standard_Real aDet = a * c - b * b;
     if (Abs(aDet) <= gp::Resolution())
       return gp_Vec2d(0.0, 0.0);
-    const Standard_Real r1 = aSu.Dot(theD), r2 = aSv.Dot(theD);
     return gp_Vec2d((c * r1 - b * r2) / aDet, (a * r2 - b * r1) / aDet);
   }
 
 private:
+  enum class Kind
+  {
+    Other,
+    Plane,
+    Cylinder,
+    Cone,
+    Sphere,
+    Torus
+  };
+
+  // 1 when the surface degenerates in u at a point of derivatives theSu and
+  // theSv (u moves the point by nothing next to v), 2 in v, else 0.
+  static Standard_Integer degeneracy(const gp_Vec& theSu, const gp_Vec& theSv)
+  {
+    const Standard_Real aU2 = theSu.SquareMagnitude(), aV2 = theSv.SquareMagnitude();
+    if (aU2 <= 1.0e-20 * aV2)
+      return 1;
+    if (aV2 <= 1.0e-20 * aU2)
+      return 2;
+    return 0;
+  }
+
   Standard_Boolean closedForm(const gp_Pnt& theP, Standard_Real& u, Standard_Real& v) const
   {
-    if (Handle(Geom_Plane) aS = Handle(Geom_Plane)::DownCast(myS))
-      ElSLib::Parameters(aS->Pln(), theP, u, v);
-    else if (Handle(Geom_CylindricalSurface) aS = Handle(Geom_CylindricalSurface)::DownCast(myS))
-      ElSLib::Parameters(aS->Cylinder(), theP, u, v);
-    else if (Handle(Geom_ConicalSurface) aS = Handle(Geom_ConicalSurface)::DownCast(myS))
-      ElSLib::Parameters(aS->Cone(), theP, u, v);
-    else if (Handle(Geom_SphericalSurface) aS = Handle(Geom_SphericalSurface)::DownCast(myS))
-      ElSLib::Parameters(aS->Sphere(), theP, u, v);
-    else if (Handle(Geom_ToroidalSurface) aS = Handle(Geom_ToroidalSurface)::DownCast(myS))
-      ElSLib::Parameters(aS->Torus(), theP, u, v);
-    else
-      return Standard_False;
+    switch (myKind)
+    {
+      case Kind::Plane: ElSLib::Parameters(static_cast<const Geom_Plane&>(*myFrame).Pln(), theP, u, v); break;
+      case Kind::Cylinder:
+        ElSLib::Parameters(static_cast<const Geom_CylindricalSurface&>(*myFrame).Cylinder(), theP, u, v);
+        break;
+      case Kind::Cone: ElSLib::Parameters(static_cast<const Geom_ConicalSurface&>(*myFrame).Cone(), theP, u, v); break;
+      case Kind::Sphere:
+        ElSLib::Parameters(static_cast<const Geom_SphericalSurface&>(*myFrame).Sphere(), theP, u, v);
+        break;
+      case Kind::Torus:
+        ElSLib::Parameters(static_cast<const Geom_ToroidalSurface&>(*myFrame).Torus(), theP, u, v);
+        break;
+      case Kind::Other: return Standard_False;
+    }
     return Standard_True;
   }
 
@@ -110,6 +191,17 @@ private:
       u += myUPeriod * std::round((theNear.X() - u) / myUPeriod);
     if (myVPeriod > 0.0)
       v += myVPeriod * std::round((theNear.Y() - v) / myVPeriod);
+    return gp_Pnt2d(u, v);
+  }
+
+  // A periodic parameter of a trimmed surface brought next to its range.
+  gp_Pnt2d intoRange(const gp_Pnt2d& theUV) const
+  {
+    Standard_Real u = theUV.X(), v = theUV.Y();
+    if (myUPeriod > 0.0 && !myIsUPeriodic && !Precision::IsInfinite(myU1) && !Precision::IsInfinite(myU2))
+      u += myUPeriod * std::round((0.5 * (myU1 + myU2) - u) / myUPeriod);
+    if (myVPeriod > 0.0 && !myIsVPeriodic && !Precision::IsInfinite(myV1) && !Precision::IsInfinite(myV2))
+      v += myVPeriod * std::round((0.5 * (myV1 + myV2) - v) / myVPeriod);
     return gp_Pnt2d(u, v);
   }
 
@@ -142,10 +234,19 @@ private:
     return aBest;
   }
 
-  Standard_Boolean newton(const gp_Pnt& theP, const gp_Pnt2d& theStart, gp_Pnt2d& theUV) const
+  // Newton's method on the gradient of the square distance.  It stops when
+  // its step moves the point by a rounding error of its coordinates, and
+  // succeeds at a minimum of the distance only (not at a saddle or the far
+  // side of a closed surface).  Where the surface degenerates in one
+  // parameter, the steps are taken in the other.
+  Standard_Boolean newton(const gp_Pnt& theP, const gp_Pnt2d& theStart, gp_Pnt2d& theUV,
+                          Standard_Integer& theDegenerate) const
   {
-    Standard_Real u = theStart.X(), v = theStart.Y();
-    for (Standard_Integer k = 0; k < 40; ++k)
+    Standard_Real       u = theStart.X(), v = theStart.Y();
+    const Standard_Real aStop = 1.0e-13 * (1.0 + theP.XYZ().Modulus());
+    Standard_Real       aStep = Precision::Infinite();
+    Standard_Boolean    isMinimum = Standard_False;
+    for (Standard_Integer k = 0; k < 40 && aStep > aStop; ++k)
     {
       gp_Pnt aS;
       gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
@@ -155,28 +256,55 @@ private:
       const Standard_Real f = aD.Dot(aSu), g = aD.Dot(aSv);
       const Standard_Real a = aSu.Dot(aSu) + aD.Dot(aSuu), b = aSu.Dot(aSv) + aD.Dot(aSuv),
                           c = aSv.Dot(aSv) + aD.Dot(aSvv);
-      const Standard_Real aDet = a * c - b * b;
-      if (!(Abs(aDet) > gp::Resolution()))
-        return Standard_False;
-      const Standard_Real du = (c * f - b * g) / aDet, dv = (a * g - b * f) / aDet;
+      theDegenerate = degeneracy(aSu, aSv);
+      Standard_Real du = 0.0, dv = 0.0;
+      if (theDegenerate == 1)
+      {
+        isMinimum = c > 0.0;
+        dv        = g / (isMinimum ? c : aSv.SquareMagnitude());
+      }
+      else if (theDegenerate == 2)
+      {
+        isMinimum = a > 0.0;
+        du        = f / (isMinimum ? a : aSu.SquareMagnitude());
+      }
+      else
+      {
+        // Where the distance is not convex (far from the foot), a step of
+        // the first-order (Gauss-Newton) system, which goes downhill.
+        const Standard_Real aSu2 = aSu.SquareMagnitude(), aSv2 = aSv.SquareMagnitude(), aSuv = aSu.Dot(aSv);
+        const Standard_Real aDet = a * c - b * b;
+        isMinimum                = a > 0.0 && aDet > 1.0e-24 * aSu2 * aSv2;
+        const Standard_Real aA = isMinimum ? a : aSu2, aB = isMinimum ? b : aSuv, aC = isMinimum ? c : aSv2;
+        const Standard_Real aD2 = isMinimum ? aDet : aSu2 * aSv2 - aSuv * aSuv;
+        if (!(aD2 > 0.0))
+          return Standard_False;
+        du = (aC * f - aB * g) / aD2;
+        dv = (aA * g - aB * f) / aD2;
+      }
       u -= du;
       v -= dv;
-      if (myUPeriod <= 0.0)
+      if (!myIsUPeriodic)
         u = std::clamp(u, myU1, myU2);
-      if (myVPeriod <= 0.0)
+      if (!myIsVPeriodic)
         v = std::clamp(v, myV1, myV2);
       if (!std::isfinite(u) || !std::isfinite(v))
         return Standard_False;
-      if (Abs(du) + Abs(dv) <= 1.0e-14 * (1.0 + Abs(u) + Abs(v)))
-        break;
+      aStep = (aSu * du + aSv * dv).Magnitude();
     }
+    // Forty steps without settling: accepted when they end close.
+    if (!isMinimum || !(aStep <= 1.0e4 * aStop))
+      return Standard_False;
     theUV = gp_Pnt2d(u, v);
     return Standard_True;
   }
 
-  Handle(Geom_Surface) myS;
-  Standard_Real        myU1, myU2, myV1, myV2;
-  Standard_Real        myUPeriod, myVPeriod;
+  Handle(Geom_Surface)    myS;
+  Handle(Geom_Surface)    myFrame; // the elementary surface of the closed forms
+  Kind                    myKind = Kind::Other;
+  Standard_Real           myU1, myU2, myV1, myV2;
+  Standard_Real           myUPeriod, myVPeriod; // to unwrap with, 0 when none
+  Standard_Boolean        myIsUPeriodic, myIsVPeriodic;
   // Evaluations spent so far (the inversion is logically const).
   mutable Standard_Integer myNbEvaluations = 0;
 };
@@ -245,16 +373,29 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     const Inverter             anInv(theSurface);
     std::vector<Standard_Real> aT(THE_NB_SAMPLES + 1);
     std::vector<gp_Pnt2d>      aUV(THE_NB_SAMPLES + 1);
+    std::vector<Standard_Integer> aDegenerate(THE_NB_SAMPLES + 1, 0);
     Standard_Real              aScale = 0.0;
     for (Standard_Integer i = 0; i <= THE_NB_SAMPLES; ++i)
     {
       aT[i] = i == THE_NB_SAMPLES ? theLast : theFirst + (theLast - theFirst) * i / THE_NB_SAMPLES;
-      if (!anInv.Invert(theCurve->Value(aT[i]), i == 0 ? nullptr : &aUV[i - 1], aUV[i]))
+      if (!anInv.Invert(theCurve->Value(aT[i]), i == 0 ? nullptr : &aUV[i - 1], aUV[i], &aDegenerate[i]))
         return Handle(Geom2d_Curve)();
       gp_Pnt aP;
       gp_Vec aSu, aSv;
       theSurface->D1(aUV[i].X(), aUV[i].Y(), aP, aSu, aSv);
       aScale = std::max({aScale, aSu.Magnitude(), aSv.Magnitude()});
+    }
+    // A curve that starts where the surface degenerates (at a pole) takes
+    // there the free parameter of its first regular point.
+    Standard_Integer aRegular = 0;
+    while (aRegular <= THE_NB_SAMPLES && aDegenerate[aRegular] != 0)
+      ++aRegular;
+    for (Standard_Integer k = 0; k < aRegular && aRegular <= THE_NB_SAMPLES; ++k)
+    {
+      if (aDegenerate[k] == 1)
+        aUV[k].SetX(aUV[aRegular].X());
+      else
+        aUV[k].SetY(aUV[aRegular].Y());
     }
     if (!(aScale > gp::Resolution()))
       return Handle(Geom2d_Curve)();

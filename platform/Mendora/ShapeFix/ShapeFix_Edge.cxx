@@ -24,10 +24,12 @@
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_STANDARD_RTTI(ShapeFix_Edge, MMgt_TShared)
 
@@ -206,6 +208,46 @@ Handle(Geom2d_Curve) reparameterised(const Handle(Geom2d_Curve)& theC, const Sta
   aB->SetKnots(aKnots);
   return aB;
 }
+
+// A projection on a periodic surface lies in a period of its own: thePC
+// (over [theFirst, theLast] on theFace) is moved by whole periods to meet,
+// at a vertex they share, a parameter curve the face has already, so that
+// the loop runs on in parameter space across the seam.
+void shiftToNeighbour(const Handle(Geom2d_Curve)& thePC, const Standard_Real theFirst, const Standard_Real theLast,
+                      const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const Handle(Geom_Surface)& theS)
+{
+  const Standard_Real aUP = theS->IsUPeriodic() ? theS->UPeriod() : 0.0;
+  const Standard_Real aVP = theS->IsVPeriodic() ? theS->VPeriod() : 0.0;
+  if (!(aUP > 0.0) && !(aVP > 0.0))
+    return;
+  TopoDS_Vertex aV[2];
+  TopExp::Vertices(theEdge, aV[0], aV[1]);
+  const gp_Pnt2d anEnds[2] = {thePC->Value(theFirst), thePC->Value(theLast)};
+  for (TopExp_Explorer anExp(theFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Edge& anOther = TopoDS::Edge(anExp.Current());
+    Standard_Real      aF = 0.0, aL = 0.0;
+    if (anOther.IsSame(theEdge))
+      continue;
+    const Handle(Geom2d_Curve) anOtherPC = BRep_Tool::CurveOnSurface(anOther, theFace, aF, aL);
+    if (anOtherPC.IsNull())
+      continue;
+    TopoDS_Vertex aW[2];
+    TopExp::Vertices(anOther, aW[0], aW[1]);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+      {
+        if (aV[i].IsNull() || !aV[i].IsSame(aW[j]))
+          continue;
+        const gp_Vec2d aD(anEnds[i], anOtherPC->Value(j == 0 ? aF : aL));
+        const gp_Vec2d aShift(aUP > 0.0 ? aUP * std::round(aD.X() / aUP) : 0.0,
+                              aVP > 0.0 ? aVP * std::round(aD.Y() / aVP) : 0.0);
+        if (aShift.SquareMagnitude() > 0.0)
+          thePC->Translate(aShift);
+        return;
+      }
+  }
+}
 } // namespace
 
 Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
@@ -266,6 +308,7 @@ Standard_Boolean ShapeFix_Edge::addProjection(const TopoDS_Edge& theEdge, const 
     myStatus = bit(ShapeExtend_FAIL1);
     return Standard_False;
   }
+  shiftToNeighbour(aPC, aFirst, aLast, theEdge, theFace, aS);
   BRep_Builder aB;
   aB.UpdateEdge(theEdge, aPC, theFace, 0.0);
   aB.Range(theEdge, theFace, aFirst, aLast);

@@ -23,22 +23,31 @@ void Geom_SurfaceOfRevolution::SetBasisCurve(const Handle(Geom_Curve)& theMeridi
   myBasis = Handle(Geom_Curve)::DownCast(theMeridian->Copy());
 }
 
-gp_XYZ Geom_SurfaceOfRevolution::turned(const Standard_Real U, const Standard_Integer theNu, const gp_XYZ& theCj,
+gp_XYZ Geom_SurfaceOfRevolution::turned(const Standard_Real theCos, const Standard_Real theSin,
+                                        const Standard_Integer theNu, const gp_XYZ& theCj,
                                         const Standard_Boolean theIsPoint) const
 {
   // Q = the meridian's vector from the axis location (its derivative as it
   // is); the axial part stays, the radial part X and D ^ Q turn:
-  // S = O + (Q.D) D + cos U X + sin U (D ^ Q).
-  const gp_XYZ&       aD = myDirection.XYZ();
-  const gp_XYZ        aQ = theIsPoint ? theCj - myLocation.XYZ() : theCj;
-  const gp_XYZ        anAxial = aD * aQ.Dot(aD);
-  const gp_XYZ        aX      = aQ - anAxial;
-  const gp_XYZ        aY      = aD.Crossed(aQ);
-  const Standard_Real aC = std::cos(U + theNu * M_PI / 2.0), aS = std::sin(U + theNu * M_PI / 2.0);
-  gp_XYZ              aRes = aX * aC + aY * aS;
+  // S = O + (Q.D) D + cos U X + sin U (D ^ Q).  Each derivative in U turns
+  // the radial part a quarter further: cos and sin of U + n pi / 2 are those
+  // of U, exchanged and signed.
+  const gp_XYZ& aD      = myDirection.XYZ();
+  const gp_XYZ  aQ      = theIsPoint ? theCj - myLocation.XYZ() : theCj;
+  const Standard_Real aQD = aQ.Dot(aD);
+  const gp_XYZ  aX      = aQ - aD * aQD;
+  const gp_XYZ  aY      = aD.Crossed(aQ);
+  switch (theNu % 4)
+  {
+    case 1: return aY * theCos - aX * theSin;
+    case 2: return -(aX * theCos + aY * theSin);
+    case 3: return aX * theSin - aY * theCos;
+    default: break;
+  }
+  gp_XYZ aRes = aX * theCos + aY * theSin;
   if (theNu == 0)
   {
-    aRes += anAxial;
+    aRes += aD * aQD;
     if (theIsPoint)
       aRes += myLocation.XYZ();
   }
@@ -140,7 +149,7 @@ Standard_Boolean Geom_SurfaceOfRevolution::IsCNv(const Standard_Integer N) const
 
 void Geom_SurfaceOfRevolution::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& theP) const
 {
-  theP.SetXYZ(turned(U, 0, myBasis->Value(V).XYZ(), Standard_True));
+  theP.SetXYZ(turned(std::cos(U), std::sin(U), 0, myBasis->Value(V).XYZ(), Standard_True));
 }
 
 void Geom_SurfaceOfRevolution::D1(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
@@ -149,9 +158,10 @@ void Geom_SurfaceOfRevolution::D1(const Standard_Real U, const Standard_Real V, 
   gp_Pnt aC;
   gp_Vec aC1;
   myBasis->D1(V, aC, aC1);
-  theP.SetXYZ(turned(U, 0, aC.XYZ(), Standard_True));
-  theD1U.SetXYZ(turned(U, 1, aC.XYZ(), Standard_True));
-  theD1V.SetXYZ(turned(U, 0, aC1.XYZ(), Standard_False));
+  const Standard_Real c = std::cos(U), s = std::sin(U);
+  theP.SetXYZ(turned(c, s, 0, aC.XYZ(), Standard_True));
+  theD1U.SetXYZ(turned(c, s, 1, aC.XYZ(), Standard_True));
+  theD1V.SetXYZ(turned(c, s, 0, aC1.XYZ(), Standard_False));
 }
 
 void Geom_SurfaceOfRevolution::D2(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
@@ -160,12 +170,13 @@ void Geom_SurfaceOfRevolution::D2(const Standard_Real U, const Standard_Real V, 
   gp_Pnt aC;
   gp_Vec aC1, aC2;
   myBasis->D2(V, aC, aC1, aC2);
-  theP.SetXYZ(turned(U, 0, aC.XYZ(), Standard_True));
-  theD1U.SetXYZ(turned(U, 1, aC.XYZ(), Standard_True));
-  theD1V.SetXYZ(turned(U, 0, aC1.XYZ(), Standard_False));
-  theD2U.SetXYZ(turned(U, 2, aC.XYZ(), Standard_True));
-  theD2V.SetXYZ(turned(U, 0, aC2.XYZ(), Standard_False));
-  theD2UV.SetXYZ(turned(U, 1, aC1.XYZ(), Standard_False));
+  const Standard_Real c = std::cos(U), s = std::sin(U);
+  theP.SetXYZ(turned(c, s, 0, aC.XYZ(), Standard_True));
+  theD1U.SetXYZ(turned(c, s, 1, aC.XYZ(), Standard_True));
+  theD1V.SetXYZ(turned(c, s, 0, aC1.XYZ(), Standard_False));
+  theD2U.SetXYZ(turned(c, s, 2, aC.XYZ(), Standard_True));
+  theD2V.SetXYZ(turned(c, s, 0, aC2.XYZ(), Standard_False));
+  theD2UV.SetXYZ(turned(c, s, 1, aC1.XYZ(), Standard_False));
 }
 
 void Geom_SurfaceOfRevolution::D3(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
@@ -175,16 +186,17 @@ void Geom_SurfaceOfRevolution::D3(const Standard_Real U, const Standard_Real V, 
   gp_Pnt aC;
   gp_Vec aC1, aC2, aC3;
   myBasis->D3(V, aC, aC1, aC2, aC3);
-  theP.SetXYZ(turned(U, 0, aC.XYZ(), Standard_True));
-  theD1U.SetXYZ(turned(U, 1, aC.XYZ(), Standard_True));
-  theD1V.SetXYZ(turned(U, 0, aC1.XYZ(), Standard_False));
-  theD2U.SetXYZ(turned(U, 2, aC.XYZ(), Standard_True));
-  theD2V.SetXYZ(turned(U, 0, aC2.XYZ(), Standard_False));
-  theD2UV.SetXYZ(turned(U, 1, aC1.XYZ(), Standard_False));
-  theD3U.SetXYZ(turned(U, 3, aC.XYZ(), Standard_True));
-  theD3V.SetXYZ(turned(U, 0, aC3.XYZ(), Standard_False));
-  theD3UUV.SetXYZ(turned(U, 2, aC1.XYZ(), Standard_False));
-  theD3UVV.SetXYZ(turned(U, 1, aC2.XYZ(), Standard_False));
+  const Standard_Real c = std::cos(U), s = std::sin(U);
+  theP.SetXYZ(turned(c, s, 0, aC.XYZ(), Standard_True));
+  theD1U.SetXYZ(turned(c, s, 1, aC.XYZ(), Standard_True));
+  theD1V.SetXYZ(turned(c, s, 0, aC1.XYZ(), Standard_False));
+  theD2U.SetXYZ(turned(c, s, 2, aC.XYZ(), Standard_True));
+  theD2V.SetXYZ(turned(c, s, 0, aC2.XYZ(), Standard_False));
+  theD2UV.SetXYZ(turned(c, s, 1, aC1.XYZ(), Standard_False));
+  theD3U.SetXYZ(turned(c, s, 3, aC.XYZ(), Standard_True));
+  theD3V.SetXYZ(turned(c, s, 0, aC3.XYZ(), Standard_False));
+  theD3UUV.SetXYZ(turned(c, s, 2, aC1.XYZ(), Standard_False));
+  theD3UVV.SetXYZ(turned(c, s, 1, aC2.XYZ(), Standard_False));
 }
 
 gp_Vec Geom_SurfaceOfRevolution::DN(const Standard_Real U, const Standard_Real V, const Standard_Integer Nu,
@@ -192,9 +204,10 @@ gp_Vec Geom_SurfaceOfRevolution::DN(const Standard_Real U, const Standard_Real V
 {
   if (Nu < 0 || Nv < 0 || Nu + Nv < 1)
     Standard_RangeError::Raise("Geom_SurfaceOfRevolution::DN");
+  const Standard_Real c = std::cos(U), s = std::sin(U);
   if (Nv == 0)
-    return gp_Vec(turned(U, Nu, myBasis->Value(V).XYZ(), Standard_True));
-  return gp_Vec(turned(U, Nu, myBasis->DN(V, Nv).XYZ(), Standard_False));
+    return gp_Vec(turned(c, s, Nu, myBasis->Value(V).XYZ(), Standard_True));
+  return gp_Vec(turned(c, s, Nu, myBasis->DN(V, Nv).XYZ(), Standard_False));
 }
 
 void Geom_SurfaceOfRevolution::Transform(const gp_Trsf& theT)

@@ -79,10 +79,11 @@ public:
   DEFINE_STANDARD_RTTI(Geom_SurfaceOfRevolution)
 
 private:
-  // The derivative (theNu, j) of the surface at U from the derivative of
-  // order j of the meridian theCj (a point for j = 0).
-  gp_XYZ turned(const Standard_Real U, const Standard_Integer theNu, const gp_XYZ& theCj,
-                const Standard_Boolean theIsPoint) const;
+  // The derivative (theNu, j) of the surface at the angle whose cosine and
+  // sine are theCos and theSin, from the derivative of order j of the
+  // meridian theCj (a point for j = 0).
+  gp_XYZ turned(const Standard_Real theCos, const Standard_Real theSin, const Standard_Integer theNu,
+                const gp_XYZ& theCj, const Standard_Boolean theIsPoint) const;
 
   gp_Pnt myLocation;
 };

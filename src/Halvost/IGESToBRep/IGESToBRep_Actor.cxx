@@ -5,7 +5,9 @@
 #include <IGESData_IGESModel.hxx>
 #include <IGESToBRep.hxx>
 #include <IGESToBRep_CurveAndSurface.hxx>
+#include <Interface_Check.hxx>
 #include <Interface_Static.hxx>
+#include <Message_Msg.hxx>
 #include <Message_ProgressSentry.hxx>
 #include <ShapeExtend_Explorer.hxx>
 #include <ShapeFix_ShapeTolerance.hxx>
@@ -30,6 +32,28 @@ Standard_Boolean isTranslatable(const Handle(IGESData_IGESEntity)& theEnt)
   if (aType == 402)
     return aForm == 1 || aForm == 7 || aForm == 14 || aForm == 15;
   return aType == 408 || aType == 308;
+}
+
+// Leaves on theEnt, a start that gives no shape, a fail that says why,
+// unless its translation left one already: the first fail of its reading
+// when the reading failed (and faulty entities are not translated), else
+// its type and form.
+void failNoShape(const Handle(Transfer_TransientProcess)& theTP, const Handle(IGESData_IGESModel)& theModel,
+                 const Handle(IGESData_IGESEntity)& theEnt, const Standard_Boolean theIsFaulty)
+{
+  const Handle(Interface_Check) aCheck = theTP->Check(theEnt);
+  if (!aCheck.IsNull() && aCheck->HasFailed())
+    return;
+  if (theIsFaulty)
+  {
+    const Handle(Interface_Check) aRead = theModel->Check(theModel->Number(theEnt));
+    if (!aRead.IsNull() && aRead->NbFails() > 0)
+    {
+      theTP->SendFail(theEnt, Message_Msg("IGES_1016").Arg(aRead->NbFails()).Arg(aRead->CFail(1, Standard_True)));
+      return;
+    }
+  }
+  theTP->SendFail(theEnt, Message_Msg("IGES_1017").Arg(theEnt->TypeNumber()).Arg(theEnt->FormNumber()));
 }
 } // namespace
 
@@ -58,8 +82,12 @@ Handle(Transfer_Binder) IGESToBRep_Actor::Transfer(const Handle(Standard_Transie
   const Handle(IGESData_IGESEntity) anEnt  = Handle(IGESData_IGESEntity)::DownCast(theStart);
   if (aModel.IsNull() || anEnt.IsNull())
     return NullResult();
-  if (Interface_Static::IVal("read.iges.faulty.entities") == 0 && aModel->IsErrorEntity(aModel->Number(anEnt)))
+  const Standard_Boolean isFaulty = aModel->IsErrorEntity(aModel->Number(anEnt));
+  if (isFaulty && Interface_Static::IVal("read.iges.faulty.entities") == 0)
+  {
+    failNoShape(theTP, aModel, anEnt, Standard_True);
     return NullResult();
+  }
 
   TopoDS_Shape aShape;
   if (isTranslatable(anEnt))
@@ -105,7 +133,10 @@ Handle(Transfer_Binder) IGESToBRep_Actor::Transfer(const Handle(Standard_Transie
     LimitTolerance(aShape, myEps);
   }
   if (aShape.IsNull())
+  {
+    failNoShape(theTP, aModel, anEnt, isFaulty);
     return NullResult();
+  }
   return new TransferBRep_ShapeBinder(aShape);
 }
 

@@ -13,6 +13,7 @@
 #include <IGESData.hxx>
 #include <IGESToBRep_Actor.hxx>
 #include <IGESToBRep_Reader.hxx>
+#include <Interface_Check.hxx>
 #include <Interface_Static.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
@@ -231,6 +232,17 @@ TEST_F(IGESToBRep_ReaderTest, FaultyEntitiesFollowTheirParameter)
   myReader.TransferRoots(false);
   EXPECT_EQ(myReader.NbShapes(), 1);
   EXPECT_TRUE(sent(text(Message_Msg("IGES_2076"))));
+  // The root left out carries the reason in the transfer process: the first
+  // fail of its reading; the root translated carries no fail.
+  const Handle(Interface_Check) aRead   = myReader.Model()->Check(2);
+  const Handle(Interface_Check) aFaulty = myReader.TransientProcess()->Check(myReader.Model()->Entity(2));
+  ASSERT_FALSE(aFaulty.IsNull());
+  ASSERT_EQ(aFaulty->NbFails(), 1);
+  EXPECT_STREQ(aFaulty->CFail(1, Standard_False), "IGES_1016");
+  EXPECT_EQ(std::string(aFaulty->CFail(1, Standard_True)),
+            text(Message_Msg("IGES_1016").Arg(aRead->NbFails()).Arg(aRead->CFail(1, Standard_True))));
+  const Handle(Interface_Check) aGood = myReader.TransientProcess()->Check(myReader.Model()->Entity(1));
+  EXPECT_TRUE(aGood.IsNull() || !aGood->HasFailed());
   Interface_Static::SetIVal("read.iges.faulty.entities", 1);
   myReader.TransferRoots(false);
   Interface_Static::SetIVal("read.iges.faulty.entities", 0);

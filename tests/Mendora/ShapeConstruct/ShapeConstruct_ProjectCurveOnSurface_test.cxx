@@ -1,12 +1,22 @@
 // Parameter curves of 3D curves lying on surfaces, against the parameters
 // worked out by hand.
 #include <Geom2d_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierSurface.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <Precision.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -16,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 TEST(ShapeConstruct_ProjectCurveOnSurface, GivesTheParametersOfTheCurvesPoints)
@@ -92,4 +103,192 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, FollowsTheFeetOfACurveOffItsSurface)
   const Handle(Geom2d_BSplineCurve) aBS = Handle(Geom2d_BSplineCurve)::DownCast(aPC);
   ASSERT_FALSE(aBS.IsNull());
   EXPECT_LE(aBS->NbPoles(), 24);
+}
+
+namespace
+{
+// The largest distance between C(t) and S(pc(t)), and the largest step of
+// pc between neighbouring samples, at theNb + 1 parameters of [theFirst,
+// theLast]: the parameter curve must lie on the surface along the curve and
+// run without a jump (across a seam too).
+struct OnSurface
+{
+  double distance = 0.0, step = 0.0;
+};
+
+OnSurface measureOnSurface(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC,
+                           const Handle(Geom_Surface)& theS, const double theFirst, const double theLast,
+                           const int theNb = 400)
+{
+  OnSurface aRes;
+  gp_Pnt2d  aPrev;
+  for (int i = 0; i <= theNb; ++i)
+  {
+    const double   t  = theFirst + (theLast - theFirst) * i / theNb;
+    const gp_Pnt2d uv = thePC->Value(t);
+    aRes.distance     = std::max(aRes.distance, theS->Value(uv.X(), uv.Y()).Distance(theC->Value(t)));
+    if (i > 0)
+      aRes.step = std::max(aRes.step, uv.Distance(aPrev));
+    aPrev = uv;
+  }
+  return aRes;
+}
+
+// The quadratic meridian x = 3(1 - v)^2 + 10v(1 - v), z = 4v, in the plane
+// through the axis (1, 2, *) along x: it ends on the axis at v = 1 (the
+// surface degenerates to a pole there).
+Handle(Geom_BSplineCurve) meridian()
+{
+  TColgp_Array1OfPnt aPoles(1, 3);
+  aPoles(1) = gp_Pnt(4, 2, 0);
+  aPoles(2) = gp_Pnt(6, 2, 2);
+  aPoles(3) = gp_Pnt(1, 2, 4);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aKnots(1) = 0.0, aKnots(2) = 1.0;
+  aMults.Init(3);
+  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 2);
+}
+
+const gp_Ax1 THE_AXIS(gp_Pnt(1, 2, -1), gp_Dir(0, 0, 1));
+
+double radius(const double v)
+{
+  return 3 * (1 - v) * (1 - v) + 10 * v * (1 - v);
+}
+
+// The parallel at v of the surface of revolution of meridian() about
+// THE_AXIS, its parameter the angle from the meridian's plane.
+Handle(Geom_Circle) parallel(const double v, const bool theBackwards)
+{
+  const gp_Dir aZ = theBackwards ? gp_Dir(0, 0, -1) : gp_Dir(0, 0, 1);
+  return new Geom_Circle(gp_Ax2(gp_Pnt(1, 2, 4 * v), aZ, gp_Dir(1, 0, 0)), radius(v));
+}
+} // namespace
+
+// Curves lying on a surface of revolution of a B-spline meridian: each
+// parameter curve lies on the surface along the curve (S(pc(t)) against
+// C(t)), runs without a jump across the seam u = 0, and keeps the angle of
+// a meridian up to the pole where the surface degenerates.
+TEST(ShapeConstruct_ProjectCurveOnSurface, FollowsCurvesOnASurfaceOfRevolution)
+{
+  const Handle(Geom_SurfaceOfRevolution) aS = new Geom_SurfaceOfRevolution(meridian(), THE_AXIS);
+  struct Case
+  {
+    const char*        name;
+    Handle(Geom_Curve) curve;
+    double             first, last;
+    double             angle; // of a meridian, else NaN
+  };
+  const double          aNaN = std::nan("");
+  const Handle(Geom_Curve) aBack =
+    Handle(Geom_Curve)::DownCast(meridian()->Rotated(THE_AXIS, 0.5))->Reversed();
+  const Case aCases[] = {
+    {"meridian at 1 short of the pole", Handle(Geom_Curve)::DownCast(meridian()->Rotated(THE_AXIS, 1.0)), 0.0, 0.9,
+     1.0},
+    {"meridian at 2 up to the pole", Handle(Geom_Curve)::DownCast(meridian()->Rotated(THE_AXIS, 2.0)), 0.0, 1.0, 2.0},
+    {"meridian at 0.5 down from the pole", aBack, 0.0, 1.0, 0.5},
+    {"meridian on the seam", meridian(), 0.1, 0.8, 0.0},
+    {"parallel arc across the seam", parallel(0.3, false), -1.0, 1.0, aNaN},
+    {"whole parallel from 0.5", parallel(0.6, false), 0.5, 0.5 + 2 * M_PI, aNaN},
+    {"parallel arc across the seam, backwards", parallel(0.2, true), -1.5, 0.5, aNaN},
+  };
+  for (const Case& aCase : aCases)
+  {
+    Standard_Real              aDev = -1.0;
+    const Handle(Geom2d_Curve) aPC =
+      ShapeConstruct_ProjectCurveOnSurface::Perform(aCase.curve, aCase.first, aCase.last, aS, 1.0e-7, aDev);
+    ASSERT_FALSE(aPC.IsNull()) << aCase.name;
+    EXPECT_LE(aDev, 1.0e-6) << aCase.name;
+    const OnSurface aOn = measureOnSurface(aCase.curve, aPC, aS, aCase.first, aCase.last);
+    EXPECT_LE(aOn.distance, 1.0e-6) << aCase.name;
+    // Parallels run at speed 1 in u; meridians at most 4 in v.
+    EXPECT_LE(aOn.step, 0.05) << aCase.name;
+    if (std::isnan(aCase.angle))
+      continue;
+    for (int i = 0; i <= 50; ++i)
+    {
+      const double u  = aPC->Value(aCase.first + (aCase.last - aCase.first) * i / 50).X();
+      const double du = u - aCase.angle;
+      EXPECT_LE(std::fabs(du - 2 * M_PI * std::round(du / (2 * M_PI))), 1.0e-6) << aCase.name << " at " << i;
+    }
+  }
+}
+
+// On every kind of surface, iso-curves given as 3D curves: the parameter
+// curve of UIso(u0) is (u0, t), that of VIso(v0) is (t, v0), up to periods,
+// over ranges that cross the seam of the periodic parameters.
+TEST(ShapeConstruct_ProjectCurveOnSurface, FindsTheIsoCurvesOfEverySurfaceKind)
+{
+  TColgp_Array2OfPnt aPoles(1, 4, 1, 3);
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 3; ++j)
+      aPoles(i, j) = gp_Pnt(3.0 * i, 2.0 * j, std::sin(1.0 * i) * std::cos(0.7 * j));
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMultsU(1, 2), aMultsV(1, 2);
+  aKnots(1) = 0.0, aKnots(2) = 1.0;
+  aMultsU.Init(4);
+  aMultsV.Init(3);
+  const Handle(Geom_BSplineSurface) aBSpline = new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMultsU, aMultsV, 3, 2);
+  const gp_Ax3                      aFrame(gp_Pnt(1, -2, 3), gp_Dir(1, 1, 2), gp_Dir(1, -1, 0));
+  const Handle(Geom_Surface)        aCylinder = new Geom_CylindricalSurface(aFrame, 4.0);
+  const Handle(Geom_Surface)        aRevolution = new Geom_SurfaceOfRevolution(meridian(), THE_AXIS);
+  struct Case
+  {
+    const char*          name;
+    Handle(Geom_Surface) surface;
+    double               u0, v0;       // of the iso-curves
+    double               u1, u2, v1, v2; // their ranges
+  };
+  const Case aCases[] = {
+    {"plane", new Geom_Plane(aFrame), 1.0, -2.0, -3.0, 4.0, -5.0, 6.0},
+    {"cylinder", aCylinder, 0.5, 1.0, 2 * M_PI - 1.0, 2 * M_PI + 1.0, -2.0, 3.0},
+    {"cone", new Geom_ConicalSurface(aFrame, 0.3, 2.0), 6.0, 1.0, -1.0, 1.0, -2.0, 3.0},
+    {"sphere", new Geom_SphericalSurface(aFrame, 3.0), 1.0, 0.5, -1.0, 1.0, -1.2, 1.2},
+    {"torus", new Geom_ToroidalSurface(aFrame, 5.0, 2.0), 0.5, 2 * M_PI - 0.5, -1.0, 1.0, 2.0, 7.0},
+    {"revolution of a B-spline", aRevolution, 2.0, 0.4, -1.0, 1.5, 0.05, 0.95},
+    {"extrusion of a B-spline", new Geom_SurfaceOfLinearExtrusion(meridian(), gp_Dir(1, 1, 0)), 0.4, 1.5, 0.1, 0.9,
+     -2.0, 3.0},
+    {"offset of a cylinder", new Geom_OffsetSurface(aCylinder, 1.5), 1.0, 0.5, 5.0, 7.0, -1.0, 2.0},
+    {"B-spline", aBSpline, 0.3, 0.6, 0.0, 1.0, 0.0, 1.0},
+    {"Bezier", new Geom_BezierSurface(aPoles), 0.7, 0.2, 0.1, 0.9, 0.0, 1.0},
+    {"trimmed cylinder", new Geom_RectangularTrimmedSurface(aCylinder, 2.0, 4.0, -1.0, 1.0), 3.0, 0.5, 2.5, 3.5,
+     -0.5, 0.5},
+    {"trimmed revolution across its seam", new Geom_RectangularTrimmedSurface(aRevolution, 5.0, 7.5, 0.0, 0.9), 6.5,
+     0.3, 5.5, 7.0, 0.1, 0.8},
+  };
+  for (const Case& aCase : aCases)
+  {
+    const Handle(Geom_Surface)& aS = aCase.surface;
+    for (const bool isU : {true, false})
+    {
+      const Handle(Geom_Curve) aC   = isU ? aS->UIso(aCase.u0) : aS->VIso(aCase.v0);
+      const double             t1   = isU ? aCase.v1 : aCase.u1, t2 = isU ? aCase.v2 : aCase.u2;
+      Standard_Real            aDev = -1.0;
+      const Handle(Geom2d_Curve) aPC =
+        ShapeConstruct_ProjectCurveOnSurface::Perform(aC, t1, t2, aS, 1.0e-7, aDev);
+      ASSERT_FALSE(aPC.IsNull()) << aCase.name << (isU ? " UIso" : " VIso");
+      EXPECT_LE(aDev, 1.0e-6) << aCase.name << (isU ? " UIso" : " VIso");
+      const double aUPeriod = aS->IsUPeriodic() ? aS->UPeriod() : 0.0;
+      const double aVPeriod = aS->IsVPeriodic() ? aS->VPeriod() : 0.0;
+      double       aFar     = 0.0;
+      gp_Pnt2d     aStart;
+      for (int i = 0; i <= 40; ++i)
+      {
+        const double   t  = t1 + (t2 - t1) * i / 40;
+        const gp_Pnt2d uv = aPC->Value(t);
+        if (i == 0)
+          aStart = uv;
+        const gp_Pnt2d anExpected = isU ? gp_Pnt2d(aCase.u0, t) : gp_Pnt2d(t, aCase.v0);
+        // Up to one shift by the periods, the same along the whole curve.
+        double du = uv.X() - anExpected.X(), dv = uv.Y() - anExpected.Y();
+        if (aUPeriod > 0.0)
+          du -= aUPeriod * std::round((aStart.X() - (isU ? aCase.u0 : t1)) / aUPeriod);
+        if (aVPeriod > 0.0)
+          dv -= aVPeriod * std::round((aStart.Y() - (isU ? t1 : aCase.v0)) / aVPeriod);
+        aFar = std::max(aFar, std::hypot(du, dv));
+      }
+      EXPECT_LE(aFar, 1.0e-6) << aCase.name << (isU ? " UIso" : " VIso");
+    }
+  }
 }

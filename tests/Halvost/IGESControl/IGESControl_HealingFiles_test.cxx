@@ -1,0 +1,160 @@
+// Files of trimmed surfaces whose boundaries the healing completes, and
+// files whose roots give no shape: read with ReadFile, TransferRoots and
+// OneShape.  Each file under data/iges/healing is small and written by hand.
+#include "../../Mendora/MendoraShapeChecks.hxx"
+
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <IGESControl_Controller.hxx>
+#include <IGESControl_Reader.hxx>
+#include <IGESGeom_BSplineSurface.hxx>
+#include <Interface_Check.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <Transfer_TransientProcess.hxx>
+#include <XSControl_WorkSession.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::string THE_DIR = QVR_TEST_DATA_DIR "/iges/healing/";
+
+// The keys of the fails the transfer left on the entities.
+std::vector<std::string> failKeys(const Handle(Transfer_TransientProcess)& theTP)
+{
+  std::vector<std::string> aKeys;
+  for (int i = 1; i <= theTP->NbMapped(); ++i)
+  {
+    const Handle(Interface_Check) aCheck = theTP->Check(theTP->Mapped(i));
+    for (int k = 1; !aCheck.IsNull() && k <= aCheck->NbFails(); ++k)
+      aKeys.emplace_back(aCheck->CFail(k, Standard_False));
+  }
+  return aKeys;
+}
+
+// A loop of a face in its parameter space, from the parameter curves of
+// its edges in the wire's order: the largest gap between the end of an
+// edge and the start of the next, and the signed area (shoelace on dense
+// samples).
+struct Loop
+{
+  double gap = 0.0, area = 0.0;
+  bool   complete = true; // every edge has a parameter curve
+};
+
+Loop parameterLoop(const TopoDS_Shape& theWire, const TopoDS_Face& theFace)
+{
+  Loop                  aLoop;
+  std::vector<gp_Pnt2d> aPoints;
+  std::vector<std::pair<gp_Pnt2d, gp_Pnt2d>> anEnds;
+  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+  {
+    const TopoDS_Edge&         anEdge = TopoDS::Edge(anIt.Value());
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
+    if (aPC.IsNull())
+    {
+      aLoop.complete = false;
+      return aLoop;
+    }
+    const bool isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    const int  aNb        = 200;
+    for (int i = 0; i <= aNb; ++i)
+    {
+      const double s = double(isReversed ? aNb - i : i) / aNb;
+      aPoints.push_back(aPC->Value(aF + (aL - aF) * s));
+    }
+    anEnds.emplace_back(aPoints[aPoints.size() - aNb - 1], aPoints.back());
+  }
+  for (std::size_t i = 0; i < anEnds.size(); ++i)
+    aLoop.gap = std::max(aLoop.gap, anEnds[i].second.Distance(anEnds[(i + 1) % anEnds.size()].first));
+  for (std::size_t i = 0; i < aPoints.size(); ++i)
+  {
+    const gp_Pnt2d& p = aPoints[i];
+    const gp_Pnt2d& q = aPoints[(i + 1) % aPoints.size()];
+    aLoop.area += 0.5 * (p.X() * q.Y() - q.X() * p.Y());
+  }
+  return aLoop;
+}
+} // namespace
+
+// Two trimmed surfaces on a surface of revolution of a B-spline meridian
+// (radius 3 at v = 0, 2 at v = 1), bounded in model space only by parallel
+// arcs and turned meridians, over the angles [-0.8, 0.8] (across the seam)
+// and [2, 3.5].  Every edge gets its parameter curve on the face, on the
+// surface within the edge's tolerance, and each loop is in parameter space
+// the closed rectangle of its angles and v in [0, 1]: its area is the span
+// of the angles.
+TEST(IGESControl_HealingFiles, ProjectsModelSpaceBoundariesOnASurfaceOfRevolution)
+{
+  IGESControl_Controller::Init();
+  IGESControl_Reader aReader;
+  ASSERT_EQ(aReader.ReadFile((THE_DIR + "revolution_model_space_boundary.igs").c_str()), IFSelect_RetDone);
+  EXPECT_EQ(aReader.TransferRoots(), 2);
+  const TopoDS_Shape aShape = aReader.OneShape();
+  ASSERT_FALSE(aShape.IsNull());
+
+  const MendoraShapeChecks::Figures aFig = MendoraShapeChecks::Measure(aShape);
+  EXPECT_EQ(aFig.faces, 2) << aFig.Line();
+  EXPECT_EQ(aFig.usesWithoutPCurve, 0) << aFig.Line();
+  EXPECT_EQ(aFig.uses, 8) << aFig.Line();
+  EXPECT_EQ(aFig.usesWithin, aFig.uses) << aFig.Line();
+  EXPECT_LE(aFig.maxTolerance, 1.0e-4) << aFig.Line();
+  EXPECT_TRUE(aFig.Valid()) << aFig.Line();
+
+  std::vector<double> anAreas;
+  for (TopExp_Explorer aF(aShape, TopAbs_FACE); aF.More(); aF.Next())
+  {
+    const TopoDS_Face& aFace = TopoDS::Face(aF.Current());
+    for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+    {
+      const Loop aLoop = parameterLoop(aW.Value(), aFace);
+      ASSERT_TRUE(aLoop.complete);
+      EXPECT_LE(aLoop.gap, 1.0e-6);
+      anAreas.push_back(std::fabs(aLoop.area));
+    }
+  }
+  ASSERT_EQ(anAreas.size(), 2u);
+  EXPECT_NEAR(anAreas[0], 1.6, 1.0e-6);
+  EXPECT_NEAR(anAreas[1], 1.5, 1.0e-6);
+  // Every root gave a shape: no fail about a missing one.
+  for (const std::string& aKey : failKeys(aReader.WS()->MapReader()))
+    EXPECT_TRUE(aKey != "IGES_1016" && aKey != "IGES_1017") << aKey;
+}
+
+// Two bare B-spline surfaces whose parameter data cannot be read: both are
+// roots, neither gives a shape, and each carries in the transfer process a
+// fail that gives the first fail of its reading.
+TEST(IGESControl_HealingFiles, ARootWithoutShapeLeavesItsReasonOnTheEntity)
+{
+  IGESControl_Controller::Init();
+  IGESControl_Reader aReader;
+  ASSERT_EQ(aReader.ReadFile((THE_DIR + "noshape_bspline_surfaces.igs").c_str()), IFSelect_RetDone);
+  EXPECT_EQ(aReader.NbRootsForTransfer(), 2);
+  EXPECT_EQ(aReader.TransferRoots(), 0);
+  EXPECT_TRUE(aReader.OneShape().IsNull());
+  const Handle(Transfer_TransientProcess) aTP    = aReader.WS()->MapReader();
+  const Handle(Interface_InterfaceModel)  aModel = aReader.Model();
+  int                                     aNb    = 0;
+  for (int i = 1; i <= aModel->NbEntities(); ++i)
+  {
+    if (!aModel->Value(i)->IsKind(STANDARD_TYPE(IGESGeom_BSplineSurface)))
+      continue;
+    ++aNb;
+    ASSERT_TRUE(aModel->IsErrorEntity(i)) << i;
+    const Handle(Interface_Check) aRead  = aModel->Check(i);
+    const Handle(Interface_Check) aCheck = aTP->Check(aModel->Value(i));
+    ASSERT_FALSE(aCheck.IsNull()) << i;
+    ASSERT_EQ(aCheck->NbFails(), 1) << i;
+    EXPECT_STREQ(aCheck->CFail(1, Standard_False), "IGES_1016") << i;
+    const std::string aText = aCheck->CFail(1, Standard_True);
+    EXPECT_NE(aText.find(aRead->CFail(1, Standard_True)), std::string::npos) << aText;
+  }
+  EXPECT_EQ(aNb, 2);
+}
