@@ -394,9 +394,6 @@ TEST(IGESControl_ShapeCheck, EveryDataFileGivesAValidShape)
   }
   // What the translation does not mend yet.
   const std::map<std::string, unsigned> aKnown = {
-    // The face on the surface of revolution keeps the clockwise loop of the
-    // file (area -pi).
-    {"examples/data/box_and_cylinder.igs", Check::LoopOrientation},
     // The offset surface cannot be evaluated at points of its face: three
     // of its four edges get no 3D curve, and measuring the face raises.
     {"tests/data/iges/transfer/offset_undefined_inside.igs", Check::Curves3d | Check::Unmeasured},
