@@ -7,9 +7,15 @@
 
 set_property(GLOBAL PROPERTY QVR_LIBRARIES "")
 
-# qvr_add_library(<name> ROOT <dir> PACKAGES <pkg>... [DEPENDS <lib>...])
+# qvr_add_library(<name> ROOT <dir> PACKAGES <pkg>... [DEPENDS <lib>...]
+#                 [PRIVATE_DEPENDS <lib>...])
+#
+# DEPENDS: libraries whose headers the library's own headers use; users of
+# the library see them too.  PRIVATE_DEPENDS: libraries its sources call
+# only: linked, named in its pkg-config file (after the others, in link
+# order), but their headers stay out of its users' include path.
 function(qvr_add_library name)
-  cmake_parse_arguments(ARG "" "ROOT" "PACKAGES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROOT" "PACKAGES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   set(sources "")
   set(headers "")
   set(includes "")
@@ -40,6 +46,9 @@ function(qvr_add_library name)
   if(ARG_DEPENDS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   endif()
+  if(ARG_PRIVATE_DEPENDS)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  endif()
   # Installed side by side, each library finds the ones it stands on beside
   # itself: a program needs a run path to the install's lib folder only.
   set_target_properties(${name} PROPERTIES
@@ -53,7 +62,8 @@ function(qvr_add_library name)
   if(headers)
     install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${QVR_INCLUDE_SUBDIR})
   endif()
-  qvr_install_pkgconfig(${name} "${ARG_DEPENDS}")
+  set(all_depends ${ARG_DEPENDS} ${ARG_PRIVATE_DEPENDS})
+  qvr_install_pkgconfig(${name} "${all_depends}")
   set_property(GLOBAL APPEND PROPERTY QVR_LIBRARIES ${name})
 endfunction()
 

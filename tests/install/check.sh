@@ -36,7 +36,7 @@ echo "== plain link line"
 # shellcheck disable=SC2086
 ${CXX:-c++} -std=c++17 ${CXXFLAGS:-} "$here/consumer/main.cxx" -o "$work/plain" ${LDFLAGS:-} \
   -I"$prefix/include/qvr" -L"$libdir" \
-  -lHalvost -lSorvane -lLindrel -lCorlith -lMendora -lYaslen -lDurvik -lWendrask -lRudmark \
+  -lHalvost -lSorvane -lCorlith -lMendora -lLindrel -lYaslen -lDurvik -lWendrask -lRudmark \
   -lSpavrin -lPlanvik -lOstrel -lFundra \
   -Wl,-rpath,"$libdir"
 "$work/plain" "$sample"

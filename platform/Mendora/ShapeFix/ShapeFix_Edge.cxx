@@ -1,5 +1,6 @@
 #include <ShapeFix_Edge.hxx>
 
+#include <Approx_SameParameter.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
@@ -11,6 +12,8 @@
 #include <Geom2d_Line.hxx>
 #include <Geom2d_Parabola.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <Geom2dAdaptor_HCurve.hxx>
+#include <Geom2dConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
@@ -20,6 +23,8 @@
 #include <Geom_Parabola.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <GeomAdaptor_HCurve.hxx>
+#include <GeomAdaptor_HSurface.hxx>
 #include <Precision.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -30,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 IMPLEMENT_STANDARD_RTTI(ShapeFix_Edge, MMgt_TShared)
 
@@ -209,6 +215,64 @@ Handle(Geom2d_Curve) reparameterised(const Handle(Geom2d_Curve)& theC, const Sta
   return aB;
 }
 
+// Another kind of curve, used over [theF1, theL1], converted to a B-spline
+// whose whole range is given [theF2, theL2] linearly; null when the
+// conversion fails.
+Handle(Geom2d_Curve) mappedAsBSpline(const Handle(Geom2d_Curve)& theC, const Standard_Real theF1,
+                                     const Standard_Real theL1, const Standard_Real theF2, const Standard_Real theL2)
+{
+  if (!(theL1 > theF1) || Precision::IsInfinite(theF1) || Precision::IsInfinite(theL1))
+    return Handle(Geom2d_Curve)();
+  try
+  {
+    const Handle(Geom2d_BSplineCurve) aB =
+      Geom2dConvert::CurveToBSplineCurve(new Geom2d_TrimmedCurve(theC, theF1, theL1));
+    if (aB.IsNull())
+      return Handle(Geom2d_Curve)();
+    return reparameterised(aB, aB->FirstParameter(), aB->LastParameter(), theF2, theL2);
+  }
+  catch (const std::exception&)
+  {
+    return Handle(Geom2d_Curve)();
+  }
+}
+
+// The parameter curve thePC, used over [thePF, thePL], fitted to run with
+// the 3D curve over [theF, theL] (Approx_SameParameter, aiming at theTol):
+// null when the fitting fails or throws, else the new curve over
+// [theF, theL] and in theReached the tolerance it needs, the larger of the
+// fitting's own bound and the sampled distance with the margin.
+Handle(Geom2d_Curve) fitted(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, const Standard_Real theF,
+                            const Standard_Real theL, const Handle(Geom2d_Curve)& thePC, const Standard_Real thePF,
+                            const Standard_Real thePL, const Handle(Geom_Surface)& theS, const gp_Trsf& theST,
+                            const Standard_Real theTol, Standard_Real& theReached)
+{
+  if (!(theL > theF) || !(thePL > thePF) || Precision::IsInfinite(theF) || Precision::IsInfinite(theL)
+      || Precision::IsInfinite(thePF) || Precision::IsInfinite(thePL))
+    return Handle(Geom2d_Curve)();
+  try
+  {
+    // The 3D curve is taken into the frame of the surface.
+    gp_Trsf aT = theST.Inverted();
+    aT.Multiply(theCT);
+    Handle(Geom_Curve) aC = theC;
+    if (aT.Form() != gp_Identity)
+      aC = Handle(Geom_Curve)::DownCast(theC->Transformed(aT));
+    const Approx_SameParameter aFit(Handle(Adaptor3d_HCurve)(new GeomAdaptor_HCurve(aC, theF, theL)),
+                                    Handle(Adaptor2d_HCurve2d)(new Geom2dAdaptor_HCurve(thePC, thePF, thePL)),
+                                    Handle(Adaptor3d_HSurface)(new GeomAdaptor_HSurface(theS)), theTol);
+    if (!aFit.IsDone() || aFit.Curve2d().IsNull() || Precision::IsInfinite(aFit.ToleranceReached()))
+      return Handle(Geom2d_Curve)();
+    const Handle(Geom2d_Curve) aNew = aFit.Curve2d();
+    theReached = std::max(aFit.ToleranceReached(), THE_MARGIN * deviation(aC, gp_Trsf(), aNew, theS, gp_Trsf(), theF, theL));
+    return aNew;
+  }
+  catch (const std::exception&)
+  {
+    return Handle(Geom2d_Curve)();
+  }
+}
+
 // A projection on a periodic surface lies in a period of its own: thePC
 // (over [theFirst, theLast] on theFace) is moved by whole periods to meet,
 // at a vertex they share, a parameter curve the face has already, so that
@@ -329,34 +393,80 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
     aB.SameParameter(theEdge, Standard_True);
     return Standard_False;
   }
-  const Standard_Real aF3 = anE->First(), aL3 = anE->Last();
-  const gp_Trsf       aCT = anE->CurveLocation().Transformation();
-  Standard_Boolean    aFailed = Standard_False;
-  Standard_Real       aDev    = 0.0;
+  const Handle(Geom_Curve) aC  = anE->Curve();
+  const Standard_Real      aF3 = anE->First(), aL3 = anE->Last();
+  const gp_Trsf            aCT = anE->CurveLocation().Transformation();
+  // The tolerance that a parameter curve must meet to be kept as it is
+  // (never below the confusion distance, under which nothing is worth a
+  // fitting), and the one that fitting aims at.
+  const Standard_Real aTarget = std::max({theTolerance, anE->Tolerance(), Precision::Confusion()});
+  Standard_Boolean    aFailed  = Standard_False;
+  Standard_Real       aNeeded  = 0.0;
   for (BRep_TEdge::CurveOnSurface& aCS : anE->ChangeCurvesOnSurface())
   {
-    if (Abs(aCS.First - aF3) > Precision::PConfusion() || Abs(aCS.Last - aL3) > Precision::PConfusion())
+    const gp_Trsf          aST        = aCS.Location.Transformation();
+    const Standard_Boolean isRanged   = Abs(aCS.First - aF3) <= Precision::PConfusion()
+                                      && Abs(aCS.Last - aL3) <= Precision::PConfusion();
+    Handle(Geom2d_Curve)   aCurves[2] = {aCS.PCurve, aCS.PCurve2};
+    Standard_Real          aTols[2]   = {0.0, 0.0};
+    Standard_Boolean       isOk       = Standard_True;
+    Standard_Boolean       isFitted   = Standard_False;
+    for (Standard_Integer k = 0; k < 2; ++k)
     {
-      const Handle(Geom2d_Curve) aNew1 = reparameterised(aCS.PCurve, aCS.First, aCS.Last, aF3, aL3);
-      const Handle(Geom2d_Curve) aNew2 =
-        aCS.PCurve2.IsNull() ? aCS.PCurve2 : reparameterised(aCS.PCurve2, aCS.First, aCS.Last, aF3, aL3);
-      if (aNew1.IsNull() || (!aCS.PCurve2.IsNull() && aNew2.IsNull()))
-      {
-        aFailed = Standard_True;
+      const Handle(Geom2d_Curve) aPC = k == 0 ? aCS.PCurve : aCS.PCurve2;
+      if (aPC.IsNull())
         continue;
+      // First the curve as it is, or given the 3D range by a linear change
+      // of its parameter; fitting only where that misses the tolerance.
+      Handle(Geom2d_Curve) aMapped = isRanged ? aPC : reparameterised(aPC, aCS.First, aCS.Last, aF3, aL3);
+      if (aMapped.IsNull())
+        aMapped = mappedAsBSpline(aPC, aCS.First, aCS.Last, aF3, aL3);
+      Standard_Real aTol = Precision::Infinite();
+      if (!aMapped.IsNull())
+        aTol = THE_MARGIN * deviation(aC, aCT, aMapped, aCS.Surface, aST, aF3, aL3);
+      if (!(aTol <= aTarget))
+      {
+        // The mapped curve, when there is one, is fitted: the fitting's own
+        // first test compares the ranges mapped linearly, so it would take
+        // a curve that only needs that map (a circle over a shifted range)
+        // as already fine.
+        Standard_Real              aReached = Precision::Infinite();
+        const Handle(Geom2d_Curve) aFit =
+          aMapped.IsNull() ? fitted(aC, aCT, aF3, aL3, aPC, aCS.First, aCS.Last, aCS.Surface, aST, aTarget, aReached)
+                           : fitted(aC, aCT, aF3, aL3, aMapped, aF3, aL3, aCS.Surface, aST, aTarget, aReached);
+        if (!aFit.IsNull() && aReached < aTol)
+        {
+          aMapped  = aFit;
+          aTol     = aReached;
+          isFitted = Standard_True;
+        }
       }
-      aCS.PCurve  = aNew1;
-      aCS.PCurve2 = aNew2;
-      aCS.First   = aF3;
-      aCS.Last    = aL3;
-      myStatus |= bit(ShapeExtend_DONE2);
+      if (aMapped.IsNull())
+      {
+        isOk = Standard_False;
+        break;
+      }
+      aCurves[k] = aMapped;
+      aTols[k]   = aTol;
     }
-    const gp_Trsf aST = aCS.Location.Transformation();
-    aDev = std::max(aDev, deviation(anE->Curve(), aCT, aCS.PCurve, aCS.Surface, aST, aF3, aL3));
-    if (!aCS.PCurve2.IsNull())
-      aDev = std::max(aDev, deviation(anE->Curve(), aCT, aCS.PCurve2, aCS.Surface, aST, aF3, aL3));
+    if (!isOk)
+    {
+      // Neither re-parameterised nor fitted: the edge stays marked not
+      // same-parameter, this parameter curve as it was.
+      aFailed = Standard_True;
+      continue;
+    }
+    if (!isRanged)
+      myStatus |= bit(ShapeExtend_DONE2);
+    if (isFitted)
+      myStatus |= bit(ShapeExtend_DONE3);
+    aCS.PCurve  = aCurves[0];
+    aCS.PCurve2 = aCurves[1];
+    aCS.First   = aF3;
+    aCS.Last    = aL3;
+    aNeeded     = std::max({aNeeded, aTols[0], aTols[1]});
   }
-  const Standard_Real aTol = std::max(theTolerance, aDev * THE_MARGIN);
+  const Standard_Real aTol = std::max(theTolerance, aNeeded);
   if (aTol > anE->Tolerance())
   {
     aB.UpdateEdge(theEdge, aTol);

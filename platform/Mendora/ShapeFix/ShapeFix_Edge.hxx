@@ -25,13 +25,20 @@
 // 3D range is first given the 3D range when it is a B-spline, by a linear
 // change of its knots, or a line, by a shift along itself over a span of
 // the same length and as the degree-1 B-spline of its used segment over
-// another: DONE2; otherwise FAIL2 and the edge stays marked not
-// same-parameter).  The edge's tolerance becomes the largest of its own,
-// tol and the largest distance found (a few percent over it, to cover the
-// points between the samples: DONE1 when it grew); its vertices are
-// brought up to the edge's tolerance (FixVertexTolerance).  An edge without
-// a 3D curve or without parameter curves is marked same-parameter and left
-// alone.
+// another: DONE2).  A curve whose distance, a few percent over it to cover
+// the points between the samples, exceeds the largest of tol, the edge's
+// tolerance and Precision::Confusion() is fitted to the 3D curve
+// (Approx_SameParameter: a parameter law found between the two, the
+// parameter curve re-approximated along it over the 3D range), and the
+// fitted curve replaces it when the tolerance it needs is the smaller
+// (DONE3); each curve of a seam is fitted on its own.  A curve that can be
+// neither re-parameterised nor fitted is left as it was: FAIL2, and the
+// edge stays marked not same-parameter.  The edge's tolerance becomes the
+// largest of its own, tol and what its curves need (DONE1 when it grew);
+// its vertices are brought up to the edge's tolerance
+// (FixVertexTolerance).  An edge without a 3D curve or without parameter
+// curves is marked same-parameter and left alone.  Nothing thrown by the
+// fitting leaves the fix.
 //
 // FixVertexTolerance(edge): each vertex gets a tolerance at least that of
 // the edge and at least its distance to the matching end of the 3D curve

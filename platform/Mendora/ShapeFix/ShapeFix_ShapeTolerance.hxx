@@ -9,6 +9,12 @@
 // leaves the tolerances above tmin as they are.  True when a tolerance
 // changed.  SetTolerance(shape, tol, kind) gives every such sub-shape the
 // tolerance tol.
+//
+// FixHierarchy(shape) raises tolerances so that each edge's covers those of
+// the faces that hold it, and each vertex's those of the edges that hold it
+// (its own tolerance included in each case, so nothing is lowered).  True
+// when a tolerance changed.  Limiting all tolerances into one interval
+// afterwards keeps that order.
 #ifndef ShapeFix_ShapeTolerance_HeaderFile
 #define ShapeFix_ShapeTolerance_HeaderFile
 
@@ -27,6 +33,7 @@ public:
                                                   const TopAbs_ShapeEnum theKind = TopAbs_SHAPE) const;
   Standard_EXPORT void SetTolerance(const TopoDS_Shape& theShape, const Standard_Real theTol,
                                     const TopAbs_ShapeEnum theKind = TopAbs_SHAPE) const;
+  Standard_EXPORT Standard_Boolean FixHierarchy(const TopoDS_Shape& theShape) const;
 };
 
 #endif

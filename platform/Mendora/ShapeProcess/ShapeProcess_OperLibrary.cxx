@@ -255,7 +255,10 @@ void ShapeProcess_OperLibrary::FixFaceOrientation(const Handle(ShapeProcess_Cont
 void ShapeProcess_OperLibrary::LimitTolerance(const Handle(ShapeProcess_Context)& theContext,
                                               const std::string&                  thePrefix)
 {
-  ShapeFix_ShapeTolerance().LimitTolerance(theContext->Shape(), theContext->RealVal(thePrefix + ".Min", 0.0),
-                                           theContext->RealVal(thePrefix + ".Max", theContext->MaxTolerance()),
-                                           TopAbs_SHAPE);
+  // Limiting keeps the order of the tolerances; raising them along the
+  // hierarchy afterwards keeps them within the limits.
+  const ShapeFix_ShapeTolerance aFix;
+  aFix.LimitTolerance(theContext->Shape(), theContext->RealVal(thePrefix + ".Min", 0.0),
+                      theContext->RealVal(thePrefix + ".Max", theContext->MaxTolerance()), TopAbs_SHAPE);
+  aFix.FixHierarchy(theContext->Shape());
 }

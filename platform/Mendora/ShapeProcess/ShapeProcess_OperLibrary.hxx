@@ -20,9 +20,11 @@
 //
 // SameParameter (MaxTolerance, default the maximal tolerance): each edge
 // with a 3D curve and parameter curves is made same-parameter
-// (ShapeFix_Edge::FixSameParameter), its tolerance raised to the largest
-// distance found.  When that exceeds MaxTolerance, or a parameter curve
-// could not be given the 3D range, and the edge lies on one surface only,
+// (ShapeFix_Edge::FixSameParameter: a parameter curve that misses the
+// edge's tolerance is fitted to the 3D curve, and the tolerance raised only
+// to what the better of the two curves needs).  When that exceeds
+// MaxTolerance, or a parameter curve could be neither given the 3D range
+// nor fitted, and the edge lies on one surface only,
 // the 3D curve is rebuilt from the parameter curve instead and the edge
 // measured again (the better of the two outcomes is kept).  An edge still
 // above MaxTolerance, or still not same-parameter, gets warning
@@ -48,7 +50,10 @@
 //
 // LimitTolerance (Min, default 0; Max, default the maximal tolerance):
 // brings every tolerance of the shape into [Min, Max]
-// (ShapeFix_ShapeTolerance::LimitTolerance).
+// (ShapeFix_ShapeTolerance::LimitTolerance), then raises each edge's to
+// cover its faces' and each vertex's to cover its edges'
+// (ShapeFix_ShapeTolerance::FixHierarchy).  Edges and vertices outside
+// faces are limited too.
 #ifndef ShapeProcess_OperLibrary_HeaderFile
 #define ShapeProcess_OperLibrary_HeaderFile
 

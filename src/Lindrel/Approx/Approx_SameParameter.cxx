@@ -146,10 +146,16 @@ Standard_Boolean CheckParameterLaw(const ParameterLaw& theLaw, const Standard_In
                                    Standard_Real& Tol, const Standard_Real OldTol)
 {
   const Standard_Real a = ParamC3d[0], b = ParamC3d[NbPairs - 1];
-  // The admissible law values, from the law's own end values.
+  // The admissible law values, from the law's own end values, with a slack
+  // for the rounding of the law at its ends: there it gives the end values
+  // of the 2D range only to the last bits, which would otherwise make a law
+  // over a range away from 0 leave the range at its very first sample.
   const Standard_Real w0 = ParamCons[0], w1 = ParamCons[NbPairs - 1];
-  const Standard_Real aLower = std::max(3.0 * w0 - 2.0 * w1, Cons.FirstParameter());
-  const Standard_Real anUpper = std::min(3.0 * w1 - 2.0 * w0, Cons.LastParameter());
+  const Standard_Real aSlack =
+    std::max(Precision::PConfusion(), 1.e-12 * std::max(std::abs(w0), std::abs(w1)));
+  const Standard_Real aFirst = Cons.FirstParameter(), aLast = Cons.LastParameter();
+  const Standard_Real aLower  = std::max(3.0 * w0 - 2.0 * w1, aFirst) - aSlack;
+  const Standard_Real anUpper = std::min(3.0 * w1 - 2.0 * w0, aLast) + aSlack;
 
   const Standard_Integer nn = 2 * NbPairs;
   Standard_Real          d2 = 0.0;
@@ -164,7 +170,7 @@ Standard_Boolean CheckParameterLaw(const ParameterLaw& theLaw, const Standard_In
       Tol = Precision::Infinite();
       return Standard_False;
     }
-    d2 = std::max(d2, C3d->Value(t).SquareDistance(Cons.Value(w)));
+    d2 = std::max(d2, C3d->Value(t).SquareDistance(Cons.Value(std::min(std::max(w, aFirst), aLast))));
   }
   const Standard_Real aNewTol = std::sqrt(d2);
   const Standard_Boolean isOk = Tol >= aNewTol || aNewTol > 0.8 * OldTol;

@@ -3,6 +3,9 @@
 #include <Approx_SameParameter.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_Array2OfPnt.hxx>
@@ -164,4 +167,45 @@ TEST(Approx_SameParameter, ReachedToleranceCoversTheLawNextToACorner)
     EXPECT_GE(aSP.ToleranceReached(), aDist) << aW0;
     EXPECT_LT(aDist, 1.e-3) << aW0;
   }
+}
+
+TEST(Approx_SameParameter, FitsAlikeOverRangesAwayFromZero)
+{
+  // A quarter of the circle of radius 5 in the plane z = 0, starting at
+  // angle a0 and running over [a0, a0 + pi/2], against the rational
+  // quadratic of the same quarter over the same range whose weights
+  // (1, rho/sqrt(2), rho^2) give its points at other parameters.  The
+  // problem is the same for every a0: so must the result be, though the law
+  // meets the ends of the range only to the last bits.
+  const Handle(Geom_Plane) aPlane = new Geom_Plane(gp_Ax3());
+  const double             aTol   = 1.e-7;
+  for (const double aRho : {2.0, 0.5})
+    for (int q = 0; q < 4; ++q)
+    {
+      const double            a0 = q * M_PI / 2;
+      TColgp_Array1OfPnt2d    aPoles(1, 3);
+      TColStd_Array1OfReal    aWeights(1, 3), aKnots(1, 2);
+      TColStd_Array1OfInteger aMults(1, 2);
+      for (int i = 0; i < 3; ++i)
+      {
+        const double a = a0 + i * M_PI / 4, s = i == 1 ? std::sqrt(2.0) : 1.0;
+        aPoles(i + 1)  = gp_Pnt2d(5 * s * std::cos(a), 5 * s * std::sin(a));
+      }
+      aWeights(1) = 1.0, aWeights(2) = aRho * std::sqrt(0.5), aWeights(3) = aRho * aRho;
+      aKnots(1) = a0, aKnots(2) = a0 + M_PI / 2;
+      aMults.Init(3);
+      const Handle(Geom2d_Curve) aC2d = new Geom2d_BSplineCurve(aPoles, aWeights, aKnots, aMults, 2);
+      const Handle(Geom_Curve)   aC3d = new Geom_TrimmedCurve(new Geom_Circle(gp_Ax2(), 5.0), a0, a0 + M_PI / 2);
+      const Approx_SameParameter aSP(aC3d, aC2d, aPlane, aTol);
+      ASSERT_TRUE(aSP.IsDone()) << a0 << " " << aRho;
+      const Handle(Geom2d_BSplineCurve) aNew = aSP.Curve2d();
+      double                            aMax = 0.0;
+      for (int i = 0; i <= 2000; ++i)
+      {
+        const double t = a0 + M_PI / 2 * i / 2000.0;
+        aMax = std::max(aMax, aC3d->Value(t).Distance(gp_Pnt(aNew->Value(t).X(), aNew->Value(t).Y(), 0.0)));
+      }
+      EXPECT_LT(aMax, 3.0 * aTol) << a0 << " " << aRho;
+      EXPECT_GE(aSP.ToleranceReached(), aMax) << a0 << " " << aRho;
+    }
 }

@@ -1,6 +1,7 @@
 #include "../MendoraTestShapes.hxx"
 
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -213,12 +214,156 @@ TEST(ShapeFix_Edge, SameParameterMeasuresTheParameterCurvesAndRaisesTolerancesTo
   EXPECT_NEAR(sampledDeviation(aShorter, aFace), 9.0, 1.0e-9);
   EXPECT_GE(BRep_Tool::Tolerance(aShorter), 9.0);
 
-  // A circle over another range cannot be re-parameterised: the edge stays
-  // marked not same-parameter.
-  const TopoDS_Edge aStuck = lineOnPlane(aFace, new Geom2d_Circle(gp_Ax2d(), 1.0), 0.0, 1.0);
-  aFix.FixSameParameter(aStuck);
-  EXPECT_TRUE(aFix.Status(ShapeExtend_FAIL2));
-  EXPECT_FALSE(BRep_Tool::SameParameter(aStuck));
+  // A Bezier curve over another range: converted to a B-spline and given
+  // the 3D range, it runs x = t^2/10 where the 3D curve runs x = t; it stops
+  // at its start, so no parameter law can be fitted, and the tolerance
+  // covers the largest distance, 2.5 at t = 5.
+  TColgp_Array1OfPnt2d aStill(1, 3);
+  aStill(1) = aStill(2) = gp_Pnt2d(0, 0);
+  aStill(3)             = gp_Pnt2d(10, 0);
+  const TopoDS_Edge aSlow = lineOnPlane(aFace, new Geom2d_BezierCurve(aStill), 0.0, 1.0);
+  aFix.FixSameParameter(aSlow);
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE2));
+  EXPECT_FALSE(aFix.Status(ShapeExtend_DONE3));
+  EXPECT_TRUE(BRep_Tool::SameParameter(aSlow));
+  EXPECT_NEAR(sampledDeviation(aSlow, aFace), 2.5, 1.0e-6);
+  EXPECT_GE(BRep_Tool::Tolerance(aSlow), 2.5);
+  EXPECT_LE(BRep_Tool::Tolerance(aSlow), 2.5 * 1.06);
+}
+
+namespace
+{
+// The quarter circle of radius 5 about the origin of the plane, from
+// (5, 0) to (0, 5), as a rational quadratic over [theF, theL] whose weights
+// (1, rho cos(pi/4), rho^2) give the same points as the usual ones (rho = 1)
+// at other parameters: the right curve at another speed.
+Handle(Geom2d_Curve) quarterCircle(const Standard_Real theF, const Standard_Real theL, const Standard_Real theRho)
+{
+  TColgp_Array1OfPnt2d    aPoles(1, 3);
+  TColStd_Array1OfReal    aWeights(1, 3), aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = gp_Pnt2d(5, 0), aPoles(2) = gp_Pnt2d(5, 5), aPoles(3) = gp_Pnt2d(0, 5);
+  aWeights(1) = 1.0, aWeights(2) = theRho * std::sqrt(0.5), aWeights(3) = theRho * theRho;
+  aKnots(1) = theF, aKnots(2) = theL;
+  aMults.Init(3);
+  return new Geom2d_BSplineCurve(aPoles, aWeights, aKnots, aMults, 2);
+}
+
+// The largest distance, at equal parameters, between the circle of radius 5
+// at angle t and the curve at t mapped linearly from [theF, theL] to
+// [0, pi/2]: both points lie on the circle, so it is the chord of their
+// angles.
+Standard_Real chordGap(const Handle(Geom2d_Curve)& thePC, const Standard_Real theF, const Standard_Real theL)
+{
+  Standard_Real aMax = 0.0;
+  for (Standard_Integer i = 0; i <= 2000; ++i)
+  {
+    const Standard_Real t   = M_PI / 2 * i / 2000.0;
+    const gp_Pnt2d      aP  = thePC->Value(theF + (theL - theF) * t / (M_PI / 2));
+    const Standard_Real aDA = std::atan2(aP.Y(), aP.X()) - t;
+    aMax                    = std::max(aMax, 10.0 * std::abs(std::sin(aDA / 2.0)));
+  }
+  return aMax;
+}
+
+// The largest distance, as sampledDeviation, on the second parameter curve
+// of a seam (the one of the edge taken reversed).
+Standard_Real seamDeviation(const TopoDS_Edge& theE, const TopoDS_Face& theF)
+{
+  return sampledDeviation(TopoDS::Edge(theE.Reversed()), theF);
+}
+} // namespace
+
+TEST(ShapeFix_Edge, AParameterCurveAtAnotherSpeedIsFittedRatherThanCoveredByTheTolerance)
+{
+  const TopoDS_Face aFace = planeFace();
+  ShapeFix_Edge     aFix;
+  const Handle(Geom_Circle) aCircle = new Geom_Circle(gp_Ax2(), 5.0);
+
+  // The quarter circle, angle 0..pi/2, with parameter curves that give its
+  // points at other parameters: over the same range, over another range
+  // (the linear map first, still off), and a circle of the plane turned by
+  // a quarter over [pi/2, pi] (no linear map for a circle).
+  struct Case
+  {
+    const char*          myName;
+    Handle(Geom2d_Curve) myPC;
+    Standard_Real        myF, myL;
+    Standard_Real        myGap; // at equal parameters after the linear map, before the fix; < 0: none
+    Standard_Boolean     isRanged;
+  };
+  const Handle(Geom2d_Curve) aSame = quarterCircle(0.0, M_PI / 2, 2.0), anOther = quarterCircle(0.0, 1.0, 0.5);
+  const Case aCases[] = {
+    {"same range", aSame, 0.0, M_PI / 2, chordGap(aSame, 0.0, M_PI / 2), Standard_True},
+    {"another range", anOther, 0.0, 1.0, chordGap(anOther, 0.0, 1.0), Standard_False},
+    {"turned circle", new Geom2d_Circle(gp_Ax2d(gp_Pnt2d(0, 0), gp_Dir2d(0, -1)), 5.0), M_PI / 2, M_PI, -1.0,
+     Standard_False},
+  };
+  for (const Case& aCase : aCases)
+  {
+    // The fixture is worth its name: the curves disagree at equal
+    // parameters by far more than a tolerance.
+    if (aCase.myGap >= 0.0)
+    {
+      EXPECT_GT(aCase.myGap, 0.3) << aCase.myName;
+    }
+    const TopoDS_Edge anEdge = curveEdge(aCircle, 0.0, M_PI / 2);
+    BRep_Builder      aB;
+    aB.UpdateEdge(anEdge, aCase.myPC, aFace, 1.0e-7);
+    aB.Range(anEdge, aFace, aCase.myF, aCase.myL);
+    aB.SameParameter(anEdge, Standard_False);
+
+    EXPECT_TRUE(aFix.FixSameParameter(anEdge)) << aCase.myName;
+    EXPECT_TRUE(aFix.Status(ShapeExtend_DONE3)) << aCase.myName;
+    EXPECT_EQ(aFix.Status(ShapeExtend_DONE2), !aCase.isRanged) << aCase.myName;
+    EXPECT_FALSE(aFix.Status(ShapeExtend_FAIL)) << aCase.myName;
+    EXPECT_TRUE(BRep_Tool::SameParameter(anEdge)) << aCase.myName;
+    // The 3D curve lies in the plane: the tolerance stays near the fitting's
+    // precision, and covers the new curve on dense samples.
+    const Standard_Real aTol = BRep_Tool::Tolerance(anEdge);
+    EXPECT_LE(aTol, 1.0e-5) << aCase.myName;
+    EXPECT_LE(sampledDeviation(anEdge, aFace), aTol) << aCase.myName;
+    EXPECT_LE(BRep_Tool::Tolerance(TopExp::FirstVertex(anEdge)), 1.0e-5) << aCase.myName;
+  }
+}
+
+TEST(ShapeFix_Edge, BothParameterCurvesOfASeamAreFitted)
+{
+  // The seam x = 5, y = 0, z = t in [0, 8] of the cylinder of radius 5,
+  // whose parameter curves u = 0 and u = 2 pi run v = t/2 + t^2/16: at
+  // equal parameters they are |t^2/16 - t/2| away, 1 at t = 4.
+  const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 5.0);
+  TopoDS_Face                           aFace;
+  BRep_Builder                          aB;
+  aB.MakeFace(aFace, aCyl, 1.0e-7);
+  const TopoDS_Edge anEdge = curveEdge(new Geom_Line(gp_Pnt(5, 0, 0), gp_Dir(0, 0, 1)), 0.0, 8.0);
+  auto              side   = [](const Standard_Real theU) {
+    TColgp_Array1OfPnt2d    aPoles(1, 3);
+    TColStd_Array1OfReal    aKnots(1, 2);
+    TColStd_Array1OfInteger aMults(1, 2);
+    aPoles(1) = gp_Pnt2d(theU, 0), aPoles(2) = gp_Pnt2d(theU, 2), aPoles(3) = gp_Pnt2d(theU, 8);
+    aKnots(1) = 0.0, aKnots(2) = 8.0;
+    aMults.Init(3);
+    return Handle(Geom2d_Curve)(new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 2));
+  };
+  aB.UpdateEdge(anEdge, side(0.0), side(2 * M_PI), aFace, 1.0e-7);
+  aB.Range(anEdge, aFace, 0.0, 8.0);
+  aB.SameParameter(anEdge, Standard_False);
+  EXPECT_NEAR(sampledDeviation(anEdge, aFace), 1.0, 1.0e-6);
+  EXPECT_NEAR(seamDeviation(anEdge, aFace), 1.0, 1.0e-6);
+
+  ShapeFix_Edge aFix;
+  aFix.FixSameParameter(anEdge);
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE3));
+  const Standard_Real aTol = BRep_Tool::Tolerance(anEdge);
+  EXPECT_LE(aTol, 1.0e-5);
+  EXPECT_LE(sampledDeviation(anEdge, aFace), aTol);
+  EXPECT_LE(seamDeviation(anEdge, aFace), aTol);
+  // Each curve stays on its side of the seam.
+  Standard_Real aF = 0.0, aL = 0.0;
+  EXPECT_NEAR(BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL)->Value(4.0).X(), 0.0, 1.0e-9);
+  EXPECT_NEAR(BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Reversed()), aFace, aF, aL)->Value(4.0).X(), 2 * M_PI,
+              1.0e-9);
 }
 
 TEST(ShapeFix_Edge, AParameterCurveRunningAgainstItsEdgeIsReversed)

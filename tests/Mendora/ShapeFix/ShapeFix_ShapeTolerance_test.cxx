@@ -35,3 +35,36 @@ TEST(ShapeFix_ShapeTolerance, LimitBringsEveryToleranceIntoTheIntervalAndSetGive
   EXPECT_DOUBLE_EQ(aTool.Tolerance(aW.myWire, 1, TopAbs_SHAPE), 1.0e-7);
   EXPECT_DOUBLE_EQ(aTool.Tolerance(aW.myWire, -1, TopAbs_SHAPE), 1.0e-7);
 }
+
+TEST(ShapeFix_ShapeTolerance, HierarchyRaisesEdgesToTheirFacesAndVerticesToTheirEdges)
+{
+  ShapeFix_ShapeTolerance aFix;
+  {
+    // Outside a face: vertices 1e-3, 2e-3, 6e-3 under edges 4e-3 and 1e-7.
+    const TwoEdgeWire aW;
+    EXPECT_TRUE(aFix.FixHierarchy(aW.myWire));
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aW.myV[0]), 4.0e-3);
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aW.myV[1]), 4.0e-3);
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aW.myV[2]), 6.0e-3);
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aW.myE[0]), 4.0e-3);
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aW.myE[1]), 1.0e-7);
+    EXPECT_FALSE(aFix.FixHierarchy(aW.myWire));
+  }
+  {
+    // In a face of 5e-3: both edges rise to it, and the vertices with them,
+    // the one of 6e-3 excepted.
+    const TwoEdgeWire aW;
+    TopoDS_Face       aFace = planeFace();
+    BRep_Builder      aB;
+    aB.Add(aFace, aW.myWire);
+    aB.UpdateFace(aFace, 5.0e-3);
+    EXPECT_TRUE(aFix.FixHierarchy(aFace));
+    for (const TopoDS_Edge& anE : aW.myE)
+      EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(anE), 5.0e-3);
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aW.myV[0]), 5.0e-3);
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aW.myV[1]), 5.0e-3);
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aW.myV[2]), 6.0e-3);
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aFace), 5.0e-3);
+  }
+  EXPECT_FALSE(aFix.FixHierarchy(TopoDS_Shape()));
+}
