@@ -6,8 +6,10 @@
 #include <IGESData_ViewKindEntity.hxx>
 #include <Interface_InterfaceError.hxx>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace
@@ -53,26 +55,59 @@ Standard_Boolean linesFit(const Handle(TColStd_HSequenceOfHAsciiString)& theLine
   return Standard_True;
 }
 
-// Writes one record (already 80 characters) and its line end.
-void putRecord(Standard_OStream&      theStream,
-               const Standard_CString theRecord,
-               const Standard_Boolean theScrambled,
-               const Standard_Boolean theFlush)
+// The records gathered in blocks, each block written at once.
+class RecordOutput
 {
-  if (theScrambled)
+public:
+  RecordOutput(Standard_OStream& theStream, const Standard_Boolean theScrambled)
+      : myStream(theStream),
+        myScrambled(theScrambled)
   {
-    Standard_Character aBuffer[81];
-    for (Standard_Integer i = 0; i < 80; ++i)
-      aBuffer[i] = scrambled(theRecord[i]);
-    aBuffer[80] = '\0';
-    theStream.write(aBuffer, 80);
   }
-  else
-    theStream.write(theRecord, 80);
-  if (theFlush)
-    theStream << std::endl;
-  else
-    theStream << "\n";
+
+  // Writes one record (already 80 characters) and its line end.
+  void Put(const Standard_CString theRecord)
+  {
+    if (myLength + 81 > THE_BLOCK)
+      Flush();
+    Standard_Character* anOut = myBlock + myLength;
+    if (myScrambled)
+    {
+      for (Standard_Integer i = 0; i < 80; ++i)
+        anOut[i] = scrambled(theRecord[i]);
+    }
+    else
+      std::memcpy(anOut, theRecord, 80);
+    anOut[80] = '\n';
+    myLength += 81;
+  }
+
+  void Flush()
+  {
+    if (myLength > 0)
+      myStream.write(myBlock, static_cast<std::streamsize>(myLength));
+    myLength = 0;
+  }
+
+  Standard_Boolean IsGood() const { return myStream.good(); }
+
+private:
+  static constexpr std::size_t THE_BLOCK = 81 * 800;
+
+  Standard_OStream&      myStream;
+  const Standard_Boolean myScrambled;
+  std::size_t            myLength = 0;
+  Standard_Character     myBlock[THE_BLOCK];
+};
+
+// theValue in theWidth columns, zeros in front (the sequence numbers).
+void putZeroPadded(Standard_Character* theText, Standard_Integer theValue, const Standard_Integer theWidth)
+{
+  for (Standard_Integer i = theWidth - 1; i >= 0; --i)
+  {
+    theText[i] = static_cast<Standard_Character>('0' + theValue % 10);
+    theValue /= 10;
+  }
 }
 
 // A line followed by blanks up to theWidth, then theTail.
@@ -375,9 +410,9 @@ void IGESData_IGESWriter::SendVoid()
 void IGESData_IGESWriter::Send(const Standard_Integer theValue)
 {
   addChar(mySep);
-  Standard_Character aText[16];
-  std::snprintf(aText, sizeof(aText), "%d", theValue);
-  addString(aText);
+  Standard_Character         aText[16];
+  const std::to_chars_result aRes = std::to_chars(aText, aText + sizeof(aText), theValue);
+  addString(aText, static_cast<Standard_Integer>(aRes.ptr - aText));
 }
 
 void IGESData_IGESWriter::SendBoolean(const Standard_Boolean theValue)
@@ -389,8 +424,16 @@ void IGESData_IGESWriter::SendBoolean(const Standard_Boolean theValue)
 void IGESData_IGESWriter::Send(const Standard_Real theValue)
 {
   addChar(mySep);
-  const TCollection_AsciiString aText = myFloatWriter.Write(theValue);
-  addString(aText.ToCString(), aText.Length());
+  Standard_Character     aText[64];
+  const Standard_Integer aLength = myFloatWriter.Write(theValue, aText, static_cast<Standard_Integer>(sizeof(aText)));
+  if (aLength < static_cast<Standard_Integer>(sizeof(aText)))
+    addString(aText, aLength);
+  else
+  {
+    // A format that gives a longer text than the buffer.
+    const TCollection_AsciiString aLong = myFloatWriter.Write(theValue);
+    addString(aLong.ToCString(), aLong.Length());
+  }
 }
 
 void IGESData_IGESWriter::Send(const Handle(TCollection_HAsciiString)& theValue)
@@ -500,36 +543,39 @@ Standard_Boolean IGESData_IGESWriter::Print(Standard_OStream& theStream) const
 
   const Standard_Boolean aScrambled = myWriteMode >= 10;
   Standard_Character     aRecord[128];
+  // Each block is written at once: the records (about 80 kB at a time) do
+  // not go through the stream one by one.
+  std::unique_ptr<RecordOutput> anOutput(new RecordOutput(theStream, aScrambled));
 
   // Start section.
   const Standard_Integer aNbStart = myStart.IsNull() ? 0 : myStart->Length();
   if (aNbStart == 0)
   {
     if (aScrambled)
-      theStream << "                              ***  Korvat/Baniq  DESKTOP CLIPBOARD  ***" << std::endl;
+      theStream << "                              ***  Korvat/Baniq  DESKTOP CLIPBOARD  ***\n";
     std::memset(aRecord, ' ', 72);
     std::snprintf(aRecord + 72, sizeof(aRecord) - 72, "S%7.7d", 1);
-    putRecord(theStream, aRecord, aScrambled, Standard_True);
+    anOutput->Put(aRecord);
   }
-  for (Standard_Integer i = 1; i <= aNbStart && theStream.good(); ++i)
+  for (Standard_Integer i = 1; i <= aNbStart && anOutput->IsGood(); ++i)
   {
     padded(aRecord, myStart->Value(i)->ToCString(), 72);
     std::snprintf(aRecord + 72, sizeof(aRecord) - 72, "S%7.7d", i);
-    putRecord(theStream, aRecord, aScrambled, Standard_True);
+    anOutput->Put(aRecord);
   }
 
   // Global section.
   const Standard_Integer aNbGlobal = myGlobal->Length();
-  for (Standard_Integer i = 1; i <= aNbGlobal && theStream.good(); ++i)
+  for (Standard_Integer i = 1; i <= aNbGlobal && anOutput->IsGood(); ++i)
   {
     padded(aRecord, myGlobal->Value(i)->ToCString(), 72);
     std::snprintf(aRecord + 72, sizeof(aRecord) - 72, "G%7.7d", i);
-    putRecord(theStream, aRecord, aScrambled, Standard_True);
+    anOutput->Put(aRecord);
   }
 
   // Directory entry section.
   const Standard_Integer aNbEnt = myDirs.Upper();
-  for (Standard_Integer n = 1; n <= aNbEnt && theStream.good(); ++n)
+  for (Standard_Integer n = 1; n <= aNbEnt && anOutput->IsGood(); ++n)
   {
     Standard_Integer   v[17];
     Standard_Character aRes1[9], aRes2[9], aLabel[9], aSub[9];
@@ -539,31 +585,34 @@ Standard_Boolean IGESData_IGESWriter::Print(Standard_OStream& theStream) const
     const Standard_Integer aCount = myPNum.Value(n + 1) - aStart;
     std::snprintf(aRecord, sizeof(aRecord), "%8d%8d%8d%8d%8d%8d%8d%8d%2.2d%2.2d%2.2d%2.2dD%7.7d", v[0], aStart, v[2],
                   v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], 2 * n - 1);
-    putRecord(theStream, aRecord, aScrambled, Standard_False);
+    anOutput->Put(aRecord);
     std::snprintf(aRecord, sizeof(aRecord), "%8d%8d%8d%8d%8d%8s%8s%8s%8sD%7.7d", v[12], v[13], v[14], aCount, v[16],
                   aRes1, aRes2, aLabel, aSub, 2 * n);
-    putRecord(theStream, aRecord, aScrambled, Standard_False);
+    anOutput->Put(aRecord);
   }
 
   // Parameter data section.
-  for (Standard_Integer n = 1; n <= aNbEnt && theStream.good(); ++n)
+  for (Standard_Integer n = 1; n <= aNbEnt && anOutput->IsGood(); ++n)
   {
     const Standard_Integer aNext = myPNum.Value(n + 1);
-    for (Standard_Integer j = myPNum.Value(n); j < aNext && theStream.good(); ++j)
+    for (Standard_Integer j = myPNum.Value(n); j < aNext && anOutput->IsGood(); ++j)
     {
-      padded(aRecord, myParams->Value(j)->ToCString(), 64);
-      std::snprintf(aRecord + 64, sizeof(aRecord) - 64, " %7.7dP%7.7d", 2 * n - 1, j);
-      putRecord(theStream, aRecord, aScrambled, Standard_True);
+      padded(aRecord, myParams->Value(j)->ToCString(), 65);
+      putZeroPadded(aRecord + 65, 2 * n - 1, 7);
+      aRecord[72] = 'P';
+      putZeroPadded(aRecord + 73, j, 7);
+      anOutput->Put(aRecord);
     }
   }
 
   // Terminate section.
-  if (theStream.good())
+  if (anOutput->IsGood())
   {
     std::snprintf(aRecord, sizeof(aRecord), "S%7dG%7dD%7dP%7d%40sT0000001", aNbStart > 0 ? aNbStart : 1, aNbGlobal,
                   2 * aNbEnt, myParams->Length(), "");
-    putRecord(theStream, aRecord, aScrambled, Standard_False);
+    anOutput->Put(aRecord);
   }
+  anOutput->Flush();
   theStream.flush();
   return theStream.good();
 }
