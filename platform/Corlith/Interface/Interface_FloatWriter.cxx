@@ -85,29 +85,31 @@ char* putExponent(char* theOut, int theExp)
   return theOut;
 }
 
-// Whether the shortest digits that read back to theValue (finite, nonzero)
-// are also theValue rounded to that many digits.  They are, since the
-// values that read back to theValue lie as far below it as above it, except
-// at a power of two above the smallest normal: the gap to the double below
-// is then half the gap to the one above, and the shortest digits may lie
-// above the value where the rounded ones, below, do not read back.
-bool isRoundedShortest(const double theValue)
+// Whether theValue is a power of two above the smallest normal: the gap to
+// the double below is then half the gap to the one above.
+bool isNarrowBelow(const double theValue)
 {
   std::uint64_t aBits;
   std::memcpy(&aBits, &theValue, sizeof(aBits));
   const std::uint64_t aMantissa = aBits & ((std::uint64_t(1) << 52) - 1);
   const std::uint64_t anExpBits = (aBits >> 52) & 0x7ff;
-  return aMantissa != 0 || anExpBits <= 1;
+  return aMantissa == 0 && anExpBits > 1;
 }
 
-// The shortest text reading back to theValue (finite, nonzero, and
-// isRoundedShortest), in one pass: the shortest digits that round-trip
-// (the value rounded to that many digits), then the fixed form (123.5) or the exponent
+// The shortest text reading back to the finite, nonzero theValue, in one
+// pass: the shortest digits that round-trip, then the fixed form (123.5) or the exponent
 // form (1.235E+02), the shorter one, the fixed form on a tie.  The fixed form
 // is taken only when its exponent is below the digits plus 4 and it needs at
 // most 20 decimals; an integer of more than 2^53 is then written with its
 // exact digits.  theText holds at least THE_SHORTEST_SIZE characters; gives
 // the length (no terminating zero).
+//
+// The texts are those of the search of the fewest digits whose rounding
+// reads back (see shortest): the shortest digits are the value rounded to
+// their number, as the values that read back lie as far below the value as
+// above it.  At a power of two they lie half as far below, and the shortest
+// digits may be above the value where its rounding, below, does not read
+// back: 0 is then given, and the search decides.
 constexpr int THE_SHORTEST_SIZE = 48;
 
 int shortestFull(const double theValue, char* theText)
@@ -116,6 +118,19 @@ int shortestFull(const double theValue, char* theText)
   const std::to_chars_result aRes = std::to_chars(aSci, aSci + sizeof(aSci), theValue, std::chars_format::scientific);
   const char*             aPos = aSci;
   const char* const       anEnd = aRes.ptr;
+  if (isNarrowBelow(theValue))
+  {
+    // The rounding to as many digits must be the same text.
+    const int aNb = static_cast<int>(anEnd - aSci);
+    int       aNbDigits = 0;
+    for (int i = 0; i < aNb && aSci[i] != 'e'; ++i)
+      aNbDigits += aSci[i] >= '0' && aSci[i] <= '9' ? 1 : 0;
+    char                       aRounded[40];
+    const std::to_chars_result aRound = std::to_chars(aRounded, aRounded + sizeof(aRounded), theValue,
+                                                      std::chars_format::scientific, aNbDigits - 1);
+    if (aRound.ptr - aRounded != aNb || std::memcmp(aRounded, aSci, static_cast<std::size_t>(aNb)) != 0)
+      return 0;
+  }
   const bool              isNegative = *aPos == '-';
   if (isNegative)
     ++aPos;
@@ -205,11 +220,12 @@ std::string shortest(const double theValue, const Standard_Integer theDigits)
     return format("%G", theValue);
   if (theValue == 0.0)
     return std::signbit(theValue) ? "-0." : "0.";
-  if (theDigits >= 17 && isRoundedShortest(theValue))
+  if (theDigits >= 17)
   {
     char      aText[THE_SHORTEST_SIZE];
     const int aLength = shortestFull(theValue, aText);
-    return std::string(aText, static_cast<std::size_t>(aLength));
+    if (aLength > 0)
+      return std::string(aText, static_cast<std::size_t>(aLength));
   }
   // Fewer digits, or a power of two: the shortest rounding of the value that
   // reads back as the value rounded to theDigits does.
@@ -356,12 +372,15 @@ Standard_Integer Interface_FloatWriter::Write(const Standard_Real    theValue,
                                               const Standard_Integer theSize) const
 {
   if (myMainFormat.empty() && myRangeFormat.empty() && myDigits >= 17 && std::isfinite(theValue)
-      && theValue != 0.0 && isRoundedShortest(theValue) && theText != nullptr && theSize >= THE_SHORTEST_SIZE)
+      && theValue != 0.0 && theText != nullptr && theSize >= THE_SHORTEST_SIZE)
   {
     // The default form straight into the caller's buffer.
     const int aLength = shortestFull(theValue, theText);
-    theText[aLength]  = '\0';
-    return aLength;
+    if (aLength > 0)
+    {
+      theText[aLength] = '\0';
+      return aLength;
+    }
   }
   const std::string aText = text(theValue);
   if (theText != nullptr && theSize > 0)

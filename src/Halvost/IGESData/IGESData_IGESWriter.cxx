@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -39,6 +40,27 @@ inline Standard_Boolean fitsTwo(const Standard_Integer theValue)
 Standard_Boolean hasLineEnd(const Standard_CString theText)
 {
   return std::strpbrk(theText, "\r\n") != nullptr;
+}
+
+// The parameter lines fit in 64 columns and hold no line end.
+Standard_Boolean paramLinesFit(const std::string& theText, const std::vector<std::size_t>& theEnds)
+{
+  std::size_t aStart = 0;
+  for (const std::size_t anEnd : theEnds)
+  {
+    if (anEnd - aStart > 64)
+      return Standard_False;
+    aStart = anEnd;
+  }
+  return theText.find_first_of("\r\n") == std::string::npos;
+}
+
+// Appends the first theLength characters of theText to theLine, up to a NUL
+// among them.
+inline void appendText(std::string& theLine, const Standard_CString theText, const std::size_t theLength)
+{
+  const void* aNul = std::memchr(theText, '\0', theLength);
+  theLine.append(theText, aNul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(aNul) - theText) : theLength);
 }
 
 Standard_Boolean linesFit(const Handle(TColStd_HSequenceOfHAsciiString)& theLines, const Standard_Integer theMax)
@@ -121,12 +143,11 @@ void padded(Standard_Character* theRecord, const Standard_CString theLine, const
 
 IGESData_IGESWriter::IGESData_IGESWriter()
     : myGlobal(new TColStd_HSequenceOfHAsciiString()),
-      myParams(new TColStd_HSequenceOfHAsciiString()),
       mySep(','),
       myEnd(';'),
       myDirs(0, 0),
       myPNum(1, 1),
-      myLine(73),
+      myLineMax(73),
       mySection(0),
       myStep(-1),
       myWriteMode(0),
@@ -140,12 +161,11 @@ IGESData_IGESWriter::IGESData_IGESWriter()
 IGESData_IGESWriter::IGESData_IGESWriter(const Handle(IGESData_IGESModel)& theModel)
     : myModel(theModel),
       myGlobal(new TColStd_HSequenceOfHAsciiString()),
-      myParams(new TColStd_HSequenceOfHAsciiString()),
       mySep(','),
       myEnd(';'),
       myDirs(0, theModel.IsNull() ? 0 : theModel->NbEntities()),
       myPNum(1, (theModel.IsNull() ? 0 : theModel->NbEntities()) + 1),
-      myLine(73),
+      myLineMax(73),
       mySection(0),
       myStep(-1),
       myWriteMode(0),
@@ -165,12 +185,18 @@ IGESData_IGESWriter::IGESData_IGESWriter(const IGESData_IGESWriter&)
 
 void IGESData_IGESWriter::moveLine()
 {
-  if (myLine.IsEmpty())
+  if (myLine.empty())
     return;
   if (mySection <= 2)
-    myGlobal->Append(myLine.Moved());
+    myGlobal->Append(new TCollection_HAsciiString(myLine.c_str()));
   else
-    myParams->Append(myLine.Moved());
+  {
+    // No string of its own per line: the parameter lines are many.  A line
+    // ends at a NUL, as a C string of it does.
+    myParamText.append(myLine.c_str(), std::strlen(myLine.c_str()));
+    myParamEnds.push_back(myParamText.size());
+  }
+  myLine.clear();
 }
 
 void IGESData_IGESWriter::addString(const Standard_CString theText,
@@ -182,25 +208,25 @@ void IGESData_IGESWriter::addString(const Standard_CString theText,
     aLen = static_cast<Standard_Integer>(std::strlen(theText));
   // One character of room is kept for the delimiter that follows, so that a
   // value and its delimiter stay on one line.
-  if (!myLine.CanGet(aLen + theMore + 1))
+  if (!canGet(aLen + theMore + 1))
     moveLine();
   const Standard_Integer aMax  = mySection == 3 ? 64 : 72;
   Standard_CString       aText = theText;
   while (aLen > aMax)
   {
-    myLine.Add(aText, aMax);
+    appendText(myLine, aText, static_cast<std::size_t>(aMax));
     moveLine();
     aText += aMax;
     aLen -= aMax;
   }
-  myLine.Add(aText, aLen);
+  appendText(myLine, aText, static_cast<std::size_t>(aLen));
 }
 
 void IGESData_IGESWriter::addChar(const Standard_Character theChar, const Standard_Integer theMore)
 {
-  if (!myLine.CanGet(theMore + 1))
+  if (!canGet(theMore + 1))
     moveLine();
-  myLine.Add(theChar);
+  myLine.push_back(theChar);
 }
 
 // ---------------------------------------------------------------- sections
@@ -236,7 +262,7 @@ void IGESData_IGESWriter::SectionG(const IGESData_GlobalSection& theHeader)
   mySection = 2;
   mySep     = theHeader.Separator();
   myEnd     = theHeader.EndMark();
-  myLine.SetMax(72);
+  myLineMax = 72;
   const Handle(Interface_ParamSet) aParams = theHeader.Params();
   const Standard_Integer           aNb     = aParams->NbParams();
   for (Standard_Integer i = 1; i <= aNb; ++i)
@@ -253,7 +279,7 @@ void IGESData_IGESWriter::SectionsDP()
   if (mySection != 2)
     Interface_InterfaceError::Raise("IGESWriter : SectionsDP");
   mySection = 3;
-  myLine.SetMax(64);
+  myLineMax = 64;
   myStep = 4;
 }
 
@@ -262,7 +288,7 @@ void IGESData_IGESWriter::SectionT()
   if (mySection != 3)
     Interface_InterfaceError::Raise("IGESWriter : SectionT");
   mySection = 4;
-  myPNum.SetValue(myPNum.Upper(), myParams->Length() + 1);
+  myPNum.SetValue(myPNum.Upper(), nbParamLines() + 1);
 }
 
 // ---------------------------------------------------------------- entities
@@ -357,11 +383,11 @@ void IGESData_IGESWriter::OwnParams(const Handle(IGESData_IGESEntity)& theEnt)
     Interface_InterfaceError::Raise("IGESWriter : OwnParams");
   const Standard_Integer aNum = (myModel.IsNull() || theEnt.IsNull()) ? 0 : myModel->Number(theEnt);
   if (aNum >= 1 && aNum < myPNum.Upper())
-    myPNum.SetValue(aNum, myParams->Length() + 1);
+    myPNum.SetValue(aNum, nbParamLines() + 1);
   else
     myCheck->AddFail("IGESWriter : parameters sent for an entity not in the model");
   myCurrentEnt = aNum;
-  myLine.Clear();
+  myLine.clear();
   addString(TCollection_AsciiString(theEnt.IsNull() ? 0 : theEnt->TypeNumber()).ToCString());
   myStep = 1;
 }
@@ -484,7 +510,14 @@ Handle(TColStd_HSequenceOfHAsciiString) IGESData_IGESWriter::SectionStrings(cons
     return myStart;
   if (theNumSec == 2)
     return myGlobal;
-  return myParams;
+  Handle(TColStd_HSequenceOfHAsciiString) aLines = new TColStd_HSequenceOfHAsciiString();
+  std::size_t                             aStart = 0;
+  for (const std::size_t anEnd : myParamEnds)
+  {
+    aLines->Append(new TCollection_HAsciiString(myParamText.substr(aStart, anEnd - aStart).c_str()));
+    aStart = anEnd;
+  }
+  return aLines;
 }
 
 Standard_Boolean IGESData_IGESWriter::canPrint() const
@@ -492,10 +525,10 @@ Standard_Boolean IGESData_IGESWriter::canPrint() const
   const Standard_Integer aNbEnt   = myDirs.Upper();
   const Standard_Integer aNbStart = myStart.IsNull() ? 1 : myStart->Length();
   Standard_CString       aProblem = nullptr;
-  if (aNbStart > THE_MAX_SEQUENCE || myGlobal->Length() > THE_MAX_SEQUENCE || myParams->Length() > THE_MAX_SEQUENCE
+  if (aNbStart > THE_MAX_SEQUENCE || myGlobal->Length() > THE_MAX_SEQUENCE || nbParamLines() > THE_MAX_SEQUENCE
       || static_cast<long long>(aNbEnt) * 2 > THE_MAX_SEQUENCE)
     aProblem = "IGESWriter : more records in a section than 7 columns can number";
-  else if (!linesFit(myStart, 72) || !linesFit(myGlobal, 72) || !linesFit(myParams, 64))
+  else if (!linesFit(myStart, 72) || !linesFit(myGlobal, 72) || !paramLinesFit(myParamText, myParamEnds))
     aProblem = "IGESWriter : a line does not fit in its record";
   for (Standard_Integer n = 1; aProblem == nullptr && n <= aNbEnt; ++n)
   {
@@ -597,7 +630,10 @@ Standard_Boolean IGESData_IGESWriter::Print(Standard_OStream& theStream) const
     const Standard_Integer aNext = myPNum.Value(n + 1);
     for (Standard_Integer j = myPNum.Value(n); j < aNext && anOutput->IsGood(); ++j)
     {
-      padded(aRecord, myParams->Value(j)->ToCString(), 65);
+      const std::size_t aStart = j > 1 ? myParamEnds[static_cast<std::size_t>(j - 2)] : 0;
+      const std::size_t aLen   = myParamEnds[static_cast<std::size_t>(j - 1)] - aStart;
+      std::memcpy(aRecord, myParamText.data() + aStart, aLen);
+      std::memset(aRecord + aLen, ' ', 65 - aLen);
       putZeroPadded(aRecord + 65, 2 * n - 1, 7);
       aRecord[72] = 'P';
       putZeroPadded(aRecord + 73, j, 7);
@@ -609,7 +645,7 @@ Standard_Boolean IGESData_IGESWriter::Print(Standard_OStream& theStream) const
   if (anOutput->IsGood())
   {
     std::snprintf(aRecord, sizeof(aRecord), "S%7dG%7dD%7dP%7d%40sT0000001", aNbStart > 0 ? aNbStart : 1, aNbGlobal,
-                  2 * aNbEnt, myParams->Length(), "");
+                  2 * aNbEnt, nbParamLines(), "");
     anOutput->Put(aRecord);
   }
   anOutput->Flush();

@@ -154,6 +154,13 @@ std::vector<double> tableOfValues()
       }
     }
   }
+  // Every power of two: where the doubles that read back lie half as far
+  // below the value as above it.
+  for (int e = -1074; e <= 1023; ++e)
+  {
+    aValues.push_back(std::ldexp(1.0, e));
+    aValues.push_back(-std::ldexp(1.0, e));
+  }
   // Integers, and values with a few digits: what most models hold.
   for (int i = -2000; i <= 2000; ++i)
   {
@@ -252,11 +259,9 @@ TEST(IGESData_Writer_Reals, ParameterLinesHoldTheSameTexts)
   aWriter.SectionsDP();
   for (const double aValue : aValues)
     aWriter.Send(aValue);
-  std::string aLines;
-  const Handle(TColStd_HSequenceOfHAsciiString) aParams = aWriter.SectionStrings(3);
-  // Nothing was moved yet: the values wait on the current line, so that one
-  // more step closes it.
   aWriter.EndEntity();
+  std::string                                   aLines;
+  const Handle(TColStd_HSequenceOfHAsciiString) aParams = aWriter.SectionStrings(3);
   for (Standard_Integer i = 1; i <= aParams->Length(); ++i)
     aLines += aParams->Value(i)->ToCString();
   std::string anExpected;
