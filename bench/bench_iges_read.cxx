@@ -1,8 +1,9 @@
-// Reading large IGES files: files of lines, arcs and B-spline curves of
-// about 12, 25 and 50 MB are generated once in the temporary directory and
-// read into a model, as undefined entities (the data model alone) and, for
-// 50 MB, as entities of the curve and surface package.  The time per MB
-// must stay the same from one size to the next (linear reading).
+// Reading large IGES files: files of lines, arcs, B-spline curves and
+// B-spline surfaces of about 10, 25 and 50 MB are generated once in the
+// temporary directory and read into a model, as undefined entities (the
+// data model alone) and as entities of the curve and surface package.  The
+// time per MB must stay the same from one size to the next (linear
+// reading).
 //
 // Each cold reading runs in a fresh process (a fork of the benchmark, which
 // has read nothing): its memory comes from the system as a first reading's
@@ -22,7 +23,7 @@
 #include <Message.hxx>
 #include <Message_Printer.hxx>
 
-#include "bench_iges_files.hxx"
+#include "bench_iges_mixed.hxx"
 
 #include <benchmark/benchmark.h>
 
@@ -36,25 +37,6 @@
 
 namespace
 {
-// Writes a file of theNbGroups groups (a line, an arc, a B-spline curve of
-// 12 poles) and gives its size in bytes.
-std::size_t writeFile(const std::string& theName, const int theNbGroups)
-{
-  std::string aSpline = "126,11,3,0,0,1,0";
-  for (int k = 0; k < 16; ++k)
-    aSpline += "," + std::to_string(k < 4 ? 0 : (k > 11 ? 9 : k - 3)) + ".";
-  for (int k = 0; k < 12; ++k)
-    aSpline += ",1.";
-  for (int k = 0; k < 12; ++k)
-    aSpline += "," + std::to_string(k) + ".5," + std::to_string(k % 3) + ".25,0.";
-  aSpline += ",0.,9.,0.,0.,1.;";
-  return BenchIGES::WriteFile(theName,
-                              {{110, "110,1.25,-3.5,0.,10.75,4.125,0.;"},
-                               {100, "100,0.,5.,5.,10.,5.,5.,10.,5.;"},
-                               {126, aSpline}},
-                              3 * theNbGroups, "CURVE");
-}
-
 long statusKB(const char* theField)
 {
   std::ifstream anIn("/proc/self/status");
@@ -147,9 +129,9 @@ void readIGES(benchmark::State& theState, const bool theGeom, const bool theWarm
     Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());
     isInit = true;
   }
-  const int         aNbGroups = static_cast<int>(theState.range(0));
-  const std::string aName     = "/tmp/qvr_bench_iges_" + std::to_string(::getpid()) + "_" + std::to_string(aNbGroups) + ".igs";
-  const std::size_t aSize     = writeFile(aName, aNbGroups);
+  const int         aMB   = static_cast<int>(theState.range(0));
+  const std::string aName = "/tmp/qvr_bench_iges_" + std::to_string(::getpid()) + "_" + std::to_string(aMB) + ".igs";
+  const std::size_t aSize = BenchIGESMixed::WriteFile(aName, aMB);
   if (theWarm)
     readOnce(aName, theGeom, false); // a former reading, released
   ChildReading aLast;
@@ -202,9 +184,8 @@ void BM_ReadIGESGeomWarm(benchmark::State& theState)
 }
 } // namespace
 
-// About 1.05 kB a group: 12000, 24000 and 48000 groups give about 12.6,
-// 25 and 50.5 MB.
-BENCHMARK(BM_ReadIGES)->Arg(12000)->Arg(24000)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_ReadIGESGeom)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_ReadIGESWarm)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_ReadIGESGeomWarm)->Arg(48000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+// The sizes are in MB.
+BENCHMARK(BM_ReadIGES)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ReadIGESWarm)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ReadIGESGeom)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ReadIGESGeomWarm)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();

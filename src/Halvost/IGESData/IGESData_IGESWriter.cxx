@@ -6,8 +6,11 @@
 #include <IGESData_ViewKindEntity.hxx>
 #include <Interface_InterfaceError.hxx>
 
+#include <charconv>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace
@@ -39,6 +42,27 @@ Standard_Boolean hasLineEnd(const Standard_CString theText)
   return std::strpbrk(theText, "\r\n") != nullptr;
 }
 
+// The parameter lines fit in 64 columns and hold no line end.
+Standard_Boolean paramLinesFit(const std::string& theText, const std::vector<std::size_t>& theEnds)
+{
+  std::size_t aStart = 0;
+  for (const std::size_t anEnd : theEnds)
+  {
+    if (anEnd - aStart > 64)
+      return Standard_False;
+    aStart = anEnd;
+  }
+  return theText.find_first_of("\r\n") == std::string::npos;
+}
+
+// Appends the first theLength characters of theText to theLine, up to a NUL
+// among them.
+inline void appendText(std::string& theLine, const Standard_CString theText, const std::size_t theLength)
+{
+  const void* aNul = std::memchr(theText, '\0', theLength);
+  theLine.append(theText, aNul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(aNul) - theText) : theLength);
+}
+
 Standard_Boolean linesFit(const Handle(TColStd_HSequenceOfHAsciiString)& theLines, const Standard_Integer theMax)
 {
   if (theLines.IsNull())
@@ -53,26 +77,59 @@ Standard_Boolean linesFit(const Handle(TColStd_HSequenceOfHAsciiString)& theLine
   return Standard_True;
 }
 
-// Writes one record (already 80 characters) and its line end.
-void putRecord(Standard_OStream&      theStream,
-               const Standard_CString theRecord,
-               const Standard_Boolean theScrambled,
-               const Standard_Boolean theFlush)
+// The records gathered in blocks, each block written at once.
+class RecordOutput
 {
-  if (theScrambled)
+public:
+  RecordOutput(Standard_OStream& theStream, const Standard_Boolean theScrambled)
+      : myStream(theStream),
+        myScrambled(theScrambled)
   {
-    Standard_Character aBuffer[81];
-    for (Standard_Integer i = 0; i < 80; ++i)
-      aBuffer[i] = scrambled(theRecord[i]);
-    aBuffer[80] = '\0';
-    theStream.write(aBuffer, 80);
   }
-  else
-    theStream.write(theRecord, 80);
-  if (theFlush)
-    theStream << std::endl;
-  else
-    theStream << "\n";
+
+  // Writes one record (already 80 characters) and its line end.
+  void Put(const Standard_CString theRecord)
+  {
+    if (myLength + 81 > THE_BLOCK)
+      Flush();
+    Standard_Character* anOut = myBlock + myLength;
+    if (myScrambled)
+    {
+      for (Standard_Integer i = 0; i < 80; ++i)
+        anOut[i] = scrambled(theRecord[i]);
+    }
+    else
+      std::memcpy(anOut, theRecord, 80);
+    anOut[80] = '\n';
+    myLength += 81;
+  }
+
+  void Flush()
+  {
+    if (myLength > 0)
+      myStream.write(myBlock, static_cast<std::streamsize>(myLength));
+    myLength = 0;
+  }
+
+  Standard_Boolean IsGood() const { return myStream.good(); }
+
+private:
+  static constexpr std::size_t THE_BLOCK = 81 * 800;
+
+  Standard_OStream&      myStream;
+  const Standard_Boolean myScrambled;
+  std::size_t            myLength = 0;
+  Standard_Character     myBlock[THE_BLOCK];
+};
+
+// theValue in theWidth columns, zeros in front (the sequence numbers).
+void putZeroPadded(Standard_Character* theText, Standard_Integer theValue, const Standard_Integer theWidth)
+{
+  for (Standard_Integer i = theWidth - 1; i >= 0; --i)
+  {
+    theText[i] = static_cast<Standard_Character>('0' + theValue % 10);
+    theValue /= 10;
+  }
 }
 
 // A line followed by blanks up to theWidth, then theTail.
@@ -86,12 +143,11 @@ void padded(Standard_Character* theRecord, const Standard_CString theLine, const
 
 IGESData_IGESWriter::IGESData_IGESWriter()
     : myGlobal(new TColStd_HSequenceOfHAsciiString()),
-      myParams(new TColStd_HSequenceOfHAsciiString()),
       mySep(','),
       myEnd(';'),
       myDirs(0, 0),
       myPNum(1, 1),
-      myLine(73),
+      myLineMax(73),
       mySection(0),
       myStep(-1),
       myWriteMode(0),
@@ -105,12 +161,11 @@ IGESData_IGESWriter::IGESData_IGESWriter()
 IGESData_IGESWriter::IGESData_IGESWriter(const Handle(IGESData_IGESModel)& theModel)
     : myModel(theModel),
       myGlobal(new TColStd_HSequenceOfHAsciiString()),
-      myParams(new TColStd_HSequenceOfHAsciiString()),
       mySep(','),
       myEnd(';'),
       myDirs(0, theModel.IsNull() ? 0 : theModel->NbEntities()),
       myPNum(1, (theModel.IsNull() ? 0 : theModel->NbEntities()) + 1),
-      myLine(73),
+      myLineMax(73),
       mySection(0),
       myStep(-1),
       myWriteMode(0),
@@ -130,12 +185,18 @@ IGESData_IGESWriter::IGESData_IGESWriter(const IGESData_IGESWriter&)
 
 void IGESData_IGESWriter::moveLine()
 {
-  if (myLine.IsEmpty())
+  if (myLine.empty())
     return;
   if (mySection <= 2)
-    myGlobal->Append(myLine.Moved());
+    myGlobal->Append(new TCollection_HAsciiString(myLine.c_str()));
   else
-    myParams->Append(myLine.Moved());
+  {
+    // No string of its own per line: the parameter lines are many.  A line
+    // ends at a NUL, as a C string of it does.
+    myParamText.append(myLine.c_str(), std::strlen(myLine.c_str()));
+    myParamEnds.push_back(myParamText.size());
+  }
+  myLine.clear();
 }
 
 void IGESData_IGESWriter::addString(const Standard_CString theText,
@@ -147,25 +208,25 @@ void IGESData_IGESWriter::addString(const Standard_CString theText,
     aLen = static_cast<Standard_Integer>(std::strlen(theText));
   // One character of room is kept for the delimiter that follows, so that a
   // value and its delimiter stay on one line.
-  if (!myLine.CanGet(aLen + theMore + 1))
+  if (!canGet(aLen + theMore + 1))
     moveLine();
   const Standard_Integer aMax  = mySection == 3 ? 64 : 72;
   Standard_CString       aText = theText;
   while (aLen > aMax)
   {
-    myLine.Add(aText, aMax);
+    appendText(myLine, aText, static_cast<std::size_t>(aMax));
     moveLine();
     aText += aMax;
     aLen -= aMax;
   }
-  myLine.Add(aText, aLen);
+  appendText(myLine, aText, static_cast<std::size_t>(aLen));
 }
 
 void IGESData_IGESWriter::addChar(const Standard_Character theChar, const Standard_Integer theMore)
 {
-  if (!myLine.CanGet(theMore + 1))
+  if (!canGet(theMore + 1))
     moveLine();
-  myLine.Add(theChar);
+  myLine.push_back(theChar);
 }
 
 // ---------------------------------------------------------------- sections
@@ -201,7 +262,7 @@ void IGESData_IGESWriter::SectionG(const IGESData_GlobalSection& theHeader)
   mySection = 2;
   mySep     = theHeader.Separator();
   myEnd     = theHeader.EndMark();
-  myLine.SetMax(72);
+  myLineMax = 72;
   const Handle(Interface_ParamSet) aParams = theHeader.Params();
   const Standard_Integer           aNb     = aParams->NbParams();
   for (Standard_Integer i = 1; i <= aNb; ++i)
@@ -218,7 +279,7 @@ void IGESData_IGESWriter::SectionsDP()
   if (mySection != 2)
     Interface_InterfaceError::Raise("IGESWriter : SectionsDP");
   mySection = 3;
-  myLine.SetMax(64);
+  myLineMax = 64;
   myStep = 4;
 }
 
@@ -227,7 +288,7 @@ void IGESData_IGESWriter::SectionT()
   if (mySection != 3)
     Interface_InterfaceError::Raise("IGESWriter : SectionT");
   mySection = 4;
-  myPNum.SetValue(myPNum.Upper(), myParams->Length() + 1);
+  myPNum.SetValue(myPNum.Upper(), nbParamLines() + 1);
 }
 
 // ---------------------------------------------------------------- entities
@@ -322,11 +383,11 @@ void IGESData_IGESWriter::OwnParams(const Handle(IGESData_IGESEntity)& theEnt)
     Interface_InterfaceError::Raise("IGESWriter : OwnParams");
   const Standard_Integer aNum = (myModel.IsNull() || theEnt.IsNull()) ? 0 : myModel->Number(theEnt);
   if (aNum >= 1 && aNum < myPNum.Upper())
-    myPNum.SetValue(aNum, myParams->Length() + 1);
+    myPNum.SetValue(aNum, nbParamLines() + 1);
   else
     myCheck->AddFail("IGESWriter : parameters sent for an entity not in the model");
   myCurrentEnt = aNum;
-  myLine.Clear();
+  myLine.clear();
   addString(TCollection_AsciiString(theEnt.IsNull() ? 0 : theEnt->TypeNumber()).ToCString());
   myStep = 1;
 }
@@ -375,9 +436,9 @@ void IGESData_IGESWriter::SendVoid()
 void IGESData_IGESWriter::Send(const Standard_Integer theValue)
 {
   addChar(mySep);
-  Standard_Character aText[16];
-  std::snprintf(aText, sizeof(aText), "%d", theValue);
-  addString(aText);
+  Standard_Character         aText[16];
+  const std::to_chars_result aRes = std::to_chars(aText, aText + sizeof(aText), theValue);
+  addString(aText, static_cast<Standard_Integer>(aRes.ptr - aText));
 }
 
 void IGESData_IGESWriter::SendBoolean(const Standard_Boolean theValue)
@@ -389,8 +450,16 @@ void IGESData_IGESWriter::SendBoolean(const Standard_Boolean theValue)
 void IGESData_IGESWriter::Send(const Standard_Real theValue)
 {
   addChar(mySep);
-  const TCollection_AsciiString aText = myFloatWriter.Write(theValue);
-  addString(aText.ToCString(), aText.Length());
+  Standard_Character     aText[64];
+  const Standard_Integer aLength = myFloatWriter.Write(theValue, aText, static_cast<Standard_Integer>(sizeof(aText)));
+  if (aLength < static_cast<Standard_Integer>(sizeof(aText)))
+    addString(aText, aLength);
+  else
+  {
+    // A format that gives a longer text than the buffer.
+    const TCollection_AsciiString aLong = myFloatWriter.Write(theValue);
+    addString(aLong.ToCString(), aLong.Length());
+  }
 }
 
 void IGESData_IGESWriter::Send(const Handle(TCollection_HAsciiString)& theValue)
@@ -441,7 +510,14 @@ Handle(TColStd_HSequenceOfHAsciiString) IGESData_IGESWriter::SectionStrings(cons
     return myStart;
   if (theNumSec == 2)
     return myGlobal;
-  return myParams;
+  Handle(TColStd_HSequenceOfHAsciiString) aLines = new TColStd_HSequenceOfHAsciiString();
+  std::size_t                             aStart = 0;
+  for (const std::size_t anEnd : myParamEnds)
+  {
+    aLines->Append(new TCollection_HAsciiString(myParamText.substr(aStart, anEnd - aStart).c_str()));
+    aStart = anEnd;
+  }
+  return aLines;
 }
 
 Standard_Boolean IGESData_IGESWriter::canPrint() const
@@ -449,10 +525,10 @@ Standard_Boolean IGESData_IGESWriter::canPrint() const
   const Standard_Integer aNbEnt   = myDirs.Upper();
   const Standard_Integer aNbStart = myStart.IsNull() ? 1 : myStart->Length();
   Standard_CString       aProblem = nullptr;
-  if (aNbStart > THE_MAX_SEQUENCE || myGlobal->Length() > THE_MAX_SEQUENCE || myParams->Length() > THE_MAX_SEQUENCE
+  if (aNbStart > THE_MAX_SEQUENCE || myGlobal->Length() > THE_MAX_SEQUENCE || nbParamLines() > THE_MAX_SEQUENCE
       || static_cast<long long>(aNbEnt) * 2 > THE_MAX_SEQUENCE)
     aProblem = "IGESWriter : more records in a section than 7 columns can number";
-  else if (!linesFit(myStart, 72) || !linesFit(myGlobal, 72) || !linesFit(myParams, 64))
+  else if (!linesFit(myStart, 72) || !linesFit(myGlobal, 72) || !paramLinesFit(myParamText, myParamEnds))
     aProblem = "IGESWriter : a line does not fit in its record";
   for (Standard_Integer n = 1; aProblem == nullptr && n <= aNbEnt; ++n)
   {
@@ -500,36 +576,39 @@ Standard_Boolean IGESData_IGESWriter::Print(Standard_OStream& theStream) const
 
   const Standard_Boolean aScrambled = myWriteMode >= 10;
   Standard_Character     aRecord[128];
+  // Each block is written at once: the records (about 80 kB at a time) do
+  // not go through the stream one by one.
+  std::unique_ptr<RecordOutput> anOutput(new RecordOutput(theStream, aScrambled));
 
   // Start section.
   const Standard_Integer aNbStart = myStart.IsNull() ? 0 : myStart->Length();
   if (aNbStart == 0)
   {
     if (aScrambled)
-      theStream << "                              ***  Korvat/Baniq  DESKTOP CLIPBOARD  ***" << std::endl;
+      theStream << "                              ***  Korvat/Baniq  DESKTOP CLIPBOARD  ***\n";
     std::memset(aRecord, ' ', 72);
     std::snprintf(aRecord + 72, sizeof(aRecord) - 72, "S%7.7d", 1);
-    putRecord(theStream, aRecord, aScrambled, Standard_True);
+    anOutput->Put(aRecord);
   }
-  for (Standard_Integer i = 1; i <= aNbStart && theStream.good(); ++i)
+  for (Standard_Integer i = 1; i <= aNbStart && anOutput->IsGood(); ++i)
   {
     padded(aRecord, myStart->Value(i)->ToCString(), 72);
     std::snprintf(aRecord + 72, sizeof(aRecord) - 72, "S%7.7d", i);
-    putRecord(theStream, aRecord, aScrambled, Standard_True);
+    anOutput->Put(aRecord);
   }
 
   // Global section.
   const Standard_Integer aNbGlobal = myGlobal->Length();
-  for (Standard_Integer i = 1; i <= aNbGlobal && theStream.good(); ++i)
+  for (Standard_Integer i = 1; i <= aNbGlobal && anOutput->IsGood(); ++i)
   {
     padded(aRecord, myGlobal->Value(i)->ToCString(), 72);
     std::snprintf(aRecord + 72, sizeof(aRecord) - 72, "G%7.7d", i);
-    putRecord(theStream, aRecord, aScrambled, Standard_True);
+    anOutput->Put(aRecord);
   }
 
   // Directory entry section.
   const Standard_Integer aNbEnt = myDirs.Upper();
-  for (Standard_Integer n = 1; n <= aNbEnt && theStream.good(); ++n)
+  for (Standard_Integer n = 1; n <= aNbEnt && anOutput->IsGood(); ++n)
   {
     Standard_Integer   v[17];
     Standard_Character aRes1[9], aRes2[9], aLabel[9], aSub[9];
@@ -539,31 +618,37 @@ Standard_Boolean IGESData_IGESWriter::Print(Standard_OStream& theStream) const
     const Standard_Integer aCount = myPNum.Value(n + 1) - aStart;
     std::snprintf(aRecord, sizeof(aRecord), "%8d%8d%8d%8d%8d%8d%8d%8d%2.2d%2.2d%2.2d%2.2dD%7.7d", v[0], aStart, v[2],
                   v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], 2 * n - 1);
-    putRecord(theStream, aRecord, aScrambled, Standard_False);
+    anOutput->Put(aRecord);
     std::snprintf(aRecord, sizeof(aRecord), "%8d%8d%8d%8d%8d%8s%8s%8s%8sD%7.7d", v[12], v[13], v[14], aCount, v[16],
                   aRes1, aRes2, aLabel, aSub, 2 * n);
-    putRecord(theStream, aRecord, aScrambled, Standard_False);
+    anOutput->Put(aRecord);
   }
 
   // Parameter data section.
-  for (Standard_Integer n = 1; n <= aNbEnt && theStream.good(); ++n)
+  for (Standard_Integer n = 1; n <= aNbEnt && anOutput->IsGood(); ++n)
   {
     const Standard_Integer aNext = myPNum.Value(n + 1);
-    for (Standard_Integer j = myPNum.Value(n); j < aNext && theStream.good(); ++j)
+    for (Standard_Integer j = myPNum.Value(n); j < aNext && anOutput->IsGood(); ++j)
     {
-      padded(aRecord, myParams->Value(j)->ToCString(), 64);
-      std::snprintf(aRecord + 64, sizeof(aRecord) - 64, " %7.7dP%7.7d", 2 * n - 1, j);
-      putRecord(theStream, aRecord, aScrambled, Standard_True);
+      const std::size_t aStart = j > 1 ? myParamEnds[static_cast<std::size_t>(j - 2)] : 0;
+      const std::size_t aLen   = myParamEnds[static_cast<std::size_t>(j - 1)] - aStart;
+      std::memcpy(aRecord, myParamText.data() + aStart, aLen);
+      std::memset(aRecord + aLen, ' ', 65 - aLen);
+      putZeroPadded(aRecord + 65, 2 * n - 1, 7);
+      aRecord[72] = 'P';
+      putZeroPadded(aRecord + 73, j, 7);
+      anOutput->Put(aRecord);
     }
   }
 
   // Terminate section.
-  if (theStream.good())
+  if (anOutput->IsGood())
   {
     std::snprintf(aRecord, sizeof(aRecord), "S%7dG%7dD%7dP%7d%40sT0000001", aNbStart > 0 ? aNbStart : 1, aNbGlobal,
-                  2 * aNbEnt, myParams->Length(), "");
-    putRecord(theStream, aRecord, aScrambled, Standard_False);
+                  2 * aNbEnt, nbParamLines(), "");
+    anOutput->Put(aRecord);
   }
+  anOutput->Flush();
   theStream.flush();
   return theStream.good();
 }

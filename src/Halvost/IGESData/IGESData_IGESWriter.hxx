@@ -24,12 +24,14 @@
 #include <IGESData_IGESModel.hxx>
 #include <Interface_Check.hxx>
 #include <Interface_FloatWriter.hxx>
-#include <Interface_LineBuffer.hxx>
 #include <Standard_OStream.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_HSequenceOfHAsciiString.hxx>
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
+
+#include <string>
+#include <vector>
 
 class IGESData_Protocol;
 typedef Standard_Handle<IGESData_Protocol> Handle_IGESData_Protocol;
@@ -88,7 +90,8 @@ public:
   Standard_EXPORT void Send(const gp_XYZ& theValue);
 
   // 1 the start lines (null when none), 2 the global lines, 3 or more the
-  // parameter lines, else null.
+  // parameter lines (a new sequence, as they stand when it is asked for),
+  // else null.
   Standard_EXPORT Handle(TColStd_HSequenceOfHAsciiString) SectionStrings(const Standard_Integer theNumSec) const;
 
   // Writes the file; false when the stream is or goes bad, or when the
@@ -104,18 +107,27 @@ private:
   void addString(const Standard_CString theText, const Standard_Integer theLength = 0, const Standard_Integer theMore = 0);
   void addChar(const Standard_Character theChar, const Standard_Integer theMore = 0);
   void moveLine();
+  Standard_Boolean canGet(const Standard_Integer theMore) const noexcept
+  {
+    return static_cast<Standard_Integer>(myLine.size()) + (theMore > 0 ? theMore : 0) <= myLineMax;
+  }
+  Standard_Integer nbParamLines() const noexcept { return static_cast<Standard_Integer>(myParamEnds.size()); }
   Standard_Integer entityNumber(const Handle(IGESData_IGESEntity)& theEnt, const Standard_CString theWhat);
   Standard_Boolean canPrint() const;
 
   Handle(IGESData_IGESModel)              myModel;
   Handle(TColStd_HSequenceOfHAsciiString) myStart;
   Handle(TColStd_HSequenceOfHAsciiString) myGlobal;
-  Handle(TColStd_HSequenceOfHAsciiString) myParams;
+  // The parameter lines, one after the other in one text: line i (from 0)
+  // ends at myParamEnds[i].
+  std::string                             myParamText;
+  std::vector<std::size_t>                myParamEnds;
   Standard_Character                      mySep;
   Standard_Character                      myEnd;
   IGESData_Array1OfDirPart                myDirs;
   TColStd_Array1OfInteger                 myPNum;
-  Interface_LineBuffer                    myLine;
+  std::string                             myLine;    // the line being written
+  Standard_Integer                        myLineMax; // its length at most
   Standard_Integer                        mySection;
   Standard_Integer                        myStep;
   Standard_Integer                        myWriteMode;

@@ -69,7 +69,7 @@ Standard_Boolean IGESData_IGESWriter::SendModel(const Handle(IGESData_Protocol)&
       v[16]        = aCnt->FormNumber();
       aDP.Init(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
                v[15], v[16], aRes1, aRes2, aLabel, aSubs);
-      myLine.Clear();
+      myLine.clear();
       addString(TCollection_AsciiString(aCnt->TypeNumber()).ToCString());
     }
 

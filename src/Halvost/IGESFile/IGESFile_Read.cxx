@@ -351,6 +351,7 @@ struct LexerState
   Standard_Integer myPRun       = -1;      // the run of myPEntry being read
   bool             myPDropping  = false; // the P records being read name no entry
   Standard_Integer myNbDRecords = 0;     // D records met, rejected ones included
+  Standard_Integer myWideSeq    = 0;     // the last entry warned of data in column 65
 
   std::vector<EntityMessage> myEntityMessages;
 
@@ -409,6 +410,7 @@ void lexerInit()
   L.myPPointer    = 0;
   L.myPDropping   = false;
   L.myNbDRecords  = 0;
+  L.myWideSeq     = 0;
   L.myEntityMessages.clear();
   L.myTransferEntity = 0;
   L.myTransferParam  = 0;
@@ -963,6 +965,27 @@ void startParamLine(const Standard_Integer theSeq, const char* theRecord)
   L.myPEntry = &L.myEntries[anIndex];
 }
 
+// The length of the parameter data of a P record: columns 1 to 64, and
+// column 65 when it is not blank.  Column 65 separates the data from the
+// directory pointer (columns 66 to 72), but some writers put their last
+// delimiter there: the data would lose it and run into the next record.
+// Such data are read with the column, with one warning on the entity.
+int paramAreaLength(const Standard_Integer theSeq, const char* theRecord, const int theDataLen)
+{
+  if (theDataLen <= 64 || theRecord[64] == ' ')
+    return std::min(theDataLen, 64);
+  LexerState& L = lexer();
+  if (L.myPEntry != nullptr && L.myWideSeq != L.myPEntry->mySeq)
+  {
+    L.myWideSeq = L.myPEntry->mySeq;
+    entityMessage(L.myPEntry->mySeq,
+                  false,
+                  "P record " + std::to_string(theSeq) + " : parameter data in column 65, read with the data",
+                  "P record %d : parameter data in column 65, read with the data");
+  }
+  return 65;
+}
+
 // ---------------------------------------------------------------------------
 // Records
 // ---------------------------------------------------------------------------
@@ -1408,7 +1431,7 @@ int loadFile(const char* theName, int theCounts[6], const bool theFnes)
         break;
       case 4:
         startParamLine(aRec.mySeq, aData);
-        splitParams(aData, std::min(aRec.myDataLen, 64));
+        splitParams(aData, paramAreaLength(aRec.mySeq, aData, aRec.myDataLen));
         break;
       default:
         hasTerm = true;
