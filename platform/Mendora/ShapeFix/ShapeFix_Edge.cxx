@@ -46,6 +46,11 @@ const char* const THE_WHO = "ShapeFix_Edge";
 // Margin over the largest sampled distance, for the points between samples.
 constexpr Standard_Real THE_MARGIN = 1.05;
 
+// The finest distance a fitted parameter curve aims at: finer fits cost
+// rounds of refinement and many more segments for a gain no shape
+// algorithm sees.
+constexpr Standard_Real THE_FIT_AIM = 3.0e-6;
+
 BRep_TEdge* tedge(const TopoDS_Edge& theEdge)
 {
   return BRep_Tool::TShapeOf<BRep_TEdge>(theEdge, TopAbs_EDGE, THE_WHO);
@@ -400,6 +405,7 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
   // (never below the confusion distance, under which nothing is worth a
   // fitting), and the one that fitting aims at.
   const Standard_Real aTarget = std::max({theTolerance, anE->Tolerance(), Precision::Confusion()});
+  const Standard_Real aFitAim = std::max(aTarget, THE_FIT_AIM);
   Standard_Boolean    aFailed  = Standard_False;
   Standard_Real       aNeeded  = 0.0;
   for (BRep_TEdge::CurveOnSurface& aCS : anE->ChangeCurvesOnSurface())
@@ -432,8 +438,8 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
         // as already fine.
         Standard_Real              aReached = Precision::Infinite();
         const Handle(Geom2d_Curve) aFit =
-          aMapped.IsNull() ? fitted(aC, aCT, aF3, aL3, aPC, aCS.First, aCS.Last, aCS.Surface, aST, aTarget, aReached)
-                           : fitted(aC, aCT, aF3, aL3, aMapped, aF3, aL3, aCS.Surface, aST, aTarget, aReached);
+          aMapped.IsNull() ? fitted(aC, aCT, aF3, aL3, aPC, aCS.First, aCS.Last, aCS.Surface, aST, aFitAim, aReached)
+                           : fitted(aC, aCT, aF3, aL3, aMapped, aF3, aL3, aCS.Surface, aST, aFitAim, aReached);
         if (!aFit.IsNull() && aReached < aTol)
         {
           aMapped  = aFit;
