@@ -235,6 +235,7 @@ Extrema_GenExtPS::Extrema_GenExtPS()
     : myIsDone(Standard_False),
       myGridReady(Standard_False),
       myGridCollapsed(Standard_False),
+      myTreeCollapsed(Standard_False),
       myUMin(0.0),
       myUMax(0.0),
       myVMin(0.0),
@@ -256,6 +257,7 @@ Extrema_GenExtPS::Extrema_GenExtPS(const gp_Pnt& P, const Adaptor3d_Surface& S, 
     : myIsDone(Standard_False),
       myGridReady(Standard_False),
       myGridCollapsed(Standard_False),
+      myTreeCollapsed(Standard_False),
       myUMin(0.0),
       myUMax(0.0),
       myVMin(0.0),
@@ -281,6 +283,7 @@ Extrema_GenExtPS::Extrema_GenExtPS(const gp_Pnt& P, const Adaptor3d_Surface& S, 
     : myIsDone(Standard_False),
       myGridReady(Standard_False),
       myGridCollapsed(Standard_False),
+      myTreeCollapsed(Standard_False),
       myUMin(0.0),
       myUMax(0.0),
       myVMin(0.0),
@@ -329,6 +332,7 @@ void Extrema_GenExtPS::Initialize(const Adaptor3d_Surface& S, const Standard_Int
   myVValues.Nullify();
   myGridReady     = Standard_False;
   myGridCollapsed = Standard_False;
+  myTreeCollapsed = Standard_False;
   myIsDone        = Standard_False;
   myKept.clear();
 }
@@ -766,11 +770,7 @@ void Extrema_GenExtPS::BuildTree()
   myUValues                   = UniformLines(myUMin, myUMax, aNbU);
   myVValues                   = UniformLines(myVMin, myVMax, aNbV);
 
-  mySphereTree = Handle_UBTreeOfSphere(new UBTreeOfSphere());
-  NCollection_UBTreeFiller<Standard_Integer, Bnd_Sphere> aFiller(*mySphereTree, Handle_NCollection_BaseAllocator(),
-                                                                 Standard_True);
   myNodeSpheres = new Bnd_HArray1OfSphere(0, aNbU * aNbV);
-
   Standard_Integer aK = 0;
   gp_Pnt           aPnt;
   for (Standard_Integer i = 1; i <= aNbU; ++i)
@@ -779,18 +779,36 @@ void Extrema_GenExtPS::BuildTree()
     for (Standard_Integer j = 1; j <= aNbV; ++j)
     {
       aSurf.D0(aU, myVValues->Value(j), aPnt);
-      const Bnd_Sphere aSph(aPnt.XYZ(), 0.0, i, j);
-      aFiller.Add(aK, aSph);
-      myNodeSpheres->SetValue(aK, aSph);
-      ++aK;
+      myNodeSpheres->SetValue(aK++, Bnd_Sphere(aPnt.XYZ(), 0.0, i, j));
     }
   }
+
+  // Nodes that all coincide would make a tree as deep as they are many;
+  // the search then starts from the first node alone.
+  const gp_XYZ&       aFirst = myNodeSpheres->Value(0).Center();
+  const Standard_Real aTol   = Precision::SquareConfusion();
+  myTreeCollapsed            = Standard_True;
+  for (Standard_Integer k = 1; k < aK && myTreeCollapsed; ++k)
+    myTreeCollapsed = (myNodeSpheres->Value(k).Center() - aFirst).SquareModulus() <= aTol;
+
+  mySphereTree = Handle_UBTreeOfSphere(new UBTreeOfSphere());
+  if (myTreeCollapsed)
+    return;
+  NCollection_UBTreeFiller<Standard_Integer, Bnd_Sphere> aFiller(*mySphereTree, Handle_NCollection_BaseAllocator(),
+                                                                 Standard_True);
+  for (Standard_Integer k = 0; k < aK; ++k)
+    aFiller.Add(k, myNodeSpheres->Value(k));
   aFiller.Fill();
 }
 
 void Extrema_GenExtPS::PerformTree(const gp_Pnt& P)
 {
   BuildTree();
+  if (myTreeCollapsed)
+  {
+    FindSolution(myUValues->Value(1), myVValues->Value(1));
+    return;
+  }
 
   const Standard_Boolean isMin = (mySeek == Extrema_SeekMinimum || mySeek == Extrema_SeekBoth);
   const Standard_Boolean isMax = (mySeek == Extrema_SeekMaximum || mySeek == Extrema_SeekBoth);

@@ -19,9 +19,10 @@
 // point then costs one surface evaluation per segment whose nearest point to
 // it lies strictly inside, plus the refinements.
 //
-// When every node of the grid lies within Precision::Confusion() of the
-// first one (a surface collapsed to a point), the grid search makes a single
-// refinement, from the first node.  Solutions whose points lie within
+// When every node of the grid (or of the tree) lies within
+// Precision::Confusion() of the first one (a surface collapsed to a point),
+// the search makes a single refinement, from the first node, and builds no
+// tree.  Solutions whose points lie within
 // Precision::Confusion() of an earlier one (the same point reached from
 // several samples, as along an edge collapsed to a point) are merged into
 // the earliest.
@@ -197,8 +198,9 @@ private:
 
   Standard_Boolean              myIsDone;
   Standard_Boolean              myGridReady;
-  // Every node of the grid coincides with the first one.
+  // Every node of the grid (of the tree) coincides with the first one.
   Standard_Boolean              myGridCollapsed;
+  Standard_Boolean              myTreeCollapsed;
   Standard_Real                 myUMin;
   Standard_Real                 myUMax;
   Standard_Real                 myVMin;
