@@ -15,8 +15,9 @@
 // plain limit of theMemoryMiB would refuse the child's first allocation in
 // a sanitized build; counted from what is already mapped, the limit means
 // the same in both builds.  An allocation past it fails: operator new
-// throws (100), or the sanitizer ends the child when it is not allowed to
-// return null.
+// throws (100), or, under the address sanitizer, reports the exhausted
+// memory and ends the child (malloc returns null there when the sanitizer
+// is allowed to, as scripts/test allows it).
 #ifndef Extrema_BoundedRun_HeaderFile
 #define Extrema_BoundedRun_HeaderFile
 
