@@ -217,4 +217,30 @@ void ExtPS_Cylinder(benchmark::State& theState)
   theState.SetItemsProcessed(theState.iterations());
 }
 BENCHMARK(ExtPS_Cylinder);
+
+// A fresh object per point on a single-span bicubic of 4 x 4 poles: a
+// regular patch (argument 0) and one whose 16 poles coincide (argument 1),
+// which should cost about the same.
+void ExtPS_Bicubic4x4_FirstCall(benchmark::State& theState)
+{
+  TColgp_Array2OfPnt      aPoles(1, 4, 1, 4);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j)
+      aPoles(i, j) = theState.range(0) == 0 ? gp_Pnt(i, j, 0.5 * std::sin(1.3 * i + 0.4 * j)) : gp_Pnt(1, 1, 1);
+  aKnots(1) = 0.0;
+  aKnots(2) = 1.0;
+  aMults.Init(4);
+  const GeomAdaptor_Surface aS(new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3));
+  const Fixture&            aF = fixture();
+  std::size_t               k  = 0;
+  for (auto _ : theState)
+  {
+    Extrema_ExtPS anExt(aF.points[k++ & 255], aS, 1.0e-9, 1.0e-9);
+    benchmark::DoNotOptimize(anExt.IsDone() ? anExt.NbExt() : 0);
+  }
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(ExtPS_Bicubic4x4_FirstCall)->Arg(0)->Arg(1);
 } // namespace

@@ -33,6 +33,33 @@ qvr_ensure_tools() {
   : "${want[@]}"
 }
 
+# The sanitizers' run-time libraries come with g++; clang's are a package
+# of their own that a minimal install leaves out.  A program linked with
+# both sanitizers shows whether they are there.
+qvr_ensure_sanitizer_runtime() {
+  local cxx="${CXX:-g++}"
+  local probe
+  probe="$(mktemp -d)"
+  echo 'int main() { return 0; }' >"$probe/probe.cxx"
+  if ! "$cxx" -fsanitize=address,undefined "$probe/probe.cxx" -o "$probe/probe" 2>/dev/null; then
+    local version
+    version="$("$cxx" -dumpversion 2>/dev/null | cut -d. -f1)"
+    local package=""
+    case "$("$cxx" --version 2>/dev/null | head -n 1)" in
+      *clang*) package="libclang-rt-$version-dev" ;;
+      *) package="libgcc-$version-dev" ;;
+    esac
+    if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
+      echo "Installing the sanitizer run-time: $package"
+      # shellcheck disable=SC2086
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $package >/dev/null || true
+    else
+      echo "$cxx cannot link a sanitized program: install $package (or run as root)." >&2
+    fi
+  fi
+  rm -rf "$probe"
+}
+
 qvr_configure() {
   cmake -S "$here" -B "$QVR_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 }

@@ -155,13 +155,24 @@ void Extrema_ExtPS::Initialize(const Adaptor3d_Surface& S, const Standard_Real U
         mySurfaceType == GeomAbs_BezierSurface || mySurfaceType == GeomAbs_BSplineSurface;
       Standard_Integer aNbU = isPoles ? 44 : 32;
       Standard_Integer aNbV = aNbU;
-      // More samples across an iso-line that collapses to a point.
-      const Standard_Real aTolMin = 0.0, aTolMax = 1.0e-9;
-      if (IsoLineIsDegenerate(S, myUMin, GeomAbs_IsoU, aTolMin, aTolMax)
-          || IsoLineIsDegenerate(S, myUMax, GeomAbs_IsoU, aTolMin, aTolMax))
+      // More samples across an iso-line that collapses to a point, unless
+      // the middle iso-lines collapse too: the whole surface is then a
+      // point, and more samples would only find it again.
+      const Standard_Real    aTolMin = 0.0, aTolMax = 1.0e-9;
+      const Standard_Boolean isUDegenerate = IsoLineIsDegenerate(S, myUMin, GeomAbs_IsoU, aTolMin, aTolMax)
+                                          || IsoLineIsDegenerate(S, myUMax, GeomAbs_IsoU, aTolMin, aTolMax);
+      const Standard_Boolean isVDegenerate = IsoLineIsDegenerate(S, myVMin, GeomAbs_IsoV, aTolMin, aTolMax)
+                                          || IsoLineIsDegenerate(S, myVMax, GeomAbs_IsoV, aTolMin, aTolMax);
+      const Standard_Boolean isBounded =
+        !Precision::IsInfinite(S.FirstUParameter()) && !Precision::IsInfinite(S.LastUParameter())
+        && !Precision::IsInfinite(S.FirstVParameter()) && !Precision::IsInfinite(S.LastVParameter());
+      const Standard_Boolean isPoint =
+        (isUDegenerate || isVDegenerate) && isBounded
+        && IsoLineIsDegenerate(S, 0.5 * (myUMin + myUMax), GeomAbs_IsoU, aTolMin, aTolMax)
+        && IsoLineIsDegenerate(S, 0.5 * (myVMin + myVMax), GeomAbs_IsoV, aTolMin, aTolMax);
+      if (isUDegenerate && !isPoint)
         aNbU = 300;
-      if (IsoLineIsDegenerate(S, myVMin, GeomAbs_IsoV, aTolMin, aTolMax)
-          || IsoLineIsDegenerate(S, myVMax, GeomAbs_IsoV, aTolMin, aTolMax))
+      if (isVDegenerate && !isPoint)
         aNbV = 300;
       mySampler.Initialize(S, aNbU, aNbV, myUMin, myUMax, myVMin, myVMax, myParTolU, myParTolV);
       break;

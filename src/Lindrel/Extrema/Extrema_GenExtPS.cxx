@@ -234,6 +234,8 @@ const Standard_Integer THE_NO_SAMPLE = INT_MIN;
 Extrema_GenExtPS::Extrema_GenExtPS()
     : myIsDone(Standard_False),
       myGridReady(Standard_False),
+      myGridCollapsed(Standard_False),
+      myTreeCollapsed(Standard_False),
       myUMin(0.0),
       myUMax(0.0),
       myVMin(0.0),
@@ -254,6 +256,8 @@ Extrema_GenExtPS::Extrema_GenExtPS(const gp_Pnt& P, const Adaptor3d_Surface& S, 
                                    const Extrema_ExtFlag F, const Extrema_ExtAlgo A)
     : myIsDone(Standard_False),
       myGridReady(Standard_False),
+      myGridCollapsed(Standard_False),
+      myTreeCollapsed(Standard_False),
       myUMin(0.0),
       myUMax(0.0),
       myVMin(0.0),
@@ -278,6 +282,8 @@ Extrema_GenExtPS::Extrema_GenExtPS(const gp_Pnt& P, const Adaptor3d_Surface& S, 
                                    const Standard_Real TolV, const Extrema_ExtFlag F, const Extrema_ExtAlgo A)
     : myIsDone(Standard_False),
       myGridReady(Standard_False),
+      myGridCollapsed(Standard_False),
+      myTreeCollapsed(Standard_False),
       myUMin(0.0),
       myUMax(0.0),
       myVMin(0.0),
@@ -324,8 +330,11 @@ void Extrema_GenExtPS::Initialize(const Adaptor3d_Surface& S, const Standard_Int
   mySphereTree.Nullify();
   myUValues.Nullify();
   myVValues.Nullify();
-  myGridReady = Standard_False;
-  myIsDone    = Standard_False;
+  myGridReady     = Standard_False;
+  myGridCollapsed = Standard_False;
+  myTreeCollapsed = Standard_False;
+  myIsDone        = Standard_False;
+  myKept.clear();
 }
 
 void Extrema_GenExtPS::Perform(const gp_Pnt& P)
@@ -338,11 +347,38 @@ void Extrema_GenExtPS::Perform(const gp_Pnt& P)
     PerformTree(P);
   else
     PerformGrid(P);
+  MergeSolutions();
+}
+
+void Extrema_GenExtPS::MergeSolutions()
+{
+  myKept.clear();
+  const Standard_Integer aNb  = myFunc.NbExt();
+  const Standard_Real    aTol = Precision::SquareConfusion();
+  for (Standard_Integer n = 1; n <= aNb; ++n)
+  {
+    const gp_Pnt&    aPnt  = myFunc.Point(n).Value();
+    Standard_Boolean isNew = Standard_True;
+    for (const Standard_Integer k : myKept)
+      if (myFunc.Point(k).Value().SquareDistance(aPnt) <= aTol)
+      {
+        isNew = Standard_False;
+        break;
+      }
+    if (isNew)
+      myKept.push_back(n);
+  }
 }
 
 void Extrema_GenExtPS::PerformGrid(const gp_Pnt& P)
 {
   BuildGrid(P);
+  if (myGridCollapsed)
+  {
+    // Every start would refine the same point.
+    FindSolution(myUValues->Value(1), myVValues->Value(1));
+    return;
+  }
 
   const Standard_Integer aNbU = mySamplesU;
   const Standard_Integer aNbV = mySamplesV;
@@ -560,6 +596,18 @@ void Extrema_GenExtPS::BuildGrid(const gp_Pnt& P)
             aSurf.D0(aU, aVs[j - 1], aP[i * aRow + j]);
         }
 
+    // Whether every node coincides with the first one.
+    const gp_Pnt&    aFirst = aP[aRow + 1];
+    const Standard_Real aTol = Precision::SquareConfusion();
+    myGridCollapsed          = Standard_True;
+    for (Standard_Integer i = 1; i <= aNbU && myGridCollapsed; ++i)
+      for (Standard_Integer n = i * aRow + 1; n <= i * aRow + aNbV; ++n)
+        if (!(aFirst.SquareDistance(aP[n]) <= aTol))
+        {
+          myGridCollapsed = Standard_False;
+          break;
+        }
+
     const EdgeSample aNone = {0.0, THE_NO_SAMPLE, 0};
     myUEdgeSamples.assign(aNbNodes, aNone);
     myVEdgeSamples.assign(aNbNodes, aNone);
@@ -567,6 +615,9 @@ void Extrema_GenExtPS::BuildGrid(const gp_Pnt& P)
     mySamples.clear();
     myGridReady = Standard_True;
   }
+
+  if (myGridCollapsed)
+    return;
 
   const Standard_Integer aNbU = mySamplesU;
   const Standard_Integer aNbV = mySamplesV;
@@ -719,11 +770,7 @@ void Extrema_GenExtPS::BuildTree()
   myUValues                   = UniformLines(myUMin, myUMax, aNbU);
   myVValues                   = UniformLines(myVMin, myVMax, aNbV);
 
-  mySphereTree = Handle_UBTreeOfSphere(new UBTreeOfSphere());
-  NCollection_UBTreeFiller<Standard_Integer, Bnd_Sphere> aFiller(*mySphereTree, Handle_NCollection_BaseAllocator(),
-                                                                 Standard_True);
   myNodeSpheres = new Bnd_HArray1OfSphere(0, aNbU * aNbV);
-
   Standard_Integer aK = 0;
   gp_Pnt           aPnt;
   for (Standard_Integer i = 1; i <= aNbU; ++i)
@@ -732,18 +779,36 @@ void Extrema_GenExtPS::BuildTree()
     for (Standard_Integer j = 1; j <= aNbV; ++j)
     {
       aSurf.D0(aU, myVValues->Value(j), aPnt);
-      const Bnd_Sphere aSph(aPnt.XYZ(), 0.0, i, j);
-      aFiller.Add(aK, aSph);
-      myNodeSpheres->SetValue(aK, aSph);
-      ++aK;
+      myNodeSpheres->SetValue(aK++, Bnd_Sphere(aPnt.XYZ(), 0.0, i, j));
     }
   }
+
+  // Nodes that all coincide would make a tree as deep as they are many;
+  // the search then starts from the first node alone.
+  const gp_XYZ&       aFirst = myNodeSpheres->Value(0).Center();
+  const Standard_Real aTol   = Precision::SquareConfusion();
+  myTreeCollapsed            = Standard_True;
+  for (Standard_Integer k = 1; k < aK && myTreeCollapsed; ++k)
+    myTreeCollapsed = (myNodeSpheres->Value(k).Center() - aFirst).SquareModulus() <= aTol;
+
+  mySphereTree = Handle_UBTreeOfSphere(new UBTreeOfSphere());
+  if (myTreeCollapsed)
+    return;
+  NCollection_UBTreeFiller<Standard_Integer, Bnd_Sphere> aFiller(*mySphereTree, Handle_NCollection_BaseAllocator(),
+                                                                 Standard_True);
+  for (Standard_Integer k = 0; k < aK; ++k)
+    aFiller.Add(k, myNodeSpheres->Value(k));
   aFiller.Fill();
 }
 
 void Extrema_GenExtPS::PerformTree(const gp_Pnt& P)
 {
   BuildTree();
+  if (myTreeCollapsed)
+  {
+    FindSolution(myUValues->Value(1), myVValues->Value(1));
+    return;
+  }
 
   const Standard_Boolean isMin = (mySeek == Extrema_SeekMinimum || mySeek == Extrema_SeekBoth);
   const Standard_Boolean isMax = (mySeek == Extrema_SeekMaximum || mySeek == Extrema_SeekBoth);
@@ -795,17 +860,21 @@ void Extrema_GenExtPS::checkDone() const
 Standard_Integer Extrema_GenExtPS::NbExt() const
 {
   checkDone();
-  return myFunc.NbExt();
+  return static_cast<Standard_Integer>(myKept.size());
 }
 
 Standard_Real Extrema_GenExtPS::SquareDistance(const Standard_Integer N) const
 {
   checkDone();
-  return myFunc.SquareDistance(N);
+  if (N < 1 || N > static_cast<Standard_Integer>(myKept.size()))
+    Standard_OutOfRange::Raise("");
+  return myFunc.SquareDistance(myKept[static_cast<std::size_t>(N - 1)]);
 }
 
 const Extrema_POnSurf& Extrema_GenExtPS::Point(const Standard_Integer N) const
 {
   checkDone();
-  return myFunc.Point(N);
+  if (N < 1 || N > static_cast<Standard_Integer>(myKept.size()))
+    Standard_OutOfRange::Raise("");
+  return myFunc.Point(myKept[static_cast<std::size_t>(N - 1)]);
 }

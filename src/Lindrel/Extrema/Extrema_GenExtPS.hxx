@@ -19,6 +19,14 @@
 // point then costs one surface evaluation per segment whose nearest point to
 // it lies strictly inside, plus the refinements.
 //
+// When every node of the grid (or of the tree) lies within
+// Precision::Confusion() of the first one (a surface collapsed to a point),
+// the search makes a single refinement, from the first node, and builds no
+// tree.  Solutions whose points lie within
+// Precision::Confusion() of an earlier one (the same point reached from
+// several samples, as along an edge collapsed to a point) are merged into
+// the earliest.
+//
 // Building a tree reseeds the C run-time generator of the whole process with
 // srand(1) (the tree is filled in a pseudo-random order drawn from rand).
 //
@@ -183,10 +191,16 @@ private:
   // The parameters of a sample.
   void Parameters(const Standard_Integer theRef, Standard_Real& U, Standard_Real& V) const;
 
+  // The solutions of the function kept after merging those that coincide.
+  void MergeSolutions();
+
   void checkDone() const;
 
   Standard_Boolean              myIsDone;
   Standard_Boolean              myGridReady;
+  // Every node of the grid (of the tree) coincides with the first one.
+  Standard_Boolean              myGridCollapsed;
+  Standard_Boolean              myTreeCollapsed;
   Standard_Real                 myUMin;
   Standard_Real                 myUMax;
   Standard_Real                 myVMin;
@@ -221,6 +235,8 @@ private:
   std::vector<EdgeSample>       myVEdgeSamples;
   std::vector<Standard_Integer> myCellSamples;
   std::vector<InnerSample>      mySamples;
+  // The indices (from 1) of the function's solutions kept by MergeSolutions.
+  std::vector<Standard_Integer> myKept;
   Solver                        mySolver;
 };
 

@@ -7,9 +7,22 @@
 //   BoundedRun::Signalled     a signal killed it (a crash, the alarm, the
 //                             kernel on the memory limit)
 // Shared with the sampling, bounding and API tests.
+//
+// The memory limit is a data limit: the child may map theMemoryMiB more
+// private writable memory than the process had mapped when it forked.  The
+// address sanitizer maps its shadow and reserves its allocator's space as
+// such memory before main (terabytes of it, mostly never touched), so a
+// plain limit of theMemoryMiB would refuse the child's first allocation in
+// a sanitized build; counted from what is already mapped, the limit means
+// the same in both builds.  An allocation past it fails: operator new
+// throws (100), or, under the address sanitizer, reports the exhausted
+// memory and ends the child (malloc returns null there when the sanitizer
+// is allowed to, as scripts/test allows it).
 #ifndef Extrema_BoundedRun_HeaderFile
 #define Extrema_BoundedRun_HeaderFile
 
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -30,6 +43,28 @@ struct Outcome
   bool Ok() const { return !Signalled && Code == 0; }
 };
 
+// The private writable memory the process has mapped, in bytes (VmData of
+// /proc/self/status); 0 when it cannot be read.
+inline rlim_t MappedData()
+{
+  FILE* aFile = std::fopen("/proc/self/status", "r");
+  if (aFile == nullptr)
+    return 0;
+  rlim_t aBytes = 0;
+  char   aLine[256];
+  while (std::fgets(aLine, sizeof(aLine), aFile) != nullptr)
+  {
+    unsigned long long aKiB = 0;
+    if (std::strncmp(aLine, "VmData:", 7) == 0 && std::sscanf(aLine + 7, "%llu", &aKiB) == 1)
+    {
+      aBytes = static_cast<rlim_t>(aKiB) << 10;
+      break;
+    }
+  }
+  std::fclose(aFile);
+  return aBytes;
+}
+
 inline Outcome Run(const std::function<int()>& theBody, const unsigned theSeconds = 20,
                    const unsigned long theMemoryMiB = 2048)
 {
@@ -39,7 +74,8 @@ inline Outcome Run(const std::function<int()>& theBody, const unsigned theSecond
     alarm(theSeconds);
     // The data limit, not the address space: the kernel's allocator
     // reserves a large inaccessible region up front.
-    const rlimit aLimit = {theMemoryMiB << 20, theMemoryMiB << 20};
+    const rlim_t aBytes = MappedData() + (static_cast<rlim_t>(theMemoryMiB) << 20);
+    const rlimit aLimit = {aBytes, aBytes};
     setrlimit(RLIMIT_DATA, &aLimit);
     int aCode = 100;
     try

@@ -11,6 +11,7 @@
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -18,6 +19,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
 
@@ -109,4 +111,32 @@ TEST(GeomAPI_ExtremaHostileInput, UnitSphereTouchingThePlaneZEqualsOne)
   for (int k = 1; k <= anExt.NbExtrema(); ++k)
     aFar = std::max(aFar, anExt.Distance(k));
   EXPECT_NEAR(aFar, 2.0, 1.0e-12);
+}
+
+TEST(GeomAPI_ExtremaHostileInput, SurfaceCollapsedToAPointIsProjectedOnceAtOnce)
+{
+  // A bicubic B-spline whose 16 poles are all (1, 1, 1): the projection of
+  // (4, 5, 13) is that point, at |(3, 4, 12)| = 13.  This used to take ten
+  // seconds and give 90 000 projections.
+  const BoundedRun::Outcome aRun = BoundedRun::Run(
+    [] {
+      TColgp_Array2OfPnt      aPoles(1, 4, 1, 4);
+      TColStd_Array1OfReal    aKnots(1, 2);
+      TColStd_Array1OfInteger aMults(1, 2);
+      aPoles.Init(gp_Pnt(1, 1, 1));
+      aKnots(1) = 0.0;
+      aKnots(2) = 1.0;
+      aMults.Init(4);
+      const Handle(Geom_Surface) aS = new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
+      const GeomAPI_ProjectPointOnSurf aProj(gp_Pnt(4, 5, 13), aS);
+      if (aProj.NbPoints() == 0)
+        return 0; // not done
+      if (aProj.NbPoints() != 1)
+        return 1;
+      return std::fabs(aProj.LowerDistance() - 13.0) <= 1.0e-9 && aProj.NearestPoint().Distance(gp_Pnt(1, 1, 1)) <= 1.0e-12
+               ? 0
+               : 2;
+    },
+    10);
+  EXPECT_TRUE(aRun.Ok()) << aRun.Describe();
 }
