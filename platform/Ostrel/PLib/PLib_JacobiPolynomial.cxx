@@ -12,20 +12,26 @@
 //   m (m + 2a) P_m = (m + a) [ (2m + 2a - 1) t P_(m-1) - (m + a - 1) P_(m-2) ],
 // and  integral of (1 - t^2)^a P_m^2 = 2^(2a+1) G(m+a+1)^2 / ((2m+2a+1) G(m+2a+1) m!).
 
-PLib_JacobiPolynomial::PLib_JacobiPolynomial(const Standard_Integer theWorkDegree,
-                                             const Standard_Integer theConstraintOrder)
-    : myWorkDegree(theWorkDegree), myNivConstr(theConstraintOrder)
+namespace
 {
-  if (theConstraintOrder < 0 || theConstraintOrder > 2 || theWorkDegree < 2 * theConstraintOrder + 1)
-    Standard_ConstructionError::Raise("PLib_JacobiPolynomial");
+// The scales, power coefficients and maxima of F_k, k = 0..theWorkDegree.
+// Each F_k depends on k and the constraint order only, so that the tables of
+// a lower work degree are the first rows of these.
+struct JacobiTables
+{
+  std::vector<double> myScale, myPower, myMax;
+};
+
+void computeTables(const int theWorkDegree, const int theConstraintOrder, JacobiTables& theT)
+{
   const int    aW = theWorkDegree;
   const int    aQ = theConstraintOrder + 1;
   const double aA = 2.0 * aQ;
   const int    aFirst = 2 * aQ;
 
-  myScale.assign(static_cast<size_t>(aW) + 1, 0.0);
-  myPower.assign(static_cast<size_t>(aW + 1) * (aW + 1), 0.0);
-  myMax.assign(static_cast<size_t>(aW) + 1, 0.0);
+  theT.myScale.assign(static_cast<size_t>(aW) + 1, 0.0);
+  theT.myPower.assign(static_cast<size_t>(aW + 1) * (aW + 1), 0.0);
+  theT.myMax.assign(static_cast<size_t>(aW) + 1, 0.0);
 
   // Power coefficients of (1 - t^2)^q.
   std::vector<double> aWeight(static_cast<size_t>(2 * aQ) + 1, 0.0);
@@ -59,11 +65,11 @@ PLib_JacobiPolynomial::PLib_JacobiPolynomial(const Standard_Integer theWorkDegre
                                                                   - std::lgamma(m + 1.0))
                          / (2.0 * m + 2.0 * aA + 1.0);
     const int aK  = aFirst + m;
-    myScale[aK]   = 1.0 / std::sqrt(aNorm);
-    double* aRow = &myPower[static_cast<size_t>(aK) * (aW + 1)];
+    theT.myScale[aK]   = 1.0 / std::sqrt(aNorm);
+    double* aRow = &theT.myPower[static_cast<size_t>(aK) * (aW + 1)];
     for (int i = 0; i <= 2 * aQ; ++i)
       for (int j = 0; j <= m; ++j)
-        aRow[i + j] += aWeight[i] * aCur[j] * myScale[aK];
+        aRow[i + j] += aWeight[i] * aCur[j] * theT.myScale[aK];
     aPrev2.swap(aPrev1);
     aPrev1.swap(aCur);
   }
@@ -135,9 +141,49 @@ PLib_JacobiPolynomial::PLib_JacobiPolynomial(const Standard_Integer theWorkDegre
       }
       aPm2.swap(aPm1);
       const double aM = std::max(std::max(aMax0, aMax1), std::max(aMax2, aMax3));
-      myMax[static_cast<size_t>(aFirst + m)] = myScale[static_cast<size_t>(aFirst + m)] * aM * 1.001;
+      theT.myMax[static_cast<size_t>(aFirst + m)] = theT.myScale[static_cast<size_t>(aFirst + m)] * aM * 1.001;
     }
   }
+}
+
+// The work degree whose tables are made once per constraint order; the
+// approximations ask for this much at the most.
+constexpr int THE_TABLED_DEGREE = 30;
+
+const JacobiTables& tabledFor(const int theConstraintOrder)
+{
+  static const JacobiTables THE_TABLES[3] = {
+    [] { JacobiTables aT; computeTables(THE_TABLED_DEGREE, 0, aT); return aT; }(),
+    [] { JacobiTables aT; computeTables(THE_TABLED_DEGREE, 1, aT); return aT; }(),
+    [] { JacobiTables aT; computeTables(THE_TABLED_DEGREE, 2, aT); return aT; }(),
+  };
+  return THE_TABLES[theConstraintOrder];
+}
+} // namespace
+
+PLib_JacobiPolynomial::PLib_JacobiPolynomial(const Standard_Integer theWorkDegree,
+                                             const Standard_Integer theConstraintOrder)
+    : myWorkDegree(theWorkDegree), myNivConstr(theConstraintOrder)
+{
+  if (theConstraintOrder < 0 || theConstraintOrder > 2 || theWorkDegree < 2 * theConstraintOrder + 1)
+    Standard_ConstructionError::Raise("PLib_JacobiPolynomial");
+  if (theWorkDegree > THE_TABLED_DEGREE)
+  {
+    JacobiTables aT;
+    computeTables(theWorkDegree, theConstraintOrder, aT);
+    myScale.swap(aT.myScale);
+    myPower.swap(aT.myPower);
+    myMax.swap(aT.myMax);
+    return;
+  }
+  const JacobiTables& aT = tabledFor(theConstraintOrder);
+  const size_t        aN = static_cast<size_t>(theWorkDegree) + 1, aStride = THE_TABLED_DEGREE + 1;
+  myScale.assign(aT.myScale.begin(), aT.myScale.begin() + static_cast<std::ptrdiff_t>(aN));
+  myMax.assign(aT.myMax.begin(), aT.myMax.begin() + static_cast<std::ptrdiff_t>(aN));
+  myPower.resize(aN * aN);
+  for (size_t k = 0; k < aN; ++k)
+    std::copy_n(aT.myPower.begin() + static_cast<std::ptrdiff_t>(k * aStride), aN,
+                myPower.begin() + static_cast<std::ptrdiff_t>(k * aN));
 }
 
 //=================================================================================================
