@@ -24,6 +24,9 @@
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <GeomAdaptor_HCurve.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Precision.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
@@ -171,13 +174,18 @@ Standard_Real deviation(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, co
                         const Handle(Geom_Surface)& theS, const gp_Trsf& theST, const Standard_Real theFirst,
                         const Standard_Real theLast)
 {
-  Standard_Real          aMax = 0.0;
-  const Standard_Integer aNb  = ShapeFix_Edge::NbSamples();
+  // The samples run along the curves, so the adaptors' span caches serve
+  // most of them.
+  const GeomAdaptor_Curve   aC(theC);
+  const Geom2dAdaptor_Curve aPC(thePC);
+  const GeomAdaptor_Surface aS(theS);
+  Standard_Real             aMax = 0.0;
+  const Standard_Integer    aNb  = ShapeFix_Edge::NbSamples();
   for (Standard_Integer i = 0; i <= aNb; ++i)
   {
     const Standard_Real t   = i == aNb ? theLast : theFirst + (theLast - theFirst) * i / aNb;
-    const gp_Pnt2d      aUV = thePC->Value(t);
-    aMax = std::max(aMax, theC->Value(t).Transformed(theCT).Distance(theS->Value(aUV.X(), aUV.Y()).Transformed(theST)));
+    const gp_Pnt2d      aUV = aPC.Value(t);
+    aMax = std::max(aMax, aC.Value(t).Transformed(theCT).Distance(aS.Value(aUV.X(), aUV.Y()).Transformed(theST)));
   }
   return aMax;
 }
