@@ -1,6 +1,7 @@
 #include <math.hxx>
 
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -45,40 +46,30 @@ void legendreNode(const Standard_Integer theN, const Standard_Integer theK, Stan
   theWeight = static_cast<Standard_Real>(2.0L / ((1.0L - aX * aX) * aDP * aDP));
 }
 
-// Every rule up to GaussPointsMax, computed once on first use: the
-// non-negative nodes of rule n (largest first) and their weights, at
-// myOffset[n].  The table never changes afterwards.
-class GaussTable
+// The rules, each computed on its first use (a run asks for a few of
+// them): the non-negative nodes of rule n (largest first) and their
+// weights.  A rule never changes once made.
+struct GaussRule
 {
-public:
-  GaussTable() : myOffset(static_cast<std::size_t>(math::GaussPointsMax()) + 2, 0)
-  {
-    for (Standard_Integer n = 1; n <= math::GaussPointsMax(); ++n)
-    {
-      myOffset[n + 1] = myOffset[n] + (n + 1) / 2;
-      for (Standard_Integer k = 1; k <= (n + 1) / 2; ++k)
-      {
-        Standard_Real aNode = 0.0, aWeight = 0.0;
-        legendreNode(n, k, aNode, aWeight);
-        myNodes.push_back(aNode);
-        myWeights.push_back(aWeight);
-      }
-    }
-  }
-
-  const Standard_Real* Nodes(const Standard_Integer theN) const { return &myNodes[myOffset[theN]]; }
-  const Standard_Real* Weights(const Standard_Integer theN) const { return &myWeights[myOffset[theN]]; }
-
-private:
-  std::vector<Standard_Integer> myOffset;
-  std::vector<Standard_Real>    myNodes;
-  std::vector<Standard_Real>    myWeights;
+  std::once_flag             myOnce;
+  std::vector<Standard_Real> myNodes;
+  std::vector<Standard_Real> myWeights;
 };
 
-const GaussTable& gaussTable()
+const GaussRule& gaussRule(const Standard_Integer theN)
 {
-  static const GaussTable THE_TABLE;
-  return THE_TABLE;
+  static GaussRule THE_RULES[math::GaussPointsMax() + 1];
+  GaussRule&       aRule = THE_RULES[theN];
+  std::call_once(aRule.myOnce, [&aRule, theN] {
+    for (Standard_Integer k = 1; k <= (theN + 1) / 2; ++k)
+    {
+      Standard_Real aNode = 0.0, aWeight = 0.0;
+      legendreNode(theN, k, aNode, aWeight);
+      aRule.myNodes.push_back(aNode);
+      aRule.myWeights.push_back(aWeight);
+    }
+  });
+  return aRule;
 }
 
 Standard_Boolean fillRule(const Standard_Integer theN, math_Vector& theTarget, const Standard_Boolean theNodes)
@@ -88,7 +79,7 @@ Standard_Boolean fillRule(const Standard_Integer theN, math_Vector& theTarget, c
   if (theTarget.Length() < theN)
     Standard_DimensionError::Raise(" ");
   const Standard_Integer aNbNonNeg = (theN + 1) / 2;
-  const Standard_Real*   aSource   = theNodes ? gaussTable().Nodes(theN) : gaussTable().Weights(theN);
+  const Standard_Real*   aSource   = theNodes ? gaussRule(theN).myNodes.data() : gaussRule(theN).myWeights.data();
   Standard_Real*         aData     = theTarget.ChangeData();
   for (Standard_Integer k = 1; k <= aNbNonNeg; ++k)
   {
