@@ -2,6 +2,8 @@
 // each curve sampled densely and every sample projected on both surfaces
 // by the global projection; the reported 3D tolerance bounds the largest
 // distance and stays within three times it.
+#include "GeomInt_SurfaceFixtures.hxx"
+
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomInt_IntSS.hxx>
 #include <Geom2d_Curve.hxx>
@@ -27,19 +29,7 @@ namespace
 // thePole(s, t) for s, t in [0, 1].
 Handle(Geom_Surface) patch(const int n, const std::function<gp_Pnt(double, double)>& thePole)
 {
-  TColgp_Array2OfPnt aPoles(1, n, 1, n);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j)
-      aPoles(i, j) = thePole((i - 1) / double(n - 1), (j - 1) / double(n - 1));
-  TColStd_Array1OfReal    aKnots(1, n - 2);
-  TColStd_Array1OfInteger aMults(1, n - 2);
-  for (int k = 1; k <= n - 2; ++k)
-  {
-    aKnots(k) = (k - 1) / double(n - 3);
-    aMults(k) = 1;
-  }
-  aMults(1) = aMults(n - 2) = 4;
-  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
+  return GeomIntTest::UniformBicubic(n, thePole);
 }
 
 // A waving sheet over [0, 4]^2 near z = 0.

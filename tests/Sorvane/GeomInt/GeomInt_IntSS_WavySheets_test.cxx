@@ -4,6 +4,7 @@
 // parameter curves on it within the requested one, and the first, middle
 // and last points of the curves as an earlier build gave them.
 #include "GeomInt_IntSSCheck.hxx"
+#include "GeomInt_SurfaceFixtures.hxx"
 
 #include <GeomInt_IntSS.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -22,22 +23,9 @@ namespace
 template <class F>
 Handle(Geom_Surface) sheet(const int n, const F& theZ)
 {
-  TColgp_Array2OfPnt aPoles(1, n, 1, n);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j)
-    {
-      const double x = 4.0 * (i - 1) / (n - 1), y = 4.0 * (j - 1) / (n - 1);
-      aPoles(i, j)   = gp_Pnt(x, y, theZ(x, y));
-    }
-  TColStd_Array1OfReal    aKnots(1, n - 2);
-  TColStd_Array1OfInteger aMults(1, n - 2);
-  for (int k = 1; k <= n - 2; ++k)
-  {
-    aKnots(k) = (k - 1) / double(n - 3);
-    aMults(k) = 1;
-  }
-  aMults(1) = aMults(n - 2) = 4;
-  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
+  return GeomIntTest::UniformBicubic(n, [&theZ](const double s, const double t) {
+    return gp_Pnt(4.0 * s, 4.0 * t, theZ(4.0 * s, 4.0 * t));
+  });
 }
 } // namespace
 
