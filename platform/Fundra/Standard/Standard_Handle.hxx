@@ -127,15 +127,46 @@ public:
   // A handle to the same object when it is of kind T, otherwise a null handle.
   template <class U> static Standard_Handle DownCast(const Standard_Handle<U>& theOther)
   {
-    return Standard_Handle(dynamic_cast<T*>(theOther.get()));
+    return Standard_Handle(kindCast(theOther.get()));
   }
 
   template <class U> static Standard_Handle DownCast(const U* thePtr)
   {
-    return Standard_Handle(dynamic_cast<T*>(const_cast<U*>(thePtr)));
+    return Standard_Handle(kindCast(const_cast<U*>(thePtr)));
   }
 
 private:
+  // True for a class that declares its own descriptor (DEFINE_STANDARD_RTTI
+  // in its body): the object's descriptor then tells whether it is of kind X.
+  template <class X, class = void> struct hasOwnType : std::false_type
+  {
+  };
+  template <class X>
+  struct hasOwnType<X, typename std::enable_if<std::is_same<typename X::Standard_TypeOwner, X>::value>::type>
+      : std::true_type
+  {
+  };
+
+  // thePtr as a T when its object is of kind T.  A class with its own
+  // descriptor is recognised by comparing descriptors along the object's
+  // ancestors (one object per class in the process, compared by address);
+  // the others fall back on the language's cast.
+  template <class U> static T* kindCast(U* thePtr)
+  {
+    if constexpr (hasOwnType<T>::value && std::is_base_of<Standard_Transient, U>::value)
+    {
+      if (thePtr == nullptr)
+        return nullptr;
+      const auto& aKind = T::get_type_descriptor();
+      const auto& aType = thePtr->DynamicType();
+      if (aType.get() != aKind.get() && !aType->SubType(aKind))
+        return nullptr;
+      return static_cast<T*>(static_cast<Standard_Transient*>(thePtr));
+    }
+    else
+      return dynamic_cast<T*>(thePtr);
+  }
+
   static Standard_Transient* toTransient(const T* thePtr) noexcept
   {
     return const_cast<Standard_Transient*>(static_cast<const Standard_Transient*>(thePtr));

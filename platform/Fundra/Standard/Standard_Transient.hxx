@@ -50,6 +50,7 @@ public:
   Standard_EXPORT Standard_Boolean IsInstance(const Standard_CString theTypeName) const;
 
   static const Handle_Standard_Type& get_type_descriptor() { return Standard_Transient_Type_(); }
+  typedef Standard_Transient Standard_TypeOwner;
 
   Standard_Integer GetRefCount() const noexcept
   {
