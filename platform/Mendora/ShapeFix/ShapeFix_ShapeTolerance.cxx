@@ -8,7 +8,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
-#include <TopoDS_Iterator.hxx>
+#include <TopoDS.hxx>
 
 #include <algorithm>
 
@@ -64,41 +64,22 @@ Standard_Boolean ShapeFix_ShapeTolerance::FixHierarchy(const TopoDS_Shape& theSh
 {
   if (theShape.IsNull())
     return Standard_False;
-  const char* const aWho     = "ShapeFix_ShapeTolerance";
-  Standard_Boolean  aChanged = Standard_False;
+  Standard_Boolean aChanged = Standard_False;
+  // Each theSub of each theHolder raised to the holder's tolerance.
+  const auto raiseWithin = [&](const TopAbs_ShapeEnum theHolder, const TopAbs_ShapeEnum theSub,
+                               const auto& theToleranceOf) {
+    TopTools_IndexedMapOfShape aHolders;
+    TopExp::MapShapes(theShape, theHolder, aHolders);
+    for (Standard_Integer i = 1; i <= aHolders.Extent(); ++i)
+    {
+      const Standard_Real aTol = theToleranceOf(aHolders(i));
+      for (TopExp_Explorer aSub(aHolders(i), theSub); aSub.More(); aSub.Next())
+        aChanged |= retolerance(aSub.Current(), [aTol](const Standard_Real theTol) { return std::max(theTol, aTol); });
+    }
+  };
   // Faces first, so that the edges raised for them pass it on to their
   // vertices.
-  TopTools_IndexedMapOfShape aFaces;
-  TopExp::MapShapes(theShape, TopAbs_FACE, aFaces);
-  for (Standard_Integer i = 1; i <= aFaces.Extent(); ++i)
-  {
-    const Standard_Real aTol = BRep_Tool::TShapeOf<BRep_TFace>(aFaces(i), TopAbs_FACE, aWho)->Tolerance();
-    for (TopExp_Explorer anE(aFaces(i), TopAbs_EDGE); anE.More(); anE.Next())
-    {
-      BRep_TEdge* aT = BRep_Tool::TShapeOf<BRep_TEdge>(anE.Current(), TopAbs_EDGE, aWho);
-      if (aT->Tolerance() < aTol)
-      {
-        aT->Tolerance(aTol);
-        aChanged = Standard_True;
-      }
-    }
-  }
-  TopTools_IndexedMapOfShape anEdges;
-  TopExp::MapShapes(theShape, TopAbs_EDGE, anEdges);
-  for (Standard_Integer i = 1; i <= anEdges.Extent(); ++i)
-  {
-    const Standard_Real aTol = BRep_Tool::TShapeOf<BRep_TEdge>(anEdges(i), TopAbs_EDGE, aWho)->Tolerance();
-    for (TopoDS_Iterator aV(anEdges(i), Standard_False, Standard_False); aV.More(); aV.Next())
-    {
-      if (aV.Value().ShapeType() != TopAbs_VERTEX)
-        continue;
-      BRep_TVertex* aT = BRep_Tool::TShapeOf<BRep_TVertex>(aV.Value(), TopAbs_VERTEX, aWho);
-      if (aT->Tolerance() < aTol)
-      {
-        aT->Tolerance(aTol);
-        aChanged = Standard_True;
-      }
-    }
-  }
+  raiseWithin(TopAbs_FACE, TopAbs_EDGE, [](const TopoDS_Shape& theF) { return BRep_Tool::Tolerance(TopoDS::Face(theF)); });
+  raiseWithin(TopAbs_EDGE, TopAbs_VERTEX, [](const TopoDS_Shape& theE) { return BRep_Tool::Tolerance(TopoDS::Edge(theE)); });
   return aChanged;
 }
