@@ -3335,6 +3335,121 @@ void compose(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Boole
   theStatus = 0;
 }
 
+// True when the collocation is that of a clamped cubic through its knots:
+// flat knots a a a a, simple interior knots, b b b b; rows, in this order,
+// the value and the first derivative at a, the value at each interior knot,
+// the first derivative and the value at b.  The interior rows then reach
+// three columns only, and the system is tridiagonal between its two end
+// pairs.
+Standard_Boolean isCubicThroughKnots(const Standard_Integer p, const Standard_Integer theN, const Standard_Real* t,
+                                     const Standard_Real* u, const Standard_Integer* o)
+{
+  if (p != 3 || theN < 4)
+    return Standard_False;
+  const Standard_Real a = t[0], b = t[theN];
+  // Every difference of knots then finite too.
+  if (!std::isfinite(b - a) || t[1] != a || t[2] != a || t[3] != a || t[theN + 1] != b
+      || t[theN + 2] != b || t[theN + 3] != b)
+    return Standard_False;
+  if (o[0] != 0 || o[1] != 1 || o[theN - 2] != 1 || o[theN - 1] != 0 || u[0] != a || u[1] != a
+      || u[theN - 2] != b || u[theN - 1] != b)
+    return Standard_False;
+  Standard_Boolean anOk = Standard_True;
+  for (Standard_Integer i = 3; i < theN; ++i)
+    anOk &= t[i] < t[i + 1];
+  for (Standard_Integer i = 2; i + 2 < theN; ++i)
+    anOk &= o[i] == 0 && u[i] == t[i + 2];
+  return anOk;
+}
+
+// Solves the collocation of isCubicThroughKnots for theN rows given in
+// thePoles, replaced by the poles.  The end pairs give the two
+// first and the two last poles at once; the tridiagonal rows between them
+// are a part of the collocation of values, which is totally positive, so
+// that they are eliminated in their order without pivoting.  At the knot
+// t[j] of row i = j - 2, with the spans c, a on its left and b, d on its
+// right, the three basis values times s = a + b are
+//   b (b / L),  a (b + d) / R + b (a + c) / L,  a (a / R),
+// where L = a + b + c and R = a + b + d is the L of the next row: one
+// division per row besides that of the elimination.  False, with thePoles
+// untouched, when an elimination step is not a positive finite number (the
+// knots too close for the doubles): the caller then solves the general way.
+template <class PoleT>
+Standard_Boolean solveCubicThroughKnots(const Standard_Integer theN, const Standard_Real* t, PoleT* thePoles)
+{
+  using Traits                 = PoleTraits<PoleT>;
+  constexpr Standard_Integer D = Traits::Dim;
+  const Standard_Integer aLast = theN - 1;
+  // The two first and two last poles.
+  Standard_Real aV0[D], aV1[D], aVn[D], aVn1[D], aX1[D], aXn[D];
+  Traits::Get(thePoles[0], aV0);
+  Traits::Get(thePoles[1], aV1);
+  Traits::Get(thePoles[aLast - 1], aVn1);
+  Traits::Get(thePoles[aLast], aVn);
+  const Standard_Real aH1 = (t[4] - t[3]) / 3.0, aHn = (t[theN] - t[theN - 1]) / 3.0;
+  BSPLCLIB_UNROLL
+  for (Standard_Integer d = 0; d < D; ++d)
+  {
+    aX1[d] = aV0[d] + aH1 * aV1[d];
+    aXn[d] = aVn[d] - aHn * aVn1[d];
+  }
+  // Forward elimination of rows 2 .. theN - 3: per row the ratio c of its
+  // next pole and the reduced value y, kept until the back substitution.
+  const Standard_Integer aNbInner = theN - 4;
+  const Standard_BlockDeleter::Block<Standard_Real> aWork =
+    Standard_BlockDeleter::Make<Standard_Real>(static_cast<size_t>(aNbInner) * (D + 1) + 1);
+  Standard_Real* const aW = aWork.get();
+  Standard_Real        aC = 0.0, aY[D];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer d = 0; d < D; ++d)
+    aY[d] = aX1[d];
+  Standard_Real    aInvL = 1.0 / (t[5] - t[2]);
+  Standard_Boolean anOk  = Standard_True;
+  for (Standard_Integer i = 2; i + 2 < theN; ++i)
+  {
+    const Standard_Integer j    = i + 2;
+    const Standard_Real    c    = t[j - 1] - t[j - 2], a = t[j] - t[j - 1], b = t[j + 1] - t[j],
+                        d       = t[j + 2] - t[j + 1];
+    const Standard_Real    aInvR = 1.0 / (t[j + 2] - t[j - 1]);
+    const Standard_Real    l     = b * (b * aInvL);
+    const Standard_Real    r     = a * (a * aInvR);
+    const Standard_Real    m     = a * ((b + d) * aInvR) + b * ((a + c) * aInvL);
+    const Standard_Real    s     = a + b;
+    aInvL                        = aInvR;
+    const Standard_Real aPivot   = m - l * aC;
+    anOk &= aPivot > 0.0 && aPivot < std::numeric_limits<Standard_Real>::infinity();
+    const Standard_Real aInv = 1.0 / aPivot;
+    aC                       = r * aInv;
+    Standard_Real* const aRow = aW + static_cast<size_t>(i - 2) * (D + 1);
+    aRow[0]                   = aC;
+    Standard_Real aVi[D];
+    Traits::Get(thePoles[i], aVi);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer k = 0; k < D; ++k)
+    {
+      aY[k]       = (s * aVi[k] - l * aY[k]) * aInv;
+      aRow[1 + k] = aY[k];
+    }
+  }
+  if (!anOk)
+    return Standard_False;
+  Traits::Set(thePoles[1], aX1);
+  Traits::Set(thePoles[aLast - 1], aXn);
+  Standard_Real aX[D];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer d = 0; d < D; ++d)
+    aX[d] = aXn[d];
+  for (Standard_Integer i = theN - 3; i >= 2; --i)
+  {
+    const Standard_Real* const aRow = aW + static_cast<size_t>(i - 2) * (D + 1);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer d = 0; d < D; ++d)
+      aX[d] = aRow[1 + d] - aRow[0] * aX[d];
+    Traits::Set(thePoles[i], aX);
+  }
+  return Standard_True;
+}
+
 template <class PoleT>
 void interpolatePoints(const Standard_Integer p, const TColStd_Array1OfReal& theFlat,
                        const TColStd_Array1OfReal& theParams, const TColStd_Array1OfInteger& theOrders,
@@ -3343,8 +3458,18 @@ void interpolatePoints(const Standard_Integer p, const TColStd_Array1OfReal& the
   constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
   if (thePoles.Length() != theFlat.Length() - p - 1)
     Standard_DimensionError::Raise("BSplCLib::Interpolate: wrong number of poles");
-  const Standard_Integer                            aNb = thePoles.Length();
-  const Standard_BlockDeleter::Block<Standard_Real> aV  = Standard_BlockDeleter::Make<Standard_Real>(
+  const Standard_Integer aNb = thePoles.Length();
+  // A curve through points whose collocation is that of a cubic through
+  // its knots takes the tridiagonal solve; the real form (laws, fitted
+  // parameters) keeps the banded solve and its values.
+  if (theParams.Length() == aNb && theOrders.Length() == aNb
+      && isCubicThroughKnots(p, aNb, theFlat.begin(), theParams.begin(), theOrders.begin())
+      && solveCubicThroughKnots(aNb, theFlat.begin(), thePoles.begin()))
+  {
+    theInversion = 0;
+    return;
+  }
+  const Standard_BlockDeleter::Block<Standard_Real> aV = Standard_BlockDeleter::Make<Standard_Real>(
     static_cast<size_t>(aNb) * Dim);
   for (Standard_Integer i = 0; i < aNb; ++i)
     PoleTraits<PoleT>::Get(thePoles.begin()[i], aV.get() + static_cast<size_t>(i) * Dim);

@@ -1,9 +1,13 @@
 // Interpolation (collocation with values and derivatives) and the function
 // products and compositions built on it.
+#include "BSplineReference.hxx"
+
 #include <BSplCLib.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -297,5 +301,131 @@ TEST(BSplCLib_Interpolation, FunctionReparameteriseByAQuadratic)
     BSplCLib::D0(aU.Value(t), 0, p, false, aP, nullptr, aFlat, nullptr, f);
     BSplCLib::D0(t, 0, 2 * p, false, aNewP, nullptr, aNewFlat, nullptr, g);
     EXPECT_NEAR(f.Distance(g), 0.0, 1e-12) << t;
+  }
+}
+
+namespace
+{
+// The collocation of a clamped cubic through values at its knots with the
+// first derivative at both ends: knots theK, rows value and derivative at
+// the first knot, a value at each interior knot, derivative and value at
+// the last one.
+struct CubicThroughKnots
+{
+  std::vector<double> flat, params;
+  std::vector<int>    orders;
+
+  explicit CubicThroughKnots(const std::vector<double>& theK)
+  {
+    flat.assign(4, theK.front());
+    params = {theK.front(), theK.front()};
+    orders = {0, 1};
+    for (size_t k = 1; k + 1 < theK.size(); ++k)
+    {
+      flat.push_back(theK[k]);
+      params.push_back(theK[k]);
+      orders.push_back(0);
+    }
+    flat.insert(flat.end(), 4, theK.back());
+    params.insert(params.end(), {theK.back(), theK.back()});
+    orders.insert(orders.end(), {1, 0});
+  }
+
+  int NbRows() const { return static_cast<int>(params.size()); }
+};
+} // namespace
+
+// The cubic through values at its knots with end derivatives, on knots
+// even, uneven, clustered a thousand to one, and the one span of two
+// points: the poles in space agree within a few rounding errors times the
+// condition of the system with those of the general banded solve (the
+// real form), reproduce every row when summed with the basis of the
+// definition, and the plane form gives the same first two coordinates.
+TEST(BSplCLib_Interpolation, CubicThroughKnotsAgreesWithTheGeneralSolve)
+{
+  const std::vector<std::vector<double>> THE_KNOTS = {
+    {0.0, 1.0, 2.0, 3.0, 4.0, 5.0},
+    {0.0, 0.3, 1.9, 2.0, 3.7, 3.9, 6.0, 6.2, 8.5, 9.0, 9.05, 11.0},
+    {-2.0, -1.999, 0.0, 0.001, 3.0, 3.0005, 6.0},
+    {10.0, 12.5},
+    {0.0, 1e-3, 1.0},
+  };
+  for (const std::vector<double>& aK : THE_KNOTS)
+  {
+    const CubicThroughKnots aSys(aK);
+    const int               n = aSys.NbRows();
+    TColgp_Array1OfPnt      aPoles(1, n);
+    TColgp_Array1OfPnt2d    aPoles2d(1, n);
+    TColStd_Array1OfReal    aReals(1, 3 * n);
+    double                  aScale = 0.0;
+    for (int i = 1; i <= n; ++i)
+    {
+      const gp_Pnt P(std::sin(1.7 * i) * 3.0, std::cos(0.9 * i) + i, 0.5 * i * i - 4.0);
+      aPoles(i)            = P;
+      aPoles2d(i)          = gp_Pnt2d(P.X(), P.Y());
+      aReals(3 * i - 2)    = P.X();
+      aReals(3 * i - 1)    = P.Y();
+      aReals(3 * i)        = P.Z();
+      aScale               = std::max({aScale, std::abs(P.X()), std::abs(P.Y()), std::abs(P.Z())});
+    }
+    const TColgp_Array1OfPnt aRows = aPoles;
+    const TColStd_Array1OfReal    aFlat = reals(aSys.flat), aPar = reals(aSys.params);
+    const TColStd_Array1OfInteger anOrd = ints(aSys.orders);
+    int                           anInv3 = -1, anInv2 = -1, anInvR = -1;
+    BSplCLib::Interpolate(3, aFlat, aPar, anOrd, aPoles, anInv3);
+    BSplCLib::Interpolate(3, aFlat, aPar, anOrd, aPoles2d, anInv2);
+    BSplCLib::Interpolate(3, aFlat, aPar, anOrd, 3, aReals, anInvR);
+    ASSERT_EQ(anInv3, 0);
+    ASSERT_EQ(anInv2, 0);
+    ASSERT_EQ(anInvR, 0);
+
+    const std::vector<std::vector<double>> A    = ref::Collocation(aSys.flat, 3, aSys.params, aSys.orders);
+    const double                           aTol = 16.0 * DBL_EPSILON * ref::ConditionNumber(A) * aScale;
+    double                                 aPoleMax = 0.0;
+    for (int i = 1; i <= n; ++i)
+    {
+      aPoleMax = std::max(aPoleMax, aPoles(i).Distance(gp_Pnt(aReals(3 * i - 2), aReals(3 * i - 1), aReals(3 * i))));
+      EXPECT_EQ(aPoles2d(i).X(), aPoles(i).X()) << i;
+      EXPECT_EQ(aPoles2d(i).Y(), aPoles(i).Y()) << i;
+    }
+    EXPECT_LE(aPoleMax, aTol) << aK.size() << " knots";
+    double aRowMax = 0.0;
+    for (int r = 0; r < n; ++r)
+    {
+      gp_XYZ aSum(0.0, 0.0, 0.0);
+      for (int c = 0; c < n; ++c)
+        aSum += aPoles(c + 1).XYZ() * A[r][c];
+      aRowMax = std::max(aRowMax, (aSum - aRows(r + 1).XYZ()).Modulus());
+    }
+    EXPECT_LE(aRowMax, 1e-13 * aScale) << aK.size() << " knots";
+  }
+}
+
+// Knots a few subnormal doubles apart, whose spans have no reciprocal:
+// the cubic through them is solved as any other collocation, in space as
+// in the real form, and gives the same answer.
+TEST(BSplCLib_Interpolation, CubicThroughKnotsTooCloseForTheDoubles)
+{
+  const CubicThroughKnots aSys({0.0, 1e-310, 2e-310, 3e-310, 4e-310});
+  const int               n = aSys.NbRows();
+  TColgp_Array1OfPnt      aPoles(1, n);
+  TColStd_Array1OfReal    aReals(1, 3 * n);
+  for (int i = 1; i <= n; ++i)
+  {
+    aPoles(i)         = gp_Pnt(i, -i, 0.5 * i);
+    aReals(3 * i - 2) = i;
+    aReals(3 * i - 1) = -i;
+    aReals(3 * i)     = 0.5 * i;
+  }
+  int anInv3 = -1, anInvR = -1;
+  BSplCLib::Interpolate(3, reals(aSys.flat), reals(aSys.params), ints(aSys.orders), aPoles, anInv3);
+  BSplCLib::Interpolate(3, reals(aSys.flat), reals(aSys.params), ints(aSys.orders), 3, aReals, anInvR);
+  EXPECT_EQ(anInv3, anInvR);
+  for (int i = 1; i <= n; ++i)
+  {
+    const gp_Pnt Q(aReals(3 * i - 2), aReals(3 * i - 1), aReals(3 * i));
+    for (int d = 1; d <= 3; ++d)
+      EXPECT_TRUE(aPoles(i).Coord(d) == Q.Coord(d) || (std::isnan(aPoles(i).Coord(d)) && std::isnan(Q.Coord(d))))
+        << i << " " << d;
   }
 }

@@ -5,6 +5,7 @@
 #ifndef BSplineReference_HeaderFile
 #define BSplineReference_HeaderFile
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -121,6 +122,70 @@ inline void Unwrap(const std::vector<double>& K, const std::vector<int>& M, int 
     if (!w.empty())
       theWeights.push_back(w[q]);
   }
+}
+
+// The collocation matrix of degree p on flat knots t: row r holds the
+// derivatives of order theOrders[r] at theParams[r] of every basis function.
+inline std::vector<std::vector<double>> Collocation(const std::vector<double>& t, int p,
+                                                    const std::vector<double>& theParams,
+                                                    const std::vector<int>&    theOrders)
+{
+  const int                        n = static_cast<int>(t.size()) - p - 1;
+  std::vector<std::vector<double>> A(theParams.size(), std::vector<double>(n));
+  for (size_t r = 0; r < theParams.size(); ++r)
+    for (int c = 0; c < n; ++c)
+      A[r][c] = Basis(t, c, p, theOrders[r], theParams[r]);
+  return A;
+}
+
+// The condition number of the square matrix A in the infinity norm, by its
+// inverse from a Gauss-Jordan elimination with partial pivoting.
+inline double ConditionNumber(std::vector<std::vector<double>> A)
+{
+  const int                        n = static_cast<int>(A.size());
+  std::vector<std::vector<double>> B(n, std::vector<double>(n, 0.0));
+  auto                             aRowSum = [](const std::vector<double>& theRow) {
+    double aSum = 0.0;
+    for (double v : theRow)
+      aSum += std::abs(v);
+    return aSum;
+  };
+  double aNorm = 0.0;
+  for (int r = 0; r < n; ++r)
+  {
+    B[r][r] = 1.0;
+    aNorm   = std::max(aNorm, aRowSum(A[r]));
+  }
+  for (int c = 0; c < n; ++c)
+  {
+    int aPiv = c;
+    for (int r = c + 1; r < n; ++r)
+      if (std::abs(A[r][c]) > std::abs(A[aPiv][c]))
+        aPiv = r;
+    std::swap(A[c], A[aPiv]);
+    std::swap(B[c], B[aPiv]);
+    const double aInv = 1.0 / A[c][c];
+    for (int k = 0; k < n; ++k)
+    {
+      A[c][k] *= aInv;
+      B[c][k] *= aInv;
+    }
+    for (int r = 0; r < n; ++r)
+    {
+      const double f = A[r][c];
+      if (r == c || f == 0.0)
+        continue;
+      for (int k = 0; k < n; ++k)
+      {
+        A[r][k] -= f * A[c][k];
+        B[r][k] -= f * B[c][k];
+      }
+    }
+  }
+  double aInvNorm = 0.0;
+  for (const std::vector<double>& aRow : B)
+    aInvNorm = std::max(aInvNorm, aRowSum(aRow));
+  return aNorm * aInvNorm;
 }
 } // namespace ref
 

@@ -1,12 +1,16 @@
 #include "GeomAPI_TestTools.hxx"
+#include "../../Ostrel/BSplCLib/BSplineReference.hxx"
 
 #include <GeomAPI_Interpolate.hxx>
 
 #include <Standard_ConstructionError.hxx>
 #include <StdFail_NotDone.hxx>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 using GeomAPI_Test::expectRaise;
@@ -576,5 +580,277 @@ TEST(GeomAPI_Interpolate, UnevenPointsOnTheCurveByAnIndependentSumAndPolesAsBefo
       EXPECT_LE((aC->Pole(aPole.index).XYZ() - aPole.xyz).Modulus(), 1e-12 * pointScale(aP))
         << aNb << " points, pole " << aPole.index;
     }
+  }
+}
+
+namespace
+{
+// An input of the table below: points, open or closed, and the point
+// that carries an imposed tangent (none when 0).
+struct Input
+{
+  const char*         name;
+  std::vector<gp_Pnt> points;
+  bool                periodic;
+  int                 tangentAt; // a point with an imposed tangent (0: none)
+};
+
+// unevenPoints scaled and moved.
+std::vector<gp_Pnt> wave(const int theNb, const double theScale, const gp_XYZ& theOffset)
+{
+  std::vector<gp_Pnt> aP;
+  double              t = 0.0;
+  for (int i = 1; i <= theNb; ++i)
+  {
+    aP.emplace_back(gp_XYZ(t, 2.0 * std::sin(0.7 * t), 0.5 * std::cos(0.3 * t)) * theScale + theOffset);
+    t += 0.2 * (1.0 + 0.8 * std::sin(1.3 * i));
+  }
+  return aP;
+}
+
+// Even and uneven spacing, spans a thousand to one, large and small
+// coordinates, a closed curve and an interior tangent.
+std::vector<Input> referenceInputs()
+{
+  std::vector<gp_Pnt> aCircle, aHelix;
+  for (int k = 0; k < 5; ++k)
+    aCircle.emplace_back(3.0 * std::cos(0.7 * k), 3.0 * std::sin(0.7 * k), 0.0);
+  for (const double t : {0.0, 0.001, 1.0, 1.002, 2.5, 2.5005, 4.0, 6.0})
+    aHelix.emplace_back(std::cos(t), std::sin(t), 0.3 * t);
+  const gp_XYZ aZero(0.0, 0.0, 0.0);
+  return {
+    {"four points", wave(4, 1.0, aZero), false, 0},
+    {"five on a circle", aCircle, false, 0},
+    {"twelve uneven", wave(12, 1.0, aZero), false, 0},
+    {"clustered on a helix", aHelix, false, 0},
+    {"far from the origin", wave(8, 1.0, gp_XYZ(1e6, -2e6, 5e5)), false, 0},
+    {"a millionth in size", wave(8, 1e-6, aZero), false, 0},
+    {"closed", wave(6, 1.0, aZero), true, 0},
+    {"tangent at the third point", wave(6, 1.0, aZero), false, 3},
+  };
+}
+
+
+const gp_Vec THE_INNER_TANGENT(0.5, -1.0, 0.25);
+
+// The collocation system the interpolation of theIn solves, as listed in
+// the class's description: flat knots, and per row its parameter, its
+// derivative order and the value it matches.
+struct Collocation
+{
+  std::vector<double> flat, params;
+  std::vector<int>    orders;
+  std::vector<gp_XYZ> values;
+
+  void add(const double u, const int theOrder, const gp_XYZ& theValue)
+  {
+    params.push_back(u);
+    orders.push_back(theOrder);
+    values.push_back(theValue);
+  }
+};
+
+Collocation collocation(const Input& theIn, const Handle(Geom_BSplineCurve)& theCurve)
+{
+  const std::vector<gp_Pnt>& P = theIn.points;
+  const int                  N = int(P.size());
+  const std::vector<double>  u = chordLengths(P, theIn.periodic);
+  // The end derivatives: those the curve has (estimated from the points,
+  // as other tests check).
+  const gp_XYZ aD1 = derivative(theCurve, u.front()).XYZ(), aDN = derivative(theCurve, u[N - 1]).XYZ();
+  Collocation  S;
+  S.add(u[0], 0, P[0].XYZ());
+  S.add(u[0], 1, aD1);
+  if (theIn.periodic)
+  {
+    const double T = u[N] - u[0];
+    S.flat         = {u[N - 1] - T, u[N - 1] - T, u[0], u[0]};
+    for (int k = 1; k < N; ++k)
+    {
+      S.add(u[k], 0, P[k].XYZ());
+      S.flat.push_back(u[k]);
+    }
+    S.add(u[N], 1, aD1);
+    S.add(u[N], 0, P[0].XYZ());
+    S.flat.insert(S.flat.end(), {u[N], u[N], u[1] + T, u[1] + T});
+    return S;
+  }
+  S.flat.assign(4, u[0]);
+  for (int k = 1; k + 1 < N; ++k)
+  {
+    S.add(u[k], 0, P[k].XYZ());
+    S.flat.push_back(u[k]);
+    if (k + 1 == theIn.tangentAt)
+    {
+      S.add(u[k], 1, THE_INNER_TANGENT.XYZ());
+      S.flat.push_back(u[k]);
+    }
+  }
+  S.add(u[N - 1], 1, aDN);
+  S.add(u[N - 1], 0, P[N - 1].XYZ());
+  S.flat.insert(S.flat.end(), 4, u[N - 1]);
+  return S;
+}
+
+Handle(Geom_BSplineCurve) interpolate(const Input& theIn)
+{
+  GeomAPI_Interpolate anInt(points(theIn.points), theIn.periodic, 1e-12);
+  if (theIn.tangentAt > 0)
+  {
+    const int                        aNb = int(theIn.points.size());
+    TColgp_Array1OfVec               aT(1, aNb);
+    Handle(TColStd_HArray1OfBoolean) aFlags = new TColStd_HArray1OfBoolean(1, aNb);
+    aT.Init(gp_Vec(0.0, 0.0, 0.0));
+    aFlags->Init(false);
+    aT(theIn.tangentAt) = THE_INNER_TANGENT;
+    aFlags->SetValue(theIn.tangentAt, true);
+    anInt.Load(aT, aFlags, false);
+  }
+  anInt.Perform();
+  return anInt.Curve();
+}
+
+struct ReferencePoles
+{
+  const char*         name;
+  std::vector<gp_XYZ> poles;
+};
+
+// The poles an earlier build gave on the inputs above.
+const ReferencePoles THE_REFERENCE[] = {
+    {"four points", {
+      {-0, -0, 0.5},
+      {0.11746080901542573, 0.16387893689724273, 0.49994748960515201},
+      {0.32482506283526263, 0.45502051965929841, 0.49839628212573261},
+      {0.56894152823388666, 0.77839169874380965, 0.49302651799251607},
+      {0.6963278804403491, 0.93690172487918388, 0.48914841673517029},
+      {0.72660694368874934, 0.97395328062677577, 0.48816791567691392},
+    }},
+    {"five on a circle", {
+      {3, -0, -0},
+      {3.0379604793031514, 0.74221492228000741, 0},
+      {2.4728186699380723, 2.0750634541840172, 0},
+      {0.55535330738281219, 3.2198738972143675, 0},
+      {-1.6348233272649815, 2.7835360967507956, 0},
+      {-2.6138010298352055, 1.7170122425583842, -0},
+      {-2.8266670220059744, 1.0049644504677153, 0},
+    }},
+    {"twelve uneven", {
+      {-0, -0, 0.5},
+      {0.11746080901542573, 0.16387893689724273, 0.49994748960515201},
+      {0.32481661995075922, 0.45503153848445221, 0.49839791875142203},
+      {0.56895742090071633, 0.77837095719310467, 0.49302343725076281},
+      {0.7155234675358999, 0.96082309830900181, 0.4885663297483282},
+      {0.84067267474724294, 1.1121227768560875, 0.48434729789798886},
+      {1.0470627126282481, 1.346875083124935, 0.47612752273807712},
+      {1.3247849522032411, 1.6133463765412268, 0.46171331033530616},
+      {1.5637193765305364, 1.7820812263822272, 0.44618982920932887},
+      {1.7005872748590996, 1.8578361436188753, 0.43636350830644827},
+      {1.8339199012341882, 1.9229285622589802, 0.42641469440817908},
+      {2.0660416440363427, 2.0000733842453666, 0.4075846828512163},
+      {2.2812622349027114, 2.008268909049737, 0.38772198456778967},
+      {2.4012367017988598, 1.9878969617049971, 0.37578051937046586},
+    }},
+    {"clustered on a helix", {
+      {1, -0, 1.9318447045421201e-20},
+      {1.0000000382150882, 0.00033330476215221203, 9.9987839300680472e-05},
+      {0.99983961732762416, 0.32114240697988961, 0.096342709594631704},
+      {0.80954102132625083, 0.66894188211329131, 0.20407773672604829},
+      {0.1537234229890615, 1.0891944421217239, 0.43772771894837087},
+      {-0.52732251335421565, 0.96521678379404596, 0.61269948053227452},
+      {-1.0754900943588468, 0.23102404536182283, 0.88756391192760886},
+      {-0.81212453684576813, -1.1255185274681812, 1.2319547344105897},
+      {0.3946224500648679, -1.3693160107769724, 1.6045475580852762},
+      {0.96017028665036597, -0.27941549819892586, 1.7999999999999998},
+    }},
+    {"far from the origin", {
+      {999999.99999999988, -1999999.9999999998, 500000.49999999994},
+      {1000000.1174608089, -1999999.836121063, 500000.49994748953},
+      {1000000.3248165755, -1999999.5449693769, 500000.49839789304},
+      {1000000.5689575046, -1999999.2216273213, 500000.49302348593},
+      {1000000.7155233934, -1999999.0391784234, 500000.48856628669},
+      {1000000.8406730441, -1999998.8878696146, 500000.48434751295},
+      {1000001.0470552825, -1999998.6532782624, 500000.47612319083},
+      {1000001.324816845, -1999998.3859953887, 500000.46173190553},
+      {1000001.542567874, -1999998.2336811554, 500000.44753720512},
+      {1000001.6304960701, -1999998.1816094497, 500000.44136656291},
+    }},
+    {"a millionth in size", {
+      {-0, -0, 4.9999999999999998e-07},
+      {1.1746080901542589e-07, 1.6387893689724261e-07, 4.9994748960515207e-07},
+      {3.2481657564148784e-07, 4.5503062399422504e-07, 4.983978929166789e-07},
+      {5.6895750430733921e-07, 7.7837267860579122e-07, 4.9302348588141258e-07},
+      {7.1552339379044375e-07, 9.6082157629121532e-07, 4.885662867506701e-07},
+      {8.4067304343807146e-07, 1.1121303861926604e-06, 4.8434751286502567e-07},
+      {1.0470552826761492e-06, 1.346721737823713e-06, 4.7612319066723896e-07},
+      {1.3248168452416115e-06, 1.6140046106066631e-06, 4.6173190573129645e-07},
+      {1.5425678737151354e-06, 1.7663188447677529e-06, 4.4753720508824365e-07},
+      {1.6304960701034086e-06, 1.8183905502652649e-06, 4.413665628962361e-07},
+    }},
+    {"closed", {
+      {-0.32211713810918186, -0.44941129379402239, 0.50014400120560387},
+      {0.11746080901542572, 0.1638789368972427, 0.49994748960515201},
+      {0.32538355479113257, 0.45568507833019467, 0.49837966449948551},
+      {0.56789023746020606, 0.77714075073652022, 0.49305779858119841},
+      {0.7164670368441326, 0.96191080732992484, 0.48853594856402727},
+      {0.83595529462915519, 1.1066847694253688, 0.48449918880153442},
+      {1.5232806326065977, 1.8918989028348985, 0.45883423499460935},
+    }},
+    {"tangent at the third point", {
+      {-0, -0, 0.5},
+      {0.11746080901542573, 0.16387893689724273, 0.49994748960515201},
+      {0.31264705946401222, 0.27508824274456045, 0.52539954998037619},
+      {0.55888278285668669, 1.017630893619105, 0.45202455747836945},
+      {0.66057741962240557, 0.81424162008766721, 0.50287187586122895},
+      {0.71712012056505647, 0.98441676505497355, 0.4850256999198001},
+      {0.83908872449980743, 1.0887725106396569, 0.48785233319448368},
+      {0.93877745209074015, 1.2236310525758478, 0.48043606598232763},
+      {1.0196733968675753, 1.3093783955711116, 0.47678784719676476},
+    }},
+};
+} // namespace
+
+// On a table of inputs the poles are, within a few rounding errors times
+// the condition of the collocation system (the test's own), those an
+// earlier build gave; summed with the basis of the definition they meet
+// every row of the system within 1e-12 of the size of the coordinates (a
+// closed curve, which keeps only the first poles of its system, is read at
+// its points).
+TEST(GeomAPI_Interpolate, PolesAsBeforeOnATableOfInputs)
+{
+  const std::vector<Input> anInputs = referenceInputs();
+  ASSERT_EQ(anInputs.size(), std::size(THE_REFERENCE));
+  for (size_t c = 0; c < anInputs.size(); ++c)
+  {
+    const Input&          anIn  = anInputs[c];
+    const ReferencePoles& aRef  = THE_REFERENCE[c];
+    SCOPED_TRACE(anIn.name);
+    const Handle(Geom_BSplineCurve) aC = interpolate(anIn);
+    ASSERT_EQ(aC->NbPoles(), int(aRef.poles.size()));
+    const Collocation                      S = collocation(anIn, aC);
+    const std::vector<std::vector<double>> A = ref::Collocation(S.flat, 3, S.params, S.orders);
+    double                                 aScale = 0.0;
+    for (const gp_XYZ& aV : S.values)
+      aScale = std::max({aScale, std::abs(aV.X()), std::abs(aV.Y()), std::abs(aV.Z())});
+    const double aTol = 16.0 * DBL_EPSILON * ref::ConditionNumber(A) * aScale;
+    for (int i = 1; i <= aC->NbPoles(); ++i)
+      EXPECT_LE((aC->Pole(i).XYZ() - aRef.poles[i - 1]).Modulus(), aTol) << "pole " << i;
+    double aResidual = 0.0;
+    if (anIn.periodic)
+    {
+      // The curve keeps the first solved poles only: it is read at the points.
+      const std::vector<double> u = chordLengths(anIn.points, true);
+      for (size_t k = 0; k < anIn.points.size(); ++k)
+        aResidual = std::max(aResidual, aC->Value(u[k]).Distance(anIn.points[k]));
+    }
+    else
+      for (size_t r = 0; r < A.size(); ++r)
+      {
+        gp_XYZ aSum(0.0, 0.0, 0.0);
+        for (size_t k = 0; k < A[r].size(); ++k)
+          aSum += aC->Pole(int(k) + 1).XYZ() * A[r][k];
+        aResidual = std::max(aResidual, (aSum - S.values[r]).Modulus());
+      }
+    EXPECT_LE(aResidual, 1e-12 * aScale);
   }
 }
