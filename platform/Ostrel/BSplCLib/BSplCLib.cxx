@@ -3335,51 +3335,72 @@ void compose(const BSplCLib_EvaluatorFunction& theFunction, const Standard_Boole
   theStatus = 0;
 }
 
-// True when the collocation is that of a clamped cubic through its knots:
-// flat knots a a a a, simple interior knots, b b b b; rows, in this order,
-// the value and the first derivative at a, the value at each interior knot,
-// the first derivative and the value at b.  The interior rows then reach
-// three columns only, and the system is tridiagonal between its two end
-// pairs.
-Standard_Boolean isCubicThroughKnots(const Standard_Integer p, const Standard_Integer theN, const Standard_Real* t,
-                                     const Standard_Real* u, const Standard_Integer* o)
+// The collocation of a clamped cubic through its knots has flat knots
+// a a a a, simple interior knots, b b b b and, in this order, the rows of
+// the value and the first derivative at a, the value at each interior
+// knot, the first derivative and the value at b.  Its interior rows reach
+// three columns only: the system is tridiagonal between its two end pairs.
+//
+// True when the ends of the collocation have that form and its knots are
+// finite (so that every difference of knots is too); the interior rows are
+// checked by solveCubicThroughKnots as it goes.
+Standard_Boolean hasCubicThroughKnotsEnds(const Standard_Integer p, const Standard_Integer theN,
+                                          const Standard_Real* t, const Standard_Real* u, const Standard_Integer* o)
 {
   if (p != 3 || theN < 4)
     return Standard_False;
   const Standard_Real a = t[0], b = t[theN];
-  // Every difference of knots then finite too.
-  if (!std::isfinite(b - a) || t[1] != a || t[2] != a || t[3] != a || t[theN + 1] != b
-      || t[theN + 2] != b || t[theN + 3] != b)
-    return Standard_False;
-  if (o[0] != 0 || o[1] != 1 || o[theN - 2] != 1 || o[theN - 1] != 0 || u[0] != a || u[1] != a
-      || u[theN - 2] != b || u[theN - 1] != b)
-    return Standard_False;
-  Standard_Boolean anOk = Standard_True;
-  for (Standard_Integer i = 3; i < theN; ++i)
-    anOk &= t[i] < t[i + 1];
-  for (Standard_Integer i = 2; i + 2 < theN; ++i)
-    anOk &= o[i] == 0 && u[i] == t[i + 2];
-  return anOk;
+  return std::isfinite(b - a) && t[1] == a && t[2] == a && t[3] == a && t[3] < t[4] && t[theN - 1] < b
+         && t[theN + 1] == b && t[theN + 2] == b && t[theN + 3] == b && o[0] == 0 && o[1] == 1
+         && o[theN - 2] == 1 && o[theN - 1] == 0 && u[0] == a && u[1] == a && u[theN - 2] == b
+         && u[theN - 1] == b;
 }
 
-// Solves the collocation of isCubicThroughKnots for theN rows given in
-// thePoles, replaced by the poles.  The end pairs give the two
-// first and the two last poles at once; the tridiagonal rows between them
-// are a part of the collocation of values, which is totally positive, so
-// that they are eliminated in their order without pivoting.  At the knot
-// t[j] of row i = j - 2, with the spans c, a on its left and b, d on its
-// right, the three basis values times s = a + b are
-//   b (b / L),  a (b + d) / R + b (a + c) / L,  a (a / R),
-// where L = a + b + c and R = a + b + d is the L of the next row: one
-// division per row besides that of the elimination.  False, with thePoles
-// untouched, when an elimination step is not a positive finite number (the
-// knots too close for the doubles): the caller then solves the general way.
+// One interior row i of that collocation, at its knot t[j], j = i + 2, with
+// the spans c, a on its left and b, d on its right: its three basis values
+// times s = a + b,
+//   l = b (b / L),  m = a (b + d) / R + b (a + c) / L,  r = a (a / R),
+// where L = a + b + c and R = a + b + d; the R of a row is the L of the
+// next one, so that each row costs one division.  False when the row is
+// not a value at a simple interior knot.
+struct CubicKnotRow
+{
+  Standard_Real l, m, r, s;
+
+  Standard_Boolean Set(const Standard_Real* t, const Standard_Integer i, const Standard_Real theInvL,
+                       const Standard_Real theInvR, const Standard_Real* u, const Standard_Integer* o) noexcept
+  {
+    const Standard_Integer j = i + 2;
+    const Standard_Real    c = t[j - 1] - t[j - 2], a = t[j] - t[j - 1], b = t[j + 1] - t[j], d = t[j + 2] - t[j + 1];
+    l = b * (b * theInvL);
+    r = a * (a * theInvR);
+    m = a * ((b + d) * theInvR) + b * ((a + c) * theInvL);
+    s = a + b;
+    return (o[i] == 0) & (u[i] == t[j]) & (a > 0.0);
+  }
+};
+
+inline Standard_Boolean positiveFinite(const Standard_Real theX) noexcept
+{
+  return (theX > 0.0) & (theX < std::numeric_limits<Standard_Real>::infinity());
+}
+
+// Solves the collocation of hasCubicThroughKnotsEnds for theN rows given in
+// thePoles, replaced by the poles.  The end pairs give the two first and the
+// two last poles at once.  The tridiagonal rows between them are part of the
+// collocation of values, which is totally positive, so that they are
+// eliminated without pivoting: from the top and from the bottom at once, two
+// independent chains of divisions, which meet in the middle.  False, with
+// thePoles untouched, when an interior row is not a value at a simple knot,
+// or an elimination step is not a positive finite number (knots too close
+// for the doubles): the caller then solves the general way.
 template <class PoleT>
-Standard_Boolean solveCubicThroughKnots(const Standard_Integer theN, const Standard_Real* t, PoleT* thePoles)
+Standard_Boolean solveCubicThroughKnots(const Standard_Integer theN, const Standard_Real* t, const Standard_Real* u,
+                                        const Standard_Integer* o, PoleT* thePoles)
 {
   using Traits                 = PoleTraits<PoleT>;
   constexpr Standard_Integer D = Traits::Dim;
-  const Standard_Integer aLast = theN - 1;
+  const Standard_Integer     aLast = theN - 1;
   // The two first and two last poles.
   Standard_Real aV0[D], aV1[D], aVn[D], aVn1[D], aX1[D], aXn[D];
   Traits::Get(thePoles[0], aV0);
@@ -3393,59 +3414,92 @@ Standard_Boolean solveCubicThroughKnots(const Standard_Integer theN, const Stand
     aX1[d] = aV0[d] + aH1 * aV1[d];
     aXn[d] = aVn[d] - aHn * aVn1[d];
   }
-  // Forward elimination of rows 2 .. theN - 3: per row the ratio c of its
-  // next pole and the reduced value y, kept until the back substitution.
-  const Standard_Integer aNbInner = theN - 4;
+  // The interior rows 2 .. theN - 3: the top ones, 2 .. aTop, reduced
+  // downwards to x(i) = y(i) - c(i) x(i + 1), the bottom ones upwards to
+  // x(i) = z(i) - e(i) x(i - 1); each row keeps its ratio and its reduced
+  // value until the substitution.
+  const Standard_Integer aNbInner = theN - 4, aTop = 1 + (aNbInner + 1) / 2;
   const Standard_BlockDeleter::Block<Standard_Real> aWork =
     Standard_BlockDeleter::Make<Standard_Real>(static_cast<size_t>(aNbInner) * (D + 1) + 1);
-  Standard_Real* const aW = aWork.get();
-  Standard_Real        aC = 0.0, aY[D];
+  auto aRow = [&aWork](const Standard_Integer i) { return aWork.get() + static_cast<size_t>(i - 2) * (D + 1); };
+  Standard_Real aC = 0.0, aE = 0.0, aY[D], aZ[D];
   BSPLCLIB_UNROLL
   for (Standard_Integer d = 0; d < D; ++d)
-    aY[d] = aX1[d];
-  Standard_Real    aInvL = 1.0 / (t[5] - t[2]);
-  Standard_Boolean anOk  = Standard_True;
-  for (Standard_Integer i = 2; i + 2 < theN; ++i)
   {
-    const Standard_Integer j    = i + 2;
-    const Standard_Real    c    = t[j - 1] - t[j - 2], a = t[j] - t[j - 1], b = t[j + 1] - t[j],
-                        d       = t[j + 2] - t[j + 1];
-    const Standard_Real    aInvR = 1.0 / (t[j + 2] - t[j - 1]);
-    const Standard_Real    l     = b * (b * aInvL);
-    const Standard_Real    r     = a * (a * aInvR);
-    const Standard_Real    m     = a * ((b + d) * aInvR) + b * ((a + c) * aInvL);
-    const Standard_Real    s     = a + b;
-    aInvL                        = aInvR;
-    const Standard_Real aPivot   = m - l * aC;
-    anOk &= aPivot > 0.0 && aPivot < std::numeric_limits<Standard_Real>::infinity();
-    const Standard_Real aInv = 1.0 / aPivot;
-    aC                       = r * aInv;
-    Standard_Real* const aRow = aW + static_cast<size_t>(i - 2) * (D + 1);
-    aRow[0]                   = aC;
-    Standard_Real aVi[D];
-    Traits::Get(thePoles[i], aVi);
+    aY[d] = aX1[d];
+    aZ[d] = aXn[d];
+  }
+  Standard_Boolean anOk = Standard_True;
+  // One step of a chain on row i: theNear is the row's coefficient of the
+  // pole already reduced, theFar that of the pole still to come; theRatio
+  // and theReduced are the chain's, kept with the row.
+  auto aStep = [&](const Standard_Integer i, const CubicKnotRow& R, const Standard_Real theNear,
+                   const Standard_Real theFar, Standard_Real& theRatio, Standard_Real* theReduced) {
+    const Standard_Real aPivot = R.m - theNear * theRatio;
+    anOk &= positiveFinite(aPivot);
+    const Standard_Real aInv    = 1.0 / aPivot;
+    theRatio                    = theFar * aInv;
+    Standard_Real* const aStore = aRow(i);
+    Standard_Real        aV[D];
+    Traits::Get(thePoles[i], aV);
+    aStore[0] = theRatio;
     BSPLCLIB_UNROLL
-    for (Standard_Integer k = 0; k < D; ++k)
-    {
-      aY[k]       = (s * aVi[k] - l * aY[k]) * aInv;
-      aRow[1 + k] = aY[k];
-    }
+    for (Standard_Integer d = 0; d < D; ++d)
+      aStore[1 + d] = theReduced[d] = (R.s * aV[d] - theNear * theReduced[d]) * aInv;
+  };
+  Standard_Real aInvL = 1.0 / (t[5] - t[2]), aInvR = 1.0 / (t[theN + 1] - t[theN - 2]);
+  for (Standard_Integer q = 0; 2 + q <= aTop; ++q)
+  {
+    // The top chain's row, then the bottom chain's, each with its own
+    // division, independent of the other's.
+    const Standard_Integer i = 2 + q, k = aLast - 2 - q;
+    CubicKnotRow           R;
+    const Standard_Real    aNextInvR = 1.0 / (t[i + 4] - t[i + 1]);
+    anOk &= R.Set(t, i, aInvL, aNextInvR, u, o);
+    aInvL = aNextInvR;
+    aStep(i, R, R.l, R.r, aC, aY);
+    if (k <= aTop)
+      continue;
+    const Standard_Real aNextInvL = 1.0 / (t[k + 3] - t[k]);
+    anOk &= R.Set(t, k, aNextInvL, aInvR, u, o);
+    aInvR = aNextInvL;
+    aStep(k, R, R.r, R.l, aE, aZ);
   }
   if (!anOk)
     return Standard_False;
   Traits::Set(thePoles[1], aX1);
   Traits::Set(thePoles[aLast - 1], aXn);
-  Standard_Real aX[D];
+  if (aNbInner == 0)
+    return Standard_True;
+  // Where the chains meet: x(aTop) = y - c x(aTop + 1) and x(aTop + 1) =
+  // z - e x(aTop), with e = 0 and z the last pole but one when the bottom
+  // chain is empty.
+  const Standard_Real aMeet = 1.0 - aC * aE;
+  if (!positiveFinite(aMeet))
+    return Standard_False;
+  Standard_Real aXt[D], aXb[D];
   BSPLCLIB_UNROLL
   for (Standard_Integer d = 0; d < D; ++d)
-    aX[d] = aXn[d];
-  for (Standard_Integer i = theN - 3; i >= 2; --i)
   {
-    const Standard_Real* const aRow = aW + static_cast<size_t>(i - 2) * (D + 1);
+    aXt[d] = (aY[d] - aC * aZ[d]) / aMeet;
+    aXb[d] = aZ[d] - aE * aXt[d];
+  }
+  Traits::Set(thePoles[aTop], aXt);
+  if (aTop + 1 < aLast - 1)
+    Traits::Set(thePoles[aTop + 1], aXb);
+  // The substitution outwards from there, each chain with its own ratios.
+  auto aBack = [&](const Standard_Integer i, Standard_Real* theX) {
+    const Standard_Real* const aStore = aRow(i);
     BSPLCLIB_UNROLL
     for (Standard_Integer d = 0; d < D; ++d)
-      aX[d] = aRow[1 + d] - aRow[0] * aX[d];
-    Traits::Set(thePoles[i], aX);
+      theX[d] = aStore[1 + d] - aStore[0] * theX[d];
+    Traits::Set(thePoles[i], theX);
+  };
+  for (Standard_Integer q = 1; aTop - q >= 2; ++q)
+  {
+    aBack(aTop - q, aXt);
+    if (aTop + 1 + q < aLast - 1)
+      aBack(aTop + 1 + q, aXb);
   }
   return Standard_True;
 }
@@ -3463,8 +3517,8 @@ void interpolatePoints(const Standard_Integer p, const TColStd_Array1OfReal& the
   // its knots takes the tridiagonal solve; the real form (laws, fitted
   // parameters) keeps the banded solve and its values.
   if (theParams.Length() == aNb && theOrders.Length() == aNb
-      && isCubicThroughKnots(p, aNb, theFlat.begin(), theParams.begin(), theOrders.begin())
-      && solveCubicThroughKnots(aNb, theFlat.begin(), thePoles.begin()))
+      && hasCubicThroughKnotsEnds(p, aNb, theFlat.begin(), theParams.begin(), theOrders.begin())
+      && solveCubicThroughKnots(aNb, theFlat.begin(), theParams.begin(), theOrders.begin(), thePoles.begin()))
   {
     theInversion = 0;
     return;
