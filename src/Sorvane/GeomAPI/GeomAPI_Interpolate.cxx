@@ -8,6 +8,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <new>
 
@@ -17,17 +18,26 @@ namespace
 constexpr Standard_Real THE_TINY = 2.2250738585072014e-308;
 
 // Consecutive points at least theTol apart (equality passes); the closing
-// pair (last, first) too when theClosed.
+// pair (last, first) too when theClosed.  The squared distances go to
+// theSquares[1 ..] when it is given.
 Standard_Boolean spacingOk(const TColgp_Array1OfPnt& thePoints, const Standard_Real theTol,
-                           const Standard_Boolean theClosed)
+                           const Standard_Boolean theClosed, Standard_Real* theSquares = nullptr)
 {
   const Standard_Real    aTol2 = theTol * theTol;
   const gp_Pnt* const    aP    = thePoints.begin();
   const Standard_Integer aNb   = thePoints.Length();
   Standard_Boolean       anOk  = Standard_True;
+  auto                   aStep = [&](const Standard_Integer i, const Standard_Integer j) {
+    const Standard_Real aD2 = aP[i].SquareDistance(aP[j]);
+    if (theSquares != nullptr)
+      theSquares[i + 1] = aD2;
+    anOk &= aD2 >= aTol2;
+  };
   for (Standard_Integer i = 0; i + 1 < aNb; ++i)
-    anOk &= aP[i].SquareDistance(aP[i + 1]) >= aTol2;
-  return anOk && (!theClosed || aP[aNb - 1].SquareDistance(aP[0]) >= aTol2);
+    aStep(i, i + 1);
+  if (theClosed)
+    aStep(aNb - 1, 0);
+  return anOk;
 }
 
 Standard_Boolean parametersOk(const TColStd_Array1OfReal& theParams)
@@ -157,18 +167,18 @@ GeomAPI_Interpolate::GeomAPI_Interpolate(const Handle(TColgp_HArray1OfPnt)& Poin
 {
   if (Points.IsNull() || Points->Length() < 2)
     Standard_ConstructionError::Raise("");
-  myNb = Points->Length();
-  init(spacingOk(Points->Array1(), Tolerance, PeriodicFlag));
+  myNb                    = Points->Length();
   myParameters            = new TColStd_HArray1OfReal(1, myPeriodic ? myNb + 1 : myNb);
   Standard_Real* const aU = myParameters->ChangeArray1().begin();
-  const gp_Pnt* const  aP = Points->Array1().begin();
-  // The chords first, each on its own, then their running sums: the sums
-  // wait on one another, the chords do not.
-  aU[0] = 0.0;
-  for (Standard_Integer k = 1; k < myNb; ++k)
-    aU[k] = aP[k - 1].Distance(aP[k]);
-  if (myPeriodic)
-    aU[myNb] = aP[myNb - 1].Distance(aP[0]);
+  // The squared chords come with the spacing test; their roots are summed
+  // after they are all known, since the sums wait on one another and the
+  // roots do not.  A square beyond the normal doubles takes the distance
+  // that scales its coordinates.
+  init(spacingOk(Points->Array1(), Tolerance, PeriodicFlag, aU));
+  const gp_Pnt* const aP = Points->Array1().begin();
+  aU[0]                  = 0.0;
+  for (Standard_Integer k = 1; k < myParameters->Length(); ++k)
+    aU[k] = aU[k] >= DBL_MIN && aU[k] <= DBL_MAX ? std::sqrt(aU[k]) : aP[k - 1].Distance(aP[k % myNb]);
   Standard_Real aSum = 0.0;
   for (Standard_Integer k = 1; k < myParameters->Length(); ++k)
   {

@@ -114,6 +114,27 @@ TEST(GeomAPI_Interpolate, TwoAndThreePoints)
   expectThrough(anArc, aP, aU);
 }
 
+// Chord lengths of points whose squared distances leave the normal
+// doubles, below and above: the knots of a segment and of a closed
+// polygon are still the distances, 5 s for the steps (3 s, 4 s).
+TEST(GeomAPI_Interpolate, ChordLengthsAtExtremeScales)
+{
+  for (const double aS : {1e-170, 1.0, 1e200})
+  {
+    SCOPED_TRACE(aS);
+    const gp_Pnt        P1(0.0, 0.0, 0.0), P2(3.0 * aS, 4.0 * aS, 0.0);
+    GeomAPI_Interpolate anOpen(points({P1, P2}), false, 0.0);
+    anOpen.Perform();
+    ASSERT_TRUE(anOpen.IsDone());
+    EXPECT_DOUBLE_EQ(anOpen.Curve()->Knot(2), 5.0 * aS);
+    GeomAPI_Interpolate aClosed(points({P1, P2}), true, 0.0);
+    aClosed.Perform();
+    ASSERT_TRUE(aClosed.IsDone());
+    ASSERT_EQ(aClosed.Curve()->NbKnots(), 3);
+    EXPECT_DOUBLE_EQ(aClosed.Curve()->Knot(3), 10.0 * aS);
+  }
+}
+
 // Without tangents a cubic with N + 2 poles and simple interior knots,
 // whose end derivatives are those of the cubics through the four points
 // at each end.
