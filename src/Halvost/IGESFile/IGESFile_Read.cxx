@@ -328,6 +328,33 @@ struct CharKinds
 };
 constexpr CharKinds THE_KINDS;
 
+// The class of a token after a character of each kind, from each class (see
+// THE_CLASS_TYPES); 'H' after an unsigned integer opens a Hollerith string
+// and is handled apart.
+constexpr unsigned char THE_NEXT_CLASS[9][6] = {
+  // other digit sign point exponent H
+  {1, 3, 4, 5, 1, 1}, // 0 empty
+  {1, 1, 1, 1, 1, 1}, // 1 miscellaneous
+  {1, 2, 1, 1, 1, 1}, // 2 Hollerith string
+  {1, 3, 1, 5, 8, 1}, // 3 unsigned integer
+  {1, 4, 1, 5, 8, 1}, // 4 signed integer
+  {1, 5, 1, 1, 6, 1}, // 5 real with a decimal point
+  {1, 7, 6, 1, 1, 1}, // 6 exponent letter without digit
+  {1, 7, 1, 1, 1, 1}, // 7 real with exponent
+  {1, 8, 8, 1, 1, 1}  // 8 real without decimal point
+};
+
+// The steps of the tokeniser: from a class and a character, the next class
+// (below Step_Special) or what the character does to the token.
+enum TokenStep : unsigned char
+{
+  Step_Special  = 16,
+  Step_Holl     = Step_Special, // 'H' after an unsigned integer opens a Hollerith string
+  Step_Blank    = Step_Special + 1,
+  Step_Delim    = Step_Special + 2,
+  Step_RecDelim = Step_Special + 3
+};
+
 // ---------------------------------------------------------------------------
 // The lexer's state
 // ---------------------------------------------------------------------------
@@ -379,7 +406,8 @@ struct LexerState
   Tokeniser     myTok;
   char          myDelim    = ',';
   char          myRecDelim = ';';
-  unsigned char myKinds[256] = {}; // the kind of each character, the delimiters of the file included
+  unsigned char myKinds[256] = {};    // the kind of each character, the delimiters of the file included
+  unsigned char mySteps[9][256] = {}; // the step of the tokeniser from each class on each character
 
   Standard_Integer myPPointer   = 0; // directory pointer of the P records being read, 0 none
   DirEntry*        myPEntry     = nullptr; // receives the parameters when myCurrentList is null
@@ -414,6 +442,22 @@ void setDelimiters(const char theDelim, const char theRecDelim)
   std::memcpy(L.myKinds, THE_KINDS.myKind, sizeof(L.myKinds));
   L.myKinds[static_cast<unsigned char>(theRecDelim)] = Kind_RecDelim;
   L.myKinds[static_cast<unsigned char>(theDelim)]    = Kind_Delim;
+  for (int aClass = 0; aClass < 9; ++aClass)
+    for (int c = 0; c < 256; ++c)
+    {
+      const unsigned char aKind = L.myKinds[c];
+      unsigned char&      aStep = L.mySteps[aClass][c];
+      if (aKind == Kind_Blank)
+        aStep = Step_Blank;
+      else if (aKind == Kind_Delim)
+        aStep = Step_Delim;
+      else if (aKind == Kind_RecDelim)
+        aStep = Step_RecDelim;
+      else if (aKind == Kind_Holl && aClass == 3)
+        aStep = Step_Holl;
+      else
+        aStep = THE_NEXT_CLASS[aClass][aKind];
+    }
 }
 
 // The lexer's check: it collects the messages of the reading in progress.
@@ -622,21 +666,6 @@ void closeParams(const Standard_Integer theSeq)
   L.myTok = Tokeniser();
 }
 
-// The class of a token after a character of each kind, from each class (see
-// THE_CLASS_TYPES); 'H' after an unsigned integer opens a Hollerith string
-// and is handled apart.
-constexpr unsigned char THE_NEXT_CLASS[9][6] = {
-  // other digit sign point exponent H
-  {1, 3, 4, 5, 1, 1}, // 0 empty
-  {1, 1, 1, 1, 1, 1}, // 1 miscellaneous
-  {1, 2, 1, 1, 1, 1}, // 2 Hollerith string
-  {1, 3, 1, 5, 8, 1}, // 3 unsigned integer
-  {1, 4, 1, 5, 8, 1}, // 4 signed integer
-  {1, 5, 1, 1, 6, 1}, // 5 real with a decimal point
-  {1, 7, 6, 1, 1, 1}, // 6 exponent letter without digit
-  {1, 7, 1, 1, 1, 1}, // 7 real with exponent
-  {1, 8, 8, 1, 1, 1}  // 8 real without decimal point
-};
 
 // Cuts the data area theData (theLength characters, at most 80) into
 // parameters of the current list, going on from the state left by the
@@ -669,6 +698,9 @@ void splitParams(const char* theData, const int theLength)
   const auto aKindAt = [aKinds, theData](const int thePos) {
     return aKinds[static_cast<unsigned char>(theData[thePos])];
   };
+  const auto aStepAt = [&L, theData](const int theClass, const int thePos) {
+    return L.mySteps[theClass][static_cast<unsigned char>(theData[thePos])];
+  };
   for (;;)
   {
     // The blanks before a token; an area that ends there stores nothing.
@@ -678,10 +710,12 @@ void splitParams(const char* theData, const int theLength)
       return;
     const int     aStart = aPos;
     int           aClass = 0;
-    unsigned char aKind  = aKindAt(aPos);
-    while (aKind < Kind_Blank)
+    unsigned char aStep  = aStepAt(0, aPos);
+    for (;;)
     {
-      if (aKind == Kind_Holl && aClass == 3)
+      if (aStep < Step_Special)
+        aClass = aStep;
+      else if (aStep == Step_Holl)
       {
         // A Hollerith string: the token's digits are its count.
         long long aCount = 0;
@@ -689,8 +723,7 @@ void splitParams(const char* theData, const int theLength)
           aCount = aCount * 10 + (theData[i] - '0');
         aCount = std::min(aCount, THE_SATURATION);
         aClass = 2;
-        ++aPos;
-        const long long anAvail = theLength - aPos;
+        const long long anAvail = theLength - aPos - 1;
         if (aCount > anAvail)
         {
           addParam(2, theData + aStart, theLength - aStart);
@@ -702,28 +735,34 @@ void splitParams(const char* theData, const int theLength)
         }
         aPos += static_cast<int>(aCount);
       }
-      else
+      else if (aStep == Step_Blank)
       {
-        aClass = THE_NEXT_CLASS[aClass][aKind];
-        ++aPos;
+        // Blanks stay in the token; followed by anything but a delimiter or
+        // the end of the area they make it miscellaneous.
+        while (aPos < theLength && aKindAt(aPos) == Kind_Blank)
+          ++aPos;
+        if (aPos < theLength)
+        {
+          aStep = aStepAt(aClass, aPos);
+          if (aStep == Step_Delim || aStep == Step_RecDelim)
+            break;
+          aClass = 1;
+          aStep  = aStepAt(1, aPos);
+          continue;
+        }
+        --aPos; // the end of the area after the blanks
       }
-      // Blanks stay in the token; one followed by anything but a delimiter
-      // or the end of the area makes it miscellaneous.
-      int aNext = aPos;
-      while (aNext < theLength && aKindAt(aNext) == Kind_Blank)
-        ++aNext;
-      if (aNext >= theLength)
+      else
+        break; // a delimiter
+      if (++aPos >= theLength)
       {
         // End of the area: a token not closed by a delimiter is stored.
-        addParam(aClass, theData + aStart, aNext - aStart);
+        addParam(aClass, theData + aStart, theLength - aStart);
         T.myMode       = -1;
         T.myTerminated = false;
         return;
       }
-      aKind = aKindAt(aNext);
-      if (aNext > aPos && aKind < Kind_Blank)
-        aClass = 1;
-      aPos = aNext;
+      aStep = aStepAt(aClass, aPos);
     }
 
     // A delimiter.
@@ -734,7 +773,7 @@ void splitParams(const char* theData, const int theLength)
       appendToLast(theData + aStart, aLen);
     T.myMode = 0;
     ++aPos;
-    if (aKind == Kind_RecDelim)
+    if (aStep == Step_RecDelim)
     {
       // The rest of the record is not read.
       T.myTerminated = true;
