@@ -148,14 +148,27 @@ Standard_Integer Interface_ParamList::appendPacked(const char*               the
                                                    const Standard_Integer    theNument)
 {
   const Standard_Integer aLength = theValue != nullptr && theLength > 0 ? theLength : 0;
+  const std::size_t      aSize   = headSize(aLength, theNument) + static_cast<std::size_t>(aLength) + 1;
+  const unsigned         aRank   = static_cast<unsigned>(myLength);
+  if ((aRank & (THE_PAGE_SIZE - 1)) != 0 && myBlockUsed.back() + aSize <= myBlockSize.back() && !myPages.back())
+  {
+    // The usual parameter: it goes on the last block and on the last page,
+    // whose objects are not made.
+    const std::size_t anOffset = myBlockUsed.back();
+    char* aText = writeHead(myBlocks.back().get() + anOffset, theType, theNument, aLength);
+    copyText(aText, theValue, static_cast<std::size_t>(aLength));
+    aText[aLength]     = '\0';
+    myBlockUsed.back() = anOffset + aSize;
+    myLastPlace        = Place{static_cast<std::uint32_t>(myBlocks.size() - 1), static_cast<std::uint32_t>(anOffset)};
+    return ++myLength;
+  }
   const std::size_t aBlockSize =
     myBlocks.size() < THE_NB_SMALL_BLOCKS ? THE_FIRST_BLOCK_SIZE << myBlocks.size() : THE_BLOCK_SIZE;
-  myLastPlace = place(headSize(aLength, theNument) + static_cast<std::size_t>(aLength) + 1, aBlockSize);
+  myLastPlace = place(aSize, aBlockSize);
   char* aText = writeHead(myBlocks[myLastPlace.myBlock].get() + myLastPlace.myOffset, theType, theNument, aLength);
   copyText(aText, theValue, static_cast<std::size_t>(aLength));
   aText[aLength] = '\0';
 
-  const unsigned aRank = static_cast<unsigned>(myLength);
   if ((aRank & (THE_PAGE_SIZE - 1)) == 0)
   {
     myPages.emplace_back();

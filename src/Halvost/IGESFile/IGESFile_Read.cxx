@@ -110,7 +110,7 @@ constexpr long long THE_SATURATION = 2000000000LL; // below INT_MAX
 
 // Reads an integer like "%d" does: leading blanks skipped, an optional sign,
 // then the digits.  False when there is no digit.
-bool readInteger(const char* theText, const int theLength, Standard_Integer& theValue)
+inline bool readInteger(const char* theText, const int theLength, Standard_Integer& theValue)
 {
   int i = 0;
   while (i < theLength && (theText[i] == ' ' || theText[i] == '\t'))
@@ -294,6 +294,67 @@ struct DirEntry
   bool             myHasSecond = false; // its second record was read
 };
 
+// What a character does to the class of the token it joins.
+enum CharKind : unsigned char
+{
+  Kind_Other = 0,
+  Kind_Digit,
+  Kind_Sign,
+  Kind_Point,
+  Kind_Exponent, // E, e, D, d
+  Kind_Holl,     // H
+  Kind_Blank,
+  Kind_Delim,    // the parameter delimiter of the file
+  Kind_RecDelim  // its record delimiter
+};
+
+struct CharKinds
+{
+  unsigned char myKind[256];
+  constexpr CharKinds() : myKind()
+  {
+    for (int c = '0'; c <= '9'; ++c)
+      myKind[c] = Kind_Digit;
+    myKind[static_cast<unsigned char>('+')] = Kind_Sign;
+    myKind[static_cast<unsigned char>('-')] = Kind_Sign;
+    myKind[static_cast<unsigned char>('.')] = Kind_Point;
+    myKind[static_cast<unsigned char>('E')] = Kind_Exponent;
+    myKind[static_cast<unsigned char>('e')] = Kind_Exponent;
+    myKind[static_cast<unsigned char>('D')] = Kind_Exponent;
+    myKind[static_cast<unsigned char>('d')] = Kind_Exponent;
+    myKind[static_cast<unsigned char>('H')] = Kind_Holl;
+    myKind[static_cast<unsigned char>(' ')] = Kind_Blank;
+  }
+};
+constexpr CharKinds THE_KINDS;
+
+// The class of a token after a character of each kind, from each class (see
+// THE_CLASS_TYPES); 'H' after an unsigned integer opens a Hollerith string
+// and is handled apart.
+constexpr unsigned char THE_NEXT_CLASS[9][6] = {
+  // other digit sign point exponent H
+  {1, 3, 4, 5, 1, 1}, // 0 empty
+  {1, 1, 1, 1, 1, 1}, // 1 miscellaneous
+  {1, 2, 1, 1, 1, 1}, // 2 Hollerith string
+  {1, 3, 1, 5, 8, 1}, // 3 unsigned integer
+  {1, 4, 1, 5, 8, 1}, // 4 signed integer
+  {1, 5, 1, 1, 6, 1}, // 5 real with a decimal point
+  {1, 7, 6, 1, 1, 1}, // 6 exponent letter without digit
+  {1, 7, 1, 1, 1, 1}, // 7 real with exponent
+  {1, 8, 8, 1, 1, 1}  // 8 real without decimal point
+};
+
+// The steps of the tokeniser: from a class and a character, the next class
+// (below Step_Special) or what the character does to the token.
+enum TokenStep : unsigned char
+{
+  Step_Special  = 16,
+  Step_Holl     = Step_Special, // 'H' after an unsigned integer opens a Hollerith string
+  Step_Blank    = Step_Special + 1,
+  Step_Delim    = Step_Special + 2,
+  Step_RecDelim = Step_Special + 3
+};
+
 // ---------------------------------------------------------------------------
 // The lexer's state
 // ---------------------------------------------------------------------------
@@ -342,9 +403,11 @@ struct LexerState
 
   DirEntry* myOpenEntry = nullptr; // entry whose second record is awaited
 
-  Tokeniser myTok;
-  char      myDelim    = ',';
-  char      myRecDelim = ';';
+  Tokeniser     myTok;
+  char          myDelim    = ',';
+  char          myRecDelim = ';';
+  unsigned char myKinds[256] = {};    // the kind of each character, the delimiters of the file included
+  unsigned char mySteps[9][256] = {}; // the step of the tokeniser from each class on each character
 
   Standard_Integer myPPointer   = 0; // directory pointer of the P records being read, 0 none
   DirEntry*        myPEntry     = nullptr; // receives the parameters when myCurrentList is null
@@ -367,6 +430,34 @@ LexerState THE_LEXER;
 inline LexerState& lexer()
 {
   return THE_LEXER;
+}
+
+// The delimiters of the file, in the table of the kinds of characters (the
+// parameter delimiter first when both are the same character).
+void setDelimiters(const char theDelim, const char theRecDelim)
+{
+  LexerState& L = lexer();
+  L.myDelim     = theDelim;
+  L.myRecDelim  = theRecDelim;
+  std::memcpy(L.myKinds, THE_KINDS.myKind, sizeof(L.myKinds));
+  L.myKinds[static_cast<unsigned char>(theRecDelim)] = Kind_RecDelim;
+  L.myKinds[static_cast<unsigned char>(theDelim)]    = Kind_Delim;
+  for (int aClass = 0; aClass < 9; ++aClass)
+    for (int c = 0; c < 256; ++c)
+    {
+      const unsigned char aKind = L.myKinds[c];
+      unsigned char&      aStep = L.mySteps[aClass][c];
+      if (aKind == Kind_Blank)
+        aStep = Step_Blank;
+      else if (aKind == Kind_Delim)
+        aStep = Step_Delim;
+      else if (aKind == Kind_RecDelim)
+        aStep = Step_RecDelim;
+      else if (aKind == Kind_Holl && aClass == 3)
+        aStep = Step_Holl;
+      else
+        aStep = THE_NEXT_CLASS[aClass][aKind];
+    }
 }
 
 // The lexer's check: it collects the messages of the reading in progress.
@@ -405,8 +496,7 @@ void lexerInit()
   L.myParams->SetPacked();
   L.myLastLength  = 0;
   L.myTok         = Tokeniser();
-  L.myDelim       = ',';
-  L.myRecDelim    = ';';
+  setDelimiters(',', ';');
   L.myPPointer    = 0;
   L.myPDropping   = false;
   L.myNbDRecords  = 0;
@@ -576,61 +666,6 @@ void closeParams(const Standard_Integer theSeq)
   L.myTok = Tokeniser();
 }
 
-inline bool isBlankFrom(const char* theData, int thePos, const int theLength)
-{
-  for (; thePos < theLength; ++thePos)
-    if (theData[thePos] != ' ')
-      return false;
-  return true;
-}
-
-// What a character does to the class of the token it joins.
-enum CharKind : unsigned char
-{
-  Kind_Other = 0,
-  Kind_Digit,
-  Kind_Sign,
-  Kind_Point,
-  Kind_Exponent, // E, e, D, d
-  Kind_Holl,     // H
-  Kind_Blank
-};
-
-struct CharKinds
-{
-  unsigned char myKind[256];
-  constexpr CharKinds() : myKind()
-  {
-    for (int c = '0'; c <= '9'; ++c)
-      myKind[c] = Kind_Digit;
-    myKind[static_cast<unsigned char>('+')] = Kind_Sign;
-    myKind[static_cast<unsigned char>('-')] = Kind_Sign;
-    myKind[static_cast<unsigned char>('.')] = Kind_Point;
-    myKind[static_cast<unsigned char>('E')] = Kind_Exponent;
-    myKind[static_cast<unsigned char>('e')] = Kind_Exponent;
-    myKind[static_cast<unsigned char>('D')] = Kind_Exponent;
-    myKind[static_cast<unsigned char>('d')] = Kind_Exponent;
-    myKind[static_cast<unsigned char>('H')] = Kind_Holl;
-    myKind[static_cast<unsigned char>(' ')] = Kind_Blank;
-  }
-};
-constexpr CharKinds THE_KINDS;
-
-// The class of a token after a character of each kind, from each class (see
-// THE_CLASS_TYPES); 'H' after an unsigned integer opens a Hollerith string
-// and is handled apart.
-constexpr unsigned char THE_NEXT_CLASS[9][6] = {
-  // other digit sign point exponent H
-  {1, 3, 4, 5, 1, 1}, // 0 empty
-  {1, 1, 1, 1, 1, 1}, // 1 miscellaneous
-  {1, 2, 1, 1, 1, 1}, // 2 Hollerith string
-  {1, 3, 1, 5, 8, 1}, // 3 unsigned integer
-  {1, 4, 1, 5, 8, 1}, // 4 signed integer
-  {1, 5, 1, 1, 6, 1}, // 5 real with a decimal point
-  {1, 7, 6, 1, 1, 1}, // 6 exponent letter without digit
-  {1, 7, 1, 1, 1, 1}, // 7 real with exponent
-  {1, 8, 8, 1, 1, 1}  // 8 real without decimal point
-};
 
 // Cuts the data area theData (theLength characters, at most 80) into
 // parameters of the current list, going on from the state left by the
@@ -639,12 +674,11 @@ constexpr unsigned char THE_NEXT_CLASS[9][6] = {
 // inside and after it kept), so it is passed on in place.
 void splitParams(const char* theData, const int theLength)
 {
-  LexerState& L       = lexer();
-  Tokeniser&  T       = L.myTok;
-  const char  aDelim  = L.myDelim;
-  const char  aRecDel = L.myRecDelim;
-  T.myHasData         = true;
-  int aPos            = 0;
+  LexerState&                L      = lexer();
+  Tokeniser&                 T      = L.myTok;
+  const unsigned char* const aKinds = L.myKinds;
+  T.myHasData                       = true;
+  int aPos                          = 0;
 
   if (T.myInHoll)
   {
@@ -661,89 +695,91 @@ void splitParams(const char* theData, const int theLength)
     T.myMissing = 0;
   }
 
-  int  aStart   = -1; // first character of the token, -1 before it
-  int  aClass   = 0;
-  bool hasBlank = false; // a blank follows the characters of the token
+  const auto aKindAt = [aKinds, theData](const int thePos) {
+    return aKinds[static_cast<unsigned char>(theData[thePos])];
+  };
+  const auto aStepAt = [&L, theData](const int theClass, const int thePos) {
+    return L.mySteps[theClass][static_cast<unsigned char>(theData[thePos])];
+  };
   for (;;)
   {
-    if (aPos >= theLength)
-    {
-      // End of the area: a token not closed by a delimiter is stored.
-      if (aStart >= 0)
-      {
-        addParam(aClass, theData + aStart, aPos - aStart);
-        T.myMode       = -1;
-        T.myTerminated = false;
-      }
-      return;
-    }
-    const char aChar = theData[aPos];
-    if (aChar == aDelim || aChar == aRecDel)
-    {
-      const int aLen = aStart >= 0 ? aPos - aStart : 0;
-      if (T.myMode == 0)
-        addParam(aClass, theData + (aStart >= 0 ? aStart : aPos), aLen);
-      else if (T.myMode == 1)
-        appendToLast(theData + (aStart >= 0 ? aStart : aPos), aLen);
-      T.myMode = 0;
+    // The blanks before a token; an area that ends there stores nothing.
+    while (aPos < theLength && aKindAt(aPos) == Kind_Blank)
       ++aPos;
-      if (aChar == aDelim)
+    if (aPos >= theLength)
+      return;
+    const int     aStart = aPos;
+    int           aClass = 0;
+    unsigned char aStep  = aStepAt(0, aPos);
+    for (;;)
+    {
+      if (aStep < Step_Special)
+        aClass = aStep;
+      else if (aStep == Step_Holl)
       {
-        T.myTerminated = false;
-        if (isBlankFrom(theData, aPos, theLength))
+        // A Hollerith string: the token's digits are its count.
+        long long aCount = 0;
+        for (int i = aStart; i < aPos && aCount < THE_SATURATION; ++i)
+          aCount = aCount * 10 + (theData[i] - '0');
+        aCount = std::min(aCount, THE_SATURATION);
+        aClass = 2;
+        const long long anAvail = theLength - aPos - 1;
+        if (aCount > anAvail)
+        {
+          addParam(2, theData + aStart, theLength - aStart);
+          T.myMode       = 1;
+          T.myInHoll     = true;
+          T.myMissing    = aCount - anAvail;
+          T.myTerminated = false;
           return;
+        }
+        aPos += static_cast<int>(aCount);
+      }
+      else if (aStep == Step_Blank)
+      {
+        // Blanks stay in the token; followed by anything but a delimiter or
+        // the end of the area they make it miscellaneous.
+        while (aPos < theLength && aKindAt(aPos) == Kind_Blank)
+          ++aPos;
+        if (aPos < theLength)
+        {
+          aStep = aStepAt(aClass, aPos);
+          if (aStep == Step_Delim || aStep == Step_RecDelim)
+            break;
+          aClass = 1;
+          aStep  = aStepAt(1, aPos);
+          continue;
+        }
+        --aPos; // the end of the area after the blanks
       }
       else
+        break; // a delimiter
+      if (++aPos >= theLength)
       {
-        // The rest of the record is not read.
-        T.myTerminated = true;
+        // End of the area: a token not closed by a delimiter is stored.
+        addParam(aClass, theData + aStart, theLength - aStart);
+        T.myMode       = -1;
+        T.myTerminated = false;
         return;
       }
-      aStart   = -1;
-      aClass   = 0;
-      hasBlank = false;
-      continue;
+      aStep = aStepAt(aClass, aPos);
     }
-    const unsigned char aKind = THE_KINDS.myKind[static_cast<unsigned char>(aChar)];
-    if (aKind == Kind_Blank)
+
+    // A delimiter.
+    const int aLen = aPos - aStart;
+    if (T.myMode == 0)
+      addParam(aClass, theData + aStart, aLen);
+    else if (T.myMode == 1)
+      appendToLast(theData + aStart, aLen);
+    T.myMode = 0;
+    ++aPos;
+    if (aStep == Step_RecDelim)
     {
-      if (aStart >= 0)
-        hasBlank = true;
-      ++aPos;
-      continue;
-    }
-    if (aStart < 0)
-      aStart = aPos;
-    if (hasBlank)
-    {
-      aClass   = 1; // embedded blank
-      hasBlank = false;
-    }
-    if (aKind == Kind_Holl && aClass == 3)
-    {
-      // A Hollerith string: the token's digits are its count.
-      long long aCount = 0;
-      for (int i = aStart; i < aPos; ++i)
-        if (theData[i] >= '0' && theData[i] <= '9' && aCount < THE_SATURATION)
-          aCount = aCount * 10 + (theData[i] - '0');
-      aCount  = std::min(aCount, THE_SATURATION);
-      aClass  = 2;
-      ++aPos;
-      const long long anAvail = theLength - aPos;
-      if (aCount <= anAvail)
-      {
-        aPos += static_cast<int>(aCount);
-        continue;
-      }
-      addParam(2, theData + aStart, theLength - aStart);
-      T.myMode       = 1;
-      T.myInHoll     = true;
-      T.myMissing    = aCount - anAvail;
-      T.myTerminated = false;
+      // The rest of the record is not read.
+      T.myTerminated = true;
       return;
     }
-    aClass = THE_NEXT_CLASS[aClass][aKind];
-    ++aPos;
+    T.myTerminated = false;
   }
 }
 
@@ -773,7 +809,7 @@ const char* const THE_FIELD_NAMES[17] = {"entity type number",
 // (0-based): the characters after the last blank make the number, an
 // optional sign first.  A field holding anything but digits, blanks and
 // one leading sign is refused: false, value 0.
-bool fixedInt(const char* theRecord, const int theStart, const int theWidth, Standard_Integer& theValue)
+inline bool fixedInt(const char* theRecord, const int theStart, const int theWidth, Standard_Integer& theValue)
 {
   theValue       = 0;
   const char* aF = theRecord + theStart;
@@ -833,26 +869,36 @@ bool fixedInt(const char* theRecord, const int theStart, const int theWidth, Sta
   return true;
 }
 
-void readField(DirEntry&              theEntry,
-               const int              theIndex,
-               const char*            theRecord,
-               const int              theStart,
-               const int              theWidth,
-               const Standard_Integer theSeq)
+// The fail of a field that holds no integer (apart from the reading of the
+// fields, which it would slow down).
+[[gnu::noinline]] void refuseField(const DirEntry&        theEntry,
+                                   const int              theIndex,
+                                   const char*            theRecord,
+                                   const int              theStart,
+                                   const int              theWidth,
+                                   const Standard_Integer theSeq)
+{
+  std::string aText = "Directory entry D" + std::to_string(theEntry.mySeq) + ", record " + std::to_string(theSeq)
+                      + " : field " + std::to_string(theIndex + 1) + " (" + THE_FIELD_NAMES[theIndex]
+                      + ", columns " + std::to_string(theStart + 1) + "-" + std::to_string(theStart + theWidth)
+                      + ") holds \"" + std::string(theRecord + theStart, static_cast<std::size_t>(theWidth))
+                      + "\", not an integer; read as 0";
+  entityMessage(theEntry.mySeq,
+                true,
+                aText,
+                "Directory entry D%d, record %d : field %d (%s, columns %d-%d) holds \"%s\", not an integer; read as 0");
+}
+
+inline void readField(DirEntry&              theEntry,
+                      const int              theIndex,
+                      const char*            theRecord,
+                      const int              theStart,
+                      const int              theWidth,
+                      const Standard_Integer theSeq)
 {
   Standard_Integer aValue = 0;
   if (!fixedInt(theRecord, theStart, theWidth, aValue))
-  {
-    std::string aText = "Directory entry D" + std::to_string(theEntry.mySeq) + ", record " + std::to_string(theSeq)
-                        + " : field " + std::to_string(theIndex + 1) + " (" + THE_FIELD_NAMES[theIndex]
-                        + ", columns " + std::to_string(theStart + 1) + "-" + std::to_string(theStart + theWidth)
-                        + ") holds \"" + std::string(theRecord + theStart, static_cast<std::size_t>(theWidth))
-                        + "\", not an integer; read as 0";
-    entityMessage(theEntry.mySeq,
-                  true,
-                  aText,
-                  "Directory entry D%d, record %d : field %d (%s, columns %d-%d) holds \"%s\", not an integer; read as 0");
-  }
+    refuseField(theEntry, theIndex, theRecord, theStart, theWidth, theSeq);
   theEntry.myValues[theIndex] = aValue;
 }
 
@@ -1411,15 +1457,18 @@ int loadFile(const char* theName, int theCounts[6], const bool theFnes)
         if (!isGlobalOpen && theCounts[2] == 1)
         {
           // The delimiters, from the first global record.
-          int aSecond = 1;
+          int  aSecond   = 1;
+          char aDelim    = L.myDelim;
+          char aRecDelim = L.myRecDelim;
           if (aData[0] != ',')
           {
             if (aData[2] != '\0')
-              L.myDelim = aData[2];
+              aDelim = aData[2];
             aSecond = 4;
           }
-          if (aData[aSecond] != L.myDelim && aData[aSecond + 2] != '\0')
-            L.myRecDelim = aData[aSecond + 2];
+          if (aData[aSecond] != aDelim && aData[aSecond + 2] != '\0')
+            aRecDelim = aData[aSecond + 2];
+          setDelimiters(aDelim, aRecDelim);
         }
         isGlobalOpen = true;
         splitParams(aData, aRec.myDataLen);

@@ -199,7 +199,8 @@ TEST_F(IGESFileRead, TokensGetTheirParameterTypes)
     {"-7", Interface_ParamInteger},  {"-", Interface_ParamInteger},     {"1.5E", Interface_ParamMisc},
     {"1 2", Interface_ParamMisc},    {"1.2.3", Interface_ParamMisc},    {"", Interface_ParamVoid},
     {"", Interface_ParamVoid},       {"3HA,B", Interface_ParamText},    {"1.5E+3", Interface_ParamReal},
-    {"hH", Interface_ParamMisc},     {"12  ", Interface_ParamInteger}};
+    {"hH", Interface_ParamMisc},     {"12  ", Interface_ParamInteger},  {"3HA B  ", Interface_ParamText},
+    {"3HAB X", Interface_ParamMisc}, {"1 H", Interface_ParamMisc},      {"1.5D-3 ", Interface_ParamReal}};
   // The second void parameter is written as blanks between delimiters.
   std::string aParams = "9000";
   for (std::size_t i = 0; i < sizeof(aCases) / sizeof(aCases[0]); ++i)
