@@ -412,8 +412,6 @@ TEST(IGESControl_ShapeCheck, EveryDataFileGivesAValidShape)
     // basis has no normal there): three of its four edges run through such
     // points and get no 3D curve, rightly, and measuring the face raises.
     {"tests/data/iges/transfer/offset_undefined_inside.igs", Check::Curves3d | Check::Unmeasured},
-    // Two edges keep a tolerance of 2.2e-3 for a curve 5e-7 off the surface.
-    {"tests/data/iges/transfer/offset_without_normal.igs", Check::TrueDistance},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";
