@@ -25,6 +25,7 @@
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <vector>
@@ -318,6 +319,29 @@ TColStd_Array1OfReal cutsOf(const Handle(Geom2d_Curve)& theC, const Standard_Rea
 }
 } // namespace
 
+namespace
+{
+constexpr Standard_Real    THE_SAMPLED_MARGIN = 1.05;
+constexpr Standard_Integer THE_NB_SAMPLES     = 200;
+
+// The largest distance between theCurve and theFunc's curve at the same
+// parameter, on THE_NB_SAMPLES + 1 parameters over [theFirst, theLast].
+Standard_Real sampledDistance(const Geom_Curve& theCurve, CurveOnSurfaceFunction& theFunc, const Standard_Real theFirst,
+                              const Standard_Real theLast)
+{
+  Standard_Real aMax = 0.0;
+  for (Standard_Integer i = 0; i <= THE_NB_SAMPLES; ++i)
+  {
+    Standard_Real    t = i == THE_NB_SAMPLES ? theLast : theFirst + (theLast - theFirst) * i / THE_NB_SAMPLES;
+    Standard_Integer aDim = 3, anOrder = 0, anError = 0;
+    Standard_Real    aRange[2] = {theFirst, theLast}, aP[3] = {0.0, 0.0, 0.0};
+    theFunc.Evaluate(&aDim, aRange, &t, &anOrder, aP, &anError);
+    aMax = std::max(aMax, theCurve.Value(t).Distance(gp_Pnt(aP[0], aP[1], aP[2])));
+  }
+  return aMax;
+}
+} // namespace
+
 Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge, const Standard_Real theTol) const
 {
   BRep_TEdge* anE = BRep_Tool::TShapeOf<BRep_TEdge>(theEdge, TopAbs_EDGE, "ShapeBuild_Edge::BuildCurve3d");
@@ -356,7 +380,11 @@ Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge, const
       anApprox.Poles(1, aPoles);
       aCurve  = new Geom_BSplineCurve(aPoles, anApprox.Knots()->Array1(), anApprox.Multiplicities()->Array1(),
                                       anApprox.Degree());
-      anError = anApprox.MaxError(3, 1);
+      // The bound of the approximation carries the rounding of the
+      // coordinates it sums (large far from the origin): a bound above the
+      // distance measured on dense samples, with a margin for the points
+      // between them, gives way to that.
+      anError = std::min(anApprox.MaxError(3, 1), THE_SAMPLED_MARGIN * sampledDistance(*aCurve, aFunc, aFirst, aLast));
     }
     catch (const Standard_Failure&)
     {

@@ -22,8 +22,11 @@
 // B-spline or Bezier curves (trimmed or not) give their exact images; any
 // other pair gives a B-spline approximation within tol (at least
 // Precision::Confusion()), cut first at the knots of a B-spline parameter
-// curve.  The edge's tolerance grows to the approximation's error bound,
-// and its vertices to the distance from the new curve's ends.  False, and
+// curve.  The edge's tolerance grows to the approximation's error bound, or
+// to the distance between the two measured on dense samples (with a margin
+// of 5 %) where that is the smaller (a bound swollen by the rounding of
+// coordinates far from the origin), and its vertices to the distance from
+// the new curve's ends.  False, and
 // nothing changed, for a degenerated edge, an edge that has a 3D curve or
 // has no parameter curve, or an approximation that fails.
 //

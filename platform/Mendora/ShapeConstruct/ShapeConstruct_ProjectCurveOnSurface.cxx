@@ -282,6 +282,23 @@ private:
         du = (aC * f - aB * g) / aD2;
         dv = (aA * g - aB * f) / aD2;
       }
+      // A step out of the bounds of one parameter (a foot beyond the
+      // surface's edge, for a point off the surface next to it) stops on
+      // that bound, the other parameter stepping alone along it: the
+      // minimum is then the nearest point of the edge.
+      const Standard_Boolean isUOut = !myIsUPeriodic && (u - du < myU1 || u - du > myU2);
+      const Standard_Boolean isVOut = !myIsVPeriodic && (v - dv < myV1 || v - dv > myV2);
+      if (isVOut && !isUOut && a > 0.0)
+      {
+        du        = f / a;
+        isMinimum = Standard_True;
+      }
+      else if (isUOut && !isVOut && c > 0.0)
+      {
+        dv        = g / c;
+        isMinimum = Standard_True;
+      }
+      const Standard_Real aU0 = u, aV0 = v;
       u -= du;
       v -= dv;
       if (!myIsUPeriodic)
@@ -290,7 +307,7 @@ private:
         v = std::clamp(v, myV1, myV2);
       if (!std::isfinite(u) || !std::isfinite(v))
         return Standard_False;
-      aStep = (aSu * du + aSv * dv).Magnitude();
+      aStep = (aSu * (u - aU0) + aSv * (v - aV0)).Magnitude();
     }
     // Forty steps without settling: accepted when they end close.
     if (!isMinimum || !(aStep <= 1.0e4 * aStop))
@@ -362,7 +379,8 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
                                                                    const Standard_Real       theLast,
                                                                    const Handle(Geom_Surface)& theSurface,
                                                                    const Standard_Real         theTol,
-                                                                   Standard_Real&              theDeviation)
+                                                                   Standard_Real&              theDeviation,
+                                                                   const Standard_Integer      theMaxSegments)
 {
   theDeviation = Precision::Infinite();
   if (theCurve.IsNull() || theSurface.IsNull() || Precision::IsInfinite(theFirst) || Precision::IsInfinite(theLast)
@@ -374,7 +392,7 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     std::vector<Standard_Real> aT(THE_NB_SAMPLES + 1);
     std::vector<gp_Pnt2d>      aUV(THE_NB_SAMPLES + 1);
     std::vector<Standard_Integer> aDegenerate(THE_NB_SAMPLES + 1, 0);
-    Standard_Real              aScale = 0.0;
+    Standard_Real              aScale = 0.0, anOffset = 0.0;
     for (Standard_Integer i = 0; i <= THE_NB_SAMPLES; ++i)
     {
       aT[i] = i == THE_NB_SAMPLES ? theLast : theFirst + (theLast - theFirst) * i / THE_NB_SAMPLES;
@@ -383,7 +401,8 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
       gp_Pnt aP;
       gp_Vec aSu, aSv;
       theSurface->D1(aUV[i].X(), aUV[i].Y(), aP, aSu, aSv);
-      aScale = std::max({aScale, aSu.Magnitude(), aSv.Magnitude()});
+      aScale   = std::max({aScale, aSu.Magnitude(), aSv.Magnitude()});
+      anOffset = std::max(anOffset, aP.Distance(theCurve->Value(aT[i])));
     }
     // A curve that starts where the surface degenerates (at a pole) takes
     // there the free parameter of its first regular point.
@@ -400,9 +419,13 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     if (!(aScale > gp::Resolution()))
       return Handle(Geom2d_Curve)();
     Handle(TColStd_HArray1OfReal) aNone;
-    Handle(TColStd_HArray1OfReal) aTol2d = new TColStd_HArray1OfReal(1, 1, std::max(theTol, Precision::Confusion()) / aScale);
+    // A curve off the surface is followed within a tenth of its distance:
+    // where its feet run onto an edge of the surface they turn sharply, and
+    // a closer fit would only cost segments.
+    const Standard_Real           aTol = std::max({theTol, Precision::Confusion(), 0.1 * anOffset});
+    Handle(TColStd_HArray1OfReal) aTol2d = new TColStd_HArray1OfReal(1, 1, aTol / aScale);
     InverseFunction               aFunc(*theCurve, anInv, aT, aUV);
-    const AdvApprox_ApproxAFunction anApprox(0, 1, 0, aNone, aTol2d, aNone, theFirst, theLast, GeomAbs_C1, 11, 200,
+    const AdvApprox_ApproxAFunction anApprox(0, 1, 0, aNone, aTol2d, aNone, theFirst, theLast, GeomAbs_C1, 11, theMaxSegments,
                                              aFunc);
     if (!anApprox.HasResult())
       return Handle(Geom2d_Curve)();

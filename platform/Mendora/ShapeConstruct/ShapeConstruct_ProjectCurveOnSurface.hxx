@@ -8,7 +8,11 @@
 // spheres and tori, by Newton's method from a grid search and then from the
 // neighbouring point elsewhere), a periodic parameter being kept continuous
 // along the curve, and the inverse approximated by a B-spline within tol
-// (measured on the surface).  deviation is the largest distance between
+// (measured on the surface), or within a tenth of the largest distance of
+// the curve's points to the surface when that is larger (a curve off the
+// surface), in theMaxSegments polynomial pieces at most.  A point off the
+// surface beyond one of its edges (a bounded surface) goes to the nearest
+// point of that edge.  deviation is the largest distance between
 // C(t) and S(pc(t)) on dense samples.  Null (deviation infinite) for null
 // input, an empty or infinite range, or a point that cannot be inverted.
 #ifndef ShapeConstruct_ProjectCurveOnSurface_HeaderFile
@@ -26,7 +30,8 @@ public:
   Standard_EXPORT static Handle(Geom2d_Curve) Perform(const Handle(Geom_Curve)& theCurve, const Standard_Real theFirst,
                                                       const Standard_Real         theLast,
                                                       const Handle(Geom_Surface)& theSurface,
-                                                      const Standard_Real theTol, Standard_Real& theDeviation);
+                                                      const Standard_Real theTol, Standard_Real& theDeviation,
+                                                      const Standard_Integer theMaxSegments = 200);
 };
 
 #endif

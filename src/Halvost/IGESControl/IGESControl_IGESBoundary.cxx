@@ -2,6 +2,9 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
 #include <IGESGeom_BSplineCurve.hxx>
 #include <IGESToBRep.hxx>
 #include <IGESToBRep_TopoCurve.hxx>
@@ -12,11 +15,14 @@
 #include <ShapeAlgo_AlgoContainer.hxx>
 #include <ShapeAnalysis_ShapeTolerance.hxx>
 #include <ShapeBuild_Edge.hxx>
+#include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeExtend.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_ShapeTolerance.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <TColStd_HSequenceOfTransient.hxx>
+#include <TopExp.hxx>
+#include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +47,120 @@ Standard_Boolean connect(const Handle(ShapeAnalysis_Wire)& theAnalyser, const Ha
 Standard_Boolean isBSpline(const Handle(Standard_Transient)& theEntity)
 {
   return !theEntity.IsNull() && theEntity->IsKind(STANDARD_TYPE(IGESGeom_BSplineCurve));
+}
+
+// An edge whose parameter curve the fitting leaves within this of its 3D
+// curve is within the bound of every edge read (twice its curve's true
+// distance to the surface, plus this term) whatever that distance is.
+constexpr Standard_Real THE_NEAR_ENOUGH = 1.0e-5;
+// What the projection of a 3D curve on the surface aims at, on the surface,
+// and in how many pieces at most: a few pieces follow a boundary curve
+// closely, and the projection is kept only where it is the nearer.
+constexpr Standard_Real    THE_PROJECTION_AIM      = 1.0e-6;
+constexpr Standard_Integer THE_PROJECTION_SEGMENTS = 16;
+// Margin over a sampled distance, for the points between the samples.
+constexpr Standard_Real THE_MARGIN = 1.05;
+
+// The tolerances of an edge's two vertices, to go back to.
+struct VertexTolerances
+{
+  explicit VertexTolerances(const TopoDS_Edge& theEdge)
+  {
+    TopExp::Vertices(theEdge, myVertices[0], myVertices[1]);
+    for (int i = 0; i < 2; ++i)
+      myTols[i] = myVertices[i].IsNull() ? 0.0 : BRep_Tool::Tolerance(myVertices[i]);
+  }
+  void Restore() const
+  {
+    for (int i = 0; i < 2; ++i)
+      if (!myVertices[i].IsNull())
+        ShapeFix_ShapeTolerance().SetTolerance(myVertices[i], myTols[i], TopAbs_VERTEX);
+  }
+  TopoDS_Vertex myVertices[2];
+  Standard_Real myTols[2] = {0.0, 0.0};
+};
+
+// The largest distance of THE_NB_PROBES points of theC over [theF, theL]
+// to theS, each reached from the point of thePC at the same parameter by
+// Gauss-Newton steps within the surface's bounds: an upper bound of the
+// curve's distance to the surface, close to it when thePC runs near.
+constexpr Standard_Integer THE_NB_PROBES = 9;
+Standard_Real probedDistance(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC,
+                             const Standard_Real theF, const Standard_Real theL, const Standard_Real thePF,
+                             const Standard_Real thePL, const Handle(Geom_Surface)& theS)
+{
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  theS->Bounds(aU1, aU2, aV1, aV2);
+  Standard_Real aMax = 0.0;
+  for (Standard_Integer i = 0; i < THE_NB_PROBES; ++i)
+  {
+    const Standard_Real s   = Standard_Real(i) / (THE_NB_PROBES - 1);
+    const gp_Pnt        aP  = theC->Value(theF + (theL - theF) * s);
+    gp_Pnt2d            aUV = thePC->Value(thePF + (thePL - thePF) * s);
+    gp_Pnt              aQ;
+    gp_Vec              aDU, aDV;
+    for (Standard_Integer k = 0; k < 8; ++k)
+    {
+      theS->D1(aUV.X(), aUV.Y(), aQ, aDU, aDV);
+      const gp_Vec        r(aQ, aP);
+      const Standard_Real a = aDU.Dot(aDU), b = aDU.Dot(aDV), c = aDV.Dot(aDV), aDet = a * c - b * b;
+      if (!(aDet > 1.0e-300))
+        break;
+      const Standard_Real u = std::clamp(aUV.X() + (c * r.Dot(aDU) - b * r.Dot(aDV)) / aDet, aU1, aU2);
+      const Standard_Real v = std::clamp(aUV.Y() + (a * r.Dot(aDV) - b * r.Dot(aDU)) / aDet, aV1, aV2);
+      if (!(theS->Value(u, v).SquareDistance(aP) < aQ.SquareDistance(aP)))
+        break;
+      aUV.SetCoord(u, v);
+    }
+    aMax = std::max(aMax, theS->Value(aUV.X(), aUV.Y()).Distance(aP));
+  }
+  return aMax;
+}
+
+// theEdge, given by the file in both spaces, after the fitting of its
+// parameter curve on theFace left it a tolerance above twice the distance
+// of its 3D curve to the surface (as probed) plus THE_NEAR_ENOUGH: the
+// pieces of the two spaces need not be the same pieces of the contour (cut
+// elsewhere, run the other way), or the fitting fell short.  The projection
+// of the 3D curve on the surface, which runs with it by construction and
+// lies at its true distance, then replaces the file's parameter curve when
+// it needs a smaller tolerance (moved by whole periods of a periodic
+// surface to where the file's curve lies): the edge takes the larger of the
+// tolerance it had before the fitting and what the projection needs, its
+// vertices the tolerances they had before the fitting, raised to what the
+// edge's curves need.  A seam is left as it is.
+void projectIfNearer(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const Standard_Real theTolBefore,
+                     const VertexTolerances& theVertices, ShapeFix_Edge& theFix)
+{
+  const Standard_Real aFitted = BRep_Tool::Tolerance(theEdge);
+  if (!(aFitted > THE_NEAR_ENOUGH) || BRep_Tool::IsClosed(theEdge, theFace))
+    return;
+  Standard_Real              aF = 0.0, aL = 0.0, aPF = 0.0, aPL = 0.0;
+  const Handle(Geom_Curve)   aC  = BRep_Tool::Curve(theEdge, aF, aL);
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aPF, aPL);
+  const Handle(Geom_Surface) aS  = BRep_Tool::Surface(theFace);
+  if (aC.IsNull() || aPC.IsNull() || aS.IsNull()
+      || !(aFitted > 2.0 * probedDistance(aC, aPC, aF, aL, aPF, aPL, aS) + THE_NEAR_ENOUGH))
+    return;
+  Standard_Real              aDev = Precision::Infinite();
+  const Handle(Geom2d_Curve) aProj =
+    ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aF, aL, aS, THE_PROJECTION_AIM, aDev, THE_PROJECTION_SEGMENTS);
+  if (aProj.IsNull() || !(THE_MARGIN * aDev < aFitted))
+    return;
+  const gp_Pnt2d aFrom = aPC->Value(0.5 * (aPF + aPL)), aTo = aProj->Value(0.5 * (aF + aL));
+  const Standard_Real aUP = aS->IsUPeriodic() ? aS->UPeriod() : 0.0, aVP = aS->IsVPeriodic() ? aS->VPeriod() : 0.0;
+  const gp_Vec2d      aShift(aUP > 0.0 ? aUP * std::round((aFrom.X() - aTo.X()) / aUP) : 0.0,
+                             aVP > 0.0 ? aVP * std::round((aFrom.Y() - aTo.Y()) / aVP) : 0.0);
+  if (aShift.SquareMagnitude() > 0.0)
+    aProj->Translate(aShift);
+  const BRep_Builder aB;
+  aB.UpdateEdge(theEdge, aProj, theFace, 0.0);
+  aB.Range(theEdge, theFace, aF, aL);
+  aB.SameRange(theEdge, Standard_True);
+  aB.SameParameter(theEdge, Standard_True);
+  ShapeFix_ShapeTolerance().SetTolerance(theEdge, std::max(theTolBefore, THE_MARGIN * aDev), TopAbs_EDGE);
+  theVertices.Restore();
+  theFix.FixVertexTolerance(theEdge);
 }
 } // namespace
 
@@ -210,6 +330,8 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
           if (!IGESToBRep::TransferPCurve(e2, e3, face))
             continue;
           aSFE.FixReversed2d(e3, face);
+          const Standard_Real    aTolBefore = BRep_Tool::Tolerance(e3);
+          const VertexTolerances aVertices(e3);
           if (Interface_Static::IVal("read.stdsameparameter.mode") != 0)
           {
             Standard_Real aFirst = 0.0, aLast = 0.0;
@@ -219,6 +341,7 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
           }
           else
             aSFE.FixSameParameter(e3, 0.0);
+          projectIfNearer(e3, face, aTolBefore, aVertices, aSFE);
           if (BRep_Tool::Tolerance(e3) > aMaxTol)
           {
             ShapeFix_ShapeTolerance().SetTolerance(e3, Precision::Confusion(), TopAbs_SHAPE);

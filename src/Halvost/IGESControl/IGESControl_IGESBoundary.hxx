@@ -1,7 +1,11 @@
 // The boundary tool of the IGES read that sews: each piece of a contour is
 // translated curve by curve, joined to what came before within the maximum
 // tolerance, its parameter curves put on the model-space edges and made
-// same-parameter.  When a joint fails, the piece is rebuilt as one whole
+// same-parameter.  An edge that the fitting leaves further from its
+// parameter curve than twice its 3D curve's distance to the surface (plus
+// 1e-5) takes instead the projection of its 3D curve on the surface when
+// that needs the smaller tolerance: the file's pieces in the two spaces
+// need not be cut at the same points.  When a joint fails, the piece is rebuilt as one whole
 // fixed wire (the model-space or the parameter-space one, whichever has the
 // smaller tolerance).  The contour as chosen, and its pure model-space and
 // pure parameter-space forms, are kept side by side; Check falls back to a

@@ -34,27 +34,6 @@ Standard_Boolean isTranslatable(const Handle(IGESData_IGESEntity)& theEnt)
   return aType == 408 || aType == 308;
 }
 
-// Leaves on theEnt, a start that gives no shape, a fail that says why,
-// unless its translation left one already: the first fail of its reading
-// when the reading failed (and faulty entities are not translated), else
-// its type and form.
-void failNoShape(const Handle(Transfer_TransientProcess)& theTP, const Handle(IGESData_IGESModel)& theModel,
-                 const Handle(IGESData_IGESEntity)& theEnt, const Standard_Boolean theIsFaulty)
-{
-  const Handle(Interface_Check) aCheck = theTP->Check(theEnt);
-  if (!aCheck.IsNull() && aCheck->HasFailed())
-    return;
-  if (theIsFaulty)
-  {
-    const Handle(Interface_Check) aRead = theModel->Check(theModel->Number(theEnt));
-    if (!aRead.IsNull() && aRead->NbFails() > 0)
-    {
-      theTP->SendFail(theEnt, Message_Msg("IGES_1016").Arg(aRead->NbFails()).Arg(aRead->CFail(1, Standard_True)));
-      return;
-    }
-  }
-  theTP->SendFail(theEnt, Message_Msg("IGES_1017").Arg(theEnt->TypeNumber()).Arg(theEnt->FormNumber()));
-}
 } // namespace
 
 IGESToBRep_Actor::IGESToBRep_Actor()
@@ -85,7 +64,7 @@ Handle(Transfer_Binder) IGESToBRep_Actor::Transfer(const Handle(Standard_Transie
   const Standard_Boolean isFaulty = aModel->IsErrorEntity(aModel->Number(anEnt));
   if (isFaulty && Interface_Static::IVal("read.iges.faulty.entities") == 0)
   {
-    failNoShape(theTP, aModel, anEnt, Standard_True);
+    FailNoShape(theTP, aModel, anEnt);
     return NullResult();
   }
 
@@ -134,10 +113,32 @@ Handle(Transfer_Binder) IGESToBRep_Actor::Transfer(const Handle(Standard_Transie
   }
   if (aShape.IsNull())
   {
-    failNoShape(theTP, aModel, anEnt, isFaulty);
+    FailNoShape(theTP, aModel, anEnt);
     return NullResult();
   }
   return new TransferBRep_ShapeBinder(aShape);
+}
+
+void IGESToBRep_Actor::FailNoShape(const Handle(Transfer_TransientProcess)& theTP,
+                                   const Handle(IGESData_IGESModel)&         theModel,
+                                   const Handle(IGESData_IGESEntity)&        theEnt)
+{
+  if (theTP.IsNull() || theEnt.IsNull())
+    return;
+  const Handle(Interface_Check) aCheck = theTP->Check(theEnt);
+  if (!aCheck.IsNull() && aCheck->HasFailed())
+    return;
+  const Standard_Integer aNum = theModel.IsNull() ? 0 : theModel->Number(theEnt);
+  if (aNum > 0 && theModel->IsErrorEntity(aNum))
+  {
+    const Handle(Interface_Check) aRead = theModel->Check(aNum);
+    if (!aRead.IsNull() && aRead->NbFails() > 0)
+    {
+      theTP->SendFail(theEnt, Message_Msg("IGES_1016").Arg(aRead->NbFails()).Arg(aRead->CFail(1, Standard_True)));
+      return;
+    }
+  }
+  theTP->SendFail(theEnt, Message_Msg("IGES_1017").Arg(theEnt->TypeNumber()).Arg(theEnt->FormNumber()));
 }
 
 Standard_Boolean IGESToBRep_Actor::EncodeRegularity(const TopoDS_Shape& theShape)

@@ -17,6 +17,12 @@
 // "read.iges.faulty.entities" 0 an entity the file reading found in error
 // gives a null binder.
 //
+// FailNoShape leaves on theEnt, an entity whose translation gave no shape,
+// a fail in theTP that says why, unless its translation left one already:
+// the first fail of its reading ("IGES_1016") when the file reading found it
+// in error, else its type and form ("IGES_1017").  Transfer does so for
+// every start that gives a null binder.
+//
 // EncodeRegularity encodes the regularity of the shape's edges with the
 // angle "read.encoderegularity.angle" when it is above 0 (false when the
 // encoding raised).  LimitTolerance, when "read.maxprecision.mode" is 1,
@@ -25,6 +31,8 @@
 #ifndef IGESToBRep_Actor_HeaderFile
 #define IGESToBRep_Actor_HeaderFile
 
+#include <IGESData_IGESEntity.hxx>
+#include <IGESData_IGESModel.hxx>
 #include <Interface_InterfaceModel.hxx>
 #include <TopoDS_Shape.hxx>
 #include <Transfer_ActorOfTransientProcess.hxx>
@@ -51,6 +59,9 @@ public:
 
   Standard_Real UsedTolerance() const noexcept { return myEps; }
 
+  Standard_EXPORT static void FailNoShape(const Handle(Transfer_TransientProcess)& theTP,
+                                          const Handle(IGESData_IGESModel)&         theModel,
+                                          const Handle(IGESData_IGESEntity)&        theEnt);
   Standard_EXPORT static Standard_Boolean EncodeRegularity(const TopoDS_Shape& theShape);
   Standard_EXPORT static void LimitTolerance(const TopoDS_Shape& theShape, const Standard_Real theTolerance);
 

@@ -285,6 +285,7 @@ Standard_Boolean IGESToBRep_Reader::Transfer(const Standard_Integer theNum)
   {
     send(Message_Msg("IGES_1015"));
     isFailed = Standard_True;
+    aShape.Nullify();
   }
   if (!isFailed)
   {
@@ -303,6 +304,9 @@ Standard_Boolean IGESToBRep_Reader::Transfer(const Standard_Integer theNum)
       myShapes.Append(aShape);
     }
   }
+  // An entity that gives no shape says why, as through the actor.
+  if (aShape.IsNull())
+    IGESToBRep_Actor::FailNoShape(myTP, myModel, anEnt);
   aSentry.Relieve();
   aTimer.Stop();
   send(Message_Msg("IGES_2065").Arg(elapsedText(aTimer)));

@@ -17,8 +17,10 @@
 //
 // Transfer(num) translates entity num with a translation tool of its own
 // and binds the result to the entity as a root of the process; the shape
-// is appended to the list.  IsDone tells whether it gave a shape.  False
-// only without a model or for a number outside the model.
+// is appended to the list.  IsDone tells whether it gave a shape; an
+// entity that gives none gets the actor's fail saying why
+// (IGESToBRep_Actor::FailNoShape).  False only without a model or for a
+// number outside the model.
 //
 // Shape(num) is a null shape outside 1..NbShapes; OneShape gives a null
 // shape, the only shape, or a compound of all of them in order.

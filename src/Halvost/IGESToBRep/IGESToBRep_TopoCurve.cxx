@@ -544,10 +544,14 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
       SendWarning(theStart, Message_Msg("IGES_1055").Arg(aDim).Arg(i));
   }
 
+  // The joints between members within the maximal tolerance; the closing
+  // one, between the last member and the first, only within the precision
+  // (a curve that closes up), the fixer taken as closing the wire for it.
   const Handle(ShapeFix_Wire) aFix = new ShapeFix_Wire;
   aFix->Load(aWD);
   aFix->ClosedWireMode() = Standard_False;
   aFix->FixConnected(aMaxTol);
+  aFix->ClosedWireMode() = Standard_True;
   aFix->FixConnected(1, aPrec);
   const TopoDS_Wire aWire = aWD->Wire();
   SetShapeResult(theStart, aWire);

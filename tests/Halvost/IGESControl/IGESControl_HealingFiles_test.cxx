@@ -128,6 +128,38 @@ TEST(IGESControl_HealingFiles, ProjectsModelSpaceBoundariesOnASurfaceOfRevolutio
     EXPECT_TRUE(aKey != "IGES_1016" && aKey != "IGES_1017") << aKey;
 }
 
+// A unit square trimmed from a bilinear patch (u = x, v = y), its contour
+// given in both spaces in five pieces each, cut at other points: the side
+// x = 1 runs in model space 0.001 then 0.999, in parameter space 0.5 (run
+// backwards) then 0.5.  Paired piece by piece the curves of an edge are not
+// the same curve, which no fitting mends; the 3D curves lie on the patch,
+// so each edge keeps the tolerance of the floor, its parameter curve meets
+// its neighbours' at the shared vertices, and the loop in parameter space
+// is the unit square.
+TEST(IGESControl_HealingFiles, PiecesCutApartInTheTwoSpacesGetTheirCurvesFromModelSpace)
+{
+  IGESControl_Controller::Init();
+  IGESControl_Reader aReader;
+  ASSERT_EQ(aReader.ReadFile((THE_DIR + "sameparam_pieces_apart.igs").c_str()), IFSelect_RetDone);
+  EXPECT_EQ(aReader.TransferRoots(), 1);
+  const TopoDS_Shape aShape = aReader.OneShape();
+  ASSERT_FALSE(aShape.IsNull());
+
+  const MendoraShapeChecks::Figures aFig = MendoraShapeChecks::Measure(aShape);
+  EXPECT_EQ(aFig.faces, 1) << aFig.Line();
+  EXPECT_EQ(aFig.uses, 5) << aFig.Line();
+  EXPECT_EQ(aFig.usesWithin, aFig.uses) << aFig.Line();
+  EXPECT_LE(aFig.maxTolerance, 1.0e-6) << aFig.Line();
+  EXPECT_TRUE(aFig.Valid()) << aFig.Line();
+  const TopoDS_Face aFace = TopoDS::Face(TopExp_Explorer(aShape, TopAbs_FACE).Current());
+  const Loop        aLoop = parameterLoop(TopoDS_Iterator(aFace).Value(), aFace);
+  ASSERT_TRUE(aLoop.complete);
+  EXPECT_LE(aLoop.gap, 1.0e-6);
+  EXPECT_NEAR(std::fabs(aLoop.area), 1.0, 1.0e-6);
+  for (TopExp_Explorer aV(aShape, TopAbs_VERTEX); aV.More(); aV.Next())
+    EXPECT_LE(BRep_Tool::Tolerance(TopoDS::Vertex(aV.Current())), 1.0e-6);
+}
+
 // Two bare B-spline surfaces whose parameter data cannot be read: both are
 // roots, neither gives a shape, and each carries in the transfer process a
 // fail that gives the first fail of its reading.

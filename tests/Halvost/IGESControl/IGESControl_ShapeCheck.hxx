@@ -22,6 +22,12 @@
 //   share one vertex; every edge but the degenerated ones has a 3D curve,
 //   every use of an edge on a face a parameter curve, and an edge used
 //   twice in one wire (a seam) two distinct parameter curves;
+// - parameter gaps: at each joint of a wire, the end of one parameter curve
+//   and the start of the next (moved by whole periods of a closed surface
+//   to lie nearest it) joined by a straight chord in parameter space; every
+//   point of the surface along that chord lies within the tolerance of the
+//   vertex of the joint (the larger of the two vertices' where the joint is
+//   not shared).  A chord onto a pole maps onto the vertex and is no gap;
 // - tolerances: none below 1e-7; each vertex's covers its edges', each
 //   edge's its faces'.
 #ifndef IGESControl_ShapeCheck_HeaderFile
@@ -63,14 +69,15 @@ enum Criterion : unsigned
   Seams             = 1u << 6, // an edge used twice in a wire without two parameter curves
   ToleranceFloor    = 1u << 7, // a tolerance below 1e-7
   ToleranceOrder    = 1u << 8, // a vertex below one of its edges, an edge below one of its faces
-  Unmeasured        = 1u << 9  // a face whose geometry raised while being measured
+  Unmeasured        = 1u << 9, // a face whose geometry raised while being measured
+  ParameterGaps     = 1u << 10 // consecutive parameter curves apart by more than the joint's tolerance
 };
 
 inline std::string Names(const unsigned theCriteria)
 {
   static const char* const THE_NAMES[] = {"loop orientation", "same parameter", "true distance", "joints",
                                           "3D curves",        "parameter curves", "seams",       "tolerance floor",
-                                          "tolerance order",  "unmeasured"};
+                                          "tolerance order",  "unmeasured",       "parameter gaps"};
   std::string aText;
   for (unsigned i = 0; i < sizeof(THE_NAMES) / sizeof(THE_NAMES[0]); ++i)
     if (theCriteria & (1u << i))
@@ -106,6 +113,10 @@ struct Figures
   int verticesBelowEdge = 0;
   int edgesBelowFace   = 0;
   int unmeasuredFaces  = 0;
+  int jointsInParameterSpace = 0; // joints whose two parameter curves exist
+  int parameterGaps    = 0; // of those, apart on the surface by more than the vertex's tolerance
+  double worstGap        = 0.0; // the widest such gap ...
+  double worstGapTolerance = 0.0; // ... and the tolerance it exceeds
   double maxDeviation    = 0.0; // same-parameter, over all uses
   double maxTolerance    = 0.0; // of the edges
   double minTolerance    = 0.0; // of vertices, edges and faces
@@ -136,24 +147,27 @@ struct Figures
       aSet |= ToleranceOrder;
     if (unmeasuredFaces > 0)
       aSet |= Unmeasured;
+    if (parameterGaps > 0)
+      aSet |= ParameterGaps;
     return aSet;
   }
 
   std::string Line() const
   {
-    char aText[768];
+    char aText[896];
     std::snprintf(aText, sizeof(aText),
                   "faces %d (loops open in parameter space %d, without area %d), outer loops not positive %d,"
                   " holes the outer loop's way %d, holes outside %d; joints shared %d/%d; edges %d (3D curve %d,"
                   " degenerated %d); uses within tolerance %d/%d (max deviation %.3g), without parameter curve %d;"
                   " seams %d (one parameter curve %d); tolerance > 2 x true distance + 1e-5: %d edges (worst %.3g"
                   " for %.3g; max true distance %.3g; samples unprojected %d); tolerances below 1e-7 %d (min %.3g),"
-                  " vertices below an edge %d, edges below a face %d; max edge tolerance %.3g; unmeasured faces %d",
+                  " vertices below an edge %d, edges below a face %d; max edge tolerance %.3g; unmeasured faces %d;"
+                  " parameter gaps %d/%d (widest %.3g for %.3g)",
                   faces, facesOpenLoops, facesNoArea, facesNegative, holesOuterWay, holesOutside, sharedJoints,
                   joints, edges, edgesWithCurve3d, degenerated, uses - usesBeyond, uses, maxDeviation,
                   usesWithoutPCurve, seamUses, seamsOnePCurve, edgesOverTolerant, worstTolerance, worstDistance,
                   maxTrueDistance, projectionsFailed, belowFloor, minTolerance, verticesBelowEdge, edgesBelowFace,
-                  maxTolerance, unmeasuredFaces);
+                  maxTolerance, unmeasuredFaces, parameterGaps, jointsInParameterSpace, worstGap, worstGapTolerance);
     return aText;
   }
 };
@@ -417,6 +431,40 @@ inline double CurveToSurfaceDistance(const TopoDS_Edge& theEdge, const TopoDS_Fa
   return aMax;
 }
 
+// The widest distance from thePoint of points of theFace's surface along
+// the chord in parameter space from the end of thePrev's parameter curve to
+// the start of theNext's (both as the wire runs them), the start moved by
+// the whole periods of a closed surface that bring it nearest the end;
+// negative when a parameter curve is missing.
+inline double ParameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, const TopoDS_Face& theFace,
+                           const gp_Pnt& thePoint)
+{
+  Standard_Real              aF1 = 0.0, aL1 = 0.0, aF2 = 0.0, aL2 = 0.0;
+  const Handle(Geom2d_Curve) aPC1 = BRep_Tool::CurveOnSurface(thePrev, theFace, aF1, aL1);
+  const Handle(Geom2d_Curve) aPC2 = BRep_Tool::CurveOnSurface(theNext, theFace, aF2, aL2);
+  if (aPC1.IsNull() || aPC2.IsNull())
+    return -1.0;
+  const gp_Pnt2d             anEnd   = aPC1->Value(thePrev.Orientation() == TopAbs_REVERSED ? aF1 : aL1);
+  const gp_Pnt2d             aStart0 = aPC2->Value(theNext.Orientation() == TopAbs_REVERSED ? aL2 : aF2);
+  const Handle(Geom_Surface) aS      = BRep_Tool::Surface(theFace);
+  Standard_Real              aU0 = 0.0, aU1 = 0.0, aV0 = 0.0, aV1 = 0.0;
+  aS->Bounds(aU0, aU1, aV0, aV1);
+  const double aPeriodU = aS->IsUPeriodic() ? aS->UPeriod() : (aS->IsUClosed() ? aU1 - aU0 : 0.0);
+  const double aPeriodV = aS->IsVPeriodic() ? aS->VPeriod() : (aS->IsVClosed() ? aV1 - aV0 : 0.0);
+  const double aDU = aPeriodU > 0.0 ? aPeriodU * std::round((anEnd.X() - aStart0.X()) / aPeriodU) : 0.0;
+  const double aDV = aPeriodV > 0.0 ? aPeriodV * std::round((anEnd.Y() - aStart0.Y()) / aPeriodV) : 0.0;
+  const gp_Pnt2d aStart(aStart0.X() + aDU, aStart0.Y() + aDV);
+  constexpr int  THE_CHORD_SAMPLES = 8;
+  double         aMax              = 0.0;
+  for (int k = 0; k <= THE_CHORD_SAMPLES; ++k)
+  {
+    const double s = double(k) / THE_CHORD_SAMPLES;
+    aMax = std::max(aMax, thePoint.Distance(aS->Value(anEnd.X() + s * (aStart.X() - anEnd.X()),
+                                                      anEnd.Y() + s * (aStart.Y() - anEnd.Y()))));
+  }
+  return aMax;
+}
+
 // The figures of theShape; with theLog, a line for each face whose loops
 // are judged wrong or open (its number, its surface's type and the areas
 // of its loops).
@@ -469,6 +517,30 @@ inline Figures Measure(const TopoDS_Shape& theShape, std::ostream* theLog = null
           ++aFig.joints;
           if (!anEnd.IsNull() && anEnd.IsSame(aStart))
             ++aFig.sharedJoints;
+          if (!anEnd.IsNull() && !aStart.IsNull())
+          {
+            const TopoDS_Edge& aPrev = aChain[(i + aChain.size() - 1) % aChain.size()];
+            const double       aGap  = ParameterGap(aPrev, aChain[i], aFace, BRep_Tool::Pnt(anEnd));
+            const double       aTol  = std::max(BRep_Tool::Tolerance(anEnd), BRep_Tool::Tolerance(aStart));
+            if (aGap >= 0.0)
+            {
+              ++aFig.jointsInParameterSpace;
+              // The rounding of the distances aside.
+              if (aGap > aTol * (1.0 + 1.0e-9) + 1.0e-15)
+              {
+                ++aFig.parameterGaps;
+                if (aGap > aFig.worstGap)
+                {
+                  aFig.worstGap          = aGap;
+                  aFig.worstGapTolerance = aTol;
+                }
+                if (theLog != nullptr)
+                  *theLog << "  face " << iF << " on " << BRep_Tool::Surface(aFace)->DynamicType()->Name()
+                          << ": parameter gap " << aGap << " for the tolerance " << aTol << " at joint " << i
+                          << " of a wire of " << aChain.size() << " edges\n";
+              }
+            }
+          }
           bool isSeam = false;
           for (std::size_t j = i + 1; j < aChain.size() && !isSeam; ++j)
             isSeam = aChain[j].IsSame(aChain[i]);

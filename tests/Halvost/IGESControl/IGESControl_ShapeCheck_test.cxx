@@ -111,7 +111,8 @@ std::vector<double> areas(const TopoDS_Face& theFace)
 
 // Loops of polygons and a circle: the areas are those of the figures, signed
 // by the way each loop runs; the outer loop is judged on its sign, holes on
-// theirs and on lying inside it.
+// theirs and on lying inside it.  Parameter curves that do not meet at a
+// joint leave a gap that the vertex's tolerance must cover.
 TEST(IGESControl_ShapeCheck, LoopAreasAndOrientationOfPlanarFaces)
 {
   struct Case
@@ -172,6 +173,15 @@ TEST(IGESControl_ShapeCheck, LoopAreasAndOrientationOfPlanarFaces)
   const Figures aGapFig = Check::Measure(aGaps);
   EXPECT_EQ(aGapFig.facesOpenLoops, 0) << aGapFig.Line();
   EXPECT_EQ(aGapFig.facesNegative, 0) << aGapFig.Line();
+  // Its two joints leave the vertices, whose tolerance is 1e-7, by 0.05 on
+  // the plane: parameter gaps; vertices of tolerance 0.06 allow them.
+  EXPECT_EQ(aGapFig.jointsInParameterSpace, 4) << aGapFig.Line();
+  EXPECT_EQ(aGapFig.parameterGaps, 2) << aGapFig.Line();
+  EXPECT_NEAR(aGapFig.worstGap, 0.05, 1e-12) << aGapFig.Line();
+  EXPECT_TRUE(aGapFig.Failing() & Check::ParameterGaps) << aGapFig.Line();
+  for (TopExp_Explorer aV(aGaps, TopAbs_VERTEX); aV.More(); aV.Next())
+    aB.UpdateVertex(TopoDS::Vertex(aV.Current()), 0.06);
+  EXPECT_EQ(Check::Measure(aGaps).parameterGaps, 0) << Check::Measure(aGaps).Line();
 }
 
 // Faces the kernel makes on closed surfaces: a cylinder's over a full turn
@@ -179,6 +189,8 @@ TEST(IGESControl_ShapeCheck, LoopAreasAndOrientationOfPlanarFaces)
 // sphere's (two degenerated edges at the poles) 2 pi x pi; a band bounded
 // by two circles and no seam is open in parameter space and not judged.
 // A seam left with one parameter curve and a use without one are faults.
+// A joint whose parameter curves jump by a period, or meet at a pole where
+// the surface shrinks to the vertex, leaves no parameter gap.
 TEST(IGESControl_ShapeCheck, FacesOnClosedSurfaces)
 {
   const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
@@ -214,6 +226,8 @@ TEST(IGESControl_ShapeCheck, FacesOnClosedSurfaces)
   }
   aFig = Check::Measure(aBand);
   EXPECT_EQ(aFig.facesOpenLoops, 1) << aFig.Line();
+  // Each circle's joint jumps by the period, which is no gap.
+  EXPECT_EQ(aFig.jointsInParameterSpace, 2) << aFig.Line();
   EXPECT_EQ(aFig.Failing(), 0u) << aFig.Line();
 
   // The seam of a copy of the cylinder's face left with one curve.
@@ -394,11 +408,10 @@ TEST(IGESControl_ShapeCheck, EveryDataFileGivesAValidShape)
   }
   // What the translation does not mend yet.
   const std::map<std::string, unsigned> aKnown = {
-    // The offset surface cannot be evaluated at points of its face: three
-    // of its four edges get no 3D curve, and measuring the face raises.
+    // The offset surface cannot be evaluated at points of its face (its
+    // basis has no normal there): three of its four edges run through such
+    // points and get no 3D curve, rightly, and measuring the face raises.
     {"tests/data/iges/transfer/offset_undefined_inside.igs", Check::Curves3d | Check::Unmeasured},
-    // Two edges keep a tolerance of 2.2e-3 for a curve 5e-7 off the surface.
-    {"tests/data/iges/transfer/offset_without_normal.igs", Check::TrueDistance},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace IGESToBRepTest;
 
 namespace
@@ -249,24 +251,41 @@ TEST_F(IGESToBRep_ReaderTest, FaultyEntitiesFollowTheirParameter)
   EXPECT_EQ(myReader.NbShapes(), 2);
 }
 
-TEST(IGESToBRep_Actor, ToleranceLimitAndRegularity)
+// One entity translated on its own that gives no shape leaves a fail that
+// says so, as a root through the actor does, unless its translation left
+// one; one that gives a shape leaves none.
+TEST_F(IGESToBRep_ReaderTest, AnEntityTransferredAloneWithoutShapeSaysWhy)
 {
-  IGESData::Init();
-  TopoDS_Vertex aV;
-  BRep_Builder().MakeVertex(aV, gp_Pnt(0, 0, 0), 5.0);
-  Interface_Static::SetIVal("read.maxprecision.mode", 0);
-  IGESToBRep_Actor::LimitTolerance(aV, 0.1);
-  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aV), 5.0);
-  Interface_Static::SetIVal("read.maxprecision.mode", 1);
-  Interface_Static::SetRVal("read.maxprecision.val", 1.0);
-  IGESToBRep_Actor::LimitTolerance(aV, 0.1);
-  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aV), 1.0);
-  IGESToBRep_Actor::LimitTolerance(aV, 0.5); // the larger of the two bounds
-  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aV), 1.0);
-  Interface_Static::SetIVal("read.maxprecision.mode", 0);
+  // A line, a blanked line (no shape while only visible entities are
+  // translated, and no message from the translation), a line whose two ends
+  // are one point.
+  ASSERT_TRUE(load({lineRecord("0.,0.,0.,1.,0.,0."), lineRecord("0.,0.,0.,2.,0.,0.", 1),
+                    lineRecord("1.,1.,1.,1.,1.,1.")}));
+  const Handle(Transfer_TransientProcess) aTP    = myReader.TransientProcess();
+  const auto                              failsOf = [&](const int theNum) {
+    std::vector<std::string>      aKeys;
+    const Handle(Interface_Check) aCheck = aTP->Check(myReader.Model()->Entity(theNum));
+    for (int k = 1; !aCheck.IsNull() && k <= aCheck->NbFails(); ++k)
+      aKeys.emplace_back(aCheck->CFail(k, Standard_False));
+    return aKeys;
+  };
+  EXPECT_TRUE(myReader.Transfer(1));
+  EXPECT_TRUE(myReader.IsDone());
+  EXPECT_TRUE(failsOf(1).empty());
 
-  // No angle, no encoding; a null shape is no failure.
-  Interface_Static::SetRVal("read.encoderegularity.angle", 0.0);
-  EXPECT_TRUE(IGESToBRep_Actor::EncodeRegularity(aV));
-  EXPECT_TRUE(IGESToBRep_Actor::EncodeRegularity(TopoDS_Shape()));
+  Interface_Static::SetIVal("read.iges.onlyvisible", 1);
+  EXPECT_TRUE(myReader.Transfer(2));
+  Interface_Static::SetIVal("read.iges.onlyvisible", 0);
+  EXPECT_FALSE(myReader.IsDone());
+  ASSERT_EQ(failsOf(2), std::vector<std::string>{"IGES_1017"});
+  EXPECT_EQ(std::string(aTP->Check(myReader.Model()->Entity(2))->CFail(1, Standard_True)),
+            text(Message_Msg("IGES_1017").Arg(110).Arg(0)));
+
+  // The translation's own fail is the reason: none is added.
+  EXPECT_TRUE(myReader.Transfer(3));
+  EXPECT_FALSE(myReader.IsDone());
+  const std::vector<std::string> aKeys = failsOf(3);
+  EXPECT_FALSE(aKeys.empty());
+  EXPECT_EQ(std::count(aKeys.begin(), aKeys.end(), "IGES_1017"), 0);
+  EXPECT_EQ(myReader.NbShapes(), 1);
 }

@@ -18,6 +18,7 @@
 #include <IGESToBRep_TopoCurve.hxx>
 #include <Interface_Static.hxx>
 #include <TColStd_HArray1OfInteger.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -202,6 +203,30 @@ TEST_F(IGESToBRep_TopoCurveTest, CompositeCurvesJoinTheirMembers)
   const Handle(IGESGeom_CompositeCurve) aFar = composite({aFirst, line(gp_XYZ(5, 0, 0), gp_XYZ(6, 0, 0))});
   EXPECT_TRUE(myTool.TransferTopoCurve(aFar).IsNull());
   EXPECT_EQ(fails(aFar), std::vector<std::string>{"IGES_1060"});
+
+  // A triangle whose last side ends 5e-5 short of the first corner, within
+  // the precision 1e-4: the closing joint shares the first edge's vertex.
+  // One that stops 0.5 short, within the maximal tolerance but above the
+  // precision, stays an open chain of three vertices at its ends.
+  for (const double aShort : {5.0e-5, 0.5})
+  {
+    const TopoDS_Shape aTriangle = myTool.TransferTopoCurve(
+      composite({aFirst, line(gp_XYZ(1, 0, 0), gp_XYZ(0, 1, 0)), line(gp_XYZ(0, 1, 0), gp_XYZ(0, aShort, 0))}));
+    ASSERT_EQ(nbEdges(aTriangle), 3) << aShort;
+    std::vector<TopoDS_Edge> aSides;
+    for (TopoDS_Iterator anIt(aTriangle); anIt.More(); anIt.Next())
+      aSides.push_back(TopoDS::Edge(anIt.Value()));
+    const TopoDS_Vertex aStart = TopExp::FirstVertex(aSides.front(), Standard_True);
+    const TopoDS_Vertex anEnd  = TopExp::LastVertex(aSides.back(), Standard_True);
+    EXPECT_EQ(aStart.IsSame(anEnd), aShort < 1.0e-4) << aShort;
+    for (std::size_t i = 1; i < aSides.size(); ++i)
+      EXPECT_TRUE(TopExp::LastVertex(aSides[i - 1], Standard_True).IsSame(TopExp::FirstVertex(aSides[i], Standard_True)))
+        << aShort << ", joint " << i;
+    if (aShort < 1.0e-4)
+    {
+      EXPECT_GE(BRep_Tool::Tolerance(aStart), aShort);
+    }
+  }
 
   // A null member fails; so does, on a face, a curve on surface.
   const Handle(IGESGeom_CompositeCurve) aNull = composite({aFirst, nullptr});

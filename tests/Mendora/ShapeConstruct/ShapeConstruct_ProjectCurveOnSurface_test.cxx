@@ -292,3 +292,31 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, FindsTheIsoCurvesOfEverySurfaceKind)
     }
   }
 }
+
+// A line beside the square Bezier patch z = 0 over [0, 1]^2 (u = x, v = y),
+// 0.01 beyond its edge y = 0 and 0.001 above it: each point's nearest point
+// of the patch is on that edge, (x, 0), at the distance hypot(0.01, 0.001).
+// The followed curve is within a tenth of that distance, so no closer fit
+// than 1e-3 is sought.
+TEST(ShapeConstruct_ProjectCurveOnSurface, APointBeyondAnEdgeOfTheSurfaceGoesToTheEdge)
+{
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 2);
+  aPoles(1, 1) = gp_Pnt(0, 0, 0);
+  aPoles(2, 1) = gp_Pnt(1, 0, 0);
+  aPoles(1, 2) = gp_Pnt(0, 1, 0);
+  aPoles(2, 2) = gp_Pnt(1, 1, 0);
+  const Handle(Geom_Surface) aPatch = new Geom_BezierSurface(aPoles);
+  const Handle(Geom_Curve)   aLine  = new Geom_Line(gp_Pnt(0, -0.01, 0.001), gp_Dir(1, 0, 0));
+  Standard_Real              aDev   = -1.0;
+  const Handle(Geom2d_Curve) aPC =
+    ShapeConstruct_ProjectCurveOnSurface::Perform(aLine, 0.1, 0.9, aPatch, 1.0e-7, aDev);
+  ASSERT_FALSE(aPC.IsNull());
+  const double aDistance = std::hypot(0.01, 0.001);
+  EXPECT_NEAR(aDev, aDistance, 1.0e-3 * aDistance);
+  for (const double t : {0.1, 0.35, 0.9})
+  {
+    const gp_Pnt2d uv = aPC->Value(t);
+    EXPECT_NEAR(uv.X(), t, 1.0e-4) << t;
+    EXPECT_NEAR(uv.Y(), 0.0, 1.0e-9) << t;
+  }
+}
