@@ -2,10 +2,18 @@
 // bicubic B-spline patch of 5 x 5 poles runs along an iso curve of it with
 // another parameterisation, and on [10, 11] instead of [0, 1]; it is fitted
 // within 1e-6.  A second case measures the direct test alone, on a 2D curve
-// that is already same parameter.
+// that is already same parameter.  A third fits a straight 2D curve, the
+// line v = 1 along the angle of a cylinder of radius 2, to the quarter
+// circle it runs along, given as a rational quadratic at another speed than
+// its angle, within 3e-6.
 #include <Approx_SameParameter.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 
@@ -73,5 +81,29 @@ void BM_SameParameterAlreadySame(benchmark::State& theState)
   run(theState, 0.5);
 }
 BENCHMARK(BM_SameParameterAlreadySame);
+
+void BM_SameParameterStraightOnCylinder(benchmark::State& theState)
+{
+  const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  TColgp_Array1OfPnt                    aPoles(1, 3);
+  TColStd_Array1OfReal                  aWeights(1, 3), aKnots(1, 2);
+  TColStd_Array1OfInteger               aMults(1, 2);
+  aPoles(1) = gp_Pnt(2, 0, 1), aPoles(2) = gp_Pnt(2, 2, 1), aPoles(3) = gp_Pnt(0, 2, 1);
+  aWeights(1) = 1.0, aWeights(2) = 2.0 * std::sqrt(0.5), aWeights(3) = 4.0;
+  aKnots(1) = 0.0, aKnots(2) = 1.0;
+  aMults.Init(3);
+  const Handle(Geom_Curve)   aC3d = new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, 2);
+  const Handle(Geom2d_Curve) aC2d =
+    new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0.0, 1.0), gp_Dir2d(1.0, 0.0)), 0.0, M_PI / 2);
+  for (auto _ : theState)
+  {
+    const Approx_SameParameter aSP(aC3d, aC2d, aCyl, 3.e-6);
+    if (!aSP.IsDone())
+      theState.SkipWithError("not fitted");
+    benchmark::DoNotOptimize(aSP.ToleranceReached());
+  }
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(BM_SameParameterStraightOnCylinder);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <Adaptor3d_CurveOnSurface.hxx>
 #include <AdvApprox_ApproxAFunction.hxx>
 #include <AdvApprox_EvaluatorFunction.hxx>
+#include <AdvApprox_PrefAndRec.hxx>
 #include <BSplCLib.hxx>
 #include <Extrema_ExtPC.hxx>
 #include <Extrema_LocateExtPC.hxx>
@@ -15,6 +16,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -223,12 +225,102 @@ struct Projector
   }
 };
 
+// Whether the weights of a rational B-spline are all equal, which makes it
+// the polynomial curve of its poles.
+Standard_Boolean HasEqualWeights(const Geom2d_BSplineCurve& theC)
+{
+  const Standard_Real aW1 = theC.Weight(1);
+  for (Standard_Integer i = 2; i <= theC.NbPoles(); ++i)
+    if (std::abs(theC.Weight(i) - aW1) > 1.e-15 * aW1)
+      return Standard_False;
+  return Standard_True;
+}
+
+// Whether theC is an affine function of its parameter over its range: a
+// line, or a curve of degree 1 over a single span whose weights, if any,
+// are all equal (files give straight parameter curves so).
+Standard_Boolean IsAffine(const Adaptor2d_HCurve2d& theC)
+{
+  switch (theC.GetType())
+  {
+    case GeomAbs_Line: return Standard_True;
+    case GeomAbs_BezierCurve:
+      return theC.Degree() == 1 && !theC.IsRational(); // a rational Bezier has unequal weights
+    case GeomAbs_BSplineCurve:
+      return theC.Degree() == 1 && theC.NbIntervals(GeomAbs_C1) == 1
+             && (!theC.IsRational() || HasEqualWeights(*theC.BSpline()));
+    default: return Standard_False;
+  }
+}
+
 // The pairs (t, w), with room for their next version.
 struct Pairs
 {
   Standard_Real    T[THE_MAX_ARRAY], W[THE_MAX_ARRAY];
   Standard_Real    NewT[THE_MAX_ARRAY], NewW[THE_MAX_ARRAY];
+  // At a break of the 2D curve's second derivative, the slope of the law
+  // there (it joins with continuity C1 only); 0 elsewhere.
+  Standard_Real    S[THE_MAX_ARRAY] = {}, NewS[THE_MAX_ARRAY] = {};
   Standard_Integer Ind = 0; // index of the last pair
+
+  // The number of breaks among the inner pairs.
+  Standard_Integer NbBreaks() const
+  {
+    Standard_Integer aNb = 0;
+    for (Standard_Integer k = 1; k < Ind; ++k)
+      aNb += S[k] > 0.0 ? 1 : 0;
+    return aNb;
+  }
+
+  // Makes pairs of the bounds of theC2d's intervals of continuity C2 inside
+  // the range, each with the slope of the law there (projected between the
+  // pairs that bracket it, kept when it falls strictly inside the bracket).
+  void AddBreaks(Projector& theProj, const Adaptor3d_CurveOnSurface& theCons, const Adaptor2d_HCurve2d& theC2d,
+                 const Adaptor3d_HCurve& theC3d, const Standard_Real theDelta)
+  {
+    // Corners (a curve below C1) keep single knots: no slope holds there.
+    if (theC2d.Continuity() != GeomAbs_C1 || IsAffine(theC2d))
+      return;
+    const Standard_Integer aNbInt = theC2d.NbIntervals(GeomAbs_C2);
+    if (aNbInt < 2 || Ind + aNbInt >= THE_MAX_ARRAY)
+      return;
+    TColStd_Array1OfReal aBounds(1, aNbInt + 1);
+    theC2d.Intervals(aBounds, GeomAbs_C2);
+    Standard_Integer i = 0;
+    for (Standard_Integer k = 2; k <= aNbInt; ++k)
+    {
+      const Standard_Real aW = aBounds(k);
+      while (i < Ind && W[i + 1] <= aW)
+        ++i;
+      if (i >= Ind)
+        continue;
+      gp_Pnt aP, aQ;
+      gp_Vec aV, aV3;
+      theCons.D1(aW, aP, aV);
+      if (aV.Magnitude() <= 1.e-12)
+        continue;
+      if (i > 0 && std::abs(aW - W[i]) <= Precision::PConfusion())
+      {
+        // A pair there already.
+        theC3d.D1(T[i], aQ, aV3);
+        S[i] = aV3.Magnitude() / aV.Magnitude();
+        continue;
+      }
+      const Standard_Real aSeed = T[i] + (T[i + 1] - T[i]) * (aW - W[i]) / (W[i + 1] - W[i]);
+      Standard_Real       t     = 0.0;
+      if (!theProj.Project(aP, aSeed, t) || !(T[i] + theDelta < t && t < T[i + 1] - theDelta))
+        continue;
+      theC3d.D1(t, aQ, aV3);
+      std::copy_backward(T + i + 1, T + Ind + 1, T + Ind + 2);
+      std::copy_backward(W + i + 1, W + Ind + 1, W + Ind + 2);
+      std::copy_backward(S + i + 1, S + Ind + 1, S + Ind + 2);
+      ++Ind;
+      ++i;
+      T[i] = t;
+      W[i] = aW;
+      S[i] = aV3.Magnitude() / aV.Magnitude();
+    }
+  }
 
   // Inserts, between each two pairs, the projection of the middle of their
   // 2D parameters when theWanted says so and it falls strictly inside the
@@ -242,6 +334,7 @@ struct Pairs
     {
       NewT[m] = T[i];
       NewW[m] = W[i];
+      NewS[m] = S[i];
       ++m;
       if ((Ind - i) + m == THE_MAX_ARRAY)
         continue;
@@ -254,18 +347,45 @@ struct Pairs
       {
         NewT[m] = t;
         NewW[m] = wm;
+        NewS[m] = 0.0;
         ++m;
       }
     }
     NewT[m] = T[Ind];
     NewW[m] = W[Ind];
+    NewS[m] = S[Ind];
     std::copy(NewT, NewT + m + 1, T);
     std::copy(NewW, NewW + m + 1, W);
+    std::copy(NewS, NewS + m + 1, S);
     const Standard_Boolean isChanged = m != Ind;
     Ind                              = m;
     return isChanged;
   }
 };
+
+// The composition C(f(t)) of an affine 2D curve C, which runs from P0 at
+// w0 to P1 at w1, with the law f: the law's own B-spline, each pole p
+// taken to the point of C at p, since C maps the law's combinations of
+// poles to the same combinations of points.
+Handle(Geom2d_BSplineCurve) ComposedAffine(const ParameterLaw& theLaw, const Standard_Integer theNbPairs,
+                                           const Standard_Real* theT, const gp_Pnt2d& theP0, const gp_Pnt2d& theP1,
+                                           const Standard_Real theW0, const Standard_Real theW1)
+{
+  const Standard_Integer  ind = theNbPairs - 1;
+  TColStd_Array1OfReal    aKnots(1, ind + 1);
+  TColStd_Array1OfInteger aMults(1, ind + 1);
+  for (Standard_Integer k = 0; k <= ind; ++k)
+  {
+    aKnots(k + 1) = theT[k];
+    aMults(k + 1) = 1;
+  }
+  aMults(1) = aMults(ind + 1) = 4;
+  const gp_XY          aD = (theP1.XY() - theP0.XY()) / (theW1 - theW0);
+  TColgp_Array1OfPnt2d aPoles(1, theLaw.Poles.Length());
+  for (Standard_Integer i = 1; i <= aPoles.Length(); ++i)
+    aPoles(i) = gp_Pnt2d(theP0.XY() + (theLaw.Poles(theLaw.Poles.Lower() + i - 1) - theW0) * aD);
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 3);
+}
 
 } // namespace
 
@@ -458,9 +578,14 @@ void Approx_SameParameter::Build(const Standard_Real Tolerance)
   if (!tangent_ok)
     return;
 
+  // An affine 2D curve composes with the law exactly.
+  const Standard_Boolean isAffine  = IsAffine(*myHCurve2d);
+  const gp_Pnt2d         aP2dFirst = myHCurve2d->Value(fcons), aP2dLast = myHCurve2d->Value(lcons);
+
   aPairs.Ind        = New_NCONTROL;
   pc3d[aPairs.Ind]  = l3d;
   pcons[aPairs.Ind] = lcons;
+  aPairs.AddBreaks(aProj, Cons, *myHCurve2d, *myC3d, deltamin);
 
   Standard_Boolean              finished      = Standard_False;
   Standard_Boolean              count_changed = Standard_False;
@@ -473,32 +598,43 @@ void Approx_SameParameter::Build(const Standard_Real Tolerance)
     Standard_Boolean isRepaired = Standard_False;
     do
     {
-      const Standard_Integer ind = aPairs.Ind;
-      aFlatKnots                 = new TColStd_HArray1OfReal(1, ind + 7);
-      aPoles                     = new TColStd_HArray1OfReal(1, ind + 3);
+      const Standard_Integer ind  = aPairs.Ind;
+      const Standard_Integer aNbP = ind + 3 + aPairs.NbBreaks();
+      aFlatKnots                  = new TColStd_HArray1OfReal(1, aNbP + 4);
+      aPoles                      = new TColStd_HArray1OfReal(1, aNbP);
       TColStd_Array1OfReal&   FlatKnots = aFlatKnots->ChangeArray1();
       TColStd_Array1OfReal&   Poles     = aPoles->ChangeArray1();
-      TColStd_Array1OfReal    InterpolationParameters(1, ind + 3);
-      TColStd_Array1OfInteger ContactOrder(1, ind + 3);
+      TColStd_Array1OfReal    InterpolationParameters(1, aNbP);
+      TColStd_Array1OfInteger ContactOrder(1, aNbP);
       ContactOrder.Init(0);
-      ContactOrder(2)       = 1;
-      ContactOrder(ind + 2) = 1;
+      ContactOrder(2)        = 1;
+      ContactOrder(aNbP - 1) = 1;
       for (Standard_Integer k = 1; k <= 4; ++k)
       {
-        FlatKnots(k)           = f3d;
-        FlatKnots(ind + 3 + k) = l3d;
+        FlatKnots(k)        = f3d;
+        FlatKnots(aNbP + k) = l3d;
       }
       InterpolationParameters(1) = InterpolationParameters(2) = f3d;
-      InterpolationParameters(ind + 2) = InterpolationParameters(ind + 3) = l3d;
-      Poles(1)                                                           = fcons;
-      Poles(2)                                                           = tau0;
-      Poles(ind + 2)                                                     = tau1;
-      Poles(ind + 3)                                                     = lcons;
-      for (Standard_Integer k = 1; k < ind; ++k)
+      InterpolationParameters(aNbP - 1) = InterpolationParameters(aNbP) = l3d;
+      Poles(1)                                                         = fcons;
+      Poles(2)                                                         = tau0;
+      Poles(aNbP - 1)                                                  = tau1;
+      Poles(aNbP)                                                      = lcons;
+      // A break is a double knot, where the law takes the slope of the
+      // curves besides the value.
+      for (Standard_Integer k = 1, j = 3; k < ind; ++k, ++j)
       {
-        FlatKnots(k + 4)               = pc3d[k];
-        InterpolationParameters(k + 2) = pc3d[k];
-        Poles(k + 2)                   = pcons[k];
+        FlatKnots(j + 2)           = pc3d[k];
+        InterpolationParameters(j) = pc3d[k];
+        Poles(j)                   = pcons[k];
+        if (aPairs.S[k] > 0.0)
+        {
+          ++j;
+          FlatKnots(j + 2)           = pc3d[k];
+          InterpolationParameters(j) = pc3d[k];
+          ContactOrder(j)            = 1;
+          Poles(j)                   = aPairs.S[k];
+        }
       }
       Standard_Integer inversion_problem = 0;
       BSplCLib::Interpolate(3, FlatKnots, InterpolationParameters, ContactOrder, 1, Poles, inversion_problem);
@@ -530,22 +666,39 @@ void Approx_SameParameter::Build(const Standard_Real Tolerance)
 
     if (finished)
     {
-      // The composition C2d(f(t)) as a B-spline on [f3d, l3d].
-      const Standard_Real                 Tole    = std::sqrt(dmax2proj);
-      const Handle(TColStd_HArray1OfReal) aTol1d  = new TColStd_HArray1OfReal(1, 2);
-      aTol1d->SetValue(1, mySurf->UResolution(Tole));
-      aTol1d->SetValue(2, mySurf->VResolution(Tole));
-      Approx_SameParameter_Evaluator  anEval(FlatKnots, Poles, myHCurve2d);
-      const AdvApprox_ApproxAFunction anApprox(2, 0, 0, aTol1d, Handle(TColStd_HArray1OfReal)(),
-                                               Handle(TColStd_HArray1OfReal)(), f3d, l3d, cont, 11, 40, anEval);
-      if (!anApprox.IsDone() && !anApprox.HasResult())
+      // The composition C2d(f(t)) as a B-spline on [f3d, l3d]: exact for an
+      // affine 2D curve, else approximated within the surface's resolutions
+      // of the projection tolerance, whose errors aFitError takes to space.
+      const Standard_Real         Tole      = std::sqrt(dmax2proj);
+      Standard_Real               aFitError = 0.0;
+      Handle(Geom2d_BSplineCurve) aC2d;
+      if (isAffine)
+        aC2d = ComposedAffine(aLaw, ind + 1, pc3d, aP2dFirst, aP2dLast, fcons, lcons);
+      else
       {
-        myTolReached = Precision::Infinite();
-        return;
+        const Handle(TColStd_HArray1OfReal) aTol1d = new TColStd_HArray1OfReal(1, 2);
+        aTol1d->SetValue(1, mySurf->UResolution(Tole));
+        aTol1d->SetValue(2, mySurf->VResolution(Tole));
+        Approx_SameParameter_Evaluator  anEval(FlatKnots, Poles, myHCurve2d);
+        // Cut where the composition is only C1: at the breaks.
+        TColStd_Array1OfReal aBreaks(1, std::max(aPairs.NbBreaks(), 1));
+        aBreaks(1) = f3d;
+        for (Standard_Integer k = 1, j = 1; k < ind; ++k)
+          if (aPairs.S[k] > 0.0)
+            aBreaks(j++) = pc3d[k];
+        const AdvApprox_PrefAndRec aCut(aBreaks, aBreaks, 5.0);
+        const AdvApprox_ApproxAFunction anApprox(2, 0, 0, aTol1d, Handle(TColStd_HArray1OfReal)(),
+                                                 Handle(TColStd_HArray1OfReal)(), f3d, l3d, cont, 11, 40, anEval,
+                                                 aCut);
+        if (!anApprox.IsDone() && !anApprox.HasResult())
+        {
+          myTolReached = Precision::Infinite();
+          return;
+        }
+        aC2d      = GeomLib_MakeCurvefromApprox(anApprox).Curve2dFromTwo1d(1, 2);
+        aFitError = Tole * (anApprox.MaxError(1, 1) / aTol1d->Value(1) + anApprox.MaxError(1, 2) / aTol1d->Value(2));
       }
-      const Adaptor3d_CurveOnSurface    aConsCopy = Cons;
-      const Handle(Geom2d_BSplineCurve) aC2d =
-        GeomLib_MakeCurvefromApprox(anApprox).Curve2dFromTwo1d(1, 2);
+      const Adaptor3d_CurveOnSurface aConsCopy = Cons;
       const Handle(Adaptor2d_HCurve2d) aHCurve2d = new Geom2dAdaptor_HCurve(aC2d);
       Cons.Load(aHCurve2d);
       myTolReached = ReachedTolerance(myC3d, Cons, 22);
@@ -562,9 +715,7 @@ void Approx_SameParameter::Build(const Standard_Real Tolerance)
         // The few samples of the reached tolerance can miss where the law
         // strays (next to a corner of the 2D curve) or the 2D fit does.  The
         // distance is at most the law's deviation, measured densely, plus
-        // the fit's errors taken to space through the surface's resolutions.
-        const Standard_Real aFitError = Tole * (anApprox.MaxError(1, 1) / aTol1d->Value(1)
-                                                + anApprox.MaxError(1, 2) / aTol1d->Value(2));
+        // the fit's errors.
         myTolReached = std::max(myTolReached, aDeviation + aFitError);
       }
       else

@@ -7,7 +7,13 @@
 // same parameter and nothing is built.  Otherwise it finds pairs (t, w) of
 // parameters giving the same point, fits a monotone cubic law w = f(t)
 // through them, and approximates C2d(f(t)) by a 2D B-spline on [f3d, l3d]
-// whose image on S follows C3d(t) at the same t.
+// whose image on S follows C3d(t) at the same t.  Where C2d is only C1 (a
+// break of its second derivative), the law has a pair and a double knot,
+// taking the slope of the curves there, and the approximation is cut there:
+// law and composition follow the break instead of refining around it.  An
+// affine C2d (a line, or a polynomial or equally weighted curve of degree 1
+// over one span) composes with the law exactly: the result is the law's
+// B-spline with its poles taken through C2d.
 //
 // Results: IsSameParameter (the given curves already agree), IsDone (a new
 // curve was built and accepted), Curve2d (that curve, else null) and

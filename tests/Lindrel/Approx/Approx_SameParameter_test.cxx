@@ -2,11 +2,17 @@
 
 #include <Approx_SameParameter.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 
@@ -208,4 +214,89 @@ TEST(Approx_SameParameter, FitsAlikeOverRangesAwayFromZero)
       EXPECT_LT(aMax, 3.0 * aTol) << a0 << " " << aRho;
       EXPECT_GE(aSP.ToleranceReached(), aMax) << a0 << " " << aRho;
     }
+}
+
+TEST(Approx_SameParameter, FitsAStraightParameterCurveOnACylinderToAnArcAtAnotherSpeed)
+{
+  // The quarter circle of radius 2 at height 1 of the cylinder about z, as
+  // the rational quadratic over [0, 1] with weights (1, rho cos(pi/4),
+  // rho^2): rho = 2 runs it at another speed than its angle.  Its parameter
+  // curve is the straight line v = 1 along the angle u, given as a line
+  // over [0, pi/2] and as the degree-1 B-spline of that segment over [3, 5].
+  // The answer is known: u(t) = atan2(y(t), x(t)) and v(t) = 1.
+  const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  TColgp_Array1OfPnt                    aPoles(1, 3);
+  TColStd_Array1OfReal                  aWeights(1, 3), aKnots(1, 2);
+  TColStd_Array1OfInteger               aMults(1, 2);
+  aPoles(1) = gp_Pnt(2, 0, 1), aPoles(2) = gp_Pnt(2, 2, 1), aPoles(3) = gp_Pnt(0, 2, 1);
+  aWeights(1) = 1.0, aWeights(2) = 2.0 * std::sqrt(0.5), aWeights(3) = 4.0;
+  aKnots(1) = 0.0, aKnots(2) = 1.0;
+  aMults.Init(3);
+  const Handle(Geom_Curve) aC3d = new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, 2);
+
+  TColgp_Array1OfPnt2d aSegment(1, 2);
+  aSegment(1) = gp_Pnt2d(0.0, 1.0), aSegment(2) = gp_Pnt2d(M_PI / 2, 1.0);
+  aKnots(1) = 3.0, aKnots(2) = 5.0;
+  aMults.Init(2);
+  const Handle(Geom2d_Curve) aCurves[] = {
+    new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0.0, 1.0), gp_Dir2d(1.0, 0.0)), 0.0, M_PI / 2),
+    new Geom2d_BSplineCurve(aSegment, aKnots, aMults, 1)};
+  const double aTol = 1.e-7;
+  for (const Handle(Geom2d_Curve)& aC2d : aCurves)
+  {
+    const Approx_SameParameter aSP(aC3d, aC2d, aCyl, aTol);
+    ASSERT_TRUE(aSP.IsDone()) << aC2d->DynamicType()->Name();
+    EXPECT_FALSE(aSP.IsSameParameter());
+    const Handle(Geom2d_BSplineCurve) aNew = aSP.Curve2d();
+    ASSERT_FALSE(aNew.IsNull());
+    EXPECT_DOUBLE_EQ(aNew->FirstParameter(), 0.0);
+    EXPECT_DOUBLE_EQ(aNew->LastParameter(), 1.0);
+    double aU = 0.0, aV = 0.0, aDist = 0.0;
+    for (int i = 0; i <= 2000; ++i)
+    {
+      const double   t  = i / 2000.0;
+      const gp_Pnt   P  = aC3d->Value(t);
+      const gp_Pnt2d uv = aNew->Value(t);
+      aU    = std::max(aU, std::abs(uv.X() - std::atan2(P.Y(), P.X())));
+      aV    = std::max(aV, std::abs(uv.Y() - 1.0));
+      aDist = std::max(aDist, P.Distance(gp_Pnt(2.0 * std::cos(uv.X()), 2.0 * std::sin(uv.X()), uv.Y())));
+    }
+    // An angle error e moves the point by 2 e on the circle of radius 2.
+    EXPECT_LT(2.0 * aU, 3.0 * aTol);
+    EXPECT_LT(aV, 1.e-12);
+    EXPECT_LE(aDist, aSP.ToleranceReached());
+    EXPECT_LT(aSP.ToleranceReached(), 3.0 * aTol);
+  }
+}
+
+TEST(Approx_SameParameter, FollowsASecondDerivativeBreakOfThe2DCurve)
+{
+  // The segment x = t, t in [0, 1], of the plane z = 0, against the cubic
+  // u(w) along the x axis whose knot w = 1/2 is double: u is C1 there but
+  // its second derivative jumps, and so does that of the inverse law.  The
+  // answer is known: the fitted curve is (t, 0).
+  const Handle(Geom_Plane) aPlane = new Geom_Plane(gp_Ax3());
+  const Handle(Geom_Curve) aC3d   = new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 0.0, 1.0);
+  const double             aU[6]  = {0.0, 0.1, 0.25, 0.45, 0.8, 1.0};
+  TColgp_Array1OfPnt2d     aPoles(1, 6);
+  for (int i = 1; i <= 6; ++i)
+    aPoles(i) = gp_Pnt2d(aU[i - 1], 0.0);
+  TColStd_Array1OfReal    aKnots(1, 3);
+  TColStd_Array1OfInteger aMults(1, 3);
+  aKnots(1) = 0.0, aKnots(2) = 0.5, aKnots(3) = 1.0;
+  aMults(1) = aMults(3) = 4;
+  aMults(2)             = 2;
+  const double               aTol = 1.e-7;
+  const Approx_SameParameter aSP(aC3d, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 3), aPlane, aTol);
+  ASSERT_TRUE(aSP.IsDone());
+  const Handle(Geom2d_BSplineCurve) aNew = aSP.Curve2d();
+  double                            aMax = 0.0;
+  for (int i = 0; i <= 2000; ++i)
+  {
+    const double   t  = i / 2000.0;
+    const gp_Pnt2d uv = aNew->Value(t);
+    aMax              = std::max(aMax, std::hypot(uv.X() - t, uv.Y()));
+  }
+  EXPECT_LE(aMax, aSP.ToleranceReached());
+  EXPECT_LT(aSP.ToleranceReached(), 3.0 * aTol);
 }

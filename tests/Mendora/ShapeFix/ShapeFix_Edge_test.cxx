@@ -366,6 +366,58 @@ TEST(ShapeFix_Edge, BothParameterCurvesOfASeamAreFitted)
               1.0e-9);
 }
 
+TEST(ShapeFix_Edge, AStraightParameterCurveOverAnotherRangeIsFittedToAnArcAtAnotherSpeed)
+{
+  // The quarter circle of radius 2 at height 1 of the cylinder about z, as
+  // the rational quadratic over [0, 1] with weights (1, sqrt(2), 4), which
+  // runs at another speed than its angle; its parameter curve is the line
+  // v = 1 along the angle over [0, pi/2], as a file gives it.  The linear
+  // map of the ranges misses the arc by far more than a tolerance (at
+  // t = 1/2 the arc is at angle pi/4 + 2 atan(tan(pi/8) / 3), some 0.27 past
+  // the map's pi/4); the fitted curve lies on the arc.
+  const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  TopoDS_Face                           aFace;
+  BRep_Builder                          aB;
+  aB.MakeFace(aFace, aCyl, 1.0e-7);
+  TColgp_Array1OfPnt      aPoles(1, 3);
+  TColStd_Array1OfReal    aWeights(1, 3), aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = gp_Pnt(2, 0, 1), aPoles(2) = gp_Pnt(2, 2, 1), aPoles(3) = gp_Pnt(0, 2, 1);
+  aWeights(1) = 1.0, aWeights(2) = 2.0 * std::sqrt(0.5), aWeights(3) = 4.0;
+  aKnots(1) = 0.0, aKnots(2) = 1.0;
+  aMults.Init(3);
+  const TopoDS_Edge anEdge = curveEdge(new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, 2), 0.0, 1.0);
+  aB.UpdateEdge(anEdge, new Geom2d_Line(gp_Pnt2d(0.0, 1.0), gp_Dir2d(1.0, 0.0)), aFace, 1.0e-7);
+  aB.Range(anEdge, aFace, 0.0, M_PI / 2);
+  aB.SameParameter(anEdge, Standard_False);
+  Standard_Real aF = 0.0, aL = 0.0;
+  const gp_Pnt  aMiddle = BRep_Tool::Curve(anEdge, aF, aL)->Value(0.5);
+  EXPECT_NEAR(std::atan2(aMiddle.Y(), aMiddle.X()), M_PI / 4 + 2 * std::atan(std::tan(M_PI / 8) / 3), 1.0e-12);
+
+  ShapeFix_Edge aFix;
+  EXPECT_TRUE(aFix.FixSameParameter(anEdge));
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE2));
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE3));
+  EXPECT_FALSE(aFix.Status(ShapeExtend_FAIL));
+  EXPECT_TRUE(BRep_Tool::SameParameter(anEdge));
+  // The arc lies on the cylinder: the tolerance stays at the fitting's
+  // precision and covers the new curve on dense samples.
+  const Standard_Real aTol = BRep_Tool::Tolerance(anEdge);
+  EXPECT_LE(aTol, 1.0e-5);
+  EXPECT_LE(sampledDeviation(anEdge, aFace), aTol);
+  // The new curve gives the arc's own angle: v = 1 and u = atan2(y, x).
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+  const Handle(Geom_Curve)   aC  = BRep_Tool::Curve(anEdge, aF, aL);
+  for (Standard_Integer i = 0; i <= 100; ++i)
+  {
+    const Standard_Real t  = i / 100.0;
+    const gp_Pnt        aP = aC->Value(t);
+    const gp_Pnt2d      aUV = aPC->Value(t);
+    EXPECT_NEAR(aUV.X(), std::atan2(aP.Y(), aP.X()), 0.5 * aTol) << t;
+    EXPECT_NEAR(aUV.Y(), 1.0, 1.0e-12) << t;
+  }
+}
+
 TEST(ShapeFix_Edge, AParameterCurveRunningAgainstItsEdgeIsReversed)
 {
   const TopoDS_Face aFace = planeFace();
