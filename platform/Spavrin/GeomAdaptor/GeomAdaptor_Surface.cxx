@@ -109,6 +109,7 @@ void GeomAdaptor_Surface::Load(const Handle(Geom_Surface)& theS, const Standard_
   myTolV    = TolV;
   myBasis   = theS;
   myCache.Clear();
+  clearResolutions();
   for (Handle(Geom_RectangularTrimmedSurface) aT = Handle(Geom_RectangularTrimmedSurface)::DownCast(myBasis);
        !aT.IsNull(); aT                          = Handle(Geom_RectangularTrimmedSurface)::DownCast(myBasis))
     myBasis = aT->BasisSurface();
@@ -419,8 +420,39 @@ Standard_Real GeomAdaptor_Surface::VPeriod() const
 // ---------------------------------------------------------------------------
 // Resolutions
 
+void GeomAdaptor_Surface::clearResolutions() const noexcept
+{
+  myNbKept = myNextKept = 0;
+  myMaxSpeed[0] = myMaxSpeed[1] = -1.0;
+}
+
+void GeomAdaptor_Surface::poleResolutions(const Standard_Real theR3d, Standard_Real& theU, Standard_Real& theV) const
+{
+  for (int i = 0; i < myNbKept; ++i)
+    if (myKept[i].R3d == theR3d && std::signbit(myKept[i].R3d) == std::signbit(theR3d))
+    {
+      theU = myKept[i].U;
+      theV = myKept[i].V;
+      return;
+    }
+  theU = theV = 0.0;
+  if (myType == GeomAbs_BSplineSurface)
+    myBSpline->Resolution(theR3d, theU, theV);
+  else
+    static_cast<const Geom_BezierSurface&>(evaluated()).Resolution(theR3d, theU, theV);
+  myKept[myNextKept] = {theR3d, theU, theV};
+  myNextKept         = (myNextKept + 1) % THE_NB_KEPT;
+  myNbKept           = std::min(myNbKept + 1, THE_NB_KEPT);
+}
+
 void GeomAdaptor_Surface::maxSpeeds(Standard_Real& theMaxU, Standard_Real& theMaxV) const
 {
+  if (myMaxSpeed[0] >= 0.0)
+  {
+    theMaxU = myMaxSpeed[0];
+    theMaxV = myMaxSpeed[1];
+    return;
+  }
   const Geom_Surface&    aS  = evaluated();
   const Standard_Real    aU1 = sampled(myU1, -1.0), aU2 = sampled(myU2, 1.0);
   const Standard_Real    aV1 = sampled(myV1, -1.0), aV2 = sampled(myV2, 1.0);
@@ -435,6 +467,8 @@ void GeomAdaptor_Surface::maxSpeeds(Standard_Real& theMaxU, Standard_Real& theMa
       theMaxU = std::max(theMaxU, aDU.Magnitude());
       theMaxV = std::max(theMaxV, aDV.Magnitude());
     }
+  myMaxSpeed[0] = theMaxU;
+  myMaxSpeed[1] = theMaxV;
 }
 
 Standard_Real GeomAdaptor_Surface::UResolution(const Standard_Real R3d) const
@@ -464,14 +498,10 @@ Standard_Real GeomAdaptor_Surface::UResolution(const Standard_Real R3d) const
       const Geom_ToroidalSurface& aT = static_cast<const Geom_ToroidalSurface&>(aS);
       return angularResolution(R3d, aT.MajorRadius() + aT.MinorRadius());
     }
-    case GeomAbs_BezierSurface: {
-      Standard_Real aU = 0.0, aV = 0.0;
-      static_cast<const Geom_BezierSurface&>(aS).Resolution(R3d, aU, aV);
-      return aU;
-    }
+    case GeomAbs_BezierSurface:
     case GeomAbs_BSplineSurface: {
       Standard_Real aU = 0.0, aV = 0.0;
-      myBSpline->Resolution(R3d, aU, aV);
+      poleResolutions(R3d, aU, aV);
       return aU;
     }
     case GeomAbs_SurfaceOfExtrusion:
@@ -499,14 +529,10 @@ Standard_Real GeomAdaptor_Surface::VResolution(const Standard_Real R3d) const
       return angularResolution(R3d, static_cast<const Geom_SphericalSurface&>(aS).Radius());
     case GeomAbs_Torus:
       return angularResolution(R3d, static_cast<const Geom_ToroidalSurface&>(aS).MinorRadius());
-    case GeomAbs_BezierSurface: {
-      Standard_Real aU = 0.0, aV = 0.0;
-      static_cast<const Geom_BezierSurface&>(aS).Resolution(R3d, aU, aV);
-      return aV;
-    }
+    case GeomAbs_BezierSurface:
     case GeomAbs_BSplineSurface: {
       Standard_Real aU = 0.0, aV = 0.0;
-      myBSpline->Resolution(R3d, aU, aV);
+      poleResolutions(R3d, aU, aV);
       return aV;
     }
     case GeomAbs_SurfaceOfRevolution:

@@ -32,6 +32,14 @@
 // adaptor must not be evaluated from two threads at once (give each thread
 // its own copy; a copy starts with an empty cache), and a surface changed
 // in place after Load must be loaded again.
+//
+// The resolutions of a B-spline or Bezier surface come from one pass over
+// its poles that answers U and V together: the adaptor keeps the answers
+// of the last few 3D tolerances asked, so that VResolution after
+// UResolution of the same tolerance, or a tolerance asked again, reads
+// them.  The largest first derivatives that answer for the kinds without
+// a closed form are sampled once per Load.  Both are scratch state of the
+// same kind as the cache.
 #ifndef GeomAdaptor_Surface_HeaderFile
 #define GeomAdaptor_Surface_HeaderFile
 
@@ -153,6 +161,17 @@ private:
   // Largest first derivatives in U and in V over a grid of the box, for the
   // resolutions of the kinds without a closed form.
   void maxSpeeds(Standard_Real& theMaxU, Standard_Real& theMaxV) const;
+  // The U and V resolutions of theR3d on a B-spline or Bezier surface, read
+  // from the memo when theR3d was asked lately.
+  void poleResolutions(const Standard_Real theR3d, Standard_Real& theU, Standard_Real& theV) const;
+  void clearResolutions() const noexcept;
+
+  // One answer of the surface's resolutions.
+  struct Resolutions
+  {
+    Standard_Real R3d, U, V;
+  };
+  static constexpr int THE_NB_KEPT = 4;
 
   Handle(Geom_Surface)        mySurface;
   Handle(Geom_Surface)        myBasis;
@@ -161,6 +180,9 @@ private:
   Standard_Real               myU1, myU2, myV1, myV2;
   Standard_Real               myTolU, myTolV;
   mutable BSplSLib_PatchCache myCache; // see the header comment
+  mutable Resolutions         myKept[THE_NB_KEPT] = {};
+  mutable int                 myNbKept = 0, myNextKept = 0;
+  mutable Standard_Real       myMaxSpeed[2] = {-1.0, -1.0}; // negative: not sampled yet
 };
 
 #endif

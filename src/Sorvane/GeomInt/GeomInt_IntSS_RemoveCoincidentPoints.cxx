@@ -4,6 +4,20 @@
 #include <cmath>
 #include <vector>
 
+namespace
+{
+// Whether two points are more than the smallest normal double apart.  A
+// square distance of a normal size already says so (its root is far above
+// that bound); only a smaller one needs the distance itself, which scales
+// differences too small to square.
+Standard_Boolean isApart(const gp_Pnt& theP, const gp_Pnt& theQ)
+{
+  if (theP.SquareDistance(theQ) >= DBL_MIN)
+    return Standard_True;
+  return theP.Distance(theQ) > DBL_MIN;
+}
+} // namespace
+
 Handle(IntPatch_WLine) GeomInt_IntSS_RemoveCoincidentPoints::Perform(const Handle(IntPatch_WLine)& theWL)
 {
   std::vector<IntSurf_PntOn2S> aPnts;
@@ -21,7 +35,7 @@ Handle(IntPatch_WLine) GeomInt_IntSS_RemoveCoincidentPoints::Perform(const Handl
     size_t aEnd = std::min(i + 5, aPnts.size() - 1);
     for (size_t k = i + 1; k <= aEnd;)
     {
-      if (aPnts[k].Value().Distance(aPnts[i].Value()) > DBL_MIN)
+      if (isApart(aPnts[k].Value(), aPnts[i].Value()))
       {
         ++k;
         continue;

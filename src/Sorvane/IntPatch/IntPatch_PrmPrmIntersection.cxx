@@ -595,6 +595,12 @@ Standard_Boolean StaysRepeated(const Standard_Boolean isRepeated, const IntWalk_
   return isKept;
 }
 
+// Whether the distance theD spans less than 1e-4 in both parameters of theS.
+Standard_Boolean isFineOn(const Adaptor3d_HSurface& theS, const Standard_Real theD)
+{
+  return std::max(theS.UResolution(theD), theS.VResolution(theD)) < 1.e-4;
+}
+
 // The vertex of L nearest to a vertex of another walking line of theLines
 // (closer than 1e-9 never counts, and only distances below 1e-4 in the
 // parameters of both surfaces) is moved onto that vertex: its curve point
@@ -607,30 +613,44 @@ void MergeVertices(Handle(IntPatch_WLine)& L, const IntPatch_SequenceOfLine& the
 {
   const Standard_Integer V = L->VertexCount();
   std::vector<Standard_Integer> I(static_cast<size_t>(V) + 1);
+  // The vertices of the other lines by increasing distance (in line and
+  // vertex order among equal ones): the first whose distance is fine on
+  // both surfaces is the nearest such one.  The resolutions of a B-spline
+  // surface cost a pass over its poles for every distance, and the far
+  // vertices need none.
+  struct Candidate
+  {
+    Standard_Real    d;
+    Standard_Integer k, j;
+  };
+  std::vector<Candidate> aCandidates;
   for (Standard_Integer v = 1; v <= V; ++v)
   {
-    const gp_Pnt&          P     = L->VertexAt(v).Point3d();
-    Standard_Real          aBest = 1.e100;
-    Handle(IntPatch_WLine) aK;
-    Standard_Integer       w = 0;
+    const gp_Pnt& P = L->VertexAt(v).Point3d();
+    aCandidates.clear();
     for (Standard_Integer k = 1; k <= theLines.Length(); ++k)
     {
       if (theLines(k)->Kind() != IntPatch_KindWalking)
         continue;
-      Handle(IntPatch_WLine) aLine = Handle(IntPatch_WLine)::DownCast(theLines(k));
-      for (Standard_Integer j = 1; j <= aLine->VertexCount(); ++j)
+      const IntPatch_WLine& aLine = static_cast<const IntPatch_WLine&>(*theLines(k));
+      for (Standard_Integer j = 1; j <= aLine.VertexCount(); ++j)
       {
-        const Standard_Real d  = P.Distance(aLine->VertexAt(j).Point3d());
-        const Standard_Real r1 = std::max(S1->UResolution(d), S1->VResolution(d));
-        const Standard_Real r2 = std::max(S2->UResolution(d), S2->VResolution(d));
-        if (r1 < 1.e-4 && r2 < 1.e-4 && d < aBest && d > 1.e-9)
-        {
-          aBest = d;
-          aK    = aLine;
-          w     = j;
-        }
+        const Standard_Real d = P.Distance(aLine.VertexAt(j).Point3d());
+        if (d < 1.e100 && d > 1.e-9)
+          aCandidates.push_back({d, k, j});
       }
     }
+    std::stable_sort(aCandidates.begin(), aCandidates.end(),
+                     [](const Candidate& theA, const Candidate& theB) { return theA.d < theB.d; });
+    Handle(IntPatch_WLine) aK;
+    Standard_Integer       w = 0;
+    for (const Candidate& aC : aCandidates)
+      if (isFineOn(*S1, aC.d) && isFineOn(*S2, aC.d))
+      {
+        aK = Handle(IntPatch_WLine)::DownCast(theLines(aC.k));
+        w  = aC.j;
+        break;
+      }
     if (aK.IsNull())
       continue;
 

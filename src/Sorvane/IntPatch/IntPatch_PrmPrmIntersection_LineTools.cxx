@@ -44,10 +44,13 @@ Standard_Boolean IntPatch_PrmPrmIntersection_LineTools::IsOnWalkingLine(const In
   const Standard_Real    aTol2 = theTol * theTol;
   const gp_XYZ&          aP    = P.Value().XYZ();
   const Standard_Integer n     = aLine->PointCount();
+  // Each point is read once: the end of a segment begins the next one.
+  const gp_XYZ* aStart = n >= 2 ? &aLine->PointAt(1).Value().XYZ() : nullptr;
   for (Standard_Integer i = 1; i < n; ++i)
   {
-    const gp_XYZ& A  = aLine->PointAt(i).Value().XYZ();
+    const gp_XYZ& A  = *aStart;
     const gp_XYZ& B  = aLine->PointAt(i + 1).Value().XYZ();
+    aStart           = &B;
     const gp_XYZ  V1 = aP - A, V2 = B - aP;
     if (V1.Dot(V2) > 0.)
     {

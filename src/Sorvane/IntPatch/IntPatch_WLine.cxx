@@ -235,10 +235,14 @@ void IntPatch_WLine::completeArcData()
 }
 
 // Puts every vertex on a curve point, inserting the vertex's point where no
-// curve point near its parameter lies within its tolerance.
+// curve point near its parameter lies within its tolerance.  The curve
+// comes without coincident neighbours; a vertex put on a curve point clears
+// those the insertions since the last clearing made (only a changed curve
+// can have any).
 void IntPatch_WLine::placeVertices(const Standard_Boolean theFlag)
 {
-  const Standard_Integer n = myVtx.Count();
+  const Standard_Integer n       = myVtx.Count();
+  Standard_Boolean       isClean = Standard_True;
   for (Standard_Integer i = 1; i <= n; ++i)
   {
     IntPatch_Point&        aV = myVtx.ChangeValue(i);
@@ -253,6 +257,7 @@ void IntPatch_WLine::placeVertices(const Standard_Boolean theFlag)
     {
       IntSurf_PntOn2S aQ = aV.PointOn2S();
       adjust(aQ, myCurve->Value(1));
+      isClean = Standard_False;
       if (aP.Distance(myCurve->Value(1).Value()) <= t)
         myCurve->Value(1, aQ);
       else
@@ -283,9 +288,12 @@ void IntPatch_WLine::placeVertices(const Standard_Boolean theFlag)
     }
     if (aMatched)
     {
-      removeCoincidentPoints(2);
+      if (!isClean)
+        removeCoincidentPoints(2);
+      isClean = Standard_True;
       continue;
     }
+    isClean            = Standard_False;
     IntSurf_PntOn2S aQ = aV.PointOn2S();
     if (k >= m)
     {

@@ -299,6 +299,10 @@ TEST(GeomInt_IntSS_RemoveCoincidentPoints, RepeatsWithinFivePointsGo)
       {{0, 1, 1}, {0, 1}},
       {{0, 1, 2, 3, 4, 5, 0}, {0, 1, 2, 3, 4, 5, 0}},
       {{0, 1, 2, 3, 4, 0}, {0, 1, 2, 3, 4}},
+      // Points apart by less than the smallest normal double coincide;
+      // 1e-160 apart they do not, though the square of that underflows.
+      {{1, 0, 1e-310, 2}, {1, 0, 2}},
+      {{1, 0, 1e-160, 2}, {1, 0, 1e-160, 2}},
   };
   for (const Case& c : aCases)
   {

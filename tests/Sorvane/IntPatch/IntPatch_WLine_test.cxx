@@ -180,6 +180,38 @@ TEST(IntPatch_WLineTest, CoincidentPointsKeepTwoPoints)
   EXPECT_EQ(aL->LastVertex().LineParameter(), 2.0);
 }
 
+// A vertex whose point is inserted next to a curve point within confusion
+// of it: the coincident pair is cleared when a later vertex is put on the
+// curve, and stays when none is (nothing clears it then).
+TEST(IntPatch_WLineTest, InsertedCoincidentPointGoesWithTheNextPlacement)
+{
+  for (const bool isLaterPlaced : {true, false})
+  {
+    SCOPED_TRACE(isLaterPlaced);
+    const Handle(IntSurf_LineOn2S) aCurve = straightCurve(6);
+    const Handle(IntPatch_WLine)   aL     = lineOn(aCurve);
+    aL->AddVertex(vertex(1, gp_Pnt(0, 0, 0)));
+    // 5e-8 before point 4, beyond its own tolerance of 1e-9: a new point 4.
+    aL->AddVertex(vertex(3.7, gp_Pnt(3 - 5e-8, 0, 0), 1e-9));
+    if (isLaterPlaced)
+      aL->AddVertex(vertex(5, gp_Pnt(4, 0, 0)));
+    aL->ComputeVertexParameters(1e-7, Standard_False);
+    // Points 0, 1, 2, 3 - 5e-8, 3, 4, 5 after the insertion; (3, 0, 0)
+    // goes when the vertex at (4, 0, 0) is placed after it.
+    ASSERT_EQ(aCurve->NbPoints(), isLaterPlaced ? 6 : 7);
+    EXPECT_EQ(aCurve->Value(4).Value().X(), 3 - 5e-8);
+    EXPECT_EQ(aCurve->Value(5).Value().X(), isLaterPlaced ? 4.0 : 3.0);
+    for (int i = 1; i <= aL->VertexCount(); ++i)
+    {
+      const IntPatch_Point& aV = aL->VertexAt(i);
+      if (aV.Point3d().X() == 3 - 5e-8)
+        EXPECT_EQ(aV.LineParameter(), 4.0);
+      if (aV.Point3d().X() == 4.0)
+        EXPECT_EQ(aV.LineParameter(), 5.0);
+    }
+  }
+}
+
 // A vertex on an arc of S1 and one on an arc of S2, closer than their
 // tolerance: a third vertex on both arcs stands for both.
 TEST(IntPatch_WLineTest, CloseVerticesShareTheirArcs)

@@ -2,13 +2,15 @@
 // geometry's own evaluation (to rounding) over walks through many spans,
 // on knots, outside the range and outside the period; the same answer for
 // the same parameters whatever came before; copies and reloads that never
-// answer from another object's cache.
+// answer from another object's cache; resolutions kept between calls that
+// are those of the surface loaded now.
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_BezierSurface.hxx>
+#include <Geom_OffsetSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 
@@ -204,6 +206,51 @@ TEST(GeomAdaptor_SurfaceCache, CopiesAndReloadsUseTheirOwnSurface)
   aS.Load(aA, 0.0, 4.0, 0.0, 3.0);
   EXPECT_LT(aS.Value(u, v).Distance(pA), 1e-12);
   EXPECT_LT(aCopy.Value(u, v).Distance(pB), 1e-12);
+}
+
+TEST(GeomAdaptor_SurfaceCache, ResolutionsAreThoseOfTheSurfaceLoaded)
+{
+  // More tolerances than the adaptor keeps, asked in turn U then V, V then
+  // U, and again: every answer is the surface's own, bit for bit.
+  const double THE_TOLS[] = {1e-7, 1e-3, 0.5, 2.0, 1e-7, 3.0, 1e-3, 0.0, -0.0, 1e-7};
+  auto check = [&THE_TOLS](const GeomAdaptor_Surface& theA, const Geom_Surface& theS, const char* theName) {
+    for (int aPass = 0; aPass < 2; ++aPass)
+      for (const double t : THE_TOLS)
+      {
+        Standard_Real aU = 0.0, aV = 0.0;
+        if (const Geom_BSplineSurface* aB = dynamic_cast<const Geom_BSplineSurface*>(&theS))
+          aB->Resolution(t, aU, aV);
+        else
+          static_cast<const Geom_BezierSurface&>(theS).Resolution(t, aU, aV);
+        const double aFirst = aPass == 0 ? theA.UResolution(t) : theA.VResolution(t);
+        const double aSecond = aPass == 0 ? theA.VResolution(t) : theA.UResolution(t);
+        const double aGotU = aPass == 0 ? aFirst : aSecond, aGotV = aPass == 0 ? aSecond : aFirst;
+        EXPECT_TRUE(aGotU == aU && std::signbit(aGotU) == std::signbit(aU)) << theName << " " << t;
+        EXPECT_TRUE(aGotV == aV && std::signbit(aGotV) == std::signbit(aV)) << theName << " " << t;
+      }
+  };
+  const Handle(Geom_BSplineSurface) aA = clamped(false), aB = clamped(true, 3.0);
+  const Handle(Geom_BezierSurface)  aZ = bezier(false);
+  GeomAdaptor_Surface               aS(aA);
+  check(aS, *aA, "first");
+  aS.Load(aB);
+  ASSERT_NE(aS.UResolution(1e-3), GeomAdaptor_Surface(aA).UResolution(1e-3));
+  check(aS, *aB, "reloaded");
+  GeomAdaptor_Surface aCopy(aS);
+  aCopy.Load(aZ);
+  check(aCopy, *aZ, "copy reloaded");
+  check(aS, *aB, "after the copy's reload");
+
+  // An offset surface answers from sampled derivatives, sampled again for
+  // another surface.
+  const Handle(Geom_Surface) aO1 = new Geom_OffsetSurface(aA, 0.5), aO2 = new Geom_OffsetSurface(aB, -2.0);
+  GeomAdaptor_Surface        aOff(aO1);
+  const double               aU1 = aOff.UResolution(1e-3), aV1 = aOff.VResolution(1e-3);
+  aOff.Load(aO2);
+  const GeomAdaptor_Surface aFresh(aO2);
+  EXPECT_EQ(aOff.UResolution(1e-3), aFresh.UResolution(1e-3));
+  EXPECT_EQ(aOff.VResolution(2e-3), aFresh.VResolution(2e-3));
+  EXPECT_TRUE(aOff.UResolution(1e-3) != aU1 || aOff.VResolution(1e-3) != aV1);
 }
 
 TEST(GeomAdaptor_CurveCache, AgreesWithTheCurveOverWalks)
