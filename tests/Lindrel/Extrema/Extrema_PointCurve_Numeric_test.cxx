@@ -822,7 +822,9 @@ TEST(Extrema_LocateExtPC, BSplineCircleAndLineAgainstClosedForms)
       aLoc.Perform(P, aCase.U0);
       ASSERT_TRUE(aLoc.IsDone());
       if (aCase.IsMin)
+      {
         EXPECT_TRUE(aLoc.IsMin());
+      }
       const Standard_Real s = aLoc.IsMin() ? 1.0 : -1.0;
       const gp_Pnt        Q = aCentre.Translated(aDir * (s * R));
       const Standard_Real aD2 =
