@@ -2,9 +2,11 @@
 // PoleT, gp_Pnt or gp_Pnt2d) last evaluated, kept by an evaluating object
 // between calls.
 //
-// Hit(U) tells whether the current span answers for U as it stands; Locate
-// then brings U into the period, finds its span and makes that span
-// current, building its polynomial unless it is still kept.  Up to
+// Hit(U) tells whether the current span answers for U as it stands, and
+// HitGuess(U) whether a kept span that the spans' mean length names does
+// (making it current); Locate then brings U into the period, finds its span
+// and makes that span current, building its polynomial unless it is still
+// kept.  Up to
 // MaxSpans() spans are kept at a time (one slot per span number modulo that
 // count), so that a search that goes back and forth between neighbouring
 // spans, or returns to spans it has seen, builds each of them once.  Every
@@ -55,13 +57,31 @@ public:
   // Forgets every span kept.
   void Clear() noexcept
   {
-    myCurrent = nullptr;
+    myCurrent  = nullptr;
+    myNbGuess  = 0.0;
     mySlots.clear();
   }
 
   Standard_Boolean Hit(const Standard_Real theU) const noexcept
   {
     return myCurrent != nullptr && theU >= myCurrent->Lo && theU < myCurrent->Hi;
+  }
+
+  // True, with that span made current, when theU lies in the span that the
+  // equal-span guess of Locate names and that span is kept: what Locate
+  // would answer, without its search.  Inline, for the evaluators to try
+  // before Locate.
+  Standard_Boolean HitGuess(const Standard_Real theU) noexcept
+  {
+    const Standard_Real aK = (theU - myGuessFrom) * myScale;
+    if (!(aK >= 0.0 && aK < myNbGuess))
+      return Standard_False;
+    const Standard_Integer k     = static_cast<Standard_Integer>(aK);
+    const Slot&            aSlot = mySlots[static_cast<std::size_t>(k)];
+    if (aSlot.Span != myGuessLo + k || !(theU >= aSlot.Lo && theU < aSlot.Hi))
+      return Standard_False;
+    myCurrent = &aSlot;
+    return Standard_True;
   }
 
   // See the header comment.  theFlatKnots, theDegree, thePeriodic, thePoles
@@ -89,12 +109,18 @@ public:
     // The first guess takes the spans as equally long (exact on uniform
     // knots); the search checks it.
     if (mySlots.empty())
-      myScale = (aHi - aLo + 1) / (t[aHi + 1] - t[aLo]);
+    {
+      myScale     = (aHi - aLo + 1) / (t[aHi + 1] - t[aLo]);
+      myGuessFrom = t[aLo];
+      myGuessLo   = aLo;
+    }
     const Standard_Real    aFrom = theU - t[aLo];
     const Standard_Integer aGuess =
       aFrom >= 0.0 && aFrom * myScale < aHi - aLo + 1 ? aLo + static_cast<Standard_Integer>(aFrom * myScale) : -1;
     const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU, aGuess);
     Slot&                  aSlot = slot(j - aLo, aHi - aLo + 1);
+    // The guesses of HitGuess name slots that hold their own span number.
+    myNbGuess = static_cast<Standard_Real>(mySlots.size());
     if (aSlot.Span != j)
     {
       myDegree         = p;
@@ -249,8 +275,13 @@ private:
   const Slot*       myCurrent  = nullptr;
   Standard_Boolean  myRational = Standard_False;
   Standard_Integer  myDegree   = 0;
-  // Spans per unit of parameter, were the spans equally long.
-  Standard_Real     myScale    = 0.0;
+  // Spans per unit of parameter, were the spans equally long, from the
+  // first flat knot myGuessFrom (number myGuessLo); HitGuess tries the
+  // guesses below myNbGuess (0: none, a Bezier curve or nothing kept).
+  Standard_Real     myScale     = 0.0;
+  Standard_Real     myGuessFrom = 0.0;
+  Standard_Integer  myGuessLo   = 0;
+  Standard_Real     myNbGuess   = 0.0;
   std::vector<Slot> mySlots;
 };
 

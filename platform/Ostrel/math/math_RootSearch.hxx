@@ -14,9 +14,13 @@ public:
   DEFINE_STANDARD_ALLOC
 
   // F and F' at theX, on any function with Values(X, F, D); false when not
-  // evaluable or not finite, the outputs then untouched.
+  // evaluable or not finite, the outputs then untouched.  Always inline, so
+  // that a solve's loop evaluates an inline Values without a call.
   template <class TheFunction>
-  static Standard_Boolean Evaluate(TheFunction& theF, const Standard_Real theX, Standard_Real& theValue,
+#if defined(__GNUC__) || defined(__clang__)
+  __attribute__((always_inline))
+#endif
+  static inline Standard_Boolean Evaluate(TheFunction& theF, const Standard_Real theX, Standard_Real& theValue,
                                    Standard_Real& theDeriv)
   {
     Standard_Real aF = 0.0, aD = 0.0;

@@ -163,8 +163,12 @@ private:
   [[noreturn]] static void raiseNoCurve();
 
   // True when the span cache answers for U (brought into the period),
-  // built if need be: B-spline and Bezier curves whose knots fit.
-  Standard_Boolean cacheReady(Standard_Real& U) const { return myCache.Hit(U) || cacheLocate(U); }
+  // built if need be: B-spline and Bezier curves whose knots fit.  The
+  // current span and the kept span that the cache guesses are tried inline.
+  Standard_Boolean cacheReady(Standard_Real& U) const
+  {
+    return myCache.Hit(U) || myCache.HitGuess(U) || cacheLocate(U);
+  }
   Standard_Boolean cacheLocate(Standard_Real& U) const;
 
   // Interior parameters of the range where the continuity drops below

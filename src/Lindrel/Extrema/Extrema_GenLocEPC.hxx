@@ -6,6 +6,7 @@
 #ifndef Extrema_GenLocEPC_HeaderFile
 #define Extrema_GenLocEPC_HeaderFile
 
+#include <BSplCLib_CacheKernel.hxx>
 #include <StdFail_NotDone.hxx>
 #include <math_FunctionRoot.hxx>
 
@@ -111,9 +112,9 @@ private:
   struct Direct
   {
     ThePCF& F;
-    Standard_Boolean Values(const Standard_Real u, Standard_Real& theF, Standard_Real& theD)
+    BSPLCLIB_ALWAYS_INLINE Standard_Boolean Values(const Standard_Real u, Standard_Real& theF, Standard_Real& theD)
     {
-      return F.ThePCF::Values(u, theF, theD);
+      return F.ThePCF::DirectValues(u, theF, theD);
     }
     Standard_Integer GetStateNumber() { return F.ThePCF::GetStateNumber(); }
     Standard_Boolean CarryTo(const Standard_Real u, Standard_Real& theF, Standard_Real& theD)

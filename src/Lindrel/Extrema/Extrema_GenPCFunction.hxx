@@ -23,6 +23,7 @@
 #ifndef Extrema_GenPCFunction_HeaderFile
 #define Extrema_GenPCFunction_HeaderFile
 
+#include <BSplCLib_CacheKernel.hxx>
 #include <Precision.hxx>
 #include <Standard_TypeMismatch.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -187,67 +188,17 @@ public:
 
   Standard_Boolean Values(const Standard_Real u, Standard_Real& F, Standard_Real& D) override
   {
+    return DirectValues(u, F, D);
+  }
+
+  // Values without the virtual call, for a root solve that calls it in its
+  // inner loop: the road of a regular tangent (one evaluation gives both
+  // values) inline, the degenerate one out of line.
+  BSPLCLIB_ALWAYS_INLINE Standard_Boolean DirectValues(const Standard_Real u, Standard_Real& F, Standard_Real& D)
+  {
     if (!myPinit || !myCinit)
       Standard_TypeMismatch::Raise("No init");
-    {
-      // A regular tangent: one evaluation gives both values.
-      Pnt aPc;
-      Vec D1, D2;
-      if (myDirect)
-        directD2<TheTool>(*myC, u, aPc, D1, D2, 0);
-      else
-        TheTool::D2(*myC, u, aPc, D1, D2);
-      const Standard_Real n = D1.Magnitude();
-      if (n > myTol)
-      {
-        myU  = u;
-        myPc = aPc;
-        const Vec PPc(myP, myPc);
-        F        = PPc.Dot(D1) / n;
-        D        = n + PPc.Dot(D2) / n - F * D1.Dot(D2) / (n * n);
-        myD1f    = D;
-        myD1Init = Standard_True;
-        myF      = F;
-        myFresh  = Standard_True;
-        myD1     = D1;
-        myD2     = D2;
-        myN      = n;
-        return Standard_True;
-      }
-    }
-    // The tangent degenerates at u: f from the substitute direction, f'
-    // from differences of f; the state is that of u afterwards.
-    if (!Value(u, F))
-    {
-      myD1Init = Standard_False;
-      return Standard_False;
-    }
-    const Pnt           aPc    = myPc;
-    const Standard_Real aDelta = step(0.01);
-    Standard_Real       F1 = 0.0, F2 = 0.0, F3 = 0.0;
-    Standard_Boolean    isOk;
-    if (2.0 * aDelta > u - myUinf)
-    {
-      F1   = F;
-      isOk = Value(u + aDelta, F2) && Value(u + 2.0 * aDelta, F3);
-      D    = (-3.0 * F1 + 4.0 * F2 - F3) / (2.0 * aDelta);
-    }
-    else
-    {
-      F3   = F;
-      isOk = Value(u - aDelta, F2) && Value(u - 2.0 * aDelta, F1);
-      D    = (F1 - 4.0 * F2 + 3.0 * F3) / (2.0 * aDelta);
-    }
-    myU  = u;
-    myPc = aPc;
-    if (!isOk)
-    {
-      myD1Init = Standard_False;
-      return Standard_False;
-    }
-    myD1f    = D;
-    myD1Init = Standard_True;
-    return Standard_True;
+    return regularValues(u, F, D) || degenerateValues(u, F, D);
   }
 
   // The state of the last evaluation, a regular one of Values, carried to
@@ -321,6 +272,38 @@ private:
     if (!myPinit || !myCinit)
       Standard_TypeMismatch::Raise("");
   }
+
+  // f and f' at u where the tangent is regular (longer than the degeneracy
+  // tolerance), with the state of u; false, nothing changed, elsewhere.
+  BSPLCLIB_ALWAYS_INLINE Standard_Boolean regularValues(const Standard_Real u, Standard_Real& F, Standard_Real& D)
+  {
+    Pnt aPc;
+    Vec D1, D2;
+    if (myDirect)
+      directD2<TheTool>(*myC, u, aPc, D1, D2, 0);
+    else
+      TheTool::D2(*myC, u, aPc, D1, D2);
+    const Standard_Real n = D1.Magnitude();
+    if (!(n > myTol))
+      return Standard_False;
+    myU  = u;
+    myPc = aPc;
+    const Vec PPc(myP, myPc);
+    F        = PPc.Dot(D1) / n;
+    D        = n + PPc.Dot(D2) / n - F * D1.Dot(D2) / (n * n);
+    myD1f    = D;
+    myD1Init = Standard_True;
+    myF      = F;
+    myFresh  = Standard_True;
+    myD1     = D1;
+    myD2     = D2;
+    myN      = n;
+    return Standard_True;
+  }
+
+  // The tangent degenerates at u: f from the substitute direction, f' from
+  // differences of f; the state is that of u afterwards.
+  Standard_Boolean degenerateValues(const Standard_Real u, Standard_Real& F, Standard_Real& D);
 
   // TheTool::IsDirect and DirectD2 for the tools that have them; the other
   // tools evaluate through the curve's virtual interface.
@@ -404,5 +387,43 @@ private:
   Standard_Real             myUinf;
   Standard_Real             myUsup;
 };
+
+template <class TheTool, class ThePOnC, class TheSeqPOnC>
+Standard_Boolean Extrema_GenPCFunction<TheTool, ThePOnC, TheSeqPOnC>::degenerateValues(const Standard_Real u,
+                                                                                      Standard_Real&      F,
+                                                                                      Standard_Real&      D)
+{
+  if (!Value(u, F))
+  {
+    myD1Init = Standard_False;
+    return Standard_False;
+  }
+  const Pnt           aPc    = myPc;
+  const Standard_Real aDelta = step(0.01);
+  Standard_Real       F1 = 0.0, F2 = 0.0, F3 = 0.0;
+  Standard_Boolean    isOk;
+  if (2.0 * aDelta > u - myUinf)
+  {
+    F1   = F;
+    isOk = Value(u + aDelta, F2) && Value(u + 2.0 * aDelta, F3);
+    D    = (-3.0 * F1 + 4.0 * F2 - F3) / (2.0 * aDelta);
+  }
+  else
+  {
+    F3   = F;
+    isOk = Value(u - aDelta, F2) && Value(u - 2.0 * aDelta, F1);
+    D    = (F1 - 4.0 * F2 + 3.0 * F3) / (2.0 * aDelta);
+  }
+  myU  = u;
+  myPc = aPc;
+  if (!isOk)
+  {
+    myD1Init = Standard_False;
+    return Standard_False;
+  }
+  myD1f    = D;
+  myD1Init = Standard_True;
+  return Standard_True;
+}
 
 #endif

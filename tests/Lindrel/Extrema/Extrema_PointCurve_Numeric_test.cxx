@@ -751,6 +751,143 @@ TEST(Extrema_LocateExtPC, SpanSearchAndWidening)
 
 namespace
 {
+// A circle of radius 2 about (1, -1, 0.5) in the plane z = 0.5, as a
+// rational quadratic B-spline of four quarters on the knots 0 .. 4: nine
+// poles with a double knot between quarters (clamped), or eight and
+// periodic.
+Handle(Geom_BSplineCurve) circleBSpline(const Standard_Boolean thePeriodic)
+{
+  const Standard_Integer N  = thePeriodic ? 8 : 9;
+  const Standard_Real    c[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  TColgp_Array1OfPnt      aPoles(1, N);
+  TColStd_Array1OfReal    aWeights(1, N), aKnots(1, 5);
+  TColStd_Array1OfInteger aMults(1, 5);
+  for (Standard_Integer i = 1; i <= N; ++i)
+  {
+    aPoles(i)   = gp_Pnt(1.0 + 2.0 * c[(i - 1) % 8][0], -1.0 + 2.0 * c[(i - 1) % 8][1], 0.5);
+    aWeights(i) = i % 2 == 0 ? std::sqrt(0.5) : 1.0;
+  }
+  for (Standard_Integer k = 1; k <= 5; ++k)
+  {
+    aKnots(k) = k - 1;
+    aMults(k) = !thePeriodic && (k == 1 || k == 5) ? 3 : 2;
+  }
+  return new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, 2, thePeriodic);
+}
+} // namespace
+
+// A circle and a line given as B-splines, against their closed forms: the
+// nearest point of the circle from P is the centre moved by the radius
+// towards P's foot in the plane, the farthest the opposite one; the line
+// C(u) = A + u D (poles at the Greville abscissae) has its foot at
+// u = AP.D / D.D.  Starts on and next to knots, at and beyond the range
+// ends, across the seam of the periodic circle and in other spans than the
+// answer.
+TEST(Extrema_LocateExtPC, BSplineCircleAndLineAgainstClosedForms)
+{
+  const gp_Pnt aCentre(1.0, -1.0, 0.5);
+  const Standard_Real R = 2.0;
+  for (const Standard_Boolean isPeriodic : {Standard_False, Standard_True})
+  {
+    SCOPED_TRACE(isPeriodic ? "periodic circle" : "clamped circle");
+    const Curve3d aCircle(circleBSpline(isPeriodic));
+    ASSERT_EQ(aCircle.NbIntervals(GeomAbs_C2), 4);
+    Extrema_LocateExtPC aLoc;
+    aLoc.Initialize(aCircle, 0.0, 4.0, 1.0e-10);
+    struct Case
+    {
+      Standard_Real    Angle, Rho, Height; // P about the centre
+      Standard_Real    U0;
+      Standard_Boolean IsMin;             // the start lies in the nearest point's quarter
+    };
+    const Case aCases[] = {
+      {0.4, 3.0, 0.0, 0.3, Standard_True},        // outside, start near the answer
+      {0.4, 0.5, 1.0, 0.45, Standard_True},       // inside the circle and above its plane
+      {0.5 * M_PI, 3.5, -0.3, 1.0, Standard_True}, // the answer on the knot 1, start on it
+      {0.5 * M_PI, 3.5, 0.0, 1.0 - 1.0e-9, Standard_True},
+      {M_PI + 0.2, 2.5, 0.2, 2.0 + 1.0e-9, Standard_True},
+      {2.0 * M_PI - 0.1, 4.0, 0.0, 3.999, Standard_True}, // next to the end (the seam)
+      {0.1, 4.0, 0.0, 0.0, Standard_True},        // the start at the range start
+      {0.1, 4.0, 0.5, -3.0, Standard_True},       // clamped to the range start
+      {2.0 * M_PI - 0.1, 4.0, 0.0, 4.0, Standard_True}, // the range end: its span only
+      {2.0 * M_PI - 0.1, 1.5, 0.0, 7.5, Standard_True}, // clamped to the range end
+      {1.1, 3.0, 0.0, 3.2, Standard_False},       // from the far quarter: either kind
+      {2.6, 5.0, 1.0, 0.2, Standard_False},
+    };
+    for (const Case& aCase : aCases)
+    {
+      SCOPED_TRACE(testing::Message() << "angle " << aCase.Angle << " start " << aCase.U0);
+      const gp_Vec aDir(std::cos(aCase.Angle), std::sin(aCase.Angle), 0.0);
+      const gp_Pnt P = aCentre.Translated(aDir * aCase.Rho + gp_Vec(0.0, 0.0, aCase.Height));
+      aLoc.Perform(P, aCase.U0);
+      ASSERT_TRUE(aLoc.IsDone());
+      if (aCase.IsMin)
+      {
+        EXPECT_TRUE(aLoc.IsMin());
+      }
+      const Standard_Real s = aLoc.IsMin() ? 1.0 : -1.0;
+      const gp_Pnt        Q = aCentre.Translated(aDir * (s * R));
+      const Standard_Real aD2 =
+        (aCase.Rho - s * R) * (aCase.Rho - s * R) + aCase.Height * aCase.Height;
+      EXPECT_NEAR(aLoc.Point().Value().Distance(Q), 0.0, 1.0e-12);
+      EXPECT_NEAR(aLoc.SquareDistance(), aD2, 1.0e-12 * aD2);
+      EXPECT_GE(aLoc.Point().Parameter(), 0.0);
+      EXPECT_LE(aLoc.Point().Parameter(), 4.0);
+    }
+  }
+
+  // The line, cubic with a double knot at 2: two C2 spans, [0, 2] and [2, 4].
+  const gp_Pnt            A(0.5, -1.0, 2.0);
+  const gp_Vec            D(0.5, 1.0, 1.0);
+  const Standard_Real     aFlat[] = {0, 0, 0, 0, 1, 2, 2, 3, 4, 4, 4, 4};
+  TColgp_Array1OfPnt      aPoles(1, 8);
+  TColStd_Array1OfReal    aKnots(1, 5);
+  TColStd_Array1OfInteger aMults(1, 5);
+  for (Standard_Integer i = 0; i < 8; ++i)
+    aPoles(i + 1) = A.Translated(D * ((aFlat[i + 1] + aFlat[i + 2] + aFlat[i + 3]) / 3.0));
+  const Standard_Integer aM[] = {4, 1, 2, 1, 4};
+  for (Standard_Integer k = 1; k <= 5; ++k)
+  {
+    aKnots(k) = k - 1;
+    aMults(k) = aM[k - 1];
+  }
+  const Curve3d aLine(new Geom_BSplineCurve(aPoles, aKnots, aMults, 3));
+  ASSERT_EQ(aLine.NbIntervals(GeomAbs_C2), 2);
+  Extrema_LocateExtPC aLoc;
+  aLoc.Initialize(aLine, 0.0, 4.0, 1.0e-10);
+  const gp_Vec aSide = D.Crossed(gp_Vec(0.0, 0.0, 1.0)).Normalized() * 0.7;
+  struct LineCase
+  {
+    Standard_Real    Foot, U0;
+    Standard_Boolean IsDone;
+  };
+  const LineCase aLineCases[] = {
+    {1.3, 0.2, Standard_True},          // in the start's span
+    {1.3, 3.5, Standard_True},          // the next span, by widening
+    {1.3, 4.0, Standard_False},         // the range end: the last span only
+    {2.0, 2.0 + 1.0e-9, Standard_True}, // on the double knot
+    {2.0, 2.0 - 1.0e-9, Standard_True},
+    {3.7, -1.0, Standard_True},         // clamped into the first span, found in the second
+    {-0.5, 1.0, Standard_False},        // the foot before the range
+  };
+  for (const LineCase& aCase : aLineCases)
+  {
+    SCOPED_TRACE(testing::Message() << "line foot " << aCase.Foot << " start " << aCase.U0);
+    const gp_Pnt P = A.Translated(D * aCase.Foot + aSide);
+    aLoc.Perform(P, aCase.U0);
+    ASSERT_EQ(aLoc.IsDone(), aCase.IsDone);
+    if (!aCase.IsDone)
+      continue;
+    const gp_Vec        AP(A, P);
+    const Standard_Real u = AP.Dot(D) / D.SquareMagnitude();
+    EXPECT_NEAR(aLoc.Point().Parameter(), u, 1.0e-12);
+    EXPECT_TRUE(aLoc.IsMin());
+    EXPECT_NEAR(aLoc.SquareDistance(), AP.SquareMagnitude() - u * u * D.SquareMagnitude(), 1.0e-12);
+  }
+}
+
+namespace
+{
 // A wavy clamped B-spline of theNb poles and degree theDeg on uneven knots
 // (steps from 0.4 to 1.6 times their mean), poles following
 // (i, 3 sin 0.4 i, cos 0.25 i).

@@ -344,3 +344,84 @@ TEST(GeomAdaptor_CurveCache, CopiesAndReloadsUseTheirOwnCurve)
   aCopy = aC;
   EXPECT_LT(aCopy.Value(u).Distance(aB->Value(u)), 1e-12);
 }
+
+// More spans than the cache keeps (two and more per slot), on uneven knots
+// with double ones, clamped and periodic: each parameter gets from an
+// adaptor that has jumped about the curve the same bits as from a fresh
+// one, and the curve's own values to rounding.  A reload with a curve of
+// fewer spans answers from that curve.
+TEST(GeomAdaptor_CurveCache, ManySpansAnswerAsAFreshAdaptor)
+{
+  // 141 knots with steps from 0.05 to 0.95; every 9th interior knot double.
+  const int           K = 141;
+  std::vector<double> aK(K);
+  std::vector<int>    aM(K), aPM(K);
+  for (int k = 0; k < K; ++k)
+  {
+    aK[k]  = k == 0 ? 0.0 : aK[k - 1] + 0.5 + 0.45 * std::sin(1.9 * k);
+    aM[k]  = (k == 0 || k == K - 1) ? 4 : (k % 9 == 0 ? 2 : 1);
+    aPM[k] = (k == 0 || k == K - 1) ? 1 : aM[k];
+  }
+  int aNb = -4, aNbPer = 0;
+  for (int k = 0; k < K; ++k)
+  {
+    aNb += aM[k];
+    aNbPer += k + 1 < K ? aPM[k] : 0;
+  }
+  TColgp_Array1OfPnt   aP(1, aNb);
+  TColStd_Array1OfReal aW(1, aNb);
+  for (int i = 1; i <= aNb; ++i)
+  {
+    aP(i) = gp_Pnt(i, 2.0 * std::sin(0.7 * i), std::cos(0.3 * i));
+    aW(i) = 1.0 + 0.4 * std::fabs(std::sin(1.7 * i));
+  }
+  TColgp_Array1OfPnt   aPP(1, aNbPer);
+  TColStd_Array1OfReal aPW(1, aNbPer);
+  for (int i = 1; i <= aNbPer; ++i)
+  {
+    aPP(i) = aP(i);
+    aPW(i) = aW(i);
+  }
+  const Handle(Geom_BSplineCurve) aCurves[] = {
+    new Geom_BSplineCurve(aP, reals(aK), ints(aM), 3),
+    new Geom_BSplineCurve(aPP, aPW, reals(aK), ints(aPM), 3, Standard_True),
+  };
+  for (const Handle(Geom_BSplineCurve)& c : aCurves)
+  {
+    SCOPED_TRACE(c->IsPeriodic() ? "periodic" : "clamped");
+    const double        a = c->FirstParameter(), b = c->LastParameter();
+    std::vector<double> aUs;
+    for (int i = 0; i < 400; ++i)
+      aUs.push_back(a + std::fmod(0.001 + i * 0.6180339887, 1.0) * (b - a));
+    for (int k = 1; k <= c->NbKnots(); k += 7)
+      aUs.push_back(c->Knot(k));
+    aUs.insert(aUs.end(), {a - 1.0, b, b + 0.5, b + (b - a) * 0.3});
+    const GeomAdaptor_Curve aWalker(c);
+    double                  aMax = 0.0;
+    for (int aPass = 0; aPass < 2; ++aPass)
+      for (const double u : aUs)
+      {
+        const GeomAdaptor_Curve aFresh(c);
+        gp_Pnt                  P, Q, R;
+        gp_Vec                  P1, P2, Q1, Q2, R1, R2;
+        aWalker.D2(u, P, P1, P2);
+        aFresh.D2(u, Q, Q1, Q2);
+        ASSERT_TRUE(same(P.XYZ(), Q.XYZ()) && same(P1.XYZ(), Q1.XYZ()) && same(P2.XYZ(), Q2.XYZ())) << u;
+        c->D2(u, R, R1, R2);
+        aMax = std::max({aMax, rel(P.XYZ(), R.XYZ(), R.XYZ().Modulus()), rel(P1.XYZ(), R1.XYZ(), R1.Magnitude()),
+                         rel(P2.XYZ(), R2.XYZ(), R2.Magnitude())});
+      }
+    EXPECT_LT(aMax, 1e-12);
+  }
+  // A reload with a curve of three spans after the long one.
+  GeomAdaptor_Curve aC(aCurves[0]);
+  for (const double u : {0.7, 1.6, 2.4, 40.0})
+    aC.Value(u);
+  TColgp_Array1OfPnt aS(1, 6);
+  for (int i = 1; i <= 6; ++i)
+    aS(i) = gp_Pnt(i, -std::cos(1.1 * i), 3.0);
+  const Handle(Geom_Curve) aShort = new Geom_BSplineCurve(aS, reals({0, 1, 2, 3}), ints({4, 1, 1, 4}), 3);
+  aC.Load(aShort);
+  for (const double u : {0.7, 1.6, 2.4})
+    EXPECT_LT(aC.Value(u).Distance(aShort->Value(u)), 1e-12) << u;
+}
