@@ -205,9 +205,13 @@ TEST(IntPatch_WLineTest, InsertedCoincidentPointGoesWithTheNextPlacement)
     {
       const IntPatch_Point& aV = aL->VertexAt(i);
       if (aV.Point3d().X() == 3 - 5e-8)
+      {
         EXPECT_EQ(aV.LineParameter(), 4.0);
+      }
       if (aV.Point3d().X() == 4.0)
+      {
         EXPECT_EQ(aV.LineParameter(), 5.0);
+      }
     }
   }
 }
