@@ -140,7 +140,7 @@ TEST(IGESControl_HealingFiles, PiecesCutApartInTheTwoSpacesGetTheirCurvesFromMod
 {
   IGESControl_Controller::Init();
   IGESControl_Reader aReader;
-  ASSERT_EQ(aReader.ReadFile((THE_DIR + "sameparam_pieces_apart.igs").c_str()), IFSelect_RetDone);
+  ASSERT_EQ(aReader.ReadFile((THE_DIR + "sameparam_cut_apart.igs").c_str()), IFSelect_RetDone);
   EXPECT_EQ(aReader.TransferRoots(), 1);
   const TopoDS_Shape aShape = aReader.OneShape();
   ASSERT_FALSE(aShape.IsNull());
