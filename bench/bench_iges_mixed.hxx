@@ -33,7 +33,7 @@ inline std::vector<std::pair<int, std::string>> Kinds()
       aSurface += "," + std::to_string(3 * i) + ".125," + std::to_string(2 * j) + ".0625,"
                   + std::to_string((i * j) % 3) + ".375";
   aSurface += ",0.,1.,0.,1.;";
-  return {{110, "110,1.25,-3.5,0.,10.75,4.125,0.;"}, {100, "100,0.,5.,5.,10.,5.,5.,10.,5.;"}, {126, aCurve},
+  return {{110, "110,1.25,-3.5,0.,10.75,4.125,0.;"}, {100, "100,0.,5.,5.,10.,5.,5.,10.;"}, {126, aCurve},
           {128, aSurface}};
 }
 

@@ -5,14 +5,16 @@
 // time per MB must stay the same from one size to the next (linear
 // reading).
 //
-// Each cold reading runs in a fresh process (a fork of the benchmark, which
-// has read nothing): its memory comes from the system as a first reading's
-// does.  Counters: the bytes read per second, the entities, the peak of the
-// process's resident memory during the reading per entity and over the
-// file (peak/file at most 2 leaves the bound of twice the file plus the
-// model met whatever the model), and the resident memory held while the
-// model lives per entity (the model and what the allocator keeps of the
-// reading).  The reading and the release of its model are timed.
+// Each cold reading runs in a fresh process (this program started again,
+// told to read the file once): its memory comes from the system as a first
+// reading's does, whatever the benchmark process did before.  Counters: the
+// bytes read per second, the entities, the first touches of memory pages
+// during the reading (faults), the peak of the process's resident memory
+// during the reading per entity and over the file (peak/file at most 2
+// leaves the bound of twice the file plus the model met whatever the
+// model), and the resident memory held while the model lives per entity
+// (the model and what the allocator keeps of the reading).  The reading and
+// the release of its model are timed.
 //
 // In the warm variants a reading follows another one, released, in the same
 // process, as in an application that reads one file after another.
@@ -29,11 +31,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace
 {
@@ -45,6 +52,13 @@ long statusKB(const char* theField)
     if (aLine.rfind(theField, 0) == 0)
       return std::stol(aLine.substr(std::string(theField).size()));
   return 0;
+}
+
+long minorFaults()
+{
+  rusage aUsage{};
+  ::getrusage(RUSAGE_SELF, &aUsage);
+  return aUsage.ru_minflt;
 }
 
 void resetPeak()
@@ -65,6 +79,7 @@ struct ChildReading
   double           mySeconds = 0.0; // reading and release
   long             myPeakKB  = 0;
   long             myHeldKB  = 0;
+  long             myFaults  = 0;
   Standard_Integer myNbEnt   = 0;
   Standard_Integer myStatus  = -1;
 };
@@ -78,7 +93,8 @@ ChildReading readOnce(const std::string& theName, const bool theGeom, const bool
     resetPeak();
     aBase = statusKB("VmRSS:");
   }
-  const auto aStart = std::chrono::steady_clock::now();
+  const long aFaults = minorFaults();
+  const auto aStart  = std::chrono::steady_clock::now();
   {
     Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
     aResult.myStatus                  = IGESFile_Read(theName.c_str(), aModel, protocolOf(theGeom));
@@ -92,34 +108,11 @@ ChildReading readOnce(const std::string& theName, const bool theGeom, const bool
     }
   }
   aResult.mySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  aResult.myFaults = minorFaults() - aFaults;
   return aResult;
 }
 
-// A reading in a fresh child process, its figures sent back through a pipe.
-bool readInChild(const std::string& theName, const bool theGeom, ChildReading& theResult)
-{
-  int aPipe[2];
-  if (::pipe(aPipe) != 0)
-    return false;
-  const pid_t aChild = ::fork();
-  if (aChild < 0)
-    return false;
-  if (aChild == 0)
-  {
-    ::close(aPipe[0]);
-    const ChildReading aResult = readOnce(theName, theGeom, true);
-    const bool         isSent  = ::write(aPipe[1], &aResult, sizeof(aResult)) == sizeof(aResult);
-    ::_exit(isSent ? 0 : 1);
-  }
-  ::close(aPipe[1]);
-  const bool isRead = ::read(aPipe[0], &theResult, sizeof(theResult)) == sizeof(theResult);
-  ::close(aPipe[0]);
-  int aStatus = 0;
-  ::waitpid(aChild, &aStatus, 0);
-  return isRead && WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 0;
-}
-
-void readIGES(benchmark::State& theState, const bool theGeom, const bool theWarm = false)
+void initReading()
 {
   static bool isInit = false;
   if (!isInit)
@@ -129,6 +122,59 @@ void readIGES(benchmark::State& theState, const bool theGeom, const bool theWarm
     Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());
     isInit = true;
   }
+}
+
+constexpr const char* THE_CHILD_FLAG = "--qvr-read-once";
+
+// The child's side: one reading, its figures written to the standard
+// output.
+int readAsChild(const char* theName, const bool theGeom)
+{
+  initReading();
+  const ChildReading aResult = readOnce(theName, theGeom, true);
+  return ::write(1, &aResult, sizeof(aResult)) == sizeof(aResult) ? 0 : 1;
+}
+
+// A reading in a fresh process, its figures sent back through a pipe.
+bool readInChild(const std::string& theName, const bool theGeom, ChildReading& theResult)
+{
+  int aPipe[2];
+  if (::pipe(aPipe) != 0)
+    return false;
+  posix_spawn_file_actions_t anActions;
+  posix_spawn_file_actions_init(&anActions);
+  posix_spawn_file_actions_adddup2(&anActions, aPipe[1], 1);
+  posix_spawn_file_actions_addclose(&anActions, aPipe[0]);
+  std::string aGeom = theGeom ? "1" : "0";
+  std::string aSelf = "/proc/self/exe", aFlag = THE_CHILD_FLAG, aName = theName;
+  char*       anArgs[] = {aSelf.data(), aFlag.data(), aName.data(), aGeom.data(), nullptr};
+  pid_t       aChild   = 0;
+  const int   aSpawned = posix_spawn(&aChild, aSelf.c_str(), &anActions, nullptr, anArgs, environ);
+  posix_spawn_file_actions_destroy(&anActions);
+  ::close(aPipe[1]);
+  if (aSpawned != 0)
+  {
+    ::close(aPipe[0]);
+    return false;
+  }
+  std::size_t aGot = 0;
+  char*       anAt = reinterpret_cast<char*>(&theResult);
+  while (aGot < sizeof(theResult))
+  {
+    const ssize_t aRead = ::read(aPipe[0], anAt + aGot, sizeof(theResult) - aGot);
+    if (aRead <= 0)
+      break;
+    aGot += static_cast<std::size_t>(aRead);
+  }
+  ::close(aPipe[0]);
+  int aStatus = 0;
+  ::waitpid(aChild, &aStatus, 0);
+  return aGot == sizeof(theResult) && WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 0;
+}
+
+void readIGES(benchmark::State& theState, const bool theGeom, const bool theWarm = false)
+{
+  initReading();
   const int         aMB   = static_cast<int>(theState.range(0));
   const std::string aName = "/tmp/qvr_bench_iges_" + std::to_string(::getpid()) + "_" + std::to_string(aMB) + ".igs";
   const std::size_t aSize = BenchIGESMixed::WriteFile(aName, aMB);
@@ -151,6 +197,7 @@ void readIGES(benchmark::State& theState, const bool theGeom, const bool theWarm
   theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations()) * static_cast<int64_t>(aSize));
   theState.counters["MB"]       = static_cast<double>(aSize) / 1e6;
   theState.counters["entities"] = aLast.myNbEnt;
+  theState.counters["faults"]   = static_cast<double>(aLast.myFaults);
   if (!theWarm && aLast.myNbEnt > 0)
   {
     // A warm reading takes its memory from the process: no peak to show.
@@ -189,3 +236,15 @@ BENCHMARK(BM_ReadIGES)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ReadIGESWarm)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_ReadIGESGeom)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_ReadIGESGeomWarm)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+int main(int argc, char** argv)
+{
+  if (argc == 4 && std::strcmp(argv[1], THE_CHILD_FLAG) == 0)
+    return readAsChild(argv[2], std::strcmp(argv[3], "1") == 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -45,32 +45,6 @@ char* writeHead(char* theTo, const Interface_ParamType theType, const Standard_I
   return theTo;
 }
 
-// Copies theNb bytes; the short texts that make nearly all parameters are
-// copied without a call.
-inline void copyText(char* theTo, const char* theFrom, const std::size_t theNb)
-{
-  if (theNb <= 16)
-  {
-    if (theNb >= 8)
-    {
-      std::memcpy(theTo, theFrom, 8);
-      std::memcpy(theTo + theNb - 8, theFrom + theNb - 8, 8);
-    }
-    else if (theNb >= 4)
-    {
-      std::memcpy(theTo, theFrom, 4);
-      std::memcpy(theTo + theNb - 4, theFrom + theNb - 4, 4);
-    }
-    else
-    {
-      for (std::size_t i = 0; i < theNb; ++i)
-        theTo[i] = theFrom[i];
-    }
-    return;
-  }
-  std::memcpy(theTo, theFrom, theNb);
-}
-
 } // namespace
 
 Interface_ParamList::Interface_ParamList(const Standard_Integer theReserve)
@@ -156,7 +130,7 @@ Standard_Integer Interface_ParamList::appendPacked(const char*               the
     // whose objects are not made.
     const std::size_t anOffset = myBlockUsed.back();
     char* aText = writeHead(myBlocks.back().get() + anOffset, theType, theNument, aLength);
-    copyText(aText, theValue, static_cast<std::size_t>(aLength));
+    CopyShort(aText, theValue, static_cast<std::size_t>(aLength));
     aText[aLength]     = '\0';
     myBlockUsed.back() = anOffset + aSize;
     myLastPlace        = Place{static_cast<std::uint32_t>(myBlocks.size() - 1), static_cast<std::uint32_t>(anOffset)};
@@ -166,7 +140,7 @@ Standard_Integer Interface_ParamList::appendPacked(const char*               the
     myBlocks.size() < THE_NB_SMALL_BLOCKS ? THE_FIRST_BLOCK_SIZE << myBlocks.size() : THE_BLOCK_SIZE;
   myLastPlace = place(aSize, aBlockSize);
   char* aText = writeHead(myBlocks[myLastPlace.myBlock].get() + myLastPlace.myOffset, theType, theNument, aLength);
-  copyText(aText, theValue, static_cast<std::size_t>(aLength));
+  CopyShort(aText, theValue, static_cast<std::size_t>(aLength));
   aText[aLength] = '\0';
 
   if ((aRank & (THE_PAGE_SIZE - 1)) == 0)
@@ -297,6 +271,49 @@ Interface_ParamList::ParamView Interface_ParamList::packedView(const unsigned th
   }
   setCursor(theRank, aBlock, anOffset);
   return myCursor.myView;
+}
+
+void Interface_ParamList::Views(const Standard_Integer theFirst, const Standard_Integer theNb, ParamView* theViews) const
+{
+  if (theNb <= 0)
+    return;
+  check(theFirst);
+  check(theFirst + theNb - 1);
+  const unsigned anEnd = static_cast<unsigned>(theFirst - 1 + theNb);
+  for (unsigned aRank = static_cast<unsigned>(theFirst - 1); aRank < anEnd;)
+  {
+    // The parameters of one page at a time: from its objects when they are
+    // made, else stepping through the packed storage.
+    const unsigned                                    aPageEnd = std::min(((aRank >> THE_PAGE_SHIFT) + 1) << THE_PAGE_SHIFT, anEnd);
+    const std::unique_ptr<Interface_FileParameter[]>& aPage    = myPages[aRank >> THE_PAGE_SHIFT];
+    if (aPage)
+    {
+      for (; aRank < aPageEnd; ++aRank, ++theViews)
+      {
+        const Interface_FileParameter& aParam = aPage[aRank & (THE_PAGE_SIZE - 1)];
+        *theViews = ParamView{aParam.CValue(), aParam.Length(), aParam.ParamType(), aParam.EntityNumber()};
+      }
+      continue;
+    }
+    *theViews++ = View(static_cast<Standard_Integer>(aRank) + 1);
+    std::uint32_t aBlock  = myCursor.myBlock;
+    std::uint32_t anAt    = myCursor.myOffset;
+    std::uint32_t aNext   = myCursor.myNext;
+    unsigned      aLast   = aRank++;
+    for (; aRank < aPageEnd; ++aRank, ++theViews)
+    {
+      while (aNext >= myBlockUsed[aBlock])
+      {
+        ++aBlock; // the next parameter did not fit in this block
+        aNext = 0;
+      }
+      anAt = aNext;
+      aNext += decode(myBlocks[aBlock].get() + anAt, *theViews);
+      aLast = aRank;
+    }
+    if (aLast != myCursor.myRank)
+      setCursor(aLast, aBlock, anAt);
+  }
 }
 
 void Interface_ParamList::SetMark(const Standard_Integer theIndex) const

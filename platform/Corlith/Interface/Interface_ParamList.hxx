@@ -93,6 +93,12 @@ public:
     return packedView(aRank);
   }
 
+  // Parameters theFirst .. theFirst + theNb - 1 read in place into theViews,
+  // as View reads each of them (Standard_OutOfRange when one is outside the
+  // list, nothing read then); the last one read becomes the one later views
+  // step from.
+  Standard_EXPORT void Views(const Standard_Integer theFirst, const Standard_Integer theNb, ParamView* theViews) const;
+
   // Makes parameter theIndex (in the list) a place from which later views
   // step: a reader that reads a range several times from its start calls it
   // with the start of the range.  Nothing else changes.
@@ -120,11 +126,58 @@ public:
                           const Standard_Integer    theNument)
   {
     if (myIsPacked)
+    {
+      // The usual parameter, a short text inside a page whose objects are
+      // not made, that fits on the last block: written here.
+      const unsigned aRank = static_cast<unsigned>(myLength);
+      if (theLength > 0 && theLength < THE_LONG && (aRank & (THE_PAGE_SIZE - 1)) != 0 && theValue != nullptr)
+      {
+        const std::size_t aSize = (theNument != 0 ? 7 : 3) + static_cast<std::size_t>(theLength);
+        std::size_t&      aUsed = myBlockUsed.back();
+        if (aUsed + aSize <= myBlockSize.back() && !myPages.back())
+        {
+          char* aTo = myBlocks.back().get() + aUsed;
+          *aTo++    = static_cast<char>((static_cast<unsigned char>(theType) & THE_TYPE_MASK) | (theNument != 0 ? THE_HAS_NUMBER : 0));
+          if (theNument != 0)
+          {
+            std::memcpy(aTo, &theNument, 4);
+            aTo += 4;
+          }
+          *aTo++ = static_cast<char>(theLength);
+          CopyShort(aTo, theValue, static_cast<std::size_t>(theLength));
+          aTo[theLength] = '\0';
+          myLastPlace    = Place{static_cast<std::uint32_t>(myBlocks.size() - 1), static_cast<std::uint32_t>(aUsed)};
+          aUsed += aSize;
+          return ++myLength;
+        }
+      }
       return appendPacked(theValue, theLength, theType, theNument);
+    }
     Interface_FileParameter& aParam = grow();
     aParam.Init(theValue, theLength, theType);
     aParam.SetEntityNumber(theNument);
     return Length();
+  }
+
+  // Copies theNb bytes; the short texts that make nearly all parameters are
+  // copied without a call (for the stores of parameter texts).
+  static void CopyShort(char* theTo, const char* theFrom, const std::size_t theNb) noexcept
+  {
+    if (theNb > 16)
+      std::memcpy(theTo, theFrom, theNb);
+    else if (theNb >= 8)
+    {
+      std::memcpy(theTo, theFrom, 8);
+      std::memcpy(theTo + theNb - 8, theFrom + theNb - 8, 8);
+    }
+    else if (theNb >= 4)
+    {
+      std::memcpy(theTo, theFrom, 4);
+      std::memcpy(theTo + theNb - 4, theFrom + theNb - 4, 4);
+    }
+    else
+      for (std::size_t i = 0; i < theNb; ++i)
+        theTo[i] = theFrom[i];
   }
 
   // Appends the first theLength characters of theText to the text of the

@@ -60,6 +60,15 @@ public:
   Standard_EXPORT void AddLiteral(const Interface_ParamType theType,
                                   const char*               theText,
                                   const Standard_Integer    theLength);
+  // A literal to append: the first myLength characters of myText.
+  struct Literal
+  {
+    Standard_CString    myText;
+    Standard_Integer    myLength;
+    Interface_ParamType myType;
+  };
+  // Appends theNb literals in order, each as AddLiteral from a text does.
+  Standard_EXPORT void AddLiterals(const Literal* theLiterals, const Standard_Integer theNb);
   Standard_EXPORT void AddEntity(const Interface_ParamType theType, const Handle(Standard_Transient)& theEnt);
   Standard_EXPORT void SetLiteral(const Standard_Integer                  theNum,
                                   const Interface_ParamType               theType,

@@ -2,6 +2,7 @@
 
 #include <Standard_Real.hxx>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -119,6 +120,31 @@ void IGESData_ParamReader::NextStage()
 {
   if (myStage != IGESData_ReadEnd)
     myStage = static_cast<IGESData_ReadStage>(myStage + 1);
+}
+
+void IGESData_ParamReader::Parameters(const Standard_Integer          theFirst,
+                                      const Standard_Integer          theNb,
+                                      Interface_ParamList::ParamView* theViews) const
+{
+  // The numbers that name a parameter of the list are read at once, the
+  // others are void.
+  const long long aBegin = theFirst;
+  const long long anEnd  = aBegin + theNb - 1;
+  const long long aLow   = std::max<long long>(aBegin, std::max<long long>(0, 1LL - myBase));
+  const long long aHigh  = myList.IsNull() ? -1
+                                           : std::min<long long>(anEnd, std::min<long long>(myNbPar, static_cast<long long>(myList->Length()) - myBase));
+  if (aLow > aHigh)
+  {
+    for (Standard_Integer i = 0; i < theNb; ++i)
+      theViews[i] = voidParameter();
+    return;
+  }
+  for (long long aNum = aBegin; aNum < aLow; ++aNum)
+    theViews[aNum - aBegin] = voidParameter();
+  myList->Views(static_cast<Standard_Integer>(myBase + aLow), static_cast<Standard_Integer>(aHigh - aLow + 1),
+                theViews + (aLow - aBegin));
+  for (long long aNum = aHigh + 1; aNum <= anEnd; ++aNum)
+    theViews[aNum - aBegin] = voidParameter();
 }
 
 Interface_ParamType IGESData_ParamReader::ParamType(const Standard_Integer theNum) const

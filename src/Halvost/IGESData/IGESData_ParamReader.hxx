@@ -75,6 +75,11 @@ public:
   // text, its kind and its reference number (a void parameter outside
   // 0..NbParams), valid while the reader's list keeps it.
   Interface_ParamList::ParamView Parameter(const Standard_Integer theNum) const { return param(theNum); }
+  // Parameters theFirst .. theFirst + theNb - 1 into theViews, each as
+  // Parameter gives it.
+  Standard_EXPORT void Parameters(const Standard_Integer          theFirst,
+                                  const Standard_Integer          theNb,
+                                  Interface_ParamList::ParamView* theViews) const;
   Standard_EXPORT Standard_Boolean    IsParamDefined(const Standard_Integer theNum) const;
   // The reference number of parameter theNum, 0 when it designates none.
   Standard_EXPORT Standard_Integer ParamNumber(const Standard_Integer theNum) const;

@@ -186,28 +186,30 @@ Standard_Boolean IGESData_UndefinedEntity::ReadDir(const Handle(IGESData_IGESRea
 void IGESData_UndefinedEntity::ReadOwnParams(const Handle(IGESData_IGESReaderData)&, IGESData_ParamReader& thePR)
 {
   const Standard_Integer aNb = thePR.NbParams();
-  // A text is taken to its first zero, as a C string.  The texts of a short
-  // list are measured once and kept at hand for the second pass.
-  struct Literal
-  {
-    Standard_CString    myText;
-    Standard_Integer    myLength;
-    Interface_ParamType myType;
+  // A text is taken to its first zero, as a C string.  The parameters are
+  // read a chunk at a time; those of a short list are measured once and
+  // kept at hand for the second pass.
+  constexpr Standard_Integer THE_CHUNK = 128;
+  Interface_ParamList::ParamView      aViews[THE_CHUNK];
+  Interface_UndefinedContent::Literal aLiterals[THE_CHUNK];
+  const auto aMeasure = [&](const Standard_Integer theFirst, const Standard_Integer theCount) {
+    thePR.Parameters(theFirst, theCount, aViews);
+    long long aNbChars = 0;
+    for (Standard_Integer i = 0; i < theCount; ++i)
+    {
+      const std::size_t aLength = std::strlen(aViews[i].CValue());
+      aLiterals[i] = Interface_UndefinedContent::Literal{aViews[i].CValue(), static_cast<Standard_Integer>(aLength),
+                                                         aViews[i].ParamType()};
+      aNbChars += static_cast<long long>(aLength) + 1;
+    }
+    return aNbChars;
   };
-  constexpr Standard_Integer THE_NB_AT_HAND = 128;
-  Literal                    anAtHand[THE_NB_AT_HAND];
-  const bool                 isAtHand = aNb <= THE_NB_AT_HAND;
+  const bool isAtHand = aNb <= THE_CHUNK;
   // The content takes exactly the room of the texts: a file of undefined
   // entities is held at about the size of its parameters.
   long long aNbChars = 0;
-  for (Standard_Integer i = 1; i <= aNb && (isAtHand || aNbChars < INT_MAX); ++i)
-  {
-    const Interface_ParamList::ParamView aParam  = thePR.Parameter(i);
-    const std::size_t                    aLength = std::strlen(aParam.CValue());
-    if (isAtHand)
-      anAtHand[i - 1] = Literal{aParam.CValue(), static_cast<Standard_Integer>(aLength), aParam.ParamType()};
-    aNbChars += static_cast<long long>(aLength) + 1;
-  }
+  for (Standard_Integer aFirst = 1; aFirst <= aNb && aNbChars < INT_MAX; aFirst += THE_CHUNK)
+    aNbChars += aMeasure(aFirst, std::min(THE_CHUNK, aNb - aFirst + 1));
   const Standard_Integer aRoom = static_cast<Standard_Integer>(std::min<long long>(aNbChars, INT_MAX));
   if (myCont->NbParams() == 0 && myCont->GetRefCount() == 1)
   {
@@ -221,13 +223,13 @@ void IGESData_UndefinedEntity::ReadOwnParams(const Handle(IGESData_IGESReaderDat
     myCont->ReservateTexts(aRoom);
   }
   if (isAtHand)
-    for (Standard_Integer i = 0; i < aNb; ++i)
-      myCont->AddLiteral(anAtHand[i].myType, anAtHand[i].myText, anAtHand[i].myLength);
+    myCont->AddLiterals(aLiterals, aNb);
   else
-    for (Standard_Integer i = 1; i <= aNb; ++i)
+    for (Standard_Integer aFirst = 1; aFirst <= aNb; aFirst += THE_CHUNK)
     {
-      const Interface_ParamList::ParamView aParam = thePR.Parameter(i);
-      myCont->AddLiteral(aParam.ParamType(), aParam.CValue(), static_cast<Standard_Integer>(std::strlen(aParam.CValue())));
+      const Standard_Integer aCount = std::min(THE_CHUNK, aNb - aFirst + 1);
+      aMeasure(aFirst, aCount);
+      myCont->AddLiterals(aLiterals, aCount);
     }
   thePR.SetCurrentNumber(aNb + 1);
 }

@@ -138,6 +138,28 @@ inline bool readInteger(const char* theText, const int theLength, Standard_Integ
   return true;
 }
 
+// The number of a field of seven columns (a sequence number, a directory
+// pointer): blanks then digits to its end, as nearly every writer puts them,
+// are read at once, anything else as readInteger reads it.
+inline bool readSevenColumns(const char* theText, Standard_Integer& theValue)
+{
+  int i = 0;
+  while (i < 7 && theText[i] == ' ')
+    ++i;
+  if (i == 7)
+    return false;
+  Standard_Integer aValue = 0;
+  for (; i < 7; ++i)
+  {
+    const unsigned aDigit = static_cast<unsigned>(static_cast<unsigned char>(theText[i])) - '0';
+    if (aDigit > 9)
+      return readInteger(theText, 7, theValue);
+    aValue = aValue * 10 + static_cast<Standard_Integer>(aDigit);
+  }
+  theValue = aValue;
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // Storage, by pages: no token or entry is allocated by itself
 // ---------------------------------------------------------------------------
@@ -393,6 +415,7 @@ struct LexerState
   bool                                         myIsIncreasing = true;
   std::unordered_map<Standard_Integer, std::size_t> myEntryBySeq;
   std::size_t                                  myNbMapped = 0; // entries in the map
+  std::size_t                                  myFoundEntry = 0; // the entry found last while they increase
   ParamListHead                                myStartList;
   ParamListHead                                myGlobalList;
   ParamListHead*                               myCurrentList = nullptr; // header lists; null: see myPEntry
@@ -475,6 +498,7 @@ void lexerFree()
   L.myEntries.Release();
   std::unordered_map<Standard_Integer, std::size_t>().swap(L.myEntryBySeq);
   L.myIsIncreasing = true;
+  L.myFoundEntry   = 0;
   L.myNbMapped     = 0;
   L.myStartList   = ParamListHead();
   L.myGlobalList  = ParamListHead();
@@ -959,6 +983,11 @@ std::size_t findEntry(LexerState& L, const Standard_Integer theSeq)
   const std::size_t aNb = L.myEntries.Count();
   if (L.myIsIncreasing)
   {
+    // Entries of increasing numbers are unique; parameters written in the
+    // order of the directory name the entry after the last one found.
+    const std::size_t aNext = L.myFoundEntry + 1;
+    if (aNext < aNb && L.myEntries[aNext].mySeq == theSeq)
+      return L.myFoundEntry = aNext;
     std::size_t aLow = 0, aHigh = aNb;
     while (aLow < aHigh)
     {
@@ -968,7 +997,9 @@ std::size_t findEntry(LexerState& L, const Standard_Integer theSeq)
       else
         aHigh = aMid;
     }
-    return aLow < aNb && L.myEntries[aLow].mySeq == theSeq ? aLow : aNb;
+    if (aLow < aNb && L.myEntries[aLow].mySeq == theSeq)
+      return L.myFoundEntry = aLow;
+    return aNb;
   }
   for (; L.myNbMapped < aNb; ++L.myNbMapped)
     L.myEntryBySeq.emplace(L.myEntries[L.myNbMapped].mySeq, L.myNbMapped); // the first entry of a number stays
@@ -983,7 +1014,7 @@ void startParamLine(const Standard_Integer theSeq, const char* theRecord)
 {
   LexerState&      L        = lexer();
   Standard_Integer aPointer = 0;
-  if (!readInteger(theRecord + 65, 7, aPointer))
+  if (!readSevenColumns(theRecord + 65, aPointer))
     aPointer = 0;
   if (aPointer == L.myPPointer && (L.myPEntry != nullptr || L.myPDropping))
     return;
@@ -1313,7 +1344,7 @@ int readRecord(RecordReader& theReader, Record& theRecord, const bool theFnes, b
 
     // Normal form: the letter in column 73, the number from column 74.
     Standard_Integer aSeq    = 0;
-    const bool       hasSeq  = readInteger(aRec + 73, 7, aSeq);
+    const bool       hasSeq  = readSevenColumns(aRec + 73, aSeq);
     int              aCode   = hasSeq ? sectionCode(aRec[72]) : 0;
     if (hasSeq && aCode == 0 && aLen == THE_RECORD && isLineEnd(aRec[79]) && aRec[0] >= '0' && aRec[0] <= '9')
     {
@@ -1326,7 +1357,7 @@ int readRecord(RecordReader& theReader, Record& theRecord, const bool theFnes, b
       {
         std::memmove(aRec + 1, aRec, 79);
         aRec[0] = '.';
-        if (!readInteger(aRec + 73, 7, aSeq))
+        if (!readSevenColumns(aRec + 73, aSeq))
           aSeq = 0;
       }
       aCode = sectionCode(aRec[72]);

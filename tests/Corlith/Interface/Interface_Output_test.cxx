@@ -389,6 +389,41 @@ TEST(InterfaceUndefinedContent, StoredLiteralsReadBackAndCopy)
   EXPECT_STREQ(aContent->ParamValue(3)->ToCString(), "");
 }
 
+TEST(InterfaceUndefinedContent, LiteralsAddedAtOnceReadAsAddedOneByOne)
+{
+  // Literals added at once, after others, give what adding them one by one
+  // gives: in a content of the narrow form, in one whose texts pass the
+  // narrow offsets (the wide form) and with a type beyond the narrow ones.
+  const std::string aLong(40000, 'w');
+  const Interface_UndefinedContent::Literal THE_LITERALS[] = {
+    {"1.5E+02xyz", 7, Interface_ParamReal}, {"", 0, Interface_ParamVoid},  {"3HABC", 5, Interface_ParamText},
+    {"17", 2, Interface_ParamInteger},      {aLong.c_str(), 40000, Interface_ParamText}, {"x", -3, Interface_ParamMisc},
+    {"9", 1, Interface_ParamEnum},          {aLong.c_str(), 30000, Interface_ParamMisc}, {"END", 3, static_cast<Interface_ParamType>(70)}};
+  const struct
+  {
+    Standard_Integer myNb; // literals taken from the table
+    Standard_Integer myRoom;
+  } THE_CASES[] = {{4, 0}, {4, 30}, {7, 0}, {8, 80000}, {9, 0}};
+  for (const auto& aCase : THE_CASES)
+  {
+    Handle(Interface_UndefinedContent) aBulk = Interface_UndefinedContent::NewWithRoom(aCase.myNb + 1, aCase.myRoom);
+    Handle(Interface_UndefinedContent) aOne  = new Interface_UndefinedContent();
+    aBulk->AddLiteral(Interface_ParamInteger, "5", 1);
+    aOne->AddLiteral(Interface_ParamInteger, "5", 1);
+    aBulk->AddLiterals(THE_LITERALS, aCase.myNb);
+    for (Standard_Integer i = 0; i < aCase.myNb; ++i)
+      aOne->AddLiteral(THE_LITERALS[i].myType, THE_LITERALS[i].myText, THE_LITERALS[i].myLength);
+    ASSERT_EQ(aBulk->NbParams(), aCase.myNb + 1);
+    for (Standard_Integer i = 1; i <= aBulk->NbParams(); ++i)
+    {
+      EXPECT_EQ(aBulk->ParamType(i), aOne->ParamType(i)) << aCase.myNb << " " << i;
+      EXPECT_EQ(aBulk->ParamValue(i)->String(), aOne->ParamValue(i)->String()) << aCase.myNb << " " << i;
+    }
+    EXPECT_STREQ(aBulk->ParamValue(2)->ToCString(), "1.5E+02");
+    EXPECT_STREQ(aBulk->ParamValue(4)->ToCString(), "3HABC");
+  }
+}
+
 TEST(InterfaceUndefinedContent, ReplacedParametersKeepTheirOwnValues)
 {
   // Entities and literals replacing each other in every order: each

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace InterfaceTestKit;
 
@@ -421,4 +422,47 @@ TEST(InterfaceParamList, ViewsInPlaceReadAsTheValues)
   EXPECT_THROW(aPacked->View(aNb + 1), Standard_OutOfRange);
   for (Standard_Integer i = 1793; i <= aNb; i += 3)
     same(i);
+}
+
+TEST(InterfaceParamList, RangesOfViewsReadAsTheValues)
+{
+  // Ranges read at once, of every length and from every start (across
+  // blocks, the block of a long text, pages made by a change and pages not
+  // made), give what the values of a plain list give; the last parameter of
+  // a range is where single views step from.  A range outside the list
+  // raises and reads nothing.
+  Handle(Interface_ParamList) aPlain  = new Interface_ParamList();
+  Handle(Interface_ParamList) aPacked = new Interface_ParamList();
+  aPacked->SetPacked();
+  fillPlainAndPacked(aPlain, aPacked);
+  aPlain->ChangeValue(1000).Init("changed", Interface_ParamMisc);
+  aPacked->ChangeValue(1000).Init("changed", Interface_ParamMisc);
+  const Standard_Integer aNb = aPlain->Length();
+  const auto same = [&](const Interface_ParamList::ParamView& theGot, const Standard_Integer theIndex) {
+    const Interface_FileParameter& anExp = aPlain->Value(theIndex);
+    ASSERT_EQ(theGot.Length(), anExp.Length()) << theIndex;
+    ASSERT_STREQ(theGot.CValue(), anExp.CValue()) << theIndex;
+    ASSERT_EQ(theGot.ParamType(), anExp.ParamType()) << theIndex;
+    ASSERT_EQ(theGot.EntityNumber(), anExp.EntityNumber()) << theIndex;
+  };
+  std::vector<Interface_ParamList::ParamView> aViews(static_cast<std::size_t>(aNb));
+  for (const Standard_Integer aCount : {1, 2, 7, 255, 256, 257, 600, aNb})
+    for (Standard_Integer aFirst = 1; aFirst + aCount - 1 <= aNb; aFirst += aCount < 100 ? 89 : 211)
+    {
+      aPacked->Views(aFirst, aCount, aViews.data());
+      for (Standard_Integer i = 0; i < aCount; ++i)
+        same(aViews[static_cast<std::size_t>(i)], aFirst + i);
+      if (aFirst + aCount <= aNb)
+        same(aPacked->View(aFirst + aCount), aFirst + aCount);
+      same(aPacked->View(aFirst + aCount - 1), aFirst + aCount - 1);
+    }
+  aViews[0] = Interface_ParamList::ParamView{"kept", 4, Interface_ParamMisc, 0};
+  EXPECT_THROW(aPacked->Views(aNb - 2, 4, aViews.data()), Standard_OutOfRange);
+  EXPECT_THROW(aPacked->Views(0, 2, aViews.data()), Standard_OutOfRange);
+  EXPECT_STREQ(aViews[0].CValue(), "kept");
+  aPacked->ReleaseTo(1800);
+  EXPECT_THROW(aPacked->Views(1790, 20, aViews.data()), Standard_OutOfRange);
+  aPacked->Views(1801, aNb - 1800, aViews.data());
+  for (Standard_Integer i = 1801; i <= aNb; ++i)
+    same(aViews[static_cast<std::size_t>(i - 1801)], i);
 }

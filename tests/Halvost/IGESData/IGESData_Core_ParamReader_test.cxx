@@ -237,6 +237,39 @@ TEST(IGESData_Core_ParamReader, Texts)
   EXPECT_STREQ("ABC", aTexts->Value(1)->ToCString());
 }
 
+TEST(IGESData_Core_ParamReader, RangesOfParametersReadAsEachOne)
+{
+  // A range read at once gives each parameter as Parameter gives it, the
+  // type number at 0 and void ones outside 0..NbParams.
+  Reading aR({{Interface_ParamInteger, "5"}, {Interface_ParamReal, "2.5"}, {Interface_ParamText, "3HABC"},
+              {Interface_ParamVoid, ""}});
+  const IGESData_ParamReader aPR = aR.reader();
+  ASSERT_EQ(aPR.NbParams(), 4);
+  const struct
+  {
+    Standard_Integer myFirst, myNb;
+  } THE_RANGES[] = {{1, 4}, {0, 5}, {-2, 9}, {3, 5}, {6, 2}, {-3, 2}, {2, 0}};
+  for (const auto& aRange : THE_RANGES)
+  {
+    Interface_ParamList::ParamView aViews[9];
+    aPR.Parameters(aRange.myFirst, aRange.myNb, aViews);
+    for (Standard_Integer i = 0; i < aRange.myNb; ++i)
+    {
+      const Interface_ParamList::ParamView anExp = aPR.Parameter(aRange.myFirst + i);
+      EXPECT_STREQ(aViews[i].CValue(), anExp.CValue()) << aRange.myFirst + i;
+      EXPECT_EQ(aViews[i].ParamType(), anExp.ParamType()) << aRange.myFirst + i;
+      EXPECT_EQ(aViews[i].EntityNumber(), anExp.EntityNumber()) << aRange.myFirst + i;
+    }
+  }
+  Interface_ParamList::ParamView aViews[6];
+  aPR.Parameters(-1, 6, aViews);
+  EXPECT_EQ(aViews[0].ParamType(), Interface_ParamVoid);
+  EXPECT_STREQ(aViews[1].CValue(), "110");
+  EXPECT_STREQ(aViews[3].CValue(), "2.5");
+  EXPECT_EQ(aViews[2].EntityNumber(), 3);
+  EXPECT_EQ(aViews[5].ParamType(), Interface_ParamVoid);
+}
+
 TEST(IGESData_Core_ParamReader, EntityReferences)
 {
   // 3 -> circle, 5 -> IGES null entity, 0, void, 9 -> beyond the records,
