@@ -1,5 +1,6 @@
 #include <Standard_Real.hxx>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -111,14 +112,12 @@ bool readExactDecimal(const char* theText, double& theValue) noexcept
   theValue = isNegative ? -aValue : aValue;
   return true;
 }
-} // namespace
-
-Standard_Real Atof(const Standard_CString theText)
+// Any text but the plainest decimals (see Atof), apart from Atof so that
+// the plainest ones take no more than they need.
+[[gnu::noinline]] Standard_Real readGeneral(const Standard_CString theText)
 {
-  if (theText == nullptr)
-    return 0.0;
-  // Most numbers of a file are short decimals, read here without the C
-  // library's general conversion.
+  // Most other numbers of a file are short decimals too, read here without
+  // the C library's general conversion.
   double aFast = 0.0;
   if (readExactDecimal(theText, aFast))
     return aFast;
@@ -139,6 +138,45 @@ Standard_Real Atof(const Standard_CString theText)
   if (aCopy != aLocal)
     std::free(aCopy);
   return aValue;
+}
+} // namespace
+
+Standard_Real Atof(const Standard_CString theText)
+{
+  if (theText == nullptr)
+    return 0.0;
+  {
+    // The plainest form, an optional sign and at most 15 digits with an
+    // optional point: the digits make an exact double, and so does the
+    // power of ten, so one quotient is the correctly rounded value.
+    const char* aChar      = theText;
+    const bool  isNegative = *aChar == '-';
+    if (isNegative || *aChar == '+')
+      ++aChar;
+    std::uint64_t aDigits = 0;
+    const char*   aFrom   = aChar;
+    for (; static_cast<unsigned>(*aChar - '0') < 10; ++aChar)
+      aDigits = aDigits * 10 + static_cast<std::uint64_t>(*aChar - '0');
+    std::ptrdiff_t aNbDigits   = aChar - aFrom;
+    std::ptrdiff_t aNbFraction = 0;
+    if (*aChar == '.')
+    {
+      aFrom = ++aChar;
+      for (; static_cast<unsigned>(*aChar - '0') < 10; ++aChar)
+        aDigits = aDigits * 10 + static_cast<std::uint64_t>(*aChar - '0');
+      aNbFraction = aChar - aFrom;
+      aNbDigits += aNbFraction;
+    }
+    // (Beyond 15 digits the significand may have wrapped: it is not used.)
+    if (*aChar == '\0' && aNbDigits > 0 && aNbDigits <= 15)
+    {
+      static constexpr double THE_POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+      const double            aValue       = static_cast<double>(aDigits) / THE_POWERS[aNbFraction];
+      return isNegative ? -aValue : aValue;
+    }
+  }
+  return readGeneral(theText);
 }
 
 Standard_Integer HashCode(const Standard_Real theValue, const Standard_Integer theUpper)
