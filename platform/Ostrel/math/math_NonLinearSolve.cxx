@@ -4,13 +4,18 @@
 #include <cmath>
 #include <utility>
 
-Standard_Boolean math_NonLinearSolve::LUSolve(const Standard_Integer theN, Standard_Real* theA, Standard_Real* theB,
-                                              Standard_Integer* thePivots)
+namespace
 {
-  const Standard_Integer n = theN;
+// LUSolve for an order N known at compile time (N > 0), so that the small
+// systems of the Newton solvers run unrolled, or given by theN (N = 0).
+template <int N>
+Standard_Boolean luSolve(const Standard_Integer theN, Standard_Real* theA, Standard_Real* theB,
+                         Standard_Integer* thePivots)
+{
+  const Standard_Integer n      = N > 0 ? N : theN;
   Standard_Real          aScale = 0.0;
   for (Standard_Integer i = 0; i < n * n; ++i)
-    aScale = std::fmax(aScale, std::fabs(theA[i]));
+    aScale = math_NonLinearSolve::Max(aScale, std::fabs(theA[i]));
   if (!(aScale > 0.0) || !std::isfinite(aScale))
     return Standard_False;
   const Standard_Real aRoundOff = 16.0 * n * DBL_EPSILON * aScale;
@@ -51,6 +56,23 @@ Standard_Boolean math_NonLinearSolve::LUSolve(const Standard_Integer theN, Stand
       return Standard_False;
   return Standard_True;
 }
+} // namespace
+
+Standard_Boolean math_NonLinearSolve::LUSolve(const Standard_Integer theN, Standard_Real* theA, Standard_Real* theB,
+                                              Standard_Integer* thePivots)
+{
+  switch (theN)
+  {
+    case 2:
+      return luSolve<2>(theN, theA, theB, thePivots);
+    case 3:
+      return luSolve<3>(theN, theA, theB, thePivots);
+    case 4:
+      return luSolve<4>(theN, theA, theB, thePivots);
+    default:
+      return luSolve<0>(theN, theA, theB, thePivots);
+  }
+}
 
 Standard_Boolean math_NonLinearSolve::CholeskySolve(const Standard_Integer theN, Standard_Real* theS,
                                                     Standard_Real* theB)
@@ -58,7 +80,7 @@ Standard_Boolean math_NonLinearSolve::CholeskySolve(const Standard_Integer theN,
   const Standard_Integer n = theN;
   Standard_Real          aMaxDiag = 0.0;
   for (Standard_Integer i = 0; i < n; ++i)
-    aMaxDiag = std::fmax(aMaxDiag, theS[i * n + i]);
+    aMaxDiag = math_NonLinearSolve::Max(aMaxDiag, theS[i * n + i]);
   if (!(aMaxDiag > 0.0) || !std::isfinite(aMaxDiag))
     return Standard_False;
   for (Standard_Integer j = 0; j < n; ++j)
@@ -125,8 +147,8 @@ Standard_Boolean math_NonLinearSolve::DampedStep(const Standard_Integer theM, co
     }
     Standard_Real aMaxDiag = 0.0;
     for (Standard_Integer i = 0; i < n; ++i)
-      aMaxDiag = std::fmax(aMaxDiag, aS[i * n + i]);
-    const Standard_Real aMu = std::fmax(theRelMu * aMaxDiag, DBL_MIN);
+      aMaxDiag = math_NonLinearSolve::Max(aMaxDiag, aS[i * n + i]);
+    const Standard_Real aMu = math_NonLinearSolve::Max(theRelMu * aMaxDiag, DBL_MIN);
     for (Standard_Integer i = 0; i < n; ++i)
       aS[i * n + i] += aMu;
     return CholeskySolve(n, aS, aB);
@@ -147,8 +169,8 @@ Standard_Boolean math_NonLinearSolve::DampedStep(const Standard_Integer theM, co
   }
   Standard_Real aMaxDiag = 0.0;
   for (Standard_Integer i = 0; i < m; ++i)
-    aMaxDiag = std::fmax(aMaxDiag, aS[i * m + i]);
-  const Standard_Real aMu = std::fmax(theRelMu * aMaxDiag, DBL_MIN);
+    aMaxDiag = math_NonLinearSolve::Max(aMaxDiag, aS[i * m + i]);
+  const Standard_Real aMu = math_NonLinearSolve::Max(theRelMu * aMaxDiag, DBL_MIN);
   for (Standard_Integer i = 0; i < m; ++i)
     aS[i * m + i] += aMu;
   if (!CholeskySolve(m, aS, aY))
