@@ -4,6 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__clang__)
+  #define MATH_UNROLL _Pragma("unroll 16")
+#elif defined(__GNUC__)
+  #define MATH_UNROLL _Pragma("GCC unroll 16")
+#else
+  #define MATH_UNROLL
+#endif
+
 namespace
 {
 // LUSolve for an order N known at compile time (N > 0), so that the small
@@ -14,14 +22,17 @@ Standard_Boolean luSolve(const Standard_Integer theN, Standard_Real* theA, Stand
 {
   const Standard_Integer n      = N > 0 ? N : theN;
   Standard_Real          aScale = 0.0;
+  MATH_UNROLL
   for (Standard_Integer i = 0; i < n * n; ++i)
     aScale = math_NonLinearSolve::Max(aScale, std::fabs(theA[i]));
   if (!(aScale > 0.0) || !std::isfinite(aScale))
     return Standard_False;
   const Standard_Real aRoundOff = 16.0 * n * DBL_EPSILON * aScale;
+  MATH_UNROLL
   for (Standard_Integer k = 0; k < n; ++k)
   {
     Standard_Integer p = k;
+    MATH_UNROLL
     for (Standard_Integer i = k + 1; i < n; ++i)
       if (std::fabs(theA[i * n + k]) > std::fabs(theA[p * n + k]))
         p = i;
@@ -30,27 +41,33 @@ Standard_Boolean luSolve(const Standard_Integer theN, Standard_Real* theA, Stand
     thePivots[k] = p;
     if (p != k)
     {
+      MATH_UNROLL
       for (Standard_Integer j = 0; j < n; ++j)
         std::swap(theA[k * n + j], theA[p * n + j]);
       std::swap(theB[k], theB[p]);
     }
+    MATH_UNROLL
     for (Standard_Integer i = k + 1; i < n; ++i)
     {
       const Standard_Real f = theA[i * n + k] / theA[k * n + k];
       if (f == 0.0)
         continue;
+      MATH_UNROLL
       for (Standard_Integer j = k + 1; j < n; ++j)
         theA[i * n + j] -= f * theA[k * n + j];
       theB[i] -= f * theB[k];
     }
   }
+  MATH_UNROLL
   for (Standard_Integer i = n - 1; i >= 0; --i)
   {
     Standard_Real s = theB[i];
+    MATH_UNROLL
     for (Standard_Integer j = i + 1; j < n; ++j)
       s -= theA[i * n + j] * theB[j];
     theB[i] = s / theA[i * n + i];
   }
+  MATH_UNROLL
   for (Standard_Integer i = 0; i < n; ++i)
     if (!std::isfinite(theB[i]))
       return Standard_False;
