@@ -3,6 +3,7 @@
 #include <Extrema_GenLocateExtPS.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierSurface.hxx>
+#include <NCollection_IncAllocator.hxx>
 #include <Precision.hxx>
 #include <gp_Vec2d.hxx>
 #include <math_FunctionSetRoot.hxx>
@@ -705,7 +706,9 @@ void IntWalk_PWalking::Perform(const TColStd_Array1OfReal& ParDep, const Standar
     myInitialStep[k] = myStep[k];
   }
 
-  myLine = new IntSurf_LineOn2S();
+  // The points of the line come from an arena of its own, a few blocks for
+  // thousands of points instead of an allocation each.
+  myLine = new IntSurf_LineOn2S(new NCollection_IncAllocator());
 
   Standard_Real        aParBuf[4], aSvParBuf[4];
   TColStd_Array1OfReal Param(aParBuf[0], 1, 4);
