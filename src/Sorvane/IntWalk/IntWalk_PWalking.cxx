@@ -381,10 +381,14 @@ IntWalk_StatusDeflection IntWalk_PWalking::TestDeflection()
     const gp_Dir2d&     aT2     = mySolver.DirectionOnS2();
     const Standard_Real aCosi1n = aD1.Dot(gp_Vec2d(aT1));
     const Standard_Real aCosi2n = aD2.Dot(gp_Vec2d(aT2));
-    const Standard_Real anAng1  = std::abs(myPreviousDir1.Angle(aT1));
-    const Standard_Real anAng2  = std::abs(myPreviousDir2.Angle(aT2));
+    // Whether a tangent turned from the previous one by more than a right
+    // angle times theCoef (at least 1): never at a positive cosine, where
+    // the angle is not computed.
+    auto aTurned = [](const gp_Dir2d& thePrev, const gp_Dir2d& theT, const Standard_Real theCoef) {
+      return !(thePrev.Dot(theT) > 0.0) && std::abs(thePrev.Angle(theT)) > M_PI_2 * theCoef;
+    };
     if (aCosi1n * aCosi1n < aCosRef1 * aDuv1 || aCosi2n * aCosi2n < aCosRef2 * aDuv2
-        || anAng1 > M_PI_2 * aCoef1 || anAng2 > M_PI_2 * aCoef2)
+        || aTurned(myPreviousDir1, aT1, aCoef1) || aTurned(myPreviousDir2, aT2, aCoef2))
     {
       halveSteps();
       return areStepsBelowReso() ? IntWalk_StopAtPoint : IntWalk_StepTooLarge;
