@@ -147,17 +147,23 @@ void IntImp_ZerParFunc::ComputeParameters(const IntImp_ConstIsoparametric ChoixI
   const Standard_Real    aRes[4]  = {ures1, vres1, ures2, vres2};
   const Standard_Integer aFixed   = static_cast<Standard_Integer>(ChoixIso);
   paramConst                      = Param(aP + aFixed);
-  const Standard_Integer aL       = UVap.Lower();
-  Standard_Integer       n        = 0;
+  // The last of the three entries of each vector checked for all (the raise
+  // of a vector too short), then the entries stored.
+  Standard_Real* const aUV  = &UVap(UVap.Lower() + 2) - 2;
+  Standard_Real* const aInf = &BornInf(BornInf.Lower() + 2) - 2;
+  Standard_Real* const aSup = &BornSup(BornSup.Lower() + 2) - 2;
+  Standard_Real* const aTol = &Tolerance(Tolerance.Lower() + 2) - 2;
+  const Standard_Real* aPar = &Param(aP + 3) - 3;
+  Standard_Integer     n    = 0;
   for (Standard_Integer k = 0; k < 4; ++k)
   {
     if (k == aFixed)
       continue;
-    UVap(aL + n)              = Param(aP + k);
-    const Standard_Real aD    = 0.01 * (aHigh[k] - aLow[k]);
-    BornInf(BornInf.Lower() + n)     = aLow[k] - aD;
-    BornSup(BornSup.Lower() + n)     = aHigh[k] + aD;
-    Tolerance(Tolerance.Lower() + n) = aRes[k];
+    aUV[n]                 = aPar[k];
+    const Standard_Real aD = 0.01 * (aHigh[k] - aLow[k]);
+    aInf[n]                = aLow[k] - aD;
+    aSup[n]                = aHigh[k] + aD;
+    aTol[n]                = aRes[k];
     ++n;
   }
 }
