@@ -819,6 +819,12 @@ private:
     Standard_Real* const   aB      = theB.ChangeData();
     const Standard_Integer anOffS1 = hasS1 ? theIndex(aS1) - aS1 - 1 : 0;
     const Standard_Integer anOffS2 = hasS2 ? theIndex(aS2) - aS2 - 1 : 0;
+    // The entries of the scales among themselves and their right-hand
+    // sides are summed in registers, in the order they were summed in the
+    // system, and stored once at the end (no other term reaches them).
+    Standard_Real aS1S1 = hasS1 ? aTAA[anOffS1 + aS1] : 0.0, aBS1 = hasS1 ? aB[aS1 - 1] : 0.0;
+    Standard_Real aS2S1 = hasS1 && hasS2 ? aTAA[anOffS2 + aS1] : 0.0;
+    Standard_Real aS2S2 = hasS2 ? aTAA[anOffS2 + aS2] : 0.0, aBS2 = hasS2 ? aB[aS2 - 1] : 0.0;
     for (Standard_Integer i = myFirstFitPoint; i <= myLastFitPoint; ++i)
     {
       const Standard_Real aA  = (theCF >= 1 ? basis(i, 1) : 0.0) + (theCF >= 2 ? basis(i, 2) : 0.0);
@@ -863,17 +869,29 @@ private:
         }
         if (hasS1)
         {
-          aTAA[anOffS1 + aS1] += aU * aU;
-          aB[aS1 - 1] += aU * aR;
+          aS1S1 += aU * aU;
+          aBS1 += aU * aR;
         }
         if (hasS2)
         {
           if (hasS1)
-            aTAA[anOffS2 + aS1] += aU * aW;
-          aTAA[anOffS2 + aS2] += aW * aW;
-          aB[aS2 - 1] += aW * aR;
+            aS2S1 += aU * aW;
+          aS2S2 += aW * aW;
+          aBS2 += aW * aR;
         }
       }
+    }
+    if (hasS1)
+    {
+      aTAA[anOffS1 + aS1] = aS1S1;
+      aB[aS1 - 1]         = aBS1;
+    }
+    if (hasS2)
+    {
+      if (hasS1)
+        aTAA[anOffS2 + aS1] = aS2S1;
+      aTAA[anOffS2 + aS2] = aS2S2;
+      aB[aS2 - 1]         = aBS2;
     }
   }
 
