@@ -10,6 +10,14 @@
 #include <BSplCLib_SpanBasis.hxx>
 #include <gp_Pnt.hxx>
 
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
+
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
+
 class BSplSLib_CacheKernel
 {
 public:
@@ -151,6 +159,95 @@ public:
     for (Standard_Integer d = 0; d < 3; ++d)
       theH[d] *= anInv;
     return Standard_False;
+  }
+
+  // The coefficients of a polynomial bicubic patch (4 x 4 of them, rows of
+  // theStride) laid out by coordinate for BicubicD1: theK[(c * 4 + j) * 4 +
+  // a] is coordinate c of the coefficient of s^a t^j.
+  static void ByCoordinate(const gp_Pnt* theC, const Standard_Integer theStride, Standard_Real* theK)
+  {
+    for (Standard_Integer a = 0; a < 4; ++a)
+      for (Standard_Integer j = 0; j < 4; ++j)
+      {
+        const gp_Pnt& aP          = theC[static_cast<size_t>(a) * theStride + j];
+        theK[(0 * 4 + j) * 4 + a] = aP.X();
+        theK[(1 * 4 + j) * 4 + a] = aP.Y();
+        theK[(2 * 4 + j) * 4 + a] = aP.Z();
+      }
+  }
+
+  // Scaled<1> of a polynomial bicubic patch laid out by ByCoordinate: the
+  // point and its derivatives along U and V.  The same operations in the
+  // same order as Patch<3, 3, 1, false> and the scaling after it, hence the
+  // same bits; two rows at a time go through Horner's scheme along t, and a
+  // row's value and t-derivative together along s.
+  BSPLCLIB_ALWAYS_INLINE static void BicubicD1(const Standard_Real U, const Standard_Real V,
+                                               const Standard_Real theUParam, const Standard_Real theVParam,
+                                               const Standard_Real theULength, const Standard_Real theVLength,
+                                               const Standard_Real* theK, Standard_Real* theP, Standard_Real* theDU,
+                                               Standard_Real* theDV)
+  {
+    const Standard_Real s = (U - theUParam) / theULength, t = (V - theVParam) / theVLength;
+    const Standard_Real aFu = 1.0 / theULength, aFv = 1.0 / theVLength;
+  #if defined(__SSE2__)
+    const __m128d aT = _mm_set1_pd(t), aS = _mm_set1_pd(s), aZero = _mm_setzero_pd();
+    BSPLCLIB_UNROLL
+    for (Standard_Integer c = 0; c < 3; ++c)
+    {
+      const Standard_Real* K = theK + c * 16;
+      // Rows 0, 1 (a) and 2, 3 (b): their values R0 and t-derivatives R1.
+      __m128d R0a = _mm_add_pd(_mm_mul_pd(aZero, aT), _mm_loadu_pd(K + 12));
+      __m128d R0b = _mm_add_pd(_mm_mul_pd(aZero, aT), _mm_loadu_pd(K + 14));
+      __m128d R1a = aZero, R1b = aZero;
+      BSPLCLIB_UNROLL
+      for (Standard_Integer j = 2; j >= 0; --j)
+      {
+        R1a = _mm_add_pd(_mm_mul_pd(R1a, aT), R0a);
+        R1b = _mm_add_pd(_mm_mul_pd(R1b, aT), R0b);
+        R0a = _mm_add_pd(_mm_mul_pd(R0a, aT), _mm_loadu_pd(K + j * 4));
+        R0b = _mm_add_pd(_mm_mul_pd(R0b, aT), _mm_loadu_pd(K + j * 4 + 2));
+      }
+      // Along s: W the value and the t-derivative, D the s-derivative.
+      const __m128d aRow[4] = {_mm_unpacklo_pd(R0a, R1a), _mm_unpackhi_pd(R0a, R1a), _mm_unpacklo_pd(R0b, R1b),
+                               _mm_unpackhi_pd(R0b, R1b)};
+      __m128d       W = _mm_add_pd(_mm_mul_pd(aZero, aS), aRow[3]), D = aZero;
+      BSPLCLIB_UNROLL
+      for (Standard_Integer a = 2; a >= 0; --a)
+      {
+        D = _mm_add_sd(_mm_mul_sd(D, aS), W);
+        W = _mm_add_pd(_mm_mul_pd(W, aS), aRow[a]);
+      }
+      theP[c]  = _mm_cvtsd_f64(W);
+      theDV[c] = _mm_cvtsd_f64(_mm_unpackhi_pd(W, W)) * aFv;
+      theDU[c] = _mm_cvtsd_f64(D) * aFu;
+    }
+  #else
+    for (Standard_Integer c = 0; c < 3; ++c)
+    {
+      const Standard_Real* K = theK + c * 16;
+      Standard_Real        R0[4], R1[4];
+      for (Standard_Integer a = 0; a < 4; ++a)
+      {
+        R0[a] = 0.0 * t + K[12 + a];
+        R1[a] = 0.0;
+        for (Standard_Integer j = 2; j >= 0; --j)
+        {
+          R1[a] = R1[a] * t + R0[a];
+          R0[a] = R0[a] * t + K[j * 4 + a];
+        }
+      }
+      Standard_Real W0 = 0.0 * s + R0[3], W1 = 0.0 * s + R1[3], D = 0.0;
+      for (Standard_Integer a = 2; a >= 0; --a)
+      {
+        D  = D * s + W0;
+        W0 = W0 * s + R0[a];
+        W1 = W1 * s + R1[a];
+      }
+      theP[c]  = W0;
+      theDV[c] = W1 * aFv;
+      theDU[c] = D * aFu;
+    }
+  #endif
   }
 };
 

@@ -86,6 +86,7 @@ public:
       BSplSLib::BuildCache(myUStart, myVStart, myULength, myVLength, theUPeriodic, theVPeriodic, myUDegree,
                            myVDegree, anUIndex, aVIndex, theUFlatKnots, theVFlatKnots, thePoles, nullptr, aPoles,
                            nullptr);
+    layOutBicubic();
     myValid = Standard_True;
     return Standard_True;
   }
@@ -126,6 +127,7 @@ public:
     else
       BSplSLib::BuildCache(0.0, 0.0, 1.0, 1.0, Standard_False, Standard_False, p, q, 0, 0, aUFlat, aVFlat, thePoles,
                            nullptr, aPoles, nullptr);
+    layOutBicubic();
     myValid = Standard_True;
     return Standard_True;
   }
@@ -140,8 +142,19 @@ public:
                                     myVDegree + 1, aH);
     theP.SetCoord(aH[0], aH[1], aH[2]);
   }
+  // D1 inline by the kernel's bicubic road for a polynomial bicubic patch
+  // (the same bits as BSplSLib::CacheD1).
   void D1(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V) const
   {
+    if (myBicubic)
+    {
+      Standard_Real aP[3], aDU[3], aDV[3];
+      BSplSLib_CacheKernel::BicubicD1(U, V, myUStart, myVStart, myULength, myVLength, myByCoord, aP, aDU, aDV);
+      theP.SetCoord(aP[0], aP[1], aP[2]);
+      theD1U.SetCoord(aDU[0], aDU[1], aDU[2]);
+      theD1V.SetCoord(aDV[0], aDV[1], aDV[2]);
+      return;
+    }
     const TColgp_Array2OfPnt aPoles(myPoles.front(), 1, myUDegree + 1, 1, myVDegree + 1);
     if (myRational)
     {
@@ -207,6 +220,14 @@ private:
     }
   };
 
+  // The coefficients of a polynomial bicubic patch by coordinate, for D1.
+  void layOutBicubic() noexcept
+  {
+    myBicubic = !myRational && myUDegree == 3 && myVDegree == 3;
+    if (myBicubic)
+      BSplSLib_CacheKernel::ByCoordinate(myPoles.data(), 4, myByCoord);
+  }
+
   void resize(const Standard_Boolean theRational)
   {
     myRational              = theRational;
@@ -218,6 +239,7 @@ private:
 
   Standard_Boolean           myValid    = Standard_False;
   Standard_Boolean           myRational = Standard_False;
+  Standard_Boolean           myBicubic  = Standard_False;
   Standard_Integer           myUDegree = 0, myVDegree = 0;
   // Zero-based flat indices of the spans of the last patch built.
   Standard_Integer           myUSpan = -1, myVSpan = -1;
@@ -225,6 +247,7 @@ private:
   Standard_Real              myULo = 0.0, myUHi = 0.0, myVLo = 0.0, myVHi = 0.0;
   std::vector<gp_Pnt>        myPoles;
   std::vector<Standard_Real> myWeights;
+  Standard_Real              myByCoord[48];
 };
 
 #endif

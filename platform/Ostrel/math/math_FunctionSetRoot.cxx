@@ -178,9 +178,9 @@ void math_FunctionSetRoot::Perform(math_FunctionSetWithDerivatives& theF, const 
   Standard_Real* aD  = w.Step.data();
   for (Standard_Integer i = 0; i < n; ++i)
   {
-    aLo[i] = std::fmin(theInfBound.Data()[i], theSupBound.Data()[i]);
-    aHi[i] = std::fmax(theInfBound.Data()[i], theSupBound.Data()[i]);
-    aX[i]  = std::fmin(aHi[i], std::fmax(aLo[i], theStartingPoint.Data()[i]));
+    aLo[i] = math_NonLinearSolve::Min(theInfBound.Data()[i], theSupBound.Data()[i]);
+    aHi[i] = math_NonLinearSolve::Max(theInfBound.Data()[i], theSupBound.Data()[i]);
+    aX[i]  = math_NonLinearSolve::Min(aHi[i], math_NonLinearSolve::Max(aLo[i], theStartingPoint.Data()[i]));
     if (!std::isfinite(aX[i]))
       return;
   }
@@ -247,7 +247,7 @@ void math_FunctionSetRoot::Perform(math_FunctionSetWithDerivatives& theF, const 
         Standard_Boolean aMoves = Standard_False;
         for (Standard_Integer i = 0; i < n; ++i)
         {
-          aXT[i] = std::fmin(aHi[i], std::fmax(aLo[i], aX[i] + t * aD[i]));
+          aXT[i] = math_NonLinearSolve::Min(aHi[i], math_NonLinearSolve::Max(aLo[i], aX[i] + t * aD[i]));
           aMoves = aMoves || aXT[i] != aX[i];
         }
         if (!aMoves)
@@ -290,7 +290,7 @@ void math_FunctionSetRoot::Perform(math_FunctionSetWithDerivatives& theF, const 
 
   // The root is the end of the last step; the last evaluation is there.
   for (Standard_Integer i = 0; i < n; ++i)
-    aXT[i] = std::fmin(aHi[i], std::fmax(aLo[i], aX[i] + aD[i]));
+    aXT[i] = math_NonLinearSolve::Min(aHi[i], math_NonLinearSolve::Max(aLo[i], aX[i] + aD[i]));
   Standard_Real aPhiRoot = 0.0;
   if (evaluate(theF, w.XTrial, w.Residual, w.Jacobian, aPhiRoot))
     w.Root = w.XTrial;

@@ -12,6 +12,26 @@ class math_NonLinearSolve
 public:
   DEFINE_STANDARD_ALLOC
 
+  // std::fmax and std::fmin inline, with the library's answers: a NaN
+  // argument gives the other one (the first when both are), and of two
+  // equal arguments the second is returned.
+  static Standard_Real Max(const Standard_Real a, const Standard_Real b) noexcept
+  {
+    if (b != b)
+      return a;
+    if (a != a)
+      return b;
+    return a > b ? a : b;
+  }
+  static Standard_Real Min(const Standard_Real a, const Standard_Real b) noexcept
+  {
+    if (b != b)
+      return a;
+    if (a != a)
+      return b;
+    return a < b ? a : b;
+  }
+
   // Solves A x = b for a square A of order theN (row-major, theA is
   // overwritten by its factors, theB by the solution); thePivots holds theN
   // integers.  False when a pivot is lost in rounding.

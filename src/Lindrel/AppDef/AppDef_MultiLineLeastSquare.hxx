@@ -59,8 +59,13 @@
 #include <math_Matrix.hxx>
 #include <math_Vector.hxx>
 
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 template <class MultiLine, class LineTool>
 class AppDef_MultiLineLeastSquare
@@ -752,6 +757,37 @@ private:
     }
   }
 
+  // theB[k] += theA[k] theR, and with S1 (S2) theS1[k] += theA[k] theU
+  // (theS2[k] += theA[k] theW), for k < theNb: the same products and sums
+  // as one entry at a time, two entries at a time.
+  template <bool S1, bool S2>
+  static void addScaled(const Standard_Integer theNb, const Standard_Real* theA, const Standard_Real theR,
+                        const Standard_Real theU, const Standard_Real theW, Standard_Real* theB, Standard_Real* theS1,
+                        Standard_Real* theS2)
+  {
+    Standard_Integer k = 0;
+  #if defined(__SSE2__)
+    const __m128d aR = _mm_set1_pd(theR), aU = _mm_set1_pd(theU), aW = _mm_set1_pd(theW);
+    for (; k + 1 < theNb; k += 2)
+    {
+      const __m128d aA = _mm_loadu_pd(theA + k);
+      _mm_storeu_pd(theB + k, _mm_add_pd(_mm_loadu_pd(theB + k), _mm_mul_pd(aA, aR)));
+      if (S1)
+        _mm_storeu_pd(theS1 + k, _mm_add_pd(_mm_loadu_pd(theS1 + k), _mm_mul_pd(aA, aU)));
+      if (S2)
+        _mm_storeu_pd(theS2 + k, _mm_add_pd(_mm_loadu_pd(theS2 + k), _mm_mul_pd(aA, aW)));
+    }
+  #endif
+    for (; k < theNb; ++k)
+    {
+      theB[k] += theA[k] * theR;
+      if (S1)
+        theS1[k] += theA[k] * theU;
+      if (S2)
+        theS2[k] += theA[k] * theW;
+    }
+  }
+
   void makeCombined(const Standard_Integer theCF, const Standard_Integer theCL, const Standard_Integer theR0,
                     const Standard_Integer theR1, const math_IntegerVector& theIndex, math_Vector& theTAA,
                     math_Vector& theB) const
@@ -783,6 +819,12 @@ private:
     Standard_Real* const   aB      = theB.ChangeData();
     const Standard_Integer anOffS1 = hasS1 ? theIndex(aS1) - aS1 - 1 : 0;
     const Standard_Integer anOffS2 = hasS2 ? theIndex(aS2) - aS2 - 1 : 0;
+    // The entries of the scales among themselves and their right-hand
+    // sides are summed in registers, in the order they were summed in the
+    // system, and stored once at the end (no other term reaches them).
+    Standard_Real aS1S1 = hasS1 ? aTAA[anOffS1 + aS1] : 0.0, aBS1 = hasS1 ? aB[aS1 - 1] : 0.0;
+    Standard_Real aS2S1 = hasS1 && hasS2 ? aTAA[anOffS2 + aS1] : 0.0;
+    Standard_Real aS2S2 = hasS2 ? aTAA[anOffS2 + aS2] : 0.0, aBS2 = hasS2 ? aB[aS2 - 1] : 0.0;
     for (Standard_Integer i = myFirstFitPoint; i <= myLastFitPoint; ++i)
     {
       const Standard_Real aA  = (theCF >= 1 ? basis(i, 1) : 0.0) + (theCF >= 2 ? basis(i, 2) : 0.0);
@@ -794,36 +836,62 @@ private:
       // The basis of point i at pole j (j in its band) is aRow[j - aFirst].
       const Standard_Integer     aFirst = bandFirst(i);
       const Standard_Real* const aRow   = aLo <= aHi ? &myBasis(i, 1) : nullptr;
+      // Coordinate c of the point, of the end points and of the end tangents
+      // at index c of these rows.
+      const Standard_Real* const aPi = &myPoints(i, 1) - 1;
+      const Standard_Real* const aP0 = &myPoints(myFirstPoint, 1) - 1;
+      const Standard_Real* const aP1 = &myPoints(myLastPoint, 1) - 1;
+      const Standard_Real* const aT0 = hasS1 ? &myFirstTangents(myFirstTangents.Lower()) - 1 : nullptr;
+      const Standard_Real* const aT1 = hasS2 ? &myLastTangents(myLastTangents.Lower()) - 1 : nullptr;
       for (Standard_Integer c = 1; c <= myNbCoordinates; ++c)
       {
-        const Standard_Real aR =
-          myPoints(i, c) - aA * myPoints(myFirstPoint, c) - aBb * myPoints(myLastPoint, c);
-        const Standard_Real    aU    = hasS1 ? aB2 * myFirstTangents(c) : 0.0;
-        const Standard_Real    aW    = hasS2 ? -aBn * myLastTangents(c) : 0.0;
+        const Standard_Real aR = aPi[c] - aA * aP0[c] - aBb * aP1[c];
+        const Standard_Real    aU    = hasS1 ? aB2 * aT0[c] : 0.0;
+        const Standard_Real    aW    = hasS2 ? -aBn * aT1[c] : 0.0;
         const Standard_Integer aBase = (c - 1) * aM - theR0 + 1;
-        for (Standard_Integer j = aLo; j <= aHi; ++j)
+        if (aLo <= aHi)
         {
-          const Standard_Integer aCol = aBase + j;
-          const Standard_Real    aAij = aRow[j - aFirst];
-          aB[aCol - 1] += aAij * aR;
-          if (hasS1)
-            aTAA[anOffS1 + aCol] += aAij * aU;
-          if (hasS2)
-            aTAA[anOffS2 + aCol] += aAij * aW;
+          // Column aBase + j of the right-hand side and of the rows of the
+          // scales for the poles j = aLo..aHi, the basis values aRow[j - aFirst].
+          const Standard_Real* const aRowLo = aRow + (aLo - aFirst);
+          Standard_Real* const       aBLo   = aB + (aBase + aLo - 1);
+          Standard_Real* const       aS1Lo  = hasS1 ? aTAA + (anOffS1 + aBase + aLo) : nullptr;
+          Standard_Real* const       aS2Lo  = hasS2 ? aTAA + (anOffS2 + aBase + aLo) : nullptr;
+          const Standard_Integer     aNb    = aHi - aLo + 1;
+          if (hasS1 && hasS2)
+            addScaled<true, true>(aNb, aRowLo, aR, aU, aW, aBLo, aS1Lo, aS2Lo);
+          else if (hasS1)
+            addScaled<true, false>(aNb, aRowLo, aR, aU, aW, aBLo, aS1Lo, aS2Lo);
+          else if (hasS2)
+            addScaled<false, true>(aNb, aRowLo, aR, aU, aW, aBLo, aS1Lo, aS2Lo);
+          else
+            addScaled<false, false>(aNb, aRowLo, aR, aU, aW, aBLo, aS1Lo, aS2Lo);
         }
         if (hasS1)
         {
-          aTAA[anOffS1 + aS1] += aU * aU;
-          aB[aS1 - 1] += aU * aR;
+          aS1S1 += aU * aU;
+          aBS1 += aU * aR;
         }
         if (hasS2)
         {
           if (hasS1)
-            aTAA[anOffS2 + aS1] += aU * aW;
-          aTAA[anOffS2 + aS2] += aW * aW;
-          aB[aS2 - 1] += aW * aR;
+            aS2S1 += aU * aW;
+          aS2S2 += aW * aW;
+          aBS2 += aW * aR;
         }
       }
+    }
+    if (hasS1)
+    {
+      aTAA[anOffS1 + aS1] = aS1S1;
+      aB[aS1 - 1]         = aBS1;
+    }
+    if (hasS2)
+    {
+      if (hasS1)
+        aTAA[anOffS2 + aS1] = aS2S1;
+      aTAA[anOffS2 + aS2] = aS2S2;
+      aB[aS2 - 1]         = aBS2;
     }
   }
 
@@ -861,6 +929,55 @@ private:
   // Squared distances of the fitted points to their curves into
   // myDistances, their sum, the largest 3D and 2D distances and, with
   // theGrad, the derivative of the sum with respect to each parameter.
+  // The Dim coordinates of a curve at a point, theC[d] the sum over the
+  // poles j = theLo..theHi of theA[j] theP[j * theStride + d], and with
+  // WithD their derivatives theD[d] by theDA; each sum in the order of the
+  // poles, two coordinates at a time.
+  template <int Dim, bool WithD>
+  static void poleSums(const Standard_Integer theLo, const Standard_Integer theHi, const Standard_Real* theA,
+                       const Standard_Real* theDA, const Standard_Real* theP, const Standard_Integer theStride,
+                       Standard_Real* theC, Standard_Real* theD)
+  {
+  #if defined(__SSE2__)
+    __m128d       aC01 = _mm_setzero_pd(), aD01 = _mm_setzero_pd();
+    Standard_Real aC2 = 0.0, aD2 = 0.0;
+    for (Standard_Integer j = theLo; j <= theHi; ++j)
+    {
+      const Standard_Real* aPj  = theP + static_cast<std::ptrdiff_t>(j) * theStride;
+      const __m128d        aP01 = _mm_loadu_pd(aPj);
+      aC01                      = _mm_add_pd(aC01, _mm_mul_pd(_mm_set1_pd(theA[j]), aP01));
+      if (Dim == 3)
+        aC2 += theA[j] * aPj[2];
+      if (WithD)
+      {
+        aD01 = _mm_add_pd(aD01, _mm_mul_pd(_mm_set1_pd(theDA[j]), aP01));
+        if (Dim == 3)
+          aD2 += theDA[j] * aPj[2];
+      }
+    }
+    _mm_storeu_pd(theC, aC01);
+    _mm_storeu_pd(theD, aD01);
+    if (Dim == 3)
+    {
+      theC[2] = aC2;
+      theD[2] = aD2;
+    }
+  #else
+    for (Standard_Integer d = 0; d < Dim; ++d)
+    {
+      Standard_Real aC = 0.0, aD = 0.0;
+      for (Standard_Integer j = theLo; j <= theHi; ++j)
+      {
+        aC += theA[j] * theP[static_cast<std::ptrdiff_t>(j) * theStride + d];
+        if (WithD)
+          aD += theDA[j] * theP[static_cast<std::ptrdiff_t>(j) * theStride + d];
+      }
+      theC[d] = aC;
+      theD[d] = aD;
+    }
+  #endif
+  }
+
   void measure(math_Vector* theGrad, Standard_Real& theF, Standard_Real& theMaxE3d, Standard_Real& theMaxE2d)
   {
     theF = theMaxE3d = theMaxE2d = 0.0;
@@ -880,20 +997,25 @@ private:
       for (Standard_Integer q = 1; q <= aNbCurves; ++q)
       {
         const Standard_Integer aDim = q <= myNbP3d ? 3 : 2;
-        Standard_Real          e = 0.0, g = 0.0;
+        // Pole j, coordinate aCol at aP[j * aNbCol + aCol].
+        Standard_Real aC[3] = {0.0, 0.0, 0.0}, aD[3] = {0.0, 0.0, 0.0};
+        if (aDim == 3)
+        {
+          if (theGrad != nullptr)
+            poleSums<3, true>(aLo, aHi, aA - aSpan, aDA - aSpan, aP + aCol, aNbCol, aC, aD);
+          else
+            poleSums<3, false>(aLo, aHi, aA - aSpan, aDA - aSpan, aP + aCol, aNbCol, aC, aD);
+        }
+        else if (theGrad != nullptr)
+          poleSums<2, true>(aLo, aHi, aA - aSpan, aDA - aSpan, aP + aCol, aNbCol, aC, aD);
+        else
+          poleSums<2, false>(aLo, aHi, aA - aSpan, aDA - aSpan, aP + aCol, aNbCol, aC, aD);
+        Standard_Real e = 0.0, g = 0.0;
         for (Standard_Integer d = 0; d < aDim; ++d, ++aCol)
         {
-          // Pole j, coordinate aCol at aP[j * aNbCol + aCol].
-          Standard_Real aC = 0.0, aD = 0.0;
-          for (Standard_Integer j = aLo; j <= aHi; ++j)
-          {
-            aC += aA[j - aSpan] * aP[j * aNbCol + aCol];
-            if (theGrad != nullptr)
-              aD += aDA[j - aSpan] * aP[j * aNbCol + aCol];
-          }
-          const Standard_Real aDiff = aC - aQ[aCol];
+          const Standard_Real aDiff = aC[d] - aQ[aCol];
           e += aDiff * aDiff;
-          g += aD * aDiff;
+          g += aD[d] * aDiff;
         }
         Standard_Real& aMax = aDim == 3 ? theMaxE3d : theMaxE2d;
         if (e > aMax || e != e)

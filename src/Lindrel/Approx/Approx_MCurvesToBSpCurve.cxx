@@ -8,6 +8,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <vector>
@@ -24,48 +25,89 @@ constexpr Standard_Integer dimOf()
   return std::is_same<Pnt, gp_Pnt>::value ? 3 : 2;
 }
 
-// The poles of curve c of theMC raised to degree theDeg, indexed 1..theDeg + 1.
+// The poles of curves theFirst..theLast of the pieces of theSeq raised to
+// theDeg (indexed 1..theDeg + 1; a piece of a higher degree gives its first
+// theDeg + 1 poles), each made on its first use: the tangency tests at the
+// junctions and the copy of the poles read the same ones.
 template <class Pnt>
-TCollection_Array1<Pnt> raisedPoles(const AppParCurves_MultiCurve& theMC, const Standard_Integer c,
-                                    const Standard_Integer theDeg)
+class RaisedPoles
 {
-  const Standard_Integer  aDeg = theMC.Degree();
-  TCollection_Array1<Pnt> aPoles(1, aDeg + 1);
-  theMC.Curve(c, aPoles);
-  if (aDeg >= theDeg)
-    return aPoles;
-  TCollection_Array1<Pnt> aRaised(1, theDeg + 1);
-  BSplCLib::IncreaseDegree(theDeg, aPoles, nullptr, aRaised, nullptr);
-  return aRaised;
-}
+public:
+  RaisedPoles(const AppParCurves_SequenceOfMultiCurve& theSeq, const Standard_Integer theFirst,
+              const Standard_Integer theLast, const Standard_Integer theDeg)
+      : mySeq(theSeq),
+        myFirst(theFirst),
+        myNbCurves(std::max(theLast - theFirst + 1, 0)),
+        myDeg(theDeg),
+        myMade(static_cast<size_t>(theSeq.Length()) * static_cast<size_t>(myNbCurves), false),
+        myPoles(myMade.size() * static_cast<size_t>(theDeg + 1))
+  {
+  }
 
-// Poles theFirst..theLast of curve c of theMC raised to theDeg, stored as
-// point c of theRes(theR), theRes(theR + 1), ...
+  // The raised poles of curve c of piece i (a view on the storage).
+  TCollection_Array1<Pnt> poles(const Standard_Integer i, const Standard_Integer c)
+  {
+    const size_t aSlot = static_cast<size_t>(i - 1) * static_cast<size_t>(myNbCurves) + static_cast<size_t>(c - myFirst);
+    TCollection_Array1<Pnt> aRaised(myPoles[aSlot * static_cast<size_t>(myDeg + 1)], 1, myDeg + 1);
+    if (!myMade[aSlot])
+    {
+      const AppParCurves_MultiCurve& aMC  = mySeq.Value(i);
+      const Standard_Integer         aDeg = aMC.Degree();
+      if (aDeg == myDeg)
+        aMC.Curve(c, aRaised);
+      else if (aDeg < 0)
+      {
+        // No poles: the array's own answer to its bounds.
+        TCollection_Array1<Pnt> aPoles(1, aDeg + 1);
+        aMC.Curve(c, aPoles);
+        BSplCLib::IncreaseDegree(myDeg, aPoles, nullptr, aRaised, nullptr);
+      }
+      else
+      {
+        myLow.resize(static_cast<size_t>(aDeg + 1));
+        TCollection_Array1<Pnt> aPoles(myLow.front(), 1, aDeg + 1);
+        aMC.Curve(c, aPoles);
+        if (aDeg < myDeg)
+          BSplCLib::IncreaseDegree(myDeg, aPoles, nullptr, aRaised, nullptr);
+        else
+          for (Standard_Integer k = 1; k <= myDeg + 1; ++k)
+            aRaised(k) = aPoles(k);
+      }
+      myMade[aSlot] = true;
+    }
+    return aRaised;
+  }
+
+private:
+  const AppParCurves_SequenceOfMultiCurve& mySeq;
+  Standard_Integer                         myFirst, myNbCurves, myDeg;
+  std::vector<bool>                        myMade;
+  std::vector<Pnt>                         myPoles, myLow;
+};
+
+// Poles theFirst..theLast of theRaised (curve c) stored as point c of
+// theRes(theR), theRes(theR + 1), ...
 template <class Pnt>
-void copyPoles(const AppParCurves_MultiCurve& theMC, const Standard_Integer c, const Standard_Integer theDeg,
-               const Standard_Integer theFirst, const Standard_Integer theLast, const Standard_Integer theR,
-               AppParCurves_Array1OfMultiPoint& theRes)
+void copyPoles(const TCollection_Array1<Pnt>& theRaised, const Standard_Integer c, const Standard_Integer theFirst,
+               const Standard_Integer theLast, const Standard_Integer theR, AppParCurves_Array1OfMultiPoint& theRes)
 {
-  const TCollection_Array1<Pnt> aRaised = raisedPoles<Pnt>(theMC, c, theDeg);
   for (Standard_Integer k = theFirst; k <= theLast; ++k)
   {
     if constexpr (dimOf<Pnt>() == 3)
-      theRes(theR + k - theFirst).SetPoint(c, aRaised(k));
+      theRes(theR + k - theFirst).SetPoint(c, theRaised(k));
     else
-      theRes(theR + k - theFirst).SetPoint2d(c, aRaised(k));
+      theRes(theR + k - theFirst).SetPoint2d(c, theRaised(k));
   }
 }
 
-// Whether curve c is tangent-continuous from theA (span length theHA) into
-// theB (span length theHB): its last leg over theHA and its first leg over
-// theHB, raised to theDeg, agree within the tolerance (relative).
+// Whether a curve with raised poles A then B is tangent-continuous from A
+// (span length theHA) into B (span length theHB): A's last leg over theHA
+// and B's first leg over theHB agree within the tolerance (relative).
 template <class Pnt>
-Standard_Boolean isTangent(const AppParCurves_MultiCurve& theA, const AppParCurves_MultiCurve& theB,
-                           const Standard_Integer c, const Standard_Integer theDeg, const Standard_Real theHA,
-                           const Standard_Real theHB)
+Standard_Boolean isTangent(const TCollection_Array1<Pnt>& A, const TCollection_Array1<Pnt>& B,
+                           const Standard_Integer theDeg, const Standard_Real theHA, const Standard_Real theHB)
 {
-  const TCollection_Array1<Pnt> A = raisedPoles<Pnt>(theA, c, theDeg), B = raisedPoles<Pnt>(theB, c, theDeg);
-  Standard_Real                 aDiff = 0.0, aLen1 = 0.0, aLen2 = 0.0;
+  Standard_Real aDiff = 0.0, aLen1 = 0.0, aLen2 = 0.0;
   for (Standard_Integer d = 1; d <= dimOf<Pnt>(); ++d)
   {
     const Standard_Real l1 = (A(theDeg + 1).Coord(d) - A(theDeg).Coord(d)) / theHA;
@@ -139,6 +181,10 @@ void Approx_MCurvesToBSpCurve::Perform(const AppParCurves_SequenceOfMultiCurve& 
   else
     aLead2d = joinLeading<Convert_CompBezierCurves2dToBSplineCurve2d, gp_Pnt2d>(theSeq, aLead, aKnots, aMults, deg);
 
+  // Every curve's poles raised to the degree, once.
+  RaisedPoles<gp_Pnt>   aRaised3d(theSeq, 1, nb3d, deg);
+  RaisedPoles<gp_Pnt2d> aRaised2d(theSeq, nb3d + 1, nb3d + nb2d, deg);
+
   // A junction where the leading curve alone is tangent-continuous keeps
   // every curve's junction pole (multiplicity deg).
   Standard_Boolean aRaisedMult = Standard_False;
@@ -146,12 +192,13 @@ void Approx_MCurvesToBSpCurve::Perform(const AppParCurves_SequenceOfMultiCurve& 
   {
     if (aMults->Value(i) != deg - 1)
       continue;
-    const AppParCurves_MultiCurve &A = theSeq.Value(i - 1), &B = theSeq.Value(i);
     const Standard_Real hA = aKnots->Value(i) - aKnots->Value(i - 1), hB = aKnots->Value(i + 1) - aKnots->Value(i);
     Standard_Boolean    aTangent = Standard_True;
     for (Standard_Integer c = 1; c <= nb3d + nb2d && aTangent; ++c)
       if (c != aLead)
-        aTangent = c <= nb3d ? isTangent<gp_Pnt>(A, B, c, deg, hA, hB) : isTangent<gp_Pnt2d>(A, B, c, deg, hA, hB);
+        aTangent = c <= nb3d
+                     ? isTangent<gp_Pnt>(aRaised3d.poles(i - 1, c), aRaised3d.poles(i, c), deg, hA, hB)
+                     : isTangent<gp_Pnt2d>(aRaised2d.poles(i - 1, c), aRaised2d.poles(i, c), deg, hA, hB);
     if (!aTangent)
     {
       aMults->SetValue(i, deg);
@@ -178,7 +225,6 @@ void Approx_MCurvesToBSpCurve::Perform(const AppParCurves_SequenceOfMultiCurve& 
   Standard_Integer r = 1;
   for (Standard_Integer i = 1; i <= n; ++i)
   {
-    const AppParCurves_MultiCurve& aMC = theSeq.Value(i);
     const Standard_Integer kl = (i == n || aMults->Value(i + 1) == deg) ? deg + 1 : deg;
     const Standard_Integer kf = (i >= 2 && (aMults->Value(i) == deg - 1 || aMults->Value(i) == deg)) ? 2 : 1;
     for (Standard_Integer c = 1; c <= nb3d + nb2d; ++c)
@@ -186,9 +232,9 @@ void Approx_MCurvesToBSpCurve::Perform(const AppParCurves_SequenceOfMultiCurve& 
       if (c == aLead && !aRaisedMult)
         continue;
       if (c <= nb3d)
-        copyPoles<gp_Pnt>(aMC, c, deg, kf, kl, r, aPoles);
+        copyPoles<gp_Pnt>(aRaised3d.poles(i, c), c, kf, kl, r, aPoles);
       else
-        copyPoles<gp_Pnt2d>(aMC, c, deg, kf, kl, r, aPoles);
+        copyPoles<gp_Pnt2d>(aRaised2d.poles(i, c), c, kf, kl, r, aPoles);
     }
     r += kl - kf + 1;
   }

@@ -1,5 +1,7 @@
 #include <GeomInt_IntSS_RemoveCoincidentPoints.hxx>
 
+#include <NCollection_IncAllocator.hxx>
+
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -50,7 +52,8 @@ Handle(IntPatch_WLine) GeomInt_IntSS_RemoveCoincidentPoints::Perform(const Handl
   if (aPnts.size() < 2)
     return Handle(IntPatch_WLine)();
 
-  Handle(IntSurf_LineOn2S) aLine = new IntSurf_LineOn2S();
+  // The points from an arena of the line's own (see IntWalk_PWalking).
+  Handle(IntSurf_LineOn2S) aLine = new IntSurf_LineOn2S(new NCollection_IncAllocator());
   for (const IntSurf_PntOn2S& aP : aPnts)
     aLine->Add(aP);
   Handle(IntPatch_WLine) aResult = new IntPatch_WLine(aLine, Standard_False);

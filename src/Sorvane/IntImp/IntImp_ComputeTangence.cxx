@@ -38,6 +38,21 @@ Standard_Boolean IntImp_ComputeTangence(const gp_Vec DPuv[], const Standard_Real
   {
     Standard_Real aRatio[4] = {std::abs(Tgduv[1]) / aLen[0], std::abs(Tgduv[0]) / aLen[1],
                                std::abs(Tgduv[3]) / aLen[2], std::abs(Tgduv[2]) / aLen[3]};
+    // The isoparametrics by increasing ratio, equal ratios in their order
+    // (the order the exchanges of neighbours below give): the place of
+    // each is the number of ratios below it and of equal ones before it,
+    // counted without a branch.  A NaN ratio is left to the exchanges.
+    if (!(std::isnan(aRatio[0]) || std::isnan(aRatio[1]) || std::isnan(aRatio[2]) || std::isnan(aRatio[3])))
+    {
+      for (Standard_Integer i = 0; i < 4; ++i)
+      {
+        Standard_Integer aPlace = 0;
+        for (Standard_Integer j = 0; j < 4; ++j)
+          aPlace += (aRatio[j] < aRatio[i]) | (j < i && aRatio[j] == aRatio[i]);
+        TabIso[aPlace] = ChoixRef[i];
+      }
+      return isTangent;
+    }
     for (Standard_Integer i = 0; i < 4; ++i)
       TabIso[i] = ChoixRef[i];
     Standard_Boolean isSwapped = Standard_True;

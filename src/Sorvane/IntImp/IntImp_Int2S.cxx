@@ -160,39 +160,3 @@ void IntImp_Int2S::checkDirection(const char* theText) const
     StdFail_UndefinedDerivative::Raise(theText);
 }
 
-Standard_Boolean IntImp_Int2S::IsEmpty() const
-{
-  if (!done)
-    StdFail_NotDone::Raise(" IntImp_Int2S::IsEmpty() ");
-  return empty;
-}
-
-const IntSurf_PntOn2S& IntImp_Int2S::Point() const
-{
-  checkFound(" IntImp_Int2S::Point() ");
-  return pint;
-}
-
-Standard_Boolean IntImp_Int2S::IsTangent() const
-{
-  checkFound(" IntImp_Int2S::IsTangent () ");
-  return tangent;
-}
-
-const gp_Dir& IntImp_Int2S::Direction() const
-{
-  checkDirection(" IntImp_Int2S::Direction () ");
-  return d3d;
-}
-
-const gp_Dir2d& IntImp_Int2S::DirectionOnS1() const
-{
-  checkDirection(" IntImp_Int2S::DirectionOnS1 () ");
-  return d2d1;
-}
-
-const gp_Dir2d& IntImp_Int2S::DirectionOnS2() const
-{
-  checkDirection(" IntImp_Int2S::DirectionOnS2 () ");
-  return d2d2;
-}

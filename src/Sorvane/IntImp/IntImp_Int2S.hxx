@@ -46,12 +46,44 @@ public:
 
   Standard_Boolean IsDone() const noexcept { return done; }
 
-  Standard_EXPORT Standard_Boolean        IsEmpty() const;
-  Standard_EXPORT const IntSurf_PntOn2S&  Point() const;
-  Standard_EXPORT Standard_Boolean        IsTangent() const;
-  Standard_EXPORT const gp_Dir&           Direction() const;
-  Standard_EXPORT const gp_Dir2d&         DirectionOnS1() const;
-  Standard_EXPORT const gp_Dir2d&         DirectionOnS2() const;
+  // The answers of the last solve, inline (the walking reads them at every
+  // step); the checks raise out of line.
+  Standard_Boolean IsEmpty() const
+  {
+    if (!done)
+      checkFound(" IntImp_Int2S::IsEmpty() ");
+    return empty;
+  }
+  const IntSurf_PntOn2S& Point() const
+  {
+    if (!done || empty)
+      checkFound(" IntImp_Int2S::Point() ");
+    return pint;
+  }
+  Standard_Boolean IsTangent() const
+  {
+    if (!done || empty)
+      checkFound(" IntImp_Int2S::IsTangent () ");
+    return tangent;
+  }
+  const gp_Dir& Direction() const
+  {
+    if (!done || empty || tangent)
+      checkDirection(" IntImp_Int2S::Direction () ");
+    return d3d;
+  }
+  const gp_Dir2d& DirectionOnS1() const
+  {
+    if (!done || empty || tangent)
+      checkDirection(" IntImp_Int2S::DirectionOnS1 () ");
+    return d2d1;
+  }
+  const gp_Dir2d& DirectionOnS2() const
+  {
+    if (!done || empty || tangent)
+      checkDirection(" IntImp_Int2S::DirectionOnS2 () ");
+    return d2d2;
+  }
 
   IntImp_ZerParFunc& Function() noexcept { return myZerParFunc; }
 
@@ -59,8 +91,9 @@ public:
   IntSurf_PntOn2S& ChangePoint() noexcept { return pint; }
 
 private:
-  void checkFound(const char* theText) const;
-  void checkDirection(const char* theText) const;
+  // Raise what the state calls for (not done, empty, tangent) with theText.
+  Standard_EXPORT void checkFound(const char* theText) const;
+  Standard_EXPORT void checkDirection(const char* theText) const;
 
   Standard_Boolean  done;
   Standard_Boolean  empty;

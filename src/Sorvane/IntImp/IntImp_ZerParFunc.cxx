@@ -74,10 +74,12 @@ void IntImp_ZerParFunc::evaluate(const math_Vector& X, const Standard_Boolean th
 
 void IntImp_ZerParFunc::fillValue(math_Vector& F) const
 {
-  const Standard_Integer aL = F.Lower();
-  F(aL)                     = f[0];
-  F(aL + 1)                 = f[1];
-  F(aL + 2)                 = f[2];
+  // The last entry checked for all (the raise of a vector too short), then
+  // the three stored.
+  Standard_Real* aF = &F(F.Lower() + 2) - 2;
+  aF[0]             = f[0];
+  aF[1]             = f[1];
+  aF[2]             = f[2];
 }
 
 void IntImp_ZerParFunc::fillJacobian(math_Matrix& D) const
@@ -98,12 +100,17 @@ void IntImp_ZerParFunc::fillJacobian(math_Matrix& D) const
       aCol[0] = dpuv[0], aCol[1] = dpuv[1], aCol[2] = -dpuv[2];
       break;
   }
+  // The last entry checked for all (the raise of a matrix too small), then
+  // the nine stored by rows.
   const Standard_Integer aR = D.LowerRow(), aC = D.LowerCol();
+  static_cast<void>(D(aR + 2, aC + 2));
+  Standard_Real* const   aD      = D.ChangeData();
+  const Standard_Integer aStride = D.ColNumber();
   for (Standard_Integer j = 0; j < 3; ++j)
   {
-    D(aR, aC + j)     = aCol[j].X();
-    D(aR + 1, aC + j) = aCol[j].Y();
-    D(aR + 2, aC + j) = aCol[j].Z();
+    aD[j]               = aCol[j].X();
+    aD[aStride + j]     = aCol[j].Y();
+    aD[2 * aStride + j] = aCol[j].Z();
   }
 }
 
@@ -140,17 +147,23 @@ void IntImp_ZerParFunc::ComputeParameters(const IntImp_ConstIsoparametric ChoixI
   const Standard_Real    aRes[4]  = {ures1, vres1, ures2, vres2};
   const Standard_Integer aFixed   = static_cast<Standard_Integer>(ChoixIso);
   paramConst                      = Param(aP + aFixed);
-  const Standard_Integer aL       = UVap.Lower();
-  Standard_Integer       n        = 0;
+  // The last of the three entries of each vector checked for all (the raise
+  // of a vector too short), then the entries stored.
+  Standard_Real* const aUV  = &UVap(UVap.Lower() + 2) - 2;
+  Standard_Real* const aInf = &BornInf(BornInf.Lower() + 2) - 2;
+  Standard_Real* const aSup = &BornSup(BornSup.Lower() + 2) - 2;
+  Standard_Real* const aTol = &Tolerance(Tolerance.Lower() + 2) - 2;
+  const Standard_Real* aPar = &Param(aP + 3) - 3;
+  Standard_Integer     n    = 0;
   for (Standard_Integer k = 0; k < 4; ++k)
   {
     if (k == aFixed)
       continue;
-    UVap(aL + n)              = Param(aP + k);
-    const Standard_Real aD    = 0.01 * (aHigh[k] - aLow[k]);
-    BornInf(BornInf.Lower() + n)     = aLow[k] - aD;
-    BornSup(BornSup.Lower() + n)     = aHigh[k] + aD;
-    Tolerance(Tolerance.Lower() + n) = aRes[k];
+    aUV[n]                 = aPar[k];
+    const Standard_Real aD = 0.01 * (aHigh[k] - aLow[k]);
+    aInf[n]                = aLow[k] - aD;
+    aSup[n]                = aHigh[k] + aD;
+    aTol[n]                = aRes[k];
     ++n;
   }
 }

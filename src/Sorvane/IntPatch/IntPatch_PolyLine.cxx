@@ -82,16 +82,19 @@ void IntPatch_PolyLine::Prepare()
   myPoints.reserve(static_cast<std::size_t>(std::max(n, 0)));
   for (Standard_Integer i = 1; i <= n; ++i)
     myPoints.push_back(readPoint(i));
-  const Standard_Real e0 = myError * myError;
+  // The error grows in a local, the points are read from the array just
+  // made: the same values as through the members and Point.
+  Standard_Real       anError = myError;
+  const Standard_Real e0      = anError * anError;
   gp_Pnt2d            P1, P2;
   if (n >= 3)
   {
-    P1 = Point(1);
-    P2 = Point(2);
+    P1 = myPoints[0];
+    P2 = myPoints[1];
   }
   for (Standard_Integer i = 1; i <= n; ++i)
   {
-    const gp_Pnt2d P3 = Point(i);
+    const gp_Pnt2d P3 = myPoints[static_cast<std::size_t>(i - 1)];
     if (i >= 3)
     {
       const gp_XY         V13 = P3.XY() - P1.XY();
@@ -103,7 +106,7 @@ void IntPatch_PolyLine::Prepare()
         const Standard_Real aCross = V13 ^ V12;
         d                          = aCross * aCross / a;
       }
-      if (d > myError * myError)
+      if (d > anError * anError)
       {
         // Where the middle point splits the chord near its middle, the line
         // is taken as the parabola through the three points: its deviation
@@ -129,12 +132,13 @@ void IntPatch_PolyLine::Prepare()
             d = e * e;
         }
       }
-      if (d > myError * myError)
-        myError = Sqrt(d);
+      if (d > anError * anError)
+        anError = Sqrt(d);
       P1 = P2;
       P2 = P3;
     }
     myBox.Add(P3);
   }
+  myError = anError;
   myBox.Enlarge(myError);
 }

@@ -24,6 +24,7 @@
 #include <IntPatch_RLine.hxx>
 #include <IntPatch_WLine.hxx>
 
+#include <cstddef>
 #include <vector>
 
 class IntPatch_PolyLine : public IntPatch_Polygo
@@ -44,6 +45,19 @@ public:
 
   Standard_EXPORT Standard_Integer NbPoints() const override;
   Standard_EXPORT gp_Pnt2d         Point(const Standard_Integer theIndex) const override;
+
+  // Points theIndex and theIndex + 1, as Point gives them, read inline from
+  // the array (the interferences visit every segment).
+  void Segment(const Standard_Integer theIndex, gp_Pnt2d& theBegin, gp_Pnt2d& theEnd) const override
+  {
+    if (theIndex >= 1 && static_cast<std::size_t>(theIndex) < myPoints.size())
+    {
+      theBegin = myPoints[static_cast<std::size_t>(theIndex - 1)];
+      theEnd   = myPoints[static_cast<std::size_t>(theIndex)];
+      return;
+    }
+    IntPatch_Polygo::Segment(theIndex, theBegin, theEnd);
+  }
 
   // The parameters of theP on the first surface when theOnFirst, else on
   // the second.

@@ -3,6 +3,7 @@
 #include <Extrema_GenLocateExtPS.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierSurface.hxx>
+#include <NCollection_IncAllocator.hxx>
 #include <Precision.hxx>
 #include <gp_Vec2d.hxx>
 #include <math_FunctionSetRoot.hxx>
@@ -380,10 +381,14 @@ IntWalk_StatusDeflection IntWalk_PWalking::TestDeflection()
     const gp_Dir2d&     aT2     = mySolver.DirectionOnS2();
     const Standard_Real aCosi1n = aD1.Dot(gp_Vec2d(aT1));
     const Standard_Real aCosi2n = aD2.Dot(gp_Vec2d(aT2));
-    const Standard_Real anAng1  = std::abs(myPreviousDir1.Angle(aT1));
-    const Standard_Real anAng2  = std::abs(myPreviousDir2.Angle(aT2));
+    // Whether a tangent turned from the previous one by more than a right
+    // angle times theCoef (at least 1): never at a positive cosine, where
+    // the angle is not computed.
+    auto aTurned = [](const gp_Dir2d& thePrev, const gp_Dir2d& theT, const Standard_Real theCoef) {
+      return !(thePrev.Dot(theT) > 0.0) && std::abs(thePrev.Angle(theT)) > M_PI_2 * theCoef;
+    };
     if (aCosi1n * aCosi1n < aCosRef1 * aDuv1 || aCosi2n * aCosi2n < aCosRef2 * aDuv2
-        || anAng1 > M_PI_2 * aCoef1 || anAng2 > M_PI_2 * aCoef2)
+        || aTurned(myPreviousDir1, aT1, aCoef1) || aTurned(myPreviousDir2, aT2, aCoef2))
     {
       halveSteps();
       return areStepsBelowReso() ? IntWalk_StopAtPoint : IntWalk_StepTooLarge;
@@ -705,7 +710,9 @@ void IntWalk_PWalking::Perform(const TColStd_Array1OfReal& ParDep, const Standar
     myInitialStep[k] = myStep[k];
   }
 
-  myLine = new IntSurf_LineOn2S();
+  // The points of the line come from an arena of its own, a few blocks for
+  // thousands of points instead of an allocation each.
+  myLine = new IntSurf_LineOn2S(new NCollection_IncAllocator());
 
   Standard_Real        aParBuf[4], aSvParBuf[4];
   TColStd_Array1OfReal Param(aParBuf[0], 1, 4);

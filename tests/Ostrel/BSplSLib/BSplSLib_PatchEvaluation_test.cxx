@@ -1,11 +1,13 @@
 // The fast patch kernel of the surface evaluators (degrees fixed at compile
 // time and at run time, triangle of orders) against the product of two
 // Cox-de Boor recursions, and the patch caches against the direct
-// evaluation on every patch, periodic or not, rational or not.
+// evaluation on every patch, periodic or not, rational or not; the bicubic
+// road of the kernel against the general one, bit for bit.
 #include "../BSplCLib/BSplineReference.hxx"
 
 #include <BSplCLib.hxx>
 #include <BSplSLib.hxx>
+#include <BSplSLib_CacheKernel.hxx>
 
 #include <gtest/gtest.h>
 
@@ -281,4 +283,51 @@ TEST(BSplSLib_PatchEvaluation, CacheOfEveryPatchMatchesTheDirectEvaluation)
         }
     }
   }
+}
+
+// The bicubic road of the kernel (coefficients by coordinate, two rows at a
+// time) gives the bits of BSplSLib::CacheD1 on every patch of the bicubic
+// cases, inside, on the corners and far beyond the patch.
+TEST(BSplSLib_PatchEvaluation, BicubicKernelGivesTheBitsOfCacheD1)
+{
+  int aNbPatches = 0;
+  for (const PatchCase& aCase : cases())
+  {
+    if (aCase.u.p != 3 || aCase.v.p != 3)
+      continue;
+    SCOPED_TRACE(aCase.name);
+    const Surface S(aCase);
+    const int     aULast = S.uflat.Length() - 4, aVLast = S.vflat.Length() - 4;
+    for (int i = 4; i <= aULast; ++i)
+      for (int j = 4; j <= aVLast; ++j)
+      {
+        const double a = S.uflat(i), ha = S.uflat(i + 1) - a, b = S.vflat(j), hb = S.vflat(j + 1) - b;
+        if (!(ha > 0.0 && hb > 0.0))
+          continue;
+        ++aNbPatches;
+        const double       cu = a + 0.3 * ha, cv = b + 0.6 * hb;
+        TColgp_Array2OfPnt aCache(1, 4, 1, 4);
+        BSplSLib::BuildCache(cu, cv, ha, hb, aCase.u.per, aCase.v.per, 3, 3, i, j, S.uflat, S.vflat, S.poles,
+                             nullptr, aCache, nullptr);
+        double aK[48];
+        BSplSLib_CacheKernel::ByCoordinate(&aCache(1, 1), 4, aK);
+        for (const double fu : {0.0, 0.37, 1.0, -3.5, 40.0})
+          for (const double fv : {0.0, 0.81, 1.0, 7.25, -0.5})
+          {
+            const double u = a + fu * ha, v = b + fv * hb;
+            gp_Pnt       P;
+            gp_Vec       Pu, Pv;
+            BSplSLib::CacheD1(u, v, 3, 3, cu, cv, ha, hb, aCache, nullptr, P, Pu, Pv);
+            double Q[3], Qu[3], Qv[3];
+            BSplSLib_CacheKernel::BicubicD1(u, v, cu, cv, ha, hb, aK, Q, Qu, Qv);
+            for (int c = 0; c < 3; ++c)
+            {
+              EXPECT_EQ(P.Coord(c + 1), Q[c]) << "P at (" << u << ", " << v << ")";
+              EXPECT_EQ(Pu.Coord(c + 1), Qu[c]) << "Du at (" << u << ", " << v << ")";
+              EXPECT_EQ(Pv.Coord(c + 1), Qv[c]) << "Dv at (" << u << ", " << v << ")";
+            }
+          }
+      }
+  }
+  EXPECT_GT(aNbPatches, 2);
 }

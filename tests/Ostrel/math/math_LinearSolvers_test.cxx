@@ -1,9 +1,11 @@
-// Linear systems, least squares, eigenvalues, profile storage and the
-// nearest point under linear equations.
+// Linear systems, least squares, eigenvalues, profile storage, the
+// nearest point under linear equations, and the small dense solves of the
+// Newton solvers.
 #include <DACTCL_Solve.hxx>
 #include <math_Gauss.hxx>
 #include <math_Householder.hxx>
 #include <math_Jacobi.hxx>
+#include <math_NonLinearSolve.hxx>
 #include <math_Uzawa.hxx>
 
 #include <StdFail_NotDone.hxx>
@@ -12,6 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace
 {
@@ -231,4 +236,68 @@ TEST(math_Uzawa, NearestPointUnderEquations)
   const math_Uzawa aContradiction(matrix(1, 1, {{1, 1, 1}, {1, 1, 1}}), vector(1, {3, 4}), aX0, 1e-10, 1e-6, 500);
   EXPECT_FALSE(aContradiction.IsDone());
   EXPECT_THROW(aContradiction.Value(), StdFail_NotDone);
+}
+
+// The LU solve of the Newton solvers at each order, the small ones unrolled:
+// x of a system whose A needs row exchanges (a zero at the top left, the
+// largest entry of a column below the diagonal) and whose solution is known;
+// singular, zero and non-finite systems refused.
+TEST(math_NonLinearSolve, LUSolvesEachOrderAndRefusesSingularSystems)
+{
+  for (int n = 1; n <= 6; ++n)
+  {
+    SCOPED_TRACE("order " + std::to_string(n));
+    // A = P (L U) with a cyclic shift P: row i of the well-conditioned
+    // M(i, j) = 1 / (1 + |i - j|) + (i == j ? n : 0) goes to row i + 1.
+    std::vector<double> A(n * n), b(n), x(n);
+    for (int j = 0; j < n; ++j)
+      x[j] = 1.0 - 0.5 * j;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j)
+        A[((i + 1) % n) * n + j] = 1.0 / (1.0 + std::abs(i - j)) + (i == j ? n : 0.0);
+    if (n > 1)
+      A[0] = 0.0; // row 0 holds M(n - 1, .); its entry in column 0 cleared
+    for (int i = 0; i < n; ++i)
+    {
+      b[i] = 0.0;
+      for (int j = 0; j < n; ++j)
+        b[i] += A[i * n + j] * x[j];
+    }
+    std::vector<double> aLU = A, aX = b;
+    std::vector<int>    aPiv(n);
+    ASSERT_TRUE(math_NonLinearSolve::LUSolve(n, aLU.data(), aX.data(), aPiv.data()));
+    for (int j = 0; j < n; ++j)
+      EXPECT_NEAR(aX[j], x[j], 1e-14 * n);
+
+    // Two equal rows (n > 1), a zero matrix, a NaN entry.
+    std::vector<double> aSing = A;
+    if (n > 1)
+      for (int j = 0; j < n; ++j)
+        aSing[(n - 1) * n + j] = aSing[j];
+    else
+      aSing[0] = 0.0;
+    std::vector<double> aZero(n * n, 0.0), aNaN = A;
+    aNaN[n * n - 1] = std::numeric_limits<double>::quiet_NaN();
+    for (std::vector<double>* M : {&aSing, &aZero, &aNaN})
+    {
+      aX = b;
+      EXPECT_FALSE(math_NonLinearSolve::LUSolve(n, M->data(), aX.data(), aPiv.data()));
+    }
+  }
+}
+
+// The inline maximum and minimum answer as std::fmax and std::fmin, to the
+// bit, on signed zeros, infinities, NaNs and subnormals in every order.
+TEST(math_NonLinearSolve, MaxAndMinAnswerAsTheLibrary)
+{
+  const double q = std::numeric_limits<double>::quiet_NaN(), i = std::numeric_limits<double>::infinity();
+  const double aValues[] = {0.0, -0.0, 1.0, -1.0, q, -q, i, -i, 1e-310, 2.0};
+  for (const double a : aValues)
+    for (const double b : aValues)
+    {
+      const double aMax = math_NonLinearSolve::Max(a, b), aMin = math_NonLinearSolve::Min(a, b);
+      const double aLibMax = std::fmax(a, b), aLibMin = std::fmin(a, b);
+      EXPECT_EQ(0, std::memcmp(&aMax, &aLibMax, sizeof(double))) << "max of " << a << " and " << b;
+      EXPECT_EQ(0, std::memcmp(&aMin, &aLibMin, sizeof(double))) << "min of " << a << " and " << b;
+    }
 }

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace
@@ -85,6 +87,50 @@ TEST(IntImp_ComputeTangenceTest, RanksTheFixedParameters)
   EXPECT_TRUE(IntImp_ComputeTangence(aSame, anEps, aTg, aTab));
   const gp_Vec aPole[4] = {gp_Vec(1, 0, 0), gp_Vec(0, 1e-17, 0), gp_Vec(0, 1, 0), gp_Vec(0, 0, 1)};
   EXPECT_TRUE(IntImp_ComputeTangence(aPole, anEps, aTg, aTab));
+}
+
+// Over derivatives in many directions and lengths, some with two pairs of
+// equal ratios, the ranking is the stable sort of the four ratios of the
+// intersection direction's components to their derivatives' lengths.
+TEST(IntImp_ComputeTangenceTest, RankingIsTheStableSortOfTheRatios)
+{
+  const double anEps[4] = {1e-12, 1e-12, 1e-12, 1e-12};
+  int          aNbRanked = 0;
+  for (int k = 0; k < 64; ++k)
+  {
+    gp_Vec aD[4];
+    if (k < 4)
+    {
+      // Two planes at right angles (ratios 1, 0, 0, 1 whatever the lengths
+      // of the derivatives, k = 1..3), and tilted (k = 0).
+      aD[0] = gp_Vec(1, 0, 0);
+      aD[1] = gp_Vec(0, 1, 0);
+      aD[2] = gp_Vec(0, 1, 0);
+      aD[3] = gp_Vec(0, 0, 1);
+      if (k == 0)
+        aD[0] = gp_Vec(1, 1, 0), aD[2] = gp_Vec(-1, 1, 0);
+      else
+        aD[k] = aD[k] * (1.0 + k);
+    }
+    else
+      for (int i = 0; i < 4; ++i)
+        aD[i] = gp_Vec(std::sin(1.3 * k + 2.1 * i), std::cos(0.7 * k * i + 0.4), std::sin(0.37 * k - i))
+                * (0.5 + (k * 7 + i * 3) % 5);
+    double                    aTg[4];
+    IntImp_ConstIsoparametric aTab[4];
+    if (IntImp_ComputeTangence(aD, anEps, aTg, aTab))
+      continue;
+    ++aNbRanked;
+    const double aRatio[4] = {std::abs(aTg[1]) / std::sqrt(aD[0].SquareMagnitude()),
+                              std::abs(aTg[0]) / std::sqrt(aD[1].SquareMagnitude()),
+                              std::abs(aTg[3]) / std::sqrt(aD[2].SquareMagnitude()),
+                              std::abs(aTg[2]) / std::sqrt(aD[3].SquareMagnitude())};
+    int anOrder[4] = {0, 1, 2, 3};
+    std::stable_sort(anOrder, anOrder + 4, [&](const int a, const int b) { return aRatio[a] < aRatio[b]; });
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(aTab[i], ChoixRef[anOrder[i]]) << "case " << k << ", place " << i;
+  }
+  EXPECT_GT(aNbRanked, 50);
 }
 
 TEST(IntImp_Int2STest, SolvesTwoCrossingPlanes)
