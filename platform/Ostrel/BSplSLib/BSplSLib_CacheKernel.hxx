@@ -14,10 +14,6 @@
   #include <emmintrin.h>
 #endif
 
-#if defined(__SSE2__)
-  #include <emmintrin.h>
-#endif
-
 class BSplSLib_CacheKernel
 {
 public:
