@@ -288,9 +288,10 @@ private:
       return Standard_False;
     myU  = u;
     myPc = aPc;
-    const Vec PPc(myP, myPc);
-    F        = PPc.Dot(D1) / n;
-    D        = n + PPc.Dot(D2) / n - F * D1.Dot(D2) / (n * n);
+    const Vec           PPc(myP, myPc);
+    const Standard_Real anInv = 1.0 / n; // one division on the solve's critical path
+    F                         = PPc.Dot(D1) * anInv;
+    D                         = n + PPc.Dot(D2) * anInv - F * D1.Dot(D2) * (anInv * anInv);
     myD1f    = D;
     myD1Init = Standard_True;
     myF      = F;
