@@ -283,15 +283,46 @@ private:
       directD2<TheTool>(*myC, u, aPc, D1, D2, 0);
     else
       TheTool::D2(*myC, u, aPc, D1, D2);
-    const Standard_Real n = D1.Magnitude();
+    // The square root of the speed's square and the inverse of that square
+    // run side by side (their product is the inverse speed): no division
+    // waits for the root on the root solve's critical path.
+    const Standard_Real n2 = D1.SquareMagnitude();
+    if (!(n2 >= DBL_MIN && n2 <= DBL_MAX))
+      return scaledValues(u, aPc, D1, D2, F, D);
+    const Standard_Real n = std::sqrt(n2);
     if (!(n > myTol))
       return Standard_False;
     myU  = u;
     myPc = aPc;
     const Vec           PPc(myP, myPc);
-    const Standard_Real anInv = 1.0 / n; // one division on the solve's critical path
-    F                         = PPc.Dot(D1) * anInv;
-    D                         = n + PPc.Dot(D2) * anInv - F * D1.Dot(D2) * (anInv * anInv);
+    const Standard_Real anInv2 = 1.0 / n2;
+    const Standard_Real anInv  = n * anInv2;
+    F                          = PPc.Dot(D1) * anInv;
+    D                          = n + PPc.Dot(D2) * anInv - F * D1.Dot(D2) * anInv2;
+    record(D1, D2, n, F, D);
+    return Standard_True;
+  }
+
+  // regularValues at a speed whose square is beyond the doubles' normal
+  // range: the speed measured by scaling.
+  Standard_Boolean scaledValues(const Standard_Real u, const Pnt& thePc, const Vec& D1, const Vec& D2,
+                                Standard_Real& F, Standard_Real& D)
+  {
+    const Standard_Real n = D1.Magnitude();
+    if (!(n > myTol))
+      return Standard_False;
+    myU  = u;
+    myPc = thePc;
+    const Vec PPc(myP, myPc);
+    F = PPc.Dot(D1) / n;
+    D = n + PPc.Dot(D2) / n - F * D1.Dot(D2) / (n * n);
+    record(D1, D2, n, F, D);
+    return Standard_True;
+  }
+
+  // The state of a regular evaluation (myU and myPc set before).
+  void record(const Vec& D1, const Vec& D2, const Standard_Real n, const Standard_Real F, const Standard_Real D)
+  {
     myD1f    = D;
     myD1Init = Standard_True;
     myF      = F;
@@ -299,7 +330,6 @@ private:
     myD1     = D1;
     myD2     = D2;
     myN      = n;
-    return Standard_True;
   }
 
   // The tangent degenerates at u: f from the substitute direction, f' from
