@@ -132,6 +132,80 @@ void putZeroPadded(Standard_Character* theText, Standard_Integer theValue, const
   }
 }
 
+// theValue right-justified in theWidth columns, as "%*d" prints it when it
+// fits them; false, nothing written, when it does not.
+bool putRight(Standard_Character* theText, const Standard_Integer theValue, const Standard_Integer theWidth)
+{
+  unsigned long long aMagnitude = theValue < 0 ? 0ULL - static_cast<unsigned long long>(theValue)
+                                               : static_cast<unsigned long long>(theValue);
+  Standard_Character aDigits[24];
+  Standard_Integer   aNb = 0;
+  do
+  {
+    aDigits[aNb++] = static_cast<Standard_Character>('0' + aMagnitude % 10);
+    aMagnitude /= 10;
+  } while (aMagnitude != 0);
+  const Standard_Integer aLength = aNb + (theValue < 0 ? 1 : 0);
+  if (aLength > theWidth)
+    return Standard_False;
+  std::memset(theText, ' ', static_cast<std::size_t>(theWidth - aLength));
+  Standard_Character* aTo = theText + (theWidth - aLength);
+  if (theValue < 0)
+    *aTo++ = '-';
+  while (aNb > 0)
+    *aTo++ = aDigits[--aNb];
+  return Standard_True;
+}
+
+// A text right-justified in theWidth columns, as "%*s" prints it when it
+// fits them; false, nothing written, when it does not.
+bool putRightText(Standard_Character* theText, const Standard_CString theValue, const Standard_Integer theWidth)
+{
+  const std::size_t aLength = std::strlen(theValue);
+  if (aLength > static_cast<std::size_t>(theWidth))
+    return Standard_False;
+  std::memset(theText, ' ', static_cast<std::size_t>(theWidth) - aLength);
+  std::memcpy(theText + (static_cast<std::size_t>(theWidth) - aLength), theValue, aLength);
+  return Standard_True;
+}
+
+// The two records of a directory entry, as "%8d%8d%8d%8d%8d%8d%8d%8d%2.2d
+// %2.2d%2.2d%2.2dD%7.7d" and "%8d%8d%8d%8d%8d%8s%8s%8s%8sD%7.7d" print them
+// when every field fits its columns (as in any model of sane size); false
+// otherwise, the records then left to the C library.
+bool putDirRecords(Standard_Character*      theFirst,
+                   Standard_Character*      theSecond,
+                   const Standard_Integer   theValues[8], // the first record's fields of 8 columns
+                   const Standard_Integer   theFlags[4],  // its fields of 2 columns
+                   const Standard_Integer   theSecondValues[5],
+                   const Standard_CString   theTexts[4],
+                   const Standard_Integer   theSeq)
+{
+  if (theSeq < 0 || theSeq + 1 > 9999999)
+    return Standard_False;
+  for (Standard_Integer i = 0; i < 4; ++i)
+    if (theFlags[i] < 0 || theFlags[i] > 99)
+      return Standard_False;
+  for (Standard_Integer i = 0; i < 8; ++i)
+    if (!putRight(theFirst + 8 * i, theValues[i], 8))
+      return Standard_False;
+  for (Standard_Integer i = 0; i < 4; ++i)
+    putZeroPadded(theFirst + 64 + 2 * i, theFlags[i], 2);
+  theFirst[72] = 'D';
+  putZeroPadded(theFirst + 73, theSeq, 7);
+  theFirst[80] = '\0';
+  for (Standard_Integer i = 0; i < 5; ++i)
+    if (!putRight(theSecond + 8 * i, theSecondValues[i], 8))
+      return Standard_False;
+  for (Standard_Integer i = 0; i < 4; ++i)
+    if (!putRightText(theSecond + 40 + 8 * i, theTexts[i], 8))
+      return Standard_False;
+  theSecond[72] = 'D';
+  putZeroPadded(theSecond + 73, theSeq + 1, 7);
+  theSecond[80] = '\0';
+  return Standard_True;
+}
+
 // A line followed by blanks up to theWidth, then theTail.
 void padded(Standard_Character* theRecord, const Standard_CString theLine, const Standard_Integer theWidth)
 {
@@ -576,6 +650,7 @@ Standard_Boolean IGESData_IGESWriter::Print(Standard_OStream& theStream) const
 
   const Standard_Boolean aScrambled = myWriteMode >= 10;
   Standard_Character     aRecord[128];
+  Standard_Character     aSecond[128]; // the second record of a directory entry
   // Each block is written at once: the records (about 80 kB at a time) do
   // not go through the stream one by one.
   std::unique_ptr<RecordOutput> anOutput(new RecordOutput(theStream, aScrambled));
@@ -616,6 +691,15 @@ Standard_Boolean IGESData_IGESWriter::Print(Standard_OStream& theStream) const
                            v[14], v[15], v[16], aRes1, aRes2, aLabel, aSub);
     const Standard_Integer aStart = myPNum.Value(n);
     const Standard_Integer aCount = myPNum.Value(n + 1) - aStart;
+    const Standard_Integer aFirstValues[8]  = {v[0], aStart, v[2], v[3], v[4], v[5], v[6], v[7]};
+    const Standard_Integer aSecondValues[5] = {v[12], v[13], v[14], aCount, v[16]};
+    const Standard_CString aTexts[4]        = {aRes1, aRes2, aLabel, aSub};
+    if (putDirRecords(aRecord, aSecond, aFirstValues, v + 8, aSecondValues, aTexts, 2 * n - 1))
+    {
+      anOutput->Put(aRecord);
+      anOutput->Put(aSecond);
+      continue;
+    }
     std::snprintf(aRecord, sizeof(aRecord), "%8d%8d%8d%8d%8d%8d%8d%8d%2.2d%2.2d%2.2d%2.2dD%7.7d", v[0], aStart, v[2],
                   v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], 2 * n - 1);
     anOutput->Put(aRecord);

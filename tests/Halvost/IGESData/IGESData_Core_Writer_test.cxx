@@ -257,6 +257,34 @@ TEST(IGESData_Core_Writer, ScrambledRecords)
   }
 }
 
+TEST(IGESData_Core_Writer, DirectoryFieldsAtTheWidthOfTheirColumns)
+{
+  // Fields that fill their eight columns, a label of eight characters and
+  // status flags of two digits: the records the C library prints from the
+  // same values.
+  Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
+  Handle(CoreTestEntity)     anEnt  = new CoreTestEntity(110, 0);
+  anEnt->InitLevel(nullptr, 99999999);
+  anEnt->InitColor(nullptr, 12345678);
+  anEnt->SetLabel(new TCollection_HAsciiString("ABCDEFGH"), 87654321);
+  anEnt->InitStatus(1, 1, 3, 1);
+  anEnt->InitMisc(nullptr, nullptr, 99999999);
+  aModel->AddEntity(anEnt);
+  IGESData_IGESWriter anIW(aModel);
+  writeAll(anIW, aModel, [](IGESData_IGESWriter& theIW, Standard_Integer) { theIW.Send(1); });
+  std::ostringstream aStream;
+  ASSERT_TRUE(anIW.Print(aStream));
+  const std::vector<std::string> aRecords = lines(aStream.str());
+  const std::size_t              aD       = 1 + strings(anIW.SectionStrings(2)).size();
+  char                           anExp[2][96];
+  std::snprintf(anExp[0], sizeof(anExp[0]), "%8d%8d%8d%8d%8d%8d%8d%8d%2.2d%2.2d%2.2d%2.2dD%7.7d", 110, 1, 0, 0, 99999999, 0, 0,
+                0, 1, 1, 3, 1, 1);
+  std::snprintf(anExp[1], sizeof(anExp[1]), "%8d%8d%8d%8d%8d%8s%8s%8s%8sD%7.7d", 110, 99999999, 12345678, 1, 0, "", "",
+                "ABCDEFGH", "87654321", 2);
+  EXPECT_EQ(std::string(anExp[0]), aRecords[aD]);
+  EXPECT_EQ(std::string(anExp[1]), aRecords[aD + 1]);
+}
+
 TEST(IGESData_Core_Writer, FieldsTooWideAreRefused)
 {
   Handle(IGESData_IGESModel) aModel = new IGESData_IGESModel();
