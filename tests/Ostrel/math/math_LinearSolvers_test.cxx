@@ -287,17 +287,25 @@ TEST(math_NonLinearSolve, LUSolvesEachOrderAndRefusesSingularSystems)
 }
 
 // The inline maximum and minimum answer as std::fmax and std::fmin, to the
-// bit, on signed zeros, infinities, NaNs and subnormals in every order.
+// bit, on signed zeros, infinities, NaNs and subnormals in every order;
+// where the library's answer is left open (which zero of two zeros, which
+// NaN of two NaNs, as its builds differ there), a zero or a NaN.
 TEST(math_NonLinearSolve, MaxAndMinAnswerAsTheLibrary)
 {
   const double q = std::numeric_limits<double>::quiet_NaN(), i = std::numeric_limits<double>::infinity();
   const double aValues[] = {0.0, -0.0, 1.0, -1.0, q, -q, i, -i, 1e-310, 2.0};
+  const auto   same      = [](const double theGot, const double theLib, const double a, const double b) {
+    if (a == 0.0 && b == 0.0)
+      return theGot == 0.0 && theLib == 0.0;
+    if (std::isnan(a) && std::isnan(b))
+      return std::isnan(theGot) && std::isnan(theLib);
+    return std::memcmp(&theGot, &theLib, sizeof(double)) == 0;
+  };
   for (const double a : aValues)
     for (const double b : aValues)
     {
       const double aMax = math_NonLinearSolve::Max(a, b), aMin = math_NonLinearSolve::Min(a, b);
-      const double aLibMax = std::fmax(a, b), aLibMin = std::fmin(a, b);
-      EXPECT_EQ(0, std::memcmp(&aMax, &aLibMax, sizeof(double))) << "max of " << a << " and " << b;
-      EXPECT_EQ(0, std::memcmp(&aMin, &aLibMin, sizeof(double))) << "min of " << a << " and " << b;
+      EXPECT_TRUE(same(aMax, std::fmax(a, b), a, b)) << "max of " << a << " and " << b;
+      EXPECT_TRUE(same(aMin, std::fmin(a, b), a, b)) << "min of " << a << " and " << b;
     }
 }
