@@ -82,7 +82,9 @@ TEST(OSDOpenStream, OutputReplacesAnExistingFile)
 
 TEST(OSDProcess, SystemDateIsTheLocalTimeNow)
 {
-  // Read the clock around the call; the date must lie between both readings.
+  // Read the clock around the call; the date must lie between both readings
+  // (std::time may read a coarse clock, a tick behind the precise one that
+  // the date comes from: one second of slack on either side).
   const std::time_t aBefore = std::time(nullptr);
   const Quantity_Date aDate = OSD_Process::SystemDate();
   const std::time_t aAfter  = std::time(nullptr);
@@ -97,7 +99,7 @@ TEST(OSDProcess, SystemDateIsTheLocalTimeNow)
   aTm.tm_isdst = -1;
   const std::time_t aSeconds = std::mktime(&aTm);
   EXPECT_GE(aSeconds, aBefore - 1);
-  EXPECT_LE(aSeconds, aAfter);
+  EXPECT_LE(aSeconds, aAfter + 1);
   EXPECT_GE(aDate.MilliSecond(), 0);
   EXPECT_LE(aDate.MicroSecond(), 999);
 }
