@@ -6,6 +6,8 @@
 // line v = 1 along the angle of a cylinder of radius 2, to the quarter
 // circle it runs along, given as a rational quadratic at another speed than
 // its angle, within 3e-6.
+#include "../tests/Lindrel/Approx/ApproxQuarterArc.hxx"
+
 #include <Approx_SameParameter.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
@@ -85,14 +87,7 @@ BENCHMARK(BM_SameParameterAlreadySame);
 void BM_SameParameterStraightOnCylinder(benchmark::State& theState)
 {
   const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
-  TColgp_Array1OfPnt                    aPoles(1, 3);
-  TColStd_Array1OfReal                  aWeights(1, 3), aKnots(1, 2);
-  TColStd_Array1OfInteger               aMults(1, 2);
-  aPoles(1) = gp_Pnt(2, 0, 1), aPoles(2) = gp_Pnt(2, 2, 1), aPoles(3) = gp_Pnt(0, 2, 1);
-  aWeights(1) = 1.0, aWeights(2) = 2.0 * std::sqrt(0.5), aWeights(3) = 4.0;
-  aKnots(1) = 0.0, aKnots(2) = 1.0;
-  aMults.Init(3);
-  const Handle(Geom_Curve)   aC3d = new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, 2);
+  const Handle(Geom_Curve)   aC3d = ApproxQuarterArc::Curve();
   const Handle(Geom2d_Curve) aC2d =
     new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0.0, 1.0), gp_Dir2d(1.0, 0.0)), 0.0, M_PI / 2);
   for (auto _ : theState)

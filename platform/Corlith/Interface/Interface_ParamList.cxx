@@ -15,36 +15,17 @@ constexpr std::size_t THE_BLOCK_SIZE = 1 << 16;
 constexpr int         THE_NB_SMALL_BLOCKS  = 6;
 constexpr std::size_t THE_FIRST_BLOCK_SIZE = THE_BLOCK_SIZE >> THE_NB_SMALL_BLOCKS;
 
-// The bytes before the text of a packed parameter.
-std::size_t headSize(const Standard_Integer theLength, const Standard_Integer theNument)
+// Moves a place past the ends of the blocks it has reached: a parameter
+// that did not fit in a block starts the next one.
+template <class Index>
+void toNextParameter(const std::vector<std::size_t>& theUsed, Index& theBlock, Index& theOffset) noexcept
 {
-  return 1 + (theNument != 0 ? 4 : 0) + (theLength < 255 ? 1 : 5);
-}
-
-// Writes the bytes before the text (as Interface_ParamList::decode reads
-// them); gives the place of the text.
-char* writeHead(char* theTo, const Interface_ParamType theType, const Standard_Integer theNument, const Standard_Integer theLength)
-{
-  constexpr unsigned char THE_TYPE_MASK  = 0x0F;
-  constexpr unsigned char THE_HAS_NUMBER = 0x10;
-  constexpr unsigned char THE_LONG       = 255;
-  *theTo++ = static_cast<char>((static_cast<unsigned char>(theType) & THE_TYPE_MASK) | (theNument != 0 ? THE_HAS_NUMBER : 0));
-  if (theNument != 0)
+  while (theOffset >= theUsed[theBlock])
   {
-    std::memcpy(theTo, &theNument, 4);
-    theTo += 4;
+    ++theBlock;
+    theOffset = 0;
   }
-  if (theLength < THE_LONG)
-    *theTo++ = static_cast<char>(theLength);
-  else
-  {
-    *theTo++ = static_cast<char>(THE_LONG);
-    std::memcpy(theTo, &theLength, 4);
-    theTo += 4;
-  }
-  return theTo;
 }
-
 } // namespace
 
 Interface_ParamList::Interface_ParamList(const Standard_Integer theReserve)
@@ -124,18 +105,6 @@ Standard_Integer Interface_ParamList::appendPacked(const char*               the
   const Standard_Integer aLength = theValue != nullptr && theLength > 0 ? theLength : 0;
   const std::size_t      aSize   = headSize(aLength, theNument) + static_cast<std::size_t>(aLength) + 1;
   const unsigned         aRank   = static_cast<unsigned>(myLength);
-  if ((aRank & (THE_PAGE_SIZE - 1)) != 0 && myBlockUsed.back() + aSize <= myBlockSize.back() && !myPages.back())
-  {
-    // The usual parameter: it goes on the last block and on the last page,
-    // whose objects are not made.
-    const std::size_t anOffset = myBlockUsed.back();
-    char* aText = writeHead(myBlocks.back().get() + anOffset, theType, theNument, aLength);
-    CopyShort(aText, theValue, static_cast<std::size_t>(aLength));
-    aText[aLength]     = '\0';
-    myBlockUsed.back() = anOffset + aSize;
-    myLastPlace        = Place{static_cast<std::uint32_t>(myBlocks.size() - 1), static_cast<std::uint32_t>(anOffset)};
-    return ++myLength;
-  }
   const std::size_t aBlockSize =
     myBlocks.size() < THE_NB_SMALL_BLOCKS ? THE_FIRST_BLOCK_SIZE << myBlocks.size() : THE_BLOCK_SIZE;
   myLastPlace = place(aSize, aBlockSize);
@@ -216,11 +185,7 @@ void Interface_ParamList::makePage(const unsigned thePage) const
   std::size_t    aPos   = myPageStarts[thePage].myOffset;
   for (unsigned i = 0; i < aNb; ++i)
   {
-    while (aPos >= myBlockUsed[aBlock])
-    {
-      ++aBlock; // the next parameter did not fit in this block
-      aPos = 0;
-    }
+    toNextParameter(myBlockUsed, aBlock, aPos);
     ParamView           aParam;
     const std::uint32_t aSize = decode(myBlocks[aBlock].get() + aPos, aParam);
     aPage[i].Init(aParam.myText, aParam.myLength, aParam.myType);
@@ -258,11 +223,7 @@ Interface_ParamList::ParamView Interface_ParamList::packedView(const unsigned th
   }
   for (;;)
   {
-    while (anOffset >= myBlockUsed[aBlock])
-    {
-      ++aBlock; // the next parameter did not fit in this block
-      anOffset = 0;
-    }
+    toNextParameter(myBlockUsed, aBlock, anOffset);
     if (aRank == theRank)
       break;
     ParamView aView;
@@ -302,11 +263,7 @@ void Interface_ParamList::Views(const Standard_Integer theFirst, const Standard_
     unsigned      aLast   = aRank++;
     for (; aRank < aPageEnd; ++aRank, ++theViews)
     {
-      while (aNext >= myBlockUsed[aBlock])
-      {
-        ++aBlock; // the next parameter did not fit in this block
-        aNext = 0;
-      }
+      toNextParameter(myBlockUsed, aBlock, aNext);
       anAt = aNext;
       aNext += decode(myBlocks[aBlock].get() + anAt, *theViews);
       aLast = aRank;

@@ -119,8 +119,9 @@ public:
     return Length();
   }
   // Appends the parameter made of the first theLength characters of theValue,
-  // of kind theType, designating record theNument; gives its index.
-  Standard_Integer Append(const char*               theValue,
+  // of kind theType, designating record theNument; gives its index.  Inline
+  // in the lexers that append millions of parameters.
+  [[gnu::always_inline]] Standard_Integer Append(const char*               theValue,
                           const Standard_Integer    theLength,
                           const Interface_ParamType theType,
                           const Standard_Integer    theNument)
@@ -128,28 +129,20 @@ public:
     if (myIsPacked)
     {
       // The usual parameter, a short text inside a page whose objects are
-      // not made, that fits on the last block: written here.
-      const unsigned aRank = static_cast<unsigned>(myLength);
-      if (theLength > 0 && theLength < THE_LONG && (aRank & (THE_PAGE_SIZE - 1)) != 0 && theValue != nullptr)
+      // not made and fitting on the last block, is written here; any other
+      // by appendPacked.
+      const Standard_Integer aLength = theValue != nullptr && theLength > 0 ? theLength : 0;
+      const std::size_t      aSize   = headSize(aLength, theNument) + static_cast<std::size_t>(aLength) + 1;
+      if (aLength < THE_LONG && (static_cast<unsigned>(myLength) & (THE_PAGE_SIZE - 1)) != 0
+          && myBlockUsed.back() + aSize <= myBlockSize.back() && !myPages.back())
       {
-        const std::size_t aSize = (theNument != 0 ? 7 : 3) + static_cast<std::size_t>(theLength);
-        std::size_t&      aUsed = myBlockUsed.back();
-        if (aUsed + aSize <= myBlockSize.back() && !myPages.back())
-        {
-          char* aTo = myBlocks.back().get() + aUsed;
-          *aTo++    = static_cast<char>((static_cast<unsigned char>(theType) & THE_TYPE_MASK) | (theNument != 0 ? THE_HAS_NUMBER : 0));
-          if (theNument != 0)
-          {
-            std::memcpy(aTo, &theNument, 4);
-            aTo += 4;
-          }
-          *aTo++ = static_cast<char>(theLength);
-          CopyShort(aTo, theValue, static_cast<std::size_t>(theLength));
-          aTo[theLength] = '\0';
-          myLastPlace    = Place{static_cast<std::uint32_t>(myBlocks.size() - 1), static_cast<std::uint32_t>(aUsed)};
-          aUsed += aSize;
-          return ++myLength;
-        }
+        std::size_t& aUsed = myBlockUsed.back();
+        char*        aText = writeHead(myBlocks.back().get() + aUsed, theType, theNument, aLength);
+        CopyShort(aText, theValue, static_cast<std::size_t>(aLength));
+        aText[aLength] = '\0';
+        myLastPlace    = Place{static_cast<std::uint32_t>(myBlocks.size() - 1), static_cast<std::uint32_t>(aUsed)};
+        aUsed += aSize;
+        return ++myLength;
       }
       return appendPacked(theValue, theLength, theType, theNument);
     }
@@ -223,7 +216,7 @@ private:
   {
     if (myIsPacked)
     {
-      appendPacked("", 0, Interface_ParamMisc, 0);
+      Append("", 0, Interface_ParamMisc, 0);
       return at(myLength);
     }
     if ((myLength & (THE_PAGE_SIZE - 1)) == 0 && static_cast<std::size_t>(myLength >> THE_PAGE_SHIFT) == myPages.size())
@@ -243,6 +236,37 @@ private:
     std::uint32_t myOffset;
   };
 
+  // The bytes before the text of a packed parameter.
+  static std::size_t headSize(const Standard_Integer theLength, const Standard_Integer theNument) noexcept
+  {
+    return 1 + (theNument != 0 ? 4 : 0) + (theLength < THE_LONG ? 1 : 5);
+  }
+  // Writes the bytes before the text (as decode reads them); gives the place
+  // of the text.
+  static char* writeHead(char*                     theTo,
+                         const Interface_ParamType theType,
+                         const Standard_Integer    theNument,
+                         const Standard_Integer    theLength) noexcept
+  {
+    *theTo++ = static_cast<char>((static_cast<unsigned char>(theType) & THE_TYPE_MASK) | (theNument != 0 ? THE_HAS_NUMBER : 0));
+    if (theNument != 0)
+    {
+      std::memcpy(theTo, &theNument, 4);
+      theTo += 4;
+    }
+    if (theLength < THE_LONG)
+      *theTo++ = static_cast<char>(theLength);
+    else
+    {
+      *theTo++ = static_cast<char>(THE_LONG);
+      std::memcpy(theTo, &theLength, 4);
+      theTo += 4;
+    }
+    return theTo;
+  }
+
+  // A parameter that does not take the usual road of Append: the first of
+  // a page, one on a page whose objects are made, one that needs a new block.
   Standard_EXPORT Standard_Integer appendPacked(const char*               theValue,
                                                 const Standard_Integer    theLength,
                                                 const Interface_ParamType theType,

@@ -413,56 +413,39 @@ void Interface_UndefinedContent::AddLiterals(const Literal* theLiterals, const S
   for (Standard_Integer i = 0; i < theNb; ++i)
     aNbChars += static_cast<std::size_t>(std::max(theLiterals[i].myLength, 0)) + 1;
   const std::size_t anEnd = static_cast<std::size_t>(myTextLength) + aNbChars;
-  if (anEnd > static_cast<std::size_t>(INT_MAX) || static_cast<std::size_t>(myNbParams) + theNb > static_cast<std::size_t>(INT_MAX))
+  if (anEnd <= static_cast<std::size_t>(INT_MAX) && static_cast<std::size_t>(myNbParams) + theNb <= static_cast<std::size_t>(INT_MAX))
   {
-    // Beyond what offsets can hold: one at a time, as the texts come.
-    for (Standard_Integer i = 0; i < theNb; ++i)
-      appendText(theLiterals[i].myType, theLiterals[i].myText, theLiterals[i].myLength);
-    return;
-  }
-  // The room of them all at once, then each text and parameter in place.
-  reserveStore(static_cast<std::size_t>(myNbParams) + static_cast<std::size_t>(theNb), anEnd);
-  bool isNarrow = !myIsWide && anEnd <= THE_NARROW_LIMIT + 1;
-  for (Standard_Integer i = 0; i < theNb && isNarrow; ++i)
-    isNarrow = static_cast<unsigned char>(theLiterals[i].myType) <= THE_NARROW_TYPES;
-  if (isNarrow)
-  {
-    // Every index and type fits the narrow form: nothing moves.
-    unsigned char* aParams = reinterpret_cast<unsigned char*>(myStore) + static_cast<std::size_t>(myNbParams) * sizeof(NarrowParam);
-    char* const    aTexts  = myStore + textOffset();
-    std::size_t    anAt    = static_cast<std::size_t>(myTextLength);
-    for (Standard_Integer i = 0; i < theNb; ++i, aParams += sizeof(NarrowParam))
+    // The room of them all at once; when every index and type fits the
+    // narrow form, each text and parameter goes in place (nothing moves).
+    reserveStore(static_cast<std::size_t>(myNbParams) + static_cast<std::size_t>(theNb), anEnd);
+    bool isNarrow = !myIsWide && anEnd <= THE_NARROW_LIMIT + 1;
+    for (Standard_Integer i = 0; i < theNb && isNarrow; ++i)
+      isNarrow = static_cast<unsigned char>(theLiterals[i].myType) <= THE_NARROW_TYPES;
+    if (isNarrow)
     {
-      const Literal&    aLiteral = theLiterals[i];
-      const std::size_t aLength  = aLiteral.myLength > 0 ? static_cast<std::size_t>(aLiteral.myLength) : 0;
-      Interface_ParamList::CopyShort(aTexts + anAt, aLiteral.myText, aLength);
-      aTexts[anAt + aLength] = '\0';
-      aParams[0]             = static_cast<unsigned char>(anAt & 0xFF);
-      aParams[1]             = static_cast<unsigned char>((anAt >> 8) & 0xFF);
-      aParams[2]             = static_cast<unsigned char>(static_cast<unsigned char>(aLiteral.myType) | (Kind_Text << 6));
-      anAt += aLength + 1;
+      unsigned char* aParams = reinterpret_cast<unsigned char*>(myStore) + static_cast<std::size_t>(myNbParams) * sizeof(NarrowParam);
+      char* const    aTexts  = myStore + textOffset();
+      std::size_t    anAt    = static_cast<std::size_t>(myTextLength);
+      for (Standard_Integer i = 0; i < theNb; ++i, aParams += sizeof(NarrowParam))
+      {
+        const Literal&    aLiteral = theLiterals[i];
+        const std::size_t aLength  = aLiteral.myLength > 0 ? static_cast<std::size_t>(aLiteral.myLength) : 0;
+        Interface_ParamList::CopyShort(aTexts + anAt, aLiteral.myText, aLength);
+        aTexts[anAt + aLength] = '\0';
+        aParams[0]             = static_cast<unsigned char>(anAt & 0xFF);
+        aParams[1]             = static_cast<unsigned char>((anAt >> 8) & 0xFF);
+        aParams[2]             = static_cast<unsigned char>(static_cast<unsigned char>(aLiteral.myType) | (Kind_Text << 6));
+        anAt += aLength + 1;
+      }
+      myTextLength = static_cast<Standard_Integer>(anAt);
+      myNbParams += theNb;
+      return;
     }
-    myTextLength = static_cast<Standard_Integer>(anAt);
-    myNbParams += theNb;
-    return;
   }
+  // Else one at a time (in the room made, the store may take the wide form;
+  // beyond what offsets hold, a text gets a string of its own).
   for (Standard_Integer i = 0; i < theNb; ++i)
-  {
-    const Literal&    aLiteral = theLiterals[i];
-    const std::size_t aLength  = aLiteral.myLength > 0 ? static_cast<std::size_t>(aLiteral.myLength) : 0;
-    Param             aParam;
-    aParam.myIndex = myTextLength;
-    aParam.myType  = static_cast<unsigned char>(aLiteral.myType);
-    aParam.myKind  = Kind_Text;
-    char* aText    = myStore + textOffset() + myTextLength;
-    if (aLength > 0)
-      std::memcpy(aText, aLiteral.myText, aLength);
-    aText[aLength] = '\0';
-    // The text counts before the parameter is stored (see appendText).
-    myTextLength += static_cast<Standard_Integer>(aLength) + 1;
-    setParamAt(static_cast<std::size_t>(myNbParams), aParam);
-    ++myNbParams;
-  }
+    appendText(theLiterals[i].myType, theLiterals[i].myText, theLiterals[i].myLength);
 }
 
 void Interface_UndefinedContent::AddEntity(const Interface_ParamType theType, const Handle(Standard_Transient)& theEnt)

@@ -1,5 +1,7 @@
 // Same-parameter fitting of a 2D curve on a surface to a 3D curve.
 
+#include "ApproxQuarterArc.hxx"
+
 #include <Approx_SameParameter.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
@@ -225,16 +227,11 @@ TEST(Approx_SameParameter, FitsAStraightParameterCurveOnACylinderToAnArcAtAnothe
   // over [0, pi/2] and as the degree-1 B-spline of that segment over [3, 5].
   // The answer is known: u(t) = atan2(y(t), x(t)) and v(t) = 1.
   const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
-  TColgp_Array1OfPnt                    aPoles(1, 3);
-  TColStd_Array1OfReal                  aWeights(1, 3), aKnots(1, 2);
-  TColStd_Array1OfInteger               aMults(1, 2);
-  aPoles(1) = gp_Pnt(2, 0, 1), aPoles(2) = gp_Pnt(2, 2, 1), aPoles(3) = gp_Pnt(0, 2, 1);
-  aWeights(1) = 1.0, aWeights(2) = 2.0 * std::sqrt(0.5), aWeights(3) = 4.0;
-  aKnots(1) = 0.0, aKnots(2) = 1.0;
-  aMults.Init(3);
-  const Handle(Geom_Curve) aC3d = new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, 2);
+  const Handle(Geom_Curve) aC3d = ApproxQuarterArc::Curve();
 
-  TColgp_Array1OfPnt2d aSegment(1, 2);
+  TColgp_Array1OfPnt2d    aSegment(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
   aSegment(1) = gp_Pnt2d(0.0, 1.0), aSegment(2) = gp_Pnt2d(M_PI / 2, 1.0);
   aKnots(1) = 3.0, aKnots(2) = 5.0;
   aMults.Init(2);

@@ -1,3 +1,4 @@
+#include "../../Lindrel/Approx/ApproxQuarterArc.hxx"
 #include "../MendoraTestShapes.hxx"
 
 #include <Geom2d_BSplineCurve.hxx>
@@ -379,14 +380,7 @@ TEST(ShapeFix_Edge, AStraightParameterCurveOverAnotherRangeIsFittedToAnArcAtAnot
   TopoDS_Face                           aFace;
   BRep_Builder                          aB;
   aB.MakeFace(aFace, aCyl, 1.0e-7);
-  TColgp_Array1OfPnt      aPoles(1, 3);
-  TColStd_Array1OfReal    aWeights(1, 3), aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aPoles(1) = gp_Pnt(2, 0, 1), aPoles(2) = gp_Pnt(2, 2, 1), aPoles(3) = gp_Pnt(0, 2, 1);
-  aWeights(1) = 1.0, aWeights(2) = 2.0 * std::sqrt(0.5), aWeights(3) = 4.0;
-  aKnots(1) = 0.0, aKnots(2) = 1.0;
-  aMults.Init(3);
-  const TopoDS_Edge anEdge = curveEdge(new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, 2), 0.0, 1.0);
+  const TopoDS_Edge anEdge = curveEdge(ApproxQuarterArc::Curve(), 0.0, 1.0);
   aB.UpdateEdge(anEdge, new Geom2d_Line(gp_Pnt2d(0.0, 1.0), gp_Dir2d(1.0, 0.0)), aFace, 1.0e-7);
   aB.Range(anEdge, aFace, 0.0, M_PI / 2);
   aB.SameParameter(anEdge, Standard_False);
