@@ -1,7 +1,12 @@
 // Curve/surface intersection rates (items: intersections): a cubic
 // B-spline curve of 50 poles weaving through a bicubic B-spline surface of
-// 20 x 20 poles (the polygon/polyhedron path with refinement), and a line
-// across a torus (the closed form).
+// 20 x 20 poles (the polygon/polyhedron path with refinement), a line
+// across a torus (the closed form), and through GeomAPI_IntCS a wavy cubic
+// of 4n poles across a wavy bicubic graph of n x n poles, about n
+// crossings, at n = 10, 20 and 40 (how the polygon/polyhedron path grows).
+#include "../tests/Sorvane/IntCurveSurface/IntCurveSurfaceWavyGraph.hxx"
+
+#include <GeomAPI_IntCS.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -82,5 +87,23 @@ void BM_LineAcrossTorus(benchmark::State& theState)
                 gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 3.0, 1.0)));
 }
 BENCHMARK(BM_LineAcrossTorus);
+
+void BM_WavyCurveAcrossWavyGraph(benchmark::State& theState)
+{
+  const int                         n  = int(theState.range(0));
+  const Handle(Geom_BSplineCurve)   aC = IntCurveSurfaceWavyGraph::curve(n);
+  const Handle(Geom_BSplineSurface) aS = IntCurveSurfaceWavyGraph::surface(n);
+  GeomAPI_IntCS                     anInter;
+  int                               aNb = 0;
+  for (auto _ : theState)
+  {
+    anInter.Perform(aC, aS);
+    aNb = anInter.NbPoints();
+    benchmark::DoNotOptimize(aNb);
+  }
+  theState.counters["points"] = aNb;
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(BM_WavyCurveAcrossWavyGraph)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 } // namespace
 
