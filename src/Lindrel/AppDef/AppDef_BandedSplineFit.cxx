@@ -3,11 +3,41 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
+
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
 
 namespace
 {
 // The largest degree fitted; a B-spline curve goes to 25.
 constexpr Standard_Integer THE_MAX_DEGREE = 30;
+// Degrees up to this one run loops of a length fixed at compile time.
+constexpr int THE_FIXED_DEGREES = 9;
+// Loops of a length fixed at compile time are unrolled whole.
+#if defined(__GNUC__)
+  #define QVR_UNROLL _Pragma("GCC unroll 16")
+#else
+  #define QVR_UNROLL
+#endif
+// theY[k] += theA theX[k], k < theNb, two entries at a time.
+inline void addScaled(const Standard_Integer theNb, const Standard_Real theA, const Standard_Real* theX,
+                      Standard_Real* theY)
+{
+  Standard_Integer k = 0;
+#if defined(__SSE2__)
+  const __m128d aA = _mm_set1_pd(theA);
+  QVR_UNROLL
+  for (; k + 1 < theNb; k += 2)
+    _mm_storeu_pd(theY + k, _mm_add_pd(_mm_loadu_pd(theY + k), _mm_mul_pd(aA, _mm_loadu_pd(theX + k))));
+#endif
+  QVR_UNROLL
+  for (; k < theNb; ++k)
+    theY[k] += theA * theX[k];
+}
+
+using FixedDegrees                 = std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 7, 8, THE_FIXED_DEGREES>;
 } // namespace
 
 AppDef_BandedSplineFit::AppDef_BandedSplineFit()
@@ -33,18 +63,21 @@ void AppDef_BandedSplineFit::SetSize(const Standard_Integer theNbPoints, const S
 
 void AppDef_BandedSplineFit::Clear()
 {
-  for (std::vector<Standard_Real>* aV : {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRow, &myRhs, &myNormal, &mySums})
+  for (std::vector<Standard_Real>* aV : {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRhs, &myNormal, &mySums})
     std::vector<Standard_Real>().swap(*aV);
   std::vector<int>().swap(myFirstPole);
   myNbPoints = myNbCoords = myNb3d = myNb2d = myNbPoles = 0;
 }
 
-// The Cholesky factor U (A = U^T U) of the band in place, then the
-// solutions of the sums in place of them.  False on a pivot that is not
-// above 1e-20 times its diagonal entry (a singular system), or not finite.
-Standard_Boolean AppDef_BandedSplineFit::solveNormal(const Standard_Integer theN, const Standard_Integer theW)
+// The Cholesky factor U (A = U^T U) of the theN x theN system whose row 0 is
+// row theFirst of the band (theW entries a row, from the diagonal), in
+// place, then its solutions in place of the sums of the same rows.  False on
+// a pivot that is not above 1e-20 times its diagonal entry (a singular
+// system), or not finite.
+Standard_Boolean AppDef_BandedSplineFit::solveNormal(const Standard_Integer theFirst, const Standard_Integer theN,
+                                                     const Standard_Integer theW)
 {
-  Standard_Real* const A = myNormal.data();
+  Standard_Real* const A = myNormal.data() + static_cast<std::size_t>(theFirst) * theW;
   auto at = [&](const Standard_Integer i, const Standard_Integer j) -> Standard_Real& {
     return A[static_cast<std::size_t>(i) * theW + (j - i)];
   };
@@ -68,11 +101,10 @@ Standard_Boolean AppDef_BandedSplineFit::solveNormal(const Standard_Integer theN
     }
   }
   const Standard_Integer aNbC = myNbCoords;
+  Standard_Real* const   aX   = mySums.data() + static_cast<std::size_t>(theFirst) * aNbC;
   for (Standard_Integer c = 0; c < aNbC; ++c)
   {
-    auto x = [&](const Standard_Integer i) -> Standard_Real& {
-      return mySums[static_cast<std::size_t>(i) * aNbC + c];
-    };
+    auto x = [&](const Standard_Integer i) -> Standard_Real& { return aX[static_cast<std::size_t>(i) * aNbC + c]; };
     // U^T y = b, then U x = y.
     for (Standard_Integer i = 0; i < theN; ++i)
     {
@@ -122,104 +154,50 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
       for (Standard_Integer m = 0; m < theMults(theMults.Lower() + i - theKnots.Lower()); ++m)
         myFlatKnots[aPos++] = theKnots(i);
   }
-  const Standard_Real* const K = myFlatKnots.data();
 
-  const Standard_Integer aFirstFit = theFixFirst ? 1 : 0;
-  const Standard_Integer aLastFit  = myNbPoints - 1 - (theFixLast ? 1 : 0);
-  // Unknown poles p0 .. p1 (numbered from 1).
-  const Standard_Integer p0 = theFixFirst ? 2 : 1, p1 = aNbPoles - (theFixLast ? 1 : 0);
-  const Standard_Integer aNbUnknowns = p1 - p0 + 1;
-  if (aNbUnknowns < 1 || aLastFit - aFirstFit + 1 < aNbUnknowns || myNbPoints < 1)
+  Layout aL;
+  aL.Degree     = d;
+  aL.NbPoles    = aNbPoles;
+  aL.FirstFit   = theFixFirst ? 1 : 0;
+  aL.LastFit    = myNbPoints - 1 - (theFixLast ? 1 : 0);
+  aL.FixFirst   = theFixFirst;
+  aL.FixLast    = theFixLast;
+  const Standard_Integer aFirstFree = theFixFirst ? 2 : 1, aLastFree = aNbPoles - (theFixLast ? 1 : 0);
+  const Standard_Integer aNbUnknowns = aLastFree - aFirstFree + 1;
+  if (aNbUnknowns < 1 || aL.LastFit - aL.FirstFit + 1 < aNbUnknowns || myNbPoints < 1)
     return Standard_False;
 
   const std::size_t aNbRows = static_cast<std::size_t>(myNbPoints);
   myBasis.resize(aNbRows * aW);
   myFirstPole.resize(aNbRows);
-  myRow.resize(static_cast<std::size_t>(aW));
   myRhs.resize(static_cast<std::size_t>(myNbCoords));
-  // The normal equations of the unknown poles: row j of the band holds
-  // (A^T A)(j, j .. j + W - 1), row j of the sums (A^T B)(j, 1 .. NbCoords).
-  const Standard_Integer aBand = std::min(aW, aNbUnknowns);
-  myNormal.assign(static_cast<std::size_t>(aNbUnknowns) * aBand, 0.0);
-  mySums.assign(static_cast<std::size_t>(aNbUnknowns) * myNbCoords, 0.0);
+  // The normal equations of every pole: row j (from 0) of the band holds
+  // (A^T A)(j, j .. j + Degree), row j of the sums (A^T B)(j, 1 ..
+  // NbCoords).  A passed-through end pole has a zero basis in A, its share
+  // in B: its row and column stay empty, and the unknown poles are the
+  // system of the rows between.
+  myNormal.assign(static_cast<std::size_t>(aNbPoles) * aW, 0.0);
+  mySums.assign(static_cast<std::size_t>(aNbPoles) * myNbCoords, 0.0);
 
-  const Standard_Real* const aFirstPoint = ChangeRow(1);
-  const Standard_Real* const aLastPoint  = ChangeRow(myNbPoints);
-  // The span of the last point, the start of the search of the next one's.
-  Standard_Integer aSpan = aW;
-  Standard_Real    aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1];
-  for (Standard_Integer i = aFirstFit; i <= aLastFit; ++i)
-  {
-    const Standard_Real u = theParameters[i];
-    if (!std::isfinite(u))
-      return Standard_False;
-    // The span L (Degree + 1 .. NbPoles) with K(L) <= u < K(L + 1), the last
-    // one for u at or past the end.
-    if (u < K[aSpan] || (aSpan < aNbPoles && u >= K[aSpan + 1]))
-    {
-      const Standard_Real* const aFrom = K + aW + 1;
-      const Standard_Real* const aTo   = K + aNbPoles + 1;
-      aSpan = static_cast<Standard_Integer>(std::upper_bound(aFrom, aTo, u) - K) - 1;
-    }
-    if (!(K[aSpan + 1] > K[aSpan]))
-      return Standard_False;
-    // The non-zero basis functions at u, poles aSpan - d .. aSpan.
-    Standard_Real* const N = &myBasis[static_cast<std::size_t>(i) * aW];
-    N[0]                   = 1.0;
-    for (Standard_Integer j = 1; j <= d; ++j)
-    {
-      aLeft[j]            = u - K[aSpan + 1 - j];
-      aRight[j]           = K[aSpan + j] - u;
-      Standard_Real aSaved = 0.0;
-      for (Standard_Integer r = 0; r < j; ++r)
-      {
-        const Standard_Real aTemp = N[r] / (aRight[r + 1] + aLeft[j - r]);
-        N[r]                      = aSaved + aRight[r + 1] * aTemp;
-        aSaved                    = aLeft[j - r] * aTemp;
-      }
-      N[j] = aSaved;
-    }
-    const Standard_Integer aFirstPole = aSpan - d;
-    myFirstPole[static_cast<std::size_t>(i)] = aFirstPole;
-
-    // The row over the unknown poles, the passed-through end poles moved to
-    // the right-hand side.
-    const Standard_Real* const aQ = ChangeRow(i + 1);
-    for (Standard_Integer c = 0; c < myNbCoords; ++c)
-      myRhs[c] = aQ[c];
-    const Standard_Integer aCol = std::max(aFirstPole, p0);
-    std::fill(myRow.begin(), myRow.end(), 0.0);
-    for (Standard_Integer k = 0; k < aW; ++k)
-    {
-      const Standard_Integer aPole = aFirstPole + k;
-      if (aPole < p0 || aPole > p1)
-      {
-        const Standard_Real* const aFixed = aPole < p0 ? aFirstPoint : aLastPoint;
-        for (Standard_Integer c = 0; c < myNbCoords; ++c)
-          myRhs[c] -= N[k] * aFixed[c];
-      }
-      else if (aPole - aCol < aBand)
-        myRow[aPole - aCol] = N[k];
-    }
-    const std::size_t aC0 = static_cast<std::size_t>(aCol - p0);
-    for (Standard_Integer a = 0; a < aBand && aC0 + a < static_cast<std::size_t>(aNbUnknowns); ++a)
-    {
-      const Standard_Real aVa = myRow[a];
-      if (aVa == 0.0)
-        continue;
-      Standard_Real* const aN = &myNormal[(aC0 + a) * aBand];
-      for (Standard_Integer b = a; b < aBand; ++b)
-        aN[b - a] += aVa * myRow[b];
-      Standard_Real* const aS = &mySums[(aC0 + a) * myNbCoords];
-      for (Standard_Integer c = 0; c < myNbCoords; ++c)
-        aS[c] += aVa * myRhs[c];
-    }
-  }
-  if (!solveNormal(aNbUnknowns, aBand))
+  // The usual degrees and one 3D curve run loops of fixed length.
+  const Standard_Boolean aFixed = d <= THE_FIXED_DEGREES;
+  const Standard_Boolean aOne3d = myNbCoords == 3 && myNb3d == 1;
+  Standard_Boolean       isOk   = Standard_False;
+  if (aFixed && aOne3d)
+    isOk = dispatch<3>(theParameters, aL, FixedDegrees());
+  else if (aFixed)
+    isOk = dispatch<0>(theParameters, aL, FixedDegrees());
+  else if (aOne3d)
+    isOk = assemble<0, 3>(theParameters, aL);
+  else
+    isOk = assemble<0, 0>(theParameters, aL);
+  if (!isOk || !solveNormal(aFirstFree - 1, aNbUnknowns, aW))
     return Standard_False;
 
   myNbPoles = aNbPoles;
-  myPoles.resize(static_cast<std::size_t>(aNbPoles) * myNbCoords);
+  myPoles.swap(mySums);
+  const Standard_Real* const aFirstPoint = ChangeRow(1);
+  const Standard_Real* const aLastPoint  = ChangeRow(myNbPoints);
   for (Standard_Integer c = 0; c < myNbCoords; ++c)
   {
     if (theFixFirst)
@@ -227,18 +205,159 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
     if (theFixLast)
       myPoles[static_cast<std::size_t>(aNbPoles - 1) * myNbCoords + c] = aLastPoint[c];
   }
-  for (Standard_Integer j = p0; j <= p1; ++j)
-    for (Standard_Integer c = 1; c <= myNbCoords; ++c)
-      myPoles[static_cast<std::size_t>(j - 1) * myNbCoords + c - 1] =
-        mySums[static_cast<std::size_t>(j - p0) * myNbCoords + c - 1];
 
-  Standard_Real aMax3 = 0.0, aMax2 = 0.0;
-  for (Standard_Integer i = aFirstFit; i <= aLastFit; ++i)
+  if (aFixed && aOne3d)
+    measureDispatch<3>(aL, FixedDegrees());
+  else if (aFixed)
+    measureDispatch<0>(aL, FixedDegrees());
+  else if (aOne3d)
+    measure<0, 3>(aL);
+  else
+    measure<0, 0>(aL);
+  return Standard_True;
+}
+
+template <int TheC, int... TheDegrees>
+Standard_Boolean AppDef_BandedSplineFit::dispatch(const Standard_Real* theParameters, const Layout& theL,
+                                                  std::integer_sequence<int, TheDegrees...>)
+{
+  Standard_Boolean       isOk = Standard_False;
+  const Standard_Boolean aFound =
+    ((theL.Degree == TheDegrees ? (isOk = assemble<TheDegrees + 1, TheC>(theParameters, theL), true) : false) || ...);
+  return aFound ? isOk : assemble<0, TheC>(theParameters, theL);
+}
+
+template <int TheC, int... TheDegrees>
+void AppDef_BandedSplineFit::measureDispatch(const Layout& theL, std::integer_sequence<int, TheDegrees...>)
+{
+  const Standard_Boolean aFound =
+    ((theL.Degree == TheDegrees ? (measure<TheDegrees + 1, TheC>(theL), true) : false) || ...);
+  if (!aFound)
+    measure<0, TheC>(theL);
+}
+
+// The basis of each fitted point and its share of the normal equations, with
+// TheW basis functions a point (0: Degree + 1) and TheC coordinates (0:
+// NbCoords).  The parameters run from span to span mostly forward: the
+// reciprocals of the knot differences of the recurrence are made once a
+// span.
+template <int TheW, int TheC>
+Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParameters, const Layout& theL)
+{
+  const Standard_Integer     d = TheW > 0 ? TheW - 1 : theL.Degree, aW = d + 1;
+  const Standard_Integer     aNbC     = TheC > 0 ? TheC : myNbCoords;
+  const Standard_Integer     aNbPoles = theL.NbPoles;
+  const Standard_Real* const K        = myFlatKnots.data();
+  const Standard_Real* const aFirstPoint = ChangeRow(1);
+  const Standard_Real* const aLastPoint  = ChangeRow(myNbPoints);
+  Standard_Real* const       aNormal     = myNormal.data();
+  Standard_Real* const       aSums       = mySums.data();
+  Standard_Real* const       aRhs        = myRhs.data();
+  // The span of the last point (none yet), the start of the search of the
+  // next one's, and the reciprocals 1 / (K(L + r + 1) - K(L + 1 - j + r))
+  // of its span L at aInv[j (j - 1) / 2 + r], j = 1 .. d, r < j.
+  Standard_Integer aSpan = -1;
+  Standard_Real    aInv[THE_MAX_DEGREE * (THE_MAX_DEGREE + 1) / 2];
+  Standard_Real    aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1], aRow[THE_MAX_DEGREE + 1];
+  for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
+  {
+    const Standard_Real u = theParameters[i];
+    if (!std::isfinite(u))
+      return Standard_False;
+    // The span L (Degree + 1 .. NbPoles) with K(L) <= u < K(L + 1), the last
+    // one for u at or past the end.
+    if (aSpan < 0 || u < K[aSpan] || (aSpan < aNbPoles && u >= K[aSpan + 1]))
+    {
+      const Standard_Real* const aFrom = K + aW + 1;
+      const Standard_Real* const aTo   = K + aNbPoles + 1;
+      aSpan = static_cast<Standard_Integer>(std::upper_bound(aFrom, aTo, u) - K) - 1;
+      if (!(K[aSpan + 1] > K[aSpan]))
+        return Standard_False;
+      for (Standard_Integer j = 1, q = 0; j <= d; ++j)
+        for (Standard_Integer r = 0; r < j; ++r, ++q)
+          aInv[q] = 1.0 / (K[aSpan + r + 1] - K[aSpan + 1 - j + r]);
+    }
+    // The non-zero basis functions at u, poles aSpan - d .. aSpan.
+    Standard_Real* const N = &myBasis[static_cast<std::size_t>(i) * aW];
+    N[0]                   = 1.0;
+    QVR_UNROLL
+    for (Standard_Integer j = 1; j <= d; ++j)
+    {
+      aLeft[j]                      = u - K[aSpan + 1 - j];
+      aRight[j]                     = K[aSpan + j] - u;
+      const Standard_Real* const aI = aInv + j * (j - 1) / 2;
+      Standard_Real              aSaved = 0.0;
+      QVR_UNROLL
+      for (Standard_Integer r = 0; r < j; ++r)
+      {
+        const Standard_Real aTemp = N[r] * aI[r];
+        N[r]                      = aSaved + aRight[r + 1] * aTemp;
+        aSaved                    = aLeft[j - r] * aTemp;
+      }
+      N[j] = aSaved;
+    }
+    const Standard_Integer aFirstPole        = aSpan - d;
+    myFirstPole[static_cast<std::size_t>(i)] = aFirstPole;
+
+    // The row over the poles of the span, a passed-through end pole moved
+    // to the right-hand side.
+    const Standard_Real* aQ = ChangeRow(i + 1);
+    QVR_UNROLL
+    for (Standard_Integer k = 0; k < aW; ++k)
+      aRow[k] = N[k];
+    const Standard_Boolean aAtFirst = theL.FixFirst && aFirstPole == 1;
+    const Standard_Boolean aAtLast  = theL.FixLast && aFirstPole + d == aNbPoles;
+    if (aAtFirst || aAtLast)
+    {
+      for (Standard_Integer c = 0; c < aNbC; ++c)
+        aRhs[c] = aQ[c] - (aAtFirst ? N[0] * aFirstPoint[c] : 0.0) - (aAtLast ? N[d] * aLastPoint[c] : 0.0);
+      if (aAtFirst)
+        aRow[0] = 0.0;
+      if (aAtLast)
+        aRow[d] = 0.0;
+      aQ = aRhs;
+    }
+    const std::size_t aC0 = static_cast<std::size_t>(aFirstPole - 1);
+    QVR_UNROLL
+    for (Standard_Integer a = 0; a < aW; ++a)
+    {
+      const Standard_Real aVa = aRow[a];
+      addScaled(aW - a, aVa, aRow + a, aNormal + (aC0 + a) * aW);
+      addScaled(aNbC, aVa, aQ, aSums + (aC0 + a) * aNbC);
+    }
+  }
+  return Standard_True;
+}
+
+// The largest 3D and 2D distances of the fitted points to their curves at
+// their parameters (a NaN distance wins).
+template <int TheW, int TheC>
+void AppDef_BandedSplineFit::measure(const Layout& theL)
+{
+  const Standard_Integer aW   = TheW > 0 ? TheW : theL.Degree + 1;
+  const Standard_Integer aNbC = TheC > 0 ? TheC : myNbCoords;
+  Standard_Real          aMax3 = 0.0, aMax2 = 0.0;
+  for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
   {
     const Standard_Real* const N  = &myBasis[static_cast<std::size_t>(i) * aW];
-    const Standard_Real* const aP = &myPoles[static_cast<std::size_t>(myFirstPole[i] - 1) * myNbCoords];
+    const Standard_Real* const aP = &myPoles[static_cast<std::size_t>(myFirstPole[i] - 1) * aNbC];
     const Standard_Real* const aQ = ChangeRow(i + 1);
-    Standard_Integer           c  = 0;
+    if (TheC == 3)
+    {
+      Standard_Real x = 0.0, y = 0.0, z = 0.0;
+      QVR_UNROLL
+      for (Standard_Integer k = 0; k < aW; ++k)
+      {
+        x += N[k] * aP[3 * k];
+        y += N[k] * aP[3 * k + 1];
+        z += N[k] * aP[3 * k + 2];
+      }
+      const Standard_Real e = (x - aQ[0]) * (x - aQ[0]) + (y - aQ[1]) * (y - aQ[1]) + (z - aQ[2]) * (z - aQ[2]);
+      if (e > aMax3 || e != e)
+        aMax3 = e;
+      continue;
+    }
+    Standard_Integer c = 0;
     for (Standard_Integer q = 0; q < myNb3d + myNb2d; ++q)
     {
       const Standard_Integer aDim = q < myNb3d ? 3 : 2;
@@ -247,7 +366,7 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
       {
         Standard_Real aC = 0.0;
         for (Standard_Integer k = 0; k < aW; ++k)
-          aC += N[k] * aP[static_cast<std::size_t>(k) * myNbCoords + c];
+          aC += N[k] * aP[static_cast<std::size_t>(k) * aNbC + c];
         const Standard_Real aDiff = aC - aQ[c];
         e += aDiff * aDiff;
       }
@@ -258,5 +377,4 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
   }
   myMaxError3d = std::sqrt(aMax3);
   myMaxError2d = std::sqrt(aMax2);
-  return Standard_True;
 }
