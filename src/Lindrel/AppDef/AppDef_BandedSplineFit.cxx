@@ -173,9 +173,8 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
   myRhs.resize(static_cast<std::size_t>(myNbCoords));
   // The normal equations of every pole: row j (from 0) of the band holds
   // (A^T A)(j, j .. j + Degree), row j of the sums (A^T B)(j, 1 ..
-  // NbCoords).  A passed-through end pole has a zero basis in A, its share
-  // in B: its row and column stay empty, and the unknown poles are the
-  // system of the rows between.
+  // NbCoords).  A passed-through end pole's share goes to B: the unknown
+  // poles are the system of the rows between.
   myNormal.assign(static_cast<std::size_t>(aNbPoles) * aW, 0.0);
   mySums.assign(static_cast<std::size_t>(aNbPoles) * myNbCoords, 0.0);
 
@@ -258,7 +257,7 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
   // of its span L at aInv[j (j - 1) / 2 + r], j = 1 .. d, r < j.
   Standard_Integer aSpan = -1;
   Standard_Real    aInv[THE_MAX_DEGREE * (THE_MAX_DEGREE + 1) / 2];
-  Standard_Real    aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1], aRow[THE_MAX_DEGREE + 1];
+  Standard_Real    aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1];
   for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
   {
     const Standard_Real u = theParameters[i];
@@ -299,30 +298,24 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
     const Standard_Integer aFirstPole        = aSpan - d;
     myFirstPole[static_cast<std::size_t>(i)] = aFirstPole;
 
-    // The row over the poles of the span, a passed-through end pole moved
-    // to the right-hand side.
-    const Standard_Real* aQ = ChangeRow(i + 1);
-    QVR_UNROLL
-    for (Standard_Integer k = 0; k < aW; ++k)
-      aRow[k] = N[k];
+    // The point's share, a passed-through end pole's moved to the
+    // right-hand side (what is summed in that pole's row and column lies
+    // outside the system of the unknown poles and is never read).
+    const Standard_Real*   aQ       = ChangeRow(i + 1);
     const Standard_Boolean aAtFirst = theL.FixFirst && aFirstPole == 1;
     const Standard_Boolean aAtLast  = theL.FixLast && aFirstPole + d == aNbPoles;
     if (aAtFirst || aAtLast)
     {
       for (Standard_Integer c = 0; c < aNbC; ++c)
         aRhs[c] = aQ[c] - (aAtFirst ? N[0] * aFirstPoint[c] : 0.0) - (aAtLast ? N[d] * aLastPoint[c] : 0.0);
-      if (aAtFirst)
-        aRow[0] = 0.0;
-      if (aAtLast)
-        aRow[d] = 0.0;
       aQ = aRhs;
     }
     const std::size_t aC0 = static_cast<std::size_t>(aFirstPole - 1);
     QVR_UNROLL
     for (Standard_Integer a = 0; a < aW; ++a)
     {
-      const Standard_Real aVa = aRow[a];
-      addScaled(aW - a, aVa, aRow + a, aNormal + (aC0 + a) * aW);
+      const Standard_Real aVa = N[a];
+      addScaled(aW - a, aVa, N + a, aNormal + (aC0 + a) * aW);
       addScaled(aNbC, aVa, aQ, aSums + (aC0 + a) * aNbC);
     }
   }
