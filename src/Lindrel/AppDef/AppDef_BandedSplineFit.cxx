@@ -37,6 +37,58 @@ inline void addScaled(const Standard_Integer theNb, const Standard_Real theA, co
     theY[k] += theA * theX[k];
 }
 
+#if defined(__SSE2__)
+// theY[k] += theA theX[k] + theB theZ[k], k < theNb, two entries at a time.
+inline void addScaled2(const Standard_Integer theNb, const Standard_Real theA, const Standard_Real* theX,
+                       const Standard_Real theB, const Standard_Real* theZ, Standard_Real* theY)
+{
+  const __m128d    aA = _mm_set1_pd(theA), aB = _mm_set1_pd(theB);
+  Standard_Integer k  = 0;
+  QVR_UNROLL
+  for (; k + 1 < theNb; k += 2)
+    _mm_storeu_pd(theY + k, _mm_add_pd(_mm_loadu_pd(theY + k), _mm_add_pd(_mm_mul_pd(aA, _mm_loadu_pd(theX + k)),
+                                                                          _mm_mul_pd(aB, _mm_loadu_pd(theZ + k)))));
+  QVR_UNROLL
+  for (; k < theNb; ++k)
+    theY[k] += theA * theX[k] + theB * theZ[k];
+}
+
+// The TheW basis functions at u (into theN) and at v (into theM) of the
+// span whose knot K(L) is theK[0], the reciprocals of the recurrence in
+// theInv: the recurrence of one point, two points in the lanes.
+template <int TheW>
+inline void pairBasis(const Standard_Real u, const Standard_Real v, const Standard_Real* theK,
+                      const Standard_Real* theInv, Standard_Real* theN, Standard_Real* theM)
+{
+  constexpr int d = TheW - 1;
+  const __m128d aU = _mm_set_pd(v, u);
+  __m128d       N[TheW], aLeft[TheW], aRight[TheW];
+  N[0] = _mm_set1_pd(1.0);
+  QVR_UNROLL
+  for (int j = 1; j <= d; ++j)
+  {
+    aLeft[j]              = _mm_sub_pd(aU, _mm_set1_pd(theK[1 - j]));
+    aRight[j]             = _mm_sub_pd(_mm_set1_pd(theK[j]), aU);
+    const Standard_Real* aI = theInv + j * (j - 1) / 2;
+    __m128d              aSaved = _mm_setzero_pd();
+    QVR_UNROLL
+    for (int r = 0; r < j; ++r)
+    {
+      const __m128d aTemp = _mm_mul_pd(N[r], _mm_set1_pd(aI[r]));
+      N[r]                = _mm_add_pd(aSaved, _mm_mul_pd(aRight[r + 1], aTemp));
+      aSaved              = _mm_mul_pd(aLeft[j - r], aTemp);
+    }
+    N[j] = aSaved;
+  }
+  QVR_UNROLL
+  for (int k = 0; k <= d; ++k)
+  {
+    _mm_storel_pd(theN + k, N[k]);
+    _mm_storeh_pd(theM + k, N[k]);
+  }
+}
+#endif
+
 using FixedDegrees                 = std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 7, 8, THE_FIXED_DEGREES>;
 } // namespace
 
@@ -170,7 +222,7 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
   const std::size_t aNbRows = static_cast<std::size_t>(myNbPoints);
   myBasis.resize(aNbRows * aW);
   myFirstPole.resize(aNbRows);
-  myRhs.resize(static_cast<std::size_t>(myNbCoords));
+  myRhs.resize(static_cast<std::size_t>(2 * myNbCoords));
   // The normal equations of every pole: row j (from 0) of the band holds
   // (A^T A)(j, j .. j + Degree), row j of the sums (A^T B)(j, 1 ..
   // NbCoords).  A passed-through end pole's share goes to B: the unknown
@@ -276,9 +328,49 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
         for (Standard_Integer r = 0; r < j; ++r, ++q)
           aInv[q] = 1.0 / (K[aSpan + r + 1] - K[aSpan + 1 - j + r]);
     }
+    const Standard_Integer aFirstPole = aSpan - d;
+    const Standard_Boolean aAtFirst   = theL.FixFirst && aFirstPole == 1;
+    const Standard_Boolean aAtLast    = theL.FixLast && aFirstPole + d == aNbPoles;
+    Standard_Real* const   N          = &myBasis[static_cast<std::size_t>(i) * aW];
+#if defined(__SSE2__)
+    // The next point in the same span is taken with this one, two lanes at
+    // a time.
+    if (TheW > 0 && i < theL.LastFit)
+    {
+      const Standard_Real v = theParameters[i + 1];
+      if (std::isfinite(v) && !(v < K[aSpan] || (aSpan < aNbPoles && v >= K[aSpan + 1])))
+      {
+        Standard_Real* const M = N + aW;
+        pairBasis<TheW>(u, v, K + aSpan, aInv, N, M);
+        myFirstPole[static_cast<std::size_t>(i)]     = aFirstPole;
+        myFirstPole[static_cast<std::size_t>(i + 1)] = aFirstPole;
+        const Standard_Real* aQ = ChangeRow(i + 1);
+        const Standard_Real* aR = ChangeRow(i + 2);
+        if (aAtFirst || aAtLast)
+        {
+          Standard_Real* const aRhsR = aRhs + aNbC;
+          for (Standard_Integer c = 0; c < aNbC; ++c)
+          {
+            aRhs[c]  = aQ[c] - (aAtFirst ? N[0] * aFirstPoint[c] : 0.0) - (aAtLast ? N[d] * aLastPoint[c] : 0.0);
+            aRhsR[c] = aR[c] - (aAtFirst ? M[0] * aFirstPoint[c] : 0.0) - (aAtLast ? M[d] * aLastPoint[c] : 0.0);
+          }
+          aQ = aRhs;
+          aR = aRhsR;
+        }
+        const std::size_t aC0 = static_cast<std::size_t>(aFirstPole - 1);
+        QVR_UNROLL
+        for (Standard_Integer a = 0; a < aW; ++a)
+        {
+          addScaled2(aW - a, N[a], N + a, M[a], M + a, aNormal + (aC0 + a) * aW);
+          addScaled2(aNbC, N[a], aQ, M[a], aR, aSums + (aC0 + a) * aNbC);
+        }
+        ++i;
+        continue;
+      }
+    }
+#endif
     // The non-zero basis functions at u, poles aSpan - d .. aSpan.
-    Standard_Real* const N = &myBasis[static_cast<std::size_t>(i) * aW];
-    N[0]                   = 1.0;
+    N[0] = 1.0;
     QVR_UNROLL
     for (Standard_Integer j = 1; j <= d; ++j)
     {
@@ -295,15 +387,12 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
       }
       N[j] = aSaved;
     }
-    const Standard_Integer aFirstPole        = aSpan - d;
     myFirstPole[static_cast<std::size_t>(i)] = aFirstPole;
 
     // The point's share, a passed-through end pole's moved to the
     // right-hand side (what is summed in that pole's row and column lies
     // outside the system of the unknown poles and is never read).
-    const Standard_Real*   aQ       = ChangeRow(i + 1);
-    const Standard_Boolean aAtFirst = theL.FixFirst && aFirstPole == 1;
-    const Standard_Boolean aAtLast  = theL.FixLast && aFirstPole + d == aNbPoles;
+    const Standard_Real* aQ = ChangeRow(i + 1);
     if (aAtFirst || aAtLast)
     {
       for (Standard_Integer c = 0; c < aNbC; ++c)
@@ -338,6 +427,17 @@ void AppDef_BandedSplineFit::measure(const Layout& theL)
     if (TheC == 3)
     {
       Standard_Real x = 0.0, y = 0.0, z = 0.0;
+#if defined(__SSE2__)
+      __m128d aXY = _mm_setzero_pd();
+      QVR_UNROLL
+      for (Standard_Integer k = 0; k < aW; ++k)
+      {
+        aXY = _mm_add_pd(aXY, _mm_mul_pd(_mm_set1_pd(N[k]), _mm_loadu_pd(aP + 3 * k)));
+        z += N[k] * aP[3 * k + 2];
+      }
+      _mm_storel_pd(&x, aXY);
+      _mm_storeh_pd(&y, aXY);
+#else
       QVR_UNROLL
       for (Standard_Integer k = 0; k < aW; ++k)
       {
@@ -345,6 +445,7 @@ void AppDef_BandedSplineFit::measure(const Layout& theL)
         y += N[k] * aP[3 * k + 1];
         z += N[k] * aP[3 * k + 2];
       }
+#endif
       const Standard_Real e = (x - aQ[0]) * (x - aQ[0]) + (y - aQ[1]) * (y - aQ[1]) + (z - aQ[2]) * (z - aQ[2]);
       if (e > aMax3 || e != e)
         aMax3 = e;
