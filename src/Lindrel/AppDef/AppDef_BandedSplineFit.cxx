@@ -220,7 +220,13 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
     return Standard_False;
 
   const std::size_t aNbRows = static_cast<std::size_t>(myNbPoints);
-  myBasis.resize(aNbRows * aW);
+  if (myBasis.size() < aNbRows * aW)
+  {
+    // Room for the usual degrees at once (a run fits them one after the
+    // other, growing), nothing of the earlier fits kept.
+    myBasis.clear();
+    myBasis.resize(aNbRows * std::max(aW, THE_FIXED_DEGREES + 1));
+  }
   myFirstPole.resize(aNbRows);
   myRhs.resize(static_cast<std::size_t>(2 * myNbCoords));
   // The normal equations of every pole: row j (from 0) of the band holds
