@@ -264,6 +264,15 @@ struct SearchCase
   int              degMin, degMax, continuity;
   double           tol;
 };
+
+// The cutting driver, least squares alone, run on a case.
+AppDef_BSplineCompute searchRun(const SearchCase& theCase)
+{
+  AppDef_BSplineCompute aD(theCase.degMin, theCase.degMax, theCase.tol, 0.0, 0, true, Approx_ChordLength, true);
+  aD.SetContinuity(theCase.continuity);
+  aD.Perform(theCase.line);
+  return aD;
+}
 } // namespace
 
 // Past the first few knot counts the cutting cycles search the count
@@ -283,9 +292,7 @@ TEST(AppDef_BSplineCompute, KnotCountSearchAgreesWithCountingUp)
   for (const SearchCase& c : aCases)
   {
     SCOPED_TRACE(c.name);
-    AppDef_BSplineCompute aD(c.degMin, c.degMax, c.tol, 0.0, 0, true, Approx_ChordLength, true);
-    aD.SetContinuity(c.continuity);
-    aD.Perform(c.line);
+    const AppDef_BSplineCompute aD = searchRun(c);
     ASSERT_TRUE(aD.IsAllApproximated());
     ASSERT_TRUE(aD.IsToleranceReached());
     const AppParCurves_MultiBSpCurve& aC = aD.Value();
@@ -362,9 +369,7 @@ TEST(AppDef_BSplineCompute, KnotCountSearchOnManyPointsIsNearTheSmallest)
   for (const SearchCase& c : aCases)
   {
     SCOPED_TRACE(c.name);
-    AppDef_BSplineCompute aD(c.degMin, c.degMax, c.tol, 0.0, 0, true, Approx_ChordLength, true);
-    aD.SetContinuity(c.continuity);
-    aD.Perform(c.line);
+    const AppDef_BSplineCompute aD = searchRun(c);
     ASSERT_TRUE(aD.IsAllApproximated());
     ASSERT_TRUE(aD.IsToleranceReached());
     EXPECT_LE(pointError(aD, c.line), c.tol * (1 + 1e-9));
@@ -444,9 +449,7 @@ TEST(AppDef_BSplineCompute, CuttingResultIsTheEngineFitOfItsKnots)
   for (const SearchCase& c : aCases)
   {
     SCOPED_TRACE(c.name);
-    AppDef_BSplineCompute aD(c.degMin, c.degMax, c.tol, 0.0, 0, true, Approx_ChordLength, true);
-    aD.SetContinuity(c.continuity);
-    aD.Perform(c.line);
+    const AppDef_BSplineCompute aD = searchRun(c);
     ASSERT_TRUE(aD.IsAllApproximated());
     ASSERT_TRUE(aD.IsToleranceReached());
     const AppParCurves_MultiBSpCurve& aC = aD.Value();
