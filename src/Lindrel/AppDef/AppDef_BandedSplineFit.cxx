@@ -115,67 +115,10 @@ void AppDef_BandedSplineFit::SetSize(const Standard_Integer theNbPoints, const S
 
 void AppDef_BandedSplineFit::Clear()
 {
-  for (std::vector<Standard_Real>* aV : {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRhs, &myNormal, &mySums})
+  for (std::vector<Standard_Real>* aV : {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRhs, &myNormal, &mySums, &myDiagonal})
     std::vector<Standard_Real>().swap(*aV);
   std::vector<int>().swap(myFirstPole);
   myNbPoints = myNbCoords = myNb3d = myNb2d = myNbPoles = 0;
-}
-
-// The Cholesky factor U (A = U^T U) of the theN x theN system whose row 0 is
-// row theFirst of the band (theW entries a row, from the diagonal), in
-// place, then its solutions in place of the sums of the same rows.  False on
-// a pivot that is not above 1e-20 times its diagonal entry (a singular
-// system), or not finite.
-Standard_Boolean AppDef_BandedSplineFit::solveNormal(const Standard_Integer theFirst, const Standard_Integer theN,
-                                                     const Standard_Integer theW)
-{
-  Standard_Real* const A = myNormal.data() + static_cast<std::size_t>(theFirst) * theW;
-  auto at = [&](const Standard_Integer i, const Standard_Integer j) -> Standard_Real& {
-    return A[static_cast<std::size_t>(i) * theW + (j - i)];
-  };
-  for (Standard_Integer i = 0; i < theN; ++i)
-  {
-    const Standard_Integer aK0 = std::max(0, i - theW + 1);
-    const Standard_Real    aDiag = at(i, i);
-    Standard_Real          d     = aDiag;
-    for (Standard_Integer k = aK0; k < i; ++k)
-      d -= at(k, i) * at(k, i);
-    if (!(d > 1.0e-20 * aDiag) || !std::isfinite(d))
-      return Standard_False;
-    const Standard_Real u = std::sqrt(d);
-    at(i, i)              = u;
-    for (Standard_Integer j = i + 1; j < std::min(theN, i + theW); ++j)
-    {
-      Standard_Real v = at(i, j);
-      for (Standard_Integer k = std::max(aK0, j - theW + 1); k < i; ++k)
-        v -= at(k, i) * at(k, j);
-      at(i, j) = v / u;
-    }
-  }
-  const Standard_Integer aNbC = myNbCoords;
-  Standard_Real* const   aX   = mySums.data() + static_cast<std::size_t>(theFirst) * aNbC;
-  for (Standard_Integer c = 0; c < aNbC; ++c)
-  {
-    auto x = [&](const Standard_Integer i) -> Standard_Real& { return aX[static_cast<std::size_t>(i) * aNbC + c]; };
-    // U^T y = b, then U x = y.
-    for (Standard_Integer i = 0; i < theN; ++i)
-    {
-      Standard_Real v = x(i);
-      for (Standard_Integer k = std::max(0, i - theW + 1); k < i; ++k)
-        v -= at(k, i) * x(k);
-      x(i) = v / at(i, i);
-    }
-    for (Standard_Integer i = theN - 1; i >= 0; --i)
-    {
-      Standard_Real v = x(i);
-      for (Standard_Integer j = i + 1; j < std::min(theN, i + theW); ++j)
-        v -= at(i, j) * x(j);
-      x(i) = v / at(i, i);
-      if (!std::isfinite(x(i)))
-        return Standard_False;
-    }
-  }
-  return Standard_True;
 }
 
 Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParameters,
@@ -237,6 +180,8 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
   mySums.assign(static_cast<std::size_t>(aNbPoles) * myNbCoords, 0.0);
 
   // The usual degrees and one 3D curve run loops of fixed length.
+  aL.FirstFree  = aFirstFree;
+  aL.NbUnknowns = aNbUnknowns;
   const Standard_Boolean aFixed = d <= THE_FIXED_DEGREES;
   const Standard_Boolean aOne3d = myNbCoords == 3 && myNb3d == 1;
   Standard_Boolean       isOk   = Standard_False;
@@ -245,10 +190,10 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
   else if (aFixed)
     isOk = dispatch<0>(theParameters, aL, FixedDegrees());
   else if (aOne3d)
-    isOk = assemble<0, 3>(theParameters, aL);
+    isOk = assemble<0, 3>(theParameters, aL) && solveNormal<0, 3>(aL);
   else
-    isOk = assemble<0, 0>(theParameters, aL);
-  if (!isOk || !solveNormal(aFirstFree - 1, aNbUnknowns, aW))
+    isOk = assemble<0, 0>(theParameters, aL) && solveNormal<0, 0>(aL);
+  if (!isOk)
     return Standard_False;
 
   myNbPoles = aNbPoles;
@@ -280,8 +225,12 @@ Standard_Boolean AppDef_BandedSplineFit::dispatch(const Standard_Real* theParame
 {
   Standard_Boolean       isOk = Standard_False;
   const Standard_Boolean aFound =
-    ((theL.Degree == TheDegrees ? (isOk = assemble<TheDegrees + 1, TheC>(theParameters, theL), true) : false) || ...);
-  return aFound ? isOk : assemble<0, TheC>(theParameters, theL);
+    ((theL.Degree == TheDegrees ? (isOk = assemble<TheDegrees + 1, TheC>(theParameters, theL)
+                                          && solveNormal<TheDegrees + 1, TheC>(theL),
+                                   true)
+                                : false)
+     || ...);
+  return aFound ? isOk : assemble<0, TheC>(theParameters, theL) && solveNormal<0, TheC>(theL);
 }
 
 template <int TheC, int... TheDegrees>
@@ -325,9 +274,20 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
     // one for u at or past the end.
     if (aSpan < 0 || u < K[aSpan] || (aSpan < aNbPoles && u >= K[aSpan + 1]))
     {
-      const Standard_Real* const aFrom = K + aW + 1;
-      const Standard_Real* const aTo   = K + aNbPoles + 1;
-      aSpan = static_cast<Standard_Integer>(std::upper_bound(aFrom, aTo, u) - K) - 1;
+      // A few knots forward (points mostly run forward through spans of a
+      // few points), else a search.
+      Standard_Integer aNext = aSpan;
+      if (aSpan >= 0 && u >= K[aSpan])
+        for (Standard_Integer aStep = 0; aStep <= 2 * aW && aNext < aNbPoles && u >= K[aNext + 1]; ++aStep)
+          ++aNext;
+      if (aNext > aSpan && (aNext == aNbPoles || u < K[aNext + 1]))
+        aSpan = aNext;
+      else
+      {
+        const Standard_Real* const aFrom = K + aW + 1;
+        const Standard_Real* const aTo   = K + aNbPoles + 1;
+        aSpan = static_cast<Standard_Integer>(std::upper_bound(aFrom, aTo, u) - K) - 1;
+      }
       if (!(K[aSpan + 1] > K[aSpan]))
         return Standard_False;
       for (Standard_Integer j = 1, q = 0; j <= d; ++j)
@@ -412,6 +372,77 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
       const Standard_Real aVa = N[a];
       addScaled(aW - a, aVa, N + a, aNormal + (aC0 + a) * aW);
       addScaled(aNbC, aVa, aQ, aSums + (aC0 + a) * aNbC);
+    }
+  }
+  return Standard_True;
+}
+
+// The Cholesky factor U (A = U^T U) of the system of the unknown poles
+// (rows FirstFree - 1 .. of the band, Degree + 1 entries a row from the
+// diagonal) in place, each row once done taken away from the rows it
+// reaches, then the solutions of every coordinate in place of the sums.
+// False on a pivot that is not above 1e-20 times its diagonal entry (a
+// singular system), or not finite.
+template <int TheW, int TheC>
+Standard_Boolean AppDef_BandedSplineFit::solveNormal(const Layout& theL)
+{
+  const Standard_Integer aW = TheW > 0 ? TheW : theL.Degree + 1, aNbC = TheC > 0 ? TheC : myNbCoords;
+  const Standard_Integer n  = theL.NbUnknowns;
+  Standard_Real* const   A  = myNormal.data() + static_cast<std::size_t>(theL.FirstFree - 1) * aW;
+  Standard_Real* const   X  = mySums.data() + static_cast<std::size_t>(theL.FirstFree - 1) * aNbC;
+  myDiagonal.resize(static_cast<std::size_t>(std::max(n, 1)));
+  for (Standard_Integer i = 0; i < n; ++i)
+    myDiagonal[static_cast<std::size_t>(i)] = A[static_cast<std::size_t>(i) * aW];
+  for (Standard_Integer i = 0; i < n; ++i)
+  {
+    Standard_Real* const aRowI = A + static_cast<std::size_t>(i) * aW;
+    const Standard_Real  d     = aRowI[0];
+    if (!(d > 1.0e-20 * myDiagonal[static_cast<std::size_t>(i)]) || !std::isfinite(d))
+      return Standard_False;
+    const Standard_Real    u    = std::sqrt(d);
+    const Standard_Real    aInv = 1.0 / u;
+    const Standard_Integer aNb  = std::min(aW, n - i);
+    aRowI[0]                    = u;
+    QVR_UNROLL
+    for (Standard_Integer k = 1; k < aW; ++k)
+      if (k < aNb)
+        aRowI[k] *= aInv;
+    QVR_UNROLL
+    for (Standard_Integer k = 1; k < aW; ++k)
+      if (k < aNb)
+        addScaled(aNb - k, -aRowI[k], aRowI + k, aRowI + static_cast<std::size_t>(k) * aW);
+  }
+  // U^T y = b, each row once done taken away from the rows below, then
+  // U x = y.
+  for (Standard_Integer i = 0; i < n; ++i)
+  {
+    const Standard_Real* const aRowI = A + static_cast<std::size_t>(i) * aW;
+    Standard_Real* const       aXi   = X + static_cast<std::size_t>(i) * aNbC;
+    const Standard_Real        aInv  = 1.0 / aRowI[0];
+    const Standard_Integer     aNb   = std::min(aW, n - i);
+    QVR_UNROLL
+    for (Standard_Integer c = 0; c < aNbC; ++c)
+      aXi[c] *= aInv;
+    QVR_UNROLL
+    for (Standard_Integer k = 1; k < aW; ++k)
+      if (k < aNb)
+        addScaled(aNbC, -aRowI[k], aXi, aXi + static_cast<std::size_t>(k) * aNbC);
+  }
+  for (Standard_Integer i = n - 1; i >= 0; --i)
+  {
+    const Standard_Real* const aRowI = A + static_cast<std::size_t>(i) * aW;
+    Standard_Real* const       aXi   = X + static_cast<std::size_t>(i) * aNbC;
+    const Standard_Integer     aNb   = std::min(aW, n - i);
+    QVR_UNROLL
+    for (Standard_Integer k = 1; k < aW; ++k)
+      if (k < aNb)
+        addScaled(aNbC, -aRowI[k], aXi + static_cast<std::size_t>(k) * aNbC, aXi);
+    const Standard_Real aInv = 1.0 / aRowI[0];
+    for (Standard_Integer c = 0; c < aNbC; ++c)
+    {
+      aXi[c] *= aInv;
+      if (!std::isfinite(aXi[c]))
+        return Standard_False;
     }
   }
   return Standard_True;

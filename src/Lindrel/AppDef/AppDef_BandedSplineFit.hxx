@@ -80,7 +80,7 @@ private:
   // that give equations, the end poles passed through.
   struct Layout
   {
-    Standard_Integer Degree, NbPoles, FirstFit, LastFit;
+    Standard_Integer Degree, NbPoles, FirstFit, LastFit, FirstFree, NbUnknowns;
     Standard_Boolean FixFirst, FixLast;
   };
 
@@ -93,8 +93,8 @@ private:
   Standard_Boolean assemble(const Standard_Real* theParameters, const Layout& theL);
   template <int TheW, int TheC>
   void             measure(const Layout& theL);
-  Standard_Boolean solveNormal(const Standard_Integer theFirst, const Standard_Integer theN,
-                               const Standard_Integer theW);
+  template <int TheW, int TheC>
+  Standard_Boolean solveNormal(const Layout& theL);
 
   std::vector<Standard_Real> myPoints;
   std::vector<Standard_Real> myFlatKnots;
@@ -104,6 +104,7 @@ private:
   std::vector<Standard_Real> myRhs;
   std::vector<Standard_Real> myNormal;
   std::vector<Standard_Real> mySums;
+  std::vector<Standard_Real> myDiagonal;
   Standard_Integer           myNbPoints;
   Standard_Integer           myNb3d;
   Standard_Integer           myNb2d;

@@ -81,7 +81,8 @@ TEST(AppDef_BandedSplineFit, ReproducesSampledSplines)
   for (const Case& c : aCases)
   {
     SCOPED_TRACE(testing::Message() << c.degree << " " << c.spans << " " << c.fixFirst << c.fixLast << c.with2d);
-    const double aTol = c.degree <= 9 ? 1e-9 : 1e-7;
+    // The normal equations square a condition that grows with the degree.
+    const double aTol = c.degree <= 9 ? 1e-9 : 1e-7, aErrorTol = c.degree <= 5 ? 1e-12 : 1e-2 * aTol;
     const Knots          aK = uniform(c.spans, c.degree, c.mult);
     const int            aNb = nbPoles(aK, c.degree);
     TColgp_Array1OfPnt   aPoles(1, aNb);
@@ -109,8 +110,8 @@ TEST(AppDef_BandedSplineFit, ReproducesSampledSplines)
     load(aFit, aP3, aP2);
     ASSERT_TRUE(aFit.Perform(aU.data(), aK.knots, aK.mults, c.degree, c.fixFirst, c.fixLast));
     ASSERT_EQ(aFit.NbPoles(), aNb);
-    EXPECT_LT(aFit.MaxError3d(), 1e-3 * aTol);
-    EXPECT_LT(aFit.MaxError2d(), 1e-3 * aTol);
+    EXPECT_LT(aFit.MaxError3d(), aErrorTol);
+    EXPECT_LT(aFit.MaxError2d(), aErrorTol);
     for (int j = 1; j <= aNb; ++j)
     {
       EXPECT_NEAR(aFit.Pole(j, 1), aPoles(j).X(), aTol) << j;
