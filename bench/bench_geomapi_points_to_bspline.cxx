@@ -4,9 +4,8 @@
 //   tolerance 1e-3, at 1 000, 2 000, 10 000 and 100 000 points: the knots
 //   this curve needs grow with the points, and the driver searches their
 //   count with a number of fits that does not grow with them (the errors
-//   guide the search), each linear in the points and, for the counts that
-//   miss, made without allocating, so the whole fit is linear in the
-//   points;
+//   guide the search), each linear in the points and made without
+//   allocating, so the whole fit is linear in the points;
 // - PointsToBSplineNoisy: GeomAPI_PointsToBSpline with its defaults
 //   (degrees 3 to 8, C2, tolerance 1e-3) on n points of three turns of a
 //   helix of radius 1 and pitch 0.5, each coordinate moved by a noise
