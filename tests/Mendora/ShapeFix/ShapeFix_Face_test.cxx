@@ -295,6 +295,20 @@ TEST(ShapeFix_Face, ASeamWhoseTwoCurvesCoincideGetsItsSecondOne)
   EXPECT_NEAR(loopArea(onlyWire(aS.face), aS.face), aS.expectedArea, 1e-9);
 }
 
+TEST(ShapeFix_Face, ASeamWhoseOneCurveLiesOnTheReversedUsesSideIsMovedForItsForwardUse)
+{
+  // The cylinder face whose seam b carries its one curve at u = 0, where
+  // its reversed use runs: the forward use (from the end of a at u = 2pi)
+  // gets the curve moved by the period, the reversed use keeps it.
+  SeamFace aS = seamFace(false);
+  BRep_Builder().UpdateEdge(aS.b, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), aS.face, 1.0e-7);
+  EXPECT_TRUE(ShapeFix_Face(aS.face).FixSeams());
+  EXPECT_NEAR(loopArea(onlyWire(aS.face), aS.face), aS.expectedArea, 1e-9);
+  Standard_Real aF = 0.0, aL = 0.0;
+  EXPECT_NEAR(BRep_Tool::CurveOnSurface(aS.b, aS.face, aF, aL)->Value(0.5).X(), 2.0 * M_PI, 1e-12);
+  EXPECT_NEAR(BRep_Tool::CurveOnSurface(TopoDS::Edge(aS.b.Reversed()), aS.face, aF, aL)->Value(0.5).X(), 0.0, 1e-12);
+}
+
 TEST(ShapeFix_Face, AClockwiseSeamLoopIsReversedWithItsSeams)
 {
   // The cylinder loop run the other way round (its seam made first): the
