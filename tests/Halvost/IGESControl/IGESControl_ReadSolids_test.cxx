@@ -24,7 +24,6 @@
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
-#include <Geom2d_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
@@ -99,37 +98,6 @@ gp_Vec normalAtMiddle(const TopoDS_Face& theFace, gp_Pnt& thePoint)
   return theFace.Orientation() == TopAbs_REVERSED ? -aN : aN;
 }
 
-// For a loop of a band: how far it runs in u (the sum of the moves of its
-// parameter curves, each as its edge runs) and its mean v.
-struct BandLoop
-{
-  double travel = 0.0, v = 0.0;
-  bool   complete = true;
-};
-
-BandLoop bandLoop(const TopoDS_Wire& theWire, const TopoDS_Face& theFace)
-{
-  BandLoop aLoop;
-  int      aNb = 0;
-  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
-  {
-    const TopoDS_Edge&         anEdge = TopoDS::Edge(anIt.Value());
-    Standard_Real              aF = 0.0, aL = 0.0;
-    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
-    if (aPC.IsNull())
-    {
-      aLoop.complete = false;
-      return aLoop;
-    }
-    const double aMove = aPC->Value(aL).X() - aPC->Value(aF).X();
-    aLoop.travel += anEdge.Orientation() == TopAbs_REVERSED ? -aMove : aMove;
-    for (int k = 0; k <= 8; ++k, ++aNb)
-      aLoop.v += aPC->Value(aF + (aL - aF) * k / 8.0).Y();
-  }
-  if (aNb > 0)
-    aLoop.v /= aNb;
-  return aLoop;
-}
 } // namespace
 
 TEST(IGESControl_ReadSolids, AConeSolidWithoutParameterCurvesStaysAClosedConsistentSolid)
@@ -180,15 +148,15 @@ TEST(IGESControl_ReadSolids, BandsRoundAClosedBSplineSurfaceGetTheirLoopsTurned)
   for (TopExp_Explorer aF(aRead.shape, TopAbs_FACE); aF.More(); aF.Next(), ++aNbFaces)
   {
     const TopoDS_Face aFace = TopoDS::Face(aF.Current().Oriented(TopAbs_FORWARD));
-    std::vector<BandLoop> aLoops;
+    std::vector<MendoraLoopMeasures::Travel> aLoops;
     for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
-      aLoops.push_back(bandLoop(TopoDS::Wire(aW.Value()), aFace));
+      aLoops.push_back(MendoraLoopMeasures::travelInU(TopoDS::Wire(aW.Value()), aFace));
     ASSERT_EQ(aLoops.size(), 2u) << aNbFaces;
-    for (const BandLoop& aLoop : aLoops)
+    for (const MendoraLoopMeasures::Travel& aLoop : aLoops)
     {
       ASSERT_TRUE(aLoop.complete) << aNbFaces;
       // The lower loop runs the whole period forwards, the upper backwards.
-      EXPECT_NEAR(aLoop.travel, aLoop.v < 0.5 ? 4.0 : -4.0, 1e-9) << aNbFaces << " at v " << aLoop.v;
+      EXPECT_NEAR(aLoop.u, aLoop.meanV < 0.5 ? 4.0 : -4.0, 1e-9) << aNbFaces << " at v " << aLoop.meanV;
     }
   }
   EXPECT_EQ(aNbFaces, 2);

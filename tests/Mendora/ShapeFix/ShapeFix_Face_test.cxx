@@ -155,23 +155,6 @@ TopoDS_Face cylinderBand(const std::vector<std::pair<double, int>>& theCircles)
   return aBand;
 }
 
-// How far theWire runs in u on theFace taken forward (the moves of its
-// parameter curves as its edges run them).
-double uTravel(const TopoDS_Wire& theWire, const TopoDS_Face& theFace)
-{
-  double aTravel = 0.0;
-  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
-  {
-    const TopoDS_Edge&         anEdge = TopoDS::Edge(anIt.Value());
-    Standard_Real              aF = 0.0, aL = 0.0;
-    const Handle(Geom2d_Curve) aPC =
-      BRep_Tool::CurveOnSurface(anEdge, TopoDS::Face(theFace.Oriented(TopAbs_FORWARD)), aF, aL);
-    const double aMove = aPC->Value(aL).X() - aPC->Value(aF).X();
-    aTravel += anEdge.Orientation() == TopAbs_REVERSED ? -aMove : aMove;
-  }
-  return aTravel;
-}
-
 TopoDS_Wire onlyWire(const TopoDS_Face& theFace)
 {
   TopoDS_Iterator anIt(theFace);
@@ -392,7 +375,7 @@ TEST(ShapeFix_Face, ABandRoundTheClosedDirectionTakesItsSenseFromTheSurface)
     if (aCase.failed)
       continue;
     // The order of the wires is kept: the lower circle first.
-    EXPECT_NEAR(uTravel(TopoDS::Wire(aWires[0]), aFace), 2.0 * M_PI, 1e-12);
-    EXPECT_NEAR(uTravel(TopoDS::Wire(aWires[1]), aFace), -2.0 * M_PI, 1e-12);
+    EXPECT_NEAR(MendoraLoopMeasures::travelInU(TopoDS::Wire(aWires[0]), aFace).u, 2.0 * M_PI, 1e-12);
+    EXPECT_NEAR(MendoraLoopMeasures::travelInU(TopoDS::Wire(aWires[1]), aFace).u, -2.0 * M_PI, 1e-12);
   }
 }
