@@ -374,7 +374,8 @@ Standard_Boolean ShapeFix_Face::FixOrientation()
     for (std::size_t i = 0; i < aNb; ++i)
       if (isWrong[i] != isWrong[anOuter])
       {
-        fail("a hole runs the outer loop's way in a face of a shell");
+        fail(aRound.empty() ? "a hole runs the outer loop's way in a face of a shell"
+                            : "the loops of a band run one way round it in a face of a shell");
         return Standard_False;
       }
     toTurn = isWrong[anOuter];

@@ -34,7 +34,8 @@
 // period of a closed direction, goes round it without a partner at
 // another level, has no area, when no loop holds all the others or one
 // encloses as much as the outer one (equal loops), or, in the shell mode,
-// when a hole runs the outer loop's way.  An
+// when a hole runs the outer loop's way (the two loops of a band one way
+// round it).  An
 // edge without a parameter curve leaves the face alone (FAIL2).
 //
 // Status(DONE1): a wire was reversed; DONE2: the face was turned; DONE3: a

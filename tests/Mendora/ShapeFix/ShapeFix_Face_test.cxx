@@ -370,6 +370,7 @@ TEST(ShapeFix_Face, ABandRoundTheClosedDirectionTakesItsSenseFromTheSurface)
     EXPECT_EQ(aFix.NbReversed(), aCase.nbReversed) << aCase.lower << " " << aCase.upper;
     EXPECT_EQ(aFix.Status(ShapeExtend_DONE2), aCase.turned);
     EXPECT_EQ(aFix.Status(ShapeExtend_FAIL1), aCase.failed) << aFix.Reason();
+    EXPECT_EQ(aFix.Reason().find("band") != std::string::npos, aCase.failed) << aFix.Reason();
     const std::vector<TopoDS_Shape> aWires = wiresOf(aFace);
     ASSERT_EQ(aWires.size(), 2u);
     if (aCase.failed)
