@@ -148,7 +148,9 @@ Standard_Integer IGESControl_Reader::NbRootsForTransfer()
   // with their counts, in increasing order.
   std::map<std::pair<Standard_Integer, Standard_Integer>, Standard_Integer> aLeftOut;
   Handle(IGESData_IGESEntity)                                               aFirstLeftOut;
-  const Standard_Integer                                                    aNb = aModel->NbEntities();
+  // A root of a kind the actor takes, visible or not.
+  Standard_Boolean       isAnyTaken = Standard_False;
+  const Standard_Integer aNb        = aModel->NbEntities();
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     const Handle(IGESData_IGESEntity) anEnt = aModel->Entity(i);
@@ -161,14 +163,16 @@ Standard_Integer IGESControl_Reader::NbRootsForTransfer()
         aFirstLeftOut = anEnt;
       continue;
     }
+    isAnyTaken = Standard_True;
     if (myReadOnlyVisible && anEnt->BlankStatus() != 0)
       continue;
     myRoots->Append(anEnt);
   }
-  // Nothing to translate: the transfer would end without a shape and
-  // without a word, so the kinds left out are named on the first of them.
+  // Nothing of a kind to translate: the transfer would end without a shape
+  // and without a word, so the kinds left out are named on the first of
+  // them.
   const Handle(Transfer_TransientProcess) aTP = aWS->MapReader();
-  if (myRoots->IsEmpty() && !aFirstLeftOut.IsNull() && !aTP.IsNull())
+  if (!isAnyTaken && !aFirstLeftOut.IsNull() && !aTP.IsNull())
   {
     TCollection_AsciiString aKinds;
     for (const auto& aKind : aLeftOut)

@@ -11,8 +11,8 @@
 // blank status is 0.  The first computation sets the static parameter
 // "read.iges.onlyvisible" to the flag (1 or 0), so that the transfers that
 // follow keep to visible entities or not.  The flag is off at construction.
-// When no entity is a root and some that no other entity refers to are of
-// kinds the actor does not take (constructive solids, notes only), the
+// When no entity that no other entity refers to is of a kind the actor
+// takes, and some are of other kinds (constructive solids, notes only), the
 // read process gets the warning "IGES_1018" on the first of them, naming
 // every such kind by type and form with its count.
 //
