@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 IMPLEMENT_STANDARD_RTTI(Adaptor3d_TopolTool, MMgt_TShared)
 
@@ -31,12 +32,12 @@ Standard_Real inPeriod(const Standard_Real theX, const Standard_Real theFirst, c
 } // namespace
 
 Adaptor3d_TopolTool::Adaptor3d_TopolTool()
-    : myArcIndex(0), myVertexIndex(0), myUniform(Standard_True), mySampledKey{}, myIsSampled(Standard_False)
+    : myArcIndex(0), myVertexIndex(0), myUniform(Standard_True), mySampledKey{}, myIsSampled(Standard_False), myHasPnts(Standard_False)
 {
 }
 
 Adaptor3d_TopolTool::Adaptor3d_TopolTool(const Handle(Adaptor3d_HSurface)& theS)
-    : myArcIndex(0), myVertexIndex(0), myUniform(Standard_True), mySampledKey{}, myIsSampled(Standard_False)
+    : myArcIndex(0), myVertexIndex(0), myUniform(Standard_True), mySampledKey{}, myIsSampled(Standard_False), myHasPnts(Standard_False)
 {
   Initialize(theS);
 }
@@ -50,6 +51,8 @@ void Adaptor3d_TopolTool::Initialize(const Handle(Adaptor3d_HSurface)& theS)
   myUPars.clear();
   myVPars.clear();
   myIsSampled = Standard_False;
+  myHasPnts   = Standard_False;
+  myGrid      = Grid();
   myArcIndex = myVertexIndex = 0;
   if (theS.IsNull())
     return;
@@ -272,43 +275,80 @@ void Adaptor3d_TopolTool::spanStarts(const Standard_Boolean theU, const std::vec
   theStarts.push_back(theP.size());
 }
 
-Standard_Real Adaptor3d_TopolTool::deflection(const Standard_Boolean theU) const
+Standard_Real Adaptor3d_TopolTool::deflection(const Standard_Boolean theU, std::vector<Standard_Real>& theLine)
 {
   const std::vector<Standard_Real>& aAlong  = theU ? myUPars : myVPars;
   const std::vector<Standard_Real>& aAcross = theU ? myVPars : myUPars;
+  theLine.clear();
   if (aAlong.size() < 2 || aAcross.empty())
     return 0.0;
-  // The parameters along with the middles of the steps between them:
-  // a0, m0, a1, m1, ..., each point of the grid evaluated once.
-  const size_t               aNbLine = 2 * aAlong.size() - 1;
-  std::vector<Standard_Real> aLine(aNbLine);
-  for (size_t i = 0; i < aAlong.size(); ++i)
+  // The parameters of the subdivision along: the current ones at the even
+  // places, bit for bit, and the middles of the steps between them, so that
+  // the grid measured is the grid sampled once the direction is subdivided.
+  const size_t aNbLine = 2 * aAlong.size() - 1;
+  sampleParams(theU, static_cast<Standard_Integer>(aNbLine), theLine);
+  if (theLine.size() != aNbLine)
   {
-    aLine[2 * i] = aAlong[i];
-    if (i + 1 < aAlong.size())
-      aLine[2 * i + 1] = 0.5 * (aAlong[i] + aAlong[i + 1]);
+    theLine.resize(aNbLine);
+    for (size_t i = 0; i < aAlong.size(); ++i)
+    {
+      theLine[2 * i] = aAlong[i];
+      if (i + 1 < aAlong.size())
+        theLine[2 * i + 1] = 0.5 * (aAlong[i] + aAlong[i + 1]);
+    }
   }
-  // Patch by patch, so that a B-spline builds its patch cache once for each.
-  std::vector<size_t> aLineStarts, aAcrossStarts;
-  spanStarts(theU, aLine, aLineStarts);
-  spanStarts(!theU, aAcross, aAcrossStarts);
-  std::vector<gp_Pnt> aPnts(aNbLine * aAcross.size());
-  for (size_t s = 0; s + 1 < aAcrossStarts.size(); ++s)
-    for (size_t t = 0; t + 1 < aLineStarts.size(); ++t)
-      for (size_t c = aAcrossStarts[s]; c < aAcrossStarts[s + 1]; ++c)
-        for (size_t l = aLineStarts[t]; l < aLineStarts[t + 1]; ++l)
-          aPnts[c * aNbLine + l] =
-            theU ? mySurface->Value(aLine[l], aAcross[c]) : mySurface->Value(aAcross[c], aLine[l]);
+  Grid aGrid;
+  aGrid.U = theU ? theLine : aAcross;
+  aGrid.V = theU ? aAcross : theLine;
+  evaluate(aGrid);
+  // aGrid.Pnts holds U first: the point (along l, across c).
+  const size_t aNbU = aGrid.U.size();
+  const auto   aPnt = [&](const size_t l, const size_t c) -> const gp_Pnt& {
+    return theU ? aGrid.Pnts[c * aNbU + l] : aGrid.Pnts[l * aNbU + c];
+  };
   Standard_Real aMax = 0.0;
   for (size_t i = 0; i + 1 < aAlong.size(); ++i)
     for (size_t c = 0; c < aAcross.size(); ++c)
     {
-      const gp_Pnt& aP1 = aPnts[c * aNbLine + 2 * i];
-      const gp_Pnt& aPm = aPnts[c * aNbLine + 2 * i + 1];
-      const gp_Pnt& aP2 = aPnts[c * aNbLine + 2 * i + 2];
+      const gp_Pnt& aP1 = aPnt(2 * i, c);
+      const gp_Pnt& aPm = aPnt(2 * i + 1, c);
+      const gp_Pnt& aP2 = aPnt(2 * i + 2, c);
       aMax              = std::max(aMax, aPm.Distance(gp_Pnt((aP1.XYZ() + aP2.XYZ()) * 0.5)));
     }
+  myGrid.U.swap(aGrid.U);
+  myGrid.V.swap(aGrid.V);
+  myGrid.Pnts.swap(aGrid.Pnts);
   return aMax;
+}
+
+void Adaptor3d_TopolTool::evaluate(Grid& theGrid) const
+{
+  const size_t aNbU = theGrid.U.size(), aNbV = theGrid.V.size();
+  theGrid.Pnts.resize(aNbU * aNbV);
+  // A point of the grid evaluated last is taken from it: its parameters are
+  // the same bits, so is its point.
+  std::vector<size_t> aOldU(aNbU), aOldV(aNbV);
+  const size_t        aNone  = std::numeric_limits<size_t>::max();
+  const auto          aIndex = [aNone](const std::vector<Standard_Real>& theOld, const Standard_Real theX) {
+    const auto anIt = std::lower_bound(theOld.begin(), theOld.end(), theX);
+    return anIt != theOld.end() && *anIt == theX ? static_cast<size_t>(anIt - theOld.begin()) : aNone;
+  };
+  for (size_t i = 0; i < aNbU; ++i)
+    aOldU[i] = aIndex(myGrid.U, theGrid.U[i]);
+  for (size_t j = 0; j < aNbV; ++j)
+    aOldV[j] = aIndex(myGrid.V, theGrid.V[j]);
+  const size_t aOldNbU = myGrid.U.size();
+  // Patch by patch, so that a B-spline builds its patch cache once for each.
+  std::vector<size_t> aUStarts, aVStarts;
+  spanStarts(Standard_True, theGrid.U, aUStarts);
+  spanStarts(Standard_False, theGrid.V, aVStarts);
+  for (size_t s = 0; s + 1 < aVStarts.size(); ++s)
+    for (size_t t = 0; t + 1 < aUStarts.size(); ++t)
+      for (size_t j = aVStarts[s]; j < aVStarts[s + 1]; ++j)
+        for (size_t i = aUStarts[t]; i < aUStarts[t + 1]; ++i)
+          theGrid.Pnts[j * aNbU + i] = aOldU[i] != aNone && aOldV[j] != aNone
+                                           ? myGrid.Pnts[aOldV[j] * aOldNbU + aOldU[i]]
+                                           : mySurface->Value(theGrid.U[i], theGrid.V[j]);
 }
 
 void Adaptor3d_TopolTool::ComputeSamplePoints()
@@ -321,6 +361,8 @@ void Adaptor3d_TopolTool::ComputeSamplePoints()
     std::min(THE_MAX_SAMPLES, std::max(5, Adaptor3d_HSurfaceTool::NbSamplesV(mySurface)));
   myUniform                  = Standard_True;
   myIsSampled                = Standard_False;
+  myHasPnts                  = Standard_False;
+  myGrid                     = Grid();
   const Standard_Real aU1 = clamped(mySurface->FirstUParameter()), aU2 = clamped(mySurface->LastUParameter());
   const Standard_Real aV1 = clamped(mySurface->FirstVParameter()), aV2 = clamped(mySurface->LastVParameter());
   myUPars.resize(aNU);
@@ -348,6 +390,8 @@ void Adaptor3d_TopolTool::SamplePnts(const Standard_Real theDefl, const Standard
   if (myIsSampled && std::equal(aKey, aKey + THE_NB_KEYS, mySampledKey))
     return;
   myIsSampled          = Standard_False;
+  myHasPnts            = Standard_False;
+  myGrid               = Grid();
   myUniform            = !bySpans();
   Standard_Integer aNU = std::min(THE_MAX_SAMPLES, std::max(2, theNUmin));
   Standard_Integer aNV = std::min(THE_MAX_SAMPLES, std::max(2, theNVmin));
@@ -359,16 +403,19 @@ void Adaptor3d_TopolTool::SamplePnts(const Standard_Real theDefl, const Standard
   }
   sampleParams(Standard_True, aNU, myUPars);
   sampleParams(Standard_False, aNV, myVPars);
+  std::vector<Standard_Real> aLine;
   for (Standard_Integer anIter = 0; anIter < 6; ++anIter)
   {
     Standard_Boolean isRefined = Standard_False;
-    if (static_cast<Standard_Integer>(myUPars.size()) < THE_MAX_SAMPLES && deflection(Standard_True) > theDefl)
+    if (static_cast<Standard_Integer>(myUPars.size()) < THE_MAX_SAMPLES
+        && deflection(Standard_True, aLine) > theDefl)
     {
       aNU = std::min(THE_MAX_SAMPLES, 2 * static_cast<Standard_Integer>(myUPars.size()) - 1);
       sampleParams(Standard_True, aNU, myUPars);
       isRefined = Standard_True;
     }
-    if (static_cast<Standard_Integer>(myVPars.size()) < THE_MAX_SAMPLES && deflection(Standard_False) > theDefl)
+    if (static_cast<Standard_Integer>(myVPars.size()) < THE_MAX_SAMPLES
+        && deflection(Standard_False, aLine) > theDefl)
     {
       aNV = std::min(THE_MAX_SAMPLES, 2 * static_cast<Standard_Integer>(myVPars.size()) - 1);
       sampleParams(Standard_False, aNV, myVPars);
@@ -387,6 +434,13 @@ void Adaptor3d_TopolTool::SamplePnts(const Standard_Real theDefl, const Standard
         aKept[i] = (*aPars)[(aLast * i) / (THE_MAX_SAMPLES - 1)];
       aPars->swap(aKept);
     }
+  // The points of the samples, most of them measured already.
+  Grid aSamples;
+  aSamples.U = myUPars;
+  aSamples.V = myVPars;
+  evaluate(aSamples);
+  myGrid    = std::move(aSamples);
+  myHasPnts = Standard_True;
   std::copy(aKey, aKey + THE_NB_KEYS, mySampledKey);
   myIsSampled = Standard_True;
 }
@@ -417,7 +471,7 @@ void Adaptor3d_TopolTool::SamplePoint(const Standard_Integer theIndex, gp_Pnt2d&
     Standard_OutOfRange::Raise("Adaptor3d_TopolTool::SamplePoint");
   const Standard_Integer i = (theIndex - 1) % aNU, j = (theIndex - 1) / aNU;
   theP2d.SetCoord(myUPars[i], myVPars[j]);
-  theP3d = mySurface->Value(myUPars[i], myVPars[j]);
+  theP3d = myHasPnts ? myGrid.Pnts[static_cast<size_t>(theIndex - 1)] : mySurface->Value(myUPars[i], myVPars[j]);
 }
 
 Standard_Boolean Adaptor3d_TopolTool::IsUniformSampling() const

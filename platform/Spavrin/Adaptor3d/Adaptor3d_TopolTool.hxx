@@ -30,7 +30,10 @@
 // least degree + 1 samples;
 // IsUniformSampling tells which.  SamplePoint(i) takes the samples U first:
 // i = 1 + iu + NbSamplesU * iv.  UParameters and VParameters write the
-// sample parameters from the array's lower bound on.
+// sample parameters from the array's lower bound on.  SamplePnts evaluates
+// each point once: a point measured by one deflection pass is taken again
+// by the next, and the points of the samples it keeps are given by
+// SamplePoint and SamplePoints3d without evaluating them again.
 #ifndef Adaptor3d_TopolTool_HeaderFile
 #define Adaptor3d_TopolTool_HeaderFile
 
@@ -41,6 +44,7 @@
 #include <Standard_TypeDef.hxx>
 #include <TopAbs_Orientation.hxx>
 #include <TopAbs_State.hxx>
+#include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
 
 #include <vector>
@@ -102,6 +106,9 @@ public:
   Standard_EXPORT virtual Standard_Boolean IsUniformSampling() const;
   Standard_EXPORT void                     UParameters(TColStd_Array1OfReal& theArray) const;
   Standard_EXPORT void                     VParameters(TColStd_Array1OfReal& theArray) const;
+  // The points of the samples of the last SamplePnts, U first as
+  // SamplePoint numbers them; empty after ComputeSamplePoints.
+  const std::vector<gp_Pnt>& SamplePoints3d() const { return myGrid.Pnts; }
 
   // True when a bound of the domain is unbounded.
   Standard_EXPORT virtual Standard_Boolean DomainIsInfinite();
@@ -120,8 +127,18 @@ private:
   // closed by theP.size().
   void spanStarts(const Standard_Boolean theU, const std::vector<Standard_Real>& theP,
                   std::vector<size_t>& theStarts) const;
-  // Largest chord deflection of the grid in one direction.
-  Standard_Real deflection(const Standard_Boolean theU) const;
+  // A grid of parameters and its points, U first.
+  struct Grid
+  {
+    std::vector<Standard_Real> U, V;
+    std::vector<gp_Pnt>        Pnts;
+  };
+  // Largest chord deflection of the grid in one direction, measured at the
+  // parameters theLine of that direction subdivided once; the grid measured
+  // becomes the one evaluated last.
+  Standard_Real deflection(const Standard_Boolean theU, std::vector<Standard_Real>& theLine);
+  // The points of theGrid, those of the grid evaluated last taken from it.
+  void evaluate(Grid& theGrid) const;
   Standard_Boolean bySpans() const;
 
   Handle(Adaptor3d_HSurface)              mySurface;
@@ -136,6 +153,10 @@ private:
   static constexpr int                    THE_NB_KEYS = 7;
   Standard_Real                           mySampledKey[THE_NB_KEYS];
   Standard_Boolean                        myIsSampled;
+  // The grid evaluated last; after SamplePnts, that of the samples
+  // (myHasPnts); empty after ComputeSamplePoints.
+  Grid                                    myGrid;
+  Standard_Boolean                        myHasPnts;
 };
 
 #endif

@@ -1056,10 +1056,7 @@ void IntCurveSurface_HInter::InternalPerform(const Handle(Adaptor3d_HCurve)&    
     aTrimmed                            = SurfTool::VTrim(aTrimmed, V1, V2, 1e-9);
     Handle(Adaptor3d_TopolTool) aTool   = new Adaptor3d_TopolTool(aTrimmed);
     aTool->SamplePnts(0.1, 10, 10);
-    TColStd_Array1OfReal aUPars(1, aTool->NbSamplesU()), aVPars(1, aTool->NbSamplesV());
-    aTool->UParameters(aUPars);
-    aTool->VParameters(aVPars);
-    const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(Surface, aUPars, aVPars);
+    const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(Surface, *aTool);
     InternalPerform(Curve, Polygon, Surface, aPolyhedron, U1, V1, U2, V2);
     return;
   }

@@ -14,6 +14,12 @@ namespace
 // vertex or an edge, and the tolerance of objects without deflection.
 const Standard_Real THE_EPS = 1.1368683772161603e-13;
 
+// Two lines making an angle of sine at least THE_APART_SIN are apart when
+// their distance exceeds THE_APART_RATIO times the tolerance: far beyond
+// the rounding of either way of measuring it.
+const Standard_Real THE_APART_SIN   = 1e-3;
+const Standard_Real THE_APART_RATIO = 1.01;
+
 Standard_Real tolerance(const Standard_Real theSum)
 {
   return theSum == 0.0 ? THE_EPS : theSum;
@@ -356,6 +362,12 @@ void IntCurveSurface_TheInterferenceOfHInter::edgeProximity(const gp_Pnt& theBeg
     const gp_XYZ           anEdge = thePolyh.Point(nb).XYZ() - Pa.XYZ();
     const Standard_Real    aLe    = anEdge.Modulus();
     if (aLe <= gp::Resolution())
+      continue;
+    // Lines clearly apart (well within the extremum's precision) do not
+    // need it: most edges pass the segment far away.
+    const gp_XYZ        aCross = aSeg.Crossed(anEdge) / (L * aLe);
+    const Standard_Real aSin   = aCross.Modulus();
+    if (aSin >= THE_APART_SIN && Abs((Pa.XYZ() - theBeg.XYZ()).Dot(aCross)) > THE_APART_RATIO * Tolerance * aSin)
       continue;
     const Extrema_ExtElC anExt(aLs, gp_Lin(Pa, gp_Dir(anEdge)), 1e-8);
     if (!anExt.IsDone() || anExt.IsParallel() || anExt.NbExt() < 1 || anExt.SquareDistance(1) > aTol2)

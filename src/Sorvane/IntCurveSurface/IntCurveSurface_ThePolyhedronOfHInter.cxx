@@ -3,6 +3,7 @@
 #include <Intf.hxx>
 #include <gp.hxx>
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 
@@ -46,7 +47,18 @@ IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(
     const TColStd_Array1OfReal& theVParams)
     : IntCurveSurface_ThePolyhedronOfHInter(theUParams.Length() - 1, theVParams.Length() - 1)
 {
-  Init(S, theUParams, theVParams);
+  Init(S, theUParams, theVParams, nullptr);
+}
+
+IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(const Handle(Adaptor3d_HSurface)& S,
+                                                                             Adaptor3d_TopolTool& theTool)
+    : IntCurveSurface_ThePolyhedronOfHInter(theTool.NbSamplesU() - 1, theTool.NbSamplesV() - 1)
+{
+  TColStd_Array1OfReal aUPars(1, nbdeltaU + 1), aVPars(1, nbdeltaV + 1);
+  theTool.UParameters(aUPars);
+  theTool.VParameters(aVPars);
+  const std::vector<gp_Pnt>& aPnts = theTool.SamplePoints3d();
+  Init(S, aUPars, aVPars, aPnts.size() == size_t(NbPoints()) ? aPnts.data() : nullptr);
 }
 
 void IntCurveSurface_ThePolyhedronOfHInter::Allocate()
@@ -95,7 +107,8 @@ void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface
 
 void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface)& S,
                                                  const TColStd_Array1OfReal&       theUParams,
-                                                 const TColStd_Array1OfReal&       theVParams)
+                                                 const TColStd_Array1OfReal&       theVParams,
+                                                 const gp_Pnt*                     thePnts)
 {
   Standard_Integer anIndex = 1;
   for (Standard_Integer i = 0; i <= nbdeltaU; ++i)
@@ -104,7 +117,10 @@ void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface
     for (Standard_Integer j = 0; j <= nbdeltaV; ++j, ++anIndex)
     {
       const Standard_Real V = theVParams(theVParams.Lower() + j);
-      S->D0(U, V, C_MyPnts[anIndex]);
+      if (thePnts != nullptr)
+        C_MyPnts[anIndex] = thePnts[size_t(j) * size_t(nbdeltaU + 1) + size_t(i)];
+      else
+        S->D0(U, V, C_MyPnts[anIndex]);
       C_MyU[anIndex]          = U;
       C_MyV[anIndex]          = V;
       C_MyIsOnBounds[anIndex] = i == 0 || i == nbdeltaU || j == 0 || j == nbdeltaV;
@@ -126,10 +142,22 @@ void IntCurveSurface_ThePolyhedronOfHInter::Finish(const Handle(Adaptor3d_HSurfa
                                                    const Standard_Real V0, const Standard_Real U1,
                                                    const Standard_Real V1)
 {
-  Standard_Real          aMax  = 0.0;
-  const Standard_Integer aNbTr = NbTriangles();
-  for (Standard_Integer t = 1; t <= aNbTr; ++t)
-    aMax = Max(aMax, DeflectionOnTriangle(S, t));
+  // The triangles patch by patch of a B-spline, so that its patch cache is
+  // built once for each: the cells run in blocks of those whose middles lie
+  // in one knot span in each direction.
+  std::vector<Standard_Integer> aUStarts, aVStarts;
+  cellRuns(S, Standard_True, aUStarts);
+  cellRuns(S, Standard_False, aVStarts);
+  Standard_Real aMax = 0.0;
+  for (size_t a = 0; a + 1 < aUStarts.size(); ++a)
+    for (size_t b = 0; b + 1 < aVStarts.size(); ++b)
+      for (Standard_Integer i = aUStarts[a]; i < aUStarts[a + 1]; ++i)
+        for (Standard_Integer j = aVStarts[b]; j < aVStarts[b + 1]; ++j)
+        {
+          const Standard_Integer t = 2 * (i * nbdeltaV + j) + 1;
+          aMax                     = Max(aMax, DeflectionOnTriangle(S, t));
+          aMax                     = Max(aMax, DeflectionOnTriangle(S, t + 1));
+        }
   DeflectionOverEstimation(aMax * 1.2);
   FillBounding();
 
@@ -138,6 +166,40 @@ void IntCurveSurface_ThePolyhedronOfHInter::Finish(const Handle(Adaptor3d_HSurfa
   TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, U1, V0, V1, Standard_True));
   TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, V0, U0, U1, Standard_False));
   TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, V1, U0, U1, Standard_False));
+}
+
+void IntCurveSurface_ThePolyhedronOfHInter::cellRuns(const Handle(Adaptor3d_HSurface)& S, const Standard_Boolean theU,
+                                                     std::vector<Standard_Integer>& theStarts) const
+{
+  const Standard_Integer aNbCells = theU ? nbdeltaU : nbdeltaV;
+  theStarts.assign(1, 0);
+  if (S->GetType() == GeomAbs_BSplineSurface)
+  {
+    const Standard_Integer aNbI = theU ? S->NbUIntervals(GeomAbs_CN) : S->NbVIntervals(GeomAbs_CN);
+    if (aNbI > 1)
+    {
+      TColStd_Array1OfReal aKnots(1, aNbI + 1);
+      if (theU)
+        S->UIntervals(aKnots, GeomAbs_CN);
+      else
+        S->VIntervals(aKnots, GeomAbs_CN);
+      const Standard_Integer aStride = theU ? nbdeltaV + 1 : 1;
+      const Standard_Real*   aPars   = theU ? C_MyU : C_MyV;
+      const auto             aSpan   = [&](const Standard_Integer theCell) {
+        const Standard_Real aMid = 0.5 * (aPars[1 + theCell * aStride] + aPars[1 + (theCell + 1) * aStride]);
+        return std::upper_bound(&aKnots(1), &aKnots(1) + aNbI + 1, aMid) - &aKnots(1);
+      };
+      auto aPrev = aSpan(0);
+      for (Standard_Integer c = 1; c < aNbCells; ++c)
+      {
+        const auto aCur = aSpan(c);
+        if (aCur != aPrev)
+          theStarts.push_back(c);
+        aPrev = aCur;
+      }
+    }
+  }
+  theStarts.push_back(aNbCells);
 }
 
 void IntCurveSurface_ThePolyhedronOfHInter::DeflectionOverEstimation(const Standard_Real theFlec)

@@ -14,10 +14,13 @@
 #define IntCurveSurface_ThePolyhedronOfHInter_HeaderFile
 
 #include <Adaptor3d_HSurface.hxx>
+#include <Adaptor3d_TopolTool.hxx>
 #include <Bnd_Box.hxx>
 #include <Bnd_HArray1OfBox.hxx>
 #include <Intf_TriangleGrid.hxx>
 #include <TColStd_Array1OfReal.hxx>
+
+#include <vector>
 
 class IntCurveSurface_ThePolyhedronOfHInter
 {
@@ -35,6 +38,11 @@ public:
   Standard_EXPORT IntCurveSurface_ThePolyhedronOfHInter(const Handle(Adaptor3d_HSurface)& S,
                                                         const TColStd_Array1OfReal&       theUParams,
                                                         const TColStd_Array1OfReal&       theVParams);
+
+  // Grid on the samples of theTool (made by SamplePnts on S or on a
+  // restriction of it), its points taken from the tool where it holds them.
+  Standard_EXPORT IntCurveSurface_ThePolyhedronOfHInter(const Handle(Adaptor3d_HSurface)& S,
+                                                        Adaptor3d_TopolTool&              theTool);
 
   IntCurveSurface_ThePolyhedronOfHInter(const IntCurveSurface_ThePolyhedronOfHInter&)            = delete;
   IntCurveSurface_ThePolyhedronOfHInter& operator=(const IntCurveSurface_ThePolyhedronOfHInter&) = delete;
@@ -124,10 +132,16 @@ private:
   void Allocate();
   void Init(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0, const Standard_Real V0,
             const Standard_Real U1, const Standard_Real V1);
+  // thePnts: the grid's points U first, or null to evaluate them.
   void Init(const Handle(Adaptor3d_HSurface)& S, const TColStd_Array1OfReal& theUParams,
-            const TColStd_Array1OfReal& theVParams);
+            const TColStd_Array1OfReal& theVParams, const gp_Pnt* thePnts);
   void Finish(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0, const Standard_Real V0,
               const Standard_Real U1, const Standard_Real V1);
+  // Where the runs of cells of one direction whose middles share a knot
+  // span of S start, closed by the number of cells; one run but for a
+  // B-spline.
+  void cellRuns(const Handle(Adaptor3d_HSurface)& S, const Standard_Boolean theU,
+                std::vector<Standard_Integer>& theStarts) const;
   Standard_Real ComputeBorderDeflection(const Handle(Adaptor3d_HSurface)& S, const Standard_Real theParameter,
                                         const Standard_Real thePMin, const Standard_Real thePMax,
                                         const Standard_Boolean isUIso) const;

@@ -202,3 +202,36 @@ TEST(IntCurveSurface_TheInterferenceOfHInterTest, CrossingNearTheBorder)
   anI.Perform(gp_Lin(gp_Pnt(0, 0, -0.2), gp_Dir(std::cos(a), std::sin(a), 0)), aPolyh);
   EXPECT_EQ(anI.NbSectionPoints(), 0);
 }
+
+// A line that meets the plane outside the grid but passes a border edge
+// within the tolerance (the polyhedron's deflection, 1e-4) is reported on
+// that edge, at the foot of the common perpendicular; a little farther
+// away it is not.  The line rises at 45 degrees across the edge from
+// (1, 0) to (2, 0), at distance d from it.
+TEST(IntCurveSurface_TheInterferenceOfHInterTest, LinePassingABorderEdge)
+{
+  const IntCurveSurface_ThePolyhedronOfHInter aPolyh(plane(), 3, 3, 0.0, 0.0, 3.0, 3.0);
+  ASSERT_EQ(aPolyh.DeflectionOverEstimation(), 1e-4);
+  const gp_Dir aDir(0, 1, 1);
+  for (const double aRatio : {0.5, 0.95, 0.999, 1.001, 1.05, 2.0})
+  {
+    SCOPED_TRACE(testing::Message() << "d = " << aRatio << " tolerance");
+    const double h = aRatio * 1e-4 * std::sqrt(2.0);
+    // The point of the line nearest the edge's line is (1.5, -h/2, h/2).
+    const gp_Pnt                            aNearest(1.5, -h / 2, h / 2);
+    const gp_Lin                            aLine(aNearest.Translated(-0.5 * gp_Vec(aDir)), aDir);
+    IntCurveSurface_TheInterferenceOfHInter anI(aLine, aPolyh);
+    if (aRatio > 1.0)
+    {
+      EXPECT_EQ(anI.NbSectionPoints(), 0);
+      continue;
+    }
+    ASSERT_EQ(anI.NbSectionPoints(), 1);
+    const Info anInfo = infoOf(anI.PntValue(1));
+    EXPECT_EQ(anInfo.myType2, Intf_Edge);
+    EXPECT_EQ(anInfo.myIndex21, 1 * 4 + 1); // grid points (1, 0) and (2, 0)
+    EXPECT_EQ(anInfo.myIndex22, 2 * 4 + 1);
+    EXPECT_NEAR(anI.PntValue(1).Pnt().Distance(gp_Pnt(1.5, 0, 0)), 0.0, 1e-12);
+    EXPECT_NEAR(anInfo.myParam1, 0.5, 1e-12);
+  }
+}

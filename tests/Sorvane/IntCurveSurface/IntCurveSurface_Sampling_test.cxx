@@ -1,5 +1,8 @@
 // Curve sampling (sample counts and parameters), the curve polygon and the
 // surface polyhedron.
+#include "IntCurveSurfaceWavyGraph.hxx"
+
+#include <Adaptor3d_TopolTool.hxx>
 #include <IntCurveSurface_ThePolygonToolOfHInter.hxx>
 #include <IntCurveSurface_ThePolyhedronToolOfHInter.hxx>
 #include <IntCurveSurface_TheHCurveTool.hxx>
@@ -342,4 +345,51 @@ TEST(IntCurveSurface_ThePolyhedronOfHInterTest, FlatTrianglesDoNotRaise)
   aPolyh.PlaneEquation(3, aN, aDist);
   EXPECT_EQ(aN.X(), 1.0);
   EXPECT_EQ(aDist, 7.0);
+}
+
+// The polyhedron on a topological tool's samples takes the points the
+// sampling evaluated: each is the surface's point at its parameters, and
+// the polyhedron is the one built on the same parameters by evaluation,
+// on the whole surface and on a part of it sampled through a restriction.
+TEST(IntCurveSurface_ThePolyhedronOfHInterTest, OnTheSamplesOfATopologicalTool)
+{
+  const Handle(Geom_BSplineSurface) aBS = IntCurveSurfaceWavyGraph::surface(20);
+  const Handle(Adaptor3d_HSurface)  aS  = new GeomAdaptor_HSurface(aBS);
+  struct Part
+  {
+    double u1, u2, v1, v2;
+  };
+  for (const Part& aPart : {Part{0.0, 1.0, 0.0, 1.0}, Part{0.13, 0.71, 0.4, 0.95}})
+  {
+    SCOPED_TRACE(testing::Message() << "[" << aPart.u1 << ", " << aPart.u2 << "] x [" << aPart.v1 << ", "
+                                    << aPart.v2 << "]");
+    const Handle(Adaptor3d_HSurface) aPartS =
+        new GeomAdaptor_HSurface(aBS, aPart.u1, aPart.u2, aPart.v1, aPart.v2);
+    for (const double aDefl : {0.5, 0.1, 0.01})
+    {
+      Adaptor3d_TopolTool aTool(aPartS);
+      aTool.SamplePnts(aDefl, 10, 10);
+      const int            aNU = aTool.NbSamplesU(), aNV = aTool.NbSamplesV();
+      TColStd_Array1OfReal aU(1, aNU), aV(1, aNV);
+      aTool.UParameters(aU);
+      aTool.VParameters(aV);
+      const IntCurveSurface_ThePolyhedronOfHInter aShared(aS, aTool);
+      const IntCurveSurface_ThePolyhedronOfHInter anEvaluated(aS, aU, aV);
+      ASSERT_EQ(aShared.NbPoints(), aNU * aNV);
+      ASSERT_EQ(anEvaluated.NbPoints(), aNU * aNV);
+      for (int i = 1; i <= aShared.NbPoints(); ++i)
+      {
+        double u, v, u2, v2;
+        const gp_Pnt& aP = aShared.Point(i, u, v);
+        anEvaluated.Parameters(i, u2, v2);
+        EXPECT_EQ(u, u2);
+        EXPECT_EQ(v, v2);
+        EXPECT_EQ(u, aU(1 + (i - 1) / aNV));
+        EXPECT_EQ(v, aV(1 + (i - 1) % aNV));
+        EXPECT_LE(aP.Distance(aBS->Value(u, v)), 1e-13);
+      }
+      EXPECT_NEAR(aShared.DeflectionOverEstimation(), anEvaluated.DeflectionOverEstimation(), 1e-14);
+      EXPECT_NEAR(aShared.BorderDeflection(), anEvaluated.BorderDeflection(), 1e-14);
+    }
+  }
 }

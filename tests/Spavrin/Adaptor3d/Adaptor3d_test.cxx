@@ -620,14 +620,17 @@ struct SamplingByPoints
     return aP;
   }
 
+  // Measured at the middles of the steps as the subdivision of the
+  // direction places them.
   Standard_Real deflection(const Standard_Boolean theU) const
   {
     const std::vector<Standard_Real>&a = theU ? U : V, &c = theU ? V : U;
+    const std::vector<Standard_Real> aFine = grid(theU, 2 * static_cast<int>(a.size()) - 1);
     Standard_Real aMax = 0.0;
     for (std::size_t i = 0; i + 1 < a.size(); ++i)
       for (const Standard_Real w : c)
       {
-        const Standard_Real m  = 0.5 * (a[i] + a[i + 1]);
+        const Standard_Real m  = aFine[2 * i + 1];
         const gp_Pnt        p1 = theU ? S->Value(a[i], w) : S->Value(w, a[i]);
         const gp_Pnt        p2 = theU ? S->Value(a[i + 1], w) : S->Value(w, a[i + 1]);
         const gp_Pnt        pm = theU ? S->Value(m, w) : S->Value(w, m);
@@ -674,6 +677,22 @@ void expectSamples(Adaptor3d_TopolTool& theD, const SamplingByPoints& theRef, co
   theD.VParameters(aV);
   EXPECT_EQ(std::vector<Standard_Real>(&aU(1), &aU(1) + aNU), theRef.U) << theCase;
   EXPECT_EQ(std::vector<Standard_Real>(&aV(1), &aV(1) + aNV), theRef.V) << theCase;
+  // The points kept from the sampling, U first, are the surface's points
+  // at the samples, as SamplePoint gives them.
+  const std::vector<gp_Pnt>& aPnts = theD.SamplePoints3d();
+  ASSERT_EQ(aPnts.size(), static_cast<std::size_t>(aNU * aNV)) << theCase;
+  for (int iv = 0; iv < aNV; ++iv)
+    for (int iu = 0; iu < aNU; ++iu)
+    {
+      const gp_Pnt aRef = theRef.S->Value(theRef.U[iu], theRef.V[iv]);
+      EXPECT_LE(aPnts[static_cast<std::size_t>(iu + aNU * iv)].Distance(aRef), 1e-14) << theCase;
+      gp_Pnt2d aP2d;
+      gp_Pnt   aP3d;
+      theD.SamplePoint(1 + iu + aNU * iv, aP2d, aP3d);
+      EXPECT_EQ(aP2d.X(), theRef.U[iu]) << theCase;
+      EXPECT_EQ(aP2d.Y(), theRef.V[iv]) << theCase;
+      EXPECT_LE(aP3d.Distance(aRef), 1e-14) << theCase;
+    }
 }
 } // namespace
 
@@ -761,6 +780,19 @@ TEST(Adaptor3dTopolTool, SamplingAgainFollowsTheArguments)
   expectSamples(aD, aFine, "fine after coarse");
   aD.ComputeSamplePoints();
   EXPECT_TRUE(aD.IsUniformSampling());
+  // The default samples keep no points; their points are still the
+  // surface's.
+  EXPECT_TRUE(aD.SamplePoints3d().empty());
+  {
+    const int aNU = aD.NbSamplesU();
+    TColStd_Array1OfReal aU(1, aNU), aV(1, aD.NbSamplesV());
+    aD.UParameters(aU);
+    aD.VParameters(aV);
+    gp_Pnt2d aP2d;
+    gp_Pnt   aP3d;
+    aD.SamplePoint(2 + aNU, aP2d, aP3d);
+    EXPECT_LE(aP3d.Distance(aFine.S->Value(aU(2), aV(2))), 1e-14);
+  }
   aD.SamplePnts(1e-3, 10, 10);
   EXPECT_FALSE(aD.IsUniformSampling());
   expectSamples(aD, aFine, "fine after the default samples");
