@@ -615,6 +615,13 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
     // The 3D curve rebuilt from the parameter curve, on an edge of one face.
     if (!aFit.Fits() && aFaces.size() == 1)
       tryMean([&]() {
+        // From the parameter curve on the face, put first: the edge may keep
+        // curves on surfaces of no face of the shape.
+        TopLoc_Location                           aLoc;
+        const Handle(Geom_Surface)&               aSurface = BRep_Tool::Surface(aFaces.front(), aLoc);
+        std::vector<BRep_TEdge::CurveOnSurface>& aCurves  = anE->ChangeCurvesOnSurface();
+        std::stable_partition(aCurves.begin(), aCurves.end(),
+                              [&](const BRep_TEdge::CurveOnSurface& theCS) { return theCS.Surface == aSurface; });
         anE->Curve(Handle(Geom_Curve)(), TopLoc_Location());
         return aBuild.BuildCurve3d(anEdge, std::max(theContext->Precision(), Validity::THE_FLOOR));
       });
