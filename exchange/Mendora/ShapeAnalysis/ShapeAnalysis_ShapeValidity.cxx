@@ -5,6 +5,7 @@
 #include <Extrema_ExtPS.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
@@ -37,6 +38,10 @@ constexpr double THE_GAUSS_W[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
 // The true distance is taken at THE_DISTANCE_SAMPLES of the deviation's
 // samples, spread over the range.
 constexpr int THE_DISTANCE_SAMPLES = 21;
+
+// A point this near a surface lies on it for every verdict of the
+// analysis (far below the tolerance floor): its distance is not refined.
+constexpr double THE_ON_SURFACE = 1.0e-12;
 
 int distanceSample(const int theJ)
 {
@@ -104,7 +109,9 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
   gp_Vec aDU, aDV;
   theF.S->D1(theU, theV, aS, aDU, aDV);
   double aDist = aS.Distance(theP);
-  for (int anIter = 0; anIter < 30 && aDist > 0.0; ++anIter)
+  // Refined until no step brings the point nearer, or it lies on the
+  // surface as far as any verdict goes.
+  for (int anIter = 0; anIter < 30 && aDist > THE_ON_SURFACE; ++anIter)
   {
     const gp_Vec r(aS, theP);
     const double a = aDU.Dot(aDU), b = aDU.Dot(aDV), c = aDV.Dot(aDV);
@@ -114,7 +121,7 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
     const double du       = (c * r.Dot(aDU) - b * r.Dot(aDV)) / aDet;
     const double dv       = (a * r.Dot(aDV) - b * r.Dot(aDU)) / aDet;
     bool         isBetter = false;
-    for (double aStep = 1.0; aStep > 1e-4 && !isBetter; aStep *= 0.5)
+    for (double aStep = 1.0; aStep > 1e-3 && !isBetter; aStep *= 0.5)
     {
       const double u = clamp(theU + aStep * du, theF.U0, theF.U1, theF.IsUP);
       const double v = clamp(theV + aStep * dv, theF.V0, theF.V1, theF.IsVP);
@@ -326,14 +333,16 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     // Run as the edge's orientation runs it.
     const bool   isReversed = anEdge.Orientation() == TopAbs_REVERSED;
     const double a = isReversed ? aL : aF, b = isReversed ? aF : aL;
-    const double h = (b - a) / THE_SPANS;
+    // A line is integrated exactly by one span, and its chord is itself.
+    const int    aNbSpans = aPC->DynamicType() == STANDARD_TYPE(Geom2d_Line) ? 1 : THE_SPANS;
+    const double h        = (b - a) / aNbSpans;
     if (!hasRef)
     {
       aRef   = aPC->Value(a);
       hasRef = true;
     }
     double anInt = 0.0; // of (u - u0) v' - (v - v0) u'
-    for (int k = 0; k < THE_SPANS; ++k)
+    for (int k = 0; k < aNbSpans; ++k)
     {
       const double aMid = a + (k + 0.5) * h;
       for (int g = 0; g < 3; ++g)
@@ -407,16 +416,18 @@ Standard_Real ShapeAnalysis_ShapeValidity::Deviation(const TopoDS_Edge& theEdge,
   return aMax;
 }
 
-Standard_Real ShapeAnalysis_ShapeValidity::CurveToSurfaceDistance(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+Standard_Real ShapeAnalysis_ShapeValidity::CurveToSurfaceDistance(const TopoDS_Edge&     theEdge,
+                                                                  const TopoDS_Face&     theFace,
+                                                                  const Standard_Boolean theToProject)
 {
   Standard_Real            aF = 0.0, aL = 0.0, aPF = 0.0, aPL = 0.0;
   const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aF, aL);
   if (aC.IsNull())
     return -1.0;
-  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aPF, aPL);
-  const SurfaceFrame         aFrame(BRep_Tool::Surface(theFace));
-  FaceProjector              aProj(theFace, aFrame);
-  double                     aMax     = -1.0;
+  const Handle(Geom2d_Curve)     aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aPF, aPL);
+  const SurfaceFrame             aFrame(BRep_Tool::Surface(theFace));
+  std::unique_ptr<FaceProjector> aProj; // made for the first point off the surface
+  double                         aMax = -1.0;
   for (int j = 0; j < THE_DISTANCE_SAMPLES; ++j)
   {
     const double s  = double(distanceSample(j)) / (NbSamples() - 1);
@@ -427,9 +438,14 @@ Standard_Real ShapeAnalysis_ShapeValidity::CurveToSurfaceDistance(const TopoDS_E
       const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * s);
       aD                 = refined(aFrame, aP, aUV.X(), aUV.Y());
     }
-    const double aProjected = aProj.Distance(aP);
-    if (aProjected >= 0.0)
-      aD = aD < 0.0 ? aProjected : std::min(aD, aProjected);
+    if (aD < 0.0 || (theToProject && aD > THE_ON_SURFACE))
+    {
+      if (!aProj)
+        aProj.reset(new FaceProjector(theFace, aFrame));
+      const double aProjected = aProj->Distance(aP);
+      if (aProjected >= 0.0)
+        aD = aD < 0.0 ? aProjected : std::min(aD, aProjected);
+    }
     aMax = std::max(aMax, aD);
   }
   return aMax;
@@ -738,11 +754,12 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           double aDev = 0.0;
           for (int i = 0, j = 0; i < NbSamples(); ++i)
           {
-            const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
-            aDev               = std::max(aDev, aPoints[at(i)].Distance(aFrame.S->Value(aUV.X(), aUV.Y())));
+            const gp_Pnt2d aUV   = aPC->Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
+            const double   aHere = aPoints[at(i)].Distance(aFrame.S->Value(aUV.X(), aUV.Y()));
+            aDev                 = std::max(aDev, aHere);
             if (k == 0 && j < THE_DISTANCE_SAMPLES && i == distanceSample(j))
             {
-              aFD.distance[at(j)] = refined(aFrame, aPoints[at(i)], aUV.X(), aUV.Y());
+              aFD.distance[at(j)] = aHere <= THE_ON_SURFACE ? aHere : refined(aFrame, aPoints[at(i)], aUV.X(), aUV.Y());
               ++j;
             }
           }

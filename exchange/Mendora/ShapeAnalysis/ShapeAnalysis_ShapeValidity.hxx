@@ -218,10 +218,14 @@ public:
                                                  const int theNbSamples = NbSamples());
 
   // The largest distance from 21 points of theEdge's 3D curve to the
-  // surface of theFace, each the nearest of the orthogonal projection and
-  // of the point the parameter curve gives, both refined; negative without
-  // 3D curve or when no point could be projected.
-  Standard_EXPORT static Standard_Real CurveToSurfaceDistance(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+  // surface of theFace, each the nearest of the point the parameter curve
+  // gives and, unless that one lies on the surface (within 1e-12), of the
+  // orthogonal projection, both refined; negative without 3D curve or when
+  // no point could be projected.  Without theToProject, the points are
+  // projected only where the edge has no parameter curve on the face (the
+  // distance then bounds the true one from above).
+  Standard_EXPORT static Standard_Real CurveToSurfaceDistance(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                              const Standard_Boolean theToProject = Standard_True);
 
 private:
   Standard_Real       myAbsoluteTerm = THE_ABSOLUTE_TERM;

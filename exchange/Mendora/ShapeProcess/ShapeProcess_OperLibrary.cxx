@@ -341,7 +341,10 @@ EdgeFit measureEdge(const TopoDS_Edge& theEdge, const std::vector<TopoDS_Face>& 
         return aFit;
       aNeed = std::max(aNeed, 1.05 * aDev);
     }
-    const double aDist = Validity::CurveToSurfaceDistance(theEdge, aFace);
+    // From the points the parameter curves give, refined: what the
+    // analysis itself takes where it settles the verdict without
+    // projecting.
+    const double aDist = Validity::CurveToSurfaceDistance(theEdge, aFace, Standard_False);
     if (aDist < 0.0)
       return aFit;
     aFit.Distance = std::max(aFit.Distance, aDist);
@@ -466,9 +469,10 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
 {
   const TopoDS_Shape& aShape = theContext->Shape();
   const double        aMax   = theContext->RealVal(thePrefix + ".MaxTolerance", theContext->MaxTolerance());
-  const double        aRes   = theContext->RealVal(thePrefix + ".Resolution", theContext->Precision());
-  const double        aTerm =
-    std::max(Validity::THE_FLOOR, std::min(Validity::THE_ABSOLUTE_TERM, aRes > 0.0 ? aRes : Validity::THE_ABSOLUTE_TERM));
+  // The absolute term of the tolerance rule: the resolution given, never
+  // below the floor.
+  const double aTerm =
+    std::max(Validity::THE_FLOOR, theContext->RealVal(thePrefix + ".Resolution", Validity::THE_ABSOLUTE_TERM));
   Validity aCheck;
   aCheck.SetAbsoluteTerm(aTerm);
   aCheck.Perform(aShape);

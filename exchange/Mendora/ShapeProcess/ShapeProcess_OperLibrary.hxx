@@ -56,9 +56,10 @@
 // faces are limited too.
 //
 // ValidateShape (MaxTolerance, default the maximal tolerance; Resolution,
-// default the precision): measures every face, edge and shell
-// (ShapeAnalysis_ShapeValidity, the true-distance term being the smaller of
-// Resolution and 1e-5, at least 1e-7), mends what fails and measures again.
+// default 1e-5): measures every face, edge and shell
+// (ShapeAnalysis_ShapeValidity, Resolution, at least 1e-7, being the
+// absolute term of the true-distance rule), mends what fails and measures
+// again.
 // A use of an edge without parameter curve gets one
 // (ShapeFix_Edge::FixAddPCurve), an edge without 3D curve one from its
 // parameter curve (ShapeBuild_Edge::BuildCurve3d); a seam gets its second
