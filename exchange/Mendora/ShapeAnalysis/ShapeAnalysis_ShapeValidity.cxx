@@ -35,9 +35,10 @@ constexpr int THE_SPANS = 32; // Gauss spans per edge (3 points each), also the 
 constexpr double THE_GAUSS_X[3] = {-0.774596669241483377, 0.0, 0.774596669241483377};
 constexpr double THE_GAUSS_W[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
 
-// The true distance is taken at THE_DISTANCE_SAMPLES of the deviation's
-// samples, spread over the range.
-constexpr int THE_DISTANCE_SAMPLES = 21;
+// The true distance is taken at every sample of the deviation: a curve that
+// leaves its surface between sparser samples would ask for a tolerance its
+// distance there does not allow.
+constexpr int THE_DISTANCE_SAMPLES = ShapeAnalysis_ShapeValidity::NbSamples();
 
 // A point this near a surface lies on it for every verdict of the
 // analysis (far below the tolerance floor): its distance is not refined.

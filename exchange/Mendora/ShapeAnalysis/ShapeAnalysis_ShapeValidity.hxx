@@ -17,7 +17,7 @@
 // - same parameter: on each face, the 3D curve and the parameter curve of
 //   an edge at NbSamples() parameters spread over the range, no further
 //   apart than the edge's tolerance;
-// - true distance: the 3D curve at 21 of those parameters, each point's
+// - true distance: the 3D curve at the same parameters, each point's
 //   distance to the surfaces of the edge's faces; an edge's tolerance is at
 //   most twice the largest such distance plus the absolute term (1e-5 by
 //   default, SetAbsoluteTerm).  The distance is first taken from the point
@@ -217,7 +217,7 @@ public:
   Standard_EXPORT static Standard_Real Deviation(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                                  const int theNbSamples = NbSamples());
 
-  // The largest distance from 21 points of theEdge's 3D curve to the
+  // The largest distance from NbSamples() points of theEdge's 3D curve to the
   // surface of theFace, each the nearest of the point the parameter curve
   // gives and, unless that one lies on the surface (within 1e-12), of the
   // orthogonal projection, both refined; negative without 3D curve or when
