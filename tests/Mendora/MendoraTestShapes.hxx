@@ -11,7 +11,9 @@
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <ShapeAnalysis_Wire.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
@@ -59,6 +61,36 @@ inline void expectClosedChain(const Handle(ShapeExtend_WireData)& theData)
     EXPECT_FALSE(anAnalyser->CheckConnected(i)) << "joint " << i;
     EXPECT_TRUE(anAnalyser->LastCheckStatus(ShapeExtend_OK)) << "joint " << i;
   }
+}
+
+// The unit square of the plane z = 0 (u = x, v = y), one wire through
+// (0,0) (1,0) (1,1) (0,1) with the parameter curves of its edges, run
+// backwards when theClockwise; its first edge runs along y = 0 (from
+// (0,0) to (1,0), or back when clockwise).
+inline TopoDS_Face unitSquare(const bool theClockwise = false)
+{
+  const TopoDS_Vertex aV[4] = {vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1)};
+  TopoDS_Face         aFace = planeFace();
+  BRep_Builder        aB;
+  TopoDS_Wire         aW;
+  aB.MakeWire(aW);
+  for (int i = 0; i < 4; ++i)
+  {
+    const int         a = theClockwise ? (4 - i) % 4 : i, b = theClockwise ? 3 - i : (i + 1) % 4;
+    const TopoDS_Edge anE = edge(aV[a], aV[b]);
+    const gp_Pnt      aP = BRep_Tool::Pnt(aV[a]), aQ = BRep_Tool::Pnt(aV[b]);
+    aB.UpdateEdge(anE, new Geom2d_Line(gp_Pnt2d(aP.X(), aP.Y()), gp_Dir2d(aQ.X() - aP.X(), aQ.Y() - aP.Y())), aFace,
+                  1.0e-7);
+    aB.Add(aW, anE);
+  }
+  aB.Add(aFace, aW);
+  return aFace;
+}
+
+// The first edge of theFace's first wire.
+inline TopoDS_Edge firstEdge(const TopoDS_Face& theFace)
+{
+  return TopoDS::Edge(TopoDS_Iterator(TopoDS_Iterator(theFace).Value()).Value());
 }
 
 // A wire of two edges through three vertices, with chosen tolerances:

@@ -27,33 +27,6 @@ using namespace MendoraTestShapes;
 
 constexpr double THE_PI = 3.14159265358979323846;
 
-// The unit square on the plane z = 0 (u = x, v = y), one wire through
-// (0,0) (1,0) (1,1) (0,1), run backwards when theClockwise.
-TopoDS_Face unitSquare(const bool theClockwise)
-{
-  const TopoDS_Vertex aV[4] = {vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1)};
-  TopoDS_Face         aFace = planeFace();
-  BRep_Builder        aB;
-  TopoDS_Wire         aW;
-  aB.MakeWire(aW);
-  for (int i = 0; i < 4; ++i)
-  {
-    const int         a = theClockwise ? (4 - i) % 4 : i, b = theClockwise ? 3 - i : (i + 1) % 4;
-    const TopoDS_Edge anE = edge(aV[a], aV[b]);
-    const gp_Pnt      aP = BRep_Tool::Pnt(aV[a]), aQ = BRep_Tool::Pnt(aV[b]);
-    aB.UpdateEdge(anE, new Geom2d_Line(gp_Pnt2d(aP.X(), aP.Y()), gp_Dir2d(aQ.X() - aP.X(), aQ.Y() - aP.Y())), aFace,
-                  1.0e-7);
-    aB.Add(aW, anE);
-  }
-  aB.Add(aFace, aW);
-  return aFace;
-}
-
-TopoDS_Edge firstEdge(const TopoDS_Face& theFace)
-{
-  return TopoDS::Edge(TopoDS_Iterator(TopoDS_Iterator(theFace).Value()).Value());
-}
-
 std::vector<Validity::Defect> defectsOf(const Validity& theCheck, const Validity::Criterion theWhat)
 {
   std::vector<Validity::Defect> aList;

@@ -52,31 +52,6 @@ TopAbs_Orientation orientationIn(const TopoDS_Shape& theShell, const TopoDS_Face
   return TopAbs_EXTERNAL;
 }
 
-// The unit square of the plane z = 0 (u = x, v = y), counter-clockwise,
-// with its parameter curves; its first edge runs along y = 0.
-TopoDS_Face unitSquare()
-{
-  const TopoDS_Vertex aV[4] = {vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1)};
-  TopoDS_Face         aFace = planeFace();
-  BRep_Builder        aB;
-  TopoDS_Wire         aW;
-  aB.MakeWire(aW);
-  for (int i = 0; i < 4; ++i)
-  {
-    const TopoDS_Edge anE = edge(aV[i], aV[(i + 1) % 4]);
-    const gp_Pnt      aP = BRep_Tool::Pnt(aV[i]), aQ = BRep_Tool::Pnt(aV[(i + 1) % 4]);
-    aB.UpdateEdge(anE, new Geom2d_Line(gp_Pnt2d(aP.X(), aP.Y()), gp_Dir2d(aQ.X() - aP.X(), aQ.Y() - aP.Y())), aFace,
-                  1.0e-7);
-    aB.Add(aW, anE);
-  }
-  aB.Add(aFace, aW);
-  return aFace;
-}
-
-TopoDS_Edge firstEdge(const TopoDS_Face& theFace)
-{
-  return TopoDS::Edge(TopoDS_Iterator(TopoDS_Iterator(theFace).Value()).Value());
-}
 } // namespace
 
 // A face of the cube reversed in its shell: it alone is turned back (the
