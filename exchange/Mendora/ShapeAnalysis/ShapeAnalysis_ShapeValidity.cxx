@@ -41,8 +41,15 @@ constexpr double THE_GAUSS_W[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
 constexpr int THE_DISTANCE_SAMPLES = ShapeAnalysis_ShapeValidity::NbSamples();
 
 // A point this near a surface lies on it for every verdict of the
-// analysis (far below the tolerance floor): its distance is not refined.
-constexpr double THE_ON_SURFACE = 1.0e-12;
+// analysis (a hundredth of the tolerance floor): its distance is not
+// refined.
+constexpr double THE_ON_SURFACE = 1.0e-9;
+
+// Between samples of this step the distance is refined only where it can
+// change the verdict; at them, for the figures, wherever the point is off
+// the surface.
+constexpr int THE_FIGURE_STEP = 5;
+constexpr double THE_LEFT_OUT = -2.0;
 
 int distanceSample(const int theJ)
 {
@@ -717,6 +724,8 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
       addDefect(Curves3d, anEdge, aFirstFace, 0, 0.0, aTol, -1.0);
     bool              hasPoints    = false;
     const std::size_t aFirstDefect = myDefects.size();
+    // The true distance below which the tolerance is too large.
+    const double aThreshold = 0.5 * (aTol - myAbsoluteTerm);
     aDistances.clear();
     for (const int iF : aList)
     {
@@ -760,7 +769,16 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
             aDev                 = std::max(aDev, aHere);
             if (k == 0 && j < THE_DISTANCE_SAMPLES && i == distanceSample(j))
             {
-              aFD.distance[at(j)] = aHere <= THE_ON_SURFACE ? aHere : refined(aFrame, aPoints[at(i)], aUV.X(), aUV.Y());
+              // Off the figures' samples, a point whose distance cannot
+              // reach the threshold is left out (THE_LEFT_OUT).
+              const bool isFigure = i % THE_FIGURE_STEP == 0 || i == NbSamples() - 1;
+              const bool isOpen   = aThreshold > 0.0 && aHere >= aThreshold;
+              if (aHere <= THE_ON_SURFACE)
+                aFD.distance[at(j)] = aHere;
+              else if (isFigure || isOpen)
+                aFD.distance[at(j)] = refined(aFrame, aPoints[at(i)], aUV.X(), aUV.Y());
+              else
+                aFD.distance[at(j)] = THE_LEFT_OUT;
               ++j;
             }
           }
@@ -789,7 +807,6 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
     // every sample.  A refined distance below the threshold settles that
     // sample (the true one is no larger); the others, and those without a
     // parameter curve, are projected until one reaches the threshold.
-    const double aThreshold = 0.5 * (aTol - myAbsoluteTerm);
     double       aMax       = 0.0;
     bool         isKnown    = false, isReached = false;
     for (const FaceDistances& aFD : aDistances)
@@ -810,7 +827,7 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
         for (int j = 0; j < THE_DISTANCE_SAMPLES && !isReached; ++j)
         {
           double& d = aFD.distance[at(j)];
-          if (d >= 0.0 && d < aThreshold)
+          if ((d >= 0.0 && d < aThreshold) || d == THE_LEFT_OUT)
             continue;
           if (!aProjectors[at(iF)])
             aProjectors[at(iF)].reset(new FaceProjector(TopoDS::Face(aFaces.FindKey(iF)), *aFrames[at(iF)]));
