@@ -21,6 +21,7 @@ constexpr NamedOperator THE_OPERATORS[] = {
   {"FixWireConnected", &ShapeProcess_OperLibrary::FixWireConnected},
   {"FixFaceOrientation", &ShapeProcess_OperLibrary::FixFaceOrientation},
   {"LimitTolerance", &ShapeProcess_OperLibrary::LimitTolerance},
+  {"ValidateShape", &ShapeProcess_OperLibrary::ValidateShape},
 };
 } // namespace
 

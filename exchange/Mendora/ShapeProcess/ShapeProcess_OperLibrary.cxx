@@ -1,15 +1,22 @@
 #include <ShapeProcess_OperLibrary.hxx>
 
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
 #include <Precision.hxx>
+#include <ShapeAnalysis_ShapeValidity.hxx>
 #include <ShapeAnalysis_Wire.hxx>
 #include <ShapeBuild_Edge.hxx>
+#include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeFix_ShapeTolerance.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -70,6 +77,38 @@ struct EdgeState
   Standard_Real                            myTolerance;
   Standard_Boolean                         mySameParameter, mySameRange;
 };
+// The faces of theShells' faces to be turned replaced by their reverse, in
+// place, the order of the faces kept.
+void turnInShells(const TopTools_IndexedMapOfShape& theShells, const std::set<const TopoDS_TShape*>& theTurned)
+{
+  if (theTurned.empty())
+    return;
+  const BRep_Builder aBuilder;
+  for (int iS = 1; iS <= theShells.Extent(); ++iS)
+  {
+    TopoDS_Shape              aShell = theShells.FindKey(iS).Oriented(TopAbs_FORWARD);
+    std::vector<TopoDS_Shape> anOld, aNew;
+    bool                      isTurned = false;
+    for (TopoDS_Iterator aF(aShell); aF.More(); aF.Next())
+    {
+      anOld.push_back(aF.Value());
+      aNew.push_back(aF.Value());
+      if (aF.Value().ShapeType() == TopAbs_FACE && theTurned.count(aF.Value().TShape().get()) > 0)
+      {
+        aNew.back().Reverse();
+        isTurned = true;
+      }
+    }
+    if (!isTurned)
+      continue;
+    const bool isClosed = aShell.Closed();
+    for (const TopoDS_Shape& aF : anOld)
+      aBuilder.Remove(aShell, aF);
+    for (const TopoDS_Shape& aF : aNew)
+      aBuilder.Add(aShell, aF);
+    aShell.Closed(isClosed);
+  }
+}
 } // namespace
 
 void ShapeProcess_OperLibrary::FixEdges2d(const Handle(ShapeProcess_Context)& theContext,
@@ -189,7 +228,6 @@ void ShapeProcess_OperLibrary::FixWireConnected(const Handle(ShapeProcess_Contex
 void ShapeProcess_OperLibrary::FixFaceOrientation(const Handle(ShapeProcess_Context)& theContext,
                                                   const std::string& /*thePrefix*/)
 {
-  const BRep_Builder         aBuilder;
   TopTools_IndexedMapOfShape aDone;
   ShapeFix_Face              aFix;
   aFix.SetPrecision(theContext->Precision());
@@ -203,46 +241,20 @@ void ShapeProcess_OperLibrary::FixFaceOrientation(const Handle(ShapeProcess_Cont
   };
 
   // The faces of shells, in shell mode; a turned face takes its place again
-  // in its shell, reversed, the order of the faces kept.  A shell met again
-  // (placed elsewhere) is done; a face turned in one shell is turned in the
-  // others that hold it.
-  std::set<const TopoDS_TShape*> aShellsDone, aTurned;
-  for (TopExp_Explorer aS(theContext->Shape(), TopAbs_SHELL); aS.More(); aS.Next())
-  {
-    TopoDS_Shape aShell = aS.Current();
-    if (!aShellsDone.insert(aShell.TShape().get()).second)
-      continue;
-    std::vector<TopoDS_Shape> aFaces;
-    Standard_Boolean          isTurned = Standard_False;
-    for (TopoDS_Iterator aF(aShell); aF.More(); aF.Next())
-    {
-      aFaces.push_back(aF.Value());
-      if (aF.Value().ShapeType() != TopAbs_FACE)
-        continue;
-      Standard_Boolean toTurn = aTurned.count(aF.Value().TShape().get()) > 0;
-      if (!toTurn && !aDone.Contains(aF.Value()))
+  // in its shell, reversed, the order of the faces kept.  A face turned in
+  // one shell is turned in the others that hold it.
+  TopTools_IndexedMapOfShape aShells;
+  TopExp::MapShapes(theContext->Shape(), TopAbs_SHELL, aShells);
+  std::set<const TopoDS_TShape*> aTurned;
+  for (int iS = 1; iS <= aShells.Extent(); ++iS)
+    for (TopoDS_Iterator aF(aShells.FindKey(iS)); aF.More(); aF.Next())
+      if (aF.Value().ShapeType() == TopAbs_FACE && !aDone.Contains(aF.Value()))
       {
         aDone.Add(aF.Value());
-        toTurn = aFixOne(TopoDS::Face(aF.Value()), Standard_True);
-        if (toTurn)
+        if (aFixOne(TopoDS::Face(aF.Value()), Standard_True))
           aTurned.insert(aF.Value().TShape().get());
       }
-      if (toTurn)
-      {
-        aFaces.back().Reverse();
-        isTurned = Standard_True;
-      }
-    }
-    if (!isTurned)
-      continue;
-    std::vector<TopoDS_Shape> anOld;
-    for (TopoDS_Iterator aF(aShell); aF.More(); aF.Next())
-      anOld.push_back(aF.Value());
-    for (const TopoDS_Shape& aF : anOld)
-      aBuilder.Remove(aShell, aF);
-    for (const TopoDS_Shape& aF : aFaces)
-      aBuilder.Add(aShell, aF);
-  }
+  turnInShells(aShells, aTurned);
   // The other faces, each wire on its own.
   for (TopExp_Explorer aF(theContext->Shape(), TopAbs_FACE); aF.More(); aF.Next())
     if (!aDone.Contains(aF.Current()))
@@ -261,4 +273,394 @@ void ShapeProcess_OperLibrary::LimitTolerance(const Handle(ShapeProcess_Context)
   aFix.LimitTolerance(theContext->Shape(), theContext->RealVal(thePrefix + ".Min", 0.0),
                       theContext->RealVal(thePrefix + ".Max", theContext->MaxTolerance()), TopAbs_SHAPE);
   aFix.FixHierarchy(theContext->Shape());
+}
+
+namespace
+{
+using Validity = ShapeAnalysis_ShapeValidity;
+
+// The faces of each edge of a shape (each face once), by the edge's index
+// in theEdges.
+struct EdgeFaces
+{
+  explicit EdgeFaces(const TopoDS_Shape& theShape)
+  {
+    TopExp::MapShapes(theShape, TopAbs_EDGE, Edges);
+    Faces.resize(static_cast<std::size_t>(Edges.Extent()) + 1);
+    TopTools_IndexedMapOfShape aFaces;
+    for (TopExp_Explorer aF(theShape, TopAbs_FACE); aF.More(); aF.Next())
+    {
+      if (aFaces.Contains(aF.Current()))
+        continue;
+      aFaces.Add(aF.Current());
+      const TopoDS_Face aFace = TopoDS::Face(aF.Current().Oriented(TopAbs_FORWARD));
+      for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
+      {
+        std::vector<TopoDS_Face>& aList = Faces[static_cast<std::size_t>(Edges.FindIndex(anE.Current()))];
+        if (aList.empty() || !aList.back().IsSame(aFace))
+          aList.push_back(aFace);
+      }
+    }
+  }
+  const std::vector<TopoDS_Face>& Of(const TopoDS_Shape& theEdge) const
+  {
+    return Faces[static_cast<std::size_t>(Edges.FindIndex(theEdge))];
+  }
+  TopTools_IndexedMapOfShape            Edges;
+  std::vector<std::vector<TopoDS_Face>> Faces;
+};
+
+// What an edge's curves need and what its geometry allows: the largest
+// deviation of its 3D curve from its faces' surfaces along their parameter
+// curves (on the check's samples and between them, with a margin of 5 %),
+// and twice the largest true distance of the 3D curve to those surfaces
+// plus theTerm, at most theCap.  Need is infinite when a curve is missing
+// or the distance cannot be measured.
+struct EdgeFit
+{
+  double Need    = Precision::Infinite();
+  double Allowed = 0.0;
+  double Distance = -1.0;
+  bool   Fits() const { return Need <= Allowed; }
+};
+
+EdgeFit measureEdge(const TopoDS_Edge& theEdge, const std::vector<TopoDS_Face>& theFaces, const double theTerm,
+                    const double theCap)
+{
+  EdgeFit aFit;
+  double  aNeed = 0.0;
+  for (const TopoDS_Face& aFace : theFaces)
+  {
+    const int aNbUses = BRepTools::IsReallyClosed(theEdge, aFace) ? 2 : 1;
+    for (int k = 0; k < aNbUses; ++k)
+    {
+      const TopoDS_Edge anUse = TopoDS::Edge(theEdge.Oriented(k == 0 ? TopAbs_FORWARD : TopAbs_REVERSED));
+      // 2 x 99 + 1 samples hold the check's 100.
+      const double aDev = Validity::Deviation(anUse, aFace, 2 * Validity::NbSamples() - 1);
+      if (aDev < 0.0)
+        return aFit;
+      aNeed = std::max(aNeed, 1.05 * aDev);
+    }
+    // From the points the parameter curves give, refined: what the
+    // analysis itself takes where it settles the verdict without
+    // projecting.
+    const double aDist = Validity::CurveToSurfaceDistance(theEdge, aFace, Standard_False);
+    if (aDist < 0.0)
+      return aFit;
+    aFit.Distance = std::max(aFit.Distance, aDist);
+  }
+  aFit.Need    = aNeed;
+  aFit.Allowed = std::min(2.0 * aFit.Distance + theTerm, theCap);
+  return aFit;
+}
+
+// Whether theNew is a better outcome than theOld: fitting where the other
+// does not, else the smaller excess of the need over what is allowed.
+bool isBetter(const EdgeFit& theNew, const EdgeFit& theOld)
+{
+  if (theNew.Fits() != theOld.Fits())
+    return theNew.Fits();
+  return theNew.Need - theNew.Allowed < theOld.Need - theOld.Allowed;
+}
+
+// The faces of theShell to turn so that every edge used by two of its faces
+// is used once each way: the faces are linked through such edges, each
+// link asking for the same or the other way, and each connected set turns
+// the smaller of its two classes.  Links that disagree (a non-orientable
+// set) keep the first way found.
+void facesToTurn(const TopoDS_Shape& theShell, std::set<const TopoDS_TShape*>& theTurned)
+{
+  std::vector<TopoDS_Shape>  aFaces;
+  TopTools_IndexedMapOfShape anEdges;
+  struct Use
+  {
+    int  face;
+    bool forward;
+  };
+  std::vector<std::vector<Use>> aUses;
+  for (TopoDS_Iterator aF(theShell); aF.More(); aF.Next())
+  {
+    if (aF.Value().ShapeType() != TopAbs_FACE)
+      continue;
+    aFaces.push_back(aF.Value());
+    for (TopExp_Explorer anE(aF.Value(), TopAbs_EDGE); anE.More(); anE.Next())
+    {
+      const TopAbs_Orientation anOri = anE.Current().Orientation();
+      if (BRep_Tool::Degenerated(TopoDS::Edge(anE.Current())) || (anOri != TopAbs_FORWARD && anOri != TopAbs_REVERSED))
+        continue;
+      const int anIndex = anEdges.Add(anE.Current());
+      if (static_cast<std::size_t>(anIndex) > aUses.size())
+        aUses.emplace_back();
+      aUses[static_cast<std::size_t>(anIndex - 1)].push_back(Use{int(aFaces.size()) - 1, anOri == TopAbs_FORWARD});
+    }
+  }
+  // Links: (other face, whether the two must differ in turning).
+  std::vector<std::vector<std::pair<int, bool>>> aLinks(aFaces.size());
+  for (const std::vector<Use>& aList : aUses)
+    if (aList.size() == 2 && aList[0].face != aList[1].face)
+    {
+      const bool toDiffer = aList[0].forward == aList[1].forward;
+      aLinks[static_cast<std::size_t>(aList[0].face)].emplace_back(aList[1].face, toDiffer);
+      aLinks[static_cast<std::size_t>(aList[1].face)].emplace_back(aList[0].face, toDiffer);
+    }
+  std::vector<int> aTurn(aFaces.size(), -1);
+  std::vector<int> aSet, aStack;
+  for (std::size_t i = 0; i < aFaces.size(); ++i)
+  {
+    if (aTurn[i] >= 0)
+      continue;
+    aSet.clear();
+    aStack.assign(1, int(i));
+    aTurn[i] = 0;
+    while (!aStack.empty())
+    {
+      const int f = aStack.back();
+      aStack.pop_back();
+      aSet.push_back(f);
+      for (const std::pair<int, bool>& aLink : aLinks[static_cast<std::size_t>(f)])
+        if (aTurn[static_cast<std::size_t>(aLink.first)] < 0)
+        {
+          aTurn[static_cast<std::size_t>(aLink.first)] = aTurn[static_cast<std::size_t>(f)] ^ (aLink.second ? 1 : 0);
+          aStack.push_back(aLink.first);
+        }
+    }
+    std::size_t aNbTurned = 0;
+    for (const int f : aSet)
+      aNbTurned += static_cast<std::size_t>(aTurn[static_cast<std::size_t>(f)]);
+    const int aTurnClass = 2 * aNbTurned <= aSet.size() ? 1 : 0;
+    for (const int f : aSet)
+      if (aTurn[static_cast<std::size_t>(f)] == aTurnClass)
+        theTurned.insert(aFaces[static_cast<std::size_t>(f)].TShape().get());
+  }
+}
+
+// The warning of a defect left after mending.
+Message_Msg warningOf(const Validity::Defect& theDefect)
+{
+  switch (theDefect.What)
+  {
+    case Validity::LoopOrientation:
+      return Message_Msg("ShapeProcess_10").Arg(theDefect.Index).Arg(theDefect.Figure);
+    case Validity::SameParameter:
+      return Message_Msg("ShapeProcess_11").Arg(theDefect.Figure).Arg(theDefect.Tolerance).Arg(theDefect.Distance);
+    case Validity::TrueDistance:
+      return Message_Msg("ShapeProcess_12").Arg(theDefect.Tolerance).Arg(theDefect.Distance);
+    case Validity::Joints: return Message_Msg("ShapeProcess_13").Arg(theDefect.Index).Arg(theDefect.Figure);
+    case Validity::Curves3d: return Message_Msg("ShapeProcess_14");
+    case Validity::ParameterCurves: return Message_Msg("ShapeProcess_15");
+    case Validity::Seams: return Message_Msg("ShapeProcess_16").Arg(theDefect.Index);
+    case Validity::ToleranceFloor: return Message_Msg("ShapeProcess_17").Arg(theDefect.Tolerance);
+    case Validity::ToleranceOrder: return Message_Msg("ShapeProcess_18").Arg(theDefect.Tolerance).Arg(theDefect.Figure);
+    case Validity::Unmeasured: return Message_Msg("ShapeProcess_19");
+    case Validity::ParameterGaps:
+      return Message_Msg("ShapeProcess_20").Arg(theDefect.Index).Arg(theDefect.Figure).Arg(theDefect.Tolerance);
+    case Validity::ShellClosure:
+      return Message_Msg("ShapeProcess_21").Arg(theDefect.Index).Arg(static_cast<Standard_Integer>(theDefect.Figure));
+    case Validity::ShellOrientation: return Message_Msg("ShapeProcess_22").Arg(theDefect.Index);
+    case Validity::NaturalBounds:
+      return Message_Msg("ShapeProcess_23").Arg(theDefect.Index).Arg(theDefect.Figure);
+  }
+  return Message_Msg("ShapeProcess_19");
+}
+} // namespace
+
+void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)& theContext,
+                                             const std::string&                  thePrefix)
+{
+  const TopoDS_Shape& aShape = theContext->Shape();
+  const double        aMax   = theContext->RealVal(thePrefix + ".MaxTolerance", theContext->MaxTolerance());
+  // The absolute term of the tolerance rule: the resolution given, never
+  // below the floor.
+  const double aTerm =
+    std::max(Validity::THE_FLOOR, theContext->RealVal(thePrefix + ".Resolution", Validity::THE_ABSOLUTE_TERM));
+  Validity aCheck;
+  aCheck.SetAbsoluteTerm(aTerm);
+  aCheck.Perform(aShape);
+  if (aCheck.Defects().empty())
+    return;
+
+  const BRep_Builder    aBuilder;
+  const ShapeBuild_Edge aBuild;
+  ShapeFix_Edge         aFixEdge;
+  EdgeFaces             anEdgeFaces(aShape);
+  TopTools_IndexedMapOfShape aShells, aShellFaces, anEdgesToFit, aFacesToOrient;
+  TopExp::MapShapes(aShape, TopAbs_SHELL, aShells);
+  for (int iS = 1; iS <= aShells.Extent(); ++iS)
+    TopExp::MapShapes(aShells.FindKey(iS), TopAbs_FACE, aShellFaces);
+  std::set<const TopoDS_TShape*> aTurned;
+  bool                           isMended = false;
+
+  // Missing curves first: the parameter curves by projection, the 3D curves
+  // from the parameter curves; the edge then fitted with the others.
+  for (const Validity::Defect& aDefect : aCheck.Defects())
+  {
+    const TopoDS_Edge anEdge = aDefect.Shape.ShapeType() == TopAbs_EDGE ? TopoDS::Edge(aDefect.Shape) : TopoDS_Edge();
+    switch (aDefect.What)
+    {
+      case Validity::ParameterCurves:
+        if (aFixEdge.FixAddPCurve(anEdge, aDefect.Face, aMax))
+        {
+          anEdgesToFit.Add(anEdge);
+          isMended = true;
+        }
+        break;
+      case Validity::Curves3d:
+        if (aBuild.BuildCurve3d(anEdge, theContext->Precision()))
+        {
+          anEdgesToFit.Add(anEdge);
+          isMended = true;
+        }
+        break;
+      case Validity::SameParameter:
+      case Validity::TrueDistance: anEdgesToFit.Add(anEdge); break;
+      case Validity::Seams:
+      case Validity::LoopOrientation: aFacesToOrient.Add(aDefect.Face); break;
+      case Validity::NaturalBounds:
+        aBuilder.NaturalRestriction(aDefect.Face, Standard_False);
+        isMended = true;
+        break;
+      default: break;
+    }
+  }
+
+  // Seams and loops: a face of a shell is turned with its loops.
+  ShapeFix_Face aFixFace;
+  aFixFace.SetPrecision(theContext->Precision());
+  for (int iF = 1; iF <= aFacesToOrient.Extent(); ++iF)
+  {
+    const TopoDS_Face& aFace = TopoDS::Face(aFacesToOrient.FindKey(iF));
+    aFixFace.Init(aFace);
+    aFixFace.ShellMode() = aShellFaces.Contains(aFace);
+    if (aFixFace.Perform())
+      isMended = true;
+    if (aFixFace.Status(ShapeExtend_DONE2))
+      aTurned.insert(aFace.TShape().get());
+  }
+  turnInShells(aShells, aTurned);
+
+  // Shells whose faces disagree: the smaller part of the faces turned.
+  aTurned.clear();
+  for (const Validity::Defect& aDefect : aCheck.Defects())
+    if (aDefect.What == Validity::ShellOrientation)
+      facesToTurn(aDefect.Shape, aTurned);
+  if (!aTurned.empty())
+    isMended = true;
+  turnInShells(aShells, aTurned);
+
+  // Edges whose curves disagree, or whose tolerance exceeds what their
+  // geometry allows: each mean tried on the edge, the best outcome kept,
+  // the tolerance then set to what the curves need.
+  for (int iE = 1; iE <= anEdgesToFit.Extent(); ++iE)
+  {
+    const TopoDS_Edge&              anEdge = TopoDS::Edge(anEdgesToFit.FindKey(iE));
+    const std::vector<TopoDS_Face>& aFaces = anEdgeFaces.Of(anEdge);
+    BRep_TEdge*                     anE    = tedge(anEdge);
+    if (anE->Degenerated() || aFaces.empty())
+      continue;
+    // Never above the maximal tolerance, nor below the faces' tolerances.
+    double aFaceTol = Validity::THE_FLOOR;
+    for (const TopoDS_Face& aFace : aFaces)
+      aFaceTol = std::max(aFaceTol, BRep_Tool::Tolerance(aFace));
+    const double aCap = std::max(aMax, aFaceTol);
+    EdgeFit      aFit = measureEdge(anEdge, aFaces, aTerm, aCap);
+    const auto tryMean = [&](const auto& theMean) {
+      const EdgeState aBefore(*anE);
+      bool            isDone = false;
+      try
+      {
+        isDone = theMean();
+      }
+      catch (const Standard_Failure&)
+      {
+        isDone = false;
+      }
+      const EdgeFit aNew = isDone ? measureEdge(anEdge, aFaces, aTerm, aCap) : EdgeFit();
+      if (isDone && isBetter(aNew, aFit))
+      {
+        aFit     = aNew;
+        isMended = true;
+      }
+      else
+        aBefore.Restore(*anE);
+    };
+    // A parameter curve recomputed by projection of the 3D curve, on each
+    // face where it needs more than the geometry allows (seams aside), and a
+    // refit of the parameter curves along the 3D curve: both only where the
+    // 3D curve lies close enough to its surfaces for them to succeed.
+    const bool isNear = 1.05 * aFit.Distance <= aFit.Allowed;
+    if (!aFit.Fits() && isNear)
+      tryMean([&]() {
+        Standard_Real            aF = 0.0, aL = 0.0;
+        const Handle(Geom_Curve) aC = BRep_Tool::Curve(anEdge, aF, aL);
+        if (aC.IsNull())
+          return false;
+        bool isDone = false;
+        for (const TopoDS_Face& aFace : aFaces)
+        {
+          if (BRepTools::IsReallyClosed(anEdge, aFace)
+              || !(1.05 * Validity::Deviation(anEdge, aFace, 2 * Validity::NbSamples() - 1) > aFit.Allowed))
+            continue;
+          Standard_Real              aDev = 0.0;
+          const Handle(Geom2d_Curve) aPC  = ShapeConstruct_ProjectCurveOnSurface::Perform(
+            aC, aF, aL, BRep_Tool::Surface(aFace), std::max(0.5 * aTerm, 0.1 * aFit.Distance), aDev);
+          if (aPC.IsNull())
+            continue;
+          aBuilder.UpdateEdge(anEdge, aPC, aFace, 0.0);
+          aBuilder.Range(anEdge, aFace, aF, aL);
+          isDone = true;
+        }
+        return isDone;
+      });
+    if (!aFit.Fits() && isNear)
+      tryMean([&]() {
+        aFixEdge.FixSameParameter(anEdge, 0.0);
+        return true;
+      });
+    // The 3D curve rebuilt from the parameter curve, on an edge of one face.
+    if (!aFit.Fits() && aFaces.size() == 1)
+      tryMean([&]() {
+        // From the parameter curve on the face, put first: the edge may keep
+        // curves on surfaces of no face of the shape.
+        TopLoc_Location                           aLoc;
+        const Handle(Geom_Surface)&               aSurface = BRep_Tool::Surface(aFaces.front(), aLoc);
+        std::vector<BRep_TEdge::CurveOnSurface>& aCurves  = anE->ChangeCurvesOnSurface();
+        std::stable_partition(aCurves.begin(), aCurves.end(),
+                              [&](const BRep_TEdge::CurveOnSurface& theCS) { return theCS.Surface == aSurface; });
+        anE->Curve(Handle(Geom_Curve)(), TopLoc_Location());
+        return aBuild.BuildCurve3d(anEdge, std::max(theContext->Precision(), Validity::THE_FLOOR));
+      });
+    if (Precision::IsInfinite(aFit.Need))
+      continue;
+    // The tolerance from the geometry: what the curves need.
+    const double aTol = std::min(std::max(aFit.Need, aFaceTol), aCap);
+    if (aTol != anE->Tolerance())
+    {
+      anE->Tolerance(aTol);
+      isMended = true;
+    }
+    anE->SameParameter(aFit.Need <= aTol);
+    aFixEdge.FixVertexTolerance(anEdge);
+  }
+
+  // Parameter gaps: the vertex covers the gap its parameter curves leave,
+  // within the maximal tolerance.
+  for (const Validity::Defect& aDefect : aCheck.Defects())
+    if (aDefect.What == Validity::ParameterGaps && aDefect.Figure <= aMax)
+    {
+      aBuilder.UpdateVertex(TopoDS::Vertex(aDefect.Shape), aDefect.Figure * (1.0 + 1.0e-6));
+      isMended = true;
+    }
+
+  // The floor and the order of the tolerances.
+  const ShapeFix_ShapeTolerance aTolFix;
+  if (aTolFix.LimitTolerance(aShape, Validity::THE_FLOOR, 0.0, TopAbs_SHAPE))
+    isMended = true;
+  if (aTolFix.FixHierarchy(aShape))
+    isMended = true;
+
+  // Measured again: what still fails is reported on its sub-shape.
+  if (isMended)
+    aCheck.Perform(aShape);
+  for (const Validity::Defect& aDefect : aCheck.Defects())
+    theContext->AddWarning(aDefect.Shape, warningOf(aDefect));
 }

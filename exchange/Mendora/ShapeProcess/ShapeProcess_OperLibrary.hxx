@@ -54,6 +54,32 @@
 // cover its faces' and each vertex's to cover its edges'
 // (ShapeFix_ShapeTolerance::FixHierarchy).  Edges and vertices outside
 // faces are limited too.
+//
+// ValidateShape (MaxTolerance, default the maximal tolerance; Resolution,
+// default 1e-5): measures every face, edge and shell
+// (ShapeAnalysis_ShapeValidity, Resolution, at least 1e-7, being the
+// absolute term of the true-distance rule), mends what fails and measures
+// again.
+// A use of an edge without parameter curve gets one
+// (ShapeFix_Edge::FixAddPCurve), an edge without 3D curve one from its
+// parameter curve (ShapeBuild_Edge::BuildCurve3d); a seam gets its second
+// curve and a face its loops turned the kernel's way, a face of a shell
+// being turned in the shell with its loops (ShapeFix_Face); a closed shell
+// whose faces use an edge twice the same way has the smaller part of its
+// faces turned; a face marked natural whose wires are not its surface's
+// bounds loses the mark.  An edge whose curves lie further apart than its
+// tolerance, or than twice the true distance of its 3D curve to its
+// surfaces plus the term, tries in turn a parameter curve recomputed by
+// projection of the 3D curve (ShapeConstruct_ProjectCurveOnSurface), a
+// refit (ShapeFix_Edge::FixSameParameter) and, on one face only, the 3D
+// curve rebuilt from the parameter curve, keeping each that brings the
+// curves closer; its tolerance then becomes what its curves need (their
+// largest distance, 5 % over it), within its faces' tolerances and
+// MaxTolerance.  A vertex left by its parameter curves further than its
+// tolerance grows to cover the gap (within MaxTolerance); tolerances are
+// then raised to 1e-7 and along the hierarchy.  Each defect still measured
+// gets a warning on its face, edge, vertex or shell naming the defect and
+// its figures (keys "ShapeProcess_10" to "ShapeProcess_23").
 #ifndef ShapeProcess_OperLibrary_HeaderFile
 #define ShapeProcess_OperLibrary_HeaderFile
 
@@ -77,6 +103,8 @@ public:
                                                  const std::string&                  thePrefix);
   Standard_EXPORT static void LimitTolerance(const Handle(ShapeProcess_Context)& theContext,
                                              const std::string&                  thePrefix);
+  Standard_EXPORT static void ValidateShape(const Handle(ShapeProcess_Context)& theContext,
+                                            const std::string&                  thePrefix);
 };
 
 #endif

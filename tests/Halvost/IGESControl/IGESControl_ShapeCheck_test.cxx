@@ -10,8 +10,10 @@
 
 #include <BRepLib_MakeEdge.hxx>
 #include <BRepLib_MakeFace.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
+#include <BRep_Tool.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
@@ -23,12 +25,16 @@
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <gp_Ax2d.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -410,8 +416,11 @@ TEST(IGESControl_ShapeCheck, EveryDataFileGivesAValidShape)
   const std::map<std::string, unsigned> aKnown = {
     // The offset surface cannot be evaluated at points of its face (its
     // basis has no normal there): three of its four edges run through such
-    // points and get no 3D curve, rightly, and measuring the face raises.
-    {"tests/data/iges/transfer/offset_undefined_inside.igs", Check::Curves3d | Check::Unmeasured},
+    // points and get no 3D curve, rightly.
+    {"tests/data/iges/transfer/offset_undefined_inside.igs", Check::Curves3d},
+    // An edge shared by two faces whose 3D curve lies 2 off both, beyond
+    // the maximal tolerance: made so, to be reported.
+    {"tests/data/iges/healing/validate_edge_off_both_faces.igs", Check::SameParameter | Check::ParameterCurves},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";

@@ -1,0 +1,945 @@
+#include <ShapeAnalysis_ShapeValidity.hxx>
+
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Extrema_ExtPS.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Vec2d.hxx>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+
+namespace
+{
+using Validity = ShapeAnalysis_ShapeValidity;
+
+constexpr int THE_SPANS = 32; // Gauss spans per edge (3 points each), also the polygon's points
+
+// The 3-point Gauss-Legendre rule on [-1, 1].
+constexpr double THE_GAUSS_X[3] = {-0.774596669241483377, 0.0, 0.774596669241483377};
+constexpr double THE_GAUSS_W[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+
+// The true distance is taken at every sample of the deviation: a curve that
+// leaves its surface between sparser samples would ask for a tolerance its
+// distance there does not allow.
+constexpr int THE_DISTANCE_SAMPLES = ShapeAnalysis_ShapeValidity::NbSamples();
+
+// A point this near a surface lies on it for every verdict of the
+// analysis (a hundredth of the tolerance floor): its distance is not
+// refined.
+constexpr double THE_ON_SURFACE = 1.0e-9;
+
+// Between samples of this step the distance is refined only where it can
+// change the verdict; at them, for the figures, wherever the point is off
+// the surface.
+constexpr int THE_FIGURE_STEP = 5;
+constexpr double THE_LEFT_OUT = -2.0;
+
+int distanceSample(const int theJ)
+{
+  return static_cast<int>(std::lround(double(theJ) * (Validity::NbSamples() - 1) / (THE_DISTANCE_SAMPLES - 1)));
+}
+
+double cross(const gp_Pnt2d& theR, const gp_Pnt2d& theP, const gp_Pnt2d& theQ)
+{
+  return (theP.X() - theR.X()) * (theQ.Y() - theR.Y()) - (theP.Y() - theR.Y()) * (theQ.X() - theR.X());
+}
+
+// Crossings of a ray from theP with the closed polygon: odd inside.
+bool inside(const std::vector<gp_Pnt2d>& thePolygon, const gp_Pnt2d& theP)
+{
+  bool isIn = false;
+  for (std::size_t i = 0, j = thePolygon.size() - 1; i < thePolygon.size(); j = i++)
+  {
+    const gp_Pnt2d& a = thePolygon[i];
+    const gp_Pnt2d& b = thePolygon[j];
+    if ((a.Y() > theP.Y()) != (b.Y() > theP.Y())
+        && theP.X() < (b.X() - a.X()) * (theP.Y() - a.Y()) / (b.Y() - a.Y()) + a.X())
+      isIn = !isIn;
+  }
+  return isIn;
+}
+
+// theLoop's polygon encloses most of theOther's points.
+bool encloses(const Validity::Loop& theLoop, const Validity::Loop& theOther)
+{
+  if (theLoop.polygon.size() < 3 || theOther.polygon.empty())
+    return false;
+  std::size_t aNbIn = 0;
+  for (const gp_Pnt2d& aP : theOther.polygon)
+    if (inside(theLoop.polygon, aP))
+      ++aNbIn;
+  return 2 * aNbIn > theOther.polygon.size();
+}
+
+// A surface's bounds and closures, read once.
+struct SurfaceFrame
+{
+  explicit SurfaceFrame(const Handle(Geom_Surface)& theS) : S(theS)
+  {
+    theS->Bounds(U0, U1, V0, V1);
+    IsUP    = theS->IsUPeriodic();
+    IsVP    = theS->IsVPeriodic();
+    PeriodU = IsUP ? theS->UPeriod() : (theS->IsUClosed() ? U1 - U0 : 0.0);
+    PeriodV = IsVP ? theS->VPeriod() : (theS->IsVClosed() ? V1 - V0 : 0.0);
+  }
+  Handle(Geom_Surface) S;
+  Standard_Real        U0 = 0.0, U1 = 0.0, V0 = 0.0, V1 = 0.0;
+  bool                 IsUP = false, IsVP = false;
+  double               PeriodU = 0.0, PeriodV = 0.0;
+};
+
+// The distance from theP to the surface, refined from (theU, theV) by
+// Gauss-Newton steps on |S(u, v) - P|^2 (each step halved until the
+// distance drops), within the surface's bounds where it is not periodic.
+double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double theV)
+{
+  const auto clamp = [](const double x, const double a, const double b, const bool isP) {
+    return isP ? x : std::min(std::max(x, a), b);
+  };
+  gp_Pnt aS;
+  gp_Vec aDU, aDV;
+  theF.S->D1(theU, theV, aS, aDU, aDV);
+  double aDist = aS.Distance(theP);
+  // Refined until no step brings the point nearer, or it lies on the
+  // surface as far as any verdict goes.
+  for (int anIter = 0; anIter < 30 && aDist > THE_ON_SURFACE; ++anIter)
+  {
+    const gp_Vec r(aS, theP);
+    const double a = aDU.Dot(aDU), b = aDU.Dot(aDV), c = aDV.Dot(aDV);
+    const double aDet = a * c - b * b;
+    if (!(aDet > 1e-300))
+      break;
+    const double du       = (c * r.Dot(aDU) - b * r.Dot(aDV)) / aDet;
+    const double dv       = (a * r.Dot(aDV) - b * r.Dot(aDU)) / aDet;
+    bool         isBetter = false;
+    for (double aStep = 1.0; aStep > 1e-3 && !isBetter; aStep *= 0.5)
+    {
+      const double u = clamp(theU + aStep * du, theF.U0, theF.U1, theF.IsUP);
+      const double v = clamp(theV + aStep * dv, theF.V0, theF.V1, theF.IsVP);
+      const double d = theF.S->Value(u, v).Distance(theP);
+      if (d < aDist)
+      {
+        isBetter = true;
+        theU     = u;
+        theV     = v;
+        aDist    = d;
+      }
+    }
+    if (!isBetter)
+      break;
+    theF.S->D1(theU, theV, aS, aDU, aDV);
+  }
+  return aDist;
+}
+
+// The orthogonal projection on a face's surface over the face's parameter
+// box widened by a tenth (within the surface's bounds where it is not
+// periodic), prepared once for the face on first use.
+class FaceProjector
+{
+public:
+  FaceProjector(const TopoDS_Face& theFace, const SurfaceFrame& theFrame) : myFrame(theFrame)
+  {
+    double aU0 = 0.0, aU1 = 0.0, aV0 = 0.0, aV1 = 0.0;
+    BRepTools::UVBounds(theFace, aU0, aU1, aV0, aV1);
+    if (!(std::isfinite(aU1 - aU0) && std::isfinite(aV1 - aV0) && aU1 > aU0 && aV1 > aV0))
+      return;
+    const double aDU = 0.1 * (aU1 - aU0), aDV = 0.1 * (aV1 - aV0);
+    const double aPU0 = theFrame.IsUP ? aU0 - aDU : std::max(theFrame.U0, aU0 - aDU);
+    const double aPU1 = theFrame.IsUP ? aU1 + aDU : std::min(theFrame.U1, aU1 + aDU);
+    const double aPV0 = theFrame.IsVP ? aV0 - aDV : std::max(theFrame.V0, aV0 - aDV);
+    const double aPV1 = theFrame.IsVP ? aV1 + aDV : std::min(theFrame.V1, aV1 + aDV);
+    if (!(aPU0 < aPU1 && aPV0 < aPV1))
+      return;
+    myAdaptor.Load(theFrame.S, aPU0, aPU1, aPV0, aPV1);
+    myExtrema.Initialize(myAdaptor, aPU0, aPU1, aPV0, aPV1, Precision::PConfusion(), Precision::PConfusion());
+    myIsReady = true;
+  }
+
+  // The refined distance of the nearest projection of theP; negative when
+  // nothing was found.
+  double Distance(const gp_Pnt& theP)
+  {
+    if (!myIsReady)
+      return -1.0;
+    myExtrema.Perform(theP);
+    if (!myExtrema.IsDone() || myExtrema.NbExt() < 1)
+      return -1.0;
+    int    aBest = 1;
+    double aMin  = myExtrema.SquareDistance(1);
+    for (int i = 2; i <= myExtrema.NbExt(); ++i)
+      if (myExtrema.SquareDistance(i) < aMin)
+      {
+        aMin  = myExtrema.SquareDistance(i);
+        aBest = i;
+      }
+    Standard_Real u = 0.0, v = 0.0;
+    myExtrema.Point(aBest).Parameter(u, v);
+    return refined(myFrame, theP, u, v);
+  }
+
+private:
+  const SurfaceFrame& myFrame;
+  GeomAdaptor_Surface myAdaptor;
+  Extrema_ExtPS       myExtrema;
+  bool                myIsReady = false;
+};
+
+// The widest distance from thePoint of points of the surface along the
+// chord in parameter space from the end of thePrev's parameter curve to the
+// start of theNext's (both as the wire runs them), the start moved by the
+// whole periods of a closed surface that bring it nearest the end; negative
+// when a parameter curve is missing.
+double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, const TopoDS_Face& theFace,
+                    const SurfaceFrame& theFrame, const gp_Pnt& thePoint)
+{
+  Standard_Real              aF1 = 0.0, aL1 = 0.0, aF2 = 0.0, aL2 = 0.0;
+  const Handle(Geom2d_Curve) aPC1 = BRep_Tool::CurveOnSurface(thePrev, theFace, aF1, aL1);
+  const Handle(Geom2d_Curve) aPC2 = BRep_Tool::CurveOnSurface(theNext, theFace, aF2, aL2);
+  if (aPC1.IsNull() || aPC2.IsNull())
+    return -1.0;
+  const gp_Pnt2d anEnd   = aPC1->Value(thePrev.Orientation() == TopAbs_REVERSED ? aF1 : aL1);
+  const gp_Pnt2d aStart0 = aPC2->Value(theNext.Orientation() == TopAbs_REVERSED ? aL2 : aF2);
+  const double   aDU =
+    theFrame.PeriodU > 0.0 ? theFrame.PeriodU * std::round((anEnd.X() - aStart0.X()) / theFrame.PeriodU) : 0.0;
+  const double aDV =
+    theFrame.PeriodV > 0.0 ? theFrame.PeriodV * std::round((anEnd.Y() - aStart0.Y()) / theFrame.PeriodV) : 0.0;
+  const gp_Pnt2d aStart(aStart0.X() + aDU, aStart0.Y() + aDV);
+  constexpr int  THE_CHORD_SAMPLES = 8;
+  double         aMax              = 0.0;
+  for (int k = 0; k <= THE_CHORD_SAMPLES; ++k)
+  {
+    const double s = double(k) / THE_CHORD_SAMPLES;
+    aMax           = std::max(aMax, thePoint.Distance(theFrame.S->Value(anEnd.X() + s * (aStart.X() - anEnd.X()),
+                                                                        anEnd.Y() + s * (aStart.Y() - anEnd.Y()))));
+  }
+  return aMax;
+}
+
+std::size_t at(const int theIndex)
+{
+  return static_cast<std::size_t>(theIndex);
+}
+} // namespace
+
+std::string ShapeAnalysis_ShapeValidity::Names(const unsigned theCriteria)
+{
+  static const char* const THE_NAMES[THE_NB_CRITERIA] = {
+    "loop orientation", "same parameter",  "true distance",  "joints",          "3D curves",
+    "parameter curves", "seams",           "tolerance floor", "tolerance order", "unmeasured",
+    "parameter gaps",   "shell closure",   "shell orientation", "natural bounds"};
+  std::string aText;
+  for (unsigned i = 0; i < THE_NB_CRITERIA; ++i)
+    if (theCriteria & (1u << i))
+      aText += (aText.empty() ? "" : ", ") + std::string(THE_NAMES[i]);
+  return aText.empty() ? "none" : aText;
+}
+
+unsigned ShapeAnalysis_ShapeValidity::Figures::Failing() const
+{
+  unsigned aSet = 0;
+  if (facesNegative + holesOuterWay + holesOutside > 0)
+    aSet |= LoopOrientation;
+  if (usesBeyond > 0)
+    aSet |= SameParameter;
+  if (edgesOverTolerant > 0)
+    aSet |= TrueDistance;
+  if (sharedJoints != joints)
+    aSet |= Joints;
+  if (edgesWithCurve3d != edges)
+    aSet |= Curves3d;
+  if (usesWithoutPCurve > 0)
+    aSet |= ParameterCurves;
+  if (seamsOnePCurve > 0)
+    aSet |= Seams;
+  if (belowFloor > 0)
+    aSet |= ToleranceFloor;
+  if (verticesBelowEdge + edgesBelowFace > 0)
+    aSet |= ToleranceOrder;
+  if (unmeasuredFaces > 0)
+    aSet |= Unmeasured;
+  if (parameterGaps > 0)
+    aSet |= ParameterGaps;
+  if (freeEdges + nonManifoldEdges > 0)
+    aSet |= ShellClosure;
+  if (edgesSameWay > 0)
+    aSet |= ShellOrientation;
+  if (naturalNotBounds > 0)
+    aSet |= NaturalBounds;
+  return aSet;
+}
+
+std::string ShapeAnalysis_ShapeValidity::Figures::Line() const
+{
+  char aText[1152];
+  std::snprintf(aText, sizeof(aText),
+                "faces %d (loops open in parameter space %d, without area %d), outer loops not positive %d,"
+                " holes the outer loop's way %d, holes outside %d; joints shared %d/%d; edges %d (3D curve %d,"
+                " degenerated %d); uses within tolerance %d/%d (max deviation %.3g), without parameter curve %d;"
+                " seams %d (one parameter curve %d); tolerance > 2 x true distance + 1e-5: %d edges (worst %.3g"
+                " for %.3g; max true distance %.3g; samples unprojected %d); tolerances below 1e-7 %d (min %.3g),"
+                " vertices below an edge %d, edges below a face %d; max edge tolerance %.3g; unmeasured faces %d;"
+                " parameter gaps %d/%d (widest %.3g for %.3g); closed shells %d (free edges %d, non-manifold %d,"
+                " used twice the same way %d); natural faces not on their bounds %d",
+                faces, facesOpenLoops, facesNoArea, facesNegative, holesOuterWay, holesOutside, sharedJoints, joints,
+                edges, edgesWithCurve3d, degenerated, uses - usesBeyond, uses, maxDeviation, usesWithoutPCurve,
+                seamUses, seamsOnePCurve, edgesOverTolerant, worstTolerance, worstDistance, maxTrueDistance,
+                projectionsFailed, belowFloor, minTolerance, verticesBelowEdge, edgesBelowFace, maxTolerance,
+                unmeasuredFaces, parameterGaps, jointsInParameterSpace, worstGap, worstGapTolerance, closedShells,
+                freeEdges, nonManifoldEdges, edgesSameWay, naturalNotBounds);
+  return aText;
+}
+
+ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const TopoDS_Face&  theFace,
+                                                                           const TopoDS_Wire&  theWire,
+                                                                           const Standard_Real theExtent)
+{
+  Loop aLoop;
+  struct Piece
+  {
+    gp_Pnt2d start, end;
+    double   tol;
+  };
+  std::vector<Piece> aPieces;
+  const SurfaceFrame aFrame(BRep_Tool::Surface(theFace));
+  gp_Pnt2d           aRef;
+  bool               hasRef = false;
+  std::size_t        aNbEdges = 0;
+  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+    ++aNbEdges;
+  aPieces.reserve(aNbEdges);
+  aLoop.polygon.reserve(aNbEdges * THE_SPANS);
+  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+  {
+    if (anIt.Value().ShapeType() != TopAbs_EDGE)
+      continue;
+    const TopoDS_Edge&         anEdge = TopoDS::Edge(anIt.Value());
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
+    if (aPC.IsNull())
+    {
+      aLoop.complete = false;
+      continue;
+    }
+    // Run as the edge's orientation runs it.
+    const bool   isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    const double a = isReversed ? aL : aF, b = isReversed ? aF : aL;
+    // A line is integrated exactly by one span, and its chord is itself.
+    const int    aNbSpans = aPC->DynamicType() == STANDARD_TYPE(Geom2d_Line) ? 1 : THE_SPANS;
+    const double h        = (b - a) / aNbSpans;
+    if (!hasRef)
+    {
+      aRef   = aPC->Value(a);
+      hasRef = true;
+    }
+    double anInt = 0.0; // of (u - u0) v' - (v - v0) u'
+    for (int k = 0; k < aNbSpans; ++k)
+    {
+      const double aMid = a + (k + 0.5) * h;
+      for (int g = 0; g < 3; ++g)
+      {
+        gp_Pnt2d aP;
+        gp_Vec2d aD;
+        aPC->D1(aMid + 0.5 * h * THE_GAUSS_X[g], aP, aD);
+        anInt += THE_GAUSS_W[g] * 0.5 * h * ((aP.X() - aRef.X()) * aD.Y() - (aP.Y() - aRef.Y()) * aD.X());
+      }
+      aLoop.polygon.push_back(aPC->Value(a + k * h));
+    }
+    aLoop.area += 0.5 * anInt;
+    aPieces.push_back({aPC->Value(a), aPC->Value(b), BRep_Tool::Tolerance(anEdge)});
+  }
+  // The chords over the joints, the closing one included.
+  for (std::size_t i = 0; i < aPieces.size(); ++i)
+  {
+    const Piece& aThis = aPieces[i];
+    const Piece& aNext = aPieces[(i + 1) % aPieces.size()];
+    aLoop.area += 0.5 * cross(aRef, aThis.end, aNext.start);
+    const double aJump  = aThis.end.Distance(aNext.start);
+    const double aGap3d = aFrame.S->Value(aThis.end.X(), aThis.end.Y())
+                            .Distance(aFrame.S->Value(aNext.start.X(), aNext.start.Y()));
+    if (aJump <= 1.0e-2 * theExtent || aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR)
+      continue;
+    // A jump by whole periods of a closed surface, or onto a point where the
+    // surface shrinks (a pole): elsewhere the chain only has a gap, which the
+    // chord closes.
+    const double aDU = aNext.start.X() - aThis.end.X(), aDV = aNext.start.Y() - aThis.end.Y();
+    const double aKU = aFrame.PeriodU > 0.0 ? std::round(aDU / aFrame.PeriodU) : 0.0;
+    const double aKV = aFrame.PeriodV > 0.0 ? std::round(aDV / aFrame.PeriodV) : 0.0;
+    const bool   isByPeriods =
+      (aKU != 0.0 || aKV != 0.0)
+      && std::hypot(aDU - aKU * aFrame.PeriodU, aDV - aKV * aFrame.PeriodV) <= 1.0e-2 * theExtent;
+    if (isByPeriods || aGap3d <= 10.0 * THE_FLOOR)
+      aLoop.closed = false;
+  }
+  return aLoop;
+}
+
+std::vector<ShapeAnalysis_ShapeValidity::Loop> ShapeAnalysis_ShapeValidity::MeasureLoops(const TopoDS_Face& theFace)
+{
+  const TopoDS_Face aFace = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
+  double            aU0 = 0.0, aU1 = 0.0, aV0 = 0.0, aV1 = 0.0;
+  BRepTools::UVBounds(aFace, aU0, aU1, aV0, aV1);
+  const double aExtent =
+    (std::isfinite(aU1 - aU0) && std::isfinite(aV1 - aV0)) ? std::max(aU1 - aU0, aV1 - aV0) : 1.0;
+  std::vector<Loop> aLoops;
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+    if (aW.Value().ShapeType() == TopAbs_WIRE)
+      aLoops.push_back(MeasureLoop(aFace, TopoDS::Wire(aW.Value()), aExtent));
+  return aLoops;
+}
+
+Standard_Real ShapeAnalysis_ShapeValidity::Deviation(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                     const int theNbSamples)
+{
+  Standard_Real              aF = 0.0, aL = 0.0, aPF = 0.0, aPL = 0.0;
+  const Handle(Geom_Curve)   aC  = BRep_Tool::Curve(theEdge, aF, aL);
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aPF, aPL);
+  if (aC.IsNull() || aPC.IsNull() || theNbSamples < 2)
+    return -1.0;
+  const Handle(Geom_Surface) aS   = BRep_Tool::Surface(theFace);
+  double                     aMax = 0.0;
+  for (int i = 0; i < theNbSamples; ++i)
+  {
+    const double   s   = double(i) / (theNbSamples - 1);
+    const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * s);
+    aMax               = std::max(aMax, aC->Value(aF + (aL - aF) * s).Distance(aS->Value(aUV.X(), aUV.Y())));
+  }
+  return aMax;
+}
+
+Standard_Real ShapeAnalysis_ShapeValidity::CurveToSurfaceDistance(const TopoDS_Edge&     theEdge,
+                                                                  const TopoDS_Face&     theFace,
+                                                                  const Standard_Boolean theToProject)
+{
+  Standard_Real            aF = 0.0, aL = 0.0, aPF = 0.0, aPL = 0.0;
+  const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aF, aL);
+  if (aC.IsNull())
+    return -1.0;
+  const Handle(Geom2d_Curve)     aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aPF, aPL);
+  const SurfaceFrame             aFrame(BRep_Tool::Surface(theFace));
+  std::unique_ptr<FaceProjector> aProj; // made for the first point off the surface
+  double                         aMax = -1.0;
+  for (int j = 0; j < THE_DISTANCE_SAMPLES; ++j)
+  {
+    const double s  = double(distanceSample(j)) / (NbSamples() - 1);
+    const gp_Pnt aP = aC->Value(aF + (aL - aF) * s);
+    double       aD = -1.0;
+    if (!aPC.IsNull())
+    {
+      const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * s);
+      aD                 = refined(aFrame, aP, aUV.X(), aUV.Y());
+    }
+    if (aD < 0.0 || (theToProject && aD > THE_ON_SURFACE))
+    {
+      if (!aProj)
+        aProj.reset(new FaceProjector(theFace, aFrame));
+      const double aProjected = aProj->Distance(aP);
+      if (aProjected >= 0.0)
+        aD = aD < 0.0 ? aProjected : std::min(aD, aProjected);
+    }
+    aMax = std::max(aMax, aD);
+  }
+  return aMax;
+}
+
+void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ostream* theLog)
+{
+  myFigures = Figures();
+  myDefects.clear();
+  Figures& aFig = myFigures;
+  if (theShape.IsNull())
+    return;
+  TopTools_IndexedMapOfShape aFaces, anEdges, aVertices;
+  TopExp::MapShapes(theShape, TopAbs_FACE, aFaces);
+  TopExp::MapShapes(theShape, TopAbs_EDGE, anEdges);
+  TopExp::MapShapes(theShape, TopAbs_VERTEX, aVertices);
+  const auto addDefect = [this](const Criterion theWhat, const TopoDS_Shape& theShape, const TopoDS_Face& theFace,
+                                const int theIndex, const double theFigure, const double theTol,
+                                const double theDistance) {
+    myDefects.push_back(Defect{theWhat, theShape, theFace, theIndex, theFigure, theTol, theDistance});
+  };
+  bool       hasMin  = false;
+  const auto floorOf = [&](const TopoDS_Shape& theSub, const TopoDS_Face& theFace, const double theTol) {
+    if (theTol < THE_FLOOR)
+    {
+      ++aFig.belowFloor;
+      addDefect(ToleranceFloor, theSub, theFace, 0, 0.0, theTol, -1.0);
+    }
+    aFig.minTolerance = hasMin ? std::min(aFig.minTolerance, theTol) : theTol;
+    hasMin            = true;
+  };
+
+  // The faces of each edge (each face once), the frames of the faces'
+  // surfaces and the largest tolerance of each edge's faces.
+  std::vector<std::vector<int>>              anEdgeFaces(at(anEdges.Extent()) + 1);
+  std::vector<std::unique_ptr<SurfaceFrame>> aFrames(at(aFaces.Extent()) + 1);
+  std::vector<double>                        aFaceTol(at(anEdges.Extent()) + 1, 0.0);
+  std::vector<char>                          isUnmeasured(at(aFaces.Extent()) + 1, 0);
+  const auto                                 unmeasured = [&](const int theF, const Standard_Failure& theFailure) {
+    if (isUnmeasured[at(theF)])
+      return;
+    isUnmeasured[at(theF)] = 1;
+    ++aFig.unmeasuredFaces;
+    addDefect(Unmeasured, aFaces.FindKey(theF), TopoDS::Face(aFaces.FindKey(theF)), 0, 0.0, 0.0, -1.0);
+    if (theLog != nullptr)
+      *theLog << "  face " << theF << " raised " << theFailure.DynamicType()->Name() << " \""
+              << (theFailure.GetMessageString() ? theFailure.GetMessageString() : "") << "\" while being measured\n";
+  };
+
+  // ---- Per face: loops, joints, parameter gaps, seams, natural bounds.
+  for (int iF = 1; iF <= aFaces.Extent(); ++iF)
+  {
+    // Judged as taken forward: the chains of its wires run their way then.
+    const TopoDS_Face aFace = TopoDS::Face(aFaces.FindKey(iF).Oriented(TopAbs_FORWARD));
+    const double      aTolF = BRep_Tool::Tolerance(aFace);
+    ++aFig.faces;
+    floorOf(aFace, aFace, aTolF);
+    for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
+    {
+      const int anIndex = anEdges.FindIndex(anE.Current());
+      aFaceTol[at(anIndex)] = std::max(aFaceTol[at(anIndex)], aTolF);
+      std::vector<int>& aList = anEdgeFaces[at(anIndex)];
+      if (aList.empty() || aList.back() != iF)
+        aList.push_back(iF);
+    }
+    try
+    {
+      aFrames[at(iF)].reset(new SurfaceFrame(BRep_Tool::Surface(aFace)));
+      const SurfaceFrame&      aFrame   = *aFrames[at(iF)];
+      int                      aWireNum = 0;
+      std::vector<TopoDS_Edge> aChain;
+      for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+      {
+        if (aW.Value().ShapeType() != TopAbs_WIRE)
+          continue;
+        ++aFig.wires;
+        ++aWireNum;
+        aChain.clear();
+        for (TopoDS_Iterator anE(aW.Value()); anE.More(); anE.Next())
+          if (anE.Value().ShapeType() == TopAbs_EDGE)
+            aChain.push_back(TopoDS::Edge(anE.Value()));
+        for (std::size_t i = 0; i < aChain.size(); ++i)
+        {
+          const TopoDS_Edge&  aPrev  = aChain[(i + aChain.size() - 1) % aChain.size()];
+          const TopoDS_Vertex anEnd  = TopExp::LastVertex(aPrev, true);
+          const TopoDS_Vertex aStart = TopExp::FirstVertex(aChain[i], true);
+          ++aFig.joints;
+          if (!anEnd.IsNull() && anEnd.IsSame(aStart))
+            ++aFig.sharedJoints;
+          else
+            addDefect(Joints, aChain[i], aFace, aWireNum,
+                      anEnd.IsNull() || aStart.IsNull()
+                        ? Precision::Infinite()
+                        : BRep_Tool::Pnt(anEnd).Distance(BRep_Tool::Pnt(aStart)),
+                      0.0, -1.0);
+          if (!anEnd.IsNull() && !aStart.IsNull())
+          {
+            const double aGap = parameterGap(aPrev, aChain[i], aFace, aFrame, BRep_Tool::Pnt(anEnd));
+            const double aTol = std::max(BRep_Tool::Tolerance(anEnd), BRep_Tool::Tolerance(aStart));
+            if (aGap >= 0.0)
+            {
+              ++aFig.jointsInParameterSpace;
+              // The rounding of the distances aside.
+              if (aGap > aTol * (1.0 + 1.0e-9) + 1.0e-15)
+              {
+                ++aFig.parameterGaps;
+                addDefect(ParameterGaps, BRep_Tool::Tolerance(anEnd) >= BRep_Tool::Tolerance(aStart) ? anEnd : aStart,
+                          aFace, aWireNum, aGap, aTol, -1.0);
+                if (aGap > aFig.worstGap)
+                {
+                  aFig.worstGap          = aGap;
+                  aFig.worstGapTolerance = aTol;
+                }
+                if (theLog != nullptr)
+                  *theLog << "  face " << iF << " on " << aFrame.S->DynamicType()->Name() << ": parameter gap "
+                          << aGap << " for the tolerance " << aTol << " at joint " << i << " of a wire of "
+                          << aChain.size() << " edges\n";
+              }
+            }
+          }
+          bool isSeam = false;
+          for (std::size_t j = i + 1; j < aChain.size() && !isSeam; ++j)
+            isSeam = aChain[j].IsSame(aChain[i]);
+          if (isSeam)
+          {
+            ++aFig.seamUses;
+            if (!BRepTools::IsReallyClosed(aChain[i], aFace))
+            {
+              ++aFig.seamsOnePCurve;
+              addDefect(Seams, aChain[i], aFace, aWireNum, 0.0, BRep_Tool::Tolerance(aChain[i]), -1.0);
+            }
+          }
+        }
+      }
+
+      const std::vector<Loop> aLoops = MeasureLoops(aFace);
+      bool                    isOpen = false, isComplete = true;
+      std::size_t             anOuter = 0;
+      for (std::size_t i = 0; i < aLoops.size(); ++i)
+      {
+        isOpen     = isOpen || !aLoops[i].closed;
+        isComplete = isComplete && aLoops[i].complete;
+        if (std::abs(aLoops[i].area) > std::abs(aLoops[anOuter].area))
+          anOuter = i;
+      }
+      const int aNbWrong = aFig.facesNegative + aFig.holesOuterWay + aFig.holesOutside;
+      if (!isComplete)
+        ++aFig.facesNoArea;
+      else if (isOpen)
+        ++aFig.facesOpenLoops;
+      else if (!aLoops.empty())
+      {
+        const double anOuterArea = aLoops[anOuter].area;
+        if (!(anOuterArea > 0.0))
+        {
+          ++aFig.facesNegative;
+          addDefect(LoopOrientation, aFace, aFace, int(anOuter) + 1, anOuterArea, 0.0, -1.0);
+        }
+        for (std::size_t i = 0; i < aLoops.size(); ++i)
+        {
+          if (i == anOuter)
+            continue;
+          const bool isOuterWay = aLoops[i].area * anOuterArea > 0.0;
+          const bool isOutside  = !encloses(aLoops[anOuter], aLoops[i]);
+          aFig.holesOuterWay += isOuterWay ? 1 : 0;
+          aFig.holesOutside += isOutside ? 1 : 0;
+          if (isOuterWay || isOutside)
+            addDefect(LoopOrientation, aFace, aFace, int(i) + 1, aLoops[i].area, 0.0, -1.0);
+        }
+      }
+      if (theLog != nullptr
+          && (!isComplete || isOpen || aNbWrong != aFig.facesNegative + aFig.holesOuterWay + aFig.holesOutside))
+      {
+        *theLog << "  face " << iF << " on " << aFrame.S->DynamicType()->Name()
+                << (isComplete ? (isOpen ? ", open in parameter space" : "") : ", without area") << ", loop areas";
+        for (const Loop& aLoop : aLoops)
+          *theLog << " " << aLoop.area << (aLoop.closed ? "" : " (open)");
+        *theLog << "\n";
+      }
+
+      // Natural bounds: one wire whose polygon's box is the surface's.
+      if (BRep_Tool::NaturalRestriction(aFace) && !aLoops.empty())
+      {
+        double aOff = 0.0;
+        if (aLoops.size() == 1 && isComplete && !aLoops[0].polygon.empty())
+        {
+          double aU0 = aLoops[0].polygon[0].X(), aU1 = aU0, aV0 = aLoops[0].polygon[0].Y(), aV1 = aV0;
+          for (const gp_Pnt2d& aP : aLoops[0].polygon)
+          {
+            aU0 = std::min(aU0, aP.X());
+            aU1 = std::max(aU1, aP.X());
+            aV0 = std::min(aV0, aP.Y());
+            aV1 = std::max(aV1, aP.Y());
+          }
+          const auto anOffset = [](const double a0, const double a1, const double s0, const double s1,
+                                   const bool isPeriodic) {
+            if (Precision::IsInfinite(s0) || Precision::IsInfinite(s1))
+              return Precision::Infinite();
+            if (isPeriodic)
+              return std::abs((a1 - a0) - (s1 - s0));
+            return std::max(std::abs(a0 - s0), std::abs(a1 - s1));
+          };
+          aOff = std::max(anOffset(aU0, aU1, aFrame.U0, aFrame.U1, aFrame.IsUP),
+                          anOffset(aV0, aV1, aFrame.V0, aFrame.V1, aFrame.IsVP));
+          const double anExtent = std::max(aU1 - aU0, aV1 - aV0);
+          if (aOff <= 1.0e-6 * std::max(anExtent, 1.0))
+            aOff = 0.0;
+        }
+        else
+          aOff = Precision::Infinite();
+        if (aOff > 0.0)
+        {
+          ++aFig.naturalNotBounds;
+          addDefect(NaturalBounds, aFace, aFace, int(aLoops.size()), aOff, 0.0, -1.0);
+        }
+      }
+    }
+    catch (const Standard_Failure& theFailure)
+    {
+      unmeasured(iF, theFailure);
+    }
+  }
+
+  // ---- Per edge: 3D curves, same parameter and true distance on each of
+  // its faces (the 3D curve sampled once for all of them), the order of
+  // tolerances.
+  std::vector<double>                         anEdgeTol(at(aVertices.Extent()) + 1, 0.0); // largest of its edges
+  std::vector<std::unique_ptr<FaceProjector>> aProjectors(at(aFaces.Extent()) + 1);
+  std::array<gp_Pnt, NbSamples()>             aPoints;
+  // Per face of the edge: the refined distance at each distance sample
+  // (negative: not known), and whether the face is measured.
+  struct FaceDistances
+  {
+    int                                     face = 0;
+    std::array<double, THE_DISTANCE_SAMPLES> distance;
+  };
+  std::vector<FaceDistances> aDistances;
+  int anOverByDecade[10] = {}; // over-tolerant edges by the decade of their tolerance, 1e-8 to 1e1
+  for (int iE = 1; iE <= anEdges.Extent(); ++iE)
+  {
+    const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.FindKey(iE));
+    const double       aTol   = BRep_Tool::Tolerance(anEdge);
+    const std::vector<int>& aList = anEdgeFaces[at(iE)];
+    const TopoDS_Face  aFirstFace = aList.empty() ? TopoDS_Face() : TopoDS::Face(aFaces.FindKey(aList.front()));
+    floorOf(anEdge, aFirstFace, aTol);
+    if (aTol < aFaceTol[at(iE)])
+    {
+      ++aFig.edgesBelowFace;
+      addDefect(ToleranceOrder, anEdge, aFirstFace, 0, aFaceTol[at(iE)], aTol, -1.0);
+    }
+    for (TopExp_Explorer aV(anEdge, TopAbs_VERTEX); aV.More(); aV.Next())
+    {
+      double& aKept = anEdgeTol[at(aVertices.FindIndex(aV.Current()))];
+      aKept         = std::max(aKept, aTol);
+    }
+    if (BRep_Tool::Degenerated(anEdge))
+    {
+      ++aFig.degenerated;
+      continue;
+    }
+    ++aFig.edges;
+    aFig.maxTolerance = std::max(aFig.maxTolerance, aTol);
+    Standard_Real            aF = 0.0, aL = 0.0;
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(anEdge, aF, aL);
+    if (!aC.IsNull())
+      ++aFig.edgesWithCurve3d;
+    else
+      addDefect(Curves3d, anEdge, aFirstFace, 0, 0.0, aTol, -1.0);
+    bool              hasPoints    = false;
+    const std::size_t aFirstDefect = myDefects.size();
+    // The true distance below which the tolerance is too large.
+    const double aThreshold = 0.5 * (aTol - myAbsoluteTerm);
+    aDistances.clear();
+    for (const int iF : aList)
+    {
+      if (isUnmeasured[at(iF)] || !aFrames[at(iF)])
+        continue;
+      const TopoDS_Face   aFace  = TopoDS::Face(aFaces.FindKey(iF).Oriented(TopAbs_FORWARD));
+      const SurfaceFrame& aFrame = *aFrames[at(iF)];
+      try
+      {
+        if (!aC.IsNull() && !hasPoints)
+        {
+          for (int i = 0; i < NbSamples(); ++i)
+            aPoints[at(i)] = aC->Value(aF + (aL - aF) * (double(i) / (NbSamples() - 1)));
+          hasPoints = true;
+        }
+        FaceDistances aFD;
+        aFD.face = iF;
+        aFD.distance.fill(-1.0);
+        // Both uses of a seam.
+        const TopoDS_Edge aUses[2] = {TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)),
+                                      TopoDS::Edge(anEdge.Oriented(TopAbs_REVERSED))};
+        const int         aNbUses  = BRepTools::IsReallyClosed(anEdge, aFace) ? 2 : 1;
+        double            aFaceDev = -1.0;
+        for (int k = 0; k < aNbUses; ++k)
+        {
+          Standard_Real              aPF = 0.0, aPL = 0.0;
+          const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aUses[k], aFace, aPF, aPL);
+          if (aPC.IsNull())
+          {
+            ++aFig.usesWithoutPCurve;
+            addDefect(ParameterCurves, aUses[k], aFace, 0, 0.0, aTol, -1.0);
+            continue;
+          }
+          if (aC.IsNull())
+            continue;
+          double aDev = 0.0;
+          for (int i = 0, j = 0; i < NbSamples(); ++i)
+          {
+            const gp_Pnt2d aUV   = aPC->Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
+            const double   aHere = aPoints[at(i)].Distance(aFrame.S->Value(aUV.X(), aUV.Y()));
+            aDev                 = std::max(aDev, aHere);
+            if (k == 0 && j < THE_DISTANCE_SAMPLES && i == distanceSample(j))
+            {
+              // Off the figures' samples, a point whose distance cannot
+              // reach the threshold is left out (THE_LEFT_OUT).
+              const bool isFigure = i % THE_FIGURE_STEP == 0 || i == NbSamples() - 1;
+              const bool isOpen   = aThreshold > 0.0 && aHere >= aThreshold;
+              if (aHere <= THE_ON_SURFACE)
+                aFD.distance[at(j)] = aHere;
+              else if (isFigure || isOpen)
+                aFD.distance[at(j)] = refined(aFrame, aPoints[at(i)], aUV.X(), aUV.Y());
+              else
+                aFD.distance[at(j)] = THE_LEFT_OUT;
+              ++j;
+            }
+          }
+          ++aFig.uses;
+          aFig.maxDeviation = std::max(aFig.maxDeviation, aDev);
+          if (aDev > aTol)
+          {
+            ++aFig.usesBeyond;
+            aFaceDev = std::max(aFaceDev, aDev);
+          }
+        }
+        if (!aC.IsNull())
+          aDistances.push_back(aFD);
+        if (aFaceDev >= 0.0)
+          addDefect(SameParameter, aUses[0], aFace, 0, aFaceDev, aTol, -1.0);
+      }
+      catch (const Standard_Failure& theFailure)
+      {
+        unmeasured(iF, theFailure);
+      }
+    }
+    if (aC.IsNull() || aDistances.empty())
+      continue;
+
+    // The true distance: over-tolerant when it lies below aThreshold at
+    // every sample.  A refined distance below the threshold settles that
+    // sample (the true one is no larger); the others, and those without a
+    // parameter curve, are projected until one reaches the threshold.
+    double       aMax       = 0.0;
+    bool         isKnown    = false, isReached = false;
+    for (const FaceDistances& aFD : aDistances)
+      for (const double d : aFD.distance)
+        if (d >= 0.0)
+        {
+          aMax    = std::max(aMax, d);
+          isKnown = true;
+        }
+    const bool toProject = aThreshold > 0.0 ? aMax >= aThreshold || !isKnown : !isKnown;
+    for (FaceDistances& aFD : aDistances)
+    {
+      if (!toProject || isReached)
+        break;
+      const int iF = aFD.face;
+      try
+      {
+        for (int j = 0; j < THE_DISTANCE_SAMPLES && !isReached; ++j)
+        {
+          double& d = aFD.distance[at(j)];
+          if ((d >= 0.0 && d < aThreshold) || d == THE_LEFT_OUT)
+            continue;
+          if (!aProjectors[at(iF)])
+            aProjectors[at(iF)].reset(new FaceProjector(TopoDS::Face(aFaces.FindKey(iF)), *aFrames[at(iF)]));
+          ++aFig.projections;
+          const double aProjected = aProjectors[at(iF)]->Distance(aPoints[at(distanceSample(j))]);
+          if (aProjected >= 0.0)
+            d = d < 0.0 ? aProjected : std::min(d, aProjected);
+          else if (d < 0.0)
+            ++aFig.projectionsFailed;
+          isReached = aThreshold > 0.0 && d >= aThreshold;
+        }
+      }
+      catch (const Standard_Failure& theFailure)
+      {
+        unmeasured(iF, theFailure);
+      }
+    }
+    aMax    = -1.0;
+    for (const FaceDistances& aFD : aDistances)
+      for (const double d : aFD.distance)
+        aMax = std::max(aMax, d);
+    if (aMax < 0.0)
+      continue;
+    aFig.maxTrueDistance = std::max(aFig.maxTrueDistance, aMax);
+    // The true distance of the same-parameter defects, on their faces.
+    for (std::size_t i = aFirstDefect; i < myDefects.size(); ++i)
+      if (myDefects[i].What == SameParameter)
+      {
+        const int iF = aFaces.FindIndex(myDefects[i].Face);
+        for (const FaceDistances& aFD : aDistances)
+          if (aFD.face == iF)
+            myDefects[i].Distance = *std::max_element(aFD.distance.begin(), aFD.distance.end());
+      }
+    // Rounded distances aside.
+    if (aTol > 2.0 * aMax + myAbsoluteTerm)
+    {
+      ++aFig.edgesOverTolerant;
+      addDefect(TrueDistance, anEdge, aFirstFace, 0, 0.0, aTol, aMax);
+      ++anOverByDecade[std::min(9, std::max(0, int(std::floor(std::log10(aTol))) + 8))];
+      if (aTol > aFig.worstTolerance)
+      {
+        aFig.worstTolerance = aTol;
+        aFig.worstDistance  = aMax;
+      }
+    }
+  }
+  if (theLog != nullptr && aFig.edgesOverTolerant > 0)
+  {
+    *theLog << "  over-tolerant edges by tolerance:";
+    for (int i = 0; i < 10; ++i)
+      if (anOverByDecade[i] > 0)
+        *theLog << " [1e" << i - 8 << ", 1e" << i - 7 << "): " << anOverByDecade[i];
+    *theLog << "\n";
+  }
+  for (int iV = 1; iV <= aVertices.Extent(); ++iV)
+  {
+    const TopoDS_Shape& aVertex = aVertices.FindKey(iV);
+    const double        aTol    = BRep_Tool::Tolerance(TopoDS::Vertex(aVertex));
+    floorOf(aVertex, TopoDS_Face(), aTol);
+    if (aTol < anEdgeTol[at(iV)])
+    {
+      ++aFig.verticesBelowEdge;
+      addDefect(ToleranceOrder, aVertex, TopoDS_Face(), 0, anEdgeTol[at(iV)], aTol, -1.0);
+    }
+  }
+
+  // ---- Per closed shell: each edge used twice, once each way.
+  TopTools_IndexedMapOfShape aShells;
+  TopExp::MapShapes(theShape, TopAbs_SHELL, aShells);
+  std::vector<int> aForward, aReversed;
+  for (int iS = 1; iS <= aShells.Extent(); ++iS)
+  {
+    const TopoDS_Shape& aShell = aShells.FindKey(iS);
+    if (!aShell.Closed())
+      continue;
+    ++aFig.closedShells;
+    TopTools_IndexedMapOfShape aShellEdges;
+    aForward.clear();
+    aReversed.clear();
+    for (TopExp_Explorer anE(aShell, TopAbs_EDGE); anE.More(); anE.Next())
+    {
+      if (BRep_Tool::Degenerated(TopoDS::Edge(anE.Current())))
+        continue;
+      const int anIndex = aShellEdges.Add(anE.Current());
+      if (at(anIndex) > aForward.size())
+      {
+        aForward.push_back(0);
+        aReversed.push_back(0);
+      }
+      const TopAbs_Orientation anOri = anE.Current().Orientation();
+      if (anOri == TopAbs_FORWARD)
+        ++aForward[at(anIndex - 1)];
+      else if (anOri == TopAbs_REVERSED)
+        ++aReversed[at(anIndex - 1)];
+    }
+    int aFree = 0, aNonManifold = 0, aSameWay = 0;
+    for (std::size_t i = 0; i < aForward.size(); ++i)
+    {
+      const int aUses = aForward[i] + aReversed[i];
+      if (aUses < 2)
+        ++aFree;
+      else if (aUses > 2)
+        ++aNonManifold;
+      else if (aForward[i] != 1)
+        ++aSameWay;
+    }
+    aFig.freeEdges += aFree;
+    aFig.nonManifoldEdges += aNonManifold;
+    aFig.edgesSameWay += aSameWay;
+    if (aFree + aNonManifold > 0)
+      addDefect(ShellClosure, aShell, TopoDS_Face(), aFree, aNonManifold, 0.0, -1.0);
+    if (aSameWay > 0)
+      addDefect(ShellOrientation, aShell, TopoDS_Face(), aSameWay, 0.0, 0.0, -1.0);
+  }
+}

@@ -1,0 +1,236 @@
+// What a shape must be for meshing, measuring and the Boolean operations,
+// measured from its geometry alone (the curves and surfaces of its edges
+// and faces, the point/surface extrema; none of the fixing tools), with
+// each failure reported on the face, edge, vertex or shell that shows it
+// and its figure, so that a caller can mend exactly that:
+//
+// - loops: the signed area of each wire of a face taken forward, in the
+//   surface's parameter space, by Green's formula along the parameter
+//   curves (each edge as its orientation runs it, a straight chord over the
+//   gap between one edge's end and the next one's start).  The outer loop
+//   (the one of largest area) runs counter-clockwise (positive area) and
+//   encloses the others; holes run clockwise.  A loop whose chain jumps in
+//   parameter space where its points coincide in space (a circle round a
+//   cylinder without a seam, a missing pole) has no meaningful area: its
+//   face counts among the faces with loops open in parameter space and is
+//   not judged;
+// - same parameter: on each face, the 3D curve and the parameter curve of
+//   an edge at NbSamples() parameters spread over the range, no further
+//   apart than the edge's tolerance;
+// - true distance: the 3D curve at the same parameters, each point's
+//   distance to the surfaces of the edge's faces; an edge's tolerance is at
+//   most twice the largest such distance plus the absolute term (1e-5 by
+//   default, SetAbsoluteTerm).  The distance is first taken from the point
+//   the parameter curve gives, refined by Gauss-Newton steps on the
+//   surface; the orthogonal projection on the surface (over the face's
+//   parameter box widened by a tenth) is computed only for the points
+//   whose refined distance could still change the verdict;
+// - joints: consecutive edges of a wire (the last and the first included)
+//   share one vertex; every edge but the degenerated ones has a 3D curve,
+//   every use of an edge on a face a parameter curve, and an edge used
+//   twice in one wire (a seam) two distinct parameter curves;
+// - parameter gaps: at each joint of a wire, the end of one parameter curve
+//   and the start of the next (moved by whole periods of a closed surface
+//   to lie nearest it) joined by a straight chord in parameter space; every
+//   point of the surface along that chord lies within the tolerance of the
+//   vertex of the joint (the larger of the two vertices' where the joint is
+//   not shared).  A chord onto a pole maps onto the vertex and is no gap;
+// - tolerances: none below 1e-7; each vertex's covers its edges', each
+//   edge's its faces';
+// - shells: in a shell marked closed (TopoDS_Shape::Closed), every edge but
+//   the degenerated ones used exactly twice by the shell's faces (closure:
+//   no free and no non-manifold edge) and once each way, as the shell sees
+//   it (orientation);
+// - natural bounds: a face marked as bounded by its surface's natural
+//   bounds (BRep_Tool::NaturalRestriction) that has wires has one, whose
+//   box in parameter space is the surface's parameter box (its width, in a
+//   periodic direction).
+//
+// Perform(shape[, log]) measures each distinct sub-shape once and gives the
+// totals (Result) and the list of defects (Defects), in the order of the
+// faces, then of the edges, then of the shells.  With a log, a line for
+// each face whose loops are judged wrong or not judged, each parameter gap
+// and each face that raised while being measured (Unmeasured: a face whose
+// geometry raised; its other measures are skipped).
+#ifndef ShapeAnalysis_ShapeValidity_HeaderFile
+#define ShapeAnalysis_ShapeValidity_HeaderFile
+
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Pnt2d.hxx>
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class ShapeAnalysis_ShapeValidity
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  // The criteria a shape may fail, one bit each.
+  enum Criterion : unsigned
+  {
+    LoopOrientation  = 1u << 0,  // an outer loop not positive, a hole the outer loop's way or outside it
+    SameParameter    = 1u << 1,  // 3D and parameter curve further apart than the tolerance
+    TrueDistance     = 1u << 2,  // a tolerance above 2 x the true distance + the absolute term
+    Joints           = 1u << 3,  // consecutive edges not sharing their vertex
+    Curves3d         = 1u << 4,  // an edge without 3D curve
+    ParameterCurves  = 1u << 5,  // an edge use on a face without parameter curve
+    Seams            = 1u << 6,  // an edge used twice in a wire without two parameter curves
+    ToleranceFloor   = 1u << 7,  // a tolerance below 1e-7
+    ToleranceOrder   = 1u << 8,  // a vertex below one of its edges, an edge below one of its faces
+    Unmeasured       = 1u << 9,  // a face whose geometry raised while being measured
+    ParameterGaps    = 1u << 10, // consecutive parameter curves apart by more than the joint's tolerance
+    ShellClosure     = 1u << 11, // a closed shell with a free or non-manifold edge
+    ShellOrientation = 1u << 12, // a closed shell with an edge used twice the same way
+    NaturalBounds    = 1u << 13  // a face marked natural whose wires are not its surface's bounds
+  };
+  static constexpr unsigned THE_NB_CRITERIA = 14;
+
+  // The names of the criteria of a set, separated by ", "; "none" for none.
+  Standard_EXPORT static std::string Names(const unsigned theCriteria);
+
+  static constexpr Standard_Real THE_FLOOR         = 1.0e-7;
+  static constexpr Standard_Real THE_ABSOLUTE_TERM = 1.0e-5;
+  // The samples of the same-parameter deviation along each edge.
+  static constexpr int NbSamples() { return 100; }
+
+  struct Figures
+  {
+    int    faces                  = 0;
+    int    wires                  = 0;
+    int    facesOpenLoops         = 0; // a loop open in parameter space: areas not judged
+    int    facesNoArea            = 0; // an edge without parameter curve: areas not judged
+    int    facesNegative          = 0; // outer loop of area <= 0
+    int    holesOuterWay          = 0; // holes of the outer loop's sign
+    int    holesOutside           = 0; // holes the outer loop does not enclose
+    int    joints                 = 0;
+    int    sharedJoints           = 0;
+    int    edges                  = 0; // distinct, degenerated ones aside
+    int    edgesWithCurve3d       = 0;
+    int    degenerated            = 0;
+    int    uses                   = 0; // (edge, face) with both curves
+    int    usesBeyond             = 0; // deviation above the edge's tolerance
+    int    usesWithoutPCurve      = 0;
+    int    seamUses               = 0; // edges used twice in a wire
+    int    seamsOnePCurve         = 0; // of those, without two distinct parameter curves
+    int    edgesOverTolerant      = 0; // tolerance > 2 x true distance + the absolute term
+    int    projectionsFailed      = 0; // samples neither projected nor bounded by the parameter curve
+    int    projections            = 0; // samples projected on a surface
+    int    belowFloor             = 0; // vertices, edges and faces below 1e-7
+    int    verticesBelowEdge      = 0;
+    int    edgesBelowFace         = 0;
+    int    unmeasuredFaces        = 0;
+    int    jointsInParameterSpace = 0; // joints whose two parameter curves exist
+    int    parameterGaps          = 0; // of those, apart on the surface by more than the vertex's tolerance
+    int    closedShells           = 0; // shells marked closed
+    int    freeEdges              = 0; // edges of closed shells used once
+    int    nonManifoldEdges       = 0; // edges of closed shells used more than twice
+    int    edgesSameWay           = 0; // edges of closed shells used twice the same way
+    int    naturalNotBounds       = 0; // faces marked natural whose wires are not the surface's bounds
+    double worstGap               = 0.0; // the widest parameter gap ...
+    double worstGapTolerance      = 0.0; // ... and the tolerance it exceeds
+    double maxDeviation           = 0.0; // same-parameter, over all uses
+    double maxTolerance           = 0.0; // of the edges
+    double minTolerance           = 0.0; // of vertices, edges and faces
+    double maxTrueDistance        = 0.0; // of the edges
+    double worstTolerance         = 0.0; // the over-tolerant edge of largest tolerance ...
+    double worstDistance          = 0.0; // ... and its true distance
+
+    Standard_EXPORT unsigned    Failing() const;
+    Standard_EXPORT std::string Line() const;
+  };
+
+  // One failure: the criterion, the sub-shape that shows it (a face for
+  // loops, natural bounds and unmeasured faces; an edge, as its face uses
+  // it, for same parameter, parameter curves, seams and joints (the edge
+  // after the joint); an edge for 3D curves, true distance, the order and
+  // floor of its tolerance; a vertex for parameter gaps and the order and
+  // floor of its tolerance; a shell for closure and orientation), the face
+  // concerned (null for shells and for edges or vertices outside faces) and
+  // the figures:
+  //   LoopOrientation   Figure the area of the wrong loop (the outer one
+  //                     when it is not positive), Index its wire (from 1);
+  //   SameParameter     Figure the deviation, Tolerance the edge's, Distance
+  //                     the true distance of the 3D curve to that face;
+  //   TrueDistance      Tolerance the edge's, Distance its true distance;
+  //   Joints            Figure the distance of the two vertices, Index the
+  //                     wire;
+  //   ParameterGaps     Figure the gap, Tolerance the vertex's, Index the wire;
+  //   ToleranceFloor    Tolerance;
+  //   ToleranceOrder    Tolerance the sub-shape's, Figure the largest of its
+  //                     edges' (a vertex) or faces' (an edge);
+  //   ShellClosure      Index the free edges, Figure the non-manifold ones;
+  //   ShellOrientation  Index the edges used twice the same way;
+  //   NaturalBounds     Index the wires, Figure the largest distance of the
+  //                     wires' box to the surface's in parameter space.
+  struct Defect
+  {
+    Criterion        What = LoopOrientation;
+    TopoDS_Shape     Shape;
+    TopoDS_Face      Face;
+    Standard_Integer Index     = 0;
+    Standard_Real    Figure    = 0.0;
+    Standard_Real    Tolerance = 0.0;
+    Standard_Real    Distance  = -1.0;
+  };
+
+  // One wire of a face in parameter space: its signed area, the polygon of
+  // its samples (for the enclosure test) and whether it closes there.
+  struct Loop
+  {
+    double                area     = 0.0;
+    bool                  complete = true; // every edge has a parameter curve
+    bool                  closed   = true; // no jump in parameter space at a joint
+    std::vector<gp_Pnt2d> polygon;
+  };
+
+  ShapeAnalysis_ShapeValidity() = default;
+
+  // The absolute term of the true-distance criterion (the file's
+  // resolution, say); 1e-5 by default.
+  void          SetAbsoluteTerm(const Standard_Real theTerm) noexcept { myAbsoluteTerm = theTerm; }
+  Standard_Real AbsoluteTerm() const noexcept { return myAbsoluteTerm; }
+
+  Standard_EXPORT void Perform(const TopoDS_Shape& theShape, std::ostream* theLog = nullptr);
+
+  const Figures&             Result() const noexcept { return myFigures; }
+  const std::vector<Defect>& Defects() const noexcept { return myDefects; }
+
+  // theWire of theFace (taken forward by the caller) in parameter space.  A
+  // joint is open in parameter space when its two ends lie apart by more
+  // than 1e-2 of theExtent there while the surface points coincide within
+  // the tolerances of the two edges, the ends differing by whole periods of
+  // a closed surface or the surface shrinking to a point there.
+  Standard_EXPORT static Loop MeasureLoop(const TopoDS_Face& theFace, const TopoDS_Wire& theWire,
+                                          const Standard_Real theExtent);
+  // The loops of theFace taken forward, in the order of its wires.
+  Standard_EXPORT static std::vector<Loop> MeasureLoops(const TopoDS_Face& theFace);
+
+  // The largest distance between the 3D curve of theEdge and the surface of
+  // theFace at the same parameter (the parameter curve's range mapped
+  // linearly on the 3D one) at theNbSamples parameters; negative when a
+  // curve is missing.
+  Standard_EXPORT static Standard_Real Deviation(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                 const int theNbSamples = NbSamples());
+
+  // The largest distance from NbSamples() points of theEdge's 3D curve to the
+  // surface of theFace, each the nearest of the point the parameter curve
+  // gives and, unless that one lies on the surface (within 1e-12), of the
+  // orthogonal projection, both refined; negative without 3D curve or when
+  // no point could be projected.  Without theToProject, the points are
+  // projected only where the edge has no parameter curve on the face (the
+  // distance then bounds the true one from above).
+  Standard_EXPORT static Standard_Real CurveToSurfaceDistance(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                              const Standard_Boolean theToProject = Standard_True);
+
+private:
+  Standard_Real       myAbsoluteTerm = THE_ABSOLUTE_TERM;
+  Figures             myFigures;
+  std::vector<Defect> myDefects;
+};
+
+#endif

@@ -1,0 +1,99 @@
+// The translation measures its own result: what its healing could not
+// mend is reported on the entities, with the defect and its figures.
+#include <IGESControl_Controller.hxx>
+#include <IGESControl_Reader.hxx>
+#include <Interface_Check.hxx>
+#include <ShapeAnalysis_ShapeValidity.hxx>
+#include <Transfer_TransientProcess.hxx>
+#include <XSControl_WorkSession.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+const std::string THE_DIR = QVR_TEST_DATA_DIR "/iges/healing/";
+
+// (key, text) of every warning the transfer left on the entities.
+std::vector<std::pair<std::string, std::string>> warnings(const Handle(Transfer_TransientProcess)& theTP)
+{
+  std::vector<std::pair<std::string, std::string>> aList;
+  for (int i = 1; i <= theTP->NbMapped(); ++i)
+  {
+    const Handle(Interface_Check) aCheck = theTP->Check(theTP->Mapped(i));
+    for (int k = 1; !aCheck.IsNull() && k <= aCheck->NbWarnings(); ++k)
+      aList.emplace_back(aCheck->CWarning(k, Standard_False), aCheck->CWarning(k, Standard_True));
+  }
+  return aList;
+}
+
+// Whether theKey is one of the keys of the defects left after healing.
+bool isDefectKey(const std::string& theKey)
+{
+  for (int i = 10; i <= 23; ++i)
+    if (theKey == "ShapeProcess_" + std::to_string(i))
+      return true;
+  return false;
+}
+} // namespace
+
+// The box 10 x 20 x 30 of a B-rep solid whose edge from (0, 0, 0) to
+// (10, 0, 0), shared by the side y = 0 and the bottom z = 0, has its 3D
+// curve moved to y = z = -2: 2 from the planes of both faces.  The side's
+// parameter curve, fitted to the 3D curve, runs under it on the side's
+// plane, 2 away; the bottom gets none (its plane lies beyond the maximal
+// tolerance 1 from the curve).  Neither a projection nor a refit can bring
+// the curves within 1 of each other, and the 3D curve cannot be rebuilt
+// from one face's parameter curve without leaving the other face: the edge
+// keeps the maximal tolerance and is reported with its figures, deviation 2
+// above the tolerance 1 where the 3D curve lies 2 from the surface, and so
+// is the missing parameter curve.  The same box without the moved curve
+// reports nothing.
+TEST(IGESControl_ReadSelfCheck, AnEdgeThatCannotBeMendedIsReportedWithItsFigures)
+{
+  IGESControl_Controller::Init();
+  {
+    IGESControl_Reader aReader;
+    ASSERT_EQ(aReader.ReadFile((THE_DIR + "tolerance_brep_box.igs").c_str()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    for (const auto& aWarning : warnings(aReader.WS()->MapReader()))
+      EXPECT_FALSE(isDefectKey(aWarning.first)) << aWarning.second;
+    ShapeAnalysis_ShapeValidity aCheck;
+    aCheck.Perform(aReader.OneShape());
+    EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+  }
+
+  IGESControl_Reader aReader;
+  ASSERT_EQ(aReader.ReadFile((THE_DIR + "validate_edge_off_both_faces.igs").c_str()), IFSelect_RetDone);
+  aReader.TransferRoots();
+  const TopoDS_Shape aShape = aReader.OneShape();
+  ASSERT_FALSE(aShape.IsNull());
+  std::vector<std::string> aDefects;
+  for (const auto& aWarning : warnings(aReader.WS()->MapReader()))
+    if (isDefectKey(aWarning.first))
+      aDefects.push_back(aWarning.second);
+  std::sort(aDefects.begin(), aDefects.end());
+  EXPECT_EQ(aDefects,
+            (std::vector<std::string>{"Edge : it has no parameter curve on one of its faces",
+                                      "Edge : its parameter curve lies 2 from its 3D curve, above its tolerance 1 (the 3D "
+                                      "curve lies 2 from the surface)"}));
+
+  // The shape says the same: one edge, 2 from the side's surface along its
+  // parameter curve, above the tolerance 1.
+  ShapeAnalysis_ShapeValidity aCheck;
+  aCheck.Perform(aShape);
+  EXPECT_EQ(aCheck.Result().Failing(),
+            unsigned(ShapeAnalysis_ShapeValidity::SameParameter | ShapeAnalysis_ShapeValidity::ParameterCurves));
+  for (const ShapeAnalysis_ShapeValidity::Defect& aDefect : aCheck.Defects())
+    if (aDefect.What == ShapeAnalysis_ShapeValidity::SameParameter)
+    {
+      EXPECT_EQ(aDefect.Tolerance, 1.0);
+      EXPECT_NEAR(aDefect.Figure, 2.0, 1e-9);
+      EXPECT_NEAR(aDefect.Distance, 2.0, 1e-9);
+    }
+}

@@ -1,0 +1,237 @@
+// The shape validity analysis on small shapes whose figures follow from
+// their construction: a square loop run clockwise (area -1), a cylinder's
+// face whose seam lost a parameter curve, a parameter curve moved off its
+// 3D curve by a known distance, the cube's closed shell opened or with a
+// face turned, and faces marked natural that are not.
+#include "../MendoraTestShapes.hxx"
+
+#include <BRepLib_MakeFace.hxx>
+#include <BRepTools.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Precision.hxx>
+#include <ShapeAnalysis_ShapeValidity.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+using Validity = ShapeAnalysis_ShapeValidity;
+using namespace MendoraTestShapes;
+
+constexpr double THE_PI = 3.14159265358979323846;
+
+std::vector<Validity::Defect> defectsOf(const Validity& theCheck, const Validity::Criterion theWhat)
+{
+  std::vector<Validity::Defect> aList;
+  for (const Validity::Defect& aDefect : theCheck.Defects())
+    if (aDefect.What == theWhat)
+      aList.push_back(aDefect);
+  return aList;
+}
+} // namespace
+
+// A clockwise square: its one loop has area -1, reported on the face with
+// the loop's number; counter-clockwise, nothing is reported.
+TEST(ShapeAnalysis_ShapeValidity, LoopRunClockwiseIsReportedWithItsArea)
+{
+  Validity aCheck;
+  aCheck.Perform(unitSquare(false));
+  EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+  EXPECT_TRUE(aCheck.Defects().empty());
+
+  const TopoDS_Face aFace = unitSquare(true);
+  aCheck.Perform(aFace);
+  EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::LoopOrientation)) << aCheck.Result().Line();
+  ASSERT_EQ(aCheck.Defects().size(), 1u);
+  const Validity::Defect& aDefect = aCheck.Defects()[0];
+  EXPECT_EQ(aDefect.What, Validity::LoopOrientation);
+  EXPECT_TRUE(aDefect.Shape.IsSame(aFace));
+  EXPECT_EQ(aDefect.Index, 1);
+  EXPECT_NEAR(aDefect.Figure, -1.0, 1e-12);
+  // Judged forward: the reversed face is the same fault.
+  aCheck.Perform(aFace.Reversed());
+  EXPECT_EQ(aCheck.Result().facesNegative, 1);
+}
+
+// The cylinder of radius 2 over a full turn and a height of 3: its seam
+// with one parameter curve for both uses is a seam defect; with none, each
+// use lacks its parameter curve and the face has no area.
+TEST(ShapeAnalysis_ShapeValidity, SeamOfACylinderBandWithoutItsParameterCurves)
+{
+  const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  const auto                            seamOf = [](const TopoDS_Face& theFace) {
+    for (TopExp_Explorer anE(theFace, TopAbs_EDGE); anE.More(); anE.Next())
+      if (BRepTools::IsReallyClosed(TopoDS::Edge(anE.Current()), theFace))
+        return TopoDS::Edge(anE.Current());
+    return TopoDS_Edge();
+  };
+  BRep_Builder aB;
+  {
+    const TopoDS_Face aFace = BRepLib_MakeFace(aCyl, 0.0, 2 * THE_PI, 0.0, 3.0, 1.0e-7);
+    Validity          aCheck;
+    aCheck.Perform(aFace);
+    EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+    const TopoDS_Edge aSeam = seamOf(aFace);
+    ASSERT_FALSE(aSeam.IsNull());
+    aB.UpdateEdge(aSeam, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), aFace, 1.0e-7);
+    aCheck.Perform(aFace);
+    EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::Seams)) << aCheck.Result().Line();
+    const std::vector<Validity::Defect> aSeams = defectsOf(aCheck, Validity::Seams);
+    ASSERT_EQ(aSeams.size(), 1u);
+    EXPECT_TRUE(aSeams[0].Shape.IsSame(aSeam));
+    EXPECT_TRUE(aSeams[0].Face.IsSame(aFace));
+    EXPECT_EQ(aSeams[0].Index, 1);
+  }
+  {
+    const TopoDS_Face aFace = BRepLib_MakeFace(aCyl, 0.0, 2 * THE_PI, 0.0, 3.0, 1.0e-7);
+    const TopoDS_Edge aSeam = seamOf(aFace);
+    ASSERT_FALSE(aSeam.IsNull());
+    aB.UpdateEdge(aSeam, Handle(Geom2d_Curve)(), aFace, 1.0e-7);
+    Validity aCheck;
+    aCheck.Perform(aFace);
+    EXPECT_EQ(aCheck.Result().facesNoArea, 1) << aCheck.Result().Line();
+    const std::vector<Validity::Defect> aMissing = defectsOf(aCheck, Validity::ParameterCurves);
+    ASSERT_GE(aMissing.size(), 1u) << aCheck.Result().Line();
+    for (const Validity::Defect& aDefect : aMissing)
+      EXPECT_TRUE(aDefect.Shape.IsSame(aSeam));
+    // The seam's 3D curve still lies on the surface.
+    EXPECT_LT(aCheck.Result().maxTrueDistance, 1e-12) << aCheck.Result().Line();
+  }
+}
+
+// The edge y = 0 of the unit square with its parameter curve moved to
+// v = 0.01: the 3D curve lies on the plane (true distance 0) and 0.01 from
+// the surface along the parameter curve.  Within the tolerance 1e-7 it is a
+// same-parameter defect (figures 0.01, 1e-7, 0); covered by 0.02 it is an
+// edge over-tolerant (0.02 > 2 x 0 + 1e-5), which the point the parameter
+// curve gives settles without a projection.  The 3D curve lifted to z =
+// 0.01 with the tolerance 0.015 (not above 2 x 0.01 + 1e-5) needs the
+// projection to be judged, and passes.
+TEST(ShapeAnalysis_ShapeValidity, ParameterCurveOffsetByAKnownDistance)
+{
+  BRep_Builder      aB;
+  const TopoDS_Face aFace = unitSquare(false);
+  const TopoDS_Edge anE   = firstEdge(aFace);
+  aB.UpdateEdge(anE, new Geom2d_Line(gp_Pnt2d(0, 0.01), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+  Validity aCheck;
+  aCheck.Perform(aFace);
+  const std::vector<Validity::Defect> aSP = defectsOf(aCheck, Validity::SameParameter);
+  ASSERT_EQ(aSP.size(), 1u) << aCheck.Result().Line();
+  EXPECT_TRUE(aSP[0].Shape.IsSame(anE));
+  EXPECT_NEAR(aSP[0].Figure, 0.01, 1e-12);
+  EXPECT_EQ(aSP[0].Tolerance, 1.0e-7);
+  EXPECT_NEAR(aSP[0].Distance, 0.0, 1e-12);
+  // The two ends leave their vertices by 0.01 on the plane.
+  const std::vector<Validity::Defect> aGaps = defectsOf(aCheck, Validity::ParameterGaps);
+  ASSERT_EQ(aGaps.size(), 2u) << aCheck.Result().Line();
+  for (const Validity::Defect& aGap : aGaps)
+    EXPECT_NEAR(aGap.Figure, 0.01, 1e-12);
+  EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::SameParameter | Validity::ParameterGaps));
+
+  aB.UpdateEdge(anE, 0.02);
+  for (TopExp_Explorer aV(aFace, TopAbs_VERTEX); aV.More(); aV.Next())
+    aB.UpdateVertex(TopoDS::Vertex(aV.Current()), 0.02);
+  aCheck.Perform(aFace);
+  EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::TrueDistance)) << aCheck.Result().Line();
+  const std::vector<Validity::Defect> anOver = defectsOf(aCheck, Validity::TrueDistance);
+  ASSERT_EQ(anOver.size(), 1u);
+  EXPECT_TRUE(anOver[0].Shape.IsSame(anE));
+  EXPECT_EQ(anOver[0].Tolerance, 0.02);
+  EXPECT_NEAR(anOver[0].Distance, 0.0, 1e-12);
+  EXPECT_EQ(aCheck.Result().projections, 0) << aCheck.Result().Line();
+  // A larger absolute term (a coarse file's resolution) allows it.
+  aCheck.SetAbsoluteTerm(0.03);
+  aCheck.Perform(aFace);
+  EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+
+  const TopoDS_Face aLifted = unitSquare(false);
+  const TopoDS_Edge anUp    = firstEdge(aLifted);
+  aB.UpdateEdge(anUp, Handle(Geom_Curve)(new Geom_Line(gp_Pnt(0, 0, 0.01), gp::DX())), 0.015);
+  for (TopExp_Explorer aV(anUp, TopAbs_VERTEX); aV.More(); aV.Next())
+    aB.UpdateVertex(TopoDS::Vertex(aV.Current()), 0.015);
+  Validity aLiftedCheck;
+  aLiftedCheck.Perform(aLifted);
+  EXPECT_EQ(aLiftedCheck.Result().Failing(), 0u) << aLiftedCheck.Result().Line();
+  EXPECT_NEAR(aLiftedCheck.Result().maxTrueDistance, 0.01, 1e-12);
+  EXPECT_GT(aLiftedCheck.Result().projections, 0);
+  EXPECT_NEAR(Validity::CurveToSurfaceDistance(anUp, aLifted), 0.01, 1e-12);
+}
+
+// The cube's closed shell is valid; without one face its four edges are
+// free; with one face reversed in the shell its four edges are used twice
+// the same way.  A shell not marked closed is not judged.
+TEST(ShapeAnalysis_ShapeValidity, ClosedShellOpenOrWithAFaceTurned)
+{
+  Validity aCheck;
+  {
+    const CubeShell aCube;
+    aCheck.Perform(aCube.myShell);
+    EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().closedShells, 1);
+    EXPECT_EQ(aCheck.Result().faces, 6);
+  }
+  {
+    CubeShell aCube(2);
+    aCheck.Perform(aCube.myShell);
+    EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::ShellClosure)) << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().freeEdges, 4);
+    const std::vector<Validity::Defect> aClosure = defectsOf(aCheck, Validity::ShellClosure);
+    ASSERT_EQ(aClosure.size(), 1u);
+    EXPECT_TRUE(aClosure[0].Shape.IsSame(aCube.myShell));
+    EXPECT_EQ(aClosure[0].Index, 4);
+    EXPECT_EQ(aClosure[0].Figure, 0.0);
+    aCube.myShell.Closed(Standard_False);
+    aCheck.Perform(aCube.myShell);
+    EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+  }
+  {
+    // The face y = 0 (the third) taken out and put back reversed.
+    CubeShell    aCube;
+    BRep_Builder aB;
+    aB.Remove(aCube.myShell, aCube.myFaces[2]);
+    aB.Add(aCube.myShell, aCube.myFaces[2].Reversed());
+    aCube.myShell.Closed(Standard_True);
+    aCheck.Perform(aCube.myShell);
+    EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::ShellOrientation)) << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().edgesSameWay, 4);
+    const std::vector<Validity::Defect> anOri = defectsOf(aCheck, Validity::ShellOrientation);
+    ASSERT_EQ(anOri.size(), 1u);
+    EXPECT_EQ(anOri[0].Index, 4);
+  }
+}
+
+// The full sphere made on its natural bounds is valid; a half sphere (u in
+// [0, pi]) marked natural is pi short of the period in u; a square marked
+// natural on its infinite plane lies infinitely far from the bounds.
+TEST(ShapeAnalysis_ShapeValidity, FaceMarkedNaturalWhoseWiresAreNotTheBounds)
+{
+  const Handle(Geom_SphericalSurface) aSphere = new Geom_SphericalSurface(gp_Ax3(), 5.0);
+  Validity                            aCheck;
+  const TopoDS_Face aWhole = BRepLib_MakeFace(aSphere, 0.0, 2 * THE_PI, -THE_PI / 2, THE_PI / 2, 1.0e-7);
+  ASSERT_TRUE(BRep_Tool::NaturalRestriction(aWhole));
+  aCheck.Perform(aWhole);
+  EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+
+  const TopoDS_Face aHalf = BRepLib_MakeFace(aSphere, 0.0, THE_PI, -THE_PI / 2, THE_PI / 2, 1.0e-7);
+  BRep_Builder().NaturalRestriction(aHalf, Standard_True);
+  aCheck.Perform(aHalf);
+  EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::NaturalBounds)) << aCheck.Result().Line();
+  std::vector<Validity::Defect> aNatural = defectsOf(aCheck, Validity::NaturalBounds);
+  ASSERT_EQ(aNatural.size(), 1u);
+  EXPECT_EQ(aNatural[0].Index, 1);
+  EXPECT_NEAR(aNatural[0].Figure, THE_PI, 1e-9);
+
+  const TopoDS_Face aSquare = unitSquare(false);
+  BRep_Builder().NaturalRestriction(aSquare, Standard_True);
+  aCheck.Perform(aSquare);
+  aNatural = defectsOf(aCheck, Validity::NaturalBounds);
+  ASSERT_EQ(aNatural.size(), 1u);
+  EXPECT_TRUE(Precision::IsInfinite(aNatural[0].Figure));
+}
