@@ -180,7 +180,11 @@ Standard_Real deviation(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, co
   const Geom2dAdaptor_Curve aPC(thePC);
   const GeomAdaptor_Surface aS(theS);
   Standard_Real             aMax = 0.0;
-  const Standard_Integer    aNb  = ShapeFix_Edge::NbSamples();
+  // A few samples for each pole of a parameter curve with many: a fitted
+  // curve of many pieces can stray between fewer.
+  const Handle(Geom2d_BSplineCurve) aB = Handle(Geom2d_BSplineCurve)::DownCast(thePC);
+  const Standard_Integer aNb = aB.IsNull() ? ShapeFix_Edge::NbSamples()
+                                           : std::clamp(4 * aB->NbPoles(), ShapeFix_Edge::NbSamples(), 4000);
   for (Standard_Integer i = 0; i <= aNb; ++i)
   {
     const Standard_Real t   = i == aNb ? theLast : theFirst + (theLast - theFirst) * i / aNb;
@@ -250,6 +254,69 @@ Handle(Geom2d_Curve) mappedAsBSpline(const Handle(Geom2d_Curve)& theC, const Sta
   }
 }
 
+// theC, placed by theCT, taken into the frame of a surface placed by theST.
+Handle(Geom_Curve) inSurfaceFrame(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, const gp_Trsf& theST)
+{
+  gp_Trsf aT = theST.Inverted();
+  aT.Multiply(theCT);
+  if (aT.Form() == gp_Identity)
+    return theC;
+  return Handle(Geom_Curve)::DownCast(theC->Transformed(aT));
+}
+
+// The most polynomial pieces a projection may take: a few for each span of
+// the 3D curve, so that a curve the projection cannot follow within its aim
+// ends with the error it reached instead of hundreds of pieces.
+Standard_Integer projectionPieces(const Handle(Geom_Curve)& theC, const Standard_Real theF, const Standard_Real theL)
+{
+  Standard_Integer aSpans = 1;
+  try
+  {
+    const GeomAdaptor_Curve anAd(theC, theF, theL);
+    aSpans = anAd.NbIntervals(GeomAbs_C2);
+  }
+  catch (const std::exception&)
+  {
+  }
+  return std::clamp(4 * aSpans, 16, 64);
+}
+
+// The projection of theC (in the surface's frame) on theS over [theF,
+// theL], aiming at theTol: null when it fails, else the curve and in
+// theReached the tolerance it needs (its dense deviation with the margin).
+Handle(Geom2d_Curve) projected(const Handle(Geom_Curve)& theC, const Standard_Real theF, const Standard_Real theL,
+                               const Handle(Geom_Surface)& theS, const Standard_Real theTol, Standard_Real& theReached)
+{
+  Standard_Real              aDev = Precision::Infinite();
+  const Handle(Geom2d_Curve) aPC  = ShapeConstruct_ProjectCurveOnSurface::Perform(
+    theC, theF, theL, theS, theTol, aDev, projectionPieces(theC, theF, theL));
+  if (aPC.IsNull() || !(aDev < Precision::Infinite()))
+    return Handle(Geom2d_Curve)();
+  theReached = THE_MARGIN * aDev;
+  return aPC;
+}
+
+// A copy of theProj (over [theF, theL]) moved by whole periods of theS so
+// that its middle lies nearest theNear, the middle of the curve it replaces:
+// the projection on a periodic surface lies in a period of its own, the
+// replaced curve where the face's loop runs.
+Handle(Geom2d_Curve) shiftedNear(const Handle(Geom2d_Curve)& theProj, const gp_Pnt2d& theNear,
+                                 const Standard_Real theF, const Standard_Real theL, const Handle(Geom_Surface)& theS)
+{
+  const Handle(Geom2d_Curve) aCopy = Handle(Geom2d_Curve)::DownCast(theProj->Copy());
+  const Standard_Real        aUP = theS->IsUPeriodic() ? theS->UPeriod() : 0.0;
+  const Standard_Real        aVP = theS->IsVPeriodic() ? theS->VPeriod() : 0.0;
+  if (!(aUP > 0.0) && !(aVP > 0.0))
+    return aCopy;
+  const Standard_Real aMid  = 0.5 * (theF + theL);
+  const gp_Vec2d      aD(aCopy->Value(aMid), theNear);
+  const gp_Vec2d      aShift(aUP > 0.0 ? aUP * std::round(aD.X() / aUP) : 0.0,
+                             aVP > 0.0 ? aVP * std::round(aD.Y() / aVP) : 0.0);
+  if (aShift.SquareMagnitude() > 0.0)
+    aCopy->Translate(aShift);
+  return aCopy;
+}
+
 // The parameter curve thePC, used over [thePF, thePL], fitted to run with
 // the 3D curve over [theF, theL] (Approx_SameParameter, aiming at theTol):
 // null when the fitting fails or throws, else the new curve over
@@ -265,12 +332,7 @@ Handle(Geom2d_Curve) fitted(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT
     return Handle(Geom2d_Curve)();
   try
   {
-    // The 3D curve is taken into the frame of the surface.
-    gp_Trsf aT = theST.Inverted();
-    aT.Multiply(theCT);
-    Handle(Geom_Curve) aC = theC;
-    if (aT.Form() != gp_Identity)
-      aC = Handle(Geom_Curve)::DownCast(theC->Transformed(aT));
+    const Handle(Geom_Curve) aC = inSurfaceFrame(theC, theCT, theST);
     const Approx_SameParameter aFit(Handle(Adaptor3d_HCurve)(new GeomAdaptor_HCurve(aC, theF, theL)),
                                     Handle(Adaptor2d_HCurve2d)(new Geom2dAdaptor_HCurve(thePC, thePF, thePL)),
                                     Handle(Adaptor3d_HSurface)(new GeomAdaptor_HSurface(theS)), theTol);
@@ -411,8 +473,12 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
   const gp_Trsf            aCT = anE->CurveLocation().Transformation();
   // The tolerance that a parameter curve must meet to be kept as it is
   // (never below the confusion distance, under which nothing is worth a
-  // fitting), and the one that fitting aims at.
-  const Standard_Real aTarget = std::max({theTolerance, anE->Tolerance(), Precision::Confusion()});
+  // fitting), and the one that fitting aims at.  The edge's own tolerance
+  // counts only up to the fitting's aim: one raised before (by a curve
+  // replaced since, or by a step that measured less well) is no reason to
+  // keep a curve that a fitting or a projection brings nearer.
+  const Standard_Real aTarget =
+    std::max({theTolerance, std::min(anE->Tolerance(), THE_FIT_AIM), Precision::Confusion()});
   const Standard_Real aFitAim = std::max(aTarget, THE_FIT_AIM);
   Standard_Boolean    aFailed  = Standard_False;
   Standard_Real       aNeeded  = 0.0;
@@ -425,6 +491,7 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
     Standard_Real          aTols[2]   = {0.0, 0.0};
     Standard_Boolean       isOk       = Standard_True;
     Standard_Boolean       isFitted   = Standard_False;
+    Standard_Boolean       isProjected = Standard_False;
     for (Standard_Integer k = 0; k < 2; ++k)
     {
       const Handle(Geom2d_Curve) aPC = k == 0 ? aCS.PCurve : aCS.PCurve2;
@@ -455,14 +522,36 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
           isFitted = Standard_True;
         }
       }
-      if (aMapped.IsNull())
-      {
-        isOk = Standard_False;
-        break;
-      }
       aCurves[k] = aMapped;
       aTols[k]   = aTol;
     }
+    // Where the fitting missed its aim (or could not run), the projection
+    // of the 3D curve on the surface, which runs with it by construction
+    // and lies at its true distance; each curve of a seam takes it in its
+    // own period.  Only then does the tolerance grow to what the better
+    // curve needs.
+    Handle(Geom2d_Curve) aProj;
+    Standard_Real        aProjTol = Precision::Infinite();
+    for (Standard_Integer k = 0; k < 2; ++k)
+    {
+      const Handle(Geom2d_Curve) aPC = k == 0 ? aCS.PCurve : aCS.PCurve2;
+      if (aPC.IsNull() || aTols[k] <= aFitAim)
+        continue;
+      if (aProj.IsNull() && !(aProjTol == 0.0))
+      {
+        aProj = projected(inSurfaceFrame(aC, aCT, aST), aF3, aL3, aCS.Surface, aFitAim, aProjTol);
+        if (aProj.IsNull())
+          aProjTol = 0.0; // tried, and failed
+      }
+      if (aProj.IsNull() || !(aProjTol < aTols[k]))
+        continue;
+      const gp_Pnt2d aNear = aCurves[k].IsNull() ? aPC->Value(0.5 * (aCS.First + aCS.Last))
+                                                 : aCurves[k]->Value(0.5 * (aF3 + aL3));
+      aCurves[k] = shiftedNear(aProj, aNear, aF3, aL3, aCS.Surface);
+      aTols[k]   = aProjTol;
+      isProjected = Standard_True;
+    }
+    isOk = (aCS.PCurve.IsNull() || !aCurves[0].IsNull()) && (aCS.PCurve2.IsNull() || !aCurves[1].IsNull());
     if (!isOk)
     {
       // Neither re-parameterised nor fitted: the edge stays marked not
@@ -474,17 +563,26 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
       myStatus |= bit(ShapeExtend_DONE2);
     if (isFitted)
       myStatus |= bit(ShapeExtend_DONE3);
+    if (isProjected)
+      myStatus |= bit(ShapeExtend_DONE4);
     aCS.PCurve  = aCurves[0];
     aCS.PCurve2 = aCurves[1];
     aCS.First   = aF3;
     aCS.Last    = aL3;
     aNeeded     = std::max({aNeeded, aTols[0], aTols[1]});
   }
-  const Standard_Real aTol = std::max(theTolerance, aNeeded);
+  const Standard_Real aTol = std::max({theTolerance, aNeeded, Precision::Confusion()});
   if (aTol > anE->Tolerance())
   {
     aB.UpdateEdge(theEdge, aTol);
     myStatus |= bit(ShapeExtend_DONE1);
+  }
+  else if (!aFailed && aTol < anE->Tolerance())
+  {
+    // Every parameter curve measured and within aTol: the edge's tolerance
+    // is what its curves need (its vertices keep theirs).
+    anE->Tolerance(aTol);
+    myStatus |= bit(ShapeExtend_DONE5);
   }
   if (aFailed)
     myStatus |= bit(ShapeExtend_FAIL2);
