@@ -54,6 +54,10 @@ constexpr Standard_Real THE_MARGIN = 1.05;
 // algorithm sees.
 constexpr Standard_Real THE_FIT_AIM = 3.0e-6;
 
+// A tolerance no shape algorithm needs to see lowered: curves that need no
+// more are kept as they are, and only those that need more are projected.
+constexpr Standard_Real THE_NEAR_ENOUGH = 1.0e-5;
+
 BRep_TEdge* tedge(const TopoDS_Edge& theEdge)
 {
   return BRep_Tool::TShapeOf<BRep_TEdge>(theEdge, TopAbs_EDGE, THE_WHO);
@@ -252,6 +256,43 @@ Handle(Geom2d_Curve) mappedAsBSpline(const Handle(Geom2d_Curve)& theC, const Sta
   {
     return Handle(Geom2d_Curve)();
   }
+}
+
+// An upper bound of the distance of theC (in the surface's frame) over
+// [theF, theL] to theS, close to it where thePC runs near: the largest
+// distance of a few points of theC to theS, each reached from the point of
+// thePC at the same parameter by Gauss-Newton steps within the surface's
+// bounds.
+Standard_Real probedDistance(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC,
+                             const Standard_Real theF, const Standard_Real theL, const Handle(Geom_Surface)& theS)
+{
+  constexpr Standard_Integer aNbProbes = 9;
+  Standard_Real              aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  theS->Bounds(aU1, aU2, aV1, aV2);
+  Standard_Real aMax = 0.0;
+  for (Standard_Integer i = 0; i < aNbProbes; ++i)
+  {
+    const Standard_Real t   = theF + (theL - theF) * i / (aNbProbes - 1);
+    const gp_Pnt        aP  = theC->Value(t);
+    gp_Pnt2d            aUV = thePC->Value(t);
+    gp_Pnt              aQ;
+    gp_Vec              aDU, aDV;
+    for (Standard_Integer k = 0; k < 8; ++k)
+    {
+      theS->D1(aUV.X(), aUV.Y(), aQ, aDU, aDV);
+      const gp_Vec        r(aQ, aP);
+      const Standard_Real a = aDU.Dot(aDU), b = aDU.Dot(aDV), c = aDV.Dot(aDV), aDet = a * c - b * b;
+      if (!(aDet > 1.0e-300))
+        break;
+      const Standard_Real u = std::clamp(aUV.X() + (c * r.Dot(aDU) - b * r.Dot(aDV)) / aDet, aU1, aU2);
+      const Standard_Real v = std::clamp(aUV.Y() + (a * r.Dot(aDV) - b * r.Dot(aDU)) / aDet, aV1, aV2);
+      if (!(theS->Value(u, v).SquareDistance(aP) < aQ.SquareDistance(aP)))
+        break;
+      aUV.SetCoord(u, v);
+    }
+    aMax = std::max(aMax, theS->Value(aUV.X(), aUV.Y()).Distance(aP));
+  }
+  return aMax;
 }
 
 // theC, placed by theCT, taken into the frame of a surface placed by theST.
@@ -473,13 +514,15 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
   const gp_Trsf            aCT = anE->CurveLocation().Transformation();
   // The tolerance that a parameter curve must meet to be kept as it is
   // (never below the confusion distance, under which nothing is worth a
-  // fitting), and the one that fitting aims at.  The edge's own tolerance
-  // counts only up to the fitting's aim: one raised before (by a curve
-  // replaced since, or by a step that measured less well) is no reason to
-  // keep a curve that a fitting or a projection brings nearer.
+  // fitting), the one that fitting aims at, and the one above which the
+  // projection is tried.  The edge's own tolerance counts only up to
+  // THE_NEAR_ENOUGH: one raised before (by a curve replaced since, or by a
+  // step that measured less well) is no reason to keep a curve that a
+  // fitting or a projection brings nearer.
   const Standard_Real aTarget =
-    std::max({theTolerance, std::min(anE->Tolerance(), THE_FIT_AIM), Precision::Confusion()});
-  const Standard_Real aFitAim = std::max(aTarget, THE_FIT_AIM);
+    std::max({theTolerance, std::min(anE->Tolerance(), THE_NEAR_ENOUGH), Precision::Confusion()});
+  const Standard_Real aFitAim  = std::max(aTarget, THE_FIT_AIM);
+  const Standard_Real aProjectAbove = std::max(aTarget, THE_NEAR_ENOUGH);
   Standard_Boolean    aFailed  = Standard_False;
   Standard_Real       aNeeded  = 0.0;
   for (BRep_TEdge::CurveOnSurface& aCS : anE->ChangeCurvesOnSurface())
@@ -525,7 +568,7 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
       aCurves[k] = aMapped;
       aTols[k]   = aTol;
     }
-    // Where the fitting missed its aim (or could not run), the projection
+    // Where the fitting left more than THE_NEAR_ENOUGH (or could not run), the projection
     // of the 3D curve on the surface, which runs with it by construction
     // and lies at its true distance; each curve of a seam takes it in its
     // own period.  Only then does the tolerance grow to what the better
@@ -535,7 +578,13 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
     for (Standard_Integer k = 0; k < 2; ++k)
     {
       const Handle(Geom2d_Curve) aPC = k == 0 ? aCS.PCurve : aCS.PCurve2;
-      if (aPC.IsNull() || aTols[k] <= aFitAim)
+      if (aPC.IsNull() || aTols[k] <= aProjectAbove)
+        continue;
+      // A curve within twice the probed distance of the 3D curve to the
+      // surface (plus THE_NEAR_ENOUGH) is as near as the geometry allows.
+      if (!aCurves[k].IsNull()
+          && aTols[k] <= 2.0 * probedDistance(inSurfaceFrame(aC, aCT, aST), aCurves[k], aF3, aL3, aCS.Surface)
+                           + THE_NEAR_ENOUGH)
         continue;
       if (aProj.IsNull() && !(aProjTol == 0.0))
       {
