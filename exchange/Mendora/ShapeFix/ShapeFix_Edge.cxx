@@ -305,21 +305,23 @@ Handle(Geom_Curve) inSurfaceFrame(const Handle(Geom_Curve)& theC, const gp_Trsf&
   return Handle(Geom_Curve)::DownCast(theC->Transformed(aT));
 }
 
-// The most polynomial pieces a projection may take: a few for each span of
-// the 3D curve, so that a curve the projection cannot follow within its aim
-// ends with the error it reached instead of hundreds of pieces.
+// The most polynomial pieces a projection may take: four for each span of
+// the 3D curve (its knot spans for a B-spline), at least 32 and at most
+// 128.  The projection takes no more pieces than its aim needs; the bound
+// ends a curve it cannot follow within its aim with the error reached
+// instead of 200 pieces of the highest degree.
 Standard_Integer projectionPieces(const Handle(Geom_Curve)& theC, const Standard_Real theF, const Standard_Real theL)
 {
   Standard_Integer aSpans = 1;
   try
   {
     const GeomAdaptor_Curve anAd(theC, theF, theL);
-    aSpans = anAd.NbIntervals(GeomAbs_C2);
+    aSpans = anAd.GetType() == GeomAbs_BSplineCurve ? anAd.NbKnots() - 1 : anAd.NbIntervals(GeomAbs_C2);
   }
   catch (const std::exception&)
   {
   }
-  return std::clamp(4 * aSpans, 16, 64);
+  return std::clamp(4 * aSpans, 32, 128);
 }
 
 // The projection of theC (in the surface's frame) on theS over [theF,
@@ -481,8 +483,9 @@ Standard_Boolean ShapeFix_Edge::addProjection(const TopoDS_Edge& theEdge, const 
   const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
   const Handle(Geom2d_Curve) aPC =
     aC.IsNull() ? Handle(Geom2d_Curve)()
-                : ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aFirst, aLast, aS, BRep_Tool::Tolerance(theEdge),
-                                                                aDev);
+                : ShapeConstruct_ProjectCurveOnSurface::Perform(
+                    aC, aFirst, aLast, aS, std::max(BRep_Tool::Tolerance(theEdge), THE_FIT_AIM), aDev,
+                    projectionPieces(aC, aFirst, aLast));
   if (aPC.IsNull() || aDev > theMaxDeviation)
   {
     myStatus = bit(ShapeExtend_FAIL1);
