@@ -258,6 +258,32 @@ Handle(Geom2d_Curve) mappedAsBSpline(const Handle(Geom2d_Curve)& theC, const Sta
   }
 }
 
+// The distance of theC at t to theS, reached from thePC's point at t by
+// Gauss-Newton steps within the bounds [theU1, theU2] x [theV1, theV2].
+Standard_Real probe(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const Standard_Real t,
+                    const Handle(Geom_Surface)& theS, const Standard_Real theU1, const Standard_Real theU2,
+                    const Standard_Real theV1, const Standard_Real theV2)
+{
+  const gp_Pnt aP  = theC->Value(t);
+  gp_Pnt2d     aUV = thePC->Value(t);
+  gp_Pnt       aQ;
+  gp_Vec       aDU, aDV;
+  for (Standard_Integer k = 0; k < 8; ++k)
+  {
+    theS->D1(aUV.X(), aUV.Y(), aQ, aDU, aDV);
+    const gp_Vec        r(aQ, aP);
+    const Standard_Real a = aDU.Dot(aDU), b = aDU.Dot(aDV), c = aDV.Dot(aDV), aDet = a * c - b * b;
+    if (!(aDet > 1.0e-300))
+      break;
+    const Standard_Real u = std::clamp(aUV.X() + (c * r.Dot(aDU) - b * r.Dot(aDV)) / aDet, theU1, theU2);
+    const Standard_Real v = std::clamp(aUV.Y() + (a * r.Dot(aDV) - b * r.Dot(aDU)) / aDet, theV1, theV2);
+    if (!(theS->Value(u, v).SquareDistance(aP) < aQ.SquareDistance(aP)))
+      break;
+    aUV.SetCoord(u, v);
+  }
+  return theS->Value(aUV.X(), aUV.Y()).Distance(aP);
+}
+
 // An upper bound of the distance of theC (in the surface's frame) over
 // [theF, theL] to theS, close to it where thePC runs near: the largest
 // distance of a few points of theC to theS, each reached from the point of
@@ -268,29 +294,17 @@ Standard_Real probedDistance(const Handle(Geom_Curve)& theC, const Handle(Geom2d
 {
   constexpr Standard_Integer aNbProbes = 9;
   Standard_Real              aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-  theS->Bounds(aU1, aU2, aV1, aV2);
-  Standard_Real aMax = 0.0;
-  for (Standard_Integer i = 0; i < aNbProbes; ++i)
+  Standard_Real              aMax = 0.0;
+  try
   {
-    const Standard_Real t   = theF + (theL - theF) * i / (aNbProbes - 1);
-    const gp_Pnt        aP  = theC->Value(t);
-    gp_Pnt2d            aUV = thePC->Value(t);
-    gp_Pnt              aQ;
-    gp_Vec              aDU, aDV;
-    for (Standard_Integer k = 0; k < 8; ++k)
-    {
-      theS->D1(aUV.X(), aUV.Y(), aQ, aDU, aDV);
-      const gp_Vec        r(aQ, aP);
-      const Standard_Real a = aDU.Dot(aDU), b = aDU.Dot(aDV), c = aDV.Dot(aDV), aDet = a * c - b * b;
-      if (!(aDet > 1.0e-300))
-        break;
-      const Standard_Real u = std::clamp(aUV.X() + (c * r.Dot(aDU) - b * r.Dot(aDV)) / aDet, aU1, aU2);
-      const Standard_Real v = std::clamp(aUV.Y() + (a * r.Dot(aDV) - b * r.Dot(aDU)) / aDet, aV1, aV2);
-      if (!(theS->Value(u, v).SquareDistance(aP) < aQ.SquareDistance(aP)))
-        break;
-      aUV.SetCoord(u, v);
-    }
-    aMax = std::max(aMax, theS->Value(aUV.X(), aUV.Y()).Distance(aP));
+    theS->Bounds(aU1, aU2, aV1, aV2);
+    for (Standard_Integer i = 0; i < aNbProbes; ++i)
+      aMax = std::max(aMax, probe(theC, thePC, theF + (theL - theF) * i / (aNbProbes - 1), theS, aU1, aU2, aV1, aV2));
+  }
+  catch (const std::exception&)
+  {
+    // A surface that cannot be evaluated there bounds nothing.
+    return Precision::Infinite();
   }
   return aMax;
 }

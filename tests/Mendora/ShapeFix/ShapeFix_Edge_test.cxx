@@ -224,6 +224,24 @@ TEST(ShapeFix_Edge, SameParameterMeasuresTheParameterCurvesAndRaisesTolerancesTo
     EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(anEdge), 1.0e-7) << aCase.name;
   }
 
+  // Edges whose tolerance a step before raised to 0.008: an exact curve
+  // keeps its place and the tolerance comes down to what it needs (DONE5);
+  // a curve 0.004 off, within that tolerance, is no longer kept for it but
+  // replaced by the projection.  The vertices keep their tolerances.
+  for (const double anOffset : {0.0, 0.004})
+  {
+    const TopoDS_Edge anEdge =
+      lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, anOffset), gp_Dir2d(1, 0)), 0.0, 10.0);
+    BRep_Builder().UpdateEdge(anEdge, 0.008);
+    BRep_Builder().UpdateVertex(TopExp::FirstVertex(anEdge), 0.008);
+    aFix.FixSameParameter(anEdge);
+    EXPECT_TRUE(aFix.Status(ShapeExtend_DONE5)) << anOffset;
+    EXPECT_EQ(aFix.Status(ShapeExtend_DONE4), anOffset > 0.0) << anOffset;
+    EXPECT_LE(sampledDeviation(anEdge, aFace), 1.0e-9) << anOffset;
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(anEdge), 1.0e-7) << anOffset;
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(TopExp::FirstVertex(anEdge)), 0.008) << anOffset;
+  }
+
   // A requested tolerance wins over a smaller need, and the vertices follow.
   const TopoDS_Edge anOff = lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, 0.01), gp_Dir2d(1, 0)), 0.0, 10.0);
   EXPECT_TRUE(aFix.FixSameParameter(anOff, 0.05));
