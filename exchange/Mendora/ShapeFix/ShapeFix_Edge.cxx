@@ -309,6 +309,16 @@ Standard_Real probedDistance(const Handle(Geom_Curve)& theC, const Handle(Geom2d
   return aMax;
 }
 
+// Whether thePC, theC's projection on theS over [theF, theL] at theDev from
+// it, strays from the surface further than twice the curve's distance to
+// it, probed from thePC's points (a probe that cannot run tells nothing).
+Standard_Boolean isStraying(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const Standard_Real theF,
+                            const Standard_Real theL, const Handle(Geom_Surface)& theS, const Standard_Real theDev)
+{
+  const Standard_Real aProbed = probedDistance(theC, thePC, theF, theL, theS);
+  return aProbed < Precision::Infinite() && THE_MARGIN * theDev > 2.0 * aProbed + THE_NEAR_ENOUGH;
+}
+
 // theC, placed by theCT, taken into the frame of a surface placed by theST.
 Handle(Geom_Curve) inSurfaceFrame(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, const gp_Trsf& theST)
 {
@@ -495,11 +505,31 @@ Standard_Boolean ShapeFix_Edge::addProjection(const TopoDS_Edge& theEdge, const 
   Standard_Real              aFirst = 0.0, aLast = 0.0, aDev = 0.0;
   const Handle(Geom_Curve)   aC = BRep_Tool::Curve(theEdge, aFirst, aLast);
   const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
-  const Handle(Geom2d_Curve) aPC =
+  const Standard_Real        anEdgeTol = BRep_Tool::Tolerance(theEdge);
+  // First within the fitting's aim in the pieces the 3D curve calls for; a
+  // projection that strays from the surface further than twice the curve's
+  // distance to it (it needs a tolerance the geometry does not) is made
+  // again within the edge's tolerance in up to 200 pieces, the better of
+  // the two kept, and none when that second one fails or lies beyond
+  // theMaxDeviation.
+  Handle(Geom2d_Curve) aPC =
     aC.IsNull() ? Handle(Geom2d_Curve)()
-                : ShapeConstruct_ProjectCurveOnSurface::Perform(
-                    aC, aFirst, aLast, aS, std::max(BRep_Tool::Tolerance(theEdge), THE_FIT_AIM), aDev,
-                    projectionPieces(aC, aFirst, aLast));
+                : ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aFirst, aLast, aS,
+                                                                std::max(anEdgeTol, THE_FIT_AIM), aDev,
+                                                                projectionPieces(aC, aFirst, aLast));
+  if (!aPC.IsNull() && isStraying(aC, aPC, aFirst, aLast, aS, aDev))
+  {
+    Standard_Real              aFinerDev = Precision::Infinite();
+    const Handle(Geom2d_Curve) aFiner =
+      ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aFirst, aLast, aS, anEdgeTol, aFinerDev);
+    if (aFiner.IsNull() || aFinerDev > theMaxDeviation)
+      aPC.Nullify();
+    else if (aFinerDev < aDev)
+    {
+      aPC  = aFiner;
+      aDev = aFinerDev;
+    }
+  }
   if (aPC.IsNull() || aDev > theMaxDeviation)
   {
     myStatus = bit(ShapeExtend_FAIL1);
