@@ -258,14 +258,11 @@ Handle(Geom2d_Curve) mappedAsBSpline(const Handle(Geom2d_Curve)& theC, const Sta
   }
 }
 
-// The distance of theC at t to theS, reached from thePC's point at t by
-// Gauss-Newton steps within the bounds [theU1, theU2] x [theV1, theV2].
-Standard_Real probe(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const Standard_Real t,
-                    const Handle(Geom_Surface)& theS, const Standard_Real theU1, const Standard_Real theU2,
-                    const Standard_Real theV1, const Standard_Real theV2)
+// The distance of aP to theS, reached from the point at aUV by Gauss-Newton
+// steps within the bounds [theU1, theU2] x [theV1, theV2].
+Standard_Real probe(const gp_Pnt& aP, gp_Pnt2d aUV, const Handle(Geom_Surface)& theS, const Standard_Real theU1,
+                    const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2)
 {
-  const gp_Pnt aP  = theC->Value(t);
-  gp_Pnt2d     aUV = thePC->Value(t);
   gp_Pnt       aQ;
   gp_Vec       aDU, aDV;
   for (Standard_Integer k = 0; k < 8; ++k)
@@ -284,38 +281,13 @@ Standard_Real probe(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& 
   return theS->Value(aUV.X(), aUV.Y()).Distance(aP);
 }
 
-// An upper bound of the distance of theC (in the surface's frame) over
-// [theF, theL] to theS, close to it where thePC runs near: the largest
-// distance of a few points of theC to theS, each reached from the point of
-// thePC at the same parameter by Gauss-Newton steps within the surface's
-// bounds.
-Standard_Real probedDistance(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC,
-                             const Standard_Real theF, const Standard_Real theL, const Handle(Geom_Surface)& theS)
-{
-  constexpr Standard_Integer aNbProbes = 9;
-  Standard_Real              aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-  Standard_Real              aMax = 0.0;
-  try
-  {
-    theS->Bounds(aU1, aU2, aV1, aV2);
-    for (Standard_Integer i = 0; i < aNbProbes; ++i)
-      aMax = std::max(aMax, probe(theC, thePC, theF + (theL - theF) * i / (aNbProbes - 1), theS, aU1, aU2, aV1, aV2));
-  }
-  catch (const std::exception&)
-  {
-    // A surface that cannot be evaluated there bounds nothing.
-    return Precision::Infinite();
-  }
-  return aMax;
-}
-
 // Whether thePC, theC's projection on theS over [theF, theL] at theDev from
 // it, strays from the surface further than twice the curve's distance to
 // it, probed from thePC's points (a probe that cannot run tells nothing).
 Standard_Boolean isStraying(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const Standard_Real theF,
                             const Standard_Real theL, const Handle(Geom_Surface)& theS, const Standard_Real theDev)
 {
-  const Standard_Real aProbed = probedDistance(theC, thePC, theF, theL, theS);
+  const Standard_Real aProbed = ShapeFix_Edge::ProbedDistance(theC, theF, theL, thePC, theF, theL, theS);
   return aProbed < Precision::Infinite() && THE_MARGIN * theDev > 2.0 * aProbed + THE_NEAR_ENOUGH;
 }
 
@@ -455,6 +427,32 @@ void shiftToNeighbour(const Handle(Geom2d_Curve)& thePC, const Standard_Real the
   }
 }
 } // namespace
+
+Standard_Real ShapeFix_Edge::ProbedDistance(const Handle(Geom_Curve)& theC, const Standard_Real theF,
+                                            const Standard_Real theL, const Handle(Geom2d_Curve)& thePC,
+                                            const Standard_Real thePF, const Standard_Real thePL,
+                                            const Handle(Geom_Surface)& theS)
+{
+  constexpr Standard_Integer aNbProbes = 9;
+  Standard_Real              aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  Standard_Real              aMax = 0.0;
+  try
+  {
+    theS->Bounds(aU1, aU2, aV1, aV2);
+    for (Standard_Integer i = 0; i < aNbProbes; ++i)
+    {
+      const Standard_Real s = Standard_Real(i) / (aNbProbes - 1);
+      aMax = std::max(aMax, probe(theC->Value(theF + (theL - theF) * s), thePC->Value(thePF + (thePL - thePF) * s),
+                                  theS, aU1, aU2, aV1, aV2));
+    }
+  }
+  catch (const std::exception&)
+  {
+    // A surface that cannot be evaluated there bounds nothing.
+    return Precision::Infinite();
+  }
+  return aMax;
+}
 
 Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                              const Standard_Real theMaxDeviation)
@@ -630,7 +628,8 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
       // A curve within twice the probed distance of the 3D curve to the
       // surface (plus THE_NEAR_ENOUGH) is as near as the geometry allows.
       if (!aCurves[k].IsNull()
-          && aTols[k] <= 2.0 * probedDistance(inSurfaceFrame(aC, aCT, aST), aCurves[k], aF3, aL3, aCS.Surface)
+          && aTols[k] <= 2.0 * ProbedDistance(inSurfaceFrame(aC, aCT, aST), aF3, aL3, aCurves[k], aF3, aL3,
+                                              aCS.Surface)
                            + THE_NEAR_ENOUGH)
         continue;
       if (aProj.IsNull() && !(aProjTol == 0.0))

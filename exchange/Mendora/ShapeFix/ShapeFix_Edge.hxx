@@ -65,6 +65,9 @@
 #include <ShapeExtend.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
 
 DEFINE_STANDARD_HANDLE(ShapeFix_Edge, MMgt_TShared)
 
@@ -84,6 +87,16 @@ public:
   {
     return ShapeExtend::DecodeStatus(myStatus, theStatus);
   }
+
+  // An upper bound of the distance of theC over [theF, theL] to theS, close
+  // to it where thePC (over [thePF, thePL]) runs near: the largest distance
+  // of 9 points of theC spread alike over both ranges to theS, each reached
+  // from the point of thePC by Gauss-Newton steps within the surface's
+  // bounds; Precision::Infinite() when the surface cannot be evaluated.
+  Standard_EXPORT static Standard_Real ProbedDistance(const Handle(Geom_Curve)& theC, const Standard_Real theF,
+                                                      const Standard_Real theL, const Handle(Geom2d_Curve)& thePC,
+                                                      const Standard_Real thePF, const Standard_Real thePL,
+                                                      const Handle(Geom_Surface)& theS);
 
   // The number of samples on which the distances are measured.
   static constexpr Standard_Integer NbSamples() { return 200; }
