@@ -54,6 +54,10 @@ constexpr Standard_Real THE_MARGIN = 1.05;
 // algorithm sees.
 constexpr Standard_Real THE_FIT_AIM = 3.0e-6;
 
+// A tolerance no shape algorithm needs to see lowered: curves that need no
+// more are kept as they are, and only those that need more are projected.
+constexpr Standard_Real THE_NEAR_ENOUGH = 1.0e-5;
+
 BRep_TEdge* tedge(const TopoDS_Edge& theEdge)
 {
   return BRep_Tool::TShapeOf<BRep_TEdge>(theEdge, TopAbs_EDGE, THE_WHO);
@@ -180,7 +184,11 @@ Standard_Real deviation(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, co
   const Geom2dAdaptor_Curve aPC(thePC);
   const GeomAdaptor_Surface aS(theS);
   Standard_Real             aMax = 0.0;
-  const Standard_Integer    aNb  = ShapeFix_Edge::NbSamples();
+  // A few samples for each pole of a parameter curve with many: a fitted
+  // curve of many pieces can stray between fewer.
+  const Handle(Geom2d_BSplineCurve) aB = Handle(Geom2d_BSplineCurve)::DownCast(thePC);
+  const Standard_Integer aNb = aB.IsNull() ? ShapeFix_Edge::NbSamples()
+                                           : std::clamp(4 * aB->NbPoles(), ShapeFix_Edge::NbSamples(), 4000);
   for (Standard_Integer i = 0; i <= aNb; ++i)
   {
     const Standard_Real t   = i == aNb ? theLast : theFirst + (theLast - theFirst) * i / aNb;
@@ -250,6 +258,104 @@ Handle(Geom2d_Curve) mappedAsBSpline(const Handle(Geom2d_Curve)& theC, const Sta
   }
 }
 
+// The distance of aP to theS, reached from the point at aUV by Gauss-Newton
+// steps within the bounds [theU1, theU2] x [theV1, theV2].
+Standard_Real probe(const gp_Pnt& aP, gp_Pnt2d aUV, const Handle(Geom_Surface)& theS, const Standard_Real theU1,
+                    const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2)
+{
+  gp_Pnt       aQ;
+  gp_Vec       aDU, aDV;
+  for (Standard_Integer k = 0; k < 8; ++k)
+  {
+    theS->D1(aUV.X(), aUV.Y(), aQ, aDU, aDV);
+    const gp_Vec        r(aQ, aP);
+    const Standard_Real a = aDU.Dot(aDU), b = aDU.Dot(aDV), c = aDV.Dot(aDV), aDet = a * c - b * b;
+    if (!(aDet > 1.0e-300))
+      break;
+    const Standard_Real u = std::clamp(aUV.X() + (c * r.Dot(aDU) - b * r.Dot(aDV)) / aDet, theU1, theU2);
+    const Standard_Real v = std::clamp(aUV.Y() + (a * r.Dot(aDV) - b * r.Dot(aDU)) / aDet, theV1, theV2);
+    if (!(theS->Value(u, v).SquareDistance(aP) < aQ.SquareDistance(aP)))
+      break;
+    aUV.SetCoord(u, v);
+  }
+  return theS->Value(aUV.X(), aUV.Y()).Distance(aP);
+}
+
+// Whether thePC, theC's projection on theS over [theF, theL] at theDev from
+// it, strays from the surface further than twice the curve's distance to
+// it, probed from thePC's points (a probe that cannot run tells nothing).
+Standard_Boolean isStraying(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const Standard_Real theF,
+                            const Standard_Real theL, const Handle(Geom_Surface)& theS, const Standard_Real theDev)
+{
+  const Standard_Real aProbed = ShapeFix_Edge::ProbedDistance(theC, theF, theL, thePC, theF, theL, theS);
+  return aProbed < Precision::Infinite() && THE_MARGIN * theDev > 2.0 * aProbed + THE_NEAR_ENOUGH;
+}
+
+// theC, placed by theCT, taken into the frame of a surface placed by theST.
+Handle(Geom_Curve) inSurfaceFrame(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, const gp_Trsf& theST)
+{
+  gp_Trsf aT = theST.Inverted();
+  aT.Multiply(theCT);
+  if (aT.Form() == gp_Identity)
+    return theC;
+  return Handle(Geom_Curve)::DownCast(theC->Transformed(aT));
+}
+
+// The most polynomial pieces a projection may take: four for each span of
+// the 3D curve (its knot spans for a B-spline), at least 32 and at most
+// 128.  The projection takes no more pieces than its aim needs; the bound
+// ends a curve it cannot follow within its aim with the error reached
+// instead of 200 pieces of the highest degree.
+Standard_Integer projectionPieces(const Handle(Geom_Curve)& theC, const Standard_Real theF, const Standard_Real theL)
+{
+  Standard_Integer aSpans = 1;
+  try
+  {
+    const GeomAdaptor_Curve anAd(theC, theF, theL);
+    aSpans = anAd.GetType() == GeomAbs_BSplineCurve ? anAd.NbKnots() - 1 : anAd.NbIntervals(GeomAbs_C2);
+  }
+  catch (const std::exception&)
+  {
+  }
+  return std::clamp(4 * aSpans, 32, 128);
+}
+
+// The projection of theC (in the surface's frame) on theS over [theF,
+// theL], aiming at theTol: null when it fails, else the curve and in
+// theReached the tolerance it needs (its dense deviation with the margin).
+Handle(Geom2d_Curve) projected(const Handle(Geom_Curve)& theC, const Standard_Real theF, const Standard_Real theL,
+                               const Handle(Geom_Surface)& theS, const Standard_Real theTol, Standard_Real& theReached)
+{
+  Standard_Real              aDev = Precision::Infinite();
+  const Handle(Geom2d_Curve) aPC  = ShapeConstruct_ProjectCurveOnSurface::Perform(
+    theC, theF, theL, theS, theTol, aDev, projectionPieces(theC, theF, theL));
+  if (aPC.IsNull() || !(aDev < Precision::Infinite()))
+    return Handle(Geom2d_Curve)();
+  theReached = THE_MARGIN * aDev;
+  return aPC;
+}
+
+// A copy of theProj (over [theF, theL]) moved by whole periods of theS so
+// that its middle lies nearest theNear, the middle of the curve it replaces:
+// the projection on a periodic surface lies in a period of its own, the
+// replaced curve where the face's loop runs.
+Handle(Geom2d_Curve) shiftedNear(const Handle(Geom2d_Curve)& theProj, const gp_Pnt2d& theNear,
+                                 const Standard_Real theF, const Standard_Real theL, const Handle(Geom_Surface)& theS)
+{
+  const Handle(Geom2d_Curve) aCopy = Handle(Geom2d_Curve)::DownCast(theProj->Copy());
+  const Standard_Real        aUP = theS->IsUPeriodic() ? theS->UPeriod() : 0.0;
+  const Standard_Real        aVP = theS->IsVPeriodic() ? theS->VPeriod() : 0.0;
+  if (!(aUP > 0.0) && !(aVP > 0.0))
+    return aCopy;
+  const Standard_Real aMid  = 0.5 * (theF + theL);
+  const gp_Vec2d      aD(aCopy->Value(aMid), theNear);
+  const gp_Vec2d      aShift(aUP > 0.0 ? aUP * std::round(aD.X() / aUP) : 0.0,
+                             aVP > 0.0 ? aVP * std::round(aD.Y() / aVP) : 0.0);
+  if (aShift.SquareMagnitude() > 0.0)
+    aCopy->Translate(aShift);
+  return aCopy;
+}
+
 // The parameter curve thePC, used over [thePF, thePL], fitted to run with
 // the 3D curve over [theF, theL] (Approx_SameParameter, aiming at theTol):
 // null when the fitting fails or throws, else the new curve over
@@ -265,12 +371,7 @@ Handle(Geom2d_Curve) fitted(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT
     return Handle(Geom2d_Curve)();
   try
   {
-    // The 3D curve is taken into the frame of the surface.
-    gp_Trsf aT = theST.Inverted();
-    aT.Multiply(theCT);
-    Handle(Geom_Curve) aC = theC;
-    if (aT.Form() != gp_Identity)
-      aC = Handle(Geom_Curve)::DownCast(theC->Transformed(aT));
+    const Handle(Geom_Curve) aC = inSurfaceFrame(theC, theCT, theST);
     const Approx_SameParameter aFit(Handle(Adaptor3d_HCurve)(new GeomAdaptor_HCurve(aC, theF, theL)),
                                     Handle(Adaptor2d_HCurve2d)(new Geom2dAdaptor_HCurve(thePC, thePF, thePL)),
                                     Handle(Adaptor3d_HSurface)(new GeomAdaptor_HSurface(theS)), theTol);
@@ -327,6 +428,32 @@ void shiftToNeighbour(const Handle(Geom2d_Curve)& thePC, const Standard_Real the
 }
 } // namespace
 
+Standard_Real ShapeFix_Edge::ProbedDistance(const Handle(Geom_Curve)& theC, const Standard_Real theF,
+                                            const Standard_Real theL, const Handle(Geom2d_Curve)& thePC,
+                                            const Standard_Real thePF, const Standard_Real thePL,
+                                            const Handle(Geom_Surface)& theS)
+{
+  constexpr Standard_Integer aNbProbes = 9;
+  Standard_Real              aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  Standard_Real              aMax = 0.0;
+  try
+  {
+    theS->Bounds(aU1, aU2, aV1, aV2);
+    for (Standard_Integer i = 0; i < aNbProbes; ++i)
+    {
+      const Standard_Real s = Standard_Real(i) / (aNbProbes - 1);
+      aMax = std::max(aMax, probe(theC->Value(theF + (theL - theF) * s), thePC->Value(thePF + (thePL - thePF) * s),
+                                  theS, aU1, aU2, aV1, aV2));
+    }
+  }
+  catch (const std::exception&)
+  {
+    // A surface that cannot be evaluated there bounds nothing.
+    return Precision::Infinite();
+  }
+  return aMax;
+}
+
 Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                              const Standard_Real theMaxDeviation)
 {
@@ -376,10 +503,31 @@ Standard_Boolean ShapeFix_Edge::addProjection(const TopoDS_Edge& theEdge, const 
   Standard_Real              aFirst = 0.0, aLast = 0.0, aDev = 0.0;
   const Handle(Geom_Curve)   aC = BRep_Tool::Curve(theEdge, aFirst, aLast);
   const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
-  const Handle(Geom2d_Curve) aPC =
+  const Standard_Real        anEdgeTol = BRep_Tool::Tolerance(theEdge);
+  // First within the fitting's aim in the pieces the 3D curve calls for; a
+  // projection that strays from the surface further than twice the curve's
+  // distance to it (it needs a tolerance the geometry does not) is made
+  // again within the edge's tolerance in up to 200 pieces, the better of
+  // the two kept, and none when that second one fails or lies beyond
+  // theMaxDeviation.
+  Handle(Geom2d_Curve) aPC =
     aC.IsNull() ? Handle(Geom2d_Curve)()
-                : ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aFirst, aLast, aS, BRep_Tool::Tolerance(theEdge),
-                                                                aDev);
+                : ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aFirst, aLast, aS,
+                                                                std::max(anEdgeTol, THE_FIT_AIM), aDev,
+                                                                projectionPieces(aC, aFirst, aLast));
+  if (!aPC.IsNull() && isStraying(aC, aPC, aFirst, aLast, aS, aDev))
+  {
+    Standard_Real              aFinerDev = Precision::Infinite();
+    const Handle(Geom2d_Curve) aFiner =
+      ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aFirst, aLast, aS, anEdgeTol, aFinerDev);
+    if (aFiner.IsNull() || aFinerDev > theMaxDeviation)
+      aPC.Nullify();
+    else if (aFinerDev < aDev)
+    {
+      aPC  = aFiner;
+      aDev = aFinerDev;
+    }
+  }
   if (aPC.IsNull() || aDev > theMaxDeviation)
   {
     myStatus = bit(ShapeExtend_FAIL1);
@@ -411,9 +559,15 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
   const gp_Trsf            aCT = anE->CurveLocation().Transformation();
   // The tolerance that a parameter curve must meet to be kept as it is
   // (never below the confusion distance, under which nothing is worth a
-  // fitting), and the one that fitting aims at.
-  const Standard_Real aTarget = std::max({theTolerance, anE->Tolerance(), Precision::Confusion()});
-  const Standard_Real aFitAim = std::max(aTarget, THE_FIT_AIM);
+  // fitting), the one that fitting aims at, and the one above which the
+  // projection is tried.  The edge's own tolerance counts only up to
+  // THE_NEAR_ENOUGH: one raised before (by a curve replaced since, or by a
+  // step that measured less well) is no reason to keep a curve that a
+  // fitting or a projection brings nearer.
+  const Standard_Real aTarget =
+    std::max({theTolerance, std::min(anE->Tolerance(), THE_NEAR_ENOUGH), Precision::Confusion()});
+  const Standard_Real aFitAim  = std::max(aTarget, THE_FIT_AIM);
+  const Standard_Real aProjectAbove = std::max(aTarget, THE_NEAR_ENOUGH);
   Standard_Boolean    aFailed  = Standard_False;
   Standard_Real       aNeeded  = 0.0;
   for (BRep_TEdge::CurveOnSurface& aCS : anE->ChangeCurvesOnSurface())
@@ -425,6 +579,7 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
     Standard_Real          aTols[2]   = {0.0, 0.0};
     Standard_Boolean       isOk       = Standard_True;
     Standard_Boolean       isFitted   = Standard_False;
+    Standard_Boolean       isProjected = Standard_False;
     for (Standard_Integer k = 0; k < 2; ++k)
     {
       const Handle(Geom2d_Curve) aPC = k == 0 ? aCS.PCurve : aCS.PCurve2;
@@ -455,14 +610,43 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
           isFitted = Standard_True;
         }
       }
-      if (aMapped.IsNull())
-      {
-        isOk = Standard_False;
-        break;
-      }
       aCurves[k] = aMapped;
       aTols[k]   = aTol;
     }
+    // Where the fitting left more than THE_NEAR_ENOUGH (or could not run), the projection
+    // of the 3D curve on the surface, which runs with it by construction
+    // and lies at its true distance; each curve of a seam takes it in its
+    // own period.  Only then does the tolerance grow to what the better
+    // curve needs.
+    Handle(Geom2d_Curve) aProj;
+    Standard_Real        aProjTol = Precision::Infinite();
+    for (Standard_Integer k = 0; k < 2; ++k)
+    {
+      const Handle(Geom2d_Curve) aPC = k == 0 ? aCS.PCurve : aCS.PCurve2;
+      if (aPC.IsNull() || aTols[k] <= aProjectAbove)
+        continue;
+      // A curve within twice the probed distance of the 3D curve to the
+      // surface (plus THE_NEAR_ENOUGH) is as near as the geometry allows.
+      if (!aCurves[k].IsNull()
+          && aTols[k] <= 2.0 * ProbedDistance(inSurfaceFrame(aC, aCT, aST), aF3, aL3, aCurves[k], aF3, aL3,
+                                              aCS.Surface)
+                           + THE_NEAR_ENOUGH)
+        continue;
+      if (aProj.IsNull() && !(aProjTol == 0.0))
+      {
+        aProj = projected(inSurfaceFrame(aC, aCT, aST), aF3, aL3, aCS.Surface, aFitAim, aProjTol);
+        if (aProj.IsNull())
+          aProjTol = 0.0; // tried, and failed
+      }
+      if (aProj.IsNull() || !(aProjTol < aTols[k]))
+        continue;
+      const gp_Pnt2d aNear = aCurves[k].IsNull() ? aPC->Value(0.5 * (aCS.First + aCS.Last))
+                                                 : aCurves[k]->Value(0.5 * (aF3 + aL3));
+      aCurves[k] = shiftedNear(aProj, aNear, aF3, aL3, aCS.Surface);
+      aTols[k]   = aProjTol;
+      isProjected = Standard_True;
+    }
+    isOk = (aCS.PCurve.IsNull() || !aCurves[0].IsNull()) && (aCS.PCurve2.IsNull() || !aCurves[1].IsNull());
     if (!isOk)
     {
       // Neither re-parameterised nor fitted: the edge stays marked not
@@ -474,17 +658,26 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
       myStatus |= bit(ShapeExtend_DONE2);
     if (isFitted)
       myStatus |= bit(ShapeExtend_DONE3);
+    if (isProjected)
+      myStatus |= bit(ShapeExtend_DONE4);
     aCS.PCurve  = aCurves[0];
     aCS.PCurve2 = aCurves[1];
     aCS.First   = aF3;
     aCS.Last    = aL3;
     aNeeded     = std::max({aNeeded, aTols[0], aTols[1]});
   }
-  const Standard_Real aTol = std::max(theTolerance, aNeeded);
+  const Standard_Real aTol = std::max({theTolerance, aNeeded, Precision::Confusion()});
   if (aTol > anE->Tolerance())
   {
     aB.UpdateEdge(theEdge, aTol);
     myStatus |= bit(ShapeExtend_DONE1);
+  }
+  else if (!aFailed && aTol < anE->Tolerance())
+  {
+    // Every parameter curve measured and within aTol: the edge's tolerance
+    // is what its curves need (its vertices keep theirs).
+    anE->Tolerance(aTol);
+    myStatus |= bit(ShapeExtend_DONE5);
   }
   if (aFailed)
     myStatus |= bit(ShapeExtend_FAIL2);

@@ -27,18 +27,27 @@
 // the same length and as the degree-1 B-spline of its used segment over
 // another: DONE2).  A curve whose distance, a few percent over it to cover
 // the points between the samples, exceeds the largest of tol, the edge's
-// tolerance and Precision::Confusion() is fitted to the 3D curve
-// (Approx_SameParameter: a parameter law found between the two, the
-// parameter curve re-approximated along it over the 3D range), and the
-// fitted curve replaces it when the tolerance it needs is the smaller
-// (DONE3); each curve of a seam is fitted on its own.  A curve that can be
-// neither re-parameterised nor fitted is left as it was: FAIL2, and the
-// edge stays marked not same-parameter.  The edge's tolerance becomes the
-// largest of its own, tol and what its curves need (DONE1 when it grew);
-// its vertices are brought up to the edge's tolerance
-// (FixVertexTolerance).  An edge without a 3D curve or without parameter
-// curves is marked same-parameter and left alone.  Nothing thrown by the
-// fitting leaves the fix.
+// tolerance (counted up to 1e-5 only: a tolerance raised before is no
+// reason to keep a curve that can be brought nearer) and
+// Precision::Confusion() is fitted to the 3D curve (Approx_SameParameter:
+// a parameter law found between the two, the parameter curve
+// re-approximated along it over the 3D range), and the fitted curve
+// replaces it when the tolerance it needs is the smaller (DONE3); each
+// curve of a seam is fitted on its own.  A curve that still needs more
+// than 1e-5 and more than twice the distance of the 3D curve to the
+// surface (probed from the curve's points), or that could not be fitted,
+// is replaced by the projection of the 3D curve on the surface
+// (ShapeConstruct_ProjectCurveOnSurface, in as many pieces as the 3D
+// curve's spans call for), moved by whole periods to where it lay, when
+// that needs less (DONE4).  A curve that can be neither re-parameterised,
+// fitted nor projected is left as it was: FAIL2, and the edge stays
+// marked not same-parameter.  The edge's tolerance becomes the largest of
+// tol and what its curves need: it grows to that (DONE1), and when every
+// curve was measured it is lowered to that (DONE5); its vertices are
+// brought up to the edge's tolerance (FixVertexTolerance).  An edge
+// without a 3D curve or without parameter curves is marked same-parameter
+// and left alone.  Nothing thrown by the fitting or the projection leaves
+// the fix.
 //
 // FixVertexTolerance(edge): each vertex gets a tolerance at least that of
 // the edge and at least its distance to the matching end of the 3D curve
@@ -56,6 +65,9 @@
 #include <ShapeExtend.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
 
 DEFINE_STANDARD_HANDLE(ShapeFix_Edge, MMgt_TShared)
 
@@ -75,6 +87,16 @@ public:
   {
     return ShapeExtend::DecodeStatus(myStatus, theStatus);
   }
+
+  // An upper bound of the distance of theC over [theF, theL] to theS, close
+  // to it where thePC (over [thePF, thePL]) runs near: the largest distance
+  // of 9 points of theC spread alike over both ranges to theS, each reached
+  // from the point of thePC by Gauss-Newton steps within the surface's
+  // bounds; Precision::Infinite() when the surface cannot be evaluated.
+  Standard_EXPORT static Standard_Real ProbedDistance(const Handle(Geom_Curve)& theC, const Standard_Real theF,
+                                                      const Standard_Real theL, const Handle(Geom2d_Curve)& thePC,
+                                                      const Standard_Real thePF, const Standard_Real thePL,
+                                                      const Handle(Geom_Surface)& theS);
 
   // The number of samples on which the distances are measured.
   static constexpr Standard_Integer NbSamples() { return 200; }

@@ -80,43 +80,6 @@ struct VertexTolerances
   Standard_Real myTols[2] = {0.0, 0.0};
 };
 
-// The largest distance of THE_NB_PROBES points of theC over [theF, theL]
-// to theS, each reached from the point of thePC at the same parameter by
-// Gauss-Newton steps within the surface's bounds: an upper bound of the
-// curve's distance to the surface, close to it when thePC runs near.
-constexpr Standard_Integer THE_NB_PROBES = 9;
-Standard_Real probedDistance(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC,
-                             const Standard_Real theF, const Standard_Real theL, const Standard_Real thePF,
-                             const Standard_Real thePL, const Handle(Geom_Surface)& theS)
-{
-  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-  theS->Bounds(aU1, aU2, aV1, aV2);
-  Standard_Real aMax = 0.0;
-  for (Standard_Integer i = 0; i < THE_NB_PROBES; ++i)
-  {
-    const Standard_Real s   = Standard_Real(i) / (THE_NB_PROBES - 1);
-    const gp_Pnt        aP  = theC->Value(theF + (theL - theF) * s);
-    gp_Pnt2d            aUV = thePC->Value(thePF + (thePL - thePF) * s);
-    gp_Pnt              aQ;
-    gp_Vec              aDU, aDV;
-    for (Standard_Integer k = 0; k < 8; ++k)
-    {
-      theS->D1(aUV.X(), aUV.Y(), aQ, aDU, aDV);
-      const gp_Vec        r(aQ, aP);
-      const Standard_Real a = aDU.Dot(aDU), b = aDU.Dot(aDV), c = aDV.Dot(aDV), aDet = a * c - b * b;
-      if (!(aDet > 1.0e-300))
-        break;
-      const Standard_Real u = std::clamp(aUV.X() + (c * r.Dot(aDU) - b * r.Dot(aDV)) / aDet, aU1, aU2);
-      const Standard_Real v = std::clamp(aUV.Y() + (a * r.Dot(aDV) - b * r.Dot(aDU)) / aDet, aV1, aV2);
-      if (!(theS->Value(u, v).SquareDistance(aP) < aQ.SquareDistance(aP)))
-        break;
-      aUV.SetCoord(u, v);
-    }
-    aMax = std::max(aMax, theS->Value(aUV.X(), aUV.Y()).Distance(aP));
-  }
-  return aMax;
-}
-
 // theEdge, given by the file in both spaces, after the fitting of its
 // parameter curve on theFace left it a tolerance above twice the distance
 // of its 3D curve to the surface (as probed) plus THE_NEAR_ENOUGH: the
@@ -140,7 +103,7 @@ void projectIfNearer(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, con
   const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aPF, aPL);
   const Handle(Geom_Surface) aS  = BRep_Tool::Surface(theFace);
   if (aC.IsNull() || aPC.IsNull() || aS.IsNull()
-      || !(aFitted > 2.0 * probedDistance(aC, aPC, aF, aL, aPF, aPL, aS) + THE_NEAR_ENOUGH))
+      || !(aFitted > 2.0 * ShapeFix_Edge::ProbedDistance(aC, aF, aL, aPC, aPF, aPL, aS) + THE_NEAR_ENOUGH))
     return;
   Standard_Real              aDev = Precision::Infinite();
   const Handle(Geom2d_Curve) aProj =

@@ -690,7 +690,10 @@ void Approx_SameParameter::Build(const Standard_Real Tolerance)
         const AdvApprox_ApproxAFunction anApprox(2, 0, 0, aTol1d, Handle(TColStd_HArray1OfReal)(),
                                                  Handle(TColStd_HArray1OfReal)(), f3d, l3d, cont, 11, 40, anEval,
                                                  aCut);
-        if (!anApprox.IsDone() && !anApprox.HasResult())
+        // A fit that did not reach its tolerance within the pieces allowed
+        // is refused: it would end with the most pieces of the highest
+        // degree and still miss, where the caller has other means.
+        if (!anApprox.IsDone())
         {
           myTolReached = Precision::Infinite();
           return;

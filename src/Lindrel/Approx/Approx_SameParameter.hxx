@@ -16,7 +16,9 @@
 // B-spline with its poles taken through C2d.
 //
 // Results: IsSameParameter (the given curves already agree), IsDone (a new
-// curve was built and accepted), Curve2d (that curve, else null) and
+// curve was built and accepted; an approximation of the composition that
+// does not reach its tolerance within its pieces is refused), Curve2d
+// (that curve, else null) and
 // ToleranceReached: 1.5 times the largest sample distance when already same
 // parameter, the distance of the accepted curve, and Precision::Infinite()
 // when the fitting failed.  Exceptions of the extrema and approximation

@@ -193,43 +193,61 @@ TEST(ShapeFix_Edge, SameParameterMeasuresTheParameterCurvesAndRaisesTolerancesTo
   EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(aRanged), 1.0e-7);
   EXPECT_TRUE(BRep_Tool::SameParameter(aRanged));
 
-  // A curve 0.01 off the 3D curve everywhere: the tolerance covers 0.01,
-  // and the vertices follow; a larger requested tolerance wins.
-  const TopoDS_Edge anOff = lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, 0.01), gp_Dir2d(1, 0)), 0.0, 10.0);
-  EXPECT_TRUE(aFix.FixSameParameter(anOff));
-  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE1));
-  EXPECT_GE(BRep_Tool::Tolerance(anOff), 0.01);
-  EXPECT_LE(BRep_Tool::Tolerance(anOff), 0.0106);
-  EXPECT_GE(BRep_Tool::Tolerance(TopExp::FirstVertex(anOff)), BRep_Tool::Tolerance(anOff));
-  EXPECT_GE(BRep_Tool::Tolerance(TopExp::LastVertex(anOff)), BRep_Tool::Tolerance(anOff));
-  EXPECT_TRUE(aFix.FixSameParameter(anOff, 0.05));
-  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(anOff), 0.05);
-
-  // A line over a range of another length: its used segment, from 0 to 1,
-  // runs over the 3D range [0, 10] as a degree-1 B-spline; the 3D segment
-  // from 0 to 10 is then 9t/10 away at t, 9 at most.
-  const TopoDS_Edge aShorter = lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0.0, 1.0);
-  aFix.FixSameParameter(aShorter);
-  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE2));
-  EXPECT_TRUE(BRep_Tool::SameParameter(aShorter));
-  EXPECT_NEAR(sampledDeviation(aShorter, aFace), 9.0, 1.0e-9);
-  EXPECT_GE(BRep_Tool::Tolerance(aShorter), 9.0);
-
-  // A Bezier curve over another range: converted to a B-spline and given
-  // the 3D range, it runs x = t^2/10 where the 3D curve runs x = t; it stops
-  // at its start, so no parameter law can be fitted, and the tolerance
-  // covers the largest distance, 2.5 at t = 5.
+  // Curves that no parameter law brings onto the 3D curve, which lies on
+  // the plane: each is replaced by the projection of the 3D curve (DONE4),
+  // which runs with it, and the tolerance stays 1e-7 instead of growing to
+  // the distance of the curve given (0.01 for a line off it by 0.01; 9 for
+  // a line over a range of another length, whose used segment from 0 to 1
+  // would run 9t/10 from the 3D curve; 2.5 at t = 5 for a Bezier curve
+  // x = t^2/10 that stops at its start, where no law can be fitted).
   TColgp_Array1OfPnt2d aStill(1, 3);
   aStill(1) = aStill(2) = gp_Pnt2d(0, 0);
   aStill(3)             = gp_Pnt2d(10, 0);
-  const TopoDS_Edge aSlow = lineOnPlane(aFace, new Geom2d_BezierCurve(aStill), 0.0, 1.0);
-  aFix.FixSameParameter(aSlow);
-  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE2));
-  EXPECT_FALSE(aFix.Status(ShapeExtend_DONE3));
-  EXPECT_TRUE(BRep_Tool::SameParameter(aSlow));
-  EXPECT_NEAR(sampledDeviation(aSlow, aFace), 2.5, 1.0e-6);
-  EXPECT_GE(BRep_Tool::Tolerance(aSlow), 2.5);
-  EXPECT_LE(BRep_Tool::Tolerance(aSlow), 2.5 * 1.06);
+  const struct
+  {
+    const char*          name;
+    Handle(Geom2d_Curve) pcurve;
+    double               first, last;
+  } aCases[] = {
+    {"line off by 0.01", new Geom2d_Line(gp_Pnt2d(0, 0.01), gp_Dir2d(1, 0)), 0.0, 10.0},
+    {"line over [0, 1]", new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0.0, 1.0},
+    {"Bezier stopping at its start", new Geom2d_BezierCurve(aStill), 0.0, 1.0},
+  };
+  for (const auto& aCase : aCases)
+  {
+    const TopoDS_Edge anEdge = lineOnPlane(aFace, aCase.pcurve, aCase.first, aCase.last);
+    aFix.FixSameParameter(anEdge);
+    EXPECT_TRUE(aFix.Status(ShapeExtend_DONE4)) << aCase.name;
+    EXPECT_FALSE(aFix.Status(ShapeExtend_DONE1)) << aCase.name;
+    EXPECT_TRUE(BRep_Tool::SameParameter(anEdge)) << aCase.name;
+    EXPECT_LE(sampledDeviation(anEdge, aFace), 1.0e-9) << aCase.name;
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(anEdge), 1.0e-7) << aCase.name;
+  }
+
+  // Edges whose tolerance a step before raised to 0.008: an exact curve
+  // keeps its place and the tolerance comes down to what it needs (DONE5);
+  // a curve 0.004 off, within that tolerance, is no longer kept for it but
+  // replaced by the projection.  The vertices keep their tolerances.
+  for (const double anOffset : {0.0, 0.004})
+  {
+    const TopoDS_Edge anEdge =
+      lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, anOffset), gp_Dir2d(1, 0)), 0.0, 10.0);
+    BRep_Builder().UpdateEdge(anEdge, 0.008);
+    BRep_Builder().UpdateVertex(TopExp::FirstVertex(anEdge), 0.008);
+    aFix.FixSameParameter(anEdge);
+    EXPECT_TRUE(aFix.Status(ShapeExtend_DONE5)) << anOffset;
+    EXPECT_EQ(aFix.Status(ShapeExtend_DONE4), anOffset > 0.0) << anOffset;
+    EXPECT_LE(sampledDeviation(anEdge, aFace), 1.0e-9) << anOffset;
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(anEdge), 1.0e-7) << anOffset;
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(TopExp::FirstVertex(anEdge)), 0.008) << anOffset;
+  }
+
+  // A requested tolerance wins over a smaller need, and the vertices follow.
+  const TopoDS_Edge anOff = lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, 0.01), gp_Dir2d(1, 0)), 0.0, 10.0);
+  EXPECT_TRUE(aFix.FixSameParameter(anOff, 0.05));
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(anOff), 0.05);
+  EXPECT_GE(BRep_Tool::Tolerance(TopExp::FirstVertex(anOff)), 0.05);
+  EXPECT_GE(BRep_Tool::Tolerance(TopExp::LastVertex(anOff)), 0.05);
 }
 
 namespace
