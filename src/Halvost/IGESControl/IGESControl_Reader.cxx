@@ -10,6 +10,8 @@
 #include <Interface_Static.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Msg.hxx>
+#include <Standard_AllocationFailure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TColStd_HSequenceOfInteger.hxx>
 #include <Transfer_IteratorOfProcessForTransient.hxx>
 #include <Transfer_TransientProcess.hxx>
@@ -131,26 +133,37 @@ Standard_Integer IGESControl_Reader::NbRootsForTransfer()
   if (aModel.IsNull())
     return 0;
 
-  const Handle(XSControl_WorkSession)&           aWS         = WS();
-  const Handle(Interface_Protocol)&              aProtocol   = aWS->Protocol();
-  const Handle(XSControl_Controller)&            aController = aWS->NormAdaptor();
-  const Handle(Transfer_ActorOfTransientProcess) anActor =
-    aController.IsNull() ? Handle(Transfer_ActorOfTransientProcess)() : aController->ActorRead(aModel);
-  const Interface_ShareFlags aFlags =
-    aProtocol.IsNull() ? Interface_ShareFlags(aModel) : Interface_ShareFlags(aModel, aProtocol);
-  Interface_Static::SetIVal("read.iges.onlyvisible", myReadOnlyVisible ? 1 : 0);
-
-  const Standard_Integer aNb = aModel->NbEntities();
-  for (Standard_Integer i = 1; i <= aNb; ++i)
+  Standard_AllocationFailure::Clear();
+  try
   {
-    const Handle(IGESData_IGESEntity) anEnt = aModel->Entity(i);
-    if (aFlags.IsShared(anEnt) || anActor.IsNull() || !anActor->Recognize(anEnt))
-      continue;
-    if (myReadOnlyVisible && anEnt->BlankStatus() != 0)
-      continue;
-    myRoots->Append(anEnt);
+    const Handle(XSControl_WorkSession)&           aWS         = WS();
+    const Handle(Interface_Protocol)&              aProtocol   = aWS->Protocol();
+    const Handle(XSControl_Controller)&            aController = aWS->NormAdaptor();
+    const Handle(Transfer_ActorOfTransientProcess) anActor =
+      aController.IsNull() ? Handle(Transfer_ActorOfTransientProcess)() : aController->ActorRead(aModel);
+    const Interface_ShareFlags aFlags =
+      aProtocol.IsNull() ? Interface_ShareFlags(aModel) : Interface_ShareFlags(aModel, aProtocol);
+    Interface_Static::SetIVal("read.iges.onlyvisible", myReadOnlyVisible ? 1 : 0);
+
+    const Standard_Integer aNb = aModel->NbEntities();
+    for (Standard_Integer i = 1; i <= aNb; ++i)
+    {
+      const Handle(IGESData_IGESEntity) anEnt = aModel->Entity(i);
+      if (aFlags.IsShared(anEnt) || anActor.IsNull() || !anActor->Recognize(anEnt))
+        continue;
+      if (myReadOnlyVisible && anEnt->BlankStatus() != 0)
+        continue;
+      myRoots->Append(anEnt);
+    }
+    return myRoots->Length();
   }
-  return myRoots->Length();
+  catch (const std::bad_alloc&)
+  {
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+  }
+  return rootsOutOfMemory();
 }
 
 void IGESControl_Reader::PrintTransferInfo(const IFSelect_PrintFail  theFailWarn,
