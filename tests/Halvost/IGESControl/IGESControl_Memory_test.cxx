@@ -5,8 +5,10 @@
 // makes the step that runs out fail by its status, with a message that says
 // the memory ran out, and the child goes on with a small file.
 //
-// Each case runs in a forked child that loads the libraries and translates
-// a file first, then sets its limit: only the memory taken after that meets
+// Each case runs in a child that the test forks and starts afresh (this
+// program again, on the same test), so that it holds none of the memory the
+// tests before it freed: it loads the libraries and translates a file
+// first, then sets its limit, and only the memory taken after that meets
 // the limit.  The child writes what it saw into a pipe and ends with 0 when
 // every expectation held; a crash or an exception that escapes shows as a
 // signal or as its own exit code.
@@ -102,17 +104,29 @@ bool hasFaces(const TopoDS_Shape& theShape)
   return !theShape.IsNull() && TopExp_Explorer(theShape, TopAbs_FACE).More();
 }
 
-// The fails of the read process of theReader that say the memory ran out.
+// The fails of the read process of theReader that say the memory ran out;
+// 0 when even their list cannot be made.
 int nbMemoryFails(IGESControl_Reader& theReader)
 {
-  int                           aNb     = 0;
-  const Interface_CheckIterator aChecks = theReader.WS()->TransferReader()->TransientProcess()->CheckList(Standard_False);
-  for (aChecks.Start(); aChecks.More(); aChecks.Next())
-    for (Standard_Integer i = 1; i <= aChecks.Value()->NbFails(); ++i)
-      if (std::strstr(aChecks.Value()->CFail(i), "Out of memory") != nullptr)
-        ++aNb;
+  int aNb = 0;
+  try
+  {
+    const Interface_CheckIterator aChecks =
+      theReader.WS()->TransferReader()->TransientProcess()->CheckList(Standard_False);
+    for (aChecks.Start(); aChecks.More(); aChecks.Next())
+      for (Standard_Integer i = 1; i <= aChecks.Value()->NbFails(); ++i)
+        if (std::strstr(aChecks.Value()->CFail(i), "Out of memory") != nullptr)
+          ++aNb;
+  }
+  catch (const std::bad_alloc&)
+  {
+  }
   return aNb;
 }
+
+// The environment of a child: "<test>/<case>/<pipe>", and the large file.
+const char* const THE_CHILD_VAR = "QVR_IGESCONTROL_MEMORY_CHILD";
+const char* const THE_LARGE_VAR = "QVR_IGESCONTROL_MEMORY_LARGE";
 
 // What a child saw: how it ended and what it wrote.
 struct ChildEnd
@@ -122,12 +136,59 @@ struct ChildEnd
   std::string myReport;
 };
 
-// Runs theBody in a forked child that first reads and translates the box
-// file, with the default messenger recorded; theBody appends its report and
-// gives the exit code (0: every expectation held).  An exception that
-// escapes theBody ends the child with 90.
-ChildEnd runInChild(const std::function<int(std::string&, const Recorder&)>& theBody)
+// The child's side: reads and translates the box file, with the default
+// messenger recorded, runs theBody, writes the report into thePipe and
+// ends the process with the code of theBody (90 for an exception that
+// escapes it).
+[[noreturn]] void runChild(const int thePipe, const std::function<int(std::string&, const Recorder&)>& theBody)
 {
+  std::string aReport;
+  aReport.reserve(1 << 17);
+  int aCode = 90;
+  try
+  {
+    const Standard_Handle<Recorder> aRecorder = new Recorder();
+    Message::DefaultMessenger()->SetPrinter(aRecorder);
+    IGESControl_Reader aFirst;
+    if (aFirst.ReadFile(THE_BOX.c_str()) != IFSelect_RetDone || aFirst.TransferRoots() == 0)
+      aCode = 91;
+    else
+      aCode = theBody(aReport, *aRecorder);
+    aReport += "\nmessages:\n" + aRecorder->myText;
+  }
+  catch (const std::exception& anException)
+  {
+    aReport += std::string("\nescaped: ") + anException.what();
+  }
+  catch (...)
+  {
+    aReport += "\nescaped: an exception";
+  }
+  std::size_t aDone = 0;
+  while (aDone < aReport.size())
+  {
+    const ssize_t aNb = ::write(thePipe, aReport.data() + aDone, aReport.size() - aDone);
+    if (aNb <= 0)
+      break;
+    aDone += static_cast<std::size_t>(aNb);
+  }
+  ::_exit(aCode);
+}
+
+// Runs theBody, case theCase of the current test, in a child started
+// afresh (see runChild).  In the child itself the other cases give nothing
+// and its own one ends the process.
+ChildEnd runInChild(const int theCase, const std::function<int(std::string&, const Recorder&)>& theBody)
+{
+  const ::testing::TestInfo* aTest = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string          aName = std::string(aTest->test_suite_name()) + "." + aTest->name();
+  const std::string          aTag  = aName + "/" + std::to_string(theCase) + "/";
+  if (const char* aChildOf = std::getenv(THE_CHILD_VAR))
+  {
+    if (std::strncmp(aChildOf, aTag.c_str(), aTag.size()) == 0)
+      runChild(std::atoi(aChildOf + aTag.size()), theBody);
+    return ChildEnd();
+  }
   int aPipe[2];
   if (::pipe(aPipe) != 0)
     return ChildEnd();
@@ -135,37 +196,12 @@ ChildEnd runInChild(const std::function<int(std::string&, const Recorder&)>& the
   if (aChild == 0)
   {
     ::close(aPipe[0]);
-    std::string aReport;
-    aReport.reserve(1 << 17);
-    int aCode = 90;
-    try
-    {
-      const Standard_Handle<Recorder> aRecorder = new Recorder();
-      Message::DefaultMessenger()->SetPrinter(aRecorder);
-      IGESControl_Reader aFirst;
-      if (aFirst.ReadFile(THE_BOX.c_str()) != IFSelect_RetDone || aFirst.TransferRoots() == 0)
-        aCode = 91;
-      else
-        aCode = theBody(aReport, *aRecorder);
-      aReport += "\nmessages:\n" + aRecorder->myText;
-    }
-    catch (const std::exception& anException)
-    {
-      aReport += std::string("\nescaped: ") + anException.what();
-    }
-    catch (...)
-    {
-      aReport += "\nescaped: an exception";
-    }
-    std::size_t aDone = 0;
-    while (aDone < aReport.size())
-    {
-      const ssize_t aNb = ::write(aPipe[1], aReport.data() + aDone, aReport.size() - aDone);
-      if (aNb <= 0)
-        break;
-      aDone += static_cast<std::size_t>(aNb);
-    }
-    ::_exit(aCode);
+    const std::string aFilter = "--gtest_filter=" + aName;
+    ::setenv(THE_CHILD_VAR, (aTag + std::to_string(aPipe[1])).c_str(), 1);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr)
+      ::_exit(93);
+    ::execl("/proc/self/exe", "/proc/self/exe", aFilter.c_str(), static_cast<char*>(nullptr));
+    ::_exit(92);
   }
   ::close(aPipe[1]);
   ChildEnd anEnd;
@@ -198,8 +234,9 @@ bool convert(const std::string& theFile, const std::string& theOut, const bool t
   const Standard_Integer aNbDone  = aReader.TransferRoots();
   if (aNbDone < aNbRoots || !hasFaces(aReader.OneShape()))
   {
-    theReport += "translate: " + std::to_string(aNbDone) + " of " + std::to_string(aNbRoots) + " roots, "
-               + std::to_string(nbMemoryFails(aReader)) + " memory fails\n";
+    const int aNbFails = nbMemoryFails(aReader);
+    theReport += "translate: " + std::to_string(aNbDone) + " of " + std::to_string(aNbRoots) + " roots"
+               + (aNbFails > 0 ? ", memory ran out (" + std::to_string(aNbFails) + " fails)\n" : "\n");
     return false;
   }
   if (theShape)
@@ -228,7 +265,14 @@ protected:
   // times over.
   static void SetUpTestSuite()
   {
-    theLarge = new IGESControlTest::TempFile("large");
+    if (const char* aLarge = std::getenv(THE_LARGE_VAR))
+    {
+      theLargeName = aLarge; // a child: the file is the parent's
+      return;
+    }
+    theLarge     = new IGESControlTest::TempFile("large");
+    theLargeName = theLarge->Name();
+    ::setenv(THE_LARGE_VAR, theLarge->Name(), 1);
     IGESControl_Reader aReader;
     ASSERT_EQ(aReader.ReadFile(THE_BOX.c_str()), IFSelect_RetDone);
     ASSERT_GT(aReader.TransferRoots(), 0);
@@ -240,21 +284,27 @@ protected:
   }
   static void TearDownTestSuite()
   {
+    ::unsetenv(THE_LARGE_VAR);
     delete theLarge;
     theLarge = nullptr;
   }
 
+  // The file a child writes, removed by the parent.
+  static std::string outName() { return theLargeName + "." + ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+  void TearDown() override { std::remove(outName().c_str()); }
+
   static IGESControlTest::TempFile* theLarge;
+  static std::string                theLargeName;
 };
 
 IGESControlTest::TempFile* IGESControl_MemoryTest::theLarge = nullptr;
+std::string                IGESControl_MemoryTest::theLargeName;
 
 TEST_F(IGESControl_MemoryTest, ALimitFarAboveTheNeedLeavesEveryStepWorking)
 {
-  const IGESControlTest::TempFile anOut("out");
-  const std::string               aLarge = theLarge->Name();
-  const std::string               aName  = anOut.Name();
-  const ChildEnd anEnd = runInChild([&](std::string& theReport, const Recorder&) {
+  const std::string aLarge = theLargeName;
+  const std::string aName  = outName();
+  const ChildEnd anEnd = runInChild(0, [&](std::string& theReport, const Recorder&) {
     if (!limitAddressSpace(std::size_t(4) << 30))
       return 2;
     if (!convert(aLarge, aName, true, theReport))
@@ -276,16 +326,15 @@ TEST_F(IGESControl_MemoryTest, ALimitFarAboveTheNeedLeavesEveryStepWorking)
 // translates a small file within the same limit.
 TEST_F(IGESControl_MemoryTest, RunningOutIsAFailureSaidByStatusAndMessage)
 {
-  const IGESControlTest::TempFile anOut("out");
-  const std::string               aLarge = theLarge->Name();
-  const std::string               aName  = anOut.Name();
-  const ChildEnd anEnd = runInChild([&](std::string& theReport, const Recorder& theMessages) {
+  const std::string aLarge = theLargeName;
+  const std::string aName  = outName();
+  const ChildEnd anEnd = runInChild(0, [&](std::string& theReport, const Recorder& theMessages) {
     if (!limitAddressSpace(mappedBytes() + 8 * MB))
       return 2;
     if (convert(aLarge, aName, false, theReport))
       return 3; // the limit did not bite
     if (theMessages.myText.find("Out of memory") == std::string::npos
-        && theReport.find("memory fails") == std::string::npos)
+        && theReport.find("memory ran out") == std::string::npos)
       return 4; // a failure without its reason
     IGESControl_Reader aSmall;
     if (aSmall.ReadFile(THE_SMALL.c_str()) != IFSelect_RetDone || aSmall.Model()->NbEntities() == 0)
@@ -306,8 +355,8 @@ TEST_F(IGESControl_MemoryTest, RunningOutIsAFailureSaidByStatusAndMessage)
 // why, the session keeps no model of it, and the next file reads.
 TEST_F(IGESControl_MemoryTest, AReadingThatRunsOutIsAnErrorWithItsReason)
 {
-  const std::string aLarge = theLarge->Name();
-  const ChildEnd anEnd = runInChild([&](std::string& theReport, const Recorder&) {
+  const std::string aLarge = theLargeName;
+  const ChildEnd anEnd = runInChild(0, [&](std::string& theReport, const Recorder&) {
     if (!limitAddressSpace(mappedBytes() + MB))
       return 2;
     IGESControl_Reader          aReader;
@@ -332,16 +381,15 @@ TEST_F(IGESControl_MemoryTest, AReadingThatRunsOutIsAnErrorWithItsReason)
 // limit.
 TEST_F(IGESControl_MemoryTest, EveryLimitGivesAStatusNeverACrash)
 {
-  const IGESControlTest::TempFile anOut("out");
-  const std::string               aLarge = theLarge->Name();
-  const std::string               aName  = anOut.Name();
+  const std::string aLarge = theLargeName;
+  const std::string aName  = outName();
   for (const std::size_t aMore : {0, 1, 2, 3, 4, 6, 10, 14, 20, 28, 40})
   {
-    const ChildEnd anEnd = runInChild([&](std::string& theReport, const Recorder& theMessages) {
+    const ChildEnd anEnd = runInChild(static_cast<int>(aMore), [&](std::string& theReport, const Recorder& theMessages) {
       if (!limitAddressSpace(mappedBytes() + aMore * MB))
         return 2;
       if (!convert(aLarge, aName, false, theReport) && theMessages.myText.find("Out of memory") == std::string::npos
-          && theReport.find("memory fails") == std::string::npos)
+          && theReport.find("memory ran out") == std::string::npos)
         return 4;
       IGESControl_Reader aSmall;
       return aSmall.ReadFile(THE_SMALL.c_str()) == IFSelect_RetDone ? 0 : 5;
