@@ -51,7 +51,7 @@
   #endif
 #endif
 
-#if defined(__linux__) && !defined(QVR_TEST_SANITIZED_ALLOCATOR)
+#if defined(__linux__)
 namespace
 {
 const std::string THE_BOX   = QVR_TEST_DATA_DIR "/../../examples/data/box_and_cylinder.igs";
@@ -265,6 +265,9 @@ protected:
   // times over.
   static void SetUpTestSuite()
   {
+  #if defined(QVR_TEST_SANITIZED_ALLOCATOR)
+    return;
+  #endif
     if (const char* aLarge = std::getenv(THE_LARGE_VAR))
     {
       theLargeName = aLarge; // a child: the file is the parent's
@@ -287,6 +290,13 @@ protected:
     ::unsetenv(THE_LARGE_VAR);
     delete theLarge;
     theLarge = nullptr;
+  }
+
+  void SetUp() override
+  {
+  #if defined(QVR_TEST_SANITIZED_ALLOCATOR)
+    GTEST_SKIP() << "the sanitizer reserves its own memory far beyond any limit set here";
+  #endif
   }
 
   // The file a child writes, removed by the parent.
