@@ -1,5 +1,5 @@
-// Costs of the kernel's basic services: handles, down-casting, sequences and
-// arrays.
+// Costs of the kernel's basic services: handles, down-casting, sequences,
+// arrays and the allocator.
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
@@ -8,8 +8,11 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_HSequenceOfReal.hxx>
 #include <TColStd_SequenceOfReal.hxx>
+#include <Standard.hxx>
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace
 {
@@ -143,4 +146,39 @@ void Array1FillAndSum(benchmark::State& theState)
   theState.SetItemsProcessed(theState.iterations() * aCount);
 }
 BENCHMARK(Array1FillAndSum)->Arg(1000);
+
+// One block of the given size taken and released at once: the common path
+// of the pool (from 16 bytes to a span of 64 KB) and a kept large block.
+void AllocateFree(benchmark::State& theState)
+{
+  const std::size_t aSize = static_cast<std::size_t>(theState.range(0));
+  for (auto _ : theState)
+  {
+    void* aBlock = Standard::Allocate(aSize);
+    benchmark::DoNotOptimize(aBlock);
+    Standard::Free(aBlock);
+  }
+}
+BENCHMARK(AllocateFree)->Arg(16)->Arg(200)->Arg(4000)->Arg(70000)->Arg(3 << 20);
+
+// Many blocks taken, then released in the order taken: the runs and the
+// ranges of the pool are carved and walked, freed blocks go back through
+// the thread's cache and the shared store.
+void AllocateMany(benchmark::State& theState)
+{
+  const std::size_t  aSize  = static_cast<std::size_t>(theState.range(0));
+  const std::size_t  aCount = 100000;
+  std::vector<void*> aBlocks(aCount);
+  for (auto _ : theState)
+  {
+    for (void*& aBlock : aBlocks)
+      aBlock = Standard::Allocate(aSize);
+    benchmark::DoNotOptimize(aBlocks.data());
+    for (void* aBlock : aBlocks)
+      Standard::Free(aBlock);
+  }
+  theState.SetItemsProcessed(theState.iterations() * static_cast<std::int64_t>(aCount));
+}
+BENCHMARK(AllocateMany)->Arg(48)->Arg(1000);
+
 } // namespace

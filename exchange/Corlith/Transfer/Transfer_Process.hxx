@@ -7,7 +7,11 @@
 // is bound to the start and returned; with root management on, a start
 // transferred from outside (not from inside another transfer) becomes a root.  With the error handle on, a Standard_Failure raised by
 // the actor is caught and recorded as a fail on the start; with it off, the
-// failure goes on to the caller.  A start already bound is not transferred
+// failure goes on to the caller.  Running out of memory (std::bad_alloc,
+// Standard_OutOfMemory) is, with the error handle on, the fail "Out of
+// memory: N bytes asked" on the start being transferred (N the size the
+// kernel's allocator refused, left out when not known); the transfer of
+// the other starts goes on.  A start already bound is not transferred
 // again: its binder is given back.
 #ifndef Transfer_Process_HeaderFile
 #define Transfer_Process_HeaderFile
@@ -17,7 +21,8 @@
 #include <Message_Messenger.hxx>
 #include <Message_Msg.hxx>
 #include <Message_ProgressIndicator.hxx>
-#include <Standard_Failure.hxx>
+#include <Standard_AllocationFailure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <Transfer_GenResultIterator.hxx>
 #include <Transfer_ProcessCore.hxx>
 
@@ -103,15 +108,26 @@ protected:
     ++myLevel;
     if (myErrorHandle)
     {
+      Standard_AllocationFailure::Clear();
       try
       {
         aBinder = myActor->Transfer(theStart, theSelf);
       }
+      catch (const Standard_OutOfMemory&)
+      {
+        aBinder.Nullify();
+        addFailOf(theStart, nullptr);
+      }
       catch (const Standard_Failure& aFailure)
       {
-        const Standard_CString aText = aFailure.GetMessageString();
-        AddFail(theStart, (aText != nullptr && aText[0] != '\0') ? aText : "Transfer: exception raised");
         aBinder.Nullify();
+        const Standard_CString aText = aFailure.GetMessageString();
+        addFailOf(theStart, (aText != nullptr && aText[0] != '\0') ? aText : "Transfer: exception raised");
+      }
+      catch (const std::bad_alloc&)
+      {
+        aBinder.Nullify();
+        addFailOf(theStart, nullptr);
       }
     }
     else
@@ -138,6 +154,22 @@ protected:
   const Transfer_ProcessCore<TheStart, TheKeyTraits>& core() const noexcept { return myCore; }
 
 private:
+  // Records the fail theText on theStart (a null text: the memory ran out),
+  // when there is memory for it.
+  void addFailOf(const TheStart& theStart, const Standard_CString theText) noexcept
+  {
+    char aText[96];
+    if (theText == nullptr)
+      Standard_AllocationFailure::Text(aText, sizeof(aText));
+    try
+    {
+      AddFail(theStart, theText != nullptr ? theText : aText, theText != nullptr ? "" : "Out of memory");
+    }
+    catch (...)
+    {
+    }
+  }
+
   Handle(Interface_Check) addTo(const TheStart& theStart)
   {
     Handle(Interface_Check) aCheck = myCore.CCheck(theStart);

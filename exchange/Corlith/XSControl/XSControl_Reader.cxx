@@ -1,6 +1,10 @@
 #include <XSControl_Reader.hxx>
 
 #include <Interface_ShareFlags.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Standard_AllocationFailure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_Compound.hxx>
@@ -41,11 +45,31 @@ IFSelect_ReturnStatus XSControl_Reader::ReadFile(const Standard_CString theFileN
 {
   if (myWS.IsNull())
     return IFSelect_RetError;
-  const IFSelect_ReturnStatus aStatus = myWS->ReadFile(theFileName);
   myRoots->Clear();
   myRootsComputed = Standard_False;
   myShapes.clear();
-  return aStatus;
+  Standard_AllocationFailure::Clear();
+  try
+  {
+    return myWS->ReadFile(theFileName);
+  }
+  catch (const std::bad_alloc&)
+  {
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+  }
+  char aText[96];
+  Standard_AllocationFailure::Text(aText, sizeof(aText));
+  try
+  {
+    Message::DefaultMessenger() << "Error when reading file : " << (theFileName != nullptr ? theFileName : "")
+                                << " : " << aText << Message_EndLine;
+  }
+  catch (...)
+  {
+  }
+  return IFSelect_RetFail;
 }
 
 Handle(Interface_InterfaceModel) XSControl_Reader::Model() const
@@ -61,16 +85,43 @@ Standard_Integer XSControl_Reader::NbRootsForTransfer()
   const Handle(Interface_InterfaceModel) aModel = Model();
   if (aModel.IsNull())
     return 0;
-  const Handle(XSControl_TransferReader) aReader = myWS->TransferReader();
-  const Interface_ShareFlags aFlags = myWS->Protocol().IsNull() ? Interface_ShareFlags(aModel)
-                                                                : Interface_ShareFlags(aModel, myWS->Protocol());
-  for (Standard_Integer aNum = 1; aNum <= aModel->NbEntities(); ++aNum)
+  Standard_AllocationFailure::Clear();
+  try
   {
-    const Handle(Standard_Transient)& anEnt = aModel->Value(aNum);
-    if (!aFlags.IsShared(anEnt) && aReader->Recognize(anEnt))
-      myRoots->Append(anEnt);
+    const Handle(XSControl_TransferReader) aReader = myWS->TransferReader();
+    const Interface_ShareFlags aFlags = myWS->Protocol().IsNull() ? Interface_ShareFlags(aModel)
+                                                                  : Interface_ShareFlags(aModel, myWS->Protocol());
+    for (Standard_Integer aNum = 1; aNum <= aModel->NbEntities(); ++aNum)
+    {
+      const Handle(Standard_Transient)& anEnt = aModel->Value(aNum);
+      if (!aFlags.IsShared(anEnt) && aReader->Recognize(anEnt))
+        myRoots->Append(anEnt);
+    }
+    return myRoots->Length();
   }
-  return myRoots->Length();
+  catch (const std::bad_alloc&)
+  {
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+  }
+  return rootsOutOfMemory();
+}
+
+Standard_Integer XSControl_Reader::rootsOutOfMemory() noexcept
+{
+  myRoots->Clear();
+  myRootsComputed = Standard_False;
+  char aText[96];
+  Standard_AllocationFailure::Text(aText, sizeof(aText));
+  try
+  {
+    Message::DefaultMessenger() << "Roots not computed : " << aText << Message_EndLine;
+  }
+  catch (...)
+  {
+  }
+  return 0;
 }
 
 Handle(Standard_Transient) XSControl_Reader::RootForTransfer(const Standard_Integer theNum)
@@ -85,13 +136,35 @@ Standard_Boolean XSControl_Reader::TransferEntity(const Handle(Standard_Transien
   if (myWS.IsNull() || theEnt.IsNull())
     return Standard_False;
   const Handle(XSControl_TransferReader) aReader = myWS->TransferReader();
-  if (aReader->TransferOne(theEnt) == 0)
-    return Standard_False;
-  const TopoDS_Shape aShape = aReader->ShapeResult(theEnt);
-  if (aShape.IsNull())
-    return Standard_False;
-  myShapes.push_back(aShape);
-  return Standard_True;
+  Standard_AllocationFailure::Clear();
+  try
+  {
+    if (aReader->TransferOne(theEnt) == 0)
+      return Standard_False;
+    const TopoDS_Shape aShape = aReader->ShapeResult(theEnt);
+    if (aShape.IsNull())
+      return Standard_False;
+    myShapes.push_back(aShape);
+    return Standard_True;
+  }
+  catch (const std::bad_alloc&)
+  {
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+  }
+  // Out of the translation itself (which records its own failures): the
+  // entity gets the fail.
+  char aText[96];
+  Standard_AllocationFailure::Text(aText, sizeof(aText));
+  try
+  {
+    aReader->TransientProcess()->AddFail(theEnt, aText, "Out of memory");
+  }
+  catch (...)
+  {
+  }
+  return Standard_False;
 }
 
 Standard_Boolean XSControl_Reader::TransferOneRoot(const Standard_Integer theNum)

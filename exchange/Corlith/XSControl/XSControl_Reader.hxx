@@ -13,6 +13,16 @@
 // model.  Shape(n) gives the kept shapes from 1 (Standard_OutOfRange
 // outside); OneShape gives a null shape without shapes, the shape itself
 // for one, else a compound of them all.
+//
+// Running out of memory is a status, never an exception: ReadFile gives
+// IFSelect_RetFail with "Error when reading file : <name> : Out of memory:
+// N bytes asked" on the default messenger (the session's library reports
+// what it catches itself: IFSelect_RetError), and the session keeps the
+// model it had; a transfer gives false, the entity being transferred
+// getting the fail "Out of memory: N bytes asked" in the read process, and
+// TransferRoots goes on with the next root; roots that could not be
+// computed count 0 (with "Roots not computed : Out of memory..." on the
+// messenger) and are computed again at the next call.
 #ifndef XSControl_Reader_HeaderFile
 #define XSControl_Reader_HeaderFile
 
@@ -57,6 +67,11 @@ public:
   void                         ClearShapes() { myShapes.clear(); }
 
 protected:
+  // The end of a computation of the roots that ran out of memory: the list
+  // is emptied, to be computed again at the next call, the default
+  // messenger is told, and the result is 0.
+  Standard_EXPORT Standard_Integer rootsOutOfMemory() noexcept;
+
   // The list of roots, and whether it was computed since the last read.
   Handle(TColStd_HSequenceOfTransient) myRoots;
   Standard_Boolean                     myRootsComputed = Standard_False;

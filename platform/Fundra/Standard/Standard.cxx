@@ -1,18 +1,26 @@
 #include <Standard.hxx>
 
+#include <Standard_AllocationFailure.hxx>
+
 #include <cstdlib>
 #include <cstring>
 
 // Blocks up to 1 MB (handles' objects, nodes, arrays, the pages of readers)
 // come from a pool of size classes; larger blocks from the C library.  The
-// pool's memory is one reserved range of addresses, committed 2 MB at a time
-// and handed to the system as large pages where it offers them: a model of a
-// hundred thousand objects then costs some tens of page faults instead of
-// tens of thousands.  Classes below 64 KB are served from runs of at least
-// 64 KB; every thread keeps its own free blocks and runs, so that the common
-// allocation and release take no lock; a thread that holds too many free
-// blocks of a class, or that ends, gives them to the shared store, where any
-// thread takes them again.  A block of 64 KB or more is a span of its own,
+// pool's memory is a chain of reserved ranges of addresses, each committed
+// 2 MB at a time and handed to the system as large pages where it offers
+// them: a model of a hundred thousand objects then costs some tens of page
+// faults instead of tens of thousands.  The ranges grow as the pool does,
+// 8 MB first and twice the former one after that, up to 256 MB each, so that
+// the process's address space stays within a range of what it uses and a
+// limit put on it (setrlimit) finds the pool as small as its contents.  A
+// range the system refuses is asked again at half the size, down to what
+// the request needs; when even that is refused the C library serves the
+// request, and the pool asks again for the next one.  Classes below 64 KB
+// are served from runs of at least 64 KB; every thread keeps its own free
+// blocks and runs, so that the common allocation and release take no lock;
+// a thread that holds too many free blocks of a class, or that ends, gives
+// them to the shared store, where any thread takes them again.  A block of 64 KB or more is a span of its own,
 // and a span freed serves later spans and runs of any class.  The pool
 // keeps its memory for the process.
 //
@@ -24,6 +32,10 @@
 // size and at least half of it; the oldest go back to the C library when
 // more would be kept.  Under the address, thread or memory sanitiser the C
 // library serves every block, so that their checks see each one.
+//
+// A request that nothing can serve is recorded for the calling thread
+// (Standard_AllocationFailure), so that the caller that reports the failure
+// can say how much was asked.
 #if defined(__has_feature)
   #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)                     \
     || __has_feature(memory_sanitizer)
@@ -33,6 +45,17 @@
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__linux__)
   #define Standard_NoBlockPool
 #endif
+
+namespace
+{
+// theBlock, the size of the request recorded when it is null.
+inline void* failedIfNull(void* const theBlock, const std::size_t theSize) noexcept
+{
+  if (theBlock == nullptr)
+    Standard_AllocationFailure::Record(theSize);
+  return theBlock;
+}
+} // namespace
 
 #ifndef Standard_NoBlockPool
 
@@ -57,8 +80,9 @@ constexpr int         THE_NB_CLASSES  = THE_NB_SMALL + 4 * (THE_MAX_LOG - THE_SM
 constexpr int         THE_RUN_SHIFT   = 16;
 constexpr std::size_t THE_RUN         = std::size_t(1) << THE_RUN_SHIFT;
 constexpr std::size_t THE_CHUNK       = std::size_t(2) << 20;
-constexpr std::size_t THE_REGION      = std::size_t(64) << 30;
-constexpr std::size_t THE_NB_RUNS     = THE_REGION >> THE_RUN_SHIFT;
+// The first range, and the largest one the growth goes to.
+constexpr std::size_t THE_FIRST_RANGE = std::size_t(8) << 20;
+constexpr std::size_t THE_LAST_RANGE  = std::size_t(256) << 20;
 
 constexpr std::size_t classSize(const int theClass)
 {
@@ -156,12 +180,69 @@ struct ThreadCache
   ClassCache Classes[THE_NB_CLASSES];
 };
 
-// The reserved range: 0 while there is none.
-std::atomic<std::uintptr_t> theBase{0};
-// 1 once the range is reserved, 2 when the pool cannot be used.
-std::atomic<int>            theState{0};
-// The size class of every 64 KB unit of the runs carved so far.
-std::uint8_t                theRunClass[THE_NB_RUNS];
+// 1 once the store is set up, 2 when the pool cannot be used.
+std::atomic<int> theState{0};
+
+// The size class of every 64 KB unit of the pool, found from its address in
+// two steps: a map per 1 GB of the address space that holds a range of the
+// pool, made with the range, gives the class of each unit of that gigabyte,
+// THE_NOT_POOL for a unit outside the pool or not carved yet.  The maps are
+// never released: a unit of the pool stays one.
+constexpr int          THE_MAP_SHIFT      = 30;
+constexpr std::size_t  THE_NB_MAPS        = std::size_t(1) << (47 - THE_MAP_SHIFT); // the user address space
+constexpr std::size_t  THE_UNITS_PER_MAP  = std::size_t(1) << (THE_MAP_SHIFT - THE_RUN_SHIFT);
+constexpr std::uint8_t THE_NOT_POOL       = 0xFF;
+std::atomic<std::uint8_t*> theClassMaps[THE_NB_MAPS];
+
+static_assert(THE_NB_CLASSES < THE_NOT_POOL, "a class is never taken for a unit outside the pool");
+
+// The class of the unit of theAddress, THE_NOT_POOL outside the pool.
+inline int unitClass(const void* theAddress)
+{
+  const std::uintptr_t anAddress = reinterpret_cast<std::uintptr_t>(theAddress);
+  const std::uintptr_t aMapIndex = anAddress >> THE_MAP_SHIFT;
+  if (aMapIndex >= THE_NB_MAPS)
+    return THE_NOT_POOL;
+  const std::uint8_t* aMap = theClassMaps[aMapIndex].load(std::memory_order_relaxed);
+  return aMap == nullptr ? THE_NOT_POOL : aMap[(anAddress >> THE_RUN_SHIFT) & (THE_UNITS_PER_MAP - 1)];
+}
+
+// Gives the units [theStart, theStart + theSize) the class theClass.
+void setUnitClass(const char* theStart, const std::size_t theSize, const std::uint8_t theClass)
+{
+  for (std::uintptr_t anUnit = reinterpret_cast<std::uintptr_t>(theStart),
+                      anEnd  = anUnit + theSize;
+       anUnit < anEnd;)
+  {
+    std::uint8_t*        aMap     = theClassMaps[anUnit >> THE_MAP_SHIFT].load(std::memory_order_relaxed);
+    const std::uintptr_t aMapEnd  = ((anUnit >> THE_MAP_SHIFT) + 1) << THE_MAP_SHIFT;
+    const std::uintptr_t aPartEnd = anEnd < aMapEnd ? anEnd : aMapEnd;
+    std::memset(aMap + ((anUnit >> THE_RUN_SHIFT) & (THE_UNITS_PER_MAP - 1)), theClass,
+                (aPartEnd - anUnit) >> THE_RUN_SHIFT);
+    anUnit = aPartEnd;
+  }
+}
+
+// Makes the maps of the gigabytes that [theStart, theStart + theSize)
+// touches; false when the system gives no memory for one (those made stay).
+bool makeMaps(const char* theStart, const std::size_t theSize)
+{
+  const std::uintptr_t aFirst = reinterpret_cast<std::uintptr_t>(theStart) >> THE_MAP_SHIFT;
+  const std::uintptr_t aLast  = (reinterpret_cast<std::uintptr_t>(theStart) + theSize - 1) >> THE_MAP_SHIFT;
+  for (std::uintptr_t i = aFirst; i <= aLast; ++i)
+  {
+    if (i >= THE_NB_MAPS)
+      return false;
+    if (theClassMaps[i].load(std::memory_order_relaxed) != nullptr)
+      continue;
+    void* aMap = ::mmap(nullptr, THE_UNITS_PER_MAP, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (aMap == MAP_FAILED)
+      return false;
+    std::memset(aMap, THE_NOT_POOL, THE_UNITS_PER_MAP);
+    theClassMaps[i].store(static_cast<std::uint8_t*>(aMap), std::memory_order_release);
+  }
+  return true;
+}
 
 // What all threads share; reached under Lock only.
 struct SharedStore
@@ -173,7 +254,8 @@ struct SharedStore
   void*         Spans[THE_MAX_UNITS + 1] = {}; // free spans by their number of units
   char*         Next                     = nullptr; // the next run to carve
   char*         Committed                = nullptr; // the end of the usable memory
-  char*         End                      = nullptr; // the end of the range
+  char*         End                      = nullptr; // the end of the current range
+  std::size_t   NextRange                = THE_FIRST_RANGE; // the size of the next range
   pthread_key_t Key{};
   // Large blocks of the C library kept after their release, oldest first,
   // with their usable sizes.
@@ -193,31 +275,78 @@ thread_local ThreadCache* theCache __attribute__((tls_model("initial-exec"))) = 
 
 void releaseCache(void* theCache);
 
-// Reserves the range once; false when the system gives none.
-bool reserveRange()
+// Sets the store up once; false when the pool cannot be used.  The ranges
+// are reserved later, as the pool needs them.
+bool setUpStore()
 {
   static std::once_flag THE_ONCE;
   std::call_once(THE_ONCE, []() {
-    SharedStore& aStore = shared();
-    void*        aRange = ::mmap(nullptr, THE_REGION + THE_CHUNK, PROT_NONE,
-                                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (aRange == MAP_FAILED || ::pthread_key_create(&aStore.Key, releaseCache) != 0)
+    if (::pthread_key_create(&shared().Key, releaseCache) != 0)
     {
       theState.store(2);
       return;
     }
-    const std::uintptr_t aBase = (reinterpret_cast<std::uintptr_t>(aRange) + THE_CHUNK - 1) & ~(THE_CHUNK - 1);
-    aStore.Next      = reinterpret_cast<char*>(aBase);
-    aStore.Committed = aStore.Next;
-    aStore.End       = aStore.Next + THE_REGION;
     // A child process starts with the store unlocked.
     ::pthread_atfork([]() { shared().Lock.lock(); },
                      []() { shared().Lock.unlock(); },
                      []() { shared().Lock.unlock(); });
-    theBase.store(aBase, std::memory_order_release);
     theState.store(1, std::memory_order_release);
   });
   return theState.load(std::memory_order_acquire) == 1;
+}
+
+// A range of theSize bytes (a multiple of THE_CHUNK) on a THE_CHUNK
+// boundary, reserved and not committed, with the maps of its units; null
+// when the system refuses it.
+char* reserveRange(const std::size_t theSize)
+{
+  void* aRange =
+    ::mmap(nullptr, theSize + THE_CHUNK, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (aRange == MAP_FAILED)
+    return nullptr;
+  // Only the aligned part is kept.
+  char* const aStart = reinterpret_cast<char*>(aRange);
+  char* const aBase =
+    reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(aRange) + THE_CHUNK - 1) & ~(THE_CHUNK - 1));
+  if (aBase != aStart)
+    ::munmap(aStart, static_cast<std::size_t>(aBase - aStart));
+  if (aBase + theSize != aStart + theSize + THE_CHUNK)
+    ::munmap(aBase + theSize, static_cast<std::size_t>(aStart + THE_CHUNK - aBase));
+  if (!makeMaps(aBase, theSize))
+  {
+    ::munmap(aBase, theSize);
+    return nullptr;
+  }
+  return aBase;
+}
+
+// Makes a new range the current one, for a span or run of theNeed bytes at
+// least, under the store's lock: the next step of the growth, or less when
+// the system refuses it; what was left of the former range becomes a free
+// span.  False when the system gives no range for theNeed.
+bool growRanges(SharedStore& theStore, const std::size_t theNeed)
+{
+  const std::size_t aLeast = (theNeed + THE_CHUNK - 1) & ~(THE_CHUNK - 1);
+  char*             aRange = nullptr;
+  std::size_t       aSize  = theStore.NextRange;
+  for (; aRange == nullptr && aSize >= aLeast; aSize /= 2)
+    if ((aRange = reserveRange(aSize)) != nullptr)
+      break;
+  if (aRange == nullptr)
+    return false;
+  if (aSize == theStore.NextRange && aSize < THE_LAST_RANGE)
+    theStore.NextRange = 2 * aSize;
+  // The rest of the former range (committed, less than a span) serves later
+  // spans and runs.
+  if (const std::size_t aNbLeft = static_cast<std::size_t>(theStore.End - theStore.Next) >> THE_RUN_SHIFT)
+  {
+    nextOf(theStore.Next)    = theStore.Spans[aNbLeft];
+    theStore.Spans[aNbLeft]  = theStore.Next;
+  }
+  theStore.Next      = aRange;
+  theStore.Committed = aRange;
+  theStore.End       = aRange + aSize;
+  return true;
 }
 
 // The calling thread's cache, made on its first use; null without a pool.
@@ -225,7 +354,7 @@ ThreadCache* threadCache()
 {
   if (theCache != nullptr)
     return theCache;
-  if (!reserveRange())
+  if (!setUpStore())
     return nullptr;
   ThreadCache* aCache = static_cast<ThreadCache*>(std::calloc(1, sizeof(ThreadCache)));
   if (aCache == nullptr)
@@ -239,7 +368,7 @@ ThreadCache* threadCache()
 
 // The units of a span or run of theClass, under the store's lock: a free
 // span of that size, else a part of the smallest larger one, else new
-// units; null when the range is used up.
+// units; null when the system gives no memory for them.
 char* takeSpan(SharedStore& theStore, const int theClass)
 {
   const std::size_t aNbUnits = runSize(theClass) >> THE_RUN_SHIFT;
@@ -261,8 +390,13 @@ char* takeSpan(SharedStore& theStore, const int theClass)
     const std::size_t aSize = aNbUnits << THE_RUN_SHIFT;
     while (static_cast<std::size_t>(theStore.Committed - theStore.Next) < aSize)
     {
-      if (theStore.Committed == theStore.End
-          || ::mprotect(theStore.Committed, THE_CHUNK, PROT_READ | PROT_WRITE) != 0)
+      if (theStore.Committed == theStore.End)
+      {
+        if (!growRanges(theStore, aSize))
+          return nullptr;
+        continue;
+      }
+      if (::mprotect(theStore.Committed, THE_CHUNK, PROT_READ | PROT_WRITE) != 0)
         return nullptr;
       ::madvise(theStore.Committed, THE_CHUNK, MADV_HUGEPAGE); // a hint: no large pages is no fault
       theStore.Committed += THE_CHUNK;
@@ -270,14 +404,12 @@ char* takeSpan(SharedStore& theStore, const int theClass)
     aSpan = theStore.Next;
     theStore.Next += aSize;
   }
-  const std::size_t aFirstUnit =
-    static_cast<std::size_t>(aSpan - reinterpret_cast<char*>(theBase.load(std::memory_order_relaxed))) >> THE_RUN_SHIFT;
-  std::memset(theRunClass + aFirstUnit, theClass, aNbUnits);
+  setUnitClass(aSpan, aNbUnits << THE_RUN_SHIFT, static_cast<std::uint8_t>(theClass));
   return aSpan;
 }
 
 // A block of theClass from the shared store or from a new run, the rest of
-// what is taken going to theCache; null when the range is used up.
+// what is taken going to theCache; null when the system gives no memory.
 void* refill(ClassCache& theCache, const int theClass)
 {
   const std::size_t aSize = classSize(theClass);
@@ -373,19 +505,6 @@ void releaseCache(void* theData)
   std::free(aCache);
 }
 
-// The size class of a block of the pool.
-inline int classOf(const void* theBlock, const std::uintptr_t theBase)
-{
-  return theRunClass[(reinterpret_cast<std::uintptr_t>(theBlock) - theBase) >> THE_RUN_SHIFT];
-}
-
-// The base of the range when theBlock lies in it, 0 otherwise.
-inline std::uintptr_t poolBaseOf(const void* theBlock)
-{
-  const std::uintptr_t aBase = theBase.load(std::memory_order_relaxed);
-  return aBase != 0 && reinterpret_cast<std::uintptr_t>(theBlock) - aBase < THE_REGION ? aBase : 0;
-}
-
 // A block of theSize bytes (1 to THE_MAX_BLOCK) from the pool; null when
 // the pool has no memory to give.
 inline void* poolAllocate(const std::size_t theSize)
@@ -393,7 +512,7 @@ inline void* poolAllocate(const std::size_t theSize)
   const int aClass = classOfSize(theSize);
   if (isSpanClass(aClass))
   {
-    if (!reserveRange())
+    if (!setUpStore())
       return nullptr;
     SharedStore&                aStore = shared();
     std::lock_guard<std::mutex> aGuard(aStore.Lock);
@@ -418,14 +537,14 @@ inline void* poolAllocate(const std::size_t theSize)
   return refill(aClassCache, aClass);
 }
 
-inline void poolFree(void* theBlock, const std::uintptr_t theBase)
+// Releases theBlock of the pool, of class theClass.
+inline void poolFree(void* theBlock, const int theClass)
 {
-  const int aClass = classOf(theBlock, theBase);
-  if (isSpanClass(aClass))
+  if (isSpanClass(theClass))
   {
     SharedStore&                aStore = shared();
     std::lock_guard<std::mutex> aGuard(aStore.Lock);
-    const std::size_t           aNbUnits = runSize(aClass) >> THE_RUN_SHIFT;
+    const std::size_t           aNbUnits = runSize(theClass) >> THE_RUN_SHIFT;
     nextOf(theBlock)                      = aStore.Spans[aNbUnits];
     aStore.Spans[aNbUnits]               = theBlock;
     return;
@@ -436,15 +555,15 @@ inline void poolFree(void* theBlock, const std::uintptr_t theBase)
     // No cache can be made for this thread: straight to the store.
     SharedStore&                aStore = shared();
     std::lock_guard<std::mutex> aGuard(aStore.Lock);
-    nextOf(theBlock)    = aStore.Free[aClass];
-    aStore.Free[aClass] = theBlock;
+    nextOf(theBlock)    = aStore.Free[theClass];
+    aStore.Free[theClass] = theBlock;
     return;
   }
-  ClassCache& aClassCache = aCache->Classes[aClass];
+  ClassCache& aClassCache = aCache->Classes[theClass];
   nextOf(theBlock)        = aClassCache.Free;
   aClassCache.Free        = theBlock;
   if (++aClassCache.NbFree > aClassCache.Limit)
-    spill(aClassCache, aClass);
+    spill(aClassCache, theClass);
 }
 // A block larger than the pool's comes from the C library; the whole large
 // pages it spans are offered to the system as such (a hint).
@@ -474,7 +593,7 @@ void dropKept(SharedStore& theStore, const int theIndex)
 // smallest such one); null when none fits.
 void* takeKept(const std::size_t theSize)
 {
-  if (!reserveRange())
+  if (!setUpStore())
     return nullptr;
   SharedStore&                aStore = shared();
   std::lock_guard<std::mutex> aGuard(aStore.Lock);
@@ -496,7 +615,7 @@ void* takeKept(const std::size_t theSize)
 void keepOrFree(void* theBlock)
 {
   const std::size_t aSize = ::malloc_usable_size(theBlock);
-  if (aSize <= THE_MAX_BLOCK || aSize > THE_KEPT_BLOCK || !reserveRange())
+  if (aSize <= THE_MAX_BLOCK || aSize > THE_KEPT_BLOCK || !setUpStore())
   {
     std::free(theBlock);
     return;
@@ -563,13 +682,14 @@ Standard_Address Standard::Allocate(const Standard_Size theSize)
     if (void* aBlock = takeKept(aSize))
       return aBlock;
   }
-  return largeAllocate(aSize);
+  return failedIfNull(largeAllocate(aSize), aSize);
 }
 
 void Standard::Free(const Standard_Address theStorage)
 {
-  if (const std::uintptr_t aBase = poolBaseOf(theStorage))
-    poolFree(theStorage, aBase);
+  const int aClass = unitClass(theStorage);
+  if (aClass != THE_NOT_POOL)
+    poolFree(theStorage, aClass);
   else if (theStorage != nullptr)
     keepOrFree(theStorage);
 }
@@ -579,22 +699,22 @@ Standard_Address Standard::Reallocate(const Standard_Address theStorage,
 {
   if (theStorage == nullptr)
     return Allocate(theNewSize);
-  const std::uintptr_t aBase = poolBaseOf(theStorage);
-  if (aBase == 0)
+  const int aClass = unitClass(theStorage);
+  if (aClass == THE_NOT_POOL)
   {
     const std::size_t aSize  = theNewSize != 0 ? theNewSize : 1;
     void*             aBlock = std::realloc(theStorage, aSize);
     adviseLargePages(aBlock, aSize);
-    return aBlock;
+    return failedIfNull(aBlock, aSize);
   }
-  const std::size_t anOldSize = classSize(classOf(theStorage, aBase));
+  const std::size_t anOldSize = classSize(aClass);
   if (theNewSize <= anOldSize)
     return theStorage;
   void* aBlock = Allocate(theNewSize);
   if (aBlock == nullptr)
     return nullptr;
   std::memcpy(aBlock, theStorage, anOldSize);
-  poolFree(theStorage, aBase);
+  poolFree(theStorage, aClass);
   return aBlock;
 }
 
@@ -602,7 +722,8 @@ Standard_Address Standard::Reallocate(const Standard_Address theStorage,
 
 Standard_Address Standard::Allocate(const Standard_Size theSize)
 {
-  return std::malloc(theSize != 0 ? theSize : 1);
+  const std::size_t aSize = theSize != 0 ? theSize : 1;
+  return failedIfNull(std::malloc(aSize), aSize);
 }
 
 void Standard::Free(const Standard_Address theStorage)
@@ -613,7 +734,8 @@ void Standard::Free(const Standard_Address theStorage)
 Standard_Address Standard::Reallocate(const Standard_Address theStorage,
                                       const Standard_Size    theNewSize)
 {
-  return std::realloc(theStorage, theNewSize != 0 ? theNewSize : 1);
+  const std::size_t aSize = theNewSize != 0 ? theNewSize : 1;
+  return failedIfNull(std::realloc(theStorage, aSize), aSize);
 }
 
 #endif

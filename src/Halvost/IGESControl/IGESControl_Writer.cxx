@@ -16,10 +16,13 @@
 #include <IGESData_IGESWriter.hxx>
 #include <IGESSelect_WorkLibrary.hxx>
 #include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
 #include <Message_ProgressIndicator.hxx>
 #include <OSD_OpenFile.hxx>
 #include <ShapeAnalysis_ShapeTolerance.hxx>
-#include <Standard_Failure.hxx>
+#include <Standard_AllocationFailure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopExp_Explorer.hxx>
 #include <XSAlgo.hxx>
 #include <XSAlgo_AlgoContainer.hxx>
@@ -210,18 +213,54 @@ void IGESControl_Writer::ComputeModel()
   myIsComputed = Standard_True;
 }
 
+namespace
+{
+// Sends "IGESControl_Writer : <theText>" to the default messenger, when there
+// is memory for it.
+void sendWriteFailure(const Standard_CString theText) noexcept
+{
+  try
+  {
+    Message::DefaultMessenger() << "IGESControl_Writer : " << theText << Message_EndLine;
+  }
+  catch (...)
+  {
+  }
+}
+} // namespace
+
 Standard_Boolean IGESControl_Writer::Write(Standard_OStream& theStream, const Standard_Boolean theFnes)
 {
   if (!theStream)
     return Standard_False;
-  ComputeModel();
-  if (myModel->NbEntities() == 0)
+  Standard_AllocationFailure::Clear();
+  try
+  {
+    ComputeModel();
+    if (myModel->NbEntities() == 0)
+      return Standard_False;
+    IGESData_IGESWriter aWriter(myModel);
+    aWriter.SendModel(IGESSelect_WorkLibrary::DefineProtocol());
+    if (theFnes)
+      aWriter.WriteMode() = 10;
+    if (aWriter.Print(theStream) && theStream.good())
+      return Standard_True;
+    // Why the records were not written: the writer's last fail.
+    const Handle(Interface_Check)& aCheck = aWriter.Check();
+    if (aCheck->NbFails() > 0)
+      sendWriteFailure(aCheck->CFail(aCheck->NbFails()));
     return Standard_False;
-  IGESData_IGESWriter aWriter(myModel);
-  aWriter.SendModel(IGESSelect_WorkLibrary::DefineProtocol());
-  if (theFnes)
-    aWriter.WriteMode() = 10;
-  return aWriter.Print(theStream) && theStream.good();
+  }
+  catch (const std::bad_alloc&)
+  {
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+  }
+  char aText[96];
+  Standard_AllocationFailure::Text(aText, sizeof(aText));
+  sendWriteFailure(aText);
+  return Standard_False;
 }
 
 Standard_Boolean IGESControl_Writer::Write(const Standard_CString theFile, const Standard_Boolean theFnes)

@@ -5,6 +5,8 @@
 #include <IGESData_LineFontEntity.hxx>
 #include <IGESData_ViewKindEntity.hxx>
 #include <Interface_InterfaceError.hxx>
+#include <Standard_AllocationFailure.hxx>
+#include <Standard_OutOfMemory.hxx>
 
 #include <charconv>
 #include <cstdio>
@@ -639,10 +641,42 @@ Standard_Boolean IGESData_IGESWriter::canPrint() const
 
 Standard_Boolean IGESData_IGESWriter::Print(Standard_OStream& theStream) const
 {
-  if (!theStream.good())
+  if (!theStream.good() || myStep == THE_NO_MEMORY_STEP)
     return Standard_False;
   if (mySection != 4)
     Interface_InterfaceError::Raise("IGESWriter not ready for Print");
+  Standard_AllocationFailure::Clear();
+  try
+  {
+    return printRecords(theStream);
+  }
+  catch (const std::bad_alloc&)
+  {
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+  }
+  addOutOfMemory();
+  return Standard_False;
+}
+
+void IGESData_IGESWriter::addOutOfMemory() const noexcept
+{
+  char aText[128] = "IGESWriter : ";
+  const std::size_t aHead = std::strlen(aText);
+  Standard_AllocationFailure::Text(aText + aHead, sizeof(aText) - aHead);
+  try
+  {
+    myCheck->AddFail(aText, "IGESWriter : out of memory");
+  }
+  catch (...)
+  {
+    // No memory even for the message: the result says it.
+  }
+}
+
+Standard_Boolean IGESData_IGESWriter::printRecords(Standard_OStream& theStream) const
+{
   // A record that is not 80 columns would make the whole file unreadable:
   // nothing is written unless every record fits.
   if (!canPrint())

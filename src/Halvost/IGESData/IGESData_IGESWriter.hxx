@@ -13,6 +13,12 @@
 // a fail in Check) a file that it cannot write as 80-column records, and
 // then writes nothing.
 //
+// Running out of memory in SendModel or Print makes them return false with
+// the fail "IGESWriter : Out of memory: N bytes asked" in Check (N the size
+// the kernel's allocator refused, left out when it is not known); a writer
+// whose SendModel ran out is not printed (Print gives false), and a Print
+// that ran out may have written a part of the file.
+//
 // Write modes of 10 and more select the scrambled variant: each character
 // of a record (blanks included, line ends excepted) is written as the byte
 // 128 + (c + 37) mod 128.
@@ -114,6 +120,14 @@ private:
   Standard_Integer nbParamLines() const noexcept { return static_cast<Standard_Integer>(myParamEnds.size()); }
   Standard_Integer entityNumber(const Handle(IGESData_IGESEntity)& theEnt, const Standard_CString theWhat);
   Standard_Boolean canPrint() const;
+  Standard_Boolean sendModel(const Handle(IGESData_Protocol)& theProtocol);
+  Standard_Boolean printRecords(Standard_OStream& theStream) const;
+  // Adds the fail of a writing that ran out of memory to the check, when
+  // there is memory for it.
+  void addOutOfMemory() const noexcept;
+
+  // The step of a writer whose SendModel ran out of memory.
+  static constexpr Standard_Integer THE_NO_MEMORY_STEP = -2;
 
   Handle(IGESData_IGESModel)              myModel;
   Handle(TColStd_HSequenceOfHAsciiString) myStart;

@@ -10,10 +10,30 @@
 #include <Interface_ReportEntity.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
+#include <Standard_AllocationFailure.hxx>
+#include <Standard_OutOfMemory.hxx>
 
 #include <string>
 
 Standard_Boolean IGESData_IGESWriter::SendModel(const Handle(IGESData_Protocol)& theProtocol)
+{
+  Standard_AllocationFailure::Clear();
+  try
+  {
+    return sendModel(theProtocol);
+  }
+  catch (const std::bad_alloc&)
+  {
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+  }
+  myStep = THE_NO_MEMORY_STEP;
+  addOutOfMemory();
+  return Standard_False;
+}
+
+Standard_Boolean IGESData_IGESWriter::sendModel(const Handle(IGESData_Protocol)& theProtocol)
 {
   const Standard_Integer aFailsBefore = myCheck->NbFails();
   IGESData_WriterLib     aLib(theProtocol);

@@ -7,10 +7,12 @@
 #include <Interface_ReportEntity.hxx>
 #include <Message_Msg.hxx>
 #include <OSD_OpenFile.hxx>
+#include <Standard_AllocationFailure.hxx>
 #include <Standard_BlockDeleter.hxx>
-#include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -1405,6 +1407,11 @@ int readRecord(RecordReader& theReader, Record& theRecord, const bool theFnes, b
 
 const char THE_LETTERS[] = " SGDPT";
 
+struct FileCloser
+{
+  void operator()(FILE* theFile) const noexcept { std::fclose(theFile); }
+};
+
 // The main loop: reads the records, checks their order and numbering and
 // dispatches them.  Gives 0, or -1 when the file cannot be opened or its
 // first record is not an IGES record.
@@ -1425,6 +1432,9 @@ int loadFile(const char* theName, int theCounts[6], const bool theFnes)
     aCheck->AddFail(aText.c_str(), "File \"%s\" cannot be opened");
     return -1;
   }
+
+  // Closed however the reading ends, running out of memory included.
+  std::unique_ptr<FILE, FileCloser> aCloser(isStdIn ? nullptr : aFile);
 
   // The reader keeps its own buffer: the file's buffer would only copy.
   std::size_t aFileSize = 0;
@@ -1518,8 +1528,7 @@ int loadFile(const char* theName, int theCounts[6], const bool theFnes)
         break;
     }
   }
-  if (!isStdIn)
-    std::fclose(aFile);
+  aCloser.reset();
 
   if (isGlobalOpen)
     closeParams(0);
@@ -1691,6 +1700,10 @@ void transferEntities(const Handle(IGESData_IGESReaderData)& theData, const std:
         theData->InitParams(aNum);
       }
     }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw; // the whole reading fails
+    }
     catch (const Standard_Failure&)
     {
       if (isWhole)
@@ -1771,25 +1784,14 @@ public:
   ReadingGuard& operator=(const ReadingGuard&) = delete;
 };
 
-} // namespace
-
-Standard_Integer IGESFile_Read(const Standard_CString                 theName,
-                               const Handle(IGESData_IGESModel)&      theModel,
-                               const Handle(IGESData_Protocol)&       theProtocol,
-                               const Handle(IGESData_FileRecognizer)& theRecognizer,
-                               const Standard_Boolean                 theModeFnes)
+// Reads the file into theModel under the reading guard; a memory failure
+// goes on to the caller.
+Standard_Integer readFile(const Standard_CString                 theName,
+                          const Handle(IGESData_IGESModel)&      theModel,
+                          const Handle(IGESData_Protocol)&       theProtocol,
+                          const Handle(IGESData_FileRecognizer)& theRecognizer,
+                          const Standard_Boolean                 theModeFnes)
 {
-  if (theModel.IsNull())
-    return -1;
-  if (lexer().myIsReading)
-  {
-    Handle(Interface_Check) aCheck = new Interface_Check();
-    aCheck->AddFail("IGES file reading : another reading is in progress");
-    appendToGlobalCheck(theModel, aCheck);
-    return -1;
-  }
-  ReadingGuard aGuard;
-
   Handle(Interface_Check)& aLexCheck = lexerCheck();
   aLexCheck                          = new Interface_Check();
   sendKeyed(aLexCheck, Gravity_Info, "XSTEP_1");
@@ -1827,6 +1829,10 @@ Standard_Integer IGESFile_Read(const Standard_CString                 theName,
     {
       transferHeader(aData);
     }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw;
+    }
     catch (const Standard_Failure&)
     {
       sendKeyed(aLexCheck, Gravity_Warning, "XSTEP_11");
@@ -1848,18 +1854,16 @@ Standard_Integer IGESFile_Read(const Standard_CString                 theName,
       theModel->SetProtocol(theProtocol);
     attachEntityMessages(theModel, aData, anEntityMessages);
   }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw;
+  }
   catch (const Standard_Failure& aFailure)
   {
     std::string aText = std::string("IGES file reading : ") + aFailure.DynamicType()->Name() + " raised";
     if (aFailure.GetMessageString() != nullptr)
       aText += std::string(" : ") + aFailure.GetMessageString();
     aLexCheck->AddFail(aText.c_str(), "IGES file reading : %s raised : %s");
-    appendToGlobalCheck(theModel, aLexCheck);
-    return -1;
-  }
-  catch (const std::bad_alloc&)
-  {
-    aLexCheck->AddFail("IGES file reading : out of memory");
     appendToGlobalCheck(theModel, aLexCheck);
     return -1;
   }
@@ -1875,6 +1879,68 @@ Standard_Integer IGESFile_Read(const Standard_CString                 theName,
   }
   aLexCheck->Trace(0, 1);
   return 0;
+}
+
+// The end of a reading that ran out of memory: what the reading holds is
+// released, the entities it gave a model that had none are removed again,
+// and the model's global check gets a fail that says how much was asked.
+Standard_Integer readingOutOfMemory(const Handle(IGESData_IGESModel)& theModel, const Standard_Integer theNbBefore)
+{
+  char aText[128] = "IGES file reading : ";
+  const std::size_t aHead = std::strlen(aText);
+  Standard_AllocationFailure::Text(aText + aHead, sizeof(aText) - aHead);
+  lexerFree();
+  if (theNbBefore == 0)
+    theModel->ClearEntities();
+  try
+  {
+    Handle(Interface_Check) aCheck = new Interface_Check();
+    aCheck->AddFail(aText, "IGES file reading : out of memory");
+    appendToGlobalCheck(theModel, aCheck);
+  }
+  catch (...)
+  {
+    // No memory even for the message: the result says it.
+  }
+  errno = ENOMEM;
+  return 1;
+}
+
+} // namespace
+
+Standard_Integer IGESFile_Read(const Standard_CString                 theName,
+                               const Handle(IGESData_IGESModel)&      theModel,
+                               const Handle(IGESData_Protocol)&       theProtocol,
+                               const Handle(IGESData_FileRecognizer)& theRecognizer,
+                               const Standard_Boolean                 theModeFnes)
+{
+  if (theModel.IsNull())
+    return -1;
+  const Standard_Integer aNbBefore = theModel->NbEntities();
+  Standard_AllocationFailure::Clear();
+  try
+  {
+    if (lexer().myIsReading)
+    {
+      Handle(Interface_Check) aCheck = new Interface_Check();
+      aCheck->AddFail("IGES file reading : another reading is in progress");
+      appendToGlobalCheck(theModel, aCheck);
+      return -1;
+    }
+    ReadingGuard           aGuard;
+    const Standard_Integer aStatus = readFile(theName, theModel, theProtocol, theRecognizer, theModeFnes);
+    // A request refused on the way fails the reading, even where a part of
+    // the reading went on without it.
+    if (Standard_AllocationFailure::LastSize() == 0)
+      return aStatus;
+  }
+  catch (const std::bad_alloc&)
+  {
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+  }
+  return readingOutOfMemory(theModel, aNbBefore);
 }
 
 Standard_Integer IGESFile_Read(const Standard_CString            theName,

@@ -13,6 +13,12 @@
 // not an IGES record, or a file with neither a global nor a directory
 // record.  On -1 the entities and the header of the model are left as they
 // were and the messages of the attempt are appended to its global check.
+// 1 when the memory ran out (a request of the kernel's allocator refused on
+// the way counts, even where the reading went on without it): the storage
+// of the reading is released, a model that had no entity is left without
+// any, its global check ends with a fail "IGES file reading : Out of
+// memory: N bytes asked" (N the size refused, left out when it is not
+// known), and errno is ENOMEM.  The next reading starts afresh.
 //
 // Any bytes at all give one of these results: nothing read from the file is
 // trusted for a size, an index or a count before it is checked, and all the

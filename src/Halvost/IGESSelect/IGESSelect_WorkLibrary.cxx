@@ -13,7 +13,8 @@
 #include <Interface_CheckIterator.hxx>
 #include <Message.hxx>
 #include <OSD_OpenFile.hxx>
-#include <Standard_Failure.hxx>
+#include <Standard_AllocationFailure.hxx>
+#include <Standard_OutOfMemory.hxx>
 
 #include <cerrno>
 #include <cstring>
@@ -21,45 +22,24 @@
 
 IMPLEMENT_STANDARD_RTTI(IGESSelect_WorkLibrary, IFSelect_WorkLibrary)
 
-IGESSelect_WorkLibrary::IGESSelect_WorkLibrary(const Standard_Boolean theModeFNES) : myModeFNES(theModeFNES)
+namespace
 {
-  IGESSolid::Init();
-  IGESAppli::Init();
-  IGESDefs::Init();
-  // One session dumper for the process, whichever thread builds the first
-  // library; the framework's list of dumpers keeps it.
-  [[maybe_unused]] static const Standard_Boolean THE_DUMPER_MADE = (new IGESSelect_Dumper(), Standard_True);
-
-  SetDumpLevels(4, 6);
-  SetDumpHelp(0, "Only DNum");
-  SetDumpHelp(1, "DNum, IGES Type & Form");
-  SetDumpHelp(2, "Main Directory Informations");
-  SetDumpHelp(3, "Complete Directory Part");
-  SetDumpHelp(4, "Directory + Fields (except list contents)");
-  SetDumpHelp(5, "Complete (with list contents)");
-  SetDumpHelp(6, "Complete + Transformed data");
+// Sends "<theHead><theName> : <theText>" to the default messenger, when
+// there is memory for it.
+void sendFailure(const Standard_CString theHead, const Standard_CString theName, const Standard_CString theText) noexcept
+{
+  try
+  {
+    Message::DefaultMessenger() << theHead << theName << " : " << theText << Message_EndLine;
+  }
+  catch (...)
+  {
+  }
 }
 
-Standard_Integer IGESSelect_WorkLibrary::ReadFile(const Standard_CString            theName,
-                                                  Handle(Interface_InterfaceModel)& theModel,
-                                                  const Handle(Interface_Protocol)& theProtocol) const
-{
-  const Handle(Message_Messenger)& aMessenger = Message::DefaultMessenger();
-  const Handle(IGESData_IGESModel) aModel     = new IGESData_IGESModel();
-  const Handle(IGESData_Protocol)  aProtocol  = Handle(IGESData_Protocol)::DownCast(theProtocol);
-  const Standard_Integer           aStatus    = IGESFile_Read(theName, aModel, aProtocol);
-  if (aStatus < 0)
-    aMessenger << "File not found : " << theName << Message_EndLine;
-  else if (aStatus > 0)
-    aMessenger << "Error when reading file : " << theName << Message_EndLine;
-  if (aStatus == 0)
-    theModel = aModel;
-  else
-    theModel.Nullify();
-  return aStatus;
-}
-
-Standard_Boolean IGESSelect_WorkLibrary::WriteFile(IFSelect_ContextWrite& theCtx) const
+// Writes the model of theCtx (see WriteFile); a memory failure goes on to
+// the caller.
+Standard_Boolean writeFile(IFSelect_ContextWrite& theCtx, const Standard_Boolean theModeFNES)
 {
   const Handle(IGESData_IGESModel) aModel    = Handle(IGESData_IGESModel)::DownCast(theCtx.Model());
   const Handle(IGESData_Protocol)  aProtocol = Handle(IGESData_Protocol)::DownCast(theCtx.Protocol());
@@ -97,7 +77,7 @@ Standard_Boolean IGESSelect_WorkLibrary::WriteFile(IFSelect_ContextWrite& theCtx
 
   aWriter.SendModel(aProtocol);
   aMessenger << " Write ";
-  if (myModeFNES)
+  if (theModeFNES)
     aWriter.WriteMode() = 10;
   const Standard_Boolean isPrinted = aWriter.Print(aStream);
   aMessenger << " Done" << Message_EndLine;
@@ -108,6 +88,91 @@ Standard_Boolean IGESSelect_WorkLibrary::WriteFile(IFSelect_ContextWrite& theCtx
   if (errno != 0)
     aMessenger << std::strerror(errno) << Message_EndLine;
   return isDone;
+}
+} // namespace
+
+IGESSelect_WorkLibrary::IGESSelect_WorkLibrary(const Standard_Boolean theModeFNES) : myModeFNES(theModeFNES)
+{
+  IGESSolid::Init();
+  IGESAppli::Init();
+  IGESDefs::Init();
+  // One session dumper for the process, whichever thread builds the first
+  // library; the framework's list of dumpers keeps it.
+  [[maybe_unused]] static const Standard_Boolean THE_DUMPER_MADE = (new IGESSelect_Dumper(), Standard_True);
+
+  SetDumpLevels(4, 6);
+  SetDumpHelp(0, "Only DNum");
+  SetDumpHelp(1, "DNum, IGES Type & Form");
+  SetDumpHelp(2, "Main Directory Informations");
+  SetDumpHelp(3, "Complete Directory Part");
+  SetDumpHelp(4, "Directory + Fields (except list contents)");
+  SetDumpHelp(5, "Complete (with list contents)");
+  SetDumpHelp(6, "Complete + Transformed data");
+}
+
+Standard_Integer IGESSelect_WorkLibrary::ReadFile(const Standard_CString            theName,
+                                                  Handle(Interface_InterfaceModel)& theModel,
+                                                  const Handle(Interface_Protocol)& theProtocol) const
+{
+  theModel.Nullify();
+  const Standard_CString aName = theName != nullptr ? theName : "";
+  Standard_AllocationFailure::Clear();
+  try
+  {
+    const Handle(Message_Messenger)& aMessenger = Message::DefaultMessenger();
+    const Handle(IGESData_IGESModel) aModel     = new IGESData_IGESModel();
+    const Handle(IGESData_Protocol)  aProtocol  = Handle(IGESData_Protocol)::DownCast(theProtocol);
+    const Standard_Integer           aStatus    = IGESFile_Read(theName, aModel, aProtocol);
+    if (aStatus < 0)
+      aMessenger << "File not found : " << aName << Message_EndLine;
+    else if (aStatus > 0)
+    {
+      // The reading says why in the last fail of the model's global check.
+      const Handle(Interface_Check)& aCheck = aModel->GlobalCheck();
+      sendFailure("Error when reading file : ", aName,
+                  aCheck->NbFails() > 0 ? aCheck->CFail(aCheck->NbFails()) : "");
+    }
+    if (aStatus == 0)
+      theModel = aModel;
+    return aStatus;
+  }
+  catch (const std::bad_alloc&)
+  {
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+  }
+  theModel.Nullify();
+  char aText[96];
+  Standard_AllocationFailure::Text(aText, sizeof(aText));
+  sendFailure("Error when reading file : ", aName, aText);
+  return 1;
+}
+
+Standard_Boolean IGESSelect_WorkLibrary::WriteFile(IFSelect_ContextWrite& theCtx) const
+{
+  Standard_AllocationFailure::Clear();
+  try
+  {
+    return writeFile(theCtx, myModeFNES);
+  }
+  catch (const std::bad_alloc&)
+  {
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+  }
+  char aText[96];
+  Standard_AllocationFailure::Text(aText, sizeof(aText));
+  try
+  {
+    theCtx.CCheck(0)->AddFail(aText, "Out of memory");
+  }
+  catch (...)
+  {
+  }
+  sendFailure(" - IGES File could not be written : ", theCtx.FileName(), aText);
+  return Standard_False;
 }
 
 void IGESSelect_WorkLibrary::DumpEntity(const Handle(Interface_InterfaceModel)& theModel,

@@ -10,8 +10,11 @@
 //
 // ReadFile returns the status of the file reader: 0 read, negative when the
 // file cannot be read ("File not found : <name>" on the default messenger),
-// positive for a reading error ("Error when reading file : <name>"); the
-// model is null unless the status is 0.
+// positive for a reading error ("Error when reading file : <name> : <why>",
+// the why being the reader's last fail, "IGES file reading : Out of memory:
+// <n> bytes asked" when the memory ran out); the model is null unless the
+// status is 0.  Running out of memory anywhere in it gives 1, never an
+// exception.
 //
 // WriteFile reports on the default messenger, on one line:
 //   " IGES File Name : <name>(<n> ents) ", then for each IGES file modifier
@@ -19,7 +22,10 @@
 //   " (<n> entities)", then " Write ", " Done".
 // A model or protocol that is not of the IGES kind gives false silently; a
 // file that cannot be created gives false, with the fail "IGES File could
-// not be created" in the context's global check.
+// not be created" in the context's global check.  Running out of memory
+// gives false, with the fail "Out of memory: <n> bytes asked" in that check
+// and " - IGES File could not be written : <name> : <the same>" on the
+// messenger.
 //
 // DumpEntity writes " --- Entity <num>" and the class of the entity (of its
 // content, marked ERRONEOUS, when it was read with errors, with the check

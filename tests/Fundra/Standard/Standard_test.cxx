@@ -361,3 +361,126 @@ TEST(StandardAllocate, LargeBlocksComeBackWarmAndTheirKeepingIsBounded)
   EXPECT_LE(residentBytes(), aStart + 64 * MB + 4 * MB);
 }
 #endif
+
+#if defined(__linux__) && !defined(QVR_TEST_SANITIZED_ALLOCATOR)
+  #include <Standard_AllocationFailure.hxx>
+
+  #include <sys/wait.h>
+
+namespace
+{
+// The address space and the resident memory of the process, in bytes.
+void processSizes(std::size_t& theMapped, std::size_t& theResident)
+{
+  long  aTotal = 0, aResident = 0;
+  FILE* aFile  = std::fopen("/proc/self/statm", "r");
+  ASSERT_NE(aFile, nullptr);
+  ASSERT_EQ(std::fscanf(aFile, "%ld %ld", &aTotal, &aResident), 2);
+  std::fclose(aFile);
+  const std::size_t aPage = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  theMapped               = static_cast<std::size_t>(aTotal) * aPage;
+  theResident             = static_cast<std::size_t>(aResident) * aPage;
+}
+
+// Runs theBody in a forked child; its exit code (0: all held), or -1 when
+// it did not exit (a crash).
+int runInChild(int (*theBody)())
+{
+  const pid_t aChild = ::fork();
+  if (aChild == 0)
+    ::_exit(theBody());
+  int aStatus = 0;
+  if (aChild < 0 || ::waitpid(aChild, &aStatus, 0) != aChild || !WIFEXITED(aStatus))
+    return -1;
+  return WEXITSTATUS(aStatus);
+}
+} // namespace
+
+// The pool takes address space as it grows: with some hundred megabytes of
+// blocks of every size alive and touched, the process maps less than 1 GB
+// more than it holds.
+TEST(StandardAllocate, TheAddressSpaceFollowsWhatIsUsed)
+{
+  std::vector<Filled> aLive;
+  std::size_t         aTotal = 0;
+  for (int aRound = 0; aTotal < (std::size_t(300) << 20); ++aRound)
+    for (const std::size_t aSize : {std::size_t(24), std::size_t(200), std::size_t(3000), std::size_t(40000),
+                                    std::size_t(300000), std::size_t(1) << 20, std::size_t(3) << 20})
+    {
+      aLive.push_back(fill(aSize, static_cast<unsigned char>(aRound)));
+      ASSERT_NE(aLive.back().myBlock, nullptr);
+      aTotal += aSize;
+    }
+  std::size_t aMapped = 0, aResident = 0;
+  processSizes(aMapped, aResident);
+  EXPECT_GE(aResident, aTotal);
+  EXPECT_LT(aMapped, aResident + (std::size_t(1) << 30)) << aMapped << " mapped, " << aResident << " resident";
+  for (const Filled& aFilled : aLive)
+  {
+    EXPECT_TRUE(intact(aFilled));
+    Standard::Free(aFilled.myBlock);
+  }
+}
+
+// Under a limit of the address space set after the start (64 MB above what
+// is mapped), blocks of every size are served; blocks taken until the
+// limit is met end in a null address, with the size asked recorded; once
+// they are released, every size is served again from what the process
+// holds.
+TEST(StandardAllocate, UnderALimitEverySizeIsServedUntilTheLimitAndAgainAfterARelease)
+{
+  const int aCode = runInChild([]() -> int {
+    std::size_t aMapped = 0, aResident = 0;
+    processSizes(aMapped, aResident);
+    const rlimit aLimit{aMapped + (std::size_t(64) << 20), aMapped + (std::size_t(64) << 20)};
+    if (::setrlimit(RLIMIT_AS, &aLimit) != 0)
+      return 1;
+    // One block of every size, each released before the next.
+    const std::vector<std::size_t> aSizes = testSizes();
+    for (const std::size_t aSize : aSizes)
+    {
+      const Filled aFilled = fill(aSize, 7);
+      if (aFilled.myBlock == nullptr || !intact(aFilled))
+        return 2;
+      Standard::Free(aFilled.myBlock);
+    }
+    // Blocks of 40 KB, 600 B and 2 MB in turn until one is refused: the
+    // limit is met within some thousands of them.
+    std::vector<void*> aTaken;
+    aTaken.reserve(1 << 16);
+    const std::size_t aTurn[] = {40000, 600, std::size_t(2) << 20};
+    Standard_AllocationFailure::Clear();
+    std::size_t aRefused = 0;
+    for (std::size_t i = 0; aRefused == 0 && i < aTaken.capacity(); ++i)
+    {
+      void* aBlock = Standard::Allocate(aTurn[i % 3]);
+      if (aBlock == nullptr)
+        aRefused = aTurn[i % 3];
+      else
+      {
+        std::memset(aBlock, 1, aTurn[i % 3]);
+        aTaken.push_back(aBlock);
+      }
+    }
+    if (aRefused == 0 || Standard_AllocationFailure::LastSize() != aRefused)
+      return 3;
+    char aText[64];
+    Standard_AllocationFailure::Text(aText, sizeof(aText));
+    if (std::string(aText) != "Out of memory: " + std::to_string(aRefused) + " bytes asked")
+      return 4;
+    for (void* aBlock : aTaken)
+      Standard::Free(aBlock);
+    for (const std::size_t aSize : aSizes)
+    {
+      const Filled aFilled = fill(aSize, 9);
+      if (aFilled.myBlock == nullptr || !intact(aFilled))
+        return 5;
+      Standard::Free(aFilled.myBlock);
+    }
+    Standard_AllocationFailure::Clear();
+    Standard_AllocationFailure::Text(aText, sizeof(aText));
+    return std::string(aText) == "Out of memory" ? 0 : 6;
+  });
+  EXPECT_EQ(aCode, 0);
+}
+#endif
