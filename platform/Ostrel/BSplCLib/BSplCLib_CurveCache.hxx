@@ -9,17 +9,24 @@
 // kept.  Up to
 // MaxSpans() spans are kept at a time (one slot per span number modulo that
 // count), so that a search that goes back and forth between neighbouring
-// spans, or returns to spans it has seen, builds each of them once.  Every
-// evaluation goes through a span's polynomial, built the same way whenever
-// it is built, so that a parameter gets the same answer whatever was
-// evaluated before.  The first and last spans of a non-periodic curve answer
-// for the parameters beyond them, a Bezier curve's one span for every
-// parameter, as the direct evaluators do.  The cache reads the curve's
-// arrays when it builds a span; whoever changes them must Clear it.
+// spans, or returns to spans it has seen, builds each of them once.
+//
+// Building a span costs several direct evaluations, so a span is built only
+// when it is likely to serve again: the first span asked after a Clear, a
+// neighbour of the current span (a walk along the curve), or the span that
+// the last refused Locate met (asked twice in a row).  Locate refuses the
+// others, and the caller then evaluates the curve directly: scattered
+// parameters cost a direct evaluation each, never a build.  A walk from
+// span to neighbouring span goes through the polynomials alone, built the
+// same way whenever they are built; the two roads agree to rounding.  The
+// first and last spans of a non-periodic curve answer for the parameters
+// beyond them, a Bezier curve's one span for every parameter, as the direct
+// evaluators do.  The cache reads the curve's arrays when it builds a span;
+// whoever changes them must Clear it.
 //
 // Only degrees up to MaxDegree() are cached: a span of higher degree costs
 // many evaluations to build, and Locate leaves such curves to the direct
-// evaluators (always, so that the answers still do not depend on history).
+// evaluators.
 //
 // The object is scratch state: a copy starts empty, and one object must not
 // be used from two threads at once.  Its slots are allocated at the first
@@ -52,13 +59,14 @@ public:
   }
 
   static constexpr Standard_Integer MaxDegree() noexcept { return 3; }
-  static constexpr Standard_Integer MaxSpans() noexcept { return 64; }
+  static constexpr Standard_Integer MaxSpans() noexcept { return 64; } // a power of two
 
   // Forgets every span kept.
   void Clear() noexcept
   {
     myCurrent  = nullptr;
     myNbGuess  = 0.0;
+    myRefused  = -1;
     mySlots.clear();
   }
 
@@ -86,9 +94,9 @@ public:
 
   // See the header comment.  theFlatKnots, theDegree, thePeriodic, thePoles
   // and theWeights (null: not rational) are those of the B-spline; theU is
-  // brought into the period.  False (a degree above MaxDegree(), or knots
-  // that do not fit the degree) leaves the evaluation to the direct
-  // evaluators.
+  // brought into the period.  False (a span not worth building, a degree
+  // above MaxDegree(), or knots that do not fit the degree) leaves the
+  // evaluation to the direct evaluators.
   Standard_Boolean Locate(Standard_Real& theU, const Standard_Integer theDegree,
                           const Standard_Boolean thePeriodic, const TColStd_Array1OfReal& theFlatKnots,
                           const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights)
@@ -123,6 +131,13 @@ public:
     myNbGuess = static_cast<Standard_Real>(mySlots.size());
     if (aSlot.Span != j)
     {
+      if (myCurrent != nullptr && j != myRefused
+          && !BSplCLib_SpanBasis::Adjacent(t, j, myCurrent->Span, aLo, aHi, thePeriodic))
+      {
+        myRefused = j;
+        return Standard_False;
+      }
+      myRefused        = -1;
       myDegree         = p;
       myRational       = theWeights != nullptr;
       aSlot.Start      = t[j];
@@ -265,11 +280,13 @@ private:
   }
 
   // The slot number of span number theK (from 0): theK modulo the count,
-  // without a division when there is a slot per span.
+  // without a division (a span number reaches the count only when there
+  // are MaxSpans() slots, a power of two).
   std::size_t index(const Standard_Integer theK) const noexcept
   {
     const std::size_t k = static_cast<std::size_t>(theK), n = mySlots.size();
-    return k < n ? k : k % n;
+    constexpr std::size_t aMax = static_cast<std::size_t>(MaxSpans());
+    return k < n ? k : (n == aMax ? k & (aMax - 1) : k % n);
   }
 
   const Slot*       myCurrent  = nullptr;
@@ -282,6 +299,8 @@ private:
   Standard_Real     myGuessFrom = 0.0;
   Standard_Integer  myGuessLo   = 0;
   Standard_Real     myNbGuess   = 0.0;
+  // The span of the last Locate refused (-1: none).
+  Standard_Integer  myRefused   = -1;
   std::vector<Slot> mySlots;
 };
 

@@ -31,9 +31,11 @@
 // the points at the ends of the range (Precision::Confusion()).
 //
 // Evaluation goes to the basis curve, a B-spline or Bezier curve through the
-// polynomial of the span last evaluated (BSplCLib_CurveCache): D0 to D3
-// rebuild it when the parameter leaves that span (so that equal parameters
-// always get equal answers); DN evaluates the curve itself.  The cache is
+// polynomials of the spans last evaluated (BSplCLib_CurveCache): D0 to D3
+// build a span's polynomial when the parameter walks into a neighbouring
+// span or stays in a new one, and evaluate the curve directly at
+// parameters that jump elsewhere (the two roads agree to rounding); DN
+// evaluates the curve itself.  The cache is
 // the adaptor's own scratch state: one adaptor must not be evaluated from
 // two threads at once (give each thread its own copy; a copy starts with
 // an empty cache), and a curve changed in place after Load must be loaded

@@ -26,9 +26,10 @@
 //
 // Evaluation goes to the basis surface, a B-spline or Bezier surface
 // through the polynomial of the patch last evaluated (BSplSLib_PatchCache):
-// D0, D1 and D2 rebuild it when the parameters leave that patch (so that
-// equal parameters always get equal answers); D3 and DN evaluate the
-// surface itself.  The cache is the adaptor's own scratch state: one
+// D0, D1 and D2 rebuild it when the parameters move to a neighbouring
+// patch or stay in a new one, and evaluate the surface directly at
+// parameters that jump elsewhere (the two roads agree to rounding); D3 and
+// DN evaluate the surface itself.  The cache is the adaptor's own scratch state: one
 // adaptor must not be evaluated from two threads at once (give each thread
 // its own copy; a copy starts with an empty cache), and a surface changed
 // in place after Load must be loaded again.
