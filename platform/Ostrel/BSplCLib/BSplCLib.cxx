@@ -226,15 +226,11 @@ void evalCurve(Standard_Real theU, const Standard_Integer theIndex, const Standa
   Standard_Real        aBuf[2 * THE_MAX_DEG];
   const Standard_Real* aLK = aBuf;
   Standard_Integer     aFirst;
-  if (theMults == nullptr && theIndex == 0 && p >= 0 && p <= THE_MAX_DEG && theKnots.Length() >= 2 * p + 2)
+  const Standard_Integer aSpan = BSplCLib_SpanBasis::FlatSpan(theU, theIndex, p, thePeriodic, theKnots, theMults);
+  if (aSpan >= 0)
   {
-    const Standard_Real*   t   = theKnots.begin();
-    const Standard_Integer aLo = p, aHi = theKnots.Length() - p - 2;
-    if (thePeriodic)
-      toPeriod(theU, t[aLo], t[aHi + 1]);
-    const Standard_Integer j = BSplCLib_SpanBasis::FindSpan(t, aLo, aHi, theU);
-    aLK                      = t + j - p + 1;
-    aFirst                   = j - p;
+    aLK    = theKnots.begin() + aSpan - p + 1;
+    aFirst = aSpan - p;
   }
   else
     aFirst = BSplCLib_LocalBasis::Prepare(theU, theIndex, p, thePeriodic, theKnots, theMults, aBuf);

@@ -85,7 +85,7 @@ public:
     if (!(aK >= 0.0 && aK < myNbGuess))
       return Standard_False;
     const Standard_Integer k     = static_cast<Standard_Integer>(aK);
-    const Slot&            aSlot = mySlots[static_cast<std::size_t>(k)];
+    const Slot&            aSlot = mySlots[index(k)];
     if (aSlot.Span != myGuessLo + k || !(theU >= aSlot.Lo && theU < aSlot.Hi))
       return Standard_False;
     myCurrent = &aSlot;
@@ -112,8 +112,6 @@ public:
       if (Hit(theU))
         return Standard_True;
     }
-    if (neighbour(theU, aLo, aHi))
-      return Standard_True;
     // The first guess takes the spans as equally long (exact on uniform
     // knots); the search checks it.
     if (mySlots.empty())
@@ -127,8 +125,8 @@ public:
       aFrom >= 0.0 && aFrom * myScale < aHi - aLo + 1 ? aLo + static_cast<Standard_Integer>(aFrom * myScale) : -1;
     const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU, aGuess);
     Slot&                  aSlot = slot(j - aLo, aHi - aLo + 1);
-    // The guesses of HitGuess name slots that hold their own span number.
-    myNbGuess = static_cast<Standard_Real>(mySlots.size());
+    // HitGuess checks that the slot of its guess holds that span.
+    myNbGuess = static_cast<Standard_Real>(aHi - aLo + 1);
     if (aSlot.Span != j)
     {
       if (myCurrent != nullptr && j != myRefused
@@ -161,6 +159,11 @@ public:
     myCurrent = &aSlot;
     return Standard_True;
   }
+
+  // After a Locate that gave false: the zero-based flat index of the span
+  // refused (for a direct evaluation on it, at the parameter Locate
+  // brought into the period), or -1 when the curve is not cached at all.
+  Standard_Integer Refused() const noexcept { return myRefused; }
 
   // The same for a Bezier curve (one span, on [0, 1]).
   Standard_Boolean LocateBezier(const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights)
@@ -251,25 +254,6 @@ private:
                                       myRational ? s.Weights : nullptr, theOut);
   }
 
-  // True, with the span after or before the current one made current, when
-  // that span is kept and answers for theU (as it answers for the
-  // parameters that LocateSpan would give it).
-  Standard_Boolean neighbour(const Standard_Real theU, const Standard_Integer theLo,
-                             const Standard_Integer theHi) noexcept
-  {
-    if (myCurrent == nullptr)
-      return Standard_False;
-    const Standard_Integer aSpan = myCurrent->Span;
-    const Standard_Integer j     = theU >= myCurrent->Hi ? aSpan + 1 : aSpan - 1;
-    if (j < theLo || j > theHi)
-      return Standard_False;
-    const Slot& aSlot = mySlots[index(j - theLo)];
-    if (aSlot.Span != j || !(theU >= aSlot.Lo && theU < aSlot.Hi))
-      return Standard_False;
-    myCurrent = &aSlot;
-    return Standard_True;
-  }
-
   // The slot of span number theK (from 0) of a curve of theNbSpans spans;
   // the slots are made at the first call after a Clear.
   Slot& slot(const Standard_Integer theK, const Standard_Integer theNbSpans)
@@ -280,13 +264,13 @@ private:
   }
 
   // The slot number of span number theK (from 0): theK modulo the count,
-  // without a division (a span number reaches the count only when there
-  // are MaxSpans() slots, a power of two).
+  // by a mask when there are MaxSpans() slots (a power of two), else theK
+  // itself (fewer slots only for fewer spans).
   std::size_t index(const Standard_Integer theK) const noexcept
   {
-    const std::size_t k = static_cast<std::size_t>(theK), n = mySlots.size();
+    const std::size_t     k = static_cast<std::size_t>(theK), n = mySlots.size();
     constexpr std::size_t aMax = static_cast<std::size_t>(MaxSpans());
-    return k < n ? k : (n == aMax ? k & (aMax - 1) : k % n);
+    return n == aMax ? k & (aMax - 1) : (k < n ? k : k % n);
   }
 
   const Slot*       myCurrent  = nullptr;
@@ -294,7 +278,8 @@ private:
   Standard_Integer  myDegree   = 0;
   // Spans per unit of parameter, were the spans equally long, from the
   // first flat knot myGuessFrom (number myGuessLo); HitGuess tries the
-  // guesses below myNbGuess (0: none, a Bezier curve or nothing kept).
+  // guesses below myNbGuess, the number of spans (0: none, a Bezier curve
+  // or nothing kept).
   Standard_Real     myScale     = 0.0;
   Standard_Real     myGuessFrom = 0.0;
   Standard_Integer  myGuessLo   = 0;

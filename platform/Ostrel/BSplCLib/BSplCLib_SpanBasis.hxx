@@ -98,8 +98,9 @@ public:
   // The same answer, trying first the span that equally long spans would
   // give (the span itself on uniform knots, found by one division and one
   // check, where the search takes log2 of the spans' count steps).
-  static Standard_Integer FindSpan(const Standard_Real* t, const Standard_Integer theLo,
-                                   const Standard_Integer theHi, const Standard_Real theU) noexcept
+  BSPLCLIB_ALWAYS_INLINE static Standard_Integer FindSpan(const Standard_Real* t, const Standard_Integer theLo,
+                                                          const Standard_Integer theHi,
+                                                          const Standard_Real    theU) noexcept
   {
     const Standard_Real    aFirst = t[theLo];
     const Standard_Integer aNb    = theHi - theLo + 1;
@@ -111,6 +112,42 @@ public:
         return j;
     }
     return LocateSpan(t, theLo, theHi, theU);
+  }
+
+  // The same, trying span theHint first (as LocateSpan with a hint).
+  BSPLCLIB_ALWAYS_INLINE static Standard_Integer FindSpan(const Standard_Real* t, const Standard_Integer theLo,
+                                                          const Standard_Integer theHi, const Standard_Real theU,
+                                                          const Standard_Integer theHint) noexcept
+  {
+    if (theHint >= theLo && theHint <= theHi && t[theHint] <= theU && theU < t[theHint + 1])
+      return theHint;
+    return FindSpan(t, theLo, theHi, theU);
+  }
+
+  // The span of the fast road of the direct evaluators: for flat knots
+  // (theMults null) that hold a span of degree p, the zero-based flat index
+  // of the span of theU (theIndex 0: found, theU first brought into the
+  // period of a periodic function) or of the flat index theIndex given (one
+  // with its local knots in the array, theU taken as it is); -1 for the
+  // other forms, left to BSplCLib_LocalBasis::Prepare (which also reports
+  // a given index without local knots).
+  static Standard_Integer FlatSpan(Standard_Real& theU, const Standard_Integer theIndex, const Standard_Integer p,
+                                   const Standard_Boolean thePeriodic, const TColStd_Array1OfReal& theKnots,
+                                   const TColStd_Array1OfInteger* theMults) noexcept
+  {
+    const Standard_Integer aLen = theKnots.Length();
+    if (theMults != nullptr || p < 0 || p > MaxDegree || aLen < 2 * p + 2)
+      return -1;
+    const Standard_Real* t = theKnots.begin();
+    if (theIndex != 0)
+    {
+      const Standard_Integer j = theIndex - theKnots.Lower();
+      return j - p + 1 >= 0 && j + p <= aLen - 1 ? j : -1;
+    }
+    const Standard_Integer aLo = p, aHi = aLen - p - 2;
+    if (thePeriodic)
+      BSplCLib_LocalBasis::ToPeriod(theU, t[aLo], t[aHi + 1]);
+    return FindSpan(t, aLo, aHi, theU);
   }
 
   // True when the spans of flat knots theJ and theK of [theLo, theHi] share

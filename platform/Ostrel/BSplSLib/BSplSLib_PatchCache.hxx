@@ -111,6 +111,13 @@ public:
     return Standard_True;
   }
 
+  // After a Locate that gave false: the zero-based flat indices of the
+  // spans of the patch refused (for a direct evaluation on them, at the
+  // parameters Locate brought into the periods), or -1 when the surface is
+  // not cached at all.
+  Standard_Integer RefusedU() const noexcept { return myRefusedU; }
+  Standard_Integer RefusedV() const noexcept { return myRefusedV; }
+
   // The same for a Bezier surface (one patch on [0, 1] x [0, 1]).
   Standard_Boolean LocateBezier(const TColgp_Array2OfPnt& thePoles, const TColStd_Array2OfReal* theWeights)
   {
@@ -226,7 +233,7 @@ private:
         BSplCLib_LocalBasis::ToPeriod(U, t[aLo], t[aHi + 1]);
       const Standard_Integer aHint =
         theLast >= aLo && theLast < aHi && t[theLast + 1] <= U ? theLast + 1 : theLast;
-      j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, U, aHint);
+      j = BSplCLib_SpanBasis::FindSpan(t, aLo, aHi, U, aHint);
       return Standard_True;
     }
     // True when the span found is theK or shares an end with it.

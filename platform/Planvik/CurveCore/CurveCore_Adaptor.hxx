@@ -59,6 +59,14 @@
 #include <string>
 #include <vector>
 
+// The arguments of the direct evaluators of BSplCLib for the span the
+// cache refused, at u as the cache brought it into the period: the same
+// answer as the curve's own evaluation, without its span search.
+#define CURVECORE_REFUSED_SPAN                                                                                      \
+  u, myCache.Refused() + myBSpline->KnotSequence().Lower(), myBSpline->Degree(),                                    \
+    myBSpline->BSplineCurve::IsPeriodic(), myBSpline->Poles(), myBSpline->WeightsArray(), myBSpline->KnotSequence(), \
+    BSplCLib::NoMults()
+
 template <class Traits>
 class CurveCore_Adaptor : public Traits::Base
 {
@@ -96,6 +104,8 @@ public:
     Standard_Real u = U;
     if (cacheReady(u))
       myCache.D0(u, P);
+    else if (refused())
+      BSplCLib::D0(CURVECORE_REFUSED_SPAN, P);
     else
       evaluated().D0(U, P);
   }
@@ -104,6 +114,8 @@ public:
     Standard_Real u = U;
     if (cacheReady(u))
       myCache.D1(u, P, V);
+    else if (refused())
+      BSplCLib::D1(CURVECORE_REFUSED_SPAN, P, V);
     else
       evaluated().D1(U, P, V);
   }
@@ -112,6 +124,8 @@ public:
     Standard_Real u = U;
     if (cacheReady(u))
       myCache.D2(u, P, V1, V2);
+    else if (refused())
+      BSplCLib::D2(CURVECORE_REFUSED_SPAN, P, V1, V2);
     else
       evaluated().D2(U, P, V1, V2);
   }
@@ -120,6 +134,8 @@ public:
     Standard_Real u = U;
     if (cacheReady(u))
       myCache.D3(u, P, V1, V2, V3);
+    else if (refused())
+      BSplCLib::D3(CURVECORE_REFUSED_SPAN, P, V1, V2, V3);
     else
       evaluated().D3(U, P, V1, V2, V3);
   }
@@ -172,6 +188,10 @@ private:
     return myCache.Hit(U) || myCache.HitGuess(U) || cacheLocate(U);
   }
   Standard_Boolean cacheLocate(Standard_Real& U) const;
+  // After cacheReady gave false: true for a B-spline curve whose span the
+  // cache refused, which it has found (the direct evaluation then starts
+  // from it).
+  Standard_Boolean refused() const { return myType == GeomAbs_BSplineCurve && myCache.Refused() >= 0; }
 
   // Interior parameters of the range where the continuity drops below
   // order theOrder, increasing.
@@ -186,6 +206,8 @@ private:
   // The span cache of the evaluators (see the header comment).
   mutable BSplCLib_CurveCache<Pnt, Vec> myCache;
 };
+
+#undef CURVECORE_REFUSED_SPAN
 
 template <class Traits>
 Standard_Boolean CurveCore_Adaptor<Traits>::cacheLocate(Standard_Real& U) const

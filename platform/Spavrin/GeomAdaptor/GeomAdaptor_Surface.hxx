@@ -151,6 +151,10 @@ private:
   // True when the patch cache answers for (U, V) (brought into the periods),
   // built if need be: B-spline and Bezier surfaces whose knots fit.
   Standard_Boolean cacheReady(Standard_Real& U, Standard_Real& V) const;
+  // After cacheReady gave false: true for a B-spline surface whose patch
+  // the cache refused, whose spans it has found (the direct evaluation
+  // then starts from them).
+  Standard_Boolean refused() const { return myType == GeomAbs_BSplineSurface && myCache.RefusedU() >= 0; }
   // Interior parameters of the range of one direction where the continuity
   // drops below order theOrder, increasing.
   void breaks(const Standard_Boolean theU, const Standard_Integer theOrder,
