@@ -5,6 +5,8 @@
 // adaptor's and a jump's the geometry's own; copies and reloads that never
 // answer from another object's cache; resolutions kept between calls that
 // are those of the surface loaded now.
+#include "GeomAdaptor_TestArrays.hxx"
+
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -23,21 +25,8 @@
 
 namespace
 {
-TColStd_Array1OfReal reals(const std::vector<double>& v)
-{
-  TColStd_Array1OfReal a(1, static_cast<int>(v.size()));
-  for (size_t i = 0; i < v.size(); ++i)
-    a(static_cast<int>(i) + 1) = v[i];
-  return a;
-}
-
-TColStd_Array1OfInteger ints(const std::vector<int>& v)
-{
-  TColStd_Array1OfInteger a(1, static_cast<int>(v.size()));
-  for (size_t i = 0; i < v.size(); ++i)
-    a(static_cast<int>(i) + 1) = v[i];
-  return a;
-}
+using GeomAdaptorTest::ints;
+using GeomAdaptorTest::reals;
 
 // A net of NU x NV poles; theShift moves the heights (another surface on
 // the same knots).

@@ -6,6 +6,7 @@
 // has them) and an adaptor that jumps about must all agree with the
 // recursion to a few units of rounding of the size of the derivative.
 #include "../../Ostrel/BSplCLib/BSplineReference.hxx"
+#include "GeomAdaptor_TestArrays.hxx"
 
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -96,21 +97,8 @@ struct Dir
   }
 };
 
-TColStd_Array1OfReal reals(const std::vector<double>& v)
-{
-  TColStd_Array1OfReal a(1, static_cast<int>(v.size()));
-  for (size_t i = 0; i < v.size(); ++i)
-    a(static_cast<int>(i) + 1) = v[i];
-  return a;
-}
-
-TColStd_Array1OfInteger ints(const std::vector<int>& v)
-{
-  TColStd_Array1OfInteger a(1, static_cast<int>(v.size()));
-  for (size_t i = 0; i < v.size(); ++i)
-    a(static_cast<int>(i) + 1) = v[i];
-  return a;
-}
+using GeomAdaptorTest::ints;
+using GeomAdaptorTest::reals;
 
 double weight(const int i, const int j = 0)
 {
