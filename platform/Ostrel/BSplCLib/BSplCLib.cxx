@@ -104,22 +104,28 @@ template <class T>
 using PoleTraits = BSplCLib_CacheKernel::Coords<T>;
 
 // Combines the basis of one span with its poles: value and derivatives up to
-// theN at theU into theOut[(theN + 1) * Dim], for poles from theFirst on
-// (wrapping when thePeriodic), rational when Rat (weights theW).  P >= 0
-// fixes the degree.
-template <int P, bool Rat, class PoleT>
-void combineFor(const Standard_Real theU, const Standard_Integer theP, const Standard_Real* theLK,
-                const Standard_Integer theFirst, const Standard_Boolean thePeriodic, const PoleT* theP0,
-                const Standard_Integer theNbPoles, const Standard_Real* theW, const Standard_Integer theN,
-                Standard_Real* theOut)
+// the order into theOut[(order + 1) * Dim], for poles from theFirst on
+// (wrapping after the last pole, as the poles of a periodic curve do),
+// rational when Rat (weights theW).  P >= 0 fixes the degree, N >= 0 the
+// order (N = -1: the order theOrder given at run time), so that the basis
+// and the sums of the usual degrees and orders unroll completely.
+template <int P, bool Rat, int N, class PoleT>
+BSPLCLIB_ALWAYS_INLINE void combineFor(const Standard_Real theU, const Standard_Integer theP,
+                                       const Standard_Real* theLK, const Standard_Integer theFirst,
+                                       const PoleT* theP0, const Standard_Integer theNbPoles,
+                                       const Standard_Real* theW, const Standard_Integer theOrder,
+                                       Standard_Real* theOut)
 {
   typedef BSplCLib_SpanBasis SB;
-  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
-  constexpr Standard_Integer D   = Rat ? Dim + 1 : Dim;
-  constexpr Standard_Integer M   = SB::Room<P>();
-  const Standard_Integer     p   = SB::Degree<P>(theP);
-  const Standard_Integer     nb  = theN < p ? theN : p;
-  Standard_Real              aB[M * M];
+  constexpr Standard_Integer Dim  = PoleTraits<PoleT>::Dim;
+  constexpr Standard_Integer D    = Rat ? Dim + 1 : Dim;
+  constexpr Standard_Integer M    = SB::Room<P>();
+  const Standard_Integer     p    = SB::Degree<P>(theP);
+  const Standard_Integer     theN = N >= 0 ? N : theOrder;
+  // Orders and degrees are never negative; saying so lets the compiler see
+  // that the basis rows read below are set.
+  const Standard_Integer nb = std::max(0, std::min(theN, p));
+  Standard_Real          aB[M * M];
   if (nb == 0)
     SB::Values<P>(theU, p, theLK, aB);
   else
@@ -131,12 +137,11 @@ void combineFor(const Standard_Real theU, const Standard_Integer theP, const Sta
     BSPLCLIB_UNROLL
     for (Standard_Integer d = 0; d < D; ++d)
       aA[k][d] = 0.0;
+  // The pole index wraps by a compare, not a division.
+  Standard_Integer anIdx = theFirst < theNbPoles ? theFirst : theFirst % theNbPoles;
   BSPLCLIB_UNROLL
   for (Standard_Integer r = 0; r <= p; ++r)
   {
-    Standard_Integer anIdx = theFirst + r;
-    if (thePeriodic && anIdx >= theNbPoles)
-      anIdx %= theNbPoles;
     Standard_Real c[D];
     PoleTraits<PoleT>::Get(theP0[anIdx], c);
     if (Rat)
@@ -147,6 +152,8 @@ void combineFor(const Standard_Real theU, const Standard_Integer theP, const Sta
         c[d] *= w;
       c[D - 1] = w;
     }
+    if (++anIdx == theNbPoles)
+      anIdx = 0;
     BSPLCLIB_UNROLL
     for (Standard_Integer k = 0; k <= nb; ++k)
     {
@@ -156,73 +163,74 @@ void combineFor(const Standard_Real theU, const Standard_Integer theP, const Sta
         aA[k][d] += b * c[d];
     }
   }
+  BSPLCLIB_UNROLL
   for (Standard_Integer k = 0; k <= theN; ++k)
+    BSPLCLIB_UNROLL
     for (Standard_Integer d = 0; d < Dim; ++d)
       theOut[k * Dim + d] = k <= nb ? aA[k][d] : 0.0;
   if (!Rat)
     return;
   // C(k) = (A(k) - sum_{i=1..k} binom(k, i) W(i) C(k - i)) / W(0)
   const Standard_Real anInvW = 1.0 / aA[0][D - 1];
+  BSPLCLIB_UNROLL
   for (Standard_Integer k = 0; k <= theN; ++k)
   {
     Standard_Real          aBin = 1.0;
     const Standard_Integer aTop = k < nb ? k : nb;
+    BSPLCLIB_UNROLL
     for (Standard_Integer i = 1; i <= aTop; ++i)
     {
       aBin                  = aBin * (k - i + 1) / i;
       const Standard_Real f = aBin * aA[i][D - 1];
+      BSPLCLIB_UNROLL
       for (Standard_Integer d = 0; d < Dim; ++d)
         theOut[k * Dim + d] -= f * theOut[(k - i) * Dim + d];
     }
+    BSPLCLIB_UNROLL
     for (Standard_Integer d = 0; d < Dim; ++d)
       theOut[k * Dim + d] *= anInvW;
   }
 }
 
-template <class PoleT>
+template <int N, class PoleT>
 void combine(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
-             const Standard_Integer theFirst, const Standard_Boolean thePeriodic, const PoleT* theP,
-             const Standard_Integer theNbPoles, const Standard_Real* theW, const Standard_Integer theN,
-             Standard_Real* theOut)
+             const Standard_Integer theFirst, const PoleT* theP, const Standard_Integer theNbPoles,
+             const Standard_Real* theW, const Standard_Integer theOrder, Standard_Real* theOut)
 {
 #define BSPLCLIB_COMBINE(PP)                                                                                          \
   if (p == PP)                                                                                                        \
   {                                                                                                                   \
     if (theW != nullptr)                                                                                              \
-      return combineFor<PP, true>(theU, p, theLK, theFirst, thePeriodic, theP, theNbPoles, theW, theN, theOut);       \
-    return combineFor<PP, false>(theU, p, theLK, theFirst, thePeriodic, theP, theNbPoles, theW, theN, theOut);        \
+      return combineFor<PP, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);             \
+    return combineFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);              \
   }
   BSPLCLIB_COMBINE(3)
   BSPLCLIB_COMBINE(2)
   BSPLCLIB_COMBINE(1)
 #undef BSPLCLIB_COMBINE
   if (theW != nullptr)
-    combineFor<-1, true>(theU, p, theLK, theFirst, thePeriodic, theP, theNbPoles, theW, theN, theOut);
+    combineFor<-1, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
   else
-    combineFor<-1, false>(theU, p, theLK, theFirst, thePeriodic, theP, theNbPoles, theW, theN, theOut);
+    combineFor<-1, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
 }
 
-// Evaluation of a B-spline form into theOut[(theN + 1) * Dim].  Flat knots
-// with no span given are read in place.
-template <class PoleT>
+// Evaluation of a B-spline form into theOut[(order + 1) * Dim], the order N
+// (or theOrder for N = -1).  Flat knots with no span given are read in
+// place, the span of theU tried first where equal spans would put it.
+template <int N, class PoleT>
 void evalCurve(Standard_Real theU, const Standard_Integer theIndex, const Standard_Integer p,
                const Standard_Boolean thePeriodic, const TCollection_Array1<PoleT>& thePoles,
                const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theKnots,
-               const TColStd_Array1OfInteger* theMults, const Standard_Integer theN,
-               Standard_Real* theOut)
+               const TColStd_Array1OfInteger* theMults, const Standard_Integer theOrder, Standard_Real* theOut)
 {
   Standard_Real        aBuf[2 * THE_MAX_DEG];
   const Standard_Real* aLK = aBuf;
   Standard_Integer     aFirst;
-  if (theMults == nullptr && theIndex == 0 && p >= 0 && p <= THE_MAX_DEG && theKnots.Length() >= 2 * p + 2)
+  const Standard_Integer aSpan = BSplCLib_SpanBasis::FlatSpan(theU, theIndex, p, thePeriodic, theKnots, theMults);
+  if (aSpan >= 0)
   {
-    const Standard_Real*   t   = theKnots.begin();
-    const Standard_Integer aLo = p, aHi = theKnots.Length() - p - 2;
-    if (thePeriodic)
-      toPeriod(theU, t[aLo], t[aHi + 1]);
-    const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU);
-    aLK                      = t + j - p + 1;
-    aFirst                   = j - p;
+    aLK    = theKnots.begin() + aSpan - p + 1;
+    aFirst = aSpan - p;
   }
   else
     aFirst = BSplCLib_LocalBasis::Prepare(theU, theIndex, p, thePeriodic, theKnots, theMults, aBuf);
@@ -236,13 +244,13 @@ void evalCurve(Standard_Real theU, const Standard_Integer theIndex, const Standa
   }
   if (thePeriodic ? (aFirst < 0 || aNb < 1) : (aFirst < 0 || aFirst + p >= aNb))
     Standard_OutOfRange::Raise("BSplCLib: poles and knots do not match");
-  combine(theU, p, aLK, aFirst, thePeriodic, thePoles.begin(), aNb, aW, theN, theOut);
+  combine<N>(theU, p, aLK, aFirst, thePoles.begin(), aNb, aW, theOrder, theOut);
 }
 
 // Evaluation of a Bezier form (degree = number of poles - 1, on [0, 1]).
-template <class PoleT>
+template <int N, class PoleT>
 void evalBezier(const Standard_Real theU, const TCollection_Array1<PoleT>& thePoles,
-                const TColStd_Array1OfReal* theWeights, const Standard_Integer theN, Standard_Real* theOut)
+                const TColStd_Array1OfReal* theWeights, Standard_Real* theOut)
 {
   const Standard_Integer p = thePoles.Length() - 1;
   if (p < 0 || p > THE_MAX_DEG)
@@ -260,7 +268,7 @@ void evalBezier(const Standard_Real theU, const TCollection_Array1<PoleT>& thePo
       Standard_DimensionError::Raise("BSplCLib: weights and poles differ in number");
     aW = theWeights->begin();
   }
-  combine(theU, p, aLK, 0, Standard_False, thePoles.begin(), p + 1, aW, theN, theOut);
+  combine<N>(theU, p, aLK, 0, thePoles.begin(), p + 1, aW, N, theOut);
 }
 
 template <class PoleT>
@@ -288,7 +296,7 @@ void evalDN(const Standard_Real theU, const Standard_Integer theN, const Standar
     aBig.resize(static_cast<size_t>(theN + 1) * Dim);
     anOut = aBig.data();
   }
-  evalCurve(theU, theIndex, p, thePeriodic, thePoles, theWeights, theKnots, theMults, theN, anOut);
+  evalCurve<-1>(theU, theIndex, p, thePeriodic, thePoles, theWeights, theKnots, theMults, theN, anOut);
   theVN = PoleTraits<PoleT>::ToVec(anOut + theN * Dim);
 }
 
@@ -1051,7 +1059,7 @@ void BSplCLib::BuildSchoenbergPoints(const Standard_Integer theDegree, const TCo
   {                                                                                                            \
     typedef PoleTraits<PoleArray::value_type> Tr;                                                              \
     Standard_Real                             r[Tr::Dim];                                                      \
-    evalCurve(U, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, 0, r);            \
+    evalCurve<0>(U, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, 0, r);         \
     Tr::Set(theP, r);                                                                                          \
   }                                                                                                            \
   void BSplCLib::D1(const Standard_Real U, const Standard_Integer theIndex, const Standard_Integer theDegree,   \
@@ -1061,7 +1069,7 @@ void BSplCLib::BuildSchoenbergPoints(const Standard_Integer theDegree, const TCo
   {                                                                                                            \
     typedef PoleTraits<PoleArray::value_type> Tr;                                                              \
     Standard_Real                             r[2 * Tr::Dim];                                                  \
-    evalCurve(U, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, 1, r);            \
+    evalCurve<1>(U, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, 1, r);         \
     Tr::Set(theP, r);                                                                                          \
     theV = Tr::ToVec(r + Tr::Dim);                                                                             \
   }                                                                                                            \
@@ -1072,7 +1080,7 @@ void BSplCLib::BuildSchoenbergPoints(const Standard_Integer theDegree, const TCo
   {                                                                                                            \
     typedef PoleTraits<PoleArray::value_type> Tr;                                                              \
     Standard_Real                             r[3 * Tr::Dim];                                                  \
-    evalCurve(U, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, 2, r);            \
+    evalCurve<2>(U, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, 2, r);         \
     Tr::Set(theP, r);                                                                                          \
     theV1 = Tr::ToVec(r + Tr::Dim);                                                                            \
     theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                        \
@@ -1085,7 +1093,7 @@ void BSplCLib::BuildSchoenbergPoints(const Standard_Integer theDegree, const TCo
   {                                                                                                            \
     typedef PoleTraits<PoleArray::value_type> Tr;                                                              \
     Standard_Real                             r[4 * Tr::Dim];                                                  \
-    evalCurve(U, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, 3, r);            \
+    evalCurve<3>(U, theIndex, theDegree, thePeriodic, thePoles, theWeights, theKnots, theMults, 3, r);         \
     Tr::Set(theP, r);                                                                                          \
     theV1 = Tr::ToVec(r + Tr::Dim);                                                                            \
     theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                        \
@@ -1176,7 +1184,7 @@ BSPLCLIB_EVAL_FORMS(TColStd_Array1OfReal, Standard_Real, Standard_Real)
   {                                                                                                          \
     typedef PoleTraits<PoleArray::value_type> Tr;                                                            \
     Standard_Real                             r[Tr::Dim];                                                    \
-    evalBezier(U, thePoles, theWeights, 0, r);                                                               \
+    evalBezier<0>(U, thePoles, theWeights, r);                                                               \
     Tr::Set(theP, r);                                                                                        \
   }                                                                                                          \
   void BSplCLib::D1(const Standard_Real U, const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights, \
@@ -1184,7 +1192,7 @@ BSPLCLIB_EVAL_FORMS(TColStd_Array1OfReal, Standard_Real, Standard_Real)
   {                                                                                                          \
     typedef PoleTraits<PoleArray::value_type> Tr;                                                            \
     Standard_Real                             r[2 * Tr::Dim];                                                \
-    evalBezier(U, thePoles, theWeights, 1, r);                                                               \
+    evalBezier<1>(U, thePoles, theWeights, r);                                                               \
     Tr::Set(theP, r);                                                                                        \
     theV = Tr::ToVec(r + Tr::Dim);                                                                           \
   }                                                                                                          \
@@ -1193,7 +1201,7 @@ BSPLCLIB_EVAL_FORMS(TColStd_Array1OfReal, Standard_Real, Standard_Real)
   {                                                                                                          \
     typedef PoleTraits<PoleArray::value_type> Tr;                                                            \
     Standard_Real                             r[3 * Tr::Dim];                                                \
-    evalBezier(U, thePoles, theWeights, 2, r);                                                               \
+    evalBezier<2>(U, thePoles, theWeights, r);                                                               \
     Tr::Set(theP, r);                                                                                        \
     theV1 = Tr::ToVec(r + Tr::Dim);                                                                          \
     theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                      \
@@ -1203,7 +1211,7 @@ BSPLCLIB_EVAL_FORMS(TColStd_Array1OfReal, Standard_Real, Standard_Real)
   {                                                                                                          \
     typedef PoleTraits<PoleArray::value_type> Tr;                                                            \
     Standard_Real                             r[4 * Tr::Dim];                                                \
-    evalBezier(U, thePoles, theWeights, 3, r);                                                               \
+    evalBezier<3>(U, thePoles, theWeights, r);                                                               \
     Tr::Set(theP, r);                                                                                        \
     theV1 = Tr::ToVec(r + Tr::Dim);                                                                          \
     theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                      \

@@ -13,12 +13,6 @@
 #include <gp_Vec.hxx>
 #include <gp_Vec2d.hxx>
 
-#if defined(__GNUC__) || defined(__clang__)
-  #define BSPLCLIB_ALWAYS_INLINE inline __attribute__((always_inline))
-#else
-  #define BSPLCLIB_ALWAYS_INLINE inline
-#endif
-
 class BSplCLib_CacheKernel
 {
 public:

@@ -9,17 +9,24 @@
 // kept.  Up to
 // MaxSpans() spans are kept at a time (one slot per span number modulo that
 // count), so that a search that goes back and forth between neighbouring
-// spans, or returns to spans it has seen, builds each of them once.  Every
-// evaluation goes through a span's polynomial, built the same way whenever
-// it is built, so that a parameter gets the same answer whatever was
-// evaluated before.  The first and last spans of a non-periodic curve answer
-// for the parameters beyond them, a Bezier curve's one span for every
-// parameter, as the direct evaluators do.  The cache reads the curve's
-// arrays when it builds a span; whoever changes them must Clear it.
+// spans, or returns to spans it has seen, builds each of them once.
+//
+// Building a span costs several direct evaluations, so a span is built only
+// when it is likely to serve again: the first span asked after a Clear, a
+// neighbour of the current span (a walk along the curve), or the span that
+// the last refused Locate met (asked twice in a row).  Locate refuses the
+// others, and the caller then evaluates the curve directly: scattered
+// parameters cost a direct evaluation each, never a build.  A walk from
+// span to neighbouring span goes through the polynomials alone, built the
+// same way whenever they are built; the two roads agree to rounding.  The
+// first and last spans of a non-periodic curve answer for the parameters
+// beyond them, a Bezier curve's one span for every parameter, as the direct
+// evaluators do.  The cache reads the curve's arrays when it builds a span;
+// whoever changes them must Clear it.
 //
 // Only degrees up to MaxDegree() are cached: a span of higher degree costs
 // many evaluations to build, and Locate leaves such curves to the direct
-// evaluators (always, so that the answers still do not depend on history).
+// evaluators.
 //
 // The object is scratch state: a copy starts empty, and one object must not
 // be used from two threads at once.  Its slots are allocated at the first
@@ -52,13 +59,14 @@ public:
   }
 
   static constexpr Standard_Integer MaxDegree() noexcept { return 3; }
-  static constexpr Standard_Integer MaxSpans() noexcept { return 64; }
+  static constexpr Standard_Integer MaxSpans() noexcept { return 64; } // a power of two
 
   // Forgets every span kept.
   void Clear() noexcept
   {
     myCurrent  = nullptr;
     myNbGuess  = 0.0;
+    myRefused  = -1;
     mySlots.clear();
   }
 
@@ -77,7 +85,7 @@ public:
     if (!(aK >= 0.0 && aK < myNbGuess))
       return Standard_False;
     const Standard_Integer k     = static_cast<Standard_Integer>(aK);
-    const Slot&            aSlot = mySlots[static_cast<std::size_t>(k)];
+    const Slot&            aSlot = mySlots[index(k)];
     if (aSlot.Span != myGuessLo + k || !(theU >= aSlot.Lo && theU < aSlot.Hi))
       return Standard_False;
     myCurrent = &aSlot;
@@ -86,9 +94,9 @@ public:
 
   // See the header comment.  theFlatKnots, theDegree, thePeriodic, thePoles
   // and theWeights (null: not rational) are those of the B-spline; theU is
-  // brought into the period.  False (a degree above MaxDegree(), or knots
-  // that do not fit the degree) leaves the evaluation to the direct
-  // evaluators.
+  // brought into the period.  False (a span not worth building, a degree
+  // above MaxDegree(), or knots that do not fit the degree) leaves the
+  // evaluation to the direct evaluators.
   Standard_Boolean Locate(Standard_Real& theU, const Standard_Integer theDegree,
                           const Standard_Boolean thePeriodic, const TColStd_Array1OfReal& theFlatKnots,
                           const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights)
@@ -104,8 +112,6 @@ public:
       if (Hit(theU))
         return Standard_True;
     }
-    if (neighbour(theU, aLo, aHi))
-      return Standard_True;
     // The first guess takes the spans as equally long (exact on uniform
     // knots); the search checks it.
     if (mySlots.empty())
@@ -119,10 +125,17 @@ public:
       aFrom >= 0.0 && aFrom * myScale < aHi - aLo + 1 ? aLo + static_cast<Standard_Integer>(aFrom * myScale) : -1;
     const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU, aGuess);
     Slot&                  aSlot = slot(j - aLo, aHi - aLo + 1);
-    // The guesses of HitGuess name slots that hold their own span number.
-    myNbGuess = static_cast<Standard_Real>(mySlots.size());
+    // HitGuess checks that the slot of its guess holds that span.
+    myNbGuess = static_cast<Standard_Real>(aHi - aLo + 1);
     if (aSlot.Span != j)
     {
+      if (myCurrent != nullptr && j != myRefused
+          && !BSplCLib_SpanBasis::Adjacent(t, j, myCurrent->Span, aLo, aHi, thePeriodic))
+      {
+        myRefused = j;
+        return Standard_False;
+      }
+      myRefused        = -1;
       myDegree         = p;
       myRational       = theWeights != nullptr;
       aSlot.Start      = t[j];
@@ -146,6 +159,11 @@ public:
     myCurrent = &aSlot;
     return Standard_True;
   }
+
+  // After a Locate that gave false: the zero-based flat index of the span
+  // refused (for a direct evaluation on it, at the parameter Locate
+  // brought into the period), or -1 when the curve is not cached at all.
+  Standard_Integer Refused() const noexcept { return myRefused; }
 
   // The same for a Bezier curve (one span, on [0, 1]).
   Standard_Boolean LocateBezier(const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights)
@@ -236,25 +254,6 @@ private:
                                       myRational ? s.Weights : nullptr, theOut);
   }
 
-  // True, with the span after or before the current one made current, when
-  // that span is kept and answers for theU (as it answers for the
-  // parameters that LocateSpan would give it).
-  Standard_Boolean neighbour(const Standard_Real theU, const Standard_Integer theLo,
-                             const Standard_Integer theHi) noexcept
-  {
-    if (myCurrent == nullptr)
-      return Standard_False;
-    const Standard_Integer aSpan = myCurrent->Span;
-    const Standard_Integer j     = theU >= myCurrent->Hi ? aSpan + 1 : aSpan - 1;
-    if (j < theLo || j > theHi)
-      return Standard_False;
-    const Slot& aSlot = mySlots[index(j - theLo)];
-    if (aSlot.Span != j || !(theU >= aSlot.Lo && theU < aSlot.Hi))
-      return Standard_False;
-    myCurrent = &aSlot;
-    return Standard_True;
-  }
-
   // The slot of span number theK (from 0) of a curve of theNbSpans spans;
   // the slots are made at the first call after a Clear.
   Slot& slot(const Standard_Integer theK, const Standard_Integer theNbSpans)
@@ -265,11 +264,13 @@ private:
   }
 
   // The slot number of span number theK (from 0): theK modulo the count,
-  // without a division when there is a slot per span.
+  // by a mask when there are MaxSpans() slots (a power of two), else theK
+  // itself (fewer slots only for fewer spans).
   std::size_t index(const Standard_Integer theK) const noexcept
   {
-    const std::size_t k = static_cast<std::size_t>(theK), n = mySlots.size();
-    return k < n ? k : k % n;
+    const std::size_t     k = static_cast<std::size_t>(theK), n = mySlots.size();
+    constexpr std::size_t aMax = static_cast<std::size_t>(MaxSpans());
+    return n == aMax ? k & (aMax - 1) : (k < n ? k : k % n);
   }
 
   const Slot*       myCurrent  = nullptr;
@@ -277,11 +278,14 @@ private:
   Standard_Integer  myDegree   = 0;
   // Spans per unit of parameter, were the spans equally long, from the
   // first flat knot myGuessFrom (number myGuessLo); HitGuess tries the
-  // guesses below myNbGuess (0: none, a Bezier curve or nothing kept).
+  // guesses below myNbGuess, the number of spans (0: none, a Bezier curve
+  // or nothing kept).
   Standard_Real     myScale     = 0.0;
   Standard_Real     myGuessFrom = 0.0;
   Standard_Integer  myGuessLo   = 0;
   Standard_Real     myNbGuess   = 0.0;
+  // The span of the last Locate refused (-1: none).
+  Standard_Integer  myRefused   = -1;
   std::vector<Slot> mySlots;
 };
 

@@ -26,6 +26,14 @@
   #define BSPLCLIB_UNROLL
 #endif
 
+// Inlining of the small kernels into their callers, where the degree and
+// the order become constants.
+#if defined(__GNUC__) || defined(__clang__)
+  #define BSPLCLIB_ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+  #define BSPLCLIB_ALWAYS_INLINE inline
+#endif
+
 class BSplCLib_SpanBasis
 {
 public:
@@ -87,10 +95,79 @@ public:
     return LocateSpan(t, theLo, theHi, theU);
   }
 
+  // The same answer, trying first the span that equally long spans would
+  // give (the span itself on uniform knots, found by one division and one
+  // check, where the search takes log2 of the spans' count steps).
+  BSPLCLIB_ALWAYS_INLINE static Standard_Integer FindSpan(const Standard_Real* t, const Standard_Integer theLo,
+                                                          const Standard_Integer theHi,
+                                                          const Standard_Real    theU) noexcept
+  {
+    const Standard_Real    aFirst = t[theLo];
+    const Standard_Integer aNb    = theHi - theLo + 1;
+    const Standard_Real    aK     = (theU - aFirst) / (t[theHi + 1] - aFirst) * aNb;
+    if (aK >= 0.0 && aK < aNb)
+    {
+      const Standard_Integer j = theLo + static_cast<Standard_Integer>(aK);
+      if (t[j] <= theU && theU < t[j + 1])
+        return j;
+    }
+    return LocateSpan(t, theLo, theHi, theU);
+  }
+
+  // The same, trying span theHint first (as LocateSpan with a hint).
+  BSPLCLIB_ALWAYS_INLINE static Standard_Integer FindSpan(const Standard_Real* t, const Standard_Integer theLo,
+                                                          const Standard_Integer theHi, const Standard_Real theU,
+                                                          const Standard_Integer theHint) noexcept
+  {
+    if (theHint >= theLo && theHint <= theHi && t[theHint] <= theU && theU < t[theHint + 1])
+      return theHint;
+    return FindSpan(t, theLo, theHi, theU);
+  }
+
+  // The span of the fast road of the direct evaluators: for flat knots
+  // (theMults null) that hold a span of degree p, the zero-based flat index
+  // of the span of theU (theIndex 0: found, theU first brought into the
+  // period of a periodic function) or of the flat index theIndex given (one
+  // with its local knots in the array, theU taken as it is); -1 for the
+  // other forms, left to BSplCLib_LocalBasis::Prepare (which also reports
+  // a given index without local knots).
+  static Standard_Integer FlatSpan(Standard_Real& theU, const Standard_Integer theIndex, const Standard_Integer p,
+                                   const Standard_Boolean thePeriodic, const TColStd_Array1OfReal& theKnots,
+                                   const TColStd_Array1OfInteger* theMults) noexcept
+  {
+    const Standard_Integer aLen = theKnots.Length();
+    if (theMults != nullptr || p < 0 || p > MaxDegree || aLen < 2 * p + 2)
+      return -1;
+    const Standard_Real* t = theKnots.begin();
+    if (theIndex != 0)
+    {
+      const Standard_Integer j = theIndex - theKnots.Lower();
+      return j - p + 1 >= 0 && j + p <= aLen - 1 ? j : -1;
+    }
+    const Standard_Integer aLo = p, aHi = aLen - p - 2;
+    if (thePeriodic)
+      BSplCLib_LocalBasis::ToPeriod(theU, t[aLo], t[aHi + 1]);
+    return FindSpan(t, aLo, aHi, theU);
+  }
+
+  // True when the spans of flat knots theJ and theK of [theLo, theHi] share
+  // an end (across the seam of a periodic function too), empty spans
+  // between them or not: the span a walk meets next.
+  static Standard_Boolean Adjacent(const Standard_Real* t, const Standard_Integer theJ, const Standard_Integer theK,
+                                   const Standard_Integer theLo, const Standard_Integer theHi,
+                                   const Standard_Boolean thePeriodic) noexcept
+  {
+    if (t[theJ] == t[theK + 1] || t[theJ + 1] == t[theK])
+      return Standard_True;
+    const Standard_Real aFirst = t[theLo], aLast = t[theHi + 1];
+    return thePeriodic
+           && ((t[theJ] == aFirst && t[theK + 1] == aLast) || (t[theK] == aFirst && t[theJ + 1] == aLast));
+  }
+
   // The p + 1 basis values at theU into theN[0 .. p].
   template <int P>
-  static void Values(const Standard_Real theU, const Standard_Integer theDegree, const Standard_Real* theLK,
-                     Standard_Real* theN) noexcept
+  BSPLCLIB_ALWAYS_INLINE static void Values(const Standard_Real theU, const Standard_Integer theDegree,
+                                            const Standard_Real* theLK, Standard_Real* theN) noexcept
   {
     constexpr Standard_Integer M = Room<P>();
     const Standard_Integer     p = Degree<P>(theDegree);
@@ -115,8 +192,9 @@ public:
   // The basis values and their derivatives up to theOrder (at most the
   // degree) at theU: derivative k of function r into theD[k * (p + 1) + r].
   template <int P>
-  static void Derivatives(const Standard_Real theU, const Standard_Integer theDegree,
-                          const Standard_Integer theOrder, const Standard_Real* theLK, Standard_Real* theD) noexcept
+  BSPLCLIB_ALWAYS_INLINE static void Derivatives(const Standard_Real theU, const Standard_Integer theDegree,
+                                                 const Standard_Integer theOrder, const Standard_Real* theLK,
+                                                 Standard_Real* theD) noexcept
   {
     constexpr Standard_Integer M = Room<P>();
     const Standard_Integer     p = Degree<P>(theDegree);
@@ -175,8 +253,9 @@ private:
   // anInv[j][r] = 1 / (theLK[p + r] - theLK[p - j + r]) for j = 1 .. p,
   // r < j (independent divisions), and the distances of theU to the knots.
   template <int P>
-  static void reciprocals(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
-                          Standard_Real (*anInv)[Room<P>()], Standard_Real* aLeft, Standard_Real* aRight) noexcept
+  BSPLCLIB_ALWAYS_INLINE static void reciprocals(const Standard_Real theU, const Standard_Integer p,
+                                                 const Standard_Real* theLK, Standard_Real (*anInv)[Room<P>()],
+                                                 Standard_Real* aLeft, Standard_Real* aRight) noexcept
   {
     BSPLCLIB_UNROLL
     for (Standard_Integer j = 1; j <= p; ++j)

@@ -40,16 +40,12 @@ inline void prepare(const Standard_Real theU, const Standard_Integer theIndex, c
                     const Standard_Boolean thePer, const TColStd_Array1OfReal& theKnots,
                     const TColStd_Array1OfInteger* theMults, Span& theSpan)
 {
-  theSpan.u = theU;
-  if (theMults == nullptr && theIndex == 0 && p >= 0 && p <= THE_MAX_DEG && theKnots.Length() >= 2 * p + 2)
+  theSpan.u                = theU;
+  const Standard_Integer j = SpanBasis::FlatSpan(theSpan.u, theIndex, p, thePer, theKnots, theMults);
+  if (j >= 0)
   {
-    const Standard_Real*   t   = theKnots.begin();
-    const Standard_Integer aLo = p, aHi = theKnots.Length() - p - 2;
-    if (thePer)
-      BSplCLib_LocalBasis::ToPeriod(theSpan.u, t[aLo], t[aHi + 1]);
-    const Standard_Integer j = SpanBasis::LocateSpan(t, aLo, aHi, theSpan.u);
-    theSpan.lk               = t + j - p + 1;
-    theSpan.first            = j - p;
+    theSpan.lk    = theKnots.begin() + j - p + 1;
+    theSpan.first = j - p;
     return;
   }
   theSpan.first = BSplCLib_LocalBasis::Prepare(theSpan.u, theIndex, p, thePer, theKnots, theMults, theSpan.buf);

@@ -3,9 +3,15 @@
 //
 // Hit(U, V) tells whether the cached patch answers for (U, V) as they
 // stand; Locate then brings them into the periods, finds their spans and
-// builds the cache of that patch.  Every evaluation goes through the cache,
-// so that parameters get the same answer whatever was evaluated before.
-// Along
+// builds the cache of that patch.  Building a patch costs many direct
+// evaluations, so a patch is built only when it is likely to serve again:
+// the first patch asked after a Clear, a patch next to the cached one (each
+// span the same or a neighbour, as a walk over the surface meets them), or
+// the patch that the last refused Locate met (asked twice in a row).
+// Locate refuses the others, and the caller then evaluates the surface
+// directly: scattered parameters cost a direct evaluation each, never a
+// build.  A walk goes through the patches' polynomials alone, built the
+// same way whenever they are built; the two roads agree to rounding.  Along
 // a non-periodic direction the first and last spans answer for the
 // parameters beyond them, a Bezier surface's one patch for every
 // parameter, as the direct evaluators do.  The cache reads the surface's
@@ -13,8 +19,7 @@
 //
 // Only degrees up to MaxDegree() in both directions are cached: a patch of
 // higher degree costs many evaluations to build, and Locate leaves such
-// surfaces to the direct evaluators (always, so that the answers still do
-// not depend on history).
+// surfaces to the direct evaluators.
 //
 // The object is scratch state: a copy starts empty, and one object must not
 // be used from two threads at once.
@@ -43,7 +48,13 @@ public:
 
   static constexpr Standard_Integer MaxDegree() noexcept { return 3; }
 
-  void Clear() noexcept { myValid = Standard_False; }
+  void Clear() noexcept
+  {
+    myValid    = Standard_False;
+    myUSpan    = -1;
+    myVSpan    = -1;
+    myRefusedU = -1;
+  }
 
   Standard_Boolean Hit(const Standard_Real U, const Standard_Real V) const noexcept
   {
@@ -52,8 +63,9 @@ public:
 
   // See the header comment; the arguments after V are those of the
   // B-spline surface (weights null when not rational), and U, V are brought
-  // into the periods.  False (a degree above MaxDegree(), or knots that do
-  // not fit the degrees) leaves the evaluation to the direct evaluators.
+  // into the periods.  False (a patch not worth building, a degree above
+  // MaxDegree(), or knots that do not fit the degrees) leaves the
+  // evaluation to the direct evaluators.
   Standard_Boolean Locate(Standard_Real& U, Standard_Real& V, const Standard_Integer theUDegree,
                           const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
                           const Standard_Boolean theVPeriodic, const TColStd_Array1OfReal& theUFlatKnots,
@@ -66,6 +78,14 @@ public:
       return Standard_False; // the direct evaluator reports it
     if (Hit(U, V))
       return Standard_True;
+    if (myValid && !(aU.j == myRefusedU && aV.j == myRefusedV)
+        && !(aU.Near(myUSpan, theUPeriodic) && aV.Near(myVSpan, theVPeriodic)))
+    {
+      myRefusedU = aU.j;
+      myRefusedV = aV.j;
+      return Standard_False;
+    }
+    myRefusedU = -1;
     const Standard_Integer anUIndex = aU.j + theUFlatKnots.Lower(), aVIndex = aV.j + theVFlatKnots.Lower();
     myUSpan                         = aU.j;
     myVSpan                         = aV.j;
@@ -90,6 +110,13 @@ public:
     myValid = Standard_True;
     return Standard_True;
   }
+
+  // After a Locate that gave false: the zero-based flat indices of the
+  // spans of the patch refused (for a direct evaluation on them, at the
+  // parameters Locate brought into the periods), or -1 when the surface is
+  // not cached at all.
+  Standard_Integer RefusedU() const noexcept { return myRefusedU; }
+  Standard_Integer RefusedV() const noexcept { return myRefusedV; }
 
   // The same for a Bezier surface (one patch on [0, 1] x [0, 1]).
   Standard_Boolean LocateBezier(const TColgp_Array2OfPnt& thePoles, const TColStd_Array2OfReal* theWeights)
@@ -206,8 +233,13 @@ private:
         BSplCLib_LocalBasis::ToPeriod(U, t[aLo], t[aHi + 1]);
       const Standard_Integer aHint =
         theLast >= aLo && theLast < aHi && t[theLast + 1] <= U ? theLast + 1 : theLast;
-      j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, U, aHint);
+      j = BSplCLib_SpanBasis::FindSpan(t, aLo, aHi, U, aHint);
       return Standard_True;
+    }
+    // True when the span found is theK or shares an end with it.
+    Standard_Boolean Near(const Standard_Integer theK, const Standard_Boolean thePeriodic) const noexcept
+    {
+      return j == theK || BSplCLib_SpanBasis::Adjacent(t, j, theK, aLo, aHi, thePeriodic);
     }
     void Bounds(const Standard_Boolean thePeriodic, Standard_Real& theStart, Standard_Real& theLength,
                 Standard_Real& theLo, Standard_Real& theHi) const
@@ -243,6 +275,8 @@ private:
   Standard_Integer           myUDegree = 0, myVDegree = 0;
   // Zero-based flat indices of the spans of the last patch built.
   Standard_Integer           myUSpan = -1, myVSpan = -1;
+  // The spans of the last Locate refused (-1: none).
+  Standard_Integer           myRefusedU = -1, myRefusedV = -1;
   Standard_Real              myUStart = 0.0, myULength = 1.0, myVStart = 0.0, myVLength = 1.0;
   Standard_Real              myULo = 0.0, myUHi = 0.0, myVLo = 0.0, myVHi = 0.0;
   std::vector<gp_Pnt>        myPoles;

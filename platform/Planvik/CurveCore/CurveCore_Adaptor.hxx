@@ -31,9 +31,11 @@
 // the points at the ends of the range (Precision::Confusion()).
 //
 // Evaluation goes to the basis curve, a B-spline or Bezier curve through the
-// polynomial of the span last evaluated (BSplCLib_CurveCache): D0 to D3
-// rebuild it when the parameter leaves that span (so that equal parameters
-// always get equal answers); DN evaluates the curve itself.  The cache is
+// polynomials of the spans last evaluated (BSplCLib_CurveCache): D0 to D3
+// build a span's polynomial when the parameter walks into a neighbouring
+// span or stays in a new one, and evaluate the curve directly at
+// parameters that jump elsewhere (the two roads agree to rounding); DN
+// evaluates the curve itself.  The cache is
 // the adaptor's own scratch state: one adaptor must not be evaluated from
 // two threads at once (give each thread its own copy; a copy starts with
 // an empty cache), and a curve changed in place after Load must be loaded
@@ -56,6 +58,14 @@
 #include <cmath>
 #include <string>
 #include <vector>
+
+// The arguments of the direct evaluators of BSplCLib for the span the
+// cache refused, at u as the cache brought it into the period: the same
+// answer as the curve's own evaluation, without its span search.
+#define CURVECORE_REFUSED_SPAN                                                                                      \
+  u, myCache.Refused() + myBSpline->KnotSequence().Lower(), myBSpline->Degree(),                                    \
+    myBSpline->BSplineCurve::IsPeriodic(), myBSpline->Poles(), myBSpline->WeightsArray(), myBSpline->KnotSequence(), \
+    BSplCLib::NoMults()
 
 template <class Traits>
 class CurveCore_Adaptor : public Traits::Base
@@ -94,6 +104,8 @@ public:
     Standard_Real u = U;
     if (cacheReady(u))
       myCache.D0(u, P);
+    else if (refused())
+      BSplCLib::D0(CURVECORE_REFUSED_SPAN, P);
     else
       evaluated().D0(U, P);
   }
@@ -102,6 +114,8 @@ public:
     Standard_Real u = U;
     if (cacheReady(u))
       myCache.D1(u, P, V);
+    else if (refused())
+      BSplCLib::D1(CURVECORE_REFUSED_SPAN, P, V);
     else
       evaluated().D1(U, P, V);
   }
@@ -110,6 +124,8 @@ public:
     Standard_Real u = U;
     if (cacheReady(u))
       myCache.D2(u, P, V1, V2);
+    else if (refused())
+      BSplCLib::D2(CURVECORE_REFUSED_SPAN, P, V1, V2);
     else
       evaluated().D2(U, P, V1, V2);
   }
@@ -118,6 +134,8 @@ public:
     Standard_Real u = U;
     if (cacheReady(u))
       myCache.D3(u, P, V1, V2, V3);
+    else if (refused())
+      BSplCLib::D3(CURVECORE_REFUSED_SPAN, P, V1, V2, V3);
     else
       evaluated().D3(U, P, V1, V2, V3);
   }
@@ -170,6 +188,10 @@ private:
     return myCache.Hit(U) || myCache.HitGuess(U) || cacheLocate(U);
   }
   Standard_Boolean cacheLocate(Standard_Real& U) const;
+  // After cacheReady gave false: true for a B-spline curve whose span the
+  // cache refused, which it has found (the direct evaluation then starts
+  // from it).
+  Standard_Boolean refused() const { return myType == GeomAbs_BSplineCurve && myCache.Refused() >= 0; }
 
   // Interior parameters of the range where the continuity drops below
   // order theOrder, increasing.
@@ -184,6 +206,8 @@ private:
   // The span cache of the evaluators (see the header comment).
   mutable BSplCLib_CurveCache<Pnt, Vec> myCache;
 };
+
+#undef CURVECORE_REFUSED_SPAN
 
 template <class Traits>
 Standard_Boolean CurveCore_Adaptor<Traits>::cacheLocate(Standard_Real& U) const

@@ -168,11 +168,24 @@ Standard_Boolean GeomAdaptor_Surface::cacheReady(Standard_Real& U, Standard_Real
   return Standard_False;
 }
 
+// The arguments of the direct evaluators of BSplSLib for the spans of a
+// patch the cache refused, at (u, v) as the cache brought them into the
+// periods: the same answer as the surface's own evaluation, without its
+// span search.
+#define GEOMADAPTOR_REFUSED_PATCH                                                                                   \
+  u, v, myCache.RefusedU() + myBSpline->UKnotSequence().Lower(),                                                    \
+    myCache.RefusedV() + myBSpline->VKnotSequence().Lower(), myBSpline->Poles(), myBSpline->Weights(),              \
+    myBSpline->UKnotSequence(), myBSpline->VKnotSequence(), nullptr, nullptr, myBSpline->UDegree(),                 \
+    myBSpline->VDegree(), myBSpline->IsURational(), myBSpline->IsVRational(),                                       \
+    myBSpline->Geom_BSplineSurface::IsUPeriodic(), myBSpline->Geom_BSplineSurface::IsVPeriodic()
+
 void GeomAdaptor_Surface::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const
 {
   Standard_Real u = U, v = V;
   if (cacheReady(u, v))
     myCache.D0(u, v, P);
+  else if (refused())
+    BSplSLib::D0(GEOMADAPTOR_REFUSED_PATCH, P);
   else
     evaluated().D0(U, V, P);
 }
@@ -183,6 +196,8 @@ void GeomAdaptor_Surface::D1(const Standard_Real U, const Standard_Real V, gp_Pn
   Standard_Real u = U, v = V;
   if (cacheReady(u, v))
     myCache.D1(u, v, P, D1U, D1V);
+  else if (refused())
+    BSplSLib::D1(GEOMADAPTOR_REFUSED_PATCH, P, D1U, D1V);
   else
     evaluated().D1(U, V, P, D1U, D1V);
 }
@@ -193,9 +208,13 @@ void GeomAdaptor_Surface::D2(const Standard_Real U, const Standard_Real V, gp_Pn
   Standard_Real u = U, v = V;
   if (cacheReady(u, v))
     myCache.D2(u, v, P, D1U, D1V, D2U, D2V, D2UV);
+  else if (refused())
+    BSplSLib::D2(GEOMADAPTOR_REFUSED_PATCH, P, D1U, D1V, D2U, D2V, D2UV);
   else
     evaluated().D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
 }
+
+#undef GEOMADAPTOR_REFUSED_PATCH
 
 // ---------------------------------------------------------------------------
 // Continuity and intervals

@@ -3,8 +3,9 @@
 // evaluate every call by building the span (or patch) polynomial afresh
 // through the exported BSplCLib / BSplSLib functions, through the virtual
 // interface.  The fast roads (inline evaluation of the adaptors' own
-// caches, the solve called without virtual calls, span location from a
-// guess) must give the same answers bit for bit, in the same order.
+// caches or direct evaluation at scattered parameters, the solve called
+// without virtual calls, span location from a guess) must give the same
+// answers to rounding, in the same order.
 //
 // The local search's last step carries the state of its last evaluation to
 // the root instead of evaluating there: its point and distance may move in
@@ -34,6 +35,12 @@
 
 namespace
 {
+// The adaptors evaluate a span either through its polynomial or directly
+// (scattered parameters), which agree to rounding: the fast roads answer
+// as the slow one to a few units of rounding of the parameters and sizes
+// here.
+const Standard_Real THE_ROUNDING = 1.0e-14;
+
 // The span [t[j], t[j+1]) of u among the flat knots t[lo .. hi + 1], by a
 // plain scan; the end spans take the parameters beyond them.
 Standard_Integer scanSpan(const TColStd_Array1OfReal& theFlat, const Standard_Integer theDegree,
@@ -188,10 +195,10 @@ void expectSameLocate(const Extrema_LocateExtPC& theFast, const Extrema_LocateEx
   ASSERT_EQ(theFast.IsDone(), theSlow.IsDone());
   if (!theFast.IsDone())
     return;
-  EXPECT_EQ(theFast.Point().Parameter(), theSlow.Point().Parameter());
-  EXPECT_EQ(theFast.SquareDistance(), theSlow.SquareDistance());
+  EXPECT_NEAR(theFast.Point().Parameter(), theSlow.Point().Parameter(), THE_ROUNDING);
+  EXPECT_NEAR(theFast.SquareDistance(), theSlow.SquareDistance(), THE_ROUNDING * (1.0 + theSlow.SquareDistance()));
   EXPECT_EQ(theFast.IsMin(), theSlow.IsMin());
-  EXPECT_TRUE(theFast.Point().Value().IsEqual(theSlow.Point().Value(), 0.0));
+  EXPECT_TRUE(theFast.Point().Value().IsEqual(theSlow.Point().Value(), THE_ROUNDING * 100.0));
 }
 } // namespace
 
@@ -272,9 +279,9 @@ TEST(ExtremaFastPaths, FreshPointSurfaceSolverMatchesTheSlowRoad)
       Standard_Real aU1, aV1, aU2, aV2;
       aFast.Point(n).Parameters(aU1, aV1);
       aSlow.Point(n).Parameters(aU2, aV2);
-      EXPECT_EQ(aU1, aU2) << "point " << k << " extremum " << n;
-      EXPECT_EQ(aV1, aV2) << "point " << k << " extremum " << n;
-      EXPECT_EQ(aFast.SquareDistance(n), aSlow.SquareDistance(n));
+      EXPECT_NEAR(aU1, aU2, THE_ROUNDING) << "point " << k << " extremum " << n;
+      EXPECT_NEAR(aV1, aV2, THE_ROUNDING) << "point " << k << " extremum " << n;
+      EXPECT_NEAR(aFast.SquareDistance(n), aSlow.SquareDistance(n), THE_ROUNDING * (1.0 + aSlow.SquareDistance(n)));
     }
     aNbExt += aFast.NbExt();
   }

@@ -1,9 +1,12 @@
 // The span and patch caches of the 3D adaptors: the same values as the
 // geometry's own evaluation (to rounding) over walks through many spans,
-// on knots, outside the range and outside the period; the same answer for
-// the same parameters whatever came before; copies and reloads that never
+// on knots, outside the range and outside the period; answers that agree
+// to rounding whatever came before, a walk's the same bits as a fresh
+// adaptor's and a jump's the geometry's own; copies and reloads that never
 // answer from another object's cache; resolutions kept between calls that
 // are those of the surface loaded now.
+#include "GeomAdaptor_TestArrays.hxx"
+
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -22,21 +25,8 @@
 
 namespace
 {
-TColStd_Array1OfReal reals(const std::vector<double>& v)
-{
-  TColStd_Array1OfReal a(1, static_cast<int>(v.size()));
-  for (size_t i = 0; i < v.size(); ++i)
-    a(static_cast<int>(i) + 1) = v[i];
-  return a;
-}
-
-TColStd_Array1OfInteger ints(const std::vector<int>& v)
-{
-  TColStd_Array1OfInteger a(1, static_cast<int>(v.size()));
-  for (size_t i = 0; i < v.size(); ++i)
-    a(static_cast<int>(i) + 1) = v[i];
-  return a;
-}
+using GeomAdaptorTest::ints;
+using GeomAdaptorTest::reals;
 
 // A net of NU x NV poles; theShift moves the heights (another surface on
 // the same knots).
@@ -163,23 +153,50 @@ TEST(GeomAdaptor_SurfaceCache, AgreesWithTheSurfaceOverWalks)
   }
 }
 
-// The cache must not make an answer depend on what was evaluated before:
-// the same parameters give the same bits after a tour of other patches.
-TEST(GeomAdaptor_SurfaceCache, AnswersDoNotDependOnHistory)
+// What was evaluated before changes the road, never the answer beyond
+// rounding: the same parameters after a tour of other patches agree to
+// rounding; a jump to a far patch is answered by the surface itself (the
+// same bits), a second call in that patch by its polynomial, which then
+// serves the walk through the neighbouring patches with the same bits as a
+// fresh adaptor that walks there.
+TEST(GeomAdaptor_SurfaceCache, AnswersAgreeWhateverCameBefore)
 {
-  const GeomAdaptor_Surface aS(clamped(true));
-  gp_Pnt                    P1, P2;
-  gp_Vec                    U1, V1, U2, V2;
-  aS.D1(1.3, 0.7, P1, U1, V1);
-  for (const auto& uv : walk(0.0, 4.0, 0.0, 3.0))
+  for (const bool aRat : {false, true})
   {
-    gp_Pnt aP;
-    aS.D0(uv.first, uv.second, aP);
+    SCOPED_TRACE(aRat ? "rational" : "polynomial");
+    const Handle(Geom_BSplineSurface) aSurf = clamped(aRat);
+    const GeomAdaptor_Surface         aS(aSurf);
+    gp_Pnt                            P1, P2, Q;
+    gp_Vec                            U1, V1, U2, V2, QU, QV;
+    aS.D1(1.3, 0.7, P1, U1, V1);
+    for (const auto& uv : walk(0.0, 4.0, 0.0, 3.0))
+    {
+      gp_Pnt aP;
+      aS.D0(uv.first, uv.second, aP);
+    }
+    aS.D1(1.3, 0.7, P2, U2, V2);
+    EXPECT_LT(rel(P1.XYZ(), P2.XYZ(), P1.XYZ().Modulus()), 1e-14);
+    EXPECT_LT(rel(U1.XYZ(), U2.XYZ(), U1.Magnitude()), 1e-14);
+    EXPECT_LT(rel(V1.XYZ(), V2.XYZ(), V1.Magnitude()), 1e-14);
+
+    // A jump from the patch (0, 0) to the patch (3, 2): the surface's bits.
+    const GeomAdaptor_Surface aJumper(aSurf);
+    aJumper.D1(0.2, 0.1, P1, U1, V1);
+    aJumper.D1(3.6, 2.4, P2, U2, V2);
+    aSurf->D1(3.6, 2.4, Q, QU, QV);
+    EXPECT_TRUE(same(P2.XYZ(), Q.XYZ()) && same(U2.XYZ(), QU.XYZ()) && same(V2.XYZ(), QV.XYZ()));
+    // Asked again in that patch, then a walk on to its neighbours: the bits
+    // of a fresh adaptor that starts there.
+    const GeomAdaptor_Surface aFresh(aSurf);
+    for (const auto& uv : std::vector<std::pair<double, double>>{
+           {3.7, 2.5}, {3.2, 2.2}, {2.8, 2.1}, {2.4, 1.9}, {2.1, 1.2}, {1.7, 0.9}})
+    {
+      aJumper.D1(uv.first, uv.second, P1, U1, V1);
+      aFresh.D1(uv.first, uv.second, P2, U2, V2);
+      EXPECT_TRUE(same(P1.XYZ(), P2.XYZ()) && same(U1.XYZ(), U2.XYZ()) && same(V1.XYZ(), V2.XYZ()))
+        << uv.first << " " << uv.second;
+    }
   }
-  aS.D1(1.3, 0.7, P2, U2, V2);
-  EXPECT_TRUE(same(P1.XYZ(), P2.XYZ()));
-  EXPECT_TRUE(same(U1.XYZ(), U2.XYZ()));
-  EXPECT_TRUE(same(V1.XYZ(), V2.XYZ()));
 }
 
 // A copy, a copy assignment and a Load never answer from the cache of the
@@ -347,9 +364,11 @@ TEST(GeomAdaptor_CurveCache, CopiesAndReloadsUseTheirOwnCurve)
 
 // More spans than the cache keeps (two and more per slot), on uneven knots
 // with double ones, clamped and periodic: each parameter gets from an
-// adaptor that has jumped about the curve the same bits as from a fresh
-// one, and the curve's own values to rounding.  A reload with a curve of
-// fewer spans answers from that curve.
+// adaptor that has jumped about the curve the answer of a fresh one and
+// the curve's own values to rounding, the curve's own bits when it has
+// just jumped to a span far from the one before, and a walk across the
+// double knots the bits of a fresh adaptor that walks there.  A reload with
+// a curve of fewer spans answers from that curve.
 TEST(GeomAdaptor_CurveCache, ManySpansAnswerAsAFreshAdaptor)
 {
   // 141 knots with steps from 0.05 to 0.95; every 9th interior knot double.
@@ -397,7 +416,7 @@ TEST(GeomAdaptor_CurveCache, ManySpansAnswerAsAFreshAdaptor)
       aUs.push_back(c->Knot(k));
     aUs.insert(aUs.end(), {a - 1.0, b, b + 0.5, b + (b - a) * 0.3});
     const GeomAdaptor_Curve aWalker(c);
-    double                  aMax = 0.0;
+    double                  aMax = 0.0, aMaxFresh = 0.0;
     for (int aPass = 0; aPass < 2; ++aPass)
       for (const double u : aUs)
       {
@@ -406,12 +425,32 @@ TEST(GeomAdaptor_CurveCache, ManySpansAnswerAsAFreshAdaptor)
         gp_Vec                  P1, P2, Q1, Q2, R1, R2;
         aWalker.D2(u, P, P1, P2);
         aFresh.D2(u, Q, Q1, Q2);
-        ASSERT_TRUE(same(P.XYZ(), Q.XYZ()) && same(P1.XYZ(), Q1.XYZ()) && same(P2.XYZ(), Q2.XYZ())) << u;
         c->D2(u, R, R1, R2);
+        aMaxFresh = std::max({aMaxFresh, rel(P.XYZ(), Q.XYZ(), Q.XYZ().Modulus()),
+                              rel(P1.XYZ(), Q1.XYZ(), Q1.Magnitude()), rel(P2.XYZ(), Q2.XYZ(), Q2.Magnitude())});
         aMax = std::max({aMax, rel(P.XYZ(), R.XYZ(), R.XYZ().Modulus()), rel(P1.XYZ(), R1.XYZ(), R1.Magnitude()),
                          rel(P2.XYZ(), R2.XYZ(), R2.Magnitude())});
       }
     EXPECT_LT(aMax, 1e-12);
+    EXPECT_LT(aMaxFresh, 1e-12);
+
+    // From the first span, a jump to the middle of the curve: the curve's
+    // own bits.  Then a walk of small steps over the next 40 knots (double
+    // ones among them): the bits of a fresh adaptor on the same walk.
+    const GeomAdaptor_Curve aJumper(c), aFresh(c);
+    gp_Pnt                  P, Q;
+    gp_Vec                  P1, P2, Q1, Q2;
+    const double            aMid = c->Knot(70) + 0.3 * (c->Knot(71) - c->Knot(70));
+    aJumper.D2(a + 0.01, P, P1, P2);
+    aJumper.D2(aMid, P, P1, P2);
+    c->D2(aMid, Q, Q1, Q2);
+    EXPECT_TRUE(same(P.XYZ(), Q.XYZ()) && same(P1.XYZ(), Q1.XYZ()) && same(P2.XYZ(), Q2.XYZ()));
+    for (double u = aMid; u < c->Knot(110); u += 0.05)
+    {
+      aJumper.D2(u, P, P1, P2);
+      aFresh.D2(u, Q, Q1, Q2);
+      ASSERT_TRUE(same(P.XYZ(), Q.XYZ()) && same(P1.XYZ(), Q1.XYZ()) && same(P2.XYZ(), Q2.XYZ())) << u;
+    }
   }
   // A reload with a curve of three spans after the long one.
   GeomAdaptor_Curve aC(aCurves[0]);
