@@ -241,10 +241,10 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
   }
 }
 
-// Each hand-made file comes back the same in the mode it shows a fault of:
-// a trimmed surface whose circle cuts its patch (the patch written whole,
-// its corners 4.07 off the disc, when the flag of the face read is
-// trusted), and a band between two circles on a cylinder whose loop of
+// Each hand-made file comes back the same in both modes: a trimmed surface
+// and a B-rep face whose circle cuts its patch (the patch written whole,
+// its corners 4.07 off the disc, when the natural flag a face read from a
+// B-rep face kept is trusted), and a band between two circles on a cylinder whose loop of
 // edges has no parameter curve (a seam with one curve, the loop written
 // broken in space).
 TEST(IGESControl_RoundTrip, HandMadeFilesComeBackTheSame)
@@ -261,6 +261,8 @@ TEST(IGESControl_RoundTrip, HandMadeFilesComeBackTheSame)
   const Case   aCases[] = {
     {"trimmed_circle_cuts_patch.igs", 0, 1, 1, 1, THE_PI * 9.0},
     {"trimmed_circle_cuts_patch.igs", 1, 1, 1, 1, THE_PI * 9.0},
+    {"brep_face_circle_cuts_patch.igs", 0, 1, 1, 1, THE_PI * 9.0},
+    {"brep_face_circle_cuts_patch.igs", 1, 1, 1, 1, THE_PI * 9.0},
     {"band_between_circles_no_pcurves.igs", 1, 1, 3, 4, 2.0 * THE_PI * 5.0 * 10.0},
     {"band_between_circles_no_pcurves.igs", 0, 1, 3, 4, 2.0 * THE_PI * 5.0 * 10.0},
   };
