@@ -69,6 +69,7 @@ struct Trip
   TopoDS_Shape          shape;
   RoundTrip::Counts     counts;
   RoundTrip::Comparison there, back; // original on the read-back shape, and the other way
+  IGESControlShapeCheck::Figures figures; // of the shape read back
 
   // Faces mode writes no shared edge: the faces and their edge uses are
   // kept; B-rep mode keeps the edges and vertices too.
@@ -95,26 +96,39 @@ Trip roundTrip(const TopoDS_Shape& theShape, const int theMode)
   aTrip.counts = RoundTrip::Count(aTrip.shape);
   aTrip.there  = RoundTrip::Compare(theShape, aTrip.shape);
   aTrip.back   = RoundTrip::Compare(aTrip.shape, theShape);
+  aTrip.figures = IGESControlShapeCheck::Measure(aTrip.shape);
   return aTrip;
 }
 
 // The round trip of a file in both modes, printed under theLabel.
 struct FileTrip
 {
-  long              size = -1;
-  TopoDS_Shape      shape;
-  RoundTrip::Counts counts;
-  Trip              modes[2];
+  long                           size = -1;
+  TopoDS_Shape                   shape;
+  RoundTrip::Counts              counts;
+  IGESControlShapeCheck::Figures figures;
+  Trip                           modes[2];
 };
+
+// What the shape check says of a shape: the loops turned the wrong way and
+// the edge uses off their tolerance.
+std::string checkLine(const IGESControlShapeCheck::Figures& theFigures)
+{
+  return "loops the wrong way " + std::to_string(theFigures.facesNegative + theFigures.holesOuterWay)
+       + ", uses off their tolerance " + std::to_string(theFigures.usesBeyond) + "/"
+       + std::to_string(theFigures.uses) + ", failing: " + IGESControlShapeCheck::Names(theFigures.Failing());
+}
 
 FileTrip tripFile(const std::string& thePath, const std::string& theLabel)
 {
   FileTrip aResult;
   aResult.size   = fileSize(thePath);
   aResult.shape  = readShape(thePath);
-  aResult.counts = RoundTrip::Count(aResult.shape);
+  aResult.counts  = RoundTrip::Count(aResult.shape);
+  aResult.figures = IGESControlShapeCheck::Measure(aResult.shape);
   std::cout << theLabel << ": " << aResult.size << " bytes, " << aResult.counts.Line() << ", "
-            << RoundTrip::FalselyNatural(aResult.shape) << " faces marked natural within other loops\n";
+            << RoundTrip::FalselyNatural(aResult.shape) << " faces marked natural within other loops; "
+            << checkLine(aResult.figures) << "\n";
   for (int aMode = 0; aMode < 2; ++aMode)
   {
     const Trip& aTrip = aResult.modes[aMode] = roundTrip(aResult.shape, aMode);
@@ -122,7 +136,8 @@ FileTrip tripFile(const std::string& thePath, const std::string& theLabel)
               << (aTrip.written ? "" : "not written; ") << aTrip.size << " bytes ("
               << (aResult.size > 0 ? double(aTrip.size) / double(aResult.size) : 0.0) << " x), "
               << aTrip.counts.Line() << (aTrip.CountsKept(aResult.counts, aMode) ? "" : " (counts changed)")
-              << "; read on written: " << aTrip.there.Line() << "; written on read: " << aTrip.back.Line() << "\n";
+              << "; read on written: " << aTrip.there.Line() << "; written on read: " << aTrip.back.Line() << "; "
+              << checkLine(aTrip.figures) << "\n";
   }
   std::cout.flush();
   return aResult;
@@ -182,16 +197,18 @@ enum Kept : unsigned
 {
   SameShape = 1u << 0,
   Counts    = 1u << 1,
-  Size      = 1u << 2
+  Size      = 1u << 2,
+  Quality   = 1u << 3 // loop orientation and same parameter
 };
 
 constexpr unsigned inMode(const unsigned theChecks, const int theMode)
 {
-  return theMode == 0 ? theChecks : theChecks << 3;
+  return theMode == 0 ? theChecks : theChecks << 4;
 }
 
 // Every IGES file of the data folders with faces comes back the same shape
-// in both modes, with its counts, in a file at most three times its size
+// in both modes, with its counts, its loops' orientation and its edges'
+// same parameter, in a file at most three times its size
 // (8 KB more for the smallest ones, whose header and directory weigh); the
 // table gives what the round trip of a file does not keep yet, and an entry
 // that passes must go.
@@ -209,7 +226,7 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // points there are not evaluated and not projected, and B-rep mode
     // writes the second as a B-spline approximation 425 times the file.
     {"tests/data/iges/transfer/offset_undefined_inside.igs",
-     inMode(SameShape, 0) | inMode(SameShape | Counts, 1)},
+     inMode(SameShape, 0) | inMode(SameShape | Counts | Quality, 1)},
     {"tests/data/iges/transfer/offset_without_normal.igs", inMode(SameShape, 0) | inMode(SameShape | Size, 1)},
   };
   const std::string aRoot =
@@ -229,13 +246,18 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
         aFailing |= inMode(Counts, aMode);
       if (!(aModed.size > 0 && aModed.size <= std::max(3 * aTrip.size, aTrip.size + 8192)))
         aFailing |= inMode(Size, aMode);
+      // The loops' orientation and the edges' same parameter as good as read.
+      if (aModed.figures.facesNegative + aModed.figures.holesOuterWay
+            > aTrip.figures.facesNegative + aTrip.figures.holesOuterWay
+          || aModed.figures.usesBeyond > aTrip.figures.usesBeyond)
+        aFailing |= inMode(Quality, aMode);
       EXPECT_EQ(RoundTrip::FalselyNatural(aModed.shape), 0) << aFile << ", mode " << aMode;
     }
     EXPECT_EQ(RoundTrip::FalselyNatural(aTrip.shape), 0) << aFile;
     const auto     anEntry  = aKnown.find(aFile);
     const unsigned anAllowed = anEntry == aKnown.end() ? 0u : anEntry->second;
     EXPECT_EQ(aFailing & ~anAllowed, 0u) << aFile << " fails checks " << (aFailing & ~anAllowed)
-                                         << " (1 same shape, 2 counts, 4 size; times 8 in B-rep mode)";
+                                         << " (1 same shape, 2 counts, 4 size, 8 quality; times 16 in B-rep mode)";
     EXPECT_EQ(aFailing & anAllowed, anAllowed)
       << aFile << " passes checks " << (anAllowed & ~aFailing) << " now: take them out of the known failures";
   }
