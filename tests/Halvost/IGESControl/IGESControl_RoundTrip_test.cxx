@@ -43,6 +43,8 @@ namespace
 {
 namespace RoundTrip = IGESControlRoundTrip;
 constexpr double THE_PI_HALF = 1.57079632679489661923;
+using IGESControlTest::dataFiles;
+using IGESControlTest::namedFiles;
 using IGESControlTest::TempFile;
 
 TopoDS_Shape readShape(const std::string& thePath)
@@ -148,47 +150,6 @@ std::string dataDir()
   return std::string(QVR_TEST_DATA_DIR) + "/iges/roundtrip/";
 }
 
-// The IGES files of the data folders, by their path under the source tree.
-std::vector<std::string> dataFiles()
-{
-  namespace fs = std::filesystem;
-  std::vector<std::string> aFiles;
-  const fs::path           aRoot = fs::path(QVR_TEST_DATA_DIR).parent_path().parent_path();
-  for (const char* aDir : {"examples/data", "tests/data"})
-  {
-    std::error_code anErr;
-    for (fs::recursive_directory_iterator anIt(aRoot / aDir, anErr), anEnd; !anErr && anIt != anEnd;
-         anIt.increment(anErr))
-    {
-      std::string anExt = anIt->path().extension().string();
-      std::transform(anExt.begin(), anExt.end(), anExt.begin(), [](unsigned char c) { return std::tolower(c); });
-      if (anIt->is_regular_file() && (anExt == ".igs" || anExt == ".iges"))
-        aFiles.push_back(fs::relative(anIt->path(), aRoot).generic_string());
-    }
-  }
-  std::sort(aFiles.begin(), aFiles.end());
-  return aFiles;
-}
-
-std::vector<std::string> namedFiles(const char* theList)
-{
-  std::vector<std::string> aFiles;
-  std::string              aName;
-  for (const char* c = theList;; ++c)
-  {
-    if (*c == ':' || *c == '\0')
-    {
-      if (!aName.empty())
-        aFiles.push_back(aName);
-      aName.clear();
-      if (*c == '\0')
-        break;
-    }
-    else
-      aName += *c;
-  }
-  return aFiles;
-}
 } // namespace
 
 // What the round trip of a file may not keep yet, one bit per check and
