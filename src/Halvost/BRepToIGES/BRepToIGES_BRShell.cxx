@@ -11,8 +11,8 @@
 #include <IGESGeom_HArray1OfCurveOnSurface.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
 #include <Message_ProgressIndicator.hxx>
-#include <Precision.hxx>
 #include <NCollection_IncAllocator.hxx>
+#include <Precision.hxx>
 #include <ShapeAlgo.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_MapOfShape.hxx>
@@ -60,7 +60,7 @@ Standard_Boolean isNaturalBound(const TopoDS_Face& theFace, const TopoDS_Wire& t
     const Standard_Real aD = theX - theB;
     return std::abs(thePeriod > 0.0 ? aD - thePeriod * std::round(aD / thePeriod) : aD);
   };
-  Standard_Real aBoxU0 = Precision::Infinite(), aBoxU1 = -aBoxU0, aBoxV0 = aBoxU0, aBoxV1 = -aBoxU0;
+  Standard_Real    aBoxU0 = Precision::Infinite(), aBoxU1 = -aBoxU0, aBoxV0 = aBoxU0, aBoxV1 = -aBoxU0;
   Standard_Integer aNbEdges = 0;
   for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
   {
@@ -72,8 +72,8 @@ Standard_Boolean isNaturalBound(const TopoDS_Face& theFace, const TopoDS_Wire& t
     if (aCurve.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
       return Standard_False;
     // The sides every point lies on: u = U0, u = U1, v = V0, v = V1.
-    unsigned          aSides = 15u;
-    const int         aNbPoints = 5;
+    unsigned  aSides    = 15u;
+    const int aNbPoints = 5;
     for (int i = 0; i < aNbPoints; ++i)
     {
       const gp_Pnt2d aP = aCurve->Value(aFirst + (aLast - aFirst) * i / (aNbPoints - 1));

@@ -436,8 +436,10 @@ void BRepToIGES_BRWire::CompleteSeams(const TopoDS_Face& theFace)
     return;
   Standard_Real aU0, aU1, aV0, aV1;
   aSurface->Bounds(aU0, aU1, aV0, aV1);
-  const Standard_Real aPeriodU = aSurface->IsUPeriodic() ? aSurface->UPeriod() : (aSurface->IsUClosed() ? aU1 - aU0 : 0.0);
-  const Standard_Real aPeriodV = aSurface->IsVPeriodic() ? aSurface->VPeriod() : (aSurface->IsVClosed() ? aV1 - aV0 : 0.0);
+  const Standard_Real aPeriodU =
+    aSurface->IsUPeriodic() ? aSurface->UPeriod() : (aSurface->IsUClosed() ? aU1 - aU0 : 0.0);
+  const Standard_Real aPeriodV =
+    aSurface->IsVPeriodic() ? aSurface->VPeriod() : (aSurface->IsVClosed() ? aV1 - aV0 : 0.0);
   if (!(aPeriodU > 0.0) && !(aPeriodV > 0.0))
     return;
   BRep_Builder aBuilder;
