@@ -186,6 +186,10 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
   }
   if (theFace.IsNull())
     return nullptr;
+  // A face met again (a compound holding the faces of its solids too) is
+  // the trimmed surface it gave.
+  if (const Handle(IGESData_IGESEntity) aDone = Handle(IGESData_IGESEntity)::DownCast(GetShapeResult(theFace)))
+    return aDone;
 
   BRepToIGES_BRWire::CompleteSeams(theFace);
   const TopoDS_Face aFace = theFace.Orientation() == TopAbs_REVERSED ? uReversedFace(theFace) : theFace;

@@ -258,6 +258,12 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::TransferFace(const TopoDS_Face& th
   Handle(IGESSolid_Face) aFaceEntity = new IGESSolid_Face;
   if (theFace.IsNull())
     return aFaceEntity;
+  // A face met again, either way (in two shells, or a compound holding the
+  // faces of its solids too), is the face entity it gave: the entity is the
+  // face taken forward, the shells give the way.
+  const TopoDS_Shape aKey = theFace.Oriented(TopAbs_FORWARD);
+  if (const Handle(IGESSolid_Face) aDone = Handle(IGESSolid_Face)::DownCast(GetShapeResult(aKey)))
+    return aDone;
 
   Standard_Real               aLength = 1.0;
   Handle(IGESData_IGESEntity) aSurfaceEntity;
@@ -314,6 +320,7 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::TransferFace(const TopoDS_Face& th
 
   aFaceEntity->Init(aSurfaceEntity, hasOuter, items<IGESSolid_HArray1OfLoop>(aLoops));
   SetShapeResult(theFace, aFaceEntity);
+  SetShapeResult(aKey, aFaceEntity);
   return aFaceEntity;
 }
 

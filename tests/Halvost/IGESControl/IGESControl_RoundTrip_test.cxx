@@ -5,6 +5,7 @@
 // the written file no more than three times the original.  With
 // QVR_ROUND_TRIP_FILES set (paths separated by ':'), the file test measures
 // those files instead and only prints their figures.
+#include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
 #include "IGESControl_RoundTrip.hxx"
 #include "IGESControl_TestTools.hxx"
 
@@ -25,6 +26,7 @@
 #include <IGESGeom_CompositeCurve.hxx>
 #include <IGESGeom_CurveOnSurface.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
+#include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax2d.hxx>
 #include <gp_Ax3.hxx>
@@ -399,4 +401,31 @@ TEST(IGESControl_RoundTrip, FacesMarkedNaturalWithinOtherLoopsAreCounted)
   EXPECT_EQ(RoundTrip::FalselyNatural(aCut), 0);
   aB.NaturalRestriction(aCut, Standard_True);
   EXPECT_EQ(RoundTrip::FalselyNatural(aCut), 1);
+}
+
+// A face met twice in a shape (a compound of a box and of the box's faces
+// again, as some readers give) is written once, in either mode.
+TEST(IGESControl_RoundTrip, FaceMetTwiceIsWrittenOnce)
+{
+  IGESControl_Controller::Init();
+  const TopoDS_Solid aBox = BRepToIGESTest::box(1, 2, 3);
+  BRep_Builder       aB;
+  TopoDS_Compound    aCompound;
+  aB.MakeCompound(aCompound);
+  aB.Add(aCompound, aBox);
+  for (TopExp_Explorer anExp(aBox, TopAbs_FACE); anExp.More(); anExp.Next())
+    aB.Add(aCompound, anExp.Current());
+  for (const int aMode : {0, 1})
+  {
+    IGESControl_Writer aWriter("MM", aMode);
+    ASSERT_TRUE(aWriter.AddShape(aCompound)) << aMode;
+    const int aType = aMode == 0 ? 144 : 510;
+    int       aNb   = 0;
+    for (int i = 1; i <= aWriter.Model()->NbEntities(); ++i)
+      if (aWriter.Model()->Entity(i)->TypeNumber() == aType)
+        ++aNb;
+    EXPECT_EQ(aNb, 6) << "mode " << aMode;
+    const Trip aTrip = roundTrip(aCompound, aMode);
+    EXPECT_EQ(aTrip.counts.faces, 6) << "mode " << aMode << ": " << aTrip.counts.Line();
+  }
 }
