@@ -4,9 +4,14 @@
 //   tolerance 1e-3, at 1 000, 2 000, 10 000 and 100 000 points: the knots
 //   this curve needs grow with the points, and the driver searches their
 //   count with a number of fits that does not grow with them (the errors
-//   guide the search), each linear in the points and, for the counts that
-//   miss, made without allocating, so the whole fit is linear in the
-//   points;
+//   guide the search), each linear in the points and made without
+//   allocating, so the whole fit is linear in the points;
+// - PointsToBSplineNoisy: GeomAPI_PointsToBSpline with its defaults
+//   (degrees 3 to 8, C2, tolerance 1e-3) on n points of three turns of a
+//   helix of radius 1 and pitch 0.5, each coordinate moved by a noise
+//   uniform in [-1e-4, 1e-4], at 1 000, 10 000 and 100 000 points: the
+//   curve stays the same as the points grow denser, so the knots it needs
+//   do not grow with them;
 // - PointsToBSplineWavyCoarse: the same at tolerance 1e-2, where every
 //   attempt refines the point parameters, at 1 000 and 10 000 points;
 // - LeastSquaresFit: one least-squares fit of the same points by a cubic C2
@@ -36,28 +41,51 @@ TColgp_Array1OfPnt wavy(const int theNb)
   return aPoints;
 }
 
-void fitWavy(benchmark::State& theState, const double theTol)
+// Three turns of a helix, noise of at most 1e-4 on each coordinate (a
+// linear congruential sequence, the same at every run).
+TColgp_Array1OfPnt noisyHelix(const int theNb)
 {
-  const TColgp_Array1OfPnt aPoints  = wavy(static_cast<int>(theState.range(0)));
-  int                      aNbPoles = 0;
+  TColgp_Array1OfPnt aPoints(1, theNb);
+  unsigned           aSeed  = 12345u;
+  auto               aNoise = [&aSeed] {
+    aSeed = aSeed * 1664525u + 1013904223u;
+    return 1.0e-4 * (2.0 * (aSeed >> 8) / 16777216.0 - 1.0);
+  };
+  for (int i = 0; i < theNb; ++i)
+  {
+    const double t = 6.0 * M_PI * i / (theNb - 1);
+    const double x = std::cos(t) + aNoise(), y = std::sin(t) + aNoise(), z = 0.5 * t / (2.0 * M_PI) + aNoise();
+    aPoints(i + 1) = gp_Pnt(x, y, z);
+  }
+  return aPoints;
+}
+
+void fit(benchmark::State& theState, const TColgp_Array1OfPnt& thePoints, const double theTol)
+{
+  int aNbPoles = 0;
   for (auto _ : theState)
   {
-    GeomAPI_PointsToBSpline aFit(aPoints, 3, 8, GeomAbs_C2, theTol);
+    GeomAPI_PointsToBSpline aFit(thePoints, 3, 8, GeomAbs_C2, theTol);
     aNbPoles = aFit.IsDone() ? aFit.Curve()->NbPoles() : 0;
     benchmark::DoNotOptimize(aNbPoles);
   }
   theState.counters["poles"] = aNbPoles;
-  theState.SetItemsProcessed(theState.iterations() * aPoints.Length());
+  theState.SetItemsProcessed(theState.iterations() * thePoints.Length());
 }
 
 void PointsToBSplineWavy(benchmark::State& theState)
 {
-  fitWavy(theState, 1.0e-3);
+  fit(theState, wavy(static_cast<int>(theState.range(0))), 1.0e-3);
+}
+
+void PointsToBSplineNoisy(benchmark::State& theState)
+{
+  fit(theState, noisyHelix(static_cast<int>(theState.range(0))), 1.0e-3);
 }
 
 void PointsToBSplineWavyCoarse(benchmark::State& theState)
 {
-  fitWavy(theState, 1.0e-2);
+  fit(theState, wavy(static_cast<int>(theState.range(0))), 1.0e-2);
 }
 
 void LeastSquaresFit(benchmark::State& theState)
@@ -92,6 +120,7 @@ void LeastSquaresFit(benchmark::State& theState)
 } // namespace
 
 BENCHMARK(PointsToBSplineWavy)->Arg(1000)->Arg(2000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PointsToBSplineNoisy)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PointsToBSplineWavyCoarse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LeastSquaresFit)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})

@@ -1,7 +1,12 @@
 // Curve/surface intersection rates (items: intersections): a cubic
 // B-spline curve of 50 poles weaving through a bicubic B-spline surface of
-// 20 x 20 poles (the polygon/polyhedron path with refinement), and a line
-// across a torus (the closed form).
+// 20 x 20 poles (the polygon/polyhedron path with refinement), a line
+// across a torus (the closed form), and through GeomAPI_IntCS a wavy cubic
+// of 4n poles across a wavy bicubic graph of n x n poles, about n
+// crossings, at n = 10, 20 and 40 (how the polygon/polyhedron path grows).
+#include "../tests/Sorvane/IntCurveSurface/IntCurveSurfaceWavyGraph.hxx"
+
+#include <GeomAPI_IntCS.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -53,12 +58,14 @@ Handle(Adaptor3d_HCurve) weavingCurve()
   return new GeomAdaptor_HCurve(new Geom_BSplineCurve(aP, aK, aM, 3));
 }
 
-// Intersections of C with S, one per iteration, with the count of points.
-void intersect(benchmark::State& theState, const Handle(Adaptor3d_HCurve)& theC,
-               const Handle(Adaptor3d_HSurface)& theS)
+// Intersections of C with S by an Intersector (the adaptor form, or the
+// geometric API on the curve and surface), one per iteration, with the
+// count of points.
+template <class Intersector = IntCurveSurface_HInter, class Curve, class Surface>
+void intersect(benchmark::State& theState, const Curve& theC, const Surface& theS)
 {
-  IntCurveSurface_HInter anInter;
-  int                    aNb = 0;
+  Intersector anInter;
+  int         aNb = 0;
   for (auto _ : theState)
   {
     anInter.Perform(theC, theS);
@@ -77,10 +84,20 @@ BENCHMARK(BM_BSplineCurveAcrossBSplineSurface)->Unit(benchmark::kMillisecond);
 
 void BM_LineAcrossTorus(benchmark::State& theState)
 {
-  intersect(theState, new GeomAdaptor_HCurve(new Geom_Line(gp_Lin(gp_Pnt(-10, 0.3, 0.2), gp_Dir(1, 0.05, 0.01)))),
-            new GeomAdaptor_HSurface(new Geom_ToroidalSurface(
-                gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 3.0, 1.0)));
+  const Handle(Adaptor3d_HCurve) aC =
+      new GeomAdaptor_HCurve(new Geom_Line(gp_Lin(gp_Pnt(-10, 0.3, 0.2), gp_Dir(1, 0.05, 0.01))));
+  const Handle(Adaptor3d_HSurface) aS = new GeomAdaptor_HSurface(
+      new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 3.0, 1.0));
+  intersect(theState, aC, aS);
 }
 BENCHMARK(BM_LineAcrossTorus);
+
+void BM_WavyCurveAcrossWavyGraph(benchmark::State& theState)
+{
+  const int n = int(theState.range(0));
+  intersect<GeomAPI_IntCS>(theState, Handle(Geom_Curve)(IntCurveSurfaceWavyGraph::curve(n)),
+                           Handle(Geom_Surface)(IntCurveSurfaceWavyGraph::surface(n)));
+}
+BENCHMARK(BM_WavyCurveAcrossWavyGraph)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 } // namespace
 

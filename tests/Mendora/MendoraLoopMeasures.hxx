@@ -8,6 +8,8 @@
 //   - for each face the loop of largest area (the outer one) and whether it
 //     runs counter-clockwise and every other loop clockwise;
 //   - the closing joints (last edge to first) that do not share a vertex;
+//   - for a loop round a closed direction, how far it runs in u (the moves
+//     of its parameter curves as its edges run them) and its mean v;
 //   - whether a shell uses each of its edges once in each direction;
 // and a fixture, the closed shell of a cube, one face of which may be given
 // turned (see cube).
@@ -99,6 +101,40 @@ inline FaceLoops faceLoops(const TopoDS_Face& theFace)
         aLoops.outer = i;
     }
   return aLoops;
+}
+
+// How far theWire runs in u on theFace taken forward (the moves of its
+// parameter curves, each as its edge runs it) and its mean v over a few
+// points of each; complete is false when an edge has no parameter curve.
+struct Travel
+{
+  double u = 0.0, meanV = 0.0;
+  bool   complete = true;
+};
+
+inline Travel travelInU(const TopoDS_Wire& theWire, const TopoDS_Face& theFace)
+{
+  const TopoDS_Face aFace = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
+  Travel            aTravel;
+  int               aNb = 0;
+  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+  {
+    const TopoDS_Edge&         anEdge = TopoDS::Edge(anIt.Value());
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+    if (aPC.IsNull())
+    {
+      aTravel.complete = false;
+      return aTravel;
+    }
+    const double aMove = aPC->Value(aL).X() - aPC->Value(aF).X();
+    aTravel.u += anEdge.Orientation() == TopAbs_REVERSED ? -aMove : aMove;
+    for (int k = 0; k <= 8; ++k, ++aNb)
+      aTravel.meanV += aPC->Value(aF + (aL - aF) * k / 8.0).Y();
+  }
+  if (aNb > 0)
+    aTravel.meanV /= aNb;
+  return aTravel;
 }
 
 // The faces (each once) whose loops are not oriented as the kernel expects.

@@ -12,6 +12,7 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
@@ -372,6 +373,48 @@ private:
   const std::vector<Standard_Real>& myT;
   const std::vector<gp_Pnt2d>&      myUV;
 };
+// The segment from theUV[0] to theUV.back() over [theT[0], theT.back()] (a
+// B-spline of degree 1, so that its parameter is the curve's) when every
+// sample lies on it to a rounding error of the parameters and the curve
+// lies along it within theTol (and within the offset the samples show) at
+// the points between the samples; theDeviation then receives that
+// distance.  Null otherwise.
+Handle(Geom2d_Curve) linearFeet(const Geom_Curve& theC, const Geom_Surface& theS, const std::vector<Standard_Real>& theT,
+                                const std::vector<gp_Pnt2d>& theUV, const Standard_Real theTol,
+                                Standard_Real& theDeviation)
+{
+  const std::size_t   aLast  = theT.size() - 1;
+  const Standard_Real aSpan  = theT[aLast] - theT[0];
+  const gp_XY         aStart = theUV[0].XY(), aMove = theUV[aLast].XY() - theUV[0].XY();
+  const Standard_Real aSize  = aMove.Modulus();
+  if (!(aSpan > 0.0) || !(aSize > gp::Resolution()))
+    return Handle(Geom2d_Curve)();
+  const Standard_Real aParamTol = 1.0e-9 * (aSize + aStart.Modulus());
+  for (std::size_t i = 1; i < aLast; ++i)
+    if ((theUV[i].XY() - (aStart + aMove * ((theT[i] - theT[0]) / aSpan))).Modulus() > aParamTol)
+      return Handle(Geom2d_Curve)();
+  Standard_Real aDev = 0.0;
+  for (std::size_t i = 0; i <= aLast; ++i)
+  {
+    const Standard_Real t   = i < aLast ? 0.5 * (theT[i] + theT[i + 1]) : theT[i];
+    const gp_XY         aUV = aStart + aMove * ((t - theT[0]) / aSpan);
+    aDev                    = std::max(aDev, theC.Value(t).Distance(theS.Value(aUV.X(), aUV.Y())));
+    const gp_XY aAt = theUV[i].XY();
+    aDev            = std::max(aDev, theC.Value(theT[i]).Distance(theS.Value(aAt.X(), aAt.Y())));
+  }
+  if (!(aDev <= std::max(theTol, Precision::Confusion())))
+    return Handle(Geom2d_Curve)();
+  TColgp_Array1OfPnt2d    aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = theUV[0];
+  aPoles(2) = theUV[aLast];
+  aKnots(1) = theT[0];
+  aKnots(2) = theT[aLast];
+  aMults.Init(2);
+  theDeviation = aDev;
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+}
 } // namespace
 
 Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(Geom_Curve)& theCurve,
@@ -418,6 +461,13 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     }
     if (!(aScale > gp::Resolution()))
       return Handle(Geom2d_Curve)();
+    // An iso of the surface run at a constant speed in its parameters (a
+    // circle round the axis or a generatrix of a cylinder, cone, sphere,
+    // torus or surface of revolution, a line on a plane): the feet lie on a
+    // line of the parameter plane, linear in the curve's parameter, which
+    // is then the parameter curve itself.
+    if (const Handle(Geom2d_Curve) aLine = linearFeet(*theCurve, *theSurface, aT, aUV, theTol, theDeviation))
+      return aLine;
     Handle(TColStd_HArray1OfReal) aNone;
     // A curve off the surface is followed within a tenth of its distance:
     // where its feet run onto an edge of the surface they turn sharply, and

@@ -7,7 +7,13 @@
 // inverted on the surface (in closed form on planes, cylinders, cones,
 // spheres and tori, by Newton's method from a grid search and then from the
 // neighbouring point elsewhere), a periodic parameter being kept continuous
-// along the curve, and the inverse approximated by a B-spline within tol
+// along the curve.  When the feet of the samples lie on a line of the
+// parameter plane, linear in the curve's parameter, and the curve runs along
+// it within tol (an iso of the surface at a constant speed: a circle round
+// the axis or a generatrix of a cylinder, cone, sphere, torus or surface of
+// revolution, a line on a plane), that segment is the parameter curve (a
+// B-spline of degree 1).  Otherwise the inverse is approximated by a
+// B-spline within tol
 // (measured on the surface), or within a tenth of the largest distance of
 // the curve's points to the surface when that is larger (a curve off the
 // surface), in theMaxSegments polynomial pieces at most.  A point off the

@@ -4,6 +4,7 @@
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
@@ -32,12 +33,16 @@ void edgesInOrder(const TopoDS_Wire& theWire, std::vector<TopoDS_Edge>& theEdges
 
 // Appends the polygon of the loop: for each edge its parameter curve from
 // its start, theNbSamples points (two for a line), the end left to the next
-// edge.  theGap receives the gaps of the joints, the closing one included.
+// edge.  theGap receives the gaps of the joints, the closing one included;
+// theClosing, when given, the move from the loop's last point to its
+// first (whole periods for a loop round a closed direction).
 Standard_Boolean appendLoop(const std::vector<TopoDS_Edge>& theEdges, const TopoDS_Face& theFace,
                             const Standard_Integer theNbSamples, std::vector<gp_XY>& thePoints,
-                            Standard_Real& theGap)
+                            Standard_Real& theGap, gp_XY* theClosing = nullptr)
 {
   theGap = 0.0;
+  if (theClosing != nullptr)
+    theClosing->SetCoord(0.0, 0.0);
   const std::size_t aFirstPoint = thePoints.size();
   gp_XY             aLastEnd;
   for (std::size_t i = 0; i < theEdges.size(); ++i)
@@ -59,8 +64,50 @@ Standard_Boolean appendLoop(const std::vector<TopoDS_Edge>& theEdges, const Topo
     aLastEnd = aPC->Value(aL).XY();
   }
   if (thePoints.size() > aFirstPoint)
+  {
     theGap += (thePoints[aFirstPoint] - aLastEnd).Modulus();
+    if (theClosing != nullptr)
+      *theClosing = thePoints[aFirstPoint] - aLastEnd;
+  }
   return Standard_True;
+}
+
+// The periods of the closed directions of theFace's surface (periodic, or
+// closed over its bounds), 0 for the others.
+gp_XY closedPeriods(const TopoDS_Face& theFace)
+{
+  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
+  if (aS.IsNull())
+    return gp_XY(0.0, 0.0);
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  aS->Bounds(aU1, aU2, aV1, aV2);
+  const auto period = [](const Standard_Boolean isPeriodic, const Standard_Real thePeriod, const Standard_Boolean isClosed,
+                         const Standard_Real theLow, const Standard_Real theHigh) {
+    if (isPeriodic)
+      return thePeriod;
+    if (isClosed && !Precision::IsInfinite(theLow) && !Precision::IsInfinite(theHigh))
+      return theHigh - theLow;
+    return 0.0;
+  };
+  return gp_XY(period(aS->IsUPeriodic(), aS->IsUPeriodic() ? aS->UPeriod() : 0.0, aS->IsUClosed(), aU1, aU2),
+               period(aS->IsVPeriodic(), aS->IsVPeriodic() ? aS->VPeriod() : 0.0, aS->IsVClosed(), aV1, aV2));
+}
+
+// The number of whole periods theClosing moves by in one direction (1 for
+// u, 2 for v) when it is such a move within theTol: +-1 for a loop round
+// the closed direction once; 0 for any other move.
+Standard_Integer turnsRound(const gp_XY& theClosing, const gp_XY& thePeriods, const Standard_Integer theDirection,
+                            const Standard_Real theTol)
+{
+  const Standard_Real aPeriod = thePeriods.Coord(theDirection);
+  if (!(aPeriod > 0.0))
+    return 0;
+  const Standard_Real aTurns = std::round(theClosing.Coord(theDirection) / aPeriod);
+  const Standard_Real aResidue =
+    gp_XY(theClosing.Coord(theDirection) - aTurns * aPeriod, theClosing.Coord(3 - theDirection)).Modulus();
+  if (std::abs(aTurns) != 1.0 || !(aResidue <= theTol))
+    return 0;
+  return static_cast<Standard_Integer>(aTurns);
 }
 
 // The signed area of the closed polygon theP[theBegin, theEnd).
@@ -190,28 +237,50 @@ Standard_Boolean ShapeFix_Face::FixOrientation()
   myStarts.clear();
   myGaps.clear();
   std::vector<TopoDS_Edge> anEdges;
+  std::vector<gp_XY>       aClosings;
   for (const TopoDS_Wire& aWire : aWires)
   {
     myStarts.push_back(myPoints.size());
     Standard_Real aGap = 0.0;
+    gp_XY         aClosing;
     edgesInOrder(aWire, anEdges);
-    if (!appendLoop(anEdges, aFace, 24, myPoints, aGap))
+    if (!appendLoop(anEdges, aFace, 24, myPoints, aGap, &aClosing))
     {
       myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL2);
       return Standard_False;
     }
     myGaps.push_back(aGap);
+    aClosings.push_back(aClosing);
   }
   myStarts.push_back(myPoints.size());
-  const std::size_t          aNb = aWires.size();
-  std::vector<Standard_Real> anAreas(aNb);
+  const std::size_t             aNb = aWires.size();
+  std::vector<Standard_Real>    anAreas(aNb, 0.0);
+  std::vector<Standard_Integer> aTurns(aNb, 0); // of the loops round a closed direction
+  std::vector<std::size_t>      aRound;         // those loops
+  const gp_XY                   aPeriods   = closedPeriods(aFace);
+  Standard_Integer              aDirection = 0; // the closed direction they go round
   for (std::size_t i = 0; i < aNb; ++i)
   {
     const Standard_Real aSize = polygonSize(myPoints, myStarts[i], myStarts[i + 1]);
     if (!(myGaps[i] <= 1.0e-2 * aSize + Precision::PConfusion()))
     {
-      fail("a loop is not closed in the parameter space");
-      return Standard_False;
+      // A loop that ends whole periods away from its start goes round a
+      // closed direction of the surface: it has no area of its own.
+      for (Standard_Integer d = 1; d <= 2 && aTurns[i] == 0; ++d)
+        if ((aTurns[i] = turnsRound(aClosings[i], aPeriods, d, 1.0e-2 * aSize + Precision::PConfusion())) != 0)
+        {
+          if (aDirection != 0 && aDirection != d)
+            aTurns[i] = 0;
+          else
+            aDirection = d;
+        }
+      if (aTurns[i] == 0 || myGaps[i] > aClosings[i].Modulus() + 1.0e-2 * aSize + Precision::PConfusion())
+      {
+        fail("a loop is not closed in the parameter space");
+        return Standard_False;
+      }
+      aRound.push_back(i);
+      continue;
     }
     anAreas[i] = polygonArea(myPoints, myStarts[i], myStarts[i + 1]);
     if (!(std::abs(anAreas[i]) > 1.0e-9 * aSize * aSize))
@@ -221,45 +290,83 @@ Standard_Boolean ShapeFix_Face::FixOrientation()
     }
   }
 
-  // The outer loop holds a point of each other loop (one halfway along it).
-  std::size_t anOuter = 0;
-  if (aNb > 1)
+  std::size_t                   anOuter = 0;
+  std::vector<Standard_Boolean> isWrong(aNb);
+  if (!aRound.empty())
   {
-    std::size_t aNbOuter = 0;
-    for (std::size_t i = 0; i < aNb; ++i)
+    // A band round the closed direction: two loops go round it, neither
+    // inside the other, and the face lies between them.  The sense comes
+    // from the direction: the face lies on the left of each loop, so
+    // round a closed u the loop of lower v runs towards +u and the other
+    // towards -u; round a closed v the loop of higher u runs towards +v.
+    // The loop runs against its closing move.  Other loops are holes.
+    if (aRound.size() != 2)
     {
-      Standard_Boolean isHolding = Standard_True;
-      for (std::size_t j = 0; j < aNb && isHolding; ++j)
-        if (j != i)
-        {
-          const gp_XY& aP = myPoints[myStarts[j] + (myStarts[j + 1] - myStarts[j]) / 2];
-          isHolding       = isInside(aP, myPoints, myStarts[i], myStarts[i + 1]);
-        }
-      if (isHolding)
-      {
-        anOuter = i;
-        ++aNbOuter;
-      }
-    }
-    if (aNbOuter != 1)
-    {
-      fail("no loop holds all the others");
+      fail("a loop round a closed direction of the surface bounds no band with another");
       return Standard_False;
     }
-    // A loop holding the others encloses more than any of them: equal
-    // areas (two loops on top of each other) leave nothing to go by.
-    for (std::size_t j = 0; j < aNb; ++j)
-      if (j != anOuter && !(std::abs(anAreas[j]) < (1.0 - 1.0e-6) * std::abs(anAreas[anOuter])))
+    const auto aLevel = [&](const std::size_t theLoop) {
+      Standard_Real aSum = 0.0;
+      for (std::size_t k = myStarts[theLoop]; k < myStarts[theLoop + 1]; ++k)
+        aSum += myPoints[k].Coord(3 - aDirection);
+      return aSum / Standard_Real(myStarts[theLoop + 1] - myStarts[theLoop]);
+    };
+    const Standard_Real aLevels[2] = {aLevel(aRound[0]), aLevel(aRound[1])};
+    if (!(std::abs(aLevels[0] - aLevels[1]) > Precision::PConfusion()))
+    {
+      fail("two loops round a closed direction of the surface lie at one level");
+      return Standard_False;
+    }
+    const std::size_t aLow = aLevels[0] < aLevels[1] ? aRound[0] : aRound[1];
+    const std::size_t aHigh = aLow == aRound[0] ? aRound[1] : aRound[0];
+    // Runs towards +: closing move towards -.
+    const Standard_Integer aLowSense = aDirection == 1 ? 1 : -1;
+    for (std::size_t i = 0; i < aNb; ++i)
+      isWrong[i] = anAreas[i] > 0.0;
+    isWrong[aLow]  = -aTurns[aLow] != aLowSense;
+    isWrong[aHigh] = -aTurns[aHigh] != -aLowSense;
+    anOuter        = aLow;
+  }
+  else
+  {
+    // The outer loop holds a point of each other loop (one halfway along it).
+    if (aNb > 1)
+    {
+      std::size_t aNbOuter = 0;
+      for (std::size_t i = 0; i < aNb; ++i)
       {
-        fail("two loops enclose equal areas");
+        Standard_Boolean isHolding = Standard_True;
+        for (std::size_t j = 0; j < aNb && isHolding; ++j)
+          if (j != i)
+          {
+            const gp_XY& aP = myPoints[myStarts[j] + (myStarts[j + 1] - myStarts[j]) / 2];
+            isHolding       = isInside(aP, myPoints, myStarts[i], myStarts[i + 1]);
+          }
+        if (isHolding)
+        {
+          anOuter = i;
+          ++aNbOuter;
+        }
+      }
+      if (aNbOuter != 1)
+      {
+        fail("no loop holds all the others");
         return Standard_False;
       }
+      // A loop holding the others encloses more than any of them: equal
+      // areas (two loops on top of each other) leave nothing to go by.
+      for (std::size_t j = 0; j < aNb; ++j)
+        if (j != anOuter && !(std::abs(anAreas[j]) < (1.0 - 1.0e-6) * std::abs(anAreas[anOuter])))
+        {
+          fail("two loops enclose equal areas");
+          return Standard_False;
+        }
+    }
+    // Which wires run the wrong way: the outer loop is to have a positive
+    // area.
+    for (std::size_t i = 0; i < aNb; ++i)
+      isWrong[i] = (i == anOuter) ? anAreas[i] < 0.0 : anAreas[i] > 0.0;
   }
-
-  // Which wires run the wrong way: the outer loop is to have a positive area.
-  std::vector<Standard_Boolean> isWrong(aNb);
-  for (std::size_t i = 0; i < aNb; ++i)
-    isWrong[i] = (i == anOuter) ? anAreas[i] < 0.0 : anAreas[i] > 0.0;
   Standard_Boolean toTurn = Standard_False;
   if (myShellMode)
   {
@@ -267,7 +374,8 @@ Standard_Boolean ShapeFix_Face::FixOrientation()
     for (std::size_t i = 0; i < aNb; ++i)
       if (isWrong[i] != isWrong[anOuter])
       {
-        fail("a hole runs the outer loop's way in a face of a shell");
+        fail(aRound.empty() ? "a hole runs the outer loop's way in a face of a shell"
+                            : "the loops of a band run one way round it in a face of a shell");
         return Standard_False;
       }
     toTurn = isWrong[anOuter];

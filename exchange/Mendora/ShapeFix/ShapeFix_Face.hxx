@@ -21,11 +21,21 @@
 // place of the old one); a hole that runs the outer loop's way is left, with
 // a failure.
 //
+// A band round a closed direction of the surface (periodic, or closed over
+// its bounds: a band round a cylinder bounded by two circles) has two loops
+// that each end one period away from their start, neither inside the
+// other: the sense comes from that direction, the face lying on the left
+// of each.  Round a closed u the loop of lower v runs towards +u and the
+// other towards -u; round a closed v the loop of higher u runs towards +v
+// and the other towards -v.  The band's other loops are holes.
+//
 // The loops cannot be told apart (nothing is changed, FAIL1; Reason() says
-// why) when a loop is not closed in the parameter space (a band round a
-// cylinder bounded by two circles), has no area, when no loop holds all the
-// others or one encloses as much as the outer one (equal loops), or, in the
-// shell mode, when a hole runs the outer loop's way.  An
+// why) when a loop is not closed in the parameter space other than by one
+// period of a closed direction, goes round it without a partner at
+// another level, has no area, when no loop holds all the others or one
+// encloses as much as the outer one (equal loops), or, in the shell mode,
+// when a hole runs the outer loop's way (the two loops of a band one way
+// round it).  An
 // edge without a parameter curve leaves the face alone (FAIL2).
 //
 // Status(DONE1): a wire was reversed; DONE2: the face was turned; DONE3: a

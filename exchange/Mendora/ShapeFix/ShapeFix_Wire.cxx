@@ -158,25 +158,33 @@ Standard_Boolean ShapeFix_Wire::FixConnected(const Standard_Real thePrec)
 namespace
 {
 // One use of an edge in the wire, by the ends of its parameter curve in the
-// wire's direction; a seam to be made moves the ends of its reversed use.
+// wire's direction; a seam to be made moves the ends of one of its uses,
+// the reversed one or the forward one.
 struct SeamUse
 {
   gp_Pnt2d         myStart;
   gp_Pnt2d         myEnd;
-  Standard_Integer mySeam = -1; // the seam whose move applies, or -1
+  Standard_Integer mySeam       = -1; // the seam of the use, or -1
+  Standard_Boolean myIsReversed = Standard_False;
 };
 
 // The sum of the distances between the end of each use and the start of the
 // next (the last and the first included when theClosed), the uses of seam
-// k moved by theMoves[theChoice[k]].
+// k moved by theMoves[theChoice[k]]: a choice below the number of moves
+// moves the reversed use, the others (less that number) the forward one.
 Standard_Real jointGaps(const std::vector<SeamUse>& theUses, const std::vector<gp_Vec2d>& theMoves,
                         const std::vector<std::size_t>& theChoice, const Standard_Boolean theClosed)
 {
-  const auto aMoved = [&](const std::size_t i, const Standard_Boolean theEnd) {
+  const std::size_t aNbMoves = theMoves.size();
+  const auto        aMoved   = [&](const std::size_t i, const Standard_Boolean theEnd) {
     const SeamUse& aU = theUses[i];
     gp_XY          aP = theEnd ? aU.myEnd.XY() : aU.myStart.XY();
     if (aU.mySeam >= 0)
-      aP += theMoves[theChoice[static_cast<std::size_t>(aU.mySeam)]].XY();
+    {
+      const std::size_t aChoice = theChoice[static_cast<std::size_t>(aU.mySeam)];
+      if ((aChoice < aNbMoves) == aU.myIsReversed)
+        aP += theMoves[aChoice % aNbMoves].XY();
+    }
     return aP;
   };
   Standard_Real aSum = 0.0;
@@ -247,9 +255,13 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
       const TopoDS_Edge& anOther = myData->Edge(j);
       if (!anOther.IsSame(anEdge) || anOther.Orientation() == anEdge.Orientation())
         continue;
-      // The move applies to the reversed use: its curve is the second one.
-      const Standard_Integer aRev = anEdge.Orientation() == TopAbs_REVERSED ? i : j;
-      aUses[static_cast<std::size_t>(aRev - 1)].mySeam = static_cast<Standard_Integer>(aSeams.size());
+      // The move applies to one use: its curve is then the moved one.
+      for (const Standard_Integer k : {i, j})
+      {
+        SeamUse& aSeamUse     = aUses[static_cast<std::size_t>(k - 1)];
+        aSeamUse.mySeam       = static_cast<Standard_Integer>(aSeams.size());
+        aSeamUse.myIsReversed = myData->Edge(k).Orientation() == TopAbs_REVERSED;
+      }
       aSeams.push_back(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)));
       break;
     }
@@ -257,22 +269,31 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
   if (aSeams.empty())
     return Standard_False;
 
-  // The base: no move (the one curve for both uses).
+  // The base: no move (the one curve for both uses).  The moves of the
+  // reversed use, then those of the forward one.
   std::vector<gp_Vec2d> aWithNone = aMoves;
   aWithNone.emplace_back(0.0, 0.0);
-  const std::size_t        aNone = aWithNone.size() - 1;
+  const std::size_t aNone = aWithNone.size() - 1;
+
+  // The choices that move something: each move of the reversed use, then
+  // each of the forward one.
+  std::vector<std::size_t> aCandidates;
+  for (std::size_t m = 0; m < aMoves.size(); ++m)
+    aCandidates.push_back(m);
+  for (std::size_t m = 0; m < aMoves.size(); ++m)
+    aCandidates.push_back(aWithNone.size() + m);
   std::vector<std::size_t> aChoice(aSeams.size(), aNone);
   const Standard_Real      aBase = jointGaps(aUses, aWithNone, aChoice, myClosedMode);
 
   // Every combination of moves when they are few, else one seam at a time.
-  std::vector<std::size_t> aBest(aSeams.size(), 0);
+  std::vector<std::size_t> aBest(aSeams.size(), aCandidates.front());
   Standard_Real            aBestGaps = Precision::Infinite();
   Standard_Real            aNbCombos = 1.0;
   for (std::size_t k = 0; k < aSeams.size(); ++k)
-    aNbCombos *= static_cast<Standard_Real>(aMoves.size());
+    aNbCombos *= static_cast<Standard_Real>(aCandidates.size());
   if (aNbCombos <= 4096.0)
   {
-    std::vector<std::size_t> aCur(aSeams.size(), 0);
+    std::vector<std::size_t> anAt(aSeams.size(), 0), aCur(aSeams.size(), aCandidates.front());
     for (;;)
     {
       const Standard_Real aGaps = jointGaps(aUses, aWithNone, aCur, myClosedMode);
@@ -282,13 +303,17 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
         aBest     = aCur;
       }
       std::size_t k = 0;
-      for (; k < aCur.size(); ++k)
+      for (; k < anAt.size(); ++k)
       {
-        if (++aCur[k] < aMoves.size())
+        if (++anAt[k] < aCandidates.size())
+        {
+          aCur[k] = aCandidates[anAt[k]];
           break;
-        aCur[k] = 0;
+        }
+        anAt[k] = 0;
+        aCur[k] = aCandidates.front();
       }
-      if (k == aCur.size())
+      if (k == anAt.size())
         break;
     }
   }
@@ -299,9 +324,9 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
       for (std::size_t k = 0; k < aBest.size(); ++k)
       {
         std::vector<std::size_t> aCur = aBest;
-        for (std::size_t m = 0; m < aMoves.size(); ++m)
+        for (const std::size_t aCandidate : aCandidates)
         {
-          aCur[k]                   = m;
+          aCur[k]                   = aCandidate;
           const Standard_Real aGaps = jointGaps(aUses, aWithNone, aCur, myClosedMode);
           if (aGaps < aBestGaps)
           {
@@ -314,13 +339,17 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
   if (!(aBestGaps < aBase - Precision::PConfusion()))
     return Standard_False;
 
+  // The first curve is the forward use's, the second the reversed one's.
   const BRep_Builder aBuilder;
   for (std::size_t k = 0; k < aSeams.size(); ++k)
   {
     Standard_Real              aF = 0.0, aL = 0.0;
     const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aSeams[k], aFace, aF, aL);
-    const Handle(Geom2d_Curve) aPC2 = Handle(Geom2d_Curve)::DownCast(aPC->Translated(aMoves[aBest[k]]));
-    aBuilder.UpdateEdge(aSeams[k], aPC, aPC2, aFace, BRep_Tool::Tolerance(aSeams[k]));
+    const Standard_Boolean     isReversedMoved = aBest[k] < aWithNone.size();
+    const Handle(Geom2d_Curve) aMoved =
+      Handle(Geom2d_Curve)::DownCast(aPC->Translated(aWithNone[aBest[k] % aWithNone.size()]));
+    aBuilder.UpdateEdge(aSeams[k], isReversedMoved ? aPC : aMoved, isReversedMoved ? aMoved : aPC, aFace,
+                        BRep_Tool::Tolerance(aSeams[k]));
     ++myNbSeams;
   }
   return Standard_True;

@@ -18,10 +18,11 @@
 // the wire, once each way, on a surface closed in U or V is a seam, with one
 // parameter curve for each use.  Where it carries one curve only (or two
 // lying on top of each other), the second is the first moved by a period
-// (in U, in V or in both); the moves of all such edges of the wire are
-// chosen together, as those that bring the ends of consecutive uses nearest
-// each other in the parameter space, and kept only when they bring them
-// nearer than the single curve did.  True when a seam was made; NbSeams
+// (in U, in V or in both), the curve of either use being the moved one; the
+// moves of all such edges of the wire are chosen together, as those that
+// bring the ends of consecutive uses nearest each other in the parameter
+// space, and kept only when they bring them nearer than the single curve
+// did.  True when a seam was made; NbSeams
 // counts them.
 //
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A

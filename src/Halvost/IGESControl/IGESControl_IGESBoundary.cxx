@@ -162,6 +162,27 @@ void projectIfNearer(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, con
   theVertices.Restore();
   theFix.FixVertexTolerance(theEdge);
 }
+// Whether the 3D curve of every edge of the3d lies on theFace's surface
+// within theTol: its projection there exists and keeps within theTol.
+Standard_Boolean liesOn(const Handle(ShapeExtend_WireData)& the3d, const TopoDS_Face& theFace,
+                        const Standard_Real theTol)
+{
+  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
+  if (aS.IsNull())
+    return Standard_False;
+  for (Standard_Integer i = 1; i <= the3d->NbEdges(); ++i)
+  {
+    Standard_Real            aF = 0.0, aL = 0.0, aDev = Precision::Infinite();
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(the3d->Edge(i), aF, aL);
+    if (aC.IsNull()
+        || ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aF, aL, aS, THE_PROJECTION_AIM, aDev,
+                                                         THE_PROJECTION_SEGMENTS)
+             .IsNull()
+        || !(aDev <= theTol))
+      return Standard_False;
+  }
+  return Standard_True;
+}
 } // namespace
 
 IGESControl_IGESBoundary::IGESControl_IGESBoundary() = default;
@@ -312,6 +333,15 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
       {
         isOk3 = isPrefer3d;
         isOk2 = isPrefer2d;
+        // The pieces of the two spaces do not pair: the 3D ones, though
+        // preferred, are given up for the parameter curves where they do not
+        // lie on the surface (no parameter curve could be projected for them
+        // within the maximal tolerance).
+        if (isOk3 && !isOk2 && !theUseSa3d && !liesOn(aW3, face, aMaxTol))
+        {
+          isOk3 = Standard_False;
+          isOk2 = Standard_True;
+        }
       }
 
       Handle(ShapeExtend_WireData) aW;
@@ -347,7 +377,9 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
             ShapeFix_ShapeTolerance().SetTolerance(e3, Precision::Confusion(), TopAbs_SHAPE);
             for (Standard_Integer k = 1; k <= j; ++k)
               aSBE.RemovePCurve(aW3->Edge(k), face);
-            if (!isPrefer3d)
+            // The 3D pieces, though preferred, are given up where they do
+            // not lie on the surface.
+            if (!isPrefer3d || (!theUseSa3d && !liesOn(aW3, face, aMaxTol)))
               aW = aW2;
             break;
           }

@@ -13,6 +13,10 @@
 #include <TColStd_HSequenceOfInteger.hxx>
 #include <Transfer_IteratorOfProcessForTransient.hxx>
 #include <Transfer_TransientProcess.hxx>
+#include <XSControl_WorkSession.hxx>
+
+#include <map>
+#include <utility>
 
 namespace
 {
@@ -140,15 +144,45 @@ Standard_Integer IGESControl_Reader::NbRootsForTransfer()
     aProtocol.IsNull() ? Interface_ShareFlags(aModel) : Interface_ShareFlags(aModel, aProtocol);
   Interface_Static::SetIVal("read.iges.onlyvisible", myReadOnlyVisible ? 1 : 0);
 
-  const Standard_Integer aNb = aModel->NbEntities();
+  // The kinds (type, form) of the unshared entities the actor leaves out,
+  // with their counts, in increasing order.
+  std::map<std::pair<Standard_Integer, Standard_Integer>, Standard_Integer> aLeftOut;
+  Handle(IGESData_IGESEntity)                                               aFirstLeftOut;
+  // A root of a kind the actor takes, visible or not.
+  Standard_Boolean       isAnyTaken = Standard_False;
+  const Standard_Integer aNb        = aModel->NbEntities();
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     const Handle(IGESData_IGESEntity) anEnt = aModel->Entity(i);
-    if (aFlags.IsShared(anEnt) || anActor.IsNull() || !anActor->Recognize(anEnt))
+    if (anEnt.IsNull() || aFlags.IsShared(anEnt))
       continue;
+    if (anActor.IsNull() || !anActor->Recognize(anEnt))
+    {
+      ++aLeftOut[{anEnt->TypeNumber(), anEnt->FormNumber()}];
+      if (aFirstLeftOut.IsNull())
+        aFirstLeftOut = anEnt;
+      continue;
+    }
+    isAnyTaken = Standard_True;
     if (myReadOnlyVisible && anEnt->BlankStatus() != 0)
       continue;
     myRoots->Append(anEnt);
+  }
+  // Nothing of a kind to translate: the transfer would end without a shape
+  // and without a word, so the kinds left out are named on the first of
+  // them.
+  const Handle(Transfer_TransientProcess) aTP = aWS->MapReader();
+  if (!isAnyTaken && !aFirstLeftOut.IsNull() && !aTP.IsNull())
+  {
+    TCollection_AsciiString aKinds;
+    for (const auto& aKind : aLeftOut)
+    {
+      if (!aKinds.IsEmpty())
+        aKinds += ", ";
+      aKinds += TCollection_AsciiString("type ") + aKind.first.first + " form " + aKind.first.second + " ("
+              + aKind.second + ")";
+    }
+    aTP->SendWarning(aFirstLeftOut, Message_Msg("IGES_1018").Arg(aKinds));
   }
   return myRoots->Length();
 }

@@ -11,6 +11,10 @@
 // blank status is 0.  The first computation sets the static parameter
 // "read.iges.onlyvisible" to the flag (1 or 0), so that the transfers that
 // follow keep to visible entities or not.  The flag is off at construction.
+// When no entity that no other entity refers to is of a kind the actor
+// takes, and some are of other kinds (constructive solids, notes only), the
+// read process gets the warning "IGES_1018" on the first of them, naming
+// every such kind by type and form with its count.
 //
 // PrintTransferInfo reports the last transfers of the session to the
 // messenger of its read process: the message "IGES_3000", then by kind

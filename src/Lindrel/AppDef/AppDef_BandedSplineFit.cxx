@@ -3,11 +3,93 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
+
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
 
 namespace
 {
 // The largest degree fitted; a B-spline curve goes to 25.
 constexpr Standard_Integer THE_MAX_DEGREE = 30;
+// Degrees up to this one run loops of a length fixed at compile time.
+constexpr int THE_FIXED_DEGREES = 9;
+// Loops of a length fixed at compile time are unrolled whole.
+#if defined(__GNUC__)
+  #define QVR_UNROLL _Pragma("GCC unroll 16")
+#else
+  #define QVR_UNROLL
+#endif
+// theY[k] += theA theX[k], k < theNb, two entries at a time.
+inline void addScaled(const Standard_Integer theNb, const Standard_Real theA, const Standard_Real* theX,
+                      Standard_Real* theY)
+{
+  Standard_Integer k = 0;
+#if defined(__SSE2__)
+  const __m128d aA = _mm_set1_pd(theA);
+  QVR_UNROLL
+  for (; k + 1 < theNb; k += 2)
+    _mm_storeu_pd(theY + k, _mm_add_pd(_mm_loadu_pd(theY + k), _mm_mul_pd(aA, _mm_loadu_pd(theX + k))));
+#endif
+  QVR_UNROLL
+  for (; k < theNb; ++k)
+    theY[k] += theA * theX[k];
+}
+
+#if defined(__SSE2__)
+// theY[k] += theA theX[k] + theB theZ[k], k < theNb, two entries at a time.
+inline void addScaled2(const Standard_Integer theNb, const Standard_Real theA, const Standard_Real* theX,
+                       const Standard_Real theB, const Standard_Real* theZ, Standard_Real* theY)
+{
+  const __m128d    aA = _mm_set1_pd(theA), aB = _mm_set1_pd(theB);
+  Standard_Integer k  = 0;
+  QVR_UNROLL
+  for (; k + 1 < theNb; k += 2)
+    _mm_storeu_pd(theY + k, _mm_add_pd(_mm_loadu_pd(theY + k), _mm_add_pd(_mm_mul_pd(aA, _mm_loadu_pd(theX + k)),
+                                                                          _mm_mul_pd(aB, _mm_loadu_pd(theZ + k)))));
+  QVR_UNROLL
+  for (; k < theNb; ++k)
+    theY[k] += theA * theX[k] + theB * theZ[k];
+}
+
+// The TheW basis functions at u (into theN) and at v (into theM) of the
+// span whose knot K(L) is theK[0], the reciprocals of the recurrence in
+// theInv: the recurrence of one point, two points in the lanes.
+template <int TheW>
+inline void pairBasis(const Standard_Real u, const Standard_Real v, const Standard_Real* theK,
+                      const Standard_Real* theInv, Standard_Real* theN, Standard_Real* theM)
+{
+  constexpr int d = TheW - 1;
+  const __m128d aU = _mm_set_pd(v, u);
+  __m128d       N[TheW], aLeft[TheW], aRight[TheW];
+  N[0] = _mm_set1_pd(1.0);
+  QVR_UNROLL
+  for (int j = 1; j <= d; ++j)
+  {
+    aLeft[j]              = _mm_sub_pd(aU, _mm_set1_pd(theK[1 - j]));
+    aRight[j]             = _mm_sub_pd(_mm_set1_pd(theK[j]), aU);
+    const Standard_Real* aI = theInv + j * (j - 1) / 2;
+    __m128d              aSaved = _mm_setzero_pd();
+    QVR_UNROLL
+    for (int r = 0; r < j; ++r)
+    {
+      const __m128d aTemp = _mm_mul_pd(N[r], _mm_set1_pd(aI[r]));
+      N[r]                = _mm_add_pd(aSaved, _mm_mul_pd(aRight[r + 1], aTemp));
+      aSaved              = _mm_mul_pd(aLeft[j - r], aTemp);
+    }
+    N[j] = aSaved;
+  }
+  QVR_UNROLL
+  for (int k = 0; k <= d; ++k)
+  {
+    _mm_storel_pd(theN + k, N[k]);
+    _mm_storeh_pd(theM + k, N[k]);
+  }
+}
+#endif
+
+using FixedDegrees                 = std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 7, 8, THE_FIXED_DEGREES>;
 } // namespace
 
 AppDef_BandedSplineFit::AppDef_BandedSplineFit()
@@ -33,65 +115,10 @@ void AppDef_BandedSplineFit::SetSize(const Standard_Integer theNbPoints, const S
 
 void AppDef_BandedSplineFit::Clear()
 {
-  for (std::vector<Standard_Real>* aV : {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRow, &myRhs, &myNormal, &mySums})
+  for (std::vector<Standard_Real>* aV : {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRhs, &myNormal, &mySums, &myDiagonal})
     std::vector<Standard_Real>().swap(*aV);
   std::vector<int>().swap(myFirstPole);
   myNbPoints = myNbCoords = myNb3d = myNb2d = myNbPoles = 0;
-}
-
-// The Cholesky factor U (A = U^T U) of the band in place, then the
-// solutions of the sums in place of them.  False on a pivot that is not
-// above 1e-20 times its diagonal entry (a singular system), or not finite.
-Standard_Boolean AppDef_BandedSplineFit::solveNormal(const Standard_Integer theN, const Standard_Integer theW)
-{
-  Standard_Real* const A = myNormal.data();
-  auto at = [&](const Standard_Integer i, const Standard_Integer j) -> Standard_Real& {
-    return A[static_cast<std::size_t>(i) * theW + (j - i)];
-  };
-  for (Standard_Integer i = 0; i < theN; ++i)
-  {
-    const Standard_Integer aK0 = std::max(0, i - theW + 1);
-    const Standard_Real    aDiag = at(i, i);
-    Standard_Real          d     = aDiag;
-    for (Standard_Integer k = aK0; k < i; ++k)
-      d -= at(k, i) * at(k, i);
-    if (!(d > 1.0e-20 * aDiag) || !std::isfinite(d))
-      return Standard_False;
-    const Standard_Real u = std::sqrt(d);
-    at(i, i)              = u;
-    for (Standard_Integer j = i + 1; j < std::min(theN, i + theW); ++j)
-    {
-      Standard_Real v = at(i, j);
-      for (Standard_Integer k = std::max(aK0, j - theW + 1); k < i; ++k)
-        v -= at(k, i) * at(k, j);
-      at(i, j) = v / u;
-    }
-  }
-  const Standard_Integer aNbC = myNbCoords;
-  for (Standard_Integer c = 0; c < aNbC; ++c)
-  {
-    auto x = [&](const Standard_Integer i) -> Standard_Real& {
-      return mySums[static_cast<std::size_t>(i) * aNbC + c];
-    };
-    // U^T y = b, then U x = y.
-    for (Standard_Integer i = 0; i < theN; ++i)
-    {
-      Standard_Real v = x(i);
-      for (Standard_Integer k = std::max(0, i - theW + 1); k < i; ++k)
-        v -= at(k, i) * x(k);
-      x(i) = v / at(i, i);
-    }
-    for (Standard_Integer i = theN - 1; i >= 0; --i)
-    {
-      Standard_Real v = x(i);
-      for (Standard_Integer j = i + 1; j < std::min(theN, i + theW); ++j)
-        v -= at(i, j) * x(j);
-      x(i) = v / at(i, i);
-      if (!std::isfinite(x(i)))
-        return Standard_False;
-    }
-  }
-  return Standard_True;
 }
 
 Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParameters,
@@ -122,104 +149,57 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
       for (Standard_Integer m = 0; m < theMults(theMults.Lower() + i - theKnots.Lower()); ++m)
         myFlatKnots[aPos++] = theKnots(i);
   }
-  const Standard_Real* const K = myFlatKnots.data();
 
-  const Standard_Integer aFirstFit = theFixFirst ? 1 : 0;
-  const Standard_Integer aLastFit  = myNbPoints - 1 - (theFixLast ? 1 : 0);
-  // Unknown poles p0 .. p1 (numbered from 1).
-  const Standard_Integer p0 = theFixFirst ? 2 : 1, p1 = aNbPoles - (theFixLast ? 1 : 0);
-  const Standard_Integer aNbUnknowns = p1 - p0 + 1;
-  if (aNbUnknowns < 1 || aLastFit - aFirstFit + 1 < aNbUnknowns || myNbPoints < 1)
+  Layout aL;
+  aL.Degree     = d;
+  aL.NbPoles    = aNbPoles;
+  aL.FirstFit   = theFixFirst ? 1 : 0;
+  aL.LastFit    = myNbPoints - 1 - (theFixLast ? 1 : 0);
+  aL.FixFirst   = theFixFirst;
+  aL.FixLast    = theFixLast;
+  const Standard_Integer aFirstFree = theFixFirst ? 2 : 1, aLastFree = aNbPoles - (theFixLast ? 1 : 0);
+  const Standard_Integer aNbUnknowns = aLastFree - aFirstFree + 1;
+  if (aNbUnknowns < 1 || aL.LastFit - aL.FirstFit + 1 < aNbUnknowns || myNbPoints < 1)
     return Standard_False;
 
   const std::size_t aNbRows = static_cast<std::size_t>(myNbPoints);
-  myBasis.resize(aNbRows * aW);
-  myFirstPole.resize(aNbRows);
-  myRow.resize(static_cast<std::size_t>(aW));
-  myRhs.resize(static_cast<std::size_t>(myNbCoords));
-  // The normal equations of the unknown poles: row j of the band holds
-  // (A^T A)(j, j .. j + W - 1), row j of the sums (A^T B)(j, 1 .. NbCoords).
-  const Standard_Integer aBand = std::min(aW, aNbUnknowns);
-  myNormal.assign(static_cast<std::size_t>(aNbUnknowns) * aBand, 0.0);
-  mySums.assign(static_cast<std::size_t>(aNbUnknowns) * myNbCoords, 0.0);
-
-  const Standard_Real* const aFirstPoint = ChangeRow(1);
-  const Standard_Real* const aLastPoint  = ChangeRow(myNbPoints);
-  // The span of the last point, the start of the search of the next one's.
-  Standard_Integer aSpan = aW;
-  Standard_Real    aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1];
-  for (Standard_Integer i = aFirstFit; i <= aLastFit; ++i)
+  if (myBasis.size() < aNbRows * aW)
   {
-    const Standard_Real u = theParameters[i];
-    if (!std::isfinite(u))
-      return Standard_False;
-    // The span L (Degree + 1 .. NbPoles) with K(L) <= u < K(L + 1), the last
-    // one for u at or past the end.
-    if (u < K[aSpan] || (aSpan < aNbPoles && u >= K[aSpan + 1]))
-    {
-      const Standard_Real* const aFrom = K + aW + 1;
-      const Standard_Real* const aTo   = K + aNbPoles + 1;
-      aSpan = static_cast<Standard_Integer>(std::upper_bound(aFrom, aTo, u) - K) - 1;
-    }
-    if (!(K[aSpan + 1] > K[aSpan]))
-      return Standard_False;
-    // The non-zero basis functions at u, poles aSpan - d .. aSpan.
-    Standard_Real* const N = &myBasis[static_cast<std::size_t>(i) * aW];
-    N[0]                   = 1.0;
-    for (Standard_Integer j = 1; j <= d; ++j)
-    {
-      aLeft[j]            = u - K[aSpan + 1 - j];
-      aRight[j]           = K[aSpan + j] - u;
-      Standard_Real aSaved = 0.0;
-      for (Standard_Integer r = 0; r < j; ++r)
-      {
-        const Standard_Real aTemp = N[r] / (aRight[r + 1] + aLeft[j - r]);
-        N[r]                      = aSaved + aRight[r + 1] * aTemp;
-        aSaved                    = aLeft[j - r] * aTemp;
-      }
-      N[j] = aSaved;
-    }
-    const Standard_Integer aFirstPole = aSpan - d;
-    myFirstPole[static_cast<std::size_t>(i)] = aFirstPole;
-
-    // The row over the unknown poles, the passed-through end poles moved to
-    // the right-hand side.
-    const Standard_Real* const aQ = ChangeRow(i + 1);
-    for (Standard_Integer c = 0; c < myNbCoords; ++c)
-      myRhs[c] = aQ[c];
-    const Standard_Integer aCol = std::max(aFirstPole, p0);
-    std::fill(myRow.begin(), myRow.end(), 0.0);
-    for (Standard_Integer k = 0; k < aW; ++k)
-    {
-      const Standard_Integer aPole = aFirstPole + k;
-      if (aPole < p0 || aPole > p1)
-      {
-        const Standard_Real* const aFixed = aPole < p0 ? aFirstPoint : aLastPoint;
-        for (Standard_Integer c = 0; c < myNbCoords; ++c)
-          myRhs[c] -= N[k] * aFixed[c];
-      }
-      else if (aPole - aCol < aBand)
-        myRow[aPole - aCol] = N[k];
-    }
-    const std::size_t aC0 = static_cast<std::size_t>(aCol - p0);
-    for (Standard_Integer a = 0; a < aBand && aC0 + a < static_cast<std::size_t>(aNbUnknowns); ++a)
-    {
-      const Standard_Real aVa = myRow[a];
-      if (aVa == 0.0)
-        continue;
-      Standard_Real* const aN = &myNormal[(aC0 + a) * aBand];
-      for (Standard_Integer b = a; b < aBand; ++b)
-        aN[b - a] += aVa * myRow[b];
-      Standard_Real* const aS = &mySums[(aC0 + a) * myNbCoords];
-      for (Standard_Integer c = 0; c < myNbCoords; ++c)
-        aS[c] += aVa * myRhs[c];
-    }
+    // Room for the usual degrees at once (a run fits them one after the
+    // other, growing), nothing of the earlier fits kept.
+    myBasis.clear();
+    myBasis.resize(aNbRows * std::max(aW, THE_FIXED_DEGREES + 1));
   }
-  if (!solveNormal(aNbUnknowns, aBand))
+  myFirstPole.resize(aNbRows);
+  myRhs.resize(static_cast<std::size_t>(2 * myNbCoords));
+  // The normal equations of every pole: row j (from 0) of the band holds
+  // (A^T A)(j, j .. j + Degree), row j of the sums (A^T B)(j, 1 ..
+  // NbCoords).  A passed-through end pole's share goes to B: the unknown
+  // poles are the system of the rows between.
+  myNormal.assign(static_cast<std::size_t>(aNbPoles) * aW, 0.0);
+  mySums.assign(static_cast<std::size_t>(aNbPoles) * myNbCoords, 0.0);
+
+  // The usual degrees and one 3D curve run loops of fixed length.
+  aL.FirstFree  = aFirstFree;
+  aL.NbUnknowns = aNbUnknowns;
+  const Standard_Boolean aFixed = d <= THE_FIXED_DEGREES;
+  const Standard_Boolean aOne3d = myNbCoords == 3 && myNb3d == 1;
+  Standard_Boolean       isOk   = Standard_False;
+  if (aFixed && aOne3d)
+    isOk = dispatch<3>(theParameters, aL, FixedDegrees());
+  else if (aFixed)
+    isOk = dispatch<0>(theParameters, aL, FixedDegrees());
+  else if (aOne3d)
+    isOk = assemble<0, 3>(theParameters, aL) && solveNormal<0, 3>(aL);
+  else
+    isOk = assemble<0, 0>(theParameters, aL) && solveNormal<0, 0>(aL);
+  if (!isOk)
     return Standard_False;
 
   myNbPoles = aNbPoles;
-  myPoles.resize(static_cast<std::size_t>(aNbPoles) * myNbCoords);
+  myPoles.swap(mySums);
+  const Standard_Real* const aFirstPoint = ChangeRow(1);
+  const Standard_Real* const aLastPoint  = ChangeRow(myNbPoints);
   for (Standard_Integer c = 0; c < myNbCoords; ++c)
   {
     if (theFixFirst)
@@ -227,18 +207,288 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
     if (theFixLast)
       myPoles[static_cast<std::size_t>(aNbPoles - 1) * myNbCoords + c] = aLastPoint[c];
   }
-  for (Standard_Integer j = p0; j <= p1; ++j)
-    for (Standard_Integer c = 1; c <= myNbCoords; ++c)
-      myPoles[static_cast<std::size_t>(j - 1) * myNbCoords + c - 1] =
-        mySums[static_cast<std::size_t>(j - p0) * myNbCoords + c - 1];
 
-  Standard_Real aMax3 = 0.0, aMax2 = 0.0;
-  for (Standard_Integer i = aFirstFit; i <= aLastFit; ++i)
+  if (aFixed && aOne3d)
+    measureDispatch<3>(aL, FixedDegrees());
+  else if (aFixed)
+    measureDispatch<0>(aL, FixedDegrees());
+  else if (aOne3d)
+    measure<0, 3>(aL);
+  else
+    measure<0, 0>(aL);
+  return Standard_True;
+}
+
+template <int TheC, int... TheDegrees>
+Standard_Boolean AppDef_BandedSplineFit::dispatch(const Standard_Real* theParameters, const Layout& theL,
+                                                  std::integer_sequence<int, TheDegrees...>)
+{
+  Standard_Boolean       isOk = Standard_False;
+  const Standard_Boolean aFound =
+    ((theL.Degree == TheDegrees ? (isOk = assemble<TheDegrees + 1, TheC>(theParameters, theL)
+                                          && solveNormal<TheDegrees + 1, TheC>(theL),
+                                   true)
+                                : false)
+     || ...);
+  return aFound ? isOk : assemble<0, TheC>(theParameters, theL) && solveNormal<0, TheC>(theL);
+}
+
+template <int TheC, int... TheDegrees>
+void AppDef_BandedSplineFit::measureDispatch(const Layout& theL, std::integer_sequence<int, TheDegrees...>)
+{
+  const Standard_Boolean aFound =
+    ((theL.Degree == TheDegrees ? (measure<TheDegrees + 1, TheC>(theL), true) : false) || ...);
+  if (!aFound)
+    measure<0, TheC>(theL);
+}
+
+// The basis of each fitted point and its share of the normal equations, with
+// TheW basis functions a point (0: Degree + 1) and TheC coordinates (0:
+// NbCoords).  The parameters run from span to span mostly forward: the
+// reciprocals of the knot differences of the recurrence are made once a
+// span.
+template <int TheW, int TheC>
+Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParameters, const Layout& theL)
+{
+  const Standard_Integer     d = TheW > 0 ? TheW - 1 : theL.Degree, aW = d + 1;
+  const Standard_Integer     aNbC     = TheC > 0 ? TheC : myNbCoords;
+  const Standard_Integer     aNbPoles = theL.NbPoles;
+  const Standard_Real* const K        = myFlatKnots.data();
+  const Standard_Real* const aFirstPoint = ChangeRow(1);
+  const Standard_Real* const aLastPoint  = ChangeRow(myNbPoints);
+  Standard_Real* const       aNormal     = myNormal.data();
+  Standard_Real* const       aSums       = mySums.data();
+  Standard_Real* const       aRhs        = myRhs.data();
+  // The span of the last point (none yet), the start of the search of the
+  // next one's, and the reciprocals 1 / (K(L + r + 1) - K(L + 1 - j + r))
+  // of its span L at aInv[j (j - 1) / 2 + r], j = 1 .. d, r < j.
+  Standard_Integer aSpan = -1;
+  Standard_Real    aInv[THE_MAX_DEGREE * (THE_MAX_DEGREE + 1) / 2];
+  Standard_Real    aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1];
+  for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
+  {
+    const Standard_Real u = theParameters[i];
+    if (!std::isfinite(u))
+      return Standard_False;
+    // The span L (Degree + 1 .. NbPoles) with K(L) <= u < K(L + 1), the last
+    // one for u at or past the end.
+    if (aSpan < 0 || u < K[aSpan] || (aSpan < aNbPoles && u >= K[aSpan + 1]))
+    {
+      // A few knots forward (points mostly run forward through spans of a
+      // few points), else a search.
+      Standard_Integer aNext = aSpan;
+      if (aSpan >= 0 && u >= K[aSpan])
+        for (Standard_Integer aStep = 0; aStep <= 2 * aW && aNext < aNbPoles && u >= K[aNext + 1]; ++aStep)
+          ++aNext;
+      if (aNext > aSpan && (aNext == aNbPoles || u < K[aNext + 1]))
+        aSpan = aNext;
+      else
+      {
+        const Standard_Real* const aFrom = K + aW + 1;
+        const Standard_Real* const aTo   = K + aNbPoles + 1;
+        aSpan = static_cast<Standard_Integer>(std::upper_bound(aFrom, aTo, u) - K) - 1;
+      }
+      if (!(K[aSpan + 1] > K[aSpan]))
+        return Standard_False;
+      for (Standard_Integer j = 1, q = 0; j <= d; ++j)
+        for (Standard_Integer r = 0; r < j; ++r, ++q)
+          aInv[q] = 1.0 / (K[aSpan + r + 1] - K[aSpan + 1 - j + r]);
+    }
+    const Standard_Integer aFirstPole = aSpan - d;
+    const Standard_Boolean aAtFirst   = theL.FixFirst && aFirstPole == 1;
+    const Standard_Boolean aAtLast    = theL.FixLast && aFirstPole + d == aNbPoles;
+    Standard_Real* const   N          = &myBasis[static_cast<std::size_t>(i) * aW];
+#if defined(__SSE2__)
+    // The next point in the same span is taken with this one, two lanes at
+    // a time.
+    if (TheW > 0 && i < theL.LastFit)
+    {
+      const Standard_Real v = theParameters[i + 1];
+      if (std::isfinite(v) && !(v < K[aSpan] || (aSpan < aNbPoles && v >= K[aSpan + 1])))
+      {
+        Standard_Real* const M = N + aW;
+        pairBasis<TheW>(u, v, K + aSpan, aInv, N, M);
+        myFirstPole[static_cast<std::size_t>(i)]     = aFirstPole;
+        myFirstPole[static_cast<std::size_t>(i + 1)] = aFirstPole;
+        const Standard_Real* aQ = ChangeRow(i + 1);
+        const Standard_Real* aR = ChangeRow(i + 2);
+        if (aAtFirst || aAtLast)
+        {
+          Standard_Real* const aRhsR = aRhs + aNbC;
+          for (Standard_Integer c = 0; c < aNbC; ++c)
+          {
+            aRhs[c]  = aQ[c] - (aAtFirst ? N[0] * aFirstPoint[c] : 0.0) - (aAtLast ? N[d] * aLastPoint[c] : 0.0);
+            aRhsR[c] = aR[c] - (aAtFirst ? M[0] * aFirstPoint[c] : 0.0) - (aAtLast ? M[d] * aLastPoint[c] : 0.0);
+          }
+          aQ = aRhs;
+          aR = aRhsR;
+        }
+        const std::size_t aC0 = static_cast<std::size_t>(aFirstPole - 1);
+        QVR_UNROLL
+        for (Standard_Integer a = 0; a < aW; ++a)
+        {
+          addScaled2(aW - a, N[a], N + a, M[a], M + a, aNormal + (aC0 + a) * aW);
+          addScaled2(aNbC, N[a], aQ, M[a], aR, aSums + (aC0 + a) * aNbC);
+        }
+        ++i;
+        continue;
+      }
+    }
+#endif
+    // The non-zero basis functions at u, poles aSpan - d .. aSpan.
+    N[0] = 1.0;
+    QVR_UNROLL
+    for (Standard_Integer j = 1; j <= d; ++j)
+    {
+      aLeft[j]                      = u - K[aSpan + 1 - j];
+      aRight[j]                     = K[aSpan + j] - u;
+      const Standard_Real* const aI = aInv + j * (j - 1) / 2;
+      Standard_Real              aSaved = 0.0;
+      QVR_UNROLL
+      for (Standard_Integer r = 0; r < j; ++r)
+      {
+        const Standard_Real aTemp = N[r] * aI[r];
+        N[r]                      = aSaved + aRight[r + 1] * aTemp;
+        aSaved                    = aLeft[j - r] * aTemp;
+      }
+      N[j] = aSaved;
+    }
+    myFirstPole[static_cast<std::size_t>(i)] = aFirstPole;
+
+    // The point's share, a passed-through end pole's moved to the
+    // right-hand side (what is summed in that pole's row and column lies
+    // outside the system of the unknown poles and is never read).
+    const Standard_Real* aQ = ChangeRow(i + 1);
+    if (aAtFirst || aAtLast)
+    {
+      for (Standard_Integer c = 0; c < aNbC; ++c)
+        aRhs[c] = aQ[c] - (aAtFirst ? N[0] * aFirstPoint[c] : 0.0) - (aAtLast ? N[d] * aLastPoint[c] : 0.0);
+      aQ = aRhs;
+    }
+    const std::size_t aC0 = static_cast<std::size_t>(aFirstPole - 1);
+    QVR_UNROLL
+    for (Standard_Integer a = 0; a < aW; ++a)
+    {
+      const Standard_Real aVa = N[a];
+      addScaled(aW - a, aVa, N + a, aNormal + (aC0 + a) * aW);
+      addScaled(aNbC, aVa, aQ, aSums + (aC0 + a) * aNbC);
+    }
+  }
+  return Standard_True;
+}
+
+// The Cholesky factor U (A = U^T U) of the system of the unknown poles
+// (rows FirstFree - 1 .. of the band, Degree + 1 entries a row from the
+// diagonal) in place, each row once done taken away from the rows it
+// reaches, then the solutions of every coordinate in place of the sums.
+// False on a pivot that is not above 1e-20 times its diagonal entry (a
+// singular system), or not finite.
+template <int TheW, int TheC>
+Standard_Boolean AppDef_BandedSplineFit::solveNormal(const Layout& theL)
+{
+  const Standard_Integer aW = TheW > 0 ? TheW : theL.Degree + 1, aNbC = TheC > 0 ? TheC : myNbCoords;
+  const Standard_Integer n  = theL.NbUnknowns;
+  Standard_Real* const   A  = myNormal.data() + static_cast<std::size_t>(theL.FirstFree - 1) * aW;
+  Standard_Real* const   X  = mySums.data() + static_cast<std::size_t>(theL.FirstFree - 1) * aNbC;
+  myDiagonal.resize(static_cast<std::size_t>(std::max(n, 1)));
+  for (Standard_Integer i = 0; i < n; ++i)
+    myDiagonal[static_cast<std::size_t>(i)] = A[static_cast<std::size_t>(i) * aW];
+  for (Standard_Integer i = 0; i < n; ++i)
+  {
+    Standard_Real* const aRowI = A + static_cast<std::size_t>(i) * aW;
+    const Standard_Real  d     = aRowI[0];
+    if (!(d > 1.0e-20 * myDiagonal[static_cast<std::size_t>(i)]) || !std::isfinite(d))
+      return Standard_False;
+    const Standard_Real    u    = std::sqrt(d);
+    const Standard_Real    aInv = 1.0 / u;
+    const Standard_Integer aNb  = std::min(aW, n - i);
+    aRowI[0]                    = u;
+    QVR_UNROLL
+    for (Standard_Integer k = 1; k < aW; ++k)
+      if (k < aNb)
+        aRowI[k] *= aInv;
+    QVR_UNROLL
+    for (Standard_Integer k = 1; k < aW; ++k)
+      if (k < aNb)
+        addScaled(aNb - k, -aRowI[k], aRowI + k, aRowI + static_cast<std::size_t>(k) * aW);
+  }
+  // U^T y = b, each row once done taken away from the rows below, then
+  // U x = y.
+  for (Standard_Integer i = 0; i < n; ++i)
+  {
+    const Standard_Real* const aRowI = A + static_cast<std::size_t>(i) * aW;
+    Standard_Real* const       aXi   = X + static_cast<std::size_t>(i) * aNbC;
+    const Standard_Real        aInv  = 1.0 / aRowI[0];
+    const Standard_Integer     aNb   = std::min(aW, n - i);
+    QVR_UNROLL
+    for (Standard_Integer c = 0; c < aNbC; ++c)
+      aXi[c] *= aInv;
+    QVR_UNROLL
+    for (Standard_Integer k = 1; k < aW; ++k)
+      if (k < aNb)
+        addScaled(aNbC, -aRowI[k], aXi, aXi + static_cast<std::size_t>(k) * aNbC);
+  }
+  for (Standard_Integer i = n - 1; i >= 0; --i)
+  {
+    const Standard_Real* const aRowI = A + static_cast<std::size_t>(i) * aW;
+    Standard_Real* const       aXi   = X + static_cast<std::size_t>(i) * aNbC;
+    const Standard_Integer     aNb   = std::min(aW, n - i);
+    QVR_UNROLL
+    for (Standard_Integer k = 1; k < aW; ++k)
+      if (k < aNb)
+        addScaled(aNbC, -aRowI[k], aXi + static_cast<std::size_t>(k) * aNbC, aXi);
+    const Standard_Real aInv = 1.0 / aRowI[0];
+    for (Standard_Integer c = 0; c < aNbC; ++c)
+    {
+      aXi[c] *= aInv;
+      if (!std::isfinite(aXi[c]))
+        return Standard_False;
+    }
+  }
+  return Standard_True;
+}
+
+// The largest 3D and 2D distances of the fitted points to their curves at
+// their parameters (a NaN distance wins).
+template <int TheW, int TheC>
+void AppDef_BandedSplineFit::measure(const Layout& theL)
+{
+  const Standard_Integer aW   = TheW > 0 ? TheW : theL.Degree + 1;
+  const Standard_Integer aNbC = TheC > 0 ? TheC : myNbCoords;
+  Standard_Real          aMax3 = 0.0, aMax2 = 0.0;
+  for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
   {
     const Standard_Real* const N  = &myBasis[static_cast<std::size_t>(i) * aW];
-    const Standard_Real* const aP = &myPoles[static_cast<std::size_t>(myFirstPole[i] - 1) * myNbCoords];
+    const Standard_Real* const aP = &myPoles[static_cast<std::size_t>(myFirstPole[i] - 1) * aNbC];
     const Standard_Real* const aQ = ChangeRow(i + 1);
-    Standard_Integer           c  = 0;
+    if (TheC == 3)
+    {
+      Standard_Real x = 0.0, y = 0.0, z = 0.0;
+#if defined(__SSE2__)
+      __m128d aXY = _mm_setzero_pd();
+      QVR_UNROLL
+      for (Standard_Integer k = 0; k < aW; ++k)
+      {
+        aXY = _mm_add_pd(aXY, _mm_mul_pd(_mm_set1_pd(N[k]), _mm_loadu_pd(aP + 3 * k)));
+        z += N[k] * aP[3 * k + 2];
+      }
+      _mm_storel_pd(&x, aXY);
+      _mm_storeh_pd(&y, aXY);
+#else
+      QVR_UNROLL
+      for (Standard_Integer k = 0; k < aW; ++k)
+      {
+        x += N[k] * aP[3 * k];
+        y += N[k] * aP[3 * k + 1];
+        z += N[k] * aP[3 * k + 2];
+      }
+#endif
+      const Standard_Real e = (x - aQ[0]) * (x - aQ[0]) + (y - aQ[1]) * (y - aQ[1]) + (z - aQ[2]) * (z - aQ[2]);
+      if (e > aMax3 || e != e)
+        aMax3 = e;
+      continue;
+    }
+    Standard_Integer c = 0;
     for (Standard_Integer q = 0; q < myNb3d + myNb2d; ++q)
     {
       const Standard_Integer aDim = q < myNb3d ? 3 : 2;
@@ -247,7 +497,7 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
       {
         Standard_Real aC = 0.0;
         for (Standard_Integer k = 0; k < aW; ++k)
-          aC += N[k] * aP[static_cast<std::size_t>(k) * myNbCoords + c];
+          aC += N[k] * aP[static_cast<std::size_t>(k) * aNbC + c];
         const Standard_Real aDiff = aC - aQ[c];
         e += aDiff * aDiff;
       }
@@ -258,5 +508,4 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
   }
   myMaxError3d = std::sqrt(aMax3);
   myMaxError2d = std::sqrt(aMax2);
-  return Standard_True;
 }

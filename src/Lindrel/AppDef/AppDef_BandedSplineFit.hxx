@@ -26,6 +26,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 
+#include <utility>
 #include <vector>
 
 class AppDef_BandedSplineFit
@@ -75,17 +76,35 @@ public:
   }
 
 private:
-  Standard_Boolean solveNormal(const Standard_Integer theN, const Standard_Integer theW);
+  // One fit: its degree and poles, the points FirstFit .. LastFit (from 0)
+  // that give equations, the end poles passed through.
+  struct Layout
+  {
+    Standard_Integer Degree, NbPoles, FirstFit, LastFit, FirstFree, NbUnknowns;
+    Standard_Boolean FixFirst, FixLast;
+  };
+
+  template <int TheC, int... TheDegrees>
+  Standard_Boolean dispatch(const Standard_Real* theParameters, const Layout& theL,
+                            std::integer_sequence<int, TheDegrees...>);
+  template <int TheC, int... TheDegrees>
+  void measureDispatch(const Layout& theL, std::integer_sequence<int, TheDegrees...>);
+  template <int TheW, int TheC>
+  Standard_Boolean assemble(const Standard_Real* theParameters, const Layout& theL);
+  template <int TheW, int TheC>
+  void             measure(const Layout& theL);
+  template <int TheW, int TheC>
+  Standard_Boolean solveNormal(const Layout& theL);
 
   std::vector<Standard_Real> myPoints;
   std::vector<Standard_Real> myFlatKnots;
   std::vector<Standard_Real> myBasis;
   std::vector<int>           myFirstPole;
   std::vector<Standard_Real> myPoles;
-  std::vector<Standard_Real> myRow;
   std::vector<Standard_Real> myRhs;
   std::vector<Standard_Real> myNormal;
   std::vector<Standard_Real> mySums;
+  std::vector<Standard_Real> myDiagonal;
   Standard_Integer           myNbPoints;
   Standard_Integer           myNb3d;
   Standard_Integer           myNb2d;

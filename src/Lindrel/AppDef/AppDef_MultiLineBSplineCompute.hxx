@@ -15,9 +15,10 @@
 // fitted a number of times that does not grow with them; once the points
 // are fewer than the unknowns the line is interpolated by a cubic B-spline
 // (Interpol).  In squares mode with ends free or passed through, the
-// counts that miss are told by a leaner fit (AppDef_BandedSplineFit) that
-// allocates nothing per attempt, and only the count found is fitted by the
-// least-squares engine.
+// degrees are fitted by a leaner fit (AppDef_BandedSplineFit) that
+// allocates nothing per attempt, and the first that meets the tolerances
+// gives the result from its poles; the least-squares engine serves the
+// counts where the points become too few for the unknowns.
 //
 // Every Perform starts afresh (no result, both flags false, errors the
 // largest double); an attempt with no free pole is skipped, and so is a
@@ -32,7 +33,9 @@
 #include <AppDef_BandedSplineFit.hxx>
 #include <AppDef_DriverTools.hxx>
 #include <AppDef_LineReader.hxx>
+#include <AppParCurves_Array1OfMultiPoint.hxx>
 #include <AppParCurves_ConstraintCouple.hxx>
+#include <AppParCurves_MultiPoint.hxx>
 #include <AppParCurves_HArray1OfConstraintCouple.hxx>
 #include <AppParCurves_MultiBSpCurve.hxx>
 #include <AppParCurves_MultiCurve.hxx>
@@ -216,8 +219,10 @@ private:
   // fewer than the unknowns end the attempt as TooFewPoints and change
   // nothing.
   // With theFast, the degrees are fitted by least squares on the points
-  // loaded into myFastFit, for the outcome and the errors only: the result
-  // is left as it was and the points are never interpolated.
+  // loaded into myFastFit: the first degree within the tolerances is kept
+  // as the result (the poles of the fast fit, the parameters as they were),
+  // a degree that misses leaves the result as it was, and the points are
+  // never interpolated.
   Outcome attempt(const MultiLine& Line, const Standard_Integer fpt, const Standard_Integer lpt,
                   const math_Vector& Para, const TColStd_Array1OfReal& Knots, TColStd_Array1OfInteger& Mults,
                   const Standard_Boolean theGivenMults, const Standard_Boolean theMayInterpolate,
@@ -335,6 +340,25 @@ private:
     }
   }
 
+  // The multi-curve of the last fast fit, on Knots and Mults.
+  AppParCurves_MultiBSpCurve fastCurve(const MultiLine& Line, const TColStd_Array1OfReal& Knots,
+                                       const TColStd_Array1OfInteger& Mults) const
+  {
+    const Standard_Integer          aN3 = LineTool::NbP3d(Line), aN2 = LineTool::NbP2d(Line);
+    AppParCurves_Array1OfMultiPoint aPoles(1, myFastFit.NbPoles());
+    for (Standard_Integer j = 1; j <= myFastFit.NbPoles(); ++j)
+    {
+      AppParCurves_MultiPoint aMP(aN3, aN2);
+      Standard_Integer        c = 1;
+      for (Standard_Integer k = 1; k <= aN3; ++k, c += 3)
+        aMP.SetPoint(k, gp_Pnt(myFastFit.Pole(j, c), myFastFit.Pole(j, c + 1), myFastFit.Pole(j, c + 2)));
+      for (Standard_Integer k = 1; k <= aN2; ++k, c += 2)
+        aMP.SetPoint2d(aN3 + k, gp_Pnt2d(myFastFit.Pole(j, c), myFastFit.Pole(j, c + 1)));
+      aPoles(j) = aMP;
+    }
+    return AppParCurves_MultiBSpCurve(aPoles, Knots, Mults);
+  }
+
   void storeParameters(const math_Vector& P)
   {
     myResultParameters = new TColStd_HArray1OfReal(P.Lower(), P.Upper());
@@ -442,10 +466,8 @@ void AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGrad
   // succeeded.  The prediction takes the error of a degree d to fall as the
   // span length to the power d + 1, as a smooth line's does once the spans
   // resolve it.  The result is the probe's that succeeded at the smallest
-  // count; when the probes were fast fits, or only too large counts bounded
-  // the search, the engine fits the counts one by one from there, now
-  // allowed to interpolate.  The fast fits only tell which counts miss: a
-  // count they pass and the engine misses just moves the result on.
+  // count; when only too large counts bounded the search, the engine fits
+  // the counts one by one from there, now allowed to interpolate.
   const Standard_Boolean aFast = mySquares && myRealFirstConstraint <= AppParCurves_ConstraintPass
                                  && myRealLastConstraint <= AppParCurves_ConstraintPass;
   // The fast fitter holds a copy of the points for this run only.
@@ -459,8 +481,19 @@ void AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGrad
   Standard_Integer n = aGiven ? 3 : 2;
   for (; n < THE_NB_KNOTS_ONE_BY_ONE; ++n)
   {
-    if (aFast && cycle(Line, first, last, P, n, Standard_False, Standard_True) == Missed)
-      continue;
+    if (aFast)
+    {
+      // A fast fit that meets is the result; the engine takes the counts
+      // where the points become too few.
+      const Outcome aFastOutcome = cycle(Line, first, last, P, n, Standard_False, Standard_True);
+      if (aFastOutcome == Missed)
+        continue;
+      if (aFastOutcome == Met)
+      {
+        myIsAllApproximated = Standard_True;
+        return;
+      }
+    }
     const Outcome anOutcome = cycle(Line, first, last, P, n, Standard_True);
     if (anOutcome != Missed)
     {
@@ -522,7 +555,7 @@ void AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGrad
       continue;
     }
     aHigh = aProbe;
-    if (anOutcome == Met && !aFast)
+    if (anOutcome == Met)
     {
       aHasBest        = Standard_True;
       aBest           = myResultCurve;
@@ -636,7 +669,11 @@ AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient,
       if (d - degreeMin() < THE_NB_RECORDED_DEGREES)
         myRatios[d - degreeMin()] = std::max(overTolerance(e3, myTolerance3d), overTolerance(e2, myTolerance2d));
       if (e3 <= myTolerance3d && e2 <= myTolerance2d)
+      {
+        myIsToleranceReached = Standard_True;
+        keep(fastCurve(Line, Knots, Mults), e3, e2, Para);
         return Met;
+      }
       continue;
     }
     if (mySquares)

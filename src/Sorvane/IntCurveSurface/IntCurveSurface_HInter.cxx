@@ -634,6 +634,112 @@ void boundsForInfiniteOffset(const gp_Lin& theLine, const Handle(Adaptor3d_HSurf
   }
 }
 
+// The sine of the angle of the curve with the surface's tangent plane
+// (times that of the angle between the surface's derivatives) above which a
+// root is a plain crossing.
+const Standard_Real THE_TRANSVERSAL = 0.1;
+// The linear model of the distance at a plain crossing predicts its value
+// at a start point within this fraction of the predicted value: the
+// refinement from there leads back to that crossing.
+const Standard_Real THE_LINEAR_FIT = 0.5;
+
+// A plain crossing the refinement found, with the columns of the Jacobian
+// of S(u, v) - C(w) there (dS/du, dS/dv, -dC/dw).  At a tangent crossing or
+// on a stretch of the curve lying in the surface the linear model tells
+// nothing of where a search leads: no such root is kept.
+struct FoundRoot
+{
+  Standard_Real U, V, W;
+  gp_XYZ        Col[3];
+
+  // False when the root is not a plain crossing.
+  Standard_Boolean Init(const Handle(Adaptor3d_HCurve)& theC, const Handle(Adaptor3d_HSurface)& theS,
+                        const Standard_Real theU, const Standard_Real theV, const Standard_Real theW)
+  {
+    U = theU;
+    V = theV;
+    W = theW;
+    gp_Pnt aP;
+    gp_Vec aDU, aDV, aDW;
+    SurfTool::D1(theS, theU, theV, aP, aDU, aDV);
+    CurveTool::D1(theC, theW, aP, aDW);
+    Col[0]                  = aDU.XYZ();
+    Col[1]                  = aDV.XYZ();
+    Col[2]                  = -aDW.XYZ();
+    const Standard_Real aDet = std::abs(Col[0].Crossed(Col[1]).Dot(Col[2]));
+    return aDet >= THE_TRANSVERSAL * Col[0].Modulus() * Col[1].Modulus() * Col[2].Modulus() && aDet > 0.0;
+  }
+};
+
+// Whether the refinement from (U, V, W) leads to one of the crossings
+// found: its residual S(U, V) - C(W) matches a crossing's linear model.
+// The residual at a start point is about the deflections of the polygon
+// and the polyhedron, theReach: a crossing whose model predicts more than
+// that is not tested, and the residual is evaluated only for one that
+// predicts less (an estimate too small merely refines more start points).
+Standard_Boolean isWithinReach(const std::vector<FoundRoot>& theRoots, const Handle(Adaptor3d_HCurve)& theC,
+                               const Handle(Adaptor3d_HSurface)& theS, const Standard_Real theReach,
+                               const Standard_Real theU, const Standard_Real theV, const Standard_Real theW)
+{
+  const Standard_Real aMaxLin2  = theReach * theReach / ((1.0 - THE_LINEAR_FIT) * (1.0 - THE_LINEAR_FIT));
+  Standard_Boolean    hasResidual = Standard_False;
+  gp_XYZ              aResidual;
+  for (const FoundRoot& aRoot : theRoots)
+  {
+    const gp_XYZ aLin =
+        aRoot.Col[0] * (theU - aRoot.U) + aRoot.Col[1] * (theV - aRoot.V) + aRoot.Col[2] * (theW - aRoot.W);
+    const Standard_Real aLin2 = aLin.SquareModulus();
+    if (aLin2 > aMaxLin2)
+      continue;
+    if (!hasResidual)
+    {
+      aResidual   = SurfTool::Value(theS, theU, theV).XYZ() - CurveTool::Value(theC, theW).XYZ();
+      hasResidual = Standard_True;
+    }
+    if ((aResidual - aLin).SquareModulus() <= THE_LINEAR_FIT * THE_LINEAR_FIT * aLin2)
+      return Standard_True;
+  }
+  return Standard_False;
+}
+
+struct StartPoint
+{
+  Standard_Real U, V, W;
+};
+
+// The start points in increasing W, then U, then V.  Runs of W each within
+// theEps of the first of the run take its W, and are ordered by U; runs of
+// U within one W likewise take the first U and are ordered by V.  Each
+// sort is stable: equal keys keep the order of the section points.
+void sortStartPoints(std::vector<StartPoint>& theStarts, const Standard_Real theEps)
+{
+  std::stable_sort(theStarts.begin(), theStarts.end(),
+                   [](const StartPoint& a, const StartPoint& b) { return a.W < b.W; });
+  // The first index past the run from theFirst whose key is within theEps
+  // of the first one's, each key of the run set to it.
+  const auto run = [&](const size_t theFirst, const size_t theEnd, Standard_Real StartPoint::*theKey) {
+    size_t aLast = theFirst + 1;
+    for (; aLast < theEnd && theStarts[aLast].*theKey - theStarts[theFirst].*theKey < theEps; ++aLast)
+      theStarts[aLast].*theKey = theStarts[theFirst].*theKey;
+    return aLast;
+  };
+  const size_t aNb = theStarts.size();
+  for (size_t i = 0; i < aNb;)
+  {
+    const size_t anEndW = run(i, aNb, &StartPoint::W);
+    std::stable_sort(theStarts.begin() + std::ptrdiff_t(i), theStarts.begin() + std::ptrdiff_t(anEndW),
+                     [](const StartPoint& a, const StartPoint& b) { return a.U < b.U; });
+    for (size_t j = i; j < anEndW;)
+    {
+      const size_t anEndU = run(j, anEndW, &StartPoint::U);
+      std::stable_sort(theStarts.begin() + std::ptrdiff_t(j), theStarts.begin() + std::ptrdiff_t(anEndU),
+                       [](const StartPoint& a, const StartPoint& b) { return a.V < b.V; });
+      j = anEndU;
+    }
+    i = anEndW;
+  }
+}
+
 // (U, V, W) of a section point of the polygon with the polyhedron.
 void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurface_ThePolyhedronOfHInter& thePly,
                               const IntCurveSurface_ThePolygonOfHInter& thePol, Standard_Real& theU,
@@ -876,75 +982,55 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   if (aNb == 0)
     return;
 
-  std::vector<Standard_Real> aU(aNb + 1), aV(aNb + 1), aW(aNb + 1);
-  Standard_Integer           k = 0;
-  for (Standard_Integer i = 1; i <= aNbSP; i++, k++)
-    sectionPointToParameters(Interference.PntValue(i), Polyhedron, Polygon, aU[k], aV[k], aW[k]);
+  std::vector<StartPoint> aStarts;
+  aStarts.reserve(size_t(aNb));
+  // A start point that is not a number (the face of a degenerate triangle)
+  // leads nowhere: it is left out.
+  auto add = [&](const Intf_SectionPoint& theSP) {
+    StartPoint aS;
+    sectionPointToParameters(theSP, Polyhedron, Polygon, aS.U, aS.V, aS.W);
+    if (std::isfinite(aS.U) && std::isfinite(aS.V) && std::isfinite(aS.W))
+      aStarts.push_back(aS);
+  };
+  for (Standard_Integer i = 1; i <= aNbSP; i++)
+    add(Interference.PntValue(i));
   for (Standard_Integer i = 1; i <= aNbTZ; i++)
   {
     const Intf_TangentZone& aZone = Interference.ZoneValue(i);
-    for (Standard_Integer j = 1; j <= aZone.NumberOfPoints(); j++, k++)
-      sectionPointToParameters(aZone.GetPoint(j), Polyhedron, Polygon, aU[k], aV[k], aW[k]);
+    for (Standard_Integer j = 1; j <= aZone.NumberOfPoints(); j++)
+      add(aZone.GetPoint(j));
   }
-
-  // Start points in increasing W, then U, then V; an entry within eps of
-  // the one before it in W (then in W and U) is snapped onto it.
+  if (aStarts.empty())
+    return;
   const Standard_Real anEps = 10.0 * Precision::PConfusion();
-  Standard_Boolean    isSwapped;
-  do
-  {
-    isSwapped = Standard_False;
-    for (Standard_Integer j = 1; j < aNb; j++)
-      if (aW[j - 1] > aW[j])
-      {
-        std::swap(aU[j - 1], aU[j]);
-        std::swap(aV[j - 1], aV[j]);
-        std::swap(aW[j - 1], aW[j]);
-        isSwapped = Standard_True;
-      }
-  } while (isSwapped);
-  do
-  {
-    isSwapped = Standard_False;
-    for (Standard_Integer j = 1; j < aNb; j++)
-      if (aW[j] - aW[j - 1] < anEps)
-      {
-        aW[j] = aW[j - 1];
-        if (aU[j - 1] > aU[j])
-        {
-          std::swap(aU[j - 1], aU[j]);
-          std::swap(aV[j - 1], aV[j]);
-          isSwapped = Standard_True;
-        }
-      }
-  } while (isSwapped);
-  do
-  {
-    isSwapped = Standard_False;
-    for (Standard_Integer j = 1; j < aNb; j++)
-      if (aW[j] - aW[j - 1] < anEps && aU[j] - aU[j - 1] < anEps)
-      {
-        aU[j] = aU[j - 1];
-        if (aV[j - 1] > aV[j])
-        {
-          std::swap(aV[j - 1], aV[j]);
-          isSwapped = Standard_True;
-        }
-      }
-  } while (isSwapped);
+  sortStartPoints(aStarts, anEps);
 
-  Standard_Real aPrevU = aU[0] - 1.0, aPrevV = aV[0], aPrevW = aW[0];
-  for (Standard_Integer j = 0; j < aNb; j++)
+  // Every crossing gives start points from several segments and triangles:
+  // those within the reach of a root already found are not refined again.
+  std::vector<FoundRoot> aRoots;
+  const Standard_Real    aReach =
+      4.0 * (Polygon.DeflectionOverEstimation() + Polyhedron.DeflectionOverEstimation()) + Precision::Confusion();
+  Standard_Real aPrevU = aStarts[0].U - 1.0, aPrevV = aStarts[0].V, aPrevW = aStarts[0].W;
+  for (const StartPoint& aStart : aStarts)
   {
-    const Standard_Real u = aU[j], v = aV[j], w = aW[j];
-    if (std::abs(u - aPrevU) > anEps || std::abs(v - aPrevV) > anEps || std::abs(w - aPrevW) > anEps)
+    const Standard_Real u = aStart.U, v = aStart.V, w = aStart.W;
+    if ((std::abs(u - aPrevU) > anEps || std::abs(v - aPrevV) > anEps || std::abs(w - aPrevW) > anEps)
+        && !isWithinReach(aRoots, Curve, Surface, aReach, u, v, w))
     {
       anExact.Perform(u, v, w, aSolver, U1, U2, V1, V2, aW0, aW1);
       if (anExact.IsDone() && !anExact.IsEmpty())
       {
         Standard_Real aSu, aSv;
         anExact.ParameterOnSurface(aSu, aSv);
-        AppendPoint(Curve, anExact.ParameterOnCurve(), Surface, aSu, aSv);
+        const Standard_Real aSw = anExact.ParameterOnCurve();
+        AppendPoint(Curve, aSw, Surface, aSu, aSv);
+        // A root found again is kept once.
+        FoundRoot  aRoot;
+        const auto isSame = [&](const FoundRoot& theR) {
+          return std::abs(theR.U - aSu) < anEps && std::abs(theR.V - aSv) < anEps && std::abs(theR.W - aSw) < anEps;
+        };
+        if (std::none_of(aRoots.begin(), aRoots.end(), isSame) && aRoot.Init(Curve, Surface, aSu, aSv, aSw))
+          aRoots.push_back(aRoot);
       }
     }
     aPrevU = u;

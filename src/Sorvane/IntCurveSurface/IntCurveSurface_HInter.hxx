@@ -5,9 +5,12 @@
 // line with a torus); any other curve against a plane, cylinder, cone or
 // sphere goes to the curve/quadric root finder; everything else is sampled
 // into a curve polygon and a surface polyhedron whose interference gives the
-// start points of a refinement on the true curve and surface.  Every
-// solution is filtered by the curve and surface domains (1e-8), given its
-// transition and appended without duplicates.  A conic lying in a plane,
+// start points of a refinement on the true curve and surface; a start point
+// is not refined again when the linear model of a plain crossing found
+// already predicts the distance there (one crossing gives start points from
+// several segments and triangles).  Every solution is filtered by the
+// curve and surface domains (1e-8), given its transition and appended
+// without duplicates.  A conic lying in a plane,
 // cylinder, cone or sphere gives no point but segments: the stretches of
 // its range whose surface parameters lie in the surface domain (each end a
 // point of transition Tangent).

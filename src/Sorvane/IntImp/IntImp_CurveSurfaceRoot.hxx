@@ -71,10 +71,19 @@ public:
     aSup(2)  = vb;
     aSup(3)  = wb;
 
-    const Standard_Real aConf = Precision::Confusion();
-    aTol(1)                   = myFunction.AuxillarSurface()->UResolution(aConf);
-    aTol(2)                   = myFunction.AuxillarSurface()->VResolution(aConf);
-    aTol(3)                   = myFunction.AuxillarCurve()->Resolution(aConf);
+    // The parametric resolutions depend on the curve and surface alone:
+    // computed at the first search, kept for the others.
+    if (!myHasResolutions)
+    {
+      const Standard_Real aConf = Precision::Confusion();
+      myResolutions[0]          = myFunction.AuxillarSurface()->UResolution(aConf);
+      myResolutions[1]          = myFunction.AuxillarSurface()->VResolution(aConf);
+      myResolutions[2]          = myFunction.AuxillarCurve()->Resolution(aConf);
+      myHasResolutions          = Standard_True;
+    }
+    aTol(1) = myResolutions[0];
+    aTol(2) = myResolutions[1];
+    aTol(3) = myResolutions[2];
     theSolver.SetTolerance(aTol);
 
     myDone                    = Standard_False;
@@ -158,6 +167,8 @@ private:
   Standard_Real    myU = 0.0;
   Standard_Real    myV = 0.0;
   Standard_Real    myTol;
+  Standard_Real    myResolutions[3] = {0.0, 0.0, 0.0};
+  Standard_Boolean myHasResolutions = Standard_False;
 };
 
 #endif

@@ -264,6 +264,15 @@ struct SearchCase
   int              degMin, degMax, continuity;
   double           tol;
 };
+
+// The cutting driver, least squares alone, run on a case.
+AppDef_BSplineCompute searchRun(const SearchCase& theCase)
+{
+  AppDef_BSplineCompute aD(theCase.degMin, theCase.degMax, theCase.tol, 0.0, 0, true, Approx_ChordLength, true);
+  aD.SetContinuity(theCase.continuity);
+  aD.Perform(theCase.line);
+  return aD;
+}
 } // namespace
 
 // Past the first few knot counts the cutting cycles search the count
@@ -283,9 +292,7 @@ TEST(AppDef_BSplineCompute, KnotCountSearchAgreesWithCountingUp)
   for (const SearchCase& c : aCases)
   {
     SCOPED_TRACE(c.name);
-    AppDef_BSplineCompute aD(c.degMin, c.degMax, c.tol, 0.0, 0, true, Approx_ChordLength, true);
-    aD.SetContinuity(c.continuity);
-    aD.Perform(c.line);
+    const AppDef_BSplineCompute aD = searchRun(c);
     ASSERT_TRUE(aD.IsAllApproximated());
     ASSERT_TRUE(aD.IsToleranceReached());
     const AppParCurves_MultiBSpCurve& aC = aD.Value();
@@ -362,9 +369,7 @@ TEST(AppDef_BSplineCompute, KnotCountSearchOnManyPointsIsNearTheSmallest)
   for (const SearchCase& c : aCases)
   {
     SCOPED_TRACE(c.name);
-    AppDef_BSplineCompute aD(c.degMin, c.degMax, c.tol, 0.0, 0, true, Approx_ChordLength, true);
-    aD.SetContinuity(c.continuity);
-    aD.Perform(c.line);
+    const AppDef_BSplineCompute aD = searchRun(c);
     ASSERT_TRUE(aD.IsAllApproximated());
     ASSERT_TRUE(aD.IsToleranceReached());
     EXPECT_LE(pointError(aD, c.line), c.tol * (1 + 1e-9));
@@ -401,6 +406,81 @@ TEST(AppDef_BSplineCompute, SingularRefinementIsADegreeThatDoesNotFit)
     if (aD.IsAllApproximated() && aD.IsToleranceReached())
     {
       EXPECT_LE(pointError(aD, aML), 1e-2 * (1 + 1e-9)) << aRepeat;
+    }
+  }
+}
+
+namespace
+{
+// Three turns of a helix at theN points, each coordinate moved by a noise
+// uniform in [-theNoise, theNoise] (a linear congruential sequence).
+AppDef_MultiLine noisyHelix(const int theN, const double theNoise)
+{
+  TColgp_Array1OfPnt aP(1, theN);
+  unsigned           aSeed  = 2024u;
+  auto               aNoise = [&] {
+    aSeed = aSeed * 1664525u + 1013904223u;
+    return theNoise * (2.0 * (aSeed >> 8) / 16777216.0 - 1.0);
+  };
+  for (int i = 0; i < theN; ++i)
+  {
+    const double t = 6 * kPi * i / (theN - 1);
+    const double x = std::cos(t) + aNoise(), y = std::sin(t) + aNoise(), z = 0.25 * t / kPi + aNoise();
+    aP(i + 1)      = gp_Pnt(x, y, z);
+  }
+  return AppDef_MultiLine(aP);
+}
+} // namespace
+
+// Least squares alone with ends passed through, where the cutting cycles
+// fit by the lean banded fit: the result is the first degree within the
+// tolerance on its knots, and is the fit the least-squares engine makes
+// there (the driver without cutting on the result's knots, which fits by
+// the engine): the same degree, poles and errors up to rounding, while every
+// smaller degree misses on those knots.
+TEST(AppDef_BSplineCompute, CuttingResultIsTheEngineFitOfItsKnots)
+{
+  const SearchCase aCases[] = {
+    {"noisy helix 1000 C2", noisyHelix(1000, 1e-5), 3, 8, 2, 1e-3},
+    {"noisy helix 3000 C2 degrees 3-5", noisyHelix(3000, 1e-5), 3, 5, 2, 1e-4},
+    {"wavy 300 C2", wavy(300), 3, 8, 2, 1e-3},
+    {"helix 200 C1 degrees 4-6", helix(200), 4, 6, 1, 1e-6},
+  };
+  for (const SearchCase& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    const AppDef_BSplineCompute aD = searchRun(c);
+    ASSERT_TRUE(aD.IsAllApproximated());
+    ASSERT_TRUE(aD.IsToleranceReached());
+    const AppParCurves_MultiBSpCurve& aC = aD.Value();
+    ASSERT_LT(aC.Knots().Length(), c.line.NbMultiPoints() / 4);
+    double aE3, aE2;
+    aD.Error(aE3, aE2);
+    EXPECT_LE(aE3, c.tol);
+    EXPECT_NEAR(pointError(aD, c.line), aE3, 1e-12);
+
+    for (int d = c.degMin; d <= aC.Degree(); ++d)
+    {
+      SCOPED_TRACE(d);
+      AppDef_BSplineCompute aR(d, d, c.tol, 0.0, 0, false, Approx_ChordLength, true);
+      aR.SetContinuity(c.continuity);
+      aR.SetKnots(aC.Knots());
+      aR.Perform(c.line);
+      if (d < aC.Degree())
+      {
+        EXPECT_FALSE(aR.IsToleranceReached());
+        continue;
+      }
+      ASSERT_TRUE(aR.IsToleranceReached());
+      const AppParCurves_MultiBSpCurve& aRC = aR.Value();
+      ASSERT_EQ(aRC.NbPoles(), aC.NbPoles());
+      for (int k = 1; k <= aC.Knots().Length(); ++k)
+        EXPECT_EQ(aRC.Multiplicities()(k), aC.Multiplicities()(k));
+      for (int j = 1; j <= aC.NbPoles(); ++j)
+        EXPECT_LT(aRC.Pole(1, j).Distance(aC.Pole(1, j)), 1e-9) << j;
+      double aR3, aR2;
+      aR.Error(aR3, aR2);
+      EXPECT_NEAR(aR3, aE3, 1e-12);
     }
   }
 }

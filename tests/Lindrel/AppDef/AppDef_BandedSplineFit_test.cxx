@@ -60,18 +60,29 @@ void load(AppDef_BandedSplineFit& theFit, const std::vector<gp_Pnt>& theP3, cons
 // Points sampled (at uneven parameters) on a 3D and a 2D B-spline of the
 // fitted knots come back as those curves: the poles, free or passed-through
 // ends, for a cubic of one knot per span and a quintic C2 (inner
-// multiplicity 3).
+// multiplicity 3).  The same for a 3D curve alone (loops of fixed length
+// for one 3D curve) and at degrees from 1 to 12 (fixed lengths up to 9,
+// general loops above), on one span (fewer unknown poles than a span's
+// basis functions when both ends are passed through) or several.
 TEST(AppDef_BandedSplineFit, ReproducesSampledSplines)
 {
   struct Case
   {
     int  degree, spans, mult;
-    bool fixFirst, fixLast;
+    bool fixFirst, fixLast, with2d;
   };
-  const Case aCases[] = {{3, 4, 1, false, false}, {3, 4, 1, true, true}, {5, 3, 3, false, true}, {5, 3, 3, true, false}};
+  const Case aCases[] = {
+    {3, 4, 1, false, false, true}, {3, 4, 1, true, true, true},    {5, 3, 3, false, true, true},
+    {5, 3, 3, true, false, true},  {1, 5, 1, true, true, false},   {3, 4, 1, false, false, false},
+    {3, 4, 1, true, true, false},  {8, 3, 6, true, true, false},   {9, 2, 7, false, true, false},
+    {9, 3, 7, true, false, true},  {8, 1, 9, true, true, false},   {4, 1, 5, false, true, true},
+    {10, 2, 8, true, true, false}, {12, 1, 13, true, true, true},  {11, 3, 2, false, false, false},
+  };
   for (const Case& c : aCases)
   {
-    SCOPED_TRACE(testing::Message() << c.degree << " " << c.fixFirst << c.fixLast);
+    SCOPED_TRACE(testing::Message() << c.degree << " " << c.spans << " " << c.fixFirst << c.fixLast << c.with2d);
+    // The normal equations square a condition that grows with the degree.
+    const double aTol = c.degree <= 9 ? 1e-9 : 1e-7, aErrorTol = c.degree <= 5 ? 1e-12 : 1e-2 * aTol;
     const Knots          aK = uniform(c.spans, c.degree, c.mult);
     const int            aNb = nbPoles(aK, c.degree);
     TColgp_Array1OfPnt   aPoles(1, aNb);
@@ -93,19 +104,23 @@ TEST(AppDef_BandedSplineFit, ReproducesSampledSplines)
       aP3[i] = aC->Value(aU[i]);
       aP2[i] = aC2d->Value(aU[i]);
     }
+    if (!c.with2d)
+      aP2.clear();
     AppDef_BandedSplineFit aFit;
     load(aFit, aP3, aP2);
     ASSERT_TRUE(aFit.Perform(aU.data(), aK.knots, aK.mults, c.degree, c.fixFirst, c.fixLast));
     ASSERT_EQ(aFit.NbPoles(), aNb);
-    EXPECT_LT(aFit.MaxError3d(), 1e-12);
-    EXPECT_LT(aFit.MaxError2d(), 1e-12);
+    EXPECT_LT(aFit.MaxError3d(), aErrorTol);
+    EXPECT_LT(aFit.MaxError2d(), aErrorTol);
     for (int j = 1; j <= aNb; ++j)
     {
-      EXPECT_NEAR(aFit.Pole(j, 1), aPoles(j).X(), 1e-9) << j;
-      EXPECT_NEAR(aFit.Pole(j, 2), aPoles(j).Y(), 1e-9) << j;
-      EXPECT_NEAR(aFit.Pole(j, 3), aPoles(j).Z(), 1e-9) << j;
-      EXPECT_NEAR(aFit.Pole(j, 4), aPoles2d(j).X(), 1e-9) << j;
-      EXPECT_NEAR(aFit.Pole(j, 5), aPoles2d(j).Y(), 1e-9) << j;
+      EXPECT_NEAR(aFit.Pole(j, 1), aPoles(j).X(), aTol) << j;
+      EXPECT_NEAR(aFit.Pole(j, 2), aPoles(j).Y(), aTol) << j;
+      EXPECT_NEAR(aFit.Pole(j, 3), aPoles(j).Z(), aTol) << j;
+      if (!c.with2d)
+        continue;
+      EXPECT_NEAR(aFit.Pole(j, 4), aPoles2d(j).X(), aTol) << j;
+      EXPECT_NEAR(aFit.Pole(j, 5), aPoles2d(j).Y(), aTol) << j;
     }
   }
 }

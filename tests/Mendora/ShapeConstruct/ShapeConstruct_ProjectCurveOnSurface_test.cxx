@@ -269,6 +269,13 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, FindsTheIsoCurvesOfEverySurfaceKind)
         ShapeConstruct_ProjectCurveOnSurface::Perform(aC, t1, t2, aS, 1.0e-7, aDev);
       ASSERT_FALSE(aPC.IsNull()) << aCase.name << (isU ? " UIso" : " VIso");
       EXPECT_LE(aDev, 1.0e-6) << aCase.name << (isU ? " UIso" : " VIso");
+      // An iso runs at one speed in the parameters: its parameter curve is
+      // the segment itself, exact, not an approximation of it.
+      const Handle(Geom2d_BSplineCurve) aSegment = Handle(Geom2d_BSplineCurve)::DownCast(aPC);
+      ASSERT_FALSE(aSegment.IsNull()) << aCase.name << (isU ? " UIso" : " VIso");
+      EXPECT_EQ(aSegment->Degree(), 1) << aCase.name << (isU ? " UIso" : " VIso");
+      EXPECT_EQ(aSegment->NbPoles(), 2) << aCase.name << (isU ? " UIso" : " VIso");
+      EXPECT_LE(aDev, 1.0e-9) << aCase.name << (isU ? " UIso" : " VIso");
       const double aUPeriod = aS->IsUPeriodic() ? aS->UPeriod() : 0.0;
       const double aVPeriod = aS->IsVPeriodic() ? aS->VPeriod() : 0.0;
       double       aFar     = 0.0;

@@ -7,6 +7,8 @@
 #include "../MendoraTestShapes.hxx"
 
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
@@ -132,6 +134,27 @@ SeamFace seamFace(const bool theTorus)
   return aS;
 }
 
+// A face of the cylinder of radius 2 bounded by circles, each given by its
+// level v and the sense it runs in u (+1 or -1).
+TopoDS_Face cylinderBand(const std::vector<std::pair<double, int>>& theCircles)
+{
+  Handle(Geom_Surface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  TopoDS_Face          aBand;
+  BRep_Builder         aB;
+  aB.MakeFace(aBand, aCyl, 1.0e-7);
+  for (const auto& aCircle : theCircles)
+  {
+    const double        v  = aCircle.first;
+    const TopoDS_Vertex aV = vertex(2, v);
+    TopoDS_Wire         aW;
+    aB.MakeWire(aW);
+    aB.Add(aW, uvEdge(aBand, gp_Pnt2d(aCircle.second > 0 ? 0.0 : 2.0 * M_PI, v), gp_Dir2d(aCircle.second, 0),
+                      2.0 * M_PI, aV, aV));
+    aB.Add(aBand, aW);
+  }
+  return aBand;
+}
+
 TopoDS_Wire onlyWire(const TopoDS_Face& theFace)
 {
   TopoDS_Iterator anIt(theFace);
@@ -180,24 +203,13 @@ TEST(ShapeFix_Face, WrongLoopsAreReversedAndTheOuterOneIsFoundByContainment)
 TEST(ShapeFix_Face, LoopsThatCannotBeToldApartAreLeftWithAFailure)
 {
   // Two disjoint squares (neither holds the other), two equal squares, and
-  // a band round a cylinder bounded by two circles (neither closed in the
-  // parameter plane).
+  // a face of a cylinder bounded by one circle (round the closed direction,
+  // without a second loop to bound a band with).
   const TopoDS_Face aDisjoint =
     planeFaceOf({polygonWire(square(0, 1, false)), polygonWire({gp_Pnt2d(3, 0), gp_Pnt2d(3, 1), gp_Pnt2d(4, 1), gp_Pnt2d(4, 0)})});
   const TopoDS_Face anEqual = planeFaceOf({polygonWire(square(0, 1, false)), polygonWire(square(0, 1, false))});
 
-  Handle(Geom_Surface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
-  TopoDS_Face          aBand;
-  BRep_Builder         aB;
-  aB.MakeFace(aBand, aCyl, 1.0e-7);
-  for (const double v : {0.0, 1.0})
-  {
-    const TopoDS_Vertex aV = vertex(2, v);
-    TopoDS_Wire         aW;
-    aB.MakeWire(aW);
-    aB.Add(aW, uvEdge(aBand, gp_Pnt2d(0, v), gp_Dir2d(v == 0.0 ? 1 : -1, 0), 2.0 * M_PI, aV, aV));
-    aB.Add(aBand, aW);
-  }
+  const TopoDS_Face aBand = cylinderBand({{0.0, 1}});
 
   for (const TopoDS_Face& aFace : {aDisjoint, anEqual, aBand})
   {
@@ -266,6 +278,20 @@ TEST(ShapeFix_Face, ASeamWhoseTwoCurvesCoincideGetsItsSecondOne)
   EXPECT_NEAR(loopArea(onlyWire(aS.face), aS.face), aS.expectedArea, 1e-9);
 }
 
+TEST(ShapeFix_Face, ASeamWhoseOneCurveLiesOnTheReversedUsesSideIsMovedForItsForwardUse)
+{
+  // The cylinder face whose seam b carries its one curve at u = 0, where
+  // its reversed use runs: the forward use (from the end of a at u = 2pi)
+  // gets the curve moved by the period, the reversed use keeps it.
+  SeamFace aS = seamFace(false);
+  BRep_Builder().UpdateEdge(aS.b, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), aS.face, 1.0e-7);
+  EXPECT_TRUE(ShapeFix_Face(aS.face).FixSeams());
+  EXPECT_NEAR(loopArea(onlyWire(aS.face), aS.face), aS.expectedArea, 1e-9);
+  Standard_Real aF = 0.0, aL = 0.0;
+  EXPECT_NEAR(BRep_Tool::CurveOnSurface(aS.b, aS.face, aF, aL)->Value(0.5).X(), 2.0 * M_PI, 1e-12);
+  EXPECT_NEAR(BRep_Tool::CurveOnSurface(TopoDS::Edge(aS.b.Reversed()), aS.face, aF, aL)->Value(0.5).X(), 0.0, 1e-12);
+}
+
 TEST(ShapeFix_Face, AClockwiseSeamLoopIsReversedWithItsSeams)
 {
   // The cylinder loop run the other way round (its seam made first): the
@@ -317,4 +343,40 @@ TEST(ShapeFix_Face, InShellModeTheFaceTurnsWithItsLoopsOrNotAtAll)
   EXPECT_FALSE(aFix2.FixOrientation());
   EXPECT_TRUE(aFix2.Status(ShapeExtend_FAIL1));
   EXPECT_EQ(aFix2.Face().Orientation(), TopAbs_FORWARD);
+}
+
+TEST(ShapeFix_Face, ABandRoundTheClosedDirectionTakesItsSenseFromTheSurface)
+{
+  // The band between v = 0 and v = 1 round the cylinder, the lower circle
+  // first: it is to run towards +u, the upper towards -u, whatever the
+  // senses given.  In the shell mode the face turns when both loops are
+  // wrong, and nothing changes when only one is.
+  struct Case
+  {
+    int  lower, upper;
+    bool shell;
+    int  nbReversed;
+    bool turned, failed;
+  };
+  const Case aCases[] = {{1, -1, false, 0, false, false},  {-1, 1, false, 2, false, false},
+                         {-1, -1, false, 1, false, false}, {1, 1, false, 1, false, false},
+                         {-1, 1, true, 2, true, false},    {1, 1, true, 0, false, true}};
+  for (const Case& aCase : aCases)
+  {
+    const TopoDS_Face aFace = cylinderBand({{0.0, aCase.lower}, {1.0, aCase.upper}});
+    ShapeFix_Face     aFix(aFace);
+    aFix.ShellMode() = aCase.shell;
+    EXPECT_EQ(aFix.FixOrientation(), aCase.nbReversed > 0) << aCase.lower << " " << aCase.upper;
+    EXPECT_EQ(aFix.NbReversed(), aCase.nbReversed) << aCase.lower << " " << aCase.upper;
+    EXPECT_EQ(aFix.Status(ShapeExtend_DONE2), aCase.turned);
+    EXPECT_EQ(aFix.Status(ShapeExtend_FAIL1), aCase.failed) << aFix.Reason();
+    EXPECT_EQ(aFix.Reason().find("band") != std::string::npos, aCase.failed) << aFix.Reason();
+    const std::vector<TopoDS_Shape> aWires = wiresOf(aFace);
+    ASSERT_EQ(aWires.size(), 2u);
+    if (aCase.failed)
+      continue;
+    // The order of the wires is kept: the lower circle first.
+    EXPECT_NEAR(MendoraLoopMeasures::travelInU(TopoDS::Wire(aWires[0]), aFace).u, 2.0 * M_PI, 1e-12);
+    EXPECT_NEAR(MendoraLoopMeasures::travelInU(TopoDS::Wire(aWires[1]), aFace).u, -2.0 * M_PI, 1e-12);
+  }
 }

@@ -357,3 +357,133 @@ TEST(GeomAPI_PointsToBSpline, RepeatedPointsLeaveItDoneOrNotDone)
     }
   }
 }
+
+namespace
+{
+// The chord-length parameters of the points, 0 at the first and 1 at the
+// last (uniform when they all coincide).
+std::vector<double> chordLengths(const TColgp_Array1OfPnt& thePoints)
+{
+  const int           n = thePoints.Length();
+  std::vector<double> aT(n, 0.0);
+  for (int i = 1; i < n; ++i)
+    aT[i] = aT[i - 1] + thePoints(thePoints.Lower() + i).Distance(thePoints(thePoints.Lower() + i - 1));
+  for (int i = 1; i < n; ++i)
+    aT[i] = aT[n - 1] > 0.0 ? aT[i] / aT[n - 1] : double(i) / (n - 1);
+  return aT;
+}
+} // namespace
+
+// Noisy points of three turns of a helix (noise of at most 2e-4 a
+// coordinate, well below the tolerance 1e-3), fitted with the defaults at
+// several sizes: degrees 3 to 8, C2 at every inner knot (multiplicity degree
+// - 2), a fit and not an interpolation, and every point within the
+// tolerance of the curve at its chord-length parameter (computed here; the
+// distance to the curve is no larger), so within the tolerance of the
+// curve; the curve keeps to the helix between the points too (its distance
+// at the midpoints of the parameters to the noise-free helix there).
+TEST(GeomAPI_PointsToBSpline, NoisyHelixWithinToleranceAtEverySize)
+{
+  for (const int n : {200, 1000, 5000, 20000})
+  {
+    SCOPED_TRACE(n);
+    TColgp_Array1OfPnt aP(1, n);
+    std::vector<double> aAngle(n);
+    unsigned           aSeed  = 99u;
+    auto               aNoise = [&] {
+      aSeed = aSeed * 1664525u + 1013904223u;
+      return 2e-4 * (2.0 * (aSeed >> 8) / 16777216.0 - 1.0);
+    };
+    auto aHelix = [](const double t) { return gp_Pnt(std::cos(t), std::sin(t), 0.08 * t); };
+    for (int i = 0; i < n; ++i)
+    {
+      aAngle[i] = 6.0 * M_PI * i / (n - 1);
+      const gp_Pnt aH = aHelix(aAngle[i]);
+      aP(i + 1)       = gp_Pnt(aH.X() + aNoise(), aH.Y() + aNoise(), aH.Z() + aNoise());
+    }
+    GeomAPI_PointsToBSpline aFit(aP);
+    ASSERT_TRUE(aFit.IsDone());
+    const Handle(Geom_BSplineCurve)& aC = aFit.Curve();
+    EXPECT_GE(aC->Degree(), 3);
+    EXPECT_LE(aC->Degree(), 8);
+    ASSERT_GE(aC->NbKnots(), 2);
+    EXPECT_LT(aC->NbPoles(), std::max(40, n / 10));
+    for (int k = 2; k < aC->NbKnots(); ++k)
+      EXPECT_EQ(aC->Multiplicity(k), aC->Degree() - 2);
+    EXPECT_EQ(aC->FirstParameter(), 0.0);
+    EXPECT_EQ(aC->LastParameter(), 1.0);
+    const std::vector<double> aT = chordLengths(aP);
+    double                    aMax = 0.0, aMid = 0.0;
+    for (int i = 0; i < n; ++i)
+      aMax = std::max(aMax, aC->Value(aT[i]).Distance(aP(i + 1)));
+    EXPECT_LE(aMax, 1e-3);
+    for (int i = 0; i + 1 < n; ++i)
+    {
+      const gp_Pnt aH = aHelix(0.5 * (aAngle[i] + aAngle[i + 1]));
+      aMid            = std::max(aMid, aC->Value(0.5 * (aT[i] + aT[i + 1])).Distance(aH));
+    }
+    EXPECT_LE(aMid, 1e-3 + 1e-3);
+  }
+}
+
+// Degenerate point sets, as the fit defines them (smallest degree 3, C2,
+// tolerance 1e-3): one point is not done; two points give the segment
+// between them as a cubic (poles at its thirds); collinear points, evenly
+// or unevenly spaced, give a cubic on their line through the end points,
+// every point within the tolerance at its chord-length parameter;
+// coincident points give a cubic whose poles are that point.
+TEST(GeomAPI_PointsToBSpline, DegeneratePointSets)
+{
+  TColgp_Array1OfPnt aOne(1, 1);
+  aOne(1) = gp_Pnt(1, 2, 3);
+  EXPECT_FALSE(GeomAPI_PointsToBSpline(aOne).IsDone());
+
+  const gp_Pnt       aA(0, 0, 0), aB(1, 2, 3);
+  TColgp_Array1OfPnt aTwo(1, 2);
+  aTwo(1) = aA;
+  aTwo(2) = aB;
+  GeomAPI_PointsToBSpline aSegment(aTwo);
+  ASSERT_TRUE(aSegment.IsDone());
+  ASSERT_EQ(aSegment.Curve()->Degree(), 3);
+  ASSERT_EQ(aSegment.Curve()->NbPoles(), 4);
+  for (int j = 1; j <= 4; ++j)
+    EXPECT_LT(aSegment.Curve()->Pole(j).Distance(gp_Pnt(aA.XYZ() + (aB.XYZ() - aA.XYZ()) * ((j - 1) / 3.0))), 1e-12);
+
+  const gp_XYZ aDir(1, 2, -1);
+  auto         aLine = [&](const int theNb, const bool theEven) {
+    TColgp_Array1OfPnt aP(1, theNb);
+    for (int i = 1; i <= theNb; ++i)
+    {
+      const double s = theEven ? double(i) : 0.01 * i * i;
+      aP(i)          = gp_Pnt(gp_XYZ(1, 0, 0) + aDir * s);
+    }
+    return aP;
+  };
+  for (const auto& aPoints : {aLine(3, true), aLine(50, false), aLine(400, false)})
+  {
+    SCOPED_TRACE(aPoints.Length());
+    GeomAPI_PointsToBSpline aFit(aPoints);
+    ASSERT_TRUE(aFit.IsDone());
+    const Handle(Geom_BSplineCurve)& aC = aFit.Curve();
+    EXPECT_EQ(aC->Degree(), 3);
+    EXPECT_LT(aC->StartPoint().Distance(aPoints(1)), 1e-12);
+    EXPECT_LT(aC->EndPoint().Distance(aPoints(aPoints.Upper())), 1e-12);
+    // Every pole on the line through the first point along aDir.
+    for (int j = 1; j <= aC->NbPoles(); ++j)
+      EXPECT_LT((aC->Pole(j).XYZ() - aPoints(1).XYZ()).Crossed(aDir).Modulus() / aDir.Modulus(), 1e-9) << j;
+    const std::vector<double> aT = chordLengths(aPoints);
+    for (int i = 1; i <= aPoints.Length(); ++i)
+      EXPECT_LE(aC->Value(aT[i - 1]).Distance(aPoints(i)), 1e-3) << i;
+  }
+
+  for (const int n : {2, 20})
+  {
+    TColgp_Array1OfPnt aSame(1, n);
+    aSame.Init(gp_Pnt(1, 1, 1));
+    GeomAPI_PointsToBSpline aFit(aSame);
+    ASSERT_TRUE(aFit.IsDone()) << n;
+    EXPECT_EQ(aFit.Curve()->Degree(), 3);
+    for (int j = 1; j <= aFit.Curve()->NbPoles(); ++j)
+      EXPECT_LT(aFit.Curve()->Pole(j).Distance(gp_Pnt(1, 1, 1)), 1e-12) << n << " " << j;
+  }
+}

@@ -434,3 +434,156 @@ TEST(IntCurveSurface_HInterPolygonTest, DegenerateInputNeverRaises)
     }
   }
 }
+
+// Lines at y = 1/2 near the tangent z = x - 1/4 of the sheet z = x^2 at
+// x = 1/2, raised by d: (x - 1/2)^2 = d, two crossings 2 sqrt d apart for
+// d > 0 (N.T = 1 - 2x: Out then In), none for d < 0.  The same as cubics
+// (y wavy, z and x unchanged) that run through the sheet along the curve
+// z = x^2 over a varying y.
+TEST(IntCurveSurface_HInterPolygonTest, TangentAndNearTangentCrossings)
+{
+  const Handle(Adaptor3d_HSurface) aS = hs(parabolicSheet());
+  for (const double d : {1e-2, 1e-3, 1e-6, 1e-9, 1e-12, -1e-6, -1e-3})
+    for (const bool isCubic : {false, true})
+    {
+      SCOPED_TRACE(testing::Message() << "d = " << d << (isCubic ? ", cubic" : ", line"));
+      const Handle(Adaptor3d_HCurve) aC =
+          isCubic ? hc(bezierCurve({gp_Pnt(0, 0.3, -0.25 + d), gp_Pnt(1.0 / 3.0, 0.4, 1.0 / 12.0 + d),
+                                    gp_Pnt(2.0 / 3.0, 0.6, 5.0 / 12.0 + d), gp_Pnt(1, 0.7, 0.75 + d)}))
+                  : hc(bezierCurve({gp_Pnt(0, 0.5, -0.25 + d), gp_Pnt(1, 0.5, 0.75 + d)}));
+      IntCurveSurface_HInter anInter;
+      anInter.Perform(aC, aS);
+      if (d < 0.0)
+      {
+        ASSERT_TRUE(anInter.IsDone());
+        EXPECT_EQ(anInter.NbPoints(), 0);
+        continue;
+      }
+      // The cubic's y is 0.3 + 0.3 t + 0.3 t^2 - 0.2 t^3 at t = x.
+      const double x1 = 0.5 - std::sqrt(d), x2 = 0.5 + std::sqrt(d);
+      auto         y  = [&](const double t) { return isCubic ? 0.3 + 0.3 * t + 0.3 * t * t - 0.2 * t * t * t : 0.5; };
+      expectPoints(anInter, aC, aS,
+                   {{x1, x1, y(x1), IntCurveSurface_Out}, {x2, x2, y(x2), IntCurveSurface_In}},
+                   std::min(1e-9, 1e-3 * std::sqrt(d)));
+      for (int i = 1; i <= anInter.NbPoints(); i++)
+      {
+        const IntCurveSurface_IntersectionPoint& aP = anInter.Point(i);
+        EXPECT_LE(aC->Value(aP.W()).Distance(aS->Value(aP.U(), aP.V())), 1e-12);
+      }
+    }
+}
+
+// The tangent itself (d = 0): a double root, which the refinement reaches
+// only to about the square root of its tolerance; whatever is found lies on
+// both objects at the point of contact.
+TEST(IntCurveSurface_HInterPolygonTest, TangentContactLiesOnBoth)
+{
+  const Handle(Adaptor3d_HSurface) aS = hs(parabolicSheet());
+  const Handle(Adaptor3d_HCurve)   aC = hc(bezierCurve({gp_Pnt(0, 0.5, -0.25), gp_Pnt(1, 0.5, 0.75)}));
+  IntCurveSurface_HInter           anInter;
+  anInter.Perform(aC, aS);
+  ASSERT_TRUE(anInter.IsDone());
+  EXPECT_EQ(anInter.NbSegments(), 0);
+  ASSERT_GE(anInter.NbPoints(), 1);
+  for (int i = 1; i <= anInter.NbPoints(); i++)
+  {
+    const IntCurveSurface_IntersectionPoint& aP = anInter.Point(i);
+    EXPECT_LE(aC->Value(aP.W()).Distance(aS->Value(aP.U(), aP.V())), 1e-12);
+    EXPECT_NEAR(aP.W(), 0.5, 1e-6);
+    EXPECT_NEAR(aP.U(), 0.5, 1e-6);
+    EXPECT_NEAR(aP.V(), 0.5, 1e-12);
+  }
+}
+
+// A quadratic B-spline lying in the sheet z = x^2 over its first span
+// (y = 1/2, x from 0.2 to 0.6: poles 0.2, 0.4, 0.6 in x and 0.04, 0.12,
+// 0.36 in z, the Bernstein form of x^2), leaving it upwards over the
+// second (z = 0.8 above x^2 = 0.64 at x = 0.8, 1.2 above 0.81 at x = 0.9).
+// No segment on a free-form surface: isolated points, each on both
+// objects and within the stretch; none on the span above the sheet.
+TEST(IntCurveSurface_HInterPolygonTest, CurveLyingInTheSurfaceOverAnInterval)
+{
+  TColgp_Array1OfPnt aP(1, 5);
+  aP(1) = gp_Pnt(0.2, 0.5, 0.04);
+  aP(2) = gp_Pnt(0.4, 0.5, 0.12);
+  aP(3) = gp_Pnt(0.6, 0.5, 0.36);
+  aP(4) = gp_Pnt(0.8, 0.5, 0.8);
+  aP(5) = gp_Pnt(0.9, 0.5, 1.2);
+  TColStd_Array1OfReal    aK(1, 3);
+  TColStd_Array1OfInteger aM(1, 3);
+  aK(1) = 0.0, aK(2) = 0.5, aK(3) = 1.0;
+  aM(1) = 3, aM(2) = 2, aM(3) = 3;
+  const Handle(Adaptor3d_HCurve)   aC = hc(new Geom_BSplineCurve(aP, aK, aM, 2));
+  const Handle(Adaptor3d_HSurface) aS = hs(parabolicSheet());
+  IntCurveSurface_HInter           anInter;
+  anInter.Perform(aC, aS);
+  ASSERT_TRUE(anInter.IsDone());
+  EXPECT_EQ(anInter.NbSegments(), 0);
+  ASSERT_GE(anInter.NbPoints(), 1);
+  for (int i = 1; i <= anInter.NbPoints(); i++)
+  {
+    const IntCurveSurface_IntersectionPoint& aPt = anInter.Point(i);
+    EXPECT_LE(aC->Value(aPt.W()).Distance(aS->Value(aPt.U(), aPt.V())), 1e-12);
+    EXPECT_LE(aPt.W(), 0.5 + 1e-8);
+    EXPECT_NEAR(aPt.V(), 0.5, 1e-12);
+  }
+}
+
+// Crossings on the border of the sheet z = x^2 over [0, 1]^2, each found
+// once: on the edges U = 0 (along and across it), V = 0 and V = 1, and at
+// the corner (1, 1).  Each line runs on [0, 1] and crosses at t = 1/2,
+// except the one on V = 1 (z = 1/4 at t = 3/4).  The second root of the
+// line across U = 0, t = 6.75, lies past its end.
+TEST(IntCurveSurface_HInterPolygonTest, CrossingsAtTheSurfaceBorder)
+{
+  const Handle(Adaptor3d_HSurface) aS = hs(parabolicSheet());
+  struct Case
+  {
+    const char* name;
+    gp_Pnt      from, to;
+    Expected    point;
+  };
+  const Case aCases[] = {
+    {"up the edge U = 0", gp_Pnt(0, 0.5, -0.5), gp_Pnt(0, 0.5, 0.5), {0.5, 0.0, 0.5, IntCurveSurface_Out}},
+    {"across the edge U = 0", gp_Pnt(-0.2, 0.5, -0.5), gp_Pnt(0.2, 0.5, 0.5), {0.5, 0.0, 0.5, IntCurveSurface_Out}},
+    {"down across the edge V = 0", gp_Pnt(0.3, -0.5, 0.59), gp_Pnt(0.3, 0.5, -0.41),
+     {0.5, 0.3, 0.0, IntCurveSurface_In}},
+    {"up the edge V = 1", gp_Pnt(0.5, 1, -0.5), gp_Pnt(0.5, 1, 0.5), {0.75, 0.5, 1.0, IntCurveSurface_Out}},
+    {"up the corner", gp_Pnt(1, 1, 0.5), gp_Pnt(1, 1, 1.5), {0.5, 1.0, 1.0, IntCurveSurface_Out}},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.name);
+    const Handle(Adaptor3d_HCurve) aC = hc(bezierCurve({aCase.from, aCase.to}));
+    IntCurveSurface_HInter         anInter;
+    anInter.Perform(aC, aS);
+    expectPoints(anInter, aC, aS, {aCase.point}, 1e-12);
+  }
+}
+
+// Two steep crossings closer and closer together: the quadratic of poles
+// (1/2 - a, 1/2, 1/4 + h), (1/2, 1/2, 1/4 - 3h), (1/2 + a, 1/2, 1/4 + h)
+// dips through the sheet z = x^2 near x = 1/2.  With s = 2t - 1 its x is
+// 1/2 + a s and its z 1/4 + h (2 s^2 - 1), so the height z - x^2 is
+// (2h - a^2) s^2 - a s - h: two roots in [-1, 1], about 1.4 a apart in x,
+// down through the sheet (In) and up again (Out).  Each is found, however
+// close the other.
+TEST(IntCurveSurface_HInterPolygonTest, CloseSteepCrossingsAreBothFound)
+{
+  const Handle(Adaptor3d_HSurface) aS = hs(parabolicSheet());
+  const double                     h  = 0.1;
+  for (const double a : {0.05, 0.01, 0.002, 1e-4})
+  {
+    SCOPED_TRACE(testing::Message() << "a = " << a);
+    const Handle(Adaptor3d_HCurve) aC = hc(
+        bezierCurve({gp_Pnt(0.5 - a, 0.5, 0.25 + h), gp_Pnt(0.5, 0.5, 0.25 - 3 * h), gp_Pnt(0.5 + a, 0.5, 0.25 + h)}));
+    const double c = 2 * h - a * a, r = std::sqrt(a * a + 4 * h * c);
+    const double s1 = (a - r) / (2 * c), s2 = (a + r) / (2 * c);
+    IntCurveSurface_HInter anInter;
+    anInter.Perform(aC, aS);
+    expectPoints(anInter, aC, aS,
+                 {{(s1 + 1) / 2, 0.5 + a * s1, 0.5, IntCurveSurface_In},
+                  {(s2 + 1) / 2, 0.5 + a * s2, 0.5, IntCurveSurface_Out}},
+                 1e-12);
+  }
+}

@@ -1,0 +1,102 @@
+// The polygon/polyhedron path on a wavy cubic of 4n poles weaving through
+// a wavy bicubic graph of n x n poles, n = 10, 20 and 40 and three degrees
+// of waviness.  The crossings are counted independently by the sign
+// changes of the curve's height above the graph on a dense sampling, and
+// every point must lie on both objects, in its own sign change, with the
+// transition of the height's direction there.
+#include "IntCurveSurfaceWavyGraph.hxx"
+
+#include <IntCurveSurface_HInter.hxx>
+#include <GeomAdaptor_HCurve.hxx>
+#include <GeomAdaptor_HSurface.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+using namespace IntCurveSurfaceWavyGraph;
+
+IntCurveSurface_TransitionOnCurve transition(const IntCurveSurface_IntersectionPoint& theP)
+{
+  gp_Pnt                            aP;
+  double                            u, v, w;
+  IntCurveSurface_TransitionOnCurve aTr;
+  theP.Values(aP, u, v, w, aTr);
+  return aTr;
+}
+
+struct Waviness
+{
+  double a, fx, fy;
+};
+} // namespace
+
+// The graph's x and y are those of (u, v) scaled by the side: the height
+// above a point is read at one parameter pair.
+TEST(IntCurveSurface_WavyGraphTest, TheGraphIsParameterisedByItsXAndY)
+{
+  const Handle(Geom_BSplineSurface) aS = surface(20);
+  for (const double u : {0.0, 0.137, 0.5, 0.91, 1.0})
+    for (const double v : {0.0, 0.42, 1.0})
+    {
+      const gp_Pnt aP = aS->Value(u, v);
+      EXPECT_NEAR(aP.X(), side(20) * u, 1e-12);
+      EXPECT_NEAR(aP.Y(), side(20) * v, 1e-12);
+    }
+}
+
+TEST(IntCurveSurface_WavyGraphTest, EveryCrossingOnceOnBothObjects)
+{
+  const Waviness aKinds[] = {{1.0, 1.7, 1.3}, {0.3, 0.9, 0.7}, {0.7, 3.0, 2.5}};
+  for (const Waviness& aW : aKinds)
+    for (const int n : {10, 20, 40})
+    {
+      SCOPED_TRACE(testing::Message() << "n = " << n << ", z = " << aW.a << " sin(" << aW.fx << " x) cos(" << aW.fy
+                                      << " y)");
+      const Handle(Geom_BSplineCurve)   aC = curve(n);
+      const Handle(Geom_BSplineSurface) aS = surface(n, aW.a, aW.fx, aW.fy);
+      const double                      L  = side(n);
+
+      // The sign changes of the height along the curve, 2 500 samples a pole.
+      const int           aNbSamples = 10000 * n;
+      std::vector<double> aLo, aHi;
+      std::vector<bool>   isDown;
+      double              aPrev = heightAbove(aC, aS, L, 0.0);
+      for (int k = 1; k <= aNbSamples; ++k)
+      {
+        const double t = double(k) / aNbSamples, h = heightAbove(aC, aS, L, t);
+        if ((h < 0.0) != (aPrev < 0.0))
+        {
+          aLo.push_back(double(k - 1) / aNbSamples);
+          aHi.push_back(t);
+          isDown.push_back(h < 0.0);
+        }
+        aPrev = h;
+      }
+      ASSERT_GE(aLo.size(), size_t(n));
+
+      IntCurveSurface_HInter aHInter;
+      aHInter.Perform(new GeomAdaptor_HCurve(aC), new GeomAdaptor_HSurface(aS));
+      ASSERT_TRUE(aHInter.IsDone());
+      EXPECT_EQ(aHInter.NbSegments(), 0);
+      ASSERT_EQ(aHInter.NbPoints(), int(aLo.size()));
+      std::vector<int> anOrder;
+      for (int i = 1; i <= aHInter.NbPoints(); ++i)
+        anOrder.push_back(i);
+      std::sort(anOrder.begin(), anOrder.end(),
+                [&](int a, int b) { return aHInter.Point(a).W() < aHInter.Point(b).W(); });
+      for (size_t k = 0; k < anOrder.size(); ++k)
+      {
+        const IntCurveSurface_IntersectionPoint& aP = aHInter.Point(anOrder[k]);
+        EXPECT_LE(aC->Value(aP.W()).Distance(aS->Value(aP.U(), aP.V())), 1e-12) << "point " << k;
+        EXPECT_LE(aP.Pnt().Distance(aC->Value(aP.W())), 1e-12) << "point " << k;
+        EXPECT_GE(aP.W(), aLo[k]) << "point " << k;
+        EXPECT_LE(aP.W(), aHi[k]) << "point " << k;
+        // The graph's normal D1U x D1V points up: down through it is In.
+        EXPECT_EQ(transition(aP), isDown[k] ? IntCurveSurface_In : IntCurveSurface_Out) << "point " << k;
+      }
+    }
+}
