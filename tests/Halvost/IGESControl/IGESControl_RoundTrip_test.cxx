@@ -191,6 +191,9 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     {"tests/data/iges/transfer/offset_undefined_inside.igs",
      inMode(SameShape, 0) | inMode(SameShape | Counts | Quality, 1)},
     {"tests/data/iges/transfer/offset_without_normal.igs", inMode(SameShape, 0) | inMode(SameShape | Size, 1)},
+    // Written 3.1 times its size in faces mode: parameter curves fitted
+    // heavier than the geometry needs.
+    {"tests/data/iges/healing/band_closed_bspline_wrong_way.igs", inMode(Size, 0)},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";

@@ -373,9 +373,6 @@ TEST(IGESControl_ShapeCheck, EveryDataFileGivesAValidShape)
     // basis has no normal there): three of its four edges run through such
     // points and get no 3D curve, rightly, and measuring the face raises.
     {"tests/data/iges/transfer/offset_undefined_inside.igs", Check::Curves3d | Check::Unmeasured},
-    // The seam of a band whose loop of edges has no parameter curve gets
-    // one parameter curve for its two uses.
-    {"tests/data/iges/roundtrip/band_between_circles_no_pcurves.igs", Check::Seams},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";
