@@ -8,7 +8,6 @@ Handle(TopoDS_TShape) BRep_TFace::EmptyCopy() const
   aF->mySurface                = mySurface;
   aF->myLocation               = myLocation;
   aF->myTolerance              = myTolerance;
-  aF->myNaturalRestriction     = myNaturalRestriction;
   aF->Orientable(Orientable());
   return aF;
 }

@@ -25,7 +25,8 @@ public:
   Standard_Boolean            NaturalRestriction() const noexcept { return myNaturalRestriction; }
   void NaturalRestriction(const Standard_Boolean theOn) noexcept { myNaturalRestriction = theOn; }
 
-  // The same surface, location, tolerance and flag; no wires.
+  // The same surface, location and tolerance; no wires, and so not bounded
+  // by the natural bounds until a maker says so.
   Standard_EXPORT Handle(TopoDS_TShape) EmptyCopy() const override;
 
   DEFINE_STANDARD_RTTI(BRep_TFace)

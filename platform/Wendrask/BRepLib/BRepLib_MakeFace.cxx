@@ -170,6 +170,8 @@ void BRepLib_MakeFace::Init(const TopoDS_Face& theF)
   myFace.TShape(aTF->EmptyCopy());
   for (TopoDS_Iterator anIt(theF, Standard_False, Standard_False); anIt.More(); anIt.Next())
     myFace.TShape()->ChangeSubShapes().push_back(anIt.Value());
+  // The same wires: the same bounds.
+  BRep_Builder().NaturalRestriction(myFace, aTF->NaturalRestriction());
   myIsDone = Standard_True;
 }
 

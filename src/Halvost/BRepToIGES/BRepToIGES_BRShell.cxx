@@ -4,6 +4,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <GeomToIGES_GeomSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <IGESGeom_CurveOnSurface.hxx>
@@ -11,12 +12,16 @@
 #include <IGESGeom_TrimmedSurface.hxx>
 #include <Message_ProgressIndicator.hxx>
 #include <NCollection_IncAllocator.hxx>
+#include <Precision.hxx>
 #include <ShapeAlgo.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <gp_Trsf2d.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -29,6 +34,70 @@ Standard_Integer preference(const Handle(IGESData_IGESEntity)& theCurve3d,
   if (!theCurve3d.IsNull())
     return theCurve2d.IsNull() ? 2 : 3;
   return theCurve2d.IsNull() ? theLast : 1;
+}
+
+// Whether theWire runs along the natural bounds of theFace's surface only:
+// every parameter curve of it, at a few points, on one side of the
+// surface's parameter rectangle (a side of a periodic direction by whole
+// periods), the rectangle finite and the wire's box its box.  A wire that
+// cuts the surface, or an edge without parameter curve, says no.
+Standard_Boolean isNaturalBound(const TopoDS_Face& theFace, const TopoDS_Wire& theWire)
+{
+  const Handle(Geom_Surface) aSurface = BRep_Tool::Surface(theFace);
+  if (aSurface.IsNull())
+    return Standard_False;
+  Standard_Real aU0, aU1, aV0, aV1;
+  aSurface->Bounds(aU0, aU1, aV0, aV1);
+  if (Precision::IsInfinite(aU0) || Precision::IsInfinite(aU1) || Precision::IsInfinite(aV0)
+      || Precision::IsInfinite(aV1) || !(aU1 > aU0) || !(aV1 > aV0))
+    return Standard_False;
+  const Standard_Real anEpsU = 1.0e-6 * (aU1 - aU0) + Precision::PConfusion();
+  const Standard_Real anEpsV = 1.0e-6 * (aV1 - aV0) + Precision::PConfusion();
+  const Standard_Real aPeriodU = aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.0;
+  const Standard_Real aPeriodV = aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.0;
+  // The distance of theX to the bound theB, whole periods apart.
+  const auto offBound = [](const Standard_Real theX, const Standard_Real theB, const Standard_Real thePeriod) {
+    const Standard_Real aD = theX - theB;
+    return std::abs(thePeriod > 0.0 ? aD - thePeriod * std::round(aD / thePeriod) : aD);
+  };
+  Standard_Real    aBoxU0 = Precision::Infinite(), aBoxU1 = -aBoxU0, aBoxV0 = aBoxU0, aBoxV1 = -aBoxU0;
+  Standard_Integer aNbEdges = 0;
+  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+  {
+    if (anIt.Value().ShapeType() != TopAbs_EDGE)
+      continue;
+    ++aNbEdges;
+    Standard_Real              aFirst = 0.0, aLast = 0.0;
+    const Handle(Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface(TopoDS::Edge(anIt.Value()), theFace, aFirst, aLast);
+    if (aCurve.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
+      return Standard_False;
+    // The sides every point lies on: u = U0, u = U1, v = V0, v = V1.
+    unsigned  aSides    = 15u;
+    const int aNbPoints = 5;
+    for (int i = 0; i < aNbPoints; ++i)
+    {
+      const gp_Pnt2d aP = aCurve->Value(aFirst + (aLast - aFirst) * i / (aNbPoints - 1));
+      aBoxU0 = std::min(aBoxU0, aP.X());
+      aBoxU1 = std::max(aBoxU1, aP.X());
+      aBoxV0 = std::min(aBoxV0, aP.Y());
+      aBoxV1 = std::max(aBoxV1, aP.Y());
+      unsigned anOn = 0u;
+      if (offBound(aP.X(), aU0, aPeriodU) <= anEpsU)
+        anOn |= 1u;
+      if (offBound(aP.X(), aU1, aPeriodU) <= anEpsU)
+        anOn |= 2u;
+      if (offBound(aP.Y(), aV0, aPeriodV) <= anEpsV)
+        anOn |= 4u;
+      if (offBound(aP.Y(), aV1, aPeriodV) <= anEpsV)
+        anOn |= 8u;
+      aSides &= anOn;
+    }
+    if (aSides == 0u)
+      return Standard_False;
+  }
+  // Periodic directions may be run a period off: their extent counts.
+  return aNbEdges > 0 && std::abs((aBoxU1 - aBoxU0) - (aU1 - aU0)) <= 2.0 * anEpsU
+      && std::abs((aBoxV1 - aBoxV0) - (aV1 - aV0)) <= 2.0 * anEpsV;
 }
 
 // The face rebuilt on its u-reversed surface, with its own wires, whose
@@ -117,7 +186,12 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
   }
   if (theFace.IsNull())
     return nullptr;
+  // A face met again (a compound holding the faces of its solids too) is
+  // the trimmed surface it gave.
+  if (const Handle(IGESData_IGESEntity) aDone = Handle(IGESData_IGESEntity)::DownCast(GetShapeResult(theFace)))
+    return aDone;
 
+  BRepToIGES_BRWire::CompleteSeams(theFace);
   const TopoDS_Face aFace = theFace.Orientation() == TopAbs_REVERSED ? uReversedFace(theFace) : theFace;
 
   Standard_Real               aLength = 1.0;
@@ -191,8 +265,11 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
     for (std::size_t i = 0; i < anInners.size(); ++i)
       anInnerArray->SetValue(static_cast<Standard_Integer>(i) + 1, anInners[i]);
   }
+  // The outer boundary is left out only for the surface's natural bounds:
+  // a face without wire, or one flagged so whose outer wire confirms it.
   Handle(IGESGeom_TrimmedSurface) aTrimmed = new IGESGeom_TrimmedSurface;
-  if (BRep_Tool::NaturalRestriction(theFace))
+  if (anOuterWire.IsNull()
+      || (BRep_Tool::NaturalRestriction(theFace) && isNaturalBound(aFace, anOuterWire)))
     aTrimmed->Init(aSurfaceEntity, 0, nullptr, anInnerArray);
   else
     aTrimmed->Init(aSurfaceEntity, 1, anOuter, anInnerArray);

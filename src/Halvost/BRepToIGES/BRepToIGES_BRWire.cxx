@@ -2,6 +2,7 @@
 
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dToIGES_Geom2dCurve.hxx>
 #include <Geom2d_Curve.hxx>
@@ -25,12 +26,16 @@
 #include <Precision.hxx>
 #include <ShapeAnalysis.hxx>
 #include <ShapeBuild_Edge.hxx>
+#include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <gp.hxx>
 #include <gp_Trsf2d.hxx>
+#include <gp_Vec2d.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -200,8 +205,20 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferEdge(const TopoDS_Edge& t
     return nullptr;
   const Standard_Boolean isAnalytic = theIsBRepMode && !GetConvertSurfaceMode();
 
-  Standard_Real              aFirst = 0.0, aLast = 0.0;
-  const Handle(Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+  Standard_Real        aFirst = 0.0, aLast = 0.0;
+  Handle(Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+  if (aPCurve.IsNull() && !BRep_Tool::Degenerated(theEdge))
+  {
+    // An edge without parameter curve on a curved face gets the projection
+    // of its 3D curve, where it lies on the surface within its tolerance.
+    const Handle(Geom_Surface)& aBasis = BRep_Tool::Surface(theFace);
+    if (!aBasis.IsNull() && !aBasis->IsKind(STANDARD_TYPE(Geom_Plane)))
+    {
+      Handle(ShapeFix_Edge) aFix = new ShapeFix_Edge;
+      aFix->FixAddPCurve(theEdge, theFace, std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion()));
+      aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+    }
+  }
   if (aPCurve.IsNull())
   {
     SetShapeResult(theEdge, Handle(Standard_Transient)());
@@ -375,12 +392,115 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& t
   if (theWire.IsNull())
     return nullptr;
   std::vector<Handle(IGESData_IGESEntity)> aCurves, aCurves2d;
+  Standard_Boolean                         isIncomplete = Standard_False;
   eachEdge(*this, theWire, &theFace, [&](const TopoDS_Edge& theEdge) {
     keep(aCurves, TransferEdge(theEdge, Standard_False));
-    keep(aCurves2d, TransferEdge(theEdge, theFace, theLength, Standard_False));
+    const Handle(IGESData_IGESEntity) aCurve2d = TransferEdge(theEdge, theFace, theLength, Standard_False);
+    keep(aCurves2d, aCurve2d);
+    isIncomplete = isIncomplete || (aCurve2d.IsNull() && !BRep_Tool::Degenerated(theEdge));
   });
+  // A parameter-space loop with an edge missing would not close: the wire
+  // is written in model space only.
+  if (isIncomplete && !aCurves2d.empty())
+  {
+    AddWarning(theWire, "an edge has no parameter curve: the wire is written in model space only");
+    aCurves2d.clear();
+  }
   theCurve2d                          = chain(aCurves2d);
   Handle(IGESData_IGESEntity) aResult = chain(aCurves);
   SetShapeResult(theWire, aResult);
   return aResult;
+}
+
+namespace
+{
+// The start and the end of theEdge's parameter curve on theFace as the
+// edge runs; false without curve.
+Standard_Boolean ends(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, gp_Pnt2d& theStart, gp_Pnt2d& theEnd)
+{
+  Standard_Real              aFirst = 0.0, aLast = 0.0;
+  const Handle(Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+  if (aCurve.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
+    return Standard_False;
+  const Standard_Boolean isReversed = theEdge.Orientation() == TopAbs_REVERSED;
+  theStart                          = aCurve->Value(isReversed ? aLast : aFirst);
+  theEnd                            = aCurve->Value(isReversed ? aFirst : aLast);
+  return Standard_True;
+}
+} // namespace
+
+void BRepToIGES_BRWire::CompleteSeams(const TopoDS_Face& theFace)
+{
+  const Handle(Geom_Surface) aSurface = BRep_Tool::Surface(theFace);
+  if (aSurface.IsNull())
+    return;
+  Standard_Real aU0, aU1, aV0, aV1;
+  aSurface->Bounds(aU0, aU1, aV0, aV1);
+  const Standard_Real aPeriodU =
+    aSurface->IsUPeriodic() ? aSurface->UPeriod() : (aSurface->IsUClosed() ? aU1 - aU0 : 0.0);
+  const Standard_Real aPeriodV =
+    aSurface->IsVPeriodic() ? aSurface->VPeriod() : (aSurface->IsVClosed() ? aV1 - aV0 : 0.0);
+  if (!(aPeriodU > 0.0) && !(aPeriodV > 0.0))
+    return;
+  BRep_Builder aBuilder;
+  for (TopoDS_Iterator aW(theFace); aW.More(); aW.Next())
+  {
+    if (aW.Value().ShapeType() != TopAbs_WIRE)
+      continue;
+    std::vector<TopoDS_Edge> anEdges;
+    for (TopoDS_Iterator anE(aW.Value()); anE.More(); anE.Next())
+      if (anE.Value().ShapeType() == TopAbs_EDGE)
+        anEdges.push_back(TopoDS::Edge(anE.Value()));
+    const std::size_t aNb = anEdges.size();
+    // The whole periods that bring the ends of use theIndex, moved by them,
+    // nearest the end of the use before and the start of the one after.
+    const auto aBestShift = [&](const std::size_t theIndex) {
+      gp_Pnt2d aStart, anEnd, aPrevStart, aPrevEnd, aNextStart, aNextEnd;
+      ends(anEdges[theIndex], theFace, aStart, anEnd);
+      const Standard_Boolean hasPrev = ends(anEdges[(theIndex + aNb - 1) % aNb], theFace, aPrevStart, aPrevEnd);
+      const Standard_Boolean hasNext = ends(anEdges[(theIndex + 1) % aNb], theFace, aNextStart, aNextEnd);
+      gp_Vec2d      aBest(0.0, 0.0);
+      Standard_Real aBestGap = Precision::Infinite();
+      for (int k = -1; k <= 1; ++k)
+        for (int l = -1; l <= 1; ++l)
+        {
+          if ((k != 0 && !(aPeriodU > 0.0)) || (l != 0 && !(aPeriodV > 0.0)))
+            continue;
+          const gp_Vec2d aShift(k * aPeriodU, l * aPeriodV);
+          Standard_Real  aGap = 0.0;
+          if (hasPrev)
+            aGap += aPrevEnd.Distance(aStart.Translated(aShift));
+          if (hasNext)
+            aGap += aNextStart.Distance(anEnd.Translated(aShift));
+          if (aGap < aBestGap - Precision::PConfusion())
+          {
+            aBestGap = aGap;
+            aBest    = aShift;
+          }
+        }
+      return aBest;
+    };
+    for (std::size_t i = 0; i < aNb; ++i)
+      for (std::size_t j = i + 1; j < aNb; ++j)
+      {
+        if (!anEdges[i].IsSame(anEdges[j]) || anEdges[i].Orientation() == anEdges[j].Orientation()
+            || BRepTools::IsReallyClosed(anEdges[i], theFace))
+          continue;
+        Standard_Real              aFirst = 0.0, aLast = 0.0;
+        const Handle(Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface(anEdges[i], theFace, aFirst, aLast);
+        if (aCurve.IsNull())
+          continue;
+        const gp_Vec2d aShiftI = aBestShift(i), aShiftJ = aBestShift(j);
+        if (aShiftI.IsEqual(aShiftJ, Precision::PConfusion(), Precision::Angular()))
+          continue;
+        Handle(Geom2d_Curve) aCurveI = Handle(Geom2d_Curve)::DownCast(aCurve->Copy());
+        Handle(Geom2d_Curve) aCurveJ = Handle(Geom2d_Curve)::DownCast(aCurve->Copy());
+        translate(aCurveI, aShiftI.X(), aShiftI.Y());
+        translate(aCurveJ, aShiftJ.X(), aShiftJ.Y());
+        const Standard_Boolean isIForward = anEdges[i].Orientation() == TopAbs_FORWARD;
+        aBuilder.UpdateEdge(anEdges[i], isIForward ? aCurveI : aCurveJ, isIForward ? aCurveJ : aCurveI, theFace,
+                            BRep_Tool::Tolerance(anEdges[i]));
+        aBuilder.Range(anEdges[i], theFace, aFirst, aLast);
+      }
+  }
 }

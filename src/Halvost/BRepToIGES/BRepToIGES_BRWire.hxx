@@ -72,6 +72,13 @@ public:
   Standard_EXPORT Handle(IGESData_IGESEntity) TransferWire(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
                                                            Handle(IGESData_IGESEntity)& theCurve2d,
                                                            const Standard_Real          theLength);
+
+  // Gives each seam of theFace that has one parameter curve for its two
+  // uses (an edge run both ways in a wire of a closed surface) its second
+  // one: the curve moved by the whole periods that bring each use's ends
+  // nearest its neighbours' in the wire.  Seams whose uses find the same
+  // place are left alone.
+  Standard_EXPORT static void CompleteSeams(const TopoDS_Face& theFace);
 };
 
 #endif

@@ -22,6 +22,9 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <vector>
 
 namespace
 {
@@ -53,6 +56,33 @@ Standard_Boolean hasVertex(const TopoDS_Shape& theShape)
 Standard_Integer forwardFlag(const TopoDS_Shape& theShape)
 {
   return theShape.Orientation() == TopAbs_REVERSED ? 0 : 1;
+}
+
+// The edges of theWire in the order a loop is written: the wire's own
+// order where each edge starts at the vertex the one before ends at (the
+// last one closing on the first), else the order that connects them on
+// theFace.  A walk on the face alone may take the wrong one of two edges
+// leaving a vertex (a seam and a circle ending on it) where the parameter
+// curves lie a period apart, and write a loop broken in space.
+std::vector<TopoDS_Edge> loopEdges(const TopoDS_Wire& theWire, const TopoDS_Face& theFace)
+{
+  std::vector<TopoDS_Edge> anEdges;
+  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+    if (anIt.Value().ShapeType() == TopAbs_EDGE)
+      anEdges.push_back(TopoDS::Edge(anIt.Value()));
+  Standard_Boolean isConnected = !anEdges.empty();
+  for (std::size_t i = 0; i < anEdges.size() && isConnected; ++i)
+  {
+    const TopoDS_Vertex anEnd  = TopExp::LastVertex(anEdges[i], Standard_True);
+    const TopoDS_Vertex aStart = TopExp::FirstVertex(anEdges[(i + 1) % anEdges.size()], Standard_True);
+    isConnected                = !anEnd.IsNull() && anEnd.IsSame(aStart);
+  }
+  if (isConnected)
+    return anEdges;
+  anEdges.clear();
+  for (BRepTools_WireExplorer anExp(theWire, theFace); anExp.More(); anExp.Next())
+    anEdges.push_back(anExp.Current());
+  return anEdges;
 }
 
 // A faces-mode wire translator with the settings of theTool.
@@ -173,9 +203,8 @@ Handle(IGESSolid_Loop) BRepToIGESBRep_Entity::TransferWire(const TopoDS_Wire& th
   if (!hasVertex(theWire))
     AddWarning(theWire, " no Vertex associated to the Wire");
   else
-    for (BRepTools_WireExplorer anExp(theWire, theFace); anExp.More(); anExp.Next())
+    for (const TopoDS_Edge& anEdge : loopEdges(theWire, theFace))
     {
-      const TopoDS_Edge& anEdge = anExp.Current();
       if (anEdge.IsNull())
       {
         AddWarning(theWire, "an Edge is a null entity");
@@ -229,6 +258,12 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::TransferFace(const TopoDS_Face& th
   Handle(IGESSolid_Face) aFaceEntity = new IGESSolid_Face;
   if (theFace.IsNull())
     return aFaceEntity;
+  // A face met again, either way (in two shells, or a compound holding the
+  // faces of its solids too), is the face entity it gave: the entity is the
+  // face taken forward, the shells give the way.
+  const TopoDS_Shape aKey = theFace.Oriented(TopAbs_FORWARD);
+  if (const Handle(IGESSolid_Face) aDone = Handle(IGESSolid_Face)::DownCast(GetShapeResult(aKey)))
+    return aDone;
 
   Standard_Real               aLength = 1.0;
   Handle(IGESData_IGESEntity) aSurfaceEntity;
@@ -256,6 +291,7 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::TransferFace(const TopoDS_Face& th
   if (aForward.Orientation() == TopAbs_REVERSED)
     aForward.Reverse();
 
+  BRepToIGES_BRWire::CompleteSeams(aForward);
   const TopoDS_Wire      anOuterWire = ShapeAlgo::AlgoContainer()->OuterWire(aForward);
   Handle(IGESSolid_Loop) anOuter;
   if (!anOuterWire.IsNull())
@@ -284,6 +320,7 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::TransferFace(const TopoDS_Face& th
 
   aFaceEntity->Init(aSurfaceEntity, hasOuter, items<IGESSolid_HArray1OfLoop>(aLoops));
   SetShapeResult(theFace, aFaceEntity);
+  SetShapeResult(aKey, aFaceEntity);
   return aFaceEntity;
 }
 

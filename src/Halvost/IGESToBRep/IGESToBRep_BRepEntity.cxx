@@ -322,10 +322,10 @@ TopoDS_Shape IGESToBRep_BRepEntity::TransferFace(const Handle(IGESSolid_Face)& t
       }
       else if (aShape.ShapeType() == TopAbs_FACE)
       {
+        // The file's loops bound the face: it is natural only without any.
         TopoDS_Face  aF = TopoDS::Face(aShape.EmptyCopied());
         BRep_Builder aB;
-        if (theFace->NbLoops() == 0)
-          aB.NaturalRestriction(aF, Standard_True);
+        aB.NaturalRestriction(aF, theFace->NbLoops() == 0);
         for (Standard_Integer i = 1; i <= theFace->NbLoops(); ++i)
         {
           const TopoDS_Shape aW = TransferLoop(theFace->Loop(i), aF, aTrans, aUFact);

@@ -20,6 +20,7 @@
 #include <TopoDS_Compound.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <IGESGeom_SurfaceOfRevolution.hxx>
 #include <TopExp.hxx>
@@ -304,4 +305,57 @@ TEST_F(BRepToIGES_Test, UserBreakEndsTheRemainingFaces)
   ASSERT_FALSE(aGroup.IsNull());
   EXPECT_EQ(aGroup->NbEntities(), 2);
   EXPECT_DOUBLE_EQ(aProgress->GetValue(), 2.0);
+}
+
+namespace
+{
+// A face on the rectangle [0, 2 pi] x [0, 5] of a cylinder of radius 2,
+// bounded by its natural bounds (theCut false) or by the rectangle
+// [1, 2] x [1, 3] of its parameter space, the natural-restriction flag set
+// to theFlag either way.
+TopoDS_Face cylinderFace(const bool theCut, const bool theFlag)
+{
+  const Handle(Geom_Surface) aPatch =
+    new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(gp_Ax3(), 2.0), 0.0, 2.0 * M_PI, 0.0, 5.0);
+  const TopoDS_Face aFace =
+    theCut ? BRepLib_MakeFace(aPatch, 1.0, 2.0, 1.0, 3.0, 1e-7).Face() : BRepLib_MakeFace(aPatch, 1e-7).Face();
+  BRep_Builder().NaturalRestriction(aFace, theFlag);
+  return aFace;
+}
+} // namespace
+
+// The outer boundary is left out only where the face's outer wire runs
+// along its surface's natural bounds and the face says so: a flag on a
+// face whose loop cuts the surface is not trusted.
+TEST_F(BRepToIGES_Test, OuterBoundaryLeftOutOnlyForNaturalBounds)
+{
+  struct Case
+  {
+    const char* name;
+    bool        cut, flag;
+    int         outerType;
+  };
+  const Case aCases[] = {
+    {"natural bounds, flagged", false, true, 0},
+    {"natural bounds, not flagged", false, false, 1},
+    {"a rectangle cutting the surface, flagged", true, true, 1},
+    {"a rectangle cutting the surface, not flagged", true, false, 1},
+  };
+  for (const Case& aCase : aCases)
+  {
+    BRepToIGES_BRShell              aTool;
+    const Handle(IGESGeom_TrimmedSurface) aTrimmed =
+      Handle(IGESGeom_TrimmedSurface)::DownCast(aTool.TransferFace(cylinderFace(aCase.cut, aCase.flag)));
+    ASSERT_FALSE(aTrimmed.IsNull()) << aCase.name;
+    EXPECT_EQ(aTrimmed->OuterBoundaryType(), aCase.outerType) << aCase.name;
+    EXPECT_EQ(aTrimmed->HasOuterContour(), aCase.outerType == 1) << aCase.name;
+  }
+  // A face without wire is its whole surface.
+  BRepToIGES_BRShell                    aTool;
+  const Handle(IGESGeom_TrimmedSurface) aWhole = Handle(IGESGeom_TrimmedSurface)::DownCast(
+    aTool.TransferFace(TopoDS::Face(
+      BRepLib_MakeFace(new Geom_CylindricalSurface(gp_Ax3(), 2.0), 0.0, 1.0, 0.0, 1.0, 1e-7).Face().EmptyCopied())));
+  ASSERT_FALSE(aWhole.IsNull());
+  EXPECT_EQ(aWhole->OuterBoundaryType(), 0);
+  EXPECT_FALSE(aWhole->HasOuterContour());
 }

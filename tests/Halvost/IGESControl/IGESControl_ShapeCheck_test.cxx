@@ -7,6 +7,7 @@
 // prints their figures; with QVR_SHAPE_CHECK_FACES set too, it lists the
 // faces whose loops are judged wrong or not judged.
 #include "IGESControl_ShapeCheck.hxx"
+#include "IGESControl_TestTools.hxx"
 
 #include <BRepLib_MakeEdge.hxx>
 #include <BRepLib_MakeFace.hxx>
@@ -45,6 +46,8 @@
 
 namespace
 {
+using IGESControlTest::dataFiles;
+using IGESControlTest::namedFiles;
 using IGESControlShapeCheck::Figures;
 using IGESControlShapeCheck::Loop;
 namespace Check = IGESControlShapeCheck;
@@ -339,48 +342,6 @@ TEST(IGESControl_ShapeCheck, ClosingJointWithTwoVertices)
 
 namespace
 {
-// The IGES files of the data folders, by their path under the source tree.
-std::vector<std::string> dataFiles()
-{
-  namespace fs = std::filesystem;
-  std::vector<std::string> aFiles;
-  const fs::path           aRoot = fs::path(QVR_TEST_DATA_DIR).parent_path().parent_path();
-  for (const char* aDir : {"examples/data", "tests/data"})
-  {
-    std::error_code anErr;
-    for (fs::recursive_directory_iterator anIt(aRoot / aDir, anErr), anEnd; !anErr && anIt != anEnd;
-         anIt.increment(anErr))
-    {
-      std::string anExt = anIt->path().extension().string();
-      std::transform(anExt.begin(), anExt.end(), anExt.begin(), [](unsigned char c) { return std::tolower(c); });
-      if (anIt->is_regular_file() && (anExt == ".igs" || anExt == ".iges"))
-        aFiles.push_back(fs::relative(anIt->path(), aRoot).generic_string());
-    }
-  }
-  std::sort(aFiles.begin(), aFiles.end());
-  return aFiles;
-}
-
-std::vector<std::string> namedFiles(const char* theList)
-{
-  std::vector<std::string> aFiles;
-  std::string              aName;
-  for (const char* c = theList;; ++c)
-  {
-    if (*c == ':' || *c == '\0')
-    {
-      if (!aName.empty())
-        aFiles.push_back(aName);
-      aName.clear();
-      if (*c == '\0')
-        break;
-    }
-    else
-      aName += *c;
-  }
-  return aFiles;
-}
-
 // Read, TransferRoots and OneShape with the default healing, and the figures.
 Figures checkFile(const std::string& thePath, const std::string& theLabel)
 {

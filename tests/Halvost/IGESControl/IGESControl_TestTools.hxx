@@ -1,6 +1,6 @@
 // Helpers of the IGESControl tests: a static parameter set for the life of
-// an object, and a file name in the temporary directory removed with its
-// object.
+// an object, a file name in the temporary directory removed with its
+// object, and the lists of IGES files the file tests run on.
 #ifndef IGESControl_TestTools_HeaderFile
 #define IGESControl_TestTools_HeaderFile
 
@@ -9,8 +9,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace IGESControlTest
 {
@@ -52,6 +56,49 @@ public:
 private:
   std::string myName;
 };
+
+// The IGES files of the data folders, by their path under the source tree.
+inline std::vector<std::string> dataFiles()
+{
+  namespace fs = std::filesystem;
+  std::vector<std::string> aFiles;
+  const fs::path           aRoot = fs::path(QVR_TEST_DATA_DIR).parent_path().parent_path();
+  for (const char* aDir : {"examples/data", "tests/data"})
+  {
+    std::error_code anErr;
+    for (fs::recursive_directory_iterator anIt(aRoot / aDir, anErr), anEnd; !anErr && anIt != anEnd;
+         anIt.increment(anErr))
+    {
+      std::string anExt = anIt->path().extension().string();
+      std::transform(anExt.begin(), anExt.end(), anExt.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (anIt->is_regular_file() && (anExt == ".igs" || anExt == ".iges"))
+        aFiles.push_back(fs::relative(anIt->path(), aRoot).generic_string());
+    }
+  }
+  std::sort(aFiles.begin(), aFiles.end());
+  return aFiles;
+}
+
+// The paths of theList, separated by ':'.
+inline std::vector<std::string> namedFiles(const char* theList)
+{
+  std::vector<std::string> aFiles;
+  std::string              aName;
+  for (const char* c = theList;; ++c)
+  {
+    if (*c == ':' || *c == '\0')
+    {
+      if (!aName.empty())
+        aFiles.push_back(aName);
+      aName.clear();
+      if (*c == '\0')
+        break;
+    }
+    else
+      aName += *c;
+  }
+  return aFiles;
+}
 } // namespace IGESControlTest
 
 #endif

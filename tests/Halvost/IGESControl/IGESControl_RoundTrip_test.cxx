@@ -1,0 +1,434 @@
+// Shapes read from IGES files, written back in both modes (trimmed surfaces,
+// and the solid entities' faces, loops, edges and vertices), read again and
+// compared with the shape first read, both ways, from the geometry (see
+// IGESControl_RoundTrip.hxx); the counts of faces, edges and vertices kept;
+// the written file no more than three times the original.  With
+// QVR_ROUND_TRIP_FILES set (paths separated by ':'), the file test measures
+// those files instead and only prints their figures.
+#include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
+#include "IGESControl_RoundTrip.hxx"
+#include "IGESControl_TestTools.hxx"
+
+#include <BRepGProp.hxx>
+#include <BRepLib_MakeEdge.hxx>
+#include <BRepLib_MakeFace.hxx>
+#include <BRep_Builder.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <IGESControl_Controller.hxx>
+#include <IGESControl_Reader.hxx>
+#include <IGESControl_Writer.hxx>
+#include <IGESGeom_CompositeCurve.hxx>
+#include <IGESGeom_CurveOnSurface.hxx>
+#include <IGESGeom_TrimmedSurface.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Ax2d.hxx>
+#include <gp_Ax3.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace RoundTrip = IGESControlRoundTrip;
+constexpr double THE_PI_HALF = 1.57079632679489661923;
+using IGESControlTest::dataFiles;
+using IGESControlTest::namedFiles;
+using IGESControlTest::TempFile;
+
+TopoDS_Shape readShape(const std::string& thePath)
+{
+  IGESControl_Reader aReader;
+  if (aReader.ReadFile(thePath.c_str()) != IFSelect_RetDone)
+    return TopoDS_Shape();
+  aReader.TransferRoots();
+  return aReader.OneShape();
+}
+
+long fileSize(const std::string& thePath)
+{
+  std::error_code anErr;
+  const auto      aSize = std::filesystem::file_size(thePath, anErr);
+  return anErr ? -1L : static_cast<long>(aSize);
+}
+
+// One mode of a round trip: the shape read back and how it compares.
+struct Trip
+{
+  bool                  written = false;
+  long                  size    = -1;
+  TopoDS_Shape          shape;
+  RoundTrip::Counts     counts;
+  RoundTrip::Comparison there, back; // original on the read-back shape, and the other way
+  IGESControlShapeCheck::Figures figures; // of the shape read back
+
+  // Faces mode writes no shared edge: the faces and their edge uses are
+  // kept; B-rep mode keeps the edges and vertices too.
+  bool CountsKept(const RoundTrip::Counts& theOriginal, const int theMode) const
+  {
+    if (theMode != 0)
+      return counts == theOriginal;
+    return counts.faces == theOriginal.faces && counts.uses == theOriginal.uses;
+  }
+
+  bool Same() const { return written && there.beyond == 0 && back.beyond == 0; }
+};
+
+Trip roundTrip(const TopoDS_Shape& theShape, const int theMode)
+{
+  Trip               aTrip;
+  TempFile           aFile(theMode == 0 ? "faces" : "brep");
+  IGESControl_Writer aWriter("MM", theMode);
+  aTrip.written = aWriter.AddShape(theShape) && aWriter.Write(aFile.Name());
+  if (!aTrip.written)
+    return aTrip;
+  aTrip.size   = fileSize(aFile.Name());
+  aTrip.shape  = readShape(aFile.Name());
+  aTrip.counts = RoundTrip::Count(aTrip.shape);
+  aTrip.there  = RoundTrip::Compare(theShape, aTrip.shape);
+  aTrip.back   = RoundTrip::Compare(aTrip.shape, theShape);
+  aTrip.figures = IGESControlShapeCheck::Measure(aTrip.shape);
+  return aTrip;
+}
+
+// The round trip of a file in both modes, printed under theLabel.
+struct FileTrip
+{
+  long                           size = -1;
+  TopoDS_Shape                   shape;
+  RoundTrip::Counts              counts;
+  IGESControlShapeCheck::Figures figures;
+  Trip                           modes[2];
+};
+
+// What the shape check says of a shape: the loops turned the wrong way and
+// the edge uses off their tolerance.
+std::string checkLine(const IGESControlShapeCheck::Figures& theFigures)
+{
+  return "loops the wrong way " + std::to_string(theFigures.facesNegative + theFigures.holesOuterWay)
+       + ", uses off their tolerance " + std::to_string(theFigures.usesBeyond) + "/"
+       + std::to_string(theFigures.uses) + ", failing: " + IGESControlShapeCheck::Names(theFigures.Failing());
+}
+
+FileTrip tripFile(const std::string& thePath, const std::string& theLabel)
+{
+  FileTrip aResult;
+  aResult.size   = fileSize(thePath);
+  aResult.shape  = readShape(thePath);
+  aResult.counts  = RoundTrip::Count(aResult.shape);
+  aResult.figures = IGESControlShapeCheck::Measure(aResult.shape);
+  std::cout << theLabel << ": " << aResult.size << " bytes, " << aResult.counts.Line() << ", "
+            << RoundTrip::FalselyNatural(aResult.shape) << " faces marked natural within other loops; "
+            << checkLine(aResult.figures) << "\n";
+  for (int aMode = 0; aMode < 2; ++aMode)
+  {
+    const Trip& aTrip = aResult.modes[aMode] = roundTrip(aResult.shape, aMode);
+    std::cout << "  " << (aMode == 0 ? "faces" : "B-rep") << " mode: "
+              << (aTrip.written ? "" : "not written; ") << aTrip.size << " bytes ("
+              << (aResult.size > 0 ? double(aTrip.size) / double(aResult.size) : 0.0) << " x), "
+              << aTrip.counts.Line() << (aTrip.CountsKept(aResult.counts, aMode) ? "" : " (counts changed)")
+              << "; read on written: " << aTrip.there.Line() << "; written on read: " << aTrip.back.Line() << "; "
+              << checkLine(aTrip.figures) << "\n";
+  }
+  std::cout.flush();
+  return aResult;
+}
+
+std::string dataDir()
+{
+  return std::string(QVR_TEST_DATA_DIR) + "/iges/roundtrip/";
+}
+
+} // namespace
+
+// What the round trip of a file may not keep yet, one bit per check and
+// mode (faces mode in the low bits, B-rep mode in the next ones).
+enum Kept : unsigned
+{
+  SameShape = 1u << 0,
+  Counts    = 1u << 1,
+  Size      = 1u << 2,
+  Quality   = 1u << 3 // loop orientation and same parameter
+};
+
+constexpr unsigned inMode(const unsigned theChecks, const int theMode)
+{
+  return theMode == 0 ? theChecks : theChecks << 4;
+}
+
+// Every IGES file of the data folders with faces comes back the same shape
+// in both modes, with its counts, its loops' orientation and its edges'
+// same parameter, in a file at most three times its size
+// (8 KB more for the smallest ones, whose header and directory weigh); the
+// table gives what the round trip of a file does not keep yet, and an entry
+// that passes must go.
+TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
+{
+  IGESControl_Controller::Init();
+  if (const char* aList = std::getenv("QVR_ROUND_TRIP_FILES"))
+  {
+    for (const std::string& aPath : namedFiles(aList))
+      tripFile(aPath, aPath);
+    return;
+  }
+  const std::map<std::string, unsigned> aKnown = {
+    // Offset surfaces of a basis without normal at points of their faces:
+    // points there are not evaluated and not projected, and B-rep mode
+    // writes the second as a B-spline approximation 425 times the file.
+    {"tests/data/iges/transfer/offset_undefined_inside.igs",
+     inMode(SameShape, 0) | inMode(SameShape | Counts | Quality, 1)},
+    {"tests/data/iges/transfer/offset_without_normal.igs", inMode(SameShape, 0) | inMode(SameShape | Size, 1)},
+    // Written 3.1 times its size in faces mode: parameter curves fitted
+    // heavier than the geometry needs.
+    {"tests/data/iges/healing/band_closed_bspline_wrong_way.igs", inMode(Size, 0)},
+  };
+  const std::string aRoot =
+    std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";
+  for (const std::string& aFile : dataFiles())
+  {
+    const FileTrip aTrip = tripFile(aRoot + aFile, aFile);
+    if (aTrip.counts.faces == 0)
+      continue;
+    unsigned aFailing = 0;
+    for (int aMode = 0; aMode < 2; ++aMode)
+    {
+      const Trip& aModed = aTrip.modes[aMode];
+      if (!aModed.Same())
+        aFailing |= inMode(SameShape, aMode);
+      if (!aModed.CountsKept(aTrip.counts, aMode))
+        aFailing |= inMode(Counts, aMode);
+      if (!(aModed.size > 0 && aModed.size <= std::max(3 * aTrip.size, aTrip.size + 8192)))
+        aFailing |= inMode(Size, aMode);
+      // The loops' orientation and the edges' same parameter as good as read.
+      if (aModed.figures.facesNegative + aModed.figures.holesOuterWay
+            > aTrip.figures.facesNegative + aTrip.figures.holesOuterWay
+          || aModed.figures.usesBeyond > aTrip.figures.usesBeyond)
+        aFailing |= inMode(Quality, aMode);
+      EXPECT_EQ(RoundTrip::FalselyNatural(aModed.shape), 0) << aFile << ", mode " << aMode;
+    }
+    EXPECT_EQ(RoundTrip::FalselyNatural(aTrip.shape), 0) << aFile;
+    const auto     anEntry  = aKnown.find(aFile);
+    const unsigned anAllowed = anEntry == aKnown.end() ? 0u : anEntry->second;
+    EXPECT_EQ(aFailing & ~anAllowed, 0u) << aFile << " fails checks " << (aFailing & ~anAllowed)
+                                         << " (1 same shape, 2 counts, 4 size, 8 quality; times 16 in B-rep mode)";
+    EXPECT_EQ(aFailing & anAllowed, anAllowed)
+      << aFile << " passes checks " << (anAllowed & ~aFailing) << " now: take them out of the known failures";
+  }
+}
+
+// Each hand-made file comes back the same in both modes: a trimmed surface
+// and a B-rep face whose circle cuts its patch (the patch written whole,
+// its corners 4.07 off the disc, when the natural flag a face read from a
+// B-rep face kept is trusted), and a band between two circles on a cylinder whose loop of
+// edges has no parameter curve (a seam with one curve, the loop written
+// broken in space).
+TEST(IGESControl_RoundTrip, HandMadeFilesComeBackTheSame)
+{
+  IGESControl_Controller::Init();
+  struct Case
+  {
+    const char* file;
+    int         mode;
+    int         faces, edges, uses;
+    double      area; // of the face, by its closed form
+  };
+  const double THE_PI   = 2.0 * THE_PI_HALF;
+  const Case   aCases[] = {
+    {"trimmed_circle_cuts_patch.igs", 0, 1, 1, 1, THE_PI * 9.0},
+    {"trimmed_circle_cuts_patch.igs", 1, 1, 1, 1, THE_PI * 9.0},
+    {"brep_face_circle_cuts_patch.igs", 0, 1, 1, 1, THE_PI * 9.0},
+    {"brep_face_circle_cuts_patch.igs", 1, 1, 1, 1, THE_PI * 9.0},
+    {"band_between_circles_no_pcurves.igs", 1, 1, 3, 4, 2.0 * THE_PI * 5.0 * 10.0},
+    {"band_between_circles_no_pcurves.igs", 0, 1, 3, 4, 2.0 * THE_PI * 5.0 * 10.0},
+  };
+  for (const Case& aCase : aCases)
+  {
+    const std::string  aLabel = std::string(aCase.file) + (aCase.mode == 0 ? ", faces mode" : ", B-rep mode");
+    const TopoDS_Shape aShape = readShape(dataDir() + aCase.file);
+    ASSERT_FALSE(aShape.IsNull()) << aLabel;
+    const RoundTrip::Counts aCounts = RoundTrip::Count(aShape);
+    EXPECT_EQ(aCounts.faces, aCase.faces) << aLabel;
+    EXPECT_EQ(aCounts.edges, aCase.edges) << aLabel;
+    EXPECT_EQ(aCounts.uses, aCase.uses) << aLabel;
+    const Trip aTrip = roundTrip(aShape, aCase.mode);
+    ASSERT_TRUE(aTrip.written) << aLabel;
+    EXPECT_TRUE(aTrip.CountsKept(aCounts, aCase.mode)) << aLabel << ": " << aCounts.Line() << " became "
+                                                       << aTrip.counts.Line();
+    EXPECT_EQ(aTrip.there.beyond, 0) << aLabel << ": " << aTrip.there.Line();
+    EXPECT_EQ(aTrip.back.beyond, 0) << aLabel << ": " << aTrip.back.Line();
+    EXPECT_GT(aTrip.there.samples, 10) << aLabel;
+    EXPECT_GT(aTrip.back.samples, 10) << aLabel;
+    // The area of the face read back, against the figure's.
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties(aTrip.shape, aProps);
+    EXPECT_NEAR(std::abs(aProps.Mass()), aCase.area, 1e-3 * aCase.area) << aLabel;
+    // No face whose loops cut its surface is marked natural.
+    EXPECT_EQ(RoundTrip::FalselyNatural(aShape), 0) << aLabel;
+    EXPECT_EQ(RoundTrip::FalselyNatural(aTrip.shape), 0) << aLabel;
+  }
+}
+
+namespace
+{
+// Half a band on the cylinder of radius 2 about z: u in [0, pi], v in
+// [0, 3], bounded by the bottom arc, the line at u = pi, the top arc and the
+// line at u = 0, each with its parameter curve but the bottom arc, whose
+// 3D curve lies theOff outside the surface (its vertices' tolerance covers
+// it).
+TopoDS_Face halfBand(const double theOff)
+{
+  const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  BRep_Builder                          aB;
+  TopoDS_Face                           aFace;
+  aB.MakeFace(aFace, aCyl, 1e-7);
+  const double  aVTol = std::max(1e-7, 1.01 * theOff);
+  TopoDS_Vertex aA, aBv, aC, aD;
+  aB.MakeVertex(aA, aCyl->Value(0, 0), aVTol);
+  aB.MakeVertex(aBv, aCyl->Value(THE_PI_HALF * 2, 0), aVTol);
+  aB.MakeVertex(aC, aCyl->Value(THE_PI_HALF * 2, 3), 1e-7);
+  aB.MakeVertex(aD, aCyl->Value(0, 3), 1e-7);
+  const TopoDS_Edge aBottom =
+    BRepLib_MakeEdge(new Geom_Circle(gp_Ax2(), 2.0 + theOff), aA, aBv, 0.0, THE_PI_HALF * 2).Edge();
+  const TopoDS_Edge aRight =
+    BRepLib_MakeEdge(new Geom_Line(aCyl->Value(THE_PI_HALF * 2, 0), gp_Dir(0, 0, 1)), aBv, aC, 0.0, 3.0).Edge();
+  const TopoDS_Edge aTop =
+    BRepLib_MakeEdge(new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 3), gp_Dir(0, 0, 1)), 2.0), aD, aC, 0.0, THE_PI_HALF * 2)
+      .Edge();
+  const TopoDS_Edge aLeft =
+    BRepLib_MakeEdge(new Geom_Line(aCyl->Value(0, 0), gp_Dir(0, 0, 1)), aA, aD, 0.0, 3.0).Edge();
+  aB.UpdateEdge(aRight, new Geom2d_Line(gp_Pnt2d(THE_PI_HALF * 2, 0), gp_Dir2d(0, 1)), aFace, 1e-7);
+  aB.UpdateEdge(aTop, new Geom2d_Line(gp_Pnt2d(0, 3), gp_Dir2d(1, 0)), aFace, 1e-7);
+  aB.UpdateEdge(aLeft, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), aFace, 1e-7);
+  aB.UpdateEdge(aBottom, std::max(1e-7, theOff * 0.5));
+  TopoDS_Wire aWire;
+  aB.MakeWire(aWire);
+  aB.Add(aWire, aBottom);
+  aB.Add(aWire, aRight);
+  aB.Add(aWire, aTop.Reversed());
+  aB.Add(aWire, aLeft.Reversed());
+  aB.Add(aFace, aWire);
+  return aFace;
+}
+
+// The outer boundary of the first trimmed surface of theModel.
+Handle(IGESGeom_CurveOnSurface) firstOuter(const Handle(IGESData_IGESModel)& theModel)
+{
+  for (int i = 1; i <= theModel->NbEntities(); ++i)
+    if (Handle(IGESGeom_TrimmedSurface) aT = Handle(IGESGeom_TrimmedSurface)::DownCast(theModel->Entity(i)))
+      return aT->OuterContour();
+  return nullptr;
+}
+
+int nbMembers(const Handle(IGESData_IGESEntity)& theCurve)
+{
+  if (theCurve.IsNull())
+    return 0;
+  const Handle(IGESGeom_CompositeCurve) aComposite = Handle(IGESGeom_CompositeCurve)::DownCast(theCurve);
+  return aComposite.IsNull() ? 1 : aComposite->NbCurves();
+}
+} // namespace
+
+// An edge without parameter curve is written with the others: on the
+// surface it gets the projection of its 3D curve; off the surface beyond
+// its tolerance, the loop is written in model space only.  Either way the
+// face comes back with its four edges.
+TEST(IGESControl_RoundTrip, EdgeWithoutParameterCurveIsWritten)
+{
+  IGESControl_Controller::Init();
+  struct Case
+  {
+    const char* name;
+    double      off;
+    int         nbCurves2d, preference;
+  };
+  const Case aCases[] = {
+    {"on the surface", 0.0, 4, 3},
+    {"0.01 off the surface", 0.01, 0, 2},
+  };
+  for (const Case& aCase : aCases)
+  {
+    const TopoDS_Face  aFace = halfBand(aCase.off);
+    IGESControl_Writer aWriter("MM", 0);
+    ASSERT_TRUE(aWriter.AddShape(aFace)) << aCase.name;
+    const Handle(IGESGeom_CurveOnSurface) anOuter = firstOuter(aWriter.Model());
+    ASSERT_FALSE(anOuter.IsNull()) << aCase.name;
+    EXPECT_EQ(nbMembers(anOuter->Curve3D()), 4) << aCase.name;
+    EXPECT_EQ(nbMembers(anOuter->CurveUV()), aCase.nbCurves2d) << aCase.name;
+    EXPECT_EQ(anOuter->PreferenceMode(), aCase.preference) << aCase.name;
+
+    const Trip aTrip = roundTrip(aFace, 0);
+    EXPECT_EQ(aTrip.counts.uses, 4) << aCase.name << ": " << aTrip.counts.Line();
+    // The half cylinder's area, 2 pi x 3.
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties(aTrip.shape, aProps);
+    EXPECT_NEAR(std::abs(aProps.Mass()), 12.0 * THE_PI_HALF, 1e-2) << aCase.name;
+  }
+}
+
+// The count of faces marked natural within other loops: the natural face
+// of a cylinder patch is not one; the same patch cut by a circle of its
+// parameter space and marked natural is; unmarked, it is not.
+TEST(IGESControl_RoundTrip, FacesMarkedNaturalWithinOtherLoopsAreCounted)
+{
+  const Handle(Geom_Surface) aPatch = new Geom_RectangularTrimmedSurface(
+    new Geom_CylindricalSurface(gp_Ax3(), 2.0), 0.0, 4.0 * THE_PI_HALF, 0.0, 5.0);
+  const TopoDS_Face aNatural = BRepLib_MakeFace(aPatch, 1e-7).Face();
+  ASSERT_TRUE(BRep_Tool::NaturalRestriction(aNatural));
+  EXPECT_EQ(RoundTrip::FalselyNatural(aNatural), 0);
+
+  BRep_Builder aB;
+  TopoDS_Face  aCut;
+  aB.MakeFace(aCut, aPatch, 1e-7);
+  TopoDS_Edge anEdge;
+  aB.MakeEdge(anEdge);
+  aB.UpdateEdge(anEdge, new Geom2d_Circle(gp_Ax2d(gp_Pnt2d(2.0 * THE_PI_HALF, 2.5), gp_Dir2d(1, 0)), 1.0), aCut,
+                1e-7);
+  aB.Range(anEdge, 0.0, 4.0 * THE_PI_HALF);
+  TopoDS_Wire aWire;
+  aB.MakeWire(aWire);
+  aB.Add(aWire, anEdge);
+  aB.Add(aCut, aWire);
+  EXPECT_EQ(RoundTrip::FalselyNatural(aCut), 0);
+  aB.NaturalRestriction(aCut, Standard_True);
+  EXPECT_EQ(RoundTrip::FalselyNatural(aCut), 1);
+}
+
+// A face met twice in a shape (a compound of a box and of the box's faces
+// again, as some readers give) is written once, in either mode.
+TEST(IGESControl_RoundTrip, FaceMetTwiceIsWrittenOnce)
+{
+  IGESControl_Controller::Init();
+  const TopoDS_Solid aBox = BRepToIGESTest::box(1, 2, 3);
+  BRep_Builder       aB;
+  TopoDS_Compound    aCompound;
+  aB.MakeCompound(aCompound);
+  aB.Add(aCompound, aBox);
+  for (TopExp_Explorer anExp(aBox, TopAbs_FACE); anExp.More(); anExp.Next())
+    aB.Add(aCompound, anExp.Current());
+  for (const int aMode : {0, 1})
+  {
+    IGESControl_Writer aWriter("MM", aMode);
+    ASSERT_TRUE(aWriter.AddShape(aCompound)) << aMode;
+    const int aType = aMode == 0 ? 144 : 510;
+    int       aNb   = 0;
+    for (int i = 1; i <= aWriter.Model()->NbEntities(); ++i)
+      if (aWriter.Model()->Entity(i)->TypeNumber() == aType)
+        ++aNb;
+    EXPECT_EQ(aNb, 6) << "mode " << aMode;
+    const Trip aTrip = roundTrip(aCompound, aMode);
+    EXPECT_EQ(aTrip.counts.faces, 6) << "mode " << aMode << ": " << aTrip.counts.Line();
+  }
+}
