@@ -756,7 +756,10 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           if (aPC.IsNull())
           {
             ++aFig.usesWithoutPCurve;
-            addDefect(ParameterCurves, aUses[k], aFace, 0, 0.0, aTol, -1.0);
+            // Rare, and the figure that tells how far the face is: the 3D
+            // curve's distance to the surface, by projection.
+            addDefect(ParameterCurves, aUses[k], aFace, 0, 0.0, aTol,
+                      aC.IsNull() ? -1.0 : CurveToSurfaceDistance(aUses[k], aFace));
             continue;
           }
           if (aC.IsNull())

@@ -447,7 +447,7 @@ Message_Msg warningOf(const Validity::Defect& theDefect)
       return Message_Msg("ShapeProcess_12").Arg(theDefect.Tolerance).Arg(theDefect.Distance);
     case Validity::Joints: return Message_Msg("ShapeProcess_13").Arg(theDefect.Index).Arg(theDefect.Figure);
     case Validity::Curves3d: return Message_Msg("ShapeProcess_14");
-    case Validity::ParameterCurves: return Message_Msg("ShapeProcess_15");
+    case Validity::ParameterCurves: return Message_Msg("ShapeProcess_15").Arg(theDefect.Distance);
     case Validity::Seams: return Message_Msg("ShapeProcess_16").Arg(theDefect.Index);
     case Validity::ToleranceFloor: return Message_Msg("ShapeProcess_17").Arg(theDefect.Tolerance);
     case Validity::ToleranceOrder: return Message_Msg("ShapeProcess_18").Arg(theDefect.Tolerance).Arg(theDefect.Figure);

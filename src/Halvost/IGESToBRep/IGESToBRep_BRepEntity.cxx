@@ -379,7 +379,9 @@ TopoDS_Shape IGESToBRep_BRepEntity::TransferShell(const Handle(IGESSolid_Shell)&
       }
       if (!isOk)
         SendFail(theShell, Message_Msg("IGES_1360"));
-      aS.Closed(isOk);
+      // Closed when the file says so (form 1) and every face came: an open
+      // shell (form 2) is no closed one, whatever its faces.
+      aS.Closed(isOk && theShell->IsClosed());
       aS.Orientable(Standard_True);
       SetShapeResult(theShell, aS);
     }

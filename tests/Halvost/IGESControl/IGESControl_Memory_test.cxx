@@ -276,13 +276,15 @@ protected:
     theLarge     = new IGESControlTest::TempFile("large");
     theLargeName = theLarge->Name();
     ::setenv(THE_LARGE_VAR, theLarge->Name(), 1);
-    IGESControl_Reader aReader;
-    ASSERT_EQ(aReader.ReadFile(THE_BOX.c_str()), IFSelect_RetDone);
-    ASSERT_GT(aReader.TransferRoots(), 0);
-    const TopoDS_Shape aShape = aReader.OneShape();
+    // Each copy read anew: a shape given twice is written once.
     IGESControl_Writer aWriter("MM", 0);
     for (int i = 0; i < 300; ++i)
-      ASSERT_TRUE(aWriter.AddShape(aShape));
+    {
+      IGESControl_Reader aReader;
+      ASSERT_EQ(aReader.ReadFile(THE_BOX.c_str()), IFSelect_RetDone);
+      ASSERT_GT(aReader.TransferRoots(), 0);
+      ASSERT_TRUE(aWriter.AddShape(aReader.OneShape()));
+    }
     ASSERT_TRUE(aWriter.Write(theLarge->Name()));
   }
   static void TearDownTestSuite()

@@ -44,16 +44,13 @@ bool isDefectKey(const std::string& theKey)
 
 // The box 10 x 20 x 30 of a B-rep solid whose edge from (0, 0, 0) to
 // (10, 0, 0), shared by the side y = 0 and the bottom z = 0, has its 3D
-// curve moved to y = z = -2: 2 from the planes of both faces.  The side's
-// parameter curve, fitted to the 3D curve, runs under it on the side's
-// plane, 2 away; the bottom gets none (its plane lies beyond the maximal
-// tolerance 1 from the curve).  Neither a projection nor a refit can bring
-// the curves within 1 of each other, and the 3D curve cannot be rebuilt
-// from one face's parameter curve without leaving the other face: the edge
-// keeps the maximal tolerance and is reported with its figures, deviation 2
-// above the tolerance 1 where the 3D curve lies 2 from the surface, and so
-// is the missing parameter curve.  The same box without the moved curve
-// reports nothing.
+// curve moved to y = z = -2: 2 from the planes of both faces.  No fit can
+// bring the side's parameter curve within the maximal tolerance 1 of the
+// 3D curve; the projection puts it on the side's plane, and the 3D curve is
+// rebuilt from it, 2 from the bottom's plane, beyond the maximal tolerance:
+// the bottom keeps no parameter curve for the edge.  The edge is reported
+// with the figure of the face it misses, its 3D curve 2 from that face's
+// surface.  The same box without the moved curve reports nothing.
 TEST(IGESControl_ReadSelfCheck, AnEdgeThatCannotBeMendedIsReportedWithItsFigures)
 {
   IGESControl_Controller::Init();
@@ -78,22 +75,26 @@ TEST(IGESControl_ReadSelfCheck, AnEdgeThatCannotBeMendedIsReportedWithItsFigures
     if (isDefectKey(aWarning.first))
       aDefects.push_back(aWarning.second);
   std::sort(aDefects.begin(), aDefects.end());
-  EXPECT_EQ(aDefects,
-            (std::vector<std::string>{"Edge : it has no parameter curve on one of its faces",
-                                      "Edge : its parameter curve lies 2 from its 3D curve, above its tolerance 1 (the 3D "
-                                      "curve lies 2 from the surface)"}));
+  const std::string aHead = "Edge : it has no parameter curve on one of its faces (its 3D curve lies ";
+  const std::string aTail = " from that face's surface)";
+  ASSERT_EQ(aDefects.size(), 1u);
+  const std::string& aText = aDefects.front();
+  ASSERT_TRUE(aText.size() > aHead.size() + aTail.size() && aText.compare(0, aHead.size(), aHead) == 0
+              && aText.compare(aText.size() - aTail.size(), aTail.size(), aTail) == 0)
+    << aText;
+  EXPECT_NEAR(std::stod(aText.substr(aHead.size(), aText.size() - aHead.size() - aTail.size())), 2.0, 1e-9) << aText;
 
-  // The shape says the same: one edge, 2 from the side's surface along its
-  // parameter curve, above the tolerance 1.
+  // The shape says the same: one use of an edge without a parameter curve,
+  // on a face whose surface lies 2 from the edge's 3D curve.
   ShapeAnalysis_ShapeValidity aCheck;
   aCheck.Perform(aShape);
-  EXPECT_EQ(aCheck.Result().Failing(),
-            unsigned(ShapeAnalysis_ShapeValidity::SameParameter | ShapeAnalysis_ShapeValidity::ParameterCurves));
+  EXPECT_EQ(aCheck.Result().Failing(), unsigned(ShapeAnalysis_ShapeValidity::ParameterCurves));
+  int aNbMissing = 0;
   for (const ShapeAnalysis_ShapeValidity::Defect& aDefect : aCheck.Defects())
-    if (aDefect.What == ShapeAnalysis_ShapeValidity::SameParameter)
+    if (aDefect.What == ShapeAnalysis_ShapeValidity::ParameterCurves)
     {
-      EXPECT_EQ(aDefect.Tolerance, 1.0);
-      EXPECT_NEAR(aDefect.Figure, 2.0, 1e-9);
+      ++aNbMissing;
       EXPECT_NEAR(aDefect.Distance, 2.0, 1e-9);
     }
+  EXPECT_EQ(aNbMissing, 1);
 }

@@ -21,9 +21,15 @@
 #include "IGESControl_ShapeCheck.hxx"
 
 #include <BRepBndLib.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -160,13 +166,24 @@ inline double boxDistance(const Bnd_Box& theBox, const gp_Pnt& theP)
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-// Even-odd over the polygons of the loops.
+// Even-odd over the edges of the loops' polygons, each polygon closed.
 inline bool inside(const std::vector<IGESControlShapeCheck::Loop>& theLoops, const gp_Pnt2d& theUV)
 {
   bool isIn = false;
   for (const IGESControlShapeCheck::Loop& aLoop : theLoops)
-    if (aLoop.polygon.size() >= 3 && IGESControlShapeCheck::Detail::inside(aLoop.polygon, theUV))
-      isIn = !isIn;
+  {
+    const std::vector<gp_Pnt2d>& aPoly = aLoop.polygon;
+    if (aPoly.size() < 3)
+      continue;
+    for (std::size_t i = 0, j = aPoly.size() - 1; i < aPoly.size(); j = i++)
+    {
+      const gp_Pnt2d& a = aPoly[i];
+      const gp_Pnt2d& b = aPoly[j];
+      if ((a.Y() > theUV.Y()) != (b.Y() > theUV.Y())
+          && theUV.X() < (b.X() - a.X()) * (theUV.Y() - a.Y()) / (b.Y() - a.Y()) + a.X())
+        isIn = !isIn;
+    }
+  }
   return isIn;
 }
 

@@ -194,6 +194,10 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // Written 3.1 times its size in faces mode: parameter curves fitted
     // heavier than the geometry needs.
     {"tests/data/iges/healing/band_closed_bspline_wrong_way.igs", inMode(Size, 0)},
+    // Made defective, to be reported: an edge 2 off one of its two faces,
+    // which keeps no parameter curve for it; faces mode writes that face's
+    // loop without the edge.
+    {"tests/data/iges/healing/validate_edge_off_both_faces.igs", inMode(SameShape | Counts, 0)},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";

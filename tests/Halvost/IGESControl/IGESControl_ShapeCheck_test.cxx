@@ -380,8 +380,9 @@ TEST(IGESControl_ShapeCheck, EveryDataFileGivesAValidShape)
     // points and get no 3D curve, rightly.
     {"tests/data/iges/transfer/offset_undefined_inside.igs", Check::Curves3d},
     // An edge shared by two faces whose 3D curve lies 2 off both, beyond
-    // the maximal tolerance: made so, to be reported.
-    {"tests/data/iges/healing/validate_edge_off_both_faces.igs", Check::SameParameter | Check::ParameterCurves},
+    // the maximal tolerance, made so to be reported: one face keeps no
+    // parameter curve for it.
+    {"tests/data/iges/healing/validate_edge_off_both_faces.igs", Check::ParameterCurves},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";
