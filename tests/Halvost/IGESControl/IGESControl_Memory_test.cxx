@@ -40,16 +40,7 @@
   #include <unistd.h>
 #endif
 
-// gcc names the sanitizers by macros, clang by features; under them the C
-// library serves every block and the sanitizer reserves its own shadow
-// memory, far beyond any limit set here.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  #define QVR_TEST_SANITIZED_ALLOCATOR
-#elif defined(__has_feature)
-  #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-    #define QVR_TEST_SANITIZED_ALLOCATOR
-  #endif
-#endif
+#include "../../Fundra/Standard/Standard_TestSanitizer.hxx"
 
 #if defined(__linux__)
 namespace
