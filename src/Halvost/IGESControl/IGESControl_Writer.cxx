@@ -77,7 +77,50 @@ Standard_Boolean IGESControl_Writer::widenMaxCoord(IGESData_GlobalSection& theSe
   return Standard_True;
 }
 
+namespace
+{
+// Sends "IGESControl_Writer : <theText>" to the default messenger, when there
+// is memory for it.
+void sendWriteFailure(const Standard_CString theText) noexcept
+{
+  try
+  {
+    Message::DefaultMessenger() << "IGESControl_Writer : " << theText << Message_EndLine;
+  }
+  catch (...)
+  {
+  }
+}
+
+// Runs theBody; running out of memory there is a failure said to the
+// default messenger with the size asked, and false.
+template <class Body>
+Standard_Boolean orOutOfMemory(Body&& theBody)
+{
+  Standard_AllocationFailure::Clear();
+  try
+  {
+    return theBody();
+  }
+  catch (const std::bad_alloc&)
+  {
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+  }
+  char aText[96];
+  Standard_AllocationFailure::Text(aText, sizeof(aText));
+  sendWriteFailure(aText);
+  return Standard_False;
+}
+} // namespace
+
 Standard_Boolean IGESControl_Writer::AddShape(const TopoDS_Shape& theShape)
+{
+  return orOutOfMemory([&] { return addShape(theShape); });
+}
+
+Standard_Boolean IGESControl_Writer::addShape(const TopoDS_Shape& theShape)
 {
   if (theShape.IsNull())
     return Standard_False;
@@ -166,6 +209,11 @@ Standard_Boolean IGESControl_Writer::AddShape(const TopoDS_Shape& theShape)
 
 Standard_Boolean IGESControl_Writer::AddGeom(const Handle(Standard_Transient)& theGeom)
 {
+  return orOutOfMemory([&] { return addGeom(theGeom); });
+}
+
+Standard_Boolean IGESControl_Writer::addGeom(const Handle(Standard_Transient)& theGeom)
+{
   if (theGeom.IsNull() || !theGeom->IsKind(STANDARD_TYPE(Geom_Geometry)))
     return Standard_False;
   const Handle(Geom_Curve)   aCurve   = Handle(Geom_Curve)::DownCast(theGeom);
@@ -213,29 +261,12 @@ void IGESControl_Writer::ComputeModel()
   myIsComputed = Standard_True;
 }
 
-namespace
-{
-// Sends "IGESControl_Writer : <theText>" to the default messenger, when there
-// is memory for it.
-void sendWriteFailure(const Standard_CString theText) noexcept
-{
-  try
-  {
-    Message::DefaultMessenger() << "IGESControl_Writer : " << theText << Message_EndLine;
-  }
-  catch (...)
-  {
-  }
-}
-} // namespace
 
 Standard_Boolean IGESControl_Writer::Write(Standard_OStream& theStream, const Standard_Boolean theFnes)
 {
   if (!theStream)
     return Standard_False;
-  Standard_AllocationFailure::Clear();
-  try
-  {
+  return orOutOfMemory([&] {
     ComputeModel();
     if (myModel->NbEntities() == 0)
       return Standard_False;
@@ -250,17 +281,7 @@ Standard_Boolean IGESControl_Writer::Write(Standard_OStream& theStream, const St
     if (aCheck->NbFails() > 0)
       sendWriteFailure(aCheck->CFail(aCheck->NbFails()));
     return Standard_False;
-  }
-  catch (const std::bad_alloc&)
-  {
-  }
-  catch (const Standard_OutOfMemory&)
-  {
-  }
-  char aText[96];
-  Standard_AllocationFailure::Text(aText, sizeof(aText));
-  sendWriteFailure(aText);
-  return Standard_False;
+  });
 }
 
 Standard_Boolean IGESControl_Writer::Write(const Standard_CString theFile, const Standard_Boolean theFnes)

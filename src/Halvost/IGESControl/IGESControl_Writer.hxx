@@ -69,6 +69,9 @@ public:
   Standard_EXPORT void PrintStatsTransfer(const Standard_Integer theWhat, const Standard_Integer theMode = 0) const;
 
 private:
+  // AddShape and AddGeom, but for running out of memory.
+  Standard_Boolean addShape(const TopoDS_Shape& theShape);
+  Standard_Boolean addGeom(const Handle(Standard_Transient)& theGeom);
   // Sets up a new model from the template in unit theUnit.
   void init(const Standard_CString theUnit);
   // Widens the maximum coordinate of theSection by a box, unless the box is

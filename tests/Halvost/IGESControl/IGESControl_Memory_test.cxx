@@ -334,7 +334,7 @@ TEST_F(IGESControl_MemoryTest, RunningOutIsAFailureSaidByStatusAndMessage)
   const ChildEnd anEnd = runInChild(0, [&](std::string& theReport, const Recorder& theMessages) {
     if (!limitAddressSpace(mappedBytes() + 8 * MB))
       return 2;
-    if (convert(aLarge, aName, false, theReport))
+    if (convert(aLarge, aName, true, theReport))
       return 3; // the limit did not bite
     if (theMessages.myText.find("Out of memory") == std::string::npos
         && theReport.find("memory ran out") == std::string::npos)
@@ -391,7 +391,7 @@ TEST_F(IGESControl_MemoryTest, EveryLimitGivesAStatusNeverACrash)
     const ChildEnd anEnd = runInChild(static_cast<int>(aMore), [&](std::string& theReport, const Recorder& theMessages) {
       if (!limitAddressSpace(mappedBytes() + aMore * MB))
         return 2;
-      if (!convert(aLarge, aName, false, theReport) && theMessages.myText.find("Out of memory") == std::string::npos
+      if (!convert(aLarge, aName, true, theReport) && theMessages.myText.find("Out of memory") == std::string::npos
           && theReport.find("memory ran out") == std::string::npos)
         return 4;
       IGESControl_Reader aSmall;
