@@ -691,6 +691,14 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
     std::array<double, THE_DISTANCE_SAMPLES> distance;
   };
   std::vector<FaceDistances> aDistances;
+  struct PendingSample
+  {
+    double   here   = 0.0; // the unrefined distance
+    int      index  = 0;   // among the distance samples
+    int      sample = 0;   // among the points
+    gp_Pnt2d uv;
+  };
+  std::array<PendingSample, THE_DISTANCE_SAMPLES> aPending;
   int anOverByDecade[10] = {}; // over-tolerant edges by the decade of their tolerance, 1e-8 to 1e1
   for (int iE = 1; iE <= anEdges.Extent(); ++iE)
   {
@@ -765,6 +773,9 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           if (aC.IsNull())
             continue;
           double aDev = 0.0;
+          // The figures' samples that cannot reach the threshold, refined
+          // afterwards only where they can raise the face's largest distance.
+          int aNbPending = 0;
           for (int i = 0, j = 0; i < NbSamples(); ++i)
           {
             const gp_Pnt2d aUV   = aPC->Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
@@ -778,11 +789,39 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
               const bool isOpen   = aThreshold > 0.0 && aHere >= aThreshold;
               if (aHere <= THE_ON_SURFACE)
                 aFD.distance[at(j)] = aHere;
-              else if (isFigure || isOpen)
+              else if (isOpen)
                 aFD.distance[at(j)] = refined(aFrame, aPoints[at(i)], aUV.X(), aUV.Y());
+              else if (isFigure)
+              {
+                aPending[at(aNbPending++)] = PendingSample{aHere, j, i, aUV};
+              }
               else
                 aFD.distance[at(j)] = THE_LEFT_OUT;
               ++j;
+            }
+          }
+          // The refined distance is at most the unrefined one: taken from the
+          // farthest, a sample no farther than the largest refined distance
+          // so far keeps its unrefined one, below the threshold as well,
+          // without changing the face's largest distance.
+          if (aNbPending > 0)
+          {
+            double aLargest = 0.0;
+            for (const double d : aFD.distance)
+              aLargest = std::max(aLargest, d);
+            std::sort(aPending.begin(), aPending.begin() + aNbPending,
+                      [](const PendingSample& a, const PendingSample& b) { return a.here > b.here; });
+            for (int p = 0; p < aNbPending; ++p)
+            {
+              const PendingSample& aP = aPending[at(p)];
+              if (aP.here <= aLargest)
+              {
+                aFD.distance[at(aP.index)] = aP.here;
+                continue;
+              }
+              const double d             = refined(aFrame, aPoints[at(aP.sample)], aP.uv.X(), aP.uv.Y());
+              aFD.distance[at(aP.index)] = d;
+              aLargest                   = std::max(aLargest, d);
             }
           }
           ++aFig.uses;
