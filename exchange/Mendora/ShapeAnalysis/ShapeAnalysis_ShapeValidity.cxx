@@ -61,29 +61,96 @@ double cross(const gp_Pnt2d& theR, const gp_Pnt2d& theP, const gp_Pnt2d& theQ)
   return (theP.X() - theR.X()) * (theQ.Y() - theR.Y()) - (theP.Y() - theR.Y()) * (theQ.X() - theR.X());
 }
 
-// Crossings of a ray from theP with the closed polygon: odd inside.
-bool inside(const std::vector<gp_Pnt2d>& thePolygon, const gp_Pnt2d& theP)
+// A closed polygon's sides sorted into horizontal bands: the crossings of a
+// horizontal ray from a point are counted over the sides of its band only,
+// which are all the sides whose heights span the point's.
+class BandedPolygon
 {
-  bool isIn = false;
-  for (std::size_t i = 0, j = thePolygon.size() - 1; i < thePolygon.size(); j = i++)
+public:
+  explicit BandedPolygon(const std::vector<gp_Pnt2d>& thePolygon) : myPolygon(thePolygon)
   {
-    const gp_Pnt2d& a = thePolygon[i];
-    const gp_Pnt2d& b = thePolygon[j];
-    if ((a.Y() > theP.Y()) != (b.Y() > theP.Y())
-        && theP.X() < (b.X() - a.X()) * (theP.Y() - a.Y()) / (b.Y() - a.Y()) + a.X())
-      isIn = !isIn;
+    const std::size_t aNb = thePolygon.size();
+    if (aNb == 0)
+      return;
+    myY0 = myY1 = thePolygon[0].Y();
+    for (const gp_Pnt2d& aP : thePolygon)
+    {
+      myY0 = std::min(myY0, aP.Y());
+      myY1 = std::max(myY1, aP.Y());
+    }
+    myNbBands = static_cast<int>(std::max<std::size_t>(1, aNb / 4));
+    myScale   = myY1 > myY0 ? myNbBands / (myY1 - myY0) : 0.0;
+    myStart.assign(static_cast<std::size_t>(myNbBands) + 1, 0);
+    const auto aSpan = [&](const std::size_t i, int& theB0, int& theB1) {
+      const double a = thePolygon[i].Y(), b = thePolygon[i == 0 ? aNb - 1 : i - 1].Y();
+      theB0          = band(std::min(a, b));
+      theB1          = band(std::max(a, b));
+    };
+    int b0 = 0, b1 = 0;
+    for (std::size_t i = 0; i < aNb; ++i)
+    {
+      aSpan(i, b0, b1);
+      for (int b = b0; b <= b1; ++b)
+        ++myStart[static_cast<std::size_t>(b) + 1];
+    }
+    for (std::size_t b = 1; b < myStart.size(); ++b)
+      myStart[b] += myStart[b - 1];
+    mySides.resize(myStart.back());
+    std::vector<std::size_t> aFill(myStart.begin(), myStart.end() - 1);
+    for (std::size_t i = 0; i < aNb; ++i)
+    {
+      aSpan(i, b0, b1);
+      for (int b = b0; b <= b1; ++b)
+        mySides[aFill[static_cast<std::size_t>(b)]++] = i;
+    }
   }
-  return isIn;
-}
 
-// theLoop's polygon encloses most of theOther's points.
-bool encloses(const Validity::Loop& theLoop, const Validity::Loop& theOther)
+  // Crossings of a ray from theP with the polygon: odd inside.
+  bool Inside(const gp_Pnt2d& theP) const
+  {
+    // Beyond the polygon's heights no side is crossed.
+    if (myPolygon.empty() || !(theP.Y() >= myY0 && theP.Y() <= myY1))
+      return false;
+    const std::size_t aB    = static_cast<std::size_t>(band(theP.Y()));
+    const std::size_t aNb   = myPolygon.size();
+    bool              isIn  = false;
+    for (std::size_t k = myStart[aB]; k < myStart[aB + 1]; ++k)
+    {
+      const std::size_t i = mySides[k];
+      const gp_Pnt2d&   a = myPolygon[i];
+      const gp_Pnt2d&   b = myPolygon[i == 0 ? aNb - 1 : i - 1];
+      if ((a.Y() > theP.Y()) != (b.Y() > theP.Y())
+          && theP.X() < (b.X() - a.X()) * (theP.Y() - a.Y()) / (b.Y() - a.Y()) + a.X())
+        isIn = !isIn;
+    }
+    return isIn;
+  }
+
+private:
+  // Monotone in theY, so a side's bands hold every height it spans.
+  int band(const double theY) const
+  {
+    return std::min(myNbBands - 1, static_cast<int>((theY - myY0) * myScale));
+  }
+
+  const std::vector<gp_Pnt2d>& myPolygon;
+  double                       myY0      = 0.0;
+  double                       myY1      = 0.0;
+  double                       myScale   = 0.0;
+  int                          myNbBands = 0;
+  std::vector<std::size_t>     myStart;
+  std::vector<std::size_t>     mySides;
+};
+
+// theLoop's polygon (banded in thePolygon) encloses most of theOther's
+// points.
+bool encloses(const BandedPolygon& thePolygon, const Validity::Loop& theLoop, const Validity::Loop& theOther)
 {
   if (theLoop.polygon.size() < 3 || theOther.polygon.empty())
     return false;
   std::size_t aNbIn = 0;
   for (const gp_Pnt2d& aP : theOther.polygon)
-    if (inside(theLoop.polygon, aP))
+    if (thePolygon.Inside(aP))
       ++aNbIn;
   return 2 * aNbIn > theOther.polygon.size();
 }
@@ -612,12 +679,13 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           ++aFig.facesNegative;
           addDefect(LoopOrientation, aFace, aFace, int(anOuter) + 1, anOuterArea, 0.0, -1.0);
         }
+        const BandedPolygon anOuterPolygon(aLoops[anOuter].polygon);
         for (std::size_t i = 0; i < aLoops.size(); ++i)
         {
           if (i == anOuter)
             continue;
           const bool isOuterWay = aLoops[i].area * anOuterArea > 0.0;
-          const bool isOutside  = !encloses(aLoops[anOuter], aLoops[i]);
+          const bool isOutside  = !encloses(anOuterPolygon, aLoops[anOuter], aLoops[i]);
           aFig.holesOuterWay += isOuterWay ? 1 : 0;
           aFig.holesOutside += isOutside ? 1 : 0;
           if (isOuterWay || isOutside)
@@ -691,6 +759,14 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
     std::array<double, THE_DISTANCE_SAMPLES> distance;
   };
   std::vector<FaceDistances> aDistances;
+  struct PendingSample
+  {
+    double   here   = 0.0; // the unrefined distance
+    int      index  = 0;   // among the distance samples
+    int      sample = 0;   // among the points
+    gp_Pnt2d uv;
+  };
+  std::array<PendingSample, THE_DISTANCE_SAMPLES> aPending;
   int anOverByDecade[10] = {}; // over-tolerant edges by the decade of their tolerance, 1e-8 to 1e1
   for (int iE = 1; iE <= anEdges.Extent(); ++iE)
   {
@@ -765,6 +841,9 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           if (aC.IsNull())
             continue;
           double aDev = 0.0;
+          // The figures' samples that cannot reach the threshold, refined
+          // afterwards only where they can raise the face's largest distance.
+          int aNbPending = 0;
           for (int i = 0, j = 0; i < NbSamples(); ++i)
           {
             const gp_Pnt2d aUV   = aPC->Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
@@ -778,11 +857,39 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
               const bool isOpen   = aThreshold > 0.0 && aHere >= aThreshold;
               if (aHere <= THE_ON_SURFACE)
                 aFD.distance[at(j)] = aHere;
-              else if (isFigure || isOpen)
+              else if (isOpen)
                 aFD.distance[at(j)] = refined(aFrame, aPoints[at(i)], aUV.X(), aUV.Y());
+              else if (isFigure)
+              {
+                aPending[at(aNbPending++)] = PendingSample{aHere, j, i, aUV};
+              }
               else
                 aFD.distance[at(j)] = THE_LEFT_OUT;
               ++j;
+            }
+          }
+          // The refined distance is at most the unrefined one: taken from the
+          // farthest, a sample no farther than the largest refined distance
+          // so far keeps its unrefined one, below the threshold as well,
+          // without changing the face's largest distance.
+          if (aNbPending > 0)
+          {
+            double aLargest = 0.0;
+            for (const double d : aFD.distance)
+              aLargest = std::max(aLargest, d);
+            std::sort(aPending.begin(), aPending.begin() + aNbPending,
+                      [](const PendingSample& a, const PendingSample& b) { return a.here > b.here; });
+            for (int p = 0; p < aNbPending; ++p)
+            {
+              const PendingSample& aP = aPending[at(p)];
+              if (aP.here <= aLargest)
+              {
+                aFD.distance[at(aP.index)] = aP.here;
+                continue;
+              }
+              const double d             = refined(aFrame, aPoints[at(aP.sample)], aP.uv.X(), aP.uv.Y());
+              aFD.distance[at(aP.index)] = d;
+              aLargest                   = std::max(aLargest, d);
             }
           }
           ++aFig.uses;

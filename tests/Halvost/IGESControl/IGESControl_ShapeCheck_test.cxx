@@ -131,7 +131,25 @@ TEST(IGESControl_ShapeCheck, LoopAreasAndOrientationOfPlanarFaces)
     std::vector<double>                areas;
     int                                negative, outerWay, outside;
   };
+  // A U of area 6 x 6 - 2 x 4 = 28, each side cut in five, enough sides for
+  // a hole to be told inside an arm or in the notch between them only by
+  // the sides at its own height.
+  std::vector<gp_Pnt2d> aU;
+  {
+    const gp_Pnt2d aCorners[] = {gp_Pnt2d(0, 0), gp_Pnt2d(6, 0), gp_Pnt2d(6, 6), gp_Pnt2d(4, 6),
+                                 gp_Pnt2d(4, 2), gp_Pnt2d(2, 2), gp_Pnt2d(2, 6), gp_Pnt2d(0, 6)};
+    for (std::size_t i = 0; i < 8; ++i)
+      for (int k = 0; k < 5; ++k)
+      {
+        const gp_Pnt2d& a = aCorners[i];
+        const gp_Pnt2d& b = aCorners[(i + 1) % 8];
+        aU.emplace_back(a.X() + 0.2 * k * (b.X() - a.X()), a.Y() + 0.2 * k * (b.Y() - a.Y()));
+      }
+  }
   const std::vector<Case> aCases = {
+    {"U with a hole in an arm", {aU, square(0.5, 3, 1, false)}, {28.0, -1.0}, 0, 0, 0},
+    {"U with a hole in its notch", {aU, square(2.5, 3, 1, false)}, {28.0, -1.0}, 0, 0, 1},
+    {"U with a hole above it", {aU, square(4.5, 6.5, 1, false)}, {28.0, -1.0}, 0, 0, 1},
     {"unit square, counter-clockwise", {square(0, 0, 1, true)}, {1.0}, 0, 0, 0},
     {"unit square, clockwise", {square(0, 0, 1, false)}, {-1.0}, 1, 0, 0},
     {"square with a clockwise hole", {square(0, 0, 4, true), square(1, 1, 1, false)}, {16.0, -1.0}, 0, 0, 0},
