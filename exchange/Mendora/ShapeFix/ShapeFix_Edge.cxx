@@ -173,10 +173,11 @@ Handle(Geom2d_Curve) projectOnPlane(const Handle(Geom_Curve)& theC, const gp_Ax3
 
 // The largest distance, on dense samples of [theFirst, theLast], between the
 // 3D curve and the surface at the parameter curve's point of the same
-// parameter; each placed by its transformation.
+// parameter; each placed by its transformation.  theAt, when given, gets
+// the parameter of the sample where it is reached.
 Standard_Real deviation(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, const Handle(Geom2d_Curve)& thePC,
                         const Handle(Geom_Surface)& theS, const gp_Trsf& theST, const Standard_Real theFirst,
-                        const Standard_Real theLast)
+                        const Standard_Real theLast, Standard_Real* theAt = nullptr)
 {
   // The samples run along the curves, so the adaptors' span caches serve
   // most of them.
@@ -193,7 +194,13 @@ Standard_Real deviation(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, co
   {
     const Standard_Real t   = i == aNb ? theLast : theFirst + (theLast - theFirst) * i / aNb;
     const gp_Pnt2d      aUV = aPC.Value(t);
-    aMax = std::max(aMax, aC.Value(t).Transformed(theCT).Distance(aS.Value(aUV.X(), aUV.Y()).Transformed(theST)));
+    const Standard_Real aD  = aC.Value(t).Transformed(theCT).Distance(aS.Value(aUV.X(), aUV.Y()).Transformed(theST));
+    if (aD > aMax || (i == 0 && theAt != nullptr))
+    {
+      aMax = std::max(aMax, aD);
+      if (theAt != nullptr)
+        *theAt = t;
+    }
   }
   return aMax;
 }
@@ -279,6 +286,30 @@ Standard_Real probe(const gp_Pnt& aP, gp_Pnt2d aUV, const Handle(Geom_Surface)& 
     aUV.SetCoord(u, v);
   }
   return theS->Value(aUV.X(), aUV.Y()).Distance(aP);
+}
+
+// The distance of theC (over [theF, theL], in theS's frame) to theS that
+// thePC, running with it over the same range, shows: the probed distance of
+// ProbedDistance, and that of the point where thePC strays furthest from
+// theC, where a curve lying off its surface is the furthest from it (the
+// even probes miss it when it is off only along part of its length).
+Standard_Real nearestAllowed(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const Standard_Real theF,
+                             const Standard_Real theL, const Handle(Geom_Surface)& theS)
+{
+  const Standard_Real aProbed = ShapeFix_Edge::ProbedDistance(theC, theF, theL, thePC, theF, theL, theS);
+  if (!(aProbed < Precision::Infinite()))
+    return 0.0;
+  try
+  {
+    Standard_Real aWorst = theF, aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    deviation(theC, gp_Trsf(), thePC, theS, gp_Trsf(), theF, theL, &aWorst);
+    theS->Bounds(aU1, aU2, aV1, aV2);
+    return std::max(aProbed, probe(theC->Value(aWorst), thePC->Value(aWorst), theS, aU1, aU2, aV1, aV2));
+  }
+  catch (const std::exception&)
+  {
+    return aProbed;
+  }
 }
 
 // Whether thePC, theC's projection on theS over [theF, theL] at theDev from
@@ -628,8 +659,7 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
       // A curve within twice the probed distance of the 3D curve to the
       // surface (plus THE_NEAR_ENOUGH) is as near as the geometry allows.
       if (!aCurves[k].IsNull()
-          && aTols[k] <= 2.0 * ProbedDistance(inSurfaceFrame(aC, aCT, aST), aF3, aL3, aCurves[k], aF3, aL3,
-                                              aCS.Surface)
+          && aTols[k] <= 2.0 * nearestAllowed(inSurfaceFrame(aC, aCT, aST), aCurves[k], aF3, aL3, aCS.Surface)
                            + THE_NEAR_ENOUGH)
         continue;
       if (aProj.IsNull() && !(aProjTol == 0.0))
