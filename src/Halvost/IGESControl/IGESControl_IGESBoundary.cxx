@@ -126,22 +126,25 @@ void projectIfNearer(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, con
   theFix.FixVertexTolerance(theEdge);
 }
 // Whether the 3D curve of every edge of the3d lies on theFace's surface
-// within theTol: its projection there exists and keeps within theTol.
+// within theTol: its projection there exists and keeps within theTol.  The
+// projection is the one the edge would get later for want of a parameter
+// curve on theFace, and it is kept on the edge (a wire given up drops its
+// edges with it), so that it is not made a second time.
 Standard_Boolean liesOn(const Handle(ShapeExtend_WireData)& the3d, const TopoDS_Face& theFace,
                         const Standard_Real theTol)
 {
-  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
-  if (aS.IsNull())
+  if (BRep_Tool::Surface(theFace).IsNull())
     return Standard_False;
+  ShapeFix_Edge aFix;
   for (Standard_Integer i = 1; i <= the3d->NbEdges(); ++i)
   {
-    Standard_Real            aF = 0.0, aL = 0.0, aDev = Precision::Infinite();
-    const Handle(Geom_Curve) aC = BRep_Tool::Curve(the3d->Edge(i), aF, aL);
-    if (aC.IsNull()
-        || ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aF, aL, aS, THE_PROJECTION_AIM, aDev,
-                                                         THE_PROJECTION_SEGMENTS)
-             .IsNull()
-        || !(aDev <= theTol))
+    const TopoDS_Edge  anEdge = the3d->Edge(i);
+    Standard_Real      aF = 0.0, aL = 0.0;
+    if (BRep_Tool::Curve(anEdge, aF, aL).IsNull())
+      return Standard_False;
+    if (!BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL).IsNull())
+      continue;
+    if (!aFix.FixAddPCurve(anEdge, theFace, theTol) || BRep_Tool::Tolerance(anEdge) > theTol)
       return Standard_False;
   }
   return Standard_True;
