@@ -127,25 +127,36 @@ void projectIfNearer(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, con
 }
 // Whether the 3D curve of every edge of the3d lies on theFace's surface
 // within theTol: its projection there exists and keeps within theTol.  The
-// projection is the one the edge would get later for want of a parameter
-// curve on theFace, and it is kept on the edge (a wire given up drops its
-// edges with it), so that it is not made a second time.
+// projections are kept on the edges as their parameter curves on theFace,
+// the edges' tolerances raised to what they need (a wire given up drops its
+// edges with them), so that the healing does not make them a second time.
 Standard_Boolean liesOn(const Handle(ShapeExtend_WireData)& the3d, const TopoDS_Face& theFace,
                         const Standard_Real theTol)
 {
-  if (BRep_Tool::Surface(theFace).IsNull())
+  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
+  if (aS.IsNull())
     return Standard_False;
-  ShapeFix_Edge aFix;
+  const BRep_Builder aB;
+  ShapeFix_Edge      aFix;
   for (Standard_Integer i = 1; i <= the3d->NbEdges(); ++i)
   {
-    const TopoDS_Edge  anEdge = the3d->Edge(i);
-    Standard_Real      aF = 0.0, aL = 0.0;
-    if (BRep_Tool::Curve(anEdge, aF, aL).IsNull())
+    const TopoDS_Edge        anEdge = the3d->Edge(i);
+    Standard_Real            aF = 0.0, aL = 0.0, aDev = Precision::Infinite();
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(anEdge, aF, aL);
+    if (aC.IsNull())
       return Standard_False;
-    if (!BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL).IsNull())
+    Standard_Real aPF = 0.0, aPL = 0.0;
+    if (!BRep_Tool::CurveOnSurface(anEdge, theFace, aPF, aPL).IsNull())
       continue;
-    if (!aFix.FixAddPCurve(anEdge, theFace, theTol) || BRep_Tool::Tolerance(anEdge) > theTol)
+    const Handle(Geom2d_Curve) aPC =
+      ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aF, aL, aS, THE_PROJECTION_AIM, aDev, THE_PROJECTION_SEGMENTS);
+    if (aPC.IsNull() || !(aDev <= theTol))
       return Standard_False;
+    aB.UpdateEdge(anEdge, aPC, theFace, 0.0);
+    aB.Range(anEdge, theFace, aF, aL);
+    if (THE_MARGIN * aDev > BRep_Tool::Tolerance(anEdge))
+      aB.UpdateEdge(anEdge, THE_MARGIN * aDev);
+    aFix.FixVertexTolerance(anEdge);
   }
   return Standard_True;
 }
