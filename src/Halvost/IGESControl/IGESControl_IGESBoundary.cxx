@@ -348,7 +348,10 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
           }
           else
             aSFE.FixSameParameter(e3, 0.0);
-          projectIfNearer(e3, face, aTolBefore, aVertices, aSFE);
+          // A parameter curve the fix has just projected is not projected
+          // again.
+          if (!aSFE.Status(ShapeExtend_DONE4))
+            projectIfNearer(e3, face, aTolBefore, aVertices, aSFE);
           if (BRep_Tool::Tolerance(e3) > aMaxTol)
           {
             ShapeFix_ShapeTolerance().SetTolerance(e3, Precision::Confusion(), TopAbs_SHAPE);
