@@ -173,10 +173,11 @@ Handle(Geom2d_Curve) projectOnPlane(const Handle(Geom_Curve)& theC, const gp_Ax3
 
 // The largest distance, on dense samples of [theFirst, theLast], between the
 // 3D curve and the surface at the parameter curve's point of the same
-// parameter; each placed by its transformation.
+// parameter; each placed by its transformation.  theAt, when given, gets
+// the parameter of the sample where it is reached.
 Standard_Real deviation(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, const Handle(Geom2d_Curve)& thePC,
                         const Handle(Geom_Surface)& theS, const gp_Trsf& theST, const Standard_Real theFirst,
-                        const Standard_Real theLast)
+                        const Standard_Real theLast, Standard_Real* theAt = nullptr)
 {
   // The samples run along the curves, so the adaptors' span caches serve
   // most of them.
@@ -193,7 +194,13 @@ Standard_Real deviation(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, co
   {
     const Standard_Real t   = i == aNb ? theLast : theFirst + (theLast - theFirst) * i / aNb;
     const gp_Pnt2d      aUV = aPC.Value(t);
-    aMax = std::max(aMax, aC.Value(t).Transformed(theCT).Distance(aS.Value(aUV.X(), aUV.Y()).Transformed(theST)));
+    const Standard_Real aD  = aC.Value(t).Transformed(theCT).Distance(aS.Value(aUV.X(), aUV.Y()).Transformed(theST));
+    if (aD > aMax || (i == 0 && theAt != nullptr))
+    {
+      aMax = std::max(aMax, aD);
+      if (theAt != nullptr)
+        *theAt = t;
+    }
   }
   return aMax;
 }
@@ -281,6 +288,30 @@ Standard_Real probe(const gp_Pnt& aP, gp_Pnt2d aUV, const Handle(Geom_Surface)& 
   return theS->Value(aUV.X(), aUV.Y()).Distance(aP);
 }
 
+// The distance of theC (over [theF, theL], in theS's frame) to theS that
+// thePC, running with it over the same range, shows: the probed distance of
+// ProbedDistance, and that of the point where thePC strays furthest from
+// theC (theWorst, the parameter the deviation's samples found), where a
+// curve lying off its surface is the furthest from it (the even probes miss
+// it when it is off only along part of its length).
+Standard_Real nearestAllowed(const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const Standard_Real theF,
+                             const Standard_Real theL, const Handle(Geom_Surface)& theS, const Standard_Real theWorst)
+{
+  const Standard_Real aProbed = ShapeFix_Edge::ProbedDistance(theC, theF, theL, thePC, theF, theL, theS);
+  if (!(aProbed < Precision::Infinite()))
+    return 0.0;
+  try
+  {
+    Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    theS->Bounds(aU1, aU2, aV1, aV2);
+    return std::max(aProbed, probe(theC->Value(theWorst), thePC->Value(theWorst), theS, aU1, aU2, aV1, aV2));
+  }
+  catch (const std::exception&)
+  {
+    return aProbed;
+  }
+}
+
 // Whether thePC, theC's projection on theS over [theF, theL] at theDev from
 // it, strays from the surface further than twice the curve's distance to
 // it, probed from thePC's points (a probe that cannot run tells nothing).
@@ -360,11 +391,12 @@ Handle(Geom2d_Curve) shiftedNear(const Handle(Geom2d_Curve)& theProj, const gp_P
 // the 3D curve over [theF, theL] (Approx_SameParameter, aiming at theTol):
 // null when the fitting fails or throws, else the new curve over
 // [theF, theL] and in theReached the tolerance it needs, the larger of the
-// fitting's own bound and the sampled distance with the margin.
+// fitting's own bound and the sampled distance with the margin, and in
+// theWorst the parameter of the farthest sample.
 Handle(Geom2d_Curve) fitted(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, const Standard_Real theF,
                             const Standard_Real theL, const Handle(Geom2d_Curve)& thePC, const Standard_Real thePF,
                             const Standard_Real thePL, const Handle(Geom_Surface)& theS, const gp_Trsf& theST,
-                            const Standard_Real theTol, Standard_Real& theReached)
+                            const Standard_Real theTol, Standard_Real& theReached, Standard_Real& theWorst)
 {
   if (!(theL > theF) || !(thePL > thePF) || Precision::IsInfinite(theF) || Precision::IsInfinite(theL)
       || Precision::IsInfinite(thePF) || Precision::IsInfinite(thePL))
@@ -378,7 +410,7 @@ Handle(Geom2d_Curve) fitted(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT
     if (!aFit.IsDone() || aFit.Curve2d().IsNull() || Precision::IsInfinite(aFit.ToleranceReached()))
       return Handle(Geom2d_Curve)();
     const Handle(Geom2d_Curve) aNew = aFit.Curve2d();
-    theReached = std::max(aFit.ToleranceReached(), THE_MARGIN * deviation(aC, gp_Trsf(), aNew, theS, gp_Trsf(), theF, theL));
+    theReached = std::max(aFit.ToleranceReached(), THE_MARGIN * deviation(aC, gp_Trsf(), aNew, theS, gp_Trsf(), theF, theL, &theWorst));
     return aNew;
   }
   catch (const std::exception&)
@@ -577,6 +609,7 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
                                       && Abs(aCS.Last - aL3) <= Precision::PConfusion();
     Handle(Geom2d_Curve)   aCurves[2] = {aCS.PCurve, aCS.PCurve2};
     Standard_Real          aTols[2]   = {0.0, 0.0};
+    Standard_Real          aWorst[2]  = {aF3, aF3}; // where each curve strays furthest
     Standard_Boolean       isOk       = Standard_True;
     Standard_Boolean       isFitted   = Standard_False;
     Standard_Boolean       isProjected = Standard_False;
@@ -592,21 +625,23 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
         aMapped = mappedAsBSpline(aPC, aCS.First, aCS.Last, aF3, aL3);
       Standard_Real aTol = Precision::Infinite();
       if (!aMapped.IsNull())
-        aTol = THE_MARGIN * deviation(aC, aCT, aMapped, aCS.Surface, aST, aF3, aL3);
+        aTol = THE_MARGIN * deviation(aC, aCT, aMapped, aCS.Surface, aST, aF3, aL3, &aWorst[k]);
       if (!(aTol <= aTarget))
       {
         // The mapped curve, when there is one, is fitted: the fitting's own
         // first test compares the ranges mapped linearly, so it would take
         // a curve that only needs that map (a circle over a shifted range)
         // as already fine.
-        Standard_Real              aReached = Precision::Infinite();
+        Standard_Real              aReached = Precision::Infinite(), aFitWorst = aF3;
         const Handle(Geom2d_Curve) aFit =
-          aMapped.IsNull() ? fitted(aC, aCT, aF3, aL3, aPC, aCS.First, aCS.Last, aCS.Surface, aST, aFitAim, aReached)
-                           : fitted(aC, aCT, aF3, aL3, aMapped, aF3, aL3, aCS.Surface, aST, aFitAim, aReached);
+          aMapped.IsNull()
+            ? fitted(aC, aCT, aF3, aL3, aPC, aCS.First, aCS.Last, aCS.Surface, aST, aFitAim, aReached, aFitWorst)
+            : fitted(aC, aCT, aF3, aL3, aMapped, aF3, aL3, aCS.Surface, aST, aFitAim, aReached, aFitWorst);
         if (!aFit.IsNull() && aReached < aTol)
         {
           aMapped  = aFit;
           aTol     = aReached;
+          aWorst[k] = aFitWorst;
           isFitted = Standard_True;
         }
       }
@@ -628,8 +663,7 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
       // A curve within twice the probed distance of the 3D curve to the
       // surface (plus THE_NEAR_ENOUGH) is as near as the geometry allows.
       if (!aCurves[k].IsNull()
-          && aTols[k] <= 2.0 * ProbedDistance(inSurfaceFrame(aC, aCT, aST), aF3, aL3, aCurves[k], aF3, aL3,
-                                              aCS.Surface)
+          && aTols[k] <= 2.0 * nearestAllowed(inSurfaceFrame(aC, aCT, aST), aCurves[k], aF3, aL3, aCS.Surface, aWorst[k])
                            + THE_NEAR_ENOUGH)
         continue;
       if (aProj.IsNull() && !(aProjTol == 0.0))

@@ -126,23 +126,37 @@ void projectIfNearer(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, con
   theFix.FixVertexTolerance(theEdge);
 }
 // Whether the 3D curve of every edge of the3d lies on theFace's surface
-// within theTol: its projection there exists and keeps within theTol.
+// within theTol: its projection there exists and keeps within theTol.  The
+// projections are kept on the edges as their parameter curves on theFace,
+// the edges' tolerances raised to what they need (a wire given up drops its
+// edges with them), so that the healing does not make them a second time.
 Standard_Boolean liesOn(const Handle(ShapeExtend_WireData)& the3d, const TopoDS_Face& theFace,
                         const Standard_Real theTol)
 {
   const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
   if (aS.IsNull())
     return Standard_False;
+  const BRep_Builder aB;
+  ShapeFix_Edge      aFix;
   for (Standard_Integer i = 1; i <= the3d->NbEdges(); ++i)
   {
+    const TopoDS_Edge        anEdge = the3d->Edge(i);
     Standard_Real            aF = 0.0, aL = 0.0, aDev = Precision::Infinite();
-    const Handle(Geom_Curve) aC = BRep_Tool::Curve(the3d->Edge(i), aF, aL);
-    if (aC.IsNull()
-        || ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aF, aL, aS, THE_PROJECTION_AIM, aDev,
-                                                         THE_PROJECTION_SEGMENTS)
-             .IsNull()
-        || !(aDev <= theTol))
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(anEdge, aF, aL);
+    if (aC.IsNull())
       return Standard_False;
+    Standard_Real aPF = 0.0, aPL = 0.0;
+    if (!BRep_Tool::CurveOnSurface(anEdge, theFace, aPF, aPL).IsNull())
+      continue;
+    const Handle(Geom2d_Curve) aPC =
+      ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aF, aL, aS, THE_PROJECTION_AIM, aDev, THE_PROJECTION_SEGMENTS);
+    if (aPC.IsNull() || !(aDev <= theTol))
+      return Standard_False;
+    aB.UpdateEdge(anEdge, aPC, theFace, 0.0);
+    aB.Range(anEdge, theFace, aF, aL);
+    if (THE_MARGIN * aDev > BRep_Tool::Tolerance(anEdge))
+      aB.UpdateEdge(anEdge, THE_MARGIN * aDev);
+    aFix.FixVertexTolerance(anEdge);
   }
   return Standard_True;
 }
@@ -334,7 +348,10 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
           }
           else
             aSFE.FixSameParameter(e3, 0.0);
-          projectIfNearer(e3, face, aTolBefore, aVertices, aSFE);
+          // A parameter curve the fix has just projected is not projected
+          // again.
+          if (!aSFE.Status(ShapeExtend_DONE4))
+            projectIfNearer(e3, face, aTolBefore, aVertices, aSFE);
           if (BRep_Tool::Tolerance(e3) > aMaxTol)
           {
             ShapeFix_ShapeTolerance().SetTolerance(e3, Precision::Confusion(), TopAbs_SHAPE);
