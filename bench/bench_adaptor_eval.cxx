@@ -20,31 +20,14 @@ namespace
 {
 const int THE_COUNT = 1024;
 
-using BenchBSpline::ClampedCubicKnots;
-
 Handle(Geom_BSplineSurface) surface()
 {
-  const int               N = 10;
-  TColStd_Array1OfReal    aK(1, N - 2);
-  TColStd_Array1OfInteger aM(1, N - 2);
-  ClampedCubicKnots(N, aK, aM);
-  TColgp_Array2OfPnt aP(1, N, 1, N);
-  for (int i = 1; i <= N; ++i)
-    for (int j = 1; j <= N; ++j)
-      aP(i, j) = gp_Pnt(i, j, std::sin(0.7 * i) * std::cos(0.4 * j));
-  return new Geom_BSplineSurface(aP, aK, aK, aM, aM, 3, 3);
+  return BenchBSpline::WavyBicubicSurface(10);
 }
 
 Handle(Geom_BSplineCurve) curve()
 {
-  const int               N = 50;
-  TColStd_Array1OfReal    aK(1, N - 2);
-  TColStd_Array1OfInteger aM(1, N - 2);
-  ClampedCubicKnots(N, aK, aM);
-  TColgp_Array1OfPnt aP(1, N);
-  for (int i = 1; i <= N; ++i)
-    aP(i) = gp_Pnt(i, std::sin(0.7 * i), std::cos(0.4 * i));
-  return new Geom_BSplineCurve(aP, aK, aM, 3);
+  return BenchBSpline::WavyCubicCurve(50);
 }
 
 // Parameters in [0, 1]: a walk of small steps, or a scattered order.

@@ -23,29 +23,14 @@ namespace
 {
 const int THE_COUNT = 100000;
 
-using BenchBSpline::ClampedCubicKnots;
-
 Handle(Geom_BSplineCurve) curve(const int theN)
 {
-  TColStd_Array1OfReal    aK(1, theN - 2);
-  TColStd_Array1OfInteger aM(1, theN - 2);
-  ClampedCubicKnots(theN, aK, aM);
-  TColgp_Array1OfPnt aP(1, theN);
-  for (int i = 1; i <= theN; ++i)
-    aP(i) = gp_Pnt(i, std::sin(0.7 * i), std::cos(0.4 * i));
-  return new Geom_BSplineCurve(aP, aK, aM, 3);
+  return BenchBSpline::WavyCubicCurve(theN);
 }
 
 Handle(Geom_BSplineSurface) surface(const int theN)
 {
-  TColStd_Array1OfReal    aK(1, theN - 2);
-  TColStd_Array1OfInteger aM(1, theN - 2);
-  ClampedCubicKnots(theN, aK, aM);
-  TColgp_Array2OfPnt aP(1, theN, 1, theN);
-  for (int i = 1; i <= theN; ++i)
-    for (int j = 1; j <= theN; ++j)
-      aP(i, j) = gp_Pnt(i, j, std::sin(0.7 * i) * std::cos(0.4 * j));
-  return new Geom_BSplineSurface(aP, aK, aK, aM, aM, 3, 3);
+  return BenchBSpline::WavyBicubicSurface(theN);
 }
 
 std::vector<double> curveParams(const bool theSorted)
