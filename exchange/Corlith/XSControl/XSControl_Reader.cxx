@@ -51,7 +51,12 @@ IFSelect_ReturnStatus XSControl_Reader::ReadFile(const Standard_CString theFileN
   Standard_AllocationFailure::Clear();
   try
   {
-    return myWS->ReadFile(theFileName);
+    const IFSelect_ReturnStatus aStatus = myWS->ReadFile(theFileName);
+    // A reading that failed leaves nothing to translate: the model of an
+    // earlier file must not be taken for this one's.
+    if (aStatus != IFSelect_RetDone)
+      myWS->SetModel(nullptr);
+    return aStatus;
   }
   catch (const std::bad_alloc&)
   {
@@ -59,6 +64,7 @@ IFSelect_ReturnStatus XSControl_Reader::ReadFile(const Standard_CString theFileN
   catch (const Standard_OutOfMemory&)
   {
   }
+  myWS->SetModel(nullptr);
   char aText[96];
   Standard_AllocationFailure::Text(aText, sizeof(aText));
   try

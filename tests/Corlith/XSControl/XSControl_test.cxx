@@ -240,6 +240,21 @@ TEST(XSControl_Reader, RootsRecognisedAndTransferredIntoShapes)
   EXPECT_EQ(aSel->Label(), "Picked: Recognized for Transfer (current actor)");
 }
 
+TEST(XSControl_Reader, AFailedReadingLeavesNothingOfTheFileBefore)
+{
+  kitController();
+  XSControl_Reader aReader;
+  ASSERT_TRUE(aReader.SetNorm("KIT"));
+  ASSERT_EQ(aReader.ReadFile("groups.kit"), IFSelect_RetDone);
+  ASSERT_EQ(aReader.NbRootsForTransfer(), 3);
+  // The next file cannot be read: its roots are none, not the last file's.
+  EXPECT_EQ(aReader.ReadFile("missing"), IFSelect_RetVoid);
+  EXPECT_TRUE(aReader.Model().IsNull());
+  EXPECT_EQ(aReader.NbRootsForTransfer(), 0);
+  EXPECT_EQ(aReader.TransferRoots(), 0);
+  EXPECT_EQ(aReader.NbShapes(), 0);
+}
+
 TEST(XSControl_WorkSession, ShapesWrittenIntoANewModelOfTheNorm)
 {
   kitController();
