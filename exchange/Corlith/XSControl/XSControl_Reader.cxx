@@ -48,34 +48,29 @@ IFSelect_ReturnStatus XSControl_Reader::ReadFile(const Standard_CString theFileN
   myRoots->Clear();
   myRootsComputed = Standard_False;
   myShapes.clear();
-  Standard_AllocationFailure::Clear();
-  try
-  {
-    const IFSelect_ReturnStatus aStatus = myWS->ReadFile(theFileName);
-    // A reading that failed leaves nothing to translate: the model of an
-    // earlier file must not be taken for this one's.
-    if (aStatus != IFSelect_RetDone)
+  return Standard_AllocationFailure::Guard(
+    [&] {
+      const IFSelect_ReturnStatus aStatus = myWS->ReadFile(theFileName);
+      // A reading that failed leaves nothing to translate: the model of an
+      // earlier file must not be taken for this one's.
+      if (aStatus != IFSelect_RetDone)
+        myWS->SetModel(nullptr);
+      return aStatus;
+    },
+    [&] {
       myWS->SetModel(nullptr);
-    return aStatus;
-  }
-  catch (const std::bad_alloc&)
-  {
-  }
-  catch (const Standard_OutOfMemory&)
-  {
-  }
-  myWS->SetModel(nullptr);
-  char aText[96];
-  Standard_AllocationFailure::Text(aText, sizeof(aText));
-  try
-  {
-    Message::DefaultMessenger() << "Error when reading file : " << (theFileName != nullptr ? theFileName : "")
-                                << " : " << aText << Message_EndLine;
-  }
-  catch (...)
-  {
-  }
-  return IFSelect_RetFail;
+      char aText[96];
+      Standard_AllocationFailure::Text(aText, sizeof(aText));
+      try
+      {
+        Message::DefaultMessenger() << "Error when reading file : " << (theFileName != nullptr ? theFileName : "")
+                                    << " : " << aText << Message_EndLine;
+      }
+      catch (...)
+      {
+      }
+      return IFSelect_RetFail;
+    });
 }
 
 Handle(Interface_InterfaceModel) XSControl_Reader::Model() const
@@ -91,27 +86,20 @@ Standard_Integer XSControl_Reader::NbRootsForTransfer()
   const Handle(Interface_InterfaceModel) aModel = Model();
   if (aModel.IsNull())
     return 0;
-  Standard_AllocationFailure::Clear();
-  try
-  {
-    const Handle(XSControl_TransferReader) aReader = myWS->TransferReader();
-    const Interface_ShareFlags aFlags = myWS->Protocol().IsNull() ? Interface_ShareFlags(aModel)
-                                                                  : Interface_ShareFlags(aModel, myWS->Protocol());
-    for (Standard_Integer aNum = 1; aNum <= aModel->NbEntities(); ++aNum)
-    {
-      const Handle(Standard_Transient)& anEnt = aModel->Value(aNum);
-      if (!aFlags.IsShared(anEnt) && aReader->Recognize(anEnt))
-        myRoots->Append(anEnt);
-    }
-    return myRoots->Length();
-  }
-  catch (const std::bad_alloc&)
-  {
-  }
-  catch (const Standard_OutOfMemory&)
-  {
-  }
-  return rootsOutOfMemory();
+  return Standard_AllocationFailure::Guard(
+    [&] {
+      const Handle(XSControl_TransferReader) aReader = myWS->TransferReader();
+      const Interface_ShareFlags aFlags = myWS->Protocol().IsNull() ? Interface_ShareFlags(aModel)
+                                                                    : Interface_ShareFlags(aModel, myWS->Protocol());
+      for (Standard_Integer aNum = 1; aNum <= aModel->NbEntities(); ++aNum)
+      {
+        const Handle(Standard_Transient)& anEnt = aModel->Value(aNum);
+        if (!aFlags.IsShared(anEnt) && aReader->Recognize(anEnt))
+          myRoots->Append(anEnt);
+      }
+      return myRoots->Length();
+    },
+    [&] { return rootsOutOfMemory(); });
 }
 
 Standard_Integer XSControl_Reader::rootsOutOfMemory() noexcept
@@ -142,35 +130,30 @@ Standard_Boolean XSControl_Reader::TransferEntity(const Handle(Standard_Transien
   if (myWS.IsNull() || theEnt.IsNull())
     return Standard_False;
   const Handle(XSControl_TransferReader) aReader = myWS->TransferReader();
-  Standard_AllocationFailure::Clear();
-  try
-  {
-    if (aReader->TransferOne(theEnt) == 0)
+  return Standard_AllocationFailure::Guard(
+    [&] {
+      if (aReader->TransferOne(theEnt) == 0)
+        return Standard_False;
+      const TopoDS_Shape aShape = aReader->ShapeResult(theEnt);
+      if (aShape.IsNull())
+        return Standard_False;
+      myShapes.push_back(aShape);
+      return Standard_True;
+    },
+    [&] {
+      // Out of the translation itself (which records its own failures): the
+      // entity gets the fail.
+      char aText[96];
+      Standard_AllocationFailure::Text(aText, sizeof(aText));
+      try
+      {
+        aReader->TransientProcess()->AddFail(theEnt, aText, "Out of memory");
+      }
+      catch (...)
+      {
+      }
       return Standard_False;
-    const TopoDS_Shape aShape = aReader->ShapeResult(theEnt);
-    if (aShape.IsNull())
-      return Standard_False;
-    myShapes.push_back(aShape);
-    return Standard_True;
-  }
-  catch (const std::bad_alloc&)
-  {
-  }
-  catch (const Standard_OutOfMemory&)
-  {
-  }
-  // Out of the translation itself (which records its own failures): the
-  // entity gets the fail.
-  char aText[96];
-  Standard_AllocationFailure::Text(aText, sizeof(aText));
-  try
-  {
-    aReader->TransientProcess()->AddFail(theEnt, aText, "Out of memory");
-  }
-  catch (...)
-  {
-  }
-  return Standard_False;
+    });
 }
 
 Standard_Boolean XSControl_Reader::TransferOneRoot(const Standard_Integer theNum)

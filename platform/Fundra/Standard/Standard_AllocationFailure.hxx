@@ -12,7 +12,10 @@
 #ifndef Standard_AllocationFailure_HeaderFile
 #define Standard_AllocationFailure_HeaderFile
 
+#include <Standard_OutOfMemory.hxx>
 #include <Standard_TypeDef.hxx>
+
+#include <new>
 
 class Standard_AllocationFailure
 {
@@ -31,6 +34,27 @@ public:
   // failure for want of memory: "Out of memory: N bytes asked" with N the
   // last size, or "Out of memory" when none is recorded.  Takes no memory.
   Standard_EXPORT static void Text(char* theText, const Standard_Size theCapacity) noexcept;
+
+  // Runs theBody with the record cleared and gives its result.  When it
+  // runs out of memory (std::bad_alloc or Standard_OutOfMemory), gives what
+  // theOnFailure returns instead, called once the handler is left (the
+  // memory the body held is given back) and the record still there to read.
+  template <class Body, class OnFailure>
+  static auto Guard(Body&& theBody, OnFailure&& theOnFailure) -> decltype(theBody())
+  {
+    Clear();
+    try
+    {
+      return theBody();
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
+    catch (const Standard_OutOfMemory&)
+    {
+    }
+    return theOnFailure();
+  }
 };
 
 #endif

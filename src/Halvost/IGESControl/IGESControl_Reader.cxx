@@ -137,67 +137,60 @@ Standard_Integer IGESControl_Reader::NbRootsForTransfer()
   if (aModel.IsNull())
     return 0;
 
-  Standard_AllocationFailure::Clear();
-  try
-  {
-    const Handle(XSControl_WorkSession)&           aWS         = WS();
-    const Handle(Interface_Protocol)&              aProtocol   = aWS->Protocol();
-    const Handle(XSControl_Controller)&            aController = aWS->NormAdaptor();
-    const Handle(Transfer_ActorOfTransientProcess) anActor =
-      aController.IsNull() ? Handle(Transfer_ActorOfTransientProcess)() : aController->ActorRead(aModel);
-    const Interface_ShareFlags aFlags =
-      aProtocol.IsNull() ? Interface_ShareFlags(aModel) : Interface_ShareFlags(aModel, aProtocol);
-    Interface_Static::SetIVal("read.iges.onlyvisible", myReadOnlyVisible ? 1 : 0);
+  return Standard_AllocationFailure::Guard(
+    [&] {
+      const Handle(XSControl_WorkSession)&           aWS         = WS();
+      const Handle(Interface_Protocol)&              aProtocol   = aWS->Protocol();
+      const Handle(XSControl_Controller)&            aController = aWS->NormAdaptor();
+      const Handle(Transfer_ActorOfTransientProcess) anActor =
+        aController.IsNull() ? Handle(Transfer_ActorOfTransientProcess)() : aController->ActorRead(aModel);
+      const Interface_ShareFlags aFlags =
+        aProtocol.IsNull() ? Interface_ShareFlags(aModel) : Interface_ShareFlags(aModel, aProtocol);
+      Interface_Static::SetIVal("read.iges.onlyvisible", myReadOnlyVisible ? 1 : 0);
 
-    // The kinds (type, form) of the unshared entities the actor leaves out,
-    // with their counts, in increasing order.
-    std::map<std::pair<Standard_Integer, Standard_Integer>, Standard_Integer> aLeftOut;
-    Handle(IGESData_IGESEntity)                                               aFirstLeftOut;
-    // A root of a kind the actor takes, visible or not.
-    Standard_Boolean       isAnyTaken = Standard_False;
-    const Standard_Integer aNb        = aModel->NbEntities();
-    for (Standard_Integer i = 1; i <= aNb; ++i)
-    {
-      const Handle(IGESData_IGESEntity) anEnt = aModel->Entity(i);
-      if (anEnt.IsNull() || aFlags.IsShared(anEnt))
-        continue;
-      if (anActor.IsNull() || !anActor->Recognize(anEnt))
+      // The kinds (type, form) of the unshared entities the actor leaves out,
+      // with their counts, in increasing order.
+      std::map<std::pair<Standard_Integer, Standard_Integer>, Standard_Integer> aLeftOut;
+      Handle(IGESData_IGESEntity)                                               aFirstLeftOut;
+      // A root of a kind the actor takes, visible or not.
+      Standard_Boolean       isAnyTaken = Standard_False;
+      const Standard_Integer aNb        = aModel->NbEntities();
+      for (Standard_Integer i = 1; i <= aNb; ++i)
       {
-        ++aLeftOut[{anEnt->TypeNumber(), anEnt->FormNumber()}];
-        if (aFirstLeftOut.IsNull())
-          aFirstLeftOut = anEnt;
-        continue;
+        const Handle(IGESData_IGESEntity) anEnt = aModel->Entity(i);
+        if (anEnt.IsNull() || aFlags.IsShared(anEnt))
+          continue;
+        if (anActor.IsNull() || !anActor->Recognize(anEnt))
+        {
+          ++aLeftOut[{anEnt->TypeNumber(), anEnt->FormNumber()}];
+          if (aFirstLeftOut.IsNull())
+            aFirstLeftOut = anEnt;
+          continue;
+        }
+        isAnyTaken = Standard_True;
+        if (myReadOnlyVisible && anEnt->BlankStatus() != 0)
+          continue;
+        myRoots->Append(anEnt);
       }
-      isAnyTaken = Standard_True;
-      if (myReadOnlyVisible && anEnt->BlankStatus() != 0)
-        continue;
-      myRoots->Append(anEnt);
-    }
-    // Nothing of a kind to translate: the transfer would end without a shape
-    // and without a word, so the kinds left out are named on the first of
-    // them.
-    const Handle(Transfer_TransientProcess) aTP = aWS->MapReader();
-    if (!isAnyTaken && !aFirstLeftOut.IsNull() && !aTP.IsNull())
-    {
-      TCollection_AsciiString aKinds;
-      for (const auto& aKind : aLeftOut)
+      // Nothing of a kind to translate: the transfer would end without a shape
+      // and without a word, so the kinds left out are named on the first of
+      // them.
+      const Handle(Transfer_TransientProcess) aTP = aWS->MapReader();
+      if (!isAnyTaken && !aFirstLeftOut.IsNull() && !aTP.IsNull())
       {
-        if (!aKinds.IsEmpty())
-          aKinds += ", ";
-        aKinds += TCollection_AsciiString("type ") + aKind.first.first + " form " + aKind.first.second + " ("
-                + aKind.second + ")";
+        TCollection_AsciiString aKinds;
+        for (const auto& aKind : aLeftOut)
+        {
+          if (!aKinds.IsEmpty())
+            aKinds += ", ";
+          aKinds += TCollection_AsciiString("type ") + aKind.first.first + " form " + aKind.first.second + " ("
+                  + aKind.second + ")";
+        }
+        aTP->SendWarning(aFirstLeftOut, Message_Msg("IGES_1018").Arg(aKinds));
       }
-      aTP->SendWarning(aFirstLeftOut, Message_Msg("IGES_1018").Arg(aKinds));
-    }
-    return myRoots->Length();
-  }
-  catch (const std::bad_alloc&)
-  {
-  }
-  catch (const Standard_OutOfMemory&)
-  {
-  }
-  return rootsOutOfMemory();
+      return myRoots->Length();
+    },
+    [&] { return rootsOutOfMemory(); });
 }
 
 void IGESControl_Reader::PrintTransferInfo(const IFSelect_PrintFail  theFailWarn,

@@ -97,21 +97,12 @@ void sendWriteFailure(const Standard_CString theText) noexcept
 template <class Body>
 Standard_Boolean orOutOfMemory(Body&& theBody)
 {
-  Standard_AllocationFailure::Clear();
-  try
-  {
-    return theBody();
-  }
-  catch (const std::bad_alloc&)
-  {
-  }
-  catch (const Standard_OutOfMemory&)
-  {
-  }
-  char aText[96];
-  Standard_AllocationFailure::Text(aText, sizeof(aText));
-  sendWriteFailure(aText);
-  return Standard_False;
+  return Standard_AllocationFailure::Guard(theBody, [] {
+    char aText[96];
+    Standard_AllocationFailure::Text(aText, sizeof(aText));
+    sendWriteFailure(aText);
+    return Standard_False;
+  });
 }
 } // namespace
 

@@ -645,19 +645,14 @@ Standard_Boolean IGESData_IGESWriter::Print(Standard_OStream& theStream) const
     return Standard_False;
   if (mySection != 4)
     Interface_InterfaceError::Raise("IGESWriter not ready for Print");
-  Standard_AllocationFailure::Clear();
-  try
-  {
-    return printRecords(theStream);
-  }
-  catch (const std::bad_alloc&)
-  {
-  }
-  catch (const Standard_OutOfMemory&)
-  {
-  }
-  addOutOfMemory();
-  return Standard_False;
+  return Standard_AllocationFailure::Guard(
+    [&] {
+      return printRecords(theStream);
+    },
+    [&] {
+      addOutOfMemory();
+      return Standard_False;
+    });
 }
 
 void IGESData_IGESWriter::addOutOfMemory() const noexcept

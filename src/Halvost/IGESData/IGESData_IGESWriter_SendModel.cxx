@@ -17,20 +17,15 @@
 
 Standard_Boolean IGESData_IGESWriter::SendModel(const Handle(IGESData_Protocol)& theProtocol)
 {
-  Standard_AllocationFailure::Clear();
-  try
-  {
-    return sendModel(theProtocol);
-  }
-  catch (const std::bad_alloc&)
-  {
-  }
-  catch (const Standard_OutOfMemory&)
-  {
-  }
-  myStep = THE_NO_MEMORY_STEP;
-  addOutOfMemory();
-  return Standard_False;
+  return Standard_AllocationFailure::Guard(
+    [&] {
+      return sendModel(theProtocol);
+    },
+    [&] {
+      myStep = THE_NO_MEMORY_STEP;
+      addOutOfMemory();
+      return Standard_False;
+    });
 }
 
 Standard_Boolean IGESData_IGESWriter::sendModel(const Handle(IGESData_Protocol)& theProtocol)

@@ -1917,30 +1917,26 @@ Standard_Integer IGESFile_Read(const Standard_CString                 theName,
   if (theModel.IsNull())
     return -1;
   const Standard_Integer aNbBefore = theModel->NbEntities();
-  Standard_AllocationFailure::Clear();
-  try
-  {
-    if (lexer().myIsReading)
-    {
-      Handle(Interface_Check) aCheck = new Interface_Check();
-      aCheck->AddFail("IGES file reading : another reading is in progress");
-      appendToGlobalCheck(theModel, aCheck);
-      return -1;
-    }
-    ReadingGuard           aGuard;
-    const Standard_Integer aStatus = readFile(theName, theModel, theProtocol, theRecognizer, theModeFnes);
-    // A request refused on the way fails the reading, even where a part of
-    // the reading went on without it.
-    if (Standard_AllocationFailure::LastSize() == 0)
-      return aStatus;
-  }
-  catch (const std::bad_alloc&)
-  {
-  }
-  catch (const Standard_OutOfMemory&)
-  {
-  }
-  return readingOutOfMemory(theModel, aNbBefore);
+  return Standard_AllocationFailure::Guard(
+    [&] {
+      if (lexer().myIsReading)
+      {
+        Handle(Interface_Check) aCheck = new Interface_Check();
+        aCheck->AddFail("IGES file reading : another reading is in progress");
+        appendToGlobalCheck(theModel, aCheck);
+        return -1;
+      }
+      {
+        ReadingGuard           aGuard;
+        const Standard_Integer aStatus = readFile(theName, theModel, theProtocol, theRecognizer, theModeFnes);
+        // A request refused on the way fails the reading, even where a part
+        // of the reading went on without it.
+        if (Standard_AllocationFailure::LastSize() == 0)
+          return aStatus;
+      }
+      return readingOutOfMemory(theModel, aNbBefore);
+    },
+    [&] { return readingOutOfMemory(theModel, aNbBefore); });
 }
 
 Standard_Integer IGESFile_Read(const Standard_CString            theName,

@@ -116,63 +116,53 @@ Standard_Integer IGESSelect_WorkLibrary::ReadFile(const Standard_CString        
 {
   theModel.Nullify();
   const Standard_CString aName = theName != nullptr ? theName : "";
-  Standard_AllocationFailure::Clear();
-  try
-  {
-    const Handle(Message_Messenger)& aMessenger = Message::DefaultMessenger();
-    const Handle(IGESData_IGESModel) aModel     = new IGESData_IGESModel();
-    const Handle(IGESData_Protocol)  aProtocol  = Handle(IGESData_Protocol)::DownCast(theProtocol);
-    const Standard_Integer           aStatus    = IGESFile_Read(theName, aModel, aProtocol);
-    if (aStatus < 0)
-      aMessenger << "File not found : " << aName << Message_EndLine;
-    else if (aStatus > 0)
-    {
-      // The reading says why in the last fail of the model's global check.
-      const Handle(Interface_Check)& aCheck = aModel->GlobalCheck();
-      sendFailure("Error when reading file : ", aName,
-                  aCheck->NbFails() > 0 ? aCheck->CFail(aCheck->NbFails()) : "");
-    }
-    if (aStatus == 0)
-      theModel = aModel;
-    return aStatus;
-  }
-  catch (const std::bad_alloc&)
-  {
-  }
-  catch (const Standard_OutOfMemory&)
-  {
-  }
-  theModel.Nullify();
-  char aText[96];
-  Standard_AllocationFailure::Text(aText, sizeof(aText));
-  sendFailure("Error when reading file : ", aName, aText);
-  return 1;
+  return Standard_AllocationFailure::Guard(
+    [&] {
+      const Handle(Message_Messenger)& aMessenger = Message::DefaultMessenger();
+      const Handle(IGESData_IGESModel) aModel     = new IGESData_IGESModel();
+      const Handle(IGESData_Protocol)  aProtocol  = Handle(IGESData_Protocol)::DownCast(theProtocol);
+      const Standard_Integer           aStatus    = IGESFile_Read(theName, aModel, aProtocol);
+      if (aStatus < 0)
+        aMessenger << "File not found : " << aName << Message_EndLine;
+      else if (aStatus > 0)
+      {
+        // The reading says why in the last fail of the model's global check.
+        const Handle(Interface_Check)& aCheck = aModel->GlobalCheck();
+        sendFailure("Error when reading file : ", aName,
+                    aCheck->NbFails() > 0 ? aCheck->CFail(aCheck->NbFails()) : "");
+      }
+      if (aStatus == 0)
+        theModel = aModel;
+      return aStatus;
+    },
+    [&] {
+      theModel.Nullify();
+      char aText[96];
+      Standard_AllocationFailure::Text(aText, sizeof(aText));
+      sendFailure("Error when reading file : ", aName, aText);
+      return 1;
+    });
 }
 
 Standard_Boolean IGESSelect_WorkLibrary::WriteFile(IFSelect_ContextWrite& theCtx) const
 {
-  Standard_AllocationFailure::Clear();
-  try
-  {
-    return writeFile(theCtx, myModeFNES);
-  }
-  catch (const std::bad_alloc&)
-  {
-  }
-  catch (const Standard_OutOfMemory&)
-  {
-  }
-  char aText[96];
-  Standard_AllocationFailure::Text(aText, sizeof(aText));
-  try
-  {
-    theCtx.CCheck(0)->AddFail(aText, "Out of memory");
-  }
-  catch (...)
-  {
-  }
-  sendFailure(" - IGES File could not be written : ", theCtx.FileName(), aText);
-  return Standard_False;
+  return Standard_AllocationFailure::Guard(
+    [&] {
+      return writeFile(theCtx, myModeFNES);
+    },
+    [&] {
+      char aText[96];
+      Standard_AllocationFailure::Text(aText, sizeof(aText));
+      try
+      {
+        theCtx.CCheck(0)->AddFail(aText, "Out of memory");
+      }
+      catch (...)
+      {
+      }
+      sendFailure(" - IGES File could not be written : ", theCtx.FileName(), aText);
+      return Standard_False;
+    });
 }
 
 void IGESSelect_WorkLibrary::DumpEntity(const Handle(Interface_InterfaceModel)& theModel,
