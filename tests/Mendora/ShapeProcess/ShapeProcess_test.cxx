@@ -234,21 +234,6 @@ TEST(ShapeProcess, TheOrientationOperatorReversesAFreeFaceWireAndReportsAnUndeci
 
 namespace
 {
-// An edge of theFace given only by its parameter curve, the line from theP
-// over theDir (length theLength), between theV1 and theV2.
-TopoDS_Edge lineOnFace(const TopoDS_Face& theFace, const gp_Pnt2d& theP, const gp_Dir2d& theDir,
-                       const double theLength, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
-{
-  BRep_Builder aB;
-  TopoDS_Edge  anEdge;
-  aB.MakeEdge(anEdge);
-  aB.UpdateEdge(anEdge, new Geom2d_Line(theP, theDir), theFace, 1.0e-7);
-  aB.Range(anEdge, theFace, 0.0, theLength);
-  aB.Add(anEdge, theV1.Oriented(TopAbs_FORWARD));
-  aB.Add(anEdge, theV2.Oriented(TopAbs_REVERSED));
-  return anEdge;
-}
-
 gp_Pnt2d pointOf(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const double theS)
 {
   Standard_Real              aF = 0.0, aL = 0.0;
@@ -274,9 +259,9 @@ TEST(ShapeProcess, TheOrientationOperatorBringsACurveAPeriodOffBackBesideItsSeam
   TopoDS_Vertex aBottom, aTop;
   aB.MakeVertex(aBottom, gp_Pnt(2, 0, 0), 1.0e-7);
   aB.MakeVertex(aTop, gp_Pnt(2, 0, 1), 1.0e-7);
-  const TopoDS_Edge aLow  = lineOnFace(aBand, gp_Pnt2d(0, 0), gp_Dir2d(1, 0), aP, aBottom, aBottom);
-  const TopoDS_Edge aSeam = lineOnFace(aBand, gp_Pnt2d(0, 0), gp_Dir2d(0, 1), 1.0, aBottom, aTop);
-  const TopoDS_Edge aHigh = lineOnFace(aBand, gp_Pnt2d(-aP, 1), gp_Dir2d(1, 0), aP, aTop, aTop);
+  const TopoDS_Edge aLow  = uvEdge(aBand, gp_Pnt2d(0, 0), gp_Dir2d(1, 0), aP, aBottom, aBottom);
+  const TopoDS_Edge aSeam = uvEdge(aBand, gp_Pnt2d(0, 0), gp_Dir2d(0, 1), 1.0, aBottom, aTop);
+  const TopoDS_Edge aHigh = uvEdge(aBand, gp_Pnt2d(-aP, 1), gp_Dir2d(1, 0), aP, aTop, aTop);
   TopoDS_Wire       aW;
   aB.MakeWire(aW);
   for (const TopoDS_Shape& anE : {TopoDS_Shape(aLow), TopoDS_Shape(aSeam), aHigh.Reversed(), aSeam.Reversed()})
@@ -297,7 +282,7 @@ TEST(ShapeProcess, TheOrientationOperatorBringsACurveAPeriodOffBackBesideItsSeam
   for (int i = 0; i < 4; ++i)
   {
     const gp_Vec2d aSide(aCorner[i], aCorner[(i + 1) % 4]);
-    aSides.push_back(lineOnFace(aPatch, aCorner[i], gp_Dir2d(aSide), aSide.Magnitude(), aV[i], aV[(i + 1) % 4]));
+    aSides.push_back(uvEdge(aPatch, aCorner[i], gp_Dir2d(aSide), aSide.Magnitude(), aV[i], aV[(i + 1) % 4]));
     aB.Add(aPW, aSides.back());
   }
   aB.Add(aPatch, aPW);
