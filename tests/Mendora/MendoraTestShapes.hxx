@@ -1,5 +1,6 @@
 // Small shapes built in the healing tests: vertices of the plane z = 0,
-// line edges between them, a face on a plane, the check that every joint
+// line edges between them, edges given by a line of a face's parameter
+// plane only, a face on a plane, the check that every joint
 // of a wire shares its vertex, and the closed shell of the unit cube.
 #ifndef MendoraTestShapes_HeaderFile
 #define MendoraTestShapes_HeaderFile
@@ -40,6 +41,22 @@ inline TopoDS_Edge edge(const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
   const gp_Pnt aP1 = BRep_Tool::Pnt(theV1), aP2 = BRep_Tool::Pnt(theV2);
   return BRepBuilderAPI_MakeEdge(new Geom_Line(aP1, gp_Dir(gp_Vec(aP1, aP2))), theV1, theV2, 0.0, aP1.Distance(aP2))
     .Edge();
+}
+
+// An edge on theSurface along a line of its parameter plane from theP over
+// theDir (its 3D curve is built by nobody here; the fixer reads the
+// parameter curves only), between the two vertices.
+inline TopoDS_Edge uvEdge(const TopoDS_Face& theFace, const gp_Pnt2d& theP, const gp_Dir2d& theDir,
+                          const double theLength, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
+{
+  BRep_Builder aB;
+  TopoDS_Edge  anEdge;
+  aB.MakeEdge(anEdge);
+  aB.UpdateEdge(anEdge, new Geom2d_Line(theP, theDir), theFace, 1.0e-7);
+  aB.Range(anEdge, theFace, 0.0, theLength);
+  aB.Add(anEdge, theV1.Oriented(TopAbs_FORWARD));
+  aB.Add(anEdge, theV2.Oriented(TopAbs_REVERSED));
+  return anEdge;
 }
 
 inline TopoDS_Face planeFace(const Handle(Geom_Plane)& thePlane = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)))

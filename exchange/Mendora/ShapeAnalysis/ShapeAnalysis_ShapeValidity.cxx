@@ -768,6 +768,68 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
   };
   std::array<PendingSample, THE_DISTANCE_SAMPLES> aPending;
   int anOverByDecade[10] = {}; // over-tolerant edges by the decade of their tolerance, 1e-8 to 1e1
+  // Halfway between the samples of an edge whose tolerance its samples'
+  // distances do not explain: the deviation of theC from each face's
+  // surface along its parameter curve, a use beyond theTol there being
+  // counted and reported as at a sample (once a face), and the largest
+  // distance to the surfaces, the point the parameter curve gives refined
+  // and, where that reaches theThreshold, projected (the search for the
+  // distance stops at the first point found at the threshold).
+  const auto betweenSamples = [&](const TopoDS_Edge& theEdge, const Handle(Geom_Curve)& theC, const double theFirst,
+                                  const double theLast, const double theTol, const double theThreshold,
+                                  const std::vector<FaceDistances>& theFaces, const std::size_t theFirstDefect) {
+    double aMax = -1.0;
+    for (const FaceDistances& aFD : theFaces)
+    {
+      const int iF = aFD.face;
+      try
+      {
+        const TopoDS_Face          aFace = TopoDS::Face(aFaces.FindKey(iF).Oriented(TopAbs_FORWARD));
+        const SurfaceFrame&        aFrame = *aFrames[at(iF)];
+        const TopoDS_Edge          aUse   = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
+        Standard_Real              aPF = 0.0, aPL = 0.0;
+        const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aUse, aFace, aPF, aPL);
+        if (aPC.IsNull())
+          continue;
+        double aDev = 0.0;
+        for (int i = 0; i + 1 < NbSamples(); ++i)
+        {
+          const double   s   = (i + 0.5) / (NbSamples() - 1);
+          const gp_Pnt   aP  = theC->Value(theFirst + (theLast - theFirst) * s);
+          const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * s);
+          const double   aHere = aP.Distance(aFrame.S->Value(aUV.X(), aUV.Y()));
+          aDev                 = std::max(aDev, aHere);
+          if (aMax >= theThreshold || aHere <= aMax)
+            continue;
+          double d = refined(aFrame, aP, aUV.X(), aUV.Y());
+          if (d >= theThreshold)
+          {
+            if (!aProjectors[at(iF)])
+              aProjectors[at(iF)].reset(new FaceProjector(aFace, aFrame));
+            ++aFig.projections;
+            const double aProjected = aProjectors[at(iF)]->Distance(aP);
+            if (aProjected >= 0.0)
+              d = std::min(d, aProjected);
+          }
+          aMax = std::max(aMax, d);
+        }
+        bool isReported = false;
+        for (std::size_t k = theFirstDefect; k < myDefects.size(); ++k)
+          isReported = isReported || (myDefects[k].What == SameParameter && myDefects[k].Face.IsSame(aFace));
+        if (aDev > theTol && !isReported)
+        {
+          ++aFig.usesBeyond;
+          aFig.maxDeviation = std::max(aFig.maxDeviation, aDev);
+          addDefect(SameParameter, aUse, aFace, 0, aDev, theTol, -1.0);
+        }
+      }
+      catch (const Standard_Failure& theFailure)
+      {
+        unmeasured(iF, theFailure);
+      }
+    }
+    return aMax;
+  };
   for (int iE = 1; iE <= anEdges.Extent(); ++iE)
   {
     const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.FindKey(iE));
@@ -971,7 +1033,14 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           if (aFD.face == iF)
             myDefects[i].Distance = *std::max_element(aFD.distance.begin(), aFD.distance.end());
       }
-    // Rounded distances aside.
+    // Rounded distances aside.  Before the verdict, the curve between the
+    // samples, where it may stray further from its surface than at any of
+    // them (and where a tolerance measured on twice the samples was found).
+    if (aTol > 2.0 * aMax + myAbsoluteTerm && aThreshold > 0.0)
+    {
+      aMax = std::max(aMax, betweenSamples(anEdge, aC, aF, aL, aTol, aThreshold, aDistances, aFirstDefect));
+      aFig.maxTrueDistance = std::max(aFig.maxTrueDistance, aMax);
+    }
     if (aTol > 2.0 * aMax + myAbsoluteTerm)
     {
       ++aFig.edgesOverTolerant;

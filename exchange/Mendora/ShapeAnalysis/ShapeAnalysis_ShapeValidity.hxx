@@ -24,7 +24,10 @@
 //   the parameter curve gives, refined by Gauss-Newton steps on the
 //   surface; the orthogonal projection on the surface (over the face's
 //   parameter box widened by a tenth) is computed only for the points
-//   whose refined distance could still change the verdict;
+//   whose refined distance could still change the verdict.  An edge whose
+//   tolerance the distances at the samples do not explain is measured
+//   halfway between them too (its tolerance may have been found there),
+//   its deviation there judged as at a sample;
 // - joints: consecutive edges of a wire (the last and the first included)
 //   share one vertex; every edge but the degenerated ones has a 3D curve,
 //   every use of an edge on a face a parameter curve, and an edge used

@@ -6,6 +6,7 @@
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
 #include <ShapeAnalysis_Wire.hxx>
@@ -24,6 +25,7 @@
 #include <TopoDS_Shell.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -225,6 +227,175 @@ void ShapeProcess_OperLibrary::FixWireConnected(const Handle(ShapeProcess_Contex
   }
 }
 
+namespace
+{
+// A use of an edge in a wire of a face, from its parameter curve: where it
+// starts and ends in the direction the wire runs, and what may move it.
+struct PlacedUse
+{
+  enum Kind
+  {
+    Fixed,   // its curve is placed by the face (a seam with its two curves)
+    Movable, // used once in the wire with one curve: whole periods may move it
+    Free     // a seam still with one curve: the seam fix places its uses
+  };
+  TopoDS_Edge          Edge;
+  Handle(Geom2d_Curve) Curve;
+  gp_Pnt2d             Start, End, Middle;
+  Kind                 Move = Fixed;
+};
+
+// The move by whole periods (theUPer, theVPer, zero where not periodic)
+// that brings thePoint nearest to theTarget.
+gp_Vec2d periodsBetween(const gp_Pnt2d& thePoint, const gp_Pnt2d& theTarget, const Standard_Real theUPer,
+                        const Standard_Real theVPer)
+{
+  const auto aWhole = [](const Standard_Real theD, const Standard_Real thePer) {
+    return thePer > 0.0 ? thePer * std::round(theD / thePer) : 0.0;
+  };
+  return gp_Vec2d(aWhole(theTarget.X() - thePoint.X(), theUPer), aWhole(theTarget.Y() - thePoint.Y(), theVPer));
+}
+
+// The gaps left walking round theUses from theAnchor, each use moved by
+// its entry of theMoves, back to the anchor's start.  A seam still missing
+// its second curve is joined to the end before it by whole periods (the
+// seam fix is free to move its uses) and leaves no gap of its own.
+Standard_Real walkGaps(const std::vector<PlacedUse>& theUses, const std::size_t theAnchor,
+                       const std::vector<gp_Vec2d>& theMoves, const Standard_Real theUPer,
+                       const Standard_Real theVPer)
+{
+  Standard_Real aSum    = 0.0;
+  gp_Pnt2d      aCursor = theUses[theAnchor].End.Translated(theMoves[theAnchor]);
+  for (std::size_t k = 1; k <= theUses.size(); ++k)
+  {
+    const std::size_t i    = (theAnchor + k) % theUses.size();
+    const PlacedUse&  aUse = theUses[i];
+    gp_Vec2d          aMove = theMoves[i];
+    if (aUse.Move == PlacedUse::Free && k < theUses.size())
+      aMove = periodsBetween(aUse.Start, aCursor, theUPer, theVPer);
+    aSum += aUse.Start.Translated(aMove).Distance(aCursor);
+    aCursor = aUse.End.Translated(aMove);
+  }
+  return aSum;
+}
+
+// On a surface periodic in u or v, a parameter curve may lie whole periods
+// away from its neighbours in its wire (a closed curve projected from a
+// point on the seam, a curve the file drew in another period); the seams
+// of such a wire cannot be given their second curve.  Each wire is walked
+// from a use its face places (a seam with its two curves, else the first
+// edge whose curve runs within the surface's bounds): each edge used once
+// whose curve lies outside the surface's bounds is moved by the whole
+// periods that join it, across the vertex they share, to the end of the use
+// before, when that brings it within the bounds; a seam still with one
+// curve is joined without being moved.  The moves are kept when they close
+// the wire's joints better.  True when a curve moved.
+Standard_Boolean joinCurvesAcrossPeriods(const TopoDS_Face& theFace)
+{
+  const TopoDS_Face           aFace = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
+  TopLoc_Location             aLoc;
+  const Handle(Geom_Surface)& aSurf = BRep_Tool::Surface(aFace, aLoc);
+  if (aSurf.IsNull() || (!aSurf->IsUPeriodic() && !aSurf->IsVPeriodic()))
+    return Standard_False;
+  const Standard_Real aUPer = aSurf->IsUPeriodic() ? aSurf->UPeriod() : 0.0;
+  const Standard_Real aVPer = aSurf->IsVPeriodic() ? aSurf->VPeriod() : 0.0;
+  Standard_Real       aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  aSurf->Bounds(aU1, aU2, aV1, aV2);
+  const Standard_Real aTol = Precision::PConfusion();
+  const auto isInBounds = [&](const gp_Pnt2d& theP) {
+    return theP.X() > aU1 - aTol && theP.X() < aU2 + aTol && theP.Y() > aV1 - aTol && theP.Y() < aV2 + aTol;
+  };
+
+  const BRep_Builder aBuilder;
+  Standard_Boolean   isMoved = Standard_False;
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+  {
+    if (aW.Value().ShapeType() != TopAbs_WIRE)
+      continue;
+    std::vector<PlacedUse> aUses;
+    Standard_Boolean       isComplete = Standard_True;
+    for (TopoDS_Iterator anE(aW.Value()); anE.More() && isComplete; anE.Next())
+    {
+      if (anE.Value().ShapeType() != TopAbs_EDGE)
+        continue;
+      PlacedUse     aUse;
+      Standard_Real aF = 0.0, aL = 0.0;
+      aUse.Edge  = TopoDS::Edge(anE.Value());
+      aUse.Curve = BRep_Tool::CurveOnSurface(aUse.Edge, aFace, aF, aL);
+      isComplete = !aUse.Curve.IsNull();
+      if (!isComplete)
+        break;
+      const Standard_Boolean isReversed = aUse.Edge.Orientation() == TopAbs_REVERSED;
+      aUse.Start  = aUse.Curve->Value(isReversed ? aL : aF);
+      aUse.End    = aUse.Curve->Value(isReversed ? aF : aL);
+      aUse.Middle = aUse.Curve->Value(0.5 * (aF + aL));
+      aUse.Move   = BRep_Tool::IsClosed(aUse.Edge, aFace) ? PlacedUse::Fixed : PlacedUse::Movable;
+      aUses.push_back(aUse);
+    }
+    if (!isComplete || aUses.size() < 2)
+      continue;
+    if (aW.Value().Orientation() == TopAbs_REVERSED)
+      std::reverse(aUses.begin(), aUses.end());
+    for (PlacedUse& aUse : aUses)
+      if (aUse.Move == PlacedUse::Movable)
+        for (const PlacedUse& anOther : aUses)
+          if (&anOther != &aUse && anOther.Edge.IsSame(aUse.Edge))
+            aUse.Move = PlacedUse::Free;
+
+    // The use the walk starts from.
+    std::size_t anAnchor = aUses.size();
+    for (std::size_t i = 0; i < aUses.size() && anAnchor == aUses.size(); ++i)
+      if (aUses[i].Move == PlacedUse::Fixed)
+        anAnchor = i;
+    for (std::size_t i = 0; i < aUses.size() && anAnchor == aUses.size(); ++i)
+      if (aUses[i].Move == PlacedUse::Movable && isInBounds(aUses[i].Middle))
+        anAnchor = i;
+    if (anAnchor == aUses.size())
+      continue;
+
+    std::vector<gp_Vec2d> aMoves(aUses.size(), gp_Vec2d(0.0, 0.0));
+    gp_Pnt2d              aCursor = aUses[anAnchor].End;
+    Standard_Boolean      isAny   = Standard_False;
+    for (std::size_t k = 1; k < aUses.size(); ++k)
+    {
+      const std::size_t i    = (anAnchor + k) % aUses.size();
+      const PlacedUse&  aUse = aUses[i];
+      gp_Vec2d          aMove(0.0, 0.0);
+      // Joined only across a vertex the two uses share; a curve already
+      // within the bounds stays there.
+      const PlacedUse& aBefore = aUses[(i + aUses.size() - 1) % aUses.size()];
+      if (aUse.Move != PlacedUse::Fixed
+          && TopExp::FirstVertex(aUse.Edge, Standard_True).IsSame(TopExp::LastVertex(aBefore.Edge, Standard_True)))
+        aMove = periodsBetween(aUse.Start, aCursor, aUPer, aVPer);
+      if (aUse.Move == PlacedUse::Movable && aMove.SquareMagnitude() > 0.0)
+      {
+        if (isInBounds(aUse.Middle) || !isInBounds(aUse.Middle.Translated(aMove)))
+          aMove = gp_Vec2d(0.0, 0.0);
+        else
+        {
+          aMoves[i] = aMove;
+          isAny     = Standard_True;
+        }
+      }
+      aCursor = aUse.End.Translated(aMove);
+    }
+    if (!isAny)
+      continue;
+    const std::vector<gp_Vec2d> aNone(aUses.size(), gp_Vec2d(0.0, 0.0));
+    if (!(walkGaps(aUses, anAnchor, aMoves, aUPer, aVPer) < walkGaps(aUses, anAnchor, aNone, aUPer, aVPer) - aTol))
+      continue;
+    for (std::size_t i = 0; i < aUses.size(); ++i)
+      if (aMoves[i].SquareMagnitude() > 0.0)
+      {
+        const Handle(Geom2d_Curve) aMoved = Handle(Geom2d_Curve)::DownCast(aUses[i].Curve->Translated(aMoves[i]));
+        aBuilder.UpdateEdge(aUses[i].Edge, aMoved, aFace, BRep_Tool::Tolerance(aUses[i].Edge));
+        isMoved = Standard_True;
+      }
+  }
+  return isMoved;
+}
+} // namespace
+
 void ShapeProcess_OperLibrary::FixFaceOrientation(const Handle(ShapeProcess_Context)& theContext,
                                                   const std::string& /*thePrefix*/)
 {
@@ -232,6 +403,7 @@ void ShapeProcess_OperLibrary::FixFaceOrientation(const Handle(ShapeProcess_Cont
   ShapeFix_Face              aFix;
   aFix.SetPrecision(theContext->Precision());
   const auto aFixOne = [&](const TopoDS_Face& theFace, const Standard_Boolean theInShell) {
+    joinCurvesAcrossPeriods(theFace);
     aFix.Init(theFace);
     aFix.ShellMode() = theInShell;
     aFix.Perform();

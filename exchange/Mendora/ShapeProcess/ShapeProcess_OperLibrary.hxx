@@ -37,9 +37,11 @@
 // warning "ShapeProcess_4" on its face (the number of the wire in the face,
 // the number of open joints, the largest gap and Tolerance).
 //
-// FixFaceOrientation (no parameter): each face first gets the second
-// parameter curve of its seams (an edge used twice in a wire,
-// ShapeFix_Face::FixSeams), then its loops are made to run as the kernel
+// FixFaceOrientation (no parameter): on a surface periodic in u or v, a
+// parameter curve lying whole periods outside the surface's bounds, away
+// from the edge before it in its wire, is moved back beside it; each face
+// then gets the second parameter curve of its seams (an edge used twice in
+// a wire, ShapeFix_Face::FixSeams), then its loops are made to run as the kernel
 // expects on the face taken forward, the outer one counter-clockwise in the
 // parameter space and the holes clockwise (ShapeFix_Face::FixOrientation).
 // A face of a shell keeps the orientation of each of its edges as seen from

@@ -69,22 +69,6 @@ std::vector<TopoDS_Shape> wiresOf(const TopoDS_Face& theFace)
   return aList;
 }
 
-// An edge on theSurface along a line of its parameter plane from theP over
-// theDir (its 3D curve is built by nobody here; the fixer reads the
-// parameter curves only), between the two vertices.
-TopoDS_Edge uvEdge(const TopoDS_Face& theFace, const gp_Pnt2d& theP, const gp_Dir2d& theDir, const double theLength,
-                   const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
-{
-  BRep_Builder aB;
-  TopoDS_Edge  anEdge;
-  aB.MakeEdge(anEdge);
-  aB.UpdateEdge(anEdge, new Geom2d_Line(theP, theDir), theFace, 1.0e-7);
-  aB.Range(anEdge, theFace, 0.0, theLength);
-  aB.Add(anEdge, theV1.Oriented(TopAbs_FORWARD));
-  aB.Add(anEdge, theV2.Oriented(TopAbs_REVERSED));
-  return anEdge;
-}
-
 // A face on a surface closed in U (and V when theTorus), over the period
 // square [0, P]^2 (or [0, 2pi] x [0, 1] for a cylinder): the loop
 // a, b, a reversed, b reversed, where a runs along V = 0 and b along U = P,

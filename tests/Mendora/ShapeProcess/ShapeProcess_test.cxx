@@ -4,6 +4,8 @@
 #include "../MendoraShapeChecks.hxx"
 #include "../MendoraTestShapes.hxx"
 
+#include <Geom2d_Line.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <ShapeProcess.hxx>
 #include <ShapeProcess_Context.hxx>
 #include <ShapeExtend_WireData.hxx>
@@ -228,4 +230,87 @@ TEST(ShapeProcess, TheOrientationOperatorReversesAFreeFaceWireAndReportsAnUndeci
   ASSERT_EQ(aTwoLoops.areas.size(), 2u);
   EXPECT_NEAR(aTwoLoops.areas[0], 1.0, 1e-9);
   EXPECT_NEAR(aTwoLoops.areas[1], 1.0, 1e-9);
+}
+
+namespace
+{
+gp_Pnt2d pointOf(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const double theS)
+{
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aF, aL);
+  return aPC->Value(aF + (aL - aF) * theS);
+}
+} // namespace
+
+// A band of a cylinder (periodic in u, bounds [0, 2pi]) of height 1: the
+// bottom circle along v = 0 over [0, 2pi], the seam along u = 0 with one
+// curve, and the top circle whose curve lies a period off, over [-2pi, 0],
+// as a projection starting on the seam may place it.  The operator brings
+// the top circle back within the bounds, so that the seam gets its second
+// curve and the loop encloses the band, 2pi x 1, counter-clockwise.
+// A loop crossing the end of the period, over u in [5, 7], which runs on
+// from one period into the next, is left as it is.
+TEST(ShapeProcess, TheOrientationOperatorBringsACurveAPeriodOffBackBesideItsSeam)
+{
+  const double aP = 2.0 * M_PI;
+  BRep_Builder aB;
+  TopoDS_Face  aBand;
+  aB.MakeFace(aBand, new Geom_CylindricalSurface(gp_Ax3(), 2.0), 1.0e-7);
+  TopoDS_Vertex aBottom, aTop;
+  aB.MakeVertex(aBottom, gp_Pnt(2, 0, 0), 1.0e-7);
+  aB.MakeVertex(aTop, gp_Pnt(2, 0, 1), 1.0e-7);
+  const TopoDS_Edge aLow  = uvEdge(aBand, gp_Pnt2d(0, 0), gp_Dir2d(1, 0), aP, aBottom, aBottom);
+  const TopoDS_Edge aSeam = uvEdge(aBand, gp_Pnt2d(0, 0), gp_Dir2d(0, 1), 1.0, aBottom, aTop);
+  const TopoDS_Edge aHigh = uvEdge(aBand, gp_Pnt2d(-aP, 1), gp_Dir2d(1, 0), aP, aTop, aTop);
+  TopoDS_Wire       aW;
+  aB.MakeWire(aW);
+  for (const TopoDS_Shape& anE : {TopoDS_Shape(aLow), TopoDS_Shape(aSeam), aHigh.Reversed(), aSeam.Reversed()})
+    aB.Add(aW, anE);
+  aB.Add(aBand, aW);
+
+  // The patch [5, 7] x [0, 1], counter-clockwise.
+  TopoDS_Face aPatch;
+  aB.MakeFace(aPatch, new Geom_CylindricalSurface(gp_Ax3(), 2.0), 1.0e-7);
+  const gp_Pnt2d aCorner[4] = {gp_Pnt2d(5, 0), gp_Pnt2d(7, 0), gp_Pnt2d(7, 1), gp_Pnt2d(5, 1)};
+  TopoDS_Vertex  aV[4];
+  for (int i = 0; i < 4; ++i)
+    aB.MakeVertex(aV[i], gp_Pnt(2.0 * std::cos(aCorner[i].X()), 2.0 * std::sin(aCorner[i].X()), aCorner[i].Y()),
+                  1.0e-7);
+  TopoDS_Wire aPW;
+  aB.MakeWire(aPW);
+  std::vector<TopoDS_Edge> aSides;
+  for (int i = 0; i < 4; ++i)
+  {
+    const gp_Vec2d aSide(aCorner[i], aCorner[(i + 1) % 4]);
+    aSides.push_back(uvEdge(aPatch, aCorner[i], gp_Dir2d(aSide), aSide.Magnitude(), aV[i], aV[(i + 1) % 4]));
+    aB.Add(aPW, aSides.back());
+  }
+  aB.Add(aPatch, aPW);
+
+  TopoDS_Compound aBoth;
+  aB.MakeCompound(aBoth);
+  aB.Add(aBoth, aBand);
+  aB.Add(aBoth, aPatch);
+  const Handle(ShapeProcess_Context) aContext = context(aBoth, "S.exec.op : FixFaceOrientation\n");
+  ASSERT_TRUE(ShapeProcess::Perform(aContext, "S"));
+  EXPECT_TRUE(warningKeys(aContext).empty());
+
+  EXPECT_NEAR(pointOf(aHigh, aBand, 0.0).X(), 0.0, 1e-12);
+  EXPECT_NEAR(pointOf(aHigh, aBand, 1.0).X(), aP, 1e-12);
+  ASSERT_TRUE(BRep_Tool::IsClosed(aSeam, aBand));
+  // The seam's use going up runs along u = 2pi, the one coming down along 0.
+  EXPECT_NEAR(pointOf(aSeam, aBand, 0.5).X(), aP, 1e-12);
+  EXPECT_NEAR(pointOf(TopoDS::Edge(aSeam.Reversed()), aBand, 0.5).X(), 0.0, 1e-12);
+  const auto aLoops = MendoraLoopMeasures::faceLoops(aBand);
+  ASSERT_EQ(aLoops.areas.size(), 1u);
+  EXPECT_NEAR(aLoops.areas[0], aP, 1e-9);
+
+  for (int i = 0; i < 4; ++i)
+  {
+    EXPECT_NEAR(pointOf(aSides[i], aPatch, 0.0).Distance(aCorner[i]), 0.0, 1e-12) << "side " << i;
+    EXPECT_NEAR(pointOf(aSides[i], aPatch, 1.0).Distance(aCorner[(i + 1) % 4]), 0.0, 1e-12) << "side " << i;
+  }
+  const auto aPatchLoops = MendoraLoopMeasures::faceLoops(aPatch);
+  ASSERT_EQ(aPatchLoops.areas.size(), 1u);
+  EXPECT_NEAR(aPatchLoops.areas[0], 2.0, 1e-9);
 }
