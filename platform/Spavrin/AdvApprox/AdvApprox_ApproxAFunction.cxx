@@ -202,7 +202,7 @@ public:
   // theEnd; false when an evaluation failed.  A piece whose polynomial of
   // the full degree already misses a tolerance at a Gauss point is out of
   // tolerance whatever the samples say: it is left unsampled (to be cut, or
-  // sampled by Sample when it has to stay).
+  // sampled in full by Sample when it has to stay).
   bool Approximate(Piece& thePiece, const Node& theStart, const Node& theEnd)
   {
     const double aA = thePiece.myA, aB = thePiece.myB;
@@ -258,13 +258,16 @@ public:
     }
     if (thePiece.myWorst > 1.0)
       return true;
-    return Sample(thePiece, theStart, theEnd);
+    return Sample(thePiece, theStart, theEnd, true);
   }
 
   // Samples the function on thePiece, measures the error of its polynomial
   // and lowers its degree while the tolerances hold; false when an
-  // evaluation failed.
-  bool Sample(Piece& thePiece, const Node& theStart, const Node& theEnd)
+  // evaluation failed.  The values come first: when theMayStop and their
+  // errors alone put the error bound outside a tolerance, the piece is left
+  // unsampled (out of tolerance, as the whole measure would find it) without
+  // the derivatives.
+  bool Sample(Piece& thePiece, const Node& theStart, const Node& theEnd, const bool theMayStop)
   {
     const double aA = thePiece.myA, aB = thePiece.myB;
     const double aH = 0.5 * (aB - aA);
@@ -278,39 +281,60 @@ public:
     for (int j = 0; j < aNbPts; ++j)
     {
       double* aF = &thePiece.myValues[static_cast<size_t>(j) * myDim];
-      double* aP = &thePiece.myDerivs[static_cast<size_t>(j) * myDim];
       if (j == 0 || j == aNbS)
-      {
-        const Node& aNode = j == 0 ? theStart : theEnd;
-        std::copy_n(aNode.myDerivs.data(), myDim, aF);
-        std::copy_n(aNode.myDerivs.data() + myDim, myDim, aP);
-      }
-      else
-      {
-        const double aU = SampleParameter(thePiece, j);
-        if (!call(aA, aB, aU, 0, aF) || !call(aA, aB, aU, 1, aP))
-          return false;
-      }
+        std::copy_n((j == 0 ? theStart : theEnd).myDerivs.data(), myDim, aF);
+      else if (!call(aA, aB, SampleParameter(thePiece, j), 0, aF))
+        return false;
       const double* aB0 = &myT.mySampleB0[static_cast<size_t>(j) * aNbB];
-      const double* aB1 = &myT.mySampleB1[static_cast<size_t>(j) * aNbB];
       for (int d = 0; d < myDim; ++d)
       {
-        double aV = aF[d], aD = aP[d] * aH;
+        double aV = aF[d];
         for (int k = 0; k < aNbB; ++k)
-        {
           aV -= aC[static_cast<size_t>(k) * myDim + d] * aB0[k];
-          aD -= aC[static_cast<size_t>(k) * myDim + d] * aB1[k];
-        }
-        myEW[static_cast<size_t>(j) * myDim + d]  = aV;
-        myEPW[static_cast<size_t>(j) * myDim + d] = aD;
+        myEW[static_cast<size_t>(j) * myDim + d] = aV;
       }
     }
-    thePiece.mySampled = true;
     thePiece.myScale.assign(mySpaces.size(), 0.0);
     for (size_t s = 0; s < mySpaces.size(); ++s)
       for (int j = 0; j < aNbPts; ++j)
         thePiece.myScale[s] =
           std::max(thePiece.myScale[s], norm(&thePiece.myValues[static_cast<size_t>(j) * myDim], mySpaces[s]));
+    if (theMayStop)
+    {
+      double aWorst = 0.0;
+      for (size_t s = 0; s < mySpaces.size(); ++s)
+      {
+        const SubSpace& aSp = mySpaces[s];
+        double          aMax = 0.0;
+        for (int j = 0; j < aNbPts; ++j)
+          aMax = std::max(aMax, norm(&myEW[static_cast<size_t>(j) * myDim], aSp));
+        const double aBound = THE_SAFETY * aMax + THE_ROUNDING * thePiece.myScale[s];
+        if (aBound > aSp.myTol)
+          aWorst = std::max(aWorst, ratio(aBound, aSp.myTol));
+      }
+      if (aWorst > 1.0)
+      {
+        thePiece.myWorst = aWorst;
+        return true;
+      }
+    }
+    for (int j = 0; j < aNbPts; ++j)
+    {
+      double* aP = &thePiece.myDerivs[static_cast<size_t>(j) * myDim];
+      if (j == 0 || j == aNbS)
+        std::copy_n((j == 0 ? theStart : theEnd).myDerivs.data() + myDim, myDim, aP);
+      else if (!call(aA, aB, SampleParameter(thePiece, j), 1, aP))
+        return false;
+      const double* aB1 = &myT.mySampleB1[static_cast<size_t>(j) * aNbB];
+      for (int d = 0; d < myDim; ++d)
+      {
+        double aD = aP[d] * aH;
+        for (int k = 0; k < aNbB; ++k)
+          aD -= aC[static_cast<size_t>(k) * myDim + d] * aB1[k];
+        myEPW[static_cast<size_t>(j) * myDim + d] = aD;
+      }
+    }
+    thePiece.mySampled = true;
 
     // Full degree.
     myE.swap(myEW);
@@ -811,7 +835,7 @@ void AdvApprox_ApproxAFunction::init(const AdvApprox_EvaluatorFunction& theFunc,
     for (Piece& aPiece : aPieces)
       if (!aPiece.mySampled
           && !aWorker.Sample(aPiece, aNodes[static_cast<size_t>(aPiece.myNodeA)],
-                             aNodes[static_cast<size_t>(aPiece.myNodeB)]))
+                             aNodes[static_cast<size_t>(aPiece.myNodeB)], false))
         return;
 
     // Power coefficients of the pieces on [-1, 1], joined into one B-spline.
