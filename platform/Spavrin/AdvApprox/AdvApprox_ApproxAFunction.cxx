@@ -78,6 +78,7 @@ struct Piece
   std::vector<double> myValues; // the function at the samples
   std::vector<double> myDerivs; // its first derivatives there (in the parameter)
   std::vector<double> myScale;  // per sub-space: the largest value
+  std::vector<double> myTurn;   // per sub-space and gap between samples: see Worker::turns
   // The largest ratio of the polynomial's error bound to a tolerance; a
   // piece that is not sampled is out of tolerance at a Gauss point, and this
   // is the ratio found there.
@@ -137,6 +138,41 @@ struct BasisTables
         mySampleB1[static_cast<size_t>(j) * aNbB + k] = aV1(k);
       }
     }
+    // The Bernstein functions of each degree p from 1 to W on [-1, 1] at the
+    // samples, and their t-derivatives: from those of degree p - 1,
+    // B(p, i) = s B(p - 1, i - 1) + (1 - s) B(p - 1, i), with s = (t + 1) / 2,
+    // and B(p, i)' = p / 2 (B(p - 1, i - 1) - B(p - 1, i)).
+    myBern0.resize(static_cast<size_t>(theW) + 1);
+    myBern1.resize(static_cast<size_t>(theW) + 1);
+    std::vector<double> aLow(static_cast<size_t>(theW) + 1), aCur(aLow.size());
+    for (int p = 1; p <= theW; ++p)
+    {
+      std::vector<double>& aB0 = myBern0[static_cast<size_t>(p)];
+      std::vector<double>& aB1 = myBern1[static_cast<size_t>(p)];
+      aB0.resize(static_cast<size_t>(aNbPts) * (p + 1));
+      aB1.resize(aB0.size());
+      for (int j = 0; j < aNbPts; ++j)
+      {
+        const double s = 0.5 * (mySampleT[static_cast<size_t>(j)] + 1.0), r = 1.0 - s;
+        std::fill(aLow.begin(), aLow.end(), 0.0);
+        aLow[0] = 1.0;
+        for (int m = 1; m < p; ++m)
+        {
+          for (int i = 0; i <= m; ++i)
+            aCur[static_cast<size_t>(i)] =
+              (i > 0 ? s * aLow[static_cast<size_t>(i) - 1] : 0.0) + (i < m ? r * aLow[static_cast<size_t>(i)] : 0.0);
+          std::copy_n(aCur.begin(), m + 1, aLow.begin());
+        }
+        for (int i = 0; i <= p; ++i)
+        {
+          const double aLeft  = i > 0 ? aLow[static_cast<size_t>(i) - 1] : 0.0;
+          const double aRight = i < p ? aLow[static_cast<size_t>(i)] : 0.0;
+          aB0[static_cast<size_t>(j) * (p + 1) + i] = s * aLeft + r * aRight;
+          aB1[static_cast<size_t>(j) * (p + 1) + i] = 0.5 * p * (aLeft - aRight);
+        }
+      }
+    }
+
     // Cubic Hermite weights at the inner points of a gap.
     for (int q = 0; q < THE_NB_INNER; ++q)
     {
@@ -155,7 +191,10 @@ struct BasisTables
   int                   myNbS = 0; // gaps between samples
   std::vector<double>   myGaussT, myGaussW, myGaussB;
   std::vector<double>   mySampleT, mySampleB0, mySampleB1;
-  double                myInner[THE_NB_INNER][4];
+  // Per degree p: (p + 1) Bernstein functions at each sample, for the
+  // errors of the B-spline.
+  std::vector<std::vector<double>> myBern0, myBern1;
+  double                           myInner[THE_NB_INNER][4];
 };
 
 // The tables of work degree theW and constraint order theN, made on first use.
@@ -181,7 +220,6 @@ public:
     myEP.resize(aNbPts * myDim);
     myEW.resize(aNbPts * myDim);
     myEPW.resize(aNbPts * myDim);
-    myTurn.resize(static_cast<size_t>(myT.myNbS));
   }
 
   const PLib_HermitJacobi& Basis() const { return myT.myBasis; }
@@ -339,7 +377,8 @@ public:
     // Full degree.
     myE.swap(myEW);
     myEP.swap(myEPW);
-    const bool anOk = measure(aH, thePiece.myScale, thePiece.myDerivs, &myFull);
+    turns(thePiece);
+    const bool anOk = measure(aH, thePiece, &myFull);
     myE.swap(myEW);
     myEP.swap(myEPW);
     thePiece.myWorst  = myFull.myWorst;
@@ -405,8 +444,8 @@ public:
     bezierOfSpan(theFlat, aP, theFlatKnots, thePoles);
     for (int j = 0; j < aNbPts; ++j)
     {
-      const double* aB0 = &myBern0[static_cast<size_t>(j) * (aP + 1)];
-      const double* aB1 = &myBern1[static_cast<size_t>(j) * (aP + 1)];
+      const double* aB0 = &myT.myBern0[static_cast<size_t>(aP)][static_cast<size_t>(j) * (aP + 1)];
+      const double* aB1 = &myT.myBern1[static_cast<size_t>(aP)][static_cast<size_t>(j) * (aP + 1)];
       for (int d = 0; d < myDim; ++d)
       {
         double aV = 0.0, aD = 0.0;
@@ -420,39 +459,15 @@ public:
         myEP[k]        = thePiece.myDerivs[k] * aH - aD;
       }
     }
-    measure(aH, thePiece.myScale, thePiece.myDerivs, &theErrors);
+    measure(aH, thePiece, &theErrors);
   }
 
-  // The Bernstein functions of degree theDegree at the samples (on [-1, 1])
-  // and their t-derivatives, for Verify.
+  // The Bezier poles of a span and the Bernstein functions of its degree,
+  // for Verify.
   void PrepareVerify(const int theDegree)
   {
-    const int aP = theDegree, aNbPts = myT.myNbS + 1;
-    myBern0.assign(static_cast<size_t>(aNbPts) * (aP + 1), 0.0);
-    myBern1.assign(static_cast<size_t>(aNbPts) * (aP + 1), 0.0);
-    myBezier.resize(static_cast<size_t>(aP + 1) * myDim);
-    myBlossom.resize(static_cast<size_t>(aP + 1) * myDim);
-    std::vector<double>& aLow = myTail; // degree aP - 1
-    aLow.resize(static_cast<size_t>(aP) + 1);
-    for (int j = 0; j < aNbPts; ++j)
-    {
-      const double s = 0.5 * (myT.mySampleT[static_cast<size_t>(j)] + 1.0), r = 1.0 - s;
-      // Bernstein functions of degree aP - 1 by the triangle, then aP.
-      std::fill(aLow.begin(), aLow.end(), 0.0);
-      aLow[0] = 1.0;
-      for (int m = 1; m < aP; ++m)
-        for (int i = m; i >= 0; --i)
-          aLow[static_cast<size_t>(i)] = (i > 0 ? s * aLow[static_cast<size_t>(i) - 1] : 0.0) + r * aLow[static_cast<size_t>(i)];
-      double* aB0 = &myBern0[static_cast<size_t>(j) * (aP + 1)];
-      double* aB1 = &myBern1[static_cast<size_t>(j) * (aP + 1)];
-      for (int i = 0; i <= aP; ++i)
-      {
-        const double aLeft  = i > 0 ? aLow[static_cast<size_t>(i) - 1] : 0.0;
-        const double aRight = i < aP ? aLow[static_cast<size_t>(i)] : 0.0;
-        aB0[i]              = s * aLeft + r * aRight;
-        aB1[i]              = 0.5 * aP * (aLeft - aRight);
-      }
-    }
+    myBezier.resize(static_cast<size_t>(theDegree + 1) * myDim);
+    myBlossom.resize(static_cast<size_t>(theDegree + 1) * myDim);
   }
 
 private:
@@ -463,6 +478,13 @@ private:
   {
     const double* aL = &theFlatKnots[static_cast<size_t>(theFlat - theP + 1)]; // local knots, 2p of them
     const double  aA = theFlatKnots[static_cast<size_t>(theFlat)], aB = theFlatKnots[static_cast<size_t>(theFlat) + 1];
+    if (aL[0] == aA && aL[2 * theP - 1] == aB)
+    {
+      // Knots of full multiplicity at both ends: the poles are the Bezier poles.
+      std::copy_n(thePoles + static_cast<size_t>(theFlat - theP) * myDim, static_cast<size_t>(theP + 1) * myDim,
+                  myBezier.data());
+      return;
+    }
     for (int i = 0; i <= theP; ++i)
     {
       std::copy_n(thePoles + static_cast<size_t>(theFlat - theP) * myDim, static_cast<size_t>(theP + 1) * myDim,
@@ -506,7 +528,7 @@ private:
         myEP[static_cast<size_t>(j) * myDim + d] = aD;
       }
     }
-    return measure(0.5 * (thePiece.myB - thePiece.myA), thePiece.myScale, thePiece.myDerivs, nullptr);
+    return measure(0.5 * (thePiece.myB - thePiece.myA), thePiece, nullptr);
   }
 
   double SampleParameter(const Piece& thePiece, const int theJ) const
@@ -556,17 +578,17 @@ private:
   // a tolerance ends the work.
   //
   // Between two samples the error is read on its cubic Hermite
-  // interpolation.  A gap where the derivative of the function (theDerivs,
-  // at the samples) changes much more than in both neighbouring gaps holds
+  // interpolation.  A gap where the derivative of the function (read on the
+  // piece's samples, see turns) changes much more than in both neighbouring gaps holds
   // a break of that derivative: there the error is bounded instead by the
   // larger end value plus the larger end slope times half the gap.
-  bool measure(const double theH, const std::vector<double>& theScale, const std::vector<double>& theDerivs,
-               Errors* theErrors)
+  bool measure(const double theH, const Piece& thePiece, Errors* theErrors)
   {
-    const size_t aNbSp = mySpaces.size();
-    const int    aNbS  = myT.myNbS;
-    const double* aT   = myT.mySampleT.data();
-    if (theErrors != nullptr)
+    const size_t  aNbSp    = mySpaces.size();
+    const int     aNbS     = myT.myNbS;
+    const double* aT       = myT.mySampleT.data();
+    const bool    aVerdict = theErrors == nullptr;
+    if (!aVerdict)
     {
       theErrors->myMax.resize(aNbSp);
       theErrors->myMean.resize(aNbSp);
@@ -576,25 +598,16 @@ private:
     for (size_t s = 0; s < aNbSp; ++s)
     {
       const SubSpace& aSp    = mySpaces[s];
-      const double    aRound = THE_ROUNDING * theScale[s];
-      // Without errors to report, the work ends with a bound outside the tolerance.
-      const bool aVerdict = theErrors == nullptr;
-      double aFloor = 0.0;
-      for (int j = 0; j <= aNbS; ++j)
-        aFloor = std::max(aFloor, norm(&theDerivs[static_cast<size_t>(j) * myDim], aSp));
-      aFloor *= THE_NOISE;
-      for (int j = 0; j < aNbS; ++j)
-      {
-        const double* aD0 = &theDerivs[static_cast<size_t>(j) * myDim + aSp.myOffset];
-        double        aSq = 0.0;
-        for (int d = 0; d < aSp.myDim; ++d)
-          aSq += (aD0[myDim + d] - aD0[d]) * (aD0[myDim + d] - aD0[d]);
-        myTurn[static_cast<size_t>(j)] = std::max(aFloor, std::sqrt(aSq) / (aT[j + 1] - aT[j]));
-      }
+      const double    aRound = THE_ROUNDING * thePiece.myScale[s];
+      const double*   aTurn  = &thePiece.myTurn[s * static_cast<size_t>(aNbS)];
+      // The largest squared distance read at the inner points; without
+      // errors to report, the work ends with a bound outside the tolerance.
       double aMax  = norm(&myE[0], aSp);
+      double aInSq = 0.0;
       double aSum  = 0.0;
       double aPrev = aMax;
-      for (int j = 0; j < aNbS && !(aVerdict && THE_SAFETY * aMax + aRound > aSp.myTol); ++j)
+      for (int j = 0; j < aNbS && !(aVerdict && THE_SAFETY * std::max(aMax, std::sqrt(aInSq)) + aRound > aSp.myTol);
+           ++j)
       {
         const double* aE0   = &myE[static_cast<size_t>(j) * myDim + aSp.myOffset];
         const double* aE1   = aE0 + myDim;
@@ -613,13 +626,12 @@ private:
                               + myT.myInner[q][2] * aE1[d] + myT.myInner[q][3] * aGap * aP1[d];
             aSq += aV * aV;
           }
-          const double aN = std::sqrt(aSq);
-          aMax            = std::max(aMax, aN);
-          aIn += aN;
+          aInSq = std::max(aInSq, aSq);
+          if (!aVerdict)
+            aIn += std::sqrt(aSq);
         }
-        const double aNeighbour = std::max(j > 0 ? myTurn[static_cast<size_t>(j) - 1] : 0.0,
-                                           j + 1 < aNbS ? myTurn[static_cast<size_t>(j) + 1] : 0.0);
-        if (myTurn[static_cast<size_t>(j)] > THE_BREAK * aNeighbour)
+        const double aNeighbour = std::max(j > 0 ? aTurn[j - 1] : 0.0, j + 1 < aNbS ? aTurn[j + 1] : 0.0);
+        if (aTurn[j] > THE_BREAK * aNeighbour)
         {
           double aSq0 = 0.0, aSq1 = 0.0;
           for (int d = 0; d < aSp.myDim; ++d)
@@ -633,10 +645,10 @@ private:
         aSum += aIn * aGap / (THE_NB_INNER + 1.0);
         aPrev = aNext;
       }
-      const double aBound = THE_SAFETY * aMax + aRound;
+      const double aBound = THE_SAFETY * std::max(aMax, std::sqrt(aInSq)) + aRound;
       if (aBound > aSp.myTol)
         anOk = false;
-      if (theErrors == nullptr)
+      if (aVerdict)
       {
         if (!anOk)
           return false;
@@ -649,6 +661,33 @@ private:
     return anOk;
   }
 
+  // Per sub-space, how fast the derivative of the function turns in each
+  // gap between the samples of thePiece (above a floor of noise), for the
+  // breaks that measure looks for.
+  void turns(Piece& thePiece) const
+  {
+    const int     aNbS = myT.myNbS;
+    const double* aT   = myT.mySampleT.data();
+    thePiece.myTurn.resize(mySpaces.size() * static_cast<size_t>(aNbS));
+    for (size_t s = 0; s < mySpaces.size(); ++s)
+    {
+      const SubSpace& aSp    = mySpaces[s];
+      double          aFloor = 0.0;
+      for (int j = 0; j <= aNbS; ++j)
+        aFloor = std::max(aFloor, norm(&thePiece.myDerivs[static_cast<size_t>(j) * myDim], aSp));
+      aFloor *= THE_NOISE;
+      double* aTurn = &thePiece.myTurn[s * static_cast<size_t>(aNbS)];
+      for (int j = 0; j < aNbS; ++j)
+      {
+        const double* aD0 = &thePiece.myDerivs[static_cast<size_t>(j) * myDim + aSp.myOffset];
+        double        aSq = 0.0;
+        for (int d = 0; d < aSp.myDim; ++d)
+          aSq += (aD0[myDim + d] - aD0[d]) * (aD0[myDim + d] - aD0[d]);
+        aTurn[j] = std::max(aFloor, std::sqrt(aSq) / (aT[j + 1] - aT[j]));
+      }
+    }
+  }
+
   const std::vector<SubSpace>& mySpaces;
   int                          myDim;
   int                          myW;
@@ -657,8 +696,8 @@ private:
   AdvApprox_EvaluatorFunction& myFunc;
 
   // Work data.
-  std::vector<double> myValue, myE, myEP, myEW, myEPW, myTurn, myTail;
-  std::vector<double> myBern0, myBern1, myBezier, myBlossom;
+  std::vector<double> myValue, myE, myEP, myEW, myEPW, myTail;
+  std::vector<double> myBezier, myBlossom;
   Errors              myFull;
 };
 
