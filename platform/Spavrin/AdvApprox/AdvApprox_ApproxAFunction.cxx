@@ -411,20 +411,17 @@ public:
     }
     const int aLowest = aNbH - 1;
     int       aDeg    = myW;
-    if (aStart < myW)
+    if (aStart == myW || within(thePiece, aStart))
     {
-      if (within(thePiece, aStart))
-      {
-        aDeg = aStart;
-        while (aDeg > aLowest && within(thePiece, aDeg - 1))
-          --aDeg;
-      }
-      else
-      {
-        aDeg = aStart + 1;
-        while (aDeg < myW && !within(thePiece, aDeg))
-          ++aDeg;
-      }
+      aDeg = aStart;
+      while (aDeg > aLowest && within(thePiece, aDeg - 1))
+        --aDeg;
+    }
+    else
+    {
+      aDeg = aStart + 1;
+      while (aDeg < myW && !within(thePiece, aDeg))
+        ++aDeg;
     }
     thePiece.myDegree = aDeg;
     for (int k = aDeg + 1; k < aNbB; ++k)
@@ -519,7 +516,7 @@ private:
       for (int d = 0; d < myDim; ++d)
       {
         double aV = myEW[static_cast<size_t>(j) * myDim + d], aD = myEPW[static_cast<size_t>(j) * myDim + d];
-        for (int k = theDegree + 1; k < aNbB; ++k)
+        for (int k = aNbB - 1; k > theDegree; --k) // highest first, as the degree comes down
         {
           aV += aC[static_cast<size_t>(k) * myDim + d] * aB0[k];
           aD += aC[static_cast<size_t>(k) * myDim + d] * aB1[k];

@@ -604,4 +604,21 @@ TEST(AdvApprox_ApproxAFunction, OnePieceTakesTheLowestDegreeWithinTolerance)
     EXPECT_FALSE(aLower.IsDone()) << c.myName << " degree " << aDegree;
     EXPECT_GT(aLower.MaxError(1, 1), c.myTol) << c.myName;
   }
+
+  // Tolerances close to the error of the work degree itself, where the
+  // bound of a dropped function alone says nothing can go: a slowly
+  // converging series (sin over more than a turn), tolerances 5 % apart.
+  for (double anExp10 = -1.0; anExp10 > -7.0; anExp10 -= 0.02)
+  {
+    const double              aTol = std::pow(10.0, anExp10);
+    ClosedFormEvaluator       anEval(1, sine, 0.0, 8.0);
+    AdvApprox_ApproxAFunction anApprox(1, 0, 0, tolerances({aTol}), nullptr, nullptr, 0.0, 8.0, GeomAbs_C1, 9, 1,
+                                       anEval);
+    if (!anApprox.IsDone() || anApprox.Degree() <= 3)
+      continue;
+    ClosedFormEvaluator       aLowEval(1, sine, 0.0, 8.0);
+    AdvApprox_ApproxAFunction aLower(1, 0, 0, tolerances({aTol}), nullptr, nullptr, 0.0, 8.0, GeomAbs_C1,
+                                     anApprox.Degree() - 1, 1, aLowEval);
+    EXPECT_FALSE(aLower.IsDone()) << "tolerance " << aTol << " degree " << anApprox.Degree();
+  }
 }
