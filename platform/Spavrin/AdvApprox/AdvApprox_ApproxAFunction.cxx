@@ -96,7 +96,11 @@ struct BasisTables
       : myBasis(theW, theN == 0 ? GeomAbs_C0 : (theN == 1 ? GeomAbs_C1 : GeomAbs_C2)), myJacobi(theW, theN)
   {
     myNbG          = theW + 1;
-    myNbS          = 3 * (theW + 1);
+    // The error of degree W oscillates about W + 1 times over the piece:
+    // two gaps between two of its roots, read on the cubic Hermite
+    // interpolation of values and slopes, find its peaks within a few
+    // percent, well inside the safety factor.
+    myNbS          = 2 * (theW + 1);
     const int aNbB = theW + 1;
 
     TColStd_Array1OfReal aV0(0, theW), aV1(0, theW);
