@@ -80,8 +80,8 @@ struct Piece
   std::vector<double> myScale;  // per sub-space: the largest value
   std::vector<double> myTurn;   // per sub-space and gap between samples: see Worker::turns
   // The largest ratio of the polynomial's error bound to a tolerance; a
-  // piece that is not sampled is out of tolerance at a Gauss point, and this
-  // is the ratio found there.
+  // piece that is not sampled is out of tolerance at a Gauss point or at the
+  // sampled values, and this is the ratio found there.
   double myWorst     = 0.0;
   bool   mySampled   = false;
   bool   myCuttable  = true;
