@@ -103,6 +103,23 @@ void Convert_CompPolynomialToPoles::perform(const Standard_Integer theNumCurves,
     Convert_PolynomialSpans::ElevateBezier(aCount - 1, aDeg, aDim, aPiece);
   }
 
+  if (aN == 1)
+  {
+    // One piece: its Bezier poles are the poles.
+    const int aNbPoles = aDeg + 1;
+    myPoles            = new TColStd_HArray2OfReal(1, aNbPoles, 1, aDim);
+    for (int j = 0; j < aNbPoles; ++j)
+      for (int d = 0; d < aDim; ++d)
+        myPoles->SetValue(j + 1, d + 1, aBezier[static_cast<size_t>(j) * aDim + d]);
+    myKnots = new TColStd_HArray1OfReal(1, 2);
+    myMults = new TColStd_HArray1OfInteger(1, 2, aNbPoles);
+    myKnots->SetValue(1, aBreaks[0]);
+    myKnots->SetValue(2, aBreaks[1]);
+    myDegree = aDeg;
+    myDone   = Standard_True;
+    return;
+  }
+
   int aMult = aDeg - theContinuity;
   aMult     = aMult < 1 ? 1 : (aMult > aDeg ? aDeg : aMult);
   std::vector<std::vector<Convert_PolynomialSpans::PoleSupport>> aSupports;

@@ -7,6 +7,7 @@
 #include <Convert_CompPolynomialToPoles.hxx>
 #include <PLib.hxx>
 #include <PLib_HermitJacobi.hxx>
+#include <PLib_JacobiPolynomial.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Standard_DimensionMismatch.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -34,6 +37,8 @@ constexpr int THE_NB_INNER = 4;
 constexpr double THE_BREAK = 8.0;
 // ... turns below this fraction of the largest derivative being noise.
 constexpr double THE_NOISE = 1.e-10;
+// The highest work degree of the approximation.
+constexpr int THE_MAX_WORK_DEGREE = BSplCLib::MaxDegree();
 
 struct SubSpace
 {
@@ -42,9 +47,10 @@ struct SubSpace
   double myTol;
 };
 
-// A parameter where pieces end: the derivatives of orders 0..n of the
-// function there (with respect to the parameter), shared by the two pieces
-// that meet at it.
+// A parameter where pieces end: the derivatives of orders 0..max(n, 1) of
+// the function there (with respect to the parameter), shared by the two
+// pieces that meet at it: orders up to n give their Hermite coefficients,
+// orders 0 and 1 their end samples.
 struct Node
 {
   double              myU = 0.0;
@@ -68,29 +74,36 @@ struct Piece
   int                 myNodeA  = 0;
   int                 myNodeB  = 0;
   int                 myDegree = 0;
-  std::vector<double> myCoeffs;  // Hermite-Jacobi coefficients in t on [-1, 1], (W + 1) x dim
-  std::vector<double> myValues;  // the function at the samples
-  std::vector<double> myDerivs;  // its first derivatives there (in the parameter)
-  std::vector<double> myScale;   // per sub-space: the largest value
-  Errors              myErrors;  // of the polynomial
-  bool                myCuttable = true;
+  std::vector<double> myCoeffs; // Hermite-Jacobi coefficients in t on [-1, 1], (W + 1) x dim
+  std::vector<double> myValues; // the function at the samples
+  std::vector<double> myDerivs; // its first derivatives there (in the parameter)
+  std::vector<double> myScale;  // per sub-space: the largest value
+  std::vector<double> myTurn;   // per sub-space and gap between samples: see Worker::turns
+  // The largest ratio of the polynomial's error bound to a tolerance; a
+  // piece that is not sampled is out of tolerance at a Gauss point or at the
+  // sampled values, and this is the ratio found there.
+  double myWorst     = 0.0;
+  bool   mySampled   = false;
+  bool   myCuttable  = true;
 };
 
-// Approximates the function on one piece after another; the tables of the
-// basis at the Gauss points and at the sample points serve every piece.
-class Worker
+// The tables of the basis of one work degree and constraint order at the
+// Gauss points and at the sample points; they depend on nothing else, are
+// made once and serve every approximation.
+struct BasisTables
 {
-public:
-  Worker(const std::vector<SubSpace>& theSpaces, const int theDim, const int theContinuity, const int theW,
-         AdvApprox_EvaluatorFunction& theFunc)
-      : mySpaces(theSpaces), myDim(theDim), myW(theW), myBasis(theW, theContinuity), myFunc(theFunc)
+  BasisTables(const int theW, const int theN)
+      : myBasis(theW, theN == 0 ? GeomAbs_C0 : (theN == 1 ? GeomAbs_C1 : GeomAbs_C2)), myJacobi(theW, theN)
   {
-    myN            = myBasis.NivConstr();
-    myNbG          = myW + 1;
-    myNbS          = 3 * (myW + 1);
-    const int aNbB = myW + 1;
+    myNbG          = theW + 1;
+    // The error of degree W oscillates about W + 1 times over the piece:
+    // two gaps between two of its roots, read on the cubic Hermite
+    // interpolation of values and slopes, find its peaks within a few
+    // percent, well inside the safety factor.
+    myNbS          = 2 * (theW + 1);
+    const int aNbB = theW + 1;
 
-    TColStd_Array1OfReal aV0(0, myW), aV1(0, myW);
+    TColStd_Array1OfReal aV0(0, theW), aV1(0, theW);
     math_Vector          aGP(1, myNbG), aGW(1, myNbG);
     math::GaussPoints(myNbG, aGP);
     math::GaussWeights(myNbG, aGW);
@@ -129,6 +142,41 @@ public:
         mySampleB1[static_cast<size_t>(j) * aNbB + k] = aV1(k);
       }
     }
+    // The Bernstein functions of each degree p from 1 to W on [-1, 1] at the
+    // samples, and their t-derivatives: from those of degree p - 1,
+    // B(p, i) = s B(p - 1, i - 1) + (1 - s) B(p - 1, i), with s = (t + 1) / 2,
+    // and B(p, i)' = p / 2 (B(p - 1, i - 1) - B(p - 1, i)).
+    myBern0.resize(static_cast<size_t>(theW) + 1);
+    myBern1.resize(static_cast<size_t>(theW) + 1);
+    std::vector<double> aLow(static_cast<size_t>(theW) + 1), aCur(aLow.size());
+    for (int p = 1; p <= theW; ++p)
+    {
+      std::vector<double>& aB0 = myBern0[static_cast<size_t>(p)];
+      std::vector<double>& aB1 = myBern1[static_cast<size_t>(p)];
+      aB0.resize(static_cast<size_t>(aNbPts) * (p + 1));
+      aB1.resize(aB0.size());
+      for (int j = 0; j < aNbPts; ++j)
+      {
+        const double s = 0.5 * (mySampleT[static_cast<size_t>(j)] + 1.0), r = 1.0 - s;
+        std::fill(aLow.begin(), aLow.end(), 0.0);
+        aLow[0] = 1.0;
+        for (int m = 1; m < p; ++m)
+        {
+          for (int i = 0; i <= m; ++i)
+            aCur[static_cast<size_t>(i)] =
+              (i > 0 ? s * aLow[static_cast<size_t>(i) - 1] : 0.0) + (i < m ? r * aLow[static_cast<size_t>(i)] : 0.0);
+          std::copy_n(aCur.begin(), m + 1, aLow.begin());
+        }
+        for (int i = 0; i <= p; ++i)
+        {
+          const double aLeft  = i > 0 ? aLow[static_cast<size_t>(i) - 1] : 0.0;
+          const double aRight = i < p ? aLow[static_cast<size_t>(i)] : 0.0;
+          aB0[static_cast<size_t>(j) * (p + 1) + i] = s * aLeft + r * aRight;
+          aB1[static_cast<size_t>(j) * (p + 1) + i] = 0.5 * p * (aLeft - aRight);
+        }
+      }
+    }
+
     // Cubic Hermite weights at the inner points of a gap.
     for (int q = 0; q < THE_NB_INNER; ++q)
     {
@@ -139,32 +187,69 @@ public:
       myInner[q][2]   = -2.0 * s3 + 3.0 * s2;
       myInner[q][3]   = s3 - s2;
     }
-
-    myValue.resize(static_cast<size_t>(myDim));
-    myE.resize(static_cast<size_t>(aNbPts) * myDim);
-    myEP.resize(static_cast<size_t>(aNbPts) * myDim);
   }
 
-  const PLib_HermitJacobi& Basis() const { return myBasis; }
+  PLib_HermitJacobi     myBasis;
+  PLib_JacobiPolynomial myJacobi; // the bounds of the interior functions
+  int                   myNbG = 0; // Gauss points
+  int                   myNbS = 0; // gaps between samples
+  std::vector<double>   myGaussT, myGaussW, myGaussB;
+  std::vector<double>   mySampleT, mySampleB0, mySampleB1;
+  // Per degree p: (p + 1) Bernstein functions at each sample, for the
+  // errors of the B-spline.
+  std::vector<std::vector<double>> myBern0, myBern1;
+  double                           myInner[THE_NB_INNER][4];
+};
 
-  // The derivatives 0..n at theU, the evaluator working on [theA, theB].
+// The tables of work degree theW and constraint order theN, made on first use.
+const BasisTables& tablesFor(const int theW, const int theN)
+{
+  static std::once_flag                     THE_ONCE[3][THE_MAX_WORK_DEGREE + 1];
+  static std::unique_ptr<const BasisTables> THE_TABLES[3][THE_MAX_WORK_DEGREE + 1];
+  std::call_once(THE_ONCE[theN][theW], [theW, theN] { THE_TABLES[theN][theW].reset(new BasisTables(theW, theN)); });
+  return *THE_TABLES[theN][theW];
+}
+
+// Approximates the function on one piece after another.
+class Worker
+{
+public:
+  Worker(const std::vector<SubSpace>& theSpaces, const int theDim, const int theN, const int theW,
+         AdvApprox_EvaluatorFunction& theFunc)
+      : mySpaces(theSpaces), myDim(theDim), myW(theW), myN(theN), myT(tablesFor(theW, theN)), myFunc(theFunc)
+  {
+    const size_t aNbPts = static_cast<size_t>(myT.myNbS) + 1;
+    myValue.resize(static_cast<size_t>(myT.myNbG) * myDim);
+    myE.resize(aNbPts * myDim);
+    myEP.resize(aNbPts * myDim);
+    myEW.resize(aNbPts * myDim);
+    myEPW.resize(aNbPts * myDim);
+  }
+
+  const PLib_HermitJacobi& Basis() const { return myT.myBasis; }
+
+  // The derivatives 0..max(n, 1) at theU, the evaluator working on [theA, theB].
   bool EvalNode(const double theU, const double theA, const double theB, Node& theNode)
   {
-    theNode.myU = theU;
-    theNode.myDerivs.resize(static_cast<size_t>(myN + 1) * myDim);
-    for (int r = 0; r <= myN; ++r)
+    const int aTop = std::max(myN, 1);
+    theNode.myU    = theU;
+    theNode.myDerivs.resize(static_cast<size_t>(aTop + 1) * myDim);
+    for (int r = 0; r <= aTop; ++r)
       if (!call(theA, theB, theU, r, &theNode.myDerivs[static_cast<size_t>(r) * myDim]))
         return false;
     return true;
   }
 
   // Approximates the function on thePiece between the nodes theStart and
-  // theEnd; false when an evaluation failed.
+  // theEnd; false when an evaluation failed.  A piece whose polynomial of
+  // the full degree already misses a tolerance at a Gauss point is out of
+  // tolerance whatever the samples say: it is left unsampled (to be cut, or
+  // sampled in full by Sample when it has to stay).
   bool Approximate(Piece& thePiece, const Node& theStart, const Node& theEnd)
   {
     const double aA = thePiece.myA, aB = thePiece.myB;
     const double aH = 0.5 * (aB - aA), aMid = 0.5 * (aA + aB);
-    const int    aNbB = myW + 1, aNbH = 2 * myN + 2, aNbPts = myNbS + 1;
+    const int    aNbB = myW + 1, aNbH = 2 * myN + 2, aNbG = myT.myNbG;
     std::vector<double>& aC = thePiece.myCoeffs;
     aC.assign(static_cast<size_t>(aNbB) * myDim, 0.0);
 
@@ -181,45 +266,74 @@ public:
     }
 
     // Jacobi part: projection of the rest on the orthonormal functions.
-    for (int g = 0; g < myNbG; ++g)
+    for (int g = 0; g < aNbG; ++g)
     {
-      if (!call(aA, aB, aMid + aH * myGaussT[static_cast<size_t>(g)], 0, myValue.data()))
+      double* aF = &myValue[static_cast<size_t>(g) * myDim];
+      if (!call(aA, aB, aMid + aH * myT.myGaussT[static_cast<size_t>(g)], 0, aF))
         return false;
-      const double* aBg = &myGaussB[static_cast<size_t>(g) * aNbB];
+      const double* aBg = &myT.myGaussB[static_cast<size_t>(g) * aNbB];
       for (int d = 0; d < myDim; ++d)
       {
-        double aRest = myValue[static_cast<size_t>(d)];
+        double aRest = aF[d];
         for (int k = 0; k < aNbH; ++k)
           aRest -= aC[static_cast<size_t>(k) * myDim + d] * aBg[k];
-        const double aWR = myGaussW[static_cast<size_t>(g)] * aRest;
+        const double aWR = myT.myGaussW[static_cast<size_t>(g)] * aRest;
         for (int k = aNbH; k < aNbB; ++k)
           aC[static_cast<size_t>(k) * myDim + d] += aWR * aBg[k];
       }
     }
 
-    // The function at the samples, and the errors of the full degree there
-    // (derivatives in t).
+    // The error at the Gauss points: a true error of the polynomial.
+    thePiece.myDegree  = myW;
+    thePiece.mySampled = false;
+    thePiece.myWorst   = 0.0;
+    for (int g = 0; g < aNbG; ++g)
+    {
+      double*       aF  = &myValue[static_cast<size_t>(g) * myDim];
+      const double* aBg = &myT.myGaussB[static_cast<size_t>(g) * aNbB];
+      for (int d = 0; d < myDim; ++d)
+        for (int k = 0; k < aNbB; ++k)
+          aF[d] -= aC[static_cast<size_t>(k) * myDim + d] * aBg[k];
+      for (const SubSpace& aSp : mySpaces)
+        if (norm(aF, aSp) > aSp.myTol)
+          thePiece.myWorst = std::max(thePiece.myWorst, ratio(norm(aF, aSp), aSp.myTol));
+    }
+    if (thePiece.myWorst > 1.0)
+      return true;
+    return Sample(thePiece, theStart, theEnd, true);
+  }
+
+  // Samples the function on thePiece, measures the error of its polynomial
+  // and lowers its degree while the tolerances hold; false when an
+  // evaluation failed.  The values come first: when theMayStop and their
+  // errors alone put the error bound outside a tolerance, the piece is left
+  // unsampled (out of tolerance, as the whole measure would find it) without
+  // the derivatives.
+  bool Sample(Piece& thePiece, const Node& theStart, const Node& theEnd, const bool theMayStop)
+  {
+    const double aA = thePiece.myA, aB = thePiece.myB;
+    const double aH = 0.5 * (aB - aA);
+    const int    aNbB = myW + 1, aNbH = 2 * myN + 2, aNbS = myT.myNbS, aNbPts = aNbS + 1;
+    std::vector<double>& aC = thePiece.myCoeffs;
+
+    // The function at the samples (the ends are the nodes), and the errors
+    // of the full degree there (derivatives in t).
     thePiece.myValues.resize(static_cast<size_t>(aNbPts) * myDim);
     thePiece.myDerivs.resize(static_cast<size_t>(aNbPts) * myDim);
     for (int j = 0; j < aNbPts; ++j)
     {
-      const double aU = SampleParameter(thePiece, j);
-      double*      aF = &thePiece.myValues[static_cast<size_t>(j) * myDim];
-      double*      aP = &thePiece.myDerivs[static_cast<size_t>(j) * myDim];
-      if (!call(aA, aB, aU, 0, aF) || !call(aA, aB, aU, 1, aP))
+      double* aF = &thePiece.myValues[static_cast<size_t>(j) * myDim];
+      if (j == 0 || j == aNbS)
+        std::copy_n((j == 0 ? theStart : theEnd).myDerivs.data(), myDim, aF);
+      else if (!call(aA, aB, SampleParameter(thePiece, j), 0, aF))
         return false;
-      const double* aB0 = &mySampleB0[static_cast<size_t>(j) * aNbB];
-      const double* aB1 = &mySampleB1[static_cast<size_t>(j) * aNbB];
+      const double* aB0 = &myT.mySampleB0[static_cast<size_t>(j) * aNbB];
       for (int d = 0; d < myDim; ++d)
       {
-        double aV = aF[d], aD = aP[d] * aH;
+        double aV = aF[d];
         for (int k = 0; k < aNbB; ++k)
-        {
           aV -= aC[static_cast<size_t>(k) * myDim + d] * aB0[k];
-          aD -= aC[static_cast<size_t>(k) * myDim + d] * aB1[k];
-        }
-        myE[static_cast<size_t>(j) * myDim + d]  = aV;
-        myEP[static_cast<size_t>(j) * myDim + d] = aD;
+        myEW[static_cast<size_t>(j) * myDim + d] = aV;
       }
     }
     thePiece.myScale.assign(mySpaces.size(), 0.0);
@@ -227,66 +341,205 @@ public:
       for (int j = 0; j < aNbPts; ++j)
         thePiece.myScale[s] =
           std::max(thePiece.myScale[s], norm(&thePiece.myValues[static_cast<size_t>(j) * myDim], mySpaces[s]));
-
-    // Full degree, then lower while the tolerances hold.
-    thePiece.myDegree = myW;
-    if (measure(aH, thePiece.myScale, thePiece.myDerivs, thePiece.myErrors))
+    if (theMayStop)
     {
-      for (int aDeg = myW - 1; aDeg >= aNbH - 1; --aDeg)
+      double aWorst = 0.0;
+      for (size_t s = 0; s < mySpaces.size(); ++s)
       {
-        // Drop coefficient aDeg + 1 from the errors.
-        const int k = aDeg + 1;
+        const SubSpace& aSp = mySpaces[s];
+        double          aMax = 0.0;
         for (int j = 0; j < aNbPts; ++j)
-          for (int d = 0; d < myDim; ++d)
-          {
-            const double aCk = aC[static_cast<size_t>(k) * myDim + d];
-            myE[static_cast<size_t>(j) * myDim + d] += aCk * mySampleB0[static_cast<size_t>(j) * aNbB + k];
-            myEP[static_cast<size_t>(j) * myDim + d] += aCk * mySampleB1[static_cast<size_t>(j) * aNbB + k];
-          }
-        if (!measure(aH, thePiece.myScale, thePiece.myDerivs, myTrial))
-          break;
-        std::swap(thePiece.myErrors, myTrial);
-        thePiece.myDegree = aDeg;
+          aMax = std::max(aMax, norm(&myEW[static_cast<size_t>(j) * myDim], aSp));
+        const double aBound = THE_SAFETY * aMax + THE_ROUNDING * thePiece.myScale[s];
+        if (aBound > aSp.myTol)
+          aWorst = std::max(aWorst, ratio(aBound, aSp.myTol));
       }
-      for (int k = thePiece.myDegree + 1; k < aNbB; ++k)
-        for (int d = 0; d < myDim; ++d)
-          aC[static_cast<size_t>(k) * myDim + d] = 0.0;
+      if (aWorst > 1.0)
+      {
+        thePiece.myWorst = aWorst;
+        return true;
+      }
     }
+    for (int j = 0; j < aNbPts; ++j)
+    {
+      double* aP = &thePiece.myDerivs[static_cast<size_t>(j) * myDim];
+      if (j == 0 || j == aNbS)
+        std::copy_n((j == 0 ? theStart : theEnd).myDerivs.data() + myDim, myDim, aP);
+      else if (!call(aA, aB, SampleParameter(thePiece, j), 1, aP))
+        return false;
+      const double* aB1 = &myT.mySampleB1[static_cast<size_t>(j) * aNbB];
+      for (int d = 0; d < myDim; ++d)
+      {
+        double aD = aP[d] * aH;
+        for (int k = 0; k < aNbB; ++k)
+          aD -= aC[static_cast<size_t>(k) * myDim + d] * aB1[k];
+        myEPW[static_cast<size_t>(j) * myDim + d] = aD;
+      }
+    }
+    thePiece.mySampled = true;
+
+    // Full degree.
+    myE.swap(myEW);
+    myEP.swap(myEPW);
+    turns(thePiece);
+    const bool anOk = measure(aH, thePiece, &myFull);
+    myE.swap(myEW);
+    myEP.swap(myEPW);
+    thePiece.myWorst  = myFull.myWorst;
+    thePiece.myDegree = myW;
+    if (!anOk)
+      return true;
+
+    // The lowest degree within the tolerances, from below that of the
+    // full-degree error bound plus the bounds of the dropped functions: that
+    // degree is within them in most cases, the one below not.  From a degree
+    // within the tolerances the degree is lowered while they hold, from one
+    // outside them raised until they hold.
+    int aStart = myW;
+    {
+      std::vector<double>& aTail = myTail;
+      aTail.assign(mySpaces.size(), 0.0);
+      for (int k = myW; k > aNbH - 1; --k)
+      {
+        bool anIn = true;
+        for (size_t s = 0; s < mySpaces.size() && anIn; ++s)
+        {
+          const SubSpace& aSp = mySpaces[s];
+          aTail[s] += norm(&aC[static_cast<size_t>(k) * myDim], aSp) * myT.myJacobi.MaxValue(k);
+          anIn = myFull.myMax[s] + THE_SAFETY * aTail[s] <= aSp.myTol;
+        }
+        if (!anIn)
+          break;
+        aStart = k - 1;
+      }
+    }
+    const int aLowest = aNbH - 1;
+    int       aDeg    = myW;
+    if (aStart == myW || within(thePiece, aStart))
+    {
+      aDeg = aStart;
+      while (aDeg > aLowest && within(thePiece, aDeg - 1))
+        --aDeg;
+    }
+    else
+    {
+      aDeg = aStart + 1;
+      while (aDeg < myW && !within(thePiece, aDeg))
+        ++aDeg;
+    }
+    thePiece.myDegree = aDeg;
+    for (int k = aDeg + 1; k < aNbB; ++k)
+      for (int d = 0; d < myDim; ++d)
+        aC[static_cast<size_t>(k) * myDim + d] = 0.0;
     return true;
   }
 
-  // Errors of the B-spline, whose components are theComps, on thePiece,
-  // which is the span starting at knot theSpan.
-  void Verify(const Piece& thePiece, const int theSpan, const int theDegree,
-              const std::vector<TColStd_Array1OfReal>& theComps, const TColStd_Array1OfReal& theKnots,
-              const TColStd_Array1OfInteger& theMults, Errors& theErrors)
+  // Errors of the B-spline on thePiece, which is its span from flat knot
+  // theFlat (0-based; the span's poles from theFlat - degree on), the
+  // B-spline's poles being thePoles (theDim reals a pole).
+  void Verify(const Piece& thePiece, const int theFlat, const int theDegree, const std::vector<double>& theFlatKnots,
+              const double* thePoles, Errors& theErrors)
   {
+    const int    aP = theDegree, aNbPts = myT.myNbS + 1;
     const double aH = 0.5 * (thePiece.myB - thePiece.myA);
-    for (int j = 0; j <= myNbS; ++j)
+    bezierOfSpan(theFlat, aP, theFlatKnots, thePoles);
+    for (int j = 0; j < aNbPts; ++j)
     {
-      const double aU = SampleParameter(thePiece, j);
+      const double* aB0 = &myT.myBern0[static_cast<size_t>(aP)][static_cast<size_t>(j) * (aP + 1)];
+      const double* aB1 = &myT.myBern1[static_cast<size_t>(aP)][static_cast<size_t>(j) * (aP + 1)];
       for (int d = 0; d < myDim; ++d)
       {
-        Standard_Real aV = 0.0, aD = 0.0;
-        BSplCLib::D1(aU, theSpan, theDegree, Standard_False, theComps[static_cast<size_t>(d)], BSplCLib::NoWeights(),
-                     theKnots, &theMults, aV, aD);
-        const size_t i = static_cast<size_t>(j) * myDim + d;
-        myE[i]         = thePiece.myValues[i] - aV;
-        myEP[i]        = (thePiece.myDerivs[i] - aD) * aH;
+        double aV = 0.0, aD = 0.0;
+        for (int i = 0; i <= aP; ++i)
+        {
+          aV += aB0[i] * myBezier[static_cast<size_t>(i) * myDim + d];
+          aD += aB1[i] * myBezier[static_cast<size_t>(i) * myDim + d];
+        }
+        const size_t k = static_cast<size_t>(j) * myDim + d;
+        myE[k]         = thePiece.myValues[k] - aV;
+        myEP[k]        = thePiece.myDerivs[k] * aH - aD;
       }
     }
-    measure(aH, thePiece.myScale, thePiece.myDerivs, theErrors);
+    measure(aH, thePiece, &theErrors);
+  }
+
+  // The Bezier poles of a span and the Bernstein functions of its degree,
+  // for Verify.
+  void PrepareVerify(const int theDegree)
+  {
+    myBezier.resize(static_cast<size_t>(theDegree + 1) * myDim);
+    myBlossom.resize(static_cast<size_t>(theDegree + 1) * myDim);
   }
 
 private:
+  // The Bezier poles of the span from flat knot theFlat into myBezier: pole
+  // i is the blossom of the span's polynomial at (a x (p - i), b x i), read
+  // on the de Boor triangle of its poles and local knots.
+  void bezierOfSpan(const int theFlat, const int theP, const std::vector<double>& theFlatKnots, const double* thePoles)
+  {
+    const double* aL = &theFlatKnots[static_cast<size_t>(theFlat - theP + 1)]; // local knots, 2p of them
+    const double  aA = theFlatKnots[static_cast<size_t>(theFlat)], aB = theFlatKnots[static_cast<size_t>(theFlat) + 1];
+    if (aL[0] == aA && aL[2 * theP - 1] == aB)
+    {
+      // Knots of full multiplicity at both ends: the poles are the Bezier poles.
+      std::copy_n(thePoles + static_cast<size_t>(theFlat - theP) * myDim, static_cast<size_t>(theP + 1) * myDim,
+                  myBezier.data());
+      return;
+    }
+    for (int i = 0; i <= theP; ++i)
+    {
+      std::copy_n(thePoles + static_cast<size_t>(theFlat - theP) * myDim, static_cast<size_t>(theP + 1) * myDim,
+                  myBlossom.data());
+      for (int r = 1; r <= theP; ++r)
+      {
+        const double aU = r <= theP - i ? aA : aB;
+        for (int j = theP; j >= r; --j)
+        {
+          const double aLo = aL[j - 1], aHi = aL[j + theP - r];
+          const double anAlpha = (aU - aLo) / (aHi - aLo);
+          double*      aCur    = &myBlossom[static_cast<size_t>(j) * myDim];
+          const double* aPrev  = aCur - myDim;
+          for (int d = 0; d < myDim; ++d)
+            aCur[d] = aPrev[d] + anAlpha * (aCur[d] - aPrev[d]);
+        }
+      }
+      std::copy_n(&myBlossom[static_cast<size_t>(theP) * myDim], myDim, &myBezier[static_cast<size_t>(i) * myDim]);
+    }
+  }
+
+  // Whether the polynomial of thePiece truncated to theDegree is within the
+  // tolerances at the samples (the errors of the full degree being myEW, myEPW).
+  bool within(const Piece& thePiece, const int theDegree)
+  {
+    const int aNbB = myW + 1, aNbPts = myT.myNbS + 1;
+    const std::vector<double>& aC = thePiece.myCoeffs;
+    for (int j = 0; j < aNbPts; ++j)
+    {
+      const double* aB0 = &myT.mySampleB0[static_cast<size_t>(j) * aNbB];
+      const double* aB1 = &myT.mySampleB1[static_cast<size_t>(j) * aNbB];
+      for (int d = 0; d < myDim; ++d)
+      {
+        double aV = myEW[static_cast<size_t>(j) * myDim + d], aD = myEPW[static_cast<size_t>(j) * myDim + d];
+        for (int k = aNbB - 1; k > theDegree; --k) // highest first, as the degree comes down
+        {
+          aV += aC[static_cast<size_t>(k) * myDim + d] * aB0[k];
+          aD += aC[static_cast<size_t>(k) * myDim + d] * aB1[k];
+        }
+        myE[static_cast<size_t>(j) * myDim + d]  = aV;
+        myEP[static_cast<size_t>(j) * myDim + d] = aD;
+      }
+    }
+    return measure(0.5 * (thePiece.myB - thePiece.myA), thePiece, nullptr);
+  }
+
   double SampleParameter(const Piece& thePiece, const int theJ) const
   {
     if (theJ == 0)
       return thePiece.myA;
-    if (theJ == myNbS)
+    if (theJ == myT.myNbS)
       return thePiece.myB;
     const double aH = 0.5 * (thePiece.myB - thePiece.myA);
-    return 0.5 * (thePiece.myA + thePiece.myB) + aH * mySampleT[static_cast<size_t>(theJ)];
+    return 0.5 * (thePiece.myA + thePiece.myB) + aH * myT.mySampleT[static_cast<size_t>(theJ)];
   }
 
   bool call(const double theA, const double theB, const double theU, const int theOrder, double* theResult)
@@ -311,49 +564,57 @@ private:
     return std::sqrt(aSq);
   }
 
+  // theBound against theTol: their ratio, the largest real for a bound above
+  // a null tolerance.
+  static double ratio(const double theBound, const double theTol)
+  {
+    if (theTol > 0.0)
+      return theBound / theTol;
+    return theBound > 0.0 ? std::numeric_limits<double>::max() : 0.0;
+  }
+
   // Errors of the current myE / myEP (t-derivatives) on a piece of half
-  // length theH; true when every sub-space is within its tolerance.
+  // length theH; true when every sub-space is within its tolerance.  Without
+  // theErrors only that verdict is wanted, and the first bound found outside
+  // a tolerance ends the work.
   //
   // Between two samples the error is read on its cubic Hermite
-  // interpolation.  A gap where the derivative of the function (theDerivs,
-  // at the samples) changes much more than in both neighbouring gaps holds
+  // interpolation.  A gap where the derivative of the function (read on the
+  // piece's samples, see turns) changes much more than in both neighbouring gaps holds
   // a break of that derivative: there the error is bounded instead by the
   // larger end value plus the larger end slope times half the gap.
-  bool measure(const double theH, const std::vector<double>& theScale, const std::vector<double>& theDerivs,
-               Errors& theErrors)
+  bool measure(const double theH, const Piece& thePiece, Errors* theErrors)
   {
-    const size_t aNbSp = mySpaces.size();
-    theErrors.myMax.resize(aNbSp);
-    theErrors.myMean.resize(aNbSp);
-    theErrors.myWorst = 0.0;
-    myTurn.resize(static_cast<size_t>(myNbS));
+    const size_t  aNbSp    = mySpaces.size();
+    const int     aNbS     = myT.myNbS;
+    const double* aT       = myT.mySampleT.data();
+    const bool    aVerdict = theErrors == nullptr;
+    if (!aVerdict)
+    {
+      theErrors->myMax.resize(aNbSp);
+      theErrors->myMean.resize(aNbSp);
+      theErrors->myWorst = 0.0;
+    }
     bool anOk = true;
     for (size_t s = 0; s < aNbSp; ++s)
     {
       const SubSpace& aSp    = mySpaces[s];
-      double          aFloor = 0.0;
-      for (int j = 0; j <= myNbS; ++j)
-        aFloor = std::max(aFloor, norm(&theDerivs[static_cast<size_t>(j) * myDim], aSp));
-      aFloor *= THE_NOISE;
-      for (int j = 0; j < myNbS; ++j)
-      {
-        const double* aD0 = &theDerivs[static_cast<size_t>(j) * myDim + aSp.myOffset];
-        double        aSq = 0.0;
-        for (int d = 0; d < aSp.myDim; ++d)
-          aSq += (aD0[myDim + d] - aD0[d]) * (aD0[myDim + d] - aD0[d]);
-        myTurn[static_cast<size_t>(j)] = std::max(
-          aFloor, std::sqrt(aSq) / (mySampleT[static_cast<size_t>(j) + 1] - mySampleT[static_cast<size_t>(j)]));
-      }
+      const double    aRound = THE_ROUNDING * thePiece.myScale[s];
+      const double*   aTurn  = &thePiece.myTurn[s * static_cast<size_t>(aNbS)];
+      // The largest squared distance read at the inner points; without
+      // errors to report, the work ends with a bound outside the tolerance.
       double aMax  = norm(&myE[0], aSp);
+      double aInSq = 0.0;
       double aSum  = 0.0;
       double aPrev = aMax;
-      for (int j = 0; j < myNbS; ++j)
+      for (int j = 0; j < aNbS && !(aVerdict && THE_SAFETY * std::max(aMax, std::sqrt(aInSq)) + aRound > aSp.myTol);
+           ++j)
       {
         const double* aE0   = &myE[static_cast<size_t>(j) * myDim + aSp.myOffset];
         const double* aE1   = aE0 + myDim;
         const double* aP0   = &myEP[static_cast<size_t>(j) * myDim + aSp.myOffset];
         const double* aP1   = aP0 + myDim;
-        const double  aGap  = mySampleT[static_cast<size_t>(j) + 1] - mySampleT[static_cast<size_t>(j)];
+        const double  aGap  = aT[j + 1] - aT[j];
         const double  aNext = norm(&myE[static_cast<size_t>(j + 1) * myDim], aSp);
         double        aIn   = 0.5 * (aPrev + aNext);
         aMax                = std::max(aMax, aNext);
@@ -362,17 +623,16 @@ private:
           double aSq = 0.0;
           for (int d = 0; d < aSp.myDim; ++d)
           {
-            const double aV = myInner[q][0] * aE0[d] + myInner[q][1] * aGap * aP0[d] + myInner[q][2] * aE1[d]
-                              + myInner[q][3] * aGap * aP1[d];
+            const double aV = myT.myInner[q][0] * aE0[d] + myT.myInner[q][1] * aGap * aP0[d]
+                              + myT.myInner[q][2] * aE1[d] + myT.myInner[q][3] * aGap * aP1[d];
             aSq += aV * aV;
           }
-          const double aN = std::sqrt(aSq);
-          aMax            = std::max(aMax, aN);
-          aIn += aN;
+          aInSq = std::max(aInSq, aSq);
+          if (!aVerdict)
+            aIn += std::sqrt(aSq);
         }
-        const double aNeighbour = std::max(j > 0 ? myTurn[static_cast<size_t>(j) - 1] : 0.0,
-                                           j + 1 < myNbS ? myTurn[static_cast<size_t>(j) + 1] : 0.0);
-        if (myTurn[static_cast<size_t>(j)] > THE_BREAK * aNeighbour)
+        const double aNeighbour = std::max(j > 0 ? aTurn[j - 1] : 0.0, j + 1 < aNbS ? aTurn[j + 1] : 0.0);
+        if (aTurn[j] > THE_BREAK * aNeighbour)
         {
           double aSq0 = 0.0, aSq1 = 0.0;
           for (int d = 0; d < aSp.myDim; ++d)
@@ -386,38 +646,60 @@ private:
         aSum += aIn * aGap / (THE_NB_INNER + 1.0);
         aPrev = aNext;
       }
-      const double aBound = THE_SAFETY * aMax + THE_ROUNDING * theScale[s];
-      theErrors.myMax[s]  = aBound;
-      theErrors.myMean[s] = aSum * theH;
-      double aRatio       = 0.0;
+      const double aBound = THE_SAFETY * std::max(aMax, std::sqrt(aInSq)) + aRound;
       if (aBound > aSp.myTol)
+        anOk = false;
+      if (aVerdict)
       {
-        anOk   = false;
-        aRatio = aSp.myTol > 0.0 ? aBound / aSp.myTol : std::numeric_limits<double>::max();
+        if (!anOk)
+          return false;
+        continue;
       }
-      else if (aSp.myTol > 0.0)
-        aRatio = aBound / aSp.myTol;
-      theErrors.myWorst = std::max(theErrors.myWorst, aRatio);
+      theErrors->myMax[s]  = aBound;
+      theErrors->myMean[s] = aSum * theH;
+      theErrors->myWorst   = std::max(theErrors->myWorst, ratio(aBound, aSp.myTol));
     }
     return anOk;
+  }
+
+  // Per sub-space, how fast the derivative of the function turns in each
+  // gap between the samples of thePiece (above a floor of noise), for the
+  // breaks that measure looks for.
+  void turns(Piece& thePiece) const
+  {
+    const int     aNbS = myT.myNbS;
+    const double* aT   = myT.mySampleT.data();
+    thePiece.myTurn.resize(mySpaces.size() * static_cast<size_t>(aNbS));
+    for (size_t s = 0; s < mySpaces.size(); ++s)
+    {
+      const SubSpace& aSp    = mySpaces[s];
+      double          aFloor = 0.0;
+      for (int j = 0; j <= aNbS; ++j)
+        aFloor = std::max(aFloor, norm(&thePiece.myDerivs[static_cast<size_t>(j) * myDim], aSp));
+      aFloor *= THE_NOISE;
+      double* aTurn = &thePiece.myTurn[s * static_cast<size_t>(aNbS)];
+      for (int j = 0; j < aNbS; ++j)
+      {
+        const double* aD0 = &thePiece.myDerivs[static_cast<size_t>(j) * myDim + aSp.myOffset];
+        double        aSq = 0.0;
+        for (int d = 0; d < aSp.myDim; ++d)
+          aSq += (aD0[myDim + d] - aD0[d]) * (aD0[myDim + d] - aD0[d]);
+        aTurn[j] = std::max(aFloor, std::sqrt(aSq) / (aT[j + 1] - aT[j]));
+      }
+    }
   }
 
   const std::vector<SubSpace>& mySpaces;
   int                          myDim;
   int                          myW;
-  int                          myN   = 0;
-  int                          myNbG = 0; // Gauss points
-  int                          myNbS = 0; // gaps between samples
-  PLib_HermitJacobi            myBasis;
+  int                          myN;
+  const BasisTables&           myT;
   AdvApprox_EvaluatorFunction& myFunc;
 
-  std::vector<double> myGaussT, myGaussW, myGaussB;
-  std::vector<double> mySampleT, mySampleB0, mySampleB1;
-  double              myInner[THE_NB_INNER][4];
-
   // Work data.
-  std::vector<double> myValue, myE, myEP, myTurn;
-  Errors              myTrial;
+  std::vector<double> myValue, myE, myEP, myEW, myEPW, myTail;
+  std::vector<double> myBezier, myBlossom;
+  Errors              myFull;
 };
 
 } // namespace
@@ -524,7 +806,7 @@ void AdvApprox_ApproxAFunction::init(const AdvApprox_EvaluatorFunction& theFunc,
 
   // The evaluator may change its own state while it is asked for values.
   AdvApprox_EvaluatorFunction& aFunc = const_cast<AdvApprox_EvaluatorFunction&>(theFunc);
-  Worker                       aWorker(aSpaces, aDim, aContinuity, aW, aFunc);
+  Worker                       aWorker(aSpaces, aDim, anOrder, aW, aFunc);
 
   // Pieces, in increasing order, and the nodes where they meet.
   std::vector<Node>  aNodes(2);
@@ -554,9 +836,9 @@ void AdvApprox_ApproxAFunction::init(const AdvApprox_EvaluatorFunction& theFunc,
       int    aWorst = -1;
       double aRatio = 1.0;
       for (size_t i = 0; i < aPieces.size(); ++i)
-        if (aPieces[i].myCuttable && aPieces[i].myErrors.myWorst > aRatio)
+        if (aPieces[i].myCuttable && aPieces[i].myWorst > aRatio)
         {
-          aRatio = aPieces[i].myErrors.myWorst;
+          aRatio = aPieces[i].myWorst;
           aWorst = static_cast<int>(i);
         }
       if (aWorst < 0)
@@ -589,6 +871,13 @@ void AdvApprox_ApproxAFunction::init(const AdvApprox_EvaluatorFunction& theFunc,
     if (!aFirstRound && aNbCuts == 0)
       break; // nothing changed since the last conversion
 
+    // The pieces that stay out of tolerance without samples are sampled now.
+    for (Piece& aPiece : aPieces)
+      if (!aPiece.mySampled
+          && !aWorker.Sample(aPiece, aNodes[static_cast<size_t>(aPiece.myNodeA)],
+                             aNodes[static_cast<size_t>(aPiece.myNodeB)], false))
+        return;
+
     // Power coefficients of the pieces on [-1, 1], joined into one B-spline.
     const int               aNbPieces = static_cast<int>(aPieces.size());
     const int               aStride   = (aW + 1) * aDim;
@@ -619,28 +908,30 @@ void AdvApprox_ApproxAFunction::init(const AdvApprox_EvaluatorFunction& theFunc,
     aConv.Multiplicities(aMults);
     aDegree = aConv.Degree();
 
-    // The errors reported are those of the B-spline itself.
-    const int                         aNbPoles = aPoles->ColLength();
-    std::vector<TColStd_Array1OfReal> aComps;
-    aComps.reserve(static_cast<size_t>(aDim));
-    for (int d = 0; d < aDim; ++d)
-    {
-      aComps.emplace_back(1, aNbPoles);
-      for (int j = 1; j <= aNbPoles; ++j)
-        aComps.back()(j) = aPoles->Value(aPoles->LowerRow() + j - 1, aPoles->LowerCol() + d);
-    }
+    // The errors reported are those of the B-spline itself, read span by
+    // span on its Bezier poles.
+    const int           aNbPoles = aPoles->ColLength();
+    std::vector<double> aFlat;
+    aFlat.reserve(static_cast<size_t>(aNbPoles + aDegree + 1));
+    for (int k = aKnots->Lower(); k <= aKnots->Upper(); ++k)
+      aFlat.insert(aFlat.end(), static_cast<size_t>(aMults->Value(aMults->Lower() + k - aKnots->Lower())),
+                   aKnots->Value(k));
+    const double* aPoleData = &aPoles->Value(aPoles->LowerRow(), aPoles->LowerCol());
+    aWorker.PrepareVerify(aDegree);
     aFinal.resize(aPieces.size());
     bool aWorse = false;
+    int  aFlatIndex = -1;
     for (int i = 0; i < aNbPieces; ++i)
     {
       Piece&  aPiece  = aPieces[static_cast<size_t>(i)];
       Errors& anError = aFinal[static_cast<size_t>(i)];
-      aWorker.Verify(aPiece, aKnots->Lower() + i, aDegree, aComps, aKnots->Array1(), aMults->Array1(), anError);
-      if (anError.myWorst > 1.0 && aPiece.myErrors.myWorst <= 1.0)
+      aFlatIndex += aMults->Value(aMults->Lower() + i);
+      aWorker.Verify(aPiece, aFlatIndex, aDegree, aFlat, aPoleData, anError);
+      if (anError.myWorst > 1.0 && aPiece.myWorst <= 1.0)
       {
         // Lost in the conversion: a shorter piece may keep a lower degree.
-        aPiece.myErrors.myWorst = anError.myWorst;
-        aWorse                  = true;
+        aPiece.myWorst = anError.myWorst;
+        aWorse         = true;
       }
     }
     if (!aWorse)

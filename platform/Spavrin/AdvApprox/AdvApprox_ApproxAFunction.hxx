@@ -18,12 +18,13 @@
 // adjacent pieces, and the others come from a projection by Gauss
 // quadrature on W + 1 points.  The pieces therefore join with continuity n,
 // which the knot multiplicities (degree - n inside) carry.  The error of a
-// piece is sampled at 3 (W + 1) + 1 points (values and first derivatives,
-// the ends included); the degree of a piece within its tolerances is then
-// lowered as long as it stays within them.  A piece outside its tolerances
-// is cut where the cutting tool says (by default in its middle), the worst
-// piece first, while the number of pieces stays within MaxSegments and the
-// tool agrees.  The pieces are joined by Convert_CompPolynomialToPoles and
+// piece is sampled at 2 (W + 1) + 1 points (values and first derivatives,
+// the ends included), unless the error at a Gauss point or at the sampled
+// values already puts it out of tolerance; the degree of a piece within its
+// tolerances is then lowered as long as it stays within them.  A piece
+// outside its tolerances is cut where the cutting tool says (by default in
+// its middle), the worst piece first, while the number of pieces stays
+// within MaxSegments and the tool agrees.  The pieces are joined by Convert_CompPolynomialToPoles and
 // the errors of the B-spline itself are measured at the same samples; a
 // piece that the conversion took out of tolerance is cut as well when it
 // may be.

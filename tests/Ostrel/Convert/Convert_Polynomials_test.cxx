@@ -175,11 +175,18 @@ TEST(Convert_CompPolynomialToPoles, MonomialsOverMinusOneOneGiveTheirBezierPoles
     interval(1) = -1.0;
     interval(2) = 1.0;
     Handle(TColStd_HArray2OfReal) B;
+    // One span with full end multiplicities.
+    const auto oneSpan = [n](const Convert_CompPolynomialToPoles& theConv) {
+      const ConvertTest::Curve c = toCurve(theConv);
+      EXPECT_EQ(c.knots, (std::vector<double>{-1.0, 1.0}));
+      EXPECT_EQ(c.mults, (std::vector<int>{n, n}));
+    };
     if (k.degreeForm)
     {
       const Convert_CompPolynomialToPoles conv(n, k.maxDeg, n - 1, coef, interval, interval);
       ASSERT_TRUE(conv.IsDone());
       conv.Poles(B);
+      oneSpan(conv);
     }
     else
     {
@@ -194,6 +201,7 @@ TEST(Convert_CompPolynomialToPoles, MonomialsOverMinusOneOneGiveTheirBezierPoles
       ASSERT_TRUE(conv.IsDone());
       EXPECT_EQ(conv.Degree(), n - 1);
       conv.Poles(B);
+      oneSpan(conv);
     }
     ASSERT_EQ(B->ColLength(), n);
     ASSERT_EQ(B->RowLength(), n);

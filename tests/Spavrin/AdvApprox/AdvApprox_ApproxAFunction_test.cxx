@@ -568,3 +568,57 @@ TEST(AdvApprox_ApproxAFunction, BadArgumentsRaise)
   EXPECT_THROW(anApprox.Poles(1, a3d), Standard_OutOfRange);
   EXPECT_TRUE(anApprox.Poles().IsNull());
 }
+
+//=================================================================================================
+// One piece takes the lowest degree that keeps the tolerance: with a work
+// degree one lower the same piece misses it.
+
+TEST(AdvApprox_ApproxAFunction, OnePieceTakesTheLowestDegreeWithinTolerance)
+{
+  const Closed anExp = [](double u, int, double* r) { r[0] = std::exp(u); };
+  struct Case
+  {
+    const char*   myName;
+    Closed        myF;
+    GeomAbs_Shape myCont;
+    double        myTol;
+  };
+  const Case aCases[] = {{"sin C0", sine, GeomAbs_C0, 1e-4},  {"sin C1", sine, GeomAbs_C1, 1e-7},
+                         {"sin C2", sine, GeomAbs_C2, 1e-10}, {"exp C1", anExp, GeomAbs_C1, 1e-4},
+                         {"exp C2", anExp, GeomAbs_C2, 1e-8}, {"exp C0", anExp, GeomAbs_C0, 1e-11}};
+  for (const Case& c : aCases)
+  {
+    ClosedFormEvaluator       anEval(1, c.myF, 0.0, 2.0);
+    AdvApprox_ApproxAFunction anApprox(1, 0, 0, tolerances({c.myTol}), nullptr, nullptr, 0.0, 2.0, c.myCont, 16, 1,
+                                       anEval);
+    ASSERT_TRUE(anApprox.IsDone()) << c.myName;
+    const int aDegree = anApprox.Degree();
+    EXPECT_LT(aDegree, 16) << c.myName;
+    const Reading r(anApprox);
+    EXPECT_LE(r.sampledErrors(c.myF, THE_DENSE)[0], anApprox.MaxError(1, 1)) << c.myName;
+
+    ClosedFormEvaluator       aLowEval(1, c.myF, 0.0, 2.0);
+    AdvApprox_ApproxAFunction aLower(1, 0, 0, tolerances({c.myTol}), nullptr, nullptr, 0.0, 2.0, c.myCont,
+                                     aDegree - 1, 1, aLowEval);
+    ASSERT_TRUE(aLower.HasResult()) << c.myName;
+    EXPECT_FALSE(aLower.IsDone()) << c.myName << " degree " << aDegree;
+    EXPECT_GT(aLower.MaxError(1, 1), c.myTol) << c.myName;
+  }
+
+  // Tolerances close to the error of the work degree itself, where the
+  // bound of a dropped function alone says nothing can go: a slowly
+  // converging series (sin over more than a turn), tolerances 5 % apart.
+  for (double anExp10 = -1.0; anExp10 > -7.0; anExp10 -= 0.02)
+  {
+    const double              aTol = std::pow(10.0, anExp10);
+    ClosedFormEvaluator       anEval(1, sine, 0.0, 8.0);
+    AdvApprox_ApproxAFunction anApprox(1, 0, 0, tolerances({aTol}), nullptr, nullptr, 0.0, 8.0, GeomAbs_C1, 9, 1,
+                                       anEval);
+    if (!anApprox.IsDone() || anApprox.Degree() <= 3)
+      continue;
+    ClosedFormEvaluator       aLowEval(1, sine, 0.0, 8.0);
+    AdvApprox_ApproxAFunction aLower(1, 0, 0, tolerances({aTol}), nullptr, nullptr, 0.0, 8.0, GeomAbs_C1,
+                                     anApprox.Degree() - 1, 1, aLowEval);
+    EXPECT_FALSE(aLower.IsDone()) << "tolerance " << aTol << " degree " << anApprox.Degree();
+  }
+}
