@@ -324,6 +324,17 @@ namespace
 constexpr Standard_Real    THE_SAMPLED_MARGIN = 1.05;
 constexpr Standard_Integer THE_NB_SAMPLES     = 200;
 
+// Degree 8 gives as few poles as 11 for the same bound on the curves of
+// real models (a few more on some, fewer on others) at four fifths of the
+// work; the segments stay as many.
+constexpr Standard_Integer THE_MAX_DEGREE   = 8;
+constexpr Standard_Integer THE_MAX_SEGMENTS = 200;
+
+// The bound the approximation certifies carries the rounding of the sums it
+// makes, about this fraction of the largest coordinate of the curve: asked
+// finer, it cuts to its last segment without reaching it.
+constexpr Standard_Real THE_ROUNDING = 2.0e-12;
+
 // The largest distance between theCurve and theFunc's curve at the same
 // parameter, on THE_NB_SAMPLES + 1 parameters over [theFirst, theLast].
 Standard_Real sampledDistance(const Geom_Curve& theCurve, CurveOnSurfaceFunction& theFunc, const Standard_Real theFirst,
@@ -339,6 +350,65 @@ Standard_Real sampledDistance(const Geom_Curve& theCurve, CurveOnSurfaceFunction
     aMax = std::max(aMax, theCurve.Value(t).Distance(gp_Pnt(aP[0], aP[1], aP[2])));
   }
   return aMax;
+}
+
+// The largest coordinate of the surface along the parameter curve, at its
+// ends and middle.
+Standard_Real sizeAlong(const Geom2d_Curve& theC, const Geom_Surface& theS, const Standard_Real theFirst,
+                        const Standard_Real theLast)
+{
+  Standard_Real aSize = 0.0;
+  for (const Standard_Real t : {theFirst, 0.5 * (theFirst + theLast), theLast})
+  {
+    const gp_Pnt2d aUV = theC.Value(t);
+    const gp_Pnt   aP  = theS.Value(aUV.X(), aUV.Y());
+    aSize              = std::max({aSize, std::abs(aP.X()), std::abs(aP.Y()), std::abs(aP.Z())});
+  }
+  return aSize;
+}
+
+// A B-spline approximation of the surface along theCS within theTol (at
+// least what the rounding lets the approximation certify); theError gets
+// the distance the edge must cover where it exceeds theEdgeTol.  Null on
+// failure.
+Handle(Geom_Curve) approximated(const BRep_TEdge::CurveOnSurface& theCS, const Standard_Real theTol,
+                                const Standard_Real theEdgeTol, Standard_Real& theError)
+{
+  const Standard_Real aFirst = theCS.First, aLast = theCS.Last;
+  CurveOnSurfaceFunction aFunc(*theCS.PCurve, *theCS.Surface);
+  try
+  {
+    const Standard_Real aTol =
+      std::max({theTol, Precision::Confusion(), THE_ROUNDING * sizeAlong(*theCS.PCurve, *theCS.Surface, aFirst, aLast)});
+    Handle(TColStd_HArray1OfReal) aTol3d = new TColStd_HArray1OfReal(1, 1, aTol);
+    Handle(TColStd_HArray1OfReal) aNone;
+    const GeomAbs_Shape aCont = theCS.PCurve->Continuity() == GeomAbs_C0 || theCS.Surface->Continuity() == GeomAbs_C0
+                                  ? GeomAbs_C0
+                                  : GeomAbs_C1;
+    const TColStd_Array1OfReal aCuts = cutsOf(theCS.PCurve, aFirst, aLast);
+    const AdvApprox_PrefAndRec aCutTool(aCuts, aCuts, 5.0);
+    const AdvApprox_ApproxAFunction anApprox(0, 0, 1, aNone, aNone, aTol3d, aFirst, aLast, aCont, THE_MAX_DEGREE,
+                                             THE_MAX_SEGMENTS, aFunc, aCutTool);
+    if (!anApprox.HasResult())
+      return Handle(Geom_Curve)();
+    TColgp_Array1OfPnt aPoles(1, anApprox.NbPoles());
+    anApprox.Poles(1, aPoles);
+    const Handle(Geom_Curve) aCurve = new Geom_BSplineCurve(aPoles, anApprox.Knots()->Array1(),
+                                                            anApprox.Multiplicities()->Array1(), anApprox.Degree());
+    // The bound carries the rounding of the coordinates it sums (large far
+    // from the origin): a bound above the edge's tolerance gives way to the
+    // distance measured on dense samples, with a margin for the points
+    // between them, where that is the smaller.  Below, the edge keeps its
+    // tolerance whatever the samples say.
+    theError = anApprox.MaxError(3, 1);
+    if (theError > theEdgeTol)
+      theError = std::min(theError, THE_SAMPLED_MARGIN * sampledDistance(*aCurve, aFunc, aFirst, aLast));
+    return aCurve;
+  }
+  catch (const Standard_Failure&)
+  {
+    return Handle(Geom_Curve)();
+  }
 }
 } // namespace
 
@@ -360,37 +430,9 @@ Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge, const
   if (Handle(Geom_Plane) aPlane = Handle(Geom_Plane)::DownCast(aBasis))
     aCurve = imageOnPlane(aCS.PCurve, aPlane->Position());
   if (aCurve.IsNull())
-  {
-    const Standard_Real           aTol = std::max(theTol, Precision::Confusion());
-    Handle(TColStd_HArray1OfReal) aTol3d = new TColStd_HArray1OfReal(1, 1, aTol);
-    Handle(TColStd_HArray1OfReal) aNone;
-    const GeomAbs_Shape aCont = aCS.PCurve->Continuity() == GeomAbs_C0 || aCS.Surface->Continuity() == GeomAbs_C0
-                                  ? GeomAbs_C0
-                                  : GeomAbs_C1;
-    const TColStd_Array1OfReal aCuts = cutsOf(aCS.PCurve, aFirst, aLast);
-    const AdvApprox_PrefAndRec aCutTool(aCuts, aCuts, 5.0);
-    CurveOnSurfaceFunction     aFunc(*aCS.PCurve, *aCS.Surface);
-    try
-    {
-      const AdvApprox_ApproxAFunction anApprox(0, 0, 1, aNone, aNone, aTol3d, aFirst, aLast, aCont, 11, 200, aFunc,
-                                               aCutTool);
-      if (!anApprox.HasResult())
-        return Standard_False;
-      TColgp_Array1OfPnt aPoles(1, anApprox.NbPoles());
-      anApprox.Poles(1, aPoles);
-      aCurve  = new Geom_BSplineCurve(aPoles, anApprox.Knots()->Array1(), anApprox.Multiplicities()->Array1(),
-                                      anApprox.Degree());
-      // The bound of the approximation carries the rounding of the
-      // coordinates it sums (large far from the origin): a bound above the
-      // distance measured on dense samples, with a margin for the points
-      // between them, gives way to that.
-      anError = std::min(anApprox.MaxError(3, 1), THE_SAMPLED_MARGIN * sampledDistance(*aCurve, aFunc, aFirst, aLast));
-    }
-    catch (const Standard_Failure&)
-    {
-      return Standard_False;
-    }
-  }
+    aCurve = approximated(aCS, theTol, anE->Tolerance(), anError);
+  if (aCurve.IsNull())
+    return Standard_False;
   anE->Curve(aCurve, aCS.Location);
   anE->Range(aFirst, aLast);
   anE->UpdateTolerance(anError);

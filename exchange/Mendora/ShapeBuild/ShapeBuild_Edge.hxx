@@ -20,13 +20,15 @@
 // of its first parameter curve on that curve's surface, over the same range,
 // so that the two agree at every parameter.  On a plane, lines, circles and
 // B-spline or Bezier curves (trimmed or not) give their exact images; any
-// other pair gives a B-spline approximation within tol (at least
-// Precision::Confusion()), cut first at the knots of a B-spline parameter
-// curve.  The edge's tolerance grows to the approximation's error bound, or
-// to the distance between the two measured on dense samples (with a margin
-// of 5 %) where that is the smaller (a bound swollen by the rounding of
-// coordinates far from the origin), and its vertices to the distance from
-// the new curve's ends.  False, and
+// other pair gives a B-spline approximation of degree up to 8 within tol (at
+// least Precision::Confusion(), and at least 2e-12 of the largest coordinate
+// of the curve, the finest bound the rounding lets the approximation
+// certify), cut first at the knots of a B-spline parameter curve.  The
+// edge's tolerance grows to the approximation's error bound, or to the
+// distance between the two measured on dense samples (with a margin of 5 %)
+// where that is the smaller (a bound swollen by the rounding of coordinates
+// far from the origin); a bound within the edge's tolerance leaves it as it
+// is, unmeasured.  False, and
 // nothing changed, for a degenerated edge, an edge that has a 3D curve or
 // has no parameter curve, or an approximation that fails.
 //
