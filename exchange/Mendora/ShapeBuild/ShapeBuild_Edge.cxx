@@ -319,6 +319,241 @@ TColStd_Array1OfReal cutsOf(const Handle(Geom2d_Curve)& theC, const Standard_Rea
 }
 } // namespace
 
+// ---- exact images along iso lines
+
+namespace
+{
+// A parameter curve along an iso line of its surface: the other parameter
+// holds Fixed, and the iso line's own parameter runs as Start + Speed * t.
+struct IsoRun
+{
+  Standard_Boolean IsU   = Standard_False; // u = Fixed, the run along v
+  Standard_Real    Fixed = 0.0, Start = 0.0, Speed = 0.0;
+};
+
+// Relative departure from a straight run that still counts as none.
+constexpr Standard_Real THE_RUN_EPS = 1.0e-12;
+
+Standard_Boolean isNear(const Standard_Real theA, const Standard_Real theB)
+{
+  return std::abs(theA - theB) <= THE_RUN_EPS * (1.0 + std::abs(theA) + std::abs(theB));
+}
+
+// Whether the points theP(i) reached at parameters theT(i), i in [0, theNb),
+// lie on an iso line at a constant speed of the parameter.
+template <class Point>
+Standard_Boolean straightIsoRun(const Standard_Integer theNb, Point thePoint, IsoRun& theRun)
+{
+  Standard_Real  t0 = 0.0, tn = 0.0;
+  const gp_Pnt2d aP0 = thePoint(0, t0), aPn = thePoint(theNb - 1, tn);
+  if (!(tn - t0 != 0.0))
+    return Standard_False;
+  const gp_XY aSpeed = (aPn.XY() - aP0.XY()) / (tn - t0);
+  for (Standard_Integer i = 1; i + 1 < theNb; ++i)
+  {
+    Standard_Real  t  = 0.0;
+    const gp_Pnt2d aP = thePoint(i, t);
+    const gp_XY    aOn = aP0.XY() + aSpeed * (t - t0);
+    if (!isNear(aP.X(), aOn.X()) || !isNear(aP.Y(), aOn.Y()))
+      return Standard_False;
+  }
+  theRun.IsU = isNear(aP0.X(), aPn.X());
+  if (theRun.IsU == isNear(aP0.Y(), aPn.Y()))
+    return Standard_False; // along neither, or a point
+  theRun.Fixed = theRun.IsU ? aP0.X() : aP0.Y();
+  theRun.Speed = theRun.IsU ? aSpeed.Y() : aSpeed.X();
+  theRun.Start = (theRun.IsU ? aP0.Y() : aP0.X()) - theRun.Speed * t0;
+  return Standard_True;
+}
+
+// Whether a line, or a polynomial B-spline or Bezier curve whose poles lie
+// evenly on one (by their Greville abscissae, where such a curve runs at a
+// constant speed), follows an iso line.
+Standard_Boolean isoRunOf(const Handle(Geom2d_Curve)& theC, IsoRun& theRun)
+{
+  Handle(Geom2d_Curve) aC = theC;
+  while (Handle(Geom2d_TrimmedCurve) aT = Handle(Geom2d_TrimmedCurve)::DownCast(aC))
+    aC = aT->BasisCurve();
+  if (Handle(Geom2d_Line) aL = Handle(Geom2d_Line)::DownCast(aC))
+    return straightIsoRun(2,
+                          [&](const Standard_Integer i, Standard_Real& t) {
+                            t = i;
+                            return aL->Value(t);
+                          },
+                          theRun);
+  if (Handle(Geom2d_BSplineCurve) aB = Handle(Geom2d_BSplineCurve)::DownCast(aC))
+  {
+    if (aB->IsRational() || aB->IsPeriodic())
+      return Standard_False;
+    const Standard_Integer aDeg = aB->Degree();
+    TColStd_Array1OfReal   aFlat(1, aB->NbPoles() + aDeg + 1);
+    aB->KnotSequence(aFlat);
+    return straightIsoRun(aB->NbPoles(),
+                          [&](const Standard_Integer i, Standard_Real& t) {
+                            t = 0.0;
+                            for (Standard_Integer j = i + 2; j <= i + aDeg + 1; ++j)
+                              t += aFlat(j);
+                            t /= aDeg;
+                            return aB->Pole(i + 1);
+                          },
+                          theRun);
+  }
+  if (Handle(Geom2d_BezierCurve) aB = Handle(Geom2d_BezierCurve)::DownCast(aC))
+  {
+    if (aB->IsRational())
+      return Standard_False;
+    return straightIsoRun(aB->NbPoles(),
+                          [&](const Standard_Integer i, Standard_Real& t) {
+                            t = Standard_Real(i) / aB->Degree();
+                            return aB->Pole(i + 1);
+                          },
+                          theRun);
+  }
+  return Standard_False;
+}
+
+// theB's copy with its parameter s replaced by t where s = theStart +
+// theSpeed * t, cut to [theFirst, theLast] when that lies inside.
+Handle(Geom_Curve) reparameterised(const Handle(Geom_BSplineCurve)& theB, const Standard_Real theStart,
+                                   const Standard_Real theSpeed, const Standard_Real theFirst,
+                                   const Standard_Real theLast)
+{
+  Handle(Geom_BSplineCurve) aB    = Handle(Geom_BSplineCurve)::DownCast(theB->Copy());
+  Standard_Real             aStart = theStart, aSpeed = theSpeed;
+  if (aSpeed < 0.0)
+  {
+    // C(s) = R(first + last - s) on the reversed curve R.
+    aStart = aB->FirstParameter() + aB->LastParameter() - aStart;
+    aSpeed = -aSpeed;
+    aB->Reverse();
+  }
+  TColStd_Array1OfReal aKnots(1, aB->NbKnots());
+  for (Standard_Integer i = 1; i <= aB->NbKnots(); ++i)
+    aKnots(i) = (aB->Knot(i) - aStart) / aSpeed;
+  aB->SetKnots(aKnots);
+  const Standard_Real aTol = Precision::PConfusion();
+  if (aB->IsPeriodic() ? theLast - theFirst < aB->LastParameter() - aB->FirstParameter() - aTol
+                       : theFirst > aB->FirstParameter() + aTol || theLast < aB->LastParameter() - aTol)
+    aB->Segment(theFirst, theLast);
+  return aB;
+}
+
+// The curve theC(theStart + theSpeed * t) of parameter t: exact for lines,
+// circles (at a speed of 1 or -1), B-spline and Bezier curves and trimmed
+// forms of them; null for others.
+Handle(Geom_Curve) reparameterised(const Handle(Geom_Curve)& theC, const Standard_Real theStart,
+                                   const Standard_Real theSpeed, const Standard_Real theFirst,
+                                   const Standard_Real theLast)
+{
+  const Standard_Boolean isUnit = isNear(std::abs(theSpeed), 1.0);
+  if (Handle(Geom_TrimmedCurve) aT = Handle(Geom_TrimmedCurve)::DownCast(theC))
+  {
+    const Handle(Geom_Curve) aBasis = reparameterised(aT->BasisCurve(), theStart, theSpeed, theFirst, theLast);
+    if (aBasis.IsNull())
+      return aBasis;
+    const Standard_Real t1 = (aT->FirstParameter() - theStart) / theSpeed;
+    const Standard_Real t2 = (aT->LastParameter() - theStart) / theSpeed;
+    return new Geom_TrimmedCurve(aBasis, std::min(t1, t2), std::max(t1, t2));
+  }
+  if (Handle(Geom_Line) aL = Handle(Geom_Line)::DownCast(theC))
+  {
+    if (isUnit)
+      return new Geom_Line(aL->Value(theStart), theSpeed > 0.0 ? aL->Position().Direction()
+                                                               : aL->Position().Direction().Reversed());
+    TColgp_Array1OfPnt      aPoles(1, 2);
+    TColStd_Array1OfReal    aKnots(1, 2);
+    TColStd_Array1OfInteger aMults(1, 2);
+    aMults.Init(2);
+    aPoles(1) = aL->Value(theStart + theSpeed * theFirst);
+    aPoles(2) = aL->Value(theStart + theSpeed * theLast);
+    aKnots(1) = theFirst;
+    aKnots(2) = theLast;
+    return new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
+  }
+  if (Handle(Geom_Circle) aC = Handle(Geom_Circle)::DownCast(theC))
+  {
+    if (!isUnit)
+      return Handle(Geom_Curve)();
+    // C(a + b t) for b = +-1 is the circle whose x axis points at C(a) and
+    // whose axis is b times C's.
+    const gp_Ax2& anAx = aC->Position();
+    const gp_XYZ  aX   = anAx.XDirection().XYZ() * std::cos(theStart) + anAx.YDirection().XYZ() * std::sin(theStart);
+    const gp_Dir  aN   = theSpeed > 0.0 ? anAx.Direction() : anAx.Direction().Reversed();
+    return new Geom_Circle(gp_Ax2(anAx.Location(), aN, gp_Dir(aX)), aC->Radius());
+  }
+  if (Handle(Geom_BSplineCurve) aB = Handle(Geom_BSplineCurve)::DownCast(theC))
+    return reparameterised(aB, theStart, theSpeed, theFirst, theLast);
+  if (Handle(Geom_BezierCurve) aB = Handle(Geom_BezierCurve)::DownCast(theC))
+  {
+    TColgp_Array1OfPnt      aPoles(1, aB->NbPoles());
+    TColStd_Array1OfReal    aWeights(1, aB->NbPoles());
+    TColStd_Array1OfReal    aKnots(1, 2);
+    TColStd_Array1OfInteger aMults(1, 2);
+    aMults.Init(aB->Degree() + 1);
+    aB->Poles(aPoles);
+    aB->Weights(aWeights);
+    aKnots(1) = 0.0;
+    aKnots(2) = 1.0;
+    const Handle(Geom_BSplineCurve) aAsB = aB->IsRational()
+                                             ? new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, aB->Degree())
+                                             : new Geom_BSplineCurve(aPoles, aKnots, aMults, aB->Degree());
+    return reparameterised(aAsB, theStart, theSpeed, theFirst, theLast);
+  }
+  return Handle(Geom_Curve)();
+}
+
+// Whether [theA, theB] lies within [theLow, theHigh] (up to the parametric
+// confusion) of a direction that is not periodic.
+Standard_Boolean isInside(const Standard_Real theA, const Standard_Real theB, const Standard_Real theLow,
+                          const Standard_Real theHigh, const Standard_Boolean isPeriodic)
+{
+  const Standard_Real aTol = Precision::PConfusion();
+  return isPeriodic || (std::min(theA, theB) >= theLow - aTol && std::max(theA, theB) <= theHigh + aTol);
+}
+
+// The image of a parameter curve running along an iso line of theBasis over
+// [theFirst, theLast]: the iso curve, given the parameter curve's parameter;
+// null where the surface gives no iso curve of a kind that takes it, or
+// the run leaves the surface's bounds.
+Handle(Geom_Curve) isoImage(const Geom_Surface& theBasis, const IsoRun& theRun, const Standard_Real theFirst,
+                            const Standard_Real theLast)
+{
+  Standard_Real u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0;
+  theBasis.Bounds(u1, u2, v1, v2);
+  const Standard_Real s1 = theRun.Start + theRun.Speed * theFirst, s2 = theRun.Start + theRun.Speed * theLast;
+  const Standard_Boolean isInBounds =
+    theRun.IsU ? isInside(theRun.Fixed, theRun.Fixed, u1, u2, theBasis.IsUPeriodic())
+                   && isInside(s1, s2, v1, v2, theBasis.IsVPeriodic())
+               : isInside(theRun.Fixed, theRun.Fixed, v1, v2, theBasis.IsVPeriodic())
+                   && isInside(s1, s2, u1, u2, theBasis.IsUPeriodic());
+  if (!isInBounds)
+    return Handle(Geom_Curve)();
+  const Handle(Geom_Curve) anIso = theRun.IsU ? theBasis.UIso(theRun.Fixed) : theBasis.VIso(theRun.Fixed);
+  if (anIso.IsNull())
+    return anIso;
+  return reparameterised(anIso, theRun.Start, theRun.Speed, theFirst, theLast);
+}
+
+// The largest distance between theCurve and the surface along the parameter
+// curve at a few parameters: an exact image shows no more than rounding.
+Standard_Real distanceAt(const Geom_Curve& theCurve, const Geom2d_Curve& thePC, const Geom_Surface& theS,
+                         const Standard_Real theFirst, const Standard_Real theLast, Standard_Real& theSize)
+{
+  constexpr Standard_Integer aNb  = 8;
+  Standard_Real              aMax = 0.0;
+  theSize                         = 0.0;
+  for (Standard_Integer i = 0; i <= aNb; ++i)
+  {
+    const Standard_Real t   = i == aNb ? theLast : theFirst + (theLast - theFirst) * i / aNb;
+    const gp_Pnt2d      aUV = thePC.Value(t);
+    const gp_Pnt        aP  = theS.Value(aUV.X(), aUV.Y());
+    aMax                    = std::max(aMax, theCurve.Value(t).Distance(aP));
+    theSize                 = std::max({theSize, std::abs(aP.X()), std::abs(aP.Y()), std::abs(aP.Z())});
+  }
+  return aMax;
+}
+} // namespace
+
 namespace
 {
 constexpr Standard_Real    THE_SAMPLED_MARGIN = 1.05;
@@ -334,6 +569,10 @@ constexpr Standard_Integer THE_MAX_SEGMENTS = 200;
 // makes, about this fraction of the largest coordinate of the curve: asked
 // finer, it cuts to its last segment without reaching it.
 constexpr Standard_Real THE_ROUNDING = 2.0e-12;
+
+// What an exact image may differ from the surface by: rounding.
+constexpr Standard_Real THE_EXACT_DISTANCE = 1.0e-10;
+constexpr Standard_Real THE_EXACT_ROUNDING = 1.0e-14;
 
 // The largest distance between theCurve and theFunc's curve at the same
 // parameter, on THE_NB_SAMPLES + 1 parameters over [theFirst, theLast].
@@ -429,6 +668,25 @@ Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge, const
     aBasis = aT->BasisSurface();
   if (Handle(Geom_Plane) aPlane = Handle(Geom_Plane)::DownCast(aBasis))
     aCurve = imageOnPlane(aCS.PCurve, aPlane->Position());
+  IsoRun anIso;
+  if (aCurve.IsNull() && isoRunOf(aCS.PCurve, anIso))
+  {
+    try
+    {
+      aCurve = isoImage(*aBasis, anIso, aFirst, aLast);
+    }
+    catch (const Standard_Failure&)
+    {
+      aCurve.Nullify();
+    }
+    // Checked at a few points, against a construction that might not give
+    // the surface's parameterisation.
+    Standard_Real aSize = 0.0;
+    if (!aCurve.IsNull()
+        && !(distanceAt(*aCurve, *aCS.PCurve, *aCS.Surface, aFirst, aLast, aSize)
+             <= std::max(THE_EXACT_DISTANCE, THE_EXACT_ROUNDING * aSize)))
+      aCurve.Nullify();
+  }
   if (aCurve.IsNull())
     aCurve = approximated(aCS, theTol, anE->Tolerance(), anError);
   if (aCurve.IsNull())

@@ -19,7 +19,15 @@
 // BuildCurve3d(edge, tol) gives an edge without a 3D curve one: the image
 // of its first parameter curve on that curve's surface, over the same range,
 // so that the two agree at every parameter.  On a plane, lines, circles and
-// B-spline or Bezier curves (trimmed or not) give their exact images; any
+// B-spline or Bezier curves (trimmed or not) give their exact images.  On
+// any surface, a parameter curve running along an iso line at a constant
+// speed (a line, or a polynomial B-spline or Bezier curve whose poles lie
+// evenly on one) gives the surface's iso curve in the parameter curve's
+// parameter, where the surface gives one of a kind that takes it (lines,
+// circles, B-spline and Bezier curves: B-spline and Bezier surfaces,
+// elementary surfaces, revolutions, extrusions, offsets that have an
+// equivalent surface), cut to the range for a B-spline, within the
+// surface's bounds, and checked at a few points.  Any
 // other pair gives a B-spline approximation of degree up to 8 within tol (at
 // least Precision::Confusion(), and at least 2e-12 of the largest coordinate
 // of the curve, the finest bound the rounding lets the approximation
