@@ -651,7 +651,8 @@ Handle(Geom_Curve) approximated(const BRep_TEdge::CurveOnSurface& theCS, const S
 }
 } // namespace
 
-Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge, const Standard_Real theTol) const
+Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge, const Standard_Real theTol,
+                                               Standard_Real* theError) const
 {
   BRep_TEdge* anE = BRep_Tool::TShapeOf<BRep_TEdge>(theEdge, TopAbs_EDGE, "ShapeBuild_Edge::BuildCurve3d");
   if (anE->Degenerated() || !anE->Curve().IsNull() || anE->CurvesOnSurface().empty())
@@ -694,5 +695,7 @@ Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge, const
   anE->Curve(aCurve, aCS.Location);
   anE->Range(aFirst, aLast);
   anE->UpdateTolerance(anError);
+  if (theError != nullptr)
+    *theError = anError;
   return Standard_True;
 }

@@ -72,7 +72,11 @@ public:
                                                        const Standard_Real theUFactor, Standard_Real& theFirst,
                                                        Standard_Real& theLast) const;
 
-  Standard_EXPORT Standard_Boolean BuildCurve3d(const TopoDS_Edge& theEdge, const Standard_Real theTol) const;
+  // theError, when given, gets the distance between the new curve and the
+  // surface along the parameter curve: the approximation's bound or the
+  // distance measured on samples with its margin, 0 for an exact image.
+  Standard_EXPORT Standard_Boolean BuildCurve3d(const TopoDS_Edge& theEdge, const Standard_Real theTol,
+                                                Standard_Real* theError = nullptr) const;
 
   Standard_EXPORT void RemovePCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace) const;
   Standard_EXPORT void RemoveCurve3d(const TopoDS_Edge& theEdge) const;
