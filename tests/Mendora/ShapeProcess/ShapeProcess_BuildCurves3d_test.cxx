@@ -50,12 +50,16 @@ double offHelix(const TopoDS_Edge& theEdge, const double theR)
   return aMax;
 }
 
-Handle(ShapeProcess_Context) context(const TopoDS_Shape& theShape)
+// The context of the helix face after BuildCurves3d, at precision 1e-7;
+// theEdge gets the face's edge, marked same-parameter by construction.
+Handle(ShapeProcess_Context) builtHelix(const double theTol, TopoDS_Edge& theEdge)
 {
   Handle(ShapeProcess_Context) aContext = new ShapeProcess_Context();
-  aContext->SetShape(theShape);
+  aContext->SetShape(helixFace(theTol, theEdge));
   aContext->SetPrecision(1.0e-7);
   aContext->SetMaxTolerance(0.01);
+  ShapeProcess_OperLibrary::BuildCurves3d(aContext, "S");
+  EXPECT_TRUE(aContext->SameParameterEdges().Contains(theEdge));
   return aContext;
 }
 } // namespace
@@ -66,10 +70,7 @@ TEST(ShapeProcess, ACurveBuiltFromTheOnlyParameterCurveIsSameParameterWithTheDis
   // 1e-7 brings it down to what the two curves need, as a same-parameter
   // fix measuring them would, and the same-parameter operator keeps that.
   TopoDS_Edge                        anEdge;
-  const TopoDS_Face                  aFace    = helixFace(1.0e-3, anEdge);
-  const Handle(ShapeProcess_Context) aContext = context(aFace);
-  ShapeProcess_OperLibrary::BuildCurves3d(aContext, "S");
-  EXPECT_TRUE(aContext->SameParameterEdges().Contains(anEdge));
+  const Handle(ShapeProcess_Context) aContext = builtHelix(1.0e-3, anEdge);
   ShapeProcess_OperLibrary::SameParameter(aContext, "S");
   EXPECT_TRUE(aContext->Warnings().empty());
   EXPECT_EQ(aContext->SameParameterEdges().Extent(), 0);
@@ -86,10 +87,7 @@ TEST(ShapeProcess, AnEdgeGivenAnotherParameterCurveAfterItsCurveWasBuiltIsMeasur
   // cylinder 1e-3 wider: no longer the curve it was built from alone, it
   // must be measured, and its tolerance cover the gap to that surface.
   TopoDS_Edge                        anEdge;
-  const TopoDS_Face                  aFace    = helixFace(1.0e-7, anEdge);
-  const Handle(ShapeProcess_Context) aContext = context(aFace);
-  ShapeProcess_OperLibrary::BuildCurves3d(aContext, "S");
-  ASSERT_TRUE(aContext->SameParameterEdges().Contains(anEdge));
+  const Handle(ShapeProcess_Context) aContext = builtHelix(1.0e-7, anEdge);
   TopoDS_Face aWider;
   BRep_Builder().MakeFace(aWider, new Geom_CylindricalSurface(gp_Ax3(), THE_R + 1.0e-3), 1.0e-7);
   BRep_Builder().UpdateEdge(anEdge, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(gp_Vec2d(1, 0.5))), aWider, 1.0e-7);
