@@ -6,11 +6,13 @@
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
@@ -190,11 +192,15 @@ void ShapeBuild_Edge::RemoveCurve3d(const TopoDS_Edge& theEdge) const
 
 namespace
 {
-// The surface along a parameter curve, as the approximation evaluates it.
+// The surface along a parameter curve, as the approximation evaluates it:
+// through adaptors, whose span caches serve the approximation's points
+// that fall in one span.
 class CurveOnSurfaceFunction : public AdvApprox_EvaluatorFunction
 {
 public:
-  CurveOnSurfaceFunction(const Geom2d_Curve& theC, const Geom_Surface& theS) : myC(theC), myS(theS) {}
+  CurveOnSurfaceFunction(const Handle(Geom2d_Curve)& theC, const Handle(Geom_Surface)& theS) : myC(theC), myS(theS)
+  {
+  }
 
   void Evaluate(Standard_Integer* /*theDimension*/, Standard_Real /*theStartEnd*/[2], Standard_Real* theParameter,
                 Standard_Integer* theDerivativeRequest, Standard_Real* theResult,
@@ -230,8 +236,8 @@ public:
   }
 
 private:
-  const Geom2d_Curve& myC;
-  const Geom_Surface& myS;
+  const Geom2dAdaptor_Curve myC;
+  const GeomAdaptor_Surface myS;
 };
 
 gp_Pnt onPlane(const gp_Ax3& thePos, const gp_Pnt2d& theUV)
@@ -614,9 +620,9 @@ Handle(Geom_Curve) approximated(const BRep_TEdge::CurveOnSurface& theCS, const S
                                 const Standard_Real theEdgeTol, Standard_Real& theError)
 {
   const Standard_Real aFirst = theCS.First, aLast = theCS.Last;
-  CurveOnSurfaceFunction aFunc(*theCS.PCurve, *theCS.Surface);
   try
   {
+    CurveOnSurfaceFunction aFunc(theCS.PCurve, theCS.Surface);
     const Standard_Real aTol =
       std::max({theTol, Precision::Confusion(), THE_ROUNDING * sizeAlong(*theCS.PCurve, *theCS.Surface, aFirst, aLast)});
     Handle(TColStd_HArray1OfReal) aTol3d = new TColStd_HArray1OfReal(1, 1, aTol);
