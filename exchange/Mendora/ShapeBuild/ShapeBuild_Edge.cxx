@@ -6,11 +6,13 @@
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
@@ -190,11 +192,15 @@ void ShapeBuild_Edge::RemoveCurve3d(const TopoDS_Edge& theEdge) const
 
 namespace
 {
-// The surface along a parameter curve, as the approximation evaluates it.
+// The surface along a parameter curve, as the approximation evaluates it:
+// through adaptors, whose span caches serve the approximation's points
+// that fall in one span.
 class CurveOnSurfaceFunction : public AdvApprox_EvaluatorFunction
 {
 public:
-  CurveOnSurfaceFunction(const Geom2d_Curve& theC, const Geom_Surface& theS) : myC(theC), myS(theS) {}
+  CurveOnSurfaceFunction(const Handle(Geom2d_Curve)& theC, const Handle(Geom_Surface)& theS) : myC(theC), myS(theS)
+  {
+  }
 
   void Evaluate(Standard_Integer* /*theDimension*/, Standard_Real /*theStartEnd*/[2], Standard_Real* theParameter,
                 Standard_Integer* theDerivativeRequest, Standard_Real* theResult,
@@ -230,8 +236,8 @@ public:
   }
 
 private:
-  const Geom2d_Curve& myC;
-  const Geom_Surface& myS;
+  const Geom2dAdaptor_Curve myC;
+  const GeomAdaptor_Surface myS;
 };
 
 gp_Pnt onPlane(const gp_Ax3& thePos, const gp_Pnt2d& theUV)
@@ -319,10 +325,260 @@ TColStd_Array1OfReal cutsOf(const Handle(Geom2d_Curve)& theC, const Standard_Rea
 }
 } // namespace
 
+// ---- exact images along iso lines
+
+namespace
+{
+// A parameter curve along an iso line of its surface: the other parameter
+// holds Fixed, and the iso line's own parameter runs as Start + Speed * t.
+struct IsoRun
+{
+  Standard_Boolean IsU   = Standard_False; // u = Fixed, the run along v
+  Standard_Real    Fixed = 0.0, Start = 0.0, Speed = 0.0;
+};
+
+// Relative departure from a straight run that still counts as none.
+constexpr Standard_Real THE_RUN_EPS = 1.0e-12;
+
+Standard_Boolean isNear(const Standard_Real theA, const Standard_Real theB)
+{
+  return std::abs(theA - theB) <= THE_RUN_EPS * (1.0 + std::abs(theA) + std::abs(theB));
+}
+
+// Whether the points theP(i) reached at parameters theT(i), i in [0, theNb),
+// lie on an iso line at a constant speed of the parameter.
+template <class Point>
+Standard_Boolean straightIsoRun(const Standard_Integer theNb, Point thePoint, IsoRun& theRun)
+{
+  Standard_Real  t0 = 0.0, tn = 0.0;
+  const gp_Pnt2d aP0 = thePoint(0, t0), aPn = thePoint(theNb - 1, tn);
+  if (!(tn - t0 != 0.0))
+    return Standard_False;
+  const gp_XY aSpeed = (aPn.XY() - aP0.XY()) / (tn - t0);
+  for (Standard_Integer i = 1; i + 1 < theNb; ++i)
+  {
+    Standard_Real  t  = 0.0;
+    const gp_Pnt2d aP = thePoint(i, t);
+    const gp_XY    aOn = aP0.XY() + aSpeed * (t - t0);
+    if (!isNear(aP.X(), aOn.X()) || !isNear(aP.Y(), aOn.Y()))
+      return Standard_False;
+  }
+  theRun.IsU = isNear(aP0.X(), aPn.X());
+  if (theRun.IsU == isNear(aP0.Y(), aPn.Y()))
+    return Standard_False; // along neither, or a point
+  theRun.Fixed = theRun.IsU ? aP0.X() : aP0.Y();
+  theRun.Speed = theRun.IsU ? aSpeed.Y() : aSpeed.X();
+  theRun.Start = (theRun.IsU ? aP0.Y() : aP0.X()) - theRun.Speed * t0;
+  return Standard_True;
+}
+
+// Whether a line, or a polynomial B-spline or Bezier curve whose poles lie
+// evenly on one (by their Greville abscissae, where such a curve runs at a
+// constant speed), follows an iso line.
+Standard_Boolean isoRunOf(const Handle(Geom2d_Curve)& theC, IsoRun& theRun)
+{
+  Handle(Geom2d_Curve) aC = theC;
+  while (Handle(Geom2d_TrimmedCurve) aT = Handle(Geom2d_TrimmedCurve)::DownCast(aC))
+    aC = aT->BasisCurve();
+  if (Handle(Geom2d_Line) aL = Handle(Geom2d_Line)::DownCast(aC))
+    return straightIsoRun(2,
+                          [&](const Standard_Integer i, Standard_Real& t) {
+                            t = i;
+                            return aL->Value(t);
+                          },
+                          theRun);
+  if (Handle(Geom2d_BSplineCurve) aB = Handle(Geom2d_BSplineCurve)::DownCast(aC))
+  {
+    if (aB->IsRational() || aB->IsPeriodic())
+      return Standard_False;
+    const Standard_Integer aDeg = aB->Degree();
+    TColStd_Array1OfReal   aFlat(1, aB->NbPoles() + aDeg + 1);
+    aB->KnotSequence(aFlat);
+    return straightIsoRun(aB->NbPoles(),
+                          [&](const Standard_Integer i, Standard_Real& t) {
+                            t = 0.0;
+                            for (Standard_Integer j = i + 2; j <= i + aDeg + 1; ++j)
+                              t += aFlat(j);
+                            t /= aDeg;
+                            return aB->Pole(i + 1);
+                          },
+                          theRun);
+  }
+  if (Handle(Geom2d_BezierCurve) aB = Handle(Geom2d_BezierCurve)::DownCast(aC))
+  {
+    if (aB->IsRational())
+      return Standard_False;
+    return straightIsoRun(aB->NbPoles(),
+                          [&](const Standard_Integer i, Standard_Real& t) {
+                            t = Standard_Real(i) / aB->Degree();
+                            return aB->Pole(i + 1);
+                          },
+                          theRun);
+  }
+  return Standard_False;
+}
+
+// theB's copy with its parameter s replaced by t where s = theStart +
+// theSpeed * t, cut to [theFirst, theLast] when that lies inside.
+Handle(Geom_Curve) reparameterised(const Handle(Geom_BSplineCurve)& theB, const Standard_Real theStart,
+                                   const Standard_Real theSpeed, const Standard_Real theFirst,
+                                   const Standard_Real theLast)
+{
+  Handle(Geom_BSplineCurve) aB    = Handle(Geom_BSplineCurve)::DownCast(theB->Copy());
+  Standard_Real             aStart = theStart, aSpeed = theSpeed;
+  if (aSpeed < 0.0)
+  {
+    // C(s) = R(first + last - s) on the reversed curve R.
+    aStart = aB->FirstParameter() + aB->LastParameter() - aStart;
+    aSpeed = -aSpeed;
+    aB->Reverse();
+  }
+  TColStd_Array1OfReal aKnots(1, aB->NbKnots());
+  for (Standard_Integer i = 1; i <= aB->NbKnots(); ++i)
+    aKnots(i) = (aB->Knot(i) - aStart) / aSpeed;
+  aB->SetKnots(aKnots);
+  const Standard_Real aTol = Precision::PConfusion();
+  if (aB->IsPeriodic() ? theLast - theFirst < aB->LastParameter() - aB->FirstParameter() - aTol
+                       : theFirst > aB->FirstParameter() + aTol || theLast < aB->LastParameter() - aTol)
+    aB->Segment(theFirst, theLast);
+  return aB;
+}
+
+// The curve theC(theStart + theSpeed * t) of parameter t: exact for lines,
+// circles (at a speed of 1 or -1), B-spline and Bezier curves and trimmed
+// forms of them; null for others.
+Handle(Geom_Curve) reparameterised(const Handle(Geom_Curve)& theC, const Standard_Real theStart,
+                                   const Standard_Real theSpeed, const Standard_Real theFirst,
+                                   const Standard_Real theLast)
+{
+  const Standard_Boolean isUnit = isNear(std::abs(theSpeed), 1.0);
+  if (Handle(Geom_TrimmedCurve) aT = Handle(Geom_TrimmedCurve)::DownCast(theC))
+  {
+    const Handle(Geom_Curve) aBasis = reparameterised(aT->BasisCurve(), theStart, theSpeed, theFirst, theLast);
+    if (aBasis.IsNull())
+      return aBasis;
+    const Standard_Real t1 = (aT->FirstParameter() - theStart) / theSpeed;
+    const Standard_Real t2 = (aT->LastParameter() - theStart) / theSpeed;
+    return new Geom_TrimmedCurve(aBasis, std::min(t1, t2), std::max(t1, t2));
+  }
+  if (Handle(Geom_Line) aL = Handle(Geom_Line)::DownCast(theC))
+  {
+    if (isUnit)
+      return new Geom_Line(aL->Value(theStart), theSpeed > 0.0 ? aL->Position().Direction()
+                                                               : aL->Position().Direction().Reversed());
+    TColgp_Array1OfPnt      aPoles(1, 2);
+    TColStd_Array1OfReal    aKnots(1, 2);
+    TColStd_Array1OfInteger aMults(1, 2);
+    aMults.Init(2);
+    aPoles(1) = aL->Value(theStart + theSpeed * theFirst);
+    aPoles(2) = aL->Value(theStart + theSpeed * theLast);
+    aKnots(1) = theFirst;
+    aKnots(2) = theLast;
+    return new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
+  }
+  if (Handle(Geom_Circle) aC = Handle(Geom_Circle)::DownCast(theC))
+  {
+    if (!isUnit)
+      return Handle(Geom_Curve)();
+    // C(a + b t) for b = +-1 is the circle whose x axis points at C(a) and
+    // whose axis is b times C's.
+    const gp_Ax2& anAx = aC->Position();
+    const gp_XYZ  aX   = anAx.XDirection().XYZ() * std::cos(theStart) + anAx.YDirection().XYZ() * std::sin(theStart);
+    const gp_Dir  aN   = theSpeed > 0.0 ? anAx.Direction() : anAx.Direction().Reversed();
+    return new Geom_Circle(gp_Ax2(anAx.Location(), aN, gp_Dir(aX)), aC->Radius());
+  }
+  if (Handle(Geom_BSplineCurve) aB = Handle(Geom_BSplineCurve)::DownCast(theC))
+    return reparameterised(aB, theStart, theSpeed, theFirst, theLast);
+  if (Handle(Geom_BezierCurve) aB = Handle(Geom_BezierCurve)::DownCast(theC))
+  {
+    TColgp_Array1OfPnt      aPoles(1, aB->NbPoles());
+    TColStd_Array1OfReal    aWeights(1, aB->NbPoles());
+    TColStd_Array1OfReal    aKnots(1, 2);
+    TColStd_Array1OfInteger aMults(1, 2);
+    aMults.Init(aB->Degree() + 1);
+    aB->Poles(aPoles);
+    aB->Weights(aWeights);
+    aKnots(1) = 0.0;
+    aKnots(2) = 1.0;
+    const Handle(Geom_BSplineCurve) aAsB = aB->IsRational()
+                                             ? new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, aB->Degree())
+                                             : new Geom_BSplineCurve(aPoles, aKnots, aMults, aB->Degree());
+    return reparameterised(aAsB, theStart, theSpeed, theFirst, theLast);
+  }
+  return Handle(Geom_Curve)();
+}
+
+// Whether [theA, theB] lies within [theLow, theHigh] (up to the parametric
+// confusion) of a direction that is not periodic.
+Standard_Boolean isInside(const Standard_Real theA, const Standard_Real theB, const Standard_Real theLow,
+                          const Standard_Real theHigh, const Standard_Boolean isPeriodic)
+{
+  const Standard_Real aTol = Precision::PConfusion();
+  return isPeriodic || (std::min(theA, theB) >= theLow - aTol && std::max(theA, theB) <= theHigh + aTol);
+}
+
+// The image of a parameter curve running along an iso line of theBasis over
+// [theFirst, theLast]: the iso curve, given the parameter curve's parameter;
+// null where the surface gives no iso curve of a kind that takes it, or
+// the run leaves the surface's bounds.
+Handle(Geom_Curve) isoImage(const Geom_Surface& theBasis, const IsoRun& theRun, const Standard_Real theFirst,
+                            const Standard_Real theLast)
+{
+  Standard_Real u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0;
+  theBasis.Bounds(u1, u2, v1, v2);
+  const Standard_Real s1 = theRun.Start + theRun.Speed * theFirst, s2 = theRun.Start + theRun.Speed * theLast;
+  const Standard_Boolean isInBounds =
+    theRun.IsU ? isInside(theRun.Fixed, theRun.Fixed, u1, u2, theBasis.IsUPeriodic())
+                   && isInside(s1, s2, v1, v2, theBasis.IsVPeriodic())
+               : isInside(theRun.Fixed, theRun.Fixed, v1, v2, theBasis.IsVPeriodic())
+                   && isInside(s1, s2, u1, u2, theBasis.IsUPeriodic());
+  if (!isInBounds)
+    return Handle(Geom_Curve)();
+  const Handle(Geom_Curve) anIso = theRun.IsU ? theBasis.UIso(theRun.Fixed) : theBasis.VIso(theRun.Fixed);
+  if (anIso.IsNull())
+    return anIso;
+  return reparameterised(anIso, theRun.Start, theRun.Speed, theFirst, theLast);
+}
+
+// The largest distance between theCurve and the surface along the parameter
+// curve at a few parameters: an exact image shows no more than rounding.
+Standard_Real distanceAt(const Geom_Curve& theCurve, const Geom2d_Curve& thePC, const Geom_Surface& theS,
+                         const Standard_Real theFirst, const Standard_Real theLast, Standard_Real& theSize)
+{
+  constexpr Standard_Integer aNb  = 8;
+  Standard_Real              aMax = 0.0;
+  theSize                         = 0.0;
+  for (Standard_Integer i = 0; i <= aNb; ++i)
+  {
+    const Standard_Real t   = i == aNb ? theLast : theFirst + (theLast - theFirst) * i / aNb;
+    const gp_Pnt2d      aUV = thePC.Value(t);
+    const gp_Pnt        aP  = theS.Value(aUV.X(), aUV.Y());
+    aMax                    = std::max(aMax, theCurve.Value(t).Distance(aP));
+    theSize                 = std::max({theSize, std::abs(aP.X()), std::abs(aP.Y()), std::abs(aP.Z())});
+  }
+  return aMax;
+}
+} // namespace
+
 namespace
 {
 constexpr Standard_Real    THE_SAMPLED_MARGIN = 1.05;
 constexpr Standard_Integer THE_NB_SAMPLES     = 200;
+
+// Degree 8 gives as few poles as 11 for the same bound on the curves of
+// real models (a few more on some, fewer on others) at four fifths of the
+// work; the segments stay as many.
+constexpr Standard_Integer THE_MAX_DEGREE   = 8;
+constexpr Standard_Integer THE_MAX_SEGMENTS = 200;
+
+// The bound the approximation certifies carries the rounding of the sums it
+// makes, about this fraction of the largest coordinate of the curve: asked
+// finer, it cuts to its last segment without reaching it.
+constexpr Standard_Real THE_ROUNDING = 2.0e-12;
+
+// What an exact image may differ from the surface by: rounding.
+constexpr Standard_Real THE_EXACT_DISTANCE = 1.0e-10;
+constexpr Standard_Real THE_EXACT_ROUNDING = 1.0e-14;
 
 // The largest distance between theCurve and theFunc's curve at the same
 // parameter, on THE_NB_SAMPLES + 1 parameters over [theFirst, theLast].
@@ -340,9 +596,69 @@ Standard_Real sampledDistance(const Geom_Curve& theCurve, CurveOnSurfaceFunction
   }
   return aMax;
 }
+
+// The largest coordinate of the surface along the parameter curve, at its
+// ends and middle.
+Standard_Real sizeAlong(const Geom2d_Curve& theC, const Geom_Surface& theS, const Standard_Real theFirst,
+                        const Standard_Real theLast)
+{
+  Standard_Real aSize = 0.0;
+  for (const Standard_Real t : {theFirst, 0.5 * (theFirst + theLast), theLast})
+  {
+    const gp_Pnt2d aUV = theC.Value(t);
+    const gp_Pnt   aP  = theS.Value(aUV.X(), aUV.Y());
+    aSize              = std::max({aSize, std::abs(aP.X()), std::abs(aP.Y()), std::abs(aP.Z())});
+  }
+  return aSize;
+}
+
+// A B-spline approximation of the surface along theCS within theTol (at
+// least what the rounding lets the approximation certify); theError gets
+// the distance the edge must cover where it exceeds theEdgeTol.  Null on
+// failure.
+Handle(Geom_Curve) approximated(const BRep_TEdge::CurveOnSurface& theCS, const Standard_Real theTol,
+                                const Standard_Real theEdgeTol, Standard_Real& theError)
+{
+  const Standard_Real aFirst = theCS.First, aLast = theCS.Last;
+  try
+  {
+    CurveOnSurfaceFunction aFunc(theCS.PCurve, theCS.Surface);
+    const Standard_Real aTol =
+      std::max({theTol, Precision::Confusion(), THE_ROUNDING * sizeAlong(*theCS.PCurve, *theCS.Surface, aFirst, aLast)});
+    Handle(TColStd_HArray1OfReal) aTol3d = new TColStd_HArray1OfReal(1, 1, aTol);
+    Handle(TColStd_HArray1OfReal) aNone;
+    const GeomAbs_Shape aCont = theCS.PCurve->Continuity() == GeomAbs_C0 || theCS.Surface->Continuity() == GeomAbs_C0
+                                  ? GeomAbs_C0
+                                  : GeomAbs_C1;
+    const TColStd_Array1OfReal aCuts = cutsOf(theCS.PCurve, aFirst, aLast);
+    const AdvApprox_PrefAndRec aCutTool(aCuts, aCuts, 5.0);
+    const AdvApprox_ApproxAFunction anApprox(0, 0, 1, aNone, aNone, aTol3d, aFirst, aLast, aCont, THE_MAX_DEGREE,
+                                             THE_MAX_SEGMENTS, aFunc, aCutTool);
+    if (!anApprox.HasResult())
+      return Handle(Geom_Curve)();
+    TColgp_Array1OfPnt aPoles(1, anApprox.NbPoles());
+    anApprox.Poles(1, aPoles);
+    const Handle(Geom_Curve) aCurve = new Geom_BSplineCurve(aPoles, anApprox.Knots()->Array1(),
+                                                            anApprox.Multiplicities()->Array1(), anApprox.Degree());
+    // The bound carries the rounding of the coordinates it sums (large far
+    // from the origin): a bound above the edge's tolerance gives way to the
+    // distance measured on dense samples, with a margin for the points
+    // between them, where that is the smaller.  Below, the edge keeps its
+    // tolerance whatever the samples say.
+    theError = anApprox.MaxError(3, 1);
+    if (theError > theEdgeTol)
+      theError = std::min(theError, THE_SAMPLED_MARGIN * sampledDistance(*aCurve, aFunc, aFirst, aLast));
+    return aCurve;
+  }
+  catch (const Standard_Failure&)
+  {
+    return Handle(Geom_Curve)();
+  }
+}
 } // namespace
 
-Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge, const Standard_Real theTol) const
+Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge, const Standard_Real theTol,
+                                               Standard_Real* theError) const
 {
   BRep_TEdge* anE = BRep_Tool::TShapeOf<BRep_TEdge>(theEdge, TopAbs_EDGE, "ShapeBuild_Edge::BuildCurve3d");
   if (anE->Degenerated() || !anE->Curve().IsNull() || anE->CurvesOnSurface().empty())
@@ -359,40 +675,33 @@ Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge, const
     aBasis = aT->BasisSurface();
   if (Handle(Geom_Plane) aPlane = Handle(Geom_Plane)::DownCast(aBasis))
     aCurve = imageOnPlane(aCS.PCurve, aPlane->Position());
-  if (aCurve.IsNull())
+  IsoRun anIso;
+  if (aCurve.IsNull() && isoRunOf(aCS.PCurve, anIso))
   {
-    const Standard_Real           aTol = std::max(theTol, Precision::Confusion());
-    Handle(TColStd_HArray1OfReal) aTol3d = new TColStd_HArray1OfReal(1, 1, aTol);
-    Handle(TColStd_HArray1OfReal) aNone;
-    const GeomAbs_Shape aCont = aCS.PCurve->Continuity() == GeomAbs_C0 || aCS.Surface->Continuity() == GeomAbs_C0
-                                  ? GeomAbs_C0
-                                  : GeomAbs_C1;
-    const TColStd_Array1OfReal aCuts = cutsOf(aCS.PCurve, aFirst, aLast);
-    const AdvApprox_PrefAndRec aCutTool(aCuts, aCuts, 5.0);
-    CurveOnSurfaceFunction     aFunc(*aCS.PCurve, *aCS.Surface);
     try
     {
-      const AdvApprox_ApproxAFunction anApprox(0, 0, 1, aNone, aNone, aTol3d, aFirst, aLast, aCont, 11, 200, aFunc,
-                                               aCutTool);
-      if (!anApprox.HasResult())
-        return Standard_False;
-      TColgp_Array1OfPnt aPoles(1, anApprox.NbPoles());
-      anApprox.Poles(1, aPoles);
-      aCurve  = new Geom_BSplineCurve(aPoles, anApprox.Knots()->Array1(), anApprox.Multiplicities()->Array1(),
-                                      anApprox.Degree());
-      // The bound of the approximation carries the rounding of the
-      // coordinates it sums (large far from the origin): a bound above the
-      // distance measured on dense samples, with a margin for the points
-      // between them, gives way to that.
-      anError = std::min(anApprox.MaxError(3, 1), THE_SAMPLED_MARGIN * sampledDistance(*aCurve, aFunc, aFirst, aLast));
+      aCurve = isoImage(*aBasis, anIso, aFirst, aLast);
     }
     catch (const Standard_Failure&)
     {
-      return Standard_False;
+      aCurve.Nullify();
     }
+    // Checked at a few points, against a construction that might not give
+    // the surface's parameterisation.
+    Standard_Real aSize = 0.0;
+    if (!aCurve.IsNull()
+        && !(distanceAt(*aCurve, *aCS.PCurve, *aCS.Surface, aFirst, aLast, aSize)
+             <= std::max(THE_EXACT_DISTANCE, THE_EXACT_ROUNDING * aSize)))
+      aCurve.Nullify();
   }
+  if (aCurve.IsNull())
+    aCurve = approximated(aCS, theTol, anE->Tolerance(), anError);
+  if (aCurve.IsNull())
+    return Standard_False;
   anE->Curve(aCurve, aCS.Location);
   anE->Range(aFirst, aLast);
   anE->UpdateTolerance(anError);
+  if (theError != nullptr)
+    *theError = anError;
   return Standard_True;
 }

@@ -19,14 +19,24 @@
 // BuildCurve3d(edge, tol) gives an edge without a 3D curve one: the image
 // of its first parameter curve on that curve's surface, over the same range,
 // so that the two agree at every parameter.  On a plane, lines, circles and
-// B-spline or Bezier curves (trimmed or not) give their exact images; any
-// other pair gives a B-spline approximation within tol (at least
-// Precision::Confusion()), cut first at the knots of a B-spline parameter
-// curve.  The edge's tolerance grows to the approximation's error bound, or
-// to the distance between the two measured on dense samples (with a margin
-// of 5 %) where that is the smaller (a bound swollen by the rounding of
-// coordinates far from the origin), and its vertices to the distance from
-// the new curve's ends.  False, and
+// B-spline or Bezier curves (trimmed or not) give their exact images.  On
+// any surface, a parameter curve running along an iso line at a constant
+// speed (a line, or a polynomial B-spline or Bezier curve whose poles lie
+// evenly on one) gives the surface's iso curve in the parameter curve's
+// parameter, where the surface gives one of a kind that takes it (lines,
+// circles, B-spline and Bezier curves: B-spline and Bezier surfaces,
+// elementary surfaces, revolutions, extrusions, offsets that have an
+// equivalent surface), cut to the range for a B-spline, within the
+// surface's bounds, and checked at a few points.  Any
+// other pair gives a B-spline approximation of degree up to 8 within tol (at
+// least Precision::Confusion(), and at least 2e-12 of the largest coordinate
+// of the curve, the finest bound the rounding lets the approximation
+// certify), cut first at the knots of a B-spline parameter curve.  The
+// edge's tolerance grows to the approximation's error bound, or to the
+// distance between the two measured on dense samples (with a margin of 5 %)
+// where that is the smaller (a bound swollen by the rounding of coordinates
+// far from the origin); a bound within the edge's tolerance leaves it as it
+// is, unmeasured.  False, and
 // nothing changed, for a degenerated edge, an edge that has a 3D curve or
 // has no parameter curve, or an approximation that fails.
 //
@@ -62,7 +72,11 @@ public:
                                                        const Standard_Real theUFactor, Standard_Real& theFirst,
                                                        Standard_Real& theLast) const;
 
-  Standard_EXPORT Standard_Boolean BuildCurve3d(const TopoDS_Edge& theEdge, const Standard_Real theTol) const;
+  // theError, when given, gets the distance between the new curve and the
+  // surface along the parameter curve: the approximation's bound or the
+  // distance measured on samples with its margin, 0 for an exact image.
+  Standard_EXPORT Standard_Boolean BuildCurve3d(const TopoDS_Edge& theEdge, const Standard_Real theTol,
+                                                Standard_Real* theError = nullptr) const;
 
   Standard_EXPORT void RemovePCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace) const;
   Standard_EXPORT void RemoveCurve3d(const TopoDS_Edge& theEdge) const;

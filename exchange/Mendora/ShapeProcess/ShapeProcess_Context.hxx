@@ -18,6 +18,7 @@
 
 #include <MMgt_TShared.hxx>
 #include <Message_Msg.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <map>
@@ -61,6 +62,11 @@ public:
   }
   const std::vector<Warning>& Warnings() const noexcept { return myWarnings; }
 
+  // Edges an operator left same-parameter by construction (a 3D curve built
+  // from their only parameter curve, the tolerance the distance measured
+  // between the two), for a later operator to take as they are.
+  TopTools_MapOfShape& SameParameterEdges() noexcept { return mySameParameterEdges; }
+
   DEFINE_STANDARD_RTTI(ShapeProcess_Context)
 
 private:
@@ -69,6 +75,7 @@ private:
   Standard_Real                      myPrecision = 1.0e-7;
   Standard_Real                      myMaxTol    = 1.0;
   std::vector<Warning>               myWarnings;
+  TopTools_MapOfShape                mySameParameterEdges;
 };
 
 #endif

@@ -143,14 +143,40 @@ void ShapeProcess_OperLibrary::BuildCurves3d(const Handle(ShapeProcess_Context)&
   ShapeFix_Edge         aFix;
   for (const EdgeOfFace& anItem : edgesOfFaces(theContext->Shape()))
   {
-    if (BRep_Tool::Degenerated(anItem.Edge) || !tedge(anItem.Edge)->Curve().IsNull())
+    BRep_TEdge* anE = tedge(anItem.Edge);
+    if (anE->Degenerated() || !anE->Curve().IsNull())
       continue;
-    if (aBuild.BuildCurve3d(anItem.Edge, aTol))
-      aFix.FixVertexTolerance(anItem.Edge);
-    else
+    Standard_Real anError = 0.0;
+    if (!aBuild.BuildCurve3d(anItem.Edge, aTol, &anError))
+    {
       theContext->AddWarning(anItem.Face, Message_Msg("ShapeProcess_5"));
+      continue;
+    }
+    // Built from its only parameter curve, the edge is same-parameter by
+    // construction: its tolerance is the distance between the two.
+    if (anE->CurvesOnSurface().size() == 1 && anE->CurvesOnSurface().front().PCurve2.IsNull())
+    {
+      anE->Tolerance(std::max(anError, Precision::Confusion()));
+      anE->SameParameter(Standard_True);
+      anE->SameRange(Standard_True);
+      theContext->SameParameterEdges().Add(anItem.Edge);
+    }
+    aFix.FixVertexTolerance(anItem.Edge);
   }
 }
+
+namespace
+{
+// Whether theE is still as an operator left it same-parameter by
+// construction: one parameter curve on the 3D curve's range, marked so.
+Standard_Boolean isSameByConstruction(const BRep_TEdge& theE)
+{
+  if (!theE.SameParameter() || !theE.SameRange() || theE.CurvesOnSurface().size() != 1)
+    return Standard_False;
+  const BRep_TEdge::CurveOnSurface& aCS = theE.CurvesOnSurface().front();
+  return aCS.PCurve2.IsNull() && aCS.First == theE.First() && aCS.Last == theE.Last();
+}
+} // namespace
 
 void ShapeProcess_OperLibrary::SameParameter(const Handle(ShapeProcess_Context)& theContext,
                                              const std::string&                  thePrefix)
@@ -158,10 +184,13 @@ void ShapeProcess_OperLibrary::SameParameter(const Handle(ShapeProcess_Context)&
   const Standard_Real   aMax = theContext->RealVal(thePrefix + ".MaxTolerance", theContext->MaxTolerance());
   const ShapeBuild_Edge aBuild;
   ShapeFix_Edge         aFix;
+  TopTools_MapOfShape&  aBuilt = theContext->SameParameterEdges();
   for (const EdgeOfFace& anItem : edgesOfFaces(theContext->Shape()))
   {
     BRep_TEdge* anE = tedge(anItem.Edge);
     if (anE->Degenerated() || anE->Curve().IsNull() || anE->CurvesOnSurface().empty())
+      continue;
+    if (aBuilt.Contains(anItem.Edge) && isSameByConstruction(*anE) && !(anE->Tolerance() > aMax))
       continue;
     const EdgeState aBefore(*anE);
     aFix.FixSameParameter(anItem.Edge, 0.0);
@@ -187,6 +216,7 @@ void ShapeProcess_OperLibrary::SameParameter(const Handle(ShapeProcess_Context)&
     if (anE->Tolerance() > aMax)
       anE->Tolerance(aMax);
   }
+  aBuilt.Clear();
 }
 
 void ShapeProcess_OperLibrary::FixWireConnected(const Handle(ShapeProcess_Context)& theContext,

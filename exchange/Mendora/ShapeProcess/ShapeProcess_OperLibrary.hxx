@@ -15,11 +15,16 @@
 // BuildCurves3d (Tolerance, default the precision): each edge without a 3D
 // curve (degenerated edges excepted) gets one from its parameter curve and
 // surface (ShapeBuild_Edge::BuildCurve3d, within Tolerance), and its
-// vertices grow to the new curve's ends.  Warning "ShapeProcess_5" on the
-// face when no curve could be built.
+// vertices grow to the new curve's ends.  An edge built from its only
+// parameter curve is same-parameter by construction: its tolerance becomes
+// the distance between the two (at least Precision::Confusion()), and the
+// context keeps it among its same-parameter edges.  Warning
+// "ShapeProcess_5" on the face when no curve could be built.
 //
 // SameParameter (MaxTolerance, default the maximal tolerance): each edge
-// with a 3D curve and parameter curves is made same-parameter
+// with a 3D curve and parameter curves, other than the context's
+// same-parameter edges still as they were left (one parameter curve on the
+// 3D curve's range, within MaxTolerance), is made same-parameter
 // (ShapeFix_Edge::FixSameParameter: a parameter curve that misses the
 // edge's tolerance is fitted to the 3D curve, and the tolerance raised only
 // to what the better of the two curves needs).  When that exceeds
@@ -28,7 +33,8 @@
 // the 3D curve is rebuilt from the parameter curve instead and the edge
 // measured again (the better of the two outcomes is kept).  An edge still
 // above MaxTolerance, or still not same-parameter, gets warning
-// "ShapeProcess_6" on its face, its tolerance limited to MaxTolerance.
+// "ShapeProcess_6" on its face, its tolerance limited to MaxTolerance.  The
+// context's same-parameter edges are forgotten after.
 //
 // FixWireConnected (Tolerance, default the maximal tolerance): in each wire
 // of each face, closed, every joint whose two vertices lie within Tolerance
