@@ -266,9 +266,12 @@ Handle(Geom2d_Curve) mappedAsBSpline(const Handle(Geom2d_Curve)& theC, const Sta
 }
 
 // The distance of aP to theS, reached from the point at aUV by Gauss-Newton
-// steps within the bounds [theU1, theU2] x [theV1, theV2].
+// steps within the bounds [theU1, theU2] x [theV1, theV2].  theIsFoot, when
+// given, tells whether the steps ended at a foot of aP: where the line to
+// aP stands square to the surface.
 Standard_Real probe(const gp_Pnt& aP, gp_Pnt2d aUV, const Handle(Geom_Surface)& theS, const Standard_Real theU1,
-                    const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2)
+                    const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2,
+                    Standard_Boolean* theIsFoot = nullptr)
 {
   gp_Pnt       aQ;
   gp_Vec       aDU, aDV;
@@ -284,6 +287,16 @@ Standard_Real probe(const gp_Pnt& aP, gp_Pnt2d aUV, const Handle(Geom_Surface)& 
     if (!(theS->Value(u, v).SquareDistance(aP) < aQ.SquareDistance(aP)))
       break;
     aUV.SetCoord(u, v);
+  }
+  if (theIsFoot != nullptr)
+  {
+    theS->D1(aUV.X(), aUV.Y(), aQ, aDU, aDV);
+    const gp_Vec        r(aQ, aP);
+    const Standard_Real aR = r.Magnitude();
+    constexpr Standard_Real aSquare = 1.0e-3; // cosine below which the line stands square
+    *theIsFoot = aR <= Precision::Confusion()
+              || (Abs(r.Dot(aDU)) <= aSquare * aR * aDU.Magnitude() && Abs(r.Dot(aDV)) <= aSquare * aR * aDV.Magnitude());
+    return aR;
   }
   return theS->Value(aUV.X(), aUV.Y()).Distance(aP);
 }
@@ -394,9 +407,10 @@ Handle(Geom2d_Curve) shiftedNear(const Handle(Geom2d_Curve)& theProj, const gp_P
 // fitted curve's point on theS lies no nearer theC than the surface does.
 // That distance is reached from thePC's point of the same share of its
 // range by Gauss-Newton steps, which only ever come nearer; across a
-// period of a periodic surface the steps are not held.  0 when the
-// surface cannot be evaluated; the samples stop once the floor reaches
-// theEnough.
+// period of a periodic surface the steps are not held.  A sample whose
+// steps do not end at a foot of the point (square to the surface) counts
+// for nothing.  0 when the surface cannot be evaluated; the samples stop
+// once the floor reaches theEnough.
 Standard_Real fittingFloor(const Handle(Geom_Curve)& theC, const Standard_Real theF, const Standard_Real theL,
                            const Handle(Geom2d_Curve)& thePC, const Standard_Real thePF, const Standard_Real thePL,
                            const Handle(Geom_Surface)& theS, const Standard_Real theEnough)
@@ -419,9 +433,12 @@ Standard_Real fittingFloor(const Handle(Geom_Curve)& theC, const Standard_Real t
     Standard_Real aMax = 0.0;
     for (Standard_Integer i = 0; i <= aNbSamples && !(1.5 * aMax >= theEnough); ++i)
     {
-      const Standard_Real s = Standard_Real(i) / aNbSamples;
-      aMax = std::max(aMax, probe(theC->Value(theF * (1.0 - s) + theL * s), thePC->Value(thePF * (1.0 - s) + thePL * s),
-                                  theS, aU1, aU2, aV1, aV2));
+      const Standard_Real s      = Standard_Real(i) / aNbSamples;
+      Standard_Boolean    isFoot = Standard_False;
+      const Standard_Real aD     = probe(theC->Value(theF * (1.0 - s) + theL * s),
+                                         thePC->Value(thePF * (1.0 - s) + thePL * s), theS, aU1, aU2, aV1, aV2, &isFoot);
+      if (isFoot)
+        aMax = std::max(aMax, aD);
     }
     return std::max(1.5 * aMax, 1.0e-7);
   }
