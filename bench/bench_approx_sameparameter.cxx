@@ -5,10 +5,21 @@
 // that is already same parameter.  A third fits a straight 2D curve, the
 // line v = 1 along the angle of a cylinder of radius 2, to the quarter
 // circle it runs along, given as a rational quadratic at another speed than
-// its angle, within 3e-6.
+// its angle, within 3e-6.  A fourth runs the same-parameter fix of an
+// edge (ShapeFix_Edge::FixSameParameter) whose 3D curve, a cubic of 12
+// spans along the x axis, leaves the plane z = 0 by up to 6.7e-4 over a
+// third of its length above its parameter curve, the line x = t: no
+// fitting can bring the curves nearer, and the fix measures the distance.
 #include "../tests/Lindrel/Approx/ApproxQuarterArc.hxx"
+#include "../tests/Mendora/ShapeFix/ShapeFixLiftedSegment.hxx"
 
 #include <Approx_SameParameter.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
+#include <ShapeFix_Edge.hxx>
+#include <TopoDS_Face.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
@@ -100,5 +111,29 @@ void BM_SameParameterStraightOnCylinder(benchmark::State& theState)
   theState.SetItemsProcessed(theState.iterations());
 }
 BENCHMARK(BM_SameParameterStraightOnCylinder);
+
+void BM_FixSameParameterCurveOffItsSurface(benchmark::State& theState)
+{
+  const Handle(Geom_Curve)   aC3d   = ShapeFixLiftedSegment::Curve(1.0e-3);
+  const Handle(Geom2d_Curve) aC2d   = new Geom2d_Line(gp_Pnt2d(0.0, 0.0), gp_Dir2d(1.0, 0.0));
+  const Handle(Geom_Plane)   aPlane = new Geom_Plane(gp_Ax3());
+  BRep_Builder               aB;
+  TopoDS_Face                aFace;
+  aB.MakeFace(aFace, aPlane, 1.0e-7);
+  ShapeFix_Edge aFix;
+  for (auto _ : theState)
+  {
+    const TopoDS_Edge anEdge = BRepBuilderAPI_MakeEdge(aC3d, 0.0, 1.0).Edge();
+    aB.UpdateEdge(anEdge, aC2d, aFace, 1.0e-7);
+    aB.Range(anEdge, aFace, 0.0, 1.0);
+    aB.SameParameter(anEdge, Standard_False);
+    aFix.FixSameParameter(anEdge);
+    if (!BRep_Tool::SameParameter(anEdge))
+      theState.SkipWithError("not same parameter");
+    benchmark::DoNotOptimize(BRep_Tool::Tolerance(anEdge));
+  }
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(BM_FixSameParameterCurveOffItsSurface);
 
 } // namespace

@@ -266,9 +266,12 @@ Handle(Geom2d_Curve) mappedAsBSpline(const Handle(Geom2d_Curve)& theC, const Sta
 }
 
 // The distance of aP to theS, reached from the point at aUV by Gauss-Newton
-// steps within the bounds [theU1, theU2] x [theV1, theV2].
+// steps within the bounds [theU1, theU2] x [theV1, theV2].  theIsFoot, when
+// given, tells whether the steps ended at a foot of aP: where the line to
+// aP stands square to the surface.
 Standard_Real probe(const gp_Pnt& aP, gp_Pnt2d aUV, const Handle(Geom_Surface)& theS, const Standard_Real theU1,
-                    const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2)
+                    const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2,
+                    Standard_Boolean* theIsFoot = nullptr)
 {
   gp_Pnt       aQ;
   gp_Vec       aDU, aDV;
@@ -284,6 +287,16 @@ Standard_Real probe(const gp_Pnt& aP, gp_Pnt2d aUV, const Handle(Geom_Surface)& 
     if (!(theS->Value(u, v).SquareDistance(aP) < aQ.SquareDistance(aP)))
       break;
     aUV.SetCoord(u, v);
+  }
+  if (theIsFoot != nullptr)
+  {
+    theS->D1(aUV.X(), aUV.Y(), aQ, aDU, aDV);
+    const gp_Vec        r(aQ, aP);
+    const Standard_Real aR = r.Magnitude();
+    constexpr Standard_Real aSquare = 1.0e-3; // cosine below which the line stands square
+    *theIsFoot = aR <= Precision::Confusion()
+              || (Abs(r.Dot(aDU)) <= aSquare * aR * aDU.Magnitude() && Abs(r.Dot(aDV)) <= aSquare * aR * aDV.Magnitude());
+    return aR;
   }
   return theS->Value(aUV.X(), aUV.Y()).Distance(aP);
 }
@@ -387,16 +400,66 @@ Handle(Geom2d_Curve) shiftedNear(const Handle(Geom2d_Curve)& theProj, const gp_P
   return aCopy;
 }
 
+// The least tolerance a fitting of thePC (over [thePF, thePL]) to theC
+// (over [theF, theL], in theS's frame) can report: the fitting bounds its
+// curve by 1.5 times its largest distance to theC at the 23 even
+// parameters of theC's range (never below 1e-7), and at each of them the
+// fitted curve's point on theS lies no nearer theC than the surface does.
+// That distance is reached from thePC's point of the same share of its
+// range by Gauss-Newton steps, which only ever come nearer; across a
+// period of a periodic surface the steps are not held.  A sample whose
+// steps do not end at a foot of the point (square to the surface) counts
+// for nothing.  0 when the surface cannot be evaluated; the samples stop
+// once the floor reaches theEnough.
+Standard_Real fittingFloor(const Handle(Geom_Curve)& theC, const Standard_Real theF, const Standard_Real theL,
+                           const Handle(Geom2d_Curve)& thePC, const Standard_Real thePF, const Standard_Real thePL,
+                           const Handle(Geom_Surface)& theS, const Standard_Real theEnough)
+{
+  constexpr Standard_Integer aNbSamples = 22; // as the fitting measures its result
+  try
+  {
+    Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    theS->Bounds(aU1, aU2, aV1, aV2);
+    if (theS->IsUPeriodic())
+    {
+      aU1 = -Precision::Infinite();
+      aU2 = Precision::Infinite();
+    }
+    if (theS->IsVPeriodic())
+    {
+      aV1 = -Precision::Infinite();
+      aV2 = Precision::Infinite();
+    }
+    Standard_Real aMax = 0.0;
+    for (Standard_Integer i = 0; i <= aNbSamples && !(1.5 * aMax >= theEnough); ++i)
+    {
+      const Standard_Real s      = Standard_Real(i) / aNbSamples;
+      Standard_Boolean    isFoot = Standard_False;
+      const Standard_Real aD     = probe(theC->Value(theF * (1.0 - s) + theL * s),
+                                         thePC->Value(thePF * (1.0 - s) + thePL * s), theS, aU1, aU2, aV1, aV2, &isFoot);
+      if (isFoot)
+        aMax = std::max(aMax, aD);
+    }
+    return std::max(1.5 * aMax, 1.0e-7);
+  }
+  catch (const std::exception&)
+  {
+    return 0.0;
+  }
+}
+
 // The parameter curve thePC, used over [thePF, thePL], fitted to run with
 // the 3D curve over [theF, theL] (Approx_SameParameter, aiming at theTol):
-// null when the fitting fails or throws, else the new curve over
-// [theF, theL] and in theReached the tolerance it needs, the larger of the
-// fitting's own bound and the sampled distance with the margin, and in
+// null when the fitting fails or throws, or when it cannot come below
+// theBeat (its floor, fittingFloor, is not below it), else the new curve
+// over [theF, theL] and in theReached the tolerance it needs, the larger of
+// the fitting's own bound and the sampled distance with the margin, and in
 // theWorst the parameter of the farthest sample.
 Handle(Geom2d_Curve) fitted(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, const Standard_Real theF,
                             const Standard_Real theL, const Handle(Geom2d_Curve)& thePC, const Standard_Real thePF,
                             const Standard_Real thePL, const Handle(Geom_Surface)& theS, const gp_Trsf& theST,
-                            const Standard_Real theTol, Standard_Real& theReached, Standard_Real& theWorst)
+                            const Standard_Real theTol, const Standard_Real theBeat, Standard_Real& theReached,
+                            Standard_Real& theWorst)
 {
   if (!(theL > theF) || !(thePL > thePF) || Precision::IsInfinite(theF) || Precision::IsInfinite(theL)
       || Precision::IsInfinite(thePF) || Precision::IsInfinite(thePL))
@@ -404,6 +467,8 @@ Handle(Geom2d_Curve) fitted(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT
   try
   {
     const Handle(Geom_Curve) aC = inSurfaceFrame(theC, theCT, theST);
+    if (theBeat < Precision::Infinite() && !(fittingFloor(aC, theF, theL, thePC, thePF, thePL, theS, theBeat) < theBeat))
+      return Handle(Geom2d_Curve)();
     const Approx_SameParameter aFit(Handle(Adaptor3d_HCurve)(new GeomAdaptor_HCurve(aC, theF, theL)),
                                     Handle(Adaptor2d_HCurve2d)(new Geom2dAdaptor_HCurve(thePC, thePF, thePL)),
                                     Handle(Adaptor3d_HSurface)(new GeomAdaptor_HSurface(theS)), theTol);
@@ -635,8 +700,9 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
         Standard_Real              aReached = Precision::Infinite(), aFitWorst = aF3;
         const Handle(Geom2d_Curve) aFit =
           aMapped.IsNull()
-            ? fitted(aC, aCT, aF3, aL3, aPC, aCS.First, aCS.Last, aCS.Surface, aST, aFitAim, aReached, aFitWorst)
-            : fitted(aC, aCT, aF3, aL3, aMapped, aF3, aL3, aCS.Surface, aST, aFitAim, aReached, aFitWorst);
+            ? fitted(aC, aCT, aF3, aL3, aPC, aCS.First, aCS.Last, aCS.Surface, aST, aFitAim, aTol, aReached,
+                     aFitWorst)
+            : fitted(aC, aCT, aF3, aL3, aMapped, aF3, aL3, aCS.Surface, aST, aFitAim, aTol, aReached, aFitWorst);
         if (!aFit.IsNull() && aReached < aTol)
         {
           aMapped  = aFit;

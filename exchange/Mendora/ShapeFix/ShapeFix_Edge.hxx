@@ -31,8 +31,10 @@
 // reason to keep a curve that can be brought nearer) and
 // Precision::Confusion() is fitted to the 3D curve (Approx_SameParameter:
 // a parameter law found between the two, the parameter curve
-// re-approximated along it over the 3D range), and the fitted curve
-// replaces it when the tolerance it needs is the smaller (DONE3); each
+// re-approximated along it over the 3D range), unless the 3D curve lies so
+// far from the surface that the fitting's own bound could not be the
+// smaller, and the fitted curve replaces it when the tolerance it needs is
+// the smaller (DONE3); each
 // curve of a seam is fitted on its own.  A curve that still needs more
 // than 1e-5 and more than twice the distance of the 3D curve to the
 // surface (probed from the curve's points), or that could not be fitted,

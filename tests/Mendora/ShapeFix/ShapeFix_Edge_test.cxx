@@ -1,5 +1,6 @@
 #include "../../Lindrel/Approx/ApproxQuarterArc.hxx"
 #include "../MendoraTestShapes.hxx"
+#include "ShapeFixLiftedSegment.hxx"
 
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
@@ -442,4 +443,66 @@ TEST(ShapeFix_Edge, AParameterCurveRunningAgainstItsEdgeIsReversed)
   // Now it runs with the edge: nothing more to do.
   EXPECT_FALSE(aFix.FixReversed2d(aBack, aFace));
   EXPECT_TRUE(aFix.Status(ShapeExtend_OK));
+}
+
+namespace
+{
+TopoDS_Edge edgeOnPlane(const TopoDS_Face& theFace, const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC,
+                        const Standard_Real theF, const Standard_Real theL)
+{
+  const TopoDS_Edge anEdge = curveEdge(theC, theF, theL);
+  BRep_Builder      aB;
+  aB.UpdateEdge(anEdge, thePC, theFace, 1.0e-7);
+  aB.Range(anEdge, theFace, theF, theL);
+  aB.SameParameter(anEdge, Standard_False);
+  return anEdge;
+}
+} // namespace
+
+TEST(ShapeFix_Edge, SameParameterFindsTheFullDistanceOfACurveStrayingOverPartOfItsLength)
+{
+  // The 3D curve leaves the plane over a third of its length only, at most
+  // by 2/3 of the lift at t = 1/2, where the line x = t runs below it: no
+  // parameter curve comes nearer (no fitting is of use), and the tolerance
+  // must cover that peak with its 5 % margin.
+  const TopoDS_Face aFace = planeFace();
+  ShapeFix_Edge     aFix;
+  for (const double aLift : {1.0e-3, 3.0e-6})
+  {
+    const TopoDS_Edge anEdge =
+      edgeOnPlane(aFace, ShapeFixLiftedSegment::Curve(aLift), new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0.0, 1.0);
+    aFix.FixSameParameter(anEdge);
+    EXPECT_TRUE(BRep_Tool::SameParameter(anEdge)) << aLift;
+    EXPECT_FALSE(aFix.Status(ShapeExtend_DONE3)) << aLift;
+    EXPECT_FALSE(aFix.Status(ShapeExtend_DONE4)) << aLift;
+    EXPECT_NEAR(BRep_Tool::Tolerance(anEdge), 1.05 * 2.0 / 3.0 * aLift, 1.0e-9 * aLift) << aLift;
+  }
+}
+
+TEST(ShapeFix_Edge, ACurveOffItsSurfaceIsStillFittedWhereTheFittingGains)
+{
+  // The 3D line runs 1e-4 above the plane, x = t over [0, 10]; the
+  // parameter curve follows the same line at another speed (a quadratic of
+  // poles (0, 0), (2, 0), (10, 0): x = 0.4t + 0.06t^2, 1.5 behind t at
+  // t = 5).  No curve comes nearer than 1e-4, but the fitting brings the
+  // parameter curve to run with the 3D one and leaves little more.
+  const Standard_Real       aLift = 1.0e-4;
+  const TopoDS_Face         aFace = planeFace();
+  const Handle(Geom_Curve)  aLine = new Geom_Line(gp_Pnt(0, 0, aLift), gp_Dir(1, 0, 0));
+  TColgp_Array1OfPnt2d      aPoles(1, 3);
+  TColStd_Array1OfReal      aKnots(1, 2);
+  TColStd_Array1OfInteger   aMults(1, 2);
+  aPoles(1) = gp_Pnt2d(0, 0), aPoles(2) = gp_Pnt2d(2, 0), aPoles(3) = gp_Pnt2d(10, 0);
+  aKnots(1) = 0.0, aKnots(2) = 10.0;
+  aMults.Init(3);
+  const TopoDS_Edge anEdge = edgeOnPlane(aFace, aLine, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 2), 0.0, 10.0);
+  ShapeFix_Edge     aFix;
+  aFix.FixSameParameter(anEdge);
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE3));
+  EXPECT_FALSE(aFix.Status(ShapeExtend_DONE4));
+  EXPECT_TRUE(BRep_Tool::SameParameter(anEdge));
+  const Standard_Real aTol = BRep_Tool::Tolerance(anEdge);
+  EXPECT_GE(aTol, aLift);
+  EXPECT_LT(aTol, 2.0 * aLift);
+  EXPECT_LE(sampledDeviation(anEdge, aFace), aTol);
 }
