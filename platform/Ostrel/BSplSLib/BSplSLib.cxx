@@ -176,9 +176,11 @@ void patch(const Span& theU, const Span& theV, const Standard_Integer theP, cons
     }
 }
 
-// The patch kernel for the degrees: the common small ones fixed at compile
-// time for the orders of the hot paths (values, first and second
-// derivatives, caches), a run-time degree otherwise.
+// The patch kernel for the degrees: the common ones (linear, quadratic,
+// cubic and quintic directions, as exchanged surfaces mostly have them)
+// fixed at compile time for the orders of the hot paths (values, first and
+// second derivatives; the caches' builds for the lower degrees), a run-time
+// degree otherwise.
 template <int N, bool Rat>
 void patchFor(const Span& theU, const Span& theV, const Standard_Integer p, const Standard_Integer q,
               const Standard_Integer theNu, const Standard_Integer theNv, const Standard_Integer theNt,
@@ -195,6 +197,14 @@ void patchFor(const Span& theU, const Span& theV, const Standard_Integer p, cons
     BSPLSLIB_PATCH(1, 1)
     BSPLSLIB_PATCH(3, 1)
     BSPLSLIB_PATCH(1, 3)
+    if constexpr (N >= 0)
+    {
+      BSPLSLIB_PATCH(3, 2)
+      BSPLSLIB_PATCH(2, 3)
+      BSPLSLIB_PATCH(5, 5)
+      BSPLSLIB_PATCH(5, 3)
+      BSPLSLIB_PATCH(3, 5)
+    }
 #undef BSPLSLIB_PATCH
   }
   patch<-1, -1, N, Rat>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
@@ -234,23 +244,32 @@ void homogeneous(const Standard_Real U, const Standard_Real V, const Standard_In
 
 // In place: the homogeneous entries (a, b) with a + b <= theNt of theH
 // become the derivatives of the rational surface (first three reals of
-// each entry).
-void quotient(const Standard_Integer theNu, const Standard_Integer theNv, const Standard_Integer theNt,
-              Standard_Real* theH)
+// each entry).  N >= 0 fixes theNu = theNv = theNt = N, so that the loops
+// unroll and the binomial factors become constants.
+template <int N>
+BSPLCLIB_ALWAYS_INLINE void quotient(const Standard_Integer theNu, const Standard_Integer theNv,
+                                     const Standard_Integer theNt, Standard_Real* theH)
 {
-  const Standard_Integer aW    = theNv + 1;
+  const Standard_Integer nu = N >= 0 ? N : theNu, nv = N >= 0 ? N : theNv, nt = N >= 0 ? N : theNt;
+  const Standard_Integer aW    = nv + 1;
   auto                   anAt  = [&](const Standard_Integer a, const Standard_Integer b) { return theH + (a * aW + b) * 4; };
   const Standard_Real    anInv = 1.0 / anAt(0, 0)[3];
-  for (Standard_Integer k = 0; k <= theNu; ++k)
-    for (Standard_Integer l = 0; l <= theNv && k + l <= theNt; ++l)
+  BSPLCLIB_UNROLL
+  for (Standard_Integer k = 0; k <= nu; ++k)
+  {
+    const Standard_Integer aTop = std::min(nv, nt - k);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer l = 0; l <= aTop; ++l)
     {
       Standard_Real* S = anAt(k, l);
       Standard_Real  aBinI = 1.0;
+      BSPLCLIB_UNROLL
       for (Standard_Integer i = 0; i <= k; ++i)
       {
         if (i > 0)
           aBinI = aBinI * (k - i + 1) / i;
         Standard_Real aBinJ = 1.0;
+        BSPLCLIB_UNROLL
         for (Standard_Integer j = 0; j <= l; ++j)
         {
           if (j > 0)
@@ -259,13 +278,16 @@ void quotient(const Standard_Integer theNu, const Standard_Integer theNv, const 
             continue;
           const Standard_Real  f = aBinI * aBinJ * anAt(i, j)[3];
           const Standard_Real* Q = anAt(k - i, l - j);
+          BSPLCLIB_UNROLL
           for (Standard_Integer d = 0; d < 3; ++d)
             S[d] -= f * Q[d];
         }
       }
+      BSPLCLIB_UNROLL
       for (Standard_Integer d = 0; d < 3; ++d)
         S[d] *= anInv;
     }
+  }
 }
 
 // Derivatives of the surface into theH (see homogeneous), rational or not:
@@ -292,7 +314,7 @@ void evalSurface(const Standard_Real U, const Standard_Real V, const Standard_In
         theH[d] *= anInv;
     }
     else
-      quotient(theNu, theNv, N >= 0 ? N : theNu + theNv, theH);
+      quotient<N>(theNu, theNv, N >= 0 ? N : theNu + theNv, theH);
   }
 }
 
@@ -859,7 +881,7 @@ void evalCache(const Standard_Real U, const Standard_Real V, const Standard_Inte
   if (BSplSLib_CacheKernel::Scaled<N>(U, V, up, vp, theUParam, theVParam, theULength, theVLength, aC,
                                       thePoles.RowLength(), aW, theWeights != nullptr ? theWeights->RowLength() : 0,
                                       theH))
-    quotient(N, N, N, theH);
+    quotient<N>(N, N, N, theH);
 }
 } // namespace
 
