@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -66,7 +67,7 @@ inline void basis(const Span& theSpan, const Standard_Integer p, const Standard_
 // theH[(a * (nv + 1) + b) * 4], numerator then denominator, for a + b <= nt
 // (other entries are left alone).  Non-rational patches get the denominator
 // 1 and its derivatives 0.  The rows of the patch are combined first along
-// V, then the p + 1 row sums along U.  N >= 0 fixes nu = nv = nt = N, and
+// U, then the q + 1 column sums along V.  N >= 0 fixes nu = nv = nt = N, and
 // N = -2 the whole rectangle of the degrees (nu = p, nv = q).
 template <int P, int Q, int N, bool Rat>
 void patch(const Span& theU, const Span& theV, const Standard_Integer theP, const Standard_Integer theQ,
@@ -86,26 +87,23 @@ void patch(const Span& theU, const Span& theV, const Standard_Integer theP, cons
   Standard_Real aBu[MU * MU], aBv[MV * MV];
   basis<P>(theU, p, ku, aBu);
   basis<Q>(theV, q, kv, aBv);
-  Standard_Integer aCol[MV];
+  Standard_Integer aCols[MV];
   BSPLCLIB_UNROLL
   for (Standard_Integer s = 0; s <= q; ++s)
   {
     Standard_Integer c = theV.first + s;
     if (c >= NV)
       c %= NV;
-    aCol[s] = c;
+    aCols[s] = c;
   }
 
-  // Accumulated locally (no aliasing with the poles), entry (a, b) at
-  // anAcc[a][b] for a <= ku, b <= kv.
-  Standard_Real anAcc[MU][MV][D];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer a = 0; a <= ku; ++a)
-    BSPLCLIB_UNROLL
-    for (Standard_Integer b = 0; b <= kv; ++b)
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < D; ++d)
-        anAcc[a][b][d] = 0.0;
+  // The rows of the patch are summed along U first, each row of
+  // homogeneous poles as one run of (q + 1) * D reals: aCol[a][s * D + d]
+  // for a <= ku, the sums a sweep over contiguous reals does two at a time.
+  // Then each entry (a, b) is the sum of aCol[a] weighted along V.
+  constexpr Standard_Integer WV = MV * D;
+  const Standard_Integer     aW = (q + 1) * D;
+  Standard_Real              aColSum[MU][WV];
   BSPLCLIB_UNROLL
   for (Standard_Integer r = 0; r <= p; ++r)
   {
@@ -114,50 +112,76 @@ void patch(const Span& theU, const Span& theV, const Standard_Integer theP, cons
       aRow %= NU;
     const gp_Pnt*        aLine  = thePoles + static_cast<size_t>(aRow) * NV;
     const Standard_Real* aWLine = Rat ? theWeights + static_cast<size_t>(aRow) * NV : nullptr;
-    Standard_Real        aR[MV][D];
-    BSPLCLIB_UNROLL
-    for (Standard_Integer b = 0; b <= kv; ++b)
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < D; ++d)
-        aR[b][d] = 0.0;
-    BSPLCLIB_UNROLL
-    for (Standard_Integer s = 0; s <= q; ++s)
+    Standard_Real        c[WV];
+    if (!Rat && theV.first + q < NV)
     {
-      const gp_Pnt& aPole = aLine[aCol[s]];
-      Standard_Real c[D];
-      if (Rat)
-      {
-        const Standard_Real w = aWLine[aCol[s]];
-        c[0]                  = aPole.X() * w;
-        c[1]                  = aPole.Y() * w;
-        c[2]                  = aPole.Z() * w;
-        c[D - 1]              = w;
-      }
-      else
-      {
-        c[0] = aPole.X();
-        c[1] = aPole.Y();
-        c[2] = aPole.Z();
-      }
+      static_assert(sizeof(gp_Pnt) == 3 * sizeof(Standard_Real), "gp_Pnt holds its three coordinates alone");
+      std::memcpy(c, aLine + theV.first, sizeof(gp_Pnt) * static_cast<size_t>(q + 1));
+    }
+    else
+    {
       BSPLCLIB_UNROLL
-      for (Standard_Integer b = 0; b <= kv; ++b)
+      for (Standard_Integer s = 0; s <= q; ++s)
       {
-        const Standard_Real f = aBv[b * (q + 1) + s];
-        BSPLCLIB_UNROLL
-        for (Standard_Integer d = 0; d < D; ++d)
-          aR[b][d] += f * c[d];
+        const gp_Pnt& aPole = aLine[aCols[s]];
+        Standard_Real* e    = c + s * D;
+        if (Rat)
+        {
+          const Standard_Real w = aWLine[aCols[s]];
+          e[0]                  = aPole.X() * w;
+          e[1]                  = aPole.Y() * w;
+          e[2]                  = aPole.Z() * w;
+          e[D - 1]              = w;
+        }
+        else
+        {
+          e[0] = aPole.X();
+          e[1] = aPole.Y();
+          e[2] = aPole.Z();
+        }
       }
     }
     BSPLCLIB_UNROLL
     for (Standard_Integer a = 0; a <= ku; ++a)
     {
-      const Standard_Real    f    = aBu[a * (p + 1) + r];
-      const Standard_Integer aTop = std::min(kv, nt - a);
+      const Standard_Real f = aBu[a * (p + 1) + r];
+      Standard_Real*      S = aColSum[a];
+      if (r == 0)
+      {
+        BSPLCLIB_UNROLL
+        for (Standard_Integer k = 0; k < aW; ++k)
+          S[k] = f * c[k];
+      }
+      else
+      {
+        BSPLCLIB_UNROLL
+        for (Standard_Integer k = 0; k < aW; ++k)
+          S[k] += f * c[k];
+      }
+    }
+  }
+  // Entry (a, b) at anAcc[a][b] for a <= ku, b <= kv, a + b <= nt.
+  Standard_Real anAcc[MU][MV][D];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer a = 0; a <= ku; ++a)
+  {
+    const Standard_Integer aTop = std::min(kv, nt - a);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer b = 0; b <= aTop; ++b)
+    {
+      const Standard_Real* f = aBv + b * (q + 1);
+      Standard_Real        e[D];
       BSPLCLIB_UNROLL
-      for (Standard_Integer b = 0; b <= aTop; ++b)
+      for (Standard_Integer d = 0; d < D; ++d)
+        e[d] = f[0] * aColSum[a][d];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer s = 1; s <= q; ++s)
         BSPLCLIB_UNROLL
         for (Standard_Integer d = 0; d < D; ++d)
-          anAcc[a][b][d] += f * aR[b][d];
+          e[d] += f[s] * aColSum[a][s * D + d];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < D; ++d)
+        anAcc[a][b][d] = e[d];
     }
   }
   for (Standard_Integer a = 0; a <= nu; ++a)
