@@ -98,9 +98,9 @@ void patch(const Span& theU, const Span& theV, const Standard_Integer theP, cons
   }
 
   // The rows of the patch are summed along U first, each row of
-  // homogeneous poles as one run of (q + 1) * D reals: aCol[a][s * D + d]
-  // for a <= ku, the sums a sweep over contiguous reals does two at a time.
-  // Then each entry (a, b) is the sum of aCol[a] weighted along V.
+  // homogeneous poles as one run of (q + 1) * D reals: aColSum[a][s * D + d]
+  // for a <= ku, sums over contiguous reals that run two at a time.  Then
+  // each entry (a, b) is the sum of aColSum[a] weighted along V.
   constexpr Standard_Integer WV = MV * D;
   const Standard_Integer     aW = (q + 1) * D;
   Standard_Real              aColSum[MU][WV];
