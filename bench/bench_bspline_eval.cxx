@@ -5,10 +5,16 @@
 // increasing order (for a surface: rows of increasing u, each row of
 // increasing v).  The argument is the number of poles (of a side, for a
 // surface); the counter "ns" is the time of one evaluation.
+//
+// Then, directly and at random parameters, forms that the translation of
+// exchanged files evaluates most: a rational surface cubic in u and
+// quadratic in v (D2), a quintic surface (D0), and the one-span quintic
+// pieces that approximation makes (D0).
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <TColStd_Array2OfReal.hxx>
 
 #include "bench_bspline_knots.hxx"
 
@@ -81,6 +87,39 @@ std::vector<double> surfaceParams(const bool theSorted)
   return aRes;
 }
 
+// Uniform clamped knots of degree theDeg for theNbPoles poles.
+void clampedKnots(const int theNbPoles, const int theDeg, TColStd_Array1OfReal& theK, TColStd_Array1OfInteger& theM)
+{
+  const int n = theNbPoles - theDeg + 1;
+  for (int i = 1; i <= n; ++i)
+  {
+    theK(i) = double(i - 1) / (n - 1);
+    theM(i) = (i == 1 || i == n) ? theDeg + 1 : 1;
+  }
+}
+
+// theNbPoles x theNbPoles poles of degrees theU, theV, rational when asked
+// (weights between 0.5 and 1.5).
+Handle(Geom_BSplineSurface) wavySurface(const int theNbPoles, const int theU, const int theV, const bool theRational)
+{
+  const int               nu = theNbPoles - theU + 1, nv = theNbPoles - theV + 1;
+  TColStd_Array1OfReal    aKu(1, nu), aKv(1, nv);
+  TColStd_Array1OfInteger aMu(1, nu), aMv(1, nv);
+  clampedKnots(theNbPoles, theU, aKu, aMu);
+  clampedKnots(theNbPoles, theV, aKv, aMv);
+  TColgp_Array2OfPnt   aP(1, theNbPoles, 1, theNbPoles);
+  TColStd_Array2OfReal aW(1, theNbPoles, 1, theNbPoles);
+  for (int i = 1; i <= theNbPoles; ++i)
+    for (int j = 1; j <= theNbPoles; ++j)
+    {
+      aP(i, j) = gp_Pnt(i, j, std::sin(0.7 * i) * std::cos(0.4 * j));
+      aW(i, j) = 1.0 + 0.5 * std::sin(1.3 * i + 0.7 * j);
+    }
+  if (theRational)
+    return new Geom_BSplineSurface(aP, aW, aKu, aKv, aMu, aMv, theU, theV);
+  return new Geom_BSplineSurface(aP, aKu, aKv, aMu, aMv, theU, theV);
+}
+
 void perEval(benchmark::State& theState)
 {
   theState.SetItemsProcessed(theState.iterations() * THE_COUNT);
@@ -145,6 +184,57 @@ void SurfaceAdaptorD1(benchmark::State& theState, const bool theSorted)
   const GeomAdaptor_Surface aS(surface(static_cast<int>(theState.range(0))));
   surfaceD1<Adaptor3d_Surface>(theState, aS, theSorted);
 }
+void RationalSurfaceD2(benchmark::State& theState)
+{
+  const Handle(Geom_Surface) aS = wavySurface(static_cast<int>(theState.range(0)), 3, 2, true);
+  const std::vector<double>  aUV = surfaceParams(false);
+  gp_Pnt                     P;
+  gp_Vec                     DU, DV, DUU, DVV, DUV;
+  for (auto _ : theState)
+    for (int i = 0; i < THE_COUNT; ++i)
+    {
+      aS->D2(aUV[2 * i], aUV[2 * i + 1], P, DU, DV, DUU, DVV, DUV);
+      benchmark::DoNotOptimize(P);
+      benchmark::DoNotOptimize(DUV);
+    }
+  perEval(theState);
+}
+
+void QuinticSurfaceD0(benchmark::State& theState)
+{
+  const Handle(Geom_Surface) aS = wavySurface(static_cast<int>(theState.range(0)), 5, 5, false);
+  const std::vector<double>  aUV = surfaceParams(false);
+  gp_Pnt                     P;
+  for (auto _ : theState)
+    for (int i = 0; i < THE_COUNT; ++i)
+    {
+      aS->D0(aUV[2 * i], aUV[2 * i + 1], P);
+      benchmark::DoNotOptimize(P);
+    }
+  perEval(theState);
+}
+
+void QuinticPieceD0(benchmark::State& theState)
+{
+  TColgp_Array1OfPnt aP(1, 6);
+  for (int i = 1; i <= 6; ++i)
+    aP(i) = gp_Pnt(i, std::sin(0.7 * i), std::cos(0.4 * i));
+  TColStd_Array1OfReal    aK(1, 2);
+  TColStd_Array1OfInteger aM(1, 2);
+  aK(1) = 0.0;
+  aK(2) = 1.0;
+  aM(1) = aM(2)               = 6;
+  const Handle(Geom_Curve) aC = new Geom_BSplineCurve(aP, aK, aM, 5);
+  const std::vector<double> aU = curveParams(false);
+  gp_Pnt                    P;
+  for (auto _ : theState)
+    for (const double u : aU)
+    {
+      aC->D0(u, P);
+      benchmark::DoNotOptimize(P);
+    }
+  perEval(theState);
+}
 } // namespace
 
 BENCHMARK_CAPTURE(CurveD2, Random, false)->Arg(50)->Arg(200)->Arg(1000);
@@ -155,3 +245,6 @@ BENCHMARK_CAPTURE(SurfaceD1, Random, false)->Arg(20)->Arg(40)->Arg(80);
 BENCHMARK_CAPTURE(SurfaceD1, Sorted, true)->Arg(20)->Arg(40)->Arg(80);
 BENCHMARK_CAPTURE(SurfaceAdaptorD1, Random, false)->Arg(20)->Arg(40)->Arg(80);
 BENCHMARK_CAPTURE(SurfaceAdaptorD1, Sorted, true)->Arg(20)->Arg(40)->Arg(80);
+BENCHMARK(RationalSurfaceD2)->Arg(20)->Arg(80);
+BENCHMARK(QuinticSurfaceD0)->Arg(20)->Arg(80);
+BENCHMARK(QuinticPieceD0);

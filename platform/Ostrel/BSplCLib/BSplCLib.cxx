@@ -208,6 +208,22 @@ void combine(const Standard_Real theU, const Standard_Integer p, const Standard_
   BSPLCLIB_COMBINE(2)
   BSPLCLIB_COMBINE(1)
 #undef BSPLCLIB_COMBINE
+  // The higher degrees of approximated curves (polynomial, read for their
+  // values and first two derivatives).
+#define BSPLCLIB_COMBINE(PP)                                                                                          \
+  if (p == PP)                                                                                                        \
+    return combineFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
+  if constexpr (N >= 0 && N <= 2)
+  {
+    if (theW == nullptr)
+    {
+      BSPLCLIB_COMBINE(5)
+      BSPLCLIB_COMBINE(4)
+      BSPLCLIB_COMBINE(6)
+      BSPLCLIB_COMBINE(7)
+    }
+  }
+#undef BSPLCLIB_COMBINE
   if (theW != nullptr)
     combineFor<-1, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
   else

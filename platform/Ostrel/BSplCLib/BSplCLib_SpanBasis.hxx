@@ -16,6 +16,10 @@
 
 #include <BSplCLib_LocalBasis.hxx>
 
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
+
 // Full unrolling of the short loops over degrees and coordinates, which
 // -O2 leaves rolled.
 #if defined(__clang__)
@@ -98,12 +102,19 @@ public:
   // The same answer, trying first the span that equally long spans would
   // give (the span itself on uniform knots, found by one division and one
   // check, where the search takes log2 of the spans' count steps).
+  // A single span is the answer itself, and a few spans are searched
+  // directly: two or three steps of the search cost less than the
+  // division.
   BSPLCLIB_ALWAYS_INLINE static Standard_Integer FindSpan(const Standard_Real* t, const Standard_Integer theLo,
                                                           const Standard_Integer theHi,
                                                           const Standard_Real    theU) noexcept
   {
-    const Standard_Real    aFirst = t[theLo];
-    const Standard_Integer aNb    = theHi - theLo + 1;
+    const Standard_Integer aNb = theHi - theLo + 1;
+    if (aNb <= 1)
+      return theLo;
+    if (aNb <= 4)
+      return LocateSpan(t, theLo, theHi, theU);
+    const Standard_Real aFirst = t[theLo];
     const Standard_Real    aK     = (theU - aFirst) / (t[theHi + 1] - aFirst) * aNb;
     if (aK >= 0.0 && aK < aNb)
     {
@@ -131,9 +142,10 @@ public:
   // with its local knots in the array, theU taken as it is); -1 for the
   // other forms, left to BSplCLib_LocalBasis::Prepare (which also reports
   // a given index without local knots).
-  static Standard_Integer FlatSpan(Standard_Real& theU, const Standard_Integer theIndex, const Standard_Integer p,
-                                   const Standard_Boolean thePeriodic, const TColStd_Array1OfReal& theKnots,
-                                   const TColStd_Array1OfInteger* theMults) noexcept
+  BSPLCLIB_ALWAYS_INLINE static Standard_Integer FlatSpan(Standard_Real& theU, const Standard_Integer theIndex,
+                                                          const Standard_Integer p, const Standard_Boolean thePeriodic,
+                                                          const TColStd_Array1OfReal&    theKnots,
+                                                          const TColStd_Array1OfInteger* theMults) noexcept
   {
     const Standard_Integer aLen = theKnots.Length();
     if (theMults != nullptr || p < 0 || p > MaxDegree || aLen < 2 * p + 2)
@@ -171,17 +183,18 @@ public:
   {
     constexpr Standard_Integer M = Room<P>();
     const Standard_Integer     p = Degree<P>(theDegree);
-    Standard_Real              anInv[M][M], aLeft[M], aRight[M];
+    Standard_Real              anInv[Triangle<P>()], aLeft[M], aRight[M];
     reciprocals<P>(theU, p, theLK, anInv, aLeft, aRight);
     theN[0] = 1.0;
     BSPLCLIB_UNROLL
     for (Standard_Integer j = 1; j <= p; ++j)
     {
-      Standard_Real aSaved = 0.0;
+      const Standard_Real* anI    = anInv + row(j);
+      Standard_Real        aSaved = 0.0;
       BSPLCLIB_UNROLL
       for (Standard_Integer r = 0; r < j; ++r)
       {
-        const Standard_Real aTemp = theN[r] * anInv[j][r];
+        const Standard_Real aTemp = theN[r] * anI[r];
         theN[r]                   = aSaved + aRight[r + 1] * aTemp;
         aSaved                    = aLeft[j - r] * aTemp;
       }
@@ -198,7 +211,7 @@ public:
   {
     constexpr Standard_Integer M = Room<P>();
     const Standard_Integer     p = Degree<P>(theDegree);
-    Standard_Real              anInv[M][M], aLeft[M], aRight[M];
+    Standard_Real              anInv[Triangle<P>()], aLeft[M], aRight[M];
     reciprocals<P>(theU, p, theLK, anInv, aLeft, aRight);
     // aT[j][r]: the functions of degree j on the span.
     Standard_Real aT[M][M];
@@ -206,11 +219,12 @@ public:
     BSPLCLIB_UNROLL
     for (Standard_Integer j = 1; j <= p; ++j)
     {
-      Standard_Real aSaved = 0.0;
+      const Standard_Real* anI    = anInv + row(j);
+      Standard_Real        aSaved = 0.0;
       BSPLCLIB_UNROLL
       for (Standard_Integer r = 0; r < j; ++r)
       {
-        const Standard_Real aTemp = aT[j - 1][r] * anInv[j][r];
+        const Standard_Real aTemp = aT[j - 1][r] * anI[r];
         aT[j][r]                  = aSaved + aRight[r + 1] * aTemp;
         aSaved                    = aLeft[j - r] * aTemp;
       }
@@ -232,7 +246,7 @@ public:
       BSPLCLIB_UNROLL
       for (Standard_Integer m = p - k + 1; m <= p; ++m)
       {
-        const Standard_Real* anI = anInv[m];
+        const Standard_Real* anI = anInv + row(m);
         Standard_Real        aPrev = 0.0;
         BSPLCLIB_UNROLL
         for (Standard_Integer r = 0; r < m; ++r)
@@ -250,11 +264,23 @@ public:
   }
 
 private:
-  // anInv[j][r] = 1 / (theLK[p + r] - theLK[p - j + r]) for j = 1 .. p,
-  // r < j (independent divisions), and the distances of theU to the knots.
+  // Room for the reciprocals of the knot differences: row j = 1 .. p of
+  // the triangle holds j of them, from offset row(j), and one place more
+  // rounded up to a whole pair.
+  template <int P>
+  static constexpr Standard_Integer Triangle() noexcept
+  {
+    return ((P >= 0 ? P : MaxDegree) * ((P >= 0 ? P : MaxDegree) + 1) / 2 + 2) & ~1;
+  }
+  static constexpr Standard_Integer row(const Standard_Integer j) noexcept { return j * (j - 1) / 2; }
+
+  // anInv[row(j) + r] = 1 / (theLK[p + r] - theLK[p - j + r]) for
+  // j = 1 .. p, r < j, and the distances of theU to the knots.  The
+  // divisions are independent, and run two at a time where the processor
+  // divides pairs (each quotient rounded as alone).
   template <int P>
   BSPLCLIB_ALWAYS_INLINE static void reciprocals(const Standard_Real theU, const Standard_Integer p,
-                                                 const Standard_Real* theLK, Standard_Real (*anInv)[Room<P>()],
+                                                 const Standard_Real* theLK, Standard_Real* anInv,
                                                  Standard_Real* aLeft, Standard_Real* aRight) noexcept
   {
     BSPLCLIB_UNROLL
@@ -262,10 +288,23 @@ private:
     {
       BSPLCLIB_UNROLL
       for (Standard_Integer r = 0; r < j; ++r)
-        anInv[j][r] = 1.0 / (theLK[p + r] - theLK[p - j + r]);
+        anInv[row(j) + r] = theLK[p + r] - theLK[p - j + r];
       aLeft[j]  = theU - theLK[p - j];
       aRight[j] = theLK[p - 1 + j] - theU;
     }
+    const Standard_Integer aNb = row(p + 1);
+#if defined(__SSE2__)
+    // The odd last place gets a harmless 1 to divide.
+    if (aNb & 1)
+      anInv[aNb] = 1.0;
+    const __m128d anOne = _mm_set1_pd(1.0);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer k = 0; k < aNb; k += 2)
+      _mm_storeu_pd(anInv + k, _mm_div_pd(anOne, _mm_loadu_pd(anInv + k)));
+#else
+    for (Standard_Integer k = 0; k < aNb; ++k)
+      anInv[k] = 1.0 / anInv[k];
+#endif
   }
 };
 

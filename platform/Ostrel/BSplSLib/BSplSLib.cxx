@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -66,7 +67,7 @@ inline void basis(const Span& theSpan, const Standard_Integer p, const Standard_
 // theH[(a * (nv + 1) + b) * 4], numerator then denominator, for a + b <= nt
 // (other entries are left alone).  Non-rational patches get the denominator
 // 1 and its derivatives 0.  The rows of the patch are combined first along
-// V, then the p + 1 row sums along U.  N >= 0 fixes nu = nv = nt = N, and
+// U, then the q + 1 column sums along V.  N >= 0 fixes nu = nv = nt = N, and
 // N = -2 the whole rectangle of the degrees (nu = p, nv = q).
 template <int P, int Q, int N, bool Rat>
 void patch(const Span& theU, const Span& theV, const Standard_Integer theP, const Standard_Integer theQ,
@@ -86,26 +87,23 @@ void patch(const Span& theU, const Span& theV, const Standard_Integer theP, cons
   Standard_Real aBu[MU * MU], aBv[MV * MV];
   basis<P>(theU, p, ku, aBu);
   basis<Q>(theV, q, kv, aBv);
-  Standard_Integer aCol[MV];
+  Standard_Integer aCols[MV];
   BSPLCLIB_UNROLL
   for (Standard_Integer s = 0; s <= q; ++s)
   {
     Standard_Integer c = theV.first + s;
     if (c >= NV)
       c %= NV;
-    aCol[s] = c;
+    aCols[s] = c;
   }
 
-  // Accumulated locally (no aliasing with the poles), entry (a, b) at
-  // anAcc[a][b] for a <= ku, b <= kv.
-  Standard_Real anAcc[MU][MV][D];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer a = 0; a <= ku; ++a)
-    BSPLCLIB_UNROLL
-    for (Standard_Integer b = 0; b <= kv; ++b)
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < D; ++d)
-        anAcc[a][b][d] = 0.0;
+  // The rows of the patch are summed along U first, each row of
+  // homogeneous poles as one run of (q + 1) * D reals: aColSum[a][s * D + d]
+  // for a <= ku, sums over contiguous reals that run two at a time.  Then
+  // each entry (a, b) is the sum of aColSum[a] weighted along V.
+  constexpr Standard_Integer WV = MV * D;
+  const Standard_Integer     aW = (q + 1) * D;
+  Standard_Real              aColSum[MU][WV];
   BSPLCLIB_UNROLL
   for (Standard_Integer r = 0; r <= p; ++r)
   {
@@ -114,50 +112,76 @@ void patch(const Span& theU, const Span& theV, const Standard_Integer theP, cons
       aRow %= NU;
     const gp_Pnt*        aLine  = thePoles + static_cast<size_t>(aRow) * NV;
     const Standard_Real* aWLine = Rat ? theWeights + static_cast<size_t>(aRow) * NV : nullptr;
-    Standard_Real        aR[MV][D];
-    BSPLCLIB_UNROLL
-    for (Standard_Integer b = 0; b <= kv; ++b)
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < D; ++d)
-        aR[b][d] = 0.0;
-    BSPLCLIB_UNROLL
-    for (Standard_Integer s = 0; s <= q; ++s)
+    Standard_Real        c[WV];
+    if (!Rat && theV.first + q < NV)
     {
-      const gp_Pnt& aPole = aLine[aCol[s]];
-      Standard_Real c[D];
-      if (Rat)
-      {
-        const Standard_Real w = aWLine[aCol[s]];
-        c[0]                  = aPole.X() * w;
-        c[1]                  = aPole.Y() * w;
-        c[2]                  = aPole.Z() * w;
-        c[D - 1]              = w;
-      }
-      else
-      {
-        c[0] = aPole.X();
-        c[1] = aPole.Y();
-        c[2] = aPole.Z();
-      }
+      static_assert(sizeof(gp_Pnt) == 3 * sizeof(Standard_Real), "gp_Pnt holds its three coordinates alone");
+      std::memcpy(c, aLine + theV.first, sizeof(gp_Pnt) * static_cast<size_t>(q + 1));
+    }
+    else
+    {
       BSPLCLIB_UNROLL
-      for (Standard_Integer b = 0; b <= kv; ++b)
+      for (Standard_Integer s = 0; s <= q; ++s)
       {
-        const Standard_Real f = aBv[b * (q + 1) + s];
-        BSPLCLIB_UNROLL
-        for (Standard_Integer d = 0; d < D; ++d)
-          aR[b][d] += f * c[d];
+        const gp_Pnt& aPole = aLine[aCols[s]];
+        Standard_Real* e    = c + s * D;
+        if (Rat)
+        {
+          const Standard_Real w = aWLine[aCols[s]];
+          e[0]                  = aPole.X() * w;
+          e[1]                  = aPole.Y() * w;
+          e[2]                  = aPole.Z() * w;
+          e[D - 1]              = w;
+        }
+        else
+        {
+          e[0] = aPole.X();
+          e[1] = aPole.Y();
+          e[2] = aPole.Z();
+        }
       }
     }
     BSPLCLIB_UNROLL
     for (Standard_Integer a = 0; a <= ku; ++a)
     {
-      const Standard_Real    f    = aBu[a * (p + 1) + r];
-      const Standard_Integer aTop = std::min(kv, nt - a);
+      const Standard_Real f = aBu[a * (p + 1) + r];
+      Standard_Real*      S = aColSum[a];
+      if (r == 0)
+      {
+        BSPLCLIB_UNROLL
+        for (Standard_Integer k = 0; k < aW; ++k)
+          S[k] = f * c[k];
+      }
+      else
+      {
+        BSPLCLIB_UNROLL
+        for (Standard_Integer k = 0; k < aW; ++k)
+          S[k] += f * c[k];
+      }
+    }
+  }
+  // Entry (a, b) at anAcc[a][b] for a <= ku, b <= kv, a + b <= nt.
+  Standard_Real anAcc[MU][MV][D];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer a = 0; a <= ku; ++a)
+  {
+    const Standard_Integer aTop = std::min(kv, nt - a);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer b = 0; b <= aTop; ++b)
+    {
+      const Standard_Real* f = aBv + b * (q + 1);
+      Standard_Real        e[D];
       BSPLCLIB_UNROLL
-      for (Standard_Integer b = 0; b <= aTop; ++b)
+      for (Standard_Integer d = 0; d < D; ++d)
+        e[d] = f[0] * aColSum[a][d];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer s = 1; s <= q; ++s)
         BSPLCLIB_UNROLL
         for (Standard_Integer d = 0; d < D; ++d)
-          anAcc[a][b][d] += f * aR[b][d];
+          e[d] += f[s] * aColSum[a][s * D + d];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < D; ++d)
+        anAcc[a][b][d] = e[d];
     }
   }
   for (Standard_Integer a = 0; a <= nu; ++a)
@@ -176,9 +200,11 @@ void patch(const Span& theU, const Span& theV, const Standard_Integer theP, cons
     }
 }
 
-// The patch kernel for the degrees: the common small ones fixed at compile
-// time for the orders of the hot paths (values, first and second
-// derivatives, caches), a run-time degree otherwise.
+// The patch kernel for the degrees: the common ones (linear, quadratic,
+// cubic and quintic directions, as exchanged surfaces mostly have them)
+// fixed at compile time for the orders of the hot paths (values, first and
+// second derivatives; the caches' builds for the lower degrees), a run-time
+// degree otherwise.
 template <int N, bool Rat>
 void patchFor(const Span& theU, const Span& theV, const Standard_Integer p, const Standard_Integer q,
               const Standard_Integer theNu, const Standard_Integer theNv, const Standard_Integer theNt,
@@ -195,6 +221,14 @@ void patchFor(const Span& theU, const Span& theV, const Standard_Integer p, cons
     BSPLSLIB_PATCH(1, 1)
     BSPLSLIB_PATCH(3, 1)
     BSPLSLIB_PATCH(1, 3)
+    if constexpr (N >= 0)
+    {
+      BSPLSLIB_PATCH(3, 2)
+      BSPLSLIB_PATCH(2, 3)
+      BSPLSLIB_PATCH(5, 5)
+      BSPLSLIB_PATCH(5, 3)
+      BSPLSLIB_PATCH(3, 5)
+    }
 #undef BSPLSLIB_PATCH
   }
   patch<-1, -1, N, Rat>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
@@ -234,23 +268,32 @@ void homogeneous(const Standard_Real U, const Standard_Real V, const Standard_In
 
 // In place: the homogeneous entries (a, b) with a + b <= theNt of theH
 // become the derivatives of the rational surface (first three reals of
-// each entry).
-void quotient(const Standard_Integer theNu, const Standard_Integer theNv, const Standard_Integer theNt,
-              Standard_Real* theH)
+// each entry).  N >= 0 fixes theNu = theNv = theNt = N, so that the loops
+// unroll and the binomial factors become constants.
+template <int N>
+BSPLCLIB_ALWAYS_INLINE void quotient(const Standard_Integer theNu, const Standard_Integer theNv,
+                                     const Standard_Integer theNt, Standard_Real* theH)
 {
-  const Standard_Integer aW    = theNv + 1;
+  const Standard_Integer nu = N >= 0 ? N : theNu, nv = N >= 0 ? N : theNv, nt = N >= 0 ? N : theNt;
+  const Standard_Integer aW    = nv + 1;
   auto                   anAt  = [&](const Standard_Integer a, const Standard_Integer b) { return theH + (a * aW + b) * 4; };
   const Standard_Real    anInv = 1.0 / anAt(0, 0)[3];
-  for (Standard_Integer k = 0; k <= theNu; ++k)
-    for (Standard_Integer l = 0; l <= theNv && k + l <= theNt; ++l)
+  BSPLCLIB_UNROLL
+  for (Standard_Integer k = 0; k <= nu; ++k)
+  {
+    const Standard_Integer aTop = std::min(nv, nt - k);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer l = 0; l <= aTop; ++l)
     {
       Standard_Real* S = anAt(k, l);
       Standard_Real  aBinI = 1.0;
+      BSPLCLIB_UNROLL
       for (Standard_Integer i = 0; i <= k; ++i)
       {
         if (i > 0)
           aBinI = aBinI * (k - i + 1) / i;
         Standard_Real aBinJ = 1.0;
+        BSPLCLIB_UNROLL
         for (Standard_Integer j = 0; j <= l; ++j)
         {
           if (j > 0)
@@ -259,13 +302,16 @@ void quotient(const Standard_Integer theNu, const Standard_Integer theNv, const 
             continue;
           const Standard_Real  f = aBinI * aBinJ * anAt(i, j)[3];
           const Standard_Real* Q = anAt(k - i, l - j);
+          BSPLCLIB_UNROLL
           for (Standard_Integer d = 0; d < 3; ++d)
             S[d] -= f * Q[d];
         }
       }
+      BSPLCLIB_UNROLL
       for (Standard_Integer d = 0; d < 3; ++d)
         S[d] *= anInv;
     }
+  }
 }
 
 // Derivatives of the surface into theH (see homogeneous), rational or not:
@@ -292,7 +338,7 @@ void evalSurface(const Standard_Real U, const Standard_Real V, const Standard_In
         theH[d] *= anInv;
     }
     else
-      quotient(theNu, theNv, N >= 0 ? N : theNu + theNv, theH);
+      quotient<N>(theNu, theNv, N >= 0 ? N : theNu + theNv, theH);
   }
 }
 
@@ -859,7 +905,7 @@ void evalCache(const Standard_Real U, const Standard_Real V, const Standard_Inte
   if (BSplSLib_CacheKernel::Scaled<N>(U, V, up, vp, theUParam, theVParam, theULength, theVLength, aC,
                                       thePoles.RowLength(), aW, theWeights != nullptr ? theWeights->RowLength() : 0,
                                       theH))
-    quotient(N, N, N, theH);
+    quotient<N>(N, N, N, theH);
 }
 } // namespace
 

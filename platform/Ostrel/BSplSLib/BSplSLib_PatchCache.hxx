@@ -6,8 +6,11 @@
 // builds the cache of that patch.  Building a patch costs many direct
 // evaluations, so a patch is built only when it is likely to serve again:
 // the first patch asked after a Clear, a patch next to the cached one (each
-// span the same or a neighbour, as a walk over the surface meets them), or
-// the patch that the last refused Locate met (asked twice in a row).
+// span the same or a neighbour, as a walk over the surface meets them)
+// while the calls since the cached one was built have been answered by it,
+// or the patch that the last refused Locate met (asked twice in a row).
+// Scattered parameters that happen to fall next to the cached patch are no
+// walk: after a refusal, only a patch asked twice in a row is built.
 // Locate refuses the others, and the caller then evaluates the surface
 // directly: scattered parameters cost a direct evaluation each, never a
 // build.  A walk goes through the patches' polynomials alone, built the
@@ -79,7 +82,7 @@ public:
     if (Hit(U, V))
       return Standard_True;
     if (myValid && !(aU.j == myRefusedU && aV.j == myRefusedV)
-        && !(aU.Near(myUSpan, theUPeriodic) && aV.Near(myVSpan, theVPeriodic)))
+        && !(myRefusedU < 0 && aU.Near(myUSpan, theUPeriodic) && aV.Near(myVSpan, theVPeriodic)))
     {
       myRefusedU = aU.j;
       myRefusedV = aV.j;
@@ -220,8 +223,9 @@ private:
     // theLast: the span of the previous patch in this direction (or -1),
     // tried first with the one after it, as a walk from patch to patch
     // meets them.
-    Standard_Boolean Init(Standard_Real& U, const Standard_Integer p, const Standard_Boolean thePeriodic,
-                          const TColStd_Array1OfReal& theFlat, const Standard_Integer theLast)
+    BSPLCLIB_ALWAYS_INLINE Standard_Boolean Init(Standard_Real& U, const Standard_Integer p,
+                                                 const Standard_Boolean      thePeriodic,
+                                                 const TColStd_Array1OfReal& theFlat, const Standard_Integer theLast)
     {
       const Standard_Integer aLen = theFlat.Length();
       if (p < 0 || p > MaxDegree() || aLen < 2 * p + 2)

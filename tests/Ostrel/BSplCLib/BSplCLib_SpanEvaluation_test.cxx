@@ -25,7 +25,9 @@ struct CurveCase
   bool                per;
 };
 
-// Degrees 1 to 3 take the compile-time kernels, 4 and 5 the run-time one.
+// Degrees 1 to 7 take the compile-time kernels (4 to 7 when not rational),
+// 8 the run-time one; one span, a few and many, even and uneven, exercise
+// each way of finding the span.
 const std::vector<CurveCase>& cases()
 {
   static const std::vector<CurveCase> aCases = {
@@ -35,6 +37,10 @@ const std::vector<CurveCase>& cases()
     {"cubic, periodic", 3, {0, 1, 2, 2.5, 4}, {1, 1, 2, 1, 1}, true},
     {"quartic, unclamped", 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, false},
     {"quintic, periodic", 5, {0, 0.7, 1.1, 2, 3.2, 4}, {2, 1, 1, 2, 1, 2}, true},
+    {"cubic, uneven spans", 3, {0, 0.1, 0.15, 1, 2.7, 3, 4}, {4, 1, 1, 2, 1, 1, 4}, false},
+    {"sextic, one span", 6, {-1, 2}, {7, 7}, false},
+    {"septic, three spans", 7, {0, 0.4, 0.5, 2}, {8, 3, 1, 8}, false},
+    {"degree 8", 8, {0, 1, 3}, {9, 4, 9}, false},
   };
   return aCases;
 }

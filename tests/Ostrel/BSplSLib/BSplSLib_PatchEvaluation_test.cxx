@@ -69,6 +69,8 @@ const Dir THE_QUADRATIC{2, {0, 0.5, 1.2, 2}, {3, 2, 1, 3}, false};
 const Dir THE_CUBIC{3, {0, 1, 2, 3, 4}, {4, 1, 1, 1, 4}, false};
 const Dir THE_CUBIC_PERIODIC{3, {0, 1, 2, 2.5, 4}, {1, 1, 2, 1, 1}, true};
 const Dir THE_QUARTIC{4, {0, 1, 2}, {5, 2, 5}, false};
+const Dir THE_QUINTIC{5, {0, 0.7, 1, 2}, {6, 2, 3, 6}, false};
+const Dir THE_QUINTIC_PERIODIC{5, {0, 1, 1.5, 2, 3}, {1, 2, 1, 3, 1}, true};
 
 struct PatchCase
 {
@@ -76,8 +78,8 @@ struct PatchCase
   Dir         u, v;
 };
 
-// (1, 1), (2, 2), (3, 3), (3, 1), (1, 3) have compile-time kernels; the
-// others take the run-time one.
+// (1, 1), (2, 2), (3, 3), (3, 1), (1, 3), (3, 2), (2, 3), (5, 5), (5, 3),
+// (3, 5) have compile-time kernels; the others take the run-time one.
 const std::vector<PatchCase>& cases()
 {
   static const std::vector<PatchCase> aCases = {
@@ -89,6 +91,11 @@ const std::vector<PatchCase>& cases()
     {"1 x 3", THE_LINEAR, THE_CUBIC},
     {"2 x 3 periodic", THE_QUADRATIC, THE_CUBIC_PERIODIC},
     {"4 x 2", THE_QUARTIC, THE_QUADRATIC},
+    {"3 x 2", THE_CUBIC, THE_QUADRATIC},
+    {"5 x 5", THE_QUINTIC, THE_QUINTIC},
+    {"5 periodic x 3", THE_QUINTIC_PERIODIC, THE_CUBIC},
+    {"3 x 5 periodic", THE_CUBIC, THE_QUINTIC_PERIODIC},
+    {"5 x 2", THE_QUINTIC, THE_QUADRATIC},
   };
   return aCases;
 }
