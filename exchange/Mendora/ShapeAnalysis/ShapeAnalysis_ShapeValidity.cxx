@@ -49,7 +49,11 @@ constexpr double THE_ON_SURFACE = 1.0e-9;
 // change the verdict; at them, for the figures, wherever the point is off
 // the surface.
 constexpr int THE_FIGURE_STEP = 5;
-constexpr double THE_LEFT_OUT = -2.0;
+
+std::size_t at(const int theIndex)
+{
+  return static_cast<std::size_t>(theIndex);
+}
 
 int distanceSample(const int theJ)
 {
@@ -175,7 +179,11 @@ struct SurfaceFrame
 // The distance from theP to the surface, refined from (theU, theV) by
 // Gauss-Newton steps on |S(u, v) - P|^2 (each step halved until the
 // distance drops), within the surface's bounds where it is not periodic.
-double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double theV)
+// theIsFoot tells whether the point reached is an orthogonal foot of theP
+// (P - S at right angles to both tangents, within a thousandth): from the
+// point the parameter curve gives, that is the projection of theP on the
+// surface about it, which no search over the whole face needs to confirm.
+double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double theV, bool& theIsFoot)
 {
   const auto clamp = [](const double x, const double a, const double b, const bool isP) {
     return isP ? x : std::min(std::max(x, a), b);
@@ -184,6 +192,7 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
   gp_Vec aDU, aDV;
   theF.S->D1(theU, theV, aS, aDU, aDV);
   double aDist = aS.Distance(theP);
+  theIsFoot    = false;
   // Refined until no step brings the point nearer, or it lies on the
   // surface as far as any verdict goes.
   for (int anIter = 0; anIter < 30 && aDist > THE_ON_SURFACE; ++anIter)
@@ -193,8 +202,9 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
     const double aDet = a * c - b * b;
     if (!(aDet > 1e-300))
       break;
-    const double du       = (c * r.Dot(aDU) - b * r.Dot(aDV)) / aDet;
-    const double dv       = (a * r.Dot(aDV) - b * r.Dot(aDU)) / aDet;
+    const double rU = r.Dot(aDU), rV = r.Dot(aDV);
+    const double du       = (c * rU - b * rV) / aDet;
+    const double dv       = (a * rV - b * rU) / aDet;
     bool         isBetter = false;
     for (double aStep = 1.0; aStep > 1e-3 && !isBetter; aStep *= 0.5)
     {
@@ -213,8 +223,121 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
       break;
     theF.S->D1(theU, theV, aS, aDU, aDV);
   }
+  if (aDist > THE_ON_SURFACE)
+  {
+    const gp_Vec     r(aS, theP);
+    const double     a = aDU.Dot(aDU), b = aDU.Dot(aDV), c = aDV.Dot(aDV);
+    const double     rU = r.Dot(aDU), rV = r.Dot(aDV), r2 = r.Dot(r);
+    constexpr double THE_COS2 = 1.0e-6; // the square of the cosine of a right angle's tolerance
+    theIsFoot = a * c - b * b > 1.0e-12 * a * c && rU * rU <= THE_COS2 * a * r2 && rV * rV <= THE_COS2 * c * r2;
+  }
   return aDist;
 }
+
+double refined(const SurfaceFrame& theF, const gp_Pnt& theP, const double theU, const double theV)
+{
+  bool isFoot = false;
+  return refined(theF, theP, theU, theV, isFoot);
+}
+
+// A sample of the true distance on one face: the distance from the point
+// the parameter curve gives (no smaller than the refined one), its
+// parameters there and what is known of it.
+struct Sample
+{
+  enum Kind : unsigned char
+  {
+    Missing,   // no parameter curve: only a projection tells
+    LeftOut,   // below the threshold and off the figures' samples: not needed
+    Exact,     // on the surface already
+    Pending,   // to refine when it can change the verdict or a figure
+    Refined,   // refined from the parameter curve's point
+    Projected  // projected on the face
+  };
+  double   here = -1.0;
+  double   d    = -1.0;
+  gp_Pnt2d uv;
+  int      index  = 0; // among the distance samples
+  Kind     what   = Missing;
+  bool     isFoot = false; // refined onto an orthogonal foot
+};
+
+// The samples of one face of an edge, refined lazily from the farthest
+// point the parameter curve gives: a refined distance is at most that one,
+// so a sample no farther than the largest distance known cannot raise it.
+struct FaceDistances
+{
+  int                                      face = 0;
+  std::array<Sample, THE_DISTANCE_SAMPLES> samples;
+  std::array<int, THE_DISTANCE_SAMPLES>    order; // by decreasing distance from the parameter curve's point
+  double                                   largest  = -1.0;
+  bool                                     isSorted = false;
+
+  void Reset(const int theFace)
+  {
+    face     = theFace;
+    largest  = -1.0;
+    isSorted = false;
+    for (int j = 0; j < THE_DISTANCE_SAMPLES; ++j)
+    {
+      samples[at(j)] = Sample();
+      samples[at(j)].index = j;
+    }
+  }
+
+  void Add(const int theJ, const double theHere, const gp_Pnt2d& theUV, const Sample::Kind theWhat)
+  {
+    Sample& aS = samples[at(theJ)];
+    aS.here    = theHere;
+    aS.uv      = theUV;
+    aS.what    = theWhat;
+    aS.d       = theWhat == Sample::Exact ? theHere : -1.0;
+  }
+
+  bool IsKnown() const
+  {
+    for (const Sample& aS : samples)
+      if (aS.what != Sample::Missing && aS.what != Sample::LeftOut)
+        return true;
+    return false;
+  }
+
+  void Refine(Sample& theS, const SurfaceFrame& theFrame, const std::array<gp_Pnt, Validity::NbSamples()>& thePoints)
+  {
+    theS.d    = refined(theFrame, thePoints[at(distanceSample(theS.index))], theS.uv.X(), theS.uv.Y(), theS.isFoot);
+    theS.what = Sample::Refined;
+  }
+
+  // The largest distance of the samples that count (negative: none known),
+  // refining only those that can raise it.
+  double Largest(const SurfaceFrame& theFrame, const std::array<gp_Pnt, Validity::NbSamples()>& thePoints)
+  {
+    if (!isSorted)
+    {
+      for (int j = 0; j < THE_DISTANCE_SAMPLES; ++j)
+        order[at(j)] = j;
+      std::stable_sort(order.begin(), order.end(),
+                       [this](const int a, const int b) { return samples[at(a)].here > samples[at(b)].here; });
+      isSorted = true;
+    }
+    double aMax = -1.0;
+    for (const Sample& aS : samples)
+      if (aS.what == Sample::Exact || aS.what == Sample::Refined || aS.what == Sample::Projected)
+        aMax = std::max(aMax, aS.d);
+    for (const int j : order)
+    {
+      Sample& aS = samples[at(j)];
+      if (aS.what != Sample::Pending)
+        continue;
+      if (aS.here <= aMax)
+        break;
+      Refine(aS, theFrame, thePoints);
+      aMax = std::max(aMax, aS.d);
+    }
+    largest = aMax;
+    return aMax;
+  }
+};
 
 // The orthogonal projection on a face's surface over the face's parameter
 // box widened by a tenth (within the surface's bounds where it is not
@@ -300,10 +423,6 @@ double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, cons
   return aMax;
 }
 
-std::size_t at(const int theIndex)
-{
-  return static_cast<std::size_t>(theIndex);
-}
 } // namespace
 
 std::string ShapeAnalysis_ShapeValidity::Names(const unsigned theCriteria)
@@ -508,12 +627,13 @@ Standard_Real ShapeAnalysis_ShapeValidity::CurveToSurfaceDistance(const TopoDS_E
     const double s  = double(distanceSample(j)) / (NbSamples() - 1);
     const gp_Pnt aP = aC->Value(aF + (aL - aF) * s);
     double       aD = -1.0;
+    bool         isFoot = false;
     if (!aPC.IsNull())
     {
       const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * s);
-      aD                 = refined(aFrame, aP, aUV.X(), aUV.Y());
+      aD                 = refined(aFrame, aP, aUV.X(), aUV.Y(), isFoot);
     }
-    if (aD < 0.0 || (theToProject && aD > THE_ON_SURFACE))
+    if (aD < 0.0 || (theToProject && aD > THE_ON_SURFACE && !isFoot))
     {
       if (!aProj)
         aProj.reset(new FaceProjector(theFace, aFrame));
@@ -751,22 +871,7 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
   std::vector<double>                         anEdgeTol(at(aVertices.Extent()) + 1, 0.0); // largest of its edges
   std::vector<std::unique_ptr<FaceProjector>> aProjectors(at(aFaces.Extent()) + 1);
   std::array<gp_Pnt, NbSamples()>             aPoints;
-  // Per face of the edge: the refined distance at each distance sample
-  // (negative: not known), and whether the face is measured.
-  struct FaceDistances
-  {
-    int                                     face = 0;
-    std::array<double, THE_DISTANCE_SAMPLES> distance;
-  };
-  std::vector<FaceDistances> aDistances;
-  struct PendingSample
-  {
-    double   here   = 0.0; // the unrefined distance
-    int      index  = 0;   // among the distance samples
-    int      sample = 0;   // among the points
-    gp_Pnt2d uv;
-  };
-  std::array<PendingSample, THE_DISTANCE_SAMPLES> aPending;
+  std::vector<FaceDistances>                  aDistances;
   int anOverByDecade[10] = {}; // over-tolerant edges by the decade of their tolerance, 1e-8 to 1e1
   for (int iE = 1; iE <= anEdges.Extent(); ++iE)
   {
@@ -817,9 +922,13 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
             aPoints[at(i)] = aC->Value(aF + (aL - aF) * (double(i) / (NbSamples() - 1)));
           hasPoints = true;
         }
-        FaceDistances aFD;
-        aFD.face = iF;
-        aFD.distance.fill(-1.0);
+        FaceDistances* aFD = nullptr;
+        if (!aC.IsNull())
+        {
+          aDistances.emplace_back();
+          aFD = &aDistances.back();
+          aFD->Reset(iF);
+        }
         // Both uses of a seam.
         const TopoDS_Edge aUses[2] = {TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)),
                                       TopoDS::Edge(anEdge.Oriented(TopAbs_REVERSED))};
@@ -841,9 +950,6 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           if (aC.IsNull())
             continue;
           double aDev = 0.0;
-          // The figures' samples that cannot reach the threshold, refined
-          // afterwards only where they can raise the face's largest distance.
-          int aNbPending = 0;
           for (int i = 0, j = 0; i < NbSamples(); ++i)
           {
             const gp_Pnt2d aUV   = aPC->Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
@@ -852,44 +958,13 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
             if (k == 0 && j < THE_DISTANCE_SAMPLES && i == distanceSample(j))
             {
               // Off the figures' samples, a point whose distance cannot
-              // reach the threshold is left out (THE_LEFT_OUT).
+              // reach the threshold is left out.
               const bool isFigure = i % THE_FIGURE_STEP == 0 || i == NbSamples() - 1;
               const bool isOpen   = aThreshold > 0.0 && aHere >= aThreshold;
-              if (aHere <= THE_ON_SURFACE)
-                aFD.distance[at(j)] = aHere;
-              else if (isOpen)
-                aFD.distance[at(j)] = refined(aFrame, aPoints[at(i)], aUV.X(), aUV.Y());
-              else if (isFigure)
-              {
-                aPending[at(aNbPending++)] = PendingSample{aHere, j, i, aUV};
-              }
-              else
-                aFD.distance[at(j)] = THE_LEFT_OUT;
+              aFD->Add(j, aHere, aUV,
+                      aHere <= THE_ON_SURFACE ? Sample::Exact
+                                              : (isOpen || isFigure ? Sample::Pending : Sample::LeftOut));
               ++j;
-            }
-          }
-          // The refined distance is at most the unrefined one: taken from the
-          // farthest, a sample no farther than the largest refined distance
-          // so far keeps its unrefined one, below the threshold as well,
-          // without changing the face's largest distance.
-          if (aNbPending > 0)
-          {
-            double aLargest = 0.0;
-            for (const double d : aFD.distance)
-              aLargest = std::max(aLargest, d);
-            std::sort(aPending.begin(), aPending.begin() + aNbPending,
-                      [](const PendingSample& a, const PendingSample& b) { return a.here > b.here; });
-            for (int p = 0; p < aNbPending; ++p)
-            {
-              const PendingSample& aP = aPending[at(p)];
-              if (aP.here <= aLargest)
-              {
-                aFD.distance[at(aP.index)] = aP.here;
-                continue;
-              }
-              const double d             = refined(aFrame, aPoints[at(aP.sample)], aP.uv.X(), aP.uv.Y());
-              aFD.distance[at(aP.index)] = d;
-              aLargest                   = std::max(aLargest, d);
             }
           }
           ++aFig.uses;
@@ -900,13 +975,14 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
             aFaceDev = std::max(aFaceDev, aDev);
           }
         }
-        if (!aC.IsNull())
-          aDistances.push_back(aFD);
         if (aFaceDev >= 0.0)
           addDefect(SameParameter, aUses[0], aFace, 0, aFaceDev, aTol, -1.0);
       }
       catch (const Standard_Failure& theFailure)
       {
+        // Its distances are not judged.
+        if (!aDistances.empty() && aDistances.back().face == iF)
+          aDistances.pop_back();
         unmeasured(iF, theFailure);
       }
     }
@@ -915,18 +991,26 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
 
     // The true distance: over-tolerant when it lies below aThreshold at
     // every sample.  A refined distance below the threshold settles that
-    // sample (the true one is no larger); the others, and those without a
-    // parameter curve, are projected until one reaches the threshold.
-    double       aMax       = 0.0;
-    bool         isKnown    = false, isReached = false;
-    for (const FaceDistances& aFD : aDistances)
-      for (const double d : aFD.distance)
-        if (d >= 0.0)
-        {
-          aMax    = std::max(aMax, d);
-          isKnown = true;
-        }
+    // sample (the true one is no larger); an orthogonal foot reached from
+    // the point the parameter curve gives settles one above it; the others,
+    // and those without a parameter curve, are projected on the face until
+    // one reaches the threshold.
+    double aMax    = -1.0;
+    bool   isKnown = false;
+    for (FaceDistances& aFD : aDistances)
+    {
+      try
+      {
+        aMax    = std::max(aMax, aFD.Largest(*aFrames[at(aFD.face)], aPoints));
+        isKnown = isKnown || aFD.IsKnown();
+      }
+      catch (const Standard_Failure& theFailure)
+      {
+        unmeasured(aFD.face, theFailure);
+      }
+    }
     const bool toProject = aThreshold > 0.0 ? aMax >= aThreshold || !isKnown : !isKnown;
+    bool       isReached = false, isLowered = false;
     for (FaceDistances& aFD : aDistances)
     {
       if (!toProject || isReached)
@@ -934,20 +1018,36 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
       const int iF = aFD.face;
       try
       {
-        for (int j = 0; j < THE_DISTANCE_SAMPLES && !isReached; ++j)
-        {
-          double& d = aFD.distance[at(j)];
-          if ((d >= 0.0 && d < aThreshold) || d == THE_LEFT_OUT)
-            continue;
+        const auto project = [&](Sample& theS) {
           if (!aProjectors[at(iF)])
             aProjectors[at(iF)].reset(new FaceProjector(TopoDS::Face(aFaces.FindKey(iF)), *aFrames[at(iF)]));
           ++aFig.projections;
-          const double aProjected = aProjectors[at(iF)]->Distance(aPoints[at(distanceSample(j))]);
+          ++aFig.gridProjections;
+          const double aProjected = aProjectors[at(iF)]->Distance(aPoints[at(distanceSample(theS.index))]);
           if (aProjected >= 0.0)
-            d = d < 0.0 ? aProjected : std::min(d, aProjected);
-          else if (d < 0.0)
+          {
+            isLowered = isLowered || (theS.d >= 0.0 && aProjected < theS.d);
+            theS.d    = theS.d < 0.0 ? aProjected : std::min(theS.d, aProjected);
+          }
+          else if (theS.d < 0.0)
             ++aFig.projectionsFailed;
-          isReached = aThreshold > 0.0 && d >= aThreshold;
+          theS.what = Sample::Projected;
+        };
+        const SurfaceFrame& aFrame = *aFrames[at(iF)];
+        for (int n = 0; n < THE_DISTANCE_SAMPLES && !isReached; ++n)
+        {
+          Sample& aS = aFD.samples[at(aFD.order[at(n)])];
+          if (aS.what == Sample::LeftOut || (aS.what != Sample::Missing && aS.here < aThreshold))
+            continue;
+          if (aS.what == Sample::Pending)
+            aFD.Refine(aS, aFrame, aPoints);
+          if (aS.d >= 0.0 && aS.d < aThreshold)
+            continue;
+          if (aS.what == Sample::Refined && aS.isFoot)
+            ++aFig.projections;
+          else
+            project(aS);
+          isReached = aThreshold > 0.0 && aS.d >= aThreshold;
         }
       }
       catch (const Standard_Failure& theFailure)
@@ -955,10 +1055,21 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
         unmeasured(iF, theFailure);
       }
     }
-    aMax    = -1.0;
-    for (const FaceDistances& aFD : aDistances)
-      for (const double d : aFD.distance)
-        aMax = std::max(aMax, d);
+    if (isLowered || toProject)
+    {
+      aMax = -1.0;
+      for (FaceDistances& aFD : aDistances)
+      {
+        try
+        {
+          aMax = std::max(aMax, aFD.Largest(*aFrames[at(aFD.face)], aPoints));
+        }
+        catch (const Standard_Failure& theFailure)
+        {
+          unmeasured(aFD.face, theFailure);
+        }
+      }
+    }
     if (aMax < 0.0)
       continue;
     aFig.maxTrueDistance = std::max(aFig.maxTrueDistance, aMax);
@@ -969,7 +1080,7 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
         const int iF = aFaces.FindIndex(myDefects[i].Face);
         for (const FaceDistances& aFD : aDistances)
           if (aFD.face == iF)
-            myDefects[i].Distance = *std::max_element(aFD.distance.begin(), aFD.distance.end());
+            myDefects[i].Distance = aFD.largest;
       }
     // Rounded distances aside.
     if (aTol > 2.0 * aMax + myAbsoluteTerm)
