@@ -308,16 +308,29 @@ struct FaceDistances
     theS.what = Sample::Refined;
   }
 
+  // Whether a sample not refined yet could reach theThreshold.
+  bool MayReach(const double theThreshold) const
+  {
+    for (const Sample& aS : samples)
+      if (aS.what == Sample::Pending && aS.here >= theThreshold)
+        return true;
+    return false;
+  }
+
   // The largest distance of the samples that count (negative: none known),
-  // refining only those that can raise it.
-  double Largest(const SurfaceFrame& theFrame, const std::array<gp_Pnt, Validity::NbSamples()>& thePoints)
+  // refining only those that can raise it above theFloor (below it, the
+  // figure is a lower bound only).
+  double Largest(const SurfaceFrame& theFrame, const std::array<gp_Pnt, Validity::NbSamples()>& thePoints,
+                 const double theFloor = -1.0)
   {
     if (!isSorted)
     {
       for (int j = 0; j < THE_DISTANCE_SAMPLES; ++j)
         order[at(j)] = j;
-      std::stable_sort(order.begin(), order.end(),
-                       [this](const int a, const int b) { return samples[at(a)].here > samples[at(b)].here; });
+      std::sort(order.begin(), order.end(), [this](const int a, const int b) {
+        const double ha = samples[at(a)].here, hb = samples[at(b)].here;
+        return ha > hb || (ha == hb && a < b);
+      });
       isSorted = true;
     }
     double aMax = -1.0;
@@ -329,7 +342,7 @@ struct FaceDistances
       Sample& aS = samples[at(j)];
       if (aS.what != Sample::Pending)
         continue;
-      if (aS.here <= aMax)
+      if (aS.here <= std::max(aMax, theFloor))
         break;
       Refine(aS, theFrame, thePoints);
       aMax = std::max(aMax, aS.d);
@@ -995,21 +1008,25 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
     // the point the parameter curve gives settles one above it; the others,
     // and those without a parameter curve, are projected on the face until
     // one reaches the threshold.
-    double aMax    = -1.0;
-    bool   isKnown = false;
+    // Below the largest true distance of the edges so far, a sample cannot
+    // raise the figure: it is refined only when it can change the verdict.
+    const double aFloor  = aFig.maxTrueDistance;
+    double       aMax    = -1.0;
+    bool         isKnown = false, mayReach = false;
     for (FaceDistances& aFD : aDistances)
     {
       try
       {
-        aMax    = std::max(aMax, aFD.Largest(*aFrames[at(aFD.face)], aPoints));
-        isKnown = isKnown || aFD.IsKnown();
+        aMax     = std::max(aMax, aFD.Largest(*aFrames[at(aFD.face)], aPoints, aFloor));
+        isKnown  = isKnown || aFD.IsKnown();
+        mayReach = mayReach || (aThreshold > 0.0 && aFD.MayReach(aThreshold));
       }
       catch (const Standard_Failure& theFailure)
       {
         unmeasured(aFD.face, theFailure);
       }
     }
-    const bool toProject = aThreshold > 0.0 ? aMax >= aThreshold || !isKnown : !isKnown;
+    const bool toProject = aThreshold > 0.0 ? aMax >= aThreshold || mayReach || !isKnown : !isKnown;
     bool       isReached = false, isLowered = false;
     for (FaceDistances& aFD : aDistances)
     {
@@ -1055,14 +1072,21 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
         unmeasured(iF, theFailure);
       }
     }
-    if (isLowered || toProject)
+    // The largest distance: exact above the floor, and exact everywhere
+    // where a figure of the edge is reported (an edge over-tolerant, the
+    // faces of its same-parameter defects).
+    const bool isExact = aThreshold > 0.0 && !isReached;
+    bool       hasDefect = false;
+    for (std::size_t i = aFirstDefect; i < myDefects.size(); ++i)
+      hasDefect = hasDefect || myDefects[i].What == SameParameter;
+    if (isLowered || toProject || isExact || hasDefect)
     {
       aMax = -1.0;
       for (FaceDistances& aFD : aDistances)
       {
         try
         {
-          aMax = std::max(aMax, aFD.Largest(*aFrames[at(aFD.face)], aPoints));
+          aMax = std::max(aMax, aFD.Largest(*aFrames[at(aFD.face)], aPoints, isExact || hasDefect ? -1.0 : aFloor));
         }
         catch (const Standard_Failure& theFailure)
         {
@@ -1070,8 +1094,10 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
         }
       }
     }
-    if (aMax < 0.0)
+    // A sample known lies no nearer than 0.
+    if (aMax < 0.0 && !isKnown)
       continue;
+    aMax                 = std::max(aMax, 0.0);
     aFig.maxTrueDistance = std::max(aFig.maxTrueDistance, aMax);
     // The true distance of the same-parameter defects, on their faces.
     for (std::size_t i = aFirstDefect; i < myDefects.size(); ++i)
