@@ -8,6 +8,7 @@
 #include <BRepLib_MakeFace.hxx>
 #include <BRepTools.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
@@ -161,7 +162,74 @@ TEST(ShapeAnalysis_ShapeValidity, ParameterCurveOffsetByAKnownDistance)
   EXPECT_EQ(aLiftedCheck.Result().Failing(), 0u) << aLiftedCheck.Result().Line();
   EXPECT_NEAR(aLiftedCheck.Result().maxTrueDistance, 0.01, 1e-12);
   EXPECT_GT(aLiftedCheck.Result().projections, 0);
+  // The point the parameter curve gives refines onto the foot straight
+  // below: no search over the face.
+  EXPECT_EQ(aLiftedCheck.Result().gridProjections, 0);
   EXPECT_NEAR(Validity::CurveToSurfaceDistance(anUp, aLifted), 0.01, 1e-12);
+}
+
+// The unit square on the plane, two of its edges lifted off it: y = 0 by
+// 0.01 (tolerance 0.015) and x = 1 by 0.004 with its parameter curve moved
+// to u = 1.005 (tolerance 1e-7, a same-parameter defect).  The second
+// edge's points along the parameter curve lie sqrt(0.005^2 + 0.004^2) =
+// 0.0064 away, below the largest true distance 0.01 already found, yet its
+// defect carries its own true distance 0.004.  On the square trimmed to
+// [0, 1] x [0, 1], the edge y = 0 moved out to y = -0.01, z = 0.01 has no
+// foot on the surface: the search over the face and the refinement stop
+// on the border v = 0, sqrt(2) x 0.01 away.
+TEST(ShapeAnalysis_ShapeValidity, TrueDistanceOfEachEdgeFromItsFootOrTheBorder)
+{
+  BRep_Builder      aB;
+  const TopoDS_Face aFace = unitSquare(false);
+  std::vector<TopoDS_Edge> anEdges;
+  for (TopoDS_Iterator anIt(TopoDS_Iterator(aFace).Value()); anIt.More(); anIt.Next())
+    anEdges.push_back(TopoDS::Edge(anIt.Value()));
+  ASSERT_EQ(anEdges.size(), 4u);
+  const auto raise = [&](const TopoDS_Edge& theEdge, const double theTol) {
+    aB.UpdateEdge(theEdge, theTol);
+    for (TopExp_Explorer aV(theEdge, TopAbs_VERTEX); aV.More(); aV.Next())
+      aB.UpdateVertex(TopoDS::Vertex(aV.Current()), 0.02);
+  };
+  aB.UpdateEdge(anEdges[0], Handle(Geom_Curve)(new Geom_Line(gp_Pnt(0, 0, 0.01), gp::DX())), 0.015);
+  raise(anEdges[0], 0.015);
+  aB.UpdateEdge(anEdges[1], Handle(Geom_Curve)(new Geom_Line(gp_Pnt(1, 0, 0.004), gp::DY())), 1.0e-7);
+  aB.UpdateEdge(anEdges[1], new Geom2d_Line(gp_Pnt2d(1.005, 0), gp_Dir2d(0, 1)), aFace, 1.0e-7);
+  raise(anEdges[1], 1.0e-7);
+  Validity aCheck;
+  aCheck.Perform(aFace);
+  EXPECT_NEAR(aCheck.Result().maxTrueDistance, 0.01, 1e-12) << aCheck.Result().Line();
+  const std::vector<Validity::Defect> aSP = defectsOf(aCheck, Validity::SameParameter);
+  ASSERT_EQ(aSP.size(), 1u) << aCheck.Result().Line();
+  EXPECT_TRUE(aSP[0].Shape.IsSame(anEdges[1]));
+  EXPECT_NEAR(aSP[0].Figure, std::hypot(0.005, 0.004), 1e-12);
+  EXPECT_NEAR(aSP[0].Distance, 0.004, 1e-12);
+  EXPECT_EQ(aCheck.Result().edgesOverTolerant, 0) << aCheck.Result().Line();
+
+  const Handle(Geom_Surface) aTrimmed =
+    new Geom_RectangularTrimmedSurface(new Geom_Plane(gp_Pnt(0, 0, 0), gp::DZ()), 0.0, 1.0, 0.0, 1.0);
+  TopoDS_Face aBounded;
+  aB.MakeFace(aBounded, aTrimmed, 1.0e-7);
+  TopoDS_Wire aWire = TopoDS::Wire(TopoDS_Iterator(unitSquare(false)).Value());
+  // The square's edges carry their parameter curves on the plane's face:
+  // put them on the trimmed one.
+  for (TopoDS_Iterator anIt(aWire); anIt.More(); anIt.Next())
+  {
+    const TopoDS_Edge& anE = TopoDS::Edge(anIt.Value());
+    Standard_Real      aF = 0.0, aL = 0.0;
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(anE, aF, aL);
+    const gp_Pnt             aP = aC->Value(aF), aQ = aC->Value(aL);
+    aB.UpdateEdge(anE, new Geom2d_Line(gp_Pnt2d(aP.X(), aP.Y()), gp_Dir2d(aQ.X() - aP.X(), aQ.Y() - aP.Y())),
+                  aBounded, 1.0e-7);
+  }
+  aB.Add(aBounded, aWire);
+  const TopoDS_Edge anOut = firstEdge(aBounded);
+  aB.UpdateEdge(anOut, Handle(Geom_Curve)(new Geom_Line(gp_Pnt(0, -0.01, 0.01), gp::DX())), 0.02);
+  raise(anOut, 0.02);
+  aCheck.Perform(aBounded);
+  EXPECT_NEAR(aCheck.Result().maxTrueDistance, std::sqrt(2.0) * 0.01, 1e-9) << aCheck.Result().Line();
+  EXPECT_GT(aCheck.Result().gridProjections, 0) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().edgesOverTolerant, 0) << aCheck.Result().Line();
+  EXPECT_NEAR(Validity::CurveToSurfaceDistance(anOut, aBounded), std::sqrt(2.0) * 0.01, 1e-9);
 }
 
 // The cube's closed shell is valid; without one face its four edges are
