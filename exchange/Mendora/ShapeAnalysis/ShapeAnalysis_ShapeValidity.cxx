@@ -225,11 +225,21 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
   }
   if (aDist > THE_ON_SURFACE)
   {
+    // In each direction P - S at right angles to the tangent, or pointing
+    // out of the surface across the bound the point stopped on: the nearest
+    // point of the surface about it.
     const gp_Vec     r(aS, theP);
     const double     a = aDU.Dot(aDU), b = aDU.Dot(aDV), c = aDV.Dot(aDV);
     const double     rU = r.Dot(aDU), rV = r.Dot(aDV), r2 = r.Dot(r);
     constexpr double THE_COS2 = 1.0e-6; // the square of the cosine of a right angle's tolerance
-    theIsFoot = a * c - b * b > 1.0e-12 * a * c && rU * rU <= THE_COS2 * a * r2 && rV * rV <= THE_COS2 * c * r2;
+    const auto       isStopped = [&](const double theDot, const double theSquare, const double theX, const double theX0,
+                               const double theX1, const bool isPeriodic) {
+      if (theDot * theDot <= THE_COS2 * theSquare * r2)
+        return true;
+      return !isPeriodic && ((theX <= theX0 && theDot < 0.0) || (theX >= theX1 && theDot > 0.0));
+    };
+    theIsFoot = a * c - b * b > 1.0e-12 * a * c && isStopped(rU, a, theU, theF.U0, theF.U1, theF.IsUP)
+             && isStopped(rV, c, theV, theF.V0, theF.V1, theF.IsVP);
   }
   return aDist;
 }

@@ -175,8 +175,8 @@ TEST(ShapeAnalysis_ShapeValidity, ParameterCurveOffsetByAKnownDistance)
 // 0.0064 away, below the largest true distance 0.01 already found, yet its
 // defect carries its own true distance 0.004.  On the square trimmed to
 // [0, 1] x [0, 1], the edge y = 0 moved out to y = -0.01, z = 0.01 has no
-// foot on the surface: the search over the face and the refinement stop
-// on the border v = 0, sqrt(2) x 0.01 away.
+// orthogonal foot on the surface: the refinement stops on the border
+// v = 0, sqrt(2) x 0.01 away, which settles it without a search.
 TEST(ShapeAnalysis_ShapeValidity, TrueDistanceOfEachEdgeFromItsFootOrTheBorder)
 {
   BRep_Builder      aB;
@@ -227,7 +227,8 @@ TEST(ShapeAnalysis_ShapeValidity, TrueDistanceOfEachEdgeFromItsFootOrTheBorder)
   raise(anOut, 0.02);
   aCheck.Perform(aBounded);
   EXPECT_NEAR(aCheck.Result().maxTrueDistance, std::sqrt(2.0) * 0.01, 1e-9) << aCheck.Result().Line();
-  EXPECT_GT(aCheck.Result().gridProjections, 0) << aCheck.Result().Line();
+  EXPECT_GT(aCheck.Result().projections, 0) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().gridProjections, 0) << aCheck.Result().Line();
   EXPECT_EQ(aCheck.Result().edgesOverTolerant, 0) << aCheck.Result().Line();
   EXPECT_NEAR(Validity::CurveToSurfaceDistance(anOut, aBounded), std::sqrt(2.0) * 0.01, 1e-9);
 }
