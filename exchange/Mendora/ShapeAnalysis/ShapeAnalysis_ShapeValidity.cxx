@@ -183,6 +183,17 @@ struct SurfaceFrame
 // (P - S at right angles to both tangents, within a thousandth): from the
 // point the parameter curve gives, that is the projection of theP on the
 // surface about it, which no search over the whole face needs to confirm.
+// Whether the parameter theX lies on a bound of [theX0, theX1] (within
+// the rounding of the parameters) that the descent of the distance, of
+// slope -theDot, would cross.
+bool isOutward(const double theDot, const double theX, const double theX0, const double theX1, const bool isPeriodic)
+{
+  if (isPeriodic)
+    return false;
+  const double anEps = 1.0e-12 * std::max(1.0, std::abs(theX1 - theX0));
+  return (theX <= theX0 + anEps && theDot < 0.0) || (theX >= theX1 - anEps && theDot > 0.0);
+}
+
 double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double theV, bool& theIsFoot)
 {
   const auto clamp = [](const double x, const double a, const double b, const bool isP) {
@@ -203,8 +214,13 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
     if (!(aDet > 1e-300))
       break;
     const double rU = r.Dot(aDU), rV = r.Dot(aDV);
-    const double du       = (c * rU - b * rV) / aDet;
-    const double dv       = (a * rV - b * rU) / aDet;
+    // Stopped on a bound it would cross: the step runs along that bound.
+    const bool isOnU = isOutward(rU, theU, theF.U0, theF.U1, theF.IsUP);
+    const bool isOnV = isOutward(rV, theV, theF.V0, theF.V1, theF.IsVP);
+    if (isOnU && isOnV)
+      break;
+    const double du       = isOnU ? 0.0 : (isOnV ? rU / a : (c * rU - b * rV) / aDet);
+    const double dv       = isOnV ? 0.0 : (isOnU ? rV / c : (a * rV - b * rU) / aDet);
     bool         isBetter = false;
     for (double aStep = 1.0; aStep > 1e-3 && !isBetter; aStep *= 0.5)
     {
@@ -234,9 +250,7 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
     constexpr double THE_COS2 = 1.0e-6; // the square of the cosine of a right angle's tolerance
     const auto       isStopped = [&](const double theDot, const double theSquare, const double theX, const double theX0,
                                const double theX1, const bool isPeriodic) {
-      if (theDot * theDot <= THE_COS2 * theSquare * r2)
-        return true;
-      return !isPeriodic && ((theX <= theX0 && theDot < 0.0) || (theX >= theX1 && theDot > 0.0));
+      return theDot * theDot <= THE_COS2 * theSquare * r2 || isOutward(theDot, theX, theX0, theX1, isPeriodic);
     };
     theIsFoot = a * c - b * b > 1.0e-12 * a * c && isStopped(rU, a, theU, theF.U0, theF.U1, theF.IsUP)
              && isStopped(rV, c, theV, theF.V0, theF.V1, theF.IsVP);
