@@ -5,6 +5,8 @@
 #include <Extrema_ExtPS.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
@@ -34,6 +36,30 @@ constexpr int THE_SPANS = 32; // Gauss spans per edge (3 points each), also the 
 // The 3-point Gauss-Legendre rule on [-1, 1].
 constexpr double THE_GAUSS_X[3] = {-0.774596669241483377, 0.0, 0.774596669241483377};
 constexpr double THE_GAUSS_W[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+
+// The Gauss-Legendre rules of 1 to 6 points on [-1, 1], one after the other
+// (the rule of n points from THE_LEGENDRE_FIRST[n]); n points integrate
+// exactly the polynomials of degree 2n - 1.
+constexpr int    THE_MAX_LEGENDRE      = 6;
+constexpr int    THE_LEGENDRE_FIRST[7] = {0, 0, 1, 3, 6, 10, 15};
+constexpr double THE_LEGENDRE_X[21]    = {0.0,
+                                          -0.577350269189625765, 0.577350269189625765,
+                                          -0.774596669241483377, 0.0, 0.774596669241483377,
+                                          -0.861136311594052575, -0.339981043584856265, 0.339981043584856265,
+                                          0.861136311594052575,
+                                          -0.906179845938663993, -0.538469310105683091, 0.0, 0.538469310105683091,
+                                          0.906179845938663993,
+                                          -0.932469514203152028, -0.661209386466264514, -0.238619186083196909,
+                                          0.238619186083196909, 0.661209386466264514, 0.932469514203152028};
+constexpr double THE_LEGENDRE_W[21]    = {2.0,
+                                          1.0, 1.0,
+                                          5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0,
+                                          0.347854845137453857, 0.652145154862546143, 0.652145154862546143,
+                                          0.347854845137453857,
+                                          0.236926885056189088, 0.478628670499366468, 0.568888888888888889,
+                                          0.478628670499366468, 0.236926885056189088,
+                                          0.171324492379170345, 0.360761573048138608, 0.467913934572691047,
+                                          0.467913934572691047, 0.360761573048138608, 0.171324492379170345};
 
 // The true distance is taken at every sample of the deviation: a curve that
 // leaves its surface between sparser samples would ask for a tolerance its
@@ -460,6 +486,55 @@ double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, cons
   return aMax;
 }
 
+// Room for the breaks of a curve integrated piece by piece: no more
+// evaluations than the uniform rule's.
+using THE_BREAKS = std::array<double, 3 * THE_SPANS + 1>;
+
+// Whether theC is polynomial on pieces over [theT0, theT1] (a line, a
+// non-rational Bezier or non-periodic B-spline curve of degree at most
+// THE_MAX_LEGENDRE, with no more pieces than theBreaks holds): then its
+// degree, and the ends of the pieces from theT0 to theT1.
+bool polynomialPieces(const Handle(Geom2d_Curve)& theC, const double theT0, const double theT1, THE_BREAKS& theBreaks,
+                      int& theNbBreaks, int& theDegree)
+{
+  theNbBreaks = 0;
+  if (!(theT1 > theT0))
+    return false;
+  theBreaks[0] = theT0;
+  int aNb      = 1;
+  if (theC->DynamicType() == STANDARD_TYPE(Geom2d_Line))
+    theDegree = 1;
+  else if (theC->DynamicType() == STANDARD_TYPE(Geom2d_BezierCurve))
+  {
+    const Geom2d_BezierCurve& aBZ = static_cast<const Geom2d_BezierCurve&>(*theC);
+    if (aBZ.IsRational())
+      return false;
+    theDegree = aBZ.Degree();
+  }
+  else if (theC->DynamicType() == STANDARD_TYPE(Geom2d_BSplineCurve))
+  {
+    const Geom2d_BSplineCurve& aBS = static_cast<const Geom2d_BSplineCurve&>(*theC);
+    if (aBS.IsRational() || aBS.IsPeriodic())
+      return false;
+    theDegree = aBS.Degree();
+    for (int k = aBS.FirstUKnotIndex(); k <= aBS.LastUKnotIndex(); ++k)
+    {
+      const double aKnot = aBS.Knot(k);
+      if (aKnot <= theT0 || aKnot >= theT1)
+        continue;
+      if (aNb + 1 >= static_cast<int>(theBreaks.size()))
+        return false;
+      theBreaks[at(aNb++)] = aKnot;
+    }
+  }
+  else
+    return false;
+  if (theDegree < 1 || theDegree > THE_MAX_LEGENDRE)
+    return false;
+  theBreaks[at(aNb++)] = theT1;
+  theNbBreaks          = aNb;
+  return true;
+}
 } // namespace
 
 std::string ShapeAnalysis_ShapeValidity::Names(const unsigned theCriteria)
@@ -541,6 +616,7 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     double   tol;
   };
   std::vector<Piece> aPieces;
+  THE_BREAKS         aBreaks;
   const SurfaceFrame aFrame(BRep_Tool::Surface(theFace));
   gp_Pnt2d           aRef;
   bool               hasRef = false;
@@ -572,19 +648,38 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
       aRef   = aPC->Value(a);
       hasRef = true;
     }
-    double anInt = 0.0; // of (u - u0) v' - (v - v0) u'
-    for (int k = 0; k < aNbSpans; ++k)
+    double     anInt   = 0.0; // of (u - u0) v' - (v - v0) u'
+    const auto aWedge  = [&](const double theT, const double theWeight) {
+      gp_Pnt2d aP;
+      gp_Vec2d aD;
+      aPC->D1(theT, aP, aD);
+      anInt += theWeight * ((aP.X() - aRef.X()) * aD.Y() - (aP.Y() - aRef.Y()) * aD.X());
+    };
+    int aNbBreaks = 0, aDegree = 0;
+    if (polynomialPieces(aPC, std::min(a, b), std::max(a, b), aBreaks, aNbBreaks, aDegree)
+        && (aNbBreaks - 1) * aDegree < 3 * aNbSpans)
     {
-      const double aMid = a + (k + 0.5) * h;
-      for (int g = 0; g < 3; ++g)
+      // Piecewise polynomial of degree p: the integrand is of degree 2p - 1
+      // on each knot span, which the rule of p points integrates exactly.
+      const int    aFirst = THE_LEGENDRE_FIRST[aDegree];
+      const double aSign  = a <= b ? 1.0 : -1.0;
+      for (int k = 0; k + 1 < aNbBreaks; ++k)
       {
-        gp_Pnt2d aP;
-        gp_Vec2d aD;
-        aPC->D1(aMid + 0.5 * h * THE_GAUSS_X[g], aP, aD);
-        anInt += THE_GAUSS_W[g] * 0.5 * h * ((aP.X() - aRef.X()) * aD.Y() - (aP.Y() - aRef.Y()) * aD.X());
+        const double aMid = 0.5 * (aBreaks[at(k)] + aBreaks[at(k + 1)]);
+        const double aHalf = 0.5 * (aBreaks[at(k + 1)] - aBreaks[at(k)]);
+        for (int g = 0; g < aDegree; ++g)
+          aWedge(aMid + aHalf * THE_LEGENDRE_X[aFirst + g], aSign * aHalf * THE_LEGENDRE_W[aFirst + g]);
       }
-      aLoop.polygon.push_back(aPC->Value(a + k * h));
     }
+    else
+      for (int k = 0; k < aNbSpans; ++k)
+      {
+        const double aMid = a + (k + 0.5) * h;
+        for (int g = 0; g < 3; ++g)
+          aWedge(aMid + 0.5 * h * THE_GAUSS_X[g], THE_GAUSS_W[g] * 0.5 * h);
+      }
+    for (int k = 0; k < aNbSpans; ++k)
+      aLoop.polygon.push_back(aPC->Value(a + k * h));
     aLoop.area += 0.5 * anInt;
     aPieces.push_back({aPC->Value(a), aPC->Value(b), BRep_Tool::Tolerance(anEdge)});
   }
