@@ -83,7 +83,10 @@ std::size_t at(const int theIndex)
 
 int distanceSample(const int theJ)
 {
-  return static_cast<int>(std::lround(double(theJ) * (Validity::NbSamples() - 1) / (THE_DISTANCE_SAMPLES - 1)));
+  if constexpr (THE_DISTANCE_SAMPLES == Validity::NbSamples())
+    return theJ;
+  else
+    return static_cast<int>(std::lround(double(theJ) * (Validity::NbSamples() - 1) / (THE_DISTANCE_SAMPLES - 1)));
 }
 
 double cross(const gp_Pnt2d& theR, const gp_Pnt2d& theP, const gp_Pnt2d& theQ)
@@ -367,22 +370,32 @@ struct FaceDistances
     return false;
   }
 
+  // The samples to refine first, the farthest first, then the others.
+  void Sort()
+  {
+    if (isSorted)
+      return;
+    int aNb = 0;
+    for (int j = 0; j < THE_DISTANCE_SAMPLES; ++j)
+      if (samples[at(j)].what == Sample::Pending)
+        order[at(aNb++)] = j;
+    std::sort(order.begin(), order.begin() + aNb, [this](const int a, const int b) {
+      const double ha = samples[at(a)].here, hb = samples[at(b)].here;
+      return ha > hb || (ha == hb && a < b);
+    });
+    for (int j = 0; j < THE_DISTANCE_SAMPLES; ++j)
+      if (samples[at(j)].what != Sample::Pending)
+        order[at(aNb++)] = j;
+    isSorted = true;
+  }
+
   // The largest distance of the samples that count (negative: none known),
   // refining only those that can raise it above theFloor (below it, the
   // figure is a lower bound only).
   double Largest(const SurfaceFrame& theFrame, const std::array<gp_Pnt, Validity::NbSamples()>& thePoints,
                  const double theFloor = -1.0)
   {
-    if (!isSorted)
-    {
-      for (int j = 0; j < THE_DISTANCE_SAMPLES; ++j)
-        order[at(j)] = j;
-      std::sort(order.begin(), order.end(), [this](const int a, const int b) {
-        const double ha = samples[at(a)].here, hb = samples[at(b)].here;
-        return ha > hb || (ha == hb && a < b);
-      });
-      isSorted = true;
-    }
+    Sort();
     double aMax = -1.0;
     for (const Sample& aS : samples)
       if (aS.what == Sample::Exact || aS.what == Sample::Refined || aS.what == Sample::Projected)
@@ -392,6 +405,7 @@ struct FaceDistances
       Sample& aS = samples[at(j)];
       if (aS.what != Sample::Pending)
         continue;
+      // The others are no farther.
       if (aS.here <= std::max(aMax, theFloor))
         break;
       Refine(aS, theFrame, thePoints);
@@ -1170,6 +1184,7 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           theS.what = Sample::Projected;
         };
         const SurfaceFrame& aFrame = *aFrames[at(iF)];
+        aFD.Sort();
         for (int n = 0; n < THE_DISTANCE_SAMPLES && !isReached; ++n)
         {
           Sample& aS = aFD.samples[at(aFD.order[at(n)])];

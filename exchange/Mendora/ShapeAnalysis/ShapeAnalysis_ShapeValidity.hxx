@@ -25,9 +25,10 @@
 //   surface; the orthogonal projection on the surface (over the face's
 //   parameter box widened by a tenth) is computed only for the points
 //   whose refined distance could still change the verdict and that were not
-//   refined onto an orthogonal foot (the projection about the parameter
-//   curve's point); only the samples that can raise the largest distance
-//   or settle the verdict are refined at all;
+//   refined onto the nearest point about the parameter curve's point (an
+//   orthogonal foot, or a point on a bound of the surface the descent would
+//   cross); only the samples that can raise the largest distance or settle
+//   the verdict are refined at all;
 // - joints: consecutive edges of a wire (the last and the first included)
 //   share one vertex; every edge but the degenerated ones has a 3D curve,
 //   every use of an edge on a face a parameter curve, and an edge used
@@ -223,11 +224,13 @@ public:
 
   // The largest distance from NbSamples() points of theEdge's 3D curve to the
   // surface of theFace, each the point the parameter curve gives refined
-  // and, unless that one lies on the surface (within 1e-9) or is an
-  // orthogonal foot of the point, the nearer of it and the projection over
-  // the face; negative without 3D curve or when no point could be projected.  Without theToProject, the points are
-  // projected only where the edge has no parameter curve on the face (the
-  // distance then bounds the true one from above).
+  // and, unless that one lies on the surface (within 1e-9) or is the
+  // nearest point about it (an orthogonal foot, or a point on a bound the
+  // descent would cross), the nearer of it and the projection over the
+  // face; negative without 3D curve or when no point could be projected.
+  // Without theToProject, the points are projected only where the edge has
+  // no parameter curve on the face (the distance then bounds the true one
+  // from above).
   Standard_EXPORT static Standard_Real CurveToSurfaceDistance(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                                               const Standard_Boolean theToProject = Standard_True);
 
