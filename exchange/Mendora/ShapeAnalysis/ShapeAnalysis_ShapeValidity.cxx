@@ -5,6 +5,8 @@
 #include <Extrema_ExtPS.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
@@ -35,6 +37,30 @@ constexpr int THE_SPANS = 32; // Gauss spans per edge (3 points each), also the 
 constexpr double THE_GAUSS_X[3] = {-0.774596669241483377, 0.0, 0.774596669241483377};
 constexpr double THE_GAUSS_W[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
 
+// The Gauss-Legendre rules of 1 to 6 points on [-1, 1], one after the other
+// (the rule of n points from THE_LEGENDRE_FIRST[n]); n points integrate
+// exactly the polynomials of degree 2n - 1.
+constexpr int    THE_MAX_LEGENDRE      = 6;
+constexpr int    THE_LEGENDRE_FIRST[7] = {0, 0, 1, 3, 6, 10, 15};
+constexpr double THE_LEGENDRE_X[21]    = {0.0,
+                                          -0.577350269189625765, 0.577350269189625765,
+                                          -0.774596669241483377, 0.0, 0.774596669241483377,
+                                          -0.861136311594052575, -0.339981043584856265, 0.339981043584856265,
+                                          0.861136311594052575,
+                                          -0.906179845938663993, -0.538469310105683091, 0.0, 0.538469310105683091,
+                                          0.906179845938663993,
+                                          -0.932469514203152028, -0.661209386466264514, -0.238619186083196909,
+                                          0.238619186083196909, 0.661209386466264514, 0.932469514203152028};
+constexpr double THE_LEGENDRE_W[21]    = {2.0,
+                                          1.0, 1.0,
+                                          5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0,
+                                          0.347854845137453857, 0.652145154862546143, 0.652145154862546143,
+                                          0.347854845137453857,
+                                          0.236926885056189088, 0.478628670499366468, 0.568888888888888889,
+                                          0.478628670499366468, 0.236926885056189088,
+                                          0.171324492379170345, 0.360761573048138608, 0.467913934572691047,
+                                          0.467913934572691047, 0.360761573048138608, 0.171324492379170345};
+
 // The true distance is taken at every sample of the deviation: a curve that
 // leaves its surface between sparser samples would ask for a tolerance its
 // distance there does not allow.
@@ -49,11 +75,18 @@ constexpr double THE_ON_SURFACE = 1.0e-9;
 // change the verdict; at them, for the figures, wherever the point is off
 // the surface.
 constexpr int THE_FIGURE_STEP = 5;
-constexpr double THE_LEFT_OUT = -2.0;
+
+std::size_t at(const int theIndex)
+{
+  return static_cast<std::size_t>(theIndex);
+}
 
 int distanceSample(const int theJ)
 {
-  return static_cast<int>(std::lround(double(theJ) * (Validity::NbSamples() - 1) / (THE_DISTANCE_SAMPLES - 1)));
+  if constexpr (THE_DISTANCE_SAMPLES == Validity::NbSamples())
+    return theJ;
+  else
+    return static_cast<int>(std::lround(double(theJ) * (Validity::NbSamples() - 1) / (THE_DISTANCE_SAMPLES - 1)));
 }
 
 double cross(const gp_Pnt2d& theR, const gp_Pnt2d& theP, const gp_Pnt2d& theQ)
@@ -175,7 +208,22 @@ struct SurfaceFrame
 // The distance from theP to the surface, refined from (theU, theV) by
 // Gauss-Newton steps on |S(u, v) - P|^2 (each step halved until the
 // distance drops), within the surface's bounds where it is not periodic.
-double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double theV)
+// theIsFoot tells whether the point reached is an orthogonal foot of theP
+// (P - S at right angles to both tangents, within a thousandth): from the
+// point the parameter curve gives, that is the projection of theP on the
+// surface about it, which no search over the whole face needs to confirm.
+// Whether the parameter theX lies on a bound of [theX0, theX1] (within
+// the rounding of the parameters) that the descent of the distance, of
+// slope -theDot, would cross.
+bool isOutward(const double theDot, const double theX, const double theX0, const double theX1, const bool isPeriodic)
+{
+  if (isPeriodic)
+    return false;
+  const double anEps = 1.0e-12 * std::max(1.0, std::abs(theX1 - theX0));
+  return (theX <= theX0 + anEps && theDot < 0.0) || (theX >= theX1 - anEps && theDot > 0.0);
+}
+
+double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double theV, bool& theIsFoot)
 {
   const auto clamp = [](const double x, const double a, const double b, const bool isP) {
     return isP ? x : std::min(std::max(x, a), b);
@@ -184,6 +232,7 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
   gp_Vec aDU, aDV;
   theF.S->D1(theU, theV, aS, aDU, aDV);
   double aDist = aS.Distance(theP);
+  theIsFoot    = false;
   // Refined until no step brings the point nearer, or it lies on the
   // surface as far as any verdict goes.
   for (int anIter = 0; anIter < 30 && aDist > THE_ON_SURFACE; ++anIter)
@@ -193,8 +242,14 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
     const double aDet = a * c - b * b;
     if (!(aDet > 1e-300))
       break;
-    const double du       = (c * r.Dot(aDU) - b * r.Dot(aDV)) / aDet;
-    const double dv       = (a * r.Dot(aDV) - b * r.Dot(aDU)) / aDet;
+    const double rU = r.Dot(aDU), rV = r.Dot(aDV);
+    // Stopped on a bound it would cross: the step runs along that bound.
+    const bool isOnU = isOutward(rU, theU, theF.U0, theF.U1, theF.IsUP);
+    const bool isOnV = isOutward(rV, theV, theF.V0, theF.V1, theF.IsVP);
+    if (isOnU && isOnV)
+      break;
+    const double du       = isOnU ? 0.0 : (isOnV ? rU / a : (c * rU - b * rV) / aDet);
+    const double dv       = isOnV ? 0.0 : (isOnU ? rV / c : (a * rV - b * rU) / aDet);
     bool         isBetter = false;
     for (double aStep = 1.0; aStep > 1e-3 && !isBetter; aStep *= 0.5)
     {
@@ -213,8 +268,153 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
       break;
     theF.S->D1(theU, theV, aS, aDU, aDV);
   }
+  if (aDist > THE_ON_SURFACE)
+  {
+    // In each direction P - S at right angles to the tangent, or pointing
+    // out of the surface across the bound the point stopped on: the nearest
+    // point of the surface about it.
+    const gp_Vec     r(aS, theP);
+    const double     a = aDU.Dot(aDU), b = aDU.Dot(aDV), c = aDV.Dot(aDV);
+    const double     rU = r.Dot(aDU), rV = r.Dot(aDV), r2 = r.Dot(r);
+    constexpr double THE_COS2 = 1.0e-6; // the square of the cosine of a right angle's tolerance
+    const auto       isStopped = [&](const double theDot, const double theSquare, const double theX, const double theX0,
+                               const double theX1, const bool isPeriodic) {
+      return theDot * theDot <= THE_COS2 * theSquare * r2 || isOutward(theDot, theX, theX0, theX1, isPeriodic);
+    };
+    theIsFoot = a * c - b * b > 1.0e-12 * a * c && isStopped(rU, a, theU, theF.U0, theF.U1, theF.IsUP)
+             && isStopped(rV, c, theV, theF.V0, theF.V1, theF.IsVP);
+  }
   return aDist;
 }
+
+double refined(const SurfaceFrame& theF, const gp_Pnt& theP, const double theU, const double theV)
+{
+  bool isFoot = false;
+  return refined(theF, theP, theU, theV, isFoot);
+}
+
+// A sample of the true distance on one face: the distance from the point
+// the parameter curve gives (no smaller than the refined one), its
+// parameters there and what is known of it.
+struct Sample
+{
+  enum Kind : unsigned char
+  {
+    Missing,   // no parameter curve: only a projection tells
+    LeftOut,   // below the threshold and off the figures' samples: not needed
+    Exact,     // on the surface already
+    Pending,   // to refine when it can change the verdict or a figure
+    Refined,   // refined from the parameter curve's point
+    Projected  // projected on the face
+  };
+  double   here = -1.0;
+  double   d    = -1.0;
+  gp_Pnt2d uv;
+  int      index  = 0; // among the distance samples
+  Kind     what   = Missing;
+  bool     isFoot = false; // refined onto an orthogonal foot
+};
+
+// The samples of one face of an edge, refined lazily from the farthest
+// point the parameter curve gives: a refined distance is at most that one,
+// so a sample no farther than the largest distance known cannot raise it.
+struct FaceDistances
+{
+  int                                      face = 0;
+  std::array<Sample, THE_DISTANCE_SAMPLES> samples;
+  std::array<int, THE_DISTANCE_SAMPLES>    order; // by decreasing distance from the parameter curve's point
+  double                                   largest  = -1.0;
+  bool                                     isSorted = false;
+
+  void Reset(const int theFace)
+  {
+    face     = theFace;
+    largest  = -1.0;
+    isSorted = false;
+    for (int j = 0; j < THE_DISTANCE_SAMPLES; ++j)
+    {
+      samples[at(j)] = Sample();
+      samples[at(j)].index = j;
+    }
+  }
+
+  void Add(const int theJ, const double theHere, const gp_Pnt2d& theUV, const Sample::Kind theWhat)
+  {
+    Sample& aS = samples[at(theJ)];
+    aS.here    = theHere;
+    aS.uv      = theUV;
+    aS.what    = theWhat;
+    aS.d       = theWhat == Sample::Exact ? theHere : -1.0;
+  }
+
+  bool IsKnown() const
+  {
+    for (const Sample& aS : samples)
+      if (aS.what != Sample::Missing && aS.what != Sample::LeftOut)
+        return true;
+    return false;
+  }
+
+  void Refine(Sample& theS, const SurfaceFrame& theFrame, const std::array<gp_Pnt, Validity::NbSamples()>& thePoints)
+  {
+    theS.d    = refined(theFrame, thePoints[at(distanceSample(theS.index))], theS.uv.X(), theS.uv.Y(), theS.isFoot);
+    theS.what = Sample::Refined;
+  }
+
+  // Whether a sample not refined yet could reach theThreshold.
+  bool MayReach(const double theThreshold) const
+  {
+    for (const Sample& aS : samples)
+      if (aS.what == Sample::Pending && aS.here >= theThreshold)
+        return true;
+    return false;
+  }
+
+  // The samples to refine first, the farthest first, then the others.
+  void Sort()
+  {
+    if (isSorted)
+      return;
+    int aNb = 0;
+    for (int j = 0; j < THE_DISTANCE_SAMPLES; ++j)
+      if (samples[at(j)].what == Sample::Pending)
+        order[at(aNb++)] = j;
+    std::sort(order.begin(), order.begin() + aNb, [this](const int a, const int b) {
+      const double ha = samples[at(a)].here, hb = samples[at(b)].here;
+      return ha > hb || (ha == hb && a < b);
+    });
+    for (int j = 0; j < THE_DISTANCE_SAMPLES; ++j)
+      if (samples[at(j)].what != Sample::Pending)
+        order[at(aNb++)] = j;
+    isSorted = true;
+  }
+
+  // The largest distance of the samples that count (negative: none known),
+  // refining only those that can raise it above theFloor (below it, the
+  // figure is a lower bound only).
+  double Largest(const SurfaceFrame& theFrame, const std::array<gp_Pnt, Validity::NbSamples()>& thePoints,
+                 const double theFloor = -1.0)
+  {
+    Sort();
+    double aMax = -1.0;
+    for (const Sample& aS : samples)
+      if (aS.what == Sample::Exact || aS.what == Sample::Refined || aS.what == Sample::Projected)
+        aMax = std::max(aMax, aS.d);
+    for (const int j : order)
+    {
+      Sample& aS = samples[at(j)];
+      if (aS.what != Sample::Pending)
+        continue;
+      // The others are no farther.
+      if (aS.here <= std::max(aMax, theFloor))
+        break;
+      Refine(aS, theFrame, thePoints);
+      aMax = std::max(aMax, aS.d);
+    }
+    largest = aMax;
+    return aMax;
+  }
+};
 
 // The orthogonal projection on a face's surface over the face's parameter
 // box widened by a tenth (within the surface's bounds where it is not
@@ -300,9 +500,54 @@ double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, cons
   return aMax;
 }
 
-std::size_t at(const int theIndex)
+// Room for the breaks of a curve integrated piece by piece: no more
+// evaluations than the uniform rule's.
+using THE_BREAKS = std::array<double, 3 * THE_SPANS + 1>;
+
+// Whether theC is polynomial on pieces over [theT0, theT1] (a line, a
+// non-rational Bezier or non-periodic B-spline curve of degree at most
+// THE_MAX_LEGENDRE, with no more pieces than theBreaks holds): then its
+// degree, and the ends of the pieces from theT0 to theT1.
+bool polynomialPieces(const Handle(Geom2d_Curve)& theC, const double theT0, const double theT1, THE_BREAKS& theBreaks,
+                      int& theNbBreaks, int& theDegree)
 {
-  return static_cast<std::size_t>(theIndex);
+  theNbBreaks = 0;
+  if (!(theT1 > theT0))
+    return false;
+  theBreaks[0] = theT0;
+  int aNb      = 1;
+  if (theC->DynamicType() == STANDARD_TYPE(Geom2d_Line))
+    theDegree = 1;
+  else if (theC->DynamicType() == STANDARD_TYPE(Geom2d_BezierCurve))
+  {
+    const Geom2d_BezierCurve& aBZ = static_cast<const Geom2d_BezierCurve&>(*theC);
+    if (aBZ.IsRational())
+      return false;
+    theDegree = aBZ.Degree();
+  }
+  else if (theC->DynamicType() == STANDARD_TYPE(Geom2d_BSplineCurve))
+  {
+    const Geom2d_BSplineCurve& aBS = static_cast<const Geom2d_BSplineCurve&>(*theC);
+    if (aBS.IsRational() || aBS.IsPeriodic())
+      return false;
+    theDegree = aBS.Degree();
+    for (int k = aBS.FirstUKnotIndex(); k <= aBS.LastUKnotIndex(); ++k)
+    {
+      const double aKnot = aBS.Knot(k);
+      if (aKnot <= theT0 || aKnot >= theT1)
+        continue;
+      if (aNb + 1 >= static_cast<int>(theBreaks.size()))
+        return false;
+      theBreaks[at(aNb++)] = aKnot;
+    }
+  }
+  else
+    return false;
+  if (theDegree < 1 || theDegree > THE_MAX_LEGENDRE)
+    return false;
+  theBreaks[at(aNb++)] = theT1;
+  theNbBreaks          = aNb;
+  return true;
 }
 } // namespace
 
@@ -385,6 +630,7 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     double   tol;
   };
   std::vector<Piece> aPieces;
+  THE_BREAKS         aBreaks;
   const SurfaceFrame aFrame(BRep_Tool::Surface(theFace));
   gp_Pnt2d           aRef;
   bool               hasRef = false;
@@ -416,19 +662,38 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
       aRef   = aPC->Value(a);
       hasRef = true;
     }
-    double anInt = 0.0; // of (u - u0) v' - (v - v0) u'
-    for (int k = 0; k < aNbSpans; ++k)
+    double     anInt   = 0.0; // of (u - u0) v' - (v - v0) u'
+    const auto aWedge  = [&](const double theT, const double theWeight) {
+      gp_Pnt2d aP;
+      gp_Vec2d aD;
+      aPC->D1(theT, aP, aD);
+      anInt += theWeight * ((aP.X() - aRef.X()) * aD.Y() - (aP.Y() - aRef.Y()) * aD.X());
+    };
+    int aNbBreaks = 0, aDegree = 0;
+    if (polynomialPieces(aPC, std::min(a, b), std::max(a, b), aBreaks, aNbBreaks, aDegree)
+        && (aNbBreaks - 1) * aDegree < 3 * aNbSpans)
     {
-      const double aMid = a + (k + 0.5) * h;
-      for (int g = 0; g < 3; ++g)
+      // Piecewise polynomial of degree p: the integrand is of degree 2p - 1
+      // on each knot span, which the rule of p points integrates exactly.
+      const int    aFirst = THE_LEGENDRE_FIRST[aDegree];
+      const double aSign  = a <= b ? 1.0 : -1.0;
+      for (int k = 0; k + 1 < aNbBreaks; ++k)
       {
-        gp_Pnt2d aP;
-        gp_Vec2d aD;
-        aPC->D1(aMid + 0.5 * h * THE_GAUSS_X[g], aP, aD);
-        anInt += THE_GAUSS_W[g] * 0.5 * h * ((aP.X() - aRef.X()) * aD.Y() - (aP.Y() - aRef.Y()) * aD.X());
+        const double aMid = 0.5 * (aBreaks[at(k)] + aBreaks[at(k + 1)]);
+        const double aHalf = 0.5 * (aBreaks[at(k + 1)] - aBreaks[at(k)]);
+        for (int g = 0; g < aDegree; ++g)
+          aWedge(aMid + aHalf * THE_LEGENDRE_X[aFirst + g], aSign * aHalf * THE_LEGENDRE_W[aFirst + g]);
       }
-      aLoop.polygon.push_back(aPC->Value(a + k * h));
     }
+    else
+      for (int k = 0; k < aNbSpans; ++k)
+      {
+        const double aMid = a + (k + 0.5) * h;
+        for (int g = 0; g < 3; ++g)
+          aWedge(aMid + 0.5 * h * THE_GAUSS_X[g], THE_GAUSS_W[g] * 0.5 * h);
+      }
+    for (int k = 0; k < aNbSpans; ++k)
+      aLoop.polygon.push_back(aPC->Value(a + k * h));
     aLoop.area += 0.5 * anInt;
     aPieces.push_back({aPC->Value(a), aPC->Value(b), BRep_Tool::Tolerance(anEdge)});
   }
@@ -508,12 +773,13 @@ Standard_Real ShapeAnalysis_ShapeValidity::CurveToSurfaceDistance(const TopoDS_E
     const double s  = double(distanceSample(j)) / (NbSamples() - 1);
     const gp_Pnt aP = aC->Value(aF + (aL - aF) * s);
     double       aD = -1.0;
+    bool         isFoot = false;
     if (!aPC.IsNull())
     {
       const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * s);
-      aD                 = refined(aFrame, aP, aUV.X(), aUV.Y());
+      aD                 = refined(aFrame, aP, aUV.X(), aUV.Y(), isFoot);
     }
-    if (aD < 0.0 || (theToProject && aD > THE_ON_SURFACE))
+    if (aD < 0.0 || (theToProject && aD > THE_ON_SURFACE && !isFoot))
     {
       if (!aProj)
         aProj.reset(new FaceProjector(theFace, aFrame));
@@ -751,22 +1017,7 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
   std::vector<double>                         anEdgeTol(at(aVertices.Extent()) + 1, 0.0); // largest of its edges
   std::vector<std::unique_ptr<FaceProjector>> aProjectors(at(aFaces.Extent()) + 1);
   std::array<gp_Pnt, NbSamples()>             aPoints;
-  // Per face of the edge: the refined distance at each distance sample
-  // (negative: not known), and whether the face is measured.
-  struct FaceDistances
-  {
-    int                                     face = 0;
-    std::array<double, THE_DISTANCE_SAMPLES> distance;
-  };
-  std::vector<FaceDistances> aDistances;
-  struct PendingSample
-  {
-    double   here   = 0.0; // the unrefined distance
-    int      index  = 0;   // among the distance samples
-    int      sample = 0;   // among the points
-    gp_Pnt2d uv;
-  };
-  std::array<PendingSample, THE_DISTANCE_SAMPLES> aPending;
+  std::vector<FaceDistances>                  aDistances;
   int anOverByDecade[10] = {}; // over-tolerant edges by the decade of their tolerance, 1e-8 to 1e1
   // Halfway between the samples of an edge whose tolerance its samples'
   // distances do not explain: the deviation of theC from each face's
@@ -879,9 +1130,13 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
             aPoints[at(i)] = aC->Value(aF + (aL - aF) * (double(i) / (NbSamples() - 1)));
           hasPoints = true;
         }
-        FaceDistances aFD;
-        aFD.face = iF;
-        aFD.distance.fill(-1.0);
+        FaceDistances* aFD = nullptr;
+        if (!aC.IsNull())
+        {
+          aDistances.emplace_back();
+          aFD = &aDistances.back();
+          aFD->Reset(iF);
+        }
         // Both uses of a seam.
         const TopoDS_Edge aUses[2] = {TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)),
                                       TopoDS::Edge(anEdge.Oriented(TopAbs_REVERSED))};
@@ -903,9 +1158,6 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           if (aC.IsNull())
             continue;
           double aDev = 0.0;
-          // The figures' samples that cannot reach the threshold, refined
-          // afterwards only where they can raise the face's largest distance.
-          int aNbPending = 0;
           for (int i = 0, j = 0; i < NbSamples(); ++i)
           {
             const gp_Pnt2d aUV   = aPC->Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
@@ -914,44 +1166,13 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
             if (k == 0 && j < THE_DISTANCE_SAMPLES && i == distanceSample(j))
             {
               // Off the figures' samples, a point whose distance cannot
-              // reach the threshold is left out (THE_LEFT_OUT).
+              // reach the threshold is left out.
               const bool isFigure = i % THE_FIGURE_STEP == 0 || i == NbSamples() - 1;
               const bool isOpen   = aThreshold > 0.0 && aHere >= aThreshold;
-              if (aHere <= THE_ON_SURFACE)
-                aFD.distance[at(j)] = aHere;
-              else if (isOpen)
-                aFD.distance[at(j)] = refined(aFrame, aPoints[at(i)], aUV.X(), aUV.Y());
-              else if (isFigure)
-              {
-                aPending[at(aNbPending++)] = PendingSample{aHere, j, i, aUV};
-              }
-              else
-                aFD.distance[at(j)] = THE_LEFT_OUT;
+              aFD->Add(j, aHere, aUV,
+                      aHere <= THE_ON_SURFACE ? Sample::Exact
+                                              : (isOpen || isFigure ? Sample::Pending : Sample::LeftOut));
               ++j;
-            }
-          }
-          // The refined distance is at most the unrefined one: taken from the
-          // farthest, a sample no farther than the largest refined distance
-          // so far keeps its unrefined one, below the threshold as well,
-          // without changing the face's largest distance.
-          if (aNbPending > 0)
-          {
-            double aLargest = 0.0;
-            for (const double d : aFD.distance)
-              aLargest = std::max(aLargest, d);
-            std::sort(aPending.begin(), aPending.begin() + aNbPending,
-                      [](const PendingSample& a, const PendingSample& b) { return a.here > b.here; });
-            for (int p = 0; p < aNbPending; ++p)
-            {
-              const PendingSample& aP = aPending[at(p)];
-              if (aP.here <= aLargest)
-              {
-                aFD.distance[at(aP.index)] = aP.here;
-                continue;
-              }
-              const double d             = refined(aFrame, aPoints[at(aP.sample)], aP.uv.X(), aP.uv.Y());
-              aFD.distance[at(aP.index)] = d;
-              aLargest                   = std::max(aLargest, d);
             }
           }
           ++aFig.uses;
@@ -962,13 +1183,14 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
             aFaceDev = std::max(aFaceDev, aDev);
           }
         }
-        if (!aC.IsNull())
-          aDistances.push_back(aFD);
         if (aFaceDev >= 0.0)
           addDefect(SameParameter, aUses[0], aFace, 0, aFaceDev, aTol, -1.0);
       }
       catch (const Standard_Failure& theFailure)
       {
+        // Its distances are not judged.
+        if (!aDistances.empty() && aDistances.back().face == iF)
+          aDistances.pop_back();
         unmeasured(iF, theFailure);
       }
     }
@@ -977,18 +1199,30 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
 
     // The true distance: over-tolerant when it lies below aThreshold at
     // every sample.  A refined distance below the threshold settles that
-    // sample (the true one is no larger); the others, and those without a
-    // parameter curve, are projected until one reaches the threshold.
-    double       aMax       = 0.0;
-    bool         isKnown    = false, isReached = false;
-    for (const FaceDistances& aFD : aDistances)
-      for (const double d : aFD.distance)
-        if (d >= 0.0)
-        {
-          aMax    = std::max(aMax, d);
-          isKnown = true;
-        }
-    const bool toProject = aThreshold > 0.0 ? aMax >= aThreshold || !isKnown : !isKnown;
+    // sample (the true one is no larger); an orthogonal foot reached from
+    // the point the parameter curve gives settles one above it; the others,
+    // and those without a parameter curve, are projected on the face until
+    // one reaches the threshold.
+    // Below the largest true distance of the edges so far, a sample cannot
+    // raise the figure: it is refined only when it can change the verdict.
+    const double aFloor  = aFig.maxTrueDistance;
+    double       aMax    = -1.0;
+    bool         isKnown = false, mayReach = false;
+    for (FaceDistances& aFD : aDistances)
+    {
+      try
+      {
+        aMax     = std::max(aMax, aFD.Largest(*aFrames[at(aFD.face)], aPoints, aFloor));
+        isKnown  = isKnown || aFD.IsKnown();
+        mayReach = mayReach || (aThreshold > 0.0 && aFD.MayReach(aThreshold));
+      }
+      catch (const Standard_Failure& theFailure)
+      {
+        unmeasured(aFD.face, theFailure);
+      }
+    }
+    const bool toProject = aThreshold > 0.0 ? aMax >= aThreshold || mayReach || !isKnown : !isKnown;
+    bool       isReached = false, isLowered = false;
     for (FaceDistances& aFD : aDistances)
     {
       if (!toProject || isReached)
@@ -996,20 +1230,37 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
       const int iF = aFD.face;
       try
       {
-        for (int j = 0; j < THE_DISTANCE_SAMPLES && !isReached; ++j)
-        {
-          double& d = aFD.distance[at(j)];
-          if ((d >= 0.0 && d < aThreshold) || d == THE_LEFT_OUT)
-            continue;
+        const auto project = [&](Sample& theS) {
           if (!aProjectors[at(iF)])
             aProjectors[at(iF)].reset(new FaceProjector(TopoDS::Face(aFaces.FindKey(iF)), *aFrames[at(iF)]));
           ++aFig.projections;
-          const double aProjected = aProjectors[at(iF)]->Distance(aPoints[at(distanceSample(j))]);
+          ++aFig.gridProjections;
+          const double aProjected = aProjectors[at(iF)]->Distance(aPoints[at(distanceSample(theS.index))]);
           if (aProjected >= 0.0)
-            d = d < 0.0 ? aProjected : std::min(d, aProjected);
-          else if (d < 0.0)
+          {
+            isLowered = isLowered || (theS.d >= 0.0 && aProjected < theS.d);
+            theS.d    = theS.d < 0.0 ? aProjected : std::min(theS.d, aProjected);
+          }
+          else if (theS.d < 0.0)
             ++aFig.projectionsFailed;
-          isReached = aThreshold > 0.0 && d >= aThreshold;
+          theS.what = Sample::Projected;
+        };
+        const SurfaceFrame& aFrame = *aFrames[at(iF)];
+        aFD.Sort();
+        for (int n = 0; n < THE_DISTANCE_SAMPLES && !isReached; ++n)
+        {
+          Sample& aS = aFD.samples[at(aFD.order[at(n)])];
+          if (aS.what == Sample::LeftOut || (aS.what != Sample::Missing && aS.here < aThreshold))
+            continue;
+          if (aS.what == Sample::Pending)
+            aFD.Refine(aS, aFrame, aPoints);
+          if (aS.d >= 0.0 && aS.d < aThreshold)
+            continue;
+          if (aS.what == Sample::Refined && aS.isFoot)
+            ++aFig.projections;
+          else
+            project(aS);
+          isReached = aThreshold > 0.0 && aS.d >= aThreshold;
         }
       }
       catch (const Standard_Failure& theFailure)
@@ -1017,12 +1268,32 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
         unmeasured(iF, theFailure);
       }
     }
-    aMax    = -1.0;
-    for (const FaceDistances& aFD : aDistances)
-      for (const double d : aFD.distance)
-        aMax = std::max(aMax, d);
-    if (aMax < 0.0)
+    // The largest distance: exact above the floor, and exact everywhere
+    // where a figure of the edge is reported (an edge over-tolerant, the
+    // faces of its same-parameter defects).
+    const bool isExact = aThreshold > 0.0 && !isReached;
+    bool       hasDefect = false;
+    for (std::size_t i = aFirstDefect; i < myDefects.size(); ++i)
+      hasDefect = hasDefect || myDefects[i].What == SameParameter;
+    if (isLowered || toProject || isExact || hasDefect)
+    {
+      aMax = -1.0;
+      for (FaceDistances& aFD : aDistances)
+      {
+        try
+        {
+          aMax = std::max(aMax, aFD.Largest(*aFrames[at(aFD.face)], aPoints, isExact || hasDefect ? -1.0 : aFloor));
+        }
+        catch (const Standard_Failure& theFailure)
+        {
+          unmeasured(aFD.face, theFailure);
+        }
+      }
+    }
+    // A sample known lies no nearer than 0.
+    if (aMax < 0.0 && !isKnown)
       continue;
+    aMax                 = std::max(aMax, 0.0);
     aFig.maxTrueDistance = std::max(aFig.maxTrueDistance, aMax);
     // The true distance of the same-parameter defects, on their faces.
     for (std::size_t i = aFirstDefect; i < myDefects.size(); ++i)
@@ -1031,7 +1302,7 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
         const int iF = aFaces.FindIndex(myDefects[i].Face);
         for (const FaceDistances& aFD : aDistances)
           if (aFD.face == iF)
-            myDefects[i].Distance = *std::max_element(aFD.distance.begin(), aFD.distance.end());
+            myDefects[i].Distance = aFD.largest;
       }
     // Rounded distances aside.  Before the verdict, the curve between the
     // samples, where it may stray further from its surface than at any of

@@ -24,10 +24,14 @@
 //   the parameter curve gives, refined by Gauss-Newton steps on the
 //   surface; the orthogonal projection on the surface (over the face's
 //   parameter box widened by a tenth) is computed only for the points
-//   whose refined distance could still change the verdict.  An edge whose
-//   tolerance the distances at the samples do not explain is measured
-//   halfway between them too (its tolerance may have been found there),
-//   its deviation there judged as at a sample;
+//   whose refined distance could still change the verdict and that were not
+//   refined onto the nearest point about the parameter curve's point (an
+//   orthogonal foot, or a point on a bound of the surface the descent would
+//   cross); only the samples that can raise the largest distance or settle
+//   the verdict are refined at all.  An edge whose tolerance the distances
+//   at the samples do not explain is measured halfway between them too (its
+//   tolerance may have been found there), its deviation there judged as at a
+//   sample;
 // - joints: consecutive edges of a wire (the last and the first included)
 //   share one vertex; every edge but the degenerated ones has a 3D curve,
 //   every use of an edge on a face a parameter curve, and an edge used
@@ -122,7 +126,8 @@ public:
     int    seamsOnePCurve         = 0; // of those, without two distinct parameter curves
     int    edgesOverTolerant      = 0; // tolerance > 2 x true distance + the absolute term
     int    projectionsFailed      = 0; // samples neither projected nor bounded by the parameter curve
-    int    projections            = 0; // samples projected on a surface
+    int    projections            = 0; // samples whose distance above the threshold was confirmed by projection
+    int    gridProjections        = 0; // of those, projected by a search over the face
     int    belowFloor             = 0; // vertices, edges and faces below 1e-7
     int    verticesBelowEdge      = 0;
     int    edgesBelowFace         = 0;
@@ -221,12 +226,14 @@ public:
                                                  const int theNbSamples = NbSamples());
 
   // The largest distance from NbSamples() points of theEdge's 3D curve to the
-  // surface of theFace, each the nearest of the point the parameter curve
-  // gives and, unless that one lies on the surface (within 1e-12), of the
-  // orthogonal projection, both refined; negative without 3D curve or when
-  // no point could be projected.  Without theToProject, the points are
-  // projected only where the edge has no parameter curve on the face (the
-  // distance then bounds the true one from above).
+  // surface of theFace, each the point the parameter curve gives refined
+  // and, unless that one lies on the surface (within 1e-9) or is the
+  // nearest point about it (an orthogonal foot, or a point on a bound the
+  // descent would cross), the nearer of it and the projection over the
+  // face; negative without 3D curve or when no point could be projected.
+  // Without theToProject, the points are projected only where the edge has
+  // no parameter curve on the face (the distance then bounds the true one
+  // from above).
   Standard_EXPORT static Standard_Real CurveToSurfaceDistance(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                                               const Standard_Boolean theToProject = Standard_True);
 

@@ -7,12 +7,20 @@
 
 #include <BRepLib_MakeFace.hxx>
 #include <BRepTools.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <gtest/gtest.h>
@@ -58,6 +66,84 @@ TEST(ShapeAnalysis_ShapeValidity, LoopRunClockwiseIsReportedWithItsArea)
   // Judged forward: the reversed face is the same fault.
   aCheck.Perform(aFace.Reversed());
   EXPECT_EQ(aCheck.Result().facesNegative, 1);
+}
+
+// The region of the plane between y = 0 and a curve y(x) over [0, 1], run
+// counter-clockwise: along the axis, then back along the curve (its edge
+// reversed).  The curves are parameterised by x (their poles at the
+// Greville abscissae), so the area is the sum of the poles' heights times
+// the integrals of their basis functions, (t[i+p+1] - t[i]) / (p + 1): a
+// polyline of degree 1 (0.4 x 1/2 = 0.2), a parabola as a Bezier curve
+// (0.5 x 1/3), and a cubic of two spans (knots 0, 0.5, 1; heights 0, 0.3,
+// 0.6, 0.2, 0 over 1/8, 1/4, 1/4, 1/4, 1/8: 0.275).
+TEST(ShapeAnalysis_ShapeValidity, LoopAreaUnderPolynomialCurvesOfOneOrMoreSpans)
+{
+  struct Case
+  {
+    int                 degree;
+    std::vector<double> knots;
+    std::vector<int>    mults;
+    std::vector<double> heights;
+    bool                isBezier;
+    double              area;
+  };
+  const Case aCases[] = {{1, {0.0, 0.5, 1.0}, {2, 1, 2}, {0.0, 0.4, 0.0}, false, 0.2},
+                         {2, {0.0, 1.0}, {3, 3}, {0.0, 0.5, 0.0}, true, 0.5 / 3.0},
+                         {3, {0.0, 0.5, 1.0}, {4, 1, 4}, {0.0, 0.3, 0.6, 0.2, 0.0}, false, 0.275}};
+  for (const Case& aCase : aCases)
+  {
+    const int            aNbPoles = static_cast<int>(aCase.heights.size());
+    TColStd_Array1OfReal aKnots(1, static_cast<int>(aCase.knots.size()));
+    TColStd_Array1OfInteger aMults(1, aKnots.Length());
+    std::vector<double>  aFlat;
+    for (int i = 0; i < aKnots.Length(); ++i)
+    {
+      aKnots(i + 1) = aCase.knots[static_cast<std::size_t>(i)];
+      aMults(i + 1) = aCase.mults[static_cast<std::size_t>(i)];
+      for (int m = 0; m < aMults(i + 1); ++m)
+        aFlat.push_back(aKnots(i + 1));
+    }
+    TColgp_Array1OfPnt2d aPoles2d(1, aNbPoles);
+    TColgp_Array1OfPnt   aPoles3d(1, aNbPoles);
+    for (int i = 0; i < aNbPoles; ++i)
+    {
+      double aGreville = 0.0;
+      for (int k = 1; k <= aCase.degree; ++k)
+        aGreville += aFlat[static_cast<std::size_t>(i + k)];
+      aGreville /= aCase.degree;
+      aPoles2d(i + 1) = gp_Pnt2d(aGreville, aCase.heights[static_cast<std::size_t>(i)]);
+      aPoles3d(i + 1) = gp_Pnt(aGreville, aCase.heights[static_cast<std::size_t>(i)], 0.0);
+    }
+    const Handle(Geom2d_Curve) aPC = aCase.isBezier ? Handle(Geom2d_Curve)(new Geom2d_BezierCurve(aPoles2d))
+                                                    : Handle(Geom2d_Curve)(new Geom2d_BSplineCurve(
+                                                        aPoles2d, aKnots, aMults, aCase.degree));
+    const TopoDS_Vertex aV0 = vertex(0, 0), aV1 = vertex(1, 0);
+    TopoDS_Face         aFace = planeFace();
+    BRep_Builder        aB;
+    const TopoDS_Edge   anAxis = edge(aV0, aV1);
+    aB.UpdateEdge(anAxis, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+    const TopoDS_Edge aTop =
+      BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_BSplineCurve(aPoles3d, aKnots, aMults, aCase.degree)), aV0, aV1, 0.0, 1.0).Edge();
+    aB.UpdateEdge(aTop, aPC, aFace, 1.0e-7);
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    aB.Add(aW, anAxis);
+    aB.Add(aW, aTop.Reversed());
+    aB.Add(aFace, aW);
+    const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
+    ASSERT_EQ(aLoops.size(), 1u);
+    EXPECT_NEAR(aLoops[0].area, aCase.area, 1e-14) << "degree " << aCase.degree;
+    // Taken the other way, the same area negative.
+    TopoDS_Face aTurned = planeFace();
+    TopoDS_Wire aBack;
+    aB.MakeWire(aBack);
+    aB.Add(aBack, aTop);
+    aB.Add(aBack, anAxis.Reversed());
+    aB.UpdateEdge(anAxis, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aTurned, 1.0e-7);
+    aB.UpdateEdge(aTop, aPC, aTurned, 1.0e-7);
+    aB.Add(aTurned, aBack);
+    EXPECT_NEAR(Validity::MeasureLoops(aTurned)[0].area, -aCase.area, 1e-14) << "degree " << aCase.degree;
+  }
 }
 
 // The cylinder of radius 2 over a full turn and a height of 3: its seam
@@ -161,7 +247,75 @@ TEST(ShapeAnalysis_ShapeValidity, ParameterCurveOffsetByAKnownDistance)
   EXPECT_EQ(aLiftedCheck.Result().Failing(), 0u) << aLiftedCheck.Result().Line();
   EXPECT_NEAR(aLiftedCheck.Result().maxTrueDistance, 0.01, 1e-12);
   EXPECT_GT(aLiftedCheck.Result().projections, 0);
+  // The point the parameter curve gives refines onto the foot straight
+  // below: no search over the face.
+  EXPECT_EQ(aLiftedCheck.Result().gridProjections, 0);
   EXPECT_NEAR(Validity::CurveToSurfaceDistance(anUp, aLifted), 0.01, 1e-12);
+}
+
+// The unit square on the plane, two of its edges lifted off it: y = 0 by
+// 0.01 (tolerance 0.015) and x = 1 by 0.004 with its parameter curve moved
+// to u = 1.005 (tolerance 1e-7, a same-parameter defect).  The second
+// edge's points along the parameter curve lie sqrt(0.005^2 + 0.004^2) =
+// 0.0064 away, below the largest true distance 0.01 already found, yet its
+// defect carries its own true distance 0.004.  On the square trimmed to
+// [0, 1] x [0, 1], the edge y = 0 moved out to y = -0.01, z = 0.01 has no
+// orthogonal foot on the surface: the refinement stops on the border
+// v = 0, sqrt(2) x 0.01 away, which settles it without a search.
+TEST(ShapeAnalysis_ShapeValidity, TrueDistanceOfEachEdgeFromItsFootOrTheBorder)
+{
+  BRep_Builder      aB;
+  const TopoDS_Face aFace = unitSquare(false);
+  std::vector<TopoDS_Edge> anEdges;
+  for (TopoDS_Iterator anIt(TopoDS_Iterator(aFace).Value()); anIt.More(); anIt.Next())
+    anEdges.push_back(TopoDS::Edge(anIt.Value()));
+  ASSERT_EQ(anEdges.size(), 4u);
+  const auto raise = [&](const TopoDS_Edge& theEdge, const double theTol) {
+    aB.UpdateEdge(theEdge, theTol);
+    for (TopExp_Explorer aV(theEdge, TopAbs_VERTEX); aV.More(); aV.Next())
+      aB.UpdateVertex(TopoDS::Vertex(aV.Current()), 0.02);
+  };
+  aB.UpdateEdge(anEdges[0], Handle(Geom_Curve)(new Geom_Line(gp_Pnt(0, 0, 0.01), gp::DX())), 0.015);
+  raise(anEdges[0], 0.015);
+  aB.UpdateEdge(anEdges[1], Handle(Geom_Curve)(new Geom_Line(gp_Pnt(1, 0, 0.004), gp::DY())), 1.0e-7);
+  aB.UpdateEdge(anEdges[1], new Geom2d_Line(gp_Pnt2d(1.005, 0), gp_Dir2d(0, 1)), aFace, 1.0e-7);
+  raise(anEdges[1], 1.0e-7);
+  Validity aCheck;
+  aCheck.Perform(aFace);
+  EXPECT_NEAR(aCheck.Result().maxTrueDistance, 0.01, 1e-12) << aCheck.Result().Line();
+  const std::vector<Validity::Defect> aSP = defectsOf(aCheck, Validity::SameParameter);
+  ASSERT_EQ(aSP.size(), 1u) << aCheck.Result().Line();
+  EXPECT_TRUE(aSP[0].Shape.IsSame(anEdges[1]));
+  EXPECT_NEAR(aSP[0].Figure, std::hypot(0.005, 0.004), 1e-12);
+  EXPECT_NEAR(aSP[0].Distance, 0.004, 1e-12);
+  EXPECT_EQ(aCheck.Result().edgesOverTolerant, 0) << aCheck.Result().Line();
+
+  const Handle(Geom_Surface) aTrimmed =
+    new Geom_RectangularTrimmedSurface(new Geom_Plane(gp_Pnt(0, 0, 0), gp::DZ()), 0.0, 1.0, 0.0, 1.0);
+  TopoDS_Face aBounded;
+  aB.MakeFace(aBounded, aTrimmed, 1.0e-7);
+  TopoDS_Wire aWire = TopoDS::Wire(TopoDS_Iterator(unitSquare(false)).Value());
+  // The square's edges carry their parameter curves on the plane's face:
+  // put them on the trimmed one.
+  for (TopoDS_Iterator anIt(aWire); anIt.More(); anIt.Next())
+  {
+    const TopoDS_Edge& anE = TopoDS::Edge(anIt.Value());
+    Standard_Real      aF = 0.0, aL = 0.0;
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(anE, aF, aL);
+    const gp_Pnt             aP = aC->Value(aF), aQ = aC->Value(aL);
+    aB.UpdateEdge(anE, new Geom2d_Line(gp_Pnt2d(aP.X(), aP.Y()), gp_Dir2d(aQ.X() - aP.X(), aQ.Y() - aP.Y())),
+                  aBounded, 1.0e-7);
+  }
+  aB.Add(aBounded, aWire);
+  const TopoDS_Edge anOut = firstEdge(aBounded);
+  aB.UpdateEdge(anOut, Handle(Geom_Curve)(new Geom_Line(gp_Pnt(0, -0.01, 0.01), gp::DX())), 0.02);
+  raise(anOut, 0.02);
+  aCheck.Perform(aBounded);
+  EXPECT_NEAR(aCheck.Result().maxTrueDistance, std::sqrt(2.0) * 0.01, 1e-9) << aCheck.Result().Line();
+  EXPECT_GT(aCheck.Result().projections, 0) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().gridProjections, 0) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().edgesOverTolerant, 0) << aCheck.Result().Line();
+  EXPECT_NEAR(Validity::CurveToSurfaceDistance(anOut, aBounded), std::sqrt(2.0) * 0.01, 1e-9);
 }
 
 // The cube's closed shell is valid; without one face its four edges are
