@@ -402,7 +402,11 @@ public:
     // (and of the last foot's offset from their line) jumped.
     const Standard_Real aJump2 =
       0.0625 * myUV[k].SquareDistance(myUV[k + 1]) + 0.25 * myLastUV.SquareDistance(myLastNear);
-    if (!myInv.Invert(aP, &aNear, aUV, nullptr, isContinued ? &aStart : nullptr, aJump2))
+    // The derivative is asked right after the value at the same parameter:
+    // its foot is the one just found.
+    if (myHasLast && t == myLastT)
+      aUV = myLastUV;
+    else if (!myInv.Invert(aP, &aNear, aUV, nullptr, isContinued ? &aStart : nullptr, aJump2))
     {
       *theErrorCode = 1;
       return;
