@@ -390,7 +390,11 @@ public:
     const gp_Pnt2d      aNear(myUV[k].XY() * (1.0 - s) + myUV[k + 1].XY() * s);
     gp_Pnt              aP;
     gp_Vec              aD;
-    myC.D1(t, aP, aD);
+    // The tangent only for the derivative.
+    if (*theOrder == 0)
+      myC.D0(t, aP);
+    else
+      myC.D1(t, aP, aD);
     // Continuation: within a sample's step of the last parameter asked, the
     // last foot moved as the samples' line moves starts Newton's method.
     gp_Pnt2d aStart;
