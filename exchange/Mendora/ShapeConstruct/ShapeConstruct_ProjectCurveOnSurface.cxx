@@ -558,13 +558,9 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     // a surface much longer in one direction than in the other is not
     // fitted in the other finer than the tolerance needs.
     const gp_XY aSpeeds(std::max(aScaleU / aScale, 1.0e-3), std::max(aScaleV / aScale, 1.0e-3));
-    const gp_XY aSame(1.0, 1.0);
     // The parameter curve fitted in parameters scaled by theSpeeds, and its
-    // deviation on dense samples; theFloor, when given, receives the largest
-    // distance of those samples of the curve to the surface (their feet
-    // found from the fitted curve), below which no parameter curve goes.
-    const auto fitted = [&](const gp_XY& theSpeeds, Standard_Real& theDev,
-                            Standard_Real* theFloor) -> Handle(Geom2d_Curve) {
+    // deviation on dense samples.
+    const auto fitted = [&](const gp_XY& theSpeeds, Standard_Real& theDev) -> Handle(Geom2d_Curve) {
       Handle(TColStd_HArray1OfReal)   aTol2d = new TColStd_HArray1OfReal(1, 1, aTol / aScale);
       InverseFunction                 aFunc(*theCurve, anInv, aT, aUV, theSpeeds);
       const AdvApprox_ApproxAFunction anApprox(0, 1, 0, aNone, aTol2d, aNone, theFirst, theLast, GeomAbs_C1, 11,
@@ -580,44 +576,20 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
       theDev = 0.0;
       for (Standard_Integer i = 0; i <= 4 * THE_NB_SAMPLES; ++i)
       {
-        const Standard_Real t  = theFirst + (theLast - theFirst) * i / (4 * THE_NB_SAMPLES);
-        const gp_Pnt2d      p  = aPC->Value(t);
-        const gp_Pnt        aC = theCurve->Value(t);
-        theDev                 = std::max(theDev, aC.Distance(theSurface->Value(p.X(), p.Y())));
-        gp_Pnt2d aFoot;
-        if (theFloor == nullptr)
-          continue;
-        if (!anInv.Invert(aC, &p, aFoot))
-          *theFloor = -1.0; // not known
-        else if (*theFloor >= 0.0)
-          *theFloor = std::max(*theFloor, aC.Distance(theSurface->Value(aFoot.X(), aFoot.Y())));
+        const Standard_Real t = theFirst + (theLast - theFirst) * i / (4 * THE_NB_SAMPLES);
+        const gp_Pnt2d      p = aPC->Value(t);
+        theDev = std::max(theDev, theCurve->Value(t).Distance(theSurface->Value(p.X(), p.Y())));
       }
       return aPC;
     };
-    // A curve further from the surface than ten times the tolerance asked
-    // is fitted in (u, v) within a tenth of its distance (as it runs onto an
-    // edge of the surface, its feet may cross the slower direction fast).
-    // A curve further than a tenth of the tolerance (and within ten times
-    // it): its distance and the error of the fit add
-    // up in the deviation, and the error across the slower direction, which
-    // the fit in (u, v) holds far below the tolerance, may raise it.  The
-    // scaled fit is kept when its deviation is that distance; otherwise the
-    // fit in (u, v) is made too and the closer one kept.
-    const Standard_Real    aAsked  = std::max(theTol, Precision::Confusion());
-    const Standard_Boolean isOff   = aTol > aAsked;
-    const Standard_Boolean isAdded = !isOff && anOffset > 0.1 * aAsked;
-    Standard_Real          aDev = Precision::Infinite(), aFloor = 0.0;
-    Handle(Geom2d_Curve)   aPC = fitted(isOff ? aSame : aSpeeds, aDev, isAdded ? &aFloor : nullptr);
-    if (isAdded && (aPC.IsNull() || !(aDev <= aFloor * (1.0 + 1.0e-9))))
-    {
-      Standard_Real              aSameDev = Precision::Infinite();
-      const Handle(Geom2d_Curve) aSamePC  = fitted(aSame, aSameDev, nullptr);
-      if (!aSamePC.IsNull() && (aPC.IsNull() || aSameDev < aDev))
-      {
-        aPC  = aSamePC;
-        aDev = aSameDev;
-      }
-    }
+    // The scaled fit only for a curve on the surface (within a tenth of the
+    // tolerance asked).  Further off, the curve's distance and the fit's
+    // error add up in the deviation, and the error across the slower
+    // direction, which the fit in (u, v) holds far below the tolerance,
+    // would raise it.
+    const Standard_Boolean isOnSurface = !(anOffset > 0.1 * std::max(theTol, Precision::Confusion()));
+    Standard_Real          aDev        = Precision::Infinite();
+    const Handle(Geom2d_Curve) aPC     = fitted(isOnSurface ? aSpeeds : gp_XY(1.0, 1.0), aDev);
     if (aPC.IsNull())
       return Handle(Geom2d_Curve)();
     theDeviation = aDev;
