@@ -3,7 +3,8 @@
 // every extremum of a point (Extrema_ExtPS) on a fresh object, whose grid
 // is built at the call, and on one object that reuses its grid (or tree)
 // from point to point; one extremum from a good start
-// (Extrema_GenLocateExtPS); and the closed form on a cylinder.  Items are
+// (Extrema_GenLocateExtPS); the closed form on a cylinder; and a surface
+// of revolution closed on its axis.  Items are
 // projected points.  The counters give the surface evaluations per item
 // (D0 and Value together, D1, D2), which do not depend on the speed of the
 // evaluation itself.
@@ -12,6 +13,9 @@
 #include "bench_counting_adaptors.hxx"
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
@@ -243,4 +247,53 @@ void ExtPS_Bicubic4x4_FirstCall(benchmark::State& theState)
   theState.SetItemsProcessed(theState.iterations());
 }
 BENCHMARK(ExtPS_Bicubic4x4_FirstCall)->Arg(0)->Arg(1);
+
+// A dome: a cubic meridian from the axis (which closes the surface there and
+// makes the sampling grid 32 x 100) turned about it, with 256 points 0.2
+// outside it.  The grid is built by the first point on a fresh object
+// (argument 0) and reused by one object for every point (argument 1).
+void ExtPS_RevolutionDome(benchmark::State& theState)
+{
+  TColgp_Array1OfPnt      aPoles(1, 4);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = gp_Pnt(0, 0, 1);
+  aPoles(2) = gp_Pnt(0.6, 0, 1.1);
+  aPoles(3) = gp_Pnt(1, 0, 0.5);
+  aPoles(4) = gp_Pnt(1.1, 0, 0);
+  aKnots(1) = 0.0;
+  aKnots(2) = 1.0;
+  aMults.Init(4);
+  const Handle(Geom_SurfaceOfRevolution) aDome =
+    new Geom_SurfaceOfRevolution(new Geom_BSplineCurve(aPoles, aKnots, aMults, 3), gp_Ax1());
+  const GeomAdaptor_Surface aS(aDome);
+  std::vector<gp_Pnt>       aPoints;
+  for (int k = 0; k < 256; ++k)
+  {
+    const double u = 2.0 * M_PI * k / 256.0, v = 0.05 + 0.9 * ((k * 37) % 256) / 256.0;
+    gp_Pnt       aP;
+    gp_Vec       aDU, aDV;
+    aDome->D1(u, v, aP, aDU, aDV);
+    const gp_Vec aN = aDU.Crossed(aDV);
+    aPoints.push_back(aP.Translated(aN.Normalized() * (aN.Dot(gp_Vec(aP.XYZ())) > 0.0 ? 0.2 : -0.2)));
+  }
+  Extrema_ExtPS anOne;
+  anOne.Initialize(aS, 0.0, 2.0 * M_PI, 0.0, 1.0, 1.0e-9, 1.0e-9);
+  std::size_t k = 0;
+  for (auto _ : theState)
+  {
+    if (theState.range(0) == 0)
+    {
+      Extrema_ExtPS anExt(aPoints[k++ & 255], aS, 1.0e-9, 1.0e-9);
+      benchmark::DoNotOptimize(anExt.IsDone() ? anExt.NbExt() : 0);
+    }
+    else
+    {
+      anOne.Perform(aPoints[k++ & 255]);
+      benchmark::DoNotOptimize(anOne.IsDone() ? anOne.NbExt() : 0);
+    }
+  }
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(ExtPS_RevolutionDome)->Arg(0)->Arg(1);
 } // namespace

@@ -9,6 +9,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
@@ -57,6 +58,7 @@ public:
       if (!myIsVPeriodic && aBasis->IsVPeriodic())
         myVPeriod = aBasis->VPeriod();
     }
+    myRevolution = Handle(Geom_SurfaceOfRevolution)::DownCast(aBasis);
     // The kind is found once: the inversion of every point asks for it.
     if (const Handle(Geom_Plane) aS = Handle(Geom_Plane)::DownCast(aBasis))
       myKind = Kind::Plane, myFrame = aS;
@@ -74,8 +76,14 @@ public:
   // parameter the surface degenerates in taken from it); false when it does
   // not converge.  theDegenerate, when given, tells whether the surface
   // degenerates in u (1), in v (2) or not (0) at the result.
+  //
+  // theStart, when given, is where Newton's method starts (a prediction
+  // better than theNear), its result kept when it lies within
+  // sqrt(theJump2) of theStart (a foot further away is another one: a
+  // jump); from theNear next, and from a grid search last.
   Standard_Boolean Invert(const gp_Pnt& theP, const gp_Pnt2d* theNear, gp_Pnt2d& theUV,
-                          Standard_Integer* theDegenerate = nullptr) const
+                          Standard_Integer* theDegenerate = nullptr, const gp_Pnt2d* theStart = nullptr,
+                          const Standard_Real theJump2 = 0.0) const
   {
     if (myNbEvaluations > THE_MAX_EVALUATIONS)
       return Standard_False;
@@ -92,11 +100,15 @@ public:
     }
     else
     {
-      const gp_Pnt2d aStart = theNear != nullptr ? *theNear : gridStart(theP);
-      if (!newton(theP, aStart, theUV, aDegenerate))
+      if (theStart == nullptr || !newton(theP, *theStart, theUV, aDegenerate)
+          || theUV.SquareDistance(*theStart) > theJump2)
       {
-        if (theNear == nullptr || !newton(theP, gridStart(theP), theUV, aDegenerate))
-          return Standard_False;
+        const gp_Pnt2d aStart = theNear != nullptr ? *theNear : gridStart(theP);
+        if (!newton(theP, aStart, theUV, aDegenerate))
+        {
+          if (theNear == nullptr || !newton(theP, gridStart(theP), theUV, aDegenerate))
+            return Standard_False;
+        }
       }
     }
     if (theNear != nullptr)
@@ -213,23 +225,39 @@ private:
     return theValue < 0.0 ? std::min(theOther, 0.0) - 1.0e3 : std::max(theOther, 0.0) + 1.0e3;
   }
 
+  // The node of a 25 x 25 grid over the surface's bounds nearest to theP.
+  // The nodes are evaluated at the first search and kept for the others.
   gp_Pnt2d gridStart(const gp_Pnt& theP) const
   {
-    const Standard_Real    u1 = finite(myU1, myU2), u2 = finite(myU2, myU1);
-    const Standard_Real    v1 = finite(myV1, myV2), v2 = finite(myV2, myV1);
-    const Standard_Integer aNb = 24;
-    gp_Pnt2d               aBest((u1 + u2) / 2, (v1 + v2) / 2);
-    Standard_Real          aBestD = Precision::Infinite();
-    for (Standard_Integer i = 0; i <= aNb; ++i)
-      for (Standard_Integer j = 0; j <= aNb; ++j)
+    const Standard_Real u1 = finite(myU1, myU2), u2 = finite(myU2, myU1);
+    const Standard_Real v1 = finite(myV1, myV2), v2 = finite(myV2, myV1);
+    if (myGrid.empty())
+    {
+      Standard_Real aUs[THE_GRID + 1], aVs[THE_GRID + 1];
+      for (Standard_Integer i = 0; i <= THE_GRID; ++i)
       {
-        const Standard_Real u = u1 + (u2 - u1) * i / aNb, v = v1 + (v2 - v1) * j / aNb;
-        const Standard_Real d = myS->Value(u, v).SquareDistance(theP);
-        ++myNbEvaluations;
+        aUs[i] = u1 + (u2 - u1) * i / THE_GRID;
+        aVs[i] = v1 + (v2 - v1) * i / THE_GRID;
+      }
+      myGrid.resize((THE_GRID + 1) * (THE_GRID + 1));
+      if (!myRevolution.IsNull())
+        myRevolution->D0Grid(aUs, THE_GRID + 1, aVs, THE_GRID + 1, myGrid.data());
+      else
+        for (Standard_Integer i = 0; i <= THE_GRID; ++i)
+          for (Standard_Integer j = 0; j <= THE_GRID; ++j)
+            myGrid[i * (THE_GRID + 1) + j] = myS->Value(aUs[i], aVs[j]);
+      myNbEvaluations += (THE_GRID + 1) * (THE_GRID + 1);
+    }
+    gp_Pnt2d      aBest((u1 + u2) / 2, (v1 + v2) / 2);
+    Standard_Real aBestD = Precision::Infinite();
+    for (Standard_Integer i = 0; i <= THE_GRID; ++i)
+      for (Standard_Integer j = 0; j <= THE_GRID; ++j)
+      {
+        const Standard_Real d = myGrid[i * (THE_GRID + 1) + j].SquareDistance(theP);
         if (d < aBestD)
         {
           aBestD = d;
-          aBest  = gp_Pnt2d(u, v);
+          aBest  = gp_Pnt2d(u1 + (u2 - u1) * i / THE_GRID, v1 + (v2 - v1) * j / THE_GRID);
         }
       }
     return aBest;
@@ -245,10 +273,17 @@ private:
   {
     Standard_Real       u = theStart.X(), v = theStart.Y();
     const Standard_Real aStop = 1.0e-13 * (1.0 + theP.XYZ().Modulus());
-    Standard_Real       aStep = Precision::Infinite();
+    Standard_Real       aStep = Precision::Infinite(), aPrevStep = Precision::Infinite();
     Standard_Boolean    isMinimum = Standard_False;
     for (Standard_Integer k = 0; k < 40 && aStep > aStop; ++k)
     {
+      // Converging quadratically, a step s after a step p leaves an error
+      // of about s^3 / p^2: far below the stop, the evaluation that would
+      // only confirm it is saved.
+      if (isMinimum && aStep <= 1.0e4 * aStop && aStep < aPrevStep
+          && aStep * aStep * aStep <= 1.0e-2 * aStop * aPrevStep * aPrevStep)
+        break;
+      aPrevStep = aStep;
       gp_Pnt aS;
       gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
       myS->D2(u, v, aS, aSu, aSv, aSuu, aSvv, aSuv);
@@ -317,8 +352,14 @@ private:
     return Standard_True;
   }
 
+  static constexpr Standard_Integer THE_GRID = 24; // cells of the start grid in each direction
+
   Handle(Geom_Surface)    myS;
   Handle(Geom_Surface)    myFrame; // the elementary surface of the closed forms
+  // The surface of revolution under myS (itself or its basis), whose grid
+  // turns each meridian point once per angle.
+  Handle(Geom_SurfaceOfRevolution) myRevolution;
+  mutable std::vector<gp_Pnt>      myGrid; // the start grid's nodes, row by row in u
   Kind                    myKind = Kind::Other;
   Standard_Real           myU1, myU2, myV1, myV2;
   Standard_Real           myUPeriod, myVPeriod; // to unwrap with, 0 when none
@@ -331,9 +372,10 @@ private:
 class InverseFunction : public AdvApprox_EvaluatorFunction
 {
 public:
+  // The results are (u, v) scaled by theSpeeds.
   InverseFunction(const Geom_Curve& theC, const Inverter& theInv, const std::vector<Standard_Real>& theT,
-                  const std::vector<gp_Pnt2d>& theUV)
-      : myC(theC), myInv(theInv), myT(theT), myUV(theUV)
+                  const std::vector<gp_Pnt2d>& theUV, const gp_XY& theSpeeds)
+      : myC(theC), myInv(theInv), myT(theT), myUV(theUV), mySpeeds(theSpeeds)
   {
   }
 
@@ -348,23 +390,45 @@ public:
     const gp_Pnt2d      aNear(myUV[k].XY() * (1.0 - s) + myUV[k + 1].XY() * s);
     gp_Pnt              aP;
     gp_Vec              aD;
-    myC.D1(t, aP, aD);
+    // The tangent only for the derivative.
+    if (*theOrder == 0)
+      myC.D0(t, aP);
+    else
+      myC.D1(t, aP, aD);
+    // Continuation: within a sample's step of the last parameter asked, the
+    // last foot moved as the samples' line moves starts Newton's method.
+    gp_Pnt2d aStart;
+    const Standard_Boolean isContinued = myHasLast && std::fabs(t - myLastT) <= myT[k + 1] - myT[k];
+    if (isContinued)
+      aStart = gp_Pnt2d(myLastUV.XY() + (aNear.XY() - myLastNear.XY()));
     gp_Pnt2d aUV;
-    if (!myInv.Invert(aP, &aNear, aUV))
+    // A foot further from the start than a quarter of the samples' step
+    // (and of the last foot's offset from their line) jumped.
+    const Standard_Real aJump2 =
+      0.0625 * myUV[k].SquareDistance(myUV[k + 1]) + 0.25 * myLastUV.SquareDistance(myLastNear);
+    // The derivative is asked right after the value at the same parameter:
+    // its foot is the one just found.
+    if (myHasLast && t == myLastT)
+      aUV = myLastUV;
+    else if (!myInv.Invert(aP, &aNear, aUV, nullptr, isContinued ? &aStart : nullptr, aJump2))
     {
       *theErrorCode = 1;
       return;
     }
+    myHasLast     = Standard_True;
+    myLastT       = t;
+    myLastUV      = aUV;
+    myLastNear    = aNear;
     *theErrorCode = 0;
     if (*theOrder == 0)
     {
-      theResult[0] = aUV.X();
-      theResult[1] = aUV.Y();
+      theResult[0] = aUV.X() * mySpeeds.X();
+      theResult[1] = aUV.Y() * mySpeeds.Y();
       return;
     }
     const gp_Vec2d aV = myInv.Derivative(aP, aUV, aD);
-    theResult[0]      = aV.X();
-    theResult[1]      = aV.Y();
+    theResult[0]      = aV.X() * mySpeeds.X();
+    theResult[1]      = aV.Y() * mySpeeds.Y();
   }
 
 private:
@@ -372,6 +436,11 @@ private:
   const Inverter&                   myInv;
   const std::vector<Standard_Real>& myT;
   const std::vector<gp_Pnt2d>&      myUV;
+  const gp_XY                       mySpeeds;
+  // The last parameter inverted, its foot and the samples' line there.
+  Standard_Boolean myHasLast = Standard_False;
+  Standard_Real    myLastT   = 0.0;
+  gp_Pnt2d         myLastUV, myLastNear;
 };
 // The segment from theUV[0] to theUV.back() over [theT[0], theT.back()] (a
 // B-spline of degree 1, so that its parameter is the curve's) when every
@@ -435,16 +504,24 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     std::vector<Standard_Real> aT(THE_NB_SAMPLES + 1);
     std::vector<gp_Pnt2d>      aUV(THE_NB_SAMPLES + 1);
     std::vector<Standard_Integer> aDegenerate(THE_NB_SAMPLES + 1, 0);
-    Standard_Real              aScale = 0.0, anOffset = 0.0;
+    Standard_Real              aScaleU = 0.0, aScaleV = 0.0, anOffset = 0.0;
     for (Standard_Integer i = 0; i <= THE_NB_SAMPLES; ++i)
     {
       aT[i] = i == THE_NB_SAMPLES ? theLast : theFirst + (theLast - theFirst) * i / THE_NB_SAMPLES;
-      if (!anInv.Invert(theCurve->Value(aT[i]), i == 0 ? nullptr : &aUV[i - 1], aUV[i], &aDegenerate[i]))
+      // From the foot the two previous ones point at (the previous one
+      // itself, then a grid search, when that fails or jumps).
+      gp_Pnt2d aPredicted;
+      if (i >= 2)
+        aPredicted = gp_Pnt2d(2.0 * aUV[i - 1].XY() - aUV[i - 2].XY());
+      if (!anInv.Invert(theCurve->Value(aT[i]), i == 0 ? nullptr : &aUV[i - 1], aUV[i], &aDegenerate[i],
+                        i >= 2 ? &aPredicted : nullptr,
+                        i >= 2 ? 0.25 * aUV[i - 1].SquareDistance(aUV[i - 2]) : 0.0))
         return Handle(Geom2d_Curve)();
       gp_Pnt aP;
       gp_Vec aSu, aSv;
       theSurface->D1(aUV[i].X(), aUV[i].Y(), aP, aSu, aSv);
-      aScale   = std::max({aScale, aSu.Magnitude(), aSv.Magnitude()});
+      aScaleU  = std::max(aScaleU, aSu.Magnitude());
+      aScaleV  = std::max(aScaleV, aSv.Magnitude());
       anOffset = std::max(anOffset, aP.Distance(theCurve->Value(aT[i])));
     }
     // A curve that starts where the surface degenerates (at a pole) takes
@@ -459,6 +536,7 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
       else
         aUV[k].SetY(aUV[aRegular].Y());
     }
+    const Standard_Real aScale = std::max(aScaleU, aScaleV);
     if (!(aScale > gp::Resolution()))
       return Handle(Geom2d_Curve)();
     // An iso of the surface run at a constant speed in its parameters (a
@@ -473,23 +551,47 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     // where its feet run onto an edge of the surface they turn sharply, and
     // a closer fit would only cost segments.
     const Standard_Real           aTol = std::max({theTol, Precision::Confusion(), 0.1 * anOffset});
-    Handle(TColStd_HArray1OfReal) aTol2d = new TColStd_HArray1OfReal(1, 1, aTol / aScale);
-    InverseFunction               aFunc(*theCurve, anInv, aT, aUV);
-    const AdvApprox_ApproxAFunction anApprox(0, 1, 0, aNone, aTol2d, aNone, theFirst, theLast, GeomAbs_C1, 11, theMaxSegments,
-                                             aFunc);
-    if (!anApprox.HasResult())
+    // The inverse is approximated in (u su, v sv), su and sv the speeds of
+    // the surface in u and in v relative to the faster one (a thousandth at
+    // least).  An error e there moves the point on the surface by
+    // sqrt((Su eu)^2 + (Sv ev)^2) <= |e| max(|Su|, |Sv|) as in (u, v), while
+    // a surface much longer in one direction than in the other is not
+    // fitted in the other finer than the tolerance needs.
+    const gp_XY aSpeeds(std::max(aScaleU / aScale, 1.0e-3), std::max(aScaleV / aScale, 1.0e-3));
+    // The parameter curve fitted in parameters scaled by theSpeeds, and its
+    // deviation on dense samples.
+    const auto fitted = [&](const gp_XY& theSpeeds, Standard_Real& theDev) -> Handle(Geom2d_Curve) {
+      Handle(TColStd_HArray1OfReal)   aTol2d = new TColStd_HArray1OfReal(1, 1, aTol / aScale);
+      InverseFunction                 aFunc(*theCurve, anInv, aT, aUV, theSpeeds);
+      const AdvApprox_ApproxAFunction anApprox(0, 1, 0, aNone, aTol2d, aNone, theFirst, theLast, GeomAbs_C1, 11,
+                                               theMaxSegments, aFunc);
+      if (!anApprox.HasResult())
+        return Handle(Geom2d_Curve)();
+      TColgp_Array1OfPnt2d aPoles(1, anApprox.NbPoles());
+      anApprox.Poles2d(1, aPoles);
+      for (gp_Pnt2d& aPole : aPoles)
+        aPole.SetCoord(aPole.X() / theSpeeds.X(), aPole.Y() / theSpeeds.Y());
+      Handle(Geom2d_Curve) aPC = new Geom2d_BSplineCurve(aPoles, anApprox.Knots()->Array1(),
+                                                         anApprox.Multiplicities()->Array1(), anApprox.Degree());
+      theDev = 0.0;
+      for (Standard_Integer i = 0; i <= 4 * THE_NB_SAMPLES; ++i)
+      {
+        const Standard_Real t = theFirst + (theLast - theFirst) * i / (4 * THE_NB_SAMPLES);
+        const gp_Pnt2d      p = aPC->Value(t);
+        theDev = std::max(theDev, theCurve->Value(t).Distance(theSurface->Value(p.X(), p.Y())));
+      }
+      return aPC;
+    };
+    // The scaled fit only for a curve on the surface (within a tenth of the
+    // tolerance asked).  Further off, the curve's distance and the fit's
+    // error add up in the deviation, and the error across the slower
+    // direction, which the fit in (u, v) holds far below the tolerance,
+    // would raise it.
+    const Standard_Boolean isOnSurface = !(anOffset > 0.1 * std::max(theTol, Precision::Confusion()));
+    Standard_Real          aDev        = Precision::Infinite();
+    const Handle(Geom2d_Curve) aPC     = fitted(isOnSurface ? aSpeeds : gp_XY(1.0, 1.0), aDev);
+    if (aPC.IsNull())
       return Handle(Geom2d_Curve)();
-    TColgp_Array1OfPnt2d aPoles(1, anApprox.NbPoles());
-    anApprox.Poles2d(1, aPoles);
-    Handle(Geom2d_Curve) aPC = new Geom2d_BSplineCurve(aPoles, anApprox.Knots()->Array1(),
-                                                       anApprox.Multiplicities()->Array1(), anApprox.Degree());
-    Standard_Real aDev = 0.0;
-    for (Standard_Integer i = 0; i <= 4 * THE_NB_SAMPLES; ++i)
-    {
-      const Standard_Real t = theFirst + (theLast - theFirst) * i / (4 * THE_NB_SAMPLES);
-      const gp_Pnt2d      p = aPC->Value(t);
-      aDev = std::max(aDev, theCurve->Value(t).Distance(theSurface->Value(p.X(), p.Y())));
-    }
     theDeviation = aDev;
     return aPC;
   }

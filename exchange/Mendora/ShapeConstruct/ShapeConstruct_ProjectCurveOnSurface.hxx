@@ -5,18 +5,20 @@
 // pc over [first, last], parameterised as the 3D curve, with S(pc(t)) the
 // point of the surface nearest to C(t): the points of the curve are
 // inverted on the surface (in closed form on planes, cylinders, cones,
-// spheres and tori, by Newton's method from a grid search and then from the
-// neighbouring point elsewhere), a periodic parameter being kept continuous
-// along the curve.  When the feet of the samples lie on a line of the
+// spheres and tori, by Newton's method elsewhere: from a grid search for
+// the first point, then from the foot the previous ones point at, the
+// neighbouring foot and the grid search being the fallbacks when that fails
+// or jumps), a periodic parameter being kept continuous along the curve.  When the feet of the samples lie on a line of the
 // parameter plane, linear in the curve's parameter, and the curve runs along
 // it within tol (an iso of the surface at a constant speed: a circle round
 // the axis or a generatrix of a cylinder, cone, sphere, torus or surface of
 // revolution, a line on a plane), that segment is the parameter curve (a
 // B-spline of degree 1).  Otherwise the inverse is approximated by a
-// B-spline within tol
-// (measured on the surface), or within a tenth of the largest distance of
-// the curve's points to the surface when that is larger (a curve off the
-// surface), in theMaxSegments polynomial pieces at most.  A point off the
+// B-spline within tol (measured on the surface: on a surface faster in one
+// parameter than in the other, each parameter within what tol allows in its
+// own direction), or within a tenth of the largest distance of the curve's
+// points to the surface when that is larger (a curve off the surface), in
+// theMaxSegments polynomial pieces at most.  A point off the
 // surface beyond one of its edges (a bounded surface) goes to the nearest
 // point of that edge.  deviation is the largest distance between
 // C(t) and S(pc(t)) on dense samples.  Null (deviation infinite) for null

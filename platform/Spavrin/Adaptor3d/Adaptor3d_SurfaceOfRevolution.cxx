@@ -39,15 +39,24 @@ void Adaptor3d_SurfaceOfRevolution::check() const
     Standard_NullObject::Raise("Adaptor3d_SurfaceOfRevolution: no meridian");
 }
 
-gp_XYZ Adaptor3d_SurfaceOfRevolution::turned(const Standard_Real U, const Standard_Integer theNu,
-                                             const gp_XYZ& theW) const
+gp_XYZ Adaptor3d_SurfaceOfRevolution::turned(const Standard_Real theCos, const Standard_Real theSin,
+                                             const Standard_Integer theNu, const gp_XYZ& theW) const
 {
   const gp_XYZ  aD     = myAxis.Direction().XYZ();
   const gp_XYZ  anAxal = aD * theW.Dot(aD);
   const gp_XYZ  aWp    = theW - anAxal;
   const gp_XYZ  aWq    = aD.Crossed(aWp);
-  const Standard_Real aPhase = U + theNu * (M_PI / 2.0);
-  const gp_XYZ  aRound = aWp * std::cos(aPhase) + aWq * std::sin(aPhase);
+  // Each derivative turns a quarter further: the cosine and sine of
+  // U + n pi / 2 are those of U exchanged and signed.
+  Standard_Real c = theCos, s = theSin;
+  switch (theNu % 4)
+  {
+    case 1: c = -theSin, s = theCos; break;
+    case 2: c = -theCos, s = -theSin; break;
+    case 3: c = theSin, s = -theCos; break;
+    default: break;
+  }
+  const gp_XYZ aRound = aWp * c + aWq * s;
   return theNu == 0 ? anAxal + aRound : aRound;
 }
 
@@ -172,8 +181,9 @@ gp_Pnt Adaptor3d_SurfaceOfRevolution::Value(const Standard_Real U, const Standar
 void Adaptor3d_SurfaceOfRevolution::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const
 {
   check();
-  const gp_XYZ anO = myAxis.Location().XYZ();
-  P.SetXYZ(anO + turned(U, 0, myBasis->Value(V).XYZ() - anO));
+  const gp_XYZ        anO = myAxis.Location().XYZ();
+  const Standard_Real c = std::cos(U), s = std::sin(U);
+  P.SetXYZ(anO + turned(c, s, 0, myBasis->Value(V).XYZ() - anO));
 }
 
 void Adaptor3d_SurfaceOfRevolution::D1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
@@ -184,9 +194,10 @@ void Adaptor3d_SurfaceOfRevolution::D1(const Standard_Real U, const Standard_Rea
   gp_Vec aC1;
   myBasis->D1(V, aC, aC1);
   const gp_XYZ anO = myAxis.Location().XYZ(), aW = aC.XYZ() - anO;
-  P.SetXYZ(anO + turned(U, 0, aW));
-  D1U.SetXYZ(turned(U, 1, aW));
-  D1V.SetXYZ(turned(U, 0, aC1.XYZ()));
+  const Standard_Real c = std::cos(U), s = std::sin(U);
+  P.SetXYZ(anO + turned(c, s, 0, aW));
+  D1U.SetXYZ(turned(c, s, 1, aW));
+  D1V.SetXYZ(turned(c, s, 0, aC1.XYZ()));
 }
 
 void Adaptor3d_SurfaceOfRevolution::D2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
@@ -197,12 +208,13 @@ void Adaptor3d_SurfaceOfRevolution::D2(const Standard_Real U, const Standard_Rea
   gp_Vec aC1, aC2;
   myBasis->D2(V, aC, aC1, aC2);
   const gp_XYZ anO = myAxis.Location().XYZ(), aW = aC.XYZ() - anO;
-  P.SetXYZ(anO + turned(U, 0, aW));
-  D1U.SetXYZ(turned(U, 1, aW));
-  D1V.SetXYZ(turned(U, 0, aC1.XYZ()));
-  D2U.SetXYZ(turned(U, 2, aW));
-  D2V.SetXYZ(turned(U, 0, aC2.XYZ()));
-  D2UV.SetXYZ(turned(U, 1, aC1.XYZ()));
+  const Standard_Real c = std::cos(U), s = std::sin(U);
+  P.SetXYZ(anO + turned(c, s, 0, aW));
+  D1U.SetXYZ(turned(c, s, 1, aW));
+  D1V.SetXYZ(turned(c, s, 0, aC1.XYZ()));
+  D2U.SetXYZ(turned(c, s, 2, aW));
+  D2V.SetXYZ(turned(c, s, 0, aC2.XYZ()));
+  D2UV.SetXYZ(turned(c, s, 1, aC1.XYZ()));
 }
 
 void Adaptor3d_SurfaceOfRevolution::D3(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
@@ -214,16 +226,17 @@ void Adaptor3d_SurfaceOfRevolution::D3(const Standard_Real U, const Standard_Rea
   gp_Vec aC1, aC2, aC3;
   myBasis->D3(V, aC, aC1, aC2, aC3);
   const gp_XYZ anO = myAxis.Location().XYZ(), aW = aC.XYZ() - anO;
-  P.SetXYZ(anO + turned(U, 0, aW));
-  D1U.SetXYZ(turned(U, 1, aW));
-  D1V.SetXYZ(turned(U, 0, aC1.XYZ()));
-  D2U.SetXYZ(turned(U, 2, aW));
-  D2V.SetXYZ(turned(U, 0, aC2.XYZ()));
-  D2UV.SetXYZ(turned(U, 1, aC1.XYZ()));
-  D3U.SetXYZ(turned(U, 3, aW));
-  D3V.SetXYZ(turned(U, 0, aC3.XYZ()));
-  D3UUV.SetXYZ(turned(U, 2, aC1.XYZ()));
-  D3UVV.SetXYZ(turned(U, 1, aC2.XYZ()));
+  const Standard_Real c = std::cos(U), s = std::sin(U);
+  P.SetXYZ(anO + turned(c, s, 0, aW));
+  D1U.SetXYZ(turned(c, s, 1, aW));
+  D1V.SetXYZ(turned(c, s, 0, aC1.XYZ()));
+  D2U.SetXYZ(turned(c, s, 2, aW));
+  D2V.SetXYZ(turned(c, s, 0, aC2.XYZ()));
+  D2UV.SetXYZ(turned(c, s, 1, aC1.XYZ()));
+  D3U.SetXYZ(turned(c, s, 3, aW));
+  D3V.SetXYZ(turned(c, s, 0, aC3.XYZ()));
+  D3UUV.SetXYZ(turned(c, s, 2, aC1.XYZ()));
+  D3UVV.SetXYZ(turned(c, s, 1, aC2.XYZ()));
 }
 
 gp_Vec Adaptor3d_SurfaceOfRevolution::DN(const Standard_Real U, const Standard_Real V, const Standard_Integer Nu,
@@ -233,7 +246,7 @@ gp_Vec Adaptor3d_SurfaceOfRevolution::DN(const Standard_Real U, const Standard_R
   if (Nu < 0 || Nv < 0 || Nu + Nv < 1)
     Standard_RangeError::Raise("Adaptor3d_SurfaceOfRevolution::DN");
   const gp_XYZ aW = Nv == 0 ? myBasis->Value(V).XYZ() - myAxis.Location().XYZ() : myBasis->DN(V, Nv).XYZ();
-  return gp_Vec(turned(U, Nu, aW));
+  return gp_Vec(turned(std::cos(U), std::sin(U), Nu, aW));
 }
 
 Standard_Real Adaptor3d_SurfaceOfRevolution::UResolution(const Standard_Real R3d) const

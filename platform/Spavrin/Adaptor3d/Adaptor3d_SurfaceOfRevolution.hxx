@@ -65,9 +65,11 @@ public:
 
 private:
   void check() const;
-  // The derivative (theNu, 0) of the rotation at U applied to theW, a vector
-  // from the axis location (theNu = 0 gives the turned vector).
-  gp_XYZ turned(const Standard_Real U, const Standard_Integer theNu, const gp_XYZ& theW) const;
+  // The derivative (theNu, 0) of the rotation by the angle of cosine theCos
+  // and sine theSin applied to theW, a vector from the axis location
+  // (theNu = 0 gives the turned vector).
+  gp_XYZ turned(const Standard_Real theCos, const Standard_Real theSin, const Standard_Integer theNu,
+                const gp_XYZ& theW) const;
 
   Handle(Adaptor3d_HCurve) myBasis;
   gp_Ax1                   myAxis;

@@ -6,6 +6,7 @@
 #include <gp.hxx>
 
 #include <cmath>
+#include <cstddef>
 
 IMPLEMENT_STANDARD_RTTI(Geom_SurfaceOfRevolution, Geom_SweptSurface)
 
@@ -150,6 +151,25 @@ Standard_Boolean Geom_SurfaceOfRevolution::IsCNv(const Standard_Integer N) const
 void Geom_SurfaceOfRevolution::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& theP) const
 {
   theP.SetXYZ(turned(std::cos(U), std::sin(U), 0, myBasis->Value(V).XYZ(), Standard_True));
+}
+
+void Geom_SurfaceOfRevolution::D0Grid(const Standard_Real* theU, const Standard_Integer theNbU,
+                                      const Standard_Real* theV, const Standard_Integer theNbV, gp_Pnt* theP) const
+{
+  if (theNbU < 1 || theNbV < 1)
+    return;
+  // The meridian's points go first into the last row, which is turned last,
+  // each point in place.
+  gp_Pnt* const aMeridian = theP + static_cast<std::ptrdiff_t>(theNbU - 1) * theNbV;
+  for (Standard_Integer j = 0; j < theNbV; ++j)
+    myBasis->D0(theV[j], aMeridian[j]);
+  for (Standard_Integer i = 0; i < theNbU; ++i)
+  {
+    const Standard_Real c = std::cos(theU[i]), s = std::sin(theU[i]);
+    gp_Pnt* const       aRow = theP + static_cast<std::ptrdiff_t>(i) * theNbV;
+    for (Standard_Integer j = 0; j < theNbV; ++j)
+      aRow[j].SetXYZ(turned(c, s, 0, aMeridian[j].XYZ(), Standard_True));
+  }
 }
 
 void Geom_SurfaceOfRevolution::D1(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,

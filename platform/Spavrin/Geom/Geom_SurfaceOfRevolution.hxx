@@ -70,6 +70,11 @@ public:
   Standard_EXPORT void D3(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
                           gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV, gp_Vec& theD3U,
                           gp_Vec& theD3V, gp_Vec& theD3UUV, gp_Vec& theD3UVV) const override;
+  // The points S(theU[i], theV[j]) of a grid into theP[i * theNbV + j]:
+  // the meridian is evaluated once per V and the rotation once per U, the
+  // points being those of D0.
+  Standard_EXPORT void D0Grid(const Standard_Real* theU, const Standard_Integer theNbU, const Standard_Real* theV,
+                              const Standard_Integer theNbV, gp_Pnt* theP) const;
   Standard_EXPORT gp_Vec DN(const Standard_Real U, const Standard_Real V, const Standard_Integer Nu,
                             const Standard_Integer Nv) const override;
 

@@ -332,6 +332,22 @@ TEST(Adaptor3dSweptSurfaces, RevolutionMatchesTheClosedForm)
   for (const Standard_Real u : {0.3, 4.0})
     for (const Standard_Real v : {1.0, 5.5})
       EXPECT_LT(aRev.Value(u, v).Distance(aGeom->Value(u, v)), 1e-12);
+  // and its derivatives, each in U turning the radial part a quarter further
+  // (U in every quadrant).
+  for (const Standard_Real u : {0.3, 2.0, 4.0, 5.9})
+  {
+    gp_Pnt aP, aQ;
+    gp_Vec aA[9], aB[9];
+    aRev.D3(u, 1.0, aP, aA[0], aA[1], aA[2], aA[3], aA[4], aA[5], aA[6], aA[7], aA[8]);
+    aGeom->D3(u, 1.0, aQ, aB[0], aB[1], aB[2], aB[3], aB[4], aB[5], aB[6], aB[7], aB[8]);
+    EXPECT_LT(aP.Distance(aQ), 1e-12) << u;
+    for (int k = 0; k < 9; ++k)
+      EXPECT_LT((aA[k] - aB[k]).Magnitude(), 1e-12) << u << " " << k;
+    gp_Vec aD1U, aD1V, aD2U, aD2V, aD2UV;
+    aRev.D2(u, 1.0, aP, aD1U, aD1V, aD2U, aD2V, aD2UV);
+    EXPECT_LT((aD2U - aB[2]).Magnitude() + (aD2UV - aB[4]).Magnitude(), 1e-12) << u;
+    EXPECT_LT((aRev.DN(u, 1.0, 3, 0) - aB[5]).Magnitude(), 1e-12) << u;
+  }
 
   // Trimming in U keeps the parameterisation and ends the periodicity; in V
   // it trims the meridian.

@@ -331,6 +331,14 @@ TEST(Geom_Surfaces, SweptSurfacesMatchTheirDefinitions)
                  "revolution D1U");
       expectNear(aDV.XYZ(), aCV.Transformed(aRot).XYZ(), 1e-13, "revolution D1V");
     }
+  // A grid of points (meridian once per V, rotation once per U) gives the
+  // points of D0, row by row in U.
+  const double aGridU[3] = {0.0, 0.8, 3.9}, aGridV[4] = {0.0, 0.3, 0.7, 1.5};
+  gp_Pnt       aGrid[12];
+  aRevC.D0Grid(aGridU, 3, aGridV, 4, aGrid);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j)
+      EXPECT_EQ(aGrid[i * 4 + j].Distance(aRevC.Value(aGridU[i], aGridV[j])), 0.0) << i << " " << j;
 
   // Extrusion: profile point moved along the direction, derivatives those of
   // the profile in U and the direction in V.
