@@ -26,6 +26,7 @@
 #include <IGESGeom_CompositeCurve.hxx>
 #include <IGESGeom_CurveOnSurface.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
+#include <ShapeBuild_Edge.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax2d.hxx>
@@ -434,5 +435,49 @@ TEST(IGESControl_RoundTrip, FaceMetTwiceIsWrittenOnce)
     EXPECT_EQ(aNb, 6) << "mode " << aMode;
     const Trip aTrip = roundTrip(aCompound, aMode);
     EXPECT_EQ(aTrip.counts.faces, 6) << "mode " << aMode << ": " << aTrip.counts.Line();
+  }
+}
+
+// A face of a cylinder bounded by a circle of its parameter space: faces
+// mode writes the cylinder as a revolution whose parameters are scaled in
+// one direction only, which makes the circle no circle; it is written (as
+// a B-spline) and the face comes back the same, both ways.  The disc of
+// radius 1 in (u, v) on the cylinder of radius 2 has area 2 x pi.
+TEST(IGESControl_RoundTrip, CircleOfCylinderParametersIsWritten)
+{
+  IGESControl_Controller::Init();
+  const double THE_PI = 2.0 * THE_PI_HALF;
+  for (const double aRadius : {2.0, 0.5})
+  {
+    const Handle(Geom_Surface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+    BRep_Builder               aB;
+    TopoDS_Face                aFace;
+    aB.MakeFace(aFace, aCyl, 1e-7);
+    TopoDS_Edge anEdge;
+    aB.MakeEdge(anEdge);
+    aB.UpdateEdge(anEdge, new Geom2d_Circle(gp_Ax2d(gp_Pnt2d(THE_PI, 2.5), gp_Dir2d(1, 0)), aRadius), aFace, 1e-7);
+    aB.Range(anEdge, 0.0, 2.0 * THE_PI);
+    TopoDS_Vertex aV;
+    aB.MakeVertex(aV, aCyl->Value(THE_PI + aRadius, 2.5), 1e-7);
+    aB.Add(anEdge, aV.Oriented(TopAbs_FORWARD));
+    aB.Add(anEdge, aV.Oriented(TopAbs_REVERSED));
+    ASSERT_TRUE(ShapeBuild_Edge().BuildCurve3d(anEdge, 1e-7));
+    TopoDS_Wire aWire;
+    aB.MakeWire(aWire);
+    aB.Add(aWire, anEdge);
+    aB.Add(aFace, aWire);
+    for (const int aMode : {0, 1})
+    {
+      const std::string aLabel = "radius " + std::to_string(aRadius) + ", mode " + std::to_string(aMode);
+      const Trip        aTrip  = roundTrip(aFace, aMode);
+      ASSERT_TRUE(aTrip.written) << aLabel;
+      EXPECT_EQ(aTrip.counts.faces, 1) << aLabel;
+      EXPECT_EQ(aTrip.counts.uses, 1) << aLabel;
+      EXPECT_EQ(aTrip.there.beyond, 0) << aLabel << ": " << aTrip.there.Line();
+      EXPECT_EQ(aTrip.back.beyond, 0) << aLabel << ": " << aTrip.back.Line();
+      GProp_GProps aProps;
+      BRepGProp::SurfaceProperties(aTrip.shape, aProps);
+      EXPECT_NEAR(std::abs(aProps.Mass()), 2.0 * THE_PI * aRadius * aRadius, 1e-4) << aLabel;
+    }
   }
 }
