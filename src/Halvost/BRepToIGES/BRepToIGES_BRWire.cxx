@@ -5,7 +5,9 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dToIGES_Geom2dCurve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
 #include <GeomToIGES_GeomCurve.hxx>
 #include <GeomToIGES_GeomPoint.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -88,6 +90,37 @@ void reverse(const TheCurve& theCurve, Standard_Real& theFirst, Standard_Real& t
   theCurve->Reverse();
   theFirst = aFirst;
   theLast  = aLast;
+}
+
+// A B-spline parameter curve whose poles run along one line, in order,
+// is the segment between its ends over [theFirst, theLast]: it is written
+// as that segment (a line entity rather than its poles); theFirst and
+// theLast become the segment's range.  Other curves are given back.
+Handle(Geom2d_Curve) straightened(const Handle(Geom2d_Curve)& theCurve, Standard_Real& theFirst,
+                                  Standard_Real& theLast)
+{
+  const Handle(Geom2d_BSplineCurve) aBSpline = Handle(Geom2d_BSplineCurve)::DownCast(theCurve);
+  if (aBSpline.IsNull() || !(theLast > theFirst))
+    return theCurve;
+  const gp_Pnt2d      aStart = aBSpline->Value(theFirst), anEnd = aBSpline->Value(theLast);
+  const gp_Vec2d      aChord(aStart, anEnd);
+  const Standard_Real aLength = aChord.Magnitude();
+  if (aLength <= Precision::PConfusion())
+    return theCurve;
+  const gp_Dir2d      aDir(aChord);
+  const Standard_Real aTol  = Precision::PConfusion() * std::max(1.0, aLength);
+  Standard_Real       aPrev = -Precision::Infinite();
+  for (Standard_Integer i = 1; i <= aBSpline->NbPoles(); ++i)
+  {
+    const gp_Vec2d      aV(aStart, aBSpline->Pole(i));
+    const Standard_Real anAlong = aV.Dot(gp_Vec2d(aDir));
+    if (std::abs(aV.Crossed(gp_Vec2d(aDir))) > aTol || anAlong < aPrev - aTol)
+      return theCurve;
+    aPrev = std::max(aPrev, anAlong);
+  }
+  theFirst = 0.0;
+  theLast  = aLength;
+  return new Geom2d_Line(aStart, aDir);
 }
 
 Standard_Boolean isLineRevolution(const Handle(Geom_Surface)& theSurface)
@@ -325,6 +358,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferEdge(const TopoDS_Edge& t
     aCurve = aSBE.TransformPCurve(aCurve, aShift, 1.0, aFirst, aLast);
   }
 
+  aCurve = straightened(aCurve, aFirst, aLast);
   if (theEdge.Orientation() == TopAbs_REVERSED)
     reverse(aCurve, aFirst, aLast);
 

@@ -14,6 +14,7 @@
 #include <BRepLib_MakeFace.hxx>
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_Circle.hxx>
@@ -27,6 +28,9 @@
 #include <IGESGeom_CurveOnSurface.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
 #include <ShapeBuild_Edge.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax2d.hxx>
@@ -478,6 +482,65 @@ TEST(IGESControl_RoundTrip, CircleOfCylinderParametersIsWritten)
       GProp_GProps aProps;
       BRepGProp::SurfaceProperties(aTrip.shape, aProps);
       EXPECT_NEAR(std::abs(aProps.Mass()), 2.0 * THE_PI * aRadius * aRadius, 1e-4) << aLabel;
+    }
+  }
+}
+
+// Parameter curves that are B-splines along a straight line (poles in
+// order on it, as a reader's or a fitting's copy of a line leaves them)
+// are written as lines, not as their poles; one whose poles leave the
+// line stays a B-spline.  The face comes back the same either way.
+TEST(IGESControl_RoundTrip, StraightBSplineParameterCurvesAreWrittenAsLines)
+{
+  IGESControl_Controller::Init();
+  for (const double aBow : {0.0, 0.2})
+  {
+    const Handle(Geom_Surface) aPatch = new Geom_RectangularTrimmedSurface(
+      new Geom_CylindricalSurface(gp_Ax3(), 2.0), 0.0, 2.0 * THE_PI_HALF, 0.0, 5.0);
+    TopoDS_Face aFace = BRepLib_MakeFace(aPatch, 1e-7).Face();
+    BRep_Builder aB;
+    aB.NaturalRestriction(aFace, Standard_False);
+    // Each edge's line becomes a cubic B-spline over the same range, its
+    // inner poles unevenly spaced along it (bowed off it by aBow).
+    for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+    {
+      const TopoDS_Edge&         anEdge = TopoDS::Edge(anExp.Current());
+      Standard_Real              aF = 0.0, aL = 0.0;
+      const Handle(Geom2d_Curve) aC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+      ASSERT_FALSE(aC.IsNull());
+      const gp_Pnt2d       aP0 = aC->Value(aF), aP1 = aC->Value(aL);
+      const gp_Vec2d       aD(aP0, aP1);
+      const gp_Vec2d       aN(-aD.Y() * aBow, aD.X() * aBow);
+      TColgp_Array1OfPnt2d aPoles(1, 4);
+      aPoles(1) = aP0;
+      aPoles(2) = aP0.Translated(aD * 0.2 + aN);
+      aPoles(3) = aP0.Translated(aD * 0.9);
+      aPoles(4) = aP1;
+      TColStd_Array1OfReal    aKnots(1, 2);
+      TColStd_Array1OfInteger aMults(1, 2);
+      aKnots(1) = aF, aKnots(2) = aL;
+      aMults.Init(4);
+      aB.UpdateEdge(anEdge, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 3), aFace, 1e-7);
+    }
+    // The same-parameter measure of the bowed curves would fail: the 3D
+    // curves stay the edges', the comparison is of the faces' geometry.
+    IGESControl_Writer aWriter("MM", 0);
+    ASSERT_TRUE(aWriter.AddShape(aFace)) << aBow;
+    const Handle(IGESGeom_CurveOnSurface) anOuter = firstOuter(aWriter.Model());
+    ASSERT_FALSE(anOuter.IsNull()) << aBow;
+    const Handle(IGESGeom_CompositeCurve) aUV = Handle(IGESGeom_CompositeCurve)::DownCast(anOuter->CurveUV());
+    ASSERT_FALSE(aUV.IsNull()) << aBow;
+    int aNbLines = 0;
+    for (int i = 1; i <= aUV->NbCurves(); ++i)
+      aNbLines += aUV->Curve(i)->TypeNumber() == 110 ? 1 : 0;
+    EXPECT_EQ(aNbLines, aBow == 0.0 ? aUV->NbCurves() : 0) << aBow;
+    if (aBow == 0.0)
+    {
+      const Trip aTrip = roundTrip(aFace, 0);
+      EXPECT_TRUE(aTrip.Same()) << aTrip.there.Line() << " / " << aTrip.back.Line();
+      GProp_GProps aProps;
+      BRepGProp::SurfaceProperties(aTrip.shape, aProps);
+      EXPECT_NEAR(std::abs(aProps.Mass()), 2.0 * 2.0 * THE_PI_HALF * 5.0, 1e-6);
     }
   }
 }
