@@ -92,15 +92,18 @@ void reverse(const TheCurve& theCurve, Standard_Real& theFirst, Standard_Real& t
   theLast  = aLast;
 }
 
-// A B-spline parameter curve whose poles run along one line, in order,
-// is the segment between its ends over [theFirst, theLast]: it is written
-// as that segment (a line entity rather than its poles); theFirst and
-// theLast become the segment's range.  Other curves are given back.
+// A B-spline parameter curve of degree 2 or more whose poles run along one
+// line, in order, is the segment between its ends over [theFirst,
+// theLast]: it is written as that segment (a line entity rather than its
+// poles); theFirst and theLast become the segment's range.  Other curves
+// are given back, and so is a B-spline of degree 1, whose two poles weigh
+// little (written as lines, such segments on surfaces of revolution came
+// back with loops that no longer bounded their faces).
 Handle(Geom2d_Curve) straightened(const Handle(Geom2d_Curve)& theCurve, Standard_Real& theFirst,
                                   Standard_Real& theLast)
 {
   const Handle(Geom2d_BSplineCurve) aBSpline = Handle(Geom2d_BSplineCurve)::DownCast(theCurve);
-  if (aBSpline.IsNull() || !(theLast > theFirst))
+  if (aBSpline.IsNull() || aBSpline->Degree() < 2 || !(theLast > theFirst))
     return theCurve;
   const gp_Pnt2d      aStart = aBSpline->Value(theFirst), anEnd = aBSpline->Value(theLast);
   const gp_Vec2d      aChord(aStart, anEnd);
