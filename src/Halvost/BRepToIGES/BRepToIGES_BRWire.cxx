@@ -7,7 +7,6 @@
 #include <Geom2dToIGES_Geom2dCurve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
-#include <Geom2d_Line.hxx>
 #include <GeomToIGES_GeomCurve.hxx>
 #include <GeomToIGES_GeomPoint.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -26,6 +25,9 @@
 #include <IGESData_HArray1OfIGESEntity.hxx>
 #include <IGESGeom_CompositeCurve.hxx>
 #include <Precision.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <ShapeAnalysis.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeFix_Edge.hxx>
@@ -94,13 +96,12 @@ void reverse(const TheCurve& theCurve, Standard_Real& theFirst, Standard_Real& t
 
 // A B-spline parameter curve of degree 2 or more whose poles run along one
 // line, in order, is the segment between its ends over [theFirst,
-// theLast]: it is written as that segment (a line entity rather than its
-// poles); theFirst and theLast become the segment's range.  Other curves
-// are given back, and so is a B-spline of degree 1, whose two poles weigh
-// little (written as lines, such segments on surfaces of revolution came
-// back with loops that no longer bounded their faces).
-Handle(Geom2d_Curve) straightened(const Handle(Geom2d_Curve)& theCurve, Standard_Real& theFirst,
-                                  Standard_Real& theLast)
+// theLast]: it is written as that segment, a B-spline of degree 1 and two
+// poles over the same range (written as a line entity, of range [0, 1],
+// such segments on surfaces of revolution came back with loops that no
+// longer bounded their faces).  Other curves are given back.
+Handle(Geom2d_Curve) straightened(const Handle(Geom2d_Curve)& theCurve, const Standard_Real theFirst,
+                                  const Standard_Real theLast)
 {
   const Handle(Geom2d_BSplineCurve) aBSpline = Handle(Geom2d_BSplineCurve)::DownCast(theCurve);
   if (aBSpline.IsNull() || aBSpline->Degree() < 2 || !(theLast > theFirst))
@@ -121,9 +122,15 @@ Handle(Geom2d_Curve) straightened(const Handle(Geom2d_Curve)& theCurve, Standard
       return theCurve;
     aPrev = std::max(aPrev, anAlong);
   }
-  theFirst = 0.0;
-  theLast  = aLength;
-  return new Geom2d_Line(aStart, aDir);
+  TColgp_Array1OfPnt2d    aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = aStart;
+  aPoles(2) = anEnd;
+  aKnots(1) = theFirst;
+  aKnots(2) = theLast;
+  aMults.Init(2);
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
 }
 
 Standard_Boolean isLineRevolution(const Handle(Geom_Surface)& theSurface)

@@ -24,6 +24,7 @@
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
+#include <IGESGeom_BSplineCurve.hxx>
 #include <IGESGeom_CompositeCurve.hxx>
 #include <IGESGeom_CurveOnSurface.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
@@ -488,9 +489,9 @@ TEST(IGESControl_RoundTrip, CircleOfCylinderParametersIsWritten)
 
 // Parameter curves that are B-splines along a straight line (poles in
 // order on it, as a reader's or a fitting's copy of a line leaves them)
-// are written as lines, not as their poles; one whose poles leave the
-// line stays a B-spline.  The face comes back the same either way.
-TEST(IGESControl_RoundTrip, StraightBSplineParameterCurvesAreWrittenAsLines)
+// are written as their segments, of two poles over the same range; one
+// whose poles leave the line keeps its four.  The face comes back the same.
+TEST(IGESControl_RoundTrip, StraightBSplineParameterCurvesAreWrittenAsSegments)
 {
   IGESControl_Controller::Init();
   for (const double aBow : {0.0, 0.2})
@@ -530,10 +531,13 @@ TEST(IGESControl_RoundTrip, StraightBSplineParameterCurvesAreWrittenAsLines)
     ASSERT_FALSE(anOuter.IsNull()) << aBow;
     const Handle(IGESGeom_CompositeCurve) aUV = Handle(IGESGeom_CompositeCurve)::DownCast(anOuter->CurveUV());
     ASSERT_FALSE(aUV.IsNull()) << aBow;
-    int aNbLines = 0;
+    ASSERT_EQ(aUV->NbCurves(), 4) << aBow;
     for (int i = 1; i <= aUV->NbCurves(); ++i)
-      aNbLines += aUV->Curve(i)->TypeNumber() == 110 ? 1 : 0;
-    EXPECT_EQ(aNbLines, aBow == 0.0 ? aUV->NbCurves() : 0) << aBow;
+    {
+      const Handle(IGESGeom_BSplineCurve) aCurve = Handle(IGESGeom_BSplineCurve)::DownCast(aUV->Curve(i));
+      ASSERT_FALSE(aCurve.IsNull()) << aBow << ", " << i;
+      EXPECT_EQ(aCurve->NbPoles(), aBow == 0.0 ? 2 : 4) << aBow << ", " << i;
+    }
     if (aBow == 0.0)
     {
       const Trip aTrip = roundTrip(aFace, 0);
