@@ -7,6 +7,7 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
@@ -113,6 +114,17 @@ Handle(Geom2d_Curve) scaleU(const Handle(Geom2d_Curve)& theC, const Standard_Rea
   }
   throw Standard_DomainError("ShapeBuild_Edge::TransformPCurve: u factor on a curve of this kind");
 }
+
+// True when scaleU takes theC as it is: a line, a B-spline or a Bezier
+// curve, trimmed or not.
+Standard_Boolean isScalableU(const Handle(Geom2d_Curve)& theC)
+{
+  Handle(Geom2d_Curve) aC = theC;
+  while (Handle(Geom2d_TrimmedCurve) aT = Handle(Geom2d_TrimmedCurve)::DownCast(aC))
+    aC = aT->BasisCurve();
+  return aC->IsKind(STANDARD_TYPE(Geom2d_Line)) || aC->IsKind(STANDARD_TYPE(Geom2d_BSplineCurve))
+      || aC->IsKind(STANDARD_TYPE(Geom2d_BezierCurve));
+}
 } // namespace
 
 void ShapeBuild_Edge::MakeEdge(TopoDS_Edge& theEdge, const Handle(Geom2d_Curve)& thePCurve,
@@ -170,6 +182,17 @@ Handle(Geom2d_Curve) ShapeBuild_Edge::TransformPCurve(const Handle(Geom2d_Curve)
   }
   if (theUFactor != 1.0)
   {
+    // Scaled in u alone, a conic is no conic: its arc over the range is
+    // made a B-spline first (exact for conics, rational), whose range is
+    // the arc's.  The quasi-angular form is one smooth piece: a reader
+    // that cuts curves at their C0 knots keeps it whole.
+    if (!isScalableU(aC))
+    {
+      aC = Geom2dConvert::CurveToBSplineCurve(new Geom2d_TrimmedCurve(aC, theFirst, theLast),
+                                              Convert_QuasiAngular);
+      theFirst = aC->FirstParameter();
+      theLast  = aC->LastParameter();
+    }
     Standard_Real aParams[2] = {theFirst, theLast};
     aC                       = scaleU(aC, theUFactor, aParams, 2);
     theFirst                 = aParams[0];

@@ -13,8 +13,11 @@
 // the given one transformed by trsf, then with its u coordinate multiplied
 // by uFactor; first and last are moved so that they stay on the same
 // points.  Lines, B-splines, Bezier curves and trimmed forms of them take
-// any factor; a factor other than 1 on another kind of curve raises
-// Standard_DomainError (its image is not a curve of its own kind).
+// any factor as they are; a factor other than 1 on another kind of curve
+// (a circle, whose image is no circle) first makes its arc over
+// [first, last] a B-spline (exact and rational for conics, an
+// approximation for offset curves), and first and last become that
+// B-spline's range.
 //
 // BuildCurve3d(edge, tol) gives an edge without a 3D curve one: the image
 // of its first parameter curve on that curve's surface, over the same range,

@@ -5,6 +5,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dToIGES_Geom2dCurve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <GeomToIGES_GeomCurve.hxx>
 #include <GeomToIGES_GeomPoint.hxx>
@@ -24,6 +25,9 @@
 #include <IGESData_HArray1OfIGESEntity.hxx>
 #include <IGESGeom_CompositeCurve.hxx>
 #include <Precision.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <ShapeAnalysis.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeFix_Edge.hxx>
@@ -88,6 +92,45 @@ void reverse(const TheCurve& theCurve, Standard_Real& theFirst, Standard_Real& t
   theCurve->Reverse();
   theFirst = aFirst;
   theLast  = aLast;
+}
+
+// A B-spline parameter curve of degree 2 or more whose poles run along one
+// line, in order, is the segment between its ends over [theFirst,
+// theLast]: it is written as that segment, a B-spline of degree 1 and two
+// poles over the same range (written as a line entity, of range [0, 1],
+// such segments on surfaces of revolution came back with loops that no
+// longer bounded their faces).  Other curves are given back.
+Handle(Geom2d_Curve) straightened(const Handle(Geom2d_Curve)& theCurve, const Standard_Real theFirst,
+                                  const Standard_Real theLast)
+{
+  const Handle(Geom2d_BSplineCurve) aBSpline = Handle(Geom2d_BSplineCurve)::DownCast(theCurve);
+  if (aBSpline.IsNull() || aBSpline->Degree() < 2 || !(theLast > theFirst))
+    return theCurve;
+  const gp_Pnt2d      aStart = aBSpline->Value(theFirst), anEnd = aBSpline->Value(theLast);
+  const gp_Vec2d      aChord(aStart, anEnd);
+  const Standard_Real aLength = aChord.Magnitude();
+  if (aLength <= Precision::PConfusion())
+    return theCurve;
+  const gp_Dir2d      aDir(aChord);
+  const Standard_Real aTol  = Precision::PConfusion() * std::max(1.0, aLength);
+  Standard_Real       aPrev = -Precision::Infinite();
+  for (Standard_Integer i = 1; i <= aBSpline->NbPoles(); ++i)
+  {
+    const gp_Vec2d      aV(aStart, aBSpline->Pole(i));
+    const Standard_Real anAlong = aV.Dot(gp_Vec2d(aDir));
+    if (std::abs(aV.Crossed(gp_Vec2d(aDir))) > aTol || anAlong < aPrev - aTol)
+      return theCurve;
+    aPrev = std::max(aPrev, anAlong);
+  }
+  TColgp_Array1OfPnt2d    aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = aStart;
+  aPoles(2) = anEnd;
+  aKnots(1) = theFirst;
+  aKnots(2) = theLast;
+  aMults.Init(2);
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
 }
 
 Standard_Boolean isLineRevolution(const Handle(Geom_Surface)& theSurface)
@@ -325,6 +368,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferEdge(const TopoDS_Edge& t
     aCurve = aSBE.TransformPCurve(aCurve, aShift, 1.0, aFirst, aLast);
   }
 
+  aCurve = straightened(aCurve, aFirst, aLast);
   if (theEdge.Orientation() == TopAbs_REVERSED)
     reverse(aCurve, aFirst, aLast);
 

@@ -363,6 +363,57 @@ private:
       const Standard_Real    h = (b - a) / n;
       return a + h * ((k - 1) % n);
     };
+    // A polyline (degree 1) is searched span by span: on a straight span
+    // the distance has at most one extremum, a minimum, inside it, where
+    // the slope of the distance turns from falling to rising; at an inner
+    // knot where the curve has a corner, the distance turns on the slopes
+    // of its two sides.  Each slope is the span's own, taken a hair inside
+    // it (at a knot the derivative is the next span's).  Sampled, a foot
+    // between a span's middle and a corner where the distance turns back
+    // down was missed.
+    if (aBS->Degree() == 1)
+    {
+      const Standard_Integer* const aMults1 = &aBS->Multiplicities()(aBS->Multiplicities().Lower());
+      const auto aEnd = [&](const Standard_Integer t) -> Standard_Real {
+        return t == t0 ? myuinf : (t == t1 ? aSup : aK(t));
+      };
+      Pnt           Q;
+      Standard_Real aPrevOut = 0.0; // the slope at the end of the span before
+      for (Standard_Integer t = t0; t < t1; ++t)
+      {
+        const Standard_Real a = aEnd(t), b = aEnd(t + 1);
+        if (!(b > a))
+          continue;
+        const Standard_Real aHair = 1.0e-9 * (b - a);
+        const Standard_Real aIn = slope(P, a + aHair, Q), anOut = slope(P, b - aHair, Q);
+        if (t > t0)
+        {
+          const Standard_Integer j = first + (myIsPeriodic ? t % aNbSpans : t); // from 1
+          const Pnt              A = TheTool::Value(C, a);
+          const Standard_Real    aD2 = P.SquareDistance(A);
+          if (aMults1[j - 1] == 1)
+          {
+            if (aD2 <= Precision::SquareConfusion() || (aPrevOut < 0.0 && aIn > 0.0))
+              addResult(aD2, Standard_True, ThePOnC(a, A));
+            else if (aPrevOut > 0.0 && aIn < 0.0)
+              addResult(aD2, Standard_False, ThePOnC(a, A));
+          }
+          else if (aIn > 0.0 || aD2 <= Precision::SquareConfusion())
+            addResult(aD2, Standard_True, ThePOnC(a, A)); // a piece starting at a break
+        }
+        if (aIn < 0.0 && anOut > 0.0)
+        {
+          myintuinf = a + aHair;
+          myintusup = b - aHair;
+          mysample  = 2;
+          IntervalPerform(P);
+        }
+        aPrevOut = anOut;
+      }
+      mydone = Standard_True;
+      return;
+    }
+
     // Squared distances, evaluated when first asked for; the search asks
     // for them in increasing order, three at a time.
     Standard_Real    aDist[4] = {0.0, 0.0, 0.0, 0.0};

@@ -14,6 +14,7 @@
 #include <BRepLib_MakeFace.hxx>
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_Circle.hxx>
@@ -23,9 +24,14 @@
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
+#include <IGESGeom_BSplineCurve.hxx>
 #include <IGESGeom_CompositeCurve.hxx>
 #include <IGESGeom_CurveOnSurface.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
+#include <ShapeBuild_Edge.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax2d.hxx>
@@ -434,5 +440,111 @@ TEST(IGESControl_RoundTrip, FaceMetTwiceIsWrittenOnce)
     EXPECT_EQ(aNb, 6) << "mode " << aMode;
     const Trip aTrip = roundTrip(aCompound, aMode);
     EXPECT_EQ(aTrip.counts.faces, 6) << "mode " << aMode << ": " << aTrip.counts.Line();
+  }
+}
+
+// A face of a cylinder bounded by a circle of its parameter space: faces
+// mode writes the cylinder as a revolution whose parameters are scaled in
+// one direction only, which makes the circle no circle; it is written (as
+// a B-spline) and the face comes back the same, both ways.  The disc of
+// radius 1 in (u, v) on the cylinder of radius 2 has area 2 x pi.
+TEST(IGESControl_RoundTrip, CircleOfCylinderParametersIsWritten)
+{
+  IGESControl_Controller::Init();
+  const double THE_PI = 2.0 * THE_PI_HALF;
+  for (const double aRadius : {2.0, 0.5})
+  {
+    const Handle(Geom_Surface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+    BRep_Builder               aB;
+    TopoDS_Face                aFace;
+    aB.MakeFace(aFace, aCyl, 1e-7);
+    TopoDS_Edge anEdge;
+    aB.MakeEdge(anEdge);
+    aB.UpdateEdge(anEdge, new Geom2d_Circle(gp_Ax2d(gp_Pnt2d(THE_PI, 2.5), gp_Dir2d(1, 0)), aRadius), aFace, 1e-7);
+    aB.Range(anEdge, 0.0, 2.0 * THE_PI);
+    TopoDS_Vertex aV;
+    aB.MakeVertex(aV, aCyl->Value(THE_PI + aRadius, 2.5), 1e-7);
+    aB.Add(anEdge, aV.Oriented(TopAbs_FORWARD));
+    aB.Add(anEdge, aV.Oriented(TopAbs_REVERSED));
+    ASSERT_TRUE(ShapeBuild_Edge().BuildCurve3d(anEdge, 1e-7));
+    TopoDS_Wire aWire;
+    aB.MakeWire(aWire);
+    aB.Add(aWire, anEdge);
+    aB.Add(aFace, aWire);
+    for (const int aMode : {0, 1})
+    {
+      const std::string aLabel = "radius " + std::to_string(aRadius) + ", mode " + std::to_string(aMode);
+      const Trip        aTrip  = roundTrip(aFace, aMode);
+      ASSERT_TRUE(aTrip.written) << aLabel;
+      EXPECT_EQ(aTrip.counts.faces, 1) << aLabel;
+      EXPECT_EQ(aTrip.counts.uses, 1) << aLabel;
+      EXPECT_EQ(aTrip.there.beyond, 0) << aLabel << ": " << aTrip.there.Line();
+      EXPECT_EQ(aTrip.back.beyond, 0) << aLabel << ": " << aTrip.back.Line();
+      GProp_GProps aProps;
+      BRepGProp::SurfaceProperties(aTrip.shape, aProps);
+      EXPECT_NEAR(std::abs(aProps.Mass()), 2.0 * THE_PI * aRadius * aRadius, 1e-4) << aLabel;
+    }
+  }
+}
+
+// Parameter curves that are B-splines along a straight line (poles in
+// order on it, as a reader's or a fitting's copy of a line leaves them)
+// are written as their segments, of two poles over the same range; one
+// whose poles leave the line keeps its four.  The face comes back the same.
+TEST(IGESControl_RoundTrip, StraightBSplineParameterCurvesAreWrittenAsSegments)
+{
+  IGESControl_Controller::Init();
+  for (const double aBow : {0.0, 0.2})
+  {
+    const Handle(Geom_Surface) aPatch = new Geom_RectangularTrimmedSurface(
+      new Geom_CylindricalSurface(gp_Ax3(), 2.0), 0.0, 2.0 * THE_PI_HALF, 0.0, 5.0);
+    TopoDS_Face aFace = BRepLib_MakeFace(aPatch, 1e-7).Face();
+    BRep_Builder aB;
+    aB.NaturalRestriction(aFace, Standard_False);
+    // Each edge's line becomes a cubic B-spline over the same range, its
+    // inner poles unevenly spaced along it (bowed off it by aBow).
+    for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+    {
+      const TopoDS_Edge&         anEdge = TopoDS::Edge(anExp.Current());
+      Standard_Real              aF = 0.0, aL = 0.0;
+      const Handle(Geom2d_Curve) aC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+      ASSERT_FALSE(aC.IsNull());
+      const gp_Pnt2d       aP0 = aC->Value(aF), aP1 = aC->Value(aL);
+      const gp_Vec2d       aD(aP0, aP1);
+      const gp_Vec2d       aN(-aD.Y() * aBow, aD.X() * aBow);
+      TColgp_Array1OfPnt2d aPoles(1, 4);
+      aPoles(1) = aP0;
+      aPoles(2) = aP0.Translated(aD * 0.2 + aN);
+      aPoles(3) = aP0.Translated(aD * 0.9);
+      aPoles(4) = aP1;
+      TColStd_Array1OfReal    aKnots(1, 2);
+      TColStd_Array1OfInteger aMults(1, 2);
+      aKnots(1) = aF, aKnots(2) = aL;
+      aMults.Init(4);
+      aB.UpdateEdge(anEdge, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 3), aFace, 1e-7);
+    }
+    // The same-parameter measure of the bowed curves would fail: the 3D
+    // curves stay the edges', the comparison is of the faces' geometry.
+    IGESControl_Writer aWriter("MM", 0);
+    ASSERT_TRUE(aWriter.AddShape(aFace)) << aBow;
+    const Handle(IGESGeom_CurveOnSurface) anOuter = firstOuter(aWriter.Model());
+    ASSERT_FALSE(anOuter.IsNull()) << aBow;
+    const Handle(IGESGeom_CompositeCurve) aUV = Handle(IGESGeom_CompositeCurve)::DownCast(anOuter->CurveUV());
+    ASSERT_FALSE(aUV.IsNull()) << aBow;
+    ASSERT_EQ(aUV->NbCurves(), 4) << aBow;
+    for (int i = 1; i <= aUV->NbCurves(); ++i)
+    {
+      const Handle(IGESGeom_BSplineCurve) aCurve = Handle(IGESGeom_BSplineCurve)::DownCast(aUV->Curve(i));
+      ASSERT_FALSE(aCurve.IsNull()) << aBow << ", " << i;
+      EXPECT_EQ(aCurve->NbPoles(), aBow == 0.0 ? 2 : 4) << aBow << ", " << i;
+    }
+    if (aBow == 0.0)
+    {
+      const Trip aTrip = roundTrip(aFace, 0);
+      EXPECT_TRUE(aTrip.Same()) << aTrip.there.Line() << " / " << aTrip.back.Line();
+      GProp_GProps aProps;
+      BRepGProp::SurfaceProperties(aTrip.shape, aProps);
+      EXPECT_NEAR(std::abs(aProps.Mass()), 2.0 * 2.0 * THE_PI_HALF * 5.0, 1e-6);
+    }
   }
 }

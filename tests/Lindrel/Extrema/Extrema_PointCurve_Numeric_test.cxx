@@ -1072,3 +1072,39 @@ TEST(Extrema_ExtPC, BreaksAndCornersAsOnTheRationalTwin)
       }
     }
 }
+
+// A polyline (degree 1) that runs out along a long straight span, then
+// turns back: the foot of a point of the long span is found.  Evaluated
+// at the corner, the slope of the distance is that of the next span, of
+// the sign of the long span's at its start, and the samples of the spans
+// fall the whole way to the corner and past it: the foot is seen only
+// from the slopes of the span itself at its two ends.
+TEST(Extrema_ExtPC, PolylineFootOnAStraightSpanBeforeATurn)
+{
+  TColgp_Array1OfPnt aPoles(1, 6);
+  aPoles(1) = gp_Pnt(0.0, 0.05, 0), aPoles(2) = gp_Pnt(0, 0, 0), aPoles(3) = gp_Pnt(10, 0, 0);
+  aPoles(4) = gp_Pnt(9.9, -0.2, 0), aPoles(5) = gp_Pnt(10, 0, 0), aPoles(6) = gp_Pnt(10.1, 0.2, 0);
+  TColStd_Array1OfReal    aKnots(1, 6);
+  TColStd_Array1OfInteger aMults(1, 6);
+  const double aK[] = {0.0, 0.05, 10.05, 10.17, 10.29, 10.41};
+  for (int i = 1; i <= 6; ++i)
+  {
+    aKnots(i) = aK[i - 1];
+    aMults(i) = i == 1 || i == 6 ? 2 : 1;
+  }
+  const Curve3d aCurve(new Geom_BSplineCurve(aPoles, aKnots, aMults, 1));
+  for (const double x : {1.5, 3.0, 5.0, 6.3, 7.7, 8.2, 9.2})
+  {
+    const Extrema_ExtPC anExt(gp_Pnt(x, 0, 0), aCurve, 1.0e-10);
+    ASSERT_TRUE(anExt.IsDone()) << x;
+    double aBest = DBL_MAX, aAt = 0.0;
+    for (Standard_Integer i = 1; i <= anExt.NbExt(); ++i)
+      if (anExt.SquareDistance(i) < aBest)
+      {
+        aBest = anExt.SquareDistance(i);
+        aAt   = anExt.Point(i).Parameter();
+      }
+    EXPECT_LT(aBest, 1.0e-20) << x;
+    EXPECT_NEAR(aAt, x + 0.05, 1.0e-9) << x;
+  }
+}

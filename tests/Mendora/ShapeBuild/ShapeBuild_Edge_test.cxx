@@ -115,10 +115,29 @@ TEST(ShapeBuild_Edge, TransformPCurveMapsEveryPointAndKeepsTheBoundsOnTheirPoint
   // The given curve is untouched.
   EXPECT_LE(aLine->Value(0.0).Distance(gp_Pnt2d(1, 2)), 1.0e-15);
 
-  // A circle takes a transformation, not a u factor.
+  // A circle takes a transformation as a circle; with a u factor its arc
+  // becomes the arc of the ellipse x^2 + (y / 2)^2 = 1 between the images
+  // of its ends, and no point of it strays off that ellipse or that arc.
   const Handle(Geom2d_Curve) aCircle = new Geom2d_Circle(gp_Ax2d(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 1.0);
   Standard_Real              aF = 0.0, aL = 1.0;
   const Handle(Geom2d_Curve) aBig = aBuild.TransformPCurve(aCircle, aScale, 1.0, aF, aL);
   EXPECT_LE(aBig->Value(aL).Distance(gp_Pnt2d(2.0 * std::cos(1.0), 2.0 * std::sin(1.0))), 1.0e-12);
-  EXPECT_THROW(aBuild.TransformPCurve(aCircle, aScale, 0.5, aF, aL), Standard_DomainError);
+  for (const double anEnd : {1.0, 5.0})
+  {
+    aF = 0.0, aL = anEnd;
+    const Handle(Geom2d_Curve) anArc = aBuild.TransformPCurve(aCircle, aScale, 0.5, aF, aL);
+    ASSERT_FALSE(anArc.IsNull());
+    EXPECT_LE(anArc->Value(aF).Distance(gp_Pnt2d(1.0, 0.0)), 1.0e-12) << anEnd;
+    EXPECT_LE(anArc->Value(aL).Distance(gp_Pnt2d(std::cos(anEnd), 2.0 * std::sin(anEnd))), 1.0e-12) << anEnd;
+    for (int i = 0; i <= 50; ++i)
+    {
+      const gp_Pnt2d aP     = anArc->Value(aF + (aL - aF) * i / 50.0);
+      double         anAngle = std::atan2(0.5 * aP.Y(), aP.X());
+      if (anAngle < -1.0e-12)
+        anAngle += 2.0 * M_PI;
+      EXPECT_NEAR(aP.X() * aP.X() + 0.25 * aP.Y() * aP.Y(), 1.0, 1.0e-12) << anEnd << ", " << i;
+      EXPECT_GE(anAngle, -1.0e-12) << anEnd << ", " << i;
+      EXPECT_LE(anAngle, anEnd + 1.0e-12) << anEnd << ", " << i;
+    }
+  }
 }
