@@ -453,13 +453,14 @@ Standard_Real fittingFloor(const Handle(Geom_Curve)& theC, const Standard_Real t
 // null when the fitting fails or throws, or when it cannot come below
 // theBeat (its floor, fittingFloor, is not below it), else the new curve
 // over [theF, theL] and in theReached the tolerance it needs, the larger of
-// the fitting's own bound and the sampled distance with the margin, and in
-// theWorst the parameter of the farthest sample.
+// the fitting's own bound and theMeasured, the sampled distance with the
+// margin (taken in theS's frame), and in theWorst the parameter of the
+// farthest sample.
 Handle(Geom2d_Curve) fitted(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, const Standard_Real theF,
                             const Standard_Real theL, const Handle(Geom2d_Curve)& thePC, const Standard_Real thePF,
                             const Standard_Real thePL, const Handle(Geom_Surface)& theS, const gp_Trsf& theST,
                             const Standard_Real theTol, const Standard_Real theBeat, Standard_Real& theReached,
-                            Standard_Real& theWorst)
+                            Standard_Real& theMeasured, Standard_Real& theWorst)
 {
   if (!(theL > theF) || !(thePL > thePF) || Precision::IsInfinite(theF) || Precision::IsInfinite(theL)
       || Precision::IsInfinite(thePF) || Precision::IsInfinite(thePL))
@@ -475,7 +476,8 @@ Handle(Geom2d_Curve) fitted(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT
     if (!aFit.IsDone() || aFit.Curve2d().IsNull() || Precision::IsInfinite(aFit.ToleranceReached()))
       return Handle(Geom2d_Curve)();
     const Handle(Geom2d_Curve) aNew = aFit.Curve2d();
-    theReached = std::max(aFit.ToleranceReached(), THE_MARGIN * deviation(aC, gp_Trsf(), aNew, theS, gp_Trsf(), theF, theL, &theWorst));
+    theMeasured = THE_MARGIN * deviation(aC, gp_Trsf(), aNew, theS, gp_Trsf(), theF, theL, &theWorst);
+    theReached  = std::max(aFit.ToleranceReached(), theMeasured);
     return aNew;
   }
   catch (const std::exception&)
@@ -667,7 +669,27 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
   const Standard_Real aProjectAbove = std::max(aTarget, THE_NEAR_ENOUGH);
   Standard_Boolean    aFailed  = Standard_False;
   Standard_Real       aNeeded  = 0.0;
-  for (BRep_TEdge::CurveOnSurface& aCS : anE->ChangeCurvesOnSurface())
+  // An edge measured before and unchanged since: measured again, its curves
+  // would need the tolerance recorded, and be kept when that is within this
+  // target (nothing is tried) or when the target is the one they were kept
+  // against (the same fittings and projections would be tried on the same
+  // curves, and lose again).
+  Standard_Real          aRecorded = 0.0, aKeptAgainst = -1.0;
+  const Standard_Boolean isKnown =
+    anE->RecordedDeviation(aRecorded, aKeptAgainst) && (aRecorded <= aTarget || aKeptAgainst == aTarget);
+  if (isKnown)
+    aNeeded = aRecorded;
+  // What a later call would measure on the curves left (their sampled
+  // distance with the margin, as the first test below takes it): known
+  // while each curve is kept, or fitted with the edge and the surface both
+  // unplaced (the fitting measured it in the same frame); and whether every
+  // curve was kept as it was.
+  const Standard_Boolean isUnplaced = aCT.Form() == gp_Identity;
+  Standard_Real          aMeasured  = aRecorded;
+  Standard_Boolean       isExact    = Standard_True, isKept = Standard_True;
+  std::vector<BRep_TEdge::CurveOnSurface>  aNone;
+  std::vector<BRep_TEdge::CurveOnSurface>& aToMeasure = isKnown ? aNone : anE->ChangeCurvesOnSurface();
+  for (BRep_TEdge::CurveOnSurface& aCS : aToMeasure)
   {
     const gp_Trsf          aST        = aCS.Location.Transformation();
     const Standard_Boolean isRanged   = Abs(aCS.First - aF3) <= Precision::PConfusion()
@@ -675,6 +697,7 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
     Handle(Geom2d_Curve)   aCurves[2] = {aCS.PCurve, aCS.PCurve2};
     Standard_Real          aTols[2]   = {0.0, 0.0};
     Standard_Real          aWorst[2]  = {aF3, aF3}; // where each curve strays furthest
+    Standard_Real          aExact[2]  = {0.0, 0.0}; // as a later call would measure them, or -1
     Standard_Boolean       isOk       = Standard_True;
     Standard_Boolean       isFitted   = Standard_False;
     Standard_Boolean       isProjected = Standard_False;
@@ -691,24 +714,27 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
       Standard_Real aTol = Precision::Infinite();
       if (!aMapped.IsNull())
         aTol = THE_MARGIN * deviation(aC, aCT, aMapped, aCS.Surface, aST, aF3, aL3, &aWorst[k]);
+      aExact[k] = aTol;
       if (!(aTol <= aTarget))
       {
         // The mapped curve, when there is one, is fitted: the fitting's own
         // first test compares the ranges mapped linearly, so it would take
         // a curve that only needs that map (a circle over a shifted range)
         // as already fine.
-        Standard_Real              aReached = Precision::Infinite(), aFitWorst = aF3;
+        Standard_Real              aReached = Precision::Infinite(), aFitMeasured = 0.0, aFitWorst = aF3;
         const Handle(Geom2d_Curve) aFit =
           aMapped.IsNull()
             ? fitted(aC, aCT, aF3, aL3, aPC, aCS.First, aCS.Last, aCS.Surface, aST, aFitAim, aTol, aReached,
-                     aFitWorst)
-            : fitted(aC, aCT, aF3, aL3, aMapped, aF3, aL3, aCS.Surface, aST, aFitAim, aTol, aReached, aFitWorst);
+                     aFitMeasured, aFitWorst)
+            : fitted(aC, aCT, aF3, aL3, aMapped, aF3, aL3, aCS.Surface, aST, aFitAim, aTol, aReached, aFitMeasured,
+                     aFitWorst);
         if (!aFit.IsNull() && aReached < aTol)
         {
           aMapped  = aFit;
           aTol     = aReached;
           aWorst[k] = aFitWorst;
           isFitted = Standard_True;
+          aExact[k] = isUnplaced && aST.Form() == gp_Identity ? aFitMeasured : -1.0;
         }
       }
       aCurves[k] = aMapped;
@@ -744,6 +770,7 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
                                                  : aCurves[k]->Value(0.5 * (aF3 + aL3));
       aCurves[k] = shiftedNear(aProj, aNear, aF3, aL3, aCS.Surface);
       aTols[k]   = aProjTol;
+      aExact[k]  = -1.0;
       isProjected = Standard_True;
     }
     isOk = (aCS.PCurve.IsNull() || !aCurves[0].IsNull()) && (aCS.PCurve2.IsNull() || !aCurves[1].IsNull());
@@ -760,6 +787,12 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
       myStatus |= bit(ShapeExtend_DONE3);
     if (isProjected)
       myStatus |= bit(ShapeExtend_DONE4);
+    isKept = isKept && !isFitted && !isProjected;
+    for (const Standard_Real anExact : aExact)
+    {
+      isExact   = isExact && anExact >= 0.0;
+      aMeasured = std::max(aMeasured, anExact);
+    }
     aCS.PCurve  = aCurves[0];
     aCS.PCurve2 = aCurves[1];
     aCS.First   = aF3;
@@ -784,6 +817,11 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
   else
     aB.SameRange(theEdge, Standard_True);
   aB.SameParameter(theEdge, !aFailed);
+  // Kept for the next call: what the curves left need, and the target they
+  // were kept against (none when a curve changed: a later call would try
+  // again on the new curve).
+  if (!aFailed && isExact)
+    anE->RecordDeviation(aMeasured, isKnown ? aKeptAgainst : (isKept ? aTarget : -1.0));
   const Standard_Integer aKept = myStatus;
   FixVertexTolerance(theEdge);
   myStatus |= aKept;

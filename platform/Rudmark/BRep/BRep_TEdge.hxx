@@ -8,6 +8,18 @@
 //   - a tolerance and the same-parameter, same-range and degenerated flags.
 // A new edge is same-parameter and same-range, not degenerated, with a
 // zero tolerance and no curve.
+//
+// An edge may also keep the record of the last measure of the distance
+// between its 3D curve and its parameter curves (RecordDeviation): which
+// curves, ranges and locations were measured, the tolerance they were left
+// with, and the largest deviation found.  RecordedDeviation gives it back
+// only while the edge still holds those very curves, ranges, locations and
+// tolerance and is still marked same-parameter and same-range, so a step
+// that finds it need not sample the curves again; the setters that change
+// them drop it.  Curves are compared by identity: a step that moves the
+// points of a curve an edge holds (Translate, SetPole, Reverse on the
+// curve itself) must drop the record (ForgetDeviation); the steps that
+// translate and heal shapes change copies only.
 #ifndef BRep_TEdge_HeaderFile
 #define BRep_TEdge_HeaderFile
 
@@ -16,6 +28,8 @@
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <TopoDS_TEdge.hxx>
+
+#include <vector>
 
 DEFINE_STANDARD_HANDLE(BRep_TEdge, TopoDS_TEdge)
 
@@ -51,6 +65,19 @@ public:
     }
   };
 
+  // The curves of the edge as a measure found them.
+  struct Measure
+  {
+    Handle(Geom_Curve)          Curve;
+    TopLoc_Location             CurveLocation;
+    Standard_Real               First     = 0.0;
+    Standard_Real               Last      = 0.0;
+    std::vector<CurveOnSurface> PCurves;
+    Standard_Real               Tolerance = 0.0;
+    Standard_Real               Deviation = -1.0; // negative: no record
+    Standard_Real               Target    = -1.0; // negative: none
+  };
+
   BRep_TEdge()
       : myFirst(0.0), myLast(0.0), myTolerance(0.0), mySameParameter(Standard_True), mySameRange(Standard_True),
         myDegenerated(Standard_False)
@@ -63,6 +90,7 @@ public:
   {
     myCurve         = theC;
     myCurveLocation = theL;
+    ForgetDeviation();
   }
   Standard_Real First() const noexcept { return myFirst; }
   Standard_Real Last() const noexcept { return myLast; }
@@ -70,6 +98,7 @@ public:
   {
     myFirst = theFirst;
     myLast  = theLast;
+    ForgetDeviation();
   }
 
   const std::vector<CurveOnSurface>& CurvesOnSurface() const noexcept { return myPCurves; }
@@ -84,20 +113,57 @@ public:
   std::vector<Regularity>&       ChangeRegularities() noexcept { return myRegularities; }
 
   Standard_Real    Tolerance() const noexcept { return myTolerance; }
-  void             Tolerance(const Standard_Real theTol) noexcept { myTolerance = theTol; }
-  void             UpdateTolerance(const Standard_Real theTol) noexcept
+  void             Tolerance(const Standard_Real theTol) noexcept
+  {
+    if (theTol != myTolerance)
+      ForgetDeviation();
+    myTolerance = theTol;
+  }
+  void UpdateTolerance(const Standard_Real theTol) noexcept
   {
     if (theTol > myTolerance)
-      myTolerance = theTol;
+      Tolerance(theTol);
   }
   Standard_Boolean SameParameter() const noexcept { return mySameParameter; }
-  void             SameParameter(const Standard_Boolean theOn) noexcept { mySameParameter = theOn; }
+  void             SameParameter(const Standard_Boolean theOn) noexcept
+  {
+    if (!theOn)
+      ForgetDeviation();
+    mySameParameter = theOn;
+  }
   Standard_Boolean SameRange() const noexcept { return mySameRange; }
-  void             SameRange(const Standard_Boolean theOn) noexcept { mySameRange = theOn; }
+  void             SameRange(const Standard_Boolean theOn) noexcept
+  {
+    if (!theOn)
+      ForgetDeviation();
+    mySameRange = theOn;
+  }
   Standard_Boolean Degenerated() const noexcept { return myDegenerated; }
-  void             Degenerated(const Standard_Boolean theOn) noexcept { myDegenerated = theOn; }
+  void             Degenerated(const Standard_Boolean theOn) noexcept
+  {
+    if (theOn)
+      ForgetDeviation();
+    myDegenerated = theOn;
+  }
 
-  // The same curves, ranges, tolerance and flags; no vertices.
+  // Records theDeviation, the distance just measured between the edge's
+  // curves as they are now (what they need as a tolerance), with the
+  // curves, ranges, locations and tolerance it was measured on, and
+  // theTarget, the tolerance the measure kept the curves against (negative
+  // when none).
+  Standard_EXPORT void RecordDeviation(const Standard_Real theDeviation, const Standard_Real theTarget);
+  // The deviation and target recorded, when the edge still holds what it
+  // was measured on and is marked same-parameter and same-range; false
+  // otherwise.
+  Standard_EXPORT Standard_Boolean RecordedDeviation(Standard_Real& theDeviation, Standard_Real& theTarget) const;
+  void                             ForgetDeviation() noexcept
+  {
+    if (myMeasure.Deviation >= 0.0)
+      myMeasure = Measure();
+  }
+
+  // The same curves, ranges, tolerance, flags and record of the last
+  // measure; no vertices.
   Standard_EXPORT Handle(TopoDS_TShape) EmptyCopy() const override;
 
   DEFINE_STANDARD_RTTI(BRep_TEdge)
@@ -113,6 +179,7 @@ private:
   Standard_Boolean            mySameParameter;
   Standard_Boolean            mySameRange;
   Standard_Boolean            myDegenerated;
+  Measure                     myMeasure;
 };
 
 #endif

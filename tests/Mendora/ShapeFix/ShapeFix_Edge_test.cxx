@@ -18,6 +18,7 @@
 #include <TopoDS.hxx>
 
 #include <cmath>
+#include <functional>
 
 using namespace MendoraTestShapes;
 
@@ -505,4 +506,108 @@ TEST(ShapeFix_Edge, ACurveOffItsSurfaceIsStillFittedWhereTheFittingGains)
   EXPECT_GE(aTol, aLift);
   EXPECT_LT(aTol, 2.0 * aLift);
   EXPECT_LE(sampledDeviation(anEdge, aFace), aTol);
+}
+
+namespace
+{
+// The record of the edge's last measure dropped, so that the next fix
+// samples the curves again.
+void forgetMeasure(const TopoDS_Edge& theE)
+{
+  Handle(BRep_TEdge)::DownCast(theE.TShape())->ForgetDeviation();
+}
+} // namespace
+
+TEST(ShapeFix_Edge, AFixOfAnEdgeAlreadyMeasuredGivesWhatMeasuringAgainGives)
+{
+  // Each edge is fixed once, then again: once as it was left, once with its
+  // record dropped so that it is measured anew.  The two must end alike
+  // (tolerance, status, curve), whether the first fix kept the curve for a
+  // requested tolerance (the second, without one, brings it down to the
+  // exact curve's 1e-7), fitted a curve at another speed (the second keeps
+  // the fitted curve at the distance it measures), or kept a line lifted
+  // by 1e-4 above the plane, which no fitting nor projection brings nearer
+  // (the second fix has the target of the first, 1e-5, and keeps it too).
+  const TopoDS_Face         aFace = planeFace();
+  const Handle(Geom_Circle) aCircle = new Geom_Circle(gp_Ax2(), 5.0);
+  const struct
+  {
+    const char*                       myName;
+    std::function<TopoDS_Edge()>      myMake;
+    Standard_Real                     myFirstTol; // asked of the first fix
+    Standard_Real                     myTolAfter; // left by the second, at most
+  } aCases[] = {
+    {"exact line, first fixed at 0.05",
+     [&] { return lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0.0, 10.0); }, 0.05, 1.0e-7},
+    {"quarter circle at another speed",
+     [&] {
+       const TopoDS_Edge anE = curveEdge(aCircle, 0.0, M_PI / 2);
+       BRep_Builder().UpdateEdge(anE, quarterCircle(0.0, M_PI / 2, 2.0), aFace, 1.0e-7);
+       return anE;
+     },
+     0.0, 1.0e-5},
+    {"line lifted by 1e-4",
+     [&] {
+       return edgeOnPlane(aFace, new Geom_Line(gp_Pnt(0, 0, 1.0e-4), gp_Dir(1, 0, 0)),
+                          new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0.0, 10.0);
+     },
+     1.0e-5, 1.1e-4},
+  };
+  for (const auto& aCase : aCases)
+  {
+    const TopoDS_Edge aKept = aCase.myMake(), aMeasured = aCase.myMake();
+    ShapeFix_Edge     aFix;
+    aFix.FixSameParameter(aKept, aCase.myFirstTol);
+    aFix.FixSameParameter(aMeasured, aCase.myFirstTol);
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aFirstCurve = BRep_Tool::CurveOnSurface(aKept, aFace, aF, aL);
+    Standard_Real              aDev = 0.0, aTarget = 0.0;
+    ASSERT_TRUE(Handle(BRep_TEdge)::DownCast(aKept.TShape())->RecordedDeviation(aDev, aTarget)) << aCase.myName;
+    aFix.FixSameParameter(aKept);
+    const Standard_Integer aKeptStatus = aFix.Status(ShapeExtend_DONE5) + 2 * aFix.Status(ShapeExtend_DONE1);
+    forgetMeasure(aMeasured);
+    aFix.FixSameParameter(aMeasured);
+    const Standard_Integer aMeasuredStatus = aFix.Status(ShapeExtend_DONE5) + 2 * aFix.Status(ShapeExtend_DONE1);
+    EXPECT_FALSE(aFix.Status(ShapeExtend_DONE3) || aFix.Status(ShapeExtend_DONE4)) << aCase.myName;
+    EXPECT_EQ(aKeptStatus, aMeasuredStatus) << aCase.myName;
+    EXPECT_EQ(BRep_Tool::Tolerance(aKept), BRep_Tool::Tolerance(aMeasured)) << aCase.myName;
+    EXPECT_LE(BRep_Tool::Tolerance(aKept), aCase.myTolAfter) << aCase.myName;
+    EXPECT_LE(sampledDeviation(aKept, aFace), BRep_Tool::Tolerance(aKept)) << aCase.myName;
+    EXPECT_EQ(BRep_Tool::CurveOnSurface(aKept, aFace, aF, aL), aFirstCurve) << aCase.myName;
+    EXPECT_TRUE(BRep_Tool::SameParameter(aKept)) << aCase.myName;
+  }
+}
+
+TEST(ShapeFix_Edge, AFixMeasuresAgainAnEdgeChangedSinceItsLastMeasure)
+{
+  // An exact line measured once (tolerance 1e-7), then changed through the
+  // builder: its parameter curve replaced by one 0.01 off, or its tolerance
+  // raised to 0.008.  The next fix must see the change: the curve off is
+  // replaced by the projection, the raised tolerance comes back to 1e-7.
+  const TopoDS_Face aFace = planeFace();
+  const struct
+  {
+    const char*                             myName;
+    std::function<void(const TopoDS_Edge&)> myChange;
+    ShapeExtend_Status                      myDone;
+  } aCases[] = {
+    {"parameter curve replaced",
+     [&](const TopoDS_Edge& theE) {
+       BRep_Builder().UpdateEdge(theE, new Geom2d_Line(gp_Pnt2d(0, 0.01), gp_Dir2d(1, 0)), aFace, 0.0);
+     },
+     ShapeExtend_DONE4},
+    {"tolerance raised", [](const TopoDS_Edge& theE) { BRep_Builder().UpdateEdge(theE, 0.008); }, ShapeExtend_DONE5},
+  };
+  for (const auto& aCase : aCases)
+  {
+    const TopoDS_Edge anEdge = lineOnPlane(aFace, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0.0, 10.0);
+    ShapeFix_Edge     aFix;
+    aFix.FixSameParameter(anEdge);
+    ASSERT_DOUBLE_EQ(BRep_Tool::Tolerance(anEdge), 1.0e-7) << aCase.myName;
+    aCase.myChange(anEdge);
+    aFix.FixSameParameter(anEdge);
+    EXPECT_TRUE(aFix.Status(aCase.myDone)) << aCase.myName;
+    EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(anEdge), 1.0e-7) << aCase.myName;
+    EXPECT_LE(sampledDeviation(anEdge, aFace), 1.0e-9) << aCase.myName;
+  }
 }
