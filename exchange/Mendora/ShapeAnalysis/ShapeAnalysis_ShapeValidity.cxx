@@ -188,11 +188,15 @@ bool encloses(const BandedPolygon& thePolygon, const Validity::Loop& theLoop, co
   return 2 * aNbIn > theOther.polygon.size();
 }
 
-// A surface's bounds and closures, read once.
+// A surface's bounds and closures, read once, and its evaluator: the
+// samples of a measure walk along the parameter curves, from patch to
+// neighbouring patch, which the evaluator's patch cache answers without a
+// span search each.
 struct SurfaceFrame
 {
   explicit SurfaceFrame(const Handle(Geom_Surface)& theS) : S(theS)
   {
+    A.Load(theS);
     theS->Bounds(U0, U1, V0, V1);
     IsUP    = theS->IsUPeriodic();
     IsVP    = theS->IsVPeriodic();
@@ -200,6 +204,7 @@ struct SurfaceFrame
     PeriodV = IsVP ? theS->VPeriod() : (theS->IsVClosed() ? V1 - V0 : 0.0);
   }
   Handle(Geom_Surface) S;
+  GeomAdaptor_Surface  A;
   Standard_Real        U0 = 0.0, U1 = 0.0, V0 = 0.0, V1 = 0.0;
   bool                 IsUP = false, IsVP = false;
   double               PeriodU = 0.0, PeriodV = 0.0;
@@ -230,7 +235,7 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
   };
   gp_Pnt aS;
   gp_Vec aDU, aDV;
-  theF.S->D1(theU, theV, aS, aDU, aDV);
+  theF.A.D1(theU, theV, aS, aDU, aDV);
   double aDist = aS.Distance(theP);
   theIsFoot    = false;
   // Refined until no step brings the point nearer, or it lies on the
@@ -250,12 +255,37 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
       break;
     const double du       = isOnU ? 0.0 : (isOnV ? rU / a : (c * rU - b * rV) / aDet);
     const double dv       = isOnV ? 0.0 : (isOnU ? rV / c : (a * rV - b * rU) / aDet);
+    // The step's reach on the tangent plane, |du S_u + dv S_v|, squared:
+    // the full step would bring the point nearer by about its square over
+    // twice the distance.  Below a part in 1e16 of the distance no halving
+    // of it can do better than the rounding of the distance itself.
+    const double aReach2 = du * du * a + 2.0 * du * dv * b + dv * dv * c;
+    if (!(aReach2 > 1.0e-16 * aDist * aDist))
+      break;
+    // The full step, mostly taken, with the derivatives the next step needs;
+    // the halved ones by their point only.
     bool         isBetter = false;
-    for (double aStep = 1.0; aStep > 1e-3 && !isBetter; aStep *= 0.5)
+    const double u1 = clamp(theU + du, theF.U0, theF.U1, theF.IsUP);
+    const double v1 = clamp(theV + dv, theF.V0, theF.V1, theF.IsVP);
+    gp_Pnt       aS1;
+    gp_Vec       aDU1, aDV1;
+    theF.A.D1(u1, v1, aS1, aDU1, aDV1);
+    const double d1 = aS1.Distance(theP);
+    if (d1 < aDist)
+    {
+      theU  = u1;
+      theV  = v1;
+      aDist = d1;
+      aS    = aS1;
+      aDU   = aDU1;
+      aDV   = aDV1;
+      continue;
+    }
+    for (double aStep = 0.5; aStep > 1e-3 && !isBetter; aStep *= 0.5)
     {
       const double u = clamp(theU + aStep * du, theF.U0, theF.U1, theF.IsUP);
       const double v = clamp(theV + aStep * dv, theF.V0, theF.V1, theF.IsVP);
-      const double d = theF.S->Value(u, v).Distance(theP);
+      const double d = theF.A.Value(u, v).Distance(theP);
       if (d < aDist)
       {
         isBetter = true;
@@ -266,7 +296,7 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
     }
     if (!isBetter)
       break;
-    theF.S->D1(theU, theV, aS, aDU, aDV);
+    theF.A.D1(theU, theV, aS, aDU, aDV);
   }
   if (aDist > THE_ON_SURFACE)
   {
@@ -494,7 +524,7 @@ double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, cons
   for (int k = 0; k <= THE_CHORD_SAMPLES; ++k)
   {
     const double s = double(k) / THE_CHORD_SAMPLES;
-    aMax           = std::max(aMax, thePoint.Distance(theFrame.S->Value(anEnd.X() + s * (aStart.X() - anEnd.X()),
+    aMax           = std::max(aMax, thePoint.Distance(theFrame.A.Value(anEnd.X() + s * (aStart.X() - anEnd.X()),
                                                                         anEnd.Y() + s * (aStart.Y() - anEnd.Y()))));
   }
   return aMax;
@@ -704,8 +734,8 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     const Piece& aNext = aPieces[(i + 1) % aPieces.size()];
     aLoop.area += 0.5 * cross(aRef, aThis.end, aNext.start);
     const double aJump  = aThis.end.Distance(aNext.start);
-    const double aGap3d = aFrame.S->Value(aThis.end.X(), aThis.end.Y())
-                            .Distance(aFrame.S->Value(aNext.start.X(), aNext.start.Y()));
+    const double aGap3d = aFrame.A.Value(aThis.end.X(), aThis.end.Y())
+                            .Distance(aFrame.A.Value(aNext.start.X(), aNext.start.Y()));
     if (aJump <= 1.0e-2 * theExtent || aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR)
       continue;
     // A jump by whole periods of a closed surface, or onto a point where the
@@ -745,13 +775,13 @@ Standard_Real ShapeAnalysis_ShapeValidity::Deviation(const TopoDS_Edge& theEdge,
   const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aPF, aPL);
   if (aC.IsNull() || aPC.IsNull() || theNbSamples < 2)
     return -1.0;
-  const Handle(Geom_Surface) aS   = BRep_Tool::Surface(theFace);
-  double                     aMax = 0.0;
+  const GeomAdaptor_Surface aS(BRep_Tool::Surface(theFace));
+  double                    aMax = 0.0;
   for (int i = 0; i < theNbSamples; ++i)
   {
     const double   s   = double(i) / (theNbSamples - 1);
     const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * s);
-    aMax               = std::max(aMax, aC->Value(aF + (aL - aF) * s).Distance(aS->Value(aUV.X(), aUV.Y())));
+    aMax               = std::max(aMax, aC->Value(aF + (aL - aF) * s).Distance(aS.Value(aUV.X(), aUV.Y())));
   }
   return aMax;
 }
@@ -1048,7 +1078,7 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           const double   s   = (i + 0.5) / (NbSamples() - 1);
           const gp_Pnt   aP  = theC->Value(theFirst + (theLast - theFirst) * s);
           const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * s);
-          const double   aHere = aP.Distance(aFrame.S->Value(aUV.X(), aUV.Y()));
+          const double   aHere = aP.Distance(aFrame.A.Value(aUV.X(), aUV.Y()));
           aDev                 = std::max(aDev, aHere);
           if (aMax >= theThreshold || aHere <= aMax)
             continue;
@@ -1161,7 +1191,7 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           for (int i = 0, j = 0; i < NbSamples(); ++i)
           {
             const gp_Pnt2d aUV   = aPC->Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
-            const double   aHere = aPoints[at(i)].Distance(aFrame.S->Value(aUV.X(), aUV.Y()));
+            const double   aHere = aPoints[at(i)].Distance(aFrame.A.Value(aUV.X(), aUV.Y()));
             aDev                 = std::max(aDev, aHere);
             if (k == 0 && j < THE_DISTANCE_SAMPLES && i == distanceSample(j))
             {
