@@ -519,6 +519,9 @@ double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, cons
   const double aDV =
     theFrame.PeriodV > 0.0 ? theFrame.PeriodV * std::round((anEnd.Y() - aStart0.Y()) / theFrame.PeriodV) : 0.0;
   const gp_Pnt2d aStart(aStart0.X() + aDU, aStart0.Y() + aDV);
+  // Curves that meet: the chord is one point.
+  if (aStart.X() == anEnd.X() && aStart.Y() == anEnd.Y())
+    return thePoint.Distance(theFrame.A.Value(anEnd.X(), anEnd.Y()));
   constexpr int  THE_CHORD_SAMPLES = 8;
   double         aMax              = 0.0;
   for (int k = 0; k <= THE_CHORD_SAMPLES; ++k)
@@ -733,10 +736,12 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     const Piece& aThis = aPieces[i];
     const Piece& aNext = aPieces[(i + 1) % aPieces.size()];
     aLoop.area += 0.5 * cross(aRef, aThis.end, aNext.start);
-    const double aJump  = aThis.end.Distance(aNext.start);
+    const double aJump = aThis.end.Distance(aNext.start);
+    if (aJump <= 1.0e-2 * theExtent)
+      continue;
     const double aGap3d = aFrame.A.Value(aThis.end.X(), aThis.end.Y())
                             .Distance(aFrame.A.Value(aNext.start.X(), aNext.start.Y()));
-    if (aJump <= 1.0e-2 * theExtent || aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR)
+    if (aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR)
       continue;
     // A jump by whole periods of a closed surface, or onto a point where the
     // surface shrinks (a pole): elsewhere the chain only has a gap, which the
