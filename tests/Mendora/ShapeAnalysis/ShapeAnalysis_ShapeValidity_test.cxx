@@ -10,6 +10,7 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -21,6 +22,7 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <gtest/gtest.h>
@@ -316,6 +318,72 @@ TEST(ShapeAnalysis_ShapeValidity, TrueDistanceOfEachEdgeFromItsFootOrTheBorder)
   EXPECT_EQ(aCheck.Result().gridProjections, 0) << aCheck.Result().Line();
   EXPECT_EQ(aCheck.Result().edgesOverTolerant, 0) << aCheck.Result().Line();
   EXPECT_NEAR(Validity::CurveToSurfaceDistance(anOut, aBounded), std::sqrt(2.0) * 0.01, 1e-9);
+}
+
+// The parabolic trough z = y^2 as a B-spline surface (cubic in x over
+// three spans, quadratic in y over four, both exact), and lines along x at
+// (y0, z0) off it, their parameter curves straight below them at v = y0:
+// the point they give is no foot, so the distance is refined over several
+// steps and patches.  The true distance, the minimum over y of
+// (y - y0)^2 + (y^2 - z0)^2, is found here by a dense search and golden
+// sections; with or without the search over the face, the measure agrees.
+TEST(ShapeAnalysis_ShapeValidity, DistanceToACurvedSplineSurfaceIsItsFoot)
+{
+  // Poles at the Greville abscissae, from the blossoms of x and y^2.
+  const double aX[6] = {0.0, 1.0 / 9.0, 1.0 / 3.0, 2.0 / 3.0, 8.0 / 9.0, 1.0};
+  const double aY[6] = {-1.0, -0.75, -0.25, 0.25, 0.75, 1.0};
+  const double aZ[6] = {1.0, 0.5, 0.0, 0.0, 0.5, 1.0};
+  TColgp_Array2OfPnt aPoles(1, 6, 1, 6);
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j <= 6; ++j)
+      aPoles(i, j) = gp_Pnt(aX[i - 1], aY[j - 1], aZ[j - 1]);
+  TColStd_Array1OfReal    aUKnots(1, 4), aVKnots(1, 5);
+  TColStd_Array1OfInteger aUMults(1, 4), aVMults(1, 5);
+  for (int i = 1; i <= 4; ++i)
+  {
+    aUKnots(i) = (i - 1) / 3.0;
+    aUMults(i) = (i == 1 || i == 4) ? 4 : 1;
+  }
+  for (int i = 1; i <= 5; ++i)
+  {
+    aVKnots(i) = -1.0 + 0.5 * (i - 1);
+    aVMults(i) = (i == 1 || i == 5) ? 3 : 1;
+  }
+  const Handle(Geom_Surface) aTrough = new Geom_BSplineSurface(aPoles, aUKnots, aVKnots, aUMults, aVMults, 3, 2);
+  ASSERT_NEAR(aTrough->Value(0.4, 0.7).Z(), 0.49, 1e-14);
+  const TopoDS_Face aFace = BRepLib_MakeFace(aTrough, 1.0e-7).Face();
+
+  const auto trueDistance = [](const double y0, const double z0) {
+    const auto g = [&](const double y) { return std::hypot(y - y0, y * y - z0); };
+    double aBest = -1.0;
+    for (int k = 0; k <= 20000; ++k)
+      if (aBest < -0.5 || g(-1.0 + k * 1.0e-4) < g(aBest))
+        aBest = -1.0 + k * 1.0e-4;
+    double a = aBest - 1.0e-4, b = aBest + 1.0e-4;
+    const double r = 0.5 * (std::sqrt(5.0) - 1.0);
+    for (int k = 0; k < 100; ++k)
+    {
+      const double c = b - r * (b - a), d = a + r * (b - a);
+      (g(c) < g(d) ? b : a) = g(c) < g(d) ? d : c;
+    }
+    return g(0.5 * (a + b));
+  };
+  const struct
+  {
+    double y0, z0;
+  } THE_CASES[] = {{0.3, 0.14}, {0.6, 0.31}, {-0.2, 0.5}};
+  for (const auto& aCase : THE_CASES)
+  {
+    BRep_Builder aB;
+    TopoDS_Edge  anEdge;
+    aB.MakeEdge(anEdge, new Geom_Line(gp_Pnt(0.0, aCase.y0, aCase.z0), gp::DX()), 0.2);
+    aB.UpdateEdge(anEdge, new Geom2d_Line(gp_Pnt2d(0.0, aCase.y0), gp_Dir2d(1.0, 0.0)), aFace, 0.2);
+    aB.Range(anEdge, 0.0, 1.0);
+    const double aTrue = trueDistance(aCase.y0, aCase.z0);
+    EXPECT_NEAR(Validity::CurveToSurfaceDistance(anEdge, aFace, Standard_False), aTrue, 1e-10)
+      << aCase.y0 << " " << aCase.z0;
+    EXPECT_NEAR(Validity::CurveToSurfaceDistance(anEdge, aFace), aTrue, 1e-10) << aCase.y0 << " " << aCase.z0;
+  }
 }
 
 // The cube's closed shell is valid; without one face its four edges are
