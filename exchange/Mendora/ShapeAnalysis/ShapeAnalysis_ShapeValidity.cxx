@@ -21,6 +21,7 @@
 #include <gp_Vec2d.hxx>
 
 #include <algorithm>
+#include <unordered_map>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -827,8 +828,74 @@ Standard_Real ShapeAnalysis_ShapeValidity::CurveToSurfaceDistance(const TopoDS_E
   return aMax;
 }
 
+namespace
+{
+// What the measures of theEdge on theFaces read now.
+Validity::EdgeRecord recordOf(const TopoDS_Edge& theEdge, std::vector<TopoDS_Face>&& theFaces)
+{
+  Validity::EdgeRecord aRecord;
+  aRecord.Edge             = theEdge;
+  const BRep_TEdge*    anE = BRep_Tool::TShapeOf<BRep_TEdge>(theEdge, TopAbs_EDGE, "ShapeAnalysis_ShapeValidity");
+  aRecord.Tolerance        = anE->Tolerance();
+  aRecord.Curve            = anE->Curve();
+  aRecord.CurveLocation    = anE->CurveLocation();
+  aRecord.First            = anE->First();
+  aRecord.Last             = anE->Last();
+  aRecord.PCurves          = anE->CurvesOnSurface();
+  aRecord.Faces            = std::move(theFaces);
+  aRecord.Surfaces.reserve(aRecord.Faces.size());
+  for (const TopoDS_Face& aFace : aRecord.Faces)
+  {
+    TopLoc_Location aLoc;
+    aRecord.Surfaces.push_back(BRep_Tool::Surface(aFace, aLoc));
+  }
+  return aRecord;
+}
+
+bool isSame(const Validity::EdgeRecord& theA, const Validity::EdgeRecord& theB)
+{
+  if (!theA.Edge.IsSame(theB.Edge) || theA.Tolerance != theB.Tolerance || theA.Curve != theB.Curve || !theA.CurveLocation.IsEqual(theB.CurveLocation)
+      || theA.First != theB.First || theA.Last != theB.Last || theA.PCurves.size() != theB.PCurves.size()
+      || theA.Faces.size() != theB.Faces.size())
+    return false;
+  for (std::size_t i = 0; i < theA.PCurves.size(); ++i)
+  {
+    const BRep_TEdge::CurveOnSurface &a = theA.PCurves[i], &b = theB.PCurves[i];
+    if (a.Surface != b.Surface || !a.Location.IsEqual(b.Location) || a.PCurve != b.PCurve || a.PCurve2 != b.PCurve2
+        || a.First != b.First || a.Last != b.Last)
+      return false;
+  }
+  for (std::size_t i = 0; i < theA.Faces.size(); ++i)
+    if (!theA.Faces[i].IsSame(theB.Faces[i]) || theA.Surfaces[i] != theB.Surfaces[i])
+      return false;
+  return true;
+}
+} // namespace
+
 void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ostream* theLog)
 {
+  perform(theShape, theLog, false);
+}
+
+void ShapeAnalysis_ShapeValidity::Recheck(const TopoDS_Shape& theShape, std::ostream* theLog)
+{
+  perform(theShape, theLog, myRecordedTerm == myAbsoluteTerm);
+}
+
+void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ostream* theLog, const bool toReuse)
+{
+  // The records of this pass, the last one's kept for reuse meanwhile.
+  std::unordered_map<const TopoDS_TShape*, EdgeRecord> aRecords;
+  struct KeepOnExit
+  {
+    Validity&                                             my;
+    std::unordered_map<const TopoDS_TShape*, EdgeRecord>& records;
+    ~KeepOnExit()
+    {
+      my.myRecords.swap(records);
+      my.myRecordedTerm = my.myAbsoluteTerm;
+    }
+  } aKeep{*this, aRecords};
   myFigures = Figures();
   myDefects.clear();
   Figures& aFig = myFigures;
@@ -1116,8 +1183,29 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
     }
     return aMax;
   };
+  // The edge measured last: recorded once its measures are known to have
+  // found no defect of its geometry.
+  struct Measured
+  {
+    bool        isOn = false;
+    EdgeRecord  record;
+    std::size_t firstDefect = 0;
+    int         unmeasured  = 0;
+  } aLast;
+  const auto recordLast = [&]() {
+    if (!aLast.isOn)
+      return;
+    aLast.isOn   = false;
+    bool isClean = aFig.unmeasuredFaces == aLast.unmeasured;
+    for (std::size_t k = aLast.firstDefect; k < myDefects.size() && isClean; ++k)
+      isClean = myDefects[k].What != SameParameter && myDefects[k].What != TrueDistance
+             && myDefects[k].What != ParameterCurves;
+    if (isClean)
+      aRecords.emplace(aLast.record.Edge.TShape().get(), std::move(aLast.record));
+  };
   for (int iE = 1; iE <= anEdges.Extent(); ++iE)
   {
+    recordLast();
     const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.FindKey(iE));
     const double       aTol   = BRep_Tool::Tolerance(anEdge);
     const std::vector<int>& aList = anEdgeFaces[at(iE)];
@@ -1146,6 +1234,25 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
       ++aFig.edgesWithCurve3d;
     else
       addDefect(Curves3d, anEdge, aFirstFace, 0, 0.0, aTol, -1.0);
+    if (!aC.IsNull())
+    {
+      std::vector<TopoDS_Face> anOwn;
+      anOwn.reserve(aList.size());
+      for (const int iF : aList)
+        anOwn.push_back(TopoDS::Face(aFaces.FindKey(iF)));
+      EdgeRecord aRecord = recordOf(anEdge, std::move(anOwn));
+      const auto anOld   = toReuse ? myRecords.find(anEdge.TShape().get()) : myRecords.end();
+      if (anOld != myRecords.end() && isSame(aRecord, anOld->second))
+      {
+        // Nothing it reads has changed since it was found clean.
+        aRecords.emplace(anEdge.TShape().get(), std::move(aRecord));
+        continue;
+      }
+      aLast.isOn        = true;
+      aLast.record      = std::move(aRecord);
+      aLast.firstDefect = myDefects.size();
+      aLast.unmeasured  = aFig.unmeasuredFaces;
+    }
     bool              hasPoints    = false;
     const std::size_t aFirstDefect = myDefects.size();
     // The true distance below which the tolerance is too large.
@@ -1359,6 +1466,7 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
       }
     }
   }
+  recordLast();
   if (theLog != nullptr && aFig.edgesOverTolerant > 0)
   {
     *theLog << "  over-tolerant edges by tolerance:";

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace
@@ -383,6 +384,63 @@ TEST(ShapeAnalysis_ShapeValidity, DistanceToACurvedSplineSurfaceIsItsFoot)
     EXPECT_NEAR(Validity::CurveToSurfaceDistance(anEdge, aFace, Standard_False), aTrue, 1e-10)
       << aCase.y0 << " " << aCase.z0;
     EXPECT_NEAR(Validity::CurveToSurfaceDistance(anEdge, aFace), aTrue, 1e-10) << aCase.y0 << " " << aCase.z0;
+  }
+}
+
+// A recheck after changes finds what a full measure finds: an edge left as
+// it was keeps its verdict unsampled, one whose tolerance, 3D curve or
+// parameter curve changed is measured again (the unit square, one edge
+// changed at a time: over-tolerant, lifted off the plane, its parameter
+// curve moved off its 3D curve).
+TEST(ShapeAnalysis_ShapeValidity, RecheckMeasuresAgainWhatChanged)
+{
+  BRep_Builder aB;
+  const auto   loosen = [&](const TopoDS_Edge& theEdge, const double theTol) {
+    aB.UpdateEdge(theEdge, theTol);
+    for (TopExp_Explorer aV(theEdge, TopAbs_VERTEX); aV.More(); aV.Next())
+      aB.UpdateVertex(TopoDS::Vertex(aV.Current()), theTol);
+  };
+  const struct
+  {
+    const char*         name;
+    Validity::Criterion what;
+    std::function<void(const TopoDS_Face&, const TopoDS_Edge&)> change;
+  } THE_CHANGES[] = {
+    {"tolerance", Validity::TrueDistance, [&](const TopoDS_Face&, const TopoDS_Edge& theE) { loosen(theE, 0.02); }},
+    {"3D curve", Validity::SameParameter,
+     [&](const TopoDS_Face&, const TopoDS_Edge& theE) {
+       aB.UpdateEdge(theE, Handle(Geom_Curve)(new Geom_Line(gp_Pnt(0, 0, 0.01), gp::DX())), 1.0e-7);
+     }},
+    {"parameter curve", Validity::SameParameter,
+     [&](const TopoDS_Face& theF, const TopoDS_Edge& theE) {
+       aB.UpdateEdge(theE, new Geom2d_Line(gp_Pnt2d(0, 0.01), gp_Dir2d(1, 0)), theF, 1.0e-7);
+     }}};
+  for (const auto& aChange : THE_CHANGES)
+  {
+    const TopoDS_Face aFace = unitSquare(false);
+    Validity          aCheck;
+    aCheck.Perform(aFace);
+    ASSERT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+    aCheck.Recheck(aFace);
+    EXPECT_EQ(aCheck.Result().Failing(), 0u) << aChange.name;
+    EXPECT_EQ(aCheck.Result().uses, 0) << aChange.name;
+
+    const TopoDS_Edge anEdge = firstEdge(aFace);
+    aChange.change(aFace, anEdge);
+    aCheck.Recheck(aFace);
+    Validity aFull;
+    aFull.Perform(aFace);
+    EXPECT_TRUE(aCheck.Result().Failing() & aChange.what) << aChange.name << ": " << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().Failing(), aFull.Result().Failing()) << aChange.name;
+    ASSERT_EQ(aCheck.Defects().size(), aFull.Defects().size()) << aChange.name;
+    for (std::size_t i = 0; i < aFull.Defects().size(); ++i)
+    {
+      EXPECT_EQ(aCheck.Defects()[i].What, aFull.Defects()[i].What) << aChange.name;
+      EXPECT_TRUE(aCheck.Defects()[i].Shape.IsSame(aFull.Defects()[i].Shape)) << aChange.name;
+      EXPECT_EQ(aCheck.Defects()[i].Figure, aFull.Defects()[i].Figure) << aChange.name;
+    }
+    // Only the changed edge was sampled again.
+    EXPECT_EQ(aCheck.Result().uses, 1) << aChange.name;
   }
 }
 
