@@ -38,12 +38,12 @@ constexpr int THE_SPANS = 32; // Gauss spans per edge (3 points each), also the 
 constexpr double THE_GAUSS_X[3] = {-0.774596669241483377, 0.0, 0.774596669241483377};
 constexpr double THE_GAUSS_W[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
 
-// The Gauss-Legendre rules of 1 to 6 points on [-1, 1], one after the other
+// The Gauss-Legendre rules of 1 to 10 points on [-1, 1], one after the other
 // (the rule of n points from THE_LEGENDRE_FIRST[n]); n points integrate
 // exactly the polynomials of degree 2n - 1.
-constexpr int    THE_MAX_LEGENDRE      = 6;
-constexpr int    THE_LEGENDRE_FIRST[7] = {0, 0, 1, 3, 6, 10, 15};
-constexpr double THE_LEGENDRE_X[21]    = {0.0,
+constexpr int    THE_MAX_LEGENDRE      = 10;
+constexpr int    THE_LEGENDRE_FIRST[11] = {0, 0, 1, 3, 6, 10, 15, 21, 28, 36, 45};
+constexpr double THE_LEGENDRE_X[55]    = {0.0,
                                           -0.577350269189625765, 0.577350269189625765,
                                           -0.774596669241483377, 0.0, 0.774596669241483377,
                                           -0.861136311594052575, -0.339981043584856265, 0.339981043584856265,
@@ -51,8 +51,23 @@ constexpr double THE_LEGENDRE_X[21]    = {0.0,
                                           -0.906179845938663993, -0.538469310105683091, 0.0, 0.538469310105683091,
                                           0.906179845938663993,
                                           -0.932469514203152028, -0.661209386466264514, -0.238619186083196909,
-                                          0.238619186083196909, 0.661209386466264514, 0.932469514203152028};
-constexpr double THE_LEGENDRE_W[21]    = {2.0,
+                                          0.238619186083196909, 0.661209386466264514, 0.932469514203152028,
+                                          -0.949107912342758525, -0.741531185599394440, -0.405845151377397167, 0.0,
+                                          0.405845151377397167, 0.741531185599394440, 0.949107912342758525,
+                                          -0.960289856497536232, -0.796666477413626740, -0.525532409916328986,
+                                          -0.183434642495649805,
+                                          0.183434642495649805, 0.525532409916328986, 0.796666477413626740,
+                                          0.960289856497536232,
+                                          -0.968160239507626090, -0.836031107326635794, -0.613371432700590397,
+                                          -0.324253423403808929,
+                                          0.0, 0.324253423403808929, 0.613371432700590397, 0.836031107326635794,
+                                          0.968160239507626090,
+                                          -0.973906528517171720, -0.865063366688984511, -0.679409568299024406,
+                                          -0.433395394129247191,
+                                          -0.148874338981631211, 0.148874338981631211, 0.433395394129247191,
+                                          0.679409568299024406,
+                                          0.865063366688984511, 0.973906528517171720};
+constexpr double THE_LEGENDRE_W[55]    = {2.0,
                                           1.0, 1.0,
                                           5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0,
                                           0.347854845137453857, 0.652145154862546143, 0.652145154862546143,
@@ -60,7 +75,24 @@ constexpr double THE_LEGENDRE_W[21]    = {2.0,
                                           0.236926885056189088, 0.478628670499366468, 0.568888888888888889,
                                           0.478628670499366468, 0.236926885056189088,
                                           0.171324492379170345, 0.360761573048138608, 0.467913934572691047,
-                                          0.467913934572691047, 0.360761573048138608, 0.171324492379170345};
+                                          0.467913934572691047, 0.360761573048138608, 0.171324492379170345,
+                                          0.129484966168869693, 0.279705391489276668, 0.381830050505118945,
+                                          0.417959183673469388,
+                                          0.381830050505118945, 0.279705391489276668, 0.129484966168869693,
+                                          0.101228536290376259, 0.222381034453374471, 0.313706645877887287,
+                                          0.362683783378361983,
+                                          0.362683783378361983, 0.313706645877887287, 0.222381034453374471,
+                                          0.101228536290376259,
+                                          0.081274388361574412, 0.180648160694857404, 0.260610696402935462,
+                                          0.312347077040002840,
+                                          0.330239355001259763, 0.312347077040002840, 0.260610696402935462,
+                                          0.180648160694857404,
+                                          0.081274388361574412,
+                                          0.066671344308688138, 0.149451349150580593, 0.219086362515982044,
+                                          0.269266719309996355,
+                                          0.295524224714752870, 0.295524224714752870, 0.269266719309996355,
+                                          0.219086362515982044,
+                                          0.149451349150580593, 0.066671344308688138};
 
 // The true distance is taken at every sample of the deviation: a curve that
 // leaves its surface between sparser samples would ask for a tolerance its
@@ -854,9 +886,9 @@ Validity::EdgeRecord recordOf(const TopoDS_Edge& theEdge, std::vector<TopoDS_Fac
 
 bool isSame(const Validity::EdgeRecord& theA, const Validity::EdgeRecord& theB)
 {
-  if (!theA.Edge.IsSame(theB.Edge) || theA.Tolerance != theB.Tolerance || theA.Curve != theB.Curve || !theA.CurveLocation.IsEqual(theB.CurveLocation)
-      || theA.First != theB.First || theA.Last != theB.Last || theA.PCurves.size() != theB.PCurves.size()
-      || theA.Faces.size() != theB.Faces.size())
+  if (!theA.Edge.IsSame(theB.Edge) || theA.Tolerance != theB.Tolerance || theA.Curve != theB.Curve
+      || !theA.CurveLocation.IsEqual(theB.CurveLocation) || theA.First != theB.First || theA.Last != theB.Last
+      || theA.PCurves.size() != theB.PCurves.size() || theA.Faces.size() != theB.Faces.size())
     return false;
   for (std::size_t i = 0; i < theA.PCurves.size(); ++i)
   {

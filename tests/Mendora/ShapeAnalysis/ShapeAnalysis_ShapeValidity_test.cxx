@@ -77,8 +77,11 @@ TEST(ShapeAnalysis_ShapeValidity, LoopRunClockwiseIsReportedWithItsArea)
 // Greville abscissae), so the area is the sum of the poles' heights times
 // the integrals of their basis functions, (t[i+p+1] - t[i]) / (p + 1): a
 // polyline of degree 1 (0.4 x 1/2 = 0.2), a parabola as a Bezier curve
-// (0.5 x 1/3), and a cubic of two spans (knots 0, 0.5, 1; heights 0, 0.3,
-// 0.6, 0.2, 0 over 1/8, 1/4, 1/4, 1/4, 1/8: 0.275).
+// (0.5 x 1/3), a cubic of two spans (knots 0, 0.5, 1; heights 0, 0.3,
+// 0.6, 0.2, 0 over 1/8, 1/4, 1/4, 1/4, 1/8: 0.275), a curve of degree 8
+// of one span (each basis function 1/9: the heights' sum 2.3 over 9) and
+// one of degree 10 of two spans (the end functions 1/22, the others 1/11:
+// 3.1 / 11).
 TEST(ShapeAnalysis_ShapeValidity, LoopAreaUnderPolynomialCurvesOfOneOrMoreSpans)
 {
   struct Case
@@ -92,7 +95,14 @@ TEST(ShapeAnalysis_ShapeValidity, LoopAreaUnderPolynomialCurvesOfOneOrMoreSpans)
   };
   const Case aCases[] = {{1, {0.0, 0.5, 1.0}, {2, 1, 2}, {0.0, 0.4, 0.0}, false, 0.2},
                          {2, {0.0, 1.0}, {3, 3}, {0.0, 0.5, 0.0}, true, 0.5 / 3.0},
-                         {3, {0.0, 0.5, 1.0}, {4, 1, 4}, {0.0, 0.3, 0.6, 0.2, 0.0}, false, 0.275}};
+                         {3, {0.0, 0.5, 1.0}, {4, 1, 4}, {0.0, 0.3, 0.6, 0.2, 0.0}, false, 0.275},
+                         {8, {0.0, 1.0}, {9, 9}, {0.0, 0.2, 0.5, 0.1, 0.4, 0.3, 0.6, 0.2, 0.0}, false, 2.3 / 9.0},
+                         {10,
+                          {0.0, 0.5, 1.0},
+                          {11, 1, 11},
+                          {0.0, 0.1, 0.3, 0.2, 0.5, 0.4, 0.6, 0.3, 0.2, 0.4, 0.1, 0.0},
+                          false,
+                          3.1 / 11.0}};
   for (const Case& aCase : aCases)
   {
     const int            aNbPoles = static_cast<int>(aCase.heights.size());
