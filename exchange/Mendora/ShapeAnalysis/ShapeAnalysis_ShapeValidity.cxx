@@ -21,6 +21,7 @@
 #include <gp_Vec2d.hxx>
 
 #include <algorithm>
+#include <unordered_map>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -37,12 +38,12 @@ constexpr int THE_SPANS = 32; // Gauss spans per edge (3 points each), also the 
 constexpr double THE_GAUSS_X[3] = {-0.774596669241483377, 0.0, 0.774596669241483377};
 constexpr double THE_GAUSS_W[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
 
-// The Gauss-Legendre rules of 1 to 6 points on [-1, 1], one after the other
+// The Gauss-Legendre rules of 1 to 10 points on [-1, 1], one after the other
 // (the rule of n points from THE_LEGENDRE_FIRST[n]); n points integrate
 // exactly the polynomials of degree 2n - 1.
-constexpr int    THE_MAX_LEGENDRE      = 6;
-constexpr int    THE_LEGENDRE_FIRST[7] = {0, 0, 1, 3, 6, 10, 15};
-constexpr double THE_LEGENDRE_X[21]    = {0.0,
+constexpr int    THE_MAX_LEGENDRE      = 10;
+constexpr int    THE_LEGENDRE_FIRST[11] = {0, 0, 1, 3, 6, 10, 15, 21, 28, 36, 45};
+constexpr double THE_LEGENDRE_X[55]    = {0.0,
                                           -0.577350269189625765, 0.577350269189625765,
                                           -0.774596669241483377, 0.0, 0.774596669241483377,
                                           -0.861136311594052575, -0.339981043584856265, 0.339981043584856265,
@@ -50,8 +51,23 @@ constexpr double THE_LEGENDRE_X[21]    = {0.0,
                                           -0.906179845938663993, -0.538469310105683091, 0.0, 0.538469310105683091,
                                           0.906179845938663993,
                                           -0.932469514203152028, -0.661209386466264514, -0.238619186083196909,
-                                          0.238619186083196909, 0.661209386466264514, 0.932469514203152028};
-constexpr double THE_LEGENDRE_W[21]    = {2.0,
+                                          0.238619186083196909, 0.661209386466264514, 0.932469514203152028,
+                                          -0.949107912342758525, -0.741531185599394440, -0.405845151377397167, 0.0,
+                                          0.405845151377397167, 0.741531185599394440, 0.949107912342758525,
+                                          -0.960289856497536232, -0.796666477413626740, -0.525532409916328986,
+                                          -0.183434642495649805,
+                                          0.183434642495649805, 0.525532409916328986, 0.796666477413626740,
+                                          0.960289856497536232,
+                                          -0.968160239507626090, -0.836031107326635794, -0.613371432700590397,
+                                          -0.324253423403808929,
+                                          0.0, 0.324253423403808929, 0.613371432700590397, 0.836031107326635794,
+                                          0.968160239507626090,
+                                          -0.973906528517171720, -0.865063366688984511, -0.679409568299024406,
+                                          -0.433395394129247191,
+                                          -0.148874338981631211, 0.148874338981631211, 0.433395394129247191,
+                                          0.679409568299024406,
+                                          0.865063366688984511, 0.973906528517171720};
+constexpr double THE_LEGENDRE_W[55]    = {2.0,
                                           1.0, 1.0,
                                           5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0,
                                           0.347854845137453857, 0.652145154862546143, 0.652145154862546143,
@@ -59,7 +75,24 @@ constexpr double THE_LEGENDRE_W[21]    = {2.0,
                                           0.236926885056189088, 0.478628670499366468, 0.568888888888888889,
                                           0.478628670499366468, 0.236926885056189088,
                                           0.171324492379170345, 0.360761573048138608, 0.467913934572691047,
-                                          0.467913934572691047, 0.360761573048138608, 0.171324492379170345};
+                                          0.467913934572691047, 0.360761573048138608, 0.171324492379170345,
+                                          0.129484966168869693, 0.279705391489276668, 0.381830050505118945,
+                                          0.417959183673469388,
+                                          0.381830050505118945, 0.279705391489276668, 0.129484966168869693,
+                                          0.101228536290376259, 0.222381034453374471, 0.313706645877887287,
+                                          0.362683783378361983,
+                                          0.362683783378361983, 0.313706645877887287, 0.222381034453374471,
+                                          0.101228536290376259,
+                                          0.081274388361574412, 0.180648160694857404, 0.260610696402935462,
+                                          0.312347077040002840,
+                                          0.330239355001259763, 0.312347077040002840, 0.260610696402935462,
+                                          0.180648160694857404,
+                                          0.081274388361574412,
+                                          0.066671344308688138, 0.149451349150580593, 0.219086362515982044,
+                                          0.269266719309996355,
+                                          0.295524224714752870, 0.295524224714752870, 0.269266719309996355,
+                                          0.219086362515982044,
+                                          0.149451349150580593, 0.066671344308688138};
 
 // The true distance is taken at every sample of the deviation: a curve that
 // leaves its surface between sparser samples would ask for a tolerance its
@@ -188,11 +221,15 @@ bool encloses(const BandedPolygon& thePolygon, const Validity::Loop& theLoop, co
   return 2 * aNbIn > theOther.polygon.size();
 }
 
-// A surface's bounds and closures, read once.
+// A surface's bounds and closures, read once, and its evaluator: the
+// samples of a measure walk along the parameter curves, from patch to
+// neighbouring patch, which the evaluator's patch cache answers without a
+// span search each.
 struct SurfaceFrame
 {
   explicit SurfaceFrame(const Handle(Geom_Surface)& theS) : S(theS)
   {
+    A.Load(theS);
     theS->Bounds(U0, U1, V0, V1);
     IsUP    = theS->IsUPeriodic();
     IsVP    = theS->IsVPeriodic();
@@ -200,6 +237,7 @@ struct SurfaceFrame
     PeriodV = IsVP ? theS->VPeriod() : (theS->IsVClosed() ? V1 - V0 : 0.0);
   }
   Handle(Geom_Surface) S;
+  GeomAdaptor_Surface  A;
   Standard_Real        U0 = 0.0, U1 = 0.0, V0 = 0.0, V1 = 0.0;
   bool                 IsUP = false, IsVP = false;
   double               PeriodU = 0.0, PeriodV = 0.0;
@@ -230,7 +268,7 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
   };
   gp_Pnt aS;
   gp_Vec aDU, aDV;
-  theF.S->D1(theU, theV, aS, aDU, aDV);
+  theF.A.D1(theU, theV, aS, aDU, aDV);
   double aDist = aS.Distance(theP);
   theIsFoot    = false;
   // Refined until no step brings the point nearer, or it lies on the
@@ -250,12 +288,37 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
       break;
     const double du       = isOnU ? 0.0 : (isOnV ? rU / a : (c * rU - b * rV) / aDet);
     const double dv       = isOnV ? 0.0 : (isOnU ? rV / c : (a * rV - b * rU) / aDet);
+    // The step's reach on the tangent plane, |du S_u + dv S_v|, squared:
+    // the full step would bring the point nearer by about its square over
+    // twice the distance.  Below a part in 1e16 of the distance no halving
+    // of it can do better than the rounding of the distance itself.
+    const double aReach2 = du * du * a + 2.0 * du * dv * b + dv * dv * c;
+    if (!(aReach2 > 1.0e-16 * aDist * aDist))
+      break;
+    // The full step, mostly taken, with the derivatives the next step needs;
+    // the halved ones by their point only.
     bool         isBetter = false;
-    for (double aStep = 1.0; aStep > 1e-3 && !isBetter; aStep *= 0.5)
+    const double u1 = clamp(theU + du, theF.U0, theF.U1, theF.IsUP);
+    const double v1 = clamp(theV + dv, theF.V0, theF.V1, theF.IsVP);
+    gp_Pnt       aS1;
+    gp_Vec       aDU1, aDV1;
+    theF.A.D1(u1, v1, aS1, aDU1, aDV1);
+    const double d1 = aS1.Distance(theP);
+    if (d1 < aDist)
+    {
+      theU  = u1;
+      theV  = v1;
+      aDist = d1;
+      aS    = aS1;
+      aDU   = aDU1;
+      aDV   = aDV1;
+      continue;
+    }
+    for (double aStep = 0.5; aStep > 1e-3 && !isBetter; aStep *= 0.5)
     {
       const double u = clamp(theU + aStep * du, theF.U0, theF.U1, theF.IsUP);
       const double v = clamp(theV + aStep * dv, theF.V0, theF.V1, theF.IsVP);
-      const double d = theF.S->Value(u, v).Distance(theP);
+      const double d = theF.A.Value(u, v).Distance(theP);
       if (d < aDist)
       {
         isBetter = true;
@@ -266,7 +329,7 @@ double refined(const SurfaceFrame& theF, const gp_Pnt& theP, double theU, double
     }
     if (!isBetter)
       break;
-    theF.S->D1(theU, theV, aS, aDU, aDV);
+    theF.A.D1(theU, theV, aS, aDU, aDV);
   }
   if (aDist > THE_ON_SURFACE)
   {
@@ -489,12 +552,15 @@ double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, cons
   const double aDV =
     theFrame.PeriodV > 0.0 ? theFrame.PeriodV * std::round((anEnd.Y() - aStart0.Y()) / theFrame.PeriodV) : 0.0;
   const gp_Pnt2d aStart(aStart0.X() + aDU, aStart0.Y() + aDV);
+  // Curves that meet: the chord is one point.
+  if (aStart.X() == anEnd.X() && aStart.Y() == anEnd.Y())
+    return thePoint.Distance(theFrame.A.Value(anEnd.X(), anEnd.Y()));
   constexpr int  THE_CHORD_SAMPLES = 8;
   double         aMax              = 0.0;
   for (int k = 0; k <= THE_CHORD_SAMPLES; ++k)
   {
     const double s = double(k) / THE_CHORD_SAMPLES;
-    aMax           = std::max(aMax, thePoint.Distance(theFrame.S->Value(anEnd.X() + s * (aStart.X() - anEnd.X()),
+    aMax           = std::max(aMax, thePoint.Distance(theFrame.A.Value(anEnd.X() + s * (aStart.X() - anEnd.X()),
                                                                         anEnd.Y() + s * (aStart.Y() - anEnd.Y()))));
   }
   return aMax;
@@ -703,10 +769,12 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     const Piece& aThis = aPieces[i];
     const Piece& aNext = aPieces[(i + 1) % aPieces.size()];
     aLoop.area += 0.5 * cross(aRef, aThis.end, aNext.start);
-    const double aJump  = aThis.end.Distance(aNext.start);
-    const double aGap3d = aFrame.S->Value(aThis.end.X(), aThis.end.Y())
-                            .Distance(aFrame.S->Value(aNext.start.X(), aNext.start.Y()));
-    if (aJump <= 1.0e-2 * theExtent || aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR)
+    const double aJump = aThis.end.Distance(aNext.start);
+    if (aJump <= 1.0e-2 * theExtent)
+      continue;
+    const double aGap3d = aFrame.A.Value(aThis.end.X(), aThis.end.Y())
+                            .Distance(aFrame.A.Value(aNext.start.X(), aNext.start.Y()));
+    if (aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR)
       continue;
     // A jump by whole periods of a closed surface, or onto a point where the
     // surface shrinks (a pole): elsewhere the chain only has a gap, which the
@@ -745,13 +813,13 @@ Standard_Real ShapeAnalysis_ShapeValidity::Deviation(const TopoDS_Edge& theEdge,
   const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aPF, aPL);
   if (aC.IsNull() || aPC.IsNull() || theNbSamples < 2)
     return -1.0;
-  const Handle(Geom_Surface) aS   = BRep_Tool::Surface(theFace);
-  double                     aMax = 0.0;
+  const GeomAdaptor_Surface aS(BRep_Tool::Surface(theFace));
+  double                    aMax = 0.0;
   for (int i = 0; i < theNbSamples; ++i)
   {
     const double   s   = double(i) / (theNbSamples - 1);
     const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * s);
-    aMax               = std::max(aMax, aC->Value(aF + (aL - aF) * s).Distance(aS->Value(aUV.X(), aUV.Y())));
+    aMax               = std::max(aMax, aC->Value(aF + (aL - aF) * s).Distance(aS.Value(aUV.X(), aUV.Y())));
   }
   return aMax;
 }
@@ -792,8 +860,74 @@ Standard_Real ShapeAnalysis_ShapeValidity::CurveToSurfaceDistance(const TopoDS_E
   return aMax;
 }
 
+namespace
+{
+// What the measures of theEdge on theFaces read now.
+Validity::EdgeRecord recordOf(const TopoDS_Edge& theEdge, std::vector<TopoDS_Face>&& theFaces)
+{
+  Validity::EdgeRecord aRecord;
+  aRecord.Edge             = theEdge;
+  const BRep_TEdge*    anE = BRep_Tool::TShapeOf<BRep_TEdge>(theEdge, TopAbs_EDGE, "ShapeAnalysis_ShapeValidity");
+  aRecord.Tolerance        = anE->Tolerance();
+  aRecord.Curve            = anE->Curve();
+  aRecord.CurveLocation    = anE->CurveLocation();
+  aRecord.First            = anE->First();
+  aRecord.Last             = anE->Last();
+  aRecord.PCurves          = anE->CurvesOnSurface();
+  aRecord.Faces            = std::move(theFaces);
+  aRecord.Surfaces.reserve(aRecord.Faces.size());
+  for (const TopoDS_Face& aFace : aRecord.Faces)
+  {
+    TopLoc_Location aLoc;
+    aRecord.Surfaces.push_back(BRep_Tool::Surface(aFace, aLoc));
+  }
+  return aRecord;
+}
+
+bool isSame(const Validity::EdgeRecord& theA, const Validity::EdgeRecord& theB)
+{
+  if (!theA.Edge.IsSame(theB.Edge) || theA.Tolerance != theB.Tolerance || theA.Curve != theB.Curve
+      || !theA.CurveLocation.IsEqual(theB.CurveLocation) || theA.First != theB.First || theA.Last != theB.Last
+      || theA.PCurves.size() != theB.PCurves.size() || theA.Faces.size() != theB.Faces.size())
+    return false;
+  for (std::size_t i = 0; i < theA.PCurves.size(); ++i)
+  {
+    const BRep_TEdge::CurveOnSurface &a = theA.PCurves[i], &b = theB.PCurves[i];
+    if (a.Surface != b.Surface || !a.Location.IsEqual(b.Location) || a.PCurve != b.PCurve || a.PCurve2 != b.PCurve2
+        || a.First != b.First || a.Last != b.Last)
+      return false;
+  }
+  for (std::size_t i = 0; i < theA.Faces.size(); ++i)
+    if (!theA.Faces[i].IsSame(theB.Faces[i]) || theA.Surfaces[i] != theB.Surfaces[i])
+      return false;
+  return true;
+}
+} // namespace
+
 void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ostream* theLog)
 {
+  perform(theShape, theLog, false);
+}
+
+void ShapeAnalysis_ShapeValidity::Recheck(const TopoDS_Shape& theShape, std::ostream* theLog)
+{
+  perform(theShape, theLog, myRecordedTerm == myAbsoluteTerm);
+}
+
+void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ostream* theLog, const bool toReuse)
+{
+  // The records of this pass, the last one's kept for reuse meanwhile.
+  std::unordered_map<const TopoDS_TShape*, EdgeRecord> aRecords;
+  struct KeepOnExit
+  {
+    Validity&                                             my;
+    std::unordered_map<const TopoDS_TShape*, EdgeRecord>& records;
+    ~KeepOnExit()
+    {
+      my.myRecords.swap(records);
+      my.myRecordedTerm = my.myAbsoluteTerm;
+    }
+  } aKeep{*this, aRecords};
   myFigures = Figures();
   myDefects.clear();
   Figures& aFig = myFigures;
@@ -1048,7 +1182,7 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           const double   s   = (i + 0.5) / (NbSamples() - 1);
           const gp_Pnt   aP  = theC->Value(theFirst + (theLast - theFirst) * s);
           const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * s);
-          const double   aHere = aP.Distance(aFrame.S->Value(aUV.X(), aUV.Y()));
+          const double   aHere = aP.Distance(aFrame.A.Value(aUV.X(), aUV.Y()));
           aDev                 = std::max(aDev, aHere);
           if (aMax >= theThreshold || aHere <= aMax)
             continue;
@@ -1081,8 +1215,29 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
     }
     return aMax;
   };
+  // The edge measured last: recorded once its measures are known to have
+  // found no defect of its geometry.
+  struct Measured
+  {
+    bool        isOn = false;
+    EdgeRecord  record;
+    std::size_t firstDefect = 0;
+    int         unmeasured  = 0;
+  } aLast;
+  const auto recordLast = [&]() {
+    if (!aLast.isOn)
+      return;
+    aLast.isOn   = false;
+    bool isClean = aFig.unmeasuredFaces == aLast.unmeasured;
+    for (std::size_t k = aLast.firstDefect; k < myDefects.size() && isClean; ++k)
+      isClean = myDefects[k].What != SameParameter && myDefects[k].What != TrueDistance
+             && myDefects[k].What != ParameterCurves;
+    if (isClean)
+      aRecords.emplace(aLast.record.Edge.TShape().get(), std::move(aLast.record));
+  };
   for (int iE = 1; iE <= anEdges.Extent(); ++iE)
   {
+    recordLast();
     const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.FindKey(iE));
     const double       aTol   = BRep_Tool::Tolerance(anEdge);
     const std::vector<int>& aList = anEdgeFaces[at(iE)];
@@ -1111,6 +1266,25 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
       ++aFig.edgesWithCurve3d;
     else
       addDefect(Curves3d, anEdge, aFirstFace, 0, 0.0, aTol, -1.0);
+    if (!aC.IsNull())
+    {
+      std::vector<TopoDS_Face> anOwn;
+      anOwn.reserve(aList.size());
+      for (const int iF : aList)
+        anOwn.push_back(TopoDS::Face(aFaces.FindKey(iF)));
+      EdgeRecord aRecord = recordOf(anEdge, std::move(anOwn));
+      const auto anOld   = toReuse ? myRecords.find(anEdge.TShape().get()) : myRecords.end();
+      if (anOld != myRecords.end() && isSame(aRecord, anOld->second))
+      {
+        // Nothing it reads has changed since it was found clean.
+        aRecords.emplace(anEdge.TShape().get(), std::move(aRecord));
+        continue;
+      }
+      aLast.isOn        = true;
+      aLast.record      = std::move(aRecord);
+      aLast.firstDefect = myDefects.size();
+      aLast.unmeasured  = aFig.unmeasuredFaces;
+    }
     bool              hasPoints    = false;
     const std::size_t aFirstDefect = myDefects.size();
     // The true distance below which the tolerance is too large.
@@ -1161,7 +1335,7 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
           for (int i = 0, j = 0; i < NbSamples(); ++i)
           {
             const gp_Pnt2d aUV   = aPC->Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
-            const double   aHere = aPoints[at(i)].Distance(aFrame.S->Value(aUV.X(), aUV.Y()));
+            const double   aHere = aPoints[at(i)].Distance(aFrame.A.Value(aUV.X(), aUV.Y()));
             aDev                 = std::max(aDev, aHere);
             if (k == 0 && j < THE_DISTANCE_SAMPLES && i == distanceSample(j))
             {
@@ -1324,6 +1498,7 @@ void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ost
       }
     }
   }
+  recordLast();
   if (theLog != nullptr && aFig.edgesOverTolerant > 0)
   {
     *theLog << "  over-tolerant edges by tolerance:";

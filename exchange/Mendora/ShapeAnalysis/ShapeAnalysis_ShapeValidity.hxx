@@ -62,6 +62,9 @@
 #ifndef ShapeAnalysis_ShapeValidity_HeaderFile
 #define ShapeAnalysis_ShapeValidity_HeaderFile
 
+#include <BRep_TEdge.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
@@ -70,6 +73,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class ShapeAnalysis_ShapeValidity
@@ -205,6 +209,16 @@ public:
 
   Standard_EXPORT void Perform(const TopoDS_Shape& theShape, std::ostream* theLog = nullptr);
 
+  // Perform again, after changes made since the last Perform or Recheck
+  // with the same absolute term: an edge that was measured then without a
+  // defect of its curves or distances (same parameter, true distance,
+  // parameter curves) keeps that verdict without being sampled again while
+  // all its measure reads is as it was (its tolerance, 3D curve, range and
+  // parameter curves, its faces and their surfaces).  The defects are those
+  // of a Perform; the figures of the samples (uses, deviations, distances,
+  // projections) count the edges sampled again only.
+  Standard_EXPORT void Recheck(const TopoDS_Shape& theShape, std::ostream* theLog = nullptr);
+
   const Figures&             Result() const noexcept { return myFigures; }
   const std::vector<Defect>& Defects() const noexcept { return myDefects; }
 
@@ -237,10 +251,30 @@ public:
   Standard_EXPORT static Standard_Real CurveToSurfaceDistance(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                                               const Standard_Boolean theToProject = Standard_True);
 
+  // What the measures of an edge's curves and distances read.
+  struct EdgeRecord
+  {
+    TopoDS_Edge                             Edge; // held: its place is taken by no other edge
+    Standard_Real                           Tolerance = 0.0;
+    Handle(Geom_Curve)                      Curve;
+    TopLoc_Location                         CurveLocation;
+    Standard_Real                           First = 0.0, Last = 0.0;
+    std::vector<BRep_TEdge::CurveOnSurface> PCurves;
+    std::vector<TopoDS_Face>                Faces;
+    std::vector<Handle(Geom_Surface)>       Surfaces;
+  };
+
 private:
+  void perform(const TopoDS_Shape& theShape, std::ostream* theLog, const bool toReuse);
+
   Standard_Real       myAbsoluteTerm = THE_ABSOLUTE_TERM;
   Figures             myFigures;
   std::vector<Defect> myDefects;
+  // The edges measured without a defect of their geometry by the last
+  // Perform or Recheck, with what their measures read then, and the
+  // absolute term then.
+  std::unordered_map<const TopoDS_TShape*, EdgeRecord> myRecords;
+  Standard_Real                                        myRecordedTerm = -1.0;
 };
 
 #endif

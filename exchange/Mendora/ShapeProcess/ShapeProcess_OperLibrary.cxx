@@ -860,9 +860,10 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
   if (aTolFix.FixHierarchy(aShape))
     isMended = true;
 
-  // Measured again: what still fails is reported on its sub-shape.
+  // Measured again: what still fails is reported on its sub-shape.  The
+  // edges the mends left as they were keep the verdicts just found.
   if (isMended)
-    aCheck.Perform(aShape);
+    aCheck.Recheck(aShape);
   for (const Validity::Defect& aDefect : aCheck.Defects())
     theContext->AddWarning(aDefect.Shape, warningOf(aDefect));
 }

@@ -10,6 +10,7 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -21,11 +22,13 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace
@@ -74,8 +77,11 @@ TEST(ShapeAnalysis_ShapeValidity, LoopRunClockwiseIsReportedWithItsArea)
 // Greville abscissae), so the area is the sum of the poles' heights times
 // the integrals of their basis functions, (t[i+p+1] - t[i]) / (p + 1): a
 // polyline of degree 1 (0.4 x 1/2 = 0.2), a parabola as a Bezier curve
-// (0.5 x 1/3), and a cubic of two spans (knots 0, 0.5, 1; heights 0, 0.3,
-// 0.6, 0.2, 0 over 1/8, 1/4, 1/4, 1/4, 1/8: 0.275).
+// (0.5 x 1/3), a cubic of two spans (knots 0, 0.5, 1; heights 0, 0.3,
+// 0.6, 0.2, 0 over 1/8, 1/4, 1/4, 1/4, 1/8: 0.275), a curve of degree 8
+// of one span (each basis function 1/9: the heights' sum 2.3 over 9) and
+// one of degree 10 of two spans (the end functions 1/22, the others 1/11:
+// 3.1 / 11).
 TEST(ShapeAnalysis_ShapeValidity, LoopAreaUnderPolynomialCurvesOfOneOrMoreSpans)
 {
   struct Case
@@ -89,7 +95,14 @@ TEST(ShapeAnalysis_ShapeValidity, LoopAreaUnderPolynomialCurvesOfOneOrMoreSpans)
   };
   const Case aCases[] = {{1, {0.0, 0.5, 1.0}, {2, 1, 2}, {0.0, 0.4, 0.0}, false, 0.2},
                          {2, {0.0, 1.0}, {3, 3}, {0.0, 0.5, 0.0}, true, 0.5 / 3.0},
-                         {3, {0.0, 0.5, 1.0}, {4, 1, 4}, {0.0, 0.3, 0.6, 0.2, 0.0}, false, 0.275}};
+                         {3, {0.0, 0.5, 1.0}, {4, 1, 4}, {0.0, 0.3, 0.6, 0.2, 0.0}, false, 0.275},
+                         {8, {0.0, 1.0}, {9, 9}, {0.0, 0.2, 0.5, 0.1, 0.4, 0.3, 0.6, 0.2, 0.0}, false, 2.3 / 9.0},
+                         {10,
+                          {0.0, 0.5, 1.0},
+                          {11, 1, 11},
+                          {0.0, 0.1, 0.3, 0.2, 0.5, 0.4, 0.6, 0.3, 0.2, 0.4, 0.1, 0.0},
+                          false,
+                          3.1 / 11.0}};
   for (const Case& aCase : aCases)
   {
     const int            aNbPoles = static_cast<int>(aCase.heights.size());
@@ -316,6 +329,129 @@ TEST(ShapeAnalysis_ShapeValidity, TrueDistanceOfEachEdgeFromItsFootOrTheBorder)
   EXPECT_EQ(aCheck.Result().gridProjections, 0) << aCheck.Result().Line();
   EXPECT_EQ(aCheck.Result().edgesOverTolerant, 0) << aCheck.Result().Line();
   EXPECT_NEAR(Validity::CurveToSurfaceDistance(anOut, aBounded), std::sqrt(2.0) * 0.01, 1e-9);
+}
+
+// The parabolic trough z = y^2 as a B-spline surface (cubic in x over
+// three spans, quadratic in y over four, both exact), and lines along x at
+// (y0, z0) off it, their parameter curves straight below them at v = y0:
+// the point they give is no foot, so the distance is refined over several
+// steps and patches.  The true distance, the minimum over y of
+// (y - y0)^2 + (y^2 - z0)^2, is found here by a dense search and golden
+// sections; with or without the search over the face, the measure agrees.
+TEST(ShapeAnalysis_ShapeValidity, DistanceToACurvedSplineSurfaceIsItsFoot)
+{
+  // Poles at the Greville abscissae, from the blossoms of x and y^2.
+  const double aX[6] = {0.0, 1.0 / 9.0, 1.0 / 3.0, 2.0 / 3.0, 8.0 / 9.0, 1.0};
+  const double aY[6] = {-1.0, -0.75, -0.25, 0.25, 0.75, 1.0};
+  const double aZ[6] = {1.0, 0.5, 0.0, 0.0, 0.5, 1.0};
+  TColgp_Array2OfPnt aPoles(1, 6, 1, 6);
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j <= 6; ++j)
+      aPoles(i, j) = gp_Pnt(aX[i - 1], aY[j - 1], aZ[j - 1]);
+  TColStd_Array1OfReal    aUKnots(1, 4), aVKnots(1, 5);
+  TColStd_Array1OfInteger aUMults(1, 4), aVMults(1, 5);
+  for (int i = 1; i <= 4; ++i)
+  {
+    aUKnots(i) = (i - 1) / 3.0;
+    aUMults(i) = (i == 1 || i == 4) ? 4 : 1;
+  }
+  for (int i = 1; i <= 5; ++i)
+  {
+    aVKnots(i) = -1.0 + 0.5 * (i - 1);
+    aVMults(i) = (i == 1 || i == 5) ? 3 : 1;
+  }
+  const Handle(Geom_Surface) aTrough = new Geom_BSplineSurface(aPoles, aUKnots, aVKnots, aUMults, aVMults, 3, 2);
+  ASSERT_NEAR(aTrough->Value(0.4, 0.7).Z(), 0.49, 1e-14);
+  const TopoDS_Face aFace = BRepLib_MakeFace(aTrough, 1.0e-7).Face();
+
+  const auto trueDistance = [](const double y0, const double z0) {
+    const auto g = [&](const double y) { return std::hypot(y - y0, y * y - z0); };
+    double aBest = -1.0;
+    for (int k = 0; k <= 20000; ++k)
+      if (aBest < -0.5 || g(-1.0 + k * 1.0e-4) < g(aBest))
+        aBest = -1.0 + k * 1.0e-4;
+    double a = aBest - 1.0e-4, b = aBest + 1.0e-4;
+    const double r = 0.5 * (std::sqrt(5.0) - 1.0);
+    for (int k = 0; k < 100; ++k)
+    {
+      const double c = b - r * (b - a), d = a + r * (b - a);
+      (g(c) < g(d) ? b : a) = g(c) < g(d) ? d : c;
+    }
+    return g(0.5 * (a + b));
+  };
+  const struct
+  {
+    double y0, z0;
+  } THE_CASES[] = {{0.3, 0.14}, {0.6, 0.31}, {-0.2, 0.5}};
+  for (const auto& aCase : THE_CASES)
+  {
+    BRep_Builder aB;
+    TopoDS_Edge  anEdge;
+    aB.MakeEdge(anEdge, new Geom_Line(gp_Pnt(0.0, aCase.y0, aCase.z0), gp::DX()), 0.2);
+    aB.UpdateEdge(anEdge, new Geom2d_Line(gp_Pnt2d(0.0, aCase.y0), gp_Dir2d(1.0, 0.0)), aFace, 0.2);
+    aB.Range(anEdge, 0.0, 1.0);
+    const double aTrue = trueDistance(aCase.y0, aCase.z0);
+    EXPECT_NEAR(Validity::CurveToSurfaceDistance(anEdge, aFace, Standard_False), aTrue, 1e-10)
+      << aCase.y0 << " " << aCase.z0;
+    EXPECT_NEAR(Validity::CurveToSurfaceDistance(anEdge, aFace), aTrue, 1e-10) << aCase.y0 << " " << aCase.z0;
+  }
+}
+
+// A recheck after changes finds what a full measure finds: an edge left as
+// it was keeps its verdict unsampled, one whose tolerance, 3D curve or
+// parameter curve changed is measured again (the unit square, one edge
+// changed at a time: over-tolerant, lifted off the plane, its parameter
+// curve moved off its 3D curve).
+TEST(ShapeAnalysis_ShapeValidity, RecheckMeasuresAgainWhatChanged)
+{
+  BRep_Builder aB;
+  const auto   loosen = [&](const TopoDS_Edge& theEdge, const double theTol) {
+    aB.UpdateEdge(theEdge, theTol);
+    for (TopExp_Explorer aV(theEdge, TopAbs_VERTEX); aV.More(); aV.Next())
+      aB.UpdateVertex(TopoDS::Vertex(aV.Current()), theTol);
+  };
+  const struct
+  {
+    const char*         name;
+    Validity::Criterion what;
+    std::function<void(const TopoDS_Face&, const TopoDS_Edge&)> change;
+  } THE_CHANGES[] = {
+    {"tolerance", Validity::TrueDistance, [&](const TopoDS_Face&, const TopoDS_Edge& theE) { loosen(theE, 0.02); }},
+    {"3D curve", Validity::SameParameter,
+     [&](const TopoDS_Face&, const TopoDS_Edge& theE) {
+       aB.UpdateEdge(theE, Handle(Geom_Curve)(new Geom_Line(gp_Pnt(0, 0, 0.01), gp::DX())), 1.0e-7);
+     }},
+    {"parameter curve", Validity::SameParameter,
+     [&](const TopoDS_Face& theF, const TopoDS_Edge& theE) {
+       aB.UpdateEdge(theE, new Geom2d_Line(gp_Pnt2d(0, 0.01), gp_Dir2d(1, 0)), theF, 1.0e-7);
+     }}};
+  for (const auto& aChange : THE_CHANGES)
+  {
+    const TopoDS_Face aFace = unitSquare(false);
+    Validity          aCheck;
+    aCheck.Perform(aFace);
+    ASSERT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+    aCheck.Recheck(aFace);
+    EXPECT_EQ(aCheck.Result().Failing(), 0u) << aChange.name;
+    EXPECT_EQ(aCheck.Result().uses, 0) << aChange.name;
+
+    const TopoDS_Edge anEdge = firstEdge(aFace);
+    aChange.change(aFace, anEdge);
+    aCheck.Recheck(aFace);
+    Validity aFull;
+    aFull.Perform(aFace);
+    EXPECT_TRUE(aCheck.Result().Failing() & aChange.what) << aChange.name << ": " << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().Failing(), aFull.Result().Failing()) << aChange.name;
+    ASSERT_EQ(aCheck.Defects().size(), aFull.Defects().size()) << aChange.name;
+    for (std::size_t i = 0; i < aFull.Defects().size(); ++i)
+    {
+      EXPECT_EQ(aCheck.Defects()[i].What, aFull.Defects()[i].What) << aChange.name;
+      EXPECT_TRUE(aCheck.Defects()[i].Shape.IsSame(aFull.Defects()[i].Shape)) << aChange.name;
+      EXPECT_EQ(aCheck.Defects()[i].Figure, aFull.Defects()[i].Figure) << aChange.name;
+    }
+    // Only the changed edge was sampled again.
+    EXPECT_EQ(aCheck.Result().uses, 1) << aChange.name;
+  }
 }
 
 // The cube's closed shell is valid; without one face its four edges are
