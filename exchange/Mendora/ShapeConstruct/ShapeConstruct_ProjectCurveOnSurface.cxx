@@ -31,6 +31,10 @@ constexpr Standard_Integer THE_NB_SAMPLES = 64;
 // every segment it may cut with a grid search per point.
 constexpr Standard_Integer THE_MAX_EVALUATIONS = 100000;
 
+// How much the deviation of the parameter curve of a curve off its surface
+// may exceed the curve's distance to the surface.
+constexpr Standard_Real THE_OFF_GROWTH = 1.005;
+
 // Point inversion on one surface.
 //
 // Where the surface degenerates (a pole of a surface of revolution or a
@@ -547,10 +551,15 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     if (const Handle(Geom2d_Curve) aLine = linearFeet(*theCurve, *theSurface, aT, aUV, theTol, theDeviation))
       return aLine;
     Handle(TColStd_HArray1OfReal) aNone;
-    // A curve off the surface is followed within a tenth of its distance:
-    // where its feet run onto an edge of the surface they turn sharply, and
-    // a closer fit would only cost segments.
-    const Standard_Real           aTol = std::max({theTol, Precision::Confusion(), 0.1 * anOffset});
+    // The deviation aimed at: the tolerance asked, or a curve off the
+    // surface's own distance to it, raised by THE_OFF_GROWTH.  The fit's
+    // error moves the point along the surface, across the curve's offset
+    // from it: the two add in quadrature, sqrt(offset^2 + error^2), so the
+    // fit is held within sqrt(aim^2 - offset^2).  For a curve on the
+    // surface that is the tolerance; for one far off, a tenth of its
+    // offset, which changes its deviation by half a percent at most.
+    const Standard_Real aAim = std::max({theTol, Precision::Confusion(), THE_OFF_GROWTH * anOffset});
+    const Standard_Real aTol = std::sqrt((aAim - anOffset) * (aAim + anOffset));
     // The inverse is approximated in (u su, v sv), su and sv the speeds of
     // the surface in u and in v relative to the faster one (a thousandth at
     // least).  An error e there moves the point on the surface by
@@ -558,40 +567,26 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     // a surface much longer in one direction than in the other is not
     // fitted in the other finer than the tolerance needs.
     const gp_XY aSpeeds(std::max(aScaleU / aScale, 1.0e-3), std::max(aScaleV / aScale, 1.0e-3));
-    // The parameter curve fitted in parameters scaled by theSpeeds, and its
-    // deviation on dense samples.
-    const auto fitted = [&](const gp_XY& theSpeeds, Standard_Real& theDev) -> Handle(Geom2d_Curve) {
-      Handle(TColStd_HArray1OfReal)   aTol2d = new TColStd_HArray1OfReal(1, 1, aTol / aScale);
-      InverseFunction                 aFunc(*theCurve, anInv, aT, aUV, theSpeeds);
-      const AdvApprox_ApproxAFunction anApprox(0, 1, 0, aNone, aTol2d, aNone, theFirst, theLast, GeomAbs_C1, 11,
-                                               theMaxSegments, aFunc);
-      if (!anApprox.HasResult())
-        return Handle(Geom2d_Curve)();
-      TColgp_Array1OfPnt2d aPoles(1, anApprox.NbPoles());
-      anApprox.Poles2d(1, aPoles);
-      for (gp_Pnt2d& aPole : aPoles)
-        aPole.SetCoord(aPole.X() / theSpeeds.X(), aPole.Y() / theSpeeds.Y());
-      Handle(Geom2d_Curve) aPC = new Geom2d_BSplineCurve(aPoles, anApprox.Knots()->Array1(),
-                                                         anApprox.Multiplicities()->Array1(), anApprox.Degree());
-      theDev = 0.0;
-      for (Standard_Integer i = 0; i <= 4 * THE_NB_SAMPLES; ++i)
-      {
-        const Standard_Real t = theFirst + (theLast - theFirst) * i / (4 * THE_NB_SAMPLES);
-        const gp_Pnt2d      p = aPC->Value(t);
-        theDev = std::max(theDev, theCurve->Value(t).Distance(theSurface->Value(p.X(), p.Y())));
-      }
-      return aPC;
-    };
-    // The scaled fit only for a curve on the surface (within a tenth of the
-    // tolerance asked).  Further off, the curve's distance and the fit's
-    // error add up in the deviation, and the error across the slower
-    // direction, which the fit in (u, v) holds far below the tolerance,
-    // would raise it.
-    const Standard_Boolean isOnSurface = !(anOffset > 0.1 * std::max(theTol, Precision::Confusion()));
-    Standard_Real          aDev        = Precision::Infinite();
-    const Handle(Geom2d_Curve) aPC     = fitted(isOnSurface ? aSpeeds : gp_XY(1.0, 1.0), aDev);
-    if (aPC.IsNull())
+    Handle(TColStd_HArray1OfReal)   aTol2d = new TColStd_HArray1OfReal(1, 1, aTol / aScale);
+    InverseFunction                 aFunc(*theCurve, anInv, aT, aUV, aSpeeds);
+    const AdvApprox_ApproxAFunction anApprox(0, 1, 0, aNone, aTol2d, aNone, theFirst, theLast, GeomAbs_C1, 11,
+                                             theMaxSegments, aFunc);
+    if (!anApprox.HasResult())
       return Handle(Geom2d_Curve)();
+    TColgp_Array1OfPnt2d aPoles(1, anApprox.NbPoles());
+    anApprox.Poles2d(1, aPoles);
+    for (gp_Pnt2d& aPole : aPoles)
+      aPole.SetCoord(aPole.X() / aSpeeds.X(), aPole.Y() / aSpeeds.Y());
+    const Handle(Geom2d_Curve) aPC = new Geom2d_BSplineCurve(aPoles, anApprox.Knots()->Array1(),
+                                                             anApprox.Multiplicities()->Array1(), anApprox.Degree());
+    // The deviation on dense samples.
+    Standard_Real aDev = 0.0;
+    for (Standard_Integer i = 0; i <= 4 * THE_NB_SAMPLES; ++i)
+    {
+      const Standard_Real t = theFirst + (theLast - theFirst) * i / (4 * THE_NB_SAMPLES);
+      const gp_Pnt2d      p = aPC->Value(t);
+      aDev                  = std::max(aDev, theCurve->Value(t).Distance(theSurface->Value(p.X(), p.Y())));
+    }
     theDeviation = aDev;
     return aPC;
   }

@@ -14,10 +14,11 @@
 // the axis or a generatrix of a cylinder, cone, sphere, torus or surface of
 // revolution, a line on a plane), that segment is the parameter curve (a
 // B-spline of degree 1).  Otherwise the inverse is approximated by a
-// B-spline within tol (measured on the surface: on a surface faster in one
-// parameter than in the other, each parameter within what tol allows in its
-// own direction), or within a tenth of the largest distance of the curve's
-// points to the surface when that is larger (a curve off the surface), in
+// B-spline in parameters scaled by the surface's speeds in u and in v (each
+// parameter within what the aim allows in its own direction), its deviation
+// aimed within tol or, for a curve off the surface, within the curve's
+// largest distance to the surface raised by half a percent (the fit's
+// error, along the surface, adds to that distance in quadrature), in
 // theMaxSegments polynomial pieces at most.  A point off the
 // surface beyond one of its edges (a bounded surface) goes to the nearest
 // point of that edge.  deviation is the largest distance between
