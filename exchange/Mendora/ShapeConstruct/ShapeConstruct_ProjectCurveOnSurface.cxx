@@ -4,6 +4,8 @@
 #include <AdvApprox_EvaluatorFunction.hxx>
 #include <ElSLib.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
@@ -74,6 +76,21 @@ public:
       myKind = Kind::Sphere, myFrame = aS;
     else if (const Handle(Geom_ToroidalSurface) aS = Handle(Geom_ToroidalSurface)::DownCast(aBasis))
       myKind = Kind::Torus, myFrame = aS;
+    // A polynomial surface has no more turns in a direction than its
+    // spans times its degree there: the start grid needs no more cells.
+    const auto cells = [](const Standard_Integer theSpans, const Standard_Integer theDegree) {
+      return std::clamp(theSpans * theDegree, THE_MIN_GRID, THE_GRID);
+    };
+    if (const Handle(Geom_BSplineSurface) aS = Handle(Geom_BSplineSurface)::DownCast(aBasis))
+    {
+      myNbU = cells(aS->NbUKnots() - 1, aS->UDegree());
+      myNbV = cells(aS->NbVKnots() - 1, aS->VDegree());
+    }
+    else if (const Handle(Geom_BezierSurface) aS = Handle(Geom_BezierSurface)::DownCast(aBasis))
+    {
+      myNbU = cells(1, aS->UDegree());
+      myNbV = cells(1, aS->VDegree());
+    }
   }
 
   // (u, v) of theP, near theNear (periodic parameters shifted there, a
@@ -229,7 +246,8 @@ private:
     return theValue < 0.0 ? std::min(theOther, 0.0) - 1.0e3 : std::max(theOther, 0.0) + 1.0e3;
   }
 
-  // The node of a 25 x 25 grid over the surface's bounds nearest to theP.
+  // The node of a grid over the surface's bounds nearest to theP (25 x 25
+  // nodes, fewer on a polynomial surface of few spans and a low degree).
   // The nodes are evaluated at the first search and kept for the others.
   gp_Pnt2d gridStart(const gp_Pnt& theP) const
   {
@@ -238,30 +256,29 @@ private:
     if (myGrid.empty())
     {
       Standard_Real aUs[THE_GRID + 1], aVs[THE_GRID + 1];
-      for (Standard_Integer i = 0; i <= THE_GRID; ++i)
-      {
-        aUs[i] = u1 + (u2 - u1) * i / THE_GRID;
-        aVs[i] = v1 + (v2 - v1) * i / THE_GRID;
-      }
-      myGrid.resize((THE_GRID + 1) * (THE_GRID + 1));
+      for (Standard_Integer i = 0; i <= myNbU; ++i)
+        aUs[i] = u1 + (u2 - u1) * i / myNbU;
+      for (Standard_Integer j = 0; j <= myNbV; ++j)
+        aVs[j] = v1 + (v2 - v1) * j / myNbV;
+      myGrid.resize((myNbU + 1) * (myNbV + 1));
       if (!myRevolution.IsNull())
-        myRevolution->D0Grid(aUs, THE_GRID + 1, aVs, THE_GRID + 1, myGrid.data());
+        myRevolution->D0Grid(aUs, myNbU + 1, aVs, myNbV + 1, myGrid.data());
       else
-        for (Standard_Integer i = 0; i <= THE_GRID; ++i)
-          for (Standard_Integer j = 0; j <= THE_GRID; ++j)
-            myGrid[i * (THE_GRID + 1) + j] = myS->Value(aUs[i], aVs[j]);
-      myNbEvaluations += (THE_GRID + 1) * (THE_GRID + 1);
+        for (Standard_Integer i = 0; i <= myNbU; ++i)
+          for (Standard_Integer j = 0; j <= myNbV; ++j)
+            myGrid[i * (myNbV + 1) + j] = myS->Value(aUs[i], aVs[j]);
+      myNbEvaluations += (myNbU + 1) * (myNbV + 1);
     }
     gp_Pnt2d      aBest((u1 + u2) / 2, (v1 + v2) / 2);
     Standard_Real aBestD = Precision::Infinite();
-    for (Standard_Integer i = 0; i <= THE_GRID; ++i)
-      for (Standard_Integer j = 0; j <= THE_GRID; ++j)
+    for (Standard_Integer i = 0; i <= myNbU; ++i)
+      for (Standard_Integer j = 0; j <= myNbV; ++j)
       {
-        const Standard_Real d = myGrid[i * (THE_GRID + 1) + j].SquareDistance(theP);
+        const Standard_Real d = myGrid[i * (myNbV + 1) + j].SquareDistance(theP);
         if (d < aBestD)
         {
           aBestD = d;
-          aBest  = gp_Pnt2d(u1 + (u2 - u1) * i / THE_GRID, v1 + (v2 - v1) * j / THE_GRID);
+          aBest  = gp_Pnt2d(u1 + (u2 - u1) * i / myNbU, v1 + (v2 - v1) * j / myNbV);
         }
       }
     return aBest;
@@ -356,7 +373,8 @@ private:
     return Standard_True;
   }
 
-  static constexpr Standard_Integer THE_GRID = 24; // cells of the start grid in each direction
+  static constexpr Standard_Integer THE_GRID     = 24; // cells of the start grid in each direction, at most
+  static constexpr Standard_Integer THE_MIN_GRID = 4;  // and at least
 
   Handle(Geom_Surface)    myS;
   Handle(Geom_Surface)    myFrame; // the elementary surface of the closed forms
@@ -364,6 +382,7 @@ private:
   // turns each meridian point once per angle.
   Handle(Geom_SurfaceOfRevolution) myRevolution;
   mutable std::vector<gp_Pnt>      myGrid; // the start grid's nodes, row by row in u
+  Standard_Integer                 myNbU = THE_GRID, myNbV = THE_GRID; // its cells in u and in v
   Kind                    myKind = Kind::Other;
   Standard_Real           myU1, myU2, myV1, myV2;
   Standard_Real           myUPeriod, myVPeriod; // to unwrap with, 0 when none
