@@ -515,7 +515,8 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
                                                                    const Handle(Geom_Surface)& theSurface,
                                                                    const Standard_Real         theTol,
                                                                    Standard_Real&              theDeviation,
-                                                                   const Standard_Integer      theMaxSegments)
+                                                                   const Standard_Integer      theMaxSegments,
+                                                                   Standard_Real*              theAim)
 {
   theDeviation = Precision::Infinite();
   if (theCurve.IsNull() || theSurface.IsNull() || Precision::IsInfinite(theFirst) || Precision::IsInfinite(theLast)
@@ -568,7 +569,11 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     // line of the parameter plane, linear in the curve's parameter, which
     // is then the parameter curve itself.
     if (const Handle(Geom2d_Curve) aLine = linearFeet(*theCurve, *theSurface, aT, aUV, theTol, theDeviation))
+    {
+      if (theAim != nullptr)
+        *theAim = std::max(theTol, Precision::Confusion());
       return aLine;
+    }
     Handle(TColStd_HArray1OfReal) aNone;
     // The deviation aimed at: the tolerance asked, or a curve off the
     // surface's own distance to it, raised by THE_OFF_GROWTH.  The fit's
@@ -579,6 +584,8 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     // offset, which changes its deviation by half a percent at most.
     const Standard_Real aAim = std::max({theTol, Precision::Confusion(), THE_OFF_GROWTH * anOffset});
     const Standard_Real aTol = std::sqrt((aAim - anOffset) * (aAim + anOffset));
+    if (theAim != nullptr)
+      *theAim = aAim;
     // The inverse is approximated in (u su, v sv), su and sv the speeds of
     // the surface in u and in v relative to the faster one (a thousandth at
     // least).  An error e there moves the point on the surface by

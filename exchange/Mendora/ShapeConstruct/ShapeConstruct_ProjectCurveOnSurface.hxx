@@ -24,6 +24,9 @@
 // point of that edge.  deviation is the largest distance between
 // C(t) and S(pc(t)) on dense samples.  Null (deviation infinite) for null
 // input, an empty or infinite range, or a point that cannot be inverted.
+// theAim, when given, receives the deviation the curve was made to keep
+// within: above tol when the curve's distance to the surface set it, and a
+// finer tol would then give the same curve.
 #ifndef ShapeConstruct_ProjectCurveOnSurface_HeaderFile
 #define ShapeConstruct_ProjectCurveOnSurface_HeaderFile
 
@@ -40,7 +43,8 @@ public:
                                                       const Standard_Real         theLast,
                                                       const Handle(Geom_Surface)& theSurface,
                                                       const Standard_Real theTol, Standard_Real& theDeviation,
-                                                      const Standard_Integer theMaxSegments = 200);
+                                                      const Standard_Integer theMaxSegments = 200,
+                                                      Standard_Real*         theAim         = nullptr);
 };
 
 #endif

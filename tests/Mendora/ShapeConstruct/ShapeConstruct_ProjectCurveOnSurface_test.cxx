@@ -369,3 +369,43 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, FollowsACurveOnAStretchedSurface)
     }
   }
 }
+
+// The aim reported: the tolerance for a line on the plane z = 0, and for a
+// line at the height h above it that height raised by half a percent, the
+// same for any finer tolerance, which then gives the same curve.
+TEST(ShapeConstruct_ProjectCurveOnSurface, ReportsTheAimTheDistanceSets)
+{
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 3);
+  for (int i = 1; i <= 2; ++i)
+  {
+    aPoles(i, 1) = gp_Pnt(200.0 * (i - 1), 0, 0);
+    aPoles(i, 2) = gp_Pnt(200.0 * (i - 1), 0, 0);
+    aPoles(i, 3) = gp_Pnt(200.0 * (i - 1), 1, 0);
+  }
+  const Handle(Geom_Surface) aPatch = new Geom_BezierSurface(aPoles);
+  struct Case
+  {
+    double h, tol, aim;
+  };
+  double aLastDev = -1.0; // of the last case at h = 1e-4
+  for (const Case& c : {Case{0.0, 1.0e-6, 1.0e-6}, Case{1.0e-4, 3.0e-6, 1.005e-4}, Case{1.0e-4, 1.0e-7, 1.005e-4}})
+  {
+    const gp_Pnt               aFrom(10, 0.04, c.h), aTo(190, 0.81, c.h);
+    const Handle(Geom_Curve)   aLine = new Geom_Line(aFrom, gp_Dir(gp_Vec(aFrom, aTo)));
+    Standard_Real              aDev = -1.0, anAim = -1.0;
+    const Handle(Geom2d_Curve) aPC  = ShapeConstruct_ProjectCurveOnSurface::Perform(
+      aLine, 0.0, aFrom.Distance(aTo), aPatch, c.tol, aDev, 200, &anAim);
+    ASSERT_FALSE(aPC.IsNull()) << c.h << " " << c.tol;
+    EXPECT_NEAR(anAim, c.aim, 1.0e-9 * c.aim) << c.h << " " << c.tol;
+    EXPECT_LE(aDev, anAim) << c.h << " " << c.tol;
+    EXPECT_GE(aDev, c.h) << c.h << " " << c.tol;
+    if (c.h > 0.0)
+    {
+      if (aLastDev >= 0.0)
+      {
+        EXPECT_EQ(aDev, aLastDev) << c.tol;
+      }
+      aLastDev = aDev;
+    }
+  }
+}
