@@ -37,6 +37,13 @@ constexpr Standard_Integer THE_MAX_EVALUATIONS = 100000;
 // may exceed the curve's distance to the surface.
 constexpr Standard_Real THE_OFF_GROWTH = 1.005;
 
+// A point of a surface and its first derivatives there.
+struct Foot
+{
+  gp_Pnt S;
+  gp_Vec Su, Sv;
+};
+
 // Point inversion on one surface.
 //
 // Where the surface degenerates (a pole of a surface of revolution or a
@@ -101,11 +108,14 @@ public:
   // theStart, when given, is where Newton's method starts (a prediction
   // better than theNear), its result kept when it lies within
   // sqrt(theJump2) of theStart (a foot further away is another one: a
-  // jump); from theNear next, and from a grid search last.
+  // jump); from theNear next, and from a grid search last.  theFoot, when
+  // given, receives the point of the surface there and its derivatives,
+  // from the inversion's last evaluation (moved by its last step).
   Standard_Boolean Invert(const gp_Pnt& theP, const gp_Pnt2d* theNear, gp_Pnt2d& theUV,
                           Standard_Integer* theDegenerate = nullptr, const gp_Pnt2d* theStart = nullptr,
-                          const Standard_Real theJump2 = 0.0) const
+                          const Standard_Real theJump2 = 0.0, Foot* theFoot = nullptr) const
   {
+    Foot aFoot;
     if (myNbEvaluations > THE_MAX_EVALUATIONS)
       return Standard_False;
     Standard_Real    u = 0.0, v = 0.0;
@@ -113,21 +123,19 @@ public:
     if (closedForm(theP, u, v))
     {
       theUV = gp_Pnt2d(u, v);
-      gp_Pnt aS;
-      gp_Vec aSu, aSv;
-      myS->D1(u, v, aS, aSu, aSv);
+      myS->D1(u, v, aFoot.S, aFoot.Su, aFoot.Sv);
       ++myNbEvaluations;
-      aDegenerate = degeneracy(aSu, aSv);
+      aDegenerate = degeneracy(aFoot.Su, aFoot.Sv);
     }
     else
     {
-      if (theStart == nullptr || !newton(theP, *theStart, theUV, aDegenerate)
+      if (theStart == nullptr || !newton(theP, *theStart, theUV, aDegenerate, aFoot)
           || theUV.SquareDistance(*theStart) > theJump2)
       {
         const gp_Pnt2d aStart = theNear != nullptr ? *theNear : gridStart(theP);
-        if (!newton(theP, aStart, theUV, aDegenerate))
+        if (!newton(theP, aStart, theUV, aDegenerate, aFoot))
         {
-          if (theNear == nullptr || !newton(theP, gridStart(theP), theUV, aDegenerate))
+          if (theNear == nullptr || !newton(theP, gridStart(theP), theUV, aDegenerate, aFoot))
             return Standard_False;
         }
       }
@@ -144,6 +152,8 @@ public:
       theUV = intoRange(theUV);
     if (theDegenerate != nullptr)
       *theDegenerate = aDegenerate;
+    if (theFoot != nullptr)
+      *theFoot = aFoot;
     return Standard_True;
   }
 
@@ -290,7 +300,7 @@ private:
   // side of a closed surface).  Where the surface degenerates in one
   // parameter, the steps are taken in the other.
   Standard_Boolean newton(const gp_Pnt& theP, const gp_Pnt2d& theStart, gp_Pnt2d& theUV,
-                          Standard_Integer& theDegenerate) const
+                          Standard_Integer& theDegenerate, Foot& theFoot) const
   {
     Standard_Real       u = theStart.X(), v = theStart.Y();
     const Standard_Real aStop = 1.0e-13 * (1.0 + theP.XYZ().Modulus());
@@ -364,7 +374,9 @@ private:
         v = std::clamp(v, myV1, myV2);
       if (!std::isfinite(u) || !std::isfinite(v))
         return Standard_False;
-      aStep = (aSu * (u - aU0) + aSv * (v - aV0)).Magnitude();
+      const gp_Vec aMove = aSu * (u - aU0) + aSv * (v - aV0);
+      aStep              = aMove.Magnitude();
+      theFoot            = Foot{aS.Translated(aMove), aSu, aSv};
     }
     // Forty steps without settling: accepted when they end close.
     if (!isMinimum || !(aStep <= 1.0e4 * aStop))
@@ -537,16 +549,14 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
       gp_Pnt2d aPredicted;
       if (i >= 2)
         aPredicted = gp_Pnt2d(2.0 * aUV[i - 1].XY() - aUV[i - 2].XY());
-      if (!anInv.Invert(theCurve->Value(aT[i]), i == 0 ? nullptr : &aUV[i - 1], aUV[i], &aDegenerate[i],
-                        i >= 2 ? &aPredicted : nullptr,
-                        i >= 2 ? 0.25 * aUV[i - 1].SquareDistance(aUV[i - 2]) : 0.0))
+      const gp_Pnt aP = theCurve->Value(aT[i]);
+      Foot         aFoot;
+      if (!anInv.Invert(aP, i == 0 ? nullptr : &aUV[i - 1], aUV[i], &aDegenerate[i], i >= 2 ? &aPredicted : nullptr,
+                        i >= 2 ? 0.25 * aUV[i - 1].SquareDistance(aUV[i - 2]) : 0.0, &aFoot))
         return Handle(Geom2d_Curve)();
-      gp_Pnt aP;
-      gp_Vec aSu, aSv;
-      theSurface->D1(aUV[i].X(), aUV[i].Y(), aP, aSu, aSv);
-      aScaleU  = std::max(aScaleU, aSu.Magnitude());
-      aScaleV  = std::max(aScaleV, aSv.Magnitude());
-      anOffset = std::max(anOffset, aP.Distance(theCurve->Value(aT[i])));
+      aScaleU  = std::max(aScaleU, aFoot.Su.Magnitude());
+      aScaleV  = std::max(aScaleV, aFoot.Sv.Magnitude());
+      anOffset = std::max(anOffset, aFoot.S.Distance(aP));
     }
     // A curve that starts where the surface degenerates (at a pole) takes
     // there the free parameter of its first regular point.
