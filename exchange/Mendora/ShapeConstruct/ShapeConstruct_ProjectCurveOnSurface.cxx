@@ -263,6 +263,8 @@ private:
   {
     const Standard_Real u1 = finite(myU1, myU2), u2 = finite(myU2, myU1);
     const Standard_Real v1 = finite(myV1, myV2), v2 = finite(myV2, myV1);
+    if (!myRevolution.IsNull() && myIsUPeriodic)
+      return revolutionStart(theP, u1, v1, v2);
     if (myGrid.empty())
     {
       Standard_Real aUs[THE_GRID + 1], aVs[THE_GRID + 1];
@@ -292,6 +294,55 @@ private:
         }
       }
     return aBest;
+  }
+
+  // On a whole surface of revolution: the node of the meridian (25 nodes
+  // over [theV1, theV2]) whose circle round the axis passes nearest to
+  // theP, distance sqrt(dh^2 + dr^2) in height along the axis and radius,
+  // at the angle turning that node into theP's half-plane, in the period
+  // from theU1.  The nodes are evaluated at the first search.
+  gp_Pnt2d revolutionStart(const gp_Pnt& theP, const Standard_Real theU1, const Standard_Real theV1,
+                           const Standard_Real theV2) const
+  {
+    const gp_Pnt& anO = myRevolution->Location();
+    const gp_XYZ  aZ  = myRevolution->Direction().XYZ();
+    if (myGrid.empty())
+    {
+      myGrid.resize(THE_GRID + 1);
+      for (Standard_Integer j = 0; j <= THE_GRID; ++j)
+        myGrid[j] = myRevolution->BasisCurve()->Value(theV1 + (theV2 - theV1) * j / THE_GRID);
+      myNbEvaluations += THE_GRID + 1;
+    }
+    const gp_XYZ        aP = theP.XYZ() - anO.XYZ();
+    const Standard_Real aPH = aP.Dot(aZ);
+    const gp_XYZ        aPR = aP - aZ * aPH;
+    const Standard_Real aPr = aPR.Modulus();
+    Standard_Integer    aBest = 0;
+    Standard_Real       aBestD = Precision::Infinite();
+    for (Standard_Integer j = 0; j <= THE_GRID; ++j)
+    {
+      const gp_XYZ        aM = myGrid[j].XYZ() - anO.XYZ();
+      const Standard_Real h = aM.Dot(aZ), r = (aM - aZ * h).Modulus();
+      const Standard_Real d = (h - aPH) * (h - aPH) + (r - aPr) * (r - aPr);
+      if (d < aBestD)
+      {
+        aBestD = d;
+        aBest  = j;
+      }
+    }
+    const gp_XYZ        aM  = myGrid[aBest].XYZ() - anO.XYZ();
+    const gp_XYZ        aMR = aM - aZ * aM.Dot(aZ);
+    const Standard_Real v   = theV1 + (theV2 - theV1) * aBest / THE_GRID;
+    // The angle from the node to theP round the axis, in either sense of
+    // turning: the one that brings the node nearer.
+    const Standard_Real anAngle = std::atan2(aMR.Crossed(aPR).Dot(aZ), aMR.Dot(aPR));
+    const auto          inPeriod = [&](const Standard_Real u) {
+      return u - myUPeriod * std::floor((u - theU1) / myUPeriod);
+    };
+    const gp_Pnt2d aPlus(inPeriod(anAngle), v), aMinus(inPeriod(-anAngle), v);
+    myNbEvaluations += 2;
+    return myS->Value(aPlus.X(), v).SquareDistance(theP) <= myS->Value(aMinus.X(), v).SquareDistance(theP) ? aPlus
+                                                                                                            : aMinus;
   }
 
   // Newton's method on the gradient of the square distance.  It stops when

@@ -5,7 +5,9 @@
 // pc over [first, last], parameterised as the 3D curve, with S(pc(t)) the
 // point of the surface nearest to C(t): the points of the curve are
 // inverted on the surface (in closed form on planes, cylinders, cones,
-// spheres and tori, by Newton's method elsewhere: from a grid search for
+// spheres and tori, by Newton's method elsewhere: from a grid search (on a
+// whole surface of revolution, a search along the meridian turned to the
+// point) for
 // the first point, then from the foot the previous ones point at, the
 // neighbouring foot and the grid search being the fallbacks when that fails
 // or jumps), a periodic parameter being kept continuous along the curve.  When the feet of the samples lie on a line of the
