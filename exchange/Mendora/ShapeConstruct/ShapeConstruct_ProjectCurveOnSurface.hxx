@@ -7,10 +7,10 @@
 // inverted on the surface (in closed form on planes, cylinders, cones,
 // spheres and tori, by Newton's method elsewhere: from a grid search (on a
 // whole surface of revolution, a search along the meridian turned to the
-// point) for
-// the first point, then from the foot the previous ones point at, the
-// neighbouring foot and the grid search being the fallbacks when that fails
-// or jumps), a periodic parameter being kept continuous along the curve.  When the feet of the samples lie on a line of the
+// point) for the first point, then from the foot the previous ones point
+// at, the neighbouring foot and the grid search being the fallbacks when
+// that fails or jumps), a periodic parameter being kept continuous along
+// the curve.  When the feet of the samples lie on a line of the
 // parameter plane, linear in the curve's parameter, and the curve runs along
 // it within tol (an iso of the surface at a constant speed: a circle round
 // the axis or a generatrix of a cylinder, cone, sphere, torus or surface of
