@@ -328,6 +328,19 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, APointBeyondAnEdgeOfTheSurfaceGoesToT
   }
 }
 
+// The patch x = 200 u, y = v^2, z = 0 over [0, 1]^2.
+static Handle(Geom_Surface) stretchedPatch()
+{
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 3);
+  for (int i = 1; i <= 2; ++i)
+  {
+    aPoles(i, 1) = gp_Pnt(200.0 * (i - 1), 0, 0);
+    aPoles(i, 2) = gp_Pnt(200.0 * (i - 1), 0, 0);
+    aPoles(i, 3) = gp_Pnt(200.0 * (i - 1), 1, 0);
+  }
+  return new Geom_BezierSurface(aPoles);
+}
+
 // The patch x = 200 u, y = v^2, z = 0 over [0, 1]^2, two hundred times
 // longer in u than in v, and the line from (10, 0.04, h) to (190, 0.81, h)
 // over [0, 1] above it: u = x / 200 and v = sqrt(y), at the distance h.
@@ -339,14 +352,7 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, APointBeyondAnEdgeOfTheSurfaceGoesToT
 // h far off.
 TEST(ShapeConstruct_ProjectCurveOnSurface, FollowsACurveOnAStretchedSurface)
 {
-  TColgp_Array2OfPnt aPoles(1, 2, 1, 3);
-  for (int i = 1; i <= 2; ++i)
-  {
-    aPoles(i, 1) = gp_Pnt(200.0 * (i - 1), 0, 0);
-    aPoles(i, 2) = gp_Pnt(200.0 * (i - 1), 0, 0);
-    aPoles(i, 3) = gp_Pnt(200.0 * (i - 1), 1, 0);
-  }
-  const Handle(Geom_Surface) aPatch = new Geom_BezierSurface(aPoles);
+  const Handle(Geom_Surface) aPatch = stretchedPatch();
   const double               aTol   = 1.0e-7;
   for (const double h : {0.0, 5.0e-8, 1.0e-5})
   {
@@ -375,14 +381,7 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, FollowsACurveOnAStretchedSurface)
 // same for any finer tolerance, which then gives the same curve.
 TEST(ShapeConstruct_ProjectCurveOnSurface, ReportsTheAimTheDistanceSets)
 {
-  TColgp_Array2OfPnt aPoles(1, 2, 1, 3);
-  for (int i = 1; i <= 2; ++i)
-  {
-    aPoles(i, 1) = gp_Pnt(200.0 * (i - 1), 0, 0);
-    aPoles(i, 2) = gp_Pnt(200.0 * (i - 1), 0, 0);
-    aPoles(i, 3) = gp_Pnt(200.0 * (i - 1), 1, 0);
-  }
-  const Handle(Geom_Surface) aPatch = new Geom_BezierSurface(aPoles);
+  const Handle(Geom_Surface) aPatch = stretchedPatch();
   struct Case
   {
     double h, tol, aim;
