@@ -4,6 +4,8 @@
 #include <AdvApprox_EvaluatorFunction.hxx>
 #include <ElSLib.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
@@ -30,6 +32,17 @@ constexpr Standard_Integer THE_NB_SAMPLES = 64;
 // the inversion keeps failing, would otherwise make the approximation search
 // every segment it may cut with a grid search per point.
 constexpr Standard_Integer THE_MAX_EVALUATIONS = 100000;
+
+// How much the deviation of the parameter curve of a curve off its surface
+// may exceed the curve's distance to the surface.
+constexpr Standard_Real THE_OFF_GROWTH = 1.005;
+
+// A point of a surface and its first derivatives there.
+struct Foot
+{
+  gp_Pnt S;
+  gp_Vec Su, Sv;
+};
 
 // Point inversion on one surface.
 //
@@ -70,6 +83,21 @@ public:
       myKind = Kind::Sphere, myFrame = aS;
     else if (const Handle(Geom_ToroidalSurface) aS = Handle(Geom_ToroidalSurface)::DownCast(aBasis))
       myKind = Kind::Torus, myFrame = aS;
+    // A polynomial surface has no more turns in a direction than its
+    // spans times its degree there: the start grid needs no more cells.
+    const auto cells = [](const Standard_Integer theSpans, const Standard_Integer theDegree) {
+      return std::clamp(theSpans * theDegree, THE_MIN_GRID, THE_GRID);
+    };
+    if (const Handle(Geom_BSplineSurface) aS = Handle(Geom_BSplineSurface)::DownCast(aBasis))
+    {
+      myNbU = cells(aS->NbUKnots() - 1, aS->UDegree());
+      myNbV = cells(aS->NbVKnots() - 1, aS->VDegree());
+    }
+    else if (const Handle(Geom_BezierSurface) aS = Handle(Geom_BezierSurface)::DownCast(aBasis))
+    {
+      myNbU = cells(1, aS->UDegree());
+      myNbV = cells(1, aS->VDegree());
+    }
   }
 
   // (u, v) of theP, near theNear (periodic parameters shifted there, a
@@ -80,11 +108,14 @@ public:
   // theStart, when given, is where Newton's method starts (a prediction
   // better than theNear), its result kept when it lies within
   // sqrt(theJump2) of theStart (a foot further away is another one: a
-  // jump); from theNear next, and from a grid search last.
+  // jump); from theNear next, and from a grid search last.  theFoot, when
+  // given, receives the point of the surface there and its derivatives,
+  // from the inversion's last evaluation (moved by its last step).
   Standard_Boolean Invert(const gp_Pnt& theP, const gp_Pnt2d* theNear, gp_Pnt2d& theUV,
                           Standard_Integer* theDegenerate = nullptr, const gp_Pnt2d* theStart = nullptr,
-                          const Standard_Real theJump2 = 0.0) const
+                          const Standard_Real theJump2 = 0.0, Foot* theFoot = nullptr) const
   {
+    Foot aFoot;
     if (myNbEvaluations > THE_MAX_EVALUATIONS)
       return Standard_False;
     Standard_Real    u = 0.0, v = 0.0;
@@ -92,21 +123,19 @@ public:
     if (closedForm(theP, u, v))
     {
       theUV = gp_Pnt2d(u, v);
-      gp_Pnt aS;
-      gp_Vec aSu, aSv;
-      myS->D1(u, v, aS, aSu, aSv);
+      myS->D1(u, v, aFoot.S, aFoot.Su, aFoot.Sv);
       ++myNbEvaluations;
-      aDegenerate = degeneracy(aSu, aSv);
+      aDegenerate = degeneracy(aFoot.Su, aFoot.Sv);
     }
     else
     {
-      if (theStart == nullptr || !newton(theP, *theStart, theUV, aDegenerate)
+      if (theStart == nullptr || !newton(theP, *theStart, theUV, aDegenerate, aFoot)
           || theUV.SquareDistance(*theStart) > theJump2)
       {
         const gp_Pnt2d aStart = theNear != nullptr ? *theNear : gridStart(theP);
-        if (!newton(theP, aStart, theUV, aDegenerate))
+        if (!newton(theP, aStart, theUV, aDegenerate, aFoot))
         {
-          if (theNear == nullptr || !newton(theP, gridStart(theP), theUV, aDegenerate))
+          if (theNear == nullptr || !newton(theP, gridStart(theP), theUV, aDegenerate, aFoot))
             return Standard_False;
         }
       }
@@ -123,6 +152,8 @@ public:
       theUV = intoRange(theUV);
     if (theDegenerate != nullptr)
       *theDegenerate = aDegenerate;
+    if (theFoot != nullptr)
+      *theFoot = aFoot;
     return Standard_True;
   }
 
@@ -225,42 +256,93 @@ private:
     return theValue < 0.0 ? std::min(theOther, 0.0) - 1.0e3 : std::max(theOther, 0.0) + 1.0e3;
   }
 
-  // The node of a 25 x 25 grid over the surface's bounds nearest to theP.
+  // The node of a grid over the surface's bounds nearest to theP (25 x 25
+  // nodes, fewer on a polynomial surface of few spans and a low degree).
   // The nodes are evaluated at the first search and kept for the others.
   gp_Pnt2d gridStart(const gp_Pnt& theP) const
   {
     const Standard_Real u1 = finite(myU1, myU2), u2 = finite(myU2, myU1);
     const Standard_Real v1 = finite(myV1, myV2), v2 = finite(myV2, myV1);
+    if (!myRevolution.IsNull() && myIsUPeriodic)
+      return revolutionStart(theP, u1, v1, v2);
     if (myGrid.empty())
     {
       Standard_Real aUs[THE_GRID + 1], aVs[THE_GRID + 1];
-      for (Standard_Integer i = 0; i <= THE_GRID; ++i)
-      {
-        aUs[i] = u1 + (u2 - u1) * i / THE_GRID;
-        aVs[i] = v1 + (v2 - v1) * i / THE_GRID;
-      }
-      myGrid.resize((THE_GRID + 1) * (THE_GRID + 1));
+      for (Standard_Integer i = 0; i <= myNbU; ++i)
+        aUs[i] = u1 + (u2 - u1) * i / myNbU;
+      for (Standard_Integer j = 0; j <= myNbV; ++j)
+        aVs[j] = v1 + (v2 - v1) * j / myNbV;
+      myGrid.resize((myNbU + 1) * (myNbV + 1));
       if (!myRevolution.IsNull())
-        myRevolution->D0Grid(aUs, THE_GRID + 1, aVs, THE_GRID + 1, myGrid.data());
+        myRevolution->D0Grid(aUs, myNbU + 1, aVs, myNbV + 1, myGrid.data());
       else
-        for (Standard_Integer i = 0; i <= THE_GRID; ++i)
-          for (Standard_Integer j = 0; j <= THE_GRID; ++j)
-            myGrid[i * (THE_GRID + 1) + j] = myS->Value(aUs[i], aVs[j]);
-      myNbEvaluations += (THE_GRID + 1) * (THE_GRID + 1);
+        for (Standard_Integer i = 0; i <= myNbU; ++i)
+          for (Standard_Integer j = 0; j <= myNbV; ++j)
+            myGrid[i * (myNbV + 1) + j] = myS->Value(aUs[i], aVs[j]);
+      myNbEvaluations += (myNbU + 1) * (myNbV + 1);
     }
     gp_Pnt2d      aBest((u1 + u2) / 2, (v1 + v2) / 2);
     Standard_Real aBestD = Precision::Infinite();
-    for (Standard_Integer i = 0; i <= THE_GRID; ++i)
-      for (Standard_Integer j = 0; j <= THE_GRID; ++j)
+    for (Standard_Integer i = 0; i <= myNbU; ++i)
+      for (Standard_Integer j = 0; j <= myNbV; ++j)
       {
-        const Standard_Real d = myGrid[i * (THE_GRID + 1) + j].SquareDistance(theP);
+        const Standard_Real d = myGrid[i * (myNbV + 1) + j].SquareDistance(theP);
         if (d < aBestD)
         {
           aBestD = d;
-          aBest  = gp_Pnt2d(u1 + (u2 - u1) * i / THE_GRID, v1 + (v2 - v1) * j / THE_GRID);
+          aBest  = gp_Pnt2d(u1 + (u2 - u1) * i / myNbU, v1 + (v2 - v1) * j / myNbV);
         }
       }
     return aBest;
+  }
+
+  // On a whole surface of revolution: the node of the meridian (25 nodes
+  // over [theV1, theV2]) whose circle round the axis passes nearest to
+  // theP, distance sqrt(dh^2 + dr^2) in height along the axis and radius,
+  // at the angle turning that node into theP's half-plane, in the period
+  // from theU1.  The nodes are evaluated at the first search.
+  gp_Pnt2d revolutionStart(const gp_Pnt& theP, const Standard_Real theU1, const Standard_Real theV1,
+                           const Standard_Real theV2) const
+  {
+    const gp_Pnt& anO = myRevolution->Location();
+    const gp_XYZ  aZ  = myRevolution->Direction().XYZ();
+    if (myGrid.empty())
+    {
+      myGrid.resize(THE_GRID + 1);
+      for (Standard_Integer j = 0; j <= THE_GRID; ++j)
+        myGrid[j] = myRevolution->BasisCurve()->Value(theV1 + (theV2 - theV1) * j / THE_GRID);
+      myNbEvaluations += THE_GRID + 1;
+    }
+    const gp_XYZ        aP = theP.XYZ() - anO.XYZ();
+    const Standard_Real aPH = aP.Dot(aZ);
+    const gp_XYZ        aPR = aP - aZ * aPH;
+    const Standard_Real aPr = aPR.Modulus();
+    Standard_Integer    aBest = 0;
+    Standard_Real       aBestD = Precision::Infinite();
+    for (Standard_Integer j = 0; j <= THE_GRID; ++j)
+    {
+      const gp_XYZ        aM = myGrid[j].XYZ() - anO.XYZ();
+      const Standard_Real h = aM.Dot(aZ), r = (aM - aZ * h).Modulus();
+      const Standard_Real d = (h - aPH) * (h - aPH) + (r - aPr) * (r - aPr);
+      if (d < aBestD)
+      {
+        aBestD = d;
+        aBest  = j;
+      }
+    }
+    const gp_XYZ        aM  = myGrid[aBest].XYZ() - anO.XYZ();
+    const gp_XYZ        aMR = aM - aZ * aM.Dot(aZ);
+    const Standard_Real v   = theV1 + (theV2 - theV1) * aBest / THE_GRID;
+    // The angle from the node to theP round the axis, in either sense of
+    // turning: the one that brings the node nearer.
+    const Standard_Real anAngle = std::atan2(aMR.Crossed(aPR).Dot(aZ), aMR.Dot(aPR));
+    const auto          inPeriod = [&](const Standard_Real u) {
+      return u - myUPeriod * std::floor((u - theU1) / myUPeriod);
+    };
+    const gp_Pnt2d aPlus(inPeriod(anAngle), v), aMinus(inPeriod(-anAngle), v);
+    myNbEvaluations += 2;
+    return myS->Value(aPlus.X(), v).SquareDistance(theP) <= myS->Value(aMinus.X(), v).SquareDistance(theP) ? aPlus
+                                                                                                            : aMinus;
   }
 
   // Newton's method on the gradient of the square distance.  It stops when
@@ -269,7 +351,7 @@ private:
   // side of a closed surface).  Where the surface degenerates in one
   // parameter, the steps are taken in the other.
   Standard_Boolean newton(const gp_Pnt& theP, const gp_Pnt2d& theStart, gp_Pnt2d& theUV,
-                          Standard_Integer& theDegenerate) const
+                          Standard_Integer& theDegenerate, Foot& theFoot) const
   {
     Standard_Real       u = theStart.X(), v = theStart.Y();
     const Standard_Real aStop = 1.0e-13 * (1.0 + theP.XYZ().Modulus());
@@ -343,7 +425,9 @@ private:
         v = std::clamp(v, myV1, myV2);
       if (!std::isfinite(u) || !std::isfinite(v))
         return Standard_False;
-      aStep = (aSu * (u - aU0) + aSv * (v - aV0)).Magnitude();
+      const gp_Vec aMove = aSu * (u - aU0) + aSv * (v - aV0);
+      aStep              = aMove.Magnitude();
+      theFoot            = Foot{aS.Translated(aMove), aSu, aSv};
     }
     // Forty steps without settling: accepted when they end close.
     if (!isMinimum || !(aStep <= 1.0e4 * aStop))
@@ -352,7 +436,8 @@ private:
     return Standard_True;
   }
 
-  static constexpr Standard_Integer THE_GRID = 24; // cells of the start grid in each direction
+  static constexpr Standard_Integer THE_GRID     = 24; // cells of the start grid in each direction, at most
+  static constexpr Standard_Integer THE_MIN_GRID = 4;  // and at least
 
   Handle(Geom_Surface)    myS;
   Handle(Geom_Surface)    myFrame; // the elementary surface of the closed forms
@@ -360,6 +445,7 @@ private:
   // turns each meridian point once per angle.
   Handle(Geom_SurfaceOfRevolution) myRevolution;
   mutable std::vector<gp_Pnt>      myGrid; // the start grid's nodes, row by row in u
+  Standard_Integer                 myNbU = THE_GRID, myNbV = THE_GRID; // its cells in u and in v
   Kind                    myKind = Kind::Other;
   Standard_Real           myU1, myU2, myV1, myV2;
   Standard_Real           myUPeriod, myVPeriod; // to unwrap with, 0 when none
@@ -492,7 +578,8 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
                                                                    const Handle(Geom_Surface)& theSurface,
                                                                    const Standard_Real         theTol,
                                                                    Standard_Real&              theDeviation,
-                                                                   const Standard_Integer      theMaxSegments)
+                                                                   const Standard_Integer      theMaxSegments,
+                                                                   Standard_Real*              theAim)
 {
   theDeviation = Precision::Infinite();
   if (theCurve.IsNull() || theSurface.IsNull() || Precision::IsInfinite(theFirst) || Precision::IsInfinite(theLast)
@@ -513,16 +600,14 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
       gp_Pnt2d aPredicted;
       if (i >= 2)
         aPredicted = gp_Pnt2d(2.0 * aUV[i - 1].XY() - aUV[i - 2].XY());
-      if (!anInv.Invert(theCurve->Value(aT[i]), i == 0 ? nullptr : &aUV[i - 1], aUV[i], &aDegenerate[i],
-                        i >= 2 ? &aPredicted : nullptr,
-                        i >= 2 ? 0.25 * aUV[i - 1].SquareDistance(aUV[i - 2]) : 0.0))
+      const gp_Pnt aP = theCurve->Value(aT[i]);
+      Foot         aFoot;
+      if (!anInv.Invert(aP, i == 0 ? nullptr : &aUV[i - 1], aUV[i], &aDegenerate[i], i >= 2 ? &aPredicted : nullptr,
+                        i >= 2 ? 0.25 * aUV[i - 1].SquareDistance(aUV[i - 2]) : 0.0, &aFoot))
         return Handle(Geom2d_Curve)();
-      gp_Pnt aP;
-      gp_Vec aSu, aSv;
-      theSurface->D1(aUV[i].X(), aUV[i].Y(), aP, aSu, aSv);
-      aScaleU  = std::max(aScaleU, aSu.Magnitude());
-      aScaleV  = std::max(aScaleV, aSv.Magnitude());
-      anOffset = std::max(anOffset, aP.Distance(theCurve->Value(aT[i])));
+      aScaleU  = std::max(aScaleU, aFoot.Su.Magnitude());
+      aScaleV  = std::max(aScaleV, aFoot.Sv.Magnitude());
+      anOffset = std::max(anOffset, aFoot.S.Distance(aP));
     }
     // A curve that starts where the surface degenerates (at a pole) takes
     // there the free parameter of its first regular point.
@@ -545,12 +630,23 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     // line of the parameter plane, linear in the curve's parameter, which
     // is then the parameter curve itself.
     if (const Handle(Geom2d_Curve) aLine = linearFeet(*theCurve, *theSurface, aT, aUV, theTol, theDeviation))
+    {
+      if (theAim != nullptr)
+        *theAim = std::max(theTol, Precision::Confusion());
       return aLine;
+    }
     Handle(TColStd_HArray1OfReal) aNone;
-    // A curve off the surface is followed within a tenth of its distance:
-    // where its feet run onto an edge of the surface they turn sharply, and
-    // a closer fit would only cost segments.
-    const Standard_Real           aTol = std::max({theTol, Precision::Confusion(), 0.1 * anOffset});
+    // The deviation aimed at: the tolerance asked, or a curve off the
+    // surface's own distance to it, raised by THE_OFF_GROWTH.  The fit's
+    // error moves the point along the surface, across the curve's offset
+    // from it: the two add in quadrature, sqrt(offset^2 + error^2), so the
+    // fit is held within sqrt(aim^2 - offset^2).  For a curve on the
+    // surface that is the tolerance; for one far off, a tenth of its
+    // offset, which changes its deviation by half a percent at most.
+    const Standard_Real aAim = std::max({theTol, Precision::Confusion(), THE_OFF_GROWTH * anOffset});
+    const Standard_Real aTol = std::sqrt((aAim - anOffset) * (aAim + anOffset));
+    if (theAim != nullptr)
+      *theAim = aAim;
     // The inverse is approximated in (u su, v sv), su and sv the speeds of
     // the surface in u and in v relative to the faster one (a thousandth at
     // least).  An error e there moves the point on the surface by
@@ -558,40 +654,26 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     // a surface much longer in one direction than in the other is not
     // fitted in the other finer than the tolerance needs.
     const gp_XY aSpeeds(std::max(aScaleU / aScale, 1.0e-3), std::max(aScaleV / aScale, 1.0e-3));
-    // The parameter curve fitted in parameters scaled by theSpeeds, and its
-    // deviation on dense samples.
-    const auto fitted = [&](const gp_XY& theSpeeds, Standard_Real& theDev) -> Handle(Geom2d_Curve) {
-      Handle(TColStd_HArray1OfReal)   aTol2d = new TColStd_HArray1OfReal(1, 1, aTol / aScale);
-      InverseFunction                 aFunc(*theCurve, anInv, aT, aUV, theSpeeds);
-      const AdvApprox_ApproxAFunction anApprox(0, 1, 0, aNone, aTol2d, aNone, theFirst, theLast, GeomAbs_C1, 11,
-                                               theMaxSegments, aFunc);
-      if (!anApprox.HasResult())
-        return Handle(Geom2d_Curve)();
-      TColgp_Array1OfPnt2d aPoles(1, anApprox.NbPoles());
-      anApprox.Poles2d(1, aPoles);
-      for (gp_Pnt2d& aPole : aPoles)
-        aPole.SetCoord(aPole.X() / theSpeeds.X(), aPole.Y() / theSpeeds.Y());
-      Handle(Geom2d_Curve) aPC = new Geom2d_BSplineCurve(aPoles, anApprox.Knots()->Array1(),
-                                                         anApprox.Multiplicities()->Array1(), anApprox.Degree());
-      theDev = 0.0;
-      for (Standard_Integer i = 0; i <= 4 * THE_NB_SAMPLES; ++i)
-      {
-        const Standard_Real t = theFirst + (theLast - theFirst) * i / (4 * THE_NB_SAMPLES);
-        const gp_Pnt2d      p = aPC->Value(t);
-        theDev = std::max(theDev, theCurve->Value(t).Distance(theSurface->Value(p.X(), p.Y())));
-      }
-      return aPC;
-    };
-    // The scaled fit only for a curve on the surface (within a tenth of the
-    // tolerance asked).  Further off, the curve's distance and the fit's
-    // error add up in the deviation, and the error across the slower
-    // direction, which the fit in (u, v) holds far below the tolerance,
-    // would raise it.
-    const Standard_Boolean isOnSurface = !(anOffset > 0.1 * std::max(theTol, Precision::Confusion()));
-    Standard_Real          aDev        = Precision::Infinite();
-    const Handle(Geom2d_Curve) aPC     = fitted(isOnSurface ? aSpeeds : gp_XY(1.0, 1.0), aDev);
-    if (aPC.IsNull())
+    Handle(TColStd_HArray1OfReal)   aTol2d = new TColStd_HArray1OfReal(1, 1, aTol / aScale);
+    InverseFunction                 aFunc(*theCurve, anInv, aT, aUV, aSpeeds);
+    const AdvApprox_ApproxAFunction anApprox(0, 1, 0, aNone, aTol2d, aNone, theFirst, theLast, GeomAbs_C1, 11,
+                                             theMaxSegments, aFunc);
+    if (!anApprox.HasResult())
       return Handle(Geom2d_Curve)();
+    TColgp_Array1OfPnt2d aPoles(1, anApprox.NbPoles());
+    anApprox.Poles2d(1, aPoles);
+    for (gp_Pnt2d& aPole : aPoles)
+      aPole.SetCoord(aPole.X() / aSpeeds.X(), aPole.Y() / aSpeeds.Y());
+    const Handle(Geom2d_Curve) aPC = new Geom2d_BSplineCurve(aPoles, anApprox.Knots()->Array1(),
+                                                             anApprox.Multiplicities()->Array1(), anApprox.Degree());
+    // The deviation on dense samples.
+    Standard_Real aDev = 0.0;
+    for (Standard_Integer i = 0; i <= 4 * THE_NB_SAMPLES; ++i)
+    {
+      const Standard_Real t = theFirst + (theLast - theFirst) * i / (4 * THE_NB_SAMPLES);
+      const gp_Pnt2d      p = aPC->Value(t);
+      aDev                  = std::max(aDev, theCurve->Value(t).Distance(theSurface->Value(p.X(), p.Y())));
+    }
     theDeviation = aDev;
     return aPC;
   }

@@ -5,24 +5,30 @@
 // pc over [first, last], parameterised as the 3D curve, with S(pc(t)) the
 // point of the surface nearest to C(t): the points of the curve are
 // inverted on the surface (in closed form on planes, cylinders, cones,
-// spheres and tori, by Newton's method elsewhere: from a grid search for
-// the first point, then from the foot the previous ones point at, the
-// neighbouring foot and the grid search being the fallbacks when that fails
-// or jumps), a periodic parameter being kept continuous along the curve.  When the feet of the samples lie on a line of the
+// spheres and tori, by Newton's method elsewhere: from a grid search (on a
+// whole surface of revolution, a search along the meridian turned to the
+// point) for the first point, then from the foot the previous ones point
+// at, the neighbouring foot and the grid search being the fallbacks when
+// that fails or jumps), a periodic parameter being kept continuous along
+// the curve.  When the feet of the samples lie on a line of the
 // parameter plane, linear in the curve's parameter, and the curve runs along
 // it within tol (an iso of the surface at a constant speed: a circle round
 // the axis or a generatrix of a cylinder, cone, sphere, torus or surface of
 // revolution, a line on a plane), that segment is the parameter curve (a
 // B-spline of degree 1).  Otherwise the inverse is approximated by a
-// B-spline within tol (measured on the surface: on a surface faster in one
-// parameter than in the other, each parameter within what tol allows in its
-// own direction), or within a tenth of the largest distance of the curve's
-// points to the surface when that is larger (a curve off the surface), in
+// B-spline in parameters scaled by the surface's speeds in u and in v (each
+// parameter within what the aim allows in its own direction), its deviation
+// aimed within tol or, for a curve off the surface, within the curve's
+// largest distance to the surface raised by half a percent (the fit's
+// error, along the surface, adds to that distance in quadrature), in
 // theMaxSegments polynomial pieces at most.  A point off the
 // surface beyond one of its edges (a bounded surface) goes to the nearest
 // point of that edge.  deviation is the largest distance between
 // C(t) and S(pc(t)) on dense samples.  Null (deviation infinite) for null
 // input, an empty or infinite range, or a point that cannot be inverted.
+// theAim, when given, receives the deviation the curve was made to keep
+// within: above tol when the curve's distance to the surface set it, and a
+// finer tol would then give the same curve.
 #ifndef ShapeConstruct_ProjectCurveOnSurface_HeaderFile
 #define ShapeConstruct_ProjectCurveOnSurface_HeaderFile
 
@@ -39,7 +45,8 @@ public:
                                                       const Standard_Real         theLast,
                                                       const Handle(Geom_Surface)& theSurface,
                                                       const Standard_Real theTol, Standard_Real& theDeviation,
-                                                      const Standard_Integer theMaxSegments = 200);
+                                                      const Standard_Integer theMaxSegments = 200,
+                                                      Standard_Real*         theAim         = nullptr);
 };
 
 #endif

@@ -608,13 +608,18 @@ Standard_Boolean ShapeFix_Edge::addProjection(const TopoDS_Edge& theEdge, const 
   // distance to it (it needs a tolerance the geometry does not) is made
   // again within the edge's tolerance in up to 200 pieces, the better of
   // the two kept, and none when that second one fails or lies beyond
-  // theMaxDeviation.
+  // theMaxDeviation.  The second is the first again, and is not made, when
+  // the curve's distance to the surface set the first one's aim (a finer
+  // tolerance changes nothing) and it took fewer pieces than it could.
+  Standard_Real              anAim  = 0.0;
+  const Standard_Real        aTol   = std::max(anEdgeTol, THE_FIT_AIM);
+  const Standard_Integer     aPieces = aC.IsNull() ? 0 : projectionPieces(aC, aFirst, aLast);
   Handle(Geom2d_Curve) aPC =
     aC.IsNull() ? Handle(Geom2d_Curve)()
-                : ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aFirst, aLast, aS,
-                                                                std::max(anEdgeTol, THE_FIT_AIM), aDev,
-                                                                projectionPieces(aC, aFirst, aLast));
-  if (!aPC.IsNull() && isStraying(aC, aPC, aFirst, aLast, aS, aDev))
+                : ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aFirst, aLast, aS, aTol, aDev, aPieces, &anAim);
+  const Handle(Geom2d_BSplineCurve) aFit    = Handle(Geom2d_BSplineCurve)::DownCast(aPC);
+  const Standard_Boolean            isFinal = anAim > aTol && !aFit.IsNull() && aFit->NbKnots() - 1 < aPieces;
+  if (!aPC.IsNull() && !isFinal && isStraying(aC, aPC, aFirst, aLast, aS, aDev))
   {
     Standard_Real              aFinerDev = Precision::Infinite();
     const Handle(Geom2d_Curve) aFiner =

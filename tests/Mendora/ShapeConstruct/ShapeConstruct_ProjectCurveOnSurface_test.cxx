@@ -328,14 +328,8 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, APointBeyondAnEdgeOfTheSurfaceGoesToT
   }
 }
 
-// The patch x = 200 u, y = v^2, z = 0 over [0, 1]^2, two hundred times
-// longer in u than in v, and the line from (10, 0.04, h) to (190, 0.81, h)
-// over [0, 1] above it: u = x / 200 and v = sqrt(y).  Each parameter is
-// within what the tolerance allows in its own direction (1e-7 / 200 in u,
-// 1e-7 / |Sv| with |Sv| = 2 v in v).  On the patch the deviation is within
-// the tolerance; at h = 5e-8 (half the tolerance) it is that height, which
-// the fit's error does not raise.
-TEST(ShapeConstruct_ProjectCurveOnSurface, FollowsACurveOnAStretchedSurface)
+// The patch x = 200 u, y = v^2, z = 0 over [0, 1]^2.
+static Handle(Geom_Surface) stretchedPatch()
 {
   TColgp_Array2OfPnt aPoles(1, 2, 1, 3);
   for (int i = 1; i <= 2; ++i)
@@ -344,9 +338,23 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, FollowsACurveOnAStretchedSurface)
     aPoles(i, 2) = gp_Pnt(200.0 * (i - 1), 0, 0);
     aPoles(i, 3) = gp_Pnt(200.0 * (i - 1), 1, 0);
   }
-  const Handle(Geom_Surface) aPatch = new Geom_BezierSurface(aPoles);
+  return new Geom_BezierSurface(aPoles);
+}
+
+// The patch x = 200 u, y = v^2, z = 0 over [0, 1]^2, two hundred times
+// longer in u than in v, and the line from (10, 0.04, h) to (190, 0.81, h)
+// over [0, 1] above it: u = x / 200 and v = sqrt(y), at the distance h.
+// The deviation is at least h and at most the tolerance or, further off,
+// h raised by half a percent; an error of the parameters moves the point
+// along the patch, across the offset h, so each parameter is within
+// sqrt(aim^2 - h^2) of the exact one in its own direction (the error in u
+// times 200, in v times |Sv| = 2 v): the tolerance on the patch, a tenth of
+// h far off.
+TEST(ShapeConstruct_ProjectCurveOnSurface, FollowsACurveOnAStretchedSurface)
+{
+  const Handle(Geom_Surface) aPatch = stretchedPatch();
   const double               aTol   = 1.0e-7;
-  for (const double h : {0.0, 5.0e-8})
+  for (const double h : {0.0, 5.0e-8, 1.0e-5})
   {
     const gp_Pnt               aFrom(10, 0.04, h), aTo(190, 0.81, h);
     const Handle(Geom_Curve)   aLine   = new Geom_Line(aFrom, gp_Dir(gp_Vec(aFrom, aTo)));
@@ -355,19 +363,48 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, FollowsACurveOnAStretchedSurface)
     const Handle(Geom2d_Curve) aPC =
       ShapeConstruct_ProjectCurveOnSurface::Perform(aLine, 0.0, aLength, aPatch, aTol, aDev);
     ASSERT_FALSE(aPC.IsNull()) << h;
-    if (h > 0.0)
-    {
-      EXPECT_GE(aDev, h * (1.0 - 1.0e-6));
-      EXPECT_LE(aDev, h * (1.0 + 1.0e-3));
-    }
-    else
-      EXPECT_LE(aDev, aTol);
+    const double anAim = std::max(aTol, 1.005 * h), anAlong = std::sqrt(anAim * anAim - h * h);
+    EXPECT_GE(aDev, h * (1.0 - 1.0e-6)) << h;
+    EXPECT_LE(aDev, anAim) << h;
     for (int i = 0; i <= 200; ++i)
     {
       const double   s  = i / 200.0, x = 10 + 180 * s, y = 0.04 + 0.77 * s;
       const gp_Pnt2d uv = aPC->Value(s * aLength);
-      EXPECT_LE(std::fabs(uv.X() - x / 200) * 200, aTol) << h << " " << s;
-      EXPECT_LE(std::fabs(uv.Y() - std::sqrt(y)) * 2 * std::sqrt(y), aTol) << h << " " << s;
+      EXPECT_LE(std::fabs(uv.X() - x / 200) * 200, anAlong) << h << " " << s;
+      EXPECT_LE(std::fabs(uv.Y() - std::sqrt(y)) * 2 * std::sqrt(y), anAlong) << h << " " << s;
+    }
+  }
+}
+
+// The aim reported: the tolerance for a line on the plane z = 0, and for a
+// line at the height h above it that height raised by half a percent, the
+// same for any finer tolerance, which then gives the same curve.
+TEST(ShapeConstruct_ProjectCurveOnSurface, ReportsTheAimTheDistanceSets)
+{
+  const Handle(Geom_Surface) aPatch = stretchedPatch();
+  struct Case
+  {
+    double h, tol, aim;
+  };
+  double aLastDev = -1.0; // of the last case at h = 1e-4
+  for (const Case& c : {Case{0.0, 1.0e-6, 1.0e-6}, Case{1.0e-4, 3.0e-6, 1.005e-4}, Case{1.0e-4, 1.0e-7, 1.005e-4}})
+  {
+    const gp_Pnt               aFrom(10, 0.04, c.h), aTo(190, 0.81, c.h);
+    const Handle(Geom_Curve)   aLine = new Geom_Line(aFrom, gp_Dir(gp_Vec(aFrom, aTo)));
+    Standard_Real              aDev = -1.0, anAim = -1.0;
+    const Handle(Geom2d_Curve) aPC  = ShapeConstruct_ProjectCurveOnSurface::Perform(
+      aLine, 0.0, aFrom.Distance(aTo), aPatch, c.tol, aDev, 200, &anAim);
+    ASSERT_FALSE(aPC.IsNull()) << c.h << " " << c.tol;
+    EXPECT_NEAR(anAim, c.aim, 1.0e-9 * c.aim) << c.h << " " << c.tol;
+    EXPECT_LE(aDev, anAim) << c.h << " " << c.tol;
+    EXPECT_GE(aDev, c.h) << c.h << " " << c.tol;
+    if (c.h > 0.0)
+    {
+      if (aLastDev >= 0.0)
+      {
+        EXPECT_EQ(aDev, aLastDev) << c.tol;
+      }
+      aLastDev = aDev;
     }
   }
 }
