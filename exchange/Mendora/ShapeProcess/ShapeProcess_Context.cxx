@@ -2,50 +2,61 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <string_view>
 
 IMPLEMENT_STANDARD_RTTI(ShapeProcess_Context, MMgt_TShared)
 
 namespace
 {
-std::string trimmed(const std::string& theText)
+// The part of [theFirst, theLast) without its leading and trailing blanks.
+std::string_view trimmed(const char* theFirst, const char* theLast)
 {
-  const std::string::size_type aFirst = theText.find_first_not_of(" \t\r\n");
-  if (aFirst == std::string::npos)
-    return std::string();
-  const std::string::size_type aLast = theText.find_last_not_of(" \t\r\n");
-  return theText.substr(aFirst, aLast - aFirst + 1);
+  const auto isBlank = [](const char theC) { return theC == ' ' || theC == '\t' || theC == '\r' || theC == '\n'; };
+  while (theFirst != theLast && isBlank(*theFirst))
+    ++theFirst;
+  while (theLast != theFirst && isBlank(*(theLast - 1)))
+    --theLast;
+  return std::string_view(theFirst, static_cast<size_t>(theLast - theFirst));
 }
 } // namespace
 
 Standard_Boolean ShapeProcess_Context::LoadResourceFile(const std::string& thePath)
 {
   myResource.clear();
-  std::ifstream aFile(thePath);
+  std::ifstream aFile(thePath, std::ios::binary);
   if (!aFile)
     return Standard_False;
-  std::ostringstream aText;
-  aText << aFile.rdbuf();
-  LoadResourceText(aText.str());
+  const std::string aText((std::istreambuf_iterator<char>(aFile)), std::istreambuf_iterator<char>());
+  LoadResourceText(aText);
   return Standard_True;
 }
 
 void ShapeProcess_Context::LoadResourceText(const std::string& theText)
 {
-  std::istringstream aLines(theText);
-  std::string        aLine;
-  while (std::getline(aLines, aLine))
+  // Read line by line in place: most lines of a resource file are
+  // comments, which cost nothing but the scan.
+  const char* const anEnd = theText.data() + theText.size();
+  for (const char* aLine = theText.data(); aLine < anEnd;)
   {
-    const std::string aBody = trimmed(aLine);
+    const char* aLineEnd = static_cast<const char*>(std::memchr(aLine, '\n', static_cast<size_t>(anEnd - aLine)));
+    if (aLineEnd == nullptr)
+      aLineEnd = anEnd;
+    const std::string_view aBody = trimmed(aLine, aLineEnd);
+    aLine                        = aLineEnd + 1;
     if (aBody.empty() || aBody[0] == '!' || aBody[0] == '#')
       continue;
-    const std::string::size_type aColon = aBody.find(':');
-    if (aColon == std::string::npos)
+    const std::string_view::size_type aColon = aBody.find(':');
+    if (aColon == std::string_view::npos)
       continue;
-    const std::string aKey = trimmed(aBody.substr(0, aColon));
+    const std::string_view aKey = trimmed(aBody.data(), aBody.data() + aColon);
     if (!aKey.empty())
-      myResource[aKey] = trimmed(aBody.substr(aColon + 1));
+    {
+      const std::string_view aValue = trimmed(aBody.data() + aColon + 1, aBody.data() + aBody.size());
+      myResource[std::string(aKey)] = std::string(aValue);
+    }
   }
 }
 
