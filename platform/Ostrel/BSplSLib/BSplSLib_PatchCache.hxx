@@ -3,19 +3,24 @@
 //
 // Hit(U, V) tells whether the cached patch answers for (U, V) as they
 // stand; Locate then brings them into the periods, finds their spans and
-// builds the cache of that patch.  Building a patch costs many direct
-// evaluations, so a patch is built only when it is likely to serve again:
-// the first patch asked after a Clear, a patch next to the cached one (each
-// span the same or a neighbour, as a walk over the surface meets them)
-// while the calls since the cached one was built have been answered by it,
-// or the patch that the last refused Locate met (asked twice in a row).
-// Scattered parameters that happen to fall next to the cached patch are no
-// walk: after a refusal, only a patch asked twice in a row is built.
+// builds the cache of that patch when it is likely to pay.  Building a
+// patch costs several direct evaluations, so each call brings a weight
+// (Weight(order): about what a direct evaluation of that order costs
+// against the cached polynomial), and a patch is built only when the
+// weight of the calls seen earns it (Worth()): the first patch asked after
+// a Clear; a patch next to the cached one (each span the same or a
+// neighbour, as a walk over the surface meets them) once the cached patch
+// has answered calls of that weight since its build, and every call since
+// its build (a dense walk, whose next patch will serve as much: scattered
+// parameters that happen to fall next to the cached patch are no walk); or
+// the patch that the last refused Locate met, once the calls asked in it
+// since reach that weight.
 // Locate refuses the others, and the caller then evaluates the surface
-// directly: scattered parameters cost a direct evaluation each, never a
-// build.  A walk goes through the patches' polynomials alone, built the
-// same way whenever they are built; the two roads agree to rounding.  Along
-// a non-periodic direction the first and last spans answer for the
+// directly: scattered parameters, or a sparse grid that crosses a patch
+// with a point or two, cost a direct evaluation each, never a build.  A
+// dense walk goes through the patches' polynomials, built the same way
+// whenever they are built; the two roads agree to rounding.  Along a
+// non-periodic direction the first and last spans answer for the
 // parameters beyond them, a Bezier surface's one patch for every
 // parameter, as the direct evaluators do.  The cache reads the surface's
 // arrays when it is built; whoever changes them must Clear it.
@@ -51,12 +56,23 @@ public:
 
   static constexpr Standard_Integer MaxDegree() noexcept { return 3; }
 
+  // The weight of a call of derivative order theOrder (0 .. 2), and the
+  // weight of calls that earns a build (see the header comment): a direct
+  // first or second derivative costs about half a build, a point a sixth.
+  static constexpr Standard_Integer Weight(const Standard_Integer theOrder) noexcept
+  {
+    return theOrder <= 0 ? 1 : (theOrder == 1 ? 3 : 6);
+  }
+  static constexpr Standard_Integer Worth() noexcept { return 6; }
+
   void Clear() noexcept
   {
     myValid    = Standard_False;
     myUSpan    = -1;
     myVSpan    = -1;
     myRefusedU = -1;
+    myServed   = 0;
+    myAsked    = 0;
   }
 
   Standard_Boolean Hit(const Standard_Real U, const Standard_Real V) const noexcept
@@ -64,12 +80,23 @@ public:
     return myValid && U >= myULo && U < myUHi && V >= myVLo && V < myVHi;
   }
 
-  // See the header comment; the arguments after V are those of the
-  // B-spline surface (weights null when not rational), and U, V are brought
-  // into the periods.  False (a patch not worth building, a degree above
-  // MaxDegree(), or knots that do not fit the degrees) leaves the
-  // evaluation to the direct evaluators.
-  Standard_Boolean Locate(Standard_Real& U, Standard_Real& V, const Standard_Integer theUDegree,
+  // Hit, counting a call of weight theWeight as answered by the patch.
+  Standard_Boolean Serves(const Standard_Real U, const Standard_Real V, const Standard_Integer theWeight) noexcept
+  {
+    if (!Hit(U, V))
+      return Standard_False;
+    if (myServed < Worth())
+      myServed += theWeight;
+    return Standard_True;
+  }
+
+  // See the header comment; theWeight is that of the call (Weight()), the
+  // arguments after it those of the B-spline surface (weights null when
+  // not rational), and U, V are brought into the periods.  False (a patch
+  // not worth building, a degree above MaxDegree(), or knots that do not
+  // fit the degrees) leaves the evaluation to the direct evaluators.
+  Standard_Boolean Locate(Standard_Real& U, Standard_Real& V, const Standard_Integer theWeight,
+                          const Standard_Integer theUDegree,
                           const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
                           const Standard_Boolean theVPeriodic, const TColStd_Array1OfReal& theUFlatKnots,
                           const TColStd_Array1OfReal& theVFlatKnots, const TColgp_Array2OfPnt& thePoles,
@@ -79,16 +106,27 @@ public:
     if (!aU.Init(U, theUDegree, theUPeriodic, theUFlatKnots, myUSpan)
         || !aV.Init(V, theVDegree, theVPeriodic, theVFlatKnots, myVSpan))
       return Standard_False; // the direct evaluator reports it
-    if (Hit(U, V))
+    if (Serves(U, V, theWeight))
       return Standard_True;
-    if (myValid && !(aU.j == myRefusedU && aV.j == myRefusedV)
-        && !(myRefusedU < 0 && aU.Near(myUSpan, theUPeriodic) && aV.Near(myVSpan, theVPeriodic)))
+    if (myValid)
     {
-      myRefusedU = aU.j;
-      myRefusedV = aV.j;
-      return Standard_False;
+      if (aU.j == myRefusedU && aV.j == myRefusedV)
+      {
+        myAsked += theWeight;
+        if (myAsked < Worth())
+          return Standard_False;
+      }
+      else if (myRefusedU >= 0 || myServed < Worth()
+               || !(aU.Near(myUSpan, theUPeriodic) && aV.Near(myVSpan, theVPeriodic)))
+      {
+        myRefusedU = aU.j;
+        myRefusedV = aV.j;
+        myAsked    = theWeight;
+        return Standard_False;
+      }
     }
     myRefusedU = -1;
+    myServed   = theWeight;
     const Standard_Integer anUIndex = aU.j + theUFlatKnots.Lower(), aVIndex = aV.j + theVFlatKnots.Lower();
     myUSpan                         = aU.j;
     myVSpan                         = aV.j;
@@ -281,6 +319,9 @@ private:
   Standard_Integer           myUSpan = -1, myVSpan = -1;
   // The spans of the last Locate refused (-1: none).
   Standard_Integer           myRefusedU = -1, myRefusedV = -1;
+  // The weight of the calls answered by the patch since its build (counted
+  // up to Worth()), and of those asked in the patch refused since.
+  Standard_Integer           myServed = 0, myAsked = 0;
   Standard_Real              myUStart = 0.0, myULength = 1.0, myVStart = 0.0, myVLength = 1.0;
   Standard_Real              myULo = 0.0, myUHi = 0.0, myVLo = 0.0, myVHi = 0.0;
   std::vector<gp_Pnt>        myPoles;

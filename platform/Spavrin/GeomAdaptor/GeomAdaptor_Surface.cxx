@@ -145,15 +145,17 @@ void GeomAdaptor_Surface::Load(const Handle(Geom_Surface)& theS, const Standard_
 // ---------------------------------------------------------------------------
 // Evaluation
 
-Standard_Boolean GeomAdaptor_Surface::cacheReady(Standard_Real& U, Standard_Real& V) const
+Standard_Boolean GeomAdaptor_Surface::cacheReady(Standard_Real& U, Standard_Real& V,
+                                                 const Standard_Integer theOrder) const
 {
+  const Standard_Integer aWeight = BSplSLib_PatchCache::Weight(theOrder);
   if (myType == GeomAbs_BSplineSurface)
   {
-    if (myCache.Hit(U, V))
+    if (myCache.Serves(U, V, aWeight))
       return Standard_True;
     const Geom_BSplineSurface& aS   = *myBSpline;
     const Standard_Boolean     aRat = aS.IsURational() || aS.IsVRational();
-    return myCache.Locate(U, V, aS.UDegree(), aS.VDegree(), aS.Geom_BSplineSurface::IsUPeriodic(),
+    return myCache.Locate(U, V, aWeight, aS.UDegree(), aS.VDegree(), aS.Geom_BSplineSurface::IsUPeriodic(),
                           aS.Geom_BSplineSurface::IsVPeriodic(), aS.UKnotSequence(), aS.VKnotSequence(), aS.Poles(),
                           aRat ? aS.Weights() : nullptr);
   }
@@ -182,7 +184,7 @@ Standard_Boolean GeomAdaptor_Surface::cacheReady(Standard_Real& U, Standard_Real
 void GeomAdaptor_Surface::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const
 {
   Standard_Real u = U, v = V;
-  if (cacheReady(u, v))
+  if (cacheReady(u, v, 0))
     myCache.D0(u, v, P);
   else if (refused())
     BSplSLib::D0(GEOMADAPTOR_REFUSED_PATCH, P);
@@ -194,7 +196,7 @@ void GeomAdaptor_Surface::D1(const Standard_Real U, const Standard_Real V, gp_Pn
                              gp_Vec& D1V) const
 {
   Standard_Real u = U, v = V;
-  if (cacheReady(u, v))
+  if (cacheReady(u, v, 1))
     myCache.D1(u, v, P, D1U, D1V);
   else if (refused())
     BSplSLib::D1(GEOMADAPTOR_REFUSED_PATCH, P, D1U, D1V);
@@ -206,7 +208,7 @@ void GeomAdaptor_Surface::D2(const Standard_Real U, const Standard_Real V, gp_Pn
                              gp_Vec& D2U, gp_Vec& D2V, gp_Vec& D2UV) const
 {
   Standard_Real u = U, v = V;
-  if (cacheReady(u, v))
+  if (cacheReady(u, v, 2))
     myCache.D2(u, v, P, D1U, D1V, D2U, D2V, D2UV);
   else if (refused())
     BSplSLib::D2(GEOMADAPTOR_REFUSED_PATCH, P, D1U, D1V, D2U, D2V, D2UV);
