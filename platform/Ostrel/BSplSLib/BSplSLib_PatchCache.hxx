@@ -73,6 +73,7 @@ public:
     myRefusedU = -1;
     myServed   = 0;
     myAsked    = 0;
+    myRefusing = Standard_False;
   }
 
   Standard_Boolean Hit(const Standard_Real U, const Standard_Real V) const noexcept
@@ -88,6 +89,34 @@ public:
     if (myServed < Worth())
       myServed += theWeight;
     return Standard_True;
+  }
+
+  // While the cache refuses the patches of a surface periodic in neither
+  // direction: true when (U, V) lies neither in the cached patch nor in
+  // the patch refused last, so that Locate would refuse it too.  The caller
+  // then evaluates the surface directly, the spans found by the evaluator
+  // (BSplSLib::SpanD0 ..), and tells them to Refused: the span search is
+  // done once, not by Locate and again by the evaluator.
+  Standard_Boolean RefusesAgain(const Standard_Real U, const Standard_Real V) const noexcept
+  {
+    return myRefusing && !(U >= myRULo && U < myRUHi && V >= myRVLo && V < myRVHi) && !Hit(U, V);
+  }
+  // After RefusesAgain gave true and the direct evaluation: the flat spans
+  // it found (-1 when it could not read the knots in place), refused as
+  // Locate refuses them, for a call of weight theWeight.
+  void Refused(const Standard_Integer theUSpan, const Standard_Integer theVSpan, const Standard_Integer theWeight,
+               const Standard_Integer theUDegree, const Standard_Integer theVDegree,
+               const TColStd_Array1OfReal& theUFlatKnots, const TColStd_Array1OfReal& theVFlatKnots) noexcept
+  {
+    if (theUSpan < 0 || theVSpan < 0)
+    {
+      myRefusing = Standard_False; // Locate answers the next call
+      return;
+    }
+    myRefusedU = theUSpan;
+    myRefusedV = theVSpan;
+    myAsked    = theWeight;
+    refusedBox(Dir::At(theUFlatKnots, theUDegree, theUSpan), Dir::At(theVFlatKnots, theVDegree, theVSpan));
   }
 
   // See the header comment; theWeight is that of the call (Weight()), the
@@ -122,10 +151,14 @@ public:
         myRefusedU = aU.j;
         myRefusedV = aV.j;
         myAsked    = theWeight;
+        myRefusing = !theUPeriodic && !theVPeriodic;
+        if (myRefusing)
+          refusedBox(aU, aV);
         return Standard_False;
       }
     }
     myRefusedU = -1;
+    myRefusing = Standard_False;
     myServed   = theWeight;
     const Standard_Integer anUIndex = aU.j + theUFlatKnots.Lower(), aVIndex = aV.j + theVFlatKnots.Lower();
     myUSpan                         = aU.j;
@@ -258,6 +291,17 @@ private:
     Standard_Integer     j   = 0;
     Standard_Integer     aLo = 0, aHi = 0;
 
+    // The span theJ of the flat knots of degree p (knots that fit it).
+    static Dir At(const TColStd_Array1OfReal& theFlat, const Standard_Integer p, const Standard_Integer theJ) noexcept
+    {
+      Dir aD;
+      aD.t   = theFlat.begin();
+      aD.j   = theJ;
+      aD.aLo = p;
+      aD.aHi = theFlat.Length() - p - 2;
+      return aD;
+    }
+
     // theLast: the span of the previous patch in this direction (or -1),
     // tried first with the one after it, as a walk from patch to patch
     // meets them.
@@ -294,6 +338,15 @@ private:
     }
   };
 
+  // The parameters whose spans are those of the patch refused (of a
+  // surface periodic in neither direction).
+  void refusedBox(const Dir& theU, const Dir& theV) noexcept
+  {
+    Standard_Real aStart, aLength;
+    theU.Bounds(Standard_False, aStart, aLength, myRULo, myRUHi);
+    theV.Bounds(Standard_False, aStart, aLength, myRVLo, myRVHi);
+  }
+
   // The coefficients of a polynomial bicubic patch by coordinate, for D1.
   void layOutBicubic() noexcept
   {
@@ -322,6 +375,10 @@ private:
   // The weight of the calls answered by the patch since its build (counted
   // up to Worth()), and of those asked in the patch refused since.
   Standard_Integer           myServed = 0, myAsked = 0;
+  // True while the patch refused last (of a surface periodic in neither
+  // direction) is the box myRULo .. myRVHi, see RefusesAgain.
+  Standard_Boolean           myRefusing = Standard_False;
+  Standard_Real              myRULo = 0.0, myRUHi = 0.0, myRVLo = 0.0, myRVHi = 0.0;
   Standard_Real              myUStart = 0.0, myULength = 1.0, myVStart = 0.0, myVLength = 1.0;
   Standard_Real              myULo = 0.0, myUHi = 0.0, myVLo = 0.0, myVHi = 0.0;
   std::vector<gp_Pnt>        myPoles;
