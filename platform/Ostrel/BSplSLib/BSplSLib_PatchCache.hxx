@@ -9,12 +9,12 @@
 // against the cached polynomial), and a patch is built only when the
 // weight of the calls seen earns it (Worth()): the first patch asked after
 // a Clear; a patch next to the cached one (each span the same or a
-// neighbour, as a walk over the surface meets them) once the cached patch
-// has answered calls of that weight since its build, and every call since
-// its build (a dense walk, whose next patch will serve as much: scattered
-// parameters that happen to fall next to the cached patch are no walk); or
-// the patch that the last refused Locate met, once the calls asked in it
-// since reach that weight.
+// neighbour, as a walk over the surface meets them) once the calls asked
+// in the cached patch reach that weight and every call since its build
+// was answered by it (a dense walk, whose next patch will serve as much:
+// scattered parameters that happen to fall next to the cached patch are no
+// walk); or the patch that the last refused Locate met, once the calls
+// asked in it since reach that weight.
 // Locate refuses the others, and the caller then evaluates the surface
 // directly: scattered parameters, or a sparse grid that crosses a patch
 // with a point or two, cost a direct evaluation each, never a build.  A
@@ -137,6 +137,8 @@ public:
       return Standard_False; // the direct evaluator reports it
     if (Serves(U, V, theWeight))
       return Standard_True;
+    // The weight the patch built has answered: the calls asked in it so far.
+    Standard_Integer aServed = theWeight;
     if (myValid)
     {
       if (aU.j == myRefusedU && aV.j == myRefusedV)
@@ -144,6 +146,7 @@ public:
         myAsked += theWeight;
         if (myAsked < Worth())
           return Standard_False;
+        aServed = myAsked;
       }
       else if (myRefusedU >= 0 || myServed < Worth()
                || !(aU.Near(myUSpan, theUPeriodic) && aV.Near(myVSpan, theVPeriodic)))
@@ -159,7 +162,7 @@ public:
     }
     myRefusedU = -1;
     myRefusing = Standard_False;
-    myServed   = theWeight;
+    myServed   = aServed;
     const Standard_Integer anUIndex = aU.j + theUFlatKnots.Lower(), aVIndex = aV.j + theVFlatKnots.Lower();
     myUSpan                         = aU.j;
     myVSpan                         = aV.j;
@@ -372,8 +375,9 @@ private:
   Standard_Integer           myUSpan = -1, myVSpan = -1;
   // The spans of the last Locate refused (-1: none).
   Standard_Integer           myRefusedU = -1, myRefusedV = -1;
-  // The weight of the calls answered by the patch since its build (counted
-  // up to Worth()), and of those asked in the patch refused since.
+  // The weight of the calls asked in the patch built (those that earned its
+  // build included, counted up to Worth()), and of those asked in the patch
+  // refused since it was refused.
   Standard_Integer           myServed = 0, myAsked = 0;
   // True while the patch refused last (of a surface periodic in neither
   // direction) is the box myRULo .. myRVHi, see RefusesAgain.
