@@ -361,6 +361,26 @@ inline gp_Pnt pntAt(const Standard_Real* theH)
 {
   return gp_Pnt(theH[0], theH[1], theH[2]);
 }
+
+// The point and first derivatives of the triangle of order 1 in theH.
+inline void firstOrder(const Standard_Real* theH, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv)
+{
+  theP  = pntAt(theH);
+  theVu = vecAt(theH, 1, 1, 0);
+  theVv = vecAt(theH, 1, 0, 1);
+}
+
+// The point, first and second derivatives of the triangle of order 2 in theH.
+inline void secondOrder(const Standard_Real* theH, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv, gp_Vec& theVuu,
+                        gp_Vec& theVvv, gp_Vec& theVuv)
+{
+  theP   = pntAt(theH);
+  theVu  = vecAt(theH, 2, 1, 0);
+  theVv  = vecAt(theH, 2, 0, 1);
+  theVuu = vecAt(theH, 2, 2, 0);
+  theVvv = vecAt(theH, 2, 0, 2);
+  theVuv = vecAt(theH, 2, 1, 1);
+}
 } // namespace
 
 #define BSPLSLIB_EVAL_ARGS                                                                                        \
@@ -385,9 +405,7 @@ void BSplSLib::D1(BSPLSLIB_EVAL_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv
 {
   Standard_Real aH[4 * 4];
   BSPLSLIB_EVAL_PASS(1, 1, 1, aH);
-  theP  = pntAt(aH);
-  theVu = vecAt(aH, 1, 1, 0);
-  theVv = vecAt(aH, 1, 0, 1);
+  firstOrder(aH, theP, theVu, theVv);
 }
 
 void BSplSLib::D2(BSPLSLIB_EVAL_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv, gp_Vec& theVuu, gp_Vec& theVvv,
@@ -395,12 +413,7 @@ void BSplSLib::D2(BSPLSLIB_EVAL_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv
 {
   Standard_Real aH[9 * 4];
   BSPLSLIB_EVAL_PASS(2, 2, 2, aH);
-  theP   = pntAt(aH);
-  theVu  = vecAt(aH, 2, 1, 0);
-  theVv  = vecAt(aH, 2, 0, 1);
-  theVuu = vecAt(aH, 2, 2, 0);
-  theVvv = vecAt(aH, 2, 0, 2);
-  theVuv = vecAt(aH, 2, 1, 1);
+  secondOrder(aH, theP, theVu, theVv, theVuu, theVvv, theVuv);
 }
 
 #define BSPLSLIB_FLAT_ARGS                                                                                       \
@@ -424,9 +437,7 @@ void BSplSLib::SpanD1(BSPLSLIB_FLAT_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& t
 {
   Standard_Real aH[4 * 4];
   BSPLSLIB_FLAT_PASS(1, aH);
-  theP  = pntAt(aH);
-  theVu = vecAt(aH, 1, 1, 0);
-  theVv = vecAt(aH, 1, 0, 1);
+  firstOrder(aH, theP, theVu, theVv);
 }
 
 void BSplSLib::SpanD2(BSPLSLIB_FLAT_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv, gp_Vec& theVuu,
@@ -434,12 +445,7 @@ void BSplSLib::SpanD2(BSPLSLIB_FLAT_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& t
 {
   Standard_Real aH[9 * 4];
   BSPLSLIB_FLAT_PASS(2, aH);
-  theP   = pntAt(aH);
-  theVu  = vecAt(aH, 2, 1, 0);
-  theVv  = vecAt(aH, 2, 0, 1);
-  theVuu = vecAt(aH, 2, 2, 0);
-  theVvv = vecAt(aH, 2, 0, 2);
-  theVuv = vecAt(aH, 2, 1, 1);
+  secondOrder(aH, theP, theVu, theVv, theVuu, theVvv, theVuv);
 }
 
 #undef BSPLSLIB_FLAT_PASS
