@@ -206,10 +206,11 @@ void patch(const Span& theU, const Span& theV, const Standard_Integer theP, cons
 // second derivatives; the caches' builds for the lower degrees), a run-time
 // degree otherwise.
 template <int N, bool Rat>
-void patchFor(const Span& theU, const Span& theV, const Standard_Integer p, const Standard_Integer q,
-              const Standard_Integer theNu, const Standard_Integer theNv, const Standard_Integer theNt,
-              const gp_Pnt* thePoles, const Standard_Real* theWeights, const Standard_Integer NU,
-              const Standard_Integer NV, Standard_Real* theH)
+BSPLCLIB_ALWAYS_INLINE void patchFor(const Span& theU, const Span& theV, const Standard_Integer p,
+                                     const Standard_Integer q, const Standard_Integer theNu,
+                                     const Standard_Integer theNv, const Standard_Integer theNt,
+                                     const gp_Pnt* thePoles, const Standard_Real* theWeights,
+                                     const Standard_Integer NU, const Standard_Integer NV, Standard_Real* theH)
 {
   if (N <= 2 && N != -1)
   {
@@ -237,18 +238,25 @@ void patchFor(const Span& theU, const Span& theV, const Standard_Integer p, cons
 // Homogeneous derivatives of the patch at (U, V) (see patch()); N >= 0 asks
 // for the triangle a + b <= N, N < 0 for the rectangle theNu x theNv (the
 // degrees for N = -2).
-template <int N>
+template <int N, bool Tell = false>
 void homogeneous(const Standard_Real U, const Standard_Real V, const Standard_Integer theUIndex,
                  const Standard_Integer theVIndex, const TColgp_Array2OfPnt& thePoles,
                  const TColStd_Array2OfReal* theWeights, const TColStd_Array1OfReal& theUKnots,
                  const TColStd_Array1OfReal& theVKnots, const TColStd_Array1OfInteger* theUMults,
                  const TColStd_Array1OfInteger* theVMults, const Standard_Integer up, const Standard_Integer vp,
                  const Standard_Boolean theUPer, const Standard_Boolean theVPer, const Standard_Boolean theRational,
-                 const Standard_Integer theNu, const Standard_Integer theNv, Standard_Real* theH)
+                 const Standard_Integer theNu, const Standard_Integer theNv, Standard_Real* theH,
+                 Standard_Integer* theFound = nullptr)
 {
   Span aSu, aSv;
   prepare(U, theUIndex, up, theUPer, theUKnots, theUMults, aSu);
   prepare(V, theVIndex, vp, theVPer, theVKnots, theVMults, aSv);
+  if (Tell)
+  {
+    // The zero-based flat indices of the spans, when the knots were read in place.
+    theFound[0] = aSu.lk != aSu.buf ? aSu.first + up : -1;
+    theFound[1] = aSv.lk != aSv.buf ? aSv.first + vp : -1;
+  }
   const Standard_Integer fu = aSu.first, fv = aSv.first;
   const Standard_Integer NU = thePoles.ColLength(), NV = thePoles.RowLength();
   if ((theUPer ? fu < 0 : (fu < 0 || fu + up >= NU)) || (theVPer ? fv < 0 : (fv < 0 || fv + vp >= NV)))
@@ -316,7 +324,7 @@ BSPLCLIB_ALWAYS_INLINE void quotient(const Standard_Integer theNu, const Standar
 
 // Derivatives of the surface into theH (see homogeneous), rational or not:
 // the triangle a + b <= N for N >= 0, the rectangle theNu x theNv else.
-template <int N>
+template <int N, bool Tell = false>
 void evalSurface(const Standard_Real U, const Standard_Real V, const Standard_Integer theUIndex,
                  const Standard_Integer theVIndex, const TColgp_Array2OfPnt& thePoles,
                  const TColStd_Array2OfReal* theWeights, const TColStd_Array1OfReal& theUKnots,
@@ -324,11 +332,11 @@ void evalSurface(const Standard_Real U, const Standard_Real V, const Standard_In
                  const TColStd_Array1OfInteger* theVMults, const Standard_Integer up, const Standard_Integer vp,
                  const Standard_Boolean theURat, const Standard_Boolean theVRat, const Standard_Boolean theUPer,
                  const Standard_Boolean theVPer, const Standard_Integer theNu, const Standard_Integer theNv,
-                 Standard_Real* theH)
+                 Standard_Real* theH, Standard_Integer* theFound = nullptr)
 {
   const Standard_Boolean aRat = isRational(theWeights, theURat, theVRat);
-  homogeneous<N>(U, V, theUIndex, theVIndex, thePoles, theWeights, theUKnots, theVKnots, theUMults, theVMults, up,
-                 vp, theUPer, theVPer, aRat, theNu, theNv, theH);
+  homogeneous<N, Tell>(U, V, theUIndex, theVIndex, thePoles, theWeights, theUKnots, theVKnots, theUMults,
+                       theVMults, up, vp, theUPer, theVPer, aRat, theNu, theNv, theH, theFound);
   if (aRat)
   {
     if (N == 0)
@@ -352,6 +360,26 @@ inline gp_Vec vecAt(const Standard_Real* theH, const Standard_Integer theNv, con
 inline gp_Pnt pntAt(const Standard_Real* theH)
 {
   return gp_Pnt(theH[0], theH[1], theH[2]);
+}
+
+// The point and first derivatives of the triangle of order 1 in theH.
+inline void firstOrder(const Standard_Real* theH, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv)
+{
+  theP  = pntAt(theH);
+  theVu = vecAt(theH, 1, 1, 0);
+  theVv = vecAt(theH, 1, 0, 1);
+}
+
+// The point, first and second derivatives of the triangle of order 2 in theH.
+inline void secondOrder(const Standard_Real* theH, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv, gp_Vec& theVuu,
+                        gp_Vec& theVvv, gp_Vec& theVuv)
+{
+  theP   = pntAt(theH);
+  theVu  = vecAt(theH, 2, 1, 0);
+  theVv  = vecAt(theH, 2, 0, 1);
+  theVuu = vecAt(theH, 2, 2, 0);
+  theVvv = vecAt(theH, 2, 0, 2);
+  theVuv = vecAt(theH, 2, 1, 1);
 }
 } // namespace
 
@@ -377,9 +405,7 @@ void BSplSLib::D1(BSPLSLIB_EVAL_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv
 {
   Standard_Real aH[4 * 4];
   BSPLSLIB_EVAL_PASS(1, 1, 1, aH);
-  theP  = pntAt(aH);
-  theVu = vecAt(aH, 1, 1, 0);
-  theVv = vecAt(aH, 1, 0, 1);
+  firstOrder(aH, theP, theVu, theVv);
 }
 
 void BSplSLib::D2(BSPLSLIB_EVAL_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv, gp_Vec& theVuu, gp_Vec& theVvv,
@@ -387,13 +413,43 @@ void BSplSLib::D2(BSPLSLIB_EVAL_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv
 {
   Standard_Real aH[9 * 4];
   BSPLSLIB_EVAL_PASS(2, 2, 2, aH);
-  theP   = pntAt(aH);
-  theVu  = vecAt(aH, 2, 1, 0);
-  theVv  = vecAt(aH, 2, 0, 1);
-  theVuu = vecAt(aH, 2, 2, 0);
-  theVvv = vecAt(aH, 2, 0, 2);
-  theVuv = vecAt(aH, 2, 1, 1);
+  secondOrder(aH, theP, theVu, theVv, theVuu, theVvv, theVuv);
 }
+
+#define BSPLSLIB_FLAT_ARGS                                                                                       \
+  const Standard_Real U, const Standard_Real V, const TColgp_Array2OfPnt &thePoles,                             \
+    const TColStd_Array2OfReal *theWeights, const TColStd_Array1OfReal &theUFlatKnots,                          \
+    const TColStd_Array1OfReal &theVFlatKnots, const Standard_Integer theUDegree,                               \
+    const Standard_Integer theVDegree, const Standard_Boolean theURational, const Standard_Boolean theVRational, \
+    const Standard_Boolean theUPeriodic, const Standard_Boolean theVPeriodic
+#define BSPLSLIB_FLAT_PASS(N, theH)                                                                                \
+  evalSurface<N, true>(U, V, 0, 0, thePoles, theWeights, theUFlatKnots, theVFlatKnots, nullptr, nullptr, theUDegree,    \
+                 theVDegree, theURational, theVRational, theUPeriodic, theVPeriodic, N, N, theH, theSpans)
+
+void BSplSLib::SpanD0(BSPLSLIB_FLAT_ARGS, gp_Pnt& theP, Standard_Integer theSpans[2])
+{
+  Standard_Real aH[4];
+  BSPLSLIB_FLAT_PASS(0, aH);
+  theP = pntAt(aH);
+}
+
+void BSplSLib::SpanD1(BSPLSLIB_FLAT_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv, Standard_Integer theSpans[2])
+{
+  Standard_Real aH[4 * 4];
+  BSPLSLIB_FLAT_PASS(1, aH);
+  firstOrder(aH, theP, theVu, theVv);
+}
+
+void BSplSLib::SpanD2(BSPLSLIB_FLAT_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv, gp_Vec& theVuu,
+                      gp_Vec& theVvv, gp_Vec& theVuv, Standard_Integer theSpans[2])
+{
+  Standard_Real aH[9 * 4];
+  BSPLSLIB_FLAT_PASS(2, aH);
+  secondOrder(aH, theP, theVu, theVv, theVuu, theVvv, theVuv);
+}
+
+#undef BSPLSLIB_FLAT_PASS
+#undef BSPLSLIB_FLAT_ARGS
 
 void BSplSLib::D3(BSPLSLIB_EVAL_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv, gp_Vec& theVuu, gp_Vec& theVvv,
                   gp_Vec& theVuv, gp_Vec& theVuuu, gp_Vec& theVvvv, gp_Vec& theVuuv, gp_Vec& theVuvv)

@@ -57,6 +57,30 @@ public:
                                  const Standard_Boolean theVRational, const Standard_Boolean theUPeriodic,
                                  const Standard_Boolean theVPeriodic, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv,
                                  gp_Vec& theVuu, gp_Vec& theVvv, gp_Vec& theVuv);
+  // D0 .. D2 on flat knots (no multiplicities), the spans searched as the
+  // forms above search them for the indices 0 (the same answer, bit for
+  // bit), and told: theSpans the zero-based flat indices of the spans of U
+  // and V (-1 for a direction whose knots could not be read in place).
+  Standard_EXPORT static void SpanD0(const Standard_Real U, const Standard_Real V, const TColgp_Array2OfPnt& thePoles,
+                                     const TColStd_Array2OfReal* theWeights, const TColStd_Array1OfReal& theUFlatKnots,
+                                     const TColStd_Array1OfReal& theVFlatKnots, const Standard_Integer theUDegree,
+                                     const Standard_Integer theVDegree, const Standard_Boolean theURational,
+                                     const Standard_Boolean theVRational, const Standard_Boolean theUPeriodic,
+                                     const Standard_Boolean theVPeriodic, gp_Pnt& theP, Standard_Integer theSpans[2]);
+  Standard_EXPORT static void SpanD1(const Standard_Real U, const Standard_Real V, const TColgp_Array2OfPnt& thePoles,
+                                     const TColStd_Array2OfReal* theWeights, const TColStd_Array1OfReal& theUFlatKnots,
+                                     const TColStd_Array1OfReal& theVFlatKnots, const Standard_Integer theUDegree,
+                                     const Standard_Integer theVDegree, const Standard_Boolean theURational,
+                                     const Standard_Boolean theVRational, const Standard_Boolean theUPeriodic,
+                                     const Standard_Boolean theVPeriodic, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv,
+                                     Standard_Integer theSpans[2]);
+  Standard_EXPORT static void SpanD2(const Standard_Real U, const Standard_Real V, const TColgp_Array2OfPnt& thePoles,
+                                     const TColStd_Array2OfReal* theWeights, const TColStd_Array1OfReal& theUFlatKnots,
+                                     const TColStd_Array1OfReal& theVFlatKnots, const Standard_Integer theUDegree,
+                                     const Standard_Integer theVDegree, const Standard_Boolean theURational,
+                                     const Standard_Boolean theVRational, const Standard_Boolean theUPeriodic,
+                                     const Standard_Boolean theVPeriodic, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv,
+                                     gp_Vec& theVuu, gp_Vec& theVvv, gp_Vec& theVuv, Standard_Integer theSpans[2]);
   Standard_EXPORT static void D3(const Standard_Real U, const Standard_Real V, const Standard_Integer theUIndex,
                                  const Standard_Integer theVIndex, const TColgp_Array2OfPnt& thePoles,
                                  const TColStd_Array2OfReal* theWeights, const TColStd_Array1OfReal& theUKnots,

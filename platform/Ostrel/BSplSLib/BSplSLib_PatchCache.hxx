@@ -3,19 +3,24 @@
 //
 // Hit(U, V) tells whether the cached patch answers for (U, V) as they
 // stand; Locate then brings them into the periods, finds their spans and
-// builds the cache of that patch.  Building a patch costs many direct
-// evaluations, so a patch is built only when it is likely to serve again:
-// the first patch asked after a Clear, a patch next to the cached one (each
-// span the same or a neighbour, as a walk over the surface meets them)
-// while the calls since the cached one was built have been answered by it,
-// or the patch that the last refused Locate met (asked twice in a row).
-// Scattered parameters that happen to fall next to the cached patch are no
-// walk: after a refusal, only a patch asked twice in a row is built.
+// builds the cache of that patch when it is likely to pay.  Building a
+// patch costs several direct evaluations, so each call brings a weight
+// (Weight(order): about what a direct evaluation of that order costs
+// against the cached polynomial), and a patch is built only when the
+// weight of the calls seen earns it (Worth()): the first patch asked after
+// a Clear; a patch next to the cached one (each span the same or a
+// neighbour, as a walk over the surface meets them) once the calls asked
+// in the cached patch reach that weight and every call since its build
+// was answered by it (a dense walk, whose next patch will serve as much:
+// scattered parameters that happen to fall next to the cached patch are no
+// walk); or the patch that the last refused Locate met, once the calls
+// asked in it since reach that weight.
 // Locate refuses the others, and the caller then evaluates the surface
-// directly: scattered parameters cost a direct evaluation each, never a
-// build.  A walk goes through the patches' polynomials alone, built the
-// same way whenever they are built; the two roads agree to rounding.  Along
-// a non-periodic direction the first and last spans answer for the
+// directly: scattered parameters, or a sparse grid that crosses a patch
+// with a point or two, cost a direct evaluation each, never a build.  A
+// dense walk goes through the patches' polynomials, built the same way
+// whenever they are built; the two roads agree to rounding.  Along a
+// non-periodic direction the first and last spans answer for the
 // parameters beyond them, a Bezier surface's one patch for every
 // parameter, as the direct evaluators do.  The cache reads the surface's
 // arrays when it is built; whoever changes them must Clear it.
@@ -51,12 +56,24 @@ public:
 
   static constexpr Standard_Integer MaxDegree() noexcept { return 3; }
 
+  // The weight of a call of derivative order theOrder (0 .. 2), and the
+  // weight of calls that earns a build (see the header comment): a direct
+  // first or second derivative costs about half a build, a point a sixth.
+  static constexpr Standard_Integer Weight(const Standard_Integer theOrder) noexcept
+  {
+    return theOrder <= 0 ? 1 : (theOrder == 1 ? 3 : 6);
+  }
+  static constexpr Standard_Integer Worth() noexcept { return 6; }
+
   void Clear() noexcept
   {
     myValid    = Standard_False;
     myUSpan    = -1;
     myVSpan    = -1;
     myRefusedU = -1;
+    myServed   = 0;
+    myAsked    = 0;
+    myRefusing = Standard_False;
   }
 
   Standard_Boolean Hit(const Standard_Real U, const Standard_Real V) const noexcept
@@ -64,12 +81,51 @@ public:
     return myValid && U >= myULo && U < myUHi && V >= myVLo && V < myVHi;
   }
 
-  // See the header comment; the arguments after V are those of the
-  // B-spline surface (weights null when not rational), and U, V are brought
-  // into the periods.  False (a patch not worth building, a degree above
-  // MaxDegree(), or knots that do not fit the degrees) leaves the
-  // evaluation to the direct evaluators.
-  Standard_Boolean Locate(Standard_Real& U, Standard_Real& V, const Standard_Integer theUDegree,
+  // Hit, counting a call of weight theWeight as answered by the patch.
+  Standard_Boolean Serves(const Standard_Real U, const Standard_Real V, const Standard_Integer theWeight) noexcept
+  {
+    if (!Hit(U, V))
+      return Standard_False;
+    if (myServed < Worth())
+      myServed += theWeight;
+    return Standard_True;
+  }
+
+  // While the cache refuses the patches of a surface periodic in neither
+  // direction: true when (U, V) lies neither in the cached patch nor in
+  // the patch refused last, so that Locate would refuse it too.  The caller
+  // then evaluates the surface directly, the spans found by the evaluator
+  // (BSplSLib::SpanD0 ..), and tells them to Refused: the span search is
+  // done once, not by Locate and again by the evaluator.
+  Standard_Boolean RefusesAgain(const Standard_Real U, const Standard_Real V) const noexcept
+  {
+    return myRefusing && !(U >= myRULo && U < myRUHi && V >= myRVLo && V < myRVHi) && !Hit(U, V);
+  }
+  // After RefusesAgain gave true and the direct evaluation: the flat spans
+  // it found (-1 when it could not read the knots in place), refused as
+  // Locate refuses them, for a call of weight theWeight.
+  void Refused(const Standard_Integer theUSpan, const Standard_Integer theVSpan, const Standard_Integer theWeight,
+               const Standard_Integer theUDegree, const Standard_Integer theVDegree,
+               const TColStd_Array1OfReal& theUFlatKnots, const TColStd_Array1OfReal& theVFlatKnots) noexcept
+  {
+    if (theUSpan < 0 || theVSpan < 0)
+    {
+      myRefusing = Standard_False; // Locate answers the next call
+      return;
+    }
+    myRefusedU = theUSpan;
+    myRefusedV = theVSpan;
+    myAsked    = theWeight;
+    refusedBox(Dir::At(theUFlatKnots, theUDegree, theUSpan), Dir::At(theVFlatKnots, theVDegree, theVSpan));
+  }
+
+  // See the header comment; theWeight is that of the call (Weight()), the
+  // arguments after it those of the B-spline surface (weights null when
+  // not rational), and U, V are brought into the periods.  False (a patch
+  // not worth building, a degree above MaxDegree(), or knots that do not
+  // fit the degrees) leaves the evaluation to the direct evaluators.
+  Standard_Boolean Locate(Standard_Real& U, Standard_Real& V, const Standard_Integer theWeight,
+                          const Standard_Integer theUDegree,
                           const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
                           const Standard_Boolean theVPeriodic, const TColStd_Array1OfReal& theUFlatKnots,
                           const TColStd_Array1OfReal& theVFlatKnots, const TColgp_Array2OfPnt& thePoles,
@@ -79,16 +135,34 @@ public:
     if (!aU.Init(U, theUDegree, theUPeriodic, theUFlatKnots, myUSpan)
         || !aV.Init(V, theVDegree, theVPeriodic, theVFlatKnots, myVSpan))
       return Standard_False; // the direct evaluator reports it
-    if (Hit(U, V))
+    if (Serves(U, V, theWeight))
       return Standard_True;
-    if (myValid && !(aU.j == myRefusedU && aV.j == myRefusedV)
-        && !(myRefusedU < 0 && aU.Near(myUSpan, theUPeriodic) && aV.Near(myVSpan, theVPeriodic)))
+    // The weight the patch built has answered: the calls asked in it so far.
+    Standard_Integer aServed = theWeight;
+    if (myValid)
     {
-      myRefusedU = aU.j;
-      myRefusedV = aV.j;
-      return Standard_False;
+      if (aU.j == myRefusedU && aV.j == myRefusedV)
+      {
+        myAsked += theWeight;
+        if (myAsked < Worth())
+          return Standard_False;
+        aServed = myAsked;
+      }
+      else if (myRefusedU >= 0 || myServed < Worth()
+               || !(aU.Near(myUSpan, theUPeriodic) && aV.Near(myVSpan, theVPeriodic)))
+      {
+        myRefusedU = aU.j;
+        myRefusedV = aV.j;
+        myAsked    = theWeight;
+        myRefusing = !theUPeriodic && !theVPeriodic;
+        if (myRefusing)
+          refusedBox(aU, aV);
+        return Standard_False;
+      }
     }
     myRefusedU = -1;
+    myRefusing = Standard_False;
+    myServed   = aServed;
     const Standard_Integer anUIndex = aU.j + theUFlatKnots.Lower(), aVIndex = aV.j + theVFlatKnots.Lower();
     myUSpan                         = aU.j;
     myVSpan                         = aV.j;
@@ -220,6 +294,17 @@ private:
     Standard_Integer     j   = 0;
     Standard_Integer     aLo = 0, aHi = 0;
 
+    // The span theJ of the flat knots of degree p (knots that fit it).
+    static Dir At(const TColStd_Array1OfReal& theFlat, const Standard_Integer p, const Standard_Integer theJ) noexcept
+    {
+      Dir aD;
+      aD.t   = theFlat.begin();
+      aD.j   = theJ;
+      aD.aLo = p;
+      aD.aHi = theFlat.Length() - p - 2;
+      return aD;
+    }
+
     // theLast: the span of the previous patch in this direction (or -1),
     // tried first with the one after it, as a walk from patch to patch
     // meets them.
@@ -256,6 +341,15 @@ private:
     }
   };
 
+  // The parameters whose spans are those of the patch refused (of a
+  // surface periodic in neither direction).
+  void refusedBox(const Dir& theU, const Dir& theV) noexcept
+  {
+    Standard_Real aStart, aLength;
+    theU.Bounds(Standard_False, aStart, aLength, myRULo, myRUHi);
+    theV.Bounds(Standard_False, aStart, aLength, myRVLo, myRVHi);
+  }
+
   // The coefficients of a polynomial bicubic patch by coordinate, for D1.
   void layOutBicubic() noexcept
   {
@@ -281,6 +375,14 @@ private:
   Standard_Integer           myUSpan = -1, myVSpan = -1;
   // The spans of the last Locate refused (-1: none).
   Standard_Integer           myRefusedU = -1, myRefusedV = -1;
+  // The weight of the calls asked in the patch built (those that earned its
+  // build included, counted up to Worth()), and of those asked in the patch
+  // refused since it was refused.
+  Standard_Integer           myServed = 0, myAsked = 0;
+  // True while the patch refused last (of a surface periodic in neither
+  // direction) is the box myRULo .. myRVHi, see RefusesAgain.
+  Standard_Boolean           myRefusing = Standard_False;
+  Standard_Real              myRULo = 0.0, myRUHi = 0.0, myRVLo = 0.0, myRVHi = 0.0;
   Standard_Real              myUStart = 0.0, myULength = 1.0, myVStart = 0.0, myVLength = 1.0;
   Standard_Real              myULo = 0.0, myUHi = 0.0, myVLo = 0.0, myVHi = 0.0;
   std::vector<gp_Pnt>        myPoles;

@@ -66,6 +66,8 @@ void Bnd_BoundSortBox::build(const Bnd_Box* theEnclosing, const Handle(Bnd_HArra
   // The finite extent of the set, axis by axis.
   Standard_Real aLo[3] = {RealLast(), RealLast(), RealLast()};
   Standard_Real aHi[3] = {RealFirst(), RealFirst(), RealFirst()};
+  // The sums of the finite extents of the boxes, axis by axis.
+  Standard_Real aSumExt[3] = {0.0, 0.0, 0.0};
   // The scratch arrays are members so that a sorter built again reuses
   // their storage.
   std::vector<Standard_Real>& aBounds = myBounds;
@@ -79,6 +81,8 @@ void Bnd_BoundSortBox::build(const Bnd_Box* theEnclosing, const Handle(Bnd_HArra
     aBox.Get(aB[0], aB[1], aB[2], aB[3], aB[4], aB[5]);
     for (int i = 0; i < 3; ++i)
     {
+      if (isFinite(aB[i]) && isFinite(aB[i + 3]))
+        aSumExt[i] += aB[i + 3] - aB[i];
       for (const Standard_Real aV : {aB[i], aB[i + 3]})
       {
         if (!isFinite(aV))
@@ -109,7 +113,7 @@ void Bnd_BoundSortBox::build(const Bnd_Box* theEnclosing, const Handle(Bnd_HArra
   }
 
   // About one cell per box, shared among the axes of non-zero extent in
-  // proportion to their lengths.
+  // proportion to their lengths, and no smaller than the boxes.
   Standard_Real anExt[3];
   int           aDim    = 0;
   Standard_Real aVolume = 1.0;
@@ -129,9 +133,12 @@ void Bnd_BoundSortBox::build(const Bnd_Box* theEnclosing, const Handle(Bnd_HArra
   {
     myOrigin[i] = aLo[i] <= aHi[i] ? aLo[i] : 0.0;
     int aN      = 1;
-    if (anExt[i] > 0.0 && aStep > 0.0)
+    // Cells no smaller than the boxes are on average along the axis: a box
+    // then lies in a few cells along it, not in many.
+    const Standard_Real aCellSize = Max(aStep, aSumExt[i] / aNbBoxes);
+    if (anExt[i] > 0.0 && aCellSize > 0.0)
     {
-      const Standard_Real aRatio = anExt[i] / aStep;
+      const Standard_Real aRatio = anExt[i] / aCellSize;
       aN = aRatio >= THE_MAX_CELLS_PER_AXIS ? THE_MAX_CELLS_PER_AXIS : Max(1, static_cast<int>(std::ceil(aRatio)));
     }
     myNbCells[i] = aN;

@@ -145,15 +145,17 @@ void GeomAdaptor_Surface::Load(const Handle(Geom_Surface)& theS, const Standard_
 // ---------------------------------------------------------------------------
 // Evaluation
 
-Standard_Boolean GeomAdaptor_Surface::cacheReady(Standard_Real& U, Standard_Real& V) const
+Standard_Boolean GeomAdaptor_Surface::cacheReady(Standard_Real& U, Standard_Real& V,
+                                                 const Standard_Integer theOrder) const
 {
+  const Standard_Integer aWeight = BSplSLib_PatchCache::Weight(theOrder);
   if (myType == GeomAbs_BSplineSurface)
   {
-    if (myCache.Hit(U, V))
+    if (myCache.Serves(U, V, aWeight))
       return Standard_True;
     const Geom_BSplineSurface& aS   = *myBSpline;
     const Standard_Boolean     aRat = aS.IsURational() || aS.IsVRational();
-    return myCache.Locate(U, V, aS.UDegree(), aS.VDegree(), aS.Geom_BSplineSurface::IsUPeriodic(),
+    return myCache.Locate(U, V, aWeight, aS.UDegree(), aS.VDegree(), aS.Geom_BSplineSurface::IsUPeriodic(),
                           aS.Geom_BSplineSurface::IsVPeriodic(), aS.UKnotSequence(), aS.VKnotSequence(), aS.Poles(),
                           aRat ? aS.Weights() : nullptr);
   }
@@ -178,11 +180,28 @@ Standard_Boolean GeomAdaptor_Surface::cacheReady(Standard_Real& U, Standard_Real
     myBSpline->UKnotSequence(), myBSpline->VKnotSequence(), nullptr, nullptr, myBSpline->UDegree(),                 \
     myBSpline->VDegree(), myBSpline->IsURational(), myBSpline->IsVRational(),                                       \
     myBSpline->Geom_BSplineSurface::IsUPeriodic(), myBSpline->Geom_BSplineSurface::IsVPeriodic()
+// The arguments of the direct evaluators that find the spans, for a call
+// the cache refuses again.
+#define GEOMADAPTOR_SEARCHED_PATCH                                                                                  \
+  U, V, myBSpline->Poles(), myBSpline->Weights(), myBSpline->UKnotSequence(), myBSpline->VKnotSequence(),         \
+    myBSpline->UDegree(), myBSpline->VDegree(), myBSpline->IsURational(), myBSpline->IsVRational(),                \
+    Standard_False, Standard_False
+// After the direct evaluation of a call of order N the cache refuses again.
+#define GEOMADAPTOR_REFUSED_AGAIN(N)                                                                                \
+  myCache.Refused(aSpans[0], aSpans[1], BSplSLib_PatchCache::Weight(N), myBSpline->UDegree(),                       \
+                  myBSpline->VDegree(), myBSpline->UKnotSequence(), myBSpline->VKnotSequence())
 
 void GeomAdaptor_Surface::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const
 {
+  if (myCache.RefusesAgain(U, V))
+  {
+    Standard_Integer aSpans[2];
+    BSplSLib::SpanD0(GEOMADAPTOR_SEARCHED_PATCH, P, aSpans);
+    GEOMADAPTOR_REFUSED_AGAIN(0);
+    return;
+  }
   Standard_Real u = U, v = V;
-  if (cacheReady(u, v))
+  if (cacheReady(u, v, 0))
     myCache.D0(u, v, P);
   else if (refused())
     BSplSLib::D0(GEOMADAPTOR_REFUSED_PATCH, P);
@@ -193,8 +212,15 @@ void GeomAdaptor_Surface::D0(const Standard_Real U, const Standard_Real V, gp_Pn
 void GeomAdaptor_Surface::D1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
                              gp_Vec& D1V) const
 {
+  if (myCache.RefusesAgain(U, V))
+  {
+    Standard_Integer aSpans[2];
+    BSplSLib::SpanD1(GEOMADAPTOR_SEARCHED_PATCH, P, D1U, D1V, aSpans);
+    GEOMADAPTOR_REFUSED_AGAIN(1);
+    return;
+  }
   Standard_Real u = U, v = V;
-  if (cacheReady(u, v))
+  if (cacheReady(u, v, 1))
     myCache.D1(u, v, P, D1U, D1V);
   else if (refused())
     BSplSLib::D1(GEOMADAPTOR_REFUSED_PATCH, P, D1U, D1V);
@@ -205,8 +231,15 @@ void GeomAdaptor_Surface::D1(const Standard_Real U, const Standard_Real V, gp_Pn
 void GeomAdaptor_Surface::D2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V,
                              gp_Vec& D2U, gp_Vec& D2V, gp_Vec& D2UV) const
 {
+  if (myCache.RefusesAgain(U, V))
+  {
+    Standard_Integer aSpans[2];
+    BSplSLib::SpanD2(GEOMADAPTOR_SEARCHED_PATCH, P, D1U, D1V, D2U, D2V, D2UV, aSpans);
+    GEOMADAPTOR_REFUSED_AGAIN(2);
+    return;
+  }
   Standard_Real u = U, v = V;
-  if (cacheReady(u, v))
+  if (cacheReady(u, v, 2))
     myCache.D2(u, v, P, D1U, D1V, D2U, D2V, D2UV);
   else if (refused())
     BSplSLib::D2(GEOMADAPTOR_REFUSED_PATCH, P, D1U, D1V, D2U, D2V, D2UV);
@@ -214,6 +247,8 @@ void GeomAdaptor_Surface::D2(const Standard_Real U, const Standard_Real V, gp_Pn
     evaluated().D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
 }
 
+#undef GEOMADAPTOR_REFUSED_AGAIN
+#undef GEOMADAPTOR_SEARCHED_PATCH
 #undef GEOMADAPTOR_REFUSED_PATCH
 
 // ---------------------------------------------------------------------------

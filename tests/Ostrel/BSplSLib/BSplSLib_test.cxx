@@ -249,6 +249,64 @@ TEST(BSplSLib, EvaluationMatchesTheTensorRecursion)
   }
 }
 
+// The evaluators that tell the spans they found give the bits of the plain
+// ones on flat knots, and spans that hold the parameter (brought into the
+// period), the first and last spans of a clamped direction answering
+// beyond its ends: at knots, inside spans and outside the range.
+TEST(BSplSLib, SpanEvaluatorsTellTheSpansOfThePlainOnes)
+{
+  const auto same = [](const gp_XYZ& a, const gp_XYZ& b) { return a.X() == b.X() && a.Y() == b.Y() && a.Z() == b.Z(); };
+  for (const Srf& S : surfaces())
+  {
+    SCOPED_TRACE(std::string(S.u.per ? "U periodic" : "clamped") + (S.rational ? ", rational" : ""));
+    const TColStd_Array1OfReal aUF = S.u.Flat(), aVF = S.v.Flat();
+    for (double fs : {-0.3, 0.0, 0.23, 0.5, 0.81, 1.0, 1.4})
+      for (double ft : {-0.1, 0.0, 0.37, 1.0, 1.2})
+      {
+        const double s = S.u.First() + fs * (S.u.Last() - S.u.First());
+        const double t = S.v.First() + ft * (S.v.Last() - S.v.First());
+        SCOPED_TRACE(std::to_string(s) + ", " + std::to_string(t));
+        gp_Pnt           p, q;
+        gp_Vec           a[5], b[5];
+        Standard_Integer aSpans[3][2];
+        BSplSLib::D2(s, t, 0, 0, S.P, S.Weights(), aUF, aVF, nullptr, nullptr, S.u.p, S.v.p, S.rational,
+                     S.rational, S.u.per, S.v.per, p, a[0], a[1], a[2], a[3], a[4]);
+        BSplSLib::SpanD2(s, t, S.P, S.Weights(), aUF, aVF, S.u.p, S.v.p, S.rational, S.rational, S.u.per, S.v.per, q,
+                         b[0], b[1], b[2], b[3], b[4], aSpans[2]);
+        EXPECT_TRUE(same(p.XYZ(), q.XYZ()));
+        for (int k = 0; k < 5; ++k)
+          EXPECT_TRUE(same(a[k].XYZ(), b[k].XYZ())) << k;
+        BSplSLib::D1(s, t, 0, 0, S.P, S.Weights(), aUF, aVF, nullptr, nullptr, S.u.p, S.v.p, S.rational,
+                     S.rational, S.u.per, S.v.per, p, a[0], a[1]);
+        BSplSLib::SpanD1(s, t, S.P, S.Weights(), aUF, aVF, S.u.p, S.v.p, S.rational, S.rational, S.u.per, S.v.per, q,
+                         b[0], b[1], aSpans[1]);
+        EXPECT_TRUE(same(p.XYZ(), q.XYZ()) && same(a[0].XYZ(), b[0].XYZ()) && same(a[1].XYZ(), b[1].XYZ()));
+        BSplSLib::D0(s, t, 0, 0, S.P, S.Weights(), aUF, aVF, nullptr, nullptr, S.u.p, S.v.p, S.rational,
+                     S.rational, S.u.per, S.v.per, p);
+        BSplSLib::SpanD0(s, t, S.P, S.Weights(), aUF, aVF, S.u.p, S.v.p, S.rational, S.rational, S.u.per, S.v.per, q,
+                         aSpans[0]);
+        EXPECT_TRUE(same(p.XYZ(), q.XYZ()));
+        // The span of each direction, by a scan of the flat knots.
+        const auto span = [](const TColStd_Array1OfReal& theFlat, const int theP, const bool thePer, double x) {
+          const int    aLo = theP, aHi = theFlat.Length() - theP - 2;
+          const double f = theFlat(theFlat.Lower() + aLo), l = theFlat(theFlat.Lower() + aHi + 1);
+          if (thePer)
+            x = f + std::fmod(std::fmod(x - f, l - f) + (l - f), l - f);
+          int j = aLo;
+          for (int k = aLo; k <= aHi; ++k)
+            if (theFlat(theFlat.Lower() + k) <= x && theFlat(theFlat.Lower() + k) < theFlat(theFlat.Lower() + k + 1))
+              j = k;
+          return j;
+        };
+        for (int o = 0; o < 3; ++o)
+        {
+          EXPECT_EQ(aSpans[o][0], span(aUF, S.u.p, S.u.per, s)) << o;
+          EXPECT_EQ(aSpans[o][1], span(aVF, S.v.p, S.v.per, t)) << o;
+        }
+      }
+  }
+}
+
 TEST(BSplSLib, IsoCurvesFollowTheSurface)
 {
   for (const Srf& S : surfaces())

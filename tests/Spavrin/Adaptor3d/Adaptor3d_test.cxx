@@ -700,14 +700,18 @@ void expectSamples(Adaptor3d_TopolTool& theD, const SamplingByPoints& theRef, co
   for (int iv = 0; iv < aNV; ++iv)
     for (int iu = 0; iu < aNU; ++iu)
     {
-      const gp_Pnt aRef = theRef.S->Value(theRef.U[iu], theRef.V[iv]);
-      EXPECT_LE(aPnts[static_cast<std::size_t>(iu + aNU * iv)].Distance(aRef), 1e-14) << theCase;
+      // The sampling and the reference may take different roads (a patch's
+      // polynomial or the surface itself): they agree to a few rounding
+      // errors of the coordinates.
+      const gp_Pnt        aRef  = theRef.S->Value(theRef.U[iu], theRef.V[iv]);
+      const Standard_Real aTol  = 1e-15 * (1.0 + aRef.XYZ().Modulus());
+      EXPECT_LE(aPnts[static_cast<std::size_t>(iu + aNU * iv)].Distance(aRef), aTol) << theCase;
       gp_Pnt2d aP2d;
       gp_Pnt   aP3d;
       theD.SamplePoint(1 + iu + aNU * iv, aP2d, aP3d);
       EXPECT_EQ(aP2d.X(), theRef.U[iu]) << theCase;
       EXPECT_EQ(aP2d.Y(), theRef.V[iv]) << theCase;
-      EXPECT_LE(aP3d.Distance(aRef), 1e-14) << theCase;
+      EXPECT_LE(aP3d.Distance(aRef), aTol) << theCase;
     }
 }
 } // namespace

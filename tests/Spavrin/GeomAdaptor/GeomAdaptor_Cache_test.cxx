@@ -199,6 +199,80 @@ TEST(GeomAdaptor_SurfaceCache, AnswersAgreeWhateverCameBefore)
   }
 }
 
+// A patch is built only when the calls earn it: a grid that crosses each
+// patch with one point is answered by the surface itself at every point
+// after the first (its bits), in the patches next to the first one too; in
+// a new patch the points of a D0 walk come from the surface until six of
+// them have been asked there, first derivatives from the second call on,
+// second derivatives likewise; from then on the polynomial answers, with
+// the bits of a fresh adaptor that starts in that patch.
+TEST(GeomAdaptor_SurfaceCache, PatchesAreBuiltWhenTheCallsEarnThem)
+{
+  for (const bool aRat : {false, true})
+  {
+    SCOPED_TRACE(aRat ? "rational" : "polynomial");
+    const Handle(Geom_BSplineSurface) aSurf = clamped(aRat);
+    const GeomAdaptor_Surface         aSparse(aSurf);
+    gp_Pnt                            P, Q;
+    aSparse.D0(0.5, 0.25, P);
+    for (const double v : {0.25, 1.2, 2.6})
+      for (const double u : {0.6, 1.5, 2.5, 3.5})
+      {
+        if (v == 0.25 && u == 0.6)
+          continue; // the patch built by the first point
+        aSparse.D0(u, v, P);
+        aSurf->D0(u, v, Q);
+        EXPECT_TRUE(same(P.XYZ(), Q.XYZ())) << u << " " << v;
+      }
+
+    // (order, calls answered by the surface before the polynomial answers)
+    for (const auto& aCase : std::vector<std::pair<int, int>>{{0, 5}, {1, 1}, {2, 1}})
+    {
+      SCOPED_TRACE(aCase.first);
+      const GeomAdaptor_Surface aJumper(aSurf);
+      gp_Vec                    U1, V1, U2, V2, W1, W2, X1, X2, Y1, Y2;
+      aJumper.D0(0.2, 0.1, P);
+      for (int k = 0; k < 8; ++k)
+      {
+        const double u = 3.1 + 0.1 * k, v = 2.1 + 0.1 * k;
+        const bool   aDirect = k < aCase.second;
+        if (aCase.first == 0)
+        {
+          aJumper.D0(u, v, P);
+          if (aDirect)
+            aSurf->D0(u, v, Q);
+          else
+          {
+            const GeomAdaptor_Surface aFresh(aSurf);
+            aFresh.D0(u, v, Q);
+          }
+          EXPECT_TRUE(same(P.XYZ(), Q.XYZ())) << k;
+          continue;
+        }
+        const GeomAdaptor_Surface aFresh(aSurf);
+        if (aCase.first == 1)
+        {
+          aJumper.D1(u, v, P, U1, V1);
+          if (aDirect)
+            aSurf->D1(u, v, Q, U2, V2);
+          else
+            aFresh.D1(u, v, Q, U2, V2);
+          EXPECT_TRUE(same(P.XYZ(), Q.XYZ()) && same(U1.XYZ(), U2.XYZ()) && same(V1.XYZ(), V2.XYZ())) << k;
+          continue;
+        }
+        aJumper.D2(u, v, P, U1, V1, W1, X1, Y1);
+        if (aDirect)
+          aSurf->D2(u, v, Q, U2, V2, W2, X2, Y2);
+        else
+          aFresh.D2(u, v, Q, U2, V2, W2, X2, Y2);
+        EXPECT_TRUE(same(P.XYZ(), Q.XYZ()) && same(U1.XYZ(), U2.XYZ()) && same(W1.XYZ(), W2.XYZ())
+                    && same(Y1.XYZ(), Y2.XYZ()))
+          << k;
+      }
+    }
+  }
+}
+
 // A copy, a copy assignment and a Load never answer from the cache of the
 // surface evaluated before: two surfaces on the same knots differ at every
 // point tested.
