@@ -7,6 +7,7 @@
 #include <Geom2dToIGES_Geom2dCurve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
@@ -545,6 +546,72 @@ Standard_Boolean BRepToIGES_BRWire::Weights(const TopoDS_Edge& theEdge, const To
   }
   theCurve2d += poleCount<Geom2d_BSplineCurve, Geom2d_BezierCurve, Geom2d_TrimmedCurve>(aPCurve);
   theCurve3d += poleCount<Geom_BSplineCurve, Geom_BezierCurve, Geom_TrimmedCurve>(aCurve);
+  return Standard_True;
+}
+
+Standard_Boolean BRepToIGES_BRWire::IsNaturalSide(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+  if (BRep_Tool::Degenerated(theEdge) || BRep_Tool::IsClosed(theEdge, theFace))
+    return Standard_False;
+  const Handle(Geom_BSplineSurface) aSurface = Handle(Geom_BSplineSurface)::DownCast(BRep_Tool::Surface(theFace));
+  Standard_Real                     aFirst = 0.0, aLast = 0.0;
+  const Handle(Geom2d_Curve)        aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+  const Handle(Geom2d_Line)         aLine   = Handle(Geom2d_Line)::DownCast(aPCurve);
+  if (aSurface.IsNull() || aLine.IsNull() || BRep_Tool::Curve(theEdge, aFirst, aLast).IsNull()
+      || aSurface->IsUPeriodic() || aSurface->IsVPeriodic())
+    return Standard_False;
+  Standard_Real aU0, aU1, aV0, aV1;
+  aSurface->Bounds(aU0, aU1, aV0, aV1);
+  const gp_Pnt2d      aP   = aLine->Location();
+  const gp_Dir2d      aDir = aLine->Direction();
+  const Standard_Real eps  = Precision::PConfusion();
+  const Standard_Boolean isSide =
+    (std::abs(aDir.Y()) <= eps && (std::abs(aP.Y() - aV0) <= eps || std::abs(aP.Y() - aV1) <= eps))
+    || (std::abs(aDir.X()) <= eps && (std::abs(aP.X() - aU0) <= eps || std::abs(aP.X() - aU1) <= eps));
+  if (!isSide)
+    return Standard_False;
+  // The 3D curve on the side itself, not only within the edge's tolerance.
+  TopLoc_Location           aLoc;
+  Standard_Real             aStart = 0.0, anEnd = 0.0;
+  const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve(theEdge, aLoc, aStart, anEnd);
+  if (!aLoc.IsIdentity() || !theFace.Location().IsIdentity())
+    return Standard_False;
+  // A side shrunk to about a point is kept: its projection is no curve.
+  Standard_Real aLength = 0.0;
+  gp_Pnt        aPrev   = aCurve->Value(aStart);
+  for (int i = 0; i <= 8; ++i)
+  {
+    const Standard_Real t   = aStart + (anEnd - aStart) * i / 8.0;
+    const gp_Pnt2d      aUV = aLine->Value(t);
+    const gp_Pnt        aP3 = aCurve->Value(t);
+    if (aSurface->Value(aUV.X(), aUV.Y()).Distance(aP3) > Precision::Confusion())
+      return Standard_False;
+    aLength += aPrev.Distance(aP3);
+    aPrev = aP3;
+  }
+  if (!(aLength > 100.0 * std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion())))
+    return Standard_False;
+
+  // The projection, as a reader makes it, finds the side again: made on a
+  // bare copy of the edge, its ends on the side's ends.
+  BRep_Builder aB;
+  TopoDS_Edge  aBare;
+  aB.MakeEdge(aBare, aCurve, BRep_Tool::Tolerance(theEdge));
+  aB.Range(aBare, aStart, anEnd);
+  for (TopoDS_Iterator aV(theEdge, Standard_False); aV.More(); aV.Next())
+    aB.Add(aBare, aV.Value());
+  Handle(ShapeFix_Edge) aFix = new ShapeFix_Edge;
+  aFix->FixAddPCurve(aBare, theFace, std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion()));
+  Standard_Real              aF2 = 0.0, aL2 = 0.0;
+  const Handle(Geom2d_Curve) aProjected = BRep_Tool::CurveOnSurface(aBare, theFace, aF2, aL2);
+  if (aProjected.IsNull())
+    return Standard_False;
+  for (int i = 0; i <= 4; ++i)
+  {
+    const Standard_Real t = aStart + (anEnd - aStart) * i / 4.0;
+    if (aProjected->Value(aF2 + (aL2 - aF2) * i / 4.0).Distance(aLine->Value(t)) > eps)
+      return Standard_False;
+  }
   return Standard_True;
 }
 

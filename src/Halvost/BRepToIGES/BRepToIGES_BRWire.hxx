@@ -96,6 +96,12 @@ public:
   // gives curves as heavy as those read when the first reading projected
   // them; written, a parameter curve much heavier than the geometry's 3D
   // curve would only weigh on the file.
+  // Whether theEdge runs on theFace, a face of a B-spline surface, along a
+  // side of the surface's parameter rectangle: its parameter curve a line
+  // of constant u or v at a bound.  The reader's projection gives such a
+  // curve again exactly.
+  Standard_EXPORT static Standard_Boolean IsNaturalSide(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+
   static Standard_Boolean IsOutweighed(const Standard_Integer theCurve2d, const Standard_Integer theCurve3d)
   {
     return theCurve2d > 4 * theCurve3d + 16;

@@ -645,3 +645,48 @@ TEST(IGESControl_RoundTrip, HeavyParameterCurveIsLeftToTheProjection)
     }
   }
 }
+
+// A face of a curved B-spline patch bounded by its natural sides: B-rep
+// mode writes the sides without parameter curves, which the reader finds
+// again by projection, and the face comes back the same, both ways; the
+// patch z = 2 u (1 - u) over [0, 1] x [0, 3] (x = u, y = 3 v) has the area
+// 3 x the length of the parabola, (sqrt(5) / 2 + asinh(2) / 4).
+TEST(IGESControl_RoundTrip, NaturalSidesOfABSplinePatchAreProjected)
+{
+  IGESControl_Controller::Init();
+  TColgp_Array2OfPnt aPoles(1, 3, 1, 2);
+  for (int j = 1; j <= 2; ++j)
+  {
+    const double aY = 3.0 * (j - 1);
+    aPoles(1, j)    = gp_Pnt(0.0, aY, 0.0);
+    aPoles(2, j)    = gp_Pnt(0.5, aY, 1.0);
+    aPoles(3, j)    = gp_Pnt(1.0, aY, 0.0);
+  }
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aUMults(1, 2), aVMults(1, 2);
+  aKnots(1) = 0.0;
+  aKnots(2) = 1.0;
+  aUMults.Init(3);
+  aVMults.Init(2);
+  const Handle(Geom_Surface) aPatch = new Geom_BSplineSurface(aPoles, aKnots, aKnots, aUMults, aVMults, 2, 1);
+  const TopoDS_Face          aFace  = BRepLib_MakeFace(aPatch, 1e-7).Face();
+
+  IGESControl_Writer aWriter("MM", 1);
+  ASSERT_TRUE(aWriter.AddShape(aFace));
+  int aNbLoops = 0;
+  for (int i = 1; i <= aWriter.Model()->NbEntities(); ++i)
+    if (const Handle(IGESSolid_Loop) aLoop = Handle(IGESSolid_Loop)::DownCast(aWriter.Model()->Entity(i)))
+    {
+      ++aNbLoops;
+      ASSERT_EQ(aLoop->NbEdges(), 4);
+      for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(aLoop->NbParameterCurves(k), 0) << k;
+    }
+  EXPECT_EQ(aNbLoops, 1);
+  const Trip aTrip = roundTrip(aFace, 1);
+  EXPECT_TRUE(aTrip.Same()) << aTrip.there.Line() << "; " << aTrip.back.Line();
+  EXPECT_EQ(aTrip.counts.edges, 4);
+  GProp_GProps aProps;
+  BRepGProp::SurfaceProperties(aTrip.shape, aProps);
+  EXPECT_NEAR(std::abs(aProps.Mass()), 3.0 * (std::sqrt(5.0) / 2.0 + std::asinh(2.0) / 4.0), 1e-4);
+}
