@@ -6,6 +6,11 @@
 #include <BRep_Tool.hxx>
 #include <Geom2dToIGES_Geom2dCurve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <GeomToIGES_GeomCurve.hxx>
 #include <GeomToIGES_GeomPoint.hxx>
@@ -131,6 +136,26 @@ Handle(Geom2d_Curve) straightened(const Handle(Geom2d_Curve)& theCurve, const St
   aKnots(2) = theLast;
   aMults.Init(2);
   return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+}
+
+// The poles theCurve is written with: a line or a conic is written whole
+// in its own entity, counted as two.
+template <class TheBSpline, class TheBezier, class TheTrimmed, class TheCurve>
+Standard_Integer poleCount(const Standard_Handle<TheCurve>& theCurve)
+{
+  Standard_Handle<TheCurve> aCurve = theCurve;
+  for (int aDepth = 0; aDepth < 8; ++aDepth)
+  {
+    const Standard_Handle<TheTrimmed> aTrimmed = Standard_Handle<TheTrimmed>::DownCast(aCurve);
+    if (aTrimmed.IsNull())
+      break;
+    aCurve = aTrimmed->BasisCurve();
+  }
+  if (const Standard_Handle<TheBSpline> aBSpline = Standard_Handle<TheBSpline>::DownCast(aCurve))
+    return aBSpline->NbPoles();
+  if (const Standard_Handle<TheBezier> aBezier = Standard_Handle<TheBezier>::DownCast(aCurve))
+    return aBezier->NbPoles();
+  return 2;
 }
 
 Standard_Boolean isLineRevolution(const Handle(Geom_Surface)& theSurface)
@@ -435,10 +460,23 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& t
 {
   if (theWire.IsNull())
     return nullptr;
+  // A loop whose parameter curves outweigh its 3D curves is written in
+  // model space only.
+  Standard_Boolean anIsLight = Standard_False;
+  {
+    Standard_Integer aWeight2d = 0, aWeight3d = 0;
+    Standard_Boolean isWeighed = hasVertex(theWire);
+    for (TopoDS_Iterator anIt(theWire); anIt.More() && isWeighed; anIt.Next())
+      isWeighed = anIt.Value().ShapeType() == TopAbs_EDGE
+               && Weights(TopoDS::Edge(anIt.Value()), theFace, aWeight2d, aWeight3d, Standard_True);
+    anIsLight = isWeighed && IsOutweighed(aWeight2d, aWeight3d);
+  }
   std::vector<Handle(IGESData_IGESEntity)> aCurves, aCurves2d;
   Standard_Boolean                         isIncomplete = Standard_False;
   eachEdge(*this, theWire, &theFace, [&](const TopoDS_Edge& theEdge) {
     keep(aCurves, TransferEdge(theEdge, Standard_False));
+    if (anIsLight)
+      return;
     const Handle(IGESData_IGESEntity) aCurve2d = TransferEdge(theEdge, theFace, theLength, Standard_False);
     keep(aCurves2d, aCurve2d);
     isIncomplete = isIncomplete || (aCurve2d.IsNull() && !BRep_Tool::Degenerated(theEdge));
@@ -472,6 +510,110 @@ Standard_Boolean ends(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, gp
   return Standard_True;
 }
 } // namespace
+
+Standard_Boolean BRepToIGES_BRWire::Weights(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                            Standard_Integer& theCurve2d, Standard_Integer& theCurve3d,
+                                            const Standard_Boolean theIsSmooth)
+{
+  if (BRep_Tool::Degenerated(theEdge) || BRep_Tool::IsClosed(theEdge, theFace))
+    return Standard_False;
+  // Only a B-spline surface is left to the projection: on a surface of
+  // revolution, a trimmed or an offset one, curves projected again may
+  // take another branch of the parameter space.
+  if (!BRep_Tool::Surface(theFace)->IsKind(STANDARD_TYPE(Geom_BSplineSurface)))
+    return Standard_False;
+  Standard_Real              aFirst = 0.0, aLast = 0.0;
+  const Handle(Geom_Curve)   aCurve = BRep_Tool::Curve(theEdge, aFirst, aLast);
+  const Handle(Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+  if (aCurve.IsNull() || aPCurve.IsNull())
+    return Standard_False;
+  if (theIsSmooth)
+  {
+    // The reader splits a model-space curve at its corners: the edge would
+    // come back as several.
+    Handle(Geom_Curve) aBasis = aCurve;
+    while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
+      aBasis = aTrimmed->BasisCurve();
+    if (const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aBasis))
+    {
+      Standard_Real aStart = 0.0, anEnd = 0.0;
+      BRep_Tool::Range(theEdge, aStart, anEnd);
+      for (Standard_Integer i = 2; i < aBSpline->NbKnots(); ++i)
+        if (aBSpline->Multiplicity(i) >= aBSpline->Degree() && aBSpline->Knot(i) > aStart + Precision::PConfusion()
+            && aBSpline->Knot(i) < anEnd - Precision::PConfusion())
+          return Standard_False;
+    }
+  }
+  theCurve2d += poleCount<Geom2d_BSplineCurve, Geom2d_BezierCurve, Geom2d_TrimmedCurve>(aPCurve);
+  theCurve3d += poleCount<Geom_BSplineCurve, Geom_BezierCurve, Geom_TrimmedCurve>(aCurve);
+  return Standard_True;
+}
+
+Standard_Boolean BRepToIGES_BRWire::IsNaturalSide(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+  if (BRep_Tool::Degenerated(theEdge) || BRep_Tool::IsClosed(theEdge, theFace))
+    return Standard_False;
+  const Handle(Geom_BSplineSurface) aSurface = Handle(Geom_BSplineSurface)::DownCast(BRep_Tool::Surface(theFace));
+  Standard_Real                     aFirst = 0.0, aLast = 0.0;
+  const Handle(Geom2d_Curve)        aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+  const Handle(Geom2d_Line)         aLine   = Handle(Geom2d_Line)::DownCast(aPCurve);
+  if (aSurface.IsNull() || aLine.IsNull() || BRep_Tool::Curve(theEdge, aFirst, aLast).IsNull()
+      || aSurface->IsUPeriodic() || aSurface->IsVPeriodic())
+    return Standard_False;
+  Standard_Real aU0, aU1, aV0, aV1;
+  aSurface->Bounds(aU0, aU1, aV0, aV1);
+  const gp_Pnt2d      aP   = aLine->Location();
+  const gp_Dir2d      aDir = aLine->Direction();
+  const Standard_Real eps  = Precision::PConfusion();
+  const Standard_Boolean isSide =
+    (std::abs(aDir.Y()) <= eps && (std::abs(aP.Y() - aV0) <= eps || std::abs(aP.Y() - aV1) <= eps))
+    || (std::abs(aDir.X()) <= eps && (std::abs(aP.X() - aU0) <= eps || std::abs(aP.X() - aU1) <= eps));
+  if (!isSide)
+    return Standard_False;
+  // The 3D curve on the side itself, not only within the edge's tolerance.
+  TopLoc_Location           aLoc;
+  Standard_Real             aStart = 0.0, anEnd = 0.0;
+  const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve(theEdge, aLoc, aStart, anEnd);
+  if (!aLoc.IsIdentity() || !theFace.Location().IsIdentity())
+    return Standard_False;
+  // A side shrunk to about a point is kept: its projection is no curve.
+  Standard_Real aLength = 0.0;
+  gp_Pnt        aPrev   = aCurve->Value(aStart);
+  for (int i = 0; i <= 8; ++i)
+  {
+    const Standard_Real t   = aStart + (anEnd - aStart) * i / 8.0;
+    const gp_Pnt2d      aUV = aLine->Value(t);
+    const gp_Pnt        aP3 = aCurve->Value(t);
+    if (aSurface->Value(aUV.X(), aUV.Y()).Distance(aP3) > Precision::Confusion())
+      return Standard_False;
+    aLength += aPrev.Distance(aP3);
+    aPrev = aP3;
+  }
+  if (!(aLength > 100.0 * std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion())))
+    return Standard_False;
+
+  // The projection, as a reader makes it, finds the side again: made on a
+  // bare copy of the edge, its ends on the side's ends.
+  BRep_Builder aB;
+  TopoDS_Edge  aBare;
+  aB.MakeEdge(aBare, aCurve, BRep_Tool::Tolerance(theEdge));
+  aB.Range(aBare, aStart, anEnd);
+  for (TopoDS_Iterator aV(theEdge, Standard_False); aV.More(); aV.Next())
+    aB.Add(aBare, aV.Value());
+  Handle(ShapeFix_Edge) aFix = new ShapeFix_Edge;
+  aFix->FixAddPCurve(aBare, theFace, std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion()));
+  Standard_Real              aF2 = 0.0, aL2 = 0.0;
+  const Handle(Geom2d_Curve) aProjected = BRep_Tool::CurveOnSurface(aBare, theFace, aF2, aL2);
+  if (aProjected.IsNull())
+    return Standard_False;
+  for (int i = 0; i <= 4; ++i)
+  {
+    const Standard_Real t = aStart + (anEnd - aStart) * i / 4.0;
+    if (aProjected->Value(aF2 + (aL2 - aF2) * i / 4.0).Distance(aLine->Value(t)) > eps)
+      return Standard_False;
+  }
+  return Standard_True;
+}
 
 void BRepToIGES_BRWire::CompleteSeams(const TopoDS_Face& theFace)
 {

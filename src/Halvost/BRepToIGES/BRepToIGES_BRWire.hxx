@@ -79,6 +79,33 @@ public:
   // nearest its neighbours' in the wire.  Seams whose uses find the same
   // place are left alone.
   Standard_EXPORT static void CompleteSeams(const TopoDS_Face& theFace);
+
+  // The poles a curve is written with (2 for a line or a conic), its
+  // parameter curve's on theFace and its 3D curve's, added in theCurve2d
+  // and theCurve3d; false for an edge whose parameter curve is needed: a
+  // degenerated edge, a seam of theFace, one on a face of another surface
+  // than a B-spline one, one without 3D curve or without
+  // parameter curve, and with theIsSmooth one whose 3D curve has a corner
+  // (a knot of full multiplicity) within the edge.
+  Standard_EXPORT static Standard_Boolean Weights(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                  Standard_Integer& theCurve2d, Standard_Integer& theCurve3d,
+                                                  const Standard_Boolean theIsSmooth = Standard_False);
+
+  // Whether parameter curves of theCurve2d poles are left out for 3D
+  // curves of theCurve3d: the reader projects the 3D curves again, which
+  // gives curves as heavy as those read when the first reading projected
+  // them; written, a parameter curve much heavier than the geometry's 3D
+  // curve would only weigh on the file.
+  // Whether theEdge runs on theFace, a face of a B-spline surface, along a
+  // side of the surface's parameter rectangle: its parameter curve a line
+  // of constant u or v at a bound.  The reader's projection gives such a
+  // curve again exactly.
+  Standard_EXPORT static Standard_Boolean IsNaturalSide(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+
+  static Standard_Boolean IsOutweighed(const Standard_Integer theCurve2d, const Standard_Integer theCurve3d)
+  {
+    return theCurve2d > 4 * theCurve3d + 16;
+  }
 };
 
 #endif

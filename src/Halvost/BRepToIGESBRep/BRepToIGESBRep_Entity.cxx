@@ -180,7 +180,14 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferEdge(const TopoDS_Edg
 {
   if (theEdge.IsNull())
     return nullptr;
-  Handle(IGESData_IGESEntity) aCurve2d = wireTool(*this).TransferEdge(theEdge, theFace, theLength, Standard_True);
+  // A parameter curve that outweighs the edge's 3D curve, or one along a
+  // side of a B-spline surface, is left to the reader's projection.
+  Standard_Integer       aWeight2d = 0, aWeight3d = 0;
+  const Standard_Boolean isOutweighed = (BRepToIGES_BRWire::Weights(theEdge, theFace, aWeight2d, aWeight3d)
+                                         && BRepToIGES_BRWire::IsOutweighed(aWeight2d, aWeight3d))
+                                     || BRepToIGES_BRWire::IsNaturalSide(theEdge, theFace);
+  Handle(IGESData_IGESEntity) aCurve2d =
+    isOutweighed ? Handle(IGESData_IGESEntity)() : wireTool(*this).TransferEdge(theEdge, theFace, theLength, Standard_True);
   if (!BRep_Tool::Degenerated(theEdge))
   {
     Handle(IGESData_IGESEntity) aCurve3d = TransferEdge(theEdge);

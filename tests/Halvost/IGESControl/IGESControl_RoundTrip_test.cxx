@@ -4,7 +4,8 @@
 // IGESControl_RoundTrip.hxx); the counts of faces, edges and vertices kept;
 // the written file no more than three times the original.  With
 // QVR_ROUND_TRIP_FILES set (paths separated by ':'), the file test measures
-// those files instead and only prints their figures.
+// those files instead and only prints their figures; with QVR_ROUND_TRIP_KEEP
+// set to a folder as well, the files written are kept there.
 #include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
 #include "IGESControl_RoundTrip.hxx"
 #include "IGESControl_TestTools.hxx"
@@ -27,7 +28,14 @@
 #include <IGESGeom_BSplineCurve.hxx>
 #include <IGESGeom_CompositeCurve.hxx>
 #include <IGESGeom_CurveOnSurface.hxx>
+#include <Geom2dAPI_Interpolate.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
+#include <IGESSolid_Face.hxx>
+#include <IGESSolid_Loop.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TColgp_HArray1OfPnt2d.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -93,7 +101,7 @@ struct Trip
   bool Same() const { return written && there.beyond == 0 && back.beyond == 0; }
 };
 
-Trip roundTrip(const TopoDS_Shape& theShape, const int theMode)
+Trip roundTrip(const TopoDS_Shape& theShape, const int theMode, const std::string& theKeptName = std::string())
 {
   Trip               aTrip;
   TempFile           aFile(theMode == 0 ? "faces" : "brep");
@@ -101,6 +109,12 @@ Trip roundTrip(const TopoDS_Shape& theShape, const int theMode)
   aTrip.written = aWriter.AddShape(theShape) && aWriter.Write(aFile.Name());
   if (!aTrip.written)
     return aTrip;
+  if (!theKeptName.empty())
+  {
+    std::error_code anErr;
+    std::filesystem::copy_file(aFile.Name(), theKeptName + (theMode == 0 ? "_faces.igs" : "_brep.igs"),
+                               std::filesystem::copy_options::overwrite_existing, anErr);
+  }
   aTrip.size   = fileSize(aFile.Name());
   aTrip.shape  = readShape(aFile.Name());
   aTrip.counts = RoundTrip::Count(aTrip.shape);
@@ -141,7 +155,11 @@ FileTrip tripFile(const std::string& thePath, const std::string& theLabel)
             << checkLine(aResult.figures) << "\n";
   for (int aMode = 0; aMode < 2; ++aMode)
   {
-    const Trip& aTrip = aResult.modes[aMode] = roundTrip(aResult.shape, aMode);
+    const char*       aKeep = std::getenv("QVR_ROUND_TRIP_KEEP");
+    const std::string aKept =
+      aKeep == nullptr ? std::string()
+                       : (std::filesystem::path(aKeep) / std::filesystem::path(thePath).stem()).string();
+    const Trip& aTrip = aResult.modes[aMode] = roundTrip(aResult.shape, aMode, aKept);
     std::cout << "  " << (aMode == 0 ? "faces" : "B-rep") << " mode: "
               << (aTrip.written ? "" : "not written; ") << aTrip.size << " bytes ("
               << (aResult.size > 0 ? double(aTrip.size) / double(aResult.size) : 0.0) << " x), "
@@ -547,4 +565,128 @@ TEST(IGESControl_RoundTrip, StraightBSplineParameterCurvesAreWrittenAsSegments)
       EXPECT_NEAR(std::abs(aProps.Mass()), 2.0 * 2.0 * THE_PI_HALF * 5.0, 1e-6);
     }
   }
+}
+
+// A disc on a flat B-spline patch, its circle given a parameter curve of
+// 41 poles (an interpolation of the circle in (u, v)) or the light circle
+// itself.  The heavy one is left out, the loop written in model space only
+// in faces mode and without parameter curve in B-rep mode; the light one
+// is written.  Either way the face comes back the same, both ways, with
+// the disc's area 9 pi.
+TEST(IGESControl_RoundTrip, HeavyParameterCurveIsLeftToTheProjection)
+{
+  IGESControl_Controller::Init();
+  const double THE_PI = 2.0 * THE_PI_HALF;
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 2);
+  aPoles(1, 1) = gp_Pnt(0.0, 0.0, 0.0);
+  aPoles(1, 2) = gp_Pnt(0.0, 10.0, 0.0);
+  aPoles(2, 1) = gp_Pnt(10.0, 0.0, 0.0);
+  aPoles(2, 2) = gp_Pnt(10.0, 10.0, 0.0);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aKnots(1) = 0.0;
+  aKnots(2) = 1.0;
+  aMults.Init(2);
+  const Handle(Geom_Surface) aPatch = new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 1, 1);
+
+  const int                     aNb     = 40;
+  Handle(TColgp_HArray1OfPnt2d) aPoints = new TColgp_HArray1OfPnt2d(1, aNb + 1);
+  Handle(TColStd_HArray1OfReal) anAngles = new TColStd_HArray1OfReal(1, aNb + 1);
+  for (int i = 0; i <= aNb; ++i)
+  {
+    const double anAngle = 2.0 * THE_PI * i / aNb;
+    anAngles->SetValue(i + 1, anAngle);
+    aPoints->SetValue(i + 1, gp_Pnt2d(0.5 + 0.3 * std::cos(anAngle), 0.5 + 0.3 * std::sin(anAngle)));
+  }
+  Geom2dAPI_Interpolate anInterpolation(aPoints, anAngles, Standard_False, 1e-9);
+  anInterpolation.Perform();
+  ASSERT_TRUE(anInterpolation.IsDone());
+  const Handle(Geom2d_Curve) aHeavy = anInterpolation.Curve();
+  const Handle(Geom2d_Curve) aLight = new Geom2d_Circle(gp_Ax2d(gp_Pnt2d(0.5, 0.5), gp_Dir2d(1, 0)), 0.3);
+
+  for (const bool isHeavy : {true, false})
+  {
+    BRep_Builder aB;
+    TopoDS_Face  aFace;
+    aB.MakeFace(aFace, aPatch, 1e-7);
+    TopoDS_Edge anEdge;
+    aB.MakeEdge(anEdge, new Geom_Circle(gp_Ax2(gp_Pnt(5.0, 5.0, 0.0), gp::DZ()), 3.0), 1e-5);
+    aB.UpdateEdge(anEdge, isHeavy ? aHeavy : aLight, aFace, 1e-5);
+    aB.Range(anEdge, 0.0, 2.0 * THE_PI);
+    TopoDS_Vertex aV;
+    aB.MakeVertex(aV, gp_Pnt(8.0, 5.0, 0.0), 1e-5);
+    aB.Add(anEdge, aV.Oriented(TopAbs_FORWARD));
+    aB.Add(anEdge, aV.Oriented(TopAbs_REVERSED));
+    TopoDS_Wire aWire;
+    aB.MakeWire(aWire);
+    aB.Add(aWire, anEdge);
+    aB.Add(aFace, aWire);
+
+    for (const int aMode : {0, 1})
+    {
+      IGESControl_Writer aWriter("MM", aMode);
+      ASSERT_TRUE(aWriter.AddShape(aFace)) << aMode;
+      int aNbCurves2d = -1;
+      for (int i = 1; i <= aWriter.Model()->NbEntities(); ++i)
+      {
+        const Handle(Standard_Transient) anEntity = aWriter.Model()->Entity(i);
+        if (const Handle(IGESGeom_CurveOnSurface) aCurve = Handle(IGESGeom_CurveOnSurface)::DownCast(anEntity))
+          aNbCurves2d = aCurve->CurveUV().IsNull() ? 0 : 1;
+        if (const Handle(IGESSolid_Loop) aLoop = Handle(IGESSolid_Loop)::DownCast(anEntity))
+          aNbCurves2d = aLoop->NbParameterCurves(1);
+      }
+      EXPECT_EQ(aNbCurves2d, isHeavy ? 0 : 1) << "heavy " << isHeavy << ", mode " << aMode;
+      const Trip aTrip = roundTrip(aFace, aMode);
+      EXPECT_TRUE(aTrip.Same()) << "heavy " << isHeavy << ", mode " << aMode << ": " << aTrip.there.Line() << "; "
+                                << aTrip.back.Line();
+      GProp_GProps aProps;
+      BRepGProp::SurfaceProperties(aTrip.shape, aProps);
+      EXPECT_NEAR(std::abs(aProps.Mass()), 9.0 * THE_PI, 1e-4) << "heavy " << isHeavy << ", mode " << aMode;
+    }
+  }
+}
+
+// A face of a curved B-spline patch bounded by its natural sides: B-rep
+// mode writes the sides without parameter curves, which the reader finds
+// again by projection, and the face comes back the same, both ways; the
+// patch z = 2 u (1 - u) over [0, 1] x [0, 3] (x = u, y = 3 v) has the area
+// 3 x the length of the parabola, (sqrt(5) / 2 + asinh(2) / 4).
+TEST(IGESControl_RoundTrip, NaturalSidesOfABSplinePatchAreProjected)
+{
+  IGESControl_Controller::Init();
+  TColgp_Array2OfPnt aPoles(1, 3, 1, 2);
+  for (int j = 1; j <= 2; ++j)
+  {
+    const double aY = 3.0 * (j - 1);
+    aPoles(1, j)    = gp_Pnt(0.0, aY, 0.0);
+    aPoles(2, j)    = gp_Pnt(0.5, aY, 1.0);
+    aPoles(3, j)    = gp_Pnt(1.0, aY, 0.0);
+  }
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aUMults(1, 2), aVMults(1, 2);
+  aKnots(1) = 0.0;
+  aKnots(2) = 1.0;
+  aUMults.Init(3);
+  aVMults.Init(2);
+  const Handle(Geom_Surface) aPatch = new Geom_BSplineSurface(aPoles, aKnots, aKnots, aUMults, aVMults, 2, 1);
+  const TopoDS_Face          aFace  = BRepLib_MakeFace(aPatch, 1e-7).Face();
+
+  IGESControl_Writer aWriter("MM", 1);
+  ASSERT_TRUE(aWriter.AddShape(aFace));
+  int aNbLoops = 0;
+  for (int i = 1; i <= aWriter.Model()->NbEntities(); ++i)
+    if (const Handle(IGESSolid_Loop) aLoop = Handle(IGESSolid_Loop)::DownCast(aWriter.Model()->Entity(i)))
+    {
+      ++aNbLoops;
+      ASSERT_EQ(aLoop->NbEdges(), 4);
+      for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(aLoop->NbParameterCurves(k), 0) << k;
+    }
+  EXPECT_EQ(aNbLoops, 1);
+  const Trip aTrip = roundTrip(aFace, 1);
+  EXPECT_TRUE(aTrip.Same()) << aTrip.there.Line() << "; " << aTrip.back.Line();
+  EXPECT_EQ(aTrip.counts.edges, 4);
+  GProp_GProps aProps;
+  BRepGProp::SurfaceProperties(aTrip.shape, aProps);
+  EXPECT_NEAR(std::abs(aProps.Mass()), 3.0 * (std::sqrt(5.0) / 2.0 + std::asinh(2.0) / 4.0), 1e-4);
 }
