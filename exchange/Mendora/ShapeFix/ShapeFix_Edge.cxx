@@ -174,10 +174,13 @@ Handle(Geom2d_Curve) projectOnPlane(const Handle(Geom_Curve)& theC, const gp_Ax3
 // The largest distance, on dense samples of [theFirst, theLast], between the
 // 3D curve and the surface at the parameter curve's point of the same
 // parameter; each placed by its transformation.  theAt, when given, gets
-// the parameter of the sample where it is reached.
+// the parameter of the sample where it is reached.  The samples stop at the
+// first distance d with THE_MARGIN * d >= theEnough: the value returned is
+// then only a lower bound, but one that already reaches theEnough.
 Standard_Real deviation(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, const Handle(Geom2d_Curve)& thePC,
                         const Handle(Geom_Surface)& theS, const gp_Trsf& theST, const Standard_Real theFirst,
-                        const Standard_Real theLast, Standard_Real* theAt = nullptr)
+                        const Standard_Real theLast, Standard_Real* theAt = nullptr,
+                        const Standard_Real theEnough = Precision::Infinite())
 {
   // The samples run along the curves, so the adaptors' span caches serve
   // most of them.
@@ -200,6 +203,8 @@ Standard_Real deviation(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT, co
       aMax = std::max(aMax, aD);
       if (theAt != nullptr)
         *theAt = t;
+      if (THE_MARGIN * aMax >= theEnough)
+        break;
     }
   }
   return aMax;
@@ -475,8 +480,14 @@ Handle(Geom2d_Curve) fitted(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT
                                     Handle(Adaptor3d_HSurface)(new GeomAdaptor_HSurface(theS)), theTol);
     if (!aFit.IsDone() || aFit.Curve2d().IsNull() || Precision::IsInfinite(aFit.ToleranceReached()))
       return Handle(Geom2d_Curve)();
+    // A fit whose own bound, or whose measure so far, is not below theBeat
+    // cannot win: it is dropped before the whole of it is measured.
+    if (!(aFit.ToleranceReached() < theBeat))
+      return Handle(Geom2d_Curve)();
     const Handle(Geom2d_Curve) aNew = aFit.Curve2d();
-    theMeasured = THE_MARGIN * deviation(aC, gp_Trsf(), aNew, theS, gp_Trsf(), theF, theL, &theWorst);
+    theMeasured = THE_MARGIN * deviation(aC, gp_Trsf(), aNew, theS, gp_Trsf(), theF, theL, &theWorst, theBeat);
+    if (!(theMeasured < theBeat))
+      return Handle(Geom2d_Curve)();
     theReached  = std::max(aFit.ToleranceReached(), theMeasured);
     return aNew;
   }
