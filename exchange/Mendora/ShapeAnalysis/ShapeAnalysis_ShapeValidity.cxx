@@ -4,6 +4,7 @@
 #include <BRep_Tool.hxx>
 #include <Extrema_ExtPS.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
@@ -701,6 +702,9 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
   gp_Pnt2d           aRef;
   bool               hasRef = false;
   std::size_t        aNbEdges = 0;
+  // Every edge's points are taken in order along it, through the spans'
+  // polynomials the adaptor keeps.
+  Geom2dAdaptor_Curve aCurve;
   for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
     ++aNbEdges;
   aPieces.reserve(aNbEdges);
@@ -720,6 +724,7 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     // Run as the edge's orientation runs it.
     const bool   isReversed = anEdge.Orientation() == TopAbs_REVERSED;
     const double a = isReversed ? aL : aF, b = isReversed ? aF : aL;
+    aCurve.Load(aPC, std::min(aF, aL), std::max(aF, aL));
     // A line is integrated exactly by one span, and its chord is itself.
     const int    aNbSpans = aPC->DynamicType() == STANDARD_TYPE(Geom2d_Line) ? 1 : THE_SPANS;
     const double h        = (b - a) / aNbSpans;
@@ -732,7 +737,7 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     const auto aWedge  = [&](const double theT, const double theWeight) {
       gp_Pnt2d aP;
       gp_Vec2d aD;
-      aPC->D1(theT, aP, aD);
+      aCurve.D1(theT, aP, aD);
       anInt += theWeight * ((aP.X() - aRef.X()) * aD.Y() - (aP.Y() - aRef.Y()) * aD.X());
     };
     int aNbBreaks = 0, aDegree = 0;
@@ -759,9 +764,9 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
           aWedge(aMid + 0.5 * h * THE_GAUSS_X[g], THE_GAUSS_W[g] * 0.5 * h);
       }
     for (int k = 0; k < aNbSpans; ++k)
-      aLoop.polygon.push_back(aPC->Value(a + k * h));
+      aLoop.polygon.push_back(aCurve.Value(a + k * h));
     aLoop.area += 0.5 * anInt;
-    aPieces.push_back({aPC->Value(a), aPC->Value(b), BRep_Tool::Tolerance(anEdge)});
+    aPieces.push_back({aCurve.Value(a), aCurve.Value(b), BRep_Tool::Tolerance(anEdge)});
   }
   // The chords over the joints, the closing one included.
   for (std::size_t i = 0; i < aPieces.size(); ++i)
@@ -1152,6 +1157,11 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
   std::vector<std::unique_ptr<FaceProjector>> aProjectors(at(aFaces.Extent()) + 1);
   std::array<gp_Pnt, NbSamples()>             aPoints;
   std::vector<FaceDistances>                  aDistances;
+  // Each use's samples walk its parameter curve in order: through the
+  // adaptor the B-spline spans are found and their polynomials built once
+  // for all the samples they hold (the adaptor keeps its room from use to
+  // use).
+  Geom2dAdaptor_Curve aPCurve;
   int anOverByDecade[10] = {}; // over-tolerant edges by the decade of their tolerance, 1e-8 to 1e1
   // Halfway between the samples of an edge whose tolerance its samples'
   // distances do not explain: the deviation of theC from each face's
@@ -1176,12 +1186,13 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
         const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aUse, aFace, aPF, aPL);
         if (aPC.IsNull())
           continue;
+        aPCurve.Load(aPC, std::min(aPF, aPL), std::max(aPF, aPL));
         double aDev = 0.0;
         for (int i = 0; i + 1 < NbSamples(); ++i)
         {
           const double   s   = (i + 0.5) / (NbSamples() - 1);
           const gp_Pnt   aP  = theC->Value(theFirst + (theLast - theFirst) * s);
-          const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * s);
+          const gp_Pnt2d aUV = aPCurve.Value(aPF + (aPL - aPF) * s);
           const double   aHere = aP.Distance(aFrame.A.Value(aUV.X(), aUV.Y()));
           aDev                 = std::max(aDev, aHere);
           if (aMax >= theThreshold || aHere <= aMax)
@@ -1331,10 +1342,11 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
           }
           if (aC.IsNull())
             continue;
+          aPCurve.Load(aPC, std::min(aPF, aPL), std::max(aPF, aPL));
           double aDev = 0.0;
           for (int i = 0, j = 0; i < NbSamples(); ++i)
           {
-            const gp_Pnt2d aUV   = aPC->Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
+            const gp_Pnt2d aUV   = aPCurve.Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
             const double   aHere = aPoints[at(i)].Distance(aFrame.A.Value(aUV.X(), aUV.Y()));
             aDev                 = std::max(aDev, aHere);
             if (k == 0 && j < THE_DISTANCE_SAMPLES && i == distanceSample(j))
