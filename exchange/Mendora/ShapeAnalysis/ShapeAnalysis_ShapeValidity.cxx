@@ -4,6 +4,8 @@
 #include <BRep_Tool.hxx>
 #include <Extrema_ExtPS.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <BSplCLib_CurveCache.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
@@ -109,6 +111,45 @@ constexpr double THE_ON_SURFACE = 1.0e-9;
 // change the verdict; at them, for the figures, wherever the point is off
 // the surface.
 constexpr int THE_FIGURE_STEP = 5;
+
+// Points taken in order along a curve: through the adaptor, which builds
+// each B-spline or Bezier span's polynomial once for the points it holds,
+// where it caches the curve's degree; directly otherwise (higher degrees
+// and the other kinds gain nothing from the adaptor).  The adaptor keeps
+// its room from curve to curve.
+template <class Adaptor>
+class OrderedPoints
+{
+public:
+  template <class CurveHandle>
+  void Load(const CurveHandle& theC, const double theFirst, const double theLast)
+  {
+    myAdaptor.Load(theC, std::min(theFirst, theLast), std::max(theFirst, theLast));
+    const GeomAbs_CurveType aType = myAdaptor.GetType();
+    isCached = (aType == GeomAbs_BSplineCurve || aType == GeomAbs_BezierCurve)
+            && myAdaptor.Degree() <= BSplCLib_CurveCache<gp_Pnt2d, gp_Vec2d>::MaxDegree();
+  }
+  template <class Pnt>
+  void D0(const double theT, Pnt& theP) const
+  {
+    if (isCached)
+      myAdaptor.D0(theT, theP);
+    else
+      myAdaptor.Curve()->D0(theT, theP);
+  }
+  template <class Pnt, class Vec>
+  void D1(const double theT, Pnt& theP, Vec& theV) const
+  {
+    if (isCached)
+      myAdaptor.D1(theT, theP, theV);
+    else
+      myAdaptor.Curve()->D1(theT, theP, theV);
+  }
+
+private:
+  Adaptor myAdaptor;
+  bool    isCached = false;
+};
 
 std::size_t at(const int theIndex)
 {
@@ -702,9 +743,7 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
   gp_Pnt2d           aRef;
   bool               hasRef = false;
   std::size_t        aNbEdges = 0;
-  // Every edge's points are taken in order along it, through the spans'
-  // polynomials the adaptor keeps.
-  Geom2dAdaptor_Curve aCurve;
+  OrderedPoints<Geom2dAdaptor_Curve> aCurve;
   for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
     ++aNbEdges;
   aPieces.reserve(aNbEdges);
@@ -724,7 +763,7 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     // Run as the edge's orientation runs it.
     const bool   isReversed = anEdge.Orientation() == TopAbs_REVERSED;
     const double a = isReversed ? aL : aF, b = isReversed ? aF : aL;
-    aCurve.Load(aPC, std::min(aF, aL), std::max(aF, aL));
+    aCurve.Load(aPC, aF, aL);
     // A line is integrated exactly by one span, and its chord is itself.
     const int    aNbSpans = aPC->DynamicType() == STANDARD_TYPE(Geom2d_Line) ? 1 : THE_SPANS;
     const double h        = (b - a) / aNbSpans;
@@ -763,10 +802,17 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
         for (int g = 0; g < 3; ++g)
           aWedge(aMid + 0.5 * h * THE_GAUSS_X[g], THE_GAUSS_W[g] * 0.5 * h);
       }
+    gp_Pnt2d aP;
     for (int k = 0; k < aNbSpans; ++k)
-      aLoop.polygon.push_back(aCurve.Value(a + k * h));
+    {
+      aCurve.D0(a + k * h, aP);
+      aLoop.polygon.push_back(aP);
+    }
     aLoop.area += 0.5 * anInt;
-    aPieces.push_back({aCurve.Value(a), aCurve.Value(b), BRep_Tool::Tolerance(anEdge)});
+    gp_Pnt2d anEnd;
+    aCurve.D0(a, aP);
+    aCurve.D0(b, anEnd);
+    aPieces.push_back({aP, anEnd, BRep_Tool::Tolerance(anEdge)});
   }
   // The chords over the joints, the closing one included.
   for (std::size_t i = 0; i < aPieces.size(); ++i)
@@ -1157,11 +1203,8 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
   std::vector<std::unique_ptr<FaceProjector>> aProjectors(at(aFaces.Extent()) + 1);
   std::array<gp_Pnt, NbSamples()>             aPoints;
   std::vector<FaceDistances>                  aDistances;
-  // Each use's samples walk its parameter curve in order: through the
-  // adaptor the B-spline spans are found and their polynomials built once
-  // for all the samples they hold (the adaptor keeps its room from use to
-  // use).
-  Geom2dAdaptor_Curve aPCurve;
+  OrderedPoints<Geom2dAdaptor_Curve> aPCurve; // a use's samples, in order
+  OrderedPoints<GeomAdaptor_Curve>   aCurve;  // the edge's
   int anOverByDecade[10] = {}; // over-tolerant edges by the decade of their tolerance, 1e-8 to 1e1
   // Halfway between the samples of an edge whose tolerance its samples'
   // distances do not explain: the deviation of theC from each face's
@@ -1186,13 +1229,14 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
         const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aUse, aFace, aPF, aPL);
         if (aPC.IsNull())
           continue;
-        aPCurve.Load(aPC, std::min(aPF, aPL), std::max(aPF, aPL));
+        aPCurve.Load(aPC, aPF, aPL);
         double aDev = 0.0;
         for (int i = 0; i + 1 < NbSamples(); ++i)
         {
-          const double   s   = (i + 0.5) / (NbSamples() - 1);
-          const gp_Pnt   aP  = theC->Value(theFirst + (theLast - theFirst) * s);
-          const gp_Pnt2d aUV = aPCurve.Value(aPF + (aPL - aPF) * s);
+          const double s = (i + 0.5) / (NbSamples() - 1);
+          const gp_Pnt aP = theC->Value(theFirst + (theLast - theFirst) * s);
+          gp_Pnt2d     aUV;
+          aPCurve.D0(aPF + (aPL - aPF) * s, aUV);
           const double   aHere = aP.Distance(aFrame.A.Value(aUV.X(), aUV.Y()));
           aDev                 = std::max(aDev, aHere);
           if (aMax >= theThreshold || aHere <= aMax)
@@ -1311,8 +1355,9 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
       {
         if (!aC.IsNull() && !hasPoints)
         {
+          aCurve.Load(aC, aF, aL);
           for (int i = 0; i < NbSamples(); ++i)
-            aPoints[at(i)] = aC->Value(aF + (aL - aF) * (double(i) / (NbSamples() - 1)));
+            aCurve.D0(aF + (aL - aF) * (double(i) / (NbSamples() - 1)), aPoints[at(i)]);
           hasPoints = true;
         }
         FaceDistances* aFD = nullptr;
@@ -1342,11 +1387,12 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
           }
           if (aC.IsNull())
             continue;
-          aPCurve.Load(aPC, std::min(aPF, aPL), std::max(aPF, aPL));
+          aPCurve.Load(aPC, aPF, aPL);
           double aDev = 0.0;
           for (int i = 0, j = 0; i < NbSamples(); ++i)
           {
-            const gp_Pnt2d aUV   = aPCurve.Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
+            gp_Pnt2d aUV;
+            aPCurve.D0(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)), aUV);
             const double   aHere = aPoints[at(i)].Distance(aFrame.A.Value(aUV.X(), aUV.Y()));
             aDev                 = std::max(aDev, aHere);
             if (k == 0 && j < THE_DISTANCE_SAMPLES && i == distanceSample(j))
