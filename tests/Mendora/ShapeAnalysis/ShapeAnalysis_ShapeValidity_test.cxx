@@ -525,3 +525,68 @@ TEST(ShapeAnalysis_ShapeValidity, FaceMarkedNaturalWhoseWiresAreNotTheBounds)
   ASSERT_EQ(aNatural.size(), 1u);
   EXPECT_TRUE(Precision::IsInfinite(aNatural[0].Figure));
 }
+
+// A wavy B-spline edge over the plane and its parameter curve, the same
+// B-spline with every pole moved by 0.01 across it: by affine invariance
+// the two lie exactly 0.01 apart at every parameter, so any sample taken on
+// the wrong span of either curve shows as another deviation.  Degrees with
+// and without span polynomials, and more spans than samples (spans the
+// samples skip).
+TEST(ShapeAnalysis_ShapeValidity, SameParameterDeviationAlongManySpans)
+{
+  struct Case
+  {
+    int degree;
+    int spans;
+  };
+  for (const Case aCase : {Case{2, 7}, Case{3, 150}, Case{3, 13}, Case{5, 40}})
+  {
+    const int               p = aCase.degree, n = aCase.spans;
+    TColStd_Array1OfReal    aKnots(1, n + 1);
+    TColStd_Array1OfInteger aMults(1, n + 1);
+    std::vector<double>     aFlat;
+    for (int i = 0; i <= n; ++i)
+    {
+      aKnots(i + 1) = double(i) / n;
+      aMults(i + 1) = i == 0 || i == n ? p + 1 : 1;
+      for (int m = 0; m < aMults(i + 1); ++m)
+        aFlat.push_back(aKnots(i + 1));
+    }
+    const int            aNbPoles = n + p;
+    TColgp_Array1OfPnt2d aPoles2d(1, aNbPoles);
+    TColgp_Array1OfPnt   aPoles3d(1, aNbPoles);
+    for (int i = 0; i < aNbPoles; ++i)
+    {
+      double aGreville = 0.0;
+      for (int k = 1; k <= p; ++k)
+        aGreville += aFlat[static_cast<std::size_t>(i + k)];
+      aGreville /= p;
+      const double h  = i == 0 || i + 1 == aNbPoles ? 0.0 : 0.3 * std::sin(1.7 * i);
+      aPoles3d(i + 1) = gp_Pnt(aGreville, h, 0.0);
+      aPoles2d(i + 1) = gp_Pnt2d(aGreville, h + 0.01);
+    }
+    const TopoDS_Vertex aV0 = vertex(0, 0), aV1 = vertex(1, 0);
+    TopoDS_Face         aFace = planeFace();
+    BRep_Builder        aB;
+    const TopoDS_Edge   anAxis = edge(aV0, aV1);
+    aB.UpdateEdge(anAxis, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+    const TopoDS_Edge aWavy =
+      BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_BSplineCurve(aPoles3d, aKnots, aMults, p)), aV0, aV1,
+                              0.0, 1.0)
+        .Edge();
+    aB.UpdateEdge(aWavy, new Geom2d_BSplineCurve(aPoles2d, aKnots, aMults, p), aFace, 1.0e-7);
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    aB.Add(aW, anAxis);
+    aB.Add(aW, aWavy.Reversed());
+    aB.Add(aFace, aW);
+    Validity aCheck;
+    aCheck.Perform(aFace);
+    const std::vector<Validity::Defect> aSP = defectsOf(aCheck, Validity::SameParameter);
+    ASSERT_EQ(aSP.size(), 1u) << "degree " << p << ", " << n << " spans: " << aCheck.Result().Line();
+    EXPECT_TRUE(aSP[0].Shape.IsSame(aWavy));
+    EXPECT_NEAR(aSP[0].Figure, 0.01, 1e-12) << "degree " << p << ", " << n << " spans";
+    EXPECT_NEAR(aCheck.Result().maxDeviation, 0.01, 1e-12) << "degree " << p << ", " << n << " spans";
+    EXPECT_EQ(aCheck.Result().usesBeyond, 1);
+  }
+}
