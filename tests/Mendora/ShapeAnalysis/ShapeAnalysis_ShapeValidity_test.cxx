@@ -46,6 +46,24 @@ std::vector<Validity::Defect> defectsOf(const Validity& theCheck, const Validity
       aList.push_back(aDefect);
   return aList;
 }
+
+// The plane face between the edge theAxis, (0, 0) to (1, 0), and theTop
+// with thePC on the face: the axis forward and theTop back, or, turned,
+// theTop forward and the axis back.
+TopoDS_Face faceUnder(const TopoDS_Edge& theAxis, const TopoDS_Edge& theTop, const Handle(Geom2d_Curve)& thePC,
+                      const bool isTurned)
+{
+  TopoDS_Face  aFace = planeFace();
+  BRep_Builder aB;
+  aB.UpdateEdge(theAxis, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+  aB.UpdateEdge(theTop, thePC, aFace, 1.0e-7);
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, isTurned ? theTop : theAxis);
+  aB.Add(aW, isTurned ? theAxis.Reversed() : theTop.Reversed());
+  aB.Add(aFace, aW);
+  return aFace;
+}
 } // namespace
 
 // A clockwise square: its one loop has area -1, reported on the face with
@@ -131,30 +149,15 @@ TEST(ShapeAnalysis_ShapeValidity, LoopAreaUnderPolynomialCurvesOfOneOrMoreSpans)
                                                     : Handle(Geom2d_Curve)(new Geom2d_BSplineCurve(
                                                         aPoles2d, aKnots, aMults, aCase.degree));
     const TopoDS_Vertex aV0 = vertex(0, 0), aV1 = vertex(1, 0);
-    TopoDS_Face         aFace = planeFace();
-    BRep_Builder        aB;
     const TopoDS_Edge   anAxis = edge(aV0, aV1);
-    aB.UpdateEdge(anAxis, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
     const TopoDS_Edge aTop =
       BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_BSplineCurve(aPoles3d, aKnots, aMults, aCase.degree)), aV0, aV1, 0.0, 1.0).Edge();
-    aB.UpdateEdge(aTop, aPC, aFace, 1.0e-7);
-    TopoDS_Wire aW;
-    aB.MakeWire(aW);
-    aB.Add(aW, anAxis);
-    aB.Add(aW, aTop.Reversed());
-    aB.Add(aFace, aW);
+    const TopoDS_Face                 aFace  = faceUnder(anAxis, aTop, aPC, false);
     const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
     ASSERT_EQ(aLoops.size(), 1u);
     EXPECT_NEAR(aLoops[0].area, aCase.area, 1e-14) << "degree " << aCase.degree;
     // Taken the other way, the same area negative.
-    TopoDS_Face aTurned = planeFace();
-    TopoDS_Wire aBack;
-    aB.MakeWire(aBack);
-    aB.Add(aBack, aTop);
-    aB.Add(aBack, anAxis.Reversed());
-    aB.UpdateEdge(anAxis, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aTurned, 1.0e-7);
-    aB.UpdateEdge(aTop, aPC, aTurned, 1.0e-7);
-    aB.Add(aTurned, aBack);
+    const TopoDS_Face aTurned = faceUnder(anAxis, aTop, aPC, true);
     EXPECT_NEAR(Validity::MeasureLoops(aTurned)[0].area, -aCase.area, 1e-14) << "degree " << aCase.degree;
   }
 }
@@ -566,20 +569,12 @@ TEST(ShapeAnalysis_ShapeValidity, SameParameterDeviationAlongManySpans)
       aPoles2d(i + 1) = gp_Pnt2d(aGreville, h + 0.01);
     }
     const TopoDS_Vertex aV0 = vertex(0, 0), aV1 = vertex(1, 0);
-    TopoDS_Face         aFace = planeFace();
-    BRep_Builder        aB;
-    const TopoDS_Edge   anAxis = edge(aV0, aV1);
-    aB.UpdateEdge(anAxis, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
-    const TopoDS_Edge aWavy =
+    const TopoDS_Edge   aWavy =
       BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_BSplineCurve(aPoles3d, aKnots, aMults, p)), aV0, aV1,
                               0.0, 1.0)
         .Edge();
-    aB.UpdateEdge(aWavy, new Geom2d_BSplineCurve(aPoles2d, aKnots, aMults, p), aFace, 1.0e-7);
-    TopoDS_Wire aW;
-    aB.MakeWire(aW);
-    aB.Add(aW, anAxis);
-    aB.Add(aW, aWavy.Reversed());
-    aB.Add(aFace, aW);
+    const TopoDS_Face aFace =
+      faceUnder(edge(aV0, aV1), aWavy, new Geom2d_BSplineCurve(aPoles2d, aKnots, aMults, p), false);
     Validity aCheck;
     aCheck.Perform(aFace);
     const std::vector<Validity::Defect> aSP = defectsOf(aCheck, Validity::SameParameter);
