@@ -151,6 +151,43 @@ private:
   bool    isCached = false;
 };
 
+// The larger side of theFace's parameter box, or 1 where it is not finite.
+double extentOf(const TopoDS_Face& theFace)
+{
+  double aU0 = 0.0, aU1 = 0.0, aV0 = 0.0, aV1 = 0.0;
+  BRepTools::UVBounds(theFace, aU0, aU1, aV0, aV1);
+  return (std::isfinite(aU1 - aU0) && std::isfinite(aV1 - aV0)) ? std::max(aU1 - aU0, aV1 - aV0) : 1.0;
+}
+
+// The larger side of the box of thePolygon and the ends of thePieces, 0
+// where it is empty or not finite.
+template <class Pieces>
+double extentOf(const std::vector<gp_Pnt2d>& thePolygon, const Pieces& thePieces)
+{
+  double     aU0 = 0.0, aU1 = -1.0, aV0 = 0.0, aV1 = -1.0;
+  const auto add = [&](const gp_Pnt2d& theP) {
+    if (aU1 < aU0)
+    {
+      aU0 = aU1 = theP.X();
+      aV0 = aV1 = theP.Y();
+      return;
+    }
+    aU0 = std::min(aU0, theP.X());
+    aU1 = std::max(aU1, theP.X());
+    aV0 = std::min(aV0, theP.Y());
+    aV1 = std::max(aV1, theP.Y());
+  };
+  for (const gp_Pnt2d& aP : thePolygon)
+    add(aP);
+  for (const auto& aPiece : thePieces)
+  {
+    add(aPiece.start);
+    add(aPiece.end);
+  }
+  const double anExtent = std::max(aU1 - aU0, aV1 - aV0);
+  return std::isfinite(anExtent) && anExtent > 0.0 ? anExtent : 0.0;
+}
+
 std::size_t at(const int theIndex)
 {
   return static_cast<std::size_t>(theIndex);
@@ -814,6 +851,10 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     aCurve.D0(b, anEnd);
     aPieces.push_back({aP, anEnd, BRep_Tool::Tolerance(anEdge)});
   }
+  // Without theExtent, the face's box is measured only for a joint that
+  // the box of this loop's points (the face's box holds them) leaves open.
+  double       anExtent = theExtent;
+  const double aLower   = theExtent >= 0.0 ? theExtent : (1.0 - 1.0e-9) * extentOf(aLoop.polygon, aPieces);
   // The chords over the joints, the closing one included.
   for (std::size_t i = 0; i < aPieces.size(); ++i)
   {
@@ -821,7 +862,11 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     const Piece& aNext = aPieces[(i + 1) % aPieces.size()];
     aLoop.area += 0.5 * cross(aRef, aThis.end, aNext.start);
     const double aJump = aThis.end.Distance(aNext.start);
-    if (aJump <= 1.0e-2 * theExtent)
+    if (aJump <= 1.0e-2 * aLower)
+      continue;
+    if (anExtent < 0.0)
+      anExtent = extentOf(theFace);
+    if (aJump <= 1.0e-2 * anExtent)
       continue;
     const double aGap3d = aFrame.A.Value(aThis.end.X(), aThis.end.Y())
                             .Distance(aFrame.A.Value(aNext.start.X(), aNext.start.Y()));
@@ -835,7 +880,7 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     const double aKV = aFrame.PeriodV > 0.0 ? std::round(aDV / aFrame.PeriodV) : 0.0;
     const bool   isByPeriods =
       (aKU != 0.0 || aKV != 0.0)
-      && std::hypot(aDU - aKU * aFrame.PeriodU, aDV - aKV * aFrame.PeriodV) <= 1.0e-2 * theExtent;
+      && std::hypot(aDU - aKU * aFrame.PeriodU, aDV - aKV * aFrame.PeriodV) <= 1.0e-2 * anExtent;
     if (isByPeriods || aGap3d <= 10.0 * THE_FLOOR)
       aLoop.closed = false;
   }
@@ -845,14 +890,10 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
 std::vector<ShapeAnalysis_ShapeValidity::Loop> ShapeAnalysis_ShapeValidity::MeasureLoops(const TopoDS_Face& theFace)
 {
   const TopoDS_Face aFace = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
-  double            aU0 = 0.0, aU1 = 0.0, aV0 = 0.0, aV1 = 0.0;
-  BRepTools::UVBounds(aFace, aU0, aU1, aV0, aV1);
-  const double aExtent =
-    (std::isfinite(aU1 - aU0) && std::isfinite(aV1 - aV0)) ? std::max(aU1 - aU0, aV1 - aV0) : 1.0;
   std::vector<Loop> aLoops;
   for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
     if (aW.Value().ShapeType() == TopAbs_WIRE)
-      aLoops.push_back(MeasureLoop(aFace, TopoDS::Wire(aW.Value()), aExtent));
+      aLoops.push_back(MeasureLoop(aFace, TopoDS::Wire(aW.Value()), -1.0));
   return aLoops;
 }
 
