@@ -11,6 +11,7 @@
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -206,6 +207,37 @@ TEST(ShapeAnalysis_ShapeValidity, SeamOfACylinderBandWithoutItsParameterCurves)
     // The seam's 3D curve still lies on the surface.
     EXPECT_LT(aCheck.Result().maxTrueDistance, 1e-12) << aCheck.Result().Line();
   }
+}
+
+// On the cylinder of radius 2, a loop of the one circle v = 0, its
+// parameter curve u from 0 to 2 pi: its joint jumps by one period in
+// parameter space while the surface points meet, so it is open there,
+// against the face's extent (2 pi) or any given one below 100 x 2 pi; the
+// band's loop through its seam is closed.
+TEST(ShapeAnalysis_ShapeValidity, LoopJumpingByAPeriodIsOpenInParameterSpace)
+{
+  const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  BRep_Builder                          aB;
+  TopoDS_Face                           aFace;
+  aB.MakeFace(aFace, aCyl, 1.0e-7);
+  const TopoDS_Vertex aV = vertex(2, 0);
+  const TopoDS_Edge   aCircle =
+    BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_Circle(gp_Ax2(), 2.0)), aV, aV, 0.0, 2 * THE_PI).Edge();
+  aB.UpdateEdge(aCircle, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, aCircle);
+  aB.Add(aFace, aW);
+  const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
+  ASSERT_EQ(aLoops.size(), 1u);
+  EXPECT_FALSE(aLoops[0].closed);
+  EXPECT_FALSE(Validity::MeasureLoop(aFace, aW, 100.0).closed);
+  EXPECT_TRUE(Validity::MeasureLoop(aFace, aW, 1000.0).closed);
+
+  const TopoDS_Face aBand = BRepLib_MakeFace(aCyl, 0.0, 2 * THE_PI, 0.0, 3.0, 1.0e-7);
+  const std::vector<Validity::Loop> aBandLoops = Validity::MeasureLoops(aBand);
+  ASSERT_EQ(aBandLoops.size(), 1u);
+  EXPECT_TRUE(aBandLoops[0].closed);
 }
 
 // The edge y = 0 of the unit square with its parameter curve moved to
