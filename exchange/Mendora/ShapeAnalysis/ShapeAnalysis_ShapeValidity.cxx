@@ -4,6 +4,9 @@
 #include <BRep_Tool.hxx>
 #include <Extrema_ExtPS.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <BSplCLib_CurveCache.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
@@ -108,6 +111,82 @@ constexpr double THE_ON_SURFACE = 1.0e-9;
 // change the verdict; at them, for the figures, wherever the point is off
 // the surface.
 constexpr int THE_FIGURE_STEP = 5;
+
+// Points taken in order along a curve: through the adaptor, which builds
+// each B-spline or Bezier span's polynomial once for the points it holds,
+// where it caches the curve's degree; directly otherwise (higher degrees
+// and the other kinds gain nothing from the adaptor).  The adaptor keeps
+// its room from curve to curve.
+template <class Adaptor>
+class OrderedPoints
+{
+public:
+  template <class CurveHandle>
+  void Load(const CurveHandle& theC, const double theFirst, const double theLast)
+  {
+    myAdaptor.Load(theC, std::min(theFirst, theLast), std::max(theFirst, theLast));
+    const GeomAbs_CurveType aType = myAdaptor.GetType();
+    isCached = (aType == GeomAbs_BSplineCurve || aType == GeomAbs_BezierCurve)
+            && myAdaptor.Degree() <= BSplCLib_CurveCache<gp_Pnt2d, gp_Vec2d>::MaxDegree();
+  }
+  template <class Pnt>
+  void D0(const double theT, Pnt& theP) const
+  {
+    if (isCached)
+      myAdaptor.D0(theT, theP);
+    else
+      myAdaptor.Curve()->D0(theT, theP);
+  }
+  template <class Pnt, class Vec>
+  void D1(const double theT, Pnt& theP, Vec& theV) const
+  {
+    if (isCached)
+      myAdaptor.D1(theT, theP, theV);
+    else
+      myAdaptor.Curve()->D1(theT, theP, theV);
+  }
+
+private:
+  Adaptor myAdaptor;
+  bool    isCached = false;
+};
+
+// The larger side of theFace's parameter box, or 1 where it is not finite.
+double extentOf(const TopoDS_Face& theFace)
+{
+  double aU0 = 0.0, aU1 = 0.0, aV0 = 0.0, aV1 = 0.0;
+  BRepTools::UVBounds(theFace, aU0, aU1, aV0, aV1);
+  return (std::isfinite(aU1 - aU0) && std::isfinite(aV1 - aV0)) ? std::max(aU1 - aU0, aV1 - aV0) : 1.0;
+}
+
+// The larger side of the box of thePolygon and the ends of thePieces, 0
+// where it is empty or not finite.
+template <class Pieces>
+double extentOf(const std::vector<gp_Pnt2d>& thePolygon, const Pieces& thePieces)
+{
+  double     aU0 = 0.0, aU1 = -1.0, aV0 = 0.0, aV1 = -1.0;
+  const auto add = [&](const gp_Pnt2d& theP) {
+    if (aU1 < aU0)
+    {
+      aU0 = aU1 = theP.X();
+      aV0 = aV1 = theP.Y();
+      return;
+    }
+    aU0 = std::min(aU0, theP.X());
+    aU1 = std::max(aU1, theP.X());
+    aV0 = std::min(aV0, theP.Y());
+    aV1 = std::max(aV1, theP.Y());
+  };
+  for (const gp_Pnt2d& aP : thePolygon)
+    add(aP);
+  for (const auto& aPiece : thePieces)
+  {
+    add(aPiece.start);
+    add(aPiece.end);
+  }
+  const double anExtent = std::max(aU1 - aU0, aV1 - aV0);
+  return std::isfinite(anExtent) && anExtent > 0.0 ? anExtent : 0.0;
+}
 
 std::size_t at(const int theIndex)
 {
@@ -701,6 +780,7 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
   gp_Pnt2d           aRef;
   bool               hasRef = false;
   std::size_t        aNbEdges = 0;
+  OrderedPoints<Geom2dAdaptor_Curve> aCurve;
   for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
     ++aNbEdges;
   aPieces.reserve(aNbEdges);
@@ -720,6 +800,7 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     // Run as the edge's orientation runs it.
     const bool   isReversed = anEdge.Orientation() == TopAbs_REVERSED;
     const double a = isReversed ? aL : aF, b = isReversed ? aF : aL;
+    aCurve.Load(aPC, aF, aL);
     // A line is integrated exactly by one span, and its chord is itself.
     const int    aNbSpans = aPC->DynamicType() == STANDARD_TYPE(Geom2d_Line) ? 1 : THE_SPANS;
     const double h        = (b - a) / aNbSpans;
@@ -732,7 +813,7 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     const auto aWedge  = [&](const double theT, const double theWeight) {
       gp_Pnt2d aP;
       gp_Vec2d aD;
-      aPC->D1(theT, aP, aD);
+      aCurve.D1(theT, aP, aD);
       anInt += theWeight * ((aP.X() - aRef.X()) * aD.Y() - (aP.Y() - aRef.Y()) * aD.X());
     };
     int aNbBreaks = 0, aDegree = 0;
@@ -758,11 +839,22 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
         for (int g = 0; g < 3; ++g)
           aWedge(aMid + 0.5 * h * THE_GAUSS_X[g], THE_GAUSS_W[g] * 0.5 * h);
       }
+    gp_Pnt2d aP;
     for (int k = 0; k < aNbSpans; ++k)
-      aLoop.polygon.push_back(aPC->Value(a + k * h));
+    {
+      aCurve.D0(a + k * h, aP);
+      aLoop.polygon.push_back(aP);
+    }
     aLoop.area += 0.5 * anInt;
-    aPieces.push_back({aPC->Value(a), aPC->Value(b), BRep_Tool::Tolerance(anEdge)});
+    gp_Pnt2d anEnd;
+    aCurve.D0(a, aP);
+    aCurve.D0(b, anEnd);
+    aPieces.push_back({aP, anEnd, BRep_Tool::Tolerance(anEdge)});
   }
+  // Without theExtent, the face's box is measured only for a joint that
+  // the box of this loop's points (the face's box holds them) leaves open.
+  double       anExtent = theExtent;
+  const double aLower   = theExtent >= 0.0 ? theExtent : (1.0 - 1.0e-9) * extentOf(aLoop.polygon, aPieces);
   // The chords over the joints, the closing one included.
   for (std::size_t i = 0; i < aPieces.size(); ++i)
   {
@@ -770,7 +862,11 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     const Piece& aNext = aPieces[(i + 1) % aPieces.size()];
     aLoop.area += 0.5 * cross(aRef, aThis.end, aNext.start);
     const double aJump = aThis.end.Distance(aNext.start);
-    if (aJump <= 1.0e-2 * theExtent)
+    if (aJump <= 1.0e-2 * aLower)
+      continue;
+    if (anExtent < 0.0)
+      anExtent = extentOf(theFace);
+    if (aJump <= 1.0e-2 * anExtent)
       continue;
     const double aGap3d = aFrame.A.Value(aThis.end.X(), aThis.end.Y())
                             .Distance(aFrame.A.Value(aNext.start.X(), aNext.start.Y()));
@@ -784,7 +880,7 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     const double aKV = aFrame.PeriodV > 0.0 ? std::round(aDV / aFrame.PeriodV) : 0.0;
     const bool   isByPeriods =
       (aKU != 0.0 || aKV != 0.0)
-      && std::hypot(aDU - aKU * aFrame.PeriodU, aDV - aKV * aFrame.PeriodV) <= 1.0e-2 * theExtent;
+      && std::hypot(aDU - aKU * aFrame.PeriodU, aDV - aKV * aFrame.PeriodV) <= 1.0e-2 * anExtent;
     if (isByPeriods || aGap3d <= 10.0 * THE_FLOOR)
       aLoop.closed = false;
   }
@@ -794,14 +890,10 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
 std::vector<ShapeAnalysis_ShapeValidity::Loop> ShapeAnalysis_ShapeValidity::MeasureLoops(const TopoDS_Face& theFace)
 {
   const TopoDS_Face aFace = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
-  double            aU0 = 0.0, aU1 = 0.0, aV0 = 0.0, aV1 = 0.0;
-  BRepTools::UVBounds(aFace, aU0, aU1, aV0, aV1);
-  const double aExtent =
-    (std::isfinite(aU1 - aU0) && std::isfinite(aV1 - aV0)) ? std::max(aU1 - aU0, aV1 - aV0) : 1.0;
   std::vector<Loop> aLoops;
   for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
     if (aW.Value().ShapeType() == TopAbs_WIRE)
-      aLoops.push_back(MeasureLoop(aFace, TopoDS::Wire(aW.Value()), aExtent));
+      aLoops.push_back(MeasureLoop(aFace, TopoDS::Wire(aW.Value()), -1.0));
   return aLoops;
 }
 
@@ -1152,6 +1244,8 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
   std::vector<std::unique_ptr<FaceProjector>> aProjectors(at(aFaces.Extent()) + 1);
   std::array<gp_Pnt, NbSamples()>             aPoints;
   std::vector<FaceDistances>                  aDistances;
+  OrderedPoints<Geom2dAdaptor_Curve> aPCurve; // a use's samples, in order
+  OrderedPoints<GeomAdaptor_Curve>   aCurve;  // the edge's
   int anOverByDecade[10] = {}; // over-tolerant edges by the decade of their tolerance, 1e-8 to 1e1
   // Halfway between the samples of an edge whose tolerance its samples'
   // distances do not explain: the deviation of theC from each face's
@@ -1176,12 +1270,14 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
         const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aUse, aFace, aPF, aPL);
         if (aPC.IsNull())
           continue;
+        aPCurve.Load(aPC, aPF, aPL);
         double aDev = 0.0;
         for (int i = 0; i + 1 < NbSamples(); ++i)
         {
-          const double   s   = (i + 0.5) / (NbSamples() - 1);
-          const gp_Pnt   aP  = theC->Value(theFirst + (theLast - theFirst) * s);
-          const gp_Pnt2d aUV = aPC->Value(aPF + (aPL - aPF) * s);
+          const double s = (i + 0.5) / (NbSamples() - 1);
+          const gp_Pnt aP = theC->Value(theFirst + (theLast - theFirst) * s);
+          gp_Pnt2d     aUV;
+          aPCurve.D0(aPF + (aPL - aPF) * s, aUV);
           const double   aHere = aP.Distance(aFrame.A.Value(aUV.X(), aUV.Y()));
           aDev                 = std::max(aDev, aHere);
           if (aMax >= theThreshold || aHere <= aMax)
@@ -1300,8 +1396,9 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
       {
         if (!aC.IsNull() && !hasPoints)
         {
+          aCurve.Load(aC, aF, aL);
           for (int i = 0; i < NbSamples(); ++i)
-            aPoints[at(i)] = aC->Value(aF + (aL - aF) * (double(i) / (NbSamples() - 1)));
+            aCurve.D0(aF + (aL - aF) * (double(i) / (NbSamples() - 1)), aPoints[at(i)]);
           hasPoints = true;
         }
         FaceDistances* aFD = nullptr;
@@ -1331,10 +1428,12 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
           }
           if (aC.IsNull())
             continue;
+          aPCurve.Load(aPC, aPF, aPL);
           double aDev = 0.0;
           for (int i = 0, j = 0; i < NbSamples(); ++i)
           {
-            const gp_Pnt2d aUV   = aPC->Value(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)));
+            gp_Pnt2d aUV;
+            aPCurve.D0(aPF + (aPL - aPF) * (double(i) / (NbSamples() - 1)), aUV);
             const double   aHere = aPoints[at(i)].Distance(aFrame.A.Value(aUV.X(), aUV.Y()));
             aDev                 = std::max(aDev, aHere);
             if (k == 0 && j < THE_DISTANCE_SAMPLES && i == distanceSample(j))

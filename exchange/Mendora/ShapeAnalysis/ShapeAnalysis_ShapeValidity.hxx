@@ -226,7 +226,9 @@ public:
   // joint is open in parameter space when its two ends lie apart by more
   // than 1e-2 of theExtent there while the surface points coincide within
   // the tolerances of the two edges, the ends differing by whole periods of
-  // a closed surface or the surface shrinking to a point there.
+  // a closed surface or the surface shrinking to a point there.  A negative
+  // theExtent stands for the larger side of theFace's parameter box,
+  // measured only for a joint that needs it.
   Standard_EXPORT static Loop MeasureLoop(const TopoDS_Face& theFace, const TopoDS_Wire& theWire,
                                           const Standard_Real theExtent);
   // The loops of theFace taken forward, in the order of its wires.

@@ -11,6 +11,7 @@
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -45,6 +46,24 @@ std::vector<Validity::Defect> defectsOf(const Validity& theCheck, const Validity
     if (aDefect.What == theWhat)
       aList.push_back(aDefect);
   return aList;
+}
+
+// The plane face between the edge theAxis, (0, 0) to (1, 0), and theTop
+// with thePC on the face: the axis forward and theTop back, or, turned,
+// theTop forward and the axis back.
+TopoDS_Face faceUnder(const TopoDS_Edge& theAxis, const TopoDS_Edge& theTop, const Handle(Geom2d_Curve)& thePC,
+                      const bool isTurned)
+{
+  TopoDS_Face  aFace = planeFace();
+  BRep_Builder aB;
+  aB.UpdateEdge(theAxis, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+  aB.UpdateEdge(theTop, thePC, aFace, 1.0e-7);
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, isTurned ? theTop : theAxis);
+  aB.Add(aW, isTurned ? theAxis.Reversed() : theTop.Reversed());
+  aB.Add(aFace, aW);
+  return aFace;
 }
 } // namespace
 
@@ -131,30 +150,15 @@ TEST(ShapeAnalysis_ShapeValidity, LoopAreaUnderPolynomialCurvesOfOneOrMoreSpans)
                                                     : Handle(Geom2d_Curve)(new Geom2d_BSplineCurve(
                                                         aPoles2d, aKnots, aMults, aCase.degree));
     const TopoDS_Vertex aV0 = vertex(0, 0), aV1 = vertex(1, 0);
-    TopoDS_Face         aFace = planeFace();
-    BRep_Builder        aB;
     const TopoDS_Edge   anAxis = edge(aV0, aV1);
-    aB.UpdateEdge(anAxis, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
     const TopoDS_Edge aTop =
       BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_BSplineCurve(aPoles3d, aKnots, aMults, aCase.degree)), aV0, aV1, 0.0, 1.0).Edge();
-    aB.UpdateEdge(aTop, aPC, aFace, 1.0e-7);
-    TopoDS_Wire aW;
-    aB.MakeWire(aW);
-    aB.Add(aW, anAxis);
-    aB.Add(aW, aTop.Reversed());
-    aB.Add(aFace, aW);
+    const TopoDS_Face                 aFace  = faceUnder(anAxis, aTop, aPC, false);
     const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
     ASSERT_EQ(aLoops.size(), 1u);
     EXPECT_NEAR(aLoops[0].area, aCase.area, 1e-14) << "degree " << aCase.degree;
     // Taken the other way, the same area negative.
-    TopoDS_Face aTurned = planeFace();
-    TopoDS_Wire aBack;
-    aB.MakeWire(aBack);
-    aB.Add(aBack, aTop);
-    aB.Add(aBack, anAxis.Reversed());
-    aB.UpdateEdge(anAxis, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aTurned, 1.0e-7);
-    aB.UpdateEdge(aTop, aPC, aTurned, 1.0e-7);
-    aB.Add(aTurned, aBack);
+    const TopoDS_Face aTurned = faceUnder(anAxis, aTop, aPC, true);
     EXPECT_NEAR(Validity::MeasureLoops(aTurned)[0].area, -aCase.area, 1e-14) << "degree " << aCase.degree;
   }
 }
@@ -203,6 +207,37 @@ TEST(ShapeAnalysis_ShapeValidity, SeamOfACylinderBandWithoutItsParameterCurves)
     // The seam's 3D curve still lies on the surface.
     EXPECT_LT(aCheck.Result().maxTrueDistance, 1e-12) << aCheck.Result().Line();
   }
+}
+
+// On the cylinder of radius 2, a loop of the one circle v = 0, its
+// parameter curve u from 0 to 2 pi: its joint jumps by one period in
+// parameter space while the surface points meet, so it is open there,
+// against the face's extent (2 pi) or any given one below 100 x 2 pi; the
+// band's loop through its seam is closed.
+TEST(ShapeAnalysis_ShapeValidity, LoopJumpingByAPeriodIsOpenInParameterSpace)
+{
+  const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  BRep_Builder                          aB;
+  TopoDS_Face                           aFace;
+  aB.MakeFace(aFace, aCyl, 1.0e-7);
+  const TopoDS_Vertex aV = vertex(2, 0);
+  const TopoDS_Edge   aCircle =
+    BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_Circle(gp_Ax2(), 2.0)), aV, aV, 0.0, 2 * THE_PI).Edge();
+  aB.UpdateEdge(aCircle, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, aCircle);
+  aB.Add(aFace, aW);
+  const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
+  ASSERT_EQ(aLoops.size(), 1u);
+  EXPECT_FALSE(aLoops[0].closed);
+  EXPECT_FALSE(Validity::MeasureLoop(aFace, aW, 100.0).closed);
+  EXPECT_TRUE(Validity::MeasureLoop(aFace, aW, 1000.0).closed);
+
+  const TopoDS_Face aBand = BRepLib_MakeFace(aCyl, 0.0, 2 * THE_PI, 0.0, 3.0, 1.0e-7);
+  const std::vector<Validity::Loop> aBandLoops = Validity::MeasureLoops(aBand);
+  ASSERT_EQ(aBandLoops.size(), 1u);
+  EXPECT_TRUE(aBandLoops[0].closed);
 }
 
 // The edge y = 0 of the unit square with its parameter curve moved to
@@ -524,4 +559,61 @@ TEST(ShapeAnalysis_ShapeValidity, FaceMarkedNaturalWhoseWiresAreNotTheBounds)
   aNatural = defectsOf(aCheck, Validity::NaturalBounds);
   ASSERT_EQ(aNatural.size(), 1u);
   EXPECT_TRUE(Precision::IsInfinite(aNatural[0].Figure));
+}
+
+// A wavy B-spline edge over the plane and its parameter curve, the same
+// B-spline with every pole moved by 0.01 across it: by affine invariance
+// the two lie exactly 0.01 apart at every parameter, so any sample taken on
+// the wrong span of either curve shows as another deviation.  Degrees with
+// and without span polynomials, and more spans than samples (spans the
+// samples skip).
+TEST(ShapeAnalysis_ShapeValidity, SameParameterDeviationAlongManySpans)
+{
+  struct Case
+  {
+    int degree;
+    int spans;
+  };
+  for (const Case aCase : {Case{2, 7}, Case{3, 150}, Case{3, 13}, Case{5, 40}})
+  {
+    const int               p = aCase.degree, n = aCase.spans;
+    TColStd_Array1OfReal    aKnots(1, n + 1);
+    TColStd_Array1OfInteger aMults(1, n + 1);
+    std::vector<double>     aFlat;
+    for (int i = 0; i <= n; ++i)
+    {
+      aKnots(i + 1) = double(i) / n;
+      aMults(i + 1) = i == 0 || i == n ? p + 1 : 1;
+      for (int m = 0; m < aMults(i + 1); ++m)
+        aFlat.push_back(aKnots(i + 1));
+    }
+    const int            aNbPoles = n + p;
+    TColgp_Array1OfPnt2d aPoles2d(1, aNbPoles);
+    TColgp_Array1OfPnt   aPoles3d(1, aNbPoles);
+    for (int i = 0; i < aNbPoles; ++i)
+    {
+      double aGreville = 0.0;
+      for (int k = 1; k <= p; ++k)
+        aGreville += aFlat[static_cast<std::size_t>(i + k)];
+      aGreville /= p;
+      const double h  = i == 0 || i + 1 == aNbPoles ? 0.0 : 0.3 * std::sin(1.7 * i);
+      aPoles3d(i + 1) = gp_Pnt(aGreville, h, 0.0);
+      aPoles2d(i + 1) = gp_Pnt2d(aGreville, h + 0.01);
+    }
+    const TopoDS_Vertex aV0 = vertex(0, 0), aV1 = vertex(1, 0);
+    const TopoDS_Edge   aWavy =
+      BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_BSplineCurve(aPoles3d, aKnots, aMults, p)), aV0, aV1,
+                              0.0, 1.0)
+        .Edge();
+    const TopoDS_Face aFace =
+      faceUnder(edge(aV0, aV1), aWavy, new Geom2d_BSplineCurve(aPoles2d, aKnots, aMults, p), false);
+    Validity aCheck;
+    aCheck.Perform(aFace);
+    const std::vector<Validity::Defect> aSP = defectsOf(aCheck, Validity::SameParameter);
+    ASSERT_EQ(aSP.size(), 1u) << "degree " << p << ", " << n << " spans: " << aCheck.Result().Line();
+    EXPECT_TRUE(aSP[0].Shape.IsSame(aWavy));
+    EXPECT_NEAR(aSP[0].Figure, 0.01, 1e-12) << "degree " << p << ", " << n << " spans";
+    EXPECT_NEAR(aCheck.Result().maxDeviation, 0.01, 1e-12) << "degree " << p << ", " << n << " spans";
+    EXPECT_EQ(aCheck.Result().usesBeyond, 1);
+  }
 }
