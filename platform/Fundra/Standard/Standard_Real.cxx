@@ -41,6 +41,10 @@ Standard_Real Strtod(const Standard_CString theText, char** theEnd)
 
 namespace
 {
+// The powers of ten that are exact doubles.
+constexpr double THE_POWERS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Reads theText when it is a whole decimal number whose value one rounding
 // gives exactly: an optional sign, digits with an optional point, an
 // optional exponent (e, E, d or D) with digits, nothing after; at most 19
@@ -50,9 +54,6 @@ namespace
 // gives it.  False for any other text.
 bool readExactDecimal(const char* theText, double& theValue) noexcept
 {
-  static constexpr double THE_POWERS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   constexpr int THE_MAX_POWER  = 22;
   constexpr int THE_MAX_DIGITS = 19;
   const auto    isDigit        = [](const char theChar) { return theChar >= '0' && theChar <= '9'; };
@@ -146,12 +147,17 @@ Standard_Real Atof(const Standard_CString theText)
   if (theText == nullptr)
     return 0.0;
   {
-    // The plainest form, an optional sign and at most 15 digits with an
-    // optional point: the digits make an exact double, and so does the
-    // power of ten, so one quotient is the correctly rounded value.
+    // The plainest form, an optional sign and digits with an optional
+    // point, at most 15 of them significant and at most 22 after the point:
+    // the digits make an exact double, and so does the power of ten, so one
+    // quotient is the correctly rounded value.  Leading zeros are passed
+    // without counting, so that 0.000123456789012345 is read here too.
     const char* aChar      = theText;
     const bool  isNegative = *aChar == '-';
     if (isNegative || *aChar == '+')
+      ++aChar;
+    const char* const aStart = aChar;
+    while (*aChar == '0')
       ++aChar;
     std::uint64_t aDigits = 0;
     const char*   aFrom   = aChar;
@@ -159,20 +165,24 @@ Standard_Real Atof(const Standard_CString theText)
       aDigits = aDigits * 10 + static_cast<std::uint64_t>(*aChar - '0');
     std::ptrdiff_t aNbDigits   = aChar - aFrom;
     std::ptrdiff_t aNbFraction = 0;
+    bool           hasDigit    = aChar != aStart;
     if (*aChar == '.')
     {
-      aFrom = ++aChar;
+      const char* const aFraction = ++aChar;
+      if (aNbDigits == 0)
+        while (*aChar == '0')
+          ++aChar;
+      aFrom = aChar;
       for (; static_cast<unsigned>(*aChar - '0') < 10; ++aChar)
         aDigits = aDigits * 10 + static_cast<std::uint64_t>(*aChar - '0');
-      aNbFraction = aChar - aFrom;
-      aNbDigits += aNbFraction;
+      aNbDigits += aChar - aFrom;
+      aNbFraction = aChar - aFraction;
+      hasDigit    = hasDigit || aNbFraction > 0;
     }
     // (Beyond 15 digits the significand may have wrapped: it is not used.)
-    if (*aChar == '\0' && aNbDigits > 0 && aNbDigits <= 15)
+    if (*aChar == '\0' && hasDigit && aNbDigits <= 15 && aNbFraction <= 22)
     {
-      static constexpr double THE_POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-      const double            aValue       = static_cast<double>(aDigits) / THE_POWERS[aNbFraction];
+      const double aValue = static_cast<double>(aDigits) / THE_POWERS[aNbFraction];
       return isNegative ? -aValue : aValue;
     }
   }

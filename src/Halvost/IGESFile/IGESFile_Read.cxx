@@ -835,15 +835,40 @@ const char* const THE_FIELD_NAMES[17] = {"entity type number",
 // (0-based): the characters after the last blank make the number, an
 // optional sign first.  A field holding anything but digits, blanks and
 // one leading sign is refused: false, value 0.
+// The number of blanks that open the 8 characters at theText (8 for none
+// but blanks).
+inline int leadingBlanks8(const char* theText) noexcept
+{
+  std::uint64_t aWord = 0;
+  std::memcpy(&aWord, theText, sizeof(aWord));
+  const std::uint64_t aNonBlank = aWord ^ 0x2020202020202020ULL; // a zero byte for each blank
+  if (aNonBlank == 0)
+    return 8;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return __builtin_ctzll(aNonBlank) >> 3;
+#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  return __builtin_clzll(aNonBlank) >> 3;
+#else
+  int i = 0;
+  while (theText[i] == ' ')
+    ++i;
+  return i;
+#endif
+}
+
 inline bool fixedInt(const char* theRecord, const int theStart, const int theWidth, Standard_Integer& theValue)
 {
   theValue       = 0;
   const char* aF = theRecord + theStart;
   {
-    // The usual field: blanks, an optional sign, digits to the end.
+    // The usual field: blanks, an optional sign, digits to the end.  The
+    // blanks of a field of 8 columns are passed at once.
     int i = 0;
-    while (i < theWidth && aF[i] == ' ')
-      ++i;
+    if (theWidth == 8)
+      i = leadingBlanks8(aF);
+    else
+      while (i < theWidth && aF[i] == ' ')
+        ++i;
     const bool isSigned = i < theWidth && (aF[i] == '-' || aF[i] == '+');
     const bool isMinus  = isSigned && aF[i] == '-';
     if (isSigned)

@@ -42,7 +42,11 @@ TEST(StandardAtof, ReadsEveryFormAsTheCorrectlyRoundedValue)
     "0e99999", "-0e-99999", "1.00000000000000011102230246251565404236316680908203125",
     "00012.5000", "3.14159265358979323846", "2.2250738585072014e-308", "123.456D+07",
     "123456789012345", "1234567890123456", "99999999999999.9", "9999999999999.99", "0.000000000000001",
-    "0.0000000000000001", "000000000000001.5", "+.5", "-5.", "-0.000", "18446744073709551617.5"};
+    "0.0000000000000001", "000000000000001.5", "+.5", "-5.", "-0.000", "18446744073709551617.5",
+    // Leading zeros around the bounds of one exact quotient: 15 or 16
+    // significant digits, 22 or 23 after the point.
+    "0.00592885375494063", "-0.0000000123456789012345", "0.00000001234567890123456", "0000.000123456789012345",
+    "0.1234567890123456", "-00.000000000000000000000001", "000000000000000000123.5"};
   for (const char* aText : aTexts)
     EXPECT_EQ(bitsOf(Atof(aText)), bitsOf(reference(aText))) << aText;
 }
@@ -84,6 +88,22 @@ TEST(StandardAtof, RandomDecimalsMatchTheCorrectlyRoundedValue)
     }
     if (aRandom() % 2 == 0)
       aText += aLetters[aRandom() % 4] + std::to_string(static_cast<int>(aRandom() % 61) - 30);
+    ASSERT_EQ(bitsOf(Atof(aText.c_str())), bitsOf(reference(aText))) << aText;
+  }
+}
+
+TEST(StandardAtof, SmallFractionsWithLeadingZerosMatchTheCorrectlyRoundedValue)
+{
+  // 0.000ddd with 0 to 12 zeros and 1 to 17 digits, as files write small
+  // coordinates and weights.
+  std::mt19937_64 aRandom(20261217);
+  for (int aCase = 0; aCase < 100000; ++aCase)
+  {
+    std::string aText = (aRandom() % 2 == 0) ? "-0." : "0.";
+    aText += std::string(aRandom() % 13, '0');
+    const int aNbDigits = 1 + static_cast<int>(aRandom() % 17);
+    for (int i = 0; i < aNbDigits; ++i)
+      aText += static_cast<char>('0' + aRandom() % 10);
     ASSERT_EQ(bitsOf(Atof(aText.c_str())), bitsOf(reference(aText))) << aText;
   }
 }

@@ -379,6 +379,29 @@ TEST_F(IGESFileRead, DirectoryFieldWithALetterIsRefused)
   EXPECT_TRUE(has(entityCheck(aRes, 2), "field 17 (form number", true));
 }
 
+TEST_F(IGESFileRead, DirectoryFieldsGiveTheNumberAtTheirRightEnd)
+{
+  // The level written in each form: the run of characters after the last
+  // blank makes the number, a field of blanks reads as 0.
+  const struct
+  {
+    const char*      myField;
+    Standard_Integer myLevel;
+  } aCases[] = {{"       7", 7}, {"00000007", 7}, {"12345678", 12345678}, {"        ", 0},
+                {"7       ", 0}, {"   +   7", 7}, {"  +00012", 12},      {" 3     9", 9}};
+  for (const auto& aCase : aCases)
+  {
+    std::vector<std::string> aRecs = FileRecords({"fields"}, GlobalText(), {entity(110, "110,1.,2.;")});
+    ASSERT_EQ('D', aRecs[4][72]);
+    aRecs[4].replace(32, 8, aCase.myField);
+    const Result aRes = read(Join(aRecs));
+    ASSERT_EQ(0, aRes.myStatus) << aCase.myField;
+    ASSERT_EQ(1, aRes.myModel->NbEntities()) << aCase.myField;
+    EXPECT_EQ(aCase.myLevel, aRes.myModel->Entity(1)->Level()) << aCase.myField;
+    EXPECT_FALSE(has(entityCheck(aRes, 1), "not an integer", true)) << aCase.myField;
+  }
+}
+
 TEST_F(IGESFileRead, RejectedDirectoryRecordDoesNotShiftLaterEntries)
 {
   std::vector<std::string> aRecs = FileRecords(
