@@ -24,9 +24,10 @@
 // evaluators do.  The cache reads the curve's arrays when it builds a span;
 // whoever changes them must Clear it.
 //
-// Only degrees up to MaxDegree() are cached: a span of higher degree costs
-// many evaluations to build, and Locate leaves such curves to the direct
-// evaluators.
+// Only degrees up to MaxDegree() are cached (the degrees of fitted and
+// projected curves included: a walk along such a curve meets each span many
+// times, and its polynomial costs a few direct evaluations to build);
+// Locate leaves curves of higher degree to the direct evaluators.
 //
 // The object is scratch state: a copy starts empty, and one object must not
 // be used from two threads at once.  Its slots are allocated at the first
@@ -58,7 +59,7 @@ public:
     return *this;
   }
 
-  static constexpr Standard_Integer MaxDegree() noexcept { return 3; }
+  static constexpr Standard_Integer MaxDegree() noexcept { return 9; }
   static constexpr Standard_Integer MaxSpans() noexcept { return 64; } // a power of two
 
   // Forgets every span kept.
