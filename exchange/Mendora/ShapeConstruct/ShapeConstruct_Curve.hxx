@@ -6,9 +6,13 @@
 // the knots stay distinct for the B-spline builders.  Knots already
 // increasing are not touched.  True when a knot was moved; a null handle
 // does nothing.
+//
+// Segment2d(P1, P2, first, last) is the straight segment from P1 to P2 as
+// a B-spline of degree 1 whose parameter runs over [first, last].
 #ifndef ShapeConstruct_Curve_HeaderFile
 #define ShapeConstruct_Curve_HeaderFile
 
+#include <Geom2d_BSplineCurve.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 
@@ -21,6 +25,10 @@ public:
 
   Standard_EXPORT static Standard_Boolean FixKnots(TColStd_Array1OfReal& theKnots);
   Standard_EXPORT static Standard_Boolean FixKnots(Handle(TColStd_HArray1OfReal)& theKnots);
+
+  Standard_EXPORT static Handle(Geom2d_BSplineCurve) Segment2d(const gp_Pnt2d& theP1, const gp_Pnt2d& theP2,
+                                                               const Standard_Real theFirst,
+                                                               const Standard_Real theLast);
 };
 
 #endif

@@ -14,6 +14,7 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Precision.hxx>
+#include <ShapeConstruct_Curve.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_HArray1OfReal.hxx>
@@ -559,16 +560,8 @@ Handle(Geom2d_Curve) linearFeet(const Geom_Curve& theC, const Geom_Surface& theS
   }
   if (!(aDev <= std::max(theTol, Precision::Confusion())))
     return Handle(Geom2d_Curve)();
-  TColgp_Array1OfPnt2d    aPoles(1, 2);
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aPoles(1) = theUV[0];
-  aPoles(2) = theUV[aLast];
-  aKnots(1) = theT[0];
-  aKnots(2) = theT[aLast];
-  aMults.Init(2);
   theDeviation = aDev;
-  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+  return ShapeConstruct_Curve::Segment2d(theUV[0], theUV[aLast], theT[0], theT[aLast]);
 }
 } // namespace
 

@@ -29,6 +29,7 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Precision.hxx>
+#include <ShapeConstruct_Curve.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TopExp.hxx>
@@ -118,17 +119,10 @@ Handle(Geom2d_Curve) projectOnPlane(const Handle(Geom_Curve)& theC, const gp_Ax3
     // The image of the used part, linear in the parameter as the line is.
     if (Precision::IsInfinite(theFirst) || Precision::IsInfinite(theLast) || !(theFirst < theLast))
       return Handle(Geom2d_Curve)();
-    TColgp_Array1OfPnt2d    aPoles(1, 2);
-    TColStd_Array1OfReal    aKnots(1, 2);
-    TColStd_Array1OfInteger aMults(1, 2);
-    aPoles(1) = inPlane(thePos, theC->Value(theFirst));
-    aPoles(2) = inPlane(thePos, theC->Value(theLast));
-    if (aPoles(1).Distance(aPoles(2)) <= gp::Resolution())
+    const gp_Pnt2d aStart = inPlane(thePos, theC->Value(theFirst)), anEnd = inPlane(thePos, theC->Value(theLast));
+    if (aStart.Distance(anEnd) <= gp::Resolution())
       return Handle(Geom2d_Curve)();
-    aKnots(1) = theFirst;
-    aKnots(2) = theLast;
-    aMults.Init(2);
-    return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+    return ShapeConstruct_Curve::Segment2d(aStart, anEnd, theFirst, theLast);
   }
   if (Handle(Geom_Conic) aConic = Handle(Geom_Conic)::DownCast(theC))
   {
@@ -227,15 +221,7 @@ Handle(Geom2d_Curve) reparameterised(const Handle(Geom2d_Curve)& theC, const Sta
       return new Geom2d_Line(aLine->Value(theF1).Translated(-theF2 * aD), aLine->Direction());
     }
     // Another span: the used segment as a degree-1 B-spline.
-    TColgp_Array1OfPnt2d    aPoles(1, 2);
-    TColStd_Array1OfReal    aKnots(1, 2);
-    TColStd_Array1OfInteger aMults(1, 2);
-    aMults.Init(2);
-    aPoles(1) = aLine->Value(theF1);
-    aPoles(2) = aLine->Value(theL1);
-    aKnots(1) = theF2;
-    aKnots(2) = theL2;
-    return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+    return ShapeConstruct_Curve::Segment2d(aLine->Value(theF1), aLine->Value(theL1), theF2, theL2);
   }
   Handle(Geom2d_BSplineCurve) aB = Handle(Geom2d_BSplineCurve)::DownCast(theC);
   if (aB.IsNull())

@@ -30,6 +30,7 @@
 #include <IGESData_HArray1OfIGESEntity.hxx>
 #include <IGESGeom_CompositeCurve.hxx>
 #include <Precision.hxx>
+#include <ShapeConstruct_Curve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
@@ -127,15 +128,7 @@ Handle(Geom2d_Curve) straightened(const Handle(Geom2d_Curve)& theCurve, const St
       return theCurve;
     aPrev = std::max(aPrev, anAlong);
   }
-  TColgp_Array1OfPnt2d    aPoles(1, 2);
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aPoles(1) = aStart;
-  aPoles(2) = anEnd;
-  aKnots(1) = theFirst;
-  aKnots(2) = theLast;
-  aMults.Init(2);
-  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+  return ShapeConstruct_Curve::Segment2d(aStart, anEnd, theFirst, theLast);
 }
 
 // The poles theCurve is written with: a line or a conic is written whole
