@@ -702,9 +702,16 @@ Standard_Boolean isWithinReach(const std::vector<FoundRoot>& theRoots, const Han
   return Standard_False;
 }
 
+// A start point and the region around it searched for its root: the
+// polygon segment it lies on and the triangle, edge or grid point of the
+// polyhedron, each widened on both sides by its own extent (by a mean cell
+// of the grid where that is larger), within the domain.  The root of a
+// crossing lies within the deflections of that segment and triangle: a
+// search that leaves the region leads to another start's root or to none.
 struct StartPoint
 {
   Standard_Real U, V, W;
+  Standard_Real ULo, UHi, VLo, VHi, WLo, WHi;
 };
 
 // The start points in increasing W, then U, then V.  Runs of W each within
@@ -740,20 +747,54 @@ void sortStartPoints(std::vector<StartPoint>& theStarts, const Standard_Real the
   }
 }
 
-// (U, V, W) of a section point of the polygon with the polyhedron.
-void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurface_ThePolyhedronOfHInter& thePly,
-                              const IntCurveSurface_ThePolygonOfHInter& thePol, Standard_Real& theU,
-                              Standard_Real& theV, Standard_Real& theW)
+// The parameter box of the polyhedron's points, grown point by point.
+struct ParamBox
 {
-  Intf_PIType   aKind;
+  Standard_Real ULo = DBL_MAX, UHi = -DBL_MAX, VLo = DBL_MAX, VHi = -DBL_MAX;
+
+  void Add(const IntCurveSurface_ThePolyhedronOfHInter& thePly, const Standard_Integer theIndex)
+  {
+    Standard_Real u, v;
+    thePly.Parameters(theIndex, u, v);
+    ULo = std::min(ULo, u);
+    UHi = std::max(UHi, u);
+    VLo = std::min(VLo, v);
+    VHi = std::max(VHi, v);
+  }
+};
+
+// [theLo, theHi] widened on both sides by its length, or by theMin where
+// that is larger, then cut to [theA, theB].
+void widenRegion(Standard_Real& theLo, Standard_Real& theHi, const Standard_Real theMin, const Standard_Real theA,
+                 const Standard_Real theB)
+{
+  const Standard_Real aGap = std::max(theHi - theLo, theMin);
+  theLo                    = std::max(theLo - aGap, std::min(theA, theB));
+  theHi                    = std::min(theHi + aGap, std::max(theA, theB));
+}
+
+// (U, V, W) of a section point of the polygon with the polyhedron, and the
+// parameters of the points of the segment and of the triangle, edge or
+// grid point it lies on.
+void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurface_ThePolyhedronOfHInter& thePly,
+                              const IntCurveSurface_ThePolygonOfHInter& thePol, StartPoint& theStart)
+{
+  Standard_Real&   theU = theStart.U;
+  Standard_Real&   theV = theStart.V;
+  Standard_Real&   theW = theStart.W;
+  Intf_PIType      aKind;
   Standard_Integer anI1, anI2;
-  Standard_Real aParam;
+  Standard_Real    aParam;
+  ParamBox         aBox;
   theSP.InfoSecond(aKind, anI1, anI2, aParam);
   switch (aKind)
   {
     case Intf_Face: {
       Standard_Integer i1, i2, i3;
       thePly.Triangle(anI1, i1, i2, i3);
+      aBox.Add(thePly, i1);
+      aBox.Add(thePly, i2);
+      aBox.Add(thePly, i3);
       const gp_XYZ  aP1 = thePly.Point(i1).XYZ(), aP2 = thePly.Point(i2).XYZ(), aP3 = thePly.Point(i3).XYZ();
       const gp_XYZ  aP  = theSP.Pnt().XYZ();
       const gp_XYZ  aN  = (aP2 - aP1).Crossed(aP3 - aP1);
@@ -775,19 +816,30 @@ void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurf
       thePly.Parameters(anI2, s2, t2);
       theU = s1 + aParam * (s2 - s1);
       theV = t1 + aParam * (t2 - t1);
+      aBox.Add(thePly, anI1);
+      aBox.Add(thePly, anI2);
       break;
     }
     case Intf_Vertex:
       thePly.Parameters(anI1, theU, theV);
+      aBox.Add(thePly, anI1);
       break;
     default:
       std::cout << " Default dans SectionPointToParameters " << std::endl;
       theU = theV = 0.0;
+      aBox.ULo = aBox.UHi = aBox.VLo = aBox.VHi = 0.0;
       break;
   }
+  theStart.ULo = aBox.ULo;
+  theStart.UHi = aBox.UHi;
+  theStart.VLo = aBox.VLo;
+  theStart.VHi = aBox.VHi;
   Standard_Integer anIndex;
   theSP.InfoFirst(aKind, anIndex, aParam);
   theW = thePol.ApproxParamOnCurve(anIndex, aParam);
+  const Standard_Real aW1 = thePol.ApproxParamOnCurve(anIndex, 0.0), aW2 = thePol.ApproxParamOnCurve(anIndex, 1.0);
+  theStart.WLo            = std::min(aW1, aW2);
+  theStart.WHi            = std::max(aW1, aW2);
 }
 
 // The polygon of a curve on the sample parameters of each of its C2
@@ -984,13 +1036,22 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
 
   std::vector<StartPoint> aStarts;
   aStarts.reserve(size_t(aNb));
+  Standard_Integer aNbCellsU, aNbCellsV;
+  Polyhedron.Size(aNbCellsU, aNbCellsV);
+  const Standard_Real aCellU = std::abs(U2 - U1) / std::max(aNbCellsU, 1);
+  const Standard_Real aCellV = std::abs(V2 - V1) / std::max(aNbCellsV, 1);
+  const Standard_Real aSegW  = std::abs(aW1 - aW0) / std::max(Polygon.NbSegments(), 1);
   // A start point that is not a number (the face of a degenerate triangle)
   // leads nowhere: it is left out.
   auto add = [&](const Intf_SectionPoint& theSP) {
     StartPoint aS;
-    sectionPointToParameters(theSP, Polyhedron, Polygon, aS.U, aS.V, aS.W);
-    if (std::isfinite(aS.U) && std::isfinite(aS.V) && std::isfinite(aS.W))
-      aStarts.push_back(aS);
+    sectionPointToParameters(theSP, Polyhedron, Polygon, aS);
+    if (!std::isfinite(aS.U) || !std::isfinite(aS.V) || !std::isfinite(aS.W))
+      return;
+    widenRegion(aS.ULo, aS.UHi, aCellU, U1, U2);
+    widenRegion(aS.VLo, aS.VHi, aCellV, V1, V2);
+    widenRegion(aS.WLo, aS.WHi, aSegW, aW0, aW1);
+    aStarts.push_back(aS);
   };
   for (Standard_Integer i = 1; i <= aNbSP; i++)
     add(Interference.PntValue(i));
@@ -1017,7 +1078,8 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
     if ((std::abs(u - aPrevU) > anEps || std::abs(v - aPrevV) > anEps || std::abs(w - aPrevW) > anEps)
         && !isWithinReach(aRoots, Curve, Surface, aReach, u, v, w))
     {
-      anExact.Perform(u, v, w, aSolver, U1, U2, V1, V2, aW0, aW1);
+      anExact.Perform(u, v, w, aSolver, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi,
+                      Standard_True);
       if (anExact.IsDone() && !anExact.IsEmpty())
       {
         Standard_Real aSu, aSv;

@@ -8,7 +8,9 @@
 // start points of a refinement on the true curve and surface; a start point
 // is not refined again when the linear model of a plain crossing found
 // already predicts the distance there (one crossing gives start points from
-// several segments and triangles).  Every solution is filtered by the
+// several segments and triangles), and the others are refined each within
+// its region (its segment and triangle widened by their own extent), given
+// up as soon as a Newton step makes the distance grow.  Every solution is filtered by the
 // curve and surface domains (1e-8), given its transition and appended
 // without duplicates.  A conic lying in a plane,
 // cylinder, cone or sphere gives no point but segments: the stretches of

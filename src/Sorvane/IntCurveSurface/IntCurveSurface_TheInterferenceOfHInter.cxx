@@ -8,6 +8,11 @@
 #include <gp.hxx>
 #include <gp_Lin.hxx>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
 namespace
 {
 // The gap from 1000 to the next double: the test of lying on a plane, a
@@ -54,6 +59,103 @@ Bnd_Box segmentBox(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Standard_Re
   aBox.Enlarge(theDeflection);
   return aBox;
 }
+
+// The triangle boxes of a polyhedron's grid gathered by blocks of about
+// sqrt(N) x sqrt(N) cells, each block with the bounds of its boxes: a
+// segment's box meets few blocks, and only their boxes are tested.  Built in
+// one pass over the boxes, where a box sorter sorts them into cells first.
+class GridBlocks
+{
+public:
+  explicit GridBlocks(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh)
+      : myBoxes(thePolyh.ComponentsBounding()->Array1())
+  {
+    thePolyh.Size(myNbU, myNbV);
+    mySide  = std::max(2, int(std::lround(std::sqrt(double(std::max(myNbU, myNbV))))));
+    myBlkU  = (myNbU + mySide - 1) / mySide;
+    myBlkV  = (myNbV + mySide - 1) / mySide;
+    myBounds.assign(size_t(std::max(myBlkU * myBlkV, 0)), Bounds());
+    if (thePolyh.NbTriangles() != myBoxes.Length())
+    {
+      // Not the grid's boxes: one block holding them all.
+      myBlkU = myBlkV = 0;
+      return;
+    }
+    for (Standard_Integer i = 0; i < myNbU; ++i)
+      for (Standard_Integer j = 0; j < myNbV; ++j)
+        for (Standard_Integer t = 1; t <= 2; ++t)
+        {
+          const Bnd_Box& aBox = myBoxes(2 * (i * myNbV + j) + t);
+          if (aBox.IsVoid())
+            continue;
+          Standard_Real aLo[3], aHi[3];
+          aBox.Get(aLo[0], aLo[1], aLo[2], aHi[0], aHi[1], aHi[2]);
+          myBounds[size_t((i / mySide) * myBlkV + j / mySide)].Add(aLo, aHi);
+        }
+  }
+
+  // The numbers, increasing, of the triangles whose boxes meet theBox.
+  void Compare(const Bnd_Box& theBox, std::vector<Standard_Integer>& theTriangles) const
+  {
+    theTriangles.clear();
+    if (theBox.IsVoid())
+      return;
+    if (myBlkU == 0)
+    {
+      for (Standard_Integer k = myBoxes.Lower(); k <= myBoxes.Upper(); ++k)
+        if (!myBoxes(k).IsVoid() && !myBoxes(k).IsOut(theBox))
+          theTriangles.push_back(k);
+      return;
+    }
+    Standard_Real aLo[3], aHi[3];
+    theBox.Get(aLo[0], aLo[1], aLo[2], aHi[0], aHi[1], aHi[2]);
+    for (Standard_Integer a = 0; a < myBlkU; ++a)
+      for (Standard_Integer b = 0; b < myBlkV; ++b)
+      {
+        if (myBounds[size_t(a * myBlkV + b)].IsOut(aLo, aHi))
+          continue;
+        const Standard_Integer i2 = std::min(myNbU, (a + 1) * mySide), j2 = std::min(myNbV, (b + 1) * mySide);
+        for (Standard_Integer i = a * mySide; i < i2; ++i)
+          for (Standard_Integer j = b * mySide; j < j2; ++j)
+            for (Standard_Integer t = 1; t <= 2; ++t)
+            {
+              const Standard_Integer k = 2 * (i * myNbV + j) + t;
+              if (!myBoxes(k).IsVoid() && !myBoxes(k).IsOut(theBox))
+                theTriangles.push_back(k);
+            }
+      }
+    std::sort(theTriangles.begin(), theTriangles.end());
+  }
+
+private:
+  struct Bounds
+  {
+    Standard_Real Lo[3] = {DBL_MAX, DBL_MAX, DBL_MAX};
+    Standard_Real Hi[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
+
+    void Add(const Standard_Real* theLo, const Standard_Real* theHi)
+    {
+      for (int c = 0; c < 3; ++c)
+      {
+        Lo[c] = std::min(Lo[c], theLo[c]);
+        Hi[c] = std::max(Hi[c], theHi[c]);
+      }
+    }
+    // Conservative: a block that might hold a box meeting [theLo, theHi] is
+    // not out.
+    Standard_Boolean IsOut(const Standard_Real* theLo, const Standard_Real* theHi) const
+    {
+      for (int c = 0; c < 3; ++c)
+        if (theHi[c] < Lo[c] || theLo[c] > Hi[c])
+          return Standard_True;
+      return Standard_False;
+    }
+  };
+
+  const Bnd_Array1OfBox& myBoxes;
+  Standard_Integer       myNbU = 0, myNbV = 0, mySide = 1, myBlkU = 0, myBlkV = 0;
+  std::vector<Bounds>    myBounds;
+};
 } // namespace
 
 IntCurveSurface_TheInterferenceOfHInter::IntCurveSurface_TheInterferenceOfHInter()
@@ -178,8 +280,8 @@ void IntCurveSurface_TheInterferenceOfHInter::lines(const gp_Lin* theLins, const
 
 void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePolyg, const Polyhedron& thePolyh)
 {
-  Bnd_BoundSortBox aSorter;
-  aSorter.Initialize(thePolyh.Bounding(), thePolyh.ComponentsBounding());
+  const GridBlocks       aBlocks(thePolyh);
+  std::vector<Standard_Integer> aTriangles;
   const Standard_Real    dP    = thePolyh.DeflectionOverEstimation();
   const Standard_Real    aDefl = thePolyg.DeflectionOverEstimation();
   const Standard_Integer aNbSeg = thePolyg.NbSegments();
@@ -188,7 +290,8 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
     iObje1            = i;
     const gp_Pnt& aB  = thePolyg.SegmentStart(i);
     const gp_Pnt& anE = thePolyg.SegmentEnd(i);
-    for (const Standard_Integer aTri : aSorter.Compare(segmentBox(aB, anE, aDefl)))
+    aBlocks.Compare(segmentBox(aB, anE, aDefl), aTriangles);
+    for (const Standard_Integer aTri : aTriangles)
     {
       Standard_Integer i1, i2, i3;
       thePolyh.Triangle(aTri, i1, i2, i3);

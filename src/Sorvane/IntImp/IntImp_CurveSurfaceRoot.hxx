@@ -2,7 +2,8 @@
 // a surface) with a surface: a Newton search of the zero of a three-variable
 // curve/surface function (u, v on the surface, w on the curve) inside
 // parameter bounds, first from the start given, then from the start moved
-// to each end of the curve range.  A search succeeds when the squared
+// to each end of the curve range (a local search: from the start alone).
+// A search succeeds when the squared
 // residual at its root, evaluated there, is within the squared tolerance.
 //
 // Built with a start point, the object searches at once within the bounds
@@ -58,10 +59,15 @@ public:
   {}
 
   // A search from (U, V, W) with theSolver, built on Function(), within
-  // [ua, ub] x [va, vb] on the surface and [wa, wb] on the curve.
+  // [ua, ub] x [va, vb] on the surface and [wa, wb] on the curve.  A local
+  // search (theIsLocal) is the one from the start alone, given up as soon as
+  // a full step makes the residual grow: a caller searching a small region
+  // around a start near a crossing wants that region's root or nothing, and
+  // a start near no root then costs a few evaluations instead of a hundred
+  // iterations and two more searches from the ends of the curve.
   void Perform(const Standard_Real U, const Standard_Real V, const Standard_Real W, math_FunctionSetRoot& theSolver,
                const Standard_Real ua, const Standard_Real ub, const Standard_Real va, const Standard_Real vb,
-               const Standard_Real wa, const Standard_Real wb)
+               const Standard_Real wa, const Standard_Real wb, const Standard_Boolean theIsLocal = Standard_False)
   {
     math_Vector aStart(1, 3), anInf(1, 3), aSup(1, 3), aTol(1, 3), aRoot(1, 3), aValues(1, 3);
     anInf(1) = ua;
@@ -87,13 +93,14 @@ public:
     theSolver.SetTolerance(aTol);
 
     myDone                    = Standard_False;
-    const Standard_Real aW[3] = {W, wa, wb};
-    for (const Standard_Real aStartW : aW)
+    const Standard_Real    aW[3]     = {W, wa, wb};
+    const Standard_Integer aNbStarts = theIsLocal ? 1 : 3;
+    for (Standard_Integer k = 0; k < aNbStarts; ++k)
     {
       aStart(1) = U;
       aStart(2) = V;
-      aStart(3) = aStartW;
-      theSolver.Perform(myFunction, aStart, anInf, aSup, Standard_False);
+      aStart(3) = aW[k];
+      theSolver.Perform(myFunction, aStart, anInf, aSup, theIsLocal);
       if (!theSolver.IsDone())
         continue;
       // The residual is measured at the root returned, whatever the

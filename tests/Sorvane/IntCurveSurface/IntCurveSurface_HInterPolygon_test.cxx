@@ -587,3 +587,37 @@ TEST(IntCurveSurface_HInterPolygonTest, CloseSteepCrossingsAreBothFound)
                  1e-12);
   }
 }
+
+// Crossings at the curve's ends, each found once at the end parameter:
+// vertical segments on the sheet z = x^2 (y = 1/2) that start or stop on
+// it, upwards (N.T = 1 with N = (-2u, 0, 1): Out) or downwards (In), and
+// one starting on the sheet's corner (0, 0).  Each refinement is bounded
+// by its start's region, so a root at the very end of the curve's range
+// must still be reached from the segment beside it.
+TEST(IntCurveSurface_HInterPolygonTest, CrossingsAtTheCurveEnds)
+{
+  const Handle(Adaptor3d_HSurface) aS = hs(parabolicSheet());
+  struct Case
+  {
+    const char*           name;
+    std::vector<gp_Pnt>   poles;
+    std::vector<Expected> points;
+  };
+  const Case aCases[] = {
+    {"starting on the sheet, upwards", {gp_Pnt(0.3, 0.5, 0.09), gp_Pnt(0.3, 0.5, 1.09)},
+     {{0.0, 0.3, 0.5, IntCurveSurface_Out}}},
+    {"ending on the sheet, upwards", {gp_Pnt(0.7, 0.5, -0.51), gp_Pnt(0.7, 0.5, 0.49)},
+     {{1.0, 0.7, 0.5, IntCurveSurface_Out}}},
+    {"ending on the sheet, downwards", {gp_Pnt(0.4, 0.5, 1.16), gp_Pnt(0.4, 0.5, 0.16)},
+     {{1.0, 0.4, 0.5, IntCurveSurface_In}}},
+    {"starting on the corner", {gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 1)}, {{0.0, 0.0, 0.0, IntCurveSurface_Out}}},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.name);
+    const Handle(Adaptor3d_HCurve) aC = hc(bezierCurve(aCase.poles));
+    IntCurveSurface_HInter         anInter;
+    anInter.Perform(aC, aS);
+    expectPoints(anInter, aC, aS, aCase.points, 1e-12);
+  }
+}
