@@ -649,7 +649,7 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     const gp_XY aSpeeds(std::max(aScaleU / aScale, 1.0e-3), std::max(aScaleV / aScale, 1.0e-3));
     Handle(TColStd_HArray1OfReal)   aTol2d = new TColStd_HArray1OfReal(1, 1, aTol / aScale);
     InverseFunction                 aFunc(*theCurve, anInv, aT, aUV, aSpeeds);
-    const AdvApprox_ApproxAFunction anApprox(0, 1, 0, aNone, aTol2d, aNone, theFirst, theLast, GeomAbs_C1, 8,
+    const AdvApprox_ApproxAFunction anApprox(0, 1, 0, aNone, aTol2d, aNone, theFirst, theLast, GeomAbs_C1, 11,
                                              theMaxSegments, aFunc);
     if (!anApprox.HasResult())
       return Handle(Geom2d_Curve)();
