@@ -23,6 +23,7 @@
 #include <Geom_Surface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
+#include <ShapeConstruct_Curve.hxx>
 #include <Standard_DomainError.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_HArray1OfReal.hxx>
@@ -326,19 +327,98 @@ Handle(Geom_Curve) imageOnPlane(const Handle(Geom2d_Curve)& theC, const gp_Ax3& 
   return Handle(Geom_Curve)();
 }
 
-// The knots of a B-spline parameter curve (trimmed or not) inside
-// (theFirst, theLast), where the surface along it may be less regular.
-TColStd_Array1OfReal cutsOf(const Handle(Geom2d_Curve)& theC, const Standard_Real theFirst,
-                            const Standard_Real theLast)
+// The breaks of the surface in u (theDir 1) or v (2) where it is less
+// than C3, inside its parameter range, in increasing order; none for a
+// surface smooth all over.
+std::vector<Standard_Real> surfaceBreaks(const GeomAdaptor_Surface& theS, const Standard_Integer theDir)
+{
+  std::vector<Standard_Real> aBreaks;
+  const Standard_Integer     aNb = theDir == 1 ? theS.NbUIntervals(GeomAbs_C3) : theS.NbVIntervals(GeomAbs_C3);
+  if (aNb < 2)
+    return aBreaks;
+  TColStd_Array1OfReal anIntervals(1, aNb + 1);
+  if (theDir == 1)
+    theS.UIntervals(anIntervals, GeomAbs_C3);
+  else
+    theS.VIntervals(anIntervals, GeomAbs_C3);
+  for (Standard_Integer i = 2; i <= aNb; ++i)
+    aBreaks.push_back(anIntervals(i));
+  return aBreaks;
+}
+
+// Samples of the parameter curve per span of its own, and at least in all,
+// to find where it crosses the surface's breaks.
+constexpr Standard_Integer THE_CROSSING_SAMPLES     = 4;
+constexpr Standard_Integer THE_MIN_CROSSING_SAMPLES = 16;
+
+// The parameters in (theFirst, theLast) where the surface along the
+// parameter curve may be less regular, where pieces of its approximation
+// should meet: the knots of a B-spline parameter curve (trimmed or not),
+// and where the curve crosses the surface's breaks in u or v (found between
+// samples of the curve and refined by bisection).  A polynomial piece
+// across such a break converges slowly: the bisection of the
+// approximation would cut its way down to it in many pieces.  The middle
+// when there are none.
+TColStd_Array1OfReal cutsOf(const Handle(Geom2d_Curve)& theC, const Handle(Geom_Surface)& theS,
+                            const Standard_Real theFirst, const Standard_Real theLast)
 {
   Handle(Geom2d_Curve) aC = theC;
   while (Handle(Geom2d_TrimmedCurve) aT = Handle(Geom2d_TrimmedCurve)::DownCast(aC))
     aC = aT->BasisCurve();
   std::vector<Standard_Real> aCuts;
+  Standard_Integer           aNbSpans = 1;
   if (Handle(Geom2d_BSplineCurve) aB = Handle(Geom2d_BSplineCurve)::DownCast(aC))
     for (Standard_Integer i = 1; i <= aB->NbKnots(); ++i)
       if (aB->Knot(i) > theFirst + Precision::PConfusion() && aB->Knot(i) < theLast - Precision::PConfusion())
+      {
         aCuts.push_back(aB->Knot(i));
+        ++aNbSpans;
+      }
+  const GeomAdaptor_Surface        aS(theS);
+  const std::vector<Standard_Real> aBreaks[2] = {surfaceBreaks(aS, 1), surfaceBreaks(aS, 2)};
+  if (!aBreaks[0].empty() || !aBreaks[1].empty())
+  {
+    const Geom2dAdaptor_Curve aPC(theC);
+    const Standard_Integer    aNb = std::max(THE_MIN_CROSSING_SAMPLES, THE_CROSSING_SAMPLES * aNbSpans);
+    Standard_Real             t0 = theFirst;
+    gp_Pnt2d                  aP0 = aPC.Value(t0);
+    for (Standard_Integer i = 1; i <= aNb; ++i)
+    {
+      const Standard_Real t1  = i == aNb ? theLast : theFirst + (theLast - theFirst) * i / aNb;
+      const gp_Pnt2d      aP1 = aPC.Value(t1);
+      for (Standard_Integer aDir = 1; aDir <= 2; ++aDir)
+      {
+        const std::vector<Standard_Real>& aB  = aBreaks[aDir - 1];
+        const Standard_Real               aC0 = aP0.Coord(aDir), aC1 = aP1.Coord(aDir);
+        for (auto anIt = std::upper_bound(aB.begin(), aB.end(), std::min(aC0, aC1));
+             anIt != aB.end() && *anIt < std::max(aC0, aC1); ++anIt)
+        {
+          // The coordinate runs from below the break to above it (or the
+          // other way) over [t0, t1].
+          Standard_Real a = t0, b = t1;
+          const bool    isRising = aC0 < aC1;
+          for (Standard_Integer k = 0; k < 60 && b - a > Precision::PConfusion(); ++k)
+          {
+            const Standard_Real m = 0.5 * (a + b);
+            if ((aPC.Value(m).Coord(aDir) < *anIt) == isRising)
+              a = m;
+            else
+              b = m;
+          }
+          aCuts.push_back(0.5 * (a + b));
+        }
+      }
+      t0  = t1;
+      aP0 = aP1;
+    }
+    std::sort(aCuts.begin(), aCuts.end());
+    std::vector<Standard_Real> aKept;
+    for (const Standard_Real t : aCuts)
+      if (t > theFirst + Precision::PConfusion() && t < theLast - Precision::PConfusion()
+          && (aKept.empty() || t - aKept.back() > Precision::PConfusion()))
+        aKept.push_back(t);
+    aCuts.swap(aKept);
+  }
   if (aCuts.empty())
     aCuts.push_back(0.5 * (theFirst + theLast));
   TColStd_Array1OfReal anArray(1, static_cast<Standard_Integer>(aCuts.size()));
@@ -653,7 +733,7 @@ Handle(Geom_Curve) approximated(const BRep_TEdge::CurveOnSurface& theCS, const S
     const GeomAbs_Shape aCont = theCS.PCurve->Continuity() == GeomAbs_C0 || theCS.Surface->Continuity() == GeomAbs_C0
                                   ? GeomAbs_C0
                                   : GeomAbs_C1;
-    const TColStd_Array1OfReal aCuts = cutsOf(theCS.PCurve, aFirst, aLast);
+    const TColStd_Array1OfReal aCuts = cutsOf(theCS.PCurve, theCS.Surface, aFirst, aLast);
     const AdvApprox_PrefAndRec aCutTool(aCuts, aCuts, 5.0);
     const AdvApprox_ApproxAFunction anApprox(0, 0, 1, aNone, aNone, aTol3d, aFirst, aLast, aCont, THE_MAX_DEGREE,
                                              THE_MAX_SEGMENTS, aFunc, aCutTool);
@@ -661,14 +741,18 @@ Handle(Geom_Curve) approximated(const BRep_TEdge::CurveOnSurface& theCS, const S
       return Handle(Geom_Curve)();
     TColgp_Array1OfPnt aPoles(1, anApprox.NbPoles());
     anApprox.Poles(1, aPoles);
-    const Handle(Geom_Curve) aCurve = new Geom_BSplineCurve(aPoles, anApprox.Knots()->Array1(),
-                                                            anApprox.Multiplicities()->Array1(), anApprox.Degree());
+    // The fit's knots join its pieces with the continuity it imposes only:
+    // what the fit left of the tolerance goes to lowering them.
+    Standard_Real            aMove = 0.0;
+    const Handle(Geom_Curve) aCurve =
+      ShapeConstruct_Curve::RemoveKnots(aPoles, anApprox.Knots()->Array1(), anApprox.Multiplicities()->Array1(),
+                                        anApprox.Degree(), aTol - anApprox.MaxError(3, 1), aMove);
     // The bound carries the rounding of the coordinates it sums (large far
     // from the origin): a bound above the edge's tolerance gives way to the
     // distance measured on dense samples, with a margin for the points
     // between them, where that is the smaller.  Below, the edge keeps its
     // tolerance whatever the samples say.
-    theError = anApprox.MaxError(3, 1);
+    theError = anApprox.MaxError(3, 1) + aMove;
     if (theError > theEdgeTol)
       theError = std::min(theError, THE_SAMPLED_MARGIN * sampledDistance(*aCurve, aFunc, aFirst, aLast));
     return aCurve;

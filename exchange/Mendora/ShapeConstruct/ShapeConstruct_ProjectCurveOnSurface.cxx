@@ -655,17 +655,50 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
       return Handle(Geom2d_Curve)();
     TColgp_Array1OfPnt2d aPoles(1, anApprox.NbPoles());
     anApprox.Poles2d(1, aPoles);
-    for (gp_Pnt2d& aPole : aPoles)
-      aPole.SetCoord(aPole.X() / aSpeeds.X(), aPole.Y() / aSpeeds.Y());
-    const Handle(Geom2d_Curve) aPC = new Geom2d_BSplineCurve(aPoles, anApprox.Knots()->Array1(),
-                                                             anApprox.Multiplicities()->Array1(), anApprox.Degree());
+    const TColStd_Array1OfReal&    aKnots = anApprox.Knots()->Array1();
+    const TColStd_Array1OfInteger& aMults = anApprox.Multiplicities()->Array1();
     // The deviation on dense samples.
-    Standard_Real aDev = 0.0;
-    for (Standard_Integer i = 0; i <= 4 * THE_NB_SAMPLES; ++i)
+    const auto deviationOf = [&](const Geom2d_BSplineCurve& thePC) {
+      Standard_Real aMax = 0.0;
+      for (Standard_Integer i = 0; i <= 4 * THE_NB_SAMPLES; ++i)
+      {
+        const Standard_Real t = theFirst + (theLast - theFirst) * i / (4 * THE_NB_SAMPLES);
+        const gp_Pnt2d      p = thePC.Value(t);
+        aMax                  = std::max(aMax, theCurve->Value(t).Distance(theSurface->Value(p.X(), p.Y())));
+      }
+      return aMax;
+    };
+    const auto unscaled = [&](const Handle(Geom2d_BSplineCurve)& thePC) {
+      for (Standard_Integer i = 1; i <= thePC->NbPoles(); ++i)
+      {
+        const gp_Pnt2d& aPole = thePC->Pole(i);
+        thePC->SetPole(i, gp_Pnt2d(aPole.X() / aSpeeds.X(), aPole.Y() / aSpeeds.Y()));
+      }
+      return thePC;
+    };
+    Handle(Geom2d_BSplineCurve) aPC  = unscaled(new Geom2d_BSplineCurve(aPoles, aKnots, aMults, anApprox.Degree()));
+    Standard_Real               aDev = deviationOf(*aPC);
+    // The fit's knots join its pieces with the continuity it imposes only:
+    // what its dense deviation leaves of the aim goes to lowering them, in
+    // the scaled parameters, where a move m moves the point on the surface
+    // by m aScale at most.  Kept only where the deviation stays within the
+    // aim (or within the fit's, when the fit missed it).
+    const Standard_Real aFitError = std::sqrt(std::max(0.0, (aDev - anOffset) * (aDev + anOffset)));
+    if (aFitError < aTol)
     {
-      const Standard_Real t = theFirst + (theLast - theFirst) * i / (4 * THE_NB_SAMPLES);
-      const gp_Pnt2d      p = aPC->Value(t);
-      aDev                  = std::max(aDev, theCurve->Value(t).Distance(theSurface->Value(p.X(), p.Y())));
+      Standard_Real                     aMove = 0.0;
+      const Handle(Geom2d_BSplineCurve) aLight =
+        ShapeConstruct_Curve::RemoveKnots(aPoles, aKnots, aMults, anApprox.Degree(), (aTol - aFitError) / aScale, aMove);
+      if (aLight->NbPoles() < aPC->NbPoles())
+      {
+        unscaled(aLight);
+        const Standard_Real aLightDev = deviationOf(*aLight);
+        if (aLightDev <= std::max(aAim, aDev))
+        {
+          aPC  = aLight;
+          aDev = aLightDev;
+        }
+      }
     }
     theDeviation = aDev;
     return aPC;
