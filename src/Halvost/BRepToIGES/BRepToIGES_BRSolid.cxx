@@ -94,9 +94,17 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRSolid::TransferCompound(const TopoDS_Co
     theCompound, TopAbs_SHELL, TopAbs_SOLID,
     [&](const TopoDS_Shape& theS) { return aShellTool.TransferShell(TopoDS::Shell(theS)); },
     aWarn(" a Shell is a null entity"), aParts);
+  // A face alone that a solid or shell of the compound holds the other way
+  // round (some files give a solid's faces again in groups of their own)
+  // is the trimmed surface written for it there: it stays one face.
   collect(
     theCompound, TopAbs_FACE, TopAbs_SHELL,
-    [&](const TopoDS_Shape& theS) { return aShellTool.TransferFace(TopoDS::Face(theS)); },
+    [&](const TopoDS_Shape& theS) {
+      if (const Handle(IGESData_IGESEntity) aDone =
+            Handle(IGESData_IGESEntity)::DownCast(GetShapeResult(theS.Reversed())))
+        return aDone;
+      return aShellTool.TransferFace(TopoDS::Face(theS));
+    },
     aWarn(" a Face is a null entity"), aParts);
   collect(
     theCompound, TopAbs_WIRE, TopAbs_FACE,
@@ -104,7 +112,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRSolid::TransferCompound(const TopoDS_Co
     aWarn(" a Wire is a null entity"), aParts);
   collect(
     theCompound, TopAbs_EDGE, TopAbs_WIRE,
-    [&](const TopoDS_Shape& theS) { return aWireTool.TransferEdge(TopoDS::Edge(theS), Standard_False); },
+    [&](const TopoDS_Shape& theS) { return aWireTool.TransferWire(theS); },
     aWarn(" an Edge is a null entity"), aParts);
   collect(
     theCompound, TopAbs_VERTEX, TopAbs_EDGE,

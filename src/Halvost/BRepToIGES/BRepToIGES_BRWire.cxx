@@ -174,7 +174,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Shape& 
     case TopAbs_VERTEX:
       return TransferVertex(TopoDS::Vertex(theShape));
     case TopAbs_EDGE:
-      return TransferEdge(TopoDS::Edge(theShape), Standard_False);
+      return freeEdge(TopoDS::Edge(theShape));
     case TopAbs_WIRE:
       return TransferWire(TopoDS::Wire(theShape));
     default:
@@ -435,13 +435,23 @@ static void keep(std::vector<Handle(IGESData_IGESEntity)>& theList, const Handle
     theList.push_back(theEntity);
 }
 
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::freeEdge(const TopoDS_Edge& theEdge)
+{
+  const auto aDone = myFreeEdges.find(theEdge);
+  if (aDone != myFreeEdges.end())
+    return aDone->second;
+  Handle(IGESData_IGESEntity) aResult = TransferEdge(theEdge, Standard_False);
+  if (!aResult.IsNull())
+    myFreeEdges.emplace(theEdge, aResult);
+  return aResult;
+}
+
 Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& theWire)
 {
   if (theWire.IsNull())
     return nullptr;
   std::vector<Handle(IGESData_IGESEntity)> aCurves;
-  eachEdge(*this, theWire, nullptr,
-           [&](const TopoDS_Edge& theEdge) { keep(aCurves, TransferEdge(theEdge, Standard_False)); });
+  eachEdge(*this, theWire, nullptr, [&](const TopoDS_Edge& theEdge) { keep(aCurves, freeEdge(theEdge)); });
   Handle(IGESData_IGESEntity) aResult = chain(aCurves);
   SetShapeResult(theWire, aResult);
   return aResult;

@@ -29,6 +29,9 @@
 #include <TopoDS_Wire.hxx>
 #include <gp_Pnt2d.hxx>
 
+#include <climits>
+#include <unordered_map>
+
 class BRepToIGES_BRWire : public BRepToIGES_BREntity
 {
 public:
@@ -106,6 +109,25 @@ public:
   {
     return theCurve2d > 4 * theCurve3d + 16;
   }
+
+private:
+  // The 3D curve entity of an edge of a wire alone, written once for all
+  // the wires alone this tool writes that run along that edge the same way
+  // (composite curves sharing members), so that they share it again.
+  Handle(IGESData_IGESEntity) freeEdge(const TopoDS_Edge& theEdge);
+
+  struct OrientedHasher
+  {
+    std::size_t operator()(const TopoDS_Shape& theShape) const
+    {
+      return static_cast<std::size_t>(theShape.HashCode(INT_MAX));
+    }
+  };
+  struct OrientedEqual
+  {
+    bool operator()(const TopoDS_Shape& theS1, const TopoDS_Shape& theS2) const { return theS1.IsEqual(theS2); }
+  };
+  std::unordered_map<TopoDS_Shape, Handle(IGESData_IGESEntity), OrientedHasher, OrientedEqual> myFreeEdges;
 };
 
 #endif

@@ -462,7 +462,7 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferCompound(const TopoDS
   for (TopExp_Explorer anExp(theCompound, TopAbs_EDGE, TopAbs_WIRE); anExp.More(); anExp.Next())
   {
     AddWarning(anExp.Current(), " a Edge alone is not an IGESBRep entity : no Transfer");
-    aKeep(aWireTool.TransferEdge(TopoDS::Edge(anExp.Current()), Standard_False));
+    aKeep(aWireTool.TransferWire(anExp.Current()));
   }
   for (TopExp_Explorer anExp(theCompound, TopAbs_VERTEX, TopAbs_EDGE); anExp.More(); anExp.Next())
   {

@@ -41,6 +41,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax2d.hxx>
 #include <gp_Ax3.hxx>
@@ -446,18 +448,69 @@ TEST(IGESControl_RoundTrip, FaceMetTwiceIsWrittenOnce)
   aB.Add(aCompound, aBox);
   for (TopExp_Explorer anExp(aBox, TopAbs_FACE); anExp.More(); anExp.Next())
     aB.Add(aCompound, anExp.Current());
+  // The faces again, each the other way round from its use in the shell.
+  TopoDS_Compound aTurned;
+  aB.MakeCompound(aTurned);
+  aB.Add(aTurned, aBox);
+  for (TopExp_Explorer anExp(aBox, TopAbs_FACE); anExp.More(); anExp.Next())
+    aB.Add(aTurned, anExp.Current().Reversed());
+  for (const TopoDS_Compound& aShape : {aCompound, aTurned})
   for (const int aMode : {0, 1})
   {
     IGESControl_Writer aWriter("MM", aMode);
-    ASSERT_TRUE(aWriter.AddShape(aCompound)) << aMode;
+    ASSERT_TRUE(aWriter.AddShape(aShape)) << aMode;
     const int aType = aMode == 0 ? 144 : 510;
     int       aNb   = 0;
     for (int i = 1; i <= aWriter.Model()->NbEntities(); ++i)
       if (aWriter.Model()->Entity(i)->TypeNumber() == aType)
         ++aNb;
     EXPECT_EQ(aNb, 6) << "mode " << aMode;
-    const Trip aTrip = roundTrip(aCompound, aMode);
+    const Trip aTrip = roundTrip(aShape, aMode);
     EXPECT_EQ(aTrip.counts.faces, 6) << "mode " << aMode << ": " << aTrip.counts.Line();
+  }
+}
+
+// Wires alone that share an edge (composite curves with a common member),
+// and an edge alone that is also in a wire, write that edge's curve once,
+// in either mode: two paths of two segments each, one segment in both, and
+// the last segment alone again give three lines, not five; read back, the
+// paths are the same.
+TEST(IGESControl_RoundTrip, WiresSharingAnEdgeShareItAgain)
+{
+  IGESControl_Controller::Init();
+  const gp_Pnt      aP[4] = {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 1, 1)};
+  BRep_Builder      aB;
+  TopoDS_Vertex     aV[4];
+  for (int i = 0; i < 4; ++i)
+    aB.MakeVertex(aV[i], aP[i], 1.0e-7);
+  auto aSegment = [&](const int i) {
+    return BRepLib_MakeEdge(new Geom_Line(aP[i], gp_Dir(gp_Vec(aP[i], aP[i + 1]))), aV[i], aV[i + 1], 0.0,
+                            aP[i].Distance(aP[i + 1]))
+      .Edge();
+  };
+  const TopoDS_Edge anE1 = aSegment(0), anE2 = aSegment(1), anE3 = aSegment(2);
+  TopoDS_Wire       aW1, aW2;
+  aB.MakeWire(aW1);
+  aB.Add(aW1, anE1);
+  aB.Add(aW1, anE2);
+  aB.MakeWire(aW2);
+  aB.Add(aW2, anE2);
+  aB.Add(aW2, anE3);
+  TopoDS_Compound aCompound;
+  aB.MakeCompound(aCompound);
+  aB.Add(aCompound, aW1);
+  aB.Add(aCompound, aW2);
+  aB.Add(aCompound, anE3);
+  for (const int aMode : {0, 1})
+  {
+    IGESControl_Writer aWriter("MM", aMode);
+    ASSERT_TRUE(aWriter.AddShape(aCompound)) << aMode;
+    int aNbLines = 0;
+    for (int i = 1; i <= aWriter.Model()->NbEntities(); ++i)
+      if (aWriter.Model()->Entity(i)->TypeNumber() == 110)
+        ++aNbLines;
+    EXPECT_EQ(aNbLines, 3) << "mode " << aMode;
+    EXPECT_TRUE(roundTrip(aCompound, aMode).Same()) << "mode " << aMode;
   }
 }
 
