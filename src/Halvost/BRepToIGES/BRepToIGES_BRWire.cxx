@@ -174,7 +174,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Shape& 
     case TopAbs_VERTEX:
       return TransferVertex(TopoDS::Vertex(theShape));
     case TopAbs_EDGE:
-      return freeEdge(TopoDS::Edge(theShape));
+      return once(theShape, [&]() { return TransferEdge(TopoDS::Edge(theShape), Standard_False); });
     case TopAbs_WIRE:
       return TransferWire(TopoDS::Wire(theShape));
     default:
@@ -435,14 +435,15 @@ static void keep(std::vector<Handle(IGESData_IGESEntity)>& theList, const Handle
     theList.push_back(theEntity);
 }
 
-Handle(IGESData_IGESEntity) BRepToIGES_BRWire::freeEdge(const TopoDS_Edge& theEdge)
+template <class TheMake>
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::once(const TopoDS_Shape& theShape, const TheMake& theMake)
 {
-  const auto aDone = myFreeEdges.find(theEdge);
-  if (aDone != myFreeEdges.end())
+  const auto aDone = myAlone.find(theShape);
+  if (aDone != myAlone.end())
     return aDone->second;
-  Handle(IGESData_IGESEntity) aResult = TransferEdge(theEdge, Standard_False);
+  Handle(IGESData_IGESEntity) aResult = theMake();
   if (!aResult.IsNull())
-    myFreeEdges.emplace(theEdge, aResult);
+    myAlone.emplace(theShape, aResult);
   return aResult;
 }
 
@@ -450,11 +451,15 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& t
 {
   if (theWire.IsNull())
     return nullptr;
-  std::vector<Handle(IGESData_IGESEntity)> aCurves;
-  eachEdge(*this, theWire, nullptr, [&](const TopoDS_Edge& theEdge) { keep(aCurves, freeEdge(theEdge)); });
-  Handle(IGESData_IGESEntity) aResult = chain(aCurves);
-  SetShapeResult(theWire, aResult);
-  return aResult;
+  return once(theWire, [&]() {
+    std::vector<Handle(IGESData_IGESEntity)> aCurves;
+    eachEdge(*this, theWire, nullptr, [&](const TopoDS_Edge& theEdge) {
+      keep(aCurves, once(theEdge, [&]() { return TransferEdge(theEdge, Standard_False); }));
+    });
+    Handle(IGESData_IGESEntity) aResult = chain(aCurves);
+    SetShapeResult(theWire, aResult);
+    return aResult;
+  });
 }
 
 Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,

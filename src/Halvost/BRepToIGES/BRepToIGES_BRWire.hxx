@@ -111,10 +111,12 @@ public:
   }
 
 private:
-  // The 3D curve entity of an edge of a wire alone, written once for all
-  // the wires alone this tool writes that run along that edge the same way
-  // (composite curves sharing members), so that they share it again.
-  Handle(IGESData_IGESEntity) freeEdge(const TopoDS_Edge& theEdge);
+  // The entity of a wire or an edge alone, or of an edge of a wire alone:
+  // made by theMake once for all the times this tool meets that shape the
+  // same way (a wire in two groups, composite curves sharing members), so
+  // that the file shares it again.
+  template <class TheMake>
+  Handle(IGESData_IGESEntity) once(const TopoDS_Shape& theShape, const TheMake& theMake);
 
   struct OrientedHasher
   {
@@ -127,7 +129,7 @@ private:
   {
     bool operator()(const TopoDS_Shape& theS1, const TopoDS_Shape& theS2) const { return theS1.IsEqual(theS2); }
   };
-  std::unordered_map<TopoDS_Shape, Handle(IGESData_IGESEntity), OrientedHasher, OrientedEqual> myFreeEdges;
+  std::unordered_map<TopoDS_Shape, Handle(IGESData_IGESEntity), OrientedHasher, OrientedEqual> myAlone;
 };
 
 #endif

@@ -472,9 +472,10 @@ TEST(IGESControl_RoundTrip, FaceMetTwiceIsWrittenOnce)
 
 // Wires alone that share an edge (composite curves with a common member),
 // and an edge alone that is also in a wire, write that edge's curve once,
-// in either mode: two paths of two segments each, one segment in both, and
-// the last segment alone again give three lines, not five; read back, the
-// paths are the same.
+// in either mode, and a wire met again (in a second group) is written once:
+// two paths of two segments each, one segment in both, the last segment
+// alone again and the first path again give three lines and two composite
+// curves, not five and three; read back, the paths are the same.
 TEST(IGESControl_RoundTrip, WiresSharingAnEdgeShareItAgain)
 {
   IGESControl_Controller::Init();
@@ -501,15 +502,23 @@ TEST(IGESControl_RoundTrip, WiresSharingAnEdgeShareItAgain)
   aB.Add(aCompound, aW1);
   aB.Add(aCompound, aW2);
   aB.Add(aCompound, anE3);
+  TopoDS_Compound aGroup;
+  aB.MakeCompound(aGroup);
+  aB.Add(aGroup, aW1);
+  aB.Add(aCompound, aGroup);
   for (const int aMode : {0, 1})
   {
     IGESControl_Writer aWriter("MM", aMode);
     ASSERT_TRUE(aWriter.AddShape(aCompound)) << aMode;
-    int aNbLines = 0;
+    int aNbLines = 0, aNbComposites = 0;
     for (int i = 1; i <= aWriter.Model()->NbEntities(); ++i)
-      if (aWriter.Model()->Entity(i)->TypeNumber() == 110)
-        ++aNbLines;
+    {
+      const int aType = aWriter.Model()->Entity(i)->TypeNumber();
+      aNbLines += aType == 110 ? 1 : 0;
+      aNbComposites += aType == 102 ? 1 : 0;
+    }
     EXPECT_EQ(aNbLines, 3) << "mode " << aMode;
+    EXPECT_EQ(aNbComposites, 2) << "mode " << aMode;
     EXPECT_TRUE(roundTrip(aCompound, aMode).Same()) << "mode " << aMode;
   }
 }
