@@ -27,7 +27,10 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
+
+#include <vector>
 
 class BRepToIGES_BRWire : public BRepToIGES_BREntity
 {
@@ -106,6 +109,35 @@ public:
   {
     return theCurve2d > 4 * theCurve3d + 16;
   }
+
+  // Whether the reader's projection of theEdge's 3D curve on theFace gives
+  // its parameter curve again: the projection, made on a bare copy of the
+  // edge as a reader makes it (its ends on the edge's vertices), runs
+  // within the edge's tolerance of the parameter curve in space and in the
+  // same branch of the parameter space (whole periods apart at most).  A
+  // degenerated edge, a seam, an edge without either curve, one placed by
+  // a location and one on a plane (whose parameter curves are never
+  // written) say no.
+  Standard_EXPORT static Standard_Boolean IsProjectedAgain(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+
+  // Whether theEdge's 3D curve is a straight segment as written: a line, or
+  // a B-spline of degree 1 and two poles; theStart and theEnd its ends as
+  // the edge runs.
+  Standard_EXPORT static Standard_Boolean IsStraight(const TopoDS_Edge& theEdge, gp_Pnt& theStart, gp_Pnt& theEnd);
+
+  // Whether the reader splits theEdge's 3D curve, written alone in model
+  // space, into several edges: a B-spline with a knot of full multiplicity
+  // (a corner) inside the edge's range.
+  Standard_EXPORT static Standard_Boolean HasCorner(const TopoDS_Edge& theEdge);
+
+private:
+  // The model-space curves of theEdges, a wire's edges in connection order
+  // written in model space only: runs of two or more straight edges whose
+  // joints are corners the reader keeps become one polyline (copious data,
+  // form 12) each, which the reader splits back into the same edges, other
+  // edges their own curve entities.
+  void transferModelSpace(const std::vector<TopoDS_Edge>&           theEdges,
+                          std::vector<Handle(IGESData_IGESEntity)>& theCurves);
 };
 
 #endif
