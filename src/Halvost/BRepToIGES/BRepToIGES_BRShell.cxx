@@ -6,6 +6,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <GeomToIGES_GeomSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
@@ -112,8 +113,8 @@ Standard_Boolean isNaturalBound(const TopoDS_Face& theFace, const TopoDS_Wire& t
 }
 
 // Whether theFace, of the one wire theWire, is the face a reader makes of
-// a surface of revolution written over the face's parameter box (which its
-// translation spans): the wire along the box's sides only, with the edges
+// a surface of revolution of a B-spline written over the face's parameter
+// box (which its translation spans, the generatrix cut to the box): the wire along the box's sides only, with the edges
 // of the natural face of the surface over that box, as many and as often
 // used.  Such a face is written without outer boundary.
 Standard_Boolean isBoxFace(const TopoDS_Face& theFace, const TopoDS_Wire& theWire)
@@ -123,7 +124,8 @@ Standard_Boolean isBoxFace(const TopoDS_Face& theFace, const TopoDS_Wire& theWir
   Standard_Integer           aNbWires = 0;
   for (TopoDS_Iterator anIt(theFace); anIt.More(); anIt.Next())
     ++aNbWires;
-  if (aNbWires != 1 || aSurface.IsNull() || !aSurface->IsKind(STANDARD_TYPE(Geom_SurfaceOfRevolution)))
+  const Handle(Geom_SurfaceOfRevolution) aRevolution = Handle(Geom_SurfaceOfRevolution)::DownCast(aSurface);
+  if (aNbWires != 1 || aRevolution.IsNull() || !aRevolution->BasisCurve()->IsKind(STANDARD_TYPE(Geom_BSplineCurve)))
     return Standard_False;
   Standard_Real aU0, aU1, aV0, aV1;
   BRepTools::UVBounds(theFace, aU0, aU1, aV0, aV1);

@@ -490,7 +490,12 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& t
       isCurved = !aPCurve.IsNull()
               && poleCount<Geom2d_BSplineCurve, Geom2d_BezierCurve, Geom2d_TrimmedCurve>(aPCurve) > 2;
     }
-    anIsLight = hasRun && isCurved;
+    // Shown so far on surfaces of revolution of a B-spline only (a polygon
+    // turned about an axis): other surfaces keep their loops as they are.
+    const Handle(Geom_SurfaceOfRevolution) aRevolution =
+      Handle(Geom_SurfaceOfRevolution)::DownCast(BRep_Tool::Surface(theFace));
+    anIsLight = hasRun && isCurved && !aRevolution.IsNull()
+             && aRevolution->BasisCurve()->IsKind(STANDARD_TYPE(Geom_BSplineCurve));
     for (std::size_t i = 0; i < anEdges.size() && anIsLight; ++i)
       anIsLight = !HasCorner(anEdges[i]) && IsProjectedAgain(anEdges[i], theFace);
     isProjected = anIsLight;

@@ -697,7 +697,7 @@ TEST(IGESControl_RoundTrip, NaturalSidesOfABSplinePatchAreProjected)
 // developed surface about (5 pi / 2, 5), given in model space only: faces
 // mode writes the hole's loop as one polyline without parameter curves,
 // which the reader splits back into the same edges and projects again as
-// it did the first time, within three times the file's size (twelve
+// it did the first time, within three times the file's size (some twelve
 // times when each side went with its own curves); the face comes back the
 // same both ways.  The face read has the cylinder's area, 100 pi, less the
 // polygon's, 24 x 1.5^2 x sin(2 pi / 48) (the chords' images on the
