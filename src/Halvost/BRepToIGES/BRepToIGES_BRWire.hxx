@@ -14,6 +14,12 @@
 // degenerated edges are not skipped, and the analytic surfaces take their
 // parameters in degrees.
 //
+// On a face, a wire is written in model space only when its parameter
+// curves outweigh its 3D curves on a B-spline surface, or when it has a run
+// of straight edges on a surface of revolution of a B-spline and the
+// reader's projection gives each of its curved parameter curves again; the
+// straight runs of such a wire go as polylines (copious data, form 12).
+//
 // Model-space results are bound to the edge and the wire, a parameter-space
 // result to the edge (so after both, the edge holds the latter).  Vertices
 // bind nothing.  The edge's own curves are never modified.

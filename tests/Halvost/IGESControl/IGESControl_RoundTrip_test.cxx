@@ -223,6 +223,10 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // which keeps no parameter curve for it; faces mode writes that face's
     // loop without the edge.
     {"tests/data/iges/healing/validate_edge_off_both_faces.igs", inMode(SameShape | Counts, 0)},
+    // B-rep mode gives each of the polygon's 48 sides its own curve entity
+    // (an edge of the solid entities' list has one curve), and its
+    // parameter curve: 13 times the file.
+    {"tests/data/iges/roundtrip/cylinder_polygon_hole.igs", inMode(Size, 1)},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";
