@@ -1,12 +1,15 @@
 #include <BRepToIGES_BRShell.hxx>
 
 #include <BRepToIGES_BRWire.hxx>
+#include <BRepLib_MakeFace.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <GeomToIGES_GeomSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <IGESGeom_CurveOnSurface.hxx>
 #include <IGESGeom_HArray1OfCurveOnSurface.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
@@ -36,25 +39,17 @@ Standard_Integer preference(const Handle(IGESData_IGESEntity)& theCurve3d,
   return theCurve2d.IsNull() ? theLast : 1;
 }
 
-// Whether theWire runs along the natural bounds of theFace's surface only:
-// every parameter curve of it, at a few points, on one side of the
-// surface's parameter rectangle (a side of a periodic direction by whole
-// periods), the rectangle finite and the wire's box its box.  A wire that
-// cuts the surface, or an edge without parameter curve, says no.
-Standard_Boolean isNaturalBound(const TopoDS_Face& theFace, const TopoDS_Wire& theWire)
+// Whether theWire runs along the sides of the parameter rectangle [theU0,
+// theU1] x [theV0, theV1] of theFace only: every parameter curve of it, at a few
+// points, on one side (a side of a periodic direction, of period thePeriodU
+// or thePeriodV when not 0, by whole periods), and the wire's box the
+// rectangle.  An edge without parameter curve says no.
+Standard_Boolean runsAlongSides(const TopoDS_Face& theFace, const TopoDS_Wire& theWire, const Standard_Real theU0,
+                                const Standard_Real theU1, const Standard_Real theV0, const Standard_Real theV1,
+                                const Standard_Real thePeriodU, const Standard_Real thePeriodV)
 {
-  const Handle(Geom_Surface) aSurface = BRep_Tool::Surface(theFace);
-  if (aSurface.IsNull())
-    return Standard_False;
-  Standard_Real aU0, aU1, aV0, aV1;
-  aSurface->Bounds(aU0, aU1, aV0, aV1);
-  if (Precision::IsInfinite(aU0) || Precision::IsInfinite(aU1) || Precision::IsInfinite(aV0)
-      || Precision::IsInfinite(aV1) || !(aU1 > aU0) || !(aV1 > aV0))
-    return Standard_False;
-  const Standard_Real anEpsU = 1.0e-6 * (aU1 - aU0) + Precision::PConfusion();
-  const Standard_Real anEpsV = 1.0e-6 * (aV1 - aV0) + Precision::PConfusion();
-  const Standard_Real aPeriodU = aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.0;
-  const Standard_Real aPeriodV = aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.0;
+  const Standard_Real anEpsU = 1.0e-6 * (theU1 - theU0) + Precision::PConfusion();
+  const Standard_Real anEpsV = 1.0e-6 * (theV1 - theV0) + Precision::PConfusion();
   // The distance of theX to the bound theB, whole periods apart.
   const auto offBound = [](const Standard_Real theX, const Standard_Real theB, const Standard_Real thePeriod) {
     const Standard_Real aD = theX - theB;
@@ -82,13 +77,13 @@ Standard_Boolean isNaturalBound(const TopoDS_Face& theFace, const TopoDS_Wire& t
       aBoxV0 = std::min(aBoxV0, aP.Y());
       aBoxV1 = std::max(aBoxV1, aP.Y());
       unsigned anOn = 0u;
-      if (offBound(aP.X(), aU0, aPeriodU) <= anEpsU)
+      if (offBound(aP.X(), theU0, thePeriodU) <= anEpsU)
         anOn |= 1u;
-      if (offBound(aP.X(), aU1, aPeriodU) <= anEpsU)
+      if (offBound(aP.X(), theU1, thePeriodU) <= anEpsU)
         anOn |= 2u;
-      if (offBound(aP.Y(), aV0, aPeriodV) <= anEpsV)
+      if (offBound(aP.Y(), theV0, thePeriodV) <= anEpsV)
         anOn |= 4u;
-      if (offBound(aP.Y(), aV1, aPeriodV) <= anEpsV)
+      if (offBound(aP.Y(), theV1, thePeriodV) <= anEpsV)
         anOn |= 8u;
       aSides &= anOn;
     }
@@ -96,8 +91,56 @@ Standard_Boolean isNaturalBound(const TopoDS_Face& theFace, const TopoDS_Wire& t
       return Standard_False;
   }
   // Periodic directions may be run a period off: their extent counts.
-  return aNbEdges > 0 && std::abs((aBoxU1 - aBoxU0) - (aU1 - aU0)) <= 2.0 * anEpsU
-      && std::abs((aBoxV1 - aBoxV0) - (aV1 - aV0)) <= 2.0 * anEpsV;
+  return aNbEdges > 0 && std::abs((aBoxU1 - aBoxU0) - (theU1 - theU0)) <= 2.0 * anEpsU
+      && std::abs((aBoxV1 - aBoxV0) - (theV1 - theV0)) <= 2.0 * anEpsV;
+}
+
+// Whether theWire runs along the natural bounds of theFace's surface only
+// (see above), the surface's parameter rectangle finite.  A wire that cuts
+// the surface says no.
+Standard_Boolean isNaturalBound(const TopoDS_Face& theFace, const TopoDS_Wire& theWire)
+{
+  const Handle(Geom_Surface) aSurface = BRep_Tool::Surface(theFace);
+  if (aSurface.IsNull())
+    return Standard_False;
+  Standard_Real aU0, aU1, aV0, aV1;
+  aSurface->Bounds(aU0, aU1, aV0, aV1);
+  if (Precision::IsInfinite(aU0) || Precision::IsInfinite(aU1) || Precision::IsInfinite(aV0)
+      || Precision::IsInfinite(aV1) || !(aU1 > aU0) || !(aV1 > aV0))
+    return Standard_False;
+  return runsAlongSides(theFace, theWire, aU0, aU1, aV0, aV1, aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.0,
+                        aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.0);
+}
+
+// Whether theFace, of the one wire theWire, is the face a reader makes of
+// a surface of revolution of a B-spline written over the face's parameter
+// box (which its translation spans, the generatrix cut to the box): the wire along the box's sides only, with the edges
+// of the natural face of the surface over that box, as many and as often
+// used.  Such a face is written without outer boundary.
+Standard_Boolean isBoxFace(const TopoDS_Face& theFace, const TopoDS_Wire& theWire)
+{
+  TopLoc_Location            aLoc;
+  const Handle(Geom_Surface) aSurface = BRep_Tool::Surface(theFace, aLoc);
+  Standard_Integer           aNbWires = 0;
+  for (TopoDS_Iterator anIt(theFace); anIt.More(); anIt.Next())
+    ++aNbWires;
+  const Handle(Geom_SurfaceOfRevolution) aRevolution = Handle(Geom_SurfaceOfRevolution)::DownCast(aSurface);
+  if (aNbWires != 1 || aRevolution.IsNull() || !aRevolution->BasisCurve()->IsKind(STANDARD_TYPE(Geom_BSplineCurve)))
+    return Standard_False;
+  Standard_Real aU0, aU1, aV0, aV1;
+  BRepTools::UVBounds(theFace, aU0, aU1, aV0, aV1);
+  if (!(aU1 > aU0) || !(aV1 > aV0) || !runsAlongSides(theFace, theWire, aU0, aU1, aV0, aV1, 0.0, 0.0))
+    return Standard_False;
+  BRepLib_MakeFace aNatural(new Geom_RectangularTrimmedSurface(aSurface, aU0, aU1, aV0, aV1), Precision::Confusion());
+  if (!aNatural.IsDone())
+    return Standard_False;
+  const auto aCount = [](const TopoDS_Shape& theShape) {
+    Standard_Integer aNb = 0;
+    for (TopExp_Explorer anExp(theShape, TopAbs_EDGE); anExp.More(); anExp.Next())
+      ++aNb;
+    return aNb;
+  };
+  return aCount(aNatural.Face()) == aCount(theWire);
 }
 
 // The face rebuilt on its u-reversed surface, with its own wires, whose
@@ -268,8 +311,8 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
   // The outer boundary is left out only for the surface's natural bounds:
   // a face without wire, or one flagged so whose outer wire confirms it.
   Handle(IGESGeom_TrimmedSurface) aTrimmed = new IGESGeom_TrimmedSurface;
-  if (anOuterWire.IsNull()
-      || (BRep_Tool::NaturalRestriction(theFace) && isNaturalBound(aFace, anOuterWire)))
+  if (anOuterWire.IsNull() || (BRep_Tool::NaturalRestriction(theFace) && isNaturalBound(aFace, anOuterWire))
+      || isBoxFace(aFace, anOuterWire))
     aTrimmed->Init(aSurfaceEntity, 0, nullptr, anInnerArray);
   else
     aTrimmed->Init(aSurfaceEntity, 1, anOuter, anInnerArray);

@@ -27,7 +27,9 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <IGESConvGeom_GeomBuilder.hxx>
 #include <IGESData_HArray1OfIGESEntity.hxx>
+#include <Interface_Static.hxx>
 #include <IGESGeom_CompositeCurve.hxx>
 #include <Precision.hxx>
 #include <ShapeConstruct_Curve.hxx>
@@ -479,22 +481,69 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& t
                && Weights(TopoDS::Edge(anIt.Value()), theFace, aWeight2d, aWeight3d, Standard_True);
     anIsLight = isWeighed && IsOutweighed(aWeight2d, aWeight3d);
   }
-  std::vector<Handle(IGESData_IGESEntity)> aCurves, aCurves2d;
+  std::vector<TopoDS_Edge> anEdges;
+  eachEdge(*this, theWire, &theFace, [&](const TopoDS_Edge& theEdge) { anEdges.push_back(theEdge); });
+  // A loop with a run of straight edges is written in model space only
+  // where the reader's projection gives every parameter curve again and
+  // splits none of its curves: its straight runs then go as polylines.
+  // (Loops of planar faces, written in model space anyway, keep a curve
+  // entity per edge.)
+  Standard_Boolean isProjected = Standard_False;
+  if (!anIsLight)
+  {
+    Standard_Boolean hasRun = Standard_False;
+    gp_Pnt           aStart, anEnd;
+    for (std::size_t i = 0; i + 1 < anEdges.size() && !hasRun; ++i)
+      hasRun = IsStraight(anEdges[i], aStart, anEnd) && IsStraight(anEdges[i + 1], aStart, anEnd);
+    // Straight parameter curves weigh no more than what the reader would
+    // have to project again: such loops are written as they are.
+    Standard_Boolean isCurved = Standard_False;
+    for (std::size_t i = 0; i < anEdges.size() && hasRun && !isCurved; ++i)
+    {
+      Standard_Real              aFirst = 0.0, aLast = 0.0;
+      const Handle(Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface(anEdges[i], theFace, aFirst, aLast);
+      isCurved = !aPCurve.IsNull()
+              && poleCount<Geom2d_BSplineCurve, Geom2d_BezierCurve, Geom2d_TrimmedCurve>(aPCurve) > 2;
+    }
+    // Shown so far on surfaces of revolution of a B-spline only (a polygon
+    // turned about an axis): other surfaces keep their loops as they are.
+    const Handle(Geom_SurfaceOfRevolution) aRevolution =
+      Handle(Geom_SurfaceOfRevolution)::DownCast(BRep_Tool::Surface(theFace));
+    anIsLight = hasRun && isCurved && !aRevolution.IsNull()
+             && aRevolution->BasisCurve()->IsKind(STANDARD_TYPE(Geom_BSplineCurve));
+    for (std::size_t i = 0; i < anEdges.size() && anIsLight; ++i)
+      anIsLight = !HasCorner(anEdges[i]) && IsProjectedAgain(anEdges[i], theFace);
+    isProjected = anIsLight;
+  }
+  std::vector<Handle(IGESData_IGESEntity)> aCurves, aCurves2d, aResults2d;
   Standard_Boolean                         isIncomplete = Standard_False;
-  eachEdge(*this, theWire, &theFace, [&](const TopoDS_Edge& theEdge) {
-    keep(aCurves, TransferEdge(theEdge, Standard_False));
-    if (anIsLight)
-      return;
-    const Handle(IGESData_IGESEntity) aCurve2d = TransferEdge(theEdge, theFace, theLength, Standard_False);
+  for (std::size_t i = 0; i < anEdges.size() && !anIsLight; ++i)
+  {
+    const Handle(IGESData_IGESEntity) aCurve2d = TransferEdge(anEdges[i], theFace, theLength, Standard_False);
     keep(aCurves2d, aCurve2d);
-    isIncomplete = isIncomplete || (aCurve2d.IsNull() && !BRep_Tool::Degenerated(theEdge));
-  });
+    aResults2d.push_back(aCurve2d);
+    isIncomplete = isIncomplete || (aCurve2d.IsNull() && !BRep_Tool::Degenerated(anEdges[i]));
+  }
   // A parameter-space loop with an edge missing would not close: the wire
   // is written in model space only.
   if (isIncomplete && !aCurves2d.empty())
   {
     AddWarning(theWire, "an edge has no parameter curve: the wire is written in model space only");
     aCurves2d.clear();
+  }
+  if (isProjected)
+    transferModelSpace(anEdges, aCurves);
+  else if (aCurves2d.empty())
+    for (const TopoDS_Edge& anEdge : anEdges)
+      keep(aCurves, TransferEdge(anEdge, Standard_False));
+  else
+  {
+    // Each edge keeps its parameter-space result bound.
+    for (std::size_t i = 0; i < anEdges.size(); ++i)
+    {
+      keep(aCurves, TransferEdge(anEdges[i], Standard_False));
+      SetShapeResult(anEdges[i], aResults2d[i]);
+    }
   }
   theCurve2d                          = chain(aCurves2d);
   Handle(IGESData_IGESEntity) aResult = chain(aCurves);
@@ -504,6 +553,33 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& t
 
 namespace
 {
+// The parameter curve on theFace that the reader's projection gives
+// theEdge's 3D curve: made on a bare copy of the edge (its 3D curve, range
+// and vertices, and theTolerance, the edge's by default), its range in
+// theFirst, theLast; the copy in theBare when asked.  Null when the
+// projection fails.
+Handle(Geom2d_Curve) projectBare(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, Standard_Real& theFirst,
+                                 Standard_Real& theLast, TopoDS_Edge* theBare = nullptr,
+                                 const Standard_Real theTolerance = -1.0)
+{
+  TopLoc_Location           aLoc;
+  Standard_Real             aStart = 0.0, anEnd = 0.0;
+  const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve(theEdge, aLoc, aStart, anEnd);
+  if (aCurve.IsNull())
+    return nullptr;
+  BRep_Builder aB;
+  TopoDS_Edge  aBare;
+  aB.MakeEdge(aBare, aCurve, theTolerance > 0.0 ? theTolerance : BRep_Tool::Tolerance(theEdge));
+  aB.Range(aBare, aStart, anEnd);
+  for (TopoDS_Iterator aV(theEdge, Standard_False); aV.More(); aV.Next())
+    aB.Add(aBare, aV.Value());
+  Handle(ShapeFix_Edge) aFix = new ShapeFix_Edge;
+  aFix->FixAddPCurve(aBare, theFace, std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion()));
+  if (theBare != nullptr)
+    *theBare = aBare;
+  return BRep_Tool::CurveOnSurface(aBare, theFace, theFirst, theLast);
+}
+
 // The start and the end of theEdge's parameter curve on theFace as the
 // edge runs; false without curve.
 Standard_Boolean ends(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, gp_Pnt2d& theStart, gp_Pnt2d& theEnd)
@@ -535,23 +611,10 @@ Standard_Boolean BRepToIGES_BRWire::Weights(const TopoDS_Edge& theEdge, const To
   const Handle(Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
   if (aCurve.IsNull() || aPCurve.IsNull())
     return Standard_False;
-  if (theIsSmooth)
-  {
-    // The reader splits a model-space curve at its corners: the edge would
-    // come back as several.
-    Handle(Geom_Curve) aBasis = aCurve;
-    while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
-      aBasis = aTrimmed->BasisCurve();
-    if (const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aBasis))
-    {
-      Standard_Real aStart = 0.0, anEnd = 0.0;
-      BRep_Tool::Range(theEdge, aStart, anEnd);
-      for (Standard_Integer i = 2; i < aBSpline->NbKnots(); ++i)
-        if (aBSpline->Multiplicity(i) >= aBSpline->Degree() && aBSpline->Knot(i) > aStart + Precision::PConfusion()
-            && aBSpline->Knot(i) < anEnd - Precision::PConfusion())
-          return Standard_False;
-    }
-  }
+  // The reader splits a model-space curve at its corners: the edge would
+  // come back as several.
+  if (theIsSmooth && HasCorner(theEdge))
+    return Standard_False;
   theCurve2d += poleCount<Geom2d_BSplineCurve, Geom2d_BezierCurve, Geom2d_TrimmedCurve>(aPCurve);
   theCurve3d += poleCount<Geom_BSplineCurve, Geom_BezierCurve, Geom_TrimmedCurve>(aCurve);
   return Standard_True;
@@ -600,18 +663,9 @@ Standard_Boolean BRepToIGES_BRWire::IsNaturalSide(const TopoDS_Edge& theEdge, co
   if (!(aLength > 100.0 * std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion())))
     return Standard_False;
 
-  // The projection, as a reader makes it, finds the side again: made on a
-  // bare copy of the edge, its ends on the side's ends.
-  BRep_Builder aB;
-  TopoDS_Edge  aBare;
-  aB.MakeEdge(aBare, aCurve, BRep_Tool::Tolerance(theEdge));
-  aB.Range(aBare, aStart, anEnd);
-  for (TopoDS_Iterator aV(theEdge, Standard_False); aV.More(); aV.Next())
-    aB.Add(aBare, aV.Value());
-  Handle(ShapeFix_Edge) aFix = new ShapeFix_Edge;
-  aFix->FixAddPCurve(aBare, theFace, std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion()));
+  // The projection, as a reader makes it, finds the side again.
   Standard_Real              aF2 = 0.0, aL2 = 0.0;
-  const Handle(Geom2d_Curve) aProjected = BRep_Tool::CurveOnSurface(aBare, theFace, aF2, aL2);
+  const Handle(Geom2d_Curve) aProjected = projectBare(theEdge, theFace, aF2, aL2);
   if (aProjected.IsNull())
     return Standard_False;
   for (int i = 0; i <= 4; ++i)
@@ -621,6 +675,159 @@ Standard_Boolean BRepToIGES_BRWire::IsNaturalSide(const TopoDS_Edge& theEdge, co
       return Standard_False;
   }
   return Standard_True;
+}
+
+Standard_Boolean BRepToIGES_BRWire::HasCorner(const TopoDS_Edge& theEdge)
+{
+  Standard_Real      aStart = 0.0, anEnd = 0.0;
+  Handle(Geom_Curve) aBasis = BRep_Tool::Curve(theEdge, aStart, anEnd);
+  while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
+    aBasis = aTrimmed->BasisCurve();
+  const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aBasis);
+  if (aBSpline.IsNull())
+    return Standard_False;
+  for (Standard_Integer i = 2; i < aBSpline->NbKnots(); ++i)
+    if (aBSpline->Multiplicity(i) >= aBSpline->Degree() && aBSpline->Knot(i) > aStart + Precision::PConfusion()
+        && aBSpline->Knot(i) < anEnd - Precision::PConfusion())
+      return Standard_True;
+  return Standard_False;
+}
+
+Standard_Boolean BRepToIGES_BRWire::IsStraight(const TopoDS_Edge& theEdge, gp_Pnt& theStart, gp_Pnt& theEnd)
+{
+  if (theEdge.IsNull() || BRep_Tool::Degenerated(theEdge))
+    return Standard_False;
+  TopLoc_Location           aLoc;
+  Standard_Real             aFirst = 0.0, aLast = 0.0;
+  const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve(theEdge, aLoc, aFirst, aLast);
+  if (aCurve.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
+    return Standard_False;
+  Handle(Geom_Curve) aBasis = aCurve;
+  while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
+    aBasis = aTrimmed->BasisCurve();
+  const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aBasis);
+  if (!aBasis->IsKind(STANDARD_TYPE(Geom_Line))
+      && (aBSpline.IsNull() || aBSpline->Degree() != 1 || aBSpline->NbPoles() != 2))
+    return Standard_False;
+  theStart = aCurve->Value(aFirst).Transformed(aLoc.Transformation());
+  theEnd   = aCurve->Value(aLast).Transformed(aLoc.Transformation());
+  if (theEdge.Orientation() == TopAbs_REVERSED)
+    std::swap(theStart, theEnd);
+  return Standard_True;
+}
+
+Standard_Boolean BRepToIGES_BRWire::IsProjectedAgain(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+  if (BRep_Tool::Degenerated(theEdge) || BRep_Tool::IsClosed(theEdge, theFace))
+    return Standard_False;
+  const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface(theFace);
+  TopLoc_Location             aLoc;
+  Standard_Real               aStart = 0.0, anEnd = 0.0, aFirst = 0.0, aLast = 0.0;
+  const Handle(Geom_Curve)&   aCurve  = BRep_Tool::Curve(theEdge, aLoc, aStart, anEnd);
+  const Handle(Geom2d_Curve)  aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+  if (aSurface.IsNull() || aSurface->IsKind(STANDARD_TYPE(Geom_Plane)) || aCurve.IsNull() || aPCurve.IsNull()
+      || !aLoc.IsIdentity() || !theFace.Location().IsIdentity() || Precision::IsInfinite(aStart)
+      || Precision::IsInfinite(anEnd) || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
+    return Standard_False;
+  const Standard_Real        aTol = std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion());
+  Standard_Real              aF2 = 0.0, aL2 = 0.0;
+  TopoDS_Edge                aBare;
+  // The edge as read, before its projection, has the least tolerance.
+  const Handle(Geom2d_Curve) aProjected =
+    projectBare(theEdge, theFace, aF2, aL2, &aBare, Precision::Confusion());
+  // A projection that needs a tolerance well above the edge's would come
+  // back as a looser edge.
+  if (aProjected.IsNull() || BRep_Tool::Tolerance(aBare) > 1.1 * aTol)
+    return Standard_False;
+  Standard_Real aUMin, aUMax, aVMin, aVMax;
+  BRepTools::UVBounds(theFace, aUMin, aUMax, aVMin, aVMax);
+  const Standard_Real aBranch = 1.0e-3 * gp_Pnt2d(aUMin, aVMin).Distance(gp_Pnt2d(aUMax, aVMax));
+  const Standard_Real aUP = aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.0;
+  const Standard_Real aVP = aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.0;
+  // The whole periods between the two curves, taken at their middles.
+  const gp_Pnt2d aMid = aPCurve->Value(0.5 * (aFirst + aLast)), aMid2 = aProjected->Value(0.5 * (aF2 + aL2));
+  const gp_Vec2d aShift(aUP > 0.0 ? aUP * std::round((aMid.X() - aMid2.X()) / aUP) : 0.0,
+                        aVP > 0.0 ? aVP * std::round((aMid.Y() - aMid2.Y()) / aVP) : 0.0);
+  const int aNb = 8;
+  for (int i = 0; i <= aNb; ++i)
+  {
+    const gp_Pnt2d aUV  = aPCurve->Value(aFirst + (aLast - aFirst) * i / aNb);
+    const gp_Pnt2d aUV2 = aProjected->Value(aF2 + (aL2 - aF2) * i / aNb).Translated(aShift);
+    if (aUV.Distance(aUV2) > aBranch
+        || aSurface->Value(aUV.X(), aUV.Y()).Distance(aSurface->Value(aUV2.X(), aUV2.Y())) > aTol)
+      return Standard_False;
+  }
+  return Standard_True;
+}
+
+void BRepToIGES_BRWire::transferModelSpace(const std::vector<TopoDS_Edge>&           theEdges,
+                                           std::vector<Handle(IGESData_IGESEntity)>& theCurves)
+{
+  // A joint the reader would take for no corner: the middle point within
+  // this of the chord of its neighbours (at the chord-length parameter its
+  // polyline gives it) is a knot the reader removes.
+  Standard_Real aFloor = std::max(Interface_Static::RVal("write.precision.val"), Precision::Confusion());
+  std::vector<gp_Pnt>      aPoints;
+  std::vector<TopoDS_Edge> aRun;
+  const auto               aFlush = [&]() {
+    if (aRun.size() == 1)
+      keep(theCurves, TransferEdge(aRun.front(), Standard_False));
+    else if (aRun.size() > 1)
+    {
+      IGESConvGeom_GeomBuilder aBuilder;
+      for (const gp_Pnt& aP : aPoints)
+        aBuilder.AddXYZ(aP.XYZ() / GetUnit());
+      const Handle(IGESData_IGESEntity) aPolyline = aBuilder.MakeCopiousData(2, Standard_True);
+      for (const TopoDS_Edge& anEdge : aRun)
+        SetShapeResult(anEdge, aPolyline);
+      theCurves.push_back(aPolyline);
+    }
+    aRun.clear();
+    aPoints.clear();
+  };
+  for (const TopoDS_Edge& anEdge : theEdges)
+  {
+    gp_Pnt aStart, anEnd;
+    if (!IsStraight(anEdge, aStart, anEnd))
+    {
+      aFlush();
+      keep(theCurves, TransferEdge(anEdge, Standard_False));
+      continue;
+    }
+    // Every point of a polyline is a vertex the reader makes: the edge's
+    // own ends, its vertices' tolerance kept.
+    Standard_Real aTol = aFloor;
+    for (TopoDS_Iterator aV(anEdge); aV.More(); aV.Next())
+      aTol = std::max(aTol, BRep_Tool::Tolerance(TopoDS::Vertex(aV.Value())));
+    aTol = std::max(aTol, BRep_Tool::Tolerance(anEdge));
+    const Standard_Boolean isLong = aStart.Distance(anEnd) > 10.0 * aTol;
+    if (!isLong || (!aRun.empty() && aPoints.back().Distance(aStart) > Precision::Confusion()))
+      aFlush();
+    if (!isLong)
+    {
+      keep(theCurves, TransferEdge(anEdge, Standard_False));
+      continue;
+    }
+    if (!aRun.empty())
+    {
+      // The joint at the run's last point: a corner the reader keeps.
+      const gp_Pnt&       aPrev = aPoints[aPoints.size() - 2];
+      const gp_Pnt&       aJoint = aPoints.back();
+      const Standard_Real aL1 = aPrev.Distance(aJoint), aL2 = aJoint.Distance(anEnd);
+      const gp_XYZ        anOnChord = aPrev.XYZ() + (anEnd.XYZ() - aPrev.XYZ()) * (aL1 / (aL1 + aL2));
+      if ((aJoint.XYZ() - anOnChord).Modulus() <= 2.0 * aTol)
+      {
+        const gp_Pnt aLast = aPoints.back();
+        aFlush();
+        aPoints.push_back(aLast);
+      }
+    }
+    if (aPoints.empty())
+      aPoints.push_back(aStart);
+    aPoints.push_back(anEnd);
+    aRun.push_back(anEdge);
+  }
+  aFlush();
 }
 
 void BRepToIGES_BRWire::CompleteSeams(const TopoDS_Face& theFace)

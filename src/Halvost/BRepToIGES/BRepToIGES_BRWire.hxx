@@ -14,6 +14,12 @@
 // degenerated edges are not skipped, and the analytic surfaces take their
 // parameters in degrees.
 //
+// On a face, a wire is written in model space only when its parameter
+// curves outweigh its 3D curves on a B-spline surface, or when it has a run
+// of straight edges on a surface of revolution of a B-spline and the
+// reader's projection gives each of its curved parameter curves again; the
+// straight runs of such a wire go as polylines (copious data, form 12).
+//
 // Model-space results are bound to the edge and the wire, a parameter-space
 // result to the edge (so after both, the edge holds the latter).  Vertices
 // bind nothing.  The edge's own curves are never modified.
@@ -27,10 +33,12 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
 
 #include <climits>
 #include <unordered_map>
+#include <vector>
 
 class BRepToIGES_BRWire : public BRepToIGES_BREntity
 {
@@ -110,7 +118,35 @@ public:
     return theCurve2d > 4 * theCurve3d + 16;
   }
 
+  // Whether the reader's projection of theEdge's 3D curve on theFace gives
+  // its parameter curve again: the projection, made on a bare copy of the
+  // edge as a reader makes it (its ends on the edge's vertices), runs
+  // within the edge's tolerance of the parameter curve in space and in the
+  // same branch of the parameter space (whole periods apart at most).  A
+  // degenerated edge, a seam, an edge without either curve, one placed by
+  // a location and one on a plane (whose parameter curves are never
+  // written) say no.
+  Standard_EXPORT static Standard_Boolean IsProjectedAgain(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+
+  // Whether theEdge's 3D curve is a straight segment as written: a line, or
+  // a B-spline of degree 1 and two poles; theStart and theEnd its ends as
+  // the edge runs.
+  Standard_EXPORT static Standard_Boolean IsStraight(const TopoDS_Edge& theEdge, gp_Pnt& theStart, gp_Pnt& theEnd);
+
+  // Whether the reader splits theEdge's 3D curve, written alone in model
+  // space, into several edges: a B-spline with a knot of full multiplicity
+  // (a corner) inside the edge's range.
+  Standard_EXPORT static Standard_Boolean HasCorner(const TopoDS_Edge& theEdge);
+
 private:
+  // The model-space curves of theEdges, a wire's edges in connection order
+  // written in model space only: runs of two or more straight edges whose
+  // joints are corners the reader keeps become one polyline (copious data,
+  // form 12) each, which the reader splits back into the same edges, other
+  // edges their own curve entities.
+  void transferModelSpace(const std::vector<TopoDS_Edge>&           theEdges,
+                          std::vector<Handle(IGESData_IGESEntity)>& theCurves);
+
   // The entity of a wire or an edge alone, or of an edge of a wire alone:
   // made by theMake once for all the times this tool meets that shape the
   // same way (a wire in two groups, composite curves sharing members), so

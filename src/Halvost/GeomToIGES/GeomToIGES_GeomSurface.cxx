@@ -4,6 +4,7 @@
 #include <GeomLProp_SLProps.hxx>
 #include <GeomToIGES_GeomCurve.hxx>
 #include <GeomToIGES_GeomPoint.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_CartesianPoint.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
@@ -416,6 +417,40 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(
   return aSurface;
 }
 
+namespace
+{
+// theCurve over [theFirst, theLast] as a polyline (copious data, form 12),
+// where a reader makes of that polyline the curve itself: a B-spline of
+// degree 1, not rational, over its whole range, every inner knot simple and
+// every knot the length of the polygon up to its pole (from 0).  Null for
+// any other curve.
+Handle(IGESData_IGESEntity) chordPolyline(const Handle(Geom_Curve)& theCurve, const Standard_Real theFirst,
+                                          const Standard_Real theLast, const Standard_Real theUnit)
+{
+  Handle(Geom_Curve) aBasis = theCurve;
+  while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
+    aBasis = aTrimmed->BasisCurve();
+  const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aBasis);
+  if (aBSpline.IsNull() || aBSpline->Degree() != 1 || aBSpline->IsRational() || aBSpline->IsPeriodic()
+      || aBSpline->NbPoles() < 3 || std::abs(aBSpline->FirstParameter()) > Precision::PConfusion()
+      || std::abs(theFirst - aBSpline->FirstParameter()) > Precision::PConfusion()
+      || std::abs(theLast - aBSpline->LastParameter()) > Precision::PConfusion())
+    return nullptr;
+  const Standard_Real anEps = 1.0e-12 * std::max(1.0, aBSpline->LastParameter());
+  for (Standard_Integer i = 2; i <= aBSpline->NbKnots(); ++i)
+  {
+    const Standard_Real aChord = aBSpline->Pole(i).Distance(aBSpline->Pole(i - 1));
+    if ((i < aBSpline->NbKnots() && aBSpline->Multiplicity(i) != 1) || !(aChord > Precision::Confusion())
+        || std::abs(aBSpline->Knot(i) - aBSpline->Knot(i - 1) - aChord) > anEps)
+      return nullptr;
+  }
+  IGESConvGeom_GeomBuilder aBuilder;
+  for (Standard_Integer i = 1; i <= aBSpline->NbPoles(); ++i)
+    aBuilder.AddXYZ(aBSpline->Pole(i).XYZ() / theUnit);
+  return aBuilder.MakeCopiousData(2, Standard_True);
+}
+} // namespace
+
 Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle(Geom_SurfaceOfRevolution)& theStart,
                                                                     const Standard_Real theUdeb,
                                                                     const Standard_Real theUfin,
@@ -429,7 +464,10 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
   clampInfinite(aV1, aV2);
   const Handle(Geom_Curve)&   aBasis = theStart->BasisCurve();
   GeomToIGES_GeomCurve        aCurveTool(*this);
-  Handle(IGESData_IGESEntity) aGeneratrix = aCurveTool.TransferCurve(aBasis, aV1, aV2);
+  // A polygon generatrix goes as the polyline it was read from, lighter.
+  Handle(IGESData_IGESEntity) aGeneratrix = chordPolyline(aBasis, aV1, aV2, GetUnit());
+  if (aGeneratrix.IsNull())
+    aGeneratrix = aCurveTool.TransferCurve(aBasis, aV1, aV2);
 
   Handle(Geom_Curve) aCurve = aBasis;
   while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aCurve))

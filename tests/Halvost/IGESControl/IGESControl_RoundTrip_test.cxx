@@ -27,6 +27,7 @@
 #include <IGESControl_Writer.hxx>
 #include <IGESGeom_BSplineCurve.hxx>
 #include <IGESGeom_CompositeCurve.hxx>
+#include <IGESGeom_CopiousData.hxx>
 #include <IGESGeom_CurveOnSurface.hxx>
 #include <Geom2dAPI_Interpolate.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -224,6 +225,10 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // which keeps no parameter curve for it; faces mode writes that face's
     // loop without the edge.
     {"tests/data/iges/healing/validate_edge_off_both_faces.igs", inMode(SameShape | Counts, 0)},
+    // B-rep mode gives each of the polygon's 48 sides its own curve entity
+    // (an edge of the solid entities' list has one curve), and its
+    // parameter curve: 13 times the file.
+    {"tests/data/iges/roundtrip/cylinder_polygon_hole.igs", inMode(Size, 1)},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";
@@ -751,4 +756,57 @@ TEST(IGESControl_RoundTrip, NaturalSidesOfABSplinePatchAreProjected)
   GProp_GProps aProps;
   BRepGProp::SurfaceProperties(aTrip.shape, aProps);
   EXPECT_NEAR(std::abs(aProps.Mass()), 3.0 * (std::sqrt(5.0) / 2.0 + std::asinh(2.0) / 4.0), 1e-4);
+}
+
+// A cylinder (radius 5, height 10) with a hole bounded by a polygon of 48
+// short straight edges, its corners on the circle of radius 1.5 of the
+// developed surface about (5 pi / 2, 5), given in model space only: faces
+// mode writes the hole's loop as one polyline without parameter curves,
+// which the reader splits back into the same edges and projects again as
+// it did the first time, within three times the file's size (some twelve
+// times when each side went with its own curves); the face comes back the
+// same both ways.  The face read has the cylinder's area, 100 pi, less the
+// polygon's, 24 x 1.5^2 x sin(2 pi / 48) (the chords' images on the
+// surface bow off the developed polygon by far less than the margin).
+TEST(IGESControl_RoundTrip, PolygonHoleIsWrittenAsOnePolyline)
+{
+  IGESControl_Controller::Init();
+  const std::string  aPath  = dataDir() + "cylinder_polygon_hole.igs";
+  const TopoDS_Shape aShape = readShape(aPath);
+  ASSERT_FALSE(aShape.IsNull());
+  const RoundTrip::Counts aCounts = RoundTrip::Count(aShape);
+  ASSERT_EQ(aCounts.faces, 1);
+  ASSERT_EQ(aCounts.uses, 52); // the 48 sides, and the outer loop's two circles and seam used twice
+
+  IGESControl_Writer aWriter("MM", 0);
+  ASSERT_TRUE(aWriter.AddShape(aShape));
+  int aNbPolylines = 0, aNbInner = 0;
+  for (int i = 1; i <= aWriter.Model()->NbEntities(); ++i)
+    if (const Handle(IGESGeom_TrimmedSurface) aT = Handle(IGESGeom_TrimmedSurface)::DownCast(aWriter.Model()->Entity(i)))
+      for (int j = 1; j <= aT->NbInnerContours(); ++j)
+      {
+        ++aNbInner;
+        const Handle(IGESGeom_CurveOnSurface) anInner = aT->InnerContour(j);
+        EXPECT_TRUE(anInner->CurveUV().IsNull());
+        EXPECT_EQ(anInner->PreferenceMode(), 2);
+        const Handle(IGESGeom_CopiousData) aPolyline = Handle(IGESGeom_CopiousData)::DownCast(anInner->Curve3D());
+        ASSERT_FALSE(aPolyline.IsNull());
+        ++aNbPolylines;
+        EXPECT_EQ(aPolyline->FormNumber(), 12);
+        EXPECT_EQ(aPolyline->NbPoints(), 49); // closed: the first corner again
+      }
+  EXPECT_EQ(aNbInner, 1);
+  EXPECT_EQ(aNbPolylines, 1);
+
+  const Trip aTrip = roundTrip(aShape, 0);
+  ASSERT_TRUE(aTrip.written);
+  EXPECT_TRUE(aTrip.CountsKept(aCounts, 0)) << aCounts.Line() << " became " << aTrip.counts.Line();
+  EXPECT_TRUE(aTrip.Same()) << aTrip.there.Line() << "; " << aTrip.back.Line();
+  EXPECT_GT(aTrip.there.samples, 100);
+  EXPECT_GT(aTrip.back.samples, 100);
+  EXPECT_LE(aTrip.size, 3 * fileSize(aPath));
+  const double THE_PI = 2.0 * THE_PI_HALF;
+  GProp_GProps aProps;
+  BRepGProp::SurfaceProperties(aShape, aProps);
+  EXPECT_NEAR(aProps.Mass(), 100.0 * THE_PI - 24.0 * 2.25 * std::sin(2.0 * THE_PI / 48.0), 1e-3);
 }
