@@ -1,5 +1,6 @@
 #include <IntCurveSurface_SurfaceGrid.hxx>
 
+#include <BSplCLib_LocalBasis.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -12,7 +13,7 @@
 namespace
 {
 // The largest order handled, that of the largest degree of a B-spline.
-constexpr int THE_MAX_ORDER = 26;
+constexpr int THE_MAX_ORDER = BSplCLib_LocalBasis::MaxDegree + 1;
 
 // No inner knot of multiplicity above the degree: the surface is
 // continuous, and a parameter on a knot has one point whichever span
@@ -104,28 +105,11 @@ void IntCurveSurface_SurfaceGrid::Compute(const Standard_Boolean theIsU, const S
   const Standard_Real* K = aD.Flat.data();
   for (size_t k = 0; k < theNb; ++k)
   {
-    const Standard_Real t = theParams[k];
-    // The span [K[s], K[s + 1]) holding t, among the spans of the poles'
-    // range [K[p], K[NbPoles]]: the end spans beyond.
-    const Standard_Integer s =
-        Standard_Integer(std::upper_bound(K + p + 1, K + aD.NbPoles, t) - K) - 1;
-    // The non-zero basis functions there, by the triangular recurrence.
-    Standard_Real  aLeft[THE_MAX_ORDER], aRight[THE_MAX_ORDER];
-    Standard_Real* N = &theBases.N[k * size_t(p + 1)];
-    N[0]             = 1.0;
-    for (Standard_Integer j = 1; j <= p; ++j)
-    {
-      aLeft[j]            = t - K[s + 1 - j];
-      aRight[j]           = K[s + j] - t;
-      Standard_Real aSaved = 0.0;
-      for (Standard_Integer r = 0; r < j; ++r)
-      {
-        const Standard_Real aTemp = N[r] / (aRight[r + 1] + aLeft[j - r]);
-        N[r]                      = aSaved + aRight[r + 1] * aTemp;
-        aSaved                    = aLeft[j - r] * aTemp;
-      }
-      N[j] = aSaved;
-    }
+    // The span [K[s], K[s + 1]) holding the parameter among the spans of
+    // the poles' range [K[p], K[NbPoles]] (the end spans beyond), and the
+    // non-zero basis functions there.
+    const Standard_Integer s = BSplCLib_LocalBasis::LocateSpan(K, p, aD.NbPoles - 1, theParams[k]);
+    BSplCLib_LocalBasis::Values(theParams[k], p, K + s - p + 1, &theBases.N[k * size_t(p + 1)]);
     theBases.First[k] = s - p;
   }
 }
@@ -133,23 +117,16 @@ void IntCurveSurface_SurfaceGrid::Compute(const Standard_Boolean theIsU, const S
 gp_Pnt IntCurveSurface_SurfaceGrid::Value(const Bases& theU, const size_t theI, const Bases& theV,
                                           const size_t theJ) const
 {
-  // The sums of Row and of the row's Value, in their order, for one point.
-  const Standard_Integer aOrdU = theU.Order, aOrdV = theV.Order;
-  const Standard_Real*   NU    = &theU.N[theI * size_t(aOrdU)];
-  const Standard_Real*   NV    = &theV.N[theJ * size_t(aOrdV)];
+  // The row's poles that the point needs, then the row's sum: Row and the
+  // row's Value in their order, for one point.
+  const Standard_Integer aOrdU = theU.Order;
+  const Standard_Real*   NV    = &theV.N[theJ * size_t(theV.Order)];
   const size_t           aRow  = 4 * size_t(myV.NbPoles);
   const Standard_Real*   aQ0   = &myPoles[size_t(theU.First[theI]) * aRow + 4 * size_t(theV.First[theJ])];
-  Standard_Real          x = 0.0, y = 0.0, z = 0.0, w = 0.0;
+  Standard_Real          aR[4 * THE_MAX_ORDER];
   for (Standard_Integer a = 0; a < aOrdU; ++a)
-  {
-    Standard_Real r[4];
-    rowPole(aQ0 + size_t(a) * aRow, NV, aOrdV, r);
-    x += NU[a] * r[0];
-    y += NU[a] * r[1];
-    z += NU[a] * r[2];
-    w += NU[a] * r[3];
-  }
-  return point(x, y, z, w);
+    rowPole(aQ0 + size_t(a) * aRow, NV, theV.Order, aR + 4 * a);
+  return combine(&theU.N[theI * size_t(aOrdU)], aOrdU, aR);
 }
 
 void IntCurveSurface_SurfaceGrid::Row(const Bases& theV, const size_t theJ, std::vector<Standard_Real>& theRow) const
@@ -166,18 +143,21 @@ void IntCurveSurface_SurfaceGrid::Row(const Bases& theV, const size_t theJ, std:
 gp_Pnt IntCurveSurface_SurfaceGrid::Value(const std::vector<Standard_Real>& theRow, const Bases& theU,
                                           const size_t theI) const
 {
-  const Standard_Integer aOrdU = theU.Order;
-  const Standard_Real*   NU    = &theU.N[theI * size_t(aOrdU)];
-  const Standard_Real*   r     = &theRow[4 * size_t(theU.First[theI])];
-  Standard_Real          x = 0.0, y = 0.0, z = 0.0, w = 0.0;
-  for (Standard_Integer a = 0; a < aOrdU; ++a, r += 4)
+  return combine(&theU.N[theI * size_t(theU.Order)], theU.Order, &theRow[4 * size_t(theU.First[theI])]);
+}
+
+gp_Pnt IntCurveSurface_SurfaceGrid::combine(const Standard_Real* theNU, const Standard_Integer theOrder,
+                                            const Standard_Real* theR) const
+{
+  Standard_Real x = 0.0, y = 0.0, z = 0.0, w = 0.0;
+  for (Standard_Integer a = 0; a < theOrder; ++a, theR += 4)
   {
-    x += NU[a] * r[0];
-    y += NU[a] * r[1];
-    z += NU[a] * r[2];
-    w += NU[a] * r[3];
+    x += theNU[a] * theR[0];
+    y += theNU[a] * theR[1];
+    z += theNU[a] * theR[2];
+    w += theNU[a] * theR[3];
   }
-  return point(x, y, z, w);
+  return myIsRational ? gp_Pnt(x / w, y / w, z / w) : gp_Pnt(x, y, z);
 }
 
 void IntCurveSurface_SurfaceGrid::rowPole(const Standard_Real* theQ, const Standard_Real* theNV,
@@ -195,10 +175,4 @@ void IntCurveSurface_SurfaceGrid::rowPole(const Standard_Real* theQ, const Stand
   theR[1] = ry;
   theR[2] = rz;
   theR[3] = rw;
-}
-
-gp_Pnt IntCurveSurface_SurfaceGrid::point(const Standard_Real theX, const Standard_Real theY, const Standard_Real theZ,
-                                          const Standard_Real theW) const
-{
-  return myIsRational ? gp_Pnt(theX / theW, theY / theW, theZ / theW) : gp_Pnt(theX, theY, theZ);
 }

@@ -63,8 +63,9 @@ private:
   // The pole of a row's curve from the column of poles at theQ.
   void rowPole(const Standard_Real* theQ, const Standard_Real* theNV, const Standard_Integer theOrder,
                Standard_Real* theR) const;
-  gp_Pnt point(const Standard_Real theX, const Standard_Real theY, const Standard_Real theZ,
-               const Standard_Real theW) const;
+  // The point of the row poles theR (four numbers a pole) weighted by the
+  // theOrder basis values theNU.
+  gp_Pnt combine(const Standard_Real* theNU, const Standard_Integer theOrder, const Standard_Real* theR) const;
 
   Direction                  myU, myV;
   // The poles U first in V rows: (i, j) at 4 (i NbVPoles + j), as
