@@ -338,6 +338,16 @@ void Adaptor3d_TopolTool::evaluate(Grid& theGrid) const
   for (size_t j = 0; j < aNbV; ++j)
     aOldV[j] = aIndex(myGrid.V, theGrid.V[j]);
   const size_t aOldNbU = myGrid.U.size();
+  std::vector<char> aToDo(aNbU * aNbV, 1);
+  for (size_t j = 0; j < aNbV; ++j)
+    for (size_t i = 0; i < aNbU; ++i)
+      if (aOldU[i] != aNone && aOldV[j] != aNone)
+      {
+        theGrid.Pnts[j * aNbU + i] = myGrid.Pnts[aOldV[j] * aOldNbU + aOldU[i]];
+        aToDo[j * aNbU + i]        = 0;
+      }
+  if (evaluateGrid(theGrid.U, theGrid.V, aToDo, theGrid.Pnts))
+    return;
   // Patch by patch, so that a B-spline builds its patch cache once for each.
   std::vector<size_t> aUStarts, aVStarts;
   spanStarts(Standard_True, theGrid.U, aUStarts);
@@ -346,9 +356,14 @@ void Adaptor3d_TopolTool::evaluate(Grid& theGrid) const
     for (size_t t = 0; t + 1 < aUStarts.size(); ++t)
       for (size_t j = aVStarts[s]; j < aVStarts[s + 1]; ++j)
         for (size_t i = aUStarts[t]; i < aUStarts[t + 1]; ++i)
-          theGrid.Pnts[j * aNbU + i] = aOldU[i] != aNone && aOldV[j] != aNone
-                                           ? myGrid.Pnts[aOldV[j] * aOldNbU + aOldU[i]]
-                                           : mySurface->Value(theGrid.U[i], theGrid.V[j]);
+          if (aToDo[j * aNbU + i])
+            theGrid.Pnts[j * aNbU + i] = mySurface->Value(theGrid.U[i], theGrid.V[j]);
+}
+
+Standard_Boolean Adaptor3d_TopolTool::evaluateGrid(const std::vector<Standard_Real>&, const std::vector<Standard_Real>&,
+                                                   const std::vector<char>&, std::vector<gp_Pnt>&) const
+{
+  return Standard_False;
 }
 
 void Adaptor3d_TopolTool::ComputeSamplePoints()

@@ -117,6 +117,20 @@ public:
 
   DEFINE_STANDARD_RTTI(Adaptor3d_TopolTool)
 
+protected:
+  // The sampling's evaluation of a grid: the points at (theU[i], theV[j])
+  // written at thePnts[j * theU.size() + i] for every place whose flag
+  // theToDo holds (thePnts is sized already), returning true; or false,
+  // having written nothing, to leave them to the surface's own evaluation
+  // point by point, which is what this tool does.  A derived tool with a
+  // faster evaluation of whole grids answers true; its points must not
+  // depend on the other places asked for, since the sampling takes a point
+  // evaluated once again from the grid it was measured on.
+  Standard_EXPORT virtual Standard_Boolean evaluateGrid(const std::vector<Standard_Real>& theU,
+                                                        const std::vector<Standard_Real>& theV,
+                                                        const std::vector<char>& theToDo,
+                                                        std::vector<gp_Pnt>&     thePnts) const;
+
 private:
   // Sample parameters of one direction: nbSpans pieces per knot span (or
   // uniform), over the box.

@@ -20,6 +20,7 @@
 #include <IntCurveSurface_TheInterferenceOfHInter.hxx>
 #include <IntCurveSurface_ThePolygonOfHInter.hxx>
 #include <IntCurveSurface_ThePolyhedronOfHInter.hxx>
+#include <IntCurveSurface_SurfaceGrid.hxx>
 #include <IntCurveSurface_TheQuadCurvExactHInter.hxx>
 #include <Intf_SectionPoint.hxx>
 #include <Intf_TangentZone.hxx>
@@ -865,6 +866,47 @@ void forEachCurvePolygon(const Handle(Adaptor3d_HCurve)& theC, Func theFunc)
   }
 }
 
+// The topological tool of a B-spline patch whose sampling evaluates its
+// grids through the bases of their parameters, each computed once, rather
+// than point by point through the adaptor: the same samples within
+// rounding.
+class GridTopolTool : public Adaptor3d_TopolTool
+{
+public:
+  explicit GridTopolTool(const Handle(Adaptor3d_HSurface)& theS)
+      : Adaptor3d_TopolTool(theS),
+        myGrid(theS)
+  {
+  }
+
+protected:
+  Standard_Boolean evaluateGrid(const std::vector<Standard_Real>& theU, const std::vector<Standard_Real>& theV,
+                                const std::vector<char>& theToDo, std::vector<gp_Pnt>& thePnts) const override
+  {
+    if (!myGrid.IsDone())
+      return Standard_False;
+    IntCurveSurface_SurfaceGrid::Bases aBU, aBV;
+    myGrid.Compute(Standard_True, theU.data(), theU.size(), aBU);
+    myGrid.Compute(Standard_False, theV.data(), theV.size(), aBV);
+    const size_t               aNbU = theU.size();
+    std::vector<Standard_Real> aRow;
+    for (size_t j = 0; j < theV.size(); ++j)
+    {
+      const char* aToDo = &theToDo[j * aNbU];
+      if (std::find(aToDo, aToDo + aNbU, 1) == aToDo + aNbU)
+        continue;
+      myGrid.Row(aBV, j, aRow);
+      for (size_t i = 0; i < aNbU; ++i)
+        if (aToDo[i])
+          thePnts[j * aNbU + i] = myGrid.Value(aRow, aBU, i);
+    }
+    return Standard_True;
+  }
+
+private:
+  const IntCurveSurface_SurfaceGrid myGrid;
+};
+
 void clampedSampleCounts(const Handle(Adaptor3d_HSurface)& theS, const Standard_Real theU1,
                          const Standard_Real theV1, const Standard_Real theU2, const Standard_Real theV2,
                          Standard_Integer& theNU, Standard_Integer& theNV)
@@ -1116,7 +1158,7 @@ void IntCurveSurface_HInter::InternalPerform(const Handle(Adaptor3d_HCurve)&    
   {
     Handle(Adaptor3d_HSurface) aTrimmed = SurfTool::UTrim(Surface, U1, U2, 1e-9);
     aTrimmed                            = SurfTool::VTrim(aTrimmed, V1, V2, 1e-9);
-    Handle(Adaptor3d_TopolTool) aTool   = new Adaptor3d_TopolTool(aTrimmed);
+    Handle(Adaptor3d_TopolTool) aTool   = new GridTopolTool(aTrimmed);
     aTool->SamplePnts(0.1, 10, 10);
     const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(Surface, *aTool);
     InternalPerform(Curve, Polygon, Surface, aPolyhedron, U1, V1, U2, V2);

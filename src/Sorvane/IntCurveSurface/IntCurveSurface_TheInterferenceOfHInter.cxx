@@ -282,6 +282,7 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
 {
   const GridBlocks       aBlocks(thePolyh);
   std::vector<Standard_Integer> aTriangles;
+  std::vector<std::pair<Standard_Integer, Standard_Integer>> anEdges;
   const Standard_Real    dP    = thePolyh.DeflectionOverEstimation();
   const Standard_Real    aDefl = thePolyg.DeflectionOverEstimation();
   const Standard_Integer aNbSeg = thePolyg.NbSegments();
@@ -302,9 +303,22 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
         continue;
       n *= dP / aLength;
       // Two diagonals through the deflection band around the triangle.
-      Intersect(gp_Pnt(aB.XYZ() - n), gp_Pnt(anE.XYZ() + n), Standard_False, aTri, thePolyh);
-      Intersect(gp_Pnt(aB.XYZ() + n), gp_Pnt(anE.XYZ() - n), Standard_False, aTri, thePolyh);
+      Intersect(gp_Pnt(aB.XYZ() - n), gp_Pnt(anE.XYZ() + n), Standard_False, aTri, thePolyh, Standard_False);
+      Intersect(gp_Pnt(aB.XYZ() + n), gp_Pnt(anE.XYZ() - n), Standard_False, aTri, thePolyh, Standard_False);
+      const Standard_Integer aPnt[4] = {i1, i2, i3, i1};
+      for (Standard_Integer k = 0; k < 3; ++k)
+        anEdges.emplace_back(Min(aPnt[k], aPnt[k + 1]), Max(aPnt[k], aPnt[k + 1]));
     }
+    // The edges of those triangles near the segment, each once (an inner
+    // edge has two triangles).  A diagonal lies within the polyhedron's
+    // deflection of the segment: an edge within the tolerance of either
+    // diagonal of either triangle lies within the tolerance and that
+    // deflection of the segment itself.
+    std::sort(anEdges.begin(), anEdges.end());
+    anEdges.erase(std::unique(anEdges.begin(), anEdges.end()), anEdges.end());
+    for (const std::pair<Standard_Integer, Standard_Integer>& anEdge : anEdges)
+      nearEdge(aB, anE, Intf_Edge, anEdge.first, anEdge.second, Tolerance + dP, thePolyh);
+    anEdges.clear();
   }
 }
 
@@ -344,7 +358,7 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
 
 void IntCurveSurface_TheInterferenceOfHInter::Intersect(const gp_Pnt& theBeg, const gp_Pnt& theEnd,
                                                         const Standard_Boolean isLine, const Standard_Integer theTri,
-                                                        const Polyhedron& thePolyh)
+                                                        const Polyhedron& thePolyh, const Standard_Boolean withEdges)
 {
   Standard_Integer i1, i2, i3;
   thePolyh.Triangle(theTri, i1, i2, i3);
@@ -352,14 +366,14 @@ void IntCurveSurface_TheInterferenceOfHInter::Intersect(const gp_Pnt& theBeg, co
   Standard_Real aDist;
   Intf::PlaneEquation(thePolyh.Point(i1), thePolyh.Point(i2), thePolyh.Point(i3), aNormal, aDist);
   Intersect(theBeg, theEnd, isLine, theTri, thePolyh, aNormal, aDist, aNormal.Dot(theBeg.XYZ()) - aDist,
-            aNormal.Dot(theEnd.XYZ()) - aDist);
+            aNormal.Dot(theEnd.XYZ()) - aDist, withEdges);
 }
 
 void IntCurveSurface_TheInterferenceOfHInter::Intersect(const gp_Pnt& theBeg, const gp_Pnt& theEnd,
                                                         const Standard_Boolean isLine, const Standard_Integer theTri,
                                                         const Polyhedron& thePolyh, const gp_XYZ& theNormal,
                                                         const Standard_Real, const Standard_Real dB,
-                                                        const Standard_Real dE)
+                                                        const Standard_Real dE, const Standard_Boolean withEdges)
 {
   // 1. Where the segment meets the triangle's plane.
   const Standard_Real aDelta = dB - dE;
@@ -442,49 +456,53 @@ void IntCurveSurface_TheInterferenceOfHInter::Intersect(const gp_Pnt& theBeg, co
   }
 
   // 3. The segment passing near the triangle's edges.
-  edgeProximity(theBeg, theEnd, aType, theTri, thePolyh);
+  if (withEdges)
+    edgeProximity(theBeg, theEnd, aType, theTri, thePolyh);
 }
 
 void IntCurveSurface_TheInterferenceOfHInter::edgeProximity(const gp_Pnt& theBeg, const gp_Pnt& theEnd,
                                                             const Intf_PIType theType, const Standard_Integer theTri,
                                                             const Polyhedron& thePolyh)
 {
+  Standard_Integer aPnt[4];
+  thePolyh.Triangle(theTri, aPnt[0], aPnt[1], aPnt[2]);
+  aPnt[3] = aPnt[0];
+  for (Standard_Integer k = 0; k < 3; ++k)
+    nearEdge(theBeg, theEnd, theType, aPnt[k + 1], aPnt[k], Tolerance, thePolyh);
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const gp_Pnt& theBeg, const gp_Pnt& theEnd,
+                                                       const Intf_PIType theType, const Standard_Integer na,
+                                                       const Standard_Integer nb, const Standard_Real theTol,
+                                                       const Polyhedron& thePolyh)
+{
   const gp_XYZ        aSeg = theEnd.XYZ() - theBeg.XYZ();
   const Standard_Real L    = aSeg.Modulus();
   if (L <= gp::Resolution())
     return;
-  const gp_Lin        aLs(theBeg, gp_Dir(aSeg));
-  const Standard_Real aTol2 = Tolerance * Tolerance;
-  Standard_Integer    aPnt[4];
-  thePolyh.Triangle(theTri, aPnt[0], aPnt[1], aPnt[2]);
-  aPnt[3] = aPnt[0];
-  for (Standard_Integer k = 0; k < 3; ++k)
-  {
-    const Standard_Integer na = aPnt[k + 1], nb = aPnt[k];
-    const gp_Pnt&          Pa = thePolyh.Point(na);
-    const gp_XYZ           anEdge = thePolyh.Point(nb).XYZ() - Pa.XYZ();
-    const Standard_Real    aLe    = anEdge.Modulus();
-    if (aLe <= gp::Resolution())
-      continue;
-    // Lines clearly apart (well within the extremum's precision) do not
-    // need it: most edges pass the segment far away.
-    const gp_XYZ        aCross = aSeg.Crossed(anEdge) / (L * aLe);
-    const Standard_Real aSin   = aCross.Modulus();
-    if (aSin >= THE_APART_SIN && Abs((Pa.XYZ() - theBeg.XYZ()).Dot(aCross)) > THE_APART_RATIO * Tolerance * aSin)
-      continue;
-    const Extrema_ExtElC anExt(aLs, gp_Lin(Pa, gp_Dir(anEdge)), 1e-8);
-    if (!anExt.IsDone() || anExt.IsParallel() || anExt.NbExt() < 1 || anExt.SquareDistance(1) > aTol2)
-      continue;
-    Extrema_POnCurv aQ1, aQ2;
-    anExt.Points(1, aQ1, aQ2);
-    const Standard_Real aProj = aSeg.Dot(aQ1.Value().XYZ() - theBeg.XYZ()) / L;
-    if (aProj < -Tolerance || aProj > L + Tolerance)
-      continue;
-    const Standard_Real aProjE = anEdge.Dot(aQ2.Value().XYZ() - Pa.XYZ()) / aLe;
-    if (aProjE < -Tolerance || aProjE > aLe + Tolerance)
-      continue;
-    const Standard_Real anEdgeFrac = clamp01(aProjE / aLe);
-    mySPoins.Append(Intf_SectionPoint(gp_Pnt(Pa.XYZ() + anEdgeFrac * anEdge), theType, 0, iObje1,
-                                      clamp01(aProj / L), Intf_Edge, Min(na, nb), Max(na, nb), 0.0, 1.0));
-  }
+  const gp_Pnt&       Pa     = thePolyh.Point(na);
+  const gp_XYZ        anEdge = thePolyh.Point(nb).XYZ() - Pa.XYZ();
+  const Standard_Real aLe    = anEdge.Modulus();
+  if (aLe <= gp::Resolution())
+    return;
+  // Lines clearly apart (well within the extremum's precision) do not need
+  // it: most edges pass the segment far away.
+  const gp_XYZ        aCross = aSeg.Crossed(anEdge) / (L * aLe);
+  const Standard_Real aSin   = aCross.Modulus();
+  if (aSin >= THE_APART_SIN && Abs((Pa.XYZ() - theBeg.XYZ()).Dot(aCross)) > THE_APART_RATIO * theTol * aSin)
+    return;
+  const Extrema_ExtElC anExt(gp_Lin(theBeg, gp_Dir(aSeg)), gp_Lin(Pa, gp_Dir(anEdge)), 1e-8);
+  if (!anExt.IsDone() || anExt.IsParallel() || anExt.NbExt() < 1 || anExt.SquareDistance(1) > theTol * theTol)
+    return;
+  Extrema_POnCurv aQ1, aQ2;
+  anExt.Points(1, aQ1, aQ2);
+  const Standard_Real aProj = aSeg.Dot(aQ1.Value().XYZ() - theBeg.XYZ()) / L;
+  if (aProj < -theTol || aProj > L + theTol)
+    return;
+  const Standard_Real aProjE = anEdge.Dot(aQ2.Value().XYZ() - Pa.XYZ()) / aLe;
+  if (aProjE < -theTol || aProjE > aLe + theTol)
+    return;
+  const Standard_Real anEdgeFrac = clamp01(aProjE / aLe);
+  mySPoins.Append(Intf_SectionPoint(gp_Pnt(Pa.XYZ() + anEdgeFrac * anEdge), theType, 0, iObje1, clamp01(aProj / L),
+                                    Intf_Edge, Min(na, nb), Max(na, nb), 0.0, 1.0));
 }

@@ -63,14 +63,21 @@ private:
   void polygonTolerance(const Polygon& thePolyg, const Polyhedron& thePolyh);
 
   // The segment [theBeg, theEnd] against triangle theTri, its plane computed
-  // here or given.
+  // here or given, and against the triangle's edges (withEdges).
   void Intersect(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Standard_Boolean isLine,
-                 const Standard_Integer theTri, const Polyhedron& thePolyh);
+                 const Standard_Integer theTri, const Polyhedron& thePolyh,
+                 const Standard_Boolean withEdges = Standard_True);
   void Intersect(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Standard_Boolean isLine,
                  const Standard_Integer theTri, const Polyhedron& thePolyh, const gp_XYZ& theNormal,
-                 const Standard_Real thePolarDist, const Standard_Real theDBeg, const Standard_Real theDEnd);
+                 const Standard_Real thePolarDist, const Standard_Real theDBeg, const Standard_Real theDEnd,
+                 const Standard_Boolean withEdges = Standard_True);
+  // The segment passing within the tolerance of the triangle's edges.
   void edgeProximity(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Intf_PIType theType,
                      const Standard_Integer theTri, const Polyhedron& thePolyh);
+  // The segment passing within theTol of the edge from point na to nb: a
+  // section point at the edge's nearest point.
+  void nearEdge(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Intf_PIType theType, const Standard_Integer na,
+                const Standard_Integer nb, const Standard_Real theTol, const Polyhedron& thePolyh);
 
   Standard_Integer iObje1;
 };

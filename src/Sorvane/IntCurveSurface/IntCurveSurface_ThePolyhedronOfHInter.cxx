@@ -1,5 +1,7 @@
 #include <IntCurveSurface_ThePolyhedronOfHInter.hxx>
 
+#include <IntCurveSurface_SurfaceGrid.hxx>
+
 #include <Intf.hxx>
 #include <gp.hxx>
 
@@ -142,22 +144,28 @@ void IntCurveSurface_ThePolyhedronOfHInter::Finish(const Handle(Adaptor3d_HSurfa
                                                    const Standard_Real V0, const Standard_Real U1,
                                                    const Standard_Real V1)
 {
-  // The triangles patch by patch of a B-spline, so that its patch cache is
-  // built once for each: the cells run in blocks of those whose middles lie
-  // in one knot span in each direction.
-  std::vector<Standard_Integer> aUStarts, aVStarts;
-  cellRuns(S, Standard_True, aUStarts);
-  cellRuns(S, Standard_False, aVStarts);
-  Standard_Real aMax = 0.0;
-  for (size_t a = 0; a + 1 < aUStarts.size(); ++a)
-    for (size_t b = 0; b + 1 < aVStarts.size(); ++b)
-      for (Standard_Integer i = aUStarts[a]; i < aUStarts[a + 1]; ++i)
-        for (Standard_Integer j = aVStarts[b]; j < aVStarts[b + 1]; ++j)
-        {
-          const Standard_Integer t = 2 * (i * nbdeltaV + j) + 1;
-          aMax                     = Max(aMax, DeflectionOnTriangle(S, t));
-          aMax                     = Max(aMax, DeflectionOnTriangle(S, t + 1));
-        }
+  Standard_Real                     aMax = 0.0;
+  const IntCurveSurface_SurfaceGrid aGrid(S);
+  if (aGrid.IsDone())
+    aMax = gridDeflection(aGrid);
+  else
+  {
+    // The triangles patch by patch of a B-spline, so that its patch cache
+    // is built once for each: the cells run in blocks of those whose
+    // middles lie in one knot span in each direction.
+    std::vector<Standard_Integer> aUStarts, aVStarts;
+    cellRuns(S, Standard_True, aUStarts);
+    cellRuns(S, Standard_False, aVStarts);
+    for (size_t a = 0; a + 1 < aUStarts.size(); ++a)
+      for (size_t b = 0; b + 1 < aVStarts.size(); ++b)
+        for (Standard_Integer i = aUStarts[a]; i < aUStarts[a + 1]; ++i)
+          for (Standard_Integer j = aVStarts[b]; j < aVStarts[b + 1]; ++j)
+          {
+            const Standard_Integer t = 2 * (i * nbdeltaV + j) + 1;
+            aMax                     = Max(aMax, DeflectionOnTriangle(S, t));
+            aMax                     = Max(aMax, DeflectionOnTriangle(S, t + 1));
+          }
+  }
   DeflectionOverEstimation(aMax * 1.2);
   FillBounding();
 
@@ -211,6 +219,15 @@ void IntCurveSurface_ThePolyhedronOfHInter::DeflectionOverEstimation(const Stand
 Standard_Real IntCurveSurface_ThePolyhedronOfHInter::DeflectionOnTriangle(const Handle(Adaptor3d_HSurface)& S,
                                                                           const Standard_Integer theTriangle) const
 {
+  Standard_Real U, V;
+  return triangleDeflection(theTriangle, U, V, [&](gp_Pnt& theP) { S->D0(U, V, theP); });
+}
+
+template <class Evaluator>
+Standard_Real IntCurveSurface_ThePolyhedronOfHInter::triangleDeflection(const Standard_Integer theTriangle,
+                                                                        Standard_Real& theU, Standard_Real& theV,
+                                                                        Evaluator theValue) const
+{
   Standard_Integer i1, i2, i3;
   Triangle(theTriangle, i1, i2, i3);
   const gp_Pnt& P1 = C_MyPnts[i1];
@@ -219,11 +236,53 @@ Standard_Real IntCurveSurface_ThePolyhedronOfHInter::DeflectionOnTriangle(const 
   gp_XYZ        aNormal;
   if (isDegenerate(P1, P2, P3, aNormal))
     return 0.0;
-  const Standard_Real U = (C_MyU[i1] + C_MyU[i2] + C_MyU[i3]) / 3.0;
-  const Standard_Real V = (C_MyV[i1] + C_MyV[i2] + C_MyV[i3]) / 3.0;
-  gp_Pnt              P;
-  S->D0(U, V, P);
+  theU = (C_MyU[i1] + C_MyU[i2] + C_MyU[i3]) / 3.0;
+  theV = (C_MyV[i1] + C_MyV[i2] + C_MyV[i3]) / 3.0;
+  gp_Pnt P;
+  theValue(P);
   return Abs((P.XYZ() - P1.XYZ()).Dot(aNormal));
+}
+
+Standard_Real IntCurveSurface_ThePolyhedronOfHInter::gridDeflection(const IntCurveSurface_SurfaceGrid& theGrid) const
+{
+  // The mean parameters of the triangles of cell (i, j): an odd one
+  // (A, B, C) at U(A + B + C) of column i and V(A + B + C) of row j, an even
+  // one (A, C, D) likewise, summed in that order as DeflectionOnTriangle
+  // sums them; their bases computed once per column and per row.
+  const Standard_Integer aStride = nbdeltaV + 1;
+  std::vector<Standard_Real> aU(2 * size_t(nbdeltaU)), aV(2 * size_t(nbdeltaV));
+  for (Standard_Integer i = 0; i < nbdeltaU; ++i)
+  {
+    const Standard_Real a = C_MyU[1 + i * aStride], b = C_MyU[1 + (i + 1) * aStride];
+    aU[2 * size_t(i)]     = (a + b + b) / 3.0;
+    aU[2 * size_t(i) + 1] = (a + b + a) / 3.0;
+  }
+  for (Standard_Integer j = 0; j < nbdeltaV; ++j)
+  {
+    const Standard_Real a = C_MyV[1 + j], b = C_MyV[2 + j];
+    aV[2 * size_t(j)]     = (a + a + b) / 3.0;
+    aV[2 * size_t(j) + 1] = (a + b + b) / 3.0;
+  }
+  IntCurveSurface_SurfaceGrid::Bases aBU, aBV;
+  theGrid.Compute(Standard_True, aU.data(), aU.size(), aBU);
+  theGrid.Compute(Standard_False, aV.data(), aV.size(), aBV);
+  // Row by row of the mean parameters: the odd triangles of row j, then
+  // the even ones.
+  Standard_Real              aMax = 0.0;
+  std::vector<Standard_Real> aRow;
+  for (Standard_Integer j = 0; j < nbdeltaV; ++j)
+    for (Standard_Integer k = 0; k < 2; ++k)
+    {
+      theGrid.Row(aBV, 2 * size_t(j) + size_t(k), aRow);
+      for (Standard_Integer i = 0; i < nbdeltaU; ++i)
+      {
+        Standard_Real U, V;
+        const size_t  aI = 2 * size_t(i) + size_t(k);
+        aMax             = Max(aMax, triangleDeflection(2 * (i * nbdeltaV + j) + 1 + k, U, V,
+                                                        [&](gp_Pnt& theP) { theP = theGrid.Value(aRow, aBU, aI); }));
+      }
+    }
+  return aMax;
 }
 
 void IntCurveSurface_ThePolyhedronOfHInter::FillBounding()

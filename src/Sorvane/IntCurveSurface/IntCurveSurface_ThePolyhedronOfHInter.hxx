@@ -22,6 +22,8 @@
 
 #include <vector>
 
+class IntCurveSurface_SurfaceGrid;
+
 class IntCurveSurface_ThePolyhedronOfHInter
 {
 public:
@@ -142,6 +144,15 @@ private:
   // B-spline.
   void cellRuns(const Handle(Adaptor3d_HSurface)& S, const Standard_Boolean theU,
                 std::vector<Standard_Integer>& theStarts) const;
+  // The distance from triangle theTriangle to the surface point theValue
+  // writes, at the triangle's mean parameters (theU, theV); 0 for a
+  // degenerate triangle, without evaluating.
+  template <class Evaluator>
+  Standard_Real triangleDeflection(const Standard_Integer theTriangle, Standard_Real& theU, Standard_Real& theV,
+                                   Evaluator theValue) const;
+  // The largest distance of the triangles to the surface, evaluated on the
+  // B-spline grid.
+  Standard_Real gridDeflection(const IntCurveSurface_SurfaceGrid& theGrid) const;
   Standard_Real ComputeBorderDeflection(const Handle(Adaptor3d_HSurface)& S, const Standard_Real theParameter,
                                         const Standard_Real thePMin, const Standard_Real thePMax,
                                         const Standard_Boolean isUIso) const;

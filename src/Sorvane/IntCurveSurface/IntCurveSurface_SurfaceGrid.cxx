@@ -1,0 +1,178 @@
+#include <IntCurveSurface_SurfaceGrid.hxx>
+
+#include <BSplCLib_LocalBasis.hxx>
+#include <Bnd_Box.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The largest order handled, that of the largest degree of a B-spline.
+constexpr int THE_MAX_ORDER = BSplCLib_LocalBasis::MaxDegree + 1;
+
+// No inner knot of multiplicity above the degree: the surface is
+// continuous, and a parameter on a knot has one point whichever span
+// evaluates it.
+Standard_Boolean isContinuous(const TColStd_Array1OfInteger& theMults, const Standard_Integer theDegree)
+{
+  for (Standard_Integer i = theMults.Lower() + 1; i < theMults.Upper(); ++i)
+    if (theMults(i) > theDegree)
+      return Standard_False;
+  return Standard_True;
+}
+} // namespace
+
+IntCurveSurface_SurfaceGrid::IntCurveSurface_SurfaceGrid(const Handle(Adaptor3d_HSurface)& theS)
+{
+  myIsDone = !theS.IsNull() && theS->GetType() == GeomAbs_BSplineSurface && init(theS);
+  if (!myIsDone)
+  {
+    myPoles.clear();
+    myU = myV = Direction();
+  }
+}
+
+Standard_Boolean IntCurveSurface_SurfaceGrid::init(const Handle(Adaptor3d_HSurface)& theS)
+{
+  const Handle(Geom_BSplineSurface) aB = theS->BSpline();
+  if (aB.IsNull() || aB->IsUPeriodic() || aB->IsVPeriodic() || aB->UDegree() < 1 || aB->VDegree() < 1
+      || aB->UDegree() >= THE_MAX_ORDER || aB->VDegree() >= THE_MAX_ORDER
+      || !isContinuous(aB->UMultiplicities(), aB->UDegree()) || !isContinuous(aB->VMultiplicities(), aB->VDegree()))
+    return Standard_False;
+  const auto aDirection = [](const Standard_Integer theDeg, const Standard_Integer theNbPoles,
+                             const TColStd_Array1OfReal& theFlat, Direction& theD) {
+    theD.Degree  = theDeg;
+    theD.NbPoles = theNbPoles;
+    theD.Flat.assign(&theFlat(theFlat.Lower()), &theFlat(theFlat.Lower()) + theFlat.Length());
+    return theFlat.Length() == theNbPoles + theDeg + 1;
+  };
+  if (!aDirection(aB->UDegree(), aB->NbUPoles(), aB->UKnotSequence(), myU)
+      || !aDirection(aB->VDegree(), aB->NbVPoles(), aB->VKnotSequence(), myV))
+    return Standard_False;
+
+  const TColgp_Array2OfPnt&   aPoles   = aB->Poles();
+  const TColStd_Array2OfReal* aWeights = aB->Weights();
+  myIsRational                         = aWeights != nullptr;
+  myPoles.resize(4 * size_t(myU.NbPoles) * size_t(myV.NbPoles));
+  Bnd_Box aBox;
+  for (Standard_Integer i = 0; i < myU.NbPoles; ++i)
+    for (Standard_Integer j = 0; j < myV.NbPoles; ++j)
+    {
+      const gp_Pnt&       aP = aPoles(aPoles.LowerRow() + i, aPoles.LowerCol() + j);
+      const Standard_Real w =
+          myIsRational ? (*aWeights)(aWeights->LowerRow() + i, aWeights->LowerCol() + j) : 1.0;
+      Standard_Real* aQ = &myPoles[4 * (size_t(i) * size_t(myV.NbPoles) + size_t(j))];
+      aQ[0]             = w * aP.X();
+      aQ[1]             = w * aP.Y();
+      aQ[2]             = w * aP.Z();
+      aQ[3]             = w;
+      aBox.Add(aP);
+    }
+
+  // The adaptor may place or bound the surface otherwise (a located face):
+  // its own points at a few parameters must be these.
+  const Standard_Real aU1 = theS->FirstUParameter(), aU2 = theS->LastUParameter();
+  const Standard_Real aV1 = theS->FirstVParameter(), aV2 = theS->LastVParameter();
+  const Standard_Real aUs[3] = {aU1, 0.5 * (aU1 + aU2), aU2};
+  const Standard_Real aVs[3] = {aV1, 0.5 * (aV1 + aV2), aV2};
+  for (int k = 0; k < 3; ++k)
+    if (!std::isfinite(aUs[k]) || !std::isfinite(aVs[k]))
+      return Standard_False;
+  Bases aBU, aBV;
+  Compute(Standard_True, aUs, 3, aBU);
+  Compute(Standard_False, aVs, 3, aBV);
+  const Standard_Real aTol = 1e-9 * std::max(1.0, std::sqrt(aBox.SquareExtent()));
+  for (size_t i = 0; i < 3; ++i)
+    for (size_t j = 0; j < 3; ++j)
+      if (!(Value(aBU, i, aBV, j).Distance(theS->Value(aUs[i], aVs[j])) <= aTol))
+        return Standard_False;
+  return Standard_True;
+}
+
+void IntCurveSurface_SurfaceGrid::Compute(const Standard_Boolean theIsU, const Standard_Real* theParams,
+                                          const size_t theNb, Bases& theBases) const
+{
+  const Direction&       aD = theIsU ? myU : myV;
+  const Standard_Integer p  = aD.Degree;
+  theBases.Order            = p + 1;
+  theBases.N.resize(theNb * size_t(p + 1));
+  theBases.First.resize(theNb);
+  const Standard_Real* K = aD.Flat.data();
+  for (size_t k = 0; k < theNb; ++k)
+  {
+    // The span [K[s], K[s + 1]) holding the parameter among the spans of
+    // the poles' range [K[p], K[NbPoles]] (the end spans beyond), and the
+    // non-zero basis functions there.
+    const Standard_Integer s = BSplCLib_LocalBasis::LocateSpan(K, p, aD.NbPoles - 1, theParams[k]);
+    BSplCLib_LocalBasis::Values(theParams[k], p, K + s - p + 1, &theBases.N[k * size_t(p + 1)]);
+    theBases.First[k] = s - p;
+  }
+}
+
+gp_Pnt IntCurveSurface_SurfaceGrid::Value(const Bases& theU, const size_t theI, const Bases& theV,
+                                          const size_t theJ) const
+{
+  // The row's poles that the point needs, then the row's sum: Row and the
+  // row's Value in their order, for one point.
+  const Standard_Integer aOrdU = theU.Order;
+  const Standard_Real*   NV    = &theV.N[theJ * size_t(theV.Order)];
+  const size_t           aRow  = 4 * size_t(myV.NbPoles);
+  const Standard_Real*   aQ0   = &myPoles[size_t(theU.First[theI]) * aRow + 4 * size_t(theV.First[theJ])];
+  Standard_Real          aR[4 * THE_MAX_ORDER];
+  for (Standard_Integer a = 0; a < aOrdU; ++a)
+    rowPole(aQ0 + size_t(a) * aRow, NV, theV.Order, aR + 4 * a);
+  return combine(&theU.N[theI * size_t(aOrdU)], aOrdU, aR);
+}
+
+void IntCurveSurface_SurfaceGrid::Row(const Bases& theV, const size_t theJ, std::vector<Standard_Real>& theRow) const
+{
+  const Standard_Integer aOrdV = theV.Order;
+  const Standard_Real*   NV    = &theV.N[theJ * size_t(aOrdV)];
+  const size_t           aRow  = 4 * size_t(myV.NbPoles);
+  const Standard_Real*   aQ0   = &myPoles[4 * size_t(theV.First[theJ])];
+  theRow.resize(4 * size_t(myU.NbPoles));
+  for (Standard_Integer i = 0; i < myU.NbPoles; ++i)
+    rowPole(aQ0 + size_t(i) * aRow, NV, aOrdV, &theRow[4 * size_t(i)]);
+}
+
+gp_Pnt IntCurveSurface_SurfaceGrid::Value(const std::vector<Standard_Real>& theRow, const Bases& theU,
+                                          const size_t theI) const
+{
+  return combine(&theU.N[theI * size_t(theU.Order)], theU.Order, &theRow[4 * size_t(theU.First[theI])]);
+}
+
+gp_Pnt IntCurveSurface_SurfaceGrid::combine(const Standard_Real* theNU, const Standard_Integer theOrder,
+                                            const Standard_Real* theR) const
+{
+  Standard_Real x = 0.0, y = 0.0, z = 0.0, w = 0.0;
+  for (Standard_Integer a = 0; a < theOrder; ++a, theR += 4)
+  {
+    x += theNU[a] * theR[0];
+    y += theNU[a] * theR[1];
+    z += theNU[a] * theR[2];
+    w += theNU[a] * theR[3];
+  }
+  return myIsRational ? gp_Pnt(x / w, y / w, z / w) : gp_Pnt(x, y, z);
+}
+
+void IntCurveSurface_SurfaceGrid::rowPole(const Standard_Real* theQ, const Standard_Real* theNV,
+                                          const Standard_Integer theOrder, Standard_Real* theR) const
+{
+  Standard_Real rx = 0.0, ry = 0.0, rz = 0.0, rw = 0.0;
+  for (Standard_Integer b = 0; b < theOrder; ++b, theQ += 4)
+  {
+    rx += theNV[b] * theQ[0];
+    ry += theNV[b] * theQ[1];
+    rz += theNV[b] * theQ[2];
+    rw += theNV[b] * theQ[3];
+  }
+  theR[0] = rx;
+  theR[1] = ry;
+  theR[2] = rz;
+  theR[3] = rw;
+}

@@ -1,0 +1,78 @@
+// Points of a B-spline surface at many parameters, for the sampling and the
+// polyhedron of the curve/surface intersection.  The basis functions of
+// each parameter of a direction are computed once (Bases), and a point is
+// the sum over the (p + 1) x (q + 1) poles of its span, homogeneous for a
+// rational surface: no span cache is built or searched for each point.
+//
+// The surface is the B-spline behind an adaptor of type
+// GeomAbs_BSplineSurface, taken when it is neither periodic nor broken by an
+// inner knot of multiplicity above the degree, and when its points at the
+// corners and the middle of the adaptor's domain agree with the adaptor's
+// own (within 1e-9 of the size of the poles' box): IsDone tells.  The
+// values agree with the adaptor's within rounding; a parameter outside the
+// knot range is evaluated on the end span.
+#ifndef IntCurveSurface_SurfaceGrid_HeaderFile
+#define IntCurveSurface_SurfaceGrid_HeaderFile
+
+#include <Adaptor3d_HSurface.hxx>
+#include <gp_Pnt.hxx>
+
+#include <vector>
+
+class IntCurveSurface_SurfaceGrid
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  // The basis functions of one direction at a list of parameters: those of
+  // parameter k are N[k * Order .. k * Order + Order - 1], of the poles from
+  // First[k] (0 for the first pole) on.
+  struct Bases
+  {
+    Standard_Integer           Order = 0;
+    std::vector<Standard_Real> N;
+    std::vector<int>           First;
+  };
+
+  Standard_EXPORT explicit IntCurveSurface_SurfaceGrid(const Handle(Adaptor3d_HSurface)& theS);
+
+  Standard_Boolean IsDone() const noexcept { return myIsDone; }
+
+  // The bases of theNb parameters of U (theIsU) or V.
+  Standard_EXPORT void Compute(const Standard_Boolean theIsU, const Standard_Real* theParams, const size_t theNb,
+                               Bases& theBases) const;
+
+  // The point at parameter theI of theU and theJ of theV.
+  Standard_EXPORT gp_Pnt Value(const Bases& theU, const size_t theI, const Bases& theV, const size_t theJ) const;
+
+  // The poles of the U curve at parameter theJ of theV (homogeneous, four
+  // numbers a pole), for the points of a row of a grid: Value(theRow, theU,
+  // theI) is Value(theU, theI, theV, theJ) to the bit.
+  Standard_EXPORT void Row(const Bases& theV, const size_t theJ, std::vector<Standard_Real>& theRow) const;
+  Standard_EXPORT gp_Pnt Value(const std::vector<Standard_Real>& theRow, const Bases& theU, const size_t theI) const;
+
+private:
+  struct Direction
+  {
+    Standard_Integer           Degree  = 0;
+    Standard_Integer           NbPoles = 0;
+    std::vector<Standard_Real> Flat;
+  };
+
+  Standard_Boolean init(const Handle(Adaptor3d_HSurface)& theS);
+  // The pole of a row's curve from the column of poles at theQ.
+  void rowPole(const Standard_Real* theQ, const Standard_Real* theNV, const Standard_Integer theOrder,
+               Standard_Real* theR) const;
+  // The point of the row poles theR (four numbers a pole) weighted by the
+  // theOrder basis values theNU.
+  gp_Pnt combine(const Standard_Real* theNU, const Standard_Integer theOrder, const Standard_Real* theR) const;
+
+  Direction                  myU, myV;
+  // The poles U first in V rows: (i, j) at 4 (i NbVPoles + j), as
+  // (w x, w y, w z, w) (w = 1 when not rational).
+  std::vector<Standard_Real> myPoles;
+  Standard_Boolean           myIsRational = Standard_False;
+  Standard_Boolean           myIsDone     = Standard_False;
+};
+
+#endif
