@@ -115,7 +115,8 @@ public:
                                      const TColStd_Array2OfReal* theWeights)
   {
     Dir aU, aV;
-    if (!aU.Init(U, theUDegree, theUPeriodic, theUFlatKnots) || !aV.Init(V, theVDegree, theVPeriodic, theVFlatKnots))
+    if (!aU.Init(U, theUDegree, theUPeriodic, theUFlatKnots, myUScale)
+        || !aV.Init(V, theVDegree, theVPeriodic, theVFlatKnots, myVScale))
       return Unfit;
     if ((theUPeriodic || theVPeriodic) && Serves(U, V, theWeight))
       return Cached; // a parameter a period away from the cached patch
@@ -238,6 +239,23 @@ public:
   }
 
 private:
+  // The guess of the span search in one direction: the spans per unit of
+  // parameter of flat knots theT over [theT[lo], theT[hi + 1]).
+  struct Scale
+  {
+    const Standard_Real* t  = nullptr;
+    Standard_Integer     hi = -1;
+    Standard_Real        first = 0.0, perLength = 0.0;
+
+    void Take(const Standard_Real* theT, const Standard_Integer theLo, const Standard_Integer theHi) noexcept
+    {
+      t         = theT;
+      hi        = theHi;
+      first     = theT[theLo];
+      perLength = (theHi - theLo + 1) / (theT[theHi + 1] - first);
+    }
+  };
+
   // One direction of a Locate: the parameter brought into the period and
   // the zero-based flat index of its span.
   struct Dir
@@ -247,11 +265,16 @@ private:
     Standard_Integer     j;
     Standard_Integer     aLo, aHi;
 
-    // The span search of the direct evaluators (BSplSLib::SpanD0 ..), so
-    // that a direct evaluation on the spans found gives their bits.
+    // The span of the direct evaluators' search (BSplCLib_SpanBasis::
+    // FindSpan: a guess from the spans' mean length, checked, else a binary
+    // search), so that a direct evaluation on the spans found gives their
+    // bits.  theScale keeps the guess's scale between calls: it is taken
+    // again for other knots (another array or another range), and a scale
+    // that no longer fits knots changed in place costs a binary search,
+    // never another span.
     BSPLCLIB_ALWAYS_INLINE Standard_Boolean Init(Standard_Real& U, const Standard_Integer p,
                                                  const Standard_Boolean      thePeriodic,
-                                                 const TColStd_Array1OfReal& theFlat)
+                                                 const TColStd_Array1OfReal& theFlat, Scale& theScale)
     {
       const Standard_Integer aLen = theFlat.Length();
       if (p < 0 || p > BSplCLib_SpanBasis::MaxDegree || aLen < 2 * p + 2)
@@ -261,7 +284,22 @@ private:
       aHi = aLen - p - 2;
       if (thePeriodic)
         BSplCLib_LocalBasis::ToPeriod(U, t[aLo], t[aHi + 1]);
-      j = BSplCLib_SpanBasis::FindSpan(t, aLo, aHi, U);
+      const Standard_Integer aNb = aHi - aLo + 1;
+      if (aNb <= 4)
+      {
+        j = BSplCLib_SpanBasis::FindSpan(t, aLo, aHi, U);
+        return Standard_True;
+      }
+      if (theScale.t != t || theScale.hi != aHi)
+        theScale.Take(t, aLo, aHi);
+      const Standard_Real aK = (U - theScale.first) * theScale.perLength;
+      if (aK >= 0.0 && aK < aNb)
+      {
+        j = aLo + static_cast<Standard_Integer>(aK);
+        if (t[j] <= U && U < t[j + 1])
+          return Standard_True;
+      }
+      j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, U);
       return Standard_True;
     }
     // True when the span found is theK or shares an end with it.
@@ -317,6 +355,9 @@ private:
   // build included, counted up to Worth()), and of those asked in the patch
   // refused since it was refused.
   Standard_Integer           myServed = 0, myAsked = 0;
+  // The span searches' guesses, kept across Clear (they depend on the knots
+  // alone, and are checked).
+  Scale                      myUScale, myVScale;
   Standard_Real              myUStart = 0.0, myULength = 1.0, myVStart = 0.0, myVLength = 1.0;
   Standard_Real              myULo = 0.0, myUHi = 0.0, myVLo = 0.0, myVHi = 0.0;
   // The coefficients of the patch, rows of myVDegree + 1.
