@@ -140,11 +140,11 @@ Standard_Boolean bicubicCache(const Standard_Real* theTu, const Standard_Integer
 }
 } // namespace
 
-void BSplSLib_PatchCache::build(const Dir& theU, const Dir& theV, const Standard_Integer theServed, const Standard_Integer theUDegree,
-           const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
-           const Standard_Boolean theVPeriodic, const TColStd_Array1OfReal& theUFlatKnots,
-           const TColStd_Array1OfReal& theVFlatKnots, const TColgp_Array2OfPnt& thePoles,
-           const TColStd_Array2OfReal* theWeights)
+void BSplSLib_PatchCache::build(const Dir& theU, const Dir& theV, const Standard_Integer theServed,
+                                const Standard_Integer theUDegree, const Standard_Integer theVDegree,
+                                const Standard_Boolean theUPeriodic, const Standard_Boolean theVPeriodic,
+                                const TColStd_Array1OfReal& theUFlatKnots, const TColStd_Array1OfReal& theVFlatKnots,
+                                const TColgp_Array2OfPnt& thePoles, const TColStd_Array2OfReal* theWeights)
 {
   myRefusedU = -1;
   myRefusedV = -1;

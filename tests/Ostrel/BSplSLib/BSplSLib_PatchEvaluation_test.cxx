@@ -181,6 +181,22 @@ double distance(const gp_Vec& a, const gp_Vec& b)
 {
   return (a - b).Magnitude();
 }
+
+// theF(i, j, a, ha, b, hb) for every patch of S: the flat indices i, j of
+// its spans, their starts a, b and lengths ha, hb (empty spans skipped).
+template <class F>
+void forEachPatch(const Surface& S, F theF)
+{
+  const int p = S.c.u.p, q = S.c.v.p;
+  const int aULast = S.uflat.Length() - p - 1, aVLast = S.vflat.Length() - q - 1;
+  for (int i = p + 1; i <= aULast; ++i)
+    for (int j = q + 1; j <= aVLast; ++j)
+    {
+      const double a = S.uflat(i), ha = S.uflat(i + 1) - a, b = S.vflat(j), hb = S.vflat(j + 1) - b;
+      if (ha > 0.0 && hb > 0.0)
+        theF(i, j, a, ha, b, hb);
+    }
+}
 } // namespace
 
 TEST(BSplSLib_PatchEvaluation, DirectFormsMatchTheRecursion)
@@ -249,14 +265,10 @@ TEST(BSplSLib_PatchEvaluation, CacheOfEveryPatchMatchesTheDirectEvaluation)
     for (const bool aRat : {false, true})
     {
       SCOPED_TRACE(std::string(aCase.name) + (aRat ? ", rational" : ""));
-      const TColStd_Array2OfReal* aW = aRat ? &S.weights : nullptr;
-      const int                   aULast = S.uflat.Length() - p - 1, aVLast = S.vflat.Length() - q - 1;
-      for (int i = p + 1; i <= aULast; ++i)
-        for (int j = q + 1; j <= aVLast; ++j)
-        {
-          const double a = S.uflat(i), ha = S.uflat(i + 1) - a, b = S.vflat(j), hb = S.vflat(j + 1) - b;
-          if (!(ha > 0.0 && hb > 0.0))
-            continue;
+      const TColStd_Array2OfReal* aW     = aRat ? &S.weights : nullptr;
+      const int                   aVLast = S.vflat.Length() - q - 1;
+      forEachPatch(S, [&](const int i, const int j, const double a, const double ha, const double b,
+                          const double hb) {
           const double         cu = a + 0.3 * ha, cv = b + 0.6 * hb;
           TColgp_Array2OfPnt   aCache(1, p + 1, 1, q + 1);
           TColStd_Array2OfReal aCW(1, p + 1, 1, q + 1);
@@ -292,7 +304,7 @@ TEST(BSplSLib_PatchEvaluation, CacheOfEveryPatchMatchesTheDirectEvaluation)
               EXPECT_LE(distance(Pvv, Qvv), 1e-11 * (s + Pvv.Magnitude())) << at;
               EXPECT_LE(distance(Puv, Quv), 1e-11 * (s + Puv.Magnitude())) << at;
             }
-        }
+      });
     }
   }
 }
@@ -366,16 +378,11 @@ TEST(BSplSLib_PatchEvaluation, PatchCacheAndPatchEvaluatorsGiveTheBitsOfTheLibra
     for (const bool aRat : {false, true})
     {
       SCOPED_TRACE(std::string(aCase.name) + (aRat ? ", rational" : ""));
-      const TColStd_Array2OfReal* aW     = aRat ? &S.weights : nullptr;
-      const int                   aULast = S.uflat.Length() - p - 1, aVLast = S.vflat.Length() - q - 1;
+      const TColStd_Array2OfReal* aW = aRat ? &S.weights : nullptr;
       const double u0 = S.First(aCase.u, S.uflat), u1 = S.Last(aCase.u, S.uflat);
       const double v0 = S.First(aCase.v, S.vflat), v1 = S.Last(aCase.v, S.vflat);
-      for (int i = p + 1; i <= aULast; ++i)
-        for (int j = q + 1; j <= aVLast; ++j)
-        {
-          const double a = S.uflat(i), ha = S.uflat(i + 1) - a, b = S.vflat(j), hb = S.vflat(j + 1) - b;
-          if (!(ha > 0.0 && hb > 0.0))
-            continue;
+      forEachPatch(S, [&](const int i, const int j, const double a, const double ha, const double b,
+                          const double hb) {
           for (const double fu : {0.0, 0.4})
             for (const double fv : {0.0, 0.7})
             {
@@ -412,7 +419,7 @@ TEST(BSplSLib_PatchEvaluation, PatchCacheAndPatchEvaluatorsGiveTheBitsOfTheLibra
               for (int k = 0; k < 5; ++k)
                 EXPECT_TRUE(sameBits(A[k].XYZ(), B[k].XYZ())) << at << " D2 " << k;
             }
-        }
+      });
 
       // Scattered calls after a first one far away: each refused (its
       // patch is no neighbour of the cached one, or another patch was
