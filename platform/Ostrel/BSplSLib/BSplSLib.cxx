@@ -235,6 +235,31 @@ BSPLCLIB_ALWAYS_INLINE void patchFor(const Span& theU, const Span& theV, const S
   patch<-1, -1, N, Rat>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
 }
 
+// Homogeneous derivatives of the patch of the spans located (see patch()).
+template <int N>
+BSPLCLIB_ALWAYS_INLINE void onSpans(const Span& theSu, const Span& theSv, const TColgp_Array2OfPnt& thePoles,
+                                    const TColStd_Array2OfReal* theWeights, const Standard_Integer up,
+                                    const Standard_Integer vp, const Standard_Boolean theUPer,
+                                    const Standard_Boolean theVPer, const Standard_Boolean theRational,
+                                    const Standard_Integer theNu, const Standard_Integer theNv, Standard_Real* theH)
+{
+  const Standard_Integer fu = theSu.first, fv = theSv.first;
+  const Standard_Integer NU = thePoles.ColLength(), NV = thePoles.RowLength();
+  if ((theUPer ? fu < 0 : (fu < 0 || fu + up >= NU)) || (theVPer ? fv < 0 : (fv < 0 || fv + vp >= NV)))
+    Standard_OutOfRange::Raise("BSplSLib: poles and knots do not match");
+  const gp_Pnt* aP = &thePoles.Value(thePoles.LowerRow(), thePoles.LowerCol());
+  const Standard_Integer aNt = N >= 0 ? N : theNu + theNv;
+  if (theRational)
+  {
+    if (theWeights->ColLength() != NU || theWeights->RowLength() != NV)
+      Standard_DimensionError::Raise("BSplSLib: weights and poles differ in number");
+    const Standard_Real* aW = &theWeights->Value(theWeights->LowerRow(), theWeights->LowerCol());
+    patchFor<N, true>(theSu, theSv, up, vp, theNu, theNv, aNt, aP, aW, NU, NV, theH);
+  }
+  else
+    patchFor<N, false>(theSu, theSv, up, vp, theNu, theNv, aNt, aP, nullptr, NU, NV, theH);
+}
+
 // Homogeneous derivatives of the patch at (U, V) (see patch()); N >= 0 asks
 // for the triangle a + b <= N, N < 0 for the rectangle theNu x theNv (the
 // degrees for N = -2).
@@ -257,21 +282,7 @@ void homogeneous(const Standard_Real U, const Standard_Real V, const Standard_In
     theFound[0] = aSu.lk != aSu.buf ? aSu.first + up : -1;
     theFound[1] = aSv.lk != aSv.buf ? aSv.first + vp : -1;
   }
-  const Standard_Integer fu = aSu.first, fv = aSv.first;
-  const Standard_Integer NU = thePoles.ColLength(), NV = thePoles.RowLength();
-  if ((theUPer ? fu < 0 : (fu < 0 || fu + up >= NU)) || (theVPer ? fv < 0 : (fv < 0 || fv + vp >= NV)))
-    Standard_OutOfRange::Raise("BSplSLib: poles and knots do not match");
-  const gp_Pnt* aP = &thePoles.Value(thePoles.LowerRow(), thePoles.LowerCol());
-  const Standard_Integer aNt = N >= 0 ? N : theNu + theNv;
-  if (theRational)
-  {
-    if (theWeights->ColLength() != NU || theWeights->RowLength() != NV)
-      Standard_DimensionError::Raise("BSplSLib: weights and poles differ in number");
-    const Standard_Real* aW = &theWeights->Value(theWeights->LowerRow(), theWeights->LowerCol());
-    patchFor<N, true>(aSu, aSv, up, vp, theNu, theNv, aNt, aP, aW, NU, NV, theH);
-  }
-  else
-    patchFor<N, false>(aSu, aSv, up, vp, theNu, theNv, aNt, aP, nullptr, NU, NV, theH);
+  onSpans<N>(aSu, aSv, thePoles, theWeights, up, vp, theUPer, theVPer, theRational, theNu, theNv, theH);
 }
 
 // In place: the homogeneous entries (a, b) with a + b <= theNt of theH
@@ -322,6 +333,24 @@ BSPLCLIB_ALWAYS_INLINE void quotient(const Standard_Integer theNu, const Standar
   }
 }
 
+// The homogeneous derivatives in theH become those of the surface when
+// rational (see homogeneous()).
+template <int N>
+BSPLCLIB_ALWAYS_INLINE void divideOut(const Standard_Boolean theRational, const Standard_Integer theNu,
+                                      const Standard_Integer theNv, Standard_Real* theH)
+{
+  if (!theRational)
+    return;
+  if (N == 0)
+  {
+    const Standard_Real anInv = 1.0 / theH[3];
+    for (Standard_Integer d = 0; d < 3; ++d)
+      theH[d] *= anInv;
+  }
+  else
+    quotient<N>(theNu, theNv, N >= 0 ? N : theNu + theNv, theH);
+}
+
 // Derivatives of the surface into theH (see homogeneous), rational or not:
 // the triangle a + b <= N for N >= 0, the rectangle theNu x theNv else.
 template <int N, bool Tell = false>
@@ -337,17 +366,37 @@ void evalSurface(const Standard_Real U, const Standard_Real V, const Standard_In
   const Standard_Boolean aRat = isRational(theWeights, theURat, theVRat);
   homogeneous<N, Tell>(U, V, theUIndex, theVIndex, thePoles, theWeights, theUKnots, theVKnots, theUMults,
                        theVMults, up, vp, theUPer, theVPer, aRat, theNu, theNv, theH, theFound);
-  if (aRat)
-  {
-    if (N == 0)
-    {
-      const Standard_Real anInv = 1.0 / theH[3];
-      for (Standard_Integer d = 0; d < 3; ++d)
-        theH[d] *= anInv;
-    }
-    else
-      quotient<N>(theNu, theNv, N >= 0 ? N : theNu + theNv, theH);
-  }
+  divideOut<N>(aRat, theNu, theNv, theH);
+}
+
+// The span theJ (zero-based flat index) of flat knots of degree p, U taken
+// as it is.
+BSPLCLIB_ALWAYS_INLINE void spanAt(const Standard_Real U, const Standard_Integer theJ, const Standard_Integer p,
+                                   const TColStd_Array1OfReal& theFlat, Span& theSpan)
+{
+  if (p < 0 || p > THE_MAX_DEG || theJ - p + 1 < 0 || theJ + p > theFlat.Length() - 1)
+    Standard_OutOfRange::Raise("BSplSLib: span outside the knots");
+  theSpan.u     = U;
+  theSpan.lk    = theFlat.begin() + theJ - p + 1;
+  theSpan.first = theJ - p;
+}
+
+// Derivatives of the surface on the patch of the spans given (see PatchD0).
+template <int N>
+BSPLCLIB_ALWAYS_INLINE void evalPatch(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
+                                      const Standard_Integer theVSpan, const TColgp_Array2OfPnt& thePoles,
+                                      const TColStd_Array2OfReal* theWeights,
+                                      const TColStd_Array1OfReal& theUFlatKnots,
+                                      const TColStd_Array1OfReal& theVFlatKnots, const Standard_Integer up,
+                                      const Standard_Integer vp, const Standard_Boolean theUPer,
+                                      const Standard_Boolean theVPer, Standard_Real* theH)
+{
+  Span aSu, aSv;
+  spanAt(U, theUSpan, up, theUFlatKnots, aSu);
+  spanAt(V, theVSpan, vp, theVFlatKnots, aSv);
+  const Standard_Boolean aRat = theWeights != nullptr;
+  onSpans<N>(aSu, aSv, thePoles, theWeights, up, vp, theUPer, theVPer, aRat, N, N, theH);
+  divideOut<N>(aRat, N, N, theH);
 }
 
 inline gp_Vec vecAt(const Standard_Real* theH, const Standard_Integer theNv, const Standard_Integer a,
@@ -450,6 +499,41 @@ void BSplSLib::SpanD2(BSPLSLIB_FLAT_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& t
 
 #undef BSPLSLIB_FLAT_PASS
 #undef BSPLSLIB_FLAT_ARGS
+
+#define BSPLSLIB_PATCH_ARGS                                                                                        \
+  const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan, const Standard_Integer theVSpan,   \
+    const TColgp_Array2OfPnt &thePoles, const TColStd_Array2OfReal *theWeights,                                   \
+    const TColStd_Array1OfReal &theUFlatKnots, const TColStd_Array1OfReal &theVFlatKnots,                         \
+    const Standard_Integer theUDegree, const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,     \
+    const Standard_Boolean theVPeriodic
+#define BSPLSLIB_PATCH_PASS(N, theH)                                                                               \
+  evalPatch<N>(U, V, theUSpan, theVSpan, thePoles, theWeights, theUFlatKnots, theVFlatKnots, theUDegree,           \
+               theVDegree, theUPeriodic, theVPeriodic, theH)
+
+void BSplSLib::PatchD0(BSPLSLIB_PATCH_ARGS, gp_Pnt& theP)
+{
+  Standard_Real aH[4];
+  BSPLSLIB_PATCH_PASS(0, aH);
+  theP = pntAt(aH);
+}
+
+void BSplSLib::PatchD1(BSPLSLIB_PATCH_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv)
+{
+  Standard_Real aH[4 * 4];
+  BSPLSLIB_PATCH_PASS(1, aH);
+  firstOrder(aH, theP, theVu, theVv);
+}
+
+void BSplSLib::PatchD2(BSPLSLIB_PATCH_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv, gp_Vec& theVuu,
+                       gp_Vec& theVvv, gp_Vec& theVuv)
+{
+  Standard_Real aH[9 * 4];
+  BSPLSLIB_PATCH_PASS(2, aH);
+  secondOrder(aH, theP, theVu, theVv, theVuu, theVvv, theVuv);
+}
+
+#undef BSPLSLIB_PATCH_PASS
+#undef BSPLSLIB_PATCH_ARGS
 
 void BSplSLib::D3(BSPLSLIB_EVAL_ARGS, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv, gp_Vec& theVuu, gp_Vec& theVvv,
                   gp_Vec& theVuv, gp_Vec& theVuuu, gp_Vec& theVvvv, gp_Vec& theVuuv, gp_Vec& theVuvv)

@@ -81,6 +81,35 @@ public:
                                      const Standard_Boolean theVRational, const Standard_Boolean theUPeriodic,
                                      const Standard_Boolean theVPeriodic, gp_Pnt& theP, gp_Vec& theVu, gp_Vec& theVv,
                                      gp_Vec& theVuu, gp_Vec& theVvv, gp_Vec& theVuv, Standard_Integer theSpans[2]);
+  // D0 .. D2 on flat knots on the patch of the spans theUSpan, theVSpan
+  // (zero-based flat indices, as SpanD0 .. tell them), at U and V as they
+  // are (a caller that found the spans brought them into the periods): the
+  // answer of SpanD0 .. when they find those spans, bit for bit, without a
+  // search.  theWeights null: not rational.  Spans whose local knots or
+  // poles lie outside the arrays raise Standard_OutOfRange.
+  Standard_EXPORT static void PatchD0(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
+                                      const Standard_Integer theVSpan, const TColgp_Array2OfPnt& thePoles,
+                                      const TColStd_Array2OfReal* theWeights,
+                                      const TColStd_Array1OfReal& theUFlatKnots,
+                                      const TColStd_Array1OfReal& theVFlatKnots, const Standard_Integer theUDegree,
+                                      const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
+                                      const Standard_Boolean theVPeriodic, gp_Pnt& theP);
+  Standard_EXPORT static void PatchD1(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
+                                      const Standard_Integer theVSpan, const TColgp_Array2OfPnt& thePoles,
+                                      const TColStd_Array2OfReal* theWeights,
+                                      const TColStd_Array1OfReal& theUFlatKnots,
+                                      const TColStd_Array1OfReal& theVFlatKnots, const Standard_Integer theUDegree,
+                                      const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
+                                      const Standard_Boolean theVPeriodic, gp_Pnt& theP, gp_Vec& theVu,
+                                      gp_Vec& theVv);
+  Standard_EXPORT static void PatchD2(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
+                                      const Standard_Integer theVSpan, const TColgp_Array2OfPnt& thePoles,
+                                      const TColStd_Array2OfReal* theWeights,
+                                      const TColStd_Array1OfReal& theUFlatKnots,
+                                      const TColStd_Array1OfReal& theVFlatKnots, const Standard_Integer theUDegree,
+                                      const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
+                                      const Standard_Boolean theVPeriodic, gp_Pnt& theP, gp_Vec& theVu,
+                                      gp_Vec& theVv, gp_Vec& theVuu, gp_Vec& theVvv, gp_Vec& theVuv);
   Standard_EXPORT static void D3(const Standard_Real U, const Standard_Real V, const Standard_Integer theUIndex,
                                  const Standard_Integer theVIndex, const TColgp_Array2OfPnt& thePoles,
                                  const TColStd_Array2OfReal* theWeights, const TColStd_Array1OfReal& theUKnots,

@@ -2,32 +2,34 @@
 // Bezier surface, kept by an evaluating object between calls.
 //
 // Hit(U, V) tells whether the cached patch answers for (U, V) as they
-// stand; Locate then brings them into the periods, finds their spans and
-// builds the cache of that patch when it is likely to pay.  Building a
-// patch costs several direct evaluations, so each call brings a weight
-// (Weight(order): about what a direct evaluation of that order costs
-// against the cached polynomial), and a patch is built only when the
-// weight of the calls seen earns it (Worth()): the first patch asked after
-// a Clear; a patch next to the cached one (each span the same or a
-// neighbour, as a walk over the surface meets them) once the calls asked
-// in the cached patch reach that weight and every call since its build
-// was answered by it (a dense walk, whose next patch will serve as much:
-// scattered parameters that happen to fall next to the cached patch are no
-// walk); or the patch that the last refused Locate met, once the calls
-// asked in it since reach that weight.
-// Locate refuses the others, and the caller then evaluates the surface
-// directly: scattered parameters, or a sparse grid that crosses a patch
-// with a point or two, cost a direct evaluation each, never a build.  A
-// dense walk goes through the patches' polynomials, built the same way
-// whenever they are built; the two roads agree to rounding.  Along a
-// non-periodic direction the first and last spans answer for the
-// parameters beyond them, a Bezier surface's one patch for every
-// parameter, as the direct evaluators do.  The cache reads the surface's
-// arrays when it is built; whoever changes them must Clear it.
+// stand; Locate then brings them into the periods, finds their spans (one
+// search, whose spans serve the direct evaluation too) and builds the
+// cache of that patch when it is likely to pay.  Building a patch costs
+// several direct evaluations, so each call brings a weight (Weight(order):
+// about what a direct evaluation of that order costs against the cached
+// polynomial), and a patch is built only when the weight of the calls seen
+// earns it (Worth()): the first patch asked after a Clear; a patch next to
+// the cached one (each span the same or a neighbour, as a walk over the
+// surface meets them) once the calls asked in the cached patch reach that
+// weight and every call since its build was answered by it (a dense walk,
+// whose next patch will serve as much: scattered parameters that happen
+// to fall next to the cached patch are no walk); or the patch that the
+// last refused Locate met, once the calls asked in it since reach that
+// weight.
+// Locate refuses the others and tells the spans it found, and the caller
+// then evaluates the surface directly on them (BSplSLib::PatchD0 ..):
+// scattered parameters, or a sparse grid that crosses a patch with a point
+// or two, cost a direct evaluation each without a second span search,
+// never a build.  A dense walk goes through the patches' polynomials,
+// built the same way whenever they are built; the two roads agree to
+// rounding.  Along a non-periodic direction the first and last spans
+// answer for the parameters beyond them, a Bezier surface's one patch for
+// every parameter, as the direct evaluators do.  The cache reads the
+// surface's arrays when it is built; whoever changes them must Clear it.
 //
 // Only degrees up to MaxDegree() in both directions are cached: a patch of
-// higher degree costs many evaluations to build, and Locate leaves such
-// surfaces to the direct evaluators.
+// higher degree costs many evaluations to build, and Locate refuses every
+// patch of such surfaces (still telling the spans it found).
 //
 // The object is scratch state: a copy starts empty, and one object must not
 // be used from two threads at once.
@@ -39,10 +41,12 @@
 #include <BSplSLib_CacheKernel.hxx>
 
 #include <limits>
-#include <vector>
 
 class BSplSLib_PatchCache
 {
+  static constexpr Standard_Integer THE_MAX_DEGREE = 3;
+  static constexpr Standard_Integer THE_ROOM       = (THE_MAX_DEGREE + 1) * (THE_MAX_DEGREE + 1);
+
 public:
   DEFINE_STANDARD_ALLOC
 
@@ -54,7 +58,7 @@ public:
     return *this;
   }
 
-  static constexpr Standard_Integer MaxDegree() noexcept { return 3; }
+  static constexpr Standard_Integer MaxDegree() noexcept { return THE_MAX_DEGREE; }
 
   // The weight of a call of derivative order theOrder (0 .. 2), and the
   // weight of calls that earns a build (see the header comment): a direct
@@ -71,9 +75,9 @@ public:
     myUSpan    = -1;
     myVSpan    = -1;
     myRefusedU = -1;
+    myRefusedV = -1;
     myServed   = 0;
     myAsked    = 0;
-    myRefusing = Standard_False;
   }
 
   Standard_Boolean Hit(const Standard_Real U, const Standard_Real V) const noexcept
@@ -82,7 +86,8 @@ public:
   }
 
   // Hit, counting a call of weight theWeight as answered by the patch.
-  Standard_Boolean Serves(const Standard_Real U, const Standard_Real V, const Standard_Integer theWeight) noexcept
+  BSPLCLIB_ALWAYS_INLINE Standard_Boolean Serves(const Standard_Real U, const Standard_Real V,
+                                                 const Standard_Integer theWeight) noexcept
   {
     if (!Hit(U, V))
       return Standard_False;
@@ -91,107 +96,55 @@ public:
     return Standard_True;
   }
 
-  // While the cache refuses the patches of a surface periodic in neither
-  // direction: true when (U, V) lies neither in the cached patch nor in
-  // the patch refused last, so that Locate would refuse it too.  The caller
-  // then evaluates the surface directly, the spans found by the evaluator
-  // (BSplSLib::SpanD0 ..), and tells them to Refused: the span search is
-  // done once, not by Locate and again by the evaluator.
-  Standard_Boolean RefusesAgain(const Standard_Real U, const Standard_Real V) const noexcept
+  // What Locate found for a call.
+  enum Road
   {
-    return myRefusing && !(U >= myRULo && U < myRUHi && V >= myRVLo && V < myRVHi) && !Hit(U, V);
-  }
-  // After RefusesAgain gave true and the direct evaluation: the flat spans
-  // it found (-1 when it could not read the knots in place), refused as
-  // Locate refuses them, for a call of weight theWeight.
-  void Refused(const Standard_Integer theUSpan, const Standard_Integer theVSpan, const Standard_Integer theWeight,
-               const Standard_Integer theUDegree, const Standard_Integer theVDegree,
-               const TColStd_Array1OfReal& theUFlatKnots, const TColStd_Array1OfReal& theVFlatKnots) noexcept
-  {
-    if (theUSpan < 0 || theVSpan < 0)
-    {
-      myRefusing = Standard_False; // Locate answers the next call
-      return;
-    }
-    myRefusedU = theUSpan;
-    myRefusedV = theVSpan;
-    myAsked    = theWeight;
-    refusedBox(Dir::At(theUFlatKnots, theUDegree, theUSpan), Dir::At(theVFlatKnots, theVDegree, theVSpan));
-  }
+    Cached,  // the cached patch answers (built by this call or before)
+    Refused, // a direct evaluation on the spans RefusedU(), RefusedV()
+    Unfit    // knots that do not fit the degrees: the surface's own evaluator reports it
+  };
 
   // See the header comment; theWeight is that of the call (Weight()), the
   // arguments after it those of the B-spline surface (weights null when
-  // not rational), and U, V are brought into the periods.  False (a patch
-  // not worth building, a degree above MaxDegree(), or knots that do not
-  // fit the degrees) leaves the evaluation to the direct evaluators.
-  Standard_Boolean Locate(Standard_Real& U, Standard_Real& V, const Standard_Integer theWeight,
-                          const Standard_Integer theUDegree,
-                          const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
-                          const Standard_Boolean theVPeriodic, const TColStd_Array1OfReal& theUFlatKnots,
-                          const TColStd_Array1OfReal& theVFlatKnots, const TColgp_Array2OfPnt& thePoles,
-                          const TColStd_Array2OfReal* theWeights)
+  // not rational), and U, V are brought into the periods.
+  BSPLCLIB_ALWAYS_INLINE Road Locate(Standard_Real& U, Standard_Real& V, const Standard_Integer theWeight,
+                                     const Standard_Integer theUDegree, const Standard_Integer theVDegree,
+                                     const Standard_Boolean theUPeriodic, const Standard_Boolean theVPeriodic,
+                                     const TColStd_Array1OfReal& theUFlatKnots,
+                                     const TColStd_Array1OfReal& theVFlatKnots, const TColgp_Array2OfPnt& thePoles,
+                                     const TColStd_Array2OfReal* theWeights)
   {
     Dir aU, aV;
-    if (!aU.Init(U, theUDegree, theUPeriodic, theUFlatKnots, myUSpan)
-        || !aV.Init(V, theVDegree, theVPeriodic, theVFlatKnots, myVSpan))
-      return Standard_False; // the direct evaluator reports it
-    if (Serves(U, V, theWeight))
-      return Standard_True;
+    if (!aU.Init(U, theUDegree, theUPeriodic, theUFlatKnots, myUScale)
+        || !aV.Init(V, theVDegree, theVPeriodic, theVFlatKnots, myVScale))
+      return Unfit;
+    if ((theUPeriodic || theVPeriodic) && Serves(U, V, theWeight))
+      return Cached; // a parameter a period away from the cached patch
     // The weight the patch built has answered: the calls asked in it so far.
     Standard_Integer aServed = theWeight;
+    if (theUDegree > MaxDegree() || theVDegree > MaxDegree())
+      return refuse(aU.j, aV.j, theWeight);
     if (myValid)
     {
       if (aU.j == myRefusedU && aV.j == myRefusedV)
       {
         myAsked += theWeight;
         if (myAsked < Worth())
-          return Standard_False;
+          return Refused;
         aServed = myAsked;
       }
       else if (myRefusedU >= 0 || myServed < Worth()
                || !(aU.Near(myUSpan, theUPeriodic) && aV.Near(myVSpan, theVPeriodic)))
-      {
-        myRefusedU = aU.j;
-        myRefusedV = aV.j;
-        myAsked    = theWeight;
-        myRefusing = !theUPeriodic && !theVPeriodic;
-        if (myRefusing)
-          refusedBox(aU, aV);
-        return Standard_False;
-      }
+        return refuse(aU.j, aV.j, theWeight);
     }
-    myRefusedU = -1;
-    myRefusing = Standard_False;
-    myServed   = aServed;
-    const Standard_Integer anUIndex = aU.j + theUFlatKnots.Lower(), aVIndex = aV.j + theVFlatKnots.Lower();
-    myUSpan                         = aU.j;
-    myVSpan                         = aV.j;
-    myUDegree = theUDegree;
-    myVDegree = theVDegree;
-    aU.Bounds(theUPeriodic, myUStart, myULength, myULo, myUHi);
-    aV.Bounds(theVPeriodic, myVStart, myVLength, myVLo, myVHi);
-    resize(theWeights != nullptr);
-    TColgp_Array2OfPnt aPoles(myPoles.front(), 1, myUDegree + 1, 1, myVDegree + 1);
-    if (theWeights != nullptr)
-    {
-      TColStd_Array2OfReal aWeights(myWeights.front(), 1, myUDegree + 1, 1, myVDegree + 1);
-      BSplSLib::BuildCache(myUStart, myVStart, myULength, myVLength, theUPeriodic, theVPeriodic, myUDegree,
-                           myVDegree, anUIndex, aVIndex, theUFlatKnots, theVFlatKnots, thePoles, theWeights,
-                           aPoles, &aWeights);
-    }
-    else
-      BSplSLib::BuildCache(myUStart, myVStart, myULength, myVLength, theUPeriodic, theVPeriodic, myUDegree,
-                           myVDegree, anUIndex, aVIndex, theUFlatKnots, theVFlatKnots, thePoles, nullptr, aPoles,
-                           nullptr);
-    layOutBicubic();
-    myValid = Standard_True;
-    return Standard_True;
+    build(aU, aV, aServed, theUDegree, theVDegree, theUPeriodic, theVPeriodic, theUFlatKnots, theVFlatKnots,
+          thePoles, theWeights);
+    return Cached;
   }
 
-  // After a Locate that gave false: the zero-based flat indices of the
-  // spans of the patch refused (for a direct evaluation on them, at the
-  // parameters Locate brought into the periods), or -1 when the surface is
-  // not cached at all.
+  // After a Locate that gave Refused: the zero-based flat indices of the
+  // spans of the patch refused, for a direct evaluation on them at the
+  // parameters Locate brought into the periods.
   Standard_Integer RefusedU() const noexcept { return myRefusedU; }
   Standard_Integer RefusedV() const noexcept { return myRefusedV; }
 
@@ -208,7 +161,7 @@ public:
     myULo = myVLo = -std::numeric_limits<Standard_Real>::infinity();
     myUHi = myVHi = std::numeric_limits<Standard_Real>::infinity();
     // The flat knots of the Bezier patch: 0 and 1 each repeated degree + 1 times.
-    std::vector<Standard_Real> aKnots(static_cast<size_t>(2 * (p + q + 2)));
+    Standard_Real aKnots[4 * (THE_MAX_DEGREE + 1)];
     for (Standard_Integer i = 0; i <= p; ++i)
     {
       aKnots[i]         = 0.0;
@@ -220,11 +173,11 @@ public:
       aKnots[2 * p + 3 + q + i] = 1.0;
     }
     const TColStd_Array1OfReal aUFlat(aKnots[0], 1, 2 * p + 2), aVFlat(aKnots[2 * p + 2], 1, 2 * q + 2);
-    resize(theWeights != nullptr);
-    TColgp_Array2OfPnt aPoles(myPoles.front(), 1, p + 1, 1, q + 1);
+    myRational = theWeights != nullptr;
+    TColgp_Array2OfPnt aPoles(myPoles[0], 1, p + 1, 1, q + 1);
     if (theWeights != nullptr)
     {
-      TColStd_Array2OfReal aWeights(myWeights.front(), 1, p + 1, 1, q + 1);
+      TColStd_Array2OfReal aWeights(myWeights[0], 1, p + 1, 1, q + 1);
       BSplSLib::BuildCache(0.0, 0.0, 1.0, 1.0, Standard_False, Standard_False, p, q, 0, 0, aUFlat, aVFlat, thePoles,
                            theWeights, aPoles, &aWeights);
     }
@@ -236,13 +189,13 @@ public:
     return Standard_True;
   }
 
-  // Evaluation of the cached patch (valid after Hit or Locate gave true).
+  // Evaluation of the cached patch (valid after Hit gave true or Locate Cached).
   // D0 inline, by the kernel of BSplSLib::CacheD0.
   void D0(const Standard_Real U, const Standard_Real V, gp_Pnt& theP) const
   {
     Standard_Real aH[4];
     BSplSLib_CacheKernel::Scaled<0>(U, V, myUDegree, myVDegree, myUStart, myVStart, myULength, myVLength,
-                                    myPoles.data(), myVDegree + 1, myRational ? myWeights.data() : nullptr,
+                                    myPoles, myVDegree + 1, myRational ? myWeights : nullptr,
                                     myVDegree + 1, aH);
     theP.SetCoord(aH[0], aH[1], aH[2]);
   }
@@ -259,10 +212,10 @@ public:
       theD1V.SetCoord(aDV[0], aDV[1], aDV[2]);
       return;
     }
-    const TColgp_Array2OfPnt aPoles(myPoles.front(), 1, myUDegree + 1, 1, myVDegree + 1);
+    const TColgp_Array2OfPnt aPoles(myPoles[0], 1, myUDegree + 1, 1, myVDegree + 1);
     if (myRational)
     {
-      const TColStd_Array2OfReal aWeights(myWeights.front(), 1, myUDegree + 1, 1, myVDegree + 1);
+      const TColStd_Array2OfReal aWeights(myWeights[0], 1, myUDegree + 1, 1, myVDegree + 1);
       BSplSLib::CacheD1(U, V, myUDegree, myVDegree, myUStart, myVStart, myULength, myVLength, aPoles, &aWeights,
                         theP, theD1U, theD1V);
     }
@@ -273,10 +226,10 @@ public:
   void D2(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
           gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
   {
-    const TColgp_Array2OfPnt aPoles(myPoles.front(), 1, myUDegree + 1, 1, myVDegree + 1);
+    const TColgp_Array2OfPnt aPoles(myPoles[0], 1, myUDegree + 1, 1, myVDegree + 1);
     if (myRational)
     {
-      const TColStd_Array2OfReal aWeights(myWeights.front(), 1, myUDegree + 1, 1, myVDegree + 1);
+      const TColStd_Array2OfReal aWeights(myWeights[0], 1, myUDegree + 1, 1, myVDegree + 1);
       BSplSLib::CacheD2(U, V, myUDegree, myVDegree, myUStart, myVStart, myULength, myVLength, aPoles, &aWeights,
                         theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
     }
@@ -286,43 +239,67 @@ public:
   }
 
 private:
+  // The guess of the span search in one direction: the spans per unit of
+  // parameter of flat knots theT over [theT[lo], theT[hi + 1]).
+  struct Scale
+  {
+    const Standard_Real* t  = nullptr;
+    Standard_Integer     hi = -1;
+    Standard_Real        first = 0.0, perLength = 0.0;
+
+    void Take(const Standard_Real* theT, const Standard_Integer theLo, const Standard_Integer theHi) noexcept
+    {
+      t         = theT;
+      hi        = theHi;
+      first     = theT[theLo];
+      perLength = (theHi - theLo + 1) / (theT[theHi + 1] - first);
+    }
+  };
+
   // One direction of a Locate: the parameter brought into the period and
   // the zero-based flat index of its span.
   struct Dir
   {
-    const Standard_Real* t   = nullptr;
-    Standard_Integer     j   = 0;
-    Standard_Integer     aLo = 0, aHi = 0;
+    // Set by Init.
+    const Standard_Real* t;
+    Standard_Integer     j;
+    Standard_Integer     aLo, aHi;
 
-    // The span theJ of the flat knots of degree p (knots that fit it).
-    static Dir At(const TColStd_Array1OfReal& theFlat, const Standard_Integer p, const Standard_Integer theJ) noexcept
-    {
-      Dir aD;
-      aD.t   = theFlat.begin();
-      aD.j   = theJ;
-      aD.aLo = p;
-      aD.aHi = theFlat.Length() - p - 2;
-      return aD;
-    }
-
-    // theLast: the span of the previous patch in this direction (or -1),
-    // tried first with the one after it, as a walk from patch to patch
-    // meets them.
+    // The span of the direct evaluators' search (BSplCLib_SpanBasis::
+    // FindSpan: a guess from the spans' mean length, checked, else a binary
+    // search), so that a direct evaluation on the spans found gives their
+    // bits.  theScale keeps the guess's scale between calls: it is taken
+    // again for other knots (another array or another range), and a scale
+    // that no longer fits knots changed in place costs a binary search,
+    // never another span.
     BSPLCLIB_ALWAYS_INLINE Standard_Boolean Init(Standard_Real& U, const Standard_Integer p,
                                                  const Standard_Boolean      thePeriodic,
-                                                 const TColStd_Array1OfReal& theFlat, const Standard_Integer theLast)
+                                                 const TColStd_Array1OfReal& theFlat, Scale& theScale)
     {
       const Standard_Integer aLen = theFlat.Length();
-      if (p < 0 || p > MaxDegree() || aLen < 2 * p + 2)
+      if (p < 0 || p > BSplCLib_SpanBasis::MaxDegree || aLen < 2 * p + 2)
         return Standard_False;
       t   = theFlat.begin();
       aLo = p;
       aHi = aLen - p - 2;
       if (thePeriodic)
         BSplCLib_LocalBasis::ToPeriod(U, t[aLo], t[aHi + 1]);
-      const Standard_Integer aHint =
-        theLast >= aLo && theLast < aHi && t[theLast + 1] <= U ? theLast + 1 : theLast;
-      j = BSplCLib_SpanBasis::FindSpan(t, aLo, aHi, U, aHint);
+      const Standard_Integer aNb = aHi - aLo + 1;
+      if (aNb <= 4)
+      {
+        j = BSplCLib_SpanBasis::FindSpan(t, aLo, aHi, U);
+        return Standard_True;
+      }
+      if (theScale.t != t || theScale.hi != aHi)
+        theScale.Take(t, aLo, aHi);
+      const Standard_Real aK = (U - theScale.first) * theScale.perLength;
+      if (aK >= 0.0 && aK < aNb)
+      {
+        j = aLo + static_cast<Standard_Integer>(aK);
+        if (t[j] <= U && U < t[j + 1])
+          return Standard_True;
+      }
+      j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, U);
       return Standard_True;
     }
     // True when the span found is theK or shares an end with it.
@@ -341,30 +318,29 @@ private:
     }
   };
 
-  // The parameters whose spans are those of the patch refused (of a
-  // surface periodic in neither direction).
-  void refusedBox(const Dir& theU, const Dir& theV) noexcept
+  Road refuse(const Standard_Integer theUSpan, const Standard_Integer theVSpan,
+              const Standard_Integer theWeight) noexcept
   {
-    Standard_Real aStart, aLength;
-    theU.Bounds(Standard_False, aStart, aLength, myRULo, myRUHi);
-    theV.Bounds(Standard_False, aStart, aLength, myRVLo, myRVHi);
+    myRefusedU = theUSpan;
+    myRefusedV = theVSpan;
+    myAsked    = theWeight;
+    return Refused;
   }
+
+  // Builds the patch of the spans of theU and theV (out of line: the
+  // rare road, kept out of the callers' fast ones).
+  Standard_EXPORT void build(const Dir& theU, const Dir& theV, const Standard_Integer theServed,
+                             const Standard_Integer theUDegree, const Standard_Integer theVDegree,
+                             const Standard_Boolean theUPeriodic, const Standard_Boolean theVPeriodic,
+                             const TColStd_Array1OfReal& theUFlatKnots, const TColStd_Array1OfReal& theVFlatKnots,
+                             const TColgp_Array2OfPnt& thePoles, const TColStd_Array2OfReal* theWeights);
 
   // The coefficients of a polynomial bicubic patch by coordinate, for D1.
   void layOutBicubic() noexcept
   {
     myBicubic = !myRational && myUDegree == 3 && myVDegree == 3;
     if (myBicubic)
-      BSplSLib_CacheKernel::ByCoordinate(myPoles.data(), 4, myByCoord);
-  }
-
-  void resize(const Standard_Boolean theRational)
-  {
-    myRational              = theRational;
-    const size_t aNb        = static_cast<size_t>(myUDegree + 1) * static_cast<size_t>(myVDegree + 1);
-    myPoles.resize(aNb);
-    if (theRational)
-      myWeights.resize(aNb);
+      BSplSLib_CacheKernel::ByCoordinate(myPoles, 4, myByCoord);
   }
 
   Standard_Boolean           myValid    = Standard_False;
@@ -379,14 +355,14 @@ private:
   // build included, counted up to Worth()), and of those asked in the patch
   // refused since it was refused.
   Standard_Integer           myServed = 0, myAsked = 0;
-  // True while the patch refused last (of a surface periodic in neither
-  // direction) is the box myRULo .. myRVHi, see RefusesAgain.
-  Standard_Boolean           myRefusing = Standard_False;
-  Standard_Real              myRULo = 0.0, myRUHi = 0.0, myRVLo = 0.0, myRVHi = 0.0;
+  // The span searches' guesses, kept across Clear (they depend on the knots
+  // alone, and are checked).
+  Scale                      myUScale, myVScale;
   Standard_Real              myUStart = 0.0, myULength = 1.0, myVStart = 0.0, myVLength = 1.0;
   Standard_Real              myULo = 0.0, myUHi = 0.0, myVLo = 0.0, myVHi = 0.0;
-  std::vector<gp_Pnt>        myPoles;
-  std::vector<Standard_Real> myWeights;
+  // The coefficients of the patch, rows of myVDegree + 1.
+  gp_Pnt                     myPoles[THE_ROOM];
+  Standard_Real              myWeights[THE_ROOM];
   Standard_Real              myByCoord[48];
 };
 

@@ -896,16 +896,6 @@ Standard_Boolean Geom_BSplineSurface::IsVClosed() const
   return isClosed(Standard_False);
 }
 
-Standard_Boolean Geom_BSplineSurface::IsUPeriodic() const
-{
-  return myU.periodic;
-}
-
-Standard_Boolean Geom_BSplineSurface::IsVPeriodic() const
-{
-  return myV.periodic;
-}
-
 Handle(Geom_Curve) Geom_BSplineSurface::UIso(const Standard_Real U) const
 {
   const Standard_Integer aNb   = NbVPoles();

@@ -180,8 +180,8 @@ public:
                               Standard_Real& V2) const override;
   Standard_EXPORT Standard_Boolean IsUClosed() const override;
   Standard_EXPORT Standard_Boolean IsVClosed() const override;
-  Standard_EXPORT Standard_Boolean IsUPeriodic() const override;
-  Standard_EXPORT Standard_Boolean IsVPeriodic() const override;
+  Standard_Boolean                 IsUPeriodic() const override { return myU.periodic; }
+  Standard_Boolean                 IsVPeriodic() const override { return myV.periodic; }
 
   Standard_EXPORT Handle(Geom_Curve) UIso(const Standard_Real U) const override;
   Standard_EXPORT Handle(Geom_Curve) VIso(const Standard_Real V) const override;

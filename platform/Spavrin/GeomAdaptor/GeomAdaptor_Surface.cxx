@@ -145,66 +145,45 @@ void GeomAdaptor_Surface::Load(const Handle(Geom_Surface)& theS, const Standard_
 // ---------------------------------------------------------------------------
 // Evaluation
 
-Standard_Boolean GeomAdaptor_Surface::cacheReady(Standard_Real& U, Standard_Real& V,
-                                                 const Standard_Integer theOrder) const
-{
-  const Standard_Integer aWeight = BSplSLib_PatchCache::Weight(theOrder);
-  if (myType == GeomAbs_BSplineSurface)
-  {
-    if (myCache.Serves(U, V, aWeight))
-      return Standard_True;
-    const Geom_BSplineSurface& aS   = *myBSpline;
-    const Standard_Boolean     aRat = aS.IsURational() || aS.IsVRational();
-    return myCache.Locate(U, V, aWeight, aS.UDegree(), aS.VDegree(), aS.Geom_BSplineSurface::IsUPeriodic(),
-                          aS.Geom_BSplineSurface::IsVPeriodic(), aS.UKnotSequence(), aS.VKnotSequence(), aS.Poles(),
-                          aRat ? aS.Weights() : nullptr);
-  }
-  if (myType == GeomAbs_BezierSurface)
-  {
-    if (myCache.Hit(U, V))
-      return Standard_True;
-    const Geom_BezierSurface& aS   = static_cast<const Geom_BezierSurface&>(*myBasis);
-    const Standard_Boolean    aRat = aS.IsURational() || aS.IsVRational();
-    return myCache.LocateBezier(aS.Poles(), aRat ? aS.Weights() : nullptr);
-  }
-  return Standard_False;
-}
-
-// The arguments of the direct evaluators of BSplSLib for the spans of a
-// patch the cache refused, at (u, v) as the cache brought them into the
-// periods: the same answer as the surface's own evaluation, without its
-// span search.
+// A B-spline surface's call of derivative order N that its patch cache does
+// not answer as the parameters stand: the cache finds the spans, and
+// builds their patch when it pays (the patch then answers) or tells them
+// for a direct evaluation on them; knots that do not fit the degrees go to
+// the surface, which reports them.
+#define GEOMADAPTOR_LOCATE(N)                                                                                       \
+  const Geom_BSplineSurface& aS     = *myBSpline;                                                                   \
+  const Standard_Boolean     aUPer  = aS.Geom_BSplineSurface::IsUPeriodic();                                        \
+  const Standard_Boolean     aVPer  = aS.Geom_BSplineSurface::IsVPeriodic();                                        \
+  const TColStd_Array2OfReal* aW    = aS.IsURational() || aS.IsVRational() ? aS.Weights() : nullptr;               \
+  Standard_Real              u = U, v = V;                                                                          \
+  const BSplSLib_PatchCache::Road aRoad =                                                                           \
+    myCache.Locate(u, v, BSplSLib_PatchCache::Weight(N), aS.UDegree(), aS.VDegree(), aUPer, aVPer,                  \
+                   aS.UKnotSequence(), aS.VKnotSequence(), aS.Poles(), aW)
+// The arguments of BSplSLib::PatchD0 .. on the spans the cache refused.
 #define GEOMADAPTOR_REFUSED_PATCH                                                                                   \
-  u, v, myCache.RefusedU() + myBSpline->UKnotSequence().Lower(),                                                    \
-    myCache.RefusedV() + myBSpline->VKnotSequence().Lower(), myBSpline->Poles(), myBSpline->Weights(),              \
-    myBSpline->UKnotSequence(), myBSpline->VKnotSequence(), nullptr, nullptr, myBSpline->UDegree(),                 \
-    myBSpline->VDegree(), myBSpline->IsURational(), myBSpline->IsVRational(),                                       \
-    myBSpline->Geom_BSplineSurface::IsUPeriodic(), myBSpline->Geom_BSplineSurface::IsVPeriodic()
-// The arguments of the direct evaluators that find the spans, for a call
-// the cache refuses again.
-#define GEOMADAPTOR_SEARCHED_PATCH                                                                                  \
-  U, V, myBSpline->Poles(), myBSpline->Weights(), myBSpline->UKnotSequence(), myBSpline->VKnotSequence(),         \
-    myBSpline->UDegree(), myBSpline->VDegree(), myBSpline->IsURational(), myBSpline->IsVRational(),                \
-    Standard_False, Standard_False
-// After the direct evaluation of a call of order N the cache refuses again.
-#define GEOMADAPTOR_REFUSED_AGAIN(N)                                                                                \
-  myCache.Refused(aSpans[0], aSpans[1], BSplSLib_PatchCache::Weight(N), myBSpline->UDegree(),                       \
-                  myBSpline->VDegree(), myBSpline->UKnotSequence(), myBSpline->VKnotSequence())
+  u, v, myCache.RefusedU(), myCache.RefusedV(), aS.Poles(), aW, aS.UKnotSequence(), aS.VKnotSequence(),            \
+    aS.UDegree(), aS.VDegree(), aUPer, aVPer
 
 void GeomAdaptor_Surface::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const
 {
-  if (myCache.RefusesAgain(U, V))
+  if (myCache.Serves(U, V, BSplSLib_PatchCache::Weight(0)))
   {
-    Standard_Integer aSpans[2];
-    BSplSLib::SpanD0(GEOMADAPTOR_SEARCHED_PATCH, P, aSpans);
-    GEOMADAPTOR_REFUSED_AGAIN(0);
+    myCache.D0(U, V, P);
     return;
   }
-  Standard_Real u = U, v = V;
-  if (cacheReady(u, v, 0))
-    myCache.D0(u, v, P);
-  else if (refused())
-    BSplSLib::D0(GEOMADAPTOR_REFUSED_PATCH, P);
+  if (myType == GeomAbs_BSplineSurface)
+  {
+    GEOMADAPTOR_LOCATE(0);
+    if (aRoad == BSplSLib_PatchCache::Cached)
+      myCache.D0(u, v, P);
+    else if (aRoad == BSplSLib_PatchCache::Refused)
+      BSplSLib::PatchD0(GEOMADAPTOR_REFUSED_PATCH, P);
+    else
+      aS.D0(U, V, P);
+    return;
+  }
+  if (bezierReady())
+    myCache.D0(U, V, P);
   else
     evaluated().D0(U, V, P);
 }
@@ -212,18 +191,24 @@ void GeomAdaptor_Surface::D0(const Standard_Real U, const Standard_Real V, gp_Pn
 void GeomAdaptor_Surface::D1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
                              gp_Vec& D1V) const
 {
-  if (myCache.RefusesAgain(U, V))
+  if (myCache.Serves(U, V, BSplSLib_PatchCache::Weight(1)))
   {
-    Standard_Integer aSpans[2];
-    BSplSLib::SpanD1(GEOMADAPTOR_SEARCHED_PATCH, P, D1U, D1V, aSpans);
-    GEOMADAPTOR_REFUSED_AGAIN(1);
+    myCache.D1(U, V, P, D1U, D1V);
     return;
   }
-  Standard_Real u = U, v = V;
-  if (cacheReady(u, v, 1))
-    myCache.D1(u, v, P, D1U, D1V);
-  else if (refused())
-    BSplSLib::D1(GEOMADAPTOR_REFUSED_PATCH, P, D1U, D1V);
+  if (myType == GeomAbs_BSplineSurface)
+  {
+    GEOMADAPTOR_LOCATE(1);
+    if (aRoad == BSplSLib_PatchCache::Cached)
+      myCache.D1(u, v, P, D1U, D1V);
+    else if (aRoad == BSplSLib_PatchCache::Refused)
+      BSplSLib::PatchD1(GEOMADAPTOR_REFUSED_PATCH, P, D1U, D1V);
+    else
+      aS.D1(U, V, P, D1U, D1V);
+    return;
+  }
+  if (bezierReady())
+    myCache.D1(U, V, P, D1U, D1V);
   else
     evaluated().D1(U, V, P, D1U, D1V);
 }
@@ -231,25 +216,39 @@ void GeomAdaptor_Surface::D1(const Standard_Real U, const Standard_Real V, gp_Pn
 void GeomAdaptor_Surface::D2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V,
                              gp_Vec& D2U, gp_Vec& D2V, gp_Vec& D2UV) const
 {
-  if (myCache.RefusesAgain(U, V))
+  if (myCache.Serves(U, V, BSplSLib_PatchCache::Weight(2)))
   {
-    Standard_Integer aSpans[2];
-    BSplSLib::SpanD2(GEOMADAPTOR_SEARCHED_PATCH, P, D1U, D1V, D2U, D2V, D2UV, aSpans);
-    GEOMADAPTOR_REFUSED_AGAIN(2);
+    myCache.D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
     return;
   }
-  Standard_Real u = U, v = V;
-  if (cacheReady(u, v, 2))
-    myCache.D2(u, v, P, D1U, D1V, D2U, D2V, D2UV);
-  else if (refused())
-    BSplSLib::D2(GEOMADAPTOR_REFUSED_PATCH, P, D1U, D1V, D2U, D2V, D2UV);
+  if (myType == GeomAbs_BSplineSurface)
+  {
+    GEOMADAPTOR_LOCATE(2);
+    if (aRoad == BSplSLib_PatchCache::Cached)
+      myCache.D2(u, v, P, D1U, D1V, D2U, D2V, D2UV);
+    else if (aRoad == BSplSLib_PatchCache::Refused)
+      BSplSLib::PatchD2(GEOMADAPTOR_REFUSED_PATCH, P, D1U, D1V, D2U, D2V, D2UV);
+    else
+      aS.D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
+    return;
+  }
+  if (bezierReady())
+    myCache.D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
   else
     evaluated().D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
 }
 
-#undef GEOMADAPTOR_REFUSED_AGAIN
-#undef GEOMADAPTOR_SEARCHED_PATCH
 #undef GEOMADAPTOR_REFUSED_PATCH
+#undef GEOMADAPTOR_LOCATE
+
+Standard_Boolean GeomAdaptor_Surface::bezierReady() const
+{
+  if (myType != GeomAbs_BezierSurface)
+    return Standard_False;
+  const Geom_BezierSurface& aS   = static_cast<const Geom_BezierSurface&>(*myBasis);
+  const Standard_Boolean    aRat = aS.IsURational() || aS.IsVRational();
+  return myCache.LocateBezier(aS.Poles(), aRat ? aS.Weights() : nullptr);
+}
 
 // ---------------------------------------------------------------------------
 // Continuity and intervals

@@ -28,9 +28,10 @@
 // through the polynomial of the patch last evaluated (BSplSLib_PatchCache):
 // D0, D1 and D2 rebuild it when a dense walk moves to a neighbouring patch
 // or the calls stay long enough in a new one, and evaluate the surface
-// directly at parameters that jump elsewhere or cross a patch with a call
-// or two (the two roads agree to rounding); D3 and DN evaluate the surface
-// itself.  The cache is the adaptor's own scratch state: one
+// directly, on the spans the cache's search found, at parameters that jump
+// elsewhere or cross a patch with a call or two (the two roads agree to
+// rounding; the direct one gives the surface's own bits); D3 and DN
+// evaluate the surface itself.  The cache is the adaptor's own scratch state: one
 // adaptor must not be evaluated from two threads at once (give each thread
 // its own copy; a copy starts with an empty cache), and a surface changed
 // in place after Load must be loaded again.
@@ -149,14 +150,9 @@ private:
       Standard_NullObject::Raise("GeomAdaptor_Surface: no surface");
     return *myBasis;
   }
-  // True when the patch cache answers for (U, V) (brought into the periods)
-  // a call of derivative order theOrder, built if it pays: B-spline and
-  // Bezier surfaces whose knots fit.
-  Standard_Boolean cacheReady(Standard_Real& U, Standard_Real& V, const Standard_Integer theOrder) const;
-  // After cacheReady gave false: true for a B-spline surface whose patch
-  // the cache refused, whose spans it has found (the direct evaluation
-  // then starts from them).
-  Standard_Boolean refused() const { return myType == GeomAbs_BSplineSurface && myCache.RefusedU() >= 0; }
+  // True when the patch cache of a Bezier surface is built (the cache
+  // then answers every parameter).
+  Standard_Boolean bezierReady() const;
   // Interior parameters of the range of one direction where the continuity
   // drops below order theOrder, increasing.
   void breaks(const Standard_Boolean theU, const Standard_Integer theOrder,

@@ -8,6 +8,8 @@
 #include <BSplCLib.hxx>
 #include <BSplSLib.hxx>
 #include <BSplSLib_CacheKernel.hxx>
+#include <BSplSLib_PatchCache.hxx>
+#include <Standard_OutOfRange.hxx>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,8 @@ const Dir THE_LINEAR{1, {0, 1, 2.5, 3}, {2, 1, 1, 2}, false};
 const Dir THE_QUADRATIC{2, {0, 0.5, 1.2, 2}, {3, 2, 1, 3}, false};
 const Dir THE_CUBIC{3, {0, 1, 2, 3, 4}, {4, 1, 1, 1, 4}, false};
 const Dir THE_CUBIC_PERIODIC{3, {0, 1, 2, 2.5, 4}, {1, 1, 2, 1, 1}, true};
+const Dir THE_CUBIC_UNEVEN{3, {0, 0.7, 1.9, 2.3, 3.1}, {4, 1, 1, 1, 4}, false};
+const Dir THE_CUBIC_UNEVEN_PERIODIC{3, {0.3, 1.1, 1.7, 2.9, 3.3, 4.6}, {1, 1, 1, 1, 1, 1}, true};
 const Dir THE_QUARTIC{4, {0, 1, 2}, {5, 2, 5}, false};
 const Dir THE_QUINTIC{5, {0, 0.7, 1, 2}, {6, 2, 3, 6}, false};
 const Dir THE_QUINTIC_PERIODIC{5, {0, 1, 1.5, 2, 3}, {1, 2, 1, 3, 1}, true};
@@ -87,6 +91,7 @@ const std::vector<PatchCase>& cases()
     {"2 x 2", THE_QUADRATIC, THE_QUADRATIC},
     {"3 x 3", THE_CUBIC, THE_CUBIC},
     {"3 periodic x 3", THE_CUBIC_PERIODIC, THE_CUBIC},
+    {"3 x 3 periodic, uneven", THE_CUBIC_UNEVEN, THE_CUBIC_UNEVEN_PERIODIC},
     {"3 periodic x 1", THE_CUBIC_PERIODIC, THE_LINEAR},
     {"1 x 3", THE_LINEAR, THE_CUBIC},
     {"2 x 3 periodic", THE_QUADRATIC, THE_CUBIC_PERIODIC},
@@ -176,6 +181,22 @@ double distance(const gp_Vec& a, const gp_Vec& b)
 {
   return (a - b).Magnitude();
 }
+
+// theF(i, j, a, ha, b, hb) for every patch of S: the flat indices i, j of
+// its spans, their starts a, b and lengths ha, hb (empty spans skipped).
+template <class F>
+void forEachPatch(const Surface& S, F theF)
+{
+  const int p = S.c.u.p, q = S.c.v.p;
+  const int aULast = S.uflat.Length() - p - 1, aVLast = S.vflat.Length() - q - 1;
+  for (int i = p + 1; i <= aULast; ++i)
+    for (int j = q + 1; j <= aVLast; ++j)
+    {
+      const double a = S.uflat(i), ha = S.uflat(i + 1) - a, b = S.vflat(j), hb = S.vflat(j + 1) - b;
+      if (ha > 0.0 && hb > 0.0)
+        theF(i, j, a, ha, b, hb);
+    }
+}
 } // namespace
 
 TEST(BSplSLib_PatchEvaluation, DirectFormsMatchTheRecursion)
@@ -244,14 +265,10 @@ TEST(BSplSLib_PatchEvaluation, CacheOfEveryPatchMatchesTheDirectEvaluation)
     for (const bool aRat : {false, true})
     {
       SCOPED_TRACE(std::string(aCase.name) + (aRat ? ", rational" : ""));
-      const TColStd_Array2OfReal* aW = aRat ? &S.weights : nullptr;
-      const int                   aULast = S.uflat.Length() - p - 1, aVLast = S.vflat.Length() - q - 1;
-      for (int i = p + 1; i <= aULast; ++i)
-        for (int j = q + 1; j <= aVLast; ++j)
-        {
-          const double a = S.uflat(i), ha = S.uflat(i + 1) - a, b = S.vflat(j), hb = S.vflat(j + 1) - b;
-          if (!(ha > 0.0 && hb > 0.0))
-            continue;
+      const TColStd_Array2OfReal* aW     = aRat ? &S.weights : nullptr;
+      const int                   aVLast = S.vflat.Length() - q - 1;
+      forEachPatch(S, [&](const int i, const int j, const double a, const double ha, const double b,
+                          const double hb) {
           const double         cu = a + 0.3 * ha, cv = b + 0.6 * hb;
           TColgp_Array2OfPnt   aCache(1, p + 1, 1, q + 1);
           TColStd_Array2OfReal aCW(1, p + 1, 1, q + 1);
@@ -287,7 +304,7 @@ TEST(BSplSLib_PatchEvaluation, CacheOfEveryPatchMatchesTheDirectEvaluation)
               EXPECT_LE(distance(Pvv, Qvv), 1e-11 * (s + Pvv.Magnitude())) << at;
               EXPECT_LE(distance(Puv, Quv), 1e-11 * (s + Puv.Magnitude())) << at;
             }
-        }
+      });
     }
   }
 }
@@ -337,4 +354,129 @@ TEST(BSplSLib_PatchEvaluation, BicubicKernelGivesTheBitsOfCacheD1)
       }
   }
   EXPECT_GT(aNbPatches, 2);
+}
+
+namespace
+{
+bool sameBits(const gp_XYZ& a, const gp_XYZ& b)
+{
+  return a.X() == b.X() && a.Y() == b.Y() && a.Z() == b.Z();
+}
+} // namespace
+
+// The patch cache of an evaluating object: the patch it builds for a first
+// call gives the bits of BSplSLib::BuildCache and CacheD0 .. CacheD2 on the
+// same spans (its own bicubic builder included), and a call it refuses
+// tells the spans of BSplSLib::SpanD0 .., on which PatchD0 .. D2 give the
+// bits of SpanD0 .. D2; for every patch of every case, at its corners too.
+TEST(BSplSLib_PatchEvaluation, PatchCacheAndPatchEvaluatorsGiveTheBitsOfTheLibrary)
+{
+  for (const PatchCase& aCase : cases())
+  {
+    const Surface S(aCase);
+    const int     p = aCase.u.p, q = aCase.v.p;
+    for (const bool aRat : {false, true})
+    {
+      SCOPED_TRACE(std::string(aCase.name) + (aRat ? ", rational" : ""));
+      const TColStd_Array2OfReal* aW = aRat ? &S.weights : nullptr;
+      const double u0 = S.First(aCase.u, S.uflat), u1 = S.Last(aCase.u, S.uflat);
+      const double v0 = S.First(aCase.v, S.vflat), v1 = S.Last(aCase.v, S.vflat);
+      forEachPatch(S, [&](const int i, const int j, const double a, const double ha, const double b,
+                          const double hb) {
+          for (const double fu : {0.0, 0.4})
+            for (const double fv : {0.0, 0.7})
+            {
+              const double u = a + fu * ha, v = b + fv * hb;
+              const std::string at = "(" + std::to_string(u) + ", " + std::to_string(v) + ")";
+              BSplSLib_PatchCache aCache;
+              double              cu = u, cv = v;
+              const auto          aRoad = aCache.Locate(cu, cv, BSplSLib_PatchCache::Weight(1), p, q, aCase.u.per,
+                                              aCase.v.per, S.uflat, S.vflat, S.poles, aW);
+              if (p > BSplSLib_PatchCache::MaxDegree() || q > BSplSLib_PatchCache::MaxDegree())
+              {
+                EXPECT_EQ(aRoad, BSplSLib_PatchCache::Refused) << at;
+                continue;
+              }
+              ASSERT_EQ(aRoad, BSplSLib_PatchCache::Cached) << at;
+              TColgp_Array2OfPnt   aC(1, p + 1, 1, q + 1);
+              TColStd_Array2OfReal aCW(1, p + 1, 1, q + 1);
+              BSplSLib::BuildCache(a, b, ha, hb, aCase.u.per, aCase.v.per, p, q, i, j, S.uflat, S.vflat, S.poles,
+                                   aW, aC, aRat ? &aCW : nullptr);
+              gp_Pnt P0, P1, P2, Q0, Q1, Q2;
+              gp_Vec A[5], B[5], C[2], D[2];
+              aCache.D0(cu, cv, P0);
+              aCache.D1(cu, cv, P1, C[0], C[1]);
+              aCache.D2(cu, cv, P2, A[0], A[1], A[2], A[3], A[4]);
+              BSplSLib::CacheD0(cu, cv, p, q, a, b, ha, hb, aC, aRat ? &aCW : nullptr, Q0);
+              BSplSLib::CacheD1(cu, cv, p, q, a, b, ha, hb, aC, aRat ? &aCW : nullptr, Q1, D[0], D[1]);
+              BSplSLib::CacheD2(cu, cv, p, q, a, b, ha, hb, aC, aRat ? &aCW : nullptr, Q2, B[0], B[1], B[2], B[3],
+                                B[4]);
+              EXPECT_TRUE(sameBits(P0.XYZ(), Q0.XYZ()) && sameBits(P1.XYZ(), Q1.XYZ())
+                          && sameBits(P2.XYZ(), Q2.XYZ()))
+                << at;
+              for (int k = 0; k < 2; ++k)
+                EXPECT_TRUE(sameBits(C[k].XYZ(), D[k].XYZ())) << at << " D1 " << k;
+              for (int k = 0; k < 5; ++k)
+                EXPECT_TRUE(sameBits(A[k].XYZ(), B[k].XYZ())) << at << " D2 " << k;
+            }
+      });
+
+      // Scattered calls after a first one far away: each refused (its
+      // patch is no neighbour of the cached one, or another patch was
+      // refused before), on the spans the searching evaluators find.
+      BSplSLib_PatchCache aCache;
+      double              cu = u1 + 0.3, cv = v1 + 0.3;
+      aCache.Locate(cu, cv, BSplSLib_PatchCache::Weight(0), p, q, aCase.u.per, aCase.v.per, S.uflat, S.vflat,
+                    S.poles, aW);
+      int aNbRefused = 0;
+      for (int k = 0; k < 40; ++k)
+      {
+        // Far ends and a period away included.
+        const double u = u0 - 0.5 + (u1 - u0 + 1.0) * std::fmod(0.618 * k, 1.0) + (k % 7 == 3 ? 2.0 * (u1 - u0) : 0.0);
+        const double v = v0 - 0.5 + (v1 - v0 + 1.0) * std::fmod(0.377 * k + 0.1, 1.0);
+        double       su = u, sv = v;
+        if (aCache.Hit(su, sv)
+            || aCache.Locate(su, sv, BSplSLib_PatchCache::Weight(0), p, q, aCase.u.per, aCase.v.per, S.uflat,
+                             S.vflat, S.poles, aW)
+                 != BSplSLib_PatchCache::Refused)
+          continue;
+        ++aNbRefused;
+        const std::string at = "(" + std::to_string(u) + ", " + std::to_string(v) + ")";
+        int               aSpans[2];
+        gp_Pnt            P0, P1, P2, Q0, Q1, Q2;
+        gp_Vec            A[5], B[5];
+        BSplSLib::SpanD0(u, v, S.poles, aW, S.uflat, S.vflat, p, q, aRat, aRat, aCase.u.per, aCase.v.per, P0, aSpans);
+        EXPECT_EQ(aSpans[0], aCache.RefusedU()) << at;
+        EXPECT_EQ(aSpans[1], aCache.RefusedV()) << at;
+        BSplSLib::SpanD1(u, v, S.poles, aW, S.uflat, S.vflat, p, q, aRat, aRat, aCase.u.per, aCase.v.per, P1, A[0],
+                         A[1], aSpans);
+        BSplSLib::SpanD2(u, v, S.poles, aW, S.uflat, S.vflat, p, q, aRat, aRat, aCase.u.per, aCase.v.per, P2, A[0],
+                         A[1], A[2], A[3], A[4], aSpans);
+        const int ju = aCache.RefusedU(), jv = aCache.RefusedV();
+        BSplSLib::PatchD0(su, sv, ju, jv, S.poles, aW, S.uflat, S.vflat, p, q, aCase.u.per, aCase.v.per, Q0);
+        BSplSLib::PatchD1(su, sv, ju, jv, S.poles, aW, S.uflat, S.vflat, p, q, aCase.u.per, aCase.v.per, Q1, B[0],
+                          B[1]);
+        EXPECT_TRUE(sameBits(P1.XYZ(), Q1.XYZ()) && sameBits(A[0].XYZ(), B[0].XYZ())) << at;
+        BSplSLib::PatchD2(su, sv, ju, jv, S.poles, aW, S.uflat, S.vflat, p, q, aCase.u.per, aCase.v.per, Q2, B[0],
+                          B[1], B[2], B[3], B[4]);
+        EXPECT_TRUE(sameBits(P0.XYZ(), Q0.XYZ()) && sameBits(P2.XYZ(), Q2.XYZ())) << at;
+        for (int d = 0; d < 5; ++d)
+          EXPECT_TRUE(sameBits(A[d].XYZ(), B[d].XYZ())) << at << " D2 " << d;
+      }
+      EXPECT_GT(aNbRefused, 10);
+    }
+  }
+}
+
+// Spans outside the knots or poles are reported, not read.
+TEST(BSplSLib_PatchEvaluation, PatchEvaluatorsRejectSpansOutsideTheArrays)
+{
+  const Surface S(cases()[2]); // 3 x 3, 4 x 4 spans
+  gp_Pnt        P;
+  gp_Vec        Du, Dv;
+  for (const auto& aSpans : std::vector<std::pair<int, int>>{{1, 4}, {4, -3}, {S.uflat.Length() - 3, 4}, {4, 99}})
+    EXPECT_THROW(BSplSLib::PatchD1(0.5, 0.5, aSpans.first, aSpans.second, S.poles, nullptr, S.uflat, S.vflat, 3, 3,
+                                   false, false, P, Du, Dv),
+                 Standard_OutOfRange)
+      << aSpans.first << " " << aSpans.second;
 }

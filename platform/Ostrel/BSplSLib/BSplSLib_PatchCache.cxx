@@ -1,0 +1,182 @@
+#include <BSplSLib_PatchCache.hxx>
+
+#include <cstring>
+
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
+
+namespace
+{
+// Two reals that go through the same operations, two at a time where the
+// machine allows: each lane rounds as the scalar operation would.
+struct Pair
+{
+#if defined(__SSE2__)
+  __m128d x;
+  static Pair Of(const Standard_Real a, const Standard_Real b) { return {_mm_set_pd(b, a)}; }
+  static Pair Load(const Standard_Real* a) { return {_mm_loadu_pd(a)}; }
+  void        Store(Standard_Real* a) const { _mm_storeu_pd(a, x); }
+  Pair        operator*(const Pair& o) const { return {_mm_mul_pd(x, o.x)}; }
+  Pair        operator+(const Pair& o) const { return {_mm_add_pd(x, o.x)}; }
+  Standard_Real Lo() const { return _mm_cvtsd_f64(x); }
+  Standard_Real Hi() const { return _mm_cvtsd_f64(_mm_unpackhi_pd(x, x)); }
+#else
+  Standard_Real a0, a1;
+  static Pair   Of(const Standard_Real a, const Standard_Real b) { return {a, b}; }
+  static Pair   Load(const Standard_Real* a) { return {a[0], a[1]}; }
+  void          Store(Standard_Real* a) const { a[0] = a0, a[1] = a1; }
+  Pair          operator*(const Pair& o) const { return {a0 * o.a0, a1 * o.a1}; }
+  Pair          operator+(const Pair& o) const { return {a0 + o.a0, a1 + o.a1}; }
+  Standard_Real Lo() const { return a0; }
+  Standard_Real Hi() const { return a1; }
+#endif
+};
+
+// The Taylor coefficients of the polynomial bicubic patch of the flat spans
+// theJu, theJv (coefficient (a, b) of s^a t^j at theC[a * 4 + b], and by
+// coordinate into theK as BSplSLib_CacheKernel::ByCoordinate lays them
+// out): the operations of BSplSLib::BuildCache in the same order (the
+// derivatives of the patch at the spans' starts, the rows summed along U
+// and then along V, scaled by the span lengths' powers over the
+// factorials), hence its bits, two lanes at a time.  False, nothing
+// written, when the poles do not hold the patch.
+Standard_Boolean bicubicCache(const Standard_Real* theTu, const Standard_Integer theJu, const Standard_Real* theTv,
+                              const Standard_Integer theJv, const Standard_Real theDu, const Standard_Real theDv,
+                              const Standard_Boolean theUPer, const Standard_Boolean theVPer,
+                              const TColgp_Array2OfPnt& thePoles, gp_Pnt* theC, Standard_Real* theK)
+{
+  const Standard_Integer NU = thePoles.ColLength(), NV = thePoles.RowLength();
+  const Standard_Integer fu = theJu - 3, fv = theJv - 3;
+  if (fu < 0 || fv < 0 || (!theUPer && fu + 3 >= NU) || (!theVPer && fv + 3 >= NV))
+    return Standard_False;
+  Standard_Real aBu[16], aBv[16];
+  BSplCLib_SpanBasis::Derivatives<3>(theTu[theJu], 3, 3, theTu + theJu - 2, aBu);
+  BSplCLib_SpanBasis::Derivatives<3>(theTv[theJv], 3, 3, theTv + theJv - 2, aBv);
+  const gp_Pnt* aP = &thePoles.Value(thePoles.LowerRow(), thePoles.LowerCol());
+
+  // aSum[a]: the rows weighted by the U derivatives of order a, as runs of
+  // the four poles' coordinates.
+  Pair aSum[4][6];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer r = 0; r <= 3; ++r)
+  {
+    Standard_Integer aRow = fu + r;
+    if (aRow >= NU)
+      aRow %= NU;
+    const gp_Pnt* aLine = aP + static_cast<size_t>(aRow) * NV;
+    Standard_Real c[12];
+    if (fv + 3 < NV)
+      std::memcpy(c, aLine + fv, sizeof(c));
+    else
+      BSPLCLIB_UNROLL
+      for (Standard_Integer s = 0; s <= 3; ++s)
+      {
+        Standard_Integer aCol = fv + s;
+        if (aCol >= NV)
+          aCol %= NV;
+        c[3 * s]     = aLine[aCol].X();
+        c[3 * s + 1] = aLine[aCol].Y();
+        c[3 * s + 2] = aLine[aCol].Z();
+      }
+    Pair aC[6];
+    BSPLCLIB_UNROLL
+    for (Standard_Integer k = 0; k < 6; ++k)
+      aC[k] = Pair::Load(c + 2 * k);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer a = 0; a <= 3; ++a)
+    {
+      const Standard_Real f = aBu[a * 4 + r];
+      const Pair          F = Pair::Of(f, f);
+      BSPLCLIB_UNROLL
+      for (Standard_Integer k = 0; k < 6; ++k)
+        aSum[a][k] = r == 0 ? F * aC[k] : aSum[a][k] + F * aC[k];
+    }
+  }
+  // The V derivatives of orders (0, 1) and (2, 3) of each basis function,
+  // and the scales of the orders.
+  Pair aFv[2][4];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer s = 0; s <= 3; ++s)
+  {
+    aFv[0][s] = Pair::Of(aBv[0 * 4 + s], aBv[1 * 4 + s]);
+    aFv[1][s] = Pair::Of(aBv[2 * 4 + s], aBv[3 * 4 + s]);
+  }
+  Standard_Real aSv[4];
+  aSv[0] = 1.0;
+  BSPLCLIB_UNROLL
+  for (Standard_Integer b = 1; b <= 3; ++b)
+    aSv[b] = aSv[b - 1] * (theDv / b);
+  Standard_Real aSu = 1.0;
+  BSPLCLIB_UNROLL
+  for (Standard_Integer a = 0; a <= 3; ++a)
+  {
+    if (a > 0)
+      aSu *= theDu / a;
+    Standard_Real aRun[12];
+    BSPLCLIB_UNROLL
+    for (Standard_Integer k = 0; k < 6; ++k)
+      aSum[a][k].Store(aRun + 2 * k);
+    const Pair aScale[2] = {Pair::Of(aSu * aSv[0], aSu * aSv[1]), Pair::Of(aSu * aSv[2], aSu * aSv[3])};
+    BSPLCLIB_UNROLL
+    for (Standard_Integer d = 0; d < 3; ++d)
+      BSPLCLIB_UNROLL
+      for (Standard_Integer h = 0; h < 2; ++h)
+      {
+        Pair e = aFv[h][0] * Pair::Of(aRun[d], aRun[d]);
+        BSPLCLIB_UNROLL
+        for (Standard_Integer s = 1; s <= 3; ++s)
+          e = e + aFv[h][s] * Pair::Of(aRun[3 * s + d], aRun[3 * s + d]);
+        e                         = e * aScale[h];
+        const Standard_Integer b  = 2 * h;
+        theK[(d * 4 + b) * 4 + a]     = e.Lo();
+        theK[(d * 4 + b + 1) * 4 + a] = e.Hi();
+      }
+    BSPLCLIB_UNROLL
+    for (Standard_Integer b = 0; b <= 3; ++b)
+      theC[a * 4 + b].SetCoord(theK[(0 * 4 + b) * 4 + a], theK[(1 * 4 + b) * 4 + a], theK[(2 * 4 + b) * 4 + a]);
+  }
+  return Standard_True;
+}
+} // namespace
+
+void BSplSLib_PatchCache::build(const Dir& theU, const Dir& theV, const Standard_Integer theServed,
+                                const Standard_Integer theUDegree, const Standard_Integer theVDegree,
+                                const Standard_Boolean theUPeriodic, const Standard_Boolean theVPeriodic,
+                                const TColStd_Array1OfReal& theUFlatKnots, const TColStd_Array1OfReal& theVFlatKnots,
+                                const TColgp_Array2OfPnt& thePoles, const TColStd_Array2OfReal* theWeights)
+{
+  myRefusedU = -1;
+  myRefusedV = -1;
+  myServed   = theServed;
+  myUSpan    = theU.j;
+  myVSpan    = theV.j;
+  myUDegree  = theUDegree;
+  myVDegree  = theVDegree;
+  myRational = theWeights != nullptr;
+  theU.Bounds(theUPeriodic, myUStart, myULength, myULo, myUHi);
+  theV.Bounds(theVPeriodic, myVStart, myVLength, myVLo, myVHi);
+  if (!myRational && myUDegree == 3 && myVDegree == 3
+      && bicubicCache(theU.t, theU.j, theV.t, theV.j, myULength, myVLength, theUPeriodic, theVPeriodic, thePoles,
+                      myPoles, myByCoord))
+  {
+    myBicubic = Standard_True;
+    myValid   = Standard_True;
+    return;
+  }
+  const Standard_Integer anUIndex = theU.j + theUFlatKnots.Lower(), aVIndex = theV.j + theVFlatKnots.Lower();
+  TColgp_Array2OfPnt     aPoles(myPoles[0], 1, myUDegree + 1, 1, myVDegree + 1);
+  if (myRational)
+  {
+    TColStd_Array2OfReal aWeights(myWeights[0], 1, myUDegree + 1, 1, myVDegree + 1);
+    BSplSLib::BuildCache(myUStart, myVStart, myULength, myVLength, theUPeriodic, theVPeriodic, myUDegree,
+                         myVDegree, anUIndex, aVIndex, theUFlatKnots, theVFlatKnots, thePoles, theWeights,
+                         aPoles, &aWeights);
+  }
+  else
+    BSplSLib::BuildCache(myUStart, myVStart, myULength, myVLength, theUPeriodic, theVPeriodic, myUDegree,
+                         myVDegree, anUIndex, aVIndex, theUFlatKnots, theVFlatKnots, thePoles, nullptr, aPoles,
+                         nullptr);
+  layOutBicubic();
+  myValid = Standard_True;
+}
