@@ -601,6 +601,55 @@ Standard_Boolean AppDef_BandedSplineFit::sumSpans(const Standard_Real* theParame
     }
     const Standard_Real t = (u - aStart) * aScale, s = 1.0 - t;
     Standard_Real* const B = &mySpanBasis[static_cast<std::size_t>(i) * TheW];
+#if defined(__SSE2__)
+    // The next point in the same span is taken with this one, two lanes at
+    // a time.
+    if (i < theLast)
+    {
+      const Standard_Real v = theParameters[i + 1];
+      if (std::isfinite(v) && !(j > 0 && v < aBreaks[j]) && !(j + 1 < aNbSpans && v >= aBreaks[j + 1]))
+      {
+        const __m128d aT = _mm_set_pd((v - aStart) * aScale, t), aS = _mm_sub_pd(_mm_set1_pd(1.0), aT);
+        __m128d       aB[TheW];
+        aB[0] = _mm_set1_pd(1.0);
+        QVR_UNROLL
+        for (int k = 1; k <= d; ++k)
+        {
+          __m128d aSaved = _mm_setzero_pd();
+          QVR_UNROLL
+          for (int r = 0; r < k; ++r)
+          {
+            const __m128d aTemp = aB[r];
+            aB[r]               = _mm_add_pd(aSaved, _mm_mul_pd(aS, aTemp));
+            aSaved              = _mm_mul_pd(aT, aTemp);
+          }
+          aB[k] = aSaved;
+        }
+        Standard_Real* const C = B + TheW;
+        QVR_UNROLL
+        for (int k = 0; k < TheW; ++k)
+        {
+          _mm_storel_pd(B + k, aB[k]);
+          _mm_storeh_pd(C + k, aB[k]);
+        }
+        mySpanOf[static_cast<std::size_t>(i)]     = j;
+        mySpanOf[static_cast<std::size_t>(i + 1)] = j;
+        mySpanCount[static_cast<std::size_t>(j)] += 2;
+        Standard_Real* const       M   = &myMoments[static_cast<std::size_t>(j) * TheW * TheW];
+        Standard_Real* const       R   = &myMomentSums[static_cast<std::size_t>(j) * TheW * aNbC];
+        const Standard_Real* const aQ  = ChangeRow(i + 1);
+        const Standard_Real* const aQ2 = ChangeRow(i + 2);
+        QVR_UNROLL
+        for (int a = 0; a < TheW; ++a)
+        {
+          addScaled2(TheW - a, B[a], B + a, C[a], C + a, M + a * TheW + a);
+          addScaled2(aNbC, B[a], aQ, C[a], aQ2, R + a * aNbC);
+        }
+        ++i;
+        continue;
+      }
+    }
+#endif
     B[0]                   = 1.0;
     QVR_UNROLL
     for (int k = 1; k <= d; ++k)
@@ -738,7 +787,7 @@ Standard_Boolean AppDef_BandedSplineFit::spanDispatch(const Layout& theL, std::i
   return isOk;
 }
 
-template <int TheW, int TheC, int... TheDegrees>
+template <int TheC, int... TheDegrees>
 Standard_Boolean AppDef_BandedSplineFit::solveDispatch(const Layout& theL, std::integer_sequence<int, TheDegrees...>)
 {
   Standard_Boolean isOk = Standard_False;
@@ -824,7 +873,7 @@ Standard_Boolean AppDef_BandedSplineFit::performOnSpans(const Layout& theL)
       addScaled(aNbC, -aNormal[static_cast<std::size_t>(b) * aW + (aLastPole - b)], aLastPoint, aSums + b * aC);
   }
   const Standard_Boolean aOne3d = aNbC == 3 && myNb3d == 1;
-  if (!(aOne3d ? solveDispatch<0, 3>(theL, FixedDegrees()) : solveDispatch<0, 0>(theL, FixedDegrees())))
+  if (!(aOne3d ? solveDispatch<3>(theL, FixedDegrees()) : solveDispatch<0>(theL, FixedDegrees())))
     return Standard_False;
 
   myNbPoles = aNbPoles;

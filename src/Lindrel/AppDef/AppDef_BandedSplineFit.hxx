@@ -145,7 +145,7 @@ private:
                                     std::integer_sequence<int, TheDegrees...>);
   template <int... TheDegrees>
   Standard_Boolean spanDispatch(const Layout& theL, std::integer_sequence<int, TheDegrees...>);
-  template <int TheW, int TheC, int... TheDegrees>
+  template <int TheC, int... TheDegrees>
   Standard_Boolean solveDispatch(const Layout& theL, std::integer_sequence<int, TheDegrees...>);
   template <int TheWD>
   Standard_Boolean performOnSpans(const Layout& theL);

@@ -18,7 +18,9 @@
 // degrees are fitted by a leaner fit (AppDef_BandedSplineFit) that
 // allocates nothing per attempt, and the first that meets the tolerances
 // gives the result from its poles; the least-squares engine serves the
-// counts where the points become too few for the unknowns.
+// counts where the points become too few for the unknowns.  When the spans
+// hold many points, the degrees of one knot vector share one pass over the
+// points (the sums by span of the fitter).
 //
 // Every Perform starts afresh (no result, both flags false, errors the
 // largest double); an attempt with no free pole is skipped, and so is a
@@ -324,12 +326,12 @@ private:
 
   // Whether the fast fits of a knot vector share the sums by span of its
   // theNbPoints points over theNbKnots knots: when there are enough points
-  // a span for the sums to cost less than the fits one by one.
+  // a span (some 40) for the sums to cost less than the fits one by one.
   static Standard_Boolean useSpans(const Standard_Integer theNbPoints, const Standard_Integer theNbKnots)
   {
     return theNbPoints >= THE_SPAN_POINTS * (theNbKnots - 1);
   }
-  static constexpr Standard_Integer THE_SPAN_POINTS = 24;
+  static constexpr Standard_Integer THE_SPAN_POINTS = 40;
 
   // The points of first..last into the fast fitter.
   void loadFastFit(const MultiLine& Line, const Standard_Integer first, const Standard_Integer last)
