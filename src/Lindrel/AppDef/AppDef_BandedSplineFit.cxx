@@ -126,18 +126,16 @@ void AppDef_BandedSplineFit::Clear()
   myNbSpans = mySpanDegree = 0;
 }
 
-Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParameters,
-                                                 const TColStd_Array1OfReal& theKnots,
-                                                 const TColStd_Array1OfInteger& theMults,
-                                                 const Standard_Integer theDegree, const Standard_Boolean theFixFirst,
-                                                 const Standard_Boolean theFixLast)
+// The flat knots (1-based, K(1 .. NbPoles + Degree + 1)) of theKnots
+// (one a multiplicity) and the layout of a fit of theDegree; false on
+// multiplicities that do not suit the degree or fewer fitted points than
+// unknown poles.
+Standard_Boolean AppDef_BandedSplineFit::layout(const Standard_Real* theKnots, const TColStd_Array1OfInteger& theMults,
+                                                const Standard_Integer theDegree, const Standard_Boolean theFixFirst,
+                                                const Standard_Boolean theFixLast, Layout& theL)
 {
-  const Standard_Integer d = theDegree, aW = d + 1;
-  if (d < 1 || d > THE_MAX_DEGREE || myNbCoords < 1 || theKnots.Length() < 2
-      || theKnots.Length() != theMults.Length())
-    return Standard_False;
-  // Flat knots, 1-based as K(1 .. NbPoles + Degree + 1).
-  Standard_Integer aNbFlat = 0;
+  const Standard_Integer aW      = theDegree + 1;
+  Standard_Integer       aNbFlat = 0;
   for (Standard_Integer i = theMults.Lower(); i <= theMults.Upper(); ++i)
   {
     if (theMults(i) < 1 || theMults(i) > aW)
@@ -148,24 +146,36 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
     return Standard_False;
   const Standard_Integer aNbPoles = aNbFlat - aW;
   myFlatKnots.resize(static_cast<std::size_t>(aNbFlat) + 1);
-  {
-    std::size_t aPos = 1;
-    for (Standard_Integer i = theKnots.Lower(); i <= theKnots.Upper(); ++i)
-      for (Standard_Integer m = 0; m < theMults(theMults.Lower() + i - theKnots.Lower()); ++m)
-        myFlatKnots[aPos++] = theKnots(i);
-  }
-
-  Layout aL;
-  aL.Degree     = d;
-  aL.NbPoles    = aNbPoles;
-  aL.FirstFit   = theFixFirst ? 1 : 0;
-  aL.LastFit    = myNbPoints - 1 - (theFixLast ? 1 : 0);
-  aL.FixFirst   = theFixFirst;
-  aL.FixLast    = theFixLast;
+  std::size_t aPos = 1;
+  for (Standard_Integer i = 0; i < theMults.Length(); ++i)
+    for (Standard_Integer m = 0; m < theMults(theMults.Lower() + i); ++m)
+      myFlatKnots[aPos++] = theKnots[i];
+  theL.Degree   = theDegree;
+  theL.NbPoles  = aNbPoles;
+  theL.FirstFit = theFixFirst ? 1 : 0;
+  theL.LastFit  = myNbPoints - 1 - (theFixLast ? 1 : 0);
+  theL.FixFirst = theFixFirst;
+  theL.FixLast  = theFixLast;
   const Standard_Integer aFirstFree = theFixFirst ? 2 : 1, aLastFree = aNbPoles - (theFixLast ? 1 : 0);
-  const Standard_Integer aNbUnknowns = aLastFree - aFirstFree + 1;
-  if (aNbUnknowns < 1 || aL.LastFit - aL.FirstFit + 1 < aNbUnknowns || myNbPoints < 1)
+  theL.FirstFree                    = aFirstFree;
+  theL.NbUnknowns                   = aLastFree - aFirstFree + 1;
+  return theL.NbUnknowns >= 1 && theL.LastFit - theL.FirstFit + 1 >= theL.NbUnknowns && myNbPoints >= 1;
+}
+
+Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParameters,
+                                                 const TColStd_Array1OfReal& theKnots,
+                                                 const TColStd_Array1OfInteger& theMults,
+                                                 const Standard_Integer theDegree, const Standard_Boolean theFixFirst,
+                                                 const Standard_Boolean theFixLast)
+{
+  const Standard_Integer d = theDegree, aW = d + 1;
+  if (d < 1 || d > THE_MAX_DEGREE || myNbCoords < 1 || theKnots.Length() < 2
+      || theKnots.Length() != theMults.Length())
     return Standard_False;
+  Layout aL;
+  if (!layout(&theKnots(theKnots.Lower()), theMults, d, theFixFirst, theFixLast, aL))
+    return Standard_False;
+  const Standard_Integer aNbPoles = aL.NbPoles;
 
   const std::size_t aNbRows = static_cast<std::size_t>(myNbPoints);
   if (myBasis.size() < aNbRows * aW)
@@ -185,8 +195,6 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
   mySums.assign(static_cast<std::size_t>(aNbPoles) * myNbCoords, 0.0);
 
   // The usual degrees and one 3D curve run loops of fixed length.
-  aL.FirstFree  = aFirstFree;
-  aL.NbUnknowns = aNbUnknowns;
   const Standard_Boolean aFixed = d <= THE_FIXED_DEGREES;
   const Standard_Boolean aOne3d = myNbCoords == 3 && myNb3d == 1;
   Standard_Boolean       isOk   = Standard_False;
@@ -463,53 +471,9 @@ void AppDef_BandedSplineFit::measure(const Layout& theL)
   Standard_Real          aMax3 = 0.0, aMax2 = 0.0;
   for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
   {
-    const Standard_Real* const N  = &myBasis[static_cast<std::size_t>(i) * aW];
-    const Standard_Real* const aP = &myPoles[static_cast<std::size_t>(myFirstPole[i] - 1) * aNbC];
-    const Standard_Real* const aQ = ChangeRow(i + 1);
-    if (TheC == 3)
-    {
-      Standard_Real x = 0.0, y = 0.0, z = 0.0;
-#if defined(__SSE2__)
-      __m128d aXY = _mm_setzero_pd();
-      QVR_UNROLL
-      for (Standard_Integer k = 0; k < aW; ++k)
-      {
-        aXY = _mm_add_pd(aXY, _mm_mul_pd(_mm_set1_pd(N[k]), _mm_loadu_pd(aP + 3 * k)));
-        z += N[k] * aP[3 * k + 2];
-      }
-      _mm_storel_pd(&x, aXY);
-      _mm_storeh_pd(&y, aXY);
-#else
-      QVR_UNROLL
-      for (Standard_Integer k = 0; k < aW; ++k)
-      {
-        x += N[k] * aP[3 * k];
-        y += N[k] * aP[3 * k + 1];
-        z += N[k] * aP[3 * k + 2];
-      }
-#endif
-      const Standard_Real e = (x - aQ[0]) * (x - aQ[0]) + (y - aQ[1]) * (y - aQ[1]) + (z - aQ[2]) * (z - aQ[2]);
-      if (e > aMax3 || e != e)
-        aMax3 = e;
-      continue;
-    }
-    Standard_Integer c = 0;
-    for (Standard_Integer q = 0; q < myNb3d + myNb2d; ++q)
-    {
-      const Standard_Integer aDim = q < myNb3d ? 3 : 2;
-      Standard_Real          e    = 0.0;
-      for (Standard_Integer a = 0; a < aDim; ++a, ++c)
-      {
-        Standard_Real aC = 0.0;
-        for (Standard_Integer k = 0; k < aW; ++k)
-          aC += N[k] * aP[static_cast<std::size_t>(k) * aNbC + c];
-        const Standard_Real aDiff = aC - aQ[c];
-        e += aDiff * aDiff;
-      }
-      Standard_Real& aMax = aDim == 3 ? aMax3 : aMax2;
-      if (e > aMax || e != e)
-        aMax = e;
-    }
+    const Standard_Real* const N = &myBasis[static_cast<std::size_t>(i) * aW];
+    addDistance<TheW, TheC>(N, aW, &myPoles[static_cast<std::size_t>(myFirstPole[i] - 1) * aNbC], ChangeRow(i + 1),
+                            aMax3, aMax2);
   }
   myMaxError3d = std::sqrt(aMax3);
   myMaxError2d = std::sqrt(aMax2);
@@ -739,36 +703,9 @@ Standard_Boolean AppDef_BandedSplineFit::PerformOnSpans(const TColStd_Array1OfIn
   const Standard_Integer d = theDegree, aW = d + 1, D = mySpanDegree, S = myNbSpans;
   if (d < 1 || d > D || S < 1 || theMults.Length() != S + 1)
     return Standard_False;
-  Standard_Integer aNbFlat = 0;
-  for (Standard_Integer i = theMults.Lower(); i <= theMults.Upper(); ++i)
-  {
-    if (theMults(i) < 1 || theMults(i) > aW)
-      return Standard_False;
-    aNbFlat += theMults(i);
-  }
-  if (theMults(theMults.Lower()) != aW || theMults(theMults.Upper()) != aW)
-    return Standard_False;
-  const Standard_Integer aNbPoles = aNbFlat - aW;
-  myFlatKnots.resize(static_cast<std::size_t>(aNbFlat) + 1);
-  {
-    std::size_t aPos = 1;
-    for (Standard_Integer i = 0; i <= S; ++i)
-      for (Standard_Integer m = 0; m < theMults(theMults.Lower() + i); ++m)
-        myFlatKnots[aPos++] = myBreaks[i];
-  }
   Layout aL;
-  aL.Degree   = d;
-  aL.NbPoles  = aNbPoles;
-  aL.FirstFit = mySpanFixFirst ? 1 : 0;
-  aL.LastFit  = myNbPoints - 1 - (mySpanFixLast ? 1 : 0);
-  aL.FixFirst = mySpanFixFirst;
-  aL.FixLast  = mySpanFixLast;
-  const Standard_Integer aFirstFree = mySpanFixFirst ? 2 : 1, aLastFree = aNbPoles - (mySpanFixLast ? 1 : 0);
-  const Standard_Integer aNbUnknowns = aLastFree - aFirstFree + 1;
-  if (aNbUnknowns < 1 || aL.LastFit - aL.FirstFit + 1 < aNbUnknowns)
+  if (!layout(myBreaks.data(), theMults, d, mySpanFixFirst, mySpanFixLast, aL))
     return Standard_False;
-  aL.FirstFree  = aFirstFree;
-  aL.NbUnknowns = aNbUnknowns;
   mySpanPole.resize(static_cast<std::size_t>(S));
   for (Standard_Integer j = 0, aFlatSpan = aW; j < S; ++j)
   {
@@ -916,54 +853,66 @@ void AppDef_BandedSplineFit::measureSpans(const Layout& theL)
   Standard_Real          aMax3 = 0.0, aMax2 = 0.0;
   for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
   {
-    const Standard_Real* const B  = &mySpanBasis[static_cast<std::size_t>(i) * TheWD];
-    const Standard_Real* const X  = &myBezier[static_cast<std::size_t>(mySpanOf[i]) * TheWD * aNbC];
-    const Standard_Real* const aQ = ChangeRow(i + 1);
-    if (TheC == 3)
-    {
-      Standard_Real x = 0.0, y = 0.0, z = 0.0;
-#if defined(__SSE2__)
-      __m128d aXY = _mm_setzero_pd();
-      QVR_UNROLL
-      for (int l = 0; l < TheWD; ++l)
-      {
-        aXY = _mm_add_pd(aXY, _mm_mul_pd(_mm_set1_pd(B[l]), _mm_loadu_pd(X + 3 * l)));
-        z += B[l] * X[3 * l + 2];
-      }
-      _mm_storel_pd(&x, aXY);
-      _mm_storeh_pd(&y, aXY);
-#else
-      QVR_UNROLL
-      for (int l = 0; l < TheWD; ++l)
-      {
-        x += B[l] * X[3 * l];
-        y += B[l] * X[3 * l + 1];
-        z += B[l] * X[3 * l + 2];
-      }
-#endif
-      const Standard_Real e = (x - aQ[0]) * (x - aQ[0]) + (y - aQ[1]) * (y - aQ[1]) + (z - aQ[2]) * (z - aQ[2]);
-      if (e > aMax3 || e != e)
-        aMax3 = e;
-      continue;
-    }
-    Standard_Integer c = 0;
-    for (Standard_Integer q = 0; q < myNb3d + myNb2d; ++q)
-    {
-      const Standard_Integer aDim = q < myNb3d ? 3 : 2;
-      Standard_Real          e    = 0.0;
-      for (Standard_Integer a = 0; a < aDim; ++a, ++c)
-      {
-        Standard_Real aSum = 0.0;
-        for (Standard_Integer l = 0; l < TheWD; ++l)
-          aSum += B[l] * X[static_cast<std::size_t>(l) * aNbC + c];
-        const Standard_Real aDiff = aSum - aQ[c];
-        e += aDiff * aDiff;
-      }
-      Standard_Real& aMax = aDim == 3 ? aMax3 : aMax2;
-      if (e > aMax || e != e)
-        aMax = e;
-    }
+    addDistance<TheWD, TheC>(&mySpanBasis[static_cast<std::size_t>(i) * TheWD], TheWD,
+                             &myBezier[static_cast<std::size_t>(mySpanOf[i]) * TheWD * aNbC], ChangeRow(i + 1), aMax3,
+                             aMax2);
   }
   myMaxError3d = std::sqrt(aMax3);
   myMaxError2d = std::sqrt(aMax2);
+}
+
+// The squared distances of point theQ to its curves, the sum over k of
+// theN[k] theP[k NbCoords + c] for coordinate c, into the largest 3D and 2D
+// ones (a NaN distance wins).
+template <int TheW, int TheC>
+inline void AppDef_BandedSplineFit::addDistance(const Standard_Real* theN, const Standard_Integer theNbN,
+                                                const Standard_Real* theP, const Standard_Real* theQ,
+                                                Standard_Real& theMax3, Standard_Real& theMax2) const
+{
+  const Standard_Integer aW = TheW > 0 ? TheW : theNbN, aNbC = TheC > 0 ? TheC : myNbCoords;
+  if (TheC == 3)
+  {
+    Standard_Real x = 0.0, y = 0.0, z = 0.0;
+#if defined(__SSE2__)
+    __m128d aXY = _mm_setzero_pd();
+    QVR_UNROLL
+    for (Standard_Integer k = 0; k < aW; ++k)
+    {
+      aXY = _mm_add_pd(aXY, _mm_mul_pd(_mm_set1_pd(theN[k]), _mm_loadu_pd(theP + 3 * k)));
+      z += theN[k] * theP[3 * k + 2];
+    }
+    _mm_storel_pd(&x, aXY);
+    _mm_storeh_pd(&y, aXY);
+#else
+    QVR_UNROLL
+    for (Standard_Integer k = 0; k < aW; ++k)
+    {
+      x += theN[k] * theP[3 * k];
+      y += theN[k] * theP[3 * k + 1];
+      z += theN[k] * theP[3 * k + 2];
+    }
+#endif
+    const Standard_Real e =
+      (x - theQ[0]) * (x - theQ[0]) + (y - theQ[1]) * (y - theQ[1]) + (z - theQ[2]) * (z - theQ[2]);
+    if (e > theMax3 || e != e)
+      theMax3 = e;
+    return;
+  }
+  Standard_Integer c = 0;
+  for (Standard_Integer q = 0; q < myNb3d + myNb2d; ++q)
+  {
+    const Standard_Integer aDim = q < myNb3d ? 3 : 2;
+    Standard_Real          e    = 0.0;
+    for (Standard_Integer a = 0; a < aDim; ++a, ++c)
+    {
+      Standard_Real aSum = 0.0;
+      for (Standard_Integer k = 0; k < aW; ++k)
+        aSum += theN[k] * theP[static_cast<std::size_t>(k) * aNbC + c];
+      const Standard_Real aDiff = aSum - theQ[c];
+      e += aDiff * aDiff;
+    }
+    Standard_Real& aMax = aDim == 3 ? theMax3 : theMax2;
+    if (e > aMax || e != e)
+      aMax = e;
+  }
 }

@@ -117,6 +117,12 @@ private:
     Standard_Boolean FixFirst, FixLast;
   };
 
+  Standard_Boolean layout(const Standard_Real* theKnots, const TColStd_Array1OfInteger& theMults,
+                          const Standard_Integer theDegree, const Standard_Boolean theFixFirst,
+                          const Standard_Boolean theFixLast, Layout& theL);
+  template <int TheW, int TheC>
+  void addDistance(const Standard_Real* theN, const Standard_Integer theNbN, const Standard_Real* theP,
+                   const Standard_Real* theQ, Standard_Real& theMax3, Standard_Real& theMax2) const;
   template <int TheC, int... TheDegrees>
   Standard_Boolean dispatch(const Standard_Real* theParameters, const Layout& theL,
                             std::integer_sequence<int, TheDegrees...>);
