@@ -12,6 +12,14 @@
 //   uniform in [-1e-4, 1e-4], at 1 000, 10 000 and 100 000 points: the
 //   curve stays the same as the points grow denser, so the knots it needs
 //   do not grow with them;
+// - PointsToBSplineNoiseNearTolerance: the same defaults on points whose
+//   noise is comparable to the tolerance, at 1 000, 10 000 and 100 000
+//   points, by input (second argument): 0 the helix above with noise
+//   uniform in [-5e-4, 5e-4], 1 the same with noise in [-8e-4, 8e-4],
+//   2 the wavy curve (over 1 000 steps whatever the count) with noise in
+//   [-5e-4, 5e-4], 3 the helix at random parameters (sorted) with noise in
+//   [-5e-4, 5e-4], 4 a planar spiral (z = 0) with noise in [-7e-4, 7e-4]
+//   in its plane;
 // - PointsToBSplineWavyCoarse: the same at tolerance 1e-2, where every
 //   attempt refines the point parameters, at 1 000 and 10 000 points;
 // - LeastSquaresFit: one least-squares fit of the same points by a cubic C2
@@ -29,7 +37,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -60,6 +70,52 @@ TColgp_Array1OfPnt noisyHelix(const int theNb)
   return aPoints;
 }
 
+// Points of the inputs whose noise is comparable to the tolerance (see
+// the head of the file), the same at every run.
+TColgp_Array1OfPnt nearTolerance(const int theNb, const int theInput)
+{
+  TColgp_Array1OfPnt aPoints(1, theNb);
+  unsigned           aSeed   = 2024u;
+  auto               aRandom = [&aSeed] {
+    aSeed = aSeed * 1664525u + 1013904223u;
+    return 2.0 * (aSeed >> 8) / 16777216.0 - 1.0;
+  };
+  const double aNoise = theInput == 1 ? 8.0e-4 : theInput == 4 ? 7.0e-4 : 5.0e-4;
+  std::vector<double> aT(theNb);
+  for (int i = 0; i < theNb; ++i)
+    aT[i] = static_cast<double>(i) / (theNb - 1);
+  if (theInput == 3)
+  {
+    for (int i = 1; i + 1 < theNb; ++i)
+      aT[i] = 0.5 * (aRandom() + 1.0);
+    std::sort(aT.begin(), aT.end());
+  }
+  for (int i = 0; i < theNb; ++i)
+  {
+    const double s = aT[i];
+    gp_XYZ       aP;
+    if (theInput == 2)
+    {
+      const double j = 1000.0 * s;
+      aP             = gp_XYZ(0.01 * j, 0.01 * std::sin(0.7 * j), 0.003 * std::cos(0.4 * j));
+    }
+    else if (theInput == 4)
+    {
+      const double t = 4.0 * M_PI * s, r = 1.0 + 0.3 * t;
+      aP             = gp_XYZ(r * std::cos(t), r * std::sin(t), 0.0);
+    }
+    else
+    {
+      const double t = 6.0 * M_PI * s;
+      aP             = gp_XYZ(std::cos(t), std::sin(t), 0.5 * t / (2.0 * M_PI));
+    }
+    const double aDx = aNoise * aRandom(), aDy = aNoise * aRandom();
+    const double aDz = theInput == 4 ? 0.0 : aNoise * aRandom();
+    aPoints(i + 1)   = gp_Pnt(aP + gp_XYZ(aDx, aDy, aDz));
+  }
+  return aPoints;
+}
+
 void fit(benchmark::State& theState, const TColgp_Array1OfPnt& thePoints, const double theTol)
 {
   int aNbPoles = 0;
@@ -81,6 +137,11 @@ void PointsToBSplineWavy(benchmark::State& theState)
 void PointsToBSplineNoisy(benchmark::State& theState)
 {
   fit(theState, noisyHelix(static_cast<int>(theState.range(0))), 1.0e-3);
+}
+
+void PointsToBSplineNoiseNearTolerance(benchmark::State& theState)
+{
+  fit(theState, nearTolerance(static_cast<int>(theState.range(0)), static_cast<int>(theState.range(1))), 1.0e-3);
 }
 
 void PointsToBSplineWavyCoarse(benchmark::State& theState)
@@ -121,6 +182,9 @@ void LeastSquaresFit(benchmark::State& theState)
 
 BENCHMARK(PointsToBSplineWavy)->Arg(1000)->Arg(2000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PointsToBSplineNoisy)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PointsToBSplineNoiseNearTolerance)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(PointsToBSplineWavyCoarse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LeastSquaresFit)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})

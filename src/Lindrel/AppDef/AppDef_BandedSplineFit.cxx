@@ -111,14 +111,55 @@ void AppDef_BandedSplineFit::SetSize(const Standard_Integer theNbPoints, const S
   myNb2d     = std::max(theNb2d, 0);
   myNbCoords = 3 * myNb3d + 2 * myNb2d;
   myPoints.assign(static_cast<std::size_t>(myNbPoints) * myNbCoords, 0.0);
+  myNbSpans = mySpanDegree = 0;
 }
 
 void AppDef_BandedSplineFit::Clear()
 {
-  for (std::vector<Standard_Real>* aV : {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRhs, &myNormal, &mySums, &myDiagonal})
+  for (std::vector<Standard_Real>* aV : {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRhs, &myNormal, &mySums,
+                                        &myDiagonal, &myBreaks, &mySpanBasis, &myMoments, &myMomentSums, &myBezier,
+                                        &myExtraction})
     std::vector<Standard_Real>().swap(*aV);
-  std::vector<int>().swap(myFirstPole);
+  for (std::vector<int>* aV : {&myFirstPole, &mySpanOf, &mySpanCount, &mySpanPole})
+    std::vector<int>().swap(*aV);
   myNbPoints = myNbCoords = myNb3d = myNb2d = myNbPoles = 0;
+  myNbSpans = mySpanDegree = 0;
+}
+
+// The flat knots (1-based, K(1 .. NbPoles + Degree + 1)) of theKnots
+// (one a multiplicity) and the layout of a fit of theDegree; false on
+// multiplicities that do not suit the degree or fewer fitted points than
+// unknown poles.
+Standard_Boolean AppDef_BandedSplineFit::layout(const Standard_Real* theKnots, const TColStd_Array1OfInteger& theMults,
+                                                const Standard_Integer theDegree, const Standard_Boolean theFixFirst,
+                                                const Standard_Boolean theFixLast, Layout& theL)
+{
+  const Standard_Integer aW      = theDegree + 1;
+  Standard_Integer       aNbFlat = 0;
+  for (Standard_Integer i = theMults.Lower(); i <= theMults.Upper(); ++i)
+  {
+    if (theMults(i) < 1 || theMults(i) > aW)
+      return Standard_False;
+    aNbFlat += theMults(i);
+  }
+  if (theMults(theMults.Lower()) != aW || theMults(theMults.Upper()) != aW)
+    return Standard_False;
+  const Standard_Integer aNbPoles = aNbFlat - aW;
+  myFlatKnots.resize(static_cast<std::size_t>(aNbFlat) + 1);
+  std::size_t aPos = 1;
+  for (Standard_Integer i = 0; i < theMults.Length(); ++i)
+    for (Standard_Integer m = 0; m < theMults(theMults.Lower() + i); ++m)
+      myFlatKnots[aPos++] = theKnots[i];
+  theL.Degree   = theDegree;
+  theL.NbPoles  = aNbPoles;
+  theL.FirstFit = theFixFirst ? 1 : 0;
+  theL.LastFit  = myNbPoints - 1 - (theFixLast ? 1 : 0);
+  theL.FixFirst = theFixFirst;
+  theL.FixLast  = theFixLast;
+  const Standard_Integer aFirstFree = theFixFirst ? 2 : 1, aLastFree = aNbPoles - (theFixLast ? 1 : 0);
+  theL.FirstFree                    = aFirstFree;
+  theL.NbUnknowns                   = aLastFree - aFirstFree + 1;
+  return theL.NbUnknowns >= 1 && theL.LastFit - theL.FirstFit + 1 >= theL.NbUnknowns && myNbPoints >= 1;
 }
 
 Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParameters,
@@ -131,36 +172,10 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
   if (d < 1 || d > THE_MAX_DEGREE || myNbCoords < 1 || theKnots.Length() < 2
       || theKnots.Length() != theMults.Length())
     return Standard_False;
-  // Flat knots, 1-based as K(1 .. NbPoles + Degree + 1).
-  Standard_Integer aNbFlat = 0;
-  for (Standard_Integer i = theMults.Lower(); i <= theMults.Upper(); ++i)
-  {
-    if (theMults(i) < 1 || theMults(i) > aW)
-      return Standard_False;
-    aNbFlat += theMults(i);
-  }
-  if (theMults(theMults.Lower()) != aW || theMults(theMults.Upper()) != aW)
-    return Standard_False;
-  const Standard_Integer aNbPoles = aNbFlat - aW;
-  myFlatKnots.resize(static_cast<std::size_t>(aNbFlat) + 1);
-  {
-    std::size_t aPos = 1;
-    for (Standard_Integer i = theKnots.Lower(); i <= theKnots.Upper(); ++i)
-      for (Standard_Integer m = 0; m < theMults(theMults.Lower() + i - theKnots.Lower()); ++m)
-        myFlatKnots[aPos++] = theKnots(i);
-  }
-
   Layout aL;
-  aL.Degree     = d;
-  aL.NbPoles    = aNbPoles;
-  aL.FirstFit   = theFixFirst ? 1 : 0;
-  aL.LastFit    = myNbPoints - 1 - (theFixLast ? 1 : 0);
-  aL.FixFirst   = theFixFirst;
-  aL.FixLast    = theFixLast;
-  const Standard_Integer aFirstFree = theFixFirst ? 2 : 1, aLastFree = aNbPoles - (theFixLast ? 1 : 0);
-  const Standard_Integer aNbUnknowns = aLastFree - aFirstFree + 1;
-  if (aNbUnknowns < 1 || aL.LastFit - aL.FirstFit + 1 < aNbUnknowns || myNbPoints < 1)
+  if (!layout(&theKnots(theKnots.Lower()), theMults, d, theFixFirst, theFixLast, aL))
     return Standard_False;
+  const Standard_Integer aNbPoles = aL.NbPoles;
 
   const std::size_t aNbRows = static_cast<std::size_t>(myNbPoints);
   if (myBasis.size() < aNbRows * aW)
@@ -180,8 +195,6 @@ Standard_Boolean AppDef_BandedSplineFit::Perform(const Standard_Real* theParamet
   mySums.assign(static_cast<std::size_t>(aNbPoles) * myNbCoords, 0.0);
 
   // The usual degrees and one 3D curve run loops of fixed length.
-  aL.FirstFree  = aFirstFree;
-  aL.NbUnknowns = aNbUnknowns;
   const Standard_Boolean aFixed = d <= THE_FIXED_DEGREES;
   const Standard_Boolean aOne3d = myNbCoords == 3 && myNb3d == 1;
   Standard_Boolean       isOk   = Standard_False;
@@ -458,54 +471,448 @@ void AppDef_BandedSplineFit::measure(const Layout& theL)
   Standard_Real          aMax3 = 0.0, aMax2 = 0.0;
   for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
   {
-    const Standard_Real* const N  = &myBasis[static_cast<std::size_t>(i) * aW];
-    const Standard_Real* const aP = &myPoles[static_cast<std::size_t>(myFirstPole[i] - 1) * aNbC];
-    const Standard_Real* const aQ = ChangeRow(i + 1);
-    if (TheC == 3)
-    {
-      Standard_Real x = 0.0, y = 0.0, z = 0.0;
-#if defined(__SSE2__)
-      __m128d aXY = _mm_setzero_pd();
-      QVR_UNROLL
-      for (Standard_Integer k = 0; k < aW; ++k)
-      {
-        aXY = _mm_add_pd(aXY, _mm_mul_pd(_mm_set1_pd(N[k]), _mm_loadu_pd(aP + 3 * k)));
-        z += N[k] * aP[3 * k + 2];
-      }
-      _mm_storel_pd(&x, aXY);
-      _mm_storeh_pd(&y, aXY);
-#else
-      QVR_UNROLL
-      for (Standard_Integer k = 0; k < aW; ++k)
-      {
-        x += N[k] * aP[3 * k];
-        y += N[k] * aP[3 * k + 1];
-        z += N[k] * aP[3 * k + 2];
-      }
-#endif
-      const Standard_Real e = (x - aQ[0]) * (x - aQ[0]) + (y - aQ[1]) * (y - aQ[1]) + (z - aQ[2]) * (z - aQ[2]);
-      if (e > aMax3 || e != e)
-        aMax3 = e;
-      continue;
-    }
-    Standard_Integer c = 0;
-    for (Standard_Integer q = 0; q < myNb3d + myNb2d; ++q)
-    {
-      const Standard_Integer aDim = q < myNb3d ? 3 : 2;
-      Standard_Real          e    = 0.0;
-      for (Standard_Integer a = 0; a < aDim; ++a, ++c)
-      {
-        Standard_Real aC = 0.0;
-        for (Standard_Integer k = 0; k < aW; ++k)
-          aC += N[k] * aP[static_cast<std::size_t>(k) * aNbC + c];
-        const Standard_Real aDiff = aC - aQ[c];
-        e += aDiff * aDiff;
-      }
-      Standard_Real& aMax = aDim == 3 ? aMax3 : aMax2;
-      if (e > aMax || e != e)
-        aMax = e;
-    }
+    const Standard_Real* const N = &myBasis[static_cast<std::size_t>(i) * aW];
+    addDistance<TheW, TheC>(N, aW, &myPoles[static_cast<std::size_t>(myFirstPole[i] - 1) * aNbC], ChangeRow(i + 1),
+                            aMax3, aMax2);
   }
   myMaxError3d = std::sqrt(aMax3);
   myMaxError2d = std::sqrt(aMax2);
+}
+
+Standard_Boolean AppDef_BandedSplineFit::PrepareSpans(const Standard_Real* theParameters,
+                                                      const TColStd_Array1OfReal& theKnots,
+                                                      const Standard_Integer theMaxDegree,
+                                                      const Standard_Boolean theFixFirst,
+                                                      const Standard_Boolean theFixLast)
+{
+  myNbSpans = mySpanDegree = 0;
+  const Standard_Integer aNbSpans = theKnots.Length() - 1, aW = theMaxDegree + 1;
+  if (theMaxDegree < 1 || theMaxDegree > THE_FIXED_DEGREES || aNbSpans < 1 || myNbCoords < 1 || myNbPoints < 1)
+    return Standard_False;
+  myBreaks.resize(static_cast<std::size_t>(aNbSpans) + 1);
+  for (Standard_Integer i = 0; i <= aNbSpans; ++i)
+  {
+    myBreaks[i] = theKnots(theKnots.Lower() + i);
+    if (!std::isfinite(myBreaks[i]) || (i > 0 && !(myBreaks[i] > myBreaks[i - 1])))
+      return Standard_False;
+  }
+  const std::size_t aNbRows = static_cast<std::size_t>(myNbPoints);
+  mySpanOf.assign(aNbRows, 0);
+  mySpanBasis.resize(aNbRows * aW);
+  myMoments.assign(static_cast<std::size_t>(aNbSpans) * aW * aW, 0.0);
+  myMomentSums.assign(static_cast<std::size_t>(aNbSpans) * aW * myNbCoords, 0.0);
+  mySpanCount.assign(static_cast<std::size_t>(aNbSpans), 0);
+  myNbSpans = aNbSpans;
+  if (!sumSpansDispatch(theParameters, theFixFirst ? 1 : 0, myNbPoints - 1 - (theFixLast ? 1 : 0), aW,
+                        FixedDegrees()))
+  {
+    myNbSpans = 0;
+    return Standard_False;
+  }
+  // The squares in full, for the products of the fits.
+  for (Standard_Integer j = 0; j < aNbSpans; ++j)
+  {
+    Standard_Real* const M = &myMoments[static_cast<std::size_t>(j) * aW * aW];
+    for (Standard_Integer a = 0; a < aW; ++a)
+      for (Standard_Integer b = a + 1; b < aW; ++b)
+        M[b * aW + a] = M[a * aW + b];
+  }
+  mySpanDegree   = theMaxDegree;
+  mySpanFixFirst = theFixFirst;
+  mySpanFixLast  = theFixLast;
+  return Standard_True;
+}
+
+template <int... TheDegrees>
+Standard_Boolean AppDef_BandedSplineFit::sumSpansDispatch(const Standard_Real* theParameters,
+                                                          const Standard_Integer theFirst,
+                                                          const Standard_Integer theLast,
+                                                          const Standard_Integer theW,
+                                                          std::integer_sequence<int, TheDegrees...>)
+{
+  Standard_Boolean isOk = Standard_False;
+  ((theW == TheDegrees + 1 ? (isOk = sumSpans<TheDegrees + 1>(theParameters, theFirst, theLast), true) : false)
+   || ...);
+  return isOk;
+}
+
+// The span and the Bernstein values (degree TheW - 1, at the parameter
+// local to the span) of each fitted point, and their sums by span.
+template <int TheW>
+Standard_Boolean AppDef_BandedSplineFit::sumSpans(const Standard_Real* theParameters, const Standard_Integer theFirst,
+                                                  const Standard_Integer theLast)
+{
+  constexpr int              d        = TheW - 1;
+  const Standard_Integer     aNbSpans = myNbSpans, aNbC = myNbCoords;
+  const Standard_Real* const aBreaks  = myBreaks.data();
+  Standard_Integer           j        = 0;
+  Standard_Real              aStart = aBreaks[0], aScale = 1.0 / (aBreaks[1] - aBreaks[0]);
+  for (Standard_Integer i = theFirst; i <= theLast; ++i)
+  {
+    const Standard_Real u = theParameters[i];
+    if (!std::isfinite(u))
+      return Standard_False;
+    // The span with aBreaks[j] <= u < aBreaks[j + 1], the first one for u
+    // below the start, the last one for u at or past the end.
+    if ((j > 0 && u < aBreaks[j]) || (j + 1 < aNbSpans && u >= aBreaks[j + 1]))
+    {
+      if (j + 2 < aNbSpans && u >= aBreaks[j + 1] && u < aBreaks[j + 2])
+        ++j;
+      else
+        j = static_cast<Standard_Integer>(std::upper_bound(aBreaks + 1, aBreaks + aNbSpans, u) - aBreaks) - 1;
+      aStart = aBreaks[j];
+      aScale = 1.0 / (aBreaks[j + 1] - aBreaks[j]);
+    }
+    const Standard_Real t = (u - aStart) * aScale, s = 1.0 - t;
+    Standard_Real* const B = &mySpanBasis[static_cast<std::size_t>(i) * TheW];
+#if defined(__SSE2__)
+    // The next point in the same span is taken with this one, two lanes at
+    // a time.
+    if (i < theLast)
+    {
+      const Standard_Real v = theParameters[i + 1];
+      if (std::isfinite(v) && !(j > 0 && v < aBreaks[j]) && !(j + 1 < aNbSpans && v >= aBreaks[j + 1]))
+      {
+        const __m128d aT = _mm_set_pd((v - aStart) * aScale, t), aS = _mm_sub_pd(_mm_set1_pd(1.0), aT);
+        __m128d       aB[TheW];
+        aB[0] = _mm_set1_pd(1.0);
+        QVR_UNROLL
+        for (int k = 1; k <= d; ++k)
+        {
+          __m128d aSaved = _mm_setzero_pd();
+          QVR_UNROLL
+          for (int r = 0; r < k; ++r)
+          {
+            const __m128d aTemp = aB[r];
+            aB[r]               = _mm_add_pd(aSaved, _mm_mul_pd(aS, aTemp));
+            aSaved              = _mm_mul_pd(aT, aTemp);
+          }
+          aB[k] = aSaved;
+        }
+        Standard_Real* const C = B + TheW;
+        QVR_UNROLL
+        for (int k = 0; k < TheW; ++k)
+        {
+          _mm_storel_pd(B + k, aB[k]);
+          _mm_storeh_pd(C + k, aB[k]);
+        }
+        mySpanOf[static_cast<std::size_t>(i)]     = j;
+        mySpanOf[static_cast<std::size_t>(i + 1)] = j;
+        mySpanCount[static_cast<std::size_t>(j)] += 2;
+        Standard_Real* const       M   = &myMoments[static_cast<std::size_t>(j) * TheW * TheW];
+        Standard_Real* const       R   = &myMomentSums[static_cast<std::size_t>(j) * TheW * aNbC];
+        const Standard_Real* const aQ  = ChangeRow(i + 1);
+        const Standard_Real* const aQ2 = ChangeRow(i + 2);
+        QVR_UNROLL
+        for (int a = 0; a < TheW; ++a)
+        {
+          addScaled2(TheW - a, B[a], B + a, C[a], C + a, M + a * TheW + a);
+          addScaled2(aNbC, B[a], aQ, C[a], aQ2, R + a * aNbC);
+        }
+        ++i;
+        continue;
+      }
+    }
+#endif
+    B[0]                   = 1.0;
+    QVR_UNROLL
+    for (int k = 1; k <= d; ++k)
+    {
+      Standard_Real aSaved = 0.0;
+      QVR_UNROLL
+      for (int r = 0; r < k; ++r)
+      {
+        const Standard_Real aTemp = B[r];
+        B[r]                      = aSaved + s * aTemp;
+        aSaved                    = t * aTemp;
+      }
+      B[k] = aSaved;
+    }
+    mySpanOf[static_cast<std::size_t>(i)] = j;
+    ++mySpanCount[static_cast<std::size_t>(j)];
+    Standard_Real* const       M  = &myMoments[static_cast<std::size_t>(j) * TheW * TheW];
+    Standard_Real* const       R  = &myMomentSums[static_cast<std::size_t>(j) * TheW * aNbC];
+    const Standard_Real* const aQ = ChangeRow(i + 1);
+    QVR_UNROLL
+    for (int a = 0; a < TheW; ++a)
+    {
+      addScaled(TheW - a, B[a], B + a, M + a * TheW + a);
+      addScaled(aNbC, B[a], aQ, R + a * aNbC);
+    }
+  }
+  return Standard_True;
+}
+
+// The Bernstein coefficients of degree TheWD - 1 of the theDegree + 1 basis
+// functions of span theSpan (flat span theFlatSpan of theFlat) into theE,
+// row a for function a: coefficient k of degree theDegree is the blossom of
+// the basis at (the span's start theDegree - k times, its end k times), the
+// basis's recurrence with one argument a level, then raised by theElevation.
+template <int TheWD>
+void AppDef_BandedSplineFit::spanBasis(const Standard_Integer theSpan, const Standard_Integer theDegree,
+                                       const Standard_Real* theFlat, const Standard_Integer theFlatSpan,
+                                       const Standard_Real (*theElevation)[THE_SPAN_WIDTH], Standard_Real* theE) const
+{
+  const Standard_Integer d = theDegree, L = theFlatSpan;
+  const Standard_Real    x = myBreaks[theSpan], y = myBreaks[theSpan + 1];
+  Standard_Real          aInv[THE_SPAN_WIDTH * (THE_SPAN_WIDTH + 1) / 2];
+  for (Standard_Integer j = 1, q = 0; j <= d; ++j)
+    for (Standard_Integer r = 0; r < j; ++r, ++q)
+      aInv[q] = 1.0 / (theFlat[L + r + 1] - theFlat[L + 1 - j + r]);
+  Standard_Real aC[THE_SPAN_WIDTH][THE_SPAN_WIDTH];
+  Standard_Real N[THE_SPAN_WIDTH];
+  for (Standard_Integer k = 0; k <= d; ++k)
+  {
+    N[0] = 1.0;
+    for (Standard_Integer j = 1; j <= d; ++j)
+    {
+      const Standard_Real        v      = j <= d - k ? x : y;
+      const Standard_Real* const aI     = aInv + j * (j - 1) / 2;
+      Standard_Real              aSaved = 0.0;
+      for (Standard_Integer r = 0; r < j; ++r)
+      {
+        const Standard_Real aTemp = N[r] * aI[r];
+        N[r]                      = aSaved + (theFlat[L + r + 1] - v) * aTemp;
+        aSaved                    = (v - theFlat[L + 1 - j + r]) * aTemp;
+      }
+      N[j] = aSaved;
+    }
+    for (Standard_Integer a = 0; a <= d; ++a)
+      aC[a][k] = N[a];
+  }
+  for (Standard_Integer a = 0; a <= d; ++a)
+  {
+    Standard_Real* const aRow = theE + static_cast<std::size_t>(a) * TheWD;
+    if (d + 1 == TheWD)
+    {
+      for (Standard_Integer l = 0; l < TheWD; ++l)
+        aRow[l] = aC[a][l];
+      continue;
+    }
+    QVR_UNROLL
+    for (Standard_Integer l = 0; l < TheWD; ++l)
+      aRow[l] = 0.0;
+    for (Standard_Integer k = 0; k <= d; ++k)
+      addScaled(TheWD, aC[a][k], theElevation[k], aRow);
+  }
+}
+
+Standard_Boolean AppDef_BandedSplineFit::PerformOnSpans(const TColStd_Array1OfInteger& theMults,
+                                                        const Standard_Integer        theDegree)
+{
+  const Standard_Integer d = theDegree, aW = d + 1, D = mySpanDegree, S = myNbSpans;
+  if (d < 1 || d > D || S < 1 || theMults.Length() != S + 1)
+    return Standard_False;
+  Layout aL;
+  if (!layout(myBreaks.data(), theMults, d, mySpanFixFirst, mySpanFixLast, aL))
+    return Standard_False;
+  mySpanPole.resize(static_cast<std::size_t>(S));
+  for (Standard_Integer j = 0, aFlatSpan = aW; j < S; ++j)
+  {
+    if (j > 0)
+      aFlatSpan += theMults(theMults.Lower() + j);
+    mySpanPole[j] = aFlatSpan;
+  }
+  return spanDispatch(aL, FixedDegrees());
+}
+
+template <int... TheDegrees>
+Standard_Boolean AppDef_BandedSplineFit::spanDispatch(const Layout& theL, std::integer_sequence<int, TheDegrees...>)
+{
+  Standard_Boolean isOk = Standard_False;
+  ((mySpanDegree == TheDegrees ? (isOk = performOnSpans<TheDegrees + 1>(theL), true) : false) || ...);
+  return isOk;
+}
+
+template <int TheC, int... TheDegrees>
+Standard_Boolean AppDef_BandedSplineFit::solveDispatch(const Layout& theL, std::integer_sequence<int, TheDegrees...>)
+{
+  Standard_Boolean isOk = Standard_False;
+  const Standard_Boolean aFound =
+    ((theL.Degree == TheDegrees ? (isOk = solveNormal<TheDegrees + 1, TheC>(theL), true) : false) || ...);
+  return aFound ? isOk : solveNormal<0, TheC>(theL);
+}
+
+// The fit of one degree from the sums of the spans (mySpanPole holding each
+// span's flat span): with E the Bernstein coefficients of a span's basis,
+// its share of the normal equations is E M E^T and E R; the distances are
+// measured on the Bezier points E^T P of the curve on each span.
+template <int TheWD>
+Standard_Boolean AppDef_BandedSplineFit::performOnSpans(const Layout& theL)
+{
+  const Standard_Integer d = theL.Degree, aW = d + 1, S = myNbSpans, aNbPoles = theL.NbPoles;
+  const Standard_Integer aNbC = myNbCoords;
+  const std::size_t      aC   = static_cast<std::size_t>(aNbC);
+  // B(d, k) = sum over l of C(d, k) C(D - d, l - k) / C(D, l) B(D, l).
+  constexpr int D = TheWD - 1;
+  Standard_Real aBinomial[THE_SPAN_WIDTH][THE_SPAN_WIDTH] = {};
+  for (Standard_Integer n = 0; n <= D; ++n)
+  {
+    aBinomial[n][0] = aBinomial[n][n] = 1.0;
+    for (Standard_Integer k = 1; k < n; ++k)
+      aBinomial[n][k] = aBinomial[n - 1][k - 1] + aBinomial[n - 1][k];
+  }
+  Standard_Real aElevation[THE_SPAN_WIDTH][THE_SPAN_WIDTH] = {};
+  for (Standard_Integer k = 0; k <= d; ++k)
+    for (Standard_Integer l = k; l <= k + D - d; ++l)
+      aElevation[k][l] = aBinomial[d][k] * aBinomial[D - d][l - k] / aBinomial[D][l];
+
+  myNormal.assign(static_cast<std::size_t>(aNbPoles) * aW, 0.0);
+  mySums.assign(static_cast<std::size_t>(aNbPoles) * aC, 0.0);
+  myExtraction.resize(static_cast<std::size_t>(S) * aW * TheWD);
+  Standard_Real* const aNormal = myNormal.data();
+  Standard_Real* const aSums   = mySums.data();
+  alignas(16) Standard_Real aT[THE_SPAN_WIDTH][TheWD];
+  for (Standard_Integer j = 0; j < S; ++j)
+  {
+    Standard_Real* const E = &myExtraction[static_cast<std::size_t>(j) * aW * TheWD];
+    spanBasis<TheWD>(j, d, myFlatKnots.data(), mySpanPole[j], aElevation, E);
+    if (mySpanCount[j] == 0)
+      continue;
+    const Standard_Integer     aP0 = mySpanPole[j] - aW;
+    const Standard_Real* const M   = &myMoments[static_cast<std::size_t>(j) * TheWD * TheWD];
+    const Standard_Real* const R   = &myMomentSums[static_cast<std::size_t>(j) * TheWD * aC];
+    for (Standard_Integer a = 0; a < aW; ++a)
+    {
+      const Standard_Real* const aEa = E + a * TheWD;
+      QVR_UNROLL
+      for (int l = 0; l < TheWD; ++l)
+        aT[a][l] = 0.0;
+      QVR_UNROLL
+      for (int m = 0; m < TheWD; ++m)
+        addScaled(TheWD, aEa[m], M + m * TheWD, aT[a]);
+      Standard_Real* const aRow = aNormal + static_cast<std::size_t>(aP0 + a) * aW;
+      for (Standard_Integer b = a; b < aW; ++b)
+      {
+        const Standard_Real* const aEb = E + b * TheWD;
+        Standard_Real              g   = 0.0;
+        QVR_UNROLL
+        for (int l = 0; l < TheWD; ++l)
+          g += aT[a][l] * aEb[l];
+        aRow[b - a] += g;
+      }
+      Standard_Real* const aSum = aSums + static_cast<std::size_t>(aP0 + a) * aC;
+      QVR_UNROLL
+      for (int l = 0; l < TheWD; ++l)
+        addScaled(aNbC, aEa[l], R + l * aC, aSum);
+    }
+  }
+  // A passed-through end pole's share goes to the right-hand side.
+  const Standard_Real* const aFirstPoint = ChangeRow(1);
+  const Standard_Real* const aLastPoint  = ChangeRow(myNbPoints);
+  if (theL.FixFirst)
+    for (Standard_Integer b = 1; b < std::min(aW, aNbPoles); ++b)
+      addScaled(aNbC, -aNormal[b], aFirstPoint, aSums + b * aC);
+  if (theL.FixLast)
+  {
+    const Standard_Integer aLastPole = aNbPoles - 1;
+    for (Standard_Integer b = std::max(0, aLastPole - d); b < aLastPole; ++b)
+      addScaled(aNbC, -aNormal[static_cast<std::size_t>(b) * aW + (aLastPole - b)], aLastPoint, aSums + b * aC);
+  }
+  const Standard_Boolean aOne3d = aNbC == 3 && myNb3d == 1;
+  if (!(aOne3d ? solveDispatch<3>(theL, FixedDegrees()) : solveDispatch<0>(theL, FixedDegrees())))
+    return Standard_False;
+
+  myNbPoles = aNbPoles;
+  myPoles.swap(mySums);
+  for (std::size_t c = 0; c < aC; ++c)
+  {
+    if (theL.FixFirst)
+      myPoles[c] = aFirstPoint[c];
+    if (theL.FixLast)
+      myPoles[static_cast<std::size_t>(aNbPoles - 1) * aC + c] = aLastPoint[c];
+  }
+  myBezier.assign(static_cast<std::size_t>(S) * TheWD * aC, 0.0);
+  for (Standard_Integer j = 0; j < S; ++j)
+  {
+    if (mySpanCount[j] == 0)
+      continue;
+    const Standard_Real* const E = &myExtraction[static_cast<std::size_t>(j) * aW * TheWD];
+    Standard_Real* const       X = &myBezier[static_cast<std::size_t>(j) * TheWD * aC];
+    for (Standard_Integer a = 0; a < aW; ++a)
+    {
+      const Standard_Real* const aP = &myPoles[static_cast<std::size_t>(mySpanPole[j] - aW + a) * aC];
+      QVR_UNROLL
+      for (int l = 0; l < TheWD; ++l)
+        addScaled(aNbC, E[a * TheWD + l], aP, X + l * aC);
+    }
+  }
+  if (aOne3d)
+    measureSpans<TheWD, 3>(theL);
+  else
+    measureSpans<TheWD, 0>(theL);
+  return Standard_True;
+}
+
+// The largest 3D and 2D distances of the fitted points to the Bezier pieces
+// of their spans (a NaN distance wins).
+template <int TheWD, int TheC>
+void AppDef_BandedSplineFit::measureSpans(const Layout& theL)
+{
+  const Standard_Integer aNbC  = TheC > 0 ? TheC : myNbCoords;
+  Standard_Real          aMax3 = 0.0, aMax2 = 0.0;
+  for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
+  {
+    addDistance<TheWD, TheC>(&mySpanBasis[static_cast<std::size_t>(i) * TheWD], TheWD,
+                             &myBezier[static_cast<std::size_t>(mySpanOf[i]) * TheWD * aNbC], ChangeRow(i + 1), aMax3,
+                             aMax2);
+  }
+  myMaxError3d = std::sqrt(aMax3);
+  myMaxError2d = std::sqrt(aMax2);
+}
+
+// The squared distances of point theQ to its curves, the sum over k of
+// theN[k] theP[k NbCoords + c] for coordinate c, into the largest 3D and 2D
+// ones (a NaN distance wins).
+template <int TheW, int TheC>
+inline void AppDef_BandedSplineFit::addDistance(const Standard_Real* theN, const Standard_Integer theNbN,
+                                                const Standard_Real* theP, const Standard_Real* theQ,
+                                                Standard_Real& theMax3, Standard_Real& theMax2) const
+{
+  const Standard_Integer aW = TheW > 0 ? TheW : theNbN, aNbC = TheC > 0 ? TheC : myNbCoords;
+  if (TheC == 3)
+  {
+    Standard_Real x = 0.0, y = 0.0, z = 0.0;
+#if defined(__SSE2__)
+    __m128d aXY = _mm_setzero_pd();
+    QVR_UNROLL
+    for (Standard_Integer k = 0; k < aW; ++k)
+    {
+      aXY = _mm_add_pd(aXY, _mm_mul_pd(_mm_set1_pd(theN[k]), _mm_loadu_pd(theP + 3 * k)));
+      z += theN[k] * theP[3 * k + 2];
+    }
+    _mm_storel_pd(&x, aXY);
+    _mm_storeh_pd(&y, aXY);
+#else
+    QVR_UNROLL
+    for (Standard_Integer k = 0; k < aW; ++k)
+    {
+      x += theN[k] * theP[3 * k];
+      y += theN[k] * theP[3 * k + 1];
+      z += theN[k] * theP[3 * k + 2];
+    }
+#endif
+    const Standard_Real e =
+      (x - theQ[0]) * (x - theQ[0]) + (y - theQ[1]) * (y - theQ[1]) + (z - theQ[2]) * (z - theQ[2]);
+    if (e > theMax3 || e != e)
+      theMax3 = e;
+    return;
+  }
+  Standard_Integer c = 0;
+  for (Standard_Integer q = 0; q < myNb3d + myNb2d; ++q)
+  {
+    const Standard_Integer aDim = q < myNb3d ? 3 : 2;
+    Standard_Real          e    = 0.0;
+    for (Standard_Integer a = 0; a < aDim; ++a, ++c)
+    {
+      Standard_Real aSum = 0.0;
+      for (Standard_Integer k = 0; k < aW; ++k)
+        aSum += theN[k] * theP[static_cast<std::size_t>(k) * aNbC + c];
+      const Standard_Real aDiff = aSum - theQ[c];
+      e += aDiff * aDiff;
+    }
+    Standard_Real& aMax = aDim == 3 ? theMax3 : theMax2;
+    if (e > aMax || e != e)
+      aMax = e;
+  }
 }

@@ -16,6 +16,18 @@
 // reaches, a singular (pivot not above 1e-20 of its diagonal entry) or
 // non-finite system, knots that do not suit the degree, or a parameter in a
 // span of zero length.
+//
+// A fitter that tries several degrees on the same knots can share the pass
+// over the points: PrepareSpans takes the knots (strictly increasing) once,
+// sums over each span the products of the Bernstein polynomials of the
+// largest degree at the points' local parameters (and their products with
+// the points), and PerformOnSpans then fits any degree up to that one on
+// those knots with its multiplicities from the sums alone: the basis of the
+// degree restricted to a span is written in the Bernstein basis (its
+// blossom at the span's ends, raised to the largest degree), so that its
+// normal equations are those sums transformed, and the distances are
+// measured on the Bezier pieces of the curve.  Its answers are those of
+// Perform on the same data, to rounding, and so are its failures.
 #ifndef AppDef_BandedSplineFit_HeaderFile
 #define AppDef_BandedSplineFit_HeaderFile
 
@@ -60,6 +72,27 @@ public:
                                            const TColStd_Array1OfInteger& theMults, const Standard_Integer theDegree,
                                            const Standard_Boolean theFixFirst, const Standard_Boolean theFixLast);
 
+  // Sums over the spans of theKnots (strictly increasing, finite) for fits
+  // of degrees up to theMaxDegree (1 .. 9) at theParameters[0 .. NbPoints
+  // - 1], the first (last) point passed through when theFixFirst
+  // (theFixLast).  False (no sums kept) on knots or a degree it does not
+  // take, or a parameter that is not finite.
+  Standard_EXPORT Standard_Boolean PrepareSpans(const Standard_Real* theParameters,
+                                                const TColStd_Array1OfReal& theKnots,
+                                                const Standard_Integer theMaxDegree, const Standard_Boolean theFixFirst,
+                                                const Standard_Boolean theFixLast);
+
+  // Whether sums are kept for theKnots.Length() knots up to theDegree.
+  Standard_Boolean HasSpans(const Standard_Integer theNbKnots, const Standard_Integer theDegree) const noexcept
+  {
+    return mySpanDegree >= theDegree && mySpanDegree > 0 && myNbSpans == theNbKnots - 1;
+  }
+
+  // The fit of Perform at degree theDegree (at most that of PrepareSpans)
+  // on the knots of PrepareSpans with theMults, from the sums.
+  Standard_EXPORT Standard_Boolean PerformOnSpans(const TColStd_Array1OfInteger& theMults,
+                                                  const Standard_Integer        theDegree);
+
   // The largest 3D and 2D distances of the points that give equations to
   // their curves at their parameters (a NaN distance wins) after the last
   // successful fit.
@@ -84,6 +117,12 @@ private:
     Standard_Boolean FixFirst, FixLast;
   };
 
+  Standard_Boolean layout(const Standard_Real* theKnots, const TColStd_Array1OfInteger& theMults,
+                          const Standard_Integer theDegree, const Standard_Boolean theFixFirst,
+                          const Standard_Boolean theFixLast, Layout& theL);
+  template <int TheW, int TheC>
+  void addDistance(const Standard_Real* theN, const Standard_Integer theNbN, const Standard_Real* theP,
+                   const Standard_Real* theQ, Standard_Real& theMax3, Standard_Real& theMax2) const;
   template <int TheC, int... TheDegrees>
   Standard_Boolean dispatch(const Standard_Real* theParameters, const Layout& theL,
                             std::integer_sequence<int, TheDegrees...>);
@@ -96,7 +135,47 @@ private:
   template <int TheW, int TheC>
   Standard_Boolean solveNormal(const Layout& theL);
 
+  // Bezier widths (degree + 1) of the shared sums.
+  static constexpr int THE_SPAN_WIDTH = 10;
+
+  template <int TheWD>
+  void spanBasis(const Standard_Integer theSpan, const Standard_Integer theDegree, const Standard_Real* theFlat,
+                 const Standard_Integer theFlatSpan, const Standard_Real (*theElevation)[THE_SPAN_WIDTH],
+                 Standard_Real* theE) const;
+  template <int TheW>
+  Standard_Boolean sumSpans(const Standard_Real* theParameters, const Standard_Integer theFirst,
+                            const Standard_Integer theLast);
+  template <int... TheDegrees>
+  Standard_Boolean sumSpansDispatch(const Standard_Real* theParameters, const Standard_Integer theFirst,
+                                    const Standard_Integer theLast, const Standard_Integer theW,
+                                    std::integer_sequence<int, TheDegrees...>);
+  template <int... TheDegrees>
+  Standard_Boolean spanDispatch(const Layout& theL, std::integer_sequence<int, TheDegrees...>);
+  template <int TheC, int... TheDegrees>
+  Standard_Boolean solveDispatch(const Layout& theL, std::integer_sequence<int, TheDegrees...>);
+  template <int TheWD>
+  Standard_Boolean performOnSpans(const Layout& theL);
+  template <int TheWD, int TheC>
+  void measureSpans(const Layout& theL);
+
   std::vector<Standard_Real> myPoints;
+  // The shared sums: the knots, the span of each fitted point and its
+  // Bernstein values, by span the sums of their products (full squares)
+  // and of their products with the points, and the Bezier points of the
+  // last fit by span.
+  std::vector<Standard_Real> myBreaks;
+  std::vector<int>           mySpanOf;
+  std::vector<Standard_Real> mySpanBasis;
+  std::vector<Standard_Real> myMoments;
+  std::vector<Standard_Real> myMomentSums;
+  std::vector<int>           mySpanCount;
+  std::vector<Standard_Real> myBezier;
+  std::vector<Standard_Real> myExtraction;
+  std::vector<int>           mySpanPole;
+  Standard_Integer           myNbSpans   = 0;
+  Standard_Integer           mySpanDegree = 0;
+  Standard_Boolean           mySpanFixFirst = Standard_False;
+  Standard_Boolean           mySpanFixLast  = Standard_False;
   std::vector<Standard_Real> myFlatKnots;
   std::vector<Standard_Real> myBasis;
   std::vector<int>           myFirstPole;

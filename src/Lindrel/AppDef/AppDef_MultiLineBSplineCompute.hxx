@@ -18,7 +18,9 @@
 // degrees are fitted by a leaner fit (AppDef_BandedSplineFit) that
 // allocates nothing per attempt, and the first that meets the tolerances
 // gives the result from its poles; the least-squares engine serves the
-// counts where the points become too few for the unknowns.
+// counts where the points become too few for the unknowns.  When the spans
+// hold many points, the degrees of one knot vector share one pass over the
+// points (the sums by span of the fitter).
 //
 // Every Perform starts afresh (no result, both flags false, errors the
 // largest double); an attempt with no free pole is skipped, and so is a
@@ -322,6 +324,15 @@ private:
         P(i + first - 1) = myGivenParameters->Value(i);
   }
 
+  // Whether the fast fits of a knot vector share the sums by span of its
+  // theNbPoints points over theNbKnots knots: when there are enough points
+  // a span (some 40) for the sums to cost less than the fits one by one.
+  static Standard_Boolean useSpans(const Standard_Integer theNbPoints, const Standard_Integer theNbKnots)
+  {
+    return theNbPoints >= THE_SPAN_POINTS * (theNbKnots - 1);
+  }
+  static constexpr Standard_Integer THE_SPAN_POINTS = 40;
+
   // The points of first..last into the fast fitter.
   void loadFastFit(const MultiLine& Line, const Standard_Integer first, const Standard_Integer last)
   {
@@ -622,6 +633,9 @@ AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient,
   std::fill(myRatios, myRatios + THE_NB_RECORDED_DEGREES, 0.0);
   math_Vector            P(Para.Lower(), Para.Upper());
   const Standard_Integer cF = myRealFirstConstraint, cL = myRealLastConstraint;
+  // The fast fits of the degrees share one pass over the points, made at
+  // the first degree fitted (when the knots allow it).
+  Standard_Boolean aSpansTried = Standard_False, aSpans = Standard_False;
   for (Standard_Integer d = degreeMin(); d <= degreeMax(); ++d)
   {
     P = Para;
@@ -662,7 +676,14 @@ AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient,
     Standard_Real              e3, e2;
     if (theFast)
     {
-      if (!myFastFit.Perform(&Para(Para.Lower()), Knots, Mults, d, cF >= 1, cL >= 1))
+      if (!aSpansTried)
+      {
+        aSpansTried = Standard_True;
+        aSpans      = !theGivenMults && useSpans(N, Knots.Length())
+                 && myFastFit.PrepareSpans(&Para(Para.Lower()), Knots, degreeMax(), cF >= 1, cL >= 1);
+      }
+      if (!(aSpans ? myFastFit.PerformOnSpans(Mults, d)
+                   : myFastFit.Perform(&Para(Para.Lower()), Knots, Mults, d, cF >= 1, cL >= 1)))
         continue;
       e3 = myFastFit.MaxError3d();
       e2 = myFastFit.MaxError2d();

@@ -296,3 +296,134 @@ TEST(AppDef_BandedSplineFit, RefusedSystems)
   aFit.ChangeRow(9)[1] = aNaN;
   EXPECT_FALSE(aFit.Perform(aU.data(), aGood.knots, aGood.mults, 3, false, false)) << "NaN point";
 }
+
+// The fits from the sums by span against the fits point by point (the
+// basis of each point on the flat knots): the same poles and distances on
+// a table of degrees, multiplicities, ends passed through, 3D and 2D
+// coordinates, unsorted parameters and parameters on the knots and past
+// the ends; the same refusals.  Points sampled on a B-spline of the fitted
+// degree are reproduced.
+TEST(AppDef_BandedSplineFit, SumsBySpanAgreeWithPointByPoint)
+{
+  struct Case
+  {
+    const char* name;
+    int         nbSpans, maxDegree, degree, mult;
+    bool        fixFirst, fixLast, with2d, unsorted;
+  };
+  const Case aCases[] = {
+    {"C2 cubic on 4 spans, ends free", 4, 8, 3, 1, false, false, false, false},
+    {"C2 degrees 3 to 8 on 6 spans, ends passed", 6, 8, 8, 6, true, true, false, false},
+    {"degree 5 below the sums' 8, C2", 6, 8, 5, 3, true, false, false, false},
+    {"degree 4 C0, last end passed, 2D too", 3, 6, 4, 4, false, true, true, false},
+    {"one Bezier span of degree 9", 1, 9, 9, 1, true, true, false, false},
+    {"degree 1 under sums of degree 3", 5, 3, 1, 1, false, false, true, false},
+    {"degree 7, unsorted parameters", 5, 8, 7, 5, true, true, false, true},
+  };
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    const int           n = 400;
+    std::vector<gp_Pnt> aP3(n);
+    std::vector<gp_Pnt2d> aP2;
+    std::vector<double> aU(n);
+    for (int i = 0; i < n; ++i)
+    {
+      // Uneven, with points on every knot (i a multiple of 40 when the
+      // spans are a divisor of 10) and a little past both ends.
+      const double s = double(i) / (n - 1);
+      aU[i]          = i == 0 ? -1e-3 : i == n - 1 ? 1.0 + 1e-3 : s * s * (3.0 - 2.0 * s);
+      if (i % 40 == 0 && i > 0 && i < n - 1)
+        aU[i] = std::round(aU[i] * c.nbSpans) / c.nbSpans;
+      const double t = 7.0 * aU[i];
+      aP3[i]         = gp_Pnt(std::cos(t), std::sin(1.3 * t), 0.2 * t * t);
+      if (c.with2d)
+        aP2.push_back(gp_Pnt2d(t, std::sin(2.0 * t)));
+    }
+    if (c.unsorted)
+      for (int i = 1; i + 2 < n; i += 7)
+      {
+        std::swap(aU[i], aU[i + 2]);
+        std::swap(aP3[i], aP3[i + 2]);
+      }
+    const Knots            aK = uniform(c.nbSpans, c.degree, c.mult);
+    AppDef_BandedSplineFit aByPoint, aBySpan;
+    load(aByPoint, aP3, aP2);
+    load(aBySpan, aP3, aP2);
+    ASSERT_TRUE(aByPoint.Perform(aU.data(), aK.knots, aK.mults, c.degree, c.fixFirst, c.fixLast));
+    ASSERT_TRUE(aBySpan.PrepareSpans(aU.data(), aK.knots, c.maxDegree, c.fixFirst, c.fixLast));
+    ASSERT_TRUE(aBySpan.HasSpans(aK.knots.Length(), c.degree));
+    ASSERT_TRUE(aBySpan.PerformOnSpans(aK.mults, c.degree));
+    ASSERT_EQ(aBySpan.NbPoles(), nbPoles(aK, c.degree));
+    ASSERT_EQ(aBySpan.NbPoles(), aByPoint.NbPoles());
+    const int aNbCoords = c.with2d ? 5 : 3;
+    double    aLargest  = 0.0;
+    for (int j = 1; j <= aByPoint.NbPoles(); ++j)
+      for (int k = 1; k <= aNbCoords; ++k)
+      {
+        aLargest = std::max(aLargest, std::abs(aByPoint.Pole(j, k)));
+        EXPECT_NEAR(aBySpan.Pole(j, k), aByPoint.Pole(j, k), 1e-9 * (1.0 + std::abs(aByPoint.Pole(j, k))))
+          << j << " " << k;
+      }
+    EXPECT_GT(aLargest, 0.1);
+    EXPECT_NEAR(aBySpan.MaxError3d(), aByPoint.MaxError3d(), 1e-12);
+    EXPECT_NEAR(aBySpan.MaxError2d(), aByPoint.MaxError2d(), 1e-12);
+    EXPECT_GT(aBySpan.MaxError3d(), 1e-6);
+  }
+
+  // A cubic B-spline sampled at its own parameters is reproduced.
+  {
+    const Knots        aK = uniform(5, 3, 1);
+    TColgp_Array1OfPnt aPoles(1, nbPoles(aK, 3));
+    for (int j = 1; j <= aPoles.Length(); ++j)
+      aPoles(j) = gp_Pnt(j, std::sin(double(j)), 0.5 * j * j);
+    const Geom_BSplineCurve aCurve(aPoles, aK.knots, aK.mults, 3);
+    std::vector<gp_Pnt>     aP3;
+    std::vector<double>     aU;
+    for (int i = 0; i < 60; ++i)
+    {
+      aU.push_back(std::pow(i / 59.0, 1.5));
+      aP3.push_back(aCurve.Value(aU.back()));
+    }
+    AppDef_BandedSplineFit aFit;
+    load(aFit, aP3, {});
+    ASSERT_TRUE(aFit.PrepareSpans(aU.data(), aK.knots, 8, false, false));
+    ASSERT_TRUE(aFit.PerformOnSpans(aK.mults, 3));
+    EXPECT_LT(aFit.MaxError3d(), 1e-12);
+    for (int j = 1; j <= aPoles.Length(); ++j)
+      EXPECT_LT(gp_Pnt(aFit.Pole(j, 1), aFit.Pole(j, 2), aFit.Pole(j, 3)).Distance(aPoles(j)), 1e-10) << j;
+  }
+
+  // Refusals: knots not increasing, a degree above the sums', more
+  // unknowns than points, a pole that no point reaches (both fits refuse
+  // it), a parameter that is not finite.
+  {
+    std::vector<gp_Pnt> aP3;
+    std::vector<double> aU;
+    for (int i = 0; i < 30; ++i)
+    {
+      aU.push_back(0.3 * i / 29.0);
+      aP3.push_back(gp_Pnt(aU.back(), aU.back() * aU.back(), 0.0));
+    }
+    aU.back() = 1.0;
+    AppDef_BandedSplineFit aFit;
+    load(aFit, aP3, {});
+    Knots aK = uniform(4, 3, 1);
+    aK.knots(3) = aK.knots(2);
+    EXPECT_FALSE(aFit.PrepareSpans(aU.data(), aK.knots, 8, false, false));
+    EXPECT_FALSE(aFit.HasSpans(aK.knots.Length(), 3));
+    aK = uniform(4, 3, 1);
+    EXPECT_FALSE(aFit.PrepareSpans(aU.data(), aK.knots, 10, false, false));
+    ASSERT_TRUE(aFit.PrepareSpans(aU.data(), aK.knots, 3, false, false));
+    const Knots aK4 = uniform(4, 4, 1);
+    EXPECT_FALSE(aFit.PerformOnSpans(aK4.mults, 4));
+    // Spans 3 and 4 hold only the last point: poles there are unreached.
+    EXPECT_FALSE(aFit.Perform(aU.data(), aK.knots, aK.mults, 3, false, false));
+    EXPECT_FALSE(aFit.PerformOnSpans(aK.mults, 3));
+    const Knots aMany = uniform(40, 3, 1);
+    ASSERT_TRUE(aFit.PrepareSpans(aU.data(), aMany.knots, 3, false, false));
+    EXPECT_FALSE(aFit.PerformOnSpans(aMany.mults, 3));
+    aU[5] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(aFit.PrepareSpans(aU.data(), aK.knots, 3, false, false));
+  }
+}

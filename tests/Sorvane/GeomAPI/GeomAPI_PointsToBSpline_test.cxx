@@ -10,6 +10,7 @@
 #include <StdFail_NotDone.hxx>
 #include <Standard_OutOfRange.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -485,5 +486,48 @@ TEST(GeomAPI_PointsToBSpline, DegeneratePointSets)
     EXPECT_EQ(aFit.Curve()->Degree(), 3);
     for (int j = 1; j <= aFit.Curve()->NbPoles(); ++j)
       EXPECT_LT(aFit.Curve()->Pole(j).Distance(gp_Pnt(1, 1, 1)), 1e-12) << n << " " << j;
+  }
+}
+
+// Points whose noise is comparable to the tolerance (defaults: degrees 3 to
+// 8, C2, 1e-3), where the fit needs many knots: a helix with noise of at
+// most 8e-4 a coordinate (the largest distance of a point to the helix
+// above the tolerance), a wavy curve of 111 waves with noise of at most
+// 5e-4, a helix at random parameters, a planar spiral with noise in its
+// plane.  Each fit keeps every point within the tolerance of the curve at
+// its chord-length parameter and has fewer poles than points.
+TEST(GeomAPI_PointsToBSpline, NoiseNearTheToleranceWithinItAtEveryPoint)
+{
+  for (const int aInput : {0, 1, 2, 3})
+  {
+    SCOPED_TRACE(aInput);
+    const int          n = 1000;
+    TColgp_Array1OfPnt aP(1, n);
+    unsigned           aSeed   = 7u + aInput;
+    auto               aRandom = [&] {
+      aSeed = aSeed * 1664525u + 1013904223u;
+      return 2.0 * (aSeed >> 8) / 16777216.0 - 1.0;
+    };
+    std::vector<double> aS(n);
+    for (int i = 0; i < n; ++i)
+      aS[i] = aInput == 2 ? 0.5 * (aRandom() + 1.0) : double(i) / (n - 1);
+    std::sort(aS.begin(), aS.end());
+    const double aNoise = aInput == 0 ? 8e-4 : aInput == 3 ? 7e-4 : 5e-4;
+    for (int i = 0; i < n; ++i)
+    {
+      const double t = 6.0 * M_PI * aS[i], j = 1000.0 * aS[i];
+      gp_XYZ       aXYZ = aInput == 1 ? gp_XYZ(0.01 * j, 0.01 * std::sin(0.7 * j), 0.003 * std::cos(0.4 * j))
+                        : aInput == 3 ? gp_XYZ((1 + 0.2 * t) * std::cos(t), (1 + 0.2 * t) * std::sin(t), 0.0)
+                                      : gp_XYZ(std::cos(t), std::sin(t), 0.08 * t);
+      aXYZ += gp_XYZ(aNoise * aRandom(), aNoise * aRandom(), aInput == 3 ? 0.0 : aNoise * aRandom());
+      aP(i + 1) = gp_Pnt(aXYZ);
+    }
+    GeomAPI_PointsToBSpline aFit(aP);
+    ASSERT_TRUE(aFit.IsDone());
+    const Handle(Geom_BSplineCurve)& aC = aFit.Curve();
+    EXPECT_LT(aC->NbPoles(), n);
+    const std::vector<double> aT = chordLengths(aP);
+    for (int i = 0; i < n; ++i)
+      ASSERT_LE(aC->Value(aT[i]).Distance(aP(i + 1)), 1e-3) << i;
   }
 }
