@@ -192,16 +192,44 @@ BSPLCLIB_ALWAYS_INLINE void combineFor(const Standard_Real theU, const Standard_
   }
 }
 
-// The basis road for an order given at run time (DN).
-template <class PoleT>
+// The basis road: the value (fewer operations than de Boor's scheme) and
+// the orders given at run time (DN).
+template <int N, class PoleT>
 void combine(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
              const Standard_Integer theFirst, const PoleT* theP, const Standard_Integer theNbPoles,
              const Standard_Real* theW, const Standard_Integer theOrder, Standard_Real* theOut)
 {
+#define BSPLCLIB_COMBINE(PP)                                                                                          \
+  if (p == PP)                                                                                                        \
+  {                                                                                                                   \
+    if (theW != nullptr)                                                                                              \
+      return combineFor<PP, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);             \
+    return combineFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);              \
+  }
+  BSPLCLIB_COMBINE(3)
+  BSPLCLIB_COMBINE(2)
+  BSPLCLIB_COMBINE(1)
+#undef BSPLCLIB_COMBINE
+  // The higher degrees of approximated curves (polynomial, read for their
+  // values and first two derivatives).
+#define BSPLCLIB_COMBINE(PP)                                                                                          \
+  if (p == PP)                                                                                                        \
+    return combineFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
+  if constexpr (N >= 0 && N <= 2)
+  {
+    if (theW == nullptr)
+    {
+      BSPLCLIB_COMBINE(5)
+      BSPLCLIB_COMBINE(4)
+      BSPLCLIB_COMBINE(6)
+      BSPLCLIB_COMBINE(7)
+    }
+  }
+#undef BSPLCLIB_COMBINE
   if (theW != nullptr)
-    combineFor<-1, true, -1>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
+    combineFor<-1, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
   else
-    combineFor<-1, false, -1>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
+    combineFor<-1, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
 }
 
 // The same result by de Boor's scheme on the poles of the span, which costs
@@ -436,8 +464,8 @@ BSPLCLIB_ALWAYS_INLINE void evalCurve(Standard_Real theU, const Standard_Integer
   }
   if (thePeriodic ? (aFirst < 0 || aNb < 1) : (aFirst < 0 || aFirst + p >= aNb))
     Standard_OutOfRange::Raise("BSplCLib: poles and knots do not match");
-  if constexpr (N < 0)
-    combine(theU, p, aLK, aFirst, thePoles.begin(), aNb, aW, theOrder, theOut);
+  if constexpr (N <= 0)
+    combine<N>(theU, p, aLK, aFirst, thePoles.begin(), aNb, aW, theOrder, theOut);
   else
     deBoor<N>(theU, p, aLK, aFirst, thePoles.begin(), aNb, aW, theOut);
 }
@@ -463,7 +491,10 @@ void evalBezier(const Standard_Real theU, const TCollection_Array1<PoleT>& thePo
       Standard_DimensionError::Raise("BSplCLib: weights and poles differ in number");
     aW = theWeights->begin();
   }
-  deBoor<N>(theU, p, aLK, 0, thePoles.begin(), p + 1, aW, theOut);
+  if constexpr (N == 0)
+    combine<N>(theU, p, aLK, 0, thePoles.begin(), p + 1, aW, N, theOut);
+  else
+    deBoor<N>(theU, p, aLK, 0, thePoles.begin(), p + 1, aW, theOut);
 }
 
 template <class PoleT>
