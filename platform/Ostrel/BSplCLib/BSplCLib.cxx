@@ -192,6 +192,8 @@ BSPLCLIB_ALWAYS_INLINE void combineFor(const Standard_Real theU, const Standard_
   }
 }
 
+// The basis road: the value (fewer operations than de Boor's scheme) and
+// the orders given at run time (DN).
 template <int N, class PoleT>
 void combine(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
              const Standard_Integer theFirst, const PoleT* theP, const Standard_Integer theNbPoles,
@@ -230,11 +232,213 @@ void combine(const Standard_Real theU, const Standard_Integer p, const Standard_
     combineFor<-1, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
 }
 
+// The same result by de Boor's scheme on the poles of the span, which costs
+// fewer operations than the basis for the value and its first derivatives:
+// the points of level m (r = m .. p) are the points of level m - 1 blended
+// two by two, X(r) = X(r-1) + a(m, r) (X(r) - X(r-1)), with
+// a(m, r) = (u - LK[r-1]) / (LK[p+r-m] - LK[r-1]).  Derivative k is p!/(p-k)!
+// times the k-th difference of the k + 1 points of level p - k, step s
+// dividing X(r) - X(r-1) by the same knot difference as a(p - k + s, r).
+// The reciprocals of the knot differences are taken once for both (two
+// divisions at a time where the processor divides pairs, each rounded as
+// alone).  The order N is fixed at compile time (0 .. 3); P >= 0 fixes the
+// degree as for combineFor.
+template <int P, bool Rat, int N, class PoleT>
+BSPLCLIB_ALWAYS_INLINE void deBoorFor(const Standard_Real theU, const Standard_Integer theP,
+                                      const Standard_Real* theLK, const Standard_Integer theFirst,
+                                      const PoleT* theP0, const Standard_Integer theNbPoles,
+                                      const Standard_Real* theW, Standard_Real* theOut)
+{
+  static_assert(N >= 0 && N <= 3, "deBoorFor: orders 0 to 3");
+  typedef BSplCLib_SpanBasis SB;
+  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
+  constexpr Standard_Integer D   = Rat ? Dim + 1 : Dim;
+  constexpr Standard_Integer M   = SB::Room<P>();
+  // Room for the reciprocals of the triangle, m = 1 .. p and r = m .. p,
+  // and one place more rounded up to a whole pair.
+  constexpr Standard_Integer T  = ((M - 1) * M / 2 + 2) & ~1;
+  const Standard_Integer     p  = SB::Degree<P>(theP);
+  const Standard_Integer     nb = std::max(0, std::min(N, p));
+  // The reciprocal of level m, place r (r = m .. p), at anInv[row(m) + r].
+  auto row = [p](const Standard_Integer m) { return (m - 1) * (p + 1) - (m - 1) * m / 2 - m; };
+  // The knot differences, level after level, then their reciprocals; the
+  // distances of u to the knots on the left.
+  Standard_Real anInv[T], aLeft[M];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer m = 1; m <= p; ++m)
+    BSPLCLIB_UNROLL
+    for (Standard_Integer r = m; r <= p; ++r)
+      anInv[row(m) + r] = theLK[p + r - m] - theLK[r - 1];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer r = 1; r <= p; ++r)
+    aLeft[r] = theU - theLK[r - 1];
+  const Standard_Integer aNbInv = p * (p + 1) / 2;
+#if defined(__SSE2__)
+  if (aNbInv & 1)
+    anInv[aNbInv] = 1.0;
+  const __m128d anOne = _mm_set1_pd(1.0);
+  BSPLCLIB_UNROLL
+  for (Standard_Integer k = 0; k < aNbInv; k += 2)
+    _mm_storeu_pd(anInv + k, _mm_div_pd(anOne, _mm_loadu_pd(anInv + k)));
+#else
+  for (Standard_Integer k = 0; k < aNbInv; ++k)
+    anInv[k] = 1.0 / anInv[k];
+#endif
+
+  // The poles of the span less its first pole (homogeneous when rational):
+  // the differences that make the derivatives then carry no rounding of
+  // the poles' distance to the origin.
+  Standard_Real    aX[M][D], anOrigin[Dim];
+  Standard_Integer anIdx = theFirst < theNbPoles ? theFirst : theFirst % theNbPoles;
+  PoleTraits<PoleT>::Get(theP0[anIdx], anOrigin);
+  BSPLCLIB_UNROLL
+  for (Standard_Integer r = 0; r <= p; ++r)
+  {
+    PoleTraits<PoleT>::Get(theP0[anIdx], aX[r]);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer d = 0; d < Dim; ++d)
+      aX[r][d] = r == 0 ? 0.0 : aX[r][d] - anOrigin[d];
+    if (Rat)
+    {
+      const Standard_Real w = theW[anIdx];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        aX[r][d] *= w;
+      aX[r][D - 1] = w;
+    }
+    if (++anIdx == theNbPoles)
+      anIdx = 0;
+  }
+  // aS[k][i]: the point r = p - k + i of level p - k, for derivative k.
+  Standard_Real aS[N + 1][N + 1][D];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer m = 1; m <= p; ++m)
+  {
+    // Level m - 1 is complete: keep it when a derivative starts from it.
+    const Standard_Integer k = p - m + 1;
+    if (k <= nb)
+      BSPLCLIB_UNROLL
+      for (Standard_Integer i = 0; i <= k; ++i)
+        BSPLCLIB_UNROLL
+        for (Standard_Integer d = 0; d < D; ++d)
+          aS[k][i][d] = aX[m - 1 + i][d];
+    BSPLCLIB_UNROLL
+    for (Standard_Integer r = p; r >= m; --r)
+    {
+      const Standard_Real a = aLeft[r] * anInv[row(m) + r];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < D; ++d)
+        aX[r][d] = aX[r - 1][d] + a * (aX[r][d] - aX[r - 1][d]);
+    }
+  }
+  // Homogeneous value and derivatives (0 above the degree).
+  Standard_Real aA[N + 1][D] = {};
+  BSPLCLIB_UNROLL
+  for (Standard_Integer d = 0; d < D; ++d)
+    aA[0][d] = aX[p][d];
+  Standard_Real aFactor = 1.0;
+  BSPLCLIB_UNROLL
+  for (Standard_Integer k = 1; k <= nb; ++k)
+  {
+    aFactor *= p - k + 1;
+    Standard_Real(&aY)[N + 1][D] = aS[k];
+    BSPLCLIB_UNROLL
+    for (Standard_Integer s = 1; s <= k; ++s)
+    {
+      BSPLCLIB_UNROLL
+      for (Standard_Integer i = k; i >= s; --i)
+      {
+        const Standard_Real f = anInv[row(p - k + s) + p - k + i];
+        BSPLCLIB_UNROLL
+        for (Standard_Integer d = 0; d < D; ++d)
+          aY[i][d] = (aY[i][d] - aY[i - 1][d]) * f;
+      }
+    }
+    BSPLCLIB_UNROLL
+    for (Standard_Integer d = 0; d < D; ++d)
+      aA[k][d] = aY[k][d] * aFactor;
+  }
+  BSPLCLIB_UNROLL
+  for (Standard_Integer k = 0; k <= N; ++k)
+    BSPLCLIB_UNROLL
+    for (Standard_Integer d = 0; d < Dim; ++d)
+      theOut[k * Dim + d] = aA[k][d];
+  if (!Rat)
+  {
+    BSPLCLIB_UNROLL
+    for (Standard_Integer d = 0; d < Dim; ++d)
+      theOut[d] += anOrigin[d];
+    return;
+  }
+  // C(k) = (A(k) - sum_{i=1..k} binom(k, i) W(i) C(k - i)) / W(0)
+  const Standard_Real anInvW = 1.0 / aA[0][D - 1];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer k = 0; k <= N; ++k)
+  {
+    Standard_Real          aBin = 1.0;
+    const Standard_Integer aTop = k < nb ? k : nb;
+    BSPLCLIB_UNROLL
+    for (Standard_Integer i = 1; i <= aTop; ++i)
+    {
+      aBin                  = aBin * (k - i + 1) / i;
+      const Standard_Real f = aBin * aA[i][D - 1];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        theOut[k * Dim + d] -= f * theOut[(k - i) * Dim + d];
+    }
+    BSPLCLIB_UNROLL
+    for (Standard_Integer d = 0; d < Dim; ++d)
+      theOut[k * Dim + d] *= anInvW;
+  }
+  BSPLCLIB_UNROLL
+  for (Standard_Integer d = 0; d < Dim; ++d)
+    theOut[d] += anOrigin[d];
+}
+
+// deBoorFor with the degree fixed at compile time for the degrees curves
+// mostly have (rational or not up to 3, polynomial of 4 to 7 for the
+// approximated curves, read for their values and first two derivatives).
+template <int N, class PoleT>
+BSPLCLIB_ALWAYS_INLINE void deBoor(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
+            const Standard_Integer theFirst, const PoleT* theP, const Standard_Integer theNbPoles,
+            const Standard_Real* theW, Standard_Real* theOut)
+{
+#define BSPLCLIB_DEBOOR(PP)                                                                                           \
+  if (p == PP)                                                                                                        \
+  {                                                                                                                   \
+    if (theW != nullptr)                                                                                              \
+      return deBoorFor<PP, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);                        \
+    return deBoorFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);                         \
+  }
+  BSPLCLIB_DEBOOR(3)
+  BSPLCLIB_DEBOOR(2)
+  BSPLCLIB_DEBOOR(1)
+#undef BSPLCLIB_DEBOOR
+#define BSPLCLIB_DEBOOR(PP)                                                                                           \
+  if (p == PP)                                                                                                        \
+    return deBoorFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
+  if constexpr (N <= 2)
+  {
+    if (theW == nullptr)
+    {
+      BSPLCLIB_DEBOOR(5)
+      BSPLCLIB_DEBOOR(4)
+      BSPLCLIB_DEBOOR(6)
+      BSPLCLIB_DEBOOR(7)
+    }
+  }
+#undef BSPLCLIB_DEBOOR
+  if (theW != nullptr)
+    deBoorFor<-1, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
+  else
+    deBoorFor<-1, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
+}
+
 // Evaluation of a B-spline form into theOut[(order + 1) * Dim], the order N
 // (or theOrder for N = -1).  Flat knots with no span given are read in
 // place, the span of theU tried first where equal spans would put it.
 template <int N, class PoleT>
-void evalCurve(Standard_Real theU, const Standard_Integer theIndex, const Standard_Integer p,
+BSPLCLIB_ALWAYS_INLINE void evalCurve(Standard_Real theU, const Standard_Integer theIndex, const Standard_Integer p,
                const Standard_Boolean thePeriodic, const TCollection_Array1<PoleT>& thePoles,
                const TColStd_Array1OfReal* theWeights, const TColStd_Array1OfReal& theKnots,
                const TColStd_Array1OfInteger* theMults, const Standard_Integer theOrder, Standard_Real* theOut)
@@ -260,7 +464,10 @@ void evalCurve(Standard_Real theU, const Standard_Integer theIndex, const Standa
   }
   if (thePeriodic ? (aFirst < 0 || aNb < 1) : (aFirst < 0 || aFirst + p >= aNb))
     Standard_OutOfRange::Raise("BSplCLib: poles and knots do not match");
-  combine<N>(theU, p, aLK, aFirst, thePoles.begin(), aNb, aW, theOrder, theOut);
+  if constexpr (N <= 0)
+    combine<N>(theU, p, aLK, aFirst, thePoles.begin(), aNb, aW, theOrder, theOut);
+  else
+    deBoor<N>(theU, p, aLK, aFirst, thePoles.begin(), aNb, aW, theOut);
 }
 
 // Evaluation of a Bezier form (degree = number of poles - 1, on [0, 1]).
@@ -284,7 +491,10 @@ void evalBezier(const Standard_Real theU, const TCollection_Array1<PoleT>& thePo
       Standard_DimensionError::Raise("BSplCLib: weights and poles differ in number");
     aW = theWeights->begin();
   }
-  combine<N>(theU, p, aLK, 0, thePoles.begin(), p + 1, aW, N, theOut);
+  if constexpr (N == 0)
+    combine<N>(theU, p, aLK, 0, thePoles.begin(), p + 1, aW, N, theOut);
+  else
+    deBoor<N>(theU, p, aLK, 0, thePoles.begin(), p + 1, aW, theOut);
 }
 
 template <class PoleT>
@@ -305,6 +515,21 @@ void evalDN(const Standard_Real theU, const Standard_Integer theN, const Standar
   }
   constexpr Standard_Integer aSmall = 2 * THE_MAX_DEG + 2;
   Standard_Real              aBuf[aSmall * Dim];
+  // The first orders by D1 .. D3, with their answers.
+  if (theN >= 1 && theN <= 3)
+  {
+    PoleT                              aP;
+    typename PoleTraits<PoleT>::Vec aV[3];
+    if (theN == 1)
+      BSplCLib::D1(theU, theIndex, p, thePeriodic, thePoles, theWeights, theKnots, theMults, aP, aV[0]);
+    else if (theN == 2)
+      BSplCLib::D2(theU, theIndex, p, thePeriodic, thePoles, theWeights, theKnots, theMults, aP, aV[0], aV[1]);
+    else
+      BSplCLib::D3(theU, theIndex, p, thePeriodic, thePoles, theWeights, theKnots, theMults, aP, aV[0], aV[1],
+                   aV[2]);
+    theVN = aV[theN - 1];
+    return;
+  }
   std::vector<Standard_Real> aBig;
   Standard_Real*             anOut = aBuf;
   if (theN + 1 > aSmall)

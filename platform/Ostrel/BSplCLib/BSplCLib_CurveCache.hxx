@@ -4,7 +4,8 @@
 //
 // Hit(U) tells whether the current span answers for U as it stands, and
 // HitGuess(U) whether a kept span that the spans' mean length names does
-// (making it current); Locate then brings U into the period, finds its span
+// (making it current), RefuseGuess(U) whether Locate would refuse that
+// span; Locate brings U into the period, finds its span
 // and makes that span current, building its polynomial unless it is still
 // kept.  Up to
 // MaxSpans() spans are kept at a time (one slot per span number modulo that
@@ -93,6 +94,25 @@ public:
     return Standard_True;
   }
 
+  // After HitGuess gave false: the zero-based flat index of the span that
+  // the equal-span guess names when theU lies in it and Locate would refuse
+  // it (recorded as refused, as Locate does), without Locate's search; -1
+  // when Locate must settle (a guess that misses, a span to build, nothing
+  // kept yet).
+  Standard_Integer RefuseGuess(const Standard_Real theU) noexcept
+  {
+    const Standard_Real aK = (theU - myGuessFrom) * myScale;
+    if (!(aK >= 0.0 && aK < myNbGuess))
+      return -1;
+    const Standard_Integer j = myGuessLo + static_cast<Standard_Integer>(aK);
+    if (!(myKnots[j] <= theU && theU < myKnots[j + 1]) || myCurrent == nullptr || j == myRefused
+        || mySlots[index(j - myGuessLo)].Span == j
+        || BSplCLib_SpanBasis::Adjacent(myKnots, j, myCurrent->Span, myGuessLo, myGuessHi, myPeriodic))
+      return -1;
+    myRefused = j;
+    return j;
+  }
+
   // See the header comment.  theFlatKnots, theDegree, thePeriodic, thePoles
   // and theWeights (null: not rational) are those of the B-spline; theU is
   // brought into the period.  False (a span not worth building, a degree
@@ -120,6 +140,9 @@ public:
       myScale     = (aHi - aLo + 1) / (t[aHi + 1] - t[aLo]);
       myGuessFrom = t[aLo];
       myGuessLo   = aLo;
+      myGuessHi   = aHi;
+      myKnots     = t;
+      myPeriodic  = thePeriodic;
     }
     const Standard_Real    aFrom = theU - t[aLo];
     const Standard_Integer aGuess =
@@ -278,13 +301,17 @@ private:
   Standard_Boolean  myRational = Standard_False;
   Standard_Integer  myDegree   = 0;
   // Spans per unit of parameter, were the spans equally long, from the
-  // first flat knot myGuessFrom (number myGuessLo); HitGuess tries the
-  // guesses below myNbGuess, the number of spans (0: none, a Bezier curve
-  // or nothing kept).
-  Standard_Real     myScale     = 0.0;
-  Standard_Real     myGuessFrom = 0.0;
-  Standard_Integer  myGuessLo   = 0;
-  Standard_Real     myNbGuess   = 0.0;
+  // first flat knot myGuessFrom (number myGuessLo, the last span's
+  // myGuessHi); the guesses are tried below myNbGuess, the number of
+  // spans (0: none, a Bezier curve or nothing kept), on the flat knots
+  // myKnots of the curve, periodic or not.
+  Standard_Real        myScale     = 0.0;
+  Standard_Real        myGuessFrom = 0.0;
+  Standard_Integer     myGuessLo   = 0;
+  Standard_Integer     myGuessHi   = 0;
+  Standard_Real        myNbGuess   = 0.0;
+  const Standard_Real* myKnots     = nullptr;
+  Standard_Boolean     myPeriodic  = Standard_False;
   // The span of the last Locate refused (-1: none).
   Standard_Integer  myRefused   = -1;
   std::vector<Slot> mySlots;

@@ -182,7 +182,9 @@ private:
 
   // True when the span cache answers for U (brought into the period),
   // built if need be: B-spline and Bezier curves whose knots fit.  The
-  // current span and the kept span that the cache guesses are tried inline.
+  // current span and the kept span that the cache guesses are tried inline;
+  // a guessed span the cache would refuse goes to the direct evaluation
+  // without the cache's search.
   Standard_Boolean cacheReady(Standard_Real& U) const
   {
     return myCache.Hit(U) || myCache.HitGuess(U) || cacheLocate(U);
@@ -215,6 +217,8 @@ Standard_Boolean CurveCore_Adaptor<Traits>::cacheLocate(Standard_Real& U) const
   if (myType == GeomAbs_BSplineCurve)
   {
     const BSplineCurve& aC = *myBSpline;
+    if (myCache.RefuseGuess(U) >= 0)
+      return Standard_False;
     return myCache.Locate(U, aC.Degree(), aC.BSplineCurve::IsPeriodic(), aC.KnotSequence(), aC.Poles(),
                           aC.WeightsArray());
   }

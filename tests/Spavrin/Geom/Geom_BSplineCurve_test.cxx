@@ -182,6 +182,47 @@ TEST(Geom_BSplineCurve, EvaluatesAPolynomialThroughEveryKnotVector)
   expectCubic(aC, aCubic, [](double u) { return (u - 2.0) / 3.0; }, 1.0 / 3.0, "segment");
 }
 
+// Derivatives do not depend on where the curve lies: a curve moved about
+// 4 10^6 away from the origin (poles and move of few bits, so that the
+// moved poles are exact) has, at knots and between them, the derivatives
+// of the curve where it was, to the rounding of the curve's own size, not
+// of the distance (rational and not, clamped and periodic, of degree 5, and
+// a Bezier curve).
+TEST(Geom_BSplineCurve, DerivativesDoNotCarryTheDistanceToTheOrigin)
+{
+  std::vector<gp_Pnt> aP;
+  for (int i = 0; i < 9; ++i)
+    aP.push_back(gp_Pnt(i, (i * 5) % 7 - 3.0, (i * 3) % 5 * 0.5));
+  const Handle(Geom_Curve) aCurves[] = {
+    rationalCurve(), circle(3.0, true), circle(3.0, false),
+    new Geom_BSplineCurve(array(aP), array<double>({0.0, 0.5, 1.75, 3.0, 4.0}), array<int>({6, 1, 1, 1, 6}), 5),
+    new Geom_BezierCurve(array(std::vector<gp_Pnt>(aP.begin(), aP.begin() + 5)))};
+  gp_Trsf aMove;
+  aMove.SetTranslation(gp_Vec(1048576.0, -2097152.0, 3145728.0));
+  for (const Handle(Geom_Curve)& c : aCurves)
+  {
+    SCOPED_TRACE(c->DynamicType()->Name());
+    const Handle(Geom_Curve) aFar = Handle(Geom_Curve)::DownCast(c->Transformed(aMove));
+    const double             a = c->FirstParameter(), b = c->LastParameter();
+    for (int i = 0; i <= 36; ++i)
+    {
+      const double u = a + (b - a) * i / 36.0;
+      gp_Pnt       P, Q;
+      gp_Vec       P1, P2, P3, Q1, Q2, Q3;
+      c->D3(u, P, P1, P2, P3);
+      aFar->D3(u, Q, Q1, Q2, Q3);
+      // The points differ by the rounding of the distance; the derivatives,
+      // of sizes up to about 10^3, by far less than the 1e-9 and more that
+      // the distance's rounding would bring them.
+      const std::string aAt = "u=" + std::to_string(u);
+      expectNear(Q.XYZ() - aMove.TranslationPart(), P.XYZ(), 2e-9, aAt + " D0");
+      expectNear(Q1.XYZ(), P1.XYZ(), 1e-12, aAt + " D1");
+      expectNear(Q2.XYZ(), P2.XYZ(), 1e-11, aAt + " D2");
+      expectNear(Q3.XYZ(), P3.XYZ(), 1e-10, aAt + " D3");
+    }
+  }
+}
+
 TEST(Geom_BSplineCurve, UniformPeriodicCubicAcrossTheSeam)
 {
   // Six poles, knots 0..6: on the span [j, j + 1) the curve is
