@@ -20,7 +20,11 @@
 // gives the result from its poles; the least-squares engine serves the
 // counts where the points become too few for the unknowns.  When the spans
 // hold many points, the degrees of one knot vector share one pass over the
-// points (the sums by span of the fitter).
+// points (the sums by span of the fitter).  On uniform knots the fast
+// fits skip a degree whose last error in the run rules it out: it missed by
+// more than 1.5 times the tolerances with at least as many knots, or by more
+// than 8 times what the shorter spans would gain (the error taken to fall
+// as the span length to the power degree + 1) with fewer knots.
 //
 // Every Perform starts afresh (no result, both flags false, errors the
 // largest double); an attempt with no free pole is skipped, and so is a
@@ -271,6 +275,26 @@ private:
     return aSpans > 0.0 && aSpans < 1.0e9 ? static_cast<Standard_Integer>(std::ceil(1.01 * aSpans)) + 1 : 0;
   }
 
+  // Whether the fast fit of degree theDegree on theNbKnots uniform knots
+  // cannot meet the tolerances, from its last measured error: fewer knots
+  // than where it missed by a factor 1.5 (noise moves the errors of nearby
+  // counts by a few percent), or more knots than where it missed
+  // by 8 times what the span length to the power degree + 1 would gain.
+  Standard_Boolean hopeless(const Standard_Integer theDegree, const Standard_Integer theNbKnots) const
+  {
+    const Standard_Integer k = theDegree - degreeMin();
+    if (k >= THE_NB_RECORDED_DEGREES || myMeasuredCounts[k] < 2)
+      return Standard_False;
+    const Standard_Real    r = myMeasuredRatios[k];
+    const Standard_Integer m = myMeasuredCounts[k];
+    if (theNbKnots <= m)
+      return r > THE_HOPELESS_BELOW;
+    const Standard_Real aGain = std::pow(static_cast<Standard_Real>(theNbKnots - 1) / (m - 1), theDegree + 1);
+    return r > THE_HOPELESS_ABOVE * aGain;
+  }
+  static constexpr Standard_Real THE_HOPELESS_BELOW = 1.5;
+  static constexpr Standard_Real THE_HOPELESS_ABOVE = 8.0;
+
   // One cutting cycle: n uniform knots placed at the parameters P, errors
   // reset, then attempt.
   Outcome cycle(const MultiLine& Line, const Standard_Integer first, const Standard_Integer last,
@@ -422,6 +446,12 @@ private:
   // The errors over the tolerances of the last attempt, by degree from the
   // smallest (0: not fitted).
   Standard_Real myRatios[THE_NB_RECORDED_DEGREES] = {};
+  // By degree, the knot count and the error over the tolerances of its last
+  // fast fit on uniform knots in this run (count 0: none).
+  Standard_Integer myMeasuredCounts[THE_NB_RECORDED_DEGREES] = {};
+  Standard_Real    myMeasuredRatios[THE_NB_RECORDED_DEGREES] = {};
+  // Whether the fast fits skip the degrees that cannot meet (uniform knots).
+  Standard_Boolean mySkipHopeless = Standard_False;
   AppDef_BandedSplineFit myFastFit;
 };
 
@@ -489,6 +519,7 @@ void AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGrad
   } aRelease{myFastFit};
   if (aFast)
     loadFastFit(Line, first, last);
+  std::fill(myMeasuredCounts, myMeasuredCounts + THE_NB_RECORDED_DEGREES, 0);
   Standard_Integer n = aGiven ? 3 : 2;
   for (; n < THE_NB_KNOTS_ONE_BY_ONE; ++n)
   {
@@ -618,7 +649,10 @@ AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient,
     const Standard_Real    f = x - j;
     aKnots(i)                = (1.0 - f) * P(first + j) + (j + 1 <= last - first ? f * P(first + j + 1) : 0.0);
   }
-  return attempt(Line, first, last, P, aKnots, aMults, Standard_False, theMayInterpolate, theFast);
+  mySkipHopeless          = theFast;
+  const Outcome anOutcome = attempt(Line, first, last, P, aKnots, aMults, Standard_False, theMayInterpolate, theFast);
+  mySkipHopeless          = Standard_False;
+  return anOutcome;
 }
 
 template <class MultiLine, class LineTool, class LeastSquare, class BezierGradient, class BSplineGradient>
@@ -676,6 +710,8 @@ AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient,
     Standard_Real              e3, e2;
     if (theFast)
     {
+      if (mySkipHopeless && hopeless(d, Knots.Length()))
+        continue;
       if (!aSpansTried)
       {
         aSpansTried = Standard_True;
@@ -688,7 +724,14 @@ AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGradient,
       e3 = myFastFit.MaxError3d();
       e2 = myFastFit.MaxError2d();
       if (d - degreeMin() < THE_NB_RECORDED_DEGREES)
+      {
         myRatios[d - degreeMin()] = std::max(overTolerance(e3, myTolerance3d), overTolerance(e2, myTolerance2d));
+        if (mySkipHopeless)
+        {
+          myMeasuredCounts[d - degreeMin()] = Knots.Length();
+          myMeasuredRatios[d - degreeMin()] = myRatios[d - degreeMin()];
+        }
+      }
       if (e3 <= myTolerance3d && e2 <= myTolerance2d)
       {
         myIsToleranceReached = Standard_True;
