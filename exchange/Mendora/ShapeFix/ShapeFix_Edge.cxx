@@ -913,6 +913,9 @@ Standard_Boolean ShapeFix_Edge::FixReversed2d(const TopoDS_Edge& theEdge, const 
       return Standard_False;
     aP1 = aC->Value(0.75 * aF + 0.25 * aL);
     aP2 = aC->Value(0.25 * aF + 0.75 * aL);
+    // A 3D curve shrunk to a point (an edge on a pole) tells no way either.
+    if (aP1.Distance(aP2) <= aTol)
+      return Standard_False;
     aT1 = 0.75 * aCS->First + 0.25 * aCS->Last;
     aT2 = 0.25 * aCS->First + 0.75 * aCS->Last;
   }

@@ -61,7 +61,8 @@
 // it is a line or a B-spline (as for FixSameParameter), else over the
 // reversed parameters.  A closed edge (its two ends within their vertices'
 // tolerance of each other) is judged at the quarters of its range against
-// its 3D curve instead, and left alone without one.  DONE1 when done; seams
+// its 3D curve instead, and left alone without one or where that curve
+// shrinks to a point there too.  DONE1 when done; seams
 // are not looked at.
 #ifndef ShapeFix_Edge_HeaderFile
 #define ShapeFix_Edge_HeaderFile
