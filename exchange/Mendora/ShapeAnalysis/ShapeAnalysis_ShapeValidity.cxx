@@ -27,6 +27,7 @@
 #include <unordered_map>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <cstdio>
 #include <memory>
 #include <ostream>
@@ -645,6 +646,43 @@ double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, cons
   return aMax;
 }
 
+// The start (or with theAtEnd the end) of the parameter curve of theUse on
+// theFace as the wire runs it: the use's own curve, or with theOther the
+// curve of the edge's other use; false without one.
+bool useEnd(const TopoDS_Edge& theUse, const TopoDS_Face& theFace, const bool theOther, const bool theAtEnd,
+            gp_Pnt2d& thePoint)
+{
+  const TopoDS_Edge          anEdge = theOther ? TopoDS::Edge(theUse.Reversed()) : theUse;
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
+  if (aPC.IsNull())
+    return false;
+  thePoint = aPC->Value((theUse.Orientation() == TopAbs_REVERSED) == theAtEnd ? aF : aL);
+  return true;
+}
+
+// Whether the seam use theUse, between thePrev and theNext in its wire,
+// carries the other use's curve: its own curve's ends lie half a period or
+// more from its neighbours' in parameter space, the other curve's meet
+// both, a thousand times nearer.
+bool carriesOtherCurve(const TopoDS_Edge& thePrev, const TopoDS_Edge& theUse, const TopoDS_Edge& theNext,
+                       const TopoDS_Face& theFace, const SurfaceFrame& theFrame)
+{
+  const double aPeriod = theFrame.PeriodU > 0.0 && theFrame.PeriodV > 0.0
+                           ? std::min(theFrame.PeriodU, theFrame.PeriodV)
+                           : std::max(theFrame.PeriodU, theFrame.PeriodV);
+  if (!(aPeriod > 0.0))
+    return false;
+  gp_Pnt2d aPrevEnd, aNextStart, anOwnStart, anOwnEnd, anOtherStart, anOtherEnd;
+  if (!useEnd(thePrev, theFace, false, true, aPrevEnd) || !useEnd(theNext, theFace, false, false, aNextStart)
+      || !useEnd(theUse, theFace, false, false, anOwnStart) || !useEnd(theUse, theFace, false, true, anOwnEnd)
+      || !useEnd(theUse, theFace, true, false, anOtherStart) || !useEnd(theUse, theFace, true, true, anOtherEnd))
+    return false;
+  const double aOwn1 = anOwnStart.Distance(aPrevEnd), aOwn2 = anOwnEnd.Distance(aNextStart);
+  const double aOther1 = anOtherStart.Distance(aPrevEnd), aOther2 = anOtherEnd.Distance(aNextStart);
+  return aOwn1 >= 0.5 * aPeriod && aOwn2 >= 0.5 * aPeriod && aOther1 <= 1.0e-3 * aOwn1 && aOther2 <= 1.0e-3 * aOwn2;
+}
+
 // Room for the breaks of a curve integrated piece by piece: no more
 // evaluations than the uniform rule's.
 using THE_BREAKS = std::array<double, 3 * THE_SPANS + 1>;
@@ -724,7 +762,7 @@ unsigned ShapeAnalysis_ShapeValidity::Figures::Failing() const
     aSet |= Curves3d;
   if (usesWithoutPCurve > 0)
     aSet |= ParameterCurves;
-  if (seamsOnePCurve > 0)
+  if (seamsOnePCurve + seamsSwapped > 0)
     aSet |= Seams;
   if (belowFloor > 0)
     aSet |= ToleranceFloor;
@@ -750,14 +788,14 @@ std::string ShapeAnalysis_ShapeValidity::Figures::Line() const
                 "faces %d (loops open in parameter space %d, without area %d), outer loops not positive %d,"
                 " holes the outer loop's way %d, holes outside %d; joints shared %d/%d; edges %d (3D curve %d,"
                 " degenerated %d); uses within tolerance %d/%d (max deviation %.3g), without parameter curve %d;"
-                " seams %d (one parameter curve %d); tolerance > 2 x true distance + 1e-5: %d edges (worst %.3g"
+                " seams %d (one parameter curve %d, curves swapped %d); tolerance > 2 x true distance + 1e-5: %d edges (worst %.3g"
                 " for %.3g; max true distance %.3g; samples unprojected %d); tolerances below 1e-7 %d (min %.3g),"
                 " vertices below an edge %d, edges below a face %d; max edge tolerance %.3g; unmeasured faces %d;"
                 " parameter gaps %d/%d (widest %.3g for %.3g); closed shells %d (free edges %d, non-manifold %d,"
                 " used twice the same way %d); natural faces not on their bounds %d",
                 faces, facesOpenLoops, facesNoArea, facesNegative, holesOuterWay, holesOutside, sharedJoints, joints,
                 edges, edgesWithCurve3d, degenerated, uses - usesBeyond, uses, maxDeviation, usesWithoutPCurve,
-                seamUses, seamsOnePCurve, edgesOverTolerant, worstTolerance, worstDistance, maxTrueDistance,
+                seamUses, seamsOnePCurve, seamsSwapped, edgesOverTolerant, worstTolerance, worstDistance, maxTrueDistance,
                 projectionsFailed, belowFloor, minTolerance, verticesBelowEdge, edgesBelowFace, maxTolerance,
                 unmeasuredFaces, parameterGaps, jointsInParameterSpace, worstGap, worstGapTolerance, closedShells,
                 freeEdges, nonManifoldEdges, edgesSameWay, naturalNotBounds);
@@ -771,8 +809,10 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
   Loop aLoop;
   struct Piece
   {
-    gp_Pnt2d start, end;
-    double   tol;
+    gp_Pnt2d    start, end;
+    double      tol;
+    double      area;  // of its own curve, about aRef
+    std::size_t first; // its first point in the polygon
   };
   std::vector<Piece> aPieces;
   THE_BREAKS         aBreaks;
@@ -839,50 +879,87 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
         for (int g = 0; g < 3; ++g)
           aWedge(aMid + 0.5 * h * THE_GAUSS_X[g], THE_GAUSS_W[g] * 0.5 * h);
       }
-    gp_Pnt2d aP;
+    gp_Pnt2d          aP;
+    const std::size_t aFirstPoint = aLoop.polygon.size();
     for (int k = 0; k < aNbSpans; ++k)
     {
       aCurve.D0(a + k * h, aP);
       aLoop.polygon.push_back(aP);
     }
-    aLoop.area += 0.5 * anInt;
     gp_Pnt2d anEnd;
     aCurve.D0(a, aP);
     aCurve.D0(b, anEnd);
-    aPieces.push_back({aP, anEnd, BRep_Tool::Tolerance(anEdge)});
+    aPieces.push_back({aP, anEnd, BRep_Tool::Tolerance(anEdge), 0.5 * anInt, aFirstPoint});
   }
   // Without theExtent, the face's box is measured only for a joint that
   // the box of this loop's points (the face's box holds them) leaves open.
   double       anExtent = theExtent;
   const double aLower   = theExtent >= 0.0 ? theExtent : (1.0 - 1.0e-9) * extentOf(aLoop.polygon, aPieces);
-  // The chords over the joints, the closing one included.
+  // The loop developed: each piece moved by the whole periods of a closed
+  // surface that bring its start onto the end of the piece before (a seam
+  // crossed without a seam edge, a seam use carrying the other use's
+  // curve), the chords over the joints closing what is left, the closing
+  // one included.
+  gp_Vec2d aShift(0.0, 0.0); // of the piece after the joint
   for (std::size_t i = 0; i < aPieces.size(); ++i)
   {
-    const Piece& aThis = aPieces[i];
-    const Piece& aNext = aPieces[(i + 1) % aPieces.size()];
-    aLoop.area += 0.5 * cross(aRef, aThis.end, aNext.start);
-    const double aJump = aThis.end.Distance(aNext.start);
+    const Piece&   aThis   = aPieces[i];
+    const bool     isClosing = i + 1 == aPieces.size();
+    const Piece&   aNext   = aPieces[(i + 1) % aPieces.size()];
+    const gp_Vec2d aMoved  = aShift; // of this piece
+    aLoop.area += aThis.area + 0.5 * (aMoved.X() * (aThis.end.Y() - aThis.start.Y())
+                                      - aMoved.Y() * (aThis.end.X() - aThis.start.X()));
+    const std::size_t aLast = isClosing ? aLoop.polygon.size() : aNext.first;
+    for (std::size_t k = aThis.first; k < aLast; ++k)
+      aLoop.polygon[k].Translate(aMoved);
+    const gp_Pnt2d anEnd   = aThis.end.Translated(aMoved);
+    const gp_Pnt2d aStart0 = isClosing ? aNext.start : aNext.start.Translated(aMoved);
+    gp_Pnt2d       aStart  = aStart0;
+    const double   aJump   = anEnd.Distance(aStart0);
+    const auto     aChord  = [&]() { aLoop.area += 0.5 * cross(aRef, anEnd, aStart); };
     if (aJump <= 1.0e-2 * aLower)
+    {
+      aChord();
       continue;
+    }
     if (anExtent < 0.0)
       anExtent = extentOf(theFace);
-    if (aJump <= 1.0e-2 * anExtent)
-      continue;
     const double aGap3d = aFrame.A.Value(aThis.end.X(), aThis.end.Y())
                             .Distance(aFrame.A.Value(aNext.start.X(), aNext.start.Y()));
-    if (aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR)
+    if (aJump <= 1.0e-2 * anExtent || aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR)
+    {
+      aChord();
       continue;
+    }
     // A jump by whole periods of a closed surface, or onto a point where the
     // surface shrinks (a pole): elsewhere the chain only has a gap, which the
     // chord closes.
-    const double aDU = aNext.start.X() - aThis.end.X(), aDV = aNext.start.Y() - aThis.end.Y();
+    const double aDU = aStart0.X() - anEnd.X(), aDV = aStart0.Y() - anEnd.Y();
     const double aKU = aFrame.PeriodU > 0.0 ? std::round(aDU / aFrame.PeriodU) : 0.0;
     const double aKV = aFrame.PeriodV > 0.0 ? std::round(aDV / aFrame.PeriodV) : 0.0;
     const bool   isByPeriods =
       (aKU != 0.0 || aKV != 0.0)
       && std::hypot(aDU - aKU * aFrame.PeriodU, aDV - aKV * aFrame.PeriodV) <= 1.0e-2 * anExtent;
-    if (isByPeriods || aGap3d <= 10.0 * THE_FLOOR)
+    if (isByPeriods && !isClosing)
+    {
+      // The next piece goes on where this one ends.
+      aShift -= gp_Vec2d(aKU * aFrame.PeriodU, aKV * aFrame.PeriodV);
+      aStart = aNext.start.Translated(aShift);
+    }
+    else if (isByPeriods)
+    {
+      // The development ends whole periods from where it starts: round the
+      // surface once (a circle round a cylinder without a seam: no area of
+      // its own), or more than once, which no simple loop does.
+      const long aTurns = std::gcd(std::lround(std::abs(aKU)), std::lround(std::abs(aKV)));
+      if (aTurns == 1)
+        aLoop.closed = false;
+      else
+        aLoop.simple = false;
+    }
+    else if (aGap3d <= 10.0 * THE_FLOOR)
       aLoop.closed = false;
+    aChord();
   }
   return aLoop;
 }
@@ -1144,15 +1221,23 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
               ++aFig.seamsOnePCurve;
               addDefect(Seams, aChain[i], aFace, aWireNum, 0.0, BRep_Tool::Tolerance(aChain[i]), -1.0);
             }
+            else if (aChain.size() > 2
+                     && carriesOtherCurve(aPrev, aChain[i], aChain[(i + 1) % aChain.size()], aFace, aFrame))
+            {
+              ++aFig.seamsSwapped;
+              addDefect(Seams, aChain[i], aFace, aWireNum, 1.0, BRep_Tool::Tolerance(aChain[i]), -1.0);
+            }
           }
         }
       }
 
       const std::vector<Loop> aLoops = MeasureLoops(aFace);
       bool                    isOpen = false, isComplete = true;
-      std::size_t             anOuter = 0;
+      std::size_t             anOuter = 0, aTangled = 0;
       for (std::size_t i = 0; i < aLoops.size(); ++i)
       {
+        if (!aLoops[i].simple && aTangled == 0)
+          aTangled = i + 1;
         isOpen     = isOpen || !aLoops[i].closed;
         isComplete = isComplete && aLoops[i].complete;
         if (std::abs(aLoops[i].area) > std::abs(aLoops[anOuter].area))
@@ -1161,6 +1246,12 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
       const int aNbWrong = aFig.facesNegative + aFig.holesOuterWay + aFig.holesOutside;
       if (!isComplete)
         ++aFig.facesNoArea;
+      else if (aTangled > 0)
+      {
+        // Round the surface more than once: some of its edges run the wrong way.
+        ++aFig.facesNegative;
+        addDefect(LoopOrientation, aFace, aFace, int(aTangled), aLoops[aTangled - 1].area, 0.0, -1.0);
+      }
       else if (isOpen)
         ++aFig.facesOpenLoops;
       else if (!aLoops.empty())
@@ -1190,7 +1281,7 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
         *theLog << "  face " << iF << " on " << aFrame.S->DynamicType()->Name()
                 << (isComplete ? (isOpen ? ", open in parameter space" : "") : ", without area") << ", loop areas";
         for (const Loop& aLoop : aLoops)
-          *theLog << " " << aLoop.area << (aLoop.closed ? "" : " (open)");
+          *theLog << " " << aLoop.area << (aLoop.closed ? "" : " (open)") << (aLoop.simple ? "" : " (round more than once)");
         *theLog << "\n";
       }
 

@@ -9,11 +9,15 @@
 //   curves (each edge as its orientation runs it, a straight chord over the
 //   gap between one edge's end and the next one's start).  The outer loop
 //   (the one of largest area) runs counter-clockwise (positive area) and
-//   encloses the others; holes run clockwise.  A loop whose chain jumps in
-//   parameter space where its points coincide in space (a circle round a
-//   cylinder without a seam, a missing pole) has no meaningful area: its
-//   face counts among the faces with loops open in parameter space and is
-//   not judged;
+//   encloses the others; holes run clockwise.  Where the chain jumps by
+//   whole periods of a closed surface (a seam crossed without a seam edge,
+//   a seam use carrying the other use's curve) the loop is developed: the
+//   pieces after the jump moved back by those periods.  A loop whose
+//   development goes round the surface once (a circle round a cylinder
+//   without a seam) or that jumps onto a missing pole has no meaningful
+//   area: its face counts among the faces with loops open in parameter
+//   space and is not judged; one that goes round more than once (two
+//   circles of a band run the same way) is a wrong loop;
 // - same parameter: on each face, the 3D curve and the parameter curve of
 //   an edge at NbSamples() parameters spread over the range, no further
 //   apart than the edge's tolerance;
@@ -35,7 +39,9 @@
 // - joints: consecutive edges of a wire (the last and the first included)
 //   share one vertex; every edge but the degenerated ones has a 3D curve,
 //   every use of an edge on a face a parameter curve, and an edge used
-//   twice in one wire (a seam) two distinct parameter curves;
+//   twice in one wire (a seam) two distinct parameter curves, each use its
+//   own: a use whose curve meets neither neighbour while the other use's
+//   curve meets both (by whole periods) has the curves swapped;
 // - parameter gaps: at each joint of a wire, the end of one parameter curve
 //   and the start of the next (moved by whole periods of a closed surface
 //   to lie nearest it) joined by a straight chord in parameter space; every
@@ -90,7 +96,7 @@ public:
     Joints           = 1u << 3,  // consecutive edges not sharing their vertex
     Curves3d         = 1u << 4,  // an edge without 3D curve
     ParameterCurves  = 1u << 5,  // an edge use on a face without parameter curve
-    Seams            = 1u << 6,  // an edge used twice in a wire without two parameter curves
+    Seams            = 1u << 6,  // an edge used twice in a wire without two parameter curves, or swapped
     ToleranceFloor   = 1u << 7,  // a tolerance below 1e-7
     ToleranceOrder   = 1u << 8,  // a vertex below one of its edges, an edge below one of its faces
     Unmeasured       = 1u << 9,  // a face whose geometry raised while being measured
@@ -115,7 +121,7 @@ public:
     int    wires                  = 0;
     int    facesOpenLoops         = 0; // a loop open in parameter space: areas not judged
     int    facesNoArea            = 0; // an edge without parameter curve: areas not judged
-    int    facesNegative          = 0; // outer loop of area <= 0
+    int    facesNegative          = 0; // outer loop of area <= 0, or a loop round the surface more than once
     int    holesOuterWay          = 0; // holes of the outer loop's sign
     int    holesOutside           = 0; // holes the outer loop does not enclose
     int    joints                 = 0;
@@ -128,6 +134,7 @@ public:
     int    usesWithoutPCurve      = 0;
     int    seamUses               = 0; // edges used twice in a wire
     int    seamsOnePCurve         = 0; // of those, without two distinct parameter curves
+    int    seamsSwapped           = 0; // of those, each use carrying the other use's curve
     int    edgesOverTolerant      = 0; // tolerance > 2 x true distance + the absolute term
     int    projectionsFailed      = 0; // samples neither projected nor bounded by the parameter curve
     int    projections            = 0; // samples whose distance above the threshold was confirmed by projection
@@ -196,7 +203,8 @@ public:
   {
     double                area     = 0.0;
     bool                  complete = true; // every edge has a parameter curve
-    bool                  closed   = true; // no jump in parameter space at a joint
+    bool                  closed   = true; // not round a closed surface once (no area of its own)
+    bool                  simple   = true; // not round a closed surface more than once
     std::vector<gp_Pnt2d> polygon;
   };
 
@@ -223,12 +231,16 @@ public:
   const std::vector<Defect>& Defects() const noexcept { return myDefects; }
 
   // theWire of theFace (taken forward by the caller) in parameter space.  A
-  // joint is open in parameter space when its two ends lie apart by more
-  // than 1e-2 of theExtent there while the surface points coincide within
-  // the tolerances of the two edges, the ends differing by whole periods of
-  // a closed surface or the surface shrinking to a point there.  A negative
-  // theExtent stands for the larger side of theFace's parameter box,
-  // measured only for a joint that needs it.
+  // joint jumps when its two ends lie apart by more than 1e-2 of theExtent
+  // there while the surface points coincide within the tolerances of the
+  // two edges.  Where the ends differ by whole periods of a closed surface,
+  // the pieces after the joint are moved by those periods (the loop is
+  // developed), and the area is the developed loop's; a development that
+  // ends whole periods from its start goes round the surface: once, the
+  // loop is open, more than once, it is not simple.  A jump onto a point
+  // where the surface shrinks leaves the loop open.  A negative theExtent
+  // stands for the larger side of theFace's parameter box, measured only
+  // for a joint that needs it.
   Standard_EXPORT static Loop MeasureLoop(const TopoDS_Face& theFace, const TopoDS_Wire& theWire,
                                           const Standard_Real theExtent);
   // The loops of theFace taken forward, in the order of its wires.

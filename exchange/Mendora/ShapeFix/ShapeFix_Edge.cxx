@@ -897,9 +897,30 @@ Standard_Boolean ShapeFix_Edge::FixReversed2d(const TopoDS_Edge& theEdge, const 
     aP1 = aC->Value(aF);
     aP2 = aC->Value(aL);
   }
-  const Handle(Geom_Surface) aS  = BRep_Tool::Surface(theFace);
-  const gp_Pnt2d             aUV1 = aCS->PCurve->Value(aCS->First), aUV2 = aCS->PCurve->Value(aCS->Last);
-  const gp_Pnt aQ1 = aS->Value(aUV1.X(), aUV1.Y()), aQ2 = aS->Value(aUV2.X(), aUV2.Y());
+  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
+  // The parameters of the parameter curve compared with the points aP1, aP2.
+  Standard_Real aT1 = aCS->First, aT2 = aCS->Last;
+  // A closed edge (its ends on one point) tells no way by its ends: it is
+  // judged at the quarters of its 3D curve, or left as it is without one.
+  Standard_Real aTol = Precision::Confusion();
+  if (!aV1.IsNull() && !aV2.IsNull())
+    aTol = std::max({aTol, BRep_Tool::Tolerance(aV1), BRep_Tool::Tolerance(aV2)});
+  if (aP1.Distance(aP2) <= aTol)
+  {
+    Standard_Real            aF = 0.0, aL = 0.0;
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aF, aL);
+    if (aC.IsNull())
+      return Standard_False;
+    aP1 = aC->Value(0.75 * aF + 0.25 * aL);
+    aP2 = aC->Value(0.25 * aF + 0.75 * aL);
+    // A 3D curve shrunk to a point (an edge on a pole) tells no way either.
+    if (aP1.Distance(aP2) <= aTol)
+      return Standard_False;
+    aT1 = 0.75 * aCS->First + 0.25 * aCS->Last;
+    aT2 = 0.25 * aCS->First + 0.75 * aCS->Last;
+  }
+  const gp_Pnt2d aUV1 = aCS->PCurve->Value(aT1), aUV2 = aCS->PCurve->Value(aT2);
+  const gp_Pnt   aQ1 = aS->Value(aUV1.X(), aUV1.Y()), aQ2 = aS->Value(aUV2.X(), aUV2.Y());
   if (!(aQ1.Distance(aP2) + aQ2.Distance(aP1) < aQ1.Distance(aP1) + aQ2.Distance(aP2)))
     return Standard_False;
   Handle(Geom2d_Curve) aReversed = aCS->PCurve->Reversed();

@@ -59,7 +59,11 @@
 // against the edge (its start lies at the edge's last vertex and its end at
 // the first) is replaced by the reversed curve, over the range it had when
 // it is a line or a B-spline (as for FixSameParameter), else over the
-// reversed parameters.  DONE1 when done; seams are not looked at.
+// reversed parameters.  A closed edge (its two ends within their vertices'
+// tolerance of each other) is judged at the quarters of its range against
+// its 3D curve instead, and left alone without one or where that curve
+// shrinks to a point there too.  DONE1 when done; seams
+// are not looked at.
 #ifndef ShapeFix_Edge_HeaderFile
 #define ShapeFix_Edge_HeaderFile
 

@@ -11,8 +11,6 @@
 #include <Interface_Static.hxx>
 #include <Message_Msg.hxx>
 #include <Precision.hxx>
-#include <ShapeAlgo.hxx>
-#include <ShapeAlgo_AlgoContainer.hxx>
 #include <ShapeAnalysis_ShapeTolerance.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
@@ -40,8 +38,7 @@ Standard_Boolean connect(const Handle(ShapeAnalysis_Wire)& theAnalyser, const Ha
     return Standard_False;
   Standard_Real    aGap = 0.0;
   Standard_Boolean isChainReversed = Standard_False, isNextReversed = Standard_False;
-  return ShapeAlgo::AlgoContainer()->ConnectNextWire(theAnalyser, theNext, theMaxTol, aGap, isChainReversed,
-                                                     isNextReversed);
+  return IGESToBRep::ConnectNextPiece(theAnalyser, theNext, theMaxTol, aGap, isChainReversed, isNextReversed);
 }
 
 Standard_Boolean isBSpline(const Handle(Standard_Transient)& theEntity)

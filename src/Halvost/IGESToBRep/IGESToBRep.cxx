@@ -37,7 +37,15 @@
 #include <IGESSolid_ToroidalSurface.hxx>
 #include <IGESSolid_VertexList.hxx>
 #include <Precision.hxx>
+#include <ShapeAlgo.hxx>
+#include <ShapeAlgo_AlgoContainer.hxx>
+#include <ShapeAnalysis_Wire.hxx>
+#include <ShapeExtend_WireData.hxx>
+#include <ShapeFix_Wire.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <XSAlgo.hxx>
 
 #include <algorithm>
@@ -213,6 +221,40 @@ Standard_Boolean IGESToBRep::TransferPCurve(const TopoDS_Edge& theFromEdge, cons
   const Handle(Geom_Curve)   aC3d = BRep_Tool::Curve(theToEdge, aF3d, aL3d);
   aB.SameRange(theToEdge, aC3d.IsNull() || (aF3d == aFirst && aL3d == aLast));
   return isOk;
+}
+
+Standard_Boolean IGESToBRep::ConnectNextPiece(const Handle(ShapeAnalysis_Wire)&   theAnalyser,
+                                              const Handle(ShapeExtend_WireData)& theNext,
+                                              const Standard_Real theMaxTol, Standard_Real& theGap,
+                                              Standard_Boolean& theChainReversed, Standard_Boolean& theNextReversed)
+{
+  theChainReversed = theNextReversed = Standard_False;
+  if (!theAnalyser.IsNull() && theAnalyser->IsLoaded() && !theNext.IsNull() && theNext->NbEdges() > 0
+      && theAnalyser->WireData()->NbEdges() > 0)
+  {
+    const Handle(ShapeExtend_WireData)& aChain = theAnalyser->WireData();
+    const TopoDS_Vertex aEnd   = TopExp::LastVertex(aChain->Edge(aChain->NbEdges()), Standard_True);
+    const TopoDS_Vertex aStart = TopExp::FirstVertex(theNext->Edge(1), Standard_True);
+    if (!aEnd.IsNull() && !aStart.IsNull())
+    {
+      const Standard_Real aGap = aEnd.IsSame(aStart) ? 0.0 : BRep_Tool::Pnt(aEnd).Distance(BRep_Tool::Pnt(aStart));
+      const Standard_Real aTol = std::max({theAnalyser->Precision(), BRep_Tool::Tolerance(aEnd),
+                                           BRep_Tool::Tolerance(aStart)});
+      if (aGap <= aTol && aGap <= theMaxTol)
+      {
+        theGap                 = aGap;
+        const Standard_Integer aJoint = aChain->NbEdges() + 1;
+        aChain->Add(theNext);
+        ShapeFix_Wire aFix;
+        aFix.Load(aChain);
+        aFix.ClosedWireMode() = Standard_False;
+        aFix.FixConnected(aJoint, theMaxTol);
+        return Standard_True;
+      }
+    }
+  }
+  return ShapeAlgo::AlgoContainer()->ConnectNextWire(theAnalyser, theNext, theMaxTol, theGap, theChainReversed,
+                                                     theNextReversed);
 }
 
 void IGESToBRep::WriteShape(const TopoDS_Shape& theShape, const Standard_Integer theNumber)

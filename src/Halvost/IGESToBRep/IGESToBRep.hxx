@@ -33,6 +33,15 @@
 // becomes fromedge's, and its same-range flag tells whether its 3D curve
 // has that range.
 //
+// ConnectNextPiece appends the next piece of a contour to the chain that
+// theAnalyser holds, as ShapeAlgo_AlgoContainer::ConnectNextWire does, but
+// a piece that starts where the chain ends (within the analyser's
+// precision or the tolerance of either vertex) goes as it is: the pieces
+// come in the contour's order and run its way.  A closed piece (a whole
+// circle, its two ends on one point) and the piece that closes the loop
+// meet the chain at both of their ends, and choosing there by the nearer
+// end turns the piece, or the whole loop, on a rounding difference.
+//
 // WriteShape dumps a shape to the file "Shape_<number>" of the current
 // directory, headed by the line "DBRep_DrawableShape", and names the file
 // on the standard output.  A file that cannot be opened is skipped.
@@ -41,6 +50,8 @@
 
 #include <IGESData_IGESEntity.hxx>
 #include <IGESToBRep_AlgoContainer.hxx>
+#include <ShapeAnalysis_Wire.hxx>
+#include <ShapeExtend_WireData.hxx>
 #include <TColStd_HSequenceOfTransient.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -65,6 +76,12 @@ public:
 
   Standard_EXPORT static Standard_Boolean TransferPCurve(const TopoDS_Edge& theFromEdge, const TopoDS_Edge& theToEdge,
                                                          const TopoDS_Face& theFace);
+
+  Standard_EXPORT static Standard_Boolean ConnectNextPiece(const Handle(ShapeAnalysis_Wire)&   theAnalyser,
+                                                           const Handle(ShapeExtend_WireData)& theNext,
+                                                           const Standard_Real theMaxTol, Standard_Real& theGap,
+                                                           Standard_Boolean& theChainReversed,
+                                                           Standard_Boolean& theNextReversed);
 
   Standard_EXPORT static void WriteShape(const TopoDS_Shape& theShape, const Standard_Integer theNumber);
 };

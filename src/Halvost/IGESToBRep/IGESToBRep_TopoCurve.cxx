@@ -531,7 +531,7 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
     aNext->Add(aShape);
     Standard_Real    aGap = 0.0;
     Standard_Boolean isChainReversed = Standard_False, isNextReversed = Standard_False;
-    if (!ShapeAlgo::AlgoContainer()->ConnectNextWire(aSAW, aNext, aMaxTol, aGap, isChainReversed, isNextReversed))
+    if (!IGESToBRep::ConnectNextPiece(aSAW, aNext, aMaxTol, aGap, isChainReversed, isNextReversed))
     {
       SendFail(theStart, Message_Msg("IGES_1060").Arg(aDim).Arg(i));
       return TopoDS_Shape();

@@ -142,6 +142,7 @@ struct FileTrip
 std::string checkLine(const IGESControlShapeCheck::Figures& theFigures)
 {
   return "loops the wrong way " + std::to_string(theFigures.facesNegative + theFigures.holesOuterWay)
+       + ", seams with their curves swapped " + std::to_string(theFigures.seamsSwapped)
        + ", uses off their tolerance " + std::to_string(theFigures.usesBeyond) + "/"
        + std::to_string(theFigures.uses) + ", failing: " + IGESControlShapeCheck::Names(theFigures.Failing());
 }
@@ -250,6 +251,7 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
       // The loops' orientation and the edges' same parameter as good as read.
       if (aModed.figures.facesNegative + aModed.figures.holesOuterWay
             > aTrip.figures.facesNegative + aTrip.figures.holesOuterWay
+          || aModed.figures.seamsSwapped > aTrip.figures.seamsSwapped
           || aModed.figures.usesBeyond > aTrip.figures.usesBeyond)
         aFailing |= inMode(Quality, aMode);
       EXPECT_EQ(RoundTrip::FalselyNatural(aModed.shape), 0) << aFile << ", mode " << aMode;
@@ -767,7 +769,9 @@ TEST(IGESControl_RoundTrip, NaturalSidesOfABSplinePatchAreProjected)
 // times when each side went with its own curves); the face comes back the
 // same both ways.  The face read has the cylinder's area, 100 pi, less the
 // polygon's, 24 x 1.5^2 x sin(2 pi / 48) (the chords' images on the
-// surface bow off the developed polygon by far less than the margin).
+// surface bow off the developed polygon by far less than the margin), and
+// so has the face read back: its outer loop of two circles and two seam
+// lines comes back the way it was written, with no loop the wrong way.
 TEST(IGESControl_RoundTrip, PolygonHoleIsWrittenAsOnePolyline)
 {
   IGESControl_Controller::Init();
@@ -806,7 +810,15 @@ TEST(IGESControl_RoundTrip, PolygonHoleIsWrittenAsOnePolyline)
   EXPECT_GT(aTrip.back.samples, 100);
   EXPECT_LE(aTrip.size, 3 * fileSize(aPath));
   const double THE_PI = 2.0 * THE_PI_HALF;
+  const double anArea = 100.0 * THE_PI - 24.0 * 2.25 * std::sin(2.0 * THE_PI / 48.0);
   GProp_GProps aProps;
   BRepGProp::SurfaceProperties(aShape, aProps);
-  EXPECT_NEAR(aProps.Mass(), 100.0 * THE_PI - 24.0 * 2.25 * std::sin(2.0 * THE_PI / 48.0), 1e-3);
+  EXPECT_NEAR(aProps.Mass(), anArea, 1e-3);
+  // Read back, the outer loop keeps its way: the circles of the written
+  // contour are closed pieces, which meet the seam lines at both ends.
+  GProp_GProps aBackProps;
+  BRepGProp::SurfaceProperties(aTrip.shape, aBackProps);
+  EXPECT_NEAR(aBackProps.Mass(), anArea, 1e-6 * anArea);
+  EXPECT_EQ(aTrip.figures.facesNegative + aTrip.figures.holesOuterWay + aTrip.figures.seamsSwapped, 0)
+    << aTrip.figures.Line();
 }

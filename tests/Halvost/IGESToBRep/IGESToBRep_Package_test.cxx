@@ -1,12 +1,14 @@
 // The static services of the read side: the classification of entities,
 // the flattening of composite curves, the transfer of a parameter curve
-// between edges, the dump of a shape and the package algo container.
+// between edges, the joining of a contour's pieces, the dump of a shape and
+// the package algo container.
 #include "IGESToBRep_TestTools.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <IGESBasic_SingleParent.hxx>
@@ -159,6 +161,65 @@ TEST(IGESToBRep, TransferPCurveGivesTheCurveAndTheRange)
   EXPECT_TRUE(BRep_Tool::CurveOnSurface(aForward, aFace, aF, aL)->Value(0.0).IsEqual(gp_Pnt2d(2.0, 0.0), 1e-12));
   EXPECT_TRUE(BRep_Tool::CurveOnSurface(aTarget, aFace, aF, aL)->Value(0.0).IsEqual(gp_Pnt2d(0.5, 0.0), 1e-12));
   EXPECT_TRUE(BRep_Tool::SameRange(aTarget)); // no 3D curve
+}
+
+// The chain of the segment (0,0,0)-(1,0,0) and the whole circle of radius 1
+// about (1,1,0) from (1,0,0), whose two vertices lie 2e-14 and 1e-14 above
+// its start (a closed piece, both of its ends at the chain's end): the
+// circle goes as given, not turned for its end being the nearer by 1e-14;
+// then the segment back from (1,0,0) to (0,0,0), which meets the chain at
+// both of its ends, goes as given, the chain not turned either.  A piece
+// given the wrong way round is still turned.
+TEST(IGESToBRep, ConnectNextPieceKeepsTheWayOfPiecesThatMeetAtBothEnds)
+{
+  BRep_Builder  aB;
+  TopoDS_Vertex aV0, aV1, aC0, aC1;
+  aB.MakeVertex(aV0, gp_Pnt(0, 0, 0), 1.0e-7);
+  aB.MakeVertex(aV1, gp_Pnt(1, 0, 0), 1.0e-7);
+  aB.MakeVertex(aC0, gp_Pnt(1, 2.0e-14, 0), 1.0e-7);
+  aB.MakeVertex(aC1, gp_Pnt(1, 1.0e-14, 0), 1.0e-7);
+  const auto aLine = [](const TopoDS_Vertex& theFrom, const TopoDS_Vertex& theTo) {
+    const gp_Pnt aP = BRep_Tool::Pnt(theFrom), aQ = BRep_Tool::Pnt(theTo);
+    return BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_Line(aP, gp_Dir(gp_Vec(aP, aQ)))), theFrom, theTo, 0.0,
+                                   aP.Distance(aQ))
+      .Edge();
+  };
+  const TopoDS_Edge aSegment = aLine(aV0, aV1);
+  const TopoDS_Edge aCircle  = BRepBuilderAPI_MakeEdge(
+                                Handle(Geom_Curve)(new Geom_Circle(gp_Ax2(gp_Pnt(1, 1, 0), gp_Dir(0, 0, 1)), 1.0)),
+                                aC0, aC1, -0.5 * M_PI, 1.5 * M_PI)
+                                .Edge();
+  const TopoDS_Edge aBack = aLine(aV1, aV0);
+
+  const Handle(ShapeExtend_WireData) aChain    = new ShapeExtend_WireData;
+  const Handle(ShapeAnalysis_Wire)   anAnalyser = new ShapeAnalysis_Wire;
+  anAnalyser->Load(aChain);
+  anAnalyser->SetPrecision(1.0e-7);
+  const auto aPiece = [](const TopoDS_Edge& theEdge) {
+    const Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData;
+    aData->Add(theEdge);
+    return aData;
+  };
+  Standard_Real    aGap = -1.0;
+  Standard_Boolean isChainReversed = Standard_True, isNextReversed = Standard_True;
+  for (const TopoDS_Edge& anEdge : {aSegment, aCircle, aBack})
+  {
+    ASSERT_TRUE(IGESToBRep::ConnectNextPiece(anAnalyser, aPiece(anEdge), 1.0, aGap, isChainReversed, isNextReversed));
+    EXPECT_FALSE(isChainReversed);
+    EXPECT_FALSE(isNextReversed);
+    EXPECT_LE(aGap, 1.0e-7);
+  }
+  ASSERT_EQ(aChain->NbEdges(), 3);
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(aChain->Edge(i).Orientation(), TopAbs_FORWARD) << i;
+
+  // The segment given from its far end joins turned.
+  const Handle(ShapeExtend_WireData) aTwo = new ShapeExtend_WireData;
+  anAnalyser->Load(aTwo);
+  ASSERT_TRUE(IGESToBRep::ConnectNextPiece(anAnalyser, aPiece(aSegment), 1.0, aGap, isChainReversed, isNextReversed));
+  ASSERT_TRUE(IGESToBRep::ConnectNextPiece(anAnalyser, aPiece(aSegment), 1.0, aGap, isChainReversed, isNextReversed));
+  EXPECT_TRUE(isNextReversed || isChainReversed);
+  EXPECT_EQ(aGap, 0.0);
 }
 
 TEST(IGESToBRep, WriteShapeDumpsToANumberedFile)

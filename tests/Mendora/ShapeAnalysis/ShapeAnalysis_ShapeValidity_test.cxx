@@ -2,7 +2,8 @@
 // their construction: a square loop run clockwise (area -1), a cylinder's
 // face whose seam lost a parameter curve, a parameter curve moved off its
 // 3D curve by a known distance, the cube's closed shell opened or with a
-// face turned, and faces marked natural that are not.
+// face turned, faces marked natural that are not, and a cylinder band's
+// seam with its curves swapped or its loop round twice.
 #include "../MendoraTestShapes.hxx"
 
 #include <BRepLib_MakeFace.hxx>
@@ -238,6 +239,97 @@ TEST(ShapeAnalysis_ShapeValidity, LoopJumpingByAPeriodIsOpenInParameterSpace)
   const std::vector<Validity::Loop> aBandLoops = Validity::MeasureLoops(aBand);
   ASSERT_EQ(aBandLoops.size(), 1u);
   EXPECT_TRUE(aBandLoops[0].closed);
+}
+
+// The band of the cylinder of radius 2 between v = 0 and v = 3, its loop
+// through its seam: with the seam's two curves swapped each use meets its
+// neighbours a period off (a seam defect), the developed loop keeping its
+// area, 2 pi x 3.  Made of two circles and two edges along the seam (u =
+// 2 pi going up, u = 0 coming down), the loop is closed with that area;
+// run with both circles the same way (the circles' images of a turned
+// contour: top back, down at 2 pi, bottom back, up at 0) it goes round the
+// cylinder twice, which no simple loop does: a loop the wrong way.
+TEST(ShapeAnalysis_ShapeValidity, SeamCurvesSwappedAndLoopRoundTwiceAreReported)
+{
+  const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  BRep_Builder                          aB;
+  {
+    const TopoDS_Face aFace = BRepLib_MakeFace(aCyl, 0.0, 2 * THE_PI, 0.0, 3.0, 1.0e-7);
+    TopoDS_Edge       aSeam;
+    for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More() && aSeam.IsNull(); anE.Next())
+      if (BRepTools::IsReallyClosed(TopoDS::Edge(anE.Current()), aFace))
+        aSeam = TopoDS::Edge(anE.Current());
+    ASSERT_FALSE(aSeam.IsNull());
+    Validity aCheck;
+    aCheck.Perform(aFace);
+    EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().seamsSwapped, 0);
+
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aForward = BRep_Tool::CurveOnSurface(TopoDS::Edge(aSeam.Oriented(TopAbs_FORWARD)), aFace, aF, aL);
+    const Handle(Geom2d_Curve) aBack = BRep_Tool::CurveOnSurface(TopoDS::Edge(aSeam.Oriented(TopAbs_REVERSED)), aFace, aF, aL);
+    aB.UpdateEdge(aSeam, aBack, aForward, aFace, 1.0e-7);
+    aCheck.Perform(aFace);
+    EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::Seams)) << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().seamsSwapped, 1);
+    const std::vector<Validity::Defect> aSeams = defectsOf(aCheck, Validity::Seams);
+    ASSERT_EQ(aSeams.size(), 1u);
+    EXPECT_TRUE(aSeams[0].Shape.IsSame(aSeam));
+    const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
+    ASSERT_EQ(aLoops.size(), 1u);
+    EXPECT_TRUE(aLoops[0].closed);
+    EXPECT_NEAR(aLoops[0].area, 6 * THE_PI, 1e-9);
+  }
+
+  const TopoDS_Vertex aV0 = vertex(2, 0);
+  TopoDS_Vertex       aV1;
+  aB.MakeVertex(aV1, gp_Pnt(2, 0, 3), 1.0e-7);
+  const auto          aCircle = [&](const TopoDS_Vertex& theV, const double theZ) {
+    return BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, theZ), gp_Dir(0, 0, 1)), 2.0)),
+                                   theV, theV, 0.0, 2 * THE_PI)
+      .Edge();
+  };
+  const TopoDS_Edge aBottom = aCircle(aV0, 0.0), aTop = aCircle(aV1, 3.0);
+  const TopoDS_Edge aUp = edge(aV0, aV1), aDown = edge(aV0, aV1); // both from v = 0 to v = 3
+  struct Case
+  {
+    TopoDS_Edge edges[4];
+    bool        isGood;
+  };
+  const Case aCases[] = {
+    {{aBottom, aUp, TopoDS::Edge(aTop.Reversed()), TopoDS::Edge(aDown.Reversed())}, true},
+    {{TopoDS::Edge(aTop.Reversed()), TopoDS::Edge(aUp.Reversed()), TopoDS::Edge(aBottom.Reversed()), aDown}, false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    TopoDS_Face aFace;
+    aB.MakeFace(aFace, aCyl, 1.0e-7);
+    aB.UpdateEdge(aBottom, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+    aB.UpdateEdge(aTop, new Geom2d_Line(gp_Pnt2d(0, 3), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+    aB.UpdateEdge(aUp, new Geom2d_Line(gp_Pnt2d(2 * THE_PI, 0), gp_Dir2d(0, 1)), aFace, 1.0e-7);
+    aB.UpdateEdge(aDown, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), aFace, 1.0e-7);
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    for (const TopoDS_Edge& anEdge : aCase.edges)
+      aB.Add(aW, anEdge);
+    aB.Add(aFace, aW);
+    Validity aCheck;
+    aCheck.Perform(aFace);
+    const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
+    ASSERT_EQ(aLoops.size(), 1u);
+    EXPECT_TRUE(aLoops[0].closed);
+    EXPECT_EQ(aLoops[0].simple, aCase.isGood);
+    if (aCase.isGood)
+    {
+      EXPECT_NEAR(aLoops[0].area, 6 * THE_PI, 1e-9);
+      EXPECT_EQ(aCheck.Result().Failing() & Validity::LoopOrientation, 0u) << aCheck.Result().Line();
+    }
+    else
+    {
+      EXPECT_EQ(aCheck.Result().facesNegative, 1) << aCheck.Result().Line();
+      EXPECT_EQ(defectsOf(aCheck, Validity::LoopOrientation).size(), 1u);
+    }
+  }
 }
 
 // The edge y = 0 of the unit square with its parameter curve moved to

@@ -446,6 +446,25 @@ TEST(ShapeFix_Edge, AParameterCurveRunningAgainstItsEdgeIsReversed)
   EXPECT_TRUE(aFix.Status(ShapeExtend_OK));
 }
 
+// A whole circle of radius 1 on the plane z = 0, its one vertex at (1, 0):
+// its ends tell no way, its 3D curve does.  Its parameter curve run
+// clockwise is reversed (and then runs on the 3D curve), counter-clockwise
+// left alone.
+TEST(ShapeFix_Edge, AClosedEdgeIsJudgedByItsCurveNotItsEnds)
+{
+  const TopoDS_Face   aFace = planeFace();
+  const TopoDS_Vertex aV    = vertex(1, 0);
+  for (const bool isClockwise : {false, true})
+  {
+    const TopoDS_Edge anEdge =
+      BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_Circle(gp_Ax2(), 1.0)), aV, aV, 0.0, 2 * M_PI).Edge();
+    BRep_Builder().UpdateEdge(anEdge, new Geom2d_Circle(gp_Ax2d(), 1.0, !isClockwise), aFace, 1.0e-7);
+    ShapeFix_Edge aFix;
+    EXPECT_EQ(aFix.FixReversed2d(anEdge, aFace), isClockwise);
+    EXPECT_LE(sampledDeviation(anEdge, aFace), 1.0e-12) << isClockwise;
+  }
+}
+
 namespace
 {
 TopoDS_Edge edgeOnPlane(const TopoDS_Face& theFace, const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC,
