@@ -108,8 +108,10 @@ using PoleTraits = BSplCLib_CacheKernel::Coords<T>;
 // (wrapping after the last pole, as the poles of a periodic curve do),
 // rational when Rat (weights theW).  P >= 0 fixes the degree, N >= 0 the
 // order (N = -1: the order theOrder given at run time), so that the basis
-// and the sums of the usual degrees and orders unroll completely.
-template <int P, bool Rat, int N, class PoleT>
+// and the sums of the usual degrees and orders unroll completely; without
+// Wrap the span's poles must follow each other in the array (no wrapping),
+// and are read at fixed offsets.
+template <int P, bool Rat, int N, class PoleT, bool Wrap = true>
 BSPLCLIB_ALWAYS_INLINE void combineFor(const Standard_Real theU, const Standard_Integer theP,
                                        const Standard_Real* theLK, const Standard_Integer theFirst,
                                        const PoleT* theP0, const Standard_Integer theNbPoles,
@@ -138,7 +140,7 @@ BSPLCLIB_ALWAYS_INLINE void combineFor(const Standard_Real theU, const Standard_
     for (Standard_Integer d = 0; d < D; ++d)
       aA[k][d] = 0.0;
   // The pole index wraps by a compare, not a division.
-  Standard_Integer anIdx = theFirst < theNbPoles ? theFirst : theFirst % theNbPoles;
+  Standard_Integer anIdx = !Wrap || theFirst < theNbPoles ? theFirst : theFirst % theNbPoles;
   BSPLCLIB_UNROLL
   for (Standard_Integer r = 0; r <= p; ++r)
   {
@@ -152,7 +154,8 @@ BSPLCLIB_ALWAYS_INLINE void combineFor(const Standard_Real theU, const Standard_
         c[d] *= w;
       c[D - 1] = w;
     }
-    if (++anIdx == theNbPoles)
+    ++anIdx;
+    if (Wrap && anIdx == theNbPoles)
       anIdx = 0;
     BSPLCLIB_UNROLL
     for (Standard_Integer k = 0; k <= nb; ++k)
@@ -199,17 +202,21 @@ void combine(const Standard_Real theU, const Standard_Integer p, const Standard_
              const Standard_Integer theFirst, const PoleT* theP, const Standard_Integer theNbPoles,
              const Standard_Real* theW, const Standard_Integer theOrder, Standard_Real* theOut)
 {
+#define BSPLCLIB_COMBINE_FOR(PP, RAT, WRAP)                                                                           \
+  combineFor<PP, RAT, N, PoleT, WRAP>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut)
 #define BSPLCLIB_COMBINE(PP)                                                                                          \
   if (p == PP)                                                                                                        \
   {                                                                                                                   \
+    const bool aWrap = theFirst + PP >= theNbPoles;                                                                   \
     if (theW != nullptr)                                                                                              \
-      return combineFor<PP, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);             \
-    return combineFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);              \
+      return aWrap ? BSPLCLIB_COMBINE_FOR(PP, true, true) : BSPLCLIB_COMBINE_FOR(PP, true, false);                    \
+    return aWrap ? BSPLCLIB_COMBINE_FOR(PP, false, true) : BSPLCLIB_COMBINE_FOR(PP, false, false);                    \
   }
   BSPLCLIB_COMBINE(3)
   BSPLCLIB_COMBINE(2)
   BSPLCLIB_COMBINE(1)
 #undef BSPLCLIB_COMBINE
+#undef BSPLCLIB_COMBINE_FOR
   // The higher degrees of approximated curves (polynomial, read for their
   // values and first two derivatives).
 #define BSPLCLIB_COMBINE(PP)                                                                                          \
@@ -242,8 +249,8 @@ void combine(const Standard_Real theU, const Standard_Integer p, const Standard_
 // The reciprocals of the knot differences are taken once for both (two
 // divisions at a time where the processor divides pairs, each rounded as
 // alone).  The order N is fixed at compile time (0 .. 3); P >= 0 fixes the
-// degree as for combineFor.
-template <int P, bool Rat, int N, class PoleT>
+// degree, and Wrap tells how the poles are read, as for combineFor.
+template <int P, bool Rat, int N, class PoleT, bool Wrap = true>
 BSPLCLIB_ALWAYS_INLINE void deBoorFor(const Standard_Real theU, const Standard_Integer theP,
                                       const Standard_Real* theLK, const Standard_Integer theFirst,
                                       const PoleT* theP0, const Standard_Integer theNbPoles,
@@ -289,7 +296,7 @@ BSPLCLIB_ALWAYS_INLINE void deBoorFor(const Standard_Real theU, const Standard_I
   // the differences that make the derivatives then carry no rounding of
   // the poles' distance to the origin.
   Standard_Real    aX[M][D], anOrigin[Dim];
-  Standard_Integer anIdx = theFirst < theNbPoles ? theFirst : theFirst % theNbPoles;
+  Standard_Integer anIdx = !Wrap || theFirst < theNbPoles ? theFirst : theFirst % theNbPoles;
   PoleTraits<PoleT>::Get(theP0[anIdx], anOrigin);
   BSPLCLIB_UNROLL
   for (Standard_Integer r = 0; r <= p; ++r)
@@ -306,7 +313,8 @@ BSPLCLIB_ALWAYS_INLINE void deBoorFor(const Standard_Real theU, const Standard_I
         aX[r][d] *= w;
       aX[r][D - 1] = w;
     }
-    if (++anIdx == theNbPoles)
+    ++anIdx;
+    if (Wrap && anIdx == theNbPoles)
       anIdx = 0;
   }
   // aS[k][i]: the point r = p - k + i of level p - k, for derivative k.
@@ -403,17 +411,21 @@ BSPLCLIB_ALWAYS_INLINE void deBoor(const Standard_Real theU, const Standard_Inte
             const Standard_Integer theFirst, const PoleT* theP, const Standard_Integer theNbPoles,
             const Standard_Real* theW, Standard_Real* theOut)
 {
+#define BSPLCLIB_DEBOOR_FOR(PP, RAT, WRAP)                                                                            \
+  deBoorFor<PP, RAT, N, PoleT, WRAP>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut)
 #define BSPLCLIB_DEBOOR(PP)                                                                                           \
   if (p == PP)                                                                                                        \
   {                                                                                                                   \
+    const bool aWrap = theFirst + PP >= theNbPoles;                                                                   \
     if (theW != nullptr)                                                                                              \
-      return deBoorFor<PP, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);                        \
-    return deBoorFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);                         \
+      return aWrap ? BSPLCLIB_DEBOOR_FOR(PP, true, true) : BSPLCLIB_DEBOOR_FOR(PP, true, false);                      \
+    return aWrap ? BSPLCLIB_DEBOOR_FOR(PP, false, true) : BSPLCLIB_DEBOOR_FOR(PP, false, false);                      \
   }
   BSPLCLIB_DEBOOR(3)
   BSPLCLIB_DEBOOR(2)
   BSPLCLIB_DEBOOR(1)
 #undef BSPLCLIB_DEBOOR
+#undef BSPLCLIB_DEBOOR_FOR
 #define BSPLCLIB_DEBOOR(PP)                                                                                           \
   if (p == PP)                                                                                                        \
     return deBoorFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
@@ -432,6 +444,22 @@ BSPLCLIB_ALWAYS_INLINE void deBoor(const Standard_Real theU, const Standard_Inte
     deBoorFor<-1, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
   else
     deBoorFor<-1, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
+}
+
+// Evaluation on the span whose poles start at pole theFirst (taken
+// cyclically), of local knots theLK, into theOut as evalCurve; nothing is
+// checked.
+template <int N, class PoleT>
+BSPLCLIB_ALWAYS_INLINE void evalOnSpan(const Standard_Real theU, const Standard_Integer p,
+                                       const Standard_Real* theLK, const Standard_Integer theFirst,
+                                       const PoleT* thePoles, const Standard_Integer theNbPoles,
+                                       const Standard_Real* theW, const Standard_Integer theOrder,
+                                       Standard_Real* theOut)
+{
+  if constexpr (N <= 0)
+    combine<N>(theU, p, theLK, theFirst, thePoles, theNbPoles, theW, theOrder, theOut);
+  else
+    deBoor<N>(theU, p, theLK, theFirst, thePoles, theNbPoles, theW, theOut);
 }
 
 // Evaluation of a B-spline form into theOut[(order + 1) * Dim], the order N
@@ -464,10 +492,7 @@ BSPLCLIB_ALWAYS_INLINE void evalCurve(Standard_Real theU, const Standard_Integer
   }
   if (thePeriodic ? (aFirst < 0 || aNb < 1) : (aFirst < 0 || aFirst + p >= aNb))
     Standard_OutOfRange::Raise("BSplCLib: poles and knots do not match");
-  if constexpr (N <= 0)
-    combine<N>(theU, p, aLK, aFirst, thePoles.begin(), aNb, aW, theOrder, theOut);
-  else
-    deBoor<N>(theU, p, aLK, aFirst, thePoles.begin(), aNb, aW, theOut);
+  evalOnSpan<N>(theU, p, aLK, aFirst, thePoles.begin(), aNb, aW, theOrder, theOut);
 }
 
 // Evaluation of a Bezier form (degree = number of poles - 1, on [0, 1]).
@@ -1418,6 +1443,62 @@ BSPLCLIB_EVAL_FORMS(TColgp_Array1OfPnt2d, gp_Pnt2d, gp_Vec2d)
 BSPLCLIB_EVAL_FORMS(TColStd_Array1OfReal, Standard_Real, Standard_Real)
 
 #undef BSPLCLIB_EVAL_FORMS
+
+#define BSPLCLIB_SPAN_FORMS(PntT, VecT)                                                                    \
+  void BSplCLib::SpanD0(const Standard_Real U, const Standard_Integer theSpan, const Standard_Integer theDegree, \
+                        const Standard_Real* theFlatKnots, const PntT* thePoles,                               \
+                        const Standard_Integer theNbPoles, const Standard_Real* theWeights, PntT& theP)         \
+  {                                                                                                            \
+    typedef PoleTraits<PntT> Tr;                                                                               \
+    Standard_Real            r[Tr::Dim];                                                                       \
+    evalOnSpan<0>(U, theDegree, theFlatKnots + theSpan - theDegree + 1, theSpan - theDegree, thePoles,         \
+                  theNbPoles, theWeights, 0, r);                                                               \
+    Tr::Set(theP, r);                                                                                          \
+  }                                                                                                            \
+  void BSplCLib::SpanD1(const Standard_Real U, const Standard_Integer theSpan, const Standard_Integer theDegree, \
+                        const Standard_Real* theFlatKnots, const PntT* thePoles,                               \
+                        const Standard_Integer theNbPoles, const Standard_Real* theWeights, PntT& theP,         \
+                        VecT& theV)                                                                            \
+  {                                                                                                            \
+    typedef PoleTraits<PntT> Tr;                                                                               \
+    Standard_Real            r[2 * Tr::Dim];                                                                   \
+    evalOnSpan<1>(U, theDegree, theFlatKnots + theSpan - theDegree + 1, theSpan - theDegree, thePoles,         \
+                  theNbPoles, theWeights, 1, r);                                                               \
+    Tr::Set(theP, r);                                                                                          \
+    theV = Tr::ToVec(r + Tr::Dim);                                                                             \
+  }                                                                                                            \
+  void BSplCLib::SpanD2(const Standard_Real U, const Standard_Integer theSpan, const Standard_Integer theDegree, \
+                        const Standard_Real* theFlatKnots, const PntT* thePoles,                               \
+                        const Standard_Integer theNbPoles, const Standard_Real* theWeights, PntT& theP,         \
+                        VecT& theV1, VecT& theV2)                                                              \
+  {                                                                                                            \
+    typedef PoleTraits<PntT> Tr;                                                                               \
+    Standard_Real            r[3 * Tr::Dim];                                                                   \
+    evalOnSpan<2>(U, theDegree, theFlatKnots + theSpan - theDegree + 1, theSpan - theDegree, thePoles,         \
+                  theNbPoles, theWeights, 2, r);                                                               \
+    Tr::Set(theP, r);                                                                                          \
+    theV1 = Tr::ToVec(r + Tr::Dim);                                                                            \
+    theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                        \
+  }                                                                                                            \
+  void BSplCLib::SpanD3(const Standard_Real U, const Standard_Integer theSpan, const Standard_Integer theDegree, \
+                        const Standard_Real* theFlatKnots, const PntT* thePoles,                               \
+                        const Standard_Integer theNbPoles, const Standard_Real* theWeights, PntT& theP,         \
+                        VecT& theV1, VecT& theV2, VecT& theV3)                                                 \
+  {                                                                                                            \
+    typedef PoleTraits<PntT> Tr;                                                                               \
+    Standard_Real            r[4 * Tr::Dim];                                                                   \
+    evalOnSpan<3>(U, theDegree, theFlatKnots + theSpan - theDegree + 1, theSpan - theDegree, thePoles,         \
+                  theNbPoles, theWeights, 3, r);                                                               \
+    Tr::Set(theP, r);                                                                                          \
+    theV1 = Tr::ToVec(r + Tr::Dim);                                                                            \
+    theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                        \
+    theV3 = Tr::ToVec(r + 3 * Tr::Dim);                                                                        \
+  }
+
+BSPLCLIB_SPAN_FORMS(gp_Pnt, gp_Vec)
+BSPLCLIB_SPAN_FORMS(gp_Pnt2d, gp_Vec2d)
+
+#undef BSPLCLIB_SPAN_FORMS
 
 #define BSPLCLIB_BEZIER_FORMS(PoleArray, PntT, VecT)                                                       \
   void BSplCLib::D0(const Standard_Real U, const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights, \

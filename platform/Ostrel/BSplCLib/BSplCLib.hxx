@@ -347,6 +347,47 @@ public:
                                  Standard_Real& theP, Standard_Real& theV1, Standard_Real& theV2,
                                  Standard_Real& theV3);
 
+  // The same on a span known to hold U (the callers' span search, or U
+  // outside the range on the first or last span), for the curves that keep
+  // their own arrays: theSpan the zero-based index into theFlatKnots of the
+  // span's first knot (its local knots theFlatKnots[theSpan - p + 1 ..
+  // theSpan + p]), the poles of the span thePoles[theSpan - p ..] taken
+  // cyclically among theNbPoles, the weights theWeights alike (null: not
+  // rational).  Nothing is checked: the arrays are those of a well-formed
+  // curve of degree 0 .. 25, and a periodic curve's U is in its period.
+  Standard_EXPORT static void SpanD0(const Standard_Real U, const Standard_Integer theSpan,
+                                     const Standard_Integer theDegree, const Standard_Real* theFlatKnots,
+                                     const gp_Pnt* thePoles, const Standard_Integer theNbPoles,
+                                     const Standard_Real* theWeights, gp_Pnt& theP);
+  Standard_EXPORT static void SpanD0(const Standard_Real U, const Standard_Integer theSpan,
+                                     const Standard_Integer theDegree, const Standard_Real* theFlatKnots,
+                                     const gp_Pnt2d* thePoles, const Standard_Integer theNbPoles,
+                                     const Standard_Real* theWeights, gp_Pnt2d& theP);
+  Standard_EXPORT static void SpanD1(const Standard_Real U, const Standard_Integer theSpan,
+                                     const Standard_Integer theDegree, const Standard_Real* theFlatKnots,
+                                     const gp_Pnt* thePoles, const Standard_Integer theNbPoles,
+                                     const Standard_Real* theWeights, gp_Pnt& theP, gp_Vec& theV);
+  Standard_EXPORT static void SpanD1(const Standard_Real U, const Standard_Integer theSpan,
+                                     const Standard_Integer theDegree, const Standard_Real* theFlatKnots,
+                                     const gp_Pnt2d* thePoles, const Standard_Integer theNbPoles,
+                                     const Standard_Real* theWeights, gp_Pnt2d& theP, gp_Vec2d& theV);
+  Standard_EXPORT static void SpanD2(const Standard_Real U, const Standard_Integer theSpan,
+                                     const Standard_Integer theDegree, const Standard_Real* theFlatKnots,
+                                     const gp_Pnt* thePoles, const Standard_Integer theNbPoles,
+                                     const Standard_Real* theWeights, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2);
+  Standard_EXPORT static void SpanD2(const Standard_Real U, const Standard_Integer theSpan,
+                                     const Standard_Integer theDegree, const Standard_Real* theFlatKnots,
+                                     const gp_Pnt2d* thePoles, const Standard_Integer theNbPoles,
+                                     const Standard_Real* theWeights, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2);
+  Standard_EXPORT static void SpanD3(const Standard_Real U, const Standard_Integer theSpan,
+                                     const Standard_Integer theDegree, const Standard_Real* theFlatKnots,
+                                     const gp_Pnt* thePoles, const Standard_Integer theNbPoles,
+                                     const Standard_Real* theWeights, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2, gp_Vec& theV3);
+  Standard_EXPORT static void SpanD3(const Standard_Real U, const Standard_Integer theSpan,
+                                     const Standard_Integer theDegree, const Standard_Real* theFlatKnots,
+                                     const gp_Pnt2d* thePoles, const Standard_Integer theNbPoles,
+                                     const Standard_Real* theWeights, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2, gp_Vec2d& theV3);
+
   // Derivative of order theN (0 gives the value) at U.
   Standard_EXPORT static void DN(const Standard_Real U, const Standard_Integer theN,
                                  const Standard_Integer theIndex, const Standard_Integer theDegree,

@@ -125,6 +125,40 @@ public:
     return LocateSpan(t, theLo, theHi, theU);
   }
 
+  // The spans of flat knots t over [t[Lo], t[Hi + 1]) for repeated
+  // searches: the spans per unit of parameter, were they equally long,
+  // taken once (Take) so that a search guesses its span by a product, not
+  // a division.  Find gives LocateSpan's answer (the guess is checked
+  // against the knots, a guess that misses or a parameter outside the
+  // range costs the binary search): a guess taken before the knots were
+  // moved in place is slower, never wrong.
+  struct Spans
+  {
+    Standard_Real    First = 0.0, PerLength = 0.0, Count = 0.0;
+    Standard_Integer Lo = 0, Hi = -1;
+
+    void Take(const Standard_Real* t, const Standard_Integer theLo, const Standard_Integer theHi) noexcept
+    {
+      Lo        = theLo;
+      Hi        = theHi;
+      First     = t[theLo];
+      Count     = static_cast<Standard_Real>(theHi - theLo + 1);
+      PerLength = Count / (t[theHi + 1] - First);
+    }
+
+    BSPLCLIB_ALWAYS_INLINE Standard_Integer Find(const Standard_Real* t, const Standard_Real theU) const noexcept
+    {
+      const Standard_Real aK = (theU - First) * PerLength;
+      if (aK >= 0.0 && aK < Count)
+      {
+        const Standard_Integer j = Lo + static_cast<Standard_Integer>(aK);
+        if (t[j] <= theU && theU < t[j + 1])
+          return j;
+      }
+      return LocateSpan(t, Lo, Hi, theU);
+    }
+  };
+
   // The same, trying span theHint first (as LocateSpan with a hint).
   BSPLCLIB_ALWAYS_INLINE static Standard_Integer FindSpan(const Standard_Real* t, const Standard_Integer theLo,
                                                           const Standard_Integer theHi, const Standard_Real theU,

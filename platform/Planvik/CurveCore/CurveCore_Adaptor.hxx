@@ -59,14 +59,6 @@
 #include <string>
 #include <vector>
 
-// The arguments of the direct evaluators of BSplCLib for the span the
-// cache refused, at u as the cache brought it into the period: the same
-// answer as the curve's own evaluation, without its span search.
-#define CURVECORE_REFUSED_SPAN                                                                                      \
-  u, myCache.Refused() + myBSpline->KnotSequence().Lower(), myBSpline->Degree(),                                    \
-    myBSpline->BSplineCurve::IsPeriodic(), myBSpline->Poles(), myBSpline->WeightsArray(), myBSpline->KnotSequence(), \
-    BSplCLib::NoMults()
-
 template <class Traits>
 class CurveCore_Adaptor : public Traits::Base
 {
@@ -105,7 +97,7 @@ public:
     if (cacheReady(u))
       myCache.D0(u, P);
     else if (refused())
-      BSplCLib::D0(CURVECORE_REFUSED_SPAN, P);
+      myBSpline->D0OnSpan(u, myCache.Refused(), P);
     else
       evaluated().D0(U, P);
   }
@@ -115,7 +107,7 @@ public:
     if (cacheReady(u))
       myCache.D1(u, P, V);
     else if (refused())
-      BSplCLib::D1(CURVECORE_REFUSED_SPAN, P, V);
+      myBSpline->D1OnSpan(u, myCache.Refused(), P, V);
     else
       evaluated().D1(U, P, V);
   }
@@ -125,7 +117,7 @@ public:
     if (cacheReady(u))
       myCache.D2(u, P, V1, V2);
     else if (refused())
-      BSplCLib::D2(CURVECORE_REFUSED_SPAN, P, V1, V2);
+      myBSpline->D2OnSpan(u, myCache.Refused(), P, V1, V2);
     else
       evaluated().D2(U, P, V1, V2);
   }
@@ -135,7 +127,7 @@ public:
     if (cacheReady(u))
       myCache.D3(u, P, V1, V2, V3);
     else if (refused())
-      BSplCLib::D3(CURVECORE_REFUSED_SPAN, P, V1, V2, V3);
+      myBSpline->D3OnSpan(u, myCache.Refused(), P, V1, V2, V3);
     else
       evaluated().D3(U, P, V1, V2, V3);
   }
@@ -208,8 +200,6 @@ private:
   // The span cache of the evaluators (see the header comment).
   mutable BSplCLib_CurveCache<Pnt, Vec> myCache;
 };
-
-#undef CURVECORE_REFUSED_SPAN
 
 template <class Traits>
 Standard_Boolean CurveCore_Adaptor<Traits>::cacheLocate(Standard_Real& U) const

@@ -26,6 +26,7 @@
 #define CurveCore_BSpline_HeaderFile
 
 #include <BSplCLib.hxx>
+#include <BSplCLib_SpanBasis.hxx>
 #include <CurveCore.hxx>
 #include <ElCLib.hxx>
 #include <Precision.hxx>
@@ -250,25 +251,53 @@ public:
     return myMaxInteriorMult == 0 || N <= myDeg - myMaxInteriorMult;
   }
 
+  // The span of U is guessed from the spans' mean length and checked
+  // against the knots (a binary search when the guess misses), then the
+  // evaluation runs on that span with the curve's own arrays.
   void D0(const Standard_Real U, Pnt& theP) const
   {
-    BSplCLib::D0(U, 0, myDeg, myPeriodic, myPoles->Array1(), WeightsArray(), myFlatKnots->Array1(),
-                 BSplCLib::NoMults(), theP);
+    Standard_Real u = U;
+    D0OnSpan(u, span(u), theP);
   }
   void D1(const Standard_Real U, Pnt& theP, Vec& theV1) const
   {
-    BSplCLib::D1(U, 0, myDeg, myPeriodic, myPoles->Array1(), WeightsArray(), myFlatKnots->Array1(),
-                 BSplCLib::NoMults(), theP, theV1);
+    Standard_Real u = U;
+    D1OnSpan(u, span(u), theP, theV1);
   }
   void D2(const Standard_Real U, Pnt& theP, Vec& theV1, Vec& theV2) const
   {
-    BSplCLib::D2(U, 0, myDeg, myPeriodic, myPoles->Array1(), WeightsArray(), myFlatKnots->Array1(),
-                 BSplCLib::NoMults(), theP, theV1, theV2);
+    Standard_Real u = U;
+    D2OnSpan(u, span(u), theP, theV1, theV2);
   }
   void D3(const Standard_Real U, Pnt& theP, Vec& theV1, Vec& theV2, Vec& theV3) const
   {
-    BSplCLib::D3(U, 0, myDeg, myPeriodic, myPoles->Array1(), WeightsArray(), myFlatKnots->Array1(),
-                 BSplCLib::NoMults(), theP, theV1, theV2, theV3);
+    Standard_Real u = U;
+    D3OnSpan(u, span(u), theP, theV1, theV2, theV3);
+  }
+  // The same on the span of zero-based flat index theSpan (of KnotSequence()),
+  // for callers that found it themselves (U within the period of a periodic
+  // curve, inside that span or beyond the end of the range the span ends);
+  // nothing is checked.
+  void D0OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP) const
+  {
+    BSplCLib::SpanD0(U, theSpan, myDeg, myFlatKnots->Array1().begin(), myPoles->Array1().begin(),
+                     myPoles->Length(), weightsData(), theP);
+  }
+  void D1OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1) const
+  {
+    BSplCLib::SpanD1(U, theSpan, myDeg, myFlatKnots->Array1().begin(), myPoles->Array1().begin(),
+                     myPoles->Length(), weightsData(), theP, theV1);
+  }
+  void D2OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1, Vec& theV2) const
+  {
+    BSplCLib::SpanD2(U, theSpan, myDeg, myFlatKnots->Array1().begin(), myPoles->Array1().begin(),
+                     myPoles->Length(), weightsData(), theP, theV1, theV2);
+  }
+  void D3OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1, Vec& theV2,
+                Vec& theV3) const
+  {
+    BSplCLib::SpanD3(U, theSpan, myDeg, myFlatKnots->Array1().begin(), myPoles->Array1().begin(),
+                     myPoles->Length(), weightsData(), theP, theV1, theV2, theV3);
   }
   // N below 1 raises Standard_RangeError.
   Vec DN(const Standard_Real U, const Standard_Integer N) const
@@ -376,10 +405,22 @@ protected:
   Standard_Integer                 myDeg      = 0;
   // The highest multiplicity of an interior knot; 0 without one.
   Standard_Integer myMaxInteriorMult = 0;
+  // The spans of the flat knots, for the span search of the evaluators.
+  BSplCLib_SpanBasis::Spans mySpans;
 
 private:
   // Flat knots and continuity from the knots.
   void updateKnots();
+  // The zero-based flat index of the span of U, U first brought into the
+  // period of a periodic curve.
+  Standard_Integer span(Standard_Real& U) const
+  {
+    const Standard_Real* t = myFlatKnots->Array1().begin();
+    if (myPeriodic)
+      BSplCLib_LocalBasis::ToPeriod(U, t[mySpans.Lo], t[mySpans.Hi + 1]);
+    return mySpans.Find(t, U);
+  }
+  const Standard_Real* weightsData() const { return myWeights.IsNull() ? nullptr : myWeights->Array1().begin(); }
 
   // The largest multiplicity of an interior knot (of every knot of a
   // periodic curve).
@@ -709,6 +750,7 @@ void CurveCore_BSpline<Traits>::updateKnots()
   if (myFlatKnots.IsNull() || myFlatKnots->Length() != aLen)
     myFlatKnots = new TColStd_HArray1OfReal(1, aLen);
   BSplCLib::KnotSequence(myKnots->Array1(), aM, myDeg, myPeriodic, myFlatKnots->ChangeArray1());
+  mySpans.Take(myFlatKnots->Array1().begin(), myDeg, aLen - myDeg - 2);
   // Every knot of a periodic curve, its seam included, joins two spans.
   if (myPeriodic)
     myMaxInteriorMult = BSplCLib::MaxKnotMult(aM, 1, aM.Upper());

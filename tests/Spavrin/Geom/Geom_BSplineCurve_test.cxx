@@ -68,9 +68,12 @@ void expectNear(const gp_XYZ& theA, const gp_XYZ& theB, const double theTol, con
 void expectCubic(const Geom_Curve& theC, const Cubic& theP, const std::function<double(double)>& theToCubic,
                  const double theSpeed, const std::string& theWhat)
 {
-  for (int i = 0; i <= 40; ++i)
+  // Beyond the ends too, where the end spans carry the polynomial on (the
+  // rounding of their poles growing with the distance from the span).
+  for (int i = -8; i <= 48; ++i)
   {
     const double t = i / 40.0;
+    const double f = t < 0.0 || t > 1.0 ? 4.0 : 1.0;
     // The curve parameter u with theToCubic(u) = t; theSpeed = dt/du.
     const double u = theC.FirstParameter() + (theC.LastParameter() - theC.FirstParameter()) * t;
     const double s = theToCubic(u);
@@ -78,13 +81,13 @@ void expectCubic(const Geom_Curve& theC, const Cubic& theP, const std::function<
     gp_Vec       aV1, aV2, aV3;
     theC.D3(u, aP, aV1, aV2, aV3);
     const std::string aAt = theWhat + " u=" + std::to_string(u);
-    expectNear(aP.XYZ(), theP.derivative(s, 0), 1e-13, aAt + " D0");
-    expectNear(aV1.XYZ(), theP.derivative(s, 1) * theSpeed, 1e-12, aAt + " D1");
-    expectNear(aV2.XYZ(), theP.derivative(s, 2) * (theSpeed * theSpeed), 1e-11, aAt + " D2");
-    expectNear(aV3.XYZ(), theP.derivative(s, 3) * std::pow(theSpeed, 3), 1e-10, aAt + " D3");
+    expectNear(aP.XYZ(), theP.derivative(s, 0), f * 1e-13, aAt + " D0");
+    expectNear(aV1.XYZ(), theP.derivative(s, 1) * theSpeed, f * 1e-12, aAt + " D1");
+    expectNear(aV2.XYZ(), theP.derivative(s, 2) * (theSpeed * theSpeed), f * 1e-11, aAt + " D2");
+    expectNear(aV3.XYZ(), theP.derivative(s, 3) * std::pow(theSpeed, 3), f * 1e-10, aAt + " D3");
     // Rounding grows with the order of the derivative.
     for (int k = 1; k <= 4; ++k)
-      expectNear(theC.DN(u, k).XYZ(), theP.derivative(s, k) * std::pow(theSpeed, k), 1e-13 * std::pow(10.0, k),
+      expectNear(theC.DN(u, k).XYZ(), theP.derivative(s, k) * std::pow(theSpeed, k), f * 1e-13 * std::pow(10.0, k),
                  aAt + " DN");
   }
 }
