@@ -103,6 +103,35 @@ constexpr Standard_Integer THE_BASIS   = (THE_MAX_DEG + 1) * (THE_MAX_DEG + 1);
 template <class T>
 using PoleTraits = BSplCLib_CacheKernel::Coords<T>;
 
+// The derivatives of a rational curve from those of its homogeneous form:
+// theOut holds the first Dim coordinates of A(0) .. A(theN) on entry, and
+// A(k) (k <= nb, zero above) has its weight last.
+// C(k) = (A(k) - sum_{i=1..k} binom(k, i) W(i) C(k - i)) / W(0)
+template <Standard_Integer Dim, Standard_Integer D, class TheHomogeneous>
+BSPLCLIB_ALWAYS_INLINE void rationalQuotient(const TheHomogeneous& aA, const Standard_Integer nb,
+                                             const Standard_Integer theN, Standard_Real* theOut)
+{
+  const Standard_Real anInvW = 1.0 / aA[0][D - 1];
+  BSPLCLIB_UNROLL
+  for (Standard_Integer k = 0; k <= theN; ++k)
+  {
+    Standard_Real          aBin = 1.0;
+    const Standard_Integer aTop = k < nb ? k : nb;
+    BSPLCLIB_UNROLL
+    for (Standard_Integer i = 1; i <= aTop; ++i)
+    {
+      aBin                  = aBin * (k - i + 1) / i;
+      const Standard_Real f = aBin * aA[i][D - 1];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer d = 0; d < Dim; ++d)
+        theOut[k * Dim + d] -= f * theOut[(k - i) * Dim + d];
+    }
+    BSPLCLIB_UNROLL
+    for (Standard_Integer d = 0; d < Dim; ++d)
+      theOut[k * Dim + d] *= anInvW;
+  }
+}
+
 // Combines the basis of one span with its poles: value and derivatives up to
 // the order into theOut[(order + 1) * Dim], for poles from theFirst on
 // (wrapping after the last pole, as the poles of a periodic curve do),
@@ -173,26 +202,7 @@ BSPLCLIB_ALWAYS_INLINE void combineFor(const Standard_Real theU, const Standard_
       theOut[k * Dim + d] = k <= nb ? aA[k][d] : 0.0;
   if (!Rat)
     return;
-  // C(k) = (A(k) - sum_{i=1..k} binom(k, i) W(i) C(k - i)) / W(0)
-  const Standard_Real anInvW = 1.0 / aA[0][D - 1];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer k = 0; k <= theN; ++k)
-  {
-    Standard_Real          aBin = 1.0;
-    const Standard_Integer aTop = k < nb ? k : nb;
-    BSPLCLIB_UNROLL
-    for (Standard_Integer i = 1; i <= aTop; ++i)
-    {
-      aBin                  = aBin * (k - i + 1) / i;
-      const Standard_Real f = aBin * aA[i][D - 1];
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        theOut[k * Dim + d] -= f * theOut[(k - i) * Dim + d];
-    }
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < Dim; ++d)
-      theOut[k * Dim + d] *= anInvW;
-  }
+  rationalQuotient<Dim, D>(aA, nb, theN, theOut);
 }
 
 // The basis road: the value (fewer operations than de Boor's scheme) and
@@ -378,26 +388,7 @@ BSPLCLIB_ALWAYS_INLINE void deBoorFor(const Standard_Real theU, const Standard_I
       theOut[d] += anOrigin[d];
     return;
   }
-  // C(k) = (A(k) - sum_{i=1..k} binom(k, i) W(i) C(k - i)) / W(0)
-  const Standard_Real anInvW = 1.0 / aA[0][D - 1];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer k = 0; k <= N; ++k)
-  {
-    Standard_Real          aBin = 1.0;
-    const Standard_Integer aTop = k < nb ? k : nb;
-    BSPLCLIB_UNROLL
-    for (Standard_Integer i = 1; i <= aTop; ++i)
-    {
-      aBin                  = aBin * (k - i + 1) / i;
-      const Standard_Real f = aBin * aA[i][D - 1];
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        theOut[k * Dim + d] -= f * theOut[(k - i) * Dim + d];
-    }
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < Dim; ++d)
-      theOut[k * Dim + d] *= anInvW;
-  }
+  rationalQuotient<Dim, D>(aA, nb, N, theOut);
   BSPLCLIB_UNROLL
   for (Standard_Integer d = 0; d < Dim; ++d)
     theOut[d] += anOrigin[d];
