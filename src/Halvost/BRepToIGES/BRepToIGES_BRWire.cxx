@@ -11,6 +11,7 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom2d_Curve.hxx>
 #include <GeomToIGES_GeomCurve.hxx>
 #include <GeomToIGES_GeomPoint.hxx>
@@ -153,6 +154,42 @@ Standard_Integer poleCount(const Standard_Handle<TheCurve>& theCurve)
   return 2;
 }
 
+// theEdge's 3D curve as it is written in faces mode: placed by the edge's
+// location, turned the edge's way, over its range in theFirst, theLast.
+// Null for an edge without 3D curve.
+Handle(Geom_Curve) writtenCurve(const TopoDS_Edge& theEdge, Standard_Real& theFirst, Standard_Real& theLast)
+{
+  TopLoc_Location           aLoc;
+  const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve(theEdge, aLoc, theFirst, theLast);
+  if (aCurve.IsNull())
+    return nullptr;
+  const gp_Trsf&     aTrsf = aLoc.Transformation();
+  Handle(Geom_Curve) aCopy =
+    Handle(Geom_Curve)::DownCast(aTrsf.Form() != gp_Identity ? aCurve->Transformed(aTrsf) : aCurve->Copy());
+  if (theEdge.Orientation() == TopAbs_REVERSED)
+    reverse(aCopy, theFirst, theLast);
+  return aCopy;
+}
+
+// The circle theEdge's 3D curve runs along, a rational B-spline of degree
+// 2 every span of which lies on it within the least tolerance, as it is
+// written in faces mode: its X axis at the edge's start, and the angle of
+// its end in theSweep.  Null for any other edge.
+Handle(Geom_Circle) arcOf(const TopoDS_Edge& theEdge, Standard_Real& theSweep)
+{
+  if (theEdge.IsNull() || BRep_Tool::Degenerated(theEdge))
+    return nullptr;
+  Standard_Real            aFirst = 0.0, aLast = 0.0;
+  const Handle(Geom_Curve) aCurve = writtenCurve(theEdge, aFirst, aLast);
+  Handle(Geom_Curve)       aBasis = aCurve;
+  while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
+    aBasis = aTrimmed->BasisCurve();
+  const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aBasis);
+  if (aBSpline.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
+    return nullptr;
+  return GeomToIGES_GeomCurve::CircleOf(aBSpline, aFirst, aLast, Precision::Confusion(), theSweep);
+}
+
 Standard_Boolean isLineRevolution(const Handle(Geom_Surface)& theSurface)
 {
   Handle(Geom_SurfaceOfRevolution) aRevolution = Handle(Geom_SurfaceOfRevolution)::DownCast(theSurface);
@@ -176,7 +213,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Shape& 
     case TopAbs_VERTEX:
       return TransferVertex(TopoDS::Vertex(theShape));
     case TopAbs_EDGE:
-      return once(theShape, [&]() { return TransferEdge(TopoDS::Edge(theShape), Standard_False); });
+      return once(theShape, [&]() { return transferAlone(TopoDS::Edge(theShape)); });
     case TopAbs_WIRE:
       return TransferWire(TopoDS::Wire(theShape));
     default:
@@ -242,20 +279,29 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferEdge(const TopoDS_Edge&  
   if (theEdge.IsNull())
     return nullptr;
   Handle(IGESData_IGESEntity) aResult;
-  TopLoc_Location             aLoc;
   Standard_Real               aFirst = 0.0, aLast = 0.0;
-  const Handle(Geom_Curve)&   aCurve = BRep_Tool::Curve(theEdge, aLoc, aFirst, aLast);
-  if (!aCurve.IsNull())
+  // B-rep mode keeps the edge's own direction.
+  const Handle(Geom_Curve) aCopy =
+    writtenCurve(theIsBRepMode ? TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD)) : theEdge, aFirst, aLast);
+  if (!aCopy.IsNull())
   {
-    const gp_Trsf&     aTrsf = aLoc.Transformation();
-    Handle(Geom_Curve) aCopy = Handle(Geom_Curve)::DownCast(
-      aTrsf.Form() != gp_Identity ? aCurve->Transformed(aTrsf) : aCurve->Copy());
-    if (!theIsBRepMode && theEdge.Orientation() == TopAbs_REVERSED)
-      reverse(aCopy, aFirst, aLast);
     GeomToIGES_GeomCurve aTool;
     aTool.SetModel(GetModel());
     aResult = aTool.TransferCurve(aCopy, aFirst, aLast);
   }
+  SetShapeResult(theEdge, aResult);
+  return aResult;
+}
+
+Handle(IGESData_IGESEntity) BRepToIGES_BRWire::transferAlone(const TopoDS_Edge& theEdge)
+{
+  Standard_Real             aSweep  = 0.0;
+  const Handle(Geom_Circle) aCircle = arcOf(theEdge, aSweep);
+  if (aCircle.IsNull())
+    return TransferEdge(theEdge, Standard_False);
+  GeomToIGES_GeomCurve aTool;
+  aTool.SetModel(GetModel());
+  Handle(IGESData_IGESEntity) aResult = aTool.TransferCurve(aCircle, 0.0, aSweep);
   SetShapeResult(theEdge, aResult);
   return aResult;
 }
@@ -456,7 +502,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& t
   return once(theWire, [&]() {
     std::vector<Handle(IGESData_IGESEntity)> aCurves;
     eachEdge(*this, theWire, nullptr, [&](const TopoDS_Edge& theEdge) {
-      keep(aCurves, once(theEdge, [&]() { return TransferEdge(theEdge, Standard_False); }));
+      keep(aCurves, once(theEdge, [&]() { return transferAlone(theEdge); }));
     });
     Handle(IGESData_IGESEntity) aResult = chain(aCurves);
     SetShapeResult(theWire, aResult);
@@ -535,7 +581,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& t
     transferModelSpace(anEdges, aCurves);
   else if (aCurves2d.empty())
     for (const TopoDS_Edge& anEdge : anEdges)
-      keep(aCurves, TransferEdge(anEdge, Standard_False));
+      keep(aCurves, transferAlone(anEdge));
   else
   {
     // Each edge keeps its parameter-space result bound.
@@ -679,6 +725,9 @@ Standard_Boolean BRepToIGES_BRWire::IsNaturalSide(const TopoDS_Edge& theEdge, co
 
 Standard_Boolean BRepToIGES_BRWire::HasCorner(const TopoDS_Edge& theEdge)
 {
+  Standard_Real aSweep = 0.0;
+  if (!arcOf(theEdge, aSweep).IsNull())
+    return Standard_False;
   Standard_Real      aStart = 0.0, anEnd = 0.0;
   Handle(Geom_Curve) aBasis = BRep_Tool::Curve(theEdge, aStart, anEnd);
   while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
@@ -771,7 +820,7 @@ void BRepToIGES_BRWire::transferModelSpace(const std::vector<TopoDS_Edge>&      
   std::vector<TopoDS_Edge> aRun;
   const auto               aFlush = [&]() {
     if (aRun.size() == 1)
-      keep(theCurves, TransferEdge(aRun.front(), Standard_False));
+      keep(theCurves, transferAlone(aRun.front()));
     else if (aRun.size() > 1)
     {
       IGESConvGeom_GeomBuilder aBuilder;
@@ -791,7 +840,7 @@ void BRepToIGES_BRWire::transferModelSpace(const std::vector<TopoDS_Edge>&      
     if (!IsStraight(anEdge, aStart, anEnd))
     {
       aFlush();
-      keep(theCurves, TransferEdge(anEdge, Standard_False));
+      keep(theCurves, transferAlone(anEdge));
       continue;
     }
     // Every point of a polyline is a vertex the reader makes: the edge's
@@ -805,7 +854,7 @@ void BRepToIGES_BRWire::transferModelSpace(const std::vector<TopoDS_Edge>&      
       aFlush();
     if (!isLong)
     {
-      keep(theCurves, TransferEdge(anEdge, Standard_False));
+      keep(theCurves, transferAlone(anEdge));
       continue;
     }
     if (!aRun.empty())

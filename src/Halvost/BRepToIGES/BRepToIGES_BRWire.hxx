@@ -14,6 +14,11 @@
 // degenerated edges are not skipped, and the analytic surfaces take their
 // parameters in degrees.
 //
+// An edge written in model space only whose 3D curve is a rational
+// B-spline of degree 2 running along one circle goes as a circular arc
+// (100): the same geometry in one span, where the reader would split the
+// B-spline at its double knots.
+//
 // On a face, a wire is written in model space only when its parameter
 // curves outweigh its 3D curves on a B-spline surface, or when it has a run
 // of straight edges on a surface of revolution of a B-spline and the
@@ -135,10 +140,18 @@ public:
 
   // Whether the reader splits theEdge's 3D curve, written alone in model
   // space, into several edges: a B-spline with a knot of full multiplicity
-  // (a corner) inside the edge's range.
+  // (a corner) inside the edge's range, unless it is a circular arc (which
+  // is written as one).
   Standard_EXPORT static Standard_Boolean HasCorner(const TopoDS_Edge& theEdge);
 
 private:
+  // The 3D curve entity of theEdge written in model space only, without
+  // parameter curve: a rational B-spline of degree 2 that runs along one
+  // circle (a conic's spans split by double knots) as a circular arc over
+  // the angles of the edge's ends, which the reader keeps as one edge;
+  // other curves as TransferEdge writes them.
+  Handle(IGESData_IGESEntity) transferAlone(const TopoDS_Edge& theEdge);
+
   // The model-space curves of theEdges, a wire's edges in connection order
   // written in model space only: runs of two or more straight edges whose
   // joints are corners the reader keeps become one polyline (copious data,

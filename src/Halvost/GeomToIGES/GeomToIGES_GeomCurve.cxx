@@ -22,10 +22,13 @@
 #include <gp_Hypr2d.hxx>
 #include <gp_Parab2d.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
+const Standard_Real THE_PI  = 3.141592653589793;
 const Standard_Real THE_2PI = 6.283185307179586;
 
 // Infinite bounds become -/+ Precision::Infinite().
@@ -435,4 +438,70 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomCurve::TransferCurve(const Handle(Geo
   Handle(IGESGeom_OffsetCurve) anOffset = new IGESGeom_OffsetCurve;
   anOffset->Init(aBase, 1, nullptr, 0, 0, aDist, 0.0, aDist, 0.0, theStart->Direction().Reversed().XYZ(), aU1, aU2);
   return anOffset;
+}
+
+Handle(Geom_Circle) GeomToIGES_GeomCurve::CircleOf(const Handle(Geom_BSplineCurve)& theCurve, const Standard_Real theU1,
+                                                   const Standard_Real theU2, const Standard_Real theTolerance,
+                                                   Standard_Real& theSweep)
+{
+  theSweep = 0.0;
+  if (theCurve.IsNull() || theCurve->Degree() != 2 || !theCurve->IsRational() || !(theU2 > theU1)
+      || theU1 < theCurve->FirstParameter() - Precision::PConfusion()
+      || theU2 > theCurve->LastParameter() + Precision::PConfusion())
+    return nullptr;
+  // The circle through three points spread over the range.
+  const gp_Pnt        aP0 = theCurve->Value(theU1);
+  const gp_Pnt        aP1 = theCurve->Value(theU1 + (theU2 - theU1) / 3.0);
+  const gp_Pnt        aP2 = theCurve->Value(theU1 + 2.0 * (theU2 - theU1) / 3.0);
+  const gp_XYZ        anA = aP1.XYZ() - aP0.XYZ(), aB = aP2.XYZ() - aP0.XYZ();
+  const gp_XYZ        aNormal = anA.Crossed(aB);
+  const Standard_Real aNorm2  = aNormal.SquareModulus();
+  if (!(aNorm2 > 1.0e-12 * anA.SquareModulus() * aB.SquareModulus()) || aNorm2 <= gp::Resolution())
+    return nullptr;
+  const gp_XYZ aCenter =
+    aP0.XYZ() + (aB * anA.SquareModulus() - anA * aB.SquareModulus()).Crossed(aNormal) / (2.0 * aNorm2);
+  const gp_XYZ        aRadial = aP0.XYZ() - aCenter;
+  const Standard_Real aRadius = aRadial.Modulus();
+  if (!(aRadius > theTolerance))
+    return nullptr;
+  // Points in the order of the curve turn the normal's way round.
+  const gp_Dir aZ(aNormal), aX(aRadial);
+  const gp_Dir aY = aZ.Crossed(aX);
+
+  // Every span, sampled, on the circle and turning on: the angle from the
+  // point of theU1 never goes back.
+  std::vector<Standard_Real> aBreaks{theU1};
+  for (Standard_Integer k = 1; k <= theCurve->NbKnots(); ++k)
+    if (theCurve->Knot(k) > theU1 + Precision::PConfusion() && theCurve->Knot(k) < theU2 - Precision::PConfusion())
+      aBreaks.push_back(theCurve->Knot(k));
+  aBreaks.push_back(theU2);
+  const int           aNbPerSpan = 8;
+  const Standard_Real anAngleTol = theTolerance / aRadius;
+  Standard_Real       aSweep = 0.0, aPrev = 0.0;
+  for (std::size_t k = 0; k + 1 < aBreaks.size(); ++k)
+    for (int i = 1; i <= aNbPerSpan; ++i)
+    {
+      const gp_XYZ aV =
+        theCurve->Value(aBreaks[k] + (aBreaks[k + 1] - aBreaks[k]) * i / aNbPerSpan).XYZ() - aCenter;
+      const Standard_Real aU = aV.Dot(aX.XYZ()), aW = aV.Dot(aY.XYZ());
+      if (std::abs(aV.Dot(aZ.XYZ())) > theTolerance || std::abs(std::hypot(aU, aW) - aRadius) > theTolerance)
+        return nullptr;
+      const Standard_Real anAngle = std::atan2(aW, aU);
+      Standard_Real       aStep   = anAngle - aPrev;
+      if (aStep <= -THE_PI)
+        aStep += THE_2PI;
+      else if (aStep > THE_PI)
+        aStep -= THE_2PI;
+      if (aStep < -anAngleTol)
+        return nullptr;
+      aSweep += aStep;
+      aPrev = anAngle;
+    }
+  if (aSweep > THE_2PI + anAngleTol || !(aSweep > anAngleTol))
+    return nullptr;
+  // A curve back at its start goes once round.
+  if (theCurve->Value(theU2).Distance(aP0) <= theTolerance && aSweep > THE_PI)
+    aSweep = THE_2PI;
+  theSweep = std::min(aSweep, THE_2PI);
+  return new Geom_Circle(gp_Ax2(gp_Pnt(aCenter), aZ, aX), aRadius);
 }

@@ -79,6 +79,17 @@ public:
                                                             const Standard_Real theUdeb, const Standard_Real theUfin);
   Standard_EXPORT Handle(IGESData_IGESEntity) TransferCurve(const Handle(Geom_OffsetCurve)& theStart,
                                                             const Standard_Real theUdeb, const Standard_Real theUfin);
+
+  // The circle theCurve runs along over [theU1, theU2] when it is a rational
+  // B-spline of degree 2 whose spans there all lie on one circle within
+  // theTolerance, turning one way round it and once at most: the circle's
+  // X axis points at the curve's point of theU1, and theSweep is the angle
+  // from there to the point of theU2 (2 pi for a curve closed on itself).
+  // Null for any other curve.  Written over [0, theSweep], such a circle
+  // is the same geometry as the B-spline with another parametrisation.
+  Standard_EXPORT static Handle(Geom_Circle) CircleOf(const Handle(Geom_BSplineCurve)& theCurve,
+                                                      const Standard_Real theU1, const Standard_Real theU2,
+                                                      const Standard_Real theTolerance, Standard_Real& theSweep);
 };
 
 #endif
