@@ -3,6 +3,8 @@
 // the box they came from.
 #include "BRepToIGES_TestShapes.hxx"
 
+#include <BRepGProp.hxx>
+#include <BRepLib_MakeEdge.hxx>
 #include <BRepToIGES_BRShell.hxx>
 #include <BRepToIGES_BRSolid.hxx>
 #include <BRepToIGES_BRWire.hxx>
@@ -18,18 +20,35 @@
 #include <Interface_Static.hxx>
 #include <Message_ProgressIndicator.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <IGESGeom_SurfaceOfRevolution.hxx>
 #include <TopExp.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <IGESControl_Controller.hxx>
+#include <IGESControl_Reader.hxx>
+#include <IGESControl_Writer.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <gp_GTrsf.hxx>
 #include <gp_Trsf.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 using BRepToIGESTest::box;
 using BRepToIGESTest::messages;
@@ -358,4 +377,158 @@ TEST_F(BRepToIGES_Test, OuterBoundaryLeftOutOnlyForNaturalBounds)
   ASSERT_FALSE(aWhole.IsNull());
   EXPECT_EQ(aWhole->OuterBoundaryType(), 0);
   EXPECT_FALSE(aWhole->HasOuterContour());
+}
+
+namespace
+{
+// The patch [0.5, 2.5] x [1, 3] of the cylinder of radius 2 about z,
+// written as a rational B-spline surface: its edges at v = 1 and 3 (z = 1
+// and 3) are arcs of circles given as rational B-splines of degree 2 with
+// a double knot at 2 pi / 3 inside them, those at u = 0.5 and 2.5 are
+// straight.  With theHeavy, the parameter curve of the side at u = 0.5
+// has the poles of a projection (its line, of degree 3 with 120 knots
+// inserted), which outweigh the loop's 3D curves.
+TopoDS_Face rationalCylinderPatch(const bool theHeavy)
+{
+  const Handle(Geom_BSplineSurface) aSurface = GeomConvert::SurfaceToBSplineSurface(
+    new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(gp_Ax3(), 2.0), 0.0, 2.0 * M_PI, 0.0, 5.0));
+  const TopoDS_Face aFace = BRepLib_MakeFace(aSurface, 0.5, 2.5, 1.0, 3.0, 1e-7).Face();
+  for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More() && theHeavy; anExp.Next())
+  {
+    const TopoDS_Edge&         anEdge = TopoDS::Edge(anExp.Current());
+    double                     aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+    const gp_Pnt2d             aStart = aPCurve->Value(aF), anEnd = aPCurve->Value(aL);
+    if (std::abs(aStart.X() - 0.5) > 1e-12 || std::abs(anEnd.X() - 0.5) > 1e-12)
+      continue;
+    TColgp_Array1OfPnt2d    aPoles(1, 2);
+    TColStd_Array1OfReal    aKnots(1, 2);
+    TColStd_Array1OfInteger aMults(1, 2);
+    aPoles(1) = aStart;
+    aPoles(2) = anEnd;
+    aKnots(1) = aF;
+    aKnots(2) = aL;
+    aMults(1) = aMults(2) = 2;
+    Handle(Geom2d_BSplineCurve) aHeavy = new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+    aHeavy->IncreaseDegree(3);
+    for (int k = 1; k <= 120; ++k)
+      aHeavy->InsertKnot(aF + (aL - aF) * k / 121.0);
+    BRep_Builder().UpdateEdge(anEdge, aHeavy, aFace, BRep_Tool::Tolerance(anEdge));
+  }
+  return aFace;
+}
+
+// The entities of a model-space curve: the members of a composite curve,
+// or the curve itself.
+std::vector<Handle(IGESData_IGESEntity)> members(const Handle(IGESData_IGESEntity)& theCurve)
+{
+  std::vector<Handle(IGESData_IGESEntity)> aList;
+  if (const Handle(IGESGeom_CompositeCurve) aComposite = Handle(IGESGeom_CompositeCurve)::DownCast(theCurve))
+    for (int i = 1; i <= aComposite->NbCurves(); ++i)
+      aList.push_back(aComposite->Curve(i));
+  else if (!theCurve.IsNull())
+    aList.push_back(theCurve);
+  return aList;
+}
+
+int countOf(const std::vector<Handle(IGESData_IGESEntity)>& theList, const int theType)
+{
+  return static_cast<int>(std::count_if(theList.begin(), theList.end(), [&](const Handle(IGESData_IGESEntity)& theE) {
+    return theE->TypeNumber() == theType;
+  }));
+}
+} // namespace
+
+// A circle given as a rational B-spline of degree 2 with double knots is
+// written as a circular arc where its edge goes without parameter curve,
+// and is then no corner: a loop whose parameter curves outweigh its 3D
+// curves is left to the reader's projection, which gives back the same
+// face with its four edges.  With parameter curves, which follow the
+// B-spline's parameter, the B-spline is kept.
+TEST_F(BRepToIGES_Test, CircleAsRationalBSplineIsAnArcWithoutParameterCurves)
+{
+  const TopoDS_Face aLight = rationalCylinderPatch(false), aHeavy = rationalCylinderPatch(true);
+  // The edges at v = 1 and 3 are no corner; an ellipse with the same
+  // knots is one.
+  int aNbCircles = 0;
+  for (TopExp_Explorer anExp(aHeavy, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
+    gp_Pnt             aStart, anEnd;
+    if (BRepToIGES_BRWire::IsStraight(anEdge, aStart, anEnd))
+      continue;
+    ++aNbCircles;
+    EXPECT_FALSE(BRepToIGES_BRWire::HasCorner(anEdge));
+    EXPECT_FALSE(BRepToIGES_BRWire::HasCorner(TopoDS::Edge(anEdge.Reversed())));
+  }
+  EXPECT_EQ(aNbCircles, 2);
+  const Handle(Geom_BSplineCurve) anEllipse = GeomConvert::CurveToBSplineCurve(
+    new Geom_TrimmedCurve(new Geom_Ellipse(gp_Ax2(), 3.0, 2.0), 0.0, 2.5), Convert_TgtThetaOver2);
+  ASSERT_GT(anEllipse->NbKnots(), 2);
+  EXPECT_TRUE(BRepToIGES_BRWire::HasCorner(BRepLib_MakeEdge(anEllipse).Edge()));
+
+  struct Case
+  {
+    const char* name;
+    TopoDS_Face face;
+    bool        hasCurve2d;
+    int         arcs, bsplines; // among the model-space members
+  };
+  const Case aCases[] = {
+    {"parameter curves as light as the 3D curves", aLight, true, 0, 4},
+    {"parameter curves outweighing the 3D curves", aHeavy, false, 2, 2},
+  };
+  for (const Case& aCase : aCases)
+  {
+    BRepToIGES_BRWire                 aTool;
+    Handle(IGESData_IGESEntity)       aCurve2d;
+    const TopoDS_Wire                 aWire = TopoDS::Wire(TopoDS_Iterator(aCase.face).Value());
+    const Handle(IGESData_IGESEntity) aCurve3d = aTool.TransferWire(aWire, aCase.face, aCurve2d, 1.0);
+    EXPECT_EQ(!aCurve2d.IsNull(), aCase.hasCurve2d) << aCase.name;
+    const std::vector<Handle(IGESData_IGESEntity)> aMembers = members(aCurve3d);
+    EXPECT_EQ(aMembers.size(), 4u) << aCase.name;
+    EXPECT_EQ(countOf(aMembers, 100), aCase.arcs) << aCase.name;
+    EXPECT_EQ(countOf(aMembers, 126), aCase.bsplines) << aCase.name;
+  }
+
+  // Written in faces mode and read back: one face of four edges, the two
+  // arcs on their circles, and the area of the patch.
+  IGESControl_Controller::Init();
+  const std::string aPath = (std::filesystem::temp_directory_path() / "brtoiges_rational_patch.igs").string();
+  IGESControl_Writer aWriter("MM", 0);
+  ASSERT_TRUE(aWriter.AddShape(aHeavy));
+  ASSERT_TRUE(aWriter.Write(aPath.c_str()));
+  IGESControl_Reader aReader;
+  ASSERT_EQ(aReader.ReadFile(aPath.c_str()), IFSelect_RetDone);
+  aReader.TransferRoots();
+  const TopoDS_Shape aRead = aReader.OneShape();
+  std::filesystem::remove(aPath);
+  int aNbFaces = 0, aNbEdges = 0, aNbOnCircles = 0;
+  for (TopExp_Explorer anExp(aRead, TopAbs_FACE); anExp.More(); anExp.Next())
+    ++aNbFaces;
+  for (TopExp_Explorer anExp(aRead, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    ++aNbEdges;
+    double                   aF = 0.0, aL = 0.0;
+    const Handle(Geom_Curve) aCurve = BRep_Tool::Curve(TopoDS::Edge(anExp.Current()), aF, aL);
+    ASSERT_FALSE(aCurve.IsNull());
+    const gp_Pnt aMid = aCurve->Value(0.5 * (aF + aL));
+    if (std::abs(aMid.Z() - 1.0) > 1e-6 && std::abs(aMid.Z() - 3.0) > 1e-6)
+      continue;
+    ++aNbOnCircles;
+    double aWorst = 0.0;
+    for (int k = 0; k <= 16; ++k)
+    {
+      const gp_Pnt aP = aCurve->Value(aF + (aL - aF) * k / 16.0);
+      aWorst          = std::max({aWorst, std::abs(std::hypot(aP.X(), aP.Y()) - 2.0), std::abs(aP.Z() - aMid.Z())});
+    }
+    EXPECT_LT(aWorst, 1e-7);
+  }
+  EXPECT_EQ(aNbFaces, 1);
+  EXPECT_EQ(aNbEdges, 4);
+  EXPECT_EQ(aNbOnCircles, 2);
+  GProp_GProps aThere, aBack;
+  BRepGProp::SurfaceProperties(aHeavy, aThere);
+  BRepGProp::SurfaceProperties(aRead, aBack);
+  EXPECT_NEAR(std::abs(aBack.Mass()), std::abs(aThere.Mass()), 1e-6 * std::abs(aThere.Mass()));
 }

@@ -3,6 +3,8 @@
 // the mathematics of each kind.
 #include "GeomToIGES_TestTools.hxx"
 
+#include <ElCLib.hxx>
+#include <GeomConvert.hxx>
 #include <GeomToIGES_GeomCurve.hxx>
 #include <IGESData.hxx>
 #include <IGESGeom_BSplineCurve.hxx>
@@ -388,4 +390,104 @@ TEST_F(GeomToIGES_GeomCurve_Test, InfiniteBoundsAndOffsetCurves)
   GeomToIGES_GeomCurve aTool;
   EXPECT_TRUE(aTool.TransferCurve(Handle(Geom_Circle)(), 0, 1).IsNull());
   EXPECT_DOUBLE_EQ(aTool.GetUnit(), 1.0);
+}
+
+namespace
+{
+// theCurve's poles with pole theIndex moved by theShift.
+Handle(Geom_BSplineCurve) withPoleMoved(const Handle(Geom_BSplineCurve)& theCurve, const int theIndex,
+                                        const gp_Vec& theShift)
+{
+  Handle(Geom_BSplineCurve) aCopy = Handle(Geom_BSplineCurve)::DownCast(theCurve->Copy());
+  aCopy->SetPole(theIndex, aCopy->Pole(theIndex).Translated(theShift));
+  return aCopy;
+}
+} // namespace
+
+// Conics given as rational B-splines of degree 2, a span each a piece of
+// the conic between double knots: those on one circle are found again
+// with the circle's frame and the angle swept, over the whole curve or a
+// part of it; any other curve is not a circle.
+TEST_F(GeomToIGES_GeomCurve_Test, RationalQuadraticOnOneCircleIsThatCircle)
+{
+  const gp_Ax2              aFrame = tiltedFrame();
+  const Handle(Geom_Circle) aCircle = new Geom_Circle(aFrame, 2.5);
+  // Arcs of the circle from angle 0.3: of 2.5 (three spans) and one turn.
+  const Handle(Geom_BSplineCurve) anArc =
+    GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(aCircle, 0.3, 2.8), Convert_TgtThetaOver2);
+  const Handle(Geom_BSplineCurve) aTurn =
+    GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(aCircle, 0.3, 0.3 + 2 * THE_PI), Convert_TgtThetaOver2);
+  ASSERT_EQ(anArc->Degree(), 2);
+  ASSERT_TRUE(anArc->IsRational());
+  ASSERT_GT(anArc->NbKnots(), 2);
+  ASSERT_EQ(anArc->Multiplicity(2), 2);
+  Handle(Geom_BSplineCurve) aReversed = Handle(Geom_BSplineCurve)::DownCast(anArc->Reversed());
+  const double              aF = anArc->FirstParameter(), aL = anArc->LastParameter();
+  // A part of the arc: the angles of its ends on the circle itself.
+  const double aU1 = aF + 0.2 * (aL - aF), aU2 = aF + 0.9 * (aL - aF);
+  const double aPart = ElCLib::Parameter(aCircle->Circ(), anArc->Value(aU2))
+                     - ElCLib::Parameter(aCircle->Circ(), anArc->Value(aU1));
+
+  const Handle(Geom_BSplineCurve) anEllipse = GeomConvert::CurveToBSplineCurve(
+    new Geom_TrimmedCurve(new Geom_Ellipse(aFrame, 3.0, 2.0), 0.3, 2.8), Convert_TgtThetaOver2);
+  TColgp_Array1OfPnt      aPoles(1, 3);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = gp_Pnt(2.5, 0, 0);
+  aPoles(2) = gp_Pnt(2.5, 2.5, 0);
+  aPoles(3) = gp_Pnt(0, 2.5, 0);
+  aKnots(1) = 0.0;
+  aKnots(2) = 1.0;
+  aMults(1) = aMults(2) = 3;
+  const Handle(Geom_BSplineCurve) aPolynomial = new Geom_BSplineCurve(aPoles, aKnots, aMults, 2);
+
+  struct Case
+  {
+    const char*               name;
+    Handle(Geom_BSplineCurve) curve;
+    double                    u1, u2, tol;
+    bool                      isCircle;
+    double                    sweep;
+    gp_Dir                    axis;
+  };
+  const gp_Dir aZ = aFrame.Direction();
+  const Case   aCases[] = {
+    {"an arc of 2.5", anArc, aF, aL, 1e-7, true, 2.5, aZ},
+    {"a part of it", anArc, aU1, aU2, 1e-7, true, aPart, aZ},
+    {"the arc reversed", aReversed, aReversed->FirstParameter(), aReversed->LastParameter(), 1e-7, true, 2.5,
+     aZ.Reversed()},
+    {"a whole turn", aTurn, aTurn->FirstParameter(), aTurn->LastParameter(), 1e-7, true, 2 * THE_PI, aZ},
+    {"a pole moved 1e-4 off the circle", withPoleMoved(anArc, 4, gp_Vec(aZ) * 1e-4), aF, aL, 1e-7, false, 0, aZ},
+    {"the same within 1e-3", withPoleMoved(anArc, 4, gp_Vec(aZ) * 1e-4), aF, aL, 1e-3, true, 2.5, aZ},
+    {"an ellipse", anEllipse, anEllipse->FirstParameter(), anEllipse->LastParameter(), 1e-7, false, 0, aZ},
+    {"a parabola, not rational", aPolynomial, 0.0, 1.0, 1e-7, false, 0, aZ},
+    {"a range past the curve", anArc, aF, aL + 1.0, 1e-7, false, 0, aZ},
+  };
+  for (const Case& aCase : aCases)
+  {
+    double                    aSweep = -1.0;
+    const Handle(Geom_Circle) aFound = GeomToIGES_GeomCurve::CircleOf(aCase.curve, aCase.u1, aCase.u2, aCase.tol, aSweep);
+    ASSERT_EQ(!aFound.IsNull(), aCase.isCircle) << aCase.name;
+    if (aFound.IsNull())
+      continue;
+    EXPECT_LT(aFound->Location().Distance(aFrame.Location()), 1e-12 + aCase.tol) << aCase.name;
+    EXPECT_NEAR(aFound->Radius(), 2.5, 1e-12 + aCase.tol) << aCase.name;
+    EXPECT_TRUE(aFound->Axis().Direction().IsEqual(aCase.axis, 1e-9 + aCase.tol)) << aCase.name;
+    EXPECT_NEAR(aSweep, aCase.sweep, 1e-9 + aCase.tol) << aCase.name;
+    // Its angles 0 and the sweep at the curve's ends, and written and read
+    // back over them, every point of the curve on it.
+    EXPECT_LT(aFound->Value(0.0).Distance(aCase.curve->Value(aCase.u1)), 1e-12 + aCase.tol) << aCase.name;
+    EXPECT_LT(aFound->Value(aSweep).Distance(aCase.curve->Value(aCase.u2)), 1e-9 + aCase.tol) << aCase.name;
+    const Handle(Geom_Curve) aRead = readCurve(write(aFound, 0.0, aSweep), nullptr);
+    ASSERT_FALSE(aRead.IsNull()) << aCase.name;
+    EXPECT_LT(GeomToIGESTest::farthest(aCase.curve, aCase.u1, aCase.u2, aRead), 1e-9 + aCase.tol) << aCase.name;
+    EXPECT_LT(aRead->Value(aRead->FirstParameter()).Distance(aCase.curve->Value(aCase.u1)), 1e-9 + aCase.tol)
+      << aCase.name;
+    EXPECT_LT(aRead->Value(aRead->LastParameter()).Distance(aCase.curve->Value(aCase.u2)), 1e-9 + aCase.tol)
+      << aCase.name;
+  }
+  // Nothing for an empty range or a null curve.
+  double aSweep = 0.0;
+  EXPECT_TRUE(GeomToIGES_GeomCurve::CircleOf(anArc, aF, aF, 1e-7, aSweep).IsNull());
+  EXPECT_TRUE(GeomToIGES_GeomCurve::CircleOf(nullptr, 0.0, 1.0, 1e-7, aSweep).IsNull());
 }
