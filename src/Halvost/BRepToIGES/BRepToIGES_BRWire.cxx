@@ -154,6 +154,15 @@ Standard_Integer poleCount(const Standard_Handle<TheCurve>& theCurve)
   return 2;
 }
 
+// The B-spline theCurve is, or trims; null for another curve.
+Handle(Geom_BSplineCurve) bsplineBasis(const Handle(Geom_Curve)& theCurve)
+{
+  Handle(Geom_Curve) aBasis = theCurve;
+  while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
+    aBasis = aTrimmed->BasisCurve();
+  return Handle(Geom_BSplineCurve)::DownCast(aBasis);
+}
+
 // theEdge's 3D curve as it is written in faces mode: placed by the edge's
 // location, turned the edge's way, over its range in theFirst, theLast.
 // Null for an edge without 3D curve.
@@ -179,15 +188,16 @@ Handle(Geom_Circle) arcOf(const TopoDS_Edge& theEdge, Standard_Real& theSweep)
 {
   if (theEdge.IsNull() || BRep_Tool::Degenerated(theEdge))
     return nullptr;
-  Standard_Real            aFirst = 0.0, aLast = 0.0;
-  const Handle(Geom_Curve) aCurve = writtenCurve(theEdge, aFirst, aLast);
-  Handle(Geom_Curve)       aBasis = aCurve;
-  while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
-    aBasis = aTrimmed->BasisCurve();
-  const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aBasis);
-  if (aBSpline.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
+  Standard_Real             aFirst = 0.0, aLast = 0.0;
+  const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve(theEdge, aFirst, aLast);
+  if (aCurve.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
     return nullptr;
-  return GeomToIGES_GeomCurve::CircleOf(aBSpline, aFirst, aLast, Precision::Confusion(), theSweep);
+  // Only a rational B-spline of degree 2 is worth copying as written.
+  const Handle(Geom_BSplineCurve) aBSpline = bsplineBasis(aCurve);
+  if (aBSpline.IsNull() || aBSpline->Degree() != 2 || !aBSpline->IsRational())
+    return nullptr;
+  const Handle(Geom_BSplineCurve) aWritten = bsplineBasis(writtenCurve(theEdge, aFirst, aLast));
+  return GeomToIGES_GeomCurve::CircleOf(aWritten, aFirst, aLast, Precision::Confusion(), theSweep);
 }
 
 Standard_Boolean isLineRevolution(const Handle(Geom_Surface)& theSurface)
@@ -725,20 +735,18 @@ Standard_Boolean BRepToIGES_BRWire::IsNaturalSide(const TopoDS_Edge& theEdge, co
 
 Standard_Boolean BRepToIGES_BRWire::HasCorner(const TopoDS_Edge& theEdge)
 {
-  Standard_Real aSweep = 0.0;
-  if (!arcOf(theEdge, aSweep).IsNull())
-    return Standard_False;
-  Standard_Real      aStart = 0.0, anEnd = 0.0;
-  Handle(Geom_Curve) aBasis = BRep_Tool::Curve(theEdge, aStart, anEnd);
-  while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
-    aBasis = aTrimmed->BasisCurve();
-  const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aBasis);
+  Standard_Real                   aStart = 0.0, anEnd = 0.0;
+  const Handle(Geom_BSplineCurve) aBSpline = bsplineBasis(BRep_Tool::Curve(theEdge, aStart, anEnd));
   if (aBSpline.IsNull())
     return Standard_False;
   for (Standard_Integer i = 2; i < aBSpline->NbKnots(); ++i)
     if (aBSpline->Multiplicity(i) >= aBSpline->Degree() && aBSpline->Knot(i) > aStart + Precision::PConfusion()
         && aBSpline->Knot(i) < anEnd - Precision::PConfusion())
-      return Standard_True;
+    {
+      // A circle's spans are written as one arc.
+      Standard_Real aSweep = 0.0;
+      return arcOf(theEdge, aSweep).IsNull();
+    }
   return Standard_False;
 }
 
