@@ -5,7 +5,9 @@
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomToIGES_GeomSurface.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <IGESBasic_Group.hxx>
 #include <IGESBasic_HArray1OfHArray1OfIGESEntity.hxx>
 #include <IGESBasic_HArray1OfHArray1OfInteger.hxx>
@@ -83,6 +85,26 @@ std::vector<TopoDS_Edge> loopEdges(const TopoDS_Wire& theWire, const TopoDS_Face
   for (BRepTools_WireExplorer anExp(theWire, theFace); anExp.More(); anExp.Next())
     anEdges.push_back(anExp.Current());
   return anEdges;
+}
+
+// Whether the parameter curve of theEdge on theFace is left out of its loop,
+// for the reader's projection of the 3D curve to make again: one that
+// outweighs the 3D curve or runs along a side on a B-spline surface, and
+// on a surface of revolution of a B-spline one that the projection gives
+// again in the same branch, of an edge whose 3D curve the reader keeps
+// whole.  (On other surfaces of revolution projections made again have
+// been seen to leave the faces they bound.)
+Standard_Boolean isLeftToProjection(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+  Standard_Integer aWeight2d = 0, aWeight3d = 0;
+  if ((BRepToIGES_BRWire::Weights(theEdge, theFace, aWeight2d, aWeight3d)
+       && BRepToIGES_BRWire::IsOutweighed(aWeight2d, aWeight3d))
+      || BRepToIGES_BRWire::IsNaturalSide(theEdge, theFace))
+    return Standard_True;
+  const Handle(Geom_SurfaceOfRevolution) aRevolution =
+    Handle(Geom_SurfaceOfRevolution)::DownCast(BRep_Tool::Surface(theFace));
+  return !aRevolution.IsNull() && aRevolution->BasisCurve()->IsKind(STANDARD_TYPE(Geom_BSplineCurve))
+      && !BRepToIGES_BRWire::HasCorner(theEdge) && BRepToIGES_BRWire::IsProjectedAgain(theEdge, theFace);
 }
 
 // A faces-mode wire translator with the settings of theTool.
@@ -180,14 +202,9 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferEdge(const TopoDS_Edg
 {
   if (theEdge.IsNull())
     return nullptr;
-  // A parameter curve that outweighs the edge's 3D curve, or one along a
-  // side of a B-spline surface, is left to the reader's projection.
-  Standard_Integer       aWeight2d = 0, aWeight3d = 0;
-  const Standard_Boolean isOutweighed = (BRepToIGES_BRWire::Weights(theEdge, theFace, aWeight2d, aWeight3d)
-                                         && BRepToIGES_BRWire::IsOutweighed(aWeight2d, aWeight3d))
-                                     || BRepToIGES_BRWire::IsNaturalSide(theEdge, theFace);
-  Handle(IGESData_IGESEntity) aCurve2d =
-    isOutweighed ? Handle(IGESData_IGESEntity)() : wireTool(*this).TransferEdge(theEdge, theFace, theLength, Standard_True);
+  Handle(IGESData_IGESEntity) aCurve2d;
+  if (!isLeftToProjection(theEdge, theFace))
+    aCurve2d = wireTool(*this).TransferEdge(theEdge, theFace, theLength, Standard_True);
   if (!BRep_Tool::Degenerated(theEdge))
   {
     Handle(IGESData_IGESEntity) aCurve3d = TransferEdge(theEdge);

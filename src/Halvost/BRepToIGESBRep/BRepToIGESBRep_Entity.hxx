@@ -11,6 +11,12 @@
 // translator's life and every loop made stays valid.  Faces, shells and
 // solids are translated again each time they are met.
 //
+// A loop member goes without its parameter curve where the reader's
+// projection of the 3D curve makes it again: on a B-spline surface one
+// that outweighs the 3D curve or runs along a side of the surface, on a
+// surface of revolution of a B-spline one projected again within the
+// edge's tolerance in the same branch of the parameter space.
+//
 // Orientations: an edge-list entry runs along the edge's own curve; a loop
 // member's flag is 1 for an edge used forward; the face is written from the
 // forward face and the shell's flag is 1 for a forward face; the solid's
