@@ -4,7 +4,11 @@
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
+#include <GeomToIGES_GeomCurve.hxx>
 #include <GeomToIGES_GeomSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
@@ -107,6 +111,32 @@ Standard_Boolean isLeftToProjection(const TopoDS_Edge& theEdge, const TopoDS_Fac
       && !BRepToIGES_BRWire::HasCorner(theEdge) && BRepToIGES_BRWire::IsProjectedAgain(theEdge, theFace);
 }
 
+// Whether theEdge's 3D curve runs straight from theStart to theEnd (in
+// the edge's own direction, placed by its location): a polynomial B-spline
+// of degree 1 without knot inside the edge's range, longer than the
+// precision (the line entity of two confused points has no direction).
+Standard_Boolean isStraightPiece(const TopoDS_Edge& theEdge, gp_Pnt& theStart, gp_Pnt& theEnd)
+{
+  TopLoc_Location           aLoc;
+  Standard_Real             aFirst = 0.0, aLast = 0.0;
+  const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve(theEdge, aLoc, aFirst, aLast);
+  if (aCurve.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
+    return Standard_False;
+  Handle(Geom_Curve) aBasis = aCurve;
+  while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
+    aBasis = aTrimmed->BasisCurve();
+  const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aBasis);
+  if (aBSpline.IsNull() || aBSpline->Degree() != 1 || aBSpline->IsRational() || aBSpline->IsPeriodic())
+    return Standard_False;
+  const Standard_Real eps = Precision::PConfusion();
+  for (Standard_Integer i = 1; i <= aBSpline->NbKnots(); ++i)
+    if (aBSpline->Knot(i) > aFirst + eps && aBSpline->Knot(i) < aLast - eps)
+      return Standard_False;
+  theStart = aCurve->Value(aFirst).Transformed(aLoc.Transformation());
+  theEnd   = aCurve->Value(aLast).Transformed(aLoc.Transformation());
+  return theStart.Distance(theEnd) > 10.0 * Precision::Confusion();
+}
+
 // A faces-mode wire translator with the settings of theTool.
 BRepToIGES_BRWire wireTool(const BRepToIGES_BREntity& theTool)
 {
@@ -194,7 +224,18 @@ void BRepToIGESBRep_Entity::TransferEdgeList()
 
 Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferEdge(const TopoDS_Edge& theEdge)
 {
-  return wireTool(*this).TransferEdge(theEdge, Standard_True);
+  // A straight piece goes as the line entity between its ends, a third of
+  // the B-spline entity of two poles; the reader makes the range of the
+  // line meet those of the parameter curves.
+  gp_Pnt aStart, anEnd;
+  if (theEdge.IsNull() || !isStraightPiece(theEdge, aStart, anEnd))
+    return wireTool(*this).TransferEdge(theEdge, Standard_True);
+  GeomToIGES_GeomCurve aTool;
+  aTool.SetModel(GetModel());
+  Handle(IGESData_IGESEntity) aLine =
+    aTool.TransferCurve(Handle(Geom_Curve)(new Geom_Line(aStart, gp_Dir(gp_Vec(aStart, anEnd)))), 0.0, aStart.Distance(anEnd));
+  SetShapeResult(theEdge, aLine);
+  return aLine;
 }
 
 Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferEdge(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
