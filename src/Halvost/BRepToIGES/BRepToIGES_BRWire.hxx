@@ -138,6 +138,13 @@ public:
   // (a corner) inside the edge's range.
   Standard_EXPORT static Standard_Boolean HasCorner(const TopoDS_Edge& theEdge);
 
+  // Makes theEntity the one of theShape alone (a wire, an edge or an edge of
+  // a wire alone, taken the way theShape is), for an entity written already.
+  void ShareAlone(const TopoDS_Shape& theShape, const Handle(IGESData_IGESEntity)& theEntity)
+  {
+    myAlone.emplace(theShape, theEntity);
+  }
+
 private:
   // The model-space curves of theEdges, a wire's edges in connection order
   // written in model space only: runs of two or more straight edges whose

@@ -511,7 +511,12 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferCompound(const TopoDS
     else
       aKeep(TransferFace(TopoDS::Face(anExp.Current())));
   }
+  // An edge of a wire or an edge alone that a face has put in the edge
+  // list, met the way of its curve, is that entry's curve again.
   BRepToIGES_BRWire aWireTool = wireTool(*this);
+  for (Standard_Integer i = 1; i <= myEdges.Extent(); ++i)
+    if (!myCurves[i - 1].IsNull())
+      aWireTool.ShareAlone(myEdges.FindKey(i).Oriented(TopAbs_FORWARD), myCurves[i - 1]);
   for (TopExp_Explorer anExp(theCompound, TopAbs_WIRE, TopAbs_FACE); anExp.More(); anExp.Next())
   {
     AddWarning(anExp.Current(), " a Wire alone is not an IGESBRep entity : no Transfer");

@@ -21,6 +21,7 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
+#include <IGESGeom_CompositeCurve.hxx>
 #include <IGESSolid_Face.hxx>
 #include <IGESSolid_Loop.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -28,6 +29,7 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <gp.hxx>
 
 #include <gtest/gtest.h>
@@ -444,4 +446,60 @@ TEST_F(BRepToIGESBRep_Test, StraightPiecesOfPolylinesAreWrittenAsLines)
   const TopoDS_Shape aBack = writtenAndRead(aFace);
   EXPECT_EQ(nbEdges(aBack), 3);
   EXPECT_NEAR(area(aBack), 12.0, 1e-9);
+}
+
+// A compound of the unit square's face and, free, a wire of its bottom
+// edge (taken the way of its curve) and a new edge, and its left edge
+// alone taken against its curve: the wire's member is the bottom edge's
+// edge-list curve itself, while the left edge, run the other way, has a
+// curve of its own.
+TEST_F(BRepToIGESBRep_Test, FreeUseOfAFaceEdgeSharesItsCurve)
+{
+  const TopoDS_Wire aSquare = BRepToIGESTest::polygon({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)});
+  const TopoDS_Face aFace   = BRepLib_MakeFace(gp_Pln(gp::XOY()), aSquare, Standard_True).Face();
+  std::vector<TopoDS_Edge> aSides;
+  for (TopoDS_Iterator anIt(aSquare); anIt.More(); anIt.Next())
+    aSides.push_back(TopoDS::Edge(anIt.Value()));
+  ASSERT_EQ(aSides.size(), 4u);
+  const TopoDS_Edge& aBottom = aSides[0];
+  const TopoDS_Edge& aLeft   = aSides[3];
+  ASSERT_EQ(aBottom.Orientation(), TopAbs_FORWARD);
+  ASSERT_EQ(aLeft.Orientation(), TopAbs_FORWARD);
+  TopoDS_Vertex aV1, aV2;
+  TopExp::Vertices(aBottom, aV1, aV2);
+  BRep_Builder  aB;
+  TopoDS_Vertex aFar;
+  aB.MakeVertex(aFar, gp_Pnt(2, -1, 0), 1e-7);
+  const gp_Pnt      aP2 = BRep_Tool::Pnt(aV2), aPFar = BRep_Tool::Pnt(aFar);
+  const TopoDS_Edge aTail =
+    BRepBuilderAPI_MakeEdge(new Geom_Line(aP2, gp_Dir(gp_Vec(aP2, aPFar))), aV2, aFar, 0.0, aP2.Distance(aPFar))
+      .Edge();
+  TopoDS_Wire       aWire;
+  aB.MakeWire(aWire);
+  aB.Add(aWire, aBottom);
+  aB.Add(aWire, aTail);
+  TopoDS_Compound aCompound;
+  aB.MakeCompound(aCompound);
+  aB.Add(aCompound, aFace);
+  aB.Add(aCompound, aWire);
+  aB.Add(aCompound, aLeft.Reversed());
+
+  BRepToIGESBRep_Entity   aTool;
+  Handle(IGESBasic_Group) aGroup = Handle(IGESBasic_Group)::DownCast(aTool.TransferShape(aCompound));
+  ASSERT_FALSE(aGroup.IsNull());
+  ASSERT_EQ(aGroup->NbEntities(), 3);
+  const Handle(IGESSolid_Face) aFaceEntity = Handle(IGESSolid_Face)::DownCast(aGroup->Entity(1));
+  ASSERT_FALSE(aFaceEntity.IsNull());
+  const Handle(IGESSolid_EdgeList) anEdges = Handle(IGESSolid_EdgeList)::DownCast(aFaceEntity->Loop(1)->Edge(1));
+  ASSERT_FALSE(anEdges.IsNull());
+  const Handle(IGESGeom_CompositeCurve) aComposite = Handle(IGESGeom_CompositeCurve)::DownCast(aGroup->Entity(2));
+  ASSERT_FALSE(aComposite.IsNull());
+  ASSERT_EQ(aComposite->NbCurves(), 2);
+  EXPECT_EQ(aComposite->Curve(1), anEdges->Curve(aTool.IndexEdge(aBottom)));
+  const Handle(IGESGeom_Line) aLeftLine = Handle(IGESGeom_Line)::DownCast(aGroup->Entity(3));
+  ASSERT_FALSE(aLeftLine.IsNull());
+  EXPECT_NE(aLeftLine, anEdges->Curve(aTool.IndexEdge(aLeft)));
+  // Run against the curve: from (0, 0) to (0, 1).
+  EXPECT_TRUE(aLeftLine->StartPoint().IsEqual(gp_Pnt(0, 0, 0), 1e-12));
+  EXPECT_TRUE(aLeftLine->EndPoint().IsEqual(gp_Pnt(0, 1, 0), 1e-12));
 }
