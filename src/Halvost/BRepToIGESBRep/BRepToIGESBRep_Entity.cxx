@@ -6,12 +6,11 @@
 #include <BRep_Tool.hxx>
 #include <GeomToIGES_GeomCurve.hxx>
 #include <GeomToIGES_GeomSurface.hxx>
-#include <Geom_Line.hxx>
-#include <Geom_TrimmedCurve.hxx>
-#include <Precision.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <IGESBasic_Group.hxx>
 #include <IGESBasic_HArray1OfHArray1OfIGESEntity.hxx>
 #include <IGESBasic_HArray1OfHArray1OfInteger.hxx>
@@ -22,6 +21,7 @@
 #include <IGESSolid_HArray1OfVertexList.hxx>
 #include <Interface_Static.hxx>
 #include <Message_ProgressIndicator.hxx>
+#include <Precision.hxx>
 #include <ShapeAlgo.hxx>
 #include <TColStd_HArray1OfInteger.hxx>
 #include <TColgp_HArray1OfXYZ.hxx>
@@ -224,16 +224,16 @@ void BRepToIGESBRep_Entity::TransferEdgeList()
 
 Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferEdge(const TopoDS_Edge& theEdge)
 {
-  // A straight piece goes as the line entity between its ends, a third of
-  // the B-spline entity of two poles; the reader makes the range of the
-  // line meet those of the parameter curves.
+  // A straight piece goes as the line entity between its ends, about half
+  // the B-spline entity of two poles; the reader brings the ranges of the
+  // parameter curves to the line's.
   gp_Pnt aStart, anEnd;
   if (theEdge.IsNull() || !isStraightPiece(theEdge, aStart, anEnd))
     return wireTool(*this).TransferEdge(theEdge, Standard_True);
   GeomToIGES_GeomCurve aTool;
   aTool.SetModel(GetModel());
-  Handle(IGESData_IGESEntity) aLine =
-    aTool.TransferCurve(Handle(Geom_Curve)(new Geom_Line(aStart, gp_Dir(gp_Vec(aStart, anEnd)))), 0.0, aStart.Distance(anEnd));
+  const Handle(Geom_Curve)    aSegment = new Geom_Line(aStart, gp_Dir(gp_Vec(aStart, anEnd)));
+  Handle(IGESData_IGESEntity) aLine    = aTool.TransferCurve(aSegment, 0.0, aStart.Distance(anEnd));
   SetShapeResult(theEdge, aLine);
   return aLine;
 }

@@ -455,8 +455,9 @@ TEST_F(BRepToIGESBRep_Test, StraightPiecesOfPolylinesAreWrittenAsLines)
 // curve of its own.
 TEST_F(BRepToIGESBRep_Test, FreeUseOfAFaceEdgeSharesItsCurve)
 {
-  const TopoDS_Wire aSquare = BRepToIGESTest::polygon({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)});
-  const TopoDS_Face aFace   = BRepLib_MakeFace(gp_Pln(gp::XOY()), aSquare, Standard_True).Face();
+  const TopoDS_Wire aSquare =
+    BRepToIGESTest::polygon({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)});
+  const TopoDS_Face aFace = BRepLib_MakeFace(gp_Pln(gp::XOY()), aSquare, Standard_True).Face();
   std::vector<TopoDS_Edge> aSides;
   for (TopoDS_Iterator anIt(aSquare); anIt.More(); anIt.Next())
     aSides.push_back(TopoDS::Edge(anIt.Value()));
