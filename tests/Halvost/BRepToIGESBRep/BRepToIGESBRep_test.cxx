@@ -276,10 +276,12 @@ std::vector<Handle(IGESSolid_Loop)> loops(const Handle(IGESData_IGESModel)& theM
 // bounded by two meridians and two parallels.  Turned from a B-spline (the
 // parabolic arc x = 2 + 4 v - 4 v^2, z = 4 v) its loop goes without
 // parameter curves, which the reader's projection makes again; turned from
-// a circle (the torus of radii 6 and 2) the loop keeps them.  Either way
-// the face read back has the area of its closed form: 1.5 times the
-// integral of x |g'| over v, (9 sqrt 2 + 13 asinh 1) / 2 for the arc and
-// 2 (6 x 1.5 + 2 (sin 2 - sin 0.5)) for the torus.
+// a circle (the torus of radii 6 and 2) the loop keeps them; turned from
+// the polyline (2, 0) (3, 2) (2, 4) in (x, z), the meridians, whose corner
+// the reader would split them at, keep theirs.  Each time the face read
+// back has the area of its closed form: 1.5 times the integral of x |g'|
+// over v, (9 sqrt 2 + 13 asinh 1) / 2 for the arc, 2 (6 x 1.5 + 2 (sin 2 -
+// sin 0.5)) for the torus and 5 sqrt 5 for the two frusta.
 TEST_F(BRepToIGESBRep_Test, ProjectedParameterCurvesAreLeftOutOnRevolutionsOfABSpline)
 {
   IGESControl_Controller::Init();
@@ -293,6 +295,15 @@ TEST_F(BRepToIGESBRep_Test, ProjectedParameterCurvesAreLeftOutOnRevolutionsOfABS
   aKnots(2) = 1.0;
   aMults.Init(3);
   const Handle(Geom_Curve) anArc    = new Geom_BSplineCurve(aPoles, aKnots, aMults, 2);
+  aPoles(2) = gp_Pnt(3, 0, 2);
+  TColStd_Array1OfReal    aPolylineKnots(1, 3);
+  TColStd_Array1OfInteger aPolylineMults(1, 3);
+  for (int i = 1; i <= 3; ++i)
+  {
+    aPolylineKnots(i) = i - 1;
+    aPolylineMults(i) = i == 2 ? 1 : 2;
+  }
+  const Handle(Geom_Curve) aPolyline = new Geom_BSplineCurve(aPoles, aPolylineKnots, aPolylineMults, 1);
   const Handle(Geom_Curve) aCircle  = new Geom_Circle(gp_Ax2(gp_Pnt(6, 0, 0), gp::DY(), gp::DX()), 2.0);
   const gp_Ax1             anAxis   = gp::OZ();
   struct Case
@@ -300,31 +311,39 @@ TEST_F(BRepToIGESBRep_Test, ProjectedParameterCurvesAreLeftOutOnRevolutionsOfABS
     const char*        name;
     Handle(Geom_Curve) generatrix;
     double             v0, v1;
-    int                nbCurves2d; // per member
-    double             area;
+    int                onParallels, onMeridians; // parameter curves per member
+    double             area, margin; // the integration's over a crease is 0.15 % off
   };
   const Case aCases[] = {
-    {"B-spline arc", anArc, 0.0, 1.0, 0, 0.75 * (9.0 * std::sqrt(2.0) + 13.0 * std::asinh(1.0))},
-    {"circle", aCircle, 0.5, 2.0, 1, 3.0 * (9.0 + 2.0 * (std::sin(2.0) - std::sin(0.5)))},
+    {"B-spline arc", anArc, 0.0, 1.0, 0, 0, 0.75 * (9.0 * std::sqrt(2.0) + 13.0 * std::asinh(1.0)), 1e-6},
+    {"circle", aCircle, 0.5, 2.0, 1, 1, 3.0 * (9.0 + 2.0 * (std::sin(2.0) - std::sin(0.5))), 1e-6},
+    {"polyline", aPolyline, 0.0, 2.0, 0, 1, 7.5 * std::sqrt(5.0), 3e-3},
   };
   for (const Case& aCase : aCases)
   {
     const Handle(Geom_Surface) aSurface = new Geom_SurfaceOfRevolution(aCase.generatrix, anAxis);
     const TopoDS_Face          aFace    = BRepLib_MakeFace(aSurface, 0.5, 2.0, aCase.v0, aCase.v1, 1e-7).Face();
-    ASSERT_NEAR(area(aFace), aCase.area, 1e-6 * aCase.area) << aCase.name;
+    const double anArea = area(aFace);
+    ASSERT_NEAR(anArea, aCase.area, aCase.margin * aCase.area) << aCase.name;
 
     IGESControl_Writer aWriter("MM", 1);
     ASSERT_TRUE(aWriter.AddShape(aFace)) << aCase.name;
     const std::vector<Handle(IGESSolid_Loop)> aLoops = loops(aWriter.Model());
     ASSERT_EQ(aLoops.size(), 1u) << aCase.name;
     ASSERT_EQ(aLoops[0]->NbEdges(), 4) << aCase.name;
+    const Handle(IGESSolid_EdgeList) anEdges = Handle(IGESSolid_EdgeList)::DownCast(aLoops[0]->Edge(1));
+    ASSERT_FALSE(anEdges.IsNull()) << aCase.name;
     for (int k = 1; k <= 4; ++k)
-      EXPECT_EQ(aLoops[0]->NbParameterCurves(k), aCase.nbCurves2d) << aCase.name << ", member " << k;
+    {
+      const bool isParallel = anEdges->Curve(aLoops[0]->ListIndex(k))->TypeNumber() == 100;
+      EXPECT_EQ(aLoops[0]->NbParameterCurves(k), isParallel ? aCase.onParallels : aCase.onMeridians)
+        << aCase.name << ", member " << k;
+    }
 
     const TopoDS_Shape aBack = writtenAndRead(aFace);
     ASSERT_FALSE(aBack.IsNull()) << aCase.name;
     EXPECT_EQ(nbEdges(aBack), 4) << aCase.name;
-    EXPECT_NEAR(area(aBack), aCase.area, 1e-6 * aCase.area) << aCase.name;
+    EXPECT_NEAR(area(aBack), anArea, 1e-6 * anArea) << aCase.name;
   }
 }
 
