@@ -144,6 +144,13 @@ public:
   // is written as one).
   Standard_EXPORT static Standard_Boolean HasCorner(const TopoDS_Edge& theEdge);
 
+  // Makes theEntity the one of theShape alone (a wire, an edge or an edge of
+  // a wire alone, taken the way theShape is), for an entity written already.
+  void ShareAlone(const TopoDS_Shape& theShape, const Handle(IGESData_IGESEntity)& theEntity)
+  {
+    myAlone.emplace(theShape, theEntity);
+  }
+
 private:
   // The 3D curve entity of theEdge written in model space only, without
   // parameter curve: a rational B-spline of degree 2 that runs along one

@@ -4,8 +4,13 @@
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
+#include <GeomToIGES_GeomCurve.hxx>
 #include <GeomToIGES_GeomSurface.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <IGESBasic_Group.hxx>
 #include <IGESBasic_HArray1OfHArray1OfIGESEntity.hxx>
 #include <IGESBasic_HArray1OfHArray1OfInteger.hxx>
@@ -16,6 +21,7 @@
 #include <IGESSolid_HArray1OfVertexList.hxx>
 #include <Interface_Static.hxx>
 #include <Message_ProgressIndicator.hxx>
+#include <Precision.hxx>
 #include <ShapeAlgo.hxx>
 #include <TColStd_HArray1OfInteger.hxx>
 #include <TColgp_HArray1OfXYZ.hxx>
@@ -83,6 +89,52 @@ std::vector<TopoDS_Edge> loopEdges(const TopoDS_Wire& theWire, const TopoDS_Face
   for (BRepTools_WireExplorer anExp(theWire, theFace); anExp.More(); anExp.Next())
     anEdges.push_back(anExp.Current());
   return anEdges;
+}
+
+// Whether the parameter curve of theEdge on theFace is left out of its loop,
+// for the reader's projection of the 3D curve to make again: one that
+// outweighs the 3D curve or runs along a side on a B-spline surface, and
+// on a surface of revolution of a B-spline one that the projection gives
+// again in the same branch, of an edge whose 3D curve the reader keeps
+// whole.  (On other surfaces of revolution projections made again have
+// been seen to leave the faces they bound.)
+Standard_Boolean isLeftToProjection(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+  Standard_Integer aWeight2d = 0, aWeight3d = 0;
+  if ((BRepToIGES_BRWire::Weights(theEdge, theFace, aWeight2d, aWeight3d)
+       && BRepToIGES_BRWire::IsOutweighed(aWeight2d, aWeight3d))
+      || BRepToIGES_BRWire::IsNaturalSide(theEdge, theFace))
+    return Standard_True;
+  const Handle(Geom_SurfaceOfRevolution) aRevolution =
+    Handle(Geom_SurfaceOfRevolution)::DownCast(BRep_Tool::Surface(theFace));
+  return !aRevolution.IsNull() && aRevolution->BasisCurve()->IsKind(STANDARD_TYPE(Geom_BSplineCurve))
+      && !BRepToIGES_BRWire::HasCorner(theEdge) && BRepToIGES_BRWire::IsProjectedAgain(theEdge, theFace);
+}
+
+// Whether theEdge's 3D curve runs straight from theStart to theEnd (in
+// the edge's own direction, placed by its location): a polynomial B-spline
+// of degree 1 without knot inside the edge's range, longer than the
+// precision (the line entity of two confused points has no direction).
+Standard_Boolean isStraightPiece(const TopoDS_Edge& theEdge, gp_Pnt& theStart, gp_Pnt& theEnd)
+{
+  TopLoc_Location           aLoc;
+  Standard_Real             aFirst = 0.0, aLast = 0.0;
+  const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve(theEdge, aLoc, aFirst, aLast);
+  if (aCurve.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
+    return Standard_False;
+  Handle(Geom_Curve) aBasis = aCurve;
+  while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
+    aBasis = aTrimmed->BasisCurve();
+  const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aBasis);
+  if (aBSpline.IsNull() || aBSpline->Degree() != 1 || aBSpline->IsRational() || aBSpline->IsPeriodic())
+    return Standard_False;
+  const Standard_Real eps = Precision::PConfusion();
+  for (Standard_Integer i = 1; i <= aBSpline->NbKnots(); ++i)
+    if (aBSpline->Knot(i) > aFirst + eps && aBSpline->Knot(i) < aLast - eps)
+      return Standard_False;
+  theStart = aCurve->Value(aFirst).Transformed(aLoc.Transformation());
+  theEnd   = aCurve->Value(aLast).Transformed(aLoc.Transformation());
+  return theStart.Distance(theEnd) > 10.0 * Precision::Confusion();
 }
 
 // A faces-mode wire translator with the settings of theTool.
@@ -172,7 +224,18 @@ void BRepToIGESBRep_Entity::TransferEdgeList()
 
 Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferEdge(const TopoDS_Edge& theEdge)
 {
-  return wireTool(*this).TransferEdge(theEdge, Standard_True);
+  // A straight piece goes as the line entity between its ends, about half
+  // the B-spline entity of two poles; the reader brings the ranges of the
+  // parameter curves to the line's.
+  gp_Pnt aStart, anEnd;
+  if (theEdge.IsNull() || !isStraightPiece(theEdge, aStart, anEnd))
+    return wireTool(*this).TransferEdge(theEdge, Standard_True);
+  GeomToIGES_GeomCurve aTool;
+  aTool.SetModel(GetModel());
+  const Handle(Geom_Curve)    aSegment = new Geom_Line(aStart, gp_Dir(gp_Vec(aStart, anEnd)));
+  Handle(IGESData_IGESEntity) aLine    = aTool.TransferCurve(aSegment, 0.0, aStart.Distance(anEnd));
+  SetShapeResult(theEdge, aLine);
+  return aLine;
 }
 
 Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferEdge(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
@@ -180,14 +243,9 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferEdge(const TopoDS_Edg
 {
   if (theEdge.IsNull())
     return nullptr;
-  // A parameter curve that outweighs the edge's 3D curve, or one along a
-  // side of a B-spline surface, is left to the reader's projection.
-  Standard_Integer       aWeight2d = 0, aWeight3d = 0;
-  const Standard_Boolean isOutweighed = (BRepToIGES_BRWire::Weights(theEdge, theFace, aWeight2d, aWeight3d)
-                                         && BRepToIGES_BRWire::IsOutweighed(aWeight2d, aWeight3d))
-                                     || BRepToIGES_BRWire::IsNaturalSide(theEdge, theFace);
-  Handle(IGESData_IGESEntity) aCurve2d =
-    isOutweighed ? Handle(IGESData_IGESEntity)() : wireTool(*this).TransferEdge(theEdge, theFace, theLength, Standard_True);
+  Handle(IGESData_IGESEntity) aCurve2d;
+  if (!isLeftToProjection(theEdge, theFace))
+    aCurve2d = wireTool(*this).TransferEdge(theEdge, theFace, theLength, Standard_True);
   if (!BRep_Tool::Degenerated(theEdge))
   {
     Handle(IGESData_IGESEntity) aCurve3d = TransferEdge(theEdge);
@@ -453,7 +511,12 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferCompound(const TopoDS
     else
       aKeep(TransferFace(TopoDS::Face(anExp.Current())));
   }
+  // An edge of a wire or an edge alone that a face has put in the edge
+  // list, met the way of its curve, is that entry's curve again.
   BRepToIGES_BRWire aWireTool = wireTool(*this);
+  for (Standard_Integer i = 1; i <= myEdges.Extent(); ++i)
+    if (!myCurves[i - 1].IsNull())
+      aWireTool.ShareAlone(myEdges.FindKey(i).Oriented(TopAbs_FORWARD), myCurves[i - 1]);
   for (TopExp_Explorer anExp(theCompound, TopAbs_WIRE, TopAbs_FACE); anExp.More(); anExp.Next())
   {
     AddWarning(anExp.Current(), " a Wire alone is not an IGESBRep entity : no Transfer");

@@ -11,6 +11,16 @@
 // translator's life and every loop made stays valid.  Faces, shells and
 // solids are translated again each time they are met.
 //
+// A loop member goes without its parameter curve where the reader's
+// projection of the 3D curve makes it again: on a B-spline surface one
+// that outweighs the 3D curve or runs along a side of the surface, on a
+// surface of revolution of a B-spline one projected again within the
+// edge's tolerance in the same branch of the parameter space.  An
+// edge-list entry whose curve is a straight piece of a polynomial B-spline
+// of degree 1 is written as a line (110).  In a compound, a free wire's or
+// free edge's use of an edge already in the edge list, run the way of its
+// curve, takes that entry's curve entity.
+//
 // Orientations: an edge-list entry runs along the edge's own curve; a loop
 // member's flag is 1 for an edge used forward; the face is written from the
 // forward face and the shell's flag is 1 for a forward face; the solid's
@@ -65,7 +75,7 @@ public:
   Standard_EXPORT Standard_Integer IndexEdge(const TopoDS_Edge& theEdge) const;
   Standard_EXPORT Standard_Integer AddEdge(const TopoDS_Edge& theEdge, const Handle(IGESData_IGESEntity)& theCurve);
 
-  // The edge's 3D curve entity.
+  // The edge's 3D curve entity, along its own curve.
   Standard_EXPORT Handle(IGESData_IGESEntity) TransferEdge(const TopoDS_Edge& theEdge);
   // The edge's parameter curve entity on theFace; the edge is recorded
   // with its 3D curve unless degenerated.

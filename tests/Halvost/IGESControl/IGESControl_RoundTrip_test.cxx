@@ -227,8 +227,8 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // loop without the edge.
     {"tests/data/iges/healing/validate_edge_off_both_faces.igs", inMode(SameShape | Counts, 0)},
     // B-rep mode gives each of the polygon's 48 sides its own curve entity
-    // (an edge of the solid entities' list has one curve), and its
-    // parameter curve: 13 times the file.
+    // (an edge of the solid entities' list has one curve), and the vertex
+    // list each corner: 4.5 times the file.
     {"tests/data/iges/roundtrip/cylinder_polygon_hole.igs", inMode(Size, 1)},
   };
   const std::string aRoot =
