@@ -362,9 +362,14 @@ void IntCurveSurface_TheInterferenceOfHInter::Intersect(const gp_Pnt& theBeg, co
 {
   Standard_Integer i1, i2, i3;
   thePolyh.Triangle(theTri, i1, i2, i3);
-  gp_XYZ        aNormal;
+  // The triangle's plane: its normal kept by the polyhedron, the same as
+  // the plane equation's (a thin triangle's own).
+  gp_XYZ aNormal = thePolyh.TriangleNormal(theTri);
   Standard_Real aDist;
-  Intf::PlaneEquation(thePolyh.Point(i1), thePolyh.Point(i2), thePolyh.Point(i3), aNormal, aDist);
+  if (aNormal.SquareModulus() == 0.0)
+    Intf::PlaneEquation(thePolyh.Point(i1), thePolyh.Point(i2), thePolyh.Point(i3), aNormal, aDist);
+  else
+    aDist = aNormal.Dot(thePolyh.Point(i1).XYZ());
   Intersect(theBeg, theEnd, isLine, theTri, thePolyh, aNormal, aDist, aNormal.Dot(theBeg.XYZ()) - aDist,
             aNormal.Dot(theEnd.XYZ()) - aDist, withEdges);
 }
