@@ -149,7 +149,19 @@ gp_Pnt IntCurveSurface_SurfaceGrid::Value(const std::vector<Standard_Real>& theR
 gp_Pnt IntCurveSurface_SurfaceGrid::combine(const Standard_Real* theNU, const Standard_Integer theOrder,
                                             const Standard_Real* theR) const
 {
-  Standard_Real x = 0.0, y = 0.0, z = 0.0, w = 0.0;
+  Standard_Real x = 0.0, y = 0.0, z = 0.0;
+  if (!myIsRational)
+  {
+    // The weights are ones: the sums of x, y and z alone, the same bits.
+    for (Standard_Integer a = 0; a < theOrder; ++a, theR += 4)
+    {
+      x += theNU[a] * theR[0];
+      y += theNU[a] * theR[1];
+      z += theNU[a] * theR[2];
+    }
+    return gp_Pnt(x, y, z);
+  }
+  Standard_Real w = 0.0;
   for (Standard_Integer a = 0; a < theOrder; ++a, theR += 4)
   {
     x += theNU[a] * theR[0];
@@ -157,20 +169,32 @@ gp_Pnt IntCurveSurface_SurfaceGrid::combine(const Standard_Real* theNU, const St
     z += theNU[a] * theR[2];
     w += theNU[a] * theR[3];
   }
-  return myIsRational ? gp_Pnt(x / w, y / w, z / w) : gp_Pnt(x, y, z);
+  return gp_Pnt(x / w, y / w, z / w);
 }
 
 void IntCurveSurface_SurfaceGrid::rowPole(const Standard_Real* theQ, const Standard_Real* theNV,
                                           const Standard_Integer theOrder, Standard_Real* theR) const
 {
-  Standard_Real rx = 0.0, ry = 0.0, rz = 0.0, rw = 0.0;
-  for (Standard_Integer b = 0; b < theOrder; ++b, theQ += 4)
+  Standard_Real rx = 0.0, ry = 0.0, rz = 0.0, rw = 1.0;
+  if (!myIsRational)
+    for (Standard_Integer b = 0; b < theOrder; ++b, theQ += 4)
+    {
+      rx += theNV[b] * theQ[0];
+      ry += theNV[b] * theQ[1];
+      rz += theNV[b] * theQ[2];
+    }
+  else
   {
-    rx += theNV[b] * theQ[0];
-    ry += theNV[b] * theQ[1];
-    rz += theNV[b] * theQ[2];
-    rw += theNV[b] * theQ[3];
+    rw = 0.0;
+    for (Standard_Integer b = 0; b < theOrder; ++b, theQ += 4)
+    {
+      rx += theNV[b] * theQ[0];
+      ry += theNV[b] * theQ[1];
+      rz += theNV[b] * theQ[2];
+      rw += theNV[b] * theQ[3];
+    }
   }
+  // A row pole of a surface without weights has weight one.
   theR[0] = rx;
   theR[1] = ry;
   theR[2] = rz;
