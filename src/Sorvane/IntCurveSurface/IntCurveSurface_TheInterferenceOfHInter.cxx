@@ -61,12 +61,12 @@ Bnd_Box segmentBox(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Standard_Re
 }
 
 // The triangle boxes of a polyhedron's grid gathered by blocks of about
-// sqrt(N) x sqrt(N) cells, each block cut into tiles of 2 x 2 cells, every
-// block and tile with the bounds of its boxes: a segment's box meets few
-// blocks and few tiles of them, and only the boxes of those tiles are
-// tested.  The boxes are read once into their bounds widened by their gaps,
-// the very numbers that Bnd_Box compares, so that a box meets the segment's
-// here exactly when it does there.
+// sqrt(N) x sqrt(N) cells, each block cut into tiles of 2 x 2 cells: a
+// segment's box meets few blocks and few tiles of them, and only the boxes
+// of those tiles are tested.  A tile's bounds are those of the grid points
+// of its cells widened by the largest gap of the boxes: each triangle box
+// is its points' box widened by its gap, so the bounds hold the boxes of
+// the tile (and a block's bounds those of its tiles), without reading them.
 class GridBlocks
 {
 public:
@@ -74,9 +74,9 @@ public:
       : myBoxes(thePolyh.ComponentsBounding()->Array1())
   {
     thePolyh.Size(myNbU, myNbV);
-    mySide = std::max(2, int(std::lround(std::sqrt(double(std::max(myNbU, myNbV))))));
-    myBlkU = (myNbU + mySide - 1) / mySide;
-    myBlkV = (myNbV + mySide - 1) / mySide;
+    mySide  = std::max(2, int(std::lround(std::sqrt(double(std::max(myNbU, myNbV))))));
+    myBlkU  = (myNbU + mySide - 1) / mySide;
+    myBlkV  = (myNbV + mySide - 1) / mySide;
     myTileU = (myNbU + THE_TILE - 1) / THE_TILE;
     myTileV = (myNbV + THE_TILE - 1) / THE_TILE;
     if (thePolyh.NbTriangles() != myBoxes.Length() || myNbU < 1 || myNbV < 1)
@@ -85,22 +85,37 @@ public:
       myBlkU = myBlkV = 0;
       return;
     }
+    Standard_Real aGap = 0.0;
+    for (Standard_Integer k = myBoxes.Lower(); k <= myBoxes.Upper(); ++k)
+      aGap = std::max(aGap, myBoxes(k).GetGap());
     myBounds.assign(size_t(myBlkU * myBlkV), Bounds());
     myTiles.assign(size_t(myTileU * myTileV), Bounds());
-    myTriangles.assign(size_t(myBoxes.Length()) + 1, Bounds());
-    for (Standard_Integer i = 0; i < myNbU; ++i)
-      for (Standard_Integer j = 0; j < myNbV; ++j)
-        for (Standard_Integer t = 1; t <= 2; ++t)
+    for (Standard_Integer a = 0; a < myTileU; ++a)
+      for (Standard_Integer b = 0; b < myTileV; ++b)
+      {
+        // The points of the tile's cells: rows a T .. (a + 1) T, columns
+        // b T .. (b + 1) T, within the grid.
+        Bounds&                aT  = myTiles[size_t(a * myTileV + b)];
+        const Standard_Integer i2  = std::min(myNbU, (a + 1) * THE_TILE);
+        const Standard_Integer j2  = std::min(myNbV, (b + 1) * THE_TILE);
+        for (Standard_Integer i = a * THE_TILE; i <= i2; ++i)
+          for (Standard_Integer j = b * THE_TILE; j <= j2; ++j)
+          {
+            const gp_XYZ&       aP     = thePolyh.Point(i * (myNbV + 1) + j + 1).XYZ();
+            const Standard_Real aXYZ[3] = {aP.X(), aP.Y(), aP.Z()};
+            aT.Add(aXYZ, aXYZ);
+          }
+        for (int c = 0; c < 3; ++c)
         {
-          const Standard_Integer k    = 2 * (i * myNbV + j) + t;
-          const Bnd_Box&         aBox = myBoxes(k);
-          if (aBox.IsVoid())
-            continue;
-          Bounds& aB = myTriangles[size_t(k)];
-          aBox.Get(aB.Lo[0], aB.Lo[1], aB.Lo[2], aB.Hi[0], aB.Hi[1], aB.Hi[2]);
-          myBounds[size_t((i / mySide) * myBlkV + j / mySide)].Add(aB.Lo, aB.Hi);
-          myTiles[size_t((i / THE_TILE) * myTileV + j / THE_TILE)].Add(aB.Lo, aB.Hi);
+          aT.Lo[c] -= aGap;
+          aT.Hi[c] += aGap;
         }
+        // A tile lies in the blocks of its cells (two when it straddles a
+        // block's side).
+        for (Standard_Integer i = a * THE_TILE; i < i2; ++i)
+          for (Standard_Integer j = b * THE_TILE; j < j2; ++j)
+            myBounds[size_t((i / mySide) * myBlkV + j / mySide)].Add(aT.Lo, aT.Hi);
+      }
   }
 
   // The numbers, increasing, of the triangles whose boxes meet theBox.
@@ -139,7 +154,7 @@ public:
                 for (Standard_Integer t = 1; t <= 2; ++t)
                 {
                   const Standard_Integer k = 2 * (i * myNbV + j) + t;
-                  if (!myTriangles[size_t(k)].IsOut(aLo, aHi))
+                  if (!myBoxes(k).IsVoid() && !myBoxes(k).IsOut(theBox))
                     theTriangles.push_back(k);
                 }
           }
@@ -165,6 +180,8 @@ private:
         Hi[c] = std::max(Hi[c], theHi[c]);
       }
     }
+    // Conservative: bounds that might hold a box meeting [theLo, theHi]
+    // are not out.
     Standard_Boolean IsOut(const Standard_Real* theLo, const Standard_Real* theHi) const
     {
       return theHi[0] < Lo[0] || theLo[0] > Hi[0] || theHi[1] < Lo[1] || theLo[1] > Hi[1] || theHi[2] < Lo[2]
@@ -175,8 +192,6 @@ private:
   const Bnd_Array1OfBox& myBoxes;
   Standard_Integer       myNbU = 0, myNbV = 0, mySide = 1, myBlkU = 0, myBlkV = 0, myTileU = 0, myTileV = 0;
   std::vector<Bounds>    myBounds, myTiles;
-  // Indexed by triangle number (0 unused).
-  std::vector<Bounds>    myTriangles;
 };
 } // namespace
 
