@@ -7,8 +7,8 @@
 // Points and triangles are numbered as Intf_TriangleGrid says.
 //
 // Degenerate triangles (two points closer than sqrt(1e-15), or distinct
-// points on one line) have a zero deflection, a void box and the plane
-// normal (1, 0, 0).  The point accessors do not check their index.  The
+// points on one line) have a zero deflection, a void box, a null
+// TriangleNormal and the plane normal (1, 0, 0).  The point accessors do not check their index.  The
 // polyhedron owns its arrays and is not copied.
 #ifndef IntCurveSurface_ThePolyhedronOfHInter_HeaderFile
 #define IntCurveSurface_ThePolyhedronOfHInter_HeaderFile
