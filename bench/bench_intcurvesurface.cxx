@@ -3,7 +3,9 @@
 // 20 x 20 poles (the polygon/polyhedron path with refinement), a line
 // across a torus (the closed form), and through GeomAPI_IntCS a wavy cubic
 // of 4n poles across a wavy bicubic graph of n x n poles, about n
-// crossings, at n = 10, 20 and 40 (how the polygon/polyhedron path grows).
+// crossings, at n = 10, 20, 40 and 60 (how the polygon/polyhedron path
+// grows; at n = 60 the graph has more knot spans than the sampling's 50
+// samples a direction).
 #include "../tests/Sorvane/IntCurveSurface/IntCurveSurfaceWavyGraph.hxx"
 
 #include <GeomAPI_IntCS.hxx>
@@ -98,6 +100,6 @@ void BM_WavyCurveAcrossWavyGraph(benchmark::State& theState)
   intersect<GeomAPI_IntCS>(theState, Handle(Geom_Curve)(IntCurveSurfaceWavyGraph::curve(n)),
                            Handle(Geom_Surface)(IntCurveSurfaceWavyGraph::surface(n)));
 }
-BENCHMARK(BM_WavyCurveAcrossWavyGraph)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WavyCurveAcrossWavyGraph)->Arg(10)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
 } // namespace
 

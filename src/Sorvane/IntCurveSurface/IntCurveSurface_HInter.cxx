@@ -652,6 +652,11 @@ struct FoundRoot
 {
   Standard_Real U, V, W;
   gp_XYZ        Col[3];
+  // The third row of the inverse Jacobian bounds the model's step in w:
+  // |w - W| <= WPerLin |J (u - U, v - V, w - W)|.  A start farther in w
+  // than WPerLin times the largest model value tested is out of reach
+  // without computing the model.
+  Standard_Real WPerLin;
 
   // False when the root is not a plain crossing.
   Standard_Boolean Init(const Handle(Adaptor3d_HCurve)& theC, const Handle(Adaptor3d_HSurface)& theS,
@@ -667,8 +672,13 @@ struct FoundRoot
     Col[0]                  = aDU.XYZ();
     Col[1]                  = aDV.XYZ();
     Col[2]                  = -aDW.XYZ();
-    const Standard_Real aDet = std::abs(Col[0].Crossed(Col[1]).Dot(Col[2]));
-    return aDet >= THE_TRANSVERSAL * Col[0].Modulus() * Col[1].Modulus() * Col[2].Modulus() && aDet > 0.0;
+    const gp_XYZ        aN   = Col[0].Crossed(Col[1]);
+    const Standard_Real aDet = std::abs(aN.Dot(Col[2]));
+    if (!(aDet >= THE_TRANSVERSAL * Col[0].Modulus() * Col[1].Modulus() * Col[2].Modulus() && aDet > 0.0))
+      return Standard_False;
+    // A margin far above the rounding of the model's value.
+    WPerLin = (1.0 + 1e-6) * aN.Modulus() / aDet;
+    return Standard_True;
   }
 };
 
@@ -682,11 +692,14 @@ Standard_Boolean isWithinReach(const std::vector<FoundRoot>& theRoots, const Han
                                const Handle(Adaptor3d_HSurface)& theS, const Standard_Real theReach,
                                const Standard_Real theU, const Standard_Real theV, const Standard_Real theW)
 {
-  const Standard_Real aMaxLin2  = theReach * theReach / ((1.0 - THE_LINEAR_FIT) * (1.0 - THE_LINEAR_FIT));
+  const Standard_Real aMaxLin     = theReach / (1.0 - THE_LINEAR_FIT);
+  const Standard_Real aMaxLin2    = aMaxLin * aMaxLin;
   Standard_Boolean    hasResidual = Standard_False;
   gp_XYZ              aResidual;
   for (const FoundRoot& aRoot : theRoots)
   {
+    if (std::abs(theW - aRoot.W) > aRoot.WPerLin * aMaxLin)
+      continue;
     const gp_XYZ aLin =
         aRoot.Col[0] * (theU - aRoot.U) + aRoot.Col[1] * (theV - aRoot.V) + aRoot.Col[2] * (theW - aRoot.W);
     const Standard_Real aLin2 = aLin.SquareModulus();
@@ -731,17 +744,21 @@ void sortStartPoints(std::vector<StartPoint>& theStarts, const Standard_Real the
       theStarts[aLast].*theKey = theStarts[theFirst].*theKey;
     return aLast;
   };
+  // Most runs hold one start: nothing to sort (nor a buffer to take).
+  const auto sortRun = [&](const size_t theFirst, const size_t theEnd, Standard_Real StartPoint::*theKey) {
+    if (theEnd - theFirst > 1)
+      std::stable_sort(theStarts.begin() + std::ptrdiff_t(theFirst), theStarts.begin() + std::ptrdiff_t(theEnd),
+                       [theKey](const StartPoint& a, const StartPoint& b) { return a.*theKey < b.*theKey; });
+  };
   const size_t aNb = theStarts.size();
   for (size_t i = 0; i < aNb;)
   {
     const size_t anEndW = run(i, aNb, &StartPoint::W);
-    std::stable_sort(theStarts.begin() + std::ptrdiff_t(i), theStarts.begin() + std::ptrdiff_t(anEndW),
-                     [](const StartPoint& a, const StartPoint& b) { return a.U < b.U; });
+    sortRun(i, anEndW, &StartPoint::U);
     for (size_t j = i; j < anEndW;)
     {
       const size_t anEndU = run(j, anEndW, &StartPoint::U);
-      std::stable_sort(theStarts.begin() + std::ptrdiff_t(j), theStarts.begin() + std::ptrdiff_t(anEndU),
-                       [](const StartPoint& a, const StartPoint& b) { return a.V < b.V; });
+      sortRun(j, anEndU, &StartPoint::V);
       j = anEndU;
     }
     i = anEndW;

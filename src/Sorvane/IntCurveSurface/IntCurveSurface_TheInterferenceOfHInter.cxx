@@ -61,9 +61,12 @@ Bnd_Box segmentBox(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Standard_Re
 }
 
 // The triangle boxes of a polyhedron's grid gathered by blocks of about
-// sqrt(N) x sqrt(N) cells, each block with the bounds of its boxes: a
-// segment's box meets few blocks, and only their boxes are tested.  Built in
-// one pass over the boxes, where a box sorter sorts them into cells first.
+// sqrt(N) x sqrt(N) cells, each block cut into tiles of 2 x 2 cells: a
+// segment's box meets few blocks and few tiles of them, and only the boxes
+// of those tiles are tested.  A tile's bounds are those of the grid points
+// of its cells widened by the largest gap of the boxes: each triangle box
+// is its points' box widened by its gap, so the bounds hold the boxes of
+// the tile (and a block's bounds those of its tiles), without reading them.
 class GridBlocks
 {
 public:
@@ -74,24 +77,45 @@ public:
     mySide  = std::max(2, int(std::lround(std::sqrt(double(std::max(myNbU, myNbV))))));
     myBlkU  = (myNbU + mySide - 1) / mySide;
     myBlkV  = (myNbV + mySide - 1) / mySide;
-    myBounds.assign(size_t(std::max(myBlkU * myBlkV, 0)), Bounds());
-    if (thePolyh.NbTriangles() != myBoxes.Length())
+    myTileU = (myNbU + THE_TILE - 1) / THE_TILE;
+    myTileV = (myNbV + THE_TILE - 1) / THE_TILE;
+    if (thePolyh.NbTriangles() != myBoxes.Length() || myNbU < 1 || myNbV < 1)
     {
       // Not the grid's boxes: one block holding them all.
       myBlkU = myBlkV = 0;
       return;
     }
-    for (Standard_Integer i = 0; i < myNbU; ++i)
-      for (Standard_Integer j = 0; j < myNbV; ++j)
-        for (Standard_Integer t = 1; t <= 2; ++t)
+    Standard_Real aGap = 0.0;
+    for (Standard_Integer k = myBoxes.Lower(); k <= myBoxes.Upper(); ++k)
+      aGap = std::max(aGap, myBoxes(k).GetGap());
+    myBounds.assign(size_t(myBlkU * myBlkV), Bounds());
+    myTiles.assign(size_t(myTileU * myTileV), Bounds());
+    for (Standard_Integer a = 0; a < myTileU; ++a)
+      for (Standard_Integer b = 0; b < myTileV; ++b)
+      {
+        // The points of the tile's cells: rows a T .. (a + 1) T, columns
+        // b T .. (b + 1) T, within the grid.
+        Bounds&                aT  = myTiles[size_t(a * myTileV + b)];
+        const Standard_Integer i2  = std::min(myNbU, (a + 1) * THE_TILE);
+        const Standard_Integer j2  = std::min(myNbV, (b + 1) * THE_TILE);
+        for (Standard_Integer i = a * THE_TILE; i <= i2; ++i)
+          for (Standard_Integer j = b * THE_TILE; j <= j2; ++j)
+          {
+            const gp_XYZ&       aP     = thePolyh.Point(i * (myNbV + 1) + j + 1).XYZ();
+            const Standard_Real aXYZ[3] = {aP.X(), aP.Y(), aP.Z()};
+            aT.Add(aXYZ, aXYZ);
+          }
+        for (int c = 0; c < 3; ++c)
         {
-          const Bnd_Box& aBox = myBoxes(2 * (i * myNbV + j) + t);
-          if (aBox.IsVoid())
-            continue;
-          Standard_Real aLo[3], aHi[3];
-          aBox.Get(aLo[0], aLo[1], aLo[2], aHi[0], aHi[1], aHi[2]);
-          myBounds[size_t((i / mySide) * myBlkV + j / mySide)].Add(aLo, aHi);
+          aT.Lo[c] -= aGap;
+          aT.Hi[c] += aGap;
         }
+        // A tile lies in the blocks of its cells (two when it straddles a
+        // block's side).
+        for (Standard_Integer i = a * THE_TILE; i < i2; ++i)
+          for (Standard_Integer j = b * THE_TILE; j < j2; ++j)
+            myBounds[size_t((i / mySide) * myBlkV + j / mySide)].Add(aT.Lo, aT.Hi);
+      }
   }
 
   // The numbers, increasing, of the triangles whose boxes meet theBox.
@@ -114,20 +138,35 @@ public:
       {
         if (myBounds[size_t(a * myBlkV + b)].IsOut(aLo, aHi))
           continue;
-        const Standard_Integer i2 = std::min(myNbU, (a + 1) * mySide), j2 = std::min(myNbV, (b + 1) * mySide);
-        for (Standard_Integer i = a * mySide; i < i2; ++i)
-          for (Standard_Integer j = b * mySide; j < j2; ++j)
-            for (Standard_Integer t = 1; t <= 2; ++t)
-            {
-              const Standard_Integer k = 2 * (i * myNbV + j) + t;
-              if (!myBoxes(k).IsVoid() && !myBoxes(k).IsOut(theBox))
-                theTriangles.push_back(k);
-            }
+        const Standard_Integer i1 = a * mySide, i2 = std::min(myNbU, (a + 1) * mySide);
+        const Standard_Integer j1 = b * mySide, j2 = std::min(myNbV, (b + 1) * mySide);
+        // The tiles that hold a cell of the block; a tile across the
+        // block's side gives only the cells of this block.
+        for (Standard_Integer ti = i1 / THE_TILE; ti * THE_TILE < i2; ++ti)
+          for (Standard_Integer tj = j1 / THE_TILE; tj * THE_TILE < j2; ++tj)
+          {
+            if (myTiles[size_t(ti * myTileV + tj)].IsOut(aLo, aHi))
+              continue;
+            const Standard_Integer ci2 = std::min(i2, (ti + 1) * THE_TILE);
+            const Standard_Integer cj2 = std::min(j2, (tj + 1) * THE_TILE);
+            for (Standard_Integer i = std::max(i1, ti * THE_TILE); i < ci2; ++i)
+              for (Standard_Integer j = std::max(j1, tj * THE_TILE); j < cj2; ++j)
+                for (Standard_Integer t = 1; t <= 2; ++t)
+                {
+                  const Standard_Integer k = 2 * (i * myNbV + j) + t;
+                  if (!myBoxes(k).IsVoid() && !myBoxes(k).IsOut(theBox))
+                    theTriangles.push_back(k);
+                }
+          }
       }
     std::sort(theTriangles.begin(), theTriangles.end());
   }
 
 private:
+  // The side of a tile in cells.
+  static constexpr Standard_Integer THE_TILE = 2;
+
+  // Bounds that hold nothing until a box is added: out of every box.
   struct Bounds
   {
     Standard_Real Lo[3] = {DBL_MAX, DBL_MAX, DBL_MAX};
@@ -141,20 +180,18 @@ private:
         Hi[c] = std::max(Hi[c], theHi[c]);
       }
     }
-    // Conservative: a block that might hold a box meeting [theLo, theHi] is
-    // not out.
+    // Conservative: bounds that might hold a box meeting [theLo, theHi]
+    // are not out.
     Standard_Boolean IsOut(const Standard_Real* theLo, const Standard_Real* theHi) const
     {
-      for (int c = 0; c < 3; ++c)
-        if (theHi[c] < Lo[c] || theLo[c] > Hi[c])
-          return Standard_True;
-      return Standard_False;
+      return theHi[0] < Lo[0] || theLo[0] > Hi[0] || theHi[1] < Lo[1] || theLo[1] > Hi[1] || theHi[2] < Lo[2]
+             || theLo[2] > Hi[2];
     }
   };
 
   const Bnd_Array1OfBox& myBoxes;
-  Standard_Integer       myNbU = 0, myNbV = 0, mySide = 1, myBlkU = 0, myBlkV = 0;
-  std::vector<Bounds>    myBounds;
+  Standard_Integer       myNbU = 0, myNbV = 0, mySide = 1, myBlkU = 0, myBlkV = 0, myTileU = 0, myTileV = 0;
+  std::vector<Bounds>    myBounds, myTiles;
 };
 } // namespace
 
@@ -362,9 +399,14 @@ void IntCurveSurface_TheInterferenceOfHInter::Intersect(const gp_Pnt& theBeg, co
 {
   Standard_Integer i1, i2, i3;
   thePolyh.Triangle(theTri, i1, i2, i3);
-  gp_XYZ        aNormal;
+  // The triangle's plane: its normal kept by the polyhedron, the same as
+  // the plane equation's (a thin triangle's own).
+  gp_XYZ aNormal = thePolyh.TriangleNormal(theTri);
   Standard_Real aDist;
-  Intf::PlaneEquation(thePolyh.Point(i1), thePolyh.Point(i2), thePolyh.Point(i3), aNormal, aDist);
+  if (aNormal.SquareModulus() == 0.0)
+    Intf::PlaneEquation(thePolyh.Point(i1), thePolyh.Point(i2), thePolyh.Point(i3), aNormal, aDist);
+  else
+    aDist = aNormal.Dot(thePolyh.Point(i1).XYZ());
   Intersect(theBeg, theEnd, isLine, theTri, thePolyh, aNormal, aDist, aNormal.Dot(theBeg.XYZ()) - aDist,
             aNormal.Dot(theEnd.XYZ()) - aDist, withEdges);
 }

@@ -20,6 +20,12 @@ Standard_Boolean isDegenerate(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp
 {
   return Intf_TriangleGrid::IsDegenerate(theP1, theP2, theP3, THE_CONFUSED, theNormal);
 }
+
+// The null normal a degenerate triangle keeps (a unit normal is never).
+Standard_Boolean isNull(const gp_XYZ& theNormal)
+{
+  return theNormal.X() == 0.0 && theNormal.Y() == 0.0 && theNormal.Z() == 0.0;
+}
 } // namespace
 
 IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(const Standard_Integer theNbU,
@@ -82,6 +88,7 @@ void IntCurveSurface_ThePolyhedronOfHInter::Destroy()
   C_MyU          = nullptr;
   C_MyV          = nullptr;
   C_MyIsOnBounds = nullptr;
+  myNormals.clear();
 }
 
 void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0,
@@ -132,6 +139,7 @@ void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface
   if (nbdeltaU < 1 || nbdeltaV < 1)
   {
     // No cell: no triangle, no border.
+    computeNormals();
     DeflectionOverEstimation(0.0);
     FillBounding();
     return;
@@ -144,6 +152,7 @@ void IntCurveSurface_ThePolyhedronOfHInter::Finish(const Handle(Adaptor3d_HSurfa
                                                    const Standard_Real V0, const Standard_Real U1,
                                                    const Standard_Real V1)
 {
+  computeNormals();
   Standard_Real                     aMax = 0.0;
   const IntCurveSurface_SurfaceGrid aGrid(S);
   if (aGrid.IsDone())
@@ -174,6 +183,20 @@ void IntCurveSurface_ThePolyhedronOfHInter::Finish(const Handle(Adaptor3d_HSurfa
   TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, U1, V0, V1, Standard_True));
   TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, V0, U0, U1, Standard_False));
   TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, V1, U0, U1, Standard_False));
+}
+
+void IntCurveSurface_ThePolyhedronOfHInter::computeNormals()
+{
+  const Standard_Integer aNbTr = NbTriangles();
+  myNormals.assign(size_t(std::max(aNbTr, 0)) + 1, gp_XYZ(0.0, 0.0, 0.0));
+  for (Standard_Integer t = 1; t <= aNbTr; ++t)
+  {
+    Standard_Integer i1, i2, i3;
+    Triangle(t, i1, i2, i3);
+    gp_XYZ aNormal;
+    if (!isDegenerate(C_MyPnts[i1], C_MyPnts[i2], C_MyPnts[i3], aNormal))
+      myNormals[size_t(t)] = aNormal;
+  }
 }
 
 void IntCurveSurface_ThePolyhedronOfHInter::cellRuns(const Handle(Adaptor3d_HSurface)& S, const Standard_Boolean theU,
@@ -230,12 +253,10 @@ Standard_Real IntCurveSurface_ThePolyhedronOfHInter::triangleDeflection(const St
 {
   Standard_Integer i1, i2, i3;
   Triangle(theTriangle, i1, i2, i3);
-  const gp_Pnt& P1 = C_MyPnts[i1];
-  const gp_Pnt& P2 = C_MyPnts[i2];
-  const gp_Pnt& P3 = C_MyPnts[i3];
-  gp_XYZ        aNormal;
-  if (isDegenerate(P1, P2, P3, aNormal))
+  const gp_XYZ& aNormal = myNormals[size_t(theTriangle)];
+  if (isNull(aNormal))
     return 0.0;
+  const gp_Pnt& P1 = C_MyPnts[i1];
   theU = (C_MyU[i1] + C_MyU[i2] + C_MyU[i3]) / 3.0;
   theV = (C_MyV[i1] + C_MyV[i2] + C_MyV[i3]) / 3.0;
   gp_Pnt P;
@@ -298,8 +319,7 @@ void IntCurveSurface_ThePolyhedronOfHInter::FillBounding()
     const gp_Pnt& P2 = C_MyPnts[i2];
     const gp_Pnt& P3 = C_MyPnts[i3];
     Bnd_Box       aBox;
-    gp_XYZ        aNormal;
-    if (!isDegenerate(P1, P2, P3, aNormal))
+    if (!isNull(myNormals[size_t(t)]))
     {
       aBox.Add(P1);
       aBox.Add(P2);
@@ -347,15 +367,14 @@ void IntCurveSurface_ThePolyhedronOfHInter::PlaneEquation(const Standard_Integer
 {
   Standard_Integer i1, i2, i3;
   Triangle(theTriangle, i1, i2, i3);
-  const gp_Pnt& P1 = C_MyPnts[i1];
-  gp_XYZ        aNormal;
-  if (isDegenerate(P1, C_MyPnts[i2], C_MyPnts[i3], aNormal))
+  const gp_XYZ& aNormal = myNormals[size_t(theTriangle)];
+  if (isNull(aNormal))
   {
     theNormal.SetCoord(1.0, 0.0, 0.0);
     return;
   }
   theNormal = aNormal;
-  theDist   = aNormal.Dot(P1.XYZ());
+  theDist   = aNormal.Dot(C_MyPnts[i1].XYZ());
 }
 
 Standard_Boolean IntCurveSurface_ThePolyhedronOfHInter::Contain(const Standard_Integer theTriangle,

@@ -7,8 +7,8 @@
 // Points and triangles are numbered as Intf_TriangleGrid says.
 //
 // Degenerate triangles (two points closer than sqrt(1e-15), or distinct
-// points on one line) have a zero deflection, a void box and the plane
-// normal (1, 0, 0).  The point accessors do not check their index.  The
+// points on one line) have a zero deflection, a void box, a null
+// TriangleNormal and the plane normal (1, 0, 0).  The point accessors do not check their index.  The
 // polyhedron owns its arrays and is not copied.
 #ifndef IntCurveSurface_ThePolyhedronOfHInter_HeaderFile
 #define IntCurveSurface_ThePolyhedronOfHInter_HeaderFile
@@ -111,6 +111,13 @@ public:
   // Rebuilds the triangle boxes.
   Standard_EXPORT void FillBounding();
 
+  // The unit normal of triangle theTriangle, computed once with the
+  // points; null for a degenerate triangle.
+  const gp_XYZ& TriangleNormal(const Standard_Integer theTriangle) const noexcept
+  {
+    return myNormals[size_t(theTriangle)];
+  }
+
   // The unit normal and polar distance of triangle theTriangle; (1, 0, 0)
   // with theDist untouched for a degenerate triangle.
   Standard_EXPORT void PlaneEquation(const Standard_Integer theTriangle, gp_XYZ& theNormal,
@@ -137,6 +144,8 @@ private:
   // thePnts: the grid's points U first, or null to evaluate them.
   void Init(const Handle(Adaptor3d_HSurface)& S, const TColStd_Array1OfReal& theUParams,
             const TColStd_Array1OfReal& theVParams, const gp_Pnt* thePnts);
+  // The unit normals of the triangles (null for a degenerate one).
+  void computeNormals();
   void Finish(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0, const Standard_Real V0,
               const Standard_Real U1, const Standard_Real V1);
   // Where the runs of cells of one direction whose middles share a knot
@@ -167,6 +176,8 @@ private:
   Standard_Real*           C_MyV;
   Standard_Real            TheBorderDeflection;
   Standard_Boolean*        C_MyIsOnBounds;
+  // Indexed by triangle number (0 unused).
+  std::vector<gp_XYZ>      myNormals;
 };
 
 #endif

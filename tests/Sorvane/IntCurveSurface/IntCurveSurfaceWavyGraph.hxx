@@ -20,16 +20,17 @@
 
 namespace IntCurveSurfaceWavyGraph
 {
-// Uniform clamped cubic knots on [0, 1] for theNbPoles poles, and the
-// Greville abscissae of the poles.
-inline void cubicKnots(const int theNbPoles, TColStd_Array1OfReal& theK, TColStd_Array1OfInteger& theM,
-                       std::vector<double>& theGreville)
+// Uniform clamped knots of degree theDegree on [0, 1] for theNbPoles poles
+// (theNbPoles - theDegree + 1 knots), and the Greville abscissae of the
+// poles: poles at x = L g_i make x = L u exactly, whatever the degree.
+inline void clampedKnots(const int theNbPoles, const int theDegree, TColStd_Array1OfReal& theK,
+                         TColStd_Array1OfInteger& theM, std::vector<double>& theGreville)
 {
-  const int n = theNbPoles - 2;
+  const int n = theNbPoles - theDegree + 1;
   for (int i = 1; i <= n; ++i)
   {
     theK(i) = double(i - 1) / (n - 1);
-    theM(i) = (i == 1 || i == n) ? 4 : 1;
+    theM(i) = (i == 1 || i == n) ? theDegree + 1 : 1;
   }
   std::vector<double> aFlat;
   for (int i = 1; i <= n; ++i)
@@ -37,7 +38,18 @@ inline void cubicKnots(const int theNbPoles, TColStd_Array1OfReal& theK, TColStd
       aFlat.push_back(theK(i));
   theGreville.assign(size_t(theNbPoles), 0.0);
   for (int i = 0; i < theNbPoles; ++i)
-    theGreville[size_t(i)] = (aFlat[size_t(i) + 1] + aFlat[size_t(i) + 2] + aFlat[size_t(i) + 3]) / 3.0;
+  {
+    double aSum = 0.0;
+    for (int k = 1; k <= theDegree; ++k)
+      aSum += aFlat[size_t(i + k)];
+    theGreville[size_t(i)] = aSum / theDegree;
+  }
+}
+
+inline void cubicKnots(const int theNbPoles, TColStd_Array1OfReal& theK, TColStd_Array1OfInteger& theM,
+                       std::vector<double>& theGreville)
+{
+  clampedKnots(theNbPoles, 3, theK, theM, theGreville);
 }
 
 // The side of the graph's square.
@@ -47,23 +59,25 @@ inline double side(const int theN)
 }
 
 // z = A sin(a x) cos(b y) at the poles, by default sin(1.7 x) cos(1.3 y):
-// a wave about every 3.7 poles in x and 4.8 in y.
+// a wave about every 3.7 poles in x and 4.8 in y.  Of degrees theDegU and
+// theDegV, bicubic by default.
 inline Handle(Geom_BSplineSurface) surface(const int theN, const double theA = 1.0, const double theFx = 1.7,
-                                           const double theFy = 1.3)
+                                           const double theFy = 1.3, const int theDegU = 3, const int theDegV = 3)
 {
-  TColStd_Array1OfReal    aK(1, theN - 2);
-  TColStd_Array1OfInteger aM(1, theN - 2);
-  std::vector<double>     aG;
-  cubicKnots(theN, aK, aM, aG);
+  TColStd_Array1OfReal    aKU(1, theN - theDegU + 1), aKV(1, theN - theDegV + 1);
+  TColStd_Array1OfInteger aMU(1, theN - theDegU + 1), aMV(1, theN - theDegV + 1);
+  std::vector<double>     aGU, aGV;
+  clampedKnots(theN, theDegU, aKU, aMU, aGU);
+  clampedKnots(theN, theDegV, aKV, aMV, aGV);
   const double       L = side(theN);
   TColgp_Array2OfPnt aP(1, theN, 1, theN);
   for (int i = 1; i <= theN; ++i)
     for (int j = 1; j <= theN; ++j)
     {
-      const double x = L * aG[size_t(i - 1)], y = L * aG[size_t(j - 1)];
+      const double x = L * aGU[size_t(i - 1)], y = L * aGV[size_t(j - 1)];
       aP(i, j)       = gp_Pnt(x, y, theA * std::sin(theFx * x) * std::cos(theFy * y));
     }
-  return new Geom_BSplineSurface(aP, aK, aK, aM, aM, 3, 3);
+  return new Geom_BSplineSurface(aP, aKU, aKV, aMU, aMV, theDegU, theDegV);
 }
 
 // From (0.5, 0.7) to (L - 0.5, L - 0.9), z = 0.8 sin(pi n t) at the poles:

@@ -294,7 +294,7 @@ TEST(IntCurveSurface_ThePolyhedronOfHInterTest, NumberingAndBounds)
   aPolyh.Destroy();
 }
 
-TEST(IntCurveSurface_ThePolyhedronOfHInterTest, DeflectionsOfACylinder)
+TEST(IntCurveSurface_ThePolyhedronOfHInterTest, DeflectionsAndNormalsOfACylinder)
 {
   // A quarter of a cylinder of radius 2 in 3 x 3 intervals (dU = 30 deg):
   // each triangle lies in the plane of a chord, at 2 cos 15 deg from the
@@ -307,6 +307,21 @@ TEST(IntCurveSurface_ThePolyhedronOfHInterTest, DeflectionsOfACylinder)
   EXPECT_NEAR(aPolyh.BorderDeflection(), 2.0 * (1.0 - std::cos(dU / 2)), 1e-13);
   EXPECT_NEAR(IntCurveSurface_ThePolyhedronToolOfHInter::DeflectionOverEstimation(aPolyh),
               aPolyh.DeflectionOverEstimation(), 0.0);
+  // Each triangle of cell column i lies in the plane of the chord from
+  // i dU to (i + 1) dU: its unit normal is radial at the chord's middle
+  // angle, and the plane's distance from the axis is 2 cos 15 deg.
+  for (int t = 1; t <= aPolyh.NbTriangles(); ++t)
+  {
+    const double a = ((t - 1) / 6 + 0.5) * dU;
+    const gp_XYZ aN = aPolyh.TriangleNormal(t);
+    EXPECT_NEAR(std::abs(aN.Dot(gp_XYZ(std::cos(a), std::sin(a), 0.0))), 1.0, 1e-14) << t;
+    EXPECT_NEAR(aN.Modulus(), 1.0, 1e-15) << t;
+    gp_XYZ aPlaneN;
+    double aDist = 0.0;
+    aPolyh.PlaneEquation(t, aPlaneN, aDist);
+    EXPECT_EQ((aPlaneN - aN).Modulus(), 0.0) << t;
+    EXPECT_NEAR(std::abs(aDist), 2.0 * std::cos(dU / 2), 1e-14) << t;
+  }
 
   // On given parameters, unevenly spread.
   TColStd_Array1OfReal aU(1, 3), aV(1, 2);
@@ -339,7 +354,10 @@ TEST(IntCurveSurface_ThePolyhedronOfHInterTest, FlatTrianglesDoNotRaise)
   const IntCurveSurface_ThePolyhedronOfHInter aPolyh(aS, 4, 3, 0.0, 0.0, 1.0, 1.0);
   EXPECT_EQ(aPolyh.DeflectionOverEstimation(), 0.0001);
   for (int t = 1; t <= aPolyh.NbTriangles(); ++t)
+  {
     EXPECT_TRUE(aPolyh.ComponentsBounding()->Value(t).IsVoid()) << t;
+    EXPECT_EQ(aPolyh.TriangleNormal(t).Modulus(), 0.0) << t;
+  }
   gp_XYZ aN;
   double aDist = 7.0;
   aPolyh.PlaneEquation(3, aN, aDist);

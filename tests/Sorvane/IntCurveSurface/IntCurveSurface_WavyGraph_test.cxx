@@ -1,9 +1,10 @@
 // The polygon/polyhedron path on a wavy cubic of 4n poles weaving through
-// a wavy bicubic graph of n x n poles, n = 10, 20 and 40 and three degrees
-// of waviness.  The crossings are counted independently by the sign
-// changes of the curve's height above the graph on a dense sampling, and
-// every point must lie on both objects, in its own sign change, with the
-// transition of the height's direction there.
+// a wavy graph of n x n poles: bicubic at n = 10, 20 and 40 and three
+// degrees of waviness, of other degrees, and of more knot spans than the
+// sampling's usual cap (n = 60 and 80).  The crossings are counted
+// independently by the sign changes of the curve's height above the graph
+// on a dense sampling, and every point must lie on both objects, in its
+// own sign change, with the transition of the height's direction there.
 #include "IntCurveSurfaceWavyGraph.hxx"
 
 #include <IntCurveSurface_HInter.hxx>
@@ -28,9 +29,12 @@ IntCurveSurface_TransitionOnCurve transition(const IntCurveSurface_IntersectionP
   return aTr;
 }
 
-struct Waviness
+// A graph z = a sin(fx x) cos(fy y) of n x n poles and degrees p x q.
+struct Graph
 {
+  int    n;
   double a, fx, fy;
+  int    p, q;
 };
 } // namespace
 
@@ -50,53 +54,63 @@ TEST(IntCurveSurface_WavyGraphTest, TheGraphIsParameterisedByItsXAndY)
 
 TEST(IntCurveSurface_WavyGraphTest, EveryCrossingOnceOnBothObjects)
 {
-  const Waviness aKinds[] = {{1.0, 1.7, 1.3}, {0.3, 0.9, 0.7}, {0.7, 3.0, 2.5}};
-  for (const Waviness& aW : aKinds)
+  std::vector<Graph> aGraphs;
+  for (const Graph& aW : {Graph{0, 1.0, 1.7, 1.3, 3, 3}, Graph{0, 0.3, 0.9, 0.7, 3, 3}, Graph{0, 0.7, 3.0, 2.5, 3, 3}})
     for (const int n : {10, 20, 40})
+      aGraphs.push_back({n, aW.a, aW.fx, aW.fy, aW.p, aW.q});
+  // Other degrees, and graphs of more knot spans than the sampling's 50
+  // samples a direction.
+  for (const Graph& aG : {Graph{12, 0.8, 1.1, 0.9, 1, 1}, Graph{15, 0.8, 1.3, 0.6, 2, 5},
+                          Graph{20, 1.0, 1.7, 1.3, 5, 2}, Graph{25, 0.5, 2.1, 1.7, 4, 4},
+                          Graph{60, 1.0, 1.7, 1.3, 3, 3}, Graph{80, 0.6, 0.9, 0.7, 3, 3}})
+    aGraphs.push_back(aG);
+  for (const Graph& aW : aGraphs)
+  {
+    const int n = aW.n;
+    SCOPED_TRACE(testing::Message() << "n = " << n << ", degrees " << aW.p << " x " << aW.q << ", z = " << aW.a
+                                    << " sin(" << aW.fx << " x) cos(" << aW.fy << " y)");
+    const Handle(Geom_BSplineCurve)   aC = curve(n);
+    const Handle(Geom_BSplineSurface) aS = surface(n, aW.a, aW.fx, aW.fy, aW.p, aW.q);
+    const double                      L  = side(n);
+
+    // The sign changes of the height along the curve, 2 500 samples a pole.
+    const int           aNbSamples = 10000 * n;
+    std::vector<double> aLo, aHi;
+    std::vector<bool>   isDown;
+    double              aPrev = heightAbove(aC, aS, L, 0.0);
+    for (int k = 1; k <= aNbSamples; ++k)
     {
-      SCOPED_TRACE(testing::Message() << "n = " << n << ", z = " << aW.a << " sin(" << aW.fx << " x) cos(" << aW.fy
-                                      << " y)");
-      const Handle(Geom_BSplineCurve)   aC = curve(n);
-      const Handle(Geom_BSplineSurface) aS = surface(n, aW.a, aW.fx, aW.fy);
-      const double                      L  = side(n);
-
-      // The sign changes of the height along the curve, 2 500 samples a pole.
-      const int           aNbSamples = 10000 * n;
-      std::vector<double> aLo, aHi;
-      std::vector<bool>   isDown;
-      double              aPrev = heightAbove(aC, aS, L, 0.0);
-      for (int k = 1; k <= aNbSamples; ++k)
+      const double t = double(k) / aNbSamples, h = heightAbove(aC, aS, L, t);
+      if ((h < 0.0) != (aPrev < 0.0))
       {
-        const double t = double(k) / aNbSamples, h = heightAbove(aC, aS, L, t);
-        if ((h < 0.0) != (aPrev < 0.0))
-        {
-          aLo.push_back(double(k - 1) / aNbSamples);
-          aHi.push_back(t);
-          isDown.push_back(h < 0.0);
-        }
-        aPrev = h;
+        aLo.push_back(double(k - 1) / aNbSamples);
+        aHi.push_back(t);
+        isDown.push_back(h < 0.0);
       }
-      ASSERT_GE(aLo.size(), size_t(n));
-
-      IntCurveSurface_HInter aHInter;
-      aHInter.Perform(new GeomAdaptor_HCurve(aC), new GeomAdaptor_HSurface(aS));
-      ASSERT_TRUE(aHInter.IsDone());
-      EXPECT_EQ(aHInter.NbSegments(), 0);
-      ASSERT_EQ(aHInter.NbPoints(), int(aLo.size()));
-      std::vector<int> anOrder;
-      for (int i = 1; i <= aHInter.NbPoints(); ++i)
-        anOrder.push_back(i);
-      std::sort(anOrder.begin(), anOrder.end(),
-                [&](int a, int b) { return aHInter.Point(a).W() < aHInter.Point(b).W(); });
-      for (size_t k = 0; k < anOrder.size(); ++k)
-      {
-        const IntCurveSurface_IntersectionPoint& aP = aHInter.Point(anOrder[k]);
-        EXPECT_LE(aC->Value(aP.W()).Distance(aS->Value(aP.U(), aP.V())), 1e-12) << "point " << k;
-        EXPECT_LE(aP.Pnt().Distance(aC->Value(aP.W())), 1e-12) << "point " << k;
-        EXPECT_GE(aP.W(), aLo[k]) << "point " << k;
-        EXPECT_LE(aP.W(), aHi[k]) << "point " << k;
-        // The graph's normal D1U x D1V points up: down through it is In.
-        EXPECT_EQ(transition(aP), isDown[k] ? IntCurveSurface_In : IntCurveSurface_Out) << "point " << k;
-      }
+      aPrev = h;
     }
+    // The curve makes n half-waves: about as many crossings.
+    ASSERT_GE(aLo.size(), size_t(n - 1));
+
+    IntCurveSurface_HInter aHInter;
+    aHInter.Perform(new GeomAdaptor_HCurve(aC), new GeomAdaptor_HSurface(aS));
+    ASSERT_TRUE(aHInter.IsDone());
+    EXPECT_EQ(aHInter.NbSegments(), 0);
+    ASSERT_EQ(aHInter.NbPoints(), int(aLo.size()));
+    std::vector<int> anOrder;
+    for (int i = 1; i <= aHInter.NbPoints(); ++i)
+      anOrder.push_back(i);
+    std::sort(anOrder.begin(), anOrder.end(),
+              [&](int a, int b) { return aHInter.Point(a).W() < aHInter.Point(b).W(); });
+    for (size_t k = 0; k < anOrder.size(); ++k)
+    {
+      const IntCurveSurface_IntersectionPoint& aP = aHInter.Point(anOrder[k]);
+      EXPECT_LE(aC->Value(aP.W()).Distance(aS->Value(aP.U(), aP.V())), 1e-12) << "point " << k;
+      EXPECT_LE(aP.Pnt().Distance(aC->Value(aP.W())), 1e-12) << "point " << k;
+      EXPECT_GE(aP.W(), aLo[k]) << "point " << k;
+      EXPECT_LE(aP.W(), aHi[k]) << "point " << k;
+      // The graph's normal D1U x D1V points up: down through it is In.
+      EXPECT_EQ(transition(aP), isDown[k] ? IntCurveSurface_In : IntCurveSurface_Out) << "point " << k;
+    }
+  }
 }
