@@ -120,7 +120,7 @@ void AppDef_BandedSplineFit::Clear()
                                         &myDiagonal, &myBreaks, &mySpanBasis, &myMoments, &myMomentSums, &myBezier,
                                         &myExtraction})
     std::vector<Standard_Real>().swap(*aV);
-  for (std::vector<int>* aV : {&myFirstPole, &mySpanOf, &mySpanCount, &mySpanPole})
+  for (std::vector<int>* aV : {&myFirstPole, &mySpanOf, &mySpanCount, &mySpanPole, &myExtractionRange})
     std::vector<int>().swap(*aV);
   myNbPoints = myNbCoords = myNb3d = myNb2d = myNbPoles = 0;
   myNbSpans = mySpanDegree = 0;
@@ -416,6 +416,17 @@ Standard_Boolean AppDef_BandedSplineFit::solveNormal(const Layout& theL)
     const Standard_Real    aInv = 1.0 / u;
     const Standard_Integer aNb  = std::min(aW, n - i);
     aRowI[0]                    = u;
+    if (TheW > 0 && aNb == TheW)
+    {
+      // A whole band row (all but the last rows), in loops of fixed length.
+      QVR_UNROLL
+      for (Standard_Integer k = 1; k < TheW; ++k)
+        aRowI[k] *= aInv;
+      QVR_UNROLL
+      for (Standard_Integer k = 1; k < TheW; ++k)
+        addScaled(TheW - k, -aRowI[k], aRowI + k, aRowI + static_cast<std::size_t>(k) * TheW);
+      continue;
+    }
     QVR_UNROLL
     for (Standard_Integer k = 1; k < aW; ++k)
       if (k < aNb)
@@ -645,38 +656,63 @@ Standard_Boolean AppDef_BandedSplineFit::sumSpans(const Standard_Real* theParame
 
 // The Bernstein coefficients of degree TheWD - 1 of the theDegree + 1 basis
 // functions of span theSpan (flat span theFlatSpan of theFlat) into theE,
-// row a for function a: coefficient k of degree theDegree is the blossom of
-// the basis at (the span's start theDegree - k times, its end k times), the
-// basis's recurrence with one argument a level, then raised by theElevation.
+// row a for function a, and the first and the last non-zero coefficient of
+// each row into theRange (an empty row: 1, 0).  Coefficient k of degree
+// theDegree is the blossom of the basis at (the span's start theDegree - k
+// times, its end k times): the basis's recurrence with one argument a
+// level, the levels of the start shared by every k; then raised by
+// theElevation.
 template <int TheWD>
 void AppDef_BandedSplineFit::spanBasis(const Standard_Integer theSpan, const Standard_Integer theDegree,
                                        const Standard_Real* theFlat, const Standard_Integer theFlatSpan,
-                                       const Standard_Real (*theElevation)[THE_SPAN_WIDTH], Standard_Real* theE) const
+                                       const Standard_Real (*theElevation)[THE_SPAN_WIDTH], Standard_Real* theE,
+                                       int* theRange) const
 {
+  constexpr int          aNbFactors = THE_SPAN_WIDTH * (THE_SPAN_WIDTH + 1) / 2;
   const Standard_Integer d = theDegree, L = theFlatSpan;
   const Standard_Real    x = myBreaks[theSpan], y = myBreaks[theSpan + 1];
-  Standard_Real          aInv[THE_SPAN_WIDTH * (THE_SPAN_WIDTH + 1) / 2];
+  // The factors of level j, term r, at the start (X) and at the end (Y):
+  // right (K(L + r + 1) - v) and left (v - K(L + 1 - j + r)) over their sum.
+  Standard_Real aRX[aNbFactors], aLX[aNbFactors], aRY[aNbFactors], aLY[aNbFactors];
   for (Standard_Integer j = 1, q = 0; j <= d; ++j)
     for (Standard_Integer r = 0; r < j; ++r, ++q)
-      aInv[q] = 1.0 / (theFlat[L + r + 1] - theFlat[L + 1 - j + r]);
+    {
+      const Standard_Real aK1 = theFlat[L + r + 1], aK0 = theFlat[L + 1 - j + r];
+      const Standard_Real aInv = 1.0 / (aK1 - aK0);
+      aRX[q]                   = (aK1 - x) * aInv;
+      aLX[q]                   = (x - aK0) * aInv;
+      aRY[q]                   = (aK1 - y) * aInv;
+      aLY[q]                   = (y - aK0) * aInv;
+    }
+  // Level j of the recurrence on N (j terms in, j + 1 out).
+  auto aLevel = [](Standard_Real* N, const Standard_Integer j, const Standard_Real* aR, const Standard_Real* aL) {
+    const Standard_Integer q      = j * (j - 1) / 2;
+    Standard_Real          aSaved = 0.0;
+    for (Standard_Integer r = 0; r < j; ++r)
+    {
+      const Standard_Real aTemp = N[r];
+      N[r]                      = aSaved + aR[q + r] * aTemp;
+      aSaved                    = aL[q + r] * aTemp;
+    }
+    N[j] = aSaved;
+  };
+  // aX[j]: the first j levels at the start.
+  Standard_Real aX[THE_SPAN_WIDTH][THE_SPAN_WIDTH];
+  aX[0][0] = 1.0;
+  for (Standard_Integer j = 1; j <= d; ++j)
+  {
+    for (Standard_Integer r = 0; r < j; ++r)
+      aX[j][r] = aX[j - 1][r];
+    aLevel(aX[j], j, aRX, aLX);
+  }
   Standard_Real aC[THE_SPAN_WIDTH][THE_SPAN_WIDTH];
-  Standard_Real N[THE_SPAN_WIDTH];
   for (Standard_Integer k = 0; k <= d; ++k)
   {
-    N[0] = 1.0;
-    for (Standard_Integer j = 1; j <= d; ++j)
-    {
-      const Standard_Real        v      = j <= d - k ? x : y;
-      const Standard_Real* const aI     = aInv + j * (j - 1) / 2;
-      Standard_Real              aSaved = 0.0;
-      for (Standard_Integer r = 0; r < j; ++r)
-      {
-        const Standard_Real aTemp = N[r] * aI[r];
-        N[r]                      = aSaved + (theFlat[L + r + 1] - v) * aTemp;
-        aSaved                    = (v - theFlat[L + 1 - j + r]) * aTemp;
-      }
-      N[j] = aSaved;
-    }
+    Standard_Real N[THE_SPAN_WIDTH];
+    for (Standard_Integer r = 0; r <= d - k; ++r)
+      N[r] = aX[d - k][r];
+    for (Standard_Integer j = d - k + 1; j <= d; ++j)
+      aLevel(N, j, aRY, aLY);
     for (Standard_Integer a = 0; a <= d; ++a)
       aC[a][k] = N[a];
   }
@@ -687,13 +723,25 @@ void AppDef_BandedSplineFit::spanBasis(const Standard_Integer theSpan, const Sta
     {
       for (Standard_Integer l = 0; l < TheWD; ++l)
         aRow[l] = aC[a][l];
-      continue;
     }
-    QVR_UNROLL
-    for (Standard_Integer l = 0; l < TheWD; ++l)
-      aRow[l] = 0.0;
-    for (Standard_Integer k = 0; k <= d; ++k)
-      addScaled(TheWD, aC[a][k], theElevation[k], aRow);
+    else
+    {
+      QVR_UNROLL
+      for (Standard_Integer l = 0; l < TheWD; ++l)
+        aRow[l] = 0.0;
+      // Row k of the elevation is zero outside k .. k + TheWD - 1 - d.
+      for (Standard_Integer k = 0; k <= d; ++k)
+        if (aC[a][k] != 0.0)
+          for (Standard_Integer l = k; l < k + TheWD - d; ++l)
+            aRow[l] += aC[a][k] * theElevation[k][l];
+    }
+    Standard_Integer aLo = 0, aHi = TheWD - 1;
+    while (aLo < TheWD && aRow[aLo] == 0.0)
+      ++aLo;
+    while (aHi >= aLo && aRow[aHi] == 0.0)
+      --aHi;
+    theRange[2 * a]     = aLo < TheWD ? aLo : 1;
+    theRange[2 * a + 1] = aLo < TheWD ? aHi : 0;
   }
 }
 
@@ -762,38 +810,40 @@ Standard_Boolean AppDef_BandedSplineFit::performOnSpans(const Layout& theL)
   myExtraction.resize(static_cast<std::size_t>(S) * aW * TheWD);
   Standard_Real* const aNormal = myNormal.data();
   Standard_Real* const aSums   = mySums.data();
+  myExtractionRange.resize(static_cast<std::size_t>(S) * 2 * aW);
   alignas(16) Standard_Real aT[THE_SPAN_WIDTH][TheWD];
   for (Standard_Integer j = 0; j < S; ++j)
   {
     Standard_Real* const E = &myExtraction[static_cast<std::size_t>(j) * aW * TheWD];
-    spanBasis<TheWD>(j, d, myFlatKnots.data(), mySpanPole[j], aElevation, E);
+    int* const           aRange = &myExtractionRange[static_cast<std::size_t>(j) * 2 * aW];
+    spanBasis<TheWD>(j, d, myFlatKnots.data(), mySpanPole[j], aElevation, E, aRange);
     if (mySpanCount[j] == 0)
       continue;
     const Standard_Integer     aP0 = mySpanPole[j] - aW;
     const Standard_Real* const M   = &myMoments[static_cast<std::size_t>(j) * TheWD * TheWD];
     const Standard_Real* const R   = &myMomentSums[static_cast<std::size_t>(j) * TheWD * aC];
+    // Only the coefficients between the first and the last non-zero one of
+    // each row take part: the rest add exact zeros.
     for (Standard_Integer a = 0; a < aW; ++a)
     {
       const Standard_Real* const aEa = E + a * TheWD;
+      const int                  aLo = aRange[2 * a], aHi = aRange[2 * a + 1];
       QVR_UNROLL
       for (int l = 0; l < TheWD; ++l)
         aT[a][l] = 0.0;
-      QVR_UNROLL
-      for (int m = 0; m < TheWD; ++m)
+      for (int m = aLo; m <= aHi; ++m)
         addScaled(TheWD, aEa[m], M + m * TheWD, aT[a]);
       Standard_Real* const aRow = aNormal + static_cast<std::size_t>(aP0 + a) * aW;
       for (Standard_Integer b = a; b < aW; ++b)
       {
         const Standard_Real* const aEb = E + b * TheWD;
         Standard_Real              g   = 0.0;
-        QVR_UNROLL
-        for (int l = 0; l < TheWD; ++l)
+        for (int l = aRange[2 * b]; l <= aRange[2 * b + 1]; ++l)
           g += aT[a][l] * aEb[l];
         aRow[b - a] += g;
       }
       Standard_Real* const aSum = aSums + static_cast<std::size_t>(aP0 + a) * aC;
-      QVR_UNROLL
-      for (int l = 0; l < TheWD; ++l)
+      for (int l = aLo; l <= aHi; ++l)
         addScaled(aNbC, aEa[l], R + l * aC, aSum);
     }
   }
@@ -827,13 +877,13 @@ Standard_Boolean AppDef_BandedSplineFit::performOnSpans(const Layout& theL)
   {
     if (mySpanCount[j] == 0)
       continue;
-    const Standard_Real* const E = &myExtraction[static_cast<std::size_t>(j) * aW * TheWD];
-    Standard_Real* const       X = &myBezier[static_cast<std::size_t>(j) * TheWD * aC];
+    const Standard_Real* const E      = &myExtraction[static_cast<std::size_t>(j) * aW * TheWD];
+    const int* const           aRange = &myExtractionRange[static_cast<std::size_t>(j) * 2 * aW];
+    Standard_Real* const       X      = &myBezier[static_cast<std::size_t>(j) * TheWD * aC];
     for (Standard_Integer a = 0; a < aW; ++a)
     {
       const Standard_Real* const aP = &myPoles[static_cast<std::size_t>(mySpanPole[j] - aW + a) * aC];
-      QVR_UNROLL
-      for (int l = 0; l < TheWD; ++l)
+      for (int l = aRange[2 * a]; l <= aRange[2 * a + 1]; ++l)
         addScaled(aNbC, E[a * TheWD + l], aP, X + l * aC);
     }
   }

@@ -141,7 +141,7 @@ private:
   template <int TheWD>
   void spanBasis(const Standard_Integer theSpan, const Standard_Integer theDegree, const Standard_Real* theFlat,
                  const Standard_Integer theFlatSpan, const Standard_Real (*theElevation)[THE_SPAN_WIDTH],
-                 Standard_Real* theE) const;
+                 Standard_Real* theE, int* theRange) const;
   template <int TheW>
   Standard_Boolean sumSpans(const Standard_Real* theParameters, const Standard_Integer theFirst,
                             const Standard_Integer theLast);
@@ -171,6 +171,7 @@ private:
   std::vector<int>           mySpanCount;
   std::vector<Standard_Real> myBezier;
   std::vector<Standard_Real> myExtraction;
+  std::vector<int>           myExtractionRange;
   std::vector<int>           mySpanPole;
   Standard_Integer           myNbSpans   = 0;
   Standard_Integer           mySpanDegree = 0;
