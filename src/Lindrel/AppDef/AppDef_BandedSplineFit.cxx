@@ -116,9 +116,9 @@ void AppDef_BandedSplineFit::SetSize(const Standard_Integer theNbPoints, const S
 
 void AppDef_BandedSplineFit::Clear()
 {
-  for (std::vector<Standard_Real>* aV : {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRhs, &myNormal, &mySums,
-                                        &myDiagonal, &myBreaks, &mySpanBasis, &myMoments, &myMomentSums, &myBezier,
-                                        &myExtraction})
+  for (std::vector<Standard_Real>* aV :
+       {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRhs, &myNormal, &mySums, &myDiagonal, &myBreaks, &mySpanBasis,
+        &myMoments, &myAntiDiagonals, &myMomentSums, &myBezier, &myExtraction})
     std::vector<Standard_Real>().swap(*aV);
   for (std::vector<int>* aV : {&myFirstPole, &mySpanOf, &mySpanCount, &mySpanPole, &myExtractionRange})
     std::vector<int>().swap(*aV);
@@ -510,7 +510,8 @@ Standard_Boolean AppDef_BandedSplineFit::PrepareSpans(const Standard_Real* thePa
   const std::size_t aNbRows = static_cast<std::size_t>(myNbPoints);
   mySpanOf.assign(aNbRows, 0);
   mySpanBasis.resize(aNbRows * aW);
-  myMoments.assign(static_cast<std::size_t>(aNbSpans) * aW * aW, 0.0);
+  myMoments.resize(static_cast<std::size_t>(aNbSpans) * aW * aW);
+  myAntiDiagonals.assign(static_cast<std::size_t>(aNbSpans) * 2 * (2 * aW - 1), 0.0);
   myMomentSums.assign(static_cast<std::size_t>(aNbSpans) * aW * myNbCoords, 0.0);
   mySpanCount.assign(static_cast<std::size_t>(aNbSpans), 0);
   myNbSpans = aNbSpans;
@@ -520,13 +521,27 @@ Standard_Boolean AppDef_BandedSplineFit::PrepareSpans(const Standard_Real* thePa
     myNbSpans = 0;
     return Standard_False;
   }
-  // The squares in full, for the products of the fits.
+  // The squares in full, for the products of the fits, from the sums by
+  // anti-diagonal: B(D, a) B(D, b) = C(D, a) C(D, b) / C(2 D, a + b)
+  // B(2 D, a + b), so that the products of one anti-diagonal are those of
+  // its middle entry (a + b = k, a = k / 2) times C(D, a) C(D, b) over
+  // C(D, k / 2) C(D, k - k / 2).
+  Standard_Real aBinomial[THE_SPAN_WIDTH];
+  aBinomial[0] = 1.0;
+  for (Standard_Integer a = 1; a < aW; ++a)
+    aBinomial[a] = aBinomial[a - 1] * (aW - a) / a;
   for (Standard_Integer j = 0; j < aNbSpans; ++j)
   {
-    Standard_Real* const M = &myMoments[static_cast<std::size_t>(j) * aW * aW];
+    Standard_Real* const       M = &myMoments[static_cast<std::size_t>(j) * aW * aW];
+    const Standard_Real* const G = &myAntiDiagonals[static_cast<std::size_t>(j) * 2 * (2 * aW - 1)];
     for (Standard_Integer a = 0; a < aW; ++a)
-      for (Standard_Integer b = a + 1; b < aW; ++b)
-        M[b * aW + a] = M[a * aW + b];
+      for (Standard_Integer b = a; b < aW; ++b)
+      {
+        const Standard_Integer k = a + b, aMid = k / 2;
+        const Standard_Real    aSum = G[2 * k] + G[2 * k + 1];
+        M[a * aW + b] = M[b * aW + a] =
+          a == aMid ? aSum : aSum * (aBinomial[a] * aBinomial[b]) / (aBinomial[aMid] * aBinomial[k - aMid]);
+      }
   }
   mySpanDegree   = theMaxDegree;
   mySpanFixFirst = theFixFirst;
@@ -610,16 +625,17 @@ Standard_Boolean AppDef_BandedSplineFit::sumSpans(const Standard_Real* theParame
         mySpanOf[static_cast<std::size_t>(i)]     = j;
         mySpanOf[static_cast<std::size_t>(i + 1)] = j;
         mySpanCount[static_cast<std::size_t>(j)] += 2;
-        Standard_Real* const       M   = &myMoments[static_cast<std::size_t>(j) * TheW * TheW];
+        // The middle product of each anti-diagonal, a point a lane.
+        Standard_Real* const G = &myAntiDiagonals[static_cast<std::size_t>(j) * 2 * (2 * TheW - 1)];
+        QVR_UNROLL
+        for (int k = 0; k <= 2 * d; ++k)
+          _mm_storeu_pd(G + 2 * k, _mm_add_pd(_mm_loadu_pd(G + 2 * k), _mm_mul_pd(aB[k / 2], aB[k - k / 2])));
         Standard_Real* const       R   = &myMomentSums[static_cast<std::size_t>(j) * TheW * aNbC];
         const Standard_Real* const aQ  = ChangeRow(i + 1);
         const Standard_Real* const aQ2 = ChangeRow(i + 2);
         QVR_UNROLL
         for (int a = 0; a < TheW; ++a)
-        {
-          addScaled2(TheW - a, B[a], B + a, C[a], C + a, M + a * TheW + a);
           addScaled2(aNbC, B[a], aQ, C[a], aQ2, R + a * aNbC);
-        }
         ++i;
         continue;
       }
@@ -641,15 +657,15 @@ Standard_Boolean AppDef_BandedSplineFit::sumSpans(const Standard_Real* theParame
     }
     mySpanOf[static_cast<std::size_t>(i)] = j;
     ++mySpanCount[static_cast<std::size_t>(j)];
-    Standard_Real* const       M  = &myMoments[static_cast<std::size_t>(j) * TheW * TheW];
+    Standard_Real* const G = &myAntiDiagonals[static_cast<std::size_t>(j) * 2 * (2 * TheW - 1)];
+    QVR_UNROLL
+    for (int k = 0; k <= 2 * d; ++k)
+      G[2 * k] += B[k / 2] * B[k - k / 2];
     Standard_Real* const       R  = &myMomentSums[static_cast<std::size_t>(j) * TheW * aNbC];
     const Standard_Real* const aQ = ChangeRow(i + 1);
     QVR_UNROLL
     for (int a = 0; a < TheW; ++a)
-    {
-      addScaled(TheW - a, B[a], B + a, M + a * TheW + a);
       addScaled(aNbC, B[a], aQ, R + a * aNbC);
-    }
   }
   return Standard_True;
 }

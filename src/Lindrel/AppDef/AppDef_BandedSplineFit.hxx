@@ -167,6 +167,9 @@ private:
   std::vector<int>           mySpanOf;
   std::vector<Standard_Real> mySpanBasis;
   std::vector<Standard_Real> myMoments;
+  // By span the sums of the middle products of the anti-diagonals of the
+  // squares, in two lanes (two points at a time).
+  std::vector<Standard_Real> myAntiDiagonals;
   std::vector<Standard_Real> myMomentSums;
   std::vector<int>           mySpanCount;
   std::vector<Standard_Real> myBezier;
