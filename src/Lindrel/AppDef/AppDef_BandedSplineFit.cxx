@@ -670,27 +670,30 @@ Standard_Boolean AppDef_BandedSplineFit::sumSpans(const Standard_Real* theParame
   return Standard_True;
 }
 
-// The Bernstein coefficients of degree TheWD - 1 of the theDegree + 1 basis
-// functions of span theSpan (flat span theFlatSpan of theFlat) into theE,
-// row a for function a, and the first and the last non-zero coefficient of
-// each row into theRange (an empty row: 1, 0).  Coefficient k of degree
-// theDegree is the blossom of the basis at (the span's start theDegree - k
+// The Bernstein coefficients of degree TheWD - 1 of the TheW basis functions
+// (degree d = TheW - 1) of span theSpan (flat span theFlatSpan of theFlat)
+// into theE, row a for function a, and the first and the last non-zero
+// coefficient of each row into theRange (an empty row: 1, 0).  Coefficient
+// k of degree d is the blossom of the basis at (the span's start d - k
 // times, its end k times): the basis's recurrence with one argument a
 // level, the levels of the start shared by every k; then raised by
 // theElevation.
-template <int TheWD>
-void AppDef_BandedSplineFit::spanBasis(const Standard_Integer theSpan, const Standard_Integer theDegree,
-                                       const Standard_Real* theFlat, const Standard_Integer theFlatSpan,
+template <int TheWD, int TheW>
+void AppDef_BandedSplineFit::spanBasis(const Standard_Integer theSpan, const Standard_Real* theFlat,
+                                       const Standard_Integer theFlatSpan,
                                        const Standard_Real (*theElevation)[THE_SPAN_WIDTH], Standard_Real* theE,
                                        int* theRange) const
 {
   constexpr int          aNbFactors = THE_SPAN_WIDTH * (THE_SPAN_WIDTH + 1) / 2;
-  const Standard_Integer d = theDegree, L = theFlatSpan;
+  constexpr int          d          = TheW - 1;
+  const Standard_Integer L          = theFlatSpan;
   const Standard_Real    x = myBreaks[theSpan], y = myBreaks[theSpan + 1];
   // The factors of level j, term r, at the start (X) and at the end (Y):
   // right (K(L + r + 1) - v) and left (v - K(L + 1 - j + r)) over their sum.
   Standard_Real aRX[aNbFactors], aLX[aNbFactors], aRY[aNbFactors], aLY[aNbFactors];
+  QVR_UNROLL
   for (Standard_Integer j = 1, q = 0; j <= d; ++j)
+    QVR_UNROLL
     for (Standard_Integer r = 0; r < j; ++r, ++q)
     {
       const Standard_Real aK1 = theFlat[L + r + 1], aK0 = theFlat[L + 1 - j + r];
@@ -704,6 +707,7 @@ void AppDef_BandedSplineFit::spanBasis(const Standard_Integer theSpan, const Sta
   auto aLevel = [](Standard_Real* N, const Standard_Integer j, const Standard_Real* aR, const Standard_Real* aL) {
     const Standard_Integer q      = j * (j - 1) / 2;
     Standard_Real          aSaved = 0.0;
+    QVR_UNROLL
     for (Standard_Integer r = 0; r < j; ++r)
     {
       const Standard_Real aTemp = N[r];
@@ -715,20 +719,26 @@ void AppDef_BandedSplineFit::spanBasis(const Standard_Integer theSpan, const Sta
   // aX[j]: the first j levels at the start.
   Standard_Real aX[THE_SPAN_WIDTH][THE_SPAN_WIDTH];
   aX[0][0] = 1.0;
+  QVR_UNROLL
   for (Standard_Integer j = 1; j <= d; ++j)
   {
+    QVR_UNROLL
     for (Standard_Integer r = 0; r < j; ++r)
       aX[j][r] = aX[j - 1][r];
     aLevel(aX[j], j, aRX, aLX);
   }
   Standard_Real aC[THE_SPAN_WIDTH][THE_SPAN_WIDTH];
+  QVR_UNROLL
   for (Standard_Integer k = 0; k <= d; ++k)
   {
     Standard_Real N[THE_SPAN_WIDTH];
+    QVR_UNROLL
     for (Standard_Integer r = 0; r <= d - k; ++r)
       N[r] = aX[d - k][r];
+    QVR_UNROLL
     for (Standard_Integer j = d - k + 1; j <= d; ++j)
       aLevel(N, j, aRY, aLY);
+    QVR_UNROLL
     for (Standard_Integer a = 0; a <= d; ++a)
       aC[a][k] = N[a];
   }
@@ -759,6 +769,21 @@ void AppDef_BandedSplineFit::spanBasis(const Standard_Integer theSpan, const Sta
     theRange[2 * a]     = aLo < TheWD ? aLo : 1;
     theRange[2 * a + 1] = aLo < TheWD ? aHi : 0;
   }
+}
+
+// spanBasis at the degree of the fit, theDegree (at most TheWD - 1).
+template <int TheWD, int... TheDegrees>
+void AppDef_BandedSplineFit::spanBasisDispatch(const Standard_Integer theSpan, const Standard_Integer theDegree,
+                                               const Standard_Real* theFlat, const Standard_Integer theFlatSpan,
+                                               const Standard_Real (*theElevation)[THE_SPAN_WIDTH],
+                                               Standard_Real* theE, int* theRange,
+                                               std::integer_sequence<int, TheDegrees...>) const
+{
+  (void)((theDegree == TheDegrees ? (spanBasis<TheWD, (TheDegrees + 1 <= TheWD ? TheDegrees + 1 : TheWD)>(
+                                        theSpan, theFlat, theFlatSpan, theElevation, theE, theRange),
+                                     true)
+                                  : false)
+         || ...);
 }
 
 Standard_Boolean AppDef_BandedSplineFit::PerformOnSpans(const TColStd_Array1OfInteger& theMults,
@@ -832,7 +857,7 @@ Standard_Boolean AppDef_BandedSplineFit::performOnSpans(const Layout& theL)
   {
     Standard_Real* const E = &myExtraction[static_cast<std::size_t>(j) * aW * TheWD];
     int* const           aRange = &myExtractionRange[static_cast<std::size_t>(j) * 2 * aW];
-    spanBasis<TheWD>(j, d, myFlatKnots.data(), mySpanPole[j], aElevation, E, aRange);
+    spanBasisDispatch<TheWD>(j, d, myFlatKnots.data(), mySpanPole[j], aElevation, E, aRange, FixedDegrees());
     if (mySpanCount[j] == 0)
       continue;
     const Standard_Integer     aP0 = mySpanPole[j] - aW;
