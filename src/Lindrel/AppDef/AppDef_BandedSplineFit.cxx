@@ -116,11 +116,11 @@ void AppDef_BandedSplineFit::SetSize(const Standard_Integer theNbPoints, const S
 
 void AppDef_BandedSplineFit::Clear()
 {
-  for (std::vector<Standard_Real>* aV : {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRhs, &myNormal, &mySums,
-                                        &myDiagonal, &myBreaks, &mySpanBasis, &myMoments, &myMomentSums, &myBezier,
-                                        &myExtraction})
+  for (std::vector<Standard_Real>* aV :
+       {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRhs, &myNormal, &mySums, &myDiagonal, &myBreaks, &mySpanBasis,
+        &myMoments, &myAntiDiagonals, &myMomentSums, &myBezier, &myExtraction})
     std::vector<Standard_Real>().swap(*aV);
-  for (std::vector<int>* aV : {&myFirstPole, &mySpanOf, &mySpanCount, &mySpanPole})
+  for (std::vector<int>* aV : {&myFirstPole, &mySpanOf, &mySpanCount, &mySpanPole, &myExtractionRange})
     std::vector<int>().swap(*aV);
   myNbPoints = myNbCoords = myNb3d = myNb2d = myNbPoles = 0;
   myNbSpans = mySpanDegree = 0;
@@ -416,6 +416,17 @@ Standard_Boolean AppDef_BandedSplineFit::solveNormal(const Layout& theL)
     const Standard_Real    aInv = 1.0 / u;
     const Standard_Integer aNb  = std::min(aW, n - i);
     aRowI[0]                    = u;
+    if (TheW > 0 && aNb == TheW)
+    {
+      // A whole band row (all but the last rows), in loops of fixed length.
+      QVR_UNROLL
+      for (Standard_Integer k = 1; k < TheW; ++k)
+        aRowI[k] *= aInv;
+      QVR_UNROLL
+      for (Standard_Integer k = 1; k < TheW; ++k)
+        addScaled(TheW - k, -aRowI[k], aRowI + k, aRowI + static_cast<std::size_t>(k) * TheW);
+      continue;
+    }
     QVR_UNROLL
     for (Standard_Integer k = 1; k < aW; ++k)
       if (k < aNb)
@@ -499,7 +510,8 @@ Standard_Boolean AppDef_BandedSplineFit::PrepareSpans(const Standard_Real* thePa
   const std::size_t aNbRows = static_cast<std::size_t>(myNbPoints);
   mySpanOf.assign(aNbRows, 0);
   mySpanBasis.resize(aNbRows * aW);
-  myMoments.assign(static_cast<std::size_t>(aNbSpans) * aW * aW, 0.0);
+  myMoments.resize(static_cast<std::size_t>(aNbSpans) * aW * aW);
+  myAntiDiagonals.assign(static_cast<std::size_t>(aNbSpans) * 2 * (2 * aW - 1), 0.0);
   myMomentSums.assign(static_cast<std::size_t>(aNbSpans) * aW * myNbCoords, 0.0);
   mySpanCount.assign(static_cast<std::size_t>(aNbSpans), 0);
   myNbSpans = aNbSpans;
@@ -509,13 +521,27 @@ Standard_Boolean AppDef_BandedSplineFit::PrepareSpans(const Standard_Real* thePa
     myNbSpans = 0;
     return Standard_False;
   }
-  // The squares in full, for the products of the fits.
+  // The squares in full, for the products of the fits, from the sums by
+  // anti-diagonal: B(D, a) B(D, b) = C(D, a) C(D, b) / C(2 D, a + b)
+  // B(2 D, a + b), so that the products of one anti-diagonal are those of
+  // its middle entry (a + b = k, a = k / 2) times C(D, a) C(D, b) over
+  // C(D, k / 2) C(D, k - k / 2).
+  Standard_Real aBinomial[THE_SPAN_WIDTH];
+  aBinomial[0] = 1.0;
+  for (Standard_Integer a = 1; a < aW; ++a)
+    aBinomial[a] = aBinomial[a - 1] * (aW - a) / a;
   for (Standard_Integer j = 0; j < aNbSpans; ++j)
   {
-    Standard_Real* const M = &myMoments[static_cast<std::size_t>(j) * aW * aW];
+    Standard_Real* const       M = &myMoments[static_cast<std::size_t>(j) * aW * aW];
+    const Standard_Real* const G = &myAntiDiagonals[static_cast<std::size_t>(j) * 2 * (2 * aW - 1)];
     for (Standard_Integer a = 0; a < aW; ++a)
-      for (Standard_Integer b = a + 1; b < aW; ++b)
-        M[b * aW + a] = M[a * aW + b];
+      for (Standard_Integer b = a; b < aW; ++b)
+      {
+        const Standard_Integer k = a + b, aMid = k / 2;
+        const Standard_Real    aSum = G[2 * k] + G[2 * k + 1];
+        M[a * aW + b] = M[b * aW + a] =
+          a == aMid ? aSum : aSum * (aBinomial[a] * aBinomial[b]) / (aBinomial[aMid] * aBinomial[k - aMid]);
+      }
   }
   mySpanDegree   = theMaxDegree;
   mySpanFixFirst = theFixFirst;
@@ -599,16 +625,17 @@ Standard_Boolean AppDef_BandedSplineFit::sumSpans(const Standard_Real* theParame
         mySpanOf[static_cast<std::size_t>(i)]     = j;
         mySpanOf[static_cast<std::size_t>(i + 1)] = j;
         mySpanCount[static_cast<std::size_t>(j)] += 2;
-        Standard_Real* const       M   = &myMoments[static_cast<std::size_t>(j) * TheW * TheW];
+        // The middle product of each anti-diagonal, a point a lane.
+        Standard_Real* const G = &myAntiDiagonals[static_cast<std::size_t>(j) * 2 * (2 * TheW - 1)];
+        QVR_UNROLL
+        for (int k = 0; k <= 2 * d; ++k)
+          _mm_storeu_pd(G + 2 * k, _mm_add_pd(_mm_loadu_pd(G + 2 * k), _mm_mul_pd(aB[k / 2], aB[k - k / 2])));
         Standard_Real* const       R   = &myMomentSums[static_cast<std::size_t>(j) * TheW * aNbC];
         const Standard_Real* const aQ  = ChangeRow(i + 1);
         const Standard_Real* const aQ2 = ChangeRow(i + 2);
         QVR_UNROLL
         for (int a = 0; a < TheW; ++a)
-        {
-          addScaled2(TheW - a, B[a], B + a, C[a], C + a, M + a * TheW + a);
           addScaled2(aNbC, B[a], aQ, C[a], aQ2, R + a * aNbC);
-        }
         ++i;
         continue;
       }
@@ -630,53 +657,88 @@ Standard_Boolean AppDef_BandedSplineFit::sumSpans(const Standard_Real* theParame
     }
     mySpanOf[static_cast<std::size_t>(i)] = j;
     ++mySpanCount[static_cast<std::size_t>(j)];
-    Standard_Real* const       M  = &myMoments[static_cast<std::size_t>(j) * TheW * TheW];
+    Standard_Real* const G = &myAntiDiagonals[static_cast<std::size_t>(j) * 2 * (2 * TheW - 1)];
+    QVR_UNROLL
+    for (int k = 0; k <= 2 * d; ++k)
+      G[2 * k] += B[k / 2] * B[k - k / 2];
     Standard_Real* const       R  = &myMomentSums[static_cast<std::size_t>(j) * TheW * aNbC];
     const Standard_Real* const aQ = ChangeRow(i + 1);
     QVR_UNROLL
     for (int a = 0; a < TheW; ++a)
-    {
-      addScaled(TheW - a, B[a], B + a, M + a * TheW + a);
       addScaled(aNbC, B[a], aQ, R + a * aNbC);
-    }
   }
   return Standard_True;
 }
 
-// The Bernstein coefficients of degree TheWD - 1 of the theDegree + 1 basis
-// functions of span theSpan (flat span theFlatSpan of theFlat) into theE,
-// row a for function a: coefficient k of degree theDegree is the blossom of
-// the basis at (the span's start theDegree - k times, its end k times), the
-// basis's recurrence with one argument a level, then raised by theElevation.
-template <int TheWD>
-void AppDef_BandedSplineFit::spanBasis(const Standard_Integer theSpan, const Standard_Integer theDegree,
-                                       const Standard_Real* theFlat, const Standard_Integer theFlatSpan,
-                                       const Standard_Real (*theElevation)[THE_SPAN_WIDTH], Standard_Real* theE) const
+// The Bernstein coefficients of degree TheWD - 1 of the TheW basis functions
+// (degree d = TheW - 1) of span theSpan (flat span theFlatSpan of theFlat)
+// into theE, row a for function a, and the first and the last non-zero
+// coefficient of each row into theRange (an empty row: 1, 0).  Coefficient
+// k of degree d is the blossom of the basis at (the span's start d - k
+// times, its end k times): the basis's recurrence with one argument a
+// level, the levels of the start shared by every k; then raised by
+// theElevation.
+template <int TheWD, int TheW>
+void AppDef_BandedSplineFit::spanBasis(const Standard_Integer theSpan, const Standard_Real* theFlat,
+                                       const Standard_Integer theFlatSpan,
+                                       const Standard_Real (*theElevation)[THE_SPAN_WIDTH], Standard_Real* theE,
+                                       int* theRange) const
 {
-  const Standard_Integer d = theDegree, L = theFlatSpan;
+  constexpr int          aNbFactors = THE_SPAN_WIDTH * (THE_SPAN_WIDTH + 1) / 2;
+  constexpr int          d          = TheW - 1;
+  const Standard_Integer L          = theFlatSpan;
   const Standard_Real    x = myBreaks[theSpan], y = myBreaks[theSpan + 1];
-  Standard_Real          aInv[THE_SPAN_WIDTH * (THE_SPAN_WIDTH + 1) / 2];
+  // The factors of level j, term r, at the start (X) and at the end (Y):
+  // right (K(L + r + 1) - v) and left (v - K(L + 1 - j + r)) over their sum.
+  Standard_Real aRX[aNbFactors], aLX[aNbFactors], aRY[aNbFactors], aLY[aNbFactors];
+  QVR_UNROLL
   for (Standard_Integer j = 1, q = 0; j <= d; ++j)
+    QVR_UNROLL
     for (Standard_Integer r = 0; r < j; ++r, ++q)
-      aInv[q] = 1.0 / (theFlat[L + r + 1] - theFlat[L + 1 - j + r]);
+    {
+      const Standard_Real aK1 = theFlat[L + r + 1], aK0 = theFlat[L + 1 - j + r];
+      const Standard_Real aInv = 1.0 / (aK1 - aK0);
+      aRX[q]                   = (aK1 - x) * aInv;
+      aLX[q]                   = (x - aK0) * aInv;
+      aRY[q]                   = (aK1 - y) * aInv;
+      aLY[q]                   = (y - aK0) * aInv;
+    }
+  // Level j of the recurrence on N (j terms in, j + 1 out).
+  auto aLevel = [](Standard_Real* N, const Standard_Integer j, const Standard_Real* aR, const Standard_Real* aL) {
+    const Standard_Integer q      = j * (j - 1) / 2;
+    Standard_Real          aSaved = 0.0;
+    QVR_UNROLL
+    for (Standard_Integer r = 0; r < j; ++r)
+    {
+      const Standard_Real aTemp = N[r];
+      N[r]                      = aSaved + aR[q + r] * aTemp;
+      aSaved                    = aL[q + r] * aTemp;
+    }
+    N[j] = aSaved;
+  };
+  // aX[j]: the first j levels at the start.
+  Standard_Real aX[THE_SPAN_WIDTH][THE_SPAN_WIDTH];
+  aX[0][0] = 1.0;
+  QVR_UNROLL
+  for (Standard_Integer j = 1; j <= d; ++j)
+  {
+    QVR_UNROLL
+    for (Standard_Integer r = 0; r < j; ++r)
+      aX[j][r] = aX[j - 1][r];
+    aLevel(aX[j], j, aRX, aLX);
+  }
   Standard_Real aC[THE_SPAN_WIDTH][THE_SPAN_WIDTH];
-  Standard_Real N[THE_SPAN_WIDTH];
+  QVR_UNROLL
   for (Standard_Integer k = 0; k <= d; ++k)
   {
-    N[0] = 1.0;
-    for (Standard_Integer j = 1; j <= d; ++j)
-    {
-      const Standard_Real        v      = j <= d - k ? x : y;
-      const Standard_Real* const aI     = aInv + j * (j - 1) / 2;
-      Standard_Real              aSaved = 0.0;
-      for (Standard_Integer r = 0; r < j; ++r)
-      {
-        const Standard_Real aTemp = N[r] * aI[r];
-        N[r]                      = aSaved + (theFlat[L + r + 1] - v) * aTemp;
-        aSaved                    = (v - theFlat[L + 1 - j + r]) * aTemp;
-      }
-      N[j] = aSaved;
-    }
+    Standard_Real N[THE_SPAN_WIDTH];
+    QVR_UNROLL
+    for (Standard_Integer r = 0; r <= d - k; ++r)
+      N[r] = aX[d - k][r];
+    QVR_UNROLL
+    for (Standard_Integer j = d - k + 1; j <= d; ++j)
+      aLevel(N, j, aRY, aLY);
+    QVR_UNROLL
     for (Standard_Integer a = 0; a <= d; ++a)
       aC[a][k] = N[a];
   }
@@ -687,14 +749,41 @@ void AppDef_BandedSplineFit::spanBasis(const Standard_Integer theSpan, const Sta
     {
       for (Standard_Integer l = 0; l < TheWD; ++l)
         aRow[l] = aC[a][l];
-      continue;
     }
-    QVR_UNROLL
-    for (Standard_Integer l = 0; l < TheWD; ++l)
-      aRow[l] = 0.0;
-    for (Standard_Integer k = 0; k <= d; ++k)
-      addScaled(TheWD, aC[a][k], theElevation[k], aRow);
+    else
+    {
+      QVR_UNROLL
+      for (Standard_Integer l = 0; l < TheWD; ++l)
+        aRow[l] = 0.0;
+      // Row k of the elevation is zero outside k .. k + TheWD - 1 - d.
+      for (Standard_Integer k = 0; k <= d; ++k)
+        if (aC[a][k] != 0.0)
+          for (Standard_Integer l = k; l < k + TheWD - d; ++l)
+            aRow[l] += aC[a][k] * theElevation[k][l];
+    }
+    Standard_Integer aLo = 0, aHi = TheWD - 1;
+    while (aLo < TheWD && aRow[aLo] == 0.0)
+      ++aLo;
+    while (aHi >= aLo && aRow[aHi] == 0.0)
+      --aHi;
+    theRange[2 * a]     = aLo < TheWD ? aLo : 1;
+    theRange[2 * a + 1] = aLo < TheWD ? aHi : 0;
   }
+}
+
+// spanBasis at the degree of the fit, theDegree (at most TheWD - 1).
+template <int TheWD, int... TheDegrees>
+void AppDef_BandedSplineFit::spanBasisDispatch(const Standard_Integer theSpan, const Standard_Integer theDegree,
+                                               const Standard_Real* theFlat, const Standard_Integer theFlatSpan,
+                                               const Standard_Real (*theElevation)[THE_SPAN_WIDTH],
+                                               Standard_Real* theE, int* theRange,
+                                               std::integer_sequence<int, TheDegrees...>) const
+{
+  (void)((theDegree == TheDegrees ? (spanBasis<TheWD, (TheDegrees + 1 <= TheWD ? TheDegrees + 1 : TheWD)>(
+                                        theSpan, theFlat, theFlatSpan, theElevation, theE, theRange),
+                                     true)
+                                  : false)
+         || ...);
 }
 
 Standard_Boolean AppDef_BandedSplineFit::PerformOnSpans(const TColStd_Array1OfInteger& theMults,
@@ -762,38 +851,40 @@ Standard_Boolean AppDef_BandedSplineFit::performOnSpans(const Layout& theL)
   myExtraction.resize(static_cast<std::size_t>(S) * aW * TheWD);
   Standard_Real* const aNormal = myNormal.data();
   Standard_Real* const aSums   = mySums.data();
+  myExtractionRange.resize(static_cast<std::size_t>(S) * 2 * aW);
   alignas(16) Standard_Real aT[THE_SPAN_WIDTH][TheWD];
   for (Standard_Integer j = 0; j < S; ++j)
   {
     Standard_Real* const E = &myExtraction[static_cast<std::size_t>(j) * aW * TheWD];
-    spanBasis<TheWD>(j, d, myFlatKnots.data(), mySpanPole[j], aElevation, E);
+    int* const           aRange = &myExtractionRange[static_cast<std::size_t>(j) * 2 * aW];
+    spanBasisDispatch<TheWD>(j, d, myFlatKnots.data(), mySpanPole[j], aElevation, E, aRange, FixedDegrees());
     if (mySpanCount[j] == 0)
       continue;
     const Standard_Integer     aP0 = mySpanPole[j] - aW;
     const Standard_Real* const M   = &myMoments[static_cast<std::size_t>(j) * TheWD * TheWD];
     const Standard_Real* const R   = &myMomentSums[static_cast<std::size_t>(j) * TheWD * aC];
+    // Only the coefficients between the first and the last non-zero one of
+    // each row take part: the rest add exact zeros.
     for (Standard_Integer a = 0; a < aW; ++a)
     {
       const Standard_Real* const aEa = E + a * TheWD;
+      const int                  aLo = aRange[2 * a], aHi = aRange[2 * a + 1];
       QVR_UNROLL
       for (int l = 0; l < TheWD; ++l)
         aT[a][l] = 0.0;
-      QVR_UNROLL
-      for (int m = 0; m < TheWD; ++m)
+      for (int m = aLo; m <= aHi; ++m)
         addScaled(TheWD, aEa[m], M + m * TheWD, aT[a]);
       Standard_Real* const aRow = aNormal + static_cast<std::size_t>(aP0 + a) * aW;
       for (Standard_Integer b = a; b < aW; ++b)
       {
         const Standard_Real* const aEb = E + b * TheWD;
         Standard_Real              g   = 0.0;
-        QVR_UNROLL
-        for (int l = 0; l < TheWD; ++l)
+        for (int l = aRange[2 * b]; l <= aRange[2 * b + 1]; ++l)
           g += aT[a][l] * aEb[l];
         aRow[b - a] += g;
       }
       Standard_Real* const aSum = aSums + static_cast<std::size_t>(aP0 + a) * aC;
-      QVR_UNROLL
-      for (int l = 0; l < TheWD; ++l)
+      for (int l = aLo; l <= aHi; ++l)
         addScaled(aNbC, aEa[l], R + l * aC, aSum);
     }
   }
@@ -827,13 +918,13 @@ Standard_Boolean AppDef_BandedSplineFit::performOnSpans(const Layout& theL)
   {
     if (mySpanCount[j] == 0)
       continue;
-    const Standard_Real* const E = &myExtraction[static_cast<std::size_t>(j) * aW * TheWD];
-    Standard_Real* const       X = &myBezier[static_cast<std::size_t>(j) * TheWD * aC];
+    const Standard_Real* const E      = &myExtraction[static_cast<std::size_t>(j) * aW * TheWD];
+    const int* const           aRange = &myExtractionRange[static_cast<std::size_t>(j) * 2 * aW];
+    Standard_Real* const       X      = &myBezier[static_cast<std::size_t>(j) * TheWD * aC];
     for (Standard_Integer a = 0; a < aW; ++a)
     {
       const Standard_Real* const aP = &myPoles[static_cast<std::size_t>(mySpanPole[j] - aW + a) * aC];
-      QVR_UNROLL
-      for (int l = 0; l < TheWD; ++l)
+      for (int l = aRange[2 * a]; l <= aRange[2 * a + 1]; ++l)
         addScaled(aNbC, E[a * TheWD + l], aP, X + l * aC);
     }
   }

@@ -138,10 +138,14 @@ private:
   // Bezier widths (degree + 1) of the shared sums.
   static constexpr int THE_SPAN_WIDTH = 10;
 
-  template <int TheWD>
-  void spanBasis(const Standard_Integer theSpan, const Standard_Integer theDegree, const Standard_Real* theFlat,
-                 const Standard_Integer theFlatSpan, const Standard_Real (*theElevation)[THE_SPAN_WIDTH],
-                 Standard_Real* theE) const;
+  template <int TheWD, int TheW>
+  void spanBasis(const Standard_Integer theSpan, const Standard_Real* theFlat, const Standard_Integer theFlatSpan,
+                 const Standard_Real (*theElevation)[THE_SPAN_WIDTH], Standard_Real* theE, int* theRange) const;
+  template <int TheWD, int... TheDegrees>
+  void spanBasisDispatch(const Standard_Integer theSpan, const Standard_Integer theDegree,
+                         const Standard_Real* theFlat, const Standard_Integer theFlatSpan,
+                         const Standard_Real (*theElevation)[THE_SPAN_WIDTH], Standard_Real* theE, int* theRange,
+                         std::integer_sequence<int, TheDegrees...>) const;
   template <int TheW>
   Standard_Boolean sumSpans(const Standard_Real* theParameters, const Standard_Integer theFirst,
                             const Standard_Integer theLast);
@@ -167,10 +171,14 @@ private:
   std::vector<int>           mySpanOf;
   std::vector<Standard_Real> mySpanBasis;
   std::vector<Standard_Real> myMoments;
+  // By span the sums of the middle products of the anti-diagonals of the
+  // squares, in two lanes (two points at a time).
+  std::vector<Standard_Real> myAntiDiagonals;
   std::vector<Standard_Real> myMomentSums;
   std::vector<int>           mySpanCount;
   std::vector<Standard_Real> myBezier;
   std::vector<Standard_Real> myExtraction;
+  std::vector<int>           myExtractionRange;
   std::vector<int>           mySpanPole;
   Standard_Integer           myNbSpans   = 0;
   Standard_Integer           mySpanDegree = 0;

@@ -319,6 +319,7 @@ TEST(AppDef_BandedSplineFit, SumsBySpanAgreeWithPointByPoint)
     {"one Bezier span of degree 9", 1, 9, 9, 1, true, true, false, false},
     {"degree 1 under sums of degree 3", 5, 3, 1, 1, false, false, true, false},
     {"degree 7, unsorted parameters", 5, 8, 7, 5, true, true, false, true},
+    {"degree 6 C3 under sums of degree 9", 8, 9, 6, 2, false, true, false, false},
   };
   for (const Case& c : aCases)
   {
