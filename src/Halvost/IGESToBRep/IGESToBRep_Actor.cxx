@@ -12,6 +12,7 @@
 #include <ShapeExtend_Explorer.hxx>
 #include <ShapeFix_ShapeTolerance.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TransferBRep_ShapeBinder.hxx>
 #include <XSAlgo.hxx>
 
@@ -94,6 +95,10 @@ Handle(Transfer_Binder) IGESToBRep_Actor::Transfer(const Handle(Standard_Transie
     {
       aShape = aCAS.TransferGeometry(anEnt);
     }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw; // out of memory: the caller's failure, never a fallback
+    }
     catch (const Standard_Failure&)
     {
       aShape.Nullify();
@@ -149,6 +154,10 @@ Standard_Boolean IGESToBRep_Actor::EncodeRegularity(const TopoDS_Shape& theShape
   try
   {
     BRepLib::EncodeRegularity(theShape, anAngle);
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
   }
   catch (const Standard_Failure&)
   {

@@ -13,7 +13,9 @@
 // then goes through the framework's shape processing ("read.iges.resource.name",
 // "read.iges.sequence"), which may replace it, and has its edge regularity
 // encoded and its tolerances limited.  A failure of the translation gives
-// a null binder, with the messages the tools recorded.  With
+// a null binder, with the messages the tools recorded; running out of
+// memory is no such failure: it leaves Transfer for the transfer process
+// to record.  With
 // "read.iges.faulty.entities" 0 an entity the file reading found in error
 // gives a null binder.
 //

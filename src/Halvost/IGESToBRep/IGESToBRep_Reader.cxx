@@ -17,6 +17,7 @@
 #include <OSD_Timer.hxx>
 #include <ShapeExtend_Explorer.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TransferBRep.hxx>
 #include <Transfer_TransferOutput.hxx>
@@ -206,6 +207,10 @@ void IGESToBRep_Reader::TransferRoots(const Standard_Boolean theOnlyVisible)
       anOutput.Transfer(anEnt);
       aShape = TransferBRep::ShapeResult(myTP, anEnt);
     }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw; // out of memory: the caller's failure, never a fallback
+    }
     catch (const Standard_Failure&)
     {
       send(Message_Msg("IGES_1005"));
@@ -280,6 +285,10 @@ Standard_Boolean IGESToBRep_Reader::Transfer(const Standard_Integer theNum)
   try
   {
     aShape = aCAS.TransferGeometry(anEnt);
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
   }
   catch (const Standard_Failure&)
   {
