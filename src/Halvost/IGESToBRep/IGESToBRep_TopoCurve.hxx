@@ -23,8 +23,9 @@
 //     precision to 1e-4, for the rest of the tool's life.
 //
 // A member of a model-space composite curve without a transformation of
-// its own takes the edge a face's edge list made of the same curve entity,
-// when the edge it gives itself runs alike (see faceEdgeOr).
+// its own takes the edge already bound to the same curve entity (by a
+// face's edge list, or by a group that lists the curve itself), when the
+// edge it gives itself runs alike (see faceEdgeOr): one entity, one edge.
 //
 // Placement: with the transfer mode off the basic curves come with their
 // transformation built in, so only parametric splines (112), composite
@@ -129,9 +130,10 @@ private:
                            const TopoDS_Shape& theWire, const TopoDS_Shape& theEdge);
 
   // theOwn, the shape a member of a model-space composite curve gives, or
-  // the edge an edge list bound to the same entity when theOwn is an edge
-  // and the bound one still runs alike (the same range, the same course
-  // within its tolerance): a face's edge and a free wire's are then one.
+  // the edge bound to the same entity when theOwn is an edge and the bound
+  // one still runs alike (the same range, the same course within its
+  // tolerance, whatever the healing did to it since): a face's edge and a
+  // free wire's are then one.
   TopoDS_Shape faceEdgeOr(const Handle(IGESData_IGESEntity)& theMember, const TopoDS_Shape& theOwn) const;
 
   // The face of a curve's surface entity (the only face of a shell; null
