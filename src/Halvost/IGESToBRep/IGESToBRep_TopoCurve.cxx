@@ -43,10 +43,10 @@ TopoDS_Shape firstChild(const TopoDS_Shape& theShape)
   return anIt.More() ? anIt.Value() : TopoDS_Shape();
 }
 
-// Whether the 3D curve of theEdge, which a face made of the same entity as
-// theOwn and the healing may have changed since, runs over theOwn's range
-// and passes at its start, middle and end within theEdge's tolerance of
-// theOwn's curve.
+// Whether the 3D curve of theEdge, made before of the same entity as
+// theOwn (and changed since, maybe, by the healing of a face that holds
+// it), runs over theOwn's range and passes at its start, middle and end
+// within theEdge's tolerance of theOwn's curve.
 Standard_Boolean runsAlike(const TopoDS_Edge& theEdge, const TopoDS_Edge& theOwn)
 {
   Standard_Real            aF = 0.0, aL = 0.0, anOwnF = 0.0, anOwnL = 0.0;
@@ -545,7 +545,7 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
     TopoDS_Shape aShape =
       theIs2d ? Transfer2dTopoCurve(aMember, theFace, theTrans, theUFact) : TransferTopoCurve(aMember);
     if (!theIs2d && !theStart->HasTransf())
-      aShape = faceEdgeOr(aMember, aShape);
+      aShape = sharedEdgeOr(aMember, aShape);
     if (aShape.IsNull() || aShape.ShapeType() == TopAbs_VERTEX)
       continue;
 
@@ -580,7 +580,7 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
   return aWire;
 }
 
-TopoDS_Shape IGESToBRep_TopoCurve::faceEdgeOr(const Handle(IGESData_IGESEntity)& theMember,
+TopoDS_Shape IGESToBRep_TopoCurve::sharedEdgeOr(const Handle(IGESData_IGESEntity)& theMember,
                                               const TopoDS_Shape&                theOwn) const
 {
   if (theOwn.IsNull() || theOwn.ShapeType() != TopAbs_EDGE || !HasShapeResult(theMember))
@@ -588,7 +588,7 @@ TopoDS_Shape IGESToBRep_TopoCurve::faceEdgeOr(const Handle(IGESData_IGESEntity)&
   const TopoDS_Shape aBound = GetShapeResult(theMember);
   if (aBound.ShapeType() != TopAbs_EDGE || !runsAlike(TopoDS::Edge(aBound), TopoDS::Edge(theOwn)))
     return theOwn;
-  // Both run along the curve's parameter: the face's edge is taken in the
+  // Both run along the curve's parameter: the bound edge is taken in the
   // direction of the member's own.
   return aBound.Oriented(theOwn.Orientation());
 }

@@ -25,7 +25,7 @@
 // A member of a model-space composite curve without a transformation of
 // its own takes the edge already bound to the same curve entity (by a
 // face's edge list, or by a group that lists the curve itself), when the
-// edge it gives itself runs alike (see faceEdgeOr): one entity, one edge.
+// edge it gives itself runs alike (see sharedEdgeOr): one entity, one edge.
 //
 // Placement: with the transfer mode off the basic curves come with their
 // transformation built in, so only parametric splines (112), composite
@@ -134,7 +134,7 @@ private:
   // one still runs alike (the same range, the same course within its
   // tolerance, whatever the healing did to it since): a face's edge and a
   // free wire's are then one.
-  TopoDS_Shape faceEdgeOr(const Handle(IGESData_IGESEntity)& theMember, const TopoDS_Shape& theOwn) const;
+  TopoDS_Shape sharedEdgeOr(const Handle(IGESData_IGESEntity)& theMember, const TopoDS_Shape& theOwn) const;
 
   // The face of a curve's surface entity (the only face of a shell; null
   // otherwise) with its parameter frame, through the surface tool; fail
