@@ -43,6 +43,7 @@
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -200,6 +201,10 @@ Standard_Boolean IGESToBRep::TransferPCurve(const TopoDS_Edge& theFromEdge, cons
       {
         GeomLib::SameRange(Precision::Parametric(Precision::Confusion()), aToCurve, anOldFirst, anOldLast, aFirst,
                            aLast, aNewCurve);
+      }
+      catch (const Standard_OutOfMemory&)
+      {
+        throw; // out of memory: the caller's failure, never a fallback
       }
       catch (const Standard_Failure&)
       {

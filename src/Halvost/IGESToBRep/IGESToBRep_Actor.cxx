@@ -12,10 +12,12 @@
 #include <ShapeExtend_Explorer.hxx>
 #include <ShapeFix_ShapeTolerance.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TransferBRep_ShapeBinder.hxx>
 #include <XSAlgo.hxx>
 
 #include <algorithm>
+#include <new>
 
 IMPLEMENT_STANDARD_RTTI(IGESToBRep_Actor, Transfer_ActorOfTransientProcess)
 
@@ -67,20 +69,51 @@ Handle(Transfer_Binder) IGESToBRep_Actor::Transfer(const Handle(Standard_Transie
     FailNoShape(theTP, aModel, anEnt);
     return NullResult();
   }
+  const Standard_Integer aNbBefore = theTP->NbMapped();
+  try
+  {
+    return translate(anEnt, aModel, theTP);
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    ForgetShapeResults(theTP, aNbBefore);
+    throw;
+  }
+  catch (const std::bad_alloc&)
+  {
+    ForgetShapeResults(theTP, aNbBefore);
+    throw;
+  }
+}
 
+void IGESToBRep_Actor::ForgetShapeResults(const Handle(Transfer_TransientProcess)& theTP,
+                                          const Standard_Integer                   theStartItem) noexcept
+{
+  for (Standard_Integer i = theStartItem + 1; i <= theTP->NbMapped(); ++i)
+  {
+    const Handle(TransferBRep_ShapeBinder) aBinder = Handle(TransferBRep_ShapeBinder)::DownCast(theTP->MapItem(i));
+    if (!aBinder.IsNull())
+      aBinder->SetResult(TopoDS_Shape());
+  }
+}
+
+Handle(Transfer_Binder) IGESToBRep_Actor::translate(const Handle(IGESData_IGESEntity)&       theEnt,
+                                                    const Handle(IGESData_IGESModel)&        theModel,
+                                                    const Handle(Transfer_TransientProcess)& theTP)
+{
   TopoDS_Shape aShape;
-  if (isTranslatable(anEnt))
+  if (isTranslatable(theEnt))
   {
     Message_ProgressSentry aSentry(theTP->GetProgress(), "Transfer stage", 0, 2, 1);
     const Handle(XSAlgo_AlgoContainer) anAlgo = XSAlgo::AlgoContainer();
     anAlgo->PrepareForTransfer();
 
     IGESToBRep_CurveAndSurface aCAS;
-    aCAS.SetModel(aModel);
+    aCAS.SetModel(theModel);
     aCAS.SetContinuity(myContinuity);
     aCAS.SetTransferProcess(theTP);
     const Standard_Real anEps = Interface_Static::IVal("read.precision.mode") == 0
-                                  ? aModel->GlobalSection().Resolution()
+                                  ? theModel->GlobalSection().Resolution()
                                   : Interface_Static::RVal("read.precision.val");
     aCAS.SetModeApprox(Interface_Static::IVal("read.iges.bspline.approxd1.mode") >= 1);
     aCAS.SetSurfaceCurve(Interface_Static::IVal("read.surfacecurve.mode"));
@@ -92,7 +125,11 @@ Handle(Transfer_Binder) IGESToBRep_Actor::Transfer(const Handle(Standard_Transie
     const Standard_Integer aNbMapped = theTP->NbMapped();
     try
     {
-      aShape = aCAS.TransferGeometry(anEnt);
+      aShape = aCAS.TransferGeometry(theEnt);
+    }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw; // out of memory: the caller's failure, never a fallback
     }
     catch (const Standard_Failure&)
     {
@@ -113,7 +150,7 @@ Handle(Transfer_Binder) IGESToBRep_Actor::Transfer(const Handle(Standard_Transie
   }
   if (aShape.IsNull())
   {
-    FailNoShape(theTP, aModel, anEnt);
+    FailNoShape(theTP, theModel, theEnt);
     return NullResult();
   }
   return new TransferBRep_ShapeBinder(aShape);
@@ -149,6 +186,10 @@ Standard_Boolean IGESToBRep_Actor::EncodeRegularity(const TopoDS_Shape& theShape
   try
   {
     BRepLib::EncodeRegularity(theShape, anAngle);
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
   }
   catch (const Standard_Failure&)
   {

@@ -13,7 +13,10 @@
 // then goes through the framework's shape processing ("read.iges.resource.name",
 // "read.iges.sequence"), which may replace it, and has its edge regularity
 // encoded and its tolerances limited.  A failure of the translation gives
-// a null binder, with the messages the tools recorded.  With
+// a null binder, with the messages the tools recorded; running out of
+// memory is no such failure: it leaves Transfer for the transfer process
+// to record, and the shape results its translation bound until then are
+// emptied first (ForgetShapeResults), so that none stands for the start.  With
 // "read.iges.faulty.entities" 0 an entity the file reading found in error
 // gives a null binder.
 //
@@ -64,10 +67,19 @@ public:
                                           const Handle(IGESData_IGESEntity)&        theEnt);
   Standard_EXPORT static Standard_Boolean EncodeRegularity(const TopoDS_Shape& theShape);
   Standard_EXPORT static void LimitTolerance(const TopoDS_Shape& theShape, const Standard_Real theTolerance);
+  // Empties the shape results bound in theTP after its first theStartItem
+  // items: what a translation that ran out of memory left bound there (the
+  // start's own face before its healing, among others) is no result.
+  Standard_EXPORT static void ForgetShapeResults(const Handle(Transfer_TransientProcess)& theTP,
+                                                 const Standard_Integer                   theStartItem) noexcept;
 
   DEFINE_STANDARD_RTTI(IGESToBRep_Actor)
 
 private:
+  // The translation of a recognised entity, the checks of Transfer done.
+  Handle(Transfer_Binder) translate(const Handle(IGESData_IGESEntity)& theEnt, const Handle(IGESData_IGESModel)& theModel,
+                                    const Handle(Transfer_TransientProcess)& theTP);
+
   Handle(Interface_InterfaceModel) myModel;
   Standard_Integer                 myContinuity;
   Standard_Real                    myEps;

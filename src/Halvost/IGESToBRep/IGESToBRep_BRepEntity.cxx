@@ -186,6 +186,10 @@ void IGESToBRep_BRepEntity::translateEdges(const Handle(IGESSolid_EdgeList)& the
       {
         // Without both vertices the edge keeps its curve's own ones.
         aRes = (aV1.IsNull() || aV2.IsNull()) ? aS : TopoDS_Shape(boundEdge(TopoDS::Edge(aS), aV1, aV2));
+        // The curve's edge, for a model-space composite curve that has the
+        // curve as a member too (the first entry that names the curve).
+        if (!HasShapeResult(aCurve))
+          SetShapeResult(aCurve, aRes);
       }
     }
     AddShapeResult(theList, aRes);

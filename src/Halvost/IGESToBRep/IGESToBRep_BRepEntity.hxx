@@ -7,7 +7,10 @@
 // kernel edge and vertices.  Every position of an edge list gets its
 // result: an entry whose curve gives no edge is null, and an entry whose
 // vertices are missing (a null list, or an index outside it) keeps the
-// edge of its curve with the curve's own vertices.  A null vertex list
+// edge of its curve with the curve's own vertices.  The first entry that
+// gives an edge of a curve also binds that edge to the curve entity, so
+// that a model-space composite curve with the same curve as a member takes
+// the same edge (IGESToBRep_TopoCurve).  A null vertex list
 // gives warning "IGES_1156" and a null vertex.  Loops, faces, shells and
 // solids are translated once each; their stored results, null included,
 // are given again.  A loop whose first members are skipped takes the

@@ -19,6 +19,7 @@
 #include <Precision.hxx>
 #include <ShapeConstruct_Curve.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
@@ -247,6 +248,10 @@ Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferBasicCurve(const Handle(IGESDa
     else if (theStart->IsKind(STANDARD_TYPE(IGESGeom_SplineCurve)))
       aRes = TransferSplineCurve(Handle(IGESGeom_SplineCurve)::DownCast(theStart));
   }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
   catch (const Standard_Failure&)
   {
     aRes.Nullify();
@@ -275,6 +280,10 @@ Handle(Geom2d_Curve) IGESToBRep_BasicCurve::Transfer2dBasicCurve(const Handle(IG
       aRes = Transfer2dCopiousData(Handle(IGESGeom_CopiousData)::DownCast(theStart));
     else if (theStart->IsKind(STANDARD_TYPE(IGESGeom_SplineCurve)))
       aRes = Transfer2dSplineCurve(Handle(IGESGeom_SplineCurve)::DownCast(theStart));
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
   }
   catch (const Standard_Failure&)
   {
@@ -718,6 +727,10 @@ Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferBSplineCurve(const Handle(IGES
     else
       aCurve = new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, aDegree, Standard_False, Standard_True);
   }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
   catch (const Standard_Failure&)
   {
     return nullptr;
@@ -732,6 +745,10 @@ Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferBSplineCurve(const Handle(IGES
     {
       if (std::abs(aU1 - aU0) > aTol)
         aCurve->Segment(aU0, aU1);
+    }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw; // out of memory: the caller's failure, never a fallback
     }
     catch (const Standard_Failure&)
     {

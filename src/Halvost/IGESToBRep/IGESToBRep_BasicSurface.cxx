@@ -9,6 +9,7 @@
 #include <ShapeAlgo.hxx>
 #include <ShapeConstruct_Curve.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_Array2OfReal.hxx>
@@ -163,6 +164,10 @@ Handle(Geom_Surface) IGESToBRep_BasicSurface::TransferBasicSurface(const Handle(
       aRes = TransferSphericalSurface(Handle(IGESSolid_SphericalSurface)::DownCast(theStart));
     else if (theStart->IsKind(STANDARD_TYPE(IGESSolid_ToroidalSurface)))
       aRes = TransferToroidalSurface(Handle(IGESSolid_ToroidalSurface)::DownCast(theStart));
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
   }
   catch (const Standard_Failure&)
   {

@@ -15,6 +15,7 @@
 #include <Message_ProgressSentry.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TransferBRep_ShapeBinder.hxx>
@@ -248,6 +249,10 @@ TopoDS_Shape IGESToBRep_CurveAndSurface::guardedGeometry(const Handle(IGESData_I
   {
     return TransferGeometry(theMember);
   }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
   catch (const Standard_Failure&)
   {
     SendFail(theMember, Message_Msg("IGES_1015"));
@@ -309,6 +314,10 @@ TopoDS_Shape IGESToBRep_CurveAndSurface::TransferGeometry(const Handle(IGESData_
     {
       return TransferCurveAndSurface(theStart);
     }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw; // out of memory: the caller's failure, never a fallback
+    }
     catch (const Standard_Failure&)
     {
       SendFail(theStart, Message_Msg("IGES_1015"));
@@ -341,6 +350,10 @@ TopoDS_Shape IGESToBRep_CurveAndSurface::TransferGeometry(const Handle(IGESData_
       try
       {
         aResult = TransferGeometry(aDef);
+      }
+      catch (const Standard_OutOfMemory&)
+      {
+        throw; // out of memory: the caller's failure, never a fallback
       }
       catch (const Standard_Failure&)
       {

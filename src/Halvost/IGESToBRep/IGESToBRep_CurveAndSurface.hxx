@@ -40,7 +40,9 @@
 // of their members, singular subfigure instances (408) into their
 // definition placed by the instance's translation (in model units) and
 // scale.  Members and definitions are translated once and bound; a member
-// that fails is left out with a message, the rest goes on.  With
+// that fails is left out with a message, the rest goes on.  Running out of
+// memory (Standard_OutOfMemory, std::bad_alloc) fails no entity here: it
+// leaves the translation, so that no result lacks what did not fit.  With
 // "read.iges.onlyvisible" on, blanked entities give null shapes silently
 // (a subfigure definition itself is not tested).  Groups, definitions and
 // instances are then moved by their own converted transformation (an

@@ -17,6 +17,7 @@
 #include <OSD_Timer.hxx>
 #include <ShapeExtend_Explorer.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TransferBRep.hxx>
 #include <Transfer_TransferOutput.hxx>
@@ -24,6 +25,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 
 namespace
 {
@@ -206,6 +208,10 @@ void IGESToBRep_Reader::TransferRoots(const Standard_Boolean theOnlyVisible)
       anOutput.Transfer(anEnt);
       aShape = TransferBRep::ShapeResult(myTP, anEnt);
     }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw; // out of memory: the caller's failure, never a fallback
+    }
     catch (const Standard_Failure&)
     {
       send(Message_Msg("IGES_1005"));
@@ -276,33 +282,50 @@ Standard_Boolean IGESToBRep_Reader::Transfer(const Standard_Integer theNum)
   const Standard_Integer aNbMapped = myTP->NbMapped();
 
   TopoDS_Shape     aShape;
-  Standard_Boolean isFailed = Standard_False;
   try
   {
-    aShape = aCAS.TransferGeometry(anEnt);
-  }
-  catch (const Standard_Failure&)
-  {
-    send(Message_Msg("IGES_1015"));
-    isFailed = Standard_True;
-    aShape.Nullify();
-  }
-  if (!isFailed)
-  {
-    Handle(Standard_Transient) anInfo;
-    aShape = anAlgo->ProcessShape(aShape, anEps * aCAS.GetUnitFactor(), aCAS.GetMaxTol(), "read.iges.resource.name",
-                                  "read.iges.sequence", anInfo, myTP->GetProgress());
-    anAlgo->MergeTransferInfo(myTP, anInfo, aNbMapped);
-    // A null shape is neither bound nor kept.
-    if (isKept(aShape))
+    Standard_Boolean isFailed = Standard_False;
+    try
     {
-      TransferBRep::SetShapeResult(myTP, anEnt, aShape);
-      myTP->SetRoot(anEnt);
-      myDone = Standard_True;
-      IGESToBRep_Actor::EncodeRegularity(aShape);
-      IGESToBRep_Actor::LimitTolerance(aShape, aCAS.GetMaxTol());
-      myShapes.Append(aShape);
+      aShape = aCAS.TransferGeometry(anEnt);
     }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw; // out of memory: the caller's failure, never a fallback
+    }
+    catch (const Standard_Failure&)
+    {
+      send(Message_Msg("IGES_1015"));
+      isFailed = Standard_True;
+      aShape.Nullify();
+    }
+    if (!isFailed)
+    {
+      Handle(Standard_Transient) anInfo;
+      aShape = anAlgo->ProcessShape(aShape, anEps * aCAS.GetUnitFactor(), aCAS.GetMaxTol(), "read.iges.resource.name",
+                                    "read.iges.sequence", anInfo, myTP->GetProgress());
+      anAlgo->MergeTransferInfo(myTP, anInfo, aNbMapped);
+      // A null shape is neither bound nor kept.
+      if (isKept(aShape))
+      {
+        TransferBRep::SetShapeResult(myTP, anEnt, aShape);
+        myTP->SetRoot(anEnt);
+        myDone = Standard_True;
+        IGESToBRep_Actor::EncodeRegularity(aShape);
+        IGESToBRep_Actor::LimitTolerance(aShape, aCAS.GetMaxTol());
+        myShapes.Append(aShape);
+      }
+    }
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    IGESToBRep_Actor::ForgetShapeResults(myTP, aNbMapped);
+    throw;
+  }
+  catch (const std::bad_alloc&)
+  {
+    IGESToBRep_Actor::ForgetShapeResults(myTP, aNbMapped);
+    throw;
   }
   // An entity that gives no shape says why, as through the actor.
   if (aShape.IsNull())

@@ -2,7 +2,10 @@
 // checks it, and translates its root entities, or one entity, into shapes
 // kept in a list.  Progress is reported as keyed messages (info gravity)
 // on the transfer process's messenger; translation problems go to the
-// checks of the process, never out of the reader.
+// checks of the process, never out of the reader, except running out of
+// memory (std::bad_alloc, Standard_OutOfMemory): that leaves the reader as
+// it was raised, the shape results the entity's translation had bound
+// emptied, so that no partial shape passes for a translation.
 //
 // LoadFile reads the file into a new model, which becomes the reader's
 // model also when the reading failed, and gives the status of the reading

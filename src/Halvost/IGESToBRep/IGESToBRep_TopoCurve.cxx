@@ -31,6 +31,7 @@
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -40,6 +41,25 @@ TopoDS_Shape firstChild(const TopoDS_Shape& theShape)
 {
   TopoDS_Iterator anIt(theShape);
   return anIt.More() ? anIt.Value() : TopoDS_Shape();
+}
+
+// Whether the 3D curve of theEdge, made before of the same entity as
+// theOwn (and changed since, maybe, by the healing of a face that holds
+// it), runs over theOwn's range and passes at its start, middle and end
+// within theEdge's tolerance of theOwn's curve.
+Standard_Boolean runsAlike(const TopoDS_Edge& theEdge, const TopoDS_Edge& theOwn)
+{
+  Standard_Real            aF = 0.0, aL = 0.0, anOwnF = 0.0, anOwnL = 0.0;
+  const Handle(Geom_Curve) aC    = BRep_Tool::Curve(theEdge, aF, aL);
+  const Handle(Geom_Curve) anOwn = BRep_Tool::Curve(theOwn, anOwnF, anOwnL);
+  if (aC.IsNull() || anOwn.IsNull() || std::abs(aF - anOwnF) > Precision::PConfusion()
+      || std::abs(aL - anOwnL) > Precision::PConfusion())
+    return Standard_False;
+  const Standard_Real aTol = std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion());
+  for (const Standard_Real aT : {anOwnF, 0.5 * (anOwnF + anOwnL), anOwnL})
+    if (aC->Value(aT).Distance(anOwn->Value(aT)) > aTol)
+      return Standard_False;
+  return Standard_True;
 }
 
 // The edges of a basic curve joined where their ends meet.
@@ -522,8 +542,10 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
     }
     if (!IGESToBRep::IsTopoCurve(aMember))
       continue;
-    const TopoDS_Shape aShape =
+    TopoDS_Shape aShape =
       theIs2d ? Transfer2dTopoCurve(aMember, theFace, theTrans, theUFact) : TransferTopoCurve(aMember);
+    if (!theIs2d && !theStart->HasTransf())
+      aShape = sharedEdgeOr(aMember, aShape);
     if (aShape.IsNull() || aShape.ShapeType() == TopAbs_VERTEX)
       continue;
 
@@ -556,6 +578,19 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
   const TopoDS_Wire aWire = aWD->Wire();
   SetShapeResult(theStart, aWire);
   return aWire;
+}
+
+TopoDS_Shape IGESToBRep_TopoCurve::sharedEdgeOr(const Handle(IGESData_IGESEntity)& theMember,
+                                              const TopoDS_Shape&                theOwn) const
+{
+  if (theOwn.IsNull() || theOwn.ShapeType() != TopAbs_EDGE || !HasShapeResult(theMember))
+    return theOwn;
+  const TopoDS_Shape aBound = GetShapeResult(theMember);
+  if (aBound.ShapeType() != TopAbs_EDGE || !runsAlike(TopoDS::Edge(aBound), TopoDS::Edge(theOwn)))
+    return theOwn;
+  // Both run along the curve's parameter: the bound edge is taken in the
+  // direction of the member's own.
+  return aBound.Oriented(theOwn.Orientation());
 }
 
 TopoDS_Shape IGESToBRep_TopoCurve::paramFace(const Handle(IGESData_IGESEntity)& theStart,

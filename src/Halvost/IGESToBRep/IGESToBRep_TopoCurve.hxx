@@ -22,6 +22,11 @@
 //   - every conversion of an entity's transformation sets the general
 //     precision to 1e-4, for the rest of the tool's life.
 //
+// A member of a model-space composite curve without a transformation of
+// its own takes the edge already bound to the same curve entity (by a
+// face's edge list, or by a group that lists the curve itself), when the
+// edge it gives itself runs alike (see sharedEdgeOr): one entity, one edge.
+//
 // Placement: with the transfer mode off the basic curves come with their
 // transformation built in, so only parametric splines (112), composite
 // curves, points in the transfer mode, curves on surfaces, boundaries and
@@ -123,6 +128,13 @@ private:
   // the wire with warning "IGES_1120".
   TopoDS_Shape basicResult(const Handle(IGESData_IGESEntity)& theStart, const Standard_Integer theNbEdges,
                            const TopoDS_Shape& theWire, const TopoDS_Shape& theEdge);
+
+  // theOwn, the shape a member of a model-space composite curve gives, or
+  // the edge bound to the same entity when theOwn is an edge and the bound
+  // one still runs alike (the same range, the same course within its
+  // tolerance, whatever the healing did to it since): a face's edge and a
+  // free wire's are then one.
+  TopoDS_Shape sharedEdgeOr(const Handle(IGESData_IGESEntity)& theMember, const TopoDS_Shape& theOwn) const;
 
   // The face of a curve's surface entity (the only face of a shell; null
   // otherwise) with its parameter frame, through the surface tool; fail

@@ -56,6 +56,7 @@
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
@@ -570,6 +571,10 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferSurfaceOfRevolution(const Handle(IG
         aRes = aMF.Face();
     }
   }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
   catch (const Standard_Failure&)
   {
     aRes.Nullify();
@@ -620,6 +625,10 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferTabulatedCylinder(const Handle(IGES
       if (aMF.IsDone())
         aRes = aMF.Face();
     }
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
   }
   catch (const Standard_Failure&)
   {

@@ -22,14 +22,18 @@
 #include <TCollection_AsciiString.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Shape.hxx>
+#include <BRep_Tool.hxx>
+#include <TopoDS.hxx>
 #include <Transfer_TransientProcess.hxx>
 
 #include "IGESControl_TestTools.hxx"
+#include "../IGESGeom/IGESGeom_TestKit.hxx"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -396,6 +400,109 @@ TEST_F(IGESControl_MemoryTest, EveryLimitGivesAStatusNeverACrash)
         return 4;
       IGESControl_Reader aSmall;
       return aSmall.ReadFile(THE_SMALL.c_str()) == IFSelect_RetDone ? 0 : 5;
+    });
+    EXPECT_TRUE(anEnd.myExited) << aMore << " MB: " << anEnd.myReport;
+    EXPECT_EQ(anEnd.myCode, 0) << aMore << " MB: " << anEnd.myReport;
+  }
+}
+
+// theNb faces, each on its own B-spline patch over [0, 10] x [0, 10] bent
+// along X (z = 0 at its sides, 2 more at its middle, each patch 5 above the
+// one before), trimmed by a composite curve of its four sides given in
+// model space only: two parabolas of the bend and two lines.  The reader
+// makes each parameter curve by projecting a side on the patch.
+std::string modelSpaceLoopsText(const int theNb)
+{
+  std::vector<IGESGeomTest::Entity> anEntities;
+  const auto add = [&anEntities](const int theType, const std::string& theParams) {
+    IGESGeomTest::Entity anEnt;
+    anEnt.myType   = theType;
+    anEnt.myParams = theParams;
+    anEntities.push_back(anEnt);
+    return 2 * static_cast<int>(anEntities.size()) - 1;
+  };
+  const auto num = [](const double theValue) { return std::to_string(theValue); };
+  for (int i = 0; i < theNb; ++i)
+  {
+    const std::string z = num(5.0 * i), zTop = num(5.0 * i + 2.0);
+    const int aSurf = add(128, "128,2,1,2,1,0,0,1,0,0,0.,0.,0.,1.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,1.,1.,0.,0.," + z
+                                 + ",5.,0.," + zTop + ",10.,0.," + z + ",0.,10.," + z + ",5.,10.," + zTop + ",10.,10.,"
+                                 + z + ",0.,1.,0.,1.;");
+    const auto parabola = [&](const std::string& theY, const bool isForward) {
+      const std::string aFrom = isForward ? "0." : "10.", aTo = isForward ? "10." : "0.";
+      return add(126, "126,2,2,1,0,1,0,0.,0.,0.,1.,1.,1.,1.,1.,1.," + aFrom + "," + theY + "," + z + ",5.," + theY
+                        + "," + zTop + "," + aTo + "," + theY + "," + z + ",0.,1.,0.,1.,0.;");
+    };
+    const int aBottom = parabola("0.", true);
+    const int aRight  = add(110, "110,10.,0.," + z + ",10.,10.," + z + ";");
+    const int aTop    = parabola("10.", false);
+    const int aLeft   = add(110, "110,0.,10.," + z + ",0.,0.," + z + ";");
+    const int aLoop   = add(102, "102,4," + std::to_string(aBottom) + "," + std::to_string(aRight) + ","
+                                   + std::to_string(aTop) + "," + std::to_string(aLeft) + ";");
+    const int anOnSurf = add(142, "142,0," + std::to_string(aSurf) + ",0," + std::to_string(aLoop) + ",2;");
+    add(144, "144," + std::to_string(aSurf) + ",1,0," + std::to_string(anOnSurf) + ";");
+  }
+  return IGESGeomTest::FileText(anEntities);
+}
+
+// The faces of theShape and the edge uses among theirs that have a
+// parameter curve on their face.
+void countParameterCurves(const TopoDS_Shape& theShape, int& theNbFaces, int& theNbCurves)
+{
+  theNbFaces = theNbCurves = 0;
+  for (TopExp_Explorer aF(theShape, TopAbs_FACE); aF.More(); aF.Next(), ++theNbFaces)
+  {
+    const TopoDS_Face& aFace = TopoDS::Face(aF.Current());
+    for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
+    {
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      if (!BRep_Tool::CurveOnSurface(TopoDS::Edge(anE.Current()), aFace, aFirst, aLast).IsNull())
+        ++theNbCurves;
+    }
+  }
+}
+
+// Faces bounded in model space only, translated under limits from what the
+// child has mapped (the file read before) up to some megabytes above it,
+// and under a limit far above the need: every shape given is a whole face
+// with its four sides, each with the parameter curve its projection made,
+// and every root that gives no shape has a fail saying the memory ran out.
+// A face given without a side or a parameter curve (a fallback taken on a
+// memory failure, or the face bound before its healing standing for the
+// root) is the fault.
+TEST_F(IGESControl_MemoryTest, ModelSpaceLoopsThatRunOutGiveWholeFacesOrSaySo)
+{
+  constexpr int             THE_NB = 3000;
+  IGESControlTest::TempFile aFile("model_space_loops");
+  {
+    std::ofstream anOut(aFile.Name(), std::ios::binary);
+    anOut << modelSpaceLoopsText(THE_NB);
+  }
+  const std::string aName = aFile.Name();
+  for (const std::size_t aMore : {0, 1, 2, 1024})
+  {
+    const ChildEnd anEnd = runInChild(static_cast<int>(aMore), [&](std::string& theReport, const Recorder&) {
+      IGESControl_Reader aReader;
+      if (aReader.ReadFile(aName.c_str()) != IFSelect_RetDone || aReader.NbRootsForTransfer() != THE_NB)
+        return 2;
+      if (!limitAddressSpace(mappedBytes() + aMore * MB))
+        return 3;
+      const Standard_Integer aNbDone  = aReader.TransferRoots();
+      const int              aNbFails = nbMemoryFails(aReader);
+      int                    aNbWhole = 0;
+      for (Standard_Integer i = 1; i <= aReader.NbShapes(); ++i)
+      {
+        int aNbFaces = 0, aNbCurves = 0;
+        countParameterCurves(aReader.Shape(i), aNbFaces, aNbCurves);
+        aNbWhole += (aNbFaces == 1 && aNbCurves == 4) ? 1 : 0;
+      }
+      theReport += std::to_string(aNbDone) + " roots, " + std::to_string(aNbWhole) + " whole faces, "
+                 + std::to_string(aNbFails) + " memory fails\n";
+      if (aNbWhole != aNbDone || aReader.NbShapes() != aNbDone)
+        return 4; // a shape short of a side or a parameter curve
+      if (aNbFails < THE_NB - aNbDone)
+        return 5; // a root lost without a word
+      return aMore < 1024 || aNbDone == THE_NB ? 0 : 6;
     });
     EXPECT_TRUE(anEnd.myExited) << aMore << " MB: " << anEnd.myReport;
     EXPECT_EQ(anEnd.myCode, 0) << aMore << " MB: " << anEnd.myReport;

@@ -1,15 +1,19 @@
 // The top-level translation of a tool: groups, subfigure definitions and
 // instances into placed compounds, the visibility filter, the messages of
 // entities that cannot be translated, and the shape results bound per
-// entity.
+// entity, which a composite curve's member shares.
 #include "IGESToBRep_TestTools.hxx"
 
+#include <BRep_Tool.hxx>
 #include <IGESBasic_Group.hxx>
 #include <IGESBasic_SingularSubfigure.hxx>
 #include <IGESBasic_SubfigureDef.hxx>
 #include <IGESData.hxx>
 #include <IGESGeom_Direction.hxx>
 #include <Interface_Static.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <gtest/gtest.h>
@@ -217,4 +221,29 @@ TEST_F(IGESToBRep_Geometry, ShapeResultsOfBothKinds)
   myTool.SetShapeResult(anEnt, aShape2);
   EXPECT_TRUE(myTool.GetShapeResult(anEnt).IsSame(aShape2));
   EXPECT_EQ(myTool.NbShapeResult(anEnt), 0);
+}
+
+// A curve listed by a group and by a composite curve of the same group is
+// one edge: the composite takes the edge bound to its member while that
+// edge still runs along the member's curve, and makes its own when the
+// bound edge runs elsewhere (as a healed one may).
+TEST_F(IGESToBRep_Geometry, ACompositeTakesTheEdgeBoundToItsMemberWhileItRunsAlike)
+{
+  const Handle(IGESData_IGESEntity) aLine1 = line(gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0));
+  const Handle(IGESData_IGESEntity) aLine2 = line(gp_XYZ(1, 0, 0), gp_XYZ(1, 1, 0));
+  const TopoDS_Shape aComp = myTool.TransferGeometry(group({aLine1, composite({aLine1, aLine2})}));
+  TopTools_IndexedMapOfShape anEdges, aVertices;
+  TopExp::MapShapes(aComp, TopAbs_EDGE, anEdges);
+  TopExp::MapShapes(aComp, TopAbs_VERTEX, aVertices);
+  EXPECT_EQ(anEdges.Extent(), 2);
+  EXPECT_EQ(aVertices.Extent(), 3);
+
+  // The line's result made to run 1 above it: the composite's own edge.
+  const TopoDS_Shape anElsewhere = myTool.TransferGeometry(line(gp_XYZ(0, 0, 1), gp_XYZ(1, 0, 1)));
+  myTool.SetShapeResult(aLine1, anElsewhere);
+  const TopoDS_Shape aWire = myTool.TransferGeometry(composite({aLine1, aLine2}));
+  ASSERT_EQ(nbChildren(aWire), 2);
+  const TopoDS_Edge aFirst = TopoDS::Edge(TopoDS_Iterator(aWire).Value());
+  EXPECT_FALSE(aFirst.IsSame(anElsewhere));
+  EXPECT_LT(BRep_Tool::Pnt(TopExp::FirstVertex(aFirst, Standard_True)).Distance(gp_Pnt(0, 0, 0)), 1e-12);
 }
