@@ -10,6 +10,7 @@
 #include <Precision.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
@@ -249,6 +250,10 @@ Handle(Geom_BSplineSurface) periodicInU(const Handle(Geom_BSplineSurface)& theS)
     return new Geom_BSplineSurface(aNewPoles, theS->UKnots(), theS->VKnots(), aNewMults, theS->VMultiplicities(), p,
                                    theS->VDegree(), Standard_True, theS->IsVPeriodic());
   }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
   catch (const Standard_Failure&)
   {
     return Handle(Geom_BSplineSurface)();
@@ -416,6 +421,10 @@ Handle(Geom_BSplineSurface) ShapeAlgo_AlgoContainer::ConvertSurfaceToBSpline(con
       return aResult;
     aResult->Segment(theU1, theU2, theV1, theV2);
     return aResult;
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
   }
   catch (const Standard_Failure&)
   {

@@ -15,6 +15,7 @@
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -1322,6 +1323,10 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
         }
       }
     }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw; // out of memory: the caller's failure, never a fallback
+    }
     catch (const Standard_Failure& theFailure)
     {
       unmeasured(iF, theFailure);
@@ -1394,6 +1399,10 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
           aFig.maxDeviation = std::max(aFig.maxDeviation, aDev);
           addDefect(SameParameter, aUse, aFace, 0, aDev, theTol, -1.0);
         }
+      }
+      catch (const Standard_OutOfMemory&)
+      {
+        throw; // out of memory: the caller's failure, never a fallback
       }
       catch (const Standard_Failure& theFailure)
       {
@@ -1550,6 +1559,10 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
         if (aFaceDev >= 0.0)
           addDefect(SameParameter, aUses[0], aFace, 0, aFaceDev, aTol, -1.0);
       }
+      catch (const Standard_OutOfMemory&)
+      {
+        throw; // out of memory: the caller's failure, never a fallback
+      }
       catch (const Standard_Failure& theFailure)
       {
         // Its distances are not judged.
@@ -1579,6 +1592,10 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
         aMax     = std::max(aMax, aFD.Largest(*aFrames[at(aFD.face)], aPoints, aFloor));
         isKnown  = isKnown || aFD.IsKnown();
         mayReach = mayReach || (aThreshold > 0.0 && aFD.MayReach(aThreshold));
+      }
+      catch (const Standard_OutOfMemory&)
+      {
+        throw; // out of memory: the caller's failure, never a fallback
       }
       catch (const Standard_Failure& theFailure)
       {
@@ -1627,6 +1644,10 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
           isReached = aThreshold > 0.0 && aS.d >= aThreshold;
         }
       }
+      catch (const Standard_OutOfMemory&)
+      {
+        throw; // out of memory: the caller's failure, never a fallback
+      }
       catch (const Standard_Failure& theFailure)
       {
         unmeasured(iF, theFailure);
@@ -1647,6 +1668,10 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
         try
         {
           aMax = std::max(aMax, aFD.Largest(*aFrames[at(aFD.face)], aPoints, isExact || hasDefect ? -1.0 : aFloor));
+        }
+        catch (const Standard_OutOfMemory&)
+        {
+          throw; // out of memory: the caller's failure, never a fallback
         }
         catch (const Standard_Failure& theFailure)
         {

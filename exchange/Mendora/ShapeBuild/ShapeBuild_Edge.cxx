@@ -26,6 +26,7 @@
 #include <ShapeConstruct_Curve.hxx>
 #include <Standard_DomainError.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 
@@ -757,6 +758,10 @@ Handle(Geom_Curve) approximated(const BRep_TEdge::CurveOnSurface& theCS, const S
       theError = std::min(theError, THE_SAMPLED_MARGIN * sampledDistance(*aCurve, aFunc, aFirst, aLast));
     return aCurve;
   }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
   catch (const Standard_Failure&)
   {
     return Handle(Geom_Curve)();
@@ -788,6 +793,10 @@ Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge, const
     try
     {
       aCurve = isoImage(*aBasis, anIso, aFirst, aLast);
+    }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw; // out of memory: the caller's failure, never a fallback
     }
     catch (const Standard_Failure&)
     {

@@ -16,6 +16,7 @@
 #include <Precision.hxx>
 #include <ShapeConstruct_Curve.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
@@ -702,6 +703,10 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     }
     theDeviation = aDev;
     return aPC;
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
   }
   catch (const Standard_Failure&)
   {

@@ -31,6 +31,7 @@
 #include <Precision.hxx>
 #include <ShapeConstruct_Curve.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <new>
 
 IMPLEMENT_STANDARD_RTTI(ShapeFix_Edge, MMgt_TShared)
 
@@ -250,6 +252,14 @@ Handle(Geom2d_Curve) mappedAsBSpline(const Handle(Geom2d_Curve)& theC, const Sta
       return Handle(Geom2d_Curve)();
     return reparameterised(aB, aB->FirstParameter(), aB->LastParameter(), theF2, theL2);
   }
+  catch (const std::bad_alloc&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
   catch (const std::exception&)
   {
     return Handle(Geom2d_Curve)();
@@ -310,6 +320,14 @@ Standard_Real nearestAllowed(const Handle(Geom_Curve)& theC, const Handle(Geom2d
     theS->Bounds(aU1, aU2, aV1, aV2);
     return std::max(aProbed, probe(theC->Value(theWorst), thePC->Value(theWorst), theS, aU1, aU2, aV1, aV2));
   }
+  catch (const std::bad_alloc&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
   catch (const std::exception&)
   {
     return aProbed;
@@ -348,6 +366,14 @@ Standard_Integer projectionPieces(const Handle(Geom_Curve)& theC, const Standard
   {
     const GeomAdaptor_Curve anAd(theC, theF, theL);
     aSpans = anAd.GetType() == GeomAbs_BSplineCurve ? anAd.NbKnots() - 1 : anAd.NbIntervals(GeomAbs_C2);
+  }
+  catch (const std::bad_alloc&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
   }
   catch (const std::exception&)
   {
@@ -433,6 +459,14 @@ Standard_Real fittingFloor(const Handle(Geom_Curve)& theC, const Standard_Real t
     }
     return std::max(1.5 * aMax, 1.0e-7);
   }
+  catch (const std::bad_alloc&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
   catch (const std::exception&)
   {
     return 0.0;
@@ -476,6 +510,14 @@ Handle(Geom2d_Curve) fitted(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT
       return Handle(Geom2d_Curve)();
     theReached  = std::max(aFit.ToleranceReached(), theMeasured);
     return aNew;
+  }
+  catch (const std::bad_alloc&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
   }
   catch (const std::exception&)
   {
@@ -541,6 +583,14 @@ Standard_Real ShapeFix_Edge::ProbedDistance(const Handle(Geom_Curve)& theC, cons
       aMax = std::max(aMax, probe(theC->Value(theF + (theL - theF) * s), thePC->Value(thePF + (thePL - thePF) * s),
                                   theS, aU1, aU2, aV1, aV2));
     }
+  }
+  catch (const std::bad_alloc&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
   }
   catch (const std::exception&)
   {

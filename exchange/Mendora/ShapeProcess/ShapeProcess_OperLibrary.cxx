@@ -17,6 +17,7 @@
 #include <ShapeFix_ShapeTolerance.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -771,6 +772,10 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
       try
       {
         isDone = theMean();
+      }
+      catch (const Standard_OutOfMemory&)
+      {
+        throw; // out of memory: the caller's failure, never a fallback
       }
       catch (const Standard_Failure&)
       {

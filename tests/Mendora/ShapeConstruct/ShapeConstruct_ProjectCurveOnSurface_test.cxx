@@ -408,3 +408,106 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, ReportsTheAimTheDistanceSets)
     }
   }
 }
+
+#if defined(__linux__) && !defined(QVR_TEST_SANITIZED_ALLOCATOR)
+  #include <Standard_OutOfMemory.hxx>
+
+  #include <sys/resource.h>
+  #include <sys/wait.h>
+  #include <unistd.h>
+
+  #include <cstdio>
+  #include <new>
+
+namespace
+{
+// The address space the process maps, in bytes.
+std::size_t mappedBytes()
+{
+  long  aPages = 0;
+  FILE* aFile  = std::fopen("/proc/self/statm", "r");
+  if (aFile == nullptr)
+    return 0;
+  if (std::fscanf(aFile, "%ld", &aPages) != 1)
+    aPages = 0;
+  std::fclose(aFile);
+  return static_cast<std::size_t>(aPages) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+} // namespace
+
+// A projection that runs out of memory says so: under limits of the address
+// space from what is mapped upwards, each run of a projection that needs
+// some megabytes either gives its curve or raises the memory failure, and
+// never answers "no parameter curve" as if the curve had none.
+TEST(ShapeConstruct_ProjectCurveOnSurface, RunningOutOfMemoryIsAFailureNotAMissingCurve)
+{
+  // A wavy curve of 4 000 poles on the stretched patch.
+  const Handle(Geom_Surface) aPatch = stretchedPatch();
+  const int                  aNb    = 4000;
+  TColgp_Array1OfPnt         aPoles(1, aNb);
+  for (int i = 1; i <= aNb; ++i)
+  {
+    const double s = (i - 1.0) / (aNb - 1.0);
+    aPoles(i)      = gp_Pnt(10 + 180 * s, 0.04 + 0.77 * s + 0.01 * std::sin(200 * s), 0.0);
+  }
+  TColStd_Array1OfReal    aKnots(1, aNb - 2);
+  TColStd_Array1OfInteger aMults(1, aNb - 2);
+  for (int i = 1; i <= aNb - 2; ++i)
+  {
+    aKnots(i) = i - 1.0;
+    aMults(i) = (i == 1 || i == aNb - 2) ? 4 : 1;
+  }
+  const Handle(Geom_Curve) aCurve = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
+
+  enum Outcome
+  {
+    Curve = 0,
+    NoCurve = 1,
+    OutOfMemory = 2,
+    OtherFailure = 3
+  };
+  int aNbOut = 0;
+  for (std::size_t aMore = 0; aMore <= (std::size_t(48) << 20); aMore += std::size_t(16) << 10)
+  {
+    const pid_t aChild = ::fork();
+    if (aChild == 0)
+    {
+      const rlimit aLimit{mappedBytes() + aMore, mappedBytes() + aMore};
+      if (::setrlimit(RLIMIT_AS, &aLimit) != 0)
+        ::_exit(OtherFailure);
+      int anOutcome = OtherFailure;
+      try
+      {
+        Standard_Real              aDev = -1.0;
+        const Handle(Geom2d_Curve) aPC =
+          ShapeConstruct_ProjectCurveOnSurface::Perform(aCurve, 0.0, aNb - 3.0, aPatch, 1.0e-7, aDev);
+        anOutcome = aPC.IsNull() ? NoCurve : Curve;
+      }
+      catch (const std::bad_alloc&)
+      {
+        anOutcome = OutOfMemory;
+      }
+      catch (const Standard_OutOfMemory&)
+      {
+        anOutcome = OutOfMemory;
+      }
+      catch (...)
+      {
+      }
+      ::_exit(anOutcome);
+    }
+    int aStatus = 0;
+    ASSERT_EQ(::waitpid(aChild, &aStatus, 0), aChild);
+    ASSERT_TRUE(WIFEXITED(aStatus)) << aMore;
+    const int anOutcome = WEXITSTATUS(aStatus);
+    ASSERT_NE(anOutcome, NoCurve) << "no curve under " << aMore << " bytes more";
+    ASSERT_NE(anOutcome, OtherFailure) << aMore;
+    if (anOutcome == OutOfMemory)
+      ++aNbOut;
+    if (anOutcome == Curve)
+      break;
+  }
+  // The smallest limits are below the projection's need.
+  EXPECT_GT(aNbOut, 0);
+}
+#endif
