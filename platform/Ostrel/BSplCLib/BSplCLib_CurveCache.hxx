@@ -3,11 +3,11 @@
 // between calls.
 //
 // Hit(U) tells whether the current span answers for U as it stands, and
-// HitGuess(U) whether a kept span that the spans' mean length names does
-// (making it current), RefuseGuess(U) whether Locate would refuse that
-// span; Locate brings U into the period, finds its span
-// and makes that span current, building its polynomial unless it is still
-// kept.  Up to
+// Guess(U) whether the span that the spans' mean length names settles U
+// without a search (kept: made current; not worth building: to evaluate
+// directly); Locate brings U into the period, finds its span and makes
+// that span current, building its polynomial unless it is still kept.  Up
+// to
 // MaxSpans() spans are kept at a time (one slot per span number modulo that
 // count), so that a search that goes back and forth between neighbouring
 // spans, or returns to spans it has seen, builds each of them once.
@@ -77,38 +77,36 @@ public:
     return myCurrent != nullptr && theU >= myCurrent->Lo && theU < myCurrent->Hi;
   }
 
-  // True, with that span made current, when theU lies in the span that the
-  // equal-span guess of Locate names and that span is kept: what Locate
-  // would answer, without its search.  Inline, for the evaluators to try
-  // before Locate.
-  Standard_Boolean HitGuess(const Standard_Real theU) noexcept
-  {
-    const Standard_Real aK = (theU - myGuessFrom) * myScale;
-    if (!(aK >= 0.0 && aK < myNbGuess))
-      return Standard_False;
-    const Standard_Integer k     = static_cast<Standard_Integer>(aK);
-    const Slot&            aSlot = mySlots[index(k)];
-    if (aSlot.Span != myGuessLo + k || !(theU >= aSlot.Lo && theU < aSlot.Hi))
-      return Standard_False;
-    myCurrent = &aSlot;
-    return Standard_True;
-  }
+  // What Guess answers besides a span to evaluate directly.
+  static constexpr Standard_Integer GuessHit  = -1;
+  static constexpr Standard_Integer GuessMiss = -2;
 
-  // After HitGuess gave false: the zero-based flat index of the span that
-  // the equal-span guess names when theU lies in it and Locate would refuse
-  // it (recorded as refused, as Locate does), without Locate's search; -1
-  // when Locate must settle (a guess that misses, a span to build, nothing
-  // kept yet).
-  Standard_Integer RefuseGuess(const Standard_Real theU) noexcept
+  // The answer of Locate for theU without its search, from the span that
+  // the equal-span guess names, when that guess settles it: GuessHit when
+  // theU lies in that span and the span is kept (made current); the
+  // zero-based flat index of that span when theU lies in it and Locate
+  // would refuse it (recorded as refused, as Locate does), for a direct
+  // evaluation on it; GuessMiss when Locate must settle (a guess that
+  // misses, a span to build, nothing kept yet).  One guess for all three,
+  // inline, for the evaluators to try before Locate.
+  BSPLCLIB_ALWAYS_INLINE Standard_Integer Guess(const Standard_Real theU) noexcept
   {
     const Standard_Real aK = (theU - myGuessFrom) * myScale;
     if (!(aK >= 0.0 && aK < myNbGuess))
-      return -1;
-    const Standard_Integer j = myGuessLo + static_cast<Standard_Integer>(aK);
+      return GuessMiss;
+    const Standard_Integer k     = static_cast<Standard_Integer>(aK);
+    const Standard_Integer j     = myGuessLo + k;
+    const Slot&            aSlot = mySlots[index(k)];
+    if (aSlot.Span == j)
+    {
+      if (!(theU >= aSlot.Lo && theU < aSlot.Hi))
+        return GuessMiss;
+      myCurrent = &aSlot;
+      return GuessHit;
+    }
     if (!(myKnots[j] <= theU && theU < myKnots[j + 1]) || myCurrent == nullptr || j == myRefused
-        || mySlots[index(j - myGuessLo)].Span == j
         || BSplCLib_SpanBasis::Adjacent(myKnots, j, myCurrent->Span, myGuessLo, myGuessHi, myPeriodic))
-      return -1;
+      return GuessMiss;
     myRefused = j;
     return j;
   }
@@ -149,7 +147,7 @@ public:
       aFrom >= 0.0 && aFrom * myScale < aHi - aLo + 1 ? aLo + static_cast<Standard_Integer>(aFrom * myScale) : -1;
     const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU, aGuess);
     Slot&                  aSlot = slot(j - aLo, aHi - aLo + 1);
-    // HitGuess checks that the slot of its guess holds that span.
+    // Guess checks that the slot of its guess holds that span.
     myNbGuess = static_cast<Standard_Real>(aHi - aLo + 1);
     if (aSlot.Span != j)
     {
