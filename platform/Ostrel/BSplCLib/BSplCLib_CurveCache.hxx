@@ -94,9 +94,11 @@ public:
     const Standard_Real aK = (theU - myGuessFrom) * myScale;
     if (!(aK >= 0.0 && aK < myNbGuess))
       return GuessMiss;
+    // A guess below the count of spans names a slot by the mask alone, and
+    // comes after a Locate, which left a current span.
     const Standard_Integer k     = static_cast<Standard_Integer>(aK);
     const Standard_Integer j     = myGuessLo + k;
-    const Slot&            aSlot = mySlots[index(k)];
+    const Slot&            aSlot = mySlots[static_cast<std::size_t>(k) & myMask];
     if (aSlot.Span == j)
     {
       if (!(theU >= aSlot.Lo && theU < aSlot.Hi))
@@ -104,8 +106,8 @@ public:
       myCurrent = &aSlot;
       return GuessHit;
     }
-    if (!(myKnots[j] <= theU && theU < myKnots[j + 1]) || myCurrent == nullptr || j == myRefused
-        || BSplCLib_SpanBasis::Adjacent(myKnots, j, myCurrent->Span, myGuessLo, myGuessHi, myPeriodic))
+    if (!(myKnots[j] <= theU && theU < myKnots[j + 1]) || j == myRefused || j == myCurrent->Prev
+        || j == myCurrent->Next)
       return GuessMiss;
     myRefused = j;
     return j;
@@ -138,9 +140,7 @@ public:
       myScale     = (aHi - aLo + 1) / (t[aHi + 1] - t[aLo]);
       myGuessFrom = t[aLo];
       myGuessLo   = aLo;
-      myGuessHi   = aHi;
       myKnots     = t;
-      myPeriodic  = thePeriodic;
     }
     const Standard_Real    aFrom = theU - t[aLo];
     const Standard_Integer aGuess =
@@ -177,6 +177,7 @@ public:
       aSlot.Lo                  = !thePeriodic && t[aLo] == t[j] ? -anInf : t[j];
       aSlot.Hi                  = !thePeriodic && t[j + 1] == t[aHi + 1] ? anInf : t[j + 1];
       aSlot.Span                = j;
+      neighbours(aSlot, t, aLo, aHi, thePeriodic);
     }
     myCurrent = &aSlot;
     return Standard_True;
@@ -253,10 +254,12 @@ public:
 private:
   // The polynomial of one span: its flat-knot number (-1: none), the
   // cache parameter and span length with the scales of the derivatives, the
-  // parameters it answers for.
+  // parameters it answers for, and the spans that share an end with it (the
+  // spans a walk meets next, -1 for none; see neighbours).
   struct Slot
   {
     Standard_Integer Span   = -1;
+    Standard_Integer Prev   = -1, Next = -1;
     Standard_Real    Start  = 0.0, Length = 1.0;
     Standard_Real    Scale[3] = {1.0, 1.0, 1.0};
     Standard_Real    Lo     = 0.0, Hi = 0.0;
@@ -281,8 +284,41 @@ private:
   Slot& slot(const Standard_Integer theK, const Standard_Integer theNbSpans)
   {
     if (mySlots.empty())
+    {
       mySlots.resize(static_cast<std::size_t>(std::min(std::max(theNbSpans, 1), MaxSpans())));
+      myMask = mySlots.size() == static_cast<std::size_t>(MaxSpans()) ? mySlots.size() - 1 : ~std::size_t(0);
+    }
     return mySlots[index(theK)];
+  }
+
+  // The spans that BSplCLib_SpanBasis::Adjacent finds next to the span of
+  // theSlot among the spans that hold parameters (the only ones Guess
+  // names): the first non-empty span after it and the last one before it,
+  // across the seam of a periodic curve.
+  static void neighbours(Slot& theSlot, const Standard_Real* t, const Standard_Integer theLo,
+                         const Standard_Integer theHi, const Standard_Boolean thePeriodic) noexcept
+  {
+    auto aNonEmpty = [t](const Standard_Integer i) { return t[i] < t[i + 1]; };
+    Standard_Integer aNext = theSlot.Span + 1;
+    while (aNext <= theHi && !aNonEmpty(aNext))
+      ++aNext;
+    if (aNext > theHi)
+    {
+      aNext = -1;
+      for (Standard_Integer i = theLo; thePeriodic && i <= theHi && aNext < 0; ++i)
+        aNext = aNonEmpty(i) ? i : -1;
+    }
+    Standard_Integer aPrev = theSlot.Span - 1;
+    while (aPrev >= theLo && !aNonEmpty(aPrev))
+      --aPrev;
+    if (aPrev < theLo)
+    {
+      aPrev = -1;
+      for (Standard_Integer i = theHi; thePeriodic && i >= theLo && aPrev < 0; --i)
+        aPrev = aNonEmpty(i) ? i : -1;
+    }
+    theSlot.Prev = aPrev;
+    theSlot.Next = aNext;
   }
 
   // The slot number of span number theK (from 0): theK modulo the count,
@@ -299,17 +335,16 @@ private:
   Standard_Boolean  myRational = Standard_False;
   Standard_Integer  myDegree   = 0;
   // Spans per unit of parameter, were the spans equally long, from the
-  // first flat knot myGuessFrom (number myGuessLo, the last span's
-  // myGuessHi); the guesses are tried below myNbGuess, the number of
-  // spans (0: none, a Bezier curve or nothing kept), on the flat knots
-  // myKnots of the curve, periodic or not.
+  // first flat knot myGuessFrom (number myGuessLo); the guesses are tried
+  // below myNbGuess, the number of spans (0: none, a Bezier curve or
+  // nothing kept), on the flat knots myKnots of the curve.
   Standard_Real        myScale     = 0.0;
   Standard_Real        myGuessFrom = 0.0;
   Standard_Integer     myGuessLo   = 0;
-  Standard_Integer     myGuessHi   = 0;
   Standard_Real        myNbGuess   = 0.0;
   const Standard_Real* myKnots     = nullptr;
-  Standard_Boolean     myPeriodic  = Standard_False;
+  // The slot of span number k is k & myMask below the count of spans.
+  std::size_t myMask = 0;
   // The span of the last Locate refused (-1: none).
   Standard_Integer  myRefused   = -1;
   std::vector<Slot> mySlots;

@@ -189,9 +189,10 @@ private:
   {
     if (myCache.Hit(U))
       return Cached;
+    static_assert(Cache::GuessHit == Cached, "a kept span guessed is the cache's road");
     const Standard_Integer j = myCache.Guess(U);
     if (j != Cache::GuessMiss)
-      return j == Cache::GuessHit ? Cached : j;
+      return j;
     if (cacheLocate(U))
       return Cached;
     return myType == GeomAbs_BSplineCurve && myCache.Refused() >= 0 ? myCache.Refused() : Direct;
