@@ -545,9 +545,12 @@ TEST(GeomAdaptor_CurveCache, ManySpansAnswerAsAFreshAdaptor)
 // (across the double knot, across the seam either way) is answered by that
 // span's polynomial, with the bits of a fresh adaptor that starts there;
 // the first call in a span one further on (over a span, over the seam and
-// a span) is answered by the curve itself, with its own bits.  The two
-// roads differ in their last bits at some of the points, which makes the
-// test see a neighbour taken for a far span or the reverse.
+// a span) is answered by the curve itself, with its own bits.  The second
+// parameters lie where the guess from the spans' mean length (ten flat
+// spans over the period of 8) names their span, so that the inline guess
+// decides, not the search.  The two roads differ in their last bits at
+// these points, which makes the test see a neighbour taken for a far span
+// or the reverse.
 TEST(GeomAdaptor_CurveCache, AWalkBuildsTheNeighboursOnlyAcrossDoubleKnotsAndTheSeam)
 {
   TColgp_Array1OfPnt aP(1, 10);
@@ -561,9 +564,9 @@ TEST(GeomAdaptor_CurveCache, AWalkBuildsTheNeighboursOnlyAcrossDoubleKnotsAndThe
     bool   neighbour;
   };
   const std::vector<Step> aSteps = {
-    {7.9, 0.1, true},  {7.6, 0.7, true},  {0.2, 7.8, true},  {0.6, 7.3, true},  {2.9, 3.1, true},
-    {2.4, 3.6, true},  {3.2, 2.8, true},  {3.7, 2.3, true},  {2.5, 4.5, false}, {2.2, 4.8, false},
-    {7.5, 1.5, false}, {7.2, 1.7, false}, {0.5, 6.5, false}, {4.5, 2.5, false}, {-0.4, 1.6, false},
+    {7.9, 0.1, true},  {7.6, 0.7, true},  {0.2, 7.1, true},  {0.6, 7.15, true}, {2.4, 3.6, true},
+    {2.9, 3.3, true},  {3.7, 2.3, true},  {3.3, 2.1, true},  {2.2, 4.5, false}, {7.5, 1.5, false},
+    {0.5, 6.2, false}, {4.5, 2.3, false}, {-0.4, 1.2, false},
   };
   int aDiffer = 0;
   for (const Step& s : aSteps)
@@ -581,5 +584,5 @@ TEST(GeomAdaptor_CurveCache, AWalkBuildsTheNeighboursOnlyAcrossDoubleKnotsAndThe
     EXPECT_LT(rel(P1.XYZ(), R1.XYZ(), R1.Magnitude()), 1e-12) << s.from << " -> " << s.to;
     aDiffer += !(same(Q.XYZ(), R.XYZ()) && same(Q1.XYZ(), R1.XYZ()) && same(Q2.XYZ(), R2.XYZ()));
   }
-  EXPECT_GE(aDiffer, 8);
+  EXPECT_EQ(aDiffer, static_cast<int>(aSteps.size()));
 }
