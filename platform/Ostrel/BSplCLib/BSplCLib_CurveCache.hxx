@@ -6,11 +6,11 @@
 // Guess(U) whether the span that the spans' mean length names settles U
 // without a search (kept: made current; not worth building: to evaluate
 // directly); Locate brings U into the period, finds its span and makes
-// that span current, building its polynomial unless it is still kept.  Up
-// to
-// MaxSpans() spans are kept at a time (one slot per span number modulo that
-// count), so that a search that goes back and forth between neighbouring
-// spans, or returns to spans it has seen, builds each of them once.
+// that span current, building its polynomial unless it is still kept.
+// Up to MaxSpans() spans are kept at a time (one slot per span number
+// modulo that count), so that a search that goes back and forth between
+// neighbouring spans, or returns to spans it has seen, builds each of them
+// once.
 //
 // Building a span costs several direct evaluations, so a span is built only
 // when it is likely to serve again: the first span asked after a Clear, a
