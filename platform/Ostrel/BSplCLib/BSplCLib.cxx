@@ -3,6 +3,7 @@
 #include <BSplCLib_CacheKernel.hxx>
 #include <BSplCLib_LocalBasis.hxx>
 #include <BSplCLib_SpanBasis.hxx>
+#include <BSplCLib_SpanKernel.hxx>
 #include <Standard_BlockDeleter.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Standard_DimensionError.hxx>
@@ -103,356 +104,6 @@ constexpr Standard_Integer THE_BASIS   = (THE_MAX_DEG + 1) * (THE_MAX_DEG + 1);
 template <class T>
 using PoleTraits = BSplCLib_CacheKernel::Coords<T>;
 
-// The derivatives of a rational curve from those of its homogeneous form:
-// theOut holds the first Dim coordinates of A(0) .. A(theN) on entry, and
-// A(k) (k <= nb, zero above) has its weight last.
-// C(k) = (A(k) - sum_{i=1..k} binom(k, i) W(i) C(k - i)) / W(0)
-template <Standard_Integer Dim, Standard_Integer D, class TheHomogeneous>
-BSPLCLIB_ALWAYS_INLINE void rationalQuotient(const TheHomogeneous& aA, const Standard_Integer nb,
-                                             const Standard_Integer theN, Standard_Real* theOut)
-{
-  const Standard_Real anInvW = 1.0 / aA[0][D - 1];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer k = 0; k <= theN; ++k)
-  {
-    Standard_Real          aBin = 1.0;
-    const Standard_Integer aTop = k < nb ? k : nb;
-    BSPLCLIB_UNROLL
-    for (Standard_Integer i = 1; i <= aTop; ++i)
-    {
-      aBin                  = aBin * (k - i + 1) / i;
-      const Standard_Real f = aBin * aA[i][D - 1];
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        theOut[k * Dim + d] -= f * theOut[(k - i) * Dim + d];
-    }
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < Dim; ++d)
-      theOut[k * Dim + d] *= anInvW;
-  }
-}
-
-// Combines the basis of one span with its poles: value and derivatives up to
-// the order into theOut[(order + 1) * Dim], for poles from theFirst on
-// (wrapping after the last pole, as the poles of a periodic curve do),
-// rational when Rat (weights theW).  P >= 0 fixes the degree, N >= 0 the
-// order (N = -1: the order theOrder given at run time), so that the basis
-// and the sums of the usual degrees and orders unroll completely; without
-// Wrap the span's poles must follow each other in the array (no wrapping),
-// and are read at fixed offsets.
-template <int P, bool Rat, int N, class PoleT, bool Wrap = true>
-BSPLCLIB_ALWAYS_INLINE void combineFor(const Standard_Real theU, const Standard_Integer theP,
-                                       const Standard_Real* theLK, const Standard_Integer theFirst,
-                                       const PoleT* theP0, const Standard_Integer theNbPoles,
-                                       const Standard_Real* theW, const Standard_Integer theOrder,
-                                       Standard_Real* theOut)
-{
-  typedef BSplCLib_SpanBasis SB;
-  constexpr Standard_Integer Dim  = PoleTraits<PoleT>::Dim;
-  constexpr Standard_Integer D    = Rat ? Dim + 1 : Dim;
-  constexpr Standard_Integer M    = SB::Room<P>();
-  const Standard_Integer     p    = SB::Degree<P>(theP);
-  const Standard_Integer     theN = N >= 0 ? N : theOrder;
-  // Orders and degrees are never negative; saying so lets the compiler see
-  // that the basis rows read below are set.
-  const Standard_Integer nb = std::max(0, std::min(theN, p));
-  Standard_Real          aB[M * M];
-  if (nb == 0)
-    SB::Values<P>(theU, p, theLK, aB);
-  else
-    SB::Derivatives<P>(theU, p, nb, theLK, aB);
-  // Homogeneous sums, accumulated locally: aA[k] for k <= nb.
-  Standard_Real aA[M][D];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer k = 0; k <= nb; ++k)
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < D; ++d)
-      aA[k][d] = 0.0;
-  // The pole index wraps by a compare, not a division.
-  Standard_Integer anIdx = !Wrap || theFirst < theNbPoles ? theFirst : theFirst % theNbPoles;
-  BSPLCLIB_UNROLL
-  for (Standard_Integer r = 0; r <= p; ++r)
-  {
-    Standard_Real c[D];
-    PoleTraits<PoleT>::Get(theP0[anIdx], c);
-    if (Rat)
-    {
-      const Standard_Real w = theW[anIdx];
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        c[d] *= w;
-      c[D - 1] = w;
-    }
-    ++anIdx;
-    if (Wrap && anIdx == theNbPoles)
-      anIdx = 0;
-    BSPLCLIB_UNROLL
-    for (Standard_Integer k = 0; k <= nb; ++k)
-    {
-      const Standard_Real b = aB[k * (p + 1) + r];
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < D; ++d)
-        aA[k][d] += b * c[d];
-    }
-  }
-  BSPLCLIB_UNROLL
-  for (Standard_Integer k = 0; k <= theN; ++k)
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < Dim; ++d)
-      theOut[k * Dim + d] = k <= nb ? aA[k][d] : 0.0;
-  if (!Rat)
-    return;
-  rationalQuotient<Dim, D>(aA, nb, theN, theOut);
-}
-
-// The basis road: the value (fewer operations than de Boor's scheme) and
-// the orders given at run time (DN).
-template <int N, class PoleT>
-void combine(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
-             const Standard_Integer theFirst, const PoleT* theP, const Standard_Integer theNbPoles,
-             const Standard_Real* theW, const Standard_Integer theOrder, Standard_Real* theOut)
-{
-#define BSPLCLIB_COMBINE_FOR(PP, RAT, WRAP)                                                                           \
-  combineFor<PP, RAT, N, PoleT, WRAP>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut)
-#define BSPLCLIB_COMBINE(PP)                                                                                          \
-  if (p == PP)                                                                                                        \
-  {                                                                                                                   \
-    const bool aWrap = theFirst + PP >= theNbPoles;                                                                   \
-    if (theW != nullptr)                                                                                              \
-      return aWrap ? BSPLCLIB_COMBINE_FOR(PP, true, true) : BSPLCLIB_COMBINE_FOR(PP, true, false);                    \
-    return aWrap ? BSPLCLIB_COMBINE_FOR(PP, false, true) : BSPLCLIB_COMBINE_FOR(PP, false, false);                    \
-  }
-  BSPLCLIB_COMBINE(3)
-  BSPLCLIB_COMBINE(2)
-  BSPLCLIB_COMBINE(1)
-#undef BSPLCLIB_COMBINE
-#undef BSPLCLIB_COMBINE_FOR
-  // The higher degrees of approximated curves (polynomial, read for their
-  // values and first two derivatives).
-#define BSPLCLIB_COMBINE(PP)                                                                                          \
-  if (p == PP)                                                                                                        \
-    return combineFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
-  if constexpr (N >= 0 && N <= 2)
-  {
-    if (theW == nullptr)
-    {
-      BSPLCLIB_COMBINE(5)
-      BSPLCLIB_COMBINE(4)
-      BSPLCLIB_COMBINE(6)
-      BSPLCLIB_COMBINE(7)
-    }
-  }
-#undef BSPLCLIB_COMBINE
-  if (theW != nullptr)
-    combineFor<-1, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
-  else
-    combineFor<-1, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
-}
-
-// The same result by de Boor's scheme on the poles of the span, which costs
-// fewer operations than the basis for the value and its first derivatives:
-// the points of level m (r = m .. p) are the points of level m - 1 blended
-// two by two, X(r) = X(r-1) + a(m, r) (X(r) - X(r-1)), with
-// a(m, r) = (u - LK[r-1]) / (LK[p+r-m] - LK[r-1]).  Derivative k is p!/(p-k)!
-// times the k-th difference of the k + 1 points of level p - k, step s
-// dividing X(r) - X(r-1) by the same knot difference as a(p - k + s, r).
-// The reciprocals of the knot differences are taken once for both (two
-// divisions at a time where the processor divides pairs, each rounded as
-// alone).  The order N is fixed at compile time (0 .. 3); P >= 0 fixes the
-// degree, and Wrap tells how the poles are read, as for combineFor.
-template <int P, bool Rat, int N, class PoleT, bool Wrap = true>
-BSPLCLIB_ALWAYS_INLINE void deBoorFor(const Standard_Real theU, const Standard_Integer theP,
-                                      const Standard_Real* theLK, const Standard_Integer theFirst,
-                                      const PoleT* theP0, const Standard_Integer theNbPoles,
-                                      const Standard_Real* theW, Standard_Real* theOut)
-{
-  static_assert(N >= 0 && N <= 3, "deBoorFor: orders 0 to 3");
-  typedef BSplCLib_SpanBasis SB;
-  constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
-  constexpr Standard_Integer D   = Rat ? Dim + 1 : Dim;
-  constexpr Standard_Integer M   = SB::Room<P>();
-  // Room for the reciprocals of the triangle, m = 1 .. p and r = m .. p,
-  // and one place more rounded up to a whole pair.
-  constexpr Standard_Integer T  = ((M - 1) * M / 2 + 2) & ~1;
-  const Standard_Integer     p  = SB::Degree<P>(theP);
-  const Standard_Integer     nb = std::max(0, std::min(N, p));
-  // The reciprocal of level m, place r (r = m .. p), at anInv[row(m) + r].
-  auto row = [p](const Standard_Integer m) { return (m - 1) * (p + 1) - (m - 1) * m / 2 - m; };
-  // The knot differences, level after level, then their reciprocals; the
-  // distances of u to the knots on the left.
-  Standard_Real anInv[T], aLeft[M];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer m = 1; m <= p; ++m)
-    BSPLCLIB_UNROLL
-    for (Standard_Integer r = m; r <= p; ++r)
-      anInv[row(m) + r] = theLK[p + r - m] - theLK[r - 1];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer r = 1; r <= p; ++r)
-    aLeft[r] = theU - theLK[r - 1];
-  const Standard_Integer aNbInv = p * (p + 1) / 2;
-#if defined(__SSE2__)
-  if (aNbInv & 1)
-    anInv[aNbInv] = 1.0;
-  const __m128d anOne = _mm_set1_pd(1.0);
-  BSPLCLIB_UNROLL
-  for (Standard_Integer k = 0; k < aNbInv; k += 2)
-    _mm_storeu_pd(anInv + k, _mm_div_pd(anOne, _mm_loadu_pd(anInv + k)));
-#else
-  for (Standard_Integer k = 0; k < aNbInv; ++k)
-    anInv[k] = 1.0 / anInv[k];
-#endif
-
-  // The poles of the span less its first pole (homogeneous when rational):
-  // the differences that make the derivatives then carry no rounding of
-  // the poles' distance to the origin.
-  Standard_Real    aX[M][D], anOrigin[Dim];
-  Standard_Integer anIdx = !Wrap || theFirst < theNbPoles ? theFirst : theFirst % theNbPoles;
-  PoleTraits<PoleT>::Get(theP0[anIdx], anOrigin);
-  BSPLCLIB_UNROLL
-  for (Standard_Integer r = 0; r <= p; ++r)
-  {
-    PoleTraits<PoleT>::Get(theP0[anIdx], aX[r]);
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < Dim; ++d)
-      aX[r][d] = r == 0 ? 0.0 : aX[r][d] - anOrigin[d];
-    if (Rat)
-    {
-      const Standard_Real w = theW[anIdx];
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        aX[r][d] *= w;
-      aX[r][D - 1] = w;
-    }
-    ++anIdx;
-    if (Wrap && anIdx == theNbPoles)
-      anIdx = 0;
-  }
-  // aS[k][i]: the point r = p - k + i of level p - k, for derivative k.
-  Standard_Real aS[N + 1][N + 1][D];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer m = 1; m <= p; ++m)
-  {
-    // Level m - 1 is complete: keep it when a derivative starts from it.
-    const Standard_Integer k = p - m + 1;
-    if (k <= nb)
-      BSPLCLIB_UNROLL
-      for (Standard_Integer i = 0; i <= k; ++i)
-        BSPLCLIB_UNROLL
-        for (Standard_Integer d = 0; d < D; ++d)
-          aS[k][i][d] = aX[m - 1 + i][d];
-    BSPLCLIB_UNROLL
-    for (Standard_Integer r = p; r >= m; --r)
-    {
-      const Standard_Real a = aLeft[r] * anInv[row(m) + r];
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < D; ++d)
-        aX[r][d] = aX[r - 1][d] + a * (aX[r][d] - aX[r - 1][d]);
-    }
-  }
-  // Homogeneous value and derivatives (0 above the degree).
-  Standard_Real aA[N + 1][D] = {};
-  BSPLCLIB_UNROLL
-  for (Standard_Integer d = 0; d < D; ++d)
-    aA[0][d] = aX[p][d];
-  Standard_Real aFactor = 1.0;
-  BSPLCLIB_UNROLL
-  for (Standard_Integer k = 1; k <= nb; ++k)
-  {
-    aFactor *= p - k + 1;
-    Standard_Real(&aY)[N + 1][D] = aS[k];
-    BSPLCLIB_UNROLL
-    for (Standard_Integer s = 1; s <= k; ++s)
-    {
-      BSPLCLIB_UNROLL
-      for (Standard_Integer i = k; i >= s; --i)
-      {
-        const Standard_Real f = anInv[row(p - k + s) + p - k + i];
-        BSPLCLIB_UNROLL
-        for (Standard_Integer d = 0; d < D; ++d)
-          aY[i][d] = (aY[i][d] - aY[i - 1][d]) * f;
-      }
-    }
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < D; ++d)
-      aA[k][d] = aY[k][d] * aFactor;
-  }
-  BSPLCLIB_UNROLL
-  for (Standard_Integer k = 0; k <= N; ++k)
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < Dim; ++d)
-      theOut[k * Dim + d] = aA[k][d];
-  if (!Rat)
-  {
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < Dim; ++d)
-      theOut[d] += anOrigin[d];
-    return;
-  }
-  rationalQuotient<Dim, D>(aA, nb, N, theOut);
-  BSPLCLIB_UNROLL
-  for (Standard_Integer d = 0; d < Dim; ++d)
-    theOut[d] += anOrigin[d];
-}
-
-// deBoorFor with the degree fixed at compile time for the degrees curves
-// mostly have (rational or not up to 3, polynomial of 4 to 7 for the
-// approximated curves, read for their values and first two derivatives).
-template <int N, class PoleT>
-BSPLCLIB_ALWAYS_INLINE void deBoor(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
-            const Standard_Integer theFirst, const PoleT* theP, const Standard_Integer theNbPoles,
-            const Standard_Real* theW, Standard_Real* theOut)
-{
-#define BSPLCLIB_DEBOOR_FOR(PP, RAT, WRAP)                                                                            \
-  deBoorFor<PP, RAT, N, PoleT, WRAP>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut)
-#define BSPLCLIB_DEBOOR(PP)                                                                                           \
-  if (p == PP)                                                                                                        \
-  {                                                                                                                   \
-    const bool aWrap = theFirst + PP >= theNbPoles;                                                                   \
-    if (theW != nullptr)                                                                                              \
-      return aWrap ? BSPLCLIB_DEBOOR_FOR(PP, true, true) : BSPLCLIB_DEBOOR_FOR(PP, true, false);                      \
-    return aWrap ? BSPLCLIB_DEBOOR_FOR(PP, false, true) : BSPLCLIB_DEBOOR_FOR(PP, false, false);                      \
-  }
-  BSPLCLIB_DEBOOR(3)
-  BSPLCLIB_DEBOOR(2)
-  BSPLCLIB_DEBOOR(1)
-#undef BSPLCLIB_DEBOOR
-#undef BSPLCLIB_DEBOOR_FOR
-#define BSPLCLIB_DEBOOR(PP)                                                                                           \
-  if (p == PP)                                                                                                        \
-    return deBoorFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
-  if constexpr (N <= 2)
-  {
-    if (theW == nullptr)
-    {
-      BSPLCLIB_DEBOOR(5)
-      BSPLCLIB_DEBOOR(4)
-      BSPLCLIB_DEBOOR(6)
-      BSPLCLIB_DEBOOR(7)
-    }
-  }
-#undef BSPLCLIB_DEBOOR
-  if (theW != nullptr)
-    deBoorFor<-1, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
-  else
-    deBoorFor<-1, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
-}
-
-// Evaluation on the span whose poles start at pole theFirst (taken
-// cyclically), of local knots theLK, into theOut as evalCurve; nothing is
-// checked.
-template <int N, class PoleT>
-BSPLCLIB_ALWAYS_INLINE void evalOnSpan(const Standard_Real theU, const Standard_Integer p,
-                                       const Standard_Real* theLK, const Standard_Integer theFirst,
-                                       const PoleT* thePoles, const Standard_Integer theNbPoles,
-                                       const Standard_Real* theW, const Standard_Integer theOrder,
-                                       Standard_Real* theOut)
-{
-  if constexpr (N <= 0)
-    combine<N>(theU, p, theLK, theFirst, thePoles, theNbPoles, theW, theOrder, theOut);
-  else
-    deBoor<N>(theU, p, theLK, theFirst, thePoles, theNbPoles, theW, theOut);
-}
-
 // Evaluation of a B-spline form into theOut[(order + 1) * Dim], the order N
 // (or theOrder for N = -1).  Flat knots with no span given are read in
 // place, the span of theU tried first where equal spans would put it.
@@ -483,7 +134,7 @@ BSPLCLIB_ALWAYS_INLINE void evalCurve(Standard_Real theU, const Standard_Integer
   }
   if (thePeriodic ? (aFirst < 0 || aNb < 1) : (aFirst < 0 || aFirst + p >= aNb))
     Standard_OutOfRange::Raise("BSplCLib: poles and knots do not match");
-  evalOnSpan<N>(theU, p, aLK, aFirst, thePoles.begin(), aNb, aW, theOrder, theOut);
+  BSplCLib_SpanKernel::OnSpan<N>(theU, p, aLK, aFirst, thePoles.begin(), aNb, aW, theOrder, theOut);
 }
 
 // Evaluation of a Bezier form (degree = number of poles - 1, on [0, 1]).
@@ -508,9 +159,9 @@ void evalBezier(const Standard_Real theU, const TCollection_Array1<PoleT>& thePo
     aW = theWeights->begin();
   }
   if constexpr (N == 0)
-    combine<N>(theU, p, aLK, 0, thePoles.begin(), p + 1, aW, N, theOut);
+    BSplCLib_SpanKernel::Combine<N>(theU, p, aLK, 0, thePoles.begin(), p + 1, aW, N, theOut);
   else
-    deBoor<N>(theU, p, aLK, 0, thePoles.begin(), p + 1, aW, theOut);
+    BSplCLib_SpanKernel::DeBoor<N>(theU, p, aLK, 0, thePoles.begin(), p + 1, aW, theOut);
 }
 
 template <class PoleT>
@@ -1442,8 +1093,7 @@ BSPLCLIB_EVAL_FORMS(TColStd_Array1OfReal, Standard_Real, Standard_Real)
   {                                                                                                            \
     typedef PoleTraits<PntT> Tr;                                                                               \
     Standard_Real            r[Tr::Dim];                                                                       \
-    evalOnSpan<0>(U, theDegree, theFlatKnots + theSpan - theDegree + 1, theSpan - theDegree, thePoles,         \
-                  theNbPoles, theWeights, 0, r);                                                               \
+    BSplCLib_SpanKernel::Span<0>(U, theSpan, theDegree, theFlatKnots, thePoles, theNbPoles, theWeights, r);    \
     Tr::Set(theP, r);                                                                                          \
   }                                                                                                            \
   void BSplCLib::SpanD1(const Standard_Real U, const Standard_Integer theSpan, const Standard_Integer theDegree, \
@@ -1453,8 +1103,7 @@ BSPLCLIB_EVAL_FORMS(TColStd_Array1OfReal, Standard_Real, Standard_Real)
   {                                                                                                            \
     typedef PoleTraits<PntT> Tr;                                                                               \
     Standard_Real            r[2 * Tr::Dim];                                                                   \
-    evalOnSpan<1>(U, theDegree, theFlatKnots + theSpan - theDegree + 1, theSpan - theDegree, thePoles,         \
-                  theNbPoles, theWeights, 1, r);                                                               \
+    BSplCLib_SpanKernel::Span<1>(U, theSpan, theDegree, theFlatKnots, thePoles, theNbPoles, theWeights, r);    \
     Tr::Set(theP, r);                                                                                          \
     theV = Tr::ToVec(r + Tr::Dim);                                                                             \
   }                                                                                                            \
@@ -1465,8 +1114,7 @@ BSPLCLIB_EVAL_FORMS(TColStd_Array1OfReal, Standard_Real, Standard_Real)
   {                                                                                                            \
     typedef PoleTraits<PntT> Tr;                                                                               \
     Standard_Real            r[3 * Tr::Dim];                                                                   \
-    evalOnSpan<2>(U, theDegree, theFlatKnots + theSpan - theDegree + 1, theSpan - theDegree, thePoles,         \
-                  theNbPoles, theWeights, 2, r);                                                               \
+    BSplCLib_SpanKernel::Span<2>(U, theSpan, theDegree, theFlatKnots, thePoles, theNbPoles, theWeights, r);    \
     Tr::Set(theP, r);                                                                                          \
     theV1 = Tr::ToVec(r + Tr::Dim);                                                                            \
     theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                        \
@@ -1478,8 +1126,7 @@ BSPLCLIB_EVAL_FORMS(TColStd_Array1OfReal, Standard_Real, Standard_Real)
   {                                                                                                            \
     typedef PoleTraits<PntT> Tr;                                                                               \
     Standard_Real            r[4 * Tr::Dim];                                                                   \
-    evalOnSpan<3>(U, theDegree, theFlatKnots + theSpan - theDegree + 1, theSpan - theDegree, thePoles,         \
-                  theNbPoles, theWeights, 3, r);                                                               \
+    BSplCLib_SpanKernel::Span<3>(U, theSpan, theDegree, theFlatKnots, thePoles, theNbPoles, theWeights, r);    \
     Tr::Set(theP, r);                                                                                          \
     theV1 = Tr::ToVec(r + Tr::Dim);                                                                            \
     theV2 = Tr::ToVec(r + 2 * Tr::Dim);                                                                        \

@@ -3,14 +3,14 @@
 // between calls.
 //
 // Hit(U) tells whether the current span answers for U as it stands, and
-// HitGuess(U) whether a kept span that the spans' mean length names does
-// (making it current), RefuseGuess(U) whether Locate would refuse that
-// span; Locate brings U into the period, finds its span
-// and makes that span current, building its polynomial unless it is still
-// kept.  Up to
-// MaxSpans() spans are kept at a time (one slot per span number modulo that
-// count), so that a search that goes back and forth between neighbouring
-// spans, or returns to spans it has seen, builds each of them once.
+// Guess(U) whether the span that the spans' mean length names settles U
+// without a search (kept: made current; not worth building: to evaluate
+// directly); Locate brings U into the period, finds its span and makes
+// that span current, building its polynomial unless it is still kept.
+// Up to MaxSpans() spans are kept at a time (one slot per span number
+// modulo that count), so that a search that goes back and forth between
+// neighbouring spans, or returns to spans it has seen, builds each of them
+// once.
 //
 // Building a span costs several direct evaluations, so a span is built only
 // when it is likely to serve again: the first span asked after a Clear, a
@@ -77,38 +77,38 @@ public:
     return myCurrent != nullptr && theU >= myCurrent->Lo && theU < myCurrent->Hi;
   }
 
-  // True, with that span made current, when theU lies in the span that the
-  // equal-span guess of Locate names and that span is kept: what Locate
-  // would answer, without its search.  Inline, for the evaluators to try
-  // before Locate.
-  Standard_Boolean HitGuess(const Standard_Real theU) noexcept
-  {
-    const Standard_Real aK = (theU - myGuessFrom) * myScale;
-    if (!(aK >= 0.0 && aK < myNbGuess))
-      return Standard_False;
-    const Standard_Integer k     = static_cast<Standard_Integer>(aK);
-    const Slot&            aSlot = mySlots[index(k)];
-    if (aSlot.Span != myGuessLo + k || !(theU >= aSlot.Lo && theU < aSlot.Hi))
-      return Standard_False;
-    myCurrent = &aSlot;
-    return Standard_True;
-  }
+  // What Guess answers besides a span to evaluate directly.
+  static constexpr Standard_Integer GuessHit  = -1;
+  static constexpr Standard_Integer GuessMiss = -2;
 
-  // After HitGuess gave false: the zero-based flat index of the span that
-  // the equal-span guess names when theU lies in it and Locate would refuse
-  // it (recorded as refused, as Locate does), without Locate's search; -1
-  // when Locate must settle (a guess that misses, a span to build, nothing
-  // kept yet).
-  Standard_Integer RefuseGuess(const Standard_Real theU) noexcept
+  // The answer of Locate for theU without its search, from the span that
+  // the equal-span guess names, when that guess settles it: GuessHit when
+  // theU lies in that span and the span is kept (made current); the
+  // zero-based flat index of that span when theU lies in it and Locate
+  // would refuse it (recorded as refused, as Locate does), for a direct
+  // evaluation on it; GuessMiss when Locate must settle (a guess that
+  // misses, a span to build, nothing kept yet).  One guess for all three,
+  // inline, for the evaluators to try before Locate.
+  BSPLCLIB_ALWAYS_INLINE Standard_Integer Guess(const Standard_Real theU) noexcept
   {
     const Standard_Real aK = (theU - myGuessFrom) * myScale;
     if (!(aK >= 0.0 && aK < myNbGuess))
-      return -1;
-    const Standard_Integer j = myGuessLo + static_cast<Standard_Integer>(aK);
-    if (!(myKnots[j] <= theU && theU < myKnots[j + 1]) || myCurrent == nullptr || j == myRefused
-        || mySlots[index(j - myGuessLo)].Span == j
-        || BSplCLib_SpanBasis::Adjacent(myKnots, j, myCurrent->Span, myGuessLo, myGuessHi, myPeriodic))
-      return -1;
+      return GuessMiss;
+    // A guess below the count of spans names a slot by the mask alone, and
+    // comes after a Locate, which left a current span.
+    const Standard_Integer k     = static_cast<Standard_Integer>(aK);
+    const Standard_Integer j     = myGuessLo + k;
+    const Slot&            aSlot = mySlots[static_cast<std::size_t>(k) & myMask];
+    if (aSlot.Span == j)
+    {
+      if (!(theU >= aSlot.Lo && theU < aSlot.Hi))
+        return GuessMiss;
+      myCurrent = &aSlot;
+      return GuessHit;
+    }
+    if (!(myKnots[j] <= theU && theU < myKnots[j + 1]) || j == myRefused || j == myCurrent->Prev
+        || j == myCurrent->Next)
+      return GuessMiss;
     myRefused = j;
     return j;
   }
@@ -140,16 +140,14 @@ public:
       myScale     = (aHi - aLo + 1) / (t[aHi + 1] - t[aLo]);
       myGuessFrom = t[aLo];
       myGuessLo   = aLo;
-      myGuessHi   = aHi;
       myKnots     = t;
-      myPeriodic  = thePeriodic;
     }
     const Standard_Real    aFrom = theU - t[aLo];
     const Standard_Integer aGuess =
       aFrom >= 0.0 && aFrom * myScale < aHi - aLo + 1 ? aLo + static_cast<Standard_Integer>(aFrom * myScale) : -1;
     const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU, aGuess);
     Slot&                  aSlot = slot(j - aLo, aHi - aLo + 1);
-    // HitGuess checks that the slot of its guess holds that span.
+    // Guess checks that the slot of its guess holds that span.
     myNbGuess = static_cast<Standard_Real>(aHi - aLo + 1);
     if (aSlot.Span != j)
     {
@@ -179,6 +177,7 @@ public:
       aSlot.Lo                  = !thePeriodic && t[aLo] == t[j] ? -anInf : t[j];
       aSlot.Hi                  = !thePeriodic && t[j + 1] == t[aHi + 1] ? anInf : t[j + 1];
       aSlot.Span                = j;
+      neighbours(aSlot, t, aLo, aHi, thePeriodic);
     }
     myCurrent = &aSlot;
     return Standard_True;
@@ -255,10 +254,12 @@ public:
 private:
   // The polynomial of one span: its flat-knot number (-1: none), the
   // cache parameter and span length with the scales of the derivatives, the
-  // parameters it answers for.
+  // parameters it answers for, and the spans that share an end with it (the
+  // spans a walk meets next, -1 for none; see neighbours).
   struct Slot
   {
     Standard_Integer Span   = -1;
+    Standard_Integer Prev   = -1, Next = -1;
     Standard_Real    Start  = 0.0, Length = 1.0;
     Standard_Real    Scale[3] = {1.0, 1.0, 1.0};
     Standard_Real    Lo     = 0.0, Hi = 0.0;
@@ -283,8 +284,41 @@ private:
   Slot& slot(const Standard_Integer theK, const Standard_Integer theNbSpans)
   {
     if (mySlots.empty())
+    {
       mySlots.resize(static_cast<std::size_t>(std::min(std::max(theNbSpans, 1), MaxSpans())));
+      myMask = mySlots.size() == static_cast<std::size_t>(MaxSpans()) ? mySlots.size() - 1 : ~std::size_t(0);
+    }
     return mySlots[index(theK)];
+  }
+
+  // The spans that BSplCLib_SpanBasis::Adjacent finds next to the span of
+  // theSlot among the spans that hold parameters (the only ones Guess
+  // names): the first non-empty span after it and the last one before it,
+  // across the seam of a periodic curve.
+  static void neighbours(Slot& theSlot, const Standard_Real* t, const Standard_Integer theLo,
+                         const Standard_Integer theHi, const Standard_Boolean thePeriodic) noexcept
+  {
+    auto aNonEmpty = [t](const Standard_Integer i) { return t[i] < t[i + 1]; };
+    Standard_Integer aNext = theSlot.Span + 1;
+    while (aNext <= theHi && !aNonEmpty(aNext))
+      ++aNext;
+    if (aNext > theHi)
+    {
+      aNext = -1;
+      for (Standard_Integer i = theLo; thePeriodic && i <= theHi && aNext < 0; ++i)
+        aNext = aNonEmpty(i) ? i : -1;
+    }
+    Standard_Integer aPrev = theSlot.Span - 1;
+    while (aPrev >= theLo && !aNonEmpty(aPrev))
+      --aPrev;
+    if (aPrev < theLo)
+    {
+      aPrev = -1;
+      for (Standard_Integer i = theHi; thePeriodic && i >= theLo && aPrev < 0; --i)
+        aPrev = aNonEmpty(i) ? i : -1;
+    }
+    theSlot.Prev = aPrev;
+    theSlot.Next = aNext;
   }
 
   // The slot number of span number theK (from 0): theK modulo the count,
@@ -301,17 +335,16 @@ private:
   Standard_Boolean  myRational = Standard_False;
   Standard_Integer  myDegree   = 0;
   // Spans per unit of parameter, were the spans equally long, from the
-  // first flat knot myGuessFrom (number myGuessLo, the last span's
-  // myGuessHi); the guesses are tried below myNbGuess, the number of
-  // spans (0: none, a Bezier curve or nothing kept), on the flat knots
-  // myKnots of the curve, periodic or not.
+  // first flat knot myGuessFrom (number myGuessLo); the guesses are tried
+  // below myNbGuess, the number of spans (0: none, a Bezier curve or
+  // nothing kept), on the flat knots myKnots of the curve.
   Standard_Real        myScale     = 0.0;
   Standard_Real        myGuessFrom = 0.0;
   Standard_Integer     myGuessLo   = 0;
-  Standard_Integer     myGuessHi   = 0;
   Standard_Real        myNbGuess   = 0.0;
   const Standard_Real* myKnots     = nullptr;
-  Standard_Boolean     myPeriodic  = Standard_False;
+  // The slot of span number k is k & myMask below the count of spans.
+  std::size_t myMask = 0;
   // The span of the last Locate refused (-1: none).
   Standard_Integer  myRefused   = -1;
   std::vector<Slot> mySlots;

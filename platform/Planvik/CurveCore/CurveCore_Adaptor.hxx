@@ -93,41 +93,45 @@ public:
   }
   void D0(const Standard_Real U, Pnt& P) const override
   {
-    Standard_Real u = U;
-    if (cacheReady(u))
+    Standard_Real          u = U;
+    const Standard_Integer j = road(u);
+    if (j == Cached)
       myCache.D0(u, P);
-    else if (refused())
-      myBSpline->D0OnSpan(u, myCache.Refused(), P);
+    else if (j >= 0)
+      myBSpline->D0OnSpan(u, j, P);
     else
       evaluated().D0(U, P);
   }
   void D1(const Standard_Real U, Pnt& P, Vec& V) const override
   {
-    Standard_Real u = U;
-    if (cacheReady(u))
+    Standard_Real          u = U;
+    const Standard_Integer j = road(u);
+    if (j == Cached)
       myCache.D1(u, P, V);
-    else if (refused())
-      myBSpline->D1OnSpan(u, myCache.Refused(), P, V);
+    else if (j >= 0)
+      myBSpline->D1OnSpan(u, j, P, V);
     else
       evaluated().D1(U, P, V);
   }
   void D2(const Standard_Real U, Pnt& P, Vec& V1, Vec& V2) const override
   {
-    Standard_Real u = U;
-    if (cacheReady(u))
+    Standard_Real          u = U;
+    const Standard_Integer j = road(u);
+    if (j == Cached)
       myCache.D2(u, P, V1, V2);
-    else if (refused())
-      myBSpline->D2OnSpan(u, myCache.Refused(), P, V1, V2);
+    else if (j >= 0)
+      myBSpline->D2OnSpan(u, j, P, V1, V2);
     else
       evaluated().D2(U, P, V1, V2);
   }
   void D3(const Standard_Real U, Pnt& P, Vec& V1, Vec& V2, Vec& V3) const override
   {
-    Standard_Real u = U;
-    if (cacheReady(u))
+    Standard_Real          u = U;
+    const Standard_Integer j = road(u);
+    if (j == Cached)
       myCache.D3(u, P, V1, V2, V3);
-    else if (refused())
-      myBSpline->D3OnSpan(u, myCache.Refused(), P, V1, V2, V3);
+    else if (j >= 0)
+      myBSpline->D3OnSpan(u, j, P, V1, V2, V3);
     else
       evaluated().D3(U, P, V1, V2, V3);
   }
@@ -172,20 +176,28 @@ protected:
 private:
   [[noreturn]] static void raiseNoCurve();
 
-  // True when the span cache answers for U (brought into the period),
-  // built if need be: B-spline and Bezier curves whose knots fit.  The
-  // current span and the kept span that the cache guesses are tried inline;
-  // a guessed span the cache would refuse goes to the direct evaluation
-  // without the cache's search.
-  Standard_Boolean cacheReady(Standard_Real& U) const
+  // The road of an evaluation at U (brought into the period): Cached when
+  // the span cache answers, built if need be (B-spline and Bezier curves
+  // whose knots fit); the zero-based flat span of a B-spline curve that the
+  // cache refused, which it has found (the direct evaluation then starts
+  // from it); Direct for the curve's own evaluation.  The current span and
+  // the span that the cache guesses are tried inline, one guess settling a
+  // kept span and a refused one alike.
+  static constexpr Standard_Integer Cached = -1;
+  static constexpr Standard_Integer Direct = -2;
+  BSPLCLIB_ALWAYS_INLINE Standard_Integer road(Standard_Real& U) const
   {
-    return myCache.Hit(U) || myCache.HitGuess(U) || cacheLocate(U);
+    if (myCache.Hit(U))
+      return Cached;
+    static_assert(Cache::GuessHit == Cached, "a kept span guessed is the cache's road");
+    const Standard_Integer j = myCache.Guess(U);
+    if (j != Cache::GuessMiss)
+      return j;
+    if (cacheLocate(U))
+      return Cached;
+    return myType == GeomAbs_BSplineCurve && myCache.Refused() >= 0 ? myCache.Refused() : Direct;
   }
   Standard_Boolean cacheLocate(Standard_Real& U) const;
-  // After cacheReady gave false: true for a B-spline curve whose span the
-  // cache refused, which it has found (the direct evaluation then starts
-  // from it).
-  Standard_Boolean refused() const { return myType == GeomAbs_BSplineCurve && myCache.Refused() >= 0; }
 
   // Interior parameters of the range where the continuity drops below
   // order theOrder, increasing.
@@ -198,7 +210,8 @@ private:
   Standard_Real                 myFirst = 0.0;
   Standard_Real                 myLast  = 0.0;
   // The span cache of the evaluators (see the header comment).
-  mutable BSplCLib_CurveCache<Pnt, Vec> myCache;
+  typedef BSplCLib_CurveCache<Pnt, Vec> Cache;
+  mutable Cache                         myCache;
 };
 
 template <class Traits>
@@ -207,8 +220,6 @@ Standard_Boolean CurveCore_Adaptor<Traits>::cacheLocate(Standard_Real& U) const
   if (myType == GeomAbs_BSplineCurve)
   {
     const BSplineCurve& aC = *myBSpline;
-    if (myCache.RefuseGuess(U) >= 0)
-      return Standard_False;
     return myCache.Locate(U, aC.Degree(), aC.BSplineCurve::IsPeriodic(), aC.KnotSequence(), aC.Poles(),
                           aC.WeightsArray());
   }

@@ -27,6 +27,7 @@
 
 #include <BSplCLib.hxx>
 #include <BSplCLib_SpanBasis.hxx>
+#include <BSplCLib_SpanKernel.hxx>
 #include <CurveCore.hxx>
 #include <ElCLib.hxx>
 #include <Precision.hxx>
@@ -253,52 +254,47 @@ public:
 
   // The span of U is guessed from the spans' mean length and checked
   // against the knots (a binary search when the guess misses), then the
-  // evaluation runs on that span with the curve's own arrays.
-  void D0(const Standard_Real U, Pnt& theP) const
+  // evaluation runs on that span with the curve's own arrays, inline.
+  BSPLCLIB_ALWAYS_INLINE void D0(const Standard_Real U, Pnt& theP) const
   {
-    Standard_Real u = U;
-    D0OnSpan(u, span(u), theP);
+    Standard_Real u = U, r[Dim];
+    onSpan<0>(u, span(u), r);
+    Tr::Set(theP, r);
   }
-  void D1(const Standard_Real U, Pnt& theP, Vec& theV1) const
+  BSPLCLIB_ALWAYS_INLINE void D1(const Standard_Real U, Pnt& theP, Vec& theV1) const
   {
-    Standard_Real u = U;
-    D1OnSpan(u, span(u), theP, theV1);
+    Standard_Real u = U, r[2 * Dim];
+    onSpan<1>(u, span(u), r);
+    Tr::Set(theP, r);
+    theV1 = Tr::ToVec(r + Dim);
   }
-  void D2(const Standard_Real U, Pnt& theP, Vec& theV1, Vec& theV2) const
+  BSPLCLIB_ALWAYS_INLINE void D2(const Standard_Real U, Pnt& theP, Vec& theV1, Vec& theV2) const
   {
-    Standard_Real u = U;
-    D2OnSpan(u, span(u), theP, theV1, theV2);
+    Standard_Real u = U, r[3 * Dim];
+    onSpan<2>(u, span(u), r);
+    Tr::Set(theP, r);
+    theV1 = Tr::ToVec(r + Dim);
+    theV2 = Tr::ToVec(r + 2 * Dim);
   }
-  void D3(const Standard_Real U, Pnt& theP, Vec& theV1, Vec& theV2, Vec& theV3) const
+  BSPLCLIB_ALWAYS_INLINE void D3(const Standard_Real U, Pnt& theP, Vec& theV1, Vec& theV2, Vec& theV3) const
   {
-    Standard_Real u = U;
-    D3OnSpan(u, span(u), theP, theV1, theV2, theV3);
+    Standard_Real u = U, r[4 * Dim];
+    onSpan<3>(u, span(u), r);
+    Tr::Set(theP, r);
+    theV1 = Tr::ToVec(r + Dim);
+    theV2 = Tr::ToVec(r + 2 * Dim);
+    theV3 = Tr::ToVec(r + 3 * Dim);
   }
   // The same on the span of zero-based flat index theSpan (of KnotSequence()),
   // for callers that found it themselves (U within the period of a periodic
   // curve, inside that span or beyond the end of the range the span ends);
-  // nothing is checked.
-  void D0OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP) const
-  {
-    BSplCLib::SpanD0(U, theSpan, myDeg, myFlatKnots->Array1().begin(), myPoles->Array1().begin(),
-                     myPoles->Length(), weightsData(), theP);
-  }
-  void D1OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1) const
-  {
-    BSplCLib::SpanD1(U, theSpan, myDeg, myFlatKnots->Array1().begin(), myPoles->Array1().begin(),
-                     myPoles->Length(), weightsData(), theP, theV1);
-  }
-  void D2OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1, Vec& theV2) const
-  {
-    BSplCLib::SpanD2(U, theSpan, myDeg, myFlatKnots->Array1().begin(), myPoles->Array1().begin(),
-                     myPoles->Length(), weightsData(), theP, theV1, theV2);
-  }
+  // nothing is checked.  Compiled once, with the curve class, for the
+  // inline evaluators of other objects to call.
+  void D0OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP) const;
+  void D1OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1) const;
+  void D2OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1, Vec& theV2) const;
   void D3OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1, Vec& theV2,
-                Vec& theV3) const
-  {
-    BSplCLib::SpanD3(U, theSpan, myDeg, myFlatKnots->Array1().begin(), myPoles->Array1().begin(),
-                     myPoles->Length(), weightsData(), theP, theV1, theV2, theV3);
-  }
+                Vec& theV3) const;
   // N below 1 raises Standard_RangeError.
   Vec DN(const Standard_Real U, const Standard_Integer N) const
   {
@@ -411,9 +407,12 @@ protected:
 private:
   // Flat knots and continuity from the knots.
   void updateKnots();
+  typedef BSplCLib_CacheKernel::Coords<Pnt> Tr;
+  static constexpr Standard_Integer         Dim = Tr::Dim;
+
   // The zero-based flat index of the span of U, U first brought into the
   // period of a periodic curve.
-  Standard_Integer span(Standard_Real& U) const
+  BSPLCLIB_ALWAYS_INLINE Standard_Integer span(Standard_Real& U) const
   {
     const Standard_Real* t = myFlatKnots->Array1().begin();
     if (myPeriodic)
@@ -421,6 +420,14 @@ private:
     return mySpans.Find(t, U);
   }
   const Standard_Real* weightsData() const { return myWeights.IsNull() ? nullptr : myWeights->Array1().begin(); }
+  // Value and derivatives up to N on span theSpan into theOut[(N + 1) * Dim].
+  template <int N>
+  BSPLCLIB_ALWAYS_INLINE void onSpan(const Standard_Real U, const Standard_Integer theSpan,
+                                     Standard_Real* theOut) const
+  {
+    BSplCLib_SpanKernel::Span<N>(U, theSpan, myDeg, myFlatKnots->Array1().begin(), myPoles->Array1().begin(),
+                                 myPoles->Length(), weightsData(), theOut);
+  }
 
   // The largest multiplicity of an interior knot (of every knot of a
   // periodic curve).
@@ -470,6 +477,47 @@ private:
       theTo(theTo.Lower() + i) = theFrom(theFrom.Lower() + i);
   }
 };
+
+template <class Traits>
+void CurveCore_BSpline<Traits>::D0OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP) const
+{
+  Standard_Real r[Dim];
+  onSpan<0>(U, theSpan, r);
+  Tr::Set(theP, r);
+}
+
+template <class Traits>
+void CurveCore_BSpline<Traits>::D1OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP,
+                                         Vec& theV1) const
+{
+  Standard_Real r[2 * Dim];
+  onSpan<1>(U, theSpan, r);
+  Tr::Set(theP, r);
+  theV1 = Tr::ToVec(r + Dim);
+}
+
+template <class Traits>
+void CurveCore_BSpline<Traits>::D2OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP,
+                                         Vec& theV1, Vec& theV2) const
+{
+  Standard_Real r[3 * Dim];
+  onSpan<2>(U, theSpan, r);
+  Tr::Set(theP, r);
+  theV1 = Tr::ToVec(r + Dim);
+  theV2 = Tr::ToVec(r + 2 * Dim);
+}
+
+template <class Traits>
+void CurveCore_BSpline<Traits>::D3OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP,
+                                         Vec& theV1, Vec& theV2, Vec& theV3) const
+{
+  Standard_Real r[4 * Dim];
+  onSpan<3>(U, theSpan, r);
+  Tr::Set(theP, r);
+  theV1 = Tr::ToVec(r + Dim);
+  theV2 = Tr::ToVec(r + 2 * Dim);
+  theV3 = Tr::ToVec(r + 3 * Dim);
+}
 
 template <class Traits>
 void CurveCore_BSpline<Traits>::IncreaseDegree(const Standard_Integer theDegree)

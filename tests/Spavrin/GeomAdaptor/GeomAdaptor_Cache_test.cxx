@@ -538,3 +538,51 @@ TEST(GeomAdaptor_CurveCache, ManySpansAnswerAsAFreshAdaptor)
   for (const double u : {0.7, 1.6, 2.4})
     EXPECT_LT(aC.Value(u).Distance(aShort->Value(u)), 1e-12) << u;
 }
+
+// Which span a walk meets next, on a periodic cubic whose seam knot and one
+// interior knot are double (empty spans between their flat copies): after
+// a call in one span, the first call in a span that shares an end with it
+// (across the double knot, across the seam either way) is answered by that
+// span's polynomial, with the bits of a fresh adaptor that starts there;
+// the first call in a span one further on (over a span, over the seam and
+// a span) is answered by the curve itself, with its own bits.  The second
+// parameters lie where the guess from the spans' mean length (ten flat
+// spans over the period of 8) names their span, so that the inline guess
+// decides, not the search.  The two roads differ in their last bits at
+// these points, which makes the test see a neighbour taken for a far span
+// or the reverse.
+TEST(GeomAdaptor_CurveCache, AWalkBuildsTheNeighboursOnlyAcrossDoubleKnotsAndTheSeam)
+{
+  TColgp_Array1OfPnt aP(1, 10);
+  for (int i = 1; i <= 10; ++i)
+    aP(i) = gp_Pnt(100.0 + i, 3.0 * std::sin(0.9 * i), std::cos(1.7 * i));
+  const Handle(Geom_BSplineCurve) c =
+    new Geom_BSplineCurve(aP, reals({0, 1, 2, 3, 4, 5, 6, 7, 8}), ints({2, 1, 1, 2, 1, 1, 1, 1, 2}), 3, Standard_True);
+  struct Step
+  {
+    double from, to;
+    bool   neighbour;
+  };
+  const std::vector<Step> aSteps = {
+    {7.9, 0.1, true},  {7.6, 0.7, true},  {0.2, 7.1, true},  {0.6, 7.15, true}, {2.4, 3.6, true},
+    {2.9, 3.3, true},  {3.7, 2.3, true},  {3.3, 2.1, true},  {2.2, 4.5, false}, {7.5, 1.5, false},
+    {0.5, 6.2, false}, {4.5, 2.3, false}, {-0.4, 1.2, false},
+  };
+  int aDiffer = 0;
+  for (const Step& s : aSteps)
+  {
+    const GeomAdaptor_Curve aWalker(c), aFresh(c);
+    gp_Pnt                  P, Q, R;
+    gp_Vec                  P1, P2, Q1, Q2, R1, R2;
+    aWalker.D2(s.from, P, P1, P2);
+    aWalker.D2(s.to, P, P1, P2);
+    aFresh.D2(s.to, Q, Q1, Q2);
+    c->D2(s.to, R, R1, R2);
+    const bool aPoly   = same(P.XYZ(), Q.XYZ()) && same(P1.XYZ(), Q1.XYZ()) && same(P2.XYZ(), Q2.XYZ());
+    const bool aDirect = same(P.XYZ(), R.XYZ()) && same(P1.XYZ(), R1.XYZ()) && same(P2.XYZ(), R2.XYZ());
+    EXPECT_TRUE(s.neighbour ? aPoly : aDirect) << s.from << " -> " << s.to;
+    EXPECT_LT(rel(P1.XYZ(), R1.XYZ(), R1.Magnitude()), 1e-12) << s.from << " -> " << s.to;
+    aDiffer += !(same(Q.XYZ(), R.XYZ()) && same(Q1.XYZ(), R1.XYZ()) && same(Q2.XYZ(), R2.XYZ()));
+  }
+  EXPECT_EQ(aDiffer, static_cast<int>(aSteps.size()));
+}
