@@ -750,24 +750,35 @@ Standard_Boolean BRepToIGES_BRWire::HasCorner(const TopoDS_Edge& theEdge)
   return Standard_False;
 }
 
-Standard_Boolean BRepToIGES_BRWire::IsStraight(const TopoDS_Edge& theEdge, gp_Pnt& theStart, gp_Pnt& theEnd)
+Standard_Boolean BRepToIGES_BRWire::CurveEnds(const TopoDS_Edge& theEdge, Handle(Geom_Curve)& theBasis,
+                                              Standard_Real& theFirst, Standard_Real& theLast, gp_Pnt& theStart,
+                                              gp_Pnt& theEnd)
 {
-  if (theEdge.IsNull() || BRep_Tool::Degenerated(theEdge))
+  if (theEdge.IsNull())
     return Standard_False;
   TopLoc_Location           aLoc;
-  Standard_Real             aFirst = 0.0, aLast = 0.0;
-  const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve(theEdge, aLoc, aFirst, aLast);
-  if (aCurve.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
+  const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve(theEdge, aLoc, theFirst, theLast);
+  if (aCurve.IsNull() || Precision::IsInfinite(theFirst) || Precision::IsInfinite(theLast))
     return Standard_False;
-  Handle(Geom_Curve) aBasis = aCurve;
-  while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
-    aBasis = aTrimmed->BasisCurve();
+  theBasis = aCurve;
+  while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(theBasis))
+    theBasis = aTrimmed->BasisCurve();
+  theStart = aCurve->Value(theFirst).Transformed(aLoc.Transformation());
+  theEnd   = aCurve->Value(theLast).Transformed(aLoc.Transformation());
+  return Standard_True;
+}
+
+Standard_Boolean BRepToIGES_BRWire::IsStraight(const TopoDS_Edge& theEdge, gp_Pnt& theStart, gp_Pnt& theEnd)
+{
+  Handle(Geom_Curve) aBasis;
+  Standard_Real      aFirst = 0.0, aLast = 0.0;
+  if (theEdge.IsNull() || BRep_Tool::Degenerated(theEdge)
+      || !CurveEnds(theEdge, aBasis, aFirst, aLast, theStart, theEnd))
+    return Standard_False;
   const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aBasis);
   if (!aBasis->IsKind(STANDARD_TYPE(Geom_Line))
       && (aBSpline.IsNull() || aBSpline->Degree() != 1 || aBSpline->NbPoles() != 2))
     return Standard_False;
-  theStart = aCurve->Value(aFirst).Transformed(aLoc.Transformation());
-  theEnd   = aCurve->Value(aLast).Transformed(aLoc.Transformation());
   if (theEdge.Orientation() == TopAbs_REVERSED)
     std::swap(theStart, theEnd);
   return Standard_True;

@@ -32,6 +32,7 @@
 #define BRepToIGES_BRWire_HeaderFile
 
 #include <BRepToIGES_BREntity.hxx>
+#include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS_Edge.hxx>
@@ -132,6 +133,14 @@ public:
   // a location and one on a plane (whose parameter curves are never
   // written) say no.
   Standard_EXPORT static Standard_Boolean IsProjectedAgain(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+
+  // The ends of theEdge's 3D curve over its range, placed by the edge's
+  // location, in the curve's direction; the curve it is or trims in
+  // theBasis, its range in theFirst, theLast.  False for an edge without 3D
+  // curve or with an infinite range.
+  Standard_EXPORT static Standard_Boolean CurveEnds(const TopoDS_Edge& theEdge, Handle(Geom_Curve)& theBasis,
+                                                    Standard_Real& theFirst, Standard_Real& theLast, gp_Pnt& theStart,
+                                                    gp_Pnt& theEnd);
 
   // Whether theEdge's 3D curve is a straight segment as written: a line, or
   // a B-spline of degree 1 and two poles; theStart and theEnd its ends as

@@ -10,7 +10,6 @@
 #include <Geom_Line.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
-#include <Geom_TrimmedCurve.hxx>
 #include <IGESBasic_Group.hxx>
 #include <IGESBasic_HArray1OfHArray1OfIGESEntity.hxx>
 #include <IGESBasic_HArray1OfHArray1OfInteger.hxx>
@@ -117,14 +116,10 @@ Standard_Boolean isLeftToProjection(const TopoDS_Edge& theEdge, const TopoDS_Fac
 // precision (the line entity of two confused points has no direction).
 Standard_Boolean isStraightPiece(const TopoDS_Edge& theEdge, gp_Pnt& theStart, gp_Pnt& theEnd)
 {
-  TopLoc_Location           aLoc;
-  Standard_Real             aFirst = 0.0, aLast = 0.0;
-  const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve(theEdge, aLoc, aFirst, aLast);
-  if (aCurve.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
+  Handle(Geom_Curve) aBasis;
+  Standard_Real      aFirst = 0.0, aLast = 0.0;
+  if (!BRepToIGES_BRWire::CurveEnds(theEdge, aBasis, aFirst, aLast, theStart, theEnd))
     return Standard_False;
-  Handle(Geom_Curve) aBasis = aCurve;
-  while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
-    aBasis = aTrimmed->BasisCurve();
   const Handle(Geom_BSplineCurve) aBSpline = Handle(Geom_BSplineCurve)::DownCast(aBasis);
   if (aBSpline.IsNull() || aBSpline->Degree() != 1 || aBSpline->IsRational() || aBSpline->IsPeriodic())
     return Standard_False;
@@ -132,8 +127,6 @@ Standard_Boolean isStraightPiece(const TopoDS_Edge& theEdge, gp_Pnt& theStart, g
   for (Standard_Integer i = 1; i <= aBSpline->NbKnots(); ++i)
     if (aBSpline->Knot(i) > aFirst + eps && aBSpline->Knot(i) < aLast - eps)
       return Standard_False;
-  theStart = aCurve->Value(aFirst).Transformed(aLoc.Transformation());
-  theEnd   = aCurve->Value(aLast).Transformed(aLoc.Transformation());
   return theStart.Distance(theEnd) > 10.0 * Precision::Confusion();
 }
 
