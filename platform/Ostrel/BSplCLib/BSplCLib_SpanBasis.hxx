@@ -297,6 +297,24 @@ public:
     }
   }
 
+  // theValues[0 .. theNb - 1] replaced by their reciprocals, two at a time
+  // where the vector unit allows: the array has room for theNb + 1 values
+  // when theNb is odd (the place after the last gets a harmless 1).
+  static BSPLCLIB_ALWAYS_INLINE void Invert(Standard_Real* theValues, const Standard_Integer theNb) noexcept
+  {
+#if defined(__SSE2__)
+    if (theNb & 1)
+      theValues[theNb] = 1.0;
+    const __m128d anOne = _mm_set1_pd(1.0);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer k = 0; k < theNb; k += 2)
+      _mm_storeu_pd(theValues + k, _mm_div_pd(anOne, _mm_loadu_pd(theValues + k)));
+#else
+    for (Standard_Integer k = 0; k < theNb; ++k)
+      theValues[k] = 1.0 / theValues[k];
+#endif
+  }
+
 private:
   // Room for the reciprocals of the knot differences: row j = 1 .. p of
   // the triangle holds j of them, from offset row(j), and one place more
@@ -327,18 +345,7 @@ private:
       aRight[j] = theLK[p - 1 + j] - theU;
     }
     const Standard_Integer aNb = row(p + 1);
-#if defined(__SSE2__)
-    // The odd last place gets a harmless 1 to divide.
-    if (aNb & 1)
-      anInv[aNb] = 1.0;
-    const __m128d anOne = _mm_set1_pd(1.0);
-    BSPLCLIB_UNROLL
-    for (Standard_Integer k = 0; k < aNb; k += 2)
-      _mm_storeu_pd(anInv + k, _mm_div_pd(anOne, _mm_loadu_pd(anInv + k)));
-#else
-    for (Standard_Integer k = 0; k < aNb; ++k)
-      anInv[k] = 1.0 / anInv[k];
-#endif
+    Invert(anInv, aNb);
   }
 };
 

@@ -225,17 +225,7 @@ public:
     for (Standard_Integer r = 1; r <= p; ++r)
       aLeft[r] = theU - theLK[r - 1];
     const Standard_Integer aNbInv = p * (p + 1) / 2;
-  #if defined(__SSE2__)
-    if (aNbInv & 1)
-      anInv[aNbInv] = 1.0;
-    const __m128d anOne = _mm_set1_pd(1.0);
-    BSPLCLIB_UNROLL
-    for (Standard_Integer k = 0; k < aNbInv; k += 2)
-      _mm_storeu_pd(anInv + k, _mm_div_pd(anOne, _mm_loadu_pd(anInv + k)));
-  #else
-    for (Standard_Integer k = 0; k < aNbInv; ++k)
-      anInv[k] = 1.0 / anInv[k];
-  #endif
+    BSplCLib_SpanBasis::Invert(anInv, aNbInv);
 
     // The poles of the span less its first pole (homogeneous when rational):
     // the differences that make the derivatives then carry no rounding of
