@@ -419,22 +419,35 @@ void Adaptor3d_TopolTool::SamplePnts(const Standard_Real theDefl, const Standard
   sampleParams(Standard_True, aNU, myUPars);
   sampleParams(Standard_False, aNV, myVPars);
   std::vector<Standard_Real> aLine;
+  // A direction measured within theDefl stays so until the samples change:
+  // its measure again on the same samples is not made (it is the same).
+  Standard_Boolean isUFlat = Standard_False, isVFlat = Standard_False;
   for (Standard_Integer anIter = 0; anIter < 6; ++anIter)
   {
     Standard_Boolean isRefined = Standard_False;
-    if (static_cast<Standard_Integer>(myUPars.size()) < THE_MAX_SAMPLES
-        && deflection(Standard_True, aLine) > theDefl)
+    if (static_cast<Standard_Integer>(myUPars.size()) < THE_MAX_SAMPLES && !isUFlat)
     {
-      aNU = std::min(THE_MAX_SAMPLES, 2 * static_cast<Standard_Integer>(myUPars.size()) - 1);
-      sampleParams(Standard_True, aNU, myUPars);
-      isRefined = Standard_True;
+      if (deflection(Standard_True, aLine) > theDefl)
+      {
+        aNU = std::min(THE_MAX_SAMPLES, 2 * static_cast<Standard_Integer>(myUPars.size()) - 1);
+        sampleParams(Standard_True, aNU, myUPars);
+        isRefined = Standard_True;
+        isVFlat   = Standard_False;
+      }
+      else
+        isUFlat = Standard_True;
     }
-    if (static_cast<Standard_Integer>(myVPars.size()) < THE_MAX_SAMPLES
-        && deflection(Standard_False, aLine) > theDefl)
+    if (static_cast<Standard_Integer>(myVPars.size()) < THE_MAX_SAMPLES && !isVFlat)
     {
-      aNV = std::min(THE_MAX_SAMPLES, 2 * static_cast<Standard_Integer>(myVPars.size()) - 1);
-      sampleParams(Standard_False, aNV, myVPars);
-      isRefined = Standard_True;
+      if (deflection(Standard_False, aLine) > theDefl)
+      {
+        aNV = std::min(THE_MAX_SAMPLES, 2 * static_cast<Standard_Integer>(myVPars.size()) - 1);
+        sampleParams(Standard_False, aNV, myVPars);
+        isRefined = Standard_True;
+        isUFlat   = Standard_False;
+      }
+      else
+        isVFlat = Standard_True;
     }
     if (!isRefined)
       break;

@@ -203,6 +203,7 @@ void Geom_BSplineSurface::setNet(const Handle(TColgp_HArray2OfPnt)& thePoles,
   }
   myU.update();
   myV.update();
+  forgetResolution();
 }
 
 // ---- editing ----------------------------------------------------------------
@@ -420,6 +421,7 @@ void Geom_BSplineSurface::reverse(const Standard_Boolean theU)
   if (!myWeights.IsNull())
     BSplSLib::Reverse(myWeights->ChangeArray2(), aLast, theU);
   aD.update();
+  forgetResolution();
 }
 
 void Geom_BSplineSurface::setKnots(const Standard_Boolean theU, const TColStd_Array1OfReal& theK)
@@ -430,6 +432,7 @@ void Geom_BSplineSurface::setKnots(const Standard_Boolean theU, const TColStd_Ar
   for (Standard_Integer i = theK.Lower(); i <= theK.Upper(); ++i)
     aD.knots->SetValue(k++, theK(i));
   aD.update();
+  forgetResolution();
 }
 
 void Geom_BSplineSurface::setKnot(const Standard_Boolean theU, const Standard_Integer theIndex,
@@ -447,6 +450,7 @@ void Geom_BSplineSurface::setKnot(const Standard_Boolean theU, const Standard_In
     return;
   aD.knots->SetValue(theIndex, theK);
   aD.update();
+  forgetResolution();
 }
 
 void Geom_BSplineSurface::increaseMultiplicity(const Standard_Boolean theU, const Standard_Integer theI1,
@@ -643,6 +647,7 @@ void Geom_BSplineSurface::SetPole(const Standard_Integer theI, const Standard_In
   if (theI < 1 || theI > NbUPoles() || theJ < 1 || theJ > NbVPoles())
     Standard_OutOfRange::Raise("Geom_BSplineSurface::SetPole");
   myPoles->SetValue(theI, theJ, theP);
+  forgetResolution();
 }
 
 void Geom_BSplineSurface::SetPole(const Standard_Integer theI, const Standard_Integer theJ, const gp_Pnt& theP,
@@ -653,6 +658,7 @@ void Geom_BSplineSurface::SetPole(const Standard_Integer theI, const Standard_In
   if (theW <= THE_TINY)
     Standard_ConstructionError::Raise("Geom_BSplineSurface::SetPole");
   myPoles->SetValue(theI, theJ, theP);
+  forgetResolution();
   SetWeight(theI, theJ, theW);
 }
 
@@ -828,9 +834,29 @@ void Geom_BSplineSurface::PeriodicNormalization(Standard_Real& U, Standard_Real&
 void Geom_BSplineSurface::Resolution(const Standard_Real theTolerance3D, Standard_Real& theUTolerance,
                                      Standard_Real& theVTolerance) const
 {
+  // The bound of the derivatives behind the resolutions costs a pass over
+  // the poles: the answer of the first tolerance asked is kept.
+  const auto isKept = [&] {
+    return myResolution.State.load(std::memory_order_acquire) == 2 && myResolution.Tolerance == theTolerance3D
+           && std::signbit(myResolution.Tolerance) == std::signbit(theTolerance3D);
+  };
+  if (isKept())
+  {
+    theUTolerance = myResolution.U;
+    theVTolerance = myResolution.V;
+    return;
+  }
   BSplSLib::Resolution(myPoles->Array2(), Weights(), myU.flat->Array1(), myV.flat->Array1(), nullptr, nullptr,
                        myU.deg, myV.deg, myURational, myVRational, myU.periodic, myV.periodic, theTolerance3D,
                        theUTolerance, theVTolerance);
+  int anEmpty = 0;
+  if (myResolution.State.compare_exchange_strong(anEmpty, 1, std::memory_order_acquire))
+  {
+    myResolution.Tolerance = theTolerance3D;
+    myResolution.U         = theUTolerance;
+    myResolution.V         = theVTolerance;
+    myResolution.State.store(2, std::memory_order_release);
+  }
 }
 
 // ---- Geom_Surface -----------------------------------------------------------
@@ -987,6 +1013,7 @@ void Geom_BSplineSurface::Transform(const gp_Trsf& theT)
   for (Standard_Integer i = 1; i <= NbUPoles(); ++i)
     for (Standard_Integer j = 1; j <= NbVPoles(); ++j)
       myPoles->ChangeValue(i, j).Transform(theT);
+  forgetResolution();
 }
 
 Handle(Geom_Geometry) Geom_BSplineSurface::Copy() const

@@ -39,6 +39,8 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <TColgp_HArray2OfPnt.hxx>
 
+#include <atomic>
+
 DEFINE_STANDARD_HANDLE(Geom_BSplineSurface, Geom_BoundedSurface)
 
 class Geom_BSplineSurface : public Geom_BoundedSurface
@@ -165,7 +167,8 @@ public:
   // Brings U and V into the periods of periodic directions.
   Standard_EXPORT void PeriodicNormalization(Standard_Real& U, Standard_Real& V) const;
 
-  // Parameter steps that move the point by at most theTolerance3D.
+  // Parameter steps that move the point by at most theTolerance3D; the
+  // answer of the first tolerance asked is kept until the surface changes.
   Standard_EXPORT void Resolution(const Standard_Real theTolerance3D, Standard_Real& theUTolerance,
                                   Standard_Real& theVTolerance) const;
 
@@ -246,11 +249,24 @@ private:
   void             increaseMultiplicity(const Standard_Boolean theU, const Standard_Integer theI1,
                                         const Standard_Integer theI2, const Standard_Integer theM);
   Standard_Boolean isClosed(const Standard_Boolean theU) const;
+  // Forgets the resolutions kept: the surface changes.
+  void forgetResolution() noexcept { myResolution.State.store(0, std::memory_order_release); }
+
+  // The resolutions of the first tolerance asked since the surface last
+  // changed.  State is 0 (none), 1 (being written by one caller) or 2
+  // (held, the numbers fixed until the surface changes), so that callers
+  // reading the surface from several threads see them whole or not at all.
+  struct KeptResolution
+  {
+    std::atomic<int> State{0};
+    Standard_Real    Tolerance = 0.0, U = 0.0, V = 0.0;
+  };
 
   Direction                     myU, myV;
   Standard_Boolean              myURational = Standard_False, myVRational = Standard_False;
   Handle(TColgp_HArray2OfPnt)   myPoles;
   Handle(TColStd_HArray2OfReal) myWeights;
+  mutable KeptResolution        myResolution;
 };
 
 #endif

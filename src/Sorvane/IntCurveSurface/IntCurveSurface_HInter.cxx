@@ -890,9 +890,11 @@ void forEachCurvePolygon(const Handle(Adaptor3d_HCurve)& theC, Func theFunc)
 class GridTopolTool : public Adaptor3d_TopolTool
 {
 public:
-  explicit GridTopolTool(const Handle(Adaptor3d_HSurface)& theS)
+  // theGrid: the grid evaluator of the surface that theS restricts (the
+  // same B-spline), which the tool keeps a reference to.
+  GridTopolTool(const Handle(Adaptor3d_HSurface)& theS, const IntCurveSurface_SurfaceGrid& theGrid)
       : Adaptor3d_TopolTool(theS),
-        myGrid(theS)
+        myGrid(theGrid)
   {
   }
 
@@ -921,7 +923,7 @@ protected:
   }
 
 private:
-  const IntCurveSurface_SurfaceGrid myGrid;
+  const IntCurveSurface_SurfaceGrid& myGrid;
 };
 
 void clampedSampleCounts(const Handle(Adaptor3d_HSurface)& theS, const Standard_Real theU1,
@@ -1175,9 +1177,11 @@ void IntCurveSurface_HInter::InternalPerform(const Handle(Adaptor3d_HCurve)&    
   {
     Handle(Adaptor3d_HSurface) aTrimmed = SurfTool::UTrim(Surface, U1, U2, 1e-9);
     aTrimmed                            = SurfTool::VTrim(aTrimmed, V1, V2, 1e-9);
-    Handle(Adaptor3d_TopolTool) aTool   = new GridTopolTool(aTrimmed);
+    // One grid evaluator for the sampling and the polyhedron's deflection.
+    const IntCurveSurface_SurfaceGrid aGrid(Surface);
+    Handle(Adaptor3d_TopolTool)       aTool = new GridTopolTool(aTrimmed, aGrid);
     aTool->SamplePnts(0.1, 10, 10);
-    const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(Surface, *aTool);
+    const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(Surface, *aTool, &aGrid);
     InternalPerform(Curve, Polygon, Surface, aPolyhedron, U1, V1, U2, V2);
     return;
   }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iostream>
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -58,15 +59,15 @@ IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(
   Init(S, theUParams, theVParams, nullptr);
 }
 
-IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(const Handle(Adaptor3d_HSurface)& S,
-                                                                             Adaptor3d_TopolTool& theTool)
+IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(
+    const Handle(Adaptor3d_HSurface)& S, Adaptor3d_TopolTool& theTool, const IntCurveSurface_SurfaceGrid* theGrid)
     : IntCurveSurface_ThePolyhedronOfHInter(theTool.NbSamplesU() - 1, theTool.NbSamplesV() - 1)
 {
   TColStd_Array1OfReal aUPars(1, nbdeltaU + 1), aVPars(1, nbdeltaV + 1);
   theTool.UParameters(aUPars);
   theTool.VParameters(aVPars);
   const std::vector<gp_Pnt>& aPnts = theTool.SamplePoints3d();
-  Init(S, aUPars, aVPars, aPnts.size() == size_t(NbPoints()) ? aPnts.data() : nullptr);
+  Init(S, aUPars, aVPars, aPnts.size() == size_t(NbPoints()) ? aPnts.data() : nullptr, theGrid);
 }
 
 void IntCurveSurface_ThePolyhedronOfHInter::Allocate()
@@ -117,7 +118,8 @@ void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface
 void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface)& S,
                                                  const TColStd_Array1OfReal&       theUParams,
                                                  const TColStd_Array1OfReal&       theVParams,
-                                                 const gp_Pnt*                     thePnts)
+                                                 const gp_Pnt*                     thePnts,
+                                                 const IntCurveSurface_SurfaceGrid* theGrid)
 {
   Standard_Integer anIndex = 1;
   for (Standard_Integer i = 0; i <= nbdeltaU; ++i)
@@ -145,16 +147,21 @@ void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface
     return;
   }
   Finish(S, theUParams(theUParams.Lower()), theVParams(theVParams.Lower()), theUParams(theUParams.Upper()),
-         theVParams(theVParams.Upper()));
+         theVParams(theVParams.Upper()), theGrid);
 }
 
 void IntCurveSurface_ThePolyhedronOfHInter::Finish(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0,
                                                    const Standard_Real V0, const Standard_Real U1,
-                                                   const Standard_Real V1)
+                                                   const Standard_Real V1,
+                                                   const IntCurveSurface_SurfaceGrid* theGrid)
 {
   computeNormals();
-  Standard_Real                     aMax = 0.0;
-  const IntCurveSurface_SurfaceGrid aGrid(S);
+  Standard_Real aMax = 0.0;
+  // The grid evaluator is made here unless given.
+  std::optional<IntCurveSurface_SurfaceGrid> aMade;
+  if (theGrid == nullptr)
+    aMade.emplace(S);
+  const IntCurveSurface_SurfaceGrid& aGrid = theGrid != nullptr ? *theGrid : *aMade;
   if (aGrid.IsDone())
     aMax = gridDeflection(aGrid);
   else

@@ -43,8 +43,11 @@ public:
 
   // Grid on the samples of theTool (made by SamplePnts on S or on a
   // restriction of it), its points taken from the tool where it holds them.
+  // theGrid, when given, is the grid evaluator of S (made on S), used for
+  // the deflection instead of one made again.
   Standard_EXPORT IntCurveSurface_ThePolyhedronOfHInter(const Handle(Adaptor3d_HSurface)& S,
-                                                        Adaptor3d_TopolTool&              theTool);
+                                                        Adaptor3d_TopolTool&              theTool,
+                                                        const IntCurveSurface_SurfaceGrid* theGrid = nullptr);
 
   IntCurveSurface_ThePolyhedronOfHInter(const IntCurveSurface_ThePolyhedronOfHInter&)            = delete;
   IntCurveSurface_ThePolyhedronOfHInter& operator=(const IntCurveSurface_ThePolyhedronOfHInter&) = delete;
@@ -142,12 +145,14 @@ private:
   void Init(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0, const Standard_Real V0,
             const Standard_Real U1, const Standard_Real V1);
   // thePnts: the grid's points U first, or null to evaluate them.
+  // theGrid: the grid evaluator of S, or null to make it.
   void Init(const Handle(Adaptor3d_HSurface)& S, const TColStd_Array1OfReal& theUParams,
-            const TColStd_Array1OfReal& theVParams, const gp_Pnt* thePnts);
+            const TColStd_Array1OfReal& theVParams, const gp_Pnt* thePnts,
+            const IntCurveSurface_SurfaceGrid* theGrid = nullptr);
   // The unit normals of the triangles (null for a degenerate one).
   void computeNormals();
   void Finish(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0, const Standard_Real V0,
-              const Standard_Real U1, const Standard_Real V1);
+              const Standard_Real U1, const Standard_Real V1, const IntCurveSurface_SurfaceGrid* theGrid = nullptr);
   // Where the runs of cells of one direction whose middles share a knot
   // span of S start, closed by the number of cells; one run but for a
   // B-spline.

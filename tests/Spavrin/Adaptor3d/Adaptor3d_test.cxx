@@ -782,6 +782,42 @@ TEST(Adaptor3dTopolTool, SamplingEqualsThePointByPointSampling)
 
 // Sampling again with other arguments, or after the default samples, redoes
 // the work; the same arguments keep the samples.
+// A direction found within the bound is measured again once the other
+// direction is refined: z = w(u) h(v), w a wave along U and h the cubic of
+// V poles +1 +1 -1 -1 .. (0 at the ends), 2/3 at most on the inner knots
+// and up to 11/12 at the middles of the inner spans.  A bound just above
+// the U deflection on the knots leaves U as it is until V is refined to the
+// middles, where U deflects beyond it.
+TEST(Adaptor3dTopolTool, SamplingMeasuresADirectionAgainAfterTheOther)
+{
+  TColgp_Array2OfPnt aP(1, 20, 1, 20);
+  for (int i = 1; i <= 20; ++i)
+    for (int j = 1; j <= 20; ++j)
+      aP(i, j) = gp_Pnt(i, j,
+                        j == 1 || j == 20 ? 0.0 : 0.3 * std::sin(1.3 * i) * (((j - 1) / 2) % 2 == 0 ? 1.0 : -1.0));
+  std::vector<Standard_Real>    aKnots;
+  std::vector<Standard_Integer> aMults;
+  for (int k = 0; k <= 17; ++k)
+  {
+    aKnots.push_back(k);
+    aMults.push_back(k == 0 || k == 17 ? 4 : 1);
+  }
+  const Handle(Geom_BSplineSurface) aS =
+    new Geom_BSplineSurface(aP, array(aKnots), array(aKnots), array(aMults), array(aMults), 3, 3);
+  SamplingByPoints aRef{new GeomAdaptor_HSurface(aS), {}, {}};
+  aRef.run(1e30, 10, 10);
+  const std::size_t   aNU0 = aRef.U.size(), aNV0 = aRef.V.size();
+  const Standard_Real aDefl = 1.05 * aRef.deflection(Standard_True);
+  ASSERT_LT(aDefl, aRef.deflection(Standard_False));
+  aRef.run(aDefl, 10, 10);
+  // The case at hand: V refined, then U.
+  ASSERT_GT(aRef.V.size(), aNV0);
+  ASSERT_GT(aRef.U.size(), aNU0);
+  Adaptor3d_TopolTool aD(new GeomAdaptor_HSurface(aS));
+  aD.SamplePnts(aDefl, 10, 10);
+  expectSamples(aD, aRef, "wave times alternating pairs");
+}
+
 TEST(Adaptor3dTopolTool, SamplingAgainFollowsTheArguments)
 {
   const Handle(Adaptor3d_HSurface) aS = new GeomAdaptor_HSurface(patch());

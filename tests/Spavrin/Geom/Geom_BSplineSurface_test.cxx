@@ -12,6 +12,8 @@
 #include <Standard_OutOfRange.hxx>
 #include <Standard_RangeError.hxx>
 
+#include <gp_Trsf.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -489,6 +491,80 @@ TEST(Geom_BSplineSurface, IsoCurvesAndQueries)
   Geom_BSplineSurface aNone(aP, aW, aK, aK, aM, aM, 1, 1);
   EXPECT_FALSE(aNone.IsURational() || aNone.IsVRational());
   EXPECT_EQ(aNone.Weights(), nullptr);
+}
+
+// The resolutions are kept from one call to the next: every change of the
+// surface must drop them.  A degree 1 graph z = 0 over [0, L] x [0, 1]
+// moves by L per unit of U and by 1 per unit of V; after each change the
+// answer is that of a surface made anew from the changed data.
+TEST(Geom_BSplineSurface, ResolutionFollowsTheChanges)
+{
+  const auto aMake = [](const double theL) {
+    TColgp_Array2OfPnt aP(1, 2, 1, 2);
+    aP(1, 1) = gp_Pnt(0, 0, 0);
+    aP(1, 2) = gp_Pnt(0, 1, 0);
+    aP(2, 1) = gp_Pnt(theL, 0, 0);
+    aP(2, 2) = gp_Pnt(theL, 1, 0);
+    const TColStd_Array1OfReal    aK = array<double>({0, 1});
+    const TColStd_Array1OfInteger aM = array<int>({2, 2});
+    return Handle(Geom_BSplineSurface)(new Geom_BSplineSurface(aP, aK, aK, aM, aM, 1, 1));
+  };
+  double aU = 0.0, aV = 0.0;
+  const Handle(Geom_BSplineSurface) aS = aMake(2.0);
+  aS->Resolution(1e-3, aU, aV);
+  EXPECT_NEAR(aU, 1e-3 / 2.0, 1e-15);
+  EXPECT_NEAR(aV, 1e-3, 1e-15);
+  // Another tolerance is not answered by the one kept.
+  aS->Resolution(1e-2, aU, aV);
+  EXPECT_NEAR(aU, 1e-2 / 2.0, 1e-15);
+
+  struct Change
+  {
+    const char*                                     Name;
+    std::function<void(Geom_BSplineSurface&)>       Apply;
+  };
+  const Change aChanges[] = {
+      {"SetPole", [](Geom_BSplineSurface& theS) { theS.SetPole(2, 1, gp_Pnt(8, 0, 0)); }},
+      {"SetPole with weight", [](Geom_BSplineSurface& theS) { theS.SetPole(2, 2, gp_Pnt(8, 1, 3), 2.0); }},
+      {"SetWeight", [](Geom_BSplineSurface& theS) { theS.SetWeight(1, 1, 3.0); }},
+      {"Transform",
+       [](Geom_BSplineSurface& theS) {
+         gp_Trsf aT;
+         aT.SetScale(gp_Pnt(0, 0, 0), 5.0);
+         theS.Transform(aT);
+       }},
+      {"SetUKnots", [](Geom_BSplineSurface& theS) { theS.SetUKnots(array<double>({0, 0.25})); }},
+      {"SetVKnot", [](Geom_BSplineSurface& theS) { theS.SetVKnot(2, 4.0); }},
+      {"InsertUKnot", [](Geom_BSplineSurface& theS) { theS.InsertUKnot(0.5, 1, 1e-9); }},
+      {"UReverse", [](Geom_BSplineSurface& theS) { theS.UReverse(); }},
+      {"IncreaseDegree", [](Geom_BSplineSurface& theS) { theS.IncreaseDegree(2, 3); }},
+  };
+  for (const Change& aC : aChanges)
+  {
+    const Handle(Geom_BSplineSurface) aT = aMake(2.0);
+    aT->Resolution(1e-3, aU, aV);
+    aC.Apply(*aT);
+    aT->Resolution(1e-3, aU, aV);
+    const Handle(Geom_BSplineSurface) aFresh = Handle(Geom_BSplineSurface)::DownCast(aT->Copy());
+    double aFreshU = 0.0, aFreshV = 0.0;
+    aFresh->Resolution(1e-3, aFreshU, aFreshV);
+    EXPECT_EQ(aU, aFreshU) << aC.Name;
+    EXPECT_EQ(aV, aFreshV) << aC.Name;
+  }
+  // The first changes do move the resolutions: a pole four times as far in
+  // U, a scale of 5.
+  const Handle(Geom_BSplineSurface) aT = aMake(2.0);
+  aT->Resolution(1e-3, aU, aV);
+  aT->SetPole(2, 1, gp_Pnt(8, 0, 0));
+  aT->SetPole(2, 2, gp_Pnt(8, 1, 0));
+  aT->Resolution(1e-3, aU, aV);
+  EXPECT_NEAR(aU, 1e-3 / 8.0, 1e-15);
+  gp_Trsf aScale;
+  aScale.SetScale(gp_Pnt(0, 0, 0), 5.0);
+  aT->Transform(aScale);
+  aT->Resolution(1e-3, aU, aV);
+  EXPECT_NEAR(aU, 1e-3 / 40.0, 1e-15);
+  EXPECT_NEAR(aV, 1e-3 / 5.0, 1e-15);
 }
 
 TEST(Geom_BSplineSurface, Misuse)
