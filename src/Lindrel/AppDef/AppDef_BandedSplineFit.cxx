@@ -53,22 +53,22 @@ inline void addScaled2(const Standard_Integer theNb, const Standard_Real theA, c
     theY[k] += theA * theX[k] + theB * theZ[k];
 }
 
-// The TheW basis functions at u (into theN) and at v (into theM) of the
+// The TheW basis functions at u (low lanes) and at v (high lanes) of the
 // span whose knot K(L) is theK[0], the reciprocals of the recurrence in
 // theInv: the recurrence of one point, two points in the lanes.
 template <int TheW>
 inline void pairBasis(const Standard_Real u, const Standard_Real v, const Standard_Real* theK,
-                      const Standard_Real* theInv, Standard_Real* theN, Standard_Real* theM)
+                      const Standard_Real* theInv, __m128d* N)
 {
-  constexpr int d = TheW - 1;
+  constexpr int d  = TheW - 1;
   const __m128d aU = _mm_set_pd(v, u);
-  __m128d       N[TheW], aLeft[TheW], aRight[TheW];
+  __m128d       aLeft[TheW], aRight[TheW];
   N[0] = _mm_set1_pd(1.0);
   QVR_UNROLL
   for (int j = 1; j <= d; ++j)
   {
-    aLeft[j]              = _mm_sub_pd(aU, _mm_set1_pd(theK[1 - j]));
-    aRight[j]             = _mm_sub_pd(_mm_set1_pd(theK[j]), aU);
+    aLeft[j]                = _mm_sub_pd(aU, _mm_set1_pd(theK[1 - j]));
+    aRight[j]               = _mm_sub_pd(_mm_set1_pd(theK[j]), aU);
     const Standard_Real* aI = theInv + j * (j - 1) / 2;
     __m128d              aSaved = _mm_setzero_pd();
     QVR_UNROLL
@@ -80,13 +80,32 @@ inline void pairBasis(const Standard_Real u, const Standard_Real v, const Standa
     }
     N[j] = aSaved;
   }
+}
+
+// The same into theN (at u) and theM (at v).
+template <int TheW>
+inline void pairBasis(const Standard_Real u, const Standard_Real v, const Standard_Real* theK,
+                      const Standard_Real* theInv, Standard_Real* theN, Standard_Real* theM)
+{
+  __m128d N[TheW];
+  pairBasis<TheW>(u, v, theK, theInv, N);
   QVR_UNROLL
-  for (int k = 0; k <= d; ++k)
+  for (int k = 0; k < TheW; ++k)
   {
     _mm_storel_pd(theN + k, N[k]);
     _mm_storeh_pd(theM + k, N[k]);
   }
 }
+
+// The sum of the two lanes of x.
+inline Standard_Real laneSum(const __m128d x)
+{
+  return _mm_cvtsd_f64(_mm_add_sd(x, _mm_unpackhi_pd(x, x)));
+}
+
+// Points of one span taken together, two a pair: the basis of a pair in the
+// lanes, then the products of a block of pairs summed in registers.
+constexpr int THE_BLOCK_PAIRS = 8;
 #endif
 
 using FixedDegrees                 = std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 7, 8, THE_FIXED_DEGREES>;
@@ -310,6 +329,102 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
     const Standard_Integer aFirstPole = aSpan - d;
     const Standard_Boolean aAtFirst   = theL.FixFirst && aFirstPole == 1;
     const Standard_Boolean aAtLast    = theL.FixLast && aFirstPole + d == aNbPoles;
+#if defined(__SSE2__)
+    if constexpr (TheW > 0 && TheC == 3)
+    {
+      // The points of this span from i on, in blocks of pairs (the last
+      // pair of an odd run has a zero basis in its high lanes).
+      const std::size_t      aC0 = static_cast<std::size_t>(aFirstPole - 1);
+      Standard_Integer       aEnd = i + 1;
+      while (aEnd <= theL.LastFit)
+      {
+        const Standard_Real v = theParameters[aEnd];
+        if (!std::isfinite(v) || v < K[aSpan] || (aSpan < aNbPoles && v >= K[aSpan + 1]))
+          break;
+        ++aEnd;
+      }
+      __m128d aFirst[3], aLast[3];
+      for (int c = 0; c < 3; ++c)
+      {
+        aFirst[c] = _mm_set1_pd(aFirstPoint[c]);
+        aLast[c]  = _mm_set1_pd(aLastPoint[c]);
+      }
+      for (Standard_Integer s = i; s < aEnd; s += 2 * THE_BLOCK_PAIRS)
+      {
+        const Standard_Integer aNbPairs = std::min(THE_BLOCK_PAIRS, (aEnd - s + 1) / 2);
+        __m128d                aB[THE_BLOCK_PAIRS][TheW], aQ[THE_BLOCK_PAIRS][3];
+        for (Standard_Integer p = 0; p < aNbPairs; ++p)
+        {
+          const Standard_Integer aI = s + 2 * p;
+          const Standard_Boolean aTwo = aI + 1 < aEnd;
+          __m128d* const         B    = aB[p];
+          pairBasis<TheW>(theParameters[aI], aTwo ? theParameters[aI + 1] : theParameters[aI], K + aSpan, aInv,
+                          B);
+          Standard_Real* const aN = &myBasis[static_cast<std::size_t>(aI) * TheW];
+          const Standard_Real* const aP = ChangeRow(aI + 1);
+          myFirstPole[static_cast<std::size_t>(aI)] = aFirstPole;
+          if (aTwo)
+          {
+            myFirstPole[static_cast<std::size_t>(aI + 1)] = aFirstPole;
+            QVR_UNROLL
+            for (int k = 0; k < TheW; ++k)
+            {
+              _mm_storel_pd(aN + k, B[k]);
+              _mm_storeh_pd(aN + TheW + k, B[k]);
+            }
+            for (int c = 0; c < 3; ++c)
+              aQ[p][c] = _mm_set_pd(aP[3 + c], aP[c]);
+          }
+          else
+          {
+            QVR_UNROLL
+            for (int k = 0; k < TheW; ++k)
+            {
+              _mm_storel_pd(aN + k, B[k]);
+              B[k] = _mm_move_sd(_mm_setzero_pd(), B[k]);
+            }
+            for (int c = 0; c < 3; ++c)
+              aQ[p][c] = _mm_set_sd(aP[c]);
+          }
+          // A passed-through end pole's share moves to the right-hand side.
+          if (aAtFirst)
+            for (int c = 0; c < 3; ++c)
+              aQ[p][c] = _mm_sub_pd(aQ[p][c], _mm_mul_pd(B[0], aFirst[c]));
+          if (aAtLast)
+            for (int c = 0; c < 3; ++c)
+              aQ[p][c] = _mm_sub_pd(aQ[p][c], _mm_mul_pd(B[TheW - 1], aLast[c]));
+        }
+        QVR_UNROLL
+        for (int a = 0; a < TheW; ++a)
+        {
+          __m128d aG[TheW], aR[3];
+          QVR_UNROLL
+          for (int b = a; b < TheW; ++b)
+            aG[b] = _mm_setzero_pd();
+          aR[0] = aR[1] = aR[2] = _mm_setzero_pd();
+          for (Standard_Integer p = 0; p < aNbPairs; ++p)
+          {
+            const __m128d aNa = aB[p][a];
+            QVR_UNROLL
+            for (int b = a; b < TheW; ++b)
+              aG[b] = _mm_add_pd(aG[b], _mm_mul_pd(aNa, aB[p][b]));
+            QVR_UNROLL
+            for (int c = 0; c < 3; ++c)
+              aR[c] = _mm_add_pd(aR[c], _mm_mul_pd(aNa, aQ[p][c]));
+          }
+          Standard_Real* const aRow = aNormal + (aC0 + a) * TheW;
+          QVR_UNROLL
+          for (int b = a; b < TheW; ++b)
+            aRow[b - a] += laneSum(aG[b]);
+          Standard_Real* const aSum = aSums + (aC0 + a) * 3;
+          for (int c = 0; c < 3; ++c)
+            aSum[c] += laneSum(aR[c]);
+        }
+      }
+      i = aEnd - 1;
+      continue;
+    }
+#endif
     Standard_Real* const   N          = &myBasis[static_cast<std::size_t>(i) * aW];
 #if defined(__SSE2__)
     // The next point in the same span is taken with this one, two lanes at
