@@ -551,6 +551,53 @@ Standard_Boolean AppDef_BandedSplineFit::solveNormal(const Layout& theL)
       if (k < aNb)
         addScaled(aNb - k, -aRowI[k], aRowI + k, aRowI + static_cast<std::size_t>(k) * aW);
   }
+#if defined(__SSE2__)
+  if constexpr (TheW > 0 && TheC == 3)
+  {
+    // One 3D curve: each solution summed in registers from the rows it
+    // reads (x, y in the lanes, z alone), U^T y = b by the columns of U
+    // above the diagonal, then U x = y by its rows.
+    for (Standard_Integer i = 0; i < n; ++i)
+    {
+      Standard_Real* const aXi = X + static_cast<std::size_t>(i) * 3;
+      __m128d              aXY = _mm_loadu_pd(aXi);
+      Standard_Real        aZ  = aXi[2];
+      QVR_UNROLL
+      for (Standard_Integer k = 1; k < TheW; ++k)
+        if (k <= i)
+        {
+          const Standard_Real        u   = A[static_cast<std::size_t>(i - k) * TheW + k];
+          const Standard_Real* const aXk = aXi - static_cast<std::size_t>(k) * 3;
+          aXY                            = _mm_sub_pd(aXY, _mm_mul_pd(_mm_set1_pd(u), _mm_loadu_pd(aXk)));
+          aZ -= u * aXk[2];
+        }
+      const Standard_Real aInv = 1.0 / A[static_cast<std::size_t>(i) * TheW];
+      _mm_storeu_pd(aXi, _mm_mul_pd(aXY, _mm_set1_pd(aInv)));
+      aXi[2] = aZ * aInv;
+    }
+    for (Standard_Integer i = n - 1; i >= 0; --i)
+    {
+      const Standard_Real* const aRowI = A + static_cast<std::size_t>(i) * TheW;
+      Standard_Real* const       aXi   = X + static_cast<std::size_t>(i) * 3;
+      __m128d                    aXY   = _mm_loadu_pd(aXi);
+      Standard_Real              aZ    = aXi[2];
+      QVR_UNROLL
+      for (Standard_Integer k = 1; k < TheW; ++k)
+        if (i + k < n)
+        {
+          const Standard_Real* const aXk = aXi + static_cast<std::size_t>(k) * 3;
+          aXY = _mm_sub_pd(aXY, _mm_mul_pd(_mm_set1_pd(aRowI[k]), _mm_loadu_pd(aXk)));
+          aZ -= aRowI[k] * aXk[2];
+        }
+      const Standard_Real aInv = 1.0 / aRowI[0];
+      _mm_storeu_pd(aXi, _mm_mul_pd(aXY, _mm_set1_pd(aInv)));
+      aXi[2] = aZ * aInv;
+      if (!std::isfinite(aXi[0]) || !std::isfinite(aXi[1]) || !std::isfinite(aXi[2]))
+        return Standard_False;
+    }
+    return Standard_True;
+  }
+#endif
   // U^T y = b, each row once done taken away from the rows below, then
   // U x = y.
   for (Standard_Integer i = 0; i < n; ++i)
