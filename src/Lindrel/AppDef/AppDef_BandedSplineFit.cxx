@@ -103,6 +103,53 @@ inline Standard_Real laneSum(const __m128d x)
   return _mm_cvtsd_f64(_mm_add_sd(x, _mm_unpackhi_pd(x, x)));
 }
 
+// The coordinates of theNb 3D points (x, y, z each) into theLanes, each
+// coordinate in both lanes of its own pair of doubles.
+inline void toLanes(const Standard_Real* thePoints, const std::size_t theNb, std::vector<Standard_Real>& theLanes)
+{
+  static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= alignof(__m128d), "lanes read by aligned loads");
+  theLanes.resize(6 * theNb);
+  __m128d* const aL = reinterpret_cast<__m128d*>(theLanes.data());
+  for (std::size_t k = 0; k < 3 * theNb; k += 3)
+  {
+    aL[k]     = _mm_set1_pd(thePoints[k]);
+    aL[k + 1] = _mm_set1_pd(thePoints[k + 1]);
+    aL[k + 2] = _mm_set1_pd(thePoints[k + 2]);
+  }
+}
+
+// The squared distances of points theQu and theQv to the sums over k of
+// theNu[k] theP[k] and theNv[k] theP[k] (3D points in lanes, see toLanes),
+// one a lane, into the largest (a NaN distance wins); with theTwo false,
+// that of theQu alone.
+template <int TheW>
+inline void pairDistance(const Standard_Real* theNu, const Standard_Real* theNv, const __m128d* theP,
+                         const Standard_Real* theQu, const Standard_Real* theQv, const Standard_Boolean theTwo,
+                         Standard_Real& theMax)
+{
+  __m128d x = _mm_setzero_pd(), y = _mm_setzero_pd(), z = _mm_setzero_pd();
+  QVR_UNROLL
+  for (int k = 0; k < TheW; ++k)
+  {
+    const __m128d n = _mm_loadh_pd(_mm_load_sd(theNu + k), theNv + k);
+    x               = _mm_add_pd(x, _mm_mul_pd(n, theP[3 * k]));
+    y               = _mm_add_pd(y, _mm_mul_pd(n, theP[3 * k + 1]));
+    z               = _mm_add_pd(z, _mm_mul_pd(n, theP[3 * k + 2]));
+  }
+  x                   = _mm_sub_pd(x, _mm_set_pd(theQv[0], theQu[0]));
+  y                   = _mm_sub_pd(y, _mm_set_pd(theQv[1], theQu[1]));
+  z                   = _mm_sub_pd(z, _mm_set_pd(theQv[2], theQu[2]));
+  const __m128d aE    = _mm_add_pd(_mm_add_pd(_mm_mul_pd(x, x), _mm_mul_pd(y, y)), _mm_mul_pd(z, z));
+  const Standard_Real e = _mm_cvtsd_f64(aE);
+  if (e > theMax || e != e)
+    theMax = e;
+  if (!theTwo)
+    return;
+  const Standard_Real f = _mm_cvtsd_f64(_mm_unpackhi_pd(aE, aE));
+  if (f > theMax || f != f)
+    theMax = f;
+}
+
 // Points of one span taken together, two a pair: the basis of a pair in the
 // lanes, then the products of a block of pairs summed in registers.
 constexpr int THE_BLOCK_PAIRS = 8;
@@ -137,7 +184,7 @@ void AppDef_BandedSplineFit::Clear()
 {
   for (std::vector<Standard_Real>* aV :
        {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRhs, &myNormal, &mySums, &myDiagonal, &myBreaks, &mySpanBasis,
-        &myMoments, &myAntiDiagonals, &myMomentSums, &myBezier, &myExtraction})
+        &myMoments, &myAntiDiagonals, &myMomentSums, &myBezier, &myExtraction, &myLanes})
     std::vector<Standard_Real>().swap(*aV);
   for (std::vector<int>* aV : {&myFirstPole, &mySpanOf, &mySpanCount, &mySpanPole, &myExtractionRange})
     std::vector<int>().swap(*aV);
@@ -642,6 +689,27 @@ void AppDef_BandedSplineFit::measure(const Layout& theL)
   const Standard_Integer aW   = TheW > 0 ? TheW : theL.Degree + 1;
   const Standard_Integer aNbC = TheC > 0 ? TheC : myNbCoords;
   Standard_Real          aMax3 = 0.0, aMax2 = 0.0;
+#if defined(__SSE2__)
+  if constexpr (TheW > 0 && TheC == 3)
+  {
+    // Two points of one span at a time, one a lane.
+    toLanes(myPoles.data(), static_cast<std::size_t>(theL.NbPoles), myLanes);
+    const __m128d* const aP = reinterpret_cast<const __m128d*>(myLanes.data());
+    for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit;)
+    {
+      const std::size_t      aI   = static_cast<std::size_t>(i);
+      const Standard_Boolean aTwo = i < theL.LastFit && myFirstPole[aI + 1] == myFirstPole[aI];
+      const Standard_Real*   aNu  = &myBasis[aI * TheW];
+      const Standard_Real*   aQu  = ChangeRow(i + 1);
+      pairDistance<TheW>(aNu, aTwo ? aNu + TheW : aNu, aP + static_cast<std::size_t>(myFirstPole[aI] - 1) * 3, aQu,
+                         aTwo ? aQu + 3 : aQu, aTwo, aMax3);
+      i += aTwo ? 2 : 1;
+    }
+    myMaxError3d = std::sqrt(aMax3);
+    myMaxError2d = 0.0;
+    return;
+  }
+#endif
   for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
   {
     const Standard_Real* const N = &myBasis[static_cast<std::size_t>(i) * aW];
@@ -1104,6 +1172,27 @@ void AppDef_BandedSplineFit::measureSpans(const Layout& theL)
 {
   const Standard_Integer aNbC  = TheC > 0 ? TheC : myNbCoords;
   Standard_Real          aMax3 = 0.0, aMax2 = 0.0;
+#if defined(__SSE2__)
+  if constexpr (TheC == 3)
+  {
+    // Two points of one span at a time, one a lane.
+    toLanes(myBezier.data(), static_cast<std::size_t>(myNbSpans) * TheWD, myLanes);
+    const __m128d* const aX = reinterpret_cast<const __m128d*>(myLanes.data());
+    for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit;)
+    {
+      const std::size_t      aI   = static_cast<std::size_t>(i);
+      const Standard_Boolean aTwo = i < theL.LastFit && mySpanOf[aI + 1] == mySpanOf[aI];
+      const Standard_Real*   aNu  = &mySpanBasis[aI * TheWD];
+      const Standard_Real*   aQu  = ChangeRow(i + 1);
+      pairDistance<TheWD>(aNu, aTwo ? aNu + TheWD : aNu, aX + static_cast<std::size_t>(mySpanOf[aI]) * TheWD * 3,
+                          aQu, aTwo ? aQu + 3 : aQu, aTwo, aMax3);
+      i += aTwo ? 2 : 1;
+    }
+    myMaxError3d = std::sqrt(aMax3);
+    myMaxError2d = 0.0;
+    return;
+  }
+#endif
   for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
   {
     addDistance<TheWD, TheC>(&mySpanBasis[static_cast<std::size_t>(i) * TheWD], TheWD,
