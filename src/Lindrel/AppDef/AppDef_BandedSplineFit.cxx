@@ -150,6 +150,13 @@ inline void pairDistance(const Standard_Real* theNu, const Standard_Real* theNv,
     theMax = f;
 }
 
+// theY[0] += the sum of the lanes of x, theY[1] += that of y.
+inline void addLaneSums(const __m128d x, const __m128d y, Standard_Real* theY)
+{
+  const __m128d aSums = _mm_add_pd(_mm_unpacklo_pd(x, y), _mm_unpackhi_pd(x, y));
+  _mm_storeu_pd(theY, _mm_add_pd(_mm_loadu_pd(theY), aSums));
+}
+
 // Points of one span taken together, two a pair: the basis of a pair in the
 // lanes, then the products of a block of pairs summed in registers.
 constexpr int THE_BLOCK_PAIRS = 8;
@@ -344,6 +351,17 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
   Standard_Integer aSpan = -1;
   Standard_Real    aInv[THE_MAX_DEGREE * (THE_MAX_DEGREE + 1) / 2];
   Standard_Real    aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1];
+#if defined(__SSE2__)
+  // The passed-through end points in both lanes.
+  __m128d aFirst[3], aLast[3];
+  for (int c = 0; c < 3; ++c)
+  {
+    aFirst[c] = _mm_set1_pd(aFirstPoint[c < aNbC ? c : 0]);
+    aLast[c]  = _mm_set1_pd(aLastPoint[c < aNbC ? c : 0]);
+  }
+  (void)aFirst;
+  (void)aLast;
+#endif
   for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
   {
     const Standard_Real u = theParameters[i];
@@ -390,12 +408,6 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
           break;
         ++aEnd;
       }
-      __m128d aFirst[3], aLast[3];
-      for (int c = 0; c < 3; ++c)
-      {
-        aFirst[c] = _mm_set1_pd(aFirstPoint[c]);
-        aLast[c]  = _mm_set1_pd(aLastPoint[c]);
-      }
       for (Standard_Integer s = i; s < aEnd; s += 2 * THE_BLOCK_PAIRS)
       {
         const Standard_Integer aNbPairs = std::min(THE_BLOCK_PAIRS, (aEnd - s + 1) / 2);
@@ -419,6 +431,7 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
               _mm_storel_pd(aN + k, B[k]);
               _mm_storeh_pd(aN + TheW + k, B[k]);
             }
+            QVR_UNROLL
             for (int c = 0; c < 3; ++c)
               aQ[p][c] = _mm_set_pd(aP[3 + c], aP[c]);
           }
@@ -430,16 +443,23 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
               _mm_storel_pd(aN + k, B[k]);
               B[k] = _mm_move_sd(_mm_setzero_pd(), B[k]);
             }
+            QVR_UNROLL
             for (int c = 0; c < 3; ++c)
               aQ[p][c] = _mm_set_sd(aP[c]);
           }
           // A passed-through end pole's share moves to the right-hand side.
           if (aAtFirst)
+          {
+            QVR_UNROLL
             for (int c = 0; c < 3; ++c)
               aQ[p][c] = _mm_sub_pd(aQ[p][c], _mm_mul_pd(B[0], aFirst[c]));
+          }
           if (aAtLast)
+          {
+            QVR_UNROLL
             for (int c = 0; c < 3; ++c)
               aQ[p][c] = _mm_sub_pd(aQ[p][c], _mm_mul_pd(B[TheW - 1], aLast[c]));
+          }
         }
         QVR_UNROLL
         for (int a = 0; a < TheW; ++a)
@@ -459,13 +479,19 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
             for (int c = 0; c < 3; ++c)
               aR[c] = _mm_add_pd(aR[c], _mm_mul_pd(aNa, aQ[p][c]));
           }
+          // The lanes of two entries summed at once.
           Standard_Real* const aRow = aNormal + (aC0 + a) * TheW;
           QVR_UNROLL
-          for (int b = a; b < TheW; ++b)
-            aRow[b - a] += laneSum(aG[b]);
+          for (int b = a; b < TheW; b += 2)
+          {
+            if (b + 1 < TheW)
+              addLaneSums(aG[b], aG[b + 1], aRow + (b - a));
+            else
+              aRow[b - a] += laneSum(aG[b]);
+          }
           Standard_Real* const aSum = aSums + (aC0 + a) * 3;
-          for (int c = 0; c < 3; ++c)
-            aSum[c] += laneSum(aR[c]);
+          addLaneSums(aR[0], aR[1], aSum);
+          aSum[2] += laneSum(aR[2]);
         }
       }
       i = aEnd - 1;
