@@ -53,22 +53,22 @@ inline void addScaled2(const Standard_Integer theNb, const Standard_Real theA, c
     theY[k] += theA * theX[k] + theB * theZ[k];
 }
 
-// The TheW basis functions at u (into theN) and at v (into theM) of the
+// The TheW basis functions at u (low lanes) and at v (high lanes) of the
 // span whose knot K(L) is theK[0], the reciprocals of the recurrence in
 // theInv: the recurrence of one point, two points in the lanes.
 template <int TheW>
 inline void pairBasis(const Standard_Real u, const Standard_Real v, const Standard_Real* theK,
-                      const Standard_Real* theInv, Standard_Real* theN, Standard_Real* theM)
+                      const Standard_Real* theInv, __m128d* N)
 {
-  constexpr int d = TheW - 1;
+  constexpr int d  = TheW - 1;
   const __m128d aU = _mm_set_pd(v, u);
-  __m128d       N[TheW], aLeft[TheW], aRight[TheW];
+  __m128d       aLeft[TheW], aRight[TheW];
   N[0] = _mm_set1_pd(1.0);
   QVR_UNROLL
   for (int j = 1; j <= d; ++j)
   {
-    aLeft[j]              = _mm_sub_pd(aU, _mm_set1_pd(theK[1 - j]));
-    aRight[j]             = _mm_sub_pd(_mm_set1_pd(theK[j]), aU);
+    aLeft[j]                = _mm_sub_pd(aU, _mm_set1_pd(theK[1 - j]));
+    aRight[j]               = _mm_sub_pd(_mm_set1_pd(theK[j]), aU);
     const Standard_Real* aI = theInv + j * (j - 1) / 2;
     __m128d              aSaved = _mm_setzero_pd();
     QVR_UNROLL
@@ -80,13 +80,86 @@ inline void pairBasis(const Standard_Real u, const Standard_Real v, const Standa
     }
     N[j] = aSaved;
   }
+}
+
+// The same into theN (at u) and theM (at v).
+template <int TheW>
+inline void pairBasis(const Standard_Real u, const Standard_Real v, const Standard_Real* theK,
+                      const Standard_Real* theInv, Standard_Real* theN, Standard_Real* theM)
+{
+  __m128d N[TheW];
+  pairBasis<TheW>(u, v, theK, theInv, N);
   QVR_UNROLL
-  for (int k = 0; k <= d; ++k)
+  for (int k = 0; k < TheW; ++k)
   {
     _mm_storel_pd(theN + k, N[k]);
     _mm_storeh_pd(theM + k, N[k]);
   }
 }
+
+// The sum of the two lanes of x.
+inline Standard_Real laneSum(const __m128d x)
+{
+  return _mm_cvtsd_f64(_mm_add_sd(x, _mm_unpackhi_pd(x, x)));
+}
+
+// The coordinates of theNb 3D points (x, y, z each) into theLanes, each
+// coordinate in both lanes of its own pair of doubles.
+inline void toLanes(const Standard_Real* thePoints, const std::size_t theNb, std::vector<Standard_Real>& theLanes)
+{
+  static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= alignof(__m128d), "lanes read by aligned loads");
+  theLanes.resize(6 * theNb);
+  __m128d* const aL = reinterpret_cast<__m128d*>(theLanes.data());
+  for (std::size_t k = 0; k < 3 * theNb; k += 3)
+  {
+    aL[k]     = _mm_set1_pd(thePoints[k]);
+    aL[k + 1] = _mm_set1_pd(thePoints[k + 1]);
+    aL[k + 2] = _mm_set1_pd(thePoints[k + 2]);
+  }
+}
+
+// The squared distances of points theQu and theQv to the sums over k of
+// theNu[k] theP[k] and theNv[k] theP[k] (3D points in lanes, see toLanes),
+// one a lane, into the largest (a NaN distance wins); with theTwo false,
+// that of theQu alone.
+template <int TheW>
+inline void pairDistance(const Standard_Real* theNu, const Standard_Real* theNv, const __m128d* theP,
+                         const Standard_Real* theQu, const Standard_Real* theQv, const Standard_Boolean theTwo,
+                         Standard_Real& theMax)
+{
+  __m128d x = _mm_setzero_pd(), y = _mm_setzero_pd(), z = _mm_setzero_pd();
+  QVR_UNROLL
+  for (int k = 0; k < TheW; ++k)
+  {
+    const __m128d n = _mm_loadh_pd(_mm_load_sd(theNu + k), theNv + k);
+    x               = _mm_add_pd(x, _mm_mul_pd(n, theP[3 * k]));
+    y               = _mm_add_pd(y, _mm_mul_pd(n, theP[3 * k + 1]));
+    z               = _mm_add_pd(z, _mm_mul_pd(n, theP[3 * k + 2]));
+  }
+  x                   = _mm_sub_pd(x, _mm_set_pd(theQv[0], theQu[0]));
+  y                   = _mm_sub_pd(y, _mm_set_pd(theQv[1], theQu[1]));
+  z                   = _mm_sub_pd(z, _mm_set_pd(theQv[2], theQu[2]));
+  const __m128d aE    = _mm_add_pd(_mm_add_pd(_mm_mul_pd(x, x), _mm_mul_pd(y, y)), _mm_mul_pd(z, z));
+  const Standard_Real e = _mm_cvtsd_f64(aE);
+  if (e > theMax || e != e)
+    theMax = e;
+  if (!theTwo)
+    return;
+  const Standard_Real f = _mm_cvtsd_f64(_mm_unpackhi_pd(aE, aE));
+  if (f > theMax || f != f)
+    theMax = f;
+}
+
+// theY[0] += the sum of the lanes of x, theY[1] += that of y.
+inline void addLaneSums(const __m128d x, const __m128d y, Standard_Real* theY)
+{
+  const __m128d aSums = _mm_add_pd(_mm_unpacklo_pd(x, y), _mm_unpackhi_pd(x, y));
+  _mm_storeu_pd(theY, _mm_add_pd(_mm_loadu_pd(theY), aSums));
+}
+
+// Points of one span taken together, two a pair: the basis of a pair in the
+// lanes, then the products of a block of pairs summed in registers.
+constexpr int THE_BLOCK_PAIRS = 8;
 #endif
 
 using FixedDegrees                 = std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 7, 8, THE_FIXED_DEGREES>;
@@ -118,7 +191,7 @@ void AppDef_BandedSplineFit::Clear()
 {
   for (std::vector<Standard_Real>* aV :
        {&myPoints, &myFlatKnots, &myBasis, &myPoles, &myRhs, &myNormal, &mySums, &myDiagonal, &myBreaks, &mySpanBasis,
-        &myMoments, &myAntiDiagonals, &myMomentSums, &myBezier, &myExtraction})
+        &myMoments, &myAntiDiagonals, &myMomentSums, &myBezier, &myExtraction, &myLanes})
     std::vector<Standard_Real>().swap(*aV);
   for (std::vector<int>* aV : {&myFirstPole, &mySpanOf, &mySpanCount, &mySpanPole, &myExtractionRange})
     std::vector<int>().swap(*aV);
@@ -278,6 +351,17 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
   Standard_Integer aSpan = -1;
   Standard_Real    aInv[THE_MAX_DEGREE * (THE_MAX_DEGREE + 1) / 2];
   Standard_Real    aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1];
+#if defined(__SSE2__)
+  // The passed-through end points in both lanes.
+  __m128d aFirst[3], aLast[3];
+  for (int c = 0; c < 3; ++c)
+  {
+    aFirst[c] = _mm_set1_pd(aFirstPoint[c < aNbC ? c : 0]);
+    aLast[c]  = _mm_set1_pd(aLastPoint[c < aNbC ? c : 0]);
+  }
+  (void)aFirst;
+  (void)aLast;
+#endif
   for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
   {
     const Standard_Real u = theParameters[i];
@@ -310,6 +394,110 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
     const Standard_Integer aFirstPole = aSpan - d;
     const Standard_Boolean aAtFirst   = theL.FixFirst && aFirstPole == 1;
     const Standard_Boolean aAtLast    = theL.FixLast && aFirstPole + d == aNbPoles;
+#if defined(__SSE2__)
+    if constexpr (TheW > 0 && TheC == 3)
+    {
+      // The points of this span from i on, in blocks of pairs (the last
+      // pair of an odd run has a zero basis in its high lanes).
+      const std::size_t      aC0 = static_cast<std::size_t>(aFirstPole - 1);
+      Standard_Integer       aEnd = i + 1;
+      while (aEnd <= theL.LastFit)
+      {
+        const Standard_Real v = theParameters[aEnd];
+        if (!std::isfinite(v) || v < K[aSpan] || (aSpan < aNbPoles && v >= K[aSpan + 1]))
+          break;
+        ++aEnd;
+      }
+      for (Standard_Integer s = i; s < aEnd; s += 2 * THE_BLOCK_PAIRS)
+      {
+        const Standard_Integer aNbPairs = std::min(THE_BLOCK_PAIRS, (aEnd - s + 1) / 2);
+        __m128d                aB[THE_BLOCK_PAIRS][TheW], aQ[THE_BLOCK_PAIRS][3];
+        for (Standard_Integer p = 0; p < aNbPairs; ++p)
+        {
+          const Standard_Integer aI = s + 2 * p;
+          const Standard_Boolean aTwo = aI + 1 < aEnd;
+          __m128d* const         B    = aB[p];
+          pairBasis<TheW>(theParameters[aI], aTwo ? theParameters[aI + 1] : theParameters[aI], K + aSpan, aInv,
+                          B);
+          Standard_Real* const aN = &myBasis[static_cast<std::size_t>(aI) * TheW];
+          const Standard_Real* const aP = ChangeRow(aI + 1);
+          myFirstPole[static_cast<std::size_t>(aI)] = aFirstPole;
+          if (aTwo)
+          {
+            myFirstPole[static_cast<std::size_t>(aI + 1)] = aFirstPole;
+            QVR_UNROLL
+            for (int k = 0; k < TheW; ++k)
+            {
+              _mm_storel_pd(aN + k, B[k]);
+              _mm_storeh_pd(aN + TheW + k, B[k]);
+            }
+            QVR_UNROLL
+            for (int c = 0; c < 3; ++c)
+              aQ[p][c] = _mm_set_pd(aP[3 + c], aP[c]);
+          }
+          else
+          {
+            QVR_UNROLL
+            for (int k = 0; k < TheW; ++k)
+            {
+              _mm_storel_pd(aN + k, B[k]);
+              B[k] = _mm_move_sd(_mm_setzero_pd(), B[k]);
+            }
+            QVR_UNROLL
+            for (int c = 0; c < 3; ++c)
+              aQ[p][c] = _mm_set_sd(aP[c]);
+          }
+          // A passed-through end pole's share moves to the right-hand side.
+          if (aAtFirst)
+          {
+            QVR_UNROLL
+            for (int c = 0; c < 3; ++c)
+              aQ[p][c] = _mm_sub_pd(aQ[p][c], _mm_mul_pd(B[0], aFirst[c]));
+          }
+          if (aAtLast)
+          {
+            QVR_UNROLL
+            for (int c = 0; c < 3; ++c)
+              aQ[p][c] = _mm_sub_pd(aQ[p][c], _mm_mul_pd(B[TheW - 1], aLast[c]));
+          }
+        }
+        QVR_UNROLL
+        for (int a = 0; a < TheW; ++a)
+        {
+          __m128d aG[TheW], aR[3];
+          QVR_UNROLL
+          for (int b = a; b < TheW; ++b)
+            aG[b] = _mm_setzero_pd();
+          aR[0] = aR[1] = aR[2] = _mm_setzero_pd();
+          for (Standard_Integer p = 0; p < aNbPairs; ++p)
+          {
+            const __m128d aNa = aB[p][a];
+            QVR_UNROLL
+            for (int b = a; b < TheW; ++b)
+              aG[b] = _mm_add_pd(aG[b], _mm_mul_pd(aNa, aB[p][b]));
+            QVR_UNROLL
+            for (int c = 0; c < 3; ++c)
+              aR[c] = _mm_add_pd(aR[c], _mm_mul_pd(aNa, aQ[p][c]));
+          }
+          // The lanes of two entries summed at once.
+          Standard_Real* const aRow = aNormal + (aC0 + a) * TheW;
+          QVR_UNROLL
+          for (int b = a; b < TheW; b += 2)
+          {
+            if (b + 1 < TheW)
+              addLaneSums(aG[b], aG[b + 1], aRow + (b - a));
+            else
+              aRow[b - a] += laneSum(aG[b]);
+          }
+          Standard_Real* const aSum = aSums + (aC0 + a) * 3;
+          addLaneSums(aR[0], aR[1], aSum);
+          aSum[2] += laneSum(aR[2]);
+        }
+      }
+      i = aEnd - 1;
+      continue;
+    }
+#endif
     Standard_Real* const   N          = &myBasis[static_cast<std::size_t>(i) * aW];
 #if defined(__SSE2__)
     // The next point in the same span is taken with this one, two lanes at
@@ -436,6 +624,53 @@ Standard_Boolean AppDef_BandedSplineFit::solveNormal(const Layout& theL)
       if (k < aNb)
         addScaled(aNb - k, -aRowI[k], aRowI + k, aRowI + static_cast<std::size_t>(k) * aW);
   }
+#if defined(__SSE2__)
+  if constexpr (TheW > 0 && TheC == 3)
+  {
+    // One 3D curve: each solution summed in registers from the rows it
+    // reads (x, y in the lanes, z alone), U^T y = b by the columns of U
+    // above the diagonal, then U x = y by its rows.
+    for (Standard_Integer i = 0; i < n; ++i)
+    {
+      Standard_Real* const aXi = X + static_cast<std::size_t>(i) * 3;
+      __m128d              aXY = _mm_loadu_pd(aXi);
+      Standard_Real        aZ  = aXi[2];
+      QVR_UNROLL
+      for (Standard_Integer k = 1; k < TheW; ++k)
+        if (k <= i)
+        {
+          const Standard_Real        u   = A[static_cast<std::size_t>(i - k) * TheW + k];
+          const Standard_Real* const aXk = aXi - static_cast<std::size_t>(k) * 3;
+          aXY                            = _mm_sub_pd(aXY, _mm_mul_pd(_mm_set1_pd(u), _mm_loadu_pd(aXk)));
+          aZ -= u * aXk[2];
+        }
+      const Standard_Real aInv = 1.0 / A[static_cast<std::size_t>(i) * TheW];
+      _mm_storeu_pd(aXi, _mm_mul_pd(aXY, _mm_set1_pd(aInv)));
+      aXi[2] = aZ * aInv;
+    }
+    for (Standard_Integer i = n - 1; i >= 0; --i)
+    {
+      const Standard_Real* const aRowI = A + static_cast<std::size_t>(i) * TheW;
+      Standard_Real* const       aXi   = X + static_cast<std::size_t>(i) * 3;
+      __m128d                    aXY   = _mm_loadu_pd(aXi);
+      Standard_Real              aZ    = aXi[2];
+      QVR_UNROLL
+      for (Standard_Integer k = 1; k < TheW; ++k)
+        if (i + k < n)
+        {
+          const Standard_Real* const aXk = aXi + static_cast<std::size_t>(k) * 3;
+          aXY = _mm_sub_pd(aXY, _mm_mul_pd(_mm_set1_pd(aRowI[k]), _mm_loadu_pd(aXk)));
+          aZ -= aRowI[k] * aXk[2];
+        }
+      const Standard_Real aInv = 1.0 / aRowI[0];
+      _mm_storeu_pd(aXi, _mm_mul_pd(aXY, _mm_set1_pd(aInv)));
+      aXi[2] = aZ * aInv;
+      if (!std::isfinite(aXi[0]) || !std::isfinite(aXi[1]) || !std::isfinite(aXi[2]))
+        return Standard_False;
+    }
+    return Standard_True;
+  }
+#endif
   // U^T y = b, each row once done taken away from the rows below, then
   // U x = y.
   for (Standard_Integer i = 0; i < n; ++i)
@@ -480,6 +715,27 @@ void AppDef_BandedSplineFit::measure(const Layout& theL)
   const Standard_Integer aW   = TheW > 0 ? TheW : theL.Degree + 1;
   const Standard_Integer aNbC = TheC > 0 ? TheC : myNbCoords;
   Standard_Real          aMax3 = 0.0, aMax2 = 0.0;
+#if defined(__SSE2__)
+  if constexpr (TheW > 0 && TheC == 3)
+  {
+    // Two points of one span at a time, one a lane.
+    toLanes(myPoles.data(), static_cast<std::size_t>(theL.NbPoles), myLanes);
+    const __m128d* const aP = reinterpret_cast<const __m128d*>(myLanes.data());
+    for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit;)
+    {
+      const std::size_t      aI   = static_cast<std::size_t>(i);
+      const Standard_Boolean aTwo = i < theL.LastFit && myFirstPole[aI + 1] == myFirstPole[aI];
+      const Standard_Real*   aNu  = &myBasis[aI * TheW];
+      const Standard_Real*   aQu  = ChangeRow(i + 1);
+      pairDistance<TheW>(aNu, aTwo ? aNu + TheW : aNu, aP + static_cast<std::size_t>(myFirstPole[aI] - 1) * 3, aQu,
+                         aTwo ? aQu + 3 : aQu, aTwo, aMax3);
+      i += aTwo ? 2 : 1;
+    }
+    myMaxError3d = std::sqrt(aMax3);
+    myMaxError2d = 0.0;
+    return;
+  }
+#endif
   for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
   {
     const Standard_Real* const N = &myBasis[static_cast<std::size_t>(i) * aW];
@@ -942,6 +1198,27 @@ void AppDef_BandedSplineFit::measureSpans(const Layout& theL)
 {
   const Standard_Integer aNbC  = TheC > 0 ? TheC : myNbCoords;
   Standard_Real          aMax3 = 0.0, aMax2 = 0.0;
+#if defined(__SSE2__)
+  if constexpr (TheC == 3)
+  {
+    // Two points of one span at a time, one a lane.
+    toLanes(myBezier.data(), static_cast<std::size_t>(myNbSpans) * TheWD, myLanes);
+    const __m128d* const aX = reinterpret_cast<const __m128d*>(myLanes.data());
+    for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit;)
+    {
+      const std::size_t      aI   = static_cast<std::size_t>(i);
+      const Standard_Boolean aTwo = i < theL.LastFit && mySpanOf[aI + 1] == mySpanOf[aI];
+      const Standard_Real*   aNu  = &mySpanBasis[aI * TheWD];
+      const Standard_Real*   aQu  = ChangeRow(i + 1);
+      pairDistance<TheWD>(aNu, aTwo ? aNu + TheWD : aNu, aX + static_cast<std::size_t>(mySpanOf[aI]) * TheWD * 3,
+                          aQu, aTwo ? aQu + 3 : aQu, aTwo, aMax3);
+      i += aTwo ? 2 : 1;
+    }
+    myMaxError3d = std::sqrt(aMax3);
+    myMaxError2d = 0.0;
+    return;
+  }
+#endif
   for (Standard_Integer i = theL.FirstFit; i <= theL.LastFit; ++i)
   {
     addDistance<TheWD, TheC>(&mySpanBasis[static_cast<std::size_t>(i) * TheWD], TheWD,

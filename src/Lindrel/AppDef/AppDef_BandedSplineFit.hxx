@@ -192,6 +192,8 @@ private:
   std::vector<Standard_Real> myNormal;
   std::vector<Standard_Real> mySums;
   std::vector<Standard_Real> myDiagonal;
+  // The poles (or Bezier points) measured against, each coordinate twice.
+  std::vector<Standard_Real> myLanes;
   Standard_Integer           myNbPoints;
   Standard_Integer           myNb3d;
   Standard_Integer           myNb2d;

@@ -125,74 +125,79 @@ TEST(AppDef_BandedSplineFit, ReproducesSampledSplines)
   }
 }
 
-// y = x^2 at x = i / 10 (parameter x), fitted in closed form:
+// y = x^2 at x = i / (n - 1) (parameter x), fitted in closed form:
 // - by a straight segment with free ends, the regression line
 //   y = a + b x, b = Sxy / Sxx, a = mean(y) - b mean(x);
 // - by a polyline of two spans through (0, 0) and (1, 1), whose middle pole
 //   alone is free: y2 = sum N(x) r / sum N(x)^2 over the inner points, with N
 //   the hat function of the middle knot and r = x^2 - x (the part of the
 //   end poles taken away).
-// The largest distances are those of the closed forms.
+// The largest distances are those of the closed forms; at 11 points and
+// at 41 (the points of a span taken in blocks of pairs, the last pair
+// of an odd run a single point).
 TEST(AppDef_BandedSplineFit, LeastSquaresInClosedForm)
 {
-  const int             n = 11;
-  std::vector<double>   aU(n);
-  std::vector<gp_Pnt>   aP(n);
-  std::vector<gp_Pnt2d> aNo2d;
-  for (int i = 0; i < n; ++i)
+  for (const int n : {11, 41})
   {
-    aU[i] = i / 10.0;
-    aP[i] = gp_Pnt(aU[i], aU[i] * aU[i], 0.0);
-  }
-  AppDef_BandedSplineFit aFit;
-  load(aFit, aP, aNo2d);
+    SCOPED_TRACE(n);
+    std::vector<double>   aU(n);
+    std::vector<gp_Pnt>   aP(n);
+    std::vector<gp_Pnt2d> aNo2d;
+    for (int i = 0; i < n; ++i)
+    {
+      aU[i] = static_cast<double>(i) / (n - 1);
+      aP[i] = gp_Pnt(aU[i], aU[i] * aU[i], 0.0);
+    }
+    AppDef_BandedSplineFit aFit;
+    load(aFit, aP, aNo2d);
 
-  double aMx = 0, aMy = 0;
-  for (int i = 0; i < n; ++i)
-  {
-    aMx += aU[i] / n;
-    aMy += aU[i] * aU[i] / n;
-  }
-  double aSxy = 0, aSxx = 0;
-  for (int i = 0; i < n; ++i)
-  {
-    aSxy += (aU[i] - aMx) * (aU[i] * aU[i] - aMy);
-    aSxx += (aU[i] - aMx) * (aU[i] - aMx);
-  }
-  const double b = aSxy / aSxx, a = aMy - b * aMx;
-  double       aLineErr = 0;
-  for (int i = 0; i < n; ++i)
-    aLineErr = std::max(aLineErr, std::fabs(aU[i] * aU[i] - a - b * aU[i]));
-  const Knots aSegment = uniform(1, 1, 1);
-  ASSERT_TRUE(aFit.Perform(aU.data(), aSegment.knots, aSegment.mults, 1, false, false));
-  EXPECT_NEAR(aFit.Pole(1, 2), a, 1e-14);
-  EXPECT_NEAR(aFit.Pole(2, 2), a + b, 1e-14);
-  EXPECT_NEAR(aFit.Pole(1, 1), 0.0, 1e-14);
-  EXPECT_NEAR(aFit.Pole(2, 1), 1.0, 1e-14);
-  EXPECT_NEAR(aFit.MaxError3d(), aLineErr, 1e-14);
+    double aMx = 0, aMy = 0;
+    for (int i = 0; i < n; ++i)
+    {
+      aMx += aU[i] / n;
+      aMy += aU[i] * aU[i] / n;
+    }
+    double aSxy = 0, aSxx = 0;
+    for (int i = 0; i < n; ++i)
+    {
+      aSxy += (aU[i] - aMx) * (aU[i] * aU[i] - aMy);
+      aSxx += (aU[i] - aMx) * (aU[i] - aMx);
+    }
+    const double b = aSxy / aSxx, a = aMy - b * aMx;
+    double       aLineErr = 0;
+    for (int i = 0; i < n; ++i)
+      aLineErr = std::max(aLineErr, std::fabs(aU[i] * aU[i] - a - b * aU[i]));
+    const Knots aSegment = uniform(1, 1, 1);
+    ASSERT_TRUE(aFit.Perform(aU.data(), aSegment.knots, aSegment.mults, 1, false, false));
+    EXPECT_NEAR(aFit.Pole(1, 2), a, 1e-14);
+    EXPECT_NEAR(aFit.Pole(2, 2), a + b, 1e-14);
+    EXPECT_NEAR(aFit.Pole(1, 1), 0.0, 1e-14);
+    EXPECT_NEAR(aFit.Pole(2, 1), 1.0, 1e-14);
+    EXPECT_NEAR(aFit.MaxError3d(), aLineErr, 1e-14);
 
-  double aNum = 0, aDen = 0;
-  for (int i = 1; i < n - 1; ++i)
-  {
-    const double aHat = 1.0 - std::fabs(aU[i] - 0.5) / 0.5;
-    aNum += aHat * (aU[i] * aU[i] - aU[i]);
-    aDen += aHat * aHat;
+    double aNum = 0, aDen = 0;
+    for (int i = 1; i < n - 1; ++i)
+    {
+      const double aHat = 1.0 - std::fabs(aU[i] - 0.5) / 0.5;
+      aNum += aHat * (aU[i] * aU[i] - aU[i]);
+      aDen += aHat * aHat;
+    }
+    // The polyline's middle pole, as an offset from the chord y = x.
+    const double aY2 = 0.5 + aNum / aDen;
+    double       aPolyErr = 0;
+    for (int i = 1; i < n - 1; ++i)
+    {
+      const double aHat = 1.0 - std::fabs(aU[i] - 0.5) / 0.5;
+      const double aFitY = aU[i] + aHat * (aY2 - 0.5);
+      aPolyErr           = std::max(aPolyErr, std::fabs(aU[i] * aU[i] - aFitY));
+    }
+    const Knots aTwo = uniform(2, 1, 1);
+    ASSERT_TRUE(aFit.Perform(aU.data(), aTwo.knots, aTwo.mults, 1, true, true));
+    EXPECT_NEAR(aFit.Pole(1, 2), 0.0, 0.0);
+    EXPECT_NEAR(aFit.Pole(2, 2), aY2, 1e-14);
+    EXPECT_NEAR(aFit.Pole(3, 2), 1.0, 0.0);
+    EXPECT_NEAR(aFit.MaxError3d(), aPolyErr, 1e-14);
   }
-  // The polyline's middle pole, as an offset from the chord y = x.
-  const double aY2 = 0.5 + aNum / aDen;
-  double       aPolyErr = 0;
-  for (int i = 1; i < n - 1; ++i)
-  {
-    const double aHat = 1.0 - std::fabs(aU[i] - 0.5) / 0.5;
-    const double aFitY = aU[i] + aHat * (aY2 - 0.5);
-    aPolyErr           = std::max(aPolyErr, std::fabs(aU[i] * aU[i] - aFitY));
-  }
-  const Knots aTwo = uniform(2, 1, 1);
-  ASSERT_TRUE(aFit.Perform(aU.data(), aTwo.knots, aTwo.mults, 1, true, true));
-  EXPECT_NEAR(aFit.Pole(1, 2), 0.0, 0.0);
-  EXPECT_NEAR(aFit.Pole(2, 2), aY2, 1e-14);
-  EXPECT_NEAR(aFit.Pole(3, 2), 1.0, 0.0);
-  EXPECT_NEAR(aFit.MaxError3d(), aPolyErr, 1e-14);
 }
 
 // One object fitting degree 8, then 3, then 8 again (and once cleared and
