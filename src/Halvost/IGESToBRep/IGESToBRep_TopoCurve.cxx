@@ -28,10 +28,12 @@
 #include <TColGeom_HSequenceOfBoundedCurve.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
+#include <TopExp.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -515,6 +517,35 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
 {
   if (failOnNull(theStart))
     return TopoDS_Shape();
+  // Members of a model-space composite without a transformation of its own
+  // give their edges in model space: they share with the other uses of the
+  // same curve entity.
+  const Standard_Boolean isSharing = !theIs2d && !theStart->HasTransf();
+  std::vector<MemberEdge> aMembers;
+  TopoDS_Shape            aWire = compositeWire(theStart, theIs2d, theFace, theTrans, theUFact, isSharing, aMembers);
+  if (isSharing && !aWire.IsNull() && !rejoinTaken(aWire, aMembers))
+  {
+    // Two edges taken from other uses meet here on different vertices:
+    // this composite makes edges of its own.
+    aMembers.clear();
+    aWire = compositeWire(theStart, theIs2d, theFace, theTrans, theUFact, Standard_False, aMembers);
+  }
+  if (aWire.IsNull())
+    return aWire;
+  // The edges this wire made of its members, for the later uses of the
+  // same curve entities (a group listing the curve, another composite).
+  for (const MemberEdge& aMember : aMembers)
+    if (isSharing && !aMember.myIsTaken && !HasShapeResult(aMember.myEntity))
+      SetShapeResult(aMember.myEntity, aMember.myEdge);
+  SetShapeResult(theStart, aWire);
+  return aWire;
+}
+
+TopoDS_Shape IGESToBRep_TopoCurve::compositeWire(const Handle(IGESGeom_CompositeCurve)& theStart,
+                                                 const Standard_Boolean theIs2d, const TopoDS_Face& theFace,
+                                                 const gp_Trsf2d& theTrans, const Standard_Real theUFact,
+                                                 const Standard_Boolean theIsSharing, std::vector<MemberEdge>& theMembers)
+{
   const Standard_Real aPrec   = GetEpsGeom() * GetUnitFactor();
   const Standard_Real aMaxTol = GetMaxTol();
   const Standard_Integer aDim = theIs2d ? 2 : 3;
@@ -544,8 +575,18 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
       continue;
     TopoDS_Shape aShape =
       theIs2d ? Transfer2dTopoCurve(aMember, theFace, theTrans, theUFact) : TransferTopoCurve(aMember);
-    if (!theIs2d && !theStart->HasTransf())
-      aShape = sharedEdgeOr(aMember, aShape);
+    if (theIsSharing && !aShape.IsNull() && aShape.ShapeType() == TopAbs_EDGE)
+    {
+      // An edge is taken once in a wire: a member met again makes its own.
+      TopoDS_Shape aShared = sharedEdgeOr(aMember, aShape);
+      for (const MemberEdge& anEarlier : theMembers)
+        if (anEarlier.myIsTaken && anEarlier.myEdge.IsSame(aShared))
+          aShared = aShape;
+      MemberEdge anUse{aMember, aShared, !aShared.IsEqual(aShape), TopoDS_Vertex(), TopoDS_Vertex()};
+      TopExp::Vertices(TopoDS::Edge(aShared.Oriented(TopAbs_FORWARD)), anUse.myFirst, anUse.myLast);
+      theMembers.push_back(anUse);
+      aShape = aShared;
+    }
     if (aShape.IsNull() || aShape.ShapeType() == TopAbs_VERTEX)
       continue;
 
@@ -575,9 +616,92 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
   aFix->FixConnected(aMaxTol);
   aFix->ClosedWireMode() = Standard_True;
   aFix->FixConnected(1, aPrec);
-  const TopoDS_Wire aWire = aWD->Wire();
-  SetShapeResult(theStart, aWire);
-  return aWire;
+  return aWD->Wire();
+}
+
+Standard_Boolean IGESToBRep_TopoCurve::rejoinTaken(const TopoDS_Shape& theWire, const std::vector<MemberEdge>& theMembers)
+{
+  // The vertices the joints put on taken edges in place of their own ones.
+  std::vector<std::pair<TopoDS_Vertex, TopoDS_Vertex>> aMoved; // (put on, own)
+  for (const MemberEdge& aMember : theMembers)
+  {
+    if (!aMember.myIsTaken)
+      continue;
+    TopoDS_Vertex aFirst, aLast;
+    TopExp::Vertices(TopoDS::Edge(aMember.myEdge.Oriented(TopAbs_FORWARD)), aFirst, aLast);
+    if (!aFirst.IsEqual(aMember.myFirst))
+      aMoved.emplace_back(aFirst, aMember.myFirst);
+    if (!aLast.IsEqual(aMember.myLast))
+      aMoved.emplace_back(aLast, aMember.myLast);
+  }
+  if (aMoved.empty())
+    return Standard_True;
+
+  // Each taken edge gets its own vertices back.
+  const BRep_Builder aB;
+  for (const MemberEdge& aMember : theMembers)
+  {
+    if (!aMember.myIsTaken)
+      continue;
+    TopoDS_Shape  anEdge = aMember.myEdge.Oriented(TopAbs_FORWARD);
+    TopoDS_Vertex aFirst, aLast;
+    TopExp::Vertices(TopoDS::Edge(anEdge), aFirst, aLast);
+    for (const auto& aPair : {std::make_pair(aFirst, aMember.myFirst), std::make_pair(aLast, aMember.myLast)})
+      if (!aPair.first.IsEqual(aPair.second))
+      {
+        aB.Remove(anEdge, aPair.first);
+        aB.Add(anEdge, aPair.second);
+      }
+  }
+
+  // A vertex put on a taken edge came from its neighbour in the wire; when
+  // only edges made by this wire hold it, they take the taken edge's
+  // vertex instead.  A taken neighbour (two uses joined differently)
+  // cannot give way.
+  const auto holds = [](const TopoDS_Shape& theEdge, const TopoDS_Vertex& theV) {
+    for (TopoDS_Iterator anIt(theEdge.Oriented(TopAbs_FORWARD)); anIt.More(); anIt.Next())
+      if (anIt.Value().IsSame(theV))
+        return Standard_True;
+    return Standard_False;
+  };
+  const auto isMadeHere = [&theMembers](const TopoDS_Shape& theEdge) {
+    for (const MemberEdge& aMember : theMembers)
+      if (!aMember.myIsTaken && aMember.myEdge.IsSame(theEdge))
+        return Standard_True;
+    return Standard_False;
+  };
+  for (const auto& aPair : aMoved)
+  {
+    for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+      if (holds(anIt.Value(), aPair.first) && !isMadeHere(anIt.Value()))
+        return Standard_False;
+  }
+  for (const auto& aPair : aMoved)
+  {
+    const TopoDS_Vertex& aPutOn = aPair.first;
+    const TopoDS_Vertex& anOwn  = aPair.second;
+    const Standard_Real  aTol   = std::max(BRep_Tool::Tolerance(anOwn),
+                                        BRep_Tool::Pnt(anOwn).Distance(BRep_Tool::Pnt(aPutOn))
+                                          + BRep_Tool::Tolerance(aPutOn));
+    for (const MemberEdge& aMember : theMembers)
+    {
+      if (aMember.myIsTaken)
+        continue;
+      TopoDS_Shape              anEdge = aMember.myEdge.Oriented(TopAbs_FORWARD);
+      std::vector<TopoDS_Shape> aHeld;
+      for (TopoDS_Iterator anIt(anEdge); anIt.More(); anIt.Next())
+        if (anIt.Value().IsSame(aPutOn))
+          aHeld.push_back(anIt.Value());
+      for (const TopoDS_Shape& aV : aHeld)
+      {
+        const Standard_Real aParam = BRep_Tool::Parameter(TopoDS::Vertex(aV), TopoDS::Edge(anEdge));
+        aB.Remove(anEdge, aV);
+        aB.Add(anEdge, anOwn.Oriented(aV.Orientation()));
+        aB.UpdateVertex(anOwn, aParam, TopoDS::Edge(anEdge), aTol);
+      }
+    }
+  }
+  return Standard_True;
 }
 
 TopoDS_Shape IGESToBRep_TopoCurve::sharedEdgeOr(const Handle(IGESData_IGESEntity)& theMember,

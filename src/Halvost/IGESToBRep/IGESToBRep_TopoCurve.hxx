@@ -24,8 +24,13 @@
 //
 // A member of a model-space composite curve without a transformation of
 // its own takes the edge already bound to the same curve entity (by a
-// face's edge list, or by a group that lists the curve itself), when the
-// edge it gives itself runs alike (see sharedEdgeOr): one entity, one edge.
+// face's edge list, by a group that lists the curve itself, or by another
+// such composite), when the edge it gives itself runs alike (see
+// sharedEdgeOr); a member's edge that is not bound yet is bound to its
+// entity for the later uses: one entity, one edge, whatever the order.  A
+// taken edge keeps its vertices: the joints bring the neighbours made here
+// onto them; a composite where two taken edges meet on different vertices
+// makes edges of its own.
 //
 // Placement: with the transfer mode off the basic curves come with their
 // transformation built in, so only parametric splines (112), composite
@@ -58,6 +63,8 @@
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Trsf2d.hxx>
+
+#include <vector>
 
 class IGESToBRep_TopoCurve : public IGESToBRep_CurveAndSurface
 {
@@ -119,9 +126,34 @@ public:
   Standard_Boolean BadCase() const noexcept { return myBadCase; }
 
 private:
+  // A single-edge member of a composite curve, the edge it gave the wire
+  // (taken from another use of the entity, or made here), and the edge's
+  // vertices (of the forward edge) when it joined the wire.
+  struct MemberEdge
+  {
+    Handle(IGESData_IGESEntity) myEntity;
+    TopoDS_Shape                myEdge;
+    Standard_Boolean            myIsTaken;
+    TopoDS_Vertex               myFirst;
+    TopoDS_Vertex               myLast;
+  };
+
   TopoDS_Shape TransferCompositeCurveGeneral(const Handle(IGESGeom_CompositeCurve)& theStart,
                                              const Standard_Boolean theIs2d, const TopoDS_Face& theFace,
                                              const gp_Trsf2d& theTrans, const Standard_Real theUFact);
+
+  // The wire of the composite's members joined in turn; with theIsSharing
+  // its single-edge members are listed in theMembers, taking the edges
+  // bound to their entities (sharedEdgeOr).  Null on failure.
+  TopoDS_Shape compositeWire(const Handle(IGESGeom_CompositeCurve)& theStart, const Standard_Boolean theIs2d,
+                             const TopoDS_Face& theFace, const gp_Trsf2d& theTrans, const Standard_Real theUFact,
+                             const Standard_Boolean theIsSharing, std::vector<MemberEdge>& theMembers);
+  // Gives the taken edges of a joined wire back the vertices the joints
+  // moved, the member edges made here taking them in place of the
+  // moved-in ones; false when another edge of theWire holds a moved-in
+  // vertex too (a taken edge, an edge of an inner composite): the wire is
+  // then not joined.
+  static Standard_Boolean rejoinTaken(const TopoDS_Shape& theWire, const std::vector<MemberEdge>& theMembers);
 
   // The result of a basic-curve transfer of theNbEdges edges: the edge
   // when there is one (setting the bad-case flag for a closed arc), else
