@@ -3,6 +3,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepLib_MakeFace.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_OffsetCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
@@ -48,20 +49,55 @@ TopoDS_Shape firstChild(const TopoDS_Shape& theShape)
 // Whether the 3D curve of theEdge, made before of the same entity as
 // theOwn (and changed since, maybe, by the healing of a face that holds
 // it), runs over theOwn's range and passes at its start, middle and end
-// within theEdge's tolerance of theOwn's curve.
-Standard_Boolean runsAlike(const TopoDS_Edge& theEdge, const TopoDS_Edge& theOwn)
+// within theEdge's tolerance of theOwn's curve.  theOwn is an edge, or the
+// wire of the pieces a curve was split into (a tool splitting at other
+// continuities than the one that made theEdge): then theEdge runs alike
+// each piece, and the pieces cover its range without gap.
+Standard_Boolean runsAlike(const TopoDS_Edge& theEdge, const TopoDS_Shape& theOwn)
 {
-  Standard_Real            aF = 0.0, aL = 0.0, anOwnF = 0.0, anOwnL = 0.0;
-  const Handle(Geom_Curve) aC    = BRep_Tool::Curve(theEdge, aF, aL);
-  const Handle(Geom_Curve) anOwn = BRep_Tool::Curve(theOwn, anOwnF, anOwnL);
-  if (aC.IsNull() || anOwn.IsNull() || std::abs(aF - anOwnF) > Precision::PConfusion()
-      || std::abs(aL - anOwnL) > Precision::PConfusion())
+  Standard_Real            aF = 0.0, aL = 0.0;
+  const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aF, aL);
+  if (aC.IsNull())
     return Standard_False;
-  const Standard_Real aTol = std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion());
-  for (const Standard_Real aT : {anOwnF, 0.5 * (anOwnF + anOwnL), anOwnL})
-    if (aC->Value(aT).Distance(anOwn->Value(aT)) > aTol)
+  const Standard_Real aTol   = std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion());
+  Standard_Real       aFirst = Precision::Infinite(), aLast = -Precision::Infinite(), aCovered = 0.0;
+  Standard_Integer    aNb    = 0;
+  const auto          aPiece = [&](const TopoDS_Shape& theShape) {
+    if (theShape.ShapeType() != TopAbs_EDGE)
       return Standard_False;
-  return Standard_True;
+    Standard_Real            anOwnF = 0.0, anOwnL = 0.0;
+    const Handle(Geom_Curve) anOwn  = BRep_Tool::Curve(TopoDS::Edge(theShape), anOwnF, anOwnL);
+    if (anOwn.IsNull())
+      return Standard_False;
+    for (const Standard_Real aT : {anOwnF, 0.5 * (anOwnF + anOwnL), anOwnL})
+      if (aC->Value(aT).Distance(anOwn->Value(aT)) > aTol)
+        return Standard_False;
+    aFirst = std::min(aFirst, anOwnF);
+    aLast  = std::max(aLast, anOwnL);
+    aCovered += anOwnL - anOwnF;
+    ++aNb;
+    return Standard_True;
+  };
+  if (theOwn.ShapeType() == TopAbs_EDGE)
+  {
+    if (!aPiece(theOwn))
+      return Standard_False;
+  }
+  else
+    for (TopoDS_Iterator anIt(theOwn); anIt.More(); anIt.Next())
+      if (!aPiece(anIt.Value()))
+        return Standard_False;
+  return aNb > 0 && std::abs(aF - aFirst) <= Precision::PConfusion() && std::abs(aL - aLast) <= Precision::PConfusion()
+         && std::abs(aCovered - (aL - aF)) <= aNb * Precision::PConfusion();
+}
+
+// Whether theV holds edges together: a vertex gets parameters on edges
+// where a joint puts it on a further edge or an edge list bounds its edges
+// with it; the vertices a curve's edge is made with have none.
+Standard_Boolean holdsOthers(const TopoDS_Vertex& theV)
+{
+  const Handle(BRep_TVertex) aTV = Handle(BRep_TVertex)::DownCast(theV.TShape());
+  return !aTV.IsNull() && !aTV->Points().empty();
 }
 
 // The edges of a basic curve joined where their ends meet.
@@ -535,7 +571,7 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
   // The edges this wire made of its members, for the later uses of the
   // same curve entities (a group listing the curve, another composite).
   for (const MemberEdge& aMember : aMembers)
-    if (isSharing && !aMember.myIsTaken && !HasShapeResult(aMember.myEntity))
+    if (isSharing && !aMember.myIsTaken && !aMember.myEntity.IsNull() && !HasShapeResult(aMember.myEntity))
       SetShapeResult(aMember.myEntity, aMember.myEdge);
   SetShapeResult(theStart, aWire);
   return aWire;
@@ -575,16 +611,28 @@ TopoDS_Shape IGESToBRep_TopoCurve::compositeWire(const Handle(IGESGeom_Composite
       continue;
     TopoDS_Shape aShape =
       theIs2d ? Transfer2dTopoCurve(aMember, theFace, theTrans, theUFact) : TransferTopoCurve(aMember);
-    if (theIsSharing && !aShape.IsNull() && aShape.ShapeType() == TopAbs_EDGE)
+    // A member takes the edge bound to its entity (a basic curve split
+    // into pieces here takes the single edge made of it elsewhere too); an
+    // edge is taken once in a wire: a member met again makes its own.
+    const Standard_Boolean isPieces =
+      !aShape.IsNull() && aShape.ShapeType() == TopAbs_WIRE && IGESToBRep::IsBasicCurve(aMember);
+    if (theIsSharing && !aShape.IsNull() && (aShape.ShapeType() == TopAbs_EDGE || isPieces))
     {
-      // An edge is taken once in a wire: a member met again makes its own.
       TopoDS_Shape aShared = sharedEdgeOr(aMember, aShape);
       for (const MemberEdge& anEarlier : theMembers)
         if (anEarlier.myIsTaken && anEarlier.myEdge.IsSame(aShared))
           aShared = aShape;
-      MemberEdge anUse{aMember, aShared, !aShared.IsEqual(aShape), TopoDS_Vertex(), TopoDS_Vertex()};
-      TopExp::Vertices(TopoDS::Edge(aShared.Oriented(TopAbs_FORWARD)), anUse.myFirst, anUse.myLast);
-      theMembers.push_back(anUse);
+      if (aShared.ShapeType() == TopAbs_EDGE)
+      {
+        MemberEdge anUse{aMember, aShared, !aShared.IsEqual(aShape), TopoDS_Vertex(), TopoDS_Vertex()};
+        TopExp::Vertices(TopoDS::Edge(aShared.Oriented(TopAbs_FORWARD)), anUse.myFirst, anUse.myLast);
+        theMembers.push_back(anUse);
+      }
+      else
+        // The pieces: made here, and for this wire alone.
+        for (TopoDS_Iterator aPiece(aShared); aPiece.More(); aPiece.Next())
+          theMembers.push_back(MemberEdge{Handle(IGESData_IGESEntity)(), aPiece.Value(), Standard_False,
+                                          TopoDS_Vertex(), TopoDS_Vertex()});
       aShape = aShared;
     }
     if (aShape.IsNull() || aShape.ShapeType() == TopAbs_VERTEX)
@@ -621,24 +669,12 @@ TopoDS_Shape IGESToBRep_TopoCurve::compositeWire(const Handle(IGESGeom_Composite
 
 Standard_Boolean IGESToBRep_TopoCurve::rejoinTaken(const TopoDS_Shape& theWire, const std::vector<MemberEdge>& theMembers)
 {
-  // The vertices the joints put on taken edges in place of their own ones.
-  std::vector<std::pair<TopoDS_Vertex, TopoDS_Vertex>> aMoved; // (put on, own)
-  for (const MemberEdge& aMember : theMembers)
-  {
-    if (!aMember.myIsTaken)
-      continue;
-    TopoDS_Vertex aFirst, aLast;
-    TopExp::Vertices(TopoDS::Edge(aMember.myEdge.Oriented(TopAbs_FORWARD)), aFirst, aLast);
-    if (!aFirst.IsEqual(aMember.myFirst))
-      aMoved.emplace_back(aFirst, aMember.myFirst);
-    if (!aLast.IsEqual(aMember.myLast))
-      aMoved.emplace_back(aLast, aMember.myLast);
-  }
-  if (aMoved.empty())
-    return Standard_True;
-
-  // Each taken edge gets its own vertices back.
-  const BRep_Builder aB;
+  // The vertices the joints put on taken edges in place of vertices that
+  // hold other edges too (put on, own): the taken edges get their own
+  // back.  A vertex the taken edge was made with and still holds alone (an
+  // edge listed alone) may go.
+  std::vector<std::pair<TopoDS_Vertex, TopoDS_Vertex>> aMoved;
+  const BRep_Builder                                   aB;
   for (const MemberEdge& aMember : theMembers)
   {
     if (!aMember.myIsTaken)
@@ -647,12 +683,15 @@ Standard_Boolean IGESToBRep_TopoCurve::rejoinTaken(const TopoDS_Shape& theWire, 
     TopoDS_Vertex aFirst, aLast;
     TopExp::Vertices(TopoDS::Edge(anEdge), aFirst, aLast);
     for (const auto& aPair : {std::make_pair(aFirst, aMember.myFirst), std::make_pair(aLast, aMember.myLast)})
-      if (!aPair.first.IsEqual(aPair.second))
+      if (!aPair.first.IsEqual(aPair.second) && holdsOthers(aPair.second))
       {
         aB.Remove(anEdge, aPair.first);
         aB.Add(anEdge, aPair.second);
+        aMoved.push_back(aPair);
       }
   }
+  if (aMoved.empty())
+    return Standard_True;
 
   // A vertex put on a taken edge came from its neighbour in the wire; when
   // only edges made by this wire hold it, they take the taken edge's
@@ -707,10 +746,11 @@ Standard_Boolean IGESToBRep_TopoCurve::rejoinTaken(const TopoDS_Shape& theWire, 
 TopoDS_Shape IGESToBRep_TopoCurve::sharedEdgeOr(const Handle(IGESData_IGESEntity)& theMember,
                                               const TopoDS_Shape&                theOwn) const
 {
-  if (theOwn.IsNull() || theOwn.ShapeType() != TopAbs_EDGE || !HasShapeResult(theMember))
+  if (theOwn.IsNull() || (theOwn.ShapeType() != TopAbs_EDGE && theOwn.ShapeType() != TopAbs_WIRE)
+      || !HasShapeResult(theMember))
     return theOwn;
   const TopoDS_Shape aBound = GetShapeResult(theMember);
-  if (aBound.ShapeType() != TopAbs_EDGE || !runsAlike(TopoDS::Edge(aBound), TopoDS::Edge(theOwn)))
+  if (aBound.ShapeType() != TopAbs_EDGE || !runsAlike(TopoDS::Edge(aBound), theOwn))
     return theOwn;
   // Both run along the curve's parameter: the bound edge is taken in the
   // direction of the member's own.

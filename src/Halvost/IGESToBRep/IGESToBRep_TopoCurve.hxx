@@ -128,7 +128,8 @@ public:
 private:
   // A single-edge member of a composite curve, the edge it gave the wire
   // (taken from another use of the entity, or made here), and the edge's
-  // vertices (of the forward edge) when it joined the wire.
+  // vertices (of the forward edge) when it joined the wire; or, without
+  // entity, one of the edges made here of a basic curve split into several.
   struct MemberEdge
   {
     Handle(IGESData_IGESEntity) myEntity;
@@ -143,8 +144,9 @@ private:
                                              const gp_Trsf2d& theTrans, const Standard_Real theUFact);
 
   // The wire of the composite's members joined in turn; with theIsSharing
-  // its single-edge members are listed in theMembers, taking the edges
-  // bound to their entities (sharedEdgeOr).  Null on failure.
+  // its single-edge members, taking the edges bound to their entities
+  // (sharedEdgeOr), and the pieces of its split basic curves are listed in
+  // theMembers.  Null on failure.
   TopoDS_Shape compositeWire(const Handle(IGESGeom_CompositeCurve)& theStart, const Standard_Boolean theIs2d,
                              const TopoDS_Face& theFace, const gp_Trsf2d& theTrans, const Standard_Real theUFact,
                              const Standard_Boolean theIsSharing, std::vector<MemberEdge>& theMembers);
