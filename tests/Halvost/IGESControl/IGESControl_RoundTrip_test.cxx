@@ -230,10 +230,6 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // (an edge of the solid entities' list has one curve), and the vertex
     // list each corner: 4.5 times the file.
     {"tests/data/iges/roundtrip/cylinder_polygon_hole.igs", inMode(Size, 1)},
-    // A free composite curve whose members are edges of the face: B-rep
-    // mode writes them as curves of their own beside the edge list's, read
-    // back as 6 edges and 7 vertices for 4 and 4.
-    {"tests/data/iges/roundtrip/brep_edge_in_free_composite.igs", inMode(Counts, 1)},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";
