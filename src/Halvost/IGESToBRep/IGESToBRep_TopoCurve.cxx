@@ -275,12 +275,14 @@ Standard_Integer splitIntoEdges(const Standard_Handle<Curve>& theCurve, const St
 } // namespace
 
 IGESToBRep_TopoCurve::IGESToBRep_TopoCurve()
-    : myBadCase(Standard_False)
+    : myBadCase(Standard_False),
+      myIsBindingMembers(Standard_False)
 {}
 
 IGESToBRep_TopoCurve::IGESToBRep_TopoCurve(const IGESToBRep_CurveAndSurface& theCS)
     : IGESToBRep_CurveAndSurface(theCS)
     , myBadCase(Standard_False)
+    , myIsBindingMembers(Standard_False)
 {}
 
 IGESToBRep_TopoCurve::IGESToBRep_TopoCurve(const Standard_Real theEps, const Standard_Real theEpsCoeff,
@@ -288,6 +290,7 @@ IGESToBRep_TopoCurve::IGESToBRep_TopoCurve(const Standard_Real theEps, const Sta
                                            const Standard_Boolean theModeApprox, const Standard_Boolean theOptimized)
     : IGESToBRep_CurveAndSurface(theEps, theEpsCoeff, theEpsGeom, theModeTransfer, theModeApprox, theOptimized)
     , myBadCase(Standard_False)
+    , myIsBindingMembers(Standard_False)
 {}
 
 Handle(TCollection_HAsciiString) IGESToBRep_TopoCurve::label(const Handle(IGESData_IGESEntity)& theEnt) const
@@ -568,10 +571,11 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
   }
   if (aWire.IsNull())
     return aWire;
-  // The edges this wire made of its members, for the later uses of the
-  // same curve entities (a group listing the curve, another composite).
+  // The edges this free wire made of its members, for the later uses of
+  // the same curve entities (a group listing the curve, another composite).
   for (const MemberEdge& aMember : aMembers)
-    if (isSharing && !aMember.myIsTaken && !aMember.myEntity.IsNull() && !HasShapeResult(aMember.myEntity))
+    if (myIsBindingMembers && isSharing && !aMember.myIsTaken && !aMember.myEntity.IsNull()
+        && !HasShapeResult(aMember.myEntity))
       SetShapeResult(aMember.myEntity, aMember.myEdge);
   SetShapeResult(theStart, aWire);
   return aWire;

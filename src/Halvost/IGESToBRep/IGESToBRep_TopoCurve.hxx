@@ -26,8 +26,9 @@
 // its own takes the edge already bound to the same curve entity (by a
 // face's edge list, by a group that lists the curve itself, or by another
 // such composite), when the edge it gives itself runs alike (see
-// sharedEdgeOr); a member's edge that is not bound yet is bound to its
-// entity for the later uses: one entity, one edge, whatever the order.  A
+// sharedEdgeOr); in a composite met free (SetBindMembers) a member's edge
+// that is not bound yet is bound to its entity for the later uses: one
+// entity, one edge, whatever the order.  A
 // taken edge keeps its vertices: the joints bring the neighbours made here
 // onto them; a composite where two taken edges meet on different vertices
 // makes edges of its own.
@@ -122,6 +123,12 @@ public:
   Standard_Integer NbCurves2d() const noexcept { return myCurves2d.Length(); }
   Standard_EXPORT Handle(Geom2d_Curve) Curve2d(const Standard_Integer theNum = 1) const;
 
+  // Whether a composite curve binds the edges made of its members to their
+  // entities: on for curves met free (a group, a root), off in a new tool
+  // (a face's boundary heals its edges after, and they are not shared).
+  void             SetBindMembers(const Standard_Boolean theValue) noexcept { myIsBindingMembers = theValue; }
+  Standard_Boolean IsBindingMembers() const noexcept { return myIsBindingMembers; }
+
   void             SetBadCase(const Standard_Boolean theValue) noexcept { myBadCase = theValue; }
   Standard_Boolean BadCase() const noexcept { return myBadCase; }
 
@@ -188,6 +195,7 @@ private:
   TColGeom_SequenceOfCurve   myCurves;
   TColGeom2d_SequenceOfCurve myCurves2d;
   Standard_Boolean           myBadCase;
+  Standard_Boolean           myIsBindingMembers;
 };
 
 #endif
