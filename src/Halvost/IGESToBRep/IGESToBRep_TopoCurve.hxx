@@ -26,12 +26,13 @@
 // its own takes the edge already bound to the same curve entity (by a
 // face's edge list, by a group that lists the curve itself, or by another
 // such composite), when the edge it gives itself runs alike (see
-// sharedEdgeOr); in a composite met free (SetBindMembers) a member's edge
-// that is not bound yet is bound to its entity for the later uses: one
-// entity, one edge, whatever the order.  A
-// taken edge keeps its vertices: the joints bring the neighbours made here
-// onto them; a composite where two taken edges meet on different vertices
-// makes edges of its own.
+// sharedEdgeOr; a basic curve this tool splits into pieces takes a single
+// edge made of it that runs alike all of them); in a composite met free
+// (SetBindMembers) a member's edge that is not bound yet is bound to its
+// entity for the later uses: one entity, one edge, whatever the order.  A
+// taken edge keeps the vertices that hold other edges: the joints bring
+// the neighbours made here onto them; a composite where two taken edges
+// meet on different such vertices makes edges of its own.
 //
 // Placement: with the transfer mode off the basic curves come with their
 // transformation built in, so only parametric splines (112), composite
@@ -158,10 +159,10 @@ private:
                              const TopoDS_Face& theFace, const gp_Trsf2d& theTrans, const Standard_Real theUFact,
                              const Standard_Boolean theIsSharing, std::vector<MemberEdge>& theMembers);
   // Gives the taken edges of a joined wire back the vertices the joints
-  // moved, the member edges made here taking them in place of the
-  // moved-in ones; false when another edge of theWire holds a moved-in
-  // vertex too (a taken edge, an edge of an inner composite): the wire is
-  // then not joined.
+  // moved that hold other edges, the edges made here taking them in place
+  // of the moved-in ones; false when another edge of theWire holds a
+  // moved-in vertex too (a taken edge, an edge of an inner composite): the
+  // wire is then not joined.
   static Standard_Boolean rejoinTaken(const TopoDS_Shape& theWire, const std::vector<MemberEdge>& theMembers);
 
   // The result of a basic-curve transfer of theNbEdges edges: the edge
@@ -171,10 +172,10 @@ private:
                            const TopoDS_Shape& theWire, const TopoDS_Shape& theEdge);
 
   // theOwn, the shape a member of a model-space composite curve gives, or
-  // the edge bound to the same entity when theOwn is an edge and the bound
-  // one still runs alike (the same range, the same course within its
-  // tolerance, whatever the healing did to it since): a face's edge and a
-  // free wire's are then one.
+  // the edge bound to the same entity when theOwn is an edge (or the wire
+  // of a split curve's pieces) and the bound one still runs alike (the
+  // same range, the same course within its tolerance, whatever the healing
+  // did to it since): a face's edge and a free wire's are then one.
   TopoDS_Shape sharedEdgeOr(const Handle(IGESData_IGESEntity)& theMember, const TopoDS_Shape& theOwn) const;
 
   // The face of a curve's surface entity (the only face of a shell; null
