@@ -227,6 +227,7 @@ TopoDS_Shape IGESToBRep_CurveAndSurface::TransferCurveAndSurface(const Handle(IG
   if (IGESToBRep::IsTopoCurve(theStart))
   {
     IGESToBRep_TopoCurve aTC(*this);
+    aTC.SetBindMembers(Standard_True);
     return aTC.TransferTopoCurve(theStart);
   }
   if (IGESToBRep::IsTopoSurface(theStart))

@@ -3,6 +3,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepLib_MakeFace.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_OffsetCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
@@ -28,10 +29,12 @@
 #include <TColGeom_HSequenceOfBoundedCurve.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
+#include <TopExp.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -46,20 +49,55 @@ TopoDS_Shape firstChild(const TopoDS_Shape& theShape)
 // Whether the 3D curve of theEdge, made before of the same entity as
 // theOwn (and changed since, maybe, by the healing of a face that holds
 // it), runs over theOwn's range and passes at its start, middle and end
-// within theEdge's tolerance of theOwn's curve.
-Standard_Boolean runsAlike(const TopoDS_Edge& theEdge, const TopoDS_Edge& theOwn)
+// within theEdge's tolerance of theOwn's curve.  theOwn is an edge, or the
+// wire of the pieces a curve was split into (a tool splitting at other
+// continuities than the one that made theEdge): then theEdge runs alike
+// each piece, and the pieces cover its range without gap.
+Standard_Boolean runsAlike(const TopoDS_Edge& theEdge, const TopoDS_Shape& theOwn)
 {
-  Standard_Real            aF = 0.0, aL = 0.0, anOwnF = 0.0, anOwnL = 0.0;
-  const Handle(Geom_Curve) aC    = BRep_Tool::Curve(theEdge, aF, aL);
-  const Handle(Geom_Curve) anOwn = BRep_Tool::Curve(theOwn, anOwnF, anOwnL);
-  if (aC.IsNull() || anOwn.IsNull() || std::abs(aF - anOwnF) > Precision::PConfusion()
-      || std::abs(aL - anOwnL) > Precision::PConfusion())
+  Standard_Real            aF = 0.0, aL = 0.0;
+  const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aF, aL);
+  if (aC.IsNull())
     return Standard_False;
-  const Standard_Real aTol = std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion());
-  for (const Standard_Real aT : {anOwnF, 0.5 * (anOwnF + anOwnL), anOwnL})
-    if (aC->Value(aT).Distance(anOwn->Value(aT)) > aTol)
+  const Standard_Real aTol   = std::max(BRep_Tool::Tolerance(theEdge), Precision::Confusion());
+  Standard_Real       aFirst = Precision::Infinite(), aLast = -Precision::Infinite(), aCovered = 0.0;
+  Standard_Integer    aNb    = 0;
+  const auto          aPiece = [&](const TopoDS_Shape& theShape) {
+    if (theShape.ShapeType() != TopAbs_EDGE)
       return Standard_False;
-  return Standard_True;
+    Standard_Real            anOwnF = 0.0, anOwnL = 0.0;
+    const Handle(Geom_Curve) anOwn  = BRep_Tool::Curve(TopoDS::Edge(theShape), anOwnF, anOwnL);
+    if (anOwn.IsNull())
+      return Standard_False;
+    for (const Standard_Real aT : {anOwnF, 0.5 * (anOwnF + anOwnL), anOwnL})
+      if (aC->Value(aT).Distance(anOwn->Value(aT)) > aTol)
+        return Standard_False;
+    aFirst = std::min(aFirst, anOwnF);
+    aLast  = std::max(aLast, anOwnL);
+    aCovered += anOwnL - anOwnF;
+    ++aNb;
+    return Standard_True;
+  };
+  if (theOwn.ShapeType() == TopAbs_EDGE)
+  {
+    if (!aPiece(theOwn))
+      return Standard_False;
+  }
+  else
+    for (TopoDS_Iterator anIt(theOwn); anIt.More(); anIt.Next())
+      if (!aPiece(anIt.Value()))
+        return Standard_False;
+  return aNb > 0 && std::abs(aF - aFirst) <= Precision::PConfusion() && std::abs(aL - aLast) <= Precision::PConfusion()
+         && std::abs(aCovered - (aL - aF)) <= aNb * Precision::PConfusion();
+}
+
+// Whether theV holds edges together: a vertex gets parameters on edges
+// where a joint puts it on a further edge or an edge list bounds its edges
+// with it; the vertices a curve's edge is made with have none.
+Standard_Boolean holdsOthers(const TopoDS_Vertex& theV)
+{
+  const Handle(BRep_TVertex) aTV = Handle(BRep_TVertex)::DownCast(theV.TShape());
+  return !aTV.IsNull() && !aTV->Points().empty();
 }
 
 // The edges of a basic curve joined where their ends meet.
@@ -237,12 +275,14 @@ Standard_Integer splitIntoEdges(const Standard_Handle<Curve>& theCurve, const St
 } // namespace
 
 IGESToBRep_TopoCurve::IGESToBRep_TopoCurve()
-    : myBadCase(Standard_False)
+    : myBadCase(Standard_False),
+      myIsBindingMembers(Standard_False)
 {}
 
 IGESToBRep_TopoCurve::IGESToBRep_TopoCurve(const IGESToBRep_CurveAndSurface& theCS)
     : IGESToBRep_CurveAndSurface(theCS)
     , myBadCase(Standard_False)
+    , myIsBindingMembers(Standard_False)
 {}
 
 IGESToBRep_TopoCurve::IGESToBRep_TopoCurve(const Standard_Real theEps, const Standard_Real theEpsCoeff,
@@ -250,6 +290,7 @@ IGESToBRep_TopoCurve::IGESToBRep_TopoCurve(const Standard_Real theEps, const Sta
                                            const Standard_Boolean theModeApprox, const Standard_Boolean theOptimized)
     : IGESToBRep_CurveAndSurface(theEps, theEpsCoeff, theEpsGeom, theModeTransfer, theModeApprox, theOptimized)
     , myBadCase(Standard_False)
+    , myIsBindingMembers(Standard_False)
 {}
 
 Handle(TCollection_HAsciiString) IGESToBRep_TopoCurve::label(const Handle(IGESData_IGESEntity)& theEnt) const
@@ -515,6 +556,36 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
 {
   if (failOnNull(theStart))
     return TopoDS_Shape();
+  // Members of a model-space composite without a transformation of its own
+  // give their edges in model space: they share with the other uses of the
+  // same curve entity.
+  const Standard_Boolean isSharing = !theIs2d && !theStart->HasTransf();
+  std::vector<MemberEdge> aMembers;
+  TopoDS_Shape            aWire = compositeWire(theStart, theIs2d, theFace, theTrans, theUFact, isSharing, aMembers);
+  if (isSharing && !aWire.IsNull() && !rejoinTaken(aWire, aMembers))
+  {
+    // Two edges taken from other uses meet here on different vertices:
+    // this composite makes edges of its own.
+    aMembers.clear();
+    aWire = compositeWire(theStart, theIs2d, theFace, theTrans, theUFact, Standard_False, aMembers);
+  }
+  if (aWire.IsNull())
+    return aWire;
+  // The edges this free wire made of its members, for the later uses of
+  // the same curve entities (a group listing the curve, another composite).
+  for (const MemberEdge& aMember : aMembers)
+    if (myIsBindingMembers && isSharing && !aMember.myIsTaken && !aMember.myEntity.IsNull()
+        && !HasShapeResult(aMember.myEntity))
+      SetShapeResult(aMember.myEntity, aMember.myEdge);
+  SetShapeResult(theStart, aWire);
+  return aWire;
+}
+
+TopoDS_Shape IGESToBRep_TopoCurve::compositeWire(const Handle(IGESGeom_CompositeCurve)& theStart,
+                                                 const Standard_Boolean theIs2d, const TopoDS_Face& theFace,
+                                                 const gp_Trsf2d& theTrans, const Standard_Real theUFact,
+                                                 const Standard_Boolean theIsSharing, std::vector<MemberEdge>& theMembers)
+{
   const Standard_Real aPrec   = GetEpsGeom() * GetUnitFactor();
   const Standard_Real aMaxTol = GetMaxTol();
   const Standard_Integer aDim = theIs2d ? 2 : 3;
@@ -544,8 +615,30 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
       continue;
     TopoDS_Shape aShape =
       theIs2d ? Transfer2dTopoCurve(aMember, theFace, theTrans, theUFact) : TransferTopoCurve(aMember);
-    if (!theIs2d && !theStart->HasTransf())
-      aShape = sharedEdgeOr(aMember, aShape);
+    // A member takes the edge bound to its entity (a basic curve split
+    // into pieces here takes the single edge made of it elsewhere too); an
+    // edge is taken once in a wire: a member met again makes its own.
+    const Standard_Boolean isPieces =
+      !aShape.IsNull() && aShape.ShapeType() == TopAbs_WIRE && IGESToBRep::IsBasicCurve(aMember);
+    if (theIsSharing && !aShape.IsNull() && (aShape.ShapeType() == TopAbs_EDGE || isPieces))
+    {
+      TopoDS_Shape aShared = sharedEdgeOr(aMember, aShape);
+      for (const MemberEdge& anEarlier : theMembers)
+        if (anEarlier.myIsTaken && anEarlier.myEdge.IsSame(aShared))
+          aShared = aShape;
+      if (aShared.ShapeType() == TopAbs_EDGE)
+      {
+        MemberEdge anUse{aMember, aShared, !aShared.IsEqual(aShape), TopoDS_Vertex(), TopoDS_Vertex()};
+        TopExp::Vertices(TopoDS::Edge(aShared.Oriented(TopAbs_FORWARD)), anUse.myFirst, anUse.myLast);
+        theMembers.push_back(anUse);
+      }
+      else
+        // The pieces: made here, and for this wire alone.
+        for (TopoDS_Iterator aPiece(aShared); aPiece.More(); aPiece.Next())
+          theMembers.push_back(MemberEdge{Handle(IGESData_IGESEntity)(), aPiece.Value(), Standard_False,
+                                          TopoDS_Vertex(), TopoDS_Vertex()});
+      aShape = aShared;
+    }
     if (aShape.IsNull() || aShape.ShapeType() == TopAbs_VERTEX)
       continue;
 
@@ -575,18 +668,93 @@ TopoDS_Shape IGESToBRep_TopoCurve::TransferCompositeCurveGeneral(const Handle(IG
   aFix->FixConnected(aMaxTol);
   aFix->ClosedWireMode() = Standard_True;
   aFix->FixConnected(1, aPrec);
-  const TopoDS_Wire aWire = aWD->Wire();
-  SetShapeResult(theStart, aWire);
-  return aWire;
+  return aWD->Wire();
+}
+
+Standard_Boolean IGESToBRep_TopoCurve::rejoinTaken(const TopoDS_Shape& theWire, const std::vector<MemberEdge>& theMembers)
+{
+  // The vertices the joints put on taken edges in place of vertices that
+  // hold other edges too (put on, own): the taken edges get their own
+  // back.  A vertex the taken edge was made with and still holds alone (an
+  // edge listed alone) may go.
+  std::vector<std::pair<TopoDS_Vertex, TopoDS_Vertex>> aMoved;
+  const BRep_Builder                                   aB;
+  for (const MemberEdge& aMember : theMembers)
+  {
+    if (!aMember.myIsTaken)
+      continue;
+    TopoDS_Shape  anEdge = aMember.myEdge.Oriented(TopAbs_FORWARD);
+    TopoDS_Vertex aFirst, aLast;
+    TopExp::Vertices(TopoDS::Edge(anEdge), aFirst, aLast);
+    for (const auto& aPair : {std::make_pair(aFirst, aMember.myFirst), std::make_pair(aLast, aMember.myLast)})
+      if (!aPair.first.IsEqual(aPair.second) && holdsOthers(aPair.second))
+      {
+        aB.Remove(anEdge, aPair.first);
+        aB.Add(anEdge, aPair.second);
+        aMoved.push_back(aPair);
+      }
+  }
+  if (aMoved.empty())
+    return Standard_True;
+
+  // A vertex put on a taken edge came from its neighbour in the wire; when
+  // only edges made by this wire hold it, they take the taken edge's
+  // vertex instead.  A taken neighbour (two uses joined differently)
+  // cannot give way.
+  const auto holds = [](const TopoDS_Shape& theEdge, const TopoDS_Vertex& theV) {
+    for (TopoDS_Iterator anIt(theEdge.Oriented(TopAbs_FORWARD)); anIt.More(); anIt.Next())
+      if (anIt.Value().IsSame(theV))
+        return Standard_True;
+    return Standard_False;
+  };
+  const auto isMadeHere = [&theMembers](const TopoDS_Shape& theEdge) {
+    for (const MemberEdge& aMember : theMembers)
+      if (!aMember.myIsTaken && aMember.myEdge.IsSame(theEdge))
+        return Standard_True;
+    return Standard_False;
+  };
+  for (const auto& aPair : aMoved)
+  {
+    for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+      if (holds(anIt.Value(), aPair.first) && !isMadeHere(anIt.Value()))
+        return Standard_False;
+  }
+  for (const auto& aPair : aMoved)
+  {
+    const TopoDS_Vertex& aPutOn = aPair.first;
+    const TopoDS_Vertex& anOwn  = aPair.second;
+    const Standard_Real  aTol   = std::max(BRep_Tool::Tolerance(anOwn),
+                                        BRep_Tool::Pnt(anOwn).Distance(BRep_Tool::Pnt(aPutOn))
+                                          + BRep_Tool::Tolerance(aPutOn));
+    for (const MemberEdge& aMember : theMembers)
+    {
+      if (aMember.myIsTaken)
+        continue;
+      TopoDS_Shape              anEdge = aMember.myEdge.Oriented(TopAbs_FORWARD);
+      std::vector<TopoDS_Shape> aHeld;
+      for (TopoDS_Iterator anIt(anEdge); anIt.More(); anIt.Next())
+        if (anIt.Value().IsSame(aPutOn))
+          aHeld.push_back(anIt.Value());
+      for (const TopoDS_Shape& aV : aHeld)
+      {
+        const Standard_Real aParam = BRep_Tool::Parameter(TopoDS::Vertex(aV), TopoDS::Edge(anEdge));
+        aB.Remove(anEdge, aV);
+        aB.Add(anEdge, anOwn.Oriented(aV.Orientation()));
+        aB.UpdateVertex(anOwn, aParam, TopoDS::Edge(anEdge), aTol);
+      }
+    }
+  }
+  return Standard_True;
 }
 
 TopoDS_Shape IGESToBRep_TopoCurve::sharedEdgeOr(const Handle(IGESData_IGESEntity)& theMember,
                                               const TopoDS_Shape&                theOwn) const
 {
-  if (theOwn.IsNull() || theOwn.ShapeType() != TopAbs_EDGE || !HasShapeResult(theMember))
+  if (theOwn.IsNull() || (theOwn.ShapeType() != TopAbs_EDGE && theOwn.ShapeType() != TopAbs_WIRE)
+      || !HasShapeResult(theMember))
     return theOwn;
   const TopoDS_Shape aBound = GetShapeResult(theMember);
-  if (aBound.ShapeType() != TopAbs_EDGE || !runsAlike(TopoDS::Edge(aBound), TopoDS::Edge(theOwn)))
+  if (aBound.ShapeType() != TopAbs_EDGE || !runsAlike(TopoDS::Edge(aBound), theOwn))
     return theOwn;
   // Both run along the curve's parameter: the bound edge is taken in the
   // direction of the member's own.

@@ -24,8 +24,15 @@
 //
 // A member of a model-space composite curve without a transformation of
 // its own takes the edge already bound to the same curve entity (by a
-// face's edge list, or by a group that lists the curve itself), when the
-// edge it gives itself runs alike (see sharedEdgeOr): one entity, one edge.
+// face's edge list, by a group that lists the curve itself, or by another
+// such composite), when the edge it gives itself runs alike (see
+// sharedEdgeOr; a basic curve this tool splits into pieces takes a single
+// edge made of it that runs alike all of them); in a composite met free
+// (SetBindMembers) a member's edge that is not bound yet is bound to its
+// entity for the later uses: one entity, one edge, whatever the order.  A
+// taken edge keeps the vertices that hold other edges: the joints bring
+// the neighbours made here onto them; a composite where two taken edges
+// meet on different such vertices makes edges of its own.
 //
 // Placement: with the transfer mode off the basic curves come with their
 // transformation built in, so only parametric splines (112), composite
@@ -58,6 +65,8 @@
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Trsf2d.hxx>
+
+#include <vector>
 
 class IGESToBRep_TopoCurve : public IGESToBRep_CurveAndSurface
 {
@@ -115,13 +124,46 @@ public:
   Standard_Integer NbCurves2d() const noexcept { return myCurves2d.Length(); }
   Standard_EXPORT Handle(Geom2d_Curve) Curve2d(const Standard_Integer theNum = 1) const;
 
+  // Whether a composite curve binds the edges made of its members to their
+  // entities: on for curves met free (a group, a root), off in a new tool
+  // (a face's boundary heals its edges after, and they are not shared).
+  void             SetBindMembers(const Standard_Boolean theValue) noexcept { myIsBindingMembers = theValue; }
+  Standard_Boolean IsBindingMembers() const noexcept { return myIsBindingMembers; }
+
   void             SetBadCase(const Standard_Boolean theValue) noexcept { myBadCase = theValue; }
   Standard_Boolean BadCase() const noexcept { return myBadCase; }
 
 private:
+  // A single-edge member of a composite curve, the edge it gave the wire
+  // (taken from another use of the entity, or made here), and the edge's
+  // vertices (of the forward edge) when it joined the wire; or, without
+  // entity, one of the edges made here of a basic curve split into several.
+  struct MemberEdge
+  {
+    Handle(IGESData_IGESEntity) myEntity;
+    TopoDS_Shape                myEdge;
+    Standard_Boolean            myIsTaken;
+    TopoDS_Vertex               myFirst;
+    TopoDS_Vertex               myLast;
+  };
+
   TopoDS_Shape TransferCompositeCurveGeneral(const Handle(IGESGeom_CompositeCurve)& theStart,
                                              const Standard_Boolean theIs2d, const TopoDS_Face& theFace,
                                              const gp_Trsf2d& theTrans, const Standard_Real theUFact);
+
+  // The wire of the composite's members joined in turn; with theIsSharing
+  // its single-edge members, taking the edges bound to their entities
+  // (sharedEdgeOr), and the pieces of its split basic curves are listed in
+  // theMembers.  Null on failure.
+  TopoDS_Shape compositeWire(const Handle(IGESGeom_CompositeCurve)& theStart, const Standard_Boolean theIs2d,
+                             const TopoDS_Face& theFace, const gp_Trsf2d& theTrans, const Standard_Real theUFact,
+                             const Standard_Boolean theIsSharing, std::vector<MemberEdge>& theMembers);
+  // Gives the taken edges of a joined wire back the vertices the joints
+  // moved that hold other edges, the edges made here taking them in place
+  // of the moved-in ones; false when another edge of theWire holds a
+  // moved-in vertex too (a taken edge, an edge of an inner composite): the
+  // wire is then not joined.
+  static Standard_Boolean rejoinTaken(const TopoDS_Shape& theWire, const std::vector<MemberEdge>& theMembers);
 
   // The result of a basic-curve transfer of theNbEdges edges: the edge
   // when there is one (setting the bad-case flag for a closed arc), else
@@ -130,10 +172,10 @@ private:
                            const TopoDS_Shape& theWire, const TopoDS_Shape& theEdge);
 
   // theOwn, the shape a member of a model-space composite curve gives, or
-  // the edge bound to the same entity when theOwn is an edge and the bound
-  // one still runs alike (the same range, the same course within its
-  // tolerance, whatever the healing did to it since): a face's edge and a
-  // free wire's are then one.
+  // the edge bound to the same entity when theOwn is an edge (or the wire
+  // of a split curve's pieces) and the bound one still runs alike (the
+  // same range, the same course within its tolerance, whatever the healing
+  // did to it since): a face's edge and a free wire's are then one.
   TopoDS_Shape sharedEdgeOr(const Handle(IGESData_IGESEntity)& theMember, const TopoDS_Shape& theOwn) const;
 
   // The face of a curve's surface entity (the only face of a shell; null
@@ -154,6 +196,7 @@ private:
   TColGeom_SequenceOfCurve   myCurves;
   TColGeom2d_SequenceOfCurve myCurves2d;
   Standard_Boolean           myBadCase;
+  Standard_Boolean           myIsBindingMembers;
 };
 
 #endif

@@ -76,3 +76,96 @@ TEST(IGESToBRep_SharedEdges, AFreeCompositeCurveTakesTheEdgesOfTheFaceItShares)
   }
   EXPECT_EQ(aNb, 2);
 }
+
+namespace
+{
+TopoDS_Shape readSharing(const std::string& theName)
+{
+  IGESControl_Controller::Init();
+  IGESControl_Reader aReader;
+  const std::string  aPath = QVR_TEST_DATA_DIR "/iges/sharing/" + theName;
+  if (aReader.ReadFile(aPath.c_str()) != IFSelect_RetDone)
+    return TopoDS_Shape();
+  aReader.TransferRoots();
+  return aReader.OneShape();
+}
+
+// Whether each edge of theWire ends on the very vertex the next one starts
+// from.
+bool isJoined(const TopoDS_Wire& theWire)
+{
+  TopoDS_Vertex anEnd;
+  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+  {
+    const TopoDS_Edge anEdge = TopoDS::Edge(anIt.Value());
+    if (!anEnd.IsNull() && !anEnd.IsSame(TopExp::FirstVertex(anEdge, Standard_True)))
+      return false;
+    anEnd = TopExp::LastVertex(anEdge, Standard_True);
+  }
+  return true;
+}
+} // namespace
+
+// Lines L1 (0,0,0)-(10,0,0), L2 (10,0,0)-(10,10,0), L3 (10,10,0)-(0,10,0)
+// and L0 (20,0,0)-(10,0,0) in composites under one group, met in the
+// group's order; every wire stays joined.
+TEST(IGESToBRep_SharedEdges, ACurveInACompositeIsOneEdgeWhateverUsesItLater)
+{
+  struct Case
+  {
+    const char* myFile;
+    int         myNbEdges;
+    int         myNbVertices;
+  };
+  const Case aCases[] = {
+    // Composite L1, L2, then L2 alone: L1 and L2 over 3 corners.
+    {"composite_then_member_alone.igs", 2, 3},
+    // Composites L1, L2 and L2, L3: three lines over 4 corners.
+    {"composites_share_member.igs", 3, 4},
+    // Composites L1, L2 and L0, L2: L0 is brought onto the vertex L1 and
+    // L2 meet at, three lines over 4 corners.
+    {"composites_share_member_apart.igs", 3, 4},
+    // Composites L1, L2 and L5, L0 (L5 from (20,10,0) to (20,0,0)), then
+    // L0, L2: the two taken lines meet on two vertices that their wires
+    // hold, so the third composite makes lines of its own (3 wires of 2
+    // edges and 3 vertices each).
+    {"composite_of_two_taken_members.igs", 6, 9},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.myFile);
+    const TopoDS_Shape aShape = readSharing(aCase.myFile);
+    ASSERT_FALSE(aShape.IsNull());
+    TopTools_IndexedMapOfShape anEdges, aVertices;
+    TopExp::MapShapes(aShape, TopAbs_EDGE, anEdges);
+    TopExp::MapShapes(aShape, TopAbs_VERTEX, aVertices);
+    EXPECT_EQ(anEdges.Extent(), aCase.myNbEdges);
+    EXPECT_EQ(aVertices.Extent(), aCase.myNbVertices);
+    int aNbWires = 0;
+    for (TopExp_Explorer aW(aShape, TopAbs_WIRE); aW.More(); aW.Next(), ++aNbWires)
+      EXPECT_TRUE(isJoined(TopoDS::Wire(aW.Current()))) << "wire " << aNbWires;
+  }
+}
+
+// The group lists the composite of L1 and L2 and then L2 alone: the edge
+// standing for L2 alone is the composite's second one.
+TEST(IGESToBRep_SharedEdges, AMemberListedAloneAfterItsCompositeIsTheCompositesEdge)
+{
+  const TopoDS_Shape aShape = readSharing("composite_then_member_alone.igs");
+  TopoDS_Iterator    anIt(aShape);
+  ASSERT_TRUE(anIt.More());
+  const TopoDS_Shape aWire = anIt.Value();
+  anIt.Next();
+  ASSERT_TRUE(anIt.More());
+  const TopoDS_Shape anAlone = anIt.Value();
+  ASSERT_EQ(aWire.ShapeType(), TopAbs_WIRE);
+  ASSERT_EQ(anAlone.ShapeType(), TopAbs_EDGE);
+  TopoDS_Iterator anEdges(aWire);
+  ASSERT_TRUE(anEdges.More());
+  anEdges.Next();
+  ASSERT_TRUE(anEdges.More());
+  EXPECT_TRUE(anEdges.Value().IsSame(anAlone));
+  EXPECT_EQ(anAlone.Orientation(), TopAbs_FORWARD);
+  const gp_Pnt aFirst = BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(anAlone), Standard_True));
+  EXPECT_LT(aFirst.Distance(gp_Pnt(10, 0, 0)), 1e-9);
+}
