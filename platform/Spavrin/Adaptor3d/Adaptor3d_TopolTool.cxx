@@ -422,33 +422,25 @@ void Adaptor3d_TopolTool::SamplePnts(const Standard_Real theDefl, const Standard
   // A direction measured within theDefl stays so until the samples change:
   // its measure again on the same samples is not made (it is the same).
   Standard_Boolean isUFlat = Standard_False, isVFlat = Standard_False;
+  // Measures one direction and refines it when it goes beyond theDefl.
+  const auto aRefine = [&](const Standard_Boolean theU, Standard_Integer& theNb, std::vector<Standard_Real>& thePars,
+                           Standard_Boolean& theFlat, Standard_Boolean& theOtherFlat) -> Standard_Boolean {
+    if (static_cast<Standard_Integer>(thePars.size()) >= THE_MAX_SAMPLES || theFlat)
+      return Standard_False;
+    if (deflection(theU, aLine) <= theDefl)
+    {
+      theFlat = Standard_True;
+      return Standard_False;
+    }
+    theNb = std::min(THE_MAX_SAMPLES, 2 * static_cast<Standard_Integer>(thePars.size()) - 1);
+    sampleParams(theU, theNb, thePars);
+    theOtherFlat = Standard_False;
+    return Standard_True;
+  };
   for (Standard_Integer anIter = 0; anIter < 6; ++anIter)
   {
-    Standard_Boolean isRefined = Standard_False;
-    if (static_cast<Standard_Integer>(myUPars.size()) < THE_MAX_SAMPLES && !isUFlat)
-    {
-      if (deflection(Standard_True, aLine) > theDefl)
-      {
-        aNU = std::min(THE_MAX_SAMPLES, 2 * static_cast<Standard_Integer>(myUPars.size()) - 1);
-        sampleParams(Standard_True, aNU, myUPars);
-        isRefined = Standard_True;
-        isVFlat   = Standard_False;
-      }
-      else
-        isUFlat = Standard_True;
-    }
-    if (static_cast<Standard_Integer>(myVPars.size()) < THE_MAX_SAMPLES && !isVFlat)
-    {
-      if (deflection(Standard_False, aLine) > theDefl)
-      {
-        aNV = std::min(THE_MAX_SAMPLES, 2 * static_cast<Standard_Integer>(myVPars.size()) - 1);
-        sampleParams(Standard_False, aNV, myVPars);
-        isRefined = Standard_True;
-        isUFlat   = Standard_False;
-      }
-      else
-        isVFlat = Standard_True;
-    }
+    Standard_Boolean isRefined = aRefine(Standard_True, aNU, myUPars, isUFlat, isVFlat);
+    isRefined                  = aRefine(Standard_False, aNV, myVPars, isVFlat, isUFlat) || isRefined;
     if (!isRefined)
       break;
   }
