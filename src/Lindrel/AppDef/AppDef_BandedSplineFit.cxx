@@ -37,6 +37,14 @@ inline void addScaled(const Standard_Integer theNb, const Standard_Real theA, co
     theY[k] += theA * theX[k];
 }
 
+// Whether v is a parameter of the span [K(aSpan), K(aSpan + 1)), the last
+// span closed at its end.
+inline bool inSpan(const Standard_Real v, const Standard_Real* K, const Standard_Integer theSpan,
+                   const Standard_Integer theNbPoles)
+{
+  return std::isfinite(v) && !(v < K[theSpan] || (theSpan < theNbPoles && v >= K[theSpan + 1]));
+}
+
 #if defined(__SSE2__)
 // theY[k] += theA theX[k] + theB theZ[k], k < theNb, two entries at a time.
 inline void addScaled2(const Standard_Integer theNb, const Standard_Real theA, const Standard_Real* theX,
@@ -403,8 +411,7 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
       Standard_Integer       aEnd = i + 1;
       while (aEnd <= theL.LastFit)
       {
-        const Standard_Real v = theParameters[aEnd];
-        if (!std::isfinite(v) || v < K[aSpan] || (aSpan < aNbPoles && v >= K[aSpan + 1]))
+        if (!inSpan(theParameters[aEnd], K, aSpan, aNbPoles))
           break;
         ++aEnd;
       }
@@ -505,7 +512,7 @@ Standard_Boolean AppDef_BandedSplineFit::assemble(const Standard_Real* theParame
     if (TheW > 0 && i < theL.LastFit)
     {
       const Standard_Real v = theParameters[i + 1];
-      if (std::isfinite(v) && !(v < K[aSpan] || (aSpan < aNbPoles && v >= K[aSpan + 1])))
+      if (inSpan(v, K, aSpan, aNbPoles))
       {
         Standard_Real* const M = N + aW;
         pairBasis<TheW>(u, v, K + aSpan, aInv, N, M);
