@@ -7,6 +7,7 @@
 #include <Standard_OutOfRange.hxx>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -50,6 +51,8 @@ void Adaptor3d_TopolTool::Initialize(const Handle(Adaptor3d_HSurface)& theS)
   myVertices.clear();
   myUPars.clear();
   myVPars.clear();
+  myUBounds.clear();
+  myVBounds.clear();
   myIsSampled = Standard_False;
   myHasPnts   = Standard_False;
   myGrid      = Grid();
@@ -219,6 +222,8 @@ Standard_Boolean Adaptor3d_TopolTool::bySpans() const
 void Adaptor3d_TopolTool::spanBounds(const Standard_Boolean theU, std::vector<Standard_Real>& theBounds) const
 {
   theBounds.clear();
+  if (mySurface.IsNull())
+    return;
   if (bySpans())
   {
     const Standard_Integer aNbI = theU ? mySurface->NbUIntervals(GeomAbs_CN) : mySurface->NbVIntervals(GeomAbs_CN);
@@ -241,8 +246,7 @@ void Adaptor3d_TopolTool::sampleParams(const Standard_Boolean theU, const Standa
                                        std::vector<Standard_Real>& theP) const
 {
   theP.clear();
-  std::vector<Standard_Real> aBounds;
-  spanBounds(theU, aBounds);
+  const std::vector<Standard_Real>& aBounds  = theU ? myUBounds : myVBounds;
   const Standard_Integer aNbSpans = static_cast<Standard_Integer>(aBounds.size()) - 1;
   // Pieces per span, at least one, so that the total reaches theNb - 1.
   const Standard_Integer aPieces = std::max(1, (theNb - 1 + aNbSpans - 1) / aNbSpans);
@@ -260,9 +264,8 @@ void Adaptor3d_TopolTool::spanStarts(const Standard_Boolean theU, const std::vec
   {
     // A parameter on an inner knot opens the next span, as the patch cache
     // counts it.
-    std::vector<Standard_Real> aBounds;
-    spanBounds(theU, aBounds);
-    size_t aKnot = 1;
+    const std::vector<Standard_Real>& aBounds = theU ? myUBounds : myVBounds;
+    size_t                            aKnot   = 1;
     for (size_t k = 1; k < theP.size(); ++k)
     {
       Standard_Boolean isNew = Standard_False;
@@ -301,20 +304,32 @@ Standard_Real Adaptor3d_TopolTool::deflection(const Standard_Boolean theU, std::
   aGrid.U = theU ? theLine : aAcross;
   aGrid.V = theU ? aAcross : theLine;
   evaluate(aGrid);
-  // aGrid.Pnts holds U first: the point (along l, across c).
-  const size_t aNbU = aGrid.U.size();
-  const auto   aPnt = [&](const size_t l, const size_t c) -> const gp_Pnt& {
-    return theU ? aGrid.Pnts[c * aNbU + l] : aGrid.Pnts[l * aNbU + c];
-  };
-  Standard_Real aMax = 0.0;
-  for (size_t i = 0; i + 1 < aAlong.size(); ++i)
-    for (size_t c = 0; c < aAcross.size(); ++c)
+  // aGrid.Pnts holds U first: the point (along l, across c) at
+  // l * aStepAlong + c * aStepAcross, taken in the order of memory.
+  const size_t  aNbU        = aGrid.U.size();
+  const size_t  aStepAlong  = theU ? 1 : aNbU;
+  const size_t  aStepAcross = theU ? aNbU : 1;
+  const size_t  aNbOuter    = theU ? aAcross.size() : aAlong.size() - 1;
+  const size_t  aNbInner    = theU ? aAlong.size() - 1 : aAcross.size();
+  // The largest distance from a chord's middle to the point between: the
+  // square root of the largest square (the root rises with its argument),
+  // those whose squares leave the normal range taken one by one as their
+  // modulus does.
+  Standard_Real aMax2 = 0.0, aMax = 0.0;
+  for (size_t o = 0; o < aNbOuter; ++o)
+    for (size_t n = 0; n < aNbInner; ++n)
     {
-      const gp_Pnt& aP1 = aPnt(2 * i, c);
-      const gp_Pnt& aPm = aPnt(2 * i + 1, c);
-      const gp_Pnt& aP2 = aPnt(2 * i + 2, c);
-      aMax              = std::max(aMax, aPm.Distance(gp_Pnt((aP1.XYZ() + aP2.XYZ()) * 0.5)));
+      const size_t        i   = theU ? n : o;
+      const size_t        c   = theU ? o : n;
+      const gp_Pnt*       aP  = &aGrid.Pnts[2 * i * aStepAlong + c * aStepAcross];
+      const gp_XYZ        aD  = aP[aStepAlong].XYZ() - (aP[0].XYZ() + aP[2 * aStepAlong].XYZ()) * 0.5;
+      const Standard_Real aD2 = aD.SquareModulus();
+      if (aD2 >= DBL_MIN && aD2 <= DBL_MAX)
+        aMax2 = std::max(aMax2, aD2);
+      else if (aD.X() != 0.0 || aD.Y() != 0.0 || aD.Z() != 0.0)
+        aMax = std::max(aMax, aD.Modulus());
     }
+  aMax = std::max(aMax, std::sqrt(aMax2));
   myGrid.U.swap(aGrid.U);
   myGrid.V.swap(aGrid.V);
   myGrid.Pnts.swap(aGrid.Pnts);
@@ -337,15 +352,27 @@ void Adaptor3d_TopolTool::evaluate(Grid& theGrid) const
     aOldU[i] = aIndex(myGrid.U, theGrid.U[i]);
   for (size_t j = 0; j < aNbV; ++j)
     aOldV[j] = aIndex(myGrid.V, theGrid.V[j]);
-  const size_t aOldNbU = myGrid.U.size();
+  const size_t      aOldNbU = myGrid.U.size();
   std::vector<char> aToDo(aNbU * aNbV, 1);
+  size_t            aNbToDo = aToDo.size();
   for (size_t j = 0; j < aNbV; ++j)
+  {
+    if (aOldV[j] == aNone)
+      continue;
+    const gp_Pnt* anOld = &myGrid.Pnts[aOldV[j] * aOldNbU];
+    gp_Pnt*       aNew  = &theGrid.Pnts[j * aNbU];
+    char*         aRow  = &aToDo[j * aNbU];
     for (size_t i = 0; i < aNbU; ++i)
-      if (aOldU[i] != aNone && aOldV[j] != aNone)
+      if (aOldU[i] != aNone)
       {
-        theGrid.Pnts[j * aNbU + i] = myGrid.Pnts[aOldV[j] * aOldNbU + aOldU[i]];
-        aToDo[j * aNbU + i]        = 0;
+        aNew[i] = anOld[aOldU[i]];
+        aRow[i] = 0;
+        --aNbToDo;
       }
+  }
+  // Every point known already: nothing to evaluate.
+  if (aNbToDo == 0)
+    return;
   if (evaluateGrid(theGrid.U, theGrid.V, aToDo, theGrid.Pnts))
     return;
   // Patch by patch, so that a B-spline builds its patch cache once for each.
@@ -408,6 +435,8 @@ void Adaptor3d_TopolTool::SamplePnts(const Standard_Real theDefl, const Standard
   myHasPnts            = Standard_False;
   myGrid               = Grid();
   myUniform            = !bySpans();
+  spanBounds(Standard_True, myUBounds);
+  spanBounds(Standard_False, myVBounds);
   Standard_Integer aNU = std::min(THE_MAX_SAMPLES, std::max(2, theNUmin));
   Standard_Integer aNV = std::min(THE_MAX_SAMPLES, std::max(2, theNVmin));
   const GeomAbs_SurfaceType aType = mySurface->GetType();

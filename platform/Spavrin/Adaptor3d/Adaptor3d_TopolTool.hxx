@@ -133,7 +133,7 @@ protected:
 
 private:
   // Sample parameters of one direction: nbSpans pieces per knot span (or
-  // uniform), over the box.
+  // uniform), over the box whose span bounds SamplePnts took.
   void sampleParams(const Standard_Boolean theU, const Standard_Integer theNb, std::vector<Standard_Real>& theP) const;
   // Knots of one direction inside the box (B-spline), else the box's bounds.
   void spanBounds(const Standard_Boolean theU, std::vector<Standard_Real>& theBounds) const;
@@ -162,6 +162,8 @@ private:
   std::vector<Handle(Adaptor3d_HVertex)>  myVertices;
   size_t                                  myVertexIndex;
   std::vector<Standard_Real>              myUPars, myVPars;
+  // The span bounds of each direction (spanBounds), taken once by SamplePnts.
+  std::vector<Standard_Real>              myUBounds, myVBounds;
   Standard_Boolean                        myUniform;
   // SamplePnts' arguments and the box when they were sampled.
   static constexpr int                    THE_NB_KEYS = 7;

@@ -25,39 +25,6 @@ Standard_Boolean isContinuous(const TColStd_Array1OfInteger& theMults, const Sta
       return Standard_False;
   return Standard_True;
 }
-// x, y and z of the sum of theN[a] times the points theP (four numbers
-// apart), a from 0 up to theOrder, summed in that order: the cubic order
-// spelled out, the same sums to the bit.
-inline void sum3(const Standard_Real* theN, const Standard_Integer theOrder, const Standard_Real* theP,
-                 Standard_Real& theX, Standard_Real& theY, Standard_Real& theZ)
-{
-  Standard_Real x = 0.0, y = 0.0, z = 0.0;
-  if (theOrder == 4)
-  {
-    x += theN[0] * theP[0];
-    y += theN[0] * theP[1];
-    z += theN[0] * theP[2];
-    x += theN[1] * theP[4];
-    y += theN[1] * theP[5];
-    z += theN[1] * theP[6];
-    x += theN[2] * theP[8];
-    y += theN[2] * theP[9];
-    z += theN[2] * theP[10];
-    x += theN[3] * theP[12];
-    y += theN[3] * theP[13];
-    z += theN[3] * theP[14];
-  }
-  else
-    for (Standard_Integer a = 0; a < theOrder; ++a, theP += 4)
-    {
-      x += theN[a] * theP[0];
-      y += theN[a] * theP[1];
-      z += theN[a] * theP[2];
-    }
-  theX = x;
-  theY = y;
-  theZ = z;
-}
 } // namespace
 
 IntCurveSurface_SurfaceGrid::IntCurveSurface_SurfaceGrid(const Handle(Adaptor3d_HSurface)& theS)
@@ -171,34 +138,6 @@ void IntCurveSurface_SurfaceGrid::Row(const Bases& theV, const size_t theJ, std:
   theRow.resize(4 * size_t(myU.NbPoles));
   for (Standard_Integer i = 0; i < myU.NbPoles; ++i)
     rowPole(aQ0 + size_t(i) * aRow, NV, aOrdV, &theRow[4 * size_t(i)]);
-}
-
-gp_Pnt IntCurveSurface_SurfaceGrid::Value(const std::vector<Standard_Real>& theRow, const Bases& theU,
-                                          const size_t theI) const
-{
-  return combine(&theU.N[theI * size_t(theU.Order)], theU.Order, &theRow[4 * size_t(theU.First[theI])]);
-}
-
-gp_Pnt IntCurveSurface_SurfaceGrid::combine(const Standard_Real* theNU, const Standard_Integer theOrder,
-                                            const Standard_Real* theR) const
-{
-  Standard_Real x, y, z;
-  if (!myIsRational)
-  {
-    // The weights are ones: the sums of x, y and z alone, the same bits.
-    sum3(theNU, theOrder, theR, x, y, z);
-    return gp_Pnt(x, y, z);
-  }
-  Standard_Real w = 0.0;
-  x = y = z = 0.0;
-  for (Standard_Integer a = 0; a < theOrder; ++a, theR += 4)
-  {
-    x += theNU[a] * theR[0];
-    y += theNU[a] * theR[1];
-    z += theNU[a] * theR[2];
-    w += theNU[a] * theR[3];
-  }
-  return gp_Pnt(x / w, y / w, z / w);
 }
 
 void IntCurveSurface_SurfaceGrid::rowPole(const Standard_Real* theQ, const Standard_Real* theNV,

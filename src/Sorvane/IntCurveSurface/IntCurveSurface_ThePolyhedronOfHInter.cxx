@@ -16,10 +16,22 @@ namespace
 const Standard_Real THE_CONFUSED = 1e-15;
 
 // Whether the three points make no triangle; else theNormal is its unit
-// normal.
+// normal.  The grid's test, its edge vectors computed once for the
+// distances and the normal (a square distance is the same whichever way
+// the difference is taken): the same normals to the bit.
 Standard_Boolean isDegenerate(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3, gp_XYZ& theNormal)
 {
-  return Intf_TriangleGrid::IsDegenerate(theP1, theP2, theP3, THE_CONFUSED, theNormal);
+  const gp_XYZ a = theP2.XYZ() - theP1.XYZ();
+  const gp_XYZ b = theP3.XYZ() - theP2.XYZ();
+  const gp_XYZ c = theP1.XYZ() - theP3.XYZ();
+  if (a.SquareModulus() <= THE_CONFUSED || b.SquareModulus() <= THE_CONFUSED || c.SquareModulus() <= THE_CONFUSED)
+    return Standard_True;
+  theNormal                = a.Crossed(b) + b.Crossed(c) + c.Crossed(a);
+  const Standard_Real aLen = theNormal.Modulus();
+  if (aLen <= gp::Resolution())
+    return Standard_True;
+  theNormal /= aLen;
+  return Standard_False;
 }
 
 // The null normal a degenerate triangle keeps (a unit normal is never).
@@ -196,14 +208,14 @@ void IntCurveSurface_ThePolyhedronOfHInter::computeNormals()
 {
   const Standard_Integer aNbTr = NbTriangles();
   myNormals.assign(size_t(std::max(aNbTr, 0)) + 1, gp_XYZ(0.0, 0.0, 0.0));
-  for (Standard_Integer t = 1; t <= aNbTr; ++t)
-  {
-    Standard_Integer i1, i2, i3;
-    Triangle(t, i1, i2, i3);
+  forEachCell([&](const Standard_Integer t, const Standard_Integer A, const Standard_Integer B,
+                  const Standard_Integer C, const Standard_Integer D) {
     gp_XYZ aNormal;
-    if (!isDegenerate(C_MyPnts[i1], C_MyPnts[i2], C_MyPnts[i3], aNormal))
+    if (!isDegenerate(C_MyPnts[A], C_MyPnts[B], C_MyPnts[C], aNormal))
       myNormals[size_t(t)] = aNormal;
-  }
+    if (!isDegenerate(C_MyPnts[A], C_MyPnts[C], C_MyPnts[D], aNormal))
+      myNormals[size_t(t) + 1] = aNormal;
+  });
 }
 
 void IntCurveSurface_ThePolyhedronOfHInter::cellRuns(const Handle(Adaptor3d_HSurface)& S, const Standard_Boolean theU,
@@ -295,7 +307,7 @@ Standard_Real IntCurveSurface_ThePolyhedronOfHInter::gridDeflection(const IntCur
   theGrid.Compute(Standard_True, aU.data(), aU.size(), aBU);
   theGrid.Compute(Standard_False, aV.data(), aV.size(), aBV);
   // Row by row of the mean parameters: the odd triangles of row j, then
-  // the even ones.
+  // the even ones; both have the cell's first point A as first point.
   Standard_Real              aMax = 0.0;
   std::vector<Standard_Real> aRow;
   for (Standard_Integer j = 0; j < nbdeltaV; ++j)
@@ -304,10 +316,12 @@ Standard_Real IntCurveSurface_ThePolyhedronOfHInter::gridDeflection(const IntCur
       theGrid.Row(aBV, 2 * size_t(j) + size_t(k), aRow);
       for (Standard_Integer i = 0; i < nbdeltaU; ++i)
       {
-        Standard_Real U, V;
-        const size_t  aI = 2 * size_t(i) + size_t(k);
-        aMax             = Max(aMax, triangleDeflection(2 * (i * nbdeltaV + j) + 1 + k, U, V,
-                                                        [&](gp_Pnt& theP) { theP = theGrid.Value(aRow, aBU, aI); }));
+        const Standard_Integer t       = 2 * (i * nbdeltaV + j) + 1 + k;
+        const gp_XYZ&          aNormal = myNormals[size_t(t)];
+        if (isNull(aNormal))
+          continue;
+        const gp_Pnt P = theGrid.Value(aRow, aBU, 2 * size_t(i) + size_t(k));
+        aMax           = Max(aMax, Abs((P.XYZ() - C_MyPnts[1 + i * aStride + j].XYZ()).Dot(aNormal)));
       }
     }
   return aMax;
@@ -318,24 +332,27 @@ void IntCurveSurface_ThePolyhedronOfHInter::FillBounding()
   const Standard_Integer aNbTr = NbTriangles();
   TheComponentsBnd             = new Bnd_HArray1OfBox(1, Max(aNbTr, 1));
   Bnd_Array1OfBox& aBoxes      = TheComponentsBnd->ChangeArray1();
-  for (Standard_Integer t = 1; t <= aNbTr; ++t)
-  {
-    Standard_Integer i1, i2, i3;
-    Triangle(t, i1, i2, i3);
-    const gp_Pnt& P1 = C_MyPnts[i1];
-    const gp_Pnt& P2 = C_MyPnts[i2];
-    const gp_Pnt& P3 = C_MyPnts[i3];
-    Bnd_Box       aBox;
+  // The box of a triangle's points (a new box is void) widened by the
+  // deflection; a degenerate triangle's stays void, with that gap.  The
+  // bounds taken in the points' order, as adding them one by one would.
+  const auto aLo = [](const Standard_Real a, const Standard_Real b, const Standard_Real c) {
+    return std::min(std::min(a, b), c);
+  };
+  const auto aHi = [](const Standard_Real a, const Standard_Real b, const Standard_Real c) {
+    return std::max(std::max(a, b), c);
+  };
+  const auto aFill = [&](const Standard_Integer t, const gp_Pnt& P1, const gp_Pnt& P2, const gp_Pnt& P3) {
+    Bnd_Box& aBox = aBoxes(t);
     if (!isNull(myNormals[size_t(t)]))
-    {
-      aBox.Add(P1);
-      aBox.Add(P2);
-      aBox.Add(P3);
-      aBox.Enlarge(TheDeflection);
-    }
-    aBox.Enlarge(TheDeflection);
-    aBoxes(t) = aBox;
-  }
+      aBox.Update(aLo(P1.X(), P2.X(), P3.X()), aLo(P1.Y(), P2.Y(), P3.Y()), aLo(P1.Z(), P2.Z(), P3.Z()),
+                  aHi(P1.X(), P2.X(), P3.X()), aHi(P1.Y(), P2.Y(), P3.Y()), aHi(P1.Z(), P2.Z(), P3.Z()));
+    aBox.SetGap(TheDeflection);
+  };
+  forEachCell([&](const Standard_Integer t, const Standard_Integer A, const Standard_Integer B,
+                  const Standard_Integer C, const Standard_Integer D) {
+    aFill(t, C_MyPnts[A], C_MyPnts[B], C_MyPnts[C]);
+    aFill(t + 1, C_MyPnts[A], C_MyPnts[C], C_MyPnts[D]);
+  });
 }
 
 Standard_Real IntCurveSurface_ThePolyhedronOfHInter::ComputeBorderDeflection(const Handle(Adaptor3d_HSurface)& S,

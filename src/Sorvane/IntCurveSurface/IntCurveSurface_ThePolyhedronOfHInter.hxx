@@ -151,6 +151,20 @@ private:
             const IntCurveSurface_SurfaceGrid* theGrid = nullptr);
   // The unit normals of the triangles (null for a degenerate one).
   void computeNormals();
+  // theFunc(t, A, B, C, D) for each cell, by rows of U: its triangles t
+  // (A, B, C) and t + 1 (A, C, D), A its first point, B next in U, D next
+  // in V, as Triangle numbers them.
+  template <class Func>
+  void forEachCell(Func theFunc) const
+  {
+    const Standard_Integer aStride = nbdeltaV + 1;
+    for (Standard_Integer i = 0; i < nbdeltaU; ++i)
+      for (Standard_Integer j = 0; j < nbdeltaV; ++j)
+      {
+        const Standard_Integer A = 1 + i * aStride + j;
+        theFunc(2 * (i * nbdeltaV + j) + 1, A, A + aStride, A + aStride + 1, A + 1);
+      }
+  }
   void Finish(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0, const Standard_Real V0,
               const Standard_Real U1, const Standard_Real V1, const IntCurveSurface_SurfaceGrid* theGrid = nullptr);
   // Where the runs of cells of one direction whose middles share a knot
