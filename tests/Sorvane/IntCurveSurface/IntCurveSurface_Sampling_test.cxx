@@ -16,6 +16,7 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 
@@ -333,6 +334,48 @@ TEST(IntCurveSurface_ThePolyhedronOfHInterTest, DeflectionsAndNormalsOfACylinder
   const IntCurveSurface_ThePolyhedronOfHInter aGiven(cylinder(2.0), aU, aV);
   EXPECT_EQ(aGiven.NbTriangles(), 4);
   EXPECT_NEAR(aGiven.DeflectionOverEstimation(), 1.2 * 2.0 * (std::cos(2 * dU / 6) - std::cos(dU)), 1e-13);
+}
+
+TEST(IntCurveSurface_ThePolyhedronOfHInterTest, NormalsAndBoxesOfEveryTriangleOfASphere)
+{
+  // A sphere of radius 2 in 4 x 3 intervals: the cells are not flat, so
+  // the two triangles of a cell differ, and the first V row (A = B at the
+  // south pole) and the last (C = D at the north pole) each hold one
+  // degenerate triangle per cell: 2 x 4 of the 24.  Each other triangle's
+  // normal is that of (P2 - P1) x (P3 - P1), its box its points' bounds
+  // widened by the deflection.
+  const Handle(Adaptor3d_HSurface) aS =
+      new GeomAdaptor_HSurface(new Geom_SphericalSurface(gp_Ax3(gp::XOY()), 2.0));
+  const IntCurveSurface_ThePolyhedronOfHInter aPolyh(aS, 4, 3, 0.0, -M_PI / 2, 2 * M_PI, M_PI / 2);
+  ASSERT_EQ(aPolyh.NbTriangles(), 24);
+  const double d          = aPolyh.DeflectionOverEstimation();
+  int          aNbDegen   = 0;
+  for (int t = 1; t <= aPolyh.NbTriangles(); ++t)
+  {
+    int i1, i2, i3;
+    aPolyh.Triangle(t, i1, i2, i3);
+    const gp_Pnt &P1 = aPolyh.Point(i1), &P2 = aPolyh.Point(i2), &P3 = aPolyh.Point(i3);
+    const Bnd_Box& aBox = aPolyh.ComponentsBounding()->Value(t);
+    const gp_XYZ   aN   = aPolyh.TriangleNormal(t);
+    if (P1.Distance(P2) < 1e-7 || P2.Distance(P3) < 1e-7 || P3.Distance(P1) < 1e-7)
+    {
+      ++aNbDegen;
+      EXPECT_EQ(aN.Modulus(), 0.0) << t;
+      EXPECT_TRUE(aBox.IsVoid()) << t;
+      continue;
+    }
+    const gp_XYZ aCross = (P2.XYZ() - P1.XYZ()).Crossed(P3.XYZ() - P1.XYZ());
+    EXPECT_NEAR((aN - aCross / aCross.Modulus()).Modulus(), 0.0, 1e-14) << t;
+    double x0, y0, z0, x1, y1, z1;
+    aBox.Get(x0, y0, z0, x1, y1, z1);
+    EXPECT_EQ(x0, std::min({P1.X(), P2.X(), P3.X()}) - d) << t;
+    EXPECT_EQ(y0, std::min({P1.Y(), P2.Y(), P3.Y()}) - d) << t;
+    EXPECT_EQ(z0, std::min({P1.Z(), P2.Z(), P3.Z()}) - d) << t;
+    EXPECT_EQ(x1, std::max({P1.X(), P2.X(), P3.X()}) + d) << t;
+    EXPECT_EQ(y1, std::max({P1.Y(), P2.Y(), P3.Y()}) + d) << t;
+    EXPECT_EQ(z1, std::max({P1.Z(), P2.Z(), P3.Z()}) + d) << t;
+  }
+  EXPECT_EQ(aNbDegen, 8);
 }
 
 TEST(IntCurveSurface_ThePolyhedronOfHInterTest, FlatTrianglesDoNotRaise)

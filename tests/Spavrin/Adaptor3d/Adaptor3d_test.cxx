@@ -818,6 +818,23 @@ TEST(Adaptor3dTopolTool, SamplingMeasuresADirectionAgainAfterTheOther)
   expectSamples(aD, aRef, "wave times alternating pairs");
 }
 
+TEST(Adaptor3dTopolTool, SamplingWithoutDeflectionOnTinyAndFlatSurfaces)
+{
+  // With no deflection allowed, a curved surface is refined to the cap of
+  // 50 samples a direction even when its chords' deviations are so small
+  // (about 1e-171 on a sphere of radius 1e-170) that their squares
+  // underflow to zero, while a plane sampled at dyadic parameters, whose chords'
+  // middles are its points to the bit, keeps the minimum counts.
+  Adaptor3d_TopolTool aTiny(new GeomAdaptor_HSurface(new Geom_SphericalSurface(gp::XOY(), 1e-170)));
+  aTiny.SamplePnts(0.0, 3, 3);
+  EXPECT_EQ(aTiny.NbSamplesU(), 50);
+  EXPECT_EQ(aTiny.NbSamplesV(), 50);
+  Adaptor3d_TopolTool aFlat(new GeomAdaptor_HSurface(new Geom_Plane(gp::XOY()), 0.0, 1.0, 0.0, 2.0));
+  aFlat.SamplePnts(0.0, 3, 5);
+  EXPECT_EQ(aFlat.NbSamplesU(), 3);
+  EXPECT_EQ(aFlat.NbSamplesV(), 5);
+}
+
 TEST(Adaptor3dTopolTool, SamplingAgainFollowsTheArguments)
 {
   const Handle(Adaptor3d_HSurface) aS = new GeomAdaptor_HSurface(patch());
