@@ -304,31 +304,34 @@ Standard_Real Adaptor3d_TopolTool::deflection(const Standard_Boolean theU, std::
   aGrid.U = theU ? theLine : aAcross;
   aGrid.V = theU ? aAcross : theLine;
   evaluate(aGrid);
-  // aGrid.Pnts holds U first: the point (along l, across c) at
-  // l * aStepAlong + c * aStepAcross, taken in the order of memory.
-  const size_t  aNbU        = aGrid.U.size();
-  const size_t  aStepAlong  = theU ? 1 : aNbU;
-  const size_t  aStepAcross = theU ? aNbU : 1;
-  const size_t  aNbOuter    = theU ? aAcross.size() : aAlong.size() - 1;
-  const size_t  aNbInner    = theU ? aAlong.size() - 1 : aAcross.size();
+  // aGrid.Pnts holds U first: the chord of along i at across c from the
+  // point (2 i, c) to (2 i + 2, c), its middle (2 i + 1, c), at
+  // 2 i * aStepAlong + c * aStepAcross, taken in the order of memory.
   // The largest distance from a chord's middle to the point between: the
   // square root of the largest square (the root rises with its argument),
   // those whose squares leave the normal range taken one by one as their
   // modulus does.
+  const size_t  aNbU        = aGrid.U.size();
+  const size_t  aStepAlong  = theU ? 1 : aNbU;
+  const size_t  aStepAcross = theU ? aNbU : 1;
   Standard_Real aMax2 = 0.0, aMax = 0.0;
-  for (size_t o = 0; o < aNbOuter; ++o)
-    for (size_t n = 0; n < aNbInner; ++n)
-    {
-      const size_t        i   = theU ? n : o;
-      const size_t        c   = theU ? o : n;
-      const gp_Pnt*       aP  = &aGrid.Pnts[2 * i * aStepAlong + c * aStepAcross];
-      const gp_XYZ        aD  = aP[aStepAlong].XYZ() - (aP[0].XYZ() + aP[2 * aStepAlong].XYZ()) * 0.5;
-      const Standard_Real aD2 = aD.SquareModulus();
-      if (aD2 >= DBL_MIN && aD2 <= DBL_MAX)
-        aMax2 = std::max(aMax2, aD2);
-      else if (aD.X() != 0.0 || aD.Y() != 0.0 || aD.Z() != 0.0)
-        aMax = std::max(aMax, aD.Modulus());
-    }
+  const auto    aMeasure = [&](const gp_Pnt* theP) {
+    const gp_XYZ        aD  = theP[aStepAlong].XYZ() - (theP[0].XYZ() + theP[2 * aStepAlong].XYZ()) * 0.5;
+    const Standard_Real aD2 = aD.SquareModulus();
+    if (aD2 >= DBL_MIN && aD2 <= DBL_MAX)
+      aMax2 = std::max(aMax2, aD2);
+    else if (aD.X() != 0.0 || aD.Y() != 0.0 || aD.Z() != 0.0)
+      aMax = std::max(aMax, aD.Modulus());
+  };
+  const gp_Pnt* aPnts = aGrid.Pnts.data();
+  if (theU)
+    for (size_t c = 0; c < aAcross.size(); ++c)
+      for (size_t i = 0; i + 1 < aAlong.size(); ++i)
+        aMeasure(aPnts + 2 * i * aStepAlong + c * aStepAcross);
+  else
+    for (size_t i = 0; i + 1 < aAlong.size(); ++i)
+      for (size_t c = 0; c < aAcross.size(); ++c)
+        aMeasure(aPnts + 2 * i * aStepAlong + c * aStepAcross);
   aMax = std::max(aMax, std::sqrt(aMax2));
   myGrid.U.swap(aGrid.U);
   myGrid.V.swap(aGrid.V);

@@ -58,19 +58,24 @@ Standard_Boolean IntCurveSurface_SurfaceGrid::init(const Handle(Adaptor3d_HSurfa
   const TColgp_Array2OfPnt&   aPoles   = aB->Poles();
   const TColStd_Array2OfReal* aWeights = aB->Weights();
   myIsRational                         = aWeights != nullptr;
+  if (aPoles.RowLength() != myV.NbPoles || (myIsRational && aWeights->RowLength() != myV.NbPoles))
+    return Standard_False;
   myPoles.resize(4 * size_t(myU.NbPoles) * size_t(myV.NbPoles));
-  Bnd_Box aBox;
+  // The nets U first in V rows, as the arrays store them.
+  const gp_Pnt*        aP0 = &aPoles(aPoles.LowerRow(), aPoles.LowerCol());
+  const Standard_Real* aW0 = myIsRational ? &(*aWeights)(aWeights->LowerRow(), aWeights->LowerCol()) : nullptr;
+  Bnd_Box              aBox;
   for (Standard_Integer i = 0; i < myU.NbPoles; ++i)
     for (Standard_Integer j = 0; j < myV.NbPoles; ++j)
     {
-      const gp_Pnt&       aP = aPoles(aPoles.LowerRow() + i, aPoles.LowerCol() + j);
-      const Standard_Real w =
-          myIsRational ? (*aWeights)(aWeights->LowerRow() + i, aWeights->LowerCol() + j) : 1.0;
-      Standard_Real* aQ = &myPoles[4 * (size_t(i) * size_t(myV.NbPoles) + size_t(j))];
-      aQ[0]             = w * aP.X();
-      aQ[1]             = w * aP.Y();
-      aQ[2]             = w * aP.Z();
-      aQ[3]             = w;
+      const size_t        k  = size_t(i) * size_t(myV.NbPoles) + size_t(j);
+      const gp_Pnt&       aP = aP0[k];
+      const Standard_Real w  = myIsRational ? aW0[k] : 1.0;
+      Standard_Real*      aQ = &myPoles[4 * k];
+      aQ[0]              = w * aP.X();
+      aQ[1]              = w * aP.Y();
+      aQ[2]              = w * aP.Z();
+      aQ[3]              = w;
       aBox.Add(aP);
     }
 
@@ -136,8 +141,20 @@ void IntCurveSurface_SurfaceGrid::Row(const Bases& theV, const size_t theJ, std:
   const size_t           aRow  = 4 * size_t(myV.NbPoles);
   const Standard_Real*   aQ0   = &myPoles[4 * size_t(theV.First[theJ])];
   theRow.resize(4 * size_t(myU.NbPoles));
-  for (Standard_Integer i = 0; i < myU.NbPoles; ++i)
-    rowPole(aQ0 + size_t(i) * aRow, NV, aOrdV, &theRow[4 * size_t(i)]);
+  Standard_Real* aR = theRow.data();
+  if (myIsRational)
+  {
+    for (Standard_Integer i = 0; i < myU.NbPoles; ++i)
+      rowPole(aQ0 + size_t(i) * aRow, NV, aOrdV, aR + 4 * size_t(i));
+    return;
+  }
+  // Without weights, rowPole's sums written in place: one test of the
+  // kind for the row.
+  for (Standard_Integer i = 0; i < myU.NbPoles; ++i, aR += 4)
+  {
+    sum3(NV, aOrdV, aQ0 + size_t(i) * aRow, aR[0], aR[1], aR[2]);
+    aR[3] = 1.0;
+  }
 }
 
 void IntCurveSurface_SurfaceGrid::rowPole(const Standard_Real* theQ, const Standard_Real* theNV,

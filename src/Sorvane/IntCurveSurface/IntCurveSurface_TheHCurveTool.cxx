@@ -1,7 +1,7 @@
 #include <IntCurveSurface_TheHCurveTool.hxx>
 
 #include <Geom_BSplineCurve.hxx>
-#include <gce_MakeLin.hxx>
+#include <gp_Lin.hxx>
 
 #include <vector>
 
@@ -128,7 +128,9 @@ void IntCurveSurface_TheHCurveTool::SamplePars(const Handle(Adaptor3d_HCurve)& C
     {
       if (aP1.SquareDistance(aPnt[size_t(j)]) <= aTol)
         continue;
-      const gp_Lin     aLine = gce_MakeLin(aP1, aPnt[size_t(j)]).Value();
+      // Distinct points (apart by more than aTol): the line through
+      // them, its direction normalised once.
+      const gp_Lin     aLine(aP1, gp_Dir(aPnt[size_t(j)].XYZ() - aP1.XYZ()));
       Standard_Boolean isOk  = Standard_True;
       for (Standard_Integer k = i + 1; k < j && isOk; ++k)
         isOk = !isSel[size_t(k)] && aLine.SquareDistance(aPnt[size_t(k)]) <= aDf2;
