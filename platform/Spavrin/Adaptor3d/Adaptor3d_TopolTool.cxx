@@ -247,7 +247,7 @@ void Adaptor3d_TopolTool::sampleParams(const Standard_Boolean theU, const Standa
 {
   theP.clear();
   const std::vector<Standard_Real>& aBounds  = theU ? myUBounds : myVBounds;
-  const Standard_Integer aNbSpans = static_cast<Standard_Integer>(aBounds.size()) - 1;
+  const Standard_Integer            aNbSpans = static_cast<Standard_Integer>(aBounds.size()) - 1;
   // Pieces per span, at least one, so that the total reaches theNb - 1.
   const Standard_Integer aPieces = std::max(1, (theNb - 1 + aNbSpans - 1) / aNbSpans);
   theP.push_back(aBounds[0]);

@@ -21,17 +21,7 @@ const Standard_Real THE_CONFUSED = 1e-15;
 // the difference is taken): the same normals to the bit.
 Standard_Boolean isDegenerate(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3, gp_XYZ& theNormal)
 {
-  const gp_XYZ a = theP2.XYZ() - theP1.XYZ();
-  const gp_XYZ b = theP3.XYZ() - theP2.XYZ();
-  const gp_XYZ c = theP1.XYZ() - theP3.XYZ();
-  if (a.SquareModulus() <= THE_CONFUSED || b.SquareModulus() <= THE_CONFUSED || c.SquareModulus() <= THE_CONFUSED)
-    return Standard_True;
-  theNormal                = a.Crossed(b) + b.Crossed(c) + c.Crossed(a);
-  const Standard_Real aLen = theNormal.Modulus();
-  if (aLen <= gp::Resolution())
-    return Standard_True;
-  theNormal /= aLen;
-  return Standard_False;
+  return Intf_TriangleGrid::IsDegenerate(theP1, theP2, theP3, THE_CONFUSED, theNormal);
 }
 
 // The null normal a degenerate triangle keeps (a unit normal is never).
