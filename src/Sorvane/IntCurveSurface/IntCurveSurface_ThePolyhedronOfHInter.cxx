@@ -16,9 +16,7 @@ namespace
 const Standard_Real THE_CONFUSED = 1e-15;
 
 // Whether the three points make no triangle; else theNormal is its unit
-// normal.  The grid's test, its edge vectors computed once for the
-// distances and the normal (a square distance is the same whichever way
-// the difference is taken): the same normals to the bit.
+// normal.
 Standard_Boolean isDegenerate(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3, gp_XYZ& theNormal)
 {
   return Intf_TriangleGrid::IsDegenerate(theP1, theP2, theP3, THE_CONFUSED, theNormal);
