@@ -33,12 +33,14 @@ Standard_Real inPeriod(const Standard_Real theX, const Standard_Real theFirst, c
 } // namespace
 
 Adaptor3d_TopolTool::Adaptor3d_TopolTool()
-    : myArcIndex(0), myVertexIndex(0), myUniform(Standard_True), mySampledKey{}, myIsSampled(Standard_False), myHasPnts(Standard_False)
+    : myArcIndex(0), myHasArcs(Standard_True), myArcBounds{}, myVertexIndex(0), myUniform(Standard_True), mySampledKey{},
+      myIsSampled(Standard_False), myHasPnts(Standard_False)
 {
 }
 
 Adaptor3d_TopolTool::Adaptor3d_TopolTool(const Handle(Adaptor3d_HSurface)& theS)
-    : myArcIndex(0), myVertexIndex(0), myUniform(Standard_True), mySampledKey{}, myIsSampled(Standard_False), myHasPnts(Standard_False)
+    : myArcIndex(0), myHasArcs(Standard_True), myArcBounds{}, myVertexIndex(0), myUniform(Standard_True), mySampledKey{},
+      myIsSampled(Standard_False), myHasPnts(Standard_False)
 {
   Initialize(theS);
 }
@@ -57,10 +59,25 @@ void Adaptor3d_TopolTool::Initialize(const Handle(Adaptor3d_HSurface)& theS)
   myHasPnts   = Standard_False;
   myGrid      = Grid();
   myArcIndex = myVertexIndex = 0;
+  myHasArcs                  = Standard_True;
   if (theS.IsNull())
     return;
-  const Standard_Real U1 = theS->FirstUParameter(), U2 = theS->LastUParameter();
-  const Standard_Real V1 = theS->FirstVParameter(), V2 = theS->LastVParameter();
+  // The arcs are made when first asked for (most users sample the domain
+  // only), on the bounds of now.
+  myArcBounds[0] = theS->FirstUParameter();
+  myArcBounds[1] = theS->LastUParameter();
+  myArcBounds[2] = theS->FirstVParameter();
+  myArcBounds[3] = theS->LastVParameter();
+  myHasArcs      = Standard_False;
+}
+
+void Adaptor3d_TopolTool::makeArcs()
+{
+  if (myHasArcs)
+    return;
+  myHasArcs              = Standard_True;
+  const Standard_Real U1 = myArcBounds[0], U2 = myArcBounds[1];
+  const Standard_Real V1 = myArcBounds[2], V2 = myArcBounds[3];
   const Standard_Boolean isUFinite = !Precision::IsInfinite(U1) && !Precision::IsInfinite(U2);
   const Standard_Boolean isVFinite = !Precision::IsInfinite(V1) && !Precision::IsInfinite(V2);
   auto addArc = [&](const gp_Pnt2d& theO, const gp_Dir2d& theD, const Standard_Real F, const Standard_Real L,
@@ -96,16 +113,19 @@ void Adaptor3d_TopolTool::Initialize(const Handle(Adaptor2d_HCurve2d)& theArc)
 
 void Adaptor3d_TopolTool::Init()
 {
+  makeArcs();
   myArcIndex = 0;
 }
 
 Standard_Boolean Adaptor3d_TopolTool::More()
 {
+  makeArcs();
   return myArcIndex < myArcs.size();
 }
 
 Handle(Adaptor2d_HCurve2d) Adaptor3d_TopolTool::Value()
 {
+  makeArcs();
   if (myArcIndex >= myArcs.size())
     Standard_OutOfRange::Raise("Adaptor3d_TopolTool::Value: no current arc");
   return myArcs[myArcIndex];
@@ -173,6 +193,7 @@ Standard_Boolean Adaptor3d_TopolTool::IsThePointOn(const gp_Pnt2d& P, const Stan
 
 TopAbs_Orientation Adaptor3d_TopolTool::Orientation(const Handle(Adaptor2d_HCurve2d)& theArc)
 {
+  makeArcs();
   for (size_t i = 0; i < myArcs.size(); ++i)
     if (myArcs[i] == theArc)
       return myArcOri[i];

@@ -154,11 +154,16 @@ private:
   // The points of theGrid, those of the grid evaluated last taken from it.
   void evaluate(Grid& theGrid) const;
   Standard_Boolean bySpans() const;
+  // The arcs of the box Initialize took, made once.
+  void makeArcs();
 
   Handle(Adaptor3d_HSurface)              mySurface;
   std::vector<Handle(Adaptor2d_HCurve2d)> myArcs;
   std::vector<TopAbs_Orientation>         myArcOri;
   size_t                                  myArcIndex;
+  // Whether myArcs are made; the box they are made on.
+  Standard_Boolean                        myHasArcs;
+  Standard_Real                           myArcBounds[4];
   std::vector<Handle(Adaptor3d_HVertex)>  myVertices;
   size_t                                  myVertexIndex;
   std::vector<Standard_Real>              myUPars, myVPars;
