@@ -121,15 +121,18 @@ void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface
                                                  const gp_Pnt*                     thePnts,
                                                  const IntCurveSurface_SurfaceGrid* theGrid)
 {
-  Standard_Integer anIndex = 1;
+  const Standard_Real* aUs     = &theUParams(theUParams.Lower());
+  const Standard_Real* aVs     = &theVParams(theVParams.Lower());
+  const size_t         aStride = size_t(nbdeltaU + 1);
+  Standard_Integer     anIndex = 1;
   for (Standard_Integer i = 0; i <= nbdeltaU; ++i)
   {
-    const Standard_Real U = theUParams(theUParams.Lower() + i);
+    const Standard_Real U = aUs[i];
     for (Standard_Integer j = 0; j <= nbdeltaV; ++j, ++anIndex)
     {
-      const Standard_Real V = theVParams(theVParams.Lower() + j);
+      const Standard_Real V = aVs[j];
       if (thePnts != nullptr)
-        C_MyPnts[anIndex] = thePnts[size_t(j) * size_t(nbdeltaU + 1) + size_t(i)];
+        C_MyPnts[anIndex] = thePnts[size_t(j) * aStride + size_t(i)];
       else
         S->D0(U, V, C_MyPnts[anIndex]);
       C_MyU[anIndex]          = U;
