@@ -17,6 +17,7 @@
 #include <Adaptor3d_HSurface.hxx>
 #include <gp_Pnt.hxx>
 
+#include <memory>
 #include <vector>
 
 class IntCurveSurface_SurfaceGrid
@@ -124,8 +125,9 @@ private:
 
   Direction                  myU, myV;
   // The poles U first in V rows: (i, j) at 4 (i NbVPoles + j), as
-  // (w x, w y, w z, w) (w = 1 when not rational).
-  std::vector<Standard_Real> myPoles;
+  // (w x, w y, w z, w) (w = 1 when not rational); each written once from
+  // the surface's net, so not set beforehand.
+  std::unique_ptr<Standard_Real[]> myPoles;
   Standard_Boolean           myIsRational = Standard_False;
   Standard_Boolean           myIsDone     = Standard_False;
 };
