@@ -731,26 +731,32 @@ struct StartPoint
 // The start points in increasing W, then U, then V.  Runs of W each within
 // theEps of the first of the run take its W, and are ordered by U; runs of
 // U within one W likewise take the first U and are ordered by V.  Each
-// sort is stable: equal keys keep the order of the section points.
+// sort is stable: equal keys keep the order of the section points.  The
+// sorts move indices, the start points being moved once at the end.
 void sortStartPoints(std::vector<StartPoint>& theStarts, const Standard_Real theEps)
 {
-  std::stable_sort(theStarts.begin(), theStarts.end(),
-                   [](const StartPoint& a, const StartPoint& b) { return a.W < b.W; });
+  const size_t          aNb = theStarts.size();
+  std::vector<unsigned> anOrder(aNb);
+  for (size_t i = 0; i < aNb; ++i)
+    anOrder[i] = unsigned(i);
+  const auto key = [&](const size_t thePos, Standard_Real StartPoint::*theKey) -> Standard_Real& {
+    return theStarts[anOrder[thePos]].*theKey;
+  };
+  const auto sortRun = [&](const size_t theFirst, const size_t theEnd, Standard_Real StartPoint::*theKey) {
+    if (theEnd - theFirst > 1)
+      std::stable_sort(anOrder.begin() + std::ptrdiff_t(theFirst), anOrder.begin() + std::ptrdiff_t(theEnd),
+                       [&](const unsigned a, const unsigned b) { return theStarts[a].*theKey < theStarts[b].*theKey; });
+  };
   // The first index past the run from theFirst whose key is within theEps
   // of the first one's, each key of the run set to it.
   const auto run = [&](const size_t theFirst, const size_t theEnd, Standard_Real StartPoint::*theKey) {
     size_t aLast = theFirst + 1;
-    for (; aLast < theEnd && theStarts[aLast].*theKey - theStarts[theFirst].*theKey < theEps; ++aLast)
-      theStarts[aLast].*theKey = theStarts[theFirst].*theKey;
+    for (; aLast < theEnd && key(aLast, theKey) - key(theFirst, theKey) < theEps; ++aLast)
+      key(aLast, theKey) = key(theFirst, theKey);
     return aLast;
   };
+  sortRun(0, aNb, &StartPoint::W);
   // Most runs hold one start: nothing to sort (nor a buffer to take).
-  const auto sortRun = [&](const size_t theFirst, const size_t theEnd, Standard_Real StartPoint::*theKey) {
-    if (theEnd - theFirst > 1)
-      std::stable_sort(theStarts.begin() + std::ptrdiff_t(theFirst), theStarts.begin() + std::ptrdiff_t(theEnd),
-                       [theKey](const StartPoint& a, const StartPoint& b) { return a.*theKey < b.*theKey; });
-  };
-  const size_t aNb = theStarts.size();
   for (size_t i = 0; i < aNb;)
   {
     const size_t anEndW = run(i, aNb, &StartPoint::W);
@@ -763,6 +769,11 @@ void sortStartPoints(std::vector<StartPoint>& theStarts, const Standard_Real the
     }
     i = anEndW;
   }
+  std::vector<StartPoint> aSorted;
+  aSorted.reserve(aNb);
+  for (const unsigned k : anOrder)
+    aSorted.push_back(theStarts[k]);
+  theStarts.swap(aSorted);
 }
 
 // The parameter box of the polyhedron's points, grown point by point.
