@@ -42,6 +42,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -682,6 +684,57 @@ struct FoundRoot
   }
 };
 
+// The points of a surface at the parameters asked, each pair evaluated
+// once: the start points around one crossing share few pairs (grid points
+// and edges met from several segments).  Pairs are told apart by their
+// bits; the table holds at most the number of pairs given at construction.
+class SurfacePoints
+{
+public:
+  SurfacePoints(const Handle(Adaptor3d_HSurface)& theS, const size_t theNbMax) : mySurface(theS)
+  {
+    size_t aSize = 16;
+    while (aSize < 2 * theNbMax)
+      aSize *= 2;
+    mySlots.resize(aSize);
+    myMask = aSize - 1;
+  }
+
+  const gp_XYZ& Value(const Standard_Real theU, const Standard_Real theV)
+  {
+    uint64_t aU, aV;
+    std::memcpy(&aU, &theU, sizeof(aU));
+    std::memcpy(&aV, &theV, sizeof(aV));
+    uint64_t aHash = aU * 0x9E3779B97F4A7C15ull ^ (aV + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    aHash ^= aHash >> 29;
+    for (size_t i = size_t(aHash) & myMask;; i = (i + 1) & myMask)
+    {
+      Slot& aSlot = mySlots[i];
+      if (!aSlot.IsUsed)
+      {
+        aSlot.IsUsed = Standard_True;
+        aSlot.U      = aU;
+        aSlot.V      = aV;
+        aSlot.P      = SurfTool::Value(mySurface, theU, theV).XYZ();
+        return aSlot.P;
+      }
+      if (aSlot.U == aU && aSlot.V == aV)
+        return aSlot.P;
+    }
+  }
+
+private:
+  struct Slot
+  {
+    uint64_t         U = 0, V = 0;
+    gp_XYZ           P;
+    Standard_Boolean IsUsed = Standard_False;
+  };
+  const Handle(Adaptor3d_HSurface)& mySurface;
+  std::vector<Slot>                 mySlots;
+  size_t                            myMask = 0;
+};
+
 // Whether the refinement from (U, V, W) leads to one of the crossings
 // found: its residual S(U, V) - C(W) matches a crossing's linear model.
 // The residual at a start point is about the deflections of the polygon
@@ -689,7 +742,7 @@ struct FoundRoot
 // that is not tested, and the residual is evaluated only for one that
 // predicts less (an estimate too small merely refines more start points).
 Standard_Boolean isWithinReach(const std::vector<FoundRoot>& theRoots, const Handle(Adaptor3d_HCurve)& theC,
-                               const Handle(Adaptor3d_HSurface)& theS, const Standard_Real theReach,
+                               SurfacePoints& theS, const Standard_Real theReach,
                                const Standard_Real theU, const Standard_Real theV, const Standard_Real theW)
 {
   const Standard_Real aMaxLin     = theReach / (1.0 - THE_LINEAR_FIT);
@@ -707,7 +760,7 @@ Standard_Boolean isWithinReach(const std::vector<FoundRoot>& theRoots, const Han
       continue;
     if (!hasResidual)
     {
-      aResidual   = SurfTool::Value(theS, theU, theV).XYZ() - CurveTool::Value(theC, theW).XYZ();
+      aResidual   = theS.Value(theU, theV) - CurveTool::Value(theC, theW).XYZ();
       hasResidual = Standard_True;
     }
     if ((aResidual - aLin).SquareModulus() <= THE_LINEAR_FIT * THE_LINEAR_FIT * aLin2)
@@ -1141,6 +1194,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   // Every crossing gives start points from several segments and triangles:
   // those within the reach of a root already found are not refined again.
   std::vector<FoundRoot> aRoots;
+  SurfacePoints          aSurfacePoints(Surface, aStarts.size());
   const Standard_Real    aReach =
       4.0 * (Polygon.DeflectionOverEstimation() + Polyhedron.DeflectionOverEstimation()) + Precision::Confusion();
   Standard_Real aPrevU = aStarts[0].U - 1.0, aPrevV = aStarts[0].V, aPrevW = aStarts[0].W;
@@ -1148,7 +1202,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   {
     const Standard_Real u = aStart.U, v = aStart.V, w = aStart.W;
     if ((std::abs(u - aPrevU) > anEps || std::abs(v - aPrevV) > anEps || std::abs(w - aPrevW) > anEps)
-        && !isWithinReach(aRoots, Curve, Surface, aReach, u, v, w))
+        && !isWithinReach(aRoots, Curve, aSurfacePoints, aReach, u, v, w))
     {
       anExact.Perform(u, v, w, aSolver, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi,
                       Standard_True);
