@@ -735,13 +735,47 @@ private:
   size_t                            myMask = 0;
 };
 
+// The plain crossings found, in increasing W, and the largest WPerLin of
+// them: a start tests only those whose W lies within that bound's reach.
+class FoundRoots
+{
+public:
+  const std::vector<FoundRoot>& All() const noexcept { return myRoots; }
+
+  void Add(const FoundRoot& theRoot)
+  {
+    const auto anAt = std::upper_bound(myRoots.begin(), myRoots.end(), theRoot.W,
+                                       [](const Standard_Real theW, const FoundRoot& theR) { return theW < theR.W; });
+    myRoots.insert(anAt, theRoot);
+    myMaxWPerLin = std::max(myMaxWPerLin, theRoot.WPerLin);
+  }
+
+  // The range of the roots whose W lies within theReach times the largest
+  // WPerLin of theW (widened far above rounding).
+  std::pair<const FoundRoot*, const FoundRoot*> Near(const Standard_Real theW, const Standard_Real theReach) const
+  {
+    const Standard_Real aWin    = (1.0 + 1e-9) * myMaxWPerLin * theReach;
+    const auto          isBelow = [](const FoundRoot& theR, const Standard_Real theX) { return theR.W < theX; };
+    const auto          isAbove = [](const Standard_Real theX, const FoundRoot& theR) { return theX < theR.W; };
+    const FoundRoot*    aBeg    = myRoots.data();
+    const FoundRoot*    anEnd   = aBeg + myRoots.size();
+    const FoundRoot*    aLo     = std::lower_bound(aBeg, anEnd, theW - aWin, isBelow);
+    const FoundRoot*    aHi     = std::upper_bound(aLo, anEnd, theW + aWin, isAbove);
+    return {aLo, aHi};
+  }
+
+private:
+  std::vector<FoundRoot> myRoots;
+  Standard_Real          myMaxWPerLin = 0.0;
+};
+
 // Whether the refinement from (U, V, W) leads to one of the crossings
 // found: its residual S(U, V) - C(W) matches a crossing's linear model.
 // The residual at a start point is about the deflections of the polygon
 // and the polyhedron, theReach: a crossing whose model predicts more than
 // that is not tested, and the residual is evaluated only for one that
 // predicts less (an estimate too small merely refines more start points).
-Standard_Boolean isWithinReach(const std::vector<FoundRoot>& theRoots, const Handle(Adaptor3d_HCurve)& theC,
+Standard_Boolean isWithinReach(const FoundRoots& theRoots, const Handle(Adaptor3d_HCurve)& theC,
                                SurfacePoints& theS, const Standard_Real theReach,
                                const Standard_Real theU, const Standard_Real theV, const Standard_Real theW)
 {
@@ -749,8 +783,10 @@ Standard_Boolean isWithinReach(const std::vector<FoundRoot>& theRoots, const Han
   const Standard_Real aMaxLin2    = aMaxLin * aMaxLin;
   Standard_Boolean    hasResidual = Standard_False;
   gp_XYZ              aResidual;
-  for (const FoundRoot& aRoot : theRoots)
+  const auto          aNear = theRoots.Near(theW, aMaxLin);
+  for (const FoundRoot* aRootIt = aNear.first; aRootIt != aNear.second; ++aRootIt)
   {
+    const FoundRoot& aRoot = *aRootIt;
     if (std::abs(theW - aRoot.W) > aRoot.WPerLin * aMaxLin)
       continue;
     const gp_XYZ aLin =
@@ -1193,7 +1229,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
 
   // Every crossing gives start points from several segments and triangles:
   // those within the reach of a root already found are not refined again.
-  std::vector<FoundRoot> aRoots;
+  FoundRoots             aRoots;
   SurfacePoints          aSurfacePoints(Surface, aStarts.size());
   const Standard_Real    aReach =
       4.0 * (Polygon.DeflectionOverEstimation() + Polyhedron.DeflectionOverEstimation()) + Precision::Confusion();
@@ -1217,8 +1253,9 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
         const auto isSame = [&](const FoundRoot& theR) {
           return std::abs(theR.U - aSu) < anEps && std::abs(theR.V - aSv) < anEps && std::abs(theR.W - aSw) < anEps;
         };
-        if (std::none_of(aRoots.begin(), aRoots.end(), isSame) && aRoot.Init(Curve, Surface, aSu, aSv, aSw))
-          aRoots.push_back(aRoot);
+        if (std::none_of(aRoots.All().begin(), aRoots.All().end(), isSame)
+            && aRoot.Init(Curve, Surface, aSu, aSv, aSw))
+          aRoots.Add(aRoot);
       }
     }
     aPrevU = u;
