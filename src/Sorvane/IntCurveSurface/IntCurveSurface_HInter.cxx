@@ -828,13 +828,38 @@ void sortStartPoints(std::vector<StartPoint>& theStarts, const Standard_Real the
   std::vector<unsigned> anOrder(aNb);
   for (size_t i = 0; i < aNb; ++i)
     anOrder[i] = unsigned(i);
+  std::vector<unsigned> aSaved;
   const auto key = [&](const size_t thePos, Standard_Real StartPoint::*theKey) -> Standard_Real& {
     return theStarts[anOrder[thePos]].*theKey;
   };
+  // The section points come segment by segment, their W nearly in order:
+  // an insertion sort moves each start past the few before it that are
+  // larger; beyond a budget of moves that grows with the run, the run goes
+  // back to its order and through a merge sort (the same result, both being
+  // stable).
   const auto sortRun = [&](const size_t theFirst, const size_t theEnd, Standard_Real StartPoint::*theKey) {
-    if (theEnd - theFirst > 1)
-      std::stable_sort(anOrder.begin() + std::ptrdiff_t(theFirst), anOrder.begin() + std::ptrdiff_t(theEnd),
-                       [&](const unsigned a, const unsigned b) { return theStarts[a].*theKey < theStarts[b].*theKey; });
+    if (theEnd - theFirst < 2)
+      return;
+    aSaved.assign(anOrder.begin() + std::ptrdiff_t(theFirst), anOrder.begin() + std::ptrdiff_t(theEnd));
+    const auto isLess = [&](const unsigned a, const unsigned b) { return theStarts[a].*theKey < theStarts[b].*theKey; };
+    const auto aBeg   = anOrder.begin() + std::ptrdiff_t(theFirst);
+    const auto anEnd  = anOrder.begin() + std::ptrdiff_t(theEnd);
+    size_t     aBudget = 32 * (theEnd - theFirst);
+    for (auto i = aBeg + 1; i != anEnd; ++i)
+    {
+      const unsigned aCur = *i;
+      auto           j    = i;
+      for (; j != aBeg && isLess(aCur, *(j - 1)) && aBudget > 0; --j, --aBudget)
+        *j = *(j - 1);
+      *j = aCur;
+      if (aBudget == 0)
+      {
+        // Too far from order: the run as it came, through the merge sort.
+        std::copy(aSaved.begin(), aSaved.end(), aBeg);
+        std::stable_sort(aBeg, anEnd, isLess);
+        return;
+      }
+    }
   };
   // The first index past the run from theFirst whose key is within theEps
   // of the first one's, each key of the run set to it.
