@@ -916,11 +916,43 @@ void widenRegion(Standard_Real& theLo, Standard_Real& theHi, const Standard_Real
   theHi                    = std::min(theHi + aGap, std::max(theA, theB));
 }
 
+// The curve parameters of the ends of each polygon segment, in increasing
+// order, computed at the first start point of the segment.
+class SegmentRanges
+{
+public:
+  explicit SegmentRanges(const IntCurveSurface_ThePolygonOfHInter& thePol)
+      : myPolygon(thePol),
+        myRanges(size_t(std::max(thePol.NbSegments(), 0) + 1), std::make_pair(1.0, 0.0))
+  {
+  }
+
+  void Get(const Standard_Integer theIndex, Standard_Real& theLo, Standard_Real& theHi)
+  {
+    std::pair<Standard_Real, Standard_Real> aDummy(1.0, 0.0);
+    const Standard_Boolean isKept = theIndex >= 0 && size_t(theIndex) < myRanges.size();
+    std::pair<Standard_Real, Standard_Real>& aRange = isKept ? myRanges[size_t(theIndex)] : aDummy;
+    if (aRange.first > aRange.second)
+    {
+      const Standard_Real aW1 = myPolygon.ApproxParamOnCurve(theIndex, 0.0);
+      const Standard_Real aW2 = myPolygon.ApproxParamOnCurve(theIndex, 1.0);
+      aRange                  = std::make_pair(std::min(aW1, aW2), std::max(aW1, aW2));
+    }
+    theLo = aRange.first;
+    theHi = aRange.second;
+  }
+
+private:
+  const IntCurveSurface_ThePolygonOfHInter&            myPolygon;
+  std::vector<std::pair<Standard_Real, Standard_Real>> myRanges;
+};
+
 // (U, V, W) of a section point of the polygon with the polyhedron, and the
 // parameters of the points of the segment and of the triangle, edge or
 // grid point it lies on.
 void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurface_ThePolyhedronOfHInter& thePly,
-                              const IntCurveSurface_ThePolygonOfHInter& thePol, StartPoint& theStart)
+                              const IntCurveSurface_ThePolygonOfHInter& thePol, SegmentRanges& theSegments,
+                              StartPoint& theStart)
 {
   Standard_Real&   theU = theStart.U;
   Standard_Real&   theV = theStart.V;
@@ -980,9 +1012,7 @@ void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurf
   Standard_Integer anIndex;
   theSP.InfoFirst(aKind, anIndex, aParam);
   theW = thePol.ApproxParamOnCurve(anIndex, aParam);
-  const Standard_Real aW1 = thePol.ApproxParamOnCurve(anIndex, 0.0), aW2 = thePol.ApproxParamOnCurve(anIndex, 1.0);
-  theStart.WLo            = std::min(aW1, aW2);
-  theStart.WHi            = std::max(aW1, aW2);
+  theSegments.Get(anIndex, theStart.WLo, theStart.WHi);
 }
 
 // The polygon of a curve on the sample parameters of each of its C2
@@ -1227,11 +1257,12 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   const Standard_Real aCellU = std::abs(U2 - U1) / std::max(aNbCellsU, 1);
   const Standard_Real aCellV = std::abs(V2 - V1) / std::max(aNbCellsV, 1);
   const Standard_Real aSegW  = std::abs(aW1 - aW0) / std::max(Polygon.NbSegments(), 1);
+  SegmentRanges aSegments(Polygon);
   // A start point that is not a number (the face of a degenerate triangle)
   // leads nowhere: it is left out.
   auto add = [&](const Intf_SectionPoint& theSP) {
     StartPoint aS;
-    sectionPointToParameters(theSP, Polyhedron, Polygon, aS);
+    sectionPointToParameters(theSP, Polyhedron, Polygon, aSegments, aS);
     if (!std::isfinite(aS.U) || !std::isfinite(aS.V) || !std::isfinite(aS.W))
       return;
     widenRegion(aS.ULo, aS.UHi, aCellU, U1, U2);
