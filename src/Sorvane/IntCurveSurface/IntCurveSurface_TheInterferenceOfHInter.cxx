@@ -159,21 +159,17 @@ public:
         const Standard_Integer j2  = std::min(myNbV, (b + 1) * THE_TILE);
         for (Standard_Integer i = a * THE_TILE; i <= i2; ++i)
           for (Standard_Integer j = b * THE_TILE; j <= j2; ++j)
-          {
-            const gp_XYZ&       aP     = thePolyh.Point(i * (myNbV + 1) + j + 1).XYZ();
-            const Standard_Real aXYZ[3] = {aP.X(), aP.Y(), aP.Z()};
-            aT.Add(aXYZ, aXYZ);
-          }
+            aT.Add(thePolyh.Point(i * (myNbV + 1) + j + 1).XYZ());
         for (int c = 0; c < 3; ++c)
         {
           aT.Lo[c] -= aGap;
           aT.Hi[c] += aGap;
         }
         // A tile lies in the blocks of its cells (two when it straddles a
-        // block's side).
-        for (Standard_Integer i = a * THE_TILE; i < i2; ++i)
-          for (Standard_Integer j = b * THE_TILE; j < j2; ++j)
-            myBounds[size_t((i / mySide) * myBlkV + j / mySide)].Add(aT.Lo, aT.Hi);
+        // block's side), each taking it once.
+        for (Standard_Integer bi = (a * THE_TILE) / mySide; bi <= (i2 - 1) / mySide; ++bi)
+          for (Standard_Integer bj = (b * THE_TILE) / mySide; bj <= (j2 - 1) / mySide; ++bj)
+            myBounds[size_t(bi * myBlkV + bj)].Add(aT.Lo, aT.Hi);
       }
   }
 
@@ -231,6 +227,15 @@ private:
     Standard_Real Lo[3] = {DBL_MAX, DBL_MAX, DBL_MAX};
     Standard_Real Hi[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
 
+    void Add(const gp_XYZ& theP)
+    {
+      Lo[0] = std::min(Lo[0], theP.X());
+      Lo[1] = std::min(Lo[1], theP.Y());
+      Lo[2] = std::min(Lo[2], theP.Z());
+      Hi[0] = std::max(Hi[0], theP.X());
+      Hi[1] = std::max(Hi[1], theP.Y());
+      Hi[2] = std::max(Hi[2], theP.Z());
+    }
     void Add(const Standard_Real* theLo, const Standard_Real* theHi)
     {
       for (int c = 0; c < 3; ++c)
