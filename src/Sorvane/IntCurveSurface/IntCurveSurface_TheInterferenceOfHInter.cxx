@@ -259,6 +259,23 @@ private:
 };
 } // namespace
 
+struct IntCurveSurface_TheInterferenceOfHInter::Segment
+{
+  Segment(const gp_Pnt& theBeg, const gp_Pnt& theEnd)
+      : Beg(theBeg),
+        Vec(theEnd.XYZ() - theBeg.XYZ()),
+        Length(Vec.Modulus())
+  {
+    if (Length > gp::Resolution())
+      Line = gp_Lin(theBeg, gp_Dir(Vec));
+  }
+
+  gp_Pnt        Beg;
+  gp_XYZ        Vec;
+  Standard_Real Length;
+  gp_Lin        Line;
+};
+
 IntCurveSurface_TheInterferenceOfHInter::IntCurveSurface_TheInterferenceOfHInter()
     : Intf_Interference(Standard_False), iObje1(0)
 {
@@ -423,8 +440,9 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
     // deflection of the segment itself.
     std::sort(anEdges.begin(), anEdges.end());
     anEdges.erase(std::unique(anEdges.begin(), anEdges.end()), anEdges.end());
+    const Segment aSeg(aB, anE);
     for (const std::pair<Standard_Integer, Standard_Integer>& anEdge : anEdges)
-      nearEdge(aB, anE, Intf_Edge, anEdge.first, anEdge.second, Tolerance + dP, thePolyh);
+      nearEdge(aSeg, Intf_Edge, anEdge.first, anEdge.second, Tolerance + dP, thePolyh);
     anEdges.clear();
   }
 }
@@ -585,17 +603,18 @@ void IntCurveSurface_TheInterferenceOfHInter::edgeProximity(const gp_Pnt& theBeg
   Standard_Integer aPnt[4];
   thePolyh.Triangle(theTri, aPnt[0], aPnt[1], aPnt[2]);
   aPnt[3] = aPnt[0];
+  const Segment aSeg(theBeg, theEnd);
   for (Standard_Integer k = 0; k < 3; ++k)
-    nearEdge(theBeg, theEnd, theType, aPnt[k + 1], aPnt[k], Tolerance, thePolyh);
+    nearEdge(aSeg, theType, aPnt[k + 1], aPnt[k], Tolerance, thePolyh);
 }
 
-void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const gp_Pnt& theBeg, const gp_Pnt& theEnd,
-                                                       const Intf_PIType theType, const Standard_Integer na,
-                                                       const Standard_Integer nb, const Standard_Real theTol,
-                                                       const Polyhedron& thePolyh)
+void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const Segment& theSeg, const Intf_PIType theType,
+                                                       const Standard_Integer na, const Standard_Integer nb,
+                                                       const Standard_Real theTol, const Polyhedron& thePolyh)
 {
-  const gp_XYZ        aSeg = theEnd.XYZ() - theBeg.XYZ();
-  const Standard_Real L    = aSeg.Modulus();
+  const gp_Pnt&       aBeg   = theSeg.Beg;
+  const gp_XYZ&       aSeg   = theSeg.Vec;
+  const Standard_Real L      = theSeg.Length;
   if (L <= gp::Resolution())
     return;
   const gp_Pnt&       Pa     = thePolyh.Point(na);
@@ -607,13 +626,13 @@ void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const gp_Pnt& theBeg, con
   // it: most edges pass the segment far away.
   const gp_XYZ        aCross = aSeg.Crossed(anEdge) / (L * aLe);
   const Standard_Real aSin   = aCross.Modulus();
-  if (aSin >= THE_APART_SIN && Abs((Pa.XYZ() - theBeg.XYZ()).Dot(aCross)) > THE_APART_RATIO * theTol * aSin)
+  if (aSin >= THE_APART_SIN && Abs((Pa.XYZ() - aBeg.XYZ()).Dot(aCross)) > THE_APART_RATIO * theTol * aSin)
     return;
   gp_Pnt aQ1, aQ2;
-  if (!nearestPoints(gp_Lin(theBeg, gp_Dir(aSeg)), gp_Lin(Pa, gp_Dir(anEdge)), aSin, aQ1, aQ2)
+  if (!nearestPoints(theSeg.Line, gp_Lin(Pa, gp_Dir(anEdge)), aSin, aQ1, aQ2)
       || aQ1.SquareDistance(aQ2) > theTol * theTol)
     return;
-  const Standard_Real aProj = aSeg.Dot(aQ1.XYZ() - theBeg.XYZ()) / L;
+  const Standard_Real aProj = aSeg.Dot(aQ1.XYZ() - aBeg.XYZ()) / L;
   if (aProj < -theTol || aProj > L + theTol)
     return;
   const Standard_Real aProjE = anEdge.Dot(aQ2.XYZ() - Pa.XYZ()) / aLe;
