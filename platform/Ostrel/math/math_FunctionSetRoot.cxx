@@ -190,6 +190,8 @@ void math_FunctionSetRoot::Perform(math_FunctionSetWithDerivatives& theF, const 
 
   // Damping factors tried in turn when the step does not lower the squares.
   static const Standard_Real THE_MU[] = {0.0, 1.0e-10, 1.0e-6, 1.0e-3, 1.0e-1, 10.0, 1.0e3};
+  // A step lowering the squares below this share of them makes progress.
+  static const Standard_Real THE_STALL = 0.999;
   const Standard_Integer     aNbMu    = static_cast<Standard_Integer>(sizeof(THE_MU) / sizeof(THE_MU[0]));
   Standard_Boolean           aConverged = Standard_False;
   while (myNbIterations < myNbIterationsMax)
@@ -231,7 +233,8 @@ void math_FunctionSetRoot::Perform(math_FunctionSetWithDerivatives& theF, const 
 
       // A step pushing against a bound is replaced by the step of the free
       // variables; none of them left to move: this damping has no step.
-      if (projectStep(aMuIndex == 0 ? 1.0e-12 : THE_MU[aMuIndex]))
+      const Standard_Boolean aHeld = projectStep(aMuIndex == 0 ? 1.0e-12 : THE_MU[aMuIndex]);
+      if (aHeld)
       {
         Standard_Boolean aNull = Standard_True;
         for (Standard_Integer i = 0; i < n && aNull; ++i)
@@ -265,6 +268,12 @@ void math_FunctionSetRoot::Perform(math_FunctionSetWithDerivatives& theF, const 
         {
           if (!aWithJ && (!theF.Derivatives(w.XTrial, w.JTrial) || !finite(w.JTrial)))
             continue;
+          // A step held by a bound that barely lowers the squares slides
+          // towards their minimum on the side of the box, not towards a
+          // root there (Gauss-Newton's decrease on a root's side stays a
+          // fair share of them): a search that stops on divergence stops.
+          if (theStopOnDivergent && aHeld && aPhiTrial > THE_STALL * aPhi)
+            return;
           anAccepted = Standard_True;
           w.X        = w.XTrial;
           w.F        = w.FTrial;

@@ -21,7 +21,9 @@
 // On success the function's last evaluation (values and Jacobian) is at the
 // root and its GetStateNumber is called once, right after it; a failed solve
 // never calls it.  With StopOnDivergent the solve also stops, not done, as
-// soon as a full step makes the squared values grow.
+// soon as a full step makes the squared values grow, or a step held by a
+// bound lowers them by less than a thousandth (sliding along the box's side
+// towards a minimum of them that is no root).
 //
 // One object may serve many solves (SetTolerance, then Perform); its work
 // vectors are kept between solves of the same size.  The results raise

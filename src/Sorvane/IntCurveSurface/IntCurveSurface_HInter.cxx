@@ -42,6 +42,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -682,22 +684,109 @@ struct FoundRoot
   }
 };
 
+// The points of a surface at the parameters asked, each pair evaluated
+// once: the start points around one crossing share few pairs (grid points
+// and edges met from several segments).  Pairs are told apart by their
+// bits; the table holds at most the number of pairs given at construction.
+class SurfacePoints
+{
+public:
+  SurfacePoints(const Handle(Adaptor3d_HSurface)& theS, const size_t theNbMax) : mySurface(theS)
+  {
+    size_t aSize = 16;
+    while (aSize < 2 * theNbMax)
+      aSize *= 2;
+    mySlots.resize(aSize);
+    myMask = aSize - 1;
+  }
+
+  const gp_XYZ& Value(const Standard_Real theU, const Standard_Real theV)
+  {
+    uint64_t aU, aV;
+    std::memcpy(&aU, &theU, sizeof(aU));
+    std::memcpy(&aV, &theV, sizeof(aV));
+    uint64_t aHash = aU * 0x9E3779B97F4A7C15ull ^ (aV + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    aHash ^= aHash >> 29;
+    for (size_t i = size_t(aHash) & myMask;; i = (i + 1) & myMask)
+    {
+      Slot& aSlot = mySlots[i];
+      if (!aSlot.IsUsed)
+      {
+        aSlot.IsUsed = Standard_True;
+        aSlot.U      = aU;
+        aSlot.V      = aV;
+        aSlot.P      = SurfTool::Value(mySurface, theU, theV).XYZ();
+        return aSlot.P;
+      }
+      if (aSlot.U == aU && aSlot.V == aV)
+        return aSlot.P;
+    }
+  }
+
+private:
+  struct Slot
+  {
+    uint64_t         U = 0, V = 0;
+    gp_XYZ           P;
+    Standard_Boolean IsUsed = Standard_False;
+  };
+  const Handle(Adaptor3d_HSurface)& mySurface;
+  std::vector<Slot>                 mySlots;
+  size_t                            myMask = 0;
+};
+
+// The plain crossings found, in increasing W, and the largest WPerLin of
+// them: a start tests only those whose W lies within that bound's reach.
+class FoundRoots
+{
+public:
+  const std::vector<FoundRoot>& All() const noexcept { return myRoots; }
+
+  void Add(const FoundRoot& theRoot)
+  {
+    const auto anAt = std::upper_bound(myRoots.begin(), myRoots.end(), theRoot.W,
+                                       [](const Standard_Real theW, const FoundRoot& theR) { return theW < theR.W; });
+    myRoots.insert(anAt, theRoot);
+    myMaxWPerLin = std::max(myMaxWPerLin, theRoot.WPerLin);
+  }
+
+  // The range of the roots whose W lies within theReach times the largest
+  // WPerLin of theW (widened far above rounding).
+  std::pair<const FoundRoot*, const FoundRoot*> Near(const Standard_Real theW, const Standard_Real theReach) const
+  {
+    const Standard_Real aWin    = (1.0 + 1e-9) * myMaxWPerLin * theReach;
+    const auto          isBelow = [](const FoundRoot& theR, const Standard_Real theX) { return theR.W < theX; };
+    const auto          isAbove = [](const Standard_Real theX, const FoundRoot& theR) { return theX < theR.W; };
+    const FoundRoot*    aBeg    = myRoots.data();
+    const FoundRoot*    anEnd   = aBeg + myRoots.size();
+    const FoundRoot*    aLo     = std::lower_bound(aBeg, anEnd, theW - aWin, isBelow);
+    const FoundRoot*    aHi     = std::upper_bound(aLo, anEnd, theW + aWin, isAbove);
+    return {aLo, aHi};
+  }
+
+private:
+  std::vector<FoundRoot> myRoots;
+  Standard_Real          myMaxWPerLin = 0.0;
+};
+
 // Whether the refinement from (U, V, W) leads to one of the crossings
 // found: its residual S(U, V) - C(W) matches a crossing's linear model.
 // The residual at a start point is about the deflections of the polygon
 // and the polyhedron, theReach: a crossing whose model predicts more than
 // that is not tested, and the residual is evaluated only for one that
 // predicts less (an estimate too small merely refines more start points).
-Standard_Boolean isWithinReach(const std::vector<FoundRoot>& theRoots, const Handle(Adaptor3d_HCurve)& theC,
-                               const Handle(Adaptor3d_HSurface)& theS, const Standard_Real theReach,
+Standard_Boolean isWithinReach(const FoundRoots& theRoots, const Handle(Adaptor3d_HCurve)& theC,
+                               SurfacePoints& theS, const Standard_Real theReach,
                                const Standard_Real theU, const Standard_Real theV, const Standard_Real theW)
 {
   const Standard_Real aMaxLin     = theReach / (1.0 - THE_LINEAR_FIT);
   const Standard_Real aMaxLin2    = aMaxLin * aMaxLin;
   Standard_Boolean    hasResidual = Standard_False;
   gp_XYZ              aResidual;
-  for (const FoundRoot& aRoot : theRoots)
+  const auto          aNear = theRoots.Near(theW, aMaxLin);
+  for (const FoundRoot* aRootIt = aNear.first; aRootIt != aNear.second; ++aRootIt)
   {
+    const FoundRoot& aRoot = *aRootIt;
     if (std::abs(theW - aRoot.W) > aRoot.WPerLin * aMaxLin)
       continue;
     const gp_XYZ aLin =
@@ -707,7 +796,7 @@ Standard_Boolean isWithinReach(const std::vector<FoundRoot>& theRoots, const Han
       continue;
     if (!hasResidual)
     {
-      aResidual   = SurfTool::Value(theS, theU, theV).XYZ() - CurveTool::Value(theC, theW).XYZ();
+      aResidual   = theS.Value(theU, theV) - CurveTool::Value(theC, theW).XYZ();
       hasResidual = Standard_True;
     }
     if ((aResidual - aLin).SquareModulus() <= THE_LINEAR_FIT * THE_LINEAR_FIT * aLin2)
@@ -731,26 +820,57 @@ struct StartPoint
 // The start points in increasing W, then U, then V.  Runs of W each within
 // theEps of the first of the run take its W, and are ordered by U; runs of
 // U within one W likewise take the first U and are ordered by V.  Each
-// sort is stable: equal keys keep the order of the section points.
+// sort is stable: equal keys keep the order of the section points.  The
+// sorts move indices, the start points being moved once at the end.
 void sortStartPoints(std::vector<StartPoint>& theStarts, const Standard_Real theEps)
 {
-  std::stable_sort(theStarts.begin(), theStarts.end(),
-                   [](const StartPoint& a, const StartPoint& b) { return a.W < b.W; });
+  const size_t          aNb = theStarts.size();
+  std::vector<unsigned> anOrder(aNb);
+  for (size_t i = 0; i < aNb; ++i)
+    anOrder[i] = unsigned(i);
+  std::vector<unsigned> aSaved;
+  const auto key = [&](const size_t thePos, Standard_Real StartPoint::*theKey) -> Standard_Real& {
+    return theStarts[anOrder[thePos]].*theKey;
+  };
+  // The section points come segment by segment, their W nearly in order:
+  // an insertion sort moves each start past the few before it that are
+  // larger; beyond a budget of moves that grows with the run, the run goes
+  // back to its order and through a merge sort (the same result, both being
+  // stable).
+  const auto sortRun = [&](const size_t theFirst, const size_t theEnd, Standard_Real StartPoint::*theKey) {
+    if (theEnd - theFirst < 2)
+      return;
+    aSaved.assign(anOrder.begin() + std::ptrdiff_t(theFirst), anOrder.begin() + std::ptrdiff_t(theEnd));
+    const auto isLess = [&](const unsigned a, const unsigned b) { return theStarts[a].*theKey < theStarts[b].*theKey; };
+    const auto aBeg   = anOrder.begin() + std::ptrdiff_t(theFirst);
+    const auto anEnd  = anOrder.begin() + std::ptrdiff_t(theEnd);
+    size_t     aBudget = 32 * (theEnd - theFirst);
+    for (auto i = aBeg + 1; i != anEnd; ++i)
+    {
+      const unsigned aCur = *i;
+      auto           j    = i;
+      for (; j != aBeg && isLess(aCur, *(j - 1)) && aBudget > 0; --j, --aBudget)
+        *j = *(j - 1);
+      *j = aCur;
+      if (aBudget == 0)
+      {
+        // Too far from order: the run as it came, through the merge sort.
+        std::copy(aSaved.begin(), aSaved.end(), aBeg);
+        std::stable_sort(aBeg, anEnd, isLess);
+        return;
+      }
+    }
+  };
   // The first index past the run from theFirst whose key is within theEps
   // of the first one's, each key of the run set to it.
   const auto run = [&](const size_t theFirst, const size_t theEnd, Standard_Real StartPoint::*theKey) {
     size_t aLast = theFirst + 1;
-    for (; aLast < theEnd && theStarts[aLast].*theKey - theStarts[theFirst].*theKey < theEps; ++aLast)
-      theStarts[aLast].*theKey = theStarts[theFirst].*theKey;
+    for (; aLast < theEnd && key(aLast, theKey) - key(theFirst, theKey) < theEps; ++aLast)
+      key(aLast, theKey) = key(theFirst, theKey);
     return aLast;
   };
+  sortRun(0, aNb, &StartPoint::W);
   // Most runs hold one start: nothing to sort (nor a buffer to take).
-  const auto sortRun = [&](const size_t theFirst, const size_t theEnd, Standard_Real StartPoint::*theKey) {
-    if (theEnd - theFirst > 1)
-      std::stable_sort(theStarts.begin() + std::ptrdiff_t(theFirst), theStarts.begin() + std::ptrdiff_t(theEnd),
-                       [theKey](const StartPoint& a, const StartPoint& b) { return a.*theKey < b.*theKey; });
-  };
-  const size_t aNb = theStarts.size();
   for (size_t i = 0; i < aNb;)
   {
     const size_t anEndW = run(i, aNb, &StartPoint::W);
@@ -763,6 +883,11 @@ void sortStartPoints(std::vector<StartPoint>& theStarts, const Standard_Real the
     }
     i = anEndW;
   }
+  std::vector<StartPoint> aSorted;
+  aSorted.reserve(aNb);
+  for (const unsigned k : anOrder)
+    aSorted.push_back(theStarts[k]);
+  theStarts.swap(aSorted);
 }
 
 // The parameter box of the polyhedron's points, grown point by point.
@@ -791,11 +916,43 @@ void widenRegion(Standard_Real& theLo, Standard_Real& theHi, const Standard_Real
   theHi                    = std::min(theHi + aGap, std::max(theA, theB));
 }
 
+// The curve parameters of the ends of each polygon segment, in increasing
+// order, computed at the first start point of the segment.
+class SegmentRanges
+{
+public:
+  explicit SegmentRanges(const IntCurveSurface_ThePolygonOfHInter& thePol)
+      : myPolygon(thePol),
+        myRanges(size_t(std::max(thePol.NbSegments(), 0) + 1), std::make_pair(1.0, 0.0))
+  {
+  }
+
+  void Get(const Standard_Integer theIndex, Standard_Real& theLo, Standard_Real& theHi)
+  {
+    std::pair<Standard_Real, Standard_Real> aDummy(1.0, 0.0);
+    const Standard_Boolean isKept = theIndex >= 0 && size_t(theIndex) < myRanges.size();
+    std::pair<Standard_Real, Standard_Real>& aRange = isKept ? myRanges[size_t(theIndex)] : aDummy;
+    if (aRange.first > aRange.second)
+    {
+      const Standard_Real aW1 = myPolygon.ApproxParamOnCurve(theIndex, 0.0);
+      const Standard_Real aW2 = myPolygon.ApproxParamOnCurve(theIndex, 1.0);
+      aRange                  = std::make_pair(std::min(aW1, aW2), std::max(aW1, aW2));
+    }
+    theLo = aRange.first;
+    theHi = aRange.second;
+  }
+
+private:
+  const IntCurveSurface_ThePolygonOfHInter&            myPolygon;
+  std::vector<std::pair<Standard_Real, Standard_Real>> myRanges;
+};
+
 // (U, V, W) of a section point of the polygon with the polyhedron, and the
 // parameters of the points of the segment and of the triangle, edge or
 // grid point it lies on.
 void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurface_ThePolyhedronOfHInter& thePly,
-                              const IntCurveSurface_ThePolygonOfHInter& thePol, StartPoint& theStart)
+                              const IntCurveSurface_ThePolygonOfHInter& thePol, SegmentRanges& theSegments,
+                              StartPoint& theStart)
 {
   Standard_Real&   theU = theStart.U;
   Standard_Real&   theV = theStart.V;
@@ -855,9 +1012,7 @@ void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurf
   Standard_Integer anIndex;
   theSP.InfoFirst(aKind, anIndex, aParam);
   theW = thePol.ApproxParamOnCurve(anIndex, aParam);
-  const Standard_Real aW1 = thePol.ApproxParamOnCurve(anIndex, 0.0), aW2 = thePol.ApproxParamOnCurve(anIndex, 1.0);
-  theStart.WLo            = std::min(aW1, aW2);
-  theStart.WHi            = std::max(aW1, aW2);
+  theSegments.Get(anIndex, theStart.WLo, theStart.WHi);
 }
 
 // The polygon of a curve on the sample parameters of each of its C2
@@ -1102,11 +1257,12 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   const Standard_Real aCellU = std::abs(U2 - U1) / std::max(aNbCellsU, 1);
   const Standard_Real aCellV = std::abs(V2 - V1) / std::max(aNbCellsV, 1);
   const Standard_Real aSegW  = std::abs(aW1 - aW0) / std::max(Polygon.NbSegments(), 1);
+  SegmentRanges aSegments(Polygon);
   // A start point that is not a number (the face of a degenerate triangle)
   // leads nowhere: it is left out.
   auto add = [&](const Intf_SectionPoint& theSP) {
     StartPoint aS;
-    sectionPointToParameters(theSP, Polyhedron, Polygon, aS);
+    sectionPointToParameters(theSP, Polyhedron, Polygon, aSegments, aS);
     if (!std::isfinite(aS.U) || !std::isfinite(aS.V) || !std::isfinite(aS.W))
       return;
     widenRegion(aS.ULo, aS.UHi, aCellU, U1, U2);
@@ -1129,7 +1285,8 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
 
   // Every crossing gives start points from several segments and triangles:
   // those within the reach of a root already found are not refined again.
-  std::vector<FoundRoot> aRoots;
+  FoundRoots             aRoots;
+  SurfacePoints          aSurfacePoints(Surface, aStarts.size());
   const Standard_Real    aReach =
       4.0 * (Polygon.DeflectionOverEstimation() + Polyhedron.DeflectionOverEstimation()) + Precision::Confusion();
   Standard_Real aPrevU = aStarts[0].U - 1.0, aPrevV = aStarts[0].V, aPrevW = aStarts[0].W;
@@ -1137,7 +1294,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   {
     const Standard_Real u = aStart.U, v = aStart.V, w = aStart.W;
     if ((std::abs(u - aPrevU) > anEps || std::abs(v - aPrevV) > anEps || std::abs(w - aPrevW) > anEps)
-        && !isWithinReach(aRoots, Curve, Surface, aReach, u, v, w))
+        && !isWithinReach(aRoots, Curve, aSurfacePoints, aReach, u, v, w))
     {
       anExact.Perform(u, v, w, aSolver, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi,
                       Standard_True);
@@ -1152,8 +1309,9 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
         const auto isSame = [&](const FoundRoot& theR) {
           return std::abs(theR.U - aSu) < anEps && std::abs(theR.V - aSv) < anEps && std::abs(theR.W - aSw) < anEps;
         };
-        if (std::none_of(aRoots.begin(), aRoots.end(), isSame) && aRoot.Init(Curve, Surface, aSu, aSv, aSw))
-          aRoots.push_back(aRoot);
+        if (std::none_of(aRoots.All().begin(), aRoots.All().end(), isSame)
+            && aRoot.Init(Curve, Surface, aSu, aSv, aSw))
+          aRoots.Add(aRoot);
       }
     }
     aPrevU = u;

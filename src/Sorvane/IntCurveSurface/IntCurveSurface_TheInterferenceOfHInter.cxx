@@ -1,10 +1,12 @@
 #include <IntCurveSurface_TheInterferenceOfHInter.hxx>
 
 #include <Bnd_BoundSortBox.hxx>
+#include <ElCLib.hxx>
 #include <Extrema_ExtElC.hxx>
 #include <Extrema_POnCurv.hxx>
 #include <Intf.hxx>
 #include <Intf_Tool.hxx>
+#include <Precision.hxx>
 #include <gp.hxx>
 #include <gp_Lin.hxx>
 
@@ -18,6 +20,8 @@ namespace
 // The gap from 1000 to the next double: the test of lying on a plane, a
 // vertex or an edge, and the tolerance of objects without deflection.
 const Standard_Real THE_EPS = 1.1368683772161603e-13;
+// Four times its square: a squared length above it is clearly beyond it.
+const Standard_Real THE_EPS2_WIDE = 4.0 * THE_EPS * THE_EPS;
 
 // Two lines making an angle of sine at least THE_APART_SIN are apart when
 // their distance exceeds THE_APART_RATIO times the tolerance: far beyond
@@ -48,6 +52,61 @@ void pushed(const gp_Pnt& theEnd, const gp_Pnt& theOther, const gp_XYZ& theNorma
   const Standard_Real c = Abs(anU.Dot(theNormal));
   if (c > gp::Resolution())
     theResult = gp_Pnt(theEnd.XYZ() + anU * (theDist / c));
+}
+
+// Lines whose directions make a sine above this are not parallel to the
+// line/line extremum either (its angular test is far smaller).
+const Standard_Real THE_CLEAR_SIN = 1e-6;
+
+// The nearest points of two lines, theSin the sine of their angle; false
+// when they are parallel.  Lines clearly apart in direction take the
+// extremum's own arithmetic without building it (the same points to the
+// bit); the others go through it.
+Standard_Boolean nearestPoints(const gp_Lin& theL1, const gp_Lin& theL2, const Standard_Real theSin, gp_Pnt& theP1,
+                               gp_Pnt& theP2)
+{
+  if (theSin < THE_CLEAR_SIN)
+  {
+    const Extrema_ExtElC anExt(theL1, theL2, 1e-8);
+    if (!anExt.IsDone() || anExt.IsParallel() || anExt.NbExt() < 1)
+      return Standard_False;
+    Extrema_POnCurv aQ1, aQ2;
+    anExt.Points(1, aQ1, aQ2);
+    theP1 = aQ1.Value();
+    theP2 = aQ2.Value();
+    return Standard_True;
+  }
+  const gp_Dir&       D1 = theL1.Direction();
+  const gp_Dir&       D2 = theL2.Direction();
+  const Standard_Real c  = D1.Dot(D2);
+  const Standard_Real s  = 1.0 - c * c;
+  const gp_XYZ        W  = theL2.Location().XYZ() - theL1.Location().XYZ();
+  Standard_Real       U2 = (W.Dot(D1.XYZ()) * D1.XYZ() - W).Dot(D2.XYZ());
+  if (Precision::IsInfinite(U2))
+    return Standard_False;
+  U2 /= s;
+  if (Precision::IsInfinite(U2))
+    return Standard_False;
+  theP2                  = ElCLib::Value(U2, theL2);
+  const Standard_Real U1 = (theP2.XYZ() - theL1.Location().XYZ()).Dot(D1.XYZ());
+  if (Precision::IsInfinite(U1))
+    return Standard_False;
+  theP1 = ElCLib::Value(U1, theL1);
+  return Standard_True;
+}
+
+// The plane of a triangle: its normal kept by the polyhedron, the same as
+// the plane equation's (a thin triangle's own).
+void trianglePlane(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh, const Standard_Integer theTri,
+                   gp_XYZ& theNormal, Standard_Real& theDist)
+{
+  Standard_Integer i1, i2, i3;
+  thePolyh.Triangle(theTri, i1, i2, i3);
+  theNormal = thePolyh.TriangleNormal(theTri);
+  if (theNormal.SquareModulus() == 0.0)
+    Intf::PlaneEquation(thePolyh.Point(i1), thePolyh.Point(i2), thePolyh.Point(i3), theNormal, theDist);
+  else
+    theDist = theNormal.Dot(thePolyh.Point(i1).XYZ());
 }
 
 // The box of a polygon segment, enlarged by the polygon's deflection.
@@ -100,21 +159,17 @@ public:
         const Standard_Integer j2  = std::min(myNbV, (b + 1) * THE_TILE);
         for (Standard_Integer i = a * THE_TILE; i <= i2; ++i)
           for (Standard_Integer j = b * THE_TILE; j <= j2; ++j)
-          {
-            const gp_XYZ&       aP     = thePolyh.Point(i * (myNbV + 1) + j + 1).XYZ();
-            const Standard_Real aXYZ[3] = {aP.X(), aP.Y(), aP.Z()};
-            aT.Add(aXYZ, aXYZ);
-          }
+            aT.Add(thePolyh.Point(i * (myNbV + 1) + j + 1).XYZ());
         for (int c = 0; c < 3; ++c)
         {
           aT.Lo[c] -= aGap;
           aT.Hi[c] += aGap;
         }
         // A tile lies in the blocks of its cells (two when it straddles a
-        // block's side).
-        for (Standard_Integer i = a * THE_TILE; i < i2; ++i)
-          for (Standard_Integer j = b * THE_TILE; j < j2; ++j)
-            myBounds[size_t((i / mySide) * myBlkV + j / mySide)].Add(aT.Lo, aT.Hi);
+        // block's side), each taking it once.
+        for (Standard_Integer bi = (a * THE_TILE) / mySide; bi <= (i2 - 1) / mySide; ++bi)
+          for (Standard_Integer bj = (b * THE_TILE) / mySide; bj <= (j2 - 1) / mySide; ++bj)
+            myBounds[size_t(bi * myBlkV + bj)].Add(aT.Lo, aT.Hi);
       }
   }
 
@@ -172,6 +227,15 @@ private:
     Standard_Real Lo[3] = {DBL_MAX, DBL_MAX, DBL_MAX};
     Standard_Real Hi[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
 
+    void Add(const gp_XYZ& theP)
+    {
+      Lo[0] = std::min(Lo[0], theP.X());
+      Lo[1] = std::min(Lo[1], theP.Y());
+      Lo[2] = std::min(Lo[2], theP.Z());
+      Hi[0] = std::max(Hi[0], theP.X());
+      Hi[1] = std::max(Hi[1], theP.Y());
+      Hi[2] = std::max(Hi[2], theP.Z());
+    }
     void Add(const Standard_Real* theLo, const Standard_Real* theHi)
     {
       for (int c = 0; c < 3; ++c)
@@ -194,6 +258,23 @@ private:
   std::vector<Bounds>    myBounds, myTiles;
 };
 } // namespace
+
+struct IntCurveSurface_TheInterferenceOfHInter::Segment
+{
+  Segment(const gp_Pnt& theBeg, const gp_Pnt& theEnd)
+      : Beg(theBeg),
+        Vec(theEnd.XYZ() - theBeg.XYZ()),
+        Length(Vec.Modulus())
+  {
+    if (Length > gp::Resolution())
+      Line = gp_Lin(theBeg, gp_Dir(Vec));
+  }
+
+  gp_Pnt        Beg;
+  gp_XYZ        Vec;
+  Standard_Real Length;
+  gp_Lin        Line;
+};
 
 IntCurveSurface_TheInterferenceOfHInter::IntCurveSurface_TheInterferenceOfHInter()
     : Intf_Interference(Standard_False), iObje1(0)
@@ -340,8 +421,14 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
         continue;
       n *= dP / aLength;
       // Two diagonals through the deflection band around the triangle.
-      Intersect(gp_Pnt(aB.XYZ() - n), gp_Pnt(anE.XYZ() + n), Standard_False, aTri, thePolyh, Standard_False);
-      Intersect(gp_Pnt(aB.XYZ() + n), gp_Pnt(anE.XYZ() - n), Standard_False, aTri, thePolyh, Standard_False);
+      gp_XYZ        aNormal;
+      Standard_Real aDist;
+      trianglePlane(thePolyh, aTri, aNormal, aDist);
+      const gp_Pnt aB1(aB.XYZ() - n), anE1(anE.XYZ() + n), aB2(aB.XYZ() + n), anE2(anE.XYZ() - n);
+      Intersect(aB1, anE1, Standard_False, aTri, thePolyh, aNormal, aDist, aNormal.Dot(aB1.XYZ()) - aDist,
+                aNormal.Dot(anE1.XYZ()) - aDist, Standard_False);
+      Intersect(aB2, anE2, Standard_False, aTri, thePolyh, aNormal, aDist, aNormal.Dot(aB2.XYZ()) - aDist,
+                aNormal.Dot(anE2.XYZ()) - aDist, Standard_False);
       const Standard_Integer aPnt[4] = {i1, i2, i3, i1};
       for (Standard_Integer k = 0; k < 3; ++k)
         anEdges.emplace_back(Min(aPnt[k], aPnt[k + 1]), Max(aPnt[k], aPnt[k + 1]));
@@ -353,8 +440,9 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
     // deflection of the segment itself.
     std::sort(anEdges.begin(), anEdges.end());
     anEdges.erase(std::unique(anEdges.begin(), anEdges.end()), anEdges.end());
+    const Segment aSeg(aB, anE);
     for (const std::pair<Standard_Integer, Standard_Integer>& anEdge : anEdges)
-      nearEdge(aB, anE, Intf_Edge, anEdge.first, anEdge.second, Tolerance + dP, thePolyh);
+      nearEdge(aSeg, Intf_Edge, anEdge.first, anEdge.second, Tolerance + dP, thePolyh);
     anEdges.clear();
   }
 }
@@ -397,16 +485,9 @@ void IntCurveSurface_TheInterferenceOfHInter::Intersect(const gp_Pnt& theBeg, co
                                                         const Standard_Boolean isLine, const Standard_Integer theTri,
                                                         const Polyhedron& thePolyh, const Standard_Boolean withEdges)
 {
-  Standard_Integer i1, i2, i3;
-  thePolyh.Triangle(theTri, i1, i2, i3);
-  // The triangle's plane: its normal kept by the polyhedron, the same as
-  // the plane equation's (a thin triangle's own).
-  gp_XYZ aNormal = thePolyh.TriangleNormal(theTri);
+  gp_XYZ        aNormal;
   Standard_Real aDist;
-  if (aNormal.SquareModulus() == 0.0)
-    Intf::PlaneEquation(thePolyh.Point(i1), thePolyh.Point(i2), thePolyh.Point(i3), aNormal, aDist);
-  else
-    aDist = aNormal.Dot(thePolyh.Point(i1).XYZ());
+  trianglePlane(thePolyh, theTri, aNormal, aDist);
   Intersect(theBeg, theEnd, isLine, theTri, thePolyh, aNormal, aDist, aNormal.Dot(theBeg.XYZ()) - aDist,
             aNormal.Dot(theEnd.XYZ()) - aDist, withEdges);
 }
@@ -447,20 +528,33 @@ void IntCurveSurface_TheInterferenceOfHInter::Intersect(const gp_Pnt& theBeg, co
     Standard_Real    aLambda[3] = {0.0, 0.0, 0.0};
     Standard_Integer aVertex = 0, anEdge = 0;
     // A vertex wins over the edges through it, whatever its place in the
-    // triangle.
+    // triangle.  The distances and the ratios to the sides are only
+    // computed where the squares leave the comparison with THE_EPS open:
+    // above four times its square they are clearly beyond it.
     for (Standard_Integer k = 0; k < 3 && aVertex == 0; ++k)
-      if ((aX - thePolyh.Point(aPnt[k]).XYZ()).Modulus() <= THE_EPS)
+    {
+      const gp_XYZ aD = aX - thePolyh.Point(aPnt[k]).XYZ();
+      if (aD.SquareModulus() <= THE_EPS2_WIDE && aD.Modulus() <= THE_EPS)
         aVertex = k + 1;
+    }
     for (Standard_Integer k = 0; k < 3 && aVertex == 0 && anEdge == 0; ++k)
     {
-      const gp_XYZ&       Pk      = thePolyh.Point(aPnt[k]).XYZ();
-      const gp_XYZ&       Pk1     = thePolyh.Point(aPnt[k + 1]).XYZ();
-      const gp_XYZ        aSide   = Pk1 - Pk;
-      const gp_XYZ        aC      = aSide.Crossed(aX - Pk);
-      const Standard_Real aCN     = aC.Dot(theNormal);
-      const Standard_Real aSign   = aCN > THE_EPS ? 1.0 : (aCN < -THE_EPS ? -1.0 : 0.0);
-      const Standard_Real aLength = aSide.Modulus();
-      aLambda[k]                  = aLength > 0.0 ? aSign * aC.Modulus() / aLength : 0.0;
+      const gp_XYZ&       Pk    = thePolyh.Point(aPnt[k]).XYZ();
+      const gp_XYZ&       Pk1   = thePolyh.Point(aPnt[k + 1]).XYZ();
+      const gp_XYZ        aSide = Pk1 - Pk;
+      const gp_XYZ        aC    = aSide.Crossed(aX - Pk);
+      const Standard_Real aCN   = aC.Dot(theNormal);
+      const Standard_Real aSign = aCN > THE_EPS ? 1.0 : (aCN < -THE_EPS ? -1.0 : 0.0);
+      // The signed distance to the side's line, |aC| / |aSide|, matters by
+      // its sign and by whether it is within THE_EPS.
+      const Standard_Real aSide2 = aSide.SquareModulus();
+      if (aSign != 0.0 && aSide2 > DBL_MIN && aC.SquareModulus() > THE_EPS2_WIDE * aSide2)
+        aLambda[k] = aSign;
+      else
+      {
+        const Standard_Real aLength = aSide.Modulus();
+        aLambda[k]                  = aLength > 0.0 ? aSign * aC.Modulus() / aLength : 0.0;
+      }
       if (-THE_EPS <= aLambda[k] && aLambda[k] <= THE_EPS)
         anEdge = k + 1;
     }
@@ -509,17 +603,18 @@ void IntCurveSurface_TheInterferenceOfHInter::edgeProximity(const gp_Pnt& theBeg
   Standard_Integer aPnt[4];
   thePolyh.Triangle(theTri, aPnt[0], aPnt[1], aPnt[2]);
   aPnt[3] = aPnt[0];
+  const Segment aSeg(theBeg, theEnd);
   for (Standard_Integer k = 0; k < 3; ++k)
-    nearEdge(theBeg, theEnd, theType, aPnt[k + 1], aPnt[k], Tolerance, thePolyh);
+    nearEdge(aSeg, theType, aPnt[k + 1], aPnt[k], Tolerance, thePolyh);
 }
 
-void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const gp_Pnt& theBeg, const gp_Pnt& theEnd,
-                                                       const Intf_PIType theType, const Standard_Integer na,
-                                                       const Standard_Integer nb, const Standard_Real theTol,
-                                                       const Polyhedron& thePolyh)
+void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const Segment& theSeg, const Intf_PIType theType,
+                                                       const Standard_Integer na, const Standard_Integer nb,
+                                                       const Standard_Real theTol, const Polyhedron& thePolyh)
 {
-  const gp_XYZ        aSeg = theEnd.XYZ() - theBeg.XYZ();
-  const Standard_Real L    = aSeg.Modulus();
+  const gp_Pnt&       aBeg   = theSeg.Beg;
+  const gp_XYZ&       aSeg   = theSeg.Vec;
+  const Standard_Real L      = theSeg.Length;
   if (L <= gp::Resolution())
     return;
   const gp_Pnt&       Pa     = thePolyh.Point(na);
@@ -531,17 +626,16 @@ void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const gp_Pnt& theBeg, con
   // it: most edges pass the segment far away.
   const gp_XYZ        aCross = aSeg.Crossed(anEdge) / (L * aLe);
   const Standard_Real aSin   = aCross.Modulus();
-  if (aSin >= THE_APART_SIN && Abs((Pa.XYZ() - theBeg.XYZ()).Dot(aCross)) > THE_APART_RATIO * theTol * aSin)
+  if (aSin >= THE_APART_SIN && Abs((Pa.XYZ() - aBeg.XYZ()).Dot(aCross)) > THE_APART_RATIO * theTol * aSin)
     return;
-  const Extrema_ExtElC anExt(gp_Lin(theBeg, gp_Dir(aSeg)), gp_Lin(Pa, gp_Dir(anEdge)), 1e-8);
-  if (!anExt.IsDone() || anExt.IsParallel() || anExt.NbExt() < 1 || anExt.SquareDistance(1) > theTol * theTol)
+  gp_Pnt aQ1, aQ2;
+  if (!nearestPoints(theSeg.Line, gp_Lin(Pa, gp_Dir(anEdge)), aSin, aQ1, aQ2)
+      || aQ1.SquareDistance(aQ2) > theTol * theTol)
     return;
-  Extrema_POnCurv aQ1, aQ2;
-  anExt.Points(1, aQ1, aQ2);
-  const Standard_Real aProj = aSeg.Dot(aQ1.Value().XYZ() - theBeg.XYZ()) / L;
+  const Standard_Real aProj = aSeg.Dot(aQ1.XYZ() - aBeg.XYZ()) / L;
   if (aProj < -theTol || aProj > L + theTol)
     return;
-  const Standard_Real aProjE = anEdge.Dot(aQ2.Value().XYZ() - Pa.XYZ()) / aLe;
+  const Standard_Real aProjE = anEdge.Dot(aQ2.XYZ() - Pa.XYZ()) / aLe;
   if (aProjE < -theTol || aProjE > aLe + theTol)
     return;
   const Standard_Real anEdgeFrac = clamp01(aProjE / aLe);

@@ -74,9 +74,13 @@ private:
   // The segment passing within the tolerance of the triangle's edges.
   void edgeProximity(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Intf_PIType theType,
                      const Standard_Integer theTri, const Polyhedron& thePolyh);
+  // A segment with its vector, its length and, when it is not null, its
+  // line: what each of its edges' tests reads.
+  struct Segment;
+
   // The segment passing within theTol of the edge from point na to nb: a
   // section point at the edge's nearest point.
-  void nearEdge(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Intf_PIType theType, const Standard_Integer na,
+  void nearEdge(const Segment& theSeg, const Intf_PIType theType, const Standard_Integer na,
                 const Standard_Integer nb, const Standard_Real theTol, const Polyhedron& thePolyh);
 
   Standard_Integer iObje1;

@@ -61,10 +61,12 @@ public:
   // A search from (U, V, W) with theSolver, built on Function(), within
   // [ua, ub] x [va, vb] on the surface and [wa, wb] on the curve.  A local
   // search (theIsLocal) is the one from the start alone, given up as soon as
-  // a full step makes the residual grow: a caller searching a small region
-  // around a start near a crossing wants that region's root or nothing, and
-  // a start near no root then costs a few evaluations instead of a hundred
-  // iterations and two more searches from the ends of the curve.
+  // a full step makes the residual grow or a step held by the region's
+  // bounds barely lowers it (see math_FunctionSetRoot): a caller searching
+  // a small region around a start near a crossing wants that region's root
+  // or nothing, and a start near no root then costs a few evaluations
+  // instead of a hundred iterations and two more searches from the ends of
+  // the curve.
   void Perform(const Standard_Real U, const Standard_Real V, const Standard_Real W, math_FunctionSetRoot& theSolver,
                const Standard_Real ua, const Standard_Real ub, const Standard_Real va, const Standard_Real vb,
                const Standard_Real wa, const Standard_Real wb, const Standard_Boolean theIsLocal = Standard_False)

@@ -221,6 +221,41 @@ TEST(math_FunctionSetRoot, StepsAgainstABound)
   ASSERT_EQ(1u, anInside.myStates.size());
 }
 
+TEST(math_FunctionSetRoot, StopOnDivergentGivesUpOnABoundOnly)
+{
+  // x - 2 + y^2 = 0 and y = 1/2: the root (1.75, 0.5) lies beyond the side
+  // x = 1 of [0, 1]^2.  Held there, the search slides towards the minimum
+  // of (y^2 - 1)^2 + (y - 1/2)^2, which is not a root; it gives up either
+  // way, at once when it stops on divergence.
+  TestSystem aBeyond(2, 2, [](const double* x, double* f, double* j) {
+    f[0] = x[0] - 2 + x[1] * x[1];
+    f[1] = x[1] - 0.5;
+    j[0] = 1, j[1] = 2 * x[1], j[2] = 0, j[3] = 1;
+  });
+  math_FunctionSetRoot aSolver(aBeyond, math_Vector(1, 2, 1e-10), 100);
+  aSolver.Perform(aBeyond, vec({0.5, 0.9}), vec({0, 0}), vec({1, 1}));
+  EXPECT_FALSE(aSolver.IsDone());
+  const int aNbSliding = aSolver.NbIterations();
+  aSolver.Perform(aBeyond, vec({0.5, 0.9}), vec({0, 0}), vec({1, 1}), Standard_True);
+  EXPECT_FALSE(aSolver.IsDone());
+  EXPECT_TRUE(aBeyond.myStates.empty());
+  EXPECT_LE(aSolver.NbIterations(), 4);
+  EXPECT_LT(aSolver.NbIterations(), aNbSliding);
+
+  // The same with the root moved onto that side, (1, 0.5): the first step
+  // leaves the box, the search held on x = 1 reaches the root along it.
+  TestSystem anOnSide(2, 2, [](const double* x, double* f, double* j) {
+    f[0] = x[0] - 1.25 + x[1] * x[1];
+    f[1] = x[1] - 0.5;
+    j[0] = 1, j[1] = 2 * x[1], j[2] = 0, j[3] = 1;
+  });
+  math_FunctionSetRoot aSolver2(anOnSide, math_Vector(1, 2, 1e-10), 100);
+  aSolver2.Perform(anOnSide, vec({0.9, 0.1}), vec({0, 0}), vec({1, 1}), Standard_True);
+  ASSERT_TRUE(aSolver2.IsDone());
+  EXPECT_NEAR(aSolver2.Root()(1), 1.0, 1e-10);
+  EXPECT_NEAR(aSolver2.Root()(2), 0.5, 1e-10);
+}
+
 TEST(math_FunctionSetRoot, FewerEquationsThanUnknownsAndReuse)
 {
   // One equation in two unknowns: any point of the unit circle will do.
