@@ -24,7 +24,14 @@
 // fits skip a degree whose last error in the run rules it out: it missed by
 // more than 1.5 times the tolerances with at least as many knots, or by more
 // than 8 times what the shorter spans would gain (the error taken to fall
-// as the span length to the power degree + 1) with fewer knots.
+// as the span length to the power degree + 1) with fewer knots.  The search
+// thus reads of each probe more than its outcome: the largest error of every
+// degree it fitted (the smallest count they predict guides the next probe),
+// and each degree's last error, compared with those two bounds at every
+// later probe that reaches the degree.  A degree that misses is therefore
+// measured at all its points: only a probe after which the search ends
+// whatever it gives is read for its outcome alone, and one probe in a run
+// does not pay for a test at every point measured.
 //
 // Every Perform starts afresh (no result, both flags false, errors the
 // largest double); an attempt with no free pole is skipped, and so is a
