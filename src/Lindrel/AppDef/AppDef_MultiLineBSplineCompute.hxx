@@ -22,7 +22,7 @@
 // hold many points, the degrees of one knot vector share one pass over the
 // points (the sums by span of the fitter).  On uniform knots the fast
 // fits skip a degree whose last error in the run rules it out: it missed by
-// more than 1.5 times the tolerances with at least as many knots, or by more
+// more than 1.2 times the tolerances with at least as many knots, or by more
 // than 8 times what the shorter spans would gain (the error taken to fall
 // as the span length to the power degree + 1) with fewer knots.  The search
 // thus reads of each probe more than its outcome: the largest error of every
@@ -284,7 +284,7 @@ private:
 
   // Whether the fast fit of degree theDegree on theNbKnots uniform knots
   // cannot meet the tolerances, from its last measured error: fewer knots
-  // than where it missed by a factor 1.5 (noise moves the errors of nearby
+  // than where it missed by a factor 1.2 (noise moves the errors of nearby
   // counts by a few percent), or more knots than where it missed
   // by 8 times what the span length to the power degree + 1 would gain.
   Standard_Boolean hopeless(const Standard_Integer theDegree, const Standard_Integer theNbKnots) const
@@ -299,7 +299,7 @@ private:
     const Standard_Real aGain = std::pow(static_cast<Standard_Real>(theNbKnots - 1) / (m - 1), theDegree + 1);
     return r > THE_HOPELESS_ABOVE * aGain;
   }
-  static constexpr Standard_Real THE_HOPELESS_BELOW = 1.5;
+  static constexpr Standard_Real THE_HOPELESS_BELOW = 1.2;
   static constexpr Standard_Real THE_HOPELESS_ABOVE = 8.0;
 
   // One cutting cycle: n uniform knots placed at the parameters P, errors
