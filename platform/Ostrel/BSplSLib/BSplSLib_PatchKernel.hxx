@@ -50,6 +50,8 @@ public:
     void          Store(Standard_Real* a) const noexcept { _mm_storeu_pd(a, x); }
     Pair          operator*(const Pair& o) const noexcept { return {_mm_mul_pd(x, o.x)}; }
     Pair          operator+(const Pair& o) const noexcept { return {_mm_add_pd(x, o.x)}; }
+    Pair          operator-(const Pair& o) const noexcept { return {_mm_sub_pd(x, o.x)}; }
+    Pair          operator/(const Pair& o) const noexcept { return {_mm_div_pd(x, o.x)}; }
     Standard_Real Lo() const noexcept { return _mm_cvtsd_f64(x); }
     Standard_Real Hi() const noexcept { return _mm_cvtsd_f64(_mm_unpackhi_pd(x, x)); }
     // The upper half of a and the lower half of b.
@@ -68,6 +70,8 @@ public:
     void          Store(Standard_Real* a) const noexcept { a[0] = a0, a[1] = a1; }
     Pair          operator*(const Pair& o) const noexcept { return {a0 * o.a0, a1 * o.a1}; }
     Pair          operator+(const Pair& o) const noexcept { return {a0 + o.a0, a1 + o.a1}; }
+    Pair          operator-(const Pair& o) const noexcept { return {a0 - o.a0, a1 - o.a1}; }
+    Pair          operator/(const Pair& o) const noexcept { return {a0 / o.a0, a1 / o.a1}; }
     Standard_Real Lo() const noexcept { return a0; }
     Standard_Real Hi() const noexcept { return a1; }
     static Pair   Join(const Pair& a, const Pair& b) noexcept { return {a.a1, b.a0}; }
@@ -115,8 +119,13 @@ public:
     const Standard_Integer ku = std::max(0, std::min(nu, p)), kv = std::max(0, std::min(nv, q));
 
     Standard_Real aBu[MU * MU], aBv[MV * MV];
-    basis<P>(theU, p, ku, aBu);
-    basis<Q>(theV, q, kv, aBv);
+    if constexpr (P == Q && P >= 0 && N >= 0)
+      pairedBasis<P>(theU, theV, ku, aBu, aBv);
+    else
+    {
+      basis<P>(theU, p, ku, aBu);
+      basis<Q>(theV, q, kv, aBv);
+    }
 
     // The rows of the patch are summed along U first, each row of
     // homogeneous poles as one run of (q + 1) * D reals taken two at a
@@ -414,6 +423,90 @@ public:
   }
 
 private:
+  // The basis of the two spans of a patch of equal degrees P in U and V,
+  // with its derivatives up to theOrder, U in the lower and V in the upper
+  // lane of each pair: the operations of BSplCLib_SpanBasis::Values and
+  // Derivatives in their order (the same bits), two directions at a time.
+  template <int P>
+  BSPLCLIB_ALWAYS_INLINE static void pairedBasis(const Span& theU, const Span& theV, const Standard_Integer theOrder,
+                                                 Standard_Real* theBu, Standard_Real* theBv) noexcept
+  {
+    constexpr Standard_Integer p = P, M = P + 1;
+    auto row = [](const Standard_Integer j) { return j * (j - 1) / 2; };
+    const Standard_Real *lu = theU.lk, *lv = theV.lk;
+    // The reciprocals of the knot differences, row j = 1 .. p from row(j),
+    // and the distances of the parameters to the knots.
+    Pair anInv[p * (p + 1) / 2 + 1], aLeft[M], aRight[M];
+    BSPLCLIB_UNROLL
+    for (Standard_Integer j = 1; j <= p; ++j)
+    {
+      BSPLCLIB_UNROLL
+      for (Standard_Integer r = 0; r < j; ++r)
+        anInv[row(j) + r] = Pair::Of(lu[p + r] - lu[p - j + r], lv[p + r] - lv[p - j + r]);
+      aLeft[j]  = Pair::Of(theU.u - lu[p - j], theV.u - lv[p - j]);
+      aRight[j] = Pair::Of(lu[p - 1 + j] - theU.u, lv[p - 1 + j] - theV.u);
+    }
+    const Pair anOne = Pair::All(1.0);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer k = 0; k < p * (p + 1) / 2; ++k)
+      anInv[k] = anOne / anInv[k];
+    // aT[j][r]: the functions of degree j on the spans.
+    Pair aT[M][M];
+    aT[0][0] = anOne;
+    BSPLCLIB_UNROLL
+    for (Standard_Integer j = 1; j <= p; ++j)
+    {
+      const Pair* anI    = anInv + row(j);
+      Pair        aSaved = Pair::All(0.0);
+      BSPLCLIB_UNROLL
+      for (Standard_Integer r = 0; r < j; ++r)
+      {
+        const Pair aTemp = aT[j - 1][r] * anI[r];
+        aT[j][r]         = aSaved + aRight[r + 1] * aTemp;
+        aSaved           = aLeft[j - r] * aTemp;
+      }
+      aT[j][j] = aSaved;
+    }
+    BSPLCLIB_UNROLL
+    for (Standard_Integer r = 0; r <= p; ++r)
+    {
+      theBu[r] = aT[p][r].Lo();
+      theBv[r] = aT[p][r].Hi();
+    }
+    // Derivative k: the functions of degree p - k raised k times by
+    // N'(m, r) = m (N(m-1, r-1) / d(m, r-1) - N(m-1, r) / d(m, r)).
+    const Standard_Integer aTop = std::min(theOrder, p);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer k = 1; k <= aTop; ++k)
+    {
+      Pair x[M];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer r = 0; r <= p - k; ++r)
+        x[r] = aT[p - k][r];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer m = p - k + 1; m <= p; ++m)
+      {
+        const Pair* anI   = anInv + row(m);
+        const Pair  aM    = Pair::All(static_cast<Standard_Real>(m));
+        Pair        aPrev = Pair::All(0.0);
+        BSPLCLIB_UNROLL
+        for (Standard_Integer r = 0; r < m; ++r)
+        {
+          const Pair aTemp = x[r] * anI[r];
+          x[r]             = aM * (aPrev - aTemp);
+          aPrev            = aTemp;
+        }
+        x[m] = aM * aPrev;
+      }
+      BSPLCLIB_UNROLL
+      for (Standard_Integer r = 0; r <= p; ++r)
+      {
+        theBu[k * M + r] = x[r].Lo();
+        theBv[k * M + r] = x[r].Hi();
+      }
+    }
+  }
+
   // The bytes of the poles of row theRow from column theCol on.
   static const char* bytesOf(const gp_Pnt* thePoles, const Standard_Integer theRow, const Standard_Integer NV,
                              const Standard_Integer theCol) noexcept
