@@ -1,5 +1,6 @@
 #include <BSplSLib.hxx>
 #include <BSplSLib_CacheKernel.hxx>
+#include <BSplSLib_PatchKernel.hxx>
 
 #include <BSplCLib.hxx>
 #include <BSplCLib_LocalBasis.hxx>
@@ -25,14 +26,14 @@ Standard_Boolean isRational(const TColStd_Array2OfReal* theWeights, const Standa
   return theWeights != nullptr && (theURat || theVRat);
 }
 
-// The span of one direction: the parameter (brought into the period when
-// the span was located), its local knots and the zero-based first pole.
+typedef BSplSLib_PatchKernel Kernel;
+
+// The span of one direction located (see BSplSLib_PatchKernel::Span), and
+// room for its local knots when they cannot be read in place.
 struct Span
 {
-  Standard_Real        u;
-  const Standard_Real* lk;
-  Standard_Integer     first;
-  Standard_Real        buf[2 * THE_MAX_DEG];
+  Kernel::Span  s;
+  Standard_Real buf[2 * THE_MAX_DEG];
 };
 
 // Locates the span of theU (see BSplCLib_LocalBasis::Prepare).  Flat knots
@@ -41,226 +42,47 @@ inline void prepare(const Standard_Real theU, const Standard_Integer theIndex, c
                     const Standard_Boolean thePer, const TColStd_Array1OfReal& theKnots,
                     const TColStd_Array1OfInteger* theMults, Span& theSpan)
 {
-  theSpan.u                = theU;
-  const Standard_Integer j = SpanBasis::FlatSpan(theSpan.u, theIndex, p, thePer, theKnots, theMults);
+  theSpan.s.u              = theU;
+  const Standard_Integer j = SpanBasis::FlatSpan(theSpan.s.u, theIndex, p, thePer, theKnots, theMults);
   if (j >= 0)
   {
-    theSpan.lk    = theKnots.begin() + j - p + 1;
-    theSpan.first = j - p;
+    theSpan.s.lk    = theKnots.begin() + j - p + 1;
+    theSpan.s.first = j - p;
     return;
   }
-  theSpan.first = BSplCLib_LocalBasis::Prepare(theSpan.u, theIndex, p, thePer, theKnots, theMults, theSpan.buf);
-  theSpan.lk    = theSpan.buf;
+  theSpan.s.first = BSplCLib_LocalBasis::Prepare(theSpan.s.u, theIndex, p, thePer, theKnots, theMults, theSpan.buf);
+  theSpan.s.lk    = theSpan.buf;
 }
 
-// Basis values (theK = 0) or values and derivatives up to theK.
-template <int P>
-inline void basis(const Span& theSpan, const Standard_Integer p, const Standard_Integer theK, Standard_Real* theB)
-{
-  if (theK == 0)
-    SpanBasis::Values<P>(theSpan.u, p, theSpan.lk, theB);
-  else
-    SpanBasis::Derivatives<P>(theSpan.u, p, theK, theSpan.lk, theB);
-}
-
-// Homogeneous derivatives of the patch: entry (a, b), a <= nu, b <= nv, at
-// theH[(a * (nv + 1) + b) * 4], numerator then denominator, for a + b <= nt
-// (other entries are left alone).  Non-rational patches get the denominator
-// 1 and its derivatives 0.  The rows of the patch are combined first along
-// U, then the q + 1 column sums along V.  N >= 0 fixes nu = nv = nt = N, and
-// N = -2 the whole rectangle of the degrees (nu = p, nv = q).
-template <int P, int Q, int N, bool Rat>
-void patch(const Span& theU, const Span& theV, const Standard_Integer theP, const Standard_Integer theQ,
-           const Standard_Integer theNu, const Standard_Integer theNv, const Standard_Integer theNt,
-           const gp_Pnt* thePoles, const Standard_Real* theWeights, const Standard_Integer NU,
-           const Standard_Integer NV, Standard_Real* theH)
-{
-  constexpr Standard_Integer MU = SpanBasis::Room<P>(), MV = SpanBasis::Room<Q>();
-  constexpr Standard_Integer D  = Rat ? 4 : 3;
-  const Standard_Integer     p = SpanBasis::Degree<P>(theP), q = SpanBasis::Degree<Q>(theQ);
-  const Standard_Integer     nu = N >= 0 ? N : (N == -2 ? p : theNu), nv = N >= 0 ? N : (N == -2 ? q : theNv);
-  const Standard_Integer     nt = N >= 0 ? N : (N == -2 ? p + q : theNt);
-  // Degrees and orders are never negative; saying so lets the compiler see
-  // that the row sums below are set before they are read.
-  const Standard_Integer ku = std::max(0, std::min(nu, p)), kv = std::max(0, std::min(nv, q));
-
-  Standard_Real aBu[MU * MU], aBv[MV * MV];
-  basis<P>(theU, p, ku, aBu);
-  basis<Q>(theV, q, kv, aBv);
-  Standard_Integer aCols[MV];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer s = 0; s <= q; ++s)
-  {
-    Standard_Integer c = theV.first + s;
-    if (c >= NV)
-      c %= NV;
-    aCols[s] = c;
-  }
-
-  // The rows of the patch are summed along U first, each row of
-  // homogeneous poles as one run of (q + 1) * D reals: aColSum[a][s * D + d]
-  // for a <= ku, sums over contiguous reals that run two at a time.  Then
-  // each entry (a, b) is the sum of aColSum[a] weighted along V.
-  constexpr Standard_Integer WV = MV * D;
-  const Standard_Integer     aW = (q + 1) * D;
-  Standard_Real              aColSum[MU][WV];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer r = 0; r <= p; ++r)
-  {
-    Standard_Integer aRow = theU.first + r;
-    if (aRow >= NU)
-      aRow %= NU;
-    const gp_Pnt*        aLine  = thePoles + static_cast<size_t>(aRow) * NV;
-    const Standard_Real* aWLine = Rat ? theWeights + static_cast<size_t>(aRow) * NV : nullptr;
-    Standard_Real        c[WV];
-    if (!Rat && theV.first + q < NV)
-    {
-      static_assert(sizeof(gp_Pnt) == 3 * sizeof(Standard_Real), "gp_Pnt holds its three coordinates alone");
-      std::memcpy(c, aLine + theV.first, sizeof(gp_Pnt) * static_cast<size_t>(q + 1));
-    }
-    else
-    {
-      BSPLCLIB_UNROLL
-      for (Standard_Integer s = 0; s <= q; ++s)
-      {
-        const gp_Pnt& aPole = aLine[aCols[s]];
-        Standard_Real* e    = c + s * D;
-        if (Rat)
-        {
-          const Standard_Real w = aWLine[aCols[s]];
-          e[0]                  = aPole.X() * w;
-          e[1]                  = aPole.Y() * w;
-          e[2]                  = aPole.Z() * w;
-          e[D - 1]              = w;
-        }
-        else
-        {
-          e[0] = aPole.X();
-          e[1] = aPole.Y();
-          e[2] = aPole.Z();
-        }
-      }
-    }
-    BSPLCLIB_UNROLL
-    for (Standard_Integer a = 0; a <= ku; ++a)
-    {
-      const Standard_Real f = aBu[a * (p + 1) + r];
-      Standard_Real*      S = aColSum[a];
-      if (r == 0)
-      {
-        BSPLCLIB_UNROLL
-        for (Standard_Integer k = 0; k < aW; ++k)
-          S[k] = f * c[k];
-      }
-      else
-      {
-        BSPLCLIB_UNROLL
-        for (Standard_Integer k = 0; k < aW; ++k)
-          S[k] += f * c[k];
-      }
-    }
-  }
-  // Entry (a, b) at anAcc[a][b] for a <= ku, b <= kv, a + b <= nt.
-  Standard_Real anAcc[MU][MV][D];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer a = 0; a <= ku; ++a)
-  {
-    const Standard_Integer aTop = std::min(kv, nt - a);
-    BSPLCLIB_UNROLL
-    for (Standard_Integer b = 0; b <= aTop; ++b)
-    {
-      const Standard_Real* f = aBv + b * (q + 1);
-      Standard_Real        e[D];
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < D; ++d)
-        e[d] = f[0] * aColSum[a][d];
-      BSPLCLIB_UNROLL
-      for (Standard_Integer s = 1; s <= q; ++s)
-        BSPLCLIB_UNROLL
-        for (Standard_Integer d = 0; d < D; ++d)
-          e[d] += f[s] * aColSum[a][s * D + d];
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < D; ++d)
-        anAcc[a][b][d] = e[d];
-    }
-  }
-  for (Standard_Integer a = 0; a <= nu; ++a)
-    for (Standard_Integer b = 0; b <= nv && a + b <= nt; ++b)
-    {
-      Standard_Real* e = theH + (a * (nv + 1) + b) * 4;
-      if (a <= ku && b <= kv)
-      {
-        BSPLCLIB_UNROLL
-        for (Standard_Integer d = 0; d < 3; ++d)
-          e[d] = anAcc[a][b][d];
-        e[3] = Rat ? anAcc[a][b][D - 1] : (a == 0 && b == 0 ? 1.0 : 0.0);
-      }
-      else
-        e[0] = e[1] = e[2] = e[3] = 0.0;
-    }
-}
-
-// The patch kernel for the degrees: the common ones (linear, quadratic,
-// cubic and quintic directions, as exchanged surfaces mostly have them)
-// fixed at compile time for the orders of the hot paths (values, first and
-// second derivatives; the caches' builds for the lower degrees), a run-time
-// degree otherwise.
-template <int N, bool Rat>
-BSPLCLIB_ALWAYS_INLINE void patchFor(const Span& theU, const Span& theV, const Standard_Integer p,
-                                     const Standard_Integer q, const Standard_Integer theNu,
-                                     const Standard_Integer theNv, const Standard_Integer theNt,
-                                     const gp_Pnt* thePoles, const Standard_Real* theWeights,
-                                     const Standard_Integer NU, const Standard_Integer NV, Standard_Real* theH)
-{
-  if (N <= 2 && N != -1)
-  {
-#define BSPLSLIB_PATCH(PP, QQ)                                                                                        \
-  if (p == PP && q == QQ)                                                                                             \
-    return patch<PP, QQ, N, Rat>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
-    BSPLSLIB_PATCH(3, 3)
-    BSPLSLIB_PATCH(2, 2)
-    BSPLSLIB_PATCH(1, 1)
-    BSPLSLIB_PATCH(3, 1)
-    BSPLSLIB_PATCH(1, 3)
-    if constexpr (N >= 0)
-    {
-      BSPLSLIB_PATCH(3, 2)
-      BSPLSLIB_PATCH(2, 3)
-      BSPLSLIB_PATCH(5, 5)
-      BSPLSLIB_PATCH(5, 3)
-      BSPLSLIB_PATCH(3, 5)
-    }
-#undef BSPLSLIB_PATCH
-  }
-  patch<-1, -1, N, Rat>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
-}
-
-// Homogeneous derivatives of the patch of the spans located (see patch()).
+// Homogeneous derivatives of the patch of the spans located (see
+// BSplSLib_PatchKernel::Patch), the spans and the weights checked against
+// the net.
 template <int N>
-BSPLCLIB_ALWAYS_INLINE void onSpans(const Span& theSu, const Span& theSv, const TColgp_Array2OfPnt& thePoles,
-                                    const TColStd_Array2OfReal* theWeights, const Standard_Integer up,
-                                    const Standard_Integer vp, const Standard_Boolean theUPer,
-                                    const Standard_Boolean theVPer, const Standard_Boolean theRational,
-                                    const Standard_Integer theNu, const Standard_Integer theNv, Standard_Real* theH)
+BSPLCLIB_ALWAYS_INLINE void onSpans(const Kernel::Span& theSu, const Kernel::Span& theSv,
+                                    const TColgp_Array2OfPnt& thePoles, const TColStd_Array2OfReal* theWeights,
+                                    const Standard_Integer up, const Standard_Integer vp,
+                                    const Standard_Boolean theUPer, const Standard_Boolean theVPer,
+                                    const Standard_Boolean theRational, const Standard_Integer theNu,
+                                    const Standard_Integer theNv, Standard_Real* theH)
 {
   const Standard_Integer fu = theSu.first, fv = theSv.first;
   const Standard_Integer NU = thePoles.ColLength(), NV = thePoles.RowLength();
   if ((theUPer ? fu < 0 : (fu < 0 || fu + up >= NU)) || (theVPer ? fv < 0 : (fv < 0 || fv + vp >= NV)))
     Standard_OutOfRange::Raise("BSplSLib: poles and knots do not match");
-  const gp_Pnt* aP = &thePoles.Value(thePoles.LowerRow(), thePoles.LowerCol());
+  const gp_Pnt*          aP  = &thePoles.Value(thePoles.LowerRow(), thePoles.LowerCol());
   const Standard_Integer aNt = N >= 0 ? N : theNu + theNv;
   if (theRational)
   {
     if (theWeights->ColLength() != NU || theWeights->RowLength() != NV)
       Standard_DimensionError::Raise("BSplSLib: weights and poles differ in number");
     const Standard_Real* aW = &theWeights->Value(theWeights->LowerRow(), theWeights->LowerCol());
-    patchFor<N, true>(theSu, theSv, up, vp, theNu, theNv, aNt, aP, aW, NU, NV, theH);
+    Kernel::PatchFor<N, true>(theSu, theSv, up, vp, theNu, theNv, aNt, aP, aW, NU, NV, theH);
   }
   else
-    patchFor<N, false>(theSu, theSv, up, vp, theNu, theNv, aNt, aP, nullptr, NU, NV, theH);
+    Kernel::PatchFor<N, false>(theSu, theSv, up, vp, theNu, theNv, aNt, aP, nullptr, NU, NV, theH);
 }
 
-// Homogeneous derivatives of the patch at (U, V) (see patch()); N >= 0 asks
+// Homogeneous derivatives of the patch at (U, V) (see onSpans()); N >= 0 asks
 // for the triangle a + b <= N, N < 0 for the rectangle theNu x theNv (the
 // degrees for N = -2).
 template <int N, bool Tell = false>
@@ -279,76 +101,10 @@ void homogeneous(const Standard_Real U, const Standard_Real V, const Standard_In
   if (Tell)
   {
     // The zero-based flat indices of the spans, when the knots were read in place.
-    theFound[0] = aSu.lk != aSu.buf ? aSu.first + up : -1;
-    theFound[1] = aSv.lk != aSv.buf ? aSv.first + vp : -1;
+    theFound[0] = aSu.s.lk != aSu.buf ? aSu.s.first + up : -1;
+    theFound[1] = aSv.s.lk != aSv.buf ? aSv.s.first + vp : -1;
   }
-  onSpans<N>(aSu, aSv, thePoles, theWeights, up, vp, theUPer, theVPer, theRational, theNu, theNv, theH);
-}
-
-// In place: the homogeneous entries (a, b) with a + b <= theNt of theH
-// become the derivatives of the rational surface (first three reals of
-// each entry).  N >= 0 fixes theNu = theNv = theNt = N, so that the loops
-// unroll and the binomial factors become constants.
-template <int N>
-BSPLCLIB_ALWAYS_INLINE void quotient(const Standard_Integer theNu, const Standard_Integer theNv,
-                                     const Standard_Integer theNt, Standard_Real* theH)
-{
-  const Standard_Integer nu = N >= 0 ? N : theNu, nv = N >= 0 ? N : theNv, nt = N >= 0 ? N : theNt;
-  const Standard_Integer aW    = nv + 1;
-  auto                   anAt  = [&](const Standard_Integer a, const Standard_Integer b) { return theH + (a * aW + b) * 4; };
-  const Standard_Real    anInv = 1.0 / anAt(0, 0)[3];
-  BSPLCLIB_UNROLL
-  for (Standard_Integer k = 0; k <= nu; ++k)
-  {
-    const Standard_Integer aTop = std::min(nv, nt - k);
-    BSPLCLIB_UNROLL
-    for (Standard_Integer l = 0; l <= aTop; ++l)
-    {
-      Standard_Real* S = anAt(k, l);
-      Standard_Real  aBinI = 1.0;
-      BSPLCLIB_UNROLL
-      for (Standard_Integer i = 0; i <= k; ++i)
-      {
-        if (i > 0)
-          aBinI = aBinI * (k - i + 1) / i;
-        Standard_Real aBinJ = 1.0;
-        BSPLCLIB_UNROLL
-        for (Standard_Integer j = 0; j <= l; ++j)
-        {
-          if (j > 0)
-            aBinJ = aBinJ * (l - j + 1) / j;
-          if (i == 0 && j == 0)
-            continue;
-          const Standard_Real  f = aBinI * aBinJ * anAt(i, j)[3];
-          const Standard_Real* Q = anAt(k - i, l - j);
-          BSPLCLIB_UNROLL
-          for (Standard_Integer d = 0; d < 3; ++d)
-            S[d] -= f * Q[d];
-        }
-      }
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < 3; ++d)
-        S[d] *= anInv;
-    }
-  }
-}
-
-// The homogeneous derivatives in theH become those of the surface when
-// rational (see homogeneous()).
-template <int N>
-BSPLCLIB_ALWAYS_INLINE void divideOut(const Standard_Boolean theRational, const Standard_Integer theNu,
-                                      const Standard_Integer theNv, Standard_Real* theH)
-{
-  if (!theRational)
-    return;
-  if (N == 0)
-  {
-    const Standard_Real anInv = 1.0 / theH[3];
-    for (Standard_Integer d = 0; d < 3; ++d)
-      theH[d] *= anInv;
-  }
-  else
-    quotient<N>(theNu, theNv, N >= 0 ? N : theNu + theNv, theH);
+  onSpans<N>(aSu.s, aSv.s, thePoles, theWeights, up, vp, theUPer, theVPer, theRational, theNu, theNv, theH);
 }
 
 // Derivatives of the surface into theH (see homogeneous), rational or not:
@@ -366,19 +122,17 @@ void evalSurface(const Standard_Real U, const Standard_Real V, const Standard_In
   const Standard_Boolean aRat = isRational(theWeights, theURat, theVRat);
   homogeneous<N, Tell>(U, V, theUIndex, theVIndex, thePoles, theWeights, theUKnots, theVKnots, theUMults,
                        theVMults, up, vp, theUPer, theVPer, aRat, theNu, theNv, theH, theFound);
-  divideOut<N>(aRat, theNu, theNv, theH);
+  Kernel::DivideOut<N>(aRat, theNu, theNv, theH);
 }
 
 // The span theJ (zero-based flat index) of flat knots of degree p, U taken
 // as it is.
-BSPLCLIB_ALWAYS_INLINE void spanAt(const Standard_Real U, const Standard_Integer theJ, const Standard_Integer p,
-                                   const TColStd_Array1OfReal& theFlat, Span& theSpan)
+BSPLCLIB_ALWAYS_INLINE Kernel::Span spanAt(const Standard_Real U, const Standard_Integer theJ,
+                                           const Standard_Integer p, const TColStd_Array1OfReal& theFlat)
 {
   if (p < 0 || p > THE_MAX_DEG || theJ - p + 1 < 0 || theJ + p > theFlat.Length() - 1)
     Standard_OutOfRange::Raise("BSplSLib: span outside the knots");
-  theSpan.u     = U;
-  theSpan.lk    = theFlat.begin() + theJ - p + 1;
-  theSpan.first = theJ - p;
+  return Kernel::OnFlat(U, theJ, p, theFlat.begin());
 }
 
 // Derivatives of the surface on the patch of the spans given (see PatchD0).
@@ -391,12 +145,11 @@ BSPLCLIB_ALWAYS_INLINE void evalPatch(const Standard_Real U, const Standard_Real
                                       const Standard_Integer vp, const Standard_Boolean theUPer,
                                       const Standard_Boolean theVPer, Standard_Real* theH)
 {
-  Span aSu, aSv;
-  spanAt(U, theUSpan, up, theUFlatKnots, aSu);
-  spanAt(V, theVSpan, vp, theVFlatKnots, aSv);
+  const Kernel::Span aSu = spanAt(U, theUSpan, up, theUFlatKnots);
+  const Kernel::Span aSv = spanAt(V, theVSpan, vp, theVFlatKnots);
   const Standard_Boolean aRat = theWeights != nullptr;
   onSpans<N>(aSu, aSv, thePoles, theWeights, up, vp, theUPer, theVPer, aRat, N, N, theH);
-  divideOut<N>(aRat, N, N, theH);
+  Kernel::DivideOut<N>(aRat, N, N, theH);
 }
 
 inline gp_Vec vecAt(const Standard_Real* theH, const Standard_Integer theNv, const Standard_Integer a,
@@ -1045,7 +798,7 @@ void evalCache(const Standard_Real U, const Standard_Real V, const Standard_Inte
   if (BSplSLib_CacheKernel::Scaled<N>(U, V, up, vp, theUParam, theVParam, theULength, theVLength, aC,
                                       thePoles.RowLength(), aW, theWeights != nullptr ? theWeights->RowLength() : 0,
                                       theH))
-    quotient<N>(N, N, N, theH);
+    Kernel::Quotient<N>(N, N, N, theH);
 }
 } // namespace
 

@@ -1,37 +1,12 @@
 #include <BSplSLib_PatchCache.hxx>
 
-#include <cstring>
+#include <BSplSLib_PatchKernel.hxx>
 
-#if defined(__SSE2__)
-  #include <emmintrin.h>
-#endif
+#include <cstring>
 
 namespace
 {
-// Two reals that go through the same operations, two at a time where the
-// machine allows: each lane rounds as the scalar operation would.
-struct Pair
-{
-#if defined(__SSE2__)
-  __m128d x;
-  static Pair Of(const Standard_Real a, const Standard_Real b) { return {_mm_set_pd(b, a)}; }
-  static Pair Load(const Standard_Real* a) { return {_mm_loadu_pd(a)}; }
-  void        Store(Standard_Real* a) const { _mm_storeu_pd(a, x); }
-  Pair        operator*(const Pair& o) const { return {_mm_mul_pd(x, o.x)}; }
-  Pair        operator+(const Pair& o) const { return {_mm_add_pd(x, o.x)}; }
-  Standard_Real Lo() const { return _mm_cvtsd_f64(x); }
-  Standard_Real Hi() const { return _mm_cvtsd_f64(_mm_unpackhi_pd(x, x)); }
-#else
-  Standard_Real a0, a1;
-  static Pair   Of(const Standard_Real a, const Standard_Real b) { return {a, b}; }
-  static Pair   Load(const Standard_Real* a) { return {a[0], a[1]}; }
-  void          Store(Standard_Real* a) const { a[0] = a0, a[1] = a1; }
-  Pair          operator*(const Pair& o) const { return {a0 * o.a0, a1 * o.a1}; }
-  Pair          operator+(const Pair& o) const { return {a0 + o.a0, a1 + o.a1}; }
-  Standard_Real Lo() const { return a0; }
-  Standard_Real Hi() const { return a1; }
-#endif
-};
+typedef BSplSLib_PatchKernel::Pair Pair;
 
 // The Taylor coefficients of the polynomial bicubic patch of the flat spans
 // theJu, theJv (coefficient (a, b) of s^a t^j at theC[a * 4 + b], and by

@@ -17,7 +17,8 @@
 // last refused Locate met, once the calls asked in it since reach that
 // weight.
 // Locate refuses the others and tells the spans it found, and the caller
-// then evaluates the surface directly on them (BSplSLib::PatchD0 ..):
+// then evaluates the surface directly on them (BSplSLib::PatchD0 .., or
+// the surface's own evaluators on given spans):
 // scattered parameters, or a sparse grid that crosses a patch with a point
 // or two, cost a direct evaluation each without a second span search,
 // never a build.  A dense walk goes through the patches' polynomials,
@@ -118,28 +119,33 @@ public:
     if (!aU.Init(U, theUDegree, theUPeriodic, theUFlatKnots, myUScale)
         || !aV.Init(V, theVDegree, theVPeriodic, theVFlatKnots, myVScale))
       return Unfit;
-    if ((theUPeriodic || theVPeriodic) && Serves(U, V, theWeight))
-      return Cached; // a parameter a period away from the cached patch
-    // The weight the patch built has answered: the calls asked in it so far.
-    Standard_Integer aServed = theWeight;
-    if (theUDegree > MaxDegree() || theVDegree > MaxDegree())
-      return refuse(aU.j, aV.j, theWeight);
-    if (myValid)
-    {
-      if (aU.j == myRefusedU && aV.j == myRefusedV)
-      {
-        myAsked += theWeight;
-        if (myAsked < Worth())
-          return Refused;
-        aServed = myAsked;
-      }
-      else if (myRefusedU >= 0 || myServed < Worth()
-               || !(aU.Near(myUSpan, theUPeriodic) && aV.Near(myVSpan, theVPeriodic)))
-        return refuse(aU.j, aV.j, theWeight);
-    }
-    build(aU, aV, aServed, theUDegree, theVDegree, theUPeriodic, theVPeriodic, theUFlatKnots, theVFlatKnots,
-          thePoles, theWeights);
-    return Cached;
+    auto aDirs = [&aU, &aV](Dir& theU, Dir& theV) {
+      theU = aU;
+      theV = aV;
+    };
+    return locate(aU.j, aV.j, aDirs, U, V, theWeight, theUDegree, theVDegree, theUPeriodic, theVPeriodic,
+                  theUFlatKnots, theVFlatKnots, thePoles, theWeights);
+  }
+
+  // Locate for a caller that found the spans itself by the same search:
+  // theUSpan and theVSpan the zero-based flat indices of the spans of U and
+  // V, which it brought into the periods; the knots fit the degrees.
+  BSPLCLIB_ALWAYS_INLINE Road LocateOnSpans(const Standard_Real U, const Standard_Real V,
+                                            const Standard_Integer theUSpan, const Standard_Integer theVSpan,
+                                            const Standard_Integer theWeight, const Standard_Integer theUDegree,
+                                            const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
+                                            const Standard_Boolean      theVPeriodic,
+                                            const TColStd_Array1OfReal& theUFlatKnots,
+                                            const TColStd_Array1OfReal& theVFlatKnots,
+                                            const TColgp_Array2OfPnt&   thePoles,
+                                            const TColStd_Array2OfReal* theWeights)
+  {
+    auto aDirs = [&](Dir& theU, Dir& theV) {
+      theU.Given(theUSpan, theUDegree, theUFlatKnots);
+      theV.Given(theVSpan, theVDegree, theVFlatKnots);
+    };
+    return locate(theUSpan, theVSpan, aDirs, U, V, theWeight, theUDegree, theVDegree, theUPeriodic, theVPeriodic,
+                  theUFlatKnots, theVFlatKnots, thePoles, theWeights);
   }
 
   // After a Locate that gave Refused: the zero-based flat indices of the
@@ -147,6 +153,55 @@ public:
   // parameters Locate brought into the periods.
   Standard_Integer RefusedU() const noexcept { return myRefusedU; }
   Standard_Integer RefusedV() const noexcept { return myRefusedV; }
+
+private:
+  struct Dir;
+
+  // The road of a call whose spans theUSpan, theVSpan were found (U and V
+  // in the periods), theDirs(aU, aV) setting the directions of those spans
+  // for the rare roads that need more than their indices: see the header
+  // comment.
+  template <class Dirs>
+  BSPLCLIB_ALWAYS_INLINE Road locate(const Standard_Integer theUSpan, const Standard_Integer theVSpan,
+                                     const Dirs& theDirs, const Standard_Real U, const Standard_Real V,
+                                     const Standard_Integer theWeight, const Standard_Integer theUDegree,
+                                     const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
+                                     const Standard_Boolean theVPeriodic, const TColStd_Array1OfReal& theUFlatKnots,
+                                     const TColStd_Array1OfReal& theVFlatKnots, const TColgp_Array2OfPnt& thePoles,
+                                     const TColStd_Array2OfReal* theWeights)
+  {
+    if ((theUPeriodic || theVPeriodic) && Serves(U, V, theWeight))
+      return Cached; // a parameter a period away from the cached patch
+    // The weight the patch built has answered: the calls asked in it so far.
+    Standard_Integer aServed = theWeight;
+    if (theUDegree > MaxDegree() || theVDegree > MaxDegree())
+      return refuse(theUSpan, theVSpan, theWeight);
+    // A patch next to the cached one after a dense walk in it.
+    Standard_Boolean aNext = Standard_False;
+    if (myValid)
+    {
+      if (theUSpan == myRefusedU && theVSpan == myRefusedV)
+      {
+        myAsked += theWeight;
+        if (myAsked < Worth())
+          return Refused;
+        aServed = myAsked;
+      }
+      else if (myRefusedU >= 0 || myServed < Worth())
+        return refuse(theUSpan, theVSpan, theWeight);
+      else
+        aNext = Standard_True;
+    }
+    Dir aU, aV;
+    theDirs(aU, aV);
+    if (aNext && !(aU.Near(myUSpan, theUPeriodic) && aV.Near(myVSpan, theVPeriodic)))
+      return refuse(theUSpan, theVSpan, theWeight);
+    build(aU, aV, aServed, theUDegree, theVDegree, theUPeriodic, theVPeriodic, theUFlatKnots, theVFlatKnots,
+          thePoles, theWeights);
+    return Cached;
+  }
+
+public:
 
   // The same for a Bezier surface (one patch on [0, 1] x [0, 1]).
   Standard_Boolean LocateBezier(const TColgp_Array2OfPnt& thePoles, const TColStd_Array2OfReal* theWeights)
@@ -260,7 +315,7 @@ private:
   // the zero-based flat index of its span.
   struct Dir
   {
-    // Set by Init.
+    // Set by Init or Given.
     const Standard_Real* t;
     Standard_Integer     j;
     Standard_Integer     aLo, aHi;
@@ -301,6 +356,14 @@ private:
       }
       j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, U);
       return Standard_True;
+    }
+    // The span theJ of flat knots that fit degree p.
+    void Given(const Standard_Integer theJ, const Standard_Integer p, const TColStd_Array1OfReal& theFlat) noexcept
+    {
+      t   = theFlat.begin();
+      j   = theJ;
+      aLo = p;
+      aHi = theFlat.Length() - p - 2;
     }
     // True when the span found is theK or shares an end with it.
     Standard_Boolean Near(const Standard_Integer theK, const Standard_Boolean thePeriodic) const noexcept

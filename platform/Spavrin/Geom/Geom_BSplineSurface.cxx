@@ -2,6 +2,7 @@
 
 #include <BSplCLib.hxx>
 #include <BSplSLib.hxx>
+#include <BSplSLib_PatchKernel.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Precision.hxx>
 #include <Standard_ConstructionError.hxx>
@@ -121,6 +122,7 @@ void Geom_BSplineSurface::Direction::update()
   if (flat.IsNull() || flat->Length() != aLen)
     flat = new TColStd_HArray1OfReal(1, aLen);
   BSplCLib::KnotSequence(knots->Array1(), aMults, deg, periodic, flat->ChangeArray1());
+  spans.Take(flat->Array1().begin(), deg, aLen - deg - 2);
   if (periodic)
     maxMult = BSplCLib::MaxKnotMult(aMults, 1, aMults.Upper());
   else
@@ -967,34 +969,117 @@ Standard_Boolean Geom_BSplineSurface::IsCNv(const Standard_Integer N) const
   return myV.smooth == GeomAbs_CN || N <= myV.deg - myV.maxMult;
 }
 
+// The evaluators find the spans by the directions' searches and evaluate
+// the patch inline (BSplSLib_PatchKernel), with the surface's own arrays:
+// the spans and the arrays of a surface always agree, so nothing is
+// checked.
+template <int N>
+BSPLCLIB_ALWAYS_INLINE void Geom_BSplineSurface::onSpans(const Standard_Real U, const Standard_Real V,
+                                                         const Standard_Integer theUSpan,
+                                                         const Standard_Integer theVSpan, Standard_Real* theH) const
+{
+  typedef BSplSLib_PatchKernel     Kernel;
+  const TColgp_Array2OfPnt&        aPoles = myPoles->Array2();
+  const Kernel::Span               aU     = Kernel::OnFlat(U, theUSpan, myU.deg, myU.flat->Array1().begin());
+  const Kernel::Span               aV     = Kernel::OnFlat(V, theVSpan, myV.deg, myV.flat->Array1().begin());
+  const Standard_Real*             aW =
+    myWeights.IsNull() ? nullptr : &myWeights->Array2().Value(myWeights->LowerRow(), myWeights->LowerCol());
+  Kernel::Eval<N>(aU, aV, myU.deg, myV.deg, &aPoles.Value(aPoles.LowerRow(), aPoles.LowerCol()), aW,
+                  aPoles.ColLength(), aPoles.RowLength(), N, N, theH);
+}
+
+namespace
+{
+// The point and the derivatives of the triangle of order N in theH.
+inline gp_Vec vecOf(const Standard_Real* theH, const Standard_Integer N, const Standard_Integer a,
+                    const Standard_Integer b)
+{
+  const Standard_Real* e = theH + (a * (N + 1) + b) * 4;
+  return gp_Vec(e[0], e[1], e[2]);
+}
+
+inline void firstOrder(const Standard_Real* theH, const Standard_Integer N, gp_Pnt& theP, gp_Vec& theD1U,
+                       gp_Vec& theD1V)
+{
+  theP.SetCoord(theH[0], theH[1], theH[2]);
+  theD1U = vecOf(theH, N, 1, 0);
+  theD1V = vecOf(theH, N, 0, 1);
+}
+
+inline void secondOrder(const Standard_Real* theH, const Standard_Integer N, gp_Pnt& theP, gp_Vec& theD1U,
+                        gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV)
+{
+  firstOrder(theH, N, theP, theD1U, theD1V);
+  theD2U  = vecOf(theH, N, 2, 0);
+  theD2V  = vecOf(theH, N, 0, 2);
+  theD2UV = vecOf(theH, N, 1, 1);
+}
+} // namespace
+
 void Geom_BSplineSurface::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& theP) const
 {
-  BSplSLib::D0(U, V, 0, 0, myPoles->Array2(), Weights(), myU.flat->Array1(), myV.flat->Array1(), nullptr, nullptr,
-               myU.deg, myV.deg, myURational, myVRational, myU.periodic, myV.periodic, theP);
+  Standard_Real u = U, v = V, aH[4];
+  const Standard_Integer aJu = myU.Span(u), aJv = myV.Span(v);
+  onSpans<0>(u, v, aJu, aJv, aH);
+  theP.SetCoord(aH[0], aH[1], aH[2]);
 }
 
 void Geom_BSplineSurface::D1(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
                              gp_Vec& theD1V) const
 {
-  BSplSLib::D1(U, V, 0, 0, myPoles->Array2(), Weights(), myU.flat->Array1(), myV.flat->Array1(), nullptr, nullptr,
-               myU.deg, myV.deg, myURational, myVRational, myU.periodic, myV.periodic, theP, theD1U, theD1V);
+  Standard_Real u = U, v = V, aH[4 * 4];
+  const Standard_Integer aJu = myU.Span(u), aJv = myV.Span(v);
+  onSpans<1>(u, v, aJu, aJv, aH);
+  firstOrder(aH, 1, theP, theD1U, theD1V);
 }
 
 void Geom_BSplineSurface::D2(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
                              gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
 {
-  BSplSLib::D2(U, V, 0, 0, myPoles->Array2(), Weights(), myU.flat->Array1(), myV.flat->Array1(), nullptr, nullptr,
-               myU.deg, myV.deg, myURational, myVRational, myU.periodic, myV.periodic, theP, theD1U, theD1V, theD2U,
-               theD2V, theD2UV);
+  Standard_Real u = U, v = V, aH[9 * 4];
+  const Standard_Integer aJu = myU.Span(u), aJv = myV.Span(v);
+  onSpans<2>(u, v, aJu, aJv, aH);
+  secondOrder(aH, 2, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
+}
+
+void Geom_BSplineSurface::D0OnSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
+                                    const Standard_Integer theVSpan, gp_Pnt& theP) const
+{
+  Standard_Real aH[4];
+  onSpans<0>(U, V, theUSpan, theVSpan, aH);
+  theP.SetCoord(aH[0], aH[1], aH[2]);
+}
+
+void Geom_BSplineSurface::D1OnSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
+                                    const Standard_Integer theVSpan, gp_Pnt& theP, gp_Vec& theD1U,
+                                    gp_Vec& theD1V) const
+{
+  Standard_Real aH[4 * 4];
+  onSpans<1>(U, V, theUSpan, theVSpan, aH);
+  firstOrder(aH, 1, theP, theD1U, theD1V);
+}
+
+void Geom_BSplineSurface::D2OnSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
+                                    const Standard_Integer theVSpan, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
+                                    gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
+{
+  Standard_Real aH[9 * 4];
+  onSpans<2>(U, V, theUSpan, theVSpan, aH);
+  secondOrder(aH, 2, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
 }
 
 void Geom_BSplineSurface::D3(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
                              gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV, gp_Vec& theD3U,
                              gp_Vec& theD3V, gp_Vec& theD3UUV, gp_Vec& theD3UVV) const
 {
-  BSplSLib::D3(U, V, 0, 0, myPoles->Array2(), Weights(), myU.flat->Array1(), myV.flat->Array1(), nullptr, nullptr,
-               myU.deg, myV.deg, myURational, myVRational, myU.periodic, myV.periodic, theP, theD1U, theD1V, theD2U,
-               theD2V, theD2UV, theD3U, theD3V, theD3UUV, theD3UVV);
+  Standard_Real u = U, v = V, aH[16 * 4];
+  const Standard_Integer aJu = myU.Span(u), aJv = myV.Span(v);
+  onSpans<3>(u, v, aJu, aJv, aH);
+  secondOrder(aH, 3, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
+  theD3U   = vecOf(aH, 3, 3, 0);
+  theD3V   = vecOf(aH, 3, 0, 3);
+  theD3UUV = vecOf(aH, 3, 2, 1);
+  theD3UVV = vecOf(aH, 3, 1, 2);
 }
 
 gp_Vec Geom_BSplineSurface::DN(const Standard_Real U, const Standard_Real V, const Standard_Integer Nu,

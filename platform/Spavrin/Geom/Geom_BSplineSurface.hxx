@@ -29,6 +29,7 @@
 #ifndef Geom_BSplineSurface_HeaderFile
 #define Geom_BSplineSurface_HeaderFile
 
+#include <BSplCLib_SpanBasis.hxx>
 #include <Geom_BoundedSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -205,6 +206,31 @@ public:
   Standard_EXPORT gp_Vec DN(const Standard_Real U, const Standard_Real V, const Standard_Integer Nu,
                             const Standard_Integer Nv) const override;
 
+  // The zero-based flat indices of the spans of U and V (of UKnotSequence()
+  // and VKnotSequence()) that the evaluators find, U and V first brought
+  // into the periods of periodic directions.
+  BSPLCLIB_ALWAYS_INLINE void Spans(Standard_Real& U, Standard_Real& V, Standard_Integer& theUSpan,
+                                    Standard_Integer& theVSpan) const
+  {
+    theUSpan = myU.Span(U);
+    theVSpan = myV.Span(V);
+  }
+
+  // D0 .. D2 on the patch of the spans of zero-based flat indices theUSpan
+  // and theVSpan (of UKnotSequence() and VKnotSequence()), for callers that
+  // found them themselves, with the spans' own search: U and V brought into
+  // the periods of periodic directions, and inside those spans (or beyond
+  // the end of the range that a span ends).  The answer of D0 .. D2, bit
+  // for bit; nothing is checked.
+  Standard_EXPORT void D0OnSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
+                                 const Standard_Integer theVSpan, gp_Pnt& theP) const;
+  Standard_EXPORT void D1OnSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
+                                 const Standard_Integer theVSpan, gp_Pnt& theP, gp_Vec& theD1U,
+                                 gp_Vec& theD1V) const;
+  Standard_EXPORT void D2OnSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
+                                 const Standard_Integer theVSpan, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
+                                 gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const;
+
   Standard_EXPORT void                  Transform(const gp_Trsf& theT) override;
   Standard_EXPORT Handle(Geom_Geometry) Copy() const override;
 
@@ -221,13 +247,30 @@ private:
     Handle(TColStd_HArray1OfReal)    flat;
     GeomAbs_Shape                    smooth   = GeomAbs_CN;
     Standard_Integer                 maxMult  = 0;
+    // The spans of the flat knots, for the span search of the evaluators.
+    BSplCLib_SpanBasis::Spans        spans;
 
     Standard_Integer FirstIndex() const;
     Standard_Integer LastIndex() const;
     Standard_Real    First() const { return flat->Value(deg + 1); }
     Standard_Real    Last() const { return flat->Value(flat->Length() - deg); }
     void             update();
+    // The zero-based flat index of the span of U, U first brought into the
+    // period of a periodic direction: the span BSplSLib's evaluators find.
+    BSPLCLIB_ALWAYS_INLINE Standard_Integer Span(Standard_Real& U) const
+    {
+      const Standard_Real* t = flat->Array1().begin();
+      if (periodic)
+        BSplCLib_LocalBasis::ToPeriod(U, t[spans.Lo], t[spans.Hi + 1]);
+      return spans.Find(t, U);
+    }
   };
+
+  // Derivatives up to N (0 .. 3) on the patch of the spans theUSpan,
+  // theVSpan into theH (see BSplSLib_PatchKernel).
+  template <int N>
+  void onSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
+               const Standard_Integer theVSpan, Standard_Real* theH) const;
 
   // Replaces the net (the new arrays become the surface's), keeps the
   // weights only when rational, and updates both directions.

@@ -146,23 +146,20 @@ void GeomAdaptor_Surface::Load(const Handle(Geom_Surface)& theS, const Standard_
 // Evaluation
 
 // A B-spline surface's call of derivative order N that its patch cache does
-// not answer as the parameters stand: the cache finds the spans, and
-// builds their patch when it pays (the patch then answers) or tells them
-// for a direct evaluation on them; knots that do not fit the degrees go to
-// the surface, which reports them.
+// not answer as the parameters stand: the surface's own search finds the
+// spans (u and v brought into the periods), and the cache builds their
+// patch when it pays (the patch then answers) or refuses it, for the
+// surface's evaluation on those spans.
 #define GEOMADAPTOR_LOCATE(N)                                                                                       \
-  const Geom_BSplineSurface& aS     = *myBSpline;                                                                   \
-  const Standard_Boolean     aUPer  = aS.Geom_BSplineSurface::IsUPeriodic();                                        \
-  const Standard_Boolean     aVPer  = aS.Geom_BSplineSurface::IsVPeriodic();                                        \
-  const TColStd_Array2OfReal* aW    = aS.IsURational() || aS.IsVRational() ? aS.Weights() : nullptr;               \
+  const Geom_BSplineSurface& aS  = *myBSpline;                                                                      \
+  const TColStd_Array2OfReal* aW = aS.IsURational() || aS.IsVRational() ? aS.Weights() : nullptr;                  \
   Standard_Real              u = U, v = V;                                                                          \
+  Standard_Integer           aJu, aJv;                                                                              \
+  aS.Spans(u, v, aJu, aJv);                                                                                         \
   const BSplSLib_PatchCache::Road aRoad =                                                                           \
-    myCache.Locate(u, v, BSplSLib_PatchCache::Weight(N), aS.UDegree(), aS.VDegree(), aUPer, aVPer,                  \
-                   aS.UKnotSequence(), aS.VKnotSequence(), aS.Poles(), aW)
-// The arguments of BSplSLib::PatchD0 .. on the spans the cache refused.
-#define GEOMADAPTOR_REFUSED_PATCH                                                                                   \
-  u, v, myCache.RefusedU(), myCache.RefusedV(), aS.Poles(), aW, aS.UKnotSequence(), aS.VKnotSequence(),            \
-    aS.UDegree(), aS.VDegree(), aUPer, aVPer
+    myCache.LocateOnSpans(u, v, aJu, aJv, BSplSLib_PatchCache::Weight(N), aS.UDegree(), aS.VDegree(),              \
+                          aS.Geom_BSplineSurface::IsUPeriodic(), aS.Geom_BSplineSurface::IsVPeriodic(),             \
+                          aS.UKnotSequence(), aS.VKnotSequence(), aS.Poles(), aW)
 
 void GeomAdaptor_Surface::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const
 {
@@ -176,10 +173,8 @@ void GeomAdaptor_Surface::D0(const Standard_Real U, const Standard_Real V, gp_Pn
     GEOMADAPTOR_LOCATE(0);
     if (aRoad == BSplSLib_PatchCache::Cached)
       myCache.D0(u, v, P);
-    else if (aRoad == BSplSLib_PatchCache::Refused)
-      BSplSLib::PatchD0(GEOMADAPTOR_REFUSED_PATCH, P);
     else
-      aS.D0(U, V, P);
+      aS.D0OnSpans(u, v, aJu, aJv, P);
     return;
   }
   if (bezierReady())
@@ -201,10 +196,8 @@ void GeomAdaptor_Surface::D1(const Standard_Real U, const Standard_Real V, gp_Pn
     GEOMADAPTOR_LOCATE(1);
     if (aRoad == BSplSLib_PatchCache::Cached)
       myCache.D1(u, v, P, D1U, D1V);
-    else if (aRoad == BSplSLib_PatchCache::Refused)
-      BSplSLib::PatchD1(GEOMADAPTOR_REFUSED_PATCH, P, D1U, D1V);
     else
-      aS.D1(U, V, P, D1U, D1V);
+      aS.D1OnSpans(u, v, aJu, aJv, P, D1U, D1V);
     return;
   }
   if (bezierReady())
@@ -226,10 +219,8 @@ void GeomAdaptor_Surface::D2(const Standard_Real U, const Standard_Real V, gp_Pn
     GEOMADAPTOR_LOCATE(2);
     if (aRoad == BSplSLib_PatchCache::Cached)
       myCache.D2(u, v, P, D1U, D1V, D2U, D2V, D2UV);
-    else if (aRoad == BSplSLib_PatchCache::Refused)
-      BSplSLib::PatchD2(GEOMADAPTOR_REFUSED_PATCH, P, D1U, D1V, D2U, D2V, D2UV);
     else
-      aS.D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
+      aS.D2OnSpans(u, v, aJu, aJv, P, D1U, D1V, D2U, D2V, D2UV);
     return;
   }
   if (bezierReady())
@@ -238,7 +229,6 @@ void GeomAdaptor_Surface::D2(const Standard_Real U, const Standard_Real V, gp_Pn
     evaluated().D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
 }
 
-#undef GEOMADAPTOR_REFUSED_PATCH
 #undef GEOMADAPTOR_LOCATE
 
 Standard_Boolean GeomAdaptor_Surface::bezierReady() const

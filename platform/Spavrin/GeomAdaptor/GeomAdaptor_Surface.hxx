@@ -28,9 +28,9 @@
 // through the polynomial of the patch last evaluated (BSplSLib_PatchCache):
 // D0, D1 and D2 rebuild it when a dense walk moves to a neighbouring patch
 // or the calls stay long enough in a new one, and evaluate the surface
-// directly, on the spans the cache's search found, at parameters that jump
-// elsewhere or cross a patch with a call or two (the two roads agree to
-// rounding; the direct one gives the surface's own bits); D3 and DN
+// directly, on the spans its own search found for the cache, at parameters
+// that jump elsewhere or cross a patch with a call or two (the two roads
+// agree to rounding; the direct one gives the surface's own bits); D3 and DN
 // evaluate the surface itself.  The cache is the adaptor's own scratch state: one
 // adaptor must not be evaluated from two threads at once (give each thread
 // its own copy; a copy starts with an empty cache), and a surface changed

@@ -32,6 +32,12 @@ TCollection_Array1<T> array(const std::vector<T>& theV)
   return aA;
 }
 
+// Bitwise equality of two triples.
+bool same(const gp_XYZ& a, const gp_XYZ& b)
+{
+  return a.X() == b.X() && a.Y() == b.Y() && a.Z() == b.Z();
+}
+
 void expectNear(const gp_XYZ& theA, const gp_XYZ& theB, const double theTol, const std::string& theWhat)
 {
   EXPECT_LE((theA - theB).Modulus(), theTol) << theWhat;
@@ -565,6 +571,121 @@ TEST(Geom_BSplineSurface, ResolutionFollowsTheChanges)
   aT->Resolution(1e-3, aU, aV);
   EXPECT_NEAR(aU, 1e-3 / 40.0, 1e-15);
   EXPECT_NEAR(aV, 1e-3 / 5.0, 1e-15);
+}
+
+// Spans() tells the span that holds each parameter (brought into the
+// period, the end spans for the parameters beyond a clamped range), and the
+// evaluators on those spans give the bits of D0 .. D2; on surfaces whose
+// patches wrap around a periodic net, rational or not, of degrees the
+// kernel fixes or not, and after edits that change the knots in place.
+TEST(Geom_BSplineSurface, SpansAndTheEvaluatorsOnThem)
+{
+  auto aNet = [](const int NU, const int NV, const bool theRat, const std::vector<double>& theUK,
+                 const std::vector<int>& theUM, const std::vector<double>& theVK, const std::vector<int>& theVM,
+                 const int p, const int q, const bool theUPer, const bool theVPer) {
+    TColgp_Array2OfPnt   aP(1, NU, 1, NV);
+    TColStd_Array2OfReal aW(1, NU, 1, NV);
+    for (int i = 1; i <= NU; ++i)
+      for (int j = 1; j <= NV; ++j)
+      {
+        aP(i, j) = gp_Pnt(i + 0.3 * std::sin(j), j + 0.2 * std::cos(i), std::sin(0.7 * i) * std::cos(0.4 * j));
+        aW(i, j) = 1.0 + 0.4 * std::fabs(std::sin(1.3 * i + 0.7 * j));
+      }
+    const TColStd_Array1OfReal    aUK = array<double>(theUK), aVK = array<double>(theVK);
+    const TColStd_Array1OfInteger aUM = array<int>(theUM), aVM = array<int>(theVM);
+    return theRat ? Handle(Geom_BSplineSurface)(
+                      new Geom_BSplineSurface(aP, aW, aUK, aVK, aUM, aVM, p, q, theUPer, theVPer))
+                  : Handle(Geom_BSplineSurface)(new Geom_BSplineSurface(aP, aUK, aVK, aUM, aVM, p, q, theUPer, theVPer));
+  };
+  struct Case
+  {
+    const char*                 name;
+    Handle(Geom_BSplineSurface) surface;
+  };
+  std::vector<Case> aCases;
+  for (const bool aRat : {false, true})
+  {
+    // Bicubic on uneven knots with a double one; cubic by quadratic (runs
+    // of an odd length); periodic in both directions (patches that wrap
+    // around the net); degrees the kernel does not fix.
+    aCases.push_back({aRat ? "bicubic rational" : "bicubic",
+                      aNet(8, 7, aRat, {0, 1, 1.5, 3, 4}, {4, 2, 1, 1, 4}, {0, 0.2, 1, 2}, {4, 1, 2, 4}, 3, 3, false,
+                           false)});
+    aCases.push_back({aRat ? "cubic x quadratic rational" : "cubic x quadratic",
+                      aNet(6, 5, aRat, {0, 1, 2, 3}, {4, 1, 1, 4}, {0, 1, 2, 2.5}, {3, 1, 1, 3}, 3, 2, false, false)});
+    aCases.push_back({aRat ? "periodic rational" : "periodic",
+                      aNet(5, 6, aRat, {0, 1, 2, 2.5, 4}, {1, 1, 2, 1, 1}, {0, 0.5, 1, 2, 3, 3.5, 4},
+                           {1, 1, 1, 1, 1, 1, 1}, 3, 2, true, true)});
+    aCases.push_back({aRat ? "degrees 4 and 7 rational" : "degrees 4 and 7",
+                      aNet(6, 10, aRat, {0, 1, 2}, {5, 1, 5}, {0, 0.5, 1, 1.5}, {8, 1, 1, 8}, 4, 7, false, false)});
+  }
+  {
+    const Handle(Geom_BSplineSurface) anEdited = Handle(Geom_BSplineSurface)::DownCast(aCases[0].surface->Copy());
+    anEdited->InsertUKnot(0.4, 1, 0.0);
+    anEdited->InsertUKnot(3.7, 2, 0.0);
+    anEdited->SetVKnot(2, 0.7);
+    aCases.push_back({"edited", anEdited});
+  }
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    const Geom_BSplineSurface&  S  = *c.surface;
+    const TColStd_Array1OfReal& tu = S.UKnotSequence();
+    const TColStd_Array1OfReal& tv = S.VKnotSequence();
+    double u1, u2, v1, v2;
+    S.Bounds(u1, u2, v1, v2);
+    std::vector<double> aUs = {u1 - 0.6, u2 + 0.4, u1 - 4.0 * (u2 - u1) - 0.3, u2 + (u2 - u1) + 0.2};
+    std::vector<double> aVs = {v1 - 0.6, v2 + 0.4, v1 - 4.0 * (v2 - v1) - 0.3, v2 + (v2 - v1) + 0.2};
+    for (int i = 1; i <= S.NbUKnots(); ++i)
+      for (const double d : {-1e-13, 0.0, 1e-13, 0.37})
+        aUs.push_back(S.UKnot(i) + d);
+    for (int i = 1; i <= S.NbVKnots(); ++i)
+      for (const double d : {-1e-13, 0.0, 1e-13, 0.29})
+        aVs.push_back(S.VKnot(i) + d);
+    // The span of x: in the period, or held by the span (the first or the
+    // last one beyond a clamped end).
+    auto aHolds = [](const TColStd_Array1OfReal& t, const int p, const bool thePer, const double x0, const double x,
+                     const int j) {
+      const int    aLo = p, aHi = t.Length() - p - 2;
+      const double aFirst = t(t.Lower() + aLo), aLast = t(t.Lower() + aHi + 1);
+      if (j < aLo || j > aHi || !(t(t.Lower() + j) < t(t.Lower() + j + 1)))
+        return false;
+      if (thePer)
+      {
+        const double k = std::round((x0 - x) / (aLast - aFirst));
+        if (!(x >= aFirst && x < aLast) || std::fabs(x0 - x - k * (aLast - aFirst)) > 1e-9 * (1.0 + std::fabs(x0)))
+          return false;
+      }
+      else if (x != x0)
+        return false;
+      const double a = t(t.Lower() + j), b = t(t.Lower() + j + 1);
+      return (x >= a || a == aFirst) && (x < b || b == aLast);
+    };
+    for (const double u0 : aUs)
+      for (const double v0 : aVs)
+      {
+        double u = u0, v = v0;
+        int    ju = -1, jv = -1;
+        S.Spans(u, v, ju, jv);
+        ASSERT_TRUE(aHolds(tu, S.UDegree(), S.IsUPeriodic(), u0, u, ju)) << u0 << " -> " << u << " span " << ju;
+        ASSERT_TRUE(aHolds(tv, S.VDegree(), S.IsVPeriodic(), v0, v, jv)) << v0 << " -> " << v << " span " << jv;
+        gp_Pnt P, Q;
+        gp_Vec A[5], B[5];
+        S.D0(u0, v0, P);
+        S.D0OnSpans(u, v, ju, jv, Q);
+        EXPECT_TRUE(same(P.XYZ(), Q.XYZ())) << "D0 at " << u0 << ", " << v0;
+        S.D1(u0, v0, P, A[0], A[1]);
+        S.D1OnSpans(u, v, ju, jv, Q, B[0], B[1]);
+        EXPECT_TRUE(same(P.XYZ(), Q.XYZ()) && same(A[0].XYZ(), B[0].XYZ()) && same(A[1].XYZ(), B[1].XYZ()))
+          << "D1 at " << u0 << ", " << v0;
+        S.D2(u0, v0, P, A[0], A[1], A[2], A[3], A[4]);
+        S.D2OnSpans(u, v, ju, jv, Q, B[0], B[1], B[2], B[3], B[4]);
+        bool aSame = same(P.XYZ(), Q.XYZ());
+        for (int k = 0; k < 5; ++k)
+          aSame = aSame && same(A[k].XYZ(), B[k].XYZ());
+        EXPECT_TRUE(aSame) << "D2 at " << u0 << ", " << v0;
+      }
+  }
 }
 
 TEST(Geom_BSplineSurface, Misuse)
