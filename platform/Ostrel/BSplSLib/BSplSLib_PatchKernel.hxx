@@ -22,6 +22,14 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__GNUC__) || defined(__clang__)
+  #define BSPLSLIB_NOINLINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+  #define BSPLSLIB_NOINLINE __declspec(noinline)
+#else
+  #define BSPLSLIB_NOINLINE
+#endif
+
 #if defined(__SSE2__)
   #include <emmintrin.h>
 #endif
@@ -117,6 +125,11 @@ public:
     // Degrees and orders are never negative; saying so lets the compiler see
     // that the row sums below are set before they are read.
     const Standard_Integer ku = std::max(0, std::min(nu, p)), kv = std::max(0, std::min(nv, q));
+    // (The degrees are never negative either: the sums below start at r = 0.)
+#if defined(__GNUC__) || defined(__clang__)
+    if (p < 0 || q < 0)
+      __builtin_unreachable();
+#endif
 
     Standard_Real aBu[MU * MU], aBv[MV * MV];
     if constexpr (P == Q && P >= 0 && N >= 0)
@@ -331,8 +344,25 @@ public:
       }
 #undef BSPLSLIB_PATCH
     }
-    BSPLSLIB_PATCH_ROAD(-1, -1);
 #undef BSPLSLIB_PATCH_ROAD
+    AnyDegree<N, Rat>(aWrap, theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
+  }
+
+  // The patch of any degree, out of line: its arrays are sized for the
+  // largest degree, and kept out of the frames of the evaluators that
+  // inline the fixed degrees.
+  template <int N, bool Rat>
+  BSPLSLIB_NOINLINE static void AnyDegree(const bool theWrap, const Span& theU, const Span& theV,
+                                          const Standard_Integer p, const Standard_Integer q,
+                                          const Standard_Integer theNu, const Standard_Integer theNv,
+                                          const Standard_Integer theNt, const gp_Pnt* thePoles,
+                                          const Standard_Real* theWeights, const Standard_Integer NU,
+                                          const Standard_Integer NV, Standard_Real* theH)
+  {
+    if (theWrap)
+      Patch<-1, -1, N, Rat, true>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
+    else
+      Patch<-1, -1, N, Rat, false>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
   }
 
   // In place: the homogeneous entries (a, b) with a + b <= theNt of theH
