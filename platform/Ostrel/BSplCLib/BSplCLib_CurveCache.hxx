@@ -79,7 +79,9 @@ public:
 
   Standard_Boolean Hit(const Standard_Real theU) const noexcept
   {
-    return theU >= myLo && theU < myHi;
+    // One branch for both bounds: a parameter that jumps about falls on
+    // either side of the span at random.
+    return (theU >= myLo) & (theU < myHi);
   }
 
   // What Guess answers besides a span to evaluate directly.
