@@ -67,14 +67,21 @@ public:
   void Clear() noexcept
   {
     myCurrent  = nullptr;
+    myLo       = std::numeric_limits<Standard_Real>::infinity();
+    myHi       = -std::numeric_limits<Standard_Real>::infinity();
+    myPrev     = -1;
+    myNext     = -1;
     myNbGuess  = 0.0;
     myRefused  = -1;
     mySlots.clear();
+    mySpanOf.clear();
   }
 
   Standard_Boolean Hit(const Standard_Real theU) const noexcept
   {
-    return myCurrent != nullptr && theU >= myCurrent->Lo && theU < myCurrent->Hi;
+    // One branch for both bounds: a parameter that jumps about falls on
+    // either side of the span at random.
+    return (theU >= myLo) & (theU < myHi);
   }
 
   // What Guess answers besides a span to evaluate directly.
@@ -96,18 +103,18 @@ public:
       return GuessMiss;
     // A guess below the count of spans names a slot by the mask alone, and
     // comes after a Locate, which left a current span.
-    const Standard_Integer k     = static_cast<Standard_Integer>(aK);
-    const Standard_Integer j     = myGuessLo + k;
-    const Slot&            aSlot = mySlots[static_cast<std::size_t>(k) & myMask];
-    if (aSlot.Span == j)
+    const Standard_Integer k = static_cast<Standard_Integer>(aK);
+    const Standard_Integer j = myGuessLo + k;
+    const std::size_t      s = static_cast<std::size_t>(k) & myMask;
+    if (mySpanOf[s] == j)
     {
+      const Slot& aSlot = mySlots[s];
       if (!(theU >= aSlot.Lo && theU < aSlot.Hi))
         return GuessMiss;
-      myCurrent = &aSlot;
+      makeCurrent(aSlot);
       return GuessHit;
     }
-    if (!(myKnots[j] <= theU && theU < myKnots[j + 1]) || j == myRefused || j == myCurrent->Prev
-        || j == myCurrent->Next)
+    if (!(myKnots[j] <= theU && theU < myKnots[j + 1]) || j == myRefused || j == myPrev || j == myNext)
       return GuessMiss;
     myRefused = j;
     return j;
@@ -157,9 +164,8 @@ public:
         myRefused = j;
         return Standard_False;
       }
-      myRefused        = -1;
-      myDegree         = p;
-      myRational       = theWeights != nullptr;
+      myRefused = -1;
+      setKind(p, theWeights != nullptr);
       aSlot.Start      = t[j];
       aSlot.Length     = t[j + 1] - t[j];
       BSplCLib_CacheKernel::Scales(aSlot.Length, aSlot.Scale);
@@ -176,10 +182,10 @@ public:
       const Standard_Real anInf = std::numeric_limits<Standard_Real>::infinity();
       aSlot.Lo                  = !thePeriodic && t[aLo] == t[j] ? -anInf : t[j];
       aSlot.Hi                  = !thePeriodic && t[j + 1] == t[aHi + 1] ? anInf : t[j + 1];
-      aSlot.Span                = j;
+      setSpan(aSlot, j);
       neighbours(aSlot, t, aLo, aHi, thePeriodic);
     }
-    myCurrent = &aSlot;
+    makeCurrent(aSlot);
     return Standard_True;
   }
 
@@ -197,8 +203,7 @@ public:
     Slot& aSlot = slot(0, 1);
     if (aSlot.Span != 0)
     {
-      myDegree     = p;
-      myRational   = theWeights != nullptr;
+      setKind(p, theWeights != nullptr);
       aSlot.Start  = 0.0;
       aSlot.Length = 1.0;
       BSplCLib_CacheKernel::Scales(aSlot.Length, aSlot.Scale);
@@ -212,43 +217,24 @@ public:
         BSplCLib::PolesCoefficients(thePoles, nullptr, aPoles, nullptr);
       aSlot.Lo   = -std::numeric_limits<Standard_Real>::infinity();
       aSlot.Hi   = std::numeric_limits<Standard_Real>::infinity();
-      aSlot.Span = 0;
+      setSpan(aSlot, 0);
     }
-    myCurrent = &aSlot;
+    makeCurrent(aSlot);
     return Standard_True;
   }
 
   // Evaluation of the current span (valid after Hit or Locate gave true),
-  // inline, by the kernel of BSplCLib::CacheD0 .. CacheD3.
-  void D0(const Standard_Real U, PoleT& theP) const
-  {
-    Standard_Real r[Dim];
-    evaluate<0>(U, r);
-    Tr::Set(theP, r);
-  }
-  void D1(const Standard_Real U, PoleT& theP, VecT& theV1) const
-  {
-    Standard_Real r[2 * Dim];
-    evaluate<1>(U, r);
-    Tr::Set(theP, r);
-    theV1 = Tr::ToVec(r + Dim);
-  }
+  // by the kernel of BSplCLib::CacheD0 .. CacheD3 compiled for the degree
+  // and rationality of the spans kept: one jump.
+  void D0(const Standard_Real U, PoleT& theP) const { myEval->D0(*this, U, theP); }
+  void D1(const Standard_Real U, PoleT& theP, VecT& theV1) const { myEval->D1(*this, U, theP, theV1); }
   void D2(const Standard_Real U, PoleT& theP, VecT& theV1, VecT& theV2) const
   {
-    Standard_Real r[3 * Dim];
-    evaluate<2>(U, r);
-    Tr::Set(theP, r);
-    theV1 = Tr::ToVec(r + Dim);
-    theV2 = Tr::ToVec(r + 2 * Dim);
+    myEval->D2(*this, U, theP, theV1, theV2);
   }
   void D3(const Standard_Real U, PoleT& theP, VecT& theV1, VecT& theV2, VecT& theV3) const
   {
-    Standard_Real r[4 * Dim];
-    evaluate<3>(U, r);
-    Tr::Set(theP, r);
-    theV1 = Tr::ToVec(r + Dim);
-    theV2 = Tr::ToVec(r + 2 * Dim);
-    theV3 = Tr::ToVec(r + 3 * Dim);
+    myEval->D3(*this, U, theP, theV1, theV2, theV3);
   }
 
 private:
@@ -270,13 +256,66 @@ private:
   typedef BSplCLib_CacheKernel::Coords<PoleT> Tr;
   static constexpr Standard_Integer         Dim = Tr::Dim;
 
-  // Value and derivatives up to N of the current span at U.
-  template <int N>
-  void evaluate(const Standard_Real U, Standard_Real* theOut) const
+  // The evaluators of the current span, order by order.
+  struct Evaluators
   {
-    const Slot& s = *myCurrent;
-    BSplCLib_CacheKernel::OfDegree<N>(U, myDegree, s.Start, s.Length, s.Scale, s.Poles,
-                                      myRational ? s.Weights : nullptr, theOut);
+    void (*D0)(const BSplCLib_CurveCache&, Standard_Real, PoleT&);
+    void (*D1)(const BSplCLib_CurveCache&, Standard_Real, PoleT&, VecT&);
+    void (*D2)(const BSplCLib_CurveCache&, Standard_Real, PoleT&, VecT&, VecT&);
+    void (*D3)(const BSplCLib_CurveCache&, Standard_Real, PoleT&, VecT&, VecT&, VecT&);
+  };
+
+  // Value and derivatives up to N = sizeof...(theV) of the current span at
+  // U, of degree P (-1: any), rational when Rat.
+  template <int P, bool Rat, class... V>
+  static void evaluator(const BSplCLib_CurveCache& theC, const Standard_Real U, PoleT& theP, V&... theV)
+  {
+    constexpr int N = static_cast<int>(sizeof...(V));
+    const Slot&   s = *theC.myCurrent;
+    Standard_Real r[(N + 1) * Dim];
+    BSplCLib_CacheKernel::Evaluate<P, Rat, N>(U, theC.myDegree, s.Start, s.Length, s.Scale, s.Poles,
+                                              Rat ? s.Weights : nullptr, r);
+    Tr::Set(theP, r);
+    if constexpr (N > 0)
+    {
+      const Standard_Real* aV = r;
+      ((aV += Dim, theV = Tr::ToVec(aV)), ...);
+    }
+  }
+
+  template <int P, bool Rat>
+  static constexpr Evaluators evaluators() noexcept
+  {
+    return Evaluators{&evaluator<P, Rat>, &evaluator<P, Rat, VecT>, &evaluator<P, Rat, VecT, VecT>,
+                      &evaluator<P, Rat, VecT, VecT, VecT>};
+  }
+
+  // The degree and rationality of the spans built from now on, and their
+  // evaluators (degrees 1 to 3 compiled for themselves).
+  void setKind(const Standard_Integer theDegree, const Standard_Boolean theRational) noexcept
+  {
+    static constexpr Evaluators anEval[2][4] = {
+      {evaluators<-1, false>(), evaluators<1, false>(), evaluators<2, false>(), evaluators<3, false>()},
+      {evaluators<-1, true>(), evaluators<1, true>(), evaluators<2, true>(), evaluators<3, true>()}};
+    myDegree = theDegree;
+    myEval       = &anEval[theRational ? 1 : 0][theDegree >= 1 && theDegree <= 3 ? theDegree : 0];
+  }
+
+  // The span held by theSlot, also in the list of the slots' spans.
+  void setSpan(Slot& theSlot, const Standard_Integer theSpan) noexcept
+  {
+    theSlot.Span                                                 = theSpan;
+    mySpanOf[static_cast<std::size_t>(&theSlot - mySlots.data())] = theSpan;
+  }
+
+  // theSlot made current, its bounds and neighbours copied for Hit and Guess.
+  void makeCurrent(const Slot& theSlot) noexcept
+  {
+    myCurrent = &theSlot;
+    myLo      = theSlot.Lo;
+    myHi      = theSlot.Hi;
+    myPrev    = theSlot.Prev;
+    myNext    = theSlot.Next;
   }
 
   // The slot of span number theK (from 0) of a curve of theNbSpans spans;
@@ -286,6 +325,7 @@ private:
     if (mySlots.empty())
     {
       mySlots.resize(static_cast<std::size_t>(std::min(std::max(theNbSpans, 1), MaxSpans())));
+      mySpanOf.assign(mySlots.size(), -1);
       myMask = mySlots.size() == static_cast<std::size_t>(MaxSpans()) ? mySlots.size() - 1 : ~std::size_t(0);
     }
     return mySlots[index(theK)];
@@ -332,7 +372,12 @@ private:
   }
 
   const Slot*       myCurrent  = nullptr;
-  Standard_Boolean  myRational = Standard_False;
+  // The parameters the current span answers for and its neighbours (none:
+  // an empty range).
+  Standard_Real    myLo   = std::numeric_limits<Standard_Real>::infinity();
+  Standard_Real    myHi   = -std::numeric_limits<Standard_Real>::infinity();
+  Standard_Integer myPrev = -1, myNext = -1;
+  const Evaluators* myEval     = nullptr;
   Standard_Integer  myDegree   = 0;
   // Spans per unit of parameter, were the spans equally long, from the
   // first flat knot myGuessFrom (number myGuessLo); the guesses are tried
@@ -348,6 +393,9 @@ private:
   // The span of the last Locate refused (-1: none).
   Standard_Integer  myRefused   = -1;
   std::vector<Slot> mySlots;
+  // The span of each slot (Slot::Span), in little room, for Guess to test
+  // without reading the slot.
+  std::vector<Standard_Integer> mySpanOf;
 };
 
 #endif

@@ -18,6 +18,112 @@
 
 class BSplCLib_SpanKernel
 {
+  // A point of D coordinates for the blends of de Boor's scheme, for the
+  // operations the scheme makes on whole points: the coordinates one by one
+  // (Vector false), or two by two in the registers of the vector unit where
+  // the processor has one.  Each coordinate gets the operation it would get
+  // alone, rounded as alone.
+#if defined(__SSE2__)
+  template <int D, bool Vector = (D >= 2)>
+#else
+  template <int D, bool Vector = false>
+#endif
+  struct Lanes
+  {
+    Standard_Real C[D];
+
+    static Lanes Load(const Standard_Real* theC) noexcept
+    {
+      Lanes aL;
+      for (Standard_Integer d = 0; d < D; ++d)
+        aL.C[d] = theC[d];
+      return aL;
+    }
+    static Lanes Zero() noexcept
+    {
+      Lanes aL;
+      for (Standard_Integer d = 0; d < D; ++d)
+        aL.C[d] = 0.0;
+      return aL;
+    }
+    void Store(Standard_Real* theC) const noexcept
+    {
+      for (Standard_Integer d = 0; d < D; ++d)
+        theC[d] = C[d];
+    }
+    friend Lanes operator+(Lanes theA, const Lanes& theB) noexcept
+    {
+      for (Standard_Integer d = 0; d < D; ++d)
+        theA.C[d] += theB.C[d];
+      return theA;
+    }
+    friend Lanes operator-(Lanes theA, const Lanes& theB) noexcept
+    {
+      for (Standard_Integer d = 0; d < D; ++d)
+        theA.C[d] -= theB.C[d];
+      return theA;
+    }
+    friend Lanes operator*(Lanes theA, const Standard_Real theF) noexcept
+    {
+      for (Standard_Integer d = 0; d < D; ++d)
+        theA.C[d] *= theF;
+      return theA;
+    }
+  };
+#if defined(__SSE2__)
+  // An odd last coordinate pairs with a zero, never stored: the pairs then
+  // all take the same operations.
+  template <int D>
+  struct Lanes<D, true>
+  {
+    static constexpr Standard_Integer NbPairs = (D + 1) / 2;
+    __m128d                           Pair[NbPairs];
+
+    static BSPLCLIB_ALWAYS_INLINE Lanes Load(const Standard_Real* theC) noexcept
+    {
+      Lanes aL;
+      for (Standard_Integer i = 0; i < D / 2; ++i)
+        aL.Pair[i] = _mm_loadu_pd(theC + 2 * i);
+      if (D % 2 != 0)
+        aL.Pair[NbPairs - 1] = _mm_load_sd(theC + D - 1);
+      return aL;
+    }
+    static BSPLCLIB_ALWAYS_INLINE Lanes Zero() noexcept
+    {
+      Lanes aL;
+      for (Standard_Integer i = 0; i < NbPairs; ++i)
+        aL.Pair[i] = _mm_setzero_pd();
+      return aL;
+    }
+    BSPLCLIB_ALWAYS_INLINE void Store(Standard_Real* theC) const noexcept
+    {
+      for (Standard_Integer i = 0; i < D / 2; ++i)
+        _mm_storeu_pd(theC + 2 * i, Pair[i]);
+      if (D % 2 != 0)
+        _mm_store_sd(theC + D - 1, Pair[NbPairs - 1]);
+    }
+    friend BSPLCLIB_ALWAYS_INLINE Lanes operator+(Lanes theA, const Lanes& theB) noexcept
+    {
+      for (Standard_Integer i = 0; i < NbPairs; ++i)
+        theA.Pair[i] = _mm_add_pd(theA.Pair[i], theB.Pair[i]);
+      return theA;
+    }
+    friend BSPLCLIB_ALWAYS_INLINE Lanes operator-(Lanes theA, const Lanes& theB) noexcept
+    {
+      for (Standard_Integer i = 0; i < NbPairs; ++i)
+        theA.Pair[i] = _mm_sub_pd(theA.Pair[i], theB.Pair[i]);
+      return theA;
+    }
+    friend BSPLCLIB_ALWAYS_INLINE Lanes operator*(Lanes theA, const Standard_Real theF) noexcept
+    {
+      const __m128d aF = _mm_set1_pd(theF);
+      for (Standard_Integer i = 0; i < NbPairs; ++i)
+        theA.Pair[i] = _mm_mul_pd(theA.Pair[i], aF);
+      return theA;
+    }
+  };
+#endif
+
 public:
   DEFINE_STANDARD_ALLOC
 
@@ -230,30 +336,34 @@ public:
     // The poles of the span less its first pole (homogeneous when rational):
     // the differences that make the derivatives then carry no rounding of
     // the poles' distance to the origin.
-    Standard_Real    aX[M][D], anOrigin[Dim];
-    Standard_Integer anIdx = !Wrap || theFirst < theNbPoles ? theFirst : theFirst % theNbPoles;
+    typedef Lanes<D>   L;
+    L                  aX[M];
+    Standard_Real      anOrigin[Dim];
+    Standard_Integer   anIdx = !Wrap || theFirst < theNbPoles ? theFirst : theFirst % theNbPoles;
     PoleTraits<PoleT>::Get(theP0[anIdx], anOrigin);
+    const Lanes<Dim> anOriginL = Lanes<Dim>::Load(anOrigin);
     BSPLCLIB_UNROLL
     for (Standard_Integer r = 0; r <= p; ++r)
     {
-      PoleTraits<PoleT>::Get(theP0[anIdx], aX[r]);
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        aX[r][d] = r == 0 ? 0.0 : aX[r][d] - anOrigin[d];
-      if (Rat)
+      Standard_Real c[D];
+      PoleTraits<PoleT>::Get(theP0[anIdx], c);
+      if constexpr (Rat)
       {
         const Standard_Real w = theW[anIdx];
         BSPLCLIB_UNROLL
         for (Standard_Integer d = 0; d < Dim; ++d)
-          aX[r][d] *= w;
-        aX[r][D - 1] = w;
+          c[d] = r == 0 ? 0.0 : (c[d] - anOrigin[d]) * w;
+        c[D - 1] = w;
+        aX[r]    = L::Load(c);
       }
+      else
+        aX[r] = r == 0 ? L::Zero() : L::Load(c) - anOriginL;
       ++anIdx;
       if (Wrap && anIdx == theNbPoles)
         anIdx = 0;
     }
     // aS[k][i]: the point r = p - k + i of level p - k, for derivative k.
-    Standard_Real aS[N + 1][N + 1][D];
+    L aS[N + 1][N + 1];
     BSPLCLIB_UNROLL
     for (Standard_Integer m = 1; m <= p; ++m)
     {
@@ -262,57 +372,47 @@ public:
       if (k <= nb)
         BSPLCLIB_UNROLL
         for (Standard_Integer i = 0; i <= k; ++i)
-          BSPLCLIB_UNROLL
-          for (Standard_Integer d = 0; d < D; ++d)
-            aS[k][i][d] = aX[m - 1 + i][d];
+          aS[k][i] = aX[m - 1 + i];
       BSPLCLIB_UNROLL
       for (Standard_Integer r = p; r >= m; --r)
       {
         const Standard_Real a = aLeft[r] * anInv[row(m) + r];
-        BSPLCLIB_UNROLL
-        for (Standard_Integer d = 0; d < D; ++d)
-          aX[r][d] = aX[r - 1][d] + a * (aX[r][d] - aX[r - 1][d]);
+        aX[r]                 = aX[r - 1] + (aX[r] - aX[r - 1]) * a;
       }
     }
     // Homogeneous value and derivatives (0 above the degree).
     Standard_Real aA[N + 1][D] = {};
-    BSPLCLIB_UNROLL
-    for (Standard_Integer d = 0; d < D; ++d)
-      aA[0][d] = aX[p][d];
+    aX[p].Store(aA[0]);
     Standard_Real aFactor = 1.0;
     BSPLCLIB_UNROLL
     for (Standard_Integer k = 1; k <= nb; ++k)
     {
       aFactor *= p - k + 1;
-      Standard_Real(&aY)[N + 1][D] = aS[k];
+      L(&aY)[N + 1] = aS[k];
       BSPLCLIB_UNROLL
       for (Standard_Integer s = 1; s <= k; ++s)
       {
         BSPLCLIB_UNROLL
         for (Standard_Integer i = k; i >= s; --i)
-        {
-          const Standard_Real f = anInv[row(p - k + s) + p - k + i];
-          BSPLCLIB_UNROLL
-          for (Standard_Integer d = 0; d < D; ++d)
-            aY[i][d] = (aY[i][d] - aY[i - 1][d]) * f;
-        }
+          aY[i] = (aY[i] - aY[i - 1]) * anInv[row(p - k + s) + p - k + i];
       }
+      (aY[k] * aFactor).Store(aA[k]);
+    }
+    if (!Rat)
+    {
+      (Lanes<Dim>::Load(aA[0]) + anOriginL).Store(theOut);
       BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < D; ++d)
-        aA[k][d] = aY[k][d] * aFactor;
+      for (Standard_Integer k = 1; k <= N; ++k)
+        BSPLCLIB_UNROLL
+        for (Standard_Integer d = 0; d < Dim; ++d)
+          theOut[k * Dim + d] = aA[k][d];
+      return;
     }
     BSPLCLIB_UNROLL
     for (Standard_Integer k = 0; k <= N; ++k)
       BSPLCLIB_UNROLL
       for (Standard_Integer d = 0; d < Dim; ++d)
         theOut[k * Dim + d] = aA[k][d];
-    if (!Rat)
-    {
-      BSPLCLIB_UNROLL
-      for (Standard_Integer d = 0; d < Dim; ++d)
-        theOut[d] += anOrigin[d];
-      return;
-    }
     RationalQuotient<Dim, D>(aA, nb, N, theOut);
     BSPLCLIB_UNROLL
     for (Standard_Integer d = 0; d < Dim; ++d)

@@ -91,49 +91,12 @@ public:
     D0(U, aP);
     return aP;
   }
-  void D0(const Standard_Real U, Pnt& P) const override
-  {
-    Standard_Real          u = U;
-    const Standard_Integer j = road(u);
-    if (j == Cached)
-      myCache.D0(u, P);
-    else if (j >= 0)
-      myBSpline->D0OnSpan(u, j, P);
-    else
-      evaluated().D0(U, P);
-  }
-  void D1(const Standard_Real U, Pnt& P, Vec& V) const override
-  {
-    Standard_Real          u = U;
-    const Standard_Integer j = road(u);
-    if (j == Cached)
-      myCache.D1(u, P, V);
-    else if (j >= 0)
-      myBSpline->D1OnSpan(u, j, P, V);
-    else
-      evaluated().D1(U, P, V);
-  }
-  void D2(const Standard_Real U, Pnt& P, Vec& V1, Vec& V2) const override
-  {
-    Standard_Real          u = U;
-    const Standard_Integer j = road(u);
-    if (j == Cached)
-      myCache.D2(u, P, V1, V2);
-    else if (j >= 0)
-      myBSpline->D2OnSpan(u, j, P, V1, V2);
-    else
-      evaluated().D2(U, P, V1, V2);
-  }
+  void D0(const Standard_Real U, Pnt& P) const override { evaluate<0>(U, P); }
+  void D1(const Standard_Real U, Pnt& P, Vec& V) const override { evaluate<1>(U, P, V); }
+  void D2(const Standard_Real U, Pnt& P, Vec& V1, Vec& V2) const override { evaluate<2>(U, P, V1, V2); }
   void D3(const Standard_Real U, Pnt& P, Vec& V1, Vec& V2, Vec& V3) const override
   {
-    Standard_Real          u = U;
-    const Standard_Integer j = road(u);
-    if (j == Cached)
-      myCache.D3(u, P, V1, V2, V3);
-    else if (j >= 0)
-      myBSpline->D3OnSpan(u, j, P, V1, V2, V3);
-    else
-      evaluated().D3(U, P, V1, V2, V3);
+    evaluate<3>(U, P, V1, V2, V3);
   }
   Vec DN(const Standard_Real U, const Standard_Integer N) const override { return evaluated().DN(U, N); }
 
@@ -176,26 +139,67 @@ protected:
 private:
   [[noreturn]] static void raiseNoCurve();
 
-  // The road of an evaluation at U (brought into the period): Cached when
-  // the span cache answers, built if need be (B-spline and Bezier curves
-  // whose knots fit); the zero-based flat span of a B-spline curve that the
-  // cache refused, which it has found (the direct evaluation then starts
-  // from it); Direct for the curve's own evaluation.  The current span and
-  // the span that the cache guesses are tried inline, one guess settling a
-  // kept span and a refused one alike.
-  static constexpr Standard_Integer Cached = -1;
-  static constexpr Standard_Integer Direct = -2;
-  BSPLCLIB_ALWAYS_INLINE Standard_Integer road(Standard_Real& U) const
+  // Value and derivatives up to N = sizeof...(theV) at U.  The current
+  // span and the span that the cache guesses are tried inline, one guess
+  // settling a kept span and a refused one alike; each road ends in a jump
+  // to its kernel: the span's polynomial, or for a span refused the curve's
+  // own kernel on that span.  The rest (a span to find or build, a curve
+  // that is not cached, a parameter outside the period) goes out of line.
+  template <int N, class... V>
+  BSPLCLIB_ALWAYS_INLINE void evaluate(const Standard_Real U, Pnt& P, V&... theV) const
   {
     if (myCache.Hit(U))
-      return Cached;
-    static_assert(Cache::GuessHit == Cached, "a kept span guessed is the cache's road");
+      return cached<N>(U, P, theV...);
     const Standard_Integer j = myCache.Guess(U);
-    if (j != Cache::GuessMiss)
-      return j;
-    if (cacheLocate(U))
-      return Cached;
-    return myType == GeomAbs_BSplineCurve && myCache.Refused() >= 0 ? myCache.Refused() : Direct;
+    if (j >= 0)
+      return onSpan<N>(U, j, P, theV...);
+    if (j == Cache::GuessHit)
+      return cached<N>(U, P, theV...);
+    located<N>(U, P, theV...);
+  }
+  template <int N, class... V>
+  [[gnu::noinline]] void located(const Standard_Real U, Pnt& P, V&... theV) const
+  {
+    Standard_Real u = U;
+    if (cacheLocate(u))
+      return cached<N>(u, P, theV...);
+    if (myType == GeomAbs_BSplineCurve && myCache.Refused() >= 0)
+      return onSpan<N>(u, myCache.Refused(), P, theV...);
+    const GeomCurve& aC = evaluated();
+    if constexpr (N == 0)
+      aC.D0(U, P);
+    else if constexpr (N == 1)
+      aC.D1(U, P, theV...);
+    else if constexpr (N == 2)
+      aC.D2(U, P, theV...);
+    else
+      aC.D3(U, P, theV...);
+  }
+  template <int N, class... V>
+  BSPLCLIB_ALWAYS_INLINE void cached(const Standard_Real U, Pnt& P, V&... theV) const
+  {
+    if constexpr (N == 0)
+      myCache.D0(U, P);
+    else if constexpr (N == 1)
+      myCache.D1(U, P, theV...);
+    else if constexpr (N == 2)
+      myCache.D2(U, P, theV...);
+    else
+      myCache.D3(U, P, theV...);
+  }
+  template <int N, class... V>
+  BSPLCLIB_ALWAYS_INLINE void onSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& P,
+                                     V&... theV) const
+  {
+    const BSplineCurve& aC = *myBSpline;
+    if constexpr (N == 0)
+      aC.D0OnSpan(U, theSpan, P);
+    else if constexpr (N == 1)
+      aC.D1OnSpan(U, theSpan, P, theV...);
+    else if constexpr (N == 2)
+      aC.D2OnSpan(U, theSpan, P, theV...);
+    else
+      aC.D3OnSpan(U, theSpan, P, theV...);
   }
   Standard_Boolean cacheLocate(Standard_Real& U) const;
 

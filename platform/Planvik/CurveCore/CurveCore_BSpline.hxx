@@ -254,47 +254,40 @@ public:
 
   // The span of U is guessed from the spans' mean length and checked
   // against the knots (a binary search when the guess misses), then the
-  // evaluation runs on that span with the curve's own arrays, inline.
-  BSPLCLIB_ALWAYS_INLINE void D0(const Standard_Real U, Pnt& theP) const
-  {
-    Standard_Real u = U, r[Dim];
-    onSpan<0>(u, span(u), r);
-    Tr::Set(theP, r);
-  }
-  BSPLCLIB_ALWAYS_INLINE void D1(const Standard_Real U, Pnt& theP, Vec& theV1) const
-  {
-    Standard_Real u = U, r[2 * Dim];
-    onSpan<1>(u, span(u), r);
-    Tr::Set(theP, r);
-    theV1 = Tr::ToVec(r + Dim);
-  }
+  // evaluation jumps to the kernel chosen for the curve's kind (degree,
+  // rational or not, periodic or not) when its data were set, which runs on
+  // that span with the curve's own arrays.
+  BSPLCLIB_ALWAYS_INLINE void D0(const Standard_Real U, Pnt& theP) const { evaluate<0>(U, theP); }
+  BSPLCLIB_ALWAYS_INLINE void D1(const Standard_Real U, Pnt& theP, Vec& theV1) const { evaluate<1>(U, theP, theV1); }
   BSPLCLIB_ALWAYS_INLINE void D2(const Standard_Real U, Pnt& theP, Vec& theV1, Vec& theV2) const
   {
-    Standard_Real u = U, r[3 * Dim];
-    onSpan<2>(u, span(u), r);
-    Tr::Set(theP, r);
-    theV1 = Tr::ToVec(r + Dim);
-    theV2 = Tr::ToVec(r + 2 * Dim);
+    evaluate<2>(U, theP, theV1, theV2);
   }
   BSPLCLIB_ALWAYS_INLINE void D3(const Standard_Real U, Pnt& theP, Vec& theV1, Vec& theV2, Vec& theV3) const
   {
-    Standard_Real u = U, r[4 * Dim];
-    onSpan<3>(u, span(u), r);
-    Tr::Set(theP, r);
-    theV1 = Tr::ToVec(r + Dim);
-    theV2 = Tr::ToVec(r + 2 * Dim);
-    theV3 = Tr::ToVec(r + 3 * Dim);
+    evaluate<3>(U, theP, theV1, theV2, theV3);
   }
   // The same on the span of zero-based flat index theSpan (of KnotSequence()),
   // for callers that found it themselves (U within the period of a periodic
   // curve, inside that span or beyond the end of the range the span ends);
-  // nothing is checked.  Compiled once, with the curve class, for the
-  // inline evaluators of other objects to call.
-  void D0OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP) const;
-  void D1OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1) const;
-  void D2OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1, Vec& theV2) const;
+  // nothing is checked.  Inline: one jump to the kernel of the curve's kind.
+  void D0OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP) const
+  {
+    myKernels->D0(*this, U, theP, theSpan);
+  }
+  void D1OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1) const
+  {
+    myKernels->D1(*this, U, theP, theV1, theSpan);
+  }
+  void D2OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1, Vec& theV2) const
+  {
+    myKernels->D2(*this, U, theP, theV1, theV2, theSpan);
+  }
   void D3OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP, Vec& theV1, Vec& theV2,
-                Vec& theV3) const;
+                Vec& theV3) const
+  {
+    myKernels->D3(*this, U, theP, theV1, theV2, theV3, theSpan);
+  }
   // N below 1 raises Standard_RangeError.
   Vec DN(const Standard_Real U, const Standard_Integer N) const
   {
@@ -382,6 +375,7 @@ protected:
   {
     if (!myWeights.IsNull() && !BSplCLib::IsRational(myWeights->Array1(), 1, myWeights->Length()))
       myWeights.Nullify();
+    chooseKernels();
   }
 
   // Lowers knot theIndex (in 1 .. NbKnots) to multiplicity theM >= 0 when
@@ -410,24 +404,116 @@ private:
   typedef BSplCLib_CacheKernel::Coords<Pnt> Tr;
   static constexpr Standard_Integer         Dim = Tr::Dim;
 
-  // The zero-based flat index of the span of U, U first brought into the
-  // period of a periodic curve.
-  BSPLCLIB_ALWAYS_INLINE Standard_Integer span(Standard_Real& U) const
+  // The evaluation kernels of one kind of curve, order by order: value and
+  // derivatives at U on the span of zero-based flat index theSpan (last, so
+  // that an evaluator that found the span passes its other arguments on
+  // unmoved).  Each is compiled for its degree, rational or not, and for the
+  // way the span's poles are read (cyclically for a periodic curve); the
+  // curve keeps the set of its kind (chooseKernels) so that an evaluation
+  // settles its kind by one jump.
+  struct Kernels
+  {
+    void (*D0)(const CurveCore_BSpline&, Standard_Real, Pnt&, Standard_Integer);
+    void (*D1)(const CurveCore_BSpline&, Standard_Real, Pnt&, Vec&, Standard_Integer);
+    void (*D2)(const CurveCore_BSpline&, Standard_Real, Pnt&, Vec&, Vec&, Standard_Integer);
+    void (*D3)(const CurveCore_BSpline&, Standard_Real, Pnt&, Vec&, Vec&, Vec&, Standard_Integer);
+  };
+
+  template <int N>
+  auto kernelOf() const noexcept
+  {
+    if constexpr (N == 0)
+      return myKernels->D0;
+    else if constexpr (N == 1)
+      return myKernels->D1;
+    else if constexpr (N == 2)
+      return myKernels->D2;
+    else
+      return myKernels->D3;
+  }
+
+  // Value and derivatives up to N = sizeof...(theV) at U: the span search
+  // inline, then the kernel.  A parameter outside the period of a periodic
+  // curve goes to evaluateInPeriod, out of line, so that this path calls
+  // nothing but the kernel, by a jump.
+  template <int N, class... V>
+  BSPLCLIB_ALWAYS_INLINE void evaluate(const Standard_Real U, Pnt& theP, V&... theV) const
   {
     const Standard_Real* t = myFlatKnots->Array1().begin();
-    if (myPeriodic)
-      BSplCLib_LocalBasis::ToPeriod(U, t[mySpans.Lo], t[mySpans.Hi + 1]);
-    return mySpans.Find(t, U);
+    if (myPeriodic && !(U >= t[mySpans.Lo] && U < t[mySpans.Hi + 1]))
+      return evaluateInPeriod<N>(U, theP, theV...);
+    kernelOf<N>()(*this, U, theP, theV..., mySpans.Find(t, U));
   }
-  const Standard_Real* weightsData() const { return myWeights.IsNull() ? nullptr : myWeights->Array1().begin(); }
-  // Value and derivatives up to N on span theSpan into theOut[(N + 1) * Dim].
-  template <int N>
-  BSPLCLIB_ALWAYS_INLINE void onSpan(const Standard_Real U, const Standard_Integer theSpan,
-                                     Standard_Real* theOut) const
+  template <int N, class... V>
+  [[gnu::noinline]] void evaluateInPeriod(const Standard_Real U, Pnt& theP, V&... theV) const
   {
-    BSplCLib_SpanKernel::Span<N>(U, theSpan, myDeg, myFlatKnots->Array1().begin(), myPoles->Array1().begin(),
-                                 myPoles->Length(), weightsData(), theOut);
+    const Standard_Real* t = myFlatKnots->Array1().begin();
+    Standard_Real        u = U;
+    BSplCLib_LocalBasis::ToPeriod(u, t[mySpans.Lo], t[mySpans.Hi + 1]);
+    kernelOf<N>()(*this, u, theP, theV..., mySpans.Find(t, u));
   }
+
+  // The kernel of degree P (-1: any), rational when Rat, reading the poles
+  // cyclically when Wrap, for the order N = sizeof...(V): the value into
+  // theP, the derivatives into theV.  P = -1 and Wrap on a non-periodic
+  // curve give the same bits as a fixed degree and straight reading: the
+  // same operations on the same numbers.
+  template <int P, bool Rat, bool Wrap, class... V>
+  static void kernel(const CurveCore_BSpline& theC, const Standard_Real U, Pnt& theP, V&... theV,
+                     const Standard_Integer theSpan)
+  {
+    constexpr int          N = static_cast<int>(sizeof...(V));
+    const Standard_Integer p = P >= 0 ? P : theC.myDeg;
+    Standard_Real          r[(N + 1) * Dim];
+    const Standard_Real*   aLK    = theC.myFlatKnots->Array1().begin() + theSpan - p + 1;
+    const Pnt*             aPoles = theC.myPoles->Array1().begin();
+    // Straight reading needs no count of poles.
+    const Standard_Integer aNb = Wrap ? theC.myPoles->Length() : 0;
+    const Standard_Real*   aW  = Rat ? theC.myWeights->Array1().begin() : nullptr;
+    if constexpr (N == 0)
+      BSplCLib_SpanKernel::CombineFor<P, Rat, 0, Pnt, Wrap>(U, p, aLK, theSpan - p, aPoles, aNb, aW, 0, r);
+    else
+      BSplCLib_SpanKernel::DeBoorFor<P, Rat, N, Pnt, Wrap>(U, p, aLK, theSpan - p, aPoles, aNb, aW, r);
+    Tr::Set(theP, r);
+    if constexpr (N > 0)
+    {
+      const Standard_Real* aV = r;
+      ((aV += Dim, theV = Tr::ToVec(aV)), ...);
+    }
+  }
+
+  // The kernels of degree P (D3: of degree P3), rational when Rat, reading
+  // the poles cyclically when Wrap.
+  template <int P, bool Rat, bool Wrap, int P3 = P>
+  static constexpr Kernels kernels() noexcept
+  {
+    return Kernels{&kernel<P, Rat, Wrap>, &kernel<P, Rat, Wrap, Vec>, &kernel<P, Rat, Wrap, Vec, Vec>,
+                   &kernel<P3, Rat, Wrap, Vec, Vec, Vec>};
+  }
+
+  // The kernels of the curve's kind.  The degrees compiled are those curves
+  // mostly have: 1 to 3 rational or not, 4 to 7 polynomial (approximated
+  // curves, read for their values and first two derivatives); the others
+  // take the kernels of any degree.
+  void chooseKernels() noexcept
+  {
+    static constexpr Kernels aPolynomial[2][8] = {
+      {kernels<-1, false, false>(), kernels<1, false, false>(), kernels<2, false, false>(),
+       kernels<3, false, false>(), kernels<4, false, false, -1>(), kernels<5, false, false, -1>(),
+       kernels<6, false, false, -1>(), kernels<7, false, false, -1>()},
+      {kernels<-1, false, true>(), kernels<1, false, true>(), kernels<2, false, true>(), kernels<3, false, true>(),
+       kernels<4, false, true, -1>(), kernels<5, false, true, -1>(), kernels<6, false, true, -1>(),
+       kernels<7, false, true, -1>()}};
+    static constexpr Kernels aRational[2][4] = {
+      {kernels<-1, true, false>(), kernels<1, true, false>(), kernels<2, true, false>(), kernels<3, true, false>()},
+      {kernels<-1, true, true>(), kernels<1, true, true>(), kernels<2, true, true>(), kernels<3, true, true>()}};
+    const Standard_Integer aPer = myPeriodic ? 1 : 0;
+    myKernels = myWeights.IsNull() ? &aPolynomial[aPer][myDeg >= 1 && myDeg <= 7 ? myDeg : 0]
+                                   : &aRational[aPer][myDeg >= 1 && myDeg <= 3 ? myDeg : 0];
+  }
+
+  // The kernels of the curve's kind, set with its data.
+  const Kernels* myKernels = nullptr;
 
   // The largest multiplicity of an interior knot (of every knot of a
   // periodic curve).
@@ -477,47 +563,6 @@ private:
       theTo(theTo.Lower() + i) = theFrom(theFrom.Lower() + i);
   }
 };
-
-template <class Traits>
-void CurveCore_BSpline<Traits>::D0OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP) const
-{
-  Standard_Real r[Dim];
-  onSpan<0>(U, theSpan, r);
-  Tr::Set(theP, r);
-}
-
-template <class Traits>
-void CurveCore_BSpline<Traits>::D1OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP,
-                                         Vec& theV1) const
-{
-  Standard_Real r[2 * Dim];
-  onSpan<1>(U, theSpan, r);
-  Tr::Set(theP, r);
-  theV1 = Tr::ToVec(r + Dim);
-}
-
-template <class Traits>
-void CurveCore_BSpline<Traits>::D2OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP,
-                                         Vec& theV1, Vec& theV2) const
-{
-  Standard_Real r[3 * Dim];
-  onSpan<2>(U, theSpan, r);
-  Tr::Set(theP, r);
-  theV1 = Tr::ToVec(r + Dim);
-  theV2 = Tr::ToVec(r + 2 * Dim);
-}
-
-template <class Traits>
-void CurveCore_BSpline<Traits>::D3OnSpan(const Standard_Real U, const Standard_Integer theSpan, Pnt& theP,
-                                         Vec& theV1, Vec& theV2, Vec& theV3) const
-{
-  Standard_Real r[4 * Dim];
-  onSpan<3>(U, theSpan, r);
-  Tr::Set(theP, r);
-  theV1 = Tr::ToVec(r + Dim);
-  theV2 = Tr::ToVec(r + 2 * Dim);
-  theV3 = Tr::ToVec(r + 3 * Dim);
-}
 
 template <class Traits>
 void CurveCore_BSpline<Traits>::IncreaseDegree(const Standard_Integer theDegree)
@@ -799,6 +844,7 @@ void CurveCore_BSpline<Traits>::updateKnots()
     myFlatKnots = new TColStd_HArray1OfReal(1, aLen);
   BSplCLib::KnotSequence(myKnots->Array1(), aM, myDeg, myPeriodic, myFlatKnots->ChangeArray1());
   mySpans.Take(myFlatKnots->Array1().begin(), myDeg, aLen - myDeg - 2);
+  chooseKernels();
   // Every knot of a periodic curve, its seam included, joins two spans.
   if (myPeriodic)
     myMaxInteriorMult = BSplCLib::MaxKnotMult(aM, 1, aM.Upper());

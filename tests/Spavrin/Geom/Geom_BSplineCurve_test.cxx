@@ -377,6 +377,76 @@ TEST(Geom_BSplineCurve, EditingKeepsTheShape)
   }
 }
 
+// The curve evaluates as its present data say after the edits that change
+// its kind: weights that make it rational and then polynomial again, and a
+// raised degree (every degree to 9).  A quadratic on [0, 1] with poles
+// P0 P1 P2 is the parabola (1 - u)^2 P0 + 2 u (1 - u) P1 + u^2 P2; with the
+// middle weight sqrt(1/2) and P0 = (1, 0), P1 = (1, 1), P2 = (0, 1) it is
+// the unit circle, whatever its parameterisation: |C| = 1 and the
+// derivatives of |C|^2 / 2 vanish: C.C1 = 0, C.C2 + C1.C1 = 0,
+// C.C3 + 3 C1.C2 = 0 (to the rounding of the raised degrees, which grows
+// with the order).  Beyond the ends too, where the one span carries on.
+TEST(Geom_BSplineCurve, EvaluationFollowsTheWeightsAndTheDegree)
+{
+  const gp_XYZ P0(1, 0, 0), P1(1, 1, 0), P2(0, 1, 0);
+  auto quadratic = [&]() {
+    return Handle(Geom_BSplineCurve)(new Geom_BSplineCurve(array<gp_Pnt>({gp_Pnt(P0), gp_Pnt(P1), gp_Pnt(P2)}),
+                                                           array<double>({0, 1}), array<int>({3, 3}), 2));
+  };
+  const std::vector<double> aParams = {-0.25, 0.0, 0.3, 0.5, 0.81, 1.0, 1.2};
+  auto expectParabola = [&](const Geom_BSplineCurve& theC, const std::string& theWhat) {
+    for (const double u : aParams)
+    {
+      gp_Pnt aP, aQ;
+      gp_Vec aV1, aV2, aV3;
+      theC.D3(u, aP, aV1, aV2, aV3);
+      theC.D0(u, aQ);
+      const std::string aAt = theWhat + " u=" + std::to_string(u);
+      expectNear(aP.XYZ(), P0 * ((1 - u) * (1 - u)) + P1 * (2 * u * (1 - u)) + P2 * (u * u), 1e-14, aAt + " D0");
+      expectNear(aQ.XYZ(), aP.XYZ(), 1e-14, aAt + " D0 alone");
+      expectNear(aV1.XYZ(), (P1 - P0) * (2 * (1 - u)) + (P2 - P1) * (2 * u), 1e-12, aAt + " D1");
+      expectNear(aV2.XYZ(), (P2 - P1 * 2 + P0) * 2, 1e-10, aAt + " D2");
+      expectNear(aV3.XYZ(), gp_XYZ(0, 0, 0), 1e-9, aAt + " D3");
+    }
+  };
+  auto expectCircle = [&](const Geom_BSplineCurve& theC, const std::string& theWhat) {
+    for (const double u : aParams)
+    {
+      gp_Pnt aP;
+      gp_Vec aV1, aV2, aV3;
+      theC.D3(u, aP, aV1, aV2, aV3);
+      const gp_Vec      C(aP.XYZ());
+      const std::string aAt = theWhat + " u=" + std::to_string(u);
+      const double      s1 = aV1.Magnitude(), s2 = aV2.Magnitude(), s3 = aV3.Magnitude();
+      EXPECT_NEAR(C.Magnitude(), 1.0, 1e-14) << aAt;
+      EXPECT_NEAR(C.Dot(aV1), 0.0, 1e-13 * s1) << aAt;
+      EXPECT_NEAR(C.Dot(aV2) + aV1.Dot(aV1), 0.0, 1e-11 * (s2 + s1 * s1)) << aAt;
+      EXPECT_NEAR(C.Dot(aV3) + 3 * aV1.Dot(aV2), 0.0, 1e-10 * (s3 + s1 * s2)) << aAt;
+      EXPECT_EQ(aP.Z(), 0.0) << aAt;
+    }
+  };
+  {
+    // Rational, then polynomial again.
+    Handle(Geom_BSplineCurve) aC = quadratic();
+    expectParabola(*aC, "polynomial");
+    aC->SetWeight(2, std::sqrt(0.5));
+    expectCircle(*aC, "weighted");
+    aC->SetWeight(2, 1.0);
+    EXPECT_FALSE(aC->IsRational());
+    expectParabola(*aC, "weights equal again");
+  }
+  for (int aDeg = 3; aDeg <= 9; ++aDeg)
+  {
+    Handle(Geom_BSplineCurve) aPoly = quadratic(), aArc = quadratic();
+    aArc->SetWeight(2, std::sqrt(0.5));
+    aPoly->IncreaseDegree(aDeg);
+    aArc->IncreaseDegree(aDeg);
+    ASSERT_EQ(aArc->Degree(), aDeg);
+    expectParabola(*aPoly, "degree " + std::to_string(aDeg));
+    expectCircle(*aArc, "rational degree " + std::to_string(aDeg));
+  }
+}
+
 TEST(Geom_BSplineCurve, EndInsertionAndRefusedRemovalChangeNothing)
 {
   const Handle(Geom_BSplineCurve) aC = rationalCurve();

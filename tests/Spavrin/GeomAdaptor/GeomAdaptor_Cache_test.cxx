@@ -436,6 +436,80 @@ TEST(GeomAdaptor_CurveCache, CopiesAndReloadsUseTheirOwnCurve)
   EXPECT_LT(aCopy.Value(u).Distance(aB->Value(u)), 1e-12);
 }
 
+// One adaptor loaded in turn with curves of every kind it caches or not
+// (B-spline and Bezier, degree 1 to 9, rational or not, on the same range)
+// answers each time from the curve loaded: the quadratic with poles
+// P0 P1 P2 on [0, 1] (its degree raised) is the parabola
+// (1 - u)^2 P0 + 2 u (1 - u) P1 + u^2 P2, and with the middle weight
+// sqrt(1/2) and P0 = (1, 0), P1 = (1, 1), P2 = (0, 1) the unit circle:
+// |C| = 1, C.C1 = 0, C.C2 + C1.C1 = 0 and C.C3 + 3 C1.C2 = 0.
+TEST(GeomAdaptor_CurveCache, AReloadAnswersForTheKindLoaded)
+{
+  const gp_XYZ P0(1, 0, 0), P1(1, 1, 0), P2(0, 1, 0);
+  TColgp_Array1OfPnt aP(1, 3);
+  aP(1) = gp_Pnt(P0);
+  aP(2) = gp_Pnt(P1);
+  aP(3) = gp_Pnt(P2);
+  TColStd_Array1OfReal aW(1, 3);
+  aW(1) = aW(3) = 1.0;
+  aW(2)         = std::sqrt(0.5);
+  // A walk, knots and a jump back.
+  const std::vector<double> aUs = {0.05, 0.1, 0.3, 0.35, 0.5, 0.55, 0.9, 1.0, 0.2, 0.7, 0.0};
+  GeomAdaptor_Curve         aC;
+  auto check = [&](const Handle(Geom_Curve)& theCurve, const bool theCircle, const std::string& theWhat) {
+    SCOPED_TRACE(theWhat);
+    aC.Load(theCurve);
+    const Adaptor3d_Curve& aBase = aC;
+    for (const double u : aUs)
+    {
+      gp_Pnt P;
+      gp_Vec V1, V2, V3;
+      aBase.D3(u, P, V1, V2, V3);
+      EXPECT_LT(aBase.Value(u).Distance(P), 1e-14) << u;
+      if (theCircle)
+      {
+        const gp_Vec C(P.XYZ());
+        const double s1 = V1.Magnitude(), s2 = V2.Magnitude(), s3 = V3.Magnitude();
+        EXPECT_NEAR(C.Magnitude(), 1.0, 1e-14) << u;
+        EXPECT_NEAR(C.Dot(V1), 0.0, 1e-13 * s1) << u;
+        EXPECT_NEAR(C.Dot(V2) + V1.Dot(V1), 0.0, 1e-11 * (s2 + s1 * s1)) << u;
+        EXPECT_NEAR(C.Dot(V3) + 3 * V1.Dot(V2), 0.0, 1e-10 * (s3 + s1 * s2)) << u;
+        continue;
+      }
+      const gp_XYZ aD0 = P0 * ((1 - u) * (1 - u)) + P1 * (2 * u * (1 - u)) + P2 * (u * u);
+      const gp_XYZ aD1 = (P1 - P0) * (2 * (1 - u)) + (P2 - P1) * (2 * u), aD2 = (P2 - P1 * 2 + P0) * 2;
+      EXPECT_LT((P.XYZ() - aD0).Modulus(), 1e-14) << u;
+      EXPECT_LT((V1.XYZ() - aD1).Modulus(), 1e-12) << u;
+      EXPECT_LT((V2.XYZ() - aD2).Modulus(), 1e-10) << u;
+      EXPECT_LT(V3.Magnitude(), 1e-9) << u;
+    }
+  };
+  check(new Geom_BezierCurve(aP), false, "Bezier");
+  check(new Geom_BezierCurve(aP, aW), true, "rational Bezier");
+  {
+    // The chord P0 P2 of degree 1, in two spans.
+    TColgp_Array1OfPnt aL(1, 3);
+    aL(1) = gp_Pnt(P0);
+    aL(2) = gp_Pnt((P0 + P2) * 0.5);
+    aL(3) = gp_Pnt(P2);
+    aC.Load(new Geom_BSplineCurve(aL, reals({0, 0.5, 1}), ints({2, 1, 2}), 1));
+    for (const double u : aUs)
+      EXPECT_LT(aC.Value(u).Distance(gp_Pnt(P0 + (P2 - P0) * u)), 1e-15) << u;
+  }
+  for (int aDeg = 2; aDeg <= 9; ++aDeg)
+  {
+    Handle(Geom_BSplineCurve) aPoly = new Geom_BSplineCurve(aP, reals({0, 1}), ints({3, 3}), 2);
+    Handle(Geom_BSplineCurve) anArc = new Geom_BSplineCurve(aP, aW, reals({0, 1}), ints({3, 3}), 2);
+    aPoly->IncreaseDegree(aDeg);
+    anArc->IncreaseDegree(aDeg);
+    // Knots inside, so that there are spans to walk across.
+    aPoly->InsertKnots(reals({0.3, 0.55}), ints({1, 2}));
+    anArc->InsertKnots(reals({0.3, 0.55}), ints({1, 2}));
+    check(aPoly, false, "degree " + std::to_string(aDeg));
+    check(anArc, true, "rational degree " + std::to_string(aDeg));
+  }
+}
+
 // More spans than the cache keeps (two and more per slot), on uneven knots
 // with double ones, clamped and periodic: each parameter gets from an
 // adaptor that has jumped about the curve the answer of a fresh one and
