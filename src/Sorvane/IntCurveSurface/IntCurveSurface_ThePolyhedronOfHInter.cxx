@@ -15,13 +15,6 @@ namespace
 // Squared distance under which two triangle points are one.
 const Standard_Real THE_CONFUSED = 1e-15;
 
-// Whether the three points make no triangle; else theNormal is its unit
-// normal.
-Standard_Boolean isDegenerate(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3, gp_XYZ& theNormal)
-{
-  return Intf_TriangleGrid::IsDegenerate(theP1, theP2, theP3, THE_CONFUSED, theNormal);
-}
-
 // The null normal a degenerate triangle keeps (a unit normal is never).
 Standard_Boolean isNull(const gp_XYZ& theNormal)
 {
@@ -199,12 +192,17 @@ void IntCurveSurface_ThePolyhedronOfHInter::computeNormals()
 {
   const Standard_Integer aNbTr = NbTriangles();
   myNormals.assign(size_t(std::max(aNbTr, 0)) + 1, gp_XYZ(0.0, 0.0, 0.0));
+  // Each triangle's edges taken once, in the test's order and sense.
   forEachCell([&](const Standard_Integer t, const Standard_Integer A, const Standard_Integer B,
                   const Standard_Integer C, const Standard_Integer D) {
-    gp_XYZ aNormal;
-    if (!isDegenerate(C_MyPnts[A], C_MyPnts[B], C_MyPnts[C], aNormal))
+    const gp_XYZ& PA = C_MyPnts[A].XYZ();
+    const gp_XYZ& PB = C_MyPnts[B].XYZ();
+    const gp_XYZ& PC = C_MyPnts[C].XYZ();
+    const gp_XYZ& PD = C_MyPnts[D].XYZ();
+    gp_XYZ        aNormal;
+    if (!Intf_TriangleGrid::IsDegenerate(PB - PA, PC - PB, PA - PC, THE_CONFUSED, aNormal))
       myNormals[size_t(t)] = aNormal;
-    if (!isDegenerate(C_MyPnts[A], C_MyPnts[C], C_MyPnts[D], aNormal))
+    if (!Intf_TriangleGrid::IsDegenerate(PC - PA, PD - PC, PA - PD, THE_CONFUSED, aNormal))
       myNormals[size_t(t) + 1] = aNormal;
   });
 }
