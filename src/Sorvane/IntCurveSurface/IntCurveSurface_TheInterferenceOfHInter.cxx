@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -400,7 +401,9 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
 {
   const GridBlocks       aBlocks(thePolyh);
   std::vector<Standard_Integer> aTriangles;
-  std::vector<std::pair<Standard_Integer, Standard_Integer>> anEdges;
+  // A segment's edges as (smaller point << 32 | larger point): sorted as
+  // the pairs of point numbers, by integer comparisons.
+  std::vector<uint64_t>         anEdges;
   const Standard_Real    dP    = thePolyh.DeflectionOverEstimation();
   const Standard_Real    aDefl = thePolyg.DeflectionOverEstimation();
   const Standard_Integer aNbSeg = thePolyg.NbSegments();
@@ -431,7 +434,7 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
                 aNormal.Dot(anE2.XYZ()) - aDist, Standard_False);
       const Standard_Integer aPnt[4] = {i1, i2, i3, i1};
       for (Standard_Integer k = 0; k < 3; ++k)
-        anEdges.emplace_back(Min(aPnt[k], aPnt[k + 1]), Max(aPnt[k], aPnt[k + 1]));
+        anEdges.push_back(uint64_t(uint32_t(Min(aPnt[k], aPnt[k + 1]))) << 32 | uint32_t(Max(aPnt[k], aPnt[k + 1])));
     }
     // The edges of those triangles near the segment, each once (an inner
     // edge has two triangles).  A diagonal lies within the polyhedron's
@@ -441,8 +444,9 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
     std::sort(anEdges.begin(), anEdges.end());
     anEdges.erase(std::unique(anEdges.begin(), anEdges.end()), anEdges.end());
     const Segment aSeg(aB, anE);
-    for (const std::pair<Standard_Integer, Standard_Integer>& anEdge : anEdges)
-      nearEdge(aSeg, Intf_Edge, anEdge.first, anEdge.second, Tolerance + dP, thePolyh);
+    for (const uint64_t anEdge : anEdges)
+      nearEdge(aSeg, Intf_Edge, Standard_Integer(anEdge >> 32), Standard_Integer(anEdge & 0xffffffffu),
+               Tolerance + dP, thePolyh);
     anEdges.clear();
   }
 }
