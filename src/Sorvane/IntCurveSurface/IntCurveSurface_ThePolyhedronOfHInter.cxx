@@ -399,16 +399,3 @@ Standard_Boolean IntCurveSurface_ThePolyhedronOfHInter::Contain(const Standard_I
   Triangle(theTriangle, i1, i2, i3);
   return Intf::Contain(C_MyPnts[i1].XYZ(), C_MyPnts[i2].XYZ(), C_MyPnts[i3].XYZ(), P.XYZ());
 }
-
-Standard_Boolean IntCurveSurface_ThePolyhedronOfHInter::IsOnBound(const Standard_Integer theIndex1,
-                                                                  const Standard_Integer theIndex2) const
-{
-  const Standard_Integer aDiff = Abs(theIndex1 - theIndex2);
-  if (aDiff != 1 && aDiff != nbdeltaV + 1)
-    return Standard_False;
-  // Neighbouring numbers across two U rows are not neighbours in V.
-  const Standard_Integer aCol = (theIndex1 - 1) % (nbdeltaV + 1);
-  if ((aCol == 0 && theIndex2 == theIndex1 - 1) || (aCol == nbdeltaV && theIndex2 == theIndex1 + 1))
-    return Standard_False;
-  return C_MyIsOnBounds[theIndex1] && C_MyIsOnBounds[theIndex2];
-}
