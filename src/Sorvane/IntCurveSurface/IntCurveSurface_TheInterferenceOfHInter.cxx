@@ -96,18 +96,26 @@ Standard_Boolean nearestPoints(const gp_Lin& theL1, const gp_Lin& theL2, const S
   return Standard_True;
 }
 
-// The plane of a triangle: its normal kept by the polyhedron, the same as
-// the plane equation's (a thin triangle's own).
-void trianglePlane(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh, const Standard_Integer theTri,
-                   gp_XYZ& theNormal, Standard_Real& theDist)
+// The plane of triangle theTri of points i1, i2, i3: its normal kept by the
+// polyhedron, the same as the plane equation's (a thin triangle's own).
+inline void trianglePlane(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh, const Standard_Integer theTri,
+                          const Standard_Integer i1, const Standard_Integer i2, const Standard_Integer i3,
+                          gp_XYZ& theNormal, Standard_Real& theDist)
 {
-  Standard_Integer i1, i2, i3;
-  thePolyh.Triangle(theTri, i1, i2, i3);
   theNormal = thePolyh.TriangleNormal(theTri);
   if (theNormal.SquareModulus() == 0.0)
     Intf::PlaneEquation(thePolyh.Point(i1), thePolyh.Point(i2), thePolyh.Point(i3), theNormal, theDist);
   else
     theDist = theNormal.Dot(thePolyh.Point(i1).XYZ());
+}
+
+// The same, the points taken from the triangle's number.
+void trianglePlane(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh, const Standard_Integer theTri,
+                   gp_XYZ& theNormal, Standard_Real& theDist)
+{
+  Standard_Integer i1, i2, i3;
+  thePolyh.Triangle(theTri, i1, i2, i3);
+  trianglePlane(thePolyh, theTri, i1, i2, i3, theNormal, theDist);
 }
 
 // The box of a polygon segment, enlarged by the polygon's deflection.
@@ -426,7 +434,7 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
       // Two diagonals through the deflection band around the triangle.
       gp_XYZ        aNormal;
       Standard_Real aDist;
-      trianglePlane(thePolyh, aTri, aNormal, aDist);
+      trianglePlane(thePolyh, aTri, i1, i2, i3, aNormal, aDist);
       const gp_Pnt aB1(aB.XYZ() - n), anE1(anE.XYZ() + n), aB2(aB.XYZ() + n), anE2(anE.XYZ() - n);
       Intersect(aB1, anE1, Standard_False, aTri, thePolyh, aNormal, aDist, aNormal.Dot(aB1.XYZ()) - aDist,
                 aNormal.Dot(anE1.XYZ()) - aDist, Standard_False);
