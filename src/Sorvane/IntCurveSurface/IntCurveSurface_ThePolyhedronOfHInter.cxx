@@ -120,7 +120,8 @@ void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface
   Standard_Integer     anIndex = 1;
   for (Standard_Integer i = 0; i <= nbdeltaU; ++i)
   {
-    const Standard_Real U = aUs[i];
+    const Standard_Real    U         = aUs[i];
+    const Standard_Boolean isBorderU = i == 0 || i == nbdeltaU;
     for (Standard_Integer j = 0; j <= nbdeltaV; ++j, ++anIndex)
     {
       const Standard_Real V = aVs[j];
@@ -130,8 +131,14 @@ void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface
         S->D0(U, V, C_MyPnts[anIndex]);
       C_MyU[anIndex]          = U;
       C_MyV[anIndex]          = V;
-      C_MyIsOnBounds[anIndex] = i == 0 || i == nbdeltaU || j == 0 || j == nbdeltaV;
+      C_MyIsOnBounds[anIndex] = isBorderU;
       TheBnd.Add(C_MyPnts[anIndex]);
+    }
+    // The ends of the row (if it has points) lie on the V borders.
+    if (nbdeltaV >= 0)
+    {
+      C_MyIsOnBounds[anIndex - nbdeltaV - 1] = Standard_True;
+      C_MyIsOnBounds[anIndex - 1]            = Standard_True;
     }
   }
   if (nbdeltaU < 1 || nbdeltaV < 1)
