@@ -206,11 +206,13 @@ void IntCurveSurface_ThePolyhedronOfHInter::computeNormals()
     const gp_XYZ& PB = C_MyPnts[B].XYZ();
     const gp_XYZ& PC = C_MyPnts[C].XYZ();
     const gp_XYZ& PD = C_MyPnts[D].XYZ();
-    gp_XYZ        aNormal;
-    if (!Intf_TriangleGrid::IsDegenerate(PB - PA, PC - PB, PA - PC, THE_CONFUSED, aNormal))
-      myNormals[size_t(t)] = aNormal;
-    if (!Intf_TriangleGrid::IsDegenerate(PC - PA, PD - PC, PA - PD, THE_CONFUSED, aNormal))
-      myNormals[size_t(t) + 1] = aNormal;
+    // Written in place, put back to null for a degenerate triangle.
+    gp_XYZ& aN1 = myNormals[size_t(t)];
+    gp_XYZ& aN2 = myNormals[size_t(t) + 1];
+    if (Intf_TriangleGrid::IsDegenerate(PB - PA, PC - PB, PA - PC, THE_CONFUSED, aN1))
+      aN1.SetCoord(0.0, 0.0, 0.0);
+    if (Intf_TriangleGrid::IsDegenerate(PC - PA, PD - PC, PA - PD, THE_CONFUSED, aN2))
+      aN2.SetCoord(0.0, 0.0, 0.0);
   });
 }
 
