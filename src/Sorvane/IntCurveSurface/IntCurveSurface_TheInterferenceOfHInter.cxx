@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -95,18 +96,26 @@ Standard_Boolean nearestPoints(const gp_Lin& theL1, const gp_Lin& theL2, const S
   return Standard_True;
 }
 
-// The plane of a triangle: its normal kept by the polyhedron, the same as
-// the plane equation's (a thin triangle's own).
-void trianglePlane(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh, const Standard_Integer theTri,
-                   gp_XYZ& theNormal, Standard_Real& theDist)
+// The plane of triangle theTri of points i1, i2, i3: its normal kept by the
+// polyhedron, the same as the plane equation's (a thin triangle's own).
+inline void trianglePlane(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh, const Standard_Integer theTri,
+                          const Standard_Integer i1, const Standard_Integer i2, const Standard_Integer i3,
+                          gp_XYZ& theNormal, Standard_Real& theDist)
 {
-  Standard_Integer i1, i2, i3;
-  thePolyh.Triangle(theTri, i1, i2, i3);
   theNormal = thePolyh.TriangleNormal(theTri);
   if (theNormal.SquareModulus() == 0.0)
     Intf::PlaneEquation(thePolyh.Point(i1), thePolyh.Point(i2), thePolyh.Point(i3), theNormal, theDist);
   else
     theDist = theNormal.Dot(thePolyh.Point(i1).XYZ());
+}
+
+// The same, the points taken from the triangle's number.
+void trianglePlane(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh, const Standard_Integer theTri,
+                   gp_XYZ& theNormal, Standard_Real& theDist)
+{
+  Standard_Integer i1, i2, i3;
+  thePolyh.Triangle(theTri, i1, i2, i3);
+  trianglePlane(thePolyh, theTri, i1, i2, i3, theNormal, theDist);
 }
 
 // The box of a polygon segment, enlarged by the polygon's deflection.
@@ -400,7 +409,9 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
 {
   const GridBlocks       aBlocks(thePolyh);
   std::vector<Standard_Integer> aTriangles;
-  std::vector<std::pair<Standard_Integer, Standard_Integer>> anEdges;
+  // A segment's edges as (smaller point << 32 | larger point): sorted as
+  // the pairs of point numbers, by integer comparisons.
+  std::vector<uint64_t>         anEdges;
   const Standard_Real    dP    = thePolyh.DeflectionOverEstimation();
   const Standard_Real    aDefl = thePolyg.DeflectionOverEstimation();
   const Standard_Integer aNbSeg = thePolyg.NbSegments();
@@ -423,7 +434,7 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
       // Two diagonals through the deflection band around the triangle.
       gp_XYZ        aNormal;
       Standard_Real aDist;
-      trianglePlane(thePolyh, aTri, aNormal, aDist);
+      trianglePlane(thePolyh, aTri, i1, i2, i3, aNormal, aDist);
       const gp_Pnt aB1(aB.XYZ() - n), anE1(anE.XYZ() + n), aB2(aB.XYZ() + n), anE2(anE.XYZ() - n);
       Intersect(aB1, anE1, Standard_False, aTri, thePolyh, aNormal, aDist, aNormal.Dot(aB1.XYZ()) - aDist,
                 aNormal.Dot(anE1.XYZ()) - aDist, Standard_False);
@@ -431,7 +442,7 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
                 aNormal.Dot(anE2.XYZ()) - aDist, Standard_False);
       const Standard_Integer aPnt[4] = {i1, i2, i3, i1};
       for (Standard_Integer k = 0; k < 3; ++k)
-        anEdges.emplace_back(Min(aPnt[k], aPnt[k + 1]), Max(aPnt[k], aPnt[k + 1]));
+        anEdges.push_back(uint64_t(uint32_t(Min(aPnt[k], aPnt[k + 1]))) << 32 | uint32_t(Max(aPnt[k], aPnt[k + 1])));
     }
     // The edges of those triangles near the segment, each once (an inner
     // edge has two triangles).  A diagonal lies within the polyhedron's
@@ -441,8 +452,9 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
     std::sort(anEdges.begin(), anEdges.end());
     anEdges.erase(std::unique(anEdges.begin(), anEdges.end()), anEdges.end());
     const Segment aSeg(aB, anE);
-    for (const std::pair<Standard_Integer, Standard_Integer>& anEdge : anEdges)
-      nearEdge(aSeg, Intf_Edge, anEdge.first, anEdge.second, Tolerance + dP, thePolyh);
+    for (const uint64_t anEdge : anEdges)
+      nearEdge(aSeg, Intf_Edge, Standard_Integer(anEdge >> 32), Standard_Integer(anEdge & 0xffffffffu),
+               Tolerance + dP, thePolyh);
     anEdges.clear();
   }
 }

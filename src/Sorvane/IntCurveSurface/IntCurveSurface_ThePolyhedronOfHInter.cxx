@@ -15,13 +15,6 @@ namespace
 // Squared distance under which two triangle points are one.
 const Standard_Real THE_CONFUSED = 1e-15;
 
-// Whether the three points make no triangle; else theNormal is its unit
-// normal.
-Standard_Boolean isDegenerate(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3, gp_XYZ& theNormal)
-{
-  return Intf_TriangleGrid::IsDegenerate(theP1, theP2, theP3, THE_CONFUSED, theNormal);
-}
-
 // The null normal a degenerate triangle keeps (a unit normal is never).
 Standard_Boolean isNull(const gp_XYZ& theNormal)
 {
@@ -127,7 +120,8 @@ void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface
   Standard_Integer     anIndex = 1;
   for (Standard_Integer i = 0; i <= nbdeltaU; ++i)
   {
-    const Standard_Real U = aUs[i];
+    const Standard_Real    U         = aUs[i];
+    const Standard_Boolean isBorderU = i == 0 || i == nbdeltaU;
     for (Standard_Integer j = 0; j <= nbdeltaV; ++j, ++anIndex)
     {
       const Standard_Real V = aVs[j];
@@ -137,8 +131,14 @@ void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface
         S->D0(U, V, C_MyPnts[anIndex]);
       C_MyU[anIndex]          = U;
       C_MyV[anIndex]          = V;
-      C_MyIsOnBounds[anIndex] = i == 0 || i == nbdeltaU || j == 0 || j == nbdeltaV;
+      C_MyIsOnBounds[anIndex] = isBorderU;
       TheBnd.Add(C_MyPnts[anIndex]);
+    }
+    // The ends of the row (if it has points) lie on the V borders.
+    if (nbdeltaV >= 0)
+    {
+      C_MyIsOnBounds[anIndex - nbdeltaV - 1] = Standard_True;
+      C_MyIsOnBounds[anIndex - 1]            = Standard_True;
     }
   }
   if (nbdeltaU < 1 || nbdeltaV < 1)
@@ -199,13 +199,20 @@ void IntCurveSurface_ThePolyhedronOfHInter::computeNormals()
 {
   const Standard_Integer aNbTr = NbTriangles();
   myNormals.assign(size_t(std::max(aNbTr, 0)) + 1, gp_XYZ(0.0, 0.0, 0.0));
+  // Each triangle's edges taken once, in the test's order and sense.
   forEachCell([&](const Standard_Integer t, const Standard_Integer A, const Standard_Integer B,
                   const Standard_Integer C, const Standard_Integer D) {
-    gp_XYZ aNormal;
-    if (!isDegenerate(C_MyPnts[A], C_MyPnts[B], C_MyPnts[C], aNormal))
-      myNormals[size_t(t)] = aNormal;
-    if (!isDegenerate(C_MyPnts[A], C_MyPnts[C], C_MyPnts[D], aNormal))
-      myNormals[size_t(t) + 1] = aNormal;
+    const gp_XYZ& PA = C_MyPnts[A].XYZ();
+    const gp_XYZ& PB = C_MyPnts[B].XYZ();
+    const gp_XYZ& PC = C_MyPnts[C].XYZ();
+    const gp_XYZ& PD = C_MyPnts[D].XYZ();
+    // Written in place, put back to null for a degenerate triangle.
+    gp_XYZ& aN1 = myNormals[size_t(t)];
+    gp_XYZ& aN2 = myNormals[size_t(t) + 1];
+    if (Intf_TriangleGrid::IsDegenerate(PB - PA, PC - PB, PA - PC, THE_CONFUSED, aN1))
+      aN1.SetCoord(0.0, 0.0, 0.0);
+    if (Intf_TriangleGrid::IsDegenerate(PC - PA, PD - PC, PA - PD, THE_CONFUSED, aN2))
+      aN2.SetCoord(0.0, 0.0, 0.0);
   });
 }
 
@@ -400,17 +407,4 @@ Standard_Boolean IntCurveSurface_ThePolyhedronOfHInter::Contain(const Standard_I
   Standard_Integer i1, i2, i3;
   Triangle(theTriangle, i1, i2, i3);
   return Intf::Contain(C_MyPnts[i1].XYZ(), C_MyPnts[i2].XYZ(), C_MyPnts[i3].XYZ(), P.XYZ());
-}
-
-Standard_Boolean IntCurveSurface_ThePolyhedronOfHInter::IsOnBound(const Standard_Integer theIndex1,
-                                                                  const Standard_Integer theIndex2) const
-{
-  const Standard_Integer aDiff = Abs(theIndex1 - theIndex2);
-  if (aDiff != 1 && aDiff != nbdeltaV + 1)
-    return Standard_False;
-  // Neighbouring numbers across two U rows are not neighbours in V.
-  const Standard_Integer aCol = (theIndex1 - 1) % (nbdeltaV + 1);
-  if ((aCol == 0 && theIndex2 == theIndex1 - 1) || (aCol == nbdeltaV && theIndex2 == theIndex1 + 1))
-    return Standard_False;
-  return C_MyIsOnBounds[theIndex1] && C_MyIsOnBounds[theIndex2];
 }

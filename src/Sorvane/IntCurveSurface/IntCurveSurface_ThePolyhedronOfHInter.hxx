@@ -128,9 +128,19 @@ public:
 
   Standard_EXPORT Standard_Boolean Contain(const Standard_Integer theTriangle, const gp_Pnt& P) const;
 
-  // Whether the two points are neighbours along the grid's border.
-  Standard_EXPORT Standard_Boolean IsOnBound(const Standard_Integer theIndex1,
-                                             const Standard_Integer theIndex2) const;
+  // Whether the two points are neighbours along the grid's border.  The
+  // border flags first: most points are inside.
+  Standard_Boolean IsOnBound(const Standard_Integer theIndex1, const Standard_Integer theIndex2) const noexcept
+  {
+    if (!C_MyIsOnBounds[theIndex1] || !C_MyIsOnBounds[theIndex2])
+      return Standard_False;
+    const Standard_Integer aDiff = Abs(theIndex1 - theIndex2);
+    if (aDiff != 1 && aDiff != nbdeltaV + 1)
+      return Standard_False;
+    // Neighbouring numbers across two U rows are not neighbours in V.
+    const Standard_Integer aCol = (theIndex1 - 1) % (nbdeltaV + 1);
+    return !((aCol == 0 && theIndex2 == theIndex1 - 1) || (aCol == nbdeltaV && theIndex2 == theIndex1 + 1));
+  }
 
   Standard_Real BorderDeflection() const noexcept { return TheBorderDeflection; }
 

@@ -27,10 +27,26 @@ public:
   static Standard_Boolean IsDegenerate(const gp_Pnt& P1, const gp_Pnt& P2, const gp_Pnt& P3,
                                        const Standard_Real theSquareConfusion, gp_XYZ& theNormal) noexcept
   {
-    if (P1.SquareDistance(P2) <= theSquareConfusion || P2.SquareDistance(P3) <= theSquareConfusion
-        || P3.SquareDistance(P1) <= theSquareConfusion)
+    return IsDegenerate(P2.XYZ() - P1.XYZ(), P3.XYZ() - P2.XYZ(), P1.XYZ() - P3.XYZ(), theSquareConfusion,
+                        theNormal);
+  }
+
+  //! The same test on the triangle's edges theA = P2 - P1, theB = P3 - P2
+  //! and theC = P1 - P3, for callers that share edges between triangles.
+  //! Edges given reversed (Q - P for P - Q) give the same answer to the bit
+  //! but for the signs of zeros.  Always inline: the grids' loops run it
+  //! on every triangle.
+#if defined(__GNUC__) || defined(__clang__)
+  __attribute__((always_inline))
+#endif
+  static inline Standard_Boolean IsDegenerate(const gp_XYZ& theA, const gp_XYZ& theB, const gp_XYZ& theC,
+                                       const Standard_Real theSquareConfusion, gp_XYZ& theNormal) noexcept
+  {
+    if (theA.SquareModulus() <= theSquareConfusion || theB.SquareModulus() <= theSquareConfusion
+        || theC.SquareModulus() <= theSquareConfusion)
       return Standard_True;
-    theNormal                = Intf::NormalSum(P1.XYZ(), P2.XYZ(), P3.XYZ());
+    // Intf::NormalSum of the points, on their edges.
+    theNormal                = theA.Crossed(theB) + theB.Crossed(theC) + theC.Crossed(theA);
     const Standard_Real aLen = theNormal.Modulus();
     if (aLen <= gp::Resolution())
       return Standard_True;
