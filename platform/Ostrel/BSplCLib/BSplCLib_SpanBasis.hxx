@@ -247,53 +247,70 @@ public:
     const Standard_Integer     p = Degree<P>(theDegree);
     Standard_Real              anInv[Triangle<P>()], aLeft[M], aRight[M];
     reciprocals<P>(theU, p, theLK, anInv, aLeft, aRight);
+    Raise<P, Standard_Real>(
+      p, theOrder, anInv, aLeft, aRight, [](const Standard_Real a) { return a; },
+      [theD, aW = p + 1](const Standard_Integer k, const Standard_Integer r, const Standard_Real x) {
+        theD[k * aW + r] = x;
+      });
+  }
+
+  // The functions of degree p at the span and their derivatives up to
+  // theTop, from the reciprocals and distances of reciprocals(), on lanes
+  // of type T: one real, or several (one span each) that go through the
+  // same operations in the same order.  theLane makes a T of a real;
+  // derivative k of function r is handed to theStore(k, r, value).
+  template <int P, class T, class Lane, class Store>
+  BSPLCLIB_ALWAYS_INLINE static void Raise(const Standard_Integer p, const Standard_Integer theTop, const T* anInv,
+                                           const T* aLeft, const T* aRight, Lane theLane, Store theStore) noexcept
+  {
+    constexpr Standard_Integer M = Room<P>();
     // aT[j][r]: the functions of degree j on the span.
-    Standard_Real aT[M][M];
-    aT[0][0] = 1.0;
+    T aT[M][M];
+    aT[0][0] = theLane(1.0);
     BSPLCLIB_UNROLL
     for (Standard_Integer j = 1; j <= p; ++j)
     {
-      const Standard_Real* anI    = anInv + row(j);
-      Standard_Real        aSaved = 0.0;
+      const T* anI    = anInv + row(j);
+      T        aSaved = theLane(0.0);
       BSPLCLIB_UNROLL
       for (Standard_Integer r = 0; r < j; ++r)
       {
-        const Standard_Real aTemp = aT[j - 1][r] * anI[r];
-        aT[j][r]                  = aSaved + aRight[r + 1] * aTemp;
-        aSaved                    = aLeft[j - r] * aTemp;
+        const T aTemp = aT[j - 1][r] * anI[r];
+        aT[j][r]      = aSaved + aRight[r + 1] * aTemp;
+        aSaved        = aLeft[j - r] * aTemp;
       }
       aT[j][j] = aSaved;
     }
-    const Standard_Integer aW = p + 1;
     BSPLCLIB_UNROLL
     for (Standard_Integer r = 0; r <= p; ++r)
-      theD[r] = aT[p][r];
+      theStore(0, r, aT[p][r]);
     // Derivative k of degree p: the functions of degree p - k raised k
     // times by N'(m, r) = m (N(m-1, r-1) / d(m, r-1) - N(m-1, r) / d(m, r)).
     BSPLCLIB_UNROLL
-    for (Standard_Integer k = 1; k <= theOrder; ++k)
+    for (Standard_Integer k = 1; k <= theTop; ++k)
     {
-      Standard_Real x[M];
+      T x[M];
       BSPLCLIB_UNROLL
       for (Standard_Integer r = 0; r <= p - k; ++r)
         x[r] = aT[p - k][r];
       BSPLCLIB_UNROLL
       for (Standard_Integer m = p - k + 1; m <= p; ++m)
       {
-        const Standard_Real* anI = anInv + row(m);
-        Standard_Real        aPrev = 0.0;
+        const T* anI   = anInv + row(m);
+        const T  aM    = theLane(static_cast<Standard_Real>(m));
+        T        aPrev = theLane(0.0);
         BSPLCLIB_UNROLL
         for (Standard_Integer r = 0; r < m; ++r)
         {
-          const Standard_Real aTemp = x[r] * anI[r];
-          x[r]                      = m * (aPrev - aTemp);
-          aPrev                     = aTemp;
+          const T aTemp = x[r] * anI[r];
+          x[r]          = aM * (aPrev - aTemp);
+          aPrev         = aTemp;
         }
-        x[m] = m * aPrev;
+        x[m] = aM * aPrev;
       }
       BSPLCLIB_UNROLL
       for (Standard_Integer r = 0; r <= p; ++r)
-        theD[k * aW + r] = x[r];
+        theStore(k, r, x[r]);
     }
   }
 

@@ -480,61 +480,12 @@ private:
     BSPLCLIB_UNROLL
     for (Standard_Integer k = 0; k < p * (p + 1) / 2; ++k)
       anInv[k] = anOne / anInv[k];
-    // aT[j][r]: the functions of degree j on the spans.
-    Pair aT[M][M];
-    aT[0][0] = anOne;
-    BSPLCLIB_UNROLL
-    for (Standard_Integer j = 1; j <= p; ++j)
-    {
-      const Pair* anI    = anInv + row(j);
-      Pair        aSaved = Pair::All(0.0);
-      BSPLCLIB_UNROLL
-      for (Standard_Integer r = 0; r < j; ++r)
-      {
-        const Pair aTemp = aT[j - 1][r] * anI[r];
-        aT[j][r]         = aSaved + aRight[r + 1] * aTemp;
-        aSaved           = aLeft[j - r] * aTemp;
-      }
-      aT[j][j] = aSaved;
-    }
-    BSPLCLIB_UNROLL
-    for (Standard_Integer r = 0; r <= p; ++r)
-    {
-      theBu[r] = aT[p][r].Lo();
-      theBv[r] = aT[p][r].Hi();
-    }
-    // Derivative k: the functions of degree p - k raised k times by
-    // N'(m, r) = m (N(m-1, r-1) / d(m, r-1) - N(m-1, r) / d(m, r)).
-    const Standard_Integer aTop = std::min(theOrder, p);
-    BSPLCLIB_UNROLL
-    for (Standard_Integer k = 1; k <= aTop; ++k)
-    {
-      Pair x[M];
-      BSPLCLIB_UNROLL
-      for (Standard_Integer r = 0; r <= p - k; ++r)
-        x[r] = aT[p - k][r];
-      BSPLCLIB_UNROLL
-      for (Standard_Integer m = p - k + 1; m <= p; ++m)
-      {
-        const Pair* anI   = anInv + row(m);
-        const Pair  aM    = Pair::All(static_cast<Standard_Real>(m));
-        Pair        aPrev = Pair::All(0.0);
-        BSPLCLIB_UNROLL
-        for (Standard_Integer r = 0; r < m; ++r)
-        {
-          const Pair aTemp = x[r] * anI[r];
-          x[r]             = aM * (aPrev - aTemp);
-          aPrev            = aTemp;
-        }
-        x[m] = aM * aPrev;
-      }
-      BSPLCLIB_UNROLL
-      for (Standard_Integer r = 0; r <= p; ++r)
-      {
-        theBu[k * M + r] = x[r].Lo();
-        theBv[k * M + r] = x[r].Hi();
-      }
-    }
+    BSplCLib_SpanBasis::Raise<P, Pair>(
+      p, std::min(theOrder, p), anInv, aLeft, aRight, [](const Standard_Real a) { return Pair::All(a); },
+      [theBu, theBv](const Standard_Integer k, const Standard_Integer r, const Pair& x) {
+        theBu[k * M + r] = x.Lo();
+        theBv[k * M + r] = x.Hi();
+      });
   }
 
   // The bytes of the poles of row theRow from column theCol on.
