@@ -9,12 +9,13 @@
 // single span, a B-spline one for several).  The first attempt within both
 // tolerances is the result.  With cutting, given knots are tried first,
 // then uniform knot vectors placed at the point parameters: 2, 3, 4, ...
-// knots one by one up to nine, then a search of the smallest count that
-// succeeds, guided by the errors met (it may end on a count up to 2 % above
-// that one), so that a line that needs knots in proportion to its points is
-// fitted a number of times that does not grow with them; once the points
-// are fewer than the unknowns the line is interpolated by a cubic B-spline
-// (Interpol).  In squares mode with ends free or passed through, the
+// knots one by one up to nine (the fast fits stop earlier when a count
+// misses far and gains little on the one before), then a search of the
+// smallest count that succeeds, guided by the errors met (it may end on a
+// count up to 2 % above that one), so that a line that needs knots in
+// proportion to its points is fitted a number of times that does not grow
+// with them; once the points are fewer than the unknowns the line is
+// interpolated by a cubic B-spline (Interpol).  In squares mode with ends free or passed through, the
 // degrees are fitted by a leaner fit (AppDef_BandedSplineFit) that
 // allocates nothing per attempt, and the first that meets the tolerances
 // gives the result from its poles; the least-squares engine serves the
@@ -302,6 +303,24 @@ private:
   static constexpr Standard_Real THE_HOPELESS_BELOW = 1.2;
   static constexpr Standard_Real THE_HOPELESS_ABOVE = 8.0;
 
+  // The smallest error over the tolerances among the degrees the last
+  // attempt fitted (DBL_MAX when it fitted none).
+  Standard_Real bestRatio() const
+  {
+    Standard_Real aBest = DBL_MAX;
+    for (Standard_Integer k = 0; k < THE_NB_RECORDED_DEGREES; ++k)
+      if (myRatios[k] > 0.0 && myRatios[k] < aBest)
+        aBest = myRatios[k];
+    return aBest;
+  }
+
+  // The fast fits leave the counts tried one by one for the search once a
+  // count misses by more than THE_FAR times the tolerances with no more than
+  // half the error of the count before gained: the knots do not resolve the
+  // line yet, and the counts up to the search's first probe would miss as
+  // well (the search still finds a smaller count that meets, between).
+  static constexpr Standard_Real THE_FAR = 3.0;
+
   // One cutting cycle: n uniform knots placed at the parameters P, errors
   // reset, then attempt.
   Outcome cycle(const MultiLine& Line, const Standard_Integer first, const Standard_Integer last,
@@ -511,7 +530,7 @@ void AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGrad
   // the largest count that missed and the smallest that succeeded narrows to
   // the predicted count, or by bisection when a prediction falls outside
   // or narrows it too slowly, until it is within 2 % of the count that
-  // succeeded.  The prediction takes the error of a degree d to fall as the
+  // succeeded (rounded up: below 100 knots, 1 knot up to 50, then 2).  The prediction takes the error of a degree d to fall as the
   // span length to the power d + 1, as a smooth line's does once the spans
   // resolve it.  The result is the probe's that succeeded at the smallest
   // count; when only too large counts bounded the search, the engine fits
@@ -528,6 +547,10 @@ void AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGrad
     loadFastFit(Line, first, last);
   std::fill(myMeasuredCounts, myMeasuredCounts + THE_NB_RECORDED_DEGREES, 0);
   Standard_Integer n = aGiven ? 3 : 2;
+  // Whether the counts one by one ended early (see THE_FAR), and the best
+  // error of the last count that fitted a degree.
+  Standard_Boolean aFar      = Standard_False;
+  Standard_Real    aLastBest = DBL_MAX;
   for (; n < THE_NB_KNOTS_ONE_BY_ONE; ++n)
   {
     if (aFast)
@@ -536,7 +559,18 @@ void AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGrad
       // where the points become too few.
       const Outcome aFastOutcome = cycle(Line, first, last, P, n, Standard_False, Standard_True);
       if (aFastOutcome == Missed)
+      {
+        const Standard_Real aBest = bestRatio();
+        if (n >= 3 && aBest < DBL_MAX && aBest > THE_FAR && aBest > 0.5 * aLastBest)
+        {
+          aFar = Standard_True;
+          ++n;
+          break;
+        }
+        if (aBest < DBL_MAX)
+          aLastBest = aBest;
         continue;
+      }
       if (aFastOutcome == Met)
       {
         myIsAllApproximated = Standard_True;
@@ -566,7 +600,11 @@ void AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGrad
     {
       if (aLow >= aLargest)
         break;
-      const Standard_Real aGrown = aLow + static_cast<Standard_Real>(aGrowth) * (aLow - 1);
+      // After an early end of the counts one by one the first probe is the
+      // one that would follow them.
+      const Standard_Integer aBase = aFar ? std::max(aLow, THE_NB_KNOTS_ONE_BY_ONE - 1) : aLow;
+      aFar                         = Standard_False;
+      const Standard_Real aGrown = aBase + static_cast<Standard_Real>(aGrowth) * (aBase - 1);
       aProbe                     = aGrown >= aLargest ? aLargest : static_cast<Standard_Integer>(aGrown);
       aProbe                     = std::min(std::max(aGuess, aProbe), aLargest);
       aGrowth                    = std::min(2 * aGrowth, 1 << 20);
@@ -574,7 +612,7 @@ void AppDef_MultiLineBSplineCompute<MultiLine, LineTool, LeastSquare, BezierGrad
     else
     {
       const Standard_Integer aWidth = aHigh - aLow;
-      if (aWidth <= std::max(1, aHigh / 50))
+      if (aWidth <= std::max(1, (aHigh + 49) / 50))
         break;
       // A prediction from a probe that succeeded only bounds the count of
       // the degree that succeeded: it serves when it cuts a quarter of the
