@@ -155,3 +155,20 @@ void BSplSLib_PatchCache::build(const Dir& theU, const Dir& theV, const Standard
   layOutBicubic();
   myValid = Standard_True;
 }
+
+BSplSLib_PatchCache::Road BSplSLib_PatchCache::admit(const Dir& theU, const Dir& theV, const Standard_Integer theUDegree,
+                                                     const Standard_Integer theVDegree,
+                                                     const Standard_Boolean theUPeriodic,
+                                                     const Standard_Boolean theVPeriodic,
+                                                     const TColStd_Array1OfReal& theUFlatKnots,
+                                                     const TColStd_Array1OfReal& theVFlatKnots,
+                                                     const TColgp_Array2OfPnt& thePoles,
+                                                     const TColStd_Array2OfReal* theWeights)
+{
+  if (myNext && !(theU.Near(myUSpan, theUPeriodic) && theV.Near(myVSpan, theVPeriodic)))
+    return refuse(theU.j, theV.j, myEarned);
+  build(theU, theV, myEarned, theUDegree, theVDegree, theUPeriodic, theVPeriodic, theUFlatKnots, theVFlatKnots,
+        thePoles, theWeights);
+  return Cached;
+}
+

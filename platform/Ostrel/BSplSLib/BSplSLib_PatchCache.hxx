@@ -73,6 +73,8 @@ public:
   void Clear() noexcept
   {
     myValid    = Standard_False;
+    myULo = myVLo = std::numeric_limits<Standard_Real>::infinity();
+    myUHi = myVHi = -std::numeric_limits<Standard_Real>::infinity();
     myUSpan    = -1;
     myVSpan    = -1;
     myRefusedU = -1;
@@ -81,9 +83,14 @@ public:
     myAsked    = 0;
   }
 
+  // One test of the four bounds together (scattered parameters fall on
+  // either side of each bound at random: four branches would be guessed
+  // wrong half the time).  The bounds of an empty cache hold no parameter.
   Standard_Boolean Hit(const Standard_Real U, const Standard_Real V) const noexcept
   {
-    return myValid && U >= myULo && U < myUHi && V >= myVLo && V < myVHi;
+    return (static_cast<int>(U >= myULo) & static_cast<int>(U < myUHi) & static_cast<int>(V >= myVLo)
+            & static_cast<int>(V < myVHi))
+           != 0;
   }
 
   // Hit, counting a call of weight theWeight as answered by the patch.
@@ -102,7 +109,8 @@ public:
   {
     Cached,  // the cached patch answers (built by this call or before)
     Refused, // a direct evaluation on the spans RefusedU(), RefusedV()
-    Unfit    // knots that do not fit the degrees: the surface's own evaluator reports it
+    Unfit,   // knots that do not fit the degrees: the surface's own evaluator reports it
+    Earned   // (Settle alone) the calls earned the patch's build: Admit decides
   };
 
   // See the header comment; theWeight is that of the call (Weight()), the
@@ -140,12 +148,61 @@ public:
                                             const TColgp_Array2OfPnt&   thePoles,
                                             const TColStd_Array2OfReal* theWeights)
   {
-    auto aDirs = [&](Dir& theU, Dir& theV) {
-      theU.Given(theUSpan, theUDegree, theUFlatKnots);
-      theV.Given(theVSpan, theVDegree, theVFlatKnots);
-    };
-    return locate(theUSpan, theVSpan, aDirs, U, V, theWeight, theUDegree, theVDegree, theUPeriodic, theVPeriodic,
-                  theUFlatKnots, theVFlatKnots, thePoles, theWeights);
+    const Road aRoad = Settle(U, V, theUSpan, theVSpan, theWeight, theUDegree <= MaxDegree() && theVDegree <= MaxDegree(),
+                              theUPeriodic || theVPeriodic);
+    if (aRoad != Earned)
+      return aRoad;
+    return Admit(theUSpan, theVSpan, theUDegree, theVDegree, theUPeriodic, theVPeriodic, theUFlatKnots,
+                 theVFlatKnots, thePoles, theWeights);
+  }
+
+  // LocateOnSpans in two steps, for a caller that keeps the surface's arrays
+  // out of the frequent roads: Settle decides from the spans alone (thePatchable
+  // the degrees at most MaxDegree(), thePeriodic a periodic direction) and
+  // gives Cached, Refused or Earned; after Earned, Admit with the arrays of
+  // the surface builds the patch (Cached) or refuses a neighbour that is not
+  // next to the cached patch (Refused).
+  BSPLCLIB_ALWAYS_INLINE Road Settle(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
+                                     const Standard_Integer theVSpan, const Standard_Integer theWeight,
+                                     const Standard_Boolean thePatchable, const Standard_Boolean thePeriodic) noexcept
+  {
+    if (thePeriodic && Serves(U, V, theWeight))
+      return Cached; // a parameter a period away from the cached patch
+    if (!thePatchable)
+      return refuse(theUSpan, theVSpan, theWeight);
+    // The weight the patch built has answered (the calls asked in it so
+    // far), and whether it must be next to the cached patch.
+    Standard_Integer aEarned = theWeight;
+    Standard_Boolean aNext   = Standard_False;
+    if (myValid)
+    {
+      if (theUSpan == myRefusedU && theVSpan == myRefusedV)
+      {
+        myAsked += theWeight;
+        if (myAsked < Worth())
+          return Refused;
+        aEarned = myAsked;
+      }
+      else if (myRefusedU >= 0 || myServed < Worth())
+        return refuse(theUSpan, theVSpan, theWeight);
+      else
+        aNext = Standard_True; // a patch next to the cached one after a dense walk in it
+    }
+    myEarned = aEarned;
+    myNext   = aNext;
+    return Earned;
+  }
+  Road Admit(const Standard_Integer theUSpan, const Standard_Integer theVSpan, const Standard_Integer theUDegree,
+             const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
+             const Standard_Boolean theVPeriodic, const TColStd_Array1OfReal& theUFlatKnots,
+             const TColStd_Array1OfReal& theVFlatKnots, const TColgp_Array2OfPnt& thePoles,
+             const TColStd_Array2OfReal* theWeights)
+  {
+    Dir aU, aV;
+    aU.Given(theUSpan, theUDegree, theUFlatKnots);
+    aV.Given(theVSpan, theVDegree, theVFlatKnots);
+    return admit(aU, aV, theUDegree, theVDegree, theUPeriodic, theVPeriodic, theUFlatKnots, theVFlatKnots,
+                 thePoles, theWeights);
   }
 
   // After a Locate that gave Refused: the zero-based flat indices of the
@@ -170,36 +227,22 @@ private:
                                      const TColStd_Array1OfReal& theVFlatKnots, const TColgp_Array2OfPnt& thePoles,
                                      const TColStd_Array2OfReal* theWeights)
   {
-    if ((theUPeriodic || theVPeriodic) && Serves(U, V, theWeight))
-      return Cached; // a parameter a period away from the cached patch
-    // The weight the patch built has answered: the calls asked in it so far.
-    Standard_Integer aServed = theWeight;
-    if (theUDegree > MaxDegree() || theVDegree > MaxDegree())
-      return refuse(theUSpan, theVSpan, theWeight);
-    // A patch next to the cached one after a dense walk in it.
-    Standard_Boolean aNext = Standard_False;
-    if (myValid)
-    {
-      if (theUSpan == myRefusedU && theVSpan == myRefusedV)
-      {
-        myAsked += theWeight;
-        if (myAsked < Worth())
-          return Refused;
-        aServed = myAsked;
-      }
-      else if (myRefusedU >= 0 || myServed < Worth())
-        return refuse(theUSpan, theVSpan, theWeight);
-      else
-        aNext = Standard_True;
-    }
+    const Road aRoad = Settle(U, V, theUSpan, theVSpan, theWeight,
+                              theUDegree <= MaxDegree() && theVDegree <= MaxDegree(), theUPeriodic || theVPeriodic);
+    if (aRoad != Earned)
+      return aRoad;
     Dir aU, aV;
     theDirs(aU, aV);
-    if (aNext && !(aU.Near(myUSpan, theUPeriodic) && aV.Near(myVSpan, theVPeriodic)))
-      return refuse(theUSpan, theVSpan, theWeight);
-    build(aU, aV, aServed, theUDegree, theVDegree, theUPeriodic, theVPeriodic, theUFlatKnots, theVFlatKnots,
-          thePoles, theWeights);
-    return Cached;
+    return admit(aU, aV, theUDegree, theVDegree, theUPeriodic, theVPeriodic, theUFlatKnots, theVFlatKnots,
+                 thePoles, theWeights);
   }
+
+  // Admit on the directions of the spans.
+  Standard_EXPORT Road admit(const Dir& theU, const Dir& theV, const Standard_Integer theUDegree,
+                             const Standard_Integer theVDegree, const Standard_Boolean theUPeriodic,
+                             const Standard_Boolean theVPeriodic, const TColStd_Array1OfReal& theUFlatKnots,
+                             const TColStd_Array1OfReal& theVFlatKnots, const TColgp_Array2OfPnt& thePoles,
+                             const TColStd_Array2OfReal* theWeights);
 
 public:
 
@@ -418,11 +461,19 @@ private:
   // build included, counted up to Worth()), and of those asked in the patch
   // refused since it was refused.
   Standard_Integer           myServed = 0, myAsked = 0;
+  // What Settle found for Admit: the weight a build would count as
+  // answered, and whether the patch is a neighbour of the cached one.
+  Standard_Integer           myEarned = 0;
+  Standard_Boolean           myNext   = Standard_False;
   // The span searches' guesses, kept across Clear (they depend on the knots
   // alone, and are checked).
   Scale                      myUScale, myVScale;
   Standard_Real              myUStart = 0.0, myULength = 1.0, myVStart = 0.0, myVLength = 1.0;
-  Standard_Real              myULo = 0.0, myUHi = 0.0, myVLo = 0.0, myVHi = 0.0;
+  // The box that the cached patch answers (empty without one).
+  Standard_Real              myULo = std::numeric_limits<Standard_Real>::infinity();
+  Standard_Real              myUHi = -std::numeric_limits<Standard_Real>::infinity();
+  Standard_Real              myVLo = std::numeric_limits<Standard_Real>::infinity();
+  Standard_Real              myVHi = -std::numeric_limits<Standard_Real>::infinity();
   // The coefficients of the patch, rows of myVDegree + 1.
   gp_Pnt                     myPoles[THE_ROOM];
   Standard_Real              myWeights[THE_ROOM];

@@ -970,24 +970,8 @@ Standard_Boolean Geom_BSplineSurface::IsCNv(const Standard_Integer N) const
 }
 
 // The evaluators find the spans by the directions' searches and evaluate
-// the patch inline (BSplSLib_PatchKernel), with the surface's own arrays:
-// the spans and the arrays of a surface always agree, so nothing is
-// checked.
-template <int N>
-BSPLCLIB_ALWAYS_INLINE void Geom_BSplineSurface::onSpans(const Standard_Real U, const Standard_Real V,
-                                                         const Standard_Integer theUSpan,
-                                                         const Standard_Integer theVSpan, Standard_Real* theH) const
-{
-  typedef BSplSLib_PatchKernel     Kernel;
-  const TColgp_Array2OfPnt&        aPoles = myPoles->Array2();
-  const Kernel::Span               aU     = Kernel::OnFlat(U, theUSpan, myU.deg, myU.flat->Array1().begin());
-  const Kernel::Span               aV     = Kernel::OnFlat(V, theVSpan, myV.deg, myV.flat->Array1().begin());
-  const Standard_Real*             aW =
-    myWeights.IsNull() ? nullptr : &myWeights->Array2().Value(myWeights->LowerRow(), myWeights->LowerCol());
-  Kernel::Eval<N>(aU, aV, myU.deg, myV.deg, &aPoles.Value(aPoles.LowerRow(), aPoles.LowerCol()), aW,
-                  aPoles.ColLength(), aPoles.RowLength(), N, N, theH);
-}
-
+// the patch inline (EvalOnSpans), with the surface's own arrays: the spans
+// and the arrays of a surface always agree, so nothing is checked.
 namespace
 {
 // The point and the derivatives of the triangle of order N in theH.
@@ -1020,7 +1004,7 @@ void Geom_BSplineSurface::D0(const Standard_Real U, const Standard_Real V, gp_Pn
 {
   Standard_Real u = U, v = V, aH[4];
   const Standard_Integer aJu = myU.Span(u), aJv = myV.Span(v);
-  onSpans<0>(u, v, aJu, aJv, aH);
+  EvalOnSpans<0>(u, v, aJu, aJv, aH);
   theP.SetCoord(aH[0], aH[1], aH[2]);
 }
 
@@ -1029,7 +1013,7 @@ void Geom_BSplineSurface::D1(const Standard_Real U, const Standard_Real V, gp_Pn
 {
   Standard_Real u = U, v = V, aH[4 * 4];
   const Standard_Integer aJu = myU.Span(u), aJv = myV.Span(v);
-  onSpans<1>(u, v, aJu, aJv, aH);
+  EvalOnSpans<1>(u, v, aJu, aJv, aH);
   firstOrder(aH, 1, theP, theD1U, theD1V);
 }
 
@@ -1038,7 +1022,7 @@ void Geom_BSplineSurface::D2(const Standard_Real U, const Standard_Real V, gp_Pn
 {
   Standard_Real u = U, v = V, aH[9 * 4];
   const Standard_Integer aJu = myU.Span(u), aJv = myV.Span(v);
-  onSpans<2>(u, v, aJu, aJv, aH);
+  EvalOnSpans<2>(u, v, aJu, aJv, aH);
   secondOrder(aH, 2, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
 }
 
@@ -1046,7 +1030,7 @@ void Geom_BSplineSurface::D0OnSpans(const Standard_Real U, const Standard_Real V
                                     const Standard_Integer theVSpan, gp_Pnt& theP) const
 {
   Standard_Real aH[4];
-  onSpans<0>(U, V, theUSpan, theVSpan, aH);
+  EvalOnSpans<0>(U, V, theUSpan, theVSpan, aH);
   theP.SetCoord(aH[0], aH[1], aH[2]);
 }
 
@@ -1055,7 +1039,7 @@ void Geom_BSplineSurface::D1OnSpans(const Standard_Real U, const Standard_Real V
                                     gp_Vec& theD1V) const
 {
   Standard_Real aH[4 * 4];
-  onSpans<1>(U, V, theUSpan, theVSpan, aH);
+  EvalOnSpans<1>(U, V, theUSpan, theVSpan, aH);
   firstOrder(aH, 1, theP, theD1U, theD1V);
 }
 
@@ -1064,7 +1048,7 @@ void Geom_BSplineSurface::D2OnSpans(const Standard_Real U, const Standard_Real V
                                     gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
 {
   Standard_Real aH[9 * 4];
-  onSpans<2>(U, V, theUSpan, theVSpan, aH);
+  EvalOnSpans<2>(U, V, theUSpan, theVSpan, aH);
   secondOrder(aH, 2, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
 }
 
@@ -1074,7 +1058,7 @@ void Geom_BSplineSurface::D3(const Standard_Real U, const Standard_Real V, gp_Pn
 {
   Standard_Real u = U, v = V, aH[16 * 4];
   const Standard_Integer aJu = myU.Span(u), aJv = myV.Span(v);
-  onSpans<3>(u, v, aJu, aJv, aH);
+  EvalOnSpans<3>(u, v, aJu, aJv, aH);
   secondOrder(aH, 3, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
   theD3U   = vecOf(aH, 3, 3, 0);
   theD3V   = vecOf(aH, 3, 0, 3);

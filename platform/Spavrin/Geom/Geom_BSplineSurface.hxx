@@ -30,6 +30,7 @@
 #define Geom_BSplineSurface_HeaderFile
 
 #include <BSplCLib_SpanBasis.hxx>
+#include <BSplSLib_PatchKernel.hxx>
 #include <Geom_BoundedSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -231,6 +232,27 @@ public:
                                  const Standard_Integer theVSpan, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
                                  gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const;
 
+  // The body of D0 .. D3 and D0OnSpans .. D2OnSpans, inline for the
+  // evaluating objects that found the spans: the derivatives up to N (0 ..
+  // 3) on the patch of the spans theUSpan, theVSpan (as for D0OnSpans) into
+  // theH, the triangle a + b <= N of BSplSLib_PatchKernel (the point at
+  // theH[0 .. 2], derivative (a, b) at theH[(a * (N + 1) + b) * 4 ..]).
+  // The same bits as the evaluators; nothing is checked.
+  template <int N>
+  BSPLCLIB_ALWAYS_INLINE void EvalOnSpans(const Standard_Real U, const Standard_Real V,
+                                          const Standard_Integer theUSpan, const Standard_Integer theVSpan,
+                                          Standard_Real* theH) const
+  {
+    typedef BSplSLib_PatchKernel Kernel;
+    const TColgp_Array2OfPnt&    aPoles = myPoles->Array2();
+    const Kernel::Span           aU     = Kernel::OnFlat(U, theUSpan, myU.deg, myU.flat->Array1().begin());
+    const Kernel::Span           aV     = Kernel::OnFlat(V, theVSpan, myV.deg, myV.flat->Array1().begin());
+    const Standard_Real*         aW =
+      myWeights.IsNull() ? nullptr : &myWeights->Array2().Value(myWeights->LowerRow(), myWeights->LowerCol());
+    Kernel::Eval<N>(aU, aV, myU.deg, myV.deg, &aPoles.Value(aPoles.LowerRow(), aPoles.LowerCol()), aW,
+                    aPoles.ColLength(), aPoles.RowLength(), N, N, theH);
+  }
+
   Standard_EXPORT void                  Transform(const gp_Trsf& theT) override;
   Standard_EXPORT Handle(Geom_Geometry) Copy() const override;
 
@@ -265,12 +287,6 @@ private:
       return spans.Find(t, U);
     }
   };
-
-  // Derivatives up to N (0 .. 3) on the patch of the spans theUSpan,
-  // theVSpan into theH (see BSplSLib_PatchKernel).
-  template <int N>
-  void onSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
-               const Standard_Integer theVSpan, Standard_Real* theH) const;
 
   // Replaces the net (the new arrays become the surface's), keeps the
   // weights only when rational, and updates both directions.

@@ -145,36 +145,104 @@ void GeomAdaptor_Surface::Load(const Handle(Geom_Surface)& theS, const Standard_
 // ---------------------------------------------------------------------------
 // Evaluation
 
-// A B-spline surface's call of derivative order N that its patch cache does
-// not answer as the parameters stand: the surface's own search finds the
-// spans (u and v brought into the periods), and the cache builds their
-// patch when it pays (the patch then answers) or refuses it, for the
-// surface's evaluation on those spans.
+// A call that the cached patch answers as the parameters stand costs its
+// test and the patch's polynomial; every other one goes to the road of its
+// kind (out of line, so that the entries stay a test and a jump).  On a
+// B-spline surface that road finds the spans by the surface's own search
+// (u and v brought into the periods), and the cache builds their patch
+// when it pays (the patch then answers) or refuses it: the surface is then
+// evaluated on those spans inline, by the body of its own evaluators, so
+// that a refused call costs what the surface's D0 .. D2 cost with the
+// bookkeeping of the cache alone.
 #define GEOMADAPTOR_LOCATE(N)                                                                                       \
-  const Geom_BSplineSurface& aS  = *myBSpline;                                                                      \
-  const TColStd_Array2OfReal* aW = aS.IsURational() || aS.IsVRational() ? aS.Weights() : nullptr;                  \
+  const Geom_BSplineSurface& aS = *myBSpline;                                                                       \
   Standard_Real              u = U, v = V;                                                                          \
   Standard_Integer           aJu, aJv;                                                                              \
   aS.Spans(u, v, aJu, aJv);                                                                                         \
-  const BSplSLib_PatchCache::Road aRoad =                                                                           \
-    myCache.LocateOnSpans(u, v, aJu, aJv, BSplSLib_PatchCache::Weight(N), aS.UDegree(), aS.VDegree(),              \
-                          aS.Geom_BSplineSurface::IsUPeriodic(), aS.Geom_BSplineSurface::IsVPeriodic(),             \
-                          aS.UKnotSequence(), aS.VKnotSequence(), aS.Poles(), aW)
+  BSplSLib_PatchCache::Road aRoad = myCache.Settle(                                                                 \
+    u, v, aJu, aJv, BSplSLib_PatchCache::Weight(N),                                                                 \
+    aS.UDegree() <= BSplSLib_PatchCache::MaxDegree() && aS.VDegree() <= BSplSLib_PatchCache::MaxDegree(),          \
+    aS.Geom_BSplineSurface::IsUPeriodic() || aS.Geom_BSplineSurface::IsVPeriodic());                               \
+  if (aRoad == BSplSLib_PatchCache::Earned)                                                                         \
+  aRoad = admit(aJu, aJv)
+
+namespace
+{
+// The point and the derivatives of the triangle of order N in theH (see
+// Geom_BSplineSurface::EvalOnSpans).
+inline gp_Vec vecOf(const Standard_Real* theH, const Standard_Integer N, const Standard_Integer a,
+                    const Standard_Integer b)
+{
+  const Standard_Real* e = theH + (a * (N + 1) + b) * 4;
+  return gp_Vec(e[0], e[1], e[2]);
+}
+} // namespace
 
 void GeomAdaptor_Surface::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const
 {
   if (myCache.Serves(U, V, BSplSLib_PatchCache::Weight(0)))
-  {
-    myCache.D0(U, V, P);
-    return;
-  }
+    cachedD0(U, V, P);
+  else
+    otherD0(U, V, P);
+}
+
+void GeomAdaptor_Surface::D1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
+                             gp_Vec& D1V) const
+{
+  if (myCache.Serves(U, V, BSplSLib_PatchCache::Weight(1)))
+    cachedD1(U, V, P, D1U, D1V);
+  else
+    otherD1(U, V, P, D1U, D1V);
+}
+
+void GeomAdaptor_Surface::D2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V,
+                             gp_Vec& D2U, gp_Vec& D2V, gp_Vec& D2UV) const
+{
+  if (myCache.Serves(U, V, BSplSLib_PatchCache::Weight(2)))
+    cachedD2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
+  else
+    otherD2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
+}
+
+void GeomAdaptor_Surface::cachedD0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const
+{
+  myCache.D0(U, V, P);
+}
+
+void GeomAdaptor_Surface::cachedD1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
+                                   gp_Vec& D1V) const
+{
+  myCache.D1(U, V, P, D1U, D1V);
+}
+
+void GeomAdaptor_Surface::cachedD2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
+                                   gp_Vec& D1V, gp_Vec& D2U, gp_Vec& D2V, gp_Vec& D2UV) const
+{
+  myCache.D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
+}
+
+BSplSLib_PatchCache::Road GeomAdaptor_Surface::admit(const Standard_Integer theUSpan,
+                                                     const Standard_Integer theVSpan) const
+{
+  const Geom_BSplineSurface& aS = *myBSpline;
+  return myCache.Admit(theUSpan, theVSpan, aS.UDegree(), aS.VDegree(), aS.Geom_BSplineSurface::IsUPeriodic(),
+                       aS.Geom_BSplineSurface::IsVPeriodic(), aS.UKnotSequence(), aS.VKnotSequence(), aS.Poles(),
+                       aS.IsURational() || aS.IsVRational() ? aS.Weights() : nullptr);
+}
+
+void GeomAdaptor_Surface::otherD0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const
+{
   if (myType == GeomAbs_BSplineSurface)
   {
     GEOMADAPTOR_LOCATE(0);
     if (aRoad == BSplSLib_PatchCache::Cached)
       myCache.D0(u, v, P);
     else
-      aS.D0OnSpans(u, v, aJu, aJv, P);
+    {
+      Standard_Real aH[4];
+      aS.EvalOnSpans<0>(u, v, aJu, aJv, aH);
+      P.SetCoord(aH[0], aH[1], aH[2]);
+    }
     return;
   }
   if (bezierReady())
@@ -183,21 +251,22 @@ void GeomAdaptor_Surface::D0(const Standard_Real U, const Standard_Real V, gp_Pn
     evaluated().D0(U, V, P);
 }
 
-void GeomAdaptor_Surface::D1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
-                             gp_Vec& D1V) const
+void GeomAdaptor_Surface::otherD1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
+                                  gp_Vec& D1V) const
 {
-  if (myCache.Serves(U, V, BSplSLib_PatchCache::Weight(1)))
-  {
-    myCache.D1(U, V, P, D1U, D1V);
-    return;
-  }
   if (myType == GeomAbs_BSplineSurface)
   {
     GEOMADAPTOR_LOCATE(1);
     if (aRoad == BSplSLib_PatchCache::Cached)
       myCache.D1(u, v, P, D1U, D1V);
     else
-      aS.D1OnSpans(u, v, aJu, aJv, P, D1U, D1V);
+    {
+      Standard_Real aH[4 * 4];
+      aS.EvalOnSpans<1>(u, v, aJu, aJv, aH);
+      P.SetCoord(aH[0], aH[1], aH[2]);
+      D1U = vecOf(aH, 1, 1, 0);
+      D1V = vecOf(aH, 1, 0, 1);
+    }
     return;
   }
   if (bezierReady())
@@ -206,21 +275,25 @@ void GeomAdaptor_Surface::D1(const Standard_Real U, const Standard_Real V, gp_Pn
     evaluated().D1(U, V, P, D1U, D1V);
 }
 
-void GeomAdaptor_Surface::D2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U, gp_Vec& D1V,
-                             gp_Vec& D2U, gp_Vec& D2V, gp_Vec& D2UV) const
+void GeomAdaptor_Surface::otherD2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
+                                  gp_Vec& D1V, gp_Vec& D2U, gp_Vec& D2V, gp_Vec& D2UV) const
 {
-  if (myCache.Serves(U, V, BSplSLib_PatchCache::Weight(2)))
-  {
-    myCache.D2(U, V, P, D1U, D1V, D2U, D2V, D2UV);
-    return;
-  }
   if (myType == GeomAbs_BSplineSurface)
   {
     GEOMADAPTOR_LOCATE(2);
     if (aRoad == BSplSLib_PatchCache::Cached)
       myCache.D2(u, v, P, D1U, D1V, D2U, D2V, D2UV);
     else
-      aS.D2OnSpans(u, v, aJu, aJv, P, D1U, D1V, D2U, D2V, D2UV);
+    {
+      Standard_Real aH[9 * 4];
+      aS.EvalOnSpans<2>(u, v, aJu, aJv, aH);
+      P.SetCoord(aH[0], aH[1], aH[2]);
+      D1U  = vecOf(aH, 2, 1, 0);
+      D1V  = vecOf(aH, 2, 0, 1);
+      D2U  = vecOf(aH, 2, 2, 0);
+      D2V  = vecOf(aH, 2, 0, 2);
+      D2UV = vecOf(aH, 2, 1, 1);
+    }
     return;
   }
   if (bezierReady())

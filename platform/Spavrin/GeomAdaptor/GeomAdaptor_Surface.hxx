@@ -54,6 +54,14 @@
 
 #include <vector>
 
+// The roads of the evaluators: out of line, and bound inside the library
+// (a jump, not a call through the table of exported symbols).
+#if defined(__GNUC__) || defined(__clang__)
+  #define GEOMADAPTOR_ROAD __attribute__((noinline, visibility("hidden")))
+#else
+  #define GEOMADAPTOR_ROAD BSPLSLIB_NOINLINE
+#endif
+
 class GeomAdaptor_Surface : public Adaptor3d_Surface
 {
 public:
@@ -150,6 +158,22 @@ private:
       Standard_NullObject::Raise("GeomAdaptor_Surface: no surface");
     return *myBasis;
   }
+  // The roads of D0 .. D2 out of line: the cached patch's polynomial, and
+  // the road of the surface's kind for the calls the patch does not answer.
+  GEOMADAPTOR_ROAD void cachedD0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const;
+  GEOMADAPTOR_ROAD void cachedD1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
+                                  gp_Vec& D1V) const;
+  GEOMADAPTOR_ROAD void cachedD2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
+                                  gp_Vec& D1V, gp_Vec& D2U, gp_Vec& D2V, gp_Vec& D2UV) const;
+  GEOMADAPTOR_ROAD void otherD0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const;
+  GEOMADAPTOR_ROAD void otherD1(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
+                                 gp_Vec& D1V) const;
+  GEOMADAPTOR_ROAD void otherD2(const Standard_Real U, const Standard_Real V, gp_Pnt& P, gp_Vec& D1U,
+                                 gp_Vec& D1V, gp_Vec& D2U, gp_Vec& D2V, gp_Vec& D2UV) const;
+  // The build of the B-spline patch of the given spans after the cache's
+  // Settle found it earned (BSplSLib_PatchCache::Admit).
+  GEOMADAPTOR_ROAD BSplSLib_PatchCache::Road admit(const Standard_Integer theUSpan,
+                                                    const Standard_Integer theVSpan) const;
   // True when the patch cache of a Bezier surface is built (the cache
   // then answers every parameter).
   Standard_Boolean bezierReady() const;
