@@ -3,6 +3,7 @@
 #include <BSplSLib_PatchKernel.hxx>
 
 #include <cstring>
+#include <new>
 
 namespace
 {
@@ -129,6 +130,11 @@ void BSplSLib_PatchCache::build(const Dir& theU, const Dir& theV, const Standard
   myUDegree  = theUDegree;
   myVDegree  = theVDegree;
   myRational = theWeights != nullptr;
+  if (restore(theU.j, theV.j))
+  {
+    myValid = Standard_True;
+    return;
+  }
   theU.Bounds(theUPeriodic, myUStart, myULength, myULo, myUHi);
   theV.Bounds(theVPeriodic, myVStart, myVLength, myVLo, myVHi);
   if (!myRational && myUDegree == 3 && myVDegree == 3
@@ -137,6 +143,7 @@ void BSplSLib_PatchCache::build(const Dir& theU, const Dir& theV, const Standard
   {
     myBicubic = Standard_True;
     myValid   = Standard_True;
+    keep();
     return;
   }
   const Standard_Integer anUIndex = theU.j + theUFlatKnots.Lower(), aVIndex = theV.j + theVFlatKnots.Lower();
@@ -154,6 +161,75 @@ void BSplSLib_PatchCache::build(const Dir& theU, const Dir& theV, const Standard
                          nullptr);
   layOutBicubic();
   myValid = Standard_True;
+  keep();
+}
+
+static_assert(sizeof(gp_Pnt) == 3 * sizeof(Standard_Real), "poles kept as runs of coordinates");
+
+Standard_Boolean BSplSLib_PatchCache::restore(const Standard_Integer theUSpan, const Standard_Integer theVSpan) noexcept
+{
+  if (!myKept)
+    return Standard_False;
+  const Kept& aK = myKept[keptSlot(theUSpan, theVSpan)];
+  if (aK.USpan != theUSpan || aK.VSpan != theVSpan)
+    return Standard_False;
+  myBicubic = aK.Bicubic;
+  myUStart  = aK.UStart;
+  myULength = aK.ULength;
+  myVStart  = aK.VStart;
+  myVLength = aK.VLength;
+  myULo     = aK.ULo;
+  myUHi     = aK.UHi;
+  myVLo     = aK.VLo;
+  myVHi     = aK.VHi;
+  if (myBicubic)
+  {
+    // The poles from the coordinates (see BSplSLib_CacheKernel::ByCoordinate).
+    std::memcpy(myByCoord, aK.Data, sizeof(myByCoord));
+    for (Standard_Integer a = 0; a < 4; ++a)
+      for (Standard_Integer b = 0; b < 4; ++b)
+        myPoles[a * 4 + b].SetCoord(myByCoord[b * 4 + a], myByCoord[(4 + b) * 4 + a], myByCoord[(8 + b) * 4 + a]);
+    return Standard_True;
+  }
+  const Standard_Integer aNb = (myUDegree + 1) * (myVDegree + 1);
+  std::memcpy(myPoles, aK.Data, sizeof(gp_Pnt) * aNb);
+  if (myRational)
+    std::memcpy(myWeights, aK.Data + 3 * aNb, sizeof(Standard_Real) * aNb);
+  return Standard_True;
+}
+
+void BSplSLib_PatchCache::keep() noexcept
+{
+  if (!myKept)
+  {
+    if (++myBuilds < THE_KEEP_AFTER)
+      return;
+    // Without room for the slots every patch is built, as before.
+    myKept.reset(new (std::nothrow) Kept[THE_NB_KEPT]);
+    if (!myKept)
+      return;
+  }
+  Kept& aK   = myKept[keptSlot(myUSpan, myVSpan)];
+  aK.USpan   = myUSpan;
+  aK.VSpan   = myVSpan;
+  aK.Bicubic = myBicubic;
+  aK.UStart  = myUStart;
+  aK.ULength = myULength;
+  aK.VStart  = myVStart;
+  aK.VLength = myVLength;
+  aK.ULo     = myULo;
+  aK.UHi     = myUHi;
+  aK.VLo     = myVLo;
+  aK.VHi     = myVHi;
+  if (myBicubic)
+  {
+    std::memcpy(aK.Data, myByCoord, sizeof(myByCoord));
+    return;
+  }
+  const Standard_Integer aNb = (myUDegree + 1) * (myVDegree + 1);
+  std::memcpy(aK.Data, myPoles, sizeof(gp_Pnt) * aNb);
+  if (myRational)
+    std::memcpy(aK.Data + 3 * aNb, myWeights, sizeof(Standard_Real) * aNb);
 }
 
 BSplSLib_PatchCache::Road BSplSLib_PatchCache::admit(const Dir& theU, const Dir& theV, const Standard_Integer theUDegree,

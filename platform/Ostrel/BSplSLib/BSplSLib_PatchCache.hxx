@@ -32,6 +32,15 @@
 // higher degree costs many evaluations to build, and Locate refuses every
 // patch of such surfaces (still telling the spans it found).
 //
+// A walk that builds many patches (rows of a grid, each row crossing the
+// patches its neighbour crossed) keeps the patches it built: after a number
+// of builds since the last Clear, every patch built is also kept in one of
+// a fixed number of slots (one per pair of span numbers, modulo that
+// number), and a build of a patch still kept copies it instead of making
+// it again.  A patch is made from the surface's arrays alone, so the copy
+// holds the same numbers as a new build would: the roads and the bits are
+// those of building every time.
+//
 // The object is scratch state: a copy starts empty, and one object must not
 // be used from two threads at once.
 #ifndef BSplSLib_PatchCache_HeaderFile
@@ -42,6 +51,7 @@
 #include <BSplSLib_CacheKernel.hxx>
 
 #include <limits>
+#include <memory>
 
 class BSplSLib_PatchCache
 {
@@ -81,6 +91,10 @@ public:
     myRefusedV = -1;
     myServed   = 0;
     myAsked    = 0;
+    myBuilds   = 0;
+    if (myKept)
+      for (Standard_Integer k = 0; k < THE_NB_KEPT; ++k)
+        myKept[k].USpan = -1;
   }
 
   // One test of the four bounds together (scattered parameters fall on
@@ -441,6 +455,29 @@ private:
                              const TColStd_Array1OfReal& theUFlatKnots, const TColStd_Array1OfReal& theVFlatKnots,
                              const TColgp_Array2OfPnt& thePoles, const TColStd_Array2OfReal* theWeights);
 
+  // A patch built, as build() leaves it (USpan -1: none).
+  struct Kept
+  {
+    Standard_Integer USpan = -1, VSpan = -1;
+    Standard_Boolean Bicubic = Standard_False;
+    Standard_Real    UStart, ULength, VStart, VLength, ULo, UHi, VLo, VHi;
+    // A polynomial bicubic patch by coordinate (its poles are the same
+    // numbers in another order), any other its poles then its weights.
+    Standard_Real    Data[4 * THE_ROOM];
+  };
+  // The slots of the patches kept, and the builds since Clear after which
+  // patches are kept (fewer builds cost less than the slots' room).
+  static constexpr Standard_Integer THE_NB_KEPT      = 128;
+  static constexpr Standard_Integer THE_KEEP_AFTER   = 32;
+  static Standard_Integer keptSlot(const Standard_Integer theUSpan, const Standard_Integer theVSpan) noexcept
+  {
+    return (theUSpan * 37 + theVSpan) & (THE_NB_KEPT - 1);
+  }
+  // The patch of spans theUSpan, theVSpan from its slot (false: not kept).
+  Standard_EXPORT Standard_Boolean restore(const Standard_Integer theUSpan, const Standard_Integer theVSpan) noexcept;
+  // The patch just built into its slot (the slots made first when due).
+  Standard_EXPORT void keep() noexcept;
+
   // The coefficients of a polynomial bicubic patch by coordinate, for D1.
   void layOutBicubic() noexcept
   {
@@ -478,6 +515,9 @@ private:
   gp_Pnt                     myPoles[THE_ROOM];
   Standard_Real              myWeights[THE_ROOM];
   Standard_Real              myByCoord[48];
+  // Builds since Clear, and the patches kept (see the header comment).
+  Standard_Integer           myBuilds = 0;
+  std::unique_ptr<Kept[]>    myKept;
 };
 
 #endif

@@ -293,3 +293,32 @@ TEST(GeomAdaptor_SurfaceRoads, PeriodsAwayAnswerAsInThePeriod)
     EXPECT_NEAR((DV - EV).Magnitude(), 0.0, 1e-11) << at;
   }
 }
+
+// Rows of a grid over many patches, each row crossing the patches of the row
+// before with a few calls in each: the patches built for one row serve the
+// next ones, and a surface changed in place and loaded again answers for
+// itself, not with the patches kept for it before (each walk starts where
+// the one before ended, among the patches it built last).
+TEST(GeomAdaptor_SurfaceRoads, RowsOverManyPatchesAfterChangesInPlace)
+{
+  std::vector<UV> aRows, aBack;
+  for (int i = 0; i < 90; ++i)
+    for (int j = 0; j < 150; ++j)
+    {
+      aRows.push_back({(i + 0.5) / 90, j / 149.0});
+      aBack.push_back({(89 - i + 0.5) / 90, j / 149.0});
+    }
+  GeomAdaptor_Surface aA(paraboloid(36));
+  checkParaboloid(aA, aRows, "rows over the paraboloid");
+  aA.Load(paraboloid(36));
+  checkParaboloid(aA, aBack, "rows back over another paraboloid of the same knots");
+
+  Handle(Geom_BSplineSurface) aS = sphere(1.0, 36);
+  aA.Load(aS);
+  checkSphere(aA, 1.0, aRows, "rows over the unit sphere");
+  gp_Trsf aScale;
+  aScale.SetScale(gp_Pnt(0, 0, 0), 2.0);
+  aS->Transform(aScale);
+  aA.Load(aS);
+  checkSphere(aA, 2.0, aBack, "rows back over the sphere scaled in place and loaded again");
+}
