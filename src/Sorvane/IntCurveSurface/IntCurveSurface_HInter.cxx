@@ -1289,34 +1289,94 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   SurfacePoints          aSurfacePoints(Surface, aStarts.size());
   const Standard_Real    aReach =
       4.0 * (Polygon.DeflectionOverEstimation() + Polyhedron.DeflectionOverEstimation()) + Precision::Confusion();
+  // The starts not refined (or refined to nothing), and the curve
+  // parameters of every root found, plain or not.
+  std::vector<const StartPoint*> aPassed;
+  std::vector<Standard_Real>     aFoundW;
+  // Refines from (u, v, w) within the given region; true with a root not
+  // found before.
+  const auto refine = [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
+                          const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
+                          const Standard_Real theVHi, const Standard_Real theWLo, const Standard_Real theWHi) {
+    anExact.Perform(u, v, w, aSolver, theULo, theUHi, theVLo, theVHi, theWLo, theWHi, Standard_True);
+    if (!anExact.IsDone() || anExact.IsEmpty())
+      return Standard_False;
+    Standard_Real aSu, aSv;
+    anExact.ParameterOnSurface(aSu, aSv);
+    const Standard_Real aSw = anExact.ParameterOnCurve();
+    AppendPoint(Curve, aSw, Surface, aSu, aSv);
+    aFoundW.push_back(aSw);
+    // A root found again is kept once.
+    FoundRoot  aRoot;
+    const auto isSame = [&](const FoundRoot& theR) {
+      return std::abs(theR.U - aSu) < anEps && std::abs(theR.V - aSv) < anEps && std::abs(theR.W - aSw) < anEps;
+    };
+    if (std::any_of(aRoots.All().begin(), aRoots.All().end(), isSame))
+      return Standard_False;
+    if (aRoot.Init(Curve, Surface, aSu, aSv, aSw))
+      aRoots.Add(aRoot);
+    return Standard_True;
+  };
   Standard_Real aPrevU = aStarts[0].U - 1.0, aPrevV = aStarts[0].V, aPrevW = aStarts[0].W;
   for (const StartPoint& aStart : aStarts)
   {
     const Standard_Real u = aStart.U, v = aStart.V, w = aStart.W;
-    if ((std::abs(u - aPrevU) > anEps || std::abs(v - aPrevV) > anEps || std::abs(w - aPrevW) > anEps)
-        && !isWithinReach(aRoots, Curve, aSurfacePoints, aReach, u, v, w))
+    if (std::abs(u - aPrevU) > anEps || std::abs(v - aPrevV) > anEps || std::abs(w - aPrevW) > anEps)
     {
-      anExact.Perform(u, v, w, aSolver, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi,
-                      Standard_True);
-      if (anExact.IsDone() && !anExact.IsEmpty())
-      {
-        Standard_Real aSu, aSv;
-        anExact.ParameterOnSurface(aSu, aSv);
-        const Standard_Real aSw = anExact.ParameterOnCurve();
-        AppendPoint(Curve, aSw, Surface, aSu, aSv);
-        // A root found again is kept once.
-        FoundRoot  aRoot;
-        const auto isSame = [&](const FoundRoot& theR) {
-          return std::abs(theR.U - aSu) < anEps && std::abs(theR.V - aSv) < anEps && std::abs(theR.W - aSw) < anEps;
-        };
-        if (std::none_of(aRoots.All().begin(), aRoots.All().end(), isSame)
-            && aRoot.Init(Curve, Surface, aSu, aSv, aSw))
-          aRoots.Add(aRoot);
-      }
+      if (isWithinReach(aRoots, Curve, aSurfacePoints, aReach, u, v, w)
+          || !refine(u, v, w, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi))
+        aPassed.push_back(&aStart);
     }
     aPrevU = u;
     aPrevV = v;
     aPrevW = w;
+  }
+  if (aPassed.empty() || aRoots.All().size() < 2)
+    return;
+
+  // Two plain crossings in a row along the curve that pass the surface the
+  // same way, with no root between them, leave a crossing out between them
+  // where the curve stays over the patch (a second one lies within a
+  // polygon segment or a triangle of the first, and its starts were taken
+  // for the first's or lost).  The starts passed between them are refined
+  // again within that stretch of the curve, clear of both, until one finds
+  // a new root; failing that, from the middle of the two crossings.
+  std::sort(aFoundW.begin(), aFoundW.end());
+  const std::vector<FoundRoot> aPlain = aRoots.All();
+  const auto                   aSense = [](const FoundRoot& theR) {
+    return theR.Col[0].Crossed(theR.Col[1]).Dot(theR.Col[2]) > 0.0;
+  };
+  for (size_t k = 0; k + 1 < aPlain.size(); ++k)
+  {
+    const FoundRoot& aR1 = aPlain[k];
+    const FoundRoot& aR2 = aPlain[k + 1];
+    if (aSense(aR1) != aSense(aR2))
+      continue;
+    const Standard_Real aClear = 0.01 * (aR2.W - aR1.W);
+    const Standard_Real aWLo = aR1.W + aClear, aWHi = aR2.W - aClear;
+    if (!(aWLo < aWHi)
+        || std::upper_bound(aFoundW.begin(), aFoundW.end(), aWLo)
+               != std::lower_bound(aFoundW.begin(), aFoundW.end(), aWHi))
+      continue;
+    Standard_Boolean isFound = Standard_False;
+    for (const StartPoint* aStart : aPassed)
+      if (aStart->W > aWLo && aStart->W < aWHi
+          && refine(aStart->U, aStart->V, aStart->W, aStart->ULo, aStart->UHi, aStart->VLo, aStart->VHi,
+                    std::max(aStart->WLo, aWLo), std::min(aStart->WHi, aWHi)))
+      {
+        isFound = Standard_True;
+        break;
+      }
+    if (!isFound)
+    {
+      const Standard_Real aULo = std::min(aR1.U, aR2.U), aUHi = std::max(aR1.U, aR2.U);
+      const Standard_Real aVLo = std::min(aR1.V, aR2.V), aVHi = std::max(aR1.V, aR2.V);
+      refine(0.5 * (aR1.U + aR2.U), 0.5 * (aR1.V + aR2.V), 0.5 * (aR1.W + aR2.W),
+             std::max(aULo - (aUHi - aULo) - aCellU, std::min(U1, U2)),
+             std::min(aUHi + (aUHi - aULo) + aCellU, std::max(U1, U2)),
+             std::max(aVLo - (aVHi - aVLo) - aCellV, std::min(V1, V2)),
+             std::min(aVHi + (aVHi - aVLo) + aCellV, std::max(V1, V2)), aWLo, aWHi);
+    }
   }
 }
 
