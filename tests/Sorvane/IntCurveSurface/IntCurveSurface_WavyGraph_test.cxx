@@ -131,7 +131,8 @@ TEST(IntCurveSurface_WavyGraphTest, EveryCrossingOnceOnBothObjects)
 // few hundredths of the curve apart fall within one segment and its
 // triangles, whose start points all lead to, or are taken for, the first
 // of them.  The second lies between two crossings that pass the graph the
-// same way.
+// same way (twice on the graph of 85 poles), or beyond the last crossing
+// on the side the curve left (74 poles, the last crossing left out).
 TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
 {
   struct Case
@@ -148,7 +149,10 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
                          Case{48, 0.885, 1.278, 1.882, 137, 0.203, 43.965, 2.190, 36},
                          Case{62, 0.4925, 0.720, 0.746, 607, 0.205, 120.04, 0.407, 71},
                          Case{66, 1.005, 2.109, 1.014, 171, 0.376, 38.512, 0.589, 42},
-                         Case{72, 0.869, 1.934, 1.385, 165, 0.368, 77.453, 1.350, 69}})
+                         Case{72, 0.869, 1.934, 1.385, 165, 0.368, 77.453, 1.350, 69},
+                         Case{85, 1.458, 0.587, 1.792, 407, 0.306, 96.285, 0.945, 62},
+                         Case{74, 1.3374501470766533, 2.35871576946169, 2.0376349110582135, 257,
+                              0.40926286649042559, 88.823682464653118, 2.1676804749659171, 90}})
   {
     SCOPED_TRACE(testing::Message() << "n = " << aK.n << ", " << aK.nbPoles << " poles, " << aK.halfWaves
                                     << " half-waves");
