@@ -645,6 +645,9 @@ const Standard_Real THE_TRANSVERSAL = 0.1;
 // at a start point within this fraction of the predicted value: the
 // refinement from there leads back to that crossing.
 const Standard_Real THE_LINEAR_FIT = 0.5;
+// The starts spread along a stretch of the curve suspected of a crossing
+// left out, when those of the polygon and polyhedron found none there.
+const Standard_Integer THE_NB_STRETCH_STARTS = 7;
 
 // A plain crossing the refinement found, with the columns of the Jacobian
 // of S(u, v) - C(w) there (dS/du, dS/dv, -dC/dw).  At a tangent crossing or
@@ -659,6 +662,15 @@ struct FoundRoot
   // than WPerLin times the largest model value tested is out of reach
   // without computing the model.
   Standard_Real WPerLin;
+
+  // The way the curve passes the surface, after Init: 1 along the
+  // surface's normal, -1 against it, 0 tangent.
+  Standard_Integer Sense() const
+  {
+    const gp_XYZ        aN = Col[0].Crossed(Col[1]);
+    const Standard_Real aD = -aN.Dot(Col[2]), aScale = aN.Modulus() * Col[2].Modulus();
+    return aD > THE_TANGENT_TOL * aScale ? 1 : aD < -THE_TANGENT_TOL * aScale ? -1 : 0;
+  }
 
   // False when the root is not a plain crossing.
   Standard_Boolean Init(const Handle(Adaptor3d_HCurve)& theC, const Handle(Adaptor3d_HSurface)& theS,
@@ -682,6 +694,14 @@ struct FoundRoot
     WPerLin = (1.0 + 1e-6) * aN.Modulus() / aDet;
     return Standard_True;
   }
+};
+
+// A root found and the way the curve passes the surface there.
+struct Crossing
+{
+  Standard_Real    U, V, W;
+  Standard_Integer Sense;
+  gp_XYZ           Normal;
 };
 
 // The points of a surface at the parameters asked, each pair evaluated
@@ -1289,34 +1309,122 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   SurfacePoints          aSurfacePoints(Surface, aStarts.size());
   const Standard_Real    aReach =
       4.0 * (Polygon.DeflectionOverEstimation() + Polyhedron.DeflectionOverEstimation()) + Precision::Confusion();
+  // The starts not refined (or refined to nothing), and every root found,
+  // plain or not, with the way the curve passes the surface there.
+  std::vector<const StartPoint*> aPassed;
+  std::vector<Crossing>          aFound;
+  // Refines from (u, v, w) within the given region (a local search unless
+  // told otherwise); true with a root that is not a plain crossing found
+  // before.
+  const auto refine = [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
+                          const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
+                          const Standard_Real theVHi, const Standard_Real theWLo, const Standard_Real theWHi,
+                          const Standard_Boolean theIsLocal = Standard_True) {
+    anExact.Perform(u, v, w, aSolver, theULo, theUHi, theVLo, theVHi, theWLo, theWHi, theIsLocal);
+    if (!anExact.IsDone() || anExact.IsEmpty())
+      return Standard_False;
+    Standard_Real aSu, aSv;
+    anExact.ParameterOnSurface(aSu, aSv);
+    const Standard_Real aSw = anExact.ParameterOnCurve();
+    AppendPoint(Curve, aSw, Surface, aSu, aSv);
+    // A root found again is kept once.
+    FoundRoot  aRoot;
+    const auto isSame = [&](const FoundRoot& theR) {
+      return std::abs(theR.U - aSu) < anEps && std::abs(theR.V - aSv) < anEps && std::abs(theR.W - aSw) < anEps;
+    };
+    if (std::any_of(aRoots.All().begin(), aRoots.All().end(), isSame))
+      return Standard_False;
+    // Init sets the columns whether or not the root is a plain crossing.
+    if (aRoot.Init(Curve, Surface, aSu, aSv, aSw))
+      aRoots.Add(aRoot);
+    aFound.push_back({aSu, aSv, aSw, aRoot.Sense(), aRoot.Col[0].Crossed(aRoot.Col[1])});
+    return Standard_True;
+  };
   Standard_Real aPrevU = aStarts[0].U - 1.0, aPrevV = aStarts[0].V, aPrevW = aStarts[0].W;
   for (const StartPoint& aStart : aStarts)
   {
     const Standard_Real u = aStart.U, v = aStart.V, w = aStart.W;
-    if ((std::abs(u - aPrevU) > anEps || std::abs(v - aPrevV) > anEps || std::abs(w - aPrevW) > anEps)
-        && !isWithinReach(aRoots, Curve, aSurfacePoints, aReach, u, v, w))
+    if (std::abs(u - aPrevU) > anEps || std::abs(v - aPrevV) > anEps || std::abs(w - aPrevW) > anEps)
     {
-      anExact.Perform(u, v, w, aSolver, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi,
-                      Standard_True);
-      if (anExact.IsDone() && !anExact.IsEmpty())
-      {
-        Standard_Real aSu, aSv;
-        anExact.ParameterOnSurface(aSu, aSv);
-        const Standard_Real aSw = anExact.ParameterOnCurve();
-        AppendPoint(Curve, aSw, Surface, aSu, aSv);
-        // A root found again is kept once.
-        FoundRoot  aRoot;
-        const auto isSame = [&](const FoundRoot& theR) {
-          return std::abs(theR.U - aSu) < anEps && std::abs(theR.V - aSv) < anEps && std::abs(theR.W - aSw) < anEps;
-        };
-        if (std::none_of(aRoots.All().begin(), aRoots.All().end(), isSame)
-            && aRoot.Init(Curve, Surface, aSu, aSv, aSw))
-          aRoots.Add(aRoot);
-      }
+      if (isWithinReach(aRoots, Curve, aSurfacePoints, aReach, u, v, w)
+          || !refine(u, v, w, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi))
+        aPassed.push_back(&aStart);
     }
     aPrevU = u;
     aPrevV = v;
     aPrevW = w;
+  }
+  if (aPassed.empty() || aFound.empty())
+    return;
+
+  // A crossing close to another one found can be left out: it lies within
+  // a polygon segment or a triangle of the other, and its starts were all
+  // taken for the other's or led nowhere.  The roots found are read in
+  // order along the curve, the roots found now (appended) left out of it.
+  std::sort(aFound.begin(), aFound.end(),
+            [](const Crossing& theA, const Crossing& theB) { return theA.W < theB.W; });
+  const size_t aNbFound = aFound.size();
+  // Before the first crossing and after the last, a start passed where the
+  // curve stands on the side of the surface it is to reach through that
+  // crossing (or has left through it) is refined again clear of it, until
+  // one finds a new root.
+  const auto retryBeyond = [&](const Crossing theR, const Standard_Integer theSide, const Standard_Real theWLo,
+                               const Standard_Real theWHi) {
+    if (theR.Sense == 0 || !(theWLo < theWHi))
+      return;
+    for (const StartPoint* aStart : aPassed)
+      if (aStart->W > theWLo && aStart->W < theWHi
+          && (CurveTool::Value(Curve, aStart->W).XYZ() - aSurfacePoints.Value(aStart->U, aStart->V))
+                         .Dot(theR.Normal)
+                     * theR.Sense * theSide
+                 > 0.0
+          && refine(aStart->U, aStart->V, aStart->W, aStart->ULo, aStart->UHi, aStart->VLo, aStart->VHi,
+                    std::max(aStart->WLo, theWLo), std::min(aStart->WHi, theWHi)))
+        return;
+  };
+  {
+    const Crossing      aFirst = aFound.front();
+    const Crossing      aLast  = aFound.back();
+    const Standard_Real aWMin = std::min(aW0, aW1), aWMax = std::max(aW0, aW1);
+    retryBeyond(aFirst, 1, aWMin, aFirst.W - 0.01 * (aFirst.W - aWMin));
+    retryBeyond(aLast, -1, aLast.W + 0.01 * (aWMax - aLast.W), aWMax);
+  }
+  // Two crossings in a row that pass the surface the same way leave one out
+  // between them where the curve stays over the patch: the starts passed
+  // between them are refined again within that stretch of the curve, clear
+  // of both, until one finds a new root.
+  for (size_t k = 0; k + 1 < aNbFound; ++k)
+  {
+    const Crossing aR1 = aFound[k];
+    const Crossing aR2 = aFound[k + 1];
+    if (aR1.Sense == 0 || aR1.Sense != aR2.Sense)
+      continue;
+    const Standard_Real aClear = 0.01 * (aR2.W - aR1.W);
+    const Standard_Real aWLo = aR1.W + aClear, aWHi = aR2.W - aClear;
+    if (!(aR2.W - aR1.W > anEps))
+      continue;
+    Standard_Boolean isFound = Standard_False;
+    for (const StartPoint* aStart : aPassed)
+      if (aStart->W > aWLo && aStart->W < aWHi
+          && refine(aStart->U, aStart->V, aStart->W, aStart->ULo, aStart->UHi, aStart->VLo, aStart->VHi,
+                    std::max(aStart->WLo, aWLo), std::min(aStart->WHi, aWHi)))
+      {
+        isFound = Standard_True;
+        break;
+      }
+    // Failing that, full searches from points along the stretch, the
+    // surface parameters taken between those of the two crossings.
+    const Standard_Real aULo = std::min(aR1.U, aR2.U), aUHi = std::max(aR1.U, aR2.U);
+    const Standard_Real aVLo = std::min(aR1.V, aR2.V), aVHi = std::max(aR1.V, aR2.V);
+    for (Standard_Integer i = 1; i <= THE_NB_STRETCH_STARTS && !isFound; ++i)
+    {
+      const Standard_Real f = Standard_Real(i) / (THE_NB_STRETCH_STARTS + 1);
+      isFound = refine(aR1.U + f * (aR2.U - aR1.U), aR1.V + f * (aR2.V - aR1.V), aWLo + f * (aWHi - aWLo),
+                       std::max(aULo - (aUHi - aULo) - aCellU, std::min(U1, U2)),
+                       std::min(aUHi + (aUHi - aULo) + aCellU, std::max(U1, U2)),
+                       std::max(aVLo - (aVHi - aVLo) - aCellV, std::min(V1, V2)),
+                       std::min(aVHi + (aVHi - aVLo) + aCellV, std::max(V1, V2)), aWLo, aWHi, Standard_False);
+    }
   }
 }
 

@@ -99,6 +99,25 @@ inline Handle(Geom_BSplineCurve) curve(const int theN)
   return new Geom_BSplineCurve(aP, aK, aM, 3);
 }
 
+// From (0.5, 0.7) to (L - 0.5, L - 0.9) likewise, of theNbPoles poles at
+// z = theB sin(pi theHalfWaves t + thePhase).
+inline Handle(Geom_BSplineCurve) curve(const int theN, const int theNbPoles, const double theB,
+                                       const double theHalfWaves, const double thePhase)
+{
+  TColStd_Array1OfReal    aK(1, theNbPoles - 2);
+  TColStd_Array1OfInteger aM(1, theNbPoles - 2);
+  std::vector<double>     aG;
+  cubicKnots(theNbPoles, aK, aM, aG);
+  const double       L = side(theN);
+  TColgp_Array1OfPnt aP(1, theNbPoles);
+  for (int i = 1; i <= theNbPoles; ++i)
+  {
+    const double t = aG[size_t(i - 1)];
+    aP(i) = gp_Pnt(0.5 + (L - 1.0) * t, 0.7 + (L - 1.6) * t, theB * std::sin(M_PI * theHalfWaves * t + thePhase));
+  }
+  return new Geom_BSplineCurve(aP, aK, aM, 3);
+}
+
 // The height of the curve at t above the surface under it.
 inline double heightAbove(const Handle(Geom_BSplineCurve)& theC, const Handle(Geom_BSplineSurface)& theS,
                           const double theSide, const double theT)

@@ -52,6 +52,59 @@ TEST(IntCurveSurface_WavyGraphTest, TheGraphIsParameterisedByItsXAndY)
     }
 }
 
+namespace
+{
+// Every sign change of the height of aC above the graph aS of n x n poles,
+// counted on 10 000 n samples, holds exactly one point of the intersection,
+// on both objects, with the transition of the height's direction there; no
+// segment.  There are at least theMin sign changes.
+void checkEveryCrossing(const int n, const Handle(Geom_BSplineCurve)& aC, const Handle(Geom_BSplineSurface)& aS,
+                        const size_t theMin)
+{
+  const double L = side(n);
+
+  // The sign changes of the height along the curve (2 500 samples a pole
+  // of the curve of 4n poles).
+  const int           aNbSamples = 10000 * n;
+  std::vector<double> aLo, aHi;
+  std::vector<bool>   isDown;
+  double              aPrev = heightAbove(aC, aS, L, 0.0);
+  for (int k = 1; k <= aNbSamples; ++k)
+  {
+    const double t = double(k) / aNbSamples, h = heightAbove(aC, aS, L, t);
+    if ((h < 0.0) != (aPrev < 0.0))
+    {
+      aLo.push_back(double(k - 1) / aNbSamples);
+      aHi.push_back(t);
+      isDown.push_back(h < 0.0);
+    }
+    aPrev = h;
+  }
+  ASSERT_GE(aLo.size(), theMin);
+
+  IntCurveSurface_HInter aHInter;
+  aHInter.Perform(new GeomAdaptor_HCurve(aC), new GeomAdaptor_HSurface(aS));
+  ASSERT_TRUE(aHInter.IsDone());
+  EXPECT_EQ(aHInter.NbSegments(), 0);
+  ASSERT_EQ(aHInter.NbPoints(), int(aLo.size()));
+  std::vector<int> anOrder;
+  for (int i = 1; i <= aHInter.NbPoints(); ++i)
+    anOrder.push_back(i);
+  std::sort(anOrder.begin(), anOrder.end(),
+            [&](int a, int b) { return aHInter.Point(a).W() < aHInter.Point(b).W(); });
+  for (size_t k = 0; k < anOrder.size(); ++k)
+  {
+    const IntCurveSurface_IntersectionPoint& aP = aHInter.Point(anOrder[k]);
+    EXPECT_LE(aC->Value(aP.W()).Distance(aS->Value(aP.U(), aP.V())), 1e-12) << "point " << k;
+    EXPECT_LE(aP.Pnt().Distance(aC->Value(aP.W())), 1e-12) << "point " << k;
+    EXPECT_GE(aP.W(), aLo[k]) << "point " << k;
+    EXPECT_LE(aP.W(), aHi[k]) << "point " << k;
+    // The graph's normal D1U x D1V points up: down through it is In.
+    EXPECT_EQ(transition(aP), isDown[k] ? IntCurveSurface_In : IntCurveSurface_Out) << "point " << k;
+  }
+}
+} // namespace
+
 TEST(IntCurveSurface_WavyGraphTest, EveryCrossingOnceOnBothObjects)
 {
   std::vector<Graph> aGraphs;
@@ -69,48 +122,42 @@ TEST(IntCurveSurface_WavyGraphTest, EveryCrossingOnceOnBothObjects)
     const int n = aW.n;
     SCOPED_TRACE(testing::Message() << "n = " << n << ", degrees " << aW.p << " x " << aW.q << ", z = " << aW.a
                                     << " sin(" << aW.fx << " x) cos(" << aW.fy << " y)");
-    const Handle(Geom_BSplineCurve)   aC = curve(n);
-    const Handle(Geom_BSplineSurface) aS = surface(n, aW.a, aW.fx, aW.fy, aW.p, aW.q);
-    const double                      L  = side(n);
-
-    // The sign changes of the height along the curve, 2 500 samples a pole.
-    const int           aNbSamples = 10000 * n;
-    std::vector<double> aLo, aHi;
-    std::vector<bool>   isDown;
-    double              aPrev = heightAbove(aC, aS, L, 0.0);
-    for (int k = 1; k <= aNbSamples; ++k)
-    {
-      const double t = double(k) / aNbSamples, h = heightAbove(aC, aS, L, t);
-      if ((h < 0.0) != (aPrev < 0.0))
-      {
-        aLo.push_back(double(k - 1) / aNbSamples);
-        aHi.push_back(t);
-        isDown.push_back(h < 0.0);
-      }
-      aPrev = h;
-    }
     // The curve makes n half-waves: about as many crossings.
-    ASSERT_GE(aLo.size(), size_t(n - 1));
+    checkEveryCrossing(n, curve(n), surface(n, aW.a, aW.fx, aW.fy, aW.p, aW.q), size_t(n - 1));
+  }
+}
 
-    IntCurveSurface_HInter aHInter;
-    aHInter.Perform(new GeomAdaptor_HCurve(aC), new GeomAdaptor_HSurface(aS));
-    ASSERT_TRUE(aHInter.IsDone());
-    EXPECT_EQ(aHInter.NbSegments(), 0);
-    ASSERT_EQ(aHInter.NbPoints(), int(aLo.size()));
-    std::vector<int> anOrder;
-    for (int i = 1; i <= aHInter.NbPoints(); ++i)
-      anOrder.push_back(i);
-    std::sort(anOrder.begin(), anOrder.end(),
-              [&](int a, int b) { return aHInter.Point(a).W() < aHInter.Point(b).W(); });
-    for (size_t k = 0; k < anOrder.size(); ++k)
-    {
-      const IntCurveSurface_IntersectionPoint& aP = aHInter.Point(anOrder[k]);
-      EXPECT_LE(aC->Value(aP.W()).Distance(aS->Value(aP.U(), aP.V())), 1e-12) << "point " << k;
-      EXPECT_LE(aP.Pnt().Distance(aC->Value(aP.W())), 1e-12) << "point " << k;
-      EXPECT_GE(aP.W(), aLo[k]) << "point " << k;
-      EXPECT_LE(aP.W(), aHi[k]) << "point " << k;
-      // The graph's normal D1U x D1V points up: down through it is In.
-      EXPECT_EQ(transition(aP), isDown[k] ? IntCurveSurface_In : IntCurveSurface_Out) << "point " << k;
-    }
+// Curves of more half-waves than the polygon has segments: two crossings a
+// few hundredths of the curve apart fall within one segment and its
+// triangles, whose start points all lead to, or are taken for, the first
+// of them.  The second lies between two crossings that pass the graph the
+// same way (twice on the graph of 85 poles), or beyond the last crossing
+// on the side the curve left (74 poles, the last crossing left out).
+TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
+{
+  struct Case
+  {
+    int    n;
+    double a, fx, fy;
+    int    nbPoles;
+    double b, halfWaves, phase;
+    size_t nbCrossings;
+  };
+  for (const Case& aK : {Case{23, 0.831, 2.060, 0.562, 200, 0.294, 34.861, 6.092, 32},
+                         Case{30, 0.972, 1.672, 2.360, 68, 0.263, 17.508, 1.068, 17},
+                         Case{39, 1.376, 0.600, 2.589, 231, 0.363, 55.683, 0.065, 51},
+                         Case{48, 0.885, 1.278, 1.882, 137, 0.203, 43.965, 2.190, 36},
+                         Case{62, 0.4925, 0.720, 0.746, 607, 0.205, 120.04, 0.407, 71},
+                         Case{66, 1.005, 2.109, 1.014, 171, 0.376, 38.512, 0.589, 42},
+                         Case{72, 0.869, 1.934, 1.385, 165, 0.368, 77.453, 1.350, 69},
+                         Case{85, 1.458, 0.587, 1.792, 407, 0.306, 96.285, 0.945, 62},
+                         Case{74, 1.3374501470766533, 2.35871576946169, 2.0376349110582135, 257,
+                              0.40926286649042559, 88.823682464653118, 2.1676804749659171, 90}})
+  {
+    SCOPED_TRACE(testing::Message() << "n = " << aK.n << ", " << aK.nbPoles << " poles, " << aK.halfWaves
+                                    << " half-waves");
+    // The count found by the sign changes of the dense sampling alone.
+    checkEveryCrossing(aK.n, curve(aK.n, aK.nbPoles, aK.b, aK.halfWaves, aK.phase),
+                       surface(aK.n, aK.a, aK.fx, aK.fy), aK.nbCrossings);
   }
 }
