@@ -34,8 +34,10 @@
 // polynomials of the spans last evaluated (BSplCLib_CurveCache): D0 to D3
 // build a span's polynomial when the parameter walks into a neighbouring
 // span or stays in a new one, and evaluate the curve directly at
-// parameters that jump elsewhere (the two roads agree to rounding); DN
-// evaluates the curve itself.  The cache is
+// parameters that jump elsewhere (the two roads agree to rounding); once
+// the calls have jumped about a curve of many spans for a while, every
+// call outside the current span goes to the curve's own evaluation, until
+// calls land together again.  DN evaluates the curve itself.  The cache is
 // the adaptor's own scratch state: one adaptor must not be evaluated from
 // two threads at once (give each thread its own copy; a copy starts with
 // an empty cache), and a curve changed in place after Load must be loaded
