@@ -30,16 +30,16 @@
 // such calls are cheapest evaluated directly, every one of them, without a
 // look at the slots.  So the cache counts the calls it refuses since the
 // last step of a walk (a span built next to the current one), and at
-// ScatterRun() of them turns scattered: Hit still answers for the current
-// span, and every other call is refused (Guess and Locate give its span
-// for the direct evaluation).  WalkRun() calls in a row that land in the
-// span of the call before or next to it bring the cache back: the last of
-// them makes its span current (built, unless it is kept) and the calls go
-// on through the polynomials; the next refusal that no walk's step comes
-// before makes the cache scattered again.  A walk never turns the cache
-// scattered: it takes the same road, the same bits, whatever the curve;
-// nor does a curve whose spans all have a slot, so that its slots fill for
-// good.
+// ScatterRun() of them turns scattered: the current span still answers,
+// and every other call is refused (Guess and Locate give its span for the
+// direct evaluation).  WalkRun() calls in a row in one span bring the
+// cache back (a span's polynomial pays for itself over about as many
+// calls): the last of them makes its span current (built, unless it is
+// kept) and the calls go on through the polynomials; the next refusal that
+// no walk's step comes before makes the cache scattered again.  A walk
+// never turns the cache scattered: it takes the same road, the same bits,
+// whatever the curve; nor does a curve whose spans all have a slot, so
+// that its slots fill for good.
 //
 // Only degrees up to MaxDegree() are cached (the degrees of fitted and
 // projected curves included: a walk along such a curve meets each span many
@@ -57,6 +57,7 @@
 #include <BSplCLib_SpanBasis.hxx>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -372,8 +373,7 @@ private:
       myScattered = Standard_True;
       myLo        = std::numeric_limits<Standard_Real>::infinity();
       myHi        = -std::numeric_limits<Standard_Real>::infinity();
-      myNearRun   = 0;
-      myLastSpan  = THE_NO_SPAN;
+      myTrack     = THE_NO_TRACK;
     }
   }
 
@@ -382,14 +382,15 @@ private:
   // one refusal then starts it again unless a walk's step comes first).
   BSPLCLIB_ALWAYS_INLINE Standard_Boolean scatteredAt(const Standard_Integer theSpan) noexcept
   {
-    const Standard_Boolean aNear = static_cast<unsigned>(theSpan - myLastSpan + 1) <= 2u;
-    myLastSpan                   = theSpan;
-    if (!aNear)
+    // One compare and one store for a call in another span than the last.
+    const std::uint32_t aSpan = static_cast<std::uint32_t>(theSpan);
+    if (static_cast<std::uint32_t>(myTrack) != aSpan)
     {
-      myNearRun = 0;
+      myTrack = aSpan;
       return Standard_True;
     }
-    if (++myNearRun < WalkRun() - 1)
+    myTrack += std::uint64_t(1) << 32;
+    if ((myTrack >> 32) < static_cast<std::uint64_t>(WalkRun() - 1))
       return Standard_True;
     myScattered = Standard_False;
     myJumps     = ScatterRun() - 1;
@@ -487,15 +488,15 @@ private:
   Standard_Integer  myRefused   = -1;
   // The refusals since the last walk's step (at most ScatterRun()), the
   // count of them that makes the cache scattered (THE_NEVER when every
-  // span has a slot), the state, and in it the calls in a row that landed
-  // next to the call before and the span of the last call.
-  static constexpr Standard_Integer THE_NEVER   = ScatterRun() + 1;
-  static constexpr Standard_Integer THE_NO_SPAN = std::numeric_limits<Standard_Integer>::min() / 2;
+  // span has a slot), the state, and in it the span of the last call
+  // (the low 32 bits; THE_NO_TRACK: none) with the count of the calls in
+  // a row before it in that span (the high bits).
+  static constexpr Standard_Integer THE_NEVER    = ScatterRun() + 1;
+  static constexpr std::uint64_t    THE_NO_TRACK = 0xffffffffu;
   Standard_Integer myJumps     = 0;
   Standard_Integer myScatter   = THE_NEVER;
   Standard_Boolean myScattered = Standard_False;
-  Standard_Integer myNearRun   = 0;
-  Standard_Integer myLastSpan  = THE_NO_SPAN;
+  std::uint64_t    myTrack     = THE_NO_TRACK;
   std::vector<Slot> mySlots;
   // The span of each slot (Slot::Span), in little room, for Guess to test
   // without reading the slot.
