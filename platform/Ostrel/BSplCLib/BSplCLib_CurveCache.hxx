@@ -38,8 +38,8 @@
 // kept) and the calls go on through the polynomials; the next refusal that
 // no walk's step comes before makes the cache scattered again.  A walk
 // never turns the cache scattered: it takes the same road, the same bits,
-// whatever the curve; nor does a curve whose spans all have a slot, so
-// that its slots fill for good.
+// whatever the curve; nor does a curve whose spans all have a slot (a
+// span built stays kept).
 //
 // Only degrees up to MaxDegree() are cached (the degrees of fitted and
 // projected curves included: a walk along such a curve meets each span many
@@ -95,8 +95,8 @@ public:
     myNext     = -1;
     myNbGuess  = 0.0;
     myRefused  = -1;
-    myJumps    = 0;
     myScatter  = THE_NEVER;
+    myToScatter = THE_NEVER;
     myScattered = Standard_False;
     mySlots.clear();
     mySpanOf.clear();
@@ -219,7 +219,7 @@ public:
       // A walk's step (or the first span) starts the count of refusals
       // again; a span asked twice in a row does not.
       if (j != myRefused)
-        myJumps = 0;
+        myToScatter = myScatter;
       myRefused = -1;
       setKind(p, theWeights != nullptr);
       aSlot.Start      = t[j];
@@ -367,8 +367,7 @@ private:
   // A call refused (away from the current span and its neighbours).
   void jumped() noexcept
   {
-    myJumps += myJumps < ScatterRun() ? 1 : 0;
-    if (myJumps >= myScatter)
+    if (--myToScatter == 0)
     {
       myScattered = Standard_True;
       myLo        = std::numeric_limits<Standard_Real>::infinity();
@@ -393,7 +392,7 @@ private:
     if ((myTrack >> 32) < static_cast<std::uint64_t>(WalkRun() - 1))
       return Standard_True;
     myScattered = Standard_False;
-    myJumps     = ScatterRun() - 1;
+    myToScatter = 1;
     myRefused   = theSpan;
     return Standard_False;
   }
@@ -486,15 +485,15 @@ private:
   std::size_t myMask = 0;
   // The span of the last Locate refused (-1: none).
   Standard_Integer  myRefused   = -1;
-  // The refusals since the last walk's step (at most ScatterRun()), the
-  // count of them that makes the cache scattered (THE_NEVER when every
-  // span has a slot), the state, and in it the span of the last call
-  // (the low 32 bits; THE_NO_TRACK: none) with the count of the calls in
-  // a row before it in that span (the high bits).
-  static constexpr Standard_Integer THE_NEVER    = ScatterRun() + 1;
+  // The refusals that make the cache scattered (THE_NEVER, too many to
+  // be met, when every span has a slot) and those still to come from the
+  // last walk's step, the state, and in it the span of the last call (the
+  // low 32 bits; THE_NO_TRACK: none) with the count of the calls in a row
+  // before it in that span (the high bits).
+  static constexpr std::int64_t     THE_NEVER    = std::numeric_limits<std::int64_t>::max();
   static constexpr std::uint64_t    THE_NO_TRACK = 0xffffffffu;
-  Standard_Integer myJumps     = 0;
-  Standard_Integer myScatter   = THE_NEVER;
+  std::int64_t     myScatter   = THE_NEVER;
+  std::int64_t     myToScatter = THE_NEVER;
   Standard_Boolean myScattered = Standard_False;
   std::uint64_t    myTrack     = THE_NO_TRACK;
   std::vector<Slot> mySlots;
