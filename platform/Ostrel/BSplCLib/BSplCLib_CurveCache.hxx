@@ -87,15 +87,15 @@ public:
   // Forgets every span kept.
   void Clear() noexcept
   {
-    myCurrent  = nullptr;
-    mySpan     = -1;
-    myLo       = std::numeric_limits<Standard_Real>::infinity();
-    myHi       = -std::numeric_limits<Standard_Real>::infinity();
-    myPrev     = -1;
-    myNext     = -1;
-    myNbGuess  = 0.0;
-    myRefused  = -1;
-    myScatter  = THE_NEVER;
+    myCurrent   = nullptr;
+    mySpan      = -1;
+    myLo        = std::numeric_limits<Standard_Real>::infinity();
+    myHi        = -std::numeric_limits<Standard_Real>::infinity();
+    myPrev      = -1;
+    myNext      = -1;
+    myNbGuess   = 0.0;
+    myRefused   = -1;
+    myScatter   = THE_NEVER;
     myToScatter = THE_NEVER;
     myScattered = Standard_False;
     mySlots.clear();
@@ -417,7 +417,7 @@ private:
       mySlots.resize(static_cast<std::size_t>(std::min(std::max(theNbSpans, 1), MaxSpans())));
       mySpanOf.assign(mySlots.size(), -1);
       myScatter = theNbSpans > MaxSpans() ? ScatterRun() : THE_NEVER;
-      myMask = mySlots.size() == static_cast<std::size_t>(MaxSpans()) ? mySlots.size() - 1 : ~std::size_t(0);
+      myMask    = mySlots.size() == static_cast<std::size_t>(MaxSpans()) ? mySlots.size() - 1 : ~std::size_t(0);
     }
     return mySlots[index(theK)];
   }
@@ -490,8 +490,8 @@ private:
   // last walk's step, the state, and in it the span of the last call (the
   // low 32 bits; THE_NO_TRACK: none) with the count of the calls in a row
   // before it in that span (the high bits).
-  static constexpr std::int64_t     THE_NEVER    = std::numeric_limits<std::int64_t>::max();
-  static constexpr std::uint64_t    THE_NO_TRACK = 0xffffffffu;
+  static constexpr std::int64_t  THE_NEVER    = std::numeric_limits<std::int64_t>::max();
+  static constexpr std::uint64_t THE_NO_TRACK = 0xffffffffu;
   std::int64_t     myScatter   = THE_NEVER;
   std::int64_t     myToScatter = THE_NEVER;
   Standard_Boolean myScattered = Standard_False;
