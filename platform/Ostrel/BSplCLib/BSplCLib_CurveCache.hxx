@@ -159,6 +159,23 @@ public:
     return j;
   }
 
+  // Whether the cache is in the scattered state (see the header comment).
+  Standard_Boolean Scattered() const noexcept { return myScattered; }
+
+  // In the scattered state, after Guess missed its guess: the search of
+  // the direct evaluators for theU within the range (the period), with the
+  // answers of Guess; GuessMiss (for Locate) outside it.  Inline for the
+  // evaluators' own out-of-line road.
+  BSPLCLIB_ALWAYS_INLINE Standard_Integer Search(const Standard_Real theU) noexcept
+  {
+    if (!(myKnots[myGuessLo] <= theU && theU < myKnots[myGuessHi + 1]))
+      return GuessMiss;
+    const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(myKnots, myGuessLo, myGuessHi, theU);
+    if (j == mySpan)
+      return GuessHit;
+    return scatteredAt(j) ? j : GuessMiss;
+  }
+
   // See the header comment.  theFlatKnots, theDegree, thePeriodic, thePoles
   // and theWeights (null: not rational) are those of the B-spline; theU is
   // brought into the period.  False (a span not worth building, a degree
@@ -186,6 +203,7 @@ public:
       myScale     = (aHi - aLo + 1) / (t[aHi + 1] - t[aLo]);
       myGuessFrom = t[aLo];
       myGuessLo   = aLo;
+      myGuessHi   = aHi;
       myKnots     = t;
     }
     const Standard_Real    aFrom = theU - t[aLo];
@@ -473,12 +491,14 @@ private:
   const Evaluators* myEval     = nullptr;
   Standard_Integer  myDegree   = 0;
   // Spans per unit of parameter, were the spans equally long, from the
-  // first flat knot myGuessFrom (number myGuessLo); the guesses are tried
-  // below myNbGuess, the number of spans (0: none, a Bezier curve or
-  // nothing kept), on the flat knots myKnots of the curve.
+  // first flat knot myGuessFrom (number myGuessLo, the last span's
+  // myGuessHi); the guesses are tried below myNbGuess, the number of spans
+  // (0: none, a Bezier curve or nothing kept), on the flat knots myKnots of
+  // the curve.
   Standard_Real        myScale     = 0.0;
   Standard_Real        myGuessFrom = 0.0;
   Standard_Integer     myGuessLo   = 0;
+  Standard_Integer     myGuessHi   = 0;
   Standard_Real        myNbGuess   = 0.0;
   const Standard_Real* myKnots     = nullptr;
   // The slot of span number k is k & myMask below the count of spans.

@@ -146,7 +146,9 @@ private:
   // settling a kept span and a refused one alike; each road ends in a jump
   // to its kernel: the span's polynomial, or for a span refused the curve's
   // own kernel on that span.  The rest (a span to find or build, a curve
-  // that is not cached, a parameter outside the period) goes out of line.
+  // that is not cached, a parameter outside the period) goes out of line,
+  // where a cache in the scattered state searches the span as the curve
+  // does before it tries Locate.
   template <int N, class... V>
   BSPLCLIB_ALWAYS_INLINE void evaluate(const Standard_Real U, Pnt& P, V&... theV) const
   {
@@ -162,6 +164,14 @@ private:
   template <int N, class... V>
   [[gnu::noinline]] void located(const Standard_Real U, Pnt& P, V&... theV) const
   {
+    if (myCache.Scattered())
+    {
+      const Standard_Integer j = myCache.Search(U);
+      if (j >= 0)
+        return onSpan<N>(U, j, P, theV...);
+      if (j == Cache::GuessHit)
+        return cached<N>(U, P, theV...);
+    }
     Standard_Real u = U;
     if (cacheLocate(u))
       return cached<N>(u, P, theV...);
