@@ -25,6 +25,22 @@
 // evaluators do.  The cache reads the curve's arrays when it builds a span;
 // whoever changes them must Clear it.
 //
+// Calls that jump about a curve of more spans than the slots hold meet a
+// kept span by chance, and a span built for them serves a call or two:
+// such calls are cheapest evaluated directly, every one of them, without a
+// look at the slots.  So the cache counts the calls it refuses since the
+// last step of a walk (a span built next to the current one), and at
+// ScatterRun() of them turns scattered: the current span still answers,
+// and every other call is refused (Guess and Locate give its span for the
+// direct evaluation).  WalkRun() calls in a row in one span bring the
+// cache back (a span's polynomial pays for itself over about as many
+// calls): the last of them makes its span current (built, unless it is
+// kept) and the calls go on through the polynomials; the next refusal that
+// no walk's step comes before makes the cache scattered again.  A walk
+// never turns the cache scattered: it takes the same road, the same bits,
+// whatever the curve; nor does a curve whose spans all have a slot (a
+// span built stays kept).
+//
 // Only degrees up to MaxDegree() are cached (the degrees of fitted and
 // projected curves included: a walk along such a curve meets each span many
 // times, and its polynomial costs a few direct evaluations to build);
@@ -41,6 +57,7 @@
 #include <BSplCLib_SpanBasis.hxx>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -62,25 +79,34 @@ public:
 
   static constexpr Standard_Integer MaxDegree() noexcept { return 9; }
   static constexpr Standard_Integer MaxSpans() noexcept { return 64; } // a power of two
+  // The refusals that make the cache scattered, and the calls landing
+  // together that end that state (see the header comment).
+  static constexpr Standard_Integer ScatterRun() noexcept { return 8; }
+  static constexpr Standard_Integer WalkRun() noexcept { return 8; }
 
   // Forgets every span kept.
   void Clear() noexcept
   {
-    myCurrent  = nullptr;
-    myLo       = std::numeric_limits<Standard_Real>::infinity();
-    myHi       = -std::numeric_limits<Standard_Real>::infinity();
-    myPrev     = -1;
-    myNext     = -1;
-    myNbGuess  = 0.0;
-    myRefused  = -1;
+    myCurrent   = nullptr;
+    mySpan      = -1;
+    myLo        = std::numeric_limits<Standard_Real>::infinity();
+    myHi        = -std::numeric_limits<Standard_Real>::infinity();
+    myPrev      = -1;
+    myNext      = -1;
+    myNbGuess   = 0.0;
+    myRefused   = -1;
+    myScatter   = THE_NEVER;
+    myToScatter = THE_NEVER;
+    myScattered = Standard_False;
     mySlots.clear();
     mySpanOf.clear();
   }
 
   Standard_Boolean Hit(const Standard_Real theU) const noexcept
   {
-    // One branch for both bounds: a parameter that jumps about falls on
-    // either side of the span at random.
+    // Compiled as a branch per bound: a parameter that jumps about falls
+    // on either side of the span at random, the first branch mispredicted
+    // once in two, which is why the scattered state empties the range.
     return (theU >= myLo) & (theU < myHi);
   }
 
@@ -94,8 +120,9 @@ public:
   // zero-based flat index of that span when theU lies in it and Locate
   // would refuse it (recorded as refused, as Locate does), for a direct
   // evaluation on it; GuessMiss when Locate must settle (a guess that
-  // misses, a span to build, nothing kept yet).  One guess for all three,
-  // inline, for the evaluators to try before Locate.
+  // misses, a span to build, nothing kept yet, the end of the scattered
+  // state).  One guess for all three, inline, for the evaluators to try
+  // before Locate; in the scattered state the slots are not looked at.
   BSPLCLIB_ALWAYS_INLINE Standard_Integer Guess(const Standard_Real theU) noexcept
   {
     const Standard_Real aK = (theU - myGuessFrom) * myScale;
@@ -105,7 +132,18 @@ public:
     // comes after a Locate, which left a current span.
     const Standard_Integer k = static_cast<Standard_Integer>(aK);
     const Standard_Integer j = myGuessLo + k;
-    const std::size_t      s = static_cast<std::size_t>(k) & myMask;
+    if (myScattered)
+    {
+      // Hit answers nothing in this state (two bounds crossed at random
+      // cost a branch in two): the current span is tried here, by the
+      // number of its span.
+      if (!(myKnots[j] <= theU && theU < myKnots[j + 1]))
+        return GuessMiss;
+      if (j == mySpan)
+        return GuessHit;
+      return scatteredAt(j) ? j : GuessMiss;
+    }
+    const std::size_t s = static_cast<std::size_t>(k) & myMask;
     if (mySpanOf[s] == j)
     {
       const Slot& aSlot = mySlots[s];
@@ -117,7 +155,25 @@ public:
     if (!(myKnots[j] <= theU && theU < myKnots[j + 1]) || j == myRefused || j == myPrev || j == myNext)
       return GuessMiss;
     myRefused = j;
+    jumped();
     return j;
+  }
+
+  // Whether the cache is in the scattered state (see the header comment).
+  Standard_Boolean Scattered() const noexcept { return myScattered; }
+
+  // In the scattered state, after Guess missed its guess: the search of
+  // the direct evaluators for theU within the range (the period), with the
+  // answers of Guess; GuessMiss (for Locate) outside it.  Inline for the
+  // evaluators' own out-of-line road.
+  BSPLCLIB_ALWAYS_INLINE Standard_Integer Search(const Standard_Real theU) noexcept
+  {
+    if (!(myKnots[myGuessLo] <= theU && theU < myKnots[myGuessHi + 1]))
+      return GuessMiss;
+    const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(myKnots, myGuessLo, myGuessHi, theU);
+    if (j == mySpan)
+      return GuessHit;
+    return scatteredAt(j) ? j : GuessMiss;
   }
 
   // See the header comment.  theFlatKnots, theDegree, thePeriodic, thePoles
@@ -147,13 +203,26 @@ public:
       myScale     = (aHi - aLo + 1) / (t[aHi + 1] - t[aLo]);
       myGuessFrom = t[aLo];
       myGuessLo   = aLo;
+      myGuessHi   = aHi;
       myKnots     = t;
     }
     const Standard_Real    aFrom = theU - t[aLo];
     const Standard_Integer aGuess =
       aFrom >= 0.0 && aFrom * myScale < aHi - aLo + 1 ? aLo + static_cast<Standard_Integer>(aFrom * myScale) : -1;
     const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU, aGuess);
-    Slot&                  aSlot = slot(j - aLo, aHi - aLo + 1);
+    if (myScattered)
+    {
+      // The current span answers without being made current again, which
+      // would give Hit its range back.
+      if (j == mySpan)
+        return Standard_True;
+      if (scatteredAt(j))
+      {
+        myRefused = j;
+        return Standard_False;
+      }
+    }
+    Slot& aSlot = slot(j - aLo, aHi - aLo + 1);
     // Guess checks that the slot of its guess holds that span.
     myNbGuess = static_cast<Standard_Real>(aHi - aLo + 1);
     if (aSlot.Span != j)
@@ -162,8 +231,13 @@ public:
           && !BSplCLib_SpanBasis::Adjacent(t, j, myCurrent->Span, aLo, aHi, thePeriodic))
       {
         myRefused = j;
+        jumped();
         return Standard_False;
       }
+      // A walk's step (or the first span) starts the count of refusals
+      // again; a span asked twice in a row does not.
+      if (j != myRefused)
+        myToScatter = myScatter;
       myRefused = -1;
       setKind(p, theWeights != nullptr);
       aSlot.Start      = t[j];
@@ -308,10 +382,44 @@ private:
     mySpanOf[static_cast<std::size_t>(&theSlot - mySlots.data())] = theSpan;
   }
 
+  // A call refused (away from the current span and its neighbours).
+  void jumped() noexcept
+  {
+    if (--myToScatter == 0)
+    {
+      myScattered = Standard_True;
+      myLo        = std::numeric_limits<Standard_Real>::infinity();
+      myHi        = -std::numeric_limits<Standard_Real>::infinity();
+      myTrack     = THE_NO_TRACK;
+    }
+  }
+
+  // In the scattered state, a call in span theSpan: true to evaluate it
+  // directly, false when it ends that state (its span to be made current;
+  // one refusal then starts it again unless a walk's step comes first).
+  BSPLCLIB_ALWAYS_INLINE Standard_Boolean scatteredAt(const Standard_Integer theSpan) noexcept
+  {
+    // One compare and one store for a call in another span than the last.
+    const std::uint32_t aSpan = static_cast<std::uint32_t>(theSpan);
+    if (static_cast<std::uint32_t>(myTrack) != aSpan)
+    {
+      myTrack = aSpan;
+      return Standard_True;
+    }
+    myTrack += std::uint64_t(1) << 32;
+    if ((myTrack >> 32) < static_cast<std::uint64_t>(WalkRun() - 1))
+      return Standard_True;
+    myScattered = Standard_False;
+    myToScatter = 1;
+    myRefused   = theSpan;
+    return Standard_False;
+  }
+
   // theSlot made current, its bounds and neighbours copied for Hit and Guess.
   void makeCurrent(const Slot& theSlot) noexcept
   {
     myCurrent = &theSlot;
+    mySpan    = theSlot.Span;
     myLo      = theSlot.Lo;
     myHi      = theSlot.Hi;
     myPrev    = theSlot.Prev;
@@ -326,7 +434,8 @@ private:
     {
       mySlots.resize(static_cast<std::size_t>(std::min(std::max(theNbSpans, 1), MaxSpans())));
       mySpanOf.assign(mySlots.size(), -1);
-      myMask = mySlots.size() == static_cast<std::size_t>(MaxSpans()) ? mySlots.size() - 1 : ~std::size_t(0);
+      myScatter = theNbSpans > MaxSpans() ? ScatterRun() : THE_NEVER;
+      myMask    = mySlots.size() == static_cast<std::size_t>(MaxSpans()) ? mySlots.size() - 1 : ~std::size_t(0);
     }
     return mySlots[index(theK)];
   }
@@ -377,21 +486,36 @@ private:
   Standard_Real    myLo   = std::numeric_limits<Standard_Real>::infinity();
   Standard_Real    myHi   = -std::numeric_limits<Standard_Real>::infinity();
   Standard_Integer myPrev = -1, myNext = -1;
+  // The span of the current slot (-1: none).
+  Standard_Integer mySpan = -1;
   const Evaluators* myEval     = nullptr;
   Standard_Integer  myDegree   = 0;
   // Spans per unit of parameter, were the spans equally long, from the
-  // first flat knot myGuessFrom (number myGuessLo); the guesses are tried
-  // below myNbGuess, the number of spans (0: none, a Bezier curve or
-  // nothing kept), on the flat knots myKnots of the curve.
+  // first flat knot myGuessFrom (number myGuessLo, the last span's
+  // myGuessHi); the guesses are tried below myNbGuess, the number of spans
+  // (0: none, a Bezier curve or nothing kept), on the flat knots myKnots of
+  // the curve.
   Standard_Real        myScale     = 0.0;
   Standard_Real        myGuessFrom = 0.0;
   Standard_Integer     myGuessLo   = 0;
+  Standard_Integer     myGuessHi   = 0;
   Standard_Real        myNbGuess   = 0.0;
   const Standard_Real* myKnots     = nullptr;
   // The slot of span number k is k & myMask below the count of spans.
   std::size_t myMask = 0;
   // The span of the last Locate refused (-1: none).
   Standard_Integer  myRefused   = -1;
+  // The refusals that make the cache scattered (THE_NEVER, too many to
+  // be met, when every span has a slot) and those still to come from the
+  // last walk's step, the state, and in it the span of the last call (the
+  // low 32 bits; THE_NO_TRACK: none) with the count of the calls in a row
+  // before it in that span (the high bits).
+  static constexpr std::int64_t  THE_NEVER    = std::numeric_limits<std::int64_t>::max();
+  static constexpr std::uint64_t THE_NO_TRACK = 0xffffffffu;
+  std::int64_t     myScatter   = THE_NEVER;
+  std::int64_t     myToScatter = THE_NEVER;
+  Standard_Boolean myScattered = Standard_False;
+  std::uint64_t    myTrack     = THE_NO_TRACK;
   std::vector<Slot> mySlots;
   // The span of each slot (Slot::Span), in little room, for Guess to test
   // without reading the slot.

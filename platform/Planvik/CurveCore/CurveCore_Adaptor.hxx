@@ -34,8 +34,10 @@
 // polynomials of the spans last evaluated (BSplCLib_CurveCache): D0 to D3
 // build a span's polynomial when the parameter walks into a neighbouring
 // span or stays in a new one, and evaluate the curve directly at
-// parameters that jump elsewhere (the two roads agree to rounding); DN
-// evaluates the curve itself.  The cache is
+// parameters that jump elsewhere (the two roads agree to rounding); once
+// the calls have jumped about a curve of many spans for a while, every
+// call outside the current span goes to the curve's own evaluation, until
+// calls land together again.  DN evaluates the curve itself.  The cache is
 // the adaptor's own scratch state: one adaptor must not be evaluated from
 // two threads at once (give each thread its own copy; a copy starts with
 // an empty cache), and a curve changed in place after Load must be loaded
@@ -144,7 +146,9 @@ private:
   // settling a kept span and a refused one alike; each road ends in a jump
   // to its kernel: the span's polynomial, or for a span refused the curve's
   // own kernel on that span.  The rest (a span to find or build, a curve
-  // that is not cached, a parameter outside the period) goes out of line.
+  // that is not cached, a parameter outside the period) goes out of line,
+  // where a cache in the scattered state searches the span as the curve
+  // does before it tries Locate.
   template <int N, class... V>
   BSPLCLIB_ALWAYS_INLINE void evaluate(const Standard_Real U, Pnt& P, V&... theV) const
   {
@@ -160,6 +164,14 @@ private:
   template <int N, class... V>
   [[gnu::noinline]] void located(const Standard_Real U, Pnt& P, V&... theV) const
   {
+    if (myCache.Scattered())
+    {
+      const Standard_Integer j = myCache.Search(U);
+      if (j >= 0)
+        return onSpan<N>(U, j, P, theV...);
+      if (j == Cache::GuessHit)
+        return cached<N>(U, P, theV...);
+    }
     Standard_Real u = U;
     if (cacheLocate(u))
       return cached<N>(u, P, theV...);

@@ -1,7 +1,10 @@
 // The span cache of the 2D adaptor: the same values as the curve's own
 // evaluation (to rounding) over walks through many spans, on knots, outside
-// the range and a period away; the same answer whatever came before; copies
-// and reloads that never answer from another curve's cache.
+// the range and a period away; the same answer whatever came before; jumps
+// about a long curve answered by the curve itself until a walk brings the
+// polynomials back; copies and reloads that never answer from another
+// curve's cache.
+#include <BSplCLib_CurveCache.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
@@ -128,4 +131,61 @@ TEST(Geom2dAdaptor_CurveCache, CopiesAndReloadsUseTheirOwnCurve)
   EXPECT_LT(aCopy.Value(u).Distance(aA->Value(u)), 1e-12);
   aCopy = aC;
   EXPECT_LT(aCopy.Value(u).Distance(aB->Value(u)), 1e-12);
+}
+
+// The unit circle as a rational quadratic cut into 121 spans (more than the
+// cache keeps): after calls that jump about it, a walk of small steps; the
+// closed form throughout (|C| = 1, C.C1 = 0, C.C2 + C1.C1 = 0), the
+// curve's own bits for the walk's first WalkRun() - 1 calls in one span and
+// a fresh adaptor's from then on.
+TEST(Geom2dAdaptor_CurveCache, JumpsGoToTheCurveAndAWalkBringsThePolynomialsBack)
+{
+  TColgp_Array1OfPnt2d aP(1, 3);
+  aP(1) = gp_Pnt2d(1, 0);
+  aP(2) = gp_Pnt2d(1, 1);
+  aP(3) = gp_Pnt2d(0, 1);
+  TColStd_Array1OfReal aW(1, 3);
+  aW(1) = aW(3) = 1.0;
+  aW(2)         = std::sqrt(0.5);
+  const int               NS = 121;
+  TColStd_Array1OfReal    aInner(1, NS - 1);
+  TColStd_Array1OfInteger aOnes(1, NS - 1);
+  for (int k = 1; k < NS; ++k)
+  {
+    aInner(k) = double(k) / NS;
+    aOnes(k)  = 1;
+  }
+  const Handle(Geom2d_BSplineCurve) c = new Geom2d_BSplineCurve(aP, aW, reals({0, 1}), ints({3, 3}), 2);
+  c->InsertKnots(aInner, aOnes);
+  typedef BSplCLib_CurveCache<gp_Pnt2d, gp_Vec2d> Cache;
+  ASSERT_GT(c->NbKnots() - 1, Cache::MaxSpans());
+  auto same = [](const gp_XY& a, const gp_XY& b) { return a.X() == b.X() && a.Y() == b.Y(); };
+
+  const Geom2dAdaptor_Curve aC(c), aFresh(c);
+  const Adaptor2d_Curve2d&  aBase = aC;
+  gp_Pnt2d                  P, Q, R;
+  gp_Vec2d                  P1, P2, Q1, Q2, R1, R2;
+  auto closedForm = [&](const double u) {
+    const gp_Vec2d C(P.XY());
+    EXPECT_NEAR(C.Magnitude(), 1.0, 1e-14) << u;
+    EXPECT_NEAR(C.Dot(P1), 0.0, 1e-13 * P1.Magnitude()) << u;
+    EXPECT_NEAR(C.Dot(P2) + P1.Dot(P1), 0.0, 1e-11 * (P2.Magnitude() + P1.SquareMagnitude())) << u;
+  };
+  for (int i = 0; i < 300; ++i)
+  {
+    const double u = std::fmod(0.001 + i * 0.6180339887, 1.0);
+    aBase.D2(u, P, P1, P2);
+    closedForm(u);
+  }
+  for (int i = 0; i < 200; ++i)
+  {
+    const double u = (36.1 + 0.05 * i) / NS;
+    aBase.D2(u, P, P1, P2);
+    aFresh.D2(u, Q, Q1, Q2);
+    c->D2(u, R, R1, R2);
+    closedForm(u);
+    const bool aPoly   = same(P.XY(), Q.XY()) && same(P1.XY(), Q1.XY()) && same(P2.XY(), Q2.XY());
+    const bool aDirect = same(P.XY(), R.XY()) && same(P1.XY(), R1.XY()) && same(P2.XY(), R2.XY());
+    EXPECT_TRUE(i < Cache::WalkRun() - 1 ? aDirect : aPoly) << i << " " << u;
+  }
 }

@@ -2,11 +2,14 @@
 // geometry's own evaluation (to rounding) over walks through many spans,
 // on knots, outside the range and outside the period; answers that agree
 // to rounding whatever came before, a walk's the same bits as a fresh
-// adaptor's and a jump's the geometry's own; copies and reloads that never
-// answer from another object's cache; resolutions kept between calls that
-// are those of the surface loaded now.
+// adaptor's and a jump's the geometry's own; calls that keep jumping about
+// a long curve answered by the curve itself until a walk brings the
+// polynomials back; copies and reloads that never answer from another
+// object's cache; resolutions kept between calls that are those of the
+// surface loaded now.
 #include "GeomAdaptor_TestArrays.hxx"
 
+#include <BSplCLib_CurveCache.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -659,4 +662,126 @@ TEST(GeomAdaptor_CurveCache, AWalkBuildsTheNeighboursOnlyAcrossDoubleKnotsAndThe
     aDiffer += !(same(Q.XYZ(), R.XYZ()) && same(Q1.XYZ(), R1.XYZ()) && same(Q2.XYZ(), R2.XYZ()));
   }
   EXPECT_EQ(aDiffer, static_cast<int>(aSteps.size()));
+}
+
+// Calls that jump about a curve of more spans than the cache keeps, then a
+// walk, on the parabola (1 - u)^2 P0 + 2 u (1 - u) P1 + u^2 P2 and the unit
+// circle (the same poles, middle weight sqrt(1/2)) cut into 121 spans:
+// every answer is the closed form's.  The jumps turn the cache to the
+// curve's own evaluation; the walk's first WalkRun() - 1 calls in one span
+// are still the curve's own bits, and from the next one on the walk gets
+// the bits of a fresh adaptor that walks there (the span's polynomial,
+// then its neighbours').  A reload answers for the curve loaded, a walk on
+// it with the bits of a fresh adaptor.
+TEST(GeomAdaptor_CurveCache, JumpsGoToTheCurveAndAWalkBringsThePolynomialsBack)
+{
+  const gp_XYZ       P0(1, 0, 0), P1(1, 1, 0), P2(0, 1, 0);
+  TColgp_Array1OfPnt aP(1, 3);
+  aP(1) = gp_Pnt(P0);
+  aP(2) = gp_Pnt(P1);
+  aP(3) = gp_Pnt(P2);
+  TColStd_Array1OfReal aW(1, 3);
+  aW(1) = aW(3) = 1.0;
+  aW(2)         = std::sqrt(0.5);
+  const int            NS = 121;
+  TColStd_Array1OfReal aInner(1, NS - 1);
+  TColStd_Array1OfInteger aOnes(1, NS - 1);
+  for (int k = 1; k < NS; ++k)
+  {
+    aInner(k) = double(k) / NS;
+    aOnes(k)  = 1;
+  }
+  Handle(Geom_BSplineCurve) aParabola = new Geom_BSplineCurve(aP, reals({0, 1}), ints({3, 3}), 2);
+  Handle(Geom_BSplineCurve) aCircle   = new Geom_BSplineCurve(aP, aW, reals({0, 1}), ints({3, 3}), 2);
+  aParabola->InsertKnots(aInner, aOnes);
+  aCircle->InsertKnots(aInner, aOnes);
+  ASSERT_EQ(aCircle->NbKnots(), NS + 1);
+  typedef BSplCLib_CurveCache<gp_Pnt, gp_Vec> Cache;
+  ASSERT_GT(NS, Cache::MaxSpans());
+
+  auto closedForm = [&](const bool theCircle, const double u, const gp_Pnt& P, const gp_Vec& V1, const gp_Vec& V2) {
+    if (theCircle)
+    {
+      const gp_Vec C(P.XYZ());
+      EXPECT_NEAR(C.Magnitude(), 1.0, 1e-14) << u;
+      EXPECT_NEAR(C.Dot(V1), 0.0, 1e-13 * V1.Magnitude()) << u;
+      EXPECT_NEAR(C.Dot(V2) + V1.Dot(V1), 0.0, 1e-11 * (V2.Magnitude() + V1.SquareMagnitude())) << u;
+      EXPECT_LT(std::fabs(P.Z()) + std::fabs(V1.Z()) + std::fabs(V2.Z()), 1e-15) << u;
+      return;
+    }
+    const gp_XYZ aD0 = P0 * ((1 - u) * (1 - u)) + P1 * (2 * u * (1 - u)) + P2 * (u * u);
+    const gp_XYZ aD1 = (P1 - P0) * (2 * (1 - u)) + (P2 - P1) * (2 * u), aD2 = (P2 - P1 * 2 + P0) * 2;
+    EXPECT_LT((P.XYZ() - aD0).Modulus(), 1e-14) << u;
+    EXPECT_LT((V1.XYZ() - aD1).Modulus(), 1e-13) << u;
+    EXPECT_LT((V2.XYZ() - aD2).Modulus(), 1e-11) << u;
+  };
+  std::vector<double> aJumps;
+  for (int i = 0; i < 300; ++i)
+    aJumps.push_back(std::fmod(0.001 + i * 0.6180339887, 1.0));
+  // Small steps from inside span 36, twenty to a span, over ten spans.
+  std::vector<double> aWalk;
+  for (int i = 0; i < 200; ++i)
+    aWalk.push_back((36.1 + 0.05 * i) / NS);
+  const int aRun = Cache::WalkRun();
+
+  GeomAdaptor_Curve      aC;
+  const Adaptor3d_Curve& aBase = aC;
+  for (const bool aIsCircle : {true, false})
+  {
+    SCOPED_TRACE(aIsCircle ? "circle" : "parabola");
+    const Handle(Geom_BSplineCurve)& c = aIsCircle ? aCircle : aParabola;
+    aC.Load(c);
+    gp_Pnt P, Q, R;
+    gp_Vec P1, P2, Q1, Q2, R1, R2;
+    for (const double u : aJumps)
+    {
+      aBase.D2(u, P, P1, P2);
+      closedForm(aIsCircle, u, P, P1, P2);
+    }
+    const GeomAdaptor_Curve aFresh(c);
+    int                     aDifferBefore = 0, aDifferAfter = 0;
+    for (size_t i = 0; i < aWalk.size(); ++i)
+    {
+      const double u = aWalk[i];
+      aBase.D2(u, P, P1, P2);
+      aFresh.D2(u, Q, Q1, Q2);
+      c->D2(u, R, R1, R2);
+      closedForm(aIsCircle, u, P, P1, P2);
+      const bool aPoly   = same(P.XYZ(), Q.XYZ()) && same(P1.XYZ(), Q1.XYZ()) && same(P2.XYZ(), Q2.XYZ());
+      const bool aDirect = same(P.XYZ(), R.XYZ()) && same(P1.XYZ(), R1.XYZ()) && same(P2.XYZ(), R2.XYZ());
+      const bool aEarly  = static_cast<int>(i) < aRun - 1;
+      EXPECT_TRUE(aEarly ? aDirect : aPoly) << i << " " << u;
+      const bool aRoadsDiffer = !(same(Q.XYZ(), R.XYZ()) && same(Q1.XYZ(), R1.XYZ()) && same(Q2.XYZ(), R2.XYZ()));
+      (aEarly ? aDifferBefore : aDifferAfter) += aRoadsDiffer;
+    }
+    // Both roads met points where their bits differ: the test sees which
+    // one answered.
+    EXPECT_GT(aDifferBefore, 0);
+    EXPECT_GT(aDifferAfter, 0);
+  }
+
+  // Jumps on the long circle, then a reload with the parabola of one span:
+  // its walk is a fresh adaptor's, bit for bit, and its jumps the closed
+  // form's.
+  aC.Load(aCircle);
+  for (const double u : aJumps)
+    aC.Value(u);
+  const Handle(Geom_Curve) aShort = new Geom_BSplineCurve(aP, reals({0, 1}), ints({3, 3}), 2);
+  aC.Load(aShort);
+  const GeomAdaptor_Curve aFresh(aShort);
+  for (const double u : aWalk)
+  {
+    gp_Pnt P, Q;
+    gp_Vec P1, P2, Q1, Q2;
+    aBase.D2(u, P, P1, P2);
+    aFresh.D2(u, Q, Q1, Q2);
+    ASSERT_TRUE(same(P.XYZ(), Q.XYZ()) && same(P1.XYZ(), Q1.XYZ()) && same(P2.XYZ(), Q2.XYZ())) << u;
+  }
+  for (const double u : aJumps)
+  {
+    gp_Pnt P;
+    gp_Vec P1, P2;
+    aBase.D2(u, P, P1, P2);
+    closedForm(false, u, P, P1, P2);
+  }
 }
