@@ -439,6 +439,18 @@ TEST(GeomAdaptor_CurveCache, CopiesAndReloadsUseTheirOwnCurve)
   EXPECT_LT(aCopy.Value(u).Distance(aB->Value(u)), 1e-12);
 }
 
+// The poles P0, P1, P2 of a quadratic and the weights of the quarter of the
+// unit circle on them (the middle one sqrt(1/2)).
+static void quarterArc(const gp_XYZ& P0, const gp_XYZ& P1, const gp_XYZ& P2, TColgp_Array1OfPnt& theP,
+                       TColStd_Array1OfReal& theW)
+{
+  theP(1) = gp_Pnt(P0);
+  theP(2) = gp_Pnt(P1);
+  theP(3) = gp_Pnt(P2);
+  theW(1) = theW(3) = 1.0;
+  theW(2)           = std::sqrt(0.5);
+}
+
 // One adaptor loaded in turn with curves of every kind it caches or not
 // (B-spline and Bezier, degree 1 to 9, rational or not, on the same range)
 // answers each time from the curve loaded: the quadratic with poles
@@ -448,14 +460,10 @@ TEST(GeomAdaptor_CurveCache, CopiesAndReloadsUseTheirOwnCurve)
 // |C| = 1, C.C1 = 0, C.C2 + C1.C1 = 0 and C.C3 + 3 C1.C2 = 0.
 TEST(GeomAdaptor_CurveCache, AReloadAnswersForTheKindLoaded)
 {
-  const gp_XYZ P0(1, 0, 0), P1(1, 1, 0), P2(0, 1, 0);
-  TColgp_Array1OfPnt aP(1, 3);
-  aP(1) = gp_Pnt(P0);
-  aP(2) = gp_Pnt(P1);
-  aP(3) = gp_Pnt(P2);
+  const gp_XYZ         P0(1, 0, 0), P1(1, 1, 0), P2(0, 1, 0);
+  TColgp_Array1OfPnt   aP(1, 3);
   TColStd_Array1OfReal aW(1, 3);
-  aW(1) = aW(3) = 1.0;
-  aW(2)         = std::sqrt(0.5);
+  quarterArc(P0, P1, P2, aP, aW);
   // A walk, knots and a jump back.
   const std::vector<double> aUs = {0.05, 0.1, 0.3, 0.35, 0.5, 0.55, 0.9, 1.0, 0.2, 0.7, 0.0};
   GeomAdaptor_Curve         aC;
@@ -675,14 +683,10 @@ TEST(GeomAdaptor_CurveCache, AWalkBuildsTheNeighboursOnlyAcrossDoubleKnotsAndThe
 // it with the bits of a fresh adaptor.
 TEST(GeomAdaptor_CurveCache, JumpsGoToTheCurveAndAWalkBringsThePolynomialsBack)
 {
-  const gp_XYZ       P0(1, 0, 0), P1(1, 1, 0), P2(0, 1, 0);
-  TColgp_Array1OfPnt aP(1, 3);
-  aP(1) = gp_Pnt(P0);
-  aP(2) = gp_Pnt(P1);
-  aP(3) = gp_Pnt(P2);
+  const gp_XYZ         P0(1, 0, 0), P1(1, 1, 0), P2(0, 1, 0);
+  TColgp_Array1OfPnt   aP(1, 3);
   TColStd_Array1OfReal aW(1, 3);
-  aW(1) = aW(3) = 1.0;
-  aW(2)         = std::sqrt(0.5);
+  quarterArc(P0, P1, P2, aP, aW);
   const int            NS = 121;
   TColStd_Array1OfReal aInner(1, NS - 1);
   TColStd_Array1OfInteger aOnes(1, NS - 1);

@@ -198,6 +198,21 @@ void checkSphere(const Adaptor3d_Surface& theA, const double theR, const std::ve
     EXPECT_NEAR(DU.Z() / DU.Magnitude(), 0.0, THE_TOL) << at;
   }
 }
+// The unit sphere part of theN x theN patches loaded into theA and checked
+// at theFirst, then scaled by theFactor in place, loaded again and checked
+// at theThen.
+void checkSphereScaledInPlace(GeomAdaptor_Surface& theA, const int theN, const std::vector<UV>& theFirst,
+                              const std::vector<UV>& theThen, const double theFactor)
+{
+  Handle(Geom_BSplineSurface) aS = sphere(1.0, theN);
+  theA.Load(aS);
+  checkSphere(theA, 1.0, theFirst, "unit sphere");
+  gp_Trsf aScale;
+  aScale.SetScale(gp_Pnt(0, 0, 0), theFactor);
+  aS->Transform(aScale);
+  theA.Load(aS);
+  checkSphere(theA, theFactor, theThen, "sphere scaled in place and loaded again");
+}
 } // namespace
 
 TEST(GeomAdaptor_SurfaceRoads, ScatteredThenWalksGiveTheClosedForms)
@@ -252,14 +267,7 @@ TEST(GeomAdaptor_SurfaceRoads, LoadOfAnotherSurfaceAnswersForIt)
   checkParaboloid(aA, aPts, "paraboloid after the sphere");
 
   // The same surface moved in place, then loaded again.
-  Handle(Geom_BSplineSurface) aS = sphere(1.0, 8);
-  aA.Load(aS);
-  checkSphere(aA, 1.0, aPts, "unit sphere");
-  gp_Trsf aScale;
-  aScale.SetScale(gp_Pnt(0, 0, 0), 3.0);
-  aS->Transform(aScale);
-  aA.Load(aS);
-  checkSphere(aA, 3.0, aPts, "sphere scaled in place and loaded again");
+  checkSphereScaledInPlace(aA, 8, aPts, aPts, 3.0);
 }
 
 // A periodic surface: parameters whole periods away from those of a walk
@@ -313,12 +321,5 @@ TEST(GeomAdaptor_SurfaceRoads, RowsOverManyPatchesAfterChangesInPlace)
   aA.Load(paraboloid(36));
   checkParaboloid(aA, aBack, "rows back over another paraboloid of the same knots");
 
-  Handle(Geom_BSplineSurface) aS = sphere(1.0, 36);
-  aA.Load(aS);
-  checkSphere(aA, 1.0, aRows, "rows over the unit sphere");
-  gp_Trsf aScale;
-  aScale.SetScale(gp_Pnt(0, 0, 0), 2.0);
-  aS->Transform(aScale);
-  aA.Load(aS);
-  checkSphere(aA, 2.0, aBack, "rows back over the sphere scaled in place and loaded again");
+  checkSphereScaledInPlace(aA, 36, aRows, aBack, 2.0);
 }
