@@ -139,9 +139,7 @@ public:
       // number of its span.
       if (!(myKnots[j] <= theU && theU < myKnots[j + 1]))
         return GuessMiss;
-      if (j == mySpan)
-        return GuessHit;
-      return scatteredAt(j) ? j : GuessMiss;
+      return scatteredAnswer(j);
     }
     const std::size_t s = static_cast<std::size_t>(k) & myMask;
     if (mySpanOf[s] == j)
@@ -170,10 +168,7 @@ public:
   {
     if (!(myKnots[myGuessLo] <= theU && theU < myKnots[myGuessHi + 1]))
       return GuessMiss;
-    const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(myKnots, myGuessLo, myGuessHi, theU);
-    if (j == mySpan)
-      return GuessHit;
-    return scatteredAt(j) ? j : GuessMiss;
+    return scatteredAnswer(BSplCLib_SpanBasis::LocateSpan(myKnots, myGuessLo, myGuessHi, theU));
   }
 
   // See the header comment.  theFlatKnots, theDegree, thePeriodic, thePoles
@@ -413,6 +408,16 @@ private:
     myToScatter = 1;
     myRefused   = theSpan;
     return Standard_False;
+  }
+
+  // In the scattered state, the answer of Guess and Search for a call in
+  // span theSpan, found: the current span, the span to evaluate directly,
+  // or GuessMiss when that call ends the state.
+  BSPLCLIB_ALWAYS_INLINE Standard_Integer scatteredAnswer(const Standard_Integer theSpan) noexcept
+  {
+    if (theSpan == mySpan)
+      return GuessHit;
+    return scatteredAt(theSpan) ? theSpan : GuessMiss;
   }
 
   // theSlot made current, its bounds and neighbours copied for Hit and Guess.

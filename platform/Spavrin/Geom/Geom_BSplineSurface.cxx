@@ -972,84 +972,27 @@ Standard_Boolean Geom_BSplineSurface::IsCNv(const Standard_Integer N) const
 // The evaluators find the spans by the directions' searches and evaluate
 // the patch inline (EvalOnSpans), with the surface's own arrays: the spans
 // and the arrays of a surface always agree, so nothing is checked.
-namespace
-{
-// The point and the derivatives of the triangle of order N in theH.
-inline gp_Vec vecOf(const Standard_Real* theH, const Standard_Integer N, const Standard_Integer a,
-                    const Standard_Integer b)
-{
-  const Standard_Real* e = theH + (a * (N + 1) + b) * 4;
-  return gp_Vec(e[0], e[1], e[2]);
-}
-
-inline void firstOrder(const Standard_Real* theH, const Standard_Integer N, gp_Pnt& theP, gp_Vec& theD1U,
-                       gp_Vec& theD1V)
-{
-  theP.SetCoord(theH[0], theH[1], theH[2]);
-  theD1U = vecOf(theH, N, 1, 0);
-  theD1V = vecOf(theH, N, 0, 1);
-}
-
-inline void secondOrder(const Standard_Real* theH, const Standard_Integer N, gp_Pnt& theP, gp_Vec& theD1U,
-                        gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV)
-{
-  firstOrder(theH, N, theP, theD1U, theD1V);
-  theD2U  = vecOf(theH, N, 2, 0);
-  theD2V  = vecOf(theH, N, 0, 2);
-  theD2UV = vecOf(theH, N, 1, 1);
-}
-} // namespace
-
 void Geom_BSplineSurface::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& theP) const
 {
-  Standard_Real u = U, v = V, aH[4];
+  Standard_Real u = U, v = V;
   const Standard_Integer aJu = myU.Span(u), aJv = myV.Span(v);
-  EvalOnSpans<0>(u, v, aJu, aJv, aH);
-  theP.SetCoord(aH[0], aH[1], aH[2]);
+  D0OnSpans(u, v, aJu, aJv, theP);
 }
 
 void Geom_BSplineSurface::D1(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
                              gp_Vec& theD1V) const
 {
-  Standard_Real u = U, v = V, aH[4 * 4];
+  Standard_Real u = U, v = V;
   const Standard_Integer aJu = myU.Span(u), aJv = myV.Span(v);
-  EvalOnSpans<1>(u, v, aJu, aJv, aH);
-  firstOrder(aH, 1, theP, theD1U, theD1V);
+  D1OnSpans(u, v, aJu, aJv, theP, theD1U, theD1V);
 }
 
 void Geom_BSplineSurface::D2(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
                              gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
 {
-  Standard_Real u = U, v = V, aH[9 * 4];
+  Standard_Real u = U, v = V;
   const Standard_Integer aJu = myU.Span(u), aJv = myV.Span(v);
-  EvalOnSpans<2>(u, v, aJu, aJv, aH);
-  secondOrder(aH, 2, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
-}
-
-void Geom_BSplineSurface::D0OnSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
-                                    const Standard_Integer theVSpan, gp_Pnt& theP) const
-{
-  Standard_Real aH[4];
-  EvalOnSpans<0>(U, V, theUSpan, theVSpan, aH);
-  theP.SetCoord(aH[0], aH[1], aH[2]);
-}
-
-void Geom_BSplineSurface::D1OnSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
-                                    const Standard_Integer theVSpan, gp_Pnt& theP, gp_Vec& theD1U,
-                                    gp_Vec& theD1V) const
-{
-  Standard_Real aH[4 * 4];
-  EvalOnSpans<1>(U, V, theUSpan, theVSpan, aH);
-  firstOrder(aH, 1, theP, theD1U, theD1V);
-}
-
-void Geom_BSplineSurface::D2OnSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
-                                    const Standard_Integer theVSpan, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
-                                    gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
-{
-  Standard_Real aH[9 * 4];
-  EvalOnSpans<2>(U, V, theUSpan, theVSpan, aH);
-  secondOrder(aH, 2, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
+  D2OnSpans(u, v, aJu, aJv, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
 }
 
 void Geom_BSplineSurface::D3(const Standard_Real U, const Standard_Real V, gp_Pnt& theP, gp_Vec& theD1U,
@@ -1059,11 +1002,14 @@ void Geom_BSplineSurface::D3(const Standard_Real U, const Standard_Real V, gp_Pn
   Standard_Real u = U, v = V, aH[16 * 4];
   const Standard_Integer aJu = myU.Span(u), aJv = myV.Span(v);
   EvalOnSpans<3>(u, v, aJu, aJv, aH);
-  secondOrder(aH, 3, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
-  theD3U   = vecOf(aH, 3, 3, 0);
-  theD3V   = vecOf(aH, 3, 0, 3);
-  theD3UUV = vecOf(aH, 3, 2, 1);
-  theD3UVV = vecOf(aH, 3, 1, 2);
+  firstOrder(aH, 3, theP, theD1U, theD1V);
+  theD2U   = triangleVec(aH, 3, 2, 0);
+  theD2V   = triangleVec(aH, 3, 0, 2);
+  theD2UV  = triangleVec(aH, 3, 1, 1);
+  theD3U   = triangleVec(aH, 3, 3, 0);
+  theD3V   = triangleVec(aH, 3, 0, 3);
+  theD3UUV = triangleVec(aH, 3, 2, 1);
+  theD3UVV = triangleVec(aH, 3, 1, 2);
 }
 
 gp_Vec Geom_BSplineSurface::DN(const Standard_Real U, const Standard_Real V, const Standard_Integer Nu,

@@ -223,14 +223,34 @@ public:
   // the periods of periodic directions, and inside those spans (or beyond
   // the end of the range that a span ends).  The answer of D0 .. D2, bit
   // for bit; nothing is checked.
-  Standard_EXPORT void D0OnSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
-                                 const Standard_Integer theVSpan, gp_Pnt& theP) const;
-  Standard_EXPORT void D1OnSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
-                                 const Standard_Integer theVSpan, gp_Pnt& theP, gp_Vec& theD1U,
-                                 gp_Vec& theD1V) const;
-  Standard_EXPORT void D2OnSpans(const Standard_Real U, const Standard_Real V, const Standard_Integer theUSpan,
-                                 const Standard_Integer theVSpan, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
-                                 gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const;
+  BSPLCLIB_ALWAYS_INLINE void D0OnSpans(const Standard_Real U, const Standard_Real V,
+                                        const Standard_Integer theUSpan, const Standard_Integer theVSpan,
+                                        gp_Pnt& theP) const
+  {
+    Standard_Real aH[4];
+    EvalOnSpans<0>(U, V, theUSpan, theVSpan, aH);
+    theP.SetCoord(aH[0], aH[1], aH[2]);
+  }
+  BSPLCLIB_ALWAYS_INLINE void D1OnSpans(const Standard_Real U, const Standard_Real V,
+                                        const Standard_Integer theUSpan, const Standard_Integer theVSpan,
+                                        gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V) const
+  {
+    Standard_Real aH[4 * 4];
+    EvalOnSpans<1>(U, V, theUSpan, theVSpan, aH);
+    firstOrder(aH, 1, theP, theD1U, theD1V);
+  }
+  BSPLCLIB_ALWAYS_INLINE void D2OnSpans(const Standard_Real U, const Standard_Real V,
+                                        const Standard_Integer theUSpan, const Standard_Integer theVSpan,
+                                        gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V, gp_Vec& theD2U,
+                                        gp_Vec& theD2V, gp_Vec& theD2UV) const
+  {
+    Standard_Real aH[9 * 4];
+    EvalOnSpans<2>(U, V, theUSpan, theVSpan, aH);
+    firstOrder(aH, 2, theP, theD1U, theD1V);
+    theD2U  = triangleVec(aH, 2, 2, 0);
+    theD2V  = triangleVec(aH, 2, 0, 2);
+    theD2UV = triangleVec(aH, 2, 1, 1);
+  }
 
   // The body of D0 .. D3 and D0OnSpans .. D2OnSpans, inline for the
   // evaluating objects that found the spans: the derivatives up to N (0 ..
@@ -259,6 +279,22 @@ public:
   DEFINE_STANDARD_RTTI(Geom_BSplineSurface)
 
 private:
+  // The derivative (a, b) and the point with the first derivatives of the
+  // triangle of order N that EvalOnSpans fills.
+  static gp_Vec triangleVec(const Standard_Real* theH, const Standard_Integer N, const Standard_Integer a,
+                            const Standard_Integer b) noexcept
+  {
+    const Standard_Real* e = theH + (a * (N + 1) + b) * 4;
+    return gp_Vec(e[0], e[1], e[2]);
+  }
+  static void firstOrder(const Standard_Real* theH, const Standard_Integer N, gp_Pnt& theP, gp_Vec& theD1U,
+                         gp_Vec& theD1V) noexcept
+  {
+    theP.SetCoord(theH[0], theH[1], theH[2]);
+    theD1U = triangleVec(theH, N, 1, 0);
+    theD1V = triangleVec(theH, N, 0, 1);
+  }
+
   // The knot vector of one direction with what derives from it.
   struct Direction
   {

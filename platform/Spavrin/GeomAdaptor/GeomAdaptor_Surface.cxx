@@ -166,18 +166,6 @@ void GeomAdaptor_Surface::Load(const Handle(Geom_Surface)& theS, const Standard_
   if (aRoad == BSplSLib_PatchCache::Earned)                                                                         \
   aRoad = admit(aJu, aJv)
 
-namespace
-{
-// The point and the derivatives of the triangle of order N in theH (see
-// Geom_BSplineSurface::EvalOnSpans).
-inline gp_Vec vecOf(const Standard_Real* theH, const Standard_Integer N, const Standard_Integer a,
-                    const Standard_Integer b)
-{
-  const Standard_Real* e = theH + (a * (N + 1) + b) * 4;
-  return gp_Vec(e[0], e[1], e[2]);
-}
-} // namespace
-
 void GeomAdaptor_Surface::D0(const Standard_Real U, const Standard_Real V, gp_Pnt& P) const
 {
   if (myCache.Serves(U, V, BSplSLib_PatchCache::Weight(0)))
@@ -238,11 +226,7 @@ void GeomAdaptor_Surface::otherD0(const Standard_Real U, const Standard_Real V, 
     if (aRoad == BSplSLib_PatchCache::Cached)
       myCache.D0(u, v, P);
     else
-    {
-      Standard_Real aH[4];
-      aS.EvalOnSpans<0>(u, v, aJu, aJv, aH);
-      P.SetCoord(aH[0], aH[1], aH[2]);
-    }
+      aS.D0OnSpans(u, v, aJu, aJv, P);
     return;
   }
   if (bezierReady())
@@ -260,13 +244,7 @@ void GeomAdaptor_Surface::otherD1(const Standard_Real U, const Standard_Real V, 
     if (aRoad == BSplSLib_PatchCache::Cached)
       myCache.D1(u, v, P, D1U, D1V);
     else
-    {
-      Standard_Real aH[4 * 4];
-      aS.EvalOnSpans<1>(u, v, aJu, aJv, aH);
-      P.SetCoord(aH[0], aH[1], aH[2]);
-      D1U = vecOf(aH, 1, 1, 0);
-      D1V = vecOf(aH, 1, 0, 1);
-    }
+      aS.D1OnSpans(u, v, aJu, aJv, P, D1U, D1V);
     return;
   }
   if (bezierReady())
@@ -284,16 +262,7 @@ void GeomAdaptor_Surface::otherD2(const Standard_Real U, const Standard_Real V, 
     if (aRoad == BSplSLib_PatchCache::Cached)
       myCache.D2(u, v, P, D1U, D1V, D2U, D2V, D2UV);
     else
-    {
-      Standard_Real aH[9 * 4];
-      aS.EvalOnSpans<2>(u, v, aJu, aJv, aH);
-      P.SetCoord(aH[0], aH[1], aH[2]);
-      D1U  = vecOf(aH, 2, 1, 0);
-      D1V  = vecOf(aH, 2, 0, 1);
-      D2U  = vecOf(aH, 2, 2, 0);
-      D2V  = vecOf(aH, 2, 0, 2);
-      D2UV = vecOf(aH, 2, 1, 1);
-    }
+      aS.D2OnSpans(u, v, aJu, aJv, P, D1U, D1V, D2U, D2V, D2UV);
     return;
   }
   if (bezierReady())
