@@ -7,6 +7,10 @@
 
 namespace
 {
+// The largest deflection of the sample chords of a B-spline, relative to
+// the size of its points' box.
+const Standard_Real THE_RELATIVE_DEFLECTION = 0.01;
+
 // The count of a curve type without the B-spline rule, before the cap.
 Standard_Real typeCount(const Handle(Adaptor3d_HCurve)& C)
 {
@@ -111,7 +115,18 @@ void IntCurveSurface_TheHCurveTool::SamplePars(const Handle(Adaptor3d_HCurve)& C
   std::vector<char>   isSel(size_t(M) + 1, 0);
   for (Standard_Integer i = 1; i <= M; ++i)
     aPnt[size_t(i)] = C->Value(aCand[size_t(i - 1)]);
-  const Standard_Real aDf2 = Max(theDefl * theDefl, 1e-9);
+  // The deflection asked, but never above a hundredth of the size of the
+  // candidates' box: a curve smaller than a few times theDefl would
+  // otherwise keep a handful of chords across all its turns.
+  gp_XYZ aLo = aPnt[1].XYZ(), aHi = aLo;
+  for (Standard_Integer i = 2; i <= M; ++i)
+  {
+    const gp_XYZ& aP = aPnt[size_t(i)].XYZ();
+    aLo.SetCoord(Min(aLo.X(), aP.X()), Min(aLo.Y(), aP.Y()), Min(aLo.Z(), aP.Z()));
+    aHi.SetCoord(Max(aHi.X(), aP.X()), Max(aHi.Y(), aP.Y()), Max(aHi.Z(), aP.Z()));
+  }
+  const Standard_Real aDefl = Min(theDefl, THE_RELATIVE_DEFLECTION * (aHi - aLo).Modulus());
+  const Standard_Real aDf2  = Max(aDefl * aDefl, 1e-9);
   const Standard_Real aTol = Max(0.01 * aDf2, 1e-9);
   isSel[1] = isSel[size_t(M)] = 1;
   Standard_Integer aNbSel = 2;

@@ -24,8 +24,9 @@ public:
   // Increasing sample parameters from theU0 to theU1 into a new array
   // indexed from 1.  A B-spline gets the knot-based candidates (or
   // theMinCount uniform ones when they are fewer) thinned so that the chords
-  // stay within theDefl of the dropped points (at least 5 parameters); any
-  // other curve gets its NbSamples count, uniform.
+  // stay within theDefl of the dropped points, and within a hundredth of the
+  // size of the candidates' box (at least 5 parameters); any other curve
+  // gets its NbSamples count, uniform.
   Standard_EXPORT static void SamplePars(const Handle(Adaptor3d_HCurve)& C, const Standard_Real theU0,
                                          const Standard_Real theU1, const Standard_Real theDefl,
                                          const Standard_Integer theMinCount, Handle(TColStd_HArray1OfReal)& thePars);

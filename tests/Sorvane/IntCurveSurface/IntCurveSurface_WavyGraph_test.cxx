@@ -161,3 +161,48 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
                        surface(aK.n, aK.a, aK.fx, aK.fy), aK.nbCrossings);
   }
 }
+
+// The same crossing scaled: the parameters of the crossings do not depend
+// on the size of the objects.  Below a size of a few times the curve
+// sampling's deflection, a polygon of a handful of chords across all the
+// curve's waves would take two neighbouring crossings for one.
+TEST(IntCurveSurface_WavyGraphTest, TheCrossingsDoNotDependOnTheScale)
+{
+  for (const int n : {20, 40})
+  {
+    const Handle(Geom_BSplineCurve)   aC = curve(n);
+    const Handle(Geom_BSplineSurface) aS = surface(n);
+    // The sign changes of the height at the size built: one crossing in each.
+    checkEveryCrossing(n, aC, aS, size_t(n));
+    IntCurveSurface_HInter aRef;
+    aRef.Perform(new GeomAdaptor_HCurve(aC), new GeomAdaptor_HSurface(aS));
+    ASSERT_TRUE(aRef.IsDone());
+    std::vector<double> aRefW;
+    for (int i = 1; i <= aRef.NbPoints(); ++i)
+      aRefW.push_back(aRef.Point(i).W());
+    std::sort(aRefW.begin(), aRefW.end());
+    for (const double aScale : {1e-3, 1e-2, 0.05, 10.0})
+    {
+      SCOPED_TRACE(testing::Message() << "n = " << n << ", scale " << aScale);
+      const Handle(Geom_BSplineCurve)   aSC = Handle(Geom_BSplineCurve)::DownCast(aC->Copy());
+      const Handle(Geom_BSplineSurface) aSS = Handle(Geom_BSplineSurface)::DownCast(aS->Copy());
+      aSC->Scale(gp::Origin(), aScale);
+      aSS->Scale(gp::Origin(), aScale);
+      IntCurveSurface_HInter aHInter;
+      aHInter.Perform(new GeomAdaptor_HCurve(aSC), new GeomAdaptor_HSurface(aSS));
+      ASSERT_TRUE(aHInter.IsDone());
+      EXPECT_EQ(aHInter.NbSegments(), 0);
+      ASSERT_EQ(aHInter.NbPoints(), int(aRefW.size()));
+      std::vector<double> aW;
+      for (int i = 1; i <= aHInter.NbPoints(); ++i)
+      {
+        const IntCurveSurface_IntersectionPoint& aP = aHInter.Point(i);
+        EXPECT_LE(aSC->Value(aP.W()).Distance(aSS->Value(aP.U(), aP.V())), 1e-11 * std::max(aScale, 1.0));
+        aW.push_back(aP.W());
+      }
+      std::sort(aW.begin(), aW.end());
+      for (size_t k = 0; k < aW.size(); ++k)
+        EXPECT_NEAR(aW[k], aRefW[k], 1e-9) << "point " << k;
+    }
+  }
+}
