@@ -54,6 +54,25 @@ TEST(IntCurveSurface_WavyGraphTest, TheGraphIsParameterisedByItsXAndY)
 
 namespace
 {
+// The points of the intersection of aC with aS by increasing W, with no
+// segment (empty when the intersection fails).
+std::vector<IntCurveSurface_IntersectionPoint> crossings(const Handle(Geom_BSplineCurve)&   aC,
+                                                         const Handle(Geom_BSplineSurface)& aS)
+{
+  IntCurveSurface_HInter aHInter;
+  aHInter.Perform(new GeomAdaptor_HCurve(aC), new GeomAdaptor_HSurface(aS));
+  EXPECT_TRUE(aHInter.IsDone());
+  EXPECT_EQ(aHInter.NbSegments(), 0);
+  std::vector<IntCurveSurface_IntersectionPoint> aPoints;
+  for (int i = 1; aHInter.IsDone() && i <= aHInter.NbPoints(); ++i)
+    aPoints.push_back(aHInter.Point(i));
+  std::sort(aPoints.begin(), aPoints.end(),
+            [](const IntCurveSurface_IntersectionPoint& a, const IntCurveSurface_IntersectionPoint& b) {
+              return a.W() < b.W();
+            });
+  return aPoints;
+}
+
 // Every sign change of the height of aC above the graph aS of n x n poles,
 // counted on 10 000 n samples, holds exactly one point of the intersection,
 // on both objects, with the transition of the height's direction there; no
@@ -82,19 +101,11 @@ void checkEveryCrossing(const int n, const Handle(Geom_BSplineCurve)& aC, const 
   }
   ASSERT_GE(aLo.size(), theMin);
 
-  IntCurveSurface_HInter aHInter;
-  aHInter.Perform(new GeomAdaptor_HCurve(aC), new GeomAdaptor_HSurface(aS));
-  ASSERT_TRUE(aHInter.IsDone());
-  EXPECT_EQ(aHInter.NbSegments(), 0);
-  ASSERT_EQ(aHInter.NbPoints(), int(aLo.size()));
-  std::vector<int> anOrder;
-  for (int i = 1; i <= aHInter.NbPoints(); ++i)
-    anOrder.push_back(i);
-  std::sort(anOrder.begin(), anOrder.end(),
-            [&](int a, int b) { return aHInter.Point(a).W() < aHInter.Point(b).W(); });
-  for (size_t k = 0; k < anOrder.size(); ++k)
+  const std::vector<IntCurveSurface_IntersectionPoint> aPoints = crossings(aC, aS);
+  ASSERT_EQ(aPoints.size(), aLo.size());
+  for (size_t k = 0; k < aPoints.size(); ++k)
   {
-    const IntCurveSurface_IntersectionPoint& aP = aHInter.Point(anOrder[k]);
+    const IntCurveSurface_IntersectionPoint& aP = aPoints[k];
     EXPECT_LE(aC->Value(aP.W()).Distance(aS->Value(aP.U(), aP.V())), 1e-12) << "point " << k;
     EXPECT_LE(aP.Pnt().Distance(aC->Value(aP.W())), 1e-12) << "point " << k;
     EXPECT_GE(aP.W(), aLo[k]) << "point " << k;
@@ -174,13 +185,7 @@ TEST(IntCurveSurface_WavyGraphTest, TheCrossingsDoNotDependOnTheScale)
     const Handle(Geom_BSplineSurface) aS = surface(n);
     // The sign changes of the height at the size built: one crossing in each.
     checkEveryCrossing(n, aC, aS, size_t(n));
-    IntCurveSurface_HInter aRef;
-    aRef.Perform(new GeomAdaptor_HCurve(aC), new GeomAdaptor_HSurface(aS));
-    ASSERT_TRUE(aRef.IsDone());
-    std::vector<double> aRefW;
-    for (int i = 1; i <= aRef.NbPoints(); ++i)
-      aRefW.push_back(aRef.Point(i).W());
-    std::sort(aRefW.begin(), aRefW.end());
+    const std::vector<IntCurveSurface_IntersectionPoint> aRef = crossings(aC, aS);
     for (const double aScale : {1e-3, 1e-2, 0.05, 10.0})
     {
       SCOPED_TRACE(testing::Message() << "n = " << n << ", scale " << aScale);
@@ -188,21 +193,14 @@ TEST(IntCurveSurface_WavyGraphTest, TheCrossingsDoNotDependOnTheScale)
       const Handle(Geom_BSplineSurface) aSS = Handle(Geom_BSplineSurface)::DownCast(aS->Copy());
       aSC->Scale(gp::Origin(), aScale);
       aSS->Scale(gp::Origin(), aScale);
-      IntCurveSurface_HInter aHInter;
-      aHInter.Perform(new GeomAdaptor_HCurve(aSC), new GeomAdaptor_HSurface(aSS));
-      ASSERT_TRUE(aHInter.IsDone());
-      EXPECT_EQ(aHInter.NbSegments(), 0);
-      ASSERT_EQ(aHInter.NbPoints(), int(aRefW.size()));
-      std::vector<double> aW;
-      for (int i = 1; i <= aHInter.NbPoints(); ++i)
+      const std::vector<IntCurveSurface_IntersectionPoint> aPoints = crossings(aSC, aSS);
+      ASSERT_EQ(aPoints.size(), aRef.size());
+      for (size_t k = 0; k < aPoints.size(); ++k)
       {
-        const IntCurveSurface_IntersectionPoint& aP = aHInter.Point(i);
+        const IntCurveSurface_IntersectionPoint& aP = aPoints[k];
         EXPECT_LE(aSC->Value(aP.W()).Distance(aSS->Value(aP.U(), aP.V())), 1e-11 * std::max(aScale, 1.0));
-        aW.push_back(aP.W());
+        EXPECT_NEAR(aP.W(), aRef[k].W(), 1e-9) << "point " << k;
       }
-      std::sort(aW.begin(), aW.end());
-      for (size_t k = 0; k < aW.size(); ++k)
-        EXPECT_NEAR(aW[k], aRefW[k], 1e-9) << "point " << k;
     }
   }
 }
