@@ -645,6 +645,11 @@ const Standard_Real THE_TRANSVERSAL = 0.1;
 // at a start point within this fraction of the predicted value: the
 // refinement from there leads back to that crossing.
 const Standard_Real THE_LINEAR_FIT = 0.5;
+// A start whose residual the linear model of a crossing found predicts,
+// the model's value within this fraction of the reach, is taken for that
+// crossing as it stands; one farther away needs the Newton step's
+// confirmation.
+const Standard_Real THE_NEAR_REACH = 0.25;
 // The starts spread along a stretch of the curve suspected of a crossing
 // left out, when those of the polygon and polyhedron found none there.
 const Standard_Integer THE_NB_STRETCH_STARTS = 7;
@@ -789,15 +794,12 @@ private:
   Standard_Real          myMaxWPerLin = 0.0;
 };
 
-// Whether the refinement from (U, V, W) leads to one of the crossings
-// found: its residual S(U, V) - C(W) matches a crossing's linear model.
-// The residual at a start point is about the deflections of the polygon
-// and the polyhedron, theReach: a crossing whose model predicts more than
-// that is not tested, and the residual is evaluated only for one that
-// predicts less (an estimate too small merely refines more start points).
-Standard_Boolean isWithinReach(const FoundRoots& theRoots, const Handle(Adaptor3d_HCurve)& theC,
-                               SurfacePoints& theS, const Standard_Real theReach,
-                               const Standard_Real theU, const Standard_Real theV, const Standard_Real theW)
+// Whether the residual S(U, V) - C(W) at (U, V, W), which theResidual()
+// computes when first needed, matches the linear model of a crossing
+// found that predicts at most theReach / (1 - THE_LINEAR_FIT) there.
+template <class Residual>
+Standard_Boolean matchesFoundRoot(const FoundRoots& theRoots, const Standard_Real theReach, const Standard_Real theU,
+                                  const Standard_Real theV, const Standard_Real theW, Residual theResidual)
 {
   const Standard_Real aMaxLin     = theReach / (1.0 - THE_LINEAR_FIT);
   const Standard_Real aMaxLin2    = aMaxLin * aMaxLin;
@@ -816,13 +818,27 @@ Standard_Boolean isWithinReach(const FoundRoots& theRoots, const Handle(Adaptor3
       continue;
     if (!hasResidual)
     {
-      aResidual   = theS.Value(theU, theV) - CurveTool::Value(theC, theW).XYZ();
+      aResidual   = theResidual();
       hasResidual = Standard_True;
     }
     if ((aResidual - aLin).SquareModulus() <= THE_LINEAR_FIT * THE_LINEAR_FIT * aLin2)
       return Standard_True;
   }
   return Standard_False;
+}
+
+// Whether the refinement from (U, V, W) leads to one of the crossings
+// found: its residual S(U, V) - C(W) matches a crossing's linear model.
+// The residual at a start point is about the deflections of the polygon
+// and the polyhedron, theReach: a crossing whose model predicts more than
+// that is not tested, and the residual is evaluated only for one that
+// predicts less (an estimate too small merely refines more start points).
+Standard_Boolean isWithinReach(const FoundRoots& theRoots, const Handle(Adaptor3d_HCurve)& theC,
+                               SurfacePoints& theS, const Standard_Real theReach,
+                               const Standard_Real theU, const Standard_Real theV, const Standard_Real theW)
+{
+  return matchesFoundRoot(theRoots, theReach, theU, theV, theW,
+                          [&]() { return theS.Value(theU, theV) - CurveTool::Value(theC, theW).XYZ(); });
 }
 
 // A start point and the region around it searched for its root: the
@@ -836,6 +852,37 @@ struct StartPoint
   Standard_Real U, V, W;
   Standard_Real ULo, UHi, VLo, VHi, WLo, WHi;
 };
+
+// Whether the Newton step from a start (the refinement's first step) ends
+// where the linear model of a crossing found predicts the residual there.
+// A start whose own residual matches that model from afar may lie nearer
+// another crossing, not found yet, that the model cannot tell from it (two
+// crossings within one long segment of the polygon, where the curve runs
+// close to the surface); the step, taken with the derivatives at the
+// start, heads for the nearer one.
+Standard_Boolean stepsToFoundRoot(const FoundRoots& theRoots, const Handle(Adaptor3d_HCurve)& theC,
+                                  const Handle(Adaptor3d_HSurface)& theS, const Standard_Real theReach,
+                                  const StartPoint& theStart)
+{
+  if (theRoots.All().empty())
+    return Standard_False;
+  gp_Pnt aPS, aPC;
+  gp_Vec aDU, aDV, aDW;
+  SurfTool::D1(theS, theStart.U, theStart.V, aPS, aDU, aDV);
+  CurveTool::D1(theC, theStart.W, aPC, aDW);
+  // J (du, dv, dw) = -F, J = (dS/du, dS/dv, -dC/dw), by Cramer's rule.
+  const gp_XYZ        aF = aPS.XYZ() - aPC.XYZ();
+  const gp_XYZ        c0 = aDU.XYZ(), c1 = aDV.XYZ(), c2 = -aDW.XYZ();
+  const gp_XYZ        n12 = c1.Crossed(c2), n20 = c2.Crossed(c0), n01 = c0.Crossed(c1);
+  const Standard_Real aDet = c0.Dot(n12);
+  if (!(std::abs(aDet) > THE_TRANSVERSAL * c0.Modulus() * c1.Modulus() * c2.Modulus()))
+    return Standard_False;
+  const Standard_Real u = theStart.U - aF.Dot(n12) / aDet;
+  const Standard_Real v = theStart.V - aF.Dot(n20) / aDet;
+  const Standard_Real w = theStart.W - aF.Dot(n01) / aDet;
+  const gp_XYZ aResidual = SurfTool::Value(theS, u, v).XYZ() - CurveTool::Value(theC, w).XYZ();
+  return matchesFoundRoot(theRoots, theReach, u, v, w, [&]() { return aResidual; });
+}
 
 // The start points in increasing W, then U, then V.  Runs of W each within
 // theEps of the first of the run take its W, and are ordered by U; runs of
@@ -1346,7 +1393,9 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
     const Standard_Real u = aStart.U, v = aStart.V, w = aStart.W;
     if (std::abs(u - aPrevU) > anEps || std::abs(v - aPrevV) > anEps || std::abs(w - aPrevW) > anEps)
     {
-      if (isWithinReach(aRoots, Curve, aSurfacePoints, aReach, u, v, w)
+      if (isWithinReach(aRoots, Curve, aSurfacePoints, THE_NEAR_REACH * aReach, u, v, w)
+          || (isWithinReach(aRoots, Curve, aSurfacePoints, aReach, u, v, w)
+              && stepsToFoundRoot(aRoots, Curve, Surface, aReach, aStart))
           || !refine(u, v, w, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi))
         aPassed.push_back(&aStart);
     }

@@ -173,6 +173,32 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
   }
 }
 
+// Curves running close to a steep graph over a stretch that the polygon
+// takes in one long segment: several crossings lie within it, and the
+// start points between them match the linear model of the first one found
+// from afar (two crossings left out together keep the senses alternating,
+// which hides them from the check for crossings left out).
+TEST(IntCurveSurface_WavyGraphTest, CrossingsWithinOneLongSegment)
+{
+  struct Case
+  {
+    int    n;
+    double a, fx, fy;
+    int    p, q, nbPoles;
+    double b, halfWaves, phase;
+    size_t nbCrossings;
+  };
+  for (const Case& aK : {Case{46, 1.0934035011342553, 2.800088859867047, 1.6963138667735893, 3, 3, 93,
+                              1.2707766265611686, 90.57420715553674, 4.9575025645449005, 79},
+                         Case{44, 2.235670522521704, 2.5807970843389745, 0.93885406670059612, 2, 3, 299,
+                              0.39369371134065656, 82.220178964263525, 2.5798688109048555, 56}})
+  {
+    SCOPED_TRACE(testing::Message() << "n = " << aK.n << ", " << aK.nbPoles << " poles");
+    checkEveryCrossing(aK.n, curve(aK.n, aK.nbPoles, aK.b, aK.halfWaves, aK.phase),
+                       surface(aK.n, aK.a, aK.fx, aK.fy, aK.p, aK.q), aK.nbCrossings);
+  }
+}
+
 // The same crossing scaled: the parameters of the crossings do not depend
 // on the size of the objects.  Below a size of a few times the curve
 // sampling's deflection, a polygon of a handful of chords across all the
