@@ -880,8 +880,8 @@ Standard_Boolean stepsToFoundRoot(const FoundRoots& theRoots, const Handle(Adapt
   const Standard_Real u = theStart.U - aF.Dot(n12) / aDet;
   const Standard_Real v = theStart.V - aF.Dot(n20) / aDet;
   const Standard_Real w = theStart.W - aF.Dot(n01) / aDet;
-  const gp_XYZ aResidual = SurfTool::Value(theS, u, v).XYZ() - CurveTool::Value(theC, w).XYZ();
-  return matchesFoundRoot(theRoots, theReach, u, v, w, [&]() { return aResidual; });
+  return matchesFoundRoot(theRoots, theReach, u, v, w,
+                          [&]() { return SurfTool::Value(theS, u, v).XYZ() - CurveTool::Value(theC, w).XYZ(); });
 }
 
 // The start points in increasing W, then U, then V.  Runs of W each within
