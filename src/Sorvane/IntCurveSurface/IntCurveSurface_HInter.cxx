@@ -68,6 +68,14 @@ Standard_Boolean isQuadric(const GeomAbs_SurfaceType theType)
          || theType == GeomAbs_Sphere;
 }
 
+// Whether the intersection of a surface of this type with a curve goes
+// through polygons and polyhedra (not through a closed form alone).
+Standard_Boolean usesPolygons(const Handle(Adaptor3d_HSurface)& theS)
+{
+  const GeomAbs_SurfaceType aType = SurfTool::GetType(theS);
+  return !isQuadric(aType) && aType != GeomAbs_Torus;
+}
+
 Standard_Boolean isOutside(const Standard_Real theW, const Standard_Real theFirst, const Standard_Real theLast)
 {
   return theFirst - theW >= THE_DOMAIN_TOL || theW - theLast >= THE_DOMAIN_TOL;
@@ -884,6 +892,33 @@ Standard_Boolean stepsToFoundRoot(const FoundRoots& theRoots, const Handle(Adapt
                           [&]() { return SurfTool::Value(theS, u, v).XYZ() - CurveTool::Value(theC, w).XYZ(); });
 }
 
+// Full searches from THE_NB_STRETCH_STARTS points along the stretch
+// [theWLo, theWHi] of the curve between two crossings at (theU1, theV1)
+// and (theU2, theV2), their surface parameters taken between those of the
+// crossings, each search within the box of the two widened on both sides
+// by its size and by a cell, cut to [theUa, theUb] x [theVa, theVb]:
+// theSearch(u, v, w, uLo, uHi, vLo, vHi) true ends them.
+template <class Search>
+void searchAlongStretch(const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
+                        const Standard_Real theV2, const Standard_Real theWLo, const Standard_Real theWHi,
+                        const Standard_Real theCellU, const Standard_Real theCellV, const Standard_Real theUa,
+                        const Standard_Real theUb, const Standard_Real theVa, const Standard_Real theVb,
+                        Search theSearch)
+{
+  const Standard_Real aULo = std::min(theU1, theU2), aUHi = std::max(theU1, theU2);
+  const Standard_Real aVLo = std::min(theV1, theV2), aVHi = std::max(theV1, theV2);
+  for (Standard_Integer i = 1; i <= THE_NB_STRETCH_STARTS; ++i)
+  {
+    const Standard_Real f = Standard_Real(i) / (THE_NB_STRETCH_STARTS + 1);
+    if (theSearch(theU1 + f * (theU2 - theU1), theV1 + f * (theV2 - theV1), theWLo + f * (theWHi - theWLo),
+                  std::max(aULo - (aUHi - aULo) - theCellU, std::min(theUa, theUb)),
+                  std::min(aUHi + (aUHi - aULo) + theCellU, std::max(theUa, theUb)),
+                  std::max(aVLo - (aVHi - aVLo) - theCellV, std::min(theVa, theVb)),
+                  std::min(aVHi + (aVHi - aVLo) + theCellV, std::max(theVa, theVb))))
+      return;
+  }
+}
+
 // The start points in increasing W, then U, then V.  Runs of W each within
 // theEps of the first of the run take its W, and are ordered by U; runs of
 // U within one W likewise take the first U and are ordered by V.  Each
@@ -1185,6 +1220,11 @@ void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)& Curve, cons
   for (Standard_Integer iu = aTabU.Lower(); iu < aTabU.Upper(); iu++)
     for (Standard_Integer iv = aTabV.Lower(); iv < aTabV.Upper(); iv++)
       Perform(Curve, Surface, aTabU(iu), aTabV(iv), aTabU(iu + 1), aTabV(iv + 1));
+  // Each patch and each of the curve's polygons checks its own crossings
+  // for one left out; two in a row found on different ones are checked
+  // here, on the whole surface.
+  if ((aNbU > 1 || aNbV > 1 || CurveTool::NbIntervals(Curve, GeomAbs_C2) > 1) && usesPolygons(Surface))
+    searchAcrossPieces(Curve, Surface);
 }
 
 void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)& Curve, const Handle(Adaptor3d_HSurface)& Surface,
@@ -1461,19 +1501,67 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
         isFound = Standard_True;
         break;
       }
-    // Failing that, full searches from points along the stretch, the
-    // surface parameters taken between those of the two crossings.
-    const Standard_Real aULo = std::min(aR1.U, aR2.U), aUHi = std::max(aR1.U, aR2.U);
-    const Standard_Real aVLo = std::min(aR1.V, aR2.V), aVHi = std::max(aR1.V, aR2.V);
-    for (Standard_Integer i = 1; i <= THE_NB_STRETCH_STARTS && !isFound; ++i)
-    {
-      const Standard_Real f = Standard_Real(i) / (THE_NB_STRETCH_STARTS + 1);
-      isFound = refine(aR1.U + f * (aR2.U - aR1.U), aR1.V + f * (aR2.V - aR1.V), aWLo + f * (aWHi - aWLo),
-                       std::max(aULo - (aUHi - aULo) - aCellU, std::min(U1, U2)),
-                       std::min(aUHi + (aUHi - aULo) + aCellU, std::max(U1, U2)),
-                       std::max(aVLo - (aVHi - aVLo) - aCellV, std::min(V1, V2)),
-                       std::min(aVHi + (aVHi - aVLo) + aCellV, std::max(V1, V2)), aWLo, aWHi, Standard_False);
-    }
+    // Failing that, full searches from points along the stretch.
+    if (!isFound)
+      searchAlongStretch(aR1.U, aR1.V, aR2.U, aR2.V, aWLo, aWHi, aCellU, aCellV, U1, U2, V1, V2,
+                         [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
+                             const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
+                             const Standard_Real theVHi) {
+                           return refine(u, v, w, theULo, theUHi, theVLo, theVHi, aWLo, aWHi, Standard_False);
+                         });
+  }
+}
+
+void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)&   Curve,
+                                                const Handle(Adaptor3d_HSurface)& Surface)
+{
+  if (NbSegments() > 0 || NbPoints() < 2)
+    return;
+  // The plain crossings found, in increasing W, with the way the curve
+  // passes the surface.
+  struct Plain
+  {
+    Standard_Real    U, V, W;
+    Standard_Integer Sense;
+  };
+  std::vector<Plain> aPlain;
+  for (Standard_Integer i = 1; i <= NbPoints(); ++i)
+  {
+    const IntCurveSurface_IntersectionPoint& aP = Point(i);
+    FoundRoot                                aRoot;
+    if (aRoot.Init(Curve, Surface, aP.U(), aP.V(), aP.W()))
+      aPlain.push_back({aP.U(), aP.V(), aP.W(), aRoot.Sense()});
+  }
+  std::sort(aPlain.begin(), aPlain.end(), [](const Plain& theA, const Plain& theB) { return theA.W < theB.W; });
+  const Standard_Real U1 = SurfTool::FirstUParameter(Surface), U2 = SurfTool::LastUParameter(Surface);
+  const Standard_Real V1 = SurfTool::FirstVParameter(Surface), V2 = SurfTool::LastVParameter(Surface);
+  const Standard_Real aCellU = (U2 - U1) / THE_GRID, aCellV = (V2 - V1) / THE_GRID;
+  const Standard_Real anEps = 10.0 * Precision::PConfusion();
+  IntCurveSurface_TheCSFunctionOfHInter aFunc(Surface, Curve);
+  IntCurveSurface_TheExactHInter        anExact(aFunc, THE_DOMAIN_TOL);
+  math_FunctionSetRoot                  aSolver(anExact.Function(), 100);
+  for (size_t k = 0; k + 1 < aPlain.size(); ++k)
+  {
+    const Plain& aR1 = aPlain[k];
+    const Plain& aR2 = aPlain[k + 1];
+    if (aR1.Sense == 0 || aR1.Sense != aR2.Sense || !(aR2.W - aR1.W > anEps))
+      continue;
+    const Standard_Real aClear = 0.01 * (aR2.W - aR1.W);
+    const Standard_Real aWLo = aR1.W + aClear, aWHi = aR2.W - aClear;
+    searchAlongStretch(aR1.U, aR1.V, aR2.U, aR2.V, aWLo, aWHi, aCellU, aCellV, U1, U2, V1, V2,
+                       [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
+                           const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
+                           const Standard_Real theVHi) {
+                         anExact.Perform(u, v, w, aSolver, theULo, theUHi, theVLo, theVHi, aWLo, aWHi,
+                                         Standard_False);
+                         if (!anExact.IsDone() || anExact.IsEmpty())
+                           return Standard_False;
+                         Standard_Real aSu, aSv;
+                         anExact.ParameterOnSurface(aSu, aSv);
+                         const Standard_Integer aNb = NbPoints();
+                         AppendPoint(Curve, anExact.ParameterOnCurve(), Surface, aSu, aSv);
+                         return NbPoints() > aNb;
+                       });
   }
 }
 

@@ -144,6 +144,12 @@ private:
                            const IntCurveSurface_TheInterferenceOfHInter& Interference, const Standard_Real U1,
                            const Standard_Real V1, const Standard_Real U2, const Standard_Real V2);
 
+  // Two plain crossings in a row along the curve that pass the surface the
+  // same way, found on different patches or polygons, leave one out between
+  // them where the curve stays over the surface: full searches from points
+  // along that stretch of the curve, over the whole surface.
+  void searchAcrossPieces(const Handle(Adaptor3d_HCurve)& Curve, const Handle(Adaptor3d_HSurface)& Surface);
+
   // A circle, ellipse, parabola or hyperbola: closed form against a plane
   // or quadric, polygons otherwise.
   template <class Conic>
