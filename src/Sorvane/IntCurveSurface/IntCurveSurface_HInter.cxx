@@ -919,6 +919,43 @@ void searchAlongStretch(const Standard_Real theU1, const Standard_Real theV1, co
   }
 }
 
+// The foot on the surface of theP by Gauss-Newton steps from
+// (theU, theV), kept within [theU1, theU2] x [theV1, theV2], and theP's
+// offset from the foot along the surface's normal there (Su x Sv): false
+// when the steps do not settle or the foot's normal is null.
+Standard_Boolean endSide(const Handle(Adaptor3d_HSurface)& theS, const gp_XYZ& theP, const Standard_Real theU1,
+                         const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2,
+                         Standard_Real& theU, Standard_Real& theV, gp_XYZ& theOffset)
+{
+  const Standard_Real aULo = std::min(theU1, theU2), aUHi = std::max(theU1, theU2);
+  const Standard_Real aVLo = std::min(theV1, theV2), aVHi = std::max(theV1, theV2);
+  for (Standard_Integer anIter = 0; anIter < 8; ++anIter)
+  {
+    gp_Pnt aS;
+    gp_Vec aDU, aDV;
+    SurfTool::D1(theS, theU, theV, aS, aDU, aDV);
+    const gp_XYZ        r   = aS.XYZ() - theP;
+    const Standard_Real a11 = aDU.SquareMagnitude(), a12 = aDU.Dot(aDV), a22 = aDV.SquareMagnitude();
+    const Standard_Real b1 = -aDU.XYZ().Dot(r), b2 = -aDV.XYZ().Dot(r);
+    const Standard_Real aDet = a11 * a22 - a12 * a12;
+    if (!(aDet > 1e-24 * a11 * a22))
+      return Standard_False;
+    const Standard_Real du = (b1 * a22 - b2 * a12) / aDet, dv = (a11 * b2 - a12 * b1) / aDet;
+    theU = std::min(std::max(theU + du, aULo), aUHi);
+    theV = std::min(std::max(theV + dv, aVLo), aVHi);
+    if (std::abs(du) <= Precision::PConfusion() * std::max(1.0, aUHi - aULo)
+        && std::abs(dv) <= Precision::PConfusion() * std::max(1.0, aVHi - aVLo))
+    {
+      const gp_XYZ aN = aDU.XYZ().Crossed(aDV.XYZ());
+      if (!(aN.SquareModulus() > 0.0))
+        return Standard_False;
+      theOffset = (theP - aS.XYZ()).Dot(aN) * aN;
+      return Standard_True;
+    }
+  }
+  return Standard_False;
+}
+
 // The start points in increasing W, then U, then V.  Runs of W each within
 // theEps of the first of the run take its W, and are ordered by U; runs of
 // U within one W likewise take the first U and are ordered by V.  Each
@@ -1461,15 +1498,34 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
                                const Standard_Real theWHi) {
     if (theR.Sense == 0 || !(theWLo < theWHi))
       return;
+    const StartPoint* anOutmost = nullptr;
     for (const StartPoint* aStart : aPassed)
-      if (aStart->W > theWLo && aStart->W < theWHi
-          && (CurveTool::Value(Curve, aStart->W).XYZ() - aSurfacePoints.Value(aStart->U, aStart->V))
-                         .Dot(theR.Normal)
-                     * theR.Sense * theSide
-                 > 0.0
-          && refine(aStart->U, aStart->V, aStart->W, aStart->ULo, aStart->UHi, aStart->VLo, aStart->VHi,
-                    std::max(aStart->WLo, theWLo), std::min(aStart->WHi, theWHi)))
-        return;
+      if (aStart->W > theWLo && aStart->W < theWHi)
+      {
+        if ((CurveTool::Value(Curve, aStart->W).XYZ() - aSurfacePoints.Value(aStart->U, aStart->V))
+                    .Dot(theR.Normal)
+                * theR.Sense * theSide
+            > 0.0)
+        {
+          if (refine(aStart->U, aStart->V, aStart->W, aStart->ULo, aStart->UHi, aStart->VLo, aStart->VHi,
+                     std::max(aStart->WLo, theWLo), std::min(aStart->WHi, theWHi)))
+            return;
+        }
+        else if (anOutmost == nullptr || std::abs(aStart->W - theR.W) > std::abs(anOutmost->W - theR.W))
+          anOutmost = aStart;
+      }
+    // A crossing beyond every start, near the curve's end, leaves none on
+    // the side the curve reaches through it: the side of the end itself,
+    // over its foot on the surface found from the farthest start, tells.
+    if (anOutmost == nullptr)
+      return;
+    const Standard_Real aWEnd = theSide > 0 ? theWLo : theWHi;
+    Standard_Real       aFootU = anOutmost->U, aFootV = anOutmost->V;
+    gp_XYZ              anEndSide;
+    if (endSide(Surface, CurveTool::Value(Curve, aWEnd).XYZ(), U1, U2, V1, V2, aFootU, aFootV, anEndSide)
+        && anEndSide.Dot(theR.Normal) * theR.Sense * theSide > 0.0)
+      refine(anOutmost->U, anOutmost->V, anOutmost->W, anOutmost->ULo, anOutmost->UHi, anOutmost->VLo,
+             anOutmost->VHi, std::max(anOutmost->WLo, theWLo), std::min(anOutmost->WHi, theWHi), Standard_False);
   };
   {
     const Crossing      aFirst = aFound.front();

@@ -76,10 +76,14 @@ std::vector<IntCurveSurface_IntersectionPoint> crossings(const Handle(Geom_BSpli
 // Every sign change of the height of aC above the graph aS of n x n poles,
 // counted on 10 000 n samples, holds exactly one point of the intersection,
 // on both objects, with the transition of the height's direction there; no
-// segment.  There are at least theMin sign changes.
-void checkEveryCrossing(const int n, const Handle(Geom_BSplineCurve)& aC, const Handle(Geom_BSplineSurface)& aS,
-                        const size_t theMin)
+// segment.  There are at least theMin sign changes.  With theScale, the
+// intersection is that of the two scaled by it about the origin (the same
+// parameters).
+void checkEveryCrossing(const int n, const Handle(Geom_BSplineCurve)& theC,
+                        const Handle(Geom_BSplineSurface)& theS, const size_t theMin, const double theScale = 1.0)
 {
+  const Handle(Geom_BSplineCurve)&   aC = theC;
+  const Handle(Geom_BSplineSurface)& aS = theS;
   const double L = side(n);
 
   // The sign changes of the height along the curve (2 500 samples a pole
@@ -101,13 +105,23 @@ void checkEveryCrossing(const int n, const Handle(Geom_BSplineCurve)& aC, const 
   }
   ASSERT_GE(aLo.size(), theMin);
 
-  const std::vector<IntCurveSurface_IntersectionPoint> aPoints = crossings(aC, aS);
+  Handle(Geom_BSplineCurve)   aSC = aC;
+  Handle(Geom_BSplineSurface) aSS = aS;
+  if (theScale != 1.0)
+  {
+    aSC = Handle(Geom_BSplineCurve)::DownCast(aC->Copy());
+    aSS = Handle(Geom_BSplineSurface)::DownCast(aS->Copy());
+    aSC->Scale(gp::Origin(), theScale);
+    aSS->Scale(gp::Origin(), theScale);
+  }
+  const std::vector<IntCurveSurface_IntersectionPoint> aPoints = crossings(aSC, aSS);
   ASSERT_EQ(aPoints.size(), aLo.size());
+  const double aTol = 1e-12 * std::max(theScale, 1.0);
   for (size_t k = 0; k < aPoints.size(); ++k)
   {
     const IntCurveSurface_IntersectionPoint& aP = aPoints[k];
-    EXPECT_LE(aC->Value(aP.W()).Distance(aS->Value(aP.U(), aP.V())), 1e-12) << "point " << k;
-    EXPECT_LE(aP.Pnt().Distance(aC->Value(aP.W())), 1e-12) << "point " << k;
+    EXPECT_LE(aSC->Value(aP.W()).Distance(aSS->Value(aP.U(), aP.V())), aTol) << "point " << k;
+    EXPECT_LE(aP.Pnt().Distance(aSC->Value(aP.W())), aTol) << "point " << k;
     EXPECT_GE(aP.W(), aLo[k]) << "point " << k;
     EXPECT_LE(aP.W(), aHi[k]) << "point " << k;
     // The graph's normal D1U x D1V points up: down through it is In.
@@ -173,29 +187,39 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
   }
 }
 
-// Curves running close to a steep graph over a stretch that the polygon
-// takes in one long segment: several crossings lie within it, and the
-// start points between them match the linear model of the first one found
-// from afar (two crossings left out together keep the senses alternating,
-// which hides them from the check for crossings left out).
-TEST(IntCurveSurface_WavyGraphTest, CrossingsWithinOneLongSegment)
+// Crossings close to others on steep graphs:
+// - curves running close to the graph over a stretch that the polygon takes
+//   in one long segment: several crossings lie within it, and the start
+//   points between them match the linear model of the first one found from
+//   afar (two crossings left out together keep the senses alternating,
+//   which hides them from the check for crossings left out);
+// - a graph of degree 2 across, cut into patches at its knots: a crossing
+//   left out next to one on a neighbouring patch, each patch holding one
+//   of the two crossings of the same sense around it;
+// - a crossing near the curve's end, beyond every start point: none stands
+//   on the side the curve reaches through it.
+TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
 {
   struct Case
   {
     int    n;
     double a, fx, fy;
     int    p, q, nbPoles;
-    double b, halfWaves, phase;
+    double b, halfWaves, phase, scale;
     size_t nbCrossings;
   };
   for (const Case& aK : {Case{46, 1.0934035011342553, 2.800088859867047, 1.6963138667735893, 3, 3, 93,
-                              1.2707766265611686, 90.57420715553674, 4.9575025645449005, 79},
+                              1.2707766265611686, 90.57420715553674, 4.9575025645449005, 1.0, 79},
                          Case{44, 2.235670522521704, 2.5807970843389745, 0.93885406670059612, 2, 3, 299,
-                              0.39369371134065656, 82.220178964263525, 2.5798688109048555, 56}})
+                              0.39369371134065656, 82.220178964263525, 2.5798688109048555, 1.0, 56},
+                         Case{22, 1.6206249514825544, 2.1722144109549015, 0.72955458439671583, 2, 4, 131,
+                              0.94736001468493747, 39.058959224594858, 3.3689168329749672, 0.33886148438148761, 39},
+                         Case{28, 1.6621280743589013, 1.1657650717268524, 2.5423558055161282, 3, 3, 78,
+                              0.287245569064773, 18.24874494297659, 0.9370636379924101, 1.0, 20}})
   {
     SCOPED_TRACE(testing::Message() << "n = " << aK.n << ", " << aK.nbPoles << " poles");
     checkEveryCrossing(aK.n, curve(aK.n, aK.nbPoles, aK.b, aK.halfWaves, aK.phase),
-                       surface(aK.n, aK.a, aK.fx, aK.fy, aK.p, aK.q), aK.nbCrossings);
+                       surface(aK.n, aK.a, aK.fx, aK.fy, aK.p, aK.q), aK.nbCrossings, aK.scale);
   }
 }
 
