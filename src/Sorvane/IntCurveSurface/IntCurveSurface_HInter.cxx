@@ -922,7 +922,8 @@ void searchAlongStretch(const Standard_Real theU1, const Standard_Real theV1, co
 // The foot on the surface of theP by Gauss-Newton steps from
 // (theU, theV), kept within [theU1, theU2] x [theV1, theV2], and theP's
 // offset from the foot along the surface's normal there (Su x Sv): false
-// when the steps do not settle or the foot's normal is null.
+// when the steps do not settle within a millionth of the domain or the
+// foot's normal is null.
 Standard_Boolean endSide(const Handle(Adaptor3d_HSurface)& theS, const gp_XYZ& theP, const Standard_Real theU1,
                          const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2,
                          Standard_Real& theU, Standard_Real& theV, gp_XYZ& theOffset)
@@ -943,8 +944,10 @@ Standard_Boolean endSide(const Handle(Adaptor3d_HSurface)& theS, const gp_XYZ& t
     const Standard_Real du = (b1 * a22 - b2 * a12) / aDet, dv = (a11 * b2 - a12 * b1) / aDet;
     theU = std::min(std::max(theU + du, aULo), aUHi);
     theV = std::min(std::max(theV + dv, aVLo), aVHi);
-    if (std::abs(du) <= Precision::PConfusion() * std::max(1.0, aUHi - aULo)
-        && std::abs(dv) <= Precision::PConfusion() * std::max(1.0, aVHi - aVLo))
+    // Only the side is asked: a foot within a millionth of the domain
+    // gives it (the steps shrink slowly where the point stands far off a
+    // curved surface).
+    if (std::abs(du) <= 1e-6 * (aUHi - aULo) && std::abs(dv) <= 1e-6 * (aVHi - aVLo))
     {
       const gp_XYZ aN = aDU.XYZ().Crossed(aDV.XYZ());
       if (!(aN.SquareModulus() > 0.0))
@@ -1524,8 +1527,22 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
     gp_XYZ              anEndSide;
     if (endSide(Surface, CurveTool::Value(Curve, aWEnd).XYZ(), U1, U2, V1, V2, aFootU, aFootV, anEndSide)
         && anEndSide.Dot(theR.Normal) * theR.Sense * theSide > 0.0)
-      refine(anOutmost->U, anOutmost->V, anOutmost->W, anOutmost->ULo, anOutmost->UHi, anOutmost->VLo,
-             anOutmost->VHi, std::max(anOutmost->WLo, theWLo), std::min(anOutmost->WHi, theWHi), Standard_False);
+    {
+      // A full search from that start, then from points along the stretch
+      // between the crossing and the end, over the box of the crossing and
+      // the end's foot.
+      if (!refine(anOutmost->U, anOutmost->V, anOutmost->W, anOutmost->ULo, anOutmost->UHi, anOutmost->VLo,
+                  anOutmost->VHi, std::max(anOutmost->WLo, theWLo), std::min(anOutmost->WHi, theWHi),
+                  Standard_False))
+        searchAlongStretch(theR.U, theR.V, aFootU, aFootV, theSide > 0 ? theWHi : theWLo, aWEnd, aCellU, aCellV, U1,
+                           U2, V1, V2,
+                           [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
+                               const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
+                               const Standard_Real theVHi) {
+                             return refine(u, v, w, theULo, theUHi, theVLo, theVHi, theWLo, theWHi,
+                                           Standard_False);
+                           });
+    }
   };
   {
     const Crossing      aFirst = aFound.front();

@@ -196,8 +196,8 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
 // - a graph of degree 2 across, cut into patches at its knots: a crossing
 //   left out next to one on a neighbouring patch, each patch holding one
 //   of the two crossings of the same sense around it;
-// - a crossing near the curve's end, beyond every start point: none stands
-//   on the side the curve reaches through it.
+// - a crossing near either end of the curve, beyond every start point:
+//   none stands on the side the curve reaches through it.
 TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
 {
   struct Case
@@ -215,7 +215,10 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
                          Case{22, 1.6206249514825544, 2.1722144109549015, 0.72955458439671583, 2, 4, 131,
                               0.94736001468493747, 39.058959224594858, 3.3689168329749672, 0.33886148438148761, 39},
                          Case{28, 1.6621280743589013, 1.1657650717268524, 2.5423558055161282, 3, 3, 78,
-                              0.287245569064773, 18.24874494297659, 0.9370636379924101, 1.0, 20}})
+                              0.287245569064773, 18.24874494297659, 0.9370636379924101, 1.0, 20},
+                         Case{47, 0.83282808076276971, 1.4428396956492928, 2.2429660240085942, 5, 4, 290,
+                              0.53713638812353348, 80.336275339370431, 1.7943498151832833, 0.17091124680955438,
+                              80}})
   {
     SCOPED_TRACE(testing::Message() << "n = " << aK.n << ", " << aK.nbPoles << " poles");
     checkEveryCrossing(aK.n, curve(aK.n, aK.nbPoles, aK.b, aK.halfWaves, aK.phase),
