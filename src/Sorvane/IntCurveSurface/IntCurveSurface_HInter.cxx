@@ -45,6 +45,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 namespace
@@ -658,6 +659,10 @@ const Standard_Real THE_LINEAR_FIT = 0.5;
 // crossing as it stands; one farther away needs the Newton step's
 // confirmation.
 const Standard_Real THE_NEAR_REACH = 0.25;
+// The iterations of a full search again from a start near the surface
+// whose local search found nothing: it is to find the crossing the start
+// stood close to, not to wander over the region.
+const Standard_Integer THE_NB_SHORT_ITERATIONS = 10;
 // The starts spread along a stretch of the curve suspected of a crossing
 // left out, when those of the polygon and polyhedron found none there.
 const Standard_Integer THE_NB_STRETCH_STARTS = 7;
@@ -1440,6 +1445,9 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   // plain or not, with the way the curve passes the surface there.
   std::vector<const StartPoint*> aPassed;
   std::vector<Crossing>          aFound;
+  // The starts whose search found no root at all.
+  std::vector<const StartPoint*> aNowhere;
+  Standard_Boolean               isLeadingNowhere = Standard_False;
   // Refines from (u, v, w) within the given region (a local search unless
   // told otherwise); true with a root that is not a plain crossing found
   // before.
@@ -1448,7 +1456,8 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
                           const Standard_Real theVHi, const Standard_Real theWLo, const Standard_Real theWHi,
                           const Standard_Boolean theIsLocal = Standard_True) {
     anExact.Perform(u, v, w, aSolver, theULo, theUHi, theVLo, theVHi, theWLo, theWHi, theIsLocal);
-    if (!anExact.IsDone() || anExact.IsEmpty())
+    isLeadingNowhere = !anExact.IsDone() || anExact.IsEmpty();
+    if (isLeadingNowhere)
       return Standard_False;
     Standard_Real aSu, aSv;
     anExact.ParameterOnSurface(aSu, aSv);
@@ -1477,7 +1486,12 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
           || (isWithinReach(aRoots, Curve, aSurfacePoints, aReach, u, v, w)
               && stepsToFoundRoot(aRoots, Curve, Surface, aReach, aStart))
           || !refine(u, v, w, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi))
+      {
         aPassed.push_back(&aStart);
+        if (isLeadingNowhere)
+          aNowhere.push_back(&aStart);
+        isLeadingNowhere = Standard_False;
+      }
     }
     aPrevU = u;
     aPrevV = v;
@@ -1490,8 +1504,54 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   // a polygon segment or a triangle of the other, and its starts were all
   // taken for the other's or led nowhere.  The roots found are read in
   // order along the curve, the roots found now (appended) left out of it.
-  std::sort(aFound.begin(), aFound.end(),
-            [](const Crossing& theA, const Crossing& theB) { return theA.W < theB.W; });
+  const auto byW = [](const Crossing& theA, const Crossing& theB) { return theA.W < theB.W; };
+  std::sort(aFound.begin(), aFound.end(), byW);
+  // Two crossings close together between two found ones keep the senses
+  // alternating.  Where the local search from a start between two
+  // crossings found nothing although the curve passes there within the
+  // deflections of the surface, the start nearest the surface is searched
+  // again in full, clear of both crossings.
+  {
+    std::optional<math_FunctionSetRoot> aShortSolver;
+    const Standard_Real aNear = Polygon.DeflectionOverEstimation() + Polyhedron.DeflectionOverEstimation();
+    const size_t        aNb   = aFound.size();
+    size_t              j     = 0;
+    for (size_t k = 0; k + 1 < aNb && j < aNowhere.size(); ++k)
+    {
+      const Standard_Real aClear = 0.01 * (aFound[k + 1].W - aFound[k].W);
+      const Standard_Real aWLo = aFound[k].W + aClear, aWHi = aFound[k + 1].W - aClear;
+      const StartPoint*   aBest = nullptr;
+      Standard_Real       aBestDist = aNear;
+      for (; j < aNowhere.size() && aNowhere[j]->W < aWHi; ++j)
+        if (aNowhere[j]->W > aWLo)
+        {
+          const Standard_Real aDist =
+              (aSurfacePoints.Value(aNowhere[j]->U, aNowhere[j]->V) - CurveTool::Value(Curve, aNowhere[j]->W).XYZ())
+                  .Modulus();
+          if (aDist < aBestDist)
+          {
+            aBestDist = aDist;
+            aBest     = aNowhere[j];
+          }
+        }
+      if (aBest == nullptr)
+        continue;
+      if (!aShortSolver)
+        aShortSolver.emplace(anExact.Function(), THE_NB_SHORT_ITERATIONS);
+      const Standard_Real aWa = std::max(aBest->WLo, aWLo), aWb = std::min(aBest->WHi, aWHi);
+      anExact.Perform(aBest->U, aBest->V, aBest->W, *aShortSolver, aBest->ULo, aBest->UHi, aBest->VLo, aBest->VHi,
+                      aWa, aWb, Standard_False);
+      if (anExact.IsDone() && !anExact.IsEmpty())
+      {
+        // Kept through the usual refinement from the root found.
+        Standard_Real aSu, aSv;
+        anExact.ParameterOnSurface(aSu, aSv);
+        refine(aSu, aSv, anExact.ParameterOnCurve(), aBest->ULo, aBest->UHi, aBest->VLo, aBest->VHi, aWa, aWb);
+      }
+    }
+    if (aFound.size() > aNb)
+      std::sort(aFound.begin(), aFound.end(), byW);
+  }
   const size_t aNbFound = aFound.size();
   // Before the first crossing and after the last, a start passed where the
   // curve stands on the side of the surface it is to reach through that

@@ -197,7 +197,10 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
 //   left out next to one on a neighbouring patch, each patch holding one
 //   of the two crossings of the same sense around it;
 // - a crossing near either end of the curve, beyond every start point:
-//   none stands on the side the curve reaches through it.
+//   none stands on the side the curve reaches through it;
+// - two crossings close together between two found, on graphs whose waves
+//   the curve follows closely or that are steeper than their sampling,
+//   where the local searches from the starts near them find nothing.
 TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
 {
   struct Case
@@ -218,7 +221,11 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
                               0.287245569064773, 18.24874494297659, 0.9370636379924101, 1.0, 20},
                          Case{47, 0.83282808076276971, 1.4428396956492928, 2.2429660240085942, 5, 4, 290,
                               0.53713638812353348, 80.336275339370431, 1.7943498151832833, 0.17091124680955438,
-                              80}})
+                              80},
+                         Case{57, 0.22926240033898215, 2.9513905977586257, 2.0438479305257586, 3, 3, 147,
+                              0.21033670335625818, 106.23899940499804, 1.1595364349544131, 1.0, 106},
+                         Case{59, 2.8340523927536125, 2.8904608212922067, 0.94804572472285398, 3, 3, 123,
+                              0.41687752773299469, 64.752345413821615, 0.26424166808977023, 1.0, 61}})
   {
     SCOPED_TRACE(testing::Message() << "n = " << aK.n << ", " << aK.nbPoles << " poles");
     checkEveryCrossing(aK.n, curve(aK.n, aK.nbPoles, aK.b, aK.halfWaves, aK.phase),
