@@ -964,6 +964,69 @@ Standard_Boolean endSide(const Handle(Adaptor3d_HSurface)& theS, const gp_XYZ& t
   return Standard_False;
 }
 
+// The side of theP over the surface near (theU, theV), along its normal
+// (Su x Sv): 1 or -1 at a point S(u, v) where the part of theP - S(u, v)
+// along the normal is at least four times the part along the tangent
+// plane (the foot, close by, then lies on the same side), reached by
+// Gauss-Newton steps from (theU, theV) within [theU1, theU2] x
+// [theV1, theV2]; 0 when no such point is reached within a few steps or
+// theP lies on the surface.
+Standard_Integer sideOver(const Handle(Adaptor3d_HSurface)& theS, const gp_XYZ& theP, const Standard_Real theU1,
+                          const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2,
+                          Standard_Real theU, Standard_Real theV)
+{
+  const Standard_Real aULo = std::min(theU1, theU2), aUHi = std::max(theU1, theU2);
+  const Standard_Real aVLo = std::min(theV1, theV2), aVHi = std::max(theV1, theV2);
+  for (Standard_Integer anIter = 0; anIter < 8; ++anIter)
+  {
+    gp_Pnt aS;
+    gp_Vec aDU, aDV;
+    SurfTool::D1(theS, theU, theV, aS, aDU, aDV);
+    const gp_XYZ        r  = theP - aS.XYZ();
+    const gp_XYZ        aN = aDU.XYZ().Crossed(aDV.XYZ());
+    const Standard_Real aN2 = aN.SquareModulus();
+    if (!(aN2 > 0.0))
+      return 0;
+    // r = rn N / |N| + rt: the side is told where |rt| <= |rn| / 4.
+    const Standard_Real rnN = r.Dot(aN), rn2 = rnN * rnN / aN2, rt2 = r.SquareModulus() - rn2;
+    if (16.0 * rt2 <= rn2)
+      return rnN > 0.0 ? 1 : rnN < 0.0 ? -1 : 0;
+    const Standard_Real a11 = aDU.SquareMagnitude(), a12 = aDU.Dot(aDV), a22 = aDV.SquareMagnitude();
+    const Standard_Real b1 = aDU.XYZ().Dot(r), b2 = aDV.XYZ().Dot(r);
+    const Standard_Real aDet = a11 * a22 - a12 * a12;
+    if (!(aDet > 1e-24 * a11 * a22))
+      return 0;
+    theU = std::min(std::max(theU + (b1 * a22 - b2 * a12) / aDet, aULo), aUHi);
+    theV = std::min(std::max(theV + (a11 * b2 - a12 * b1) / aDet, aVLo), aVHi);
+  }
+  return 0;
+}
+
+// Two crossings in a row along the curve, at (theU1, theV1, theW1) passing
+// the surface the way theSense1 and at (theU2, theV2, theW2) passing it the
+// other way, can leave two out between them: where a cell of the
+// polyhedron holds both, the only starts lie on its edges and are taken
+// for the crossings around.  The curve's middle between them then stands,
+// over the surface near the middle of the two, on the side it has left
+// through the first: theSearch(u1, v1, u2, v2, wLo, wHi) searches the
+// stretch [theWLo, theWHi] on either side of the middle.
+template <class Search>
+void searchPairLeftOut(const Handle(Adaptor3d_HCurve)& theC, const Handle(Adaptor3d_HSurface)& theS,
+                       const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theW1,
+                       const Standard_Integer theSense1, const Standard_Real theU2, const Standard_Real theV2,
+                       const Standard_Real theW2, const Standard_Real theWLo, const Standard_Real theWHi,
+                       const Standard_Real theUa, const Standard_Real theUb, const Standard_Real theVa,
+                       const Standard_Real theVb, Search theSearch)
+{
+  const Standard_Real aWMid = 0.5 * (theW1 + theW2);
+  const Standard_Real aUMid = 0.5 * (theU1 + theU2), aVMid = 0.5 * (theV1 + theV2);
+  if (theSense1 == 0
+      || sideOver(theS, CurveTool::Value(theC, aWMid).XYZ(), theUa, theUb, theVa, theVb, aUMid, aVMid) != -theSense1)
+    return;
+  theSearch(theU1, theV1, aUMid, aVMid, theWLo, aWMid);
+  theSearch(aUMid, aVMid, theU2, theV2, aWMid, theWHi);
+}
+
 // The start points in increasing W, then U, then V.  Runs of W each within
 // theEps of the first of the run take its W, and are ordered by U; runs of
 // U within one W likewise take the first U and are ordered by V.  Each
@@ -1611,20 +1674,38 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
     retryBeyond(aFirst, 1, aWMin, aFirst.W - 0.01 * (aFirst.W - aWMin));
     retryBeyond(aLast, -1, aLast.W + 0.01 * (aWMax - aLast.W), aWMax);
   }
+  // Full searches from points along the stretch [theWLo, theWHi] of the
+  // curve between the surface points (theU1, theV1) and (theU2, theV2),
+  // until one finds a new root.
+  const auto searchStretch = [&](const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
+                                 const Standard_Real theV2, const Standard_Real theWLo, const Standard_Real theWHi) {
+    searchAlongStretch(theU1, theV1, theU2, theV2, theWLo, theWHi, aCellU, aCellV, U1, U2, V1, V2,
+                       [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
+                           const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
+                           const Standard_Real theVHi) {
+                         return refine(u, v, w, theULo, theUHi, theVLo, theVHi, theWLo, theWHi, Standard_False);
+                       });
+  };
   // Two crossings in a row that pass the surface the same way leave one out
   // between them where the curve stays over the patch: the starts passed
   // between them are refined again within that stretch of the curve, clear
-  // of both, until one finds a new root.
+  // of both, until one finds a new root.  Two that pass it opposite ways
+  // can leave two out (searchPairLeftOut).
   for (size_t k = 0; k + 1 < aNbFound; ++k)
   {
     const Crossing aR1 = aFound[k];
     const Crossing aR2 = aFound[k + 1];
-    if (aR1.Sense == 0 || aR1.Sense != aR2.Sense)
+    if (aR1.Sense == 0 || !(aR2.W - aR1.W > anEps))
       continue;
     const Standard_Real aClear = 0.01 * (aR2.W - aR1.W);
     const Standard_Real aWLo = aR1.W + aClear, aWHi = aR2.W - aClear;
-    if (!(aR2.W - aR1.W > anEps))
+    if (aR1.Sense != aR2.Sense)
+    {
+      if (aR2.Sense == -aR1.Sense)
+        searchPairLeftOut(Curve, Surface, aR1.U, aR1.V, aR1.W, aR1.Sense, aR2.U, aR2.V, aR2.W, aWLo, aWHi, U1, U2,
+                          V1, V2, searchStretch);
       continue;
+    }
     Standard_Boolean isFound = Standard_False;
     for (const StartPoint* aStart : aPassed)
       if (aStart->W > aWLo && aStart->W < aWHi
@@ -1636,12 +1717,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
       }
     // Failing that, full searches from points along the stretch.
     if (!isFound)
-      searchAlongStretch(aR1.U, aR1.V, aR2.U, aR2.V, aWLo, aWHi, aCellU, aCellV, U1, U2, V1, V2,
-                         [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
-                             const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
-                             const Standard_Real theVHi) {
-                           return refine(u, v, w, theULo, theUHi, theVLo, theVHi, aWLo, aWHi, Standard_False);
-                         });
+      searchStretch(aR1.U, aR1.V, aR2.U, aR2.V, aWLo, aWHi);
   }
 }
 
@@ -1673,19 +1749,13 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
   IntCurveSurface_TheCSFunctionOfHInter aFunc(Surface, Curve);
   IntCurveSurface_TheExactHInter        anExact(aFunc, THE_DOMAIN_TOL);
   math_FunctionSetRoot                  aSolver(anExact.Function(), 100);
-  for (size_t k = 0; k + 1 < aPlain.size(); ++k)
-  {
-    const Plain& aR1 = aPlain[k];
-    const Plain& aR2 = aPlain[k + 1];
-    if (aR1.Sense == 0 || aR1.Sense != aR2.Sense || !(aR2.W - aR1.W > anEps))
-      continue;
-    const Standard_Real aClear = 0.01 * (aR2.W - aR1.W);
-    const Standard_Real aWLo = aR1.W + aClear, aWHi = aR2.W - aClear;
-    searchAlongStretch(aR1.U, aR1.V, aR2.U, aR2.V, aWLo, aWHi, aCellU, aCellV, U1, U2, V1, V2,
+  const auto searchStretch = [&](const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
+                                 const Standard_Real theV2, const Standard_Real theWLo, const Standard_Real theWHi) {
+    searchAlongStretch(theU1, theV1, theU2, theV2, theWLo, theWHi, aCellU, aCellV, U1, U2, V1, V2,
                        [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
                            const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
                            const Standard_Real theVHi) {
-                         anExact.Perform(u, v, w, aSolver, theULo, theUHi, theVLo, theVHi, aWLo, aWHi,
+                         anExact.Perform(u, v, w, aSolver, theULo, theUHi, theVLo, theVHi, theWLo, theWHi,
                                          Standard_False);
                          if (!anExact.IsDone() || anExact.IsEmpty())
                            return Standard_False;
@@ -1695,6 +1765,22 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
                          AppendPoint(Curve, anExact.ParameterOnCurve(), Surface, aSu, aSv);
                          return NbPoints() > aNb;
                        });
+  };
+  // The points appended are not read again: the pairs are those found by
+  // the pieces.
+  for (size_t k = 0; k + 1 < aPlain.size(); ++k)
+  {
+    const Plain aR1 = aPlain[k];
+    const Plain aR2 = aPlain[k + 1];
+    if (aR1.Sense == 0 || aR2.Sense == 0 || !(aR2.W - aR1.W > anEps))
+      continue;
+    const Standard_Real aClear = 0.01 * (aR2.W - aR1.W);
+    const Standard_Real aWLo = aR1.W + aClear, aWHi = aR2.W - aClear;
+    if (aR1.Sense == aR2.Sense)
+      searchStretch(aR1.U, aR1.V, aR2.U, aR2.V, aWLo, aWHi);
+    else
+      searchPairLeftOut(Curve, Surface, aR1.U, aR1.V, aR1.W, aR1.Sense, aR2.U, aR2.V, aR2.W, aWLo, aWHi, U1, U2, V1,
+                        V2, searchStretch);
   }
 }
 

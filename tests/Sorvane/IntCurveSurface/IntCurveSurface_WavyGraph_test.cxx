@@ -200,7 +200,10 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
 //   none stands on the side the curve reaches through it;
 // - two crossings close together between two found, on graphs whose waves
 //   the curve follows closely or that are steeper than their sampling,
-//   where the local searches from the starts near them find nothing.
+//   where the local searches from the starts near them find nothing;
+// - two crossings within one cell of the polyhedron, the curve's polygon
+//   passing over the cell in one long segment: the only starts lie on the
+//   cell's edges and are taken for the crossings around it.
 TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
 {
   struct Case
@@ -225,7 +228,10 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
                          Case{57, 0.22926240033898215, 2.9513905977586257, 2.0438479305257586, 3, 3, 147,
                               0.21033670335625818, 106.23899940499804, 1.1595364349544131, 1.0, 106},
                          Case{59, 2.8340523927536125, 2.8904608212922067, 0.94804572472285398, 3, 3, 123,
-                              0.41687752773299469, 64.752345413821615, 0.26424166808977023, 1.0, 61}})
+                              0.41687752773299469, 64.752345413821615, 0.26424166808977023, 1.0, 61},
+                         Case{35, 0.5127819978948458, 2.2949503476400852, 2.7438600262340747, 3, 3, 71,
+                              0.34364678821602845, 66.134600439937145, 1.963218620088131, 0.50679093854792179,
+                              64}})
   {
     SCOPED_TRACE(testing::Message() << "n = " << aK.n << ", " << aK.nbPoles << " poles");
     checkEveryCrossing(aK.n, curve(aK.n, aK.nbPoles, aK.b, aK.halfWaves, aK.phase),
