@@ -40,6 +40,7 @@
 #include <math_FunctionSetRoot.hxx>
 
 #include <algorithm>
+#include <deque>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -666,6 +667,9 @@ const Standard_Integer THE_NB_SHORT_ITERATIONS = 10;
 // The starts spread along a stretch of the curve suspected of a crossing
 // left out, when those of the polygon and polyhedron found none there.
 const Standard_Integer THE_NB_STRETCH_STARTS = 7;
+// The checks beyond the first crossing (or the last) as the crossings found
+// there take its place.
+const Standard_Integer THE_NB_END_CHECKS = 8;
 
 // A plain crossing the refinement found, with the columns of the Jacobian
 // of S(u, v) - C(w) there (dS/du, dS/dv, -dC/dw).  At a tangent crossing or
@@ -924,56 +928,17 @@ void searchAlongStretch(const Standard_Real theU1, const Standard_Real theV1, co
   }
 }
 
-// The foot on the surface of theP by Gauss-Newton steps from
-// (theU, theV), kept within [theU1, theU2] x [theV1, theV2], and theP's
-// offset from the foot along the surface's normal there (Su x Sv): false
-// when the steps do not settle within a millionth of the domain or the
-// foot's normal is null.
-Standard_Boolean endSide(const Handle(Adaptor3d_HSurface)& theS, const gp_XYZ& theP, const Standard_Real theU1,
-                         const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2,
-                         Standard_Real& theU, Standard_Real& theV, gp_XYZ& theOffset)
-{
-  const Standard_Real aULo = std::min(theU1, theU2), aUHi = std::max(theU1, theU2);
-  const Standard_Real aVLo = std::min(theV1, theV2), aVHi = std::max(theV1, theV2);
-  for (Standard_Integer anIter = 0; anIter < 8; ++anIter)
-  {
-    gp_Pnt aS;
-    gp_Vec aDU, aDV;
-    SurfTool::D1(theS, theU, theV, aS, aDU, aDV);
-    const gp_XYZ        r   = aS.XYZ() - theP;
-    const Standard_Real a11 = aDU.SquareMagnitude(), a12 = aDU.Dot(aDV), a22 = aDV.SquareMagnitude();
-    const Standard_Real b1 = -aDU.XYZ().Dot(r), b2 = -aDV.XYZ().Dot(r);
-    const Standard_Real aDet = a11 * a22 - a12 * a12;
-    if (!(aDet > 1e-24 * a11 * a22))
-      return Standard_False;
-    const Standard_Real du = (b1 * a22 - b2 * a12) / aDet, dv = (a11 * b2 - a12 * b1) / aDet;
-    theU = std::min(std::max(theU + du, aULo), aUHi);
-    theV = std::min(std::max(theV + dv, aVLo), aVHi);
-    // Only the side is asked: a foot within a millionth of the domain
-    // gives it (the steps shrink slowly where the point stands far off a
-    // curved surface).
-    if (std::abs(du) <= 1e-6 * (aUHi - aULo) && std::abs(dv) <= 1e-6 * (aVHi - aVLo))
-    {
-      const gp_XYZ aN = aDU.XYZ().Crossed(aDV.XYZ());
-      if (!(aN.SquareModulus() > 0.0))
-        return Standard_False;
-      theOffset = (theP - aS.XYZ()).Dot(aN) * aN;
-      return Standard_True;
-    }
-  }
-  return Standard_False;
-}
-
 // The side of theP over the surface near (theU, theV), along its normal
 // (Su x Sv): 1 or -1 at a point S(u, v) where the part of theP - S(u, v)
 // along the normal is at least four times the part along the tangent
 // plane (the foot, close by, then lies on the same side), reached by
 // Gauss-Newton steps from (theU, theV) within [theU1, theU2] x
-// [theV1, theV2]; 0 when no such point is reached within a few steps or
-// theP lies on the surface.
+// [theV1, theV2] and left in (theU, theV); 0 when no such point is reached
+// within a few steps or theP lies on the surface.  Only the side is asked:
+// far off a curved surface the steps to the foot itself shrink slowly.
 Standard_Integer sideOver(const Handle(Adaptor3d_HSurface)& theS, const gp_XYZ& theP, const Standard_Real theU1,
                           const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2,
-                          Standard_Real theU, Standard_Real theV)
+                          Standard_Real& theU, Standard_Real& theV)
 {
   const Standard_Real aULo = std::min(theU1, theU2), aUHi = std::max(theU1, theU2);
   const Standard_Real aVLo = std::min(theV1, theV2), aVHi = std::max(theV1, theV2);
@@ -1002,29 +967,74 @@ Standard_Integer sideOver(const Handle(Adaptor3d_HSurface)& theS, const gp_XYZ& 
   return 0;
 }
 
-// Two crossings in a row along the curve, at (theU1, theV1, theW1) passing
-// the surface the way theSense1 and at (theU2, theV2, theW2) passing it the
-// other way, can leave two out between them: where a cell of the
-// polyhedron holds both, the only starts lie on its edges and are taken
-// for the crossings around.  The curve's middle between them then stands,
-// over the surface near the middle of the two, on the side it has left
-// through the first: theSearch(u1, v1, u2, v2, wLo, wHi) searches the
-// stretch [theWLo, theWHi] on either side of the middle.
+// Crossings left out in pairs, between two crossings in a row along the
+// curve that pass the surface opposite ways (or between the first or last
+// crossing and the curve's end, which stands on the side the curve reaches
+// through it): where a cell of the polyhedron holds both of a pair, the
+// only starts lie on its edges and are taken for the crossings around.
+// The curve then stands somewhere along the stretch on the other side of
+// the surface, theSide.  Its side is measured at the stretch's middle,
+// then at its quarters, from A (theUA, theVA, theWA) to B (theUB, theVB,
+// theWB); at the first on theSide, theSearch(u1, v1, u2, v2, w1, w2)
+// searches [theWFrom, w] and [w, theWTo] on either side of it, and true is
+// returned.
 template <class Search>
-void searchPairLeftOut(const Handle(Adaptor3d_HCurve)& theC, const Handle(Adaptor3d_HSurface)& theS,
-                       const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theW1,
-                       const Standard_Integer theSense1, const Standard_Real theU2, const Standard_Real theV2,
-                       const Standard_Real theW2, const Standard_Real theWLo, const Standard_Real theWHi,
-                       const Standard_Real theUa, const Standard_Real theUb, const Standard_Real theVa,
-                       const Standard_Real theVb, Search theSearch)
+Standard_Boolean searchPairLeftOut(const Handle(Adaptor3d_HCurve)& theC, const Handle(Adaptor3d_HSurface)& theS,
+                                   const Standard_Real theUA, const Standard_Real theVA, const Standard_Real theWA,
+                                   const Standard_Real theUB, const Standard_Real theVB, const Standard_Real theWB,
+                                   const Standard_Real theWFrom, const Standard_Real theWTo,
+                                   const Standard_Integer theSide, const Standard_Real theUa,
+                                   const Standard_Real theUb, const Standard_Real theVa, const Standard_Real theVb,
+                                   Search theSearch)
 {
-  const Standard_Real aWMid = 0.5 * (theW1 + theW2);
-  const Standard_Real aUMid = 0.5 * (theU1 + theU2), aVMid = 0.5 * (theV1 + theV2);
-  if (theSense1 == 0
-      || sideOver(theS, CurveTool::Value(theC, aWMid).XYZ(), theUa, theUb, theVa, theVb, aUMid, aVMid) != -theSense1)
-    return;
-  theSearch(theU1, theV1, aUMid, aVMid, theWLo, aWMid);
-  theSearch(aUMid, aVMid, theU2, theV2, aWMid, theWHi);
+  for (const Standard_Real f : {0.5, 0.25, 0.75})
+  {
+    const Standard_Real aW = theWA + f * (theWB - theWA);
+    const Standard_Real aU = theUA + f * (theUB - theUA), aV = theVA + f * (theVB - theVA);
+    Standard_Real       u = aU, v = aV;
+    if (sideOver(theS, CurveTool::Value(theC, aW).XYZ(), theUa, theUb, theVa, theVb, u, v) == theSide)
+    {
+      theSearch(theUA, theVA, aU, aV, theWFrom, aW);
+      theSearch(aU, aV, theUB, theVB, aW, theWTo);
+      return Standard_True;
+    }
+  }
+  return Standard_False;
+}
+
+// Checks the stretches of the curve between crossings in a row (theFirst,
+// in increasing W) for crossings left out: theCheck(R1, R2, isPiece, aNew)
+// searches the stretch between R1 and R2 (a piece of a stretch checked
+// before when isPiece) and appends to aNew the crossings it found there.
+// A stretch split by crossings found has its pieces checked next, in order
+// along the curve (one crossing found of three left out leaves two, one in
+// each piece); theBudget bounds the checks in all.
+template <class Cross, class Check>
+void checkStretches(const std::vector<Cross>& theFirst, const size_t theBudget, Check theCheck)
+{
+  struct Stretch
+  {
+    Cross            R1, R2;
+    Standard_Boolean IsPiece;
+  };
+  std::deque<Stretch> aStretches;
+  for (size_t k = 0; k + 1 < theFirst.size(); ++k)
+    aStretches.push_back({theFirst[k], theFirst[k + 1], Standard_False});
+  std::vector<Cross> aNew;
+  for (size_t aNb = 0; aNb < theBudget && !aStretches.empty(); ++aNb)
+  {
+    const Stretch aStretch = aStretches.front();
+    aStretches.pop_front();
+    aNew.clear();
+    theCheck(aStretch.R1, aStretch.R2, aStretch.IsPiece, aNew);
+    if (aNew.empty())
+      continue;
+    std::sort(aNew.begin(), aNew.end(), [](const Cross& theA, const Cross& theB) { return theA.W < theB.W; });
+    aStretches.push_front({aNew.back(), aStretch.R2, Standard_True});
+    for (size_t i = aNew.size() - 1; i > 0; --i)
+      aStretches.push_front({aNew[i - 1], aNew[i], Standard_True});
+    aStretches.push_front({aStretch.R1, aNew.front(), Standard_True});
+  }
 }
 
 // The start points in increasing W, then U, then V.  Runs of W each within
@@ -1615,7 +1625,19 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
     if (aFound.size() > aNb)
       std::sort(aFound.begin(), aFound.end(), byW);
   }
-  const size_t aNbFound = aFound.size();
+  // Full searches from points along the stretch of the curve from theW1 to
+  // theW2 (either way), between the surface points (theU1, theV1) and
+  // (theU2, theV2), until one finds a new root.
+  const auto searchStretch = [&](const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
+                                 const Standard_Real theV2, const Standard_Real theW1, const Standard_Real theW2) {
+    const Standard_Real theWLo = std::min(theW1, theW2), theWHi = std::max(theW1, theW2);
+    searchAlongStretch(theU1, theV1, theU2, theV2, theW1, theW2, aCellU, aCellV, U1, U2, V1, V2,
+                       [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
+                           const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
+                           const Standard_Real theVHi) {
+                         return refine(u, v, w, theULo, theUHi, theVLo, theVHi, theWLo, theWHi, Standard_False);
+                       });
+  };
   // Before the first crossing and after the last, a start passed where the
   // curve stands on the side of the surface it is to reach through that
   // crossing (or has left through it) is refined again clear of it, until
@@ -1642,83 +1664,85 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
       }
     // A crossing beyond every start, near the curve's end, leaves none on
     // the side the curve reaches through it: the side of the end itself,
-    // over its foot on the surface found from the farthest start, tells.
-    if (anOutmost == nullptr)
-      return;
-    const Standard_Real aWEnd = theSide > 0 ? theWLo : theWHi;
-    Standard_Real       aFootU = anOutmost->U, aFootV = anOutmost->V;
-    gp_XYZ              anEndSide;
-    if (endSide(Surface, CurveTool::Value(Curve, aWEnd).XYZ(), U1, U2, V1, V2, aFootU, aFootV, anEndSide)
-        && anEndSide.Dot(theR.Normal) * theR.Sense * theSide > 0.0)
+    // over the surface from the farthest start on (from the crossing when
+    // no start lies beyond it), tells.
+    const Standard_Real aWEnd = theSide > 0 ? theWLo : theWHi, aWNear = theSide > 0 ? theWHi : theWLo;
+    Standard_Real       aFootU = anOutmost ? anOutmost->U : theR.U, aFootV = anOutmost ? anOutmost->V : theR.V;
+    if (sideOver(Surface, CurveTool::Value(Curve, aWEnd).XYZ(), U1, U2, V1, V2, aFootU, aFootV) * theR.Sense * theSide
+        > 0)
     {
       // A full search from that start, then from points along the stretch
       // between the crossing and the end, over the box of the crossing and
-      // the end's foot.
-      if (!refine(anOutmost->U, anOutmost->V, anOutmost->W, anOutmost->ULo, anOutmost->UHi, anOutmost->VLo,
-                  anOutmost->VHi, std::max(anOutmost->WLo, theWLo), std::min(anOutmost->WHi, theWHi),
-                  Standard_False))
-        searchAlongStretch(theR.U, theR.V, aFootU, aFootV, theSide > 0 ? theWHi : theWLo, aWEnd, aCellU, aCellV, U1,
-                           U2, V1, V2,
-                           [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
-                               const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
-                               const Standard_Real theVHi) {
-                             return refine(u, v, w, theULo, theUHi, theVLo, theVHi, theWLo, theWHi,
-                                           Standard_False);
-                           });
+      // the point reached under the end.
+      if (anOutmost == nullptr
+          || !refine(anOutmost->U, anOutmost->V, anOutmost->W, anOutmost->ULo, anOutmost->UHi, anOutmost->VLo,
+                     anOutmost->VHi, std::max(anOutmost->WLo, theWLo), std::min(anOutmost->WHi, theWHi),
+                     Standard_False))
+        searchStretch(theR.U, theR.V, aFootU, aFootV, aWNear, aWEnd);
+      return;
     }
+    // Two crossings (or four, ...) beyond it leave the end on its side.
+    searchPairLeftOut(Curve, Surface, theR.U, theR.V, theR.W, aFootU, aFootV, aWEnd, aWNear, aWEnd,
+                      theR.Sense * theSide, U1, U2, V1, V2, searchStretch);
   };
+  // A crossing found beyond the first or the last is the new first or last,
+  // the stretch beyond it checked again (within a budget).
   {
-    const Crossing      aFirst = aFound.front();
-    const Crossing      aLast  = aFound.back();
     const Standard_Real aWMin = std::min(aW0, aW1), aWMax = std::max(aW0, aW1);
-    retryBeyond(aFirst, 1, aWMin, aFirst.W - 0.01 * (aFirst.W - aWMin));
-    retryBeyond(aLast, -1, aLast.W + 0.01 * (aWMax - aLast.W), aWMax);
+    for (Standard_Integer aNb = 0; aNb < THE_NB_END_CHECKS; ++aNb)
+    {
+      const size_t   aBefore = aFound.size();
+      const Crossing aFirst  = *std::min_element(aFound.begin(), aFound.end(), byW);
+      retryBeyond(aFirst, 1, aWMin, aFirst.W - 0.01 * (aFirst.W - aWMin));
+      if (aFound.size() == aBefore)
+        break;
+    }
+    for (Standard_Integer aNb = 0; aNb < THE_NB_END_CHECKS; ++aNb)
+    {
+      const size_t   aBefore = aFound.size();
+      const Crossing aLast   = *std::max_element(aFound.begin(), aFound.end(), byW);
+      retryBeyond(aLast, -1, aLast.W + 0.01 * (aWMax - aLast.W), aWMax);
+      if (aFound.size() == aBefore)
+        break;
+    }
   }
-  // Full searches from points along the stretch [theWLo, theWHi] of the
-  // curve between the surface points (theU1, theV1) and (theU2, theV2),
-  // until one finds a new root.
-  const auto searchStretch = [&](const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
-                                 const Standard_Real theV2, const Standard_Real theWLo, const Standard_Real theWHi) {
-    searchAlongStretch(theU1, theV1, theU2, theV2, theWLo, theWHi, aCellU, aCellV, U1, U2, V1, V2,
-                       [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
-                           const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
-                           const Standard_Real theVHi) {
-                         return refine(u, v, w, theULo, theUHi, theVLo, theVHi, theWLo, theWHi, Standard_False);
-                       });
-  };
   // Two crossings in a row that pass the surface the same way leave one out
   // between them where the curve stays over the patch: the starts passed
   // between them are refined again within that stretch of the curve, clear
-  // of both, until one finds a new root.  Two that pass it opposite ways
-  // can leave two out (searchPairLeftOut).
-  for (size_t k = 0; k + 1 < aNbFound; ++k)
-  {
-    const Crossing aR1 = aFound[k];
-    const Crossing aR2 = aFound[k + 1];
-    if (aR1.Sense == 0 || !(aR2.W - aR1.W > anEps))
-      continue;
-    const Standard_Real aClear = 0.01 * (aR2.W - aR1.W);
-    const Standard_Real aWLo = aR1.W + aClear, aWHi = aR2.W - aClear;
-    if (aR1.Sense != aR2.Sense)
-    {
-      if (aR2.Sense == -aR1.Sense)
-        searchPairLeftOut(Curve, Surface, aR1.U, aR1.V, aR1.W, aR1.Sense, aR2.U, aR2.V, aR2.W, aWLo, aWHi, U1, U2,
-                          V1, V2, searchStretch);
-      continue;
-    }
-    Standard_Boolean isFound = Standard_False;
-    for (const StartPoint* aStart : aPassed)
-      if (aStart->W > aWLo && aStart->W < aWHi
-          && refine(aStart->U, aStart->V, aStart->W, aStart->ULo, aStart->UHi, aStart->VLo, aStart->VHi,
-                    std::max(aStart->WLo, aWLo), std::min(aStart->WHi, aWHi)))
-      {
-        isFound = Standard_True;
-        break;
-      }
-    // Failing that, full searches from points along the stretch.
-    if (!isFound)
-      searchStretch(aR1.U, aR1.V, aR2.U, aR2.V, aWLo, aWHi);
-  }
+  // of both, until one finds a new root (the pieces of a stretch split by
+  // crossings found are searched along them only).  Two that pass it
+  // opposite ways can leave two out (searchPairLeftOut).
+  std::vector<Crossing> aFirst(aFound);
+  std::sort(aFirst.begin(), aFirst.end(), byW);
+  checkStretches(aFirst, 2 * aFirst.size() + 16,
+                 [&](const Crossing& aR1, const Crossing& aR2, const Standard_Boolean isPiece,
+                     std::vector<Crossing>& theNew) {
+                   if (aR1.Sense == 0 || aR2.Sense == 0 || !(aR2.W - aR1.W > anEps))
+                     return;
+                   const size_t        aBefore = aFound.size();
+                   const Standard_Real aClear  = 0.01 * (aR2.W - aR1.W);
+                   const Standard_Real aWLo = aR1.W + aClear, aWHi = aR2.W - aClear;
+                   if (aR1.Sense != aR2.Sense)
+                     searchPairLeftOut(Curve, Surface, aR1.U, aR1.V, aR1.W, aR2.U, aR2.V, aR2.W, aWLo, aWHi,
+                                       -aR1.Sense, U1, U2, V1, V2, searchStretch);
+                   else
+                   {
+                     Standard_Boolean isFound = Standard_False;
+                     if (!isPiece)
+                       for (const StartPoint* aStart : aPassed)
+                         if (aStart->W > aWLo && aStart->W < aWHi
+                             && refine(aStart->U, aStart->V, aStart->W, aStart->ULo, aStart->UHi, aStart->VLo,
+                                       aStart->VHi, std::max(aStart->WLo, aWLo), std::min(aStart->WHi, aWHi)))
+                         {
+                           isFound = Standard_True;
+                           break;
+                         }
+                     // Failing that, full searches from points along the stretch.
+                     if (!isFound)
+                       searchStretch(aR1.U, aR1.V, aR2.U, aR2.V, aWLo, aWHi);
+                   }
+                   theNew.assign(aFound.begin() + std::ptrdiff_t(aBefore), aFound.end());
+                 });
 }
 
 void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)&   Curve,
@@ -1749,9 +1773,12 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
   IntCurveSurface_TheCSFunctionOfHInter aFunc(Surface, Curve);
   IntCurveSurface_TheExactHInter        anExact(aFunc, THE_DOMAIN_TOL);
   math_FunctionSetRoot                  aSolver(anExact.Function(), 100);
+  // The crossings the searches of the stretch checked find.
+  std::vector<Plain>* aNewFound = nullptr;
   const auto searchStretch = [&](const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
-                                 const Standard_Real theV2, const Standard_Real theWLo, const Standard_Real theWHi) {
-    searchAlongStretch(theU1, theV1, theU2, theV2, theWLo, theWHi, aCellU, aCellV, U1, U2, V1, V2,
+                                 const Standard_Real theV2, const Standard_Real theW1, const Standard_Real theW2) {
+    const Standard_Real theWLo = std::min(theW1, theW2), theWHi = std::max(theW1, theW2);
+    searchAlongStretch(theU1, theV1, theU2, theV2, theW1, theW2, aCellU, aCellV, U1, U2, V1, V2,
                        [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
                            const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
                            const Standard_Real theVHi) {
@@ -1761,27 +1788,30 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
                            return Standard_False;
                          Standard_Real aSu, aSv;
                          anExact.ParameterOnSurface(aSu, aSv);
+                         const Standard_Real    aSw = anExact.ParameterOnCurve();
                          const Standard_Integer aNb = NbPoints();
-                         AppendPoint(Curve, anExact.ParameterOnCurve(), Surface, aSu, aSv);
-                         return NbPoints() > aNb;
+                         AppendPoint(Curve, aSw, Surface, aSu, aSv);
+                         if (NbPoints() == aNb)
+                           return Standard_False;
+                         FoundRoot aRoot;
+                         aNewFound->push_back(
+                             {aSu, aSv, aSw, aRoot.Init(Curve, Surface, aSu, aSv, aSw) ? aRoot.Sense() : 0});
+                         return Standard_True;
                        });
   };
-  // The points appended are not read again: the pairs are those found by
-  // the pieces.
-  for (size_t k = 0; k + 1 < aPlain.size(); ++k)
-  {
-    const Plain aR1 = aPlain[k];
-    const Plain aR2 = aPlain[k + 1];
-    if (aR1.Sense == 0 || aR2.Sense == 0 || !(aR2.W - aR1.W > anEps))
-      continue;
-    const Standard_Real aClear = 0.01 * (aR2.W - aR1.W);
-    const Standard_Real aWLo = aR1.W + aClear, aWHi = aR2.W - aClear;
-    if (aR1.Sense == aR2.Sense)
-      searchStretch(aR1.U, aR1.V, aR2.U, aR2.V, aWLo, aWHi);
-    else
-      searchPairLeftOut(Curve, Surface, aR1.U, aR1.V, aR1.W, aR1.Sense, aR2.U, aR2.V, aR2.W, aWLo, aWHi, U1, U2, V1,
-                        V2, searchStretch);
-  }
+  checkStretches(aPlain, 2 * aPlain.size() + 16,
+                 [&](const Plain& aR1, const Plain& aR2, const Standard_Boolean, std::vector<Plain>& theNew) {
+                   if (aR1.Sense == 0 || aR2.Sense == 0 || !(aR2.W - aR1.W > anEps))
+                     return;
+                   aNewFound                  = &theNew;
+                   const Standard_Real aClear = 0.01 * (aR2.W - aR1.W);
+                   const Standard_Real aWLo = aR1.W + aClear, aWHi = aR2.W - aClear;
+                   if (aR1.Sense == aR2.Sense)
+                     searchStretch(aR1.U, aR1.V, aR2.U, aR2.V, aWLo, aWHi);
+                   else
+                     searchPairLeftOut(Curve, Surface, aR1.U, aR1.V, aR1.W, aR2.U, aR2.V, aR2.W, aWLo, aWHi,
+                                       -aR1.Sense, U1, U2, V1, V2, searchStretch);
+                 });
 }
 
 void IntCurveSurface_HInter::InternalPerform(const Handle(Adaptor3d_HCurve)&           Curve,

@@ -203,7 +203,16 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
 //   where the local searches from the starts near them find nothing;
 // - two crossings within one cell of the polyhedron, the curve's polygon
 //   passing over the cell in one long segment: the only starts lie on the
-//   cell's edges and are taken for the crossings around it.
+//   cell's edges and are taken for the crossings around it;
+// - on graphs scaled down, whose polygon and polyhedron are coarser for
+//   their size: three crossings left out between two that pass the same
+//   way (the one found between splits the stretch, each piece holding one
+//   more), four between two that pass opposite ways (the middle of the
+//   stretch on the usual side, a quarter not), four beyond the last
+//   crossing (the end on the usual side), one beyond the last crossing and
+//   every start;
+// - a crossing near the end of a curve across a steep graph, where the
+//   steps to the foot under the end shrink slowly.
 TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
 {
   struct Case
@@ -231,7 +240,18 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
                               0.41687752773299469, 64.752345413821615, 0.26424166808977023, 1.0, 61},
                          Case{35, 0.5127819978948458, 2.2949503476400852, 2.7438600262340747, 3, 3, 71,
                               0.34364678821602845, 66.134600439937145, 1.963218620088131, 0.50679093854792179,
-                              64}})
+                              64},
+                         Case{59, 2.8501322632808472, 2.8887267457663417, 2.6108877809799398, 3, 3, 312,
+                              0.43505903940493956, 105.72489903290726, 1.5797157999728813, 0.057843307290868326,
+                              106},
+                         Case{55, 0.2749115204616347, 0.69537368173886738, 1.2789108057696894, 3, 3, 356,
+                              0.37464036532653244, 97.498418250101466, 5.5053001382709645, 0.078493999474361961,
+                              98},
+                         Case{60, 1.0173043659270979, 1.2191255652233992, 2.9888376971851107, 3, 3, 317,
+                              0.36316796534018558, 102.11768073220381, 5.5831263051162567, 0.0017147424506094239,
+                              102},
+                         Case{58, 1.6982829237736428, 1.6689393078689634, 1.2683865086528268, 3, 3, 346,
+                              0.3530815574839814, 37.209985621743314, 3.227963780808941, 1.0, 39}})
   {
     SCOPED_TRACE(testing::Message() << "n = " << aK.n << ", " << aK.nbPoles << " poles");
     checkEveryCrossing(aK.n, curve(aK.n, aK.nbPoles, aK.b, aK.halfWaves, aK.phase),
