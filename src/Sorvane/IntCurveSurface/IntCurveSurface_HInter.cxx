@@ -1765,7 +1765,8 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
     if (aRoot.Init(Curve, Surface, aP.U(), aP.V(), aP.W()))
       aPlain.push_back({aP.U(), aP.V(), aP.W(), aRoot.Sense()});
   }
-  std::sort(aPlain.begin(), aPlain.end(), [](const Plain& theA, const Plain& theB) { return theA.W < theB.W; });
+  const auto byW = [](const Plain& theA, const Plain& theB) { return theA.W < theB.W; };
+  std::sort(aPlain.begin(), aPlain.end(), byW);
   const Standard_Real U1 = SurfTool::FirstUParameter(Surface), U2 = SurfTool::LastUParameter(Surface);
   const Standard_Real V1 = SurfTool::FirstVParameter(Surface), V2 = SurfTool::LastVParameter(Surface);
   const Standard_Real aCellU = (U2 - U1) / THE_GRID, aCellV = (V2 - V1) / THE_GRID;
@@ -1799,6 +1800,35 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
                          return Standard_True;
                        });
   };
+  // Before the first crossing and after the last, over the whole surface:
+  // the curve's end on the side it reaches through that crossing leaves
+  // one out, the end on the other side can leave them out in pairs.  A
+  // crossing found there takes the place of the first or the last, checked
+  // again within a budget.
+  const Standard_Real aWFirst = CurveTool::FirstParameter(Curve), aWLast = CurveTool::LastParameter(Curve);
+  std::vector<Plain>  anEndNew;
+  aNewFound = &anEndNew;
+  for (const Standard_Integer aSide : {1, -1})
+    for (Standard_Integer aNb = 0; aNb < THE_NB_END_CHECKS && !aPlain.empty(); ++aNb)
+    {
+      const Plain         aR    = aSide > 0 ? aPlain.front() : aPlain.back();
+      const Standard_Real aWEnd = aSide > 0 ? aWFirst : aWLast;
+      const Standard_Real aWNear = aR.W - 0.01 * (aR.W - aWEnd);
+      if (aR.Sense == 0 || !(std::abs(aWEnd - aWNear) > anEps))
+        break;
+      Standard_Real aFootU = aR.U, aFootV = aR.V;
+      anEndNew.clear();
+      if (sideOver(Surface, CurveTool::Value(Curve, aWEnd).XYZ(), U1, U2, V1, V2, aFootU, aFootV) * aR.Sense * aSide
+          > 0)
+        searchStretch(aR.U, aR.V, aFootU, aFootV, aWNear, aWEnd);
+      else
+        searchPairLeftOut(Curve, Surface, aR.U, aR.V, aR.W, aFootU, aFootV, aWEnd, aWNear, aWEnd, aR.Sense * aSide,
+                          U1, U2, V1, V2, searchStretch);
+      if (anEndNew.empty())
+        break;
+      aPlain.insert(aPlain.end(), anEndNew.begin(), anEndNew.end());
+      std::sort(aPlain.begin(), aPlain.end(), byW);
+    }
   checkStretches(aPlain, 2 * aPlain.size() + 16,
                  [&](const Plain& aR1, const Plain& aR2, const Standard_Boolean, std::vector<Plain>& theNew) {
                    if (aR1.Sense == 0 || aR2.Sense == 0 || !(aR2.W - aR1.W > anEps))

@@ -210,7 +210,8 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
 //   more), four between two that pass opposite ways (the middle of the
 //   stretch on the usual side, a quarter not), four beyond the last
 //   crossing (the end on the usual side), one beyond the last crossing and
-//   every start;
+//   every start, one before the first crossing of a graph cut into patches
+//   (the patch under the curve's start finds none of its own);
 // - a crossing near the end of a curve across a steep graph, where the
 //   steps to the foot under the end shrink slowly.
 TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
@@ -251,7 +252,9 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
                               0.36316796534018558, 102.11768073220381, 5.5831263051162567, 0.0017147424506094239,
                               102},
                          Case{58, 1.6982829237736428, 1.6689393078689634, 1.2683865086528268, 3, 3, 346,
-                              0.3530815574839814, 37.209985621743314, 3.227963780808941, 1.0, 39}})
+                              0.3530815574839814, 37.209985621743314, 3.227963780808941, 1.0, 39},
+                         Case{43, 1.2889894249926475, 2.303898017132834, 2.9403485536528304, 2, 4, 112,
+                              1.122900392561994, 69.551345802938883, 1.3034139276802885, 0.060814122113211994, 70}})
   {
     SCOPED_TRACE(testing::Message() << "n = " << aK.n << ", " << aK.nbPoles << " poles");
     checkEveryCrossing(aK.n, curve(aK.n, aK.nbPoles, aK.b, aK.halfWaves, aK.phase),
