@@ -101,5 +101,14 @@ void BM_WavyCurveAcrossWavyGraph(benchmark::State& theState)
                            Handle(Geom_Surface)(IntCurveSurfaceWavyGraph::surface(n)));
 }
 BENCHMARK(BM_WavyCurveAcrossWavyGraph)->Arg(10)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
+
+// The same graph of degree 2 across: a patch at each of its knots.
+void BM_WavyCurveAcrossWavyGraphOfPatches(benchmark::State& theState)
+{
+  const int n = int(theState.range(0));
+  intersect<GeomAPI_IntCS>(theState, Handle(Geom_Curve)(IntCurveSurfaceWavyGraph::curve(n)),
+                           Handle(Geom_Surface)(IntCurveSurfaceWavyGraph::surface(n, 1.0, 1.7, 1.3, 2, 3)));
+}
+BENCHMARK(BM_WavyCurveAcrossWavyGraphOfPatches)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 } // namespace
 

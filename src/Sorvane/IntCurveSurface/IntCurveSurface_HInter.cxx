@@ -934,14 +934,17 @@ void searchAlongStretch(const Standard_Real theU1, const Standard_Real theV1, co
 // plane (the foot, close by, then lies on the same side), reached by
 // Gauss-Newton steps from (theU, theV) within [theU1, theU2] x
 // [theV1, theV2] and left in (theU, theV); 0 when no such point is reached
-// within a few steps or theP lies on the surface.  Only the side is asked:
-// far off a curved surface the steps to the foot itself shrink slowly.
+// within a few steps, when the steps are held at the domain's border (theP
+// stands beyond it, over another piece or none), or when theP lies on the
+// surface.  Only the side is asked: far off a curved surface the steps to
+// the foot itself shrink slowly.
 Standard_Integer sideOver(const Handle(Adaptor3d_HSurface)& theS, const gp_XYZ& theP, const Standard_Real theU1,
                           const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2,
                           Standard_Real& theU, Standard_Real& theV)
 {
   const Standard_Real aULo = std::min(theU1, theU2), aUHi = std::max(theU1, theU2);
   const Standard_Real aVLo = std::min(theV1, theV2), aVHi = std::max(theV1, theV2);
+  Standard_Boolean    isHeld = Standard_False;
   for (Standard_Integer anIter = 0; anIter < 8; ++anIter)
   {
     gp_Pnt aS;
@@ -955,14 +958,16 @@ Standard_Integer sideOver(const Handle(Adaptor3d_HSurface)& theS, const gp_XYZ& 
     // r = rn N / |N| + rt: the side is told where |rt| <= |rn| / 4.
     const Standard_Real rnN = r.Dot(aN), rn2 = rnN * rnN / aN2, rt2 = r.SquareModulus() - rn2;
     if (16.0 * rt2 <= rn2)
-      return rnN > 0.0 ? 1 : rnN < 0.0 ? -1 : 0;
+      return isHeld ? 0 : rnN > 0.0 ? 1 : rnN < 0.0 ? -1 : 0;
     const Standard_Real a11 = aDU.SquareMagnitude(), a12 = aDU.Dot(aDV), a22 = aDV.SquareMagnitude();
     const Standard_Real b1 = aDU.XYZ().Dot(r), b2 = aDV.XYZ().Dot(r);
     const Standard_Real aDet = a11 * a22 - a12 * a12;
     if (!(aDet > 1e-24 * a11 * a22))
       return 0;
-    theU = std::min(std::max(theU + (b1 * a22 - b2 * a12) / aDet, aULo), aUHi);
-    theV = std::min(std::max(theV + (a11 * b2 - a12 * b1) / aDet, aVLo), aVHi);
+    const Standard_Real u = theU + (b1 * a22 - b2 * a12) / aDet, v = theV + (a11 * b2 - a12 * b1) / aDet;
+    isHeld = !(u >= aULo && u <= aUHi && v >= aVLo && v <= aVHi);
+    theU   = std::min(std::max(u, aULo), aUHi);
+    theV   = std::min(std::max(v, aVLo), aVHi);
   }
   return 0;
 }
@@ -1335,13 +1340,25 @@ void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)& Curve, cons
     aTabV(1) = SurfTool::FirstVParameter(Surface);
     aTabV(2) = SurfTool::LastVParameter(Surface);
   }
-  for (Standard_Integer iu = aTabU.Lower(); iu < aTabU.Upper(); iu++)
-    for (Standard_Integer iv = aTabV.Lower(); iv < aTabV.Upper(); iv++)
-      Perform(Curve, Surface, aTabU(iu), aTabV(iv), aTabU(iu + 1), aTabV(iv + 1));
   // Each patch and each of the curve's polygons checks its own crossings
-  // for one left out; two in a row found on different ones are checked
-  // here, on the whole surface.
-  if ((aNbU > 1 || aNbV > 1 || CurveTool::NbIntervals(Curve, GeomAbs_C2) > 1) && usesPolygons(Surface))
+  // for one left out; two in a row found on different ones, and the
+  // stretches before the first and after the last, are checked here, on
+  // the whole surface.
+  const Standard_Boolean isPieceWise =
+      (aNbU > 1 || aNbV > 1 || CurveTool::NbIntervals(Curve, GeomAbs_C2) > 1) && usesPolygons(Surface);
+  {
+    // Set while the pieces are intersected, whatever way that ends.
+    struct PieceWise
+    {
+      Standard_Boolean& Flag;
+      ~PieceWise() { Flag = Standard_False; }
+    } aGuard{myIsPieceWise};
+    myIsPieceWise = isPieceWise;
+    for (Standard_Integer iu = aTabU.Lower(); iu < aTabU.Upper(); iu++)
+      for (Standard_Integer iv = aTabV.Lower(); iv < aTabV.Upper(); iv++)
+        Perform(Curve, Surface, aTabU(iu), aTabV(iv), aTabU(iu + 1), aTabV(iv + 1));
+  }
+  if (isPieceWise)
     searchAcrossPieces(Curve, Surface);
 }
 
@@ -1630,12 +1647,12 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   // (theU2, theV2), until one finds a new root.
   const auto searchStretch = [&](const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
                                  const Standard_Real theV2, const Standard_Real theW1, const Standard_Real theW2) {
-    const Standard_Real theWLo = std::min(theW1, theW2), theWHi = std::max(theW1, theW2);
+    const Standard_Real aWLo = std::min(theW1, theW2), aWHi = std::max(theW1, theW2);
     searchAlongStretch(theU1, theV1, theU2, theV2, theW1, theW2, aCellU, aCellV, U1, U2, V1, V2,
                        [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
                            const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
                            const Standard_Real theVHi) {
-                         return refine(u, v, w, theULo, theUHi, theVLo, theVHi, theWLo, theWHi, Standard_False);
+                         return refine(u, v, w, theULo, theUHi, theVLo, theVHi, aWLo, aWHi, Standard_False);
                        });
   };
   // Before the first crossing and after the last, a start passed where the
@@ -1665,7 +1682,10 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
     // A crossing beyond every start, near the curve's end, leaves none on
     // the side the curve reaches through it: the side of the end itself,
     // over the surface from the farthest start on (from the crossing when
-    // no start lies beyond it), tells.
+    // no start lies beyond it), tells.  On a piece, the end lies over
+    // another: the whole surface is checked there afterwards.
+    if (myIsPieceWise)
+      return;
     const Standard_Real aWEnd = theSide > 0 ? theWLo : theWHi, aWNear = theSide > 0 ? theWHi : theWLo;
     Standard_Real       aFootU = anOutmost ? anOutmost->U : theR.U, aFootV = anOutmost ? anOutmost->V : theR.V;
     if (sideOver(Surface, CurveTool::Value(Curve, aWEnd).XYZ(), U1, U2, V1, V2, aFootU, aFootV) * theR.Sense * theSide
@@ -1750,23 +1770,26 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
 {
   if (NbSegments() > 0 || NbPoints() < 2)
     return;
-  // The plain crossings found, in increasing W, with the way the curve
-  // passes the surface.
-  struct Plain
+  // The crossings found that pass the surface a known way (a tangent one
+  // tells nothing), in increasing W, with that way.
+  struct Passing
   {
     Standard_Real    U, V, W;
     Standard_Integer Sense;
   };
-  std::vector<Plain> aPlain;
+  std::vector<Passing> aPassing;
   for (Standard_Integer i = 1; i <= NbPoints(); ++i)
   {
     const IntCurveSurface_IntersectionPoint& aP = Point(i);
     FoundRoot                                aRoot;
-    if (aRoot.Init(Curve, Surface, aP.U(), aP.V(), aP.W()))
-      aPlain.push_back({aP.U(), aP.V(), aP.W(), aRoot.Sense()});
+    // Init sets the columns whether or not the root is a plain crossing:
+    // one at a small angle passes the surface a known way too.
+    aRoot.Init(Curve, Surface, aP.U(), aP.V(), aP.W());
+    if (aRoot.Sense() != 0)
+      aPassing.push_back({aP.U(), aP.V(), aP.W(), aRoot.Sense()});
   }
-  const auto byW = [](const Plain& theA, const Plain& theB) { return theA.W < theB.W; };
-  std::sort(aPlain.begin(), aPlain.end(), byW);
+  const auto byW = [](const Passing& theA, const Passing& theB) { return theA.W < theB.W; };
+  std::sort(aPassing.begin(), aPassing.end(), byW);
   const Standard_Real U1 = SurfTool::FirstUParameter(Surface), U2 = SurfTool::LastUParameter(Surface);
   const Standard_Real V1 = SurfTool::FirstVParameter(Surface), V2 = SurfTool::LastVParameter(Surface);
   const Standard_Real aCellU = (U2 - U1) / THE_GRID, aCellV = (V2 - V1) / THE_GRID;
@@ -1775,15 +1798,15 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
   IntCurveSurface_TheExactHInter        anExact(aFunc, THE_DOMAIN_TOL);
   math_FunctionSetRoot                  aSolver(anExact.Function(), 100);
   // The crossings the searches of the stretch checked find.
-  std::vector<Plain>* aNewFound = nullptr;
+  std::vector<Passing>* aNewFound = nullptr;
   const auto searchStretch = [&](const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
                                  const Standard_Real theV2, const Standard_Real theW1, const Standard_Real theW2) {
-    const Standard_Real theWLo = std::min(theW1, theW2), theWHi = std::max(theW1, theW2);
+    const Standard_Real aWLo = std::min(theW1, theW2), aWHi = std::max(theW1, theW2);
     searchAlongStretch(theU1, theV1, theU2, theV2, theW1, theW2, aCellU, aCellV, U1, U2, V1, V2,
                        [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
                            const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
                            const Standard_Real theVHi) {
-                         anExact.Perform(u, v, w, aSolver, theULo, theUHi, theVLo, theVHi, theWLo, theWHi,
+                         anExact.Perform(u, v, w, aSolver, theULo, theUHi, theVLo, theVHi, aWLo, aWHi,
                                          Standard_False);
                          if (!anExact.IsDone() || anExact.IsEmpty())
                            return Standard_False;
@@ -1795,8 +1818,8 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
                          if (NbPoints() == aNb)
                            return Standard_False;
                          FoundRoot aRoot;
-                         aNewFound->push_back(
-                             {aSu, aSv, aSw, aRoot.Init(Curve, Surface, aSu, aSv, aSw) ? aRoot.Sense() : 0});
+                         aRoot.Init(Curve, Surface, aSu, aSv, aSw);
+                         aNewFound->push_back({aSu, aSv, aSw, aRoot.Sense()});
                          return Standard_True;
                        });
   };
@@ -1806,12 +1829,12 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
   // crossing found there takes the place of the first or the last, checked
   // again within a budget.
   const Standard_Real aWFirst = CurveTool::FirstParameter(Curve), aWLast = CurveTool::LastParameter(Curve);
-  std::vector<Plain>  anEndNew;
+  std::vector<Passing>  anEndNew;
   aNewFound = &anEndNew;
   for (const Standard_Integer aSide : {1, -1})
-    for (Standard_Integer aNb = 0; aNb < THE_NB_END_CHECKS && !aPlain.empty(); ++aNb)
+    for (Standard_Integer aNb = 0; aNb < THE_NB_END_CHECKS && !aPassing.empty(); ++aNb)
     {
-      const Plain         aR    = aSide > 0 ? aPlain.front() : aPlain.back();
+      const Passing         aR    = aSide > 0 ? aPassing.front() : aPassing.back();
       const Standard_Real aWEnd = aSide > 0 ? aWFirst : aWLast;
       const Standard_Real aWNear = aR.W - 0.01 * (aR.W - aWEnd);
       if (aR.Sense == 0 || !(std::abs(aWEnd - aWNear) > anEps))
@@ -1826,11 +1849,11 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
                           U1, U2, V1, V2, searchStretch);
       if (anEndNew.empty())
         break;
-      aPlain.insert(aPlain.end(), anEndNew.begin(), anEndNew.end());
-      std::sort(aPlain.begin(), aPlain.end(), byW);
+      aPassing.insert(aPassing.end(), anEndNew.begin(), anEndNew.end());
+      std::sort(aPassing.begin(), aPassing.end(), byW);
     }
-  checkStretches(aPlain, 2 * aPlain.size() + 16,
-                 [&](const Plain& aR1, const Plain& aR2, const Standard_Boolean, std::vector<Plain>& theNew) {
+  checkStretches(aPassing, 2 * aPassing.size() + 16,
+                 [&](const Passing& aR1, const Passing& aR2, const Standard_Boolean, std::vector<Passing>& theNew) {
                    if (aR1.Sense == 0 || aR2.Sense == 0 || !(aR2.W - aR1.W > anEps))
                      return;
                    aNewFound                  = &theNew;

@@ -144,10 +144,9 @@ private:
                            const IntCurveSurface_TheInterferenceOfHInter& Interference, const Standard_Real U1,
                            const Standard_Real V1, const Standard_Real U2, const Standard_Real V2);
 
-  // Two plain crossings in a row along the curve that pass the surface the
-  // same way, found on different patches or polygons, leave one out between
-  // them where the curve stays over the surface: full searches from points
-  // along that stretch of the curve, over the whole surface.
+  // Crossings in a row along the curve found on different patches or
+  // polygons, and the stretches before the first and after the last, are
+  // checked for crossings left out between them, over the whole surface.
   void searchAcrossPieces(const Handle(Adaptor3d_HCurve)& Curve, const Handle(Adaptor3d_HSurface)& Surface);
 
   // A circle, ellipse, parabola or hyperbola: closed form against a plane
@@ -180,6 +179,12 @@ private:
   // bounded curve.
   void narrowInfiniteBounds(const Handle(Adaptor3d_HSurface)& Surface, const Bnd_Box& CurveBox, Standard_Real& U1,
                             Standard_Real& V1, Standard_Real& U2, Standard_Real& V2);
+
+  // While the patches and polygons of a surface and curve cut into pieces
+  // are intersected one by one: the stretches before a piece's first
+  // crossing and after its last lie over other pieces, and the whole
+  // surface is checked there afterwards (searchAcrossPieces).
+  Standard_Boolean myIsPieceWise = Standard_False;
 };
 
 #endif

@@ -213,7 +213,11 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
 //   every start, one before the first crossing of a graph cut into patches
 //   (the patch under the curve's start finds none of its own);
 // - a crossing near the end of a curve across a steep graph, where the
-//   steps to the foot under the end shrink slowly.
+//   steps to the foot under the end shrink slowly;
+// - a crossing at 1.8e-3 along the curve from one at a small angle, on a
+//   graph of degree 1 across (a patch at each knot): the check across the
+//   patches left the one at a small angle out, and the two around them
+//   pass the surface opposite ways.
 TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
 {
   struct Case
@@ -254,7 +258,9 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
                          Case{58, 1.6982829237736428, 1.6689393078689634, 1.2683865086528268, 3, 3, 346,
                               0.3530815574839814, 37.209985621743314, 3.227963780808941, 1.0, 39},
                          Case{43, 1.2889894249926475, 2.303898017132834, 2.9403485536528304, 2, 4, 112,
-                              1.122900392561994, 69.551345802938883, 1.3034139276802885, 0.060814122113211994, 70}})
+                              1.122900392561994, 69.551345802938883, 1.3034139276802885, 0.060814122113211994, 70},
+                         Case{36, 2.9658093238044003, 0.88187841762727592, 2.5106495012550227, 2, 1, 243,
+                              1.9535341809550435, 62.694389285945839, 4.9964899929242979, 1.0, 60}})
   {
     SCOPED_TRACE(testing::Message() << "n = " << aK.n << ", " << aK.nbPoles << " poles");
     checkEveryCrossing(aK.n, curve(aK.n, aK.nbPoles, aK.b, aK.halfWaves, aK.phase),
