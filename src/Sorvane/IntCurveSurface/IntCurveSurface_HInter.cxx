@@ -46,6 +46,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -68,6 +69,15 @@ Standard_Boolean isQuadric(const GeomAbs_SurfaceType theType)
 {
   return theType == GeomAbs_Plane || theType == GeomAbs_Cylinder || theType == GeomAbs_Cone
          || theType == GeomAbs_Sphere;
+}
+
+// Lines and conics: the intersection takes them through their closed forms
+// against the surface first (PerformConicSurf), not through the polygons
+// of a curve.
+Standard_Boolean isConic(const GeomAbs_CurveType theType)
+{
+  return theType == GeomAbs_Line || theType == GeomAbs_Circle || theType == GeomAbs_Ellipse
+         || theType == GeomAbs_Parabola || theType == GeomAbs_Hyperbola;
 }
 
 // Whether the intersection of a surface of this type with a curve goes
@@ -1240,10 +1250,9 @@ void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurf
   theSegments.Get(anIndex, theStart.WLo, theStart.WHi);
 }
 
-// The polygon of a curve on the sample parameters of each of its C2
+// The polygons of a curve on the sample parameters of each of its C2
 // intervals (one interval when the curve has no inner break).
-template <class Func>
-void forEachCurvePolygon(const Handle(Adaptor3d_HCurve)& theC, Func theFunc)
+std::vector<std::unique_ptr<IntCurveSurface_ThePolygonOfHInter>> curvePolygons(const Handle(Adaptor3d_HCurve)& theC)
 {
   const Standard_Integer aNbInt = CurveTool::NbIntervals(theC, GeomAbs_C2);
   TColStd_Array1OfReal   aBounds(1, std::max(aNbInt, 1) + 1);
@@ -1254,13 +1263,14 @@ void forEachCurvePolygon(const Handle(Adaptor3d_HCurve)& theC, Func theFunc)
     aBounds(1) = CurveTool::FirstParameter(theC);
     aBounds(2) = CurveTool::LastParameter(theC);
   }
+  std::vector<std::unique_ptr<IntCurveSurface_ThePolygonOfHInter>> aPolygons;
   for (Standard_Integer i = aBounds.Lower(); i < aBounds.Upper(); i++)
   {
     Handle(TColStd_HArray1OfReal) aPars;
     CurveTool::SamplePars(theC, aBounds(i), aBounds(i + 1), 0.1, 10, aPars);
-    const IntCurveSurface_ThePolygonOfHInter aPolygon(theC, aPars->Array1());
-    theFunc(aPolygon);
+    aPolygons.push_back(std::make_unique<IntCurveSurface_ThePolygonOfHInter>(theC, aPars->Array1()));
   }
+  return aPolygons;
 }
 
 // The topological tool of a B-spline patch whose sampling evaluates its
@@ -1354,9 +1364,18 @@ void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)& Curve, cons
       ~PieceWise() { Flag = Standard_False; }
     } aGuard{myIsPieceWise};
     myIsPieceWise = isPieceWise;
+    // A curve met by polygons is sampled once for all the patches.
+    std::vector<std::unique_ptr<IntCurveSurface_ThePolygonOfHInter>> aPolygons;
+    if (!isConic(CurveTool::GetType(Curve)) && !isQuadric(SurfTool::GetType(Surface)))
+      aPolygons = curvePolygons(Curve);
     for (Standard_Integer iu = aTabU.Lower(); iu < aTabU.Upper(); iu++)
       for (Standard_Integer iv = aTabV.Lower(); iv < aTabV.Upper(); iv++)
-        Perform(Curve, Surface, aTabU(iu), aTabV(iv), aTabU(iu + 1), aTabV(iv + 1));
+      {
+        if (aPolygons.empty())
+          Perform(Curve, Surface, aTabU(iu), aTabV(iv), aTabU(iu + 1), aTabV(iv + 1));
+        for (const auto& aPolygon : aPolygons)
+          InternalPerform(Curve, *aPolygon, Surface, aTabU(iu), aTabV(iv), aTabU(iu + 1), aTabV(iv + 1));
+      }
   }
   if (isPieceWise)
     searchAcrossPieces(Curve, Surface);
@@ -1391,9 +1410,8 @@ void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)& Curve, cons
     InternalPerformCurveQuadric(Curve, Surface);
     return;
   }
-  forEachCurvePolygon(Curve, [&](const IntCurveSurface_ThePolygonOfHInter& thePolygon) {
-    InternalPerform(Curve, thePolygon, Surface, U1, V1, U2, V2);
-  });
+  for (const auto& aPolygon : curvePolygons(Curve))
+    InternalPerform(Curve, *aPolygon, Surface, U1, V1, U2, V2);
 }
 
 void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)&           Curve,
