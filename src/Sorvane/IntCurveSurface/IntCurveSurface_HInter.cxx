@@ -1304,7 +1304,7 @@ protected:
       const char* aToDo = &theToDo[j * aNbU];
       if (std::find(aToDo, aToDo + aNbU, 1) == aToDo + aNbU)
         continue;
-      myGrid.Row(aBV, j, aRow);
+      myGrid.Row(aBV, j, aBU, aRow);
       for (size_t i = 0; i < aNbU; ++i)
         if (aToDo[i])
           thePnts[j * aNbU + i] = myGrid.Value(aRow, aBU, i);
@@ -1315,6 +1315,20 @@ protected:
 private:
   const IntCurveSurface_SurfaceGrid& myGrid;
 };
+
+// Of 10 samples over [theFirst, theLast], the share of [theLo, theHi], at
+// least 3: a patch is cut at least once each way.  (The polyhedron's
+// deflection is read at its triangles' middles, which see 4/9 of the twist
+// of a cell of a bilinear patch: two close crossings of a patch left whole
+// fell in that gap.)
+Standard_Integer minSamplesOfShare(const Standard_Real theLo, const Standard_Real theHi, const Standard_Real theFirst,
+                                   const Standard_Real theLast)
+{
+  const Standard_Real aShare = (theHi - theLo) / (theLast - theFirst);
+  if (!(aShare < 1.0))
+    return 10;
+  return std::max(3, Standard_Integer(std::ceil(10.0 * aShare - 1e-9)));
+}
 
 void clampedSampleCounts(const Handle(Adaptor3d_HSurface)& theS, const Standard_Real theU1,
                          const Standard_Real theV1, const Standard_Real theU2, const Standard_Real theV2,
@@ -1360,14 +1374,27 @@ void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)& Curve, cons
     // Set while the pieces are intersected, whatever way that ends.
     struct PieceWise
     {
-      Standard_Boolean& Flag;
-      ~PieceWise() { Flag = Standard_False; }
-    } aGuard{myIsPieceWise};
+      IntCurveSurface_HInter& Inter;
+      ~PieceWise()
+      {
+        Inter.myIsPieceWise  = Standard_False;
+        Inter.myPatchGrid    = nullptr;
+        Inter.myPatchSurface = nullptr;
+      }
+    } aGuard{*this};
     myIsPieceWise = isPieceWise;
-    // A curve met by polygons is sampled once for all the patches.
+    // A curve met by polygons is sampled once for all the patches, and a
+    // B-spline surface of several patches gets one grid evaluator.
     std::vector<std::unique_ptr<IntCurveSurface_ThePolygonOfHInter>> aPolygons;
     if (!isConic(CurveTool::GetType(Curve)) && !isQuadric(SurfTool::GetType(Surface)))
       aPolygons = curvePolygons(Curve);
+    std::unique_ptr<IntCurveSurface_SurfaceGrid> aGrid;
+    if (!aPolygons.empty() && (aNbU > 1 || aNbV > 1) && SurfTool::GetType(Surface) == GeomAbs_BSplineSurface)
+    {
+      aGrid.reset(new IntCurveSurface_SurfaceGrid(Surface));
+      myPatchGrid    = aGrid.get();
+      myPatchSurface = Surface.get();
+    }
     for (Standard_Integer iu = aTabU.Lower(); iu < aTabU.Upper(); iu++)
       for (Standard_Integer iv = aTabV.Lower(); iv < aTabV.Upper(); iv++)
       {
@@ -1900,10 +1927,23 @@ void IntCurveSurface_HInter::InternalPerform(const Handle(Adaptor3d_HCurve)&    
   {
     Handle(Adaptor3d_HSurface) aTrimmed = SurfTool::UTrim(Surface, U1, U2, 1e-9);
     aTrimmed                            = SurfTool::VTrim(aTrimmed, V1, V2, 1e-9);
-    // One grid evaluator for the sampling and the polyhedron's deflection.
-    const IntCurveSurface_SurfaceGrid aGrid(Surface);
-    Handle(Adaptor3d_TopolTool)       aTool = new GridTopolTool(aTrimmed, aGrid);
-    aTool->SamplePnts(0.1, 10, 10);
+    // One grid evaluator for the sampling and the polyhedron's deflection
+    // (that of the whole surface when it is cut into patches).
+    std::unique_ptr<IntCurveSurface_SurfaceGrid> anOwnGrid;
+    if (myPatchGrid == nullptr || myPatchSurface != Surface.get())
+      anOwnGrid.reset(new IntCurveSurface_SurfaceGrid(Surface));
+    const IntCurveSurface_SurfaceGrid& aGrid = anOwnGrid ? *anOwnGrid : *myPatchGrid;
+    Handle(Adaptor3d_TopolTool)        aTool = new GridTopolTool(aTrimmed, aGrid);
+    // At least 10 samples a direction over the surface: a patch of the
+    // surface cut into patches takes its share of them (the sampling still
+    // refines it as its deflection needs).
+    Standard_Integer aNUMin = 10, aNVMin = 10;
+    if (myIsPieceWise)
+    {
+      aNUMin = minSamplesOfShare(U1, U2, SurfTool::FirstUParameter(Surface), SurfTool::LastUParameter(Surface));
+      aNVMin = minSamplesOfShare(V1, V2, SurfTool::FirstVParameter(Surface), SurfTool::LastVParameter(Surface));
+    }
+    aTool->SamplePnts(0.1, aNUMin, aNVMin);
     const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(Surface, *aTool, &aGrid);
     InternalPerform(Curve, Polygon, Surface, aPolyhedron, U1, V1, U2, V2);
     return;

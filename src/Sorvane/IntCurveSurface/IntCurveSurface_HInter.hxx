@@ -34,6 +34,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 
+class IntCurveSurface_SurfaceGrid;
+
 class Bnd_Box;
 class Bnd_BoundSortBox;
 class IntAna_IntConicQuad;
@@ -185,6 +187,10 @@ private:
   // crossing and after its last lie over other pieces, and the whole
   // surface is checked there afterwards (searchAcrossPieces).
   Standard_Boolean myIsPieceWise = Standard_False;
+  // Meanwhile, the grid evaluator of that surface, made once for all its
+  // patches (null when there is none), and the surface it was made on.
+  const IntCurveSurface_SurfaceGrid* myPatchGrid    = nullptr;
+  const Adaptor3d_HSurface*          myPatchSurface = nullptr;
 };
 
 #endif

@@ -108,14 +108,21 @@ void IntCurveSurface_SurfaceGrid::Compute(const Standard_Boolean theIsU, const S
   theBases.N.resize(theNb * size_t(p + 1));
   theBases.First.resize(theNb);
   const Standard_Real* K = aD.Flat.data();
+  theBases.FirstPole     = aD.NbPoles;
+  theBases.EndPole       = 0;
+  // The span [K[s], K[s + 1]) holding the parameter among the spans of the
+  // poles' range [K[p], K[NbPoles]] (the end spans beyond), and the non-zero
+  // basis functions there.  Parameters mostly come in order: an inner span
+  // that holds the next one is the one the search would find.
+  Standard_Integer s = -1;
   for (size_t k = 0; k < theNb; ++k)
   {
-    // The span [K[s], K[s + 1]) holding the parameter among the spans of
-    // the poles' range [K[p], K[NbPoles]] (the end spans beyond), and the
-    // non-zero basis functions there.
-    const Standard_Integer s = BSplCLib_LocalBasis::LocateSpan(K, p, aD.NbPoles - 1, theParams[k]);
+    if (!(s >= p && s < aD.NbPoles - 1 && K[s] <= theParams[k] && theParams[k] < K[s + 1]))
+      s = BSplCLib_LocalBasis::LocateSpan(K, p, aD.NbPoles - 1, theParams[k]);
     BSplCLib_LocalBasis::Values(theParams[k], p, K + s - p + 1, &theBases.N[k * size_t(p + 1)]);
     theBases.First[k] = s - p;
+    theBases.FirstPole = std::min(theBases.FirstPole, s - p);
+    theBases.EndPole   = std::max(theBases.EndPole, s + 1);
   }
 }
 
@@ -134,26 +141,50 @@ gp_Pnt IntCurveSurface_SurfaceGrid::Value(const Bases& theU, const size_t theI, 
   return combine(&theU.N[theI * size_t(aOrdU)], aOrdU, aR);
 }
 
-void IntCurveSurface_SurfaceGrid::Row(const Bases& theV, const size_t theJ, std::vector<Standard_Real>& theRow) const
+void IntCurveSurface_SurfaceGrid::Row(const Bases& theV, const size_t theJ, const Bases& theU,
+                                      std::vector<Standard_Real>& theRow) const
 {
   const Standard_Integer aOrdV = theV.Order;
   const Standard_Real*   NV    = &theV.N[theJ * size_t(aOrdV)];
   const size_t           aRow  = 4 * size_t(myV.NbPoles);
   const Standard_Real*   aQ0   = &myPoles[4 * size_t(theV.First[theJ])];
   theRow.resize(4 * size_t(myU.NbPoles));
-  Standard_Real* aR = theRow.data();
+  const Standard_Integer aFirst = theU.FirstPole, anEnd = std::min(theU.EndPole, myU.NbPoles);
+  Standard_Real*         aR     = theRow.data() + 4 * size_t(std::max(aFirst, 0));
   if (myIsRational)
   {
-    for (Standard_Integer i = 0; i < myU.NbPoles; ++i)
-      rowPole(aQ0 + size_t(i) * aRow, NV, aOrdV, aR + 4 * size_t(i));
+    for (Standard_Integer i = aFirst; i < anEnd; ++i)
+      rowPole(aQ0 + size_t(i) * aRow, NV, aOrdV, aR + 4 * size_t(i - aFirst));
     return;
   }
   // Without weights, rowPole's sums written in place: one test of the
   // kind for the row.
-  for (Standard_Integer i = 0; i < myU.NbPoles; ++i, aR += 4)
+  for (Standard_Integer i = aFirst; i < anEnd; ++i, aR += 4)
   {
     sum3(NV, aOrdV, aQ0 + size_t(i) * aRow, aR[0], aR[1], aR[2]);
     aR[3] = 1.0;
+  }
+}
+
+void IntCurveSurface_SurfaceGrid::Column(const Bases& theU, const size_t theI, const Bases& theV,
+                                         std::vector<Standard_Real>& theColumn) const
+{
+  const Standard_Integer aOrdU  = theU.Order;
+  const Standard_Real*   NU     = &theU.N[theI * size_t(aOrdU)];
+  const size_t           aRow   = 4 * size_t(myV.NbPoles);
+  const Standard_Real*   aQ0    = &myPoles[size_t(theU.First[theI]) * aRow];
+  const Standard_Integer aFirst = std::max(theV.FirstPole, 0), anEnd = std::min(theV.EndPole, myV.NbPoles);
+  theColumn.resize(aRow);
+  for (Standard_Integer j = aFirst; j < anEnd; ++j)
+  {
+    const Standard_Real* aQ = aQ0 + 4 * size_t(j);
+    Standard_Real        c[4] = {0.0, 0.0, 0.0, 0.0};
+    for (Standard_Integer a = 0; a < aOrdU; ++a, aQ += aRow)
+      for (int k = 0; k < 4; ++k)
+        c[k] += NU[a] * aQ[k];
+    if (!myIsRational)
+      c[3] = 1.0;
+    std::copy(c, c + 4, &theColumn[4 * size_t(j)]);
   }
 }
 

@@ -33,6 +33,8 @@ public:
     Standard_Integer           Order = 0;
     std::vector<Standard_Real> N;
     std::vector<int>           First;
+    // The poles that some parameter weighs: from FirstPole to EndPole - 1.
+    Standard_Integer FirstPole = 0, EndPole = 0;
   };
 
   Standard_EXPORT explicit IntCurveSurface_SurfaceGrid(const Handle(Adaptor3d_HSurface)& theS);
@@ -47,9 +49,19 @@ public:
   Standard_EXPORT gp_Pnt Value(const Bases& theU, const size_t theI, const Bases& theV, const size_t theJ) const;
 
   // The poles of the U curve at parameter theJ of theV (homogeneous, four
-  // numbers a pole), for the points of a row of a grid: Value(theRow, theU,
-  // theI) is Value(theU, theI, theV, theJ) to the bit.
-  Standard_EXPORT void Row(const Bases& theV, const size_t theJ, std::vector<Standard_Real>& theRow) const;
+  // numbers a pole), for the points of a row of a grid over the parameters
+  // of theU: Value(theRow, theU, theI) is Value(theU, theI, theV, theJ) to
+  // the bit.  Only the poles that theU weighs are made (a patch of a
+  // surface of many spans needs few).
+  Standard_EXPORT void Row(const Bases& theV, const size_t theJ, const Bases& theU,
+                           std::vector<Standard_Real>& theRow) const;
+  // The poles of the V curve at parameter theI of theU, those that theV
+  // weighs: Value(theColumn, theV, theJ) is the point at (theI, theJ) of a
+  // column of a grid, within rounding of Value(theU, theI, theV, theJ).
+  Standard_EXPORT void Column(const Bases& theU, const size_t theI, const Bases& theV,
+                              std::vector<Standard_Real>& theColumn) const;
+  // The point at parameter theI of theU on the row theRow (or at theJ of
+  // theV on a column).
   gp_Pnt Value(const std::vector<Standard_Real>& theRow, const Bases& theU, const size_t theI) const
   {
     return combine(&theU.N[theI * size_t(theU.Order)], theU.Order, &theRow[4 * size_t(theU.First[theI])]);

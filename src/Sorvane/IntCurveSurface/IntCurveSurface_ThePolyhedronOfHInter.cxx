@@ -189,10 +189,11 @@ void IntCurveSurface_ThePolyhedronOfHInter::Finish(const Handle(Adaptor3d_HSurfa
   FillBounding();
 
   TheBorderDeflection = -std::numeric_limits<Standard_Real>::max();
-  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, U0, V0, V1, Standard_True));
-  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, U1, V0, V1, Standard_True));
-  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, V0, U0, U1, Standard_False));
-  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, V1, U0, U1, Standard_False));
+  const IntCurveSurface_SurfaceGrid* aBorderGrid = aGrid.IsDone() ? &aGrid : nullptr;
+  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, U0, V0, V1, Standard_True, aBorderGrid));
+  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, U1, V0, V1, Standard_True, aBorderGrid));
+  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, V0, U0, U1, Standard_False, aBorderGrid));
+  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, V1, U0, U1, Standard_False, aBorderGrid));
 }
 
 void IntCurveSurface_ThePolyhedronOfHInter::computeNormals()
@@ -311,7 +312,7 @@ Standard_Real IntCurveSurface_ThePolyhedronOfHInter::gridDeflection(const IntCur
   for (Standard_Integer j = 0; j < nbdeltaV; ++j)
     for (Standard_Integer k = 0; k < 2; ++k)
     {
-      theGrid.Row(aBV, 2 * size_t(j) + size_t(k), aRow);
+      theGrid.Row(aBV, 2 * size_t(j) + size_t(k), aBU, aRow);
       for (Standard_Integer i = 0; i < nbdeltaU; ++i)
       {
         const Standard_Integer t       = 2 * (i * nbdeltaV + j) + 1 + k;
@@ -359,11 +360,40 @@ Standard_Real IntCurveSurface_ThePolyhedronOfHInter::ComputeBorderDeflection(con
                                                                              const Standard_Real    theParameter,
                                                                              const Standard_Real    thePMin,
                                                                              const Standard_Real    thePMax,
-                                                                             const Standard_Boolean isUIso) const
+                                                                             const Standard_Boolean isUIso,
+                                                                             const IntCurveSurface_SurfaceGrid* theGrid) const
 {
   const Standard_Integer nbp   = isUIso ? nbdeltaV : nbdeltaU;
   const Standard_Real    delta = (thePMax - thePMin) / nbp;
+  // On the grid, the chords' ends and middles in the order they are taken
+  // below (the start, then each chord's end and middle), on the iso's poles.
+  std::vector<gp_Pnt> aPnts;
+  if (theGrid != nullptr && nbp > 0)
+  {
+    std::vector<Standard_Real> aPars(2 * size_t(nbp) + 1);
+    Standard_Real              p = thePMin;
+    aPars[0]                     = p;
+    for (Standard_Integer i = 0; i < nbp; ++i, p += delta)
+    {
+      aPars[2 * size_t(i) + 1] = p + delta;
+      aPars[2 * size_t(i) + 2] = p + delta / 2.0;
+    }
+    IntCurveSurface_SurfaceGrid::Bases aFixed, anAlong;
+    theGrid->Compute(isUIso, &theParameter, 1, aFixed);
+    theGrid->Compute(!isUIso, aPars.data(), aPars.size(), anAlong);
+    std::vector<Standard_Real> anIso;
+    if (isUIso)
+      theGrid->Column(aFixed, 0, anAlong, anIso);
+    else
+      theGrid->Row(aFixed, 0, anAlong, anIso);
+    aPnts.resize(aPars.size());
+    for (size_t k = 0; k < aPars.size(); ++k)
+      aPnts[k] = theGrid->Value(anIso, anAlong, k);
+  }
+  size_t     aNext  = 0;
   const auto aValue = [&](const Standard_Real p) {
+    if (!aPnts.empty())
+      return aPnts[aNext++];
     return isUIso ? S->Value(theParameter, p) : S->Value(p, theParameter);
   };
   Standard_Real aResult = -std::numeric_limits<Standard_Real>::max();

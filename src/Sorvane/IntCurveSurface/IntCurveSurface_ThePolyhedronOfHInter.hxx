@@ -191,9 +191,11 @@ private:
   // The largest distance of the triangles to the surface, evaluated on the
   // B-spline grid.
   Standard_Real gridDeflection(const IntCurveSurface_SurfaceGrid& theGrid) const;
+  // On theGrid when it is given, else through S.
   Standard_Real ComputeBorderDeflection(const Handle(Adaptor3d_HSurface)& S, const Standard_Real theParameter,
                                         const Standard_Real thePMin, const Standard_Real thePMax,
-                                        const Standard_Boolean isUIso) const;
+                                        const Standard_Boolean             isUIso,
+                                        const IntCurveSurface_SurfaceGrid* theGrid = nullptr) const;
 
   Standard_Integer         nbdeltaU;
   Standard_Integer         nbdeltaV;

@@ -130,7 +130,7 @@ TEST(IntCurveSurface_SurfaceGridTest, BilinearGraphsExactlyAtKnotsEndsAndBetween
     std::vector<double> aRow;
     for (size_t j = 0; j < aT.size(); ++j)
     {
-      aGrid.Row(aBV, j, aRow);
+      aGrid.Row(aBV, j, aBU, aRow);
       for (size_t i = 0; i < aT.size(); ++i)
       {
         const gp_Pnt aP = aGrid.Value(aBU, i, aBV, j);
@@ -138,6 +138,22 @@ TEST(IntCurveSurface_SurfaceGridTest, BilinearGraphsExactlyAtKnotsEndsAndBetween
         EXPECT_NEAR(aP.Y(), aT[j], 1e-14);
         EXPECT_NEAR(aP.Z(), bilinear(aT[i], aT[j]), 1e-13);
         const gp_Pnt aQ = aGrid.Value(aRow, aBU, i);
+        EXPECT_EQ(aP.X(), aQ.X());
+        EXPECT_EQ(aP.Y(), aQ.Y());
+        EXPECT_EQ(aP.Z(), aQ.Z());
+      }
+    }
+    // A row for a few U parameters in one stretch (a patch's) makes only the
+    // poles they weigh: the same points to the bit.
+    const double                       aNarrow[3] = {0.41, 0.43, 0.44};
+    IntCurveSurface_SurfaceGrid::Bases aBN;
+    aGrid.Compute(Standard_True, aNarrow, 3, aBN);
+    for (size_t j = 0; j < aT.size(); ++j)
+    {
+      aGrid.Row(aBV, j, aBN, aRow);
+      for (size_t i = 0; i < 3; ++i)
+      {
+        const gp_Pnt aP = aGrid.Value(aBN, i, aBV, j), aQ = aGrid.Value(aRow, aBN, i);
         EXPECT_EQ(aP.X(), aQ.X());
         EXPECT_EQ(aP.Y(), aQ.Y());
         EXPECT_EQ(aP.Z(), aQ.Z());

@@ -217,7 +217,10 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOfAFinerCurve)
 // - a crossing at 1.8e-3 along the curve from one at a small angle, on a
 //   graph of degree 1 across (a patch at each knot): the check across the
 //   patches left the one at a small angle out, and the two around them
-//   pass the surface opposite ways.
+//   pass the surface opposite ways;
+// - two crossings 1e-3 apart along the curve on a bilinear graph (a patch
+//   at each knot each way): a patch sampled by its corners alone (its share
+//   of the surface's samples) left them out.
 TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
 {
   struct Case
@@ -260,7 +263,9 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
                          Case{43, 1.2889894249926475, 2.303898017132834, 2.9403485536528304, 2, 4, 112,
                               1.122900392561994, 69.551345802938883, 1.3034139276802885, 0.060814122113211994, 70},
                          Case{36, 2.9658093238044003, 0.88187841762727592, 2.5106495012550227, 2, 1, 243,
-                              1.9535341809550435, 62.694389285945839, 4.9964899929242979, 1.0, 60}})
+                              1.9535341809550435, 62.694389285945839, 4.9964899929242979, 1.0, 60},
+                         Case{55, 0.72767497144486692, 1.0266848818738465, 1.6571678631095861, 1, 1, 339,
+                              0.29719548361755571, 67.699322615590987, 4.0033431398502923, 1.0, 49}})
   {
     SCOPED_TRACE(testing::Message() << "n = " << aK.n << ", " << aK.nbPoles << " poles");
     checkEveryCrossing(aK.n, curve(aK.n, aK.nbPoles, aK.b, aK.halfWaves, aK.phase),
