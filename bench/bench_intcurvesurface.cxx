@@ -110,5 +110,15 @@ void BM_WavyCurveAcrossWavyGraphOfPatches(benchmark::State& theState)
                            Handle(Geom_Surface)(IntCurveSurfaceWavyGraph::surface(n, 1.0, 1.7, 1.3, 2, 3)));
 }
 BENCHMARK(BM_WavyCurveAcrossWavyGraphOfPatches)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The same graph bilinear: a patch at each knot each way, (n - 1)^2 of them,
+// most of them away from the curve.
+void BM_WavyCurveAcrossBilinearGraph(benchmark::State& theState)
+{
+  const int n = int(theState.range(0));
+  intersect<GeomAPI_IntCS>(theState, Handle(Geom_Curve)(IntCurveSurfaceWavyGraph::curve(n)),
+                           Handle(Geom_Surface)(IntCurveSurfaceWavyGraph::surface(n, 1.0, 1.7, 1.3, 1, 1)));
+}
+BENCHMARK(BM_WavyCurveAcrossBilinearGraph)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 } // namespace
 

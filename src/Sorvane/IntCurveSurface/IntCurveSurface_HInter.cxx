@@ -1330,6 +1330,35 @@ Standard_Integer minSamplesOfShare(const Standard_Real theLo, const Standard_Rea
   return std::max(3, Standard_Integer(std::ceil(10.0 * aShare - 1e-9)));
 }
 
+// Whether the patch [theU1, theU2] x [theV1, theV2] lies too far from the
+// polygon for any box of the patch's polyhedron to meet a segment's: its
+// polyhedron would give no start.  Those boxes hold the patch's points
+// grown by the polyhedron's deflection: 1.2 times a distance between
+// points of the patch (at least 1e-4), within 1.2 times the diagonal of
+// the box of its poles, which holds the patch.
+Standard_Boolean isPatchApart(const IntCurveSurface_SurfaceGrid& theGrid, const Standard_Real theU1,
+                              const Standard_Real theU2, const Standard_Real theV1, const Standard_Real theV2,
+                              const IntCurveSurface_ThePolygonOfHInter& thePolygon)
+{
+  Bnd_Box aBox;
+  if (!theGrid.PatchBox(theU1, theU2, theV1, theV2, aBox))
+    return Standard_False;
+  aBox.Enlarge(std::max(1.2 * std::sqrt(aBox.SquareExtent()), 1e-4) + Precision::Confusion());
+  const Standard_Integer aNbSeg = thePolygon.NbSegments(), aRun = IntCurveSurface_ThePolygonOfHInter::THE_RUN;
+  for (Standard_Integer r = 1; r <= thePolygon.NbRuns(); ++r)
+    if (!thePolygon.RunBox(r).IsOut(aBox))
+      for (Standard_Integer i = (r - 1) * aRun + 1; i <= std::min(aNbSeg, r * aRun); ++i)
+      {
+        Bnd_Box aSegment;
+        aSegment.Add(thePolygon.SegmentStart(i));
+        aSegment.Add(thePolygon.SegmentEnd(i));
+        aSegment.Enlarge(thePolygon.DeflectionOverEstimation());
+        if (!aSegment.IsOut(aBox))
+          return Standard_False;
+      }
+  return Standard_True;
+}
+
 void clampedSampleCounts(const Handle(Adaptor3d_HSurface)& theS, const Standard_Real theU1,
                          const Standard_Real theV1, const Standard_Real theU2, const Standard_Real theV2,
                          Standard_Integer& theNU, Standard_Integer& theNV)
@@ -1395,13 +1424,15 @@ void IntCurveSurface_HInter::Perform(const Handle(Adaptor3d_HCurve)& Curve, cons
       myPatchGrid    = aGrid.get();
       myPatchSurface = Surface.get();
     }
+    // The patches too far from a polygon to give it a start are passed by.
     for (Standard_Integer iu = aTabU.Lower(); iu < aTabU.Upper(); iu++)
       for (Standard_Integer iv = aTabV.Lower(); iv < aTabV.Upper(); iv++)
       {
         if (aPolygons.empty())
           Perform(Curve, Surface, aTabU(iu), aTabV(iv), aTabU(iu + 1), aTabV(iv + 1));
         for (const auto& aPolygon : aPolygons)
-          InternalPerform(Curve, *aPolygon, Surface, aTabU(iu), aTabV(iv), aTabU(iu + 1), aTabV(iv + 1));
+          if (!(aGrid && isPatchApart(*aGrid, aTabU(iu), aTabU(iu + 1), aTabV(iv), aTabV(iv + 1), *aPolygon)))
+            InternalPerform(Curve, *aPolygon, Surface, aTabU(iu), aTabV(iv), aTabU(iu + 1), aTabV(iv + 1));
       }
   }
   if (isPieceWise)

@@ -188,6 +188,43 @@ void IntCurveSurface_SurfaceGrid::Column(const Bases& theU, const size_t theI, c
   }
 }
 
+Standard_Boolean IntCurveSurface_SurfaceGrid::PatchBox(const Standard_Real theU1, const Standard_Real theU2,
+                                                      const Standard_Real theV1, const Standard_Real theV2,
+                                                      Bnd_Box& theBox) const
+{
+  theBox.SetVoid();
+  if (!myIsDone || !(theU1 < theU2) || !(theV1 < theV2))
+    return Standard_False;
+  // Pole i of a direction of degree p weighs on [K[i], K[i + p + 1]].
+  const auto aRange = [](const Direction& theD, const Standard_Real theLo, const Standard_Real theHi,
+                         Standard_Integer& theFirst, Standard_Integer& theEnd) {
+    theFirst = theD.NbPoles;
+    theEnd   = 0;
+    for (Standard_Integer i = 0; i < theD.NbPoles; ++i)
+      if (theD.Flat[size_t(i)] < theHi && theD.Flat[size_t(i + theD.Degree + 1)] > theLo)
+      {
+        theFirst = std::min(theFirst, i);
+        theEnd   = i + 1;
+      }
+    return theFirst < theEnd;
+  };
+  Standard_Integer i1, i2, j1, j2;
+  if (!aRange(myU, theU1, theU2, i1, i2) || !aRange(myV, theV1, theV2, j1, j2))
+    return Standard_False;
+  for (Standard_Integer i = i1; i < i2; ++i)
+    for (Standard_Integer j = j1; j < j2; ++j)
+    {
+      const Standard_Real* aQ = &myPoles[4 * (size_t(i) * size_t(myV.NbPoles) + size_t(j))];
+      if (!(aQ[3] > 0.0))
+      {
+        theBox.SetVoid();
+        return Standard_False;
+      }
+      theBox.Add(gp_Pnt(aQ[0] / aQ[3], aQ[1] / aQ[3], aQ[2] / aQ[3]));
+    }
+  return Standard_True;
+}
+
 void IntCurveSurface_SurfaceGrid::rowPole(const Standard_Real* theQ, const Standard_Real* theNV,
                                           const Standard_Integer theOrder, Standard_Real* theR) const
 {

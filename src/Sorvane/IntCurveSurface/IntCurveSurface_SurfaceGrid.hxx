@@ -15,6 +15,7 @@
 #define IntCurveSurface_SurfaceGrid_HeaderFile
 
 #include <Adaptor3d_HSurface.hxx>
+#include <Bnd_Box.hxx>
 #include <gp_Pnt.hxx>
 
 #include <memory>
@@ -60,6 +61,13 @@ public:
   // column of a grid, within rounding of Value(theU, theI, theV, theJ).
   Standard_EXPORT void Column(const Bases& theU, const size_t theI, const Bases& theV,
                               std::vector<Standard_Real>& theColumn) const;
+  // The box of the poles that weigh on the patch [theU1, theU2] x [theV1,
+  // theV2], which holds the patch (their convex hull does); false, with no
+  // box, for an empty patch or weights that are not all positive there.
+  Standard_EXPORT Standard_Boolean PatchBox(const Standard_Real theU1, const Standard_Real theU2,
+                                            const Standard_Real theV1, const Standard_Real theV2,
+                                            Bnd_Box& theBox) const;
+
   // The point at parameter theI of theU on the row theRow (or at theJ of
   // theV on a column).
   gp_Pnt Value(const std::vector<Standard_Real>& theRow, const Bases& theU, const size_t theI) const

@@ -415,8 +415,19 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
   const Standard_Real    dP    = thePolyh.DeflectionOverEstimation();
   const Standard_Real    aDefl = thePolyg.DeflectionOverEstimation();
   const Standard_Integer aNbSeg = thePolyg.NbSegments();
+  // The triangles' boxes lie within the polyhedron's box grown once more by
+  // its deflection: a run of segments whose box misses that has none to
+  // meet.
+  Bnd_Box aReach = thePolyh.Bounding();
+  aReach.Enlarge(dP);
   for (Standard_Integer i = 1; i <= aNbSeg; ++i)
   {
+    if ((i - 1) % Polygon::THE_RUN == 0 && (i - 1) / Polygon::THE_RUN < thePolyg.NbRuns()
+        && thePolyg.RunBox((i - 1) / Polygon::THE_RUN + 1).IsOut(aReach))
+    {
+      i += Polygon::THE_RUN - 1;
+      continue;
+    }
     iObje1            = i;
     const gp_Pnt& aB  = thePolyg.SegmentStart(i);
     const gp_Pnt& anE = thePolyg.SegmentEnd(i);

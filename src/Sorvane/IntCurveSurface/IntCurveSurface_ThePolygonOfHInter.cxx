@@ -1,5 +1,7 @@
 #include <IntCurveSurface_ThePolygonOfHInter.hxx>
 
+#include <algorithm>
+
 #include <gp.hxx>
 
 IntCurveSurface_ThePolygonOfHInter::IntCurveSurface_ThePolygonOfHInter(const Handle(Adaptor3d_HCurve)& C,
@@ -43,6 +45,7 @@ void IntCurveSurface_ThePolygonOfHInter::Init(const Handle(Adaptor3d_HCurve)& C)
     TheBnd.Add(ThePnts(i));
   }
   computeDeflection(C);
+  computeRuns();
 }
 
 void IntCurveSurface_ThePolygonOfHInter::Init(const Handle(Adaptor3d_HCurve)& C,
@@ -57,6 +60,7 @@ void IntCurveSurface_ThePolygonOfHInter::Init(const Handle(Adaptor3d_HCurve)& C,
     TheBnd.Add(ThePnts(i));
   }
   computeDeflection(C);
+  computeRuns();
 }
 
 void IntCurveSurface_ThePolygonOfHInter::computeDeflection(const Handle(Adaptor3d_HCurve)& C)
@@ -84,6 +88,20 @@ void IntCurveSurface_ThePolygonOfHInter::computeDeflection(const Handle(Adaptor3
       TheDeflection = aDist;
   }
   TheBnd.Enlarge(1.5 * TheDeflection);
+}
+
+void IntCurveSurface_ThePolygonOfHInter::computeRuns()
+{
+  const Standard_Integer aNbSeg = std::max(NbPntIn - 1, 0);
+  myRunBoxes.assign(size_t((aNbSeg + THE_RUN - 1) / THE_RUN), Bnd_Box());
+  for (Standard_Integer i = 1; i <= aNbSeg; ++i)
+  {
+    Bnd_Box& aBox = myRunBoxes[size_t((i - 1) / THE_RUN)];
+    aBox.Add(ThePnts(i));
+    aBox.Add(ThePnts(i + 1));
+  }
+  for (Bnd_Box& aBox : myRunBoxes)
+    aBox.Enlarge(TheDeflection);
 }
 
 Standard_Real IntCurveSurface_ThePolygonOfHInter::ApproxParamOnCurve(const Standard_Integer theIndex,

@@ -14,6 +14,8 @@
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 
+#include <vector>
+
 class IntCurveSurface_ThePolygonOfHInter
 {
 public:
@@ -41,6 +43,13 @@ public:
   const gp_Pnt& SegmentStart(const Standard_Integer theIndex) const { return ThePnts(theIndex); }
   const gp_Pnt& SegmentEnd(const Standard_Integer theIndex) const { return ThePnts(theIndex + 1); }
 
+  // Segments THE_RUN (k - 1) + 1 .. THE_RUN k make run k (1 .. NbRuns); the
+  // box of a run holds its segments' points grown by the deflection
+  // over-estimate, and so the box of each segment grown by it.
+  static constexpr Standard_Integer THE_RUN = 16;
+  Standard_Integer                  NbRuns() const noexcept { return Standard_Integer(myRunBoxes.size()); }
+  const Bnd_Box&                    RunBox(const Standard_Integer theRun) const { return myRunBoxes.at(size_t(theRun - 1)); }
+
   Standard_Real FirstParameter() const noexcept { return Binf; }
   Standard_Real LastParameter() const noexcept { return Bsup; }
 
@@ -57,6 +66,7 @@ private:
   void Init(const Handle(Adaptor3d_HCurve)& C);
   void Init(const Handle(Adaptor3d_HCurve)& C, const TColStd_Array1OfReal& theUParams);
   void computeDeflection(const Handle(Adaptor3d_HCurve)& C);
+  void computeRuns();
 
   Bnd_Box                       TheBnd;
   Standard_Real                 TheDeflection;
@@ -65,6 +75,7 @@ private:
   Standard_Real                 Binf;
   Standard_Real                 Bsup;
   Handle(TColStd_HArray1OfReal) myParams;
+  std::vector<Bnd_Box>          myRunBoxes;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <IntCurveSurface_SurfaceGrid.hxx>
 
 #include <Adaptor3d_TopolTool.hxx>
+#include <Bnd_Box.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Plane.hxx>
@@ -198,6 +199,63 @@ TEST(IntCurveSurface_SurfaceGridTest, RationalQuarterCylinderOnItsRadius)
   const gp_Pnt aMid = aGrid.Value(aBU, 3, aBV, 0);
   EXPECT_NEAR(aMid.X(), std::sqrt(2.0), 1e-14);
   EXPECT_NEAR(aMid.Y(), std::sqrt(2.0), 1e-14);
+  // The poles' box of the whole: the square of side 2 from the axis, 3 high.
+  Bnd_Box aBox;
+  ASSERT_TRUE(aGrid.PatchBox(0.0, 1.0, 0.0, 1.0, aBox));
+  double x1, y1, z1, x2, y2, z2;
+  aBox.Get(x1, y1, z1, x2, y2, z2);
+  EXPECT_EQ(x1, 0.0);
+  EXPECT_EQ(y1, 0.0);
+  EXPECT_EQ(z1, 0.0);
+  EXPECT_EQ(x2, 2.0);
+  EXPECT_EQ(y2, 2.0);
+  EXPECT_EQ(z2, 3.0);
+}
+
+// The box of a patch (a span each way) is that of the (p + 1) x (q + 1)
+// poles over it, whose x and y are their Greville abscissae on the
+// bilinear graphs, and it holds the patch's points; a stretch of several
+// spans takes the poles of all of them; an empty stretch has no box.
+TEST(IntCurveSurface_SurfaceGridTest, PatchBoxIsThatOfThePolesOverThePatch)
+{
+  for (const int aDeg : {1, 2, 3})
+    for (const bool isCrowded : {false, true})
+    {
+      SCOPED_TRACE(testing::Message() << "degree " << aDeg << ", crowded " << isCrowded);
+      const Knots                       aK(aDeg, 5, isCrowded);
+      const Handle(Geom_BSplineSurface) aS = bilinearGraph(aDeg, aK);
+      const IntCurveSurface_SurfaceGrid aGrid(new GeomAdaptor_HSurface(aS));
+      ASSERT_TRUE(aGrid.IsDone());
+      const std::vector<double> aG = aK.Greville(aDeg);
+      for (size_t a = 0; a + 1 < aK.K.size(); ++a)
+        for (size_t b = 0; b + 1 < aK.K.size(); b += 2)
+        {
+          Bnd_Box aBox;
+          ASSERT_TRUE(aGrid.PatchBox(aK.K[a], aK.K[a + 1], aK.K[b], aK.K[b + 1], aBox));
+          double x1, y1, z1, x2, y2, z2;
+          aBox.Get(x1, y1, z1, x2, y2, z2);
+          EXPECT_EQ(x1, aG[a]);
+          EXPECT_EQ(x2, aG[a + size_t(aDeg)]);
+          EXPECT_EQ(y1, aG[b]);
+          EXPECT_EQ(y2, aG[b + size_t(aDeg)]);
+          aBox.Enlarge(1e-13);
+          for (int i = 0; i <= 6; ++i)
+            for (int j = 0; j <= 6; ++j)
+            {
+              const double u = aK.K[a] + (aK.K[a + 1] - aK.K[a]) * i / 6.0;
+              const double v = aK.K[b] + (aK.K[b + 1] - aK.K[b]) * j / 6.0;
+              EXPECT_FALSE(aBox.IsOut(aS->Value(u, v)));
+            }
+        }
+      Bnd_Box aBox;
+      ASSERT_TRUE(aGrid.PatchBox(aK.K[1], aK.K[3], 0.0, 1.0, aBox));
+      double x1, y1, z1, x2, y2, z2;
+      aBox.Get(x1, y1, z1, x2, y2, z2);
+      EXPECT_EQ(x1, aG[1]);
+      EXPECT_EQ(x2, aG[2 + size_t(aDeg)]);
+      EXPECT_FALSE(aGrid.PatchBox(0.5, 0.5, 0.0, 1.0, aBox));
+      EXPECT_TRUE(aBox.IsVoid());
+    }
 }
 
 TEST(IntCurveSurface_SurfaceGridTest, RefusesWhatItCannotEvaluate)

@@ -273,6 +273,18 @@ TEST(IntCurveSurface_WavyGraphTest, CloseCrossingsOnSteepGraphs)
   }
 }
 
+// A curve over a corner of a graph of many patches (a patch at each knot,
+// degree 1 or 2 across): the patches away from the curve, which give no
+// start, are passed by, and every crossing is found.
+TEST(IntCurveSurface_WavyGraphTest, CrossingsOverAFewPatchesOfMany)
+{
+  for (const int aDeg : {1, 2})
+  {
+    SCOPED_TRACE(testing::Message() << "degree " << aDeg);
+    checkEveryCrossing(40, curve(10), surface(40, 1.0, 1.7, 1.3, aDeg, aDeg), 8);
+  }
+}
+
 // The same crossing scaled: the parameters of the crossings do not depend
 // on the size of the objects.  Below a size of a few times the curve
 // sampling's deflection, a polygon of a handful of chords across all the
