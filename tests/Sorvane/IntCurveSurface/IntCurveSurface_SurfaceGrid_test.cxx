@@ -144,6 +144,14 @@ TEST(IntCurveSurface_SurfaceGridTest, BilinearGraphsExactlyAtKnotsEndsAndBetween
         EXPECT_EQ(aP.Z(), aQ.Z());
       }
     }
+    // A column gives the same points within rounding.
+    std::vector<double> aColumn;
+    for (size_t i = 0; i < aT.size(); ++i)
+    {
+      aGrid.Column(aBU, i, aBV, aColumn);
+      for (size_t j = 0; j < aT.size(); ++j)
+        EXPECT_LE(aGrid.Value(aColumn, aBV, j).Distance(aGrid.Value(aBU, i, aBV, j)), 1e-14);
+    }
     // A row for a few U parameters in one stretch (a patch's) makes only the
     // poles they weigh: the same points to the bit.
     const double                       aNarrow[3] = {0.41, 0.43, 0.44};
