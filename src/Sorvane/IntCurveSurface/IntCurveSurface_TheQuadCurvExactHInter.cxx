@@ -12,6 +12,14 @@ namespace
 // be 2 (a line, a degree-1 B-spline of one span), which misses two roots
 // between samples of one sign.
 const Standard_Integer THE_MIN_SAMPLES = 10;
+
+// Samples for each the curve tool counts, on a plane and on the others.  It
+// counts about Degree samples a knot span, and along a span of degree p the
+// distance to a plane has up to p - 1 extrema, that to a sphere, cylinder or
+// cone up to 2p - 1 (its square is a polynomial of degree 2p there), while
+// the search between two samples sees one: two crossings close together,
+// or a dip and a bump between two samples, were left out.
+const Standard_Integer THE_PLANE_DENSITY = 2, THE_DENSITY = 4;
 } // namespace
 
 IntCurveSurface_TheQuadCurvExactHInter::IntCurveSurface_TheQuadCurvExactHInter(const Handle(Adaptor3d_HSurface)& S,
@@ -44,7 +52,8 @@ IntCurveSurface_TheQuadCurvExactHInter::IntCurveSurface_TheQuadCurvExactHInter(c
   for (Standard_Integer i = 1; i <= aNbIntervals; ++i)
   {
     const Standard_Real    a = aBounds(i), b = aBounds(i + 1);
-    const Standard_Integer n = Max(IntCurveSurface_TheHCurveTool::NbSamples(C, a, b), THE_MIN_SAMPLES);
+    const Standard_Integer n = (S->GetType() == GeomAbs_Plane ? THE_PLANE_DENSITY : THE_DENSITY)
+                               * Max(IntCurveSurface_TheHCurveTool::NbSamples(C, a, b), THE_MIN_SAMPLES);
     const math_FunctionSample   aSample(a, b, n);
     const math_FunctionAllRoots aRoots(aFunc, aSample, 1e-14, 1e-8, 1e-8);
     if (!aRoots.IsDone())

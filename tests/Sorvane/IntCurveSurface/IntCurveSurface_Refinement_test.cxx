@@ -7,14 +7,19 @@
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <IntSurf_Quadric.hxx>
 #include <Precision.hxx>
 #include <StdFail_NotDone.hxx>
 #include <Standard_DomainError.hxx>
 #include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <math_Matrix.hxx>
 #include <math_Vector.hxx>
 
@@ -181,3 +186,67 @@ TEST(IntCurveSurface_TheQuadCurvExactHInterTest, RootsOnQuadrics)
       new GeomAdaptor_HCurve(new Geom_Line(gp_Pnt(0, 0, 9), gp_Dir(1, 0, 0)), 0.0, 1.0);
   EXPECT_EQ(IntCurveSurface_TheQuadCurvExactHInter(aTorus, aFar).NbIntervals(), 1);
 }
+
+// Wiggly cubic curves across a sphere, a cylinder, a cone and a plane: every
+// sign change of the distance along the curve, counted on 200 000 samples,
+// holds one root.  Sampled by the curve tool's count alone (about Degree
+// samples a knot span), two crossings close together, or a dip and a bump
+// between two samples, were left out.
+TEST(IntCurveSurface_TheQuadCurvExactHInterTest, EveryCrossingOfAWigglyCurve)
+{
+  const Handle(Adaptor3d_HSurface) aQuadrics[4] = {
+      new GeomAdaptor_HSurface(new Geom_SphericalSurface(gp_Ax3(gp::XOY()), 3.0)),
+      new GeomAdaptor_HSurface(new Geom_CylindricalSurface(gp_Ax3(gp::XOY()), 2.5)),
+      new GeomAdaptor_HSurface(new Geom_ConicalSurface(gp_Ax3(gp_Pnt(0, 0, -6), gp::DZ()), 0.5, 1.0)),
+      new GeomAdaptor_HSurface(new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 0.3), gp_Dir(0.2, -0.1, 1.0))))};
+  int aNbChecked = 0;
+  for (int k = 0; k < 6; ++k)
+  {
+    // Poles scattered over [-7, 7]^2 x [-6, 6] by incommensurate sines.
+    const int          aNbPoles = 20 + 7 * k;
+    TColgp_Array1OfPnt aPoles(1, aNbPoles);
+    for (int i = 1; i <= aNbPoles; ++i)
+      aPoles(i) = gp_Pnt(7.0 * std::sin(2.3 * i + k), 7.0 * std::sin(1.7 * i + 2.0 * k + 1.0),
+                         6.0 * std::sin(3.1 * i + 0.5 * k));
+    const int               aNbKnots = aNbPoles - 2;
+    TColStd_Array1OfReal    aKnots(1, aNbKnots);
+    TColStd_Array1OfInteger aMults(1, aNbKnots);
+    for (int i = 1; i <= aNbKnots; ++i)
+    {
+      aKnots(i) = double(i - 1) / (aNbKnots - 1);
+      aMults(i) = (i == 1 || i == aNbKnots) ? 4 : 1;
+    }
+    const Handle(Geom_BSplineCurve) aC = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
+    for (int q = 0; q < 4; ++q)
+    {
+      SCOPED_TRACE(testing::Message() << aNbPoles << " poles, quadric " << q);
+      IntSurf_Quadric aQuadric;
+      switch (q)
+      {
+        case 0: aQuadric.SetValue(aQuadrics[q]->Sphere()); break;
+        case 1: aQuadric.SetValue(aQuadrics[q]->Cylinder()); break;
+        case 2: aQuadric.SetValue(aQuadrics[q]->Cone()); break;
+        default: aQuadric.SetValue(aQuadrics[q]->Plane()); break;
+      }
+      const int aNbSamples = 200000;
+      int       aNbSigns   = 0;
+      double    aPrev      = aQuadric.Distance(aC->Value(0.0));
+      for (int i = 1; i <= aNbSamples; ++i)
+      {
+        const double aD = aQuadric.Distance(aC->Value(double(i) / aNbSamples));
+        if ((aD < 0.0) != (aPrev < 0.0))
+          ++aNbSigns;
+        aPrev = aD;
+      }
+      const IntCurveSurface_TheQuadCurvExactHInter aRoots(aQuadrics[q], new GeomAdaptor_HCurve(aC));
+      ASSERT_TRUE(aRoots.IsDone());
+      EXPECT_EQ(aRoots.NbIntervals(), 0);
+      EXPECT_EQ(aRoots.NbRoots(), aNbSigns);
+      for (int i = 1; i <= aRoots.NbRoots(); ++i)
+        EXPECT_LE(std::abs(aQuadric.Distance(aC->Value(aRoots.Root(i)))), 1e-9);
+      aNbChecked += aNbSigns;
+    }
+  }
+  EXPECT_GT(aNbChecked, 200);
+}
+
