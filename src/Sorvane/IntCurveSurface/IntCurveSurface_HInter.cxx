@@ -914,26 +914,26 @@ Standard_Boolean stepsToFoundRoot(const FoundRoots& theRoots, const Handle(Adapt
 // Full searches from THE_NB_STRETCH_STARTS points along the stretch
 // [theWLo, theWHi] of the curve between two crossings at (theU1, theV1)
 // and (theU2, theV2), their surface parameters taken between those of the
-// crossings, each search within the box of the two widened on both sides
-// by its size and by a cell, cut to [theUa, theUb] x [theVa, theVb]:
-// theSearch(u, v, w, uLo, uHi, vLo, vHi) true ends them.
+// crossings, each search within [theUa, theUb] x [theVa, theVb] (the
+// range intersected): theSearch(u, v, w, uLo, uHi, vLo, vHi) true ends them.
+// The search is not held to the box of the two crossings: between them the
+// curve can pass through the surface and back over points of the surface
+// well outside it (a stretch that leaves the surface's side and comes back
+// through a fold, or runs along a slope), and a search held there ends at
+// the box's border.
 template <class Search>
 void searchAlongStretch(const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
                         const Standard_Real theV2, const Standard_Real theWLo, const Standard_Real theWHi,
-                        const Standard_Real theCellU, const Standard_Real theCellV, const Standard_Real theUa,
-                        const Standard_Real theUb, const Standard_Real theVa, const Standard_Real theVb,
-                        Search theSearch)
+                        const Standard_Real theUa, const Standard_Real theUb, const Standard_Real theVa,
+                        const Standard_Real theVb, Search theSearch)
 {
-  const Standard_Real aULo = std::min(theU1, theU2), aUHi = std::max(theU1, theU2);
-  const Standard_Real aVLo = std::min(theV1, theV2), aVHi = std::max(theV1, theV2);
+  const Standard_Real aULo = std::min(theUa, theUb), aUHi = std::max(theUa, theUb);
+  const Standard_Real aVLo = std::min(theVa, theVb), aVHi = std::max(theVa, theVb);
   for (Standard_Integer i = 1; i <= THE_NB_STRETCH_STARTS; ++i)
   {
     const Standard_Real f = Standard_Real(i) / (THE_NB_STRETCH_STARTS + 1);
-    if (theSearch(theU1 + f * (theU2 - theU1), theV1 + f * (theV2 - theV1), theWLo + f * (theWHi - theWLo),
-                  std::max(aULo - (aUHi - aULo) - theCellU, std::min(theUa, theUb)),
-                  std::min(aUHi + (aUHi - aULo) + theCellU, std::max(theUa, theUb)),
-                  std::max(aVLo - (aVHi - aVLo) - theCellV, std::min(theVa, theVb)),
-                  std::min(aVHi + (aVHi - aVLo) + theCellV, std::max(theVa, theVb))))
+    if (theSearch(theU1 + f * (theU2 - theU1), theV1 + f * (theV2 - theV1), theWLo + f * (theWHi - theWLo), aULo,
+                  aUHi, aVLo, aVHi))
       return;
   }
 }
@@ -1724,7 +1724,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   const auto searchStretch = [&](const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
                                  const Standard_Real theV2, const Standard_Real theW1, const Standard_Real theW2) {
     const Standard_Real aWLo = std::min(theW1, theW2), aWHi = std::max(theW1, theW2);
-    searchAlongStretch(theU1, theV1, theU2, theV2, theW1, theW2, aCellU, aCellV, U1, U2, V1, V2,
+    searchAlongStretch(theU1, theV1, theU2, theV2, theW1, theW2, U1, U2, V1, V2,
                        [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
                            const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
                            const Standard_Real theVHi) {
@@ -1868,7 +1868,6 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
   std::sort(aPassing.begin(), aPassing.end(), byW);
   const Standard_Real U1 = SurfTool::FirstUParameter(Surface), U2 = SurfTool::LastUParameter(Surface);
   const Standard_Real V1 = SurfTool::FirstVParameter(Surface), V2 = SurfTool::LastVParameter(Surface);
-  const Standard_Real aCellU = (U2 - U1) / THE_GRID, aCellV = (V2 - V1) / THE_GRID;
   const Standard_Real anEps = 10.0 * Precision::PConfusion();
   IntCurveSurface_TheCSFunctionOfHInter aFunc(Surface, Curve);
   IntCurveSurface_TheExactHInter        anExact(aFunc, THE_DOMAIN_TOL);
@@ -1878,7 +1877,7 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
   const auto searchStretch = [&](const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
                                  const Standard_Real theV2, const Standard_Real theW1, const Standard_Real theW2) {
     const Standard_Real aWLo = std::min(theW1, theW2), aWHi = std::max(theW1, theW2);
-    searchAlongStretch(theU1, theV1, theU2, theV2, theW1, theW2, aCellU, aCellV, U1, U2, V1, V2,
+    searchAlongStretch(theU1, theV1, theU2, theV2, theW1, theW2, U1, U2, V1, V2,
                        [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
                            const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
                            const Standard_Real theVHi) {

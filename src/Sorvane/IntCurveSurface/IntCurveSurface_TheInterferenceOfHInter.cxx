@@ -414,6 +414,12 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
   std::vector<uint64_t>         anEdges;
   const Standard_Real    dP    = thePolyh.DeflectionOverEstimation();
   const Standard_Real    aDefl = thePolyg.DeflectionOverEstimation();
+  // The surface lies within dP of the triangles and the curve within aDefl
+  // of its segments: a crossing can lie where a segment passes within both
+  // of a triangle's plane.  (Within dP alone, a curve passing through the
+  // surface and back between two points of its polygon, by less than the
+  // polygon's deflection, gave no start.)
+  const Standard_Real    aBand  = dP + aDefl;
   const Standard_Integer aNbSeg = thePolyg.NbSegments();
   // The triangles' boxes lie within the polyhedron's box grown once more by
   // its deflection: a run of segments whose box misses that has none to
@@ -441,8 +447,8 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
       const Standard_Real aLength = n.Modulus();
       if (aLength < 1e-14)
         continue;
-      n *= dP / aLength;
-      // Two diagonals through the deflection band around the triangle.
+      n *= aBand / aLength;
+      // Two diagonals through the band around the triangle.
       gp_XYZ        aNormal;
       Standard_Real aDist;
       trianglePlane(thePolyh, aTri, i1, i2, i3, aNormal, aDist);

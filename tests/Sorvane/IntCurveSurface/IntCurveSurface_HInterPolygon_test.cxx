@@ -8,6 +8,7 @@
 #include <IntCurveSurface_ThePolyhedronOfHInter.hxx>
 
 #include <Bnd_BoundSortBox.hxx>
+#include <ElSLib.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -619,5 +620,120 @@ TEST(IntCurveSurface_HInterPolygonTest, CrossingsAtTheCurveEnds)
     IntCurveSurface_HInter         anInter;
     anInter.Perform(aC, aS);
     expectPoints(anInter, aC, aS, aCase.points, 1e-12);
+  }
+}
+
+// Cubics of scattered poles across tilted planes given as bilinear
+// B-splines over [-20, 20]^2: every sign change of the height above the
+// plane, counted on 200 000 samples, holds one crossing.
+// - Two of the crossings of the first lie 0.021 apart along the curve,
+//   where it passes through the plane and back by less than its polygon's
+//   deflection: found only once the interference looks within both
+//   deflections of a triangle.
+// - Between two crossings of the second the curve passes through the plane
+//   and back over points far outside the box of the two: found only once
+//   the searches along that stretch are not held to the box.
+TEST(IntCurveSurface_HInterPolygonTest, CloseCrossingsOfScatteredCubicsOnAPlane)
+{
+  struct Case
+  {
+    const char*         name;
+    std::vector<gp_Pnt> poles;
+    gp_Pln              plane;
+    size_t              nbCrossings;
+  };
+  const Case aCases[] = {
+    {"a pair within one segment of the polygon",
+     {gp_Pnt(1.0050612562208538, -4.2940970195014874, 5.0207449283695276),
+      gp_Pnt(-1.1580771087819235, 2.1790528921224137, -3.7480338051029385),
+      gp_Pnt(-3.2381730482318112, -3.2347138642137629, 2.5000018881783443),
+      gp_Pnt(1.1701212581733653, 2.8683727324400579, -2.0429626386494286),
+      gp_Pnt(-1.6007570280331462, -3.1752836504977422, -1.0526446116586063),
+      gp_Pnt(-0.85757145770840282, 1.0510880672408671, 0.46307846468875624),
+      gp_Pnt(-6.3091126164890881, 5.9093190406801046, -1.623654941266202),
+      gp_Pnt(4.2791528581305052, -4.2335809181152584, -1.7316005800174334)},
+     gp_Pln(gp_Pnt(0, 0, -1.0862859394511031),
+            gp_Dir(0.063268154322576362, 0.069214398084250769, 0.99559354545238476)),
+     5},
+    {"a crossing outside the box of its neighbours",
+     {gp_Pnt(-2.3112341959509539, -0.98438484552042915, -4.740364019881631),
+      gp_Pnt(-3.4954659798101124, -4.6041649030181429, 0.84303455212091372),
+      gp_Pnt(-1.0956097978236174, -5.9315538906514993, -1.0341608334026411),
+      gp_Pnt(5.5013269234349345, 6.3457389508817652, 5.6219547491583217),
+      gp_Pnt(4.4573358769421052, -4.5095703603225967, -4.699569707400407),
+      gp_Pnt(4.4569990431340685, -3.6423868125615639, -3.3297424400506745),
+      gp_Pnt(3.5173867159584127, 2.03907506119846, -2.6275400126092112),
+      gp_Pnt(-5.1762480993065072, -0.6246530075897736, -1.6889546797913839),
+      gp_Pnt(4.8937808551401005, 1.6204694719613553, 5.1345797315172863),
+      gp_Pnt(6.7504191322842217, 2.0669347063170349, -5.1707743200863785),
+      gp_Pnt(-0.48909045660898265, -5.7004624847791758, 4.970467137244551),
+      gp_Pnt(-2.9465247899982501, -4.1951209503126758, -0.47001591546693611),
+      gp_Pnt(-0.97376929508490306, 5.0569488630177393, -4.0572938598508959),
+      gp_Pnt(5.4409773782556599, -0.75418862856061608, 3.4461554596295727),
+      gp_Pnt(-0.61809915525943815, -6.7172389241897896, -2.1732185792519969),
+      gp_Pnt(6.8193477047297328, 1.5647277035795089, -0.96790324199582578),
+      gp_Pnt(-6.2175095237196283, -5.6610419049221061, -2.8300488380863591),
+      gp_Pnt(-4.5910122915625227, 2.2426473843270891, 2.3124887194420065),
+      gp_Pnt(-1.3311886867066871, -3.9339912454301977, -1.6401085895682748)},
+     gp_Pln(gp_Pnt(0, 0, -1.5414362579868344),
+            gp_Dir(0.27256501196793081, -0.11687224403068205, 0.95501266631713022)),
+     7},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.name);
+    const int          aNbPoles = int(aCase.poles.size()), aNbKnots = aNbPoles - 2;
+    TColgp_Array1OfPnt aP(1, aNbPoles);
+    for (int i = 0; i < aNbPoles; ++i)
+      aP(i + 1) = aCase.poles[size_t(i)];
+    TColStd_Array1OfReal    aK(1, aNbKnots);
+    TColStd_Array1OfInteger aM(1, aNbKnots);
+    for (int i = 1; i <= aNbKnots; ++i)
+    {
+      aK(i) = double(i - 1) / (aNbKnots - 1);
+      aM(i) = (i == 1 || i == aNbKnots) ? 4 : 1;
+    }
+    const Handle(Geom_BSplineCurve) aCurve = new Geom_BSplineCurve(aP, aK, aM, 3);
+
+    TColgp_Array2OfPnt aNet(1, 2, 1, 2);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        aNet(i + 1, j + 1) = ElSLib::Value(i ? 20.0 : -20.0, j ? 20.0 : -20.0, aCase.plane);
+    TColStd_Array1OfReal    aSK(1, 2);
+    TColStd_Array1OfInteger aSM(1, 2);
+    aSK(1) = -20.0, aSK(2) = 20.0;
+    aSM(1) = aSM(2) = 2;
+    const Handle(Adaptor3d_HSurface) aS = hs(new Geom_BSplineSurface(aNet, aSK, aSK, aSM, aSM, 1, 1));
+
+    const gp_Dir&       aN = aCase.plane.Axis().Direction();
+    const gp_Pnt&       aO = aCase.plane.Location();
+    const auto          aHeight = [&](const double t) { return (aCurve->Value(t).XYZ() - aO.XYZ()).Dot(aN.XYZ()); };
+    std::vector<double> aSigns;
+    const int           aNbSamples = 200000;
+    double              aPrev      = aHeight(0.0);
+    for (int i = 1; i <= aNbSamples; ++i)
+    {
+      const double t = double(i) / aNbSamples, h = aHeight(t);
+      if ((h < 0.0) != (aPrev < 0.0))
+        aSigns.push_back(t);
+      aPrev = h;
+    }
+    ASSERT_EQ(aSigns.size(), aCase.nbCrossings);
+
+    IntCurveSurface_HInter         anInter;
+    const Handle(Adaptor3d_HCurve) aC = hc(aCurve);
+    anInter.Perform(aC, aS);
+    ASSERT_TRUE(anInter.IsDone());
+    ASSERT_EQ(size_t(anInter.NbPoints()), aCase.nbCrossings);
+    std::vector<double> aW;
+    for (int i = 1; i <= anInter.NbPoints(); ++i)
+    {
+      const IntCurveSurface_IntersectionPoint& aPt = anInter.Point(i);
+      EXPECT_LE(aCurve->Value(aPt.W()).Distance(aS->Value(aPt.U(), aPt.V())), 1e-12);
+      aW.push_back(aPt.W());
+    }
+    std::sort(aW.begin(), aW.end());
+    for (size_t i = 0; i < aW.size(); ++i)
+      EXPECT_NEAR(aW[i], aSigns[i], 1e-5);
   }
 }
