@@ -102,6 +102,25 @@ void BM_WavyCurveAcrossWavyGraph(benchmark::State& theState)
 }
 BENCHMARK(BM_WavyCurveAcrossWavyGraph)->Arg(10)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
 
+// The same with a new GeomAPI_IntCS for each intersection (nothing of an
+// earlier one kept).
+void BM_WavyCurveAcrossWavyGraphNewIntersector(benchmark::State& theState)
+{
+  const int                  n = int(theState.range(0));
+  const Handle(Geom_Curve)   aC = IntCurveSurfaceWavyGraph::curve(n);
+  const Handle(Geom_Surface) aS = IntCurveSurfaceWavyGraph::surface(n);
+  int                        aNb = 0;
+  for (auto _ : theState)
+  {
+    GeomAPI_IntCS anInter(aC, aS);
+    aNb = anInter.NbPoints();
+    benchmark::DoNotOptimize(aNb);
+  }
+  theState.counters["points"] = aNb;
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(BM_WavyCurveAcrossWavyGraphNewIntersector)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
 // The same graph of degree 2 across: a patch at each of its knots.
 void BM_WavyCurveAcrossWavyGraphOfPatches(benchmark::State& theState)
 {

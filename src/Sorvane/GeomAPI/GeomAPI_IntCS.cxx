@@ -14,9 +14,13 @@ GeomAPI_IntCS::GeomAPI_IntCS(const Handle(Geom_Curve)& C, const Handle(Geom_Surf
 void GeomAPI_IntCS::Perform(const Handle(Geom_Curve)& C, const Handle(Geom_Surface)& S)
 {
   myCurve = C;
-  const Handle(Adaptor3d_HCurve)   aHC = new GeomAdaptor_HCurve(C);
-  const Handle(Adaptor3d_HSurface) aHS = new GeomAdaptor_HSurface(S);
-  myIntCS.Perform(aHC, aHS);
+  if (myAdaptors.Curve.IsNull())
+    myAdaptors.Curve = new GeomAdaptor_HCurve();
+  if (myAdaptors.Surface.IsNull())
+    myAdaptors.Surface = new GeomAdaptor_HSurface();
+  myAdaptors.Curve->ChangeCurve().Load(C);
+  myAdaptors.Surface->ChangeSurface().Load(S);
+  myIntCS.Perform(myAdaptors.Curve, myAdaptors.Surface);
 }
 
 Standard_Integer GeomAPI_IntCS::NbPoints() const

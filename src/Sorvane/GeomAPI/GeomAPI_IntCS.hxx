@@ -14,6 +14,8 @@
 #ifndef GeomAPI_IntCS_HeaderFile
 #define GeomAPI_IntCS_HeaderFile
 
+#include <GeomAdaptor_HCurve.hxx>
+#include <GeomAdaptor_HSurface.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <IntCurveSurface_HInter.hxx>
@@ -50,8 +52,22 @@ public:
                                   Standard_Real& U2, Standard_Real& V2) const;
 
 private:
+  // The adaptors of the last Perform, loaded with the next one's curve and
+  // surface: their span caches keep the room they made, which a new pair
+  // would take from the heap again at every Perform.  A copy makes its own.
+  struct Adaptors
+  {
+    Handle(GeomAdaptor_HCurve)   Curve;
+    Handle(GeomAdaptor_HSurface) Surface;
+
+    Adaptors() = default;
+    Adaptors(const Adaptors&) {}
+    Adaptors& operator=(const Adaptors&) { return *this; }
+  };
+
   Handle(Geom_Curve)     myCurve;
   IntCurveSurface_HInter myIntCS;
+  Adaptors               myAdaptors;
 };
 
 #endif

@@ -739,52 +739,82 @@ struct Crossing
 // The points of a surface at the parameters asked, each pair evaluated
 // once: the start points around one crossing share few pairs (grid points
 // and edges met from several segments).  Pairs are told apart by their
-// bits; the table holds at most the number of pairs given at construction.
+// bits.  The table grows with the pairs asked, which are far fewer than the
+// start points (most are passed by before their point is asked): room for
+// every start point would be memory fresh at each intersection.
 class SurfacePoints
 {
 public:
-  SurfacePoints(const Handle(Adaptor3d_HSurface)& theS, const size_t theNbMax) : mySurface(theS)
+  explicit SurfacePoints(const Handle(Adaptor3d_HSurface)& theS)
+      : mySurface(theS),
+        mySlots(THE_FIRST_SIZE),
+        myMask(THE_FIRST_SIZE - 1)
   {
-    size_t aSize = 16;
-    while (aSize < 2 * theNbMax)
-      aSize *= 2;
-    mySlots.resize(aSize);
-    myMask = aSize - 1;
   }
 
-  const gp_XYZ& Value(const Standard_Real theU, const Standard_Real theV)
+  gp_XYZ Value(const Standard_Real theU, const Standard_Real theV)
   {
     uint64_t aU, aV;
     std::memcpy(&aU, &theU, sizeof(aU));
     std::memcpy(&aV, &theV, sizeof(aV));
-    uint64_t aHash = aU * 0x9E3779B97F4A7C15ull ^ (aV + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-    aHash ^= aHash >> 29;
-    for (size_t i = size_t(aHash) & myMask;; i = (i + 1) & myMask)
+    for (size_t i = slotOf(aU, aV);; i = (i + 1) & myMask)
     {
       Slot& aSlot = mySlots[i];
+      if (aSlot.IsUsed && aSlot.U == aU && aSlot.V == aV)
+        return aSlot.P;
       if (!aSlot.IsUsed)
-      {
-        aSlot.IsUsed = Standard_True;
-        aSlot.U      = aU;
-        aSlot.V      = aV;
-        aSlot.P      = SurfTool::Value(mySurface, theU, theV).XYZ();
-        return aSlot.P;
-      }
-      if (aSlot.U == aU && aSlot.V == aV)
-        return aSlot.P;
+        break;
     }
+    // Kept at most half full.
+    if (2 * (myNbUsed + 1) > mySlots.size())
+      grow();
+    size_t i = slotOf(aU, aV);
+    while (mySlots[i].IsUsed)
+      i = (i + 1) & myMask;
+    Slot& aSlot  = mySlots[i];
+    aSlot.IsUsed = Standard_True;
+    aSlot.U      = aU;
+    aSlot.V      = aV;
+    aSlot.P      = SurfTool::Value(mySurface, theU, theV).XYZ();
+    ++myNbUsed;
+    return aSlot.P;
   }
 
 private:
+  static constexpr size_t THE_FIRST_SIZE = 64;
   struct Slot
   {
     uint64_t         U = 0, V = 0;
     gp_XYZ           P;
     Standard_Boolean IsUsed = Standard_False;
   };
+
+  size_t slotOf(const uint64_t theU, const uint64_t theV) const noexcept
+  {
+    uint64_t aHash = theU * 0x9E3779B97F4A7C15ull ^ (theV + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    aHash ^= aHash >> 29;
+    return size_t(aHash) & myMask;
+  }
+
+  void grow()
+  {
+    std::vector<Slot> anOld(2 * mySlots.size());
+    anOld.swap(mySlots);
+    myMask = mySlots.size() - 1;
+    for (const Slot& aSlot : anOld)
+      if (aSlot.IsUsed)
+      {
+        size_t i = slotOf(aSlot.U, aSlot.V);
+        while (mySlots[i].IsUsed)
+          i = (i + 1) & myMask;
+        mySlots[i] = aSlot;
+      }
+  }
+
   const Handle(Adaptor3d_HSurface)& mySurface;
   std::vector<Slot>                 mySlots;
-  size_t                            myMask = 0;
+  size_t                            myMask;
+  size_t                            myNbUsed = 0;
 };
 
 // The plain crossings found, in increasing W, and the largest WPerLin of
@@ -1604,7 +1634,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   // Every crossing gives start points from several segments and triangles:
   // those within the reach of a root already found are not refined again.
   FoundRoots             aRoots;
-  SurfacePoints          aSurfacePoints(Surface, aStarts.size());
+  SurfacePoints          aSurfacePoints(Surface);
   const Standard_Real    aReach =
       4.0 * (Polygon.DeflectionOverEstimation() + Polyhedron.DeflectionOverEstimation()) + Precision::Confusion();
   // The starts not refined (or refined to nothing), and every root found,
