@@ -61,6 +61,7 @@ const Standard_Real THE_BIG_BOUND = 1e10;
 // Sample counts of a built polyhedron are capped here.
 const Standard_Integer THE_MAX_SAMPLES = 40;
 const Standard_Integer THE_GRID         = 50;
+const size_t           THE_KEPT_STARTS  = 16384; // start points an intersector keeps room for
 
 typedef Adaptor3d_HSurfaceTool        SurfTool;
 typedef IntCurveSurface_TheHCurveTool CurveTool;
@@ -736,20 +737,33 @@ struct Crossing
   gp_XYZ           Normal;
 };
 
+// A slot of SurfacePoints' table.
+struct SurfacePointSlot
+{
+  uint64_t         U = 0, V = 0;
+  gp_XYZ           P;
+  Standard_Boolean IsUsed = Standard_False;
+};
+
 // The points of a surface at the parameters asked, each pair evaluated
 // once: the start points around one crossing share few pairs (grid points
 // and edges met from several segments).  Pairs are told apart by their
-// bits.  The table grows with the pairs asked, which are far fewer than the
-// start points (most are passed by before their point is asked): room for
-// every start point would be memory fresh at each intersection.
+// bits.  The table, in the slots given (their room kept by the caller),
+// grows with the pairs asked, which are far fewer than the start points
+// (most are passed by before their point is asked); it starts at the size
+// the slots' room holds.
 class SurfacePoints
 {
 public:
-  explicit SurfacePoints(const Handle(Adaptor3d_HSurface)& theS)
+  SurfacePoints(const Handle(Adaptor3d_HSurface)& theS, std::vector<SurfacePointSlot>& theSlots)
       : mySurface(theS),
-        mySlots(THE_FIRST_SIZE),
-        myMask(THE_FIRST_SIZE - 1)
+        mySlots(theSlots)
   {
+    size_t aSize = THE_FIRST_SIZE;
+    while (2 * aSize <= mySlots.capacity())
+      aSize *= 2;
+    mySlots.assign(aSize, SurfacePointSlot());
+    myMask = aSize - 1;
   }
 
   gp_XYZ Value(const Standard_Real theU, const Standard_Real theV)
@@ -759,7 +773,7 @@ public:
     std::memcpy(&aV, &theV, sizeof(aV));
     for (size_t i = slotOf(aU, aV);; i = (i + 1) & myMask)
     {
-      Slot& aSlot = mySlots[i];
+      SurfacePointSlot& aSlot = mySlots[i];
       if (aSlot.IsUsed && aSlot.U == aU && aSlot.V == aV)
         return aSlot.P;
       if (!aSlot.IsUsed)
@@ -768,26 +782,17 @@ public:
     // Kept at most half full.
     if (2 * (myNbUsed + 1) > mySlots.size())
       grow();
-    size_t i = slotOf(aU, aV);
-    while (mySlots[i].IsUsed)
-      i = (i + 1) & myMask;
-    Slot& aSlot  = mySlots[i];
-    aSlot.IsUsed = Standard_True;
-    aSlot.U      = aU;
-    aSlot.V      = aV;
-    aSlot.P      = SurfTool::Value(mySurface, theU, theV).XYZ();
+    SurfacePointSlot& aSlot = mySlots[freeSlot(aU, aV)];
+    aSlot.IsUsed            = Standard_True;
+    aSlot.U                 = aU;
+    aSlot.V                 = aV;
+    aSlot.P                 = SurfTool::Value(mySurface, theU, theV).XYZ();
     ++myNbUsed;
     return aSlot.P;
   }
 
 private:
   static constexpr size_t THE_FIRST_SIZE = 64;
-  struct Slot
-  {
-    uint64_t         U = 0, V = 0;
-    gp_XYZ           P;
-    Standard_Boolean IsUsed = Standard_False;
-  };
 
   size_t slotOf(const uint64_t theU, const uint64_t theV) const noexcept
   {
@@ -796,24 +801,30 @@ private:
     return size_t(aHash) & myMask;
   }
 
+  size_t freeSlot(const uint64_t theU, const uint64_t theV) const noexcept
+  {
+    size_t i = slotOf(theU, theV);
+    while (mySlots[i].IsUsed)
+      i = (i + 1) & myMask;
+    return i;
+  }
+
   void grow()
   {
-    std::vector<Slot> anOld(2 * mySlots.size());
-    anOld.swap(mySlots);
-    myMask = mySlots.size() - 1;
-    for (const Slot& aSlot : anOld)
+    std::vector<SurfacePointSlot> anOld;
+    anOld.reserve(myNbUsed);
+    for (const SurfacePointSlot& aSlot : mySlots)
       if (aSlot.IsUsed)
-      {
-        size_t i = slotOf(aSlot.U, aSlot.V);
-        while (mySlots[i].IsUsed)
-          i = (i + 1) & myMask;
-        mySlots[i] = aSlot;
-      }
+        anOld.push_back(aSlot);
+    mySlots.assign(2 * mySlots.size(), SurfacePointSlot());
+    myMask = mySlots.size() - 1;
+    for (const SurfacePointSlot& aSlot : anOld)
+      mySlots[freeSlot(aSlot.U, aSlot.V)] = aSlot;
   }
 
   const Handle(Adaptor3d_HSurface)& mySurface;
-  std::vector<Slot>                 mySlots;
-  size_t                            myMask;
+  std::vector<SurfacePointSlot>&    mySlots;
+  size_t                            myMask   = 0;
   size_t                            myNbUsed = 0;
 };
 
@@ -1186,10 +1197,13 @@ void widenRegion(Standard_Real& theLo, Standard_Real& theHi, const Standard_Real
 class SegmentRanges
 {
 public:
-  explicit SegmentRanges(const IntCurveSurface_ThePolygonOfHInter& thePol)
+  // In theRanges' room (kept by the caller).
+  SegmentRanges(const IntCurveSurface_ThePolygonOfHInter&               thePol,
+                std::vector<std::pair<Standard_Real, Standard_Real>>& theRanges)
       : myPolygon(thePol),
-        myRanges(size_t(std::max(thePol.NbSegments(), 0) + 1), std::make_pair(1.0, 0.0))
+        myRanges(theRanges)
   {
+    myRanges.assign(size_t(std::max(thePol.NbSegments(), 0) + 1), std::make_pair(1.0, 0.0));
   }
 
   void Get(const Standard_Integer theIndex, Standard_Real& theLo, Standard_Real& theHi)
@@ -1208,8 +1222,8 @@ public:
   }
 
 private:
-  const IntCurveSurface_ThePolygonOfHInter&            myPolygon;
-  std::vector<std::pair<Standard_Real, Standard_Real>> myRanges;
+  const IntCurveSurface_ThePolygonOfHInter&             myPolygon;
+  std::vector<std::pair<Standard_Real, Standard_Real>>& myRanges;
 };
 
 // (U, V, W) of a section point of the polygon with the polyhedron, and the
@@ -1399,6 +1413,57 @@ void clampedSampleCounts(const Handle(Adaptor3d_HSurface)& theS, const Standard_
 } // namespace
 
 //=================================================================================================
+
+// What performInterference works in, cleared at each use.
+struct IntCurveSurface_HInter::Room
+{
+  std::vector<StartPoint>                              Starts;
+  std::vector<const StartPoint*>                       Passed, Nowhere;
+  std::vector<SurfacePointSlot>                        Slots;
+  std::vector<std::pair<Standard_Real, Standard_Real>> Ranges;
+
+  void Clear() noexcept
+  {
+    Starts.clear();
+    Passed.clear();
+    Nowhere.clear();
+    Slots.clear();
+    Ranges.clear();
+  }
+};
+
+IntCurveSurface_HInter::RoomHolder::RoomHolder() noexcept = default;
+
+IntCurveSurface_HInter::RoomHolder::RoomHolder(const RoomHolder&) noexcept {}
+
+IntCurveSurface_HInter::RoomHolder& IntCurveSurface_HInter::RoomHolder::operator=(const RoomHolder&) noexcept
+{
+  return *this;
+}
+
+IntCurveSurface_HInter::RoomHolder::~RoomHolder() = default;
+
+IntCurveSurface_HInter::Room* IntCurveSurface_HInter::RoomHolder::Take()
+{
+  if (myIsTaken)
+    return nullptr;
+  if (!myRoom)
+    myRoom.reset(new Room());
+  myIsTaken = Standard_True;
+  return myRoom.get();
+}
+
+void IntCurveSurface_HInter::RoomHolder::Give(Room* theRoom) noexcept
+{
+  if (theRoom == nullptr)
+    return;
+  // A room grown far beyond common needs is not held on to.
+  if (theRoom->Starts.capacity() > THE_KEPT_STARTS)
+    *theRoom = Room();
+  else
+    theRoom->Clear();
+  myIsTaken = Standard_False;
+}
 
 IntCurveSurface_HInter::IntCurveSurface_HInter() {}
 
@@ -1598,14 +1663,25 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   if (aNb == 0)
     return;
 
-  std::vector<StartPoint> aStarts;
+  // The work in the intersector's room (in one of its own should that be
+  // in use), given back however this ends.
+  Room* const aRoom = myRoom.Take();
+  struct GiveBack
+  {
+    RoomHolder& Holder;
+    Room*       Taken;
+    ~GiveBack() { Holder.Give(Taken); }
+  } aGiveBack{myRoom, aRoom};
+  Room                     anOwnRoom;
+  Room&                    aWork   = aRoom != nullptr ? *aRoom : anOwnRoom;
+  std::vector<StartPoint>& aStarts = aWork.Starts;
   aStarts.reserve(size_t(aNb));
   Standard_Integer aNbCellsU, aNbCellsV;
   Polyhedron.Size(aNbCellsU, aNbCellsV);
   const Standard_Real aCellU = std::abs(U2 - U1) / std::max(aNbCellsU, 1);
   const Standard_Real aCellV = std::abs(V2 - V1) / std::max(aNbCellsV, 1);
   const Standard_Real aSegW  = std::abs(aW1 - aW0) / std::max(Polygon.NbSegments(), 1);
-  SegmentRanges aSegments(Polygon);
+  SegmentRanges aSegments(Polygon, aWork.Ranges);
   // A start point that is not a number (the face of a degenerate triangle)
   // leads nowhere: it is left out.
   auto add = [&](const Intf_SectionPoint& theSP) {
@@ -1634,15 +1710,15 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   // Every crossing gives start points from several segments and triangles:
   // those within the reach of a root already found are not refined again.
   FoundRoots             aRoots;
-  SurfacePoints          aSurfacePoints(Surface);
+  SurfacePoints          aSurfacePoints(Surface, aWork.Slots);
   const Standard_Real    aReach =
       4.0 * (Polygon.DeflectionOverEstimation() + Polyhedron.DeflectionOverEstimation()) + Precision::Confusion();
   // The starts not refined (or refined to nothing), and every root found,
   // plain or not, with the way the curve passes the surface there.
-  std::vector<const StartPoint*> aPassed;
+  std::vector<const StartPoint*>& aPassed = aWork.Passed;
   std::vector<Crossing>          aFound;
   // The starts whose search found no root at all.
-  std::vector<const StartPoint*> aNowhere;
+  std::vector<const StartPoint*>& aNowhere = aWork.Nowhere;
   Standard_Boolean               isLeadingNowhere = Standard_False;
   // Refines from (u, v, w) within the given region (a local search unless
   // told otherwise); true with a root that is not a plain crossing found

@@ -34,6 +34,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 
+#include <memory>
+
 class IntCurveSurface_SurfaceGrid;
 
 class Bnd_Box;
@@ -191,6 +193,27 @@ private:
   // patches (null when there is none), and the surface it was made on.
   const IntCurveSurface_SurfaceGrid* myPatchGrid    = nullptr;
   const Adaptor3d_HSurface*          myPatchSurface = nullptr;
+
+  // The room the start points take, kept from one intersection to the next
+  // (taken from the heap again, its pages are faulted in anew at each).  A
+  // copy starts with none.
+  struct Room;
+  class RoomHolder
+  {
+  public:
+    Standard_EXPORT RoomHolder() noexcept;
+    Standard_EXPORT RoomHolder(const RoomHolder&) noexcept;
+    Standard_EXPORT RoomHolder& operator=(const RoomHolder&) noexcept;
+    Standard_EXPORT ~RoomHolder();
+    // The room (made when first asked); null while it is in use.
+    Room* Take();
+    void  Give(Room* theRoom) noexcept;
+
+  private:
+    std::unique_ptr<Room> myRoom;
+    Standard_Boolean      myIsTaken = Standard_False;
+  };
+  RoomHolder myRoom;
 };
 
 #endif
