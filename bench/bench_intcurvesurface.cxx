@@ -5,7 +5,8 @@
 // of 4n poles across a wavy bicubic graph of n x n poles, about n
 // crossings, at n = 10, 20, 40 and 60 (how the polygon/polyhedron path
 // grows; at n = 60 the graph has more knot spans than the sampling's 50
-// samples a direction).
+// samples a direction), by one intersector or a new one each time, and the
+// same graph cut into patches (degree 2 across, or bilinear).
 #include "../tests/Sorvane/IntCurveSurface/IntCurveSurfaceWavyGraph.hxx"
 
 #include <GeomAPI_IntCS.hxx>
