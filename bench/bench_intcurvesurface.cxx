@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -63,16 +64,20 @@ Handle(Adaptor3d_HCurve) weavingCurve()
 
 // Intersections of C with S by an Intersector (the adaptor form, or the
 // geometric API on the curve and surface), one per iteration, with the
-// count of points.
+// count of points: by one intersector, or by a new one each time
+// (theIsNewEach: nothing of an earlier intersection kept).
 template <class Intersector = IntCurveSurface_HInter, class Curve, class Surface>
-void intersect(benchmark::State& theState, const Curve& theC, const Surface& theS)
+void intersect(benchmark::State& theState, const Curve& theC, const Surface& theS,
+               const bool theIsNewEach = false)
 {
-  Intersector anInter;
-  int         aNb = 0;
+  std::optional<Intersector> anInter;
+  int                        aNb = 0;
   for (auto _ : theState)
   {
-    anInter.Perform(theC, theS);
-    aNb = anInter.NbPoints();
+    if (!anInter || theIsNewEach)
+      anInter.emplace();
+    anInter->Perform(theC, theS);
+    aNb = anInter->NbPoints();
     benchmark::DoNotOptimize(aNb);
   }
   theState.counters["points"] = aNb;
@@ -107,18 +112,9 @@ BENCHMARK(BM_WavyCurveAcrossWavyGraph)->Arg(10)->Arg(20)->Arg(40)->Arg(60)->Unit
 // earlier one kept).
 void BM_WavyCurveAcrossWavyGraphNewIntersector(benchmark::State& theState)
 {
-  const int                  n = int(theState.range(0));
-  const Handle(Geom_Curve)   aC = IntCurveSurfaceWavyGraph::curve(n);
-  const Handle(Geom_Surface) aS = IntCurveSurfaceWavyGraph::surface(n);
-  int                        aNb = 0;
-  for (auto _ : theState)
-  {
-    GeomAPI_IntCS anInter(aC, aS);
-    aNb = anInter.NbPoints();
-    benchmark::DoNotOptimize(aNb);
-  }
-  theState.counters["points"] = aNb;
-  theState.SetItemsProcessed(theState.iterations());
+  const int n = int(theState.range(0));
+  intersect<GeomAPI_IntCS>(theState, Handle(Geom_Curve)(IntCurveSurfaceWavyGraph::curve(n)),
+                           Handle(Geom_Surface)(IntCurveSurfaceWavyGraph::surface(n)), true);
 }
 BENCHMARK(BM_WavyCurveAcrossWavyGraphNewIntersector)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 

@@ -952,29 +952,27 @@ Standard_Boolean stepsToFoundRoot(const FoundRoots& theRoots, const Handle(Adapt
                           [&]() { return SurfTool::Value(theS, u, v).XYZ() - CurveTool::Value(theC, w).XYZ(); });
 }
 
-// Full searches from THE_NB_STRETCH_STARTS points along the stretch
-// [theWLo, theWHi] of the curve between two crossings at (theU1, theV1)
-// and (theU2, theV2), their surface parameters taken between those of the
-// crossings, each search within [theUa, theUb] x [theVa, theVb] (the
-// range intersected): theSearch(u, v, w, uLo, uHi, vLo, vHi) true ends them.
-// The search is not held to the box of the two crossings: between them the
-// curve can pass through the surface and back over points of the surface
-// well outside it (a stretch that leaves the surface's side and comes back
+// Full searches from THE_NB_STRETCH_STARTS points along the stretch of the
+// curve from theW1 to theW2 (either way) between two crossings at
+// (theU1, theV1) and (theU2, theV2), their surface parameters taken between
+// those of the crossings: theSearch(u, v, w, wLo, wHi), [wLo, wHi] the
+// stretch in increasing order, true ends them.  The caller searches over
+// its whole range, not the box of the two crossings: between them the curve
+// can pass through the surface and back over points of the surface well
+// outside it (a stretch that leaves the surface's side and comes back
 // through a fold, or runs along a slope), and a search held there ends at
 // the box's border.
 template <class Search>
 void searchAlongStretch(const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
-                        const Standard_Real theV2, const Standard_Real theWLo, const Standard_Real theWHi,
-                        const Standard_Real theUa, const Standard_Real theUb, const Standard_Real theVa,
-                        const Standard_Real theVb, Search theSearch)
+                        const Standard_Real theV2, const Standard_Real theW1, const Standard_Real theW2,
+                        Search theSearch)
 {
-  const Standard_Real aULo = std::min(theUa, theUb), aUHi = std::max(theUa, theUb);
-  const Standard_Real aVLo = std::min(theVa, theVb), aVHi = std::max(theVa, theVb);
+  const Standard_Real aWLo = std::min(theW1, theW2), aWHi = std::max(theW1, theW2);
   for (Standard_Integer i = 1; i <= THE_NB_STRETCH_STARTS; ++i)
   {
     const Standard_Real f = Standard_Real(i) / (THE_NB_STRETCH_STARTS + 1);
-    if (theSearch(theU1 + f * (theU2 - theU1), theV1 + f * (theV2 - theV1), theWLo + f * (theWHi - theWLo), aULo,
-                  aUHi, aVLo, aVHi))
+    if (theSearch(theU1 + f * (theU2 - theU1), theV1 + f * (theV2 - theV1), theW1 + f * (theW2 - theW1), aWLo,
+                  aWHi))
       return;
   }
 }
@@ -1827,14 +1825,14 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   // Full searches from points along the stretch of the curve from theW1 to
   // theW2 (either way), between the surface points (theU1, theV1) and
   // (theU2, theV2), until one finds a new root.
+  const Standard_Real aULo = std::min(U1, U2), aUHi = std::max(U1, U2);
+  const Standard_Real aVLo = std::min(V1, V2), aVHi = std::max(V1, V2);
   const auto searchStretch = [&](const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
                                  const Standard_Real theV2, const Standard_Real theW1, const Standard_Real theW2) {
-    const Standard_Real aWLo = std::min(theW1, theW2), aWHi = std::max(theW1, theW2);
-    searchAlongStretch(theU1, theV1, theU2, theV2, theW1, theW2, U1, U2, V1, V2,
+    searchAlongStretch(theU1, theV1, theU2, theV2, theW1, theW2,
                        [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
-                           const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
-                           const Standard_Real theVHi) {
-                         return refine(u, v, w, theULo, theUHi, theVLo, theVHi, aWLo, aWHi, Standard_False);
+                           const Standard_Real theWLo, const Standard_Real theWHi) {
+                         return refine(u, v, w, aULo, aUHi, aVLo, aVHi, theWLo, theWHi, Standard_False);
                        });
   };
   // Before the first crossing and after the last, a start passed where the
@@ -1980,14 +1978,14 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
   math_FunctionSetRoot                  aSolver(anExact.Function(), 100);
   // The crossings the searches of the stretch checked find.
   std::vector<Passing>* aNewFound = nullptr;
+  const Standard_Real aULo = std::min(U1, U2), aUHi = std::max(U1, U2);
+  const Standard_Real aVLo = std::min(V1, V2), aVHi = std::max(V1, V2);
   const auto searchStretch = [&](const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
                                  const Standard_Real theV2, const Standard_Real theW1, const Standard_Real theW2) {
-    const Standard_Real aWLo = std::min(theW1, theW2), aWHi = std::max(theW1, theW2);
-    searchAlongStretch(theU1, theV1, theU2, theV2, theW1, theW2, U1, U2, V1, V2,
+    searchAlongStretch(theU1, theV1, theU2, theV2, theW1, theW2,
                        [&](const Standard_Real u, const Standard_Real v, const Standard_Real w,
-                           const Standard_Real theULo, const Standard_Real theUHi, const Standard_Real theVLo,
-                           const Standard_Real theVHi) {
-                         anExact.Perform(u, v, w, aSolver, theULo, theUHi, theVLo, theVHi, aWLo, aWHi,
+                           const Standard_Real theWLo, const Standard_Real theWHi) {
+                         anExact.Perform(u, v, w, aSolver, aULo, aUHi, aVLo, aVHi, theWLo, theWHi,
                                          Standard_False);
                          if (!anExact.IsDone() || anExact.IsEmpty())
                            return Standard_False;

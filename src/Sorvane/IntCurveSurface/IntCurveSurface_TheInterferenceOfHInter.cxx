@@ -649,11 +649,12 @@ void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const Segment& theSeg, co
   const gp_Pnt&       Pa     = thePolyh.Point(na);
   const gp_XYZ        anEdge = thePolyh.Point(nb).XYZ() - Pa.XYZ();
   const Standard_Real aLe2   = anEdge.SquareModulus();
-  if (!(aLe2 > gp::Resolution() * gp::Resolution()))
+  const Standard_Real aLe    = std::sqrt(aLe2);
+  if (aLe <= gp::Resolution())
     return;
   // Lines clearly apart (well within the extremum's precision) do not need
   // it: most edges pass the segment far away.  Told on the squares, without
-  // a root or a division: with C = S x E, the sine of the angle is
+  // a division: with C = S x E, the sine of the angle is
   // |C| / (|S| |E|) and the lines' distance |(Pa - B) . C| / |C|.
   const gp_XYZ        aRawCross = aSeg.Crossed(anEdge);
   const Standard_Real aCross2   = aRawCross.SquareModulus();
@@ -662,13 +663,7 @@ void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const Segment& theSeg, co
   if (aCross2 >= THE_APART_SIN * THE_APART_SIN * (L * L) * aLe2 && aTriple * aTriple > aFar * aFar * aCross2
       && std::isfinite(aTriple * aTriple))
     return;
-  const Standard_Real aLe = std::sqrt(aLe2);
-  if (aLe <= gp::Resolution())
-    return;
-  const gp_XYZ        aCross = aRawCross / (L * aLe);
-  const Standard_Real aSin   = aCross.Modulus();
-  if (aSin >= THE_APART_SIN && Abs((Pa.XYZ() - aBeg.XYZ()).Dot(aCross)) > THE_APART_RATIO * theTol * aSin)
-    return;
+  const Standard_Real aSin = (aRawCross / (L * aLe)).Modulus();
   gp_Pnt aQ1, aQ2;
   if (!nearestPoints(theSeg.Line, gp_Lin(Pa, gp_Dir(anEdge)), aSin, aQ1, aQ2)
       || aQ1.SquareDistance(aQ2) > theTol * theTol)

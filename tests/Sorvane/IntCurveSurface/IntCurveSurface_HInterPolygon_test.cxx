@@ -3,6 +3,8 @@
 // bounds, open conics against general surfaces, several C2 patches, and the
 // public forms with caller-built approximations.  Expected points come from
 // closed forms worked out in each test.
+#include "IntCurveSurfaceWavyGraph.hxx"
+
 #include <IntCurveSurface_HInter.hxx>
 #include <IntCurveSurface_ThePolygonOfHInter.hxx>
 #include <IntCurveSurface_ThePolyhedronOfHInter.hxx>
@@ -688,11 +690,8 @@ TEST(IntCurveSurface_HInterPolygonTest, CloseCrossingsOfScatteredCubicsOnAPlane)
       aP(i + 1) = aCase.poles[size_t(i)];
     TColStd_Array1OfReal    aK(1, aNbKnots);
     TColStd_Array1OfInteger aM(1, aNbKnots);
-    for (int i = 1; i <= aNbKnots; ++i)
-    {
-      aK(i) = double(i - 1) / (aNbKnots - 1);
-      aM(i) = (i == 1 || i == aNbKnots) ? 4 : 1;
-    }
+    std::vector<double>     aGreville;
+    IntCurveSurfaceWavyGraph::cubicKnots(aNbPoles, aK, aM, aGreville);
     const Handle(Geom_BSplineCurve) aCurve = new Geom_BSplineCurve(aP, aK, aM, 3);
 
     TColgp_Array2OfPnt aNet(1, 2, 1, 2);

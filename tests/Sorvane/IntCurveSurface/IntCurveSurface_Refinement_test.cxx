@@ -1,5 +1,7 @@
 // Refinement of curve/surface crossings by Newton iterations, and the roots
 // of a quadric's distance along a curve.
+#include "IntCurveSurfaceWavyGraph.hxx"
+
 #include <IntCurveSurface_TheExactHInter.hxx>
 #include <IntCurveSurface_TheQuadCurvExactHInter.hxx>
 
@@ -208,14 +210,10 @@ TEST(IntCurveSurface_TheQuadCurvExactHInterTest, EveryCrossingOfAWigglyCurve)
     for (int i = 1; i <= aNbPoles; ++i)
       aPoles(i) = gp_Pnt(7.0 * std::sin(2.3 * i + k), 7.0 * std::sin(1.7 * i + 2.0 * k + 1.0),
                          6.0 * std::sin(3.1 * i + 0.5 * k));
-    const int               aNbKnots = aNbPoles - 2;
-    TColStd_Array1OfReal    aKnots(1, aNbKnots);
-    TColStd_Array1OfInteger aMults(1, aNbKnots);
-    for (int i = 1; i <= aNbKnots; ++i)
-    {
-      aKnots(i) = double(i - 1) / (aNbKnots - 1);
-      aMults(i) = (i == 1 || i == aNbKnots) ? 4 : 1;
-    }
+    TColStd_Array1OfReal    aKnots(1, aNbPoles - 2);
+    TColStd_Array1OfInteger aMults(1, aNbPoles - 2);
+    std::vector<double>     aGreville;
+    IntCurveSurfaceWavyGraph::cubicKnots(aNbPoles, aKnots, aMults, aGreville);
     const Handle(Geom_BSplineCurve) aC = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
     for (int q = 0; q < 4; ++q)
     {
