@@ -862,27 +862,40 @@ private:
   Standard_Real          myMaxWPerLin = 0.0;
 };
 
-// Whether the residual S(U, V) - C(W) at (U, V, W), which theResidual()
+// How the residual S(U, V) - C(W) at (U, V, W), which theResidual()
 // computes when first needed, matches the linear model of a crossing
-// found that predicts at most theReach / (1 - THE_LINEAR_FIT) there.
-template <class Residual>
-Standard_Boolean matchesFoundRoot(const FoundRoots& theRoots, const Standard_Real theReach, const Standard_Real theU,
-                                  const Standard_Real theV, const Standard_Real theW, Residual theResidual)
+// found: Near when the model predicts at most theNear / (1 -
+// THE_LINEAR_FIT) there, Far when it predicts at most theFar / (1 -
+// THE_LINEAR_FIT) only (theNear <= theFar), None otherwise.  One pass over
+// the crossings within the farther reach, the residual computed once.
+enum class Match
 {
-  const Standard_Real aMaxLin     = theReach / (1.0 - THE_LINEAR_FIT);
-  const Standard_Real aMaxLin2    = aMaxLin * aMaxLin;
+  None,
+  Far,
+  Near
+};
+
+template <class Residual>
+Match matchFoundRoot(const FoundRoots& theRoots, const Standard_Real theNear, const Standard_Real theFar,
+                     const Standard_Real theU, const Standard_Real theV, const Standard_Real theW,
+                     Residual theResidual)
+{
+  const Standard_Real aNearLin = theNear / (1.0 - THE_LINEAR_FIT), aFarLin = theFar / (1.0 - THE_LINEAR_FIT);
+  const Standard_Real aNearLin2 = aNearLin * aNearLin, aFarLin2 = aFarLin * aFarLin;
   Standard_Boolean    hasResidual = Standard_False;
   gp_XYZ              aResidual;
-  const auto          aNear = theRoots.Near(theW, aMaxLin);
+  Match               aMatch = Match::None;
+  const auto          aNear  = theRoots.Near(theW, aFarLin);
   for (const FoundRoot* aRootIt = aNear.first; aRootIt != aNear.second; ++aRootIt)
   {
-    const FoundRoot& aRoot = *aRootIt;
-    if (std::abs(theW - aRoot.W) > aRoot.WPerLin * aMaxLin)
+    const FoundRoot&    aRoot = *aRootIt;
+    const Standard_Real aDW   = std::abs(theW - aRoot.W);
+    if (aDW > aRoot.WPerLin * aFarLin)
       continue;
     const gp_XYZ aLin =
         aRoot.Col[0] * (theU - aRoot.U) + aRoot.Col[1] * (theV - aRoot.V) + aRoot.Col[2] * (theW - aRoot.W);
     const Standard_Real aLin2 = aLin.SquareModulus();
-    if (aLin2 > aMaxLin2)
+    if (aLin2 > aFarLin2)
       continue;
     if (!hasResidual)
     {
@@ -890,23 +903,28 @@ Standard_Boolean matchesFoundRoot(const FoundRoots& theRoots, const Standard_Rea
       hasResidual = Standard_True;
     }
     if ((aResidual - aLin).SquareModulus() <= THE_LINEAR_FIT * THE_LINEAR_FIT * aLin2)
-      return Standard_True;
+    {
+      if (!(aDW > aRoot.WPerLin * aNearLin) && !(aLin2 > aNearLin2))
+        return Match::Near;
+      aMatch = Match::Far;
+    }
   }
-  return Standard_False;
+  return aMatch;
 }
 
-// Whether the refinement from (U, V, W) leads to one of the crossings
-// found: its residual S(U, V) - C(W) matches a crossing's linear model.
-// The residual at a start point is about the deflections of the polygon
-// and the polyhedron, theReach: a crossing whose model predicts more than
-// that is not tested, and the residual is evaluated only for one that
-// predicts less (an estimate too small merely refines more start points).
-Standard_Boolean isWithinReach(const FoundRoots& theRoots, const Handle(Adaptor3d_HCurve)& theC,
-                               SurfacePoints& theS, const Standard_Real theReach,
-                               const Standard_Real theU, const Standard_Real theV, const Standard_Real theW)
+// How the refinement from (U, V, W) is seen to lead to one of the
+// crossings found: its residual S(U, V) - C(W) matches a crossing's linear
+// model (matchFoundRoot).  The residual at a start point is about the
+// deflections of the polygon and the polyhedron, the reach: a crossing
+// whose model predicts more than that is not tested, and the residual is
+// evaluated only for one that predicts less (an estimate too small merely
+// refines more start points).
+Match reachOfFoundRoots(const FoundRoots& theRoots, const Handle(Adaptor3d_HCurve)& theC, SurfacePoints& theS,
+                        const Standard_Real theNear, const Standard_Real theFar, const Standard_Real theU,
+                        const Standard_Real theV, const Standard_Real theW)
 {
-  return matchesFoundRoot(theRoots, theReach, theU, theV, theW,
-                          [&]() { return theS.Value(theU, theV) - CurveTool::Value(theC, theW).XYZ(); });
+  return matchFoundRoot(theRoots, theNear, theFar, theU, theV, theW,
+                        [&]() { return theS.Value(theU, theV) - CurveTool::Value(theC, theW).XYZ(); });
 }
 
 // A start point and the region around it searched for its root: the
@@ -948,8 +966,9 @@ Standard_Boolean stepsToFoundRoot(const FoundRoots& theRoots, const Handle(Adapt
   const Standard_Real u = theStart.U - aF.Dot(n12) / aDet;
   const Standard_Real v = theStart.V - aF.Dot(n20) / aDet;
   const Standard_Real w = theStart.W - aF.Dot(n01) / aDet;
-  return matchesFoundRoot(theRoots, theReach, u, v, w,
-                          [&]() { return SurfTool::Value(theS, u, v).XYZ() - CurveTool::Value(theC, w).XYZ(); });
+  return matchFoundRoot(theRoots, theReach, theReach, u, v, w, [&]() {
+           return SurfTool::Value(theS, u, v).XYZ() - CurveTool::Value(theC, w).XYZ();
+         }) != Match::None;
 }
 
 // Full searches from THE_NB_STRETCH_STARTS points along the stretch of the
@@ -1752,9 +1771,10 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
     const Standard_Real u = aStart.U, v = aStart.V, w = aStart.W;
     if (std::abs(u - aPrevU) > anEps || std::abs(v - aPrevV) > anEps || std::abs(w - aPrevW) > anEps)
     {
-      if (isWithinReach(aRoots, Curve, aSurfacePoints, THE_NEAR_REACH * aReach, u, v, w)
-          || (isWithinReach(aRoots, Curve, aSurfacePoints, aReach, u, v, w)
-              && stepsToFoundRoot(aRoots, Curve, Surface, aReach, aStart))
+      // Near one outright; within the reach only, where the step from the
+      // start heads for it.
+      const Match aMatch = reachOfFoundRoots(aRoots, Curve, aSurfacePoints, THE_NEAR_REACH * aReach, aReach, u, v, w);
+      if (aMatch == Match::Near || (aMatch == Match::Far && stepsToFoundRoot(aRoots, Curve, Surface, aReach, aStart))
           || !refine(u, v, w, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi))
       {
         aPassed.push_back(&aStart);

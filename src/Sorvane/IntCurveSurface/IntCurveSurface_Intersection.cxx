@@ -2,6 +2,7 @@
 
 #include <StdFail_NotDone.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -44,6 +45,7 @@ void IntCurveSurface_Intersection::ResetFields()
   {
     lseg.Clear();
     lpnt.Clear();
+    myByW.clear();
     done = Standard_False;
   }
 }
@@ -60,6 +62,7 @@ void IntCurveSurface_Intersection::SetValues(const IntCurveSurface_Intersection&
   const Standard_Integer aNbP = Other.lpnt.Length();
   for (Standard_Integer i = 1; i <= aNbP; i++)
     lpnt.Append(Other.lpnt.Value(i));
+  myByW = Other.myByW;
   const Standard_Integer aNbS = Other.lseg.Length();
   for (Standard_Integer i = 1; i <= aNbS; i++)
     lseg.Append(Other.lseg.Value(i));
@@ -85,18 +88,29 @@ void IntCurveSurface_Intersection::Append(const IntCurveSurface_IntersectionPoin
   Standard_Real                     u, v, w;
   IntCurveSurface_TransitionOnCurve aTr;
   Pt.Values(aP, u, v, w, aTr);
-  const Standard_Integer aNb = lpnt.Length();
-  for (Standard_Integer i = 1; i <= aNb; i++)
-  {
-    gp_Pnt                            aPi;
-    Standard_Real                     ui, vi, wi;
-    IntCurveSurface_TransitionOnCurve aTri;
-    lpnt.Value(i).Values(aPi, ui, vi, wi, aTri);
-    if (std::abs(u - ui) < THE_PARAM_CONFUSION && std::abs(v - vi) < THE_PARAM_CONFUSION
-        && std::abs(w - wi) < THE_PARAM_CONFUSION && aTr == aTri)
+  // The points whose W may lie within the confusion of w, widened far
+  // beyond the rounding of the bounds; the test itself as it stands.
+  const auto anIsBelow = [](const Key& theK, const Standard_Real theW) { return theK.W < theW; };
+  for (auto anIt = std::lower_bound(myByW.begin(), myByW.end(), w - 2.0 * THE_PARAM_CONFUSION, anIsBelow);
+       anIt != myByW.end() && anIt->W <= w + 2.0 * THE_PARAM_CONFUSION; ++anIt)
+    if (std::abs(u - anIt->U) < THE_PARAM_CONFUSION && std::abs(v - anIt->V) < THE_PARAM_CONFUSION
+        && std::abs(w - anIt->W) < THE_PARAM_CONFUSION && Standard_Integer(aTr) == anIt->Transition)
       return;
-  }
   lpnt.Append(Pt);
+  addKey(Pt);
+}
+
+void IntCurveSurface_Intersection::addKey(const IntCurveSurface_IntersectionPoint& thePt)
+{
+  gp_Pnt                            aP;
+  Standard_Real                     u, v, w;
+  IntCurveSurface_TransitionOnCurve aTr;
+  thePt.Values(aP, u, v, w, aTr);
+  if (!std::isfinite(w))
+    return;
+  const Key  aKey{w, u, v, Standard_Integer(aTr)};
+  const auto anIsAbove = [](const Standard_Real theW, const Key& theK) { return theW < theK.W; };
+  myByW.insert(std::upper_bound(myByW.begin(), myByW.end(), w, anIsAbove), aKey);
 }
 
 void IntCurveSurface_Intersection::Append(const IntCurveSurface_IntersectionSegment& Seg)

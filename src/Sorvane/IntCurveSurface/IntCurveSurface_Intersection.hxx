@@ -11,6 +11,8 @@
 #include <IntCurveSurface_SequenceOfPnt.hxx>
 #include <IntCurveSurface_SequenceOfSeg.hxx>
 
+#include <vector>
+
 class IntCurveSurface_Intersection
 {
 public:
@@ -53,6 +55,19 @@ protected:
   Standard_Boolean               done;
   IntCurveSurface_SequenceOfPnt  lpnt;
   IntCurveSurface_SequenceOfSeg  lseg;
+
+private:
+  // The points' parameters and transitions in increasing W (those of finite
+  // W: a point of another W matches none), so that the duplicate filter
+  // reads only the points within its reach of W.
+  struct Key
+  {
+    Standard_Real    W, U, V;
+    Standard_Integer Transition;
+  };
+  void addKey(const IntCurveSurface_IntersectionPoint& thePt);
+
+  std::vector<Key> myByW;
 };
 
 #endif

@@ -113,8 +113,10 @@ void IntCurveSurface_TheHCurveTool::SamplePars(const Handle(Adaptor3d_HCurve)& C
   // Selection by deflection (1-based positions into the candidates).
   std::vector<gp_Pnt> aPnt(size_t(M) + 1);
   std::vector<char>   isSel(size_t(M) + 1, 0);
+  // Evaluated on the B-spline directly: a few candidates a span, in order,
+  // cost the adaptor a span cache built for each span.
   for (Standard_Integer i = 1; i <= M; ++i)
-    aPnt[size_t(i)] = C->Value(aCand[size_t(i - 1)]);
+    aBS->D0(aCand[size_t(i - 1)], aPnt[size_t(i)]);
   // The deflection asked, but never above a hundredth of the size of the
   // candidates' box: a curve smaller than a few times theDefl would
   // otherwise keep a handful of chords across all its turns.

@@ -139,7 +139,8 @@ class GridBlocks
 {
 public:
   explicit GridBlocks(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh)
-      : myBoxes(thePolyh.ComponentsBounding()->Array1())
+      : myBoxes(thePolyh.ComponentsBounding()->Array1()),
+        myFirst(&myBoxes(myBoxes.Lower()))
   {
     thePolyh.Size(myNbU, myNbV);
     mySide  = std::max(2, int(std::lround(std::sqrt(double(std::max(myNbU, myNbV))))));
@@ -147,7 +148,7 @@ public:
     myBlkV  = (myNbV + mySide - 1) / mySide;
     myTileU = (myNbU + THE_TILE - 1) / THE_TILE;
     myTileV = (myNbV + THE_TILE - 1) / THE_TILE;
-    if (thePolyh.NbTriangles() != myBoxes.Length() || myNbU < 1 || myNbV < 1)
+    if (thePolyh.NbTriangles() != myBoxes.Length() || myBoxes.Lower() != 1 || myNbU < 1 || myNbV < 1)
     {
       // Not the grid's boxes: one block holding them all.
       myBlkU = myBlkV = 0;
@@ -217,8 +218,10 @@ public:
               for (Standard_Integer j = std::max(j1, tj * THE_TILE); j < cj2; ++j)
                 for (Standard_Integer t = 1; t <= 2; ++t)
                 {
-                  const Standard_Integer k = 2 * (i * myNbV + j) + t;
-                  if (!myBoxes(k).IsVoid() && !myBoxes(k).IsOut(theBox))
+                  // Within the grid's boxes: k from 1 to 2 NbU NbV.
+                  const Standard_Integer k    = 2 * (i * myNbV + j) + t;
+                  const Bnd_Box&         aTri = myFirst[k - 1];
+                  if (!aTri.IsVoid() && !aTri.IsOut(theBox))
                     theTriangles.push_back(k);
                 }
           }
@@ -263,6 +266,7 @@ private:
   };
 
   const Bnd_Array1OfBox& myBoxes;
+  const Bnd_Box*         myFirst;
   Standard_Integer       myNbU = 0, myNbV = 0, mySide = 1, myBlkU = 0, myBlkV = 0, myTileU = 0, myTileV = 0;
   std::vector<Bounds>    myBounds, myTiles;
 };

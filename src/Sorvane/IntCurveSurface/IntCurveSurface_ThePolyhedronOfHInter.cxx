@@ -340,14 +340,15 @@ void IntCurveSurface_ThePolyhedronOfHInter::FillBounding()
   const auto aHi = [](const Standard_Real a, const Standard_Real b, const Standard_Real c) {
     return std::max(std::max(a, b), c);
   };
-  const Standard_Real aGap  = TheDeflection;
-  const auto          aFill = [&](const Standard_Integer t, const gp_Pnt& P1, const gp_Pnt& P2, const gp_Pnt& P3) {
-    Bnd_Box aBox;
+  // Written in place: the array's boxes are new, void ones.
+  const Standard_Real aGap   = TheDeflection;
+  Bnd_Box* const      aFirst = &aBoxes(1);
+  const auto          aFill  = [&](const Standard_Integer t, const gp_Pnt& P1, const gp_Pnt& P2, const gp_Pnt& P3) {
+    Bnd_Box& aBox = aFirst[t - 1];
     if (!isNull(myNormals[size_t(t)]))
       aBox.Update(aLo(P1.X(), P2.X(), P3.X()), aLo(P1.Y(), P2.Y(), P3.Y()), aLo(P1.Z(), P2.Z(), P3.Z()),
                   aHi(P1.X(), P2.X(), P3.X()), aHi(P1.Y(), P2.Y(), P3.Y()), aHi(P1.Z(), P2.Z(), P3.Z()));
     aBox.SetGap(aGap);
-    aBoxes(t) = aBox;
   };
   forEachCell([&](const Standard_Integer t, const Standard_Integer A, const Standard_Integer B,
                   const Standard_Integer C, const Standard_Integer D) {

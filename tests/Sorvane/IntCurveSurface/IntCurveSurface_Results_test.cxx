@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -26,6 +30,15 @@ IntCurveSurface_IntersectionPoint point(const double u, const double v, const do
                                         const gp_Pnt& theP = gp_Pnt(1, 2, 3))
 {
   return IntCurveSurface_IntersectionPoint(theP, u, v, w, theTr);
+}
+
+IntCurveSurface_TransitionOnCurve transitionOf(const IntCurveSurface_IntersectionPoint& theP)
+{
+  gp_Pnt                            aP;
+  double                            u, v, w;
+  IntCurveSurface_TransitionOnCurve aTr;
+  theP.Values(aP, u, v, w, aTr);
+  return aTr;
 }
 
 std::string dumpOf(const IntCurveSurface_Intersection& theR)
@@ -82,6 +95,50 @@ TEST(IntCurveSurface_ResultsTest, DuplicateFilterComparesParametersAndTransition
   EXPECT_EQ(aR.Point(2).U(), 1e-8);
   EXPECT_THROW(aR.Point(3), Standard_OutOfRange);
   EXPECT_THROW(aR.Point(0), Standard_OutOfRange);
+}
+
+TEST(IntCurveSurface_ResultsTest, DuplicateFilterOnManyPointsInAnyOrderOfW)
+{
+  // Points in clusters of W closer than the confusion, in scrambled order,
+  // their U, V and transitions from few values, with non-finite W among
+  // them: the points kept are those the pairwise test over every point
+  // kept before would keep, in their order.
+  const double aWs[] = {1.0, 1.0 + 6e-9, 1.0 - 6e-9, 1.0 + 1.2e-8, 2.0, 2.0 + 9.9e-9, -3.0, 0.0,
+                        std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+  const double aUs[] = {0.0, 5e-9, 2e-8};
+  const IntCurveSurface_TransitionOnCurve aTrs[] = {IntCurveSurface_In, IntCurveSurface_Out};
+  std::vector<IntCurveSurface_IntersectionPoint> aKept;
+  Result                                         aR;
+  aR.SetDone();
+  unsigned aSeed = 12345u;
+  for (int k = 0; k < 3000; ++k)
+  {
+    aSeed = aSeed * 1103515245u + 12345u;
+    const double w = aWs[(aSeed >> 8) % 10], u = aUs[(aSeed >> 16) % 3], v = aUs[(aSeed >> 20) % 3];
+    const IntCurveSurface_IntersectionPoint aP = point(u, v, w, aTrs[(aSeed >> 24) % 2]);
+    const bool isDuplicate = std::any_of(aKept.begin(), aKept.end(), [&](const IntCurveSurface_IntersectionPoint& q) {
+      return std::abs(u - q.U()) < 1e-8 && std::abs(v - q.V()) < 1e-8 && std::abs(w - q.W()) < 1e-8
+             && transitionOf(aP) == transitionOf(q);
+    });
+    if (!isDuplicate)
+      aKept.push_back(aP);
+    aR.Append(aP);
+  }
+  ASSERT_EQ(aR.NbPoints(), int(aKept.size()));
+  for (int i = 1; i <= aR.NbPoints(); ++i)
+  {
+    const IntCurveSurface_IntersectionPoint& aP = aR.Point(i);
+    const IntCurveSurface_IntersectionPoint& aQ = aKept[size_t(i - 1)];
+    EXPECT_TRUE(aP.U() == aQ.U() && aP.V() == aQ.V() && transitionOf(aP) == transitionOf(aQ)
+                && (aP.W() == aQ.W() || (std::isnan(aP.W()) && std::isnan(aQ.W()))))
+        << i;
+  }
+  // The copies filter as the original does.
+  Result aCopy;
+  aCopy.SetValues(aR);
+  aCopy.Append(point(aUs[1], aUs[2], 1.0 + 6e-9));
+  aCopy.Append(point(aUs[1], aUs[2], 1.0 + 6e-9, IntCurveSurface_Out));
+  EXPECT_EQ(aCopy.NbPoints(), aR.NbPoints());
 }
 
 TEST(IntCurveSurface_ResultsTest, MergingAndCopyingResults)
