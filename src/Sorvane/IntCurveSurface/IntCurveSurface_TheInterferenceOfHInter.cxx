@@ -59,14 +59,14 @@ void pushed(const gp_Pnt& theEnd, const gp_Pnt& theOther, const gp_XYZ& theNorma
 // line/line extremum either (its angular test is far smaller).
 const Standard_Real THE_CLEAR_SIN = 1e-6;
 
-// The nearest points of two lines, theSin the sine of their angle; false
-// when they are parallel.  Lines clearly apart in direction take the
-// extremum's own arithmetic without building it (the same points to the
-// bit); the others go through it.
-Standard_Boolean nearestPoints(const gp_Lin& theL1, const gp_Lin& theL2, const Standard_Real theSin, gp_Pnt& theP1,
-                               gp_Pnt& theP2)
+// The nearest points of two lines, theIsClear when the sine of their angle
+// is at least THE_CLEAR_SIN; false when they are parallel.  Lines clearly
+// apart in direction take the extremum's own arithmetic without building
+// it (the same points to the bit); the others go through it.
+Standard_Boolean nearestPoints(const gp_Lin& theL1, const gp_Lin& theL2, const Standard_Boolean theIsClear,
+                               gp_Pnt& theP1, gp_Pnt& theP2)
 {
-  if (theSin < THE_CLEAR_SIN)
+  if (!theIsClear)
   {
     const Extrema_ExtElC anExt(theL1, theL2, 1e-8);
     if (!anExt.IsDone() || anExt.IsParallel() || anExt.NbExt() < 1)
@@ -667,9 +667,12 @@ void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const Segment& theSeg, co
   if (aCross2 >= THE_APART_SIN * THE_APART_SIN * (L * L) * aLe2 && aTriple * aTriple > aFar * aFar * aCross2
       && std::isfinite(aTriple * aTriple))
     return;
-  const Standard_Real aSin = (aRawCross / (L * aLe)).Modulus();
-  gp_Pnt aQ1, aQ2;
-  if (!nearestPoints(theSeg.Line, gp_Lin(Pa, gp_Dir(anEdge)), aSin, aQ1, aQ2)
+  // The sine's test on the squares as well: either side of it gives the
+  // same points but where the extremum finds the lines parallel, far
+  // below it.
+  const Standard_Boolean isClear = aCross2 >= THE_CLEAR_SIN * THE_CLEAR_SIN * (L * L) * aLe2;
+  gp_Pnt                 aQ1, aQ2;
+  if (!nearestPoints(theSeg.Line, gp_Lin(Pa, gp_Dir(anEdge)), isClear, aQ1, aQ2)
       || aQ1.SquareDistance(aQ2) > theTol * theTol)
     return;
   const Standard_Real aProj = aSeg.Dot(aQ1.XYZ() - aBeg.XYZ()) / L;
