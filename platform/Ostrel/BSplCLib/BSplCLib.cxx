@@ -827,9 +827,16 @@ template <class PoleT>
 std::vector<Standard_Real> flatten(const TCollection_Array1<PoleT>& thePoles)
 {
   constexpr Standard_Integer Dim = PoleTraits<PoleT>::Dim;
-  std::vector<Standard_Real> aRes(static_cast<size_t>(thePoles.Length()) * Dim);
+  // Appended pole by pole (a vector of the whole size made at once, its
+  // size unknown to the compiler, draws a false warning at -O3).
+  std::vector<Standard_Real> aRes;
+  aRes.reserve(static_cast<size_t>(thePoles.Length()) * Dim);
   for (Standard_Integer i = 0; i < thePoles.Length(); ++i)
-    PoleTraits<PoleT>::Get(thePoles.begin()[i], aRes.data() + static_cast<size_t>(i) * Dim);
+  {
+    Standard_Real aC[Dim];
+    PoleTraits<PoleT>::Get(thePoles.begin()[i], aC);
+    aRes.insert(aRes.end(), aC, aC + Dim);
+  }
   return aRes;
 }
 } // namespace

@@ -154,7 +154,11 @@ public:
     for (Standard_Integer j = 0; j <= p; ++j)
       theD[j] = aNdu[j][p];
 
+    // Every coefficient is written before it is read; the two rows are
+    // cleared over the degree all the same, which the compiler cannot tell.
     Standard_Real aA[2][MaxDegree + 1];
+    for (Standard_Integer j = 0; j <= p; ++j)
+      aA[0][j] = aA[1][j] = 0.0;
     for (Standard_Integer r = 0; r <= p; ++r)
     {
       Standard_Integer s1 = 0, s2 = 1;
