@@ -3,6 +3,7 @@
 // bounds, open conics against general surfaces, several C2 patches, and the
 // public forms with caller-built approximations.  Expected points come from
 // closed forms worked out in each test.
+#include "IntCurveSurfaceTransition.hxx"
 #include "IntCurveSurfaceWavyGraph.hxx"
 
 #include <IntCurveSurface_HInter.hxx>
@@ -82,15 +83,6 @@ Handle(Geom_BSplineSurface) parabolicSheet()
   return new Geom_BSplineSurface(aP, aK, aK, aM, aM, 2, 2);
 }
 
-IntCurveSurface_TransitionOnCurve transition(const IntCurveSurface_IntersectionPoint& theP)
-{
-  gp_Pnt                            aP;
-  double                            u, v, w;
-  IntCurveSurface_TransitionOnCurve aTr;
-  theP.Values(aP, u, v, w, aTr);
-  return aTr;
-}
-
 struct Expected
 {
   double                            w, u, v;
@@ -117,7 +109,7 @@ void expectPoints(const IntCurveSurface_HInter& theI, const Handle(Adaptor3d_HCu
     EXPECT_NEAR(aP.W(), theExp[k].w, theTol) << "point " << k;
     EXPECT_NEAR(aP.U(), theExp[k].u, theTol * std::max(1.0, std::abs(theExp[k].u))) << "point " << k;
     EXPECT_NEAR(aP.V(), theExp[k].v, theTol * std::max(1.0, std::abs(theExp[k].v))) << "point " << k;
-    EXPECT_EQ(transition(aP), theExp[k].tr) << "point " << k;
+    EXPECT_EQ(transitionOf(aP), theExp[k].tr) << "point " << k;
   }
 }
 

@@ -2,6 +2,8 @@
 // against planes, quadrics and tori) and its point filter: domains,
 // periodic parameters, transitions and degenerate tangents.  Every point
 // is checked on both objects and against the closed-form solution.
+#include "IntCurveSurfaceTransition.hxx"
+
 #include <IntCurveSurface_HInter.hxx>
 
 #include <GeomAdaptor_HCurve.hxx>
@@ -72,15 +74,6 @@ void expectOnBoth(const IntCurveSurface_HInter& theI, const Handle(Adaptor3d_HCu
   }
 }
 
-IntCurveSurface_TransitionOnCurve transition(const IntCurveSurface_IntersectionPoint& theP)
-{
-  gp_Pnt                            aP;
-  double                            u, v, w;
-  IntCurveSurface_TransitionOnCurve aTr;
-  theP.Values(aP, u, v, w, aTr);
-  return aTr;
-}
-
 struct Expected
 {
   double                            w;
@@ -98,7 +91,7 @@ void expectPoints(const IntCurveSurface_HInter& theI, const std::vector<Expected
   for (size_t k = 0; k < theExp.size(); k++)
   {
     EXPECT_NEAR(theI.Point(anOrder[k]).W(), theExp[k].w, theTol) << "point " << k;
-    EXPECT_EQ(transition(theI.Point(anOrder[k])), theExp[k].tr) << "point " << k;
+    EXPECT_EQ(transitionOf(theI.Point(anOrder[k])), theExp[k].tr) << "point " << k;
   }
 }
 } // namespace
@@ -160,7 +153,7 @@ TEST(IntCurveSurface_HInterTest, TangentLineGivesOneTangentPoint)
   for (int i = 1; i <= anInter.NbPoints(); i++)
   {
     EXPECT_NEAR(anInter.Point(i).W(), 1.0, 1e-6);
-    EXPECT_EQ(transition(anInter.Point(i)), IntCurveSurface_Tangent);
+    EXPECT_EQ(transitionOf(anInter.Point(i)), IntCurveSurface_Tangent);
   }
   EXPECT_EQ(anInter.NbPoints(), 1);
 }
@@ -238,7 +231,7 @@ TEST(IntCurveSurface_HInterTest, CurvesInTheSurfaceGiveSegments)
   EXPECT_EQ(anInter.NbPoints(), 0);
   EXPECT_EQ(anInter.Segment(1).FirstPoint().W(), -Precision::Infinite());
   EXPECT_EQ(anInter.Segment(1).SecondPoint().W(), Precision::Infinite());
-  EXPECT_EQ(transition(anInter.Segment(1).FirstPoint()), IntCurveSurface_Tangent);
+  EXPECT_EQ(transitionOf(anInter.Segment(1).FirstPoint()), IntCurveSurface_Tangent);
 
   const Handle(Adaptor3d_HCurve) aCircle =
       hc(new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 1), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), std::sqrt(3.0)));
@@ -306,7 +299,7 @@ TEST(IntCurveSurface_HInterTest, AppendPointKeepsSolutionsJustBelowAPeriodicStar
     anInter.AppendPoint(anArc, -5e-9, aPlaneY, 0.0, 1.0);
     ASSERT_EQ(anInter.NbPoints(), 1);
     EXPECT_EQ(anInter.Point(1).W(), -5e-9);
-    EXPECT_EQ(transition(anInter.Point(1)), IntCurveSurface_Out);
+    EXPECT_EQ(transitionOf(anInter.Point(1)), IntCurveSurface_Out);
   }
   {
     // Both ends of the arc lie on the plane: two points, W = 0 and pi.
@@ -361,6 +354,6 @@ TEST(IntCurveSurface_HInterTest, AppendPointWithANullTangentIsTangent)
   anInter.Start();
   EXPECT_NO_THROW(anInter.AppendPoint(aC, 0.0, aPlane, 0.0, 0.0));
   ASSERT_EQ(anInter.NbPoints(), 1);
-  EXPECT_EQ(transition(anInter.Point(1)), IntCurveSurface_Tangent);
+  EXPECT_EQ(transitionOf(anInter.Point(1)), IntCurveSurface_Tangent);
   EXPECT_LE(anInter.Point(1).Pnt().Distance(gp_Pnt(0, 0, -1)), 1e-15);
 }

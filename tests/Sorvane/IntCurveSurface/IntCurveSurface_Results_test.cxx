@@ -1,5 +1,7 @@
 // The curve/surface result model: the done state, the duplicate filter of
 // appended points, merging and copying of results, and the text dumps.
+#include "IntCurveSurfaceTransition.hxx"
+
 #include <IntCurveSurface_Intersection.hxx>
 
 #include <StdFail_NotDone.hxx>
@@ -30,15 +32,6 @@ IntCurveSurface_IntersectionPoint point(const double u, const double v, const do
                                         const gp_Pnt& theP = gp_Pnt(1, 2, 3))
 {
   return IntCurveSurface_IntersectionPoint(theP, u, v, w, theTr);
-}
-
-IntCurveSurface_TransitionOnCurve transitionOf(const IntCurveSurface_IntersectionPoint& theP)
-{
-  gp_Pnt                            aP;
-  double                            u, v, w;
-  IntCurveSurface_TransitionOnCurve aTr;
-  theP.Values(aP, u, v, w, aTr);
-  return aTr;
 }
 
 std::string dumpOf(const IntCurveSurface_Intersection& theR)

@@ -5,6 +5,7 @@
 // independently by the sign changes of the curve's height above the graph
 // on a dense sampling, and every point must lie on both objects, in its
 // own sign change, with the transition of the height's direction there.
+#include "IntCurveSurfaceTransition.hxx"
 #include "IntCurveSurfaceWavyGraph.hxx"
 
 #include <IntCurveSurface_HInter.hxx>
@@ -19,15 +20,6 @@
 namespace
 {
 using namespace IntCurveSurfaceWavyGraph;
-
-IntCurveSurface_TransitionOnCurve transition(const IntCurveSurface_IntersectionPoint& theP)
-{
-  gp_Pnt                            aP;
-  double                            u, v, w;
-  IntCurveSurface_TransitionOnCurve aTr;
-  theP.Values(aP, u, v, w, aTr);
-  return aTr;
-}
 
 // A graph z = a sin(fx x) cos(fy y) of n x n poles and degrees p x q.
 struct Graph
@@ -125,7 +117,7 @@ void checkEveryCrossing(const int n, const Handle(Geom_BSplineCurve)& theC,
     EXPECT_GE(aP.W(), aLo[k]) << "point " << k;
     EXPECT_LE(aP.W(), aHi[k]) << "point " << k;
     // The graph's normal D1U x D1V points up: down through it is In.
-    EXPECT_EQ(transition(aP), isDown[k] ? IntCurveSurface_In : IntCurveSurface_Out) << "point " << k;
+    EXPECT_EQ(transitionOf(aP), isDown[k] ? IntCurveSurface_In : IntCurveSurface_Out) << "point " << k;
   }
 }
 } // namespace
