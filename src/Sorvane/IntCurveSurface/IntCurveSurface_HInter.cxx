@@ -771,18 +771,17 @@ public:
     uint64_t aU, aV;
     std::memcpy(&aU, &theU, sizeof(aU));
     std::memcpy(&aV, &theV, sizeof(aV));
-    for (size_t i = slotOf(aU, aV);; i = (i + 1) & myMask)
-    {
-      SurfacePointSlot& aSlot = mySlots[i];
-      if (aSlot.IsUsed && aSlot.U == aU && aSlot.V == aV)
-        return aSlot.P;
-      if (!aSlot.IsUsed)
-        break;
-    }
+    size_t i = slotOf(aU, aV);
+    for (; mySlots[i].IsUsed; i = (i + 1) & myMask)
+      if (mySlots[i].U == aU && mySlots[i].V == aV)
+        return mySlots[i].P;
     // Kept at most half full.
     if (2 * (myNbUsed + 1) > mySlots.size())
+    {
       grow();
-    SurfacePointSlot& aSlot = mySlots[freeSlot(aU, aV)];
+      i = freeSlot(aU, aV);
+    }
+    SurfacePointSlot& aSlot = mySlots[i];
     aSlot.IsUsed            = Standard_True;
     aSlot.U                 = aU;
     aSlot.V                 = aV;
@@ -1409,14 +1408,8 @@ Standard_Boolean isPatchApart(const IntCurveSurface_SurfaceGrid& theGrid, const 
   for (Standard_Integer r = 1; r <= thePolygon.NbRuns(); ++r)
     if (!thePolygon.RunBox(r).IsOut(aBox))
       for (Standard_Integer i = (r - 1) * aRun + 1; i <= std::min(aNbSeg, r * aRun); ++i)
-      {
-        Bnd_Box aSegment;
-        aSegment.Add(thePolygon.SegmentStart(i));
-        aSegment.Add(thePolygon.SegmentEnd(i));
-        aSegment.Enlarge(thePolygon.DeflectionOverEstimation());
-        if (!aSegment.IsOut(aBox))
+        if (!thePolygon.SegmentBox(i).IsOut(aBox))
           return Standard_False;
-      }
   return Standard_True;
 }
 

@@ -97,20 +97,10 @@ void IntCurveSurface_Intersection::Append(const IntCurveSurface_IntersectionPoin
         && std::abs(w - anIt->W) < THE_PARAM_CONFUSION && Standard_Integer(aTr) == anIt->Transition)
       return;
   lpnt.Append(Pt);
-  addKey(Pt);
-}
-
-void IntCurveSurface_Intersection::addKey(const IntCurveSurface_IntersectionPoint& thePt)
-{
-  gp_Pnt                            aP;
-  Standard_Real                     u, v, w;
-  IntCurveSurface_TransitionOnCurve aTr;
-  thePt.Values(aP, u, v, w, aTr);
   if (!std::isfinite(w))
     return;
-  const Key  aKey{w, u, v, Standard_Integer(aTr)};
   const auto anIsAbove = [](const Standard_Real theW, const Key& theK) { return theW < theK.W; };
-  myByW.insert(std::upper_bound(myByW.begin(), myByW.end(), w, anIsAbove), aKey);
+  myByW.insert(std::upper_bound(myByW.begin(), myByW.end(), w, anIsAbove), Key{w, u, v, Standard_Integer(aTr)});
 }
 
 void IntCurveSurface_Intersection::Append(const IntCurveSurface_IntersectionSegment& Seg)

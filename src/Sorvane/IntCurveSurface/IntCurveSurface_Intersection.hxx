@@ -65,7 +65,6 @@ private:
     Standard_Real    W, U, V;
     Standard_Integer Transition;
   };
-  void addKey(const IntCurveSurface_IntersectionPoint& thePt);
 
   std::vector<Key> myByW;
 };

@@ -118,16 +118,6 @@ void trianglePlane(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh, const 
   trianglePlane(thePolyh, theTri, i1, i2, i3, theNormal, theDist);
 }
 
-// The box of a polygon segment, enlarged by the polygon's deflection.
-Bnd_Box segmentBox(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Standard_Real theDeflection)
-{
-  Bnd_Box aBox;
-  aBox.Add(theBeg);
-  aBox.Add(theEnd);
-  aBox.Enlarge(theDeflection);
-  return aBox;
-}
-
 // The triangle boxes of a polyhedron's grid gathered by blocks of about
 // sqrt(N) x sqrt(N) cells, each block cut into tiles of 2 x 2 cells: a
 // segment's box meets few blocks and few tiles of them, and only the boxes
@@ -441,7 +431,7 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
     iObje1            = i;
     const gp_Pnt& aB  = thePolyg.SegmentStart(i);
     const gp_Pnt& anE = thePolyg.SegmentEnd(i);
-    aBlocks.Compare(segmentBox(aB, anE, aDefl), aTriangles);
+    aBlocks.Compare(thePolyg.SegmentBox(i), aTriangles);
     for (const Standard_Integer aTri : aTriangles)
     {
       Standard_Integer i1, i2, i3;
@@ -484,14 +474,13 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
                                                            Bnd_BoundSortBox& theBoundSB)
 {
   const Standard_Real    dP     = thePolyh.DeflectionOverEstimation();
-  const Standard_Real    aDefl  = thePolyg.DeflectionOverEstimation();
   const Standard_Integer aNbSeg = thePolyg.NbSegments();
   for (Standard_Integer i = 1; i <= aNbSeg; ++i)
   {
     iObje1                             = i;
     const gp_Pnt&                aB    = thePolyg.SegmentStart(i);
     const gp_Pnt&                anE   = thePolyg.SegmentEnd(i);
-    const TColStd_ListOfInteger& aList = theBoundSB.Compare(segmentBox(aB, anE, aDefl));
+    const TColStd_ListOfInteger& aList = theBoundSB.Compare(thePolyg.SegmentBox(i));
     if (aList.IsEmpty())
       continue;
     gp_Pnt aBeg = aB, anEnd = anE;

@@ -43,6 +43,17 @@ public:
   const gp_Pnt& SegmentStart(const Standard_Integer theIndex) const { return ThePnts(theIndex); }
   const gp_Pnt& SegmentEnd(const Standard_Integer theIndex) const { return ThePnts(theIndex + 1); }
 
+  // The box of segment theIndex's points grown by the deflection
+  // over-estimate.
+  Bnd_Box SegmentBox(const Standard_Integer theIndex) const
+  {
+    Bnd_Box aBox;
+    aBox.Add(SegmentStart(theIndex));
+    aBox.Add(SegmentEnd(theIndex));
+    aBox.Enlarge(TheDeflection);
+    return aBox;
+  }
+
   // Segments THE_RUN (k - 1) + 1 .. THE_RUN k make run k (1 .. NbRuns); the
   // box of a run holds its segments' points grown by the deflection
   // over-estimate, and so the box of each segment grown by it.
