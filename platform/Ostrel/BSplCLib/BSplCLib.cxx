@@ -2915,33 +2915,10 @@ namespace
 // thePiv room for theN pivots.  Solves for theDim right-hand sides in theB
 // (theN x theDim), overwritten by the solution.  False for a singular
 // matrix, theB then untouched.
-// BSplCLib_LocalBasis::Values at degree 3 with its loops unrolled: the
-// same operations in the same order, hence the same values, which the
-// collocations of other algorithms are tuned to.
-inline void cubicValues(const Standard_Real theU, const Standard_Real* theLK, Standard_Real* theN) noexcept
-{
-  Standard_Real aLeft[4], aRight[4];
-  theN[0] = 1.0;
-  BSPLCLIB_UNROLL
-  for (Standard_Integer j = 1; j <= 3; ++j)
-  {
-    aLeft[j]             = theU - theLK[3 - j];
-    aRight[j]            = theLK[2 + j] - theU;
-    Standard_Real aSaved = 0.0;
-    BSPLCLIB_UNROLL
-    for (Standard_Integer r = 0; r < j; ++r)
-    {
-      const Standard_Real aTemp = theN[r] / (aRight[r + 1] + aLeft[j - r]);
-      theN[r]                   = aSaved + aRight[r + 1] * aTemp;
-      aSaved                    = aLeft[j - r] * aTemp;
-    }
-    theN[j] = aSaved;
-  }
-}
-
 #if defined(__SSE2__)
-// cubicValues at two parameters at once, one in each lane: the same
-// operations on each, so the same values, with half the divisions.
+// The cubic basis values (BSplCLib_LocalBasis::Values at degree 3) at two
+// parameters at once, one in each lane: the same operations on each, so
+// the same values, with half the divisions.
 inline void cubicValues2(const Standard_Real theU0, const Standard_Real* theLK0, const Standard_Real theU1,
                          const Standard_Real* theLK1, Standard_Real* theN0, Standard_Real* theN1) noexcept
 {
@@ -3228,7 +3205,7 @@ void interpolate(const Standard_Integer p, const TColStd_Array1OfReal& theFlat, 
         return 2;
       }
 #endif
-      cubicValues(u, t + aFirst[i] + 1, aB);
+      BSplCLib_LocalBasis::Values(u, 3, t + aFirst[i] + 1, aB);
     }
     else
       BSplCLib_LocalBasis::Derivatives(u, p, o, t + aFirst[i] + 1, aB);

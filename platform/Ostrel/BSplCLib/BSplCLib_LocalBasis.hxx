@@ -20,6 +20,7 @@
 #include <TColStd_Array1OfReal.hxx>
 
 #include <cmath>
+#include <type_traits>
 
 class BSplCLib_LocalBasis
 {
@@ -97,25 +98,16 @@ public:
     return j;
   }
 
-  // The p+1 basis values at theU into theN[0 .. p].
+  // The p+1 basis values at theU into theN[0 .. p].  The cubic, the most
+  // frequent, runs with its degree known, its loops unrolled: the same
+  // operations in the same order, so the same values.
   static void Values(const Standard_Real theU, const Standard_Integer theDegree,
                      const Standard_Real* theLK, Standard_Real* theN) noexcept
   {
-    Standard_Real aLeft[MaxDegree + 1], aRight[MaxDegree + 1];
-    theN[0] = 1.0;
-    for (Standard_Integer j = 1; j <= theDegree; ++j)
-    {
-      aLeft[j]            = theU - theLK[theDegree - j];
-      aRight[j]           = theLK[theDegree - 1 + j] - theU;
-      Standard_Real aSaved = 0.0;
-      for (Standard_Integer r = 0; r < j; ++r)
-      {
-        const Standard_Real aTemp = theN[r] / (aRight[r + 1] + aLeft[j - r]);
-        theN[r]                   = aSaved + aRight[r + 1] * aTemp;
-        aSaved                    = aLeft[j - r] * aTemp;
-      }
-      theN[j] = aSaved;
-    }
+    if (theDegree == 3)
+      values(theU, std::integral_constant<Standard_Integer, 3>(), theLK, theN);
+    else
+      values(theU, theDegree, theLK, theN);
   }
 
   // The basis values and their derivatives up to theOrder (at most the
@@ -197,6 +189,30 @@ public:
       for (Standard_Integer j = 0; j <= p; ++j)
         theD[k * aW + j] *= aFactor;
       aFactor *= (p - k);
+    }
+  }
+
+private:
+  // Values on a degree given as a number or as a constant (Degree converts
+  // to Standard_Integer either way).
+  template <class Degree>
+  static void values(const Standard_Real theU, const Degree theDegree, const Standard_Real* theLK,
+                     Standard_Real* theN) noexcept
+  {
+    Standard_Real aLeft[MaxDegree + 1], aRight[MaxDegree + 1];
+    theN[0] = 1.0;
+    for (Standard_Integer j = 1; j <= theDegree; ++j)
+    {
+      aLeft[j]            = theU - theLK[theDegree - j];
+      aRight[j]           = theLK[theDegree - 1 + j] - theU;
+      Standard_Real aSaved = 0.0;
+      for (Standard_Integer r = 0; r < j; ++r)
+      {
+        const Standard_Real aTemp = theN[r] / (aRight[r + 1] + aLeft[j - r]);
+        theN[r]                   = aSaved + aRight[r + 1] * aTemp;
+        aSaved                    = aLeft[j - r] * aTemp;
+      }
+      theN[j] = aSaved;
     }
   }
 };

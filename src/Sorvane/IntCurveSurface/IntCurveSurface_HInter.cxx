@@ -938,6 +938,53 @@ struct StartPoint
   Standard_Real ULo, UHi, VLo, VHi, WLo, WHi;
 };
 
+// The point and first derivatives of a surface at the last few parameter
+// pairs asked (told apart by their bits): the starts of one crossing come
+// in a run along the curve, and many of them stand on the same grid points.
+class RecentSurfaceD1
+{
+public:
+  explicit RecentSurfaceD1(const Handle(Adaptor3d_HSurface)& theS)
+      : mySurface(theS)
+  {
+  }
+
+  void D1(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theDU, gp_Vec& theDV)
+  {
+    uint64_t aU, aV;
+    std::memcpy(&aU, &theU, sizeof(aU));
+    std::memcpy(&aV, &theV, sizeof(aV));
+    for (size_t k = 0; k < myNb; ++k)
+    {
+      const Entry& anE = myEntries[k];
+      if (anE.U == aU && anE.V == aV)
+      {
+        theP  = anE.P;
+        theDU = anE.DU;
+        theDV = anE.DV;
+        return;
+      }
+    }
+    SurfTool::D1(mySurface, theU, theV, theP, theDU, theDV);
+    Entry& anE = myEntries[myNext];
+    anE        = {aU, aV, theP, theDU, theDV};
+    myNext     = (myNext + 1) % THE_NB;
+    myNb       = std::max(myNb, myNext);
+  }
+
+private:
+  static constexpr size_t THE_NB = 8;
+  struct Entry
+  {
+    uint64_t U, V;
+    gp_Pnt   P;
+    gp_Vec   DU, DV;
+  };
+  const Handle(Adaptor3d_HSurface)& mySurface;
+  Entry                             myEntries[THE_NB];
+  size_t                            myNext = 0, myNb = 0;
+};
+
 // Whether the Newton step from a start (the refinement's first step) ends
 // where the linear model of a crossing found predicts the residual there.
 // A start whose own residual matches that model from afar may lie nearer
@@ -946,14 +993,14 @@ struct StartPoint
 // close to the surface); the step, taken with the derivatives at the
 // start, heads for the nearer one.
 Standard_Boolean stepsToFoundRoot(const FoundRoots& theRoots, const Handle(Adaptor3d_HCurve)& theC,
-                                  const Handle(Adaptor3d_HSurface)& theS, const Standard_Real theReach,
-                                  const StartPoint& theStart)
+                                  const Handle(Adaptor3d_HSurface)& theS, RecentSurfaceD1& theD1,
+                                  const Standard_Real theReach, const StartPoint& theStart)
 {
   if (theRoots.All().empty())
     return Standard_False;
   gp_Pnt aPS, aPC;
   gp_Vec aDU, aDV, aDW;
-  SurfTool::D1(theS, theStart.U, theStart.V, aPS, aDU, aDV);
+  theD1.D1(theStart.U, theStart.V, aPS, aDU, aDV);
   CurveTool::D1(theC, theStart.W, aPC, aDW);
   // J (du, dv, dw) = -F, J = (dS/du, dS/dv, -dC/dw), by Cramer's rule.
   const gp_XYZ        aF = aPS.XYZ() - aPC.XYZ();
@@ -1721,6 +1768,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   // those within the reach of a root already found are not refined again.
   FoundRoots             aRoots;
   SurfacePoints          aSurfacePoints(Surface, aWork.Slots);
+  RecentSurfaceD1        aStartD1(Surface);
   const Standard_Real    aReach =
       4.0 * (Polygon.DeflectionOverEstimation() + Polyhedron.DeflectionOverEstimation()) + Precision::Confusion();
   // The starts not refined (or refined to nothing), and every root found,
@@ -1767,7 +1815,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
       // Near one outright; within the reach only, where the step from the
       // start heads for it.
       const Match aMatch = reachOfFoundRoots(aRoots, Curve, aSurfacePoints, THE_NEAR_REACH * aReach, aReach, u, v, w);
-      if (aMatch == Match::Near || (aMatch == Match::Far && stepsToFoundRoot(aRoots, Curve, Surface, aReach, aStart))
+      if (aMatch == Match::Near || (aMatch == Match::Far && stepsToFoundRoot(aRoots, Curve, Surface, aStartD1, aReach, aStart))
           || !refine(u, v, w, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi))
       {
         aPassed.push_back(&aStart);

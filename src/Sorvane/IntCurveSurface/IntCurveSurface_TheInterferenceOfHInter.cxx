@@ -121,15 +121,17 @@ void trianglePlane(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh, const 
 // The triangle boxes of a polyhedron's grid gathered by blocks of about
 // sqrt(N) x sqrt(N) cells, each block cut into tiles of 2 x 2 cells: a
 // segment's box meets few blocks and few tiles of them, and only the boxes
-// of those tiles are tested.  A tile's bounds are those of the grid points
-// of its cells widened by the largest gap of the boxes: each triangle box
-// is its points' box widened by its gap, so the bounds hold the boxes of
-// the tile (and a block's bounds those of its tiles), without reading them.
+// of those tiles are tested.  The bounds of a block (or a tile) are those
+// of the grid points of its cells widened by the largest gap of the boxes:
+// each triangle box is its points' box widened by its gap, so the bounds
+// hold the boxes of the block's (or tile's) cells, without reading them.
+// A tile's bounds are made when a box first meets its block.
 class GridBlocks
 {
 public:
   explicit GridBlocks(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh)
-      : myBoxes(thePolyh.ComponentsBounding()->Array1()),
+      : myPolyh(thePolyh),
+        myBoxes(thePolyh.ComponentsBounding()->Array1()),
         myFirst(&myBoxes(myBoxes.Lower()))
   {
     thePolyh.Size(myNbU, myNbV);
@@ -144,33 +146,15 @@ public:
       myBlkU = myBlkV = 0;
       return;
     }
-    Standard_Real aGap = 0.0;
     for (Standard_Integer k = myBoxes.Lower(); k <= myBoxes.Upper(); ++k)
-      aGap = std::max(aGap, myBoxes(k).GetGap());
+      myGap = std::max(myGap, myBoxes(k).GetGap());
     myBounds.assign(size_t(myBlkU * myBlkV), Bounds());
     myTiles.assign(size_t(myTileU * myTileV), Bounds());
-    for (Standard_Integer a = 0; a < myTileU; ++a)
-      for (Standard_Integer b = 0; b < myTileV; ++b)
-      {
-        // The points of the tile's cells: rows a T .. (a + 1) T, columns
-        // b T .. (b + 1) T, within the grid.
-        Bounds&                aT  = myTiles[size_t(a * myTileV + b)];
-        const Standard_Integer i2  = std::min(myNbU, (a + 1) * THE_TILE);
-        const Standard_Integer j2  = std::min(myNbV, (b + 1) * THE_TILE);
-        for (Standard_Integer i = a * THE_TILE; i <= i2; ++i)
-          for (Standard_Integer j = b * THE_TILE; j <= j2; ++j)
-            aT.Add(thePolyh.Point(i * (myNbV + 1) + j + 1).XYZ());
-        for (int c = 0; c < 3; ++c)
-        {
-          aT.Lo[c] -= aGap;
-          aT.Hi[c] += aGap;
-        }
-        // A tile lies in the blocks of its cells (two when it straddles a
-        // block's side), each taking it once.
-        for (Standard_Integer bi = (a * THE_TILE) / mySide; bi <= (i2 - 1) / mySide; ++bi)
-          for (Standard_Integer bj = (b * THE_TILE) / mySide; bj <= (j2 - 1) / mySide; ++bj)
-            myBounds[size_t(bi * myBlkV + bj)].Add(aT.Lo, aT.Hi);
-      }
+    myIsTileMade.assign(myTiles.size(), 0);
+    for (Standard_Integer a = 0; a < myBlkU; ++a)
+      for (Standard_Integer b = 0; b < myBlkV; ++b)
+        bound(a * mySide, std::min(myNbU, (a + 1) * mySide), b * mySide, std::min(myNbV, (b + 1) * mySide),
+              myBounds[size_t(a * myBlkV + b)]);
   }
 
   // The numbers, increasing, of the triangles whose boxes meet theBox.
@@ -200,7 +184,7 @@ public:
         for (Standard_Integer ti = i1 / THE_TILE; ti * THE_TILE < i2; ++ti)
           for (Standard_Integer tj = j1 / THE_TILE; tj * THE_TILE < j2; ++tj)
           {
-            if (myTiles[size_t(ti * myTileV + tj)].IsOut(aLo, aHi))
+            if (tile(ti, tj).IsOut(aLo, aHi))
               continue;
             const Standard_Integer ci2 = std::min(i2, (ti + 1) * THE_TILE);
             const Standard_Integer cj2 = std::min(j2, (tj + 1) * THE_TILE);
@@ -255,10 +239,43 @@ private:
     }
   };
 
-  const Bnd_Array1OfBox& myBoxes;
-  const Bnd_Box*         myFirst;
-  Standard_Integer       myNbU = 0, myNbV = 0, mySide = 1, myBlkU = 0, myBlkV = 0, myTileU = 0, myTileV = 0;
-  std::vector<Bounds>    myBounds, myTiles;
+  // The bounds of the points of cells [theI1, theI2) x [theJ1, theJ2)
+  // widened by the gap.
+  void bound(const Standard_Integer theI1, const Standard_Integer theI2, const Standard_Integer theJ1,
+             const Standard_Integer theJ2, Bounds& theBounds) const
+  {
+    for (Standard_Integer i = theI1; i <= theI2; ++i)
+      for (Standard_Integer j = theJ1; j <= theJ2; ++j)
+        theBounds.Add(myPolyh.Point(i * (myNbV + 1) + j + 1).XYZ());
+    for (int c = 0; c < 3; ++c)
+    {
+      theBounds.Lo[c] -= myGap;
+      theBounds.Hi[c] += myGap;
+    }
+  }
+
+  // The bounds of tile (theA, theB): rows theA T .. (theA + 1) T, columns
+  // theB T .. (theB + 1) T, within the grid.
+  const Bounds& tile(const Standard_Integer theA, const Standard_Integer theB) const
+  {
+    const size_t k = size_t(theA * myTileV + theB);
+    if (!myIsTileMade[k])
+    {
+      bound(theA * THE_TILE, std::min(myNbU, (theA + 1) * THE_TILE), theB * THE_TILE,
+            std::min(myNbV, (theB + 1) * THE_TILE), myTiles[k]);
+      myIsTileMade[k] = 1;
+    }
+    return myTiles[k];
+  }
+
+  const IntCurveSurface_ThePolyhedronOfHInter& myPolyh;
+  const Bnd_Array1OfBox&                       myBoxes;
+  const Bnd_Box*                               myFirst;
+  Standard_Integer    myNbU = 0, myNbV = 0, mySide = 1, myBlkU = 0, myBlkV = 0, myTileU = 0, myTileV = 0;
+  Standard_Real       myGap = 0.0;
+  std::vector<Bounds> myBounds;
+  mutable std::vector<Bounds> myTiles;
+  mutable std::vector<char>   myIsTileMade;
 };
 } // namespace
 
