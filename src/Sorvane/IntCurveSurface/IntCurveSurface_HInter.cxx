@@ -1815,7 +1815,8 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
       // Near one outright; within the reach only, where the step from the
       // start heads for it.
       const Match aMatch = reachOfFoundRoots(aRoots, Curve, aSurfacePoints, THE_NEAR_REACH * aReach, aReach, u, v, w);
-      if (aMatch == Match::Near || (aMatch == Match::Far && stepsToFoundRoot(aRoots, Curve, Surface, aStartD1, aReach, aStart))
+      if (aMatch == Match::Near
+          || (aMatch == Match::Far && stepsToFoundRoot(aRoots, Curve, Surface, aStartD1, aReach, aStart))
           || !refine(u, v, w, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi))
       {
         aPassed.push_back(&aStart);

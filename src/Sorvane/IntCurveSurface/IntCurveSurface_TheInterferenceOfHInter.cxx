@@ -222,14 +222,6 @@ private:
       Hi[1] = std::max(Hi[1], theP.Y());
       Hi[2] = std::max(Hi[2], theP.Z());
     }
-    void Add(const Standard_Real* theLo, const Standard_Real* theHi)
-    {
-      for (int c = 0; c < 3; ++c)
-      {
-        Lo[c] = std::min(Lo[c], theLo[c]);
-        Hi[c] = std::max(Hi[c], theHi[c]);
-      }
-    }
     // Conservative: bounds that might hold a box meeting [theLo, theHi]
     // are not out.
     Standard_Boolean IsOut(const Standard_Real* theLo, const Standard_Real* theHi) const
