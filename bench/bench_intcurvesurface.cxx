@@ -109,14 +109,16 @@ void BM_WavyCurveAcrossWavyGraph(benchmark::State& theState)
 BENCHMARK(BM_WavyCurveAcrossWavyGraph)->Arg(10)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // The same with a new GeomAPI_IntCS for each intersection (nothing of an
-// earlier one kept).
+// earlier one kept).  At 35 and 55 the working arrays of an intersection
+// are of the sizes that the C library would give back to the system at
+// their release, and fault in again at the next.
 void BM_WavyCurveAcrossWavyGraphNewIntersector(benchmark::State& theState)
 {
   const int n = int(theState.range(0));
   intersect<GeomAPI_IntCS>(theState, Handle(Geom_Curve)(IntCurveSurfaceWavyGraph::curve(n)),
                            Handle(Geom_Surface)(IntCurveSurfaceWavyGraph::surface(n)), true);
 }
-BENCHMARK(BM_WavyCurveAcrossWavyGraphNewIntersector)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WavyCurveAcrossWavyGraphNewIntersector)->Arg(10)->Arg(20)->Arg(35)->Arg(40)->Arg(55)->Unit(benchmark::kMillisecond);
 
 // The same graph of degree 2 across: a patch at each of its knots.
 void BM_WavyCurveAcrossWavyGraphOfPatches(benchmark::State& theState)

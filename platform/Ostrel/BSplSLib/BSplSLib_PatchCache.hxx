@@ -49,6 +49,7 @@
 #include <BSplCLib_SpanBasis.hxx>
 #include <BSplSLib.hxx>
 #include <BSplSLib_CacheKernel.hxx>
+#include <Standard_BlockDeleter.hxx>
 
 #include <limits>
 #include <memory>
@@ -517,7 +518,7 @@ private:
   Standard_Real              myByCoord[48];
   // Builds since Clear, and the patches kept (see the header comment).
   Standard_Integer           myBuilds = 0;
-  std::unique_ptr<Kept[]>    myKept;
+  std::unique_ptr<Kept[], Standard_BlockDeleter> myKept;
 };
 
 #endif

@@ -412,7 +412,7 @@ void Adaptor3d_TopolTool::evaluate(Grid& theGrid) const
 }
 
 Standard_Boolean Adaptor3d_TopolTool::evaluateGrid(const std::vector<Standard_Real>&, const std::vector<Standard_Real>&,
-                                                   const std::vector<char>&, std::vector<gp_Pnt>&) const
+                                                   const std::vector<char>&, Standard_Vector<gp_Pnt>&) const
 {
   return Standard_False;
 }

@@ -41,6 +41,7 @@
 #include <Adaptor3d_HSurface.hxx>
 #include <Adaptor3d_HVertex.hxx>
 #include <MMgt_TShared.hxx>
+#include <Standard_StdAllocator.hxx>
 #include <Standard_TypeDef.hxx>
 #include <TopAbs_Orientation.hxx>
 #include <TopAbs_State.hxx>
@@ -108,7 +109,7 @@ public:
   Standard_EXPORT void                     VParameters(TColStd_Array1OfReal& theArray) const;
   // The points of the samples of the last SamplePnts, U first as
   // SamplePoint numbers them; empty after ComputeSamplePoints.
-  const std::vector<gp_Pnt>& SamplePoints3d() const { return myGrid.Pnts; }
+  const Standard_Vector<gp_Pnt>& SamplePoints3d() const { return myGrid.Pnts; }
 
   // True when a bound of the domain is unbounded.
   Standard_EXPORT virtual Standard_Boolean DomainIsInfinite();
@@ -128,8 +129,8 @@ protected:
   // evaluated once again from the grid it was measured on.
   Standard_EXPORT virtual Standard_Boolean evaluateGrid(const std::vector<Standard_Real>& theU,
                                                         const std::vector<Standard_Real>& theV,
-                                                        const std::vector<char>& theToDo,
-                                                        std::vector<gp_Pnt>&     thePnts) const;
+                                                        const std::vector<char>&          theToDo,
+                                                        Standard_Vector<gp_Pnt>&          thePnts) const;
 
 private:
   // Sample parameters of one direction: nbSpans pieces per knot span (or
@@ -141,11 +142,12 @@ private:
   // closed by theP.size().
   void spanStarts(const Standard_Boolean theU, const std::vector<Standard_Real>& theP,
                   std::vector<size_t>& theStarts) const;
-  // A grid of parameters and its points, U first.
+  // A grid of parameters and its points, U first; the points lie in a
+  // block of the kernel's pool, which keeps it warm for the next grid.
   struct Grid
   {
     std::vector<Standard_Real> U, V;
-    std::vector<gp_Pnt>        Pnts;
+    Standard_Vector<gp_Pnt>    Pnts;
   };
   // Largest chord deflection of the grid in one direction, measured at the
   // parameters theLine of that direction subdivided once; the grid measured

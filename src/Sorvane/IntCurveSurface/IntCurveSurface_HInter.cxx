@@ -27,6 +27,7 @@
 #include <Intf_Tool.hxx>
 #include <Precision.hxx>
 #include <ProjLib_Plane.hxx>
+#include <Standard_StdAllocator.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Cone.hxx>
@@ -755,7 +756,7 @@ struct SurfacePointSlot
 class SurfacePoints
 {
 public:
-  SurfacePoints(const Handle(Adaptor3d_HSurface)& theS, std::vector<SurfacePointSlot>& theSlots)
+  SurfacePoints(const Handle(Adaptor3d_HSurface)& theS, Standard_Vector<SurfacePointSlot>& theSlots)
       : mySurface(theS),
         mySlots(theSlots)
   {
@@ -810,7 +811,7 @@ private:
 
   void grow()
   {
-    std::vector<SurfacePointSlot> anOld;
+    Standard_Vector<SurfacePointSlot> anOld;
     anOld.reserve(myNbUsed);
     for (const SurfacePointSlot& aSlot : mySlots)
       if (aSlot.IsUsed)
@@ -821,9 +822,9 @@ private:
       mySlots[freeSlot(aSlot.U, aSlot.V)] = aSlot;
   }
 
-  const Handle(Adaptor3d_HSurface)& mySurface;
-  std::vector<SurfacePointSlot>&    mySlots;
-  size_t                            myMask   = 0;
+  const Handle(Adaptor3d_HSurface)&  mySurface;
+  Standard_Vector<SurfacePointSlot>& mySlots;
+  size_t                             myMask   = 0;
   size_t                            myNbUsed = 0;
 };
 
@@ -832,7 +833,7 @@ private:
 class FoundRoots
 {
 public:
-  const std::vector<FoundRoot>& All() const noexcept { return myRoots; }
+  const Standard_Vector<FoundRoot>& All() const noexcept { return myRoots; }
 
   void Add(const FoundRoot& theRoot)
   {
@@ -857,8 +858,8 @@ public:
   }
 
 private:
-  std::vector<FoundRoot> myRoots;
-  Standard_Real          myMaxWPerLin = 0.0;
+  Standard_Vector<FoundRoot> myRoots;
+  Standard_Real              myMaxWPerLin = 0.0;
 };
 
 // How the residual S(U, V) - C(W) at (U, V, W), which theResidual()
@@ -1129,7 +1130,7 @@ Standard_Boolean searchPairLeftOut(const Handle(Adaptor3d_HCurve)& theC, const H
 // along the curve (one crossing found of three left out leaves two, one in
 // each piece); theBudget bounds the checks in all.
 template <class Cross, class Check>
-void checkStretches(const std::vector<Cross>& theFirst, const size_t theBudget, Check theCheck)
+void checkStretches(const Standard_Vector<Cross>& theFirst, const size_t theBudget, Check theCheck)
 {
   struct Stretch
   {
@@ -1139,7 +1140,7 @@ void checkStretches(const std::vector<Cross>& theFirst, const size_t theBudget, 
   std::deque<Stretch> aStretches;
   for (size_t k = 0; k + 1 < theFirst.size(); ++k)
     aStretches.push_back({theFirst[k], theFirst[k + 1], Standard_False});
-  std::vector<Cross> aNew;
+  Standard_Vector<Cross> aNew;
   for (size_t aNb = 0; aNb < theBudget && !aStretches.empty(); ++aNb)
   {
     const Stretch aStretch = aStretches.front();
@@ -1161,13 +1162,13 @@ void checkStretches(const std::vector<Cross>& theFirst, const size_t theBudget, 
 // U within one W likewise take the first U and are ordered by V.  Each
 // sort is stable: equal keys keep the order of the section points.  The
 // sorts move indices, the start points being moved once at the end.
-void sortStartPoints(std::vector<StartPoint>& theStarts, const Standard_Real theEps)
+void sortStartPoints(Standard_Vector<StartPoint>& theStarts, const Standard_Real theEps)
 {
-  const size_t          aNb = theStarts.size();
-  std::vector<unsigned> anOrder(aNb);
+  const size_t              aNb = theStarts.size();
+  Standard_Vector<unsigned> anOrder(aNb);
   for (size_t i = 0; i < aNb; ++i)
     anOrder[i] = unsigned(i);
-  std::vector<unsigned> aSaved;
+  Standard_Vector<unsigned> aSaved;
   const auto key = [&](const size_t thePos, Standard_Real StartPoint::*theKey) -> Standard_Real& {
     return theStarts[anOrder[thePos]].*theKey;
   };
@@ -1222,7 +1223,7 @@ void sortStartPoints(std::vector<StartPoint>& theStarts, const Standard_Real the
     }
     i = anEndW;
   }
-  std::vector<StartPoint> aSorted;
+  Standard_Vector<StartPoint> aSorted;
   aSorted.reserve(aNb);
   for (const unsigned k : anOrder)
     aSorted.push_back(theStarts[k]);
@@ -1261,8 +1262,8 @@ class SegmentRanges
 {
 public:
   // In theRanges' room (kept by the caller).
-  SegmentRanges(const IntCurveSurface_ThePolygonOfHInter&               thePol,
-                std::vector<std::pair<Standard_Real, Standard_Real>>& theRanges)
+  SegmentRanges(const IntCurveSurface_ThePolygonOfHInter&                   thePol,
+                Standard_Vector<std::pair<Standard_Real, Standard_Real>>& theRanges)
       : myPolygon(thePol),
         myRanges(theRanges)
   {
@@ -1285,8 +1286,8 @@ public:
   }
 
 private:
-  const IntCurveSurface_ThePolygonOfHInter&             myPolygon;
-  std::vector<std::pair<Standard_Real, Standard_Real>>& myRanges;
+  const IntCurveSurface_ThePolygonOfHInter&                 myPolygon;
+  Standard_Vector<std::pair<Standard_Real, Standard_Real>>& myRanges;
 };
 
 // (U, V, W) of a section point of the polygon with the polyhedron, and the
@@ -1397,7 +1398,7 @@ public:
 
 protected:
   Standard_Boolean evaluateGrid(const std::vector<Standard_Real>& theU, const std::vector<Standard_Real>& theV,
-                                const std::vector<char>& theToDo, std::vector<gp_Pnt>& thePnts) const override
+                                const std::vector<char>& theToDo, Standard_Vector<gp_Pnt>& thePnts) const override
   {
     if (!myGrid.IsDone())
       return Standard_False;
@@ -1474,10 +1475,10 @@ void clampedSampleCounts(const Handle(Adaptor3d_HSurface)& theS, const Standard_
 // What performInterference works in, cleared at each use.
 struct IntCurveSurface_HInter::Room
 {
-  std::vector<StartPoint>                              Starts;
-  std::vector<const StartPoint*>                       Passed, Nowhere;
-  std::vector<SurfacePointSlot>                        Slots;
-  std::vector<std::pair<Standard_Real, Standard_Real>> Ranges;
+  Standard_Vector<StartPoint>                              Starts;
+  Standard_Vector<const StartPoint*>                       Passed, Nowhere;
+  Standard_Vector<SurfacePointSlot>                        Slots;
+  Standard_Vector<std::pair<Standard_Real, Standard_Real>> Ranges;
 
   void Clear() noexcept
   {
@@ -1729,9 +1730,9 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
     Room*       Taken;
     ~GiveBack() { Holder.Give(Taken); }
   } aGiveBack{myRoom, aRoom};
-  Room                     anOwnRoom;
-  Room&                    aWork   = aRoom != nullptr ? *aRoom : anOwnRoom;
-  std::vector<StartPoint>& aStarts = aWork.Starts;
+  Room                         anOwnRoom;
+  Room&                        aWork   = aRoom != nullptr ? *aRoom : anOwnRoom;
+  Standard_Vector<StartPoint>& aStarts = aWork.Starts;
   aStarts.reserve(size_t(aNb));
   Standard_Integer aNbCellsU, aNbCellsV;
   Polyhedron.Size(aNbCellsU, aNbCellsV);
@@ -1773,11 +1774,11 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
       4.0 * (Polygon.DeflectionOverEstimation() + Polyhedron.DeflectionOverEstimation()) + Precision::Confusion();
   // The starts not refined (or refined to nothing), and every root found,
   // plain or not, with the way the curve passes the surface there.
-  std::vector<const StartPoint*>& aPassed = aWork.Passed;
-  std::vector<Crossing>          aFound;
+  Standard_Vector<const StartPoint*>& aPassed = aWork.Passed;
+  Standard_Vector<Crossing>           aFound;
   // The starts whose search found no root at all.
-  std::vector<const StartPoint*>& aNowhere = aWork.Nowhere;
-  Standard_Boolean               isLeadingNowhere = Standard_False;
+  Standard_Vector<const StartPoint*>& aNowhere         = aWork.Nowhere;
+  Standard_Boolean                    isLeadingNowhere = Standard_False;
   // Refines from (u, v, w) within the given region (a local search unless
   // told otherwise); true with a root that is not a plain crossing found
   // before.
@@ -1974,11 +1975,11 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   // of both, until one finds a new root (the pieces of a stretch split by
   // crossings found are searched along them only).  Two that pass it
   // opposite ways can leave two out (searchPairLeftOut).
-  std::vector<Crossing> aFirst(aFound);
+  Standard_Vector<Crossing> aFirst(aFound);
   std::sort(aFirst.begin(), aFirst.end(), byW);
   checkStretches(aFirst, 2 * aFirst.size() + 16,
                  [&](const Crossing& aR1, const Crossing& aR2, const Standard_Boolean isPiece,
-                     std::vector<Crossing>& theNew) {
+                     Standard_Vector<Crossing>& theNew) {
                    if (aR1.Sense == 0 || aR2.Sense == 0 || !(aR2.W - aR1.W > anEps))
                      return;
                    const size_t        aBefore = aFound.size();
@@ -2019,7 +2020,7 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
     Standard_Real    U, V, W;
     Standard_Integer Sense;
   };
-  std::vector<Passing> aPassing;
+  Standard_Vector<Passing> aPassing;
   for (Standard_Integer i = 1; i <= NbPoints(); ++i)
   {
     const IntCurveSurface_IntersectionPoint& aP = Point(i);
@@ -2039,7 +2040,7 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
   IntCurveSurface_TheExactHInter        anExact(aFunc, THE_DOMAIN_TOL);
   math_FunctionSetRoot                  aSolver(anExact.Function(), 100);
   // The crossings the searches of the stretch checked find.
-  std::vector<Passing>* aNewFound = nullptr;
+  Standard_Vector<Passing>* aNewFound = nullptr;
   const Standard_Real aULo = std::min(U1, U2), aUHi = std::max(U1, U2);
   const Standard_Real aVLo = std::min(V1, V2), aVHi = std::max(V1, V2);
   const auto searchStretch = [&](const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
@@ -2070,7 +2071,7 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
   // crossing found there takes the place of the first or the last, checked
   // again within a budget.
   const Standard_Real aWFirst = CurveTool::FirstParameter(Curve), aWLast = CurveTool::LastParameter(Curve);
-  std::vector<Passing>  anEndNew;
+  Standard_Vector<Passing> anEndNew;
   aNewFound = &anEndNew;
   for (const Standard_Integer aSide : {1, -1})
     for (Standard_Integer aNb = 0; aNb < THE_NB_END_CHECKS && !aPassing.empty(); ++aNb)
@@ -2094,7 +2095,7 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
       std::sort(aPassing.begin(), aPassing.end(), byW);
     }
   checkStretches(aPassing, 2 * aPassing.size() + 16,
-                 [&](const Passing& aR1, const Passing& aR2, const Standard_Boolean, std::vector<Passing>& theNew) {
+                 [&](const Passing& aR1, const Passing& aR2, const Standard_Boolean, Standard_Vector<Passing>& theNew) {
                    if (aR1.Sense == 0 || aR2.Sense == 0 || !(aR2.W - aR1.W > anEps))
                      return;
                    aNewFound                  = &theNew;
@@ -2557,7 +2558,7 @@ void IntCurveSurface_HInter::AppendSegment(const Handle(Adaptor3d_HCurve)& Curve
   // The stretches found, those of a parameter length below 1e-8 dropped
   // (a closed curve touching the domain's border at its ends); on a closed
   // conic, stretches at both ends of its period are one across its start.
-  std::vector<std::pair<Standard_Real, Standard_Real>> aStretches;
+  Standard_Vector<std::pair<Standard_Real, Standard_Real>> aStretches;
   auto append = [&](const Standard_Real theA, const Standard_Real theB) {
     if (theB - theA > THE_DOMAIN_TOL)
       aStretches.emplace_back(theA, theB);

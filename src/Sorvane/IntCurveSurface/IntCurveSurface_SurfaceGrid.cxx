@@ -60,7 +60,7 @@ Standard_Boolean IntCurveSurface_SurfaceGrid::init(const Handle(Adaptor3d_HSurfa
   myIsRational                         = aWeights != nullptr;
   if (aPoles.RowLength() != myV.NbPoles || (myIsRational && aWeights->RowLength() != myV.NbPoles))
     return Standard_False;
-  myPoles.reset(new Standard_Real[4 * size_t(myU.NbPoles) * size_t(myV.NbPoles)]);
+  myPoles = Standard_BlockDeleter::Make<Standard_Real>(4 * size_t(myU.NbPoles) * size_t(myV.NbPoles));
   // The nets U first in V rows, as the arrays store them.
   const gp_Pnt*        aP0 = &aPoles(aPoles.LowerRow(), aPoles.LowerCol());
   const Standard_Real* aW0 = myIsRational ? &(*aWeights)(aWeights->LowerRow(), aWeights->LowerCol()) : nullptr;

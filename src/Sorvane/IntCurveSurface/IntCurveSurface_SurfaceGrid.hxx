@@ -16,6 +16,7 @@
 
 #include <Adaptor3d_HSurface.hxx>
 #include <Bnd_Box.hxx>
+#include <Standard_BlockDeleter.hxx>
 #include <gp_Pnt.hxx>
 
 #include <memory>
@@ -146,8 +147,9 @@ private:
   Direction                  myU, myV;
   // The poles U first in V rows: (i, j) at 4 (i NbVPoles + j), as
   // (w x, w y, w z, w) (w = 1 when not rational); each written once from
-  // the surface's net, so not set beforehand.
-  std::unique_ptr<Standard_Real[]> myPoles;
+  // the surface's net, so not set beforehand.  A block of the kernel's
+  // pool, kept warm for the next grid.
+  Standard_BlockDeleter::Block<Standard_Real> myPoles;
   Standard_Boolean           myIsRational = Standard_False;
   Standard_Boolean           myIsDone     = Standard_False;
 };

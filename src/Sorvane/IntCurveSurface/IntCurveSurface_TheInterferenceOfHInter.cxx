@@ -7,6 +7,7 @@
 #include <Intf.hxx>
 #include <Intf_Tool.hxx>
 #include <Precision.hxx>
+#include <Standard_StdAllocator.hxx>
 #include <gp.hxx>
 #include <gp_Lin.hxx>
 
@@ -265,9 +266,9 @@ private:
   const Bnd_Box*                               myFirst;
   Standard_Integer    myNbU = 0, myNbV = 0, mySide = 1, myBlkU = 0, myBlkV = 0, myTileU = 0, myTileV = 0;
   Standard_Real       myGap = 0.0;
-  std::vector<Bounds> myBounds;
-  mutable std::vector<Bounds> myTiles;
-  mutable std::vector<char>   myIsTileMade;
+  Standard_Vector<Bounds>         myBounds;
+  mutable Standard_Vector<Bounds> myTiles;
+  mutable Standard_Vector<char>   myIsTileMade;
 };
 } // namespace
 

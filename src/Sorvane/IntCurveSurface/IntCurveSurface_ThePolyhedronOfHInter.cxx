@@ -3,6 +3,7 @@
 #include <IntCurveSurface_SurfaceGrid.hxx>
 
 #include <Intf.hxx>
+#include <Standard_ArrayStorage.hxx>
 #include <gp.hxx>
 
 #include <algorithm>
@@ -59,25 +60,34 @@ IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(
   TColStd_Array1OfReal aUPars(1, nbdeltaU + 1), aVPars(1, nbdeltaV + 1);
   theTool.UParameters(aUPars);
   theTool.VParameters(aVPars);
-  const std::vector<gp_Pnt>& aPnts = theTool.SamplePoints3d();
+  const auto& aPnts = theTool.SamplePoints3d();
   Init(S, aUPars, aVPars, aPnts.size() == size_t(NbPoints()) ? aPnts.data() : nullptr, theGrid);
 }
 
 void IntCurveSurface_ThePolyhedronOfHInter::Allocate()
 {
   const Standard_Integer aSize = Max(NbPoints(), 0) + 1;
-  C_MyPnts                     = new gp_Pnt[size_t(aSize)];
-  C_MyU                        = new Standard_Real[size_t(aSize)];
-  C_MyV                        = new Standard_Real[size_t(aSize)];
-  C_MyIsOnBounds               = new Standard_Boolean[size_t(aSize)];
+  // From the kernel's pool, which keeps them warm for the next polyhedron.
+  try
+  {
+    C_MyPnts       = Standard_ArrayStorage::Create<gp_Pnt>(size_t(aSize));
+    C_MyU          = Standard_ArrayStorage::Create<Standard_Real>(size_t(aSize));
+    C_MyV          = Standard_ArrayStorage::Create<Standard_Real>(size_t(aSize));
+    C_MyIsOnBounds = Standard_ArrayStorage::Create<Standard_Boolean>(size_t(aSize));
+  }
+  catch (...)
+  {
+    Destroy();
+    throw;
+  }
 }
 
 void IntCurveSurface_ThePolyhedronOfHInter::Destroy()
 {
-  delete[] C_MyPnts;
-  delete[] C_MyU;
-  delete[] C_MyV;
-  delete[] C_MyIsOnBounds;
+  Standard_ArrayStorage::Release(C_MyPnts);
+  Standard_ArrayStorage::Release(C_MyU);
+  Standard_ArrayStorage::Release(C_MyV);
+  Standard_ArrayStorage::Release(C_MyIsOnBounds);
   C_MyPnts       = nullptr;
   C_MyU          = nullptr;
   C_MyV          = nullptr;

@@ -18,6 +18,7 @@
 #include <Bnd_Box.hxx>
 #include <Bnd_HArray1OfBox.hxx>
 #include <Intf_TriangleGrid.hxx>
+#include <Standard_StdAllocator.hxx>
 #include <TColStd_Array1OfReal.hxx>
 
 #include <vector>
@@ -208,7 +209,7 @@ private:
   Standard_Real            TheBorderDeflection;
   Standard_Boolean*        C_MyIsOnBounds;
   // Indexed by triangle number (0 unused).
-  std::vector<gp_XYZ>      myNormals;
+  Standard_Vector<gp_XYZ>  myNormals;
 };
 
 #endif

@@ -308,7 +308,7 @@ public:
 
 protected:
   Standard_Boolean evaluateGrid(const std::vector<Standard_Real>& theU, const std::vector<Standard_Real>& theV,
-                                const std::vector<char>& theToDo, std::vector<gp_Pnt>& thePnts) const override
+                                const std::vector<char>& theToDo, Standard_Vector<gp_Pnt>& thePnts) const override
   {
     IntCurveSurface_SurfaceGrid::Bases aBU, aBV;
     myGrid.Compute(Standard_True, theU.data(), theU.size(), aBU);

@@ -695,7 +695,7 @@ void expectSamples(Adaptor3d_TopolTool& theD, const SamplingByPoints& theRef, co
   EXPECT_EQ(std::vector<Standard_Real>(&aV(1), &aV(1) + aNV), theRef.V) << theCase;
   // The points kept from the sampling, U first, are the surface's points
   // at the samples, as SamplePoint gives them.
-  const std::vector<gp_Pnt>& aPnts = theD.SamplePoints3d();
+  const auto& aPnts = theD.SamplePoints3d();
   ASSERT_EQ(aPnts.size(), static_cast<std::size_t>(aNU * aNV)) << theCase;
   for (int iv = 0; iv < aNV; ++iv)
     for (int iu = 0; iu < aNU; ++iu)
