@@ -55,7 +55,6 @@
 #include <BSplCLib.hxx>
 #include <BSplCLib_CacheKernel.hxx>
 #include <BSplCLib_SpanBasis.hxx>
-#include <Standard_StdAllocator.hxx>
 
 #include <algorithm>
 #include <cstdint>
@@ -522,10 +521,10 @@ private:
   std::int64_t     myToScatter = THE_NEVER;
   Standard_Boolean myScattered = Standard_False;
   std::uint64_t    myTrack     = THE_NO_TRACK;
-  Standard_Vector<Slot> mySlots;
+  std::vector<Slot> mySlots;
   // The span of each slot (Slot::Span), in little room, for Guess to test
   // without reading the slot.
-  Standard_Vector<Standard_Integer> mySpanOf;
+  std::vector<Standard_Integer> mySpanOf;
 };
 
 #endif

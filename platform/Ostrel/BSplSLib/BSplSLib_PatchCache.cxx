@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <new>
-#include <type_traits>
 
 namespace
 {
@@ -201,20 +200,14 @@ Standard_Boolean BSplSLib_PatchCache::restore(const Standard_Integer theUSpan, c
 
 void BSplSLib_PatchCache::keep() noexcept
 {
-  static_assert(std::is_trivially_destructible<Kept>::value, "the slots' block is released without destroying them");
   if (!myKept)
   {
     if (++myBuilds < THE_KEEP_AFTER)
       return;
     // Without room for the slots every patch is built, as before.
-    // The slots lie in a block of the kernel's pool, which keeps it warm
-    // for the next cache made.
-    Kept* const aSlots = static_cast<Kept*>(Standard::Allocate(sizeof(Kept) * THE_NB_KEPT));
-    if (aSlots == nullptr)
+    myKept.reset(new (std::nothrow) Kept[THE_NB_KEPT]);
+    if (!myKept)
       return;
-    for (Standard_Integer k = 0; k < THE_NB_KEPT; ++k)
-      ::new (static_cast<void*>(aSlots + k)) Kept;
-    myKept.reset(aSlots);
   }
   Kept& aK   = myKept[keptSlot(myUSpan, myVSpan)];
   aK.USpan   = myUSpan;

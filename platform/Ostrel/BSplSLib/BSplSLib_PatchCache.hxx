@@ -49,7 +49,6 @@
 #include <BSplCLib_SpanBasis.hxx>
 #include <BSplSLib.hxx>
 #include <BSplSLib_CacheKernel.hxx>
-#include <Standard_BlockDeleter.hxx>
 
 #include <limits>
 #include <memory>
@@ -518,7 +517,7 @@ private:
   Standard_Real              myByCoord[48];
   // Builds since Clear, and the patches kept (see the header comment).
   Standard_Integer           myBuilds = 0;
-  std::unique_ptr<Kept[], Standard_BlockDeleter> myKept;
+  std::unique_ptr<Kept[]>    myKept;
 };
 
 #endif
