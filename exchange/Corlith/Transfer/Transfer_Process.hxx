@@ -111,10 +111,6 @@ protected:
       Standard_AllocationFailure::Clear();
       try
       {
-        // A check made while there is memory, for the fail of a start that
-        // runs out of it (a new one may not be had then).
-        if (mySpareCheck.IsNull())
-          mySpareCheck = new Interface_Check();
         aBinder = myActor->Transfer(theStart, theSelf);
       }
       catch (const Standard_OutOfMemory&)
@@ -159,9 +155,7 @@ protected:
 
 private:
   // Records the fail theText on theStart (a null text: the memory ran out),
-  // when there is memory for it: a start not mapped yet takes the spare
-  // check, which is then made again for the starts whose transfers are
-  // still running.
+  // when there is memory for it.
   void addFailOf(const TheStart& theStart, const Standard_CString theText) noexcept
   {
     char aText[96];
@@ -169,17 +163,7 @@ private:
       Standard_AllocationFailure::Text(aText, sizeof(aText));
     try
     {
-      const Handle(Interface_Check) aCheck = myCore.CCheck(theStart, &mySpareCheck);
-      if (!aCheck.IsNull())
-        aCheck->AddFail(theText != nullptr ? theText : aText, theText != nullptr ? "" : "Out of memory");
-    }
-    catch (...)
-    {
-    }
-    try
-    {
-      if (mySpareCheck.IsNull())
-        mySpareCheck = new Interface_Check();
+      AddFail(theStart, theText != nullptr ? theText : aText, theText != nullptr ? "" : "Out of memory");
     }
     catch (...)
     {
@@ -199,9 +183,6 @@ private:
   Standard_Integer                             myTraceLevel = 0;
   Standard_Integer                             myLevel = 0;
   Standard_Boolean                             myErrorHandle = Standard_False;
-  // A check of nothing yet, for the fail of a start whose transfer ran out
-  // of memory (see transferWith).
-  Handle(Interface_Check)                      mySpareCheck;
   Standard_Boolean                             myRootManagement = Standard_False;
 };
 

@@ -43,25 +43,16 @@ public:
   const Handle(Transfer_Binder)& MapItem(const Standard_Integer theNum) const { return item(theNum).myBinder; }
   const Handle(Interface_Check)& MapCheck(const Standard_Integer theNum) const { return item(theNum).myCheck; }
 
-  // Maps theStart when it is not (null start: index 0).  Its check is
-  // theSpare when one is given (a check of nothing yet, then taken: it is
-  // nulled), else a new one.  Running out of memory leaves the map as it
-  // was.
-  Standard_Integer Map(const TheStart& theStart, Handle(Interface_Check)* const theSpare = nullptr)
+  // Maps theStart when it is not (null start: index 0).  Running out of
+  // memory leaves the map as it was.
+  Standard_Integer Map(const TheStart& theStart)
   {
     if (theStart.IsNull())
       return 0;
     Standard_Integer aNum = MapIndex(theStart);
     if (aNum == 0)
     {
-      Handle(Interface_Check) aCheck;
-      if (theSpare != nullptr && !theSpare->IsNull())
-      {
-        aCheck = *theSpare;
-        aCheck->SetEntity(TheKeyTraits::Entity(theStart));
-      }
-      else
-        aCheck = new Interface_Check(TheKeyTraits::Entity(theStart));
+      const Handle(Interface_Check) aCheck = new Interface_Check(TheKeyTraits::Entity(theStart));
       const auto anEntry = myIndex.emplace(TheKeyTraits::Hash(theStart), myItems.size());
       try
       {
@@ -72,8 +63,6 @@ public:
         myIndex.erase(anEntry);
         throw;
       }
-      if (theSpare != nullptr)
-        theSpare->Nullify();
       aNum = NbMapped();
     }
     return aNum;
@@ -94,11 +83,11 @@ public:
 
   Standard_Boolean IsBound(const TheStart& theStart) const { return !Find(theStart).IsNull(); }
 
-  // The check of theStart, created (and the start mapped, as by Map with
-  // theSpare) when needed; null for a null start.
-  Handle(Interface_Check) CCheck(const TheStart& theStart, Handle(Interface_Check)* const theSpare = nullptr)
+  // The check of theStart, created (and the start mapped) when needed; null
+  // for a null start.
+  Handle(Interface_Check) CCheck(const TheStart& theStart)
   {
-    const Standard_Integer aNum = Map(theStart, theSpare);
+    const Standard_Integer aNum = Map(theStart);
     return aNum == 0 ? Handle(Interface_Check)() : myItems[aNum - 1].myCheck;
   }
 
