@@ -8,6 +8,8 @@
 #include <ElSLib.hxx>
 #include <Extrema_ExtElC.hxx>
 #include <Extrema_POnCurv.hxx>
+#include <GeomAdaptor_HSurface.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <IntAna2d_AnaIntersection.hxx>
 #include <IntAna2d_Conic.hxx>
 #include <IntAna2d_IntPoint.hxx>
@@ -49,6 +51,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 namespace
@@ -63,6 +66,7 @@ const Standard_Real THE_BIG_BOUND = 1e10;
 const Standard_Integer THE_MAX_SAMPLES = 40;
 const Standard_Integer THE_GRID         = 50;
 const size_t           THE_KEPT_STARTS  = 16384; // start points an intersector keeps room for
+const size_t           THE_KEPT_POLES   = 65536; // poles of a surface whose polyhedron is kept
 
 typedef Adaptor3d_HSurfaceTool        SurfTool;
 typedef IntCurveSurface_TheHCurveTool CurveTool;
@@ -1479,6 +1483,10 @@ struct IntCurveSurface_HInter::Room
   Standard_Vector<const StartPoint*>                       Passed, Nowhere;
   Standard_Vector<SurfacePointSlot>                        Slots;
   Standard_Vector<std::pair<Standard_Real, Standard_Real>> Ranges;
+  // The polyhedron of the B-spline surface met last, with the numbers it
+  // was made from (polyhedronKey), and room for those of the next.
+  std::unique_ptr<IntCurveSurface_ThePolyhedronOfHInter> Polyhedron;
+  Standard_Vector<Standard_Real>                         PolyhedronKey, NextKey;
 
   void Clear() noexcept
   {
@@ -1488,7 +1496,30 @@ struct IntCurveSurface_HInter::Room
     Slots.clear();
     Ranges.clear();
   }
+  // The room of the starts and their searches given back to the allocator;
+  // the kept polyhedron stays (an intersection may still be using it).
+  void Release() noexcept
+  {
+    Standard_Vector<StartPoint>().swap(Starts);
+    Standard_Vector<const StartPoint*>().swap(Passed);
+    Standard_Vector<const StartPoint*>().swap(Nowhere);
+    Standard_Vector<SurfacePointSlot>().swap(Slots);
+    Standard_Vector<std::pair<Standard_Real, Standard_Real>>().swap(Ranges);
+  }
 };
+
+namespace
+{
+// Gives the room Taken (null: none) back to its holder however the scope
+// that took it ends.
+template <class TheHolder, class TheRoom>
+struct RoomGiveBack
+{
+  TheHolder& Holder;
+  TheRoom*   Taken;
+  ~RoomGiveBack() { Holder.Give(Taken); }
+};
+} // namespace
 
 IntCurveSurface_HInter::RoomHolder::RoomHolder() noexcept = default;
 
@@ -1517,7 +1548,7 @@ void IntCurveSurface_HInter::RoomHolder::Give(Room* theRoom) noexcept
     return;
   // A room grown far beyond common needs is not held on to.
   if (theRoom->Starts.capacity() > THE_KEPT_STARTS)
-    *theRoom = Room();
+    theRoom->Release();
   else
     theRoom->Clear();
   myIsTaken = Standard_False;
@@ -1724,12 +1755,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   // The work in the intersector's room (in one of its own should that be
   // in use), given back however this ends.
   Room* const aRoom = myRoom.Take();
-  struct GiveBack
-  {
-    RoomHolder& Holder;
-    Room*       Taken;
-    ~GiveBack() { Holder.Give(Taken); }
-  } aGiveBack{myRoom, aRoom};
+  const RoomGiveBack<RoomHolder, Room> aGiveBack{myRoom, aRoom};
   Room                         anOwnRoom;
   Room&                        aWork   = aRoom != nullptr ? *aRoom : anOwnRoom;
   Standard_Vector<StartPoint>& aStarts = aWork.Starts;
@@ -2109,6 +2135,64 @@ void IntCurveSurface_HInter::searchAcrossPieces(const Handle(Adaptor3d_HCurve)& 
                  });
 }
 
+namespace
+{
+// Everything the polyhedron of theS over [theU1, theU2] x [theV1, theV2]
+// is made from, as numbers: the B-spline's degrees, flags, flat knots,
+// poles and weights, the adaptor's bounds and the domain.  False (theKey
+// empty) but for a plain adaptor of a B-spline of at most THE_KEPT_POLES
+// poles: another adaptor may evaluate otherwise than its B-spline, and a
+// larger surface costs more to compare than its polyhedron to make.
+Standard_Boolean polyhedronKey(const Handle(Adaptor3d_HSurface)& theS, const Standard_Real theU1,
+                               const Standard_Real theV1, const Standard_Real theU2, const Standard_Real theV2,
+                               Standard_Vector<Standard_Real>& theKey)
+{
+  theKey.clear();
+  if (theS.IsNull() || typeid(*theS) != typeid(GeomAdaptor_HSurface))
+    return Standard_False;
+  const Handle(Geom_BSplineSurface) aB = SurfTool::BSpline(theS);
+  if (aB.IsNull())
+    return Standard_False;
+  const TColgp_Array2OfPnt& aPoles = aB->Poles();
+  const size_t              aNb    = size_t(aPoles.Length());
+  if (aNb == 0 || aNb > THE_KEPT_POLES)
+    return Standard_False;
+  const TColStd_Array1OfReal& aKU = aB->UKnotSequence();
+  const TColStd_Array1OfReal& aKV = aB->VKnotSequence();
+  const TColStd_Array2OfReal* aW  = aB->Weights();
+  theKey.reserve(16 + size_t(aKU.Length()) + size_t(aKV.Length()) + aNb * (aW != nullptr ? 4 : 3));
+  for (const Standard_Real x :
+       {Standard_Real(aB->UDegree()), Standard_Real(aB->VDegree()), Standard_Real(aPoles.ColLength()),
+        Standard_Real(aPoles.RowLength()), Standard_Real(aB->IsUPeriodic()), Standard_Real(aB->IsVPeriodic()),
+        Standard_Real(aW != nullptr), Standard_Real(aKU.Length()), Standard_Real(aKV.Length()), theU1, theV1, theU2,
+        theV2, SurfTool::FirstUParameter(theS), SurfTool::LastUParameter(theS), SurfTool::FirstVParameter(theS),
+        SurfTool::LastVParameter(theS)})
+    theKey.push_back(x);
+  const auto anAppend = [&theKey](const Standard_Real* theFirst, const size_t theNb) {
+    theKey.insert(theKey.end(), theFirst, theFirst + theNb);
+  };
+  anAppend(&aKU(aKU.Lower()), size_t(aKU.Length()));
+  anAppend(&aKV(aKV.Lower()), size_t(aKV.Length()));
+  const gp_Pnt* const aP = &aPoles(aPoles.LowerRow(), aPoles.LowerCol());
+  for (size_t k = 0; k < aNb; ++k)
+  {
+    theKey.push_back(aP[k].X());
+    theKey.push_back(aP[k].Y());
+    theKey.push_back(aP[k].Z());
+  }
+  if (aW != nullptr)
+    anAppend(&(*aW)(aW->LowerRow(), aW->LowerCol()), aNb);
+  return Standard_True;
+}
+
+// The same numbers, bit for bit.
+Standard_Boolean isSameKey(const Standard_Vector<Standard_Real>& theA, const Standard_Vector<Standard_Real>& theB)
+{
+  return !theA.empty() && theA.size() == theB.size()
+         && std::memcmp(theA.data(), theB.data(), theA.size() * sizeof(Standard_Real)) == 0;
+}
+} // namespace
+
 void IntCurveSurface_HInter::InternalPerform(const Handle(Adaptor3d_HCurve)&           Curve,
                                              const IntCurveSurface_ThePolygonOfHInter& Polygon,
                                              const Handle(Adaptor3d_HSurface)& Surface, const Standard_Real U1,
@@ -2122,27 +2206,57 @@ void IntCurveSurface_HInter::InternalPerform(const Handle(Adaptor3d_HCurve)&    
   }
   if (aType == GeomAbs_BSplineSurface)
   {
-    Handle(Adaptor3d_HSurface) aTrimmed = SurfTool::UTrim(Surface, U1, U2, 1e-9);
-    aTrimmed                            = SurfTool::VTrim(aTrimmed, V1, V2, 1e-9);
-    // One grid evaluator for the sampling and the polyhedron's deflection
-    // (that of the whole surface when it is cut into patches).
-    std::unique_ptr<IntCurveSurface_SurfaceGrid> anOwnGrid;
-    if (myPatchGrid == nullptr || myPatchSurface != Surface.get())
-      anOwnGrid.reset(new IntCurveSurface_SurfaceGrid(Surface));
-    const IntCurveSurface_SurfaceGrid& aGrid = anOwnGrid ? *anOwnGrid : *myPatchGrid;
-    Handle(Adaptor3d_TopolTool)        aTool = new GridTopolTool(aTrimmed, aGrid);
-    // At least 10 samples a direction over the surface: a patch of the
-    // surface cut into patches takes its share of them (the sampling still
-    // refines it as its deflection needs).
-    Standard_Integer aNUMin = 10, aNVMin = 10;
-    if (myIsPieceWise)
+    const auto aMake = [&]() {
+      Handle(Adaptor3d_HSurface) aTrimmed = SurfTool::UTrim(Surface, U1, U2, 1e-9);
+      aTrimmed                            = SurfTool::VTrim(aTrimmed, V1, V2, 1e-9);
+      // One grid evaluator for the sampling and the polyhedron's deflection
+      // (that of the whole surface when it is cut into patches).
+      std::unique_ptr<IntCurveSurface_SurfaceGrid> anOwnGrid;
+      if (myPatchGrid == nullptr || myPatchSurface != Surface.get())
+        anOwnGrid.reset(new IntCurveSurface_SurfaceGrid(Surface));
+      const IntCurveSurface_SurfaceGrid& aGrid = anOwnGrid ? *anOwnGrid : *myPatchGrid;
+      Handle(Adaptor3d_TopolTool)        aTool = new GridTopolTool(aTrimmed, aGrid);
+      // At least 10 samples a direction over the surface: a patch of the
+      // surface cut into patches takes its share of them (the sampling
+      // still refines it as its deflection needs).
+      Standard_Integer aNUMin = 10, aNVMin = 10;
+      if (myIsPieceWise)
+      {
+        aNUMin = minSamplesOfShare(U1, U2, SurfTool::FirstUParameter(Surface), SurfTool::LastUParameter(Surface));
+        aNVMin = minSamplesOfShare(V1, V2, SurfTool::FirstVParameter(Surface), SurfTool::LastVParameter(Surface));
+      }
+      aTool->SamplePnts(0.1, aNUMin, aNVMin);
+      return std::unique_ptr<IntCurveSurface_ThePolyhedronOfHInter>(
+          new IntCurveSurface_ThePolyhedronOfHInter(Surface, *aTool, &aGrid));
+    };
+    // The polyhedron depends on the surface and the domain alone: the
+    // intersector's room keeps the last one made, taken again while those
+    // stay the same to the bit (a surface cut into patches makes one for
+    // each).  The room is given back before the intersection, which takes
+    // it for its starts.
+    const IntCurveSurface_ThePolyhedronOfHInter* aKept = nullptr;
     {
-      aNUMin = minSamplesOfShare(U1, U2, SurfTool::FirstUParameter(Surface), SurfTool::LastUParameter(Surface));
-      aNVMin = minSamplesOfShare(V1, V2, SurfTool::FirstVParameter(Surface), SurfTool::LastVParameter(Surface));
+      Room* const                          aRoom = myIsPieceWise ? nullptr : myRoom.Take();
+      const RoomGiveBack<RoomHolder, Room> aGiveBack{myRoom, aRoom};
+      if (aRoom != nullptr && polyhedronKey(Surface, U1, V1, U2, V2, aRoom->NextKey))
+      {
+        if (!aRoom->Polyhedron || !isSameKey(aRoom->NextKey, aRoom->PolyhedronKey))
+        {
+          aRoom->Polyhedron.reset();
+          aRoom->PolyhedronKey.clear();
+          aRoom->Polyhedron = aMake();
+          aRoom->PolyhedronKey.swap(aRoom->NextKey);
+        }
+        aKept = aRoom->Polyhedron.get();
+      }
     }
-    aTool->SamplePnts(0.1, aNUMin, aNVMin);
-    const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(Surface, *aTool, &aGrid);
-    InternalPerform(Curve, Polygon, Surface, aPolyhedron, U1, V1, U2, V2);
+    if (aKept != nullptr)
+    {
+      InternalPerform(Curve, Polygon, Surface, *aKept, U1, V1, U2, V2);
+      return;
+    }
+    const std::unique_ptr<IntCurveSurface_ThePolyhedronOfHInter> aPolyhedron = aMake();
+    InternalPerform(Curve, Polygon, Surface, *aPolyhedron, U1, V1, U2, V2);
     return;
   }
   Standard_Real u1 = U1, v1 = V1, u2 = U2, v2 = V2;

@@ -5,9 +5,12 @@
 #include "../IntCurveSurface/IntCurveSurfaceWavyGraph.hxx"
 
 #include <GeomAPI_IntCS.hxx>
+#include <GeomAdaptor_HCurve.hxx>
+#include <GeomAdaptor_HSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <IntCurveSurface_HInter.hxx>
 #include <Standard_NullObject.hxx>
 #include <gp_Ax3.hxx>
 
@@ -76,4 +79,77 @@ TEST(GeomAPI_IntCS, ReusedIntersectorAnswersAsANewOne)
   expectSameAnswer(aReused, GeomAPI_IntCS(aPairs[2].curve, aPairs[2].surface));
   aReused.Perform(aPairs[0].curve, aPairs[0].surface);
   expectSameAnswer(aReused, GeomAPI_IntCS(aPairs[0].curve, aPairs[0].surface));
+}
+
+// The intersector keeps the polyhedron of the B-spline surface it met last
+// while that surface and its domain stay the same to the bit.  Other curves
+// across it, the surface changed in place and changed back, a copy of it,
+// and other domains of it each answer as a new intersector does.  A
+// polyhedron kept too long shows: the surface raised out of the curve's
+// way and brought back keeps no crossing of the raised one.
+TEST(GeomAPI_IntCS, KeptPolyhedronFollowsTheSurface)
+{
+  using namespace IntCurveSurfaceWavyGraph;
+  const Handle(Geom_BSplineSurface) aS = surface(20);
+  GeomAPI_IntCS                     aReused;
+  const auto check = [&aReused](const Handle(Geom_Curve)& theC, const Handle(Geom_Surface)& theS,
+                                const bool theMeets) {
+    aReused.Perform(theC, theS);
+    const GeomAPI_IntCS aNew(theC, theS);
+    EXPECT_EQ(aNew.NbPoints() > 0, theMeets);
+    expectSameAnswer(aReused, aNew);
+  };
+  const Handle(Geom_Curve) aC = curve(20);
+  {
+    SCOPED_TRACE("the surface, then other curves across it");
+    check(aC, aS, true);
+    check(curve(20, 50, 0.6, 7.0, 0.3), aS, true);
+    check(new Geom_Line(gp_Pnt(3.3, 4.1, -2.0), gp_Dir(0.1, 0.05, 1.0)), aS, true);
+  }
+  {
+    SCOPED_TRACE("raised by 5 in place, then brought back");
+    for (int i = 1; i <= aS->NbUPoles(); ++i)
+      for (int j = 1; j <= aS->NbVPoles(); ++j)
+        aS->SetPole(i, j, aS->Pole(i, j).Translated(gp_Vec(0.0, 0.0, 5.0)));
+    check(aC, aS, false);
+    for (int i = 1; i <= aS->NbUPoles(); ++i)
+      for (int j = 1; j <= aS->NbVPoles(); ++j)
+        aS->SetPole(i, j, aS->Pole(i, j).Translated(gp_Vec(0.0, 0.0, -5.0)));
+    check(aC, aS, true);
+    // One pole moved, and the same again.
+    aS->SetPole(7, 9, aS->Pole(7, 9).Translated(gp_Vec(0.0, 0.0, 0.7)));
+    check(aC, aS, true);
+    check(aC, aS, true);
+  }
+  {
+    SCOPED_TRACE("a copy of the surface");
+    check(aC, Handle(Geom_Surface)::DownCast(aS->Copy()), true);
+  }
+
+  // Other domains of the same surface through one curve/surface intersector
+  // (new adaptors for each: an adaptor's caches change the last bits of
+  // what it evaluates).
+  IntCurveSurface_HInter anInter;
+  double aU1, aU2, aV1, aV2;
+  aS->Bounds(aU1, aU2, aV1, aV2);
+  for (const double aShare : {1.0, 0.6, 1.0, 0.4})
+  {
+    SCOPED_TRACE(aShare);
+    const auto aHS = [&]() -> Handle(Adaptor3d_HSurface) {
+      return new GeomAdaptor_HSurface(aS, aU1, aU1 + aShare * (aU2 - aU1), aV1 + 0.1 * (aV2 - aV1), aV2);
+    };
+    anInter.Perform(new GeomAdaptor_HCurve(aC), aHS());
+    IntCurveSurface_HInter aNew;
+    aNew.Perform(new GeomAdaptor_HCurve(aC), aHS());
+    ASSERT_TRUE(anInter.IsDone());
+    ASSERT_TRUE(aNew.IsDone());
+    EXPECT_GT(aNew.NbPoints(), 0);
+    ASSERT_EQ(anInter.NbPoints(), aNew.NbPoints());
+    for (int i = 1; i <= aNew.NbPoints(); ++i)
+    {
+      EXPECT_EQ(anInter.Point(i).U(), aNew.Point(i).U()) << i;
+      EXPECT_EQ(anInter.Point(i).V(), aNew.Point(i).V()) << i;
+      EXPECT_EQ(anInter.Point(i).W(), aNew.Point(i).W()) << i;
+    }
+  }
 }
