@@ -2160,28 +2160,37 @@ Standard_Boolean polyhedronKey(const Handle(Adaptor3d_HSurface)& theS, const Sta
   const TColStd_Array1OfReal& aKU = aB->UKnotSequence();
   const TColStd_Array1OfReal& aKV = aB->VKnotSequence();
   const TColStd_Array2OfReal* aW  = aB->Weights();
-  theKey.reserve(16 + size_t(aKU.Length()) + size_t(aKV.Length()) + aNb * (aW != nullptr ? 4 : 3));
-  for (const Standard_Real x :
-       {Standard_Real(aB->UDegree()), Standard_Real(aB->VDegree()), Standard_Real(aPoles.ColLength()),
-        Standard_Real(aPoles.RowLength()), Standard_Real(aB->IsUPeriodic()), Standard_Real(aB->IsVPeriodic()),
-        Standard_Real(aW != nullptr), Standard_Real(aKU.Length()), Standard_Real(aKV.Length()), theU1, theV1, theU2,
-        theV2, SurfTool::FirstUParameter(theS), SurfTool::LastUParameter(theS), SurfTool::FirstVParameter(theS),
-        SurfTool::LastVParameter(theS)})
-    theKey.push_back(x);
-  const auto anAppend = [&theKey](const Standard_Real* theFirst, const size_t theNb) {
-    theKey.insert(theKey.end(), theFirst, theFirst + theNb);
-  };
-  anAppend(&aKU(aKU.Lower()), size_t(aKU.Length()));
-  anAppend(&aKV(aKV.Lower()), size_t(aKV.Length()));
+  const Standard_Real aHead[] = {Standard_Real(aB->UDegree()),
+                                 Standard_Real(aB->VDegree()),
+                                 Standard_Real(aPoles.ColLength()),
+                                 Standard_Real(aPoles.RowLength()),
+                                 Standard_Real(aB->IsUPeriodic()),
+                                 Standard_Real(aB->IsVPeriodic()),
+                                 Standard_Real(aW != nullptr),
+                                 Standard_Real(aKU.Length()),
+                                 Standard_Real(aKV.Length()),
+                                 theU1,
+                                 theV1,
+                                 theU2,
+                                 theV2,
+                                 SurfTool::FirstUParameter(theS),
+                                 SurfTool::LastUParameter(theS),
+                                 SurfTool::FirstVParameter(theS),
+                                 SurfTool::LastVParameter(theS)};
+  const size_t        aNbHead = sizeof(aHead) / sizeof(aHead[0]);
+  theKey.resize(aNbHead + size_t(aKU.Length()) + size_t(aKV.Length()) + aNb * (aW != nullptr ? 4 : 3));
+  Standard_Real* aK = std::copy(aHead, aHead + aNbHead, theKey.data());
+  aK                = std::copy(&aKU(aKU.Lower()), &aKU(aKU.Lower()) + aKU.Length(), aK);
+  aK                = std::copy(&aKV(aKV.Lower()), &aKV(aKV.Lower()) + aKV.Length(), aK);
   const gp_Pnt* const aP = &aPoles(aPoles.LowerRow(), aPoles.LowerCol());
-  for (size_t k = 0; k < aNb; ++k)
+  for (size_t k = 0; k < aNb; ++k, aK += 3)
   {
-    theKey.push_back(aP[k].X());
-    theKey.push_back(aP[k].Y());
-    theKey.push_back(aP[k].Z());
+    aK[0] = aP[k].X();
+    aK[1] = aP[k].Y();
+    aK[2] = aP[k].Z();
   }
   if (aW != nullptr)
-    anAppend(&(*aW)(aW->LowerRow(), aW->LowerCol()), aNb);
+    std::copy(&(*aW)(aW->LowerRow(), aW->LowerCol()), &(*aW)(aW->LowerRow(), aW->LowerCol()) + aNb, aK);
   return Standard_True;
 }
 
