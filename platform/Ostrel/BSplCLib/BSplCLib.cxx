@@ -2908,13 +2908,6 @@ void BSplCLib::TangExtendToConstraint(const TColStd_Array1OfReal& theFlatKnots, 
 
 namespace
 {
-// Banded LU with partial pivoting, in place, of theN x theN matrix held in
-// theAB: column c in theLd = 2 kl + ku + 1 entries from c * theLd, entry
-// (r, c) at row kl + ku + r - c, the lowest kl rows free for the fill of
-// the pivoting.  theColMax holds the largest magnitude of each column,
-// thePiv room for theN pivots.  Solves for theDim right-hand sides in theB
-// (theN x theDim), overwritten by the solution.  False for a singular
-// matrix, theB then untouched.
 #if defined(__SSE2__)
 // The cubic basis values (BSplCLib_LocalBasis::Values at degree 3) at two
 // parameters at once, one in each lane: the same operations on each, so
@@ -3081,6 +3074,13 @@ void substitute(const Standard_Integer theN, const Standard_Integer kl, const St
   }
 }
 
+// Banded LU with partial pivoting, in place, of theN x theN matrix held in
+// theAB: column c in theLd = 2 kl + ku + 1 entries from c * theLd, entry
+// (r, c) at row kl + ku + r - c, the lowest kl rows free for the fill of
+// the pivoting.  theColMax holds the largest magnitude of each column,
+// thePiv room for theN pivots.  Solves for theDim right-hand sides in theB
+// (theN x theDim), overwritten by the solution.  False for a singular
+// matrix, theB then untouched.
 Standard_Boolean solveBanded(const Standard_Integer theN, const Standard_Integer kl, const Standard_Integer ku,
                              Standard_Real* theAB, const Standard_Real* theColMax, Standard_Integer* thePiv,
                              const Standard_Integer theDim, Standard_Real* theB)

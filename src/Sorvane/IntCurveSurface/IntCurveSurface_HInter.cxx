@@ -742,6 +742,14 @@ struct Crossing
   gp_XYZ           Normal;
 };
 
+// The bits of theX, which tell parameters apart exactly.
+inline uint64_t bitsOf(const Standard_Real theX) noexcept
+{
+  uint64_t aBits;
+  std::memcpy(&aBits, &theX, sizeof(aBits));
+  return aBits;
+}
+
 // A slot of SurfacePoints' table.
 struct SurfacePointSlot
 {
@@ -773,9 +781,7 @@ public:
 
   gp_XYZ Value(const Standard_Real theU, const Standard_Real theV)
   {
-    uint64_t aU, aV;
-    std::memcpy(&aU, &theU, sizeof(aU));
-    std::memcpy(&aV, &theV, sizeof(aV));
+    const uint64_t aU = bitsOf(theU), aV = bitsOf(theV);
     size_t i = slotOf(aU, aV);
     for (; mySlots[i].IsUsed; i = (i + 1) & myMask)
       if (mySlots[i].U == aU && mySlots[i].V == aV)
@@ -956,9 +962,7 @@ public:
 
   void D1(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theDU, gp_Vec& theDV)
   {
-    uint64_t aU, aV;
-    std::memcpy(&aU, &theU, sizeof(aU));
-    std::memcpy(&aV, &theV, sizeof(aV));
+    const uint64_t aU = bitsOf(theU), aV = bitsOf(theV);
     for (size_t k = 0; k < myNb; ++k)
     {
       const Entry& anE = myEntries[k];
@@ -1484,7 +1488,8 @@ struct IntCurveSurface_HInter::Room
   Standard_Vector<SurfacePointSlot>                        Slots;
   Standard_Vector<std::pair<Standard_Real, Standard_Real>> Ranges;
   // The polyhedron of the B-spline surface met last, with the numbers it
-  // was made from (polyhedronKey), and room for those of the next.
+  // was made from (polyhedronKey), and room for those of the next; an
+  // intersection holds them while it runs.
   std::unique_ptr<IntCurveSurface_ThePolyhedronOfHInter> Polyhedron;
   Standard_Vector<Standard_Real>                         PolyhedronKey, NextKey;
 
@@ -1495,16 +1500,6 @@ struct IntCurveSurface_HInter::Room
     Nowhere.clear();
     Slots.clear();
     Ranges.clear();
-  }
-  // The room of the starts and their searches given back to the allocator;
-  // the kept polyhedron stays (an intersection may still be using it).
-  void Release() noexcept
-  {
-    Standard_Vector<StartPoint>().swap(Starts);
-    Standard_Vector<const StartPoint*>().swap(Passed);
-    Standard_Vector<const StartPoint*>().swap(Nowhere);
-    Standard_Vector<SurfacePointSlot>().swap(Slots);
-    Standard_Vector<std::pair<Standard_Real, Standard_Real>>().swap(Ranges);
   }
 };
 
@@ -1548,7 +1543,7 @@ void IntCurveSurface_HInter::RoomHolder::Give(Room* theRoom) noexcept
     return;
   // A room grown far beyond common needs is not held on to.
   if (theRoom->Starts.capacity() > THE_KEPT_STARTS)
-    theRoom->Release();
+    *theRoom = Room();
   else
     theRoom->Clear();
   myIsTaken = Standard_False;
@@ -2215,7 +2210,32 @@ void IntCurveSurface_HInter::InternalPerform(const Handle(Adaptor3d_HCurve)&    
   }
   if (aType == GeomAbs_BSplineSurface)
   {
-    const auto aMake = [&]() {
+    // The polyhedron depends on the surface and the domain alone: the
+    // intersector's room keeps the last one made, given again while those
+    // stay the same to the bit (a surface cut into patches makes one for
+    // each).  It is held here while the intersection runs (which takes the
+    // room for its starts) and put back after.
+    std::unique_ptr<IntCurveSurface_ThePolyhedronOfHInter> aPolyhedron;
+    Standard_Vector<Standard_Real>                         aKey;
+    if (!myIsPieceWise)
+    {
+      Room* const                          aRoom = myRoom.Take();
+      const RoomGiveBack<RoomHolder, Room> aGiveBack{myRoom, aRoom};
+      if (aRoom != nullptr)
+      {
+        aKey.swap(aRoom->NextKey);
+        if (polyhedronKey(Surface, U1, V1, U2, V2, aKey))
+        {
+          if (aRoom->Polyhedron && isSameKey(aKey, aRoom->PolyhedronKey))
+            aPolyhedron = std::move(aRoom->Polyhedron);
+          aRoom->Polyhedron.reset();
+        }
+        else
+          aKey.swap(aRoom->NextKey);
+      }
+    }
+    if (!aPolyhedron)
+    {
       Handle(Adaptor3d_HSurface) aTrimmed = SurfTool::UTrim(Surface, U1, U2, 1e-9);
       aTrimmed                            = SurfTool::VTrim(aTrimmed, V1, V2, 1e-9);
       // One grid evaluator for the sampling and the polyhedron's deflection
@@ -2235,37 +2255,20 @@ void IntCurveSurface_HInter::InternalPerform(const Handle(Adaptor3d_HCurve)&    
         aNVMin = minSamplesOfShare(V1, V2, SurfTool::FirstVParameter(Surface), SurfTool::LastVParameter(Surface));
       }
       aTool->SamplePnts(0.1, aNUMin, aNVMin);
-      return std::unique_ptr<IntCurveSurface_ThePolyhedronOfHInter>(
-          new IntCurveSurface_ThePolyhedronOfHInter(Surface, *aTool, &aGrid));
-    };
-    // The polyhedron depends on the surface and the domain alone: the
-    // intersector's room keeps the last one made, taken again while those
-    // stay the same to the bit (a surface cut into patches makes one for
-    // each).  The room is given back before the intersection, which takes
-    // it for its starts.
-    const IntCurveSurface_ThePolyhedronOfHInter* aKept = nullptr;
+      aPolyhedron.reset(new IntCurveSurface_ThePolyhedronOfHInter(Surface, *aTool, &aGrid));
+    }
+    InternalPerform(Curve, Polygon, Surface, *aPolyhedron, U1, V1, U2, V2);
+    if (!aKey.empty())
     {
-      Room* const                          aRoom = myIsPieceWise ? nullptr : myRoom.Take();
+      Room* const                          aRoom = myRoom.Take();
       const RoomGiveBack<RoomHolder, Room> aGiveBack{myRoom, aRoom};
-      if (aRoom != nullptr && polyhedronKey(Surface, U1, V1, U2, V2, aRoom->NextKey))
+      if (aRoom != nullptr)
       {
-        if (!aRoom->Polyhedron || !isSameKey(aRoom->NextKey, aRoom->PolyhedronKey))
-        {
-          aRoom->Polyhedron.reset();
-          aRoom->PolyhedronKey.clear();
-          aRoom->Polyhedron = aMake();
-          aRoom->PolyhedronKey.swap(aRoom->NextKey);
-        }
-        aKept = aRoom->Polyhedron.get();
+        aRoom->Polyhedron = std::move(aPolyhedron);
+        aRoom->PolyhedronKey.swap(aKey);
+        aRoom->NextKey.swap(aKey);
       }
     }
-    if (aKept != nullptr)
-    {
-      InternalPerform(Curve, Polygon, Surface, *aKept, U1, V1, U2, V2);
-      return;
-    }
-    const std::unique_ptr<IntCurveSurface_ThePolyhedronOfHInter> aPolyhedron = aMake();
-    InternalPerform(Curve, Polygon, Surface, *aPolyhedron, U1, V1, U2, V2);
     return;
   }
   Standard_Real u1 = U1, v1 = V1, u2 = U2, v2 = V2;

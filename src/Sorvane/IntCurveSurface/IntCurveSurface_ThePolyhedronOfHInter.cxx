@@ -7,14 +7,9 @@
 #include <gp.hxx>
 
 #include <algorithm>
-#include <cfloat>
 #include <iostream>
 #include <limits>
 #include <optional>
-
-#if defined(__SSE2__)
-  #include <emmintrin.h>
-#endif
 
 namespace
 {
@@ -25,63 +20,6 @@ const Standard_Real THE_CONFUSED = 1e-15;
 Standard_Boolean isNull(const gp_XYZ& theNormal)
 {
   return theNormal.X() == 0.0 && theNormal.Y() == 0.0 && theNormal.Z() == 0.0;
-}
-
-// The unit normals of the two triangles (A, B, C) and (A, C, D) of a cell,
-// both at once: the same operations as the test of one triangle
-// (Intf_TriangleGrid::IsDegenerate), one triangle in each lane, so the
-// same bits.  False, with nothing written, when either triangle may be
-// degenerate or its normal's square leaves the normal range: the test of
-// one triangle then decides.
-Standard_Boolean cellNormals(const gp_XYZ& PA, const gp_XYZ& PB, const gp_XYZ& PC, const gp_XYZ& PD, gp_XYZ& theN1,
-                             gp_XYZ& theN2)
-{
-#if defined(__SSE2__)
-  // Lane 0: edges B - A, C - B, A - C; lane 1: C - A, D - C, A - D.
-  const __m128d Ax = _mm_set1_pd(PA.X()), Ay = _mm_set1_pd(PA.Y()), Az = _mm_set1_pd(PA.Z());
-  const __m128d Fx = _mm_set_pd(PC.X(), PB.X()), Fy = _mm_set_pd(PC.Y(), PB.Y()), Fz = _mm_set_pd(PC.Z(), PB.Z());
-  const __m128d Sx = _mm_set_pd(PD.X(), PC.X()), Sy = _mm_set_pd(PD.Y(), PC.Y()), Sz = _mm_set_pd(PD.Z(), PC.Z());
-  const __m128d ax = _mm_sub_pd(Fx, Ax), ay = _mm_sub_pd(Fy, Ay), az = _mm_sub_pd(Fz, Az);
-  const __m128d bx = _mm_sub_pd(Sx, Fx), by = _mm_sub_pd(Sy, Fy), bz = _mm_sub_pd(Sz, Fz);
-  const __m128d cx = _mm_sub_pd(Ax, Sx), cy = _mm_sub_pd(Ay, Sy), cz = _mm_sub_pd(Az, Sz);
-  const auto aSquare = [](const __m128d x, const __m128d y, const __m128d z) {
-    return _mm_add_pd(_mm_add_pd(_mm_mul_pd(x, x), _mm_mul_pd(y, y)), _mm_mul_pd(z, z));
-  };
-  const __m128d aConfused = _mm_set1_pd(THE_CONFUSED);
-  const __m128d anEdgeOut = _mm_or_pd(_mm_or_pd(_mm_cmple_pd(aSquare(ax, ay, az), aConfused),
-                                                _mm_cmple_pd(aSquare(bx, by, bz), aConfused)),
-                                      _mm_cmple_pd(aSquare(cx, cy, cz), aConfused));
-  if (_mm_movemask_pd(anEdgeOut) != 0)
-    return Standard_False;
-  // a ^ b + b ^ c + c ^ a, coordinate by coordinate.
-  const auto aCross = [](const __m128d p, const __m128d q, const __m128d r, const __m128d s) {
-    return _mm_sub_pd(_mm_mul_pd(p, q), _mm_mul_pd(r, s));
-  };
-  const __m128d Nx = _mm_add_pd(_mm_add_pd(aCross(ay, bz, az, by), aCross(by, cz, bz, cy)), aCross(cy, az, cz, ay));
-  const __m128d Ny = _mm_add_pd(_mm_add_pd(aCross(az, bx, ax, bz), aCross(bz, cx, bx, cz)), aCross(cz, ax, cx, az));
-  const __m128d Nz = _mm_add_pd(_mm_add_pd(aCross(ax, by, ay, bx), aCross(bx, cy, by, cx)), aCross(cx, ay, cy, ax));
-  const __m128d aD2 = aSquare(Nx, Ny, Nz);
-  const __m128d isInRange =
-      _mm_and_pd(_mm_cmpge_pd(aD2, _mm_set1_pd(DBL_MIN)), _mm_cmple_pd(aD2, _mm_set1_pd(DBL_MAX)));
-  if (_mm_movemask_pd(isInRange) != 3)
-    return Standard_False;
-  // A square of the normal range has a root above gp::Resolution.
-  static_assert(gp::Resolution() < 1e-160, "the root of DBL_MIN is not taken for a null normal");
-  const __m128d aLen = _mm_sqrt_pd(aD2);
-  const __m128d Ux = _mm_div_pd(Nx, aLen), Uy = _mm_div_pd(Ny, aLen), Uz = _mm_div_pd(Nz, aLen);
-  theN1.SetCoord(_mm_cvtsd_f64(Ux), _mm_cvtsd_f64(Uy), _mm_cvtsd_f64(Uz));
-  theN2.SetCoord(_mm_cvtsd_f64(_mm_unpackhi_pd(Ux, Ux)), _mm_cvtsd_f64(_mm_unpackhi_pd(Uy, Uy)),
-                 _mm_cvtsd_f64(_mm_unpackhi_pd(Uz, Uz)));
-  return Standard_True;
-#else
-  (void)PA;
-  (void)PB;
-  (void)PC;
-  (void)PD;
-  (void)theN1;
-  (void)theN2;
-  return Standard_False;
-#endif
 }
 } // namespace
 
@@ -279,14 +217,14 @@ void IntCurveSurface_ThePolyhedronOfHInter::computeNormals()
     const gp_XYZ& PB = C_MyPnts[B].XYZ();
     const gp_XYZ& PC = C_MyPnts[C].XYZ();
     const gp_XYZ& PD = C_MyPnts[D].XYZ();
-    gp_XYZ& aN1 = myNormals[size_t(t)];
-    gp_XYZ& aN2 = myNormals[size_t(t) + 1];
-    if (cellNormals(PA, PB, PC, PD, aN1, aN2))
-      return;
     // Written in place, put back to null for a degenerate triangle.
-    if (Intf_TriangleGrid::IsDegenerate(PB - PA, PC - PB, PA - PC, THE_CONFUSED, aN1))
+    gp_XYZ&          aN1 = myNormals[size_t(t)];
+    gp_XYZ&          aN2 = myNormals[size_t(t) + 1];
+    Standard_Boolean isDegenerate1, isDegenerate2;
+    Intf_TriangleGrid::CellNormals(PA, PB, PC, PD, THE_CONFUSED, aN1, isDegenerate1, aN2, isDegenerate2);
+    if (isDegenerate1)
       aN1.SetCoord(0.0, 0.0, 0.0);
-    if (Intf_TriangleGrid::IsDegenerate(PC - PA, PD - PC, PA - PD, THE_CONFUSED, aN2))
+    if (isDegenerate2)
       aN2.SetCoord(0.0, 0.0, 0.0);
   });
 }

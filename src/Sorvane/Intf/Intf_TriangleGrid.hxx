@@ -17,6 +17,11 @@
 #include <gp_Pnt.hxx>
 
 #include <algorithm>
+#include <cfloat>
+
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
 
 class Intf_TriangleGrid
 {
@@ -52,6 +57,29 @@ public:
       return Standard_True;
     theNormal /= aLen;
     return Standard_False;
+  }
+
+  //! The test of IsDegenerate on the two triangles (A, B, C) and (A, C, D)
+  //! of a cell, on the edges B - A, C - B, A - C and C - A, D - C, A - D,
+  //! the same answers to the bit: theIsDegenerate1 and theIsDegenerate2
+  //! say whether each makes no plane, theN1 and theN2 are their unit
+  //! normals otherwise.  With SSE2 both are made side by side, one in each
+  //! lane, by the same operations, and the cells whose triangles might be
+  //! degenerate or have a normal whose square leaves the normal range are
+  //! left to the test of one triangle.
+  static void CellNormals(const gp_XYZ& PA, const gp_XYZ& PB, const gp_XYZ& PC, const gp_XYZ& PD,
+                          const Standard_Real theSquareConfusion, gp_XYZ& theN1, Standard_Boolean& theIsDegenerate1,
+                          gp_XYZ& theN2, Standard_Boolean& theIsDegenerate2) noexcept
+  {
+#if defined(__SSE2__)
+    if (cellNormals2(PA, PB, PC, PD, theSquareConfusion, theN1, theN2))
+    {
+      theIsDegenerate1 = theIsDegenerate2 = Standard_False;
+      return;
+    }
+#endif
+    theIsDegenerate1 = IsDegenerate(PB - PA, PC - PB, PA - PC, theSquareConfusion, theN1);
+    theIsDegenerate2 = IsDegenerate(PC - PA, PD - PC, PA - PD, theSquareConfusion, theN2);
   }
 
   //! The three point numbers of triangle theIndex.
@@ -225,6 +253,52 @@ public:
     theOtherP = rc * (nbdv + 1) + cc + 1;
     return theTriCon;
   }
+
+private:
+#if defined(__SSE2__)
+  // CellNormals with both triangles in lanes; false, nothing written, when
+  // either may be degenerate or its normal's square leaves the normal range.
+  static Standard_Boolean cellNormals2(const gp_XYZ& PA, const gp_XYZ& PB, const gp_XYZ& PC, const gp_XYZ& PD,
+                                       const Standard_Real theSquareConfusion, gp_XYZ& theN1, gp_XYZ& theN2) noexcept
+  {
+    // Lane 0: edges B - A, C - B, A - C; lane 1: C - A, D - C, A - D.
+    const __m128d Ax = _mm_set1_pd(PA.X()), Ay = _mm_set1_pd(PA.Y()), Az = _mm_set1_pd(PA.Z());
+    const __m128d Fx = _mm_set_pd(PC.X(), PB.X()), Fy = _mm_set_pd(PC.Y(), PB.Y()), Fz = _mm_set_pd(PC.Z(), PB.Z());
+    const __m128d Sx = _mm_set_pd(PD.X(), PC.X()), Sy = _mm_set_pd(PD.Y(), PC.Y()), Sz = _mm_set_pd(PD.Z(), PC.Z());
+    const __m128d ax = _mm_sub_pd(Fx, Ax), ay = _mm_sub_pd(Fy, Ay), az = _mm_sub_pd(Fz, Az);
+    const __m128d bx = _mm_sub_pd(Sx, Fx), by = _mm_sub_pd(Sy, Fy), bz = _mm_sub_pd(Sz, Fz);
+    const __m128d cx = _mm_sub_pd(Ax, Sx), cy = _mm_sub_pd(Ay, Sy), cz = _mm_sub_pd(Az, Sz);
+    const auto    aSquare = [](const __m128d x, const __m128d y, const __m128d z) {
+      return _mm_add_pd(_mm_add_pd(_mm_mul_pd(x, x), _mm_mul_pd(y, y)), _mm_mul_pd(z, z));
+    };
+    const __m128d aConfused = _mm_set1_pd(theSquareConfusion);
+    const __m128d anEdgeOut = _mm_or_pd(_mm_or_pd(_mm_cmple_pd(aSquare(ax, ay, az), aConfused),
+                                                  _mm_cmple_pd(aSquare(bx, by, bz), aConfused)),
+                                        _mm_cmple_pd(aSquare(cx, cy, cz), aConfused));
+    if (_mm_movemask_pd(anEdgeOut) != 0)
+      return Standard_False;
+    // a ^ b + b ^ c + c ^ a, coordinate by coordinate.
+    const auto aCross = [](const __m128d p, const __m128d q, const __m128d r, const __m128d s) {
+      return _mm_sub_pd(_mm_mul_pd(p, q), _mm_mul_pd(r, s));
+    };
+    const __m128d Nx = _mm_add_pd(_mm_add_pd(aCross(ay, bz, az, by), aCross(by, cz, bz, cy)), aCross(cy, az, cz, ay));
+    const __m128d Ny = _mm_add_pd(_mm_add_pd(aCross(az, bx, ax, bz), aCross(bz, cx, bx, cz)), aCross(cz, ax, cx, az));
+    const __m128d Nz = _mm_add_pd(_mm_add_pd(aCross(ax, by, ay, bx), aCross(bx, cy, by, cx)), aCross(cx, ay, cy, ax));
+    const __m128d aD2 = aSquare(Nx, Ny, Nz);
+    const __m128d isInRange =
+        _mm_and_pd(_mm_cmpge_pd(aD2, _mm_set1_pd(DBL_MIN)), _mm_cmple_pd(aD2, _mm_set1_pd(DBL_MAX)));
+    if (_mm_movemask_pd(isInRange) != 3)
+      return Standard_False;
+    // A square of the normal range has a root above gp::Resolution.
+    static_assert(gp::Resolution() < 1e-160, "the root of DBL_MIN is not taken for a null normal");
+    const __m128d aLen = _mm_sqrt_pd(aD2);
+    const __m128d Ux = _mm_div_pd(Nx, aLen), Uy = _mm_div_pd(Ny, aLen), Uz = _mm_div_pd(Nz, aLen);
+    theN1.SetCoord(_mm_cvtsd_f64(Ux), _mm_cvtsd_f64(Uy), _mm_cvtsd_f64(Uz));
+    theN2.SetCoord(_mm_cvtsd_f64(_mm_unpackhi_pd(Ux, Ux)), _mm_cvtsd_f64(_mm_unpackhi_pd(Uy, Uy)),
+                   _mm_cvtsd_f64(_mm_unpackhi_pd(Uz, Uz)));
+    return Standard_True;
+  }
+#endif
 };
 
 #endif
