@@ -469,8 +469,23 @@ void Adaptor3d_TopolTool::SamplePnts(const Standard_Real theDefl, const Standard
     aNU = std::min(THE_MAX_SAMPLES, std::max(aNU, mySurface->UDegree() + 1));
     aNV = std::min(THE_MAX_SAMPLES, std::max(aNV, mySurface->VDegree() + 1));
   }
-  sampleParams(Standard_True, aNU, myUPars);
-  sampleParams(Standard_False, aNV, myVPars);
+  // Span-wise subdivision may overshoot the cap: evenly chosen ones are
+  // kept at once, so that the other direction is measured on the samples
+  // that stay.
+  std::vector<Standard_Real> aKept;
+  const auto aSample = [&](const Standard_Boolean theU, const Standard_Integer theNb,
+                           std::vector<Standard_Real>& thePars) {
+    sampleParams(theU, theNb, thePars);
+    if (static_cast<Standard_Integer>(thePars.size()) <= THE_MAX_SAMPLES)
+      return;
+    aKept.resize(THE_MAX_SAMPLES);
+    const size_t aLast = thePars.size() - 1;
+    for (Standard_Integer i = 0; i < THE_MAX_SAMPLES; ++i)
+      aKept[i] = thePars[(aLast * i) / (THE_MAX_SAMPLES - 1)];
+    thePars.swap(aKept);
+  };
+  aSample(Standard_True, aNU, myUPars);
+  aSample(Standard_False, aNV, myVPars);
   std::vector<Standard_Real> aLine;
   // A direction measured within theDefl stays so until the samples change:
   // its measure again on the same samples is not made (it is the same).
@@ -486,7 +501,7 @@ void Adaptor3d_TopolTool::SamplePnts(const Standard_Real theDefl, const Standard
       return Standard_False;
     }
     theNb = std::min(THE_MAX_SAMPLES, 2 * static_cast<Standard_Integer>(thePars.size()) - 1);
-    sampleParams(theU, theNb, thePars);
+    aSample(theU, theNb, thePars);
     theOtherFlat = Standard_False;
     return Standard_True;
   };
@@ -497,16 +512,6 @@ void Adaptor3d_TopolTool::SamplePnts(const Standard_Real theDefl, const Standard
     if (!isRefined)
       break;
   }
-  // Span-wise subdivision may overshoot the cap: keep evenly chosen ones.
-  for (std::vector<Standard_Real>* aPars : {&myUPars, &myVPars})
-    if (static_cast<Standard_Integer>(aPars->size()) > THE_MAX_SAMPLES)
-    {
-      std::vector<Standard_Real> aKept(THE_MAX_SAMPLES);
-      const size_t               aLast = aPars->size() - 1;
-      for (Standard_Integer i = 0; i < THE_MAX_SAMPLES; ++i)
-        aKept[i] = (*aPars)[(aLast * i) / (THE_MAX_SAMPLES - 1)];
-      aPars->swap(aKept);
-    }
   // The points of the samples, most of them measured already.
   Grid aSamples;
   aSamples.U = myUPars;

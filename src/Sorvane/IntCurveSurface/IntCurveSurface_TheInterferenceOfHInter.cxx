@@ -652,8 +652,9 @@ void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const Segment& theSeg, co
   const gp_Pnt&       Pa     = thePolyh.Point(na);
   const gp_XYZ        anEdge = thePolyh.Point(nb).XYZ() - Pa.XYZ();
   const Standard_Real aLe2   = anEdge.SquareModulus();
-  const Standard_Real aLe    = std::sqrt(aLe2);
-  if (aLe <= gp::Resolution())
+  // A square in the normal range has a root far above the resolution: the
+  // root is taken once the edge is not told apart below.
+  if (!(aLe2 >= DBL_MIN) && std::sqrt(aLe2) <= gp::Resolution())
     return;
   // Lines clearly apart (well within the extremum's precision) do not need
   // it: most edges pass the segment far away.  Told on the squares, without
@@ -670,6 +671,7 @@ void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const Segment& theSeg, co
   // same points but where the extremum finds the lines parallel, far
   // below it.
   const Standard_Boolean isClear = aCross2 >= THE_CLEAR_SIN * THE_CLEAR_SIN * (L * L) * aLe2;
+  const Standard_Real    aLe     = std::sqrt(aLe2);
   gp_Pnt                 aQ1, aQ2;
   if (!nearestPoints(theSeg.Line, gp_Lin(Pa, gp_Dir(anEdge)), isClear, aQ1, aQ2)
       || aQ1.SquareDistance(aQ2) > theTol * theTol)

@@ -659,27 +659,29 @@ struct SamplingByPoints
   {
     const Standard_Boolean isPoles =
       S->GetType() == GeomAbs_BSplineSurface || S->GetType() == GeomAbs_BezierSurface;
-    U = grid(Standard_True, std::min(50, std::max({2, theNU, isPoles ? S->UDegree() + 1 : 0})));
-    V = grid(Standard_False, std::min(50, std::max({2, theNV, isPoles ? S->VDegree() + 1 : 0})));
+    // A grid of more than 50 samples (one step or more a span) keeps 50
+    // evenly chosen ones at once: the other direction is measured on them.
+    const auto aCapped = [](const std::vector<Standard_Real>& theP) {
+      if (theP.size() <= 50)
+        return theP;
+      std::vector<Standard_Real> aKept;
+      for (std::size_t i = 0; i < 50; ++i)
+        aKept.push_back(theP[((theP.size() - 1) * i) / 49]);
+      return aKept;
+    };
+    U = aCapped(grid(Standard_True, std::min(50, std::max({2, theNU, isPoles ? S->UDegree() + 1 : 0}))));
+    V = aCapped(grid(Standard_False, std::min(50, std::max({2, theNV, isPoles ? S->VDegree() + 1 : 0}))));
     for (int anIter = 0; anIter < 6; ++anIter)
     {
       const Standard_Boolean isU = U.size() < 50 && deflection(Standard_True) > theDefl;
       if (isU)
-        U = grid(Standard_True, std::min(50, 2 * static_cast<int>(U.size()) - 1));
+        U = aCapped(grid(Standard_True, std::min(50, 2 * static_cast<int>(U.size()) - 1)));
       const Standard_Boolean isV = V.size() < 50 && deflection(Standard_False) > theDefl;
       if (isV)
-        V = grid(Standard_False, std::min(50, 2 * static_cast<int>(V.size()) - 1));
+        V = aCapped(grid(Standard_False, std::min(50, 2 * static_cast<int>(V.size()) - 1)));
       if (!isU && !isV)
         break;
     }
-    for (std::vector<Standard_Real>* aP : {&U, &V})
-      if (aP->size() > 50)
-      {
-        std::vector<Standard_Real> aKept;
-        for (std::size_t i = 0; i < 50; ++i)
-          aKept.push_back((*aP)[((aP->size() - 1) * i) / 49]);
-        aP->swap(aKept);
-      }
   }
 };
 
@@ -735,6 +737,21 @@ TEST(Adaptor3dTopolTool, SamplingEqualsThePointByPointSampling)
   }
   const Handle(Geom_BSplineSurface) aBicubic =
     new Geom_BSplineSurface(aP, array(aKnots), array(aKnots), array(aMults), array(aMults), 3, 3);
+  // 40 x 20 poles, 37 spans in U: a step more a span takes U beyond the cap
+  // of 50, before V is measured.
+  TColgp_Array2OfPnt aWideP(1, 40, 1, 20);
+  for (int i = 1; i <= 40; ++i)
+    for (int j = 1; j <= 20; ++j)
+      aWideP(i, j) = gp_Pnt(i, j, 0.5 * std::sin(1.1 * i) * std::cos(0.7 * j));
+  std::vector<Standard_Real>    aWideKnots;
+  std::vector<Standard_Integer> aWideMults;
+  for (int k = 0; k <= 37; ++k)
+  {
+    aWideKnots.push_back(k);
+    aWideMults.push_back(k == 0 || k == 37 ? 4 : 1);
+  }
+  const Handle(Geom_BSplineSurface) aWide = new Geom_BSplineSurface(
+    aWideP, array(aWideKnots), array(aKnots), array(aWideMults), array(aMults), 3, 3);
   struct Case
   {
     const char*                name;
@@ -742,6 +759,7 @@ TEST(Adaptor3dTopolTool, SamplingEqualsThePointByPointSampling)
   };
   const Case aCases[] = {
     {"bicubic", new GeomAdaptor_HSurface(aBicubic)},
+    {"bicubic of 37 spans in U", new GeomAdaptor_HSurface(aWide)},
     {"bicubic, part of the box", new GeomAdaptor_HSurface(aBicubic, 2.3, 11.1, 0.7, 16.3)},
     {"biquadratic", new GeomAdaptor_HSurface(patch())},
     {"sphere", new GeomAdaptor_HSurface(new Geom_SphericalSurface(gp::XOY(), 1.0))}};
