@@ -119,6 +119,111 @@ void trianglePlane(const IntCurveSurface_ThePolyhedronOfHInter& thePolyh, const 
   trianglePlane(thePolyh, theTri, i1, i2, i3, theNormal, theDist);
 }
 
+// Where a segment whose ends lie at the signed distances dB and dE from a
+// plane meets it: theParam, the fraction along the segment (0 or 1 for an
+// end within THE_EPS of the plane, theType Intf_Vertex then, else
+// Intf_Edge), and whether that point lies on the segment (always for a
+// line).
+inline Standard_Boolean planeCrossing(const Standard_Real dB, const Standard_Real dE, const Standard_Boolean isLine,
+                                      Standard_Real& theParam, Intf_PIType& theType)
+{
+  const Standard_Real aDelta = dB - dE;
+  theParam                   = (aDelta >= 1e-16 || aDelta <= -1e-16) ? dB / aDelta : dB;
+  theType                    = Intf_Edge;
+  if (isLine)
+    return Standard_True;
+  if (-THE_EPS <= dB && dB <= THE_EPS)
+  {
+    theParam = 0.0;
+    theType  = Intf_Vertex;
+  }
+  else if (-THE_EPS <= dE && dE <= THE_EPS)
+  {
+    theParam = 1.0;
+    theType  = Intf_Vertex;
+  }
+  return theParam >= 0.0 && theParam <= 1.0;
+}
+
+// Whether the segment theSeg and the edge from thePa of vector theEdge are
+// left alone: a null edge, or lines clearly apart (well within the
+// extremum's precision), which most edges are.  Told on the squares,
+// without a division: with C = S x E, the sine of the angle is
+// |C| / (|S| |E|) and the lines' distance |(Pa - B) . C| / |C|.  theLe2
+// and theCross2 are the squares of E and C; theFar2 is the square of the
+// distance beyond which the lines are apart.
+template <class Segment>
+inline Standard_Boolean edgeLeft(const Segment& theSeg, const gp_XYZ& thePa, const gp_XYZ& theEdge,
+                                 const Standard_Real theFar2, Standard_Real& theLe2, Standard_Real& theCross2)
+{
+  theLe2 = theEdge.SquareModulus();
+  // A square in the normal range has a root far above the resolution: the
+  // root is taken once the edge is not told apart below.
+  if (!(theLe2 >= DBL_MIN) && std::sqrt(theLe2) <= gp::Resolution())
+    return Standard_True;
+  const gp_XYZ        aRawCross = theSeg.Vec.Crossed(theEdge);
+  theCross2                     = aRawCross.SquareModulus();
+  const Standard_Real aTriple   = (thePa - theSeg.Beg.XYZ()).Dot(aRawCross);
+  return theCross2 >= theSeg.ApartScale * theLe2 && aTriple * aTriple > theFar2 * theCross2
+         && std::isfinite(aTriple * aTriple);
+}
+
+// The number of the lowest set bit of a word that is not zero.
+inline int lowestBit(const uint64_t theWord)
+{
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_ctzll(theWord);
+#else
+  int      aBit  = 0;
+  uint64_t aWord = theWord;
+  for (; (aWord & 1u) == 0; aWord >>= 1)
+    ++aBit;
+  return aBit;
+#endif
+}
+
+// Sets of numbers from 0 as bits in words of 64, visited increasing; the
+// words touched are tracked so that a visit reads and clears only those.
+class BitSet
+{
+public:
+  void Reserve(const size_t theNb) { myWords.assign((theNb + 63) / 64, 0); }
+
+  void Add(const size_t theN)
+  {
+    const size_t w = theN >> 6;
+    if (w >= myWords.size())
+      myWords.resize(w + 1, 0);
+    myWords[w] |= uint64_t(1) << (theN & 63);
+    myLo = std::min(myLo, w);
+    myHi = std::max(myHi, w);
+  }
+
+  // theF(n) for each number n of the set, increasing; the set is left empty.
+  template <class F>
+  void Visit(F&& theF)
+  {
+    for (size_t w = myLo; w <= myHi && w < myWords.size(); ++w)
+    {
+      uint64_t aWord = myWords[w];
+      if (aWord == 0)
+        continue;
+      myWords[w] = 0;
+      do
+      {
+        theF(w * 64 + size_t(lowestBit(aWord)));
+        aWord &= aWord - 1;
+      } while (aWord != 0);
+    }
+    myLo = SIZE_MAX;
+    myHi = 0;
+  }
+
+private:
+  std::vector<uint64_t> myWords;
+  size_t                myLo = SIZE_MAX, myHi = 0;
+};
+
 // The triangle boxes of a polyhedron's grid gathered by blocks of about
 // sqrt(N) x sqrt(N) cells, each block cut into tiles of 2 x 2 cells: a
 // segment's box meets few blocks and few tiles of them, and only the boxes
@@ -147,8 +252,20 @@ public:
       myBlkU = myBlkV = 0;
       return;
     }
-    for (Standard_Integer k = myBoxes.Lower(); k <= myBoxes.Upper(); ++k)
-      myGap = std::max(myGap, myBoxes(k).GetGap());
+    // The largest gap, on four running maxima: the same value whatever the
+    // order (a NaN gap is never taken by std::max(aMax, NaN)).
+    {
+      const Standard_Integer aNb     = myBoxes.Length();
+      Standard_Real          aMax[4] = {0.0, 0.0, 0.0, 0.0};
+      Standard_Integer       k       = 0;
+      for (; k + 4 <= aNb; k += 4)
+        for (int c = 0; c < 4; ++c)
+          aMax[c] = std::max(aMax[c], myFirst[k + c].GetGap());
+      for (; k < aNb; ++k)
+        aMax[0] = std::max(aMax[0], myFirst[k].GetGap());
+      myGap = std::max(std::max(myGap, std::max(aMax[0], aMax[1])), std::max(aMax[2], aMax[3]));
+    }
+    myMarks.Reserve(size_t(myBoxes.Length()));
     myBounds.assign(size_t(myBlkU * myBlkV), Bounds());
     myTiles.assign(size_t(myTileU * myTileV), Bounds());
     myIsTileMade.assign(myTiles.size(), 0);
@@ -158,17 +275,18 @@ public:
               myBounds[size_t(a * myBlkV + b)]);
   }
 
-  // The numbers, increasing, of the triangles whose boxes meet theBox.
-  void Compare(const Bnd_Box& theBox, std::vector<Standard_Integer>& theTriangles) const
+  // theF(k) for the numbers k, increasing, of the triangles whose boxes
+  // meet theBox.
+  template <class F>
+  void ForEach(const Bnd_Box& theBox, F&& theF) const
   {
-    theTriangles.clear();
     if (theBox.IsVoid())
       return;
     if (myBlkU == 0)
     {
       for (Standard_Integer k = myBoxes.Lower(); k <= myBoxes.Upper(); ++k)
         if (!myBoxes(k).IsVoid() && !myBoxes(k).IsOut(theBox))
-          theTriangles.push_back(k);
+          theF(k);
       return;
     }
     Standard_Real aLo[3], aHi[3];
@@ -191,17 +309,20 @@ public:
             const Standard_Integer cj2 = std::min(j2, (tj + 1) * THE_TILE);
             for (Standard_Integer i = std::max(i1, ti * THE_TILE); i < ci2; ++i)
               for (Standard_Integer j = std::max(j1, tj * THE_TILE); j < cj2; ++j)
-                for (Standard_Integer t = 1; t <= 2; ++t)
+              {
+                // Boxes k - 1 = 2 (i NbV + j) and the next, within the grid's.
+                const Standard_Integer k = 2 * (i * myNbV + j);
+                for (Standard_Integer t = 0; t < 2; ++t)
                 {
-                  // Within the grid's boxes: k from 1 to 2 NbU NbV.
-                  const Standard_Integer k    = 2 * (i * myNbV + j) + t;
-                  const Bnd_Box&         aTri = myFirst[k - 1];
+                  const Bnd_Box& aTri = myFirst[k + t];
                   if (!aTri.IsVoid() && !aTri.IsOut(theBox))
-                    theTriangles.push_back(k);
+                    myMarks.Add(size_t(k + t));
                 }
+              }
           }
       }
-    std::sort(theTriangles.begin(), theTriangles.end());
+    // In increasing order: the marks, from 0, are the numbers less one.
+    myMarks.Visit([&](const size_t theK) { theF(Standard_Integer(theK) + 1); });
   }
 
 private:
@@ -269,6 +390,7 @@ private:
   Standard_Vector<Bounds>         myBounds;
   mutable Standard_Vector<Bounds> myTiles;
   mutable Standard_Vector<char>   myIsTileMade;
+  mutable BitSet                  myMarks;
 };
 } // namespace
 
@@ -277,7 +399,9 @@ struct IntCurveSurface_TheInterferenceOfHInter::Segment
   Segment(const gp_Pnt& theBeg, const gp_Pnt& theEnd)
       : Beg(theBeg),
         Vec(theEnd.XYZ() - theBeg.XYZ()),
-        Length(Vec.Modulus())
+        Length(Vec.Modulus()),
+        ApartScale(THE_APART_SIN * THE_APART_SIN * (Length * Length)),
+        ClearScale(THE_CLEAR_SIN * THE_CLEAR_SIN * (Length * Length))
   {
     if (Length > gp::Resolution())
       Line = gp_Lin(theBeg, gp_Dir(Vec));
@@ -286,6 +410,10 @@ struct IntCurveSurface_TheInterferenceOfHInter::Segment
   gp_Pnt        Beg;
   gp_XYZ        Vec;
   Standard_Real Length;
+  // The squared sines of the tests times the squared length: times the
+  // square of an edge, the bounds of the square of their cross product.
+  Standard_Real ApartScale;
+  Standard_Real ClearScale;
   gp_Lin        Line;
 };
 
@@ -411,11 +539,15 @@ void IntCurveSurface_TheInterferenceOfHInter::lines(const gp_Lin* theLins, const
 
 void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePolyg, const Polyhedron& thePolyh)
 {
-  const GridBlocks       aBlocks(thePolyh);
-  std::vector<Standard_Integer> aTriangles;
-  // A segment's edges as (smaller point << 32 | larger point): sorted as
-  // the pairs of point numbers, by integer comparisons.
-  std::vector<uint64_t>         anEdges;
+  const GridBlocks aBlocks(thePolyh);
+  // A segment's edges as 3 (a - 1) + t, a the smaller point number and the
+  // larger a + 1, a + NV + 1 or a + NV + 2 for t = 0, 1 or 2 (the only
+  // edges of the grid's triangles): increasing as the pairs of point
+  // numbers.
+  Standard_Integer aNbU = 0, aNbV = 0;
+  thePolyh.Size(aNbU, aNbV);
+  BitSet anEdges;
+  anEdges.Reserve(3 * size_t(std::max(thePolyh.NbPoints(), 0)));
   const Standard_Real    dP    = thePolyh.DeflectionOverEstimation();
   const Standard_Real    aDefl = thePolyg.DeflectionOverEstimation();
   // The surface lies within dP of the triangles and the curve within aDefl
@@ -425,6 +557,9 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
   // polygon's deflection, gave no start.)
   const Standard_Real    aBand  = dP + aDefl;
   const Standard_Integer aNbSeg = thePolyg.NbSegments();
+  const Standard_Real    anEdgeTol = Tolerance + dP;
+  const Standard_Real    aFar      = THE_APART_RATIO * anEdgeTol;
+  const Standard_Real    aFar2     = aFar * aFar;
   // The triangles' boxes lie within the polyhedron's box grown once more by
   // its deflection: a run of segments whose box misses that has none to
   // meet.
@@ -441,42 +576,55 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
     iObje1            = i;
     const gp_Pnt& aB  = thePolyg.SegmentStart(i);
     const gp_Pnt& anE = thePolyg.SegmentEnd(i);
-    aBlocks.Compare(thePolyg.SegmentBox(i), aTriangles);
-    for (const Standard_Integer aTri : aTriangles)
-    {
+    aBlocks.ForEach(thePolyg.SegmentBox(i), [&](const Standard_Integer aTri) {
       Standard_Integer i1, i2, i3;
       thePolyh.Triangle(aTri, i1, i2, i3);
       const gp_XYZ& P1 = thePolyh.Point(i1).XYZ();
       gp_XYZ        n  = (thePolyh.Point(i2).XYZ() - P1).Crossed(thePolyh.Point(i3).XYZ() - P1);
       const Standard_Real aLength = n.Modulus();
       if (aLength < 1e-14)
-        continue;
+        return;
       n *= aBand / aLength;
       // Two diagonals through the band around the triangle.
       gp_XYZ        aNormal;
       Standard_Real aDist;
       trianglePlane(thePolyh, aTri, i1, i2, i3, aNormal, aDist);
-      const gp_Pnt aB1(aB.XYZ() - n), anE1(anE.XYZ() + n), aB2(aB.XYZ() + n), anE2(anE.XYZ() - n);
-      Intersect(aB1, anE1, Standard_False, aTri, thePolyh, aNormal, aDist, aNormal.Dot(aB1.XYZ()) - aDist,
-                aNormal.Dot(anE1.XYZ()) - aDist, Standard_False);
-      Intersect(aB2, anE2, Standard_False, aTri, thePolyh, aNormal, aDist, aNormal.Dot(aB2.XYZ()) - aDist,
-                aNormal.Dot(anE2.XYZ()) - aDist, Standard_False);
       const Standard_Integer aPnt[4] = {i1, i2, i3, i1};
+      const gp_Pnt           aB1(aB.XYZ() - n), anE1(anE.XYZ() + n), aB2(aB.XYZ() + n), anE2(anE.XYZ() - n);
+      Standard_Real          aParam;
+      Intf_PIType            aType;
+      if (planeCrossing(aNormal.Dot(aB1.XYZ()) - aDist, aNormal.Dot(anE1.XYZ()) - aDist, Standard_False, aParam,
+                        aType))
+        onPlane(aB1, anE1, aParam, aType, aTri, aPnt, thePolyh, aNormal);
+      if (planeCrossing(aNormal.Dot(aB2.XYZ()) - aDist, aNormal.Dot(anE2.XYZ()) - aDist, Standard_False, aParam,
+                        aType))
+        onPlane(aB2, anE2, aParam, aType, aTri, aPnt, thePolyh, aNormal);
       for (Standard_Integer k = 0; k < 3; ++k)
-        anEdges.push_back(uint64_t(uint32_t(Min(aPnt[k], aPnt[k + 1]))) << 32 | uint32_t(Max(aPnt[k], aPnt[k + 1])));
-    }
+      {
+        const Standard_Integer a = Min(aPnt[k], aPnt[k + 1]), d = Max(aPnt[k], aPnt[k + 1]) - a;
+        anEdges.Add(3 * size_t(a - 1) + size_t(d == 1 ? 0 : d - aNbV));
+      }
+    });
     // The edges of those triangles near the segment, each once (an inner
     // edge has two triangles).  A diagonal lies within the polyhedron's
     // deflection of the segment: an edge within the tolerance of either
     // diagonal of either triangle lies within the tolerance and that
     // deflection of the segment itself.
-    std::sort(anEdges.begin(), anEdges.end());
-    anEdges.erase(std::unique(anEdges.begin(), anEdges.end()), anEdges.end());
     const Segment aSeg(aB, anE);
-    for (const uint64_t anEdge : anEdges)
-      nearEdge(aSeg, Intf_Edge, Standard_Integer(anEdge >> 32), Standard_Integer(anEdge & 0xffffffffu),
-               Tolerance + dP, thePolyh);
-    anEdges.clear();
+    if (aSeg.Length <= gp::Resolution())
+    {
+      anEdges.Visit([](const size_t) {});
+      continue;
+    }
+    anEdges.Visit([&](const size_t theEdge) {
+      const Standard_Integer t = Standard_Integer(theEdge % 3), na = Standard_Integer(theEdge / 3) + 1;
+      const Standard_Integer nb = na + (t == 0 ? 1 : aNbV + t);
+      const gp_XYZ&          Pa = thePolyh.Point(na).XYZ();
+      const gp_XYZ           anEdge = thePolyh.Point(nb).XYZ() - Pa;
+      Standard_Real          aLe2 = 0.0, aCross2 = 0.0;
+      if (!edgeLeft(aSeg, Pa, anEdge, aFar2, aLe2, aCross2))
+        nearEdgeClose(aSeg, Intf_Edge, na, nb, anEdge, aLe2, aCross2, anEdgeTol, thePolyh);
+    });
   }
 }
 
@@ -531,101 +679,92 @@ void IntCurveSurface_TheInterferenceOfHInter::Intersect(const gp_Pnt& theBeg, co
                                                         const Standard_Real dE, const Standard_Boolean withEdges)
 {
   // 1. Where the segment meets the triangle's plane.
-  const Standard_Real aDelta = dB - dE;
-  Standard_Real       aParam = (aDelta >= 1e-16 || aDelta <= -1e-16) ? dB / aDelta : dB;
-  Intf_PIType         aType  = Intf_Edge;
-  Standard_Boolean    isCrossing = Standard_True;
-  if (!isLine)
+  Standard_Real aParam;
+  Intf_PIType   aType;
+  if (planeCrossing(dB, dE, isLine, aParam, aType))
   {
-    if (-THE_EPS <= dB && dB <= THE_EPS)
-    {
-      aParam = 0.0;
-      aType  = Intf_Vertex;
-    }
-    else if (-THE_EPS <= dE && dE <= THE_EPS)
-    {
-      aParam = 1.0;
-      aType  = Intf_Vertex;
-    }
-    isCrossing = aParam >= 0.0 && aParam <= 1.0;
-  }
-
-  if (isCrossing)
-  {
-    // 2. The crossing point against the vertices and edges of the triangle.
     Standard_Integer aPnt[4];
     thePolyh.Triangle(theTri, aPnt[0], aPnt[1], aPnt[2]);
-    aPnt[3]              = aPnt[0];
-    const gp_XYZ     aX  = theBeg.XYZ() + aParam * (theEnd.XYZ() - theBeg.XYZ());
-    Standard_Real    aLambda[3] = {0.0, 0.0, 0.0};
-    Standard_Integer aVertex = 0, anEdge = 0;
-    // A vertex wins over the edges through it, whatever its place in the
-    // triangle.  The distances and the ratios to the sides are only
-    // computed where the squares leave the comparison with THE_EPS open:
-    // above four times its square they are clearly beyond it.
-    for (Standard_Integer k = 0; k < 3 && aVertex == 0; ++k)
-    {
-      const gp_XYZ aD = aX - thePolyh.Point(aPnt[k]).XYZ();
-      if (aD.SquareModulus() <= THE_EPS2_WIDE && aD.Modulus() <= THE_EPS)
-        aVertex = k + 1;
-    }
-    for (Standard_Integer k = 0; k < 3 && aVertex == 0 && anEdge == 0; ++k)
-    {
-      const gp_XYZ&       Pk    = thePolyh.Point(aPnt[k]).XYZ();
-      const gp_XYZ&       Pk1   = thePolyh.Point(aPnt[k + 1]).XYZ();
-      const gp_XYZ        aSide = Pk1 - Pk;
-      const gp_XYZ        aC    = aSide.Crossed(aX - Pk);
-      const Standard_Real aCN   = aC.Dot(theNormal);
-      const Standard_Real aSign = aCN > THE_EPS ? 1.0 : (aCN < -THE_EPS ? -1.0 : 0.0);
-      // The signed distance to the side's line, |aC| / |aSide|, matters by
-      // its sign and by whether it is within THE_EPS.
-      const Standard_Real aSide2 = aSide.SquareModulus();
-      if (aSign != 0.0 && aSide2 > DBL_MIN && aC.SquareModulus() > THE_EPS2_WIDE * aSide2)
-        aLambda[k] = aSign;
-      else
-      {
-        const Standard_Real aLength = aSide.Modulus();
-        aLambda[k]                  = aLength > 0.0 ? aSign * aC.Modulus() / aLength : 0.0;
-      }
-      if (-THE_EPS <= aLambda[k] && aLambda[k] <= THE_EPS)
-        anEdge = k + 1;
-    }
-
-    const gp_Pnt aXP(aX);
-    if (aVertex != 0)
-      mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Vertex, aPnt[aVertex - 1], 0, 0.0, 1.0));
-    else if (anEdge != 0)
-    {
-      const Standard_Integer a = aPnt[anEdge - 1], b = aPnt[anEdge];
-      mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Edge, Min(a, b), Max(a, b), 0.0, 1.0));
-    }
-    else if (aLambda[0] > 0.0 && aLambda[1] > 0.0 && aLambda[2] > 0.0)
-      mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Face, theTri, 0, 0.0, 1.0));
-    else
-    {
-      // Outside: kept when it lies along a border edge within the border
-      // deflection.
-      for (Standard_Integer k = 0; k < 3; ++k)
-      {
-        const Standard_Integer na = aPnt[k + 1], nb = aPnt[k];
-        if (!thePolyh.IsOnBound(na, nb))
-          continue;
-        const gp_XYZ&       A    = thePolyh.Point(na).XYZ();
-        const gp_XYZ        D    = thePolyh.Point(nb).XYZ() - A;
-        const Standard_Real aLen = D.Modulus();
-        if (aLen <= 0.0)
-          continue;
-        const gp_XYZ        AX    = aX - A;
-        const Standard_Real aFoot = AX.Dot(D) / aLen;
-        if (AX.Crossed(D).Modulus() / aLen <= thePolyh.BorderDeflection() && aFoot >= 0.0 && aFoot <= aLen)
-          mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Face, theTri, 0, 0.0, 1.0));
-      }
-    }
+    aPnt[3] = aPnt[0];
+    onPlane(theBeg, theEnd, aParam, aType, theTri, aPnt, thePolyh, theNormal);
   }
 
   // 3. The segment passing near the triangle's edges.
   if (withEdges)
     edgeProximity(theBeg, theEnd, aType, theTri, thePolyh);
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::onPlane(const gp_Pnt& theBeg, const gp_Pnt& theEnd,
+                                                      const Standard_Real aParam, const Intf_PIType aType,
+                                                      const Standard_Integer theTri, const Standard_Integer (&aPnt)[4],
+                                                      const Polyhedron& thePolyh, const gp_XYZ& theNormal)
+{
+  // 2. The crossing point against the vertices and edges of the triangle.
+  const gp_XYZ     aX  = theBeg.XYZ() + aParam * (theEnd.XYZ() - theBeg.XYZ());
+  Standard_Real    aLambda[3] = {0.0, 0.0, 0.0};
+  Standard_Integer aVertex = 0, anEdge = 0;
+  // A vertex wins over the edges through it, whatever its place in the
+  // triangle.  The distances and the ratios to the sides are only
+  // computed where the squares leave the comparison with THE_EPS open:
+  // above four times its square they are clearly beyond it.
+  for (Standard_Integer k = 0; k < 3 && aVertex == 0; ++k)
+  {
+    const gp_XYZ aD = aX - thePolyh.Point(aPnt[k]).XYZ();
+    if (aD.SquareModulus() <= THE_EPS2_WIDE && aD.Modulus() <= THE_EPS)
+      aVertex = k + 1;
+  }
+  for (Standard_Integer k = 0; k < 3 && aVertex == 0 && anEdge == 0; ++k)
+  {
+    const gp_XYZ&       Pk    = thePolyh.Point(aPnt[k]).XYZ();
+    const gp_XYZ&       Pk1   = thePolyh.Point(aPnt[k + 1]).XYZ();
+    const gp_XYZ        aSide = Pk1 - Pk;
+    const gp_XYZ        aC    = aSide.Crossed(aX - Pk);
+    const Standard_Real aCN   = aC.Dot(theNormal);
+    const Standard_Real aSign = aCN > THE_EPS ? 1.0 : (aCN < -THE_EPS ? -1.0 : 0.0);
+    // The signed distance to the side's line, |aC| / |aSide|, matters by
+    // its sign and by whether it is within THE_EPS.
+    const Standard_Real aSide2 = aSide.SquareModulus();
+    if (aSign != 0.0 && aSide2 > DBL_MIN && aC.SquareModulus() > THE_EPS2_WIDE * aSide2)
+      aLambda[k] = aSign;
+    else
+    {
+      const Standard_Real aLength = aSide.Modulus();
+      aLambda[k]                  = aLength > 0.0 ? aSign * aC.Modulus() / aLength : 0.0;
+    }
+    if (-THE_EPS <= aLambda[k] && aLambda[k] <= THE_EPS)
+      anEdge = k + 1;
+  }
+
+  const gp_Pnt aXP(aX);
+  if (aVertex != 0)
+    mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Vertex, aPnt[aVertex - 1], 0, 0.0, 1.0));
+  else if (anEdge != 0)
+  {
+    const Standard_Integer a = aPnt[anEdge - 1], b = aPnt[anEdge];
+    mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Edge, Min(a, b), Max(a, b), 0.0, 1.0));
+  }
+  else if (aLambda[0] > 0.0 && aLambda[1] > 0.0 && aLambda[2] > 0.0)
+    mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Face, theTri, 0, 0.0, 1.0));
+  else
+  {
+    // Outside: kept when it lies along a border edge within the border
+    // deflection.
+    for (Standard_Integer k = 0; k < 3; ++k)
+    {
+      const Standard_Integer na = aPnt[k + 1], nb = aPnt[k];
+      if (!thePolyh.IsOnBound(na, nb))
+        continue;
+      const gp_XYZ&       A    = thePolyh.Point(na).XYZ();
+      const gp_XYZ        D    = thePolyh.Point(nb).XYZ() - A;
+      const Standard_Real aLen = D.Modulus();
+      if (aLen <= 0.0)
+        continue;
+      const gp_XYZ        AX    = aX - A;
+      const Standard_Real aFoot = AX.Dot(D) / aLen;
+      if (AX.Crossed(D).Modulus() / aLen <= thePolyh.BorderDeflection() && aFoot >= 0.0 && aFoot <= aLen)
+        mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Face, theTri, 0, 0.0, 1.0));
+    }
+  }
 }
 
 void IntCurveSurface_TheInterferenceOfHInter::edgeProximity(const gp_Pnt& theBeg, const gp_Pnt& theEnd,
@@ -644,33 +783,30 @@ void IntCurveSurface_TheInterferenceOfHInter::nearEdge(const Segment& theSeg, co
                                                        const Standard_Integer na, const Standard_Integer nb,
                                                        const Standard_Real theTol, const Polyhedron& thePolyh)
 {
-  const gp_Pnt&       aBeg   = theSeg.Beg;
-  const gp_XYZ&       aSeg   = theSeg.Vec;
-  const Standard_Real L      = theSeg.Length;
-  if (L <= gp::Resolution())
+  if (theSeg.Length <= gp::Resolution())
     return;
-  const gp_Pnt&       Pa     = thePolyh.Point(na);
-  const gp_XYZ        anEdge = thePolyh.Point(nb).XYZ() - Pa.XYZ();
-  const Standard_Real aLe2   = anEdge.SquareModulus();
-  // A square in the normal range has a root far above the resolution: the
-  // root is taken once the edge is not told apart below.
-  if (!(aLe2 >= DBL_MIN) && std::sqrt(aLe2) <= gp::Resolution())
-    return;
-  // Lines clearly apart (well within the extremum's precision) do not need
-  // it: most edges pass the segment far away.  Told on the squares, without
-  // a division: with C = S x E, the sine of the angle is
-  // |C| / (|S| |E|) and the lines' distance |(Pa - B) . C| / |C|.
-  const gp_XYZ        aRawCross = aSeg.Crossed(anEdge);
-  const Standard_Real aCross2   = aRawCross.SquareModulus();
-  const Standard_Real aTriple   = (Pa.XYZ() - aBeg.XYZ()).Dot(aRawCross);
-  const Standard_Real aFar      = THE_APART_RATIO * theTol;
-  if (aCross2 >= THE_APART_SIN * THE_APART_SIN * (L * L) * aLe2 && aTriple * aTriple > aFar * aFar * aCross2
-      && std::isfinite(aTriple * aTriple))
-    return;
+  const gp_XYZ&       Pa     = thePolyh.Point(na).XYZ();
+  const gp_XYZ        anEdge = thePolyh.Point(nb).XYZ() - Pa;
+  const Standard_Real aFar   = THE_APART_RATIO * theTol;
+  Standard_Real       aLe2 = 0.0, aCross2 = 0.0;
+  if (!edgeLeft(theSeg, Pa, anEdge, aFar * aFar, aLe2, aCross2))
+    nearEdgeClose(theSeg, theType, na, nb, anEdge, aLe2, aCross2, theTol, thePolyh);
+}
+
+void IntCurveSurface_TheInterferenceOfHInter::nearEdgeClose(const Segment& theSeg, const Intf_PIType theType,
+                                                            const Standard_Integer na, const Standard_Integer nb,
+                                                            const gp_XYZ& anEdge, const Standard_Real aLe2,
+                                                            const Standard_Real aCross2, const Standard_Real theTol,
+                                                            const Polyhedron& thePolyh)
+{
+  const gp_Pnt&       aBeg = theSeg.Beg;
+  const gp_XYZ&       aSeg = theSeg.Vec;
+  const Standard_Real L    = theSeg.Length;
+  const gp_Pnt&       Pa   = thePolyh.Point(na);
   // The sine's test on the squares as well: either side of it gives the
   // same points but where the extremum finds the lines parallel, far
   // below it.
-  const Standard_Boolean isClear = aCross2 >= THE_CLEAR_SIN * THE_CLEAR_SIN * (L * L) * aLe2;
+  const Standard_Boolean isClear = aCross2 >= theSeg.ClearScale * aLe2;
   const Standard_Real    aLe     = std::sqrt(aLe2);
   gp_Pnt                 aQ1, aQ2;
   if (!nearestPoints(theSeg.Line, gp_Lin(Pa, gp_Dir(anEdge)), isClear, aQ1, aQ2)

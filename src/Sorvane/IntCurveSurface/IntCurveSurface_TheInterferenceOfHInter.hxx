@@ -71,6 +71,12 @@ private:
                  const Standard_Integer theTri, const Polyhedron& thePolyh, const gp_XYZ& theNormal,
                  const Standard_Real thePolarDist, const Standard_Real theDBeg, const Standard_Real theDEnd,
                  const Standard_Boolean withEdges = Standard_True);
+  // The point at theParam along [theBeg, theEnd], on the plane of triangle
+  // theTri (points thePnt[0..2], thePnt[3] = thePnt[0]) of normal
+  // theNormal, against its vertices, edges and inside.
+  void onPlane(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Standard_Real theParam, const Intf_PIType theType,
+               const Standard_Integer theTri, const Standard_Integer (&thePnt)[4], const Polyhedron& thePolyh,
+               const gp_XYZ& theNormal);
   // The segment passing within the tolerance of the triangle's edges.
   void edgeProximity(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Intf_PIType theType,
                      const Standard_Integer theTri, const Polyhedron& thePolyh);
@@ -82,6 +88,12 @@ private:
   // section point at the edge's nearest point.
   void nearEdge(const Segment& theSeg, const Intf_PIType theType, const Standard_Integer na,
                 const Standard_Integer nb, const Standard_Real theTol, const Polyhedron& thePolyh);
+  // The same for an edge of vector theEdge, of square theLe2, that the
+  // squares do not tell apart from the segment (theCross2 the square of
+  // their vectors' cross product).
+  void nearEdgeClose(const Segment& theSeg, const Intf_PIType theType, const Standard_Integer na,
+                     const Standard_Integer nb, const gp_XYZ& theEdge, const Standard_Real theLe2,
+                     const Standard_Real theCross2, const Standard_Real theTol, const Polyhedron& thePolyh);
 
   Standard_Integer iObje1;
 };
