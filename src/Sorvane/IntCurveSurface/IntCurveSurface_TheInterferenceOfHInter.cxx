@@ -60,6 +60,14 @@ void pushed(const gp_Pnt& theEnd, const gp_Pnt& theOther, const gp_XYZ& theNorma
 // line/line extremum either (its angular test is far smaller).
 const Standard_Real THE_CLEAR_SIN = 1e-6;
 
+// Precision::IsInfinite without its branch: |x| and the test's
+// (x < 0 ? -x : x) differ only at -0 (0 either way) and are both NaN for a
+// NaN, so that both are false there and agree everywhere else.
+inline Standard_Boolean isInfinite(const Standard_Real theX)
+{
+  return std::fabs(theX) >= 0.5 * Precision::Infinite();
+}
+
 // The nearest points of two lines, theIsClear when the sine of their angle
 // is at least THE_CLEAR_SIN; false when they are parallel.  Lines clearly
 // apart in direction take the extremum's own arithmetic without building
@@ -84,14 +92,14 @@ Standard_Boolean nearestPoints(const gp_Lin& theL1, const gp_Lin& theL2, const S
   const Standard_Real s  = 1.0 - c * c;
   const gp_XYZ        W  = theL2.Location().XYZ() - theL1.Location().XYZ();
   Standard_Real       U2 = (W.Dot(D1.XYZ()) * D1.XYZ() - W).Dot(D2.XYZ());
-  if (Precision::IsInfinite(U2))
+  if (isInfinite(U2))
     return Standard_False;
   U2 /= s;
-  if (Precision::IsInfinite(U2))
+  if (isInfinite(U2))
     return Standard_False;
   theP2                  = ElCLib::Value(U2, theL2);
   const Standard_Real U1 = (theP2.XYZ() - theL1.Location().XYZ()).Dot(D1.XYZ());
-  if (Precision::IsInfinite(U1))
+  if (isInfinite(U1))
     return Standard_False;
   theP1 = ElCLib::Value(U1, theL1);
   return Standard_True;
@@ -189,15 +197,18 @@ class BitSet
 public:
   void Reserve(const size_t theNb) { myWords.assign((theNb + 63) / 64, 0); }
 
-  void Add(const size_t theN)
+  // Numbers theLo to theHi may be added.
+  void Cover(const size_t theLo, const size_t theHi)
   {
-    const size_t w = theN >> 6;
-    if (w >= myWords.size())
-      myWords.resize(w + 1, 0);
-    myWords[w] |= uint64_t(1) << (theN & 63);
-    myLo = std::min(myLo, w);
-    myHi = std::max(myHi, w);
+    const size_t aHi = theHi >> 6;
+    if (aHi >= myWords.size())
+      myWords.resize(aHi + 1, 0);
+    myLo = std::min(myLo, theLo >> 6);
+    myHi = std::max(myHi, aHi);
   }
+
+  // A number covered.
+  void Add(const size_t theN) { myWords[theN >> 6] |= uint64_t(1) << (theN & 63); }
 
   // theF(n) for each number n of the set, increasing; the set is left empty.
   template <class F>
@@ -305,12 +316,14 @@ public:
           {
             if (tile(ti, tj).IsOut(aLo, aHi))
               continue;
-            const Standard_Integer ci2 = std::min(i2, (ti + 1) * THE_TILE);
-            const Standard_Integer cj2 = std::min(j2, (tj + 1) * THE_TILE);
-            for (Standard_Integer i = std::max(i1, ti * THE_TILE); i < ci2; ++i)
-              for (Standard_Integer j = std::max(j1, tj * THE_TILE); j < cj2; ++j)
+            const Standard_Integer ci1 = std::max(i1, ti * THE_TILE), ci2 = std::min(i2, (ti + 1) * THE_TILE);
+            const Standard_Integer cj1 = std::max(j1, tj * THE_TILE), cj2 = std::min(j2, (tj + 1) * THE_TILE);
+            // The marks of the boxes of cells (i, j) are 2 (i NbV + j) and
+            // the next, within the grid's.
+            myMarks.Cover(size_t(2 * (ci1 * myNbV + cj1)), size_t(2 * ((ci2 - 1) * myNbV + cj2 - 1) + 1));
+            for (Standard_Integer i = ci1; i < ci2; ++i)
+              for (Standard_Integer j = cj1; j < cj2; ++j)
               {
-                // Boxes k - 1 = 2 (i NbV + j) and the next, within the grid's.
                 const Standard_Integer k = 2 * (i * myNbV + j);
                 for (Standard_Integer t = 0; t < 2; ++t)
                 {
@@ -599,11 +612,16 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
       if (planeCrossing(aNormal.Dot(aB2.XYZ()) - aDist, aNormal.Dot(anE2.XYZ()) - aDist, Standard_False, aParam,
                         aType))
         onPlane(aB2, anE2, aParam, aType, aTri, aPnt, thePolyh, aNormal);
+      size_t anEdge[3];
       for (Standard_Integer k = 0; k < 3; ++k)
       {
         const Standard_Integer a = Min(aPnt[k], aPnt[k + 1]), d = Max(aPnt[k], aPnt[k + 1]) - a;
-        anEdges.Add(3 * size_t(a - 1) + size_t(d == 1 ? 0 : d - aNbV));
+        anEdge[k] = 3 * size_t(a - 1) + size_t(d == 1 ? 0 : d - aNbV);
       }
+      anEdges.Cover(std::min(anEdge[0], std::min(anEdge[1], anEdge[2])),
+                    std::max(anEdge[0], std::max(anEdge[1], anEdge[2])));
+      for (const size_t e : anEdge)
+        anEdges.Add(e);
     });
     // The edges of those triangles near the segment, each once (an inner
     // edge has two triangles).  A diagonal lies within the polyhedron's
@@ -707,18 +725,17 @@ void IntCurveSurface_TheInterferenceOfHInter::onPlane(const gp_Pnt& theBeg, cons
   // triangle.  The distances and the ratios to the sides are only
   // computed where the squares leave the comparison with THE_EPS open:
   // above four times its square they are clearly beyond it.
+  // The point's offsets from the vertices, read by both.
+  const gp_XYZ* P[3] = {&thePolyh.Point(aPnt[0]).XYZ(), &thePolyh.Point(aPnt[1]).XYZ(),
+                        &thePolyh.Point(aPnt[2]).XYZ()};
+  const gp_XYZ  aD[3] = {aX - *P[0], aX - *P[1], aX - *P[2]};
   for (Standard_Integer k = 0; k < 3 && aVertex == 0; ++k)
-  {
-    const gp_XYZ aD = aX - thePolyh.Point(aPnt[k]).XYZ();
-    if (aD.SquareModulus() <= THE_EPS2_WIDE && aD.Modulus() <= THE_EPS)
+    if (aD[k].SquareModulus() <= THE_EPS2_WIDE && aD[k].Modulus() <= THE_EPS)
       aVertex = k + 1;
-  }
   for (Standard_Integer k = 0; k < 3 && aVertex == 0 && anEdge == 0; ++k)
   {
-    const gp_XYZ&       Pk    = thePolyh.Point(aPnt[k]).XYZ();
-    const gp_XYZ&       Pk1   = thePolyh.Point(aPnt[k + 1]).XYZ();
-    const gp_XYZ        aSide = Pk1 - Pk;
-    const gp_XYZ        aC    = aSide.Crossed(aX - Pk);
+    const gp_XYZ        aSide = *P[k == 2 ? 0 : k + 1] - *P[k];
+    const gp_XYZ        aC    = aSide.Crossed(aD[k]);
     const Standard_Real aCN   = aC.Dot(theNormal);
     const Standard_Real aSign = aCN > THE_EPS ? 1.0 : (aCN < -THE_EPS ? -1.0 : 0.0);
     // The signed distance to the side's line, |aC| / |aSide|, matters by
