@@ -21,6 +21,32 @@ Standard_Boolean isNull(const gp_XYZ& theNormal)
 {
   return theNormal.X() == 0.0 && theNormal.Y() == 0.0 && theNormal.Z() == 0.0;
 }
+
+#if defined(__SSE2__)
+// The boxes of two triangles (P1, P2, P3) side by side, one in each lane,
+// as FillBounding bounds them (std::min(a, b) is _mm_min_pd(b, a) to the
+// bit, std::max(a, b) _mm_max_pd(b, a)), on new boxes stored whole.  Not
+// inlined: with the normals' registers it would spill.
+  #if defined(__GNUC__) || defined(__clang__)
+__attribute__((noinline))
+  #endif
+void lanesBoxes(const Intf_TriangleGrid::Lanes& P1, const Intf_TriangleGrid::Lanes& P2,
+                const Intf_TriangleGrid::Lanes& P3, Bnd_Box& theFirst, Bnd_Box& theSecond) noexcept
+{
+  using Lanes     = Intf_TriangleGrid::Lanes;
+  const Lanes aLo = {_mm_min_pd(P3.x, _mm_min_pd(P2.x, P1.x)), _mm_min_pd(P3.y, _mm_min_pd(P2.y, P1.y)),
+                     _mm_min_pd(P3.z, _mm_min_pd(P2.z, P1.z))};
+  const Lanes aHi = {_mm_max_pd(P3.x, _mm_max_pd(P2.x, P1.x)), _mm_max_pd(P3.y, _mm_max_pd(P2.y, P1.y)),
+                     _mm_max_pd(P3.z, _mm_max_pd(P2.z, P1.z))};
+  const auto  aHigh = [](const __m128d theV) { return _mm_cvtsd_f64(_mm_unpackhi_pd(theV, theV)); };
+  Bnd_Box     aFirst, aSecond;
+  aFirst.Update(_mm_cvtsd_f64(aLo.x), _mm_cvtsd_f64(aLo.y), _mm_cvtsd_f64(aLo.z), _mm_cvtsd_f64(aHi.x),
+                _mm_cvtsd_f64(aHi.y), _mm_cvtsd_f64(aHi.z));
+  aSecond.Update(aHigh(aLo.x), aHigh(aLo.y), aHigh(aLo.z), aHigh(aHi.x), aHigh(aHi.y), aHigh(aHi.z));
+  theFirst  = aFirst;
+  theSecond = aSecond;
+}
+#endif
 } // namespace
 
 IntCurveSurface_ThePolyhedronOfHInter::IntCurveSurface_ThePolyhedronOfHInter(const Standard_Integer theNbU,
@@ -196,7 +222,9 @@ void IntCurveSurface_ThePolyhedronOfHInter::Finish(const Handle(Adaptor3d_HSurfa
           }
   }
   DeflectionOverEstimation(aMax * 1.2);
-  FillBounding();
+  // The boxes' gap: their bounds are set with the normals.
+  for (Bnd_Box& aBox : TheComponentsBnd->ChangeArray1())
+    aBox.SetGap(TheDeflection);
 
   TheBorderDeflection = -std::numeric_limits<Standard_Real>::max();
   const IntCurveSurface_SurfaceGrid* aBorderGrid = aGrid.IsDone() ? &aGrid : nullptr;
@@ -210,9 +238,21 @@ void IntCurveSurface_ThePolyhedronOfHInter::computeNormals()
 {
   const Standard_Integer aNbTr = NbTriangles();
   myNormals.assign(size_t(std::max(aNbTr, 0)) + 1, gp_XYZ(0.0, 0.0, 0.0));
-  // Each triangle's edges taken once, in the test's order and sense.
-  forEachCell([&](const Standard_Integer t, const Standard_Integer A, const Standard_Integer B,
-                  const Standard_Integer C, const Standard_Integer D) {
+  // The triangle boxes with the normals, in one pass over the points: new,
+  // void boxes (gap 0) that a degenerate triangle keeps, bounded as
+  // FillBounding bounds them; their gap is set once the deflection is known.
+  TheComponentsBnd       = new Bnd_HArray1OfBox(1, Max(aNbTr, 1));
+  Bnd_Box* const aBoxes  = &TheComponentsBnd->ChangeArray1()(1);
+  const auto     aBounds = [&](const Standard_Integer t, const gp_XYZ& P1, const gp_XYZ& P2, const gp_XYZ& P3) {
+    if (!isNull(myNormals[size_t(t)]))
+      aBoxes[t - 1].Update(std::min(std::min(P1.X(), P2.X()), P3.X()), std::min(std::min(P1.Y(), P2.Y()), P3.Y()),
+                           std::min(std::min(P1.Z(), P2.Z()), P3.Z()), std::max(std::max(P1.X(), P2.X()), P3.X()),
+                           std::max(std::max(P1.Y(), P2.Y()), P3.Y()), std::max(std::max(P1.Z(), P2.Z()), P3.Z()));
+  };
+  // Cell (A, B, C, D) of triangles t and t + 1 on its own; each
+  // triangle's edges taken once, in the test's order and sense.
+  const auto aCell = [&](const Standard_Integer t, const Standard_Integer A, const Standard_Integer B,
+                         const Standard_Integer C, const Standard_Integer D) {
     const gp_XYZ& PA = C_MyPnts[A].XYZ();
     const gp_XYZ& PB = C_MyPnts[B].XYZ();
     const gp_XYZ& PC = C_MyPnts[C].XYZ();
@@ -226,8 +266,67 @@ void IntCurveSurface_ThePolyhedronOfHInter::computeNormals()
       aN1.SetCoord(0.0, 0.0, 0.0);
     if (isDegenerate2)
       aN2.SetCoord(0.0, 0.0, 0.0);
-  });
+    aBounds(t, PA, PB, PC);
+    aBounds(t + 1, PA, PC, PD);
+  };
+  const Standard_Integer aStride = nbdeltaV + 1;
+  for (Standard_Integer i = 0; i < nbdeltaU; ++i)
+  {
+    Standard_Integer j = 0;
+#if defined(__SSE2__)
+    // Two cells next in V side by side, one in each lane, their points
+    // loaded once for their four triangles; a pair with a triangle that
+    // may be degenerate (or a point not finite) is taken cell by cell.
+    for (; j + 1 < nbdeltaV; j += 2)
+    {
+      const Standard_Integer A = 1 + i * aStride + j, B = A + aStride;
+      const Standard_Integer t = 2 * (i * nbdeltaV + j) + 1;
+      if (!cellPair(t, A, B, aBoxes))
+      {
+        aCell(t, A, B, B + 1, A + 1);
+        aCell(t + 2, A + 1, B + 1, B + 2, A + 2);
+      }
+    }
+#endif
+    for (; j < nbdeltaV; ++j)
+    {
+      const Standard_Integer A = 1 + i * aStride + j;
+      aCell(2 * (i * nbdeltaV + j) + 1, A, A + aStride, A + aStride + 1, A + 1);
+    }
+  }
 }
+
+#if defined(__SSE2__)
+Standard_Boolean IntCurveSurface_ThePolyhedronOfHInter::cellPair(const Standard_Integer t, const Standard_Integer A,
+                                                                 const Standard_Integer B,
+                                                                 Bnd_Box* const         theBoxes)
+{
+  using Lanes       = Intf_TriangleGrid::Lanes;
+  const auto aLanes = [&](const Standard_Integer k) {
+    const gp_Pnt& P = C_MyPnts[k];
+    const gp_Pnt& Q = C_MyPnts[k + 1];
+    return Lanes{_mm_set_pd(Q.X(), P.X()), _mm_set_pd(Q.Y(), P.Y()), _mm_set_pd(Q.Z(), P.Z())};
+  };
+  const Lanes PA = aLanes(A), PB = aLanes(B), PC = aLanes(B + 1), PD = aLanes(A + 1);
+  // Triangles t and t + 2 are (A, B, C) of the cells, t + 1 and t + 3
+  // their (A, C, D).
+  Lanes N1, N2;
+  if (!Intf_TriangleGrid::TriangleNormals2(PA, PB, PC, THE_CONFUSED, N1)
+      || !Intf_TriangleGrid::TriangleNormals2(PA, PC, PD, THE_CONFUSED, N2))
+    return Standard_False;
+  const auto aPut = [](const Lanes& theL, gp_XYZ& theLo, gp_XYZ& theHi) {
+    theLo.SetCoord(_mm_cvtsd_f64(theL.x), _mm_cvtsd_f64(theL.y), _mm_cvtsd_f64(theL.z));
+    theHi.SetCoord(_mm_cvtsd_f64(_mm_unpackhi_pd(theL.x, theL.x)), _mm_cvtsd_f64(_mm_unpackhi_pd(theL.y, theL.y)),
+                   _mm_cvtsd_f64(_mm_unpackhi_pd(theL.z, theL.z)));
+  };
+  aPut(N1, myNormals[size_t(t)], myNormals[size_t(t) + 2]);
+  aPut(N2, myNormals[size_t(t) + 1], myNormals[size_t(t) + 3]);
+  // Their boxes, non-degenerate triangles all four.
+  lanesBoxes(PA, PB, PC, theBoxes[t - 1], theBoxes[t + 1]);
+  lanesBoxes(PA, PC, PD, theBoxes[t], theBoxes[t + 2]);
+  return Standard_True;
+}
+#endif
 
 void IntCurveSurface_ThePolyhedronOfHInter::cellRuns(const Handle(Adaptor3d_HSurface)& S, const Standard_Boolean theU,
                                                      std::vector<Standard_Integer>& theStarts) const

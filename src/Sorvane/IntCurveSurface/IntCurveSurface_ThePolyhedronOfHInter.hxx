@@ -160,8 +160,17 @@ private:
   void Init(const Handle(Adaptor3d_HSurface)& S, const TColStd_Array1OfReal& theUParams,
             const TColStd_Array1OfReal& theVParams, const gp_Pnt* thePnts,
             const IntCurveSurface_SurfaceGrid* theGrid = nullptr);
-  // The unit normals of the triangles (null for a degenerate one).
+  // The unit normals of the triangles (null for a degenerate one) and the
+  // bounds of their boxes, without the gap.
   void computeNormals();
+#if defined(__SSE2__)
+  // Both cells of points A, A + 1, B, B + 1 (first cell) and A + 1, A + 2,
+  // B + 1, B + 2, triangles t to t + 3, side by side: their normals and
+  // box bounds; false, nothing written, when a triangle is left to the
+  // test of one cell.
+  Standard_Boolean cellPair(const Standard_Integer t, const Standard_Integer A, const Standard_Integer B,
+                            Bnd_Box* const theBoxes);
+#endif
   // theFunc(t, A, B, C, D) for each cell, by rows of U: its triangles t
   // (A, B, C) and t + 1 (A, C, D), A its first point, B next in U, D next
   // in V, as Triangle numbers them.

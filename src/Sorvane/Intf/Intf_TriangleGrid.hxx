@@ -254,20 +254,28 @@ public:
     return theTriCon;
   }
 
-private:
 #if defined(__SSE2__)
-  // CellNormals with both triangles in lanes; false, nothing written, when
-  // either may be degenerate or its normal's square leaves the normal range.
-  static Standard_Boolean cellNormals2(const gp_XYZ& PA, const gp_XYZ& PB, const gp_XYZ& PC, const gp_XYZ& PD,
-                                       const Standard_Real theSquareConfusion, gp_XYZ& theN1, gp_XYZ& theN2) noexcept
+  //! The three coordinates of two points side by side, one in each lane.
+  struct Lanes
   {
-    // Lane 0: edges B - A, C - B, A - C; lane 1: C - A, D - C, A - D.
-    const __m128d Ax = _mm_set1_pd(PA.X()), Ay = _mm_set1_pd(PA.Y()), Az = _mm_set1_pd(PA.Z());
-    const __m128d Fx = _mm_set_pd(PC.X(), PB.X()), Fy = _mm_set_pd(PC.Y(), PB.Y()), Fz = _mm_set_pd(PC.Z(), PB.Z());
-    const __m128d Sx = _mm_set_pd(PD.X(), PC.X()), Sy = _mm_set_pd(PD.Y(), PC.Y()), Sz = _mm_set_pd(PD.Z(), PC.Z());
-    const __m128d ax = _mm_sub_pd(Fx, Ax), ay = _mm_sub_pd(Fy, Ay), az = _mm_sub_pd(Fz, Az);
-    const __m128d bx = _mm_sub_pd(Sx, Fx), by = _mm_sub_pd(Sy, Fy), bz = _mm_sub_pd(Sz, Fz);
-    const __m128d cx = _mm_sub_pd(Ax, Sx), cy = _mm_sub_pd(Ay, Sy), cz = _mm_sub_pd(Az, Sz);
+    __m128d x, y, z;
+  };
+
+  //! The test of IsDegenerate on two triangles (P1, P2, P3) side by side,
+  //! one in each lane, by the same operations on the edges P2 - P1,
+  //! P3 - P2 and P1 - P3: true, with their unit normals in theN, when
+  //! neither may be degenerate and both normals' squares lie in the normal
+  //! range; false, theN not written, otherwise (the test of one triangle
+  //! then tells).  A point with an infinite or NaN coordinate gives false.
+#  if defined(__GNUC__) || defined(__clang__)
+  __attribute__((always_inline))
+#  endif
+  static inline Standard_Boolean TriangleNormals2(const Lanes& P1, const Lanes& P2, const Lanes& P3,
+                                                  const Standard_Real theSquareConfusion, Lanes& theN) noexcept
+  {
+    const __m128d ax = _mm_sub_pd(P2.x, P1.x), ay = _mm_sub_pd(P2.y, P1.y), az = _mm_sub_pd(P2.z, P1.z);
+    const __m128d bx = _mm_sub_pd(P3.x, P2.x), by = _mm_sub_pd(P3.y, P2.y), bz = _mm_sub_pd(P3.z, P2.z);
+    const __m128d cx = _mm_sub_pd(P1.x, P3.x), cy = _mm_sub_pd(P1.y, P3.y), cz = _mm_sub_pd(P1.z, P3.z);
     const auto    aSquare = [](const __m128d x, const __m128d y, const __m128d z) {
       return _mm_add_pd(_mm_add_pd(_mm_mul_pd(x, x), _mm_mul_pd(y, y)), _mm_mul_pd(z, z));
     };
@@ -292,10 +300,28 @@ private:
     // A square of the normal range has a root above gp::Resolution.
     static_assert(gp::Resolution() < 1e-160, "the root of DBL_MIN is not taken for a null normal");
     const __m128d aLen = _mm_sqrt_pd(aD2);
-    const __m128d Ux = _mm_div_pd(Nx, aLen), Uy = _mm_div_pd(Ny, aLen), Uz = _mm_div_pd(Nz, aLen);
-    theN1.SetCoord(_mm_cvtsd_f64(Ux), _mm_cvtsd_f64(Uy), _mm_cvtsd_f64(Uz));
-    theN2.SetCoord(_mm_cvtsd_f64(_mm_unpackhi_pd(Ux, Ux)), _mm_cvtsd_f64(_mm_unpackhi_pd(Uy, Uy)),
-                   _mm_cvtsd_f64(_mm_unpackhi_pd(Uz, Uz)));
+    theN.x             = _mm_div_pd(Nx, aLen);
+    theN.y             = _mm_div_pd(Ny, aLen);
+    theN.z             = _mm_div_pd(Nz, aLen);
+    return Standard_True;
+  }
+
+private:
+  // CellNormals with both triangles in lanes; false, nothing written, when
+  // either may be degenerate or its normal's square leaves the normal range.
+  static Standard_Boolean cellNormals2(const gp_XYZ& PA, const gp_XYZ& PB, const gp_XYZ& PC, const gp_XYZ& PD,
+                                       const Standard_Real theSquareConfusion, gp_XYZ& theN1, gp_XYZ& theN2) noexcept
+  {
+    // Lane 0: (A, B, C); lane 1: (A, C, D).
+    const Lanes A = {_mm_set1_pd(PA.X()), _mm_set1_pd(PA.Y()), _mm_set1_pd(PA.Z())};
+    const Lanes F = {_mm_set_pd(PC.X(), PB.X()), _mm_set_pd(PC.Y(), PB.Y()), _mm_set_pd(PC.Z(), PB.Z())};
+    const Lanes S = {_mm_set_pd(PD.X(), PC.X()), _mm_set_pd(PD.Y(), PC.Y()), _mm_set_pd(PD.Z(), PC.Z())};
+    Lanes       U;
+    if (!TriangleNormals2(A, F, S, theSquareConfusion, U))
+      return Standard_False;
+    theN1.SetCoord(_mm_cvtsd_f64(U.x), _mm_cvtsd_f64(U.y), _mm_cvtsd_f64(U.z));
+    theN2.SetCoord(_mm_cvtsd_f64(_mm_unpackhi_pd(U.x, U.x)), _mm_cvtsd_f64(_mm_unpackhi_pd(U.y, U.y)),
+                   _mm_cvtsd_f64(_mm_unpackhi_pd(U.z, U.z)));
     return Standard_True;
   }
 #endif
