@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
+
 namespace
 {
 // The largest order handled, that of the largest degree of a B-spline.
@@ -159,7 +163,33 @@ void IntCurveSurface_SurfaceGrid::Row(const Bases& theV, const size_t theJ, cons
   }
   // Without weights, rowPole's sums written in place: one test of the
   // kind for the row.
-  for (Standard_Integer i = aFirst; i < anEnd; ++i, aR += 4)
+  Standard_Integer i = aFirst;
+#if defined(__SSE2__)
+  if (aOrdV == 4)
+  {
+    // The cubic sums of sum3 with x and y in one register, z and w in
+    // another (w's sum is dropped for 1), the basis values loaded once for
+    // the row: the same operations in the same order, lane by lane.
+    const __m128d aN0 = _mm_set1_pd(NV[0]), aN1 = _mm_set1_pd(NV[1]), aN2 = _mm_set1_pd(NV[2]),
+                  aN3 = _mm_set1_pd(NV[3]), aZero = _mm_setzero_pd(), aOne = _mm_set1_pd(1.0);
+    for (; i < anEnd; ++i, aR += 4)
+    {
+      const Standard_Real* aQ  = aQ0 + size_t(i) * aRow;
+      __m128d              aXY = _mm_add_pd(aZero, _mm_mul_pd(aN0, _mm_loadu_pd(aQ)));
+      __m128d              aZW = _mm_add_pd(aZero, _mm_mul_pd(aN0, _mm_loadu_pd(aQ + 2)));
+      aXY                      = _mm_add_pd(aXY, _mm_mul_pd(aN1, _mm_loadu_pd(aQ + 4)));
+      aZW                      = _mm_add_pd(aZW, _mm_mul_pd(aN1, _mm_loadu_pd(aQ + 6)));
+      aXY                      = _mm_add_pd(aXY, _mm_mul_pd(aN2, _mm_loadu_pd(aQ + 8)));
+      aZW                      = _mm_add_pd(aZW, _mm_mul_pd(aN2, _mm_loadu_pd(aQ + 10)));
+      aXY                      = _mm_add_pd(aXY, _mm_mul_pd(aN3, _mm_loadu_pd(aQ + 12)));
+      aZW                      = _mm_add_pd(aZW, _mm_mul_pd(aN3, _mm_loadu_pd(aQ + 14)));
+      _mm_storeu_pd(aR, aXY);
+      _mm_storeu_pd(aR + 2, _mm_move_sd(aOne, aZW));
+    }
+    return;
+  }
+#endif
+  for (; i < anEnd; ++i, aR += 4)
   {
     sum3(NV, aOrdV, aQ0 + size_t(i) * aRow, aR[0], aR[1], aR[2]);
     aR[3] = 1.0;
