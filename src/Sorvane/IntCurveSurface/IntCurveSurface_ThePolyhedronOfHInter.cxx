@@ -189,6 +189,12 @@ void IntCurveSurface_ThePolyhedronOfHInter::Init(const Handle(Adaptor3d_HSurface
          theVParams(theVParams.Upper()), theGrid);
 }
 
+struct IntCurveSurface_ThePolyhedronOfHInter::BorderBases
+{
+  IntCurveSurface_SurfaceGrid::Bases Bases;
+  Standard_Boolean                   IsMade = Standard_False;
+};
+
 void IntCurveSurface_ThePolyhedronOfHInter::Finish(const Handle(Adaptor3d_HSurface)& S, const Standard_Real U0,
                                                    const Standard_Real V0, const Standard_Real U1,
                                                    const Standard_Real V1,
@@ -228,10 +234,15 @@ void IntCurveSurface_ThePolyhedronOfHInter::Finish(const Handle(Adaptor3d_HSurfa
 
   TheBorderDeflection = -std::numeric_limits<Standard_Real>::max();
   const IntCurveSurface_SurfaceGrid* aBorderGrid = aGrid.IsDone() ? &aGrid : nullptr;
-  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, U0, V0, V1, Standard_True, aBorderGrid));
-  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, U1, V0, V1, Standard_True, aBorderGrid));
-  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, V0, U0, U1, Standard_False, aBorderGrid));
-  TheBorderDeflection = Max(TheBorderDeflection, ComputeBorderDeflection(S, V1, U0, U1, Standard_False, aBorderGrid));
+  BorderBases aAlongV, aAlongU;
+  TheBorderDeflection =
+      Max(TheBorderDeflection, ComputeBorderDeflection(S, U0, V0, V1, Standard_True, aBorderGrid, &aAlongV));
+  TheBorderDeflection =
+      Max(TheBorderDeflection, ComputeBorderDeflection(S, U1, V0, V1, Standard_True, aBorderGrid, &aAlongV));
+  TheBorderDeflection =
+      Max(TheBorderDeflection, ComputeBorderDeflection(S, V0, U0, U1, Standard_False, aBorderGrid, &aAlongU));
+  TheBorderDeflection =
+      Max(TheBorderDeflection, ComputeBorderDeflection(S, V1, U0, U1, Standard_False, aBorderGrid, &aAlongU));
 }
 
 void IntCurveSurface_ThePolyhedronOfHInter::computeNormals()
@@ -473,7 +484,8 @@ Standard_Real IntCurveSurface_ThePolyhedronOfHInter::ComputeBorderDeflection(con
                                                                              const Standard_Real    thePMin,
                                                                              const Standard_Real    thePMax,
                                                                              const Standard_Boolean isUIso,
-                                                                             const IntCurveSurface_SurfaceGrid* theGrid) const
+                                                                             const IntCurveSurface_SurfaceGrid* theGrid,
+                                                                             BorderBases* theAlong) const
 {
   const Standard_Integer nbp   = isUIso ? nbdeltaV : nbdeltaU;
   const Standard_Real    delta = (thePMax - thePMin) / nbp;
@@ -482,25 +494,33 @@ Standard_Real IntCurveSurface_ThePolyhedronOfHInter::ComputeBorderDeflection(con
   std::vector<gp_Pnt> aPnts;
   if (theGrid != nullptr && nbp > 0)
   {
-    std::vector<Standard_Real> aPars(2 * size_t(nbp) + 1);
-    Standard_Real              p = thePMin;
-    aPars[0]                     = p;
-    for (Standard_Integer i = 0; i < nbp; ++i, p += delta)
+    BorderBases aLocal;
+    BorderBases& anAlong = theAlong != nullptr ? *theAlong : aLocal;
+    if (!anAlong.IsMade)
     {
-      aPars[2 * size_t(i) + 1] = p + delta;
-      aPars[2 * size_t(i) + 2] = p + delta / 2.0;
+      std::vector<Standard_Real> aPars(2 * size_t(nbp) + 1);
+      Standard_Real              p = thePMin;
+      aPars[0]                     = p;
+      for (Standard_Integer i = 0; i < nbp; ++i, p += delta)
+      {
+        aPars[2 * size_t(i) + 1] = p + delta;
+        aPars[2 * size_t(i) + 2] = p + delta / 2.0;
+      }
+      theGrid->Compute(!isUIso, aPars.data(), aPars.size(), anAlong.Bases);
+      anAlong.IsMade = Standard_True;
     }
-    IntCurveSurface_SurfaceGrid::Bases aFixed, anAlong;
+    const IntCurveSurface_SurfaceGrid::Bases& aBases = anAlong.Bases;
+    const size_t                              aNb    = 2 * size_t(nbp) + 1;
+    IntCurveSurface_SurfaceGrid::Bases        aFixed;
     theGrid->Compute(isUIso, &theParameter, 1, aFixed);
-    theGrid->Compute(!isUIso, aPars.data(), aPars.size(), anAlong);
     std::vector<Standard_Real> anIso;
     if (isUIso)
-      theGrid->Column(aFixed, 0, anAlong, anIso);
+      theGrid->Column(aFixed, 0, aBases, anIso);
     else
-      theGrid->Row(aFixed, 0, anAlong, anIso);
-    aPnts.resize(aPars.size());
-    for (size_t k = 0; k < aPars.size(); ++k)
-      aPnts[k] = theGrid->Value(anIso, anAlong, k);
+      theGrid->Row(aFixed, 0, aBases, anIso);
+    aPnts.resize(aNb);
+    for (size_t k = 0; k < aNb; ++k)
+      aPnts[k] = theGrid->Value(anIso, aBases, k);
   }
   size_t     aNext  = 0;
   const auto aValue = [&](const Standard_Real p) {

@@ -201,11 +201,16 @@ private:
   // The largest distance of the triangles to the surface, evaluated on the
   // B-spline grid.
   Standard_Real gridDeflection(const IntCurveSurface_SurfaceGrid& theGrid) const;
-  // On theGrid when it is given, else through S.
+  // The grid's bases along an iso's chords, made by the first of the two
+  // isos of a direction and taken again by the second (the same bounds).
+  struct BorderBases;
+  // On theGrid when it is given (theAlong, when given, holding or taking
+  // the bases along the iso), else through S.
   Standard_Real ComputeBorderDeflection(const Handle(Adaptor3d_HSurface)& S, const Standard_Real theParameter,
                                         const Standard_Real thePMin, const Standard_Real thePMax,
                                         const Standard_Boolean             isUIso,
-                                        const IntCurveSurface_SurfaceGrid* theGrid = nullptr) const;
+                                        const IntCurveSurface_SurfaceGrid* theGrid   = nullptr,
+                                        BorderBases*                       theAlong = nullptr) const;
 
   Standard_Integer         nbdeltaU;
   Standard_Integer         nbdeltaV;
