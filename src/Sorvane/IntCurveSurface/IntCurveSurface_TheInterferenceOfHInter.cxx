@@ -1,6 +1,7 @@
 #include <IntCurveSurface_TheInterferenceOfHInter.hxx>
 
 #include <Bnd_BoundSortBox.hxx>
+#include <Bnd_Box.hxx>
 #include <ElCLib.hxx>
 #include <Extrema_ExtElC.hxx>
 #include <Extrema_POnCurv.hxx>
@@ -235,6 +236,74 @@ private:
   size_t                myLo = SIZE_MAX, myHi = 0;
 };
 
+// The content of a box as its own tests read it: its bounds before the gap,
+// its gap and its flags (a box without a flag is neither void nor open on
+// any side).
+class BoxContent : public Bnd_Box
+{
+public:
+  static const Standard_Real* Min(const Bnd_Box& theBox) noexcept { return theBox.*THE_MIN; }
+  static const Standard_Real* Max(const Bnd_Box& theBox) noexcept { return theBox.*THE_MAX; }
+  static Standard_Real        Gap(const Bnd_Box& theBox) noexcept { return theBox.*THE_GAP; }
+  static Standard_Boolean     IsPlain(const Bnd_Box& theBox) noexcept { return theBox.*THE_FLAGS == 0; }
+
+private:
+  static constexpr Standard_Real (Bnd_BoxCore<3>::*THE_MIN)[3] = &BoxContent::myMin;
+  static constexpr Standard_Real (Bnd_BoxCore<3>::*THE_MAX)[3] = &BoxContent::myMax;
+  static constexpr Standard_Real Bnd_BoxCore<3>::*THE_GAP      = &BoxContent::myGap;
+  static constexpr unsigned Bnd_BoxCore<3>::*THE_FLAGS         = &BoxContent::myFlags;
+};
+
+// The test of a box against a fixed box theOther, told without its flags'
+// branches when both are plain (neither void nor open): two such boxes are
+// apart on an axis where one's bound widened by its gap lies beyond the
+// other's, or where either has no content (minimum above maximum), the
+// axes in any order (the answer is the same).  The other's widened bounds
+// are made once, by the same operations as the box's test.
+class BoxTest
+{
+public:
+  explicit BoxTest(const Bnd_Box& theOther)
+      : myOther(theOther),
+        myIsPlain(BoxContent::IsPlain(theOther))
+  {
+    if (!myIsPlain)
+      return;
+    const Standard_Real* aMin = BoxContent::Min(theOther);
+    const Standard_Real* aMax = BoxContent::Max(theOther);
+    const Standard_Real  aGap = BoxContent::Gap(theOther);
+    for (int c = 0; c < 3; ++c)
+    {
+      myLo[c] = aMin[c] - aGap;
+      myHi[c] = aMax[c] + aGap;
+      myIsEmpty |= aMin[c] > aMax[c];
+    }
+  }
+
+  // !theBox.IsVoid() && !theBox.IsOut(other).
+  Standard_Boolean Meets(const Bnd_Box& theBox) const noexcept
+  {
+    if (!myIsPlain || !BoxContent::IsPlain(theBox))
+      return !theBox.IsVoid() && !theBox.IsOut(myOther);
+    if (myIsEmpty)
+      return Standard_False;
+    const Standard_Real* aMin = BoxContent::Min(theBox);
+    const Standard_Real* aMax = BoxContent::Max(theBox);
+    const Standard_Real  aGap = BoxContent::Gap(theBox);
+    for (int c = 0; c < 3; ++c)
+      if (aMin[c] - aGap > myHi[c] || aMax[c] + aGap < myLo[c] || aMin[c] > aMax[c])
+        return Standard_False;
+    return Standard_True;
+  }
+
+private:
+  const Bnd_Box&   myOther;
+  Standard_Boolean myIsPlain;
+  Standard_Boolean myIsEmpty = Standard_False;
+  Standard_Real    myLo[3]   = {0.0, 0.0, 0.0};
+  Standard_Real    myHi[3]   = {0.0, 0.0, 0.0};
+};
+
 // The triangle boxes of a polyhedron's grid gathered by blocks of about
 // sqrt(N) x sqrt(N) cells, each block cut into tiles of 2 x 2 cells: a
 // segment's box meets few blocks and few tiles of them, and only the boxes
@@ -302,6 +371,7 @@ public:
     }
     Standard_Real aLo[3], aHi[3];
     theBox.Get(aLo[0], aLo[1], aLo[2], aHi[0], aHi[1], aHi[2]);
+    const BoxTest aTest(theBox);
     for (Standard_Integer a = 0; a < myBlkU; ++a)
       for (Standard_Integer b = 0; b < myBlkV; ++b)
       {
@@ -326,11 +396,8 @@ public:
               {
                 const Standard_Integer k = 2 * (i * myNbV + j);
                 for (Standard_Integer t = 0; t < 2; ++t)
-                {
-                  const Bnd_Box& aTri = myFirst[k + t];
-                  if (!aTri.IsVoid() && !aTri.IsOut(theBox))
+                  if (aTest.Meets(myFirst[k + t]))
                     myMarks.Add(size_t(k + t));
-                }
               }
           }
       }
@@ -590,8 +657,11 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
     const gp_Pnt& aB  = thePolyg.SegmentStart(i);
     const gp_Pnt& anE = thePolyg.SegmentEnd(i);
     aBlocks.ForEach(thePolyg.SegmentBox(i), [&](const Standard_Integer aTri) {
-      Standard_Integer i1, i2, i3;
-      thePolyh.Triangle(aTri, i1, i2, i3);
+      // Triangle 2 c + t + 1 lies in cell c = i NV + j, whose corner
+      // (i, j) is point c + i + 1: (A, B, C) for t = 0, (A, C, D) for 1.
+      const Standard_Integer c = (aTri - 1) >> 1, t = (aTri - 1) & 1;
+      const Standard_Integer i1 = c + c / aNbV + 1;
+      const Standard_Integer i2 = i1 + aNbV + 1 + t, i3 = t == 0 ? i1 + aNbV + 2 : i1 + 1;
       const gp_XYZ& P1 = thePolyh.Point(i1).XYZ();
       gp_XYZ        n  = (thePolyh.Point(i2).XYZ() - P1).Crossed(thePolyh.Point(i3).XYZ() - P1);
       const Standard_Real aLength = n.Modulus();
@@ -612,16 +682,25 @@ void IntCurveSurface_TheInterferenceOfHInter::Interference(const Polygon& thePol
       if (planeCrossing(aNormal.Dot(aB2.XYZ()) - aDist, aNormal.Dot(anE2.XYZ()) - aDist, Standard_False, aParam,
                         aType))
         onPlane(aB2, anE2, aParam, aType, aTri, aPnt, thePolyh, aNormal);
-      size_t anEdge[3];
-      for (Standard_Integer k = 0; k < 3; ++k)
+      // Its edges: A-C (3 (A - 1) + 2) and, for t = 0, A-B (3 (A - 1) + 1)
+      // and B-C (3 (B - 1), B = A + NV + 1); for t = 1, A-D (3 (A - 1)) and
+      // D-C (3 A + 1, D = A + 1).
+      const size_t anA = 3 * size_t(i1 - 1);
+      if (t == 0)
       {
-        const Standard_Integer a = Min(aPnt[k], aPnt[k + 1]), d = Max(aPnt[k], aPnt[k + 1]) - a;
-        anEdge[k] = 3 * size_t(a - 1) + size_t(d == 1 ? 0 : d - aNbV);
+        const size_t aBC = anA + 3 * size_t(aNbV + 1);
+        anEdges.Cover(anA + 1, aBC);
+        anEdges.Add(anA + 1);
+        anEdges.Add(anA + 2);
+        anEdges.Add(aBC);
       }
-      anEdges.Cover(std::min(anEdge[0], std::min(anEdge[1], anEdge[2])),
-                    std::max(anEdge[0], std::max(anEdge[1], anEdge[2])));
-      for (const size_t e : anEdge)
-        anEdges.Add(e);
+      else
+      {
+        anEdges.Cover(anA, anA + 4);
+        anEdges.Add(anA);
+        anEdges.Add(anA + 2);
+        anEdges.Add(anA + 4);
+      }
     });
     // The edges of those triangles near the segment, each once (an inner
     // edge has two triangles).  A diagonal lies within the polyhedron's
