@@ -18,6 +18,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
+
 namespace
 {
 // The gap from 1000 to the next double: the test of lying on a plane, a
@@ -175,6 +179,68 @@ inline Standard_Boolean edgeLeft(const Segment& theSeg, const gp_XYZ& thePa, con
   const Standard_Real aTriple   = (thePa - theSeg.Beg.XYZ()).Dot(aRawCross);
   return theCross2 >= theSeg.ApartScale * theLe2 && aTriple * aTriple > theFar2 * theCross2
          && std::isfinite(aTriple * aTriple);
+}
+
+// Whether the point theX is clear of the vertices and sides of the triangle
+// of points theP[0..2] and normal theNormal: no offset theX - theP[k] of
+// square within THE_EPS2_WIDE, and every side k (theP[k] to the next)
+// clearly apart from the point, by the side test of the plane point: its
+// cross product C = side x offset with C . N beyond THE_EPS either way, a
+// side's square above DBL_MIN and C's square above THE_EPS2_WIDE times it.
+// The point then lies on no vertex nor edge, and inside when every C . N is
+// positive (theIsInside).  False when the tests leave it open: the full
+// tests tell.  With SSE2, sides 0 and 1 are side by side (one in each
+// lane), by the same operations as the full tests' (the same values to
+// the bit; a NaN fails every comparison either way); else always false.
+inline Standard_Boolean clearOfSides(const gp_XYZ& theX, const gp_XYZ* const (&theP)[3], const gp_XYZ& theNormal,
+                                     Standard_Boolean& theIsInside)
+{
+#if defined(__SSE2__)
+  const __m128d aWide = _mm_set1_pd(THE_EPS2_WIDE);
+  // Side 2 alone, first: a point it leaves open goes to the full tests
+  // without the lanes.
+  const gp_XYZ        aD2   = theX - *theP[2];
+  const gp_XYZ        aS2   = *theP[0] - *theP[2];
+  const gp_XYZ        aC2   = aS2.Crossed(aD2);
+  const Standard_Real aCN2  = aC2.Dot(theNormal);
+  const Standard_Real aSq2  = aS2.SquareModulus();
+  if (!(aD2.SquareModulus() > THE_EPS2_WIDE) || !(aCN2 > THE_EPS || aCN2 < -THE_EPS) || !(aSq2 > DBL_MIN)
+      || !(aC2.SquareModulus() > THE_EPS2_WIDE * aSq2))
+    return Standard_False;
+  // Sides 0 and 1: from [P0, P1] to [P1, P2].
+  const __m128d Ax = _mm_set_pd(theP[1]->X(), theP[0]->X()), Ay = _mm_set_pd(theP[1]->Y(), theP[0]->Y()),
+                Az = _mm_set_pd(theP[1]->Z(), theP[0]->Z());
+  const __m128d Bx = _mm_set_pd(theP[2]->X(), theP[1]->X()), By = _mm_set_pd(theP[2]->Y(), theP[1]->Y()),
+                Bz = _mm_set_pd(theP[2]->Z(), theP[1]->Z());
+  const __m128d Dx = _mm_sub_pd(_mm_set1_pd(theX.X()), Ax), Dy = _mm_sub_pd(_mm_set1_pd(theX.Y()), Ay),
+                Dz = _mm_sub_pd(_mm_set1_pd(theX.Z()), Az);
+  const __m128d Sx = _mm_sub_pd(Bx, Ax), Sy = _mm_sub_pd(By, Ay), Sz = _mm_sub_pd(Bz, Az);
+  const __m128d Cx = _mm_sub_pd(_mm_mul_pd(Sy, Dz), _mm_mul_pd(Sz, Dy));
+  const __m128d Cy = _mm_sub_pd(_mm_mul_pd(Sz, Dx), _mm_mul_pd(Sx, Dz));
+  const __m128d Cz = _mm_sub_pd(_mm_mul_pd(Sx, Dy), _mm_mul_pd(Sy, Dx));
+  const auto    aSquare = [](const __m128d x, const __m128d y, const __m128d z) {
+    return _mm_add_pd(_mm_add_pd(_mm_mul_pd(x, x), _mm_mul_pd(y, y)), _mm_mul_pd(z, z));
+  };
+  const __m128d CN = _mm_add_pd(_mm_add_pd(_mm_mul_pd(Cx, _mm_set1_pd(theNormal.X())),
+                                           _mm_mul_pd(Cy, _mm_set1_pd(theNormal.Y()))),
+                                _mm_mul_pd(Cz, _mm_set1_pd(theNormal.Z())));
+  const __m128d aSq = aSquare(Sx, Sy, Sz);
+  const __m128d isPositive = _mm_cmpgt_pd(CN, _mm_set1_pd(THE_EPS));
+  const __m128d isClear    = _mm_and_pd(
+      _mm_and_pd(_mm_cmpgt_pd(aSquare(Dx, Dy, Dz), aWide),
+                 _mm_or_pd(isPositive, _mm_cmplt_pd(CN, _mm_set1_pd(-THE_EPS)))),
+      _mm_and_pd(_mm_cmpgt_pd(aSq, _mm_set1_pd(DBL_MIN)), _mm_cmpgt_pd(aSquare(Cx, Cy, Cz), _mm_mul_pd(aWide, aSq))));
+  if (_mm_movemask_pd(isClear) != 3)
+    return Standard_False;
+  theIsInside = _mm_movemask_pd(isPositive) == 3 && aCN2 > THE_EPS;
+  return Standard_True;
+#else
+  (void)theX;
+  (void)theP;
+  (void)theNormal;
+  (void)theIsInside;
+  return Standard_False;
+#endif
 }
 
 // The number of the lowest set bit of a word that is not zero.
@@ -807,28 +873,33 @@ void IntCurveSurface_TheInterferenceOfHInter::onPlane(const gp_Pnt& theBeg, cons
   // The point's offsets from the vertices, read by both.
   const gp_XYZ* P[3] = {&thePolyh.Point(aPnt[0]).XYZ(), &thePolyh.Point(aPnt[1]).XYZ(),
                         &thePolyh.Point(aPnt[2]).XYZ()};
-  const gp_XYZ  aD[3] = {aX - *P[0], aX - *P[1], aX - *P[2]};
-  for (Standard_Integer k = 0; k < 3 && aVertex == 0; ++k)
-    if (aD[k].SquareModulus() <= THE_EPS2_WIDE && aD[k].Modulus() <= THE_EPS)
-      aVertex = k + 1;
-  for (Standard_Integer k = 0; k < 3 && aVertex == 0 && anEdge == 0; ++k)
+  Standard_Boolean isInside = Standard_False;
+  if (!clearOfSides(aX, P, theNormal, isInside))
   {
-    const gp_XYZ        aSide = *P[k == 2 ? 0 : k + 1] - *P[k];
-    const gp_XYZ        aC    = aSide.Crossed(aD[k]);
-    const Standard_Real aCN   = aC.Dot(theNormal);
-    const Standard_Real aSign = aCN > THE_EPS ? 1.0 : (aCN < -THE_EPS ? -1.0 : 0.0);
-    // The signed distance to the side's line, |aC| / |aSide|, matters by
-    // its sign and by whether it is within THE_EPS.
-    const Standard_Real aSide2 = aSide.SquareModulus();
-    if (aSign != 0.0 && aSide2 > DBL_MIN && aC.SquareModulus() > THE_EPS2_WIDE * aSide2)
-      aLambda[k] = aSign;
-    else
+    const gp_XYZ aD[3] = {aX - *P[0], aX - *P[1], aX - *P[2]};
+    for (Standard_Integer k = 0; k < 3 && aVertex == 0; ++k)
+      if (aD[k].SquareModulus() <= THE_EPS2_WIDE && aD[k].Modulus() <= THE_EPS)
+        aVertex = k + 1;
+    for (Standard_Integer k = 0; k < 3 && aVertex == 0 && anEdge == 0; ++k)
     {
-      const Standard_Real aLength = aSide.Modulus();
-      aLambda[k]                  = aLength > 0.0 ? aSign * aC.Modulus() / aLength : 0.0;
+      const gp_XYZ        aSide = *P[k == 2 ? 0 : k + 1] - *P[k];
+      const gp_XYZ        aC    = aSide.Crossed(aD[k]);
+      const Standard_Real aCN   = aC.Dot(theNormal);
+      const Standard_Real aSign = aCN > THE_EPS ? 1.0 : (aCN < -THE_EPS ? -1.0 : 0.0);
+      // The signed distance to the side's line, |aC| / |aSide|, matters by
+      // its sign and by whether it is within THE_EPS.
+      const Standard_Real aSide2 = aSide.SquareModulus();
+      if (aSign != 0.0 && aSide2 > DBL_MIN && aC.SquareModulus() > THE_EPS2_WIDE * aSide2)
+        aLambda[k] = aSign;
+      else
+      {
+        const Standard_Real aLength = aSide.Modulus();
+        aLambda[k]                  = aLength > 0.0 ? aSign * aC.Modulus() / aLength : 0.0;
+      }
+      if (-THE_EPS <= aLambda[k] && aLambda[k] <= THE_EPS)
+        anEdge = k + 1;
     }
-    if (-THE_EPS <= aLambda[k] && aLambda[k] <= THE_EPS)
-      anEdge = k + 1;
+    isInside = aLambda[0] > 0.0 && aLambda[1] > 0.0 && aLambda[2] > 0.0;
   }
 
   const gp_Pnt aXP(aX);
@@ -839,7 +910,7 @@ void IntCurveSurface_TheInterferenceOfHInter::onPlane(const gp_Pnt& theBeg, cons
     const Standard_Integer a = aPnt[anEdge - 1], b = aPnt[anEdge];
     mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Edge, Min(a, b), Max(a, b), 0.0, 1.0));
   }
-  else if (aLambda[0] > 0.0 && aLambda[1] > 0.0 && aLambda[2] > 0.0)
+  else if (isInside)
     mySPoins.Append(Intf_SectionPoint(aXP, aType, 0, iObje1, aParam, Intf_Face, theTri, 0, 0.0, 1.0));
   else
   {
