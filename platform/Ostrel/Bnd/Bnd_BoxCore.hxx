@@ -53,6 +53,13 @@ public:
 
   Standard_Real GetGap() const noexcept { return myGap; }
 
+  // Whether the box is a plain block: neither void nor open on any side.
+  // Its bounds as added (before the gap) then say all there is of it, for
+  // the tests that read many boxes and would rather not branch on flags.
+  Standard_Boolean IsPlain() const noexcept { return myFlags == 0; }
+  const Standard_Real* AddedMin() const noexcept { return myMin; }
+  const Standard_Real* AddedMax() const noexcept { return myMax; }
+
   // The gap becomes |theTol|.
   void SetGap(const Standard_Real theTol) noexcept { myGap = Abs(theTol); }
 

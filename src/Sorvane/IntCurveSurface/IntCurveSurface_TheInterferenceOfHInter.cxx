@@ -302,24 +302,6 @@ private:
   size_t                myLo = SIZE_MAX, myHi = 0;
 };
 
-// The content of a box as its own tests read it: its bounds before the gap,
-// its gap and its flags (a box without a flag is neither void nor open on
-// any side).
-class BoxContent : public Bnd_Box
-{
-public:
-  static const Standard_Real* Min(const Bnd_Box& theBox) noexcept { return theBox.*THE_MIN; }
-  static const Standard_Real* Max(const Bnd_Box& theBox) noexcept { return theBox.*THE_MAX; }
-  static Standard_Real        Gap(const Bnd_Box& theBox) noexcept { return theBox.*THE_GAP; }
-  static Standard_Boolean     IsPlain(const Bnd_Box& theBox) noexcept { return theBox.*THE_FLAGS == 0; }
-
-private:
-  static constexpr Standard_Real (Bnd_BoxCore<3>::*THE_MIN)[3] = &BoxContent::myMin;
-  static constexpr Standard_Real (Bnd_BoxCore<3>::*THE_MAX)[3] = &BoxContent::myMax;
-  static constexpr Standard_Real Bnd_BoxCore<3>::*THE_GAP      = &BoxContent::myGap;
-  static constexpr unsigned Bnd_BoxCore<3>::*THE_FLAGS         = &BoxContent::myFlags;
-};
-
 // The test of a box against a fixed box theOther, told without its flags'
 // branches when both are plain (neither void nor open): two such boxes are
 // apart on an axis where one's bound widened by its gap lies beyond the
@@ -331,13 +313,13 @@ class BoxTest
 public:
   explicit BoxTest(const Bnd_Box& theOther)
       : myOther(theOther),
-        myIsPlain(BoxContent::IsPlain(theOther))
+        myIsPlain(theOther.IsPlain())
   {
     if (!myIsPlain)
       return;
-    const Standard_Real* aMin = BoxContent::Min(theOther);
-    const Standard_Real* aMax = BoxContent::Max(theOther);
-    const Standard_Real  aGap = BoxContent::Gap(theOther);
+    const Standard_Real* aMin = theOther.AddedMin();
+    const Standard_Real* aMax = theOther.AddedMax();
+    const Standard_Real  aGap = theOther.GetGap();
     for (int c = 0; c < 3; ++c)
     {
       myLo[c] = aMin[c] - aGap;
@@ -349,13 +331,13 @@ public:
   // !theBox.IsVoid() && !theBox.IsOut(other).
   Standard_Boolean Meets(const Bnd_Box& theBox) const noexcept
   {
-    if (!myIsPlain || !BoxContent::IsPlain(theBox))
+    if (!myIsPlain || !theBox.IsPlain())
       return !theBox.IsVoid() && !theBox.IsOut(myOther);
     if (myIsEmpty)
       return Standard_False;
-    const Standard_Real* aMin = BoxContent::Min(theBox);
-    const Standard_Real* aMax = BoxContent::Max(theBox);
-    const Standard_Real  aGap = BoxContent::Gap(theBox);
+    const Standard_Real* aMin = theBox.AddedMin();
+    const Standard_Real* aMax = theBox.AddedMax();
+    const Standard_Real  aGap = theBox.GetGap();
     for (int c = 0; c < 3; ++c)
       if (aMin[c] - aGap > myHi[c] || aMax[c] + aGap < myLo[c] || aMin[c] > aMax[c])
         return Standard_False;

@@ -120,6 +120,28 @@ TEST(BndBox, UpdateGrowsToContainTheBlock)
   expectBounds(bounds(aBox), {0, -1, 0, 3, 1, 2});
 }
 
+// A plain box (neither void nor open) reads its bounds as added, without
+// the gap; a void or an opened box is not plain.
+TEST(BndBox, PlainBoxesReadTheirBoundsAsAdded)
+{
+  Bnd_Box aBox;
+  EXPECT_FALSE(aBox.IsPlain());
+  aBox.Update(1, -2, 3, 4, 5, 6);
+  aBox.SetGap(0.5);
+  ASSERT_TRUE(aBox.IsPlain());
+  const double aMin[] = {1, -2, 3}, aMax[] = {4, 5, 6};
+  for (int i = 0; i < 3; ++i)
+  {
+    EXPECT_EQ(aBox.AddedMin()[i], aMin[i]);
+    EXPECT_EQ(aBox.AddedMax()[i], aMax[i]);
+  }
+  aBox.OpenZmax();
+  EXPECT_FALSE(aBox.IsPlain());
+  Bnd_Box anOpened;
+  anOpened.OpenXmin();
+  EXPECT_FALSE(anOpened.IsPlain());
+}
+
 TEST(BndBox, PointAndBoxTestsIncludeBothGaps)
 {
   Bnd_Box aUnit;
