@@ -937,15 +937,26 @@ Match reachOfFoundRoots(const FoundRoots& theRoots, const Handle(Adaptor3d_HCurv
                         [&]() { return theS.Value(theU, theV) - CurveTool::Value(theC, theW).XYZ(); });
 }
 
-// A start point and the region around it searched for its root: the
-// polygon segment it lies on and the triangle, edge or grid point of the
-// polyhedron, each widened on both sides by its own extent (by a mean cell
-// of the grid where that is larger), within the domain.  The root of a
-// crossing lies within the deflections of that segment and triangle: a
-// search that leaves the region leads to another start's root or to none.
+// A start point, and what the region around it searched for its root is
+// made from (StartRegion): the polygon segment it lies on and the
+// triangle, edge or grid point of the polyhedron (the kind, and the
+// triangle's number or the points' numbers).  Few starts are refined: the
+// region is made for those only.
 struct StartPoint
 {
-  Standard_Real U, V, W;
+  Standard_Real    U, V, W;
+  Intf_PIType      Kind;
+  Standard_Integer I1, I2, Segment;
+};
+
+// The region searched from a start: the parameters of the points of its
+// segment and of its triangle, edge or grid point, each widened on both
+// sides by its own extent (by a mean cell of the grid where that is
+// larger), within the domain.  The root of a crossing lies within the
+// deflections of that segment and triangle: a search that leaves the
+// region leads to another start's root or to none.
+struct StartRegion
+{
   Standard_Real ULo, UHi, VLo, VHi, WLo, WHi;
 };
 
@@ -1265,7 +1276,7 @@ void widenRegion(Standard_Real& theLo, Standard_Real& theHi, const Standard_Real
 }
 
 // The curve parameters of the ends of each polygon segment, in increasing
-// order, computed at the first start point of the segment.
+// order, computed for the first start of the segment whose region is made.
 class SegmentRanges
 {
 public:
@@ -1298,12 +1309,10 @@ private:
   Standard_Vector<std::pair<Standard_Real, Standard_Real>>& myRanges;
 };
 
-// (U, V, W) of a section point of the polygon with the polyhedron, and the
-// parameters of the points of the segment and of the triangle, edge or
-// grid point it lies on.
+// (U, V, W) of a section point of the polygon with the polyhedron, and
+// what the region around it is made from.
 void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurface_ThePolyhedronOfHInter& thePly,
-                              const IntCurveSurface_ThePolygonOfHInter& thePol, SegmentRanges& theSegments,
-                              StartPoint& theStart)
+                              const IntCurveSurface_ThePolygonOfHInter& thePol, StartPoint& theStart)
 {
   Standard_Real&   theU = theStart.U;
   Standard_Real&   theV = theStart.V;
@@ -1311,16 +1320,15 @@ void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurf
   Intf_PIType      aKind;
   Standard_Integer anI1, anI2;
   Standard_Real    aParam;
-  ParamBox         aBox;
   theSP.InfoSecond(aKind, anI1, anI2, aParam);
+  theStart.Kind = aKind;
+  theStart.I1   = anI1;
+  theStart.I2   = anI2;
   switch (aKind)
   {
     case Intf_Face: {
       Standard_Integer i1, i2, i3;
       thePly.Triangle(anI1, i1, i2, i3);
-      aBox.Add(thePly, i1);
-      aBox.Add(thePly, i2);
-      aBox.Add(thePly, i3);
       const gp_XYZ  aP1 = thePly.Point(i1).XYZ(), aP2 = thePly.Point(i2).XYZ(), aP3 = thePly.Point(i3).XYZ();
       const gp_XYZ  aP  = theSP.Pnt().XYZ();
       const gp_XYZ  aN  = (aP2 - aP1).Crossed(aP3 - aP1);
@@ -1342,28 +1350,60 @@ void sectionPointToParameters(const Intf_SectionPoint& theSP, const IntCurveSurf
       thePly.Parameters(anI2, s2, t2);
       theU = s1 + aParam * (s2 - s1);
       theV = t1 + aParam * (t2 - t1);
-      aBox.Add(thePly, anI1);
-      aBox.Add(thePly, anI2);
       break;
     }
     case Intf_Vertex:
       thePly.Parameters(anI1, theU, theV);
-      aBox.Add(thePly, anI1);
       break;
     default:
       std::cout << " Default dans SectionPointToParameters " << std::endl;
       theU = theV = 0.0;
+      break;
+  }
+  Standard_Integer anIndex;
+  theSP.InfoFirst(aKind, anIndex, aParam);
+  theStart.Segment = anIndex;
+  theW             = thePol.ApproxParamOnCurve(anIndex, aParam);
+}
+
+// The region searched from a start (StartRegion): the parameter box of
+// its triangle, edge or grid point and the curve parameters of its
+// segment's ends, widened by theCellU, theCellV and theSegW at least,
+// within [theU1, theU2] x [theV1, theV2] and [theW0, theW1].
+StartRegion startRegion(const StartPoint& theStart, const IntCurveSurface_ThePolyhedronOfHInter& thePly,
+                        SegmentRanges& theSegments, const Standard_Real theCellU, const Standard_Real theCellV,
+                        const Standard_Real theSegW, const Standard_Real theU1, const Standard_Real theV1,
+                        const Standard_Real theU2, const Standard_Real theV2, const Standard_Real theW0,
+                        const Standard_Real theW1)
+{
+  ParamBox aBox;
+  switch (theStart.Kind)
+  {
+    case Intf_Face: {
+      Standard_Integer i1, i2, i3;
+      thePly.Triangle(theStart.I1, i1, i2, i3);
+      aBox.Add(thePly, i1);
+      aBox.Add(thePly, i2);
+      aBox.Add(thePly, i3);
+      break;
+    }
+    case Intf_Edge:
+      aBox.Add(thePly, theStart.I1);
+      aBox.Add(thePly, theStart.I2);
+      break;
+    case Intf_Vertex:
+      aBox.Add(thePly, theStart.I1);
+      break;
+    default:
       aBox.ULo = aBox.UHi = aBox.VLo = aBox.VHi = 0.0;
       break;
   }
-  theStart.ULo = aBox.ULo;
-  theStart.UHi = aBox.UHi;
-  theStart.VLo = aBox.VLo;
-  theStart.VHi = aBox.VHi;
-  Standard_Integer anIndex;
-  theSP.InfoFirst(aKind, anIndex, aParam);
-  theW = thePol.ApproxParamOnCurve(anIndex, aParam);
-  theSegments.Get(anIndex, theStart.WLo, theStart.WHi);
+  StartRegion aR{aBox.ULo, aBox.UHi, aBox.VLo, aBox.VHi, 0.0, 0.0};
+  theSegments.Get(theStart.Segment, aR.WLo, aR.WHi);
+  widenRegion(aR.ULo, aR.UHi, theCellU, theU1, theU2);
+  widenRegion(aR.VLo, aR.VHi, theCellV, theV1, theV2);
+  widenRegion(aR.WLo, aR.WHi, theSegW, theW0, theW1);
+  return aR;
 }
 
 // The polygons of a curve on the sample parameters of each of its C2
@@ -1765,13 +1805,13 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   // leads nowhere: it is left out.
   auto add = [&](const Intf_SectionPoint& theSP) {
     StartPoint aS;
-    sectionPointToParameters(theSP, Polyhedron, Polygon, aSegments, aS);
+    sectionPointToParameters(theSP, Polyhedron, Polygon, aS);
     if (!std::isfinite(aS.U) || !std::isfinite(aS.V) || !std::isfinite(aS.W))
       return;
-    widenRegion(aS.ULo, aS.UHi, aCellU, U1, U2);
-    widenRegion(aS.VLo, aS.VHi, aCellV, V1, V2);
-    widenRegion(aS.WLo, aS.WHi, aSegW, aW0, aW1);
     aStarts.push_back(aS);
+  };
+  const auto regionOf = [&](const StartPoint& theS) {
+    return startRegion(theS, Polyhedron, aSegments, aCellU, aCellV, aSegW, U1, V1, U2, V2, aW0, aW1);
   };
   for (Standard_Integer i = 1; i <= aNbSP; i++)
     add(Interference.PntValue(i));
@@ -1837,9 +1877,15 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
       // Near one outright; within the reach only, where the step from the
       // start heads for it.
       const Match aMatch = reachOfFoundRoots(aRoots, Curve, aSurfacePoints, THE_NEAR_REACH * aReach, aReach, u, v, w);
-      if (aMatch == Match::Near
-          || (aMatch == Match::Far && stepsToFoundRoot(aRoots, Curve, Surface, aStartD1, aReach, aStart))
-          || !refine(u, v, w, aStart.ULo, aStart.UHi, aStart.VLo, aStart.VHi, aStart.WLo, aStart.WHi))
+      Standard_Boolean isPassed =
+          aMatch == Match::Near
+          || (aMatch == Match::Far && stepsToFoundRoot(aRoots, Curve, Surface, aStartD1, aReach, aStart));
+      if (!isPassed)
+      {
+        const StartRegion aR = regionOf(aStart);
+        isPassed             = !refine(u, v, w, aR.ULo, aR.UHi, aR.VLo, aR.VHi, aR.WLo, aR.WHi);
+      }
+      if (isPassed)
       {
         aPassed.push_back(&aStart);
         if (isLeadingNowhere)
@@ -1892,15 +1938,16 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
         continue;
       if (!aShortSolver)
         aShortSolver.emplace(anExact.Function(), THE_NB_SHORT_ITERATIONS);
-      const Standard_Real aWa = std::max(aBest->WLo, aWLo), aWb = std::min(aBest->WHi, aWHi);
-      anExact.Perform(aBest->U, aBest->V, aBest->W, *aShortSolver, aBest->ULo, aBest->UHi, aBest->VLo, aBest->VHi,
-                      aWa, aWb, Standard_False);
+      const StartRegion   aR  = regionOf(*aBest);
+      const Standard_Real aWa = std::max(aR.WLo, aWLo), aWb = std::min(aR.WHi, aWHi);
+      anExact.Perform(aBest->U, aBest->V, aBest->W, *aShortSolver, aR.ULo, aR.UHi, aR.VLo, aR.VHi, aWa, aWb,
+                      Standard_False);
       if (anExact.IsDone() && !anExact.IsEmpty())
       {
         // Kept through the usual refinement from the root found.
         Standard_Real aSu, aSv;
         anExact.ParameterOnSurface(aSu, aSv);
-        refine(aSu, aSv, anExact.ParameterOnCurve(), aBest->ULo, aBest->UHi, aBest->VLo, aBest->VHi, aWa, aWb);
+        refine(aSu, aSv, anExact.ParameterOnCurve(), aR.ULo, aR.UHi, aR.VLo, aR.VHi, aWa, aWb);
       }
     }
     if (aFound.size() > aNb)
@@ -1919,6 +1966,13 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
                          return refine(u, v, w, aULo, aUHi, aVLo, aVHi, theWLo, theWHi, Standard_False);
                        });
   };
+  // Refines from a start passed, its region's W cut to [theWLo, theWHi].
+  const auto refineWithin = [&](const StartPoint& theS, const Standard_Real theWLo, const Standard_Real theWHi,
+                                const Standard_Boolean theIsLocal) {
+    const StartRegion aR = regionOf(theS);
+    return refine(theS.U, theS.V, theS.W, aR.ULo, aR.UHi, aR.VLo, aR.VHi, std::max(aR.WLo, theWLo),
+                  std::min(aR.WHi, theWHi), theIsLocal);
+  };
   // Before the first crossing and after the last, a start passed where the
   // curve stands on the side of the surface it is to reach through that
   // crossing (or has left through it) is refined again clear of it, until
@@ -1936,8 +1990,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
                 * theR.Sense * theSide
             > 0.0)
         {
-          if (refine(aStart->U, aStart->V, aStart->W, aStart->ULo, aStart->UHi, aStart->VLo, aStart->VHi,
-                     std::max(aStart->WLo, theWLo), std::min(aStart->WHi, theWHi)))
+          if (refineWithin(*aStart, theWLo, theWHi, Standard_True))
             return;
         }
         else if (anOutmost == nullptr || std::abs(aStart->W - theR.W) > std::abs(anOutmost->W - theR.W))
@@ -1959,9 +2012,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
       // between the crossing and the end, over the box of the crossing and
       // the point reached under the end.
       if (anOutmost == nullptr
-          || !refine(anOutmost->U, anOutmost->V, anOutmost->W, anOutmost->ULo, anOutmost->UHi, anOutmost->VLo,
-                     anOutmost->VHi, std::max(anOutmost->WLo, theWLo), std::min(anOutmost->WHi, theWHi),
-                     Standard_False))
+          || !refineWithin(*anOutmost, theWLo, theWHi, Standard_False))
         searchStretch(theR.U, theR.V, aFootU, aFootV, aWNear, aWEnd);
       return;
     }
@@ -2015,8 +2066,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
                      if (!isPiece)
                        for (const StartPoint* aStart : aPassed)
                          if (aStart->W > aWLo && aStart->W < aWHi
-                             && refine(aStart->U, aStart->V, aStart->W, aStart->ULo, aStart->UHi, aStart->VLo,
-                                       aStart->VHi, std::max(aStart->WLo, aWLo), std::min(aStart->WHi, aWHi)))
+                             && refineWithin(*aStart, aWLo, aWHi, Standard_True))
                          {
                            isFound = Standard_True;
                            break;
