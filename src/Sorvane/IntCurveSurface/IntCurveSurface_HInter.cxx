@@ -851,6 +851,7 @@ public:
                                        [](const Standard_Real theW, const FoundRoot& theR) { return theW < theR.W; });
     myRoots.insert(anAt, theRoot);
     myMaxWPerLin = std::max(myMaxWPerLin, theRoot.WPerLin);
+    myHasNaN     = myHasNaN || std::isnan(theRoot.W);
   }
 
   // The range of the roots whose W lies within theReach times the largest
@@ -862,14 +863,35 @@ public:
     const auto          isAbove = [](const Standard_Real theX, const FoundRoot& theR) { return theX < theR.W; };
     const FoundRoot*    aBeg    = myRoots.data();
     const FoundRoot*    anEnd   = aBeg + myRoots.size();
-    const FoundRoot*    aLo     = std::lower_bound(aBeg, anEnd, theW - aWin, isBelow);
-    const FoundRoot*    aHi     = std::upper_bound(aLo, anEnd, theW + aWin, isAbove);
+    const Standard_Real aWLo = theW - aWin, aWHi = theW + aWin;
+    if (myHasNaN)
+    {
+      const FoundRoot* aLo = std::lower_bound(aBeg, anEnd, aWLo, isBelow);
+      return {aLo, std::upper_bound(aLo, anEnd, aWHi, isAbove)};
+    }
+    // The starts come in increasing W, their Newton steps close by: the
+    // bounds are walked to from those of the last call, which ends at the
+    // same bounds as the binary searches (the roots' W, all numbers, are
+    // in order).
+    const FoundRoot* aLo = aBeg + std::min(myHint, myRoots.size());
+    while (aLo != aBeg && !isBelow(aLo[-1], aWLo))
+      --aLo;
+    while (aLo != anEnd && isBelow(*aLo, aWLo))
+      ++aLo;
+    const FoundRoot* aHi = aLo;
+    while (aHi != anEnd && !isAbove(aWHi, *aHi))
+      ++aHi;
+    myHint = size_t(aLo - aBeg);
     return {aLo, aHi};
   }
 
 private:
   Standard_Vector<FoundRoot> myRoots;
   Standard_Real              myMaxWPerLin = 0.0;
+  // Whether a root's W is not a number (the walk needs them in order), and
+  // where the last range began.
+  Standard_Boolean myHasNaN = Standard_False;
+  mutable size_t   myHint   = 0;
 };
 
 // How the residual S(U, V) - C(W) at (U, V, W), which theResidual()
