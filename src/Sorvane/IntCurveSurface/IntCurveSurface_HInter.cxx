@@ -1483,9 +1483,7 @@ protected:
       if (std::find(aToDo, aToDo + aNbU, 1) == aToDo + aNbU)
         continue;
       myGrid.Row(aBV, j, aBU, aRow);
-      for (size_t i = 0; i < aNbU; ++i)
-        if (aToDo[i])
-          thePnts[j * aNbU + i] = myGrid.Value(aRow, aBU, i);
+      myGrid.Values(aRow, aBU, aToDo, &thePnts[j * aNbU]);
     }
     return Standard_True;
   }

@@ -196,6 +196,47 @@ void IntCurveSurface_SurfaceGrid::Row(const Bases& theV, const size_t theJ, cons
   }
 }
 
+void IntCurveSurface_SurfaceGrid::Values(const std::vector<Standard_Real>& theRow, const Bases& theU,
+                                         const char* theToDo, gp_Pnt* thePnts) const
+{
+  const size_t aNb = theU.First.size();
+#if defined(__SSE2__)
+  if (!myIsRational && theU.Order == 4)
+  {
+    // The cubic sums of sum3 with x and y in one register, z and the row
+    // pole's weight (dropped) in another: the same operations in the same
+    // order, lane by lane.
+    const Standard_Real* aN0 = theU.N.data();
+    const int*           aFirst = theU.First.data();
+    const __m128d        aZero  = _mm_setzero_pd();
+    for (size_t i = 0; i < aNb; ++i)
+    {
+      if (!theToDo[i])
+        continue;
+      const Standard_Real* aN  = aN0 + 4 * i;
+      const Standard_Real* aR  = theRow.data() + 4 * size_t(aFirst[i]);
+      const __m128d        aN1 = _mm_set1_pd(aN[0]), aN2 = _mm_set1_pd(aN[1]), aN3 = _mm_set1_pd(aN[2]),
+                    aN4 = _mm_set1_pd(aN[3]);
+      __m128d aXY = _mm_add_pd(aZero, _mm_mul_pd(aN1, _mm_loadu_pd(aR)));
+      __m128d aZW = _mm_add_pd(aZero, _mm_mul_pd(aN1, _mm_loadu_pd(aR + 2)));
+      aXY         = _mm_add_pd(aXY, _mm_mul_pd(aN2, _mm_loadu_pd(aR + 4)));
+      aZW         = _mm_add_pd(aZW, _mm_mul_pd(aN2, _mm_loadu_pd(aR + 6)));
+      aXY         = _mm_add_pd(aXY, _mm_mul_pd(aN3, _mm_loadu_pd(aR + 8)));
+      aZW         = _mm_add_pd(aZW, _mm_mul_pd(aN3, _mm_loadu_pd(aR + 10)));
+      aXY         = _mm_add_pd(aXY, _mm_mul_pd(aN4, _mm_loadu_pd(aR + 12)));
+      aZW         = _mm_add_pd(aZW, _mm_mul_pd(aN4, _mm_loadu_pd(aR + 14)));
+      Standard_Real aXYs[2];
+      _mm_storeu_pd(aXYs, aXY);
+      thePnts[i].SetCoord(aXYs[0], aXYs[1], _mm_cvtsd_f64(aZW));
+    }
+    return;
+  }
+#endif
+  for (size_t i = 0; i < aNb; ++i)
+    if (theToDo[i])
+      thePnts[i] = Value(theRow, theU, i);
+}
+
 void IntCurveSurface_SurfaceGrid::Column(const Bases& theU, const size_t theI, const Bases& theV,
                                          std::vector<Standard_Real>& theColumn) const
 {

@@ -76,6 +76,11 @@ public:
     return combine(&theU.N[theI * size_t(theU.Order)], theU.Order, &theRow[4 * size_t(theU.First[theI])]);
   }
 
+  // Value(theRow, theU, i) into thePnts[i] for each parameter i of theU
+  // whose theToDo[i] is not 0, to the bit.
+  Standard_EXPORT void Values(const std::vector<Standard_Real>& theRow, const Bases& theU, const char* theToDo,
+                              gp_Pnt* thePnts) const;
+
 private:
   struct Direction
   {

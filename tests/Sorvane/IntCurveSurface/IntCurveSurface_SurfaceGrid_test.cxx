@@ -369,3 +369,69 @@ TEST(IntCurveSurface_SurfaceGridTest, SamplingThroughTheGridHook)
     }
   }
 }
+
+// The points of a row for the parameters asked are the row's Value, to the
+// bit, and those of the surface itself within rounding; the others are
+// left as they are.  Bicubic surfaces without weights take a road of their
+// own: bicubic rational ones and other degrees are the checks of the
+// common one.
+TEST(IntCurveSurface_SurfaceGridTest, ValuesOfARowAreItsPoints)
+{
+  struct Case
+  {
+    int  degU, degV;
+    bool isRational;
+  };
+  for (const Case& aCase : {Case{3, 3, false}, Case{3, 3, true}, Case{2, 3, false}, Case{3, 2, false}})
+  {
+    SCOPED_TRACE(testing::Message() << "degrees " << aCase.degU << " x " << aCase.degV
+                                    << (aCase.isRational ? ", rational" : ""));
+    const Knots          aKU(aCase.degU, 6, false), aKV(aCase.degV, 4, true);
+    const int            aNU = aKU.NbPoles(aCase.degU), aNV = aKV.NbPoles(aCase.degV);
+    TColgp_Array2OfPnt   aP(1, aNU, 1, aNV);
+    TColStd_Array2OfReal aW(1, aNU, 1, aNV);
+    for (int i = 1; i <= aNU; ++i)
+      for (int j = 1; j <= aNV; ++j)
+      {
+        aP(i, j) = gp_Pnt(i + 0.1 * j, j - 0.2 * i, std::sin(1.3 * i) * std::cos(0.9 * j));
+        aW(i, j) = 1.0 + 0.25 * std::sin(0.7 * i + 0.3 * j);
+      }
+    const Handle(Geom_BSplineSurface) aBS =
+        aCase.isRational ? new Geom_BSplineSurface(aP, aW, aKU.Array(), aKV.Array(), aKU.Mults(), aKV.Mults(),
+                                                   aCase.degU, aCase.degV)
+                         : new Geom_BSplineSurface(aP, aKU.Array(), aKV.Array(), aKU.Mults(), aKV.Mults(),
+                                                   aCase.degU, aCase.degV);
+    const IntCurveSurface_SurfaceGrid aGrid(new GeomAdaptor_HSurface(aBS));
+    ASSERT_TRUE(aGrid.IsDone());
+    // The ends, inner knots and parameters between.
+    std::vector<double> aU = {0.0, 1.0 / 7.0, 0.2, 3.0 / 7.0, 0.5, 0.61, 6.0 / 7.0, 0.99, 1.0};
+    const double        aV[] = {0.0, 0.04, 0.3, 0.75, 1.0};
+    IntCurveSurface_SurfaceGrid::Bases aBU, aBV;
+    aGrid.Compute(Standard_True, aU.data(), aU.size(), aBU);
+    aGrid.Compute(Standard_False, aV, 5, aBV);
+    std::vector<char> aToDo(aU.size());
+    for (size_t i = 0; i < aU.size(); ++i)
+      aToDo[i] = char(i % 3 != 1);
+    std::vector<Standard_Real> aRow;
+    for (size_t j = 0; j < 5; ++j)
+    {
+      aGrid.Row(aBV, j, aBU, aRow);
+      const gp_Pnt        aMark(-7.0, -7.0, -7.0);
+      std::vector<gp_Pnt> aPnts(aU.size(), aMark);
+      aGrid.Values(aRow, aBU, aToDo.data(), aPnts.data());
+      for (size_t i = 0; i < aU.size(); ++i)
+      {
+        if (!aToDo[i])
+        {
+          EXPECT_TRUE(aPnts[i].IsEqual(aMark, 0.0));
+          continue;
+        }
+        const gp_Pnt aRef = aGrid.Value(aRow, aBU, i);
+        EXPECT_EQ(aPnts[i].X(), aRef.X());
+        EXPECT_EQ(aPnts[i].Y(), aRef.Y());
+        EXPECT_EQ(aPnts[i].Z(), aRef.Z());
+        EXPECT_LE(aPnts[i].Distance(aBS->Value(aU[i], aV[j])), 1e-13);
+      }
+    }
+  }
+}
