@@ -1198,76 +1198,93 @@ void checkStretches(const Standard_Vector<Cross>& theFirst, const size_t theBudg
   }
 }
 
+// A start's key in one of the sorts and its number among the starts.
+struct KeyedStart
+{
+  Standard_Real Key;
+  unsigned      Index;
+};
+
+// [theBeg, theEnd) in increasing key, stably: equal keys keep their order.
+// The section points come segment by segment, their W nearly in order: an
+// insertion sort moves each start past the few before it that are larger;
+// beyond a budget of moves that grows with the run, a merge sort takes the
+// run as it stands.  The insertion sort never moves a start past one of
+// the same key, so equal keys are still in their first order there and the
+// merge sort ends at the same order.
+void sortKeyed(KeyedStart* const theBeg, KeyedStart* const theEnd)
+{
+  if (theEnd - theBeg < 2)
+    return;
+  size_t aBudget = 32 * size_t(theEnd - theBeg);
+  for (KeyedStart* i = theBeg + 1; i != theEnd; ++i)
+  {
+    const KeyedStart aCur = *i;
+    KeyedStart*      j    = i;
+    for (; j != theBeg && aCur.Key < j[-1].Key && aBudget > 0; --j, --aBudget)
+      *j = j[-1];
+    *j = aCur;
+    if (aBudget == 0)
+    {
+      std::stable_sort(theBeg, theEnd,
+                       [](const KeyedStart& theA, const KeyedStart& theB) { return theA.Key < theB.Key; });
+      return;
+    }
+  }
+}
+
 // The start points in increasing W, then U, then V.  Runs of W each within
 // theEps of the first of the run take its W, and are ordered by U; runs of
 // U within one W likewise take the first U and are ordered by V.  Each
 // sort is stable: equal keys keep the order of the section points.  The
-// sorts move indices, the start points being moved once at the end.
+// sorts move keys and numbers, the start points being moved once at the
+// end.
 void sortStartPoints(Standard_Vector<StartPoint>& theStarts, const Standard_Real theEps)
 {
-  const size_t              aNb = theStarts.size();
-  Standard_Vector<unsigned> anOrder(aNb);
+  const size_t                aNb = theStarts.size();
+  Standard_Vector<KeyedStart> aByW(aNb);
   for (size_t i = 0; i < aNb; ++i)
-    anOrder[i] = unsigned(i);
-  Standard_Vector<unsigned> aSaved;
-  const auto key = [&](const size_t thePos, Standard_Real StartPoint::*theKey) -> Standard_Real& {
-    return theStarts[anOrder[thePos]].*theKey;
-  };
-  // The section points come segment by segment, their W nearly in order:
-  // an insertion sort moves each start past the few before it that are
-  // larger; beyond a budget of moves that grows with the run, the run goes
-  // back to its order and through a merge sort (the same result, both being
-  // stable).
-  const auto sortRun = [&](const size_t theFirst, const size_t theEnd, Standard_Real StartPoint::*theKey) {
-    if (theEnd - theFirst < 2)
-      return;
-    aSaved.assign(anOrder.begin() + std::ptrdiff_t(theFirst), anOrder.begin() + std::ptrdiff_t(theEnd));
-    const auto isLess = [&](const unsigned a, const unsigned b) { return theStarts[a].*theKey < theStarts[b].*theKey; };
-    const auto aBeg   = anOrder.begin() + std::ptrdiff_t(theFirst);
-    const auto anEnd  = anOrder.begin() + std::ptrdiff_t(theEnd);
-    size_t     aBudget = 32 * (theEnd - theFirst);
-    for (auto i = aBeg + 1; i != anEnd; ++i)
-    {
-      const unsigned aCur = *i;
-      auto           j    = i;
-      for (; j != aBeg && isLess(aCur, *(j - 1)) && aBudget > 0; --j, --aBudget)
-        *j = *(j - 1);
-      *j = aCur;
-      if (aBudget == 0)
-      {
-        // Too far from order: the run as it came, through the merge sort.
-        std::copy(aSaved.begin(), aSaved.end(), aBeg);
-        std::stable_sort(aBeg, anEnd, isLess);
-        return;
-      }
-    }
-  };
-  // The first index past the run from theFirst whose key is within theEps
-  // of the first one's, each key of the run set to it.
-  const auto run = [&](const size_t theFirst, const size_t theEnd, Standard_Real StartPoint::*theKey) {
-    size_t aLast = theFirst + 1;
-    for (; aLast < theEnd && key(aLast, theKey) - key(theFirst, theKey) < theEps; ++aLast)
-      key(aLast, theKey) = key(theFirst, theKey);
-    return aLast;
-  };
-  sortRun(0, aNb, &StartPoint::W);
-  // Most runs hold one start: nothing to sort (nor a buffer to take).
+    aByW[i] = {theStarts[i].W, unsigned(i)};
+  sortKeyed(aByW.data(), aByW.data() + aNb);
+  // Most runs of W hold one start: nothing more to sort.
+  Standard_Vector<KeyedStart> aRun;
   for (size_t i = 0; i < aNb;)
   {
-    const size_t anEndW = run(i, aNb, &StartPoint::W);
-    sortRun(i, anEndW, &StartPoint::U);
-    for (size_t j = i; j < anEndW;)
+    const Standard_Real aW     = aByW[i].Key;
+    size_t              anEndW = i + 1;
+    for (; anEndW < aNb && aByW[anEndW].Key - aW < theEps; ++anEndW)
+      theStarts[aByW[anEndW].Index].W = aW;
+    if (anEndW - i > 1)
     {
-      const size_t anEndU = run(j, anEndW, &StartPoint::U);
-      sortRun(j, anEndU, &StartPoint::V);
-      j = anEndU;
+      aRun.clear();
+      for (size_t k = i; k < anEndW; ++k)
+        aRun.push_back({theStarts[aByW[k].Index].U, aByW[k].Index});
+      KeyedStart* const aBeg = aRun.data();
+      const size_t      aLen = aRun.size();
+      sortKeyed(aBeg, aBeg + aLen);
+      for (size_t j = 0; j < aLen;)
+      {
+        const Standard_Real aU     = aBeg[j].Key;
+        size_t              anEndU = j + 1;
+        for (; anEndU < aLen && aBeg[anEndU].Key - aU < theEps; ++anEndU)
+          theStarts[aBeg[anEndU].Index].U = aU;
+        if (anEndU - j > 1)
+        {
+          for (size_t k = j; k < anEndU; ++k)
+            aBeg[k].Key = theStarts[aBeg[k].Index].V;
+          sortKeyed(aBeg + j, aBeg + anEndU);
+        }
+        j = anEndU;
+      }
+      for (size_t k = 0; k < aLen; ++k)
+        aByW[i + k].Index = aBeg[k].Index;
     }
     i = anEndW;
   }
   Standard_Vector<StartPoint> aSorted;
   aSorted.reserve(aNb);
-  for (const unsigned k : anOrder)
-    aSorted.push_back(theStarts[k]);
+  for (const KeyedStart& aK : aByW)
+    aSorted.push_back(theStarts[aK.Index]);
   theStarts.swap(aSorted);
 }
 
