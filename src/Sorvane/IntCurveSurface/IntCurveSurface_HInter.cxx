@@ -762,21 +762,24 @@ struct SurfacePointSlot
 // once: the start points around one crossing share few pairs (grid points
 // and edges met from several segments).  Pairs are told apart by their
 // bits.  The table, in the slots given (their room kept by the caller),
-// grows with the pairs asked, which are far fewer than the start points
-// (most are passed by before their point is asked); it starts at the size
-// the slots' room holds.
+// grows with the pairs asked, which are fewer than the start points (most
+// are passed by before their point is asked); it starts at the size the
+// slots' room holds or, where that is more, at a power of two above half
+// the number of starts, which the pairs of most intersections leave at
+// most half full.
 class SurfacePoints
 {
 public:
-  SurfacePoints(const Handle(Adaptor3d_HSurface)& theS, Standard_Vector<SurfacePointSlot>& theSlots)
+  SurfacePoints(const Handle(Adaptor3d_HSurface)& theS, Standard_Vector<SurfacePointSlot>& theSlots,
+                const size_t theNbStarts)
       : mySurface(theS),
         mySlots(theSlots)
   {
     size_t aSize = THE_FIRST_SIZE;
-    while (2 * aSize <= mySlots.capacity())
+    while (2 * aSize <= std::max(mySlots.capacity(), theNbStarts))
       aSize *= 2;
     mySlots.assign(aSize, SurfacePointSlot());
-    myMask = aSize - 1;
+    setSize(aSize);
   }
 
   gp_XYZ Value(const Standard_Real theU, const Standard_Real theV)
@@ -786,13 +789,25 @@ public:
     for (; mySlots[i].IsUsed; i = (i + 1) & myMask)
       if (mySlots[i].U == aU && mySlots[i].V == aV)
         return mySlots[i].P;
+    return add(i, theU, theV);
+  }
+
+private:
+  static constexpr size_t THE_FIRST_SIZE = 64;
+
+  // The point of a pair not in the table, evaluated into free slot theI
+  // (another one when the table grows first); out of line, the look-up
+  // being most calls.
+  __attribute__((noinline)) gp_XYZ add(size_t theI, const Standard_Real theU, const Standard_Real theV)
+  {
+    const uint64_t aU = bitsOf(theU), aV = bitsOf(theV);
     // Kept at most half full.
     if (2 * (myNbUsed + 1) > mySlots.size())
     {
       grow();
-      i = freeSlot(aU, aV);
+      theI = freeSlot(aU, aV);
     }
-    SurfacePointSlot& aSlot = mySlots[i];
+    SurfacePointSlot& aSlot = mySlots[theI];
     aSlot.IsUsed            = Standard_True;
     aSlot.U                 = aU;
     aSlot.V                 = aV;
@@ -801,14 +816,12 @@ public:
     return aSlot.P;
   }
 
-private:
-  static constexpr size_t THE_FIRST_SIZE = 64;
-
+  // The top bits of the products, which every bit of both parameters
+  // reaches (the low ones only see the low bits, all zero in many
+  // parameters).
   size_t slotOf(const uint64_t theU, const uint64_t theV) const noexcept
   {
-    uint64_t aHash = theU * 0x9E3779B97F4A7C15ull ^ (theV + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-    aHash ^= aHash >> 29;
-    return size_t(aHash) & myMask;
+    return size_t(((theU * 0x9E3779B97F4A7C15ull) ^ theV) * 0xC2B2AE3D27D4EB4Full >> myShift);
   }
 
   size_t freeSlot(const uint64_t theU, const uint64_t theV) const noexcept
@@ -827,15 +840,25 @@ private:
       if (aSlot.IsUsed)
         anOld.push_back(aSlot);
     mySlots.assign(2 * mySlots.size(), SurfacePointSlot());
-    myMask = mySlots.size() - 1;
+    setSize(mySlots.size());
     for (const SurfacePointSlot& aSlot : anOld)
       mySlots[freeSlot(aSlot.U, aSlot.V)] = aSlot;
+  }
+
+  // The mask and the shift of a table of theSize slots, a power of two.
+  void setSize(const size_t theSize) noexcept
+  {
+    myMask  = theSize - 1;
+    myShift = 64;
+    for (size_t aSize = theSize; aSize > 1; aSize /= 2)
+      --myShift;
   }
 
   const Handle(Adaptor3d_HSurface)&  mySurface;
   Standard_Vector<SurfacePointSlot>& mySlots;
   size_t                             myMask   = 0;
-  size_t                            myNbUsed = 0;
+  unsigned                           myShift  = 64;
+  size_t                             myNbUsed = 0;
 };
 
 // The plain crossings found, in increasing W, and the largest WPerLin of
@@ -1866,7 +1889,7 @@ void IntCurveSurface_HInter::performInterference(const Handle(Adaptor3d_HCurve)&
   // Every crossing gives start points from several segments and triangles:
   // those within the reach of a root already found are not refined again.
   FoundRoots             aRoots;
-  SurfacePoints          aSurfacePoints(Surface, aWork.Slots);
+  SurfacePoints          aSurfacePoints(Surface, aWork.Slots, aStarts.size());
   RecentSurfaceD1        aStartD1(Surface);
   const Standard_Real    aReach =
       4.0 * (Polygon.DeflectionOverEstimation() + Polyhedron.DeflectionOverEstimation()) + Precision::Confusion();
