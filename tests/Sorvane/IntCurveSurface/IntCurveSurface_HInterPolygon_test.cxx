@@ -728,3 +728,66 @@ TEST(IntCurveSurface_HInterPolygonTest, CloseCrossingsOfScatteredCubicsOnAPlane)
       EXPECT_NEAR(aW[i], aSigns[i], 1e-5);
   }
 }
+
+// Crossings through the grid points and edges of the polyhedron: every
+// triangle around such a point gives a start there, at the same W (or
+// within rounding of it) and the same (U, V) from different formulas; they
+// make one crossing each.  The plane z = 0 over [0, 1] x [0, 1], bilinear,
+// (U, V) = (x, y), normal (0, 0, 1).
+TEST(IntCurveSurface_HInterPolygonTest, CrossingsThroughGridPointsAndEdgesAreStoredOnce)
+{
+  TColgp_Array2OfPnt aP(1, 2, 1, 2);
+  for (int i = 0; i < 2; i++)
+    for (int j = 0; j < 2; j++)
+      aP(i + 1, j + 1) = gp_Pnt(i, j, 0.0);
+  TColStd_Array1OfReal    aK(1, 2);
+  TColStd_Array1OfInteger aM(1, 2);
+  aK(1) = 0.0, aK(2) = 1.0;
+  aM(1) = aM(2) = 2;
+  const Handle(Adaptor3d_HSurface) aS = hs(new Geom_BSplineSurface(aP, aK, aK, aM, aM, 1, 1));
+  // The grid of the polyhedron built here: steps of 1/4 both ways.
+  TColStd_Array1OfReal aPars(1, 5);
+  for (int i = 0; i <= 4; i++)
+    aPars(i + 1) = 0.25 * i;
+  const IntCurveSurface_ThePolyhedronOfHInter aPolyhedron(aS, aPars, aPars);
+  // x = t, y = 1/2, z = 8 (t - 1/4)(t - 1/2)(t - 3/4) = -3/4 + 11/2 t - 12 t^2
+  // + 8 t^3, in Bernstein form -3/4, 13/12, -13/12, 3/4: through the grid
+  // points (1/4, 1/2), (1/2, 1/2) and (3/4, 1/2), z' = 1, -1/2, 1 there.
+  const Handle(Adaptor3d_HCurve) aThroughPoints = hc(bezierCurve({gp_Pnt(0, 0.5, -0.75),
+      gp_Pnt(1.0 / 3.0, 0.5, 13.0 / 12.0), gp_Pnt(2.0 / 3.0, 0.5, -13.0 / 12.0), gp_Pnt(1, 0.5, 0.75)}));
+  const std::vector<Expected> aPointsThere = {{0.25, 0.25, 0.5, IntCurveSurface_Out},
+                                              {0.5, 0.5, 0.5, IntCurveSurface_In},
+                                              {0.75, 0.75, 0.5, IntCurveSurface_Out}};
+  // Straight and slanted, crossing z = 0 at t = 1/2 in (x0, y0): the middle
+  // of an edge along U, of an edge along V, and of a cell (on a diagonal or
+  // inside a triangle, as the cell is cut).
+  struct Case
+  {
+    double x0, y0;
+  };
+  const Case aCases[] = {{0.375, 0.5}, {0.5, 0.625}, {0.625, 0.375}, {0.5, 0.25}};
+  for (const bool isOwnPolyhedron : {false, true})
+  {
+    SCOPED_TRACE(isOwnPolyhedron ? "polyhedron of the intersector" : "polyhedron given");
+    const auto perform = [&](const Handle(Adaptor3d_HCurve)& theC, IntCurveSurface_HInter& theI) {
+      if (isOwnPolyhedron)
+        theI.Perform(theC, aS);
+      else
+        theI.Perform(theC, aS, aPolyhedron);
+    };
+    {
+      IntCurveSurface_HInter anInter;
+      perform(aThroughPoints, anInter);
+      expectPoints(anInter, aThroughPoints, aS, aPointsThere);
+    }
+    for (const Case& aCase : aCases)
+    {
+      SCOPED_TRACE(testing::Message() << "crossing at (" << aCase.x0 << ", " << aCase.y0 << ")");
+      const Handle(Adaptor3d_HCurve) aC = hc(bezierCurve(
+          {gp_Pnt(aCase.x0 - 0.1, aCase.y0 + 0.05, -1), gp_Pnt(aCase.x0 + 0.1, aCase.y0 - 0.05, 1)}));
+      IntCurveSurface_HInter anInter;
+      perform(aC, anInter);
+      expectPoints(anInter, aC, aS, {{0.5, aCase.x0, aCase.y0, IntCurveSurface_Out}});
+    }
+  }
+}
