@@ -359,7 +359,9 @@ private:
 // of the grid points of its cells widened by the largest gap of the boxes:
 // each triangle box is its points' box widened by its gap, so the bounds
 // hold the boxes of the block's (or tile's) cells, without reading them.
-// A tile's bounds are made when a box first meets its block.
+// A row of blocks (along V) holds its blocks' bounds: a box out of them
+// tests none of its blocks.  A tile's bounds are made when a box first
+// meets its block.
 class GridBlocks
 {
 public:
@@ -397,10 +399,21 @@ public:
     myBounds.assign(size_t(myBlkU * myBlkV), Bounds());
     myTiles.assign(size_t(myTileU * myTileV), Bounds());
     myIsTileMade.assign(myTiles.size(), 0);
+    myRows.assign(size_t(myBlkU), Bounds());
     for (Standard_Integer a = 0; a < myBlkU; ++a)
       for (Standard_Integer b = 0; b < myBlkV; ++b)
-        bound(a * mySide, std::min(myNbU, (a + 1) * mySide), b * mySide, std::min(myNbV, (b + 1) * mySide),
-              myBounds[size_t(a * myBlkV + b)]);
+      {
+        Bounds& aBlock = myBounds[size_t(a * myBlkV + b)];
+        bound(a * mySide, std::min(myNbU, (a + 1) * mySide), b * mySide, std::min(myNbV, (b + 1) * mySide), aBlock);
+        // The row's bounds hold its blocks' (a bound that is not a number
+        // opens the row on its axis): a box out of them is out of each.
+        Bounds& aRow = myRows[size_t(a)];
+        for (int c = 0; c < 3; ++c)
+        {
+          aRow.Lo[c] = std::isnan(aBlock.Lo[c]) ? -HUGE_VAL : std::min(aRow.Lo[c], aBlock.Lo[c]);
+          aRow.Hi[c] = std::isnan(aBlock.Hi[c]) ? HUGE_VAL : std::max(aRow.Hi[c], aBlock.Hi[c]);
+        }
+      }
   }
 
   // theF(k) for the numbers k, increasing, of the triangles whose boxes
@@ -421,6 +434,9 @@ public:
     theBox.Get(aLo[0], aLo[1], aLo[2], aHi[0], aHi[1], aHi[2]);
     const BoxTest aTest(theBox);
     for (Standard_Integer a = 0; a < myBlkU; ++a)
+    {
+      if (myRows[size_t(a)].IsOut(aLo, aHi))
+        continue;
       for (Standard_Integer b = 0; b < myBlkV; ++b)
       {
         if (myBounds[size_t(a * myBlkV + b)].IsOut(aLo, aHi))
@@ -449,6 +465,7 @@ public:
               }
           }
       }
+    }
     // In increasing order: the marks, from 0, are the numbers less one.
     myMarks.Visit([&](const size_t theK) { theF(Standard_Integer(theK) + 1); });
   }
@@ -482,13 +499,42 @@ private:
   };
 
   // The bounds of the points of cells [theI1, theI2) x [theJ1, theJ2)
-  // widened by the gap.
+  // widened by the gap.  The points are folded in as Bounds::Add does, in
+  // the same order, the running bounds kept in registers; with SSE2, x and
+  // y side by side: _mm_min_pd (p, lo) is p < lo ? p : lo and
+  // _mm_max_pd (p, hi) is p > hi ? p : hi lane by lane, std::min (lo, p)
+  // and std::max (hi, p) to the bit (NaN and signed zeros included).
   void bound(const Standard_Integer theI1, const Standard_Integer theI2, const Standard_Integer theJ1,
              const Standard_Integer theJ2, Bounds& theBounds) const
   {
+#if defined(__SSE2__)
+    __m128d       aLoXY = _mm_set_pd(theBounds.Lo[1], theBounds.Lo[0]);
+    __m128d       aHiXY = _mm_set_pd(theBounds.Hi[1], theBounds.Hi[0]);
+    Standard_Real aLoZ = theBounds.Lo[2], aHiZ = theBounds.Hi[2];
+    for (Standard_Integer i = theI1; i <= theI2; ++i)
+    {
+      const Standard_Integer aRow = i * (myNbV + 1) + 1;
+      for (Standard_Integer j = theJ1; j <= theJ2; ++j)
+      {
+        const gp_XYZ& aP   = myPolyh.Point(aRow + j).XYZ();
+        const __m128d aPXY = _mm_set_pd(aP.Y(), aP.X());
+        aLoXY              = _mm_min_pd(aPXY, aLoXY);
+        aHiXY              = _mm_max_pd(aPXY, aHiXY);
+        aLoZ               = std::min(aLoZ, aP.Z());
+        aHiZ               = std::max(aHiZ, aP.Z());
+      }
+    }
+    _mm_storel_pd(&theBounds.Lo[0], aLoXY);
+    _mm_storeh_pd(&theBounds.Lo[1], aLoXY);
+    _mm_storel_pd(&theBounds.Hi[0], aHiXY);
+    _mm_storeh_pd(&theBounds.Hi[1], aHiXY);
+    theBounds.Lo[2] = aLoZ;
+    theBounds.Hi[2] = aHiZ;
+#else
     for (Standard_Integer i = theI1; i <= theI2; ++i)
       for (Standard_Integer j = theJ1; j <= theJ2; ++j)
         theBounds.Add(myPolyh.Point(i * (myNbV + 1) + j + 1).XYZ());
+#endif
     for (int c = 0; c < 3; ++c)
     {
       theBounds.Lo[c] -= myGap;
@@ -516,6 +562,8 @@ private:
   Standard_Integer    myNbU = 0, myNbV = 0, mySide = 1, myBlkU = 0, myBlkV = 0, myTileU = 0, myTileV = 0;
   Standard_Real       myGap = 0.0;
   Standard_Vector<Bounds>         myBounds;
+  // The bounds of each row of blocks (blocks a NbBlkV to a NbBlkV + NbBlkV - 1).
+  Standard_Vector<Bounds>         myRows;
   mutable Standard_Vector<Bounds> myTiles;
   mutable Standard_Vector<char>   myIsTileMade;
   mutable BitSet                  myMarks;

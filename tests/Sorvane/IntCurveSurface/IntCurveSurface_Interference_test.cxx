@@ -235,3 +235,37 @@ TEST(IntCurveSurface_TheInterferenceOfHInterTest, LinePassingABorderEdge)
     EXPECT_NEAR(anInfo.myParam1, 0.5, 1e-12);
   }
 }
+
+// On grids of several blocks and tiles of cells (11 x 7 and 6 x 13 cells of
+// side 1 on z = 0, the last blocks and tiles not whole), a vertical polygon
+// through any cell crosses the triangle holding its foot and no other: two
+// points (one on each diagonal through the band), on triangle
+// 2 (s NV + j) + 1, the lower-right half of cell (s, j), when x - s > y - j,
+// else on the next one.
+TEST(IntCurveSurface_TheInterferenceOfHInterTest, PolygonsThroughEveryCellOfALargerGrid)
+{
+  const int aGrids[2][2] = {{11, 7}, {6, 13}};
+  for (const auto& aGrid : aGrids)
+  {
+    const int                                   NU = aGrid[0], NV = aGrid[1];
+    const IntCurveSurface_ThePolyhedronOfHInter aPolyh(plane(), NU, NV, 0.0, 0.0, NU, NV);
+    for (int s = 0; s < NU; ++s)
+      for (int j = 0; j < NV; ++j)
+        for (int aHalf = 0; aHalf < 2; ++aHalf)
+        {
+          SCOPED_TRACE(testing::Message() << NU << " x " << NV << " cell " << s << ", " << j << " half " << aHalf);
+          const double x = s + (aHalf == 0 ? 0.7 : 0.2), y = j + (aHalf == 0 ? 0.2 : 0.7);
+          const IntCurveSurface_TheInterferenceOfHInter anI(
+              IntCurveSurface_ThePolygonOfHInter(vertical(x, y, 2.2), 5), aPolyh);
+          ASSERT_EQ(anI.NbSectionPoints(), 2);
+          for (int i = 1; i <= 2; ++i)
+          {
+            const Info anInfo = infoOf(anI.PntValue(i));
+            EXPECT_EQ(anInfo.myIndex1, 2);
+            EXPECT_EQ(anInfo.myType2, Intf_Face);
+            EXPECT_EQ(anInfo.myIndex21, 2 * (s * NV + j) + 1 + aHalf);
+            EXPECT_NEAR(anI.PntValue(i).Pnt().Distance(gp_Pnt(x, y, 0)), 0.0, 1e-12);
+          }
+        }
+  }
+}
