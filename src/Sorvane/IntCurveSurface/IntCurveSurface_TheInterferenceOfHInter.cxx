@@ -2,7 +2,6 @@
 
 #include <Bnd_BoundSortBox.hxx>
 #include <Bnd_Box.hxx>
-#include <ElCLib.hxx>
 #include <Extrema_ExtElC.hxx>
 #include <Extrema_POnCurv.hxx>
 #include <Intf.hxx>
@@ -73,16 +72,20 @@ inline Standard_Boolean isInfinite(const Standard_Real theX)
   return std::fabs(theX) >= 0.5 * Precision::Infinite();
 }
 
-// The nearest points of two lines, theIsClear when the sine of their angle
-// is at least THE_CLEAR_SIN; false when they are parallel.  Lines clearly
-// apart in direction take the extremum's own arithmetic without building
-// it (the same points to the bit); the others go through it.
-Standard_Boolean nearestPoints(const gp_Lin& theL1, const gp_Lin& theL2, const Standard_Boolean theIsClear,
-                               gp_Pnt& theP1, gp_Pnt& theP2)
+// The nearest points of two lines through theLoc1 and theLoc2 along the
+// unit vectors theDir1 and theDir2 (a gp_Dir's coordinates), theIsClear
+// when the sine of their angle is at least THE_CLEAR_SIN; false when they
+// are parallel.  Lines clearly apart in direction take the extremum's own
+// arithmetic without building it (the same points to the bit); the others
+// go through it, on the lines theLine1() and theLine2() make.
+template <class MakeLine1, class MakeLine2>
+Standard_Boolean nearestPoints(const gp_XYZ& theLoc1, const gp_XYZ& theDir1, const gp_XYZ& theLoc2,
+                               const gp_XYZ& theDir2, const Standard_Boolean theIsClear, MakeLine1&& theLine1,
+                               MakeLine2&& theLine2, gp_Pnt& theP1, gp_Pnt& theP2)
 {
   if (!theIsClear)
   {
-    const Extrema_ExtElC anExt(theL1, theL2, 1e-8);
+    const Extrema_ExtElC anExt(theLine1(), theLine2(), 1e-8);
     if (!anExt.IsDone() || anExt.IsParallel() || anExt.NbExt() < 1)
       return Standard_False;
     Extrema_POnCurv aQ1, aQ2;
@@ -91,22 +94,21 @@ Standard_Boolean nearestPoints(const gp_Lin& theL1, const gp_Lin& theL2, const S
     theP2 = aQ2.Value();
     return Standard_True;
   }
-  const gp_Dir&       D1 = theL1.Direction();
-  const gp_Dir&       D2 = theL2.Direction();
-  const Standard_Real c  = D1.Dot(D2);
+  // As on the lines: a point at U is Location + Direction * U.
+  const Standard_Real c  = theDir1.Dot(theDir2);
   const Standard_Real s  = 1.0 - c * c;
-  const gp_XYZ        W  = theL2.Location().XYZ() - theL1.Location().XYZ();
-  Standard_Real       U2 = (W.Dot(D1.XYZ()) * D1.XYZ() - W).Dot(D2.XYZ());
+  const gp_XYZ        W  = theLoc2 - theLoc1;
+  Standard_Real       U2 = (W.Dot(theDir1) * theDir1 - W).Dot(theDir2);
   if (isInfinite(U2))
     return Standard_False;
   U2 /= s;
   if (isInfinite(U2))
     return Standard_False;
-  theP2                  = ElCLib::Value(U2, theL2);
-  const Standard_Real U1 = (theP2.XYZ() - theL1.Location().XYZ()).Dot(D1.XYZ());
+  theP2                  = gp_Pnt(theLoc2 + theDir2 * U2);
+  const Standard_Real U1 = (theP2.XYZ() - theLoc1).Dot(theDir1);
   if (isInfinite(U1))
     return Standard_False;
-  theP1 = ElCLib::Value(U1, theL1);
+  theP1 = gp_Pnt(theLoc1 + theDir1 * U1);
   return Standard_True;
 }
 
@@ -579,8 +581,10 @@ struct IntCurveSurface_TheInterferenceOfHInter::Segment
         ApartScale(THE_APART_SIN * THE_APART_SIN * (Length * Length)),
         ClearScale(THE_CLEAR_SIN * THE_CLEAR_SIN * (Length * Length))
   {
+    // The direction as gp_Dir makes it: each coordinate divided by the
+    // modulus.
     if (Length > gp::Resolution())
-      Line = gp_Lin(theBeg, gp_Dir(Vec));
+      Dir = Vec.Divided(Length);
   }
 
   gp_Pnt        Beg;
@@ -590,7 +594,8 @@ struct IntCurveSurface_TheInterferenceOfHInter::Segment
   // square of an edge, the bounds of the square of their cross product.
   Standard_Real ApartScale;
   Standard_Real ClearScale;
-  gp_Lin        Line;
+  // The unit vector along it, when it is not null.
+  gp_XYZ        Dir;
 };
 
 IntCurveSurface_TheInterferenceOfHInter::IntCurveSurface_TheInterferenceOfHInter()
@@ -1005,8 +1010,13 @@ void IntCurveSurface_TheInterferenceOfHInter::nearEdgeClose(const Segment& theSe
   // below it.
   const Standard_Boolean isClear = aCross2 >= theSeg.ClearScale * aLe2;
   const Standard_Real    aLe     = std::sqrt(aLe2);
-  gp_Pnt                 aQ1, aQ2;
-  if (!nearestPoints(theSeg.Line, gp_Lin(Pa, gp_Dir(anEdge)), isClear, aQ1, aQ2)
+  // The edge's direction as gp_Dir makes it: each coordinate divided by
+  // the modulus, which is aLe when the square is in the normal range.
+  const gp_XYZ aDir = aLe2 >= DBL_MIN && aLe2 <= DBL_MAX ? anEdge.Divided(aLe) : gp_Dir(anEdge).XYZ();
+  gp_Pnt       aQ1, aQ2;
+  if (!nearestPoints(
+          aBeg.XYZ(), theSeg.Dir, Pa.XYZ(), aDir, isClear, [&] { return gp_Lin(aBeg, gp_Dir(aSeg)); },
+          [&] { return gp_Lin(Pa, gp_Dir(anEdge)); }, aQ1, aQ2)
       || aQ1.SquareDistance(aQ2) > theTol * theTol)
     return;
   const Standard_Real aProj = aSeg.Dot(aQ1.XYZ() - aBeg.XYZ()) / L;

@@ -81,7 +81,7 @@ private:
   void edgeProximity(const gp_Pnt& theBeg, const gp_Pnt& theEnd, const Intf_PIType theType,
                      const Standard_Integer theTri, const Polyhedron& thePolyh);
   // A segment with its vector, its length and, when it is not null, its
-  // line: what each of its edges' tests reads.
+  // direction: what each of its edges' tests reads.
   struct Segment;
 
   // The segment passing within theTol of the edge from point na to nb: a

@@ -269,3 +269,47 @@ TEST(IntCurveSurface_TheInterferenceOfHInterTest, PolygonsThroughEveryCellOfALar
         }
   }
 }
+
+// A polygon passing at distance d above the inner diagonal from grid point
+// (1, 1) to (2, 2) (points 6 and 11, an edge of length sqrt 2), square to
+// it, its points at 0, 0.5, 0.8, 1.4 and 2 along it, the nearest at 1:
+// reported on that edge at its middle, the foot of the common
+// perpendicular, and on segment 3 at 1/3 of it, when d is within the edge
+// tolerance (twice the polyhedron's deflection, the polygon having none);
+// not beyond it.  The segment's direction (1/2, -1/2, 1/sqrt 2) and the edge's
+// (1, 1, 0)/sqrt 2 have the common perpendicular (1, -1, -sqrt 2)/2.
+TEST(IntCurveSurface_TheInterferenceOfHInterTest, SegmentPassingADiagonalEdge)
+{
+  const IntCurveSurface_ThePolyhedronOfHInter aPolyh(plane(), 3, 3, 0.0, 0.0, 3.0, 3.0);
+  const gp_Dir                                aDir(0.5, -0.5, std::sqrt(0.5));
+  const gp_Vec                                aPerp(0.5, -0.5, -std::sqrt(0.5));
+  for (const double aRatio : {0.3, 0.95, 1.05, 2.0})
+  {
+    SCOPED_TRACE(testing::Message() << "d = " << aRatio << " tolerance");
+    // The line's polygon has no deflection but rounding.
+    const double aTol     = 2 * aPolyh.DeflectionOverEstimation();
+    const gp_Pnt aNearest = gp_Pnt(1.5, 1.5, 0).Translated(-aRatio * aTol * aPerp);
+    TColStd_Array1OfReal aPars(1, 5);
+    const double         aP[] = {0.0, 0.5, 0.8, 1.4, 2.0};
+    for (int i = 1; i <= 5; ++i)
+      aPars(i) = aP[i - 1];
+    const IntCurveSurface_ThePolygonOfHInter aPolyg(
+        new GeomAdaptor_HCurve(new Geom_Line(aNearest.Translated(-gp_Vec(aDir)), aDir), 0.0, 2.0), aPars);
+    ASSERT_LT(aPolyg.DeflectionOverEstimation(), 1e-12);
+    const IntCurveSurface_TheInterferenceOfHInter anI(aPolyg, aPolyh);
+    int                                           aNbOnEdge = 0;
+    for (int i = 1; i <= anI.NbSectionPoints(); ++i)
+    {
+      const Info anInfo = infoOf(anI.PntValue(i));
+      if (anInfo.myType2 != Intf_Edge)
+        continue;
+      ++aNbOnEdge;
+      EXPECT_EQ(anInfo.myIndex21, 6);
+      EXPECT_EQ(anInfo.myIndex22, 11);
+      EXPECT_NEAR(anI.PntValue(i).Pnt().Distance(gp_Pnt(1.5, 1.5, 0)), 0.0, 1e-12);
+      EXPECT_EQ(anInfo.myIndex1, 3);
+      EXPECT_NEAR(anInfo.myParam1, (1.0 - 0.8) / (1.4 - 0.8), 1e-12);
+    }
+    EXPECT_EQ(aNbOnEdge, aRatio < 1.0 ? 1 : 0);
+  }
+}
