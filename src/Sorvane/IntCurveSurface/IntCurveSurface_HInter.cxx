@@ -798,7 +798,7 @@ private:
   // The point of a pair not in the table, evaluated into free slot theI
   // (another one when the table grows first); out of line, the look-up
   // being most calls.
-  __attribute__((noinline)) gp_XYZ add(size_t theI, const Standard_Real theU, const Standard_Real theV)
+  [[gnu::noinline]] gp_XYZ add(size_t theI, const Standard_Real theU, const Standard_Real theV)
   {
     const uint64_t aU = bitsOf(theU), aV = bitsOf(theV);
     // Kept at most half full.
