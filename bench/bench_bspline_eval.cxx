@@ -6,6 +6,9 @@
 // increasing v).  The argument is the number of poles (of a side, for a
 // surface); the counter "ns" is the time of one evaluation.
 //
+// The curves again on uneven knots (directly at random parameters, and
+// through the adaptor at random and sorted ones).
+//
 // Then, directly and at random parameters, forms that the translation of
 // exchanged files evaluates most: a rational surface cubic in u and
 // quadratic in v (D2), a quintic surface (D0), and the one-span quintic
@@ -32,6 +35,24 @@ const int THE_COUNT = 100000;
 Handle(Geom_BSplineCurve) curve(const int theN)
 {
   return BenchBSpline::WavyCubicCurve(theN);
+}
+
+// The same poles on uneven knots (steps from 0.2 to 1.8, as a fit or an
+// exchanged file gives them): the equal-span guess names the parameter's
+// span for few parameters.
+Handle(Geom_BSplineCurve) unevenCurve(const int theN)
+{
+  const Handle(Geom_BSplineCurve) aC = curve(theN);
+  TColStd_Array1OfReal            aK(1, aC->NbKnots());
+  aC->Knots(aK);
+  double aSum = 0.0;
+  for (int i = 2; i <= aK.Length(); ++i)
+    aK(i) = aSum += 1.0 + 0.8 * std::sin(2.3 * i);
+  for (int i = 2; i <= aK.Length(); ++i)
+    aK(i) /= aSum;
+  TColStd_Array1OfInteger aM(1, aC->NbKnots());
+  aC->Multiplicities(aM);
+  return new Geom_BSplineCurve(aC->Poles(), aK, aM, 3);
 }
 
 Handle(Geom_BSplineSurface) surface(const int theN)
@@ -173,6 +194,18 @@ void CurveAdaptorD2(benchmark::State& theState, const bool theSorted)
   curveD2<Adaptor3d_Curve>(theState, aC, theSorted);
 }
 
+void UnevenCurveD2(benchmark::State& theState, const bool theSorted)
+{
+  const Handle(Geom_Curve) aC = unevenCurve(static_cast<int>(theState.range(0)));
+  curveD2(theState, *aC, theSorted);
+}
+
+void UnevenCurveAdaptorD2(benchmark::State& theState, const bool theSorted)
+{
+  const GeomAdaptor_Curve aC(unevenCurve(static_cast<int>(theState.range(0))));
+  curveD2<Adaptor3d_Curve>(theState, aC, theSorted);
+}
+
 void SurfaceD1(benchmark::State& theState, const bool theSorted)
 {
   const Handle(Geom_Surface) aS = surface(static_cast<int>(theState.range(0)));
@@ -241,6 +274,9 @@ BENCHMARK_CAPTURE(CurveD2, Random, false)->Arg(50)->Arg(200)->Arg(1000);
 BENCHMARK_CAPTURE(CurveD2, Sorted, true)->Arg(50)->Arg(200)->Arg(1000);
 BENCHMARK_CAPTURE(CurveAdaptorD2, Random, false)->Arg(50)->Arg(200)->Arg(1000);
 BENCHMARK_CAPTURE(CurveAdaptorD2, Sorted, true)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK_CAPTURE(UnevenCurveD2, Random, false)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK_CAPTURE(UnevenCurveAdaptorD2, Random, false)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK_CAPTURE(UnevenCurveAdaptorD2, Sorted, true)->Arg(50)->Arg(200)->Arg(1000);
 BENCHMARK_CAPTURE(SurfaceD1, Random, false)->Arg(20)->Arg(40)->Arg(80);
 BENCHMARK_CAPTURE(SurfaceD1, Sorted, true)->Arg(20)->Arg(40)->Arg(80);
 BENCHMARK_CAPTURE(SurfaceAdaptorD1, Random, false)->Arg(20)->Arg(40)->Arg(80);

@@ -624,6 +624,84 @@ TEST(GeomAdaptor_CurveCache, ManySpansAnswerAsAFreshAdaptor)
     EXPECT_LT(aC.Value(u).Distance(aShort->Value(u)), 1e-12) << u;
 }
 
+// Scattered calls on uneven knots, where the equal-span guess mostly names
+// another span than the parameter's: clusters of short spans (several in
+// the length of a mean span), triple knots where the cubic's first
+// derivative jumps (a span taken for its neighbour would show), short end
+// spans, clamped and periodic.  Every answer is the curve's own to
+// rounding, on both sides of every knot, on a first pass and on a second
+// one (most spans kept by then): the points and first derivatives closely,
+// the second derivatives as the short spans' polynomials give them.
+TEST(GeomAdaptor_CurveCache, UnevenKnotsAnswerForTheParametersSpan)
+{
+  std::vector<double> aK = {0.0, 1e-3};
+  for (int k = 0; k < 30; ++k)
+    aK.push_back(aK.back() + (k % 10 < 6 ? 1e-3 : 1.0 + 0.5 * std::sin(1.3 * k)));
+  aK.push_back(aK.back() + 2e-3);
+  const int        K = int(aK.size());
+  std::vector<int> aM(K), aPM(K);
+  for (int k = 0; k < K; ++k)
+  {
+    aM[k]  = (k == 0 || k == K - 1) ? 4 : (k % 11 == 5 ? 3 : 1);
+    aPM[k] = (k == 0 || k == K - 1) ? 1 : aM[k];
+  }
+  int aNb = -4, aNbPer = 0;
+  for (int k = 0; k < K; ++k)
+  {
+    aNb += aM[k];
+    aNbPer += k + 1 < K ? aPM[k] : 0;
+  }
+  TColgp_Array1OfPnt   aP(1, std::max(aNb, aNbPer));
+  TColStd_Array1OfReal aW(1, std::max(aNb, aNbPer));
+  for (int i = aP.Lower(); i <= aP.Upper(); ++i)
+  {
+    aP(i) = gp_Pnt(i, 2.0 * std::sin(0.9 * i), std::cos(0.4 * i));
+    aW(i) = 1.0 + 0.3 * std::fabs(std::sin(1.1 * i));
+  }
+  TColgp_Array1OfPnt   aCP(1, aNb), aPP(1, aNbPer);
+  TColStd_Array1OfReal aPW(1, aNbPer);
+  for (int i = 1; i <= aNb; ++i)
+    aCP(i) = aP(i);
+  for (int i = 1; i <= aNbPer; ++i)
+  {
+    aPP(i) = aP(i);
+    aPW(i) = aW(i);
+  }
+  const Handle(Geom_BSplineCurve) aCurves[] = {
+    new Geom_BSplineCurve(aCP, reals(aK), ints(aM), 3),
+    new Geom_BSplineCurve(aPP, aPW, reals(aK), ints(aPM), 3, Standard_True),
+  };
+  for (const Handle(Geom_BSplineCurve)& c : aCurves)
+  {
+    SCOPED_TRACE(c->IsPeriodic() ? "periodic" : "clamped");
+    const double        a = c->FirstParameter(), b = c->LastParameter();
+    std::vector<double> aUs;
+    for (int i = 0; i < 300; ++i)
+      aUs.push_back(a + std::fmod(0.0007 + i * 0.6180339887, 1.0) * (b - a));
+    for (int k = 1; k <= c->NbKnots(); ++k)
+      aUs.insert(aUs.end(), {c->Knot(k), std::nextafter(c->Knot(k), a - 1.0), std::nextafter(c->Knot(k), b + 1.0),
+                             a + std::fmod(0.37 + k * 0.6180339887, 1.0) * (b - a)});
+    const GeomAdaptor_Curve aC(c);
+    double                  aMax = 0.0, aMax2 = 0.0;
+    for (int aPass = 0; aPass < 2; ++aPass)
+      for (const double u : aUs)
+      {
+        gp_Pnt P, R;
+        gp_Vec P1, P2, R1, R2;
+        aC.D2(u, P, P1, P2);
+        c->D2(u, R, R1, R2);
+        aMax = std::max({aMax, rel(P.XYZ(), R.XYZ(), R.XYZ().Modulus()), rel(P1.XYZ(), R1.XYZ(), R1.Magnitude())});
+        aMax2 = std::max(aMax2, rel(P2.XYZ(), R2.XYZ(), R2.Magnitude()));
+      }
+    // A span taken for its neighbour would miss the first derivative's
+    // jump at a triple knot by far more.  The second derivatives of the
+    // spans' polynomials on spans of 1e-3 next to spans of 1 agree with the
+    // curve's to a few 1e-9 only.
+    EXPECT_LT(aMax, 1e-11);
+    EXPECT_LT(aMax2, 1e-8);
+  }
+}
+
 // Which span a walk meets next, on a periodic cubic whose seam knot and one
 // interior knot are double (empty spans between their flat copies): after
 // a call in one span, the first call in a span that shares an end with it
