@@ -1269,14 +1269,21 @@ void sortStartPoints(Standard_Vector<StartPoint>& theStarts, const Standard_Real
   for (size_t i = 0; i < aNb; ++i)
     aByW[i] = {theStarts[i].W, unsigned(i)};
   sortKeyed(aByW.data(), aByW.data() + aNb);
+  // The end of the run of keys from theFirst within theEps of its first
+  // one, each start of the run given that key in theMember.
+  const auto snapRun = [&](const KeyedStart* theKeys, const size_t theFirst, const size_t theEnd,
+                           Standard_Real StartPoint::*theMember) {
+    const Standard_Real aKey  = theKeys[theFirst].Key;
+    size_t              anEnd = theFirst + 1;
+    for (; anEnd < theEnd && theKeys[anEnd].Key - aKey < theEps; ++anEnd)
+      theStarts[theKeys[anEnd].Index].*theMember = aKey;
+    return anEnd;
+  };
   // Most runs of W hold one start: nothing more to sort.
   Standard_Vector<KeyedStart> aRun;
   for (size_t i = 0; i < aNb;)
   {
-    const Standard_Real aW     = aByW[i].Key;
-    size_t              anEndW = i + 1;
-    for (; anEndW < aNb && aByW[anEndW].Key - aW < theEps; ++anEndW)
-      theStarts[aByW[anEndW].Index].W = aW;
+    const size_t anEndW = snapRun(aByW.data(), i, aNb, &StartPoint::W);
     if (anEndW - i > 1)
     {
       aRun.clear();
@@ -1287,10 +1294,7 @@ void sortStartPoints(Standard_Vector<StartPoint>& theStarts, const Standard_Real
       sortKeyed(aBeg, aBeg + aLen);
       for (size_t j = 0; j < aLen;)
       {
-        const Standard_Real aU     = aBeg[j].Key;
-        size_t              anEndU = j + 1;
-        for (; anEndU < aLen && aBeg[anEndU].Key - aU < theEps; ++anEndU)
-          theStarts[aBeg[anEndU].Index].U = aU;
+        const size_t anEndU = snapRun(aBeg, j, aLen, &StartPoint::U);
         if (anEndU - j > 1)
         {
           for (size_t k = j; k < anEndU; ++k)

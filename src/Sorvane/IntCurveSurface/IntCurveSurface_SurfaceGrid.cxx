@@ -16,6 +16,24 @@
 
 namespace
 {
+#if defined(__SSE2__)
+// The sums of sum3 of a cubic order over the four points of four numbers
+// each from theQ on (theQ, theQ + 4, ...), weighted by theN (each value in
+// both lanes): x and y in theXY, z and the fourth number in theZW, from
+// zero and in the same order, lane by lane.
+inline void cubicSums(const __m128d (&theN)[4], const Standard_Real* theQ, __m128d& theXY, __m128d& theZW)
+{
+  const __m128d aZero = _mm_setzero_pd();
+  theXY               = _mm_add_pd(aZero, _mm_mul_pd(theN[0], _mm_loadu_pd(theQ)));
+  theZW               = _mm_add_pd(aZero, _mm_mul_pd(theN[0], _mm_loadu_pd(theQ + 2)));
+  for (int a = 1; a < 4; ++a)
+  {
+    theXY = _mm_add_pd(theXY, _mm_mul_pd(theN[a], _mm_loadu_pd(theQ + 4 * a)));
+    theZW = _mm_add_pd(theZW, _mm_mul_pd(theN[a], _mm_loadu_pd(theQ + 4 * a + 2)));
+  }
+}
+#endif
+
 // The largest order handled, that of the largest degree of a B-spline.
 constexpr int THE_MAX_ORDER = BSplCLib_LocalBasis::MaxDegree + 1;
 
@@ -170,19 +188,12 @@ void IntCurveSurface_SurfaceGrid::Row(const Bases& theV, const size_t theJ, cons
     // The cubic sums of sum3 with x and y in one register, z and w in
     // another (w's sum is dropped for 1), the basis values loaded once for
     // the row: the same operations in the same order, lane by lane.
-    const __m128d aN0 = _mm_set1_pd(NV[0]), aN1 = _mm_set1_pd(NV[1]), aN2 = _mm_set1_pd(NV[2]),
-                  aN3 = _mm_set1_pd(NV[3]), aZero = _mm_setzero_pd(), aOne = _mm_set1_pd(1.0);
+    const __m128d aN[4] = {_mm_set1_pd(NV[0]), _mm_set1_pd(NV[1]), _mm_set1_pd(NV[2]), _mm_set1_pd(NV[3])};
+    const __m128d aOne  = _mm_set1_pd(1.0);
     for (; i < anEnd; ++i, aR += 4)
     {
-      const Standard_Real* aQ  = aQ0 + size_t(i) * aRow;
-      __m128d              aXY = _mm_add_pd(aZero, _mm_mul_pd(aN0, _mm_loadu_pd(aQ)));
-      __m128d              aZW = _mm_add_pd(aZero, _mm_mul_pd(aN0, _mm_loadu_pd(aQ + 2)));
-      aXY                      = _mm_add_pd(aXY, _mm_mul_pd(aN1, _mm_loadu_pd(aQ + 4)));
-      aZW                      = _mm_add_pd(aZW, _mm_mul_pd(aN1, _mm_loadu_pd(aQ + 6)));
-      aXY                      = _mm_add_pd(aXY, _mm_mul_pd(aN2, _mm_loadu_pd(aQ + 8)));
-      aZW                      = _mm_add_pd(aZW, _mm_mul_pd(aN2, _mm_loadu_pd(aQ + 10)));
-      aXY                      = _mm_add_pd(aXY, _mm_mul_pd(aN3, _mm_loadu_pd(aQ + 12)));
-      aZW                      = _mm_add_pd(aZW, _mm_mul_pd(aN3, _mm_loadu_pd(aQ + 14)));
+      __m128d aXY, aZW;
+      cubicSums(aN, aQ0 + size_t(i) * aRow, aXY, aZW);
       _mm_storeu_pd(aR, aXY);
       _mm_storeu_pd(aR + 2, _mm_move_sd(aOne, aZW));
     }
@@ -206,25 +217,17 @@ void IntCurveSurface_SurfaceGrid::Values(const std::vector<Standard_Real>& theRo
     // The cubic sums of sum3 with x and y in one register, z and the row
     // pole's weight (dropped) in another: the same operations in the same
     // order, lane by lane.
-    const Standard_Real* aN0 = theU.N.data();
+    const Standard_Real* aN0    = theU.N.data();
     const int*           aFirst = theU.First.data();
-    const __m128d        aZero  = _mm_setzero_pd();
     for (size_t i = 0; i < aNb; ++i)
     {
       if (!theToDo[i])
         continue;
-      const Standard_Real* aN  = aN0 + 4 * i;
-      const Standard_Real* aR  = theRow.data() + 4 * size_t(aFirst[i]);
-      const __m128d        aN1 = _mm_set1_pd(aN[0]), aN2 = _mm_set1_pd(aN[1]), aN3 = _mm_set1_pd(aN[2]),
-                    aN4 = _mm_set1_pd(aN[3]);
-      __m128d aXY = _mm_add_pd(aZero, _mm_mul_pd(aN1, _mm_loadu_pd(aR)));
-      __m128d aZW = _mm_add_pd(aZero, _mm_mul_pd(aN1, _mm_loadu_pd(aR + 2)));
-      aXY         = _mm_add_pd(aXY, _mm_mul_pd(aN2, _mm_loadu_pd(aR + 4)));
-      aZW         = _mm_add_pd(aZW, _mm_mul_pd(aN2, _mm_loadu_pd(aR + 6)));
-      aXY         = _mm_add_pd(aXY, _mm_mul_pd(aN3, _mm_loadu_pd(aR + 8)));
-      aZW         = _mm_add_pd(aZW, _mm_mul_pd(aN3, _mm_loadu_pd(aR + 10)));
-      aXY         = _mm_add_pd(aXY, _mm_mul_pd(aN4, _mm_loadu_pd(aR + 12)));
-      aZW         = _mm_add_pd(aZW, _mm_mul_pd(aN4, _mm_loadu_pd(aR + 14)));
+      const Standard_Real* aNi   = aN0 + 4 * i;
+      const __m128d        aN[4] = {_mm_set1_pd(aNi[0]), _mm_set1_pd(aNi[1]), _mm_set1_pd(aNi[2]),
+                                    _mm_set1_pd(aNi[3])};
+      __m128d              aXY, aZW;
+      cubicSums(aN, theRow.data() + 4 * size_t(aFirst[i]), aXY, aZW);
       Standard_Real aXYs[2];
       _mm_storeu_pd(aXYs, aXY);
       thePnts[i].SetCoord(aXYs[0], aXYs[1], _mm_cvtsd_f64(aZW));
