@@ -127,6 +127,19 @@ Handle(Geom_BSplineCurve) wavyCubic()
 const std::vector<Expected> THE_WAVY_POINTS = {{0.2, 0.2, 0.5, IntCurveSurface_Out},
                                                {0.5, 0.5, 0.5, IntCurveSurface_In},
                                                {0.8, 0.8, 0.5, IntCurveSurface_Out}};
+// The plane z = theZ over [0, 1]^2 as a bilinear B-spline, (U, V) = (x, y).
+Handle(Geom_BSplineSurface) bilinearPlane(const double theZ)
+{
+  TColgp_Array2OfPnt aP(1, 2, 1, 2);
+  for (int i = 0; i < 2; i++)
+    for (int j = 0; j < 2; j++)
+      aP(i + 1, j + 1) = gp_Pnt(i, j, theZ);
+  TColStd_Array1OfReal    aK(1, 2);
+  TColStd_Array1OfInteger aM(1, 2);
+  aK(1) = 0.0, aK(2) = 1.0;
+  aM(1) = aM(2) = 2;
+  return new Geom_BSplineSurface(aP, aK, aK, aM, aM, 1, 1);
+}
 } // namespace
 
 TEST(IntCurveSurface_HInterPolygonTest, BSplineCurveAcrossABSplineSurface)
@@ -361,15 +374,7 @@ TEST(IntCurveSurface_HInterPolygonTest, ParabolaAgainstABSplinePlane)
   // The plane z = 0.04 as a bilinear B-spline over [0, 1]^2, (U, V) = (x, y),
   // normal +Z.  The parabola (0.5 + u, 0.5, u^2) (focal 1/4, X direction Z,
   // Y direction X) meets it at u = -0.2 and 0.2.
-  TColgp_Array2OfPnt aP(1, 2, 1, 2);
-  for (int i = 0; i < 2; i++)
-    for (int j = 0; j < 2; j++)
-      aP(i + 1, j + 1) = gp_Pnt(i, j, 0.04);
-  TColStd_Array1OfReal    aK(1, 2);
-  TColStd_Array1OfInteger aM(1, 2);
-  aK(1) = 0.0, aK(2) = 1.0;
-  aM(1) = aM(2) = 2;
-  const Handle(Adaptor3d_HSurface) aS = hs(new Geom_BSplineSurface(aP, aK, aK, aM, aM, 1, 1));
+  const Handle(Adaptor3d_HSurface) aS = hs(bilinearPlane(0.04));
   const Handle(Adaptor3d_HCurve)   aC =
       hc(new Geom_Parabola(gp_Ax2(gp_Pnt(0.5, 0.5, 0), gp_Dir(0, 1, 0), gp_Dir(0, 0, 1)), 0.25));
   IntCurveSurface_HInter anInter;
@@ -736,15 +741,7 @@ TEST(IntCurveSurface_HInterPolygonTest, CloseCrossingsOfScatteredCubicsOnAPlane)
 // (U, V) = (x, y), normal (0, 0, 1).
 TEST(IntCurveSurface_HInterPolygonTest, CrossingsThroughGridPointsAndEdgesAreStoredOnce)
 {
-  TColgp_Array2OfPnt aP(1, 2, 1, 2);
-  for (int i = 0; i < 2; i++)
-    for (int j = 0; j < 2; j++)
-      aP(i + 1, j + 1) = gp_Pnt(i, j, 0.0);
-  TColStd_Array1OfReal    aK(1, 2);
-  TColStd_Array1OfInteger aM(1, 2);
-  aK(1) = 0.0, aK(2) = 1.0;
-  aM(1) = aM(2) = 2;
-  const Handle(Adaptor3d_HSurface) aS = hs(new Geom_BSplineSurface(aP, aK, aK, aM, aM, 1, 1));
+  const Handle(Adaptor3d_HSurface) aS = hs(bilinearPlane(0.0));
   // The grid of the polyhedron built here: steps of 1/4 both ways.
   TColStd_Array1OfReal aPars(1, 5);
   for (int i = 0; i <= 4; i++)
