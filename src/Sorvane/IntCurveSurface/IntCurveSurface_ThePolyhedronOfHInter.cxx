@@ -22,6 +22,15 @@ Standard_Boolean isNull(const gp_XYZ& theNormal)
   return theNormal.X() == 0.0 && theNormal.Y() == 0.0 && theNormal.Z() == 0.0;
 }
 
+// The new, void box theBox of a triangle of points P1, P2, P3 given their
+// bounds, taken in the points' order as adding them one by one would.
+inline void boundTriangle(Bnd_Box& theBox, const gp_XYZ& P1, const gp_XYZ& P2, const gp_XYZ& P3) noexcept
+{
+  theBox.Update(std::min(std::min(P1.X(), P2.X()), P3.X()), std::min(std::min(P1.Y(), P2.Y()), P3.Y()),
+                std::min(std::min(P1.Z(), P2.Z()), P3.Z()), std::max(std::max(P1.X(), P2.X()), P3.X()),
+                std::max(std::max(P1.Y(), P2.Y()), P3.Y()), std::max(std::max(P1.Z(), P2.Z()), P3.Z()));
+}
+
 #if defined(__SSE2__)
 // The boxes of two triangles (P1, P2, P3) side by side, one in each lane,
 // as FillBounding bounds them (std::min(a, b) is _mm_min_pd(b, a) to the
@@ -256,9 +265,7 @@ void IntCurveSurface_ThePolyhedronOfHInter::computeNormals()
   Bnd_Box* const aBoxes  = &TheComponentsBnd->ChangeArray1()(1);
   const auto     aBounds = [&](const Standard_Integer t, const gp_XYZ& P1, const gp_XYZ& P2, const gp_XYZ& P3) {
     if (!isNull(myNormals[size_t(t)]))
-      aBoxes[t - 1].Update(std::min(std::min(P1.X(), P2.X()), P3.X()), std::min(std::min(P1.Y(), P2.Y()), P3.Y()),
-                           std::min(std::min(P1.Z(), P2.Z()), P3.Z()), std::max(std::max(P1.X(), P2.X()), P3.X()),
-                           std::max(std::max(P1.Y(), P2.Y()), P3.Y()), std::max(std::max(P1.Z(), P2.Z()), P3.Z()));
+      boundTriangle(aBoxes[t - 1], P1, P2, P3);
   };
   // Cell (A, B, C, D) of triangles t and t + 1 on its own; each
   // triangle's edges taken once, in the test's order and sense.
@@ -454,22 +461,14 @@ void IntCurveSurface_ThePolyhedronOfHInter::FillBounding()
   TheComponentsBnd             = new Bnd_HArray1OfBox(1, Max(aNbTr, 1));
   Bnd_Array1OfBox& aBoxes      = TheComponentsBnd->ChangeArray1();
   // The box of a triangle's points (a new box is void) widened by the
-  // deflection; a degenerate triangle's stays void, with that gap.  The
-  // bounds taken in the points' order, as adding them one by one would.
-  const auto aLo = [](const Standard_Real a, const Standard_Real b, const Standard_Real c) {
-    return std::min(std::min(a, b), c);
-  };
-  const auto aHi = [](const Standard_Real a, const Standard_Real b, const Standard_Real c) {
-    return std::max(std::max(a, b), c);
-  };
+  // deflection; a degenerate triangle's stays void, with that gap.
   // Written in place: the array's boxes are new, void ones.
   const Standard_Real aGap   = TheDeflection;
   Bnd_Box* const      aFirst = &aBoxes(1);
   const auto          aFill  = [&](const Standard_Integer t, const gp_Pnt& P1, const gp_Pnt& P2, const gp_Pnt& P3) {
     Bnd_Box& aBox = aFirst[t - 1];
     if (!isNull(myNormals[size_t(t)]))
-      aBox.Update(aLo(P1.X(), P2.X(), P3.X()), aLo(P1.Y(), P2.Y(), P3.Y()), aLo(P1.Z(), P2.Z(), P3.Z()),
-                  aHi(P1.X(), P2.X(), P3.X()), aHi(P1.Y(), P2.Y(), P3.Y()), aHi(P1.Z(), P2.Z(), P3.Z()));
+      boundTriangle(aBox, P1.XYZ(), P2.XYZ(), P3.XYZ());
     aBox.SetGap(aGap);
   };
   forEachCell([&](const Standard_Integer t, const Standard_Integer A, const Standard_Integer B,
