@@ -4,6 +4,7 @@
 #include <Standard_OutOfRange.hxx>
 
 #include <cstring>
+#include <utility>
 
 IMPLEMENT_STANDARD_RTTI(Interface_Check, MMgt_TShared)
 
@@ -54,6 +55,22 @@ void Interface_Check::AddFail(const Standard_CString theMessage, const Standard_
 {
   const Standard_Boolean aSame = theOriginal == nullptr || theOriginal[0] == '\0';
   myFails.push_back(makeEntry(newText(theMessage), aSame ? Handle(TCollection_HAsciiString)() : newText(theOriginal)));
+}
+
+void Interface_Check::ReserveFail()
+{
+  myFails.reserve(myFails.size() + 1);
+}
+
+Standard_Boolean Interface_Check::AddFailInRoom(const Handle(TCollection_HAsciiString)& theMessage) noexcept
+{
+  if (theMessage.IsNull() || myFails.size() == myFails.capacity())
+    return Standard_False;
+  Entry anEntry;
+  anEntry.myText     = theMessage;
+  anEntry.myOriginal = theMessage;
+  myFails.push_back(std::move(anEntry)); // within the capacity: no allocation
+  return Standard_True;
 }
 
 void Interface_Check::AddWarning(const Handle(TCollection_HAsciiString)& theMessage,

@@ -59,6 +59,13 @@ public:
   Standard_EXPORT void AddWarning(const Standard_CString theMessage, const Standard_CString theOriginal = "");
   Standard_EXPORT void AddInfo(const Standard_CString theMessage, const Standard_CString theOriginal = "");
 
+  // Room for one fail more, taken ahead of a work whose running out of
+  // memory must be recorded even when no memory is left then; AddFailInRoom
+  // records theMessage (shared, not copied) as such a fail within the room,
+  // without allocating: false, nothing recorded, without room or message.
+  Standard_EXPORT void             ReserveFail();
+  Standard_EXPORT Standard_Boolean AddFailInRoom(const Handle(TCollection_HAsciiString)& theMessage) noexcept;
+
   // Keyed messages.
   Standard_EXPORT void SendFail(const Message_Msg& theMessage);
   Standard_EXPORT void SendWarning(const Message_Msg& theMessage);

@@ -11,8 +11,10 @@
 // Standard_OutOfMemory) is, with the error handle on, the fail "Out of
 // memory: N bytes asked" on the start being transferred (N the size the
 // kernel's allocator refused, left out when not known); the transfer of
-// the other starts goes on.  A start already bound is not transferred
-// again: its binder is given back.
+// the other starts goes on.  When not even that fail can be had, a start
+// given room ahead (ReserveFail, while memory was at hand) gets the fail
+// "Out of memory" in it.  A start already bound is not transferred again:
+// its binder is given back.
 #ifndef Transfer_Process_HeaderFile
 #define Transfer_Process_HeaderFile
 
@@ -53,6 +55,21 @@ public:
   {
     addTo(theStart)->AddFail(theText, theOrig);
   }
+  // Maps theStart with its check and room in that check for one fail, with
+  // the text "Out of memory" made once for the process (see the head of
+  // this file).  Running out of memory here raises.
+  void ReserveFail(const TheStart& theStart)
+  {
+    if (myOutOfMemory.IsNull())
+      myOutOfMemory = new TCollection_HAsciiString("Out of memory");
+    const Handle(Interface_Check) aCheck = myCore.CCheck(theStart);
+    if (!aCheck.IsNull())
+      aCheck->ReserveFail();
+  }
+  // The fail of theStart for want of memory: "Out of memory: N bytes asked"
+  // when there is memory for it, else "Out of memory" in the room
+  // ReserveFail left; nothing when neither can be had.
+  void AddOutOfMemoryFail(const TheStart& theStart) noexcept { addFailOf(theStart, nullptr); }
   void AddWarning(const TheStart& theStart, const Standard_CString theText, const Standard_CString theOrig = "")
   {
     addTo(theStart)->AddWarning(theText, theOrig);
@@ -155,7 +172,8 @@ protected:
 
 private:
   // Records the fail theText on theStart (a null text: the memory ran out),
-  // when there is memory for it.
+  // when there is memory for it; else a fail for want of memory in the
+  // room that ReserveFail left.
   void addFailOf(const TheStart& theStart, const Standard_CString theText) noexcept
   {
     char aText[96];
@@ -164,6 +182,17 @@ private:
     try
     {
       AddFail(theStart, theText != nullptr ? theText : aText, theText != nullptr ? "" : "Out of memory");
+      return;
+    }
+    catch (...)
+    {
+    }
+    // The check of a mapped start is found without allocating.
+    try
+    {
+      const Handle(Interface_Check) aCheck = myCore.Check(theStart);
+      if (!aCheck.IsNull())
+        aCheck->AddFailInRoom(myOutOfMemory);
     }
     catch (...)
     {
@@ -177,6 +206,8 @@ private:
   }
 
   Transfer_ProcessCore<TheStart, TheKeyTraits> myCore;
+  // The text of the fails recorded in the room ReserveFail left.
+  Handle(TCollection_HAsciiString) myOutOfMemory;
   Standard_Handle<TheActor>                             myActor;
   Handle(Message_Messenger)                    myMessenger;
   Handle(Message_ProgressIndicator)            myProgress;

@@ -96,24 +96,34 @@ TopoDS_Shape XSAlgo_AlgoContainer::ProcessShape(const TopoDS_Shape& theShape, co
 
 void XSAlgo_AlgoContainer::MergeTransferInfo(const Handle(Transfer_TransientProcess)& theProcess,
                                              const Handle(Standard_Transient)&        theInfo,
-                                             const Standard_Integer                   theStartItem) const
+                                             const Standard_Integer                   theStartItem,
+                                             const Handle(Standard_Transient)&        theStart) const
 {
   const Handle(ShapeProcess_Context) aContext = Handle(ShapeProcess_Context)::DownCast(theInfo);
   if (theProcess.IsNull() || aContext.IsNull())
     return;
-  const Standard_Integer aLast = theProcess->NbMapped();
-  if (theStartItem >= aLast)
+  // The start mapped ahead counts as the first item of the translation.
+  const Standard_Integer anAhead = theStart.IsNull() ? 0 : theProcess->MapIndex(theStart);
+  const Standard_Integer aFirst  = anAhead > 0 && anAhead <= theStartItem ? anAhead : 0;
+  const Standard_Integer aLast   = theProcess->NbMapped();
+  if (theStartItem >= aLast && aFirst == 0)
     return;
   for (const ShapeProcess_Context::Warning& aWarning : aContext->Warnings())
   {
-    Standard_Integer aFound = 0;
+    const auto aHolds = [&](const Standard_Integer i, const Standard_Boolean theExact) {
+      return i > 0 && resultHolds(theProcess->MapItem(i), aWarning.Shape, theExact);
+    };
+    Standard_Integer aFound = aHolds(aFirst, Standard_True) ? aFirst : 0;
     for (Standard_Integer i = theStartItem + 1; i <= aLast && aFound == 0; ++i)
-      if (resultHolds(theProcess->MapItem(i), aWarning.Shape, Standard_True))
+      if (aHolds(i, Standard_True))
         aFound = i;
     for (Standard_Integer i = aLast; i > theStartItem && aFound == 0; --i)
-      if (resultHolds(theProcess->MapItem(i), aWarning.Shape, Standard_False))
+      if (aHolds(i, Standard_False))
         aFound = i;
-    theProcess->SendWarning(theProcess->Mapped(aFound == 0 ? aLast : aFound), aWarning.Message);
+    if (aFound == 0 && aHolds(aFirst, Standard_False))
+      aFound = aFirst;
+    theProcess->SendWarning(theProcess->Mapped(aFound != 0 ? aFound : aLast > theStartItem ? aLast : aFirst),
+                            aWarning.Message);
   }
 }
 

@@ -19,10 +19,11 @@
 // the whole shape.
 //
 // MergeTransferInfo (read side) records each warning of the information
-// object against the start entity, among those mapped after theStartItem,
-// whose shape result is the warned sub-shape (its location aside), or else the last of them
-// whose result holds it, or else the last of them.  The write side records
-// nothing.  A norm or an application installs its own container with
+// object against the start entity, among those mapped after theStartItem
+// (and the start of the translation, mapped ahead of it), whose shape
+// result is the warned sub-shape (its location aside), or else the last of
+// them whose result holds it, or else the last of them.  The write side
+// records nothing.  A norm or an application installs its own container with
 // XSAlgo::SetAlgoContainer.
 #ifndef XSAlgo_AlgoContainer_HeaderFile
 #define XSAlgo_AlgoContainer_HeaderFile
@@ -51,10 +52,12 @@ public:
                                                     const Handle(Message_ProgressIndicator)& theProgress) const;
 
   // Read side: theStartItem is the number of items mapped in the process
-  // before the translation.
+  // before the translation; theStart, when given and mapped among those
+  // (ahead of its translation), counts as the first item mapped after.
   Standard_EXPORT virtual void MergeTransferInfo(const Handle(Transfer_TransientProcess)& theProcess,
                                                  const Handle(Standard_Transient)&        theInfo,
-                                                 const Standard_Integer                   theStartItem = 0) const;
+                                                 const Standard_Integer                   theStartItem = 0,
+                                                 const Handle(Standard_Transient)&        theStart = nullptr) const;
   // Write side.
   Standard_EXPORT virtual void MergeTransferInfo(const Handle(Transfer_FinderProcess)& theProcess,
                                                  const Handle(Standard_Transient)&     theInfo) const;

@@ -143,15 +143,7 @@ Standard_Boolean XSControl_Reader::TransferEntity(const Handle(Standard_Transien
     [&] {
       // Out of the translation itself (which records its own failures): the
       // entity gets the fail.
-      char aText[96];
-      Standard_AllocationFailure::Text(aText, sizeof(aText));
-      try
-      {
-        aReader->TransientProcess()->AddFail(theEnt, aText, "Out of memory");
-      }
-      catch (...)
-      {
-      }
+      aReader->TransientProcess()->AddOutOfMemoryFail(theEnt);
       return Standard_False;
     });
 }
@@ -165,6 +157,20 @@ Standard_Integer XSControl_Reader::TransferRoots()
 {
   Standard_Integer       aNb    = 0;
   const Standard_Integer aRoots = NbRootsForTransfer();
+  // Room for the fail of every root, taken while memory is at hand: a root
+  // that runs out of memory says so even when the roots before it leave no
+  // memory for its fail (no room at all: the roots go on without it).
+  if (!myWS.IsNull())
+  {
+    const Handle(Transfer_TransientProcess) aProcess = myWS->TransferReader()->TransientProcess();
+    Standard_AllocationFailure::Guard(
+      [&] {
+        for (Standard_Integer i = 1; i <= aRoots; ++i)
+          aProcess->ReserveFail(myRoots->Value(i));
+        return 0;
+      },
+      [] { return 0; });
+  }
   for (Standard_Integer i = 1; i <= aRoots; ++i)
     aNb += TransferOneRoot(i) ? 1 : 0;
   return aNb;

@@ -20,9 +20,12 @@
 // what it catches itself: IFSelect_RetError), and the session keeps the
 // model it had; a transfer gives false, the entity being transferred
 // getting the fail "Out of memory: N bytes asked" in the read process, and
-// TransferRoots goes on with the next root; roots that could not be
-// computed count 0 (with "Roots not computed : Out of memory..." on the
-// messenger) and are computed again at the next call.
+// TransferRoots goes on with the next root.  TransferRoots maps every root
+// in the process, with room for that fail, before it transfers the first:
+// a root left without memory even for its fail's text gets "Out of memory"
+// in that room.  Roots that could not be computed count 0 (with "Roots not
+// computed : Out of memory..." on the messenger) and are computed again at
+// the next call.
 #ifndef XSControl_Reader_HeaderFile
 #define XSControl_Reader_HeaderFile
 

@@ -76,25 +76,30 @@ Handle(Transfer_Binder) IGESToBRep_Actor::Transfer(const Handle(Standard_Transie
   }
   catch (const Standard_OutOfMemory&)
   {
-    ForgetShapeResults(theTP, aNbBefore);
+    ForgetShapeResults(theTP, aNbBefore, anEnt);
     throw;
   }
   catch (const std::bad_alloc&)
   {
-    ForgetShapeResults(theTP, aNbBefore);
+    ForgetShapeResults(theTP, aNbBefore, anEnt);
     throw;
   }
 }
 
 void IGESToBRep_Actor::ForgetShapeResults(const Handle(Transfer_TransientProcess)& theTP,
-                                          const Standard_Integer                   theStartItem) noexcept
+                                          const Standard_Integer                   theStartItem,
+                                          const Handle(Standard_Transient)&        theStart) noexcept
 {
-  for (Standard_Integer i = theStartItem + 1; i <= theTP->NbMapped(); ++i)
-  {
-    const Handle(TransferBRep_ShapeBinder) aBinder = Handle(TransferBRep_ShapeBinder)::DownCast(theTP->MapItem(i));
+  const auto aForget = [](const Handle(Transfer_Binder)& theBinder) {
+    const Handle(TransferBRep_ShapeBinder) aBinder = Handle(TransferBRep_ShapeBinder)::DownCast(theBinder);
     if (!aBinder.IsNull())
       aBinder->SetResult(TopoDS_Shape());
-  }
+  };
+  for (Standard_Integer i = theStartItem + 1; i <= theTP->NbMapped(); ++i)
+    aForget(theTP->MapItem(i));
+  const Standard_Integer aStart = theStart.IsNull() ? 0 : theTP->MapIndex(theStart);
+  if (aStart > 0)
+    aForget(theTP->MapItem(aStart));
 }
 
 Handle(Transfer_Binder) IGESToBRep_Actor::translate(const Handle(IGESData_IGESEntity)&       theEnt,
@@ -140,7 +145,7 @@ Handle(Transfer_Binder) IGESToBRep_Actor::translate(const Handle(IGESData_IGESEn
     Handle(Standard_Transient) anInfo;
     aShape = anAlgo->ProcessShape(aShape, myEps, aCAS.GetMaxTol(), "read.iges.resource.name", "read.iges.sequence",
                                   anInfo, theTP->GetProgress());
-    anAlgo->MergeTransferInfo(theTP, anInfo, aNbMapped);
+    anAlgo->MergeTransferInfo(theTP, anInfo, aNbMapped, theEnt);
   }
 
   if (!aShape.IsNull() && ShapeExtend_Explorer().ShapeType(aShape, Standard_True) != TopAbs_SHAPE)

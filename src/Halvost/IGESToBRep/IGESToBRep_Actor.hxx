@@ -68,10 +68,13 @@ public:
   Standard_EXPORT static Standard_Boolean EncodeRegularity(const TopoDS_Shape& theShape);
   Standard_EXPORT static void LimitTolerance(const TopoDS_Shape& theShape, const Standard_Real theTolerance);
   // Empties the shape results bound in theTP after its first theStartItem
-  // items: what a translation that ran out of memory left bound there (the
-  // start's own face before its healing, among others) is no result.
+  // items, and the one bound to theStart when given (a start mapped ahead
+  // of its translation, to keep room for its fail): what a translation
+  // that ran out of memory left bound there (the start's own face before
+  // its healing, among others) is no result.
   Standard_EXPORT static void ForgetShapeResults(const Handle(Transfer_TransientProcess)& theTP,
-                                                 const Standard_Integer                   theStartItem) noexcept;
+                                                 const Standard_Integer                   theStartItem,
+                                                 const Handle(Standard_Transient)& theStart = nullptr) noexcept;
 
   DEFINE_STANDARD_RTTI(IGESToBRep_Actor)
 

@@ -11,6 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <Standard.hxx>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "../../Fundra/Standard/Standard_TestSanitizer.hxx"
+
+#if defined(__linux__)
+  #include <sys/resource.h>
+  #include <sys/wait.h>
+  #include <unistd.h>
+#endif
+
 namespace
 {
 // Turns a leaf into the text "leaf <value>"; a node into "node <value>",
@@ -167,6 +181,90 @@ TEST(Transfer_TransientProcess, RebindingReplacesTheBinderAndKeepsTheCheck)
   aTP->Clear();
   EXPECT_EQ(aTP->NbMapped(), 0);
   EXPECT_TRUE(aTP->Find(aLeaf).IsNull());
+}
+
+namespace
+{
+// Takes every block of memory it can get, keeps them chained through
+// themselves, and raises std::bad_alloc: the transfer process is then left
+// without memory for the fail.  The blocks go back at Release.
+class GreedyActor : public Transfer_ActorOfTransientProcess
+{
+public:
+  Standard_Boolean Recognize(const Handle(Standard_Transient)&) override { return Standard_True; }
+  Handle(Transfer_Binder) Transfer(const Handle(Standard_Transient)&, const Handle(Transfer_TransientProcess)&) override
+  {
+    for (Standard_Size aSize = 1 << 20; aSize >= sizeof(void*);)
+    {
+      void* const aBlock = Standard::Allocate(aSize);
+      if (aBlock == nullptr)
+      {
+        aSize /= 2;
+        continue;
+      }
+      *static_cast<void**>(aBlock) = myBlocks;
+      myBlocks                     = aBlock;
+    }
+    throw std::bad_alloc();
+  }
+  void Release() noexcept
+  {
+    while (myBlocks != nullptr)
+    {
+      void* const aNext = *static_cast<void**>(myBlocks);
+      Standard::Free(myBlocks);
+      myBlocks = aNext;
+    }
+  }
+  void* myBlocks = nullptr;
+};
+} // namespace
+
+// A start given room for its fail beforehand is mapped with its check, not
+// bound; its transfer, run out of memory with none left for the fail's own
+// text, still records "Out of memory" in that room.  In a child process
+// whose address space is limited, so that the memory can run out.
+TEST(Transfer_TransientProcess, RoomTakenAheadRecordsTheFailWhenNoMemoryIsLeft)
+{
+#if !defined(__linux__) || defined(QVR_TEST_SANITIZED_ALLOCATOR)
+  GTEST_SKIP() << "needs a limit on the address space of a plain allocator";
+#else
+  Handle(Transfer_TransientProcess) aTP   = new Transfer_TransientProcess();
+  Handle(KitLeaf)                   aLeaf = new KitLeaf(1);
+  aTP->ReserveFail(aLeaf);
+  EXPECT_EQ(aTP->NbMapped(), 1);
+  EXPECT_FALSE(aTP->IsBound(aLeaf));
+  ASSERT_FALSE(aTP->Check(aLeaf).IsNull());
+  EXPECT_FALSE(aTP->Check(aLeaf)->HasFailed());
+
+  const pid_t aChild = ::fork();
+  ASSERT_GE(aChild, 0);
+  if (aChild == 0)
+  {
+    const Standard_Handle<GreedyActor> anActor = new GreedyActor();
+    aTP->SetActor(anActor);
+    aTP->SetErrorHandle(Standard_True);
+    // 64 MB above what the child has mapped.
+    long  aPages = 0;
+    FILE* aFile  = std::fopen("/proc/self/statm", "r");
+    if (aFile == nullptr || std::fscanf(aFile, "%ld", &aPages) != 1)
+      ::_exit(2);
+    std::fclose(aFile);
+    const rlim_t anAs = static_cast<rlim_t>(aPages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t(64) << 20);
+    const rlimit aLimit{anAs, anAs};
+    if (::setrlimit(RLIMIT_AS, &aLimit) != 0)
+      ::_exit(2);
+    const Handle(Transfer_Binder) aBinder = aTP->Transfer(aLeaf);
+    const Standard_Integer        aFails  = aTP->Check(aLeaf)->NbFails();
+    const bool                    isOut   = aFails == 1 && std::strcmp(aTP->Check(aLeaf)->CFail(1), "Out of memory") == 0;
+    anActor->Release();
+    ::_exit(!aBinder.IsNull() ? 3 : aTP->NbMapped() != 1 ? 4 : !isOut ? 5 : 0);
+  }
+  int aStatus = 0;
+  ASSERT_EQ(::waitpid(aChild, &aStatus, 0), aChild);
+  ASSERT_TRUE(WIFEXITED(aStatus));
+  EXPECT_EQ(WEXITSTATUS(aStatus), 0);
+#endif
 }
 
 TEST(Transfer_FinderProcess, NewMappersOnOneObjectFindOneBinding)
