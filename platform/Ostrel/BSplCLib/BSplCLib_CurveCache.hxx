@@ -3,10 +3,12 @@
 // between calls.
 //
 // Hit(U) tells whether the current span answers for U as it stands, and
-// Guess(U) whether the span that the spans' mean length names settles U
-// without a search (kept: made current; not worth building: to evaluate
-// directly); Locate brings U into the period, finds its span and makes
-// that span current, building its polynomial unless it is still kept.
+// Guess(U) whether the span that the curve's search of its spans settles
+// without its binary search (the equal-span guess, or the table it keeps
+// for uneven knots) settles U (kept: made current; not worth building: to
+// evaluate directly); Locate brings U into the period, finds its span and
+// makes that span current, building its polynomial unless it is still
+// kept.
 // Up to MaxSpans() spans are kept at a time (one slot per span number
 // modulo that count), so that a search that goes back and forth between
 // neighbouring spans, or returns to spans it has seen, builds each of them
@@ -93,7 +95,8 @@ public:
     myHi        = -std::numeric_limits<Standard_Real>::infinity();
     myPrev      = -1;
     myNext      = -1;
-    myNbGuess   = 0.0;
+    mySearch    = BSplCLib_SpanBasis::Spans();
+    myKnots     = nullptr;
     myRefused   = -1;
     myScatter   = THE_NEVER;
     myToScatter = THE_NEVER;
@@ -114,43 +117,33 @@ public:
   static constexpr Standard_Integer GuessHit  = -1;
   static constexpr Standard_Integer GuessMiss = -2;
 
-  // The answer of Locate for theU without its search, from the span that
-  // the equal-span guess names, when that guess settles it: GuessHit when
-  // theU lies in that span and the span is kept (made current); the
-  // zero-based flat index of that span when theU lies in it and Locate
-  // would refuse it (recorded as refused, as Locate does), for a direct
-  // evaluation on it; GuessMiss when Locate must settle (a guess that
-  // misses, a span to build, nothing kept yet, the end of the scattered
+  // The answer of Locate for theU without its binary search, when the
+  // curve's search settles the span without it: GuessHit when that span
+  // is kept (made current); the zero-based flat index of that span when
+  // Locate would refuse it (recorded as refused, as Locate does), for a
+  // direct evaluation on it; GuessMiss when Locate must settle (a span not
+  // settled, a span to build, nothing kept yet, the end of the scattered
   // state).  One guess for all three, inline, for the evaluators to try
   // before Locate; in the scattered state the slots are not looked at.
   BSPLCLIB_ALWAYS_INLINE Standard_Integer Guess(const Standard_Real theU) noexcept
   {
-    const Standard_Real aK = (theU - myGuessFrom) * myScale;
-    if (!(aK >= 0.0 && aK < myNbGuess))
+    // Nothing kept yet: the search is empty and settles nothing.
+    const Standard_Integer j = mySearch.Settle(myKnots, theU);
+    if (j < 0)
       return GuessMiss;
-    // A guess below the count of spans names a slot by the mask alone, and
-    // comes after a Locate, which left a current span.
-    const Standard_Integer k = static_cast<Standard_Integer>(aK);
-    const Standard_Integer j = myGuessLo + k;
+    // In the scattered state the current span is tried by its number (Hit
+    // answers nothing there: two bounds crossed at random cost a branch in
+    // two).
     if (myScattered)
-    {
-      // Hit answers nothing in this state (two bounds crossed at random
-      // cost a branch in two): the current span is tried here, by the
-      // number of its span.
-      if (!(myKnots[j] <= theU && theU < myKnots[j + 1]))
-        return GuessMiss;
       return scatteredAnswer(j);
-    }
-    const std::size_t s = static_cast<std::size_t>(k) & myMask;
+    // Below the count of spans, the mask names the slot of any span.
+    const std::size_t s = static_cast<std::size_t>(j - mySearch.Lo) & myMask;
     if (mySpanOf[s] == j)
     {
-      const Slot& aSlot = mySlots[s];
-      if (!(theU >= aSlot.Lo && theU < aSlot.Hi))
-        return GuessMiss;
-      makeCurrent(aSlot);
+      makeCurrent(mySlots[s]);
       return GuessHit;
     }
-    if (!(myKnots[j] <= theU && theU < myKnots[j + 1]) || j == myRefused || j == myPrev || j == myNext)
+    if (j == myRefused || j == myPrev || j == myNext)
       return GuessMiss;
     myRefused = j;
     jumped();
@@ -166,19 +159,22 @@ public:
   // evaluators' own out-of-line road.
   BSPLCLIB_ALWAYS_INLINE Standard_Integer Search(const Standard_Real theU) noexcept
   {
-    if (!(myKnots[myGuessLo] <= theU && theU < myKnots[myGuessHi + 1]))
+    if (!(myKnots[mySearch.Lo] <= theU && theU < myKnots[mySearch.Hi + 1]))
       return GuessMiss;
-    return scatteredAnswer(BSplCLib_SpanBasis::LocateSpan(myKnots, myGuessLo, myGuessHi, theU));
+    return scatteredAnswer(BSplCLib_SpanBasis::LocateSpan(myKnots, mySearch.Lo, mySearch.Hi, theU));
   }
 
   // See the header comment.  theFlatKnots, theDegree, thePeriodic, thePoles
-  // and theWeights (null: not rational) are those of the B-spline; theU is
-  // brought into the period.  False (a span not worth building, a degree
-  // above MaxDegree(), or knots that do not fit the degree) leaves the
+  // and theWeights (null: not rational) are those of the B-spline, and
+  // theSpans the search of its spans (over flat knots Degree .. Length -
+  // Degree - 2, as the curve's evaluators search them); theU is brought
+  // into the period.  False (a span not worth building, a degree above
+  // MaxDegree(), or knots that do not fit the degree) leaves the
   // evaluation to the direct evaluators.
   Standard_Boolean Locate(Standard_Real& theU, const Standard_Integer theDegree,
                           const Standard_Boolean thePeriodic, const TColStd_Array1OfReal& theFlatKnots,
-                          const PoleArray& thePoles, const TColStd_Array1OfReal* theWeights)
+                          const BSplCLib_SpanBasis::Spans& theSpans, const PoleArray& thePoles,
+                          const TColStd_Array1OfReal* theWeights)
   {
     const Standard_Integer p = theDegree, aLen = theFlatKnots.Length();
     if (p < 0 || p > MaxDegree() || aLen < 2 * p + 2)
@@ -191,20 +187,7 @@ public:
       if (Hit(theU))
         return Standard_True;
     }
-    // The first guess takes the spans as equally long (exact on uniform
-    // knots); the search checks it.
-    if (mySlots.empty())
-    {
-      myScale     = (aHi - aLo + 1) / (t[aHi + 1] - t[aLo]);
-      myGuessFrom = t[aLo];
-      myGuessLo   = aLo;
-      myGuessHi   = aHi;
-      myKnots     = t;
-    }
-    const Standard_Real    aFrom = theU - t[aLo];
-    const Standard_Integer aGuess =
-      aFrom >= 0.0 && aFrom * myScale < aHi - aLo + 1 ? aLo + static_cast<Standard_Integer>(aFrom * myScale) : -1;
-    const Standard_Integer j = BSplCLib_SpanBasis::LocateSpan(t, aLo, aHi, theU, aGuess);
+    const Standard_Integer j = theSpans.Find(t, theU);
     if (myScattered)
     {
       // The current span answers without being made current again, which
@@ -218,8 +201,12 @@ public:
       }
     }
     Slot& aSlot = slot(j - aLo, aHi - aLo + 1);
-    // Guess checks that the slot of its guess holds that span.
-    myNbGuess = static_cast<Standard_Real>(aHi - aLo + 1);
+    // Guess checks that the slot of the span it settles holds that span.
+    if (myKnots == nullptr)
+    {
+      mySearch = theSpans;
+      myKnots  = t;
+    }
     if (aSlot.Span != j)
     {
       if (myCurrent != nullptr && j != myRefused
@@ -495,17 +482,10 @@ private:
   Standard_Integer mySpan = -1;
   const Evaluators* myEval     = nullptr;
   Standard_Integer  myDegree   = 0;
-  // Spans per unit of parameter, were the spans equally long, from the
-  // first flat knot myGuessFrom (number myGuessLo, the last span's
-  // myGuessHi); the guesses are tried below myNbGuess, the number of spans
-  // (0: none, a Bezier curve or nothing kept), on the flat knots myKnots of
-  // the curve.
-  Standard_Real        myScale     = 0.0;
-  Standard_Real        myGuessFrom = 0.0;
-  Standard_Integer     myGuessLo   = 0;
-  Standard_Integer     myGuessHi   = 0;
-  Standard_Real        myNbGuess   = 0.0;
-  const Standard_Real* myKnots     = nullptr;
+  // The search of the curve's spans (empty: none, a Bezier curve or
+  // nothing kept) on the curve's flat knots myKnots, for Guess and Search.
+  BSplCLib_SpanBasis::Spans mySearch;
+  const Standard_Real*      myKnots = nullptr;
   // The slot of span number k is k & myMask below the count of spans.
   std::size_t myMask = 0;
   // The span of the last Locate refused (-1: none).

@@ -15,6 +15,9 @@
 #define BSplCLib_SpanBasis_HeaderFile
 
 #include <BSplCLib_LocalBasis.hxx>
+#include <Standard_Macro.hxx>
+
+#include <cstdint>
 
 #if defined(__SSE2__)
   #include <emmintrin.h>
@@ -132,21 +135,42 @@ public:
   // against the knots, a guess that misses or a parameter outside the
   // range costs the binary search): a guess taken before the knots were
   // moved in place is slower, never wrong.
+  //
+  // On uneven knots, where that guess misses the span of many parameters,
+  // an IndexedSpans keeps a table of short equal buckets of the range
+  // instead, each with the first span that reaches it: a parameter's
+  // bucket, by a product, names a span at most Steps spans before its own,
+  // and as many steps along the knots end on it.  A Spans copied from an
+  // IndexedSpans reads the table where its owner keeps it, as it reads the
+  // knots.
   struct Spans
   {
+    // Buckets a span, and the steps from a bucket's first span.
+    static constexpr Standard_Integer Buckets = 4;
+    static constexpr Standard_Integer Steps   = 2;
+
+    // With a table, PerLength is the buckets per unit of parameter and
+    // Count 0 (the guess is not tried).
     Standard_Real    First = 0.0, PerLength = 0.0, Count = 0.0;
     Standard_Integer Lo = 0, Hi = -1;
+    // For each of the Buckets * (Hi - Lo + 1) buckets, the first span that
+    // reaches it, counted from Lo (null: no table).
+    const std::uint16_t* Table = nullptr;
 
     void Take(const Standard_Real* t, const Standard_Integer theLo, const Standard_Integer theHi) noexcept
     {
-      Lo        = theLo;
-      Hi        = theHi;
-      First     = t[theLo];
-      Count     = static_cast<Standard_Real>(theHi - theLo + 1);
-      PerLength = Count / (t[theHi + 1] - First);
+      Lo         = theLo;
+      Hi         = theHi;
+      First      = t[theLo];
+      Count      = static_cast<Standard_Real>(theHi - theLo + 1);
+      PerLength  = Count / (t[theHi + 1] - First);
+      Table      = nullptr;
     }
 
-    BSPLCLIB_ALWAYS_INLINE Standard_Integer Find(const Standard_Real* t, const Standard_Real theU) const noexcept
+    // The span of theU when the guess or the table settles it without the
+    // search; -1 otherwise (a guess that misses without a table, a
+    // parameter outside the range or NaN, nothing taken).
+    BSPLCLIB_ALWAYS_INLINE Standard_Integer Settle(const Standard_Real* t, const Standard_Real theU) const noexcept
     {
       const Standard_Real aK = (theU - First) * PerLength;
       if (aK >= 0.0 && aK < Count)
@@ -155,8 +179,63 @@ public:
         if (t[j] <= theU && theU < t[j + 1])
           return j;
       }
-      return LocateSpan(t, Lo, Hi, theU);
+      if (Table == nullptr || !(t[Lo] <= theU && theU < t[Hi + 1]))
+        return -1;
+      // Every step passes a knot at most theU: the steps stop at the span
+      // of theU whatever their number beyond the need.
+      Standard_Integer j = Lo + Table[static_cast<std::size_t>(Bucket(theU))];
+      for (Standard_Integer s = 0; s < Steps; ++s)
+        if (t[j + 1] <= theU)
+          ++j;
+      return j;
     }
+
+    BSPLCLIB_ALWAYS_INLINE Standard_Integer Find(const Standard_Real* t, const Standard_Real theU) const noexcept
+    {
+      const Standard_Integer j = Settle(t, theU);
+      return j >= 0 ? j : LocateSpan(t, Lo, Hi, theU);
+    }
+
+    // The table's bucket of theU within the range (a parameter of the
+    // range's end rounded beyond the last bucket is kept in it).
+    Standard_Integer Bucket(const Standard_Real theU) const noexcept
+    {
+      const Standard_Integer k = static_cast<Standard_Integer>((theU - First) * PerLength);
+      const Standard_Integer aLast = Buckets * (Hi - Lo + 1) - 1;
+      return k < aLast ? k : aLast;
+    }
+  };
+
+  // Spans that own their table: Take makes it where it pays (the guess
+  // would miss the span of an eighth of the parameters, and no bucket
+  // meets more than Steps knots), two bytes a bucket, from the kernel's
+  // allocator.  A copy has a table of its own.
+  struct IndexedSpans : Spans
+  {
+    IndexedSpans() = default;
+    IndexedSpans(const IndexedSpans& theOther)
+        : Spans(theOther)
+    {
+      Table = copied(theOther);
+    }
+    IndexedSpans& operator=(const IndexedSpans& theOther)
+    {
+      if (this != &theOther)
+      {
+        const std::uint16_t* aTable = copied(theOther);
+        release();
+        Spans::operator=(theOther);
+        Table = aTable;
+      }
+      return *this;
+    }
+    ~IndexedSpans() { release(); }
+
+    Standard_EXPORT void Take(const Standard_Real* t, const Standard_Integer theLo, const Standard_Integer theHi);
+
+  private:
+    Standard_EXPORT static const std::uint16_t* copied(const Spans& theOther);
+    Standard_EXPORT void release() noexcept;
   };
 
   // The same, trying span theHint first (as LocateSpan with a hint).

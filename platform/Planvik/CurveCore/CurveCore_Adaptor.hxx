@@ -236,8 +236,8 @@ Standard_Boolean CurveCore_Adaptor<Traits>::cacheLocate(Standard_Real& U) const
   if (myType == GeomAbs_BSplineCurve)
   {
     const BSplineCurve& aC = *myBSpline;
-    return myCache.Locate(U, aC.Degree(), aC.BSplineCurve::IsPeriodic(), aC.KnotSequence(), aC.Poles(),
-                          aC.WeightsArray());
+    return myCache.Locate(U, aC.Degree(), aC.BSplineCurve::IsPeriodic(), aC.KnotSequence(), aC.KnotSpans(),
+                          aC.Poles(), aC.WeightsArray());
   }
   if (myType == GeomAbs_BezierCurve)
   {

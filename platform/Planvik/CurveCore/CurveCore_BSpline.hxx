@@ -288,6 +288,10 @@ public:
   {
     myKernels->D3(*this, U, theP, theV1, theV2, theV3, theSpan);
   }
+  // The spans of KnotSequence() as the evaluators search them, for
+  // callers that search the spans themselves (it reads the table that the
+  // curve keeps for uneven knots: valid while the curve is unchanged).
+  const BSplCLib_SpanBasis::Spans& KnotSpans() const noexcept { return mySpans; }
   // N below 1 raises Standard_RangeError.
   Vec DN(const Standard_Real U, const Standard_Integer N) const
   {
@@ -396,7 +400,7 @@ protected:
   // The highest multiplicity of an interior knot; 0 without one.
   Standard_Integer myMaxInteriorMult = 0;
   // The spans of the flat knots, for the span search of the evaluators.
-  BSplCLib_SpanBasis::Spans mySpans;
+  BSplCLib_SpanBasis::IndexedSpans mySpans;
 
 private:
   // Flat knots and continuity from the knots.

@@ -306,7 +306,7 @@ private:
     GeomAbs_Shape                    smooth   = GeomAbs_CN;
     Standard_Integer                 maxMult  = 0;
     // The spans of the flat knots, for the span search of the evaluators.
-    BSplCLib_SpanBasis::Spans        spans;
+    BSplCLib_SpanBasis::IndexedSpans spans;
 
     Standard_Integer FirstIndex() const;
     Standard_Integer LastIndex() const;

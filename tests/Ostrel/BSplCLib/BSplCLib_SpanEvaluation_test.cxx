@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,100 @@ TEST(BSplCLib_SpanBasis, LocateSpanAgreesWithTheBinarySearchOfTheLocalBasis)
       EXPECT_EQ(BSplCLib_SpanBasis::LocateSpan(t.data(), aLo, aHi, u),
                 BSplCLib_LocalBasis::LocateSpan(t.data(), aLo, aHi, u))
         << "u = " << u << ", table of " << t.size();
+  }
+}
+
+namespace
+{
+// Flat knots of degree 3 (ends quadruple) with the interior steps given.
+std::vector<double> flatKnots(const std::vector<double>& theSteps, const double theFrom)
+{
+  std::vector<double> t(4, theFrom);
+  for (double aStep : theSteps)
+    t.push_back(t.back() + aStep);
+  for (int i = 0; i < 3; ++i)
+    t.push_back(t.back());
+  return t;
+}
+} // namespace
+
+// The spans' search with its table for uneven knots gives the binary
+// search's span at knots, next to them, inside spans, beyond the ends and
+// at NaN; the table is made where the equal-span guess misses (not on even
+// knots, nor where knots cluster so that a bucket meets many), and a copy
+// answers alike from a table of its own.
+TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
+{
+  struct Case
+  {
+    const char*         name;
+    std::vector<double> t;
+    bool                table;
+  };
+  std::vector<double> anUneven, aDoubled, aClustered, anEven, aFar, aFew;
+  for (int i = 0; i < 300; ++i)
+    anUneven.push_back(1.0 + 0.8 * std::sin(2.3 * i));
+  for (int i = 0; i < 40; ++i)
+  {
+    aDoubled.push_back(i % 5 == 0 ? 0.0 : 1.0 + 0.7 * std::cos(1.7 * i)); // empty spans: double knots
+    aClustered.push_back(i % 10 == 0 ? 1.0 : 1e-3);
+    anEven.push_back(0.25);
+    aFar.push_back(1e-3 * (1.0 + 0.8 * std::sin(2.3 * i)));
+  }
+  aFew = {1.0, 0.2, 1.8, 0.3, 1.5};
+  const std::vector<Case> aCases = {{"uneven", flatKnots(anUneven, 0.0), true},
+                                    {"double knots", flatKnots(aDoubled, -3.0), true},
+                                    {"clustered", flatKnots(aClustered, 0.0), false},
+                                    {"even", flatKnots(anEven, 0.0), false},
+                                    {"far from zero", flatKnots(aFar, 1e8), true},
+                                    {"few spans", flatKnots(aFew, 0.0), false}};
+  for (const Case& aCase : aCases)
+  {
+    const std::vector<double>& t   = aCase.t;
+    const int                  aLo = 3, aHi = static_cast<int>(t.size()) - 5;
+    auto                       anOwn = std::make_unique<BSplCLib_SpanBasis::IndexedSpans>();
+    anOwn->Take(t.data(), aLo, aHi);
+    EXPECT_EQ(anOwn->Table != nullptr, aCase.table) << aCase.name;
+    BSplCLib_SpanBasis::IndexedSpans aCopy(*anOwn), anAssigned;
+    anAssigned = *anOwn;
+    const BSplCLib_SpanBasis::Spans aView = *anOwn;
+    if (aCase.table)
+    {
+      EXPECT_NE(aCopy.Table, anOwn->Table) << aCase.name;
+    }
+
+    std::vector<double> aUs = {-1e300, t.front() - 1.0, t.back() + 1.0, 1e300,
+                               std::numeric_limits<double>::quiet_NaN()};
+    for (size_t i = 0; i < t.size(); ++i)
+    {
+      aUs.push_back(t[i]);
+      aUs.push_back(std::nextafter(t[i], -1e300));
+      aUs.push_back(std::nextafter(t[i], 1e300));
+      if (i + 1 < t.size())
+        for (double f : {0.5, 0.01, 0.99})
+          aUs.push_back(t[i] + f * (t[i + 1] - t[i]));
+    }
+    for (int k = 0; k <= 4000; ++k)
+      aUs.push_back(t[aLo] + (t[aHi + 1] - t[aLo]) * k / 4000.0);
+    for (double u : aUs)
+    {
+      const int aRef = BSplCLib_LocalBasis::LocateSpan(t.data(), aLo, aHi, u);
+      ASSERT_EQ(anOwn->Find(t.data(), u), aRef) << aCase.name << ", u = " << u;
+      ASSERT_EQ(aView.Find(t.data(), u), aRef) << aCase.name << ", u = " << u;
+      const int aSettled = anOwn->Settle(t.data(), u);
+      ASSERT_TRUE(aSettled == -1 || aSettled == aRef) << aCase.name << ", u = " << u;
+      if (aCase.table && t[aLo] <= u && u < t[aHi + 1])
+      {
+        ASSERT_EQ(aSettled, aRef) << aCase.name << ", u = " << u;
+      }
+    }
+    anOwn.reset();
+    for (double u : aUs)
+    {
+      const int aRef = BSplCLib_LocalBasis::LocateSpan(t.data(), aLo, aHi, u);
+      ASSERT_EQ(aCopy.Find(t.data(), u), aRef) << aCase.name << ", u = " << u;
+      ASSERT_EQ(anAssigned.Find(t.data(), u), aRef) << aCase.name << ", u = " << u;
+    }
   }
 }
 
