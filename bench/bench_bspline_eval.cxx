@@ -7,7 +7,8 @@
 // surface); the counter "ns" is the time of one evaluation.
 //
 // The curves again on uneven knots (directly at random parameters, and
-// through the adaptor at random and sorted ones).
+// through the adaptor at random and sorted ones), and the surfaces on
+// uneven knots at random parameters (directly and through the adaptor).
 //
 // Then, directly and at random parameters, forms that the translation of
 // exchanged files evaluates most: a rational surface cubic in u and
@@ -58,6 +59,23 @@ Handle(Geom_BSplineCurve) unevenCurve(const int theN)
 Handle(Geom_BSplineSurface) surface(const int theN)
 {
   return BenchBSpline::WavyBicubicSurface(theN);
+}
+
+// The same poles on uneven knots in both directions (steps from 0.2 to
+// 1.8, as for the curve).
+Handle(Geom_BSplineSurface) unevenSurface(const int theN)
+{
+  const Handle(Geom_BSplineSurface) aS = surface(theN);
+  TColStd_Array1OfReal              aK(1, aS->NbUKnots());
+  aS->UKnots(aK);
+  double aSum = 0.0;
+  for (int i = 2; i <= aK.Length(); ++i)
+    aK(i) = aSum += 1.0 + 0.8 * std::sin(2.3 * i);
+  for (int i = 2; i <= aK.Length(); ++i)
+    aK(i) /= aSum;
+  TColStd_Array1OfInteger aM(1, aS->NbUKnots());
+  aS->UMultiplicities(aM);
+  return new Geom_BSplineSurface(aS->Poles(), aK, aK, aM, aM, 3, 3);
 }
 
 std::vector<double> curveParams(const bool theSorted)
@@ -217,6 +235,18 @@ void SurfaceAdaptorD1(benchmark::State& theState, const bool theSorted)
   const GeomAdaptor_Surface aS(surface(static_cast<int>(theState.range(0))));
   surfaceD1<Adaptor3d_Surface>(theState, aS, theSorted);
 }
+void UnevenSurfaceD1(benchmark::State& theState)
+{
+  const Handle(Geom_Surface) aS = unevenSurface(static_cast<int>(theState.range(0)));
+  surfaceD1(theState, *aS, false);
+}
+
+void UnevenSurfaceAdaptorD1(benchmark::State& theState)
+{
+  const GeomAdaptor_Surface aS(unevenSurface(static_cast<int>(theState.range(0))));
+  surfaceD1<Adaptor3d_Surface>(theState, aS, false);
+}
+
 void RationalSurfaceD2(benchmark::State& theState)
 {
   const Handle(Geom_Surface) aS = wavySurface(static_cast<int>(theState.range(0)), 3, 2, true);
@@ -281,6 +311,8 @@ BENCHMARK_CAPTURE(SurfaceD1, Random, false)->Arg(20)->Arg(40)->Arg(80);
 BENCHMARK_CAPTURE(SurfaceD1, Sorted, true)->Arg(20)->Arg(40)->Arg(80);
 BENCHMARK_CAPTURE(SurfaceAdaptorD1, Random, false)->Arg(20)->Arg(40)->Arg(80);
 BENCHMARK_CAPTURE(SurfaceAdaptorD1, Sorted, true)->Arg(20)->Arg(40)->Arg(80);
+BENCHMARK(UnevenSurfaceD1)->Arg(20)->Arg(40)->Arg(80);
+BENCHMARK(UnevenSurfaceAdaptorD1)->Arg(20)->Arg(40)->Arg(80);
 BENCHMARK(RationalSurfaceD2)->Arg(20)->Arg(80);
 BENCHMARK(QuinticSurfaceD0)->Arg(20)->Arg(80);
 BENCHMARK(QuinticPieceD0);
