@@ -38,19 +38,25 @@ Handle(Geom_BSplineCurve) curve(const int theN)
   return BenchBSpline::WavyCubicCurve(theN);
 }
 
-// The same poles on uneven knots (steps from 0.2 to 1.8, as a fit or an
-// exchanged file gives them): the equal-span guess names the parameter's
-// span for few parameters.
+// Knots over [0, 1] with uneven steps (from 0.2 to 1.8 of their mean, as a
+// fit or an exchanged file gives them): the equal-span guess names the
+// parameter's span for few parameters.
+void unevenKnots(TColStd_Array1OfReal& theK)
+{
+  double aSum = 0.0;
+  theK(1)     = 0.0;
+  for (int i = 2; i <= theK.Length(); ++i)
+    theK(i) = aSum += 1.0 + 0.8 * std::sin(2.3 * i);
+  for (int i = 2; i <= theK.Length(); ++i)
+    theK(i) /= aSum;
+}
+
+// The same poles on uneven knots.
 Handle(Geom_BSplineCurve) unevenCurve(const int theN)
 {
   const Handle(Geom_BSplineCurve) aC = curve(theN);
   TColStd_Array1OfReal            aK(1, aC->NbKnots());
-  aC->Knots(aK);
-  double aSum = 0.0;
-  for (int i = 2; i <= aK.Length(); ++i)
-    aK(i) = aSum += 1.0 + 0.8 * std::sin(2.3 * i);
-  for (int i = 2; i <= aK.Length(); ++i)
-    aK(i) /= aSum;
+  unevenKnots(aK);
   TColStd_Array1OfInteger aM(1, aC->NbKnots());
   aC->Multiplicities(aM);
   return new Geom_BSplineCurve(aC->Poles(), aK, aM, 3);
@@ -67,12 +73,7 @@ Handle(Geom_BSplineSurface) unevenSurface(const int theN)
 {
   const Handle(Geom_BSplineSurface) aS = surface(theN);
   TColStd_Array1OfReal              aK(1, aS->NbUKnots());
-  aS->UKnots(aK);
-  double aSum = 0.0;
-  for (int i = 2; i <= aK.Length(); ++i)
-    aK(i) = aSum += 1.0 + 0.8 * std::sin(2.3 * i);
-  for (int i = 2; i <= aK.Length(); ++i)
-    aK(i) /= aSum;
+  unevenKnots(aK);
   TColStd_Array1OfInteger aM(1, aS->NbUKnots());
   aS->UMultiplicities(aM);
   return new Geom_BSplineSurface(aS->Poles(), aK, aK, aM, aM, 3, 3);

@@ -149,6 +149,28 @@ void expectVec(const gp_XYZ& theV, const std::vector<double>& theR, const double
 }
 } // namespace
 
+namespace
+{
+// Parameters that try a span search on flat knots t: far beyond the ends,
+// NaN, every knot and its two neighbours, and the points at theFractions
+// of every span.
+std::vector<double> probes(const std::vector<double>& t, const std::vector<double>& theFractions)
+{
+  std::vector<double> aUs = {-1e300, t.front() - 1.0, t.back() + 1.0, 1e300,
+                             std::numeric_limits<double>::quiet_NaN()};
+  for (size_t i = 0; i < t.size(); ++i)
+  {
+    aUs.push_back(t[i]);
+    aUs.push_back(std::nextafter(t[i], -1e300));
+    aUs.push_back(std::nextafter(t[i], 1e300));
+    if (i + 1 < t.size())
+      for (double f : theFractions)
+        aUs.push_back(t[i] + f * (t[i + 1] - t[i]));
+  }
+  return aUs;
+}
+} // namespace
+
 TEST(BSplCLib_SpanBasis, LocateSpanAgreesWithTheBinarySearchOfTheLocalBasis)
 {
   // Repeated values at both ends and inside, an empty span in the middle.
@@ -161,17 +183,7 @@ TEST(BSplCLib_SpanBasis, LocateSpanAgreesWithTheBinarySearchOfTheLocalBasis)
   for (const auto& t : aTables)
   {
     const int aLo = 1, aHi = static_cast<int>(t.size()) - 2;
-    std::vector<double> aUs = {-1e300, t.front() - 1.0, t.back() + 1.0, 1e300,
-                               std::numeric_limits<double>::quiet_NaN()};
-    for (size_t i = 0; i < t.size(); ++i)
-    {
-      aUs.push_back(t[i]);
-      aUs.push_back(std::nextafter(t[i], -1e300));
-      aUs.push_back(std::nextafter(t[i], 1e300));
-      if (i + 1 < t.size())
-        aUs.push_back(0.5 * (t[i] + t[i + 1]));
-    }
-    for (double u : aUs)
+    for (double u : probes(t, {0.5}))
       EXPECT_EQ(BSplCLib_SpanBasis::LocateSpan(t.data(), aLo, aHi, u),
                 BSplCLib_LocalBasis::LocateSpan(t.data(), aLo, aHi, u))
         << "u = " << u << ", table of " << t.size();
@@ -237,17 +249,7 @@ TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
       EXPECT_NE(aCopy.Table, anOwn->Table) << aCase.name;
     }
 
-    std::vector<double> aUs = {-1e300, t.front() - 1.0, t.back() + 1.0, 1e300,
-                               std::numeric_limits<double>::quiet_NaN()};
-    for (size_t i = 0; i < t.size(); ++i)
-    {
-      aUs.push_back(t[i]);
-      aUs.push_back(std::nextafter(t[i], -1e300));
-      aUs.push_back(std::nextafter(t[i], 1e300));
-      if (i + 1 < t.size())
-        for (double f : {0.5, 0.01, 0.99})
-          aUs.push_back(t[i] + f * (t[i + 1] - t[i]));
-    }
+    std::vector<double> aUs = probes(t, {0.5, 0.01, 0.99});
     for (int k = 0; k <= 4000; ++k)
       aUs.push_back(t[aLo] + (t[aHi + 1] - t[aLo]) * k / 4000.0);
     for (double u : aUs)
