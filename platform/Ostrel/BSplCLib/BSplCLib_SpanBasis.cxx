@@ -4,6 +4,7 @@
 #include <Standard_BlockDeleter.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -30,6 +31,8 @@ void BSplCLib_SpanBasis::IndexedSpans::Take(const Standard_Real* t, const Standa
   Standard_Real       aHit    = 0.0;
   for (Standard_Integer k = 0; k < aNb; ++k)
   {
+    if (!(std::abs(t[theLo + k + 1]) < std::numeric_limits<Standard_Real>::infinity()))
+      return; // knots that are not numbers: the binary search alone
     const Standard_Real aFrom = First + aLength * k / aNb, aTo = First + aLength * (k + 1) / aNb;
     aHit += std::max(0.0, std::min(aTo, t[theLo + k + 1]) - std::max(aFrom, t[theLo + k]));
   }
