@@ -209,7 +209,7 @@ public:
   // Spans that own their table: Take makes it where it pays (the guess
   // would miss the span of an eighth of the parameters, and no bucket
   // meets more than Steps knots), two bytes a bucket, from the kernel's
-  // allocator.  A copy has a table of its own.
+  // allocator.  A copy has a table of its own; a move takes the table.
   struct IndexedSpans : Spans
   {
     IndexedSpans() = default;
@@ -226,6 +226,21 @@ public:
         release();
         Spans::operator=(theOther);
         Table = aTable;
+      }
+      return *this;
+    }
+    IndexedSpans(IndexedSpans&& theOther) noexcept
+        : Spans(theOther)
+    {
+      theOther.Table = nullptr;
+    }
+    IndexedSpans& operator=(IndexedSpans&& theOther) noexcept
+    {
+      if (this != &theOther)
+      {
+        release();
+        Spans::operator=(theOther);
+        theOther.Table = nullptr;
       }
       return *this;
     }

@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -208,7 +209,7 @@ std::vector<double> flatKnots(const std::vector<double>& theSteps, const double 
 // search's span at knots, next to them, inside spans, beyond the ends and
 // at NaN; the table is made where the equal-span guess misses (not on even
 // knots, nor where knots cluster so that a bucket meets many), and a copy
-// answers alike from a table of its own.
+// answers alike from a table of its own, as does a move.
 TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
 {
   struct Case
@@ -241,8 +242,11 @@ TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
     auto                       anOwn = std::make_unique<BSplCLib_SpanBasis::IndexedSpans>();
     anOwn->Take(t.data(), aLo, aHi);
     EXPECT_EQ(anOwn->Table != nullptr, aCase.table) << aCase.name;
-    BSplCLib_SpanBasis::IndexedSpans aCopy(*anOwn), anAssigned;
+    BSplCLib_SpanBasis::IndexedSpans aCopy(*anOwn), anAssigned, aTaken(*anOwn), aMoved;
     anAssigned = *anOwn;
+    BSplCLib_SpanBasis::IndexedSpans aMovedIn(std::move(aTaken));
+    aMoved = std::move(aMovedIn);
+    EXPECT_EQ(aMovedIn.Table, nullptr) << aCase.name;
     const BSplCLib_SpanBasis::Spans aView = *anOwn;
     if (aCase.table)
     {
@@ -270,6 +274,7 @@ TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
       const int aRef = BSplCLib_LocalBasis::LocateSpan(t.data(), aLo, aHi, u);
       ASSERT_EQ(aCopy.Find(t.data(), u), aRef) << aCase.name << ", u = " << u;
       ASSERT_EQ(anAssigned.Find(t.data(), u), aRef) << aCase.name << ", u = " << u;
+      ASSERT_EQ(aMoved.Find(t.data(), u), aRef) << aCase.name << ", u = " << u;
     }
   }
 }
