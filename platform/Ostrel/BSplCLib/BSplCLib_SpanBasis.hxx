@@ -145,9 +145,10 @@ public:
   // knots.
   struct Spans
   {
-    // Buckets a span, and the steps from a bucket's first span.
+    // Buckets a span, and the steps from a bucket's first span (a knot of
+    // a cubic's full multiplicity, alone in its bucket, takes three).
     static constexpr Standard_Integer Buckets = 4;
-    static constexpr Standard_Integer Steps   = 2;
+    static constexpr Standard_Integer Steps   = 3;
 
     // With a table, PerLength is the buckets per unit of parameter and
     // Count 0 (the guess is not tried).

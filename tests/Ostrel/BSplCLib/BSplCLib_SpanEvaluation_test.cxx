@@ -218,12 +218,13 @@ TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
     std::vector<double> t;
     bool                table;
   };
-  std::vector<double> anUneven, aDoubled, aClustered, anEven, aFar, aFew;
+  std::vector<double> anUneven, aDoubled, aTripled, aClustered, anEven, aFar, aFew;
   for (int i = 0; i < 300; ++i)
     anUneven.push_back(1.0 + 0.8 * std::sin(2.3 * i));
   for (int i = 0; i < 40; ++i)
   {
     aDoubled.push_back(i % 5 == 0 ? 0.0 : 1.0 + 0.7 * std::cos(1.7 * i)); // empty spans: double knots
+    aTripled.push_back(i % 8 == 1 || i % 8 == 2 ? 0.0 : 1.0 + 0.7 * std::cos(1.7 * i)); // triple knots
     aClustered.push_back(i % 10 == 0 ? 1.0 : 1e-3);
     anEven.push_back(0.25);
     aFar.push_back(1e-3 * (1.0 + 0.8 * std::sin(2.3 * i)));
@@ -231,6 +232,7 @@ TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
   aFew = {1.0, 0.2, 1.8, 0.3, 1.5};
   const std::vector<Case> aCases = {{"uneven", flatKnots(anUneven, 0.0), true},
                                     {"double knots", flatKnots(aDoubled, -3.0), true},
+                                    {"triple knots", flatKnots(aTripled, 2.0), true},
                                     {"clustered", flatKnots(aClustered, 0.0), false},
                                     {"even", flatKnots(anEven, 0.0), false},
                                     {"far from zero", flatKnots(aFar, 1e8), true},
