@@ -6,6 +6,7 @@
 #include <Geom_Plane.hxx>
 #include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 
 namespace
@@ -77,22 +78,28 @@ void addEdge(const TopoDS_Edge& theE, Bnd_Box& theB)
 void addSurface(const Handle(Geom_Surface)& theS, const Standard_Real theU0, const Standard_Real theU1,
                 const Standard_Real theV0, const Standard_Real theV1, const Standard_Real theTol, Bnd_Box& theB)
 {
-  Bnd_Box       aBox;
-  Standard_Real aGap = 0.0;
-  const Standard_Integer aN = THE_SURFACE_SAMPLES;
+  constexpr Standard_Integer aN = THE_SURFACE_SAMPLES;
+  const auto aU = [&](const Standard_Integer i) { return theU0 + (theU1 - theU0) * i / aN; };
+  const auto aV = [&](const Standard_Integer j) { return theV0 + (theV1 - theV0) * j / aN; };
+  // The grid, each node evaluated once.
+  gp_Pnt  aGrid[(aN + 1) * (aN + 1)];
+  Bnd_Box aBox;
   for (Standard_Integer i = 0; i <= aN; ++i)
     for (Standard_Integer j = 0; j <= aN; ++j)
     {
-      const Standard_Real aU = theU0 + (theU1 - theU0) * i / aN, aV = theV0 + (theV1 - theV0) * j / aN;
-      aBox.Add(theS->Value(aU, aV));
-      if (i == aN || j == aN)
-        continue;
-      // The cell's centre against the mean of its corners.
-      const Standard_Real aU1 = theU0 + (theU1 - theU0) * (i + 1) / aN, aV1 = theV0 + (theV1 - theV0) * (j + 1) / aN;
-      const gp_XYZ aMean = (theS->Value(aU, aV).XYZ() + theS->Value(aU1, aV).XYZ() + theS->Value(aU, aV1).XYZ()
-                            + theS->Value(aU1, aV1).XYZ())
-                         * 0.25;
-      const gp_Pnt aCentre = theS->Value(0.5 * (aU + aU1), 0.5 * (aV + aV1));
+      gp_Pnt& aP = aGrid[i * (aN + 1) + j];
+      theS->D0(aU(i), aV(j), aP);
+      aBox.Add(aP);
+    }
+  // Each cell's centre against the mean of its corners.
+  Standard_Real aGap = 0.0;
+  for (Standard_Integer i = 0; i < aN; ++i)
+    for (Standard_Integer j = 0; j < aN; ++j)
+    {
+      const gp_Pnt* aCorner = aGrid + i * (aN + 1) + j;
+      const gp_XYZ  aMean =
+        (aCorner[0].XYZ() + aCorner[aN + 1].XYZ() + aCorner[1].XYZ() + aCorner[aN + 2].XYZ()) * 0.25;
+      const gp_Pnt aCentre = theS->Value(0.5 * (aU(i) + aU(i + 1)), 0.5 * (aV(j) + aV(j + 1)));
       aBox.Add(aCentre);
       aGap = Max(aGap, aCentre.Distance(gp_Pnt(aMean)));
     }
@@ -100,7 +107,9 @@ void addSurface(const Handle(Geom_Surface)& theS, const Standard_Real theU0, con
   theB.Add(aBox);
 }
 
-void addFace(const TopoDS_Face& theF, Bnd_Box& theB)
+// The edges of a face not boxed yet (theDone: those boxed, whatever their
+// orientation).
+void addFace(const TopoDS_Face& theF, TopTools_MapOfShape& theDone, Bnd_Box& theB)
 {
   const Handle(Geom_Surface) aS = BRep_Tool::Surface(theF);
   if (aS.IsNull())
@@ -109,7 +118,8 @@ void addFace(const TopoDS_Face& theF, Bnd_Box& theB)
   TopExp_Explorer          anEx(theF, TopAbs_EDGE);
   const Standard_Boolean   hasEdges = anEx.More();
   for (; anEx.More(); anEx.Next())
-    addEdge(TopoDS::Edge(anEx.Current()), theB);
+    if (theDone.Add(anEx.Current()))
+      addEdge(TopoDS::Edge(anEx.Current()), theB);
   if (hasEdges && !aPlane.IsNull())
     return;
   Standard_Real aU0, aU1, aV0, aV1;
@@ -138,8 +148,9 @@ void BRepBndLib::Add(const TopoDS_Shape& theS, Bnd_Box& theB, const Standard_Boo
 {
   if (theS.IsNull())
     return;
+  TopTools_MapOfShape aDone;
   for (TopExp_Explorer anEx(theS, TopAbs_FACE); anEx.More(); anEx.Next())
-    addFace(TopoDS::Face(anEx.Current()), theB);
+    addFace(TopoDS::Face(anEx.Current()), aDone, theB);
   for (TopExp_Explorer anEx(theS, TopAbs_EDGE, TopAbs_FACE); anEx.More(); anEx.Next())
     addEdge(TopoDS::Edge(anEx.Current()), theB);
   for (TopExp_Explorer anEx(theS, TopAbs_VERTEX, TopAbs_EDGE); anEx.More(); anEx.Next())
