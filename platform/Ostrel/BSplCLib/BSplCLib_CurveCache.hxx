@@ -107,10 +107,15 @@ public:
 
   Standard_Boolean Hit(const Standard_Real theU) const noexcept
   {
-    // Compiled as a branch per bound: a parameter that jumps about falls
-    // on either side of the span at random, the first branch mispredicted
-    // once in two, which is why the scattered state empties the range.
-    return (theU >= myLo) & (theU < myHi);
+    // The two bounds tested together, one branch on both: a parameter that
+    // jumps about falls on either side of the span at random, and a branch
+    // per bound would be guessed wrong once in two.
+#if defined(__SSE2__)
+    const __m128d u = _mm_set_sd(theU);
+    return (_mm_comige_sd(u, _mm_set_sd(myLo)) & _mm_comilt_sd(u, _mm_set_sd(myHi))) != 0;
+#else
+    return (static_cast<int>(theU >= myLo) & static_cast<int>(theU < myHi)) != 0;
+#endif
   }
 
   // What Guess answers besides a span to evaluate directly.
