@@ -101,7 +101,8 @@ public:
     myScatter   = THE_NEVER;
     myToScatter = THE_NEVER;
     myScattered = Standard_False;
-    mySlots.clear();
+    // The slots stay made, as room for the next curve: the list of their
+    // spans, made again at the first Locate, tells which hold a span.
     mySpanOf.clear();
   }
 
@@ -212,7 +213,7 @@ public:
       mySearch = theSpans;
       myKnots  = t;
     }
-    if (aSlot.Span != j)
+    if (held(aSlot) != j)
     {
       if (myCurrent != nullptr && j != myRefused
           && !BSplCLib_SpanBasis::Adjacent(t, j, myCurrent->Span, aLo, aHi, thePeriodic))
@@ -262,7 +263,7 @@ public:
     if (p < 0 || p > MaxDegree())
       return Standard_False;
     Slot& aSlot = slot(0, 1);
-    if (aSlot.Span != 0)
+    if (held(aSlot) != 0)
     {
       setKind(p, theWeights != nullptr);
       aSlot.Start  = 0.0;
@@ -303,13 +304,17 @@ private:
   // cache parameter and span length with the scales of the derivatives, the
   // parameters it answers for, and the spans that share an end with it (the
   // spans a walk meets next, -1 for none; see neighbours).
+  // A slot is made once for all the curves its cache is loaded with, and
+  // is written whole when a span is built into it: it is made without
+  // filling its numbers first.
   struct Slot
   {
+    Slot() noexcept {}
     Standard_Integer Span   = -1;
     Standard_Integer Prev   = -1, Next = -1;
-    Standard_Real    Start  = 0.0, Length = 1.0;
-    Standard_Real    Scale[3] = {1.0, 1.0, 1.0};
-    Standard_Real    Lo     = 0.0, Hi = 0.0;
+    Standard_Real    Start, Length;
+    Standard_Real    Scale[3];
+    Standard_Real    Lo, Hi;
     PoleT            Poles[MaxDegree() + 1];
     Standard_Real    Weights[MaxDegree() + 1];
   };
@@ -363,6 +368,11 @@ private:
   }
 
   // The span held by theSlot, also in the list of the slots' spans.
+  // The span theSlot holds for the curve loaded (-1: none).
+  Standard_Integer held(const Slot& theSlot) const noexcept
+  {
+    return mySpanOf[static_cast<std::size_t>(&theSlot - mySlots.data())];
+  }
   void setSpan(Slot& theSlot, const Standard_Integer theSpan) noexcept
   {
     theSlot.Span                                                 = theSpan;
@@ -424,15 +434,18 @@ private:
   }
 
   // The slot of span number theK (from 0) of a curve of theNbSpans spans;
-  // the slots are made at the first call after a Clear.
+  // the slots are laid out at the first call after a Clear (made when the
+  // room is short).
   Slot& slot(const Standard_Integer theK, const Standard_Integer theNbSpans)
   {
-    if (mySlots.empty())
+    if (mySpanOf.empty())
     {
-      mySlots.resize(static_cast<std::size_t>(std::min(std::max(theNbSpans, 1), MaxSpans())));
-      mySpanOf.assign(mySlots.size(), -1);
+      const std::size_t aNb = static_cast<std::size_t>(std::min(std::max(theNbSpans, 1), MaxSpans()));
+      if (mySlots.size() < aNb)
+        mySlots.resize(aNb);
+      mySpanOf.assign(aNb, -1);
       myScatter = theNbSpans > MaxSpans() ? ScatterRun() : THE_NEVER;
-      myMask    = mySlots.size() == static_cast<std::size_t>(MaxSpans()) ? mySlots.size() - 1 : ~std::size_t(0);
+      myMask    = aNb == static_cast<std::size_t>(MaxSpans()) ? aNb - 1 : ~std::size_t(0);
     }
     return mySlots[index(theK)];
   }
@@ -472,7 +485,7 @@ private:
   // itself (fewer slots only for fewer spans).
   std::size_t index(const Standard_Integer theK) const noexcept
   {
-    const std::size_t     k = static_cast<std::size_t>(theK), n = mySlots.size();
+    const std::size_t     k = static_cast<std::size_t>(theK), n = mySpanOf.size();
     constexpr std::size_t aMax = static_cast<std::size_t>(MaxSpans());
     return n == aMax ? k & (aMax - 1) : (k < n ? k : k % n);
   }
@@ -506,9 +519,11 @@ private:
   std::int64_t     myToScatter = THE_NEVER;
   Standard_Boolean myScattered = Standard_False;
   std::uint64_t    myTrack     = THE_NO_TRACK;
+  // The slots (as many as the largest curve loaded has needed), and the
+  // span each holds for the curve loaded, in little room, for Guess to test
+  // without reading the slot (as many as that curve uses; empty until its
+  // first Locate).
   std::vector<Slot> mySlots;
-  // The span of each slot (Slot::Span), in little room, for Guess to test
-  // without reading the slot.
   std::vector<Standard_Integer> mySpanOf;
 };
 
