@@ -303,10 +303,9 @@ private:
   // The polynomial of one span: its flat-knot number (-1: none), the
   // cache parameter and span length with the scales of the derivatives, the
   // parameters it answers for, and the spans that share an end with it (the
-  // spans a walk meets next, -1 for none; see neighbours).
-  // A slot is made once for all the curves its cache is loaded with, and
-  // is written whole when a span is built into it: it is made without
-  // filling its numbers first.
+  // spans a walk meets next, -1 for none; see neighbours).  A slot serves
+  // every curve its cache is loaded with, and is written whole when a span
+  // is built into it: it is made without filling its numbers first.
   struct Slot
   {
     Slot() noexcept {}
@@ -367,12 +366,12 @@ private:
     myEval       = &anEval[theRational ? 1 : 0][theDegree >= 1 && theDegree <= 3 ? theDegree : 0];
   }
 
-  // The span held by theSlot, also in the list of the slots' spans.
   // The span theSlot holds for the curve loaded (-1: none).
   Standard_Integer held(const Slot& theSlot) const noexcept
   {
     return mySpanOf[static_cast<std::size_t>(&theSlot - mySlots.data())];
   }
+  // The span held by theSlot, also in the list of the slots' spans.
   void setSpan(Slot& theSlot, const Standard_Integer theSpan) noexcept
   {
     theSlot.Span                                                 = theSpan;
