@@ -439,6 +439,56 @@ TEST(GeomAdaptor_CurveCache, CopiesAndReloadsUseTheirOwnCurve)
   EXPECT_LT(aCopy.Value(u).Distance(aB->Value(u)), 1e-12);
 }
 
+// One adaptor loaded in turn with curves of fewer and more spans, and with
+// other poles on the same knots (the spans it kept hold other polynomials
+// then), answers each one bit for bit as a new adaptor making the same
+// calls does, over a walk and over scattered parameters, and as the curve
+// itself to rounding.
+TEST(GeomAdaptor_CurveCache, ReloadsAnswerAsANewAdaptor)
+{
+  const auto aCurve = [](const int theNbPoles, const double theLift) -> Handle(Geom_Curve) {
+    const int            n = theNbPoles - 2;
+    TColStd_Array1OfReal aK(1, n);
+    TColStd_Array1OfInteger aM(1, n);
+    for (int i = 1; i <= n; ++i)
+    {
+      aK(i) = i - 1;
+      aM(i) = (i == 1 || i == n) ? 4 : 1;
+    }
+    TColgp_Array1OfPnt aP(1, theNbPoles);
+    for (int i = 1; i <= theNbPoles; ++i)
+      aP(i) = gp_Pnt(i, std::sin(0.7 * i), theLift * std::cos(0.4 * i));
+    return new Geom_BSplineCurve(aP, aK, aM, 3);
+  };
+  const std::vector<Handle(Geom_Curve)> aCurves = {aCurve(6, 1.0), aCurve(43, 1.0), aCurve(6, -2.0),
+                                                   aCurve(90, 0.5), aCurve(43, 3.0), aCurve(6, 1.0)};
+  GeomAdaptor_Curve aReloaded;
+  for (std::size_t c = 0; c < aCurves.size(); ++c)
+  {
+    const Handle(Geom_Curve)& aC = aCurves[c];
+    aReloaded.Load(aC);
+    const GeomAdaptor_Curve aNew(aC);
+    const double            aLast = aC->LastParameter();
+    std::vector<double>     aParams;
+    for (double u = 0.0; u <= aLast; u += 0.13)
+      aParams.push_back(u);
+    for (int k = 0; k < 200; ++k)
+      aParams.push_back(std::fmod(k * 0.618034 * aLast, aLast));
+    for (const double u : aParams)
+    {
+      gp_Pnt P, Q, R;
+      gp_Vec P1, P2, Q1, Q2, R1, R2;
+      aReloaded.D2(u, P, P1, P2);
+      aNew.D2(u, Q, Q1, Q2);
+      aC->D2(u, R, R1, R2);
+      ASSERT_TRUE(same(P.XYZ(), Q.XYZ()) && same(P1.XYZ(), Q1.XYZ()) && same(P2.XYZ(), Q2.XYZ()))
+        << "curve " << c << " at " << u;
+      ASSERT_LT(rel(P.XYZ(), R.XYZ(), R.XYZ().Modulus()), 1e-13) << "curve " << c << " at " << u;
+      ASSERT_LT(rel(P2.XYZ(), R2.XYZ(), R2.XYZ().Modulus()), 1e-10) << "curve " << c << " at " << u;
+    }
+  }
+}
+
 // The poles P0, P1, P2 of a quadratic and the weights of the quarter of the
 // unit circle on them (the middle one sqrt(1/2)).
 static void quarterArc(const gp_XYZ& P0, const gp_XYZ& P1, const gp_XYZ& P2, TColgp_Array1OfPnt& theP,
