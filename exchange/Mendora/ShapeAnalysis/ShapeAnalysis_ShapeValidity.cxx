@@ -2,6 +2,7 @@
 
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box2d.hxx>
 #include <Extrema_ExtPS.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <BSplCLib_CurveCache.hxx>
@@ -617,10 +618,12 @@ private:
 // chord in parameter space from the end of thePrev's parameter curve to the
 // start of theNext's (both as the wire runs them), the start moved by the
 // whole periods of a closed surface that bring it nearest the end; negative
-// when a parameter curve is missing.
+// when a parameter curve is missing.  theUV is the chord's length in the
+// parameter space (0 without a curve).
 double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, const TopoDS_Face& theFace,
-                    const SurfaceFrame& theFrame, const gp_Pnt& thePoint)
+                    const SurfaceFrame& theFrame, const gp_Pnt& thePoint, double& theUV)
 {
+  theUV = 0.0;
   Standard_Real              aF1 = 0.0, aL1 = 0.0, aF2 = 0.0, aL2 = 0.0;
   const Handle(Geom2d_Curve) aPC1 = BRep_Tool::CurveOnSurface(thePrev, theFace, aF1, aL1);
   const Handle(Geom2d_Curve) aPC2 = BRep_Tool::CurveOnSurface(theNext, theFace, aF2, aL2);
@@ -633,6 +636,7 @@ double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, cons
   const double aDV =
     theFrame.PeriodV > 0.0 ? theFrame.PeriodV * std::round((anEnd.Y() - aStart0.Y()) / theFrame.PeriodV) : 0.0;
   const gp_Pnt2d aStart(aStart0.X() + aDU, aStart0.Y() + aDV);
+  theUV = anEnd.Distance(aStart);
   // Curves that meet: the chord is one point.
   if (aStart.X() == anEnd.X() && aStart.Y() == anEnd.Y())
     return thePoint.Distance(theFrame.A.Value(anEnd.X(), anEnd.Y()));
@@ -792,13 +796,14 @@ std::string ShapeAnalysis_ShapeValidity::Figures::Line() const
                 " seams %d (one parameter curve %d, curves swapped %d); tolerance > 2 x true distance + 1e-5: %d edges (worst %.3g"
                 " for %.3g; max true distance %.3g; samples unprojected %d); tolerances below 1e-7 %d (min %.3g),"
                 " vertices below an edge %d, edges below a face %d; max edge tolerance %.3g; unmeasured faces %d;"
-                " parameter gaps %d/%d (widest %.3g for %.3g); closed shells %d (free edges %d, non-manifold %d,"
+                " parameter gaps %d/%d (widest %.3g for %.3g; open in the parameter space %d, widest %.3g there); closed shells %d (free edges %d, non-manifold %d,"
                 " used twice the same way %d); natural faces not on their bounds %d",
                 faces, facesOpenLoops, facesNoArea, facesNegative, holesOuterWay, holesOutside, sharedJoints, joints,
                 edges, edgesWithCurve3d, degenerated, uses - usesBeyond, uses, maxDeviation, usesWithoutPCurve,
                 seamUses, seamsOnePCurve, seamsSwapped, edgesOverTolerant, worstTolerance, worstDistance, maxTrueDistance,
                 projectionsFailed, belowFloor, minTolerance, verticesBelowEdge, edgesBelowFace, maxTolerance,
-                unmeasuredFaces, parameterGaps, jointsInParameterSpace, worstGap, worstGapTolerance, closedShells,
+                unmeasuredFaces, parameterGaps, jointsInParameterSpace, worstGap, worstGapTolerance, openJointsUV, worstGapUV,
+                closedShells,
                 freeEdges, nonManifoldEdges, edgesSameWay, naturalNotBounds);
   return aText;
 }
@@ -1172,6 +1177,38 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
         for (TopoDS_Iterator anE(aW.Value()); anE.More(); anE.Next())
           if (anE.Value().ShapeType() == TopAbs_EDGE)
             aChain.push_back(TopoDS::Edge(anE.Value()));
+        // What a joint may leave open in the parameter space: the
+        // resolution of the absolute term, or a ten-thousandth of the
+        // diagonal of the box of the wire's vertices there, whichever is
+        // larger.  The vertex's tolerance does not enter: one widened to
+        // cover a gap, or the point a pole or a collapsed side maps the gap
+        // onto, would hide a loop that does not close in the parameter space.
+        double anOpenUV = -1.0;
+        const auto openUV = [&]() {
+          if (anOpenUV >= 0.0)
+            return anOpenUV;
+          Bnd_Box2d aBox;
+          for (const TopoDS_Edge& anEdge : aChain)
+          {
+            Standard_Real              aF = 0.0, aL = 0.0;
+            const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+            if (!aPC.IsNull())
+            {
+              aBox.Add(aPC->Value(aF));
+              aBox.Add(aPC->Value(aL));
+            }
+          }
+          double aDiag = 0.0;
+          if (!aBox.IsVoid())
+          {
+            Standard_Real aU0, aV0, aU1, aV1;
+            aBox.Get(aU0, aV0, aU1, aV1);
+            aDiag = std::hypot(aU1 - aU0, aV1 - aV0);
+          }
+          const double aRes = std::max(aFrame.A.UResolution(myAbsoluteTerm), aFrame.A.VResolution(myAbsoluteTerm));
+          anOpenUV = std::max(std::isfinite(aRes) ? aRes : 0.0, 1.0e-4 * aDiag);
+          return anOpenUV;
+        };
         for (std::size_t i = 0; i < aChain.size(); ++i)
         {
           const TopoDS_Edge&  aPrev  = aChain[(i + aChain.size() - 1) % aChain.size()];
@@ -1188,17 +1225,24 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
                       0.0, -1.0);
           if (!anEnd.IsNull() && !aStart.IsNull())
           {
-            const double aGap = parameterGap(aPrev, aChain[i], aFace, aFrame, BRep_Tool::Pnt(anEnd));
+            double       aGapUV = 0.0;
+            const double aGap = parameterGap(aPrev, aChain[i], aFace, aFrame, BRep_Tool::Pnt(anEnd), aGapUV);
             const double aTol = std::max(BRep_Tool::Tolerance(anEnd), BRep_Tool::Tolerance(aStart));
             if (aGap >= 0.0)
             {
               ++aFig.jointsInParameterSpace;
               // The rounding of the distances aside.
-              if (aGap > aTol * (1.0 + 1.0e-9) + 1.0e-15)
+              const bool isOpenUV = aGapUV > 0.0 && aGapUV > openUV();
+              if (aGap > aTol * (1.0 + 1.0e-9) + 1.0e-15 || isOpenUV)
               {
                 ++aFig.parameterGaps;
+                if (isOpenUV)
+                {
+                  ++aFig.openJointsUV;
+                  aFig.worstGapUV = std::max(aFig.worstGapUV, aGapUV);
+                }
                 addDefect(ParameterGaps, BRep_Tool::Tolerance(anEnd) >= BRep_Tool::Tolerance(aStart) ? anEnd : aStart,
-                          aFace, aWireNum, aGap, aTol, -1.0);
+                          aFace, aWireNum, aGap, aTol, isOpenUV ? aGapUV : -1.0);
                 if (aGap > aFig.worstGap)
                 {
                   aFig.worstGap          = aGap;
@@ -1206,7 +1250,7 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
                 }
                 if (theLog != nullptr)
                   *theLog << "  face " << iF << " on " << aFrame.S->DynamicType()->Name() << ": parameter gap "
-                          << aGap << " for the tolerance " << aTol << " at joint " << i << " of a wire of "
+                          << aGap << " (" << aGapUV << " in the parameter space) for the tolerance " << aTol << " at joint " << i << " of a wire of "
                           << aChain.size() << " edges\n";
               }
             }

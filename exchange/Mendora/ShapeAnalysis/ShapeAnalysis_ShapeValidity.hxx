@@ -47,7 +47,13 @@
 //   to lie nearest it) joined by a straight chord in parameter space; every
 //   point of the surface along that chord lies within the tolerance of the
 //   vertex of the joint (the larger of the two vertices' where the joint is
-//   not shared).  A chord onto a pole maps onto the vertex and is no gap;
+//   not shared).  The joint must also close in the parameter space: the
+//   chord no longer than the resolution of the absolute term there, or a
+//   ten-thousandth of the diagonal of the box of the wire's curve ends,
+//   whichever is larger, whatever the vertex's tolerance (a tolerance
+//   widened over a gap, or a chord along a pole or a collapsed side of the
+//   surface, which maps onto the vertex, leaves the loop open there: a
+//   degenerated edge belongs at a pole);
 // - tolerances: none below 1e-7; each vertex's covers its edges', each
 //   edge's its faces';
 // - shells: in a shell marked closed (TopoDS_Shape::Closed), every edge but
@@ -144,7 +150,8 @@ public:
     int    edgesBelowFace         = 0;
     int    unmeasuredFaces        = 0;
     int    jointsInParameterSpace = 0; // joints whose two parameter curves exist
-    int    parameterGaps          = 0; // of those, apart on the surface by more than the vertex's tolerance
+    int    parameterGaps          = 0; // of those, apart on the surface by more than the vertex's tolerance, or open
+    int    openJointsUV           = 0; // of the gaps, those open in the parameter space
     int    closedShells           = 0; // shells marked closed
     int    freeEdges              = 0; // edges of closed shells used once
     int    nonManifoldEdges       = 0; // edges of closed shells used more than twice
@@ -152,6 +159,7 @@ public:
     int    naturalNotBounds       = 0; // faces marked natural whose wires are not the surface's bounds
     double worstGap               = 0.0; // the widest parameter gap ...
     double worstGapTolerance      = 0.0; // ... and the tolerance it exceeds
+    double worstGapUV             = 0.0; // the widest joint open in the parameter space, there
     double maxDeviation           = 0.0; // same-parameter, over all uses
     double maxTolerance           = 0.0; // of the edges
     double minTolerance           = 0.0; // of vertices, edges and faces
@@ -178,7 +186,9 @@ public:
   //   TrueDistance      Tolerance the edge's, Distance its true distance;
   //   Joints            Figure the distance of the two vertices, Index the
   //                     wire;
-  //   ParameterGaps     Figure the gap, Tolerance the vertex's, Index the wire;
+  //   ParameterGaps     Figure the gap, Tolerance the vertex's, Index the wire,
+//                     Distance the chord's length in the parameter space
+//                     where the joint is open there (negative otherwise);
   //   ToleranceFloor    Tolerance;
   //   ToleranceOrder    Tolerance the sub-shape's, Figure the largest of its
   //                     edges' (a vertex) or faces' (an edge);

@@ -2,13 +2,23 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box2d.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 IMPLEMENT_STANDARD_RTTI(ShapeFix_Wire, MMgt_TShared)
@@ -360,4 +370,271 @@ Standard_Boolean ShapeFix_Wire::Perform()
   const Standard_Boolean aReordered = FixReorder();
   const Standard_Boolean aConnected = FixConnected(-1.0);
   return aReordered || aConnected;
+}
+
+namespace
+{
+// The closed directions of a surface: the period of a periodic one, the
+// width of the bounds of one closed over them, zero otherwise.
+void periodsOf(const Geom_Surface& theS, Standard_Real& theUPer, Standard_Real& theVPer)
+{
+  Standard_Real aU0, aU1, aV0, aV1;
+  theS.Bounds(aU0, aU1, aV0, aV1);
+  theUPer = theS.IsUPeriodic() ? theS.UPeriod() : (theS.IsUClosed() ? aU1 - aU0 : 0.0);
+  theVPer = theS.IsVPeriodic() ? theS.VPeriod() : (theS.IsVClosed() ? aV1 - aV0 : 0.0);
+}
+
+// The point of theS nearest theP about theUV: Gauss-Newton steps on
+// |S(u, v) - P|^2, each halved until the distance drops, within the bounds
+// of a direction that is not periodic.
+gp_Pnt2d footOn(const Geom_Surface& theS, const gp_Pnt& theP, const gp_Pnt2d& theUV)
+{
+  Standard_Real aU0, aU1, aV0, aV1;
+  theS.Bounds(aU0, aU1, aV0, aV1);
+  const bool isUP = theS.IsUPeriodic(), isVP = theS.IsVPeriodic();
+  const auto clampU = [&](const double u) { return isUP ? u : std::min(std::max(u, aU0), aU1); };
+  const auto clampV = [&](const double v) { return isVP ? v : std::min(std::max(v, aV0), aV1); };
+  double u = theUV.X(), v = theUV.Y();
+  double aDist = theP.SquareDistance(theS.Value(u, v));
+  for (int anIter = 0; anIter < 20 && aDist > 0.0; ++anIter)
+  {
+    gp_Pnt aS;
+    gp_Vec aDU, aDV;
+    theS.D1(u, v, aS, aDU, aDV);
+    const gp_Vec aR(aS, theP);
+    const double a = aDU.Dot(aDU), b = aDU.Dot(aDV), c = aDV.Dot(aDV);
+    const double r1 = aDU.Dot(aR), r2 = aDV.Dot(aR);
+    const double aDet = a * c - b * b;
+    double       du = 0.0, dv = 0.0;
+    if (aDet > 1.0e-12 * (a * c) && aDet > 0.0)
+    {
+      du = (c * r1 - b * r2) / aDet;
+      dv = (a * r2 - b * r1) / aDet;
+    }
+    else if (a >= c && a > 0.0)
+      du = r1 / a; // along the one direction that moves the point
+    else if (c > 0.0)
+      dv = r2 / c;
+    else
+      break;
+    bool isBetter = false;
+    for (int aHalf = 0; aHalf < 12 && !isBetter; ++aHalf, du *= 0.5, dv *= 0.5)
+    {
+      const double un = clampU(u + du), vn = clampV(v + dv);
+      const double aNew = theP.SquareDistance(theS.Value(un, vn));
+      if (aNew < aDist)
+      {
+        isBetter = true;
+        const bool isStill = std::abs(un - u) + std::abs(vn - v) <= 1.0e-15 * (1.0 + std::abs(u) + std::abs(v));
+        u = un, v = vn, aDist = aNew;
+        if (isStill)
+          return gp_Pnt2d(u, v);
+      }
+    }
+    if (!isBetter)
+      break;
+  }
+  return gp_Pnt2d(u, v);
+}
+
+// theCurve over [theF, theL] with its points at theF and theL moved by
+// theAtF and theAtL, the points between by the linear blend of the two
+// moves in the parameter: a line gives a line, a B-spline the same knots
+// with its poles moved by the blend at their Greville abscissae (exact
+// for a polynomial curve, its ends exact for a rational one).  Null for
+// other curves.
+Handle(Geom2d_Curve) bent(const Handle(Geom2d_Curve)& theCurve, const Standard_Real theF, const Standard_Real theL,
+                          const gp_Vec2d& theAtF, const gp_Vec2d& theAtL)
+{
+  Handle(Geom2d_Curve) aBasis = theCurve;
+  while (const Handle(Geom2d_TrimmedCurve) aT = Handle(Geom2d_TrimmedCurve)::DownCast(aBasis))
+    aBasis = aT->BasisCurve();
+  if (!(theL > theF))
+    return Handle(Geom2d_Curve)();
+  if (!Handle(Geom2d_Line)::DownCast(aBasis).IsNull())
+  {
+    TColgp_Array1OfPnt2d aPoles(1, 2);
+    aPoles(1) = aBasis->Value(theF).Translated(theAtF);
+    aPoles(2) = aBasis->Value(theL).Translated(theAtL);
+    if (aPoles(1).Distance(aPoles(2)) <= gp::Resolution())
+      return Handle(Geom2d_Curve)();
+    TColStd_Array1OfReal    aKnots(1, 2);
+    TColStd_Array1OfInteger aMults(1, 2);
+    aKnots(1) = theF, aKnots(2) = theL;
+    aMults(1) = aMults(2) = 2;
+    return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+  }
+  const Handle(Geom2d_BSplineCurve) aSource = Handle(Geom2d_BSplineCurve)::DownCast(aBasis);
+  if (aSource.IsNull())
+    return Handle(Geom2d_Curve)();
+  const Handle(Geom2d_BSplineCurve) aCopy = Handle(Geom2d_BSplineCurve)::DownCast(aSource->Copy());
+  if (aCopy->IsPeriodic())
+    aCopy->SetNotPeriodic();
+  const int            aDeg = aCopy->Degree(), aNbPoles = aCopy->NbPoles();
+  TColStd_Array1OfReal aFlat(1, aNbPoles + aDeg + 1);
+  aCopy->KnotSequence(aFlat);
+  for (int i = 1; i <= aNbPoles; ++i)
+  {
+    double aG = 0.0;
+    for (int k = i + 1; k <= i + aDeg; ++k)
+      aG += aFlat(k);
+    aG /= aDeg;
+    const double s = (aG - theF) / (theL - theF);
+    aCopy->SetPole(i, aCopy->Pole(i).Translated(theAtF * (1.0 - s) + theAtL * s));
+  }
+  return aCopy;
+}
+} // namespace
+
+Standard_Boolean ShapeFix_Wire::FixGaps2d()
+{
+  myNbGaps2d      = 0;
+  myNbDegenerated = 0;
+  myBent.clear();
+  const Standard_Integer aNb = myData->NbEdges();
+  if (myFace.IsNull() || aNb < 1)
+    return Standard_False;
+  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
+  if (aS.IsNull())
+    return Standard_False;
+  Standard_Real aUPer = 0.0, aVPer = 0.0;
+  periodsOf(*aS, aUPer, aVPer);
+  const BRep_Builder aB;
+
+  // Where each use starts and ends as the wire runs it.
+  const auto useEnd = [&](const TopoDS_Edge& theUse, const bool theAtEnd, gp_Pnt2d& thePoint) {
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theUse, aFace, aF, aL);
+    if (aPC.IsNull())
+      return false;
+    thePoint = aPC->Value((theUse.Orientation() == TopAbs_REVERSED) == theAtEnd ? aF : aL);
+    return true;
+  };
+  // What a joint may leave open: as the shape check allows it.
+  Bnd_Box2d aBox;
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    gp_Pnt2d aP;
+    if (useEnd(myData->Edge(i), false, aP))
+      aBox.Add(aP);
+    if (useEnd(myData->Edge(i), true, aP))
+      aBox.Add(aP);
+  }
+  if (aBox.IsVoid())
+    return Standard_False;
+  Standard_Real aBU0, aBV0, aBU1, aBV1;
+  aBox.Get(aBU0, aBV0, aBU1, aBV1);
+  const GeomAdaptor_Surface anAdaptor(aS);
+  const double aRes = std::max(anAdaptor.UResolution(myPrecision), anAdaptor.VResolution(myPrecision));
+  const double anOpen = std::max(std::isfinite(aRes) ? aRes : 0.0, 1.0e-4 * std::hypot(aBU1 - aBU0, aBV1 - aBV0));
+
+  // A curve bent at one end, as the wire runs the use.
+  const auto bend = [&](const TopoDS_Edge& theUse, const bool theAtEnd, const gp_Pnt2d& theTo) {
+    if (BRep_Tool::IsClosed(theUse, aFace))
+      return false;
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theUse, aFace, aF, aL);
+    if (aPC.IsNull())
+      return false;
+    const bool     isAtL   = (theUse.Orientation() == TopAbs_REVERSED) != theAtEnd;
+    const gp_Vec2d aMove(aPC->Value(isAtL ? aL : aF), theTo);
+    const Handle(Geom2d_Curve) aNew =
+      bent(aPC, aF, aL, isAtL ? gp_Vec2d(0.0, 0.0) : aMove, isAtL ? aMove : gp_Vec2d(0.0, 0.0));
+    if (aNew.IsNull())
+      return false;
+    const TopoDS_Edge anEdge = TopoDS::Edge(theUse.Oriented(TopAbs_FORWARD));
+    aB.UpdateEdge(anEdge, aNew, aFace, BRep_Tool::Tolerance(anEdge));
+    aB.Range(anEdge, aFace, aF, aL);
+    myBent.push_back(anEdge);
+    return true;
+  };
+
+  std::vector<TopoDS_Edge> anEdges;
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+    anEdges.push_back(myData->Edge(i));
+  bool isAdded = false;
+  for (std::size_t i = myClosedMode ? 0 : 1; i < anEdges.size(); ++i)
+  {
+    const TopoDS_Edge   aPrev = anEdges[(i + anEdges.size() - 1) % anEdges.size()];
+    const TopoDS_Edge   aNext = anEdges[i];
+    const TopoDS_Vertex aV    = endOf(aPrev);
+    if (aV.IsNull() || !aV.IsSame(startOf(aNext)))
+      continue;
+    gp_Pnt2d anEnd, aStart0;
+    if (!useEnd(aPrev, true, anEnd) || !useEnd(aNext, false, aStart0))
+      continue;
+    const gp_Vec2d aShift(aUPer > 0.0 ? aUPer * std::round((anEnd.X() - aStart0.X()) / aUPer) : 0.0,
+                          aVPer > 0.0 ? aVPer * std::round((anEnd.Y() - aStart0.Y()) / aVPer) : 0.0);
+    const gp_Pnt2d aStart = aStart0.Translated(aShift);
+    const double   aGap   = anEnd.Distance(aStart);
+    if (!(aGap > anOpen))
+      continue;
+    const gp_Pnt aPV  = BRep_Tool::Pnt(aV);
+    const double aTolV = std::max(BRep_Tool::Tolerance(aV), myPrecision);
+
+    // A chord that maps onto the vertex: a degenerated edge along it.
+    bool isSingular = true;
+    for (int k = 0; k <= 8 && isSingular; ++k)
+    {
+      const double s = k / 8.0;
+      isSingular = aPV.Distance(aS->Value(anEnd.X() + s * (aStart.X() - anEnd.X()),
+                                          anEnd.Y() + s * (aStart.Y() - anEnd.Y())))
+                   <= aTolV;
+    }
+    if (isSingular)
+    {
+      TopoDS_Edge anEdge;
+      aB.MakeEdge(anEdge);
+      aB.UpdateEdge(anEdge, new Geom2d_Line(anEnd, gp_Dir2d(gp_Vec2d(anEnd, aStart))), aFace, aTolV);
+      aB.Range(anEdge, 0.0, aGap);
+      aB.Degenerated(anEdge, Standard_True);
+      aB.Add(anEdge, aV.Oriented(TopAbs_FORWARD));
+      aB.Add(anEdge, aV.Oriented(TopAbs_REVERSED));
+      anEdges.insert(anEdges.begin() + static_cast<std::ptrdiff_t>(i), anEdge);
+      ++i;
+      isAdded = true;
+      ++myNbDegenerated;
+      ++myNbGaps2d;
+      continue;
+    }
+
+    // Elsewhere both curves meet at the vertex's foot; a seam keeps its
+    // curve and the other goes to its end.
+    const bool isPrevSeam = BRep_Tool::IsClosed(aPrev, aFace), isNextSeam = BRep_Tool::IsClosed(aNext, aFace);
+    if (isPrevSeam && isNextSeam)
+      continue;
+    gp_Pnt2d aFoot;
+    if (isPrevSeam)
+      aFoot = anEnd;
+    else if (isNextSeam)
+      aFoot = aStart;
+    else
+    {
+      const gp_Pnt2d aFromEnd   = footOn(*aS, aPV, anEnd);
+      const gp_Pnt2d aFromStart = footOn(*aS, aPV, aStart);
+      aFoot = aPV.SquareDistance(aS->Value(aFromEnd.X(), aFromEnd.Y()))
+                  <= aPV.SquareDistance(aS->Value(aFromStart.X(), aFromStart.Y()))
+                ? aFromEnd
+                : aFromStart;
+    }
+    bool isDone = true;
+    if (!isPrevSeam && aFoot.Distance(anEnd) > 0.0)
+      isDone = bend(aPrev, true, aFoot) && isDone;
+    if (isDone && !isNextSeam && aFoot.Distance(aStart) > 0.0)
+      isDone = bend(aNext, false, aFoot.Translated(-aShift));
+    if (!isDone)
+      continue;
+    const double aDist = aPV.Distance(aS->Value(aFoot.X(), aFoot.Y()));
+    if (aDist > BRep_Tool::Tolerance(aV))
+      aB.UpdateVertex(aV, aDist * (1.0 + 1.0e-9));
+    ++myNbGaps2d;
+  }
+  if (isAdded)
+  {
+    myData->Clear();
+    for (const TopoDS_Edge& anEdge : anEdges)
+      myData->Add(anEdge);
+  }
+  return myNbGaps2d > 0;
 }

@@ -25,6 +25,25 @@
 // did.  True when a seam was made; NbSeams
 // counts them.
 //
+// FixGaps2d works on the face (nothing without one) and closes the wire in
+// the surface's parameter space: at each joint whose two edges share their
+// vertex, the end of one parameter curve and the start of the next (the
+// start moved by the whole periods of a closed surface that bring it
+// nearest) lie apart by more than the resolution of the fixer's precision
+// or a ten-thousandth of the diagonal of the box of the curves' ends,
+// whichever is larger.  Where the chord between them maps onto the vertex
+// (a pole, an apex, a collapsed side of a patch), a degenerated edge on
+// that chord is put between the two; elsewhere each of the two curves
+// whose end lies off the vertex's foot on the surface (the point nearest
+// the vertex, sought from both ends) is bent onto it, by a correction
+// linear in the parameter over the edge (a line stays a line, a B-spline
+// is moved by its poles; the other end stays where it is), and the
+// vertex's tolerance grows to cover its distance from that foot.  Seams
+// are not bent: the other curve of the joint goes to the seam's end.  True
+// when a joint was closed; NbGaps2d counts them, NbDegenerated the edges
+// added, and Bent() gives the edges whose curves were bent (their
+// tolerances are the caller's to fit).
+//
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A
 // valid wire (connected, in order) is left unchanged: no edge and no vertex
 // is replaced.  Wire() is a new wire of the wire data's edges in order.
@@ -35,6 +54,8 @@
 
 #include <ShapeExtend_WireData.hxx>
 #include <TopoDS_Vertex.hxx>
+
+#include <vector>
 
 DEFINE_STANDARD_HANDLE(ShapeFix_Wire, MMgt_TShared)
 
@@ -61,11 +82,15 @@ public:
   Standard_EXPORT Standard_Boolean FixConnected(const Standard_Integer theNum, const Standard_Real thePrec);
   Standard_EXPORT Standard_Boolean FixConnected(const Standard_Real thePrec = -1.0);
   Standard_EXPORT Standard_Boolean FixSeams();
+  Standard_EXPORT Standard_Boolean FixGaps2d();
   Standard_EXPORT Standard_Boolean Perform();
 
   Standard_Integer NbReordered() const noexcept { return myNbReordered; }
   Standard_Integer NbConnected() const noexcept { return myNbConnected; }
   Standard_Integer NbSeams() const noexcept { return myNbSeams; }
+  Standard_Integer NbGaps2d() const noexcept { return myNbGaps2d; }
+  Standard_Integer NbDegenerated() const noexcept { return myNbDegenerated; }
+  const std::vector<TopoDS_Edge>& Bent() const noexcept { return myBent; }
 
   DEFINE_STANDARD_RTTI(ShapeFix_Wire)
 
@@ -77,6 +102,9 @@ private:
   Standard_Integer             myNbReordered = 0;
   Standard_Integer             myNbConnected = 0;
   Standard_Integer             myNbSeams     = 0;
+  Standard_Integer             myNbGaps2d      = 0;
+  Standard_Integer             myNbDegenerated = 0;
+  std::vector<TopoDS_Edge>     myBent;
 };
 
 #endif

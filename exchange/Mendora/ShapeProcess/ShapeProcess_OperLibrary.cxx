@@ -656,6 +656,8 @@ Message_Msg warningOf(const Validity::Defect& theDefect)
     case Validity::ToleranceOrder: return Message_Msg("ShapeProcess_18").Arg(theDefect.Tolerance).Arg(theDefect.Figure);
     case Validity::Unmeasured: return Message_Msg("ShapeProcess_19");
     case Validity::ParameterGaps:
+      if (theDefect.Distance >= 0.0)
+        return Message_Msg("ShapeProcess_24").Arg(theDefect.Index).Arg(theDefect.Distance).Arg(theDefect.Figure);
       return Message_Msg("ShapeProcess_20").Arg(theDefect.Index).Arg(theDefect.Figure).Arg(theDefect.Tolerance);
     case Validity::ShellClosure:
       return Message_Msg("ShapeProcess_21").Arg(theDefect.Index).Arg(static_cast<Standard_Integer>(theDefect.Figure));
@@ -849,10 +851,70 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
     aFixEdge.FixVertexTolerance(anEdge);
   }
 
+  // Loops open in the parameter space: closed there, by a degenerated edge
+  // at a pole or a collapsed side and elsewhere by bending the curves onto
+  // the vertex's foot; the bent edges' tolerances then set to what their
+  // curves need, and the face's loops oriented once they close.
+  TopTools_IndexedMapOfShape anOpenFaces;
+  aTurned.clear();
+  for (const Validity::Defect& aDefect : aCheck.Defects())
+    if (aDefect.What == Validity::ParameterGaps && aDefect.Distance >= 0.0 && !aDefect.Face.IsNull())
+      anOpenFaces.Add(aDefect.Face);
+  for (int iF = 1; iF <= anOpenFaces.Extent(); ++iF)
+  {
+    TopoDS_Face              aFace = TopoDS::Face(anOpenFaces.FindKey(iF));
+    std::vector<TopoDS_Wire> aWires, aNewWires;
+    for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+      if (aW.Value().ShapeType() == TopAbs_WIRE)
+        aWires.push_back(TopoDS::Wire(aW.Value()));
+    bool isAdded = false, isClosed = false;
+    for (const TopoDS_Wire& aWire : aWires)
+    {
+      ShapeFix_Wire aFixWire(aWire, aFace, aTerm);
+      if (aFixWire.FixGaps2d())
+        isClosed = true;
+      for (const TopoDS_Edge& anEdge : aFixWire.Bent())
+      {
+        const std::vector<TopoDS_Face>& aFaces = anEdgeFaces.Of(anEdge);
+        double                          aFaceTol = Validity::THE_FLOOR;
+        for (const TopoDS_Face& aF : aFaces)
+          aFaceTol = std::max(aFaceTol, BRep_Tool::Tolerance(aF));
+        const double  aCap = std::max(aMax, aFaceTol);
+        const EdgeFit aFit = measureEdge(anEdge, aFaces, aTerm, aCap);
+        if (Precision::IsInfinite(aFit.Need))
+          continue;
+        BRep_TEdge* anE = tedge(anEdge);
+        anE->Tolerance(std::min(std::max(aFit.Need, aFaceTol), aCap));
+        anE->SameParameter(aFit.Need <= anE->Tolerance());
+        aFixEdge.FixVertexTolerance(anEdge);
+      }
+      isAdded = isAdded || aFixWire.NbDegenerated() > 0;
+      // The wire data holds the edges as the wire runs them: the new wire
+      // runs forward.
+      aNewWires.push_back(aFixWire.NbDegenerated() > 0 ? aFixWire.Wire() : aWire);
+    }
+    if (!isClosed)
+      continue;
+    isMended = true;
+    if (isAdded)
+    {
+      for (const TopoDS_Wire& aWire : aWires)
+        aBuilder.Remove(aFace, aWire);
+      for (const TopoDS_Wire& aWire : aNewWires)
+        aBuilder.Add(aFace, aWire);
+    }
+    aFixFace.Init(aFace);
+    aFixFace.ShellMode() = aShellFaces.Contains(aFace);
+    aFixFace.Perform();
+    if (aFixFace.Status(ShapeExtend_DONE2))
+      aTurned.insert(aFace.TShape().get());
+  }
+  turnInShells(aShells, aTurned);
+
   // Parameter gaps: the vertex covers the gap its parameter curves leave,
   // within the maximal tolerance.
   for (const Validity::Defect& aDefect : aCheck.Defects())
-    if (aDefect.What == Validity::ParameterGaps && aDefect.Figure <= aMax)
+    if (aDefect.What == Validity::ParameterGaps && aDefect.Distance < 0.0 && aDefect.Figure <= aMax)
     {
       aBuilder.UpdateVertex(TopoDS::Vertex(aDefect.Shape), aDefect.Figure * (1.0 + 1.0e-6));
       isMended = true;

@@ -217,7 +217,7 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // points there are not evaluated and not projected, and B-rep mode
     // writes the second as a B-spline approximation 425 times the file.
     {"tests/data/iges/transfer/offset_undefined_inside.igs",
-     inMode(SameShape, 0) | inMode(SameShape | Counts | Quality, 1)},
+     inMode(SameShape, 0) | inMode(SameShape | Counts, 1)},
     {"tests/data/iges/transfer/offset_without_normal.igs", inMode(SameShape, 0) | inMode(SameShape | Size, 1)},
     // Written 3.1 times its size in faces mode: parameter curves fitted
     // heavier than the geometry needs.

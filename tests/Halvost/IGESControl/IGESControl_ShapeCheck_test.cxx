@@ -201,14 +201,19 @@ TEST(IGESControl_ShapeCheck, LoopAreasAndOrientationOfPlanarFaces)
   EXPECT_EQ(aGapFig.facesOpenLoops, 0) << aGapFig.Line();
   EXPECT_EQ(aGapFig.facesNegative, 0) << aGapFig.Line();
   // Its two joints leave the vertices, whose tolerance is 1e-7, by 0.05 on
-  // the plane: parameter gaps; vertices of tolerance 0.06 allow them.
+  // the plane: parameter gaps; vertices of tolerance 0.06 cover them in
+  // space, but the loop stays open by 0.05 in the parameter space.
   EXPECT_EQ(aGapFig.jointsInParameterSpace, 4) << aGapFig.Line();
   EXPECT_EQ(aGapFig.parameterGaps, 2) << aGapFig.Line();
   EXPECT_NEAR(aGapFig.worstGap, 0.05, 1e-12) << aGapFig.Line();
   EXPECT_TRUE(aGapFig.Failing() & Check::ParameterGaps) << aGapFig.Line();
   for (TopExp_Explorer aV(aGaps, TopAbs_VERTEX); aV.More(); aV.Next())
     aB.UpdateVertex(TopoDS::Vertex(aV.Current()), 0.06);
-  EXPECT_EQ(Check::Measure(aGaps).parameterGaps, 0) << Check::Measure(aGaps).Line();
+  const Figures aCovered = Check::Measure(aGaps);
+  EXPECT_EQ(aCovered.parameterGaps, 2) << aCovered.Line();
+  EXPECT_EQ(aCovered.openJointsUV, 2) << aCovered.Line();
+  EXPECT_NEAR(aCovered.worstGapUV, 0.05, 1e-12) << aCovered.Line();
+  EXPECT_NEAR(aCovered.worstGapTolerance, 0.06, 1e-12) << aCovered.Line();
 }
 
 // Faces the kernel makes on closed surfaces: a cylinder's over a full turn

@@ -365,7 +365,16 @@ TEST(ShapeAnalysis_ShapeValidity, ParameterCurveOffsetByAKnownDistance)
   for (TopExp_Explorer aV(aFace, TopAbs_VERTEX); aV.More(); aV.Next())
     aB.UpdateVertex(TopoDS::Vertex(aV.Current()), 0.02);
   aCheck.Perform(aFace);
-  EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::TrueDistance)) << aCheck.Result().Line();
+  // Covered in space, the joints stay open by 0.01 in the parameter space.
+  EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::TrueDistance | Validity::ParameterGaps))
+    << aCheck.Result().Line();
+  const std::vector<Validity::Defect> anOpen = defectsOf(aCheck, Validity::ParameterGaps);
+  ASSERT_EQ(anOpen.size(), 2u);
+  for (const Validity::Defect& aGap : anOpen)
+  {
+    EXPECT_LT(aGap.Figure, aGap.Tolerance);
+    EXPECT_NEAR(aGap.Distance, 0.01, 1e-12);
+  }
   const std::vector<Validity::Defect> anOver = defectsOf(aCheck, Validity::TrueDistance);
   ASSERT_EQ(anOver.size(), 1u);
   EXPECT_TRUE(anOver[0].Shape.IsSame(anE));

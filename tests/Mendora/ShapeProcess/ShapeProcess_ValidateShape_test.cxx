@@ -129,7 +129,7 @@ TEST(ShapeProcess_ValidateShape, FitsAnEdgeToWhatItsGeometryAllows)
     aB.UpdateEdge(anE, new Geom2d_Line(gp_Pnt2d(0, 0.01), gp_Dir2d(1, 0)), aFace, 0.02);
     for (TopExp_Explorer aV(aFace, TopAbs_VERTEX); aV.More(); aV.Next())
       aB.UpdateVertex(TopoDS::Vertex(aV.Current()), 0.02);
-    ASSERT_EQ(measure(aFace).Failing(), unsigned(Validity::TrueDistance));
+    ASSERT_EQ(measure(aFace).Failing(), unsigned(Validity::TrueDistance | Validity::ParameterGaps));
     validate(aFace, aKeys);
     EXPECT_EQ(measure(aFace).Failing(), 0u) << measure(aFace).Line();
     EXPECT_TRUE(aKeys.empty()) << aKeys.front();
