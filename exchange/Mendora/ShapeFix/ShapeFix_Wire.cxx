@@ -10,9 +10,15 @@
 #include <GeomAdaptor_Surface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
+#include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -437,37 +443,66 @@ gp_Pnt2d footOn(const Geom_Surface& theS, const gp_Pnt& theP, const gp_Pnt2d& th
   return gp_Pnt2d(u, v);
 }
 
+// The curve types bent alike in the plane and in space.
+struct Bent2d
+{
+  using Curve   = Handle(Geom2d_Curve);
+  using Line    = Handle(Geom2d_Line);
+  using Trimmed = Handle(Geom2d_TrimmedCurve);
+  using BSpline = Handle(Geom2d_BSplineCurve);
+  using Make    = Geom2d_BSplineCurve;
+  using Pnt     = gp_Pnt2d;
+  using Vec     = gp_Vec2d;
+  using Poles   = TColgp_Array1OfPnt2d;
+};
+struct Bent3d
+{
+  using Curve   = Handle(Geom_Curve);
+  using Line    = Handle(Geom_Line);
+  using Trimmed = Handle(Geom_TrimmedCurve);
+  using BSpline = Handle(Geom_BSplineCurve);
+  using Make    = Geom_BSplineCurve;
+  using Pnt     = gp_Pnt;
+  using Vec     = gp_Vec;
+  using Poles   = TColgp_Array1OfPnt;
+};
+
 // theCurve over [theF, theL] with its points at theF and theL moved by
 // theAtF and theAtL, the points between by the linear blend of the two
-// moves in the parameter: a line gives a line, a B-spline the same knots
-// with its poles moved by the blend at their Greville abscissae (exact
-// for a polynomial curve, its ends exact for a rational one).  Null for
-// other curves.
-Handle(Geom2d_Curve) bent(const Handle(Geom2d_Curve)& theCurve, const Standard_Real theF, const Standard_Real theL,
-                          const gp_Vec2d& theAtF, const gp_Vec2d& theAtL)
+// moves in the parameter: a line gives a segment (a B-spline of degree 1
+// on [theF, theL]), a B-spline the same knots with its poles moved by the
+// blend at their Greville abscissae (exact for a polynomial curve, its
+// ends exact for a rational one).  Null for other curves.
+template <class T>
+typename T::Curve bent(const typename T::Curve& theCurve, const Standard_Real theF, const Standard_Real theL,
+                       const typename T::Vec& theAtF, const typename T::Vec& theAtL)
 {
-  Handle(Geom2d_Curve) aBasis = theCurve;
-  while (const Handle(Geom2d_TrimmedCurve) aT = Handle(Geom2d_TrimmedCurve)::DownCast(aBasis))
+  using Curve   = typename T::Curve;
+  using Line    = typename T::Line;
+  using Trimmed = typename T::Trimmed;
+  using BSpline = typename T::BSpline;
+  Curve aBasis = theCurve;
+  while (const Trimmed aT = Trimmed::DownCast(aBasis))
     aBasis = aT->BasisCurve();
-  if (!(theL > theF))
-    return Handle(Geom2d_Curve)();
-  if (!Handle(Geom2d_Line)::DownCast(aBasis).IsNull())
+  if (aBasis.IsNull() || !(theL > theF))
+    return Curve();
+  if (!Line::DownCast(aBasis).IsNull())
   {
-    TColgp_Array1OfPnt2d aPoles(1, 2);
+    typename T::Poles aPoles(1, 2);
     aPoles(1) = aBasis->Value(theF).Translated(theAtF);
     aPoles(2) = aBasis->Value(theL).Translated(theAtL);
     if (aPoles(1).Distance(aPoles(2)) <= gp::Resolution())
-      return Handle(Geom2d_Curve)();
+      return Curve();
     TColStd_Array1OfReal    aKnots(1, 2);
     TColStd_Array1OfInteger aMults(1, 2);
     aKnots(1) = theF, aKnots(2) = theL;
     aMults(1) = aMults(2) = 2;
-    return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+    return new typename T::Make(aPoles, aKnots, aMults, 1);
   }
-  const Handle(Geom2d_BSplineCurve) aSource = Handle(Geom2d_BSplineCurve)::DownCast(aBasis);
+  const BSpline aSource = BSpline::DownCast(aBasis);
   if (aSource.IsNull())
-    return Handle(Geom2d_Curve)();
-  const Handle(Geom2d_BSplineCurve) aCopy = Handle(Geom2d_BSplineCurve)::DownCast(aSource->Copy());
+    return Curve();
+  const BSpline aCopy = BSpline::DownCast(aSource->Copy());
   if (aCopy->IsPeriodic())
     aCopy->SetNotPeriodic();
   const int            aDeg = aCopy->Degree(), aNbPoles = aCopy->NbPoles();
@@ -483,6 +518,23 @@ Handle(Geom2d_Curve) bent(const Handle(Geom2d_Curve)& theCurve, const Standard_R
     aCopy->SetPole(i, aCopy->Pole(i).Translated(theAtF * (1.0 - s) + theAtL * s));
   }
   return aCopy;
+}
+
+// The largest distance between theC3 over [theF, theL] and theS along
+// thePC over [thePF, thePL], the two ranges mapped linearly, at 33 points.
+double deviation(const Geom_Curve& theC3, const Standard_Real theF, const Standard_Real theL,
+                 const Geom_Surface& theS, const Geom2d_Curve& thePC, const Standard_Real thePF,
+                 const Standard_Real thePL)
+{
+  constexpr int THE_SAMPLES = 32;
+  double        aMax        = 0.0;
+  for (int k = 0; k <= THE_SAMPLES; ++k)
+  {
+    const double   s   = double(k) / THE_SAMPLES;
+    const gp_Pnt2d aUV = thePC.Value(thePF + s * (thePL - thePF));
+    aMax = std::max(aMax, theC3.Value(theF + s * (theL - theF)).Distance(theS.Value(aUV.X(), aUV.Y())));
+  }
+  return aMax;
 }
 } // namespace
 
@@ -529,7 +581,9 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
   const double aRes = std::max(anAdaptor.UResolution(myPrecision), anAdaptor.VResolution(myPrecision));
   const double anOpen = std::max(std::isfinite(aRes) ? aRes : 0.0, 1.0e-4 * std::hypot(aBU1 - aBU0, aBV1 - aBV0));
 
-  // A curve bent at one end, as the wire runs the use.
+  // A curve bent at one end, as the wire runs the use: the edge's own
+  // parameter curve, or its 3D curve projected again with both ends then
+  // bent onto the ends wanted, whichever keeps nearer the 3D curve.
   const auto bend = [&](const TopoDS_Edge& theUse, const bool theAtEnd, const gp_Pnt2d& theTo) {
     if (BRep_Tool::IsClosed(theUse, aFace))
       return false;
@@ -537,17 +591,69 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theUse, aFace, aF, aL);
     if (aPC.IsNull())
       return false;
-    const bool     isAtL   = (theUse.Orientation() == TopAbs_REVERSED) != theAtEnd;
-    const gp_Vec2d aMove(aPC->Value(isAtL ? aL : aF), theTo);
-    const Handle(Geom2d_Curve) aNew =
-      bent(aPC, aF, aL, isAtL ? gp_Vec2d(0.0, 0.0) : aMove, isAtL ? aMove : gp_Vec2d(0.0, 0.0));
-    if (aNew.IsNull())
+    const bool     isAtL = (theUse.Orientation() == TopAbs_REVERSED) != theAtEnd;
+    const gp_Pnt2d aToF  = isAtL ? aPC->Value(aF) : theTo;
+    const gp_Pnt2d aToL  = isAtL ? theTo : aPC->Value(aL);
+    Handle(Geom2d_Curve) aNew = bent<Bent2d>(aPC, aF, aL, gp_Vec2d(aPC->Value(aF), aToF), gp_Vec2d(aPC->Value(aL), aToL));
+    Standard_Real        aNewF = aF, aNewL = aL;
+    Standard_Real        aC3F = 0.0, aC3L = 0.0;
+    const Handle(Geom_Curve) aC3 = BRep_Tool::Curve(theUse, aC3F, aC3L);
+    double aDev = aNew.IsNull() || aC3.IsNull() ? Precision::Infinite()
+                                               : deviation(*aC3, aC3F, aC3L, *aS, *aNew, aF, aL);
+    if (!aC3.IsNull() && aDev > std::max(BRep_Tool::Tolerance(theUse), myPrecision))
+    {
+      Standard_Real              aProjDev = 0.0;
+      const Handle(Geom2d_Curve) aProj =
+        ShapeConstruct_ProjectCurveOnSurface::Perform(aC3, aC3F, aC3L, aS, myPrecision, aProjDev);
+      if (!aProj.IsNull())
+      {
+        // In the period of the ends wanted.
+        const gp_Pnt2d aP0 = aProj->Value(aC3F);
+        const gp_Vec2d aPer(aUPer > 0.0 ? aUPer * std::round((aToF.X() - aP0.X()) / aUPer) : 0.0,
+                            aVPer > 0.0 ? aVPer * std::round((aToF.Y() - aP0.Y()) / aVPer) : 0.0);
+        const Handle(Geom2d_Curve) aMoved =
+          bent<Bent2d>(aProj, aC3F, aC3L, gp_Vec2d(aP0.Translated(aPer), aToF),
+               gp_Vec2d(aProj->Value(aC3L).Translated(aPer), aToL));
+        const double aMovedDev =
+          aMoved.IsNull() ? Precision::Infinite() : deviation(*aC3, aC3F, aC3L, *aS, *aMoved, aC3F, aC3L);
+        if (aMovedDev < aDev)
+        {
+          aDev  = aMovedDev;
+          aNew  = aMoved;
+          aNewF = aC3F;
+          aNewL = aC3L;
+        }
+      }
+    }
+    // Never further from the 3D curve than the maximal tolerance.
+    if (aNew.IsNull() || (!aC3.IsNull() && !(aDev <= myMaxTolerance)))
       return false;
     const TopoDS_Edge anEdge = TopoDS::Edge(theUse.Oriented(TopAbs_FORWARD));
     aB.UpdateEdge(anEdge, aNew, aFace, BRep_Tool::Tolerance(anEdge));
-    aB.Range(anEdge, aFace, aF, aL);
+    aB.Range(anEdge, aFace, aNewF, aNewL);
     myBent.push_back(anEdge);
     return true;
+  };
+
+  // The 3D curve of a use bent at one end onto theTo, when it ends further
+  // from it than the precision.
+  const auto bend3d = [&](const TopoDS_Edge& theUse, const bool theAtEnd, const gp_Pnt& theTo) {
+    Standard_Real            aF = 0.0, aL = 0.0;
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(theUse, aF, aL);
+    if (aC.IsNull())
+      return;
+    const bool   isAtL = (theUse.Orientation() == TopAbs_REVERSED) != theAtEnd;
+    const gp_Vec aMove(aC->Value(isAtL ? aL : aF), theTo);
+    if (!(aMove.Magnitude() > myPrecision) || aMove.Magnitude() > myMaxTolerance)
+      return;
+    const Handle(Geom_Curve) aNew =
+      bent<Bent3d>(aC, aF, aL, isAtL ? gp_Vec(0.0, 0.0, 0.0) : aMove, isAtL ? aMove : gp_Vec(0.0, 0.0, 0.0));
+    if (aNew.IsNull())
+      return;
+    const TopoDS_Edge anEdge = TopoDS::Edge(theUse.Oriented(TopAbs_FORWARD));
+    aB.UpdateEdge(anEdge, aNew, BRep_Tool::Tolerance(anEdge));
+    aB.Range(anEdge, aF, aL, Standard_True);
+    myBent.push_back(anEdge);
   };
 
   std::vector<TopoDS_Edge> anEdges;
@@ -573,14 +679,17 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     const gp_Pnt aPV  = BRep_Tool::Pnt(aV);
     const double aTolV = std::max(BRep_Tool::Tolerance(aV), myPrecision);
 
-    // A chord that maps onto the vertex: a degenerated edge along it.
-    bool isSingular = true;
-    for (int k = 0; k <= 8 && isSingular; ++k)
+    // A chord that maps onto one point (within the precision, whatever the
+    // vertex's tolerance, which may have been widened over a gap) near the
+    // vertex: a degenerated edge along it.
+    const gp_Pnt anEndPoint = aS->Value(anEnd.X(), anEnd.Y());
+    bool         isSingular = anEndPoint.Distance(aPV) <= aTolV;
+    for (int k = 1; k <= 8 && isSingular; ++k)
     {
       const double s = k / 8.0;
-      isSingular = aPV.Distance(aS->Value(anEnd.X() + s * (aStart.X() - anEnd.X()),
-                                          anEnd.Y() + s * (aStart.Y() - anEnd.Y())))
-                   <= aTolV;
+      isSingular = anEndPoint.Distance(aS->Value(anEnd.X() + s * (aStart.X() - anEnd.X()),
+                                                 anEnd.Y() + s * (aStart.Y() - anEnd.Y())))
+                   <= myPrecision;
     }
     if (isSingular)
     {
@@ -618,6 +727,12 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
                 ? aFromEnd
                 : aFromStart;
     }
+    if (aPV.Distance(aS->Value(aFoot.X(), aFoot.Y())) > myMaxTolerance)
+      continue;
+    // The 3D curves first end at the vertex, so that the parameter curves
+    // bent onto its foot keep near them.
+    bend3d(aPrev, true, aPV);
+    bend3d(aNext, false, aPV);
     bool isDone = true;
     if (!isPrevSeam && aFoot.Distance(anEnd) > 0.0)
       isDone = bend(aPrev, true, aFoot) && isDone;

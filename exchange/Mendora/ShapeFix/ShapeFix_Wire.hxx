@@ -38,7 +38,14 @@
 // the vertex, sought from both ends) is bent onto it, by a correction
 // linear in the parameter over the edge (a line stays a line, a B-spline
 // is moved by its poles; the other end stays where it is), and the
-// vertex's tolerance grows to cover its distance from that foot.  Seams
+// vertex's tolerance grows to cover its distance from that foot (a joint
+// whose foot lies further from the vertex than the maximal tolerance is
+// left open).  The
+// 3D curves of the two edges are first bent alike onto the vertex where
+// they end further from it than the precision, within the maximal
+// tolerance (a line or a B-spline; an
+// edge on a plane that stores no curve there reads that curve from its 3D
+// curve: the caller stores it first).  Seams
 // are not bent: the other curve of the joint goes to the seam's end.  True
 // when a joint was closed; NbGaps2d counts them, NbDegenerated the edges
 // added, and Bent() gives the edges whose curves were bent (their
@@ -52,6 +59,7 @@
 #ifndef ShapeFix_Wire_HeaderFile
 #define ShapeFix_Wire_HeaderFile
 
+#include <Precision.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <TopoDS_Vertex.hxx>
 
@@ -71,6 +79,10 @@ public:
   const TopoDS_Face& Face() const noexcept { return myFace; }
   void SetPrecision(const Standard_Real thePrec) noexcept { myPrecision = thePrec; }
   Standard_Real Precision() const noexcept { return myPrecision; }
+  // The largest move FixGaps2d may make of a 3D curve's end, and the
+  // largest tolerance it may give a vertex (infinite by default).
+  void          SetMaxTolerance(const Standard_Real theTol) noexcept { myMaxTolerance = theTol; }
+  Standard_Real MaxTolerance() const noexcept { return myMaxTolerance; }
   // Whether the wire is to be closed (joint between the last and the first
   // edge); on by default, off for open chains.
   Standard_Boolean& ClosedWireMode() noexcept { return myClosedMode; }
@@ -98,6 +110,7 @@ private:
   Handle(ShapeExtend_WireData) myData;
   TopoDS_Face                  myFace;
   Standard_Real                myPrecision;
+  Standard_Real                myMaxTolerance = Precision::Infinite();
   Standard_Boolean             myClosedMode = Standard_True;
   Standard_Integer             myNbReordered = 0;
   Standard_Integer             myNbConnected = 0;

@@ -6,6 +6,7 @@
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
@@ -867,10 +868,31 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
     for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
       if (aW.Value().ShapeType() == TopAbs_WIRE)
         aWires.push_back(TopoDS::Wire(aW.Value()));
+    // The fixer may bend the edges' 3D curves: their curves on planes, read
+    // from the 3D curves where the edge stores none, are stored first.
+    for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
+      for (const TopoDS_Face& aF : anEdgeFaces.Of(anE.Current()))
+      {
+        const TopoDS_Edge  anEdge = TopoDS::Edge(anE.Current());
+        TopLoc_Location    aLoc;
+        const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface(aF, aLoc);
+        if (aSurface->DynamicType() != STANDARD_TYPE(Geom_Plane) || BRepTools::IsReallyClosed(anEdge, aF))
+          continue;
+        bool isStored = false;
+        for (const BRep_TEdge::CurveOnSurface& aCS : tedge(anEdge)->CurvesOnSurface())
+          isStored = isStored || aCS.Surface == aSurface;
+        Standard_Real              aF1 = 0.0, aL1 = 0.0;
+        const Handle(Geom2d_Curve) aPC = isStored ? Handle(Geom2d_Curve)() : BRep_Tool::CurveOnSurface(anEdge, aF, aF1, aL1);
+        if (aPC.IsNull())
+          continue;
+        aBuilder.UpdateEdge(anEdge, aPC, aF, 0.0);
+        aBuilder.Range(anEdge, aF, aF1, aL1);
+      }
     bool isAdded = false, isClosed = false;
     for (const TopoDS_Wire& aWire : aWires)
     {
       ShapeFix_Wire aFixWire(aWire, aFace, aTerm);
+      aFixWire.SetMaxTolerance(aMax);
       if (aFixWire.FixGaps2d())
         isClosed = true;
       for (const TopoDS_Edge& anEdge : aFixWire.Bent())

@@ -70,10 +70,17 @@ TEST(IGESControl_ReadSelfCheck, AnEdgeThatCannotBeMendedIsReportedWithItsFigures
   aReader.TransferRoots();
   const TopoDS_Shape aShape = aReader.OneShape();
   ASSERT_FALSE(aShape.IsNull());
+  // The edge's curve on the face that has one lies 2 off the 3D curve at
+  // its ends too: the loop stays open in the parameter space there, which
+  // the maximal tolerance forbids closing, and is reported as well.
   std::vector<std::string> aDefects;
+  int                      aNbOpen = 0;
   for (const auto& aWarning : warnings(aReader.WS()->MapReader()))
-    if (isDefectKey(aWarning.first))
+    if (aWarning.first == "ShapeProcess_24")
+      ++aNbOpen;
+    else if (isDefectKey(aWarning.first))
       aDefects.push_back(aWarning.second);
+  EXPECT_GE(aNbOpen, 1);
   std::sort(aDefects.begin(), aDefects.end());
   const std::string aHead = "Edge : it has no parameter curve on one of its faces (its 3D curve lies ";
   const std::string aTail = " from that face's surface)";
@@ -88,7 +95,8 @@ TEST(IGESControl_ReadSelfCheck, AnEdgeThatCannotBeMendedIsReportedWithItsFigures
   // on a face whose surface lies 2 from the edge's 3D curve.
   ShapeAnalysis_ShapeValidity aCheck;
   aCheck.Perform(aShape);
-  EXPECT_EQ(aCheck.Result().Failing(), unsigned(ShapeAnalysis_ShapeValidity::ParameterCurves));
+  EXPECT_EQ(aCheck.Result().Failing(),
+            unsigned(ShapeAnalysis_ShapeValidity::ParameterCurves | ShapeAnalysis_ShapeValidity::ParameterGaps));
   int aNbMissing = 0;
   for (const ShapeAnalysis_ShapeValidity::Defect& aDefect : aCheck.Defects())
     if (aDefect.What == ShapeAnalysis_ShapeValidity::ParameterCurves)

@@ -404,8 +404,8 @@ TEST(IGESControl_ShapeCheck, EveryDataFileGivesAValidShape)
     {"tests/data/iges/transfer/offset_undefined_inside.igs", Check::Curves3d},
     // An edge shared by two faces whose 3D curve lies 2 off both, beyond
     // the maximal tolerance, made so to be reported: one face keeps no
-    // parameter curve for it.
-    {"tests/data/iges/healing/validate_edge_off_both_faces.igs", Check::ParameterCurves},
+    // parameter curve for it, the other a loop open in the parameter space.
+    {"tests/data/iges/healing/validate_edge_off_both_faces.igs", Check::ParameterCurves | Check::ParameterGaps},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";
