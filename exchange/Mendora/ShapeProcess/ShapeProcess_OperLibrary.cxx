@@ -856,11 +856,17 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
   // at a pole or a collapsed side and elsewhere by bending the curves onto
   // the vertex's foot; the bent edges' tolerances then set to what their
   // curves need, and the face's loops oriented once they close.
+  // The faces of the edges fitted above are looked at too: a parameter
+  // curve projected again ends at the foot of its 3D curve's end, which
+  // may lie off its vertex.
   TopTools_IndexedMapOfShape anOpenFaces;
   aTurned.clear();
   for (const Validity::Defect& aDefect : aCheck.Defects())
     if (aDefect.What == Validity::ParameterGaps && aDefect.Distance >= 0.0 && !aDefect.Face.IsNull())
       anOpenFaces.Add(aDefect.Face);
+  for (int iE = 1; iE <= anEdgesToFit.Extent(); ++iE)
+    for (const TopoDS_Face& aFace : anEdgeFaces.Of(anEdgesToFit.FindKey(iE)))
+      anOpenFaces.Add(aFace);
   for (int iF = 1; iF <= anOpenFaces.Extent(); ++iF)
   {
     TopoDS_Face              aFace = TopoDS::Face(anOpenFaces.FindKey(iF));
