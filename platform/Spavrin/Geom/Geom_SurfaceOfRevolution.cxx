@@ -1,6 +1,8 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 
 #include <Geom_Circle.hxx>
+#include <Precision.hxx>
+#include <Standard_NoSuchObject.hxx>
 #include <Standard_NullObject.hxx>
 #include <Standard_RangeError.hxx>
 #include <gp.hxx>
@@ -111,13 +113,23 @@ Standard_Boolean Geom_SurfaceOfRevolution::IsUPeriodic() const
   return Standard_True;
 }
 
+// A meridian that is a piece of a periodic curve (an arc trimmed from a
+// circle) evaluates past its bounds, but the surface is the revolution of
+// that piece alone: V is periodic only when the meridian runs over a whole
+// period.  Reported periodic with V bounds shorter than the period, it
+// would let a consumer move parameter curves by periods out of the bounds
+// (a meridian across a pole of the revolution of a half circle carried on
+// past the pole, into the V of the circle's other half).
 Standard_Boolean Geom_SurfaceOfRevolution::IsVPeriodic() const
 {
-  return myBasis->IsPeriodic();
+  return myBasis->IsPeriodic()
+         && myBasis->LastParameter() - myBasis->FirstParameter() >= myBasis->Period() - Precision::PConfusion();
 }
 
 Standard_Real Geom_SurfaceOfRevolution::VPeriod() const
 {
+  if (!IsVPeriodic())
+    Standard_NoSuchObject::Raise("Geom_SurfaceOfRevolution::VPeriod");
   return myBasis->Period();
 }
 

@@ -1,8 +1,9 @@
 // The surface swept by a meridian curve C turning about an axis (location O,
 // unit direction D): S(U, V) is C(V) turned by the angle U about the axis,
 // counter-clockwise seen from the tip of D.  U: period 2 pi over [0, 2 pi],
-// closed and periodic; V has the meridian's range, periodicity and
-// closedness.
+// closed and periodic; V has the meridian's range and closedness, and its
+// periodicity when the meridian runs over a whole period (a piece trimmed
+// from a periodic curve leaves V bounded to the piece).
 //
 // UIso(U) is the meridian turned by U; VIso(V) the parallel circle through
 // C(V), centred on the axis, on a frame whose X direction points at C(V)

@@ -128,6 +128,60 @@ TEST(IGESControl_HealingFiles, ProjectsModelSpaceBoundariesOnASurfaceOfRevolutio
     EXPECT_TRUE(aKey != "IGES_1016" && aKey != "IGES_1017") << aKey;
 }
 
+// Two trimmed surfaces on the revolution of a half circle of radius 10
+// about its diameter (a sphere whose meridian is an arc of [0, pi] trimmed
+// from a circle), over the angles [0, pi] and [pi, 2 pi], each bounded by
+// the great circle through the axis: two half circles over the poles in
+// model space (preferred), the two meridians and the pole lines between
+// them in parameter space.  Carried past the pole in the circle's V, the
+// meridians' curves left the surface's bounds and their loops open by pi
+// in U; now every parameter curve keeps within V in [0, pi] and each loop
+// closes on the rectangle of its angles and the meridian's range, area
+// pi^2.
+TEST(IGESControl_HealingFiles, MeridiansOverThePolesOfARevolutionOfAHalfCircleKeepWithinItsBounds)
+{
+  IGESControl_Controller::Init();
+  IGESControl_Reader aReader;
+  ASSERT_EQ(aReader.ReadFile((THE_DIR + "revolution_half_circle_meridians.igs").c_str()), IFSelect_RetDone);
+  EXPECT_EQ(aReader.TransferRoots(), 2);
+  const TopoDS_Shape aShape = aReader.OneShape();
+  ASSERT_FALSE(aShape.IsNull());
+
+  const MendoraShapeChecks::Figures aFig = MendoraShapeChecks::Measure(aShape);
+  EXPECT_EQ(aFig.faces, 2) << aFig.Line();
+  EXPECT_EQ(aFig.usesWithoutPCurve, 0) << aFig.Line();
+  EXPECT_EQ(aFig.usesWithin, aFig.uses) << aFig.Line();
+  EXPECT_TRUE(aFig.Valid()) << aFig.Line();
+
+  int aNbFaces = 0;
+  for (TopExp_Explorer aF(aShape, TopAbs_FACE); aF.More(); aF.Next(), ++aNbFaces)
+  {
+    const TopoDS_Face& aFace = TopoDS::Face(aF.Current());
+    for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
+    {
+      Standard_Real              aFirst = 0.0, aLast = 0.0;
+      const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(TopoDS::Edge(anE.Current()), aFace, aFirst, aLast);
+      ASSERT_FALSE(aPC.IsNull());
+      for (int i = 0; i <= 20; ++i)
+      {
+        const double v = aPC->Value(aFirst + (aLast - aFirst) * i / 20).Y();
+        EXPECT_GE(v, -1.0e-9);
+        EXPECT_LE(v, M_PI + 1.0e-9);
+      }
+    }
+    int aNbLoops = 0;
+    for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next(), ++aNbLoops)
+    {
+      const Loop aLoop = parameterLoop(aW.Value(), aFace);
+      ASSERT_TRUE(aLoop.complete);
+      EXPECT_LE(aLoop.gap, 1.0e-6);
+      EXPECT_NEAR(std::fabs(aLoop.area), M_PI * M_PI, 1.0e-6);
+    }
+    EXPECT_EQ(aNbLoops, 1);
+  }
+  EXPECT_EQ(aNbFaces, 2);
+}
+
 // A unit square trimmed from a bilinear patch (u = x, v = y), its contour
 // given in both spaces in five pieces each, cut at other points: the side
 // x = 1 runs in model space 0.001 then 0.999, in parameter space 0.5 (run

@@ -252,6 +252,19 @@ TEST(Geom_Surfaces, BoundsPeriodsAndClosedness)
     {new Geom_ToroidalSurface(anA, 3.0, 1.0), 0, 2 * THE_PI, 0, 2 * THE_PI, true, true, true, true},
     {new Geom_SurfaceOfRevolution(aMeridian, gp_Ax1()), 0, 2 * THE_PI, 0, 2 * THE_PI, true, true, true, true},
     {new Geom_SurfaceOfRevolution(wavyCurve(), gp_Ax1()), 0, 2 * THE_PI, 0, 1.5, true, false, true, false},
+    // A meridian trimmed from a circle: over a whole turn from any start V
+    // is periodic; over a half circle (a sphere's) it is bounded to [0, pi]
+    // though the circle evaluates past it, and no period moves V there.
+    {new Geom_SurfaceOfRevolution(new Geom_TrimmedCurve(aMeridian, 1.0, 1.0 + 2 * THE_PI), gp_Ax1()), 0, 2 * THE_PI,
+     1.0, 1.0 + 2 * THE_PI, true, true, true, true},
+    {new Geom_SurfaceOfRevolution(new Geom_TrimmedCurve(new Geom_Circle(gp_Ax2(gp::Origin(), gp_Dir(0, -1, 0),
+                                                                               gp_Dir(0, 0, 1)),
+                                                                        2.0),
+                                                        0.0, THE_PI),
+                                  gp_Ax1()),
+     0, 2 * THE_PI, 0, THE_PI, true, false, true, false},
+    {new Geom_SurfaceOfRevolution(new Geom_TrimmedCurve(aMeridian, 0.5, 2.5), gp_Ax1()), 0, 2 * THE_PI, 0.5, 2.5,
+     true, false, true, false},
     {new Geom_SurfaceOfLinearExtrusion(aMeridian, gp_Dir(0, 1, 0)), 0, 2 * THE_PI, -anInf, anInf, true, false,
      true, false},
     {new Geom_SurfaceOfLinearExtrusion(wavyCurve(), gp_Dir(0, 1, 0)), 0, 1.5, -anInf, anInf, false, false, false,
@@ -282,10 +295,10 @@ TEST(Geom_Surfaces, BoundsPeriodsAndClosedness)
       EXPECT_NEAR(aC.s->UPeriod(), 2 * THE_PI, 1e-15) << aName;
     else
       EXPECT_THROW(aC.s->UPeriod(), Standard_NoSuchObject) << aName;
-    if (!aC.vPeriodic)
-    {
+    if (aC.vPeriodic)
+      EXPECT_NEAR(aC.s->VPeriod(), 2 * THE_PI, 1e-15) << aName;
+    else
       EXPECT_THROW(aC.s->VPeriod(), Standard_NoSuchObject) << aName;
-    }
   }
 }
 
