@@ -718,3 +718,55 @@ TEST(ShapeAnalysis_ShapeValidity, SameParameterDeviationAlongManySpans)
     EXPECT_EQ(aCheck.Result().usesBeyond, 1);
   }
 }
+
+// The first edge of the unit square lifted off the plane by a narrow bump:
+// its 3D curve the cubic B-spline x = t, z = h N(t), N the uniform cubic
+// basis function on the knots 0.225 + 0.006 k, k = -2 .. 2 (its peak 2/3 at
+// 0.225, nothing outside [0.213, 0.237]; the poles at the Greville
+// abscissae keep x = t).  Its foot is straight below, so the true distance
+// peaks at 2 h / 3, between the twentieths of the edge, where the curve
+// lies on the plane.  A tolerance of 1.05 x the peak (what the curves need)
+// is not above what the geometry allows: the samples of the check see the
+// bump, however sparser ones would not.  Three times the peak is.
+TEST(ShapeAnalysis_ShapeValidity, TrueDistanceSeesANarrowBumpBetweenSparseSamples)
+{
+  constexpr double        THE_C = 0.225, THE_K = 0.006, THE_H = 4.5e-4, THE_PEAK = 2.0 * THE_H / 3.0;
+  const double            aFlat[13] = {0, 0, 0, 0, THE_C - 2 * THE_K, THE_C - THE_K, THE_C, THE_C + THE_K,
+                                       THE_C + 2 * THE_K, 1, 1, 1, 1};
+  TColStd_Array1OfReal    aKnots(1, 7);
+  TColStd_Array1OfInteger aMults(1, 7);
+  for (int i = 1; i <= 7; ++i)
+  {
+    aKnots(i) = aFlat[i + 2];
+    aMults(i) = i == 1 || i == 7 ? 4 : 1;
+  }
+  TColgp_Array1OfPnt aPoles(1, 9);
+  for (int i = 1; i <= 9; ++i)
+  {
+    const double aGreville = (aFlat[i] + aFlat[i + 1] + aFlat[i + 2]) / 3.0;
+    aPoles(i)              = gp_Pnt(aGreville, 0.0, i == 5 ? THE_H : 0.0);
+  }
+  const Handle(Geom_Curve) aBump = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
+  ASSERT_NEAR(aBump->Value(THE_C).Z(), THE_PEAK, 1e-15);
+  ASSERT_NEAR(aBump->Value(0.3).X(), 0.3, 1e-15);
+  for (int k = 0; k <= 20; ++k)
+    ASSERT_EQ(aBump->Value(k / 20.0).Z(), 0.0) << k;
+  for (const double aFactor : {1.05, 3.0})
+  {
+    BRep_Builder      aB;
+    const TopoDS_Face aFace = unitSquare(false);
+    const TopoDS_Edge anE   = firstEdge(aFace);
+    const double      aTol  = aFactor * THE_PEAK;
+    aB.UpdateEdge(anE, aBump, aTol);
+    for (TopExp_Explorer aV(aFace, TopAbs_VERTEX); aV.More(); aV.Next())
+      aB.UpdateVertex(TopoDS::Vertex(aV.Current()), aTol);
+    Validity aCheck;
+    aCheck.Perform(aFace);
+    EXPECT_EQ(aCheck.Result().edgesOverTolerant, aFactor > 2.0 ? 1 : 0) << aFactor << ": " << aCheck.Result().Line();
+    EXPECT_LE(aCheck.Result().maxTrueDistance, THE_PEAK * (1.0 + 1e-12)) << aFactor;
+    EXPECT_GT(aCheck.Result().maxTrueDistance, 0.5 * THE_PEAK) << aFactor;
+    const double aSampled = Validity::CurveToSurfaceDistance(anE, aFace);
+    EXPECT_LE(aSampled, THE_PEAK * (1.0 + 1e-12)) << aFactor;
+    EXPECT_GT(aSampled, 0.5 * THE_PEAK) << aFactor;
+  }
+}

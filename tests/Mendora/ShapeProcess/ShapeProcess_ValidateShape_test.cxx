@@ -3,6 +3,8 @@
 #include "../MendoraTestShapes.hxx"
 
 #include <BRep_TEdge.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
 #include <ShapeProcess.hxx>
 #include <ShapeProcess_Context.hxx>
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -145,6 +148,86 @@ TEST(ShapeProcess_ValidateShape, FitsAnEdgeToWhatItsGeometryAllows)
     EXPECT_EQ(measure(aFace).Failing(), 0u) << measure(aFace).Line();
     EXPECT_TRUE(aKeys.empty()) << aKeys.front();
     EXPECT_LT(Validity::CurveToSurfaceDistance(anE, aFace), 1.0e-9);
+  }
+}
+
+// A quarter of the band of the cylinder of radius 10 about z between z = 0
+// and 5, its top edge's 3D curve the circle of radius 10 + d at z = 5
+// (every point of it d from the cylinder, its foot the point of the same
+// angle) and its parameter curve the line v = 5 + e, which leaves the 3D
+// curve by sqrt(d^2 + e^2) at every parameter; the edge's tolerance, above
+// that, is more than twice d + 1e-5.  The parameter curve projected again
+// keeps only the deviation d its 3D curve forces: the tolerance falls to
+// within 2 d + 1e-5 and still covers what the curves keep; the vertices
+// follow the edge.
+TEST(ShapeProcess_ValidateShape, FitsAnEdgeOffItsCylinderToItsDistance)
+{
+  const double THE_R = 10.0, THE_H = 5.0, THE_Q = 0.5 * M_PI;
+  const struct
+  {
+    double d, e, tol;
+  } THE_CASES[] = {{1.0e-4, 1.0e-3, 2.0e-3}, {1.0e-3, 3.0e-3, 5.0e-3}, {3.0e-6, 2.0e-4, 4.0e-4}};
+  for (const auto& aCase : THE_CASES)
+  {
+    BRep_Builder                          aB;
+    const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(gp::XOY()), THE_R);
+    TopoDS_Face                           aFace;
+    aB.MakeFace(aFace, aCyl, 1.0e-7);
+    // The corners (u, v) = (0, 0), (q, 0), (q, h), (0, h); the top ones
+    // d out of the cylinder, where the 3D curve of the top edge ends.
+    const gp_Pnt  aCorners[4] = {aCyl->Value(0, 0), aCyl->Value(THE_Q, 0), gp_Pnt(0, THE_R + aCase.d, THE_H),
+                                 gp_Pnt(THE_R + aCase.d, 0, THE_H)};
+    TopoDS_Vertex aV[4];
+    for (int i = 0; i < 4; ++i)
+      aB.MakeVertex(aV[i], aCorners[i], aCase.tol);
+    const auto makeEdge = [&](const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const double theF,
+                              const double theL, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2,
+                              const double theTol) {
+      TopoDS_Edge anE;
+      aB.MakeEdge(anE, theC, theTol);
+      aB.UpdateEdge(anE, thePC, aFace, theTol);
+      aB.Range(anE, theF, theL);
+      aB.Add(anE, theV1.Oriented(TopAbs_FORWARD));
+      aB.Add(anE, theV2.Oriented(TopAbs_REVERSED));
+      return anE;
+    };
+    const gp_Ax2      aBottomAx(gp_Pnt(0, 0, 0), gp::DZ(), gp::DX());
+    const TopoDS_Edge aBottom = makeEdge(new Geom_Circle(aBottomAx, THE_R),
+                                         new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, THE_Q, aV[0], aV[1], 1e-7);
+    const TopoDS_Edge aRight  = makeEdge(new Geom_Line(aCorners[1], gp::DZ()),
+                                         new Geom2d_Line(gp_Pnt2d(THE_Q, 0), gp_Dir2d(0, 1)), 0, THE_H, aV[1], aV[2], 1e-7);
+    // Run from u = q back to 0: the circle reversed, its angle q - t.
+    const Handle(Geom_Curve) aTopC = new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, THE_H), -gp::DZ(), gp::DY()), THE_R + aCase.d);
+    const TopoDS_Edge        aTop  = makeEdge(aTopC, new Geom2d_Line(gp_Pnt2d(THE_Q, THE_H + aCase.e), gp_Dir2d(-1, 0)),
+                                              0, THE_Q, aV[2], aV[3], aCase.tol);
+    const TopoDS_Edge aLeft = makeEdge(new Geom_Line(aCorners[0], gp::DZ()),
+                                       new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), 0, THE_H, aV[0], aV[3], 1e-7);
+    TopoDS_Wire aWire;
+    aB.MakeWire(aWire);
+    aB.Add(aWire, aBottom);
+    aB.Add(aWire, aRight);
+    aB.Add(aWire, aTop);
+    aB.Add(aWire, aLeft.Reversed());
+    aB.Add(aFace, aWire);
+    const double aDev0 = std::hypot(aCase.d, aCase.e);
+    ASSERT_NEAR(Validity::Deviation(aTop, aFace), aDev0, 1e-12) << aCase.d;
+    ASSERT_NEAR(Validity::CurveToSurfaceDistance(aTop, aFace), aCase.d, 1e-12) << aCase.d;
+    const Validity::Figures aBefore = measure(aFace);
+    ASSERT_TRUE(aBefore.Failing() & Validity::TrueDistance) << aBefore.Line();
+
+    std::vector<std::string> aKeys;
+    validate(aFace, aKeys);
+    const double aTol = BRep_Tool::Tolerance(aTop);
+    EXPECT_LE(aTol, 2.0 * aCase.d + 1.0e-5) << aCase.d;
+    EXPECT_GE(aTol, aCase.d) << aCase.d;
+    // What the curves keep, on the check's samples and densely.
+    EXPECT_GE(aTol, Validity::Deviation(aTop, aFace)) << aCase.d;
+    EXPECT_GE(aTol, Validity::Deviation(aTop, aFace, 2001)) << aCase.d;
+    EXPECT_NEAR(Validity::CurveToSurfaceDistance(aTop, aFace), aCase.d, 1e-9) << aCase.d;
+    for (TopExp_Explorer anX(aTop, TopAbs_VERTEX); anX.More(); anX.Next())
+      EXPECT_GE(BRep_Tool::Tolerance(TopoDS::Vertex(anX.Current())), aTol) << aCase.d;
+    EXPECT_EQ(measure(aFace).Failing(), 0u) << aCase.d << ": " << measure(aFace).Line();
+    EXPECT_TRUE(aKeys.empty()) << aKeys.front();
   }
 }
 
