@@ -930,22 +930,23 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     }
     if (anExtent < 0.0)
       anExtent = extentOf(theFace);
-    const double aGap3d = aFrame.A.Value(aThis.end.X(), aThis.end.Y())
-                            .Distance(aFrame.A.Value(aNext.start.X(), aNext.start.Y()));
-    if (aJump <= 1.0e-2 * anExtent || aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR)
-    {
-      aChord();
-      continue;
-    }
-    // A jump by whole periods of a closed surface, or onto a point where the
-    // surface shrinks (a pole): elsewhere the chain only has a gap, which the
-    // chord closes.
+    // A jump by whole periods of a closed surface (whatever the curves
+    // leave over besides, a gap the joints' measure judges), or onto a
+    // point where the surface shrinks (a pole): elsewhere the chain only
+    // has a gap, which the chord closes.
     const double aDU = aStart0.X() - anEnd.X(), aDV = aStart0.Y() - anEnd.Y();
     const double aKU = aFrame.PeriodU > 0.0 ? std::round(aDU / aFrame.PeriodU) : 0.0;
     const double aKV = aFrame.PeriodV > 0.0 ? std::round(aDV / aFrame.PeriodV) : 0.0;
     const bool   isByPeriods =
       (aKU != 0.0 || aKV != 0.0)
       && std::hypot(aDU - aKU * aFrame.PeriodU, aDV - aKV * aFrame.PeriodV) <= 1.0e-2 * anExtent;
+    const double aGap3d = aFrame.A.Value(aThis.end.X(), aThis.end.Y())
+                            .Distance(aFrame.A.Value(aNext.start.X(), aNext.start.Y()));
+    if (aJump <= 1.0e-2 * anExtent || (!isByPeriods && aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR))
+    {
+      aChord();
+      continue;
+    }
     if (isByPeriods && !isClosing)
     {
       // The next piece goes on where this one ends.

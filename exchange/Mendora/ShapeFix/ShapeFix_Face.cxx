@@ -31,16 +31,25 @@ void edgesInOrder(const TopoDS_Wire& theWire, std::vector<TopoDS_Edge>& theEdges
     std::reverse(theEdges.begin(), theEdges.end());
 }
 
+gp_XY closedPeriods(const TopoDS_Face& theFace);
+
 // Appends the polygon of the loop: for each edge its parameter curve from
 // its start, theNbSamples points (two for a line), the end left to the next
-// edge.  theGap receives the gaps of the joints, the closing one included;
-// theClosing, when given, the move from the loop's last point to its
-// first (whole periods for a loop round a closed direction).
+// edge; with toDevelop, on a closed surface, each curve moved by the whole
+// periods that bring its start nearest the end before (the loop developed
+// across a seam it crosses without a seam edge).  theGap receives the gaps
+// of the joints, the closing one included; theClosing, when given, the
+// move from the loop's last point to its first (whole periods for a loop
+// round a closed direction).
 Standard_Boolean appendLoop(const std::vector<TopoDS_Edge>& theEdges, const TopoDS_Face& theFace,
                             const Standard_Integer theNbSamples, std::vector<gp_XY>& thePoints,
-                            Standard_Real& theGap, gp_XY* theClosing = nullptr)
+                            Standard_Real& theGap, gp_XY* theClosing = nullptr, const bool toDevelop = false)
 {
   theGap = 0.0;
+  const gp_XY aPeriods = toDevelop ? closedPeriods(theFace) : gp_XY(0.0, 0.0);
+  const auto  nearest  = [](const Standard_Real theD, const Standard_Real thePeriod) {
+    return thePeriod > 0.0 ? thePeriod * std::round(theD / thePeriod) : 0.0;
+  };
   if (theClosing != nullptr)
     theClosing->SetCoord(0.0, 0.0);
   const std::size_t aFirstPoint = thePoints.size();
@@ -55,13 +64,18 @@ Standard_Boolean appendLoop(const std::vector<TopoDS_Edge>& theEdges, const Topo
     if (anEdge.Orientation() == TopAbs_REVERSED)
       std::swap(aF, aL);
     const Standard_Integer aNb = aPC->DynamicType() == STANDARD_TYPE(Geom2d_Line) ? 1 : std::max(theNbSamples, 2);
-    const gp_XY            aStart = aPC->Value(aF).XY();
+    gp_XY                  aStart = aPC->Value(aF).XY();
+    gp_XY                  aMove(0.0, 0.0);
     if (i > 0)
+    {
+      aMove.SetCoord(nearest(aLastEnd.X() - aStart.X(), aPeriods.X()), nearest(aLastEnd.Y() - aStart.Y(), aPeriods.Y()));
+      aStart += aMove;
       theGap += (aStart - aLastEnd).Modulus();
+    }
     thePoints.push_back(aStart);
     for (Standard_Integer k = 1; k < aNb; ++k)
-      thePoints.push_back(aPC->Value(aF + (aL - aF) * k / aNb).XY());
-    aLastEnd = aPC->Value(aL).XY();
+      thePoints.push_back(aPC->Value(aF + (aL - aF) * k / aNb).XY() + aMove);
+    aLastEnd = aPC->Value(aL).XY() + aMove;
   }
   if (thePoints.size() > aFirstPoint)
   {
@@ -244,7 +258,7 @@ Standard_Boolean ShapeFix_Face::FixOrientation()
     Standard_Real aGap = 0.0;
     gp_XY         aClosing;
     edgesInOrder(aWire, anEdges);
-    if (!appendLoop(anEdges, aFace, 24, myPoints, aGap, &aClosing))
+    if (!appendLoop(anEdges, aFace, 24, myPoints, aGap, &aClosing, true))
     {
       myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL2);
       return Standard_False;

@@ -35,7 +35,7 @@ std::vector<std::pair<std::string, std::string>> warnings(const Handle(Transfer_
 // Whether theKey is one of the keys of the defects left after healing.
 bool isDefectKey(const std::string& theKey)
 {
-  for (int i = 10; i <= 23; ++i)
+  for (int i = 10; i <= 24; ++i)
     if (theKey == "ShapeProcess_" + std::to_string(i))
       return true;
   return false;
