@@ -39,6 +39,10 @@ constexpr Standard_Integer THE_MAX_EVALUATIONS = 100000;
 // may exceed the curve's distance to the surface.
 constexpr Standard_Real THE_OFF_GROWTH = 1.005;
 
+// A parameter whose iso lies within the curve's aim is free where its
+// speed is below this part of the fastest of the curve's feet.
+constexpr Standard_Real THE_SLOW_ISO = 1.0e-3;
+
 // A point of a surface and its first derivatives there.
 struct Foot
 {
@@ -50,18 +54,36 @@ struct Foot
 //
 // Where the surface degenerates (a pole of a surface of revolution or a
 // sphere, the apex of a cone, a collapsed row of poles), one parameter
-// leaves the point unchanged: the inversion keeps that parameter from the
-// neighbouring point, so that the parameter curve runs on without a jump.
+// leaves the point unchanged: that parameter is free there.  It is free too
+// where its iso is short: the whole iso, its speed times the parameter's
+// range, within theShort (the tolerance: the point is on the singularity
+// as far as the curve can tell), or, once SetShortIso has widened it for a
+// curve off its surface, within that curve's aim while its speed is a
+// small part of the fastest the curve meets (a point within the curve's
+// distance to the surface of an axis, whose foot's angle is only that of
+// its offset).  The inversion takes a free parameter from the neighbouring
+// point, the other one then the best along that iso, so that the parameter
+// curve runs on without a jump.
 class Inverter
 {
 public:
-  explicit Inverter(const Handle(Geom_Surface)& theS) : myS(theS)
+  Inverter(const Handle(Geom_Surface)& theS, const Standard_Real theShort)
+      : myS(theS),
+        myShort(theShort)
   {
     theS->Bounds(myU1, myU2, myV1, myV2);
     myIsUPeriodic = theS->IsUPeriodic();
     myIsVPeriodic = theS->IsVPeriodic();
     myUPeriod     = myIsUPeriodic ? theS->UPeriod() : 0.0;
     myVPeriod     = myIsVPeriodic ? theS->VPeriod() : 0.0;
+    // The range of each parameter, infinite where the surface has none:
+    // an iso's length is about its speed times that.
+    myURange = myIsUPeriodic ? myUPeriod : myU2 - myU1;
+    myVRange = myIsVPeriodic ? myVPeriod : myV2 - myV1;
+    if (Precision::IsInfinite(myU1) || Precision::IsInfinite(myU2))
+      myURange = Precision::Infinite();
+    if (Precision::IsInfinite(myV1) || Precision::IsInfinite(myV2))
+      myVRange = Precision::Infinite();
     // A trimmed surface: the closed forms of its basis, and the basis's
     // periods to bring a parameter into the trimmed range.
     Handle(Geom_Surface) aBasis = theS;
@@ -103,9 +125,9 @@ public:
   }
 
   // (u, v) of theP, near theNear (periodic parameters shifted there, a
-  // parameter the surface degenerates in taken from it); false when it does
-  // not converge.  theDegenerate, when given, tells whether the surface
-  // degenerates in u (1), in v (2) or not (0) at the result.
+  // free parameter taken from it, the other one then the best along its
+  // iso); false when it does not converge.  theDegenerate, when given,
+  // tells whether u (1), v (2) or neither (0) is free at the result.
   //
   // theStart, when given, is where Newton's method starts (a prediction
   // better than theNear), its result kept when it lies within
@@ -113,13 +135,24 @@ public:
   // jump); from theNear next, and from a grid search last.  theFoot, when
   // given, receives the point of the surface there and its derivatives,
   // from the inversion's last evaluation (moved by its last step).
+  // theIsNearFree tells that a parameter is free at theNear: it then
+  // says nothing of where theP's foot is, and the search starts from the
+  // grid.
+  //
+  // Newton's method ending where a parameter is free, away from theP,
+  // may have stopped at the singularity from a start on the wrong side of
+  // it (a meridian's next point, the other side of the axis from the
+  // foot it starts at): a grid search then starts it again, the nearer
+  // foot kept.  Only points near a singularity pay for it.
   Standard_Boolean Invert(const gp_Pnt& theP, const gp_Pnt2d* theNear, gp_Pnt2d& theUV,
                           Standard_Integer* theDegenerate = nullptr, const gp_Pnt2d* theStart = nullptr,
-                          const Standard_Real theJump2 = 0.0, Foot* theFoot = nullptr) const
+                          const Standard_Real theJump2 = 0.0, Foot* theFoot = nullptr,
+                          const Standard_Boolean theIsNearFree = Standard_False) const
   {
     Foot aFoot;
     if (myNbEvaluations > THE_MAX_EVALUATIONS)
       return Standard_False;
+    Standard_Boolean isFromGrid = Standard_False; // the foot found from a grid search
     Standard_Real    u = 0.0, v = 0.0;
     Standard_Integer aDegenerate = 0;
     if (closedForm(theP, u, v))
@@ -131,24 +164,37 @@ public:
     }
     else
     {
-      if (theStart == nullptr || !newton(theP, *theStart, theUV, aDegenerate, aFoot)
+      if (theStart == nullptr || theIsNearFree || !newton(theP, *theStart, theUV, aDegenerate, aFoot)
           || theUV.SquareDistance(*theStart) > theJump2)
       {
-        const gp_Pnt2d aStart = theNear != nullptr ? *theNear : gridStart(theP);
+        const gp_Pnt2d aStart = theNear != nullptr && !theIsNearFree ? *theNear : gridStart(theP);
+        isFromGrid            = theNear == nullptr || theIsNearFree;
         if (!newton(theP, aStart, theUV, aDegenerate, aFoot))
         {
           if (theNear == nullptr || !newton(theP, gridStart(theP), theUV, aDegenerate, aFoot))
             return Standard_False;
+          isFromGrid = Standard_True;
+        }
+      }
+      if (!isFromGrid && Free(aFoot.Su, aFoot.Sv) != 0 && aFoot.S.SquareDistance(theP) > myShort * myShort)
+      {
+        gp_Pnt2d         aUV;
+        Standard_Integer anOther = 0;
+        Foot             anOtherFoot;
+        if (newton(theP, gridStart(theP), aUV, anOther, anOtherFoot)
+            && anOtherFoot.S.SquareDistance(theP) < aFoot.S.SquareDistance(theP))
+        {
+          theUV = aUV;
+          aFoot = anOtherFoot;
         }
       }
     }
+    aDegenerate = Free(aFoot.Su, aFoot.Sv);
     if (theNear != nullptr)
     {
       theUV = unwrapped(theUV, *theNear);
-      if (aDegenerate == 1)
-        theUV.SetX(theNear->X());
-      else if (aDegenerate == 2)
-        theUV.SetY(theNear->Y());
+      if (aDegenerate != 0 && !theIsNearFree)
+        OnIso(theP, aDegenerate, aDegenerate == 1 ? theNear->X() : theNear->Y(), theUV, aFoot);
     }
     else
       theUV = intoRange(theUV);
@@ -163,9 +209,10 @@ public:
   // the curve has the tangent theD: the derivative of (S - P).Su = 0 and
   // (S - P).Sv = 0 along the curve.  The terms of the second derivatives
   // weighted by the distance keep it the derivative of the inversion when
-  // the curve is off the surface.  Where the surface degenerates in one
-  // parameter, that parameter stays.
-  gp_Vec2d Derivative(const gp_Pnt& theP, const gp_Pnt2d& theUV, const gp_Vec& theD) const
+  // the curve is off the surface.  Where a parameter is free, it moves as
+  // theFreeSlope (the neighbouring points' slope), the other along its iso.
+  gp_Vec2d Derivative(const gp_Pnt& theP, const gp_Pnt2d& theUV, const gp_Vec& theD,
+                      const gp_Vec2d& theFreeSlope) const
   {
     gp_Pnt aS;
     gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
@@ -175,16 +222,89 @@ public:
     const Standard_Real a = aSu.Dot(aSu) + aDist.Dot(aSuu), b = aSu.Dot(aSv) + aDist.Dot(aSuv),
                         c = aSv.Dot(aSv) + aDist.Dot(aSvv);
     const Standard_Real r1 = aSu.Dot(theD), r2 = aSv.Dot(theD);
-    switch (degeneracy(aSu, aSv))
+    switch (Free(aSu, aSv))
     {
-      case 1: return gp_Vec2d(0.0, c > 0.0 ? r2 / c : 0.0);
-      case 2: return gp_Vec2d(a > 0.0 ? r1 / a : 0.0, 0.0);
+      case 1: return gp_Vec2d(theFreeSlope.X(), c > 0.0 ? r2 / c : 0.0);
+      case 2: return gp_Vec2d(a > 0.0 ? r1 / a : 0.0, theFreeSlope.Y());
       default: break;
     }
     const Standard_Real aDet = a * c - b * b;
     if (Abs(aDet) <= gp::Resolution())
       return gp_Vec2d(0.0, 0.0);
     return gp_Vec2d((c * r1 - b * r2) / aDet, (a * r2 - b * r1) / aDet);
+  }
+
+  // Whether u (1), v (2) or neither (0) is free at a point of derivatives
+  // theSu and theSv: the surface degenerates in it, or its iso is short
+  // (see the class).
+  Standard_Integer Free(const gp_Vec& theSu, const gp_Vec& theSv) const
+  {
+    if (const Standard_Integer aDegenerate = degeneracy(theSu, theSv))
+      return aDegenerate;
+    const Standard_Real aU = theSu.Magnitude(), aV = theSv.Magnitude();
+    const Standard_Real aULength = aU * myURange, aVLength = aV * myVRange;
+    const Standard_Boolean isUShort = aULength <= myShort || (aULength <= myWideShort && aU <= myUSlow);
+    const Standard_Boolean isVShort = aVLength <= myShort || (aVLength <= myWideShort && aV <= myVSlow);
+    if (isUShort && !isVShort)
+      return 1;
+    if (isVShort && !isUShort)
+      return 2;
+    return 0;
+  }
+
+  // Free parameters for a curve whose aim is theAim: an iso within 2 pi
+  // theAim (a circle within theAim of its axis) is short where its speed
+  // is below theUSlow (in u) or theVSlow (in v).
+  void SetShortIso(const Standard_Real theAim, const Standard_Real theUSlow, const Standard_Real theVSlow)
+  {
+    myWideShort = 2.0 * M_PI * theAim;
+    myUSlow     = theUSlow;
+    myVSlow     = theVSlow;
+  }
+
+  // theUV with its parameter theFree (1: u, 2: v) set to theValue and the
+  // other one the foot of theP on that iso, by Newton's method from where
+  // it is (kept when it does not converge); theFoot receives the point and
+  // its derivatives there.
+  void OnIso(const gp_Pnt& theP, const Standard_Integer theFree, const Standard_Real theValue, gp_Pnt2d& theUV,
+             Foot& theFoot) const
+  {
+    const Standard_Boolean isU     = theFree == 1;
+    const Standard_Boolean isBound = isU ? !myIsVPeriodic : !myIsUPeriodic;
+    const Standard_Real    aLow = isU ? myV1 : myU1, aHigh = isU ? myV2 : myU2;
+    Standard_Real          w    = isU ? theUV.Y() : theUV.X();
+    const auto             at   = [&](const Standard_Real theW) {
+      return isU ? gp_Pnt2d(theValue, theW) : gp_Pnt2d(theW, theValue);
+    };
+    const Standard_Real aStop = 1.0e-13 * (1.0 + theP.XYZ().Modulus());
+    for (Standard_Integer k = 0; k < 30; ++k)
+    {
+      gp_Pnt aS;
+      gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
+      myS->D2(at(w).X(), at(w).Y(), aS, aSu, aSv, aSuu, aSvv, aSuv);
+      ++myNbEvaluations;
+      theFoot                 = Foot{aS, aSu, aSv};
+      const gp_Vec&       aSw  = isU ? aSv : aSu;
+      const gp_Vec        aD(theP, aS);
+      const Standard_Real f    = aD.Dot(aSw);
+      const Standard_Real aSw2 = aSw.SquareMagnitude();
+      const Standard_Real c    = aSw2 + aD.Dot(isU ? aSvv : aSuu);
+      const Standard_Real aDiv = c > 0.0 ? c : aSw2;
+      if (!(aDiv > 0.0))
+        break;
+      Standard_Real aNext = w - f / aDiv;
+      if (isBound)
+        aNext = std::clamp(aNext, aLow, aHigh);
+      if (!std::isfinite(aNext))
+        break;
+      const Standard_Real aMove = std::fabs(aNext - w) * std::sqrt(aSw2);
+      w                         = aNext;
+      if (aMove <= aStop)
+        break;
+    }
+    theUV = at(w);
+    myS->D1(theUV.X(), theUV.Y(), theFoot.S, theFoot.Su, theFoot.Sv);
+    ++myNbEvaluations;
   }
 
 private:
@@ -319,8 +439,8 @@ private:
     const Standard_Real aPH = aP.Dot(aZ);
     const gp_XYZ        aPR = aP - aZ * aPH;
     const Standard_Real aPr = aPR.Modulus();
-    Standard_Integer    aBest = 0;
-    Standard_Real       aBestD = Precision::Infinite();
+    Standard_Integer    aBest = 0, aWidest = 0;
+    Standard_Real       aBestD = Precision::Infinite(), aWidestR = 0.0;
     for (Standard_Integer j = 0; j <= THE_GRID; ++j)
     {
       const gp_XYZ        aM = myGrid[j].XYZ() - anO.XYZ();
@@ -331,10 +451,21 @@ private:
         aBestD = d;
         aBest  = j;
       }
+      if (r > aWidestR)
+      {
+        aWidestR = r;
+        aWidest  = j;
+      }
     }
-    const gp_XYZ        aM  = myGrid[aBest].XYZ() - anO.XYZ();
-    const gp_XYZ        aMR = aM - aZ * aM.Dot(aZ);
-    const Standard_Real v   = theV1 + (theV2 - theV1) * aBest / THE_GRID;
+    // A node on the axis (a meridian starting there) has no angle: the
+    // node furthest from the axis gives the meridian's half-plane.
+    const gp_XYZ           aBestM  = myGrid[aBest].XYZ() - anO.XYZ();
+    const Standard_Boolean isOnAxis = !((aBestM - aZ * aBestM.Dot(aZ)).Modulus() > 1.0e-9 * aWidestR);
+    const Standard_Integer anAngled = isOnAxis ? aWidest : aBest; // the node the angle is measured from
+    const gp_XYZ           aM       = myGrid[anAngled].XYZ() - anO.XYZ();
+    const gp_XYZ           aMR      = aM - aZ * aM.Dot(aZ);
+    const Standard_Real    v        = theV1 + (theV2 - theV1) * aBest / THE_GRID;
+    const Standard_Real    aVAngled = theV1 + (theV2 - theV1) * anAngled / THE_GRID;
     // The angle from the node to theP round the axis, in either sense of
     // turning: the one that brings the node nearer.
     const Standard_Real anAngle = std::atan2(aMR.Crossed(aPR).Dot(aZ), aMR.Dot(aPR));
@@ -343,8 +474,10 @@ private:
     };
     const gp_Pnt2d aPlus(inPeriod(anAngle), v), aMinus(inPeriod(-anAngle), v);
     myNbEvaluations += 2;
-    return myS->Value(aPlus.X(), v).SquareDistance(theP) <= myS->Value(aMinus.X(), v).SquareDistance(theP) ? aPlus
-                                                                                                            : aMinus;
+    return myS->Value(aPlus.X(), aVAngled).SquareDistance(theP)
+               <= myS->Value(aMinus.X(), aVAngled).SquareDistance(theP)
+             ? aPlus
+             : aMinus;
   }
 
   // Newton's method on the gradient of the square distance.  It stops when
@@ -442,6 +575,10 @@ private:
   static constexpr Standard_Integer THE_MIN_GRID = 4;  // and at least
 
   Handle(Geom_Surface)    myS;
+  Standard_Real           myShort;                                   // an iso this short leaves its parameter free
+  Standard_Real           myWideShort = 0.0;                         // and one this short, where it is slow:
+  Standard_Real           myUSlow = 0.0, myVSlow = 0.0;              // its speed below these
+  Standard_Real           myURange, myVRange;                        // the parameters' ranges
   Handle(Geom_Surface)    myFrame; // the elementary surface of the closed forms
   // The surface of revolution under myS (itself or its basis), whose grid
   // turns each meridian point once per angle.
@@ -514,7 +651,7 @@ public:
       theResult[1] = aUV.Y() * mySpeeds.Y();
       return;
     }
-    const gp_Vec2d aV = myInv.Derivative(aP, aUV, aD);
+    const gp_Vec2d aV = myInv.Derivative(aP, aUV, aD, gp_Vec2d(myUV[k], myUV[k + 1]) / (myT[k + 1] - myT[k]));
     theResult[0]      = aV.X() * mySpeeds.X();
     theResult[1]      = aV.Y() * mySpeeds.Y();
   }
@@ -530,6 +667,73 @@ private:
   Standard_Real    myLastT   = 0.0;
   gp_Pnt2d         myLastUV, myLastNear;
 };
+// The samples' free parameters (theFree: 1 for u, 2 for v, at feet
+// theFeet) taken from their regular neighbours, the other parameter then
+// the best along that iso (see Perform); theFree receives the samples'
+// free parameters, theFeet their new feet.  False when no sample is free.
+Standard_Boolean continueFreeParameters(const Geom_Curve& theC, const Inverter& theInv,
+                                        const std::vector<Standard_Real>& theT, std::vector<gp_Pnt2d>& theUV,
+                                        std::vector<Foot>& theFeet, std::vector<Standard_Integer>& theFree)
+{
+  const Standard_Integer aLast   = static_cast<Standard_Integer>(theT.size()) - 1;
+  Standard_Boolean       hasFree = Standard_False;
+  for (Standard_Integer i = 0; i <= aLast; ++i)
+  {
+    theFree[i] = theInv.Free(theFeet[i].Su, theFeet[i].Sv);
+    hasFree    = hasFree || theFree[i] != 0;
+  }
+  if (!hasFree)
+    return Standard_False;
+  const auto coordinate = [&](const Standard_Integer i, const Standard_Integer theWhich) {
+    return theWhich == 1 ? theUV[i].X() : theUV[i].Y();
+  };
+  for (Standard_Integer a = 0; a <= aLast;)
+  {
+    if (theFree[a] == 0)
+    {
+      ++a;
+      continue;
+    }
+    // The run [a, b] of samples free in the same parameter, and its
+    // regular neighbours.
+    const Standard_Integer aWhich = theFree[a];
+    Standard_Integer       b      = a;
+    while (b < aLast && theFree[b + 1] == aWhich)
+      ++b;
+    const Standard_Boolean hasLeft  = a > 0 && theFree[a - 1] == 0;
+    const Standard_Boolean hasRight = b < aLast && theFree[b + 1] == 0;
+    for (Standard_Integer k = a; k <= b && (hasLeft || hasRight); ++k)
+    {
+      // Two points of the line: both neighbours, or the neighbour on one
+      // side and the next regular sample beyond it, when a third one
+      // beyond that confirms the line (samples that flip between two
+      // parameterisations of the same points do not); the neighbour alone
+      // otherwise.
+      Standard_Integer i = a - 1, j = b + 1;
+      if (!hasLeft || !hasRight)
+      {
+        const Standard_Integer aStep = hasLeft ? -1 : 1, aNext = hasLeft ? a - 1 : b + 1;
+        const Standard_Integer aFar = aNext + 2 * aStep;
+        i = j = aNext;
+        if (aFar >= 0 && aFar <= aLast && theFree[aNext + aStep] == 0 && theFree[aFar] == 0)
+        {
+          const Standard_Real d1 = coordinate(aNext + aStep, aWhich) - coordinate(aNext, aWhich);
+          const Standard_Real d2 = coordinate(aFar, aWhich) - coordinate(aNext + aStep, aWhich);
+          if (std::fabs(d2 - d1) <= 0.5 * std::fabs(d1))
+            j = aNext + aStep;
+        }
+      }
+      const Standard_Real aValue =
+        i == j ? coordinate(i, aWhich)
+               : coordinate(i, aWhich)
+                   + (coordinate(j, aWhich) - coordinate(i, aWhich)) * ((theT[k] - theT[i]) / (theT[j] - theT[i]));
+      theInv.OnIso(theC.Value(theT[k]), aWhich, aValue, theUV[k], theFeet[k]);
+    }
+    a = b + 1;
+  }
+  return Standard_True;
+}
+
 // The segment from theUV[0] to theUV.back() over [theT[0], theT.back()] (a
 // B-spline of degree 1, so that its parameter is the curve's) when every
 // sample lies on it to a rounding error of the parameters and the curve
@@ -581,9 +785,11 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
     return Handle(Geom2d_Curve)();
   try
   {
-    const Inverter             anInv(theSurface);
+    const Standard_Real        aFloor = std::max(theTol, Precision::Confusion());
+    Inverter                   anInv(theSurface, aFloor);
     std::vector<Standard_Real> aT(THE_NB_SAMPLES + 1);
     std::vector<gp_Pnt2d>      aUV(THE_NB_SAMPLES + 1);
+    std::vector<Foot>          aFeet(THE_NB_SAMPLES + 1);
     std::vector<Standard_Integer> aDegenerate(THE_NB_SAMPLES + 1, 0);
     Standard_Real              aScaleU = 0.0, aScaleV = 0.0, anOffset = 0.0;
     for (Standard_Integer i = 0; i <= THE_NB_SAMPLES; ++i)
@@ -595,25 +801,29 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
       if (i >= 2)
         aPredicted = gp_Pnt2d(2.0 * aUV[i - 1].XY() - aUV[i - 2].XY());
       const gp_Pnt aP = theCurve->Value(aT[i]);
-      Foot         aFoot;
+      Foot&        aFoot = aFeet[i];
       if (!anInv.Invert(aP, i == 0 ? nullptr : &aUV[i - 1], aUV[i], &aDegenerate[i], i >= 2 ? &aPredicted : nullptr,
-                        i >= 2 ? 0.25 * aUV[i - 1].SquareDistance(aUV[i - 2]) : 0.0, &aFoot))
+                        i >= 2 ? 0.25 * aUV[i - 1].SquareDistance(aUV[i - 2]) : 0.0, &aFoot,
+                        i >= 1 && aDegenerate[i - 1] != 0))
         return Handle(Geom2d_Curve)();
       aScaleU  = std::max(aScaleU, aFoot.Su.Magnitude());
       aScaleV  = std::max(aScaleV, aFoot.Sv.Magnitude());
       anOffset = std::max(anOffset, aFoot.S.Distance(aP));
     }
-    // A curve that starts where the surface degenerates (at a pole) takes
-    // there the free parameter of its first regular point.
-    Standard_Integer aRegular = 0;
-    while (aRegular <= THE_NB_SAMPLES && aDegenerate[aRegular] != 0)
-      ++aRegular;
-    for (Standard_Integer k = 0; k < aRegular && aRegular <= THE_NB_SAMPLES; ++k)
+    // Where a parameter is free (the surface degenerates there, or its iso
+    // is within the curve's aim and slow next to the fastest the curve
+    // meets: a point within its distance to the surface of an axis), the
+    // samples take it from their regular neighbours: between two, as the
+    // line through them; at an end of the curve, as the line through the
+    // two next ones continues; the other parameter then the best along
+    // that iso.  A curve that meets no singularity has no free sample and
+    // pays nothing more.
+    anInv.SetShortIso(std::max(aFloor, THE_OFF_GROWTH * anOffset), THE_SLOW_ISO * aScaleU, THE_SLOW_ISO * aScaleV);
+    if (continueFreeParameters(*theCurve, anInv, aT, aUV, aFeet, aDegenerate))
     {
-      if (aDegenerate[k] == 1)
-        aUV[k].SetX(aUV[aRegular].X());
-      else
-        aUV[k].SetY(aUV[aRegular].Y());
+      anOffset = 0.0;
+      for (Standard_Integer i = 0; i <= THE_NB_SAMPLES; ++i)
+        anOffset = std::max(anOffset, aFeet[i].S.Distance(theCurve->Value(aT[i])));
     }
     const Standard_Real aScale = std::max(aScaleU, aScaleV);
     if (!(aScale > gp::Resolution()))

@@ -226,6 +226,10 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // which keeps no parameter curve for it; faces mode writes that face's
     // loop without the edge.
     {"tests/data/iges/healing/validate_edge_off_both_faces.igs", inMode(SameShape | Counts, 0)},
+    // Written 5.5 times its size in faces mode: the parameter curve of the
+    // meridian that starts across the axis, fitted round the axis in many
+    // pieces.
+    {"tests/data/iges/healing/revolution_meridian_from_axis.igs", inMode(Size, 0)},
     // B-rep mode gives each of the polygon's 48 sides its own curve entity
     // (an edge of the solid entities' list has one curve), and the vertex
     // list each corner: 4.5 times the file.

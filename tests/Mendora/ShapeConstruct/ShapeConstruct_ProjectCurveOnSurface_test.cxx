@@ -511,3 +511,184 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, RunningOutOfMemoryIsAFailureNotAMissi
   EXPECT_GT(aNbOut, 0);
 }
 #endif
+
+namespace
+{
+// The cubic meridian from (theOff, 0, 4), on the axis z when theOff is 0,
+// level there, down to (3, 0, 0): a lid turned about the axis z.
+Handle(Geom_BSplineCurve) lidMeridian(const double theOff = 0.0)
+{
+  TColgp_Array1OfPnt aPoles(1, 4);
+  aPoles(1) = gp_Pnt(theOff, 0, 4);
+  aPoles(2) = gp_Pnt(2, 0, 4);
+  aPoles(3) = gp_Pnt(3, 0, 2);
+  aPoles(4) = gp_Pnt(3, 0, 0);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aKnots(1) = 0.0, aKnots(2) = 1.0;
+  aMults.Init(4);
+  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
+}
+
+// The meridian of the sphere of radius 3 about the origin at the angle
+// theAngle, its parameter the latitude.
+Handle(Geom_Curve) sphereMeridian(const double theAngle)
+{
+  const gp_Dir aX(std::cos(theAngle), std::sin(theAngle), 0.0), aN(std::sin(theAngle), -std::cos(theAngle), 0.0);
+  return new Geom_Circle(gp_Ax2(gp::Origin(), aN, aX), 3.0);
+}
+
+// The triangle z = 0 of corners (0, 0, 0), (1, 0, 0) and (0, 1, 0), a
+// bilinear patch v ((1 - u), u, 0) whose side v = 0 collapses to the corner
+// at the origin.
+Handle(Geom_Surface) fan()
+{
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 2);
+  aPoles(1, 1) = gp_Pnt(0, 0, 0);
+  aPoles(2, 1) = gp_Pnt(0, 0, 0);
+  aPoles(1, 2) = gp_Pnt(1, 0, 0);
+  aPoles(2, 2) = gp_Pnt(0, 1, 0);
+  return new Geom_BezierSurface(aPoles);
+}
+
+// The parabola (2t, t + t^2, 0) over [0, 0.3] from the fan's collapsed
+// corner: on the fan at v = 3t + t^2, u = (1 + t) / (3 + t), 1/3 at the
+// corner, where the curve's direction (2, 1) points.
+Handle(Geom_Curve) fanParabola()
+{
+  TColgp_Array1OfPnt aPoles(1, 3);
+  aPoles(1) = gp_Pnt(0, 0, 0);
+  aPoles(2) = gp_Pnt(0.3, 0.15, 0);
+  aPoles(3) = gp_Pnt(0.6, 0.39, 0);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aKnots(1) = 0.0, aKnots(2) = 0.3;
+  aMults.Init(3);
+  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 2);
+}
+
+// The bow tie of degree 1 through rows (-2(1 - u), -2u, -1), the origin
+// twice and (2(1 - u), 2u, 1) at v = 0, 1/2 and 1: (1 - 2v) times its first
+// row, whose row of poles at v = 1/2 collapses to the origin.
+Handle(Geom_Surface) bowTie()
+{
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 3);
+  aPoles(1, 1) = gp_Pnt(-2, 0, -1);
+  aPoles(2, 1) = gp_Pnt(0, -2, -1);
+  aPoles(1, 2) = gp_Pnt(0, 0, 0);
+  aPoles(2, 2) = gp_Pnt(0, 0, 0);
+  aPoles(1, 3) = gp_Pnt(2, 0, 1);
+  aPoles(2, 3) = gp_Pnt(0, 2, 1);
+  TColStd_Array1OfReal    aUKnots(1, 2), aVKnots(1, 3);
+  TColStd_Array1OfInteger aUMults(1, 2), aVMults(1, 3);
+  aUKnots(1) = 0.0, aUKnots(2) = 1.0;
+  aVKnots(1) = 0.0, aVKnots(2) = 0.5, aVKnots(3) = 1.0;
+  aUMults.Init(2);
+  aVMults(1) = 2, aVMults(2) = 1, aVMults(3) = 2;
+  return new Geom_BSplineSurface(aPoles, aUKnots, aVKnots, aUMults, aVMults, 1, 1);
+}
+} // namespace
+
+// Curves through the points where a surface degenerates (the axis of a
+// surface of revolution, a sphere's poles, a cone's apex, a collapsed side
+// or row of a B-spline patch), where any u gives the same point: the
+// parameter curve lies on the surface along the curve (S(pc(t)) against
+// C(t) at 400 points), runs without a jump, and at the singular point
+// takes the u of its neighbours: a meridian keeps its angle all along, a
+// curve from a collapsed corner starts at the u its direction points to.
+TEST(ShapeConstruct_ProjectCurveOnSurface, TakesTheFreeParameterAtASingularPointFromItsNeighbours)
+{
+  const gp_Ax1                  anAxisZ(gp::Origin(), gp::DZ());
+  const Handle(Geom_Surface)    aLid    = new Geom_SurfaceOfRevolution(lidMeridian(), anAxisZ);
+  const Handle(Geom_Surface)    aNearLid = new Geom_SurfaceOfRevolution(lidMeridian(1.0e-8), anAxisZ);
+  const Handle(Geom_Surface)    aSphere = new Geom_SphericalSurface(gp_Ax3(), 3.0);
+  const double                  aSemi = 0.4, aRadius = 2.0, anApex = -aRadius / std::sin(aSemi);
+  const Handle(Geom_Surface)    aCone = new Geom_ConicalSurface(gp_Ax3(), aSemi, aRadius);
+  const gp_Dir                  aGeneratrix(std::sin(aSemi) * std::cos(1.2), std::sin(aSemi) * std::sin(1.2),
+                                            std::cos(aSemi));
+  const gp_Vec                  aTieRow(2.0 * 0.7, 2.0 * 0.3, 1.0); // the bow tie's last row at u = 0.3
+  const auto rotated = [&](const Handle(Geom_Curve)& theC, const double theAngle) {
+    return Handle(Geom_Curve)::DownCast(theC->Rotated(anAxisZ, theAngle));
+  };
+  const auto reversed = [](const Handle(Geom_Curve)& theC) { return theC->Reversed(); };
+  const double aNaN = std::nan("");
+  struct Case
+  {
+    const char*          name;
+    Handle(Geom_Surface) surface;
+    Handle(Geom_Curve)   curve;
+    double               first, last;
+    double               angle; // the constant u of a meridian, else NaN
+    double               u0;    // u at the singular point, else NaN
+    double               t0;    // its parameter
+  };
+  const Case aCases[] = {
+    {"lid meridian at pi from the axis", aLid, rotated(lidMeridian(), M_PI), 0.0, 1.0, M_PI, aNaN, 0.0},
+    {"lid meridian at pi to the axis", aLid, reversed(rotated(lidMeridian(), M_PI)), 0.0, 1.0, M_PI, aNaN, 0.0},
+    {"lid meridian at 2 from the axis", aLid, rotated(lidMeridian(), 2.0), 0.0, 1.0, 2.0, aNaN, 0.0},
+    {"lid meridian at 5 from the axis", aLid, rotated(lidMeridian(), 5.0), 0.0, 1.0, 5.0, aNaN, 0.0},
+    {"lid meridian at 4 from near the axis", aNearLid, rotated(lidMeridian(1.0e-8), 4.0), 0.0, 1.0, 4.0, aNaN, 0.0},
+    {"sphere meridian from pole to pole", aSphere, sphereMeridian(2.5), -M_PI / 2, M_PI / 2, 2.5, aNaN, 0.0},
+    {"sphere meridian from the equator to a pole", aSphere, sphereMeridian(4.0), 0.0, M_PI / 2, 4.0, aNaN, 0.0},
+    {"sphere meridian from a pole to the equator", aSphere, reversed(sphereMeridian(2.0)), 1.5 * M_PI, 2 * M_PI,
+     2.0, aNaN, 0.0},
+    {"cone generatrix through the apex", aCone, new Geom_Line(gp_Pnt(0, 0, anApex * std::cos(aSemi)), aGeneratrix),
+     -2.0, 2.0, 1.2, aNaN, 0.0},
+    {"bow tie iso across its collapsed row", bowTie(), new Geom_Line(gp::Origin(), gp_Dir(aTieRow)),
+     -0.8 * aTieRow.Magnitude(), 0.8 * aTieRow.Magnitude(), 0.3, aNaN, 0.0},
+    {"parabola from the collapsed corner", fan(), fanParabola(), 0.0, 0.3, aNaN, 1.0 / 3.0, 0.0},
+    {"parabola to the collapsed corner", fan(), reversed(fanParabola()), 0.0, 0.3, aNaN, 1.0 / 3.0, 0.3},
+  };
+  for (const Case& aCase : aCases)
+  {
+    Standard_Real              aDev = -1.0;
+    const Handle(Geom2d_Curve) aPC =
+      ShapeConstruct_ProjectCurveOnSurface::Perform(aCase.curve, aCase.first, aCase.last, aCase.surface, 1.0e-7, aDev);
+    ASSERT_FALSE(aPC.IsNull()) << aCase.name;
+    EXPECT_LE(aDev, 1.0e-6) << aCase.name;
+    const OnSurface aOn = measureOnSurface(aCase.curve, aPC, aCase.surface, aCase.first, aCase.last);
+    EXPECT_LE(aOn.distance, 1.0e-6) << aCase.name;
+    EXPECT_LE(aOn.step, 0.05) << aCase.name;
+    if (!std::isnan(aCase.u0))
+    {
+      EXPECT_NEAR(aPC->Value(aCase.t0).X(), aCase.u0, 1.0e-4) << aCase.name;
+      continue;
+    }
+    for (int i = 0; i <= 100; ++i)
+    {
+      const double u  = aPC->Value(aCase.first + (aCase.last - aCase.first) * i / 100).X();
+      const double du = u - aCase.angle;
+      EXPECT_LE(std::fabs(du - 2 * M_PI * std::round(du / (2 * M_PI))), 1.0e-6) << aCase.name << " at " << i;
+    }
+  }
+}
+
+// A meridian of the lid moved 4e-4 off it, as an imported edge from the
+// axis may be: its point there lies 4e-4 from the pole, on the surface at
+// the angle of the move or off it, and any angle of the parameter curve
+// there keeps it within 4e-4.  The parameter curve follows the meridian's
+// angle, not the move's: it lies within 4e-4 of the curve (a hair more for
+// the fit) at 400 points, in either sense, whichever way it is moved.
+TEST(ShapeConstruct_ProjectCurveOnSurface, AMeridianMovedOffTheAxisFollowsItsAngle)
+{
+  const gp_Ax1               anAxisZ(gp::Origin(), gp::DZ());
+  const Handle(Geom_Surface) aLid = new Geom_SurfaceOfRevolution(lidMeridian(), anAxisZ);
+  const double               aMove = 4.0e-4;
+  for (const gp_Vec& aV : {gp_Vec(aMove, 0, 0), gp_Vec(-aMove, 0, 0), gp_Vec(0, aMove, 0), gp_Vec(0, 0, aMove),
+                           gp_Vec(0, 0, -aMove), gp_Vec(gp_XYZ(3, 2, 1) * (aMove / std::sqrt(14.0)))})
+    for (const double anAngle : {M_PI, 1.0, 2.0, 4.0})
+      for (const bool isReversed : {false, true})
+      {
+        Handle(Geom_Curve) aC = Handle(Geom_Curve)::DownCast(lidMeridian()->Rotated(anAxisZ, anAngle));
+        aC                    = Handle(Geom_Curve)::DownCast(aC->Translated(aV));
+        if (isReversed)
+          aC = aC->Reversed();
+        Standard_Real              aDev = -1.0;
+        const Handle(Geom2d_Curve) aPC =
+          ShapeConstruct_ProjectCurveOnSurface::Perform(aC, 0.0, 1.0, aLid, 1.0e-6, aDev);
+        ASSERT_FALSE(aPC.IsNull()) << aV.X() << " " << aV.Y() << " " << aV.Z() << " " << anAngle << " " << isReversed;
+        EXPECT_LE(measureOnSurface(aC, aPC, aLid, 0.0, 1.0).distance, 1.02 * aMove)
+          << aV.X() << " " << aV.Y() << " " << aV.Z() << " " << anAngle << " " << isReversed;
+        EXPECT_LE(aDev, 1.02 * aMove) << aV.X() << " " << aV.Y() << " " << aV.Z() << " " << anAngle << " " << isReversed;
+      }
+}
