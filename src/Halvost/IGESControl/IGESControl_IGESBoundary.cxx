@@ -3,6 +3,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
+#include <gp_Vec.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <IGESGeom_BSplineCurve.hxx>
@@ -156,6 +157,37 @@ Standard_Boolean liesOn(const Handle(ShapeExtend_WireData)& the3d, const TopoDS_
     aFix.FixVertexTolerance(anEdge);
   }
   return Standard_True;
+}
+
+// Whether the parameter curve of an edge of the3d on theFace runs through a
+// point where the surface shrinks in one direction (a pole, an apex, a
+// collapsed side): the speed in one parameter vanishes beside the other's
+// at one of 33 points along it.  Which way round such a point the curve
+// goes in the parameter space is not told by the 3D curve.
+Standard_Boolean runsThroughASingularPoint(const Handle(ShapeExtend_WireData)& the3d, const TopoDS_Face& theFace)
+{
+  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
+  if (aS.IsNull())
+    return Standard_False;
+  for (Standard_Integer i = 1; i <= the3d->NbEdges(); ++i)
+  {
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(the3d->Edge(i), theFace, aF, aL);
+    if (aPC.IsNull())
+      continue;
+    constexpr int THE_SAMPLES = 32;
+    for (int k = 0; k <= THE_SAMPLES; ++k)
+    {
+      const gp_Pnt2d aUV = aPC->Value(aF + (aL - aF) * k / THE_SAMPLES);
+      gp_Pnt         aP;
+      gp_Vec         aDU, aDV;
+      aS->D1(aUV.X(), aUV.Y(), aP, aDU, aDV);
+      const Standard_Real aU = aDU.Magnitude(), aV = aDV.Magnitude();
+      if (std::min(aU, aV) <= 1.0e-9 * std::max(aU, aV))
+        return Standard_True;
+    }
+  }
+  return Standard_False;
 }
 } // namespace
 
@@ -311,7 +343,11 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
         // preferred, are given up for the parameter curves where they do not
         // lie on the surface (no parameter curve could be projected for them
         // within the maximal tolerance).
-        if (isOk3 && !isOk2 && !theUseSa3d && !liesOn(aW3, face, aMaxTol))
+        // So too where their curves run through a pole or a collapsed side
+        // of the surface: the parameter curves say which way round it the
+        // boundary goes.
+        if (isOk3 && !isOk2 && !theUseSa3d
+            && (!liesOn(aW3, face, aMaxTol) || runsThroughASingularPoint(aW3, face)))
         {
           isOk3 = Standard_False;
           isOk2 = Standard_True;
