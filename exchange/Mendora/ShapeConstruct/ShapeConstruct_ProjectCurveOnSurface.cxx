@@ -484,7 +484,12 @@ private:
   // its step moves the point by a rounding error of its coordinates, and
   // succeeds at a minimum of the distance only (not at a saddle or the far
   // side of a closed surface).  Where the surface degenerates in one
-  // parameter, the steps are taken in the other.
+  // parameter, the steps are taken in the other.  A step that takes the
+  // point further from theP is halved until it does not: Newton's model of
+  // the distance fails where the surface's second derivatives jump (across
+  // the knots of a surface of low continuity, dense about a tight bend),
+  // and its full steps there can swing from side to side of the foot for
+  // ever.
   Standard_Boolean newton(const gp_Pnt& theP, const gp_Pnt2d& theStart, gp_Pnt2d& theUV,
                           Standard_Integer& theDegenerate, Foot& theFoot) const
   {
@@ -492,7 +497,13 @@ private:
     const Standard_Real aStop = 1.0e-13 * (1.0 + theP.XYZ().Modulus());
     Standard_Real       aStep = Precision::Infinite(), aPrevStep = Precision::Infinite();
     Standard_Boolean    isMinimum = Standard_False;
-    for (Standard_Integer k = 0; k < 40 && aStep > aStop; ++k)
+    // The last point a step started from: its parameters, its distance to
+    // theP and the surface there, to halve a step that overshot.
+    Standard_Real    aU0 = u, aV0 = v, aDist0 = Precision::Infinite();
+    gp_Pnt           aS0;
+    gp_Vec           aSu0, aSv0;
+    Standard_Integer aNbHalved = 0;
+    for (Standard_Integer k = 0; k < 40 && aStep > aStop;)
     {
       // Converging quadratically, a step s after a step p leaves an error
       // of about s^3 / p^2: far below the stop, the evaluation that would
@@ -506,6 +517,22 @@ private:
       myS->D2(u, v, aS, aSu, aSv, aSuu, aSvv, aSuv);
       ++myNbEvaluations;
       const gp_Vec        aD(theP, aS);
+      const Standard_Real aDist = aD.Magnitude();
+      if (aDist > aDist0 + aStop && aNbHalved < THE_MAX_HALVINGS)
+      {
+        ++aNbHalved;
+        u                  = 0.5 * (aU0 + u);
+        v                  = 0.5 * (aV0 + v);
+        const gp_Vec aMove = aSu0 * (u - aU0) + aSv0 * (v - aV0);
+        aStep              = aMove.Magnitude();
+        theFoot            = Foot{aS0.Translated(aMove), aSu0, aSv0};
+        continue;
+      }
+      ++k;
+      aDist0 = aDist;
+      aS0    = aS;
+      aSu0   = aSu;
+      aSv0   = aSv;
       const Standard_Real f = aD.Dot(aSu), g = aD.Dot(aSv);
       const Standard_Real a = aSu.Dot(aSu) + aD.Dot(aSuu), b = aSu.Dot(aSv) + aD.Dot(aSuv),
                           c = aSv.Dot(aSv) + aD.Dot(aSvv);
@@ -551,7 +578,8 @@ private:
         dv        = g / c;
         isMinimum = Standard_True;
       }
-      const Standard_Real aU0 = u, aV0 = v;
+      aU0 = u;
+      aV0 = v;
       u -= du;
       v -= dv;
       if (!myIsUPeriodic)
@@ -571,6 +599,7 @@ private:
     return Standard_True;
   }
 
+  static constexpr Standard_Integer THE_MAX_HALVINGS = 40; // of the steps of one inversion, in all
   static constexpr Standard_Integer THE_GRID     = 24; // cells of the start grid in each direction, at most
   static constexpr Standard_Integer THE_MIN_GRID = 4;  // and at least
 

@@ -601,14 +601,15 @@ Standard_Real ShapeFix_Edge::ProbedDistance(const Handle(Geom_Curve)& theC, cons
 }
 
 Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
-                                             const Standard_Real theMaxDeviation)
+                                             const Standard_Real theMaxDeviation, const Standard_Boolean theToKeepBeyond)
 {
-  myStatus = 0;
+  myStatus    = 0;
+  myDeviation = 0.0;
   const Handle(Geom_Plane) aPlane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(theFace));
   if (aPlane.IsNull())
   {
     if (theMaxDeviation > 0.0 && storedOn(theEdge, theFace) == nullptr)
-      return addProjection(theEdge, theFace, theMaxDeviation);
+      return addProjection(theEdge, theFace, theMaxDeviation, theToKeepBeyond);
     if (storedOn(theEdge, theFace) == nullptr || !(theMaxDeviation > 0.0))
       myStatus = bit(ShapeExtend_FAIL1);
     return Standard_False;
@@ -636,7 +637,10 @@ Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const T
   const Standard_Real aDev = deviation(aC, gp_Trsf(), aPC, aPlane, gp_Trsf(), aFirst, aLast);
   if (aDev * THE_MARGIN > BRep_Tool::Tolerance(theEdge))
     aB.UpdateEdge(theEdge, aDev * THE_MARGIN);
-  myStatus = bit(ShapeExtend_DONE1);
+  myDeviation = aDev;
+  myStatus    = bit(ShapeExtend_DONE1);
+  if (theMaxDeviation > 0.0 && aDev > theMaxDeviation)
+    myStatus |= bit(ShapeExtend_DONE2);
   const Standard_Integer aKept = myStatus;
   FixVertexTolerance(theEdge);
   myStatus |= aKept;
@@ -644,7 +648,7 @@ Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const T
 }
 
 Standard_Boolean ShapeFix_Edge::addProjection(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
-                                              const Standard_Real theMaxDeviation)
+                                              const Standard_Real theMaxDeviation, const Standard_Boolean theToKeepBeyond)
 {
   Standard_Real              aFirst = 0.0, aLast = 0.0, aDev = 0.0;
   const Handle(Geom_Curve)   aC = BRep_Tool::Curve(theEdge, aFirst, aLast);
@@ -655,8 +659,9 @@ Standard_Boolean ShapeFix_Edge::addProjection(const TopoDS_Edge& theEdge, const 
   // distance to it (it needs a tolerance the geometry does not) is made
   // again within the edge's tolerance in up to 200 pieces, the better of
   // the two kept, and none when that second one fails or lies beyond
-  // theMaxDeviation.  The second is the first again, and is not made, when
-  // the curve's distance to the surface set the first one's aim (a finer
+  // theMaxDeviation (unless theToKeepBeyond: the better of the two made is
+  // kept then).  The second is the first again, and is not made, when the
+  // curve's distance to the surface set the first one's aim (a finer
   // tolerance changes nothing) and it took fewer pieces than it could.
   Standard_Real              anAim  = 0.0;
   const Standard_Real        aTol   = std::max(anEdgeTol, THE_FIT_AIM);
@@ -671,15 +676,15 @@ Standard_Boolean ShapeFix_Edge::addProjection(const TopoDS_Edge& theEdge, const 
     Standard_Real              aFinerDev = Precision::Infinite();
     const Handle(Geom2d_Curve) aFiner =
       ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aFirst, aLast, aS, anEdgeTol, aFinerDev);
-    if (aFiner.IsNull() || aFinerDev > theMaxDeviation)
+    if (!theToKeepBeyond && (aFiner.IsNull() || aFinerDev > theMaxDeviation))
       aPC.Nullify();
-    else if (aFinerDev < aDev)
+    else if (!aFiner.IsNull() && aFinerDev < aDev)
     {
       aPC  = aFiner;
       aDev = aFinerDev;
     }
   }
-  if (aPC.IsNull() || aDev > theMaxDeviation)
+  if (aPC.IsNull() || (aDev > theMaxDeviation && !theToKeepBeyond))
   {
     myStatus = bit(ShapeExtend_FAIL1);
     return Standard_False;
@@ -691,7 +696,10 @@ Standard_Boolean ShapeFix_Edge::addProjection(const TopoDS_Edge& theEdge, const 
   if (aDev * THE_MARGIN > BRep_Tool::Tolerance(theEdge))
     aB.UpdateEdge(theEdge, aDev * THE_MARGIN);
   FixVertexTolerance(theEdge);
-  myStatus = bit(ShapeExtend_DONE1);
+  myDeviation = aDev;
+  myStatus    = bit(ShapeExtend_DONE1);
+  if (aDev > theMaxDeviation)
+    myStatus |= bit(ShapeExtend_DONE2);
   return Standard_True;
 }
 

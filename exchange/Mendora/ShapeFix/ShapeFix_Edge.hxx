@@ -2,21 +2,27 @@
 // (every shape that shares it sees the change), leaves a valid edge as it
 // is, and records what it did in a status word (Status(ShapeExtend_...)).
 //
-// FixAddPCurve(edge, face[, maxDeviation]): an edge without a parameter
-// curve on a planar face gets one, the 3D curve seen in the plane's frame: exact for lines,
-// conics and B-spline or Bezier curves lying in the plane; a line, a conic
-// parallel to the plane or a B-spline or Bezier curve lying off the plane
-// (imported data slightly out of plane) gets its orthogonal projection, and
-// the edge's tolerance grows to the distance between the two, measured on
-// dense samples.  On a face that is not planar, given a maxDeviation above
-// 0, the edge gets the projection of its 3D curve on the surface
-// (ShapeConstruct_ProjectCurveOnSurface, within the edge's tolerance) when
-// the two lie within maxDeviation of each other, the tolerance growing to
-// their distance.  DONE1: a curve was added.  FAIL1: the face is not
-// planar (and no maxDeviation, or a projection that fails or lies further
-// away), or the curve cannot be projected (no 3D curve, a conic tilted to
-// the plane, another kind of curve).  An edge that has a curve on the face
-// is left alone (OK).
+// FixAddPCurve(edge, face[, maxDeviation[, toKeepBeyond]]): an edge without
+// a parameter curve on a planar face gets one, the 3D curve seen in the
+// plane's frame: exact for lines, conics and B-spline or Bezier curves
+// lying in the plane; a line, a conic parallel to the plane or a B-spline
+// or Bezier curve lying off the plane (imported data slightly out of plane)
+// gets its orthogonal projection, and the edge's tolerance grows to the
+// distance between the two, measured on dense samples.  On a face that is
+// not planar, given a maxDeviation above 0, the edge gets the projection of
+// its 3D curve on the surface (ShapeConstruct_ProjectCurveOnSurface, within
+// the edge's tolerance: the parameter curve follows the feet of the 3D
+// curve's points, at the curve's distance from it) when the two lie within
+// maxDeviation of each other, the tolerance growing to their distance.  With
+// toKeepBeyond, a projection lying further away is kept all the same (the
+// face would have no area without it), its tolerance covering the distance
+// too.  DONE1: a curve was added.  DONE2 (with DONE1): the curve added lies
+// further than maxDeviation (given above 0) from the 3D curve; Deviation()
+// tells how far.  FAIL1: the face is not planar (and no maxDeviation, or a
+// projection that fails or, without toKeepBeyond, lies further away), or
+// the curve cannot be projected (no 3D curve, a conic tilted to the plane,
+// another kind of curve).  An edge that has a curve on the face is left
+// alone (OK).
 //
 // FixSameParameter(edge, tol): makes the edge same-parameter.  For each
 // parameter curve of the edge, the distance between the 3D curve at t and
@@ -83,10 +89,16 @@ public:
   ShapeFix_Edge() = default;
 
   Standard_EXPORT Standard_Boolean FixAddPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
-                                                const Standard_Real theMaxDeviation = 0.0);
+                                                const Standard_Real    theMaxDeviation = 0.0,
+                                                const Standard_Boolean theToKeepBeyond = Standard_False);
   Standard_EXPORT Standard_Boolean FixSameParameter(const TopoDS_Edge& theEdge, const Standard_Real theTolerance = 0.0);
   Standard_EXPORT Standard_Boolean FixVertexTolerance(const TopoDS_Edge& theEdge);
   Standard_EXPORT Standard_Boolean FixReversed2d(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+
+  // The largest distance, on dense samples, between the 3D curve and the
+  // surface along the parameter curve the last FixAddPCurve added; 0 when
+  // it added none.
+  Standard_Real Deviation() const { return myDeviation; }
 
   // Whether the status word of the last fix holds theStatus.
   Standard_Boolean Status(const ShapeExtend_Status theStatus) const
@@ -111,9 +123,10 @@ public:
 
 private:
   Standard_Boolean addProjection(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
-                                 const Standard_Real theMaxDeviation);
+                                 const Standard_Real theMaxDeviation, const Standard_Boolean theToKeepBeyond);
 
-  Standard_Integer myStatus = 0;
+  Standard_Integer myStatus    = 0;
+  Standard_Real    myDeviation = 0.0;
 };
 
 #endif

@@ -131,8 +131,13 @@ void ShapeProcess_OperLibrary::FixEdges2d(const Handle(ShapeProcess_Context)& th
         continue;
       if (!BRep_Tool::CurveOnSurface(anEdge, aFace, aFirst, aLast).IsNull())
         aFix.FixReversed2d(anEdge, aFace);
-      else if (!aFix.FixAddPCurve(anEdge, aFace, aMax))
+      // A curve off the face's surface further than the maximal tolerance
+      // still gets its projection (the face would have no area without
+      // it), its tolerance covering the distance, and is reported with it.
+      else if (!aFix.FixAddPCurve(anEdge, aFace, aMax, Standard_True))
         theContext->AddWarning(aFace, Message_Msg("ShapeProcess_8"));
+      else if (aFix.Status(ShapeExtend_DONE2))
+        theContext->AddWarning(aFace, Message_Msg("ShapeProcess_25").Arg(aFix.Deviation()).Arg(aMax));
     }
   }
 }
@@ -704,7 +709,7 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
     switch (aDefect.What)
     {
       case Validity::ParameterCurves:
-        if (aFixEdge.FixAddPCurve(anEdge, aDefect.Face, aMax))
+        if (aFixEdge.FixAddPCurve(anEdge, aDefect.Face, aMax, Standard_True))
         {
           anEdgesToFit.Add(anEdge);
           isMended = true;

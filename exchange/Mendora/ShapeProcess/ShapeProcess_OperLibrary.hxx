@@ -7,10 +7,12 @@
 //
 // FixEdges2d (MaxTolerance, default the maximal tolerance): on each face,
 // an edge without a parameter curve gets one (ShapeFix_Edge::FixAddPCurve:
-// the 3D curve in the plane's frame, or its projection on another surface
-// when the two lie within MaxTolerance), warning "ShapeProcess_8" on the
-// face when none could be made; a parameter curve that runs against its
-// edge is reversed (ShapeFix_Edge::FixReversed2d).
+// the 3D curve in the plane's frame, or its projection on another surface),
+// the edge's tolerance covering the distance between the two; warning
+// "ShapeProcess_25" on the face (the distance and MaxTolerance) when that
+// exceeds MaxTolerance (the curve is kept: the face would have no area
+// without it), "ShapeProcess_8" when none could be made; a parameter curve
+// that runs against its edge is reversed (ShapeFix_Edge::FixReversed2d).
 //
 // BuildCurves3d (Tolerance, default the precision): each edge without a 3D
 // curve (degenerated edges excepted) gets one from its parameter curve and

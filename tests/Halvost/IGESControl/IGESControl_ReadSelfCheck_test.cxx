@@ -4,6 +4,9 @@
 #include <IGESControl_Reader.hxx>
 #include <Interface_Check.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <Transfer_TransientProcess.hxx>
 #include <XSControl_WorkSession.hxx>
 
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,13 +48,15 @@ bool isDefectKey(const std::string& theKey)
 
 // The box 10 x 20 x 30 of a B-rep solid whose edge from (0, 0, 0) to
 // (10, 0, 0), shared by the side y = 0 and the bottom z = 0, has its 3D
-// curve moved to y = z = -2: 2 from the planes of both faces.  No fit can
-// bring the side's parameter curve within the maximal tolerance 1 of the
-// 3D curve; the projection puts it on the side's plane, and the 3D curve is
-// rebuilt from it, 2 from the bottom's plane, beyond the maximal tolerance:
-// the bottom keeps no parameter curve for the edge.  The edge is reported
-// with the figure of the face it misses, its 3D curve 2 from that face's
-// surface.  The same box without the moved curve reports nothing.
+// curve moved to y = z = -2: 2 from the planes of both faces, beyond the
+// maximal tolerance 1.  The file's parameter curve on the side, 2 from the
+// 3D curve, is dropped as read; each face then gets the projection of the
+// 3D curve on its surface, the line 2 from it (no face is left without
+// area), with a warning giving that distance and the maximal tolerance.
+// The edge's tolerance cannot cover 2: it is held at 1, and the edge is
+// reported on both faces with its figures (its parameter curves 2 from its
+// 3D curve, the 3D curve 2 from the surfaces).  The same box without the
+// moved curve reports nothing.
 TEST(IGESControl_ReadSelfCheck, AnEdgeThatCannotBeMendedIsReportedWithItsFigures)
 {
   IGESControl_Controller::Init();
@@ -70,39 +76,77 @@ TEST(IGESControl_ReadSelfCheck, AnEdgeThatCannotBeMendedIsReportedWithItsFigures
   aReader.TransferRoots();
   const TopoDS_Shape aShape = aReader.OneShape();
   ASSERT_FALSE(aShape.IsNull());
-  // The edge's curve on the face that has one lies 2 off the 3D curve at
-  // its ends too: the loop stays open in the parameter space there, which
-  // the maximal tolerance forbids closing, and is reported as well.
-  std::vector<std::string> aDefects;
+  // The parameter curves lie 2 off the 3D curve at its ends too: the loops
+  // stay open in the parameter space there, which the maximal tolerance
+  // forbids closing, and are reported as well.
+  std::vector<std::string> aDefects, aBeyond;
   int                      aNbOpen = 0;
   for (const auto& aWarning : warnings(aReader.WS()->MapReader()))
     if (aWarning.first == "ShapeProcess_24")
       ++aNbOpen;
+    else if (aWarning.first == "ShapeProcess_25")
+      aBeyond.push_back(aWarning.second);
     else if (isDefectKey(aWarning.first))
       aDefects.push_back(aWarning.second);
   EXPECT_GE(aNbOpen, 1);
-  std::sort(aDefects.begin(), aDefects.end());
-  const std::string aHead = "Edge : it has no parameter curve on one of its faces (its 3D curve lies ";
-  const std::string aTail = " from that face's surface)";
-  ASSERT_EQ(aDefects.size(), 1u);
-  const std::string& aText = aDefects.front();
-  ASSERT_TRUE(aText.size() > aHead.size() + aTail.size() && aText.compare(0, aHead.size(), aHead) == 0
-              && aText.compare(aText.size() - aTail.size(), aTail.size(), aTail) == 0)
-    << aText;
-  EXPECT_NEAR(std::stod(aText.substr(aHead.size(), aText.size() - aHead.size() - aTail.size())), 2.0, 1e-9) << aText;
 
-  // The shape says the same: one use of an edge without a parameter curve,
-  // on a face whose surface lies 2 from the edge's 3D curve.
+  // The figures of a warning, in the order of the text (the "3D" of its
+  // words left out).
+  const auto figures = [](const std::string& theText) {
+    const std::string   aText = std::regex_replace(theText, std::regex("3D"), "");
+    std::vector<double> aList;
+    const std::regex    aNumber("[0-9]+(\\.[0-9]+)?(e[-+]?[0-9]+)?");
+    for (std::sregex_iterator anIt(aText.begin(), aText.end(), aNumber), anEnd; anIt != anEnd; ++anIt)
+      aList.push_back(std::stod(anIt->str()));
+    return aList;
+  };
+  // One for each face: the 3D curve 2 from its surface, the maximal
+  // tolerance 1.
+  ASSERT_EQ(aBeyond.size(), 2u);
+  for (const std::string& aText : aBeyond)
+  {
+    const std::vector<double> aFigures = figures(aText);
+    ASSERT_EQ(aFigures.size(), 2u) << aText;
+    EXPECT_NEAR(aFigures[0], 2.0, 1e-9) << aText;
+    EXPECT_NEAR(aFigures[1], 1.0, 1e-12) << aText;
+  }
+  // Left after healing, on each face: "Edge : its parameter curve lies 2
+  // from its 3D curve, above its tolerance 1 (the 3D curve lies 2 from the
+  // surface)".
+  const std::string aHead = "Edge : its parameter curve lies ";
+  ASSERT_EQ(aDefects.size(), 2u);
+  for (const std::string& aText : aDefects)
+  {
+    ASSERT_EQ(aText.compare(0, aHead.size(), aHead), 0) << aText;
+    const std::vector<double> aFigures = figures(aText);
+    ASSERT_EQ(aFigures.size(), 3u) << aText;
+    EXPECT_NEAR(aFigures[0], 2.0, 1e-6) << aText;
+    EXPECT_NEAR(aFigures[1], 1.0, 1e-12) << aText;
+    EXPECT_NEAR(aFigures[2], 2.0, 1e-6) << aText;
+  }
+
+  // The shape says the same: every use of an edge has its parameter curve,
+  // and the edge's two lie 2 from its 3D curve, the 3D curve 2 from both
+  // surfaces.
+  for (TopExp_Explorer aF(aShape, TopAbs_FACE); aF.More(); aF.Next())
+    for (TopExp_Explorer anE(aF.Current(), TopAbs_EDGE); anE.More(); anE.Next())
+    {
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      EXPECT_FALSE(
+        BRep_Tool::CurveOnSurface(TopoDS::Edge(anE.Current()), TopoDS::Face(aF.Current()), aFirst, aLast).IsNull());
+    }
   ShapeAnalysis_ShapeValidity aCheck;
   aCheck.Perform(aShape);
   EXPECT_EQ(aCheck.Result().Failing(),
-            unsigned(ShapeAnalysis_ShapeValidity::ParameterCurves | ShapeAnalysis_ShapeValidity::ParameterGaps));
-  int aNbMissing = 0;
+            unsigned(ShapeAnalysis_ShapeValidity::SameParameter | ShapeAnalysis_ShapeValidity::ParameterGaps));
+  int aNbOff = 0;
   for (const ShapeAnalysis_ShapeValidity::Defect& aDefect : aCheck.Defects())
-    if (aDefect.What == ShapeAnalysis_ShapeValidity::ParameterCurves)
+    if (aDefect.What == ShapeAnalysis_ShapeValidity::SameParameter)
     {
-      ++aNbMissing;
-      EXPECT_NEAR(aDefect.Distance, 2.0, 1e-9);
+      ++aNbOff;
+      EXPECT_NEAR(aDefect.Figure, 2.0, 1e-6);
+      EXPECT_NEAR(aDefect.Tolerance, 1.0, 1e-12);
+      EXPECT_NEAR(aDefect.Distance, 2.0, 1e-6);
     }
-  EXPECT_EQ(aNbMissing, 1);
+  EXPECT_EQ(aNbOff, 2);
 }

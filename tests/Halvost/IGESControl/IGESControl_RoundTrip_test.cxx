@@ -222,9 +222,11 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // Written 3.1 times its size in faces mode: parameter curves fitted
     // heavier than the geometry needs.
     {"tests/data/iges/healing/band_closed_bspline_wrong_way.igs", inMode(Size, 0)},
-    // Made defective, to be reported: an edge 2 off one of its two faces,
-    // which keeps no parameter curve for it; faces mode writes that face's
-    // loop without the edge.
+    // Made defective, to be reported: an edge 2 off both its faces, beyond
+    // the maximal tolerance 1, its parameter curves the projections of its
+    // 3D curve (2 from it) and its tolerance held at 1; faces mode writes
+    // the faces' loops apart and they come back with 20 edge uses of 24,
+    // the edge's faces 2 from where they were read.
     {"tests/data/iges/healing/validate_edge_off_both_faces.igs", inMode(SameShape | Counts, 0)},
     // Written 5.5 times its size in faces mode: the parameter curve of the
     // meridian that starts across the axis, fitted round the axis in many

@@ -403,9 +403,11 @@ TEST(IGESControl_ShapeCheck, EveryDataFileGivesAValidShape)
     // points and get no 3D curve, rightly.
     {"tests/data/iges/transfer/offset_undefined_inside.igs", Check::Curves3d},
     // An edge shared by two faces whose 3D curve lies 2 off both, beyond
-    // the maximal tolerance, made so to be reported: one face keeps no
-    // parameter curve for it, the other a loop open in the parameter space.
-    {"tests/data/iges/healing/validate_edge_off_both_faces.igs", Check::ParameterCurves | Check::ParameterGaps},
+    // the maximal tolerance 1, made so to be reported: each face gets the
+    // projection of the 3D curve as its parameter curve, 2 from it, the
+    // edge's tolerance held at 1, and the loops stay open by 2 in the
+    // parameter space at its ends.
+    {"tests/data/iges/healing/validate_edge_off_both_faces.igs", Check::SameParameter | Check::ParameterGaps},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";
