@@ -7,6 +7,7 @@
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <BRep_TEdge.hxx>
@@ -14,11 +15,13 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace MendoraTestShapes;
 
@@ -628,5 +631,229 @@ TEST(ShapeFix_Edge, AFixMeasuresAgainAnEdgeChangedSinceItsLastMeasure)
     EXPECT_TRUE(aFix.Status(aCase.myDone)) << aCase.myName;
     EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(anEdge), 1.0e-7) << aCase.myName;
     EXPECT_LE(sampledDeviation(anEdge, aFace), 1.0e-9) << aCase.myName;
+  }
+}
+
+namespace
+{
+// A sheet bent tightly and its edge off it, as imported data has them: the
+// profile, an L of legs 30 joined by a quarter circle of radius 0.1 about
+// (0.1, 0.1), is laid as a C1 cubic B-spline (double knots, Hermite pieces
+// through points of the profile, its speed changing from span to span),
+// its knots crowding about the middle of the bend; the sheet is that
+// profile extruded over z in [0, 10].  Newton's method on such a sheet
+// swings from side to side of the foot of a point near the bend: its
+// second derivatives jump at every knot.  The edge runs at z = 10 along
+// the profile offset outward by 0.05 (the offset tapering to 0 over the
+// first and the last twelfth of its length), parameterised by the
+// profile's length.  The file edge_off_bent_bspline.igs holds the same.
+struct BentSheet
+{
+  static constexpr Standard_Real THE_R = 0.1, THE_LEG = 30.0, THE_OFF = 0.05, THE_H = 10.0;
+
+  BentSheet()
+  {
+    const Standard_Real anArc = M_PI / 2 * THE_R, aTotal = 2 * THE_LEG + anArc, aMid = THE_LEG + anArc / 2;
+    std::vector<Standard_Real> s;
+    for (int i = 0; i < 6; ++i)
+      s.push_back(THE_LEG * i / 6);
+    std::vector<Standard_Real> aTowards;
+    for (Standard_Real h = aMid - THE_LEG, aPos = THE_LEG; aTowards.size() < 4; h *= 0.5, aPos = aMid - h)
+      aTowards.push_back(aPos);
+    s.insert(s.end(), aTowards.begin(), aTowards.end());
+    s.push_back(aMid);
+    for (auto anIt = aTowards.rbegin(); anIt != aTowards.rend(); ++anIt)
+      s.push_back(2 * aMid - *anIt);
+    for (int i = 5; i >= 0; --i)
+      s.push_back(aTotal - THE_LEG * i / 6);
+    const int                  n = static_cast<int>(s.size());
+    std::vector<Standard_Real> v(1, 0.0);
+    for (int k = 1; k < n; ++k)
+      v.push_back(v.back() + std::pow(s[k] - s[k - 1], 0.8));
+    // The profile's point and unit tangent at length theS.
+    const auto aProfile = [&](const Standard_Real theS, gp_Pnt2d& theP, gp_Vec2d& theT) {
+      if (theS < THE_LEG)
+        theP = gp_Pnt2d(THE_R + THE_LEG - theS, 0.0), theT = gp_Vec2d(-1.0, 0.0);
+      else if (theS < THE_LEG + anArc)
+      {
+        const Standard_Real a = (theS - THE_LEG) / THE_R;
+        theP = gp_Pnt2d(THE_R - THE_R * std::sin(a), THE_R - THE_R * std::cos(a));
+        theT = gp_Vec2d(-std::cos(a), std::sin(a));
+      }
+      else
+        theP = gp_Pnt2d(0.0, THE_R + theS - THE_LEG - anArc), theT = gp_Vec2d(0.0, 1.0);
+    };
+    const auto aSpeed = [&](const int j) {
+      const Standard_Real a = j > 0 ? (s[j] - s[j - 1]) / (v[j] - v[j - 1]) : 0.0;
+      const Standard_Real b = j < n - 1 ? (s[j + 1] - s[j]) / (v[j + 1] - v[j]) : 0.0;
+      return j == 0 ? b : j == n - 1 ? a : 0.5 * (a + b);
+    };
+    const auto anOffset = [&](const Standard_Real theS) {
+      const Standard_Real t = theS / aTotal;
+      return THE_OFF * std::min(1.0, 12.0 * std::min(t, 1.0 - t));
+    };
+    std::vector<gp_Pnt2d> aProfilePoles, anEdgePoles;
+    for (int k = 0; k + 1 < n; ++k)
+    {
+      gp_Pnt2d p0, p1;
+      gp_Vec2d t0, t1;
+      aProfile(s[k], p0, t0);
+      aProfile(s[k + 1], p1, t1);
+      const Standard_Real dv = v[k + 1] - v[k], ds = s[k + 1] - s[k];
+      if (k == 0)
+        aProfilePoles.push_back(p0);
+      aProfilePoles.push_back(p0.Translated(t0 * (aSpeed(k) * dv / 3)));
+      aProfilePoles.push_back(p1.Translated(t1 * (-aSpeed(k + 1) * dv / 3)));
+      if (k + 2 == n)
+        aProfilePoles.push_back(p1);
+      // The offset point p + o N (N the outward normal); its speed along the
+      // profile's length 1 + o / radius on the bend.
+      const Standard_Real o0 = anOffset(s[k]), o1 = anOffset(s[k + 1]);
+      const Standard_Real g0 = 1.0 + (s[k] > THE_LEG && s[k] < THE_LEG + anArc ? o0 / THE_R : 0.0);
+      const Standard_Real g1 = 1.0 + (s[k + 1] > THE_LEG && s[k + 1] <= THE_LEG + anArc ? o1 / THE_R : 0.0);
+      const gp_Pnt2d      q0 = p0.Translated(gp_Vec2d(t0.Y(), -t0.X()) * o0);
+      const gp_Pnt2d      q1 = p1.Translated(gp_Vec2d(t1.Y(), -t1.X()) * o1);
+      if (k == 0)
+        anEdgePoles.push_back(q0);
+      anEdgePoles.push_back(q0.Translated(t0 * (g0 * ds / 3)));
+      anEdgePoles.push_back(q1.Translated(t1 * (-g1 * ds / 3)));
+      if (k + 2 == n)
+        anEdgePoles.push_back(q1);
+    }
+    const auto aKnots = [&](const std::vector<Standard_Real>& theK, TColStd_Array1OfReal& theKnots,
+                            TColStd_Array1OfInteger& theMults) {
+      for (int k = 0; k < n; ++k)
+      {
+        theKnots(k + 1) = theK[static_cast<std::size_t>(k)];
+        theMults(k + 1) = k == 0 || k == n - 1 ? 4 : 2;
+      }
+    };
+    const int               aNb = static_cast<int>(aProfilePoles.size());
+    TColStd_Array1OfReal    aVKnots(1, n), aSKnots(1, n), aUKnots(1, 2);
+    TColStd_Array1OfInteger aVMults(1, n), aSMults(1, n), aUMults(1, 2);
+    aKnots(v, aVKnots, aVMults);
+    aKnots(s, aSKnots, aSMults);
+    aUKnots(1) = 0.0, aUKnots(2) = THE_H;
+    aUMults.Init(2);
+    TColgp_Array2OfPnt aNet(1, 2, 1, aNb);
+    TColgp_Array1OfPnt anEdge(1, aNb);
+    for (int j = 0; j < aNb; ++j)
+    {
+      const gp_Pnt2d& p = aProfilePoles[static_cast<std::size_t>(j)];
+      aNet(1, j + 1)    = gp_Pnt(p.X(), p.Y(), 0.0);
+      aNet(2, j + 1)    = gp_Pnt(p.X(), p.Y(), THE_H);
+      anEdge(j + 1)     = gp_Pnt(anEdgePoles[static_cast<std::size_t>(j)].X(),
+                             anEdgePoles[static_cast<std::size_t>(j)].Y(), THE_H);
+    }
+    Surface = new Geom_BSplineSurface(aNet, aUKnots, aVKnots, aUMults, aVMults, 1, 3);
+    Curve   = new Geom_BSplineCurve(anEdge, aSKnots, aSMults, 3);
+    BRep_Builder().MakeFace(Face, Surface, 1.0e-7);
+  }
+
+  // The point of the sheet nearest theP, at z = 10 (the sheet is a
+  // cylinder over z: the nearest point of the profile raised to the
+  // height), found on dense samples of every knot span then refined by
+  // golden sections; independent of the projection under test.
+  gp_Pnt Foot(const gp_Pnt& theP) const
+  {
+    const auto aDist = [&](const Standard_Real theV) { return Surface->Value(THE_H, theV).Distance(theP); };
+    Standard_Real aBestV = Surface->VKnot(1), aBestD = aDist(aBestV), aStep = 0.0;
+    for (int k = 1; k < Surface->NbVKnots(); ++k)
+    {
+      const Standard_Real a = Surface->VKnot(k), b = Surface->VKnot(k + 1);
+      for (int i = 0; i <= 64; ++i)
+      {
+        const Standard_Real aV = a + (b - a) * i / 64;
+        if (aDist(aV) < aBestD)
+          aBestD = aDist(aV), aBestV = aV, aStep = (b - a) / 64;
+      }
+    }
+    Standard_Real a = aBestV - aStep, b = aBestV + aStep;
+    for (int i = 0; i < 100; ++i)
+    {
+      const Standard_Real c = b - 0.618 * (b - a), d = a + 0.618 * (b - a);
+      (aDist(c) < aDist(d) ? b : a) = aDist(c) < aDist(d) ? d : c;
+    }
+    return Surface->Value(THE_H, 0.5 * (a + b));
+  }
+
+  Handle(Geom_BSplineSurface) Surface;
+  Handle(Geom_BSplineCurve)   Curve;
+  TopoDS_Face                 Face;
+};
+} // namespace
+
+TEST(ShapeFix_Edge, AnEdgeOffATightlyBentSheetGetsTheCurveOfItsFeet)
+{
+  const BentSheet   aSheet;
+  const TopoDS_Edge anEdge = curveEdge(aSheet.Curve, aSheet.Curve->FirstParameter(), aSheet.Curve->LastParameter());
+  ShapeFix_Edge     aFix;
+  ASSERT_TRUE(aFix.FixAddPCurve(anEdge, aSheet.Face, 1.0));
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE1));
+  EXPECT_FALSE(aFix.Status(ShapeExtend_DONE2));
+
+  // The parameter curve follows the feet of the 3D curve's points: at each
+  // sample the sheet's point lies near the foot, as far from the curve.
+  Standard_Real              aF = 0.0, aL = 0.0, aDistance = 0.0;
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aSheet.Face, aF, aL);
+  ASSERT_FALSE(aPC.IsNull());
+  for (int i = 0; i <= 400; ++i)
+  {
+    const Standard_Real t     = aF + (aL - aF) * i / 400;
+    const gp_Pnt        aP    = aSheet.Curve->Value(t);
+    const gp_Pnt        aFoot = aSheet.Foot(aP);
+    const gp_Pnt2d      aUV   = aPC->Value(t);
+    const gp_Pnt        aQ    = aSheet.Surface->Value(aUV.X(), aUV.Y());
+    const Standard_Real d     = aP.Distance(aFoot);
+    aDistance                 = std::max(aDistance, d);
+    EXPECT_GE(aP.Distance(aQ), d - 1.0e-9) << t;
+    EXPECT_LE(aP.Distance(aQ), 1.01 * BentSheet::THE_OFF) << t;
+    EXPECT_LE(aQ.Distance(aFoot), 0.006) << t; // along the sheet, the projection's aim at this offset
+  }
+  // The construction's offset: the sheet's profile is the circle's arc to
+  // a rounding of its pieces.
+  EXPECT_NEAR(aDistance, BentSheet::THE_OFF, 2.0e-4);
+  // The tolerance covers the curves and stays within twice the distance
+  // plus the resolution.
+  const Standard_Real aTol = BRep_Tool::Tolerance(anEdge);
+  EXPECT_GE(aTol, sampledDeviation(anEdge, aSheet.Face));
+  EXPECT_LE(aTol, 2.0 * aDistance + 1.0e-5);
+  EXPECT_NEAR(aFix.Deviation(), aTol / 1.05, 1.0e-12);
+}
+
+TEST(ShapeFix_Edge, AProjectionBeyondTheMaximalDeviationIsKeptWhenAskedAndFlagged)
+{
+  // A circle of radius 1.05 round the axis of a cylinder of radius 1: 0.05
+  // from it everywhere; a line 2 above a plane.
+  TopoDS_Face aCylinder;
+  BRep_Builder().MakeFace(aCylinder, new Geom_CylindricalSurface(gp_Ax3(), 1.0), 1.0e-7);
+  const Handle(Geom_Curve) aCircle = new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 0.5), gp_Dir(0, 0, 1)), 1.05);
+  const Handle(Geom_Curve) aLine   = new Geom_Line(gp_Pnt(0, 0, 2), gp_Dir(1, 0, 0));
+  struct Case
+  {
+    bool                     isPlane;
+    Standard_Real            myMax;
+    bool                     isKept, isDone, isBeyond;
+    Standard_Real            myDistance;
+  };
+  const Case aCases[] = {
+    {false, 1.0, false, true, false, 0.05},  // within the bound
+    {false, 0.01, true, true, true, 0.05},   // beyond it, kept when asked
+    {false, 0.01, false, false, false, 0.0}, // else refused
+    {true, 1.0, false, true, true, 2.0},     // a plane always gives its curve
+  };
+  for (const Case& aCase : aCases)
+  {
+    const TopoDS_Face aFace  = aCase.isPlane ? planeFace() : aCylinder;
+    const TopoDS_Edge anEdge = aCase.isPlane ? curveEdge(aLine, 0.0, 3.0) : curveEdge(aCircle, 0.0, 2.0);
+    ShapeFix_Edge     aFix;
+    EXPECT_EQ(bool(aFix.FixAddPCurve(anEdge, aFace, aCase.myMax, aCase.isKept)), aCase.isDone) << aCase.myMax;
+    EXPECT_EQ(bool(aFix.Status(ShapeExtend_DONE1)), aCase.isDone) << aCase.myMax;
+    EXPECT_EQ(bool(aFix.Status(ShapeExtend_DONE2)), aCase.isBeyond) << aCase.myMax;
+    EXPECT_EQ(bool(aFix.Status(ShapeExtend_FAIL1)), !aCase.isDone) << aCase.myMax;
+    EXPECT_EQ(bool(hasStoredPCurve(anEdge, aFace)), aCase.isDone) << aCase.myMax;
+    EXPECT_NEAR(aFix.Deviation(), aCase.myDistance, 1.0e-9) << aCase.myMax;
+    EXPECT_NEAR(BRep_Tool::Tolerance(anEdge), aCase.isDone ? 1.05 * aCase.myDistance : 1.0e-7, 1.0e-9)
+      << aCase.myMax;
   }
 }
