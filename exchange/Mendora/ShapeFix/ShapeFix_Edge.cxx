@@ -1,6 +1,8 @@
 #include <ShapeFix_Edge.hxx>
 
 #include <Approx_SameParameter.hxx>
+#include <ShapeFix_CurveBend.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
@@ -995,5 +997,81 @@ Standard_Boolean ShapeFix_Edge::FixReversed2d(const TopoDS_Edge& theEdge, const 
   aB.UpdateEdge(theEdge, aReversed, theFace, 0.0);
   aB.Range(theEdge, theFace, aFirst, aLast);
   myStatus = bit(ShapeExtend_DONE1);
+  return Standard_True;
+}
+
+Standard_Boolean ShapeFix_Edge::FixCurve3dEnds(const TopoDS_Edge& theEdge, const Standard_Real thePrec,
+                                               const Standard_Real theMaxMove, const TopoDS_Vertex& theVertex)
+{
+  myStatus = ShapeExtend::EncodeStatus(ShapeExtend_OK);
+  const TopoDS_Edge        anEdge = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
+  Standard_Real            aF = 0.0, aL = 0.0;
+  const Handle(Geom_Curve) aC = BRep_Tool::Curve(anEdge, aF, aL);
+  TopoDS_Vertex            aV1, aV2;
+  TopExp::Vertices(anEdge, aV1, aV2);
+  if (aC.IsNull() || aV1.IsNull() || aV2.IsNull() || BRep_Tool::Degenerated(anEdge) || !(aL > aF))
+    return Standard_False;
+  const gp_Pnt aP1 = BRep_Tool::Pnt(aV1), aP2 = BRep_Tool::Pnt(aV2);
+  gp_Vec       aMove1(aC->Value(aF), aP1), aMove2(aC->Value(aL), aP2);
+  const auto   isToMove = [&](const gp_Vec& theMove) {
+    return theMove.Magnitude() > thePrec && theMove.Magnitude() <= theMaxMove;
+  };
+  const bool toMove1 = isToMove(aMove1) && (theVertex.IsNull() || theVertex.IsSame(aV1));
+  const bool toMove2 = isToMove(aMove2) && (theVertex.IsNull() || theVertex.IsSame(aV2));
+  if (!toMove1 && !toMove2)
+    return Standard_False;
+  if (!toMove1)
+    aMove1 = gp_Vec(0.0, 0.0, 0.0);
+  if (!toMove2)
+    aMove2 = gp_Vec(0.0, 0.0, 0.0);
+  const BRep_Builder       aB;
+  const Handle(Geom_Curve) aBent = ShapeFix_CurveBend::Bent(aC, aF, aL, aMove1, aMove2);
+  if (!aBent.IsNull())
+  {
+    aB.UpdateEdge(anEdge, aBent, BRep_Tool::Tolerance(anEdge));
+    aB.Range(anEdge, aF, aL, Standard_True);
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
+    return Standard_True;
+  }
+  // Along the curve: the point nearest the vertex by Newton's steps on
+  // |C(t) - P|^2 from the end, each kept only when it comes nearer.
+  const auto along = [&](const gp_Pnt& theP, const Standard_Real theFrom, Standard_Real& theT) {
+    Standard_Real t     = theFrom;
+    double        aDist = theP.Distance(aC->Value(t));
+    for (int anIter = 0; anIter < 30; ++anIter)
+    {
+      gp_Pnt aP;
+      gp_Vec aD1, aD2;
+      aC->D2(t, aP, aD1, aD2);
+      const gp_Vec aR(theP, aP);
+      const double aDen = aD1.SquareMagnitude() + aR.Dot(aD2);
+      if (!(aDen > 0.0))
+        break;
+      const double aNewT    = t - aR.Dot(aD1) / aDen;
+      const double aNewDist = theP.Distance(aC->Value(aNewT));
+      if (!(aNewDist < aDist))
+        break;
+      t = aNewT, aDist = aNewDist;
+    }
+    theT = t;
+    return aDist;
+  };
+  Standard_Real aNewF = aF, aNewL = aL;
+  if (toMove1 && !(along(aP1, aF, aNewF) <= 0.1 * aMove1.Magnitude() && std::abs(aNewF - aF) <= 0.25 * (aL - aF)))
+    aNewF = aF;
+  if (toMove2 && !(along(aP2, aL, aNewL) <= 0.1 * aMove2.Magnitude() && std::abs(aNewL - aL) <= 0.25 * (aL - aF)))
+    aNewL = aL;
+  if ((aNewF == aF && aNewL == aL) || !(aNewL > aNewF))
+    return Standard_False;
+  BRep_TEdge*         anE    = static_cast<BRep_TEdge*>(anEdge.TShape().get());
+  const Standard_Real aScale = 1.0e-12 * (1.0 + std::abs(aF) + std::abs(aL));
+  for (BRep_TEdge::CurveOnSurface& aCS : anE->ChangeCurvesOnSurface())
+    if (std::abs(aCS.First - aF) <= aScale && std::abs(aCS.Last - aL) <= aScale)
+    {
+      aCS.First = aNewF;
+      aCS.Last  = aNewL;
+    }
+  aB.Range(anEdge, aNewF, aNewL, Standard_True);
+  myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE2);
   return Standard_True;
 }

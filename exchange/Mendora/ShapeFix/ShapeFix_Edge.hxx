@@ -61,6 +61,17 @@
 // the edge and at least its distance to the matching end of the 3D curve
 // and of every parameter curve on its surface.  DONE1 when one grew.
 //
+// FixCurve3dEnds(edge, prec, maxMove[, vertex]): the 3D curve ends at the
+// edge's vertices (with a vertex, at its ends on that vertex only): an end
+// further than prec from its vertex, and no further than
+// maxMove, is bent onto it (a line or a B-spline, ShapeFix_CurveBend: the
+// points between follow linearly in the parameter); on another curve (a
+// circle, a conic) the end is moved along the curve to the point nearest
+// the vertex when that lies ten times nearer it than the end did, within
+// a quarter of the range, and the parameter curves that ran over the 3D
+// curve's range follow.  The parameter curves are not bent: their fit is
+// the caller's.  DONE1 when the curve was bent, DONE2 when a range moved.
+//
 // FixReversed2d(edge, face): a parameter curve on the face that runs
 // against the edge (its start lies at the edge's last vertex and its end at
 // the first) is replaced by the reversed curve, over the range it had when
@@ -77,6 +88,7 @@
 #include <ShapeExtend.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
@@ -94,6 +106,9 @@ public:
   Standard_EXPORT Standard_Boolean FixSameParameter(const TopoDS_Edge& theEdge, const Standard_Real theTolerance = 0.0);
   Standard_EXPORT Standard_Boolean FixVertexTolerance(const TopoDS_Edge& theEdge);
   Standard_EXPORT Standard_Boolean FixReversed2d(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+  Standard_EXPORT Standard_Boolean FixCurve3dEnds(const TopoDS_Edge& theEdge, const Standard_Real thePrec,
+                                                  const Standard_Real  theMaxMove,
+                                                  const TopoDS_Vertex& theVertex = TopoDS_Vertex());
 
   // The largest distance, on dense samples, between the 3D curve and the
   // surface along the parameter curve the last FixAddPCurve added; 0 when

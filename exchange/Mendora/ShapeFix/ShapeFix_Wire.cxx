@@ -3,22 +3,15 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
-#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
-#include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAdaptor_Surface.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColStd_Array1OfReal.hxx>
-#include <TColgp_Array1OfPnt.hxx>
-#include <TColgp_Array1OfPnt2d.hxx>
-#include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
-#include <Geom_Line.hxx>
-#include <Geom_TrimmedCurve.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
+#include <ShapeFix_CurveBend.hxx>
+#include <ShapeFix_Edge.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -443,83 +436,6 @@ gp_Pnt2d footOn(const Geom_Surface& theS, const gp_Pnt& theP, const gp_Pnt2d& th
   return gp_Pnt2d(u, v);
 }
 
-// The curve types bent alike in the plane and in space.
-struct Bent2d
-{
-  using Curve   = Handle(Geom2d_Curve);
-  using Line    = Handle(Geom2d_Line);
-  using Trimmed = Handle(Geom2d_TrimmedCurve);
-  using BSpline = Handle(Geom2d_BSplineCurve);
-  using Make    = Geom2d_BSplineCurve;
-  using Pnt     = gp_Pnt2d;
-  using Vec     = gp_Vec2d;
-  using Poles   = TColgp_Array1OfPnt2d;
-};
-struct Bent3d
-{
-  using Curve   = Handle(Geom_Curve);
-  using Line    = Handle(Geom_Line);
-  using Trimmed = Handle(Geom_TrimmedCurve);
-  using BSpline = Handle(Geom_BSplineCurve);
-  using Make    = Geom_BSplineCurve;
-  using Pnt     = gp_Pnt;
-  using Vec     = gp_Vec;
-  using Poles   = TColgp_Array1OfPnt;
-};
-
-// theCurve over [theF, theL] with its points at theF and theL moved by
-// theAtF and theAtL, the points between by the linear blend of the two
-// moves in the parameter: a line gives a segment (a B-spline of degree 1
-// on [theF, theL]), a B-spline the same knots with its poles moved by the
-// blend at their Greville abscissae (exact for a polynomial curve, its
-// ends exact for a rational one).  Null for other curves.
-template <class T>
-typename T::Curve bent(const typename T::Curve& theCurve, const Standard_Real theF, const Standard_Real theL,
-                       const typename T::Vec& theAtF, const typename T::Vec& theAtL)
-{
-  using Curve   = typename T::Curve;
-  using Line    = typename T::Line;
-  using Trimmed = typename T::Trimmed;
-  using BSpline = typename T::BSpline;
-  Curve aBasis = theCurve;
-  while (const Trimmed aT = Trimmed::DownCast(aBasis))
-    aBasis = aT->BasisCurve();
-  if (aBasis.IsNull() || !(theL > theF))
-    return Curve();
-  if (!Line::DownCast(aBasis).IsNull())
-  {
-    typename T::Poles aPoles(1, 2);
-    aPoles(1) = aBasis->Value(theF).Translated(theAtF);
-    aPoles(2) = aBasis->Value(theL).Translated(theAtL);
-    if (aPoles(1).Distance(aPoles(2)) <= gp::Resolution())
-      return Curve();
-    TColStd_Array1OfReal    aKnots(1, 2);
-    TColStd_Array1OfInteger aMults(1, 2);
-    aKnots(1) = theF, aKnots(2) = theL;
-    aMults(1) = aMults(2) = 2;
-    return new typename T::Make(aPoles, aKnots, aMults, 1);
-  }
-  const BSpline aSource = BSpline::DownCast(aBasis);
-  if (aSource.IsNull())
-    return Curve();
-  const BSpline aCopy = BSpline::DownCast(aSource->Copy());
-  if (aCopy->IsPeriodic())
-    aCopy->SetNotPeriodic();
-  const int            aDeg = aCopy->Degree(), aNbPoles = aCopy->NbPoles();
-  TColStd_Array1OfReal aFlat(1, aNbPoles + aDeg + 1);
-  aCopy->KnotSequence(aFlat);
-  for (int i = 1; i <= aNbPoles; ++i)
-  {
-    double aG = 0.0;
-    for (int k = i + 1; k <= i + aDeg; ++k)
-      aG += aFlat(k);
-    aG /= aDeg;
-    const double s = (aG - theF) / (theL - theF);
-    aCopy->SetPole(i, aCopy->Pole(i).Translated(theAtF * (1.0 - s) + theAtL * s));
-  }
-  return aCopy;
-}
-
 // The largest distance between theC3 over [theF, theL] and theS along
 // thePC over [thePF, thePL], the two ranges mapped linearly, at 33 points.
 double deviation(const Geom_Curve& theC3, const Standard_Real theF, const Standard_Real theL,
@@ -594,7 +510,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     const bool     isAtL = (theUse.Orientation() == TopAbs_REVERSED) != theAtEnd;
     const gp_Pnt2d aToF  = isAtL ? aPC->Value(aF) : theTo;
     const gp_Pnt2d aToL  = isAtL ? theTo : aPC->Value(aL);
-    Handle(Geom2d_Curve) aNew = bent<Bent2d>(aPC, aF, aL, gp_Vec2d(aPC->Value(aF), aToF), gp_Vec2d(aPC->Value(aL), aToL));
+    Handle(Geom2d_Curve) aNew = ShapeFix_CurveBend::Bent(aPC, aF, aL, gp_Vec2d(aPC->Value(aF), aToF), gp_Vec2d(aPC->Value(aL), aToL));
     Standard_Real        aNewF = aF, aNewL = aL;
     Standard_Real        aC3F = 0.0, aC3L = 0.0;
     const Handle(Geom_Curve) aC3 = BRep_Tool::Curve(theUse, aC3F, aC3L);
@@ -612,7 +528,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
         const gp_Vec2d aPer(aUPer > 0.0 ? aUPer * std::round((aToF.X() - aP0.X()) / aUPer) : 0.0,
                             aVPer > 0.0 ? aVPer * std::round((aToF.Y() - aP0.Y()) / aVPer) : 0.0);
         const Handle(Geom2d_Curve) aMoved =
-          bent<Bent2d>(aProj, aC3F, aC3L, gp_Vec2d(aP0.Translated(aPer), aToF),
+          ShapeFix_CurveBend::Bent(aProj, aC3F, aC3L, gp_Vec2d(aP0.Translated(aPer), aToF),
                gp_Vec2d(aProj->Value(aC3L).Translated(aPer), aToL));
         const double aMovedDev =
           aMoved.IsNull() ? Precision::Infinite() : deviation(*aC3, aC3F, aC3L, *aS, *aMoved, aC3F, aC3L);
@@ -635,25 +551,11 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     return true;
   };
 
-  // The 3D curve of a use bent at one end onto theTo, when it ends further
-  // from it than the precision.
-  const auto bend3d = [&](const TopoDS_Edge& theUse, const bool theAtEnd, const gp_Pnt& theTo) {
-    Standard_Real            aF = 0.0, aL = 0.0;
-    const Handle(Geom_Curve) aC = BRep_Tool::Curve(theUse, aF, aL);
-    if (aC.IsNull())
-      return;
-    const bool   isAtL = (theUse.Orientation() == TopAbs_REVERSED) != theAtEnd;
-    const gp_Vec aMove(aC->Value(isAtL ? aL : aF), theTo);
-    if (!(aMove.Magnitude() > myPrecision) || aMove.Magnitude() > myMaxTolerance)
-      return;
-    const Handle(Geom_Curve) aNew =
-      bent<Bent3d>(aC, aF, aL, isAtL ? gp_Vec(0.0, 0.0, 0.0) : aMove, isAtL ? aMove : gp_Vec(0.0, 0.0, 0.0));
-    if (aNew.IsNull())
-      return;
-    const TopoDS_Edge anEdge = TopoDS::Edge(theUse.Oriented(TopAbs_FORWARD));
-    aB.UpdateEdge(anEdge, aNew, BRep_Tool::Tolerance(anEdge));
-    aB.Range(anEdge, aF, aL, Standard_True);
-    myBent.push_back(anEdge);
+  // The 3D curve of an edge ended at its vertex theAt.
+  ShapeFix_Edge aFixEdge;
+  const auto    bend3d = [&](const TopoDS_Edge& theUse, const TopoDS_Vertex& theAt) {
+    if (aFixEdge.FixCurve3dEnds(theUse, myPrecision, myMaxTolerance, theAt))
+      myBent.push_back(TopoDS::Edge(theUse.Oriented(TopAbs_FORWARD)));
   };
 
   std::vector<TopoDS_Edge> anEdges;
@@ -731,8 +633,8 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
       continue;
     // The 3D curves first end at the vertex, so that the parameter curves
     // bent onto its foot keep near them.
-    bend3d(aPrev, true, aPV);
-    bend3d(aNext, false, aPV);
+    bend3d(aPrev, aV);
+    bend3d(aNext, aV);
     bool isDone = true;
     if (!isPrevSeam && aFoot.Distance(anEnd) > 0.0)
       isDone = bend(aPrev, true, aFoot) && isDone;

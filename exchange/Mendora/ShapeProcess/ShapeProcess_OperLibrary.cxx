@@ -831,6 +831,7 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
         aFixEdge.FixSameParameter(anEdge, 0.0);
         return true;
       });
+
     // The 3D curve rebuilt from the parameter curve, on an edge of one face.
     if (!aFit.Fits() && aFaces.size() == 1)
       tryMean([&]() {
