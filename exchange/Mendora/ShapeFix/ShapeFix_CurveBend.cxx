@@ -100,3 +100,11 @@ Handle(Geom_Curve) ShapeFix_CurveBend::Bent(const Handle(Geom_Curve)& theCurve, 
 {
   return bent<Bent3d>(theCurve, theFirst, theLast, theAtFirst, theAtLast);
 }
+
+Standard_Boolean ShapeFix_CurveBend::IsBendable(const Handle(Geom_Curve)& theCurve)
+{
+  Handle(Geom_Curve) aBasis = theCurve;
+  while (const Handle(Geom_TrimmedCurve) aT = Handle(Geom_TrimmedCurve)::DownCast(aBasis))
+    aBasis = aT->BasisCurve();
+  return !Handle(Geom_Line)::DownCast(aBasis).IsNull() || !Handle(Geom_BSplineCurve)::DownCast(aBasis).IsNull();
+}

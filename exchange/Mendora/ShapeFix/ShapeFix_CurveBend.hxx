@@ -10,6 +10,7 @@
 // polynomial curve, its ends exact for a rational one.  The parameters are
 // kept: a curve same-parameter with another stays so but for the moves.
 // Null for other curves, an empty range or a segment of no length.
+// IsBendable tells the curves Bent takes.
 #ifndef ShapeFix_CurveBend_HeaderFile
 #define ShapeFix_CurveBend_HeaderFile
 
@@ -29,6 +30,7 @@ public:
   Standard_EXPORT static Handle(Geom_Curve) Bent(const Handle(Geom_Curve)& theCurve, const Standard_Real theFirst,
                                                  const Standard_Real theLast, const gp_Vec& theAtFirst,
                                                  const gp_Vec& theAtLast);
+  Standard_EXPORT static Standard_Boolean IsBendable(const Handle(Geom_Curve)& theCurve);
 };
 
 #endif

@@ -578,7 +578,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     const double   aGap   = anEnd.Distance(aStart);
     if (!(aGap > anOpen))
       continue;
-    const gp_Pnt aPV  = BRep_Tool::Pnt(aV);
+    gp_Pnt       aPV  = BRep_Tool::Pnt(aV);
     const double aTolV = std::max(BRep_Tool::Tolerance(aV), myPrecision);
 
     // A chord that maps onto one point (within the precision, whatever the
@@ -635,6 +635,37 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     // bent onto its foot keep near them.
     bend3d(aPrev, aV);
     bend3d(aNext, aV);
+    // A curve that cannot be bent (a circle) and still ends off the vertex,
+    // beside one that can: the vertex goes to that curve's end (its
+    // tolerance growing by the move, so that it still covers what it
+    // covered) and the other curve there.
+    {
+      const auto endAt = [&](const TopoDS_Edge& theUse, const bool theAtEnd, gp_Pnt& theP) {
+        Standard_Real            aF = 0.0, aL = 0.0;
+        const Handle(Geom_Curve) aC = BRep_Tool::Curve(theUse, aF, aL);
+        if (aC.IsNull())
+          return -1; // no curve: nothing to follow
+        theP = aC->Value((theUse.Orientation() == TopAbs_REVERSED) == theAtEnd ? aF : aL);
+        return ShapeFix_CurveBend::IsBendable(aC) ? 1 : 0;
+      };
+      gp_Pnt    aPrevEnd, aNextStart;
+      const int aPrevKind = endAt(aPrev, true, aPrevEnd), aNextKind = endAt(aNext, false, aNextStart);
+      const bool isPrevStiff = aPrevKind == 0 && aPrevEnd.Distance(aPV) > myPrecision;
+      const bool isNextStiff = aNextKind == 0 && aNextStart.Distance(aPV) > myPrecision;
+      if (isPrevStiff != isNextStiff && !isPrevSeam && !isNextSeam)
+      {
+        const gp_Pnt aTo   = isPrevStiff ? aPrevEnd : aNextStart;
+        const double aMove = aTo.Distance(aPV);
+        if (aMove <= myMaxTolerance)
+        {
+          aB.UpdateVertex(aV, aTo, BRep_Tool::Tolerance(aV) + aMove);
+          aPV = aTo;
+          bend3d(isPrevStiff ? aNext : aPrev, aV);
+          const gp_Pnt2d aFrom = isPrevStiff ? anEnd : aStart;
+          aFoot = footOn(*aS, aPV, aFrom);
+        }
+      }
+    }
     bool isDone = true;
     if (!isPrevSeam && aFoot.Distance(anEnd) > 0.0)
       isDone = bend(aPrev, true, aFoot) && isDone;
