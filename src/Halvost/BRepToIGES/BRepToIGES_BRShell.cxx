@@ -7,12 +7,18 @@
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <GeomToIGES_GeomSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <IGESGeom_CurveOnSurface.hxx>
 #include <IGESGeom_HArray1OfCurveOnSurface.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
+#include <Interface_Static.hxx>
 #include <Message_ProgressIndicator.hxx>
 #include <NCollection_IncAllocator.hxx>
 #include <Precision.hxx>
@@ -95,21 +101,78 @@ Standard_Boolean runsAlongSides(const TopoDS_Face& theFace, const TopoDS_Wire& t
       && std::abs((aBoxV1 - aBoxV0) - (theV1 - theV0)) <= 2.0 * anEpsV;
 }
 
-// Whether theWire runs along the natural bounds of theFace's surface only
-// (see above), the surface's parameter rectangle finite.  A wire that cuts
-// the surface says no.
-Standard_Boolean isNaturalBound(const TopoDS_Face& theFace, const TopoDS_Wire& theWire)
+// Whether the entity written for theSurface over a face's parameter range
+// stops at that range wherever theSurface runs to infinity: a cylinder or a
+// cone is turned from its generatrix cut to the range, a surface of
+// revolution likewise, a surface of linear extrusion is its directrix swept
+// over the range (the directrix cut to it where the basis curve is
+// unbounded), a plane in the B-spline plane mode is the patch over the
+// range; a plane entity is unbounded.  A trimmed or an offset surface is
+// written as its basis.
+Standard_Boolean isCutToRange(const Handle(Geom_Surface)& theSurface)
+{
+  Handle(Geom_Surface) aSurface = theSurface;
+  for (;;)
+  {
+    if (const Handle(Geom_RectangularTrimmedSurface) aTrimmed =
+          Handle(Geom_RectangularTrimmedSurface)::DownCast(aSurface))
+      aSurface = aTrimmed->BasisSurface();
+    else if (const Handle(Geom_OffsetSurface) anOffset = Handle(Geom_OffsetSurface)::DownCast(aSurface))
+      aSurface = anOffset->BasisSurface();
+    else
+      break;
+  }
+  if (aSurface->IsKind(STANDARD_TYPE(Geom_Plane)))
+    return Interface_Static::IVal("write.iges.plane.mode") != 0;
+  return aSurface->IsKind(STANDARD_TYPE(Geom_CylindricalSurface))
+      || aSurface->IsKind(STANDARD_TYPE(Geom_ConicalSurface))
+      || aSurface->IsKind(STANDARD_TYPE(Geom_SurfaceOfRevolution))
+      || aSurface->IsKind(STANDARD_TYPE(Geom_SurfaceOfLinearExtrusion));
+}
+
+// Whether theWire runs along the bounds of theFace's surface as it is
+// written over the face's parameter range theRange (U0, U1, V0, V1) only
+// (see above): the surface's own bounds; in a periodic direction the range
+// where it is one period (the whole turn, from wherever the seam lies); and
+// the range where the surface runs to infinity and its entity stops at the
+// range.  A wire that cuts the surface says no, and so does any side the
+// entity leaves unbounded.
+Standard_Boolean isNaturalBound(const TopoDS_Face& theFace, const TopoDS_Wire& theWire, const Standard_Real theRange[4])
 {
   const Handle(Geom_Surface) aSurface = BRep_Tool::Surface(theFace);
   if (aSurface.IsNull())
     return Standard_False;
-  Standard_Real aU0, aU1, aV0, aV1;
-  aSurface->Bounds(aU0, aU1, aV0, aV1);
-  if (Precision::IsInfinite(aU0) || Precision::IsInfinite(aU1) || Precision::IsInfinite(aV0)
-      || Precision::IsInfinite(aV1) || !(aU1 > aU0) || !(aV1 > aV0))
+  Standard_Real aBounds[4];
+  aSurface->Bounds(aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+  const Standard_Real aPeriods[2] = {aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.0,
+                                     aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.0};
+  for (int i = 0; i < 2; ++i)
+  {
+    const Standard_Real aSpan = theRange[2 * i + 1] - theRange[2 * i];
+    if (aPeriods[i] > 0.0 && !Precision::IsInfinite(aSpan)
+        && std::abs(aSpan - aPeriods[i]) <= 1.0e-6 * aPeriods[i] + Precision::PConfusion())
+    {
+      aBounds[2 * i]     = theRange[2 * i];
+      aBounds[2 * i + 1] = theRange[2 * i + 1];
+    }
+  }
+  Standard_Boolean isCut = Standard_False, isAsked = Standard_False;
+  for (int i = 0; i < 4; ++i)
+  {
+    if (!Precision::IsInfinite(aBounds[i]))
+      continue;
+    if (!isAsked)
+    {
+      isCut   = isCutToRange(aSurface);
+      isAsked = Standard_True;
+    }
+    if (!isCut || Precision::IsInfinite(theRange[i]))
+      return Standard_False;
+    aBounds[i] = theRange[i];
+  }
+  if (!(aBounds[1] > aBounds[0]) || !(aBounds[3] > aBounds[2]))
     return Standard_False;
-  return runsAlongSides(theFace, theWire, aU0, aU1, aV0, aV1, aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.0,
-                        aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.0);
+  return runsAlongSides(theFace, theWire, aBounds[0], aBounds[1], aBounds[2], aBounds[3], aPeriods[0], aPeriods[1]);
 }
 
 // Whether theFace, of the one wire theWire, is the face a reader makes of
@@ -240,13 +303,15 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
   Standard_Real               aLength = 1.0;
   Handle(IGESData_IGESEntity) aSurfaceEntity;
   const Handle(Geom_Surface)  aSurface = BRep_Tool::Surface(aFace);
+  // The parameter range the surface is written over (U0, U1, V0, V1).
+  Standard_Real aRange[4] = {-Precision::Infinite(), Precision::Infinite(), -Precision::Infinite(),
+                             Precision::Infinite()};
   if (!aSurface.IsNull())
   {
-    Standard_Real aUMin, aUMax, aVMin, aVMax;
-    BRepTools::UVBounds(aFace, aUMin, aUMax, aVMin, aVMax);
+    BRepTools::UVBounds(aFace, aRange[0], aRange[1], aRange[2], aRange[3]);
     GeomToIGES_GeomSurface aTool;
     aTool.SetModel(GetModel());
-    aSurfaceEntity = aTool.TransferSurface(aSurface, aUMin, aUMax, aVMin, aVMax);
+    aSurfaceEntity = aTool.TransferSurface(aSurface, aRange[0], aRange[1], aRange[2], aRange[3]);
     if (aSurfaceEntity.IsNull())
     {
       AddWarning(theFace, "the basic surface is a null entity");
@@ -308,10 +373,12 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
     for (std::size_t i = 0; i < anInners.size(); ++i)
       anInnerArray->SetValue(static_cast<Standard_Integer>(i) + 1, anInners[i]);
   }
-  // The outer boundary is left out only for the surface's natural bounds:
-  // a face without wire, or one flagged so whose outer wire confirms it.
+  // The outer boundary is left out only for the bounds of the surface as
+  // written: a face without wire, or one flagged so whose outer wire
+  // confirms it.
   Handle(IGESGeom_TrimmedSurface) aTrimmed = new IGESGeom_TrimmedSurface;
-  if (anOuterWire.IsNull() || (BRep_Tool::NaturalRestriction(theFace) && isNaturalBound(aFace, anOuterWire))
+  if (anOuterWire.IsNull()
+      || (BRep_Tool::NaturalRestriction(theFace) && isNaturalBound(aFace, anOuterWire, aRange))
       || isBoxFace(aFace, anOuterWire))
     aTrimmed->Init(aSurfaceEntity, 0, nullptr, anInnerArray);
   else

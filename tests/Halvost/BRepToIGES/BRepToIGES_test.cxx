@@ -22,6 +22,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_Plane.hxx>
@@ -69,7 +70,11 @@ bool isCorner(const gp_Pnt& theP)
 struct Fixture : public ::testing::Test
 {
   static void SetUpTestSuite() { IGESData::Init(); }
-  void        TearDown() override { Interface_Static::SetIVal("write.surfacecurve.mode", 1); }
+  void        TearDown() override
+  {
+    Interface_Static::SetIVal("write.surfacecurve.mode", 1);
+    Interface_Static::SetIVal("write.iges.plane.mode", 0);
+  }
 };
 using BRepToIGES_Test = Fixture;
 } // namespace
@@ -531,4 +536,120 @@ TEST_F(BRepToIGES_Test, CircleAsRationalBSplineIsAnArcWithoutParameterCurves)
   BRepGProp::SurfaceProperties(aHeavy, aThere);
   BRepGProp::SurfaceProperties(aRead, aBack);
   EXPECT_NEAR(std::abs(aBack.Mass()), std::abs(aThere.Mass()), 1e-6 * std::abs(aThere.Mass()));
+}
+
+namespace
+{
+// The face of theSurface over the rectangle [theU0, theU1] x [theV0,
+// theV1], marked natural or not as theFlag says (as a reader marks a face
+// its file gives as the whole of its surface).
+TopoDS_Face flaggedFace(const Handle(Geom_Surface)& theSurface, const double theU0, const double theU1,
+                        const double theV0, const double theV1, const bool theFlag)
+{
+  const TopoDS_Face aFace = BRepLib_MakeFace(theSurface, theU0, theU1, theV0, theV1, 1e-7).Face();
+  BRep_Builder().NaturalRestriction(aFace, theFlag);
+  return aFace;
+}
+} // namespace
+
+// A face of an unbounded surface marked natural goes without outer
+// boundary where its wire runs along the sides of the surface as written,
+// which is cut to the face's range where the surface runs to infinity: the
+// whole turn of a cylinder or a cone between two heights (wire: two
+// circles and the seam, wherever the seam lies, the face either way), not
+// a part of the turn, nor a plane written as an unbounded plane entity; as
+// a patch over the range, a plane is bounded by it.  Read back, every face
+// has the area of the face written, in closed form, and its corners on the
+// surface within the range.
+TEST_F(BRepToIGES_Test, NaturalFaceOfAnUnboundedSurfaceIsWrittenWithoutOuterBoundary)
+{
+  const double                    aR = 2.5, aV0 = 1.0, aV1 = 7.0, aH = aV1 - aV0, aTurn = 2.0 * M_PI;
+  const double                    anAngle = 0.3; // the cone's semi-angle
+  const gp_Ax3                    aFrame(gp_Pnt(3, -2, 5), gp_Dir(1, 2, 2), gp_Dir(2, -1, 0));
+  Handle(Geom_CylindricalSurface) aCylinder = new Geom_CylindricalSurface(aFrame, aR);
+  Handle(Geom_ConicalSurface)     aCone     = new Geom_ConicalSurface(aFrame, anAngle, aR);
+  Handle(Geom_Plane)              aPlane    = new Geom_Plane(aFrame);
+  // The cone's mean radius over [aV0, aV1] times its slant height.
+  const double aConeArea = aTurn * (aR + 0.5 * (aV0 + aV1) * std::sin(anAngle)) * aH;
+  struct Case
+  {
+    const char*          name;
+    Handle(Geom_Surface) surface;
+    double               u0, u1;
+    bool                 reversed, flag;
+    int                  planeMode, outerType;
+    double               area;
+  };
+  const Case aCases[] = {
+    {"cylinder, whole turn, flagged", aCylinder, 0.0, aTurn, false, true, 0, 0, aTurn * aR * aH},
+    {"cylinder, whole turn from 1, flagged", aCylinder, 1.0, 1.0 + aTurn, false, true, 0, 0, aTurn * aR * aH},
+    {"cylinder, whole turn, reversed, flagged", aCylinder, 0.0, aTurn, true, true, 0, 0, aTurn * aR * aH},
+    {"cylinder, whole turn, not flagged", aCylinder, 0.0, aTurn, false, false, 0, 1, aTurn * aR * aH},
+    {"cylinder, part of the turn, flagged", aCylinder, 0.5, 4.0, false, true, 0, 1, 3.5 * aR * aH},
+    {"cone, whole turn, flagged", aCone, 0.0, aTurn, false, true, 0, 0, aConeArea},
+    {"plane entity, flagged", aPlane, -1.0, 3.0, false, true, 0, 1, 4.0 * aH},
+    {"plane patch, flagged", aPlane, -1.0, 3.0, false, true, 1, 0, 4.0 * aH},
+  };
+  IGESControl_Controller::Init();
+  const std::string aPath = (std::filesystem::temp_directory_path() / "brtoiges_natural_unbounded.igs").string();
+  const gp_Vec      aX(aFrame.XDirection()), aY(aFrame.YDirection()), aZ(aFrame.Direction());
+  for (const Case& aCase : aCases)
+  {
+    Interface_Static::SetIVal("write.iges.plane.mode", aCase.planeMode);
+    TopoDS_Face aFace = flaggedFace(aCase.surface, aCase.u0, aCase.u1, aV0, aV1, aCase.flag);
+    ASSERT_EQ(BRep_Tool::NaturalRestriction(aFace), aCase.flag) << aCase.name;
+    if (aCase.reversed)
+      aFace.Reverse();
+    IGESControl_Writer aWriter("MM", 0);
+    ASSERT_TRUE(aWriter.AddShape(aFace)) << aCase.name;
+    // The written model's one trimmed surface.
+    Handle(IGESGeom_TrimmedSurface) aTrimmed;
+    for (int i = 1; i <= aWriter.Model()->NbEntities(); ++i)
+      if (const Handle(IGESGeom_TrimmedSurface) anEntity =
+            Handle(IGESGeom_TrimmedSurface)::DownCast(aWriter.Model()->Entity(i)))
+      {
+        EXPECT_TRUE(aTrimmed.IsNull()) << aCase.name;
+        aTrimmed = anEntity;
+      }
+    ASSERT_FALSE(aTrimmed.IsNull()) << aCase.name;
+    EXPECT_EQ(aTrimmed->OuterBoundaryType(), aCase.outerType) << aCase.name;
+    EXPECT_EQ(aTrimmed->HasOuterContour(), aCase.outerType == 1) << aCase.name;
+    EXPECT_EQ(aTrimmed->NbInnerContours(), 0) << aCase.name;
+    const bool isPlane = aCase.surface == aPlane;
+    EXPECT_EQ(aTrimmed->Surface()->TypeNumber(), isPlane ? (aCase.planeMode == 0 ? 108 : 128) : 120) << aCase.name;
+    ASSERT_TRUE(aWriter.Write(aPath.c_str())) << aCase.name;
+
+    IGESControl_Reader aReader;
+    ASSERT_EQ(aReader.ReadFile(aPath.c_str()), IFSelect_RetDone) << aCase.name;
+    aReader.TransferRoots();
+    const TopoDS_Shape aRead = aReader.OneShape();
+    int                aNbFaces = 0;
+    for (TopExp_Explorer anExp(aRead, TopAbs_FACE); anExp.More(); anExp.Next())
+      ++aNbFaces;
+    EXPECT_EQ(aNbFaces, 1) << aCase.name;
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties(aRead, aProps);
+    EXPECT_NEAR(std::abs(aProps.Mass()), aCase.area, 1e-6 * aCase.area) << aCase.name;
+    // In the rectangle on the plane; on the cylinder or the cone, between
+    // the two heights at the radius of the height.
+    const double aSlope = aCase.surface == aCone ? anAngle : 0.0;
+    for (TopExp_Explorer anExp(aRead, TopAbs_VERTEX); anExp.More(); anExp.Next())
+    {
+      const gp_Vec aP(aFrame.Location(), BRep_Tool::Pnt(TopoDS::Vertex(anExp.Current())));
+      if (isPlane)
+      {
+        EXPECT_NEAR(aP.Dot(aZ), 0.0, 1e-7) << aCase.name;
+        EXPECT_GT(aP.Dot(aX), aCase.u0 - 1e-7) << aCase.name;
+        EXPECT_LT(aP.Dot(aX), aCase.u1 + 1e-7) << aCase.name;
+        EXPECT_GT(aP.Dot(aY), aV0 - 1e-7) << aCase.name;
+        EXPECT_LT(aP.Dot(aY), aV1 + 1e-7) << aCase.name;
+        continue;
+      }
+      const double aHeight = aP.Dot(aZ);
+      EXPECT_GT(aHeight, aV0 * std::cos(aSlope) - 1e-7) << aCase.name;
+      EXPECT_LT(aHeight, aV1 * std::cos(aSlope) + 1e-7) << aCase.name;
+      EXPECT_NEAR((aP - aHeight * aZ).Magnitude(), aR + aHeight * std::tan(aSlope), 1e-7) << aCase.name;
+    }
+  }
+  std::filesystem::remove(aPath);
 }
