@@ -786,6 +786,29 @@ unsigned ShapeAnalysis_ShapeValidity::Figures::Failing() const
   return aSet;
 }
 
+namespace
+{
+// Whether theLoops of a face on the surface of theFrame all run clockwise,
+// none within another, on a surface closed in both directions: the face
+// is the surface less those holes.
+bool isSurfaceLessHoles(const SurfaceFrame& theFrame, const std::vector<ShapeAnalysis_ShapeValidity::Loop>& theLoops)
+{
+  if (!(theFrame.PeriodU > 0.0 && theFrame.PeriodV > 0.0))
+    return false;
+  for (const ShapeAnalysis_ShapeValidity::Loop& aLoop : theLoops)
+    if (!(aLoop.area < 0.0))
+      return false;
+  for (std::size_t i = 0; i < theLoops.size(); ++i)
+  {
+    const BandedPolygon aPolygon(theLoops[i].polygon);
+    for (std::size_t j = 0; j < theLoops.size(); ++j)
+      if (j != i && encloses(aPolygon, theLoops[i], theLoops[j]))
+        return false;
+  }
+  return true;
+}
+} // namespace
+
 std::string ShapeAnalysis_ShapeValidity::Figures::Line() const
 {
   char aText[1152];
@@ -1300,6 +1323,12 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
       }
       else if (isOpen)
         ++aFig.facesOpenLoops;
+      else if (!aLoops.empty() && isSurfaceLessHoles(aFrame, aLoops))
+      {
+        // On a surface closed in both directions (a torus), loops that all
+        // run clockwise, none within another, bound the surface less those
+        // holes: there is no outer loop.
+      }
       else if (!aLoops.empty())
       {
         const double anOuterArea = aLoops[anOuter].area;

@@ -362,6 +362,12 @@ Standard_Boolean ShapeFix_Face::FixOrientation()
           ++aNbOuter;
         }
       }
+      // On a surface closed in both directions (a torus), loops that all
+      // run clockwise, none holding another, bound the surface less those
+      // holes: nothing to turn.
+      if (aNbOuter == 0 && aPeriods.X() > 0.0 && aPeriods.Y() > 0.0
+          && std::all_of(anAreas.begin(), anAreas.end(), [](const Standard_Real theA) { return theA < 0.0; }))
+        return Standard_False;
       if (aNbOuter != 1)
       {
         fail("no loop holds all the others");

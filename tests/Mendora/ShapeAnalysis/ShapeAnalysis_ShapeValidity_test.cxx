@@ -16,8 +16,11 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
+#include <ShapeFix_Face.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -768,5 +771,63 @@ TEST(ShapeAnalysis_ShapeValidity, TrueDistanceSeesANarrowBumpBetweenSparseSample
     const double aSampled = Validity::CurveToSurfaceDistance(anE, aFace);
     EXPECT_LE(aSampled, THE_PEAK * (1.0 + 1e-12)) << aFactor;
     EXPECT_GT(aSampled, 0.5 * THE_PEAK) << aFactor;
+  }
+}
+
+// A torus (major radius 5, minor 1) less two disks: two loops, circles of
+// radius 0.3 about (1, 1) and (4, 4) in the parameter plane, each a closed
+// edge with its 3D curve built from its parameter curve.  Run clockwise
+// (the face on the left of each, outside both) they bound the torus less
+// the disks: no outer loop, and no defect of the loops.  Run
+// counter-clockwise they would bound two disks apart, and one of them is
+// reported as lying outside the other; one clockwise and one not is a hole
+// the outer loop's way or outside it.
+TEST(ShapeAnalysis_ShapeValidity, TorusLessTwoHolesHasNoOuterLoop)
+{
+  const Handle(Geom_ToroidalSurface) aTorus = new Geom_ToroidalSurface(gp_Ax3(), 5.0, 1.0);
+  BRep_Builder                       aB;
+  const auto hole = [&](TopoDS_Face& theFace, const gp_Pnt2d& theCentre, const bool isClockwise) {
+    const Handle(Geom2d_Circle) aCircle =
+      new Geom2d_Circle(gp_Ax2d(theCentre, gp_Dir2d(1, 0)), 0.3, isClockwise ? Standard_False : Standard_True);
+    const gp_Pnt2d aUV = aCircle->Value(0.0);
+    TopoDS_Vertex  aV;
+    aB.MakeVertex(aV, aTorus->Value(aUV.X(), aUV.Y()), 1.0e-7);
+    TopoDS_Edge anEdge;
+    aB.MakeEdge(anEdge);
+    aB.UpdateEdge(anEdge, aCircle, theFace, 1.0e-7);
+    aB.Range(anEdge, 0.0, 2.0 * THE_PI);
+    aB.Add(anEdge, aV.Oriented(TopAbs_FORWARD));
+    aB.Add(anEdge, aV.Oriented(TopAbs_REVERSED));
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    aB.Add(aW, anEdge);
+    aB.Add(theFace, aW);
+  };
+  struct Case
+  {
+    bool     isClockwise1, isClockwise2;
+    unsigned failing;
+  };
+  for (const Case& aCase : {Case{true, true, 0u}, Case{false, false, unsigned(Validity::LoopOrientation)},
+                            Case{true, false, unsigned(Validity::LoopOrientation)}})
+  {
+    TopoDS_Face aFace;
+    aB.MakeFace(aFace, aTorus, 1.0e-7);
+    hole(aFace, gp_Pnt2d(1, 1), aCase.isClockwise1);
+    hole(aFace, gp_Pnt2d(4, 4), aCase.isClockwise2);
+    const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
+    ASSERT_EQ(aLoops.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+      EXPECT_NEAR(std::abs(aLoops[i].area), THE_PI * 0.09, 1e-9);
+    Validity aCheck;
+    aCheck.Perform(aFace);
+    EXPECT_EQ(aCheck.Result().Failing() & Validity::LoopOrientation, aCase.failing) << aCheck.Result().Line();
+    if (aCase.failing == 0u)
+    {
+      // The face fixer leaves it as it is, without calling it undecidable.
+      ShapeFix_Face aFix(aFace);
+      EXPECT_FALSE(aFix.Perform());
+      EXPECT_FALSE(aFix.Status(ShapeExtend_FAIL)) << aFix.Reason();
+    }
   }
 }
