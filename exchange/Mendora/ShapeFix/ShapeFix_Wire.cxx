@@ -458,6 +458,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
 {
   myNbGaps2d      = 0;
   myNbDegenerated = 0;
+  myNbOpen2d      = 0;
   myBent.clear();
   const Standard_Integer aNb = myData->NbEdges();
   if (myFace.IsNull() || aNb < 1)
@@ -683,6 +684,19 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     myData->Clear();
     for (const TopoDS_Edge& anEdge : anEdges)
       myData->Add(anEdge);
+  }
+  // The joints left open.
+  for (std::size_t i = myClosedMode ? 0 : 1; i < anEdges.size(); ++i)
+  {
+    const TopoDS_Edge& aPrev = anEdges[(i + anEdges.size() - 1) % anEdges.size()];
+    gp_Pnt2d           anEnd, aStart;
+    if (!useEnd(aPrev, true, anEnd) || !useEnd(anEdges[i], false, aStart))
+      continue;
+    const double aDU = aStart.X() - anEnd.X(), aDV = aStart.Y() - anEnd.Y();
+    if (std::hypot(aUPer > 0.0 ? aDU - aUPer * std::round(aDU / aUPer) : aDU,
+                   aVPer > 0.0 ? aDV - aVPer * std::round(aDV / aVPer) : aDV)
+        > anOpen)
+      ++myNbOpen2d;
   }
   return myNbGaps2d > 0;
 }

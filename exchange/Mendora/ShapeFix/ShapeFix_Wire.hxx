@@ -48,8 +48,8 @@
 // curve: the caller stores it first).  Seams
 // are not bent: the other curve of the joint goes to the seam's end.  True
 // when a joint was closed; NbGaps2d counts them, NbDegenerated the edges
-// added, and Bent() gives the edges whose curves were bent (their
-// tolerances are the caller's to fit).
+// added, NbOpen2d the joints still open after it, and Bent() gives the
+// edges whose curves were bent (their tolerances are the caller's to fit).
 //
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A
 // valid wire (connected, in order) is left unchanged: no edge and no vertex
@@ -102,6 +102,7 @@ public:
   Standard_Integer NbSeams() const noexcept { return myNbSeams; }
   Standard_Integer NbGaps2d() const noexcept { return myNbGaps2d; }
   Standard_Integer NbDegenerated() const noexcept { return myNbDegenerated; }
+  Standard_Integer NbOpen2d() const noexcept { return myNbOpen2d; }
   const std::vector<TopoDS_Edge>& Bent() const noexcept { return myBent; }
 
   DEFINE_STANDARD_RTTI(ShapeFix_Wire)
@@ -117,6 +118,7 @@ private:
   Standard_Integer             myNbSeams     = 0;
   Standard_Integer             myNbGaps2d      = 0;
   Standard_Integer             myNbDegenerated = 0;
+  Standard_Integer             myNbOpen2d      = 0;
   std::vector<TopoDS_Edge>     myBent;
 };
 

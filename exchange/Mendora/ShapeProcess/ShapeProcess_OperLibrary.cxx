@@ -16,6 +16,7 @@
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeFix_ShapeTolerance.hxx>
+#include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <Standard_Failure.hxx>
 #include <Standard_OutOfMemory.hxx>
@@ -643,6 +644,70 @@ void facesToTurn(const TopoDS_Shape& theShell, std::set<const TopoDS_TShape*>& t
   }
 }
 
+// The parameter curves of theWire's edges on theFace (degenerated edges
+// and seams aside) made again by projecting their 3D curves, each moved by
+// the whole periods of a closed surface that bring its start nearest the
+// end of the edge before; theSaved receives each changed edge with its
+// state before.  False, nothing changed, when an edge has no 3D curve or
+// cannot be projected.
+bool reprojectWire(const ShapeExtend_WireData& theWire, const TopoDS_Face& theFace, const double thePrec,
+                   std::vector<std::pair<TopoDS_Edge, EdgeState>>& theSaved)
+{
+  theSaved.clear();
+  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
+  if (aS.IsNull())
+    return false;
+  Standard_Real aU0, aU1, aV0, aV1;
+  aS->Bounds(aU0, aU1, aV0, aV1);
+  const double aUPer = aS->IsUPeriodic() ? aS->UPeriod() : (aS->IsUClosed() ? aU1 - aU0 : 0.0);
+  const double aVPer = aS->IsVPeriodic() ? aS->VPeriod() : (aS->IsVClosed() ? aV1 - aV0 : 0.0);
+  const auto   nearest = [](const double theD, const double thePeriod) {
+    return thePeriod > 0.0 ? thePeriod * std::round(theD / thePeriod) : 0.0;
+  };
+  std::vector<std::pair<TopoDS_Edge, Handle(Geom2d_Curve)>> aNew;
+  gp_Pnt2d                                                   aPrevEnd;
+  bool                                                       hasPrev = false;
+  for (Standard_Integer i = 1; i <= theWire.NbEdges(); ++i)
+  {
+    const TopoDS_Edge& anEdge     = theWire.Edge(i);
+    const bool         isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    Standard_Real      aF = 0.0, aL = 0.0;
+    if (BRep_Tool::Degenerated(anEdge) || BRep_Tool::IsClosed(anEdge, theFace))
+    {
+      const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
+      if (aPC.IsNull())
+        return false;
+      aPrevEnd = aPC->Value(isReversed ? aF : aL);
+      hasPrev  = true;
+      continue;
+    }
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(anEdge, aF, aL);
+    if (aC.IsNull())
+      return false;
+    Standard_Real        aDev = 0.0;
+    Handle(Geom2d_Curve) aPC  = ShapeConstruct_ProjectCurveOnSurface::Perform(aC, aF, aL, aS, thePrec, aDev);
+    if (aPC.IsNull())
+      return false;
+    const gp_Pnt2d aStart = aPC->Value(isReversed ? aL : aF);
+    if (hasPrev)
+      aPC->Translate(gp_Vec2d(nearest(aPrevEnd.X() - aStart.X(), aUPer), nearest(aPrevEnd.Y() - aStart.Y(), aVPer)));
+    aPrevEnd = aPC->Value(isReversed ? aF : aL);
+    hasPrev  = true;
+    aNew.emplace_back(anEdge, aPC);
+  }
+  const BRep_Builder aB;
+  for (const auto& aPair : aNew)
+  {
+    const TopoDS_Edge anEdge = TopoDS::Edge(aPair.first.Oriented(TopAbs_FORWARD));
+    theSaved.emplace_back(anEdge, EdgeState(*tedge(anEdge)));
+    Standard_Real aF = 0.0, aL = 0.0;
+    BRep_Tool::Range(anEdge, aF, aL);
+    aB.UpdateEdge(anEdge, aPair.second, theFace, 0.0);
+    aB.Range(anEdge, theFace, aF, aL);
+  }
+  return !aNew.empty();
+}
+
 // The warning of a defect left after mending.
 Message_Msg warningOf(const Validity::Defect& theDefect)
 {
@@ -907,7 +972,33 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
       aFixWire.SetMaxTolerance(aMax);
       if (aFixWire.FixGaps2d())
         isClosed = true;
-      for (const TopoDS_Edge& anEdge : aFixWire.Bent())
+      std::vector<TopoDS_Edge> aToFit = aFixWire.Bent();
+      TopoDS_Wire              aNewWire = aFixWire.NbDegenerated() > 0 ? aFixWire.Wire() : aWire;
+      // A wire still open there: all its parameter curves rebuilt from the
+      // 3D curves, each moved by whole periods to start where the one before
+      // ends, and closed again; kept when fewer joints stay open.
+      if (aFixWire.NbOpen2d() > 0)
+      {
+        std::vector<std::pair<TopoDS_Edge, EdgeState>> aSaved;
+        const bool    isRebuilt = reprojectWire(*aFixWire.WireData(), aFace, aTerm, aSaved);
+        ShapeFix_Wire aRetry(aFixWire.Wire(), aFace, aTerm);
+        aRetry.SetMaxTolerance(aMax);
+        if (isRebuilt)
+          aRetry.FixGaps2d();
+        if (isRebuilt && aRetry.NbOpen2d() < aFixWire.NbOpen2d())
+        {
+          isClosed = true;
+          for (const auto& aPair : aSaved)
+            aToFit.push_back(aPair.first);
+          aToFit.insert(aToFit.end(), aRetry.Bent().begin(), aRetry.Bent().end());
+          if (aRetry.NbDegenerated() > 0 || aFixWire.NbDegenerated() > 0)
+            aNewWire = aRetry.Wire();
+        }
+        else
+          for (const auto& aPair : aSaved)
+            aPair.second.Restore(*tedge(aPair.first));
+      }
+      for (const TopoDS_Edge& anEdge : aToFit)
       {
         const std::vector<TopoDS_Face>& aFaces = anEdgeFaces.Of(anEdge);
         double                          aFaceTol = Validity::THE_FLOOR;
@@ -922,10 +1013,10 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
         anE->SameParameter(aFit.Need <= anE->Tolerance());
         aFixEdge.FixVertexTolerance(anEdge);
       }
-      isAdded = isAdded || aFixWire.NbDegenerated() > 0;
-      // The wire data holds the edges as the wire runs them: the new wire
+      // The wire data holds the edges as the wire runs them: a new wire
       // runs forward.
-      aNewWires.push_back(aFixWire.NbDegenerated() > 0 ? aFixWire.Wire() : aWire);
+      isAdded = isAdded || !aNewWire.IsSame(aWire);
+      aNewWires.push_back(aNewWire);
     }
     if (!isClosed)
       continue;
