@@ -562,6 +562,28 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
   std::vector<TopoDS_Edge> anEdges;
   for (Standard_Integer i = 1; i <= aNb; ++i)
     anEdges.push_back(myData->Edge(i));
+  // How far the closed wire runs in the closed directions: the moves of its
+  // curves and of the chords of its joints (each by the whole periods that
+  // make it shortest), measured once, when a pole's chord needs it.
+  bool     isTravelled = false;
+  gp_Vec2d aTravel(0.0, 0.0);
+  const auto travel = [&]() {
+    if (isTravelled)
+      return aTravel;
+    isTravelled = true;
+    for (std::size_t k = 0; k < anEdges.size(); ++k)
+    {
+      gp_Pnt2d aFrom, aTo, aNextFrom;
+      if (!useEnd(anEdges[k], false, aFrom) || !useEnd(anEdges[k], true, aTo)
+          || !useEnd(anEdges[(k + 1) % anEdges.size()], false, aNextFrom))
+        return aTravel = gp_Vec2d(0.0, 0.0);
+      const gp_Vec2d aChord(aTo, aNextFrom);
+      aTravel += gp_Vec2d(aFrom, aTo)
+                 + gp_Vec2d(aUPer > 0.0 ? aChord.X() - aUPer * std::round(aChord.X() / aUPer) : aChord.X(),
+                            aVPer > 0.0 ? aChord.Y() - aVPer * std::round(aChord.Y() / aVPer) : aChord.Y());
+    }
+    return aTravel;
+  };
   bool isAdded = false;
   for (std::size_t i = myClosedMode ? 0 : 1; i < anEdges.size(); ++i)
   {
@@ -586,20 +608,38 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     // vertex's tolerance, which may have been widened over a gap) near the
     // vertex: a degenerated edge along it.
     const gp_Pnt anEndPoint = aS->Value(anEnd.X(), anEnd.Y());
-    bool         isSingular = anEndPoint.Distance(aPV) <= aTolV;
-    for (int k = 1; k <= 8 && isSingular; ++k)
+    const auto   isOnVertex = [&](const gp_Pnt2d& theTo) {
+      bool isOn = anEndPoint.Distance(aPV) <= aTolV;
+      for (int k = 1; k <= 8 && isOn; ++k)
+      {
+        const double s = k / 8.0;
+        isOn = anEndPoint.Distance(aS->Value(anEnd.X() + s * (theTo.X() - anEnd.X()),
+                                             anEnd.Y() + s * (theTo.Y() - anEnd.Y())))
+               <= myPrecision;
+      }
+      return isOn;
+    };
+    if (isOnVertex(aStart))
     {
-      const double s = k / 8.0;
-      isSingular = anEndPoint.Distance(aS->Value(anEnd.X() + s * (aStart.X() - anEnd.X()),
-                                                 anEnd.Y() + s * (aStart.Y() - anEnd.Y())))
-                   <= myPrecision;
-    }
-    if (isSingular)
-    {
+      // The chord moved by whole periods may map onto the vertex too: of
+      // those, the one that brings the closed wire back to its start (the
+      // shortest may take it round the surface, past half a period: a face
+      // wider than that at its pole).
+      gp_Pnt2d aTo = aStart;
+      if (myClosedMode && (aUPer > 0.0 || aVPer > 0.0))
+      {
+        const gp_Vec2d aRound(aUPer > 0.0 ? aUPer * std::round(travel().X() / aUPer) : 0.0,
+                              aVPer > 0.0 ? aVPer * std::round(travel().Y() / aVPer) : 0.0);
+        if (aRound.SquareMagnitude() > 0.0 && isOnVertex(aStart.Translated(-aRound)))
+        {
+          aTo.Translate(-aRound);
+          aTravel -= aRound;
+        }
+      }
       TopoDS_Edge anEdge;
       aB.MakeEdge(anEdge);
-      aB.UpdateEdge(anEdge, new Geom2d_Line(anEnd, gp_Dir2d(gp_Vec2d(anEnd, aStart))), aFace, aTolV);
-      aB.Range(anEdge, 0.0, aGap);
+      aB.UpdateEdge(anEdge, new Geom2d_Line(anEnd, gp_Dir2d(gp_Vec2d(anEnd, aTo))), aFace, aTolV);
+      aB.Range(anEdge, 0.0, anEnd.Distance(aTo));
       aB.Degenerated(anEdge, Standard_True);
       aB.Add(anEdge, aV.Oriented(TopAbs_FORWARD));
       aB.Add(anEdge, aV.Oriented(TopAbs_REVERSED));
@@ -629,6 +669,12 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
                   <= aPV.SquareDistance(aS->Value(aFromStart.X(), aFromStart.Y()))
                 ? aFromEnd
                 : aFromStart;
+      // A curve that ends at the foot but for the rounding of its search
+      // is kept (a line stays a line), the other one bent onto its end.
+      if (aFoot.Distance(aStart) <= Precision::PConfusion())
+        aFoot = aStart;
+      else if (aFoot.Distance(anEnd) <= Precision::PConfusion())
+        aFoot = anEnd;
     }
     if (aPV.Distance(aS->Value(aFoot.X(), aFoot.Y())) > myMaxTolerance)
       continue;

@@ -33,9 +33,13 @@
 // or a ten-thousandth of the diagonal of the box of the curves' ends,
 // whichever is larger.  Where the chord between them maps onto the vertex
 // (a pole, an apex, a collapsed side of a patch), a degenerated edge on
-// that chord is put between the two; elsewhere each of the two curves
-// whose end lies off the vertex's foot on the surface (the point nearest
-// the vertex, sought from both ends) is bent onto it, by a correction
+// that chord is put between the two (moved by the whole periods that bring
+// a closed wire back to its start, where that chord maps onto the vertex
+// too: a face wider than half a period at its pole); elsewhere each of the
+// two curves whose end lies off the vertex's foot on the surface (the
+// point nearest the vertex, sought from both ends; a curve ending there
+// within the parameter confusion is kept, the foot its end) is bent onto
+// it, by a correction
 // linear in the parameter over the edge (a line stays a line, a B-spline
 // is moved by its poles; the other end stays where it is), and the
 // vertex's tolerance grows to cover its distance from that foot (a joint

@@ -1,11 +1,27 @@
+#include "../MendoraLoopMeasures.hxx"
 #include "../MendoraTestShapes.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepLib_MakeFace.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <ShapeAnalysis_ShapeValidity.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <Geom_Line.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 #include <gp_Trsf.hxx>
 #include <TopoDS.hxx>
@@ -13,6 +29,11 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace MendoraTestShapes;
 
@@ -142,4 +163,547 @@ TEST(ShapeFix_Wire, TheJointsOfAPlacedWireAreClosedTheClosingOneIncluded)
     EXPECT_NEAR(BRep_Tool::Pnt(aStart).X(), 20.0 + aCorner[i - 1][0], 1e-12);
     EXPECT_NEAR(BRep_Tool::Parameter(aStart, anEdge), 0.0, 1e-12);
   }
+}
+
+// FixGaps2d: loops closed in the parameter space of their face.
+namespace
+{
+constexpr double THE_PI = 3.14159265358979323846;
+
+// The bilinear patch through four corners, u over [0, theU1], v over
+// [0, theV1].
+Handle(Geom_BSplineSurface) bilinear(const gp_Pnt& theP00, const gp_Pnt& theP10, const gp_Pnt& theP01,
+                                     const gp_Pnt& theP11, const double theU1 = 1.0, const double theV1 = 1.0)
+{
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 2);
+  aPoles(1, 1) = theP00, aPoles(2, 1) = theP10, aPoles(1, 2) = theP01, aPoles(2, 2) = theP11;
+  TColStd_Array1OfReal    aUKnots(1, 2), aVKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aUKnots(1) = 0.0, aUKnots(2) = theU1, aVKnots(1) = 0.0, aVKnots(2) = theV1;
+  aMults(1) = aMults(2) = 2;
+  return new Geom_BSplineSurface(aPoles, aUKnots, aVKnots, aMults, aMults, 1, 1);
+}
+
+// The segment from theP to theQ over [0, 1].
+Handle(Geom_Curve) segment(const gp_Pnt& theP, const gp_Pnt& theQ)
+{
+  TColgp_Array1OfPnt      aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = theP, aPoles(2) = theQ, aKnots(1) = 0.0, aKnots(2) = 1.0, aMults(1) = aMults(2) = 2;
+  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
+}
+Handle(Geom2d_Curve) segment(const gp_Pnt2d& theP, const gp_Pnt2d& theQ)
+{
+  TColgp_Array1OfPnt2d    aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = theP, aPoles(2) = theQ, aKnots(1) = 0.0, aKnots(2) = 1.0, aMults(1) = aMults(2) = 2;
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+}
+
+TopoDS_Vertex vertexAt(const gp_Pnt& theP, const double theTol = 1.0e-7)
+{
+  TopoDS_Vertex aV;
+  BRep_Builder().MakeVertex(aV, theP, theTol);
+  return aV;
+}
+
+// The edge from theV1 to theV2 with its 3D curve over [theF, theL] and its
+// parameter curve on theFace over [thePF, thePL].
+TopoDS_Edge edgeOn(const TopoDS_Face& theFace, const Handle(Geom_Curve)& theC, const double theF, const double theL,
+                   const Handle(Geom2d_Curve)& thePC, const double thePF, const double thePL,
+                   const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
+{
+  BRep_Builder aB;
+  TopoDS_Edge  anE;
+  aB.MakeEdge(anE, theC, 1.0e-7);
+  aB.Range(anE, theF, theL);
+  aB.UpdateEdge(anE, thePC, theFace, 1.0e-7);
+  aB.Range(anE, theFace, thePF, thePL);
+  aB.Add(anE, theV1.Oriented(TopAbs_FORWARD));
+  aB.Add(anE, theV2.Oriented(TopAbs_REVERSED));
+  return anE;
+}
+
+TopoDS_Wire wireOf(const std::vector<TopoDS_Edge>& theEdges)
+{
+  BRep_Builder aB;
+  TopoDS_Wire  aW;
+  aB.MakeWire(aW);
+  for (const TopoDS_Edge& anE : theEdges)
+    aB.Add(aW, anE);
+  return aW;
+}
+
+// A face on theS bounded by theWire alone.
+TopoDS_Face faceOf(const Handle(Geom_Surface)& theS, const TopoDS_Wire& theWire)
+{
+  BRep_Builder aB;
+  TopoDS_Face  aF;
+  aB.MakeFace(aF, theS, 1.0e-7);
+  aB.Add(aF, theWire);
+  return aF;
+}
+
+// Where a use starts (or ends) in the parameter space as its wire runs it.
+gp_Pnt2d uvEnd(const TopoDS_Edge& theUse, const TopoDS_Face& theFace, const bool theAtEnd)
+{
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theUse, theFace, aF, aL);
+  return aPC->Value((theUse.Orientation() == TopAbs_REVERSED) == theAtEnd ? aF : aL);
+}
+
+int nbOpenJointsUV(const TopoDS_Face& theFace)
+{
+  ShapeAnalysis_ShapeValidity aCheck;
+  aCheck.Perform(theFace);
+  int aNb = 0;
+  for (const ShapeAnalysis_ShapeValidity::Defect& aDefect : aCheck.Defects())
+    if (aDefect.What == ShapeAnalysis_ShapeValidity::ParameterGaps)
+      ++aNb;
+  return aNb;
+}
+
+// The degenerated edge FixGaps2d added to theData at theApex: its vertex
+// both ways, no 3D curve, its parameter curve the chord from theFrom to
+// theTo; the face made again with the fixed wire is checked for parameter
+// gaps and its loop's area measured.
+void expectPoleEdge(const ShapeFix_Wire& theFix, const TopoDS_Vertex& theApex, const gp_Pnt2d& theFrom,
+                    const gp_Pnt2d& theTo, const double theArea)
+{
+  const Handle(ShapeExtend_WireData)& aData = theFix.WireData();
+  EXPECT_EQ(theFix.NbDegenerated(), 1);
+  EXPECT_EQ(theFix.NbGaps2d(), 1);
+  ASSERT_EQ(aData->NbEdges(), 4);
+  int aNbDegenerated = 0;
+  for (int i = 1; i <= 4; ++i)
+  {
+    const TopoDS_Edge& anE = aData->Edge(i);
+    if (!BRep_Tool::Degenerated(anE))
+      continue;
+    ++aNbDegenerated;
+    EXPECT_TRUE(TopExp::FirstVertex(anE, Standard_True).IsSame(theApex));
+    EXPECT_TRUE(TopExp::LastVertex(anE, Standard_True).IsSame(theApex));
+    Standard_Real aF = 0.0, aL = 0.0;
+    EXPECT_TRUE(BRep_Tool::Curve(anE, aF, aL).IsNull());
+    EXPECT_LT(uvEnd(anE, theFix.Face(), false).Distance(theFrom), 1e-12);
+    EXPECT_LT(uvEnd(anE, theFix.Face(), true).Distance(theTo), 1e-12);
+    // A straight chord: its midpoint halfway.
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anE, theFix.Face(), aF, aL);
+    EXPECT_LT(aPC->Value(0.5 * (aF + aL)).Distance(gp_Pnt2d(0.5 * (theFrom.XY() + theTo.XY()))), 1e-12);
+  }
+  EXPECT_EQ(aNbDegenerated, 1);
+  expectClosedChain(aData);
+  const TopoDS_Face aFixed = faceOf(BRep_Tool::Surface(theFix.Face()), theFix.Wire());
+  EXPECT_EQ(nbOpenJointsUV(aFixed), 0);
+  EXPECT_NEAR(MendoraLoopMeasures::loopArea(theFix.Wire(), aFixed), theArea, 1e-9);
+}
+} // namespace
+
+// The patch over [0, 2] x [0, 1] whose side v = 1 collapses onto the apex
+// (1, 1, 0): S(u, v) = (u (1 - v) + v, v, 0), the triangle (0, 0, 0),
+// (2, 0, 0), (1, 1, 0).  Its sides u = 0 and u = 2 and its base v = 0 bound
+// it, their chain leaving the chord from (2, 1) to (0, 1), which maps onto
+// the apex: a degenerated edge goes there, after which the loop is the
+// rectangle [0, 2] x [0, 1] of area 2.  The wire starts at the base, or
+// after the collapsed joint (the closing joint then the open one), with the
+// side u = 0 stored upwards and used reversed.
+TEST(ShapeFix_Wire, FixGaps2dPutsADegeneratedEdgeOnACollapsedSide)
+{
+  const gp_Pnt                      aO(0, 0, 0), aX(2, 0, 0), anApex(1, 1, 0);
+  const Handle(Geom_BSplineSurface) aPatch = bilinear(aO, aX, anApex, anApex, 2.0, 1.0);
+  for (const int aCase : {0, 1, 2})
+  {
+    SCOPED_TRACE(aCase);
+    BRep_Builder        aB;
+    TopoDS_Face         aFace;
+    aB.MakeFace(aFace, aPatch, 1.0e-7);
+    const TopoDS_Vertex aV0 = vertexAt(aO), aV1 = vertexAt(aX), aVA = vertexAt(anApex);
+    const TopoDS_Edge   aBase =
+      edgeOn(aFace, segment(aO, aX), 0, 1, segment(gp_Pnt2d(0, 0), gp_Pnt2d(2, 0)), 0, 1, aV0, aV1);
+    const TopoDS_Edge aRight =
+      edgeOn(aFace, segment(aX, anApex), 0, 1, segment(gp_Pnt2d(2, 0), gp_Pnt2d(2, 1)), 0, 1, aV1, aVA);
+    const TopoDS_Edge aLeft = aCase == 2
+                                ? TopoDS::Edge(edgeOn(aFace, segment(aO, anApex), 0, 1,
+                                                      segment(gp_Pnt2d(0, 0), gp_Pnt2d(0, 1)), 0, 1, aV0, aVA)
+                                                 .Reversed())
+                                : edgeOn(aFace, segment(anApex, aO), 0, 1, segment(gp_Pnt2d(0, 1), gp_Pnt2d(0, 0)), 0,
+                                         1, aVA, aV0);
+    const TopoDS_Wire aWire = aCase == 0 ? wireOf({aBase, aRight, aLeft}) : wireOf({aLeft, aBase, aRight});
+    aB.Add(aFace, aWire);
+    ASSERT_EQ(nbOpenJointsUV(aFace), 1);
+
+    ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
+    EXPECT_TRUE(aFix.FixGaps2d());
+    EXPECT_TRUE(aFix.Bent().empty());
+    expectPoleEdge(aFix, aVA, gp_Pnt2d(2, 1), gp_Pnt2d(0, 1), 2.0);
+    // Between the side going up and the one coming down.
+    const Handle(ShapeExtend_WireData)& aData = aFix.WireData();
+    for (int i = 1; i <= 4; ++i)
+      if (BRep_Tool::Degenerated(aData->Edge(i)))
+      {
+        EXPECT_TRUE(aData->Edge(i == 1 ? 4 : i - 1).IsSame(aRight));
+        EXPECT_TRUE(aData->Edge(i == 4 ? 1 : i + 1).IsSame(aLeft));
+      }
+  }
+}
+
+// On the unit sphere (u the longitude, v the latitude), the face over the
+// longitudes [0, a] of the northern hemisphere: the equator from 0 to a,
+// the meridian u = a up to the pole and the meridian u = 0 back down (stored
+// upwards, used reversed), without a degenerated edge: their chain leaves
+// the chord from (a, pi/2) to (0, pi/2) at the pole, where an edge is
+// added; the loop is then the rectangle [0, a] x [0, pi/2].  Past a = pi
+// the chord is still the one back to 0, not the shorter one a period on
+// (which took the loop round the sphere); run clockwise, the chord runs
+// from 0 to a and the area is -a pi / 2.
+TEST(ShapeFix_Wire, FixGaps2dPutsADegeneratedEdgeAtAPole)
+{
+  const Handle(Geom_SphericalSurface) aSphere = new Geom_SphericalSurface(gp_Ax3(), 1.0);
+  for (const int aCase : {0, 1, 2, 3})
+  {
+    const double a           = (aCase < 2 ? 0.5 : 1.5) * THE_PI;
+    const bool   isClockwise = aCase % 2 == 1;
+    SCOPED_TRACE(aCase);
+    BRep_Builder aB;
+    TopoDS_Face  aFace;
+    aB.MakeFace(aFace, aSphere, 1.0e-7);
+    const gp_Dir        aToA(std::cos(a), std::sin(a), 0.0);
+    const TopoDS_Vertex aV0 = vertexAt(gp_Pnt(1, 0, 0)), aVA = vertexAt(gp_Pnt(aToA.XYZ())),
+                        aPole = vertexAt(gp_Pnt(0, 0, 1));
+    // Each meridian in the plane of its longitude, from the equator up:
+    // cos t along the longitude, sin t along z.
+    const auto meridian = [](const gp_Dir& theTo) {
+      return Handle(Geom_Curve)(new Geom_Circle(gp_Ax2(gp::Origin(), theTo.Crossed(gp::DZ()), theTo), 1.0));
+    };
+    const TopoDS_Edge anEquator = edgeOn(aFace, new Geom_Circle(gp_Ax2(), 1.0), 0, a,
+                                         new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, a, aV0, aVA);
+    const TopoDS_Edge anUp = edgeOn(aFace, meridian(aToA), 0, 0.5 * THE_PI,
+                                    new Geom2d_Line(gp_Pnt2d(a, 0), gp_Dir2d(0, 1)), 0, 0.5 * THE_PI, aVA, aPole);
+    const TopoDS_Edge aDown = edgeOn(aFace, meridian(gp::DX()), 0, 0.5 * THE_PI,
+                                     new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), 0, 0.5 * THE_PI, aV0, aPole);
+    // The meridians' 3D curves meet the pole.
+    Standard_Real aF = 0.0, aL = 0.0;
+    ASSERT_LT(BRep_Tool::Curve(anUp, aF, aL)->Value(aL).Distance(BRep_Tool::Pnt(aPole)), 1e-15);
+    ASSERT_LT(BRep_Tool::Curve(aDown, aF, aL)->Value(aL).Distance(BRep_Tool::Pnt(aPole)), 1e-15);
+    const TopoDS_Wire aWire =
+      isClockwise ? wireOf({aDown, TopoDS::Edge(anUp.Reversed()), TopoDS::Edge(anEquator.Reversed())})
+                  : wireOf({anEquator, anUp, TopoDS::Edge(aDown.Reversed())});
+    aB.Add(aFace, aWire);
+    ASSERT_EQ(nbOpenJointsUV(aFace), 1);
+
+    ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
+    EXPECT_TRUE(aFix.FixGaps2d());
+    const gp_Pnt2d aTopA(a, 0.5 * THE_PI), aTop0(0, 0.5 * THE_PI);
+    if (isClockwise)
+      expectPoleEdge(aFix, aPole, aTop0, aTopA, -a * 0.5 * THE_PI);
+    else
+      expectPoleEdge(aFix, aPole, aTopA, aTop0, a * 0.5 * THE_PI);
+  }
+}
+
+namespace
+{
+// The unit square of the patch S(u, v) = (u, v, 0) (a bilinear B-spline),
+// its corners' vertices and four edges (0, 0) -> (1, 0) -> (1, 1) ->
+// (0, 1) -> (0, 0), all on lines; the first edge's curves are given.
+struct SquareOnPatch
+{
+  TopoDS_Face   myFace;
+  TopoDS_Vertex myV[4];
+  TopoDS_Edge   myE[4];
+  TopoDS_Wire   myWire;
+  SquareOnPatch(const Handle(Geom_Curve)& theC1, const double theF1, const double theL1,
+                const Handle(Geom2d_Curve)& thePC1, const double thePF1, const double thePL1,
+                const bool isFirstReversed = false, const double theTolV1 = 0.011,
+                const gp_Pnt& theV1 = gp_Pnt(1, 0, 0))
+  {
+    BRep_Builder aB;
+    aB.MakeFace(myFace, bilinear(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), gp_Pnt(1, 1, 0)), 1.0e-7);
+    const gp_Pnt aCorner[4] = {gp_Pnt(0, 0, 0), theV1, gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)};
+    for (int i = 0; i < 4; ++i)
+      myV[i] = vertexAt(aCorner[i], i == 1 ? theTolV1 : 1.0e-7);
+    myE[0] = isFirstReversed
+               ? TopoDS::Edge(edgeOn(myFace, theC1, theF1, theL1, thePC1, thePF1, thePL1, myV[1], myV[0]).Reversed())
+               : edgeOn(myFace, theC1, theF1, theL1, thePC1, thePF1, thePL1, myV[0], myV[1]);
+    const gp_Pnt2d aUV[4] = {gp_Pnt2d(0, 0), gp_Pnt2d(1, 0), gp_Pnt2d(1, 1), gp_Pnt2d(0, 1)};
+    for (int i = 1; i < 4; ++i)
+    {
+      const gp_Pnt2d& aP = aUV[i];
+      const gp_Pnt2d& aQ = aUV[(i + 1) % 4];
+      myE[i] = edgeOn(myFace, new Geom_Line(aCorner[i], gp_Dir(aQ.X() - aP.X(), aQ.Y() - aP.Y(), 0.0)), 0, 1,
+                      new Geom2d_Line(aP, gp_Dir2d(aQ.X() - aP.X(), aQ.Y() - aP.Y())), 0, 1, myV[i],
+                      myV[(i + 1) % 4]);
+    }
+    myWire = wireOf({myE[0], myE[1], myE[2], myE[3]});
+    aB.Add(myFace, myWire);
+  }
+};
+
+Handle(Geom2d_Curve) pcurveOf(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, double& theF, double& theL)
+{
+  return BRep_Tool::CurveOnSurface(theEdge, theFace, theF, theL);
+}
+Handle(Geom_Curve) curveOf(const TopoDS_Edge& theEdge)
+{
+  Standard_Real aF = 0.0, aL = 0.0;
+  return BRep_Tool::Curve(theEdge, aF, aL);
+}
+
+// A cubic over [0, 1] with the knots 1/3 and 2/3, its poles at their
+// Greville abscissae times 0.99 in u (so u(t) = 0.99 t) and raised by
+// 0.001 in v in the middle: it ends at (0.99, 0).
+Handle(Geom2d_BSplineCurve) shortCubic()
+{
+  TColStd_Array1OfReal    aKnots(1, 4);
+  TColStd_Array1OfInteger aMults(1, 4);
+  aKnots(1) = 0.0, aKnots(2) = 1.0 / 3.0, aKnots(3) = 2.0 / 3.0, aKnots(4) = 1.0;
+  aMults(1) = aMults(4) = 4, aMults(2) = aMults(3) = 1;
+  const double         aGreville[6] = {0.0, 1.0 / 9.0, 1.0 / 3.0, 2.0 / 3.0, 8.0 / 9.0, 1.0};
+  const double         aRaise[6]    = {0.0, 0.0, 1.0e-3, 1.0e-3, 0.0, 0.0};
+  TColgp_Array1OfPnt2d aPoles(1, 6);
+  for (int i = 0; i < 6; ++i)
+    aPoles(i + 1) = gp_Pnt2d(0.99 * aGreville[i], aRaise[i]);
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 3);
+}
+} // namespace
+
+// On the unit square of a flat patch the first edge's parameter curve ends
+// at (0.99, 0), 0.01 short of the corner (1, 0) where the next one starts;
+// its vertex covers that in space (0.011).  The curve is bent onto the
+// corner, the vertex's foot, linearly in the parameter: a line (over
+// [0, 0.99]) becomes the segment to (1, 0), p / 0.99 along u; the cubic
+// keeps its knots, its u becomes t, its v untouched (raised by 0.001 in
+// the middle, within the edge's tolerance); the same line stored
+// the other way and used reversed bends at its start.  The other end stays,
+// the next edge is not touched, and the face is then valid.
+TEST(ShapeFix_Wire, FixGaps2dBendsACurveEndingOffItsVertexOntoTheFoot)
+{
+  const Handle(Geom_Curve)          aBase = new Geom_Line(gp::Origin(), gp::DX());
+  const Handle(Geom2d_BSplineCurve) aCubic = shortCubic();
+  struct Case
+  {
+    const char*          name;
+    SquareOnPatch        square;
+    std::function<gp_Pnt2d(double)> expected; // the bent curve at its parameter
+  };
+  Case aCases[] = {
+    {"line", SquareOnPatch(aBase, 0, 1, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, 0.99),
+     [](const double p) { return gp_Pnt2d(p / 0.99, 0.0); }},
+    {"cubic", SquareOnPatch(aBase, 0, 1, aCubic, 0, 1),
+     [&](const double t) { return gp_Pnt2d(t, aCubic->Value(t).Y()); }},
+    {"reversed line",
+     SquareOnPatch(new Geom_Line(gp_Pnt(1, 0, 0), -gp::DX()), 0, 1, new Geom2d_Line(gp_Pnt2d(0.99, 0), gp_Dir2d(-1, 0)),
+                   0, 0.99, true),
+     [](const double p) { return gp_Pnt2d(1.0 - p / 0.99, 0.0); }},
+  };
+  for (Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.name);
+    const SquareOnPatch& aSq = aCase.square;
+    // The cubic's raise covered: it need not be projected again.
+    BRep_Builder aB;
+    aB.UpdateEdge(aSq.myE[0], 1.5e-3);
+    aB.UpdateVertex(aSq.myV[0], 1.5e-3);
+    ASSERT_EQ(nbOpenJointsUV(aSq.myFace), 1);
+    double                     aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aBefore = pcurveOf(aSq.myE[0], aSq.myFace, aF, aL);
+    const Handle(Geom2d_Curve) aNextBefore = pcurveOf(aSq.myE[1], aSq.myFace, aF, aL);
+    const Handle(Geom_Curve)   aC3Before = curveOf(aSq.myE[0]);
+
+    ShapeFix_Wire aFix(aSq.myWire, aSq.myFace, 1.0e-7);
+    EXPECT_TRUE(aFix.FixGaps2d());
+    EXPECT_EQ(aFix.NbGaps2d(), 1);
+    EXPECT_EQ(aFix.NbDegenerated(), 0);
+    ASSERT_EQ(aFix.Bent().size(), 1u);
+    EXPECT_TRUE(aFix.Bent().front().IsSame(aSq.myE[0]));
+    EXPECT_EQ(aFix.WireData()->NbEdges(), 4);
+
+    const Handle(Geom2d_Curve) anAfter = pcurveOf(aSq.myE[0], aSq.myFace, aF, aL);
+    ASSERT_NE(anAfter, aBefore);
+    EXPECT_LT(uvEnd(aSq.myE[0], aSq.myFace, true).Distance(gp_Pnt2d(1, 0)), 1e-12);
+    EXPECT_LT(uvEnd(aSq.myE[0], aSq.myFace, false).Distance(gp_Pnt2d(0, 0)), 1e-15);
+    for (int k = 0; k <= 10; ++k)
+    {
+      const double p = aF + (aL - aF) * k / 10.0;
+      EXPECT_LT(anAfter->Value(p).Distance(aCase.expected(p)), 1e-12) << p;
+    }
+    if (aCase.name == std::string("cubic"))
+    {
+      const Handle(Geom2d_BSplineCurve) aSpline = Handle(Geom2d_BSplineCurve)::DownCast(anAfter);
+      ASSERT_FALSE(aSpline.IsNull());
+      {
+        ASSERT_EQ(aSpline->NbKnots(), aCubic->NbKnots());
+        EXPECT_EQ(aSpline->Degree(), 3);
+        for (int i = 1; i <= aCubic->NbKnots(); ++i)
+        {
+          EXPECT_EQ(aSpline->Knot(i), aCubic->Knot(i));
+          EXPECT_EQ(aSpline->Multiplicity(i), aCubic->Multiplicity(i));
+        }
+      }
+    }
+    // The next edge and the 3D curve (ending at the vertex) are untouched.
+    EXPECT_EQ(pcurveOf(aSq.myE[1], aSq.myFace, aF, aL), aNextBefore);
+    EXPECT_EQ(curveOf(aSq.myE[0]), aC3Before);
+    EXPECT_GE(BRep_Tool::Tolerance(aSq.myV[1]), 0.011);
+    // Valid but for the tolerance given to the first edge (1.5e-3 for a
+    // true distance of 0), which is the caller's to fit.
+    ShapeAnalysis_ShapeValidity aCheck;
+    aCheck.Perform(aSq.myFace);
+    EXPECT_EQ(aCheck.Result().Failing(), unsigned(ShapeAnalysis_ShapeValidity::TrueDistance))
+      << aCheck.Result().Line();
+  }
+}
+
+// The square [0.2, 0.8]^2 of the saddle S(u, v) = (u, v, u v), its edges on
+// the iso lines (lines in space too), the vertex of the corner (0.8, 0.2)
+// lifted h = 0.002 off the surface along its normal (-v, -u, 1) with the
+// tolerance 1e-7, the 3D curves ending there; the first parameter curve
+// ends 0.01 short in u.  The foot of the vertex is (0.8, 0.2): the curve
+// ends there, the next one, which starts there, is kept as it was (the
+// search for the foot finds it to 1e-11 only), and the vertex's tolerance
+// grows to h.
+TEST(ShapeFix_Wire, FixGaps2dBendsOntoTheFootOfAVertexOffTheSurface)
+{
+  const Handle(Geom_BSplineSurface) aSaddle =
+    bilinear(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), gp_Pnt(1, 1, 1));
+  const double                      h       = 0.002;
+  BRep_Builder                      aB;
+  TopoDS_Face                       aFace;
+  aB.MakeFace(aFace, aSaddle, 1.0e-7);
+  const gp_Pnt2d aUV[4] = {gp_Pnt2d(0.2, 0.2), gp_Pnt2d(0.8, 0.2), gp_Pnt2d(0.8, 0.8), gp_Pnt2d(0.2, 0.8)};
+  gp_Pnt         aP[4];
+  for (int i = 0; i < 4; ++i)
+    aP[i] = aSaddle->Value(aUV[i].X(), aUV[i].Y());
+  aP[1].Translate(gp_Vec(-0.2, -0.8, 1.0).Normalized() * h);
+  TopoDS_Vertex aV[4];
+  for (int i = 0; i < 4; ++i)
+    aV[i] = vertexAt(aP[i]);
+  std::vector<TopoDS_Edge> anEdges;
+  for (int i = 0; i < 4; ++i)
+    anEdges.push_back(edgeOn(aFace, segment(aP[i], aP[(i + 1) % 4]), 0, 1,
+                             segment(aUV[i], i == 0 ? gp_Pnt2d(0.79, 0.2) : aUV[(i + 1) % 4]), 0, 1, aV[i],
+                             aV[(i + 1) % 4]));
+  const TopoDS_Wire aWire = wireOf(anEdges);
+  aB.Add(aFace, aWire);
+  ASSERT_EQ(nbOpenJointsUV(aFace), 1);
+  double                     aF0 = 0.0, aL0 = 0.0;
+  const Handle(Geom2d_Curve) aNextBefore = pcurveOf(anEdges[1], aFace, aF0, aL0);
+
+  ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
+  EXPECT_TRUE(aFix.FixGaps2d());
+  EXPECT_EQ(aFix.NbGaps2d(), 1);
+  ASSERT_EQ(aFix.Bent().size(), 1u);
+  EXPECT_TRUE(aFix.Bent().front().IsSame(anEdges[0]));
+  EXPECT_LT(uvEnd(anEdges[0], aFace, true).Distance(aUV[1]), 1e-9);
+  EXPECT_LT(uvEnd(anEdges[0], aFace, false).Distance(aUV[0]), 1e-15);
+  // The next curve, already at the foot, is kept as it was: the joint
+  // closes onto its start.
+  double aF = 0.0, aL = 0.0;
+  EXPECT_EQ(pcurveOf(anEdges[1], aFace, aF, aL), aNextBefore);
+  EXPECT_EQ(uvEnd(anEdges[0], aFace, true).Distance(uvEnd(anEdges[1], aFace, false)), 0.0);
+  EXPECT_GE(BRep_Tool::Tolerance(aV[1]), h);
+  EXPECT_LE(BRep_Tool::Tolerance(aV[1]), h * (1.0 + 1.0e-6));
+  EXPECT_EQ(nbOpenJointsUV(aFace), 0);
+}
+
+namespace
+{
+// The parameter curves of theFace's edges, each use's, in order.
+std::vector<Handle(Geom2d_Curve)> pcurvesOf(const TopoDS_Face& theFace)
+{
+  std::vector<Handle(Geom2d_Curve)> aCurves;
+  for (TopExp_Explorer anE(theFace, TopAbs_EDGE); anE.More(); anE.Next())
+  {
+    Standard_Real aF = 0.0, aL = 0.0;
+    aCurves.push_back(BRep_Tool::CurveOnSurface(TopoDS::Edge(anE.Current()), theFace, aF, aL));
+  }
+  return aCurves;
+}
+} // namespace
+
+// Closed loops are left as they are: the unit square, a cylinder's
+// full-turn face through its seam (its joints a period apart), and a
+// square whose first curve stops 1e-4 short of its corner, below a
+// ten-thousandth of the loop's diagonal (1.41e-4); 2e-4 short, it is
+// bent.  Without a face there is nothing to do.
+TEST(ShapeFix_Wire, FixGaps2dLeavesClosedLoopsAlone)
+{
+  const TopoDS_Face aSquare = unitSquare();
+  const TopoDS_Face aBand =
+    BRepLib_MakeFace(new Geom_CylindricalSurface(gp_Ax3(), 2.0), 0.0, 2 * THE_PI, 0.0, 3.0, 1.0e-7);
+  const SquareOnPatch aShort(new Geom_Line(gp::Origin(), gp::DX()), 0, 1,
+                             new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, 1.0 - 1.0e-4);
+  for (const TopoDS_Face& aFace : {aSquare, aBand, aShort.myFace})
+  {
+    const std::vector<Handle(Geom2d_Curve)> aBefore = pcurvesOf(aFace);
+    ShapeFix_Wire aFix(TopoDS::Wire(TopoDS_Iterator(aFace).Value()), aFace, 1.0e-7);
+    EXPECT_FALSE(aFix.FixGaps2d());
+    EXPECT_EQ(aFix.NbGaps2d(), 0);
+    EXPECT_EQ(aFix.NbDegenerated(), 0);
+    EXPECT_TRUE(aFix.Bent().empty());
+    EXPECT_TRUE(pcurvesOf(aFace) == aBefore);
+  }
+  const SquareOnPatch aLonger(new Geom_Line(gp::Origin(), gp::DX()), 0, 1,
+                              new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, 1.0 - 2.0e-4);
+  ShapeFix_Wire aFix(aLonger.myWire, aLonger.myFace, 1.0e-7);
+  EXPECT_TRUE(aFix.FixGaps2d());
+  EXPECT_EQ(aFix.NbGaps2d(), 1);
+
+  ShapeFix_Wire aNoFace;
+  aNoFace.Load(aLonger.myWire);
+  EXPECT_FALSE(aNoFace.FixGaps2d());
+}
+
+// Bends beyond the maximal tolerance are not made.  The first edge's 3D
+// curve follows its parameter curve to (0.99, 0, 0), 0.01 short of its
+// vertex at the corner: within a maximal tolerance of 1e-3 neither its 3D
+// curve can reach the vertex nor its parameter curve the corner without
+// leaving the other by 0.01, and nothing changes; within 0.02 the 3D
+// curve is bent onto the vertex first, then the parameter curve onto the
+// corner.  The vertex lifted 0.01 off the corner has its foot there,
+// further than 1e-3: nothing changes either, the 3D curves included.
+TEST(ShapeFix_Wire, FixGaps2dMovesNothingBeyondTheMaximalTolerance)
+{
+  for (const double aMaxTol : {1.0e-3, 2.0e-2})
+  {
+    SCOPED_TRACE(aMaxTol);
+    const SquareOnPatch aSq(new Geom_Line(gp::Origin(), gp::DX()), 0, 0.99,
+                            new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, 0.99);
+    const std::vector<Handle(Geom2d_Curve)> aBefore = pcurvesOf(aSq.myFace);
+    const Handle(Geom_Curve)                aC3     = curveOf(aSq.myE[0]);
+    ShapeFix_Wire                           aFix(aSq.myWire, aSq.myFace, 1.0e-7);
+    aFix.SetMaxTolerance(aMaxTol);
+    const bool isDone = aFix.FixGaps2d();
+    EXPECT_EQ(isDone, aMaxTol > 0.01);
+    if (!isDone)
+    {
+      EXPECT_TRUE(aFix.Bent().empty());
+      EXPECT_TRUE(pcurvesOf(aSq.myFace) == aBefore);
+      EXPECT_EQ(curveOf(aSq.myE[0]), aC3);
+      EXPECT_EQ(BRep_Tool::Tolerance(aSq.myV[1]), 0.011);
+      continue;
+    }
+    Standard_Real            aF = 0.0, aL = 0.0;
+    const Handle(Geom_Curve) aBent = BRep_Tool::Curve(aSq.myE[0], aF, aL);
+    EXPECT_LT(aBent->Value(aL).Distance(gp_Pnt(1, 0, 0)), 1e-12);
+    EXPECT_LT(aBent->Value(aF).Distance(gp::Origin()), 1e-15);
+    EXPECT_LT(uvEnd(aSq.myE[0], aSq.myFace, true).Distance(gp_Pnt2d(1, 0)), 1e-12);
+    EXPECT_LT(ShapeAnalysis_ShapeValidity::Deviation(aSq.myE[0], aSq.myFace), 1e-12);
+  }
+
+  const SquareOnPatch aLifted(new Geom_Line(gp::Origin(), gp::DX()), 0, 1,
+                              new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, 0.99, false, 0.015,
+                              gp_Pnt(1, 0, 0.01));
+  const std::vector<Handle(Geom2d_Curve)> aBefore = pcurvesOf(aLifted.myFace);
+  const Handle(Geom_Curve)                aC3[2]  = {curveOf(aLifted.myE[0]), curveOf(aLifted.myE[1])};
+  ShapeFix_Wire                           aFix(aLifted.myWire, aLifted.myFace, 1.0e-7);
+  aFix.SetMaxTolerance(1.0e-3);
+  EXPECT_FALSE(aFix.FixGaps2d());
+  EXPECT_TRUE(aFix.Bent().empty());
+  EXPECT_TRUE(pcurvesOf(aLifted.myFace) == aBefore);
+  EXPECT_EQ(curveOf(aLifted.myE[0]), aC3[0]);
+  EXPECT_EQ(curveOf(aLifted.myE[1]), aC3[1]);
+  EXPECT_EQ(BRep_Tool::Tolerance(aLifted.myV[1]), 0.015);
 }
