@@ -1,5 +1,7 @@
 #include <ShapeAnalysis.hxx>
 
+#include <Precision.hxx>
+
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 
@@ -24,4 +26,22 @@ void ShapeAnalysis::FindBounds(const TopoDS_Shape& theShape, TopoDS_Vertex& theV
     TopExp::Vertices(TopoDS::Edge(theShape), theV1, theV2, Standard_True);
   else if (theShape.ShapeType() == TopAbs_WIRE)
     TopExp::Vertices(TopoDS::Wire(theShape), theV1, theV2);
+}
+
+void ShapeAnalysis::ClosedPeriods(const Geom_Surface& theSurface, Standard_Real& theUPeriod, Standard_Real& theVPeriod)
+{
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  theSurface.Bounds(aU1, aU2, aV1, aV2);
+  const auto period = [](const Standard_Boolean isPeriodic, const Standard_Real thePeriod,
+                         const Standard_Boolean isClosed, const Standard_Real theLow, const Standard_Real theHigh) {
+    if (isPeriodic)
+      return thePeriod;
+    if (isClosed && !Precision::IsInfinite(theLow) && !Precision::IsInfinite(theHigh))
+      return theHigh - theLow;
+    return 0.0;
+  };
+  theUPeriod = period(theSurface.IsUPeriodic(), theSurface.IsUPeriodic() ? theSurface.UPeriod() : 0.0,
+                      theSurface.IsUClosed(), aU1, aU2);
+  theVPeriod = period(theSurface.IsVPeriodic(), theSurface.IsVPeriodic() ? theSurface.VPeriod() : 0.0,
+                      theSurface.IsVClosed(), aV1, aV2);
 }

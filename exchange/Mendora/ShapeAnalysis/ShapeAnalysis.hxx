@@ -8,9 +8,15 @@
 // FindBounds(shape, V1, V2) gives the first and last vertex of an edge (in
 // its orientation) or of a wire (its free ends; the same vertex twice for a
 // closed wire); both null for other shapes.
+//
+// ClosedPeriods(surface, uPeriod, vPeriod) gives the period of each
+// closed direction of the surface: its period where it is periodic, the
+// width of its bounds where it is closed over finite bounds, 0 otherwise.
+// A parameter curve of a face may be moved by whole such periods.
 #ifndef ShapeAnalysis_HeaderFile
 #define ShapeAnalysis_HeaderFile
 
+#include <Geom_Surface.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Vertex.hxx>
 
@@ -20,6 +26,8 @@ public:
   Standard_EXPORT static Standard_Real AdjustToPeriod(const Standard_Real theValue, const Standard_Real theVMin,
                                                       const Standard_Real theVMax);
   Standard_EXPORT static void FindBounds(const TopoDS_Shape& theShape, TopoDS_Vertex& theV1, TopoDS_Vertex& theV2);
+  Standard_EXPORT static void ClosedPeriods(const Geom_Surface& theSurface, Standard_Real& theUPeriod,
+                                            Standard_Real& theVPeriod);
 };
 
 #endif

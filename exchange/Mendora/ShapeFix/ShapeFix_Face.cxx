@@ -1,5 +1,7 @@
 #include <ShapeFix_Face.hxx>
 
+#include <ShapeAnalysis.hxx>
+
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
@@ -86,25 +88,15 @@ Standard_Boolean appendLoop(const std::vector<TopoDS_Edge>& theEdges, const Topo
   return Standard_True;
 }
 
-// The periods of the closed directions of theFace's surface (periodic, or
-// closed over its bounds), 0 for the others.
+// The periods of the closed directions of theFace's surface, 0 for the
+// others.
 gp_XY closedPeriods(const TopoDS_Face& theFace)
 {
   const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
-  if (aS.IsNull())
-    return gp_XY(0.0, 0.0);
-  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-  aS->Bounds(aU1, aU2, aV1, aV2);
-  const auto period = [](const Standard_Boolean isPeriodic, const Standard_Real thePeriod, const Standard_Boolean isClosed,
-                         const Standard_Real theLow, const Standard_Real theHigh) {
-    if (isPeriodic)
-      return thePeriod;
-    if (isClosed && !Precision::IsInfinite(theLow) && !Precision::IsInfinite(theHigh))
-      return theHigh - theLow;
-    return 0.0;
-  };
-  return gp_XY(period(aS->IsUPeriodic(), aS->IsUPeriodic() ? aS->UPeriod() : 0.0, aS->IsUClosed(), aU1, aU2),
-               period(aS->IsVPeriodic(), aS->IsVPeriodic() ? aS->VPeriod() : 0.0, aS->IsVClosed(), aV1, aV2));
+  Standard_Real              aU = 0.0, aV = 0.0;
+  if (!aS.IsNull())
+    ShapeAnalysis::ClosedPeriods(*aS, aU, aV);
+  return gp_XY(aU, aV);
 }
 
 // The number of whole periods theClosing moves by in one direction (1 for

@@ -9,6 +9,7 @@
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
+#include <ShapeAnalysis.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeFix_CurveBend.hxx>
 #include <ShapeFix_Edge.hxx>
@@ -232,10 +233,8 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
   const Handle(Geom_Surface)& aSurf = BRep_Tool::Surface(aFace, aLoc);
   if (aSurf.IsNull())
     return Standard_False;
-  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-  aSurf->Bounds(aU1, aU2, aV1, aV2);
-  const Standard_Real aUPer = aSurf->IsUPeriodic() ? aSurf->UPeriod() : (aSurf->IsUClosed() ? aU2 - aU1 : 0.0);
-  const Standard_Real aVPer = aSurf->IsVPeriodic() ? aSurf->VPeriod() : (aSurf->IsVClosed() ? aV2 - aV1 : 0.0);
+  Standard_Real aUPer = 0.0, aVPer = 0.0;
+  ShapeAnalysis::ClosedPeriods(*aSurf, aUPer, aVPer);
   if (!(aUPer > 0.0) && !(aVPer > 0.0))
     return Standard_False;
   std::vector<gp_Vec2d> aMoves;
@@ -373,16 +372,6 @@ Standard_Boolean ShapeFix_Wire::Perform()
 
 namespace
 {
-// The closed directions of a surface: the period of a periodic one, the
-// width of the bounds of one closed over them, zero otherwise.
-void periodsOf(const Geom_Surface& theS, Standard_Real& theUPer, Standard_Real& theVPer)
-{
-  Standard_Real aU0, aU1, aV0, aV1;
-  theS.Bounds(aU0, aU1, aV0, aV1);
-  theUPer = theS.IsUPeriodic() ? theS.UPeriod() : (theS.IsUClosed() ? aU1 - aU0 : 0.0);
-  theVPer = theS.IsVPeriodic() ? theS.VPeriod() : (theS.IsVClosed() ? aV1 - aV0 : 0.0);
-}
-
 // The point of theS nearest theP about theUV: Gauss-Newton steps on
 // |S(u, v) - P|^2, each halved until the distance drops, within the bounds
 // of a direction that is not periodic.
@@ -468,7 +457,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
   if (aS.IsNull())
     return Standard_False;
   Standard_Real aUPer = 0.0, aVPer = 0.0;
-  periodsOf(*aS, aUPer, aVPer);
+  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
   const BRep_Builder aB;
 
   // Where each use starts and ends as the wire runs it.

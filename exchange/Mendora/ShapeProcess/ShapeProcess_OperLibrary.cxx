@@ -9,6 +9,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
+#include <ShapeAnalysis.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
 #include <ShapeAnalysis_Wire.hxx>
 #include <ShapeBuild_Edge.hxx>
@@ -657,11 +658,9 @@ bool reprojectWire(const ShapeExtend_WireData& theWire, const TopoDS_Face& theFa
   const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
   if (aS.IsNull())
     return false;
-  Standard_Real aU0, aU1, aV0, aV1;
-  aS->Bounds(aU0, aU1, aV0, aV1);
-  const double aUPer = aS->IsUPeriodic() ? aS->UPeriod() : (aS->IsUClosed() ? aU1 - aU0 : 0.0);
-  const double aVPer = aS->IsVPeriodic() ? aS->VPeriod() : (aS->IsVClosed() ? aV1 - aV0 : 0.0);
-  const auto   nearest = [](const double theD, const double thePeriod) {
+  Standard_Real aUPer = 0.0, aVPer = 0.0;
+  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
+  const auto nearest = [](const double theD, const double thePeriod) {
     return thePeriod > 0.0 ? thePeriod * std::round(theD / thePeriod) : 0.0;
   };
   std::vector<std::pair<TopoDS_Edge, Handle(Geom2d_Curve)>> aNew;
