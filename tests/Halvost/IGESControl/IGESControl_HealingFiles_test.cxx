@@ -4,11 +4,13 @@
 #include "../../Mendora/MendoraShapeChecks.hxx"
 
 #include <BRep_Tool.hxx>
+#include <Bnd_Box2d.hxx>
 #include <Geom2d_Curve.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESGeom_BSplineSurface.hxx>
 #include <Interface_Check.hxx>
+#include <ShapeAnalysis_ShapeValidity.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -243,4 +245,57 @@ TEST(IGESControl_HealingFiles, ARootWithoutShapeLeavesItsReasonOnTheEntity)
     EXPECT_NE(aText.find(aRead->CFail(1, Standard_True)), std::string::npos) << aText;
   }
   EXPECT_EQ(aNb, 2);
+}
+
+// A triangle trimmed from a bilinear patch 0.05 wide (x = 0.05 u,
+// y = 0.05 v, z = 0.0016 u v), its loop (0, 0) -> (1, 1) -> (1, 0) run
+// clockwise in the parameter space.  The diagonal's model-space line ends
+// at the corner (0.05, 0.05, 0.0016), up to 4e-4 off the patch on the way;
+// its parameter curve ends 0.0125 short of the corner (1, 1), 6.3e-4 from
+// it in space, which the vertex covers: the file's curve fits within twice
+// the line's distance and is kept, leaving the loop open in the parameter
+// space.  Read, the loop closes there (each joint within 1e-3 of the
+// diagonal of the loop's box, measured here from the parameter curves),
+// runs counter-clockwise and encloses the triangle's area 1/2; the shape
+// check finds nothing.
+TEST(IGESControl_HealingFiles, ADiagonalEndingOffItsCornerInTheParameterSpaceClosesThere)
+{
+  IGESControl_Controller::Init();
+  IGESControl_Reader aReader;
+  ASSERT_EQ(aReader.ReadFile((THE_DIR + "gaps2d_diagonal_off_corner.igs").c_str()), IFSelect_RetDone);
+  EXPECT_EQ(aReader.TransferRoots(), 1);
+  const TopoDS_Shape aShape = aReader.OneShape();
+  ASSERT_FALSE(aShape.IsNull());
+
+  ShapeAnalysis_ShapeValidity aCheck;
+  aCheck.Perform(aShape);
+  EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+  EXPECT_TRUE(aCheck.Defects().empty());
+
+  int aNbFaces = 0;
+  for (TopExp_Explorer aF(aShape, TopAbs_FACE); aF.More(); aF.Next(), ++aNbFaces)
+  {
+    const TopoDS_Face aFace = TopoDS::Face(aF.Current().Oriented(TopAbs_FORWARD));
+    int               aNbLoops = 0;
+    for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next(), ++aNbLoops)
+    {
+      const Loop aLoop = parameterLoop(aW.Value(), aFace);
+      ASSERT_TRUE(aLoop.complete);
+      // The box of the loop's curves, on a few points of each.
+      Bnd_Box2d aBox;
+      for (TopoDS_Iterator anE(aW.Value()); anE.More(); anE.Next())
+      {
+        Standard_Real              aFirst = 0.0, aLast = 0.0;
+        const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(TopoDS::Edge(anE.Value()), aFace, aFirst, aLast);
+        for (int i = 0; i <= 16; ++i)
+          aBox.Add(aPC->Value(aFirst + (aLast - aFirst) * i / 16));
+      }
+      Standard_Real aU0 = 0.0, aV0 = 0.0, aU1 = 0.0, aV1 = 0.0;
+      aBox.Get(aU0, aV0, aU1, aV1);
+      EXPECT_LE(aLoop.gap, 1.0e-3 * std::hypot(aU1 - aU0, aV1 - aV0));
+      EXPECT_NEAR(aLoop.area, 0.5, 1.0e-6);
+    }
+    EXPECT_EQ(aNbLoops, 1);
+  }
+  EXPECT_EQ(aNbFaces, 1);
 }
