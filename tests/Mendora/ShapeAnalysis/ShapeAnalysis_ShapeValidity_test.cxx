@@ -21,6 +21,7 @@
 #include <Precision.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
 #include <ShapeFix_Face.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -830,4 +831,92 @@ TEST(ShapeAnalysis_ShapeValidity, TorusLessTwoHolesHasNoOuterLoop)
       EXPECT_FALSE(aFix.Status(ShapeExtend_FAIL)) << aFix.Reason();
     }
   }
+}
+
+// The joints measured in the parameter space, whatever the vertex's
+// tolerance.  The unit square's first edge ends (both its curves) g short
+// of the corner (1, 0), whose vertex (1e-3) covers that in space: the joint
+// is open there when g exceeds a ten-thousandth of the diagonal of the
+// box of the curves' ends (1.41e-4; the plane's resolution of the absolute
+// term, 1e-5, is smaller), with the chord g as the defect's distance; an
+// absolute term of 3e-4 allows 2e-4.  The face of the sphere over the
+// longitudes [0, pi/2] of the northern hemisphere, bounded by the equator
+// and two meridians without a degenerated edge: the chord along the pole,
+// of length pi/2, maps onto the pole's vertex (a gap of 0 in space), and
+// is open.
+TEST(ShapeAnalysis_ShapeValidity, JointsOpenInTheParameterSpaceWhateverTheVertexTolerance)
+{
+  const struct
+  {
+    double g, term;
+    bool   isOpen;
+  } THE_CASES[] = {{1.0e-4, 1.0e-5, false}, {2.0e-4, 1.0e-5, true}, {2.0e-4, 3.0e-4, false}, {1.0e-2, 1.0e-5, true}};
+  BRep_Builder aB;
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.g);
+    SCOPED_TRACE(aCase.term);
+    const TopoDS_Face aFace = unitSquare(false);
+    const TopoDS_Edge anE   = firstEdge(aFace);
+    aB.UpdateEdge(anE, Handle(Geom_Curve)(new Geom_Line(gp::Origin(), gp::DX())), 1.0e-7);
+    aB.Range(anE, 0.0, 1.0 - aCase.g);
+    aB.UpdateVertex(TopExp::LastVertex(anE), 1.0e-3);
+    Validity aCheck;
+    aCheck.SetAbsoluteTerm(aCase.term);
+    aCheck.Perform(aFace);
+    const std::vector<Validity::Defect> aGaps = defectsOf(aCheck, Validity::ParameterGaps);
+    EXPECT_EQ(aCheck.Result().Failing(), aCase.isOpen ? unsigned(Validity::ParameterGaps) : 0u)
+      << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().openJointsUV, aCase.isOpen ? 1 : 0);
+    if (!aCase.isOpen)
+      continue;
+    ASSERT_EQ(aGaps.size(), 1u);
+    EXPECT_TRUE(aGaps[0].Shape.IsSame(TopExp::LastVertex(anE)));
+    EXPECT_NEAR(aGaps[0].Figure, aCase.g, 1e-12);
+    EXPECT_EQ(aGaps[0].Tolerance, 1.0e-3);
+    EXPECT_NEAR(aGaps[0].Distance, aCase.g, 1e-12);
+    EXPECT_NEAR(aCheck.Result().worstGapUV, aCase.g, 1e-12);
+  }
+
+  const Handle(Geom_SphericalSurface) aSphere = new Geom_SphericalSurface(gp_Ax3(), 1.0);
+  TopoDS_Face                         aFace;
+  aB.MakeFace(aFace, aSphere, 1.0e-7);
+  TopoDS_Vertex aV0, aV1, aPole;
+  aB.MakeVertex(aV0, gp_Pnt(1, 0, 0), 1.0e-7);
+  aB.MakeVertex(aV1, gp_Pnt(0, 1, 0), 1.0e-7);
+  aB.MakeVertex(aPole, gp_Pnt(0, 0, 1), 1.0e-7);
+  const auto edgeOn = [&](const Handle(Geom_Curve)& theC, const gp_Pnt2d& theP, const gp_Dir2d& theD,
+                          const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2) {
+    TopoDS_Edge anE;
+    aB.MakeEdge(anE, theC, 1.0e-7);
+    aB.UpdateEdge(anE, new Geom2d_Line(theP, theD), aFace, 1.0e-7);
+    aB.Range(anE, 0.0, 0.5 * THE_PI);
+    aB.Add(anE, theV1.Oriented(TopAbs_FORWARD));
+    aB.Add(anE, theV2.Oriented(TopAbs_REVERSED));
+    return anE;
+  };
+  // The meridians from the equator up, cos t along their longitude, sin t
+  // along z.
+  const TopoDS_Edge anEquator =
+    edgeOn(new Geom_Circle(gp_Ax2(), 1.0), gp_Pnt2d(0, 0), gp_Dir2d(1, 0), aV0, aV1);
+  const TopoDS_Edge anUp =
+    edgeOn(new Geom_Circle(gp_Ax2(gp::Origin(), gp::DX(), gp::DY()), 1.0), gp_Pnt2d(0.5 * THE_PI, 0), gp_Dir2d(0, 1),
+           aV1, aPole);
+  const TopoDS_Edge aDown =
+    edgeOn(new Geom_Circle(gp_Ax2(gp::Origin(), -gp::DY(), gp::DX()), 1.0), gp_Pnt2d(0, 0), gp_Dir2d(0, 1), aV0, aPole);
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, anEquator);
+  aB.Add(aW, anUp);
+  aB.Add(aW, aDown.Reversed());
+  aB.Add(aFace, aW);
+  Validity aCheck;
+  aCheck.Perform(aFace);
+  EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::ParameterGaps)) << aCheck.Result().Line();
+  const std::vector<Validity::Defect> aGaps = defectsOf(aCheck, Validity::ParameterGaps);
+  ASSERT_EQ(aGaps.size(), 1u);
+  EXPECT_TRUE(aGaps[0].Shape.IsSame(aPole));
+  EXPECT_LT(aGaps[0].Figure, 1e-12);
+  EXPECT_NEAR(aGaps[0].Distance, 0.5 * THE_PI, 1e-12);
+  EXPECT_EQ(aCheck.Result().openJointsUV, 1);
 }

@@ -3,11 +3,18 @@
 #include "../MendoraTestShapes.hxx"
 
 #include <BRep_TEdge.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
 #include <ShapeProcess.hxx>
 #include <ShapeProcess_Context.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -245,4 +252,100 @@ TEST(ShapeProcess_ValidateShape, ReportsWhatItCannotMend)
   const ShapeProcess_Context::Warning& aWarning = aContext->Warnings()[0];
   EXPECT_EQ(std::string(aWarning.Message.Key().ToCString()), "ShapeProcess_21");
   EXPECT_TRUE(aWarning.Shape.IsSame(aCube.myShell));
+}
+
+// Loops open in the parameter space where their chord maps onto the vertex
+// get a degenerated edge there: on the unit sphere the face over the
+// longitudes [0, a] of the northern hemisphere, bounded by the equator and
+// two meridians (a = pi/2 and 3 pi/2: the edge at the pole runs back over
+// the whole width, not a period on), and on the patch over [0, 2] x [0, 1]
+// whose side v = 1 collapses onto the apex of its triangle (0, 0, 0),
+// (2, 0, 0), (1, 1, 0), bounded by its base and its sides u = 0 and 2.
+// The shapes leave valid, without a warning, their loops closed, the
+// rectangles of their parameters (areas a pi / 2 and 2).
+TEST(ShapeProcess_ValidateShape, ClosesLoopsAtAPoleAndAlongACollapsedSide)
+{
+  BRep_Builder aB;
+  const auto   vertexAt = [&](const gp_Pnt& theP) {
+    TopoDS_Vertex aV;
+    aB.MakeVertex(aV, theP, 1.0e-7);
+    return aV;
+  };
+  // An edge of theFace whose two curves run over [0, theL] together.
+  const auto edgeOn = [&](const TopoDS_Face& theFace, const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC,
+                          const double theL, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2) {
+    TopoDS_Edge anE;
+    aB.MakeEdge(anE, theC, 1.0e-7);
+    aB.UpdateEdge(anE, thePC, theFace, 1.0e-7);
+    aB.Range(anE, 0.0, theL);
+    aB.Add(anE, theV1.Oriented(TopAbs_FORWARD));
+    aB.Add(anE, theV2.Oriented(TopAbs_REVERSED));
+    return anE;
+  };
+  const auto expectClosed = [](const TopoDS_Face& theFace, const double theArea) {
+    ASSERT_EQ(measure(theFace).Failing(), unsigned(Validity::ParameterGaps)) << measure(theFace).Line();
+    std::vector<std::string> aKeys;
+    validate(theFace, aKeys);
+    EXPECT_EQ(measure(theFace).Failing(), 0u) << measure(theFace).Line();
+    EXPECT_TRUE(aKeys.empty()) << aKeys.front();
+    EXPECT_EQ(measure(theFace).degenerated, 1);
+    const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(theFace);
+    ASSERT_EQ(aLoops.size(), 1u);
+    EXPECT_TRUE(aLoops[0].closed);
+    EXPECT_NEAR(aLoops[0].area, theArea, 1e-9);
+  };
+
+  for (const double a : {0.5 * M_PI, 1.5 * M_PI})
+  {
+    SCOPED_TRACE(a);
+    TopoDS_Face aFace;
+    aB.MakeFace(aFace, new Geom_SphericalSurface(gp_Ax3(), 1.0), 1.0e-7);
+    const gp_Dir        aToA(std::cos(a), std::sin(a), 0.0);
+    const TopoDS_Vertex aV0 = vertexAt(gp_Pnt(1, 0, 0)), aVA = vertexAt(gp_Pnt(aToA.XYZ())),
+                        aPole = vertexAt(gp_Pnt(0, 0, 1));
+    // From the equator up: cos t along the longitude, sin t along z.
+    const auto meridian = [](const gp_Dir& theTo) {
+      return Handle(Geom_Curve)(new Geom_Circle(gp_Ax2(gp::Origin(), theTo.Crossed(gp::DZ()), theTo), 1.0));
+    };
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    aB.Add(aW, edgeOn(aFace, new Geom_Circle(gp_Ax2(), 1.0), new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), a, aV0,
+                      aVA));
+    aB.Add(aW, edgeOn(aFace, meridian(aToA), new Geom2d_Line(gp_Pnt2d(a, 0), gp_Dir2d(0, 1)), 0.5 * M_PI, aVA, aPole));
+    aB.Add(aW, edgeOn(aFace, meridian(gp::DX()), new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), 0.5 * M_PI, aV0,
+                      aPole)
+                 .Reversed());
+    aB.Add(aFace, aW);
+    expectClosed(aFace, 0.5 * a * M_PI);
+  }
+
+  // S(u, v) = (u (1 - v) + v, v, 0); the sides u = 0 and u = 2 are the
+  // lines to the apex, parameterised by v.
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 2);
+  aPoles(1, 1) = gp_Pnt(0, 0, 0), aPoles(2, 1) = gp_Pnt(2, 0, 0), aPoles(1, 2) = aPoles(2, 2) = gp_Pnt(1, 1, 0);
+  TColStd_Array1OfReal    aUKnots(1, 2), aVKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aUKnots(1) = aVKnots(1) = 0.0, aUKnots(2) = 2.0, aVKnots(2) = 1.0, aMults(1) = aMults(2) = 2;
+  TopoDS_Face aFace;
+  aB.MakeFace(aFace, new Geom_BSplineSurface(aPoles, aUKnots, aVKnots, aMults, aMults, 1, 1), 1.0e-7);
+  const TopoDS_Vertex aV0 = vertexAt(gp_Pnt(0, 0, 0)), aV1 = vertexAt(gp_Pnt(2, 0, 0)),
+                      anApex = vertexAt(gp_Pnt(1, 1, 0));
+  // The sides by v: the segments from their foot to the apex over [0, 1].
+  const auto side = [](const gp_Pnt& theFoot) {
+    TColgp_Array1OfPnt aSegment(1, 2);
+    aSegment(1) = theFoot, aSegment(2) = gp_Pnt(1, 1, 0);
+    TColStd_Array1OfReal    aKnots(1, 2);
+    TColStd_Array1OfInteger aM(1, 2);
+    aKnots(1) = 0.0, aKnots(2) = 1.0, aM(1) = aM(2) = 2;
+    return Handle(Geom_Curve)(new Geom_BSplineCurve(aSegment, aKnots, aM, 1));
+  };
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, edgeOn(aFace, new Geom_Line(gp::Origin(), gp::DX()), new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)),
+                    2.0, aV0, aV1));
+  aB.Add(aW, edgeOn(aFace, side(gp_Pnt(2, 0, 0)), new Geom2d_Line(gp_Pnt2d(2, 0), gp_Dir2d(0, 1)), 1.0, aV1, anApex));
+  aB.Add(aW, edgeOn(aFace, side(gp::Origin()), new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), 1.0, aV0, anApex)
+               .Reversed());
+  aB.Add(aFace, aW);
+  expectClosed(aFace, 2.0);
 }
