@@ -24,7 +24,9 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 IMPLEMENT_STANDARD_RTTI(IGESControl_IGESBoundary, IGESToBRep_IGESBoundary)
 
@@ -189,6 +191,42 @@ Standard_Boolean runsThroughASingularPoint(const Handle(ShapeExtend_WireData)& t
   }
   return Standard_False;
 }
+
+// Whether the edges of theWire pair off, each running along another one
+// the other way (within thePrec at a quarter, half and three quarters of
+// its range): a loop that goes out and back along one curve.
+Standard_Boolean runsBackAlongItself(const Handle(ShapeExtend_WireData)& theWire, const Standard_Real thePrec)
+{
+  const Standard_Integer aNb = theWire.IsNull() ? 0 : theWire->NbEdges();
+  if (aNb < 2 || aNb % 2 != 0)
+    return Standard_False;
+  std::vector<std::array<gp_Pnt, 3>> aPoints(static_cast<std::size_t>(aNb));
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    const TopoDS_Edge&       anEdge = theWire->Edge(i);
+    Standard_Real            aF = 0.0, aL = 0.0;
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(anEdge, aF, aL);
+    if (aC.IsNull())
+      return Standard_False;
+    if (anEdge.Orientation() == TopAbs_REVERSED)
+      std::swap(aF, aL);
+    for (int k = 0; k < 3; ++k)
+      aPoints[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = aC->Value(aF + (aL - aF) * (k + 1) / 4.0);
+  }
+  std::vector<char> isPaired(static_cast<std::size_t>(aNb), 0);
+  for (std::size_t i = 0; i < aPoints.size(); ++i)
+  {
+    if (isPaired[i])
+      continue;
+    for (std::size_t j = i + 1; j < aPoints.size() && !isPaired[i]; ++j)
+      if (!isPaired[j] && aPoints[i][0].Distance(aPoints[j][2]) <= thePrec
+          && aPoints[i][1].Distance(aPoints[j][1]) <= thePrec && aPoints[i][2].Distance(aPoints[j][0]) <= thePrec)
+        isPaired[i] = isPaired[j] = 1;
+    if (!isPaired[i])
+      return Standard_False;
+  }
+  return Standard_True;
+}
 } // namespace
 
 IGESControl_IGESBoundary::IGESControl_IGESBoundary() = default;
@@ -286,7 +324,17 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
   };
 
   if (isTrans3d && !isTrans2d)
+  {
     TransferOnly3d(aTC, theCurve3d, theCurves3d, theUseSa3d, theToReverse3d, aSewd3d, theLsewd);
+    // Model-space curves that run back along themselves bound nothing: the
+    // parameter-space curves, when the file gives them, bound the face.
+    if (aLen2d > 0 && !theCurves2d.IsNull() && runsBackAlongItself(theLsewd, aPrec))
+    {
+      theLsewd->Clear();
+      aSewd3d->Clear();
+      TransferOnly2d(aTC, theCurves2d, theToReverse2d, aSewd2d, theLsewd);
+    }
+  }
   else if (isTrans2d && !isTrans3d)
     TransferOnly2d(aTC, theCurves2d, theToReverse2d, aSewd2d, theLsewd);
   else if (isTrans3d && isTrans2d)
