@@ -326,7 +326,7 @@ Standard_Real walkGaps(const std::vector<PlacedUse>& theUses, const std::size_t 
 // edge whose curve runs within the surface's bounds): each edge used once
 // whose curve lies outside the surface's bounds is moved by the whole
 // periods that join it, across the vertex they share, to the end of the use
-// before, when that brings it within the bounds; a seam still with one
+// before, when that brings it nearer the bounds; a seam still with one
 // curve is joined without being moved.  The moves are kept when they close
 // the wire's joints better.  True when a curve moved.
 Standard_Boolean joinCurvesAcrossPeriods(const TopoDS_Face& theFace)
@@ -341,8 +341,21 @@ Standard_Boolean joinCurvesAcrossPeriods(const TopoDS_Face& theFace)
   Standard_Real       aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
   aSurf->Bounds(aU1, aU2, aV1, aV2);
   const Standard_Real aTol = Precision::PConfusion();
-  const auto isInBounds = [&](const gp_Pnt2d& theP) {
-    return theP.X() > aU1 - aTol && theP.X() < aU2 + aTol && theP.Y() > aV1 - aTol && theP.Y() < aV2 + aTol;
+  // Within the bounds but for the rounding of curves made along them (a
+  // millionth of the bounds' width): a curve off by whole periods lies far
+  // outside.
+  const auto widthTol = [&](const Standard_Real theA, const Standard_Real theB) {
+    return Precision::IsInfinite(theA) || Precision::IsInfinite(theB) ? aTol
+                                                                       : std::max(aTol, 1.0e-6 * (theB - theA));
+  };
+  const Standard_Real aUTol = widthTol(aU1, aU2), aVTol = widthTol(aV1, aV2);
+  const auto          isInBounds = [&](const gp_Pnt2d& theP) {
+    return theP.X() > aU1 - aUTol && theP.X() < aU2 + aUTol && theP.Y() > aV1 - aVTol && theP.Y() < aV2 + aVTol;
+  };
+  // How far a point lies outside the bounds (a fitted curve may bulge a
+  // little past a bound it runs along).
+  const auto outside = [&](const gp_Pnt2d& theP) {
+    return std::max({0.0, aU1 - theP.X(), theP.X() - aU2}) + std::max({0.0, aV1 - theP.Y(), theP.Y() - aV2});
   };
 
   const BRep_Builder aBuilder;
@@ -408,7 +421,7 @@ Standard_Boolean joinCurvesAcrossPeriods(const TopoDS_Face& theFace)
         aMove = periodsBetween(aUse.Start, aCursor, aUPer, aVPer);
       if (aUse.Move == PlacedUse::Movable && aMove.SquareMagnitude() > 0.0)
       {
-        if (isInBounds(aUse.Middle) || !isInBounds(aUse.Middle.Translated(aMove)))
+        if (isInBounds(aUse.Middle) || !(outside(aUse.Middle.Translated(aMove)) < outside(aUse.Middle)))
           aMove = gp_Vec2d(0.0, 0.0);
         else
         {
@@ -1027,6 +1040,10 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
       for (const TopoDS_Wire& aWire : aNewWires)
         aBuilder.Add(aFace, aWire);
     }
+    // A curve bent or projected again may lie whole periods from its
+    // neighbours: moved back within the surface's bounds where that joins
+    // it to them.
+    joinCurvesAcrossPeriods(aFace);
     aFixFace.Init(aFace);
     aFixFace.ShellMode() = aShellFaces.Contains(aFace);
     aFixFace.Perform();

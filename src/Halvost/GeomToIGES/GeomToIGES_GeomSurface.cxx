@@ -462,6 +462,19 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
     return nullptr;
   Standard_Real aV1 = theVdeb, aV2 = theVfin;
   clampInfinite(aV1, aV2);
+  // Never past the meridian's own range where V is not periodic: a face's
+  // curves may bulge a little beyond it, and a meridian written over the
+  // wider range (an arc from an angle a little below its own start) is
+  // read back over another period.
+  if (!theStart->IsVPeriodic())
+  {
+    Standard_Real aU0, aU1, aVMin, aVMax;
+    theStart->Bounds(aU0, aU1, aVMin, aVMax);
+    if (!Precision::IsInfinite(aVMin) && aV1 < aVMin && aV2 > aVMin)
+      aV1 = aVMin;
+    if (!Precision::IsInfinite(aVMax) && aV2 > aVMax && aV1 < aVMax)
+      aV2 = aVMax;
+  }
   const Handle(Geom_Curve)&   aBasis = theStart->BasisCurve();
   GeomToIGES_GeomCurve        aCurveTool(*this);
   // A polygon generatrix goes as the polyline it was read from, lighter.

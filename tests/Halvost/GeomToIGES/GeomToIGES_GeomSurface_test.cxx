@@ -7,6 +7,7 @@
 #include <GeomToIGES_GeomSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <IGESData.hxx>
@@ -215,6 +216,25 @@ TEST_F(GeomToIGES_GeomSurface_Test, SurfacesOfRevolutionRebuiltFromTheirParts)
   EXPECT_TRUE(aGeneratrix->Value(aGeneratrix->FirstParameter()).IsEqual(gp_Pnt(1, 0.3, 0.4), 1e-14));
   const gp_Pnt aCorner = revolved(anEntity, aGeneratrix->Value(aGeneratrix->LastParameter()), anEntity->StartAngle());
   EXPECT_LT(gp_Pnt(aCorner.XYZ() * 2.0).Distance(aRevolution->Value(1.0, 4.0)), 1e-12);
+
+  // The revolution of an arc of a circle (radius 1 about (3, 0, 0), angles
+  // 0 to 1) asked over a V range a little wider than the arc (a face's
+  // curve bulging 1e-4 past it): the generatrix is written over the arc
+  // alone, so that it starts at the angle 0 (read over [2 pi - 1e-4, ...]
+  // it would lie a period off the face's curves).
+  {
+    Handle(Geom_Circle) aCircle = new Geom_Circle(gp_Ax2(gp_Pnt(3, 0, 0), gp_Dir(0, -1, 0), gp_Dir(1, 0, 0)), 1.0);
+    Handle(Geom_SurfaceOfRevolution) anArcRevolution =
+      new Geom_SurfaceOfRevolution(new Geom_TrimmedCurve(aCircle, 0.0, 1.0), gp_Ax1(gp::Origin(), gp::DZ()));
+    GeomToIGES_GeomSurface               anArcTool;
+    Handle(IGESGeom_SurfaceOfRevolution) anArcEntity = Handle(IGESGeom_SurfaceOfRevolution)::DownCast(
+      anArcTool.TransferSurface(anArcRevolution, 0.0, 1.0, -1.0e-4, 1.0 + 1.0e-4));
+    ASSERT_FALSE(anArcEntity.IsNull());
+    const Handle(Geom_Curve) anArc = readCurve(anArcEntity->Generatrix(), nullptr);
+    ASSERT_FALSE(anArc.IsNull());
+    EXPECT_TRUE(anArc->Value(anArc->FirstParameter()).IsEqual(gp_Pnt(4, 0, 0), 1e-12));
+    EXPECT_TRUE(anArc->Value(anArc->LastParameter()).IsEqual(aCircle->Value(1.0), 1e-12));
+  }
 
   // An infinite cylinder: the generatrix from -2e100 to 2e100.
   Handle(IGESGeom_SurfaceOfRevolution) anInfinite = Handle(IGESGeom_SurfaceOfRevolution)::DownCast(
