@@ -13,6 +13,9 @@ namespace
 // Below this many spans the binary search takes few steps, and the table
 // would not pay for its room.
 constexpr Standard_Integer THE_MIN_SPANS = 8;
+
+// The buckets of the table written by one store.
+constexpr Standard_Integer THE_ROW = 8;
 } // namespace
 
 void BSplCLib_SpanBasis::IndexedSpans::Take(const Standard_Real* t, const Standard_Integer theLo,
@@ -26,49 +29,74 @@ void BSplCLib_SpanBasis::IndexedSpans::Take(const Standard_Real* t, const Standa
     return;
   // The table pays where the guess misses the span of an eighth of the
   // parameters: the guess names span Lo + k over the k-th of aNb equal
-  // parts of the range, and is right on its overlap with that span.
-  const Standard_Real aLength = t[theHi + 1] - First;
-  Standard_Real       aHit    = 0.0;
-  for (Standard_Integer k = 0; k < aNb; ++k)
-  {
-    if (!(std::abs(t[theLo + k + 1]) < std::numeric_limits<Standard_Real>::infinity()))
-      return; // knots that are not numbers: the binary search alone
-    const Standard_Real aFrom = First + aLength * k / aNb, aTo = First + aLength * (k + 1) / aNb;
-    aHit += std::max(0.0, std::min(aTo, t[theLo + k + 1]) - std::max(aFrom, t[theLo + k]));
-  }
-  if (8.0 * (aLength - aHit) < aLength)
+  // parts of the range, and is right on its overlap with that span.  The
+  // overlaps are summed four at a time (the sums would otherwise wait on
+  // one another), and a knot that is not a number is seen after the loop.
+  const Standard_Real  aLength = t[theHi + 1] - First;
+  const Standard_Real  aPart   = aLength / aNb;
+  const Standard_Real* aT      = t + theLo;
+  Standard_Real        aHit[4] = {0.0, 0.0, 0.0, 0.0};
+  Standard_Boolean     aFinite = Standard_True;
+  auto                 anOverlap = [&](const Standard_Integer k) {
+    const Standard_Real aFrom = First + aPart * k, aTo = First + aPart * (k + 1);
+    aFinite &= std::abs(aT[k + 1]) < std::numeric_limits<Standard_Real>::infinity();
+    return std::max(0.0, std::min(aTo, aT[k + 1]) - std::max(aFrom, aT[k]));
+  };
+  Standard_Integer k = 0;
+  for (; k + 4 <= aNb; k += 4)
+    for (Standard_Integer l = 0; l < 4; ++l)
+      aHit[l] += anOverlap(k + l);
+  for (; k < aNb; ++k)
+    aHit[0] += anOverlap(k);
+  if (!aFinite)
+    return; // knots that are not numbers: the binary search alone
+  if (8.0 * (aLength - ((aHit[0] + aHit[1]) + (aHit[2] + aHit[3]))) < aLength)
     return;
   const Standard_Integer aNbBuckets = Buckets * aNb;
   const Standard_Real    aPerBucket = aNbBuckets / aLength;
   if (!(aPerBucket < std::numeric_limits<Standard_Real>::infinity()))
     return;
-  Standard_BlockDeleter::Block<std::uint16_t> aTable =
-    Standard_BlockDeleter::Make<std::uint16_t>(static_cast<Standard_Size>(aNbBuckets));
   // The buckets as Bucket finds them (no guess with a table).
   const Standard_Real aPerLength = PerLength;
   PerLength                      = aPerBucket;
   Count                          = 0.0;
-  // Bucket k gets the first span j whose end lies in bucket k or beyond:
-  // every parameter of the bucket lies beyond the ends of the spans
-  // before it.  Its last span is the last j that starts in bucket k or
-  // before; the steps are the most spans between the two.
-  Standard_Integer aFirstJ = theLo, aLastJ = theLo, aSteps = 0;
-  for (Standard_Integer k = 0; k < aNbBuckets && aSteps <= Steps; ++k)
+  // Bucket b gets the first span j whose end lies in bucket b or beyond:
+  // every parameter of the bucket lies beyond the ends of the spans before
+  // it.  One walk along the span ends fills the buckets up to each end's;
+  // a parameter of bucket b then steps over the ends that lie in b, so no
+  // more than Steps of them may: more and the knots cluster, and the
+  // guess and the binary search stay, as taken.
+  Standard_BlockDeleter::Block<std::uint16_t> aTable =
+    Standard_BlockDeleter::Make<std::uint16_t>(static_cast<Standard_Size>(aNbBuckets));
+  std::uint16_t* const aTo    = aTable.get();
+  Standard_Integer     aNext  = 0, aLast = -1, aRun = 0;
+  for (Standard_Integer j = 0; j + 1 < aNb; ++j)
   {
-    while (aFirstJ < theHi && Bucket(t[aFirstJ + 1]) < k)
-      ++aFirstJ;
-    while (aLastJ < theHi && Bucket(t[aLastJ + 1]) <= k)
-      ++aLastJ;
-    aTable[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(aFirstJ - theLo);
-    aSteps                              = std::max(aSteps, aLastJ - aFirstJ);
+    const Standard_Integer b = Bucket(aT[j + 1]);
+    aRun                     = b == aLast ? aRun + 1 : 1;
+    aLast                    = b;
+    if (aRun > Steps)
+    {
+      PerLength = aPerLength;
+      Count     = static_cast<Standard_Real>(aNb);
+      return;
+    }
+    // Eight buckets written at once, whatever the end's: those beyond it
+    // are written again by the spans after (a branch on the count of each
+    // span's buckets would be guessed wrong on uneven knots).
+    const std::uint16_t aJ = static_cast<std::uint16_t>(j);
+    if (b < aNext + THE_ROW && aNext + THE_ROW <= aNbBuckets)
+    {
+      for (Standard_Integer l = 0; l < THE_ROW; ++l)
+        aTo[aNext + l] = aJ;
+      aNext = std::max(aNext, b + 1);
+    }
+    else
+      for (; aNext <= b; ++aNext)
+        aTo[aNext] = aJ;
   }
-  if (aSteps > Steps)
-  {
-    // Knots that cluster: the guess and the binary search, as taken.
-    PerLength = aPerLength;
-    Count     = static_cast<Standard_Real>(aNb);
-    return;
-  }
+  for (; aNext < aNbBuckets; ++aNext)
+    aTo[aNext] = static_cast<std::uint16_t>(aNb - 1);
   Table = aTable.release();
 }
 

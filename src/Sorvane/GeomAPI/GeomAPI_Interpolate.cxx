@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 namespace
@@ -108,6 +109,24 @@ public:
   {
     for (Standard_Integer i = 0; i < theTimes; ++i)
       myFlat.begin()[myNbFlat++] = theU;
+  }
+
+  // theNb points at their parameters, each a row of order 0 and a simple
+  // knot: the inner points of a curve without tangents, copied as blocks
+  // (added one at a time, the counts would be stored and read again at
+  // every point, since the arrays might hold them).
+  void inner(const gp_Pnt* thePoints, const Standard_Real* theU, const Standard_Integer theNb)
+  {
+    const std::size_t aNb = static_cast<std::size_t>(theNb);
+    std::memcpy(static_cast<void*>(myValues.begin() + myNbRows), thePoints, sizeof(gp_Pnt) * aNb);
+    std::memcpy(myParams.begin() + myNbRows, theU, sizeof(Standard_Real) * aNb);
+    std::fill_n(myOrders.begin() + myNbRows, aNb, 0);
+    std::memcpy(myKnots.begin() + myNbKnots, theU, sizeof(Standard_Real) * aNb);
+    std::fill_n(myMults.begin() + myNbKnots, aNb, 1);
+    std::memcpy(myFlat.begin() + myNbFlat, theU, sizeof(Standard_Real) * aNb);
+    myNbRows += theNb;
+    myNbKnots += theNb;
+    myNbFlat += theNb;
   }
 
 private:
@@ -402,14 +421,7 @@ void GeomAPI_Interpolate::performNonPeriodic()
   else
   {
     // The common case: one row and one simple knot per inner point.
-    const gp_Pnt* const        aP = myPoints->Array1().begin();
-    const Standard_Real* const aU = myParameters->Array1().begin();
-    for (Standard_Integer k = 1; k + 1 < N; ++k)
-    {
-      aS.add(aP[k].XYZ(), aU[k], 0);
-      aS.knot(aU[k], 1);
-      aS.flat(aU[k], 1);
-    }
+    aS.inner(myPoints->Array1().begin() + 1, myParameters->Array1().begin() + 1, N - 2);
   }
   aS.add(aTN.XYZ(), param(N), 1);
   aS.add(point(N).XYZ(), param(N), 0);

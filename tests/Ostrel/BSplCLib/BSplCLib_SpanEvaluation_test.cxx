@@ -218,7 +218,7 @@ TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
     std::vector<double> t;
     bool                table;
   };
-  std::vector<double> anUneven, aDoubled, aTripled, aClustered, anEven, aFar, aFew;
+  std::vector<double> anUneven, aDoubled, aTripled, aClustered, anEven, aFar, aFew, aLong;
   for (int i = 0; i < 300; ++i)
     anUneven.push_back(1.0 + 0.8 * std::sin(2.3 * i));
   for (int i = 0; i < 40; ++i)
@@ -228,6 +228,7 @@ TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
     aClustered.push_back(i % 10 == 0 ? 1.0 : 1e-3);
     anEven.push_back(0.25);
     aFar.push_back(1e-3 * (1.0 + 0.8 * std::sin(2.3 * i)));
+    aLong.push_back(i == 20 || i == 38 ? 12.0 : 1.0 + 0.5 * std::cos(1.7 * i)); // spans of many buckets
   }
   aFew = {1.0, 0.2, 1.8, 0.3, 1.5};
   const std::vector<Case> aCases = {{"uneven", flatKnots(anUneven, 0.0), true},
@@ -236,7 +237,8 @@ TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
                                     {"clustered", flatKnots(aClustered, 0.0), false},
                                     {"even", flatKnots(anEven, 0.0), false},
                                     {"far from zero", flatKnots(aFar, 1e8), true},
-                                    {"few spans", flatKnots(aFew, 0.0), false}};
+                                    {"few spans", flatKnots(aFew, 0.0), false},
+                                    {"long spans, one near the end", flatKnots(aLong, 0.0), true}};
   for (const Case& aCase : aCases)
   {
     const std::vector<double>& t   = aCase.t;
