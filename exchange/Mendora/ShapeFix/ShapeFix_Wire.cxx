@@ -176,7 +176,121 @@ struct SeamUse
   gp_Pnt2d         myEnd;
   Standard_Integer mySeam       = -1; // the seam of the use, or -1
   Standard_Boolean myIsReversed = Standard_False;
+  // The collapsed sides of the surface (bits of collapsedSides) on which
+  // the use starts and ends; whole periods do not move a point off them.
+  unsigned         myStartSides = 0;
+  unsigned         myEndSides   = 0;
+  gp_Pnt2d         myMiddle;
+  Standard_Boolean myIsFixed = Standard_False; // degenerated, or a seam with its two curves
+  TopoDS_Edge      myEdge;
 };
+
+// The walk round a wire that crosses a pole of a surface periodic in one
+// direction: from a use whose curve lies within the bounds, each next use
+// moved by the whole periods that join it to the end of the one before,
+// save where the two meet on a collapsed side (the pole's side: any period
+// joins there, a degenerated edge closing the gap), and save the second use
+// of a seam, which lies one period from the first (the period that keeps it
+// within the bounds).  A fixed use is never moved.  theMoves receives each
+// use's move; false when no use can start the walk.
+Standard_Boolean walkAcrossPole(const std::vector<SeamUse>& theUses, const gp_Vec2d& thePeriod,
+                                const Standard_Real theU1, const Standard_Real theU2, const Standard_Real theV1,
+                                const Standard_Real theV2, std::vector<gp_Vec2d>& theMoves)
+{
+  const Standard_Real aTol = Precision::PConfusion();
+  // How far a point lies out of the bounds.
+  const auto outside = [&](const gp_Pnt2d& theP) {
+    const Standard_Real du = std::max({theU1 - theP.X(), theP.X() - theU2, 0.0});
+    const Standard_Real dv = std::max({theV1 - theP.Y(), theP.Y() - theV2, 0.0});
+    return std::hypot(du, dv);
+  };
+  const std::size_t aNb     = theUses.size();
+  std::size_t       anAnchor = aNb;
+  for (std::size_t i = 0; i < aNb && anAnchor == aNb; ++i)
+    if (theUses[i].mySeam < 0 && !theUses[i].myIsFixed && outside(theUses[i].myMiddle) <= aTol)
+      anAnchor = i;
+  if (anAnchor == aNb)
+    return Standard_False;
+  const auto aWhole = [&](const gp_Pnt2d& thePoint, const gp_Pnt2d& theTarget) {
+    const gp_Vec2d aD(thePoint, theTarget);
+    const Standard_Real aP2 = thePeriod.SquareMagnitude();
+    return thePeriod * std::round(aD.Dot(thePeriod) / aP2);
+  };
+  theMoves.assign(aNb, gp_Vec2d(0.0, 0.0));
+  std::vector<Standard_Integer> aPlaced; // the seams one use of which is placed, by use
+  std::vector<std::size_t>      aFirstUse(aNb, aNb);
+  gp_Pnt2d                      aCursor = theUses[anAnchor].myEnd;
+  for (std::size_t k = 1; k < aNb; ++k)
+  {
+    const std::size_t i    = (anAnchor + k) % aNb;
+    const std::size_t aPrev = (i + aNb - 1) % aNb;
+    const SeamUse&    aUse = theUses[i];
+    gp_Vec2d          aMove(0.0, 0.0);
+    const bool        isAtPole = (theUses[aPrev].myEndSides & aUse.myStartSides) != 0;
+    if (aUse.myIsFixed)
+      aMove = gp_Vec2d(0.0, 0.0);
+    else if (aUse.mySeam >= 0 && aFirstUse[static_cast<std::size_t>(aUse.mySeam)] < aNb)
+    {
+      // One period from the seam's first use, whichever way keeps it within
+      // the bounds.
+      const gp_Vec2d aFirst = theMoves[aFirstUse[static_cast<std::size_t>(aUse.mySeam)]];
+      const gp_Vec2d aUp = aFirst + thePeriod, aDown = aFirst - thePeriod;
+      aMove = outside(aUse.myMiddle.Translated(aUp)) <= outside(aUse.myMiddle.Translated(aDown)) ? aUp : aDown;
+    }
+    else if (isAtPole)
+    {
+      // Any period joins at the pole: the one that brings the curve within
+      // the bounds, nearest the join otherwise.
+      aMove = aWhole(aUse.myStart, aCursor);
+      for (const Standard_Real aSign : {1.0, -1.0})
+        if (outside(aUse.myMiddle.Translated(aMove)) > aTol
+            && outside(aUse.myMiddle.Translated(aMove + aSign * thePeriod)) <= aTol)
+          aMove += aSign * thePeriod;
+    }
+    else
+      aMove = aWhole(aUse.myStart, aCursor);
+    if (aUse.mySeam >= 0 && aFirstUse[static_cast<std::size_t>(aUse.mySeam)] == aNb)
+      aFirstUse[static_cast<std::size_t>(aUse.mySeam)] = i;
+    theMoves[i] = aMove;
+    aCursor     = aUse.myEnd.Translated(aMove);
+  }
+  return Standard_True;
+}
+
+// The sides of theS's bounds, in a direction that is neither periodic nor
+// closed, along which the surface collapses to one point within thePrec (a
+// pole, an apex): bit 0 the low U side, 1 the high U side, 2 and 3 the V
+// sides.  thePoles receives the point of each.
+unsigned collapsedSides(const Geom_Surface& theS, const Standard_Real thePrec, gp_Pnt thePoles[4])
+{
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  theS.Bounds(aU1, aU2, aV1, aV2);
+  const bool isU = !theS.IsUPeriodic() && !theS.IsUClosed() && !Precision::IsInfinite(aV1)
+                   && !Precision::IsInfinite(aV2);
+  const bool isV = !theS.IsVPeriodic() && !theS.IsVClosed() && !Precision::IsInfinite(aU1)
+                   && !Precision::IsInfinite(aU2);
+  unsigned aSides = 0;
+  for (int k = 0; k < 4; ++k)
+  {
+    const bool    isOnU = k < 2;
+    const double  aAt   = isOnU ? (k == 0 ? aU1 : aU2) : (k == 2 ? aV1 : aV2);
+    if (!(isOnU ? isU : isV) || Precision::IsInfinite(aAt))
+      continue;
+    const double aLow = isOnU ? aV1 : aU1, aHigh = isOnU ? aV2 : aU2;
+    const auto   aAlong = [&](const double s) {
+      const double t = aLow + s * (aHigh - aLow);
+      return isOnU ? theS.Value(aAt, t) : theS.Value(t, aAt);
+    };
+    thePoles[k]       = aAlong(0.5);
+    bool isCollapsed  = true;
+    constexpr int THE_SAMPLES = 8;
+    for (int i = 0; i <= THE_SAMPLES && isCollapsed; ++i)
+      isCollapsed = aAlong(double(i) / THE_SAMPLES).Distance(thePoles[k]) <= thePrec;
+    if (isCollapsed)
+      aSides |= 1u << k;
+  }
+  return aSides;
+}
 
 // The sum of the distances between the end of each use and the start of the
 // next (the last and the first included when theClosed), the uses of seam
@@ -199,7 +313,13 @@ Standard_Real jointGaps(const std::vector<SeamUse>& theUses, const std::vector<g
   };
   Standard_Real aSum = 0.0;
   for (std::size_t i = theClosed ? 0 : 1; i < theUses.size(); ++i)
-    aSum += (aMoved(i == 0 ? theUses.size() - 1 : i - 1, Standard_True) - aMoved(i, Standard_False)).Modulus();
+  {
+    const std::size_t aPrev = i == 0 ? theUses.size() - 1 : i - 1;
+    // A gap along a collapsed side is closed by a degenerated edge there.
+    if ((theUses[aPrev].myEndSides & theUses[i].myStartSides) != 0)
+      continue;
+    aSum += (aMoved(aPrev, Standard_True) - aMoved(i, Standard_False)).Modulus();
+  }
   return aSum;
 }
 // Whether theEdge carries two distinct parameter curves on theFace (two
@@ -219,6 +339,62 @@ Standard_Boolean hasTwoCurves(const TopoDS_Edge& theEdge, const TopoDS_Face& the
     if (aC1->Value(t).Distance(aC2->Value(t)) > Precision::PConfusion())
       return Standard_True;
   return Standard_False;
+}
+} // namespace
+
+namespace
+{
+// The seams of a wire across a pole made by walkAcrossPole, the other uses
+// moved with them, when that leaves the joints (those along the pole's
+// side aside) nearer than theBase.  The number of seams made.
+Standard_Integer seamsAcrossPole(const std::vector<SeamUse>& theUses, const std::vector<TopoDS_Edge>& theSeams,
+                                 const TopoDS_Face& theFace, const Geom_Surface& theS, const Standard_Real theUPer,
+                                 const Standard_Real theVPer, const Standard_Boolean theClosed,
+                                 const Standard_Real theBase)
+{
+  if ((theUPer > 0.0) == (theVPer > 0.0))
+    return 0;
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  theS.Bounds(aU1, aU2, aV1, aV2);
+  std::vector<gp_Vec2d> aMoves;
+  if (!walkAcrossPole(theUses, gp_Vec2d(theUPer, theVPer), aU1, aU2, aV1, aV2, aMoves))
+    return 0;
+  Standard_Real aGaps = 0.0;
+  for (std::size_t i = theClosed ? 0 : 1; i < theUses.size(); ++i)
+  {
+    const std::size_t aPrev = i == 0 ? theUses.size() - 1 : i - 1;
+    if ((theUses[aPrev].myEndSides & theUses[i].myStartSides) == 0)
+      aGaps += theUses[aPrev].myEnd.Translated(aMoves[aPrev]).Distance(theUses[i].myStart.Translated(aMoves[i]));
+  }
+  if (!(aGaps < theBase - Precision::PConfusion()))
+    return 0;
+  // Each seam's two uses in two periods.
+  std::vector<gp_Vec2d> aForward(theSeams.size()), aReversed(theSeams.size());
+  for (std::size_t i = 0; i < theUses.size(); ++i)
+    if (theUses[i].mySeam >= 0)
+      (theUses[i].myIsReversed ? aReversed : aForward)[static_cast<std::size_t>(theUses[i].mySeam)] = aMoves[i];
+  for (std::size_t k = 0; k < theSeams.size(); ++k)
+    if ((aForward[k] - aReversed[k]).Magnitude() <= Precision::PConfusion())
+      return 0;
+  const BRep_Builder aBuilder;
+  for (std::size_t i = 0; i < theUses.size(); ++i)
+  {
+    if (theUses[i].mySeam >= 0 || theUses[i].myIsFixed || aMoves[i].Magnitude() <= Precision::PConfusion())
+      continue;
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theUses[i].myEdge, theFace, aF, aL);
+    aBuilder.UpdateEdge(theUses[i].myEdge, Handle(Geom2d_Curve)::DownCast(aPC->Translated(aMoves[i])), theFace,
+                        BRep_Tool::Tolerance(theUses[i].myEdge));
+  }
+  for (std::size_t k = 0; k < theSeams.size(); ++k)
+  {
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theSeams[k], theFace, aF, aL);
+    aBuilder.UpdateEdge(theSeams[k], Handle(Geom2d_Curve)::DownCast(aPC->Translated(aForward[k])),
+                        Handle(Geom2d_Curve)::DownCast(aPC->Translated(aReversed[k])), theFace,
+                        BRep_Tool::Tolerance(theSeams[k]));
+  }
+  return static_cast<Standard_Integer>(theSeams.size());
 }
 } // namespace
 
@@ -243,7 +419,21 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
       if ((i != 0 || j != 0) && (i == 0 || aUPer > 0.0) && (j == 0 || aVPer > 0.0))
         aMoves.emplace_back(i * aUPer, j * aVPer);
 
-  // The uses, and the edges used twice that carry one curve.
+  // The uses, and the edges used twice that carry one curve.  A use that
+  // meets a pole of the surface may leave a gap along the pole's side: a
+  // degenerated edge closes it later, and it counts for nothing here.
+  gp_Pnt                   aPoles[4];
+  const unsigned           aSides = collapsedSides(*aSurf, myPrecision, aPoles);
+  const auto               sidesAt = [&](const gp_Pnt2d& theUV) {
+    unsigned aMask = 0;
+    if (aSides == 0)
+      return aMask;
+    const gp_Pnt aP = aSurf->Value(theUV.X(), theUV.Y());
+    for (int k = 0; k < 4; ++k)
+      if ((aSides & (1u << k)) != 0 && aP.Distance(aPoles[k]) <= myPrecision)
+        aMask |= 1u << k;
+    return aMask;
+  };
   std::vector<SeamUse>     aUses(static_cast<std::size_t>(aNb));
   std::vector<TopoDS_Edge> aSeams;
   for (Standard_Integer i = 1; i <= aNb; ++i)
@@ -256,8 +446,15 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
     SeamUse& aUse = aUses[static_cast<std::size_t>(i - 1)];
     aUse.myStart  = aPC->Value(anEdge.Orientation() == TopAbs_REVERSED ? aL : aF);
     aUse.myEnd    = aPC->Value(anEdge.Orientation() == TopAbs_REVERSED ? aF : aL);
+    aUse.myStartSides = sidesAt(aUse.myStart);
+    aUse.myEndSides   = sidesAt(aUse.myEnd);
+    aUse.myMiddle     = aPC->Value(0.5 * (aF + aL));
+    aUse.myEdge       = anEdge;
     if (BRep_Tool::Degenerated(anEdge) || hasTwoCurves(anEdge, aFace))
+    {
+      aUse.myIsFixed = Standard_True;
       continue;
+    }
     for (Standard_Integer j = 1; j < i; ++j)
     {
       const TopoDS_Edge& anOther = myData->Edge(j);
@@ -344,11 +541,17 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
         }
       }
   }
+  const BRep_Builder aBuilder;
   if (!(aBestGaps < aBase - Precision::PConfusion()))
-    return Standard_False;
+  {
+    // Across a pole the curves beside the seam may lie in other periods
+    // too: they move with it.
+    if (aSides != 0)
+      myNbSeams = seamsAcrossPole(aUses, aSeams, aFace, *aSurf, aUPer, aVPer, myClosedMode, aBase);
+    return myNbSeams > 0;
+  }
 
   // The first curve is the forward use's, the second the reversed one's.
-  const BRep_Builder aBuilder;
   for (std::size_t k = 0; k < aSeams.size(); ++k)
   {
     Standard_Real              aF = 0.0, aL = 0.0;

@@ -36,6 +36,19 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Geom_Surface.hxx>
+#include <Bnd_Box.hxx>
+#include <BRepBndLib.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
 
 IGESToBRep_BRepEntity::IGESToBRep_BRepEntity()
 {
@@ -345,6 +358,211 @@ TopoDS_Shape IGESToBRep_BRepEntity::TransferFace(const Handle(IGESSolid_Face)& t
   return storedResult(theFace, "face", Standard_True);
 }
 
+namespace
+{
+// One use of an edge by a face of a shell: the face's place among the
+// shell's faces, the face as the shell holds it, and whether the use runs
+// the edge forward (its orientation in the face composed with the face's).
+struct EdgeUse
+{
+  std::size_t      Face;
+  TopoDS_Face      Shape;
+  Standard_Boolean IsForward;
+};
+
+// The outward normal of theFace (as the shell holds it) at its surface's
+// point nearest theP; a null vector where there is none.
+gp_Vec outwardNormal(const TopoDS_Face& theFace, const gp_Pnt& theP)
+{
+  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
+  if (aS.IsNull())
+    return gp_Vec();
+  GeomAPI_ProjectPointOnSurf aProj(theP, aS);
+  if (aProj.NbPoints() == 0)
+    return gp_Vec();
+  Standard_Real u = 0.0, v = 0.0;
+  aProj.LowerDistanceParameters(u, v);
+  gp_Pnt aP;
+  gp_Vec aDU, aDV;
+  aS->D1(u, v, aP, aDU, aDV);
+  gp_Vec aN = aDU.Crossed(aDV);
+  if (aN.Magnitude() <= gp::Resolution())
+    return gp_Vec();
+  aN.Normalize();
+  return theFace.Orientation() == TopAbs_REVERSED ? -aN : aN;
+}
+
+// The uses of an edge met by more than two faces, paired about the edge
+// into the walls of the solids that meet there.  At a point of the edge,
+// each face leaves it in the direction normal x tangent (the tangent as
+// the face runs the edge); sorted by the angle of that direction about the
+// edge, a face that runs the edge backward has the material on the side of
+// the growing angle and one that runs it forward on the other side, so
+// that each backward use bounds, with the next use round the edge (a
+// forward one), one solid's wedge.  Faces that leave the edge the same way
+// (touching solids, a face of each on the same surface) meet the forward
+// use first: no wedge of material is as thin as nothing.  False where the
+// uses do not alternate so.
+Standard_Boolean pairAboutEdge(const TopoDS_Edge& theEdge, const std::vector<EdgeUse>& theUses,
+                               std::vector<std::pair<std::size_t, std::size_t>>& thePairs)
+{
+  Standard_Real            aF = 0.0, aL = 0.0;
+  const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aF, aL);
+  if (aC.IsNull() || theUses.size() % 2 != 0)
+    return Standard_False;
+  gp_Pnt aP;
+  gp_Vec aT;
+  aC->D1(0.5 * (aF + aL), aP, aT);
+  if (aT.Magnitude() <= gp::Resolution())
+    return Standard_False;
+  aT.Normalize();
+  // The angle of each use about the edge, from the first one's direction.
+  std::vector<std::pair<Standard_Real, std::size_t>> anAngles;
+  gp_Vec aX, aY;
+  for (std::size_t i = 0; i < theUses.size(); ++i)
+  {
+    const gp_Vec aN = outwardNormal(theUses[i].Shape, aP);
+    if (aN.Magnitude() <= gp::Resolution())
+      return Standard_False;
+    gp_Vec aD = aN.Crossed(theUses[i].IsForward ? aT : -aT);
+    if (aD.Magnitude() <= gp::Resolution())
+      return Standard_False;
+    aD.Normalize();
+    if (i == 0)
+    {
+      aX = aD;
+      aY = aT.Crossed(aX);
+    }
+    Standard_Real anAngle = std::atan2(aD.Dot(aY), aD.Dot(aX));
+    if (anAngle < 0.0)
+      anAngle += 2.0 * M_PI;
+    anAngles.emplace_back(anAngle, i);
+  }
+  // Directions within this angle are one (the normals of two surfaces
+  // that coincide, as found by projection).
+  constexpr Standard_Real THE_SAME_WAY = 1.0e-4;
+  const auto              isSameWay   = [&](const Standard_Real a, const Standard_Real b) {
+    const Standard_Real d = std::abs(a - b);
+    return std::min(d, 2.0 * M_PI - d) <= THE_SAME_WAY;
+  };
+  // Near a full turn is the first direction again.
+  for (auto& anAngle : anAngles)
+    if (isSameWay(anAngle.first, 0.0))
+      anAngle.first = 0.0;
+  std::sort(anAngles.begin(), anAngles.end(), [&](const auto& a, const auto& b) {
+    if (!isSameWay(a.first, b.first))
+      return a.first < b.first;
+    return theUses[a.second].IsForward && !theUses[b.second].IsForward;
+  });
+  const std::size_t aNb = anAngles.size();
+  for (std::size_t k = 0; k < aNb; ++k)
+  {
+    const EdgeUse& aUse = theUses[anAngles[k].second];
+    if (aUse.IsForward)
+      continue;
+    const std::size_t aNext = anAngles[(k + 1) % aNb].second;
+    if (!theUses[aNext].IsForward)
+      return Standard_False;
+    thePairs.emplace_back(anAngles[k].second, aNext);
+  }
+  return thePairs.size() * 2 == aNb;
+}
+
+// The closure of a shell the file calls closed: theFree receives the
+// number of its edges used by one face, theNonManifold those used by more
+// than two; where only the latter are found, theParts receives the closed
+// shells the faces make when the uses of each such edge are paired about
+// it (each edge used twice in a part, once each way), when they are more
+// than one and all closed.  Degenerated edges aside.
+void closureOf(const TopoDS_Shell& theShell, Standard_Integer& theFree, Standard_Integer& theNonManifold,
+               std::vector<TopoDS_Shell>& theParts)
+{
+  theFree        = 0;
+  theNonManifold = 0;
+  std::vector<TopoDS_Face> aFaces;
+  for (TopoDS_Iterator aF(theShell); aF.More(); aF.Next())
+    if (aF.Value().ShapeType() == TopAbs_FACE)
+      aFaces.push_back(TopoDS::Face(aF.Value()));
+  TopTools_IndexedMapOfShape        anEdges;
+  std::vector<std::vector<EdgeUse>> aUses;
+  for (std::size_t i = 0; i < aFaces.size(); ++i)
+    for (TopExp_Explorer anE(aFaces[i], TopAbs_EDGE); anE.More(); anE.Next())
+    {
+      if (BRep_Tool::Degenerated(TopoDS::Edge(anE.Current())))
+        continue;
+      const Standard_Integer anIndex = anEdges.Add(anE.Current());
+      if (static_cast<std::size_t>(anIndex) > aUses.size())
+        aUses.emplace_back();
+      aUses[static_cast<std::size_t>(anIndex - 1)].push_back(
+        EdgeUse{i, aFaces[i], anE.Current().Orientation() == TopAbs_FORWARD});
+    }
+  for (const std::vector<EdgeUse>& aList : aUses)
+  {
+    theFree += aList.size() < 2 ? 1 : 0;
+    theNonManifold += aList.size() > 2 ? 1 : 0;
+  }
+  if (theFree > 0 || theNonManifold == 0)
+    return;
+
+  // The parts: the faces joined across the edges used twice, and across
+  // each pair of uses about an edge used more often.
+  std::vector<std::size_t> aRoot(aFaces.size());
+  std::iota(aRoot.begin(), aRoot.end(), std::size_t(0));
+  const auto find = [&](std::size_t i) {
+    while (aRoot[i] != i)
+      i = aRoot[i] = aRoot[aRoot[i]];
+    return i;
+  };
+  const auto join = [&](const std::size_t a, const std::size_t b) { aRoot[find(a)] = find(b); };
+  std::vector<std::vector<std::pair<std::size_t, std::size_t>>> aPairs(aUses.size());
+  for (std::size_t e = 0; e < aUses.size(); ++e)
+  {
+    const std::vector<EdgeUse>& aList = aUses[e];
+    if (aList.size() == 2)
+      join(aList[0].Face, aList[1].Face);
+    else if (!pairAboutEdge(TopoDS::Edge(anEdges.FindKey(static_cast<Standard_Integer>(e + 1))), aList, aPairs[e]))
+      return;
+    for (const auto& aPair : aPairs[e])
+      join(aList[aPair.first].Face, aList[aPair.second].Face);
+  }
+  // Each part uses each of its edges twice: an edge used more often has
+  // one pair of uses in each part that meets it.
+  for (std::size_t e = 0; e < aUses.size(); ++e)
+    if (aUses[e].size() > 2)
+    {
+      std::vector<std::size_t> aParts;
+      for (const auto& aPair : aPairs[e])
+        aParts.push_back(find(aUses[e][aPair.first].Face));
+      std::sort(aParts.begin(), aParts.end());
+      if (std::adjacent_find(aParts.begin(), aParts.end()) != aParts.end())
+        return;
+    }
+  std::vector<std::size_t> aPartOf(aFaces.size(), aFaces.size()), aRoots;
+  for (std::size_t i = 0; i < aFaces.size(); ++i)
+  {
+    const std::size_t r = find(i);
+    if (aPartOf[r] == aFaces.size())
+    {
+      aPartOf[r] = aRoots.size();
+      aRoots.push_back(r);
+    }
+  }
+  if (aRoots.size() < 2)
+    return;
+  const BRep_Builder aB;
+  theParts.assign(aRoots.size(), TopoDS_Shell());
+  for (TopoDS_Shell& aPart : theParts)
+    aB.MakeShell(aPart);
+  for (std::size_t i = 0; i < aFaces.size(); ++i)
+    aB.Add(theParts[aPartOf[find(i)]], aFaces[i]);
+  for (TopoDS_Shell& aPart : theParts)
+  {
+    aPart.Closed(Standard_True);
+    aPart.Orientable(Standard_True);
+  }
+}
+} // namespace
+
 TopoDS_Shape IGESToBRep_BRepEntity::TransferShell(const Handle(IGESSolid_Shell)& theShell)
 {
   if (failOnNull(theShell))
@@ -384,10 +602,36 @@ TopoDS_Shape IGESToBRep_BRepEntity::TransferShell(const Handle(IGESSolid_Shell)&
       if (!isOk)
         SendFail(theShell, Message_Msg("IGES_1360"));
       // Closed when the file says so (form 1) and every face came: an open
-      // shell (form 2) is no closed one, whatever its faces.
-      aS.Closed(isOk && theShell->IsClosed());
+      // shell (form 2) is no closed one, whatever its faces.  Nor is one
+      // whose edges are not each used by two faces: where some are used by
+      // more, the faces of solids that touch there (a face of each on the
+      // same surface) may make one closed shell each; the shell is then
+      // those shells, else it is not closed.
+      Standard_Boolean isClosed = isOk && theShell->IsClosed();
+      TopoDS_Shape     aResult  = aS;
+      if (isClosed)
+      {
+        Standard_Integer          aFree = 0, aNonManifold = 0;
+        std::vector<TopoDS_Shell> aParts;
+        closureOf(aS, aFree, aNonManifold, aParts);
+        if (!aParts.empty())
+        {
+          SendWarning(theShell, Message_Msg("IGES_1362").Arg(aNonManifold).Arg(static_cast<Standard_Integer>(aParts.size())));
+          TopoDS_Compound aC;
+          aB.MakeCompound(aC);
+          for (const TopoDS_Shell& aPart : aParts)
+            aB.Add(aC, aPart);
+          aResult = aC;
+        }
+        else if (aFree + aNonManifold > 0)
+        {
+          SendWarning(theShell, Message_Msg("IGES_1361").Arg(aFree).Arg(aNonManifold));
+          isClosed = Standard_False;
+        }
+      }
+      aS.Closed(isClosed);
       aS.Orientable(Standard_True);
-      SetShapeResult(theShell, aS);
+      SetShapeResult(theShell, aResult);
     }
   }
   return storedResult(theShell, "shell", Standard_True);
@@ -402,28 +646,71 @@ TopoDS_Shape IGESToBRep_BRepEntity::TransferManifoldSolid(const Handle(IGESSolid
     BRep_Builder aB;
     TopoDS_Solid aD;
     aB.MakeSolid(aD);
-    TopoDS_Shape anOuter = TransferShell(theSolid->Shell());
-    if (!anOuter.IsNull() && anOuter.ShapeType() == TopAbs_SHELL)
+    // An outer shell split into the closed shells of solids that touch
+    // gives a solid for each; a void goes into the one whose box holds its.
+    std::vector<TopoDS_Solid> aSolids;
+    std::vector<Bnd_Box>      aBoxes;
+    TopoDS_Shape              anOuter = TransferShell(theSolid->Shell());
+    if (!anOuter.IsNull() && anOuter.ShapeType() == TopAbs_COMPOUND)
+      for (TopoDS_Iterator aP(anOuter); aP.More(); aP.Next())
+      {
+        TopoDS_Shape aPart = aP.Value();
+        if (!theSolid->OrientationFlag())
+          aPart.Reverse();
+        aSolids.emplace_back();
+        aB.MakeSolid(aSolids.back());
+        aB.Add(aSolids.back(), aPart);
+        aBoxes.emplace_back();
+        BRepBndLib::Add(aPart, aBoxes.back());
+      }
+    else if (!anOuter.IsNull() && anOuter.ShapeType() == TopAbs_SHELL)
     {
       if (!theSolid->OrientationFlag())
         anOuter.Reverse();
       aB.Add(aD, anOuter);
-      const Standard_Integer aNbVoids = theSolid->NbVoidShells();
-      if (aNbVoids > 0)
+      aSolids.push_back(aD);
+    }
+    const Standard_Integer aNbVoids = aSolids.empty() ? 0 : theSolid->NbVoidShells();
+    if (aNbVoids > 0)
+    {
+      Message_ProgressSentry aPS(GetTransferProcess()->GetProgress(), nullptr, 0, aNbVoids, 1.0);
+      for (Standard_Integer i = 1; i <= aNbVoids && aPS.More(); ++i, aPS.Next())
       {
-        Message_ProgressSentry aPS(GetTransferProcess()->GetProgress(), nullptr, 0, aNbVoids, 1.0);
-        for (Standard_Integer i = 1; i <= aNbVoids && aPS.More(); ++i, aPS.Next())
+        TopoDS_Shape aVoid = TransferShell(theSolid->VoidShell(i));
+        if (aVoid.IsNull() || aVoid.ShapeType() != TopAbs_SHELL)
+          continue;
+        if (!theSolid->VoidOrientationFlag(i))
+          aVoid.Reverse();
+        std::size_t aHolder = 0;
+        if (aSolids.size() > 1)
         {
-          TopoDS_Shape aVoid = TransferShell(theSolid->VoidShell(i));
-          if (aVoid.IsNull() || aVoid.ShapeType() != TopAbs_SHELL)
-            continue;
-          if (!theSolid->VoidOrientationFlag(i))
-            aVoid.Reverse();
-          aB.Add(aD, aVoid);
+          Bnd_Box aBox;
+          BRepBndLib::Add(aVoid, aBox);
+          for (std::size_t k = 0; k < aBoxes.size(); ++k)
+          {
+            Standard_Real x0, y0, z0, x1, y1, z1, a0, b0, c0, a1, b1, c1;
+            aBox.Get(x0, y0, z0, x1, y1, z1);
+            aBoxes[k].Get(a0, b0, c0, a1, b1, c1);
+            if (a0 <= x0 && b0 <= y0 && c0 <= z0 && x1 <= a1 && y1 <= b1 && z1 <= c1)
+            {
+              aHolder = k;
+              break;
+            }
+          }
         }
+        aB.Add(aSolids[aHolder], aVoid);
       }
     }
-    SetShapeResult(theSolid, aD);
+    if (aSolids.size() > 1)
+    {
+      TopoDS_Compound aC;
+      aB.MakeCompound(aC);
+      for (const TopoDS_Solid& aSolid : aSolids)
+        aB.Add(aC, aSolid);
+      SetShapeResult(theSolid, aC);
+    }
+    else
+      SetShapeResult(theSolid, aD);
   }
   return storedResult(theSolid, "solid", Standard_True);
 }
