@@ -1,6 +1,7 @@
 #include <ShapeFix_Wire.hxx>
 
 #include <BRep_Builder.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
 #include <Geom2d_Curve.hxx>
@@ -659,6 +660,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
   const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
   if (aS.IsNull())
     return Standard_False;
+  TopLoc_Location aFaceLoc;
   Standard_Real aUPer = 0.0, aVPer = 0.0;
   ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
   const BRep_Builder aB;
@@ -744,11 +746,51 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     return true;
   };
 
-  // The 3D curve of an edge ended at its vertex theAt.
+  // The 3D curve of an edge ended at its vertex theAt; its parameter
+  // curves on the other surfaces follow it there, each bent onto the
+  // vertex's foot on its surface (else they would keep to where the curve
+  // ended before, and the edge's tolerance would grow by the move).
   ShapeFix_Edge aFixEdge;
+  const Handle(Geom_Surface)& aFaceSurface = BRep_Tool::Surface(aFace, aFaceLoc);
   const auto    bend3d = [&](const TopoDS_Edge& theUse, const TopoDS_Vertex& theAt) {
-    if (aFixEdge.FixCurve3dEnds(theUse, myPrecision, myMaxTolerance, theAt))
-      myBent.push_back(TopoDS::Edge(theUse.Oriented(TopAbs_FORWARD)));
+    if (!aFixEdge.FixCurve3dEnds(theUse, myPrecision, myMaxTolerance, theAt))
+      return;
+    const TopoDS_Edge anEdge = TopoDS::Edge(theUse.Oriented(TopAbs_FORWARD));
+    myBent.push_back(anEdge);
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices(anEdge, aV1, aV2);
+    const bool isAtFirst = theAt.IsSame(aV1), isAtLast = theAt.IsSame(aV2);
+    const gp_Pnt aP = BRep_Tool::Pnt(theAt);
+    BRep_TEdge* aTE = BRep_Tool::TShapeOf<BRep_TEdge>(anEdge, TopAbs_EDGE, "ShapeFix_Wire");
+    for (BRep_TEdge::CurveOnSurface& aCS : aTE->ChangeCurvesOnSurface())
+    {
+      if (aCS.Surface.IsNull() || aCS.Surface == aFaceSurface)
+        continue;
+      const gp_Pnt aLocal = aP.Transformed((anEdge.Location() * aCS.Location).Transformation().Inverted());
+      for (Handle(Geom2d_Curve)* aPC : {&aCS.PCurve, &aCS.PCurve2})
+      {
+        if (aPC->IsNull())
+          continue;
+        gp_Vec2d aMoves[2];
+        bool     isMoved = false;
+        for (int k = 0; k < 2; ++k)
+        {
+          if (!(k == 0 ? isAtFirst : isAtLast))
+            continue;
+          const gp_Pnt2d aUV   = (*aPC)->Value(k == 0 ? aCS.First : aCS.Last);
+          const gp_Pnt2d aFoot = footOn(*aCS.Surface, aLocal, aUV);
+          if (aLocal.Distance(aCS.Surface->Value(aFoot.X(), aFoot.Y())) > myMaxTolerance)
+            continue;
+          aMoves[k] = gp_Vec2d(aUV, aFoot);
+          isMoved   = isMoved || aMoves[k].Magnitude() > 0.0;
+        }
+        if (!isMoved)
+          continue;
+        const Handle(Geom2d_Curve) aNew = ShapeFix_CurveBend::Bent(*aPC, aCS.First, aCS.Last, aMoves[0], aMoves[1]);
+        if (!aNew.IsNull())
+          *aPC = aNew;
+      }
+    }
   };
 
   std::vector<TopoDS_Edge> anEdges;

@@ -1024,6 +1024,11 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
         anE->Tolerance(std::min(std::max(aFit.Need, aFaceTol), aCap));
         anE->SameParameter(aFit.Need <= anE->Tolerance());
         aFixEdge.FixVertexTolerance(anEdge);
+        // Its parameter curves on its other faces followed its bent 3D
+        // curve onto the vertex's foot, off the curves beside them there:
+        // those faces' joints are closed in turn.
+        for (const TopoDS_Face& aF : aFaces)
+          anOpenFaces.Add(aF);
       }
       // The wire data holds the edges as the wire runs them: a new wire
       // runs forward.
