@@ -1017,10 +1017,34 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
         for (const TopoDS_Face& aF : aFaces)
           aFaceTol = std::max(aFaceTol, BRep_Tool::Tolerance(aF));
         const double  aCap = std::max(aMax, aFaceTol);
-        const EdgeFit aFit = measureEdge(anEdge, aFaces, aTerm, aCap);
+        EdgeFit       aFit = measureEdge(anEdge, aFaces, aTerm, aCap);
+        BRep_TEdge*   anE  = tedge(anEdge);
+        // A parameter curve that no longer keeps near the bent 3D curve is
+        // fitted to it again, when that brings the edge within the bound.
+        if (!aFit.Fits() && 1.05 * aFit.Distance <= aFit.Allowed)
+        {
+          const EdgeState aBefore(*anE);
+          bool            isDone = false;
+          try
+          {
+            isDone = aFixEdge.FixSameParameter(anEdge, 0.0);
+          }
+          catch (const Standard_OutOfMemory&)
+          {
+            throw;
+          }
+          catch (const Standard_Failure&)
+          {
+            isDone = false;
+          }
+          const EdgeFit aNew = isDone ? measureEdge(anEdge, aFaces, aTerm, aCap) : EdgeFit();
+          if (isDone && isBetter(aNew, aFit))
+            aFit = aNew;
+          else
+            aBefore.Restore(*anE);
+        }
         if (Precision::IsInfinite(aFit.Need))
           continue;
-        BRep_TEdge* anE = tedge(anEdge);
         anE->Tolerance(std::min(std::max(aFit.Need, aFaceTol), aCap));
         anE->SameParameter(aFit.Need <= anE->Tolerance());
         aFixEdge.FixVertexTolerance(anEdge);
