@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -298,4 +299,71 @@ TEST(IGESControl_HealingFiles, ADiagonalEndingOffItsCornerInTheParameterSpaceClo
     EXPECT_EQ(aNbLoops, 1);
   }
   EXPECT_EQ(aNbFaces, 1);
+}
+
+// Two cubes of side 10 touching along the face x = 10, given as one closed
+// shell of a manifold solid: the four edges of the touching square are used
+// by four faces each (a side of each cube and the touching face of each).
+// The shell is read as the two cubes' closed shells, a solid each: every
+// edge of a shell used twice, once each way, and the vertices of each on
+// one side of the touching face.
+TEST(IGESControl_HealingFiles, AShellOfTwoTouchingSolidsIsSplitIntoTheirClosedShells)
+{
+  IGESControl_Controller::Init();
+  IGESControl_Reader aReader;
+  ASSERT_EQ(aReader.ReadFile((THE_DIR + "shell_cubes_touching.igs").c_str()), IFSelect_RetDone);
+  aReader.TransferRoots();
+  const TopoDS_Shape aShape = aReader.OneShape();
+  ASSERT_FALSE(aShape.IsNull());
+  const MendoraShapeChecks::Figures aFig = MendoraShapeChecks::Measure(aShape);
+  EXPECT_TRUE(aFig.Valid()) << aFig.Line();
+
+  std::vector<std::pair<double, double>> aSides; // the x range of each solid
+  for (TopExp_Explorer aS(aShape, TopAbs_SOLID); aS.More(); aS.Next())
+  {
+    int aNbShells = 0;
+    for (TopExp_Explorer aSh(aS.Current(), TopAbs_SHELL); aSh.More(); aSh.Next(), ++aNbShells)
+    {
+      EXPECT_TRUE(aSh.Current().Closed());
+      int aNbFaces = 0;
+      for (TopExp_Explorer aF(aSh.Current(), TopAbs_FACE); aF.More(); aF.Next())
+        ++aNbFaces;
+      EXPECT_EQ(aNbFaces, 6);
+      std::vector<TopoDS_Shape> anEdges;
+      std::vector<int>          aForward, aReversed;
+      for (TopExp_Explorer anE(aSh.Current(), TopAbs_EDGE); anE.More(); anE.Next())
+      {
+        std::size_t i = 0;
+        while (i < anEdges.size() && !anEdges[i].IsSame(anE.Current()))
+          ++i;
+        if (i == anEdges.size())
+        {
+          anEdges.push_back(anE.Current());
+          aForward.push_back(0);
+          aReversed.push_back(0);
+        }
+        ++(anE.Current().Orientation() == TopAbs_FORWARD ? aForward : aReversed)[i];
+      }
+      EXPECT_EQ(anEdges.size(), 12u);
+      for (std::size_t i = 0; i < anEdges.size(); ++i)
+      {
+        EXPECT_EQ(aForward[i], 1);
+        EXPECT_EQ(aReversed[i], 1);
+      }
+    }
+    EXPECT_EQ(aNbShells, 1);
+    double aLow = 1e300, aHigh = -1e300;
+    for (TopExp_Explorer aV(aS.Current(), TopAbs_VERTEX); aV.More(); aV.Next())
+    {
+      const double x = BRep_Tool::Pnt(TopoDS::Vertex(aV.Current())).X();
+      aLow = std::min(aLow, x), aHigh = std::max(aHigh, x);
+    }
+    aSides.emplace_back(aLow, aHigh);
+  }
+  ASSERT_EQ(aSides.size(), 2u);
+  std::sort(aSides.begin(), aSides.end());
+  EXPECT_NEAR(aSides[0].first, 0.0, 1e-9);
+  EXPECT_NEAR(aSides[0].second, 10.0, 1e-9);
+  EXPECT_NEAR(aSides[1].first, 10.0, 1e-9);
+  EXPECT_NEAR(aSides[1].second, 20.0, 1e-9);
 }

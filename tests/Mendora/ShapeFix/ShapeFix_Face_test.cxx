@@ -10,7 +10,10 @@
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <gp_Ax2.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Face.hxx>
@@ -362,5 +365,98 @@ TEST(ShapeFix_Face, ABandRoundTheClosedDirectionTakesItsSenseFromTheSurface)
     // The order of the wires is kept: the lower circle first.
     EXPECT_NEAR(MendoraLoopMeasures::travelInU(TopoDS::Wire(aWires[0]), aFace).u, 2.0 * M_PI, 1e-12);
     EXPECT_NEAR(MendoraLoopMeasures::travelInU(TopoDS::Wire(aWires[1]), aFace).u, -2.0 * M_PI, 1e-12);
+  }
+}
+
+namespace
+{
+// An edge on the sphere of radius theR about the origin: its 3D curve
+// theCurve over [theF, theL], its one parameter curve the line through
+// theAt along theDir over the same range.
+TopoDS_Edge sphereEdge(const TopoDS_Face& theFace, const Handle(Geom_Curve)& theCurve, const Standard_Real theF,
+                       const Standard_Real theL, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2,
+                       const gp_Pnt2d& theAt, const gp_Dir2d& theDir)
+{
+  BRep_Builder aB;
+  TopoDS_Edge  anEdge;
+  aB.MakeEdge(anEdge, theCurve, 1.0e-7);
+  aB.Add(anEdge, theV1.Oriented(TopAbs_FORWARD));
+  aB.Add(anEdge, theV2.Oriented(TopAbs_REVERSED));
+  aB.Range(anEdge, theF, theL);
+  aB.UpdateEdge(anEdge, new Geom2d_Line(theAt, theDir), theFace, 1.0e-7);
+  aB.Range(anEdge, theFace, theF, theL);
+  return anEdge;
+}
+} // namespace
+
+TEST(ShapeFix_Face, ASeamUpToAPoleGetsItsSecondCurve)
+{
+  // The upper half of the sphere of radius 2 (u the longitude, v the
+  // latitude up to the pole at pi/2), bounded by the equator and by the
+  // meridian u = 0 run up to the pole and back, without an edge at the
+  // pole: the gap the seam's two uses leave along the pole's side closes
+  // there, whatever its length.  In the plain case the equator runs once
+  // round from u = 0 and the seam's one curve lies at u = 0; in the other
+  // the equator comes in three pieces from u = 1, the seam's curve at
+  // 2pi and the piece after the seam drawn a period on, at [2pi, 2pi + 0.5]:
+  // no move of the seam's uses alone brings the ends nearer, the walk
+  // across the pole moves that piece back to [0, 0.5] with the seam's use.
+  const double R = 2.0;
+  for (const bool isPieces : {false, true})
+  {
+    SCOPED_TRACE(isPieces ? "equator in pieces" : "equator whole");
+    TopoDS_Face aFace;
+    BRep_Builder aB;
+    aB.MakeFace(aFace, new Geom_SphericalSurface(gp_Ax3(), R), 1.0e-7);
+    const Handle(Geom_Curve) anEquator = new Geom_Circle(gp_Ax2(), R);
+    const Handle(Geom_Curve) aMeridian = new Geom_Circle(gp_Ax2(gp_Pnt(), gp_Dir(0, -1, 0), gp_Dir(1, 0, 0)), R);
+    const auto               onEquator = [&](const double u) {
+      TopoDS_Vertex aV;
+      aB.MakeVertex(aV, gp_Pnt(R * std::cos(u), R * std::sin(u), 0.0), 1.0e-7);
+      return aV;
+    };
+    const TopoDS_Vertex aV0 = onEquator(0.0), aPole = [&]() {
+      TopoDS_Vertex aV;
+      aB.MakeVertex(aV, gp_Pnt(0, 0, R), 1.0e-7);
+      return aV;
+    }();
+    const double aSeamU = isPieces ? 2.0 * M_PI : 0.0;
+    const TopoDS_Edge aSeam =
+      sphereEdge(aFace, aMeridian, 0.0, M_PI / 2, aV0, aPole, gp_Pnt2d(aSeamU, 0.0), gp_Dir2d(0, 1));
+    std::vector<TopoDS_Edge> aUses;
+    TopoDS_Edge              aPiece; // the piece drawn a period on
+    if (!isPieces)
+      aUses = {sphereEdge(aFace, anEquator, 0.0, 2.0 * M_PI, aV0, aV0, gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aSeam,
+               TopoDS::Edge(aSeam.Reversed())};
+    else
+    {
+      const TopoDS_Vertex aV1 = onEquator(1.0), aV05 = onEquator(0.5);
+      aPiece = sphereEdge(aFace, anEquator, 0.0, 0.5, aV0, aV05, gp_Pnt2d(2.0 * M_PI, 0), gp_Dir2d(1, 0));
+      aUses = {sphereEdge(aFace, anEquator, 1.0, 2.0 * M_PI, aV1, aV0, gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aSeam,
+               TopoDS::Edge(aSeam.Reversed()), aPiece,
+               sphereEdge(aFace, anEquator, 0.5, 1.0, aV05, aV1, gp_Pnt2d(0, 0), gp_Dir2d(1, 0))};
+    }
+    TopoDS_Wire aWire;
+    aB.MakeWire(aWire);
+    for (const TopoDS_Edge& anEdge : aUses)
+      aB.Add(aWire, anEdge);
+    aB.Add(aFace, aWire);
+
+    EXPECT_TRUE(ShapeFix_Face(aFace).FixSeams());
+    ASSERT_TRUE(BRep_Tool::IsClosed(aSeam, aFace));
+    // The use up to the pole continues the equator's end at u = 2pi, the
+    // use down from it leads into the equator's start at u = 0.
+    Standard_Real aF = 0.0, aL = 0.0;
+    const gp_Pnt2d anUp = BRep_Tool::CurveOnSurface(aSeam, aFace, aF, aL)->Value(0.5);
+    const gp_Pnt2d aDown = BRep_Tool::CurveOnSurface(TopoDS::Edge(aSeam.Reversed()), aFace, aF, aL)->Value(0.5);
+    EXPECT_NEAR(anUp.X(), 2.0 * M_PI, 1e-12);
+    EXPECT_NEAR(aDown.X(), 0.0, 1e-12);
+    EXPECT_NEAR(anUp.Y(), 0.5, 1e-12);
+    if (isPieces)
+    {
+      const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aPiece, aFace, aF, aL);
+      EXPECT_NEAR(aPC->Value(aF).X(), 0.0, 1e-12);
+      EXPECT_NEAR(aPC->Value(aL).X(), 0.5, 1e-12);
+    }
   }
 }
