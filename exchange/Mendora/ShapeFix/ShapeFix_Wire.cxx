@@ -860,7 +860,13 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
       // shortest may take it round the surface, past half a period: a face
       // wider than that at its pole).
       gp_Pnt2d aTo = aStart;
-      if (myClosedMode && (aUPer > 0.0 || aVPer > 0.0))
+      // A chord of half a period either way is the file's to tell: the
+      // shortest as measured stays.
+      const auto isHalf = [](const double theD, const double thePeriod) {
+        return thePeriod > 0.0 && std::abs(theD) >= 0.5 * thePeriod * (1.0 - 1.0e-9);
+      };
+      if (myClosedMode && (aUPer > 0.0 || aVPer > 0.0) && !isHalf(aStart.X() - anEnd.X(), aUPer)
+          && !isHalf(aStart.Y() - anEnd.Y(), aVPer))
       {
         const gp_Vec2d aRound(aUPer > 0.0 ? aUPer * std::round(travel().X() / aUPer) : 0.0,
                               aVPer > 0.0 ? aVPer * std::round(travel().Y() / aVPer) : 0.0);
