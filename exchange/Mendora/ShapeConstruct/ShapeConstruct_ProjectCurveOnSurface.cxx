@@ -518,7 +518,9 @@ private:
       ++myNbEvaluations;
       const gp_Vec        aD(theP, aS);
       const Standard_Real aDist = aD.Magnitude();
-      if (aDist > aDist0 + aStop && aNbHalved < THE_MAX_HALVINGS)
+      // Only an overshoot that leaves the point clearly further is halved,
+      // not the rounding of a step that has all but converged.
+      if (aDist > aDist0 * (1.0 + 1.0e-3) + aStop && aNbHalved < THE_MAX_HALVINGS)
       {
         ++aNbHalved;
         u                  = 0.5 * (aU0 + u);
