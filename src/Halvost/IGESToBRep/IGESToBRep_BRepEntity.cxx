@@ -3,6 +3,8 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <ShapeFix_Edge.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <IGESBasic_SingleParent.hxx>
 #include <IGESData_HArray1OfIGESEntity.hxx>
@@ -49,6 +51,8 @@
 #include <cmath>
 #include <numeric>
 #include <vector>
+#include <unordered_map>
+#include <memory>
 
 IGESToBRep_BRepEntity::IGESToBRep_BRepEntity()
 {
@@ -370,18 +374,53 @@ struct EdgeUse
   Standard_Boolean IsForward;
 };
 
-// The outward normal of theFace (as the shell holds it) at its surface's
-// point nearest theP; a null vector where there is none.
-gp_Vec outwardNormal(const TopoDS_Face& theFace, const gp_Pnt& theP)
+// The outward normal of theFace (as the shell holds it) at theEdge's
+// parameter theT: where the edge's parameter curve on the face puts it
+// (the edge's 3D range mapped on the curve's), else at the surface's point
+// nearest theP; a null vector where there is none.
+// The projectors of the faces' surfaces, made once for each surface: the
+// search over a surface is made when the projector is.
+struct Projectors
+{
+  std::unordered_map<const Geom_Surface*, std::unique_ptr<GeomAPI_ProjectPointOnSurf>> BySurface;
+  Standard_Real                                                                       MaxTol = 0.0;
+};
+
+gp_Vec outwardNormal(const TopoDS_Face& theFace, const TopoDS_Edge& theEdge, const Standard_Real theT,
+                     const gp_Pnt& theP, Projectors& theProjectors)
 {
   const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace);
   if (aS.IsNull())
     return gp_Vec();
-  GeomAPI_ProjectPointOnSurf aProj(theP, aS);
-  if (aProj.NbPoints() == 0)
-    return gp_Vec();
   Standard_Real u = 0.0, v = 0.0;
-  aProj.LowerDistanceParameters(u, v);
+  Standard_Real aF = 0.0, aL = 0.0, aPF = 0.0, aPL = 0.0;
+  BRep_Tool::Range(theEdge, aF, aL);
+  Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aPF, aPL);
+  // Without one, the edge's curve on the face as the healing would make it
+  // (and then keeps): cheaper than searching the whole surface for the point.
+  if (aPC.IsNull() && theProjectors.MaxTol > 0.0 && ShapeFix_Edge().FixAddPCurve(theEdge, theFace, theProjectors.MaxTol))
+    aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aPF, aPL);
+  if (!aPC.IsNull() && aL > aF)
+  {
+    const gp_Pnt2d aUV = aPC->Value(aPF + (theT - aF) / (aL - aF) * (aPL - aPF));
+    u                  = aUV.X();
+    v                  = aUV.Y();
+  }
+  else
+  {
+    std::unique_ptr<GeomAPI_ProjectPointOnSurf>& aProj = theProjectors.BySurface[aS.get()];
+    if (!aProj)
+    {
+      Standard_Real aU1, aU2, aV1, aV2;
+      aS->Bounds(aU1, aU2, aV1, aV2);
+      aProj.reset(new GeomAPI_ProjectPointOnSurf());
+      aProj->Init(aS, aU1, aU2, aV1, aV2);
+    }
+    aProj->Perform(theP);
+    if (aProj->NbPoints() == 0)
+      return gp_Vec();
+    aProj->LowerDistanceParameters(u, v);
+  }
   gp_Pnt aP;
   gp_Vec aDU, aDV;
   aS->D1(u, v, aP, aDU, aDV);
@@ -404,7 +443,7 @@ gp_Vec outwardNormal(const TopoDS_Face& theFace, const gp_Pnt& theP)
 // use first: no wedge of material is as thin as nothing.  False where the
 // uses do not alternate so.
 Standard_Boolean pairAboutEdge(const TopoDS_Edge& theEdge, const std::vector<EdgeUse>& theUses,
-                               std::vector<std::pair<std::size_t, std::size_t>>& thePairs)
+                               std::vector<std::pair<std::size_t, std::size_t>>& thePairs, Projectors& theProjectors)
 {
   Standard_Real            aF = 0.0, aL = 0.0;
   const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aF, aL);
@@ -421,7 +460,7 @@ Standard_Boolean pairAboutEdge(const TopoDS_Edge& theEdge, const std::vector<Edg
   gp_Vec aX, aY;
   for (std::size_t i = 0; i < theUses.size(); ++i)
   {
-    const gp_Vec aN = outwardNormal(theUses[i].Shape, aP);
+    const gp_Vec aN = outwardNormal(theUses[i].Shape, theEdge, 0.5 * (aF + aL), aP, theProjectors);
     if (aN.Magnitude() <= gp::Resolution())
       return Standard_False;
     gp_Vec aD = aN.Crossed(theUses[i].IsForward ? aT : -aT);
@@ -474,8 +513,8 @@ Standard_Boolean pairAboutEdge(const TopoDS_Edge& theEdge, const std::vector<Edg
 // shells the faces make when the uses of each such edge are paired about
 // it (each edge used twice in a part, once each way), when they are more
 // than one and all closed.  Degenerated edges aside.
-void closureOf(const TopoDS_Shell& theShell, Standard_Integer& theFree, Standard_Integer& theNonManifold,
-               std::vector<TopoDS_Shell>& theParts)
+void closureOf(const TopoDS_Shell& theShell, const Standard_Real theMaxTol, Standard_Integer& theFree,
+               Standard_Integer& theNonManifold, std::vector<TopoDS_Shell>& theParts)
 {
   theFree        = 0;
   theNonManifold = 0;
@@ -515,12 +554,15 @@ void closureOf(const TopoDS_Shell& theShell, Standard_Integer& theFree, Standard
   };
   const auto join = [&](const std::size_t a, const std::size_t b) { aRoot[find(a)] = find(b); };
   std::vector<std::vector<std::pair<std::size_t, std::size_t>>> aPairs(aUses.size());
+  Projectors                                                    aProjectors;
+  aProjectors.MaxTol = theMaxTol;
   for (std::size_t e = 0; e < aUses.size(); ++e)
   {
     const std::vector<EdgeUse>& aList = aUses[e];
     if (aList.size() == 2)
       join(aList[0].Face, aList[1].Face);
-    else if (!pairAboutEdge(TopoDS::Edge(anEdges.FindKey(static_cast<Standard_Integer>(e + 1))), aList, aPairs[e]))
+    else if (!pairAboutEdge(TopoDS::Edge(anEdges.FindKey(static_cast<Standard_Integer>(e + 1))), aList, aPairs[e],
+                            aProjectors))
       return;
     for (const auto& aPair : aPairs[e])
       join(aList[aPair.first].Face, aList[aPair.second].Face);
@@ -613,7 +655,7 @@ TopoDS_Shape IGESToBRep_BRepEntity::TransferShell(const Handle(IGESSolid_Shell)&
       {
         Standard_Integer          aFree = 0, aNonManifold = 0;
         std::vector<TopoDS_Shell> aParts;
-        closureOf(aS, aFree, aNonManifold, aParts);
+        closureOf(aS, GetMaxTol(), aFree, aNonManifold, aParts);
         if (!aParts.empty())
         {
           SendWarning(theShell, Message_Msg("IGES_1362").Arg(aNonManifold).Arg(static_cast<Standard_Integer>(aParts.size())));
