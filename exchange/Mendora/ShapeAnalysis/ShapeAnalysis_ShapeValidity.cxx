@@ -1256,7 +1256,9 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
             {
               ++aFig.jointsInParameterSpace;
               // The rounding of the distances aside.
-              const bool isOpenUV = aGapUV > 0.0 && aGapUV > openUV();
+              // Curves that meet but for the rounding of their ends are not
+              // worth the bound.
+              const bool isOpenUV = aGapUV > 1.0e-9 && aGapUV > openUV();
               if (aGap > aTol * (1.0 + 1.0e-9) + 1.0e-15 || isOpenUV)
               {
                 ++aFig.parameterGaps;

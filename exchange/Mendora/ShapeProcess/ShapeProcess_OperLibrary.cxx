@@ -942,7 +942,7 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
   // The faces of the edges fitted above are looked at too: a parameter
   // curve projected again ends at the foot of its 3D curve's end, which
   // may lie off its vertex.
-  TopTools_IndexedMapOfShape anOpenFaces;
+  TopTools_IndexedMapOfShape anOpenFaces, aBentEdges;
   aTurned.clear();
   for (const Validity::Defect& aDefect : aCheck.Defects())
     if (aDefect.What == Validity::ParameterGaps && aDefect.Distance >= 0.0 && !aDefect.Face.IsNull())
@@ -1012,42 +1012,8 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
       }
       for (const TopoDS_Edge& anEdge : aToFit)
       {
+        aBentEdges.Add(anEdge);
         const std::vector<TopoDS_Face>& aFaces = anEdgeFaces.Of(anEdge);
-        double                          aFaceTol = Validity::THE_FLOOR;
-        for (const TopoDS_Face& aF : aFaces)
-          aFaceTol = std::max(aFaceTol, BRep_Tool::Tolerance(aF));
-        const double  aCap = std::max(aMax, aFaceTol);
-        EdgeFit       aFit = measureEdge(anEdge, aFaces, aTerm, aCap);
-        BRep_TEdge*   anE  = tedge(anEdge);
-        // A parameter curve that no longer keeps near the bent 3D curve is
-        // fitted to it again, when that brings the edge within the bound.
-        if (!aFit.Fits() && 1.05 * aFit.Distance <= aFit.Allowed)
-        {
-          const EdgeState aBefore(*anE);
-          bool            isDone = false;
-          try
-          {
-            isDone = aFixEdge.FixSameParameter(anEdge, 0.0);
-          }
-          catch (const Standard_OutOfMemory&)
-          {
-            throw;
-          }
-          catch (const Standard_Failure&)
-          {
-            isDone = false;
-          }
-          const EdgeFit aNew = isDone ? measureEdge(anEdge, aFaces, aTerm, aCap) : EdgeFit();
-          if (isDone && isBetter(aNew, aFit))
-            aFit = aNew;
-          else
-            aBefore.Restore(*anE);
-        }
-        if (Precision::IsInfinite(aFit.Need))
-          continue;
-        anE->Tolerance(std::min(std::max(aFit.Need, aFaceTol), aCap));
-        anE->SameParameter(aFit.Need <= anE->Tolerance());
-        aFixEdge.FixVertexTolerance(anEdge);
         // Its parameter curves on its other faces followed its bent 3D
         // curve onto the vertex's foot, off the curves beside them there:
         // those faces' joints are closed in turn.
@@ -1080,6 +1046,48 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
       aTurned.insert(aFace.TShape().get());
   }
   turnInShells(aShells, aTurned);
+  // The tolerance of each edge the closing moved, once all the faces are
+  // done (an edge may be moved from each of its faces).
+  for (int iE = 1; iE <= aBentEdges.Extent(); ++iE)
+  {
+    const TopoDS_Edge& anEdge = TopoDS::Edge(aBentEdges.FindKey(iE));
+    const std::vector<TopoDS_Face>& aFaces = anEdgeFaces.Of(anEdge);
+    double                          aFaceTol = Validity::THE_FLOOR;
+    for (const TopoDS_Face& aF : aFaces)
+      aFaceTol = std::max(aFaceTol, BRep_Tool::Tolerance(aF));
+    const double  aCap = std::max(aMax, aFaceTol);
+    EdgeFit       aFit = measureEdge(anEdge, aFaces, aTerm, aCap);
+    BRep_TEdge*   anE  = tedge(anEdge);
+    // A parameter curve that no longer keeps near the bent 3D curve is
+    // fitted to it again, when that brings the edge within the bound.
+    if (!aFit.Fits() && 1.05 * aFit.Distance <= aFit.Allowed)
+    {
+      const EdgeState aBefore(*anE);
+      bool            isDone = false;
+      try
+      {
+        isDone = aFixEdge.FixSameParameter(anEdge, 0.0);
+      }
+      catch (const Standard_OutOfMemory&)
+      {
+        throw;
+      }
+      catch (const Standard_Failure&)
+      {
+        isDone = false;
+      }
+      const EdgeFit aNew = isDone ? measureEdge(anEdge, aFaces, aTerm, aCap) : EdgeFit();
+      if (isDone && isBetter(aNew, aFit))
+        aFit = aNew;
+      else
+        aBefore.Restore(*anE);
+    }
+    if (Precision::IsInfinite(aFit.Need))
+      continue;
+    anE->Tolerance(std::min(std::max(aFit.Need, aFaceTol), aCap));
+    anE->SameParameter(aFit.Need <= anE->Tolerance());
+    aFixEdge.FixVertexTolerance(anEdge);
+  }
 
   // Parameter gaps: the vertex covers the gap its parameter curves leave,
   // within the maximal tolerance.
