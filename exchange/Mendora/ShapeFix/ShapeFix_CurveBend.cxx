@@ -10,6 +10,7 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <Precision.hxx>
 #include <gp.hxx>
 
 namespace
@@ -68,8 +69,25 @@ typename T::Curve bent(const typename T::Curve& theCurve, const Standard_Real th
   if (aSource.IsNull())
     return Curve();
   const BSpline aCopy = BSpline::DownCast(aSource->Copy());
+  // A periodic curve made non-periodic over the period that holds the range
+  // (its first period serves a range within it; a range across its end or
+  // a period on is cut from it, the parameters kept: the first period alone
+  // would be followed past its end by its last span).  A rational curve
+  // used over a piece is cut to that piece, so that its ends are its end
+  // poles, which alone the blend moves exactly.
+  const Standard_Real aTol = Precision::PConfusion();
   if (aCopy->IsPeriodic())
-    aCopy->SetNotPeriodic();
+  {
+    if (theF >= aCopy->FirstParameter() - aTol && theL <= aCopy->LastParameter() + aTol)
+      aCopy->SetNotPeriodic();
+    else if (theL - theF <= aCopy->LastParameter() - aCopy->FirstParameter() + aTol)
+      aCopy->Segment(theF, theL);
+    else
+      return Curve();
+  }
+  if (aCopy->IsRational() && theF >= aCopy->FirstParameter() - aTol && theL <= aCopy->LastParameter() + aTol
+      && (theF > aCopy->FirstParameter() + aTol || theL < aCopy->LastParameter() - aTol))
+    aCopy->Segment(theF, theL);
   const int            aDeg = aCopy->Degree(), aNbPoles = aCopy->NbPoles();
   TColStd_Array1OfReal aFlat(1, aNbPoles + aDeg + 1);
   aCopy->KnotSequence(aFlat);

@@ -6,10 +6,12 @@
 // parameter: a line (or a trimmed one) gives the segment between the moved
 // ends, a B-spline of degree 1 over [first, last]; a B-spline (or a trimmed
 // one) gives the same knots with each pole moved by the blend at its
-// Greville abscissa (a periodic one made non-periodic first), exact for a
-// polynomial curve, its ends exact for a rational one.  The parameters are
+// Greville abscissa (a periodic one made non-periodic first, over the
+// period that holds the range; a rational one cut to the range), exact for
+// a polynomial curve, its ends exact for a rational one.  The parameters are
 // kept: a curve same-parameter with another stays so but for the moves.
-// Null for other curves, an empty range or a segment of no length.
+// Null for other curves, an empty range, a range longer than a period or
+// a segment of no length.
 // IsBendable tells the curves Bent takes.
 #ifndef ShapeFix_CurveBend_HeaderFile
 #define ShapeFix_CurveBend_HeaderFile

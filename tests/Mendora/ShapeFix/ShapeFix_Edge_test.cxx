@@ -18,6 +18,8 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Ax2d.hxx>
 
 #include <cmath>
 #include <functional>
@@ -855,5 +857,178 @@ TEST(ShapeFix_Edge, AProjectionBeyondTheMaximalDeviationIsKeptWhenAskedAndFlagge
     EXPECT_NEAR(aFix.Deviation(), aCase.myDistance, 1.0e-9) << aCase.myMax;
     EXPECT_NEAR(BRep_Tool::Tolerance(anEdge), aCase.isDone ? 1.05 * aCase.myDistance : 1.0e-7, 1.0e-9)
       << aCase.myMax;
+  }
+}
+
+// FixCurve3dEnds: the 3D curve ended at the edge's vertices.
+namespace
+{
+// The edge of theC over [theF, theL] from theV1 to theV2, the tolerances
+// 1e-7; with a face, its parameter curve thePC there over [thePF, thePL].
+TopoDS_Edge edgeOfCurve(const Handle(Geom_Curve)& theC, const double theF, const double theL,
+                        const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
+{
+  BRep_Builder aB;
+  TopoDS_Edge  anE;
+  aB.MakeEdge(anE, theC, 1.0e-7);
+  aB.Range(anE, theF, theL);
+  aB.Add(anE, theV1.Oriented(TopAbs_FORWARD));
+  aB.Add(anE, theV2.Oriented(TopAbs_REVERSED));
+  return anE;
+}
+
+TopoDS_Vertex vertexAt(const gp_Pnt& theP)
+{
+  TopoDS_Vertex aV;
+  BRep_Builder().MakeVertex(aV, theP, 0.01);
+  return aV;
+}
+
+// A cubic in space over [0, 3] with the inner knots 0.4 and 2.2.
+Handle(Geom_Curve) spaceCubic()
+{
+  TColgp_Array1OfPnt aPoles(1, 6);
+  aPoles(1) = gp_Pnt(0, 0, 0), aPoles(2) = gp_Pnt(1, 2, 0.5), aPoles(3) = gp_Pnt(2, 2, -1);
+  aPoles(4) = gp_Pnt(3, 0, 0), aPoles(5) = gp_Pnt(4, 1, 1), aPoles(6) = gp_Pnt(5, 0, 0);
+  TColStd_Array1OfReal    aKnots(1, 4);
+  TColStd_Array1OfInteger aMults(1, 4);
+  aKnots(1) = 0.0, aKnots(2) = 0.4, aKnots(3) = 2.2, aKnots(4) = 3.0;
+  aMults(1) = aMults(4) = 4, aMults(2) = aMults(3) = 1;
+  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
+}
+} // namespace
+
+// A B-spline (over a piece of its range) and a line whose ends lie 3e-3
+// and 4e-3 off their vertices are bent onto them: at every parameter the
+// new curve is the old one moved by the linear blend of the two moves
+// (computed here from the vertices), the range kept.  With a vertex given
+// (the edge passed either way) only the end on it moves; an end beyond the
+// maximal move, or within the precision, stays.
+TEST(ShapeFix_Edge, FixCurve3dEndsBendsALineOrABSplineOntoItsVertices)
+{
+  const gp_Vec aOffA(0.003, 0.0, 0.0), aOffB(0.0, 0.0024, -0.0032); // 3e-3 and 4e-3 long
+  const struct
+  {
+    const char*        name;
+    Handle(Geom_Curve) curve;
+    double             first, last;
+    int                vertex;  // 0: none given, 1 or 2: that vertex
+    bool               reversed; // the edge passed reversed
+    double             maxMove;
+    bool               movesA, movesB;
+  } THE_CASES[] = {
+    {"cubic", spaceCubic(), 0.3, 2.7, 0, false, 0.01, true, true},
+    {"line", new Geom_Line(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 0)), -1.0, 4.0, 0, false, 0.01, true, true},
+    {"cubic, its last vertex", spaceCubic(), 0.3, 2.7, 2, false, 0.01, false, true},
+    {"cubic reversed, its first vertex", spaceCubic(), 0.3, 2.7, 1, true, 0.01, true, false},
+    {"line, one end beyond the move", new Geom_Line(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 0)), -1.0, 4.0, 0, false, 0.0035,
+     true, false},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.name);
+    const double        f = aCase.first, l = aCase.last;
+    const TopoDS_Vertex aV1 = vertexAt(aCase.curve->Value(f).Translated(aOffA));
+    const TopoDS_Vertex aV2 = vertexAt(aCase.curve->Value(l).Translated(aOffB));
+    const TopoDS_Edge   anEdge = edgeOfCurve(aCase.curve, f, l, aV1, aV2);
+    ShapeFix_Edge       aFix;
+    const TopoDS_Vertex aGiven = aCase.vertex == 1 ? aV1 : aCase.vertex == 2 ? aV2 : TopoDS_Vertex();
+    ASSERT_TRUE(aFix.FixCurve3dEnds(aCase.reversed ? TopoDS::Edge(anEdge.Reversed()) : anEdge, 1.0e-7, aCase.maxMove,
+                                    aGiven));
+    EXPECT_TRUE(aFix.Status(ShapeExtend_DONE1));
+    EXPECT_FALSE(aFix.Status(ShapeExtend_DONE2));
+    Standard_Real            aF = 0.0, aL = 0.0;
+    const Handle(Geom_Curve) aBent = BRep_Tool::Curve(anEdge, aF, aL);
+    EXPECT_EQ(aF, f);
+    EXPECT_EQ(aL, l);
+    const gp_Vec aMoveA = aCase.movesA ? aOffA : gp_Vec(), aMoveB = aCase.movesB ? aOffB : gp_Vec();
+    double       aMax = 0.0;
+    for (int k = 0; k <= 300; ++k)
+    {
+      const double t = f + (l - f) * k / 300.0, s = (t - f) / (l - f);
+      aMax = std::max(aMax, aBent->Value(t).Distance(aCase.curve->Value(t).Translated(aMoveA * (1.0 - s) + aMoveB * s)));
+    }
+    EXPECT_LT(aMax, 1e-12);
+    EXPECT_LT(aBent->Value(f).Distance(aCase.movesA ? BRep_Tool::Pnt(aV1) : aCase.curve->Value(f)), 1e-12);
+    EXPECT_LT(aBent->Value(l).Distance(aCase.movesB ? BRep_Tool::Pnt(aV2) : aCase.curve->Value(l)), 1e-12);
+  }
+
+  // Both ends beyond the maximal move, or within the precision: nothing.
+  for (const double anOff : {0.003, 5.0e-8})
+  {
+    const Handle(Geom_Curve) aCubic = spaceCubic();
+    const TopoDS_Edge anEdge = edgeOfCurve(aCubic, 0.0, 3.0, vertexAt(aCubic->Value(0.0).Translated(gp_Vec(anOff, 0, 0))),
+                                           vertexAt(aCubic->Value(3.0).Translated(gp_Vec(0, anOff, 0))));
+    ShapeFix_Edge aFix;
+    EXPECT_FALSE(aFix.FixCurve3dEnds(anEdge, 1.0e-7, 0.002)) << anOff;
+    EXPECT_FALSE(aFix.Status(ShapeExtend_DONE)) << anOff;
+    Standard_Real aF = 0.0, aL = 0.0;
+    EXPECT_EQ(BRep_Tool::Curve(anEdge, aF, aL), aCubic) << anOff;
+  }
+}
+
+// A circle of radius 2 over [0.2, 1] on the plane z = 0, its parameter
+// curve there the circle of the same parameter, and on the cylinder of
+// radius 2 about z the line v = 0 over [0, 0.8] (another range): the
+// vertex on the circle at the angle 1.01 (past the end; 0.99, before it)
+// or its first vertex at 0.185, and the range moves along the circle to
+// that angle, the plane's curve following, the cylinder's not, the circle
+// itself kept.  A vertex off the circle (0.005 outside at the end, or at
+// 1.01 and 0.005 outside: its foot 0.005 off, not ten times nearer than
+// the end's 0.02), a move beyond the maximal one (1.05: 0.1 along the
+// chord), and a vertex given at the other end change nothing.
+TEST(ShapeFix_Edge, FixCurve3dEndsMovesACircleAlongItselfToAVertexOnIt)
+{
+  const double R = 2.0;
+  const Handle(Geom_Curve) aCircle = new Geom_Circle(gp_Ax2(), R);
+  const auto   onCircle = [&](const double a, const double r) { return gp_Pnt(r * std::cos(a), r * std::sin(a), 0.0); };
+  const struct
+  {
+    const char* name;
+    gp_Pnt      p1, p2;
+    double      maxMove;
+    int         vertex; // 0: none given, 1 or 2: that vertex
+    double      first, last; // the range after, the same when nothing moves
+  } THE_CASES[] = {
+    {"past the end", onCircle(0.2, R), onCircle(1.01, R), 0.05, 0, 0.2, 1.01},
+    {"before the end", onCircle(0.2, R), onCircle(0.99, R), 0.05, 0, 0.2, 0.99},
+    {"before the start", onCircle(0.185, R), onCircle(1.0, R), 0.05, 0, 0.185, 1.0},
+    {"past the end, its vertex given", onCircle(0.2, R), onCircle(1.01, R), 0.05, 2, 0.2, 1.01},
+    {"off the circle at the end", onCircle(0.2, R), onCircle(1.0, R + 0.005), 0.05, 0, 0.2, 1.0},
+    {"off the circle past the end", onCircle(0.2, R), onCircle(1.01, R + 0.005), 0.05, 0, 0.2, 1.0},
+    {"beyond the maximal move", onCircle(0.2, R), onCircle(1.05, R), 0.05, 0, 0.2, 1.0},
+    {"the other vertex given", onCircle(0.2, R), onCircle(1.01, R), 0.05, 1, 0.2, 1.0},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.name);
+    const TopoDS_Face aPlane = planeFace();
+    TopoDS_Face       aCylinder;
+    BRep_Builder      aB;
+    aB.MakeFace(aCylinder, new Geom_CylindricalSurface(gp_Ax3(), R), 1.0e-7);
+    const TopoDS_Vertex aV1 = vertexAt(aCase.p1), aV2 = vertexAt(aCase.p2);
+    const TopoDS_Edge   anEdge = edgeOfCurve(aCircle, 0.2, 1.0, aV1, aV2);
+    const Handle(Geom2d_Curve) aPC = new Geom2d_Circle(gp_Ax2d(), R);
+    aB.UpdateEdge(anEdge, aPC, aPlane, 1.0e-7);
+    aB.Range(anEdge, aPlane, 0.2, 1.0);
+    aB.UpdateEdge(anEdge, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aCylinder, 1.0e-7);
+    aB.Range(anEdge, aCylinder, 0.0, 0.8);
+
+    const bool isMoved = aCase.first != 0.2 || aCase.last != 1.0;
+    ShapeFix_Edge       aFix;
+    const TopoDS_Vertex aGiven = aCase.vertex == 1 ? aV1 : aCase.vertex == 2 ? aV2 : TopoDS_Vertex();
+    EXPECT_EQ(bool(aFix.FixCurve3dEnds(anEdge, 1.0e-7, aCase.maxMove, aGiven)), isMoved);
+    EXPECT_EQ(bool(aFix.Status(ShapeExtend_DONE2)), isMoved);
+    EXPECT_FALSE(aFix.Status(ShapeExtend_DONE1));
+    Standard_Real aF = 0.0, aL = 0.0;
+    EXPECT_EQ(BRep_Tool::Curve(anEdge, aF, aL), aCircle);
+    EXPECT_NEAR(aF, aCase.first, 1e-12);
+    EXPECT_NEAR(aL, aCase.last, 1e-12);
+    EXPECT_EQ(BRep_Tool::CurveOnSurface(anEdge, aPlane, aF, aL), aPC);
+    EXPECT_NEAR(aF, aCase.first, 1e-12);
+    EXPECT_NEAR(aL, aCase.last, 1e-12);
+    BRep_Tool::CurveOnSurface(anEdge, aCylinder, aF, aL);
+    EXPECT_EQ(aF, 0.0);
+    EXPECT_EQ(aL, 0.8);
   }
 }
