@@ -3,12 +3,14 @@
 #include "../MendoraTestShapes.hxx"
 
 #include <BRep_TEdge.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
+#include <ShapeFix_Wire.hxx>
 #include <ShapeProcess.hxx>
 #include <ShapeProcess_Context.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -18,6 +20,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <gp_Ax2d.hxx>
 
 #include <gtest/gtest.h>
 
@@ -348,4 +351,141 @@ TEST(ShapeProcess_ValidateShape, ClosesLoopsAtAPoleAndAlongACollapsedSide)
                .Reversed());
   aB.Add(aFace, aW);
   expectClosed(aFace, 2.0);
+}
+
+namespace
+{
+// A face whose loop joins a circle's arc to a line at a vertex lying 0.005
+// beside the arc's end (off the circle, across its tangent), within the
+// vertex's tolerance 0.006; the line's curves start at the vertex, so its
+// parameter curve starts 0.005 from the arc's end.  On the plane z = 0:
+// the quarter of the unit circle from (1, 0) to (0, 1), the line from the
+// vertex (0, 1.005) to the origin, the line back to (1, 0).  On the
+// cylinder of radius 1 about z: the same quarter at z = 0 (v = 0), the
+// line up from the vertex (0, 1, 0.005) at u = pi / 2 to z = 1, the
+// quarter back at z = 1, the line down at u = 0.
+struct CircleBesideLine
+{
+  TopoDS_Face   myFace;
+  TopoDS_Edge   myArc, myLine;
+  TopoDS_Vertex myV;
+  gp_Pnt        myArcEnd, myLineEnd;
+  gp_Pnt2d      myArcEndUV;
+  explicit CircleBesideLine(const bool isCylinder)
+  {
+    BRep_Builder aB;
+    const double q = 0.5 * M_PI, d = 0.005;
+    if (isCylinder)
+      aB.MakeFace(myFace, new Geom_CylindricalSurface(gp_Ax3(), 1.0), 1.0e-7);
+    else
+      aB.MakeFace(myFace, new Geom_Plane(gp_Ax3()), 1.0e-7);
+    const auto vertexAt = [&](const gp_Pnt& theP, const double theTol) {
+      TopoDS_Vertex aV;
+      aB.MakeVertex(aV, theP, theTol);
+      return aV;
+    };
+    const auto edgeOn = [&](const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const double theL,
+                            const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2) {
+      TopoDS_Edge anE;
+      aB.MakeEdge(anE, theC, 1.0e-7);
+      aB.UpdateEdge(anE, thePC, myFace, 1.0e-7);
+      aB.Range(anE, 0.0, theL);
+      aB.Add(anE, theV1.Oriented(TopAbs_FORWARD));
+      aB.Add(anE, theV2.Oriented(TopAbs_REVERSED));
+      return anE;
+    };
+    myArcEnd   = gp_Pnt(0, 1, 0);
+    myArcEndUV = isCylinder ? gp_Pnt2d(q, 0) : gp_Pnt2d(0, 1);
+    const TopoDS_Vertex aV0 = vertexAt(gp_Pnt(1, 0, 0), 1.0e-7);
+    myV = vertexAt(isCylinder ? gp_Pnt(0, 1, d) : gp_Pnt(0, 1 + d, 0), 0.006);
+    myArc = edgeOn(new Geom_Circle(gp_Ax2(), 1.0),
+                   isCylinder ? Handle(Geom2d_Curve)(new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)))
+                              : Handle(Geom2d_Curve)(new Geom2d_Circle(gp_Ax2d(), 1.0)),
+                   q, aV0, myV);
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    aB.Add(aW, myArc);
+    if (isCylinder)
+    {
+      myLineEnd               = gp_Pnt(0, 1, 1);
+      const TopoDS_Vertex aV2 = vertexAt(myLineEnd, 1.0e-7), aV3 = vertexAt(gp_Pnt(1, 0, 1), 1.0e-7);
+      myLine = edgeOn(new Geom_Line(gp_Pnt(0, 1, d), gp::DZ()), new Geom2d_Line(gp_Pnt2d(q, d), gp_Dir2d(0, 1)), 1 - d,
+                      myV, aV2);
+      aB.Add(aW, myLine);
+      aB.Add(aW, edgeOn(new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 1), gp::DZ()), 1.0),
+                        new Geom2d_Line(gp_Pnt2d(0, 1), gp_Dir2d(1, 0)), q, aV3, aV2)
+                   .Reversed());
+      aB.Add(aW, edgeOn(new Geom_Line(gp_Pnt(1, 0, 0), gp::DZ()), new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), 1.0,
+                        aV0, aV3)
+                   .Reversed());
+    }
+    else
+    {
+      myLineEnd               = gp::Origin();
+      const TopoDS_Vertex aV2 = vertexAt(myLineEnd, 1.0e-7);
+      myLine = edgeOn(new Geom_Line(gp_Pnt(0, 1 + d, 0), -gp::DY()), new Geom2d_Line(gp_Pnt2d(0, 1 + d), gp_Dir2d(0, -1)),
+                      1 + d, myV, aV2);
+      aB.Add(aW, myLine);
+      aB.Add(aW, edgeOn(new Geom_Line(gp::Origin(), gp::DX()), new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 1.0,
+                        aV2, aV0));
+    }
+    aB.Add(myFace, aW);
+  }
+};
+} // namespace
+
+// A circle cannot be bent: the vertex 0.005 beside its end goes there (its
+// tolerance growing by the move), the line's 3D curve then starts there
+// and stays the straight segment to its other end, and its parameter curve
+// starts at the arc's end, the loop closed.  Through ValidateShape the
+// face comes out valid, without a warning, its edges' tolerances what
+// their curves need, the loop's area that of the quarter disc (pi / 4) on
+// the plane, of the rectangle [0, pi / 2] x [0, 1] on the cylinder.
+TEST(ShapeProcess_ValidateShape, PutsTheVertexBesideACirclesEndThereAndTheLineFollows)
+{
+  for (const bool isCylinder : {false, true})
+  {
+    SCOPED_TRACE(isCylinder ? "cylinder" : "plane");
+    {
+      const CircleBesideLine aCase(isCylinder);
+      ASSERT_EQ(measure(aCase.myFace).Failing(), unsigned(Validity::ParameterGaps)) << measure(aCase.myFace).Line();
+      Standard_Real aF = 0.0, aL = 0.0;
+      const Handle(Geom_Curve) anArc = BRep_Tool::Curve(aCase.myArc, aF, aL);
+      ShapeFix_Wire aFix(TopoDS::Wire(TopoDS_Iterator(aCase.myFace).Value()), aCase.myFace, 1.0e-7);
+      aFix.SetMaxTolerance(0.1);
+      EXPECT_TRUE(aFix.FixGaps2d());
+      EXPECT_EQ(aFix.NbGaps2d(), 1);
+      EXPECT_EQ(aFix.NbOpen2d(), 0);
+      EXPECT_LT(BRep_Tool::Pnt(aCase.myV).Distance(aCase.myArcEnd), 1e-12);
+      EXPECT_NEAR(BRep_Tool::Tolerance(aCase.myV), 0.006 + 0.005, 1e-9);
+      // The circle as it was; the line from the arc's end, straight.
+      EXPECT_EQ(BRep_Tool::Curve(aCase.myArc, aF, aL), anArc);
+      const Handle(Geom_Curve) aLine = BRep_Tool::Curve(aCase.myLine, aF, aL);
+      EXPECT_LT(aLine->Value(aF).Distance(aCase.myArcEnd), 1e-12);
+      EXPECT_LT(aLine->Value(aL).Distance(aCase.myLineEnd), 1e-12);
+      for (int k = 1; k < 8; ++k)
+        EXPECT_LT(aLine->Value(aF + (aL - aF) * k / 8.0)
+                    .Distance(gp_Pnt(aCase.myArcEnd.XYZ() + (aCase.myLineEnd.XYZ() - aCase.myArcEnd.XYZ()) * (k / 8.0))),
+                  1e-12);
+      // The parameter curves meet at the foot, the arc's end.
+      Standard_Real              aPF = 0.0, aPL = 0.0;
+      const Handle(Geom2d_Curve) anArcPC = BRep_Tool::CurveOnSurface(aCase.myArc, aCase.myFace, aPF, aPL);
+      EXPECT_LT(anArcPC->Value(aPL).Distance(aCase.myArcEndUV), 1e-12);
+      const Handle(Geom2d_Curve) aLinePC = BRep_Tool::CurveOnSurface(aCase.myLine, aCase.myFace, aPF, aPL);
+      EXPECT_LT(aLinePC->Value(aPF).Distance(aCase.myArcEndUV), 1e-12);
+      EXPECT_LT(Validity::Deviation(aCase.myLine, aCase.myFace), 1e-12);
+    }
+    const CircleBesideLine aCase(isCylinder);
+    std::vector<std::string> aKeys;
+    validate(aCase.myFace, aKeys);
+    EXPECT_EQ(measure(aCase.myFace).Failing(), 0u) << measure(aCase.myFace).Line();
+    EXPECT_TRUE(aKeys.empty()) << aKeys.front();
+    EXPECT_LT(BRep_Tool::Pnt(aCase.myV).Distance(aCase.myArcEnd), 1e-12);
+    for (TopExp_Explorer anE(aCase.myFace, TopAbs_EDGE); anE.More(); anE.Next())
+      EXPECT_LE(BRep_Tool::Tolerance(TopoDS::Edge(anE.Current())), 1.0e-5);
+    const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aCase.myFace);
+    ASSERT_EQ(aLoops.size(), 1u);
+    EXPECT_TRUE(aLoops[0].closed);
+    EXPECT_NEAR(aLoops[0].area, isCylinder ? 0.5 * M_PI : 0.25 * M_PI, 1e-9);
+  }
 }
