@@ -3,8 +3,10 @@
 // OneShape.  Each file under data/iges/healing is small and written by hand.
 #include "../../Mendora/MendoraShapeChecks.hxx"
 
+#include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
@@ -366,4 +368,50 @@ TEST(IGESControl_HealingFiles, AShellOfTwoTouchingSolidsIsSplitIntoTheirClosedSh
   EXPECT_NEAR(aSides[0].second, 10.0, 1e-9);
   EXPECT_NEAR(aSides[1].first, 10.0, 1e-9);
   EXPECT_NEAR(aSides[1].second, 20.0, 1e-9);
+}
+
+// The whole sphere of radius 10, the revolution of a half circle about its
+// diameter, trimmed by its seam: in model space (preferred) the meridian at
+// the angle 0 out from one pole to the other and back, two arcs that bound
+// nothing; in parameter space the meridian, the pole line, the meridian
+// one period on and the other pole line, whose two pieces the two arcs do
+// not pair with.  Read, the face is the whole sphere: its area 4 pi r^2,
+// its loop in parameter space closed round the rectangle of the angles
+// [0, 2 pi] and the meridian's range [0, pi] (area 2 pi^2), the shape
+// check clean.  Bounded by the arcs it was a face of no area, its loop one
+// meridian there and back.
+TEST(IGESControl_HealingFiles, AWholeSphereBoundedByItsSeamOutAndBackIsReadWhole)
+{
+  IGESControl_Controller::Init();
+  IGESControl_Reader aReader;
+  ASSERT_EQ(aReader.ReadFile((THE_DIR + "revolution_whole_sphere_seam_out_and_back.igs").c_str()), IFSelect_RetDone);
+  EXPECT_EQ(aReader.TransferRoots(), 1);
+  const TopoDS_Shape aShape = aReader.OneShape();
+  ASSERT_FALSE(aShape.IsNull());
+
+  ShapeAnalysis_ShapeValidity aCheck;
+  aCheck.Perform(aShape);
+  EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+  EXPECT_TRUE(aCheck.Defects().empty());
+
+  const double R = 10.0;
+  GProp_GProps aProps;
+  BRepGProp::SurfaceProperties(aShape, aProps);
+  EXPECT_NEAR(aProps.Mass(), 4.0 * M_PI * R * R, 1.0e-6 * 4.0 * M_PI * R * R);
+
+  int aNbFaces = 0;
+  for (TopExp_Explorer aF(aShape, TopAbs_FACE); aF.More(); aF.Next(), ++aNbFaces)
+  {
+    const TopoDS_Face aFace    = TopoDS::Face(aF.Current().Oriented(TopAbs_FORWARD));
+    int               aNbLoops = 0;
+    for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next(), ++aNbLoops)
+    {
+      const Loop aLoop = parameterLoop(aW.Value(), aFace);
+      ASSERT_TRUE(aLoop.complete);
+      EXPECT_LE(aLoop.gap, 1.0e-6);
+      EXPECT_NEAR(std::fabs(aLoop.area), 2.0 * M_PI * M_PI, 1.0e-6);
+    }
+    EXPECT_EQ(aNbLoops, 1);
+  }
+  EXPECT_EQ(aNbFaces, 1);
 }
