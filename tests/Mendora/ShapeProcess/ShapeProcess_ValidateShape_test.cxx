@@ -489,3 +489,83 @@ TEST(ShapeProcess_ValidateShape, PutsTheVertexBesideACirclesEndThereAndTheLineFo
     EXPECT_NEAR(aLoops[0].area, isCylinder ? 0.5 * M_PI : 0.25 * M_PI, 1e-9);
   }
 }
+
+// The patch [0, pi / 2] x [0, pi / 4] of the unit sphere (longitude u,
+// latitude v): the equator's arc, the meridian up at u = pi / 2, the
+// parallel back at v = pi / 4, the meridian down at u = 0.  The meridian
+// at pi / 2 has for parameter curve its other image on the surface past
+// the pole, u = 3 pi / 2, v from pi down to 3 pi / 4 (S(u + pi, pi - v) =
+// S(u, v)): on its 3D curve at every point, yet pi across in u (whole
+// periods do not bring it nearer) from its neighbours' ends at both its
+// joints.  Bent onto the feet of its vertices it would leave its 3D curve
+// by far more than the maximal tolerance, and the joint fixer leaves both
+// joints open; the wire's parameter curves made again from its 3D curves
+// close them.  The face comes out valid, the meridian's curve at
+// u = pi / 2 within the latitudes [0, pi / 4], the loop the patch's
+// rectangle (area pi^2 / 8).
+TEST(ShapeProcess_ValidateShape, MakesTheParameterCurvesAgainWhereTheJointFixerLeavesTheLoopOpen)
+{
+  BRep_Builder aB;
+  TopoDS_Face  aFace;
+  aB.MakeFace(aFace, new Geom_SphericalSurface(gp_Ax3(), 1.0), 1.0e-7);
+  const double c = std::sqrt(0.5), q = 0.25 * M_PI, h = 0.5 * M_PI;
+  const auto   vertexAt = [&](const gp_Pnt& theP) {
+    TopoDS_Vertex aV;
+    aB.MakeVertex(aV, theP, 1.0e-7);
+    return aV;
+  };
+  const auto edgeOn = [&](const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const double theL,
+                          const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2) {
+    TopoDS_Edge anE;
+    aB.MakeEdge(anE, theC, 1.0e-7);
+    aB.UpdateEdge(anE, thePC, aFace, 1.0e-7);
+    aB.Range(anE, 0.0, theL);
+    aB.Add(anE, theV1.Oriented(TopAbs_FORWARD));
+    aB.Add(anE, theV2.Oriented(TopAbs_REVERSED));
+    return anE;
+  };
+  const TopoDS_Vertex aV0 = vertexAt(gp_Pnt(1, 0, 0)), aV1 = vertexAt(gp_Pnt(0, 1, 0)), aV2 = vertexAt(gp_Pnt(0, c, c)),
+                      aV3 = vertexAt(gp_Pnt(c, 0, c));
+  // The meridian at pi / 2: cos t (0, 1, 0) + sin t (0, 0, 1).
+  const TopoDS_Edge aMeridian =
+    edgeOn(new Geom_Circle(gp_Ax2(gp::Origin(), gp::DX(), gp::DY()), 1.0),
+           new Geom2d_Line(gp_Pnt2d(3 * h, M_PI), gp_Dir2d(0, -1)), q, aV1, aV2);
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, edgeOn(new Geom_Circle(gp_Ax2(), 1.0), new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), h, aV0, aV1));
+  aB.Add(aW, aMeridian);
+  aB.Add(aW, edgeOn(new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, c), gp::DZ()), c),
+                    new Geom2d_Line(gp_Pnt2d(0, q), gp_Dir2d(1, 0)), h, aV3, aV2)
+               .Reversed());
+  // The meridian at 0: cos t (1, 0, 0) + sin t (0, 0, 1).
+  aB.Add(aW, edgeOn(new Geom_Circle(gp_Ax2(gp::Origin(), -gp::DY(), gp::DX()), 1.0),
+                    new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), q, aV0, aV3)
+               .Reversed());
+  aB.Add(aFace, aW);
+  ASSERT_LT(Validity::Deviation(aMeridian, aFace, 2001), 1e-12);
+  ASSERT_TRUE(measure(aFace).Failing() & Validity::ParameterGaps) << measure(aFace).Line();
+  {
+    ShapeFix_Wire aFix(aW, aFace, 1.0e-7);
+    aFix.SetMaxTolerance(0.1);
+    aFix.FixGaps2d();
+    ASSERT_EQ(aFix.NbOpen2d(), 2);
+  }
+
+  std::vector<std::string> aKeys;
+  validate(aFace, aKeys);
+  EXPECT_EQ(measure(aFace).Failing(), 0u) << measure(aFace).Line();
+  EXPECT_TRUE(aKeys.empty()) << aKeys.front();
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aMeridian, aFace, aF, aL);
+  for (int k = 0; k <= 16; ++k)
+  {
+    const gp_Pnt2d aUV = aPC->Value(aF + (aL - aF) * k / 16.0);
+    EXPECT_NEAR(aUV.X(), h, 1e-6) << k;
+    EXPECT_NEAR(aUV.Y(), q * k / 16.0, 1e-6) << k;
+  }
+  const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
+  ASSERT_EQ(aLoops.size(), 1u);
+  EXPECT_TRUE(aLoops[0].closed);
+  EXPECT_NEAR(aLoops[0].area, M_PI * M_PI / 8.0, 1e-6);
+  EXPECT_EQ(measure(aFace).degenerated, 0);
+}
