@@ -355,9 +355,18 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
   myLength = 1.0;
   if (theStart.IsNull())
     return nullptr;
+  // The meridian from pole to pole at most, as a revolution's meridian that
+  // is not periodic: a face's curves may bulge a little past a pole, and a
+  // meridian written past it is read back over another range.
+  Standard_Real aV1 = theVdeb, aV2 = theVfin;
+  const double  aPole = 0.25 * THE_2PI;
+  if (aV1 < -aPole && aV2 > -aPole)
+    aV1 = -aPole;
+  if (aV2 > aPole && aV1 < aPole)
+    aV2 = aPole;
   const gp_Ax2        aFrame(gp::Origin(), gp::DY().Reversed(), gp::DX());
   Handle(Geom_Circle) aCircle = new Geom_Circle(aFrame, theStart->Radius());
-  return revolution(aCircle, theStart->Position(), theUdeb, theUfin, theVdeb, theVfin);
+  return revolution(aCircle, theStart->Position(), theUdeb, theUfin, aV1, aV2);
 }
 
 Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle(Geom_ToroidalSurface)& theStart,

@@ -7,6 +7,7 @@
 #include <GeomToIGES_GeomSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -234,6 +235,30 @@ TEST_F(GeomToIGES_GeomSurface_Test, SurfacesOfRevolutionRebuiltFromTheirParts)
     ASSERT_FALSE(anArc.IsNull());
     EXPECT_TRUE(anArc->Value(anArc->FirstParameter()).IsEqual(gp_Pnt(4, 0, 0), 1e-12));
     EXPECT_TRUE(anArc->Value(anArc->LastParameter()).IsEqual(aCircle->Value(1.0), 1e-12));
+  }
+
+  // A sphere of radius 2 whose face's curve bulges 1e-4 past a pole (V
+  // asked over [-pi / 2 - 1e-4, pi / 2 + 1e-4], and over [0.3, pi / 2 +
+  // 1e-4]): its meridian, not periodic, is written within [-pi / 2, pi / 2],
+  // ending at the poles (0, 0, -2) and (0, 0, 2); a range within it is
+  // kept (its ends at the angles -0.4 and 0.5 in the meridian's plane
+  // y = 0).
+  for (const auto& aRange : {std::make_pair(-0.5 * M_PI - 1.0e-4, 0.5 * M_PI + 1.0e-4),
+                             std::make_pair(0.3, 0.5 * M_PI + 1.0e-4), std::make_pair(-0.4, 0.5)})
+  {
+    SCOPED_TRACE(aRange.first);
+    GeomToIGES_GeomSurface               aSphereTool;
+    Handle(IGESGeom_SurfaceOfRevolution) aSphereEntity = Handle(IGESGeom_SurfaceOfRevolution)::DownCast(
+      aSphereTool.TransferSurface(Handle(Geom_Surface)(new Geom_SphericalSurface(gp_Ax3(), 2.0)), 0.0, 2.0 * M_PI,
+                                  aRange.first, aRange.second));
+    ASSERT_FALSE(aSphereEntity.IsNull());
+    const Handle(Geom_Curve) aMeridian = readCurve(aSphereEntity->Generatrix(), nullptr);
+    ASSERT_FALSE(aMeridian.IsNull());
+    const auto atAngle = [](const double a) { return gp_Pnt(2.0 * std::cos(a), 0.0, 2.0 * std::sin(a)); };
+    const double aFrom = std::max(aRange.first, -0.5 * M_PI), aTo = std::min(aRange.second, 0.5 * M_PI);
+    EXPECT_TRUE(aMeridian->Value(aMeridian->FirstParameter()).IsEqual(atAngle(aFrom), 1e-12));
+    EXPECT_TRUE(aMeridian->Value(aMeridian->LastParameter()).IsEqual(atAngle(aTo), 1e-12));
+    EXPECT_NEAR(aMeridian->LastParameter() - aMeridian->FirstParameter(), aTo - aFrom, 1e-12);
   }
 
   // An infinite cylinder: the generatrix from -2e100 to 2e100.
