@@ -518,10 +518,18 @@ private:
       ++myNbEvaluations;
       const gp_Vec        aD(theP, aS);
       const Standard_Real aDist = aD.Magnitude();
-      // Only an overshoot that leaves the point clearly further is halved,
-      // not the rounding of a step that has all but converged.
-      if (aDist > aDist0 * (1.0 + 1.0e-3) + aStop && aNbHalved < THE_MAX_HALVINGS)
+      if (aDist > aDist0 + aStop && aNbHalved < THE_MAX_HALVINGS)
       {
+        // A step that has all but converged and leaves the point further
+        // by rounding alone ends the search where it started: halving it
+        // again and again would only pay for evaluations.
+        if (aStep <= 1.0e4 * aStop)
+        {
+          u       = aU0;
+          v       = aV0;
+          theFoot = Foot{aS0, aSu0, aSv0};
+          break;
+        }
         ++aNbHalved;
         u                  = 0.5 * (aU0 + u);
         v                  = 0.5 * (aV0 + v);
@@ -601,7 +609,7 @@ private:
     return Standard_True;
   }
 
-  static constexpr Standard_Integer THE_MAX_HALVINGS = 40; // of the steps of one inversion, in all
+  static constexpr Standard_Integer THE_MAX_HALVINGS = 6; // of the steps of one inversion, in all
   static constexpr Standard_Integer THE_GRID     = 24; // cells of the start grid in each direction, at most
   static constexpr Standard_Integer THE_MIN_GRID = 4;  // and at least
 
