@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../../Fundra/Standard/Standard_TestSanitizer.hxx"
+
 #include <algorithm>
 #include <cmath>
 
@@ -434,6 +436,7 @@ std::size_t mappedBytes()
   return static_cast<std::size_t>(aPages) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 } // namespace
+#endif
 
 // A projection that runs out of memory says so: under limits of the address
 // space from what is mapped upwards, each run of a projection that needs
@@ -441,6 +444,9 @@ std::size_t mappedBytes()
 // never answers "no parameter curve" as if the curve had none.
 TEST(ShapeConstruct_ProjectCurveOnSurface, RunningOutOfMemoryIsAFailureNotAMissingCurve)
 {
+#if !defined(__linux__) || defined(QVR_TEST_SANITIZED_ALLOCATOR)
+  GTEST_SKIP() << "needs a limit on the address space of a plain allocator";
+#else
   // A wavy curve of 4 000 poles on the stretched patch.
   const Handle(Geom_Surface) aPatch = stretchedPatch();
   const int                  aNb    = 4000;
@@ -509,8 +515,8 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, RunningOutOfMemoryIsAFailureNotAMissi
   }
   // The smallest limits are below the projection's need.
   EXPECT_GT(aNbOut, 0);
-}
 #endif
+}
 
 namespace
 {
