@@ -24,8 +24,19 @@
 #endif
 
 // Full unrolling of the short loops over degrees and coordinates, which
-// -O2 leaves rolled.
-#if defined(__clang__)
+// -O2 leaves rolled.  Not under the address sanitizer: there the checks of
+// every access, multiplied by the unrolling of the nested loops, cost the
+// optimiser minutes an object, and rolled loops get the same checks.
+#if defined(__SANITIZE_ADDRESS__)
+  #define BSPLCLIB_SANITIZED
+#elif defined(__has_feature)
+  #if __has_feature(address_sanitizer)
+    #define BSPLCLIB_SANITIZED
+  #endif
+#endif
+#if defined(BSPLCLIB_SANITIZED)
+  #define BSPLCLIB_UNROLL
+#elif defined(__clang__)
   #define BSPLCLIB_UNROLL _Pragma("unroll 8")
 #elif defined(__GNUC__)
   #define BSPLCLIB_UNROLL _Pragma("GCC unroll 8")

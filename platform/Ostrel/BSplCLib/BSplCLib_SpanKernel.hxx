@@ -7,7 +7,10 @@
 // to theOut[(order + 1) * Dim], value first, then the derivatives, Dim the
 // coordinates of the pole type (gp_Pnt, gp_Pnt2d, Standard_Real).  The
 // degrees and orders curves mostly have are compiled with their bounds
-// fixed; nothing is checked, nothing is allocated.
+// fixed: the curve classes inline the forms they pick (CombineFor,
+// DeBoorFor), and BSplCLib's evaluators call the choice of every form
+// (Combine, DeBoor), made once for the library in a unit of each pole type.
+// Nothing is checked, nothing is allocated.
 #ifndef BSplCLib_SpanKernel_HeaderFile
 #define BSplCLib_SpanKernel_HeaderFile
 
@@ -247,48 +250,12 @@ public:
   }
 
   // The basis road: the value (fewer operations than de Boor's scheme) and
-  // the orders given at run time (DN).
+  // the orders given at run time (DN), with the degree fixed at compile time
+  // for the degrees curves mostly have.  Out of line, as DeBoor.
   template <int N, class PoleT>
   static void Combine(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
-               const Standard_Integer theFirst, const PoleT* theP, const Standard_Integer theNbPoles,
-               const Standard_Real* theW, const Standard_Integer theOrder, Standard_Real* theOut)
-  {
-  #define BSPLCLIB_COMBINE_FOR(PP, RAT, WRAP)                                                                           \
-    CombineFor<PP, RAT, N, PoleT, WRAP>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut)
-  #define BSPLCLIB_COMBINE(PP)                                                                                          \
-    if (p == PP)                                                                                                        \
-    {                                                                                                                   \
-      const bool aWrap = theFirst + PP >= theNbPoles;                                                                   \
-      if (theW != nullptr)                                                                                              \
-        return aWrap ? BSPLCLIB_COMBINE_FOR(PP, true, true) : BSPLCLIB_COMBINE_FOR(PP, true, false);                    \
-      return aWrap ? BSPLCLIB_COMBINE_FOR(PP, false, true) : BSPLCLIB_COMBINE_FOR(PP, false, false);                    \
-    }
-    BSPLCLIB_COMBINE(3)
-    BSPLCLIB_COMBINE(2)
-    BSPLCLIB_COMBINE(1)
-  #undef BSPLCLIB_COMBINE
-  #undef BSPLCLIB_COMBINE_FOR
-    // The higher degrees of approximated curves (polynomial, read for their
-    // values and first two derivatives).
-  #define BSPLCLIB_COMBINE(PP)                                                                                          \
-    if (p == PP)                                                                                                        \
-      return CombineFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
-    if constexpr (N >= 0 && N <= 2)
-    {
-      if (theW == nullptr)
-      {
-        BSPLCLIB_COMBINE(5)
-        BSPLCLIB_COMBINE(4)
-        BSPLCLIB_COMBINE(6)
-        BSPLCLIB_COMBINE(7)
-      }
-    }
-  #undef BSPLCLIB_COMBINE
-    if (theW != nullptr)
-      CombineFor<-1, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
-    else
-      CombineFor<-1, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
-  }
+                      const Standard_Integer theFirst, const PoleT* theP, const Standard_Integer theNbPoles,
+                      const Standard_Real* theW, const Standard_Integer theOrder, Standard_Real* theOut);
 
   // The same result by de Boor's scheme on the poles of the span, which costs
   // fewer operations than the basis for the value and its first derivatives:
@@ -422,45 +389,14 @@ public:
   // DeBoorFor with the degree fixed at compile time for the degrees curves
   // mostly have (rational or not up to 3, polynomial of 4 to 7 for the
   // approximated curves, read for their values and first two derivatives).
+  // Out of line: each order and pole type is compiled once, in a unit of
+  // its pole type (BSplCLib_SpanKernel_Pnt.cxx, _Pnt2d.cxx, _Real.cxx), and
+  // BSplCLib's evaluators pay one call instead of a copy of every fixed
+  // degree.
   template <int N, class PoleT>
-  BSPLCLIB_ALWAYS_INLINE static void DeBoor(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
-              const Standard_Integer theFirst, const PoleT* theP, const Standard_Integer theNbPoles,
-              const Standard_Real* theW, Standard_Real* theOut)
-  {
-  #define BSPLCLIB_DEBOOR_FOR(PP, RAT, WRAP)                                                                            \
-    DeBoorFor<PP, RAT, N, PoleT, WRAP>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut)
-  #define BSPLCLIB_DEBOOR(PP)                                                                                           \
-    if (p == PP)                                                                                                        \
-    {                                                                                                                   \
-      const bool aWrap = theFirst + PP >= theNbPoles;                                                                   \
-      if (theW != nullptr)                                                                                              \
-        return aWrap ? BSPLCLIB_DEBOOR_FOR(PP, true, true) : BSPLCLIB_DEBOOR_FOR(PP, true, false);                      \
-      return aWrap ? BSPLCLIB_DEBOOR_FOR(PP, false, true) : BSPLCLIB_DEBOOR_FOR(PP, false, false);                      \
-    }
-    BSPLCLIB_DEBOOR(3)
-    BSPLCLIB_DEBOOR(2)
-    BSPLCLIB_DEBOOR(1)
-  #undef BSPLCLIB_DEBOOR
-  #undef BSPLCLIB_DEBOOR_FOR
-  #define BSPLCLIB_DEBOOR(PP)                                                                                           \
-    if (p == PP)                                                                                                        \
-      return DeBoorFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
-    if constexpr (N <= 2)
-    {
-      if (theW == nullptr)
-      {
-        BSPLCLIB_DEBOOR(5)
-        BSPLCLIB_DEBOOR(4)
-        BSPLCLIB_DEBOOR(6)
-        BSPLCLIB_DEBOOR(7)
-      }
-    }
-  #undef BSPLCLIB_DEBOOR
-    if (theW != nullptr)
-      DeBoorFor<-1, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
-    else
-      DeBoorFor<-1, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
-  }
+  static void DeBoor(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
+                     const Standard_Integer theFirst, const PoleT* theP, const Standard_Integer theNbPoles,
+                     const Standard_Real* theW, Standard_Real* theOut);
 
   // Evaluation on the span whose poles start at pole theFirst (taken
   // cyclically), of local knots theLK, into theOut as BSplCLib's evaluators
@@ -478,5 +414,115 @@ public:
       DeBoor<N>(theU, p, theLK, theFirst, thePoles, theNbPoles, theW, theOut);
   }
 };
+
+template <int N, class PoleT>
+void BSplCLib_SpanKernel::Combine(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
+                                  const Standard_Integer theFirst, const PoleT* theP,
+                                  const Standard_Integer theNbPoles, const Standard_Real* theW,
+                                  const Standard_Integer theOrder, Standard_Real* theOut)
+{
+#define BSPLCLIB_COMBINE_FOR(PP, RAT, WRAP)                                                                          \
+  CombineFor<PP, RAT, N, PoleT, WRAP>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut)
+#define BSPLCLIB_COMBINE(PP)                                                                                         \
+  if (p == PP)                                                                                                       \
+  {                                                                                                                  \
+    const bool aWrap = theFirst + PP >= theNbPoles;                                                                  \
+    if (theW != nullptr)                                                                                             \
+      return aWrap ? BSPLCLIB_COMBINE_FOR(PP, true, true) : BSPLCLIB_COMBINE_FOR(PP, true, false);                   \
+    return aWrap ? BSPLCLIB_COMBINE_FOR(PP, false, true) : BSPLCLIB_COMBINE_FOR(PP, false, false);                   \
+  }
+  BSPLCLIB_COMBINE(3)
+  BSPLCLIB_COMBINE(2)
+  BSPLCLIB_COMBINE(1)
+#undef BSPLCLIB_COMBINE
+#undef BSPLCLIB_COMBINE_FOR
+  // The higher degrees of approximated curves (polynomial, read for their
+  // values and first two derivatives).
+#define BSPLCLIB_COMBINE(PP)                                                                                         \
+  if (p == PP)                                                                                                       \
+    return CombineFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
+  if constexpr (N >= 0 && N <= 2)
+  {
+    if (theW == nullptr)
+    {
+      BSPLCLIB_COMBINE(5)
+      BSPLCLIB_COMBINE(4)
+      BSPLCLIB_COMBINE(6)
+      BSPLCLIB_COMBINE(7)
+    }
+  }
+#undef BSPLCLIB_COMBINE
+  if (theW != nullptr)
+    CombineFor<-1, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
+  else
+    CombineFor<-1, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOrder, theOut);
+}
+
+template <int N, class PoleT>
+void BSplCLib_SpanKernel::DeBoor(const Standard_Real theU, const Standard_Integer p, const Standard_Real* theLK,
+                                 const Standard_Integer theFirst, const PoleT* theP,
+                                 const Standard_Integer theNbPoles, const Standard_Real* theW,
+                                 Standard_Real* theOut)
+{
+#define BSPLCLIB_DEBOOR_FOR(PP, RAT, WRAP)                                                                           \
+  DeBoorFor<PP, RAT, N, PoleT, WRAP>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut)
+#define BSPLCLIB_DEBOOR(PP)                                                                                          \
+  if (p == PP)                                                                                                       \
+  {                                                                                                                  \
+    const bool aWrap = theFirst + PP >= theNbPoles;                                                                  \
+    if (theW != nullptr)                                                                                             \
+      return aWrap ? BSPLCLIB_DEBOOR_FOR(PP, true, true) : BSPLCLIB_DEBOOR_FOR(PP, true, false);                     \
+    return aWrap ? BSPLCLIB_DEBOOR_FOR(PP, false, true) : BSPLCLIB_DEBOOR_FOR(PP, false, false);                     \
+  }
+  BSPLCLIB_DEBOOR(3)
+  BSPLCLIB_DEBOOR(2)
+  BSPLCLIB_DEBOOR(1)
+#undef BSPLCLIB_DEBOOR
+#undef BSPLCLIB_DEBOOR_FOR
+#define BSPLCLIB_DEBOOR(PP)                                                                                          \
+  if (p == PP)                                                                                                       \
+    return DeBoorFor<PP, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
+  if constexpr (N <= 2)
+  {
+    if (theW == nullptr)
+    {
+      BSPLCLIB_DEBOOR(5)
+      BSPLCLIB_DEBOOR(4)
+      BSPLCLIB_DEBOOR(6)
+      BSPLCLIB_DEBOOR(7)
+    }
+  }
+#undef BSPLCLIB_DEBOOR
+  if (theW != nullptr)
+    DeBoorFor<-1, true, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
+  else
+    DeBoorFor<-1, false, N>(theU, p, theLK, theFirst, theP, theNbPoles, theW, theOut);
+}
+
+// The forms made with the library for a pole type (KIND extern declares
+// them, KIND empty makes them): the basis road of the values and of any
+// order, de Boor's scheme of the first three derivatives.
+#define BSPLCLIB_SPAN_ORDERS(KIND, PoleT)                                                                            \
+  KIND template void BSplCLib_SpanKernel::Combine<0, PoleT>(                                                         \
+    const Standard_Real, const Standard_Integer, const Standard_Real*, const Standard_Integer, const PoleT*,         \
+    const Standard_Integer, const Standard_Real*, const Standard_Integer, Standard_Real*);                           \
+  KIND template void BSplCLib_SpanKernel::Combine<-1, PoleT>(                                                        \
+    const Standard_Real, const Standard_Integer, const Standard_Real*, const Standard_Integer, const PoleT*,         \
+    const Standard_Integer, const Standard_Real*, const Standard_Integer, Standard_Real*);                           \
+  KIND template void BSplCLib_SpanKernel::DeBoor<1, PoleT>(const Standard_Real, const Standard_Integer,              \
+                                                           const Standard_Real*, const Standard_Integer,             \
+                                                           const PoleT*, const Standard_Integer,                     \
+                                                           const Standard_Real*, Standard_Real*);                    \
+  KIND template void BSplCLib_SpanKernel::DeBoor<2, PoleT>(const Standard_Real, const Standard_Integer,              \
+                                                           const Standard_Real*, const Standard_Integer,             \
+                                                           const PoleT*, const Standard_Integer,                     \
+                                                           const Standard_Real*, Standard_Real*);                    \
+  KIND template void BSplCLib_SpanKernel::DeBoor<3, PoleT>(const Standard_Real, const Standard_Integer,              \
+                                                           const Standard_Real*, const Standard_Integer,             \
+                                                           const PoleT*, const Standard_Integer,                     \
+                                                           const Standard_Real*, Standard_Real*);
+BSPLCLIB_SPAN_ORDERS(extern, gp_Pnt)
+BSPLCLIB_SPAN_ORDERS(extern, gp_Pnt2d)
+BSPLCLIB_SPAN_ORDERS(extern, Standard_Real)
 
 #endif

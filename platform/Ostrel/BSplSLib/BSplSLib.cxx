@@ -76,10 +76,10 @@ BSPLCLIB_ALWAYS_INLINE void onSpans(const Kernel::Span& theSu, const Kernel::Spa
     if (theWeights->ColLength() != NU || theWeights->RowLength() != NV)
       Standard_DimensionError::Raise("BSplSLib: weights and poles differ in number");
     const Standard_Real* aW = &theWeights->Value(theWeights->LowerRow(), theWeights->LowerCol());
-    Kernel::PatchFor<N, true>(theSu, theSv, up, vp, theNu, theNv, aNt, aP, aW, NU, NV, theH);
+    Kernel::PatchAt<N, true>(theSu, theSv, up, vp, theNu, theNv, aNt, aP, aW, NU, NV, theH);
   }
   else
-    Kernel::PatchFor<N, false>(theSu, theSv, up, vp, theNu, theNv, aNt, aP, nullptr, NU, NV, theH);
+    Kernel::PatchAt<N, false>(theSu, theSv, up, vp, theNu, theNv, aNt, aP, nullptr, NU, NV, theH);
 }
 
 // Homogeneous derivatives of the patch at (U, V) (see onSpans()); N >= 0 asks

@@ -11,8 +11,10 @@
 // derivatives, entry (a, b) at theH[(a * (nv + 1) + b) * 4] (numerator,
 // then denominator), and DivideOut turns them into the derivatives of the
 // rational surface.  The degrees and orders surfaces mostly have are
-// compiled with their bounds fixed; nothing is checked, nothing is
-// allocated.
+// compiled with their bounds fixed, once for the library, in the units
+// BSplSLib_PatchKernel_D0.cxx .. _DN.cxx (see PatchFor); only the
+// polynomial bicubic patch is inlined into the evaluators (PatchAt).
+// Nothing is checked, nothing is allocated.
 #ifndef BSplSLib_PatchKernel_HeaderFile
 #define BSplSLib_PatchKernel_HeaderFile
 
@@ -309,43 +311,31 @@ public:
   // compile time for the orders of the hot paths (values, first and second
   // derivatives; the caches' builds for the lower degrees), a run-time
   // degree otherwise; the poles read in place when the patch does not wrap
-  // around the net.
+  // around the net.  Out of line: each order is compiled once, in a unit of
+  // its own (BSplSLib_PatchKernel_D0.cxx .. _DN.cxx), and its callers pay
+  // one call instead of a copy of every fixed degree.
   template <int N, bool Rat>
-  BSPLCLIB_ALWAYS_INLINE static void PatchFor(const Span& theU, const Span& theV, const Standard_Integer p,
-                                              const Standard_Integer q, const Standard_Integer theNu,
-                                              const Standard_Integer theNv, const Standard_Integer theNt,
-                                              const gp_Pnt* thePoles, const Standard_Real* theWeights,
-                                              const Standard_Integer NU, const Standard_Integer NV,
-                                              Standard_Real* theH)
+  static void PatchFor(const Span& theU, const Span& theV, const Standard_Integer p, const Standard_Integer q,
+                       const Standard_Integer theNu, const Standard_Integer theNv, const Standard_Integer theNt,
+                       const gp_Pnt* thePoles, const Standard_Real* theWeights, const Standard_Integer NU,
+                       const Standard_Integer NV, Standard_Real* theH);
+
+  // PatchFor as the evaluators call it: the polynomial bicubic patch that
+  // does not wrap around the net, the form surfaces are mostly evaluated
+  // in, inline at the values and first and second derivatives (the same
+  // operations as PatchFor's, without its call); every other by the call.
+  template <int N, bool Rat>
+  BSPLCLIB_ALWAYS_INLINE static void PatchAt(const Span& theU, const Span& theV, const Standard_Integer p,
+                                             const Standard_Integer q, const Standard_Integer theNu,
+                                             const Standard_Integer theNv, const Standard_Integer theNt,
+                                             const gp_Pnt* thePoles, const Standard_Real* theWeights,
+                                             const Standard_Integer NU, const Standard_Integer NV,
+                                             Standard_Real* theH)
   {
-    const bool aWrap = theU.first + p >= NU || theV.first + q >= NV;
-#define BSPLSLIB_PATCH_ROAD(PP, QQ)                                                                                  \
-  return aWrap ? Patch<PP, QQ, N, Rat, true>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV,    \
-                                             theH)                                                                   \
-               : Patch<PP, QQ, N, Rat, false>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV,   \
-                                              theH)
-    if (N <= 2 && N != -1)
-    {
-#define BSPLSLIB_PATCH(PP, QQ)                                                                                       \
-  if (p == PP && q == QQ)                                                                                            \
-    BSPLSLIB_PATCH_ROAD(PP, QQ);
-      BSPLSLIB_PATCH(3, 3)
-      BSPLSLIB_PATCH(2, 2)
-      BSPLSLIB_PATCH(1, 1)
-      BSPLSLIB_PATCH(3, 1)
-      BSPLSLIB_PATCH(1, 3)
-      if constexpr (N >= 0)
-      {
-        BSPLSLIB_PATCH(3, 2)
-        BSPLSLIB_PATCH(2, 3)
-        BSPLSLIB_PATCH(5, 5)
-        BSPLSLIB_PATCH(5, 3)
-        BSPLSLIB_PATCH(3, 5)
-      }
-#undef BSPLSLIB_PATCH
-    }
-#undef BSPLSLIB_PATCH_ROAD
-    AnyDegree<N, Rat>(aWrap, theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
+    if constexpr (!Rat && N >= 0 && N <= 2)
+      if (p == 3 && q == 3 && theU.first + 3 < NU && theV.first + 3 < NV)
+        return Patch<3, 3, N, false, false>(theU, theV, p, q, theNu, theNv, theNt, thePoles, nullptr, NU, NV, theH);
+    PatchFor<N, Rat>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
   }
 
   // The patch of any degree, out of line: its arrays are sized for the
@@ -445,11 +435,11 @@ public:
     const Standard_Integer aNt = N >= 0 ? N : theNu + theNv;
     if (theWeights != nullptr)
     {
-      PatchFor<N, true>(theU, theV, p, q, theNu, theNv, aNt, thePoles, theWeights, NU, NV, theH);
+      PatchAt<N, true>(theU, theV, p, q, theNu, theNv, aNt, thePoles, theWeights, NU, NV, theH);
       DivideOut<N>(Standard_True, theNu, theNv, theH);
     }
     else
-      PatchFor<N, false>(theU, theV, p, q, theNu, theNv, aNt, thePoles, nullptr, NU, NV, theH);
+      PatchAt<N, false>(theU, theV, p, q, theNu, theNv, aNt, thePoles, nullptr, NU, NV, theH);
   }
 
 private:
@@ -506,5 +496,61 @@ private:
       BSplCLib_SpanBasis::Derivatives<P>(theSpan.u, p, theK, theSpan.lk, theB);
   }
 };
+
+template <int N, bool Rat>
+void BSplSLib_PatchKernel::PatchFor(const Span& theU, const Span& theV, const Standard_Integer p,
+                                    const Standard_Integer q, const Standard_Integer theNu,
+                                    const Standard_Integer theNv, const Standard_Integer theNt,
+                                    const gp_Pnt* thePoles, const Standard_Real* theWeights,
+                                    const Standard_Integer NU, const Standard_Integer NV, Standard_Real* theH)
+{
+  const bool aWrap = theU.first + p >= NU || theV.first + q >= NV;
+#define BSPLSLIB_PATCH(PP, QQ)                                                                                       \
+  if (p == PP && q == QQ)                                                                                            \
+  {                                                                                                                  \
+    if (aWrap)                                                                                                       \
+      Patch<PP, QQ, N, Rat, true>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);        \
+    else                                                                                                             \
+      Patch<PP, QQ, N, Rat, false>(theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);       \
+    return;                                                                                                          \
+  }
+  if constexpr (N <= 2 && N != -1)
+  {
+    BSPLSLIB_PATCH(3, 3)
+    BSPLSLIB_PATCH(2, 2)
+    BSPLSLIB_PATCH(1, 1)
+    BSPLSLIB_PATCH(3, 1)
+    BSPLSLIB_PATCH(1, 3)
+  }
+  if constexpr (N >= 0 && N <= 2)
+  {
+    BSPLSLIB_PATCH(3, 2)
+    BSPLSLIB_PATCH(2, 3)
+    BSPLSLIB_PATCH(5, 5)
+    BSPLSLIB_PATCH(5, 3)
+    BSPLSLIB_PATCH(3, 5)
+  }
+#undef BSPLSLIB_PATCH
+  AnyDegree<N, Rat>(aWrap, theU, theV, p, q, theNu, theNv, theNt, thePoles, theWeights, NU, NV, theH);
+}
+
+// The orders made with the library, rational or not (KIND extern declares
+// them, KIND empty makes them): values, first and second derivatives, the
+// third, any order (DN) and the rectangle of the degrees (the caches).
+#define BSPLSLIB_PATCH_ORDER(KIND, N)                                                                                \
+  KIND template void BSplSLib_PatchKernel::PatchFor<N, false>(                                                       \
+    const BSplSLib_PatchKernel::Span&, const BSplSLib_PatchKernel::Span&, const Standard_Integer,                     \
+    const Standard_Integer, const Standard_Integer, const Standard_Integer, const Standard_Integer, const gp_Pnt*,    \
+    const Standard_Real*, const Standard_Integer, const Standard_Integer, Standard_Real*);                           \
+  KIND template void BSplSLib_PatchKernel::PatchFor<N, true>(                                                        \
+    const BSplSLib_PatchKernel::Span&, const BSplSLib_PatchKernel::Span&, const Standard_Integer,                     \
+    const Standard_Integer, const Standard_Integer, const Standard_Integer, const Standard_Integer, const gp_Pnt*,    \
+    const Standard_Real*, const Standard_Integer, const Standard_Integer, Standard_Real*);
+BSPLSLIB_PATCH_ORDER(extern, 0)
+BSPLSLIB_PATCH_ORDER(extern, 1)
+BSPLSLIB_PATCH_ORDER(extern, 2)
+BSPLSLIB_PATCH_ORDER(extern, 3)
+BSPLSLIB_PATCH_ORDER(extern, -1)
+BSPLSLIB_PATCH_ORDER(extern, -2)
 
 #endif

@@ -1,0 +1,5 @@
+// The span kernels of the curves of space (BSplCLib_SpanKernel::Combine and
+// DeBoor for gp_Pnt poles), made here once for the library.
+#include <BSplCLib_SpanKernel.hxx>
+
+BSPLCLIB_SPAN_ORDERS(, gp_Pnt)
