@@ -30,6 +30,26 @@ namespace
 {
 const std::string THE_DIR = QVR_TEST_DATA_DIR "/iges/healing/";
 
+// The shape of the healing fixture theName, read and translated as a user
+// does (the default healing); theNbRoots, when not negative, the roots it
+// must translate.
+TopoDS_Shape readFixture(const std::string& theName, const int theNbRoots = -1)
+{
+  IGESControl_Controller::Init();
+  IGESControl_Reader aReader;
+  if (aReader.ReadFile((THE_DIR + theName).c_str()) != IFSelect_RetDone)
+  {
+    ADD_FAILURE() << theName << " is not read";
+    return TopoDS_Shape();
+  }
+  const int aNbRoots = aReader.TransferRoots();
+  if (theNbRoots >= 0)
+  {
+    EXPECT_EQ(aNbRoots, theNbRoots) << theName;
+  }
+  return aReader.OneShape();
+}
+
 // The keys of the fails the transfer left on the entities.
 std::vector<std::string> failKeys(const Handle(Transfer_TransientProcess)& theTP)
 {
@@ -145,11 +165,7 @@ TEST(IGESControl_HealingFiles, ProjectsModelSpaceBoundariesOnASurfaceOfRevolutio
 // pi^2.
 TEST(IGESControl_HealingFiles, MeridiansOverThePolesOfARevolutionOfAHalfCircleKeepWithinItsBounds)
 {
-  IGESControl_Controller::Init();
-  IGESControl_Reader aReader;
-  ASSERT_EQ(aReader.ReadFile((THE_DIR + "revolution_half_circle_meridians.igs").c_str()), IFSelect_RetDone);
-  EXPECT_EQ(aReader.TransferRoots(), 2);
-  const TopoDS_Shape aShape = aReader.OneShape();
+  const TopoDS_Shape aShape = readFixture("revolution_half_circle_meridians.igs", 2);
   ASSERT_FALSE(aShape.IsNull());
 
   const MendoraShapeChecks::Figures aFig = MendoraShapeChecks::Measure(aShape);
@@ -197,11 +213,7 @@ TEST(IGESControl_HealingFiles, MeridiansOverThePolesOfARevolutionOfAHalfCircleKe
 // is the unit square.
 TEST(IGESControl_HealingFiles, PiecesCutApartInTheTwoSpacesGetTheirCurvesFromModelSpace)
 {
-  IGESControl_Controller::Init();
-  IGESControl_Reader aReader;
-  ASSERT_EQ(aReader.ReadFile((THE_DIR + "sameparam_cut_apart.igs").c_str()), IFSelect_RetDone);
-  EXPECT_EQ(aReader.TransferRoots(), 1);
-  const TopoDS_Shape aShape = aReader.OneShape();
+  const TopoDS_Shape aShape = readFixture("sameparam_cut_apart.igs", 1);
   ASSERT_FALSE(aShape.IsNull());
 
   const MendoraShapeChecks::Figures aFig = MendoraShapeChecks::Measure(aShape);
@@ -263,11 +275,7 @@ TEST(IGESControl_HealingFiles, ARootWithoutShapeLeavesItsReasonOnTheEntity)
 // check finds nothing.
 TEST(IGESControl_HealingFiles, ADiagonalEndingOffItsCornerInTheParameterSpaceClosesThere)
 {
-  IGESControl_Controller::Init();
-  IGESControl_Reader aReader;
-  ASSERT_EQ(aReader.ReadFile((THE_DIR + "gaps2d_diagonal_off_corner.igs").c_str()), IFSelect_RetDone);
-  EXPECT_EQ(aReader.TransferRoots(), 1);
-  const TopoDS_Shape aShape = aReader.OneShape();
+  const TopoDS_Shape aShape = readFixture("gaps2d_diagonal_off_corner.igs", 1);
   ASSERT_FALSE(aShape.IsNull());
 
   ShapeAnalysis_ShapeValidity aCheck;
@@ -311,11 +319,7 @@ TEST(IGESControl_HealingFiles, ADiagonalEndingOffItsCornerInTheParameterSpaceClo
 // one side of the touching face.
 TEST(IGESControl_HealingFiles, AShellOfTwoTouchingSolidsIsSplitIntoTheirClosedShells)
 {
-  IGESControl_Controller::Init();
-  IGESControl_Reader aReader;
-  ASSERT_EQ(aReader.ReadFile((THE_DIR + "shell_cubes_touching.igs").c_str()), IFSelect_RetDone);
-  aReader.TransferRoots();
-  const TopoDS_Shape aShape = aReader.OneShape();
+  const TopoDS_Shape aShape = readFixture("shell_cubes_touching.igs");
   ASSERT_FALSE(aShape.IsNull());
   const MendoraShapeChecks::Figures aFig = MendoraShapeChecks::Measure(aShape);
   EXPECT_TRUE(aFig.Valid()) << aFig.Line();
@@ -382,11 +386,7 @@ TEST(IGESControl_HealingFiles, AShellOfTwoTouchingSolidsIsSplitIntoTheirClosedSh
 // meridian there and back.
 TEST(IGESControl_HealingFiles, AWholeSphereBoundedByItsSeamOutAndBackIsReadWhole)
 {
-  IGESControl_Controller::Init();
-  IGESControl_Reader aReader;
-  ASSERT_EQ(aReader.ReadFile((THE_DIR + "revolution_whole_sphere_seam_out_and_back.igs").c_str()), IFSelect_RetDone);
-  EXPECT_EQ(aReader.TransferRoots(), 1);
-  const TopoDS_Shape aShape = aReader.OneShape();
+  const TopoDS_Shape aShape = readFixture("revolution_whole_sphere_seam_out_and_back.igs", 1);
   ASSERT_FALSE(aShape.IsNull());
 
   ShapeAnalysis_ShapeValidity aCheck;
