@@ -164,7 +164,7 @@ Standard_Boolean liesOn(const Handle(ShapeExtend_WireData)& the3d, const TopoDS_
 // Whether the parameter curve of an edge of the3d on theFace runs through a
 // point where the surface shrinks in one direction (a pole, an apex, a
 // collapsed side): the speed in one parameter vanishes beside the other's
-// at one of 33 points along it.  Which way round such a point the curve
+// at one of 17 points along it.  Which way round such a point the curve
 // goes in the parameter space is not told by the 3D curve.
 Standard_Boolean runsThroughASingularPoint(const Handle(ShapeExtend_WireData)& the3d, const TopoDS_Face& theFace)
 {
@@ -177,7 +177,7 @@ Standard_Boolean runsThroughASingularPoint(const Handle(ShapeExtend_WireData)& t
     const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(the3d->Edge(i), theFace, aF, aL);
     if (aPC.IsNull())
       continue;
-    constexpr int THE_SAMPLES = 32;
+    constexpr int THE_SAMPLES = 16;
     for (int k = 0; k <= THE_SAMPLES; ++k)
     {
       const gp_Pnt2d aUV = aPC->Value(aF + (aL - aF) * k / THE_SAMPLES);

@@ -702,8 +702,6 @@ TopoDS_Shape IGESToBRep_BRepEntity::TransferManifoldSolid(const Handle(IGESSolid
         aSolids.emplace_back();
         aB.MakeSolid(aSolids.back());
         aB.Add(aSolids.back(), aPart);
-        aBoxes.emplace_back();
-        BRepBndLib::Add(aPart, aBoxes.back());
       }
     else if (!anOuter.IsNull() && anOuter.ShapeType() == TopAbs_SHELL)
     {
@@ -726,6 +724,13 @@ TopoDS_Shape IGESToBRep_BRepEntity::TransferManifoldSolid(const Handle(IGESSolid
         std::size_t aHolder = 0;
         if (aSolids.size() > 1)
         {
+          // The solids' boxes, made for the first void that needs them.
+          if (aBoxes.empty())
+            for (const TopoDS_Solid& aSolid : aSolids)
+            {
+              aBoxes.emplace_back();
+              BRepBndLib::Add(aSolid, aBoxes.back());
+            }
           Bnd_Box aBox;
           BRepBndLib::Add(aVoid, aBox);
           for (std::size_t k = 0; k < aBoxes.size(); ++k)
