@@ -1229,9 +1229,19 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
             aBox.Get(aU0, aV0, aU1, aV1);
             aDiag = std::hypot(aU1 - aU0, aV1 - aV0);
           }
-          const double aRes = std::max(aFrame.A.UResolution(myAbsoluteTerm), aFrame.A.VResolution(myAbsoluteTerm));
-          anOpenUV = std::max(std::isfinite(aRes) ? aRes : 0.0, 1.0e-4 * aDiag);
+          anOpenUV = 1.0e-4 * aDiag;
           return anOpenUV;
+        };
+        // The resolution, asked only of a chord past the diagonal's part
+        // (the surface's speeds are sampled for it).
+        double anOpenRes = -1.0;
+        const auto openRes = [&]() {
+          if (anOpenRes < 0.0)
+          {
+            const double aRes = std::max(aFrame.A.UResolution(myAbsoluteTerm), aFrame.A.VResolution(myAbsoluteTerm));
+            anOpenRes         = std::isfinite(aRes) ? aRes : 0.0;
+          }
+          return anOpenRes;
         };
         for (std::size_t i = 0; i < aChain.size(); ++i)
         {
@@ -1258,7 +1268,7 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
               // The rounding of the distances aside.
               // Curves that meet but for the rounding of their ends are not
               // worth the bound.
-              const bool isOpenUV = aGapUV > 1.0e-9 && aGapUV > openUV();
+              const bool isOpenUV = aGapUV > 1.0e-9 && aGapUV > openUV() && aGapUV > openRes();
               if (aGap > aTol * (1.0 + 1.0e-9) + 1.0e-15 || isOpenUV)
               {
                 ++aFig.parameterGaps;

@@ -688,9 +688,21 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     return Standard_False;
   Standard_Real aBU0, aBV0, aBU1, aBV1;
   aBox.Get(aBU0, aBV0, aBU1, aBV1);
-  const GeomAdaptor_Surface anAdaptor(aS);
-  const double aRes = std::max(anAdaptor.UResolution(myPrecision), anAdaptor.VResolution(myPrecision));
-  const double anOpen = std::max(std::isfinite(aRes) ? aRes : 0.0, 1.0e-4 * std::hypot(aBU1 - aBU0, aBV1 - aBV0));
+  // The resolution is asked only of a chord past the diagonal's part (the
+  // surface's speeds are sampled for it).
+  const double anOpenDiag = 1.0e-4 * std::hypot(aBU1 - aBU0, aBV1 - aBV0);
+  double       anOpenRes  = -1.0;
+  const auto   isOpen     = [&](const double theGap) {
+    if (!(theGap > anOpenDiag))
+      return false;
+    if (anOpenRes < 0.0)
+    {
+      const GeomAdaptor_Surface anAdaptor(aS);
+      const double aRes = std::max(anAdaptor.UResolution(myPrecision), anAdaptor.VResolution(myPrecision));
+      anOpenRes         = std::isfinite(aRes) ? aRes : 0.0;
+    }
+    return theGap > anOpenRes;
+  };
 
   // A curve bent at one end, as the wire runs the use: the edge's own
   // parameter curve, or its 3D curve projected again with both ends then
@@ -833,7 +845,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
                           aVPer > 0.0 ? aVPer * std::round((anEnd.Y() - aStart0.Y()) / aVPer) : 0.0);
     const gp_Pnt2d aStart = aStart0.Translated(aShift);
     const double   aGap   = anEnd.Distance(aStart);
-    if (!(aGap > anOpen))
+    if (!isOpen(aGap))
       continue;
     gp_Pnt       aPV  = BRep_Tool::Pnt(aV);
     const double aTolV = std::max(BRep_Tool::Tolerance(aV), myPrecision);
@@ -979,9 +991,8 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     if (!useEnd(aPrev, true, anEnd) || !useEnd(anEdges[i], false, aStart))
       continue;
     const double aDU = aStart.X() - anEnd.X(), aDV = aStart.Y() - anEnd.Y();
-    if (std::hypot(aUPer > 0.0 ? aDU - aUPer * std::round(aDU / aUPer) : aDU,
-                   aVPer > 0.0 ? aDV - aVPer * std::round(aDV / aVPer) : aDV)
-        > anOpen)
+    if (isOpen(std::hypot(aUPer > 0.0 ? aDU - aUPer * std::round(aDU / aUPer) : aDU,
+                          aVPer > 0.0 ? aDV - aVPer * std::round(aDV / aVPer) : aDV)))
       ++myNbOpen2d;
   }
   return myNbGaps2d > 0;
