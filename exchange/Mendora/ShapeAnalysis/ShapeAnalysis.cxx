@@ -45,3 +45,10 @@ void ShapeAnalysis::ClosedPeriods(const Geom_Surface& theSurface, Standard_Real&
   theVPeriod = period(theSurface.IsVPeriodic(), theSurface.IsVPeriodic() ? theSurface.VPeriod() : 0.0,
                       theSurface.IsVClosed(), aV1, aV2);
 }
+
+gp_Vec2d ShapeAnalysis::WholePeriods(const gp_Vec2d& theStep, const Standard_Real theUPeriod,
+                                     const Standard_Real theVPeriod)
+{
+  return gp_Vec2d(theUPeriod > 0.0 ? theUPeriod * std::round(theStep.X() / theUPeriod) : 0.0,
+                  theVPeriod > 0.0 ? theVPeriod * std::round(theStep.Y() / theVPeriod) : 0.0);
+}

@@ -13,10 +13,15 @@
 // closed direction of the surface: its period where it is periodic, the
 // width of its bounds where it is closed over finite bounds, 0 otherwise.
 // A parameter curve of a face may be moved by whole such periods.
+//
+// WholePeriods(d, uPeriod, vPeriod) gives the whole multiple of the periods
+// nearest to the parameter-space step d (no part in a direction of period
+// 0): d less it is the step's shortest form on the closed surface.
 #ifndef ShapeAnalysis_HeaderFile
 #define ShapeAnalysis_HeaderFile
 
 #include <Geom_Surface.hxx>
+#include <gp_Vec2d.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Vertex.hxx>
 
@@ -28,6 +33,8 @@ public:
   Standard_EXPORT static void FindBounds(const TopoDS_Shape& theShape, TopoDS_Vertex& theV1, TopoDS_Vertex& theV2);
   Standard_EXPORT static void ClosedPeriods(const Geom_Surface& theSurface, Standard_Real& theUPeriod,
                                             Standard_Real& theVPeriod);
+  Standard_EXPORT static gp_Vec2d WholePeriods(const gp_Vec2d& theStep, const Standard_Real theUPeriod,
+                                               const Standard_Real theVPeriod);
 };
 
 #endif

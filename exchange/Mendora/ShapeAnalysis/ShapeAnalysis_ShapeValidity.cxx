@@ -1,5 +1,7 @@
 #include <ShapeAnalysis_ShapeValidity.hxx>
 
+#include <ShapeAnalysis.hxx>
+
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
@@ -631,11 +633,8 @@ double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, cons
     return -1.0;
   const gp_Pnt2d anEnd   = aPC1->Value(thePrev.Orientation() == TopAbs_REVERSED ? aF1 : aL1);
   const gp_Pnt2d aStart0 = aPC2->Value(theNext.Orientation() == TopAbs_REVERSED ? aL2 : aF2);
-  const double   aDU =
-    theFrame.PeriodU > 0.0 ? theFrame.PeriodU * std::round((anEnd.X() - aStart0.X()) / theFrame.PeriodU) : 0.0;
-  const double aDV =
-    theFrame.PeriodV > 0.0 ? theFrame.PeriodV * std::round((anEnd.Y() - aStart0.Y()) / theFrame.PeriodV) : 0.0;
-  const gp_Pnt2d aStart(aStart0.X() + aDU, aStart0.Y() + aDV);
+  const gp_Pnt2d aStart =
+    aStart0.Translated(ShapeAnalysis::WholePeriods(gp_Vec2d(aStart0, anEnd), theFrame.PeriodU, theFrame.PeriodV));
   theUV = anEnd.Distance(aStart);
   // Curves that meet: the chord is one point.
   if (aStart.X() == anEnd.X() && aStart.Y() == anEnd.Y())

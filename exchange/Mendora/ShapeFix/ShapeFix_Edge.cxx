@@ -1,6 +1,7 @@
 #include <ShapeFix_Edge.hxx>
 
 #include <Approx_SameParameter.hxx>
+#include <ShapeAnalysis.hxx>
 #include <ShapeFix_CurveBend.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <BRep_Builder.hxx>
@@ -412,8 +413,7 @@ Handle(Geom2d_Curve) shiftedNear(const Handle(Geom2d_Curve)& theProj, const gp_P
     return aCopy;
   const Standard_Real aMid  = 0.5 * (theF + theL);
   const gp_Vec2d      aD(aCopy->Value(aMid), theNear);
-  const gp_Vec2d      aShift(aUP > 0.0 ? aUP * std::round(aD.X() / aUP) : 0.0,
-                             aVP > 0.0 ? aVP * std::round(aD.Y() / aVP) : 0.0);
+  const gp_Vec2d      aShift = ShapeAnalysis::WholePeriods(aD, aUP, aVP);
   if (aShift.SquareMagnitude() > 0.0)
     aCopy->Translate(aShift);
   return aCopy;
@@ -558,8 +558,7 @@ void shiftToNeighbour(const Handle(Geom2d_Curve)& thePC, const Standard_Real the
         if (aV[i].IsNull() || !aV[i].IsSame(aW[j]))
           continue;
         const gp_Vec2d aD(anEnds[i], anOtherPC->Value(j == 0 ? aF : aL));
-        const gp_Vec2d aShift(aUP > 0.0 ? aUP * std::round(aD.X() / aUP) : 0.0,
-                              aVP > 0.0 ? aVP * std::round(aD.Y() / aVP) : 0.0);
+        const gp_Vec2d aShift = ShapeAnalysis::WholePeriods(aD, aUP, aVP);
         if (aShift.SquareMagnitude() > 0.0)
           thePC->Translate(aShift);
         return;

@@ -49,9 +49,6 @@ Standard_Boolean appendLoop(const std::vector<TopoDS_Edge>& theEdges, const Topo
 {
   theGap = 0.0;
   const gp_XY aPeriods = toDevelop ? closedPeriods(theFace) : gp_XY(0.0, 0.0);
-  const auto  nearest  = [](const Standard_Real theD, const Standard_Real thePeriod) {
-    return thePeriod > 0.0 ? thePeriod * std::round(theD / thePeriod) : 0.0;
-  };
   if (theClosing != nullptr)
     theClosing->SetCoord(0.0, 0.0);
   const std::size_t aFirstPoint = thePoints.size();
@@ -70,7 +67,7 @@ Standard_Boolean appendLoop(const std::vector<TopoDS_Edge>& theEdges, const Topo
     gp_XY                  aMove(0.0, 0.0);
     if (i > 0)
     {
-      aMove.SetCoord(nearest(aLastEnd.X() - aStart.X(), aPeriods.X()), nearest(aLastEnd.Y() - aStart.Y(), aPeriods.Y()));
+      aMove = ShapeAnalysis::WholePeriods(gp_Vec2d(aLastEnd - aStart), aPeriods.X(), aPeriods.Y()).XY();
       aStart += aMove;
       theGap += (aStart - aLastEnd).Modulus();
     }

@@ -732,8 +732,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
       {
         // In the period of the ends wanted.
         const gp_Pnt2d aP0 = aProj->Value(aC3F);
-        const gp_Vec2d aPer(aUPer > 0.0 ? aUPer * std::round((aToF.X() - aP0.X()) / aUPer) : 0.0,
-                            aVPer > 0.0 ? aVPer * std::round((aToF.Y() - aP0.Y()) / aVPer) : 0.0);
+        const gp_Vec2d aPer = ShapeAnalysis::WholePeriods(gp_Vec2d(aP0, aToF), aUPer, aVPer);
         const Handle(Geom2d_Curve) aMoved =
           ShapeFix_CurveBend::Bent(aProj, aC3F, aC3L, gp_Vec2d(aP0.Translated(aPer), aToF),
                gp_Vec2d(aProj->Value(aC3L).Translated(aPer), aToL));
@@ -824,9 +823,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
           || !useEnd(anEdges[(k + 1) % anEdges.size()], false, aNextFrom))
         return aTravel = gp_Vec2d(0.0, 0.0);
       const gp_Vec2d aChord(aTo, aNextFrom);
-      aTravel += gp_Vec2d(aFrom, aTo)
-                 + gp_Vec2d(aUPer > 0.0 ? aChord.X() - aUPer * std::round(aChord.X() / aUPer) : aChord.X(),
-                            aVPer > 0.0 ? aChord.Y() - aVPer * std::round(aChord.Y() / aVPer) : aChord.Y());
+      aTravel += gp_Vec2d(aFrom, aTo) + (aChord - ShapeAnalysis::WholePeriods(aChord, aUPer, aVPer));
     }
     return aTravel;
   };
@@ -841,8 +838,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     gp_Pnt2d anEnd, aStart0;
     if (!useEnd(aPrev, true, anEnd) || !useEnd(aNext, false, aStart0))
       continue;
-    const gp_Vec2d aShift(aUPer > 0.0 ? aUPer * std::round((anEnd.X() - aStart0.X()) / aUPer) : 0.0,
-                          aVPer > 0.0 ? aVPer * std::round((anEnd.Y() - aStart0.Y()) / aVPer) : 0.0);
+    const gp_Vec2d aShift = ShapeAnalysis::WholePeriods(gp_Vec2d(aStart0, anEnd), aUPer, aVPer);
     const gp_Pnt2d aStart = aStart0.Translated(aShift);
     const double   aGap   = anEnd.Distance(aStart);
     if (!isOpen(aGap))
@@ -880,8 +876,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
       if (myClosedMode && (aUPer > 0.0 || aVPer > 0.0) && !isHalf(aStart.X() - anEnd.X(), aUPer)
           && !isHalf(aStart.Y() - anEnd.Y(), aVPer))
       {
-        const gp_Vec2d aRound(aUPer > 0.0 ? aUPer * std::round(travel().X() / aUPer) : 0.0,
-                              aVPer > 0.0 ? aVPer * std::round(travel().Y() / aVPer) : 0.0);
+        const gp_Vec2d aRound = ShapeAnalysis::WholePeriods(travel(), aUPer, aVPer);
         if (aRound.SquareMagnitude() > 0.0 && isOnVertex(aStart.Translated(-aRound)))
         {
           aTo.Translate(-aRound);
@@ -990,9 +985,9 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     gp_Pnt2d           anEnd, aStart;
     if (!useEnd(aPrev, true, anEnd) || !useEnd(anEdges[i], false, aStart))
       continue;
-    const double aDU = aStart.X() - anEnd.X(), aDV = aStart.Y() - anEnd.Y();
-    if (isOpen(std::hypot(aUPer > 0.0 ? aDU - aUPer * std::round(aDU / aUPer) : aDU,
-                          aVPer > 0.0 ? aDV - aVPer * std::round(aDV / aVPer) : aDV)))
+    const gp_Vec2d aStep(anEnd, aStart);
+    const gp_Vec2d aLeft = aStep - ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer);
+    if (isOpen(std::hypot(aLeft.X(), aLeft.Y())))
       ++myNbOpen2d;
   }
   return myNbGaps2d > 0;

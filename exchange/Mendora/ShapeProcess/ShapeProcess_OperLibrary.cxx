@@ -289,10 +289,7 @@ struct PlacedUse
 gp_Vec2d periodsBetween(const gp_Pnt2d& thePoint, const gp_Pnt2d& theTarget, const Standard_Real theUPer,
                         const Standard_Real theVPer)
 {
-  const auto aWhole = [](const Standard_Real theD, const Standard_Real thePer) {
-    return thePer > 0.0 ? thePer * std::round(theD / thePer) : 0.0;
-  };
-  return gp_Vec2d(aWhole(theTarget.X() - thePoint.X(), theUPer), aWhole(theTarget.Y() - thePoint.Y(), theVPer));
+  return ShapeAnalysis::WholePeriods(gp_Vec2d(thePoint, theTarget), theUPer, theVPer);
 }
 
 // The gaps left walking round theUses from theAnchor, each use moved by
@@ -673,9 +670,6 @@ bool reprojectWire(const ShapeExtend_WireData& theWire, const TopoDS_Face& theFa
     return false;
   Standard_Real aUPer = 0.0, aVPer = 0.0;
   ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
-  const auto nearest = [](const double theD, const double thePeriod) {
-    return thePeriod > 0.0 ? thePeriod * std::round(theD / thePeriod) : 0.0;
-  };
   std::vector<std::pair<TopoDS_Edge, Handle(Geom2d_Curve)>> aNew;
   gp_Pnt2d                                                   aPrevEnd;
   bool                                                       hasPrev = false;
@@ -702,7 +696,7 @@ bool reprojectWire(const ShapeExtend_WireData& theWire, const TopoDS_Face& theFa
       return false;
     const gp_Pnt2d aStart = aPC->Value(isReversed ? aL : aF);
     if (hasPrev)
-      aPC->Translate(gp_Vec2d(nearest(aPrevEnd.X() - aStart.X(), aUPer), nearest(aPrevEnd.Y() - aStart.Y(), aVPer)));
+      aPC->Translate(periodsBetween(aStart, aPrevEnd, aUPer, aVPer));
     aPrevEnd = aPC->Value(isReversed ? aF : aL);
     hasPrev  = true;
     aNew.emplace_back(anEdge, aPC);
