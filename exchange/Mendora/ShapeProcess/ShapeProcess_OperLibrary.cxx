@@ -584,6 +584,75 @@ bool isBetter(const EdgeFit& theNew, const EdgeFit& theOld)
   return theNew.Need - theNew.Allowed < theOld.Need - theOld.Allowed;
 }
 
+// An edge fitted to its faces: the bounds of its tolerance (never above the
+// maximal tolerance, nor below the faces' tolerances) and its fit; each mean
+// tried on it is kept only when it fits the edge better, undone otherwise.
+struct EdgeFitting
+{
+  EdgeFitting(const TopoDS_Edge& theEdge, const std::vector<TopoDS_Face>& theFaces, const double theTerm,
+              const double theMax)
+      : Edge(theEdge), Faces(theFaces), Term(theTerm)
+  {
+    for (const TopoDS_Face& aFace : Faces)
+      FaceTol = std::max(FaceTol, BRep_Tool::Tolerance(aFace));
+    Cap = std::max(theMax, FaceTol);
+    Fit = measureEdge(Edge, Faces, Term, Cap);
+  }
+
+  // theMean() changes the edge and says whether it did.
+  template <class Mean>
+  bool Try(const Mean& theMean)
+  {
+    BRep_TEdge* const anE = tedge(Edge);
+    const EdgeState   aBefore(*anE);
+    bool              isDone = false;
+    try
+    {
+      isDone = theMean();
+    }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw; // out of memory: the caller's failure, never a fallback
+    }
+    catch (const Standard_Failure&)
+    {
+      isDone = false;
+    }
+    const EdgeFit aNew = isDone ? measureEdge(Edge, Faces, Term, Cap) : EdgeFit();
+    if (isDone && isBetter(aNew, Fit))
+    {
+      Fit = aNew;
+      return true;
+    }
+    aBefore.Restore(*anE);
+    return false;
+  }
+
+  // The tolerance from the geometry, what the curves need within the
+  // bounds, and the vertices' tolerances after it; nothing where the need
+  // cannot be measured.  Whether the tolerance changed.
+  bool ApplyTolerance(ShapeFix_Edge& theFix) const
+  {
+    if (Precision::IsInfinite(Fit.Need))
+      return false;
+    BRep_TEdge* const anE  = tedge(Edge);
+    const double      aTol = std::min(std::max(Fit.Need, FaceTol), Cap);
+    const bool        isChanged = aTol != anE->Tolerance();
+    if (isChanged)
+      anE->Tolerance(aTol);
+    anE->SameParameter(Fit.Need <= aTol);
+    theFix.FixVertexTolerance(Edge);
+    return isChanged;
+  }
+
+  const TopoDS_Edge&              Edge;
+  const std::vector<TopoDS_Face>& Faces;
+  const double                    Term;
+  double                          FaceTol = Validity::THE_FLOOR;
+  double                          Cap     = 0.0;
+  EdgeFit                         Fit;
+};
+
 // The faces of theShell to turn so that every edge used by two of its faces
 // is used once each way: the faces are linked through such edges, each
 // link asking for the same or the other way, and each connected set turns
@@ -839,35 +908,11 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
     BRep_TEdge*                     anE    = tedge(anEdge);
     if (anE->Degenerated() || aFaces.empty())
       continue;
-    // Never above the maximal tolerance, nor below the faces' tolerances.
-    double aFaceTol = Validity::THE_FLOOR;
-    for (const TopoDS_Face& aFace : aFaces)
-      aFaceTol = std::max(aFaceTol, BRep_Tool::Tolerance(aFace));
-    const double aCap = std::max(aMax, aFaceTol);
-    EdgeFit      aFit = measureEdge(anEdge, aFaces, aTerm, aCap);
-    const auto tryMean = [&](const auto& theMean) {
-      const EdgeState aBefore(*anE);
-      bool            isDone = false;
-      try
-      {
-        isDone = theMean();
-      }
-      catch (const Standard_OutOfMemory&)
-      {
-        throw; // out of memory: the caller's failure, never a fallback
-      }
-      catch (const Standard_Failure&)
-      {
-        isDone = false;
-      }
-      const EdgeFit aNew = isDone ? measureEdge(anEdge, aFaces, aTerm, aCap) : EdgeFit();
-      if (isDone && isBetter(aNew, aFit))
-      {
-        aFit     = aNew;
+    EdgeFitting    aFitting(anEdge, aFaces, aTerm, aMax);
+    const EdgeFit& aFit    = aFitting.Fit;
+    const auto     tryMean = [&](const auto& theMean) {
+      if (aFitting.Try(theMean))
         isMended = true;
-      }
-      else
-        aBefore.Restore(*anE);
     };
     // A parameter curve recomputed by projection of the 3D curve, on each
     // face where it needs more than the geometry allows (seams aside), and a
@@ -916,17 +961,8 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
         anE->Curve(Handle(Geom_Curve)(), TopLoc_Location());
         return aBuild.BuildCurve3d(anEdge, std::max(theContext->Precision(), Validity::THE_FLOOR));
       });
-    if (Precision::IsInfinite(aFit.Need))
-      continue;
-    // The tolerance from the geometry: what the curves need.
-    const double aTol = std::min(std::max(aFit.Need, aFaceTol), aCap);
-    if (aTol != anE->Tolerance())
-    {
-      anE->Tolerance(aTol);
+    if (aFitting.ApplyTolerance(aFixEdge))
       isMended = true;
-    }
-    anE->SameParameter(aFit.Need <= aTol);
-    aFixEdge.FixVertexTolerance(anEdge);
   }
 
   // Loops open in the parameter space: closed there, by a degenerated edge
@@ -1045,42 +1081,12 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
   for (int iE = 1; iE <= aBentEdges.Extent(); ++iE)
   {
     const TopoDS_Edge& anEdge = TopoDS::Edge(aBentEdges.FindKey(iE));
-    const std::vector<TopoDS_Face>& aFaces = anEdgeFaces.Of(anEdge);
-    double                          aFaceTol = Validity::THE_FLOOR;
-    for (const TopoDS_Face& aF : aFaces)
-      aFaceTol = std::max(aFaceTol, BRep_Tool::Tolerance(aF));
-    const double  aCap = std::max(aMax, aFaceTol);
-    EdgeFit       aFit = measureEdge(anEdge, aFaces, aTerm, aCap);
-    BRep_TEdge*   anE  = tedge(anEdge);
+    EdgeFitting        aFitting(anEdge, anEdgeFaces.Of(anEdge), aTerm, aMax);
     // A parameter curve that no longer keeps near the bent 3D curve is
     // fitted to it again, when that brings the edge within the bound.
-    if (!aFit.Fits() && 1.05 * aFit.Distance <= aFit.Allowed)
-    {
-      const EdgeState aBefore(*anE);
-      bool            isDone = false;
-      try
-      {
-        isDone = aFixEdge.FixSameParameter(anEdge, 0.0);
-      }
-      catch (const Standard_OutOfMemory&)
-      {
-        throw;
-      }
-      catch (const Standard_Failure&)
-      {
-        isDone = false;
-      }
-      const EdgeFit aNew = isDone ? measureEdge(anEdge, aFaces, aTerm, aCap) : EdgeFit();
-      if (isDone && isBetter(aNew, aFit))
-        aFit = aNew;
-      else
-        aBefore.Restore(*anE);
-    }
-    if (Precision::IsInfinite(aFit.Need))
-      continue;
-    anE->Tolerance(std::min(std::max(aFit.Need, aFaceTol), aCap));
-    anE->SameParameter(aFit.Need <= anE->Tolerance());
-    aFixEdge.FixVertexTolerance(anEdge);
+    if (!aFitting.Fit.Fits() && 1.05 * aFitting.Fit.Distance <= aFitting.Fit.Allowed)
+      aFitting.Try([&]() { return aFixEdge.FixSameParameter(anEdge, 0.0); });
+    aFitting.ApplyTolerance(aFixEdge);
   }
 
   // Parameter gaps: the vertex covers the gap its parameter curves leave,
