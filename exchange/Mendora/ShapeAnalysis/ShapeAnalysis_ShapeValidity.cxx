@@ -621,11 +621,16 @@ private:
 // start of theNext's (both as the wire runs them), the start moved by the
 // whole periods of a closed surface that bring it nearest the end; negative
 // when a parameter curve is missing.  theUV is the chord's length in the
-// parameter space (0 without a curve).
+// parameter space (0 without a curve), thePeriods the whole periods the
+// start was moved by, back, and theStep the step from the end to the start
+// as they are.
 double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, const TopoDS_Face& theFace,
-                    const SurfaceFrame& theFrame, const gp_Pnt& thePoint, double& theUV)
+                    const SurfaceFrame& theFrame, const gp_Pnt& thePoint, double& theUV, gp_Vec2d& thePeriods,
+                    gp_Vec2d& theStep)
 {
   theUV = 0.0;
+  thePeriods.SetCoord(0.0, 0.0);
+  theStep.SetCoord(0.0, 0.0);
   Standard_Real              aF1 = 0.0, aL1 = 0.0, aF2 = 0.0, aL2 = 0.0;
   const Handle(Geom2d_Curve) aPC1 = BRep_Tool::CurveOnSurface(thePrev, theFace, aF1, aL1);
   const Handle(Geom2d_Curve) aPC2 = BRep_Tool::CurveOnSurface(theNext, theFace, aF2, aL2);
@@ -633,9 +638,11 @@ double parameterGap(const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, cons
     return -1.0;
   const gp_Pnt2d anEnd   = aPC1->Value(thePrev.Orientation() == TopAbs_REVERSED ? aF1 : aL1);
   const gp_Pnt2d aStart0 = aPC2->Value(theNext.Orientation() == TopAbs_REVERSED ? aL2 : aF2);
-  const gp_Pnt2d aStart =
-    aStart0.Translated(ShapeAnalysis::WholePeriods(gp_Vec2d(aStart0, anEnd), theFrame.PeriodU, theFrame.PeriodV));
-  theUV = anEnd.Distance(aStart);
+  const gp_Vec2d aMove = ShapeAnalysis::WholePeriods(gp_Vec2d(aStart0, anEnd), theFrame.PeriodU, theFrame.PeriodV);
+  const gp_Pnt2d aStart = aStart0.Translated(aMove);
+  theUV      = anEnd.Distance(aStart);
+  thePeriods = -aMove;
+  theStep    = gp_Vec2d(anEnd, aStart0);
   // Curves that meet: the chord is one point.
   if (aStart.X() == anEnd.X() && aStart.Y() == anEnd.Y())
     return thePoint.Distance(theFrame.A.Value(anEnd.X(), anEnd.Y()));
@@ -743,7 +750,7 @@ std::string ShapeAnalysis_ShapeValidity::Names(const unsigned theCriteria)
   static const char* const THE_NAMES[THE_NB_CRITERIA] = {
     "loop orientation", "same parameter",  "true distance",  "joints",          "3D curves",
     "parameter curves", "seams",           "tolerance floor", "tolerance order", "unmeasured",
-    "parameter gaps",   "shell closure",   "shell orientation", "natural bounds"};
+    "parameter gaps",   "shell closure",   "shell orientation", "natural bounds",  "bounds"};
   std::string aText;
   for (unsigned i = 0; i < THE_NB_CRITERIA; ++i)
     if (theCriteria & (1u << i))
@@ -782,6 +789,8 @@ unsigned ShapeAnalysis_ShapeValidity::Figures::Failing() const
     aSet |= ShellOrientation;
   if (naturalNotBounds > 0)
     aSet |= NaturalBounds;
+  if (facesUnbounded > 0)
+    aSet |= Bounds;
   return aSet;
 }
 
@@ -790,13 +799,42 @@ namespace
 // Whether theLoops of a face on the surface of theFrame all run clockwise,
 // none within another, on a surface closed in both directions: the face
 // is the surface less those holes.
-bool isSurfaceLessHoles(const SurfaceFrame& theFrame, const std::vector<ShapeAnalysis_ShapeValidity::Loop>& theLoops)
+// The size of a side of the surface of theFrame (0: u = U0, 1: u = U1,
+// 2: v = V0, 3: v = V1): the largest distance from its first point of 17
+// points along it; infinite where the side is not at a finite bound.
+double sideSize(const SurfaceFrame& theFrame, const int theSide)
 {
-  if (!(theFrame.PeriodU > 0.0 && theFrame.PeriodV > 0.0))
+  const bool   isU = theSide < 2;
+  const double aAt = theSide == 0 ? theFrame.U0 : theSide == 1 ? theFrame.U1 : theSide == 2 ? theFrame.V0 : theFrame.V1;
+  const double a0 = isU ? theFrame.V0 : theFrame.U0, a1 = isU ? theFrame.V1 : theFrame.U1;
+  if (Precision::IsInfinite(aAt) || Precision::IsInfinite(a0) || Precision::IsInfinite(a1))
+    return Precision::Infinite();
+  const auto   aPoint = [&](const double t) { return isU ? theFrame.A.Value(aAt, t) : theFrame.A.Value(t, aAt); };
+  const gp_Pnt aFirst = aPoint(a0);
+  double       aMax   = 0.0;
+  for (int k = 1; k <= 16; ++k)
+    aMax = std::max(aMax, aFirst.Distance(aPoint(a0 + (a1 - a0) * k / 16.0)));
+  return aMax;
+}
+
+// Whether the surface of theFrame has no boundary of its own: each
+// direction closed, or both its sides collapsed within theTol.
+bool isWithoutBoundary(const SurfaceFrame& theFrame, const double theTol)
+{
+  return (theFrame.PeriodU > 0.0 || (sideSize(theFrame, 2) <= theTol && sideSize(theFrame, 3) <= theTol))
+      && (theFrame.PeriodV > 0.0 || (sideSize(theFrame, 0) <= theTol && sideSize(theFrame, 1) <= theTol));
+}
+
+bool isSurfaceLessHoles(const SurfaceFrame& theFrame, const std::vector<ShapeAnalysis_ShapeValidity::Loop>& theLoops,
+                        const double theTol)
+{
+  if (!(theFrame.PeriodU > 0.0 || theFrame.PeriodV > 0.0))
     return false;
   for (const ShapeAnalysis_ShapeValidity::Loop& aLoop : theLoops)
     if (!(aLoop.area < 0.0))
       return false;
+  if (!isWithoutBoundary(theFrame, theTol))
+    return false;
   for (std::size_t i = 0; i < theLoops.size(); ++i)
   {
     const BandedPolygon aPolygon(theLoops[i].polygon);
@@ -810,7 +848,7 @@ bool isSurfaceLessHoles(const SurfaceFrame& theFrame, const std::vector<ShapeAna
 
 std::string ShapeAnalysis_ShapeValidity::Figures::Line() const
 {
-  char aText[1152];
+  char aText[1408];
   std::snprintf(aText, sizeof(aText),
                 "faces %d (loops open in parameter space %d, without area %d), outer loops not positive %d,"
                 " holes the outer loop's way %d, holes outside %d; joints shared %d/%d; edges %d (3D curve %d,"
@@ -818,15 +856,17 @@ std::string ShapeAnalysis_ShapeValidity::Figures::Line() const
                 " seams %d (one parameter curve %d, curves swapped %d); tolerance > 2 x true distance + 1e-5: %d edges (worst %.3g"
                 " for %.3g; max true distance %.3g; samples unprojected %d); tolerances below 1e-7 %d (min %.3g),"
                 " vertices below an edge %d, edges below a face %d; max edge tolerance %.3g; unmeasured faces %d;"
-                " parameter gaps %d/%d (widest %.3g for %.3g; open in the parameter space %d, widest %.3g there); closed shells %d (free edges %d, non-manifold %d,"
-                " used twice the same way %d); natural faces not on their bounds %d",
+                " parameter gaps %d/%d (widest %.3g for %.3g; open in the parameter space %d, widest %.3g there; by whole"
+                " periods %d, loops with an edge a period away %d); closed shells %d (free edges %d, non-manifold %d,"
+                " used twice the same way %d); natural faces not on their bounds %d; faces left open round a closed"
+                " surface %d",
                 faces, facesOpenLoops, facesNoArea, facesNegative, holesOuterWay, holesOutside, sharedJoints, joints,
                 edges, edgesWithCurve3d, degenerated, uses - usesBeyond, uses, maxDeviation, usesWithoutPCurve,
                 seamUses, seamsOnePCurve, seamsSwapped, edgesOverTolerant, worstTolerance, worstDistance, maxTrueDistance,
                 projectionsFailed, belowFloor, minTolerance, verticesBelowEdge, edgesBelowFace, maxTolerance,
                 unmeasuredFaces, parameterGaps, jointsInParameterSpace, worstGap, worstGapTolerance, openJointsUV, worstGapUV,
-                closedShells,
-                freeEdges, nonManifoldEdges, edgesSameWay, naturalNotBounds);
+                periodJoints, loopsPeriodAway, closedShells, freeEdges, nonManifoldEdges, edgesSameWay, naturalNotBounds,
+                facesUnbounded);
   return aText;
 }
 
@@ -840,6 +880,8 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     gp_Pnt2d    start, end;
     double      tol;
     double      area;  // of its own curve, about aRef
+    double      vdu;   // of v du along its own curve
+    double      udv;   // of u dv
     std::size_t first; // its first point in the polygon
   };
   std::vector<Piece> aPieces;
@@ -878,11 +920,14 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
       hasRef = true;
     }
     double     anInt   = 0.0; // of (u - u0) v' - (v - v0) u'
+    double     aVdu = 0.0, aUdv = 0.0;
     const auto aWedge  = [&](const double theT, const double theWeight) {
       gp_Pnt2d aP;
       gp_Vec2d aD;
       aCurve.D1(theT, aP, aD);
       anInt += theWeight * ((aP.X() - aRef.X()) * aD.Y() - (aP.Y() - aRef.Y()) * aD.X());
+      aVdu += theWeight * aP.Y() * aD.X();
+      aUdv += theWeight * aP.X() * aD.Y();
     };
     int aNbBreaks = 0, aDegree = 0;
     if (polynomialPieces(aPC, std::min(a, b), std::max(a, b), aBreaks, aNbBreaks, aDegree)
@@ -917,7 +962,7 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     gp_Pnt2d anEnd;
     aCurve.D0(a, aP);
     aCurve.D0(b, anEnd);
-    aPieces.push_back({aP, anEnd, BRep_Tool::Tolerance(anEdge), 0.5 * anInt, aFirstPoint});
+    aPieces.push_back({aP, anEnd, BRep_Tool::Tolerance(anEdge), 0.5 * anInt, aVdu, aUdv, aFirstPoint});
   }
   // Without theExtent, the face's box is measured only for a joint that
   // the box of this loop's points (the face's box holds them) leaves open.
@@ -929,6 +974,9 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
   // curve), the chords over the joints closing what is left, the closing
   // one included.
   gp_Vec2d aShift(0.0, 0.0); // of the piece after the joint
+  // The line integrals of v du and u dv along the development, the closing
+  // jump by whole periods left out.
+  double aVdu = 0.0, aUdv = 0.0;
   for (std::size_t i = 0; i < aPieces.size(); ++i)
   {
     const Piece&   aThis   = aPieces[i];
@@ -937,6 +985,8 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     const gp_Vec2d aMoved  = aShift; // of this piece
     aLoop.area += aThis.area + 0.5 * (aMoved.X() * (aThis.end.Y() - aThis.start.Y())
                                       - aMoved.Y() * (aThis.end.X() - aThis.start.X()));
+    aVdu += aThis.vdu + aMoved.Y() * (aThis.end.X() - aThis.start.X());
+    aUdv += aThis.udv + aMoved.X() * (aThis.end.Y() - aThis.start.Y());
     const std::size_t aLast = isClosing ? aLoop.polygon.size() : aNext.first;
     for (std::size_t k = aThis.first; k < aLast; ++k)
       aLoop.polygon[k].Translate(aMoved);
@@ -944,27 +994,37 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     const gp_Pnt2d aStart0 = isClosing ? aNext.start : aNext.start.Translated(aMoved);
     gp_Pnt2d       aStart  = aStart0;
     const double   aJump   = anEnd.Distance(aStart0);
-    const auto     aChord  = [&]() { aLoop.area += 0.5 * cross(aRef, anEnd, aStart); };
-    if (aJump <= 1.0e-2 * aLower)
+    gp_Vec2d       aRound(0.0, 0.0); // the periods the closing jump leaves out of the integrals
+    const auto     aChord  = [&]() {
+      aLoop.area += 0.5 * cross(aRef, anEnd, aStart);
+      const gp_Pnt2d aTo = aStart.Translated(-aRound);
+      aVdu += 0.5 * (anEnd.Y() + aTo.Y()) * (aTo.X() - anEnd.X());
+      aUdv += 0.5 * (anEnd.X() + aTo.X()) * (aTo.Y() - anEnd.Y());
+    };
+    // A step by whole periods of a closed surface, measured against the
+    // loop's own box: a period in u is no small step beside a loop long in
+    // v (whatever the curves leave over besides, a gap the joints' measure
+    // judges).
+    const double aDU = aStart0.X() - anEnd.X(), aDV = aStart0.Y() - anEnd.Y();
+    const double aKU = aFrame.PeriodU > 0.0 ? std::round(aDU / aFrame.PeriodU) : 0.0;
+    const double aKV = aFrame.PeriodV > 0.0 ? std::round(aDV / aFrame.PeriodV) : 0.0;
+    const double aLeft = std::hypot(aDU - aKU * aFrame.PeriodU, aDV - aKV * aFrame.PeriodV);
+    const bool   isRoundStep = theExtent < 0.0 && (aKU != 0.0 || aKV != 0.0) && aJump > 1.0e-3 * aLower
+                          && aLeft <= 1.0e-2 * aLower;
+    if (aJump <= 1.0e-2 * aLower && !isRoundStep)
     {
       aChord();
       continue;
     }
     if (anExtent < 0.0)
       anExtent = extentOf(theFace);
-    // A jump by whole periods of a closed surface (whatever the curves
-    // leave over besides, a gap the joints' measure judges), or onto a
-    // point where the surface shrinks (a pole): elsewhere the chain only
-    // has a gap, which the chord closes.
-    const double aDU = aStart0.X() - anEnd.X(), aDV = aStart0.Y() - anEnd.Y();
-    const double aKU = aFrame.PeriodU > 0.0 ? std::round(aDU / aFrame.PeriodU) : 0.0;
-    const double aKV = aFrame.PeriodV > 0.0 ? std::round(aDV / aFrame.PeriodV) : 0.0;
-    const bool   isByPeriods =
-      (aKU != 0.0 || aKV != 0.0)
-      && std::hypot(aDU - aKU * aFrame.PeriodU, aDV - aKV * aFrame.PeriodV) <= 1.0e-2 * anExtent;
+    // A jump by whole periods, or onto a point where the surface shrinks (a
+    // pole): elsewhere the chain only has a gap, which the chord closes.
+    const bool isByPeriods = isRoundStep || ((aKU != 0.0 || aKV != 0.0) && aLeft <= 1.0e-2 * anExtent);
     const double aGap3d = aFrame.A.Value(aThis.end.X(), aThis.end.Y())
                             .Distance(aFrame.A.Value(aNext.start.X(), aNext.start.Y()));
-    if (aJump <= 1.0e-2 * anExtent || (!isByPeriods && aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR))
+    if ((aJump <= 1.0e-2 * anExtent && !isRoundStep)
+        || (!isByPeriods && aGap3d > 2.0 * (aThis.tol + aNext.tol) + THE_FLOOR))
     {
       aChord();
       continue;
@@ -985,11 +1045,18 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
         aLoop.closed = false;
       else
         aLoop.simple = false;
+      aLoop.turnU = -static_cast<int>(aKU);
+      aLoop.turnV = -static_cast<int>(aKV);
+      aRound      = gp_Vec2d(aKU * aFrame.PeriodU, aKV * aFrame.PeriodV);
     }
     else if (aGap3d <= 10.0 * THE_FLOOR)
       aLoop.closed = false;
     aChord();
   }
+  if (aLoop.turnU != 0 && aLoop.turnV == 0)
+    aLoop.roundArea = -aVdu;
+  else if (aLoop.turnV != 0 && aLoop.turnU == 0)
+    aLoop.roundArea = aUdv;
   return aLoop;
 }
 
@@ -1242,6 +1309,16 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
           }
           return anOpenRes;
         };
+        // The joints stepping by whole periods: the loop goes round the
+        // surface when there is one, of one period; else each is open.
+        struct PeriodJoint
+        {
+          gp_Vec2d      periods, step;
+          TopoDS_Vertex vertex;
+          double        gap = 0.0, tol = 0.0;
+          std::size_t   defect = 0; // 1 + the index of the joint's defect, 0 without
+        };
+        std::vector<PeriodJoint> aPeriodJoints;
         for (std::size_t i = 0; i < aChain.size(); ++i)
         {
           const TopoDS_Edge&  aPrev  = aChain[(i + aChain.size() - 1) % aChain.size()];
@@ -1259,8 +1336,14 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
           if (!anEnd.IsNull() && !aStart.IsNull())
           {
             double       aGapUV = 0.0;
-            const double aGap = parameterGap(aPrev, aChain[i], aFace, aFrame, BRep_Tool::Pnt(anEnd), aGapUV);
+            gp_Vec2d     aPeriods, aStep;
+            const double aGap =
+              parameterGap(aPrev, aChain[i], aFace, aFrame, BRep_Tool::Pnt(anEnd), aGapUV, aPeriods, aStep);
             const double aTol = std::max(BRep_Tool::Tolerance(anEnd), BRep_Tool::Tolerance(aStart));
+            const TopoDS_Vertex& aWorse = BRep_Tool::Tolerance(anEnd) >= BRep_Tool::Tolerance(aStart) ? anEnd : aStart;
+            const bool isByPeriods = aGap >= 0.0 && aPeriods.SquareMagnitude() > 0.0;
+            if (isByPeriods)
+              aPeriodJoints.push_back({aPeriods, aStep, aWorse, aGap, aTol, 0});
             if (aGap >= 0.0)
             {
               ++aFig.jointsInParameterSpace;
@@ -1276,8 +1359,9 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
                   ++aFig.openJointsUV;
                   aFig.worstGapUV = std::max(aFig.worstGapUV, aGapUV);
                 }
-                addDefect(ParameterGaps, BRep_Tool::Tolerance(anEnd) >= BRep_Tool::Tolerance(aStart) ? anEnd : aStart,
-                          aFace, aWireNum, aGap, aTol, isOpenUV ? aGapUV : -1.0);
+                addDefect(ParameterGaps, aWorse, aFace, aWireNum, aGap, aTol, isOpenUV ? aGapUV : -1.0);
+                if (isByPeriods)
+                  aPeriodJoints.back().defect = myDefects.size();
                 if (aGap > aFig.worstGap)
                 {
                   aFig.worstGap          = aGap;
@@ -1309,20 +1393,67 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
             }
           }
         }
+        // One joint stepping by one period: the wire goes round the surface.
+        const auto isOnePeriod = [&](const gp_Vec2d& theP) {
+          const double aKU = aFrame.PeriodU > 0.0 ? std::abs(std::round(theP.X() / aFrame.PeriodU)) : 0.0;
+          const double aKV = aFrame.PeriodV > 0.0 ? std::abs(std::round(theP.Y() / aFrame.PeriodV)) : 0.0;
+          return aKU + aKV == 1.0;
+        };
+        if (aPeriodJoints.size() == 1 && isOnePeriod(aPeriodJoints.front().periods))
+          aPeriodJoints.clear();
+        gp_Vec2d aSum(0.0, 0.0);
+        for (const PeriodJoint& aJoint : aPeriodJoints)
+        {
+          aSum += aJoint.periods;
+          const double aLength = aJoint.step.Magnitude();
+          aFig.worstGapUV      = std::max(aFig.worstGapUV, aLength);
+          ++aFig.periodJoints;
+          if (aJoint.defect > 0)
+          {
+            // Open there already: by its whole step.
+            myDefects[aJoint.defect - 1].Distance = aLength;
+            continue;
+          }
+          ++aFig.parameterGaps;
+          ++aFig.openJointsUV;
+          addDefect(ParameterGaps, aJoint.vertex, aFace, aWireNum, aJoint.gap, aJoint.tol, aLength);
+          if (theLog != nullptr)
+            *theLog << "  face " << iF << " on " << aFrame.S->DynamicType()->Name() << ": a joint of wire " << aWireNum
+                    << " steps by whole periods (" << aJoint.step.X() << ", " << aJoint.step.Y() << ")\n";
+        }
+        if (!aPeriodJoints.empty() && aSum.Magnitude() <= 1.0e-9 * (aFrame.PeriodU + aFrame.PeriodV))
+          ++aFig.loopsPeriodAway;
       }
 
       const std::vector<Loop> aLoops = MeasureLoops(aFace);
       bool                    isOpen = false, isComplete = true;
-      std::size_t             anOuter = 0, aTangled = 0;
+      std::size_t             anOuter = 0, aTangled = 0, aFirstRound = 0;
+      int                     aTurnU = 0, aTurnV = 0; // of the loops that go round
       for (std::size_t i = 0; i < aLoops.size(); ++i)
       {
         if (!aLoops[i].simple && aTangled == 0)
           aTangled = i + 1;
-        isOpen     = isOpen || !aLoops[i].closed;
+        const bool isRound = !aLoops[i].closed && (aLoops[i].turnU != 0 || aLoops[i].turnV != 0);
+        if (isRound && aFirstRound == 0)
+          aFirstRound = i + 1;
+        if (isRound)
+        {
+          aTurnU += aLoops[i].turnU;
+          aTurnV += aLoops[i].turnV;
+        }
+        isOpen     = isOpen || (!aLoops[i].closed && !isRound);
         isComplete = isComplete && aLoops[i].complete;
         if (std::abs(aLoops[i].area) > std::abs(aLoops[anOuter].area))
           anOuter = i;
       }
+      // The largest tolerance of the face's vertices: what a collapsed
+      // side may measure.
+      const auto aVertexTol = [&]() {
+        double aMax = 0.0;
+        for (TopExp_Explorer aV(aFace, TopAbs_VERTEX); aV.More(); aV.Next())
+          aMax = std::max(aMax, BRep_Tool::Tolerance(TopoDS::Vertex(aV.Current())));
+        return aMax;
+      };
       const int aNbWrong = aFig.facesNegative + aFig.holesOuterWay + aFig.holesOutside;
       if (!isComplete)
         ++aFig.facesNoArea;
@@ -1334,7 +1465,51 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
       }
       else if (isOpen)
         ++aFig.facesOpenLoops;
-      else if (!aLoops.empty() && isSurfaceLessHoles(aFrame, aLoops))
+      else if (aFirstRound > 0)
+      {
+        // Loops round the surface: a band when their turns add up to none,
+        // a cap when to one with the side they leave open a pole (the
+        // face lies on the left of the loops: round +u, above them).
+        double anArea = 0.0, aSide = 0.0;
+        bool   isBounded = aTurnU == 0 && aTurnV == 0;
+        if (!isBounded && std::abs(aTurnU) + std::abs(aTurnV) == 1)
+        {
+          const int    aSideIndex = aTurnU > 0 ? 3 : aTurnU < 0 ? 2 : aTurnV > 0 ? 0 : 1;
+          aSide                   = sideSize(aFrame, aSideIndex);
+          isBounded               = aSide <= 2.0 * aVertexTol();
+          // The pole's line closes the area: at v = theAt back round u, or
+          // at u back round v.
+          const double anAt = aSideIndex == 0 ? aFrame.U0 : aSideIndex == 1 ? aFrame.U1
+                            : aSideIndex == 2 ? aFrame.V0 : aFrame.V1;
+          if (isBounded)
+            anArea = aTurnU != 0 ? aTurnU * aFrame.PeriodU * anAt : -aTurnV * aFrame.PeriodV * anAt;
+        }
+        else if (!isBounded)
+          aSide = Precision::Infinite();
+        if (!isBounded)
+        {
+          ++aFig.facesUnbounded;
+          addDefect(Bounds, aFace, aFace, aTurnU != 0 ? aTurnU : aTurnV, aSide, 0.0, -1.0);
+        }
+        else
+        {
+          for (const Loop& aLoop : aLoops)
+            anArea += aLoop.closed ? aLoop.area : aLoop.roundArea;
+          if (!(anArea > 0.0))
+          {
+            ++aFig.facesNegative;
+            addDefect(LoopOrientation, aFace, aFace, int(aFirstRound), anArea, 0.0, -1.0);
+          }
+          // The other loops are holes.
+          for (std::size_t i = 0; i < aLoops.size(); ++i)
+            if (aLoops[i].closed && aLoops[i].area > 0.0)
+            {
+              ++aFig.holesOuterWay;
+              addDefect(LoopOrientation, aFace, aFace, int(i) + 1, aLoops[i].area, 0.0, -1.0);
+            }
+        }
+      }
+      else if (!aLoops.empty() && isSurfaceLessHoles(aFrame, aLoops, 2.0 * aVertexTol()))
       {
         // On a surface closed in both directions (a torus), loops that all
         // run clockwise, none within another, bound the surface less those

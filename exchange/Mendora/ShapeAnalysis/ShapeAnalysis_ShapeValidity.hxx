@@ -18,6 +18,16 @@
 //   area: its face counts among the faces with loops open in parameter
 //   space and is not judged; one that goes round more than once (two
 //   circles of a band run the same way) is a wrong loop;
+// - bounds: the loops of a face that go round a closed surface once (each
+//   by its turn, the whole periods its development ends from its start)
+//   bound it when their turns add up to none (a band, whose area is the
+//   sum of the line integrals along them, the closing jumps left out), or
+//   to one with the side of the surface they leave open collapsed to a
+//   point within twice the face's largest vertex tolerance (a cap, the
+//   pole's line closing the area); on a surface closed or collapsed on
+//   every side (a torus, a sphere) loops that all run clockwise, none
+//   within another, bound the surface less those holes.  Any other face
+//   whose loops go round is left open round the surface;
 // - same parameter: on each face, the 3D curve and the parameter curve of
 //   an edge at NbSamples() parameters spread over the range, no further
 //   apart than the edge's tolerance;
@@ -53,7 +63,12 @@
 //   whichever is larger, whatever the vertex's tolerance (a tolerance
 //   widened over a gap, or a chord along a pole or a collapsed side of the
 //   surface, which maps onto the vertex, leaves the loop open there: a
-//   degenerated edge belongs at a pole);
+//   degenerated edge belongs at a pole).  The whole periods a joint steps
+//   by are not closed by the move: a wire whose joints step by periods
+//   closes in the parameter space only when one joint steps by one period
+//   and the others by none (it goes round the surface); otherwise each such
+//   joint is open there, by its whole step (the loop has an edge whole
+//   periods away from its neighbours when the steps add up to nothing);
 // - tolerances: none below 1e-7; each vertex's covers its edges', each
 //   edge's its faces';
 // - shells: in a shell marked closed (TopoDS_Shape::Closed), every edge but
@@ -109,9 +124,10 @@ public:
     ParameterGaps    = 1u << 10, // consecutive parameter curves apart by more than the joint's tolerance
     ShellClosure     = 1u << 11, // a closed shell with a free or non-manifold edge
     ShellOrientation = 1u << 12, // a closed shell with an edge used twice the same way
-    NaturalBounds    = 1u << 13  // a face marked natural whose wires are not its surface's bounds
+    NaturalBounds    = 1u << 13, // a face marked natural whose wires are not its surface's bounds
+    Bounds           = 1u << 14  // a face whose loops go round a closed surface without bounding it
   };
-  static constexpr unsigned THE_NB_CRITERIA = 14;
+  static constexpr unsigned THE_NB_CRITERIA = 15;
 
   // The names of the criteria of a set, separated by ", "; "none" for none.
   Standard_EXPORT static std::string Names(const unsigned theCriteria);
@@ -152,6 +168,9 @@ public:
     int    jointsInParameterSpace = 0; // joints whose two parameter curves exist
     int    parameterGaps          = 0; // of those, apart on the surface by more than the vertex's tolerance, or open
     int    openJointsUV           = 0; // of the gaps, those open in the parameter space
+    int    periodJoints           = 0; // of those, stepping by whole periods
+    int    loopsPeriodAway        = 0; // loops whose joints step by periods adding up to none
+    int    facesUnbounded         = 0; // loops round a closed surface bounding no band or cap
     int    closedShells           = 0; // shells marked closed
     int    freeEdges              = 0; // edges of closed shells used once
     int    nonManifoldEdges       = 0; // edges of closed shells used more than twice
@@ -195,7 +214,14 @@ public:
   //   ShellClosure      Index the free edges, Figure the non-manifold ones;
   //   ShellOrientation  Index the edges used twice the same way;
   //   NaturalBounds     Index the wires, Figure the largest distance of the
-  //                     wires' box to the surface's in parameter space.
+  //                     wires' box to the surface's in parameter space;
+  //   Bounds            Index the turns the loops add up to (in the
+  //                     direction they go round), Figure the size of the
+  //                     side of the surface they leave open (its largest
+  //                     chord from its first point; infinite when the
+  //                     turns are more than one).
+  // A joint of a wire stepping by whole periods is a ParameterGaps defect
+  // whose Distance is its whole step in the parameter space.
   struct Defect
   {
     Criterion        What = LoopOrientation;
@@ -215,6 +241,12 @@ public:
     bool                  complete = true; // every edge has a parameter curve
     bool                  closed   = true; // not round a closed surface once (no area of its own)
     bool                  simple   = true; // not round a closed surface more than once
+    // Round a closed surface once: the whole periods the development runs
+    // in u and v (its turn), and the line integral along it, the closing
+    // jump left out, of -v du when it goes round in u, of u dv in v.
+    int                   turnU     = 0;
+    int                   turnV     = 0;
+    double                roundArea = 0.0;
     std::vector<gp_Pnt2d> polygon;
   };
 

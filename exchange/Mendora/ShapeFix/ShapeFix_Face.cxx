@@ -12,7 +12,9 @@
 #include <ShapeFix_Wire.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -420,9 +422,101 @@ Standard_Boolean ShapeFix_Face::FixOrientation()
   return Standard_True;
 }
 
+namespace
+{
+// The largest distance from its first point of 17 points along the side of
+// theS at theAt (in u with theIsU, else in v) over [theA0, theA1];
+// infinite where a bound is not finite.
+double sideSize(const Geom_Surface& theS, const bool theIsU, const double theAt, const double theA0,
+                const double theA1)
+{
+  if (Precision::IsInfinite(theAt) || Precision::IsInfinite(theA0) || Precision::IsInfinite(theA1))
+    return Precision::Infinite();
+  const auto   aPoint = [&](const double t) { return theIsU ? theS.Value(theAt, t) : theS.Value(t, theAt); };
+  const gp_Pnt aFirst = aPoint(theA0);
+  double       aMax   = 0.0;
+  for (int k = 1; k <= 16; ++k)
+    aMax = std::max(aMax, aFirst.Distance(aPoint(theA0 + (theA1 - theA0) * k / 16.0)));
+  return aMax;
+}
+} // namespace
+
+Standard_Boolean ShapeFix_Face::FixPeriods()
+{
+  if (myFace.IsNull())
+    return Standard_False;
+  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
+  if (aS.IsNull())
+    return Standard_False;
+  const gp_XY aPeriods = closedPeriods(aFace);
+  if (!(aPeriods.X() > 0.0) && !(aPeriods.Y() > 0.0))
+    return Standard_False;
+  std::vector<Handle(ShapeExtend_WireData)> aWires;
+  std::vector<TopoDS_Edge>                  anEdges;
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+    if (aW.Value().ShapeType() == TopAbs_WIRE)
+    {
+      edgesInOrder(TopoDS::Wire(aW.Value()), anEdges);
+      Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData();
+      for (const TopoDS_Edge& anEdge : anEdges)
+        aData->Add(anEdge);
+      aWires.push_back(aData);
+    }
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.SetPrecision(myPrecision);
+  Standard_Boolean isDone = Standard_False;
+
+  // Loops round the surface whose turns add up to one, the side they leave
+  // open no pole (within twice the largest vertex tolerance): a pole edge
+  // of one runs the other way round.
+  std::vector<std::pair<Standard_Integer, Standard_Integer>> aTurns(aWires.size());
+  Standard_Integer                                           aSumU = 0, aSumV = 0;
+  for (std::size_t i = 0; i < aWires.size(); ++i)
+  {
+    aFix.Load(aWires[i]);
+    if (!aFix.Turn(aTurns[i].first, aTurns[i].second))
+      return Standard_False;
+    aSumU += aTurns[i].first;
+    aSumV += aTurns[i].second;
+  }
+  if (std::abs(aSumU) + std::abs(aSumV) == 1)
+  {
+    Standard_Real aU0, aU1, aV0, aV1;
+    aS->Bounds(aU0, aU1, aV0, aV1);
+    // The face on the left of its loops: round +u, above them.
+    const double aSide = aSumU != 0 ? sideSize(*aS, false, aSumU > 0 ? aV1 : aV0, aU0, aU1)
+                                    : sideSize(*aS, true, aSumV > 0 ? aU0 : aU1, aV0, aV1);
+    double aVertexTol = 0.0;
+    for (TopExp_Explorer aV(aFace, TopAbs_VERTEX); aV.More(); aV.Next())
+      aVertexTol = std::max(aVertexTol, BRep_Tool::Tolerance(TopoDS::Vertex(aV.Current())));
+    for (std::size_t i = 0; i < aWires.size() && !(aSide <= 2.0 * aVertexTol); ++i)
+      if (aTurns[i].first == aSumU && aTurns[i].second == aSumV)
+      {
+        aFix.Load(aWires[i]);
+        if (aFix.FixPoleRound())
+        {
+          isDone = Standard_True;
+          break;
+        }
+      }
+  }
+  for (const Handle(ShapeExtend_WireData)& aData : aWires)
+  {
+    aFix.Load(aData);
+    if (aFix.FixPeriods())
+      isDone = Standard_True;
+  }
+  if (isDone)
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE4);
+  return isDone;
+}
+
 Standard_Boolean ShapeFix_Face::Perform()
 {
-  const Standard_Boolean isSeams = FixSeams();
-  const Standard_Boolean isTurned = FixOrientation();
-  return isSeams || isTurned;
+  const Standard_Boolean isSeams   = FixSeams();
+  const Standard_Boolean isPeriods = FixPeriods();
+  const Standard_Boolean isTurned  = FixOrientation();
+  return isSeams || isPeriods || isTurned;
 }

@@ -4,6 +4,14 @@
 // FixSeams gives each seam of each wire its second parameter curve
 // (ShapeFix_Wire::FixSeams).
 //
+// FixPeriods closes the loops stepping by whole periods of a closed
+// surface (ShapeFix_Wire::FixPeriods: an edge a period away from its
+// neighbours is moved back beside them).  Before, when the loops that go
+// round the surface add up to one turn and the side of the surface they
+// leave open is no pole (larger than twice the face's largest vertex
+// tolerance), a pole edge of such a loop that runs round the wrong half is
+// made to run the other way (ShapeFix_Wire::FixPoleRound).
+//
 // FixOrientation makes the loops run as the rest of the kernel expects on
 // the face taken forward: the outer loop counter-clockwise in the surface's
 // parameter space (its signed area, taken from the parameter curves,
@@ -38,8 +46,11 @@
 // round it).  An
 // edge without a parameter curve leaves the face alone (FAIL2).
 //
+// Perform does FixSeams, FixPeriods, then FixOrientation.
+//
 // Status(DONE1): a wire was reversed; DONE2: the face was turned; DONE3: a
-// seam was made.  NbReversed counts the reversed wires.
+// seam was made; DONE4: curves were moved by periods.  NbReversed counts
+// the reversed wires.
 #ifndef ShapeFix_Face_HeaderFile
 #define ShapeFix_Face_HeaderFile
 
@@ -68,8 +79,8 @@ public:
   Standard_Boolean& ShellMode() noexcept { return myShellMode; }
 
   Standard_EXPORT Standard_Boolean FixSeams();
+  Standard_EXPORT Standard_Boolean FixPeriods();
   Standard_EXPORT Standard_Boolean FixOrientation();
-  // FixSeams, then FixOrientation.
   Standard_EXPORT Standard_Boolean Perform();
 
   Standard_Boolean Status(const ShapeExtend_Status theStatus) const

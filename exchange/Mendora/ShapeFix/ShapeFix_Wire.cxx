@@ -992,3 +992,322 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
   }
   return myNbGaps2d > 0;
 }
+
+namespace
+{
+// A use of a wire in the parameter space: its edge as the wire runs it,
+// where its curve starts and ends, the edge's two curves (a seam).
+struct PeriodUse
+{
+  TopoDS_Edge edge;
+  gp_Pnt2d    start, end, middle;
+  bool        isSeam = false;
+};
+
+// The uses of theData on theFace, false when a curve is missing.
+bool periodUses(const ShapeExtend_WireData& theData, const TopoDS_Face& theFace, std::vector<PeriodUse>& theUses)
+{
+  theUses.clear();
+  for (Standard_Integer i = 1; i <= theData.NbEdges(); ++i)
+  {
+    PeriodUse                  aUse;
+    Standard_Real              aF = 0.0, aL = 0.0;
+    aUse.edge                     = theData.Edge(i);
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aUse.edge, theFace, aF, aL);
+    if (aPC.IsNull())
+      return false;
+    const bool isReversed = aUse.edge.Orientation() == TopAbs_REVERSED;
+    aUse.start            = aPC->Value(isReversed ? aL : aF);
+    aUse.end              = aPC->Value(isReversed ? aF : aL);
+    aUse.middle           = aPC->Value(0.5 * (aF + aL));
+    aUse.isSeam           = BRep_Tool::IsClosed(aUse.edge, theFace);
+    theUses.push_back(aUse);
+  }
+  return !theUses.empty();
+}
+
+// The whole periods (in numbers of periods) each joint of theUses steps by
+// (joint i from the end of use i - 1 to the start of use i, the closing
+// one first): a step longer than a thousandth of theSize that is whole
+// periods but for a hundredth of theSize; 0 elsewhere.
+std::vector<std::pair<int, int>> periodSteps(const std::vector<PeriodUse>& theUses, const double theUPer,
+                                             const double theVPer, const double theSize)
+{
+  std::vector<std::pair<int, int>> aSteps(theUses.size(), std::pair<int, int>(0, 0));
+  for (std::size_t i = 0; i < theUses.size(); ++i)
+  {
+    const gp_Vec2d aStep(theUses[(i + theUses.size() - 1) % theUses.size()].end, theUses[i].start);
+    const double   aKU = theUPer > 0.0 ? std::round(aStep.X() / theUPer) : 0.0;
+    const double   aKV = theVPer > 0.0 ? std::round(aStep.Y() / theVPer) : 0.0;
+    if ((aKU == 0.0 && aKV == 0.0) || !(aStep.Magnitude() > 1.0e-3 * theSize)
+        || !(std::hypot(aStep.X() - aKU * theUPer, aStep.Y() - aKV * theVPer) <= 1.0e-2 * theSize)
+        || std::abs(aKU) > 1.0e6 || std::abs(aKV) > 1.0e6)
+      continue;
+    aSteps[i] = std::pair<int, int>(static_cast<int>(aKU), static_cast<int>(aKV));
+  }
+  return aSteps;
+}
+
+// The larger side of the box of the uses' ends.
+double endsSize(const std::vector<PeriodUse>& theUses)
+{
+  Bnd_Box2d aBox;
+  for (const PeriodUse& aUse : theUses)
+  {
+    aBox.Add(aUse.start);
+    aBox.Add(aUse.end);
+  }
+  if (aBox.IsVoid())
+    return 0.0;
+  Standard_Real aU0, aV0, aU1, aV1;
+  aBox.Get(aU0, aV0, aU1, aV1);
+  return std::max(aU1 - aU0, aV1 - aV0);
+}
+} // namespace
+
+Standard_Boolean ShapeFix_Wire::Turn(Standard_Integer& theU, Standard_Integer& theV) const
+{
+  theU = theV = 0;
+  if (myFace.IsNull())
+    return Standard_False;
+  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
+  std::vector<PeriodUse>     aUses;
+  if (aS.IsNull() || !periodUses(*myData, aFace, aUses))
+    return Standard_False;
+  Standard_Real aUPer = 0.0, aVPer = 0.0;
+  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
+  for (const std::pair<int, int>& aStep : periodSteps(aUses, aUPer, aVPer, endsSize(aUses)))
+  {
+    theU -= aStep.first;
+    theV -= aStep.second;
+  }
+  return Standard_True;
+}
+
+Standard_Boolean ShapeFix_Wire::FixPeriods()
+{
+  myNbShifted = 0;
+  if (myFace.IsNull() || myData->NbEdges() < 1 || !myClosedMode)
+    return Standard_False;
+  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
+  if (aS.IsNull())
+    return Standard_False;
+  Standard_Real aUPer = 0.0, aVPer = 0.0;
+  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
+  std::vector<PeriodUse> aUses;
+  if ((!(aUPer > 0.0) && !(aVPer > 0.0)) || !periodUses(*myData, aFace, aUses))
+    return Standard_False;
+  const std::size_t                      aNb    = aUses.size();
+  const std::vector<std::pair<int, int>> aSteps = periodSteps(aUses, aUPer, aVPer, endsSize(aUses));
+  std::pair<int, int>                    aTurn(0, 0);
+  int                                    aNbSteps = 0;
+  for (const std::pair<int, int>& aStep : aSteps)
+  {
+    aTurn.first += aStep.first;
+    aTurn.second += aStep.second;
+    aNbSteps += aStep != std::pair<int, int>(0, 0) ? 1 : 0;
+  }
+  const bool isRound = aTurn != std::pair<int, int>(0, 0);
+  // Nothing steps, or one joint by the one period the wire goes round by;
+  // a wire round more than once is no simple loop to close.
+  if (aNbSteps == 0 || (isRound && aNbSteps == 1) || std::abs(aTurn.first) + std::abs(aTurn.second) > 1)
+    return Standard_False;
+  Standard_Real aU0, aU1, aV0, aV1;
+  aS->Bounds(aU0, aU1, aV0, aV1);
+  const auto outside = [&](const gp_Pnt2d& theP) {
+    return std::max({0.0, aU0 - theP.X(), theP.X() - aU1}) + std::max({0.0, aV0 - theP.Y(), theP.Y() - aV1});
+  };
+
+  // From the joint theKept that keeps the turn, each use moved by the
+  // periods that join it to the one before; the moves offset by theBase.
+  const auto movesFrom = [&](const std::size_t theKept, std::vector<std::pair<int, int>>& theMoves) {
+    theMoves.assign(aNb, std::pair<int, int>(0, 0));
+    std::pair<int, int> aMove(0, 0);
+    for (std::size_t k = 1; k < aNb; ++k)
+    {
+      const std::size_t i = (theKept + k) % aNb;
+      aMove.first -= aSteps[i].first;
+      aMove.second -= aSteps[i].second;
+      theMoves[i] = aMove;
+    }
+  };
+  // The two uses of an edge move alike, and a seam used once not at all
+  // (its other curve would part from it).
+  const auto isKeptTogether = [&](const std::vector<std::pair<int, int>>& theMoves) {
+    for (std::size_t i = 0; i < aNb; ++i)
+    {
+      bool isTwice = false;
+      for (std::size_t j = 0; j < aNb; ++j)
+        if (j != i && aUses[j].edge.IsSame(aUses[i].edge))
+        {
+          isTwice = true;
+          if (theMoves[j] != theMoves[i])
+            return false;
+        }
+      if (aUses[i].isSeam && !isTwice && theMoves[i] != std::pair<int, int>(0, 0))
+        return false;
+    }
+    return true;
+  };
+  std::vector<std::pair<int, int>> aBest, aMoves, aShifted(aNb);
+  std::size_t                      aBestStill = 0;
+  double                           aBestOut   = 0.0;
+  for (std::size_t j = 0; j < aNb; ++j)
+  {
+    // A wire that goes round keeps its turn on a joint that stepped.
+    if ((isRound && aSteps[j] == std::pair<int, int>(0, 0)) || (!isRound && j > 0))
+      continue;
+    movesFrom(j, aMoves);
+    // Every offset of the moves that keeps a use where it is.
+    for (std::size_t b = 0; b < aNb; ++b)
+    {
+      std::size_t aStill = 0;
+      double      anOut  = 0.0;
+      for (std::size_t i = 0; i < aNb; ++i)
+      {
+        aShifted[i] = std::pair<int, int>(aMoves[i].first - aMoves[b].first, aMoves[i].second - aMoves[b].second);
+        if (aShifted[i] == std::pair<int, int>(0, 0))
+          ++aStill;
+        else
+          anOut += outside(aUses[i].middle.Translated(gp_Vec2d(aShifted[i].first * aUPer, aShifted[i].second * aVPer)));
+      }
+      if (aStill < aBestStill || (aStill == aBestStill && !aBest.empty() && !(anOut < aBestOut))
+          || !isKeptTogether(aShifted))
+        continue;
+      aBest      = aShifted;
+      aBestStill = aStill;
+      aBestOut   = anOut;
+    }
+  }
+  if (aBest.empty())
+    return Standard_False;
+  const BRep_Builder aB;
+  for (std::size_t i = 0; i < aNb; ++i)
+  {
+    if (aBest[i] == std::pair<int, int>(0, 0))
+      continue;
+    bool isDone = false; // the edge's other use moved it already
+    for (std::size_t j = 0; j < i && !isDone; ++j)
+      isDone = aUses[j].edge.IsSame(aUses[i].edge);
+    ++myNbShifted;
+    if (isDone)
+      continue;
+    const gp_Vec2d    aMove(aBest[i].first * aUPer, aBest[i].second * aVPer);
+    const TopoDS_Edge anEdge = TopoDS::Edge(aUses[i].edge.Oriented(TopAbs_FORWARD));
+    const double      aTol   = BRep_Tool::Tolerance(anEdge);
+    Standard_Real     aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+    const Handle(Geom2d_Curve) aMoved = Handle(Geom2d_Curve)::DownCast(aPC->Translated(aMove));
+    if (aUses[i].isSeam)
+    {
+      const Handle(Geom2d_Curve) aPC2 =
+        BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Reversed()), aFace, aF, aL);
+      aB.UpdateEdge(anEdge, aMoved, Handle(Geom2d_Curve)::DownCast(aPC2->Translated(aMove)), aFace, aTol);
+    }
+    else
+      aB.UpdateEdge(anEdge, aMoved, aFace, aTol);
+  }
+  return myNbShifted > 0;
+}
+
+Standard_Boolean ShapeFix_Wire::FixPoleRound()
+{
+  Standard_Integer aTurnU = 0, aTurnV = 0;
+  if (!Turn(aTurnU, aTurnV) || std::abs(aTurnU) + std::abs(aTurnV) != 1)
+    return Standard_False;
+  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
+  Standard_Real              aUPer = 0.0, aVPer = 0.0;
+  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
+  const gp_Vec2d aRound(aTurnU * aUPer, aTurnV * aVPer);
+  const bool     isAlongU = aTurnU != 0;
+
+  // The degenerated edges that run along the direction gone round, and the
+  // area the wire's development would enclose with each run the other way:
+  // the one leaving it positive is turned (else the first).
+  std::vector<std::pair<Standard_Integer, double>> aCandidates;
+  for (Standard_Integer i = 1; i <= myData->NbEdges(); ++i)
+  {
+    const TopoDS_Edge& anEdge = myData->Edge(i);
+    if (!BRep_Tool::Degenerated(anEdge))
+      continue;
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+    if (aPC.IsNull())
+      continue;
+    const gp_Vec2d aRun(aPC->Value(aF), aPC->Value(aL));
+    const double   aAlong = isAlongU ? aRun.X() : aRun.Y(), anAcross = isAlongU ? aRun.Y() : aRun.X();
+    if (std::abs(aAlong) > 0.0 && std::abs(anAcross) <= 1.0e-9 * std::abs(aAlong))
+      aCandidates.emplace_back(i, 0.0);
+  }
+  if (aCandidates.empty())
+    return Standard_False;
+  // The developed polygon's area, theTurned's curve run by theRun.
+  const auto anArea = [&](const Standard_Integer theTurned, const gp_Vec2d& theRun) {
+    double   aSum = 0.0;
+    gp_Pnt2d aFirst, aLast;
+    gp_Vec2d aShift(0.0, 0.0);
+    bool     hasLast = false;
+    for (Standard_Integer i = 1; i <= myData->NbEdges(); ++i)
+    {
+      const TopoDS_Edge&         anEdge = myData->Edge(i);
+      Standard_Real              aF = 0.0, aL = 0.0;
+      const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+      const bool                 isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+      constexpr int              THE_NB     = 16;
+      for (int k = 0; k <= THE_NB; ++k)
+      {
+        const double t   = isReversed ? aL + (aF - aL) * k / THE_NB : aF + (aL - aF) * k / THE_NB;
+        gp_Pnt2d     aP  = aPC->Value(t);
+        if (i == theTurned)
+          aP = aPC->Value(isReversed ? aL : aF).Translated(theRun * (double(k) / THE_NB));
+        if (k == 0 && hasLast)
+          aShift += ShapeAnalysis::WholePeriods(gp_Vec2d(aP.Translated(aShift), aLast), aUPer, aVPer);
+        aP.Translate(aShift);
+        if (!hasLast)
+          aFirst = aP;
+        else
+          aSum += 0.5 * (aLast.X() * aP.Y() - aP.X() * aLast.Y());
+        aLast   = aP;
+        hasLast = true;
+      }
+    }
+    return aSum + 0.5 * (aLast.X() * aFirst.Y() - aFirst.X() * aLast.Y());
+  };
+  Standard_Integer aChosen = aCandidates.front().first;
+  for (const auto& aCandidate : aCandidates)
+  {
+    const TopoDS_Edge&         anEdge = myData->Edge(aCandidate.first);
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+    const bool                 isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    const gp_Vec2d aRun = gp_Vec2d(aPC->Value(isReversed ? aL : aF), aPC->Value(isReversed ? aF : aL)) - aRound;
+    if (anArea(aCandidate.first, aRun) > 0.0)
+    {
+      aChosen = aCandidate.first;
+      break;
+    }
+  }
+  // Its curve a line from the same start, the way round that closes the
+  // wire, at unit speed from its first parameter.
+  const TopoDS_Edge          anEdge = myData->Edge(aChosen);
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aPC        = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+  const bool                 isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+  const gp_Pnt2d             aStart     = aPC->Value(isReversed ? aL : aF);
+  const gp_Pnt2d             anEnd      = aPC->Value(isReversed ? aF : aL).Translated(-aRound);
+  const double               aLength    = aStart.Distance(anEnd);
+  if (!(aLength > 0.0))
+    return Standard_False;
+  // From the curve's first point (the wire's end for a reversed use) to its last.
+  const gp_Pnt2d aFrom = isReversed ? anEnd : aStart, aTo = isReversed ? aStart : anEnd;
+  const gp_Dir2d aDir(gp_Vec2d(aFrom, aTo));
+  const BRep_Builder aB;
+  const TopoDS_Edge  aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
+  aB.UpdateEdge(aForward, new Geom2d_Line(aFrom.Translated(-aF * gp_Vec2d(aDir)), aDir), aFace,
+                BRep_Tool::Tolerance(aForward));
+  aB.Range(aForward, aFace, aF, aF + aLength);
+  return Standard_True;
+}

@@ -55,6 +55,33 @@
 // added, NbOpen2d the joints still open after it, and Bent() gives the
 // edges whose curves were bent (their tolerances are the caller's to fit).
 //
+// FixPeriods works on the face (nothing without one), on a surface closed
+// in u or v: the joints whose steps in the parameter space are whole
+// periods (longer than a thousandth of the larger side of the box of the
+// curves' ends, whole periods but for a hundredth of it) are closed by
+// moving the curves between them by whole periods, so that no joint steps
+// by a period but, in a wire that goes round the surface once, one of
+// those that stepped (it keeps the wire's turn, the periods of all the
+// steps added up).  Of the moves that do it, those that leave the most
+// uses where they are (then the least of the moved curves outside the
+// surface's bounds) are made; an edge used twice moves both uses alike (a
+// seam its two curves, one period apart still), a seam used once stays,
+// and a wire round more than once is left alone.  True when a curve moved;
+// NbShifted counts the uses moved.
+//
+// Turn gives the whole periods the wire's development runs in u and v:
+// the periods its joints step by, added up, negated (false without face or
+// curves).
+//
+// FixPoleRound: a wire whose development goes round the surface once, with
+// a degenerated edge running along the direction gone round (a pole), has
+// that edge's parameter curve run the other way round, its run less the
+// turn's period, so that the wire goes round no more (FixPeriods then
+// joins the curves after it).  Of several such edges, the first that
+// leaves the developed wire's area positive, else the first.  True when
+// done.  Whether the face needs it (no other loop going round the other
+// way, no pole on the side the wire leaves open) is the caller's to tell.
+//
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A
 // valid wire (connected, in order) is left unchanged: no edge and no vertex
 // is replaced.  Wire() is a new wire of the wire data's edges in order.
@@ -99,6 +126,9 @@ public:
   Standard_EXPORT Standard_Boolean FixConnected(const Standard_Real thePrec = -1.0);
   Standard_EXPORT Standard_Boolean FixSeams();
   Standard_EXPORT Standard_Boolean FixGaps2d();
+  Standard_EXPORT Standard_Boolean FixPeriods();
+  Standard_EXPORT Standard_Boolean FixPoleRound();
+  Standard_EXPORT Standard_Boolean Turn(Standard_Integer& theU, Standard_Integer& theV) const;
   Standard_EXPORT Standard_Boolean Perform();
 
   Standard_Integer NbReordered() const noexcept { return myNbReordered; }
@@ -107,6 +137,7 @@ public:
   Standard_Integer NbGaps2d() const noexcept { return myNbGaps2d; }
   Standard_Integer NbDegenerated() const noexcept { return myNbDegenerated; }
   Standard_Integer NbOpen2d() const noexcept { return myNbOpen2d; }
+  Standard_Integer NbShifted() const noexcept { return myNbShifted; }
   const std::vector<TopoDS_Edge>& Bent() const noexcept { return myBent; }
 
   DEFINE_STANDARD_RTTI(ShapeFix_Wire)
@@ -123,6 +154,7 @@ private:
   Standard_Integer             myNbGaps2d      = 0;
   Standard_Integer             myNbDegenerated = 0;
   Standard_Integer             myNbOpen2d      = 0;
+  Standard_Integer             myNbShifted     = 0;
   std::vector<TopoDS_Edge>     myBent;
 };
 

@@ -783,6 +783,26 @@ bool reprojectWire(const ShapeExtend_WireData& theWire, const TopoDS_Face& theFa
   return !aNew.empty();
 }
 
+// A parameter curve theNew of theEdge on theFace over [theF, theL], made
+// again, moved by the whole periods of a closed surface that bring it
+// beside the curve the edge has there (the projection may give any
+// period).
+void keepPeriod(const Handle(Geom2d_Curve)& theNew, const double theF, const double theL, const TopoDS_Edge& theEdge,
+                const TopoDS_Face& theFace)
+{
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) anOld = BRep_Tool::CurveOnSurface(theEdge, theFace, aF, aL);
+  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(theFace);
+  if (anOld.IsNull() || aS.IsNull())
+    return;
+  Standard_Real aUPer = 0.0, aVPer = 0.0;
+  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
+  const gp_Vec2d aMove = ShapeAnalysis::WholePeriods(
+    gp_Vec2d(theNew->Value(0.5 * (theF + theL)), anOld->Value(0.5 * (aF + aL))), aUPer, aVPer);
+  if (aMove.SquareMagnitude() > 0.0)
+    theNew->Translate(aMove);
+}
+
 // The warning of a defect left after mending.
 Message_Msg warningOf(const Validity::Defect& theDefect)
 {
@@ -810,6 +830,7 @@ Message_Msg warningOf(const Validity::Defect& theDefect)
     case Validity::ShellOrientation: return Message_Msg("ShapeProcess_22").Arg(theDefect.Index);
     case Validity::NaturalBounds:
       return Message_Msg("ShapeProcess_23").Arg(theDefect.Index).Arg(theDefect.Figure);
+    case Validity::Bounds: return Message_Msg("ShapeProcess_26").Arg(theDefect.Index).Arg(theDefect.Figure);
   }
   return Message_Msg("ShapeProcess_19");
 }
@@ -865,7 +886,14 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
       case Validity::SameParameter:
       case Validity::TrueDistance: anEdgesToFit.Add(anEdge); break;
       case Validity::Seams:
-      case Validity::LoopOrientation: aFacesToOrient.Add(aDefect.Face); break;
+      case Validity::LoopOrientation:
+      case Validity::Bounds: aFacesToOrient.Add(aDefect.Face); break;
+      case Validity::ParameterGaps:
+        // A joint open in the parameter space may step by whole periods:
+        // the face's curves are moved by them first.
+        if (aDefect.Distance >= 0.0 && !aDefect.Face.IsNull())
+          aFacesToOrient.Add(aDefect.Face);
+        break;
       case Validity::NaturalBounds:
         aBuilder.NaturalRestriction(aDefect.Face, Standard_False);
         isMended = true;
@@ -936,6 +964,7 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
             aC, aF, aL, BRep_Tool::Surface(aFace), std::max(0.5 * aTerm, 0.1 * aFit.Distance), aDev);
           if (aPC.IsNull())
             continue;
+          keepPeriod(aPC, aF, aL, anEdge, aFace);
           aBuilder.UpdateEdge(anEdge, aPC, aFace, 0.0);
           aBuilder.Range(anEdge, aFace, aF, aL);
           isDone = true;
@@ -1055,6 +1084,11 @@ void ShapeProcess_OperLibrary::ValidateShape(const Handle(ShapeProcess_Context)&
       isAdded = isAdded || !aNewWire.IsSame(aWire);
       aNewWires.push_back(aNewWire);
     }
+    // Curves projected or bent again may step by whole periods from their
+    // neighbours: moved back beside them.
+    aFixFace.Init(aFace);
+    if (!isAdded && aFixFace.FixPeriods())
+      isClosed = true;
     if (!isClosed)
       continue;
     isMended = true;
