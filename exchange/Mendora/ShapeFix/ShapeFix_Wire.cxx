@@ -1004,12 +1004,17 @@ struct PeriodUse
   bool        isSeam = false;
 };
 
-// The uses of theData on theFace, false when a curve is missing.
+// The uses of theData on theFace, false when a curve is missing or two
+// consecutive uses share no vertex (the order of the uses tells nothing
+// of their joints then).
 bool periodUses(const ShapeExtend_WireData& theData, const TopoDS_Face& theFace, std::vector<PeriodUse>& theUses)
 {
   theUses.clear();
   for (Standard_Integer i = 1; i <= theData.NbEdges(); ++i)
   {
+    const TopoDS_Vertex aStart = startOf(theData.Edge(i));
+    if (aStart.IsNull() || !aStart.IsSame(endOf(theData.Edge(i == 1 ? theData.NbEdges() : i - 1))))
+      return false;
     PeriodUse                  aUse;
     Standard_Real              aF = 0.0, aL = 0.0;
     aUse.edge                     = theData.Edge(i);

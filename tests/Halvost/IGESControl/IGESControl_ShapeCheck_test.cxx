@@ -219,7 +219,8 @@ TEST(IGESControl_ShapeCheck, LoopAreasAndOrientationOfPlanarFaces)
 // Faces the kernel makes on closed surfaces: a cylinder's over a full turn
 // (a seam used twice) has the area 2 pi h of its parameter rectangle, a
 // sphere's (two degenerated edges at the poles) 2 pi x pi; a band bounded
-// by two circles and no seam is open in parameter space and not judged.
+// by two circles and no seam goes round twice, once each way: it is
+// bounded, its area from the line integrals along the circles 2 pi x 3.
 // A seam left with one parameter curve and a use without one are faults.
 // A joint whose parameter curves jump by a period, or meet at a pole where
 // the surface shrinks to the vertex, leaves no parameter gap.
@@ -257,7 +258,15 @@ TEST(IGESControl_ShapeCheck, FacesOnClosedSurfaces)
     aB.Add(aBand, aW);
   }
   aFig = Check::Measure(aBand);
-  EXPECT_EQ(aFig.facesOpenLoops, 1) << aFig.Line();
+  EXPECT_EQ(aFig.facesOpenLoops, 0) << aFig.Line();
+  EXPECT_EQ(aFig.facesUnbounded, 0) << aFig.Line();
+  {
+    const std::vector<Loop> aLoops = Check::MeasureLoops(aBand);
+    ASSERT_EQ(aLoops.size(), 2u);
+    EXPECT_EQ(aLoops[0].turnU + aLoops[1].turnU, 0);
+    EXPECT_EQ(std::abs(aLoops[0].turnU), 1);
+    EXPECT_NEAR(aLoops[0].roundArea + aLoops[1].roundArea, 6 * THE_PI, 1e-9);
+  }
   // Each circle's joint jumps by the period, which is no gap.
   EXPECT_EQ(aFig.jointsInParameterSpace, 2) << aFig.Line();
   EXPECT_EQ(aFig.Failing(), 0u) << aFig.Line();

@@ -169,8 +169,10 @@ TEST(ShapeAnalysis_ShapeValidity, LoopAreaUnderPolynomialCurvesOfOneOrMoreSpans)
 }
 
 // The cylinder of radius 2 over a full turn and a height of 3: its seam
-// with one parameter curve for both uses is a seam defect; with none, each
-// use lacks its parameter curve and the face has no area.
+// with one parameter curve for both uses is a seam defect, and the loop
+// steps a period away at each end of the use carrying the wrong curve (two
+// joints open in the parameter space by 2 pi, adding up to nothing); with
+// none, each use lacks its parameter curve and the face has no area.
 TEST(ShapeAnalysis_ShapeValidity, SeamOfACylinderBandWithoutItsParameterCurves)
 {
   const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
@@ -190,7 +192,12 @@ TEST(ShapeAnalysis_ShapeValidity, SeamOfACylinderBandWithoutItsParameterCurves)
     ASSERT_FALSE(aSeam.IsNull());
     aB.UpdateEdge(aSeam, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), aFace, 1.0e-7);
     aCheck.Perform(aFace);
-    EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::Seams)) << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::Seams | Validity::ParameterGaps))
+      << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().periodJoints, 2) << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().loopsPeriodAway, 1) << aCheck.Result().Line();
+    for (const Validity::Defect& aDefect : defectsOf(aCheck, Validity::ParameterGaps))
+      EXPECT_NEAR(aDefect.Distance, 2 * THE_PI, 1e-9);
     const std::vector<Validity::Defect> aSeams = defectsOf(aCheck, Validity::Seams);
     ASSERT_EQ(aSeams.size(), 1u);
     EXPECT_TRUE(aSeams[0].Shape.IsSame(aSeam));
@@ -274,7 +281,10 @@ TEST(ShapeAnalysis_ShapeValidity, SeamCurvesSwappedAndLoopRoundTwiceAreReported)
     const Handle(Geom2d_Curve) aBack = BRep_Tool::CurveOnSurface(TopoDS::Edge(aSeam.Oriented(TopAbs_REVERSED)), aFace, aF, aL);
     aB.UpdateEdge(aSeam, aBack, aForward, aFace, 1.0e-7);
     aCheck.Perform(aFace);
-    EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::Seams)) << aCheck.Result().Line();
+    // Its joints step by periods too: the loop is two pieces in (u, v).
+    EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::Seams | Validity::ParameterGaps))
+      << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().loopsPeriodAway, 1) << aCheck.Result().Line();
     EXPECT_EQ(aCheck.Result().seamsSwapped, 1);
     const std::vector<Validity::Defect> aSeams = defectsOf(aCheck, Validity::Seams);
     ASSERT_EQ(aSeams.size(), 1u);
