@@ -4,8 +4,12 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
@@ -1232,19 +1236,34 @@ Standard_Boolean ShapeFix_Wire::FixPoleRound()
   // The degenerated edges that run along the direction gone round, and the
   // area the wire's development would enclose with each run the other way:
   // the one leaving it positive is turned (else the first).
+  // An edge lies at a pole when it is degenerated, or when the surface
+  // maps its parameter curve onto one point (within twice its tolerance).
   std::vector<std::pair<Standard_Integer, double>> aCandidates;
   for (Standard_Integer i = 1; i <= myData->NbEdges(); ++i)
   {
-    const TopoDS_Edge& anEdge = myData->Edge(i);
-    if (!BRep_Tool::Degenerated(anEdge))
-      continue;
+    const TopoDS_Edge&         anEdge = myData->Edge(i);
     Standard_Real              aF = 0.0, aL = 0.0;
     const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
     if (aPC.IsNull())
       continue;
     const gp_Vec2d aRun(aPC->Value(aF), aPC->Value(aL));
     const double   aAlong = isAlongU ? aRun.X() : aRun.Y(), anAcross = isAlongU ? aRun.Y() : aRun.X();
-    if (std::abs(aAlong) > 0.0 && std::abs(anAcross) <= 1.0e-9 * std::abs(aAlong))
+    if (!(std::abs(aAlong) > 0.0 && std::abs(anAcross) <= 1.0e-9 * std::abs(aAlong)))
+      continue;
+    bool isAtPole = BRep_Tool::Degenerated(anEdge);
+    if (!isAtPole)
+    {
+      const double   aTol   = std::max(2.0 * BRep_Tool::Tolerance(anEdge), Precision::Confusion());
+      const gp_Pnt2d aUV0   = aPC->Value(aF);
+      const gp_Pnt   aFirst = aS->Value(aUV0.X(), aUV0.Y());
+      isAtPole              = true;
+      for (int k = 1; k <= 4 && isAtPole; ++k)
+      {
+        const gp_Pnt2d aUV = aPC->Value(aF + (aL - aF) * k / 4.0);
+        isAtPole           = aFirst.Distance(aS->Value(aUV.X(), aUV.Y())) <= aTol;
+      }
+    }
+    if (isAtPole)
       aCandidates.emplace_back(i, 0.0);
   }
   if (aCandidates.empty())
@@ -1295,24 +1314,27 @@ Standard_Boolean ShapeFix_Wire::FixPoleRound()
       break;
     }
   }
-  // Its curve a line from the same start, the way round that closes the
-  // wire, at unit speed from its first parameter.
+  // Its curve a segment from the same start, the way round that closes the
+  // wire, over the same range.
   const TopoDS_Edge          anEdge = myData->Edge(aChosen);
   Standard_Real              aF = 0.0, aL = 0.0;
   const Handle(Geom2d_Curve) aPC        = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
   const bool                 isReversed = anEdge.Orientation() == TopAbs_REVERSED;
   const gp_Pnt2d             aStart     = aPC->Value(isReversed ? aL : aF);
   const gp_Pnt2d             anEnd      = aPC->Value(isReversed ? aF : aL).Translated(-aRound);
-  const double               aLength    = aStart.Distance(anEnd);
-  if (!(aLength > 0.0))
+  if (!(aStart.Distance(anEnd) > 0.0) || !(aL > aF))
     return Standard_False;
   // From the curve's first point (the wire's end for a reversed use) to its last.
-  const gp_Pnt2d aFrom = isReversed ? anEnd : aStart, aTo = isReversed ? aStart : anEnd;
-  const gp_Dir2d aDir(gp_Vec2d(aFrom, aTo));
+  TColgp_Array1OfPnt2d    aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = isReversed ? anEnd : aStart;
+  aPoles(2) = isReversed ? aStart : anEnd;
+  aKnots(1) = aF;
+  aKnots(2) = aL;
+  aMults(1) = aMults(2) = 2;
   const BRep_Builder aB;
   const TopoDS_Edge  aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
-  aB.UpdateEdge(aForward, new Geom2d_Line(aFrom.Translated(-aF * gp_Vec2d(aDir)), aDir), aFace,
-                BRep_Tool::Tolerance(aForward));
-  aB.Range(aForward, aFace, aF, aF + aLength);
+  aB.UpdateEdge(aForward, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1), aFace, BRep_Tool::Tolerance(aForward));
   return Standard_True;
 }

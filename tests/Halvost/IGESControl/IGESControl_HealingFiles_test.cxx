@@ -415,3 +415,90 @@ TEST(IGESControl_HealingFiles, AWholeSphereBoundedByItsSeamOutAndBackIsReadWhole
   }
   EXPECT_EQ(aNbFaces, 1);
 }
+
+namespace
+{
+// The steps of the joints of theWire on theFace taken forward, as they are
+// (never reduced by a period), against the diagonal of the box of its
+// curves: the largest ratio, and the wire's (u, v) box.
+double worstJointStep(const TopoDS_Shape& theWire, const TopoDS_Face& theFace)
+{
+  std::vector<std::pair<gp_Pnt2d, gp_Pnt2d>> anEnds;
+  Bnd_Box2d                                  aBox;
+  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+  {
+    const TopoDS_Edge&         anEdge = TopoDS::Edge(anIt.Value());
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
+    if (aPC.IsNull())
+      return 1.0e300;
+    for (int i = 0; i <= 16; ++i)
+      aBox.Add(aPC->Value(aF + (aL - aF) * i / 16));
+    const bool isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    anEnds.emplace_back(aPC->Value(isReversed ? aL : aF), aPC->Value(isReversed ? aF : aL));
+  }
+  Standard_Real aU0 = 0.0, aV0 = 0.0, aU1 = 0.0, aV1 = 0.0;
+  aBox.Get(aU0, aV0, aU1, aV1);
+  double aWorst = 0.0;
+  for (std::size_t i = 0; i < anEnds.size(); ++i)
+    aWorst = std::max(aWorst, anEnds[i].second.Distance(anEnds[(i + 1) % anEnds.size()].first));
+  return aWorst / std::hypot(aU1 - aU0, aV1 - aV0);
+}
+} // namespace
+
+// Faces on surfaces of revolution whose contours, given in parameter space
+// only, do not close there joint by joint: read, each loop closes with no
+// joint stepping by a period (each step within a millionth of the loop's
+// box), encloses the face's area in the parameter space, and the face's
+// area is the closed form's.
+//   - The cylinder of radius 3 and height 4 over the angles [0, 1.5], the
+//     side at the angle 0 drawn at 2 pi: that side is moved beside the two
+//     it joins; the loop is the rectangle of 1.5 by the meridian's range 1,
+//     the face 3 x 1.5 x 4 = 18.
+//   - The hemisphere of radius 10 (its pole at the end of the meridian's
+//     range [0, pi / 2]) between the meridians at 0 and 1.2, the pole line
+//     run round the other part of the pole: the loop went round the
+//     surface once, leaving the equator open; its pole line now runs the
+//     1.2 back, the loop encloses 1.2 x pi / 2, the face 1.2 x 10^2 (the
+//     lune: the angle times the integral of r ds along the meridian).
+TEST(IGESControl_HealingFiles, LoopsOfRevolutionsCloseJointByJointInTheParameterSpace)
+{
+  struct Case
+  {
+    const char* file;
+    double      uvArea, area;
+  };
+  const Case aCases[] = {
+    {"revolution_edge_period_away.igs", 1.5, 18.0},
+    {"revolution_lune_pole_other_way.igs", 1.2 * M_PI / 2, 1.2 * 100.0},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.file);
+    const TopoDS_Shape aShape = readFixture(aCase.file, 1);
+    ASSERT_FALSE(aShape.IsNull());
+    ShapeAnalysis_ShapeValidity aCheck;
+    aCheck.Perform(aShape);
+    EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+    EXPECT_EQ(aCheck.Result().facesOpenLoops, 0) << aCheck.Result().Line();
+
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties(aShape, aProps);
+    EXPECT_NEAR(aProps.Mass(), aCase.area, 1.0e-6 * aCase.area);
+    int aNbFaces = 0;
+    for (TopExp_Explorer aF(aShape, TopAbs_FACE); aF.More(); aF.Next(), ++aNbFaces)
+    {
+      const TopoDS_Face aFace    = TopoDS::Face(aF.Current().Oriented(TopAbs_FORWARD));
+      int               aNbLoops = 0;
+      for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next(), ++aNbLoops)
+      {
+        EXPECT_LE(worstJointStep(aW.Value(), aFace), 1.0e-6);
+        const Loop aLoop = parameterLoop(aW.Value(), aFace);
+        ASSERT_TRUE(aLoop.complete);
+        EXPECT_NEAR(aLoop.area, aCase.uvArea, 1.0e-6);
+      }
+      EXPECT_EQ(aNbLoops, 1);
+    }
+    EXPECT_EQ(aNbFaces, 1);
+  }
+}
