@@ -3,6 +3,7 @@
 #include <ShapeAnalysis.hxx>
 
 #include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
@@ -469,8 +470,11 @@ Standard_Boolean ShapeFix_Face::FixPeriods()
   Standard_Boolean isDone = Standard_False;
 
   // Loops round the surface whose turns add up to one, the side they leave
-  // open no pole (within twice the largest vertex tolerance): a pole edge
-  // of one runs the other way round.
+  // open no pole (larger than twice the largest vertex tolerance, and than
+  // a tenth of the diagonal of the box of the face's vertices: a side
+  // nearly closed may be a pole the surface was cut short of, which no
+  // turning of a pole edge mends): a pole edge of one runs the other way
+  // round.
   std::vector<std::pair<Standard_Integer, Standard_Integer>> aTurns(aWires.size());
   Standard_Integer                                           aSumU = 0, aSumV = 0;
   for (std::size_t i = 0; i < aWires.size(); ++i)
@@ -488,10 +492,16 @@ Standard_Boolean ShapeFix_Face::FixPeriods()
     // The face on the left of its loops: round +u, above them.
     const double aSide = aSumU != 0 ? sideSize(*aS, false, aSumU > 0 ? aV1 : aV0, aU0, aU1)
                                     : sideSize(*aS, true, aSumV > 0 ? aU0 : aU1, aV0, aV1);
-    double aVertexTol = 0.0;
+    double  aVertexTol = 0.0;
+    Bnd_Box aBox;
     for (TopExp_Explorer aV(aFace, TopAbs_VERTEX); aV.More(); aV.Next())
+    {
       aVertexTol = std::max(aVertexTol, BRep_Tool::Tolerance(TopoDS::Vertex(aV.Current())));
-    for (std::size_t i = 0; i < aWires.size() && !(aSide <= 2.0 * aVertexTol); ++i)
+      aBox.Add(BRep_Tool::Pnt(TopoDS::Vertex(aV.Current())));
+    }
+    const double aSize = aBox.IsVoid() ? 0.0 : std::sqrt(aBox.SquareExtent());
+    const bool   isOpen = aSide > 2.0 * aVertexTol && aSide > 0.1 * aSize;
+    for (std::size_t i = 0; i < aWires.size() && isOpen; ++i)
       if (aTurns[i].first == aSumU && aTurns[i].second == aSumV)
       {
         aFix.Load(aWires[i]);
