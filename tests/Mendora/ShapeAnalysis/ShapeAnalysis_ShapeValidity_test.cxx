@@ -930,3 +930,97 @@ TEST(ShapeAnalysis_ShapeValidity, JointsOpenInTheParameterSpaceWhateverTheVertex
   EXPECT_NEAR(aGaps[0].Distance, 0.5 * THE_PI, 1e-12);
   EXPECT_EQ(aCheck.Result().openJointsUV, 1);
 }
+
+// The face u in [0, 1.5], v in [0, 3] of the cylinder of radius 2, the
+// parameter curve of its side u = 0 moved a period on, to u = 2 pi: the
+// surface points still meet, but in (u, v) the loop is two pieces, its two
+// joints at that side open by the whole step 2 pi (adding up to nothing:
+// an edge a period away).  Moved back beside its neighbours by the face's
+// fixer, the side is at u = 0 again and the loop encloses 1.5 x 3.
+TEST(ShapeAnalysis_ShapeValidity, EdgeAPeriodAwayLeavesTheLoopOpenInParameterSpace)
+{
+  const Handle(Geom_CylindricalSurface) aCyl  = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  const TopoDS_Face                     aFace = BRepLib_MakeFace(aCyl, 0.0, 1.5, 0.0, 3.0, 1.0e-7);
+  BRep_Builder                          aB;
+  TopoDS_Edge                           aSide;
+  for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More() && aSide.IsNull(); anE.Next())
+  {
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(TopoDS::Edge(anE.Current()), aFace, aF, aL);
+    if (std::abs(aPC->Value(aF).X()) < 1e-12 && std::abs(aPC->Value(aL).X()) < 1e-12)
+    {
+      aSide = TopoDS::Edge(anE.Current());
+      aB.UpdateEdge(aSide, Handle(Geom2d_Curve)::DownCast(aPC->Translated(gp_Vec2d(2 * THE_PI, 0.0))), aFace, 1.0e-7);
+    }
+  }
+  ASSERT_FALSE(aSide.IsNull());
+  Validity aCheck;
+  aCheck.Perform(aFace);
+  EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::ParameterGaps)) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().periodJoints, 2) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().loopsPeriodAway, 1) << aCheck.Result().Line();
+  const std::vector<Validity::Defect> aGaps = defectsOf(aCheck, Validity::ParameterGaps);
+  ASSERT_EQ(aGaps.size(), 2u);
+  for (const Validity::Defect& aGap : aGaps)
+  {
+    EXPECT_NEAR(aGap.Distance, 2 * THE_PI, 1e-9);
+    EXPECT_LT(aGap.Figure, 1e-9); // the surface points meet
+  }
+
+  ShapeFix_Face aFix(aFace);
+  EXPECT_TRUE(aFix.FixPeriods());
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE4));
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aSide, aFace, aF, aL);
+  EXPECT_NEAR(aPC->Value(aF).X(), 0.0, 1e-12);
+  EXPECT_NEAR(aPC->Value(aL).X(), 0.0, 1e-12);
+  aCheck.Perform(aFace);
+  EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+  const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
+  ASSERT_EQ(aLoops.size(), 1u);
+  EXPECT_TRUE(aLoops[0].closed);
+  EXPECT_NEAR(aLoops[0].area, 4.5, 1e-9);
+}
+
+// One circle round a closed surface, run towards +u, bounds the side above
+// it only when that side collapses to a point: on the sphere of radius 3
+// the equator (v = 0) bounds the northern half, a cap whose area in the
+// parameter space (the pole's line closing it at v = pi / 2) is 2 pi x
+// pi / 2; on the torus of radii 5 and 1 the outer circle (v = 0) leaves
+// the side v = 2 pi, the same circle 12 across, open: the face is not
+// bounded.
+TEST(ShapeAnalysis_ShapeValidity, LoopRoundAClosedSurfaceBoundsACapOnlyOverAPole)
+{
+  BRep_Builder aB;
+  const auto   aFaceRound = [&](const Handle(Geom_Surface)& theS, const double theRadius) {
+    TopoDS_Face aFace;
+    aB.MakeFace(aFace, theS, 1.0e-7);
+    const TopoDS_Vertex aV = vertex(theRadius, 0);
+    const TopoDS_Edge   aCircle =
+      BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_Circle(gp_Ax2(), theRadius)), aV, aV, 0.0, 2 * THE_PI).Edge();
+    aB.UpdateEdge(aCircle, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    aB.Add(aW, aCircle);
+    aB.Add(aFace, aW);
+    return aFace;
+  };
+  const TopoDS_Face aCap = aFaceRound(new Geom_SphericalSurface(gp_Ax3(), 3.0), 3.0);
+  Validity          aCheck;
+  aCheck.Perform(aCap);
+  EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+  std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aCap);
+  ASSERT_EQ(aLoops.size(), 1u);
+  EXPECT_FALSE(aLoops[0].closed);
+  EXPECT_EQ(aLoops[0].turnU, 1);
+  EXPECT_NEAR(aLoops[0].roundArea + 2 * THE_PI * (THE_PI / 2), THE_PI * THE_PI, 1e-9);
+
+  const TopoDS_Face aRing = aFaceRound(new Geom_ToroidalSurface(gp_Ax3(), 5.0, 1.0), 6.0);
+  aCheck.Perform(aRing);
+  EXPECT_EQ(aCheck.Result().Failing(), unsigned(Validity::Bounds)) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().facesUnbounded, 1);
+  const std::vector<Validity::Defect> aBounds = defectsOf(aCheck, Validity::Bounds);
+  ASSERT_EQ(aBounds.size(), 1u);
+  EXPECT_EQ(aBounds[0].Index, 1);
+  EXPECT_NEAR(aBounds[0].Figure, 12.0, 1e-9);
+}
