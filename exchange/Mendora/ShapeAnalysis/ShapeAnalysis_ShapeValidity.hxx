@@ -275,7 +275,9 @@ public:
   // theWire of theFace (taken forward by the caller) in parameter space.  A
   // joint jumps when its two ends lie apart by more than 1e-2 of theExtent
   // there while the surface points coincide within the tolerances of the
-  // two edges.  Where the ends differ by whole periods of a closed surface,
+  // two edges; without theExtent, a step of whole periods (but for 1e-2 of
+  // the larger side of the loop's box) jumps too when longer than 1e-3 of
+  // that side (a period in u beside a loop long in v).  Where the ends differ by whole periods of a closed surface,
   // the pieces after the joint are moved by those periods (the loop is
   // developed), and the area is the developed loop's; a development that
   // ends whole periods from its start goes round the surface: once, the

@@ -49,7 +49,8 @@
 // parameter curve lying whole periods outside the surface's bounds, away
 // from the edge before it in its wire, is moved back beside it; each face
 // then gets the second parameter curve of its seams (an edge used twice in
-// a wire, ShapeFix_Face::FixSeams), then its loops are made to run as the kernel
+// a wire, ShapeFix_Face::FixSeams), its curves moved by whole periods beside
+// their neighbours (ShapeFix_Face::FixPeriods), then its loops are made to run as the kernel
 // expects on the face taken forward, the outer one counter-clockwise in the
 // parameter space and the holes clockwise (ShapeFix_Face::FixOrientation).
 // A face of a shell keeps the orientation of each of its edges as seen from
@@ -87,9 +88,15 @@
 // largest distance, 5 % over it), within its faces' tolerances and
 // MaxTolerance.  A vertex left by its parameter curves further than its
 // tolerance grows to cover the gap (within MaxTolerance); tolerances are
-// then raised to 1e-7 and along the hierarchy.  Each defect still measured
-// gets a warning on its face, edge, vertex or shell naming the defect and
-// its figures (keys "ShapeProcess_10" to "ShapeProcess_23").
+// then raised to 1e-7 and along the hierarchy.  A face whose joints are
+// open in the parameter space, or whose loops go round its surface without
+// bounding it, also has its curves moved by whole periods beside their
+// neighbours and a pole edge running round the wrong part of its pole
+// turned (ShapeFix_Face::FixPeriods), as has every face whose curves the
+// mends projected or bent again; a curve projected again keeps the period
+// of the curve it replaces.  Each defect still measured gets a warning on
+// its face, edge, vertex or shell naming the defect and its figures (keys
+// "ShapeProcess_10" to "ShapeProcess_24", "ShapeProcess_26").
 #ifndef ShapeProcess_OperLibrary_HeaderFile
 #define ShapeProcess_OperLibrary_HeaderFile
 
