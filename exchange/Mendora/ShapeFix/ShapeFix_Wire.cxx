@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 IMPLEMENT_STANDARD_RTTI(ShapeFix_Wire, MMgt_TShared)
@@ -1120,9 +1121,26 @@ Standard_Boolean ShapeFix_Wire::FixPeriods()
   }
   const bool isRound = aTurn != std::pair<int, int>(0, 0);
   // Nothing steps, or one joint by the one period the wire goes round by;
-  // a wire round more than once is no simple loop to close.
-  if (aNbSteps == 0 || (isRound && aNbSteps == 1) || std::abs(aTurn.first) + std::abs(aTurn.second) > 1)
+  // a wire round more than once is no simple loop to close, nor one whose
+  // joints step by periods everywhere.
+  constexpr int THE_MAX_STEPS = 64;
+  if (aNbSteps == 0 || (isRound && aNbSteps == 1) || std::abs(aTurn.first) + std::abs(aTurn.second) > 1
+      || aNbSteps > THE_MAX_STEPS)
     return Standard_False;
+  // The other use of each edge used twice (aNb for none).
+  std::vector<std::size_t> aPartner(aNb, aNb);
+  {
+    std::unordered_map<const TopoDS_TShape*, std::size_t> aFirstUse;
+    for (std::size_t i = 0; i < aNb; ++i)
+    {
+      const auto anIt = aFirstUse.emplace(aUses[i].edge.TShape().get(), i);
+      if (!anIt.second)
+      {
+        aPartner[i]                 = anIt.first->second;
+        aPartner[anIt.first->second] = i;
+      }
+    }
+  }
   Standard_Real aU0, aU1, aV0, aV1;
   aS->Bounds(aU0, aU1, aV0, aV1);
   const auto outside = [&](const gp_Pnt2d& theP) {
@@ -1147,15 +1165,9 @@ Standard_Boolean ShapeFix_Wire::FixPeriods()
   const auto isKeptTogether = [&](const std::vector<std::pair<int, int>>& theMoves) {
     for (std::size_t i = 0; i < aNb; ++i)
     {
-      bool isTwice = false;
-      for (std::size_t j = 0; j < aNb; ++j)
-        if (j != i && aUses[j].edge.IsSame(aUses[i].edge))
-        {
-          isTwice = true;
-          if (theMoves[j] != theMoves[i])
-            return false;
-        }
-      if (aUses[i].isSeam && !isTwice && theMoves[i] != std::pair<int, int>(0, 0))
+      if (aPartner[i] < aNb && theMoves[aPartner[i]] != theMoves[i])
+        return false;
+      if (aUses[i].isSeam && aPartner[i] == aNb && theMoves[i] != std::pair<int, int>(0, 0))
         return false;
     }
     return true;
@@ -1197,9 +1209,7 @@ Standard_Boolean ShapeFix_Wire::FixPeriods()
   {
     if (aBest[i] == std::pair<int, int>(0, 0))
       continue;
-    bool isDone = false; // the edge's other use moved it already
-    for (std::size_t j = 0; j < i && !isDone; ++j)
-      isDone = aUses[j].edge.IsSame(aUses[i].edge);
+    const bool isDone = aPartner[i] < i; // the edge's other use moved it already
     ++myNbShifted;
     if (isDone)
       continue;
