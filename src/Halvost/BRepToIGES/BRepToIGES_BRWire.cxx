@@ -41,6 +41,8 @@
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -609,11 +611,54 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferWire(const TopoDS_Wire& t
 
 namespace
 {
+// theCurve over [theFirst, theLast] as the reader makes it again from the
+// B-spline entity written for it: a B-spline cut to that range, its knots
+// clamped at the range's ends (a periodic one first brought into its first
+// period, the range moved with it, as the entity is written).  The same
+// geometry in another form, whose projection need not be the same to the
+// last digits: a curve along a side of a surface, projected from its
+// unclamped knots, may fail to project from the clamped ones.  Other
+// curves, and a B-spline that cannot be cut, are read as they are.
+Handle(Geom_Curve) curveAsRead(const Handle(Geom_Curve)& theCurve, Standard_Real& theFirst, Standard_Real& theLast)
+{
+  const Handle(Geom_BSplineCurve) aBasis = bsplineBasis(theCurve);
+  if (aBasis.IsNull())
+    return theCurve;
+  try
+  {
+    const Handle(Geom_BSplineCurve) aCopy  = Handle(Geom_BSplineCurve)::DownCast(aBasis->Copy());
+    const Standard_Real             eps    = Precision::PConfusion();
+    Standard_Real                   aFirst = theFirst, aLast = theLast;
+    if (aCopy->IsPeriodic())
+    {
+      const Standard_Real aShift =
+        ShapeAnalysis::AdjustToPeriod(aFirst, aCopy->FirstParameter(), aCopy->LastParameter());
+      aFirst += aShift;
+      aLast += aShift;
+      if (!(aLast > aCopy->LastParameter() + eps))
+        aCopy->SetNotPeriodic();
+    }
+    if (aLast - aFirst > eps)
+      aCopy->Segment(aFirst, aLast);
+    theFirst = aFirst;
+    theLast  = aLast;
+    return aCopy;
+  }
+  catch (const Standard_OutOfMemory&)
+  {
+    throw; // out of memory: the caller's failure, never a fallback
+  }
+  catch (const Standard_Failure&)
+  {
+    return theCurve;
+  }
+}
+
 // The parameter curve on theFace that the reader's projection gives
-// theEdge's 3D curve: made on a bare copy of the edge (its 3D curve, range
-// and vertices, and theTolerance, the edge's by default), its range in
-// theFirst, theLast; the copy in theBare when asked.  Null when the
-// projection fails.
+// theEdge's 3D curve: made on a bare copy of the edge as the reader makes
+// it (its 3D curve as read, its range and vertices, and theTolerance, the
+// edge's by default), its range in theFirst, theLast; the copy in theBare
+// when asked.  Null when the projection fails.
 Handle(Geom2d_Curve) projectBare(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, Standard_Real& theFirst,
                                  Standard_Real& theLast, TopoDS_Edge* theBare = nullptr,
                                  const Standard_Real theTolerance = -1.0)
@@ -623,9 +668,10 @@ Handle(Geom2d_Curve) projectBare(const TopoDS_Edge& theEdge, const TopoDS_Face& 
   const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve(theEdge, aLoc, aStart, anEnd);
   if (aCurve.IsNull())
     return nullptr;
-  BRep_Builder aB;
-  TopoDS_Edge  aBare;
-  aB.MakeEdge(aBare, aCurve, theTolerance > 0.0 ? theTolerance : BRep_Tool::Tolerance(theEdge));
+  const Handle(Geom_Curve) aRead = curveAsRead(aCurve, aStart, anEnd);
+  BRep_Builder             aB;
+  TopoDS_Edge              aBare;
+  aB.MakeEdge(aBare, aRead, theTolerance > 0.0 ? theTolerance : BRep_Tool::Tolerance(theEdge));
   aB.Range(aBare, aStart, anEnd);
   for (TopoDS_Iterator aV(theEdge, Standard_False); aV.More(); aV.Next())
     aB.Add(aBare, aV.Value());

@@ -108,17 +108,18 @@ public:
                                                   Standard_Integer& theCurve2d, Standard_Integer& theCurve3d,
                                                   const Standard_Boolean theIsSmooth = Standard_False);
 
+  // Whether theEdge runs on theFace, a face of a B-spline surface, along a
+  // side of the surface's parameter rectangle: its parameter curve a line
+  // of constant u or v at a bound, on which the 3D curve lies, and which
+  // the reader's projection of the 3D curve as the file gives it back (see
+  // IsProjectedAgain) finds again exactly.
+  Standard_EXPORT static Standard_Boolean IsNaturalSide(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+
   // Whether parameter curves of theCurve2d poles are left out for 3D
   // curves of theCurve3d: the reader projects the 3D curves again, which
   // gives curves as heavy as those read when the first reading projected
   // them; written, a parameter curve much heavier than the geometry's 3D
   // curve would only weigh on the file.
-  // Whether theEdge runs on theFace, a face of a B-spline surface, along a
-  // side of the surface's parameter rectangle: its parameter curve a line
-  // of constant u or v at a bound.  The reader's projection gives such a
-  // curve again exactly.
-  Standard_EXPORT static Standard_Boolean IsNaturalSide(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
-
   static Standard_Boolean IsOutweighed(const Standard_Integer theCurve2d, const Standard_Integer theCurve3d)
   {
     return theCurve2d > 4 * theCurve3d + 16;
@@ -126,7 +127,10 @@ public:
 
   // Whether the reader's projection of theEdge's 3D curve on theFace gives
   // its parameter curve again: the projection, made on a bare copy of the
-  // edge as a reader makes it (its ends on the edge's vertices), runs
+  // edge as a reader makes it (its 3D curve as the file gives it back, a
+  // B-spline cut to the edge's range with its knots clamped there, whose
+  // projection may differ from the edge's own in the last digits, and its
+  // ends on the edge's vertices), runs
   // within the edge's tolerance of the parameter curve in space and in the
   // same branch of the parameter space (whole periods apart at most).  A
   // degenerated edge, a seam, an edge without either curve, one placed by

@@ -30,6 +30,7 @@
 #include <IGESGeom_CopiousData.hxx>
 #include <IGESGeom_CurveOnSurface.hxx>
 #include <Geom2dAPI_Interpolate.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
 #include <IGESSolid_Face.hxx>
@@ -40,6 +41,7 @@
 #include <ShapeBuild_Edge.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -764,6 +766,202 @@ TEST(IGESControl_RoundTrip, NaturalSidesOfABSplinePatchAreProjected)
   GProp_GProps aProps;
   BRepGProp::SurfaceProperties(aTrip.shape, aProps);
   EXPECT_NEAR(std::abs(aProps.Mass()), 3.0 * (std::sqrt(5.0) / 2.0 + std::asinh(2.0) / 4.0), 1e-4);
+}
+
+namespace
+{
+// The uniform cubic B-spline basis on its span [0, 1] (knots -3 .. 4), and
+// its derivative.
+void uniformBasis(const double theT, double theB[4], double theD[4])
+{
+  const double s = 1.0 - theT;
+  theB[0]        = s * s * s / 6.0;
+  theB[1]        = (3.0 * theT * theT * theT - 6.0 * theT * theT + 4.0) / 6.0;
+  theB[2]        = (-3.0 * theT * theT * theT + 3.0 * theT * theT + 3.0 * theT + 1.0) / 6.0;
+  theB[3]        = theT * theT * theT / 6.0;
+  theD[0]        = -0.5 * s * s;
+  theD[1]        = (9.0 * theT * theT - 12.0 * theT) / 6.0;
+  theD[2]        = (-9.0 * theT * theT + 6.0 * theT + 3.0) / 6.0;
+  theD[3]        = 0.5 * theT * theT;
+}
+
+// A planar patch of a ship-hull program: a bicubic B-spline on the unclamped
+// uniform knots -3 .. 4 (its one span [0, 1] x [0, 1]) of the net thePoles
+// (x, y), bounded by its four sides, each an iso of the patch given as the
+// same kind of unclamped cubic with a line as its parameter curve.  The
+// pole (0, 3) is placed so that at the corner (u, v) = (0, 1) the side
+// u = 0 runs on into the side v = 1 (dS/dv = dS/du / 2 there: the corner is
+// no corner, the patch a triangle with a smooth side), where the patch's
+// parameters do not tell the two sides apart.  The area of the region the
+// sides bound comes from their line integrals, in theArea.
+TopoDS_Face hullPatch(const double (&theNet)[4][4][2], double& theArea)
+{
+  gp_Pnt aNet[4][4];
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      aNet[i][j] = gp_Pnt(theNet[i][j][0], theNet[i][j][1], 0.0);
+  // dS/du and dS/dv at (0, 1) without the pole (0, 3), which adds
+  // -P03 / 12 to the first and P03 / 12 to the second.
+  double aB0[4], aD0[4], aB1[4], aD1[4];
+  uniformBasis(0.0, aB0, aD0);
+  uniformBasis(1.0, aB1, aD1);
+  gp_XYZ aSu(0.0, 0.0, 0.0), aSv(0.0, 0.0, 0.0);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      if (i != 0 || j != 3)
+      {
+        aSu += aD0[i] * aB1[j] * aNet[i][j].XYZ();
+        aSv += aB0[i] * aD1[j] * aNet[i][j].XYZ();
+      }
+  aNet[0][3] = gp_Pnt((0.5 * aSu - aSv) * 8.0); // aSv + P03 / 12 = (aSu - P03 / 12) / 2
+
+  TColStd_Array1OfReal    aKnots(1, 8);
+  TColStd_Array1OfInteger aMults(1, 8);
+  for (int k = 1; k <= 8; ++k)
+  {
+    aKnots(k) = k - 4.0;
+    aMults(k) = 1;
+  }
+  TColgp_Array2OfPnt aPoles(1, 4, 1, 4);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      aPoles(i + 1, j + 1) = aNet[i][j];
+  const Handle(Geom_BSplineSurface) aPatch = new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
+  // The iso at the end theEnd (0 or 1) of u (theIsU) or v, as an
+  // unclamped cubic over [0, 1]; its signed area term, the integral of
+  // (x y' - y x') / 2 over [0, 1], by Gauss-Legendre at three points
+  // (exact: the integrand is a polynomial of degree 5).
+  const auto side = [&](const bool theIsU, const int theEnd, double& theTerm) {
+    double aB[4], aD[4];
+    uniformBasis(theEnd, aB, aD);
+    TColgp_Array1OfPnt aCurvePoles(1, 4);
+    for (int k = 0; k < 4; ++k)
+    {
+      gp_XYZ aP(0.0, 0.0, 0.0);
+      for (int m = 0; m < 4; ++m)
+        aP += aB[m] * (theIsU ? aNet[m][k] : aNet[k][m]).XYZ();
+      aCurvePoles(k + 1) = gp_Pnt(aP);
+    }
+    theTerm                = 0.0;
+    const double aNodes[3] = {0.5 - 0.5 * std::sqrt(0.6), 0.5, 0.5 + 0.5 * std::sqrt(0.6)};
+    const double aWeights[3] = {5.0 / 18.0, 8.0 / 18.0, 5.0 / 18.0};
+    for (int q = 0; q < 3; ++q)
+    {
+      double aBt[4], aDt[4];
+      uniformBasis(aNodes[q], aBt, aDt);
+      gp_XYZ aP(0.0, 0.0, 0.0), aV(0.0, 0.0, 0.0);
+      for (int k = 0; k < 4; ++k)
+      {
+        aP += aBt[k] * aCurvePoles(k + 1).XYZ();
+        aV += aDt[k] * aCurvePoles(k + 1).XYZ();
+      }
+      theTerm += aWeights[q] * 0.5 * (aP.X() * aV.Y() - aP.Y() * aV.X());
+    }
+    return Handle(Geom_BSplineCurve)(new Geom_BSplineCurve(aCurvePoles, aKnots, aMults, 3));
+  };
+
+  BRep_Builder aB;
+  TopoDS_Face  aFace;
+  aB.MakeFace(aFace, aPatch, 1e-7);
+  TopoDS_Vertex aCorners[2][2];
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j)
+      aB.MakeVertex(aCorners[i][j], aPatch->Value(i, j), 1e-7);
+  // The sides round the face: v = 0, u = 1, then v = 1 and u = 0 run back.
+  struct Side
+  {
+    bool   isU;
+    int    end;
+    int    from[2], to[2];
+    bool   isBack;
+  };
+  const Side aSides[4] = {{false, 0, {0, 0}, {1, 0}, false},
+                          {true, 1, {1, 0}, {1, 1}, false},
+                          {false, 1, {0, 1}, {1, 1}, true},
+                          {true, 0, {0, 0}, {0, 1}, true}};
+  TopoDS_Wire aWire;
+  aB.MakeWire(aWire);
+  theArea = 0.0;
+  for (const Side& aSide : aSides)
+  {
+    double                          aTerm  = 0.0;
+    const Handle(Geom_BSplineCurve) aCurve = side(aSide.isU, aSide.end, aTerm);
+    theArea += aSide.isBack ? -aTerm : aTerm;
+    TopoDS_Edge anEdge;
+    aB.MakeEdge(anEdge, aCurve, 1e-7);
+    aB.Add(anEdge, aCorners[aSide.from[0]][aSide.from[1]].Oriented(TopAbs_FORWARD));
+    aB.Add(anEdge, aCorners[aSide.to[0]][aSide.to[1]].Oriented(TopAbs_REVERSED));
+    aB.Range(anEdge, 0.0, 1.0);
+    const gp_Pnt2d aStart = aSide.isU ? gp_Pnt2d(aSide.end, 0.0) : gp_Pnt2d(0.0, aSide.end);
+    aB.UpdateEdge(anEdge, new Geom2d_Line(aStart, aSide.isU ? gp_Dir2d(0.0, 1.0) : gp_Dir2d(1.0, 0.0)), aFace, 1e-7);
+    aB.Range(anEdge, aFace, 0.0, 1.0);
+    aB.Add(aWire, aSide.isBack ? anEdge.Reversed() : anEdge);
+  }
+  aB.Add(aFace, aWire);
+  return aFace;
+}
+} // namespace
+
+// Patches whose corner (0, 1) is no corner (see hullPatch): the sides are
+// natural sides, which B-rep mode writes without parameter curves where
+// the reader's projection of the 3D curve finds the side again.  The
+// reader meets the side's curve as written, a cubic clamped to [0, 1], and
+// a side ending in that corner may fail to project from it while it
+// projects from the unclamped one of the face: such a side keeps its curve,
+// the sides away from the corner go without, and each face comes back, in
+// both modes, with every parameter curve, the same, and with the area its
+// sides bound (their line integrals, independent of the patch's
+// parameters).
+TEST(IGESControl_RoundTrip, SidesOfAPatchEndingInASmoothCornerComeBackWithTheirCurves)
+{
+  IGESControl_Controller::Init();
+  // (x, y) of the poles (i, j), i along u; the pole (0, 3) is placed by
+  // hullPatch.
+  const double aNets[][4][4][2] = {
+    {{{2, -3}, {0, 8}, {-3, 20}, {0, 0}},
+     {{11, -2}, {10, 8}, {9, 18}, {12, 30}},
+     {{23, 2}, {20, 9}, {21, 19}, {20, 29}},
+     {{32, 2}, {32, 9}, {27, 21}, {29, 28}}},
+    {{{3, 1}, {3, 8}, {0, 21}, {0, 0}},
+     {{9, 1}, {9, 10}, {7, 18}, {8, 30}},
+     {{22, -2}, {23, 11}, {20, 18}, {19, 28}},
+     {{28, -1}, {30, 8}, {30, 23}, {31, 33}}},
+    {{{1, 2}, {-1, 10}, {-2, 18}, {0, 0}},
+     {{12, 0}, {12, 12}, {9, 19}, {8, 28}},
+     {{17, 0}, {18, 12}, {18, 22}, {22, 33}},
+     {{32, 0}, {32, 8}, {29, 20}, {29, 30}}},
+  };
+  int aCase = 0;
+  for (const auto& aNet : aNets)
+  {
+    ++aCase;
+    double            anArea = 0.0;
+    const TopoDS_Face aFace  = hullPatch(aNet, anArea);
+    GProp_GProps      aProps;
+    BRepGProp::SurfaceProperties(aFace, aProps);
+    ASSERT_NEAR(aProps.Mass(), anArea, 1e-9 * anArea) << aCase;
+    // The sides away from the corner (v = 0 and u = 1) go without.
+    IGESControl_Writer aWriter("MM", 1);
+    ASSERT_TRUE(aWriter.AddShape(aFace));
+    int aNbWithout = 0;
+    for (int i = 1; i <= aWriter.Model()->NbEntities(); ++i)
+      if (const Handle(IGESSolid_Loop) aLoop = Handle(IGESSolid_Loop)::DownCast(aWriter.Model()->Entity(i)))
+        for (int k = 1; k <= aLoop->NbEdges(); ++k)
+          aNbWithout += aLoop->NbParameterCurves(k) == 0 ? 1 : 0;
+    EXPECT_GE(aNbWithout, 2) << aCase;
+    for (const int aMode : {0, 1})
+    {
+      const Trip aTrip = roundTrip(aFace, aMode);
+      ASSERT_TRUE(aTrip.written) << aCase << ", mode " << aMode;
+      EXPECT_EQ(aTrip.figures.usesWithoutPCurve, 0) << aCase << ", mode " << aMode << ": " << aTrip.figures.Line();
+      EXPECT_EQ(aTrip.figures.facesNoArea, 0) << aCase << ", mode " << aMode;
+      EXPECT_TRUE(aTrip.Same()) << aCase << ", mode " << aMode << ": " << aTrip.there.Line() << "; "
+                                << aTrip.back.Line();
+      GProp_GProps aBackProps;
+      BRepGProp::SurfaceProperties(aTrip.shape, aBackProps);
+      EXPECT_NEAR(aBackProps.Mass(), anArea, 1e-6 * anArea) << aCase << ", mode " << aMode;
+    }
+  }
 }
 
 // A cylinder (radius 5, height 10) with a hole bounded by a polygon of 48
