@@ -16,8 +16,15 @@
 #include <TransferBRep_ShapeBinder.hxx>
 #include <XSAlgo.hxx>
 
+#include <TopoDS_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+
 #include <algorithm>
+#include <cmath>
 #include <new>
+#include <unordered_map>
+#include <vector>
 
 IMPLEMENT_STANDARD_RTTI(IGESToBRep_Actor, Transfer_ActorOfTransientProcess)
 
@@ -36,6 +43,109 @@ Standard_Boolean isTranslatable(const Handle(IGESData_IGESEntity)& theEnt)
   return aType == 408 || aType == 308;
 }
 
+// Whether theLoc keeps lengths: tolerances mean the same in its frame and
+// in the frame it places a shape in.
+Standard_Boolean isRigid(const TopLoc_Location& theLoc)
+{
+  return std::abs(std::abs(theLoc.Transformation().ScaleFactor()) - 1.0) <= 1.0e-9;
+}
+
+// The compounds of a shape and the shapes they hold, each distinct one
+// (its TShape) once: how often it is held, and whether a location places it
+// in a compound, or places a compound it lies in.
+class PlacedParts
+{
+public:
+  explicit PlacedParts(const TopoDS_Shape& theRoot)
+  {
+    count(theRoot, 0);
+    mark(theRoot, Standard_False, 0);
+  }
+
+  // The parts held by no placed or repeated compound, unplaced and held
+  // once themselves, as met.
+  const std::vector<TopoDS_Shape>& Loose() const noexcept { return myLoose; }
+  // The distinct parts placed by a location or held more than once,
+  // unlocated, as met.
+  const std::vector<TopoDS_Shape>& Placed() const noexcept { return myPlaced; }
+
+private:
+  // Compounds nest no deeper in a translated shape.
+  static constexpr int THE_MAX_DEPTH = 64;
+
+  struct Node
+  {
+    int              uses     = 0;
+    Standard_Boolean isPlaced = Standard_False;
+    Standard_Boolean isMarked = Standard_False;
+  };
+
+  void count(const TopoDS_Shape& theShape, const int theDepth)
+  {
+    Node& aNode = myNodes[theShape.TShape().get()];
+    if (++aNode.uses > 1 || theShape.ShapeType() != TopAbs_COMPOUND || theDepth > THE_MAX_DEPTH)
+      return;
+    for (TopoDS_Iterator anIt(theShape, Standard_True, Standard_False); anIt.More(); anIt.Next())
+    {
+      if (!anIt.Value().Location().IsIdentity())
+        myNodes[anIt.Value().TShape().get()].isPlaced = Standard_True;
+      count(anIt.Value(), theDepth + 1);
+    }
+  }
+
+  void mark(const TopoDS_Shape& theShape, const Standard_Boolean isInPlaced, const int theDepth)
+  {
+    Node& aNode = myNodes[theShape.TShape().get()];
+    if (aNode.isMarked)
+      return;
+    aNode.isMarked                 = Standard_True;
+    const Standard_Boolean isShared = isInPlaced || aNode.isPlaced || aNode.uses > 1;
+    if (theShape.ShapeType() == TopAbs_COMPOUND && theDepth <= THE_MAX_DEPTH)
+    {
+      for (TopoDS_Iterator anIt(theShape, Standard_True, Standard_False); anIt.More(); anIt.Next())
+        mark(anIt.Value(), isShared, theDepth + 1);
+      return;
+    }
+    (isShared ? myPlaced : myLoose).push_back(theShape.Located(TopLoc_Location()));
+  }
+
+  std::unordered_map<const TopoDS_TShape*, Node> myNodes;
+  std::vector<TopoDS_Shape>                      myLoose;
+  std::vector<TopoDS_Shape>                      myPlaced;
+};
+
+// theShape's compounds made again where a part of them was replaced, by
+// TShape in theNew; theShape itself where nothing changed.
+TopoDS_Shape withReplaced(const TopoDS_Shape&                                              theShape,
+                          const std::unordered_map<const TopoDS_TShape*, TopoDS_Shape>& theNew, const int theDepth)
+{
+  const auto aFound = theNew.find(theShape.TShape().get());
+  if (aFound != theNew.end())
+  {
+    TopoDS_Shape aNew = aFound->second.Located(theShape.Location());
+    aNew.Orientation(TopAbs::Compose(aFound->second.Orientation(), theShape.Orientation()));
+    return aNew;
+  }
+  if (theShape.ShapeType() != TopAbs_COMPOUND || theDepth > 64)
+    return theShape;
+  std::vector<TopoDS_Shape> aParts;
+  Standard_Boolean          isChanged = Standard_False;
+  for (TopoDS_Iterator anIt(theShape, Standard_False, Standard_False); anIt.More(); anIt.Next())
+  {
+    aParts.push_back(withReplaced(anIt.Value(), theNew, theDepth + 1));
+    isChanged = isChanged || !aParts.back().IsEqual(anIt.Value());
+  }
+  if (!isChanged)
+    return theShape;
+  const TopoDS_Builder aB;
+  TopoDS_Compound      aComp;
+  aB.MakeCompound(aComp);
+  for (const TopoDS_Shape& aPart : aParts)
+    aB.Add(aComp, aPart);
+  aComp.Location(theShape.Location());
+  aComp.Orientation(theShape.Orientation());
+  return aComp;
+}
 } // namespace
 
 IGESToBRep_Actor::IGESToBRep_Actor()
@@ -142,10 +252,7 @@ Handle(Transfer_Binder) IGESToBRep_Actor::translate(const Handle(IGESData_IGESEn
     }
     aSentry.Next();
 
-    Handle(Standard_Transient) anInfo;
-    aShape = anAlgo->ProcessShape(aShape, myEps, aCAS.GetMaxTol(), "read.iges.resource.name", "read.iges.sequence",
-                                  anInfo, theTP->GetProgress());
-    anAlgo->MergeTransferInfo(theTP, anInfo, aNbMapped, theEnt);
+    aShape = Heal(aShape, myEps, aCAS.GetMaxTol(), theTP, aNbMapped, theEnt);
   }
 
   if (!aShape.IsNull() && ShapeExtend_Explorer().ShapeType(aShape, Standard_True) != TopAbs_SHAPE)
@@ -181,6 +288,55 @@ void IGESToBRep_Actor::FailNoShape(const Handle(Transfer_TransientProcess)& theT
     }
   }
   theTP->SendFail(theEnt, Message_Msg("IGES_1017").Arg(theEnt->TypeNumber()).Arg(theEnt->FormNumber()));
+}
+
+TopoDS_Shape IGESToBRep_Actor::Heal(const TopoDS_Shape& theShape, const Standard_Real thePrecision,
+                                    const Standard_Real theMaxTolerance, const Handle(Transfer_TransientProcess)& theTP,
+                                    const Standard_Integer theStartItem, const Handle(Standard_Transient)& theStart)
+{
+  const Handle(XSAlgo_AlgoContainer) anAlgo = XSAlgo::AlgoContainer();
+  const Handle(Message_ProgressIndicator) aProgress = theTP.IsNull() ? Handle(Message_ProgressIndicator)() : theTP->GetProgress();
+  const auto aHeal = [&](const TopoDS_Shape& thePart) {
+    Handle(Standard_Transient) anInfo;
+    const TopoDS_Shape         aHealed = anAlgo->ProcessShape(thePart, thePrecision, theMaxTolerance,
+                                                      "read.iges.resource.name", "read.iges.sequence", anInfo, aProgress);
+    if (!theTP.IsNull())
+      anAlgo->MergeTransferInfo(theTP, anInfo, theStartItem, theStart);
+    return aHealed;
+  };
+  if (theShape.IsNull() || !isRigid(theShape.Location()))
+    return aHeal(theShape);
+  const TopLoc_Location aLoc   = theShape.Location();
+  const TopoDS_Shape    anOwn  = theShape.Located(TopLoc_Location());
+  const PlacedParts     aParts(anOwn);
+  if (aParts.Placed().empty())
+    return aHeal(anOwn).Moved(aLoc);
+
+  std::unordered_map<const TopoDS_TShape*, TopoDS_Shape> aNew;
+  const auto aKeep = [&aNew](const TopoDS_Shape& thePart, const TopoDS_Shape& theHealed) {
+    if (!theHealed.IsNull() && !theHealed.IsEqual(thePart))
+      aNew[thePart.TShape().get()] = theHealed;
+  };
+  if (!aParts.Loose().empty())
+  {
+    // Together: faces of one compound may share edges.
+    const TopoDS_Builder aB;
+    TopoDS_Compound      aLoose;
+    aB.MakeCompound(aLoose);
+    for (const TopoDS_Shape& aPart : aParts.Loose())
+      aB.Add(aLoose, aPart);
+    const TopoDS_Shape aHealed = aHeal(aLoose);
+    if (!aHealed.IsEqual(aLoose) && aHealed.ShapeType() == TopAbs_COMPOUND)
+    {
+      std::size_t i = 0;
+      for (TopoDS_Iterator anIt(aHealed, Standard_False, Standard_False); anIt.More() && i < aParts.Loose().size();
+           anIt.Next(), ++i)
+        aKeep(aParts.Loose()[i], anIt.Value());
+    }
+  }
+  for (const TopoDS_Shape& aPart : aParts.Placed())
+    aKeep(aPart, aHeal(aPart));
+  return withReplaced(anOwn, aNew, 0).Moved(aLoc);
 }
 
 Standard_Boolean IGESToBRep_Actor::EncodeRegularity(const TopoDS_Shape& theShape)

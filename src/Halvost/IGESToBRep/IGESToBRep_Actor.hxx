@@ -26,6 +26,17 @@
 // in error, else its type and form ("IGES_1017").  Transfer does so for
 // every start that gives a null binder.
 //
+// Heal runs the shape processing on a translated shape in the frames its
+// parts are defined in: a part that a location places (an instance of a
+// subfigure definition, whose faces and edges the other instances share)
+// is healed once, unlocated, and its other placements find it healed; the
+// rest of the shape is healed together, without the location the whole may
+// carry.  Healing a shared part once in each of its placements would mend
+// the same edges over and over from different frames, each new curve or
+// edge right in one frame only.  A whole placed with a scale is healed as
+// it lies, where its tolerances are measured.  Each processing's warnings
+// go to theTP as MergeTransferInfo records them for theStart.
+//
 // EncodeRegularity encodes the regularity of the shape's edges with the
 // angle "read.encoderegularity.angle" when it is above 0 (false when the
 // encoding raised).  LimitTolerance, when "read.maxprecision.mode" is 1,
@@ -65,6 +76,11 @@ public:
   Standard_EXPORT static void FailNoShape(const Handle(Transfer_TransientProcess)& theTP,
                                           const Handle(IGESData_IGESModel)&         theModel,
                                           const Handle(IGESData_IGESEntity)&        theEnt);
+  Standard_EXPORT static TopoDS_Shape Heal(const TopoDS_Shape& theShape, const Standard_Real thePrecision,
+                                           const Standard_Real                      theMaxTolerance,
+                                           const Handle(Transfer_TransientProcess)& theTP,
+                                           const Standard_Integer                   theStartItem,
+                                           const Handle(Standard_Transient)&        theStart = nullptr);
   Standard_EXPORT static Standard_Boolean EncodeRegularity(const TopoDS_Shape& theShape);
   Standard_EXPORT static void LimitTolerance(const TopoDS_Shape& theShape, const Standard_Real theTolerance);
   // Empties the shape results bound in theTP after its first theStartItem

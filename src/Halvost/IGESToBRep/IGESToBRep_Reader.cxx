@@ -301,10 +301,7 @@ Standard_Boolean IGESToBRep_Reader::Transfer(const Standard_Integer theNum)
     }
     if (!isFailed)
     {
-      Handle(Standard_Transient) anInfo;
-      aShape = anAlgo->ProcessShape(aShape, anEps * aCAS.GetUnitFactor(), aCAS.GetMaxTol(), "read.iges.resource.name",
-                                    "read.iges.sequence", anInfo, myTP->GetProgress());
-      anAlgo->MergeTransferInfo(myTP, anInfo, aNbMapped);
+      aShape = IGESToBRep_Actor::Heal(aShape, anEps * aCAS.GetUnitFactor(), aCAS.GetMaxTol(), myTP, aNbMapped);
       // A null shape is neither bound nor kept.
       if (isKept(aShape))
       {

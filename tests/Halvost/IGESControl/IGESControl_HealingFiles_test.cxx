@@ -8,6 +8,7 @@
 #include <Bnd_Box2d.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESGeom_BSplineSurface.hxx>
@@ -500,5 +501,81 @@ TEST(IGESControl_HealingFiles, LoopsOfRevolutionsCloseJointByJointInTheParameter
       EXPECT_EQ(aNbLoops, 1);
     }
     EXPECT_EQ(aNbFaces, 1);
+  }
+}
+
+// A quarter of a cone of radius 5 and height 10 to its apex, a closed
+// solid of four faces (the B-spline quarter cone, collapsed at the apex,
+// two triangles and a quarter disk) whose loops have no parameter-space
+// curves, defined once in a subfigure and placed three times: moved by
+// (20, 0, 0), and turned a quarter about z then moved by (0, 30, 0), the
+// two in a group, and moved by (0, -30, 0) alone.  Every placement is
+// whole: every loop complete and closed in the parameter space, the cone's
+// the unit square its collapsed side closes (the healing gives it the
+// degenerated edge at the apex), the faces' areas those of the quarter
+// cone, and each shell closed.  Healed once in each placement, the edge at
+// the apex got its parameter curve in one frame only, and the group's
+// second cone was a face without area.
+TEST(IGESControl_HealingFiles, ASubfigurePlacedThreeTimesIsHealedWholeInEachPlacement)
+{
+  const TopoDS_Shape aShape = readFixture("brep_quarter_cone_placements.igs", 2);
+  ASSERT_FALSE(aShape.IsNull());
+  ShapeAnalysis_ShapeValidity aCheck;
+  aCheck.Perform(aShape);
+  EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().facesNoArea, 0) << aCheck.Result().Line();
+
+  const double R = 5.0, H = 10.0;
+  const double aCone = 0.25 * M_PI * R * std::sqrt(R * R + H * H), aDisk = 0.25 * M_PI * R * R;
+  const double aTriangle = 0.5 * R * H;
+  // The box of each placement's vertices in x and y, the solids in the
+  // order of the roots.
+  const double aBoxes[3][4] = {{20.0, 25.0, 0.0, 5.0}, {-5.0, 0.0, 30.0, 35.0}, {0.0, 5.0, -30.0, -25.0}};
+  std::vector<TopoDS_Shape> aSolids;
+  for (TopExp_Explorer aS(aShape, TopAbs_SOLID); aS.More(); aS.Next())
+    aSolids.push_back(aS.Current());
+  ASSERT_EQ(aSolids.size(), 3u);
+  for (std::size_t k = 0; k < aSolids.size(); ++k)
+  {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(aSolids[k].IsPartner(aSolids[0])) << "the placements share their definition's shape";
+    std::vector<double> anAreas;
+    for (TopExp_Explorer aF(aSolids[k], TopAbs_FACE); aF.More(); aF.Next())
+    {
+      const TopoDS_Face aFace = TopoDS::Face(aF.Current().Oriented(TopAbs_FORWARD));
+      for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+      {
+        const Loop aLoop = parameterLoop(aW.Value(), aFace);
+        ASSERT_TRUE(aLoop.complete);
+        EXPECT_LE(aLoop.gap, 1.0e-6);
+        if (BRep_Tool::Surface(aFace)->IsKind(STANDARD_TYPE(Geom_BSplineSurface)))
+        {
+          EXPECT_NEAR(aLoop.area, 1.0, 1.0e-6);
+        }
+      }
+      GProp_GProps aProps;
+      BRepGProp::SurfaceProperties(aFace, aProps);
+      anAreas.push_back(aProps.Mass());
+    }
+    ASSERT_EQ(anAreas.size(), 4u);
+    std::sort(anAreas.begin(), anAreas.end());
+    EXPECT_NEAR(anAreas[0], aDisk, 1.0e-6);
+    EXPECT_NEAR(anAreas[1], aTriangle, 1.0e-6);
+    EXPECT_NEAR(anAreas[2], aTriangle, 1.0e-6);
+    EXPECT_NEAR(anAreas[3], aCone, 1.0e-6);
+
+    int aNbShells = 0;
+    for (TopExp_Explorer aSh(aSolids[k], TopAbs_SHELL); aSh.More(); aSh.Next(), ++aNbShells)
+      EXPECT_TRUE(aSh.Current().Closed());
+    EXPECT_EQ(aNbShells, 1);
+    double aBox[4] = {1e300, -1e300, 1e300, -1e300};
+    for (TopExp_Explorer aV(aSolids[k], TopAbs_VERTEX); aV.More(); aV.Next())
+    {
+      const gp_Pnt aP = BRep_Tool::Pnt(TopoDS::Vertex(aV.Current()));
+      aBox[0] = std::min(aBox[0], aP.X()), aBox[1] = std::max(aBox[1], aP.X());
+      aBox[2] = std::min(aBox[2], aP.Y()), aBox[3] = std::max(aBox[3], aP.Y());
+    }
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(aBox[i], aBoxes[k][i], 1.0e-9) << i;
   }
 }
