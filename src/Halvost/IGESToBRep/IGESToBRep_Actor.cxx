@@ -13,6 +13,7 @@
 #include <ShapeFix_ShapeTolerance.hxx>
 #include <Standard_Failure.hxx>
 #include <Standard_OutOfMemory.hxx>
+#include <TransferBRep.hxx>
 #include <TransferBRep_ShapeBinder.hxx>
 #include <XSAlgo.hxx>
 
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <new>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 IMPLEMENT_STANDARD_RTTI(IGESToBRep_Actor, Transfer_ActorOfTransientProcess)
@@ -113,6 +115,35 @@ private:
   std::vector<TopoDS_Shape>                      myLoose;
   std::vector<TopoDS_Shape>                      myPlaced;
 };
+
+// The parts of the shapes theTP's roots have given so far, healed: each
+// root's result, placed without a scale, and the compounds and parts it
+// holds, by TShape.
+std::unordered_set<const TopoDS_TShape*> healedParts(const Handle(Transfer_TransientProcess)& theTP)
+{
+  std::unordered_set<const TopoDS_TShape*> aParts;
+  if (theTP.IsNull())
+    return aParts;
+  std::vector<std::pair<TopoDS_Shape, int>> aStack;
+  for (Standard_Integer i = 1; i <= theTP->NbRoots(); ++i)
+  {
+    const TopoDS_Shape aRoot = TransferBRep::ShapeResult(theTP->RootItem(i));
+    if (aRoot.IsNull() || !isRigid(aRoot.Location()))
+      continue;
+    aStack.assign(1, std::make_pair(aRoot, 0));
+    while (!aStack.empty())
+    {
+      const std::pair<TopoDS_Shape, int> aTop = aStack.back();
+      aStack.pop_back();
+      if (!aParts.insert(aTop.first.TShape().get()).second || aTop.first.ShapeType() != TopAbs_COMPOUND
+          || aTop.second >= 64)
+        continue;
+      for (TopoDS_Iterator anIt(aTop.first, Standard_False, Standard_False); anIt.More(); anIt.Next())
+        aStack.emplace_back(anIt.Value(), aTop.second + 1);
+    }
+  }
+  return aParts;
+}
 
 // theShape's compounds made again where a part of them was replaced, by
 // TShape in theNew; theShape itself where nothing changed.
@@ -306,9 +337,17 @@ TopoDS_Shape IGESToBRep_Actor::Heal(const TopoDS_Shape& theShape, const Standard
   };
   if (theShape.IsNull() || !isRigid(theShape.Location()))
     return aHeal(theShape);
-  const TopLoc_Location aLoc   = theShape.Location();
-  const TopoDS_Shape    anOwn  = theShape.Located(TopLoc_Location());
+  const TopLoc_Location aLoc  = theShape.Location();
+  const TopoDS_Shape    anOwn = theShape.Located(TopLoc_Location());
   const PlacedParts     aParts(anOwn);
+  if (aLoc.IsIdentity() && aParts.Placed().empty())
+    return aHeal(anOwn);
+  // A placement of what an earlier root gave (a definition placed again)
+  // is healed already.
+  const std::unordered_set<const TopoDS_TShape*> aHealed = healedParts(theTP);
+  const auto isHealed = [&aHealed](const TopoDS_Shape& thePart) { return aHealed.count(thePart.TShape().get()) > 0; };
+  if (isHealed(anOwn))
+    return theShape;
   if (aParts.Placed().empty())
     return aHeal(anOwn).Moved(aLoc);
 
@@ -317,25 +356,30 @@ TopoDS_Shape IGESToBRep_Actor::Heal(const TopoDS_Shape& theShape, const Standard
     if (!theHealed.IsNull() && !theHealed.IsEqual(thePart))
       aNew[thePart.TShape().get()] = theHealed;
   };
-  if (!aParts.Loose().empty())
+  std::vector<TopoDS_Shape> aLoose;
+  for (const TopoDS_Shape& aPart : aParts.Loose())
+    if (!isHealed(aPart))
+      aLoose.push_back(aPart);
+  if (!aLoose.empty())
   {
     // Together: faces of one compound may share edges.
     const TopoDS_Builder aB;
-    TopoDS_Compound      aLoose;
-    aB.MakeCompound(aLoose);
-    for (const TopoDS_Shape& aPart : aParts.Loose())
-      aB.Add(aLoose, aPart);
-    const TopoDS_Shape aHealed = aHeal(aLoose);
-    if (!aHealed.IsEqual(aLoose) && aHealed.ShapeType() == TopAbs_COMPOUND)
+    TopoDS_Compound      aWhole;
+    aB.MakeCompound(aWhole);
+    for (const TopoDS_Shape& aPart : aLoose)
+      aB.Add(aWhole, aPart);
+    const TopoDS_Shape aHealedWhole = aHeal(aWhole);
+    if (!aHealedWhole.IsEqual(aWhole) && aHealedWhole.ShapeType() == TopAbs_COMPOUND)
     {
       std::size_t i = 0;
-      for (TopoDS_Iterator anIt(aHealed, Standard_False, Standard_False); anIt.More() && i < aParts.Loose().size();
+      for (TopoDS_Iterator anIt(aHealedWhole, Standard_False, Standard_False); anIt.More() && i < aLoose.size();
            anIt.Next(), ++i)
-        aKeep(aParts.Loose()[i], anIt.Value());
+        aKeep(aLoose[i], anIt.Value());
     }
   }
   for (const TopoDS_Shape& aPart : aParts.Placed())
-    aKeep(aPart, aHeal(aPart));
+    if (!isHealed(aPart))
+      aKeep(aPart, aHeal(aPart));
   return withReplaced(anOwn, aNew, 0).Moved(aLoc);
 }
 

@@ -234,6 +234,9 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // meridian that starts across the axis, fitted round the axis in many
     // pieces.
     {"tests/data/iges/healing/revolution_meridian_from_axis.igs", inMode(Size, 0)},
+    // One solid defined once and placed three times: written as three
+    // solids, a little over three times the file in either mode.
+    {"tests/data/iges/healing/brep_quarter_cone_placements.igs", inMode(Size, 0) | inMode(Size, 1)},
     // B-rep mode gives each of the polygon's 48 sides its own curve entity
     // (an edge of the solid entities' list has one curve), and the vertex
     // list each corner: 4.5 times the file.

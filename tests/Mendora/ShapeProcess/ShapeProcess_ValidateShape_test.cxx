@@ -241,6 +241,75 @@ TEST(ShapeProcess_ValidateShape, FitsAnEdgeOffItsCylinderToItsDistance)
   }
 }
 
+// The same patch a quarter turn on, u in [3 pi / 2, 2 pi] beside the
+// cylinder's seam, its top edge 1e-4 out of the cylinder and its parameter
+// curve 1e-3 above it, the 3D curve run from the seam (angle 0) back to
+// 3 pi / 2.  Its parameter curve made again from the 3D curve stays where
+// the loop runs, over [3 pi / 2, 2 pi] (the projection starts at the
+// seam's image u = 0 and runs to -pi / 2, a period off the loop, where
+// nothing joined it back): the loop closes with the rectangle's area
+// h pi / 2 and the face leaves valid.
+TEST(ShapeProcess_ValidateShape, FitsAnEdgeFromTheSeamInThePeriodOfItsLoop)
+{
+  const double THE_R = 10.0, THE_H = 5.0, THE_Q = 0.5 * M_PI, THE_U0 = 1.5 * M_PI, THE_D = 1.0e-4;
+  BRep_Builder                          aB;
+  const Handle(Geom_CylindricalSurface) aCyl = new Geom_CylindricalSurface(gp_Ax3(gp::XOY()), THE_R);
+  TopoDS_Face                           aFace;
+  aB.MakeFace(aFace, aCyl, 1.0e-7);
+  const gp_Pnt  aCorners[4] = {aCyl->Value(THE_U0, 0), aCyl->Value(2.0 * M_PI, 0), gp_Pnt(THE_R + THE_D, 0, THE_H),
+                               gp_Pnt(0, -THE_R - THE_D, THE_H)};
+  TopoDS_Vertex aV[4];
+  for (int i = 0; i < 4; ++i)
+    aB.MakeVertex(aV[i], aCorners[i], 2.0e-3);
+  const auto makeEdge = [&](const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const double theF,
+                            const double theL, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2,
+                            const double theTol) {
+    TopoDS_Edge anE;
+    aB.MakeEdge(anE, theC, theTol);
+    aB.UpdateEdge(anE, thePC, aFace, theTol);
+    aB.Range(anE, theF, theL);
+    aB.Add(anE, theV1.Oriented(TopAbs_FORWARD));
+    aB.Add(anE, theV2.Oriented(TopAbs_REVERSED));
+    return anE;
+  };
+  const TopoDS_Edge aBottom =
+    makeEdge(new Geom_Circle(gp_Ax2(gp::Origin(), gp::DZ(), -gp::DY()), THE_R),
+             new Geom2d_Line(gp_Pnt2d(THE_U0, 0), gp_Dir2d(1, 0)), 0, THE_Q, aV[0], aV[1], 1e-7);
+  const TopoDS_Edge aRight = makeEdge(new Geom_Line(aCorners[1], gp::DZ()),
+                                      new Geom2d_Line(gp_Pnt2d(2.0 * M_PI, 0), gp_Dir2d(0, 1)), 0, THE_H, aV[1],
+                                      aV[2], 1e-7);
+  // From the seam back to 3 pi / 2: the circle about -z, its angle -t.
+  const TopoDS_Edge aTop =
+    makeEdge(new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, THE_H), -gp::DZ(), gp::DX()), THE_R + THE_D),
+             new Geom2d_Line(gp_Pnt2d(2.0 * M_PI, THE_H + 1.0e-3), gp_Dir2d(-1, 0)), 0, THE_Q, aV[2], aV[3], 2.0e-3);
+  const TopoDS_Edge aLeft = makeEdge(new Geom_Line(aCorners[0], gp::DZ()),
+                                     new Geom2d_Line(gp_Pnt2d(THE_U0, 0), gp_Dir2d(0, 1)), 0, THE_H, aV[0], aV[3],
+                                     1e-7);
+  TopoDS_Wire aWire;
+  aB.MakeWire(aWire);
+  aB.Add(aWire, aBottom);
+  aB.Add(aWire, aRight);
+  aB.Add(aWire, aTop);
+  aB.Add(aWire, aLeft.Reversed());
+  aB.Add(aFace, aWire);
+  ASSERT_TRUE(measure(aFace).Failing() & Validity::TrueDistance) << measure(aFace).Line();
+
+  std::vector<std::string> aKeys;
+  validate(aFace, aKeys);
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aTop, aFace, aF, aL);
+  ASSERT_FALSE(aPC.IsNull());
+  EXPECT_NEAR(aPC->Value(aF).X(), 2.0 * M_PI, 1.0e-6);
+  EXPECT_NEAR(aPC->Value(aL).X(), THE_U0, 1.0e-6);
+  EXPECT_LE(BRep_Tool::Tolerance(aTop), 2.0 * THE_D + 1.0e-5);
+  const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
+  ASSERT_EQ(aLoops.size(), 1u);
+  EXPECT_TRUE(aLoops[0].closed);
+  EXPECT_NEAR(aLoops[0].area, THE_Q * THE_H, 1.0e-3);
+  EXPECT_EQ(measure(aFace).Failing(), 0u) << measure(aFace).Line();
+  EXPECT_TRUE(aKeys.empty()) << aKeys.front();
+}
+
 // The cube's shell without one face, still marked closed: nothing mends
 // its four free edges, which the warning on the shell gives.
 TEST(ShapeProcess_ValidateShape, ReportsWhatItCannotMend)
