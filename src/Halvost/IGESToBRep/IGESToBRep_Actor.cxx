@@ -61,15 +61,17 @@ public:
   explicit PlacedParts(const TopoDS_Shape& theRoot)
   {
     count(theRoot, 0);
-    mark(theRoot, Standard_False, 0);
+    mark(theRoot, -1, 0);
   }
 
   // The parts held by no placed or repeated compound, unplaced and held
   // once themselves, as met.
   const std::vector<TopoDS_Shape>& Loose() const noexcept { return myLoose; }
-  // The distinct parts placed by a location or held more than once,
-  // unlocated, as met.
-  const std::vector<TopoDS_Shape>& Placed() const noexcept { return myPlaced; }
+  // The parts of each compound or part that a location places or that is
+  // held more than once (a unit healed together: its parts lie in its own
+  // frame), unlocated and each distinct one once, as met; a placed part
+  // within a unit is a unit of its own.
+  const std::vector<std::vector<TopoDS_Shape>>& Placed() const noexcept { return myUnits; }
 
 private:
   // Compounds nest no deeper in a translated shape.
@@ -95,30 +97,33 @@ private:
     }
   }
 
-  void mark(const TopoDS_Shape& theShape, const Standard_Boolean isInPlaced, const int theDepth)
+  void mark(const TopoDS_Shape& theShape, int theUnit, const int theDepth)
   {
     Node& aNode = myNodes[theShape.TShape().get()];
     if (aNode.isMarked)
       return;
-    aNode.isMarked                 = Standard_True;
-    const Standard_Boolean isShared = isInPlaced || aNode.isPlaced || aNode.uses > 1;
+    aNode.isMarked = Standard_True;
+    if (aNode.isPlaced || aNode.uses > 1)
+    {
+      theUnit = static_cast<int>(myUnits.size());
+      myUnits.emplace_back();
+    }
     if (theShape.ShapeType() == TopAbs_COMPOUND && theDepth <= THE_MAX_DEPTH)
     {
       for (TopoDS_Iterator anIt(theShape, Standard_True, Standard_False); anIt.More(); anIt.Next())
-        mark(anIt.Value(), isShared, theDepth + 1);
+        mark(anIt.Value(), theUnit, theDepth + 1);
       return;
     }
-    (isShared ? myPlaced : myLoose).push_back(theShape.Located(TopLoc_Location()));
+    (theUnit < 0 ? myLoose : myUnits[static_cast<std::size_t>(theUnit)]).push_back(theShape.Located(TopLoc_Location()));
   }
 
   std::unordered_map<const TopoDS_TShape*, Node> myNodes;
   std::vector<TopoDS_Shape>                      myLoose;
-  std::vector<TopoDS_Shape>                      myPlaced;
+  std::vector<std::vector<TopoDS_Shape>>         myUnits;
 };
 
 // The parts of the shapes theTP's roots have given so far, healed: each
-// root's result, placed without a scale, and the compounds and parts it
-// holds, by TShape.
+// root's result and the compounds and parts it holds, by TShape.
 std::unordered_set<const TopoDS_TShape*> healedParts(const Handle(Transfer_TransientProcess)& theTP)
 {
   std::unordered_set<const TopoDS_TShape*> aParts;
@@ -128,7 +133,7 @@ std::unordered_set<const TopoDS_TShape*> healedParts(const Handle(Transfer_Trans
   for (Standard_Integer i = 1; i <= theTP->NbRoots(); ++i)
   {
     const TopoDS_Shape aRoot = TransferBRep::ShapeResult(theTP->RootItem(i));
-    if (aRoot.IsNull() || !isRigid(aRoot.Location()))
+    if (aRoot.IsNull())
       continue;
     aStack.assign(1, std::make_pair(aRoot, 0));
     while (!aStack.empty())
@@ -335,7 +340,7 @@ TopoDS_Shape IGESToBRep_Actor::Heal(const TopoDS_Shape& theShape, const Standard
       anAlgo->MergeTransferInfo(theTP, anInfo, theStartItem, theStart);
     return aHealed;
   };
-  if (theShape.IsNull() || !isRigid(theShape.Location()))
+  if (theShape.IsNull())
     return aHeal(theShape);
   const TopLoc_Location aLoc  = theShape.Location();
   const TopoDS_Shape    anOwn = theShape.Located(TopLoc_Location());
@@ -343,11 +348,13 @@ TopoDS_Shape IGESToBRep_Actor::Heal(const TopoDS_Shape& theShape, const Standard
   if (aLoc.IsIdentity() && aParts.Placed().empty())
     return aHeal(anOwn);
   // A placement of what an earlier root gave (a definition placed again)
-  // is healed already.
+  // is healed already, in the frame of the first.
   const std::unordered_set<const TopoDS_TShape*> aHealed = healedParts(theTP);
   const auto isHealed = [&aHealed](const TopoDS_Shape& thePart) { return aHealed.count(thePart.TShape().get()) > 0; };
   if (isHealed(anOwn))
     return theShape;
+  if (!isRigid(aLoc))
+    return aHeal(theShape);
   if (aParts.Placed().empty())
     return aHeal(anOwn).Moved(aLoc);
 
@@ -356,30 +363,33 @@ TopoDS_Shape IGESToBRep_Actor::Heal(const TopoDS_Shape& theShape, const Standard
     if (!theHealed.IsNull() && !theHealed.IsEqual(thePart))
       aNew[thePart.TShape().get()] = theHealed;
   };
-  std::vector<TopoDS_Shape> aLoose;
-  for (const TopoDS_Shape& aPart : aParts.Loose())
-    if (!isHealed(aPart))
-      aLoose.push_back(aPart);
-  if (!aLoose.empty())
-  {
-    // Together: faces of one compound may share edges.
+  // The parts of a unit not healed yet, together: faces of one compound
+  // may share edges.
+  const auto aHealTogether = [&](const std::vector<TopoDS_Shape>& theParts) {
+    std::vector<TopoDS_Shape> aToHeal;
+    for (const TopoDS_Shape& aPart : theParts)
+      if (!isHealed(aPart))
+        aToHeal.push_back(aPart);
+    if (aToHeal.size() == 1)
+      aKeep(aToHeal.front(), aHeal(aToHeal.front()));
+    if (aToHeal.size() < 2)
+      return;
     const TopoDS_Builder aB;
     TopoDS_Compound      aWhole;
     aB.MakeCompound(aWhole);
-    for (const TopoDS_Shape& aPart : aLoose)
+    for (const TopoDS_Shape& aPart : aToHeal)
       aB.Add(aWhole, aPart);
     const TopoDS_Shape aHealedWhole = aHeal(aWhole);
-    if (!aHealedWhole.IsEqual(aWhole) && aHealedWhole.ShapeType() == TopAbs_COMPOUND)
-    {
-      std::size_t i = 0;
-      for (TopoDS_Iterator anIt(aHealedWhole, Standard_False, Standard_False); anIt.More() && i < aLoose.size();
-           anIt.Next(), ++i)
-        aKeep(aLoose[i], anIt.Value());
-    }
-  }
-  for (const TopoDS_Shape& aPart : aParts.Placed())
-    if (!isHealed(aPart))
-      aKeep(aPart, aHeal(aPart));
+    if (aHealedWhole.IsEqual(aWhole) || aHealedWhole.IsNull() || aHealedWhole.ShapeType() != TopAbs_COMPOUND)
+      return;
+    std::size_t i = 0;
+    for (TopoDS_Iterator anIt(aHealedWhole, Standard_False, Standard_False); anIt.More() && i < aToHeal.size();
+         anIt.Next(), ++i)
+      aKeep(aToHeal[i], anIt.Value());
+  };
+  aHealTogether(aParts.Loose());
+  for (const std::vector<TopoDS_Shape>& aUnit : aParts.Placed())
+    aHealTogether(aUnit);
   return withReplaced(anOwn, aNew, 0).Moved(aLoc);
 }
 

@@ -27,15 +27,18 @@
 // every start that gives a null binder.
 //
 // Heal runs the shape processing on a translated shape in the frames its
-// parts are defined in: a part that a location places (an instance of a
-// subfigure definition, whose faces and edges the other instances share)
-// is healed once, unlocated, and its other placements find it healed; the
-// rest of the shape is healed together, without the location the whole may
-// carry.  Healing a shared part once in each of its placements would mend
-// the same edges over and over from different frames, each new curve or
-// edge right in one frame only.  A whole placed with a scale is healed as
-// it lies, where its tolerances are measured.  Each processing's warnings
-// go to theTP as MergeTransferInfo records them for theStart.
+// parts are defined in: a compound or part that a location places, or that
+// the shape holds more than once (an instance of a subfigure definition,
+// whose faces and edges the other instances share), is healed once,
+// unlocated, with the parts it holds; the rest of the shape is healed
+// together, without the location the whole may carry; and what the roots
+// translated before gave (a definition placed again by a later instance)
+// is not healed again.  Healing a shared part once in each of its
+// placements would mend the same edges over and over from different
+// frames, each new curve or edge right in one frame only.  A whole placed
+// with a scale is healed as it lies, where its tolerances are measured.
+// Each processing's warnings go to theTP as MergeTransferInfo records them
+// for theStart.
 //
 // EncodeRegularity encodes the regularity of the shape's edges with the
 // angle "read.encoderegularity.angle" when it is above 0 (false when the
