@@ -17,6 +17,7 @@
 #include <TransferBRep_ShapeBinder.hxx>
 #include <XSAlgo.hxx>
 
+#include <TopExp_Explorer.hxx>
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -340,7 +341,8 @@ TopoDS_Shape IGESToBRep_Actor::Heal(const TopoDS_Shape& theShape, const Standard
       anAlgo->MergeTransferInfo(theTP, anInfo, theStartItem, theStart);
     return aHealed;
   };
-  if (theShape.IsNull())
+  // Nothing to heal without a face (the processing leaves such a shape).
+  if (theShape.IsNull() || !TopExp_Explorer(theShape, TopAbs_FACE).More())
     return aHeal(theShape);
   const TopLoc_Location aLoc  = theShape.Location();
   const TopoDS_Shape    anOwn = theShape.Located(TopLoc_Location());
