@@ -37,6 +37,7 @@
 #define BRepToIGESBRep_Entity_HeaderFile
 
 #include <BRepToIGES_BREntity.hxx>
+#include <BRepToIGES_FaceRange.hxx>
 #include <IGESSolid_EdgeList.hxx>
 #include <IGESSolid_Face.hxx>
 #include <IGESSolid_Loop.hxx>
@@ -96,6 +97,7 @@ private:
   std::vector<Handle(IGESData_IGESEntity)> myCurves;
   Handle(IGESSolid_EdgeList)               myEdgeList;
   Handle(IGESSolid_VertexList)             myVertexList;
+  BRepToIGES_FaceRange                     myRange; // of the face being written
 };
 
 #endif
