@@ -47,7 +47,9 @@ Standard_Integer nbPieces(const Handle(Geom2d_Curve)& theCurve, const gp_Pnt2d& 
 // theAxis (0 for u, 1 for v) is theAt (modulo thePeriod when not 0): the
 // least and the greatest value of the other coordinate at a crossing, with
 // the sign of the step of coordinate theAxis there (the way the loop
-// crosses).  False when no piece crosses.
+// crosses); found is false when no piece crosses.  A pair of crossings
+// missed between two points changes neither end's way: the ways along the
+// line alternate.
 struct Crossings
 {
   Standard_Real    least = 0.0, greatest = 0.0;
