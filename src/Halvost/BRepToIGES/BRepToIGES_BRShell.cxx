@@ -1,6 +1,7 @@
 #include <BRepToIGES_BRShell.hxx>
 
 #include <BRepToIGES_BRWire.hxx>
+#include <BRepToIGES_FaceRange.hxx>
 #include <BRepLib_MakeFace.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -306,9 +307,11 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
   // The parameter range the surface is written over (U0, U1, V0, V1).
   Standard_Real aRange[4] = {-Precision::Infinite(), Precision::Infinite(), -Precision::Infinite(),
                              Precision::Infinite()};
+  BRepToIGES_FaceRange aFaceRange;
   if (!aSurface.IsNull())
   {
-    BRepTools::UVBounds(aFace, aRange[0], aRange[1], aRange[2], aRange[3]);
+    aFaceRange = BRepToIGES_FaceRange(aFace);
+    std::copy(aFaceRange.Bounds(), aFaceRange.Bounds() + 4, aRange);
     GeomToIGES_GeomSurface aTool;
     aTool.SetModel(GetModel());
     aSurfaceEntity = aTool.TransferSurface(aSurface, aRange[0], aRange[1], aRange[2], aRange[3]);
@@ -320,13 +323,21 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
     aLength = aTool.Length();
   }
 
-  BRepToIGES_BRWire           aWireTool(*this);
+  BRepToIGES_BRWire aWireTool(*this);
+  if (!aSurface.IsNull())
+    aWireTool.SetFaceRange(aFaceRange);
   Handle(IGESData_IGESEntity) aCurve2d;
   Standard_Integer            aPreference = 0;
 
+  // A face that is its surface less holes has the surface's bounds for
+  // outer boundary, every wire an inner one, where the wires lie in the
+  // parameter rectangle of the surface as written (the reader's natural
+  // face); else one of them goes as the outer boundary, as the face's
+  // loops make it.
+  const Standard_Boolean          isHolesOnly = aFaceRange.IsHolesOnly() && aFaceRange.IsBoxWithin();
   const TopoDS_Wire               anOuterWire = ShapeAlgo::AlgoContainer()->OuterWire(aFace);
   Handle(IGESGeom_CurveOnSurface) anOuter     = new IGESGeom_CurveOnSurface;
-  if (!anOuterWire.IsNull())
+  if (!anOuterWire.IsNull() && !isHolesOnly)
   {
     Handle(IGESData_IGESEntity) aCurve3d = aWireTool.TransferWire(anOuterWire, aFace, aCurve2d, aLength);
     aPreference                          = preference(aCurve3d, aCurve2d, aPreference);
@@ -342,7 +353,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
       AddWarning(theFace, " an Wire is a null entity");
       continue;
     }
-    if (aWire.IsSame(anOuterWire))
+    if (aWire.IsSame(anOuterWire) && !isHolesOnly)
       continue;
     Handle(IGESGeom_CurveOnSurface) anInner  = new IGESGeom_CurveOnSurface;
     Handle(IGESData_IGESEntity)     aCurve3d = aWireTool.TransferWire(aWire, aFace, aCurve2d, aLength);
@@ -377,7 +388,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
   // written: a face without wire, or one flagged so whose outer wire
   // confirms it.
   Handle(IGESGeom_TrimmedSurface) aTrimmed = new IGESGeom_TrimmedSurface;
-  if (anOuterWire.IsNull()
+  if (anOuterWire.IsNull() || isHolesOnly
       || (BRep_Tool::NaturalRestriction(theFace) && isNaturalBound(aFace, anOuterWire, aRange))
       || isBoxFace(aFace, anOuterWire))
     aTrimmed->Init(aSurfaceEntity, 0, nullptr, anInnerArray);

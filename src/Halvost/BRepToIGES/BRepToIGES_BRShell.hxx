@@ -4,6 +4,13 @@
 // the parameter-curve mode, its parameter-space curve; a shell becomes a
 // group (402) of its faces, or its single face's entity.
 //
+// The surface is written over the range the face needs
+// (BRepToIGES_FaceRange): the box of its loops, or more where the face goes
+// on past it.  A face that is its closed surface less holes goes without
+// outer boundary, every wire an inner one, where its wires lie in the
+// surface's rectangle as written; else its outer wire is the outer
+// boundary.
+//
 // A reversed face is written on the u-reversed surface.  Its edges get, for
 // good, parameter curves on that surface (mirrored to u = U1 + U2 - u): the
 // input shape keeps them after the translation.

@@ -349,8 +349,9 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferEdge(const TopoDS_Edge& t
   const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface(theFace, aLoc);
   if (aSurface.IsNull() || aSurface->IsKind(STANDARD_TYPE(Geom_Plane)))
     return nullptr;
-  Standard_Real aUMin, aUMax, aVMin, aVMax;
-  BRepTools::UVBounds(theFace, aUMin, aUMax, aVMin, aVMax);
+  if (!myRange.Face().IsSame(theFace))
+    myRange = BRepToIGES_FaceRange(theFace);
+  const Standard_Real aUMin = myRange.U0(), aUMax = myRange.U1(), aVMin = myRange.V0(), aVMax = myRange.V1();
 
   Handle(Geom_Surface) aWork = aSurface;
   if (Handle(Geom_RectangularTrimmedSurface) aTrimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(aSurface))

@@ -8,7 +8,7 @@
 // normalised by the length value that translator reports, u turned into
 // 2 pi - u and exchanged with v for surfaces written as revolutions, an
 // extrusion normalised to the unit square, a periodic B-spline shifted
-// into its first period).  A planar face, an edge without a parameter
+// into its first period), over the face's range (BRepToIGES_FaceRange).  A planar face, an edge without a parameter
 // curve on it, and the parameter-curve mode off give none.  With the BRep
 // flag (the solid entities' form) edges keep their own direction,
 // degenerated edges are not skipped, and the analytic surfaces take their
@@ -32,6 +32,7 @@
 #define BRepToIGES_BRWire_HeaderFile
 
 #include <BRepToIGES_BREntity.hxx>
+#include <BRepToIGES_FaceRange.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <TopLoc_Location.hxx>
@@ -157,6 +158,11 @@ public:
   // is written as one).
   Standard_EXPORT static Standard_Boolean HasCorner(const TopoDS_Edge& theEdge);
 
+  // The range the surface of theRange's face is written over, which its
+  // parameter curves are written for; without it (or for another face) the
+  // range is worked out for each parameter curve.
+  void SetFaceRange(const BRepToIGES_FaceRange& theRange) { myRange = theRange; }
+
   // Makes theEntity the one of theShape alone (a wire, an edge or an edge of
   // a wire alone, taken the way theShape is), for an entity written already.
   void ShareAlone(const TopoDS_Shape& theShape, const Handle(IGESData_IGESEntity)& theEntity)
@@ -199,6 +205,7 @@ private:
     bool operator()(const TopoDS_Shape& theS1, const TopoDS_Shape& theS2) const { return theS1.IsEqual(theS2); }
   };
   std::unordered_map<TopoDS_Shape, Handle(IGESData_IGESEntity), OrientedHasher, OrientedEqual> myAlone;
+  BRepToIGES_FaceRange                                                                        myRange;
 };
 
 #endif

@@ -238,7 +238,12 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferEdge(const TopoDS_Edg
     return nullptr;
   Handle(IGESData_IGESEntity) aCurve2d;
   if (!isLeftToProjection(theEdge, theFace))
-    aCurve2d = wireTool(*this).TransferEdge(theEdge, theFace, theLength, Standard_True);
+  {
+    BRepToIGES_BRWire aTool = wireTool(*this);
+    if (myRange.Face().IsSame(theFace))
+      aTool.SetFaceRange(myRange);
+    aCurve2d = aTool.TransferEdge(theEdge, theFace, theLength, Standard_True);
+  }
   if (!BRep_Tool::Degenerated(theEdge))
   {
     Handle(IGESData_IGESEntity) aCurve3d = TransferEdge(theEdge);
@@ -326,10 +331,15 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::TransferFace(const TopoDS_Face& th
   Standard_Real               aLength = 1.0;
   Handle(IGESData_IGESEntity) aSurfaceEntity;
   Handle(Geom_Surface)        aSurface = BRep_Tool::Surface(theFace);
+  TopoDS_Face aForward = theFace;
+  if (aForward.Orientation() == TopAbs_REVERSED)
+    aForward.Reverse();
+  BRepToIGES_BRWire::CompleteSeams(aForward);
+  myRange = BRepToIGES_FaceRange();
   if (!aSurface.IsNull())
   {
-    Standard_Real aUMin, aUMax, aVMin, aVMax;
-    BRepTools::UVBounds(theFace, aUMin, aUMax, aVMin, aVMax);
+    myRange = BRepToIGES_FaceRange(aForward);
+    const Standard_Real aUMin = myRange.U0(), aUMax = myRange.U1(), aVMin = myRange.V0(), aVMax = myRange.V1();
     GeomToIGES_GeomSurface aTool;
     aTool.SetBRepMode(Standard_True);
     aTool.SetAnalyticMode(Interface_Static::IVal("write.convertsurface.mode") == 0);
@@ -345,20 +355,20 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::TransferFace(const TopoDS_Face& th
     aLength = aTool.Length();
   }
 
-  TopoDS_Face aForward = theFace;
-  if (aForward.Orientation() == TopAbs_REVERSED)
-    aForward.Reverse();
-
-  BRepToIGES_BRWire::CompleteSeams(aForward);
+  // A face that is its surface less holes has no outer loop: every loop
+  // is an inner one.
+  const Standard_Boolean isHolesOnly = myRange.IsHolesOnly();
   const TopoDS_Wire      anOuterWire = ShapeAlgo::AlgoContainer()->OuterWire(aForward);
   Handle(IGESSolid_Loop) anOuter;
-  if (!anOuterWire.IsNull())
+  if (!anOuterWire.IsNull() && !isHolesOnly)
     anOuter = TransferWire(anOuterWire, aForward, aLength);
   const Standard_Boolean hasOuter = !anOuter.IsNull();
-  if (!hasOuter)
+  if (!hasOuter && !isHolesOnly)
     anOuter = new IGESSolid_Loop;
 
-  std::vector<Handle(IGESSolid_Loop)> aLoops{anOuter};
+  std::vector<Handle(IGESSolid_Loop)> aLoops;
+  if (!anOuter.IsNull())
+    aLoops.push_back(anOuter);
   for (TopExp_Explorer anExp(aForward, TopAbs_WIRE); anExp.More(); anExp.Next())
   {
     const TopoDS_Wire& aWire = TopoDS::Wire(anExp.Current());
@@ -367,7 +377,7 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::TransferFace(const TopoDS_Face& th
       AddWarning(theFace, " a Wire is a null entity");
       continue;
     }
-    if (aWire.IsSame(anOuterWire))
+    if (aWire.IsSame(anOuterWire) && !isHolesOnly)
       continue;
     Handle(IGESSolid_Loop) anInner = TransferWire(aWire, aForward, aLength);
     if (!anInner.IsNull())

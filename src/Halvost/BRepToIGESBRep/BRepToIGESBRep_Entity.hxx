@@ -21,6 +21,10 @@
 // free edge's use of an edge already in the edge list, run the way of its
 // curve, takes that entry's curve entity.
 //
+// A face's surface is written over the range the face needs
+// (BRepToIGES_FaceRange); a face that is its closed surface less holes has
+// no outer loop, every wire an inner loop.
+//
 // Orientations: an edge-list entry runs along the edge's own curve; a loop
 // member's flag is 1 for an edge used forward; the face is written from the
 // forward face and the shell's flag is 1 for a forward face; the solid's
@@ -37,6 +41,7 @@
 #define BRepToIGESBRep_Entity_HeaderFile
 
 #include <BRepToIGES_BREntity.hxx>
+#include <BRepToIGES_FaceRange.hxx>
 #include <IGESSolid_EdgeList.hxx>
 #include <IGESSolid_Face.hxx>
 #include <IGESSolid_Loop.hxx>
@@ -96,6 +101,7 @@ private:
   std::vector<Handle(IGESData_IGESEntity)> myCurves;
   Handle(IGESSolid_EdgeList)               myEdgeList;
   Handle(IGESSolid_VertexList)             myVertexList;
+  BRepToIGES_FaceRange                     myRange; // of the face being written
 };
 
 #endif

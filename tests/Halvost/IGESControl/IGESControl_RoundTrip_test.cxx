@@ -22,6 +22,10 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
@@ -1028,4 +1032,201 @@ TEST(IGESControl_RoundTrip, PolygonHoleIsWrittenAsOnePolyline)
   EXPECT_NEAR(aBackProps.Mass(), anArea, 1e-6 * anArea);
   EXPECT_EQ(aTrip.figures.facesNegative + aTrip.figures.holesOuterWay + aTrip.figures.seamsSwapped, 0)
     << aTrip.figures.Line();
+}
+
+namespace
+{
+using BRepToIGESTest::corner;
+using BRepToIGESTest::Corner;
+using BRepToIGESTest::isoEdge;
+using BRepToIGESTest::rectangleHole;
+
+double areaOf(const TopoDS_Shape& theShape)
+{
+  GProp_GProps aProps;
+  BRepGProp::SurfaceProperties(theShape, aProps);
+  return aProps.Mass();
+}
+
+// The first face of theShape.
+TopoDS_Face firstFace(const TopoDS_Shape& theShape)
+{
+  TopExp_Explorer anExp(theShape, TopAbs_FACE);
+  return anExp.More() ? TopoDS::Face(anExp.Current()) : TopoDS_Face();
+}
+
+// The distance from theP to theFace's surface within its bounds.
+double surfaceDistance(const TopoDS_Face& theFace, const gp_Pnt& theP)
+{
+  GeomAPI_ProjectPointOnSurf aProjector(theP, BRep_Tool::Surface(theFace));
+  return aProjector.NbPoints() > 0 ? aProjector.LowerDistance() : 1.0e100;
+}
+
+// A closed B-spline surface periodic both ways, u and v in [0, 1]: the
+// bicubic on the uniform knots of the 8 x 8 poles of the torus R = 5,
+// r = 2 at the angles 2 pi i / 8 and 2 pi j / 8.
+Handle(Geom_Surface) periodicTorusPatch()
+{
+  const double       aStep = 2.0 * 2.0 * THE_PI_HALF / 8.0;
+  TColgp_Array2OfPnt aPoles(1, 8, 1, 8);
+  for (int i = 1; i <= 8; ++i)
+    for (int j = 1; j <= 8; ++j)
+    {
+      const double aRho = 5.0 + 2.0 * std::cos(aStep * j);
+      aPoles(i, j)      = gp_Pnt(aRho * std::cos(aStep * i), aRho * std::sin(aStep * i), 2.0 * std::sin(aStep * j));
+    }
+  TColStd_Array1OfReal    aKnots(1, 9);
+  TColStd_Array1OfInteger aMults(1, 9);
+  for (int k = 1; k <= 9; ++k)
+  {
+    aKnots(k) = (k - 1) / 8.0;
+    aMults(k) = 1;
+  }
+  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3, Standard_True, Standard_True);
+}
+
+// The area of the whole of theSurface.
+double wholeArea(const Handle(Geom_Surface)& theSurface)
+{
+  return areaOf(BRepLib_MakeFace(theSurface, 1.0e-7).Face());
+}
+} // namespace
+
+// A face that is its closed surface less two holes (rectangles of the
+// parameter plane, run clockwise) is written over the whole surface, not
+// over the box of the holes (where the rest of the surface was lost), and
+// comes back the same in both modes: every point of the surface away from
+// the holes on the surface read back, and the area of the surface less the
+// holes.  On the torus R = 5, r = 2 the area of [u0, u1] x [v0, v1] is
+// r (u1 - u0) (R (v1 - v0) + r (sin v1 - sin v0)), the whole torus's
+// 4 pi^2 R r; on a B-spline surface periodic both ways the whole surface's
+// is found alone.  A face of holes alone measures minus the holes' area
+// (no outer loop), to which the area of the whole surface it lies on is
+// added.  (The samples of the round
+// trip's comparison lie within a face's loops, in the holes here.)  Holes
+// across the seams (a box wider than a period in u) and within them.
+TEST(IGESControl_RoundTrip, FaceThatIsItsClosedSurfaceLessHolesKeepsTheRest)
+{
+  IGESControl_Controller::Init();
+  const double THE_PI = 2.0 * THE_PI_HALF;
+  const double R = 5.0, r = 2.0;
+  const auto   torusPatch = [&](const double (&theBox)[4]) {
+    return r * (theBox[1] - theBox[0]) * (R * (theBox[3] - theBox[2]) + r * (std::sin(theBox[3]) - std::sin(theBox[2])));
+  };
+  const Handle(Geom_Surface) aTorus    = new Geom_ToroidalSurface(gp_Ax3(), R, r);
+  const Handle(Geom_Surface) aPeriodic = periodicTorusPatch();
+  struct Case
+  {
+    const char*          name;
+    Handle(Geom_Surface) surface;
+    double               period;
+    double               holes[2][4];
+  };
+  const Case aCases[] = {
+    {"torus, a hole across v = 0", aTorus, 2.0 * THE_PI, {{0.5, 1.5, -0.6, 0.6}, {3.0, 4.0, 2.5, 3.5}}},
+    {"torus, holes within", aTorus, 2.0 * THE_PI, {{0.5, 1.5, 0.4, 1.2}, {3.0, 4.0, 2.5, 3.5}}},
+    {"periodic B-spline, holes across both seams", aPeriodic, 1.0, {{-0.1, 0.1, -0.08, 0.08}, {0.85, 1.05, 0.4, 0.6}}},
+    {"periodic B-spline, holes within", aPeriodic, 1.0, {{0.1, 0.25, 0.1, 0.2}, {0.5, 0.65, 0.4, 0.6}}},
+  };
+  for (const Case& aCase : aCases)
+  {
+    const bool isTorus = aCase.surface == aTorus;
+    TopoDS_Face aFace;
+    BRep_Builder().MakeFace(aFace, aCase.surface, 1.0e-7);
+    double aHoles = 0.0;
+    for (const auto& aHole : aCase.holes)
+    {
+      aHoles += isTorus ? torusPatch(aHole) : 0.0;
+      BRep_Builder().Add(aFace, rectangleHole(aFace, aHole[0], aHole[1], aHole[2], aHole[3]));
+    }
+    if (isTorus)
+      ASSERT_NEAR(areaOf(aFace), -aHoles, 1.0e-6 * aHoles) << aCase.name;
+    else
+      aHoles = -areaOf(aFace);
+    const double anArea = (isTorus ? 4.0 * THE_PI * THE_PI * R * r : wholeArea(aCase.surface)) - aHoles;
+    // Points of the face: a grid over the period, off the holes by a tenth
+    // of the period.
+    std::vector<gp_Pnt> aPoints;
+    const double        aMargin = 0.1 * aCase.period;
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j)
+      {
+        const double u = aCase.period * (i + 0.5) / 6.0, v = aCase.period * (j + 0.5) / 6.0;
+        bool         isNearHole = false;
+        for (const auto& aHole : aCase.holes)
+        {
+          // Whole periods apart: the distance to the hole's middle.
+          const auto off = [&](const double x, const double a, const double b) {
+            const double d = x - 0.5 * (a + b);
+            return std::abs(d - aCase.period * std::round(d / aCase.period)) - 0.5 * (b - a);
+          };
+          isNearHole = isNearHole || (off(u, aHole[0], aHole[1]) < aMargin && off(v, aHole[2], aHole[3]) < aMargin);
+        }
+        if (!isNearHole)
+          aPoints.push_back(aCase.surface->Value(u, v));
+      }
+    ASSERT_GT(aPoints.size(), 12u) << aCase.name;
+    for (const int aMode : {0, 1})
+    {
+      const Trip aTrip = roundTrip(aFace, aMode);
+      ASSERT_TRUE(aTrip.written) << aCase.name << ", mode " << aMode;
+      const TopoDS_Face aBack = firstFace(aTrip.shape);
+      ASSERT_FALSE(aBack.IsNull()) << aCase.name << ", mode " << aMode;
+      int aNbOff = 0;
+      for (const gp_Pnt& aP : aPoints)
+        aNbOff += surfaceDistance(aBack, aP) > 1.0e-6 ? 1 : 0;
+      EXPECT_EQ(aNbOff, 0) << aCase.name << ", mode " << aMode << ", of " << aPoints.size();
+      double aBackArea = areaOf(aBack);
+      if (aBackArea < 0.0)
+        aBackArea += wholeArea(BRep_Tool::Surface(aBack));
+      EXPECT_NEAR(aBackArea, anArea, 1.0e-5 * anArea) << aCase.name << ", mode " << aMode;
+    }
+  }
+}
+
+// A cap of the sphere of radius 3 made as the revolution of the half
+// circle from the north pole (v = 0) to the south pole (v = pi), bounded
+// by one loop round the axis, v = 1.9 for u in [0, pi] and v = 2.3 for u
+// in [pi, 2 pi] with meridian pieces between: run towards +u it is the
+// cap over the south pole, beyond the loop's box in v, whose meridian was
+// written over the box alone and came back without the pole; run the
+// other way, the face from the north pole.  Either comes back the same in
+// both modes, with the points of its meridian half-way to the pole and
+// 0.02 from it on the surface read back.
+TEST(IGESControl_RoundTrip, CapBeyondItsLoopKeepsItsPole)
+{
+  IGESControl_Controller::Init();
+  const double              THE_PI  = 2.0 * THE_PI_HALF;
+  const Handle(Geom_Circle) aCircle = new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0), gp_Dir(0, 0, 1)), 3.0);
+  const Handle(Geom_Surface) aSphere =
+    new Geom_SurfaceOfRevolution(new Geom_TrimmedCurve(aCircle, 0.0, THE_PI), gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)));
+  for (const bool isSouth : {true, false})
+  {
+    TopoDS_Face aFace;
+    BRep_Builder().MakeFace(aFace, aSphere, 1.0e-7);
+    Corner a = corner(aSphere, 0.0, 1.9), b = corner(aSphere, THE_PI, 1.9), c = corner(aSphere, THE_PI, 2.3),
+           d = corner(aSphere, 2.0 * THE_PI, 2.3), e = corner(aSphere, 2.0 * THE_PI, 1.9);
+    e.vertex = a.vertex;
+    const std::vector<Corner> aCorners{a, b, c, d, e};
+    TopoDS_Wire               aWire;
+    BRep_Builder().MakeWire(aWire);
+    for (std::size_t i = 0; i + 1 < aCorners.size(); ++i)
+      BRep_Builder().Add(aWire, isSouth ? isoEdge(aFace, aCorners[i], aCorners[i + 1])
+                                        : isoEdge(aFace, aCorners[4 - i], aCorners[3 - i]));
+    BRep_Builder().Add(aFace, aWire);
+    // (The pole itself has no normal for a projection to find.)
+    const gp_Pnt aPole    = aSphere->Value(2.0, isSouth ? THE_PI - 0.02 : 0.02);
+    const gp_Pnt aHalfWay = aSphere->Value(1.0, isSouth ? 0.5 * (2.3 + THE_PI) : 0.5 * 1.9);
+    for (const int aMode : {0, 1})
+    {
+      const Trip aTrip = roundTrip(aFace, aMode);
+      ASSERT_TRUE(aTrip.written) << isSouth << ", mode " << aMode;
+      EXPECT_TRUE(aTrip.Same()) << isSouth << ", mode " << aMode << ": " << aTrip.there.Line() << "; "
+                                << aTrip.back.Line();
+      const TopoDS_Face aBack = firstFace(aTrip.shape);
+      ASSERT_FALSE(aBack.IsNull()) << isSouth << ", mode " << aMode;
+      EXPECT_LT(surfaceDistance(aBack, aPole), 1.0e-6) << isSouth << ", mode " << aMode;
+      EXPECT_LT(surfaceDistance(aBack, aHalfWay), 1.0e-6) << isSouth << ", mode " << aMode;
+    }
+  }
 }

@@ -1,0 +1,289 @@
+#include <BRepToIGES_FaceRange.hxx>
+
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_Surface.hxx>
+#include <Precision.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <gp_Pnt2d.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+// The points a parameter curve is followed by: a line needs its ends only
+// (cut so that no piece runs a quarter period or more in a periodic
+// direction), a B-spline four points a span, between 16 and 64; any other
+// curve 16.
+Standard_Integer nbPieces(const Handle(Geom2d_Curve)& theCurve, const gp_Pnt2d& theStart, const gp_Pnt2d& theEnd,
+                          const Standard_Real thePeriods[2])
+{
+  Handle(Geom2d_Curve) aBasis = theCurve;
+  while (const Handle(Geom2d_TrimmedCurve) aTrimmed = Handle(Geom2d_TrimmedCurve)::DownCast(aBasis))
+    aBasis = aTrimmed->BasisCurve();
+  if (aBasis->IsKind(STANDARD_TYPE(Geom2d_Line)))
+  {
+    Standard_Integer aNb = 1;
+    const Standard_Real aSteps[2] = {std::abs(theEnd.X() - theStart.X()), std::abs(theEnd.Y() - theStart.Y())};
+    for (int i = 0; i < 2; ++i)
+      if (thePeriods[i] > 0.0)
+        aNb = std::max(aNb, static_cast<Standard_Integer>(std::ceil(4.0 * aSteps[i] / thePeriods[i])));
+    return std::min(aNb, 64);
+  }
+  if (const Handle(Geom2d_BSplineCurve) aBSpline = Handle(Geom2d_BSplineCurve)::DownCast(aBasis))
+    return std::clamp(4 * (aBSpline->NbKnots() - 1), 16, 64);
+  return 16;
+}
+
+// The crossings of the loops' polylines with the line where coordinate
+// theAxis (0 for u, 1 for v) is theAt (modulo thePeriod when not 0): the
+// least and the greatest value of the other coordinate at a crossing, with
+// the sign of the step of coordinate theAxis there (the way the loop
+// crosses); found is false when no piece crosses.  A pair of crossings
+// missed between two points changes neither end's way: the ways along the
+// line alternate.
+struct Crossings
+{
+  Standard_Real    least = 0.0, greatest = 0.0;
+  Standard_Integer leastWay = 0, greatestWay = 0;
+  Standard_Boolean found = Standard_False;
+};
+
+Crossings crossings(const std::vector<gp_Pnt2d>& thePoints, const std::vector<std::size_t>& theEnds,
+                    const int theAxis, const Standard_Real theAt, const Standard_Real thePeriod)
+{
+  Crossings   aResult;
+  std::size_t aStart = 0;
+  for (const std::size_t anEnd : theEnds)
+  {
+    for (std::size_t i = aStart; i + 1 < anEnd; ++i)
+    {
+      const gp_Pnt2d& aP = thePoints[i];
+      const gp_Pnt2d& aQ = thePoints[i + 1];
+      const Standard_Real aX0 = aP.Coord(theAxis + 1), aX1 = aQ.Coord(theAxis + 1);
+      // The piece's offset from the line, the first end brought within
+      // half a period of it and the piece followed on from there.
+      Standard_Real aD0 = aX0 - theAt;
+      if (thePeriod > 0.0)
+        aD0 -= thePeriod * std::round(aD0 / thePeriod);
+      const Standard_Real aD1 = aD0 + (aX1 - aX0);
+      if (aD1 == aD0)
+        continue;
+      Standard_Integer aK0 = 0, aK1 = 0;
+      if (thePeriod > 0.0)
+      {
+        aK0 = static_cast<Standard_Integer>(std::floor(std::min(aD0, aD1) / thePeriod)) - 1;
+        aK1 = static_cast<Standard_Integer>(std::ceil(std::max(aD0, aD1) / thePeriod)) + 1;
+      }
+      for (Standard_Integer k = aK0; k <= aK1; ++k)
+      {
+        const Standard_Real aLine = k * thePeriod;
+        if ((aD0 < aLine) == (aD1 < aLine))
+          continue;
+        const Standard_Real t      = (aLine - aD0) / (aD1 - aD0);
+        const Standard_Real anAt   = aP.Coord(2 - theAxis) + t * (aQ.Coord(2 - theAxis) - aP.Coord(2 - theAxis));
+        const Standard_Integer aWay = aD1 > aD0 ? 1 : -1;
+        if (!aResult.found || anAt < aResult.least)
+        {
+          aResult.least    = anAt;
+          aResult.leastWay = aWay;
+        }
+        if (!aResult.found || anAt > aResult.greatest)
+        {
+          aResult.greatest    = anAt;
+          aResult.greatestWay = aWay;
+        }
+        aResult.found = Standard_True;
+      }
+    }
+    aStart = anEnd;
+  }
+  return aResult;
+}
+
+// Whether theSurface collapses to a point (within theTol) along the iso
+// where coordinate theAxis is theAt, over [theFrom, theTo] of the other.
+Standard_Boolean isCollapsed(const Handle(Geom_Surface)& theSurface, const int theAxis, const Standard_Real theAt,
+                             const Standard_Real theFrom, const Standard_Real theTo, const Standard_Real theTol)
+{
+  const int aNb = 8;
+  gp_Pnt    aFirst;
+  for (int i = 0; i <= aNb; ++i)
+  {
+    const Standard_Real t  = theFrom + (theTo - theFrom) * i / aNb;
+    const gp_Pnt        aP = theAxis == 0 ? theSurface->Value(theAt, t) : theSurface->Value(t, theAt);
+    if (i == 0)
+      aFirst = aP;
+    else if (aP.Distance(aFirst) > theTol)
+      return Standard_False;
+  }
+  return Standard_True;
+}
+} // namespace
+
+BRepToIGES_FaceRange::BRepToIGES_FaceRange(const TopoDS_Face& theFace)
+    : myFace(theFace)
+{
+  if (theFace.IsNull())
+    return;
+  Standard_Real* b = myBounds;
+  BRepTools::UVBounds(theFace, b[0], b[1], b[2], b[3]);
+  std::copy(b, b + 4, myBox);
+  const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface(theFace);
+  if (aSurface.IsNull() || !(b[1] >= b[0]) || !(b[3] >= b[2]))
+    return;
+  Standard_Real aBounds[4];
+  aSurface->Bounds(aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+  const Standard_Real aPeriods[2] = {aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.0,
+                                     aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.0};
+
+  // The sides of the box short of the surface's extent.
+  Standard_Boolean isShort[4] = {Standard_False, Standard_False, Standard_False, Standard_False};
+  Standard_Boolean isAnyShort = Standard_False;
+  for (int d = 0; d < 2; ++d)
+  {
+    if (aPeriods[d] > 0.0)
+      isShort[2 * d] = isShort[2 * d + 1] = b[2 * d + 1] - b[2 * d] < aPeriods[d] * (1.0 - 1.0e-9);
+    else
+    {
+      const Standard_Real anEps = Precision::PConfusion();
+      isShort[2 * d] = !Precision::IsInfinite(aBounds[2 * d]) && b[2 * d] > aBounds[2 * d] + anEps;
+      isShort[2 * d + 1] = !Precision::IsInfinite(aBounds[2 * d + 1]) && b[2 * d + 1] < aBounds[2 * d + 1] - anEps;
+    }
+    isAnyShort = isAnyShort || isShort[2 * d] || isShort[2 * d + 1];
+  }
+  if (!isAnyShort)
+    return;
+
+  // The loops as polylines, each edge in the way the face runs it, and
+  // whether each loop closes in the parameter plane.
+  const TopoDS_Face        aFace = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
+  std::vector<gp_Pnt2d>    aPoints;
+  std::vector<std::size_t> anEnds;
+  Standard_Boolean         isEveryLoopClosed = Standard_True;
+  for (TopoDS_Iterator aWires(aFace); aWires.More(); aWires.Next())
+  {
+    if (aWires.Value().ShapeType() != TopAbs_WIRE)
+      continue;
+    gp_XY aStep(0.0, 0.0);
+    for (TopoDS_Iterator anEdges(aWires.Value()); anEdges.More(); anEdges.Next())
+    {
+      if (anEdges.Value().ShapeType() != TopAbs_EDGE)
+        continue;
+      const TopoDS_Edge&         anEdge = TopoDS::Edge(anEdges.Value());
+      Standard_Real              aFirst = 0.0, aLast = 0.0;
+      const Handle(Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface(anEdge, aFace, aFirst, aLast);
+      if (aCurve.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
+        return;
+      if (anEdge.Orientation() == TopAbs_REVERSED)
+        std::swap(aFirst, aLast);
+      const gp_Pnt2d         aStart = aCurve->Value(aFirst), anEnd = aCurve->Value(aLast);
+      const Standard_Integer aNb    = nbPieces(aCurve, aStart, anEnd, aPeriods);
+      aPoints.push_back(aStart);
+      for (Standard_Integer i = 1; i < aNb; ++i)
+        aPoints.push_back(aCurve->Value(aFirst + (aLast - aFirst) * i / aNb));
+      aPoints.push_back(anEnd);
+      anEnds.push_back(aPoints.size());
+      aStep += anEnd.XY() - aStart.XY();
+    }
+    for (int d = 0; d < 2; ++d)
+      if (aPeriods[d] > 0.0 && std::abs(aStep.Coord(d + 1)) > 0.5 * aPeriods[d])
+        isEveryLoopClosed = Standard_False;
+  }
+
+  // A line of each direction through the piece that runs furthest across
+  // it, and the crossings there.
+  Standard_Real aLines[2]    = {0.0, 0.0};
+  Standard_Real aLongest[2]  = {0.0, 0.0};
+  std::size_t   aStart       = 0;
+  for (const std::size_t anEnd : anEnds)
+  {
+    for (std::size_t i = aStart; i + 1 < anEnd; ++i)
+      for (int d = 0; d < 2; ++d)
+      {
+        const Standard_Real aStep = std::abs(aPoints[i + 1].Coord(d + 1) - aPoints[i].Coord(d + 1));
+        if (aStep > aLongest[d])
+        {
+          aLongest[d] = aStep;
+          aLines[d]   = 0.5 * (aPoints[i + 1].Coord(d + 1) + aPoints[i].Coord(d + 1));
+        }
+      }
+    aStart = anEnd;
+  }
+
+  // Whether the face goes on past each side: past the low side of v where
+  // the lowest crossing of a line of constant u runs towards -u (the face
+  // on its left lies below it), past the high side where the highest runs
+  // towards +u; likewise for u along a line of constant v, the ways turned.
+  Standard_Boolean isPast[4] = {Standard_False, Standard_False, Standard_False, Standard_False};
+  Standard_Boolean isEveryShortPast = Standard_True;
+  for (int d = 0; d < 2; ++d)
+  {
+    if (!isShort[2 * d] && !isShort[2 * d + 1])
+      continue;
+    const int       anAcross = 1 - d;
+    const Crossings aCross =
+      aLongest[anAcross] > 0.0 ? crossings(aPoints, anEnds, anAcross, aLines[anAcross], aPeriods[anAcross])
+                               : Crossings();
+    if (!aCross.found)
+    {
+      isEveryShortPast = Standard_False;
+      continue;
+    }
+    // Along v (d = 1) the loop's u-way is the sign; along u the v-way turned.
+    const Standard_Integer aSign = d == 1 ? 1 : -1;
+    isPast[2 * d]                = isShort[2 * d] && aSign * aCross.leastWay < 0;
+    isPast[2 * d + 1]            = isShort[2 * d + 1] && aSign * aCross.greatestWay > 0;
+    for (int s = 0; s < 2; ++s)
+      if (isShort[2 * d + s] && !isPast[2 * d + s])
+        isEveryShortPast = Standard_False;
+  }
+
+  Standard_Real aTol = Precision::Confusion();
+  for (TopExp_Explorer anExp(aFace, TopAbs_VERTEX); anExp.More(); anExp.Next())
+    aTol = std::max(aTol, BRep_Tool::Tolerance(TopoDS::Vertex(anExp.Current())));
+  Standard_Boolean isWhole = isEveryLoopClosed && isEveryShortPast;
+  for (int d = 0; d < 2; ++d)
+  {
+    if (aPeriods[d] > 0.0)
+    {
+      if (isPast[2 * d] || isPast[2 * d + 1])
+        b[2 * d + 1] = b[2 * d] + aPeriods[d];
+      continue;
+    }
+    for (int s = 0; s < 2; ++s)
+      if (isPast[2 * d + s])
+        b[2 * d + s] = aBounds[2 * d + s];
+  }
+  // Without a boundary of its own: closed, or collapsed at each bound.
+  for (int d = 0; d < 2 && isWhole; ++d)
+  {
+    if (aPeriods[d] > 0.0)
+    {
+      isWhole = b[2 * d + 1] - b[2 * d] >= aPeriods[d] * (1.0 - 1.0e-9);
+      continue;
+    }
+    const Standard_Boolean isClosed = d == 0 ? aSurface->IsUClosed() : aSurface->IsVClosed();
+    for (int s = 0; s < 2 && isWhole; ++s)
+      isWhole = !Precision::IsInfinite(aBounds[2 * d + s])
+             && std::abs(b[2 * d + s] - aBounds[2 * d + s]) <= Precision::PConfusion()
+             && (isClosed || isCollapsed(aSurface, d, aBounds[2 * d + s], b[2 - 2 * d], b[3 - 2 * d], 2.0 * aTol));
+  }
+  myIsHolesOnly = isWhole;
+  myIsBoxWithin = Standard_True;
+  for (int d = 0; d < 2; ++d)
+  {
+    const Standard_Real anEps = Precision::PConfusion();
+    if (myBox[2 * d] < b[2 * d] - anEps || myBox[2 * d + 1] > b[2 * d + 1] + anEps
+        || (aPeriods[d] > 0.0 && b[2 * d + 1] - b[2 * d] > aPeriods[d] * (1.0 + 1.0e-9)))
+      myIsBoxWithin = Standard_False;
+  }
+}

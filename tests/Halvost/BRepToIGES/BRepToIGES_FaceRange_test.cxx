@@ -1,0 +1,103 @@
+// The range a face's surface is written over: the box of its loops, moved
+// to the surface's bounds (or made one period) on the sides the face goes
+// on past.
+#include "BRepToIGES_TestShapes.hxx"
+
+#include <BRepToIGES_FaceRange.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <gp_Ax3.hxx>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace BRepToIGESTest;
+constexpr double THE_PI = 3.14159265358979323846;
+
+TopoDS_Face emptyFace(const Handle(Geom_Surface)& theSurface)
+{
+  TopoDS_Face aFace;
+  BRep_Builder().MakeFace(aFace, theSurface, 1.0e-7);
+  return aFace;
+}
+
+// The sphere of radius 3 as the revolution about z of the half circle
+// from the north pole (v = 0) to the south pole (v = pi).
+Handle(Geom_Surface) sphereOfRevolution()
+{
+  const Handle(Geom_Circle) aCircle = new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0), gp_Dir(0, 0, 1)), 3.0);
+  return new Geom_SurfaceOfRevolution(new Geom_TrimmedCurve(aCircle, 0.0, THE_PI), gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)));
+}
+
+// The loop round the axis at v = theV1 for u in [0, pi] and theV2 for u
+// in [pi, 2 pi], joined by meridian pieces; run towards +u the face on its
+// left is the part towards the south pole.
+TopoDS_Wire steppedLoop(const TopoDS_Face& theFace, const double theV1, const double theV2, const bool theIsUp)
+{
+  const Handle(Geom_Surface)& aS = BRep_Tool::Surface(theFace);
+  Corner a = corner(aS, 0.0, theV1), b = corner(aS, THE_PI, theV1), c = corner(aS, THE_PI, theV2),
+         d = corner(aS, 2.0 * THE_PI, theV2), e = corner(aS, 2.0 * THE_PI, theV1);
+  e.vertex = a.vertex; // u = 2 pi is u = 0
+  std::vector<Corner> aCorners{a, b, c, d, e};
+  TopoDS_Wire         aWire;
+  BRep_Builder().MakeWire(aWire);
+  if (theIsUp)
+    for (std::size_t i = 0; i + 1 < aCorners.size(); ++i)
+      BRep_Builder().Add(aWire, isoEdge(theFace, aCorners[i], aCorners[i + 1]));
+  else
+    for (std::size_t i = aCorners.size() - 1; i > 0; --i)
+      BRep_Builder().Add(aWire, isoEdge(theFace, aCorners[i], aCorners[i - 1]));
+  return aWire;
+}
+} // namespace
+
+// Each face's range and whether it is its surface less holes: a torus
+// (R = 5, r = 2) less two rectangles, one across the seam v = 0, spans one
+// period both ways from the box's start; one rectangle run the other way
+// (an outer loop) keeps its box; a cap of the sphere of revolution bounded
+// by a loop round the axis runs on to the pole it faces, the other way to
+// the other pole.
+TEST(BRepToIGES_FaceRange, SidesTheFaceGoesOnPastMoveToTheSurfacesBounds)
+{
+  const Handle(Geom_Surface) aTorus  = new Geom_ToroidalSurface(gp_Ax3(), 5.0, 2.0);
+  const Handle(Geom_Surface) aSphere = sphereOfRevolution();
+  struct Case
+  {
+    const char* name;
+    TopoDS_Face face;
+    double      range[4];
+    bool        isHolesOnly;
+  } aCases[4];
+
+  aCases[0].face = emptyFace(aTorus);
+  BRep_Builder().Add(aCases[0].face, rectangleHole(aCases[0].face, 0.5, 1.5, -0.6, 0.6));
+  BRep_Builder().Add(aCases[0].face, rectangleHole(aCases[0].face, 3.0, 4.0, 2.5, 3.5));
+  aCases[0] = {"torus less two holes", aCases[0].face, {0.5, 0.5 + 2.0 * THE_PI, -0.6, -0.6 + 2.0 * THE_PI}, true};
+
+  aCases[1].face = emptyFace(aTorus);
+  BRep_Builder().Add(aCases[1].face, rectangleHole(aCases[1].face, 3.0, 4.0, 2.5, 3.5).Reversed());
+  aCases[1] = {"torus rectangle", aCases[1].face, {3.0, 4.0, 2.5, 3.5}, false};
+
+  aCases[2].face = emptyFace(aSphere);
+  BRep_Builder().Add(aCases[2].face, steppedLoop(aCases[2].face, 1.9, 2.3, true));
+  aCases[2] = {"south cap", aCases[2].face, {0.0, 2.0 * THE_PI, 1.9, THE_PI}, false};
+
+  aCases[3].face = emptyFace(aSphere);
+  BRep_Builder().Add(aCases[3].face, steppedLoop(aCases[3].face, 1.9, 2.3, false));
+  aCases[3] = {"north cap", aCases[3].face, {0.0, 2.0 * THE_PI, 0.0, 2.3}, false};
+
+  for (const Case& aCase : aCases)
+  {
+    for (const TopoDS_Face& aFace : {aCase.face, TopoDS::Face(aCase.face.Reversed())})
+    {
+      const BRepToIGES_FaceRange aRange(aFace);
+      for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(aRange.Bounds()[i], aCase.range[i], 1.0e-6) << aCase.name << ", bound " << i;
+      EXPECT_EQ(aRange.IsHolesOnly(), aCase.isHolesOnly) << aCase.name;
+      EXPECT_TRUE(aRange.IsBoxWithin()) << aCase.name;
+    }
+  }
+}
