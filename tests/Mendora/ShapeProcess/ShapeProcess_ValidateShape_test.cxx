@@ -65,6 +65,22 @@ TopAbs_Orientation orientationIn(const TopoDS_Shape& theShell, const TopoDS_Face
   return TopAbs_EXTERNAL;
 }
 
+// An edge of theFace over [theF, theL] of theC, theC2d its parameter curve,
+// from theV1 to theV2, of tolerance theTol.
+TopoDS_Edge edgeOnFace(const TopoDS_Face& theFace, const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& theC2d,
+                       const double theF, const double theL, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2,
+                       const double theTol)
+{
+  BRep_Builder aB;
+  TopoDS_Edge  anE;
+  aB.MakeEdge(anE, theC, theTol);
+  aB.UpdateEdge(anE, theC2d, theFace, theTol);
+  aB.Range(anE, theF, theL);
+  aB.Add(anE, theV1.Oriented(TopAbs_FORWARD));
+  aB.Add(anE, theV2.Oriented(TopAbs_REVERSED));
+  return anE;
+}
+
 } // namespace
 
 // A face of the cube reversed in its shell: it alone is turned back (the
@@ -193,13 +209,7 @@ TEST(ShapeProcess_ValidateShape, FitsAnEdgeOffItsCylinderToItsDistance)
     const auto makeEdge = [&](const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const double theF,
                               const double theL, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2,
                               const double theTol) {
-      TopoDS_Edge anE;
-      aB.MakeEdge(anE, theC, theTol);
-      aB.UpdateEdge(anE, thePC, aFace, theTol);
-      aB.Range(anE, theF, theL);
-      aB.Add(anE, theV1.Oriented(TopAbs_FORWARD));
-      aB.Add(anE, theV2.Oriented(TopAbs_REVERSED));
-      return anE;
+      return edgeOnFace(aFace, theC, thePC, theF, theL, theV1, theV2, theTol);
     };
     const gp_Ax2      aBottomAx(gp_Pnt(0, 0, 0), gp::DZ(), gp::DX());
     const TopoDS_Edge aBottom = makeEdge(new Geom_Circle(aBottomAx, THE_R),
@@ -264,13 +274,7 @@ TEST(ShapeProcess_ValidateShape, FitsAnEdgeFromTheSeamInThePeriodOfItsLoop)
   const auto makeEdge = [&](const Handle(Geom_Curve)& theC, const Handle(Geom2d_Curve)& thePC, const double theF,
                             const double theL, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2,
                             const double theTol) {
-    TopoDS_Edge anE;
-    aB.MakeEdge(anE, theC, theTol);
-    aB.UpdateEdge(anE, thePC, aFace, theTol);
-    aB.Range(anE, theF, theL);
-    aB.Add(anE, theV1.Oriented(TopAbs_FORWARD));
-    aB.Add(anE, theV2.Oriented(TopAbs_REVERSED));
-    return anE;
+    return edgeOnFace(aFace, theC, thePC, theF, theL, theV1, theV2, theTol);
   };
   const TopoDS_Edge aBottom =
     makeEdge(new Geom_Circle(gp_Ax2(gp::Origin(), gp::DZ(), -gp::DY()), THE_R),
