@@ -537,17 +537,25 @@ void BSplCLib::KnotSequence(const TColStd_Array1OfReal& theKnots, const TColStd_
 {
   if (theKnots.Length() != theMults.Length())
     Standard_DimensionError::Raise("BSplCLib::KnotSequence: knots and multiplicities differ in number");
-  Standard_Integer aSum = 0;
-  for (Standard_Integer i = theMults.Lower(); i <= theMults.Upper(); ++i)
-    aSum += std::max(theMults(i), 0);
+  const Standard_Real* const    aK  = theKnots.begin();
+  const Standard_Integer* const aM  = theMults.begin();
+  const Standard_Integer        aNb = theKnots.Length();
+  Standard_Integer              aSum = 0;
+  for (Standard_Integer i = 0; i < aNb; ++i)
+    aSum += std::max(aM[i], 0);
   if (theFlatKnots.Length() < aSum)
     Standard_DimensionError::Raise("BSplCLib::KnotSequence: flat knot array too short");
-  const Standard_Real* const    aK = theKnots.begin();
-  const Standard_Integer* const aM = theMults.begin();
-  Standard_Real*                f  = theFlatKnots.begin();
-  for (Standard_Integer i = 0; i < theKnots.Length(); ++i)
-    for (Standard_Integer c = 0; c < aM[i]; ++c)
+  // Simple knots, the most of them, are copied without the inner loop.
+  Standard_Real* f = theFlatKnots.begin();
+  for (Standard_Integer i = 0; i < aNb; ++i)
+  {
+    const Standard_Integer m = aM[i];
+    if (m == 1)
       *f++ = aK[i];
+    else
+      for (Standard_Integer c = 0; c < m; ++c)
+        *f++ = aK[i];
+  }
 }
 
 void BSplCLib::KnotSequence(const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,

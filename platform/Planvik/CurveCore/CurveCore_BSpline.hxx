@@ -45,6 +45,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <utility>
 
 template <class Traits>
 class CurveCore_BSpline
@@ -291,7 +292,11 @@ public:
   // The spans of KnotSequence() as the evaluators search them, for
   // callers that search the spans themselves (it reads the table that the
   // curve keeps for uneven knots: valid while the curve is unchanged).
-  const BSplCLib_SpanBasis::Spans& KnotSpans() const noexcept { return mySpans; }
+  // The spans are made at the first evaluation or at this call.
+  const BSplCLib_SpanBasis::Spans& KnotSpans() const noexcept
+  {
+    return mySpans.Ready(myFlatKnots->Array1().begin());
+  }
   // N below 1 raises Standard_RangeError.
   Vec DN(const Standard_Real U, const Standard_Integer N) const
   {
@@ -373,6 +378,14 @@ protected:
     myMults   = theData.Mults;
     updateKnots();
   }
+  void setData(Arrays&& theData)
+  {
+    myPoles   = std::move(theData.Poles);
+    myWeights = std::move(theData.Weights);
+    myKnots   = std::move(theData.Knots);
+    myMults   = std::move(theData.Mults);
+    updateKnots();
+  }
 
   // Drops the weights when they are all equal.
   void checkRational()
@@ -399,8 +412,9 @@ protected:
   Standard_Integer                 myDeg      = 0;
   // The highest multiplicity of an interior knot; 0 without one.
   Standard_Integer myMaxInteriorMult = 0;
-  // The spans of the flat knots, for the span search of the evaluators.
-  BSplCLib_SpanBasis::IndexedSpans mySpans;
+  // The spans of the flat knots, for the span search of the evaluators,
+  // made when first searched.
+  BSplCLib_SpanBasis::LazySpans mySpans;
 
 private:
   // Flat knots and continuity from the knots.
@@ -444,7 +458,7 @@ private:
   BSPLCLIB_ALWAYS_INLINE void evaluate(const Standard_Real U, Pnt& theP, V&... theV) const
   {
     const Standard_Real* t = myFlatKnots->Array1().begin();
-    if (myPeriodic && !(U >= t[mySpans.Lo] && U < t[mySpans.Hi + 1]))
+    if (myPeriodic && !(U >= t[mySpans.Lo()] && U < t[mySpans.Hi() + 1]))
       return evaluateInPeriod<N>(U, theP, theV...);
     kernelOf<N>()(*this, U, theP, theV..., mySpans.Find(t, U));
   }
@@ -453,7 +467,7 @@ private:
   {
     const Standard_Real* t = myFlatKnots->Array1().begin();
     Standard_Real        u = U;
-    BSplCLib_LocalBasis::ToPeriod(u, t[mySpans.Lo], t[mySpans.Hi + 1]);
+    BSplCLib_LocalBasis::ToPeriod(u, t[mySpans.Lo()], t[mySpans.Hi() + 1]);
     kernelOf<N>()(*this, u, theP, theV..., mySpans.Find(t, u));
   }
 
@@ -543,9 +557,10 @@ private:
 
   static void checkIncreasing(const TColStd_Array1OfReal& theK);
 
-  // Multiplicities from 1 to the largest allowed (Degree + 1 at the ends
-  // of a non-periodic curve), periodic ends equal.
-  Standard_Boolean checkMults(const TColStd_Array1OfInteger& theM) const;
+  // The sum of the multiplicities when they run from 1 to the largest
+  // allowed (Degree + 1 at the ends of a non-periodic curve), periodic ends
+  // equal; -1 otherwise.  At least two of them.
+  Standard_Integer sumOfMults(const TColStd_Array1OfInteger& theM) const;
 
   void insertAtKnots(const Standard_Integer theI1, const Standard_Integer theI2, const Standard_Integer theM,
                      const Standard_Boolean theAdd, const char* theWhat);
@@ -780,9 +795,10 @@ void CurveCore_BSpline<Traits>::init(const Array1OfPnt& thePoles, const TColStd_
   checkIncreasing(theKnots);
   myDeg      = theDegree;
   myPeriodic = thePeriodic;
-  if (!checkMults(theMults))
+  const Standard_Integer aSum = sumOfMults(theMults);
+  if (aSum < 0)
     raise<Standard_ConstructionError>(": multiplicities");
-  const Standard_Integer aNb = BSplCLib::NbPoles(theDegree, thePeriodic, theMults);
+  const Standard_Integer aNb = thePeriodic ? aSum - theMults(theMults.Upper()) : aSum - theDegree - 1;
   if (aNb < 2 || aNb != thePoles.Length())
     raise<Standard_ConstructionError>(": pole count does not match the knots");
   Arrays aData;
@@ -797,7 +813,7 @@ void CurveCore_BSpline<Traits>::init(const Array1OfPnt& thePoles, const TColStd_
   aData.Poles = renumbered<HArray1OfPnt>(thePoles);
   aData.Knots = renumbered<TColStd_HArray1OfReal>(theKnots);
   aData.Mults = renumbered<TColStd_HArray1OfInteger>(theMults);
-  setData(aData);
+  setData(std::move(aData));
   if (theCheckRational)
     checkRational();
 }
@@ -813,7 +829,7 @@ void CurveCore_BSpline<Traits>::copyData(const CurveCore_BSpline& theOther)
   aData.Mults = new TColStd_HArray1OfInteger(theOther.myMults->Array1());
   myDeg       = theOther.myDeg;
   myPeriodic  = theOther.myPeriodic;
-  setData(aData);
+  setData(std::move(aData));
 }
 
 template <class Traits>
@@ -847,7 +863,7 @@ void CurveCore_BSpline<Traits>::updateKnots()
   if (myFlatKnots.IsNull() || myFlatKnots->Length() != aLen)
     myFlatKnots = new TColStd_HArray1OfReal(1, aLen);
   BSplCLib::KnotSequence(myKnots->Array1(), aM, myDeg, myPeriodic, myFlatKnots->ChangeArray1());
-  mySpans.Take(myFlatKnots->Array1().begin(), myDeg, aLen - myDeg - 2);
+  mySpans.Take(myDeg, aLen - myDeg - 2);
   chooseKernels();
   // Every knot of a periodic curve, its seam included, joins two spans.
   if (myPeriodic)
@@ -875,17 +891,20 @@ void CurveCore_BSpline<Traits>::checkIncreasing(const TColStd_Array1OfReal& theK
 }
 
 template <class Traits>
-Standard_Boolean CurveCore_BSpline<Traits>::checkMults(const TColStd_Array1OfInteger& theM) const
+Standard_Integer CurveCore_BSpline<Traits>::sumOfMults(const TColStd_Array1OfInteger& theM) const
 {
-  const Standard_Integer aL = theM.Lower(), aU = theM.Upper();
-  for (Standard_Integer i = aL; i <= aU; ++i)
+  const Standard_Integer* const aM    = theM.begin();
+  const Standard_Integer        aLast = theM.Length() - 1;
+  const Standard_Integer        anIn  = maxInteriorMult(), anEnd = myPeriodic ? anIn : myDeg + 1;
+  Standard_Boolean anOk = aM[0] >= 1 && aM[0] <= anEnd && aM[aLast] >= 1 && aM[aLast] <= anEnd
+                          && (!myPeriodic || aM[0] == aM[aLast]);
+  Standard_Integer aSum = aM[0] + aM[aLast];
+  for (Standard_Integer i = 1; i < aLast; ++i)
   {
-    const Standard_Boolean isEnd = (i == aL || i == aU);
-    const Standard_Integer aMax  = (isEnd && !myPeriodic) ? myDeg + 1 : maxInteriorMult();
-    if (theM(i) < 1 || theM(i) > aMax)
-      return Standard_False;
+    anOk &= (aM[i] >= 1) & (aM[i] <= anIn);
+    aSum += aM[i];
   }
-  return !myPeriodic || theM(aL) == theM(aU);
+  return anOk ? aSum : -1;
 }
 
 template <class Traits>
