@@ -879,9 +879,20 @@ template <class Traits>
 void CurveCore_BSpline<Traits>::checkIncreasing(const TColStd_Array1OfReal& theK)
 {
   // A step above |k| 2^-52 exceeds the spacing of the doubles at a normal
-  // k: only the smaller steps (and NaN) need the exact spacing.
-  const Standard_Real* const aK  = theK.begin();
-  const Standard_Integer     aNb = theK.Length();
+  // k, and one above 2^-1074 that at a k below the normal doubles: only
+  // the smaller steps (and NaN) need the exact spacing.  Every step is
+  // screened so first, without a branch (the screen runs on several steps
+  // at once), and the exact spacing looked at when one fails it.
+  const Standard_Real* const aK     = theK.begin();
+  const Standard_Integer     aNb    = theK.Length();
+  Standard_Real              aClear = 1.0;
+  for (Standard_Integer i = 0; i + 1 < aNb; ++i)
+  {
+    const Standard_Real aStep = aK[i + 1] - aK[i], aMag = std::abs(aK[i]);
+    aClear = aStep > std::max(aMag * 0x1p-52, 0x1p-1074) ? aClear : 0.0;
+  }
+  if (aClear != 0.0)
+    return;
   for (Standard_Integer i = 0; i + 1 < aNb; ++i)
   {
     const Standard_Real aStep = aK[i + 1] - aK[i], aMag = std::abs(aK[i]);
@@ -898,13 +909,16 @@ Standard_Integer CurveCore_BSpline<Traits>::sumOfMults(const TColStd_Array1OfInt
   const Standard_Integer        anIn  = maxInteriorMult(), anEnd = myPeriodic ? anIn : myDeg + 1;
   Standard_Boolean anOk = aM[0] >= 1 && aM[0] <= anEnd && aM[aLast] >= 1 && aM[aLast] <= anEnd
                           && (!myPeriodic || aM[0] == aM[aLast]);
-  Standard_Integer aSum = aM[0] + aM[aLast];
+  // The interior ones by their least and largest, without a branch (the
+  // loop runs on several at once).
+  Standard_Integer aSum = aM[0] + aM[aLast], aLeast = anIn, aLargest = 1;
   for (Standard_Integer i = 1; i < aLast; ++i)
   {
-    anOk &= (aM[i] >= 1) & (aM[i] <= anIn);
+    aLeast   = std::min(aLeast, aM[i]);
+    aLargest = std::max(aLargest, aM[i]);
     aSum += aM[i];
   }
-  return anOk ? aSum : -1;
+  return anOk && aLeast >= 1 && aLargest <= anIn ? aSum : -1;
 }
 
 template <class Traits>

@@ -222,26 +222,36 @@ GeomAPI_Interpolate::GeomAPI_Interpolate(const Handle(TColgp_HArray1OfPnt)& Poin
   myNb                       = aNb;
   myParameters               = new TColStd_HArray1OfReal(1, myPeriodic ? aNb + 1 : aNb);
   Standard_Real* const aU    = myParameters->ChangeArray1().begin();
-  // The squared chords of the spacing test give the chord lengths by
-  // their roots, summed in the order of the points; a square beyond the
-  // normal doubles takes the distance that scales its coordinates.
-  const gp_Pnt* const aP    = Points->Array1().begin();
-  const Standard_Real aTol2 = Tolerance * Tolerance;
-  Standard_Boolean    anOk  = Standard_True;
-  Standard_Real       aSum  = 0.0;
-  auto                aStep = [&](const gp_Pnt& theA, const gp_Pnt& theB) {
-    const Standard_Real aD2 = theA.SquareDistance(theB);
+  // The squared chords with the spacing test, then their roots summed in
+  // the order of the points; a square beyond the normal doubles takes the
+  // distance that scales its coordinates.
+  const gp_Pnt* const    aP    = Points->Array1().begin();
+  const Standard_Integer aNbU  = myParameters->Length();
+  const Standard_Real    aTol2 = Tolerance * Tolerance;
+  Standard_Boolean       anOk = Standard_True, aNormal = Standard_True;
+  for (Standard_Integer k = 1; k < aNbU; ++k)
+  {
+    const Standard_Real aD2 = aP[k - 1].SquareDistance(aP[k < aNb ? k : 0]);
+    aU[k]                   = aD2;
     anOk &= aD2 >= aTol2;
-    aSum += aD2 >= DBL_MIN && aD2 <= DBL_MAX ? std::sqrt(aD2) : theA.Distance(theB);
-    return aSum;
-  };
-  aU[0] = 0.0;
-  for (Standard_Integer k = 1; k < aNb; ++k)
-    aU[k] = aStep(aP[k - 1], aP[k]);
-  if (PeriodicFlag)
-    aU[aNb] = aStep(aP[aNb - 1], aP[0]);
+    aNormal &= aD2 >= DBL_MIN && aD2 <= DBL_MAX;
+  }
   if (!anOk)
     Standard_ConstructionError::Raise("");
+  aU[0]              = 0.0;
+  Standard_Real aSum = 0.0;
+  if (aNormal)
+    for (Standard_Integer k = 1; k < aNbU; ++k)
+    {
+      aSum += std::sqrt(aU[k]);
+      aU[k] = aSum;
+    }
+  else
+    for (Standard_Integer k = 1; k < aNbU; ++k)
+    {
+      aSum += aU[k] >= DBL_MIN && aU[k] <= DBL_MAX ? std::sqrt(aU[k]) : aP[k - 1].Distance(aP[k < aNb ? k : 0]);
+      aU[k] = aSum;
+    }
 }
 
 GeomAPI_Interpolate::GeomAPI_Interpolate(const Handle(TColgp_HArray1OfPnt)&   Points,
