@@ -14,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -628,6 +631,97 @@ TEST(Geom_BSplineCurve, ConstructionChecks)
   EXPECT_NEAR(aPolygon.Value(1.0).Distance(aP2(2)), 0.0, 1e-15);
   EXPECT_NEAR(aPolygon.Value(1.5).Distance(gp_Pnt(0.5, 0.5, 0)), 0.0, 1e-15);
   EXPECT_NEAR(aPolygon.Value(2.0).Distance(aP2(1)), 0.0, 1e-15);
+
+  // Knots must rise by more than the spacing of the doubles at the lower
+  // one (the least subnormal at and below the normal doubles), wherever in
+  // a long vector the step lies.
+  struct Step
+  {
+    double from, step;
+    bool   ok;
+  };
+  const double aTiny = std::numeric_limits<double>::denorm_min();
+  const Step   THE_STEPS[] = {{0.0, aTiny, false},
+                              {0.0, 2.0 * aTiny, true},
+                              {-DBL_MIN, DBL_MIN, true},
+                              {DBL_MIN / 4.0, aTiny, false},
+                              {DBL_MIN / 4.0, 2.0 * aTiny, true},
+                              {1.0, 0x1p-52, false},
+                              {1.0, 0x1p-51, true},
+                              {-1.0, 0x1p-52, false},
+                              {-1.0, 0x1p-51, true},
+                              {0x1p1000, 0x1p949, true},
+                              {0x1p1000, 0x1p948, false},
+                              {std::nan(""), 1.0, false}};
+  for (const Step& aStep : THE_STEPS)
+    for (const int aWhere : {0, 9, 18})
+    {
+      // Steps of at least 1 and of four times the size elsewhere.
+      const double        aS = std::max(1.0, 4.0 * std::abs(aStep.from));
+      std::vector<double> aK;
+      for (int i = 0; i < 20; ++i)
+        aK.push_back(i <= aWhere ? aStep.from - (aWhere - i) * aS : aStep.from + aStep.step + (i - aWhere - 1) * aS);
+      std::vector<int> aM(20, 1);
+      aM.front() = aM.back() = 2;
+      TColgp_Array1OfPnt aP(1, 20);
+      for (int i = 1; i <= 20; ++i)
+        aP(i) = gp_Pnt(i, 0, 0);
+      SCOPED_TRACE(testing::Message() << aStep.from << " + " << aStep.step << " at knot " << aWhere + 1);
+      if (aStep.ok)
+        EXPECT_NO_THROW(Geom_BSplineCurve(aP, array(aK), array(aM), 1));
+      else
+        EXPECT_THROW(Geom_BSplineCurve(aP, array(aK), array(aM), 1), Standard_ConstructionError);
+    }
+}
+
+// A curve on uneven knots, made and straight away evaluated from several
+// threads at once (and its spans read), gives the bits of the same curve
+// evaluated from one.
+TEST(Geom_BSplineCurve, AFreshCurveEvaluatesAlikeFromManyThreads)
+{
+  const int          aNb = 300;
+  TColgp_Array1OfPnt aP(1, aNb);
+  std::vector<double> aK{0.0};
+  for (int i = 1; i <= aNb; ++i)
+    aP(i) = gp_Pnt(i, std::sin(0.3 * i), std::cos(0.7 * i));
+  for (int i = 1; i < aNb - 2; ++i)
+    aK.push_back(aK.back() + 1.0 + 0.8 * std::sin(2.3 * i));
+  std::vector<int> aM(aK.size(), 1);
+  aM.front() = aM.back() = 4;
+  const Geom_BSplineCurve aAlone(aP, array(aK), array(aM), 3);
+  std::vector<double>     aU;
+  for (int k = 0; k <= 3000; ++k)
+    aU.push_back(aK.back() * ((k * 7919) % 3001) / 3000.0);
+  auto aValues = [&aU](const Geom_BSplineCurve& theC) {
+    std::vector<double> aV;
+    for (const double u : aU)
+    {
+      gp_Pnt P;
+      gp_Vec V;
+      theC.D1(u, P, V);
+      aV.insert(aV.end(), {P.X(), P.Y(), P.Z(), V.X(), V.Y(), V.Z()});
+    }
+    return aV;
+  };
+  const std::vector<double> aRef = aValues(aAlone);
+  for (int aRound = 0; aRound < 4; ++aRound)
+  {
+    const Geom_BSplineCurve          aShared(aP, array(aK), array(aM), 3);
+    std::vector<std::vector<double>> aGot(4);
+    std::vector<std::thread>         aThreads;
+    for (int n = 0; n < 4; ++n)
+      aThreads.emplace_back([&, n]() {
+        if (n == 3)
+        {
+          EXPECT_EQ(aShared.KnotSpans().Hi, aShared.KnotSequence().Length() - 5);
+        }
+        aGot[n] = aValues(aShared);
+      });
+    for (std::thread& aThread : aThreads)
+      aThread.join();
+    for (const std::vector<double>& aV : aGot)
+      ASSERT_EQ(aV, aRef);
+  }
 }
 
 TEST(Geom_BSplineCurve, ContinuityFromMultiplicities)
