@@ -288,15 +288,14 @@ public:
   // they are not made, with the knots they are given: the knots of Take,
   // unchanged since.  Searches and readings may come from several
   // threads at once: one makes the spans, a search that meets them being
-  // made searches the knots alone, a reading waits for them.  A copy or a
-  // move takes the spans made, or names them again when they are not.
+  // made searches the knots alone, a reading waits for them.  A copy
+  // takes the spans made, or names them again when they are not.
   class LazySpans
   {
   public:
     LazySpans() noexcept = default;
     LazySpans(const LazySpans& theOther)
-        : mySpans(theOther.made() ? theOther.mySpans : named(theOther)),
-          myState(theOther.made() ? THE_MADE : THE_NAMED)
+        : LazySpans(theOther, theOther.made())
     {
     }
     LazySpans& operator=(const LazySpans& theOther)
@@ -340,6 +339,13 @@ public:
 
   private:
     static constexpr std::uint8_t THE_NAMED = 0, THE_MAKING = 1, THE_MADE = 2;
+
+    // The copy of theOther as theMade tells it was, read once.
+    LazySpans(const LazySpans& theOther, const Standard_Boolean theMade)
+        : mySpans(theMade ? theOther.mySpans : named(theOther)),
+          myState(theMade ? THE_MADE : THE_NAMED)
+    {
+    }
 
     Standard_Boolean made() const noexcept { return myState.load(std::memory_order_acquire) == THE_MADE; }
 
