@@ -329,6 +329,13 @@ public:
       return findUnmade(t, theU);
     }
 
+    // Whether the spans are made: FindMade may search them then.
+    Standard_Boolean IsMade() const noexcept { return made(); }
+    BSPLCLIB_ALWAYS_INLINE Standard_Integer FindMade(const Standard_Real* t, const Standard_Real theU) const noexcept
+    {
+      return mySpans.Find(t, theU);
+    }
+
     // The spans made, valid while the knots are unchanged.
     const Spans& Ready(const Standard_Real* t) const noexcept
     {

@@ -451,23 +451,24 @@ private:
   }
 
   // Value and derivatives up to N = sizeof...(theV) at U: the span search
-  // inline, then the kernel.  A parameter outside the period of a periodic
-  // curve goes to evaluateInPeriod, out of line, so that this path calls
-  // nothing but the kernel, by a jump.
+  // inline, then the kernel.  Spans not yet made, or a parameter outside
+  // the period of a periodic curve, go to evaluateAside, out of line, so
+  // that this path calls nothing but the kernel, by a jump.
   template <int N, class... V>
   BSPLCLIB_ALWAYS_INLINE void evaluate(const Standard_Real U, Pnt& theP, V&... theV) const
   {
     const Standard_Real* t = myFlatKnots->Array1().begin();
-    if (myPeriodic && !(U >= t[mySpans.Lo()] && U < t[mySpans.Hi() + 1]))
-      return evaluateInPeriod<N>(U, theP, theV...);
-    kernelOf<N>()(*this, U, theP, theV..., mySpans.Find(t, U));
+    if (!mySpans.IsMade() || (myPeriodic && !(U >= t[mySpans.Lo()] && U < t[mySpans.Hi() + 1])))
+      return evaluateAside<N>(U, theP, theV...);
+    kernelOf<N>()(*this, U, theP, theV..., mySpans.FindMade(t, U));
   }
   template <int N, class... V>
-  [[gnu::noinline]] void evaluateInPeriod(const Standard_Real U, Pnt& theP, V&... theV) const
+  [[gnu::noinline]] void evaluateAside(const Standard_Real U, Pnt& theP, V&... theV) const
   {
     const Standard_Real* t = myFlatKnots->Array1().begin();
     Standard_Real        u = U;
-    BSplCLib_LocalBasis::ToPeriod(u, t[mySpans.Lo()], t[mySpans.Hi() + 1]);
+    if (myPeriodic)
+      BSplCLib_LocalBasis::ToPeriod(u, t[mySpans.Lo()], t[mySpans.Hi() + 1]);
     kernelOf<N>()(*this, u, theP, theV..., mySpans.Find(t, u));
   }
 
