@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <thread>
 
 namespace
 {
@@ -23,15 +22,8 @@ void BSplCLib_SpanBasis::IndexedSpans::Take(const Standard_Real* t, const Standa
                                             const Standard_Integer theHi)
 {
   release();
-  Lo = theLo;
-  Hi = theHi;
-  make(t);
-}
-
-void BSplCLib_SpanBasis::IndexedSpans::make(const Standard_Real* t) noexcept
-{
-  Guess(t);
-  const Standard_Integer aNb = Hi - Lo + 1;
+  Spans::Take(t, theLo, theHi);
+  const Standard_Integer aNb = theHi - theLo + 1;
   if (aNb < THE_MIN_SPANS || aNb > std::numeric_limits<std::uint16_t>::max() + 1
       || !(PerLength > 0.0 && PerLength < std::numeric_limits<Standard_Real>::infinity()))
     return;
@@ -40,9 +32,9 @@ void BSplCLib_SpanBasis::IndexedSpans::make(const Standard_Real* t) noexcept
   // parts of the range, and is right on its overlap with that span.  The
   // overlaps are summed four at a time (the sums would otherwise wait on
   // one another), and a knot that is not a number is seen after the loop.
-  const Standard_Real  aLength = t[Hi + 1] - First;
+  const Standard_Real  aLength = t[theHi + 1] - First;
   const Standard_Real  aPart   = aLength / aNb;
-  const Standard_Real* aT      = t + Lo;
+  const Standard_Real* aT      = t + theLo;
   Standard_Real        aHit[4] = {0.0, 0.0, 0.0, 0.0};
   Standard_Boolean     aFinite = Standard_True;
   auto                 anOverlap = [&](const Standard_Integer k) {
@@ -64,9 +56,6 @@ void BSplCLib_SpanBasis::IndexedSpans::make(const Standard_Real* t) noexcept
   const Standard_Real    aPerBucket = aNbBuckets / aLength;
   if (!(aPerBucket < std::numeric_limits<Standard_Real>::infinity()))
     return;
-  void* aBlock = Standard::Allocate(sizeof(std::uint16_t) * static_cast<Standard_Size>(aNbBuckets));
-  if (aBlock == nullptr)
-    return; // no room for the table: the guess alone
   // The buckets as Bucket finds them (no guess with a table).
   const Standard_Real aPerLength = PerLength;
   PerLength                      = aPerBucket;
@@ -77,7 +66,8 @@ void BSplCLib_SpanBasis::IndexedSpans::make(const Standard_Real* t) noexcept
   // a parameter of bucket b then steps over the ends that lie in b, so no
   // more than Steps of them may: more and the knots cluster, and the
   // guess and the binary search stay, as taken.
-  Standard_BlockDeleter::Block<std::uint16_t> aTable(static_cast<std::uint16_t*>(aBlock));
+  Standard_BlockDeleter::Block<std::uint16_t> aTable =
+    Standard_BlockDeleter::Make<std::uint16_t>(static_cast<Standard_Size>(aNbBuckets));
   std::uint16_t* const aTo    = aTable.get();
   Standard_Integer     aNext  = 0, aLast = -1, aRun = 0;
   for (Standard_Integer j = 0; j + 1 < aNb; ++j)
@@ -108,33 +98,6 @@ void BSplCLib_SpanBasis::IndexedSpans::make(const Standard_Real* t) noexcept
   for (; aNext < aNbBuckets; ++aNext)
     aTo[aNext] = static_cast<std::uint16_t>(aNb - 1);
   Table = aTable.release();
-}
-
-Standard_Boolean BSplCLib_SpanBasis::LazySpans::tryMake(const Standard_Real* t) const noexcept
-{
-  std::uint8_t aState = THE_NAMED;
-  if (!myState.compare_exchange_strong(aState, THE_MAKING, std::memory_order_acquire, std::memory_order_acquire))
-    return Standard_False;
-  mySpans.make(t);
-  myState.store(THE_MADE, std::memory_order_release);
-  return Standard_True;
-}
-
-Standard_Integer BSplCLib_SpanBasis::LazySpans::findUnmade(const Standard_Real* t,
-                                                           const Standard_Real  theU) const noexcept
-{
-  if (tryMake(t) || made())
-    return mySpans.Find(t, theU);
-  // Another thread makes the spans: their bounds are already there.
-  return LocateSpan(t, mySpans.Lo, mySpans.Hi, theU);
-}
-
-void BSplCLib_SpanBasis::LazySpans::makeOrWait(const Standard_Real* t) const noexcept
-{
-  if (tryMake(t))
-    return;
-  while (!made())
-    std::this_thread::yield();
 }
 
 const std::uint16_t* BSplCLib_SpanBasis::IndexedSpans::copied(const Spans& theOther)

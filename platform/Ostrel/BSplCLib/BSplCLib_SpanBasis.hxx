@@ -17,7 +17,6 @@
 #include <BSplCLib_LocalBasis.hxx>
 #include <Standard_Macro.hxx>
 
-#include <atomic>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -172,19 +171,12 @@ public:
 
     void Take(const Standard_Real* t, const Standard_Integer theLo, const Standard_Integer theHi) noexcept
     {
-      Lo = theLo;
-      Hi = theHi;
-      Guess(t);
-    }
-
-    // The guess of the spans Lo .. Hi of t, without a table; Lo and Hi are
-    // only read.
-    void Guess(const Standard_Real* t) noexcept
-    {
-      First     = t[Lo];
-      Count     = static_cast<Standard_Real>(Hi - Lo + 1);
-      PerLength = Count / (t[Hi + 1] - First);
-      Table     = nullptr;
+      Lo         = theLo;
+      Hi         = theHi;
+      First      = t[theLo];
+      Count      = static_cast<Standard_Real>(theHi - theLo + 1);
+      PerLength  = Count / (t[theHi + 1] - First);
+      Table      = nullptr;
     }
 
     // The span of theU when the guess or the table settles it without the
@@ -230,8 +222,6 @@ public:
   // would miss the span of an eighth of the parameters, and no bucket
   // meets more than Steps knots), two bytes a bucket, from the kernel's
   // allocator.  A copy has a table of its own; a move takes the table.
-  class LazySpans;
-
   struct IndexedSpans : Spans
   {
     IndexedSpans() = default;
@@ -271,110 +261,8 @@ public:
     Standard_EXPORT void Take(const Standard_Real* t, const Standard_Integer theLo, const Standard_Integer theHi);
 
   private:
-    friend class LazySpans;
-    // The guess and, where it pays, the table of the spans Lo .. Hi of t;
-    // Lo and Hi are only read.  Without the memory for the table, the
-    // guess alone.
-    Standard_EXPORT void make(const Standard_Real* t) noexcept;
     Standard_EXPORT static const std::uint16_t* copied(const Spans& theOther);
     Standard_EXPORT void release() noexcept;
-  };
-
-  // The spans of a curve's flat knots, whose guess and table are made at
-  // the first search, not when the knots are taken: a curve made and never
-  // evaluated (or only read for its data) does not pay for them.  Take
-  // names the spans; Find searches them, Ready gives them whole (to
-  // callers that search them themselves), both making them first when
-  // they are not made, with the knots they are given: the knots of Take,
-  // unchanged since.  Searches and readings may come from several
-  // threads at once: one makes the spans, a search that meets them being
-  // made searches the knots alone, a reading waits for them.  A copy
-  // takes the spans made, or names them again when they are not.
-  class LazySpans
-  {
-  public:
-    LazySpans() noexcept = default;
-    LazySpans(const LazySpans& theOther)
-        : LazySpans(theOther, theOther.made())
-    {
-    }
-    LazySpans& operator=(const LazySpans& theOther)
-    {
-      if (this != &theOther)
-      {
-        const Standard_Boolean aMade = theOther.made();
-        mySpans                      = aMade ? theOther.mySpans : named(theOther);
-        myState.store(aMade ? THE_MADE : THE_NAMED, std::memory_order_relaxed);
-      }
-      return *this;
-    }
-
-    // Spans theLo .. theHi, made at the first search or reading.
-    void Take(const Standard_Integer theLo, const Standard_Integer theHi) noexcept
-    {
-      mySpans = IndexedSpans();
-      mySpans.Lo = theLo;
-      mySpans.Hi = theHi;
-      myState.store(THE_NAMED, std::memory_order_relaxed);
-    }
-
-    Standard_Integer Lo() const noexcept { return mySpans.Lo; }
-    Standard_Integer Hi() const noexcept { return mySpans.Hi; }
-
-    // LocateSpan's answer over Lo .. Hi of t.
-    BSPLCLIB_ALWAYS_INLINE Standard_Integer Find(const Standard_Real* t, const Standard_Real theU) const noexcept
-    {
-      if (myState.load(std::memory_order_acquire) == THE_MADE)
-        return mySpans.Find(t, theU);
-      return findUnmade(t, theU);
-    }
-
-    // Whether the spans are made: FindMade may search them then.
-    Standard_Boolean IsMade() const noexcept { return made(); }
-    BSPLCLIB_ALWAYS_INLINE Standard_Integer FindMade(const Standard_Real* t, const Standard_Real theU) const noexcept
-    {
-      return mySpans.Find(t, theU);
-    }
-
-    // The spans made, valid while the knots are unchanged.
-    const Spans& Ready(const Standard_Real* t) const noexcept
-    {
-      if (myState.load(std::memory_order_acquire) != THE_MADE)
-        makeOrWait(t);
-      return mySpans;
-    }
-
-  private:
-    static constexpr std::uint8_t THE_NAMED = 0, THE_MAKING = 1, THE_MADE = 2;
-
-    // The copy of theOther as theMade tells it was, read once.
-    LazySpans(const LazySpans& theOther, const Standard_Boolean theMade)
-        : mySpans(theMade ? theOther.mySpans : named(theOther)),
-          myState(theMade ? THE_MADE : THE_NAMED)
-    {
-    }
-
-    Standard_Boolean made() const noexcept { return myState.load(std::memory_order_acquire) == THE_MADE; }
-
-    // The spans of theOther named only (its bounds are never written while
-    // they are made).
-    static IndexedSpans named(const LazySpans& theOther) noexcept
-    {
-      IndexedSpans aSpans;
-      aSpans.Lo = theOther.mySpans.Lo;
-      aSpans.Hi = theOther.mySpans.Hi;
-      return aSpans;
-    }
-
-    // Makes the spans when no other thread does and answers true; false
-    // when another thread makes them or has made them.
-    Standard_EXPORT Standard_Boolean tryMake(const Standard_Real* t) const noexcept;
-    Standard_EXPORT Standard_Integer findUnmade(const Standard_Real* t, const Standard_Real theU) const noexcept;
-    Standard_EXPORT void             makeOrWait(const Standard_Real* t) const noexcept;
-
-    // Its bounds are set by Take; its guess and table when made.
-    mutable IndexedSpans              mySpans;
-    mutable std::atomic<std::uint8_t> myState{THE_MADE};
   };
 
   // The same, trying span theHint first (as LocateSpan with a hint).

@@ -292,11 +292,7 @@ public:
   // The spans of KnotSequence() as the evaluators search them, for
   // callers that search the spans themselves (it reads the table that the
   // curve keeps for uneven knots: valid while the curve is unchanged).
-  // The spans are made at the first evaluation or at this call.
-  const BSplCLib_SpanBasis::Spans& KnotSpans() const noexcept
-  {
-    return mySpans.Ready(myFlatKnots->Array1().begin());
-  }
+  const BSplCLib_SpanBasis::Spans& KnotSpans() const noexcept { return mySpans; }
   // N below 1 raises Standard_RangeError.
   Vec DN(const Standard_Real U, const Standard_Integer N) const
   {
@@ -412,9 +408,8 @@ protected:
   Standard_Integer                 myDeg      = 0;
   // The highest multiplicity of an interior knot; 0 without one.
   Standard_Integer myMaxInteriorMult = 0;
-  // The spans of the flat knots, for the span search of the evaluators,
-  // made when first searched.
-  BSplCLib_SpanBasis::LazySpans mySpans;
+  // The spans of the flat knots, for the span search of the evaluators.
+  BSplCLib_SpanBasis::IndexedSpans mySpans;
 
 private:
   // Flat knots and continuity from the knots.
@@ -451,24 +446,23 @@ private:
   }
 
   // Value and derivatives up to N = sizeof...(theV) at U: the span search
-  // inline, then the kernel.  Spans not yet made, or a parameter outside
-  // the period of a periodic curve, go to evaluateAside, out of line, so
-  // that this path calls nothing but the kernel, by a jump.
+  // inline, then the kernel.  A parameter outside the period of a periodic
+  // curve goes to evaluateInPeriod, out of line, so that this path calls
+  // nothing but the kernel, by a jump.
   template <int N, class... V>
   BSPLCLIB_ALWAYS_INLINE void evaluate(const Standard_Real U, Pnt& theP, V&... theV) const
   {
     const Standard_Real* t = myFlatKnots->Array1().begin();
-    if (!mySpans.IsMade() || (myPeriodic && !(U >= t[mySpans.Lo()] && U < t[mySpans.Hi() + 1])))
-      return evaluateAside<N>(U, theP, theV...);
-    kernelOf<N>()(*this, U, theP, theV..., mySpans.FindMade(t, U));
+    if (myPeriodic && !(U >= t[mySpans.Lo] && U < t[mySpans.Hi + 1]))
+      return evaluateInPeriod<N>(U, theP, theV...);
+    kernelOf<N>()(*this, U, theP, theV..., mySpans.Find(t, U));
   }
   template <int N, class... V>
-  [[gnu::noinline]] void evaluateAside(const Standard_Real U, Pnt& theP, V&... theV) const
+  [[gnu::noinline]] void evaluateInPeriod(const Standard_Real U, Pnt& theP, V&... theV) const
   {
     const Standard_Real* t = myFlatKnots->Array1().begin();
     Standard_Real        u = U;
-    if (myPeriodic)
-      BSplCLib_LocalBasis::ToPeriod(u, t[mySpans.Lo()], t[mySpans.Hi() + 1]);
+    BSplCLib_LocalBasis::ToPeriod(u, t[mySpans.Lo], t[mySpans.Hi + 1]);
     kernelOf<N>()(*this, u, theP, theV..., mySpans.Find(t, u));
   }
 
@@ -864,7 +858,7 @@ void CurveCore_BSpline<Traits>::updateKnots()
   if (myFlatKnots.IsNull() || myFlatKnots->Length() != aLen)
     myFlatKnots = new TColStd_HArray1OfReal(1, aLen);
   BSplCLib::KnotSequence(myKnots->Array1(), aM, myDeg, myPeriodic, myFlatKnots->ChangeArray1());
-  mySpans.Take(myDeg, aLen - myDeg - 2);
+  mySpans.Take(myFlatKnots->Array1().begin(), myDeg, aLen - myDeg - 2);
   chooseKernels();
   // Every knot of a periodic curve, its seam included, joins two spans.
   if (myPeriodic)

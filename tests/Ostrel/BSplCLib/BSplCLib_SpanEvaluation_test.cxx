@@ -13,7 +13,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -204,17 +203,21 @@ std::vector<double> flatKnots(const std::vector<double>& theSteps, const double 
     t.push_back(t.back());
   return t;
 }
+} // namespace
 
-// Flat knots of a cubic's kinds of spans, and whether a table pays there.
-struct SpanCase
+// The spans' search with its table for uneven knots gives the binary
+// search's span at knots, next to them, inside spans, beyond the ends and
+// at NaN; the table is made where the equal-span guess misses (not on even
+// knots, nor where knots cluster so that a bucket meets many), and a copy
+// answers alike from a table of its own, as does a move.
+TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
 {
-  const char*         name;
-  std::vector<double> t;
-  bool                table;
-};
-
-std::vector<SpanCase> spanCases()
-{
+  struct Case
+  {
+    const char*         name;
+    std::vector<double> t;
+    bool                table;
+  };
   std::vector<double> anUneven, aDoubled, aTripled, aClustered, anEven, aFar, aFew, aLong;
   for (int i = 0; i < 300; ++i)
     anUneven.push_back(1.0 + 0.8 * std::sin(2.3 * i));
@@ -228,26 +231,15 @@ std::vector<SpanCase> spanCases()
     aLong.push_back(i == 20 || i == 38 ? 12.0 : 1.0 + 0.5 * std::cos(1.7 * i)); // spans of many buckets
   }
   aFew = {1.0, 0.2, 1.8, 0.3, 1.5};
-  return {{"uneven", flatKnots(anUneven, 0.0), true},
-          {"double knots", flatKnots(aDoubled, -3.0), true},
-          {"triple knots", flatKnots(aTripled, 2.0), true},
-          {"clustered", flatKnots(aClustered, 0.0), false},
-          {"even", flatKnots(anEven, 0.0), false},
-          {"far from zero", flatKnots(aFar, 1e8), true},
-          {"few spans", flatKnots(aFew, 0.0), false},
-          {"long spans, one near the end", flatKnots(aLong, 0.0), true}};
-}
-} // namespace
-
-// The spans' search with its table for uneven knots gives the binary
-// search's span at knots, next to them, inside spans, beyond the ends and
-// at NaN; the table is made where the equal-span guess misses (not on even
-// knots, nor where knots cluster so that a bucket meets many), and a copy
-// answers alike from a table of its own, as does a move.
-TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
-{
-  const std::vector<SpanCase> aCases = spanCases();
-  for (const SpanCase& aCase : aCases)
+  const std::vector<Case> aCases = {{"uneven", flatKnots(anUneven, 0.0), true},
+                                    {"double knots", flatKnots(aDoubled, -3.0), true},
+                                    {"triple knots", flatKnots(aTripled, 2.0), true},
+                                    {"clustered", flatKnots(aClustered, 0.0), false},
+                                    {"even", flatKnots(anEven, 0.0), false},
+                                    {"far from zero", flatKnots(aFar, 1e8), true},
+                                    {"few spans", flatKnots(aFew, 0.0), false},
+                                    {"long spans, one near the end", flatKnots(aLong, 0.0), true}};
+  for (const Case& aCase : aCases)
   {
     const std::vector<double>& t   = aCase.t;
     const int                  aLo = 3, aHi = static_cast<int>(t.size()) - 5;
@@ -287,69 +279,6 @@ TEST(BSplCLib_SpanBasis, IndexedSpansFindTheSpanOfTheBinarySearch)
       ASSERT_EQ(aCopy.Find(t.data(), u), aRef) << aCase.name << ", u = " << u;
       ASSERT_EQ(anAssigned.Find(t.data(), u), aRef) << aCase.name << ", u = " << u;
       ASSERT_EQ(aMoved.Find(t.data(), u), aRef) << aCase.name << ", u = " << u;
-    }
-  }
-}
-
-// Spans made at their first search answer as the binary search does when
-// four threads search them at once from a fresh start and a fifth reads
-// them whole (the table made where it pays, once); a copy taken before
-// they were made makes its own, one taken after has its own table.
-TEST(BSplCLib_SpanBasis, LazySpansAreMadeOnceFromAnyThread)
-{
-  for (const SpanCase& aCase : spanCases())
-  {
-    const std::vector<double>& t   = aCase.t;
-    const int                  aLo = 3, aHi = static_cast<int>(t.size()) - 5;
-    std::vector<double>        aUs = probes(t, {0.5, 0.01, 0.99});
-    for (int k = 0; k <= 2000; ++k)
-      aUs.push_back(t[aLo] + (t[aHi + 1] - t[aLo]) * k / 2000.0);
-    std::vector<int> aRef;
-    for (double u : aUs)
-      aRef.push_back(BSplCLib_LocalBasis::LocateSpan(t.data(), aLo, aHi, u));
-
-    BSplCLib_SpanBasis::LazySpans aLazy;
-    aLazy.Take(aLo, aHi);
-    const BSplCLib_SpanBasis::LazySpans anEarly(aLazy);
-    EXPECT_EQ(anEarly.Lo(), aLo);
-    EXPECT_EQ(anEarly.Hi(), aHi);
-    std::vector<std::vector<int>> aFound(5, std::vector<int>(aUs.size(), -2));
-    {
-      std::vector<std::thread> aThreads;
-      for (size_t n = 0; n < 4; ++n)
-        aThreads.emplace_back([&, n]() {
-          for (size_t i = 0; i < aUs.size(); ++i)
-          {
-            const size_t j = n % 2 == 0 ? i : aUs.size() - 1 - i;
-            aFound[n][j]   = aLazy.Find(t.data(), aUs[j]);
-          }
-        });
-      aThreads.emplace_back([&]() {
-        const BSplCLib_SpanBasis::Spans& aWhole = aLazy.Ready(t.data());
-        for (size_t i = 0; i < aUs.size(); ++i)
-          aFound[4][i] = aWhole.Find(t.data(), aUs[i]);
-      });
-      for (std::thread& aThread : aThreads)
-        aThread.join();
-    }
-    for (const std::vector<int>& aOne : aFound)
-      ASSERT_EQ(aOne, aRef) << aCase.name;
-    const std::uint16_t* aTable = aLazy.Ready(t.data()).Table;
-    EXPECT_EQ(aTable != nullptr, aCase.table) << aCase.name;
-    EXPECT_EQ(aLazy.Ready(t.data()).Table, aTable) << aCase.name << ": made again";
-
-    BSplCLib_SpanBasis::LazySpans aLate(aLazy), anAssigned;
-    anAssigned = anEarly;
-    const BSplCLib_SpanBasis::LazySpans* const anAll[] = {&anEarly, &aLate, &anAssigned};
-    for (const BSplCLib_SpanBasis::LazySpans* aSpans : anAll)
-    {
-      for (size_t i = 0; i < aUs.size(); ++i)
-        ASSERT_EQ(aSpans->Find(t.data(), aUs[i]), aRef[i]) << aCase.name << ", u = " << aUs[i];
-      if (aCase.table)
-      {
-        EXPECT_NE(aSpans->Ready(t.data()).Table, nullptr) << aCase.name;
-        EXPECT_NE(aSpans->Ready(t.data()).Table, aTable) << aCase.name;
-      }
     }
   }
 }

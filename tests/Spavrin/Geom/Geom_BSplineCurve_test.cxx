@@ -19,7 +19,6 @@
 #include <functional>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -672,56 +671,6 @@ TEST(Geom_BSplineCurve, ConstructionChecks)
       else
         EXPECT_THROW(Geom_BSplineCurve(aP, array(aK), array(aM), 1), Standard_ConstructionError);
     }
-}
-
-// A curve on uneven knots, made and straight away evaluated from several
-// threads at once (and its spans read), gives the bits of the same curve
-// evaluated from one.
-TEST(Geom_BSplineCurve, AFreshCurveEvaluatesAlikeFromManyThreads)
-{
-  const int          aNb = 300;
-  TColgp_Array1OfPnt aP(1, aNb);
-  std::vector<double> aK{0.0};
-  for (int i = 1; i <= aNb; ++i)
-    aP(i) = gp_Pnt(i, std::sin(0.3 * i), std::cos(0.7 * i));
-  for (int i = 1; i < aNb - 2; ++i)
-    aK.push_back(aK.back() + 1.0 + 0.8 * std::sin(2.3 * i));
-  std::vector<int> aM(aK.size(), 1);
-  aM.front() = aM.back() = 4;
-  const Geom_BSplineCurve aAlone(aP, array(aK), array(aM), 3);
-  std::vector<double>     aU;
-  for (int k = 0; k <= 3000; ++k)
-    aU.push_back(aK.back() * ((k * 7919) % 3001) / 3000.0);
-  auto aValues = [&aU](const Geom_BSplineCurve& theC) {
-    std::vector<double> aV;
-    for (const double u : aU)
-    {
-      gp_Pnt P;
-      gp_Vec V;
-      theC.D1(u, P, V);
-      aV.insert(aV.end(), {P.X(), P.Y(), P.Z(), V.X(), V.Y(), V.Z()});
-    }
-    return aV;
-  };
-  const std::vector<double> aRef = aValues(aAlone);
-  for (int aRound = 0; aRound < 4; ++aRound)
-  {
-    const Geom_BSplineCurve          aShared(aP, array(aK), array(aM), 3);
-    std::vector<std::vector<double>> aGot(4);
-    std::vector<std::thread>         aThreads;
-    for (int n = 0; n < 4; ++n)
-      aThreads.emplace_back([&, n]() {
-        if (n == 3)
-        {
-          EXPECT_EQ(aShared.KnotSpans().Hi, aShared.KnotSequence().Length() - 5);
-        }
-        aGot[n] = aValues(aShared);
-      });
-    for (std::thread& aThread : aThreads)
-      aThread.join();
-    for (const std::vector<double>& aV : aGot)
-      ASSERT_EQ(aV, aRef);
-  }
 }
 
 TEST(Geom_BSplineCurve, ContinuityFromMultiplicities)
