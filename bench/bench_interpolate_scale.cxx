@@ -8,6 +8,12 @@
 // allocator, which should stay near zero.  The faults are read before and
 // after the timed loop only: a reading is a system call, which would cost
 // as much as a whole call through a hundred points.
+//
+// Interpolate_Wavy is the call of an application that fits many short
+// curves: points along a wavy space path whose steps in x are drawn in
+// [0.3, 0.9], y = 2 sin(0.3 x) and z = cos(0.2 x) each shaken by a draw in
+// [-0.05, 0.05] (a fixed seed), tolerance 1e-9; the points are made once,
+// and each iteration constructs, performs and keeps the curve.
 #include <GeomAPI_Interpolate.hxx>
 
 #include <Geom_BSplineCurve.hxx>
@@ -18,6 +24,7 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <random>
 
 namespace
 {
@@ -29,6 +36,21 @@ Handle(TColgp_HArray1OfPnt) unevenPoints(const int theNb)
   {
     aPoints->SetValue(i, gp_Pnt(t, 2.0 * std::sin(0.7 * t), 0.5 * std::cos(0.3 * t)));
     t += 0.2 * (1.0 + 0.8 * std::sin(1.3 * i));
+  }
+  return aPoints;
+}
+
+Handle(TColgp_HArray1OfPnt) wavyPoints(const int theNb)
+{
+  std::mt19937                           aGen(20261229u);
+  std::uniform_real_distribution<double> aStep(0.3, 0.9), aNoise(-0.05, 0.05);
+  Handle(TColgp_HArray1OfPnt)            aPoints = new TColgp_HArray1OfPnt(1, theNb);
+  double                                 x       = 0.0;
+  for (int i = 1; i <= theNb; ++i)
+  {
+    const double u = aNoise(aGen), v = aNoise(aGen);
+    aPoints->SetValue(i, gp_Pnt(x, 2.0 * std::sin(0.3 * x) + u, std::cos(0.2 * x) + v));
+    x += aStep(aGen);
   }
   return aPoints;
 }
@@ -64,4 +86,20 @@ BENCHMARK(Interpolate_ChordLength_Uneven)
   ->Arg(10000)
   ->Arg(100000)
   ->Unit(benchmark::kMicrosecond);
+
+void Interpolate_Wavy(benchmark::State& theState)
+{
+  const int                         aNb     = static_cast<int>(theState.range(0));
+  const Handle(TColgp_HArray1OfPnt) aPoints = wavyPoints(aNb);
+  Handle(Geom_BSplineCurve)         aCurve;
+  for (auto _ : theState)
+  {
+    GeomAPI_Interpolate anInt(aPoints, Standard_False, 1.0e-9);
+    anInt.Perform();
+    aCurve = anInt.Curve();
+    benchmark::DoNotOptimize(aCurve.get());
+  }
+  theState.SetItemsProcessed(theState.iterations() * aNb);
+}
+BENCHMARK(Interpolate_Wavy)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 } // namespace

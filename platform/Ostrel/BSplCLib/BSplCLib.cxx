@@ -537,17 +537,25 @@ void BSplCLib::KnotSequence(const TColStd_Array1OfReal& theKnots, const TColStd_
 {
   if (theKnots.Length() != theMults.Length())
     Standard_DimensionError::Raise("BSplCLib::KnotSequence: knots and multiplicities differ in number");
-  Standard_Integer aSum = 0;
-  for (Standard_Integer i = theMults.Lower(); i <= theMults.Upper(); ++i)
-    aSum += std::max(theMults(i), 0);
+  const Standard_Real* const    aK  = theKnots.begin();
+  const Standard_Integer* const aM  = theMults.begin();
+  const Standard_Integer        aNb = theKnots.Length();
+  Standard_Integer              aSum = 0;
+  for (Standard_Integer i = 0; i < aNb; ++i)
+    aSum += std::max(aM[i], 0);
   if (theFlatKnots.Length() < aSum)
     Standard_DimensionError::Raise("BSplCLib::KnotSequence: flat knot array too short");
-  const Standard_Real* const    aK = theKnots.begin();
-  const Standard_Integer* const aM = theMults.begin();
-  Standard_Real*                f  = theFlatKnots.begin();
-  for (Standard_Integer i = 0; i < theKnots.Length(); ++i)
-    for (Standard_Integer c = 0; c < aM[i]; ++c)
+  // Simple knots, the most of them, are copied without the inner loop.
+  Standard_Real* f = theFlatKnots.begin();
+  for (Standard_Integer i = 0; i < aNb; ++i)
+  {
+    const Standard_Integer m = aM[i];
+    if (m == 1)
       *f++ = aK[i];
+    else
+      for (Standard_Integer c = 0; c < m; ++c)
+        *f++ = aK[i];
+  }
 }
 
 void BSplCLib::KnotSequence(const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults,
@@ -3399,8 +3407,87 @@ Standard_Boolean solveCubicThroughKnots(const Standard_Integer theN, const Stand
     for (Standard_Integer d = 0; d < D; ++d)
       aStore[1 + d] = theReduced[d] = (R.s * aV[d] - theNear * theReduced[d]) * aInv;
   };
-  Standard_Real aInvL = 1.0 / (t[5] - t[2]), aInvR = 1.0 / (t[theN + 1] - t[theN - 2]);
-  for (Standard_Integer q = 0; 2 + q <= aTop; ++q)
+  Standard_Real    aInvL = 1.0 / (t[5] - t[2]), aInvR = 1.0 / (t[theN + 1] - t[theN - 2]);
+  Standard_Integer q     = 0;
+#if defined(__SSE2__)
+  // While both chains have rows, their steps run side by side, the top
+  // one's in the low lane and the bottom one's in the high lane, through
+  // the same operations as one at a time (so to the same values).  The top
+  // chain may keep a last row, stepped alone below.
+  const Standard_Integer aNbBoth = aLast - 2 - aTop;
+  if (aNbBoth > 0)
+  {
+    const __m128d anOne = _mm_set1_pd(1.0), aZero = _mm_setzero_pd();
+    const __m128d anInf = _mm_set1_pd(std::numeric_limits<Standard_Real>::infinity());
+    // The reciprocals of the row before: the top chain's left one, the
+    // bottom chain's right one.
+    __m128d          aPrev  = _mm_set_pd(aInvR, aInvL);
+    __m128d          aRatio = _mm_set_pd(aE, aC);
+    __m128d          aGood  = _mm_cmpeq_pd(aZero, aZero);
+    Standard_Integer anOrders = 0;
+    __m128d          aReduced[D];
+    BSPLCLIB_UNROLL
+    for (Standard_Integer d = 0; d < D; ++d)
+      aReduced[d] = _mm_set_pd(aZ[d], aY[d]);
+    for (; q < aNbBoth; ++q)
+    {
+      const Standard_Integer i = 2 + q, k = aLast - 2 - q;
+      __m128d                T[5];
+      BSPLCLIB_UNROLL
+      for (Standard_Integer m = 0; m < 5; ++m)
+        T[m] = _mm_set_pd(t[k + m], t[i + m]);
+      // The new reciprocals, 1 / (t[i + 4] - t[i + 1]) and
+      // 1 / (t[k + 3] - t[k]): the top row's right one, the bottom row's
+      // left one.
+      const __m128d aNew  = _mm_div_pd(anOne, _mm_sub_pd(_mm_move_sd(T[3], T[4]), _mm_move_sd(T[0], T[1])));
+      const __m128d aInvL2 = _mm_move_sd(aNew, aPrev), aInvR2 = _mm_move_sd(aPrev, aNew);
+      aPrev               = aNew;
+      // CubicKnotRow::Set on both rows.
+      const __m128d c = _mm_sub_pd(T[1], T[0]), a = _mm_sub_pd(T[2], T[1]), b = _mm_sub_pd(T[3], T[2]),
+                    d = _mm_sub_pd(T[4], T[3]);
+      const __m128d l = _mm_mul_pd(b, _mm_mul_pd(b, aInvL2)), r = _mm_mul_pd(a, _mm_mul_pd(a, aInvR2));
+      const __m128d aM = _mm_add_pd(_mm_mul_pd(a, _mm_mul_pd(_mm_add_pd(b, d), aInvR2)),
+                                    _mm_mul_pd(b, _mm_mul_pd(_mm_add_pd(a, c), aInvL2)));
+      const __m128d aS = _mm_add_pd(a, b);
+      anOrders |= o[i] | o[k];
+      aGood = _mm_and_pd(aGood, _mm_and_pd(_mm_cmpeq_pd(_mm_set_pd(u[k], u[i]), T[2]), _mm_cmpgt_pd(a, aZero)));
+      // aStep on both: the top row's near coefficient is its left one, the
+      // bottom row's its right one.
+      const __m128d aNear = _mm_move_sd(r, l), aFar = _mm_move_sd(l, r);
+      const __m128d aPivot = _mm_sub_pd(aM, _mm_mul_pd(aNear, aRatio));
+      aGood = _mm_and_pd(aGood, _mm_and_pd(_mm_cmpgt_pd(aPivot, aZero), _mm_cmplt_pd(aPivot, anInf)));
+      const __m128d aInv = _mm_div_pd(anOne, aPivot);
+      aRatio             = _mm_mul_pd(aFar, aInv);
+      Standard_Real* const aTopRow = aRow(i);
+      Standard_Real* const aBotRow = aRow(k);
+      _mm_storel_pd(aTopRow, aRatio);
+      _mm_storeh_pd(aBotRow, aRatio);
+      Standard_Real aVi[D], aVk[D];
+      Traits::Get(thePoles[i], aVi);
+      Traits::Get(thePoles[k], aVk);
+      BSPLCLIB_UNROLL
+      for (Standard_Integer e = 0; e < D; ++e)
+      {
+        aReduced[e] = _mm_mul_pd(
+          _mm_sub_pd(_mm_mul_pd(aS, _mm_set_pd(aVk[e], aVi[e])), _mm_mul_pd(aNear, aReduced[e])), aInv);
+        _mm_storel_pd(aTopRow + 1 + e, aReduced[e]);
+        _mm_storeh_pd(aBotRow + 1 + e, aReduced[e]);
+      }
+    }
+    anOk &= anOrders == 0 && _mm_movemask_pd(aGood) == 3;
+    _mm_storel_pd(&aInvL, aPrev);
+    _mm_storeh_pd(&aInvR, aPrev);
+    _mm_storel_pd(&aC, aRatio);
+    _mm_storeh_pd(&aE, aRatio);
+    BSPLCLIB_UNROLL
+    for (Standard_Integer e = 0; e < D; ++e)
+    {
+      _mm_storel_pd(aY + e, aReduced[e]);
+      _mm_storeh_pd(aZ + e, aReduced[e]);
+    }
+  }
+#endif
+  for (; 2 + q <= aTop; ++q)
   {
     // The top chain's row, then the bottom chain's, each with its own
     // division, independent of the other's.

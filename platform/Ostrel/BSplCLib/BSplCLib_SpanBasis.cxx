@@ -40,7 +40,14 @@ void BSplCLib_SpanBasis::IndexedSpans::Take(const Standard_Real* t, const Standa
   auto                 anOverlap = [&](const Standard_Integer k) {
     const Standard_Real aFrom = First + aPart * k, aTo = First + aPart * (k + 1);
     aFinite &= std::abs(aT[k + 1]) < std::numeric_limits<Standard_Real>::infinity();
-    return std::max(0.0, std::min(aTo, aT[k + 1]) - std::max(aFrom, aT[k]));
+    // The vector unit's maximum, the same as std::max(0.0, anOver): a
+    // branch here would be guessed wrong on uneven knots.
+    const Standard_Real anOver = std::min(aTo, aT[k + 1]) - std::max(aFrom, aT[k]);
+#if defined(__SSE2__)
+    return _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(anOver), _mm_setzero_pd()));
+#else
+    return std::max(0.0, anOver);
+#endif
   };
   Standard_Integer k = 0;
   for (; k + 4 <= aNb; k += 4)

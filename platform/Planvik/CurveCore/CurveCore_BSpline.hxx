@@ -45,6 +45,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <utility>
 
 template <class Traits>
 class CurveCore_BSpline
@@ -373,6 +374,14 @@ protected:
     myMults   = theData.Mults;
     updateKnots();
   }
+  void setData(Arrays&& theData)
+  {
+    myPoles   = std::move(theData.Poles);
+    myWeights = std::move(theData.Weights);
+    myKnots   = std::move(theData.Knots);
+    myMults   = std::move(theData.Mults);
+    updateKnots();
+  }
 
   // Drops the weights when they are all equal.
   void checkRational()
@@ -543,9 +552,10 @@ private:
 
   static void checkIncreasing(const TColStd_Array1OfReal& theK);
 
-  // Multiplicities from 1 to the largest allowed (Degree + 1 at the ends
-  // of a non-periodic curve), periodic ends equal.
-  Standard_Boolean checkMults(const TColStd_Array1OfInteger& theM) const;
+  // The sum of the multiplicities when they run from 1 to the largest
+  // allowed (Degree + 1 at the ends of a non-periodic curve), periodic ends
+  // equal; -1 otherwise.  At least two of them.
+  Standard_Integer sumOfMults(const TColStd_Array1OfInteger& theM) const;
 
   void insertAtKnots(const Standard_Integer theI1, const Standard_Integer theI2, const Standard_Integer theM,
                      const Standard_Boolean theAdd, const char* theWhat);
@@ -780,9 +790,10 @@ void CurveCore_BSpline<Traits>::init(const Array1OfPnt& thePoles, const TColStd_
   checkIncreasing(theKnots);
   myDeg      = theDegree;
   myPeriodic = thePeriodic;
-  if (!checkMults(theMults))
+  const Standard_Integer aSum = sumOfMults(theMults);
+  if (aSum < 0)
     raise<Standard_ConstructionError>(": multiplicities");
-  const Standard_Integer aNb = BSplCLib::NbPoles(theDegree, thePeriodic, theMults);
+  const Standard_Integer aNb = thePeriodic ? aSum - theMults(theMults.Upper()) : aSum - theDegree - 1;
   if (aNb < 2 || aNb != thePoles.Length())
     raise<Standard_ConstructionError>(": pole count does not match the knots");
   Arrays aData;
@@ -797,7 +808,7 @@ void CurveCore_BSpline<Traits>::init(const Array1OfPnt& thePoles, const TColStd_
   aData.Poles = renumbered<HArray1OfPnt>(thePoles);
   aData.Knots = renumbered<TColStd_HArray1OfReal>(theKnots);
   aData.Mults = renumbered<TColStd_HArray1OfInteger>(theMults);
-  setData(aData);
+  setData(std::move(aData));
   if (theCheckRational)
     checkRational();
 }
@@ -813,7 +824,7 @@ void CurveCore_BSpline<Traits>::copyData(const CurveCore_BSpline& theOther)
   aData.Mults = new TColStd_HArray1OfInteger(theOther.myMults->Array1());
   myDeg       = theOther.myDeg;
   myPeriodic  = theOther.myPeriodic;
-  setData(aData);
+  setData(std::move(aData));
 }
 
 template <class Traits>
@@ -863,9 +874,20 @@ template <class Traits>
 void CurveCore_BSpline<Traits>::checkIncreasing(const TColStd_Array1OfReal& theK)
 {
   // A step above |k| 2^-52 exceeds the spacing of the doubles at a normal
-  // k: only the smaller steps (and NaN) need the exact spacing.
-  const Standard_Real* const aK  = theK.begin();
-  const Standard_Integer     aNb = theK.Length();
+  // k, and one above 2^-1074 that at a k below the normal doubles: only
+  // the smaller steps (and NaN) need the exact spacing.  Every step is
+  // screened so first, without a branch (the screen runs on several steps
+  // at once), and the exact spacing looked at when one fails it.
+  const Standard_Real* const aK     = theK.begin();
+  const Standard_Integer     aNb    = theK.Length();
+  Standard_Real              aClear = 1.0;
+  for (Standard_Integer i = 0; i + 1 < aNb; ++i)
+  {
+    const Standard_Real aStep = aK[i + 1] - aK[i], aMag = std::abs(aK[i]);
+    aClear = aStep > std::max(aMag * 0x1p-52, 0x1p-1074) ? aClear : 0.0;
+  }
+  if (aClear != 0.0)
+    return;
   for (Standard_Integer i = 0; i + 1 < aNb; ++i)
   {
     const Standard_Real aStep = aK[i + 1] - aK[i], aMag = std::abs(aK[i]);
@@ -875,17 +897,23 @@ void CurveCore_BSpline<Traits>::checkIncreasing(const TColStd_Array1OfReal& theK
 }
 
 template <class Traits>
-Standard_Boolean CurveCore_BSpline<Traits>::checkMults(const TColStd_Array1OfInteger& theM) const
+Standard_Integer CurveCore_BSpline<Traits>::sumOfMults(const TColStd_Array1OfInteger& theM) const
 {
-  const Standard_Integer aL = theM.Lower(), aU = theM.Upper();
-  for (Standard_Integer i = aL; i <= aU; ++i)
+  const Standard_Integer* const aM    = theM.begin();
+  const Standard_Integer        aLast = theM.Length() - 1;
+  const Standard_Integer        anIn  = maxInteriorMult(), anEnd = myPeriodic ? anIn : myDeg + 1;
+  Standard_Boolean anOk = aM[0] >= 1 && aM[0] <= anEnd && aM[aLast] >= 1 && aM[aLast] <= anEnd
+                          && (!myPeriodic || aM[0] == aM[aLast]);
+  // The interior ones by their least and largest, without a branch (the
+  // loop runs on several at once).
+  Standard_Integer aSum = aM[0] + aM[aLast], aLeast = anIn, aLargest = 1;
+  for (Standard_Integer i = 1; i < aLast; ++i)
   {
-    const Standard_Boolean isEnd = (i == aL || i == aU);
-    const Standard_Integer aMax  = (isEnd && !myPeriodic) ? myDeg + 1 : maxInteriorMult();
-    if (theM(i) < 1 || theM(i) > aMax)
-      return Standard_False;
+    aLeast   = std::min(aLeast, aM[i]);
+    aLargest = std::max(aLargest, aM[i]);
+    aSum += aM[i];
   }
-  return !myPeriodic || theM(aL) == theM(aU);
+  return anOk && aLeast >= 1 && aLargest <= anIn ? aSum : -1;
 }
 
 template <class Traits>

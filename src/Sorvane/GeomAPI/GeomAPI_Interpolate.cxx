@@ -1,7 +1,6 @@
 #include <GeomAPI_Interpolate.hxx>
 
 #include <BSplCLib.hxx>
-#include <PLib.hxx>
 #include <Standard_BlockDeleter.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <StdFail_NotDone.hxx>
@@ -19,20 +18,16 @@ namespace
 constexpr Standard_Real THE_TINY = 2.2250738585072014e-308;
 
 // Consecutive points at least theTol apart (equality passes); the closing
-// pair (last, first) too when theClosed.  The squared distances go to
-// theSquares[1 ..] when it is given.
+// pair (last, first) too when theClosed.
 Standard_Boolean spacingOk(const TColgp_Array1OfPnt& thePoints, const Standard_Real theTol,
-                           const Standard_Boolean theClosed, Standard_Real* theSquares = nullptr)
+                           const Standard_Boolean theClosed)
 {
   const Standard_Real    aTol2 = theTol * theTol;
   const gp_Pnt* const    aP    = thePoints.begin();
   const Standard_Integer aNb   = thePoints.Length();
   Standard_Boolean       anOk  = Standard_True;
   auto                   aStep = [&](const Standard_Integer i, const Standard_Integer j) {
-    const Standard_Real aD2 = aP[i].SquareDistance(aP[j]);
-    if (theSquares != nullptr)
-      theSquares[i + 1] = aD2;
-    anOk &= aD2 >= aTol2;
+    anOk &= aP[i].SquareDistance(aP[j]) >= aTol2;
   };
   for (Standard_Integer i = 0; i + 1 < aNb; ++i)
     aStep(i, i + 1);
@@ -64,6 +59,43 @@ Standard_Boolean tangentsOk(const TColgp_Array1OfVec& theTangents, const TColStd
 Standard_Real sumOfAbs(const gp_Vec& theV)
 {
   return std::abs(theV.X()) + std::abs(theV.Y()) + std::abs(theV.Z());
+}
+
+// The derivative at theU of the polynomial of degree D through theP[0 .. D]
+// at the parameters theT[0 .. D]: the Newton form of the divided
+// differences, nested from its last term with its first derivative beside
+// it.  Parameters not all distinct give a zero vector.
+template <int D>
+gp_Vec newtonSlope(const Standard_Real theU, const gp_Pnt* theP, const Standard_Real* theT)
+{
+  for (Standard_Integer i = 0; i <= D; ++i)
+    for (Standard_Integer j = i + 1; j <= D; ++j)
+      if (theT[i] == theT[j])
+        return gp_Vec(0.0, 0.0, 0.0);
+  Standard_Real aDiff[D + 1][3];
+  for (Standard_Integer i = 0; i <= D; ++i)
+  {
+    aDiff[i][0] = theP[i].X();
+    aDiff[i][1] = theP[i].Y();
+    aDiff[i][2] = theP[i].Z();
+  }
+  for (Standard_Integer aLevel = 1; aLevel <= D; ++aLevel)
+    for (Standard_Integer i = D; i >= aLevel; --i)
+    {
+      const Standard_Real aDen = theT[i] - theT[i - aLevel];
+      for (Standard_Integer d = 0; d < 3; ++d)
+        aDiff[i][d] = (aDiff[i][d] - aDiff[i - 1][d]) / aDen;
+    }
+  Standard_Real aValue[3] = {aDiff[D][0], aDiff[D][1], aDiff[D][2]}, aSlope[3] = {0.0, 0.0, 0.0};
+  for (Standard_Integer k = D - 1; k >= 0; --k)
+  {
+    const Standard_Real aH = theU - theT[k];
+    for (Standard_Integer d = 0; d < 3; ++d)
+      aSlope[d] = aValue[d] + aH * aSlope[d];
+    for (Standard_Integer d = 0; d < 3; ++d)
+      aValue[d] = aDiff[k][d] + aH * aValue[d];
+  }
+  return gp_Vec(aSlope[0], aSlope[1], aSlope[2]);
 }
 
 // The collocation system of one call: its rows (value, parameter and
@@ -186,24 +218,40 @@ GeomAPI_Interpolate::GeomAPI_Interpolate(const Handle(TColgp_HArray1OfPnt)& Poin
 {
   if (Points.IsNull() || Points->Length() < 2)
     Standard_ConstructionError::Raise("");
-  myNb                    = Points->Length();
-  myParameters            = new TColStd_HArray1OfReal(1, myPeriodic ? myNb + 1 : myNb);
-  Standard_Real* const aU = myParameters->ChangeArray1().begin();
-  // The squared chords come with the spacing test; their roots are summed
-  // after they are all known, since the sums wait on one another and the
-  // roots do not.  A square beyond the normal doubles takes the distance
-  // that scales its coordinates.
-  init(spacingOk(Points->Array1(), Tolerance, PeriodicFlag, aU));
-  const gp_Pnt* const aP = Points->Array1().begin();
-  aU[0]                  = 0.0;
-  for (Standard_Integer k = 1; k < myParameters->Length(); ++k)
-    aU[k] = aU[k] >= DBL_MIN && aU[k] <= DBL_MAX ? std::sqrt(aU[k]) : aP[k - 1].Distance(aP[k % myNb]);
-  Standard_Real aSum = 0.0;
-  for (Standard_Integer k = 1; k < myParameters->Length(); ++k)
+  const Standard_Integer aNb = Points->Length();
+  myNb                       = aNb;
+  myParameters               = new TColStd_HArray1OfReal(1, myPeriodic ? aNb + 1 : aNb);
+  Standard_Real* const aU    = myParameters->ChangeArray1().begin();
+  // The squared chords with the spacing test, then their roots summed in
+  // the order of the points; a square beyond the normal doubles takes the
+  // distance that scales its coordinates.
+  const gp_Pnt* const    aP    = Points->Array1().begin();
+  const Standard_Integer aNbU  = myParameters->Length();
+  const Standard_Real    aTol2 = Tolerance * Tolerance;
+  Standard_Boolean       anOk = Standard_True, aNormal = Standard_True;
+  for (Standard_Integer k = 1; k < aNbU; ++k)
   {
-    aSum += aU[k];
-    aU[k] = aSum;
+    const Standard_Real aD2 = aP[k - 1].SquareDistance(aP[k < aNb ? k : 0]);
+    aU[k]                   = aD2;
+    anOk &= aD2 >= aTol2;
+    aNormal &= aD2 >= DBL_MIN && aD2 <= DBL_MAX;
   }
+  if (!anOk)
+    Standard_ConstructionError::Raise("");
+  aU[0]              = 0.0;
+  Standard_Real aSum = 0.0;
+  if (aNormal)
+    for (Standard_Integer k = 1; k < aNbU; ++k)
+    {
+      aSum += std::sqrt(aU[k]);
+      aU[k] = aSum;
+    }
+  else
+    for (Standard_Integer k = 1; k < aNbU; ++k)
+    {
+      aSum += aU[k] >= DBL_MIN && aU[k] <= DBL_MAX ? std::sqrt(aU[k]) : aP[k - 1].Distance(aP[k < aNb ? k : 0]);
+      aU[k] = aSum;
+    }
 }
 
 GeomAPI_Interpolate::GeomAPI_Interpolate(const Handle(TColgp_HArray1OfPnt)&   Points,
@@ -223,26 +271,16 @@ GeomAPI_Interpolate::GeomAPI_Interpolate(const Handle(TColgp_HArray1OfPnt)&   Po
   const Standard_Boolean aOk = spacingOk(Points->Array1(), Tolerance, PeriodicFlag);
   if (Parameters.IsNull() || Parameters->Length() != (myPeriodic ? myNb + 1 : myNb))
     Standard_ConstructionError::Raise("");
-  init(aOk);
-  if (!parametersOk(Parameters->Array1()))
+  if (!aOk)
     Standard_ConstructionError::Raise("");
-}
-
-// The tangent and flag arrays of a new object; raises when the points are
-// too close.
-void GeomAPI_Interpolate::init(const Standard_Boolean theSpacingOk)
-{
-  myTangents = new TColgp_HArray1OfVec(1, myNb);
-  myTangents->Init(gp_Vec(0.0, 0.0, 0.0));
-  myFlags = new TColStd_HArray1OfBoolean(1, myNb);
-  myFlags->Init(Standard_False);
-  if (!theSpacingOk)
+  if (!parametersOk(Parameters->Array1()))
     Standard_ConstructionError::Raise("");
 }
 
 void GeomAPI_Interpolate::Load(const gp_Vec& InitialTangent, const gp_Vec& FinalTangent, const Standard_Boolean Scale)
 {
   myTangentRequest = Standard_True;
+  tangentArrays();
   setFlag(1);
   setFlag(myNb);
   myTangents->SetValue(1, InitialTangent);
@@ -259,11 +297,15 @@ void GeomAPI_Interpolate::Load(const TColgp_Array1OfVec&               Tangents,
   if (TangentFlags.IsNull())
     Standard_ConstructionError::Raise("");
   myTangentRequest = Standard_True;
-  myFlags          = TangentFlags;
-  if (Tangents.Length() != myNb || TangentFlags->Length() != myNb)
+  // Refused, the flags are still taken, beside the tangents there were.
+  if (Tangents.Length() != myNb || TangentFlags->Length() != myNb
+      || !tangentsOk(Tangents, TangentFlags->Array1(), myTolerance))
+  {
+    tangentArrays();
+    myFlags = TangentFlags;
     Standard_ConstructionError::Raise("");
-  if (!tangentsOk(Tangents, TangentFlags->Array1(), myTolerance))
-    Standard_ConstructionError::Raise("");
+  }
+  myFlags    = TangentFlags;
   myTangents = new TColgp_HArray1OfVec(1, myNb);
   for (Standard_Integer k = 1; k <= myNb; ++k)
     myTangents->SetValue(k, Tangents(Tangents.Lower() + k - 1));
@@ -274,17 +316,42 @@ void GeomAPI_Interpolate::Load(const TColgp_Array1OfVec&               Tangents,
 gp_Vec GeomAPI_Interpolate::lagrangeDerivative(const Standard_Real theU, const Standard_Integer theDegree,
                                                const Standard_Integer theFirst) const
 {
-  Standard_Real aValues[12], aParams[4], aResults[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-  for (Standard_Integer i = 0; i <= theDegree; ++i)
+  const gp_Pnt* const       aP = myPoints->Array1().begin() + (theFirst - 1);
+  const Standard_Real* const aT = myParameters->Array1().begin() + (theFirst - 1);
+  switch (theDegree)
   {
-    const gp_Pnt& aP   = point(theFirst + i);
-    aValues[3 * i]     = aP.X();
-    aValues[3 * i + 1] = aP.Y();
-    aValues[3 * i + 2] = aP.Z();
-    aParams[i]         = param(theFirst + i);
+    case 1:
+      return newtonSlope<1>(theU, aP, aT);
+    case 2:
+      return newtonSlope<2>(theU, aP, aT);
+    default:
+      return newtonSlope<3>(theU, aP, aT);
   }
-  PLib::EvalLagrange(theU, 1, theDegree, 3, aValues[0], aParams[0], aResults[0]);
-  return gp_Vec(aResults[3], aResults[4], aResults[5]);
+}
+
+void GeomAPI_Interpolate::tangentArrays()
+{
+  if (!myFlags.IsNull())
+    return;
+  myTangents = new TColgp_HArray1OfVec(1, myNb);
+  myTangents->Init(gp_Vec(0.0, 0.0, 0.0));
+  myFlags = new TColStd_HArray1OfBoolean(1, myNb);
+  myFlags->Init(Standard_False);
+}
+
+Standard_Boolean GeomAPI_Interpolate::isFree(const Standard_Integer k) const
+{
+  return myFlags.IsNull() || !flag(k);
+}
+
+gp_Vec GeomAPI_Interpolate::estimated(const Standard_Integer k, const gp_Vec& theTangent)
+{
+  if (!myFlags.IsNull())
+  {
+    setFlag(k);
+    myTangents->SetValue(k, theTangent);
+  }
+  return theTangent;
 }
 
 // Each flagged tangent takes the size, in the sum of absolute coordinates,
@@ -372,30 +439,18 @@ void GeomAPI_Interpolate::performNonPeriodic()
 
   // Cubic.  The free end tangents are estimated from the points at that
   // end; with two points the chord gives them.
-  gp_Vec aT1 = myTangents->Value(1), aTN = myTangents->Value(N);
+  gp_Vec aT1, aTN;
   if (N >= 3)
   {
     const Standard_Integer aDegree = N == 3 ? 2 : 3;
-    if (!flag(1))
-    {
-      setFlag(1);
-      myTangents->SetValue(1, lagrangeDerivative(param(1), aDegree, 1));
-    }
-    if (!flag(N))
-    {
-      setFlag(N);
-      myTangents->SetValue(N, lagrangeDerivative(param(N), aDegree, N - aDegree));
-    }
-    aT1 = myTangents->Value(1);
-    aTN = myTangents->Value(N);
+    aT1 = isFree(1) ? estimated(1, lagrangeDerivative(param(1), aDegree, 1)) : myTangents->Value(1);
+    aTN = isFree(N) ? estimated(N, lagrangeDerivative(param(N), aDegree, N - aDegree)) : myTangents->Value(N);
   }
   else
   {
     const gp_Vec aChord = gp_Vec(point(1), point(2)) / (param(2) - param(1));
-    if (!flag(1))
-      aT1 = aChord;
-    if (!flag(2))
-      aTN = aChord;
+    aT1                 = isFree(1) ? aChord : myTangents->Value(1);
+    aTN                 = isFree(2) ? aChord : myTangents->Value(2);
   }
 
   Standard_Integer aNbInner = 0;
@@ -440,12 +495,8 @@ void GeomAPI_Interpolate::performPeriodic()
   }
 
   // The seam tangent, when free, is estimated from the first points.
-  if (N >= 3 && !flag(1))
-  {
-    setFlag(1);
-    myTangents->SetValue(1, lagrangeDerivative(param(1), N == 3 ? 2 : 3, 1));
-  }
-  const gp_Vec           aT1    = myTangents->Value(1);
+  const gp_Vec aT1 = N >= 3 && isFree(1) ? estimated(1, lagrangeDerivative(param(1), N == 3 ? 2 : 3, 1))
+                                         : myTangents->Value(1);
   const Standard_Real    aPeriod = param(N + 1) - param(1);
   Standard_Integer       aNbTgt = 0;
   if (myTangentRequest)

@@ -66,7 +66,6 @@ public:
   Standard_Boolean IsDone() const noexcept { return myIsDone; }
 
 private:
-  void init(const Standard_Boolean theSpacingOk);
   void scaleTangents();
   void polygon();
   void performNonPeriodic();
@@ -75,6 +74,14 @@ private:
   // the points theFirst .. theFirst + theDegree at their parameters.
   gp_Vec lagrangeDerivative(const Standard_Real theU, const Standard_Integer theDegree,
                             const Standard_Integer theFirst) const;
+  // The tangent and flag arrays, made (no tangent imposed) when there are
+  // none.
+  void tangentArrays();
+  // Whether the tangent at point k is free (no tangent imposed there).
+  Standard_Boolean isFree(const Standard_Integer k) const;
+  // theTangent, the estimate of a free tangent at point k, marked in the
+  // flag array and kept when the tangents were loaded.
+  gp_Vec estimated(const Standard_Integer k, const gp_Vec& theTangent);
   // The curve's result when the system solved.
   void solve(const Standard_Integer theDegree, const TColStd_Array1OfReal& theFlatKnots,
              const TColStd_Array1OfReal& theParams, const TColStd_Array1OfInteger& theOrders,
@@ -91,6 +98,7 @@ private:
   Handle(TColgp_HArray1OfPnt)      myPoints;
   Standard_Boolean                 myIsDone;
   Handle(Geom_BSplineCurve)        myCurve;
+  // The tangents and their flags, null until tangents are loaded.
   Handle(TColgp_HArray1OfVec)      myTangents;
   Handle(TColStd_HArray1OfBoolean) myFlags;
   Handle(TColStd_HArray1OfReal)    myParameters;

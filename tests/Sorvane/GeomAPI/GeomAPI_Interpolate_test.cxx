@@ -203,6 +203,35 @@ TEST(GeomAPI_Interpolate, SomeTangentsByArray)
   EXPECT_TRUE(derivative(aC, aU.front()).IsEqual(lagrangeSlope(THE_WAVE, aU, 0, 4, aU.front()), 1e-9, 1e-9));
 }
 
+// A second Perform gives the same poles; end tangents loaded after a
+// Perform replace its estimates, as when loaded first.
+TEST(GeomAPI_Interpolate, PerformAgainAndLoadAfterPerform)
+{
+  GeomAPI_Interpolate anInt(points(THE_WAVE), false, 1e-7);
+  anInt.Perform();
+  const Handle(Geom_BSplineCurve) aFirst = anInt.Curve();
+  anInt.Perform();
+  const Handle(Geom_BSplineCurve) aSecond = anInt.Curve();
+  ASSERT_NE(aFirst, aSecond);
+  ASSERT_EQ(aSecond->NbPoles(), aFirst->NbPoles());
+  for (int i = 1; i <= aFirst->NbPoles(); ++i)
+    EXPECT_EQ(aSecond->Pole(i).Distance(aFirst->Pole(i)), 0.0) << "pole " << i;
+
+  const gp_Vec aT1(1.0, 0.0, 0.0), aTN(0.0, 1.0, 0.5);
+  anInt.Load(aT1, aTN, false);
+  anInt.Perform();
+  GeomAPI_Interpolate aLoadedFirst(points(THE_WAVE), false, 1e-7);
+  aLoadedFirst.Load(aT1, aTN, false);
+  aLoadedFirst.Perform();
+  const Handle(Geom_BSplineCurve)& aC = anInt.Curve();
+  const std::vector<double>        aU = chordLengths(THE_WAVE);
+  EXPECT_TRUE(derivative(aC, aU.front()).IsEqual(aT1, 1e-12, 1e-12));
+  EXPECT_TRUE(derivative(aC, aU.back()).IsEqual(aTN, 1e-12, 1e-12));
+  ASSERT_EQ(aC->NbPoles(), aLoadedFirst.Curve()->NbPoles());
+  for (int i = 1; i <= aC->NbPoles(); ++i)
+    EXPECT_EQ(aC->Pole(i).Distance(aLoadedFirst.Curve()->Pole(i)), 0.0) << "pole " << i;
+}
+
 // Two points: one cubic segment with the loaded end derivatives; with
 // unflagged ends the chord gives them.  A tangent array of any lower bound
 // is read in order.

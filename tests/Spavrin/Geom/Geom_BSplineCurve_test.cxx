@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -628,6 +630,47 @@ TEST(Geom_BSplineCurve, ConstructionChecks)
   EXPECT_NEAR(aPolygon.Value(1.0).Distance(aP2(2)), 0.0, 1e-15);
   EXPECT_NEAR(aPolygon.Value(1.5).Distance(gp_Pnt(0.5, 0.5, 0)), 0.0, 1e-15);
   EXPECT_NEAR(aPolygon.Value(2.0).Distance(aP2(1)), 0.0, 1e-15);
+
+  // Knots must rise by more than the spacing of the doubles at the lower
+  // one (the least subnormal at and below the normal doubles), wherever in
+  // a long vector the step lies.
+  struct Step
+  {
+    double from, step;
+    bool   ok;
+  };
+  const double aTiny = std::numeric_limits<double>::denorm_min();
+  const Step   THE_STEPS[] = {{0.0, aTiny, false},
+                              {0.0, 2.0 * aTiny, true},
+                              {-DBL_MIN, DBL_MIN, true},
+                              {DBL_MIN / 4.0, aTiny, false},
+                              {DBL_MIN / 4.0, 2.0 * aTiny, true},
+                              {1.0, 0x1p-52, false},
+                              {1.0, 0x1p-51, true},
+                              {-1.0, 0x1p-52, false},
+                              {-1.0, 0x1p-51, true},
+                              {0x1p1000, 0x1p949, true},
+                              {0x1p1000, 0x1p948, false},
+                              {std::nan(""), 1.0, false}};
+  for (const Step& aStep : THE_STEPS)
+    for (const int aWhere : {0, 9, 18})
+    {
+      // Steps of at least 1 and of four times the size elsewhere.
+      const double        aS = std::max(1.0, 4.0 * std::abs(aStep.from));
+      std::vector<double> aK;
+      for (int i = 0; i < 20; ++i)
+        aK.push_back(i <= aWhere ? aStep.from - (aWhere - i) * aS : aStep.from + aStep.step + (i - aWhere - 1) * aS);
+      std::vector<int> aM(20, 1);
+      aM.front() = aM.back() = 2;
+      TColgp_Array1OfPnt aP(1, 20);
+      for (int i = 1; i <= 20; ++i)
+        aP(i) = gp_Pnt(i, 0, 0);
+      SCOPED_TRACE(testing::Message() << aStep.from << " + " << aStep.step << " at knot " << aWhere + 1);
+      if (aStep.ok)
+        EXPECT_NO_THROW(Geom_BSplineCurve(aP, array(aK), array(aM), 1));
+      else
+        EXPECT_THROW(Geom_BSplineCurve(aP, array(aK), array(aM), 1), Standard_ConstructionError);
+    }
 }
 
 TEST(Geom_BSplineCurve, ContinuityFromMultiplicities)
