@@ -1454,6 +1454,18 @@ Standard_Boolean ShapeFix_Wire::FixPoleStep()
     }
     if (!isOn)
       continue;
+    // A cap whose pole is the side of the surface's bounds its run leaves
+    // on its left (the face's side: above a run towards +u, before one
+    // towards +v) is closed by that bound already: left as it is.
+    const bool    isAlongU = aTurn.first != 0;
+    const int     aRun     = -(isAlongU ? aTurn.first : aTurn.second);
+    Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    aS->Bounds(aU1, aU2, aV1, aV2);
+    const double aSide = isAlongU ? (aRun > 0 ? aV2 : aV1) : (aRun > 0 ? aU1 : aU2);
+    const double anAt  = isAlongU ? anEnd.Y() : anEnd.X();
+    if (!Precision::IsInfinite(aSide)
+        && std::abs(anAt - aSide) <= Precision::PConfusion() * std::max(1.0, std::abs(aSide)))
+      continue;
     const BRep_Builder aB;
     TopoDS_Edge        anEdge;
     aB.MakeEdge(anEdge);

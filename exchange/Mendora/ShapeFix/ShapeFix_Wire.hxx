@@ -98,7 +98,10 @@
 // degenerated edge along that chord, as it is, at the joint: the wire then
 // closes in the parameter space joint by joint and goes round no more (the
 // two uses of a seam to an apex, one period apart, joined along the apex).
-// True when done; NbDegenerated counts the edge added.
+// A cap whose pole is the side of the surface's bounds that the wire's run
+// leaves on its left (above a run towards +u, before one towards +v) is
+// closed by that bound and left as it is.  True when done; NbDegenerated
+// counts the edge added.
 //
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A
 // valid wire (connected, in order) is left unchanged: no edge and no vertex
