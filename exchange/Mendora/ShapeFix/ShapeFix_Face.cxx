@@ -224,6 +224,47 @@ Standard_Boolean ShapeFix_Face::FixSeams()
   return isDone;
 }
 
+Standard_Boolean ShapeFix_Face::FixPoleSteps()
+{
+  if (myFace.IsNull())
+    return Standard_False;
+  TopoDS_Face aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  const gp_XY aPeriods = closedPeriods(aFace);
+  if (!(aPeriods.X() > 0.0) && !(aPeriods.Y() > 0.0))
+    return Standard_False;
+  std::vector<TopoDS_Wire> aWires;
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+    if (aW.Value().ShapeType() == TopAbs_WIRE)
+      aWires.push_back(TopoDS::Wire(aW.Value()));
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.SetPrecision(myPrecision);
+  std::vector<TopoDS_Edge> anEdges;
+  std::vector<TopoDS_Wire> aNewWires;
+  Standard_Boolean         isDone = Standard_False;
+  for (const TopoDS_Wire& aWire : aWires)
+  {
+    edgesInOrder(aWire, anEdges);
+    Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData();
+    for (const TopoDS_Edge& anEdge : anEdges)
+      aData->Add(anEdge);
+    aFix.Load(aData);
+    const Standard_Boolean isClosed = aFix.FixPoleStep();
+    aNewWires.push_back(isClosed ? aData->Wire() : aWire);
+    isDone = isDone || isClosed;
+  }
+  if (!isDone)
+    return Standard_False;
+  // The wires again, in their order.
+  const BRep_Builder aBuilder;
+  for (const TopoDS_Wire& aWire : aWires)
+    aBuilder.Remove(aFace, aWire);
+  for (const TopoDS_Wire& aWire : aNewWires)
+    aBuilder.Add(aFace, aWire);
+  myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE5);
+  return Standard_True;
+}
+
 Standard_Boolean ShapeFix_Face::FixOrientation()
 {
   myNbReversed = 0;
@@ -526,7 +567,8 @@ Standard_Boolean ShapeFix_Face::FixPeriods()
 Standard_Boolean ShapeFix_Face::Perform()
 {
   const Standard_Boolean isSeams   = FixSeams();
+  const Standard_Boolean isPoles   = FixPoleSteps();
   const Standard_Boolean isPeriods = FixPeriods();
   const Standard_Boolean isTurned  = FixOrientation();
-  return isSeams || isPeriods || isTurned;
+  return isSeams || isPoles || isPeriods || isTurned;
 }

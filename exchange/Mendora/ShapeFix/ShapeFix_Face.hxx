@@ -4,6 +4,11 @@
 // FixSeams gives each seam of each wire its second parameter curve
 // (ShapeFix_Wire::FixSeams).
 //
+// FixPoleSteps closes each loop that goes round the surface once by a step
+// at a pole with a degenerated edge there (ShapeFix_Wire::FixPoleStep: the
+// two uses of a seam to the apex of a cone, one period apart), the wire
+// replaced by the one with that edge.
+//
 // FixPeriods closes the loops stepping by whole periods of a closed
 // surface (ShapeFix_Wire::FixPeriods: an edge a period away from its
 // neighbours is moved back beside them).  Before, when the loops that go
@@ -46,10 +51,11 @@
 // round it).  An
 // edge without a parameter curve leaves the face alone (FAIL2).
 //
-// Perform does FixSeams, FixPeriods, then FixOrientation.
+// Perform does FixSeams, FixPoleSteps, FixPeriods, then FixOrientation.
 //
 // Status(DONE1): a wire was reversed; DONE2: the face was turned; DONE3: a
-// seam was made; DONE4: curves were moved by periods.  NbReversed counts
+// seam was made; DONE4: curves were moved by periods; DONE5: a loop was
+// closed at a pole.  NbReversed counts
 // the reversed wires.
 #ifndef ShapeFix_Face_HeaderFile
 #define ShapeFix_Face_HeaderFile
@@ -79,6 +85,7 @@ public:
   Standard_Boolean& ShellMode() noexcept { return myShellMode; }
 
   Standard_EXPORT Standard_Boolean FixSeams();
+  Standard_EXPORT Standard_Boolean FixPoleSteps();
   Standard_EXPORT Standard_Boolean FixPeriods();
   Standard_EXPORT Standard_Boolean FixOrientation();
   Standard_EXPORT Standard_Boolean Perform();

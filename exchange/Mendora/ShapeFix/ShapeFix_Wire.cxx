@@ -71,6 +71,37 @@ Standard_Boolean ShapeFix_Wire::FixReorder()
   const Standard_Integer aNb = myData->NbEdges();
   if (aNb < 2)
     return Standard_False;
+  // Edges that chain already, in their order or (a closed wire) against it
+  // (the edges of a reversed wire, each turned, in the order stored), keep
+  // their chain: a vertex met by several edges (a seam and a degenerated
+  // edge at an apex) leaves the search below a choice it may make wrong.
+  const auto isChained = [&](const Standard_Boolean theBackward) {
+    for (Standard_Integer i = myClosedMode ? 1 : 2; i <= aNb; ++i)
+    {
+      const TopoDS_Edge& aPrev = myData->Edge(i == 1 ? aNb : i - 1);
+      const TopoDS_Edge& aNext = myData->Edge(i);
+      const TopoDS_Vertex aFrom = theBackward ? startOf(aPrev) : endOf(aPrev);
+      if (aFrom.IsNull() || !aFrom.IsSame(theBackward ? endOf(aNext) : startOf(aNext)))
+        return false;
+    }
+    return true;
+  };
+  if (isChained(Standard_False))
+    return Standard_False;
+  if (myClosedMode && isChained(Standard_True))
+  {
+    // From the first edge on, as the search would run them.
+    std::vector<TopoDS_Edge> aChain{myData->Edge(1)};
+    for (Standard_Integer i = aNb; i >= 2; --i)
+      aChain.push_back(myData->Edge(i));
+    for (Standard_Integer i = 2; i <= aNb; ++i)
+      if (!aChain[static_cast<std::size_t>(i - 1)].IsEqual(myData->Edge(i)))
+      {
+        ++myNbReordered;
+        myData->Set(aChain[static_cast<std::size_t>(i - 1)], i);
+      }
+    return myNbReordered > 0;
+  }
   std::vector<TopoDS_Edge> aLeft;
   for (Standard_Integer i = 2; i <= aNb; ++i)
     aLeft.push_back(myData->Edge(i));
@@ -298,6 +329,25 @@ unsigned collapsedSides(const Geom_Surface& theS, const Standard_Real thePrec, g
   return aSides;
 }
 
+// The bit of SeamUse's sides for a pole within the surface's bounds.
+constexpr unsigned THE_INNER_POLE = 1u << 4;
+
+// Whether the line of theS through theUV along its one closed direction
+// (theUPer or theVPer, the other zero) collapses onto theP, the point
+// there: within thePrec at 8 points over the period.
+bool isOnCollapsedLine(const Geom_Surface& theS, const gp_Pnt2d& theUV, const Standard_Real theUPer,
+                       const Standard_Real theVPer, const gp_Pnt& theP, const Standard_Real thePrec)
+{
+  constexpr int THE_SAMPLES = 8;
+  for (int k = 1; k < THE_SAMPLES; ++k)
+  {
+    const double s = double(k) / THE_SAMPLES;
+    if (theP.Distance(theS.Value(theUV.X() + s * theUPer, theUV.Y() + s * theVPer)) > thePrec)
+      return false;
+  }
+  return true;
+}
+
 // The sum of the distances between the end of each use and the start of the
 // next (the last and the first included when theClosed), the uses of seam
 // k moved by theMoves[theChoice[k]]: a choice below the number of moves
@@ -425,21 +475,7 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
       if ((i != 0 || j != 0) && (i == 0 || aUPer > 0.0) && (j == 0 || aVPer > 0.0))
         aMoves.emplace_back(i * aUPer, j * aVPer);
 
-  // The uses, and the edges used twice that carry one curve.  A use that
-  // meets a pole of the surface may leave a gap along the pole's side: a
-  // degenerated edge closes it later, and it counts for nothing here.
-  gp_Pnt                   aPoles[4];
-  const unsigned           aSides = collapsedSides(*aSurf, myPrecision, aPoles);
-  const auto               sidesAt = [&](const gp_Pnt2d& theUV) {
-    unsigned aMask = 0;
-    if (aSides == 0)
-      return aMask;
-    const gp_Pnt aP = aSurf->Value(theUV.X(), theUV.Y());
-    for (int k = 0; k < 4; ++k)
-      if ((aSides & (1u << k)) != 0 && aP.Distance(aPoles[k]) <= myPrecision)
-        aMask |= 1u << k;
-    return aMask;
-  };
+  // The uses, and the edges used twice that carry one curve.
   std::vector<SeamUse>     aUses(static_cast<std::size_t>(aNb));
   std::vector<TopoDS_Edge> aSeams;
   for (Standard_Integer i = 1; i <= aNb; ++i)
@@ -452,8 +488,6 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
     SeamUse& aUse = aUses[static_cast<std::size_t>(i - 1)];
     aUse.myStart  = aPC->Value(anEdge.Orientation() == TopAbs_REVERSED ? aL : aF);
     aUse.myEnd    = aPC->Value(anEdge.Orientation() == TopAbs_REVERSED ? aF : aL);
-    aUse.myStartSides = sidesAt(aUse.myStart);
-    aUse.myEndSides   = sidesAt(aUse.myEnd);
     aUse.myMiddle     = aPC->Value(0.5 * (aF + aL));
     aUse.myEdge       = anEdge;
     if (BRep_Tool::Degenerated(anEdge) || hasTwoCurves(anEdge, aFace))
@@ -479,6 +513,32 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
   }
   if (aSeams.empty())
     return Standard_False;
+
+  // A use that meets a pole of the surface may leave a gap along the pole:
+  // a degenerated edge closes it later, and it counts for nothing here.
+  // The pole is a collapsed side of the bounds, or a point within them
+  // where the closed direction's line collapses (the apex of a cone).
+  gp_Pnt         aPoles[4];
+  const unsigned aSides    = collapsedSides(*aSurf, myPrecision, aPoles);
+  const bool     isOneWay  = (aUPer > 0.0) != (aVPer > 0.0);
+  const auto     sidesAt   = [&](const gp_Pnt2d& theUV) {
+    unsigned     aMask = 0;
+    const gp_Pnt aP    = aSurf->Value(theUV.X(), theUV.Y());
+    for (int k = 0; k < 4; ++k)
+      if ((aSides & (1u << k)) != 0 && aP.Distance(aPoles[k]) <= myPrecision)
+        aMask |= 1u << k;
+    if (aMask == 0 && isOneWay && isOnCollapsedLine(*aSurf, theUV, aUPer, aVPer, aP, myPrecision))
+      aMask |= THE_INNER_POLE;
+    return aMask;
+  };
+  unsigned anAllSides = 0;
+  if (aSides != 0 || isOneWay)
+    for (SeamUse& aUse : aUses)
+    {
+      aUse.myStartSides = sidesAt(aUse.myStart);
+      aUse.myEndSides   = sidesAt(aUse.myEnd);
+      anAllSides |= aUse.myStartSides | aUse.myEndSides;
+    }
 
   // The base: no move (the one curve for both uses).  The moves of the
   // reversed use, then those of the forward one.
@@ -552,7 +612,7 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
   {
     // Across a pole the curves beside the seam may lie in other periods
     // too: they move with it.
-    if (aSides != 0)
+    if (anAllSides != 0)
       myNbSeams = seamsAcrossPole(aUses, aSeams, aFace, *aSurf, aUPer, aVPer, myClosedMode, aBase);
     return myNbSeams > 0;
   }
@@ -1347,4 +1407,85 @@ Standard_Boolean ShapeFix_Wire::FixPoleRound()
   const TopoDS_Edge  aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
   aB.UpdateEdge(aForward, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1), aFace, BRep_Tool::Tolerance(aForward));
   return Standard_True;
+}
+
+Standard_Boolean ShapeFix_Wire::FixPoleStep()
+{
+  myNbDegenerated = 0;
+  if (myFace.IsNull() || !myClosedMode || myData->NbEdges() < 2)
+    return Standard_False;
+  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
+  if (aS.IsNull())
+    return Standard_False;
+  Standard_Real aUPer = 0.0, aVPer = 0.0;
+  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
+  std::vector<PeriodUse> aUses;
+  if ((!(aUPer > 0.0) && !(aVPer > 0.0)) || !periodUses(*myData, aFace, aUses))
+    return Standard_False;
+  const std::vector<std::pair<int, int>> aSteps = periodSteps(aUses, aUPer, aVPer, endsSize(aUses));
+  std::pair<int, int>                    aTurn(0, 0);
+  for (const std::pair<int, int>& aStep : aSteps)
+  {
+    aTurn.first += aStep.first;
+    aTurn.second += aStep.second;
+  }
+  if (std::abs(aTurn.first) + std::abs(aTurn.second) != 1)
+    return Standard_False;
+  const std::size_t aNb = aUses.size();
+  for (std::size_t i = 0; i < aNb; ++i)
+  {
+    if (aSteps[i] != aTurn)
+      continue;
+    // The chord of the joint, as it is, maps onto its vertex: within the
+    // vertex's tolerance of it, and within the precision of one point
+    // (whatever the vertex's tolerance, which may have been widened).
+    const gp_Pnt2d&     anEnd  = aUses[(i + aNb - 1) % aNb].end;
+    const gp_Pnt2d&     aStart = aUses[i].start;
+    const TopoDS_Vertex aV     = startOf(aUses[i].edge);
+    const double        aTolV  = std::max(BRep_Tool::Tolerance(aV), myPrecision);
+    const gp_Pnt        aP     = aS->Value(anEnd.X(), anEnd.Y());
+    bool                isOn   = aP.Distance(BRep_Tool::Pnt(aV)) <= aTolV;
+    constexpr int       THE_SAMPLES = 8;
+    for (int k = 1; k <= THE_SAMPLES && isOn; ++k)
+    {
+      const gp_Pnt2d aUV = anEnd.Translated(gp_Vec2d(anEnd, aStart) * (double(k) / THE_SAMPLES));
+      isOn               = aP.Distance(aS->Value(aUV.X(), aUV.Y())) <= myPrecision;
+    }
+    if (!isOn)
+      continue;
+    // A cap whose pole is the side of the surface's bounds its run leaves
+    // on its left (the face's side: above a run towards +u, before one
+    // towards +v) is closed by that bound already: left as it is.
+    const bool    isAlongU = aTurn.first != 0;
+    const int     aRun     = -(isAlongU ? aTurn.first : aTurn.second);
+    Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    aS->Bounds(aU1, aU2, aV1, aV2);
+    const double aSide = isAlongU ? (aRun > 0 ? aV2 : aV1) : (aRun > 0 ? aU1 : aU2);
+    const double anAt  = isAlongU ? anEnd.Y() : anEnd.X();
+    if (!Precision::IsInfinite(aSide)
+        && std::abs(anAt - aSide) <= Precision::PConfusion() * std::max(1.0, std::abs(aSide)))
+      continue;
+    const BRep_Builder aB;
+    TopoDS_Edge        anEdge;
+    aB.MakeEdge(anEdge);
+    aB.UpdateEdge(anEdge, new Geom2d_Line(anEnd, gp_Dir2d(gp_Vec2d(anEnd, aStart))), aFace, aTolV);
+    aB.Range(anEdge, 0.0, anEnd.Distance(aStart));
+    aB.Degenerated(anEdge, Standard_True);
+    aB.Add(anEdge, aV.Oriented(TopAbs_FORWARD));
+    aB.Add(anEdge, aV.Oriented(TopAbs_REVERSED));
+    std::vector<TopoDS_Edge> anEdges;
+    for (std::size_t k = 0; k < aNb; ++k)
+    {
+      if (k == i)
+        anEdges.push_back(anEdge);
+      anEdges.push_back(aUses[k].edge);
+    }
+    myData->Clear();
+    for (const TopoDS_Edge& anE : anEdges)
+      myData->Add(anE);
+    myNbDegenerated = 1;
+    return Standard_True;
+  }
+  return Standard_False;
 }

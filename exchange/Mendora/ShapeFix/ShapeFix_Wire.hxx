@@ -4,7 +4,12 @@
 // edge, the next edge is the one whose start (or, reversed, whose end) lies
 // nearest the current end, within the precision; an edge is reversed when it
 // is met by its end.  Edges that connect to nothing are kept after the
-// chain, in their order.  True when the order or an orientation changed.
+// chain, in their order.  Edges that already share their vertices in their
+// order are left so, and those of a closed wire that share them against it
+// (a reversed wire's edges in the order stored) are put in that chain's
+// order from the first edge on, without a search: where a vertex ends
+// several edges (a seam and a degenerated edge at an apex) the nearest may
+// not be the next.  True when the order or an orientation changed.
 //
 // FixConnected(num, prec) closes the joint between edge num-1 and edge num
 // (num 1: the last and the first edge, in the closed-wire mode only).  When
@@ -22,8 +27,11 @@
 // moves of all such edges of the wire are chosen together, as those that
 // bring the ends of consecutive uses nearest each other in the parameter
 // space, and kept only when they bring them nearer than the single curve
-// did.  True when a seam was made; NbSeams
-// counts them.
+// did.  A joint where both uses meet at a pole (a collapsed side of the
+// surface's bounds, or a point within them where the line along the closed
+// direction collapses: the apex of a cone) counts for nothing: a
+// degenerated edge closes it.  True when a seam was made; NbSeams counts
+// them.
 //
 // FixGaps2d works on the face (nothing without one) and closes the wire in
 // the surface's parameter space: at each joint whose two edges share their
@@ -82,6 +90,19 @@
 // done.  Whether the face needs it (no other loop going round the other
 // way, no pole on the side the wire leaves open) is the caller's to tell.
 //
+// FixPoleStep works on the face (nothing without one), in the closed-wire
+// mode: a wire whose development goes round the surface once, the period it
+// goes round by stepped at a joint whose chord maps onto the joint's vertex
+// (a pole, the apex of a cone: the end of the chord within the vertex's
+// tolerance of it, the chord within the precision of one point), gets a
+// degenerated edge along that chord, as it is, at the joint: the wire then
+// closes in the parameter space joint by joint and goes round no more (the
+// two uses of a seam to an apex, one period apart, joined along the apex).
+// A cap whose pole is the side of the surface's bounds that the wire's run
+// leaves on its left (above a run towards +u, before one towards +v) is
+// closed by that bound and left as it is.  True when done; NbDegenerated
+// counts the edge added.
+//
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A
 // valid wire (connected, in order) is left unchanged: no edge and no vertex
 // is replaced.  Wire() is a new wire of the wire data's edges in order.
@@ -128,6 +149,7 @@ public:
   Standard_EXPORT Standard_Boolean FixGaps2d();
   Standard_EXPORT Standard_Boolean FixPeriods();
   Standard_EXPORT Standard_Boolean FixPoleRound();
+  Standard_EXPORT Standard_Boolean FixPoleStep();
   Standard_EXPORT Standard_Boolean Turn(Standard_Integer& theU, Standard_Integer& theV) const;
   Standard_EXPORT Standard_Boolean Perform();
 

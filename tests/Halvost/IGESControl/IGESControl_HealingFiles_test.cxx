@@ -9,6 +9,7 @@
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Plane.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESGeom_BSplineSurface.hxx>
@@ -577,5 +578,105 @@ TEST(IGESControl_HealingFiles, ASubfigurePlacedThreeTimesIsHealedWholeInEachPlac
     }
     for (int i = 0; i < 4; ++i)
       EXPECT_NEAR(aBox[i], aBoxes[k][i], 1.0e-9) << i;
+  }
+}
+
+// Four cones of radius 5 and height 10 to their apex, 20 apart along x,
+// each a closed solid of two faces (the cone and its base) whose loops have
+// no parameter-space curves: the cone's loop is its base circle and the
+// line to the apex used both ways, on a conical surface and on a surface of
+// revolution of a line meeting its axis, the line drawn from the base to
+// the apex and the other way.  Read, the line is the cone's seam with two
+// curves one period apart, the loop closes joint by joint (a degenerated
+// edge at the apex) round the whole rectangle of the period by the line's
+// length, the cone's area is pi r l, its base's pi r^2, and it faces away
+// from the axis.  The projected line was one curve for both uses, the
+// apex, within the conical surface's bounds, no pole to the seam's
+// making; the loop on the revolution went round without its apex edge,
+// clockwise, the face turned inwards.
+TEST(IGESControl_HealingFiles, AConeToItsApexWithoutParameterCurvesGetsBothCurvesOfItsSeam)
+{
+  const TopoDS_Shape aShape = readFixture("brep_cone_to_apex_seam.igs", 4);
+  ASSERT_FALSE(aShape.IsNull());
+  ShapeAnalysis_ShapeValidity aCheck;
+  aCheck.Perform(aShape);
+  EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().seamsOnePCurve, 0) << aCheck.Result().Line();
+
+  const double R = 5.0, H = 10.0, L = std::hypot(R, H);
+  std::vector<TopoDS_Shape> aSolids;
+  for (TopExp_Explorer aS(aShape, TopAbs_SOLID); aS.More(); aS.Next())
+    aSolids.push_back(aS.Current());
+  ASSERT_EQ(aSolids.size(), 4u);
+  for (std::size_t k = 0; k < aSolids.size(); ++k)
+  {
+    SCOPED_TRACE(k);
+    int aNbCones = 0, aNbFaces = 0;
+    for (TopExp_Explorer aF(aSolids[k], TopAbs_FACE); aF.More(); aF.Next(), ++aNbFaces)
+    {
+      const TopoDS_Face aFace = TopoDS::Face(aF.Current().Oriented(TopAbs_FORWARD));
+      GProp_GProps      aProps;
+      BRepGProp::SurfaceProperties(aFace, aProps);
+      if (BRep_Tool::Surface(aFace)->IsKind(STANDARD_TYPE(Geom_Plane)))
+      {
+        EXPECT_NEAR(aProps.Mass(), M_PI * R * R, 1.0e-6);
+        continue;
+      }
+      ++aNbCones;
+      EXPECT_NEAR(aProps.Mass(), M_PI * R * L, 1.0e-6);
+      // Outward, as the solid has it: away from the axis at mid-height.
+      Bnd_Box2d aUV;
+      for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
+      {
+        Standard_Real              aF = 0.0, aL = 0.0;
+        const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(TopoDS::Edge(anE.Current()), aFace, aF, aL);
+        for (int i = 0; !aPC.IsNull() && i <= 8; ++i)
+          aUV.Add(aPC->Value(aF + (aL - aF) * i / 8.0));
+      }
+      Standard_Real aU0 = 0.0, aV0 = 0.0, aU1 = 0.0, aV1 = 0.0;
+      aUV.Get(aU0, aV0, aU1, aV1);
+      gp_Pnt aP;
+      gp_Vec aDU, aDV;
+      BRep_Tool::Surface(aFace)->D1(0.5 * (aU0 + aU1), 0.5 * (aV0 + aV1), aP, aDU, aDV);
+      const gp_Vec aNormal = aF.Current().Orientation() == TopAbs_REVERSED ? aDV.Crossed(aDU) : aDU.Crossed(aDV);
+      const gp_Vec aRadial(aP.X() - 20.0 * static_cast<double>(k), aP.Y(), 0.0);
+      EXPECT_NEAR(aP.Z(), 0.5 * H, 1.0e-9);
+      EXPECT_GT(aNormal.Dot(aRadial), 0.0);
+      int aNbLoops = 0, aNbSeams = 0, aNbDegenerated = 0;
+      for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next(), ++aNbLoops)
+      {
+        const Loop aLoop = parameterLoop(aW.Value(), aFace);
+        ASSERT_TRUE(aLoop.complete);
+        EXPECT_LE(aLoop.gap, 1.0e-6);
+        EXPECT_LE(worstJointStep(aW.Value(), aFace), 1.0e-6);
+        EXPECT_NEAR(aLoop.area, 2.0 * M_PI * L, 1.0e-6);
+        for (TopoDS_Iterator anE(aW.Value()); anE.More(); anE.Next())
+        {
+          const TopoDS_Edge& anEdge = TopoDS::Edge(anE.Value());
+          aNbDegenerated += BRep_Tool::Degenerated(anEdge) ? 1 : 0;
+          if (!BRep_Tool::IsClosed(anEdge, aFace) || anEdge.Orientation() != TopAbs_FORWARD)
+            continue;
+          ++aNbSeams;
+          // The two curves are one period apart in u at every parameter.
+          Standard_Real              aF1 = 0.0, aL1 = 0.0;
+          const Handle(Geom2d_Curve) aC1 = BRep_Tool::CurveOnSurface(anEdge, aFace, aF1, aL1);
+          const Handle(Geom2d_Curve) aC2 =
+            BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Reversed()), aFace, aF1, aL1);
+          ASSERT_FALSE(aC1.IsNull() || aC2.IsNull());
+          for (int i = 0; i <= 8; ++i)
+          {
+            const double   t = aF1 + (aL1 - aF1) * i / 8.0;
+            const gp_Vec2d aStep(aC1->Value(t), aC2->Value(t));
+            EXPECT_NEAR(std::abs(aStep.X()), 2.0 * M_PI, 1.0e-9) << t;
+            EXPECT_NEAR(aStep.Y(), 0.0, 1.0e-9) << t;
+          }
+        }
+      }
+      EXPECT_EQ(aNbLoops, 1);
+      EXPECT_EQ(aNbSeams, 1);
+      EXPECT_EQ(aNbDegenerated, 1);
+    }
+    EXPECT_EQ(aNbFaces, 2);
+    EXPECT_EQ(aNbCones, 1);
   }
 }

@@ -10,6 +10,7 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
@@ -706,4 +707,77 @@ TEST(ShapeFix_Wire, FixGaps2dMovesNothingBeyondTheMaximalTolerance)
   EXPECT_EQ(curveOf(aLifted.myE[0]), aC3[0]);
   EXPECT_EQ(curveOf(aLifted.myE[1]), aC3[1]);
   EXPECT_EQ(BRep_Tool::Tolerance(aLifted.myV[1]), 0.015);
+}
+
+// The cone of radius 5 at v = 0 about z, of semi-angle atan(1 / 2), to its
+// apex (0, 0, -10) at v = -L, L = 5 sqrt(5) (within the surface's bounds):
+// its base circle run backwards, the line from the base to the apex and
+// back, that line given one parameter curve, u = 0.  The one curve leaves
+// a step of a period at the base (the step at the apex is a pole's): the
+// seam's second curve is the first moved by 2 pi, its reversed use on
+// u = 2 pi; the loop then goes round once by its step at the apex, which a
+// degenerated edge there closes, from (0, -L) to (2 pi, -L): the loop is
+// the rectangle [0, 2 pi] x [-L, 0].  Before the seam is made, the step at
+// the base is no pole's, and nothing closes.  The edges of the reversed
+// wire, each turned, in the order stored, chain against that order: they
+// are reordered into that chain, though the base and the apex each start
+// two of them.
+TEST(ShapeFix_Wire, ASeamToTheApexOfAConeGetsItsSecondCurveAndADegeneratedEdge)
+{
+  const double R = 5.0, L = 5.0 * std::sqrt(5.0);
+  const Handle(Geom_ConicalSurface) aCone = new Geom_ConicalSurface(gp_Ax3(), std::atan(0.5), R);
+  ASSERT_LT(aCone->Value(1.0, -L).Distance(gp_Pnt(0, 0, -10)), 1e-12);
+  BRep_Builder aB;
+  TopoDS_Face  aFace;
+  aB.MakeFace(aFace, aCone, 1.0e-7);
+  const TopoDS_Vertex aBase = vertexAt(gp_Pnt(R, 0, 0)), anApex = vertexAt(gp_Pnt(0, 0, -10));
+  const TopoDS_Edge   aCircle = edgeOn(aFace, new Geom_Circle(gp_Ax2(), R), 0, 2 * THE_PI,
+                                       new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, 2 * THE_PI, aBase, aBase);
+  const TopoDS_Edge   aLine   = edgeOn(aFace, new Geom_Line(gp_Pnt(R, 0, 0), gp_Dir(-0.5, 0, -1)), 0, L,
+                                       new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, -1)), 0, L, aBase, anApex);
+  const TopoDS_Wire   aWire = wireOf({TopoDS::Edge(aCircle.Reversed()), aLine, TopoDS::Edge(aLine.Reversed())});
+  aB.Add(aFace, aWire);
+
+  ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
+  EXPECT_FALSE(aFix.FixPoleStep());
+  EXPECT_EQ(aFix.WireData()->NbEdges(), 3);
+  ASSERT_TRUE(aFix.FixSeams());
+  EXPECT_EQ(aFix.NbSeams(), 1);
+  ASSERT_TRUE(BRep_Tool::IsClosed(aLine, aFace));
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aForward  = BRep_Tool::CurveOnSurface(aLine, aFace, aF, aL);
+  const Handle(Geom2d_Curve) aReversed = BRep_Tool::CurveOnSurface(TopoDS::Edge(aLine.Reversed()), aFace, aF, aL);
+  for (const double t : {0.0, 0.5 * L, L})
+  {
+    EXPECT_LT(aForward->Value(t).Distance(gp_Pnt2d(0, -t)), 1e-12) << t;
+    EXPECT_LT(aReversed->Value(t).Distance(gp_Pnt2d(2 * THE_PI, -t)), 1e-12) << t;
+  }
+
+  ASSERT_TRUE(aFix.FixPoleStep());
+  const Handle(ShapeExtend_WireData)& aData = aFix.WireData();
+  EXPECT_EQ(aFix.NbDegenerated(), 1);
+  ASSERT_EQ(aData->NbEdges(), 4);
+  const TopoDS_Edge& aPole = aData->Edge(3);
+  ASSERT_TRUE(BRep_Tool::Degenerated(aPole));
+  EXPECT_TRUE(TopExp::FirstVertex(aPole, Standard_True).IsSame(anApex));
+  EXPECT_TRUE(TopExp::LastVertex(aPole, Standard_True).IsSame(anApex));
+  EXPECT_LT(uvEnd(aPole, aFace, false).Distance(gp_Pnt2d(0, -L)), 1e-12);
+  EXPECT_LT(uvEnd(aPole, aFace, true).Distance(gp_Pnt2d(2 * THE_PI, -L)), 1e-12);
+  expectClosedChain(aData);
+  const TopoDS_Face aFixed = faceOf(aCone, aFix.Wire());
+  EXPECT_EQ(nbOpenJointsUV(aFixed), 0);
+  EXPECT_NEAR(MendoraLoopMeasures::loopArea(aFix.Wire(), aFixed), 2 * THE_PI * L, 1e-9);
+  EXPECT_FALSE(aFix.FixPoleStep()) << "closed already";
+
+  // The reversed wire's edges in the order stored.
+  Handle(ShapeExtend_WireData) aStored = new ShapeExtend_WireData();
+  for (int i = 1; i <= 4; ++i)
+    aStored->Add(TopoDS::Edge(aData->Edge(i).Reversed()));
+  ShapeFix_Wire aReorder;
+  aReorder.Load(aStored);
+  EXPECT_TRUE(aReorder.FixReorder());
+  ASSERT_EQ(aStored->NbEdges(), 4);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_TRUE(aStored->Edge(i).IsEqual(aData->Edge(i == 1 ? 1 : 6 - i).Reversed())) << i;
+  expectClosedChain(aStored);
 }
