@@ -348,7 +348,8 @@ private:
   }
 
   // Whether theSu and theSv, neither of them vanishing, are nearly parallel
-  // (the sine of their angle below THE_PARALLEL): the point then moves by
+  // (the square of the sine of their angle below THE_PARALLEL2, the sine
+  // below 1e-4): the point then moves by
   // almost nothing along one direction of the parameter plane, where the
   // foot of a point is no better told than its rounding allows.
   static Standard_Boolean isParallel(const gp_Vec& theSu, const gp_Vec& theSv)

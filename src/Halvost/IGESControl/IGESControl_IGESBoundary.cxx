@@ -152,6 +152,33 @@ Standard_Boolean fitPCurve(const TopoDS_Edge& theTo, const TopoDS_Edge& theFrom,
   return Standard_True;
 }
 
+// Whether theEdge3d's curve and theEdge2d's parameter curve on theFace run
+// alike over the same range: at nine parameters across it the 3D point
+// lies within theTol of the surface's point at the parameter curve's.
+// Curves of the two spaces that need a new parameter to pair are left to
+// the preferred space: fitting one to the other costs more than it gains.
+Standard_Boolean runAlike(const TopoDS_Edge& theEdge3d, const TopoDS_Edge& theEdge2d, const TopoDS_Face& theFace,
+                          const Standard_Real theTol)
+{
+  Standard_Real              aF = 0.0, aL = 0.0, aPF = 0.0, aPL = 0.0;
+  const Handle(Geom_Curve)   aC  = BRep_Tool::Curve(theEdge3d, aF, aL);
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge2d, theFace, aPF, aPL);
+  const Handle(Geom_Surface) aS  = BRep_Tool::Surface(theFace);
+  if (aC.IsNull() || aPC.IsNull() || aS.IsNull() || theEdge3d.Orientation() != theEdge2d.Orientation())
+    return Standard_False;
+  const Standard_Real aPTol = Precision::PConfusion() * (1.0 + std::max(std::abs(aF), std::abs(aL)));
+  if (std::abs(aF - aPF) > aPTol || std::abs(aL - aPL) > aPTol)
+    return Standard_False;
+  for (int k = 1; k <= 9; ++k)
+  {
+    const Standard_Real t  = aF + (aL - aF) * k / 10.0;
+    const gp_Pnt2d      uv = aPC->Value(t);
+    if (!(aC->Value(t).Distance(aS->Value(uv.X(), uv.Y())) <= theTol))
+      return Standard_False;
+  }
+  return Standard_True;
+}
+
 // Whether the 3D curve of every edge of the3d lies on theFace's surface
 // within theTol: its projection there exists and keeps within theTol.  The
 // projections are kept on the edges as their parameter curves on theFace,
@@ -407,11 +434,12 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
       // asked for) against one whole parameter curve: the corners are not
       // corners on the surface, the pieces of the two spaces do not pair,
       // and the preferred space alone would make the curve.  The
-      // model-space curve is made whole instead and the parameter curve
-      // fitted to it: the file's curve stays the edge's 3D curve, with the
-      // file's parameter curve where it lies on it.  Not where the file or
-      // the setting prefers the parameter curves; given up when the two do
-      // not agree within the maximal tolerance.
+      // model-space curve is made whole instead and, when the two run alike
+      // over the same range, the parameter curve fitted to it: the file's
+      // curve stays the edge's 3D curve, with the file's parameter curve
+      // where it lies on it.  Not where the file or the setting prefers the
+      // parameter curves; given up when the two do not agree within the
+      // maximal tolerance.
       Standard_Boolean isFitted = Standard_False;
       const Standard_Boolean isModelSpaceAllowed = aSurfCurve != 2 && (aSurfCurve == 3 || curvePreference != 2);
       if (isOk3 && isOk2 && !theUseSa3d && !isBad3 && !isBad2 && isModelSpaceAllowed && aTC.GetContinuity() > 0
@@ -419,7 +447,8 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
       {
         const Handle(ShapeExtend_WireData) aWhole =
           TransferWhole(aTC, aSeq3d->Value(i), Standard_True, theToReverse3d);
-        if (!aWhole.IsNull() && fitPCurve(aWhole->Edge(1), aW2->Edge(1), face, aPrec, aSFE)
+        if (!aWhole.IsNull() && runAlike(aWhole->Edge(1), aW2->Edge(1), face, aMaxTol)
+            && fitPCurve(aWhole->Edge(1), aW2->Edge(1), face, aPrec, aSFE)
             && BRep_Tool::Tolerance(aWhole->Edge(1)) <= aMaxTol)
         {
           aW3      = aWhole;

@@ -506,7 +506,7 @@ TEST(IGESControl_HealingFiles, LoopsOfRevolutionsCloseJointByJointInTheParameter
   }
 }
 
-// Four trimmed surfaces on the parabolic cylinder (u + 2k, v, u^2), each
+// Five trimmed surfaces on the parabolic cylinder (u + 2k, v, u^2), each
 // bounded by u in [0.1, 0.9] x v in [0.2, 0.8] given in both spaces.  The
 // side v = 0.2 is in model space a cubic spline of two pieces meeting at
 // u = 0.5 with a knot of full multiplicity (below C1 by its knots, the
@@ -515,21 +515,22 @@ TEST(IGESControl_HealingFiles, LoopsOfRevolutionsCloseJointByJointInTheParameter
 // line, and the preferred space alone made the side: the line, with a 3D
 // curve made again from it, or (model space preferred) the two pieces
 // with projected parameter curves.  Now, unless the file prefers the
-// parameter curves (1), the side is one edge on the file's spline (its 7
-// poles, (t + 2k, 0.2, t^2) at t) with the file's line (t, 0.2) as its
-// parameter curve.
+// parameter curves (preference 1, k = 1), the side is one edge on the
+// file's spline (its 7 poles, (t + 2k, 0.2, t^2) at t) with the file's
+// line (t, 0.2) as its parameter curve.  The last face's spline (k = 4,
+// preference 3) bulges 1.5 off the surface between its ends, beyond the
+// maximal tolerance: the line makes that side.
 TEST(IGESControl_HealingFiles, ASplineCutAtItsKnotsAgainstOneParameterCurveStaysTheSidesCurve)
 {
-  const TopoDS_Shape aShape = readFixture("boundary_spline_corner_knots.igs", 4);
+  const TopoDS_Shape aShape = readFixture("boundary_spline_corner_knots.igs", 5);
   ASSERT_FALSE(aShape.IsNull());
   const MendoraShapeChecks::Figures aFig = MendoraShapeChecks::Measure(aShape);
-  EXPECT_EQ(aFig.faces, 4) << aFig.Line();
+  EXPECT_EQ(aFig.faces, 5) << aFig.Line();
   EXPECT_TRUE(aFig.Valid()) << aFig.Line();
   EXPECT_LE(aFig.maxTolerance, 1.0e-6) << aFig.Line();
 
-  // The file's preference of each face (0, 1, 2, 3 by k) and whether the
-  // side keeps the file's spline.
-  const bool isKept[] = {true, false, true, true};
+  // Whether the side of the face k keeps the file's spline.
+  const bool isKept[] = {true, false, true, true, false};
   int        aNbFaces = 0;
   for (TopExp_Explorer aF(aShape, TopAbs_FACE); aF.More(); aF.Next(), ++aNbFaces)
   {
@@ -548,16 +549,15 @@ TEST(IGESControl_HealingFiles, ASplineCutAtItsKnotsAgainstOneParameterCurveStays
         aSide.push_back(anEdge);
     }
     const int k = static_cast<int>(aShift / 2.0);
-    ASSERT_TRUE(k >= 0 && k < 4) << aShift;
-    SCOPED_TRACE("preference " + std::to_string(k));
+    ASSERT_TRUE(k >= 0 && k < 5) << aShift;
+    SCOPED_TRACE("face " + std::to_string(k));
     ASSERT_EQ(aSide.size(), 1u);
     double                   aFirst = 0.0, aLast = 0.0;
     const Handle(Geom_Curve) aC     = BRep_Tool::Curve(aSide[0], aFirst, aLast);
     const Handle(Geom_BSplineCurve) aBS = Handle(Geom_BSplineCurve)::DownCast(aC);
     if (!isKept[k])
     {
-      // Made again from the line: on the parabola within the edge's
-      // tolerance, but not the file's spline.
+      // Made again from the line: on the parabola, not the file's spline.
       EXPECT_TRUE(aBS.IsNull() || aBS->NbPoles() != 7);
       for (int i = 0; i <= 16; ++i)
       {
@@ -583,5 +583,5 @@ TEST(IGESControl_HealingFiles, ASplineCutAtItsKnotsAgainstOneParameterCurveStays
       EXPECT_LE(aPC->Value(t).Distance(gp_Pnt2d(t, 0.2)), 1.0e-12) << t;
     }
   }
-  EXPECT_EQ(aNbFaces, 4);
+  EXPECT_EQ(aNbFaces, 5);
 }
