@@ -58,6 +58,10 @@ constexpr Standard_Real THE_NEAR_ENOUGH = 1.0e-5;
 // closely, and the projection is kept only where it is the nearer.
 constexpr Standard_Real    THE_PROJECTION_AIM      = 1.0e-6;
 constexpr Standard_Integer THE_PROJECTION_SEGMENTS = 16;
+// Two curves of the two spaces run alike when they keep within this many
+// times the file's precision (THE_NEAR_ENOUGH at least) at the same
+// parameters: fitting one to the other then changes no parameter.
+constexpr Standard_Real THE_ALIKE = 10.0;
 // Margin over a sampled distance, for the points between the samples.
 constexpr Standard_Real THE_MARGIN = 1.05;
 
@@ -435,7 +439,8 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
       // corners on the surface, the pieces of the two spaces do not pair,
       // and the preferred space alone would make the curve.  The
       // model-space curve is made whole instead and, when the two run alike
-      // over the same range, the parameter curve fitted to it: the file's
+      // over the same range (within ten times the file's precision), the
+      // parameter curve fitted to it: the file's
       // curve stays the edge's 3D curve, with the file's parameter curve
       // where it lies on it.  Not where the file or the setting prefers the
       // parameter curves; given up when the two do not agree within the
@@ -447,7 +452,8 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
       {
         const Handle(ShapeExtend_WireData) aWhole =
           TransferWhole(aTC, aSeq3d->Value(i), Standard_True, theToReverse3d);
-        if (!aWhole.IsNull() && runAlike(aWhole->Edge(1), aW2->Edge(1), face, aMaxTol)
+        if (!aWhole.IsNull()
+            && runAlike(aWhole->Edge(1), aW2->Edge(1), face, THE_ALIKE * std::max(aPrec, THE_NEAR_ENOUGH))
             && fitPCurve(aWhole->Edge(1), aW2->Edge(1), face, aPrec, aSFE)
             && BRep_Tool::Tolerance(aWhole->Edge(1)) <= aMaxTol)
         {
