@@ -190,6 +190,9 @@ public:
       }
     }
     aDegenerate = Free(aFoot.Su, aFoot.Sv);
+    if (aDegenerate == 0 && (theStart != nullptr || theNear != nullptr) && !theIsNearFree
+        && isParallel(aFoot.Su, aFoot.Sv))
+      AlongStrongDirection(theP, theStart != nullptr ? *theStart : *theNear, theUV, aFoot);
     if (theNear != nullptr)
     {
       theUV = unwrapped(theUV, *theNear);
@@ -227,6 +230,19 @@ public:
       case 1: return gp_Vec2d(theFreeSlope.X(), c > 0.0 ? r2 / c : 0.0);
       case 2: return gp_Vec2d(a > 0.0 ? r1 / a : 0.0, theFreeSlope.Y());
       default: break;
+    }
+    if (isParallel(aSu, aSv))
+    {
+      // Across the strong direction as theFreeSlope, along it what the
+      // tangent asks.
+      const gp_XY         aStrong = strongDirection(aSu, aSv);
+      const gp_XY         aSlope  = theFreeSlope.XY();
+      const gp_XY         aRest(r1 - (a * aSlope.X() + b * aSlope.Y()), r2 - (b * aSlope.X() + c * aSlope.Y()));
+      const Standard_Real aH = a * aStrong.X() * aStrong.X() + 2.0 * b * aStrong.X() * aStrong.Y()
+                               + c * aStrong.Y() * aStrong.Y();
+      if (!(aH > 0.0))
+        return theFreeSlope;
+      return gp_Vec2d(aSlope + aStrong * (aRest.Dot(aStrong) / aH));
     }
     const Standard_Real aDet = a * c - b * b;
     if (Abs(aDet) <= gp::Resolution())
@@ -317,6 +333,73 @@ private:
     Sphere,
     Torus
   };
+
+  // The unit direction of the parameter plane along which the derivatives
+  // theSu and theSv move the point fastest (the leading eigenvector of
+  // their Gram matrix); the direction across it moves the point slowest.
+  static gp_XY strongDirection(const gp_Vec& theSu, const gp_Vec& theSv)
+  {
+    const Standard_Real a = theSu.SquareMagnitude(), b = theSu.Dot(theSv), c = theSv.SquareMagnitude();
+    const Standard_Real aHalf = 0.5 * (a - c), aR = std::hypot(aHalf, b);
+    // The eigenvector of the larger eigenvalue (a + c) / 2 + aR.
+    gp_XY aDir = aHalf >= 0.0 ? gp_XY(aHalf + aR, b) : gp_XY(b, aR - aHalf);
+    const Standard_Real aNorm = aDir.Modulus();
+    return aNorm > 0.0 ? aDir / aNorm : gp_XY(1.0, 0.0);
+  }
+
+  // Whether theSu and theSv, neither of them vanishing, are nearly parallel
+  // (the square of the sine of their angle below THE_PARALLEL2, the sine
+  // below 1e-4): the point then moves by
+  // almost nothing along one direction of the parameter plane, where the
+  // foot of a point is no better told than its rounding allows.
+  static Standard_Boolean isParallel(const gp_Vec& theSu, const gp_Vec& theSv)
+  {
+    const Standard_Real aU2 = theSu.SquareMagnitude(), aV2 = theSv.SquareMagnitude();
+    return aU2 > 0.0 && aV2 > 0.0 && theSu.Crossed(theSv).SquareMagnitude() <= THE_PARALLEL2 * aU2 * aV2;
+  }
+
+  // theUV moved across the strong direction to where thePrediction lies
+  // across it, then along it to the foot of theP by Newton's method; kept
+  // (with theFoot) when that foot lies no further from theP than the one
+  // found plus a hundredth of the short iso.  Where the surface's
+  // derivatives are nearly parallel, the foot then runs on as its
+  // neighbours do instead of drifting along the direction that does not
+  // move the point.
+  void AlongStrongDirection(const gp_Pnt& theP, const gp_Pnt2d& thePrediction, gp_Pnt2d& theUV, Foot& theFoot) const
+  {
+    const gp_XY   aStrong = strongDirection(theFoot.Su, theFoot.Sv);
+    const gp_XY   aWeak(-aStrong.Y(), aStrong.X());
+    const gp_XY   aMove  = thePrediction.XY() - theUV.XY();
+    gp_XY         aUV    = theUV.XY() + aWeak * aMove.Dot(aWeak);
+    const Standard_Real aStop = 1.0e-13 * (1.0 + theP.XYZ().Modulus());
+    Foot          aFoot;
+    for (Standard_Integer k = 0; k < 20; ++k)
+    {
+      if (!myIsUPeriodic)
+        aUV.SetX(std::clamp(aUV.X(), myU1, myU2));
+      if (!myIsVPeriodic)
+        aUV.SetY(std::clamp(aUV.Y(), myV1, myV2));
+      myS->D1(aUV.X(), aUV.Y(), aFoot.S, aFoot.Su, aFoot.Sv);
+      ++myNbEvaluations;
+      const gp_Vec        aJe  = aFoot.Su * aStrong.X() + aFoot.Sv * aStrong.Y();
+      const Standard_Real aJe2 = aJe.SquareMagnitude();
+      if (!(aJe2 > 0.0))
+        return;
+      const Standard_Real aS = gp_Vec(theP, aFoot.S).Dot(aJe) / aJe2;
+      if (!std::isfinite(aS))
+        return;
+      aUV -= aStrong * aS;
+      if (std::fabs(aS) * std::sqrt(aJe2) <= aStop)
+        break;
+    }
+    myS->D1(aUV.X(), aUV.Y(), aFoot.S, aFoot.Su, aFoot.Sv);
+    ++myNbEvaluations;
+    if (aFoot.S.Distance(theP) <= theFoot.S.Distance(theP) + 0.01 * myShort)
+    {
+      theUV   = gp_Pnt2d(aUV);
+      theFoot = aFoot;
+    }
+  }
 
   // 1 when the surface degenerates in u at a point of derivatives theSu and
   // theSv (u moves the point by nothing next to v), 2 in v, else 0.
@@ -567,10 +650,27 @@ private:
         isMinimum                = a > 0.0 && aDet > 1.0e-24 * aSu2 * aSv2;
         const Standard_Real aA = isMinimum ? a : aSu2, aB = isMinimum ? b : aSuv, aC = isMinimum ? c : aSv2;
         const Standard_Real aD2 = isMinimum ? aDet : aSu2 * aSv2 - aSuv * aSuv;
-        if (!(aD2 > 0.0))
-          return Standard_False;
-        du = (aC * f - aB * g) / aD2;
-        dv = (aA * g - aB * f) / aD2;
+        if (aD2 > 0.0 && !isParallel(aSu, aSv))
+        {
+          du = (aC * f - aB * g) / aD2;
+          dv = (aA * g - aB * f) / aD2;
+        }
+        else
+        {
+          // Su and Sv (nearly) parallel (a corner where two sides of a
+          // patch run on into each other): the step along the direction
+          // that moves the point, the other left to the start (the system
+          // there solves for rounding errors).
+          const gp_XY         aStrong = strongDirection(aSu, aSv);
+          const gp_Vec        aJe     = aSu * aStrong.X() + aSv * aStrong.Y();
+          const Standard_Real aJe2    = aJe.SquareMagnitude();
+          if (!(aJe2 > 0.0))
+            return Standard_False;
+          const Standard_Real aS = aD.Dot(aJe) / aJe2;
+          du                     = aS * aStrong.X();
+          dv                     = aS * aStrong.Y();
+          isMinimum              = Standard_True;
+        }
       }
       // A step out of the bounds of one parameter (a foot beyond the
       // surface's edge, for a point off the surface next to it) stops on
@@ -610,6 +710,9 @@ private:
   }
 
   static constexpr Standard_Integer THE_MAX_HALVINGS = 6; // of the steps of one inversion, in all
+  // The sine of the angle between Su and Sv, squared, below which they are
+  // nearly parallel.
+  static constexpr Standard_Real THE_PARALLEL2 = 1.0e-8;
   static constexpr Standard_Integer THE_GRID     = 24; // cells of the start grid in each direction, at most
   static constexpr Standard_Integer THE_MIN_GRID = 4;  // and at least
 
@@ -774,11 +877,15 @@ Standard_Boolean continueFreeParameters(const Geom_Curve& theC, const Inverter& 
 }
 
 // The segment from theUV[0] to theUV.back() over [theT[0], theT.back()] (a
-// B-spline of degree 1, so that its parameter is the curve's) when every
-// sample lies on it to a rounding error of the parameters and the curve
-// lies along it within theTol (and within the offset the samples show) at
-// the points between the samples; theDeviation then receives that
-// distance.  Null otherwise.
+// B-spline of degree 1, so that its parameter is the curve's) when the
+// curve lies along it within theTol, at the samples and at the points
+// between them: theDeviation then receives that distance.  Null otherwise.
+// The segment is judged by that distance, not by how near the samples'
+// feet lie to it in the parameters: where the surface's derivatives in u
+// and in v are nearly parallel (a corner of a patch where two sides run on
+// into each other) a foot may drift along the surface's parameters by far
+// more than their rounding without moving its point.  The middle is tried
+// first: a curve that is no iso fails there at once.
 Handle(Geom2d_Curve) linearFeet(const Geom_Curve& theC, const Geom_Surface& theS, const std::vector<Standard_Real>& theT,
                                 const std::vector<gp_Pnt2d>& theUV, const Standard_Real theTol,
                                 Standard_Real& theDeviation)
@@ -786,24 +893,26 @@ Handle(Geom2d_Curve) linearFeet(const Geom_Curve& theC, const Geom_Surface& theS
   const std::size_t   aLast  = theT.size() - 1;
   const Standard_Real aSpan  = theT[aLast] - theT[0];
   const gp_XY         aStart = theUV[0].XY(), aMove = theUV[aLast].XY() - theUV[0].XY();
-  const Standard_Real aSize  = aMove.Modulus();
-  if (!(aSpan > 0.0) || !(aSize > gp::Resolution()))
+  if (!(aSpan > 0.0) || !(aMove.Modulus() > gp::Resolution()))
     return Handle(Geom2d_Curve)();
-  const Standard_Real aParamTol = 1.0e-9 * (aSize + aStart.Modulus());
-  for (std::size_t i = 1; i < aLast; ++i)
-    if ((theUV[i].XY() - (aStart + aMove * ((theT[i] - theT[0]) / aSpan))).Modulus() > aParamTol)
-      return Handle(Geom2d_Curve)();
-  Standard_Real aDev = 0.0;
-  for (std::size_t i = 0; i <= aLast; ++i)
-  {
-    const Standard_Real t   = i < aLast ? 0.5 * (theT[i] + theT[i + 1]) : theT[i];
+  const Standard_Real aTol = std::max(theTol, Precision::Confusion());
+  Standard_Real       aDev = 0.0;
+  // The distance at the parameter theT[i / 2] (i even) or between theT[i / 2]
+  // and the next one (i odd).
+  const auto distanceAt = [&](const std::size_t i) {
+    const Standard_Real t   = i % 2 == 0 ? theT[i / 2] : 0.5 * (theT[i / 2] + theT[i / 2 + 1]);
     const gp_XY         aUV = aStart + aMove * ((t - theT[0]) / aSpan);
-    aDev                    = std::max(aDev, theC.Value(t).Distance(theS.Value(aUV.X(), aUV.Y())));
-    const gp_XY aAt = theUV[i].XY();
-    aDev            = std::max(aDev, theC.Value(theT[i]).Distance(theS.Value(aAt.X(), aAt.Y())));
-  }
-  if (!(aDev <= std::max(theTol, Precision::Confusion())))
+    return theC.Value(t).Distance(theS.Value(aUV.X(), aUV.Y()));
+  };
+  const std::size_t aNb = 2 * aLast + 1;
+  if (!(distanceAt(aLast) <= aTol))
     return Handle(Geom2d_Curve)();
+  for (std::size_t i = 0; i < aNb; ++i)
+  {
+    aDev = std::max(aDev, distanceAt(i));
+    if (!(aDev <= aTol))
+      return Handle(Geom2d_Curve)();
+  }
   theDeviation = aDev;
   return ShapeConstruct_Curve::Segment2d(theUV[0], theUV[aLast], theT[0], theT[aLast]);
 }

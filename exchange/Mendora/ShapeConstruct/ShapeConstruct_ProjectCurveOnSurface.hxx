@@ -10,12 +10,15 @@
 // point) for the first point, then from the foot the previous ones point
 // at, the neighbouring foot and the grid search being the fallbacks when
 // that fails or jumps), a periodic parameter being kept continuous along
-// the curve.  When the feet of the samples lie on a line of the
-// parameter plane, linear in the curve's parameter, and the curve runs along
-// it within tol (an iso of the surface at a constant speed: a circle round
-// the axis or a generatrix of a cylinder, cone, sphere, torus or surface of
-// revolution, a line on a plane), that segment is the parameter curve (a
-// B-spline of degree 1).  Otherwise the inverse is approximated by a
+// the curve.  Where the surface's derivatives in u and in v are nearly
+// parallel (a corner of a patch where two sides run on into each other),
+// the foot is found along the direction that moves the point and takes the
+// other component from its neighbours.  When the curve runs within tol
+// along the segment between the feet of its ends, linear in its parameter
+// (an iso of the surface at a constant speed: a circle round the axis or a
+// generatrix of a cylinder, cone, sphere, torus or surface of revolution, a
+// line on a plane, a side of a patch), that segment is the parameter curve
+// (a B-spline of degree 1).  Otherwise the inverse is approximated by a
 // B-spline in parameters scaled by the surface's speeds in u and in v (each
 // parameter within what the aim allows in its own direction), its deviation
 // aimed within tol or, for a curve off the surface, within the curve's

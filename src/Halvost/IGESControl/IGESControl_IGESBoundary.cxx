@@ -58,6 +58,10 @@ constexpr Standard_Real THE_NEAR_ENOUGH = 1.0e-5;
 // closely, and the projection is kept only where it is the nearer.
 constexpr Standard_Real    THE_PROJECTION_AIM      = 1.0e-6;
 constexpr Standard_Integer THE_PROJECTION_SEGMENTS = 16;
+// Two curves of the two spaces run alike when they keep within this many
+// times the file's precision (THE_NEAR_ENOUGH at least) at the same
+// parameters: fitting one to the other then changes no parameter.
+constexpr Standard_Real THE_ALIKE = 10.0;
 // Margin over a sampled distance, for the points between the samples.
 constexpr Standard_Real THE_MARGIN = 1.05;
 
@@ -125,6 +129,60 @@ void projectIfNearer(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, con
   theVertices.Restore();
   theFix.FixVertexTolerance(theEdge);
 }
+// The parameter curve of theFrom on theFace put on theTo, turned round
+// when it runs against it, and fitted to its 3D curve (the projection of
+// the 3D curve taken instead where it is the nearer); false when theFrom
+// has no parameter curve to give.
+Standard_Boolean fitPCurve(const TopoDS_Edge& theTo, const TopoDS_Edge& theFrom, const TopoDS_Face& theFace,
+                           const Standard_Real thePrec, ShapeFix_Edge& theFix)
+{
+  if (!IGESToBRep::TransferPCurve(theFrom, theTo, theFace))
+    return Standard_False;
+  theFix.FixReversed2d(theTo, theFace);
+  const Standard_Real    aTolBefore = BRep_Tool::Tolerance(theTo);
+  const VertexTolerances aVertices(theTo);
+  if (Interface_Static::IVal("read.stdsameparameter.mode") != 0)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    BRep_Tool::Range(theTo, aFirst, aLast);
+    BRep_Builder().SameParameter(theTo, Standard_False);
+    theFix.FixSameParameter(theTo, std::min(thePrec, std::abs(aLast - aFirst) / 1000.0));
+  }
+  else
+    theFix.FixSameParameter(theTo, 0.0);
+  // A parameter curve the fix has just projected is not projected again.
+  if (!theFix.Status(ShapeExtend_DONE4))
+    projectIfNearer(theTo, theFace, aTolBefore, aVertices, theFix);
+  return Standard_True;
+}
+
+// Whether theEdge3d's curve and theEdge2d's parameter curve on theFace run
+// alike over the same range: at nine parameters across it the 3D point
+// lies within theTol of the surface's point at the parameter curve's.
+// Curves of the two spaces that need a new parameter to pair are left to
+// the preferred space: fitting one to the other costs more than it gains.
+Standard_Boolean runAlike(const TopoDS_Edge& theEdge3d, const TopoDS_Edge& theEdge2d, const TopoDS_Face& theFace,
+                          const Standard_Real theTol)
+{
+  Standard_Real              aF = 0.0, aL = 0.0, aPF = 0.0, aPL = 0.0;
+  const Handle(Geom_Curve)   aC  = BRep_Tool::Curve(theEdge3d, aF, aL);
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge2d, theFace, aPF, aPL);
+  const Handle(Geom_Surface) aS  = BRep_Tool::Surface(theFace);
+  if (aC.IsNull() || aPC.IsNull() || aS.IsNull() || theEdge3d.Orientation() != theEdge2d.Orientation())
+    return Standard_False;
+  const Standard_Real aPTol = Precision::PConfusion() * (1.0 + std::max(std::abs(aF), std::abs(aL)));
+  if (std::abs(aF - aPF) > aPTol || std::abs(aL - aPL) > aPTol)
+    return Standard_False;
+  for (int k = 1; k <= 9; ++k)
+  {
+    const Standard_Real t  = aF + (aL - aF) * k / 10.0;
+    const gp_Pnt2d      uv = aPC->Value(t);
+    if (!(aC->Value(t).Distance(aS->Value(uv.X(), uv.Y())) <= theTol))
+      return Standard_False;
+  }
+  return Standard_True;
+}
+
 // Whether the 3D curve of every edge of the3d lies on theFace's surface
 // within theTol: its projection there exists and keeps within theTol.  The
 // projections are kept on the edges as their parameter curves on theFace,
@@ -345,7 +403,7 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
     {
       Standard_Boolean isOk3 = Standard_True, isOk2 = Standard_True;
 
-      const Handle(ShapeExtend_WireData) aW3 = new ShapeExtend_WireData;
+      Handle(ShapeExtend_WireData) aW3 = new ShapeExtend_WireData;
       aTC.SetBadCase(Standard_False);
       if (theUseSa3d)
         aW3->Add(theCurves3d->Edge(i));
@@ -362,8 +420,6 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
         }
       }
       const Standard_Boolean isBad3 = aTC.BadCase();
-      if (theOkCurve3d)
-        theOkCurve3d = connect(aSaw3d, aW3, aMaxTol);
 
       const Handle(ShapeExtend_WireData) aW2 = new ShapeExtend_WireData;
       aTC.SetBadCase(Standard_False);
@@ -376,9 +432,39 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
         aW2->Add(aShape2);
         if (theToReverse2d)
           ReverseCurves2d(aW2, face);
-        if (theOkCurve2d)
-          theOkCurve2d = connect(aSaw2d, aW2, aMaxTol);
       }
+
+      // A model-space spline cut at its corners (below the continuity
+      // asked for) against one whole parameter curve: the corners are not
+      // corners on the surface, the pieces of the two spaces do not pair,
+      // and the preferred space alone would make the curve.  The
+      // model-space curve is made whole instead and, when the two run alike
+      // over the same range (within ten times the file's precision), the
+      // parameter curve fitted to it: the file's
+      // curve stays the edge's 3D curve, with the file's parameter curve
+      // where it lies on it.  Not where the file or the setting prefers the
+      // parameter curves; given up when the two do not agree within the
+      // maximal tolerance.
+      Standard_Boolean isFitted = Standard_False;
+      const Standard_Boolean isModelSpaceAllowed = aSurfCurve != 2 && (aSurfCurve == 3 || curvePreference != 2);
+      if (isOk3 && isOk2 && !theUseSa3d && !isBad3 && !isBad2 && isModelSpaceAllowed && aTC.GetContinuity() > 0
+          && aW3->NbEdges() > 1 && aW2->NbEdges() == 1)
+      {
+        const Handle(ShapeExtend_WireData) aWhole =
+          TransferWhole(aTC, aSeq3d->Value(i), Standard_True, theToReverse3d);
+        if (!aWhole.IsNull()
+            && runAlike(aWhole->Edge(1), aW2->Edge(1), face, THE_ALIKE * std::max(aPrec, THE_NEAR_ENOUGH))
+            && fitPCurve(aWhole->Edge(1), aW2->Edge(1), face, aPrec, aSFE)
+            && BRep_Tool::Tolerance(aWhole->Edge(1)) <= aMaxTol)
+        {
+          aW3      = aWhole;
+          isFitted = Standard_True;
+        }
+      }
+      if (theOkCurve3d)
+        theOkCurve3d = connect(aSaw3d, aW3, aMaxTol);
+      if (isOk2 && theOkCurve2d)
+        theOkCurve2d = connect(aSaw2d, aW2, aMaxTol);
 
       const Standard_Boolean isBSplinePair = !theUseSa3d && isBSpline(aSeq3d->Value(i)) && isBSpline(aSeq2d->Value(i));
       if (isOk3 && isOk2
@@ -414,25 +500,8 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
         for (Standard_Integer j = 1; j <= aNb; ++j)
         {
           const TopoDS_Edge e3 = aW3->Edge(j);
-          const TopoDS_Edge e2 = aW2->Edge(j);
-          if (!IGESToBRep::TransferPCurve(e2, e3, face))
+          if (!isFitted && !fitPCurve(e3, aW2->Edge(j), face, aPrec, aSFE))
             continue;
-          aSFE.FixReversed2d(e3, face);
-          const Standard_Real    aTolBefore = BRep_Tool::Tolerance(e3);
-          const VertexTolerances aVertices(e3);
-          if (Interface_Static::IVal("read.stdsameparameter.mode") != 0)
-          {
-            Standard_Real aFirst = 0.0, aLast = 0.0;
-            BRep_Tool::Range(e3, aFirst, aLast);
-            BRep_Builder().SameParameter(e3, Standard_False);
-            aSFE.FixSameParameter(e3, std::min(aPrec, std::abs(aLast - aFirst) / 1000.0));
-          }
-          else
-            aSFE.FixSameParameter(e3, 0.0);
-          // A parameter curve the fix has just projected is not projected
-          // again.
-          if (!aSFE.Status(ShapeExtend_DONE4))
-            projectIfNearer(e3, face, aTolBefore, aVertices, aSFE);
           if (BRep_Tool::Tolerance(e3) > aMaxTol)
           {
             ShapeFix_ShapeTolerance().SetTolerance(e3, Precision::Confusion(), TopAbs_SHAPE);

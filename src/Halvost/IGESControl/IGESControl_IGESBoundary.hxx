@@ -5,7 +5,11 @@
 // parameter curve than twice its 3D curve's distance to the surface (plus
 // 1e-5) takes instead the projection of its 3D curve on the surface when
 // that needs the smaller tolerance: the file's pieces in the two spaces
-// need not be cut at the same points.  When a joint fails, the piece is rebuilt as one whole
+// need not be cut at the same points.  A model-space spline that the
+// continuity asked for cuts at its knots, against one parameter curve
+// that runs alike over the same range, is taken whole and fitted to that
+// curve, unless the file or the setting prefers the parameter space or the
+// two do not agree within the maximum tolerance.  When a joint fails, the piece is rebuilt as one whole
 // fixed wire (the model-space or the parameter-space one, whichever has the
 // smaller tolerance).  The contour as chosen, and its pure model-space and
 // pure parameter-space forms, are kept side by side; Check falls back to a

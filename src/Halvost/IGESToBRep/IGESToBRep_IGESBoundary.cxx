@@ -246,6 +246,34 @@ void IGESToBRep_IGESBoundary::TransferOnly2d(IGESToBRep_TopoCurve&              
   theSewd->Add(theSewd2d->Wire());
 }
 
+Handle(ShapeExtend_WireData) IGESToBRep_IGESBoundary::TransferWhole(const IGESToBRep_TopoCurve&        theTC,
+                                                                    const Handle(Standard_Transient)& theCurve,
+                                                                    const Standard_Boolean            theIs3d,
+                                                                    const Standard_Boolean theToReverse) const
+{
+  IGESToBRep_TopoCurve aTC(theTC);
+  aTC.SetContinuity(0);
+  aTC.SetBadCase(Standard_False);
+  const Handle(IGESData_IGESEntity) anEntity = Handle(IGESData_IGESEntity)::DownCast(theCurve);
+  const TopoDS_Shape                aShape =
+    theIs3d ? aTC.TransferTopoCurve(anEntity)
+            : aTC.Transfer2dTopoCurve(anEntity, face, paramTransform, paramUnitFactor);
+  if (aShape.IsNull() || aTC.BadCase())
+    return Handle(ShapeExtend_WireData)();
+  const Handle(ShapeExtend_WireData) aWD = new ShapeExtend_WireData;
+  aWD->Add(aShape);
+  if (aWD->NbEdges() != 1)
+    return Handle(ShapeExtend_WireData)();
+  if (theToReverse)
+  {
+    if (theIs3d)
+      ReverseCurves3d(aWD);
+    else
+      ReverseCurves2d(aWD, face);
+  }
+  return aWD;
+}
+
 namespace
 {
 // The range on the reversed curve of the piece [theFirst, theLast] of a

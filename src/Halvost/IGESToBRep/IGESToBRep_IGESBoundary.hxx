@@ -113,6 +113,16 @@ protected:
                                       const Standard_Boolean theToReverse2d, const Handle(ShapeExtend_WireData)& theSewd2d,
                                       const Handle(ShapeExtend_WireData)& theSewd) const;
 
+  // The curve theCurve of one space (the model space, or the parameter
+  // space of the face when theIs3d is false) made into one edge whatever
+  // the continuity asked for (a spline is not cut at its corners), reversed
+  // when asked as the pieces are; null when the transfer fails, is a bad
+  // case, or gives more than one edge.
+  Standard_EXPORT Handle(ShapeExtend_WireData) TransferWhole(const IGESToBRep_TopoCurve&        theTC,
+                                                             const Handle(Standard_Transient)& theCurve,
+                                                             const Standard_Boolean            theIs3d,
+                                                             const Standard_Boolean            theToReverse) const;
+
   IGESToBRep_CurveAndSurface   transferTool;
   Handle(IGESData_IGESEntity)  boundaryEntity;
   Handle(ShapeExtend_WireData) resultWireData;

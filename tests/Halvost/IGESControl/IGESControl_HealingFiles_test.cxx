@@ -8,7 +8,9 @@
 #include <Bnd_Box2d.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Curve.hxx>
 #include <Geom_Plane.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
@@ -20,6 +22,7 @@
 #include <TopoDS_Iterator.hxx>
 #include <Transfer_TransientProcess.hxx>
 #include <XSControl_WorkSession.hxx>
+#include <gp_Pnt2d.hxx>
 
 #include <gtest/gtest.h>
 
@@ -679,4 +682,84 @@ TEST(IGESControl_HealingFiles, AConeToItsApexWithoutParameterCurvesGetsBothCurve
     EXPECT_EQ(aNbFaces, 2);
     EXPECT_EQ(aNbCones, 1);
   }
+}
+
+// Five trimmed surfaces on the parabolic cylinder (u + 2k, v, u^2), each
+// bounded by u in [0.1, 0.9] x v in [0.2, 0.8] given in both spaces.  The
+// side v = 0.2 is in model space a cubic spline of two pieces meeting at
+// u = 0.5 with a knot of full multiplicity (below C1 by its knots, the
+// parabola in fact), in the parameter space one straight line, both run by
+// u.  Read with continuity 1 the spline comes in two pieces against one
+// line, and the preferred space alone made the side: the line, with a 3D
+// curve made again from it, or (model space preferred) the two pieces
+// with projected parameter curves.  Now, unless the file prefers the
+// parameter curves (preference 1, k = 1), the side is one edge on the
+// file's spline (its 7 poles, (t + 2k, 0.2, t^2) at t) with the file's
+// line (t, 0.2) as its parameter curve.  The last face's spline (k = 4,
+// preference 3) bulges 1.5 off the surface between its ends, beyond the
+// maximal tolerance: the line makes that side.
+TEST(IGESControl_HealingFiles, ASplineCutAtItsKnotsAgainstOneParameterCurveStaysTheSidesCurve)
+{
+  const TopoDS_Shape aShape = readFixture("boundary_spline_corner_knots.igs", 5);
+  ASSERT_FALSE(aShape.IsNull());
+  const MendoraShapeChecks::Figures aFig = MendoraShapeChecks::Measure(aShape);
+  EXPECT_EQ(aFig.faces, 5) << aFig.Line();
+  EXPECT_TRUE(aFig.Valid()) << aFig.Line();
+  EXPECT_LE(aFig.maxTolerance, 1.0e-6) << aFig.Line();
+
+  // Whether the side of the face k keeps the file's spline.
+  const bool isKept[] = {true, false, true, true, false};
+  int        aNbFaces = 0;
+  for (TopExp_Explorer aF(aShape, TopAbs_FACE); aF.More(); aF.Next(), ++aNbFaces)
+  {
+    const TopoDS_Face aFace = TopoDS::Face(aF.Current());
+    std::vector<TopoDS_Edge> aSide;
+    double                   aShift = 0.0;
+    for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
+    {
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anE.Current());
+      double             aF3 = 0.0, aL3 = 0.0;
+      const Handle(Geom_Curve) aC = BRep_Tool::Curve(anEdge, aF3, aL3);
+      ASSERT_FALSE(aC.IsNull());
+      const gp_Pnt aA = aC->Value(aF3), aB = aC->Value(aL3);
+      aShift = std::round(std::min(aA.X(), aB.X()) / 2.0) * 2.0;
+      if (std::fabs(aA.Y() - 0.2) < 1.0e-9 && std::fabs(aB.Y() - 0.2) < 1.0e-9)
+        aSide.push_back(anEdge);
+    }
+    const int k = static_cast<int>(aShift / 2.0);
+    ASSERT_TRUE(k >= 0 && k < 5) << aShift;
+    SCOPED_TRACE("face " + std::to_string(k));
+    ASSERT_EQ(aSide.size(), 1u);
+    double                   aFirst = 0.0, aLast = 0.0;
+    const Handle(Geom_Curve) aC     = BRep_Tool::Curve(aSide[0], aFirst, aLast);
+    const Handle(Geom_BSplineCurve) aBS = Handle(Geom_BSplineCurve)::DownCast(aC);
+    if (!isKept[k])
+    {
+      // Made again from the line: on the parabola, not the file's spline.
+      EXPECT_TRUE(aBS.IsNull() || aBS->NbPoles() != 7);
+      for (int i = 0; i <= 16; ++i)
+      {
+        const gp_Pnt P = aC->Value(aFirst + (aLast - aFirst) * i / 16);
+        EXPECT_NEAR(P.Z(), (P.X() - aShift) * (P.X() - aShift), 1.0e-6);
+      }
+      continue;
+    }
+    ASSERT_FALSE(aBS.IsNull());
+    EXPECT_EQ(aBS->NbPoles(), 7);
+    EXPECT_EQ(aBS->Degree(), 3);
+    EXPECT_NEAR(aFirst, 0.1, 1.0e-12);
+    EXPECT_NEAR(aLast, 0.9, 1.0e-12);
+    double                     aPF = 0.0, aPL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aSide[0], aFace, aPF, aPL);
+    ASSERT_FALSE(aPC.IsNull());
+    EXPECT_NEAR(aPF, aFirst, 1.0e-12);
+    EXPECT_NEAR(aPL, aLast, 1.0e-12);
+    for (int i = 0; i <= 16; ++i)
+    {
+      const double t = 0.1 + 0.8 * i / 16;
+      EXPECT_LE(aC->Value(t).Distance(gp_Pnt(t + aShift, 0.2, t * t)), 1.0e-12) << t;
+      EXPECT_LE(aPC->Value(t).Distance(gp_Pnt2d(t, 0.2)), 1.0e-12) << t;
+    }
+  }
+  EXPECT_EQ(aNbFaces, 5);
 }

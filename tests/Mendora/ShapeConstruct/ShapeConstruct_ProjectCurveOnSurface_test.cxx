@@ -698,3 +698,87 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, AMeridianMovedOffTheAxisFollowsItsAng
         EXPECT_LE(aDev, 1.02 * aMove) << aV.X() << " " << aV.Y() << " " << aV.Z() << " " << anAngle << " " << isReversed;
       }
 }
+
+namespace
+{
+// A planar bicubic patch on the unclamped uniform knots -3 .. 4 (its one
+// span [0, 1] x [0, 1]) of the integer net thePoles (x, y).  The pole
+// (0, 3) is the corner one: with the net's other poles it gives
+// dS/dv = dS/du / 2 at (u, v) = (0, 1), where the side u = 0 runs on into
+// the side v = 1 along one straight direction.
+Handle(Geom_BSplineSurface) smoothCornerPatch(const int (&theNet)[4][4][2], const gp_XY& theCornerMove)
+{
+  TColStd_Array1OfReal    aKnots(1, 8);
+  TColStd_Array1OfInteger aMults(1, 8);
+  for (int k = 1; k <= 8; ++k)
+  {
+    aKnots(k) = k - 4.0;
+    aMults(k) = 1;
+  }
+  TColgp_Array2OfPnt aPoles(1, 4, 1, 4);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      aPoles(i + 1, j + 1) = gp_Pnt(theNet[i][j][0], theNet[i][j][1], 0.0);
+  aPoles(1, 4).ChangeCoord() += gp_XYZ(theCornerMove.X(), theCornerMove.Y(), 0.0);
+  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
+}
+} // namespace
+
+// The sides u = 0 and v = 1 of such patches, given as 3D curves clamped to
+// [0, 1] (as a file gives them), either way round: projected into or out of
+// the corner, with 16, 32 or 200 pieces at most, each parameter curve is
+// the exact iso, (0, t) or (t, 1) (with 1 - t run backwards), within 1e-9 at
+// 101 points.  At the corner the feet's derivatives are parallel (or, with
+// the corner pole moved by 1e-5, at a sine of some 2e-7): a foot there is
+// told by its neighbours, not by the rounding of a singular system.
+TEST(ShapeConstruct_ProjectCurveOnSurface, ASideIntoASmoothCornerOfAPatchIsItsIso)
+{
+  const int aNets[][4][4][2] = {
+    {{{2, -3}, {0, 8}, {-3, 20}, {40, -58}},
+     {{11, -2}, {10, 8}, {9, 18}, {12, 30}},
+     {{23, 2}, {20, 9}, {21, 19}, {20, 29}},
+     {{32, 2}, {32, 9}, {27, 21}, {29, 28}}},
+    {{{3, 1}, {3, 8}, {0, 21}, {47, -53}},
+     {{9, 1}, {9, 10}, {7, 18}, {8, 30}},
+     {{22, -2}, {23, 11}, {20, 18}, {19, 28}},
+     {{28, -1}, {30, 8}, {30, 23}, {31, 33}}},
+  };
+  for (const auto& aNet : aNets)
+    for (const gp_XY aMove : {gp_XY(0.0, 0.0), gp_XY(1.0e-5, 0.0)})
+    {
+      const Handle(Geom_BSplineSurface) aPatch = smoothCornerPatch(aNet, aMove);
+      gp_Pnt                            aP;
+      gp_Vec                            aSu, aSv;
+      aPatch->D1(0.0, 1.0, aP, aSu, aSv);
+      const double aSine = aSu.Crossed(aSv).Magnitude() / (aSu.Magnitude() * aSv.Magnitude());
+      ASSERT_LE(aSine, 1.0e-6);
+      for (const bool isU : {true, false})
+        for (const bool isBack : {false, true})
+        {
+          Handle(Geom_BSplineCurve) aSide =
+            Handle(Geom_BSplineCurve)::DownCast(isU ? aPatch->UIso(0.0) : aPatch->VIso(1.0));
+          ASSERT_FALSE(aSide.IsNull());
+          aSide->Segment(0.0, 1.0);
+          if (isBack)
+            aSide->Reverse();
+          const double aFirst = aSide->FirstParameter(), aLast = aSide->LastParameter();
+          for (const int aSegments : {16, 32, 200})
+          {
+            SCOPED_TRACE(std::string(isU ? "u = 0" : "v = 1") + (isBack ? " backwards" : "") + ", sine "
+                         + std::to_string(aSine) + ", pieces " + std::to_string(aSegments));
+            double                     aDev = -1.0;
+            const Handle(Geom2d_Curve) aPC =
+              ShapeConstruct_ProjectCurveOnSurface::Perform(aSide, aFirst, aLast, aPatch, 1.0e-7, aDev, aSegments);
+            ASSERT_FALSE(aPC.IsNull());
+            EXPECT_LE(aDev, 1.0e-7);
+            double aWorst = 0.0;
+            for (int i = 0; i <= 100; ++i)
+            {
+              const double t = aFirst + (aLast - aFirst) * i / 100.0, s = isBack ? aFirst + aLast - t : t;
+              aWorst = std::max(aWorst, aPC->Value(t).Distance(isU ? gp_Pnt2d(0.0, s) : gp_Pnt2d(s, 1.0)));
+            }
+            EXPECT_LE(aWorst, 1.0e-9);
+          }
+        }
+    }
+}
