@@ -1133,6 +1133,31 @@ double endsSize(const std::vector<PeriodUse>& theUses)
   aBox.Get(aU0, aV0, aU1, aV1);
   return std::max(aU1 - aU0, aV1 - aV0);
 }
+
+// A wire of a face in the parameter space: the face taken forward, its
+// surface's closed periods (0 for a direction not closed), the uses and the
+// whole periods each joint steps by.
+struct PeriodWire
+{
+  TopoDS_Face                      face;
+  Standard_Real                    uPer = 0.0, vPer = 0.0;
+  std::vector<PeriodUse>           uses;
+  std::vector<std::pair<int, int>> steps;
+
+  bool IsClosed() const { return uPer > 0.0 || vPer > 0.0; }
+};
+
+// theData on theFace as a PeriodWire; false without surface or uses.
+bool periodWire(const ShapeExtend_WireData& theData, const TopoDS_Shape& theFace, PeriodWire& theWire)
+{
+  theWire.face                   = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
+  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theWire.face);
+  if (aS.IsNull() || !periodUses(theData, theWire.face, theWire.uses))
+    return false;
+  ShapeAnalysis::ClosedPeriods(*aS, theWire.uPer, theWire.vPer);
+  theWire.steps = periodSteps(theWire.uses, theWire.uPer, theWire.vPer, endsSize(theWire.uses));
+  return true;
+}
 } // namespace
 
 Standard_Boolean ShapeFix_Wire::Turn(Standard_Integer& theU, Standard_Integer& theV) const
@@ -1140,14 +1165,10 @@ Standard_Boolean ShapeFix_Wire::Turn(Standard_Integer& theU, Standard_Integer& t
   theU = theV = 0;
   if (myFace.IsNull())
     return Standard_False;
-  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
-  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
-  std::vector<PeriodUse>     aUses;
-  if (aS.IsNull() || !periodUses(*myData, aFace, aUses))
+  PeriodWire aWire;
+  if (!periodWire(*myData, myFace, aWire))
     return Standard_False;
-  Standard_Real aUPer = 0.0, aVPer = 0.0;
-  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
-  for (const std::pair<int, int>& aStep : periodSteps(aUses, aUPer, aVPer, endsSize(aUses)))
+  for (const std::pair<int, int>& aStep : aWire.steps)
   {
     theU -= aStep.first;
     theV -= aStep.second;
@@ -1160,17 +1181,15 @@ Standard_Boolean ShapeFix_Wire::FixPeriods()
   myNbShifted = 0;
   if (myFace.IsNull() || myData->NbEdges() < 1 || !myClosedMode)
     return Standard_False;
-  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
-  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
-  if (aS.IsNull())
+  PeriodWire aWire;
+  if (!periodWire(*myData, myFace, aWire) || !aWire.IsClosed())
     return Standard_False;
-  Standard_Real aUPer = 0.0, aVPer = 0.0;
-  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
-  std::vector<PeriodUse> aUses;
-  if ((!(aUPer > 0.0) && !(aVPer > 0.0)) || !periodUses(*myData, aFace, aUses))
-    return Standard_False;
-  const std::size_t                      aNb    = aUses.size();
-  const std::vector<std::pair<int, int>> aSteps = periodSteps(aUses, aUPer, aVPer, endsSize(aUses));
+  const TopoDS_Face&                      aFace  = aWire.face;
+  const Handle(Geom_Surface)              aS     = BRep_Tool::Surface(aFace);
+  const Standard_Real                     aUPer  = aWire.uPer, aVPer = aWire.vPer;
+  const std::vector<PeriodUse>&           aUses  = aWire.uses;
+  const std::vector<std::pair<int, int>>& aSteps = aWire.steps;
+  const std::size_t                       aNb    = aUses.size();
   std::pair<int, int>                    aTurn(0, 0);
   int                                    aNbSteps = 0;
   for (const std::pair<int, int>& aStep : aSteps)
@@ -1414,16 +1433,13 @@ Standard_Boolean ShapeFix_Wire::FixPoleStep()
   myNbDegenerated = 0;
   if (myFace.IsNull() || !myClosedMode || myData->NbEdges() < 2)
     return Standard_False;
-  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
-  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
-  if (aS.IsNull())
+  PeriodWire aWire;
+  if (!periodWire(*myData, myFace, aWire) || !aWire.IsClosed())
     return Standard_False;
-  Standard_Real aUPer = 0.0, aVPer = 0.0;
-  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
-  std::vector<PeriodUse> aUses;
-  if ((!(aUPer > 0.0) && !(aVPer > 0.0)) || !periodUses(*myData, aFace, aUses))
-    return Standard_False;
-  const std::vector<std::pair<int, int>> aSteps = periodSteps(aUses, aUPer, aVPer, endsSize(aUses));
+  const TopoDS_Face&                      aFace  = aWire.face;
+  const Handle(Geom_Surface)              aS     = BRep_Tool::Surface(aFace);
+  const std::vector<PeriodUse>&           aUses  = aWire.uses;
+  const std::vector<std::pair<int, int>>& aSteps = aWire.steps;
   std::pair<int, int>                    aTurn(0, 0);
   for (const std::pair<int, int>& aStep : aSteps)
   {
