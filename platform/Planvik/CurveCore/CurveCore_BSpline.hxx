@@ -44,8 +44,13 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
+
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
 
 template <class Traits>
 class CurveCore_BSpline
@@ -854,10 +859,47 @@ template <class Traits>
 void CurveCore_BSpline<Traits>::updateKnots()
 {
   const TColStd_Array1OfInteger& aM   = myMults->Array1();
-  const Standard_Integer         aLen = BSplCLib::KnotSequenceLength(aM, myDeg, myPeriodic);
+  const Standard_Integer         aNbK = aM.Length();
+  // Interior knots all simple (most curves of fits and interpolations):
+  // the flat knots are the end knots repeated and the interior ones as
+  // they are, the interior in one copy.
+  // (A curve's multiplicities are at least 1.)
+  auto anAllOnes = [](const Standard_Integer* theM, const Standard_Integer theNb) {
+    Standard_Integer i = 0, anAll = 1;
+#if defined(__SSE2__)
+    const __m128i anOne = _mm_set1_epi32(1);
+    __m128i       anEq  = _mm_set1_epi32(-1);
+    for (; i + 4 <= theNb; i += 4)
+      anEq = _mm_and_si128(anEq, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(theM + i)), anOne));
+    anAll = _mm_movemask_epi8(anEq) == 0xffff;
+#endif
+    for (; i < theNb; ++i)
+      anAll &= theM[i] == 1;
+    return anAll != 0;
+  };
+  const Standard_Integer aMaxIn =
+    myPeriodic || aNbK <= 2                 ? 0
+    : anAllOnes(aM.begin() + 1, aNbK - 2) ? 1
+                                            : BSplCLib::MaxKnotMult(aM, aM.Lower() + 1, aM.Upper() - 1);
+  const Standard_Boolean aSimple = !myPeriodic && aMaxIn <= 1;
+  const Standard_Integer aLen =
+    aSimple ? aM(aM.Lower()) + aM(aM.Upper()) + (aNbK - 2) : BSplCLib::KnotSequenceLength(aM, myDeg, myPeriodic);
   if (myFlatKnots.IsNull() || myFlatKnots->Length() != aLen)
     myFlatKnots = new TColStd_HArray1OfReal(1, aLen);
-  BSplCLib::KnotSequence(myKnots->Array1(), aM, myDeg, myPeriodic, myFlatKnots->ChangeArray1());
+  if (aSimple)
+  {
+    const Standard_Real* const aK = myKnots->Array1().begin();
+    Standard_Real*             f  = myFlatKnots->ChangeArray1().begin();
+    const Standard_Integer     aM1 = aM(aM.Lower()), aMn = aM(aM.Upper());
+    for (Standard_Integer c = 0; c < aM1; ++c)
+      *f++ = aK[0];
+    std::memcpy(f, aK + 1, sizeof(Standard_Real) * static_cast<std::size_t>(aNbK - 2));
+    f += aNbK - 2;
+    for (Standard_Integer c = 0; c < aMn; ++c)
+      *f++ = aK[aNbK - 1];
+  }
+  else
+    BSplCLib::KnotSequence(myKnots->Array1(), aM, myDeg, myPeriodic, myFlatKnots->ChangeArray1());
   mySpans.Take(myFlatKnots->Array1().begin(), myDeg, aLen - myDeg - 2);
   chooseKernels();
   // Every knot of a periodic curve, its seam included, joins two spans.
@@ -866,7 +908,10 @@ void CurveCore_BSpline<Traits>::updateKnots()
   else
   {
     const Standard_Integer aFirst = FirstUKnotIndex(), aLast = LastUKnotIndex();
-    myMaxInteriorMult             = aLast - aFirst > 1 ? BSplCLib::MaxKnotMult(aM, aFirst + 1, aLast - 1) : 0;
+    if (aFirst == aM.Lower() && aLast == aM.Upper())
+      myMaxInteriorMult = aMaxIn;
+    else
+      myMaxInteriorMult = aLast - aFirst > 1 ? BSplCLib::MaxKnotMult(aM, aFirst + 1, aLast - 1) : 0;
   }
 }
 
@@ -881,7 +926,24 @@ void CurveCore_BSpline<Traits>::checkIncreasing(const TColStd_Array1OfReal& theK
   const Standard_Real* const aK     = theK.begin();
   const Standard_Integer     aNb    = theK.Length();
   Standard_Real              aClear = 1.0;
-  for (Standard_Integer i = 0; i + 1 < aNb; ++i)
+  Standard_Integer           i0     = 0;
+#if defined(__SSE2__)
+  // Two steps at a time: the same screen (a knot that is not a number or
+  // infinite fails it in both forms).
+  {
+    const __m128d anAbs = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    const __m128d aRel = _mm_set1_pd(0x1p-52), aTiny = _mm_set1_pd(0x1p-1074);
+    __m128d       aPass = _mm_castsi128_pd(_mm_set1_epi64x(-1));
+    for (; i0 + 2 < aNb; i0 += 2)
+    {
+      const __m128d a = _mm_loadu_pd(aK + i0), b = _mm_loadu_pd(aK + i0 + 1);
+      const __m128d aLimit = _mm_max_pd(_mm_mul_pd(_mm_and_pd(a, anAbs), aRel), aTiny);
+      aPass                = _mm_and_pd(aPass, _mm_cmpgt_pd(_mm_sub_pd(b, a), aLimit));
+    }
+    aClear = _mm_movemask_pd(aPass) == 3 ? 1.0 : 0.0;
+  }
+#endif
+  for (Standard_Integer i = i0; i + 1 < aNb; ++i)
   {
     const Standard_Real aStep = aK[i + 1] - aK[i], aMag = std::abs(aK[i]);
     aClear = aStep > std::max(aMag * 0x1p-52, 0x1p-1074) ? aClear : 0.0;
@@ -907,7 +969,26 @@ Standard_Integer CurveCore_BSpline<Traits>::sumOfMults(const TColStd_Array1OfInt
   // The interior ones by their least and largest, without a branch (the
   // loop runs on several at once).
   Standard_Integer aSum = aM[0] + aM[aLast], aLeast = anIn, aLargest = 1;
-  for (Standard_Integer i = 1; i < aLast; ++i)
+  Standard_Integer i0 = 1;
+#if defined(__SSE2__)
+  // Four at a time: each in [1, anIn], and their sum (the same integers).
+  {
+    const __m128i aZero = _mm_setzero_si128(), aTop = _mm_set1_epi32(anIn + 1);
+    __m128i       anIn4 = _mm_set1_epi32(-1), aSum4 = aZero;
+    for (; i0 + 4 <= aLast; i0 += 4)
+    {
+      const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aM + i0));
+      anIn4           = _mm_and_si128(anIn4, _mm_and_si128(_mm_cmpgt_epi32(m, aZero), _mm_cmpgt_epi32(aTop, m)));
+      aSum4           = _mm_add_epi32(aSum4, m);
+    }
+    aSum4 = _mm_add_epi32(aSum4, _mm_shuffle_epi32(aSum4, _MM_SHUFFLE(1, 0, 3, 2)));
+    aSum4 = _mm_add_epi32(aSum4, _mm_shuffle_epi32(aSum4, _MM_SHUFFLE(2, 3, 0, 1)));
+    aSum += _mm_cvtsi128_si32(aSum4);
+    if (_mm_movemask_epi8(anIn4) != 0xffff)
+      anOk = Standard_False;
+  }
+#endif
+  for (Standard_Integer i = i0; i < aLast; ++i)
   {
     aLeast   = std::min(aLeast, aM[i]);
     aLargest = std::max(aLargest, aM[i]);

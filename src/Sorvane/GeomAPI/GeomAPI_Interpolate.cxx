@@ -10,7 +10,12 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
+
+#if defined(__SSE2__)
+  #include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -222,36 +227,86 @@ GeomAPI_Interpolate::GeomAPI_Interpolate(const Handle(TColgp_HArray1OfPnt)& Poin
   myNb                       = aNb;
   myParameters               = new TColStd_HArray1OfReal(1, myPeriodic ? aNb + 1 : aNb);
   Standard_Real* const aU    = myParameters->ChangeArray1().begin();
-  // The squared chords with the spacing test, then their roots summed in
-  // the order of the points; a square beyond the normal doubles takes the
-  // distance that scales its coordinates.
+  // The chords with the spacing test, their roots summed in the order of
+  // the points in the same pass.  A square beyond the normal doubles (seen
+  // by the least and largest squares) takes the distance that scales its
+  // coordinates: the sums are then made again, the same way but for those.
   const gp_Pnt* const    aP    = Points->Array1().begin();
   const Standard_Integer aNbU  = myParameters->Length();
   const Standard_Real    aTol2 = Tolerance * Tolerance;
-  Standard_Boolean       anOk = Standard_True, aNormal = Standard_True;
-  for (Standard_Integer k = 1; k < aNbU; ++k)
+  Standard_Boolean       anOk  = Standard_True;
+  Standard_Real          aLeast = DBL_MAX, aLargest = 0.0, aSum = 0.0;
+#if defined(__SSE2__)
+  // x and y in the two lanes of the vector unit, z beside them: the same
+  // squares summed in the same order, and the root without the library's
+  // error path (a negative square cannot come).  The spacing test is that
+  // of the least square, and of the sum of the roots, which a square that
+  // is not a number leaves not a number (the least passes such squares
+  // over; the roots of the others are never negative).
+  static_assert(sizeof(gp_Pnt) == 3 * sizeof(Standard_Real), "points of three packed coordinates");
+  const Standard_Real* const aC = reinterpret_cast<const Standard_Real*>(aP);
+  __m128d aLeastV = _mm_set_sd(std::numeric_limits<Standard_Real>::infinity()), aLargestV = _mm_setzero_pd();
+  __m128d aSumV   = _mm_setzero_pd();
+  auto    aChord  = [&](const __m128d theXY, const __m128d theZ, const __m128d theXY2, const __m128d theZ2,
+                    const Standard_Integer k) {
+    const __m128d aDXY = _mm_sub_pd(theXY, theXY2), aDZ = _mm_sub_sd(theZ, theZ2);
+    const __m128d aSq  = _mm_mul_pd(aDXY, aDXY);
+    const __m128d aD2  = _mm_add_sd(_mm_add_sd(aSq, _mm_unpackhi_pd(aSq, aSq)), _mm_mul_sd(aDZ, aDZ));
+    aLeastV            = _mm_min_sd(aD2, aLeastV);
+    aLargestV          = _mm_max_sd(aD2, aLargestV);
+    aSumV              = _mm_add_sd(aSumV, _mm_sqrt_sd(aD2, aD2));
+    _mm_store_sd(aU + k, aSumV);
+  };
+  __m128d aPrevXY = _mm_loadu_pd(aC), aPrevZ = _mm_load_sd(aC + 2);
+  for (Standard_Integer k = 1; k < aNb; ++k)
   {
-    const Standard_Real aD2 = aP[k - 1].SquareDistance(aP[k < aNb ? k : 0]);
-    aU[k]                   = aD2;
-    anOk &= aD2 >= aTol2;
-    aNormal &= aD2 >= DBL_MIN && aD2 <= DBL_MAX;
+    const __m128d aXY = _mm_loadu_pd(aC + 3 * k), aZ = _mm_load_sd(aC + 3 * k + 2);
+    aChord(aPrevXY, aPrevZ, aXY, aZ, k);
+    aPrevXY = aXY;
+    aPrevZ  = aZ;
   }
+  if (aNbU > aNb)
+    aChord(aPrevXY, aPrevZ, _mm_loadu_pd(aC), _mm_load_sd(aC + 2), aNb);
+  aLeast       = _mm_cvtsd_f64(aLeastV);
+  aLargest     = _mm_cvtsd_f64(aLargestV);
+  aSum         = _mm_cvtsd_f64(aSumV);
+  anOk         = aLeast >= aTol2 && aSum == aSum;
+#else
+  auto aChord = [&](const gp_Pnt& theA, const gp_Pnt& theB, const Standard_Integer k) {
+    const Standard_Real aD2 = theA.SquareDistance(theB);
+    anOk &= aD2 >= aTol2;
+    aLeast   = std::min(aLeast, aD2);
+    aLargest = std::max(aLargest, aD2);
+    aSum += std::sqrt(aD2);
+    aU[k] = aSum;
+  };
+  // The points read once each, into locals that the stores leave alone.
+  gp_Pnt aPrev = aP[0];
+  for (Standard_Integer k = 1; k < aNb; ++k)
+  {
+    const gp_Pnt aCur = aP[k];
+    aChord(aPrev, aCur, k);
+    aPrev = aCur;
+  }
+  if (aNbU > aNb)
+    aChord(aPrev, aP[0], aNb);
+#endif
+  // A square that is not a number fails the spacing test.
   if (!anOk)
     Standard_ConstructionError::Raise("");
-  aU[0]              = 0.0;
-  Standard_Real aSum = 0.0;
-  if (aNormal)
+  aU[0] = 0.0;
+  if (!(aLeast >= DBL_MIN && aLargest <= DBL_MAX))
+  {
+    aSum = 0.0;
     for (Standard_Integer k = 1; k < aNbU; ++k)
     {
-      aSum += std::sqrt(aU[k]);
+      const gp_Pnt&       aA  = aP[k - 1];
+      const gp_Pnt&       aB  = aP[k < aNb ? k : 0];
+      const Standard_Real aD2 = aA.SquareDistance(aB);
+      aSum += aD2 >= DBL_MIN && aD2 <= DBL_MAX ? std::sqrt(aD2) : aA.Distance(aB);
       aU[k] = aSum;
     }
-  else
-    for (Standard_Integer k = 1; k < aNbU; ++k)
-    {
-      aSum += aU[k] >= DBL_MIN && aU[k] <= DBL_MAX ? std::sqrt(aU[k]) : aP[k - 1].Distance(aP[k < aNb ? k : 0]);
-      aU[k] = aSum;
-    }
+  }
 }
 
 GeomAPI_Interpolate::GeomAPI_Interpolate(const Handle(TColgp_HArray1OfPnt)&   Points,

@@ -330,6 +330,25 @@ TEST(GeomAPI_Interpolate, InputErrors)
   const Case aCases[] = {
     {"too close", [&] { GeomAPI_Interpolate(points({gp_Pnt(0, 0, 0), gp_Pnt(0.4, 0, 0)}), false, aTol); }},
     {"one point", [&] { GeomAPI_Interpolate(points({gp_Pnt(0, 0, 0)}), false, aTol); }},
+    {"too close late in a long run",
+     [&] {
+       std::vector<gp_Pnt> aP;
+       for (int i = 0; i < 12; ++i)
+         aP.push_back(gp_Pnt(i < 11 ? i : 9.7, 0, 0));
+       GeomAPI_Interpolate(points(aP), false, aTol);
+     }},
+    {"a coordinate not a number",
+     [&] {
+       std::vector<gp_Pnt> aP;
+       for (int i = 0; i < 12; ++i)
+         aP.push_back(gp_Pnt(i, i == 6 ? std::nan("") : 0.0, 0));
+       GeomAPI_Interpolate(points(aP), false, aTol);
+     }},
+    {"closing point not a number",
+     [&] {
+       GeomAPI_Interpolate(points({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, std::nan(""))}), true, aTol);
+     }},
+    {"tolerance not a number", [&] { GeomAPI_Interpolate(points(THE_WAVE), false, std::nan("")); }},
     {"closing point repeated",
      [&] {
        GeomAPI_Interpolate(points({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 0, 0)}), true, aTol);

@@ -631,6 +631,29 @@ TEST(Geom_BSplineCurve, ConstructionChecks)
   EXPECT_NEAR(aPolygon.Value(1.5).Distance(gp_Pnt(0.5, 0.5, 0)), 0.0, 1e-15);
   EXPECT_NEAR(aPolygon.Value(2.0).Distance(aP2(1)), 0.0, 1e-15);
 
+  // An interior multiplicity out of [1, degree + 1] (a break allowed)
+  // anywhere along a long vector, the poles as many as the multiplicities
+  // ask.
+  for (const int aWhere : {1, 4, 5, 9, 10})
+    for (const int aMult : {0, 3, 4})
+    {
+      std::vector<double> aK;
+      std::vector<int>    aM(12, 1);
+      for (int i = 0; i < 12; ++i)
+        aK.push_back(i);
+      aM.front() = aM.back() = 3;
+      aM[static_cast<std::size_t>(aWhere)] = aMult;
+      const int          aNb = 3 + 3 + 9 + aMult - 3;
+      TColgp_Array1OfPnt aP(1, aNb);
+      for (int i = 1; i <= aNb; ++i)
+        aP(i) = gp_Pnt(i, 0, 0);
+      SCOPED_TRACE(testing::Message() << "multiplicity " << aMult << " at knot " << aWhere + 1);
+      if (aMult == 3)
+        EXPECT_NO_THROW(Geom_BSplineCurve(aP, array(aK), array(aM), 2));
+      else
+        EXPECT_THROW(Geom_BSplineCurve(aP, array(aK), array(aM), 2), Standard_ConstructionError);
+    }
+
   // Knots must rise by more than the spacing of the doubles at the lower
   // one (the least subnormal at and below the normal doubles), wherever in
   // a long vector the step lies.
@@ -686,7 +709,16 @@ TEST(Geom_BSplineCurve, ContinuityFromMultiplicities)
   const Case aCases[] = {{3, {4, 4}, false, GeomAbs_CN, 99},       {3, {4, 1, 4}, false, GeomAbs_C2, 2},
                          {3, {4, 2, 4}, false, GeomAbs_C1, 1},     {3, {4, 3, 4}, false, GeomAbs_C0, 0},
                          {5, {6, 1, 6}, false, GeomAbs_C3, 4},     {2, {3, 1, 1, 3}, false, GeomAbs_C1, 1},
-                         {3, {2, 1, 1, 2}, true, GeomAbs_C1, 1},      {2, {1, 1, 1, 1}, true, GeomAbs_C1, 1}};
+                         {3, {2, 1, 1, 2}, true, GeomAbs_C1, 1},      {2, {1, 1, 1, 1}, true, GeomAbs_C1, 1},
+                         // Long runs of simple knots, one double knot early
+                         // or late in the run, and ends below full
+                         // multiplicity (their knots outside the range).
+                         {3, {4, 1, 1, 1, 1, 1, 1, 4}, false, GeomAbs_C2, 2},
+                         {3, {4, 1, 2, 1, 1, 1, 1, 4}, false, GeomAbs_C1, 1},
+                         {3, {4, 1, 1, 1, 1, 2, 1, 4}, false, GeomAbs_C1, 1},
+                         {3, {2, 1, 1, 1, 1, 1, 2}, false, GeomAbs_C2, 2},
+                         {3, {1, 3, 1, 1, 1, 1, 1}, false, GeomAbs_C2, 2},
+                         {2, {1, 1, 1, 1, 1, 1, 1, 1, 1}, false, GeomAbs_C1, 1}};
   for (const Case& aCase : aCases)
   {
     const int                n = static_cast<int>(aCase.mults.size());
@@ -700,6 +732,17 @@ TEST(Geom_BSplineCurve, ContinuityFromMultiplicities)
       aP(i) = gp_Pnt(std::cos(i), std::sin(i), 0.1 * i);
     Geom_BSplineCurve aC(aP, array(aK), aM, aCase.degree, aCase.periodic);
     EXPECT_EQ(aC.Continuity(), aCase.expected) << aCase.degree << " " << n;
+    if (!aCase.periodic)
+    {
+      // The flat knots: each knot as many times as its multiplicity.
+      std::vector<double> aFlat;
+      for (int i = 0; i < n; ++i)
+        aFlat.insert(aFlat.end(), static_cast<std::size_t>(aCase.mults[static_cast<std::size_t>(i)]), aK[static_cast<std::size_t>(i)]);
+      const TColStd_Array1OfReal& aSeq = aC.KnotSequence();
+      ASSERT_EQ(aSeq.Length(), static_cast<int>(aFlat.size()));
+      for (int i = 0; i < aSeq.Length(); ++i)
+        EXPECT_EQ(aSeq(aSeq.Lower() + i), aFlat[static_cast<std::size_t>(i)]) << "flat knot " << i;
+    }
     EXPECT_TRUE(aC.IsCN(std::min(aCase.highestCN, 30)));
     if (aCase.highestCN < 99)
     {
