@@ -36,6 +36,16 @@ void edgesInOrder(const TopoDS_Wire& theWire, std::vector<TopoDS_Edge>& theEdges
     std::reverse(theEdges.begin(), theEdges.end());
 }
 
+// theWire's edges in the direction it runs, as wire data.
+Handle(ShapeExtend_WireData) wireDataInOrder(const TopoDS_Wire& theWire, std::vector<TopoDS_Edge>& theEdges)
+{
+  edgesInOrder(theWire, theEdges);
+  Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData();
+  for (const TopoDS_Edge& anEdge : theEdges)
+    aData->Add(anEdge);
+  return aData;
+}
+
 gp_XY closedPeriods(const TopoDS_Face& theFace);
 
 // Appends the polygon of the loop: for each edge its parameter curve from
@@ -211,10 +221,7 @@ Standard_Boolean ShapeFix_Face::FixSeams()
     if (aW.Value().ShapeType() == TopAbs_WIRE)
     {
       std::vector<TopoDS_Edge> anEdges;
-      edgesInOrder(TopoDS::Wire(aW.Value()), anEdges);
-      Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData();
-      for (const TopoDS_Edge& anEdge : anEdges)
-        aData->Add(anEdge);
+      const Handle(ShapeExtend_WireData) aData = wireDataInOrder(TopoDS::Wire(aW.Value()), anEdges);
       aFix.Load(aData);
       if (aFix.FixSeams())
         isDone = Standard_True;
@@ -244,10 +251,7 @@ Standard_Boolean ShapeFix_Face::FixPoleSteps()
   Standard_Boolean         isDone = Standard_False;
   for (const TopoDS_Wire& aWire : aWires)
   {
-    edgesInOrder(aWire, anEdges);
-    Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData();
-    for (const TopoDS_Edge& anEdge : anEdges)
-      aData->Add(anEdge);
+    const Handle(ShapeExtend_WireData) aData = wireDataInOrder(aWire, anEdges);
     aFix.Load(aData);
     const Standard_Boolean isClosed = aFix.FixPoleStep();
     aNewWires.push_back(isClosed ? aData->Wire() : aWire);
@@ -447,10 +451,7 @@ Standard_Boolean ShapeFix_Face::FixOrientation()
       aBuilder.Add(aFace, aWires[i]);
       continue;
     }
-    edgesInOrder(aWires[i], anEdges);
-    Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData();
-    for (const TopoDS_Edge& anEdge : anEdges)
-      aData->Add(anEdge);
+    const Handle(ShapeExtend_WireData) aData = wireDataInOrder(aWires[i], anEdges);
     aData->Reverse(aFace);
     aBuilder.Add(aFace, aData->Wire());
     ++myNbReversed;
@@ -499,10 +500,7 @@ Standard_Boolean ShapeFix_Face::FixPeriods()
   for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
     if (aW.Value().ShapeType() == TopAbs_WIRE)
     {
-      edgesInOrder(TopoDS::Wire(aW.Value()), anEdges);
-      Handle(ShapeExtend_WireData) aData = new ShapeExtend_WireData();
-      for (const TopoDS_Edge& anEdge : anEdges)
-        aData->Add(anEdge);
+      const Handle(ShapeExtend_WireData) aData = wireDataInOrder(TopoDS::Wire(aW.Value()), anEdges);
       aWires.push_back(aData);
     }
   ShapeFix_Wire aFix;

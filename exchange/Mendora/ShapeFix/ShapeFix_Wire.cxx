@@ -46,6 +46,21 @@ Standard_Real gap(const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
     return Precision::Infinite();
   return BRep_Tool::Pnt(theV1).Distance(BRep_Tool::Pnt(theV2));
 }
+// A degenerated edge at theV on theFace, its parameter curve the chord
+// from theFrom to theTo, of tolerance theTol.
+TopoDS_Edge degeneratedChord(const TopoDS_Face& theFace, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo,
+                             const TopoDS_Vertex& theV, const Standard_Real theTol)
+{
+  const BRep_Builder aB;
+  TopoDS_Edge        anEdge;
+  aB.MakeEdge(anEdge);
+  aB.UpdateEdge(anEdge, new Geom2d_Line(theFrom, gp_Dir2d(gp_Vec2d(theFrom, theTo))), theFace, theTol);
+  aB.Range(anEdge, 0.0, theFrom.Distance(theTo));
+  aB.Degenerated(anEdge, Standard_True);
+  aB.Add(anEdge, theV.Oriented(TopAbs_FORWARD));
+  aB.Add(anEdge, theV.Oriented(TopAbs_REVERSED));
+  return anEdge;
+}
 } // namespace
 
 ShapeFix_Wire::ShapeFix_Wire() : myData(new ShapeExtend_WireData()), myPrecision(Precision::Confusion()) {}
@@ -948,14 +963,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
           aTravel -= aRound;
         }
       }
-      TopoDS_Edge anEdge;
-      aB.MakeEdge(anEdge);
-      aB.UpdateEdge(anEdge, new Geom2d_Line(anEnd, gp_Dir2d(gp_Vec2d(anEnd, aTo))), aFace, aTolV);
-      aB.Range(anEdge, 0.0, anEnd.Distance(aTo));
-      aB.Degenerated(anEdge, Standard_True);
-      aB.Add(anEdge, aV.Oriented(TopAbs_FORWARD));
-      aB.Add(anEdge, aV.Oriented(TopAbs_REVERSED));
-      anEdges.insert(anEdges.begin() + static_cast<std::ptrdiff_t>(i), anEdge);
+      anEdges.insert(anEdges.begin() + static_cast<std::ptrdiff_t>(i), degeneratedChord(aFace, anEnd, aTo, aV, aTolV));
       ++i;
       isAdded = true;
       ++myNbDegenerated;
@@ -1482,14 +1490,7 @@ Standard_Boolean ShapeFix_Wire::FixPoleStep()
     if (!Precision::IsInfinite(aSide)
         && std::abs(anAt - aSide) <= Precision::PConfusion() * std::max(1.0, std::abs(aSide)))
       continue;
-    const BRep_Builder aB;
-    TopoDS_Edge        anEdge;
-    aB.MakeEdge(anEdge);
-    aB.UpdateEdge(anEdge, new Geom2d_Line(anEnd, gp_Dir2d(gp_Vec2d(anEnd, aStart))), aFace, aTolV);
-    aB.Range(anEdge, 0.0, anEnd.Distance(aStart));
-    aB.Degenerated(anEdge, Standard_True);
-    aB.Add(anEdge, aV.Oriented(TopAbs_FORWARD));
-    aB.Add(anEdge, aV.Oriented(TopAbs_REVERSED));
+    const TopoDS_Edge        anEdge = degeneratedChord(aFace, anEnd, aStart, aV, aTolV);
     std::vector<TopoDS_Edge> anEdges;
     for (std::size_t k = 0; k < aNb; ++k)
     {
