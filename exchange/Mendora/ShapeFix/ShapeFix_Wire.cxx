@@ -237,17 +237,18 @@ struct SeamUse
   TopoDS_Edge      myEdge;
 };
 
-// The walk round a wire that crosses a pole of a surface periodic in one
-// direction: from a use whose curve lies within the bounds, each next use
+// The walk round a wire on a surface periodic in one direction (across a
+// pole, or with seams given one curve): from a use whose curve lies within
+// the bounds (the nearest to them when none does), each next use
 // moved by the whole periods that join it to the end of the one before,
 // save where the two meet on a collapsed side (the pole's side: any period
 // joins there, a degenerated edge closing the gap), and save the second use
-// of a seam, which lies one period from the first (the period that keeps it
-// within the bounds).  A fixed use is never moved.  theMoves receives each
+// of a seam, which lies one period from the first (the way that joins it to
+// the use before; at a pole, the way that keeps it within the bounds).  A fixed use is never moved.  theMoves receives each
 // use's move; false when no use can start the walk.
-Standard_Boolean walkAcrossPole(const std::vector<SeamUse>& theUses, const gp_Vec2d& thePeriod,
-                                const Standard_Real theU1, const Standard_Real theU2, const Standard_Real theV1,
-                                const Standard_Real theV2, std::vector<gp_Vec2d>& theMoves)
+Standard_Boolean walkRound(const std::vector<SeamUse>& theUses, const gp_Vec2d& thePeriod,
+                           const Standard_Real theU1, const Standard_Real theU2, const Standard_Real theV1,
+                           const Standard_Real theV2, std::vector<gp_Vec2d>& theMoves)
 {
   const Standard_Real aTol = Precision::PConfusion();
   // How far a point lies out of the bounds.
@@ -256,11 +257,17 @@ Standard_Boolean walkAcrossPole(const std::vector<SeamUse>& theUses, const gp_Ve
     const Standard_Real dv = std::max({theV1 - theP.Y(), theP.Y() - theV2, 0.0});
     return std::hypot(du, dv);
   };
-  const std::size_t aNb     = theUses.size();
+  // The anchor: the first free use within the bounds, else the one that
+  // lies the least out of them (a wire given whole periods off).
+  const std::size_t aNb      = theUses.size();
   std::size_t       anAnchor = aNb;
-  for (std::size_t i = 0; i < aNb && anAnchor == aNb; ++i)
-    if (theUses[i].mySeam < 0 && !theUses[i].myIsFixed && outside(theUses[i].myMiddle) <= aTol)
+  Standard_Real     anOut    = Precision::Infinite();
+  for (std::size_t i = 0; i < aNb && !(anOut <= aTol); ++i)
+    if (theUses[i].mySeam < 0 && !theUses[i].myIsFixed && outside(theUses[i].myMiddle) < anOut)
+    {
       anAnchor = i;
+      anOut    = outside(theUses[i].myMiddle);
+    }
   if (anAnchor == aNb)
     return Standard_False;
   const auto aWhole = [&](const gp_Pnt2d& thePoint, const gp_Pnt2d& theTarget) {
@@ -283,11 +290,17 @@ Standard_Boolean walkAcrossPole(const std::vector<SeamUse>& theUses, const gp_Ve
       aMove = gp_Vec2d(0.0, 0.0);
     else if (aUse.mySeam >= 0 && aFirstUse[static_cast<std::size_t>(aUse.mySeam)] < aNb)
     {
-      // One period from the seam's first use, whichever way keeps it within
-      // the bounds.
+      // One period from the seam's first use: the way that joins it to the
+      // use before, or at a pole (where any period joins) the way that
+      // keeps it within the bounds.
       const gp_Vec2d aFirst = theMoves[aFirstUse[static_cast<std::size_t>(aUse.mySeam)]];
       const gp_Vec2d aUp = aFirst + thePeriod, aDown = aFirst - thePeriod;
-      aMove = outside(aUse.myMiddle.Translated(aUp)) <= outside(aUse.myMiddle.Translated(aDown)) ? aUp : aDown;
+      const Standard_Real aUpOut = outside(aUse.myMiddle.Translated(aUp));
+      const Standard_Real aDownOut = outside(aUse.myMiddle.Translated(aDown));
+      const Standard_Real aUpStep = aUse.myStart.Translated(aUp).Distance(aCursor);
+      const Standard_Real aDownStep = aUse.myStart.Translated(aDown).Distance(aCursor);
+      const bool isUp = isAtPole || std::abs(aUpStep - aDownStep) <= aTol ? aUpOut <= aDownOut : aUpStep < aDownStep;
+      aMove = isUp ? aUp : aDown;
     }
     else if (isAtPole)
     {
@@ -415,20 +428,20 @@ Standard_Boolean hasTwoCurves(const TopoDS_Edge& theEdge, const TopoDS_Face& the
 
 namespace
 {
-// The seams of a wire across a pole made by walkAcrossPole, the other uses
+// The seams of a wire made by walkRound, the other uses
 // moved with them, when that leaves the joints (those along the pole's
 // side aside) nearer than theBase.  The number of seams made.
-Standard_Integer seamsAcrossPole(const std::vector<SeamUse>& theUses, const std::vector<TopoDS_Edge>& theSeams,
-                                 const TopoDS_Face& theFace, const Geom_Surface& theS, const Standard_Real theUPer,
-                                 const Standard_Real theVPer, const Standard_Boolean theClosed,
-                                 const Standard_Real theBase)
+Standard_Integer seamsByWalk(const std::vector<SeamUse>& theUses, const std::vector<TopoDS_Edge>& theSeams,
+                             const TopoDS_Face& theFace, const Geom_Surface& theS, const Standard_Real theUPer,
+                             const Standard_Real theVPer, const Standard_Boolean theClosed,
+                             const Standard_Real theBase)
 {
   if ((theUPer > 0.0) == (theVPer > 0.0))
     return 0;
   Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
   theS.Bounds(aU1, aU2, aV1, aV2);
   std::vector<gp_Vec2d> aMoves;
-  if (!walkAcrossPole(theUses, gp_Vec2d(theUPer, theVPer), aU1, aU2, aV1, aV2, aMoves))
+  if (!walkRound(theUses, gp_Vec2d(theUPer, theVPer), aU1, aU2, aV1, aV2, aMoves))
     return 0;
   Standard_Real aGaps = 0.0;
   for (std::size_t i = theClosed ? 0 : 1; i < theUses.size(); ++i)
@@ -546,13 +559,11 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
       aMask |= THE_INNER_POLE;
     return aMask;
   };
-  unsigned anAllSides = 0;
   if (aSides != 0 || isOneWay)
     for (SeamUse& aUse : aUses)
     {
       aUse.myStartSides = sidesAt(aUse.myStart);
       aUse.myEndSides   = sidesAt(aUse.myEnd);
-      anAllSides |= aUse.myStartSides | aUse.myEndSides;
     }
 
   // The base: no move (the one curve for both uses).  The moves of the
@@ -625,10 +636,10 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
   const BRep_Builder aBuilder;
   if (!(aBestGaps < aBase - Precision::PConfusion()))
   {
-    // Across a pole the curves beside the seam may lie in other periods
-    // too: they move with it.
-    if (anAllSides != 0)
-      myNbSeams = seamsAcrossPole(aUses, aSeams, aFace, *aSurf, aUPer, aVPer, myClosedMode, aBase);
+    // The curves beside the seam may lie in other periods too (across a
+    // pole, or made each on its own for a seam the file gave no curve):
+    // walked round the wire, they move with it.
+    myNbSeams = seamsByWalk(aUses, aSeams, aFace, *aSurf, aUPer, aVPer, myClosedMode, aBase);
     return myNbSeams > 0;
   }
 

@@ -27,7 +27,14 @@
 // moves of all such edges of the wire are chosen together, as those that
 // bring the ends of consecutive uses nearest each other in the parameter
 // space, and kept only when they bring them nearer than the single curve
-// did.  A joint where both uses meet at a pole (a collapsed side of the
+// did.  Where no such moves do, on a surface closed in one direction, the
+// wire is walked round instead: each use moved by the whole periods that
+// join it to the use before, the second use of each seam one period from
+// its first, from a use within the surface's bounds (the nearest to them
+// when none is); the moves are kept when they leave the joints nearer than
+// the single curves did (the curves of the other edges beside a seam may
+// lie in other periods too, each made on its own).  A joint where both
+// uses meet at a pole (a collapsed side of the
 // surface's bounds, or a point within them where the line along the closed
 // direction collapses: the apex of a cone) counts for nothing: a
 // degenerated edge closes it.  True when a seam was made; NbSeams counts

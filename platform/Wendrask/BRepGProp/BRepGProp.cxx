@@ -3,12 +3,21 @@
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <math.hxx>
 #include <math_Vector.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -58,6 +67,67 @@ Standard_Real areaElement(const Geom_Surface& theS, const Standard_Real theU, co
   return aDU.Crossed(aDV).Magnitude();
 }
 
+// The u values within [theU0, theU1] where theS's area element may lose
+// its smoothness along u: the knots of a B-spline surface (or of the
+// B-spline curve an extrusion sweeps), repeated over the periods of a
+// periodic one.  A Gauss rule is exact only within such a span.
+std::vector<Standard_Real> uBreaks(const Handle(Geom_Surface)& theS, const Standard_Real theU0,
+                                   const Standard_Real theU1)
+{
+  std::vector<Standard_Real> aBreaks;
+  Handle(Geom_Surface)       aS = theS;
+  for (;;)
+  {
+    if (const Handle(Geom_RectangularTrimmedSurface) aT = Handle(Geom_RectangularTrimmedSurface)::DownCast(aS))
+      aS = aT->BasisSurface();
+    else if (const Handle(Geom_OffsetSurface) anO = Handle(Geom_OffsetSurface)::DownCast(aS))
+      aS = anO->BasisSurface();
+    else
+      break;
+  }
+  std::vector<Standard_Real> aKnots;
+  Standard_Boolean           isPeriodic = Standard_False;
+  Standard_Real              aPeriod    = 0.0;
+  if (const Handle(Geom_BSplineSurface) aB = Handle(Geom_BSplineSurface)::DownCast(aS))
+  {
+    for (Standard_Integer i = 1; i <= aB->NbUKnots(); ++i)
+      aKnots.push_back(aB->UKnot(i));
+    isPeriodic = aB->IsUPeriodic();
+  }
+  else if (const Handle(Geom_SurfaceOfLinearExtrusion) anE = Handle(Geom_SurfaceOfLinearExtrusion)::DownCast(aS))
+  {
+    if (const Handle(Geom_BSplineCurve) aC = Handle(Geom_BSplineCurve)::DownCast(anE->BasisCurve()))
+    {
+      for (Standard_Integer i = 1; i <= aC->NbKnots(); ++i)
+        aKnots.push_back(aC->Knot(i));
+      isPeriodic = aC->IsPeriodic();
+    }
+  }
+  if (aKnots.size() < 2 || !(theU0 < theU1) || Precision::IsInfinite(theU0) || Precision::IsInfinite(theU1))
+    return aBreaks;
+  if (isPeriodic)
+    aPeriod = aKnots.back() - aKnots.front();
+  Standard_Integer aFrom = 0, aTo = 0;
+  if (aPeriod > 0.0)
+  {
+    aFrom = static_cast<Standard_Integer>(std::floor((theU0 - aKnots.back()) / aPeriod));
+    aTo   = static_cast<Standard_Integer>(std::ceil((theU1 - aKnots.front()) / aPeriod));
+    // A face over a few periods at most; beyond, the spans are left uncut.
+    if (aTo - aFrom > 64)
+      return aBreaks;
+  }
+  for (Standard_Integer k = aFrom; k <= aTo; ++k)
+    for (const Standard_Real aKnot : aKnots)
+    {
+      const Standard_Real aU = aKnot + k * aPeriod;
+      if (aU > theU0 && aU < theU1)
+        aBreaks.push_back(aU);
+    }
+  std::sort(aBreaks.begin(), aBreaks.end());
+  aBreaks.erase(std::unique(aBreaks.begin(), aBreaks.end()), aBreaks.end());
+  return aBreaks;
+}
+
 struct FaceProps : public GProp_GProps
 {
   explicit FaceProps(const Standard_Real theMass) { myMass = theMass; }
@@ -74,12 +144,22 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
   Standard_Real            aU0, aU1, aV0, aV1;
   BRepTools::UVBounds(theF, aU0, aU1, aV0, aV1);
 
-  // G(u, v) = integral of the area element from aU0 to u at fixed v; on a
-  // plane the element is 1 and G = u.
-  const auto primitive = [&](const Standard_Real theU, const Standard_Real theV) {
+  // G(u, v) = integral of the area element from aU0 to u at fixed v, span
+  // by span between the knots; on a plane the element is 1 and G = u.
+  const std::vector<Standard_Real> aBreaks = aPlane.IsNull() ? uBreaks(aS, aU0, aU1) : std::vector<Standard_Real>();
+  const auto                       primitive = [&](const Standard_Real theU, const Standard_Real theV) {
     if (!aPlane.IsNull())
       return theU;
-    return theRule.integrate(aU0, theU, [&](const Standard_Real s) { return areaElement(*aS, s, theV); });
+    const auto    anElement = [&](const Standard_Real s) { return areaElement(*aS, s, theV); };
+    Standard_Real aSum = 0.0, aFrom = aU0;
+    for (const Standard_Real aBreak : aBreaks)
+    {
+      if (!(aBreak < theU))
+        break;
+      aSum += theRule.integrate(aFrom, aBreak, anElement);
+      aFrom = aBreak;
+    }
+    return aSum + theRule.integrate(aFrom, theU, anElement);
   };
 
   TopExp_Explorer anEx(theF, TopAbs_EDGE);

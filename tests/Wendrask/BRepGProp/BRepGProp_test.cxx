@@ -5,6 +5,7 @@
 #include <BRepLib_MakeFace.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
@@ -12,6 +13,9 @@
 #include <Precision.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 
 #include <gtest/gtest.h>
 
@@ -115,4 +119,34 @@ TEST(BRepGProp, AreasOfCurvedFacesOnTheirBounds)
   aB.Add(aShell, aCyl.Face());
   aB.Add(aShell, aZone.Face());
   EXPECT_NEAR(area(aShell), 2 * M_PI * R * H + M_PI * R * R, 1e-9);
+}
+
+TEST(BRepGProp, AreaAcrossTheKnotsOfASurface)
+{
+  // The walls of the box 1 x 3 x 1 as one bilinear B-spline surface: u runs
+  // round the rectangle one side per knot span, so that the area element
+  // jumps from 1 to 3 at each knot.  Over the whole surface, and over a
+  // part from the middle of the first span to the middle of the third.
+  TColgp_Array2OfPnt    aPoles(1, 5, 1, 2);
+  const gp_Pnt          aCorners[5] = {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 3, 0), gp_Pnt(0, 3, 0), gp_Pnt(0, 0, 0)};
+  for (int i = 0; i < 5; ++i)
+  {
+    aPoles.SetValue(i + 1, 1, aCorners[i]);
+    aPoles.SetValue(i + 1, 2, aCorners[i].Translated(gp_Vec(0, 0, 1)));
+  }
+  TColStd_Array1OfReal    aUKnots(1, 5), aVKnots(1, 2);
+  TColStd_Array1OfInteger aUMults(1, 5), aVMults(1, 2);
+  for (int i = 1; i <= 5; ++i)
+  {
+    aUKnots.SetValue(i, i - 1.0);
+    aUMults.SetValue(i, i == 1 || i == 5 ? 2 : 1);
+  }
+  aVKnots.SetValue(1, 0.0);
+  aVKnots.SetValue(2, 1.0);
+  aVMults.SetValue(1, 2);
+  aVMults.SetValue(2, 2);
+  const Handle(Geom_BSplineSurface) aWalls = new Geom_BSplineSurface(aPoles, aUKnots, aVKnots, aUMults, aVMults, 1, 1);
+  EXPECT_NEAR(area(BRepLib_MakeFace(aWalls, 0.0, 4.0, 0.0, 1.0, Precision::Confusion()).Face()), 8.0, 1e-10);
+  EXPECT_NEAR(area(BRepLib_MakeFace(aWalls, 0.5, 2.5, 0.0, 1.0, Precision::Confusion()).Face()), 0.5 + 3.0 + 0.5,
+              1e-10);
 }
