@@ -6,7 +6,6 @@
 #include "IGESControl_TestTools.hxx"
 
 #include <BRepBndLib.hxx>
-#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -17,7 +16,6 @@
 #include <Geom_CartesianPoint.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
-#include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
@@ -401,8 +399,7 @@ TEST(IGESControl_Writer, ProgressAndStatisticsOfTheTranslations)
 
 namespace
 {
-// A face of a sphere (radius 2) or a torus (radii 5 and 1.5) placed off the
-// origin on a tilted axis, over [u1, u2] x [v1, v2].
+// A face of BRepToIGESTest::zoneFace, over [u1, u2] x [v1, v2].
 struct ZoneCase
 {
   const char* myName;
@@ -411,17 +408,9 @@ struct ZoneCase
   bool        myInFacesMode; // see the test
 };
 
-const double THE_SPHERE_R = 2.0, THE_TORUS_R = 5.0, THE_TORUS_MINOR = 1.5;
-
 TopoDS_Face zoneFace(const ZoneCase& theCase)
 {
-  const gp_Ax3         aFrame(gp_Pnt(12.0, -7.0, 4.0), gp_Dir(1.0, 2.0, 2.0), gp_Dir(2.0, -1.0, 0.0));
-  Handle(Geom_Surface) aSurface;
-  if (theCase.myIsTorus)
-    aSurface = new Geom_ToroidalSurface(aFrame, THE_TORUS_R, THE_TORUS_MINOR);
-  else
-    aSurface = new Geom_SphericalSurface(aFrame, THE_SPHERE_R);
-  return BRepBuilderAPI_MakeFace(aSurface, theCase.myU1, theCase.myU2, theCase.myV1, theCase.myV2, 1e-7).Face();
+  return BRepToIGESTest::zoneFace(theCase.myIsTorus, theCase.myU1, theCase.myU2, theCase.myV1, theCase.myV2);
 }
 
 // The area of the zone: on a sphere R^2 du (sin v2 - sin v1); on a torus,
@@ -429,10 +418,11 @@ TopoDS_Face zoneFace(const ZoneCase& theCase)
 // sin v1)).
 double zoneArea(const ZoneCase& theCase)
 {
+  using namespace BRepToIGESTest;
   const double aDU = theCase.myU2 - theCase.myU1, aSin = std::sin(theCase.myV2) - std::sin(theCase.myV1);
   if (!theCase.myIsTorus)
-    return THE_SPHERE_R * THE_SPHERE_R * aDU * aSin;
-  return aDU * THE_TORUS_MINOR * (THE_TORUS_R * (theCase.myV2 - theCase.myV1) + THE_TORUS_MINOR * aSin);
+    return ZONE_SPHERE_R * ZONE_SPHERE_R * aDU * aSin;
+  return aDU * ZONE_TORUS_MINOR * (ZONE_TORUS_R * (theCase.myV2 - theCase.myV1) + ZONE_TORUS_MINOR * aSin);
 }
 
 // Whether the chord from theFrom to theTo runs along a side of theSurface's
