@@ -11,10 +11,10 @@
 // generatrix stands from it (see SetFaceRange), an extrusion normalised to
 // the unit square, a periodic B-spline shifted into its first period), over
 // the face's range (BRepToIGES_FaceRange).  A planar face, an edge without
-// a parameter curve on it, and the parameter-curve mode off give none.  With the BRep
-// flag (the solid entities' form) edges keep their own direction,
-// degenerated edges are not skipped, and the analytic surfaces take their
-// parameters in degrees.
+// a parameter curve on it, and the parameter-curve mode off give none.
+// With the BRep flag (the solid entities' form) edges keep their own
+// direction, degenerated edges are not skipped, and the analytic surfaces
+// take their parameters in degrees.
 //
 // An edge written in model space only whose 3D curve is a rational
 // B-spline of degree 2 running along one circle goes as a circular arc

@@ -102,7 +102,7 @@ private:
   Handle(IGESSolid_EdgeList)               myEdgeList;
   Handle(IGESSolid_VertexList)             myVertexList;
   BRepToIGES_FaceRange                     myRange;                 // of the face being written
-  Standard_Real                            myGeneratrixShift = 0.0; // of its surface (GeomToIGES_GeomSurface)
+  Standard_Real                            myGeneratrixShift = 0.0; // of its surface as written (BRepToIGES_BRWire)
 };
 
 #endif

@@ -316,8 +316,9 @@ Standard_Integer IGESConvGeom::IncreaseSurfaceContinuity(const Handle(Geom_BSpli
 }
 
 Standard_Boolean IGESConvGeom::CircularArcFromIGES(const Handle(IGESGeom_CircularArc)& theArc,
-                                                   const Standard_Boolean theTransformed, const Standard_Real theEpsGeom,
-                                                   gp_Ax2& theFrame, Standard_Real& theT1, Standard_Real& theT2)
+                                                   const Standard_Boolean              theTransformed,
+                                                   const Standard_Real theEpsGeom, gp_Ax2& theFrame,
+                                                   Standard_Real& theT1, Standard_Real& theT2)
 {
   gp_Pnt aCenter, aStart, anEnd;
   gp_Dir anAxis, aXDir(1.0, 0.0, 0.0);

@@ -246,7 +246,8 @@ inline RevolutionCurves onRevolution(const Handle(IGESData_IGESEntity)&         
       aFigures.myBeyond =
         std::max({aFigures.myBeyond, aGeneratrix->FirstParameter() - aS, aS - aGeneratrix->LastParameter()});
     }
-    aFigures.myOff = std::max({aFigures.myOff, anOff(aPoint(aCurve->Value(aFirst))), anOff(aPoint(aCurve->Value(aLast)))});
+    aFigures.myOff =
+      std::max({aFigures.myOff, anOff(aPoint(aCurve->Value(aFirst))), anOff(aPoint(aCurve->Value(aLast)))});
   }
   return aFigures;
 }

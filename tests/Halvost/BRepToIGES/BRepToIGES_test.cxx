@@ -665,10 +665,11 @@ TEST_F(BRepToIGES_Test, NaturalFaceOfAnUnboundedSurfaceIsWrittenWithoutOuterBoun
 TEST_F(BRepToIGES_Test, CurvesOnArcRevolutionsLieInTheArcsRangeAsRead)
 {
   const double             aPi = M_PI;
+  using BRepToIGESTest::zoneFace;
   std::vector<TopoDS_Face> aFaces = {
-    BRepToIGESTest::zoneFace(false, 0.5, 2.0, -1.0, -0.3), BRepToIGESTest::zoneFace(false, aPi, 2.0 * aPi, -0.5 * aPi, 0.0),
-    BRepToIGESTest::zoneFace(false, 0.0, 2.0 * aPi, -0.6, 0.7), BRepToIGESTest::zoneFace(false, 0.5, 2.0, 0.2, 1.2),
-    BRepToIGESTest::zoneFace(true, 0.5, 2.0, -0.5, 0.8), BRepToIGESTest::zoneFace(true, 0.0, 2.0 * aPi, -2.0, -0.5)};
+    zoneFace(false, 0.5, 2.0, -1.0, -0.3), zoneFace(false, aPi, 2.0 * aPi, -0.5 * aPi, 0.0),
+    zoneFace(false, 0.0, 2.0 * aPi, -0.6, 0.7), zoneFace(false, 0.5, 2.0, 0.2, 1.2),
+    zoneFace(true, 0.5, 2.0, -0.5, 0.8), zoneFace(true, 0.0, 2.0 * aPi, -2.0, -0.5)};
   {
     // The meridian: the arc [-2.5, 1] of the circle of radius 1.5 centred
     // at (5, 2, 4), in the plane y = 2 of the axis through (1, 2, 3) along

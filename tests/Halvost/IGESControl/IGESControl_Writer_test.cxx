@@ -432,8 +432,9 @@ bool isAlongPole(const Handle(Geom_Surface)& theSurface, const gp_Pnt2d& theFrom
 {
   double aU0, aU1, aV0, aV1;
   theSurface->Bounds(aU0, aU1, aV0, aV1);
-  const bool isOnSide = (std::abs(theFrom.X() - theTo.X()) < 1e-9 && (std::abs(theFrom.X() - aU0) < 1e-9 || std::abs(theFrom.X() - aU1) < 1e-9))
-                     || (std::abs(theFrom.Y() - theTo.Y()) < 1e-9 && (std::abs(theFrom.Y() - aV0) < 1e-9 || std::abs(theFrom.Y() - aV1) < 1e-9));
+  const auto isAt = [](const double theA, const double theB) { return std::abs(theA - theB) < 1e-9; };
+  const bool isOnSide = (isAt(theFrom.X(), theTo.X()) && (isAt(theFrom.X(), aU0) || isAt(theFrom.X(), aU1)))
+                     || (isAt(theFrom.Y(), theTo.Y()) && (isAt(theFrom.Y(), aV0) || isAt(theFrom.Y(), aV1)));
   if (!isOnSide)
     return false;
   const gp_Pnt aP = theSurface->Value(theFrom.X(), theFrom.Y());
