@@ -301,7 +301,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
   BRepToIGES_BRWire::CompleteSeams(theFace);
   const TopoDS_Face aFace = theFace.Orientation() == TopAbs_REVERSED ? uReversedFace(theFace) : theFace;
 
-  Standard_Real               aLength = 1.0;
+  Standard_Real               aLength = 1.0, aGeneratrixShift = 0.0;
   Handle(IGESData_IGESEntity) aSurfaceEntity;
   const Handle(Geom_Surface)  aSurface = BRep_Tool::Surface(aFace);
   // The parameter range the surface is written over (U0, U1, V0, V1).
@@ -320,12 +320,13 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
       AddWarning(theFace, "the basic surface is a null entity");
       return nullptr;
     }
-    aLength = aTool.Length();
+    aLength          = aTool.Length();
+    aGeneratrixShift = aTool.GeneratrixShift();
   }
 
   BRepToIGES_BRWire aWireTool(*this);
   if (!aSurface.IsNull())
-    aWireTool.SetFaceRange(aFaceRange);
+    aWireTool.SetFaceRange(aFaceRange, aGeneratrixShift);
   Handle(IGESData_IGESEntity) aCurve2d;
   Standard_Integer            aPreference = 0;
 

@@ -350,7 +350,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferEdge(const TopoDS_Edge& t
   if (aSurface.IsNull() || aSurface->IsKind(STANDARD_TYPE(Geom_Plane)))
     return nullptr;
   if (!myRange.Face().IsSame(theFace))
-    myRange = BRepToIGES_FaceRange(theFace);
+    SetFaceRange(BRepToIGES_FaceRange(theFace));
   const Standard_Real aUMin = myRange.U0(), aUMax = myRange.U1(), aVMin = myRange.V0(), aVMax = myRange.V1();
 
   Handle(Geom_Surface) aWork = aSurface;
@@ -385,9 +385,12 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRWire::TransferEdge(const TopoDS_Edge& t
       translate(aCurve, aShiftU, aShiftV);
   }
 
-  // Surfaces written as revolutions: (u, v) becomes (v, 2 pi - u).
+  // Surfaces written as revolutions: (u, v) becomes (v, 2 pi - u), v first
+  // taken into the range a reader gives a circular arc generatrix.
   if ((!isAnalytic && (isCylinder || isCone || isSphere)) || isRevolution || isTorus)
   {
+    if (myGeneratrixShift != 0.0)
+      translate(aCurve, 0.0, myGeneratrixShift);
     gp_Trsf2d aSwap;
     aSwap.SetMirror(gp_Ax2d(gp::Origin2d(), gp_Dir2d(1.0, 1.0)));
     transform(aCurve, aSwap);

@@ -6,13 +6,15 @@
 // Parameter curves are written in the parameter space of the IGES surface
 // that the surface translator makes for the face (a line generatrix
 // normalised by the length value that translator reports, u turned into
-// 2 pi - u and exchanged with v for surfaces written as revolutions, an
-// extrusion normalised to the unit square, a periodic B-spline shifted
-// into its first period), over the face's range (BRepToIGES_FaceRange).  A planar face, an edge without a parameter
-// curve on it, and the parameter-curve mode off give none.  With the BRep
-// flag (the solid entities' form) edges keep their own direction,
-// degenerated edges are not skipped, and the analytic surfaces take their
-// parameters in degrees.
+// 2 pi - u and exchanged with v for surfaces written as revolutions, v
+// first moved by the whole turns a reader's parameter along a circular arc
+// generatrix stands from it (see SetFaceRange), an extrusion normalised to
+// the unit square, a periodic B-spline shifted into its first period), over
+// the face's range (BRepToIGES_FaceRange).  A planar face, an edge without
+// a parameter curve on it, and the parameter-curve mode off give none.
+// With the BRep flag (the solid entities' form) edges keep their own
+// direction, degenerated edges are not skipped, and the analytic surfaces
+// take their parameters in degrees.
 //
 // An edge written in model space only whose 3D curve is a rational
 // B-spline of degree 2 running along one circle goes as a circular arc
@@ -160,8 +162,16 @@ public:
 
   // The range the surface of theRange's face is written over, which its
   // parameter curves are written for; without it (or for another face) the
-  // range is worked out for each parameter curve.
-  void SetFaceRange(const BRepToIGES_FaceRange& theRange) { myRange = theRange; }
+  // range is worked out for each parameter curve.  theGeneratrixShift is
+  // the surface translator's GeneratrixShift() for that surface: the whole
+  // turns a reader's parameter along the generatrix of a surface written as
+  // a revolution stands from the face's v, which its curves are moved by
+  // (none without it, or for another face).
+  void SetFaceRange(const BRepToIGES_FaceRange& theRange, const Standard_Real theGeneratrixShift = 0.0)
+  {
+    myRange           = theRange;
+    myGeneratrixShift = theGeneratrixShift;
+  }
 
   // Makes theEntity the one of theShape alone (a wire, an edge or an edge of
   // a wire alone, taken the way theShape is), for an entity written already.
@@ -206,6 +216,7 @@ private:
   };
   std::unordered_map<TopoDS_Shape, Handle(IGESData_IGESEntity), OrientedHasher, OrientedEqual> myAlone;
   BRepToIGES_FaceRange                                                                        myRange;
+  Standard_Real                                                                               myGeneratrixShift = 0.0;
 };
 
 #endif

@@ -241,7 +241,7 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferEdge(const TopoDS_Edg
   {
     BRepToIGES_BRWire aTool = wireTool(*this);
     if (myRange.Face().IsSame(theFace))
-      aTool.SetFaceRange(myRange);
+      aTool.SetFaceRange(myRange, myGeneratrixShift);
     aCurve2d = aTool.TransferEdge(theEdge, theFace, theLength, Standard_True);
   }
   if (!BRep_Tool::Degenerated(theEdge))
@@ -335,7 +335,8 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::TransferFace(const TopoDS_Face& th
   if (aForward.Orientation() == TopAbs_REVERSED)
     aForward.Reverse();
   BRepToIGES_BRWire::CompleteSeams(aForward);
-  myRange = BRepToIGES_FaceRange();
+  myRange           = BRepToIGES_FaceRange();
+  myGeneratrixShift = 0.0;
   if (!aSurface.IsNull())
   {
     myRange = BRepToIGES_FaceRange(aForward);
@@ -352,7 +353,8 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::TransferFace(const TopoDS_Face& th
       AddWarning(theFace, "the basic surface is a null entity");
       return aFaceEntity;
     }
-    aLength = aTool.Length();
+    aLength           = aTool.Length();
+    myGeneratrixShift = aTool.GeneratrixShift();
   }
 
   // A face that is its surface less holes has no outer loop: every loop

@@ -101,7 +101,8 @@ private:
   std::vector<Handle(IGESData_IGESEntity)> myCurves;
   Handle(IGESSolid_EdgeList)               myEdgeList;
   Handle(IGESSolid_VertexList)             myVertexList;
-  BRepToIGES_FaceRange                     myRange; // of the face being written
+  BRepToIGES_FaceRange                     myRange;                 // of the face being written
+  Standard_Real                            myGeneratrixShift = 0.0; // of its surface as written (BRepToIGES_BRWire)
 };
 
 #endif

@@ -10,7 +10,9 @@
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <IGESConvGeom_GeomBuilder.hxx>
+#include <IGESConvGeom.hxx>
 #include <IGESGeom_BSplineSurface.hxx>
+#include <IGESGeom_CircularArc.hxx>
 #include <IGESGeom_Direction.hxx>
 #include <IGESGeom_Line.hxx>
 #include <IGESGeom_OffsetSurface.hxx>
@@ -85,6 +87,22 @@ Handle(IGESGeom_Direction) direction(const gp_Dir& theDir)
   aDir->Init(theDir.XYZ());
   return aDir;
 }
+
+// The whole turns from theStart, the angle a generatrix written as a
+// circular arc starts from on its circle, to the start a reader takes from
+// the arc's points (in [0, 2 pi)); 0 for a generatrix of another kind.  The
+// reader reads a generatrix as a curve in model space, through the arc's
+// own matrix.
+Standard_Real generatrixShift(const Handle(IGESData_IGESEntity)& theGeneratrix, const Standard_Real theStart)
+{
+  const Handle(IGESGeom_CircularArc) anArc = Handle(IGESGeom_CircularArc)::DownCast(theGeneratrix);
+  if (anArc.IsNull())
+    return 0.0;
+  gp_Ax2        aFrame;
+  Standard_Real aT1 = 0.0, aT2 = 0.0;
+  IGESConvGeom::CircularArcFromIGES(anArc, anArc->HasTransf(), 0.0, aFrame, aT1, aT2);
+  return THE_2PI * std::round((aT1 - theStart) / THE_2PI);
+}
 } // namespace
 
 //=================================================================================================
@@ -131,7 +149,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
                                                                     const Standard_Real theVdeb,
                                                                     const Standard_Real theVfin)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   const Standard_Real         eps   = Precision::PConfusion();
@@ -255,7 +273,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
                                                                     const Standard_Real theVdeb,
                                                                     const Standard_Real theVfin)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   const Standard_Real aUnit = GetUnit();
@@ -299,6 +317,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::revolution(const Handle(Geom
 {
   GeomToIGES_GeomCurve        aCurveTool(*this);
   Handle(IGESData_IGESEntity) aGeneratrix = aCurveTool.TransferCurve(theGeneratrix, theV1, theV2);
+  myGeneratrixShift                       = generatrixShift(aGeneratrix, theV1);
 
   Handle(IGESGeom_Line) anAxis = new IGESGeom_Line;
   anAxis->Init(gp_XYZ(0.0, 0.0, 1.0), gp_XYZ(0.0, 0.0, 0.0));
@@ -318,7 +337,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
                                                                     const Standard_Real theVdeb,
                                                                     const Standard_Real theVfin)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   Standard_Real aV1 = theVdeb, aV2 = theVfin;
@@ -334,7 +353,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
                                                                     const Standard_Real theVdeb,
                                                                     const Standard_Real theVfin)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   Standard_Real aV1 = theVdeb, aV2 = theVfin;
@@ -352,7 +371,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
                                                                     const Standard_Real theVdeb,
                                                                     const Standard_Real theVfin)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   // The meridian from pole to pole at most, as a revolution's meridian that
@@ -375,7 +394,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
                                                                     const Standard_Real theVdeb,
                                                                     const Standard_Real theVfin)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   const gp_Ax2        aFrame(gp_Pnt(theStart->MajorRadius(), 0.0, 0.0), gp::DY().Reversed(), gp::DX());
@@ -402,7 +421,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(
   const Handle(Geom_SurfaceOfLinearExtrusion)& theStart, const Standard_Real theUdeb, const Standard_Real theUfin,
   const Standard_Real theVdeb, const Standard_Real theVfin)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   Standard_Real aV1 = theVdeb, aV2 = theVfin;
@@ -466,7 +485,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
                                                                     const Standard_Real theVdeb,
                                                                     const Standard_Real theVfin)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   Standard_Real aV1 = theVdeb, aV2 = theVfin;
@@ -490,6 +509,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSurface(const Handle
   Handle(IGESData_IGESEntity) aGeneratrix = chordPolyline(aBasis, aV1, aV2, GetUnit());
   if (aGeneratrix.IsNull())
     aGeneratrix = aCurveTool.TransferCurve(aBasis, aV1, aV2);
+  myGeneratrixShift = generatrixShift(aGeneratrix, aV1);
 
   Handle(Geom_Curve) aCurve = aBasis;
   while (Handle(Geom_TrimmedCurve) aTrimmed = Handle(Geom_TrimmedCurve)::DownCast(aCurve))
@@ -554,7 +574,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferPlaneSurface(const H
                                                                          const Standard_Real, const Standard_Real,
                                                                          const Standard_Real, const Standard_Real)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   const gp_Ax3&                  aPos   = theStart->Position();
@@ -568,7 +588,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferCylindricalSurface(
   const Handle(Geom_CylindricalSurface)& theStart, const Standard_Real, const Standard_Real, const Standard_Real,
   const Standard_Real)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   const gp_Ax3&                        aPos   = theStart->Position();
@@ -582,7 +602,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferConicalSurface(const
                                                                            const Standard_Real, const Standard_Real,
                                                                            const Standard_Real, const Standard_Real)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   const gp_Ax3& aPos       = theStart->Position();
@@ -609,7 +629,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferSphericalSurface(
   const Handle(Geom_SphericalSurface)& theStart, const Standard_Real, const Standard_Real, const Standard_Real,
   const Standard_Real)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   const gp_Ax3&                      aPos   = theStart->Position();
@@ -623,7 +643,7 @@ Handle(IGESData_IGESEntity) GeomToIGES_GeomSurface::TransferToroidalSurface(
   const Handle(Geom_ToroidalSurface)& theStart, const Standard_Real, const Standard_Real, const Standard_Real,
   const Standard_Real)
 {
-  myLength = 1.0;
+  resetMeasures();
   if (theStart.IsNull())
     return nullptr;
   const gp_Ax3&                     aPos   = theStart->Position();

@@ -28,6 +28,14 @@
 // cone or revolution of a line, in model units; 1 after every other leaf
 // translation and before the first one.  The analytic solid surfaces
 // describe the whole surface and ignore the bounds.
+//
+// GeneratrixShift() is the whole turns (a multiple of 2 pi) by which a
+// reader's parameter along the generatrix of the last revolution stands
+// from the surface's v, where that generatrix went as a circular arc (a
+// sphere, a torus, a revolution of a circle): a reader takes the arc's
+// angles from its points, the start in [0, 2 pi), and a face's curves
+// written for it must be moved by as much.  0 after every other
+// translation and before the first one.
 #ifndef GeomToIGES_GeomSurface_HeaderFile
 #define GeomToIGES_GeomSurface_HeaderFile
 
@@ -125,6 +133,7 @@ public:
       const Standard_Real theVfin);
 
   Standard_Real Length() const { return myLength; }
+  Standard_Real GeneratrixShift() const { return myGeneratrixShift; }
 
   Standard_Boolean GetBRepMode() const { return myBRepMode; }
   void             SetBRepMode(const Standard_Boolean theFlag) { myBRepMode = theFlag; }
@@ -138,9 +147,16 @@ private:
                                          const Standard_Real theU1, const Standard_Real theU2,
                                          const Standard_Real theV1, const Standard_Real theV2);
 
-  Standard_Real    myLength       = 1.0;
-  Standard_Boolean myBRepMode     = Standard_False;
-  Standard_Boolean myAnalyticMode = Standard_False;
+  void resetMeasures()
+  {
+    myLength          = 1.0;
+    myGeneratrixShift = 0.0;
+  }
+
+  Standard_Real    myLength          = 1.0;
+  Standard_Real    myGeneratrixShift = 0.0;
+  Standard_Boolean myBRepMode        = Standard_False;
+  Standard_Boolean myAnalyticMode    = Standard_False;
 };
 
 #endif

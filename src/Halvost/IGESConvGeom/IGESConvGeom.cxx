@@ -1,7 +1,9 @@
 #include <IGESConvGeom.hxx>
 
+#include <ElCLib.hxx>
 #include <IGESData_ToolLocation.hxx>
 #include <PLib.hxx>
+#include <Precision.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
@@ -9,6 +11,7 @@
 #include <gp_Trsf.hxx>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -310,4 +313,55 @@ Standard_Integer IGESConvGeom::IncreaseSurfaceContinuity(const Handle(Geom_BSpli
   raiseContinuity(SurfaceKnots(theSurface, Standard_True), theTolerance, theContinuity, isC1, isC2);
   raiseContinuity(SurfaceKnots(theSurface, Standard_False), theTolerance, theContinuity, isC1, isC2);
   return reachedContinuity(theContinuity, isC1, isC2);
+}
+
+Standard_Boolean IGESConvGeom::CircularArcFromIGES(const Handle(IGESGeom_CircularArc)& theArc,
+                                                   const Standard_Boolean              theTransformed,
+                                                   const Standard_Real theEpsGeom, gp_Ax2& theFrame,
+                                                   Standard_Real& theT1, Standard_Real& theT2)
+{
+  gp_Pnt aCenter, aStart, anEnd;
+  gp_Dir anAxis, aXDir(1.0, 0.0, 0.0);
+  if (theTransformed)
+  {
+    gp_XYZ aX(1.0, 0.0, 0.0);
+    theArc->VectorLocation().Transforms(aX);
+    anAxis  = theArc->TransformedAxis();
+    aXDir   = gp_Dir(aX);
+    aCenter = theArc->TransformedCenter();
+    aStart  = theArc->TransformedStartPoint();
+    anEnd   = theArc->TransformedEndPoint();
+  }
+  else
+  {
+    const Standard_Real aZ = theArc->ZPlane();
+    anAxis                 = theArc->Axis();
+    aCenter                = gp_Pnt(theArc->Center().X(), theArc->Center().Y(), aZ);
+    aStart                 = gp_Pnt(theArc->StartPoint().X(), theArc->StartPoint().Y(), aZ);
+    anEnd                  = gp_Pnt(theArc->EndPoint().X(), theArc->EndPoint().Y(), aZ);
+  }
+  theFrame = gp_Ax2(aCenter, anAxis, aXDir);
+  theT1    = ElCLib::CircleParameter(theFrame, aStart);
+  theT2    = ElCLib::CircleParameter(theFrame, anEnd);
+  return CircularArcRange(theArc->IsClosed(), theEpsGeom, aStart.Distance(anEnd), theArc->Radius(), theT1, theT2);
+}
+
+Standard_Boolean IGESConvGeom::CircularArcRange(const Standard_Boolean theClosed, const Standard_Real theEpsGeom,
+                                                const Standard_Real theChord, const Standard_Real theRadius,
+                                                Standard_Real& theT1, Standard_Real& theT2)
+{
+  const Standard_Real aTurn = 2.0 * M_PI;
+  if (theClosed && theT1 < theEpsGeom)
+  {
+    theT1 = 0.0;
+    theT2 = aTurn;
+    return Standard_False;
+  }
+  if (theClosed)
+    theT2 = theT1 + aTurn;
+  else if (std::abs(theT1 - theT2) <= Precision::PConfusion())
+    theT2 = theT1 + theChord / theRadius;
+  if (theT1 > theT2)
+    theT2 += aTurn;
+  return Standard_True;
 }

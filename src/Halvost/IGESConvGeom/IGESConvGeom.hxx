@@ -30,14 +30,32 @@
 // U, then in V.  Answers c when every such knot could be lowered as far
 // as asked, 1 when c >= 2 and only C1 could be reached, 0 otherwise; c
 // itself for c < 1 (nothing done).
+//
+// CircularArcFromIGES(arc, transformed, epsGeom, frame, t1, t2): the circle
+// a reader makes of a circular arc (100) and the arc's range on it, from
+// the entity's points: the frame at the centre, normal to the arc's plane,
+// its X axis the one of the definition space (all of it put through the
+// entity's transformation with transformed), and the angles from that axis
+// of the start point, in [0, 2 pi), and of the end point, after the start
+// (CircularArcRange).  A writer that knows the angles it meant finds there
+// how many whole turns a reader's differ by.
+//
+// CircularArcRange(closed, epsGeom, chord, radius, t1, t2): the range of an
+// arc whose ends are at the angles t1, in [0, 2 pi), and t2 on its circle:
+// a closed arc one turn from t1, an open one whose ends have the same angle
+// the chord's angle (chord / radius) from it, and t2 after t1.  Both give
+// false for the whole circle (a closed arc starting within epsGeom of the
+// angle 0), whose range they set to [0, 2 pi].
 #ifndef IGESConvGeom_HeaderFile
 #define IGESConvGeom_HeaderFile
 
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <IGESGeom_CircularArc.hxx>
 #include <IGESGeom_SplineCurve.hxx>
 #include <IGESGeom_SplineSurface.hxx>
+#include <gp_Ax2.hxx>
 
 class IGESConvGeom
 {
@@ -65,6 +83,20 @@ public:
   Standard_EXPORT static Standard_Integer IncreaseSurfaceContinuity(const Handle(Geom_BSplineSurface)& theSurface,
                                                                     const Standard_Real                theTolerance,
                                                                     const Standard_Integer             theContinuity);
+
+  Standard_EXPORT static Standard_Boolean CircularArcFromIGES(const Handle(IGESGeom_CircularArc)& theArc,
+                                                              const Standard_Boolean              theTransformed,
+                                                              const Standard_Real                 theEpsGeom,
+                                                              gp_Ax2&                             theFrame,
+                                                              Standard_Real&                      theT1,
+                                                              Standard_Real&                      theT2);
+
+  Standard_EXPORT static Standard_Boolean CircularArcRange(const Standard_Boolean theClosed,
+                                                           const Standard_Real    theEpsGeom,
+                                                           const Standard_Real    theChord,
+                                                           const Standard_Real    theRadius,
+                                                           Standard_Real&         theT1,
+                                                           Standard_Real&         theT2);
 };
 
 #endif

@@ -44,23 +44,6 @@ gp_Dir transformedDirection(const Handle(IGESData_IGESEntity)& theStart, const g
   return gp_Dir(aDir);
 }
 
-// The range of a circular arc from t1: false when the arc is the whole
-// circle (closed, starting within the geometric precision of the origin).
-Standard_Boolean circularArcRange(const Standard_Boolean theClosed, const Standard_Real theEpsGeom,
-                                  const Standard_Real theChord, const Standard_Real theRadius, Standard_Real& theT1,
-                                  Standard_Real& theT2)
-{
-  if (theClosed && theT1 >= theEpsGeom)
-    theT2 = theT1 + THE_2PI;
-  if (!theClosed && std::abs(theT1 - theT2) <= Precision::PConfusion())
-    theT2 = theT1 + theChord / theRadius;
-  if (theClosed && theT1 < theEpsGeom)
-    return Standard_False;
-  if (theT1 > theT2)
-    theT2 += THE_2PI;
-  return Standard_True;
-}
-
 // The range of an open circle or ellipse: the end goes one turn further
 // when it comes before the start; false when both coincide within theTol.
 Standard_Boolean closedConicRange(const Standard_Real theTol, Standard_Real& theT1, Standard_Real& theT2)
@@ -296,29 +279,12 @@ Handle(Geom_Curve) IGESToBRep_BasicCurve::TransferCircularArc(const Handle(IGESG
 {
   if (failOnNull(theStart))
     return nullptr;
-  gp_Dir anAxis, aXDir(1.0, 0.0, 0.0);
-  gp_Pnt aCenter, aStart, anEnd;
-  if (useTransformed(theStart))
-  {
-    anAxis  = theStart->TransformedAxis();
-    aXDir   = transformedDirection(theStart, gp_XYZ(1.0, 0.0, 0.0));
-    aCenter = theStart->TransformedCenter();
-    aStart  = theStart->TransformedStartPoint();
-    anEnd   = theStart->TransformedEndPoint();
-  }
-  else
-  {
-    const Standard_Real aZ = theStart->ZPlane();
-    anAxis                 = theStart->Axis();
-    aCenter                = gp_Pnt(theStart->Center().X(), theStart->Center().Y(), aZ);
-    aStart                 = gp_Pnt(theStart->StartPoint().X(), theStart->StartPoint().Y(), aZ);
-    anEnd                  = gp_Pnt(theStart->EndPoint().X(), theStart->EndPoint().Y(), aZ);
-  }
-  const gp_Ax2        aFrame(aCenter, anAxis, aXDir);
-  const Standard_Real aRadius = theStart->Radius();
-  Handle(Geom_Circle) aCircle = new Geom_Circle(aFrame, aRadius);
-  Standard_Real       aT1 = ElCLib::CircleParameter(aFrame, aStart), aT2 = ElCLib::CircleParameter(aFrame, anEnd);
-  if (!circularArcRange(theStart->IsClosed(), GetEpsGeom(), aStart.Distance(anEnd), aRadius, aT1, aT2))
+  gp_Ax2                 aFrame;
+  Standard_Real          aT1 = 0.0, aT2 = 0.0;
+  const Standard_Boolean isArc =
+    IGESConvGeom::CircularArcFromIGES(theStart, useTransformed(theStart), GetEpsGeom(), aFrame, aT1, aT2);
+  Handle(Geom_Circle) aCircle = new Geom_Circle(aFrame, theStart->Radius());
+  if (!isArc)
     return aCircle;
   return new Geom_TrimmedCurve(aCircle, aT1, aT2, Standard_True, Standard_True);
 }
@@ -352,7 +318,8 @@ Handle(Geom2d_Curve) IGESToBRep_BasicCurve::Transfer2dCircularArc(const Handle(I
   }
   Standard_Real aT1 = ElCLib::CircleParameter(aCircle->Position(), aStart);
   Standard_Real aT2 = ElCLib::CircleParameter(aCircle->Position(), anEnd);
-  if (!circularArcRange(theStart->IsClosed(), GetEpsGeom(), aStart.Distance(anEnd), theStart->Radius(), aT1, aT2))
+  if (!IGESConvGeom::CircularArcRange(theStart->IsClosed(), GetEpsGeom(), aStart.Distance(anEnd), theStart->Radius(),
+                                      aT1, aT2))
     return aCircle;
   return new Geom2d_TrimmedCurve(aCircle, aT1, aT2, Standard_True, Standard_True);
 }

@@ -9,6 +9,7 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_OffsetCurve.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <IGESData_HArray1OfIGESEntity.hxx>
 #include <IGESData_ToolHelpers.hxx>
@@ -38,6 +39,41 @@
 
 namespace
 {
+// theCurve, a boundary curve over [theFirst, theLast] on theSurface, moved
+// by whole periods along the generatrix into the surface's V bounds where
+// theSurface is a revolution of a piece of a periodic curve (an arc of a
+// circle): such a surface is not periodic in V, and a file may give the
+// curves at the angles the arc was meant over rather than at those its
+// points give (a reader takes an arc's start in [0, 2 pi)), whole turns
+// away.  Only a curve lying beyond the bounds, and within them once moved,
+// is moved; the points it gives on the surface stay the same.
+void intoGeneratrixRange(const Handle(Geom_Surface)& theSurface, const Handle(Geom2d_Curve)& theCurve,
+                         const Standard_Real theFirst, const Standard_Real theLast)
+{
+  const Handle(Geom_SurfaceOfRevolution) aRevolution = Handle(Geom_SurfaceOfRevolution)::DownCast(theSurface);
+  if (aRevolution.IsNull() || aRevolution->IsVPeriodic() || !aRevolution->BasisCurve()->IsPeriodic()
+      || Precision::IsInfinite(theFirst) || Precision::IsInfinite(theLast))
+    return;
+  const Standard_Real aPeriod = aRevolution->BasisCurve()->Period();
+  Standard_Real       aU0, aU1, aV0, aV1;
+  aRevolution->Bounds(aU0, aU1, aV0, aV1);
+  // The curve's extent along the generatrix, sampled.
+  const int     aNbSamples = 16;
+  Standard_Real aMin = Precision::Infinite(), aMax = -Precision::Infinite();
+  for (int i = 0; i <= aNbSamples; ++i)
+  {
+    const Standard_Real aV = theCurve->Value(theFirst + (theLast - theFirst) * i / aNbSamples).Y();
+    aMin                   = std::min(aMin, aV);
+    aMax                   = std::max(aMax, aV);
+  }
+  const Standard_Real aTol = 1.0e-6 * aPeriod;
+  if (aMin >= aV0 - aTol && aMax <= aV1 + aTol)
+    return;
+  const Standard_Real aShift = aPeriod * std::ceil((aV0 - aTol - aMin) / aPeriod);
+  if (aShift != 0.0 && aMax + aShift <= aV1 + aTol)
+    theCurve->Translate(gp_Vec2d(0.0, aShift));
+}
+
 // The first sub-shape of theShape (a wire's only edge), with the wire's
 // location and orientation composed.
 TopoDS_Shape firstChild(const TopoDS_Shape& theShape)
@@ -444,6 +480,7 @@ TopoDS_Shape IGESToBRep_TopoCurve::Transfer2dTopoBasicCurve(const Handle(IGESDat
       aC->Transform(theTrans);
     Standard_Real aFirst = aC->FirstParameter(), aLast = aC->LastParameter();
     aC = aSBE.TransformPCurve(aC, aScale, theUFact, aFirst, aLast);
+    intoGeneratrixRange(aSurf, aC, aFirst, aLast);
     const Standard_Integer aSplit = splitIntoEdges<Geom2d_BSplineCurve, TColGeom2d_HSequenceOfBoundedCurve>(
       aC, GetContinuity(), aWD, [&](const Handle(Geom2d_BoundedCurve)& thePiece) {
         aSBE.MakeEdge(anEdge, thePiece, theFace);

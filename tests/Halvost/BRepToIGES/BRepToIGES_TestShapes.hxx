@@ -1,5 +1,6 @@
-// Shapes built in memory for the shape translation tests, and the texts of
-// the messages a translator recorded on a shape.
+// Shapes built in memory for the shape translation tests, the texts of the
+// messages a translator recorded on a shape, and parameter curves written
+// on a surface of revolution checked against the surface a reader makes.
 #ifndef BRepToIGES_TestShapes_HeaderFile
 #define BRepToIGES_TestShapes_HeaderFile
 
@@ -11,17 +12,28 @@
 #include <BRepToIGES_BREntity.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_Surface.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <IGESGeom_SurfaceOfRevolution.hxx>
+#include <IGESToBRep_BasicCurve.hxx>
 #include <Interface_Check.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
 #include <TransferBRep_ShapeMapper.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Trsf.hxx>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -147,6 +159,97 @@ inline TopoDS_Wire rectangleHole(const TopoDS_Face& theFace, const double theU0,
   const Handle(Geom_Surface)& aS = BRep_Tool::Surface(theFace);
   return isoLoop(theFace, {corner(aS, theU0, theV0), corner(aS, theU0, theV1), corner(aS, theU1, theV1),
                            corner(aS, theU1, theV0)});
+}
+
+// A face of a sphere of radius ZONE_SPHERE_R, or a torus of radii
+// ZONE_TORUS_R and ZONE_TORUS_MINOR, placed off the origin on a tilted axis,
+// over [theU1, theU2] x [theV1, theV2].
+constexpr double ZONE_SPHERE_R = 2.0, ZONE_TORUS_R = 5.0, ZONE_TORUS_MINOR = 1.5;
+
+inline TopoDS_Face zoneFace(const bool theIsTorus, const double theU1, const double theU2, const double theV1,
+                            const double theV2)
+{
+  const gp_Ax3         aFrame(gp_Pnt(12.0, -7.0, 4.0), gp_Dir(1.0, 2.0, 2.0), gp_Dir(2.0, -1.0, 0.0));
+  Handle(Geom_Surface) aSurface;
+  if (theIsTorus)
+    aSurface = new Geom_ToroidalSurface(aFrame, ZONE_TORUS_R, ZONE_TORUS_MINOR);
+  else
+    aSurface = new Geom_SphericalSurface(aFrame, ZONE_SPHERE_R);
+  return BRepLib_MakeFace(aSurface, theU1, theU2, theV1, theV2, 1e-7).Face();
+}
+
+// The parameter curves written for theFace on theSurface, a surface of
+// revolution (120), against the surface as a reader makes it: the
+// generatrix read as a curve through its own matrix over the range the
+// reader gives it (a circular arc from the angles of its points), each
+// point (s, t) of the parameter plane at the generatrix's s, turned by t
+// about the axis, placed by the surface's matrix.  myBeyond is the largest
+// distance of a curve (sampled) past the generatrix's range in s; myOff the
+// largest distance of a curve's end, so placed, from the nearest vertex of
+// theFace.
+struct RevolutionCurves
+{
+  int    myNbCurves = 0;
+  double myBeyond = 0.0, myOff = 0.0;
+};
+
+inline RevolutionCurves onRevolution(const Handle(IGESData_IGESEntity)&              theSurface,
+                                     const std::vector<Handle(IGESData_IGESEntity)>& theCurves2d,
+                                     const TopoDS_Face&                              theFace)
+{
+  RevolutionCurves                           aFigures;
+  const Handle(IGESGeom_SurfaceOfRevolution) aRevolution = Handle(IGESGeom_SurfaceOfRevolution)::DownCast(theSurface);
+  if (aRevolution.IsNull())
+  {
+    ADD_FAILURE() << "not a surface of revolution";
+    return aFigures;
+  }
+  IGESToBRep_BasicCurve aReader;
+  aReader.SetModeTransfer(Standard_False);
+  const Handle(Geom_Curve) aGeneratrix = aReader.TransferBasicCurve(aRevolution->Generatrix());
+  if (aGeneratrix.IsNull())
+  {
+    ADD_FAILURE() << "no generatrix";
+    return aFigures;
+  }
+  const gp_Pnt  anAxis0 = aRevolution->AxisOfRevolution()->StartPoint();
+  const gp_Pnt  anAxis1 = aRevolution->AxisOfRevolution()->EndPoint();
+  const gp_Ax1  anAxis(anAxis0, gp_Vec(anAxis0, anAxis1));
+  const auto    aPoint = [&](const gp_Pnt2d& theST) {
+    gp_Trsf aTurn;
+    aTurn.SetRotation(anAxis, theST.Y());
+    gp_XYZ aP = aGeneratrix->Value(theST.X()).Transformed(aTurn).XYZ();
+    aRevolution->Location().Transforms(aP);
+    return gp_Pnt(aP);
+  };
+  TopTools_IndexedMapOfShape aVertices;
+  TopExp::MapShapes(theFace, TopAbs_VERTEX, aVertices);
+  const auto anOff = [&](const gp_Pnt& theP) {
+    double aDist = 1e300;
+    for (int i = 1; i <= aVertices.Extent(); ++i)
+      aDist = std::min(aDist, theP.Distance(BRep_Tool::Pnt(TopoDS::Vertex(aVertices.FindKey(i)))));
+    return aDist;
+  };
+  for (const Handle(IGESData_IGESEntity)& anEntity : theCurves2d)
+  {
+    const Handle(Geom2d_Curve) aCurve = aReader.Transfer2dBasicCurve(anEntity);
+    if (aCurve.IsNull())
+    {
+      ADD_FAILURE() << "a parameter curve not read";
+      continue;
+    }
+    ++aFigures.myNbCurves;
+    const double aFirst = aCurve->FirstParameter(), aLast = aCurve->LastParameter();
+    for (int i = 0; i <= 8; ++i)
+    {
+      const double aS = aCurve->Value(aFirst + (aLast - aFirst) * i / 8.0).X();
+      aFigures.myBeyond =
+        std::max({aFigures.myBeyond, aGeneratrix->FirstParameter() - aS, aS - aGeneratrix->LastParameter()});
+    }
+    aFigures.myOff =
+      std::max({aFigures.myOff, anOff(aPoint(aCurve->Value(aFirst))), anOff(aPoint(aCurve->Value(aLast)))});
+  }
+  return aFigures;
 }
 } // namespace BRepToIGESTest
 

@@ -32,7 +32,9 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_Ellipse.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
@@ -652,4 +654,56 @@ TEST_F(BRepToIGES_Test, NaturalFaceOfAnUnboundedSurfaceIsWrittenWithoutOuterBoun
     }
   }
   std::filesystem::remove(aPath);
+}
+
+// Faces of a tilted sphere and torus below, across and above v = 0, and of
+// a revolution of an arc of a circle below its circle's angle 0, each
+// written on a surface of revolution of a circular arc: every parameter
+// curve of its contours lies in the range a reader gives the arc from its
+// points (its start in [0, 2 pi)), not whole turns off, and its ends are
+// the face's vertices on the surface that reader makes.
+TEST_F(BRepToIGES_Test, CurvesOnArcRevolutionsLieInTheArcsRangeAsRead)
+{
+  const double             aPi = M_PI;
+  using BRepToIGESTest::zoneFace;
+  std::vector<TopoDS_Face> aFaces = {
+    zoneFace(false, 0.5, 2.0, -1.0, -0.3), zoneFace(false, aPi, 2.0 * aPi, -0.5 * aPi, 0.0),
+    zoneFace(false, 0.0, 2.0 * aPi, -0.6, 0.7), zoneFace(false, 0.5, 2.0, 0.2, 1.2),
+    zoneFace(true, 0.5, 2.0, -0.5, 0.8), zoneFace(true, 0.0, 2.0 * aPi, -2.0, -0.5)};
+  {
+    // The meridian: the arc [-2.5, 1] of the circle of radius 1.5 centred
+    // at (5, 2, 4), in the plane y = 2 of the axis through (1, 2, 3) along
+    // Z that turns it.
+    const Handle(Geom_Circle) aCircle = new Geom_Circle(gp_Ax2(gp_Pnt(5, 2, 4), gp::DY().Reversed(), gp::DX()), 1.5);
+    const Handle(Geom_SurfaceOfRevolution) aRevolution =
+      new Geom_SurfaceOfRevolution(new Geom_TrimmedCurve(aCircle, -2.5, 1.0), gp_Ax1(gp_Pnt(1, 2, 3), gp::DZ()));
+    aFaces.push_back(BRepLib_MakeFace(aRevolution, 0.5, 2.0, -1.0, -0.3, 1e-7).Face());
+  }
+  for (std::size_t i = 0; i < aFaces.size(); ++i)
+  {
+    BRepToIGES_BRShell                    aTool;
+    const Handle(IGESGeom_TrimmedSurface) aTrimmed =
+      Handle(IGESGeom_TrimmedSurface)::DownCast(aTool.TransferFace(aFaces[i]));
+    ASSERT_FALSE(aTrimmed.IsNull()) << i;
+    std::vector<Handle(IGESGeom_CurveOnSurface)> aContours;
+    if (aTrimmed->HasOuterContour())
+      aContours.push_back(aTrimmed->OuterContour());
+    for (int k = 1; k <= aTrimmed->NbInnerContours(); ++k)
+      aContours.push_back(aTrimmed->InnerContour(k));
+    std::vector<Handle(IGESData_IGESEntity)> aCurves;
+    for (const Handle(IGESGeom_CurveOnSurface)& aContour : aContours)
+    {
+      const Handle(IGESGeom_CompositeCurve) aComposite = Handle(IGESGeom_CompositeCurve)::DownCast(aContour->CurveUV());
+      if (aComposite.IsNull())
+        aCurves.push_back(aContour->CurveUV());
+      else
+        for (int k = 1; k <= aComposite->NbCurves(); ++k)
+          aCurves.push_back(aComposite->Curve(k));
+    }
+    const BRepToIGESTest::RevolutionCurves aFigures =
+      BRepToIGESTest::onRevolution(aTrimmed->Surface(), aCurves, aFaces[i]);
+    EXPECT_GE(aFigures.myNbCurves, 3) << i;
+    EXPECT_LT(aFigures.myBeyond, 1e-9) << i;
+    EXPECT_LT(aFigures.myOff, 1e-7) << i;
+  }
 }

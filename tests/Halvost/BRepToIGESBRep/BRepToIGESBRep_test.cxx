@@ -523,3 +523,43 @@ TEST_F(BRepToIGESBRep_Test, FreeUseOfAFaceEdgeSharesItsCurve)
   EXPECT_TRUE(aLeftLine->StartPoint().IsEqual(gp_Pnt(0, 0, 0), 1e-12));
   EXPECT_TRUE(aLeftLine->EndPoint().IsEqual(gp_Pnt(0, 1, 0), 1e-12));
 }
+
+// With the surfaces of revolution ("write.convertsurface.mode" on), faces of
+// a tilted sphere and torus below, across and above v = 0 go on revolutions
+// of a circular arc: every parameter curve of their loops lies in the range
+// a reader gives the arc from its points (its start in [0, 2 pi)), not
+// whole turns off, and its ends are the face's vertices on the surface that
+// reader makes.
+TEST_F(BRepToIGESBRep_Test, CurvesOnArcRevolutionsLieInTheArcsRangeAsRead)
+{
+  const IGESControlTest::StaticValue aConvert("write.convertsurface.mode", "On");
+  struct Case
+  {
+    bool   myIsTorus;
+    double myU1, myU2, myV1, myV2;
+  };
+  const double aPi     = M_PI;
+  const Case   aCases[] = {{false, 0.5, 2.0, -1.0, -0.3},       {false, aPi, 2.0 * aPi, -0.5 * aPi, 0.0},
+                           {false, 0.0, 2.0 * aPi, -0.6, 0.7}, {false, 0.5, 2.0, 0.2, 1.2},
+                           {true, 0.5, 2.0, -0.5, 0.8},        {true, 0.0, 2.0 * aPi, -2.0, -0.5}};
+  for (const Case& aCase : aCases)
+  {
+    const TopoDS_Face aFace = BRepToIGESTest::zoneFace(aCase.myIsTorus, aCase.myU1, aCase.myU2, aCase.myV1, aCase.myV2);
+    BRepToIGESBRep_Entity        aTool;
+    const Handle(IGESSolid_Face) aFaceEntity = Handle(IGESSolid_Face)::DownCast(aTool.TransferShape(aFace));
+    ASSERT_FALSE(aFaceEntity.IsNull());
+    std::vector<Handle(IGESData_IGESEntity)> aCurves;
+    for (int i = 1; i <= aFaceEntity->NbLoops(); ++i)
+    {
+      const Handle(IGESSolid_Loop) aLoop = aFaceEntity->Loop(i);
+      for (int k = 1; k <= aLoop->NbEdges(); ++k)
+        for (int j = 1; j <= aLoop->NbParameterCurves(k); ++j)
+          aCurves.push_back(aLoop->ParametricCurve(k, j));
+    }
+    const BRepToIGESTest::RevolutionCurves aFigures =
+      BRepToIGESTest::onRevolution(aFaceEntity->Surface(), aCurves, aFace);
+    EXPECT_GE(aFigures.myNbCurves, 3) << aCase.myV1;
+    EXPECT_LT(aFigures.myBeyond, 1e-9) << aCase.myV1;
+    EXPECT_LT(aFigures.myOff, 1e-7) << aCase.myV1;
+  }
+}

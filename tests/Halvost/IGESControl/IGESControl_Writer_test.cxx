@@ -2,6 +2,7 @@
 // maximum coordinate it keeps in the header, the status computed before
 // writing, the failures of writing, and files written and read back.
 #include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
+#include "IGESControl_ShapeCheck.hxx"
 #include "IGESControl_TestTools.hxx"
 
 #include <BRepBndLib.hxx>
@@ -9,7 +10,9 @@
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <Bnd_Box2d.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom_CartesianPoint.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -23,17 +26,21 @@
 #include <Interface_Static.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_ProgressIndicator.hxx>
+#include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <gp_Ax3.hxx>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -388,4 +395,200 @@ TEST(IGESControl_Writer, ProgressAndStatisticsOfTheTranslations)
   aWriter.TransferProcess()->SetMessenger(new Message_Messenger(anOut));
   aWriter.PrintStatsTransfer(0);
   EXPECT_NE(anOut.str().find("Statistics of the transfer (write)"), std::string::npos) << anOut.str();
+}
+
+namespace
+{
+// A face of BRepToIGESTest::zoneFace, over [u1, u2] x [v1, v2].
+struct ZoneCase
+{
+  const char* myName;
+  bool        myIsTorus;
+  double      myU1, myU2, myV1, myV2;
+  bool        myInFacesMode; // see the test
+};
+
+TopoDS_Face zoneFace(const ZoneCase& theCase)
+{
+  return BRepToIGESTest::zoneFace(theCase.myIsTorus, theCase.myU1, theCase.myU2, theCase.myV1, theCase.myV2);
+}
+
+// The area of the zone: on a sphere R^2 du (sin v2 - sin v1); on a torus,
+// whose parallel at v has the radius R + r cos v, du r (R dv + r (sin v2 -
+// sin v1)).
+double zoneArea(const ZoneCase& theCase)
+{
+  using namespace BRepToIGESTest;
+  const double aDU = theCase.myU2 - theCase.myU1, aSin = std::sin(theCase.myV2) - std::sin(theCase.myV1);
+  if (!theCase.myIsTorus)
+    return ZONE_SPHERE_R * ZONE_SPHERE_R * aDU * aSin;
+  return aDU * ZONE_TORUS_MINOR * (ZONE_TORUS_R * (theCase.myV2 - theCase.myV1) + ZONE_TORUS_MINOR * aSin);
+}
+
+// Whether the chord from theFrom to theTo runs along a side of theSurface's
+// bounds that collapses to one point (a pole): a cap's loop may close
+// there, by that side, without a degenerated edge.
+bool isAlongPole(const Handle(Geom_Surface)& theSurface, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo)
+{
+  double aU0, aU1, aV0, aV1;
+  theSurface->Bounds(aU0, aU1, aV0, aV1);
+  const auto isAt = [](const double theA, const double theB) { return std::abs(theA - theB) < 1e-9; };
+  const bool isOnSide = (isAt(theFrom.X(), theTo.X()) && (isAt(theFrom.X(), aU0) || isAt(theFrom.X(), aU1)))
+                     || (isAt(theFrom.Y(), theTo.Y()) && (isAt(theFrom.Y(), aV0) || isAt(theFrom.Y(), aV1)));
+  if (!isOnSide)
+    return false;
+  const gp_Pnt aP = theSurface->Value(theFrom.X(), theFrom.Y());
+  for (int i = 1; i <= 8; ++i)
+  {
+    const gp_Pnt2d aUV = theFrom.XY() + (theTo.XY() - theFrom.XY()) * (i / 8.0);
+    if (aP.Distance(theSurface->Value(aUV.X(), aUV.Y())) > 1e-7)
+      return false;
+  }
+  return true;
+}
+
+// Over the faces of theShape: the largest distance of a parameter curve
+// (sampled) beyond its surface's bounds in a direction neither periodic nor
+// closed, as a fraction of the bounds' span there; and the largest gap of a
+// joint of a loop as it is (no period taken off; a chord along a pole
+// aside), as a fraction of the diagonal of the box of the loop's curve
+// ends.  Every edge must have a parameter curve.
+struct LoopFigures
+{
+  double myBeyond = 0.0, myGap = 0.0;
+  int    myNbCurves = 0;
+};
+
+LoopFigures loopFigures(const TopoDS_Shape& theShape)
+{
+  LoopFigures aFigures;
+  for (TopExp_Explorer aFaceExp(theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next())
+  {
+    const TopoDS_Face           aFace    = TopoDS::Face(aFaceExp.Current().Oriented(TopAbs_FORWARD));
+    const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface(aFace);
+    double                      aBounds[4];
+    aSurface->Bounds(aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+    const bool isFree[2] = {aSurface->IsUPeriodic() || aSurface->IsUClosed(),
+                            aSurface->IsVPeriodic() || aSurface->IsVClosed()};
+    for (TopExp_Explorer aWireExp(aFace, TopAbs_WIRE); aWireExp.More(); aWireExp.Next())
+    {
+      std::vector<std::pair<gp_Pnt2d, gp_Pnt2d>> anEnds; // of each use, the way the wire runs it
+      Bnd_Box2d                                  aBox;
+      for (TopoDS_Iterator anIt(aWireExp.Current()); anIt.More(); anIt.Next())
+      {
+        const TopoDS_Edge&         anEdge = TopoDS::Edge(anIt.Value());
+        double                     aFirst = 0.0, aLast = 0.0;
+        const Handle(Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface(anEdge, aFace, aFirst, aLast);
+        if (aCurve.IsNull())
+        {
+          ADD_FAILURE() << "an edge without parameter curve";
+          return aFigures;
+        }
+        ++aFigures.myNbCurves;
+        for (int i = 0; i <= 16; ++i)
+        {
+          const gp_Pnt2d aP = aCurve->Value(aFirst + (aLast - aFirst) * i / 16.0);
+          for (int k = 0; k < 2; ++k)
+          {
+            const double aMin = aBounds[2 * k], aMax = aBounds[2 * k + 1];
+            if (isFree[k] || Precision::IsInfinite(aMin) || Precision::IsInfinite(aMax))
+              continue;
+            const double aCoord = aP.Coord(k + 1);
+            aFigures.myBeyond =
+              std::max(aFigures.myBeyond, std::max(aMin - aCoord, aCoord - aMax) / (aMax - aMin));
+          }
+        }
+        const bool isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+        anEnds.emplace_back(aCurve->Value(isReversed ? aLast : aFirst), aCurve->Value(isReversed ? aFirst : aLast));
+        aBox.Add(anEnds.back().first);
+        aBox.Add(anEnds.back().second);
+      }
+      if (anEnds.empty())
+        continue;
+      double aU0, aV0, aU1, aV1;
+      aBox.Get(aU0, aV0, aU1, aV1);
+      const double aDiagonal = std::max(std::hypot(aU1 - aU0, aV1 - aV0), 1e-12);
+      for (std::size_t i = 0; i < anEnds.size(); ++i)
+      {
+        const gp_Pnt2d& anEnd   = anEnds[i].second;
+        const gp_Pnt2d& aStart = anEnds[(i + 1) % anEnds.size()].first;
+        if (!isAlongPole(aSurface, anEnd, aStart))
+          aFigures.myGap = std::max(aFigures.myGap, anEnd.Distance(aStart) / aDiagonal);
+      }
+    }
+  }
+  return aFigures;
+}
+} // namespace
+
+// Faces of a sphere and a torus above, across and below v = 0 (partial,
+// round the whole u period, caps reaching a pole, bands), written in faces
+// mode, in B-rep mode with the solid surfaces and in B-rep mode with the
+// surfaces of revolution, and read back: each is valid, has the area of its
+// zone, and lies with every loop inside its surface's parameter rectangle,
+// each loop closed joint by joint as it is.  A surface written as the
+// revolution of a circular arc is read back over the range of the arc the
+// file gives, whose start a reader takes in [0, 2 pi): the parameter curves
+// of a face below v = 0 must follow it there.
+//
+// Faces mode writes no degenerated edge: the reader puts one back at each
+// pole a loop steps along, which the half sphere from pole to pole, half a
+// period wide at both poles, leaves it no way to place (either half round
+// is as short); that face goes in the B-rep modes only.
+TEST(IGESControl_Writer, SphereAndTorusZonesComeBackInsideTheirSurfaces)
+{
+  const double   aPi = M_PI;
+  const ZoneCase aCases[] = {
+    {"sphere, south quarter to the pole", false, aPi, 2.0 * aPi, -0.5 * aPi, 0.0, true},
+    {"sphere, half from pole to pole", false, 0.0, aPi, -0.5 * aPi, 0.5 * aPi, false},
+    {"sphere, lune from pole to pole", false, 0.0, 2.0, -0.5 * aPi, 0.5 * aPi, true},
+    {"sphere, southern cap", false, 0.0, 2.0 * aPi, -0.5 * aPi, -0.25 * aPi, true},
+    {"sphere, northern cap", false, 0.0, 2.0 * aPi, 0.25 * aPi, 0.5 * aPi, true},
+    {"sphere, patch below", false, 0.5, 2.0, -1.0, -0.3, true},
+    {"sphere, patch across", false, 0.5, 2.0, -0.6, 0.7, true},
+    {"sphere, round band across", false, 0.0, 2.0 * aPi, -0.6, 0.7, true},
+    {"sphere, round band below", false, 0.0, 2.0 * aPi, -1.2, -0.4, true},
+    {"sphere, patch above", false, 0.5, 2.0, 0.2, 1.2, true},
+    {"torus, patch below", true, 0.5, 2.0, -1.0, -0.3, true},
+    {"torus, patch across", true, 0.5, 2.0, -0.5, 0.8, true},
+    {"torus, round band below", true, 0.0, 2.0 * aPi, -2.0, -0.5, true},
+    {"torus, patch round v from -pi", true, 0.5, 2.0, -aPi, aPi, true},
+    {"torus, patch above pi", true, 0.5, 2.0, 2.0, 4.0, true},
+    {"torus, inner half", true, 0.5, 2.0, 0.5 * aPi, 1.5 * aPi, true},
+  };
+  struct Mode
+  {
+    const char* myName;
+    int         myMode;
+    const char* myConvert; // write.convertsurface.mode
+  };
+  for (const Mode& aMode : {Mode{"faces", 0, "Off"}, Mode{"B-rep", 1, "Off"}, Mode{"B-rep, revolutions", 1, "On"}})
+    for (const ZoneCase& aCase : aCases)
+    {
+      if (aMode.myMode == 0 && !aCase.myInFacesMode)
+        continue;
+      const std::string  aName = std::string(aCase.myName) + " in " + aMode.myName + " mode";
+      const StaticValue  aConvert("write.convertsurface.mode", aMode.myConvert);
+      TempFile           aFile;
+      IGESControl_Writer aWriter("MM", aMode.myMode);
+      ASSERT_TRUE(aWriter.AddShape(zoneFace(aCase))) << aName;
+      ASSERT_TRUE(aWriter.Write(aFile.Name())) << aName;
+
+      IGESControl_Reader aReader;
+      ASSERT_EQ(aReader.ReadFile(aFile.Name()), IFSelect_RetDone) << aName;
+      ASSERT_GT(aReader.TransferRoots(), 0) << aName;
+      const TopoDS_Shape aShape = aReader.OneShape();
+      ASSERT_FALSE(aShape.IsNull()) << aName;
+      EXPECT_EQ(countsOf(aShape).myFaces, 1) << aName;
+
+      const IGESControlShapeCheck::Figures aValidity = IGESControlShapeCheck::Measure(aShape);
+      EXPECT_EQ(aValidity.Failing(), 0u) << aName << ": " << aValidity.Line();
+      GProp_GProps anArea;
+      BRepGProp::SurfaceProperties(aShape, anArea);
+      EXPECT_NEAR(anArea.Mass(), zoneArea(aCase), 1e-6 * zoneArea(aCase)) << aName;
+      const LoopFigures aLoops = loopFigures(aShape);
+      EXPECT_GT(aLoops.myNbCurves, 0) << aName;
+      EXPECT_LT(aLoops.myBeyond, 1e-3) << aName;
+      EXPECT_LT(aLoops.myGap, 1e-3) << aName;
+    }
 }

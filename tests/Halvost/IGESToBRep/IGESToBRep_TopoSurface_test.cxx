@@ -6,6 +6,7 @@
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <IGESBasic_SingleParent.hxx>
 #include <IGESData.hxx>
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace IGESToBRepTest;
@@ -295,4 +297,83 @@ TEST_F(IGESToBRep_TopoSurface_Test, TrimmedCylinderTakesItsContourInDegrees)
   Handle(IGESGeom_TrimmedSurface) anEmpty = new IGESGeom_TrimmedSurface;
   EXPECT_TRUE(aTool.TransferTopoSurface(anEmpty).IsNull());
   EXPECT_TRUE(has(keys(aTool, anEmpty, true), "XSTEP_169"));
+}
+
+namespace
+{
+// The sphere of radius 2 about Z as a surface of revolution (120) over the
+// angles [2 pi - 2, 2 pi - 0.5], its generatrix the arc of the XZ plane from
+// the south pole to the equator (a circular arc placed by its matrix, whose
+// angles a reader takes from its points: [3 pi / 2, 2 pi]), trimmed by the
+// rectangle of its parameters (s, t) over s in [theS0, theS1] and all its
+// angles, given in parameter space only.
+Handle(IGESGeom_TrimmedSurface) sphereZone(const double theS0, const double theS1)
+{
+  Handle(IGESGeom_CircularArc) aGeneratrix = arc(gp_XY(0, 0), gp_XY(0, -2), gp_XY(2, 0));
+  aGeneratrix->InitTransf(matrix({1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0}));
+  Handle(IGESGeom_SurfaceOfRevolution) aSphere = new IGESGeom_SurfaceOfRevolution;
+  const double                         aT0 = 2.0 * THE_PI - 2.0, aT1 = 2.0 * THE_PI - 0.5;
+  aSphere->Init(line(gp_XYZ(0, 0, 1), gp_XYZ(0, 0, 0)), aGeneratrix, aT0, aT1);
+  const Handle(IGESData_IGESEntity) aUV =
+    composite({line(gp_XYZ(theS0, aT0, 0), gp_XYZ(theS1, aT0, 0)), line(gp_XYZ(theS1, aT0, 0), gp_XYZ(theS1, aT1, 0)),
+               line(gp_XYZ(theS1, aT1, 0), gp_XYZ(theS0, aT1, 0)), line(gp_XYZ(theS0, aT1, 0), gp_XYZ(theS0, aT0, 0))});
+  Handle(IGESGeom_CurveOnSurface) aContour = new IGESGeom_CurveOnSurface;
+  aContour->Init(0, aSphere, aUV, nullptr, 1);
+  Handle(IGESGeom_TrimmedSurface) aTrimmed = new IGESGeom_TrimmedSurface;
+  aTrimmed->Init(aSphere, 1, aContour, nullptr);
+  return aTrimmed;
+}
+} // namespace
+
+TEST_F(IGESToBRep_TopoSurface_Test, CurvesWholeTurnsOffAnArcGeneratrixComeIntoItsRange)
+{
+  // The zone of latitudes [-1, -0.3] over 1.5 radians of longitude, area
+  // 4 x 1.5 (sin -0.3 - sin -1), whose contour a file gives at the latitudes
+  // themselves, one turn below the arc's range, or one above: read on the
+  // revolution of the arc over [3 pi / 2, 2 pi], not periodic along it, at
+  // [2 pi - 1, 2 pi - 0.3] every time.  A contour that crosses the arc's
+  // start stays where the file puts it: moved by a turn it would not lie in
+  // the range either.
+  const double anArea = 6.0 * (std::sin(-0.3) - std::sin(-1.0));
+  struct Case
+  {
+    double myS0, myS1; // along the generatrix, as the file gives it
+    double myV0, myV1; // as read
+    bool   myIsZone;   // the zone above (else a contour across the pole)
+  };
+  const double aTurn   = 2.0 * THE_PI;
+  const Case   aCases[] = {{-1.0, -0.3, aTurn - 1.0, aTurn - 0.3, true},
+                           {aTurn - 1.0, aTurn - 0.3, aTurn - 1.0, aTurn - 0.3, true},
+                           {2.0 * aTurn - 1.0, 2.0 * aTurn - 0.3, aTurn - 1.0, aTurn - 0.3, true},
+                           {4.5, 5.0, 4.5, 5.0, false}};
+  for (const Case& aCase : aCases)
+  {
+    IGESToBRep_TopoSurface aTool;
+    const TopoDS_Shape     aShape = aTool.TransferTopoSurface(sphereZone(aCase.myS0, aCase.myS1));
+    ASSERT_FALSE(aShape.IsNull()) << aCase.myS0;
+    ASSERT_EQ(aShape.ShapeType(), TopAbs_FACE) << aCase.myS0;
+    const TopoDS_Face aFace = TopoDS::Face(aShape);
+    double            aU0, aU1, aV0, aV1;
+    BRep_Tool::Surface(aFace)->Bounds(aU0, aU1, aV0, aV1);
+    EXPECT_NEAR(aV0, 1.5 * THE_PI, 1e-12);
+    EXPECT_NEAR(aV1, aTurn, 1e-12);
+    double aMin = 1e300, aMax = -1e300;
+    for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+    {
+      double                     aF = 0.0, aL = 0.0;
+      const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(TopoDS::Edge(anExp.Current()), aFace, aF, aL);
+      ASSERT_FALSE(aPC.IsNull());
+      for (const double aT : {aF, 0.5 * (aF + aL), aL})
+      {
+        aMin = std::min(aMin, aPC->Value(aT).Y());
+        aMax = std::max(aMax, aPC->Value(aT).Y());
+      }
+    }
+    EXPECT_NEAR(aMin, aCase.myV0, 1e-9) << aCase.myS0;
+    EXPECT_NEAR(aMax, aCase.myV1, 1e-9) << aCase.myS0;
+    if (aCase.myIsZone)
+    {
+      EXPECT_NEAR(std::abs(area(aFace)), anArea, 1e-6 * anArea) << aCase.myS0;
+    }
+  }
 }
