@@ -918,6 +918,45 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     }
     return aTravel;
   };
+  // A chord that maps onto one point (within the precision, whatever the
+  // vertex's tolerance, which may have been widened over a gap) near the
+  // vertex theV, from theFrom to theTo.
+  const auto isOnVertex = [&](const TopoDS_Vertex& theV, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo) {
+    const gp_Pnt anEndPoint = aS->Value(theFrom.X(), theFrom.Y());
+    bool isOn = anEndPoint.Distance(BRep_Tool::Pnt(theV)) <= std::max(BRep_Tool::Tolerance(theV), myPrecision);
+    for (int k = 1; k <= 8 && isOn; ++k)
+    {
+      const double s = k / 8.0;
+      isOn = anEndPoint.Distance(aS->Value(theFrom.X() + s * (theTo.X() - theFrom.X()),
+                                           theFrom.Y() + s * (theTo.Y() - theFrom.Y())))
+             <= myPrecision;
+    }
+    return isOn;
+  };
+  // A chord along a pole as the curves give it, of a period at most.
+  const auto isPoleChordAsIs = [&](const TopoDS_Vertex& theV, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo) {
+    const auto isWithin = [&](const double theStep, const double thePeriod) {
+      return std::abs(theStep) <= thePeriod * (1.0 + 1.0e-9) + anOpenDiag;
+    };
+    return (aUPer > 0.0 || aVPer > 0.0) && isWithin(theTo.X() - theFrom.X(), aUPer)
+           && isWithin(theTo.Y() - theFrom.Y(), aVPer) && isOnVertex(theV, theFrom, theTo);
+  };
+  // Whether the wire holds together as its curves are given: every joint
+  // closed as it is, but for chords along a pole.  The file then tells
+  // which way round a pole each chord runs: as it is, even half a period
+  // or a whole one (a face round the whole pole).
+  bool isWholeAsIs = myClosedMode;
+  for (std::size_t i = 0; i < anEdges.size() && isWholeAsIs; ++i)
+  {
+    const TopoDS_Edge&  aPrev = anEdges[(i + anEdges.size() - 1) % anEdges.size()];
+    const TopoDS_Vertex aV    = endOf(aPrev);
+    gp_Pnt2d            anEnd, aStart;
+    if (aV.IsNull() || !aV.IsSame(startOf(anEdges[i])) || !useEnd(aPrev, true, anEnd)
+        || !useEnd(anEdges[i], false, aStart))
+      isWholeAsIs = false;
+    else if (isOpen(anEnd.Distance(aStart)))
+      isWholeAsIs = isPoleChordAsIs(aV, anEnd, aStart);
+  }
   bool isAdded = false;
   for (std::size_t i = myClosedMode ? 0 : 1; i < anEdges.size(); ++i)
   {
@@ -929,7 +968,9 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     gp_Pnt2d anEnd, aStart0;
     if (!useEnd(aPrev, true, anEnd) || !useEnd(aNext, false, aStart0))
       continue;
-    const gp_Vec2d aShift = ShapeAnalysis::WholePeriods(gp_Vec2d(aStart0, anEnd), aUPer, aVPer);
+    const bool     isAsIs = isWholeAsIs && isOpen(anEnd.Distance(aStart0));
+    const gp_Vec2d aShift =
+      isAsIs ? gp_Vec2d(0.0, 0.0) : ShapeAnalysis::WholePeriods(gp_Vec2d(aStart0, anEnd), aUPer, aVPer);
     const gp_Pnt2d aStart = aStart0.Translated(aShift);
     const double   aGap   = anEnd.Distance(aStart);
     if (!isOpen(aGap))
@@ -937,22 +978,18 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     gp_Pnt       aPV  = BRep_Tool::Pnt(aV);
     const double aTolV = std::max(BRep_Tool::Tolerance(aV), myPrecision);
 
-    // A chord that maps onto one point (within the precision, whatever the
-    // vertex's tolerance, which may have been widened over a gap) near the
-    // vertex: a degenerated edge along it.
-    const gp_Pnt anEndPoint = aS->Value(anEnd.X(), anEnd.Y());
-    const auto   isOnVertex = [&](const gp_Pnt2d& theTo) {
-      bool isOn = anEndPoint.Distance(aPV) <= aTolV;
-      for (int k = 1; k <= 8 && isOn; ++k)
-      {
-        const double s = k / 8.0;
-        isOn = anEndPoint.Distance(aS->Value(anEnd.X() + s * (theTo.X() - anEnd.X()),
-                                             anEnd.Y() + s * (theTo.Y() - anEnd.Y())))
-               <= myPrecision;
-      }
-      return isOn;
-    };
-    if (isOnVertex(aStart))
+    // A chord onto the vertex: a degenerated edge along it.
+    if (isAsIs)
+    {
+      anEdges.insert(anEdges.begin() + static_cast<std::ptrdiff_t>(i),
+                     degeneratedChord(aFace, anEnd, aStart, aV, aTolV));
+      ++i;
+      isAdded = true;
+      ++myNbDegenerated;
+      ++myNbGaps2d;
+      continue;
+    }
+    if (isOnVertex(aV, anEnd, aStart))
     {
       // The chord moved by whole periods may map onto the vertex too: of
       // those, the one that brings the closed wire back to its start (the
@@ -968,7 +1005,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
           && !isHalf(aStart.Y() - anEnd.Y(), aVPer))
       {
         const gp_Vec2d aRound = ShapeAnalysis::WholePeriods(travel(), aUPer, aVPer);
-        if (aRound.SquareMagnitude() > 0.0 && isOnVertex(aStart.Translated(-aRound)))
+        if (aRound.SquareMagnitude() > 0.0 && isOnVertex(aV, anEnd, aStart.Translated(-aRound)))
         {
           aTo.Translate(-aRound);
           aTravel -= aRound;
@@ -1465,30 +1502,74 @@ Standard_Boolean ShapeFix_Wire::FixPoleStep()
     aTurn.first += aStep.first;
     aTurn.second += aStep.second;
   }
-  if (std::abs(aTurn.first) + std::abs(aTurn.second) != 1)
-    return Standard_False;
   const std::size_t aNb = aUses.size();
-  for (std::size_t i = 0; i < aNb; ++i)
-  {
-    if (aSteps[i] != aTurn)
-      continue;
-    // The chord of the joint, as it is, maps onto its vertex: within the
-    // vertex's tolerance of it, and within the precision of one point
-    // (whatever the vertex's tolerance, which may have been widened).
+  // Whether the chord of the joint before use i, as it is, maps onto its
+  // vertex: within the vertex's tolerance of it, and within the precision
+  // of one point (whatever the vertex's tolerance, which may have been
+  // widened).
+  const auto isOnVertex = [&](const std::size_t i) {
     const gp_Pnt2d&     anEnd  = aUses[(i + aNb - 1) % aNb].end;
     const gp_Pnt2d&     aStart = aUses[i].start;
     const TopoDS_Vertex aV     = startOf(aUses[i].edge);
-    const double        aTolV  = std::max(BRep_Tool::Tolerance(aV), myPrecision);
-    const gp_Pnt        aP     = aS->Value(anEnd.X(), anEnd.Y());
-    bool                isOn   = aP.Distance(BRep_Tool::Pnt(aV)) <= aTolV;
-    constexpr int       THE_SAMPLES = 8;
+    if (aV.IsNull())
+      return false;
+    const double  aTolV       = std::max(BRep_Tool::Tolerance(aV), myPrecision);
+    const gp_Pnt  aP          = aS->Value(anEnd.X(), anEnd.Y());
+    bool          isOn        = aP.Distance(BRep_Tool::Pnt(aV)) <= aTolV;
+    constexpr int THE_SAMPLES = 8;
     for (int k = 1; k <= THE_SAMPLES && isOn; ++k)
     {
       const gp_Pnt2d aUV = anEnd.Translated(gp_Vec2d(anEnd, aStart) * (double(k) / THE_SAMPLES));
       isOn               = aP.Distance(aS->Value(aUV.X(), aUV.Y())) <= myPrecision;
     }
-    if (!isOn)
+    return isOn;
+  };
+  const auto aChord = [&](const std::size_t i) {
+    const TopoDS_Vertex aV = startOf(aUses[i].edge);
+    return degeneratedChord(aFace, aUses[(i + aNb - 1) % aNb].end, aUses[i].start, aV,
+                            std::max(BRep_Tool::Tolerance(aV), myPrecision));
+  };
+  const auto aSetWith = [&](const std::vector<char>& theAt) {
+    std::vector<TopoDS_Edge> anEdges;
+    for (std::size_t k = 0; k < aNb; ++k)
+    {
+      if (theAt[k])
+        anEdges.push_back(aChord(k));
+      anEdges.push_back(aUses[k].edge);
+    }
+    myData->Clear();
+    for (const TopoDS_Edge& anE : anEdges)
+      myData->Add(anE);
+  };
+  // Steps by periods that add up to none, each along a pole (a face round
+  // the whole pole, given without its degenerated edges: a sphere between
+  // two meridians a period apart): each gets its degenerated edge, as it
+  // is, so that no joint steps.
+  if (aTurn == std::pair<int, int>(0, 0))
+  {
+    std::vector<char> anAt(aNb, 0);
+    int               aNbAt = 0;
+    for (std::size_t i = 0; i < aNb; ++i)
+      if (aSteps[i] != aTurn)
+      {
+        if (!isOnVertex(i))
+          return Standard_False;
+        anAt[i] = 1;
+        ++aNbAt;
+      }
+    if (aNbAt == 0)
+      return Standard_False;
+    aSetWith(anAt);
+    myNbDegenerated = aNbAt;
+    return Standard_True;
+  }
+  if (std::abs(aTurn.first) + std::abs(aTurn.second) != 1)
+    return Standard_False;
+  for (std::size_t i = 0; i < aNb; ++i)
+  {
+    if (aSteps[i] != aTurn || !isOnVertex(i))
       continue;
+    const gp_Pnt2d& anEnd = aUses[(i + aNb - 1) % aNb].end;
     // A cap whose pole is the side of the surface's bounds its run leaves
     // on its left (the face's side: above a run towards +u, before one
     // towards +v) is closed by that bound already: left as it is.
@@ -1501,17 +1582,9 @@ Standard_Boolean ShapeFix_Wire::FixPoleStep()
     if (!Precision::IsInfinite(aSide)
         && std::abs(anAt - aSide) <= Precision::PConfusion() * std::max(1.0, std::abs(aSide)))
       continue;
-    const TopoDS_Edge        anEdge = degeneratedChord(aFace, anEnd, aStart, aV, aTolV);
-    std::vector<TopoDS_Edge> anEdges;
-    for (std::size_t k = 0; k < aNb; ++k)
-    {
-      if (k == i)
-        anEdges.push_back(anEdge);
-      anEdges.push_back(aUses[k].edge);
-    }
-    myData->Clear();
-    for (const TopoDS_Edge& anE : anEdges)
-      myData->Add(anE);
+    std::vector<char> anAtJoint(aNb, 0);
+    anAtJoint[i] = 1;
+    aSetWith(anAtJoint);
     myNbDegenerated = 1;
     return Standard_True;
   }

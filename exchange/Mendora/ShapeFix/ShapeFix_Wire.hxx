@@ -50,7 +50,10 @@
 // (a pole, an apex, a collapsed side of a patch), a degenerated edge on
 // that chord is put between the two (moved by the whole periods that bring
 // a closed wire back to its start, where that chord maps onto the vertex
-// too: a face wider than half a period at its pole); elsewhere each of the
+// too: a face wider than half a period at its pole; in a closed wire whose
+// every joint closes as its curves are given but for chords along poles of
+// a period at most, each such chord as it is: the curves tell which way
+// round each pole the face goes); elsewhere each of the
 // two curves whose end lies off the vertex's foot on the surface (the
 // point nearest the vertex, sought from both ends; a curve ending there
 // within the parameter confusion is kept, the foot its end) is bent onto
@@ -107,8 +110,11 @@
 // two uses of a seam to an apex, one period apart, joined along the apex).
 // A cap whose pole is the side of the surface's bounds that the wire's run
 // leaves on its left (above a run towards +u, before one towards +v) is
-// closed by that bound and left as it is.  True when done; NbDegenerated
-// counts the edge added.
+// closed by that bound and left as it is.  A wire whose joints step by
+// periods adding up to none, each step along a pole (its chord, as it is,
+// maps onto the joint's vertex: a face round the whole pole given without
+// its degenerated edges), gets a degenerated edge along each of those
+// chords.  True when done; NbDegenerated counts the edges added.
 //
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A
 // valid wire (connected, in order) is left unchanged: no edge and no vertex

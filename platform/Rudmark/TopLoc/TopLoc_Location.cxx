@@ -13,32 +13,37 @@ const Standard_Real THE_SNAP = 1.0e-14;
 TopLoc_Location::TopLoc_Location(const gp_Trsf& theT)
 {
   if (theT.Form() != gp_Identity)
-    myTrsf = std::make_shared<const gp_Trsf>(theT);
+    myPlacement = std::make_shared<const Placement>(Placement{theT, nullptr});
 }
 
 const gp_Trsf& TopLoc_Location::Transformation() const noexcept
 {
-  return myTrsf ? *myTrsf : THE_IDENTITY;
+  return myPlacement ? myPlacement->trsf : THE_IDENTITY;
 }
 
 TopLoc_Location TopLoc_Location::Inverted() const
 {
-  if (!myTrsf)
+  if (!myPlacement)
     return *this;
-  return TopLoc_Location(myTrsf->Inverted());
+  if (myPlacement->inverseOf)
+    return TopLoc_Location(myPlacement->inverseOf);
+  const gp_Trsf anInverse = myPlacement->trsf.Inverted();
+  if (anInverse.Form() == gp_Identity)
+    return TopLoc_Location();
+  return TopLoc_Location(std::make_shared<const Placement>(Placement{anInverse, myPlacement}));
 }
 
 TopLoc_Location TopLoc_Location::Multiplied(const TopLoc_Location& theOther) const
 {
-  if (!theOther.myTrsf)
+  if (!theOther.myPlacement)
     return *this;
-  if (!myTrsf)
+  if (!myPlacement)
     return theOther;
-  const gp_Trsf aProduct = myTrsf->Multiplied(*theOther.myTrsf);
+  const gp_Trsf aProduct = myPlacement->trsf.Multiplied(theOther.myPlacement->trsf);
   // A placement undone by its inverse (L * L^-1, as a sub-shape stored in a
   // placed container gets it back) is the identity, not a rounded copy of it.
   const Standard_Real aScale =
-    1.0 + myTrsf->TranslationPart().Modulus() + theOther.myTrsf->TranslationPart().Modulus();
+    1.0 + myPlacement->trsf.TranslationPart().Modulus() + theOther.myPlacement->trsf.TranslationPart().Modulus();
   Standard_Boolean isIdentity = Abs(aProduct.ScaleFactor() - 1.0) <= THE_SNAP;
   for (Standard_Integer r = 1; r <= 3 && isIdentity; ++r)
     for (Standard_Integer c = 1; c <= 4 && isIdentity; ++c)
@@ -51,12 +56,12 @@ TopLoc_Location TopLoc_Location::Multiplied(const TopLoc_Location& theOther) con
 
 Standard_Boolean TopLoc_Location::IsEqual(const TopLoc_Location& theOther) const noexcept
 {
-  if (myTrsf == theOther.myTrsf)
+  if (myPlacement == theOther.myPlacement)
     return Standard_True;
-  if (!myTrsf || !theOther.myTrsf)
+  if (!myPlacement || !theOther.myPlacement)
     return Standard_False;
-  const gp_Trsf& aT = *myTrsf;
-  const gp_Trsf& aO = *theOther.myTrsf;
+  const gp_Trsf& aT = myPlacement->trsf;
+  const gp_Trsf& aO = theOther.myPlacement->trsf;
   if (aT.Form() != aO.Form() || aT.ScaleFactor() != aO.ScaleFactor())
     return Standard_False;
   for (Standard_Integer r = 1; r <= 3; ++r)
@@ -69,13 +74,13 @@ Standard_Boolean TopLoc_Location::IsEqual(const TopLoc_Location& theOther) const
 Standard_Integer TopLoc_Location::HashCode(const Standard_Integer theUpper) const noexcept
 {
   std::size_t aHash = 0;
-  if (myTrsf)
+  if (myPlacement)
   {
     const std::hash<double> aHasher;
     for (Standard_Integer r = 1; r <= 3; ++r)
       for (Standard_Integer c = 1; c <= 4; ++c)
       {
-        const double aValue = myTrsf->Value(r, c) + 0.0; // -0.0 and 0.0 hash alike
+        const double aValue = myPlacement->trsf.Value(r, c) + 0.0; // -0.0 and 0.0 hash alike
         aHash = aHash * 31u + aHasher(aValue);
       }
   }
@@ -84,7 +89,7 @@ Standard_Integer TopLoc_Location::HashCode(const Standard_Integer theUpper) cons
 
 void TopLoc_Location::Dump(Standard_OStream& theS) const
 {
-  if (!myTrsf)
+  if (!myPlacement)
   {
     theS << "identity";
     return;
@@ -93,7 +98,7 @@ void TopLoc_Location::Dump(Standard_OStream& theS) const
   {
     theS << (r == 1 ? "(" : " (");
     for (Standard_Integer c = 1; c <= 4; ++c)
-      theS << (c == 1 ? "" : " ") << myTrsf->Value(r, c);
+      theS << (c == 1 ? "" : " ") << myPlacement->trsf.Value(r, c);
     theS << ")";
   }
 }

@@ -11,7 +11,9 @@
 // shapes stay cheap to copy; the identity holds none.  A product that
 // comes within rounding of the identity (a placement times its inverse) is
 // the identity location, so a shape stored inside a placed container and
-// read back through it is the same shape again.
+// read back through it is the same shape again; and the inverse of an
+// inverse is the location inverted first, exactly, so that a placement
+// seen from inside its own inverse is not a rounded copy of itself.
 #ifndef TopLoc_Location_HeaderFile
 #define TopLoc_Location_HeaderFile
 
@@ -30,8 +32,8 @@ public:
   TopLoc_Location() noexcept {}
   Standard_EXPORT explicit TopLoc_Location(const gp_Trsf& theT);
 
-  Standard_Boolean IsIdentity() const noexcept { return !myTrsf; }
-  void             Identity() noexcept { myTrsf.reset(); }
+  Standard_Boolean IsIdentity() const noexcept { return !myPlacement; }
+  void             Identity() noexcept { myPlacement.reset(); }
 
   // The transformation (the identity for the identity location).
   Standard_EXPORT const gp_Trsf& Transformation() const noexcept;
@@ -57,7 +59,18 @@ public:
   Standard_EXPORT void Dump(Standard_OStream& theS) const;
 
 private:
-  std::shared_ptr<const gp_Trsf> myTrsf; // null for the identity
+  // A transformation, and the placement it is the inverse of (when it was
+  // made as one).
+  struct Placement
+  {
+    gp_Trsf                          trsf;
+    std::shared_ptr<const Placement> inverseOf;
+  };
+  explicit TopLoc_Location(std::shared_ptr<const Placement> thePlacement) noexcept
+      : myPlacement(std::move(thePlacement))
+  {}
+
+  std::shared_ptr<const Placement> myPlacement; // null for the identity
 };
 
 #endif

@@ -405,7 +405,6 @@ struct ZoneCase
   const char* myName;
   bool        myIsTorus;
   double      myU1, myU2, myV1, myV2;
-  bool        myInFacesMode; // see the test
 };
 
 TopoDS_Face zoneFace(const ZoneCase& theCase)
@@ -532,29 +531,30 @@ LoopFigures loopFigures(const TopoDS_Shape& theShape)
 // of a face below v = 0 must follow it there.
 //
 // Faces mode writes no degenerated edge: the reader puts one back at each
-// pole a loop steps along, which the half sphere from pole to pole, half a
-// period wide at both poles, leaves it no way to place (either half round
-// is as short); that face goes in the B-rep modes only.
+// pole a loop steps along, the way the loop's curves run there (half a
+// turn round or more, or the whole turn of a face round the whole pole).
 TEST(IGESControl_Writer, SphereAndTorusZonesComeBackInsideTheirSurfaces)
 {
   const double   aPi = M_PI;
   const ZoneCase aCases[] = {
-    {"sphere, south quarter to the pole", false, aPi, 2.0 * aPi, -0.5 * aPi, 0.0, true},
-    {"sphere, half from pole to pole", false, 0.0, aPi, -0.5 * aPi, 0.5 * aPi, false},
-    {"sphere, lune from pole to pole", false, 0.0, 2.0, -0.5 * aPi, 0.5 * aPi, true},
-    {"sphere, southern cap", false, 0.0, 2.0 * aPi, -0.5 * aPi, -0.25 * aPi, true},
-    {"sphere, northern cap", false, 0.0, 2.0 * aPi, 0.25 * aPi, 0.5 * aPi, true},
-    {"sphere, patch below", false, 0.5, 2.0, -1.0, -0.3, true},
-    {"sphere, patch across", false, 0.5, 2.0, -0.6, 0.7, true},
-    {"sphere, round band across", false, 0.0, 2.0 * aPi, -0.6, 0.7, true},
-    {"sphere, round band below", false, 0.0, 2.0 * aPi, -1.2, -0.4, true},
-    {"sphere, patch above", false, 0.5, 2.0, 0.2, 1.2, true},
-    {"torus, patch below", true, 0.5, 2.0, -1.0, -0.3, true},
-    {"torus, patch across", true, 0.5, 2.0, -0.5, 0.8, true},
-    {"torus, round band below", true, 0.0, 2.0 * aPi, -2.0, -0.5, true},
-    {"torus, patch round v from -pi", true, 0.5, 2.0, -aPi, aPi, true},
-    {"torus, patch above pi", true, 0.5, 2.0, 2.0, 4.0, true},
-    {"torus, inner half", true, 0.5, 2.0, 0.5 * aPi, 1.5 * aPi, true},
+    {"sphere, south quarter to the pole", false, aPi, 2.0 * aPi, -0.5 * aPi, 0.0},
+    {"sphere, half from pole to pole", false, 0.0, aPi, -0.5 * aPi, 0.5 * aPi},
+    {"sphere, lune from pole to pole", false, 0.0, 2.0, -0.5 * aPi, 0.5 * aPi},
+    {"sphere, lune wider than half a turn", false, 0.0, 4.0, -0.5 * aPi, 0.5 * aPi},
+    {"sphere, whole", false, 0.0, 2.0 * aPi, -0.5 * aPi, 0.5 * aPi},
+    {"sphere, southern cap", false, 0.0, 2.0 * aPi, -0.5 * aPi, -0.25 * aPi},
+    {"sphere, northern cap", false, 0.0, 2.0 * aPi, 0.25 * aPi, 0.5 * aPi},
+    {"sphere, patch below", false, 0.5, 2.0, -1.0, -0.3},
+    {"sphere, patch across", false, 0.5, 2.0, -0.6, 0.7},
+    {"sphere, round band across", false, 0.0, 2.0 * aPi, -0.6, 0.7},
+    {"sphere, round band below", false, 0.0, 2.0 * aPi, -1.2, -0.4},
+    {"sphere, patch above", false, 0.5, 2.0, 0.2, 1.2},
+    {"torus, patch below", true, 0.5, 2.0, -1.0, -0.3},
+    {"torus, patch across", true, 0.5, 2.0, -0.5, 0.8},
+    {"torus, round band below", true, 0.0, 2.0 * aPi, -2.0, -0.5},
+    {"torus, patch round v from -pi", true, 0.5, 2.0, -aPi, aPi},
+    {"torus, patch above pi", true, 0.5, 2.0, 2.0, 4.0},
+    {"torus, inner half", true, 0.5, 2.0, 0.5 * aPi, 1.5 * aPi},
   };
   struct Mode
   {
@@ -565,8 +565,6 @@ TEST(IGESControl_Writer, SphereAndTorusZonesComeBackInsideTheirSurfaces)
   for (const Mode& aMode : {Mode{"faces", 0, "Off"}, Mode{"B-rep", 1, "Off"}, Mode{"B-rep, revolutions", 1, "On"}})
     for (const ZoneCase& aCase : aCases)
     {
-      if (aMode.myMode == 0 && !aCase.myInFacesMode)
-        continue;
       const std::string  aName = std::string(aCase.myName) + " in " + aMode.myName + " mode";
       const StaticValue  aConvert("write.convertsurface.mode", aMode.myConvert);
       TempFile           aFile;

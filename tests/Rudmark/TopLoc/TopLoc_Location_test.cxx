@@ -54,3 +54,24 @@ TEST(TopLocLocation, EqualityIsByValueAndHashFollows)
   EXPECT_FALSE(aA.IsIdentity());
   EXPECT_TRUE(TopLoc_Location() == TopLoc_Location(gp_Trsf()));
 }
+
+TEST(TopLocLocation, TheInverseOfAnInverseIsTheLocationItself)
+{
+  // A tilted placement whose inverse does not invert back to the same bits
+  // in floating point: a face placed so, seen unplaced, must find the
+  // curves stored for it under the same location.
+  gp_Trsf aRot;
+  aRot.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(1, 2, 3)), 0.7);
+  gp_Trsf aPlace = translation(10, -5, 3);
+  aPlace.Multiply(aRot);
+  const TopLoc_Location aL(aPlace);
+  const TopLoc_Location aBack = aL.Inverted().Inverted();
+  EXPECT_TRUE(aBack == aL);
+  EXPECT_EQ(aBack.HashCode(1 << 20), aL.HashCode(1 << 20));
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 4; ++c)
+      EXPECT_EQ(aBack.Transformation().Value(r, c), aL.Transformation().Value(r, c));
+  // As a sub-shape's key sees it: the placement seen from inside its inverse.
+  EXPECT_TRUE(aL.Inverted().Inverted().Multiplied(TopLoc_Location()) == aL);
+  EXPECT_TRUE(TopLoc_Location().Predivided(aL.Inverted()) == aL);
+}
