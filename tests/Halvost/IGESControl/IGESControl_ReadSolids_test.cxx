@@ -73,18 +73,23 @@ struct Read
   int                               nbRoots = 0;
 };
 
-Read readFile(const std::string& theName)
+Read readPath(const std::string& thePath)
 {
   IGESControl_Controller::Init();
   IGESControl_Reader aReader;
   Read               aRead;
-  if (aReader.ReadFile((THE_DIR + theName).c_str()) != IFSelect_RetDone)
+  if (aReader.ReadFile(thePath.c_str()) != IFSelect_RetDone)
     return aRead;
   aRead.nbRoots = aReader.NbRootsForTransfer();
   aReader.TransferRoots();
   aRead.shape   = aReader.OneShape();
   aRead.process = aReader.WS()->MapReader();
   return aRead;
+}
+
+Read readFile(const std::string& theName)
+{
+  return readPath(THE_DIR + theName);
 }
 
 // The texts of the warnings the transfer left on the entities.
@@ -334,11 +339,7 @@ TEST(IGESControl_ReadSolids, ASeamUsedUpAndDownGetsItsTwoCurvesAndTheLoopCloses)
     SCOPED_TRACE(aCase.name);
     IGESControlTest::TempFile aFile("slotted_tube");
     writeSlottedTube(aFile.Name(), aCase.curves);
-    IGESControl_Controller::Init();
-    IGESControl_Reader aReader;
-    ASSERT_EQ(aReader.ReadFile(aFile.Name()), IFSelect_RetDone);
-    aReader.TransferRoots();
-    const TopoDS_Shape aShape = aReader.OneShape();
+    const TopoDS_Shape aShape = readPath(aFile.Name()).shape;
     ASSERT_FALSE(aShape.IsNull());
     const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aShape);
     EXPECT_EQ(aFig.faces, 1);
