@@ -9,9 +9,11 @@
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <math.hxx>
 #include <math_Vector.hxx>
 
@@ -67,12 +69,13 @@ Standard_Real areaElement(const Geom_Surface& theS, const Standard_Real theU, co
   return aDU.Crossed(aDV).Magnitude();
 }
 
-// The u values within [theU0, theU1] where theS's area element may lose
-// its smoothness along u: the knots of a B-spline surface (or of the
-// B-spline curve an extrusion sweeps), repeated over the periods of a
-// periodic one.  A Gauss rule is exact only within such a span.
-std::vector<Standard_Real> uBreaks(const Handle(Geom_Surface)& theS, const Standard_Real theU0,
-                                   const Standard_Real theU1)
+// The values of u (theIsU) or v within [theU0, theU1] where theS's area
+// element may lose its smoothness along that parameter: the knots of a
+// B-spline surface (or of the B-spline curve an extrusion sweeps along u, a
+// revolution turns along v), repeated over the periods of a periodic one.
+// A Gauss rule is exact only within such a span.
+std::vector<Standard_Real> knotBreaks(const Handle(Geom_Surface)& theS, const Standard_Boolean theIsU,
+                                      const Standard_Real theU0, const Standard_Real theU1)
 {
   std::vector<Standard_Real> aBreaks;
   Handle(Geom_Surface)       aS = theS;
@@ -88,20 +91,29 @@ std::vector<Standard_Real> uBreaks(const Handle(Geom_Surface)& theS, const Stand
   std::vector<Standard_Real> aKnots;
   Standard_Boolean           isPeriodic = Standard_False;
   Standard_Real              aPeriod    = 0.0;
+  Handle(Geom_BSplineCurve) aSwept;
   if (const Handle(Geom_BSplineSurface) aB = Handle(Geom_BSplineSurface)::DownCast(aS))
   {
-    for (Standard_Integer i = 1; i <= aB->NbUKnots(); ++i)
-      aKnots.push_back(aB->UKnot(i));
-    isPeriodic = aB->IsUPeriodic();
+    const Standard_Integer aNb = theIsU ? aB->NbUKnots() : aB->NbVKnots();
+    for (Standard_Integer i = 1; i <= aNb; ++i)
+      aKnots.push_back(theIsU ? aB->UKnot(i) : aB->VKnot(i));
+    isPeriodic = theIsU ? aB->IsUPeriodic() : aB->IsVPeriodic();
   }
   else if (const Handle(Geom_SurfaceOfLinearExtrusion) anE = Handle(Geom_SurfaceOfLinearExtrusion)::DownCast(aS))
   {
-    if (const Handle(Geom_BSplineCurve) aC = Handle(Geom_BSplineCurve)::DownCast(anE->BasisCurve()))
-    {
-      for (Standard_Integer i = 1; i <= aC->NbKnots(); ++i)
-        aKnots.push_back(aC->Knot(i));
-      isPeriodic = aC->IsPeriodic();
-    }
+    if (theIsU)
+      aSwept = Handle(Geom_BSplineCurve)::DownCast(anE->BasisCurve());
+  }
+  else if (const Handle(Geom_SurfaceOfRevolution) aR = Handle(Geom_SurfaceOfRevolution)::DownCast(aS))
+  {
+    if (!theIsU)
+      aSwept = Handle(Geom_BSplineCurve)::DownCast(aR->BasisCurve());
+  }
+  if (!aSwept.IsNull())
+  {
+    for (Standard_Integer i = 1; i <= aSwept->NbKnots(); ++i)
+      aKnots.push_back(aSwept->Knot(i));
+    isPeriodic = aSwept->IsPeriodic();
   }
   if (aKnots.size() < 2 || !(theU0 < theU1) || Precision::IsInfinite(theU0) || Precision::IsInfinite(theU1))
     return aBreaks;
@@ -133,8 +145,32 @@ struct FaceProps : public GProp_GProps
   explicit FaceProps(const Standard_Real theMass) { myMass = theMass; }
 };
 
+// The period of theS along u (theIsU) or v: its period where it is
+// periodic, the span of its bounds where it is only closed; 0 otherwise.
+Standard_Real closedPeriod(const Geom_Surface& theS, const Standard_Boolean theIsU)
+{
+  if (theIsU ? theS.IsUPeriodic() : theS.IsVPeriodic())
+    return theIsU ? theS.UPeriod() : theS.VPeriod();
+  if (!(theIsU ? theS.IsUClosed() : theS.IsVClosed()))
+    return 0.0;
+  Standard_Real aU1, aU2, aV1, aV2;
+  theS.Bounds(aU1, aU2, aV1, aV2);
+  const Standard_Real aSpan = theIsU ? aU2 - aU1 : aV2 - aV1;
+  return Precision::IsInfinite(aSpan) ? 0.0 : aSpan;
+}
+
 // The area of the face used forward; the caller signs it by the face's
 // orientation.
+//
+// Green's formula over the loops, with one of two primitives of the area
+// element: G(u, v) along u, integrated against dv, or F(u, v) along v,
+// against -du.  Loops that go round a surface closed in u (bands, caps)
+// run along u where the region's boundary, cut open, has its seams: the
+// second primitive, which the seams (du = 0) add nothing to, measures
+// them; likewise the first for loops round a closed v.  Loops whose turns
+// add up to one go round a cap whose other side is the surface's bound on
+// their left (a pole): that side, which the face does not store as an
+// edge, is added.
 Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
 {
   const Handle(Geom_Surface) aS = BRep_Tool::Surface(theF);
@@ -143,23 +179,34 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
   const Handle(Geom_Plane) aPlane = Handle(Geom_Plane)::DownCast(aS);
   Standard_Real            aU0, aU1, aV0, aV1;
   BRepTools::UVBounds(theF, aU0, aU1, aV0, aV1);
+  Standard_Real aSU1 = 0.0, aSU2 = 0.0, aSV1 = 0.0, aSV2 = 0.0;
+  aS->Bounds(aSU1, aSU2, aSV1, aSV2);
 
-  // G(u, v) = integral of the area element from aU0 to u at fixed v, span
-  // by span between the knots; on a plane the element is 1 and G = u.
-  const std::vector<Standard_Real> aBreaks = aPlane.IsNull() ? uBreaks(aS, aU0, aU1) : std::vector<Standard_Real>();
-  const auto                       primitive = [&](const Standard_Real theU, const Standard_Real theV) {
-    if (!aPlane.IsNull())
-      return theU;
-    const auto    anElement = [&](const Standard_Real s) { return areaElement(*aS, s, theV); };
-    Standard_Real aSum = 0.0, aFrom = aU0;
-    for (const Standard_Real aBreak : aBreaks)
+  // The integral of the area element along u (theIsU) or v, from theFrom
+  // to theTo at the other parameter theAt, span by span between theBreaks.
+  const auto along = [&](const Standard_Boolean theIsU, const std::vector<Standard_Real>& theBreaks,
+                         const Standard_Real theFrom, const Standard_Real theTo, const Standard_Real theAt) {
+    const auto anElement = [&](const Standard_Real s) {
+      return theIsU ? areaElement(*aS, s, theAt) : areaElement(*aS, theAt, s);
+    };
+    const Standard_Real aLow = std::min(theFrom, theTo), aHigh = std::max(theFrom, theTo);
+    Standard_Real       aSum = 0.0, aFrom = aLow;
+    for (const Standard_Real aBreak : theBreaks)
     {
-      if (!(aBreak < theU))
+      if (!(aBreak > aFrom))
+        continue;
+      if (!(aBreak < aHigh))
         break;
       aSum += theRule.integrate(aFrom, aBreak, anElement);
       aFrom = aBreak;
     }
-    return aSum + theRule.integrate(aFrom, theU, anElement);
+    aSum += theRule.integrate(aFrom, aHigh, anElement);
+    return theTo < theFrom ? -aSum : aSum;
+  };
+  const auto widened = [](const Standard_Real theA, const Standard_Real theB, const Standard_Real theLow,
+                          const Standard_Real theHigh) {
+    return std::make_pair(Precision::IsInfinite(theLow) ? theA : std::min(theA, theLow),
+                          Precision::IsInfinite(theHigh) ? theB : std::max(theB, theHigh));
   };
 
   TopExp_Explorer anEx(theF, TopAbs_EDGE);
@@ -168,8 +215,56 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
     if (Precision::IsInfinite(aU0) || Precision::IsInfinite(aU1) || Precision::IsInfinite(aV0)
         || Precision::IsInfinite(aV1))
       return Precision::Infinite();
-    return theRule.integrate(aV0, aV1, [&](const Standard_Real v) { return primitive(aU1, v); });
+    if (!aPlane.IsNull())
+      return (aU1 - aU0) * (aV1 - aV0);
+    const std::vector<Standard_Real> aBreaks = knotBreaks(aS, Standard_True, aU0, aU1);
+    return theRule.integrate(aV0, aV1, [&](const Standard_Real v) { return along(Standard_True, aBreaks, aU0, aU1, v); });
   }
+
+  // The turns of the loops round the closed directions: the periods their
+  // curves run, added up over each loop.
+  const Standard_Real aUPer = aPlane.IsNull() ? closedPeriod(*aS, Standard_True) : 0.0;
+  const Standard_Real aVPer = aPlane.IsNull() ? closedPeriod(*aS, Standard_False) : 0.0;
+  int  aTurnU = 0, aTurnV = 0;
+  bool isRoundU = false, isRoundV = false;
+  if (aUPer > 0.0 || aVPer > 0.0)
+    for (TopoDS_Iterator aW(theF); aW.More(); aW.Next())
+    {
+      if (aW.Value().ShapeType() != TopAbs_WIRE)
+        continue;
+      gp_Vec2d aRun(0.0, 0.0);
+      for (TopExp_Explorer anE(aW.Value(), TopAbs_EDGE); anE.More(); anE.Next())
+      {
+        const TopoDS_Edge&         anEdge = TopoDS::Edge(anE.Current());
+        Standard_Real              aF = 0.0, aL = 0.0;
+        const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, theF, aF, aL);
+        if (aPC.IsNull())
+          continue;
+        const gp_Vec2d aD(aPC->Value(aF), aPC->Value(aL));
+        aRun += anEdge.Orientation() == TopAbs_REVERSED ? -aD : aD;
+      }
+      const int aU = aUPer > 0.0 ? static_cast<int>(std::lround(aRun.X() / aUPer)) : 0;
+      const int aV = aVPer > 0.0 ? static_cast<int>(std::lround(aRun.Y() / aVPer)) : 0;
+      aTurnU += aU;
+      aTurnV += aV;
+      isRoundU = isRoundU || aU != 0;
+      isRoundV = isRoundV || aV != 0;
+    }
+  const Standard_Boolean isAlongV = isRoundU; // the second primitive
+
+  // The primitive the formula takes: G(u, v) = integral from aU0 to u, or
+  // F(u, v) = integral from aV0 to v; on a plane the element is 1.
+  const std::pair<Standard_Real, Standard_Real> aURange = widened(aU0, aU1, aSU1, aSU2);
+  const std::pair<Standard_Real, Standard_Real> aVRange = widened(aV0, aV1, aSV1, aSV2);
+  const std::vector<Standard_Real>              aBreaks =
+    aPlane.IsNull() ? (isAlongV ? knotBreaks(aS, Standard_False, aVRange.first, aVRange.second)
+                                : knotBreaks(aS, Standard_True, aURange.first, aURange.second))
+                    : std::vector<Standard_Real>();
+  const auto primitive = [&](const Standard_Real theU, const Standard_Real theV) {
+    if (!aPlane.IsNull())
+      return theU;
+    return isAlongV ? along(Standard_False, aBreaks, aV0, theV, theU) : along(Standard_True, aBreaks, aU0, theU, theV);
+  };
 
   Standard_Real anArea = 0.0;
   for (; anEx.More(); anEx.Next())
@@ -185,7 +280,7 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
         gp_Pnt2d aUV;
         gp_Vec2d aD;
         aPC->D1(t, aUV, aD);
-        return primitive(aUV.X(), aUV.Y()) * aD.Y();
+        return isAlongV ? -primitive(aUV.X(), aUV.Y()) * aD.X() : primitive(aUV.X(), aUV.Y()) * aD.Y();
       });
     }
     else if (!aPlane.IsNull())
@@ -204,6 +299,38 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
       });
     }
     anArea += anE.Orientation() == TopAbs_REVERSED ? -anEdgeIntegral : anEdgeIntegral;
+  }
+
+  // A cap: the bound on the loops' left, run the other way for a period.
+  // Round u (F against -du): running +u leaves the high v bound on the
+  // left, run towards -u; running -u the low one, run towards +u.  Round v
+  // (G against dv): running +v leaves the low u bound on the left, run
+  // towards -v; running -v the high one, run towards +v.
+  const int aTurn = isAlongV ? aTurnU : (isRoundV ? aTurnV : 0);
+  if (aTurn == 1 || aTurn == -1)
+  {
+    const Standard_Real aSide = isAlongV ? (aTurn > 0 ? aSV2 : aSV1) : (aTurn > 0 ? aSU1 : aSU2);
+    const Standard_Real aPeriod = isAlongV ? aUPer : aVPer;
+    const Standard_Real aStart  = isAlongV ? aU0 : aV0;
+    if (!Precision::IsInfinite(aSide))
+    {
+      const std::vector<Standard_Real> aCross =
+        isAlongV ? knotBreaks(aS, Standard_True, aStart, aStart + aPeriod)
+                 : knotBreaks(aS, Standard_False, aStart, aStart + aPeriod);
+      Standard_Real aSideIntegral = 0.0, aFrom = aStart;
+      const auto    aSideValue    = [&](const Standard_Real s) {
+        return isAlongV ? primitive(s, aSide) : primitive(aSide, s);
+      };
+      for (const Standard_Real aBreak : aCross)
+      {
+        aSideIntegral += theRule.integrate(aFrom, aBreak, THE_CURVE_SPANS, aSideValue);
+        aFrom = aBreak;
+      }
+      aSideIntegral += theRule.integrate(aFrom, aStart + aPeriod, THE_CURVE_SPANS, aSideValue);
+      // F against -du run towards -u is +integral; G against dv run
+      // towards -v is -integral (and the other way round).
+      anArea += isAlongV ? (aTurn > 0 ? aSideIntegral : -aSideIntegral) : (aTurn > 0 ? -aSideIntegral : aSideIntegral);
+    }
   }
   return anArea;
 }

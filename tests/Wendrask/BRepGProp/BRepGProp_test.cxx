@@ -5,6 +5,7 @@
 #include <BRepLib_MakeFace.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -13,6 +14,9 @@
 #include <Precision.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <vector>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
@@ -149,4 +153,75 @@ TEST(BRepGProp, AreaAcrossTheKnotsOfASurface)
   EXPECT_NEAR(area(BRepLib_MakeFace(aWalls, 0.0, 4.0, 0.0, 1.0, Precision::Confusion()).Face()), 8.0, 1e-10);
   EXPECT_NEAR(area(BRepLib_MakeFace(aWalls, 0.5, 2.5, 0.0, 1.0, Precision::Confusion()).Face()), 0.5 + 3.0 + 0.5,
               1e-10);
+}
+
+namespace
+{
+// A face of theS bounded by loops of one edge each, every edge the line of
+// the parameter plane from theFrom[i] along theRun[i] (its 3D curve left
+// out: the area reads the parameter curves).
+TopoDS_Face faceOfLines(const Handle(Geom_Surface)& theS, const std::vector<gp_Pnt2d>& theFrom,
+                        const std::vector<gp_Vec2d>& theRun)
+{
+  BRep_Builder aB;
+  TopoDS_Face  aF;
+  aB.MakeFace(aF, theS, Precision::Confusion());
+  for (std::size_t i = 0; i < theFrom.size(); ++i)
+  {
+    TopoDS_Edge anE;
+    aB.MakeEdge(anE);
+    aB.UpdateEdge(anE, new Geom2d_Line(theFrom[i], gp_Dir2d(theRun[i])), aF, Precision::Confusion());
+    aB.Range(anE, 0.0, theRun[i].Magnitude());
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    aB.Add(aW, anE);
+    aB.Add(aF, aW);
+  }
+  return aF;
+}
+} // namespace
+
+TEST(BRepGProp, AreasOfBandsAndCapsBoundedByLoopsRoundTheSurface)
+{
+  const double R = 1.5, H = 2.0, aTurn = 2 * M_PI;
+  // A band of the cylinder between two circles, no seam: 2 pi R H.
+  const Handle(Geom_Surface) aCyl = new Geom_CylindricalSurface(gp_Ax3(gp::XOY()), R);
+  EXPECT_NEAR(area(faceOfLines(aCyl, {gp_Pnt2d(0, 0), gp_Pnt2d(aTurn, H)}, {gp_Vec2d(aTurn, 0), gp_Vec2d(-aTurn, 0)})),
+              aTurn * R * H, 1e-9);
+  // Caps of the sphere bounded by one circle at latitude 0.4, the pole on
+  // the loop's left: 2 pi R^2 (1 - sin 0.4) above it, run towards +u;
+  // 2 pi R^2 (1 + sin 0.4) below it, run towards -u.
+  const Handle(Geom_Surface) aSphere = new Geom_SphericalSurface(gp_Ax3(gp::XOY()), R);
+  EXPECT_NEAR(area(faceOfLines(aSphere, {gp_Pnt2d(0, 0.4)}, {gp_Vec2d(aTurn, 0)})),
+              aTurn * R * R * (1 - std::sin(0.4)), 1e-9);
+  EXPECT_NEAR(area(faceOfLines(aSphere, {gp_Pnt2d(aTurn, 0.4)}, {gp_Vec2d(-aTurn, 0)})),
+              aTurn * R * R * (1 + std::sin(0.4)), 1e-9);
+  // Round v: a cone of apex (0, 0, 1) over the unit circle, as a B-spline
+  // of degree 1 in u (apex to rim) and periodic in v (the rational circle):
+  // bounded by its rim run towards +v, the apex on the left, pi r s with
+  // the slant s = sqrt 2.
+  TColgp_Array2OfPnt   aPoles(1, 2, 1, 8);
+  TColStd_Array2OfReal aWeights(1, 2, 1, 8);
+  for (int j = 0; j < 8; ++j)
+  {
+    const double anAngle = j * M_PI / 4.0, aRadius = (j % 2) != 0 ? std::sqrt(2.0) : 1.0;
+    aPoles.SetValue(1, j + 1, gp_Pnt(0, 0, 1));
+    aPoles.SetValue(2, j + 1, gp_Pnt(aRadius * std::cos(anAngle), aRadius * std::sin(anAngle), 0));
+    for (int i = 1; i <= 2; ++i)
+      aWeights.SetValue(i, j + 1, (j % 2) != 0 ? std::sqrt(0.5) : 1.0);
+  }
+  TColStd_Array1OfReal    aUKnots(1, 2), aVKnots(1, 5);
+  TColStd_Array1OfInteger aUMults(1, 2), aVMults(1, 5);
+  aUKnots.SetValue(1, 0.0);
+  aUKnots.SetValue(2, 1.0);
+  aUMults.SetValue(1, 2);
+  aUMults.SetValue(2, 2);
+  for (int i = 1; i <= 5; ++i)
+  {
+    aVKnots.SetValue(i, (i - 1) * M_PI / 2.0);
+    aVMults.SetValue(i, 2);
+  }
+  const Handle(Geom_Surface) aCone =
+    new Geom_BSplineSurface(aPoles, aWeights, aUKnots, aVKnots, aUMults, aVMults, 1, 2, Standard_False, Standard_True);
+  EXPECT_NEAR(area(faceOfLines(aCone, {gp_Pnt2d(1, 0)}, {gp_Vec2d(0, aTurn)})), M_PI * std::sqrt(2.0), 1e-9);
 }
