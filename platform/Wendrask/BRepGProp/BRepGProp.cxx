@@ -145,6 +145,98 @@ struct FaceProps : public GProp_GProps
   explicit FaceProps(const Standard_Real theMass) { myMass = theMass; }
 };
 
+// The parameters of thePC within (theFirst, theLast) where it crosses a
+// line u = a value of theUBreaks or v = one of theVBreaks, in order: where
+// the area element may lose its smoothness along the curve.  Exact on a
+// line; on another curve found between samples and refined by bisection.
+std::vector<Standard_Real> crossings(const Geom2d_Curve& thePC, const Standard_Real theFirst,
+                                     const Standard_Real theLast, const std::vector<Standard_Real>& theUBreaks,
+                                     const std::vector<Standard_Real>& theVBreaks)
+{
+  std::vector<Standard_Real> aTs;
+  if (theUBreaks.empty() && theVBreaks.empty())
+    return aTs;
+  if (const Geom2d_Line* aLine = dynamic_cast<const Geom2d_Line*>(&thePC))
+  {
+    const gp_Pnt2d aP = aLine->Lin2d().Location();
+    const gp_Dir2d aD = aLine->Lin2d().Direction();
+    for (int k = 0; k < 2; ++k)
+    {
+      const double aOrigin = k == 0 ? aP.X() : aP.Y(), aSpeed = k == 0 ? aD.X() : aD.Y();
+      if (std::abs(aSpeed) < 1.0e-12)
+        continue;
+      for (const Standard_Real aBreak : k == 0 ? theUBreaks : theVBreaks)
+      {
+        const Standard_Real t = (aBreak - aOrigin) / aSpeed;
+        if (t > theFirst && t < theLast)
+          aTs.push_back(t);
+      }
+    }
+  }
+  else
+  {
+    constexpr int THE_SAMPLES = 64;
+    gp_Pnt2d      aPrev = thePC.Value(theFirst);
+    for (int i = 1; i <= THE_SAMPLES; ++i)
+    {
+      const Standard_Real t0 = theFirst + (theLast - theFirst) * (i - 1) / THE_SAMPLES;
+      const Standard_Real t1 = theFirst + (theLast - theFirst) * i / THE_SAMPLES;
+      const gp_Pnt2d      aNext = thePC.Value(t1);
+      for (int k = 0; k < 2; ++k)
+      {
+        const double a0 = k == 0 ? aPrev.X() : aPrev.Y(), a1 = k == 0 ? aNext.X() : aNext.Y();
+        for (const Standard_Real aBreak : k == 0 ? theUBreaks : theVBreaks)
+        {
+          if ((a0 - aBreak) * (a1 - aBreak) >= 0.0)
+            continue;
+          Standard_Real aLo = t0, aHi = t1;
+          for (int n = 0; n < 40; ++n)
+          {
+            const Standard_Real aMid = 0.5 * (aLo + aHi);
+            const gp_Pnt2d      aM   = thePC.Value(aMid);
+            const double        am   = k == 0 ? aM.X() : aM.Y();
+            if ((a0 - aBreak) * (am - aBreak) <= 0.0)
+              aHi = aMid;
+            else
+              aLo = aMid;
+          }
+          aTs.push_back(0.5 * (aLo + aHi));
+        }
+      }
+      aPrev = aNext;
+    }
+  }
+  std::sort(aTs.begin(), aTs.end());
+  aTs.erase(std::unique(aTs.begin(), aTs.end()), aTs.end());
+  return aTs;
+}
+
+// Whether theS has no boundary of its own: along u and along v it is
+// closed, or each side of its bounds there collapses to one point.
+Standard_Boolean hasNoBoundary(const Geom_Surface& theS)
+{
+  Standard_Real aU1, aU2, aV1, aV2;
+  theS.Bounds(aU1, aU2, aV1, aV2);
+  if (Precision::IsInfinite(aU1) || Precision::IsInfinite(aU2) || Precision::IsInfinite(aV1)
+      || Precision::IsInfinite(aV2))
+    return Standard_False;
+  const auto isCollapsed = [&](const Standard_Boolean theIsU, const Standard_Real theAt) {
+    const gp_Pnt  aP0         = theIsU ? theS.Value(theAt, aV1) : theS.Value(aU1, theAt);
+    constexpr int THE_SAMPLES = 8;
+    for (int k = 1; k <= THE_SAMPLES; ++k)
+    {
+      const Standard_Real s = double(k) / THE_SAMPLES;
+      const gp_Pnt aP = theIsU ? theS.Value(theAt, aV1 + s * (aV2 - aV1)) : theS.Value(aU1 + s * (aU2 - aU1), theAt);
+      if (aP.Distance(aP0) > Precision::Confusion())
+        return false;
+    }
+    return true;
+  };
+  const bool isUFree = theS.IsUClosed() || theS.IsUPeriodic() || (isCollapsed(true, aU1) && isCollapsed(true, aU2));
+  const bool isVFree = theS.IsVClosed() || theS.IsVPeriodic() || (isCollapsed(false, aV1) && isCollapsed(false, aV2));
+  return isUFree && isVFree;
+}
+
 // The period of theS along u (theIsU) or v: its period where it is
 // periodic, the span of its bounds where it is only closed; 0 otherwise.
 Standard_Real closedPeriod(const Geom_Surface& theS, const Standard_Boolean theIsU)
@@ -256,39 +348,51 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
   // F(u, v) = integral from aV0 to v; on a plane the element is 1.
   const std::pair<Standard_Real, Standard_Real> aURange = widened(aU0, aU1, aSU1, aSU2);
   const std::pair<Standard_Real, Standard_Real> aVRange = widened(aV0, aV1, aSV1, aSV2);
-  const std::vector<Standard_Real>              aBreaks =
-    aPlane.IsNull() ? (isAlongV ? knotBreaks(aS, Standard_False, aVRange.first, aVRange.second)
-                                : knotBreaks(aS, Standard_True, aURange.first, aURange.second))
-                    : std::vector<Standard_Real>();
+  const std::vector<Standard_Real> aUBreaks =
+    aPlane.IsNull() ? knotBreaks(aS, Standard_True, aURange.first, aURange.second) : std::vector<Standard_Real>();
+  const std::vector<Standard_Real> aVBreaks =
+    aPlane.IsNull() ? knotBreaks(aS, Standard_False, aVRange.first, aVRange.second) : std::vector<Standard_Real>();
+  const std::vector<Standard_Real>& aBreaks = isAlongV ? aVBreaks : aUBreaks;
   const auto primitive = [&](const Standard_Real theU, const Standard_Real theV) {
     if (!aPlane.IsNull())
       return theU;
     return isAlongV ? along(Standard_False, aBreaks, aV0, theV, theU) : along(Standard_True, aBreaks, aU0, theU, theV);
   };
 
-  Standard_Real anArea = 0.0;
-  for (; anEx.More(); anEx.Next())
-  {
-    const TopoDS_Edge& anE = TopoDS::Edge(anEx.Current());
+  // The signed integral along one edge as the face uses it.
+  const auto edgeIntegral = [&](const TopoDS_Edge& anE) {
     Standard_Real              aFirst = 0.0, aLast = 0.0;
     const Handle(Geom2d_Curve) aPC    = BRep_Tool::CurveOnSurface(anE, theF, aFirst, aLast);
     Standard_Real              anEdgeIntegral = 0.0;
     if (!aPC.IsNull())
     {
-      const Standard_Integer aNbSpans = Handle(Geom2d_Line)::DownCast(aPC).IsNull() ? THE_CURVE_SPANS : 1;
-      anEdgeIntegral = theRule.integrate(aFirst, aLast, aNbSpans, [&](const Standard_Real t) {
+      // Piece by piece between the knot lines the curve crosses, a curve
+      // that is no line in as many spans again as its share of the range.
+      const Standard_Boolean isLine = !Handle(Geom2d_Line)::DownCast(aPC).IsNull();
+      const auto anIntegrand = [&](const Standard_Real t) {
         gp_Pnt2d aUV;
         gp_Vec2d aD;
         aPC->D1(t, aUV, aD);
         return isAlongV ? -primitive(aUV.X(), aUV.Y()) * aD.X() : primitive(aUV.X(), aUV.Y()) * aD.Y();
-      });
+      };
+      std::vector<Standard_Real> aCuts = crossings(*aPC, aFirst, aLast, aUBreaks, aVBreaks);
+      aCuts.push_back(aLast);
+      Standard_Real aFrom = aFirst;
+      for (const Standard_Real aCut : aCuts)
+      {
+        const Standard_Integer aNbSpans =
+          isLine ? 1
+                 : std::max(1, static_cast<int>(std::ceil(THE_CURVE_SPANS * (aCut - aFrom) / (aLast - aFirst))));
+        anEdgeIntegral += theRule.integrate(aFrom, aCut, aNbSpans, anIntegrand);
+        aFrom = aCut;
+      }
     }
     else if (!aPlane.IsNull())
     {
       // No parameter curve on the plane: its 3D curve seen in the plane.
       const Handle(Geom_Curve) aC = BRep_Tool::Curve(anE, aFirst, aLast);
       if (aC.IsNull())
-        continue;
+        return 0.0;
       const gp_Ax3& aPos = aPlane->Position();
       const gp_Vec  aX(aPos.XDirection()), aY(aPos.YDirection());
       anEdgeIntegral = theRule.integrate(aFirst, aLast, THE_CURVE_SPANS, [&](const Standard_Real t) {
@@ -298,8 +402,27 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
         return gp_Vec(aPos.Location(), aP).Dot(aX) * aD.Dot(aY);
       });
     }
-    anArea += anE.Orientation() == TopAbs_REVERSED ? -anEdgeIntegral : anEdgeIntegral;
+    return anE.Orientation() == TopAbs_REVERSED ? -anEdgeIntegral : anEdgeIntegral;
+  };
+  Standard_Real anArea = 0.0;
+  bool          isHolesOnly = !isRoundU && !isRoundV && aPlane.IsNull();
+  for (TopoDS_Iterator aW(theF); aW.More(); aW.Next())
+  {
+    Standard_Real aWireArea = 0.0;
+    if (aW.Value().ShapeType() == TopAbs_EDGE)
+      aWireArea = edgeIntegral(TopoDS::Edge(aW.Value()));
+    for (TopExp_Explorer anE(aW.Value(), TopAbs_EDGE); anE.More() && aW.Value().ShapeType() != TopAbs_EDGE; anE.Next())
+      aWireArea += edgeIntegral(TopoDS::Edge(anE.Current()));
+    isHolesOnly = isHolesOnly && aWireArea < 0.0;
+    anArea += aWireArea;
   }
+  // Holes only, on a surface without a boundary of its own (closed or
+  // collapsed to a point on every side: a sphere, a torus): the surface
+  // less the holes.
+  if (isHolesOnly && hasNoBoundary(*aS))
+    anArea += theRule.integrate(aSV1, aSV2, THE_CURVE_SPANS, [&](const Standard_Real v) {
+      return along(Standard_True, knotBreaks(aS, Standard_True, aSU1, aSU2), aSU1, aSU2, v);
+    });
 
   // A cap: the bound on the loops' left, run the other way for a period.
   // Round u (F against -du): running +u leaves the high v bound on the

@@ -6,12 +6,16 @@
 // parameter curves of its edges, taken in the senses the face uses them).
 // It is therefore signed: a face whose outer wire runs clockwise in the
 // parameters (a wrongly oriented wire, or a hole alone) has a negative
-// area, a reversed face the opposite of its forward area.  Loops that go
+// area, a reversed face the opposite of its forward area; but on a surface
+// without a boundary of its own (closed, or collapsed to a point, on every
+// side: a sphere, a torus) a face of holes only is the surface less the
+// holes.  Loops that go
 // round a closed surface count whole: a band between two of them is the
 // part of the surface between, and a cap bounded by loops whose turns add
 // up to one reaches on to the bound they leave on their left (a pole),
 // which the face need not store as an edge.  The integrals are taken knot
-// span by knot span of the surface.  On a plane an
+// span by knot span of the surface, along the edges too (between the knot
+// lines they cross).  On a plane an
 // edge without a parameter curve is read from its 3D curve seen in the
 // plane.  A face without edges has the area of its surface's bounds
 // (infinite for an unbounded surface).

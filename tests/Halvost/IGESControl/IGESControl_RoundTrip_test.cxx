@@ -1139,11 +1139,13 @@ TEST(IGESControl_RoundTrip, FaceThatIsItsClosedSurfaceLessHolesKeepsTheRest)
       aHoles += isTorus ? torusPatch(aHole) : 0.0;
       BRep_Builder().Add(aFace, rectangleHole(aFace, aHole[0], aHole[1], aHole[2], aHole[3]));
     }
+    // The face's own area is the surface's less the holes'.
+    const double aWhole = isTorus ? 4.0 * THE_PI * THE_PI * R * r : wholeArea(aCase.surface);
     if (isTorus)
-      ASSERT_NEAR(areaOf(aFace), -aHoles, 1.0e-6 * aHoles) << aCase.name;
+      ASSERT_NEAR(areaOf(aFace), aWhole - aHoles, 1.0e-6 * aWhole) << aCase.name;
     else
-      aHoles = -areaOf(aFace);
-    const double anArea = (isTorus ? 4.0 * THE_PI * THE_PI * R * r : wholeArea(aCase.surface)) - aHoles;
+      aHoles = aWhole - areaOf(aFace);
+    const double anArea = aWhole - aHoles;
     // Points of the face: a grid over the period, off the holes by a tenth
     // of the period.
     std::vector<gp_Pnt> aPoints;

@@ -10,6 +10,7 @@
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Precision.hxx>
 #include <TopoDS.hxx>
@@ -153,6 +154,15 @@ TEST(BRepGProp, AreaAcrossTheKnotsOfASurface)
   EXPECT_NEAR(area(BRepLib_MakeFace(aWalls, 0.0, 4.0, 0.0, 1.0, Precision::Confusion()).Face()), 8.0, 1e-10);
   EXPECT_NEAR(area(BRepLib_MakeFace(aWalls, 0.5, 2.5, 0.0, 1.0, Precision::Confusion()).Face()), 0.5 + 3.0 + 0.5,
               1e-10);
+  // The same walls with u and v exchanged: the jumps now lie along the
+  // sides of the face, which cross the knots.
+  TColgp_Array2OfPnt aSwapped(1, 2, 1, 5);
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 2; ++j)
+      aSwapped.SetValue(j, i, aPoles.Value(i, j));
+  const Handle(Geom_BSplineSurface) aTurned = new Geom_BSplineSurface(aSwapped, aVKnots, aUKnots, aVMults, aUMults, 1, 1);
+  EXPECT_NEAR(std::abs(area(BRepLib_MakeFace(aTurned, 0.0, 1.0, 0.0, 4.0, Precision::Confusion()).Face())), 8.0, 1e-10);
+  EXPECT_NEAR(std::abs(area(BRepLib_MakeFace(aTurned, 0.0, 1.0, 0.5, 2.5, Precision::Confusion()).Face())), 4.0, 1e-10);
 }
 
 namespace
@@ -224,4 +234,34 @@ TEST(BRepGProp, AreasOfBandsAndCapsBoundedByLoopsRoundTheSurface)
   const Handle(Geom_Surface) aCone =
     new Geom_BSplineSurface(aPoles, aWeights, aUKnots, aVKnots, aUMults, aVMults, 1, 2, Standard_False, Standard_True);
   EXPECT_NEAR(area(faceOfLines(aCone, {gp_Pnt2d(1, 0)}, {gp_Vec2d(0, aTurn)})), M_PI * std::sqrt(2.0), 1e-9);
+}
+
+TEST(BRepGProp, AFaceOfHolesOnlyOnASphereIsTheSphereLessTheHoles)
+{
+  // The sphere less the patch [1, 2] x [0.1, 0.3] (its loop clockwise):
+  // 4 pi R^2 - R^2 (2 - 1) (sin 0.3 - sin 0.1).  The same loop on a plane
+  // stays a hole alone, of negative area.
+  const double               R       = 1.5;
+  const Handle(Geom_Surface) aSphere = new Geom_SphericalSurface(gp_Ax3(gp::XOY()), R);
+  BRep_Builder               aB;
+  TopoDS_Face                aF;
+  aB.MakeFace(aF, aSphere, Precision::Confusion());
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  const gp_Pnt2d aCorners[4] = {gp_Pnt2d(1, 0.1), gp_Pnt2d(1, 0.3), gp_Pnt2d(2, 0.3), gp_Pnt2d(2, 0.1)};
+  for (int i = 0; i < 4; ++i)
+  {
+    const gp_Vec2d aRun(aCorners[i], aCorners[(i + 1) % 4]);
+    TopoDS_Edge    anE;
+    aB.MakeEdge(anE);
+    aB.UpdateEdge(anE, new Geom2d_Line(aCorners[i], gp_Dir2d(aRun)), aF, Precision::Confusion());
+    aB.Range(anE, 0.0, aRun.Magnitude());
+    aB.Add(aW, anE);
+  }
+  aB.Add(aF, aW);
+  EXPECT_NEAR(area(aF), 4 * M_PI * R * R - R * R * (std::sin(0.3) - std::sin(0.1)), 1e-9);
+  TopoDS_Face aPlaneFace = TopoDS::Face(aF.EmptyCopied());
+  aB.UpdateFace(aPlaneFace, new Geom_Plane(gp::XOY()), TopLoc_Location(), Precision::Confusion());
+  aB.Add(aPlaneFace, square(1.0).Reversed());
+  EXPECT_NEAR(area(aPlaneFace), -1.0, 1e-12);
 }
