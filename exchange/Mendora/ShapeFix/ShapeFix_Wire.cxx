@@ -61,6 +61,26 @@ TopoDS_Edge degeneratedChord(const TopoDS_Face& theFace, const gp_Pnt2d& theFrom
   aB.Add(anEdge, theV.Oriented(TopAbs_REVERSED));
   return anEdge;
 }
+
+// Whether the chord of theS's parameter plane from theFrom to theTo maps
+// onto the vertex theV: its start within the vertex's tolerance (thePrec
+// at least) of it, and the chord within thePrec of one point, whatever the
+// vertex's tolerance (which may have been widened over a gap).
+bool isChordOnVertex(const Geom_Surface& theS, const TopoDS_Vertex& theV, const gp_Pnt2d& theFrom,
+                     const gp_Pnt2d& theTo, const Standard_Real thePrec)
+{
+  if (theV.IsNull())
+    return false;
+  const gp_Pnt aP   = theS.Value(theFrom.X(), theFrom.Y());
+  bool         isOn = aP.Distance(BRep_Tool::Pnt(theV)) <= std::max(BRep_Tool::Tolerance(theV), thePrec);
+  constexpr int THE_SAMPLES = 8;
+  for (int k = 1; k <= THE_SAMPLES && isOn; ++k)
+  {
+    const gp_Pnt2d aUV = theFrom.Translated(gp_Vec2d(theFrom, theTo) * (double(k) / THE_SAMPLES));
+    isOn               = aP.Distance(theS.Value(aUV.X(), aUV.Y())) <= thePrec;
+  }
+  return isOn;
+}
 } // namespace
 
 ShapeFix_Wire::ShapeFix_Wire() : myData(new ShapeExtend_WireData()), myPrecision(Precision::Confusion()) {}
@@ -244,8 +264,9 @@ struct SeamUse
 // save where the two meet on a collapsed side (the pole's side: any period
 // joins there, a degenerated edge closing the gap), and save the second use
 // of a seam, which lies one period from the first (the way that joins it to
-// the use before; at a pole, the way that keeps it within the bounds).  A fixed use is never moved.  theMoves receives each
-// use's move; false when no use can start the walk.
+// the use before; at a pole, the way that keeps it within the bounds).  A
+// fixed use is never moved.  theMoves receives each use's move; false when
+// no use can start the walk.
 Standard_Boolean walkRound(const std::vector<SeamUse>& theUses, const gp_Vec2d& thePeriod,
                            const Standard_Real theU1, const Standard_Real theU2, const Standard_Real theV1,
                            const Standard_Real theV2, std::vector<gp_Vec2d>& theMoves)
@@ -918,20 +939,8 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     }
     return aTravel;
   };
-  // A chord that maps onto one point (within the precision, whatever the
-  // vertex's tolerance, which may have been widened over a gap) near the
-  // vertex theV, from theFrom to theTo.
   const auto isOnVertex = [&](const TopoDS_Vertex& theV, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo) {
-    const gp_Pnt anEndPoint = aS->Value(theFrom.X(), theFrom.Y());
-    bool isOn = anEndPoint.Distance(BRep_Tool::Pnt(theV)) <= std::max(BRep_Tool::Tolerance(theV), myPrecision);
-    for (int k = 1; k <= 8 && isOn; ++k)
-    {
-      const double s = k / 8.0;
-      isOn = anEndPoint.Distance(aS->Value(theFrom.X() + s * (theTo.X() - theFrom.X()),
-                                           theFrom.Y() + s * (theTo.Y() - theFrom.Y())))
-             <= myPrecision;
-    }
-    return isOn;
+    return isChordOnVertex(*aS, theV, theFrom, theTo, myPrecision);
   };
   // A chord along a pole as the curves give it, of a period at most.
   const auto isPoleChordAsIs = [&](const TopoDS_Vertex& theV, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo) {
@@ -1504,25 +1513,9 @@ Standard_Boolean ShapeFix_Wire::FixPoleStep()
   }
   const std::size_t aNb = aUses.size();
   // Whether the chord of the joint before use i, as it is, maps onto its
-  // vertex: within the vertex's tolerance of it, and within the precision
-  // of one point (whatever the vertex's tolerance, which may have been
-  // widened).
+  // vertex.
   const auto isOnVertex = [&](const std::size_t i) {
-    const gp_Pnt2d&     anEnd  = aUses[(i + aNb - 1) % aNb].end;
-    const gp_Pnt2d&     aStart = aUses[i].start;
-    const TopoDS_Vertex aV     = startOf(aUses[i].edge);
-    if (aV.IsNull())
-      return false;
-    const double  aTolV       = std::max(BRep_Tool::Tolerance(aV), myPrecision);
-    const gp_Pnt  aP          = aS->Value(anEnd.X(), anEnd.Y());
-    bool          isOn        = aP.Distance(BRep_Tool::Pnt(aV)) <= aTolV;
-    constexpr int THE_SAMPLES = 8;
-    for (int k = 1; k <= THE_SAMPLES && isOn; ++k)
-    {
-      const gp_Pnt2d aUV = anEnd.Translated(gp_Vec2d(anEnd, aStart) * (double(k) / THE_SAMPLES));
-      isOn               = aP.Distance(aS->Value(aUV.X(), aUV.Y())) <= myPrecision;
-    }
-    return isOn;
+    return isChordOnVertex(*aS, startOf(aUses[i].edge), aUses[(i + aNb - 1) % aNb].end, aUses[i].start, myPrecision);
   };
   const auto aChord = [&](const std::size_t i) {
     const TopoDS_Vertex aV = startOf(aUses[i].edge);
