@@ -23,18 +23,36 @@
 
 namespace
 {
-// Gauss rule used on each span, and spans per curved edge.
+// Gauss rule used on each span, the lighter one on each knot span of a
+// range cut at the knots (the element is smooth within them), and spans
+// per curved edge.
 const Standard_Integer THE_GAUSS       = 10;
+const Standard_Integer THE_KNOT_GAUSS  = 8;
 const Standard_Integer THE_CURVE_SPANS = 8;
 
 struct GaussRule
 {
   math_Vector Points{1, THE_GAUSS};
   math_Vector Weights{1, THE_GAUSS};
+  math_Vector KnotPoints{1, THE_KNOT_GAUSS};
+  math_Vector KnotWeights{1, THE_KNOT_GAUSS};
   GaussRule()
   {
     math::GaussPoints(THE_GAUSS, Points);
     math::GaussWeights(THE_GAUSS, Weights);
+    math::GaussPoints(THE_KNOT_GAUSS, KnotPoints);
+    math::GaussWeights(THE_KNOT_GAUSS, KnotWeights);
+  }
+
+  // Integral of theF over the knot span [theA, theB], by the lighter rule.
+  template <class F>
+  Standard_Real integrateKnotSpan(const Standard_Real theA, const Standard_Real theB, const F& theF) const
+  {
+    const Standard_Real aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
+    Standard_Real       aSum = 0.0;
+    for (Standard_Integer i = 1; i <= THE_KNOT_GAUSS; ++i)
+      aSum += KnotWeights(i) * theF(aMid + aHalf * KnotPoints(i));
+    return aSum * aHalf;
   }
 
   // Integral of theF over [theA, theB].
@@ -274,26 +292,33 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
   Standard_Real aSU1 = 0.0, aSU2 = 0.0, aSV1 = 0.0, aSV2 = 0.0;
   aS->Bounds(aSU1, aSU2, aSV1, aSV2);
 
-  // The integral of the area element along u (theIsU) or v, from theFrom
-  // to theTo at the other parameter theAt, span by span between theBreaks.
-  const auto along = [&](const Standard_Boolean theIsU, const std::vector<Standard_Real>& theBreaks,
-                         const Standard_Real theFrom, const Standard_Real theTo, const Standard_Real theAt) {
-    const auto anElement = [&](const Standard_Real s) {
-      return theIsU ? areaElement(*aS, s, theAt) : areaElement(*aS, theAt, s);
-    };
+  // The integral of theF from theFrom to theTo, knot span by knot span
+  // between theBreaks.
+  const auto piecewise = [&](const std::vector<Standard_Real>& theBreaks, const Standard_Real theFrom,
+                             const Standard_Real theTo, const auto& theF) {
     const Standard_Real aLow = std::min(theFrom, theTo), aHigh = std::max(theFrom, theTo);
     Standard_Real       aSum = 0.0, aFrom = aLow;
-    for (const Standard_Real aBreak : theBreaks)
+    const auto          aFirst = std::upper_bound(theBreaks.begin(), theBreaks.end(), aLow);
+    if (aFirst == theBreaks.end() || !(*aFirst < aHigh))
+      aSum = theRule.integrate(aLow, aHigh, theF);
+    else
     {
-      if (!(aBreak > aFrom))
-        continue;
-      if (!(aBreak < aHigh))
-        break;
-      aSum += theRule.integrate(aFrom, aBreak, anElement);
-      aFrom = aBreak;
+      for (auto anIt = aFirst; anIt != theBreaks.end() && *anIt < aHigh; ++anIt)
+      {
+        aSum += theRule.integrateKnotSpan(aFrom, *anIt, theF);
+        aFrom = *anIt;
+      }
+      aSum += theRule.integrateKnotSpan(aFrom, aHigh, theF);
     }
-    aSum += theRule.integrate(aFrom, aHigh, anElement);
     return theTo < theFrom ? -aSum : aSum;
+  };
+  // The integral of the area element along u (theIsU) or v, from theFrom
+  // to theTo at the other parameter theAt, knot span by knot span.
+  const auto along = [&](const Standard_Boolean theIsU, const std::vector<Standard_Real>& theBreaks,
+                         const Standard_Real theFrom, const Standard_Real theTo, const Standard_Real theAt) {
+    return piecewise(theBreaks, theFrom, theTo, [&](const Standard_Real s) {
+      return theIsU ? areaElement(*aS, s, theAt) : areaElement(*aS, theAt, s);
+    });
   };
   const auto widened = [](const Standard_Real theA, const Standard_Real theB, const Standard_Real theLow,
                           const Standard_Real theHigh) {
@@ -375,15 +400,27 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
         aPC->D1(t, aUV, aD);
         return isAlongV ? -primitive(aUV.X(), aUV.Y()) * aD.X() : primitive(aUV.X(), aUV.Y()) * aD.Y();
       };
+      // A line along the primitive's direction adds nothing (its other
+      // coordinate does not move).
+      if (isLine)
+      {
+        const gp_Dir2d aDir = Handle(Geom2d_Line)::DownCast(aPC)->Lin2d().Direction();
+        if (std::abs(isAlongV ? aDir.X() : aDir.Y()) <= 1.0e-15)
+          return 0.0;
+      }
       std::vector<Standard_Real> aCuts = crossings(*aPC, aFirst, aLast, aUBreaks, aVBreaks);
+      const Standard_Boolean     isCut = !aCuts.empty();
       aCuts.push_back(aLast);
       Standard_Real aFrom = aFirst;
       for (const Standard_Real aCut : aCuts)
       {
-        const Standard_Integer aNbSpans =
-          isLine ? 1
-                 : std::max(1, static_cast<int>(std::ceil(THE_CURVE_SPANS * (aCut - aFrom) / (aLast - aFirst))));
-        anEdgeIntegral += theRule.integrate(aFrom, aCut, aNbSpans, anIntegrand);
+        if (isCut && isLine)
+          anEdgeIntegral += theRule.integrateKnotSpan(aFrom, aCut, anIntegrand);
+        else
+          anEdgeIntegral += theRule.integrate(
+            aFrom, aCut,
+            isLine ? 1 : std::max(1, static_cast<int>(std::ceil(THE_CURVE_SPANS * (aCut - aFrom) / (aLast - aFirst)))),
+            anIntegrand);
         aFrom = aCut;
       }
     }
@@ -420,9 +457,11 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
   // collapsed to a point on every side: a sphere, a torus): the surface
   // less the holes.
   if (isHolesOnly && hasNoBoundary(*aS))
-    anArea += theRule.integrate(aSV1, aSV2, THE_CURVE_SPANS, [&](const Standard_Real v) {
-      return along(Standard_True, knotBreaks(aS, Standard_True, aSU1, aSU2), aSU1, aSU2, v);
-    });
+  {
+    const std::vector<Standard_Real> aWholeU = knotBreaks(aS, Standard_True, aSU1, aSU2);
+    anArea += piecewise(knotBreaks(aS, Standard_False, aSV1, aSV2), aSV1, aSV2,
+                        [&](const Standard_Real v) { return along(Standard_True, aWholeU, aSU1, aSU2, v); });
+  }
 
   // A cap: the bound on the loops' left, run the other way for a period.
   // Round u (F against -du): running +u leaves the high v bound on the
@@ -440,16 +479,9 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
       const std::vector<Standard_Real> aCross =
         isAlongV ? knotBreaks(aS, Standard_True, aStart, aStart + aPeriod)
                  : knotBreaks(aS, Standard_False, aStart, aStart + aPeriod);
-      Standard_Real aSideIntegral = 0.0, aFrom = aStart;
-      const auto    aSideValue    = [&](const Standard_Real s) {
+      const Standard_Real aSideIntegral = piecewise(aCross, aStart, aStart + aPeriod, [&](const Standard_Real s) {
         return isAlongV ? primitive(s, aSide) : primitive(aSide, s);
-      };
-      for (const Standard_Real aBreak : aCross)
-      {
-        aSideIntegral += theRule.integrate(aFrom, aBreak, THE_CURVE_SPANS, aSideValue);
-        aFrom = aBreak;
-      }
-      aSideIntegral += theRule.integrate(aFrom, aStart + aPeriod, THE_CURVE_SPANS, aSideValue);
+      });
       // F against -du run towards -u is +integral; G against dv run
       // towards -v is -integral (and the other way round).
       anArea += isAlongV ? (aTurn > 0 ? aSideIntegral : -aSideIntegral) : (aTurn > 0 ? -aSideIntegral : aSideIntegral);
