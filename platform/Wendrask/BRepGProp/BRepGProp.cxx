@@ -48,22 +48,14 @@ struct GaussRule
   template <class F>
   Standard_Real integrateKnotSpan(const Standard_Real theA, const Standard_Real theB, const F& theF) const
   {
-    const Standard_Real aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
-    Standard_Real       aSum = 0.0;
-    for (Standard_Integer i = 1; i <= THE_KNOT_GAUSS; ++i)
-      aSum += KnotWeights(i) * theF(aMid + aHalf * KnotPoints(i));
-    return aSum * aHalf;
+    return byRule(KnotPoints, KnotWeights, theA, theB, theF);
   }
 
   // Integral of theF over [theA, theB].
   template <class F>
   Standard_Real integrate(const Standard_Real theA, const Standard_Real theB, const F& theF) const
   {
-    const Standard_Real aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
-    Standard_Real       aSum = 0.0;
-    for (Standard_Integer i = 1; i <= THE_GAUSS; ++i)
-      aSum += Weights(i) * theF(aMid + aHalf * Points(i));
-    return aSum * aHalf;
+    return byRule(Points, Weights, theA, theB, theF);
   }
 
   // The same over [theA, theB] cut into theNbSpans equal spans.
@@ -75,6 +67,18 @@ struct GaussRule
     for (Standard_Integer k = 0; k < theNbSpans; ++k)
       aSum += integrate(theA + (theB - theA) * k / theNbSpans, theA + (theB - theA) * (k + 1) / theNbSpans, theF);
     return aSum;
+  }
+
+private:
+  template <class F>
+  static Standard_Real byRule(const math_Vector& thePoints, const math_Vector& theWeights, const Standard_Real theA,
+                              const Standard_Real theB, const F& theF)
+  {
+    const Standard_Real aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
+    Standard_Real       aSum = 0.0;
+    for (Standard_Integer i = thePoints.Lower(); i <= thePoints.Upper(); ++i)
+      aSum += theWeights(i) * theF(aMid + aHalf * thePoints(i));
+    return aSum * aHalf;
   }
 };
 
