@@ -324,6 +324,13 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
       return theIsU ? areaElement(*aS, s, theAt) : areaElement(*aS, theAt, s);
     });
   };
+  // The area over [theU0, theU1] x [theV0, theV1], knot span by knot span.
+  const auto rectangle = [&](const Standard_Real theU0, const Standard_Real theU1, const Standard_Real theV0,
+                             const Standard_Real theV1) {
+    const std::vector<Standard_Real> aAcross = knotBreaks(aS, Standard_True, theU0, theU1);
+    return piecewise(knotBreaks(aS, Standard_False, theV0, theV1), theV0, theV1,
+                     [&](const Standard_Real v) { return along(Standard_True, aAcross, theU0, theU1, v); });
+  };
   const auto widened = [](const Standard_Real theA, const Standard_Real theB, const Standard_Real theLow,
                           const Standard_Real theHigh) {
     return std::make_pair(Precision::IsInfinite(theLow) ? theA : std::min(theA, theLow),
@@ -336,10 +343,7 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
     if (Precision::IsInfinite(aU0) || Precision::IsInfinite(aU1) || Precision::IsInfinite(aV0)
         || Precision::IsInfinite(aV1))
       return Precision::Infinite();
-    if (!aPlane.IsNull())
-      return (aU1 - aU0) * (aV1 - aV0);
-    const std::vector<Standard_Real> aBreaks = knotBreaks(aS, Standard_True, aU0, aU1);
-    return theRule.integrate(aV0, aV1, [&](const Standard_Real v) { return along(Standard_True, aBreaks, aU0, aU1, v); });
+    return aPlane.IsNull() ? rectangle(aU0, aU1, aV0, aV1) : (aU1 - aU0) * (aV1 - aV0);
   }
 
   // The turns of the loops round the closed directions: the periods their
@@ -397,7 +401,8 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
     {
       // Piece by piece between the knot lines the curve crosses, a curve
       // that is no line in as many spans again as its share of the range.
-      const Standard_Boolean isLine = !Handle(Geom2d_Line)::DownCast(aPC).IsNull();
+      const Handle(Geom2d_Line) aLine  = Handle(Geom2d_Line)::DownCast(aPC);
+      const Standard_Boolean    isLine = !aLine.IsNull();
       const auto anIntegrand = [&](const Standard_Real t) {
         gp_Pnt2d aUV;
         gp_Vec2d aD;
@@ -408,7 +413,7 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
       // coordinate does not move).
       if (isLine)
       {
-        const gp_Dir2d aDir = Handle(Geom2d_Line)::DownCast(aPC)->Lin2d().Direction();
+        const gp_Dir2d aDir = aLine->Lin2d().Direction();
         if (std::abs(isAlongV ? aDir.X() : aDir.Y()) <= 1.0e-15)
           return 0.0;
       }
@@ -450,9 +455,7 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
   for (TopoDS_Iterator aW(theF); aW.More(); aW.Next())
   {
     Standard_Real aWireArea = 0.0;
-    if (aW.Value().ShapeType() == TopAbs_EDGE)
-      aWireArea = edgeIntegral(TopoDS::Edge(aW.Value()));
-    for (TopExp_Explorer anE(aW.Value(), TopAbs_EDGE); anE.More() && aW.Value().ShapeType() != TopAbs_EDGE; anE.Next())
+    for (TopExp_Explorer anE(aW.Value(), TopAbs_EDGE); anE.More(); anE.Next())
       aWireArea += edgeIntegral(TopoDS::Edge(anE.Current()));
     isHolesOnly = isHolesOnly && aWireArea < 0.0;
     anArea += aWireArea;
@@ -461,11 +464,7 @@ Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
   // collapsed to a point on every side: a sphere, a torus): the surface
   // less the holes.
   if (isHolesOnly && hasNoBoundary(*aS))
-  {
-    const std::vector<Standard_Real> aWholeU = knotBreaks(aS, Standard_True, aSU1, aSU2);
-    anArea += piecewise(knotBreaks(aS, Standard_False, aSV1, aSV2), aSV1, aSV2,
-                        [&](const Standard_Real v) { return along(Standard_True, aWholeU, aSU1, aSU2, v); });
-  }
+    anArea += rectangle(aSU1, aSU2, aSV1, aSV2);
 
   // A cap: the bound on the loops' left, run the other way for a period.
   // Round u (F against -du): running +u leaves the high v bound on the
