@@ -29,37 +29,51 @@ namespace
 // ---- curves
 
 // The pieces of theC between its knots of multiplicity at least theMinMult
-// (and its ends), in order.
+// (and its ends), in order, all cut in one pass over the curve.
 // HCurve and HSeq are handle types (of a B-spline curve, of a sequence).
 template <class HCurve, class HSeq>
 Standard_Boolean splitAtKnots(const HCurve& theC, const Standard_Integer theMinMult, HSeq& thePieces)
 {
-  using Seq  = typename HSeq::element_type;
-  using Item = typename Seq::value_type;
+  using Curve = typename HCurve::element_type;
+  using Seq   = typename HSeq::element_type;
+  using Item  = typename Seq::value_type;
+  using Poles = typename Curve::Array1OfPnt;
   if (theC.IsNull())
     return Standard_False;
   if (thePieces.IsNull())
     thePieces = new Seq();
-  HCurve aC = HCurve::DownCast(theC->Copy());
+  HCurve aC = theC;
   if (aC->IsPeriodic())
+  {
+    aC = HCurve::DownCast(theC->Copy());
     aC->SetNotPeriodic();
-  const Standard_Integer     i1 = aC->FirstUKnotIndex(), i2 = aC->LastUKnotIndex();
-  std::vector<Standard_Real> aBreaks{aC->Knot(i1)};
+  }
+  const Standard_Integer i1 = aC->FirstUKnotIndex(), i2 = aC->LastUKnotIndex();
+  Standard_Integer       aNb = 2;
   for (Standard_Integer i = i1 + 1; i < i2; ++i)
     if (aC->Multiplicity(i) >= theMinMult)
-      aBreaks.push_back(aC->Knot(i));
-  aBreaks.push_back(aC->Knot(i2));
-  if (aBreaks.size() == 2)
+      ++aNb;
+  if (aNb == 2)
   {
-    thePieces->Append(Item(aC));
+    thePieces->Append(Item(aC == theC ? HCurve::DownCast(theC->Copy()) : aC));
     return Standard_True;
   }
-  for (std::size_t k = 0; k + 1 < aBreaks.size(); ++k)
-  {
-    HCurve aPiece = HCurve::DownCast(aC->Copy());
-    aPiece->Segment(aBreaks[k], aBreaks[k + 1]);
-    thePieces->Append(Item(aPiece));
-  }
+  TColStd_Array1OfInteger aBreaks(1, aNb);
+  Standard_Integer        k = 1;
+  aBreaks(k++)              = i1;
+  for (Standard_Integer i = i1 + 1; i < i2; ++i)
+    if (aC->Multiplicity(i) >= theMinMult)
+      aBreaks(k++) = i;
+  aBreaks(k)           = i2;
+  const Standard_Integer aDegree = aC->Degree();
+  aC->SplitAtKnots(aBreaks, [&](const Poles& thePoles, const TColStd_Array1OfReal* theWeights,
+                                const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults) {
+    if (theWeights != nullptr)
+      thePieces->Append(Item(new Curve(thePoles, *theWeights, theKnots, theMults, aDegree, Standard_False,
+                                       Standard_False)));
+    else
+      thePieces->Append(Item(new Curve(thePoles, theKnots, theMults, aDegree)));
+  });
   return Standard_True;
 }
 

@@ -540,11 +540,15 @@ private:
         aWidest  = j;
       }
     }
-    // A node on the axis (a meridian starting there) has no angle: the
-    // node furthest from the axis gives the meridian's half-plane.
-    const gp_XYZ           aBestM  = myGrid[aBest].XYZ() - anO.XYZ();
-    const Standard_Boolean isOnAxis = !((aBestM - aZ * aBestM.Dot(aZ)).Modulus() > 1.0e-9 * aWidestR);
-    const Standard_Integer anAngled = isOnAxis ? aWidest : aBest; // the node the angle is measured from
+    // A node on the axis (a meridian starting there) has no angle, and one
+    // much nearer the axis than theP (a meridian ending beside it, not
+    // quite on it) only the angle of its small offset, which need not be
+    // the meridian's: the node furthest from the axis then gives the
+    // meridian's half-plane.
+    const gp_XYZ           aBestM    = myGrid[aBest].XYZ() - anO.XYZ();
+    const Standard_Real    aBestR    = (aBestM - aZ * aBestM.Dot(aZ)).Modulus();
+    const Standard_Boolean isByAxis  = !(aBestR > 1.0e-9 * aWidestR) || aBestR < 0.25 * aPr;
+    const Standard_Integer anAngled  = isByAxis ? aWidest : aBest; // the node the angle is measured from
     const gp_XYZ           aM       = myGrid[anAngled].XYZ() - anO.XYZ();
     const gp_XYZ           aMR      = aM - aZ * aM.Dot(aZ);
     const Standard_Real    v        = theV1 + (theV2 - theV1) * aBest / THE_GRID;

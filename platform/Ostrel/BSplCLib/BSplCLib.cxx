@@ -2059,9 +2059,77 @@ void writePoints(const Spl& c, const Standard_Boolean theRational, TCollection_A
   }
 }
 
+// Inserts the ascending values theX (a value repeated for a multiplicity)
+// into the non-periodic function c, all in one sweep from the right: the
+// poles right of the new knots move once to their final place, and each
+// new knot blends the Degree poles before it (Boehm's rule), so the cost
+// is that of the poles plus Degree per new knot.  c's knots are left to the
+// caller.
+void insertAll(Spl& c, const std::vector<Standard_Real>& theX)
+{
+  const Standard_Integer r = static_cast<Standard_Integer>(theX.size()) - 1;
+  if (r < 0)
+    return;
+  const Standard_Integer           p = c.p, aDim = c.dim, n = c.NbPoles() - 1;
+  const std::vector<Standard_Real> U = flatKnots(c);
+  const Standard_Integer           a = locateSpan(U.data(), p, n, theX.front());
+  const Standard_Integer           b = locateSpan(U.data(), p, n, theX.back()) + 1;
+  // New flat knots, only those the blends read.
+  std::vector<Standard_Real> aNewU(U.size() + static_cast<size_t>(r + 1));
+  std::vector<Standard_Real> aQ(static_cast<size_t>(n + r + 2) * aDim);
+  const Standard_Real*       P   = c.P.data();
+  auto                       aQi = [&](const Standard_Integer i) { return aQ.data() + static_cast<size_t>(i) * aDim; };
+  std::copy(P, P + static_cast<size_t>(a - p + 1) * aDim, aQ.data());
+  std::copy(P + static_cast<size_t>(b - 1) * aDim, P + static_cast<size_t>(n + 1) * aDim, aQi(b - 1 + r + 1));
+  std::copy(U.begin(), U.begin() + a + 1, aNewU.begin());
+  std::copy(U.begin() + b + p, U.end(), aNewU.begin() + b + p + r + 1);
+  Standard_Integer i = b + p - 1, k = b + p + r;
+  for (Standard_Integer j = r; j >= 0; --j)
+  {
+    const Standard_Real x = theX[static_cast<size_t>(j)];
+    for (; x <= U[i] && i > a; --i, --k)
+    {
+      std::copy(P + static_cast<size_t>(i - p - 1) * aDim, P + static_cast<size_t>(i - p) * aDim, aQi(k - p - 1));
+      aNewU[k] = U[i];
+    }
+    std::copy(aQi(k - p), aQi(k - p) + aDim, aQi(k - p - 1));
+    for (Standard_Integer l = 1; l <= p; ++l)
+    {
+      Standard_Real* q0 = aQi(k - p + l - 1);
+      Standard_Real* q1 = aQi(k - p + l);
+      Standard_Real  w  = aNewU[k + l] - x;
+      if (w == 0.0)
+        std::copy(q1, q1 + aDim, q0);
+      else
+      {
+        w /= aNewU[k + l] - U[i - p + l];
+        for (Standard_Integer d = 0; d < aDim; ++d)
+          q0[d] = w * q0[d] + (1.0 - w) * q1[d];
+      }
+    }
+    aNewU[k] = x;
+    --k;
+  }
+  c.P.swap(aQ);
+}
+
 // Inserts the planned knots into c.
 void applyInsertion(Spl& c, const std::vector<Standard_Real>& theK, const std::vector<Standard_Integer>& theM)
 {
+  if (!c.per)
+  {
+    std::vector<Standard_Real> aX;
+    for (size_t i = 0; i < theK.size(); ++i)
+    {
+      const Standard_Integer anOldIdx = knotIndex(c, theK[i]);
+      for (Standard_Integer t = anOldIdx >= 0 ? c.M[anOldIdx] : 0; t < theM[i]; ++t)
+        aX.push_back(theK[i]);
+    }
+    insertAll(c, aX);
+    c.K = theK;
+    c.M = theM;
+    return;
+  }
   const Spl              anOld = c;
   const Standard_Integer n     = static_cast<Standard_Integer>(theK.size());
   for (Standard_Integer i = 0; i < n; ++i)

@@ -114,6 +114,19 @@ public:
   // raise Standard_DomainError.
   void Segment(const Standard_Real U1, const Standard_Real U2);
 
+  // The pieces of a non-periodic curve between its successive knots
+  // theBreaks(i) and theBreaks(i + 1) (knot indices, increasing, in
+  // FirstUKnotIndex() .. LastUKnotIndex(), at least two), each clamped on
+  // its range, with the curve's parameters: every break is raised to
+  // multiplicity Degree in one insertion and each piece takes its poles and
+  // knots from the result, so the cost is that of the curve, not of the
+  // curve per piece.  theTake(Poles, Weights, Knots, Mults) receives the
+  // pieces in order (arrays numbered from 1, Weights null for a polynomial
+  // curve), valid during the call only.  A periodic curve or other breaks
+  // raise Standard_DomainError, before any piece.
+  template <class Take>
+  void SplitAtKnots(const TColStd_Array1OfInteger& theBreaks, Take&& theTake) const;
+
   // New knot values (same count, strictly increasing, else
   // Standard_ConstructionError); the poles stay, so the shape changes.
   void SetKnot(const Standard_Integer theIndex, const Standard_Real theK)
@@ -709,6 +722,71 @@ void CurveCore_BSpline<Traits>::Segment(const Standard_Real U1, const Standard_R
 }
 
 template <class Traits>
+template <class Take>
+void CurveCore_BSpline<Traits>::SplitAtKnots(const TColStd_Array1OfInteger& theBreaks, Take&& theTake) const
+{
+  const Standard_Integer aNbBreaks = theBreaks.Length();
+  if (myPeriodic || aNbBreaks < 2)
+    raise<Standard_DomainError>("::SplitAtKnots");
+  const Standard_Integer* const aB = theBreaks.begin();
+  if (aB[0] < FirstUKnotIndex() || aB[aNbBreaks - 1] > LastUKnotIndex())
+    raise<Standard_DomainError>("::SplitAtKnots: break outside the range");
+  for (Standard_Integer j = 1; j < aNbBreaks; ++j)
+    if (aB[j] <= aB[j - 1])
+      raise<Standard_DomainError>("::SplitAtKnots: breaks not increasing");
+
+  // Every break at multiplicity Degree at least: the curve passes through
+  // a pole there, the last of the piece before and the first of the next.
+  const Standard_Integer  p = myDeg;
+  TColStd_Array1OfReal    anAddK(1, aNbBreaks);
+  TColStd_Array1OfInteger anAddM(1, aNbBreaks);
+  for (Standard_Integer j = 0; j < aNbBreaks; ++j)
+  {
+    anAddK(j + 1) = myKnots->Value(aB[j]);
+    anAddM(j + 1) = p;
+  }
+  Standard_Integer aNbP = 0, aNbK = 0;
+  if (!BSplCLib::PrepareInsertKnots(p, Standard_False, myKnots->Array1(), myMults->Array1(), anAddK, &anAddM, aNbP,
+                                    aNbK, 0.0, Standard_False)
+      || aNbK != NbKnots())
+    raise<Standard_DomainError>("::SplitAtKnots");
+  const Arrays aNew(aNbP, aNbK, IsRational());
+  BSplCLib::InsertKnots(p, Standard_False, myPoles->Array1(), WeightsArray(), myKnots->Array1(), myMults->Array1(),
+                        anAddK, &anAddM, aNew.Poles->ChangeArray1(), aNew.ChangeWeights(),
+                        aNew.Knots->ChangeArray1(), aNew.Mults->ChangeArray1(), 0.0, Standard_False);
+
+  // A piece from knot a to knot b has the poles from the one at a's last
+  // copy less the degree to the one before b's first copy.
+  TColStd_Array1OfInteger& aMults = aNew.Mults->ChangeArray1();
+  Standard_Integer         aSum   = 0; // multiplicities of the knots 1 .. aB[j]
+  for (Standard_Integer i = 1; i <= aB[0]; ++i)
+    aSum += aMults(i);
+  for (Standard_Integer j = 0; j + 1 < aNbBreaks; ++j)
+  {
+    const Standard_Integer a = aB[j], b = aB[j + 1];
+    Standard_Integer       aBefore = aSum; // up to b - 1
+    for (Standard_Integer i = a + 1; i < b; ++i)
+      aBefore += aMults(i);
+    const Standard_Integer aFirstPole = aSum - p, aNbPiece = aBefore - aSum + p + 1;
+    const Array1OfPnt      aPoles(aNew.Poles->Value(aFirstPole), 1, aNbPiece);
+    const TColStd_Array1OfReal  aKnots(aNew.Knots->Value(a), 1, b - a + 1);
+    const Standard_Integer      aMa = aMults(a), aMb = aMults(b);
+    aMults(a) = aMults(b) = p + 1;
+    const TColStd_Array1OfInteger aPieceMults(aMults(a), 1, b - a + 1);
+    if (IsRational())
+    {
+      const TColStd_Array1OfReal aWeights(aNew.Weights->Value(aFirstPole), 1, aNbPiece);
+      theTake(aPoles, &aWeights, aKnots, aPieceMults);
+    }
+    else
+      theTake(aPoles, static_cast<const TColStd_Array1OfReal*>(nullptr), aKnots, aPieceMults);
+    aMults(a) = aMa;
+    aMults(b) = aMb;
+    aSum      = aBefore + aMb;
+  }
+}
+
+template <class Traits>
 void CurveCore_BSpline<Traits>::SetKnots(const TColStd_Array1OfReal& theK)
 {
   if (theK.Length() != NbKnots())
@@ -1004,6 +1082,36 @@ void CurveCore_BSpline<Traits>::insertAtKnots(const Standard_Integer theI1, cons
 {
   if (theI1 < 1 || theI2 > NbKnots() || theI1 > theI2)
     raise<Standard_OutOfRange>(theWhat);
+  if (!myPeriodic)
+  {
+    // Knots of the curve only: each target is known from its own
+    // multiplicity, and the whole raise is one insertion.
+    if (theM < 0)
+      raise<Standard_ConstructionError>("::InsertKnots: negative multiplicity");
+    TColStd_Array1OfReal    aK(theI1, theI2);
+    TColStd_Array1OfInteger aM(theI1, theI2);
+    Standard_Boolean        aChange = Standard_False;
+    for (Standard_Integer i = theI1; i <= theI2; ++i)
+    {
+      const Standard_Integer aCur = myMults->Value(i);
+      const Standard_Integer aCap = i == 1 || i == NbKnots() ? myDeg + 1 : maxInteriorMult();
+      aK(i)                       = myKnots->Value(i);
+      aM(i)                       = std::max(aCur, theAdd ? std::min(aCur + theM, aCap) : std::min(theM, aCap));
+      aChange                     = aChange || aM(i) > aCur;
+    }
+    if (!aChange)
+      return;
+    Standard_Integer aNbP = 0, aNbK = 0;
+    if (!BSplCLib::PrepareInsertKnots(myDeg, myPeriodic, myKnots->Array1(), myMults->Array1(), aK, &aM, aNbP, aNbK,
+                                      0.0, Standard_False))
+      raise<Standard_ConstructionError>("::InsertKnots");
+    const Arrays aNew(aNbP, aNbK, IsRational());
+    BSplCLib::InsertKnots(myDeg, myPeriodic, myPoles->Array1(), WeightsArray(), myKnots->Array1(),
+                          myMults->Array1(), aK, &aM, aNew.Poles->ChangeArray1(), aNew.ChangeWeights(),
+                          aNew.Knots->ChangeArray1(), aNew.Mults->ChangeArray1(), 0.0, Standard_False);
+    setData(aNew);
+    return;
+  }
   TColStd_Array1OfReal    aK(theI1, theI2);
   TColStd_Array1OfInteger aM(theI1, theI2);
   for (Standard_Integer i = theI1; i <= theI2; ++i)

@@ -16,6 +16,7 @@
 #include <TopoDS_Iterator.hxx>
 
 #include <cmath>
+#include <vector>
 
 using namespace MendoraTestShapes;
 
@@ -113,6 +114,120 @@ TEST(ShapeAlgo_AlgoContainer, ADegreeOnePolylineBecomesItsSegmentsAppendedInOrde
   ShapeAlgo::AlgoContainer()->ApproxBSplineCurve(aQuad, aSeq3);
   ASSERT_EQ(aSeq3.Length(), 1);
   EXPECT_EQ(aSeq3.Value(1).get(), aQuad.get());
+}
+
+namespace
+{
+// The piece of theC over [theU1, theU2] cut alone from a copy of the whole.
+template <class HCurve>
+HCurve segmentOf(const HCurve& theC, const Standard_Real theU1, const Standard_Real theU2)
+{
+  HCurve aPiece = HCurve::DownCast(theC->Copy());
+  if (aPiece->IsPeriodic())
+    aPiece->SetNotPeriodic();
+  aPiece->Segment(theU1, theU2);
+  return aPiece;
+}
+
+// theC's pieces, as split, against those cut one at a time between the
+// same knots: the same knots and multiplicities, the same poles and weights
+// to rounding.
+template <class HCurve, class HSeq>
+void expectPiecesCutOneAtATime(const HCurve& theC, const HSeq& thePieces, const Standard_Integer theMinMult)
+{
+  HCurve aC = HCurve::DownCast(theC->Copy());
+  if (aC->IsPeriodic())
+    aC->SetNotPeriodic();
+  std::vector<Standard_Real> aBreaks{aC->Knot(aC->FirstUKnotIndex())};
+  for (Standard_Integer i = aC->FirstUKnotIndex() + 1; i < aC->LastUKnotIndex(); ++i)
+    if (aC->Multiplicity(i) >= theMinMult)
+      aBreaks.push_back(aC->Knot(i));
+  aBreaks.push_back(aC->Knot(aC->LastUKnotIndex()));
+  ASSERT_EQ(thePieces->Length(), static_cast<Standard_Integer>(aBreaks.size()) - 1);
+  for (Standard_Integer k = 1; k <= thePieces->Length(); ++k)
+  {
+    SCOPED_TRACE(k);
+    const HCurve aGot  = HCurve::DownCast(thePieces->Value(k));
+    const HCurve aWant = segmentOf(aC, aBreaks[k - 1], aBreaks[k]);
+    ASSERT_FALSE(aGot.IsNull());
+    ASSERT_EQ(aGot->NbKnots(), aWant->NbKnots());
+    ASSERT_EQ(aGot->NbPoles(), aWant->NbPoles());
+    EXPECT_EQ(aGot->IsRational(), aWant->IsRational());
+    for (Standard_Integer i = 1; i <= aWant->NbKnots(); ++i)
+    {
+      EXPECT_EQ(aGot->Knot(i), aWant->Knot(i)) << i;
+      EXPECT_EQ(aGot->Multiplicity(i), aWant->Multiplicity(i)) << i;
+    }
+    for (Standard_Integer i = 1; i <= aWant->NbPoles(); ++i)
+    {
+      EXPECT_LE(aGot->Pole(i).Distance(aWant->Pole(i)), 1.0e-12) << i;
+      EXPECT_NEAR(aGot->Weight(i), aWant->Weight(i), 1.0e-13) << i;
+    }
+  }
+}
+} // namespace
+
+// Boundaries of meshed data: thousands of segments, every one a piece.
+// Also a rational cubic open at its ends (knots before and after its range)
+// whose corners are knots of multiplicity 3, one at the start of the range,
+// and a periodic quadratic with corners at double knots, its seam among
+// them.
+TEST(ShapeAlgo_AlgoContainer, SplittingAtKnotsGivesThePiecesCutOneAtATime)
+{
+  const Standard_Integer aNb = 1500;
+  TColgp_Array1OfPnt2d   aPolyPoles(1, aNb + 1);
+  TColStd_Array1OfReal   aPolyKnots(1, aNb + 1);
+  TColStd_Array1OfInteger aPolyMults(1, aNb + 1);
+  for (Standard_Integer i = 0; i <= aNb; ++i)
+  {
+    const Standard_Real a = 2.0 * M_PI * (i % aNb) / aNb, r = 0.35 + 0.05 * std::sin(7.0 * a);
+    aPolyPoles(i + 1)     = gp_Pnt2d(0.5 + r * std::cos(a), 0.5 + r * std::sin(a));
+    aPolyKnots(i + 1)     = 0.25 * i;
+    aPolyMults(i + 1)     = i == 0 || i == aNb ? 2 : 1;
+  }
+  const Handle(Geom2d_BSplineCurve) aPolyline = new Geom2d_BSplineCurve(aPolyPoles, aPolyKnots, aPolyMults, 1);
+  TColGeom2d_SequenceOfCurve        aSegments;
+  ShapeAlgo::AlgoContainer()->ApproxBSplineCurve(aPolyline, aSegments);
+  Handle(TColGeom2d_HSequenceOfBoundedCurve) aPolyPieces = new TColGeom2d_HSequenceOfBoundedCurve();
+  for (Standard_Integer k = 1; k <= aSegments.Length(); ++k)
+    aPolyPieces->Append(Handle(Geom2d_BoundedCurve)::DownCast(aSegments.Value(k)));
+  {
+    SCOPED_TRACE("polyline");
+    expectPiecesCutOneAtATime(aPolyline, aPolyPieces, 1);
+  }
+
+  // Knots 0 .. 9, range [2, 7] for the degree 3 with these multiplicities.
+  const TColStd_Array1OfReal    aKnots = reals({0, 1, 2, 3, 3.5, 4, 5, 6, 7, 8, 9});
+  const TColStd_Array1OfInteger aMults = ints({1, 1, 3, 1, 3, 2, 1, 3, 1, 1, 1});
+  const Standard_Integer        aNbP   = 18 - 4;
+  TColgp_Array1OfPnt            aPoles(1, aNbP);
+  TColStd_Array1OfReal          aWeights(1, aNbP);
+  for (Standard_Integer i = 1; i <= aNbP; ++i)
+  {
+    aPoles(i)   = gp_Pnt(i, std::sin(1.3 * i), 0.3 * i * (i % 3));
+    aWeights(i) = 1.0 + 0.5 * std::fabs(std::sin(0.9 * i));
+  }
+  const Handle(Geom_BSplineCurve) aRational = new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, 3);
+  ASSERT_EQ(aRational->FirstUKnotIndex(), 3);
+  Handle(TColGeom_HSequenceOfBoundedCurve) aRationalPieces;
+  ASSERT_TRUE(ShapeAlgo::AlgoContainer()->SplitC0BSpline(aRational, aRationalPieces));
+  {
+    SCOPED_TRACE("rational cubic");
+    expectPiecesCutOneAtATime(aRational, aRationalPieces, 3);
+  }
+
+  TColgp_Array1OfPnt aPerPoles(1, 9);
+  for (Standard_Integer i = 1; i <= 9; ++i)
+    aPerPoles(i) = gp_Pnt(std::cos(0.7 * i), std::sin(0.7 * i), 0.1 * i);
+  const Handle(Geom_BSplineCurve) aPeriodic =
+    new Geom_BSplineCurve(aPerPoles, reals({0, 1, 2, 3, 4, 5, 6}), ints({2, 1, 2, 1, 2, 1, 2}), 2, Standard_True);
+  Handle(TColGeom_HSequenceOfBoundedCurve) aPeriodicPieces;
+  ASSERT_TRUE(ShapeAlgo::AlgoContainer()->SplitC0BSpline(aPeriodic, aPeriodicPieces));
+  EXPECT_TRUE(aPeriodic->IsPeriodic()); // the caller's curve stays as it was
+  {
+    SCOPED_TRACE("periodic quadratic");
+    expectPiecesCutOneAtATime(aPeriodic, aPeriodicPieces, 2);
+  }
 }
 
 TEST(ShapeAlgo_AlgoContainer, ConnectNextWireJoinsAtTheNearestEndsReversingWhereNeeded)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -162,6 +163,43 @@ TEST(BSplCLib_Editing, InsertKnotsKeepsTheShape)
     if (r.c.per)
     {
       EXPECT_LE(maxDeviation(r.c, aNew, u0 - 2.3, u0 - 0.1, 300), 1e-12);
+    }
+  }
+}
+
+// Many knots at once into a long curve: in every span, several in one span,
+// at the ends of the range of a curve that is not clamped, and raising
+// knots to a break (multiplicity Degree + 1).
+TEST(BSplCLib_Editing, InsertingManyKnotsAtOnceKeepsTheShape)
+{
+  std::vector<double> aK;
+  for (int i = 0; i <= 60; ++i)
+    aK.push_back(0.5 * i + 0.01 * (i % 4));
+  for (const bool aRational : {false, true})
+  {
+    SCOPED_TRACE(aRational ? "rational" : "polynomial");
+    const Crv c = makeCurve(3, false, aK, std::vector<int>(aK.size(), 1), aRational);
+    double    u0, u1;
+    rangeOf(c, u0, u1);
+    std::vector<double> anAdd{u0, u1, aK[10], aK[11], aK[20] + 0.1, aK[20] + 0.2, aK[20] + 0.3};
+    std::vector<int>    aMults{3, 2, 3, 1, 1, 2, 1};
+    for (size_t i = 3; i + 4 < aK.size(); i += 2)
+    {
+      anAdd.push_back(0.5 * (aK[i] + aK[i + 1]));
+      aMults.push_back(1 + static_cast<int>(i % 3));
+    }
+    const Crv aNew = insert(c, anAdd, aMults, 0.0, true);
+    EXPECT_LE(maxDeviation(c, aNew, u0, u1, 3000), 1e-12);
+    // Each knot of the range gained what was added to it (the ends and
+    // the existing knots within their caps).
+    ASSERT_EQ(aNew.K.size(), aK.size() + anAdd.size() - 4);
+    for (size_t j = 0; j < anAdd.size(); ++j)
+    {
+      const size_t i = std::lower_bound(aNew.K.begin(), aNew.K.end(), anAdd[j]) - aNew.K.begin();
+      ASSERT_LT(i, aNew.K.size());
+      ASSERT_EQ(aNew.K[i], anAdd[j]) << j;
+      const bool anOld = std::find(aK.begin(), aK.end(), anAdd[j]) != aK.end();
+      EXPECT_EQ(aNew.M[i], (anOld ? 1 : 0) + aMults[j]) << j;
     }
   }
 }
