@@ -41,6 +41,9 @@ namespace
 {
 using Validity = ShapeAnalysis_ShapeValidity;
 
+// The most turns round a closed surface a loop's development is counted by.
+constexpr double THE_MAX_TURNS = 1.0e6;
+
 constexpr int THE_SPANS = 32; // Gauss spans per edge (3 points each), also the polygon's points
 
 // The 3-point Gauss-Legendre rule on [-1, 1].
@@ -1071,14 +1074,16 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     {
       // The development ends whole periods from where it starts: round the
       // surface once (a circle round a cylinder without a seam: no area of
-      // its own), or more than once, which no simple loop does.
-      const long aTurns = std::gcd(std::lround(std::abs(aKU)), std::lround(std::abs(aKV)));
+      // its own), or more than once, which no simple loop does (nor one
+      // whose turns are beyond counting, taken as none).
+      const bool isCounted = std::abs(aKU) <= THE_MAX_TURNS && std::abs(aKV) <= THE_MAX_TURNS;
+      const long aTurns    = isCounted ? std::gcd(std::lround(std::abs(aKU)), std::lround(std::abs(aKV))) : 0;
       if (aTurns == 1)
         aLoop.closed = false;
       else
         aLoop.simple = false;
-      aLoop.turnU = -static_cast<int>(aKU);
-      aLoop.turnV = -static_cast<int>(aKV);
+      aLoop.turnU = isCounted ? -static_cast<int>(aKU) : 0;
+      aLoop.turnV = isCounted ? -static_cast<int>(aKV) : 0;
       aRound      = gp_Vec2d(aKU * aFrame.PeriodU, aKV * aFrame.PeriodV);
     }
     else if (aGap3d <= 10.0 * THE_FLOOR)
