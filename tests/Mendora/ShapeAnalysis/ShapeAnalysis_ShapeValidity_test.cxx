@@ -1108,3 +1108,33 @@ TEST(ShapeAnalysis_ShapeValidity, LoopWhosePointsAreNotFiniteOrSpanBeyondTheDoub
   EXPECT_EQ(aCheck.Result().unmeasuredFaces, 0) << aCheck.Result().Line();
   EXPECT_EQ(aCheck.Result().facesNegative, 1) << aCheck.Result().Line();
 }
+
+// A loop of one line of a cylinder's parameter plane from (0, 0) to
+// (1e300, 0): its closing step is some 1.6e299 whole periods, beyond
+// counting: the loop is taken as round more than once, without a turn.
+TEST(ShapeAnalysis_ShapeValidity, LoopRoundAClosedSurfaceBeyondCountingHasNoTurn)
+{
+  TopoDS_Face  aFace;
+  BRep_Builder aB;
+  aB.MakeFace(aFace, new Geom_CylindricalSurface(gp_Ax3(), 1.0), 1.0e-7);
+  TopoDS_Vertex aV;
+  aB.MakeVertex(aV, gp_Pnt(1, 0, 0), 1.0e-7);
+  TopoDS_Edge anEdge;
+  aB.MakeEdge(anEdge);
+  aB.UpdateEdge(anEdge, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+  aB.Range(anEdge, aFace, 0.0, 1.0e300);
+  aB.Add(anEdge, aV.Oriented(TopAbs_FORWARD));
+  aB.Add(anEdge, aV.Oriented(TopAbs_REVERSED));
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, anEdge);
+  aB.Add(aFace, aW);
+  const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
+  ASSERT_EQ(aLoops.size(), 1u);
+  EXPECT_FALSE(aLoops[0].simple);
+  EXPECT_EQ(aLoops[0].turnU, 0);
+  EXPECT_EQ(aLoops[0].turnV, 0);
+  Validity aCheck;
+  aCheck.Perform(aFace);
+  EXPECT_EQ(aCheck.Result().facesNegative, 1) << aCheck.Result().Line();
+}
