@@ -18,6 +18,7 @@
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_NumericError.hxx>
 #include <Standard_OutOfMemory.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -39,6 +40,9 @@
 namespace
 {
 using Validity = ShapeAnalysis_ShapeValidity;
+
+// The most turns round a closed surface a loop's development is counted by.
+constexpr double THE_MAX_TURNS = 1.0e6;
 
 constexpr int THE_SPANS = 32; // Gauss spans per edge (3 points each), also the polygon's points
 
@@ -211,16 +215,27 @@ double cross(const gp_Pnt2d& theR, const gp_Pnt2d& theP, const gp_Pnt2d& theQ)
   return (theP.X() - theR.X()) * (theQ.Y() - theR.Y()) - (theP.Y() - theR.Y()) * (theQ.X() - theR.X());
 }
 
+bool isFinite(const gp_Pnt2d& theP)
+{
+  return std::isfinite(theP.X()) && std::isfinite(theP.Y());
+}
+
+bool isFinite(const std::vector<gp_Pnt2d>& thePoints)
+{
+  return std::all_of(thePoints.begin(), thePoints.end(), [](const gp_Pnt2d& theP) { return isFinite(theP); });
+}
+
 // A closed polygon's sides sorted into horizontal bands: the crossings of a
 // horizontal ray from a point are counted over the sides of its band only,
-// which are all the sides whose heights span the point's.
+// which are all the sides whose heights span the point's.  A polygon with a
+// point that is not finite is not banded: it encloses nothing.
 class BandedPolygon
 {
 public:
   explicit BandedPolygon(const std::vector<gp_Pnt2d>& thePolygon) : myPolygon(thePolygon)
   {
     const std::size_t aNb = thePolygon.size();
-    if (aNb == 0)
+    if (aNb == 0 || !isFinite(thePolygon))
       return;
     myY0 = myY1 = thePolygon[0].Y();
     for (const gp_Pnt2d& aP : thePolygon)
@@ -228,10 +243,12 @@ public:
       myY0 = std::min(myY0, aP.Y());
       myY1 = std::max(myY1, aP.Y());
     }
-    myNbBands = static_cast<int>(std::max<std::size_t>(1, aNb / 4));
-    myScale   = myY1 > myY0 ? myNbBands / (myY1 - myY0) : 0.0;
+    myNbBands = static_cast<int>(std::min<std::size_t>(std::max<std::size_t>(1, aNb / 4), THE_MAX_BANDS));
+    // A span beyond the doubles gives no scale: every side in one band.
+    const double aSpan = myY1 - myY0;
+    myScale   = aSpan > 0.0 && std::isfinite(aSpan) ? myNbBands / aSpan : 0.0;
     myStart.assign(static_cast<std::size_t>(myNbBands) + 1, 0);
-    const auto aSpan = [&](const std::size_t i, int& theB0, int& theB1) {
+    const auto aSides = [&](const std::size_t i, int& theB0, int& theB1) {
       const double a = thePolygon[i].Y(), b = thePolygon[i == 0 ? aNb - 1 : i - 1].Y();
       theB0          = band(std::min(a, b));
       theB1          = band(std::max(a, b));
@@ -239,7 +256,7 @@ public:
     int b0 = 0, b1 = 0;
     for (std::size_t i = 0; i < aNb; ++i)
     {
-      aSpan(i, b0, b1);
+      aSides(i, b0, b1);
       for (int b = b0; b <= b1; ++b)
         ++myStart[static_cast<std::size_t>(b) + 1];
     }
@@ -249,17 +266,20 @@ public:
     std::vector<std::size_t> aFill(myStart.begin(), myStart.end() - 1);
     for (std::size_t i = 0; i < aNb; ++i)
     {
-      aSpan(i, b0, b1);
+      aSides(i, b0, b1);
       for (int b = b0; b <= b1; ++b)
         mySides[aFill[static_cast<std::size_t>(b)]++] = i;
     }
   }
 
+  // Whether the polygon is banded: it has points, all finite.
+  bool IsBanded() const { return myNbBands > 0; }
+
   // Crossings of a ray from theP with the polygon: odd inside.
   bool Inside(const gp_Pnt2d& theP) const
   {
     // Beyond the polygon's heights no side is crossed.
-    if (myPolygon.empty() || !(theP.Y() >= myY0 && theP.Y() <= myY1))
+    if (!IsBanded() || !(theP.Y() >= myY0 && theP.Y() <= myY1))
       return false;
     const std::size_t aB    = static_cast<std::size_t>(band(theP.Y()));
     const std::size_t aNb   = myPolygon.size();
@@ -277,11 +297,18 @@ public:
   }
 
 private:
-  // Monotone in theY, so a side's bands hold every height it spans.
+  // Monotone in theY, so a side's bands hold every height it spans; always
+  // a band of the polygon, whatever theY.
   int band(const double theY) const
   {
-    return std::min(myNbBands - 1, static_cast<int>((theY - myY0) * myScale));
+    const double aBand = (theY - myY0) * myScale;
+    if (!(aBand > 0.0))
+      return 0;
+    return aBand < myNbBands - 1 ? static_cast<int>(aBand) : myNbBands - 1;
   }
+
+  // Bands enough for the longest loops the measure samples.
+  static constexpr std::size_t THE_MAX_BANDS = std::size_t(1) << 20;
 
   const std::vector<gp_Pnt2d>& myPolygon;
   double                       myY0      = 0.0;
@@ -838,6 +865,8 @@ bool isSurfaceLessHoles(const SurfaceFrame& theFrame, const std::vector<ShapeAna
   for (std::size_t i = 0; i < theLoops.size(); ++i)
   {
     const BandedPolygon aPolygon(theLoops[i].polygon);
+    if (!aPolygon.IsBanded())
+      return false;
     for (std::size_t j = 0; j < theLoops.size(); ++j)
       if (j != i && encloses(aPolygon, theLoops[i], theLoops[j]))
         return false;
@@ -964,6 +993,12 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     aCurve.D0(b, anEnd);
     aPieces.push_back({aP, anEnd, BRep_Tool::Tolerance(anEdge), 0.5 * anInt, aVdu, aUdv, aFirstPoint});
   }
+  // Points beyond the doubles (a parameter curve or its surface's
+  // parameters overflowing) give no loop to measure.
+  if (!isFinite(aLoop.polygon)
+      || !std::all_of(aPieces.begin(), aPieces.end(),
+                      [](const Piece& thePiece) { return isFinite(thePiece.start) && isFinite(thePiece.end); }))
+    throw Standard_NumericError("ShapeAnalysis_ShapeValidity: a loop's parameter curves give points that are not finite");
   // Without theExtent, the face's box is measured only for a joint that
   // the box of this loop's points (the face's box holds them) leaves open.
   double       anExtent = theExtent;
@@ -1039,14 +1074,16 @@ ShapeAnalysis_ShapeValidity::Loop ShapeAnalysis_ShapeValidity::MeasureLoop(const
     {
       // The development ends whole periods from where it starts: round the
       // surface once (a circle round a cylinder without a seam: no area of
-      // its own), or more than once, which no simple loop does.
-      const long aTurns = std::gcd(std::lround(std::abs(aKU)), std::lround(std::abs(aKV)));
+      // its own), or more than once, which no simple loop does (nor one
+      // whose turns are beyond counting, taken as none).
+      const bool isCounted = std::abs(aKU) <= THE_MAX_TURNS && std::abs(aKV) <= THE_MAX_TURNS;
+      const long aTurns    = isCounted ? std::gcd(std::lround(std::abs(aKU)), std::lround(std::abs(aKV))) : 0;
       if (aTurns == 1)
         aLoop.closed = false;
       else
         aLoop.simple = false;
-      aLoop.turnU = -static_cast<int>(aKU);
-      aLoop.turnV = -static_cast<int>(aKV);
+      aLoop.turnU = isCounted ? -static_cast<int>(aKU) : 0;
+      aLoop.turnV = isCounted ? -static_cast<int>(aKV) : 0;
       aRound      = gp_Vec2d(aKU * aFrame.PeriodU, aKV * aFrame.PeriodV);
     }
     else if (aGap3d <= 10.0 * THE_FLOOR)

@@ -284,7 +284,8 @@ public:
   // loop is open, more than once, it is not simple.  A jump onto a point
   // where the surface shrinks leaves the loop open.  A negative theExtent
   // stands for the larger side of theFace's parameter box, measured only
-  // for a joint that needs it.
+  // for a joint that needs it.  Raises Standard_NumericError where a
+  // parameter curve gives a point that is not finite.
   Standard_EXPORT static Loop MeasureLoop(const TopoDS_Face& theFace, const TopoDS_Wire& theWire,
                                           const Standard_Real theExtent);
   // The loops of theFace taken forward, in the order of its wires.

@@ -74,6 +74,10 @@ namespace
 {
 constexpr Standard_Real THE_PARAM_CONFUSION = 1.e-9;
 
+// The largest angle of a surface of revolution: beyond it the doubles no
+// longer resolve its parameter to THE_PARAM_CONFUSION.
+constexpr Standard_Real THE_MAX_ANGLE = 1.e6;
+
 // The single edge of theShape as a curve over its range (trimmed when the
 // range is not the curve's own).
 Standard_Boolean getSingleCurve(const TopoDS_Shape& theShape, Handle(Geom_Curve)& theCurve)
@@ -521,6 +525,13 @@ TopoDS_Shape IGESToBRep_TopoSurface::TransferSurfaceOfRevolution(const Handle(IG
 {
   if (failOnNull(theStart))
     return TopoDS_Shape();
+  // Angles out of any turn (a number beyond the doubles read as infinite)
+  // would place the generatrix and the faces' parameter curves nowhere.
+  if (!(Abs(theStart->StartAngle()) <= THE_MAX_ANGLE && Abs(theStart->EndAngle()) <= THE_MAX_ANGLE))
+  {
+    SendFail(theStart, Message_Msg("Surface of revolution : an angle is not finite or beyond any turn"));
+    return TopoDS_Shape();
+  }
   const Handle(IGESData_IGESEntity) aGen  = theStart->Generatrix();
   const Handle(IGESGeom_Line)       aAxis = theStart->AxisOfRevolution();
   if (!isOfKind(theStart, aGen, IGESToBRep::IsTopoCurve, "XSTEP_153"))

@@ -250,6 +250,14 @@ TEST_F(IGESToBRep_TopoSurface_Test, DegenerateSweepsFailPerEntity)
   Handle(IGESGeom_RuledSurface) aHalf = new IGESGeom_RuledSurface;
   aHalf->Init(line(gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0)), nullptr, 0, 0);
   const Handle(IGESGeom_OffsetSurface) anOrphan = offset(nullptr, 1.0);
+  // Angles a file's overflowing numbers give (read as infinite), or too
+  // large for a parameter: refused before the generatrix is turned by them.
+  const auto revolution = [](const double theStart, const double theEnd) {
+    Handle(IGESGeom_SurfaceOfRevolution) aRev = new IGESGeom_SurfaceOfRevolution;
+    aRev->Init(line(gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 1)), line(gp_XYZ(1, 0, 0), gp_XYZ(1, 0, 2)), theStart, theEnd);
+    return aRev;
+  };
+  const char* THE_ANGLES = "Surface of revolution : an angle is not finite or beyond any turn";
 
   IGESToBRep_TopoSurface aTool;
   struct Case
@@ -258,7 +266,9 @@ TEST_F(IGESToBRep_TopoSurface_Test, DegenerateSweepsFailPerEntity)
     const char*                 myKey;
   };
   for (const Case& aCase : {Case{aFlat, "Tabulated cylinder with zero length"}, Case{aNoAxis, "XSTEP_152"},
-                            Case{aHalf, "XSTEP_149"}, Case{anOrphan, "XSTEP_164"}})
+                            Case{aHalf, "XSTEP_149"}, Case{anOrphan, "XSTEP_164"},
+                            Case{revolution(0.0, HUGE_VAL), THE_ANGLES}, Case{revolution(std::nan(""), THE_PI), THE_ANGLES},
+                            Case{revolution(-1.0e300, 0.0), THE_ANGLES}})
   {
     EXPECT_TRUE(aTool.TransferTopoSurface(aCase.myEntity).IsNull()) << aCase.myKey;
     EXPECT_TRUE(has(keys(aTool, aCase.myEntity, true), aCase.myKey)) << aCase.myKey;

@@ -19,6 +19,7 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Precision.hxx>
+#include <Standard_NumericError.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
 #include <ShapeFix_Face.hxx>
 #include <TopExp.hxx>
@@ -1023,4 +1024,117 @@ TEST(ShapeAnalysis_ShapeValidity, LoopRoundAClosedSurfaceBoundsACapOnlyOverAPole
   ASSERT_EQ(aBounds.size(), 1u);
   EXPECT_EQ(aBounds[0].Index, 1);
   EXPECT_NEAR(aBounds[0].Figure, 12.0, 1e-9);
+}
+
+// A plane face bounded by one closed polyline given as a parameter curve of
+// degree 1 through (0, 0), (1, 0), theCorner, (0, 1), its heights v taken
+// to theHalf (2 v - 1).  A corner that is not finite gives samples that are not: the
+// loop cannot be measured, MeasureLoop raises and the check reports the
+// face unmeasured.  Heights of +-1e308 give finite samples whose span is
+// beyond the doubles: the check ends, the enclosure of the loop's points
+// banded in one band.
+TEST(ShapeAnalysis_ShapeValidity, LoopWhosePointsAreNotFiniteOrSpanBeyondTheDoubles)
+{
+  const auto aFaceOf = [](const gp_Pnt2d& theCorner, const double theHalf) {
+    TColgp_Array1OfPnt2d aPoles(1, 5);
+    aPoles(1) = gp_Pnt2d(0, 0);
+    aPoles(2) = gp_Pnt2d(1, 0);
+    aPoles(3) = theCorner;
+    aPoles(4) = gp_Pnt2d(0, 1);
+    aPoles(5) = gp_Pnt2d(0, 0);
+    for (int i = 1; i <= 5; ++i)
+      aPoles(i).SetY(theHalf * (2.0 * aPoles(i).Y() - 1.0));
+    TColStd_Array1OfReal    aKnots(1, 5);
+    TColStd_Array1OfInteger aMults(1, 5);
+    for (int i = 1; i <= 5; ++i)
+    {
+      aKnots(i) = i - 1;
+      aMults(i) = (i == 1 || i == 5) ? 2 : 1;
+    }
+    TopoDS_Face   aFace = planeFace();
+    BRep_Builder  aB;
+    TopoDS_Vertex aV;
+    aB.MakeVertex(aV, gp_Pnt(0, -theHalf, 0), 1.0e-7);
+    TopoDS_Edge anEdge;
+    aB.MakeEdge(anEdge);
+    aB.UpdateEdge(anEdge, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1), aFace, 1.0e-7);
+    aB.Range(anEdge, 0.0, 4.0);
+    aB.Add(anEdge, aV.Oriented(TopAbs_FORWARD));
+    aB.Add(anEdge, aV.Oriented(TopAbs_REVERSED));
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    aB.Add(aW, anEdge);
+    aB.Add(aFace, aW);
+    return aFace;
+  };
+  for (const gp_Pnt2d& aCorner : {gp_Pnt2d(HUGE_VAL, 1.0), gp_Pnt2d(1.0, std::nan("")), gp_Pnt2d(-HUGE_VAL, HUGE_VAL)})
+  {
+    const TopoDS_Face aFace = aFaceOf(aCorner, 0.5);
+    EXPECT_THROW(Validity::MeasureLoops(aFace), Standard_NumericError);
+    Validity aCheck;
+    aCheck.Perform(aFace);
+    EXPECT_EQ(aCheck.Result().unmeasuredFaces, 1) << aCheck.Result().Line();
+    const std::vector<Validity::Defect> aDefects = defectsOf(aCheck, Validity::Unmeasured);
+    EXPECT_EQ(aDefects.size(), 1u);
+    for (const Validity::Defect& aDefect : aDefects)
+      EXPECT_TRUE(aDefect.Shape.IsSame(aFace));
+  }
+
+  // The unit square's sides as lines, its heights taken to +-1e308, the
+  // upright sides each in two halves: finite points whose span, 2e308, is
+  // beyond the doubles.
+  const double        aM    = 1.0e308;
+  TopoDS_Face         aTall = planeFace();
+  BRep_Builder        aB;
+  TopoDS_Wire         aW;
+  const TopoDS_Vertex aV[6] = {vertex(0, -aM), vertex(1, -aM), vertex(1, 0), vertex(1, aM), vertex(0, aM), vertex(0, 0)};
+  const gp_Dir2d      aDirs[6] = {{1, 0}, {0, 1}, {0, 1}, {-1, 0}, {0, -1}, {0, -1}};
+  aB.MakeWire(aW);
+  for (int i = 0; i < 6; ++i)
+  {
+    const gp_Pnt  aP = BRep_Tool::Pnt(aV[i]);
+    TopoDS_Edge   anEdge;
+    aB.MakeEdge(anEdge);
+    aB.UpdateEdge(anEdge, new Geom2d_Line(gp_Pnt2d(aP.X(), aP.Y()), aDirs[i]), aTall, 1.0e-7);
+    aB.Range(anEdge, aTall, 0.0, i % 3 == 0 ? 1.0 : aM);
+    aB.Add(anEdge, aV[i].Oriented(TopAbs_FORWARD));
+    aB.Add(anEdge, aV[(i + 1) % 6].Oriented(TopAbs_REVERSED));
+    aB.Add(aW, anEdge);
+  }
+  aB.Add(aTall, aW);
+  Validity aCheck;
+  aCheck.Perform(aTall);
+  EXPECT_EQ(aCheck.Result().faces, 1);
+  EXPECT_EQ(aCheck.Result().unmeasuredFaces, 0) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().facesNegative, 1) << aCheck.Result().Line();
+}
+
+// A loop of one line of a cylinder's parameter plane from (0, 0) to
+// (1e300, 0): its closing step is some 1.6e299 whole periods, beyond
+// counting: the loop is taken as round more than once, without a turn.
+TEST(ShapeAnalysis_ShapeValidity, LoopRoundAClosedSurfaceBeyondCountingHasNoTurn)
+{
+  TopoDS_Face  aFace;
+  BRep_Builder aB;
+  aB.MakeFace(aFace, new Geom_CylindricalSurface(gp_Ax3(), 1.0), 1.0e-7);
+  TopoDS_Vertex aV;
+  aB.MakeVertex(aV, gp_Pnt(1, 0, 0), 1.0e-7);
+  TopoDS_Edge anEdge;
+  aB.MakeEdge(anEdge);
+  aB.UpdateEdge(anEdge, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+  aB.Range(anEdge, aFace, 0.0, 1.0e300);
+  aB.Add(anEdge, aV.Oriented(TopAbs_FORWARD));
+  aB.Add(anEdge, aV.Oriented(TopAbs_REVERSED));
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, anEdge);
+  aB.Add(aFace, aW);
+  const std::vector<Validity::Loop> aLoops = Validity::MeasureLoops(aFace);
+  ASSERT_EQ(aLoops.size(), 1u);
+  EXPECT_FALSE(aLoops[0].simple);
+  EXPECT_EQ(aLoops[0].turnU, 0);
+  EXPECT_EQ(aLoops[0].turnV, 0);
+  Validity aCheck;
+  aCheck.Perform(aFace);
+  EXPECT_EQ(aCheck.Result().facesNegative, 1) << aCheck.Result().Line();
 }
