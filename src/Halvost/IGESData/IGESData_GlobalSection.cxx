@@ -206,6 +206,17 @@ void IGESData_GlobalSection::Init(const Handle(Interface_ParamSet)& theParams, c
       aReal = fileReal(aText);
     else if (aType == Interface_ParamText)
       aString = TranslatedFromHollerith(new TCollection_HAsciiString(aText));
+    // A real whose exponent lies beyond the doubles (an infinity once
+    // read) keeps its default: the file's other parameters stand.
+    if ((i == 13 || i == 17 || i == 19 || i == 20) && !std::isfinite(aReal))
+    {
+      if (!theCheck.IsNull())
+      {
+        const std::string aText = "Global section, parameter " + std::to_string(i) + " : not a finite Real";
+        theCheck->AddWarning(aText.c_str(), "Global section, parameter %d : not a finite Real");
+      }
+      continue;
+    }
 
     switch (i)
     {

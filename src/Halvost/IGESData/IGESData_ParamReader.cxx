@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 
 namespace
@@ -450,18 +451,28 @@ Standard_Boolean IGESData_ParamReader::readReal(const Standard_Integer theNum,
       // At most 49 characters, the Fortran exponent letter read as e (as
       // Atof reads it in a text of that length).
       const Standard_CString aText = aParam.CValue();
+      Standard_Real          aVal  = 0.0;
       if (aParam.Length() <= 49)
+        aVal = Atof(aText);
+      else
       {
-        theVal = Atof(aText);
+        Standard_Character aBuffer[50];
+        Standard_Integer   i = 0;
+        for (; i < 49 && aText[i] != '\0'; ++i)
+          aBuffer[i] = (aText[i] == 'D' || aText[i] == 'd') ? 'e' : aText[i];
+        aBuffer[i] = '\0';
+        aVal       = Atof(aBuffer);
+      }
+      // An exponent beyond the doubles converts to an infinity: refused,
+      // as no entity has a use for a value that is not finite.
+      if (std::isfinite(aVal))
+      {
+        theVal = aVal;
         return Standard_True;
       }
-      Standard_Character aBuffer[50];
-      Standard_Integer   i = 0;
-      for (; i < 49 && aText[i] != '\0'; ++i)
-        aBuffer[i] = (aText[i] == 'D' || aText[i] == 'd') ? 'e' : aText[i];
-      aBuffer[i] = '\0';
-      theVal     = Atof(aBuffer);
-      return Standard_True;
+      if (theName != nullptr)
+        namedFail(theName, " : not a finite Real, rank %d", numberText(theNum).c_str());
+      return Standard_False;
     }
   }
   if (theName != nullptr)

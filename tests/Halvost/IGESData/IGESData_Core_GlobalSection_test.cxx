@@ -330,3 +330,25 @@ TEST(IGESData_Core_GlobalSection, CopyRefsOwnsItsStrings)
   EXPECT_NE(aG.SendName(), aCopy.SendName());
   EXPECT_EQ("S", text(aCopy.SendName()));
 }
+
+// Reals whose exponents lie beyond the doubles keep their defaults, each
+// with a warning; the other parameters are read as given.
+TEST(IGESData_Core_GlobalSection, RealsBeyondTheDoublesKeepTheirDefaults)
+{
+  ParamTexts aTexts = fullSection();
+  aTexts[12]        = {Interface_ParamReal, "1.0E999"};
+  aTexts[16]        = {Interface_ParamReal, "-1.D400"};
+  aTexts[18]        = {Interface_ParamReal, "1.E-04"};
+  aTexts[19]        = {Interface_ParamReal, "5.E7959"};
+  IGESData_GlobalSection  aG;
+  Handle(Interface_Check) aCheck = new Interface_Check();
+  aG.Init(makeParams(aTexts), aCheck);
+  EXPECT_DOUBLE_EQ(1.0, aG.Scale());
+  EXPECT_DOUBLE_EQ(0.0, aG.MaxLineWeight());
+  EXPECT_DOUBLE_EQ(1.0e-4, aG.Resolution());
+  EXPECT_FALSE(aG.HasMaxCoord());
+  EXPECT_EQ(0, aCheck->NbFails());
+  EXPECT_EQ(3, aCheck->NbWarnings());
+  EXPECT_TRUE(hasKey(aCheck, "Global section, parameter %d : not a finite Real", Standard_False));
+  EXPECT_EQ("2HMM", std::string("2H") + text(aG.UnitName()));
+}

@@ -135,6 +135,36 @@ TEST(IGESData_Core_ParamReader, Reals)
   EXPECT_DOUBLE_EQ(0.0, aVal);
 }
 
+// An exponent beyond the doubles reads as an infinity: refused with a fail
+// (named forms), the value left as it was, in single reads, coordinates
+// and lists alike; the largest finite exponents still read.
+TEST(IGESData_Core_ParamReader, RealsBeyondTheDoublesAreRefused)
+{
+  Reading aR({{Interface_ParamReal, "6.283185307E7959"},
+              {Interface_ParamReal, "-1.D400"},
+              {Interface_ParamReal, "1.7E308"},
+              {Interface_ParamReal, "1."},
+              {Interface_ParamReal, "1.E999"},
+              {Interface_ParamReal, "2."}});
+  IGESData_ParamReader aPR  = aR.reader();
+  Standard_Real        aVal = 9.0;
+  EXPECT_FALSE(aPR.ReadReal(IGESData_ParamCursor(1), "Angle", aVal));
+  EXPECT_DOUBLE_EQ(9.0, aVal);
+  ASSERT_EQ(1, aR.myCheck->NbFails());
+  EXPECT_EQ("Angle : not a finite Real, rank 1", aR.fail(1));
+  EXPECT_FALSE(aPR.ReadReal(IGESData_ParamCursor(2), aVal));
+  EXPECT_DOUBLE_EQ(9.0, aVal);
+  EXPECT_TRUE(aPR.ReadReal(IGESData_ParamCursor(3), "X", aVal));
+  EXPECT_DOUBLE_EQ(1.7e308, aVal);
+
+  gp_XY aXY(7.0, 7.0);
+  EXPECT_FALSE(aPR.ReadXY(IGESData_ParamCursor(1, 1, 2), "Point", aXY));
+  EXPECT_DOUBLE_EQ(7.0, aXY.X());
+  Handle(TColStd_HArray1OfReal) aList;
+  EXPECT_FALSE(aPR.ReadReals(IGESData_ParamCursor(4, 3), "Values", aList));
+  EXPECT_EQ(3, aR.myCheck->NbFails());
+}
+
 TEST(IGESData_Core_ParamReader, CoordinatesNeedTheirTermSize)
 {
   Reading aR({{Interface_ParamReal, "1."}, {Interface_ParamReal, "2."}, {Interface_ParamReal, "3."}});
