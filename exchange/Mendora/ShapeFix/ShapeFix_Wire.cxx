@@ -1615,15 +1615,15 @@ Standard_Boolean ShapeFix_Wire::FixPoleStep()
     for (const TopoDS_Edge& anE : anEdges)
       myData->Add(anE);
   };
-  // Steps by periods that add up to none, each along a pole (a face round
-  // the whole pole, given without its degenerated edges: a sphere between
-  // two meridians a period apart): each gets its degenerated edge, as it
-  // is, so that no joint steps.
   // A step beside a degenerated edge is a curve left a period from the
   // pole's chord run round the pole already: the period fixer joins it.
   const auto isBesidePole = [&](const std::size_t i) {
     return BRep_Tool::Degenerated(aUses[i].edge) || BRep_Tool::Degenerated(aUses[(i + aNb - 1) % aNb].edge);
   };
+  // Steps by periods that add up to none, each along a pole (a face round
+  // the whole pole, given without its degenerated edges: a sphere between
+  // two meridians a period apart): each gets its degenerated edge, as it
+  // is, so that no joint steps.
   if (aTurn == std::pair<int, int>(0, 0))
   {
     std::vector<char> anAt(aNb, 0);
