@@ -7,7 +7,9 @@
 #include "IGESControl_ShapeCheck.hxx"
 #include "IGESControl_TestTools.hxx"
 
+#include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepLib_MakeFace.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -30,7 +32,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <string>
 
 namespace
@@ -154,13 +155,28 @@ Sides sidesOf(const LuneCase& theCase, const TopoDS_Face& theFace)
   }
   return aSides;
 }
+
+// The points of a grid over the lune (its poles included) that lie outside
+// theBox.
+int outsideBox(const LuneCase& theCase, const Bnd_Box& theBox)
+{
+  const Handle(Geom_SphericalSurface) aS = new Geom_SphericalSurface(frame(), THE_RADIUS);
+  int                                 aNb = 0;
+  for (int i = 0; i <= 16; ++i)
+    for (int j = 0; j <= 16; ++j)
+    {
+      aNb += theBox.IsOut(aS->Value(theCase.from + theCase.width * i / 16.0, M_PI * (j / 16.0 - 0.5))) ? 1 : 0;
+    }
+  return aNb;
+}
 } // namespace
 
 // Narrow, half and wide lunes, inside the first turn of the longitude,
 // across the seam, or with the second meridian's curve given in the first
 // turn on its own (beside the first's near 2 pi), written in the four ways
 // and read back: one valid face of the lune's area (2 R^2 times its width),
-// the lune's material on the inner side of each of its two meridians.
+// the lune's material on the inner side of each of its two meridians, its
+// box holding a grid of the lune's points.
 TEST(IGESControl_Lunes, EveryLuneComesBackAsTheLuneWritten)
 {
   IGESControl_Controller::Init();
@@ -217,14 +233,16 @@ TEST(IGESControl_Lunes, EveryLuneComesBackAsTheLuneWritten)
       BRepGProp::SurfaceProperties(aShape, aRead);
       EXPECT_NEAR(aRead.Mass(), anArea, 1.0e-6 * anArea) << aName;
       const Sides aSides = sidesOf(aCase, aFace);
-      const bool  isSame = aFig.Failing() == 0u && aFig.usesWithoutPCurve == 0
-                       && std::abs(aRead.Mass() - anArea) <= 1.0e-6 * anArea && aSides.meridians == 2
-                       && aSides.inside == 2 && aSides.outside == 2;
-      if (!isSame)
-        std::cout << aName << ": area " << aRead.Mass() << " for " << anArea << ", " << aSides.meridians
-                  << " meridians, " << aSides.inside << " inside, " << aSides.outside << " outside, "
-                  << aFig.usesWithoutPCurve << " without curve, failing "
-                  << IGESControlShapeCheck::Names(aFig.Failing()) << "\n";
+      // The box holds the lune.  The B-rep reader gives the degenerated
+      // edges of a loop without parameter curves none of their own yet, and
+      // the box then leaves the pole side out: not asked of those.
+      const bool isPoleCurveLess = aCase.withPoles && aWay.mode == 1 && !aWay.curves;
+      Bnd_Box    aBox;
+      BRepBndLib::Add(aShape, aBox);
+      if (!isPoleCurveLess)
+      {
+        EXPECT_EQ(outsideBox(aCase, aBox), 0) << aName;
+      }
       EXPECT_EQ(aSides.meridians, 2) << aName;
       EXPECT_EQ(aSides.inside, aSides.meridians) << aName;
       EXPECT_EQ(aSides.outside, aSides.meridians) << aName;
