@@ -950,6 +950,45 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     return (aUPer > 0.0 || aVPer > 0.0) && isWithin(theTo.X() - theFrom.X(), aUPer)
            && isWithin(theTo.Y() - theFrom.Y(), aVPer) && isOnVertex(theV, theFrom, theTo);
   };
+  // A pole chord run the way the loop runs round the pole: the face lies on
+  // the loop's left, and near the pole on the side its two neighbours come
+  // from (their middles on one side of the pole's line, along which the
+  // chord runs in a closed direction).  Its run along that direction is the
+  // one of that way, within a period, the whole period where its ends
+  // coincide but for periods; false where the neighbours do not tell the
+  // side.
+  const auto sensedChord = [&](const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, const gp_Pnt2d& theFrom,
+                               const gp_Pnt2d& theTo, gp_Pnt2d& theSensed) {
+    const gp_Vec2d aChord(theFrom, theTo);
+    const double   aFlat = std::max(anOpenDiag, Precision::PConfusion());
+    const bool     isU   = aUPer > 0.0 && std::abs(aChord.Y()) <= aFlat && std::abs(aChord.X()) > aFlat;
+    const bool     isV   = aVPer > 0.0 && std::abs(aChord.X()) <= aFlat && std::abs(aChord.Y()) > aFlat;
+    if (isU == isV)
+      return false;
+    const auto aSide = [&](const TopoDS_Edge& theUse, const double theLine) {
+      Standard_Real              aF = 0.0, aL = 0.0;
+      const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theUse, aFace, aF, aL);
+      if (aPC.IsNull())
+        return 0;
+      const gp_Pnt2d aMid = aPC->Value(0.5 * (aF + aL));
+      const double   anOff = (isU ? aMid.Y() : aMid.X()) - theLine;
+      return anOff > aFlat ? 1 : (anOff < -aFlat ? -1 : 0);
+    };
+    const double aLine = isU ? theFrom.Y() : theFrom.X();
+    const int    aPrevSide = aSide(thePrev, aLine), aNextSide = aSide(theNext, aLine);
+    if (aPrevSide == 0 || aPrevSide != aNextSide)
+      return false;
+    // The left of a run towards +u is +v, of a run towards +v is -u.
+    const int    aWay    = isU ? aPrevSide : -aPrevSide;
+    const double aPeriod = isU ? aUPer : aVPer;
+    const double aStep   = aWay * (isU ? aChord.X() : aChord.Y());
+    double       aRun    = aStep - aPeriod * std::floor(aStep / aPeriod);
+    if (aRun <= 1.0e-9 * aPeriod)
+      aRun += aPeriod;
+    aRun *= aWay;
+    theSensed = isU ? gp_Pnt2d(theFrom.X() + aRun, theTo.Y()) : gp_Pnt2d(theTo.X(), theFrom.Y() + aRun);
+    return true;
+  };
   // Whether the wire holds together as its curves are given: every joint
   // closed as it is, but for chords along a pole.  The file then tells
   // which way round a pole each chord runs: as it is, even half a period
@@ -965,6 +1004,42 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
       isWholeAsIs = false;
     else if (isOpen(anEnd.Distance(aStart)))
       isWholeAsIs = isPoleChordAsIs(aV, anEnd, aStart);
+  }
+  // Whether the loop's sense chooses its pole chords: a closed wire whose
+  // joints open along poles each have a side told by their neighbours, and
+  // whose curves with those chords come back to their start (a loop of
+  // meridians, whose curves alone tell no way round the pole).  A wire
+  // that would go round the surface so keeps the chords that close it
+  // (a loop given clockwise is turned afterwards).
+  bool isSensed = myClosedMode;
+  {
+    gp_Vec2d aRound(0.0, 0.0);
+    int      aNbPoles = 0;
+    for (std::size_t i = 0; i < anEdges.size() && isSensed; ++i)
+    {
+      const TopoDS_Edge&  aPrev = anEdges[(i + anEdges.size() - 1) % anEdges.size()];
+      const TopoDS_Vertex aV    = endOf(aPrev);
+      gp_Pnt2d            aFrom, anEnd, aStart0;
+      if (aV.IsNull() || !aV.IsSame(startOf(anEdges[i])) || !useEnd(aPrev, false, aFrom)
+          || !useEnd(aPrev, true, anEnd) || !useEnd(anEdges[i], false, aStart0))
+      {
+        isSensed = false;
+        break;
+      }
+      aRound += gp_Vec2d(aFrom, anEnd);
+      const gp_Vec2d aStep(anEnd, aStart0);
+      const gp_Pnt2d aStart = aStart0.Translated(-ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer));
+      gp_Pnt2d       aSensed;
+      if (isOpen(anEnd.Distance(aStart)) && isOnVertex(aV, anEnd, aStart))
+      {
+        isSensed = sensedChord(aPrev, anEdges[i], anEnd, aStart, aSensed) && isOnVertex(aV, anEnd, aSensed);
+        aRound += gp_Vec2d(anEnd, aSensed);
+        ++aNbPoles;
+      }
+      else
+        aRound += aStep - ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer);
+    }
+    isSensed = isSensed && aNbPoles > 0 && ShapeAnalysis::WholePeriods(aRound, aUPer, aVPer).SquareMagnitude() == 0.0;
   }
   bool isAdded = false;
   for (std::size_t i = myClosedMode ? 0 : 1; i < anEdges.size(); ++i)
@@ -987,15 +1062,25 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     gp_Pnt       aPV  = BRep_Tool::Pnt(aV);
     const double aTolV = std::max(BRep_Tool::Tolerance(aV), myPrecision);
 
-    // A chord onto the vertex: a degenerated edge along it.
-    if (isAsIs)
-    {
-      anEdges.insert(anEdges.begin() + static_cast<std::ptrdiff_t>(i),
-                     degeneratedChord(aFace, anEnd, aStart, aV, aTolV));
+    // A chord onto the vertex: a degenerated edge along it, run round the
+    // pole the way the loop runs where its neighbours tell it.
+    const auto addChord = [&](gp_Pnt2d theTo) {
+      gp_Pnt2d aSensed;
+      if (isSensed && sensedChord(aPrev, aNext, anEnd, theTo, aSensed) && isOnVertex(aV, anEnd, aSensed))
+      {
+        if (isTravelled)
+          aTravel += gp_Vec2d(theTo, aSensed);
+        theTo = aSensed;
+      }
+      anEdges.insert(anEdges.begin() + static_cast<std::ptrdiff_t>(i), degeneratedChord(aFace, anEnd, theTo, aV, aTolV));
       ++i;
       isAdded = true;
       ++myNbDegenerated;
       ++myNbGaps2d;
+    };
+    if (isAsIs)
+    {
+      addChord(aStart);
       continue;
     }
     if (isOnVertex(aV, anEnd, aStart))
@@ -1020,11 +1105,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
           aTravel -= aRound;
         }
       }
-      anEdges.insert(anEdges.begin() + static_cast<std::ptrdiff_t>(i), degeneratedChord(aFace, anEnd, aTo, aV, aTolV));
-      ++i;
-      isAdded = true;
-      ++myNbDegenerated;
-      ++myNbGaps2d;
+      addChord(aTo);
       continue;
     }
 
@@ -1534,6 +1615,11 @@ Standard_Boolean ShapeFix_Wire::FixPoleStep()
     for (const TopoDS_Edge& anE : anEdges)
       myData->Add(anE);
   };
+  // A step beside a degenerated edge is a curve left a period from the
+  // pole's chord run round the pole already: the period fixer joins it.
+  const auto isBesidePole = [&](const std::size_t i) {
+    return BRep_Tool::Degenerated(aUses[i].edge) || BRep_Tool::Degenerated(aUses[(i + aNb - 1) % aNb].edge);
+  };
   // Steps by periods that add up to none, each along a pole (a face round
   // the whole pole, given without its degenerated edges: a sphere between
   // two meridians a period apart): each gets its degenerated edge, as it
@@ -1545,7 +1631,7 @@ Standard_Boolean ShapeFix_Wire::FixPoleStep()
     for (std::size_t i = 0; i < aNb; ++i)
       if (aSteps[i] != aTurn)
       {
-        if (!isOnVertex(i))
+        if (!isOnVertex(i) || isBesidePole(i))
           return Standard_False;
         anAt[i] = 1;
         ++aNbAt;

@@ -53,7 +53,13 @@
 // too: a face wider than half a period at its pole; in a closed wire whose
 // every joint closes as its curves are given but for chords along poles of
 // a period at most, each such chord as it is: the curves tell which way
-// round each pole the face goes); elsewhere each of the
+// round each pole the face goes).  In a closed wire whose curves alone go
+// no way round the pole (a loop of meridians), each pole chord runs the
+// way the loop runs round its pole instead: the face on the loop's left,
+// on the side of the pole's line its two neighbours come from, the chord
+// within a period that way (the whole period where its ends coincide but
+// for periods), where every such chord's side is told so and the wire
+// with those chords comes back to its start; elsewhere each of the
 // two curves whose end lies off the vertex's foot on the surface (the
 // point nearest the vertex, sought from both ends; a curve ending there
 // within the parameter confusion is kept, the foot its end) is bent onto
@@ -114,7 +120,9 @@
 // periods adding up to none, each step along a pole (its chord, as it is,
 // maps onto the joint's vertex: a face round the whole pole given without
 // its degenerated edges), gets a degenerated edge along each of those
-// chords.  True when done; NbDegenerated counts the edges added.
+// chords; not where such a step lies beside a degenerated edge (a curve
+// left a period from a pole chord run round the pole already, which
+// FixPeriods joins).  True when done; NbDegenerated counts the edges added.
 //
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A
 // valid wire (connected, in order) is left unchanged: no edge and no vertex

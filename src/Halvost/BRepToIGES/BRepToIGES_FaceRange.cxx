@@ -8,9 +8,11 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <gp_Pnt2d.hxx>
 
 #include <algorithm>
@@ -169,11 +171,29 @@ BRepToIGES_FaceRange::BRepToIGES_FaceRange(const TopoDS_Face& theFace)
   std::vector<gp_Pnt2d>    aPoints;
   std::vector<std::size_t> anEnds;
   Standard_Boolean         isEveryLoopClosed = Standard_True;
+  // A joint left open but for whole periods (a loop of meridians without
+  // its pole edges) leaves its loop open: no hole.
+  const Standard_Real aJointTol = 1.0e-3 * std::max(b[1] - b[0], b[3] - b[2]);
+  const auto          isJointOpen = [&](const gp_Pnt2d& theEnd, const gp_Pnt2d& theStart) {
+    gp_XY aGap = theStart.XY() - theEnd.XY();
+    for (int d = 0; d < 2; ++d)
+      if (aPeriods[d] > 0.0)
+        aGap.SetCoord(d + 1, aGap.Coord(d + 1) - aPeriods[d] * std::round(aGap.Coord(d + 1) / aPeriods[d]));
+    return aGap.Modulus() > aJointTol;
+  };
   for (TopoDS_Iterator aWires(aFace); aWires.More(); aWires.Next())
   {
     if (aWires.Value().ShapeType() != TopAbs_WIRE)
       continue;
     gp_XY aStep(0.0, 0.0);
+    // The uses' ends and vertices as the wire runs them (a reversed wire
+    // from its last edge).
+    struct Use
+    {
+      gp_Pnt2d      start, end;
+      TopoDS_Vertex first, last;
+    };
+    std::vector<Use> aUses;
     for (TopoDS_Iterator anEdges(aWires.Value()); anEdges.More(); anEdges.Next())
     {
       if (anEdges.Value().ShapeType() != TopAbs_EDGE)
@@ -187,12 +207,22 @@ BRepToIGES_FaceRange::BRepToIGES_FaceRange(const TopoDS_Face& theFace)
         std::swap(aFirst, aLast);
       const gp_Pnt2d         aStart = aCurve->Value(aFirst), anEnd = aCurve->Value(aLast);
       const Standard_Integer aNb    = nbPieces(aCurve, aStart, anEnd, aPeriods);
+      aUses.push_back(Use{aStart, anEnd, TopExp::FirstVertex(anEdge, Standard_True),
+                          TopExp::LastVertex(anEdge, Standard_True)});
       aPoints.push_back(aStart);
       for (Standard_Integer i = 1; i < aNb; ++i)
         aPoints.push_back(aCurve->Value(aFirst + (aLast - aFirst) * i / aNb));
       aPoints.push_back(anEnd);
       anEnds.push_back(aPoints.size());
       aStep += anEnd.XY() - aStart.XY();
+    }
+    if (aWires.Value().Orientation() == TopAbs_REVERSED)
+      std::reverse(aUses.begin(), aUses.end());
+    for (std::size_t i = 0; i < aUses.size(); ++i)
+    {
+      const Use& aPrev = aUses[(i + aUses.size() - 1) % aUses.size()];
+      if (!aPrev.last.IsNull() && aPrev.last.IsSame(aUses[i].first) && isJointOpen(aPrev.end, aUses[i].start))
+        isEveryLoopClosed = Standard_False;
     }
     for (int d = 0; d < 2; ++d)
       if (aPeriods[d] > 0.0 && std::abs(aStep.Coord(d + 1)) > 0.5 * aPeriods[d])

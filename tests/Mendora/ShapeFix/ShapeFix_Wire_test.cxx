@@ -14,6 +14,7 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
+#include <ShapeFix_Face.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <Geom_Line.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -401,6 +402,83 @@ TEST(ShapeFix_Wire, FixGaps2dPutsADegeneratedEdgeAtAPole)
       expectPoleEdge(aFix, aPole, aTop0, aTopA, -a * 0.5 * THE_PI);
     else
       expectPoleEdge(aFix, aPole, aTopA, aTop0, a * 0.5 * THE_PI);
+  }
+}
+
+// On the unit sphere, lunes bounded by two meridians only, from pole to
+// pole: the loop runs down the meridian at A and up the one at B, so that
+// the face lies east of A and west of B (on the loop's left), over
+// (B - A) modulo 2 pi; given up A and down B, over the rest of the turn.
+// Which lune that is does not depend on where the curves lie: B given
+// below A (each curve in [0, 2 pi), across the seam), or a width of half
+// a turn (no chord is shorter than the other).  FixGaps2d puts a
+// degenerated edge at each pole, the southern one running east by the
+// width, the northern one back; the face fixer then closes the loop joint
+// by joint without turning it: its area in the parameter space is the
+// width times pi.
+TEST(ShapeFix_Wire, FixGaps2dRunsTheChordsOfALoopOfMeridiansTheWayTheLoopRuns)
+{
+  const Handle(Geom_SphericalSurface) aSphere = new Geom_SphericalSurface(gp_Ax3(), 1.0);
+  struct Case
+  {
+    const char* name;
+    double      a, b;   // the parameter curves' u
+    bool        isDown; // down the meridian at a, else up it
+    double      width;  // of the lune, eastwards from its western meridian
+  };
+  const Case aCases[] = {
+    {"narrow", 1.0, 1.5, true, 0.5},
+    {"wide", 0.3, 0.3 + 1.5 * THE_PI, true, 1.5 * THE_PI},
+    {"half a turn", 1.0, 1.0 + THE_PI, true, THE_PI},
+    {"across the seam, each curve in the first turn", 2.0 * THE_PI - 0.25, 0.25, true, 0.5},
+    {"wide across the seam, each curve in the first turn", 1.25 * THE_PI, 0.75 * THE_PI, true, 1.5 * THE_PI},
+    {"run the other way: the rest of the turn", 1.0, 1.5, false, 2.0 * THE_PI - 0.5},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.name);
+    BRep_Builder aB;
+    TopoDS_Face  aFace;
+    aB.MakeFace(aFace, aSphere, 1.0e-7);
+    const TopoDS_Vertex aSouth = vertexAt(gp_Pnt(0, 0, -1)), aNorth = vertexAt(gp_Pnt(0, 0, 1));
+    const auto          meridian = [&](const double theU) {
+      return edgeOn(aFace, aSphere->UIso(theU), -0.5 * THE_PI, 0.5 * THE_PI,
+                    new Geom2d_Line(gp_Pnt2d(theU, 0.0), gp_Dir2d(0, 1)), -0.5 * THE_PI, 0.5 * THE_PI, aSouth,
+                    aNorth);
+    };
+    const TopoDS_Edge aA = meridian(aCase.a), aBm = meridian(aCase.b);
+    const TopoDS_Wire aWire = aCase.isDown ? wireOf({TopoDS::Edge(aA.Reversed()), aBm})
+                                           : wireOf({aA, TopoDS::Edge(aBm.Reversed())});
+    aB.Add(aFace, aWire);
+
+    ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
+    EXPECT_TRUE(aFix.FixGaps2d());
+    EXPECT_EQ(aFix.NbDegenerated(), 2);
+    const Handle(ShapeExtend_WireData)& aData = aFix.WireData();
+    ASSERT_EQ(aData->NbEdges(), 4);
+    for (int i = 1; i <= 4; ++i)
+    {
+      const TopoDS_Edge& anE = aData->Edge(i);
+      if (!BRep_Tool::Degenerated(anE))
+        continue;
+      const gp_Pnt2d aFrom = uvEnd(anE, aFace, false), aTo = uvEnd(anE, aFace, true);
+      const bool     isSouth = aFrom.Y() < 0.0;
+      EXPECT_TRUE(TopExp::FirstVertex(anE, Standard_True).IsSame(isSouth ? aSouth : aNorth));
+      EXPECT_NEAR(aTo.X() - aFrom.X(), isSouth ? aCase.width : -aCase.width, 1e-12);
+      EXPECT_NEAR(aTo.Y(), aFrom.Y(), 1e-12);
+    }
+
+    // The loop closed joint by joint, counter-clockwise, nothing turned.
+    TopoDS_Face aFixed;
+    aB.MakeFace(aFixed, aSphere, 1.0e-7);
+    aB.Add(aFixed, aFix.Wire());
+    ShapeFix_Face aFixFace(aFixed);
+    aFixFace.Perform();
+    EXPECT_EQ(aFixFace.NbReversed(), 0);
+    EXPECT_EQ(nbOpenJointsUV(aFixFace.Face()), 0);
+    const MendoraLoopMeasures::FaceLoops aLoops = MendoraLoopMeasures::faceLoops(aFixFace.Face());
+    ASSERT_EQ(aLoops.areas.size(), 1u);
+    EXPECT_NEAR(aLoops.areas[0], aCase.width * THE_PI, 1e-9);
   }
 }
 
