@@ -231,6 +231,26 @@ Standard_Boolean ShapeFix_Face::FixSeams()
   return isDone;
 }
 
+Standard_Boolean ShapeFix_Face::FixDegeneratedCurves()
+{
+  if (myFace.IsNull())
+    return Standard_False;
+  const TopoDS_Face aFace  = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  Standard_Boolean  isDone = Standard_False;
+  ShapeFix_Wire     aFix;
+  aFix.SetFace(aFace);
+  aFix.SetPrecision(myPrecision);
+  std::vector<TopoDS_Edge> anEdges;
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+    if (aW.Value().ShapeType() == TopAbs_WIRE)
+    {
+      aFix.Load(wireDataInOrder(TopoDS::Wire(aW.Value()), anEdges));
+      if (aFix.FixDegeneratedCurves())
+        isDone = Standard_True;
+    }
+  return isDone;
+}
+
 Standard_Boolean ShapeFix_Face::FixPoleSteps()
 {
   if (myFace.IsNull())
@@ -565,8 +585,9 @@ Standard_Boolean ShapeFix_Face::FixPeriods()
 Standard_Boolean ShapeFix_Face::Perform()
 {
   const Standard_Boolean isSeams   = FixSeams();
+  const Standard_Boolean isCurves  = FixDegeneratedCurves();
   const Standard_Boolean isPoles   = FixPoleSteps();
   const Standard_Boolean isPeriods = FixPeriods();
   const Standard_Boolean isTurned  = FixOrientation();
-  return isSeams || isPoles || isPeriods || isTurned;
+  return isSeams || isCurves || isPoles || isPeriods || isTurned;
 }

@@ -4,6 +4,10 @@
 // FixSeams gives each seam of each wire its second parameter curve
 // (ShapeFix_Wire::FixSeams).
 //
+// FixDegeneratedCurves gives each degenerated edge of each wire that has no
+// parameter curve its segment along the pole between the curves about it
+// (ShapeFix_Wire::FixDegeneratedCurves), once the seams are made.
+//
 // FixPoleSteps closes each loop that goes round the surface once by a step
 // at a pole with a degenerated edge there (ShapeFix_Wire::FixPoleStep: the
 // two uses of a seam to the apex of a cone, one period apart), the wire
@@ -51,7 +55,8 @@
 // round it).  An
 // edge without a parameter curve leaves the face alone (FAIL2).
 //
-// Perform does FixSeams, FixPoleSteps, FixPeriods, then FixOrientation.
+// Perform does FixSeams, FixDegeneratedCurves, FixPoleSteps, FixPeriods, then
+// FixOrientation.
 //
 // Status(DONE1): a wire was reversed; DONE2: the face was turned; DONE3: a
 // seam was made; DONE4: curves were moved by periods; DONE5: a loop was
@@ -85,6 +90,7 @@ public:
   Standard_Boolean& ShellMode() noexcept { return myShellMode; }
 
   Standard_EXPORT Standard_Boolean FixSeams();
+  Standard_EXPORT Standard_Boolean FixDegeneratedCurves();
   Standard_EXPORT Standard_Boolean FixPoleSteps();
   Standard_EXPORT Standard_Boolean FixPeriods();
   Standard_EXPORT Standard_Boolean FixOrientation();

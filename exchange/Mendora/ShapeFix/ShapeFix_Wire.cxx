@@ -48,14 +48,23 @@ Standard_Real gap(const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
 }
 // A degenerated edge at theV on theFace, its parameter curve the chord
 // from theFrom to theTo, of tolerance theTol.
+// theEdge (taken forward) given the chord from theFrom to theTo as its
+// parameter curve on theFace, of tolerance theTol.
+void putChord(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo,
+              const Standard_Real theTol)
+{
+  const BRep_Builder aB;
+  const TopoDS_Edge  aForward = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
+  aB.UpdateEdge(aForward, new Geom2d_Line(theFrom, gp_Dir2d(gp_Vec2d(theFrom, theTo))), theFace, theTol);
+  aB.Range(aForward, 0.0, theFrom.Distance(theTo));
+}
 TopoDS_Edge degeneratedChord(const TopoDS_Face& theFace, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo,
                              const TopoDS_Vertex& theV, const Standard_Real theTol)
 {
   const BRep_Builder aB;
   TopoDS_Edge        anEdge;
   aB.MakeEdge(anEdge);
-  aB.UpdateEdge(anEdge, new Geom2d_Line(theFrom, gp_Dir2d(gp_Vec2d(theFrom, theTo))), theFace, theTol);
-  aB.Range(anEdge, 0.0, theFrom.Distance(theTo));
+  putChord(anEdge, theFace, theFrom, theTo, theTol);
   aB.Degenerated(anEdge, Standard_True);
   aB.Add(anEdge, theV.Oriented(TopAbs_FORWARD));
   aB.Add(anEdge, theV.Oriented(TopAbs_REVERSED));
@@ -525,13 +534,22 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
         aMoves.emplace_back(i * aUPer, j * aVPer);
 
   // The uses, and the edges used twice that carry one curve.
+  // A degenerated edge without its curve yet (FixDegeneratedCurves gives it
+  // one from the curves about it) is left out: the joint across it lies at
+  // the pole.
   std::vector<SeamUse>     aUses(static_cast<std::size_t>(aNb));
+  std::vector<char>        isLeftOut(static_cast<std::size_t>(aNb), 0);
   std::vector<TopoDS_Edge> aSeams;
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     const TopoDS_Edge&         anEdge = myData->Edge(i);
     Standard_Real              aF = 0.0, aL = 0.0;
     const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+    if (aPC.IsNull() && BRep_Tool::Degenerated(anEdge))
+    {
+      isLeftOut[static_cast<std::size_t>(i - 1)] = 1;
+      continue;
+    }
     if (aPC.IsNull())
       return Standard_False; // nothing to measure the joints by
     SeamUse& aUse = aUses[static_cast<std::size_t>(i - 1)];
@@ -562,6 +580,9 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
   }
   if (aSeams.empty())
     return Standard_False;
+  for (std::size_t i = isLeftOut.size(); i-- > 0;)
+    if (isLeftOut[i])
+      aUses.erase(aUses.begin() + static_cast<std::ptrdiff_t>(i));
 
   // A use that meets a pole of the surface may leave a gap along the pole:
   // a degenerated edge closes it later, and it counts for nothing here.
@@ -677,6 +698,51 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
     ++myNbSeams;
   }
   return Standard_True;
+}
+
+Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
+{
+  myNbDegenerated            = 0;
+  const Standard_Integer aNb = myData->NbEdges();
+  if (myFace.IsNull() || aNb < 2)
+    return Standard_False;
+  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
+  if (aS.IsNull())
+    return Standard_False;
+  // Where use i starts (theEnd false) or ends, as the wire runs it; false
+  // without a curve.
+  const auto anEnd = [&](const Standard_Integer i, const bool theEnd, gp_Pnt2d& theP) {
+    const TopoDS_Edge&         anEdge = myData->Edge(i);
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+    if (aPC.IsNull())
+      return false;
+    theP = aPC->Value(theEnd == (anEdge.Orientation() == TopAbs_REVERSED) ? aF : aL);
+    return true;
+  };
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    const TopoDS_Edge& anEdge = myData->Edge(i);
+    Standard_Real      aF = 0.0, aL = 0.0;
+    if (!BRep_Tool::Degenerated(anEdge) || !BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL).IsNull())
+      continue;
+    if (!myClosedMode && (i == 1 || i == aNb))
+      continue;
+    const Standard_Integer aPrev = i == 1 ? aNb : i - 1, aNext = i == aNb ? 1 : i + 1;
+    gp_Pnt2d               aFrom, aTo;
+    if (!anEnd(aPrev, true, aFrom) || !anEnd(aNext, false, aTo)
+        || !(aFrom.Distance(aTo) > Precision::PConfusion()))
+      continue;
+    const TopoDS_Vertex aV = startOf(anEdge);
+    if (!isChordOnVertex(*aS, aV, aFrom, aTo, myPrecision))
+      continue;
+    const bool isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    putChord(anEdge, aFace, isReversed ? aTo : aFrom, isReversed ? aFrom : aTo,
+             std::max({BRep_Tool::Tolerance(anEdge), BRep_Tool::Tolerance(aV), myPrecision}));
+    ++myNbDegenerated;
+  }
+  return myNbDegenerated > 0;
 }
 
 Standard_Boolean ShapeFix_Wire::Perform()

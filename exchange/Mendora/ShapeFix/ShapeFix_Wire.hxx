@@ -124,6 +124,18 @@
 // left a period from a pole chord run round the pole already, which
 // FixPeriods joins).  True when done; NbDegenerated counts the edges added.
 //
+// FixDegeneratedCurves works on the face (nothing without one): a
+// degenerated edge of the wire without a parameter curve on the face (a
+// pole the file gave as a vertex) gets the segment from the end of the use
+// before it to the start of the use after it, as the wire runs them (from
+// its curve's last point to its first for a reversed use), where that
+// segment maps onto the edge's vertex as FixPoleStep asks.  An edge whose
+// neighbours have no curve, or whose segment is of no length or leaves the
+// vertex, is left; in the open-wire mode so are the first and the last
+// edge.  FixSeams leaves such edges out (the joint across them lies at the
+// pole), so that the seams beside a pole are made first.  True when done;
+// NbDegenerated counts the edges given their curve.
+//
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A
 // valid wire (connected, in order) is left unchanged: no edge and no vertex
 // is replaced.  Wire() is a new wire of the wire data's edges in order.
@@ -171,6 +183,7 @@ public:
   Standard_EXPORT Standard_Boolean FixPeriods();
   Standard_EXPORT Standard_Boolean FixPoleRound();
   Standard_EXPORT Standard_Boolean FixPoleStep();
+  Standard_EXPORT Standard_Boolean FixDegeneratedCurves();
   Standard_EXPORT Standard_Boolean Turn(Standard_Integer& theU, Standard_Integer& theV) const;
   Standard_EXPORT Standard_Boolean Perform();
 

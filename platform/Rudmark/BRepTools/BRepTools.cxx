@@ -1,16 +1,20 @@
 #include <BRepTools.hxx>
 
+#include <BRepTools_WireExplorer.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_TFace.hxx>
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -61,6 +65,83 @@ void boundsOfEdges(const TopoDS_Face& theF, const TopoDS_Shape& theS, Standard_R
   for (TopExp_Explorer anEx(theS, TopAbs_EDGE); anEx.More(); anEx.Next())
     addEdge(theF, TopoDS::Edge(anEx.Current()), aBox);
   boxToBounds(theF, aBox, theUMin, theUMax, theVMin, theVMax);
+}
+
+// Whether the line of theS at the parameter theAt of one direction, along
+// the other (over [theA, theB]), collapses onto one point within theTol.
+bool isCollapsed(const Geom_Surface& theS, const bool theAlongU, const Standard_Real theAt, const Standard_Real theA,
+                 const Standard_Real theB, const Standard_Real theTol)
+{
+  const auto aPoint = [&](const Standard_Real t) { return theAlongU ? theS.Value(t, theAt) : theS.Value(theAt, t); };
+  const gp_Pnt  aFirst = aPoint(theA);
+  constexpr int THE_SAMPLES = 8;
+  for (int k = 1; k <= THE_SAMPLES; ++k)
+    if (aFirst.Distance(aPoint(theA + (theB - theA) * k / THE_SAMPLES)) > theTol)
+      return false;
+  return true;
+}
+
+// x reduced into [0, thePeriod).
+Standard_Real reduced(const Standard_Real theX, const Standard_Real thePeriod)
+{
+  const Standard_Real r = std::fmod(theX, thePeriod);
+  return r < 0.0 ? r + thePeriod : r;
+}
+
+// The chords theW's joints make along the poles of theS (closed along u
+// with a period theUPer, or along v with theVPer; at most one of them) added
+// to theBox, and theTurn advanced by the periods the wire's development runs
+// in the closed direction; false when a curve is missing.
+bool addPoleChords(const TopoDS_Face& theF, const TopoDS_Wire& theW, const Geom_Surface& theS,
+                   const Standard_Real theUPer, const Standard_Real theVPer, const Standard_Real theTol,
+                   Bnd_Box2d& theBox, Standard_Integer& theTurn)
+{
+  std::vector<gp_Pnt2d> aStarts, anEnds;
+  for (BRepTools_WireExplorer anEx(theW, theF); anEx.More(); anEx.Next())
+  {
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEx.Current(), theF, aF, aL);
+    if (aPC.IsNull())
+      return false;
+    const bool isReversed = anEx.Current().Orientation() == TopAbs_REVERSED;
+    aStarts.push_back(aPC->Value(isReversed ? aL : aF));
+    anEnds.push_back(aPC->Value(isReversed ? aF : aL));
+  }
+  const bool          isAlongU = theUPer > 0.0;
+  const Standard_Real aPer     = isAlongU ? theUPer : theVPer;
+  Standard_Real       aU0, aU1, aV0, aV1;
+  theS.Bounds(aU0, aU1, aV0, aV1);
+  // The closed direction's coordinate, and the other one.
+  const auto along  = [&](const gp_Pnt2d& theP) { return isAlongU ? theP.X() : theP.Y(); };
+  const auto across = [&](const gp_Pnt2d& theP) { return isAlongU ? theP.Y() : theP.X(); };
+  const Standard_Real aLow = isAlongU ? aV0 : aU0, aHigh = isAlongU ? aV1 : aU1;
+  const Standard_Real aFrom = isAlongU ? aU0 : aV0;
+  Standard_Real       aRun  = 0.0;
+  const std::size_t   aNb   = aStarts.size();
+  for (std::size_t i = 0; i < aNb; ++i)
+  {
+    aRun += along(anEnds[i]) - along(aStarts[i]);
+    const gp_Pnt2d&     anEnd  = anEnds[i];
+    const gp_Pnt2d&     aNext  = aStarts[(i + 1) % aNb];
+    const Standard_Real aStep  = along(aNext) - along(anEnd);
+    Standard_Real       aChord = aStep - aPer * std::round(aStep / aPer);
+    const Standard_Real anAt   = across(anEnd);
+    if (std::abs(aChord) > Precision::PConfusion() && std::abs(across(aNext) - anAt) <= Precision::PConfusion()
+        && theS.Value(anEnd.X(), anEnd.Y()).Distance(theS.Value(aNext.X(), aNext.Y())) <= theTol
+        && isCollapsed(theS, isAlongU, anAt, aFrom, aFrom + aPer, theTol))
+    {
+      // The face on the loop's left: towards -u above (towards +v on the
+      // upper side of u), the other way on the other side.
+      const bool isUpper = std::abs(anAt - aHigh) < std::abs(anAt - aLow);
+      aChord             = (isUpper == isAlongU) ? -reduced(-aStep, aPer) : reduced(aStep, aPer);
+      const gp_Pnt2d aTo = isAlongU ? gp_Pnt2d(anEnd.X() + aChord, anAt) : gp_Pnt2d(anAt, anEnd.Y() + aChord);
+      theBox.Add(anEnd);
+      theBox.Add(aTo);
+    }
+    aRun += aChord;
+  }
+  theTurn += static_cast<Standard_Integer>(std::round(aRun / aPer));
+  return true;
 }
 
 // ---- the text dump
@@ -224,6 +305,66 @@ void BRepTools::UVBounds(const TopoDS_Face& theF, Standard_Real& theUMin, Standa
                          Standard_Real& theVMin, Standard_Real& theVMax)
 {
   boundsOfEdges(theF, theF, theUMin, theUMax, theVMin, theVMax);
+}
+
+void BRepTools::FaceBounds(const TopoDS_Face& theF, Standard_Real& theUMin, Standard_Real& theUMax,
+                           Standard_Real& theVMin, Standard_Real& theVMax)
+{
+  boundsOfEdges(theF, theF, theUMin, theUMax, theVMin, theVMax);
+  TopLoc_Location             aLoc;
+  const Handle(Geom_Surface)& aS = BRep_Tool::Surface(theF, aLoc);
+  if (aS.IsNull() || !TopExp_Explorer(theF, TopAbs_EDGE).More())
+    return;
+  Standard_Real aU0, aU1, aV0, aV1;
+  aS->Bounds(aU0, aU1, aV0, aV1);
+  const auto aPeriod = [](const bool theIsPeriodic, const Standard_Real thePer, const bool theIsClosed,
+                          const Standard_Real theA, const Standard_Real theB) {
+    if (theIsPeriodic)
+      return thePer;
+    return theIsClosed && !Precision::IsInfinite(theA) && !Precision::IsInfinite(theB) ? theB - theA : 0.0;
+  };
+  const Standard_Real aUPer = aPeriod(aS->IsUPeriodic(), aS->IsUPeriodic() ? aS->UPeriod() : 0.0, aS->IsUClosed(), aU0, aU1);
+  const Standard_Real aVPer = aPeriod(aS->IsVPeriodic(), aS->IsVPeriodic() ? aS->VPeriod() : 0.0, aS->IsVClosed(), aV0, aV1);
+  // Poles lie across one closed direction only.
+  if ((aUPer > 0.0) == (aVPer > 0.0))
+    return;
+  Standard_Real aTol = Precision::Confusion();
+  for (TopExp_Explorer aV(theF, TopAbs_VERTEX); aV.More(); aV.Next())
+    aTol = std::max(aTol, BRep_Tool::Tolerance(TopoDS::Vertex(aV.Current())));
+  Bnd_Box2d        aBox;
+  Standard_Integer aTurn = 0;
+  const TopoDS_Face aFace = TopoDS::Face(theF.Oriented(TopAbs_FORWARD));
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+    if (aW.Value().ShapeType() == TopAbs_WIRE
+        && !addPoleChords(aFace, TopoDS::Wire(aW.Value()), *aS, aUPer, aVPer, aTol, aBox, aTurn))
+      return;
+  if (!aBox.IsVoid())
+  {
+    Standard_Real a0, b0, a1, b1;
+    aBox.Get(a0, b0, a1, b1);
+    theUMin = std::min(theUMin, a0);
+    theVMin = std::min(theVMin, b0);
+    theUMax = std::max(theUMax, a1);
+    theVMax = std::max(theVMax, b1);
+  }
+  // A cap: the side its loops leave on their left (above a run towards +u,
+  // before one towards +v).
+  if (std::abs(aTurn) != 1)
+    return;
+  const bool          isAlongU = aUPer > 0.0;
+  const Standard_Real aSide    = isAlongU ? (aTurn > 0 ? aV1 : aV0) : (aTurn > 0 ? aU0 : aU1);
+  if (Precision::IsInfinite(aSide))
+    return;
+  if (isAlongU)
+  {
+    theVMin = std::min(theVMin, aSide);
+    theVMax = std::max(theVMax, aSide);
+  }
+  else
+  {
+    theUMin = std::min(theUMin, aSide);
+    theUMax = std::max(theUMax, aSide);
+  }
 }
 
 void BRepTools::UVBounds(const TopoDS_Face& theF, const TopoDS_Wire& theW, Standard_Real& theUMin,

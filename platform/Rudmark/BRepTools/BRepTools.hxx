@@ -5,6 +5,21 @@
 //                        surface for a face without edges (then infinite
 //                        for an unbounded surface).  UVBounds(F, W, ...) and
 //                        UVBounds(F, E, ...) bound one wire or one edge.
+//   FaceBounds(F, ...)   the parameter bounds of all the face covers: the
+//                        bounds UVBounds gives, with the pole sides that no
+//                        edge stores.  A joint of a loop whose two curves
+//                        meet at a pole of a surface closed in the other
+//                        direction (its line there collapses to the point)
+//                        without an edge along the pole is closed along it
+//                        the way that leaves the face on the loop's left
+//                        (towards -u at the upper side of v, +u at the
+//                        lower; -v at the lower side of u, +v at the upper),
+//                        its chord bounded; and when the loops go round the
+//                        closed direction once, not cancelled by a loop the
+//                        other way (a cap), the bounds reach the side of the
+//                        surface they leave on their left, when it is
+//                        finite.  A wire an edge of which has no parameter
+//                        curve adds nothing.
 //   Update(S)            our representations keep no derived data to be
 //                        rebuilt after wires are added, so Update leaves the
 //                        shape as it is (it is kept for the callers'
@@ -34,6 +49,8 @@ public:
 
   Standard_EXPORT static void UVBounds(const TopoDS_Face& theF, Standard_Real& theUMin, Standard_Real& theUMax,
                                        Standard_Real& theVMin, Standard_Real& theVMax);
+  Standard_EXPORT static void FaceBounds(const TopoDS_Face& theF, Standard_Real& theUMin, Standard_Real& theUMax,
+                                         Standard_Real& theVMin, Standard_Real& theVMax);
   Standard_EXPORT static void UVBounds(const TopoDS_Face& theF, const TopoDS_Wire& theW, Standard_Real& theUMin,
                                        Standard_Real& theUMax, Standard_Real& theVMin, Standard_Real& theVMax);
   Standard_EXPORT static void UVBounds(const TopoDS_Face& theF, const TopoDS_Edge& theE, Standard_Real& theUMin,

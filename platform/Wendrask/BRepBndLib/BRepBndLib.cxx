@@ -123,7 +123,7 @@ void addFace(const TopoDS_Face& theF, TopTools_MapOfShape& theDone, Bnd_Box& the
   if (hasEdges && !aPlane.IsNull())
     return;
   Standard_Real aU0, aU1, aV0, aV1;
-  BRepTools::UVBounds(theF, aU0, aU1, aV0, aV1);
+  BRepTools::FaceBounds(theF, aU0, aU1, aV0, aV1);
   if (Precision::IsInfinite(aU0) || Precision::IsInfinite(aU1) || Precision::IsInfinite(aV0)
       || Precision::IsInfinite(aV1))
   {

@@ -9,7 +9,9 @@
 //     chords of the sampling; an edge with an infinite end opens the box
 //     along the curve's direction at that end (a line) or entirely;
 //   - a face: its edges, and for a curved surface a sampling of the
-//     surface over the face's parameter bounds, widened the same way; a
+//     surface over the face's parameter bounds (those of all the face
+//     covers, pole sides no edge stores included: BRepTools::FaceBounds),
+//     widened the same way; a
 //     face without edges on an unbounded surface opens the box: along the
 //     plane's two directions for a plane, entirely for other surfaces.
 #ifndef BRepBndLib_HeaderFile
