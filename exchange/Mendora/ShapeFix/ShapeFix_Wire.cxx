@@ -46,8 +46,6 @@ Standard_Real gap(const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
     return Precision::Infinite();
   return BRep_Tool::Pnt(theV1).Distance(BRep_Tool::Pnt(theV2));
 }
-// A degenerated edge at theV on theFace, its parameter curve the chord
-// from theFrom to theTo, of tolerance theTol.
 // theEdge (taken forward) given the chord from theFrom to theTo as its
 // parameter curve on theFace, of tolerance theTol.
 void putChord(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo,
@@ -58,6 +56,8 @@ void putChord(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const gp_P
   aB.UpdateEdge(aForward, new Geom2d_Line(theFrom, gp_Dir2d(gp_Vec2d(theFrom, theTo))), theFace, theTol);
   aB.Range(aForward, 0.0, theFrom.Distance(theTo));
 }
+// A degenerated edge at theV on theFace, its parameter curve the chord
+// from theFrom to theTo, of tolerance theTol.
 TopoDS_Edge degeneratedChord(const TopoDS_Face& theFace, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo,
                              const TopoDS_Vertex& theV, const Standard_Real theTol)
 {
@@ -89,6 +89,48 @@ bool isChordOnVertex(const Geom_Surface& theS, const TopoDS_Vertex& theV, const 
     isOn               = aP.Distance(theS.Value(aUV.X(), aUV.Y())) <= thePrec;
   }
   return isOn;
+}
+// A pole chord from theFrom towards theTo on theFace (closed by theUPer,
+// theVPer, periods of 0 where open) run the way the loop runs round the
+// pole: the face lies on the loop's left, and near the pole on the side
+// its two neighbours thePrev and theNext come from (their middles on one
+// side of the pole's line, along which the chord runs in a closed
+// direction, further off it than theFlat).  Its run along that direction
+// is the one of that way, within a period, the whole period where its ends
+// coincide but for periods; false where the neighbours do not tell the
+// side.
+bool sensedPoleChord(const TopoDS_Face& theFace, const Standard_Real theUPer, const Standard_Real theVPer,
+                     const Standard_Real theFlat, const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext,
+                     const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo, gp_Pnt2d& theSensed)
+{
+  const gp_Vec2d aChord(theFrom, theTo);
+  const bool     isU = theUPer > 0.0 && std::abs(aChord.Y()) <= theFlat && std::abs(aChord.X()) > theFlat;
+  const bool     isV = theVPer > 0.0 && std::abs(aChord.X()) <= theFlat && std::abs(aChord.Y()) > theFlat;
+  if (isU == isV)
+    return false;
+  const double aLine = isU ? theFrom.Y() : theFrom.X();
+  const auto   aSide = [&](const TopoDS_Edge& theUse) {
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theUse, theFace, aF, aL);
+    if (aPC.IsNull())
+      return 0;
+    const gp_Pnt2d aMid  = aPC->Value(0.5 * (aF + aL));
+    const double   anOff = (isU ? aMid.Y() : aMid.X()) - aLine;
+    return anOff > theFlat ? 1 : (anOff < -theFlat ? -1 : 0);
+  };
+  const int aPrevSide = aSide(thePrev), aNextSide = aSide(theNext);
+  if (aPrevSide == 0 || aPrevSide != aNextSide)
+    return false;
+  // The left of a run towards +u is +v, of a run towards +v is -u.
+  const int    aWay    = isU ? aPrevSide : -aPrevSide;
+  const double aPeriod = isU ? theUPer : theVPer;
+  const double aStep   = aWay * (isU ? aChord.X() : aChord.Y());
+  double       aRun    = aStep - aPeriod * std::floor(aStep / aPeriod);
+  if (aRun <= 1.0e-9 * aPeriod)
+    aRun += aPeriod;
+  aRun *= aWay;
+  theSensed = isU ? gp_Pnt2d(theFrom.X() + aRun, theTo.Y()) : gp_Pnt2d(theTo.X(), theFrom.Y() + aRun);
+  return true;
 }
 } // namespace
 
@@ -710,6 +752,8 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
   const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
   if (aS.IsNull())
     return Standard_False;
+  Standard_Real aUPer = 0.0, aVPer = 0.0;
+  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
   // Where use i starts (theEnd false) or ends, as the wire runs it; false
   // without a curve.
   const auto anEnd = [&](const Standard_Integer i, const bool theEnd, gp_Pnt2d& theP) {
@@ -721,24 +765,101 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
     theP = aPC->Value(theEnd == (anEdge.Orientation() == TopAbs_REVERSED) ? aF : aL);
     return true;
   };
+  const auto aNextOf = [aNb](const Standard_Integer i) { return i == aNb ? 1 : i + 1; };
+
+  // The segments wanted, and the box of the curves' ends (the part of its
+  // diagonal below which a segment runs along a line).
+  struct Chord
+  {
+    Standard_Integer edge;
+    gp_Pnt2d         from, to;
+  };
+  std::vector<Chord> aChords;
+  std::vector<char>  isChord(static_cast<std::size_t>(aNb) + 1, 0);
+  Bnd_Box2d          aBox;
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
+    gp_Pnt2d aP;
+    for (const bool isAtEnd : {false, true})
+      if (anEnd(i, isAtEnd, aP))
+        aBox.Add(aP);
     const TopoDS_Edge& anEdge = myData->Edge(i);
     Standard_Real      aF = 0.0, aL = 0.0;
     if (!BRep_Tool::Degenerated(anEdge) || !BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL).IsNull())
       continue;
     if (!myClosedMode && (i == 1 || i == aNb))
       continue;
-    const Standard_Integer aPrev = i == 1 ? aNb : i - 1, aNext = i == aNb ? 1 : i + 1;
-    gp_Pnt2d               aFrom, aTo;
-    if (!anEnd(aPrev, true, aFrom) || !anEnd(aNext, false, aTo)
-        || !(aFrom.Distance(aTo) > Precision::PConfusion()))
+    Chord aChord{i, gp_Pnt2d(), gp_Pnt2d()};
+    if (!anEnd(i == 1 ? aNb : i - 1, true, aChord.from) || !anEnd(aNextOf(i), false, aChord.to)
+        || !isChordOnVertex(*aS, startOf(anEdge), aChord.from, aChord.to, myPrecision))
       continue;
-    const TopoDS_Vertex aV = startOf(anEdge);
-    if (!isChordOnVertex(*aS, aV, aFrom, aTo, myPrecision))
+    aChords.push_back(aChord);
+    isChord[static_cast<std::size_t>(i)] = 1;
+  }
+  if (aChords.empty() || aBox.IsVoid())
+    return Standard_False;
+
+  // On a closed surface each segment runs round its pole the way the loop
+  // runs (the face on its left), where every segment's side is told by its
+  // neighbours and the loop with those segments comes back to its start;
+  // elsewhere it runs straight between the ends.
+  Standard_Real aBU0, aBV0, aBU1, aBV1;
+  aBox.Get(aBU0, aBV0, aBU1, aBV1);
+  const Standard_Real aFlat    = std::max(1.0e-4 * std::hypot(aBU1 - aBU0, aBV1 - aBV0), Precision::PConfusion());
+  Standard_Boolean    isSensed = myClosedMode && (aUPer > 0.0 || aVPer > 0.0);
+  for (std::size_t k = 0; k < aChords.size() && isSensed; ++k)
+  {
+    Chord&                 aC = aChords[k];
+    const Standard_Integer i  = aC.edge;
+    gp_Pnt2d               aSensed;
+    isSensed = sensedPoleChord(aFace, aUPer, aVPer, aFlat, myData->Edge(i == 1 ? aNb : i - 1),
+                               myData->Edge(aNextOf(i)), aC.from, aC.to, aSensed)
+               && isChordOnVertex(*aS, startOf(myData->Edge(i)), aC.from, aSensed, myPrecision);
+    aC.to = aSensed;
+  }
+  if (isSensed)
+  {
+    // The loop's run: its curves, its segments and its joints, each joint
+    // by the whole periods that make it shortest.
+    gp_Vec2d               aRound(0.0, 0.0);
+    std::size_t            k = 0;
+    for (Standard_Integer i = 1; i <= aNb && isSensed; ++i)
+    {
+      gp_Pnt2d aStart, aStop, aNextStart;
+      if (isChord[static_cast<std::size_t>(i)])
+      {
+        aStart = aChords[k].from;
+        aStop  = aChords[k].to;
+        ++k;
+      }
+      else if (!anEnd(i, false, aStart) || !anEnd(i, true, aStop))
+      {
+        isSensed = Standard_False;
+        break;
+      }
+      const Standard_Integer j = aNextOf(i);
+      if (isChord[static_cast<std::size_t>(j)])
+        aNextStart = aStop; // the segment starts where this use ends
+      else if (!anEnd(j, false, aNextStart))
+      {
+        isSensed = Standard_False;
+        break;
+      }
+      const gp_Vec2d aStep(aStop, aNextStart);
+      aRound += gp_Vec2d(aStart, aStop) + (aStep - ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer));
+    }
+    isSensed = isSensed && ShapeAnalysis::WholePeriods(aRound, aUPer, aVPer).SquareMagnitude() == 0.0;
+  }
+  for (Chord& aC : aChords)
+  {
+    if (!isSensed)
+      anEnd(aNextOf(aC.edge), false, aC.to);
+    if (!(aC.from.Distance(aC.to) > Precision::PConfusion()))
       continue;
-    const bool isReversed = anEdge.Orientation() == TopAbs_REVERSED;
-    putChord(anEdge, aFace, isReversed ? aTo : aFrom, isReversed ? aFrom : aTo,
+    const TopoDS_Edge&  anEdge     = myData->Edge(aC.edge);
+    const TopoDS_Vertex aV         = startOf(anEdge);
+    const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    putChord(anEdge, aFace, isReversed ? aC.to : aC.from, isReversed ? aC.from : aC.to,
              std::max({BRep_Tool::Tolerance(anEdge), BRep_Tool::Tolerance(aV), myPrecision}));
     ++myNbDegenerated;
   }
@@ -1016,44 +1137,10 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     return (aUPer > 0.0 || aVPer > 0.0) && isWithin(theTo.X() - theFrom.X(), aUPer)
            && isWithin(theTo.Y() - theFrom.Y(), aVPer) && isOnVertex(theV, theFrom, theTo);
   };
-  // A pole chord run the way the loop runs round the pole: the face lies on
-  // the loop's left, and near the pole on the side its two neighbours come
-  // from (their middles on one side of the pole's line, along which the
-  // chord runs in a closed direction).  Its run along that direction is the
-  // one of that way, within a period, the whole period where its ends
-  // coincide but for periods; false where the neighbours do not tell the
-  // side.
   const auto sensedChord = [&](const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext, const gp_Pnt2d& theFrom,
                                const gp_Pnt2d& theTo, gp_Pnt2d& theSensed) {
-    const gp_Vec2d aChord(theFrom, theTo);
-    const double   aFlat = std::max(anOpenDiag, Precision::PConfusion());
-    const bool     isU   = aUPer > 0.0 && std::abs(aChord.Y()) <= aFlat && std::abs(aChord.X()) > aFlat;
-    const bool     isV   = aVPer > 0.0 && std::abs(aChord.X()) <= aFlat && std::abs(aChord.Y()) > aFlat;
-    if (isU == isV)
-      return false;
-    const auto aSide = [&](const TopoDS_Edge& theUse, const double theLine) {
-      Standard_Real              aF = 0.0, aL = 0.0;
-      const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theUse, aFace, aF, aL);
-      if (aPC.IsNull())
-        return 0;
-      const gp_Pnt2d aMid = aPC->Value(0.5 * (aF + aL));
-      const double   anOff = (isU ? aMid.Y() : aMid.X()) - theLine;
-      return anOff > aFlat ? 1 : (anOff < -aFlat ? -1 : 0);
-    };
-    const double aLine = isU ? theFrom.Y() : theFrom.X();
-    const int    aPrevSide = aSide(thePrev, aLine), aNextSide = aSide(theNext, aLine);
-    if (aPrevSide == 0 || aPrevSide != aNextSide)
-      return false;
-    // The left of a run towards +u is +v, of a run towards +v is -u.
-    const int    aWay    = isU ? aPrevSide : -aPrevSide;
-    const double aPeriod = isU ? aUPer : aVPer;
-    const double aStep   = aWay * (isU ? aChord.X() : aChord.Y());
-    double       aRun    = aStep - aPeriod * std::floor(aStep / aPeriod);
-    if (aRun <= 1.0e-9 * aPeriod)
-      aRun += aPeriod;
-    aRun *= aWay;
-    theSensed = isU ? gp_Pnt2d(theFrom.X() + aRun, theTo.Y()) : gp_Pnt2d(theTo.X(), theFrom.Y() + aRun);
-    return true;
+    return sensedPoleChord(aFace, aUPer, aVPer, std::max(anOpenDiag, Precision::PConfusion()), thePrev, theNext,
+                           theFrom, theTo, theSensed);
   };
   // Whether the wire holds together as its curves are given: every joint
   // closed as it is, but for chords along a pole.  The file then tells

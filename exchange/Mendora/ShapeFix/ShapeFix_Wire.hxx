@@ -129,7 +129,12 @@
 // pole the file gave as a vertex) gets the segment from the end of the use
 // before it to the start of the use after it, as the wire runs them (from
 // its curve's last point to its first for a reversed use), where that
-// segment maps onto the edge's vertex as FixPoleStep asks.  An edge whose
+// segment maps onto the edge's vertex as FixPoleStep asks.  On a closed
+// surface, in a closed wire, each such segment runs round its pole the way
+// the loop runs, as FixGaps2d's pole chords of a loop of meridians do (the
+// face on the loop's left, within a period that way), where every one's
+// side is told by its neighbours and the loop with them comes back to its
+// start; elsewhere straight between the two ends.  An edge whose
 // neighbours have no curve, or whose segment is of no length or leaves the
 // vertex, is left; in the open-wire mode so are the first and the last
 // edge.  FixSeams leaves such edges out (the joint across them lies at the

@@ -233,16 +233,16 @@ TEST(IGESControl_Lunes, EveryLuneComesBackAsTheLuneWritten)
       BRepGProp::SurfaceProperties(aShape, aRead);
       EXPECT_NEAR(aRead.Mass(), anArea, 1.0e-6 * anArea) << aName;
       const Sides aSides = sidesOf(aCase, aFace);
-      // The box holds the lune.  The B-rep reader gives the degenerated
-      // edges of a loop without parameter curves none of their own yet, and
-      // the box then leaves the pole side out: not asked of those.
-      const bool isPoleCurveLess = aCase.withPoles && aWay.mode == 1 && !aWay.curves;
-      Bnd_Box    aBox;
-      BRepBndLib::Add(aShape, aBox);
-      if (!isPoleCurveLess)
+      // Every edge use has its parameter curve, the degenerated edges at
+      // the poles included, and the box holds the lune.
+      for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
       {
-        EXPECT_EQ(outsideBox(aCase, aBox), 0) << aName;
+        Standard_Real aF = 0.0, aL = 0.0;
+        EXPECT_FALSE(BRep_Tool::CurveOnSurface(TopoDS::Edge(anE.Current()), aFace, aF, aL).IsNull()) << aName;
       }
+      Bnd_Box aBox;
+      BRepBndLib::Add(aShape, aBox);
+      EXPECT_EQ(outsideBox(aCase, aBox), 0) << aName;
       EXPECT_EQ(aSides.meridians, 2) << aName;
       EXPECT_EQ(aSides.inside, aSides.meridians) << aName;
       EXPECT_EQ(aSides.outside, aSides.meridians) << aName;
