@@ -46,6 +46,30 @@ Handle(ShapeExtend_WireData) wireDataInOrder(const TopoDS_Wire& theWire, std::ve
   return aData;
 }
 
+// theFix of a wire fixer at thePrec run on each wire of theFace (taken
+// forward) in its running order, in place; true when it did something on
+// one of them.
+Standard_Boolean fixEachWire(const TopoDS_Shape& theFace, const Standard_Real thePrec,
+                             Standard_Boolean (ShapeFix_Wire::*theFix)())
+{
+  if (theFace.IsNull())
+    return Standard_False;
+  const TopoDS_Face aFace  = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
+  Standard_Boolean  isDone = Standard_False;
+  ShapeFix_Wire     aFix;
+  aFix.SetFace(aFace);
+  aFix.SetPrecision(thePrec);
+  std::vector<TopoDS_Edge> anEdges;
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+    if (aW.Value().ShapeType() == TopAbs_WIRE)
+    {
+      aFix.Load(wireDataInOrder(TopoDS::Wire(aW.Value()), anEdges));
+      if ((aFix.*theFix)())
+        isDone = Standard_True;
+    }
+  return isDone;
+}
+
 gp_XY closedPeriods(const TopoDS_Face& theFace);
 
 // Appends the polygon of the loop: for each edge its parameter curve from
@@ -210,22 +234,7 @@ Standard_Boolean ShapeFix_Face::LoopArea(const TopoDS_Wire& theWire, const TopoD
 
 Standard_Boolean ShapeFix_Face::FixSeams()
 {
-  if (myFace.IsNull())
-    return Standard_False;
-  const TopoDS_Face aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
-  Standard_Boolean  isDone = Standard_False;
-  ShapeFix_Wire     aFix;
-  aFix.SetFace(aFace);
-  aFix.SetPrecision(myPrecision);
-  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
-    if (aW.Value().ShapeType() == TopAbs_WIRE)
-    {
-      std::vector<TopoDS_Edge> anEdges;
-      const Handle(ShapeExtend_WireData) aData = wireDataInOrder(TopoDS::Wire(aW.Value()), anEdges);
-      aFix.Load(aData);
-      if (aFix.FixSeams())
-        isDone = Standard_True;
-    }
+  const Standard_Boolean isDone = fixEachWire(myFace, myPrecision, &ShapeFix_Wire::FixSeams);
   if (isDone)
     myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE3);
   return isDone;
@@ -233,22 +242,7 @@ Standard_Boolean ShapeFix_Face::FixSeams()
 
 Standard_Boolean ShapeFix_Face::FixDegeneratedCurves()
 {
-  if (myFace.IsNull())
-    return Standard_False;
-  const TopoDS_Face aFace  = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
-  Standard_Boolean  isDone = Standard_False;
-  ShapeFix_Wire     aFix;
-  aFix.SetFace(aFace);
-  aFix.SetPrecision(myPrecision);
-  std::vector<TopoDS_Edge> anEdges;
-  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
-    if (aW.Value().ShapeType() == TopAbs_WIRE)
-    {
-      aFix.Load(wireDataInOrder(TopoDS::Wire(aW.Value()), anEdges));
-      if (aFix.FixDegeneratedCurves())
-        isDone = Standard_True;
-    }
-  return isDone;
+  return fixEachWire(myFace, myPrecision, &ShapeFix_Wire::FixDegeneratedCurves);
 }
 
 Standard_Boolean ShapeFix_Face::FixPoleSteps()
