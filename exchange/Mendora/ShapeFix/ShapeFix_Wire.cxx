@@ -90,6 +90,18 @@ bool isChordOnVertex(const Geom_Surface& theS, const TopoDS_Vertex& theV, const 
   }
   return isOn;
 }
+// Where theUse starts (theAtEnd false) or ends on theFace, as the wire runs
+// it (a reversed use from its curve's last point); false without a curve.
+bool useEnd(const TopoDS_Edge& theUse, const TopoDS_Face& theFace, const bool theAtEnd, gp_Pnt2d& thePoint)
+{
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theUse, theFace, aF, aL);
+  if (aPC.IsNull())
+    return false;
+  thePoint = aPC->Value((theUse.Orientation() == TopAbs_REVERSED) == theAtEnd ? aF : aL);
+  return true;
+}
+
 // A pole chord from theFrom towards theTo on theFace (closed by theUPer,
 // theVPer, periods of 0 where open) run the way the loop runs round the
 // pole: the face lies on the loop's left, and near the pole on the side
@@ -757,13 +769,7 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
   // Where use i starts (theEnd false) or ends, as the wire runs it; false
   // without a curve.
   const auto anEnd = [&](const Standard_Integer i, const bool theEnd, gp_Pnt2d& theP) {
-    const TopoDS_Edge&         anEdge = myData->Edge(i);
-    Standard_Real              aF = 0.0, aL = 0.0;
-    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
-    if (aPC.IsNull())
-      return false;
-    theP = aPC->Value(theEnd == (anEdge.Orientation() == TopAbs_REVERSED) ? aF : aL);
-    return true;
+    return useEnd(myData->Edge(i), aFace, theEnd, theP);
   };
   const auto aNextOf = [aNb](const Standard_Integer i) { return i == aNb ? 1 : i + 1; };
 
@@ -965,22 +971,17 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
   const BRep_Builder aB;
 
   // Where each use starts and ends as the wire runs it.
-  const auto useEnd = [&](const TopoDS_Edge& theUse, const bool theAtEnd, gp_Pnt2d& thePoint) {
-    Standard_Real              aF = 0.0, aL = 0.0;
-    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theUse, aFace, aF, aL);
-    if (aPC.IsNull())
-      return false;
-    thePoint = aPC->Value((theUse.Orientation() == TopAbs_REVERSED) == theAtEnd ? aF : aL);
-    return true;
+  const auto anEndOf = [&](const TopoDS_Edge& theUse, const bool theAtEnd, gp_Pnt2d& thePoint) {
+    return useEnd(theUse, aFace, theAtEnd, thePoint);
   };
   // What a joint may leave open: as the shape check allows it.
   Bnd_Box2d aBox;
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     gp_Pnt2d aP;
-    if (useEnd(myData->Edge(i), false, aP))
+    if (anEndOf(myData->Edge(i), false, aP))
       aBox.Add(aP);
-    if (useEnd(myData->Edge(i), true, aP))
+    if (anEndOf(myData->Edge(i), true, aP))
       aBox.Add(aP);
   }
   if (aBox.IsVoid())
@@ -1118,8 +1119,8 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     for (std::size_t k = 0; k < anEdges.size(); ++k)
     {
       gp_Pnt2d aFrom, aTo, aNextFrom;
-      if (!useEnd(anEdges[k], false, aFrom) || !useEnd(anEdges[k], true, aTo)
-          || !useEnd(anEdges[(k + 1) % anEdges.size()], false, aNextFrom))
+      if (!anEndOf(anEdges[k], false, aFrom) || !anEndOf(anEdges[k], true, aTo)
+          || !anEndOf(anEdges[(k + 1) % anEdges.size()], false, aNextFrom))
         return aTravel = gp_Vec2d(0.0, 0.0);
       const gp_Vec2d aChord(aTo, aNextFrom);
       aTravel += gp_Vec2d(aFrom, aTo) + (aChord - ShapeAnalysis::WholePeriods(aChord, aUPer, aVPer));
@@ -1152,8 +1153,8 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     const TopoDS_Edge&  aPrev = anEdges[(i + anEdges.size() - 1) % anEdges.size()];
     const TopoDS_Vertex aV    = endOf(aPrev);
     gp_Pnt2d            anEnd, aStart;
-    if (aV.IsNull() || !aV.IsSame(startOf(anEdges[i])) || !useEnd(aPrev, true, anEnd)
-        || !useEnd(anEdges[i], false, aStart))
+    if (aV.IsNull() || !aV.IsSame(startOf(anEdges[i])) || !anEndOf(aPrev, true, anEnd)
+        || !anEndOf(anEdges[i], false, aStart))
       isWholeAsIs = false;
     else if (isOpen(anEnd.Distance(aStart)))
       isWholeAsIs = isPoleChordAsIs(aV, anEnd, aStart);
@@ -1173,8 +1174,8 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
       const TopoDS_Edge&  aPrev = anEdges[(i + anEdges.size() - 1) % anEdges.size()];
       const TopoDS_Vertex aV    = endOf(aPrev);
       gp_Pnt2d            aFrom, anEnd, aStart0;
-      if (aV.IsNull() || !aV.IsSame(startOf(anEdges[i])) || !useEnd(aPrev, false, aFrom)
-          || !useEnd(aPrev, true, anEnd) || !useEnd(anEdges[i], false, aStart0))
+      if (aV.IsNull() || !aV.IsSame(startOf(anEdges[i])) || !anEndOf(aPrev, false, aFrom)
+          || !anEndOf(aPrev, true, anEnd) || !anEndOf(anEdges[i], false, aStart0))
       {
         isSensed = false;
         break;
@@ -1203,7 +1204,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     if (aV.IsNull() || !aV.IsSame(startOf(aNext)))
       continue;
     gp_Pnt2d anEnd, aStart0;
-    if (!useEnd(aPrev, true, anEnd) || !useEnd(aNext, false, aStart0))
+    if (!anEndOf(aPrev, true, anEnd) || !anEndOf(aNext, false, aStart0))
       continue;
     const bool     isAsIs = isWholeAsIs && isOpen(anEnd.Distance(aStart0));
     const gp_Vec2d aShift =
@@ -1347,7 +1348,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
   {
     const TopoDS_Edge& aPrev = anEdges[(i + anEdges.size() - 1) % anEdges.size()];
     gp_Pnt2d           anEnd, aStart;
-    if (!useEnd(aPrev, true, anEnd) || !useEnd(anEdges[i], false, aStart))
+    if (!anEndOf(aPrev, true, anEnd) || !anEndOf(anEdges[i], false, aStart))
       continue;
     const gp_Vec2d aStep(anEnd, aStart);
     const gp_Vec2d aLeft = aStep - ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer);
