@@ -32,6 +32,7 @@
 #include <unordered_map>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <cstdio>
 #include <memory>
@@ -1294,6 +1295,8 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
       const SurfaceFrame&      aFrame   = *aFrames[at(iF)];
       int                      aWireNum = 0;
       std::vector<TopoDS_Edge> aChain;
+      std::vector<std::size_t> anOrder;
+      std::vector<char>        isUsedLater;
       for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
       {
         if (aW.Value().ShapeType() != TopAbs_WIRE)
@@ -1304,6 +1307,25 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
         for (TopoDS_Iterator anE(aW.Value()); anE.More(); anE.Next())
           if (anE.Value().ShapeType() == TopAbs_EDGE)
             aChain.push_back(TopoDS::Edge(anE.Value()));
+        // The uses whose edge the wire uses again further on (a seam's
+        // first use): the uses sorted by their edge, each compared with the
+        // later uses of its edge only.
+        anOrder.resize(aChain.size());
+        std::iota(anOrder.begin(), anOrder.end(), std::size_t(0));
+        std::sort(anOrder.begin(), anOrder.end(), [&](const std::size_t a, const std::size_t b) {
+          const TopoDS_TShape* const aTA = aChain[a].TShape().get();
+          const TopoDS_TShape* const aTB = aChain[b].TShape().get();
+          return aTA != aTB ? std::less<const TopoDS_TShape*>()(aTA, aTB) : a < b;
+        });
+        isUsedLater.assign(aChain.size(), 0);
+        for (std::size_t k = 0; k < anOrder.size(); ++k)
+          for (std::size_t m = k + 1;
+               m < anOrder.size() && aChain[anOrder[m]].TShape().get() == aChain[anOrder[k]].TShape().get(); ++m)
+            if (aChain[anOrder[m]].IsSame(aChain[anOrder[k]]))
+            {
+              isUsedLater[anOrder[k]] = 1;
+              break;
+            }
         // What a joint may leave open in the parameter space: the
         // resolution of the absolute term, or a ten-thousandth of the
         // diagonal of the box of the wire's vertices there, whichever is
@@ -1411,10 +1433,7 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
               }
             }
           }
-          bool isSeam = false;
-          for (std::size_t j = i + 1; j < aChain.size() && !isSeam; ++j)
-            isSeam = aChain[j].IsSame(aChain[i]);
-          if (isSeam)
+          if (isUsedLater[i])
           {
             ++aFig.seamUses;
             if (!BRepTools::IsReallyClosed(aChain[i], aFace))
