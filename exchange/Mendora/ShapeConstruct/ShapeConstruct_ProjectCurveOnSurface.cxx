@@ -498,6 +498,36 @@ private:
           aBest  = gp_Pnt2d(u1 + (u2 - u1) * i / myNbU, v1 + (v2 - v1) * j / myNbV);
         }
       }
+    // A node where the surface degenerates (a pole, a collapsed side) is
+    // a poor start: the surface leaves it in the other parameter as the
+    // square of the move or slower, so that Newton's method sees no slope
+    // towards a point near it and stays.  The start is then refined among
+    // its neighbours at half the spacing, then a quarter, ... (a few
+    // evaluations, for the points near such a node only).
+    gp_Pnt aS;
+    gp_Vec aSu, aSv;
+    myS->D1(aBest.X(), aBest.Y(), aS, aSu, aSv);
+    ++myNbEvaluations;
+    if (aBestD > myShort * myShort && degeneracy(aSu, aSv) != 0)
+    {
+      Standard_Real aDu = 0.5 * (u2 - u1) / myNbU, aDv = 0.5 * (v2 - v1) / myNbV;
+      for (Standard_Integer k = 0; k < THE_REFINEMENTS; ++k, aDu *= 0.5, aDv *= 0.5)
+      {
+        const gp_Pnt2d aCentre = aBest;
+        for (Standard_Integer i = -1; i <= 1; ++i)
+          for (Standard_Integer j = -1; j <= 1; ++j)
+          {
+            const gp_Pnt2d aUV(std::clamp(aCentre.X() + i * aDu, u1, u2), std::clamp(aCentre.Y() + j * aDv, v1, v2));
+            const Standard_Real d = myS->Value(aUV.X(), aUV.Y()).SquareDistance(theP);
+            ++myNbEvaluations;
+            if (d < aBestD)
+            {
+              aBestD = d;
+              aBest  = aUV;
+            }
+          }
+      }
+    }
     return aBest;
   }
 
@@ -630,6 +660,16 @@ private:
       aS0    = aS;
       aSu0   = aSu;
       aSv0   = aSv;
+      // On the point: the foot, whatever the derivatives (both of them
+      // vanish at the corner of a patch collapsed there, which leaves the
+      // steps below nothing to divide by).
+      if (aDist <= aStop)
+      {
+        theFoot   = Foot{aS, aSu, aSv};
+        isMinimum = Standard_True;
+        aStep     = 0.0;
+        break;
+      }
       const Standard_Real f = aD.Dot(aSu), g = aD.Dot(aSv);
       const Standard_Real a = aSu.Dot(aSu) + aD.Dot(aSuu), b = aSu.Dot(aSv) + aD.Dot(aSuv),
                           c = aSv.Dot(aSv) + aD.Dot(aSvv);
@@ -719,6 +759,7 @@ private:
   static constexpr Standard_Real THE_PARALLEL2 = 1.0e-8;
   static constexpr Standard_Integer THE_GRID     = 24; // cells of the start grid in each direction, at most
   static constexpr Standard_Integer THE_MIN_GRID = 4;  // and at least
+  static constexpr Standard_Integer THE_REFINEMENTS = 6; // of a start next to a degenerate node
 
   Handle(Geom_Surface)    myS;
   Standard_Real           myShort;                                   // an iso this short leaves its parameter free
