@@ -719,15 +719,34 @@ private:
       // A step out of the bounds of one parameter (a foot beyond the
       // surface's edge, for a point off the surface next to it) stops on
       // that bound, the other parameter stepping alone along it: the
-      // minimum is then the nearest point of the edge.
-      const Standard_Boolean isUOut = !myIsUPeriodic && (u - du < myU1 || u - du > myU2);
-      const Standard_Boolean isVOut = !myIsVPeriodic && (v - dv < myV1 || v - dv > myV2);
-      if (isVOut && !isUOut && a > 0.0)
+      // minimum is then the nearest point of the edge.  A step out of both
+      // (from a corner where the two sides run nearly the same way, the
+      // foot along one of them) stops on the bound of the parameter whose
+      // lone step leaves its range, the other stepping alone; when
+      // neither's does, on the one whose lone step lowers the distance
+      // the more.
+      const auto isUIn = [&](const Standard_Real theDu) {
+        return myIsUPeriodic || (u - theDu >= myU1 && u - theDu <= myU2);
+      };
+      const auto isVIn = [&](const Standard_Real theDv) {
+        return myIsVPeriodic || (v - theDv >= myV1 && v - theDv <= myV2);
+      };
+      const Standard_Boolean isUOut = !isUIn(du), isVOut = !isVIn(dv);
+      Standard_Boolean       isUAlone = isVOut && !isUOut && a > 0.0;
+      Standard_Boolean       isVAlone = isUOut && !isVOut && c > 0.0;
+      if (isUOut && isVOut)
+      {
+        isUAlone = a > 0.0 && isUIn(f / a);
+        isVAlone = c > 0.0 && isVIn(g / c);
+        if (isUAlone && isVAlone)
+          (f * f / a >= g * g / c ? isVAlone : isUAlone) = Standard_False;
+      }
+      if (isUAlone)
       {
         du        = f / a;
         isMinimum = Standard_True;
       }
-      else if (isUOut && !isVOut && c > 0.0)
+      else if (isVAlone)
       {
         dv        = g / c;
         isMinimum = Standard_True;
