@@ -43,6 +43,10 @@ constexpr Standard_Real THE_OFF_GROWTH = 1.005;
 // speed is below this part of the fastest of the curve's feet.
 constexpr Standard_Real THE_SLOW_ISO = 1.0e-3;
 
+// A sample's foot further from its point than this many times the
+// previous one's distance (and than the tolerance) is searched for again.
+constexpr Standard_Real THE_JUMP_GROWTH = 2.0;
+
 // A point of a surface and its first derivatives there.
 struct Foot
 {
@@ -74,6 +78,8 @@ public:
     theS->Bounds(myU1, myU2, myV1, myV2);
     myIsUPeriodic = theS->IsUPeriodic();
     myIsVPeriodic = theS->IsVPeriodic();
+    myIsUSeamOnly = !myIsUPeriodic && theS->IsUClosed() && !Precision::IsInfinite(myU1) && !Precision::IsInfinite(myU2);
+    myIsVSeamOnly = !myIsVPeriodic && theS->IsVClosed() && !Precision::IsInfinite(myV1) && !Precision::IsInfinite(myV2);
     myUPeriod     = myIsUPeriodic ? theS->UPeriod() : 0.0;
     myVPeriod     = myIsVPeriodic ? theS->VPeriod() : 0.0;
     // The range of each parameter, infinite where the surface has none:
@@ -320,6 +326,31 @@ public:
     }
     theUV = at(w);
     myS->D1(theUV.X(), theUV.Y(), theFoot.S, theFoot.Su, theFoot.Sv);
+    ++myNbEvaluations;
+  }
+
+  // theUV, a foot on the seam of a parameter the surface is closed in
+  // without being periodic (either end of its range gives the point), moved
+  // to the end theNeighbour lies nearer; theFoot receives the surface's
+  // point and derivatives there when it moves.
+  void ToSeamSide(gp_Pnt2d& theUV, const gp_Pnt2d& theNeighbour, Foot& theFoot) const
+  {
+    const auto toSide = [](const Standard_Real theW, const Standard_Real theNear, const Standard_Real theLow,
+                           const Standard_Real theHigh) {
+      const Standard_Real aTol = 1.0e-9 * (theHigh - theLow);
+      if (std::fabs(theW - theLow) > aTol && std::fabs(theW - theHigh) > aTol)
+        return theW;
+      return theNear - theLow < theHigh - theNear ? theLow : theHigh;
+    };
+    gp_Pnt2d aUV = theUV;
+    if (myIsUSeamOnly)
+      aUV.SetX(toSide(aUV.X(), theNeighbour.X(), myU1, myU2));
+    if (myIsVSeamOnly)
+      aUV.SetY(toSide(aUV.Y(), theNeighbour.Y(), myV1, myV2));
+    if (aUV.IsEqual(theUV, 0.0))
+      return;
+    theUV = aUV;
+    myS->D1(aUV.X(), aUV.Y(), theFoot.S, theFoot.Su, theFoot.Sv);
     ++myNbEvaluations;
   }
 
@@ -795,6 +826,7 @@ private:
   Standard_Real           myU1, myU2, myV1, myV2;
   Standard_Real           myUPeriod, myVPeriod; // to unwrap with, 0 when none
   Standard_Boolean        myIsUPeriodic, myIsVPeriodic;
+  Standard_Boolean        myIsUSeamOnly, myIsVSeamOnly; // closed in the parameter, not periodic
   // Evaluations spent so far (the inversion is logically const).
   mutable Standard_Integer myNbEvaluations = 0;
 };
@@ -1018,10 +1050,33 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
                         i >= 2 ? 0.25 * aUV[i - 1].SquareDistance(aUV[i - 2]) : 0.0, &aFoot,
                         i >= 1 && aDegenerate[i - 1] != 0))
         return Handle(Geom2d_Curve)();
+      // A foot much further from its point than the previous one from
+      // its own, found from the previous feet, may be a local nearest
+      // point the neighbour's start fell into (past a corner of the
+      // surface's profile): a grid search starts it again, the nearer
+      // foot kept.
+      const Standard_Real aDist = aFoot.S.Distance(aP);
+      if (i >= 1 && aDist > aFloor && aDist > THE_JUMP_GROWTH * aFeet[i - 1].S.Distance(theCurve->Value(aT[i - 1])))
+      {
+        gp_Pnt2d         aGridUV;
+        Standard_Integer aGridDegenerate = 0;
+        Foot             aGridFoot;
+        if (anInv.Invert(aP, &aUV[i - 1], aGridUV, &aGridDegenerate, nullptr, 0.0, &aGridFoot, Standard_True)
+            && aGridFoot.S.Distance(aP) < aDist)
+        {
+          aUV[i]         = aGridUV;
+          aDegenerate[i] = aGridDegenerate;
+          aFoot          = aGridFoot;
+        }
+      }
       aScaleU  = std::max(aScaleU, aFoot.Su.Magnitude());
       aScaleV  = std::max(aScaleV, aFoot.Sv.Magnitude());
       anOffset = std::max(anOffset, aFoot.S.Distance(aP));
     }
+    // An end of the curve on the seam of a closed, not periodic, parameter
+    // lies at the end of the range its neighbour is nearer.
+    anInv.ToSeamSide(aUV[0], aUV[1], aFeet[0]);
+    anInv.ToSeamSide(aUV[THE_NB_SAMPLES], aUV[THE_NB_SAMPLES - 1], aFeet[THE_NB_SAMPLES]);
     // Where a parameter is free (the surface degenerates there, or its iso
     // is within the curve's aim and slow next to the fastest the curve
     // meets: a point within its distance to the surface of an axis), the
