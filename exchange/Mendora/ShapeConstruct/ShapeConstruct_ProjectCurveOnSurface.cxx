@@ -329,28 +329,38 @@ public:
     ++myNbEvaluations;
   }
 
-  // theUV, a foot on the seam of a parameter the surface is closed in
-  // without being periodic (either end of its range gives the point), moved
-  // to the end theNeighbour lies nearer; theFoot receives the surface's
-  // point and derivatives there when it moves.
+  // Whether theUV lies on the seam of a parameter the surface is closed in
+  // without being periodic (either end of its range gives the point);
+  // theOther is then the same point at the other end.
+  Standard_Boolean OtherSeamSide(const gp_Pnt2d& theUV, gp_Pnt2d& theOther) const
+  {
+    const auto other = [](Standard_Real& theW, const Standard_Real theLow, const Standard_Real theHigh) {
+      const Standard_Real aTol = 1.0e-9 * (theHigh - theLow);
+      if (std::fabs(theW - theLow) <= aTol)
+        theW = theHigh;
+      else if (std::fabs(theW - theHigh) <= aTol)
+        theW = theLow;
+      else
+        return Standard_False;
+      return Standard_True;
+    };
+    Standard_Real    u = theUV.X(), v = theUV.Y();
+    const Standard_Boolean isU = myIsUSeamOnly && other(u, myU1, myU2);
+    const Standard_Boolean isV = myIsVSeamOnly && other(v, myV1, myV2);
+    theOther = gp_Pnt2d(u, v);
+    return isU || isV;
+  }
+
+  // theUV, a foot on such a seam, moved to the side theNeighbour lies
+  // nearer; theFoot receives the surface's point and derivatives there
+  // when it moves.
   void ToSeamSide(gp_Pnt2d& theUV, const gp_Pnt2d& theNeighbour, Foot& theFoot) const
   {
-    const auto toSide = [](const Standard_Real theW, const Standard_Real theNear, const Standard_Real theLow,
-                           const Standard_Real theHigh) {
-      const Standard_Real aTol = 1.0e-9 * (theHigh - theLow);
-      if (std::fabs(theW - theLow) > aTol && std::fabs(theW - theHigh) > aTol)
-        return theW;
-      return theNear - theLow < theHigh - theNear ? theLow : theHigh;
-    };
-    gp_Pnt2d aUV = theUV;
-    if (myIsUSeamOnly)
-      aUV.SetX(toSide(aUV.X(), theNeighbour.X(), myU1, myU2));
-    if (myIsVSeamOnly)
-      aUV.SetY(toSide(aUV.Y(), theNeighbour.Y(), myV1, myV2));
-    if (aUV.IsEqual(theUV, 0.0))
+    gp_Pnt2d anOther;
+    if (!OtherSeamSide(theUV, anOther) || !(anOther.SquareDistance(theNeighbour) < theUV.SquareDistance(theNeighbour)))
       return;
-    theUV = aUV;
-    myS->D1(aUV.X(), aUV.Y(), theFoot.S, theFoot.Su, theFoot.Sv);
+    theUV = anOther;
+    myS->D1(anOther.X(), anOther.Y(), theFoot.S, theFoot.Su, theFoot.Sv);
     ++myNbEvaluations;
   }
 
@@ -1053,21 +1063,32 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
       // A foot much further from its point than the previous one from
       // its own, found from the previous feet, may be a local nearest
       // point the neighbour's start fell into (past a corner of the
-      // surface's profile): a grid search starts it again, the nearer
-      // foot kept.
+      // surface's profile, or on the wrong side of a seam the surface is
+      // closed at without being periodic): a grid search starts it again,
+      // and Newton's method from the previous foot's other side of such
+      // a seam, the nearest foot kept.
       const Standard_Real aDist = aFoot.S.Distance(aP);
       if (i >= 1 && aDist > aFloor && aDist > THE_JUMP_GROWTH * aFeet[i - 1].S.Distance(theCurve->Value(aT[i - 1])))
       {
-        gp_Pnt2d         aGridUV;
-        Standard_Integer aGridDegenerate = 0;
-        Foot             aGridFoot;
-        if (anInv.Invert(aP, &aUV[i - 1], aGridUV, &aGridDegenerate, nullptr, 0.0, &aGridFoot, Standard_True)
-            && aGridFoot.S.Distance(aP) < aDist)
-        {
-          aUV[i]         = aGridUV;
-          aDegenerate[i] = aGridDegenerate;
-          aFoot          = aGridFoot;
-        }
+        Standard_Real aBest = aDist;
+        const auto    keepNearer = [&](const gp_Pnt2d& theNear, const Standard_Boolean theIsFromGrid) {
+          gp_Pnt2d         anOtherUV;
+          Standard_Integer anOtherDegenerate = 0;
+          Foot             anOtherFoot;
+          if (anInv.Invert(aP, &theNear, anOtherUV, &anOtherDegenerate, nullptr, 0.0, &anOtherFoot, theIsFromGrid)
+              && anOtherFoot.S.Distance(aP) < aBest)
+          {
+            aBest          = anOtherFoot.S.Distance(aP);
+            aUV[i]         = anOtherUV;
+            aDegenerate[i] = anOtherDegenerate;
+            aFoot          = anOtherFoot;
+          }
+        };
+        const gp_Pnt2d aPrevious = aUV[i - 1];
+        keepNearer(aPrevious, Standard_True);
+        gp_Pnt2d anOtherSide;
+        if (anInv.OtherSeamSide(aPrevious, anOtherSide))
+          keepNearer(anOtherSide, Standard_False);
       }
       aScaleU  = std::max(aScaleU, aFoot.Su.Magnitude());
       aScaleV  = std::max(aScaleV, aFoot.Sv.Magnitude());
