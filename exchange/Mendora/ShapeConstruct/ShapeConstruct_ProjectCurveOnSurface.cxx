@@ -701,16 +701,6 @@ private:
       aS0    = aS;
       aSu0   = aSu;
       aSv0   = aSv;
-      // On the point: the foot, whatever the derivatives (both of them
-      // vanish at the corner of a patch collapsed there, which leaves the
-      // steps below nothing to divide by).
-      if (aDist <= aStop)
-      {
-        theFoot   = Foot{aS, aSu, aSv};
-        isMinimum = Standard_True;
-        aStep     = 0.0;
-        break;
-      }
       const Standard_Real f = aD.Dot(aSu), g = aD.Dot(aSv);
       const Standard_Real a = aSu.Dot(aSu) + aD.Dot(aSuu), b = aSu.Dot(aSv) + aD.Dot(aSuv),
                           c = aSv.Dot(aSv) + aD.Dot(aSvv);
@@ -801,13 +791,26 @@ private:
       if (!myIsVPeriodic)
         v = std::clamp(v, myV1, myV2);
       if (!std::isfinite(u) || !std::isfinite(v))
-        return Standard_False;
+      {
+        // No step from the point itself (both derivatives vanish at the
+        // corner of a patch collapsed there): it is the foot.
+        if (!(aDist <= aStop))
+          return Standard_False;
+        u         = aU0;
+        v         = aV0;
+        theFoot   = Foot{aS, aSu, aSv};
+        isMinimum = Standard_True;
+        aStep     = 0.0;
+        break;
+      }
       const gp_Vec aMove = aSu * (u - aU0) + aSv * (v - aV0);
       aStep              = aMove.Magnitude();
       theFoot            = Foot{aS.Translated(aMove), aSu, aSv};
     }
-    // Forty steps without settling: accepted when they end close.
-    if (!isMinimum || !(aStep <= 1.0e4 * aStop))
+    // Forty steps without settling: accepted when they end close.  A
+    // foot on the point is one whatever the curvature there says (which
+    // rounding decides at a point where the surface turns sharply).
+    if (!(isMinimum || aDist0 <= aStop) || !(aStep <= 1.0e4 * aStop))
       return Standard_False;
     theUV = gp_Pnt2d(u, v);
     return Standard_True;
