@@ -804,8 +804,9 @@ Handle(Geom_Surface) collapsedCornerPatch()
 
 // The turn about z of a closed, not periodic, polygon of the xz plane (a
 // quadrilateral beside the axis, of degree 1 on [0, 4]): the surface is
-// closed in v without being periodic, its seam v = 0 = 4 at a corner of
-// the profile.
+// closed in v without being periodic, its seam v = 0 = 4 at the profile's
+// sharp corner (3, 0, 7), where its first and last sides meet at some 14
+// degrees.
 Handle(Geom_Surface) closedProfileRevolution()
 {
   TColgp_Array1OfPnt aPoles(1, 5);
