@@ -43,6 +43,10 @@ constexpr Standard_Real THE_OFF_GROWTH = 1.005;
 // speed is below this part of the fastest of the curve's feet.
 constexpr Standard_Real THE_SLOW_ISO = 1.0e-3;
 
+// A sample's foot further from its point than this many times the
+// previous one's distance (and than the tolerance) is searched for again.
+constexpr Standard_Real THE_JUMP_GROWTH = 2.0;
+
 // A point of a surface and its first derivatives there.
 struct Foot
 {
@@ -74,6 +78,8 @@ public:
     theS->Bounds(myU1, myU2, myV1, myV2);
     myIsUPeriodic = theS->IsUPeriodic();
     myIsVPeriodic = theS->IsVPeriodic();
+    myIsUSeamOnly = !myIsUPeriodic && theS->IsUClosed() && !Precision::IsInfinite(myU1) && !Precision::IsInfinite(myU2);
+    myIsVSeamOnly = !myIsVPeriodic && theS->IsVClosed() && !Precision::IsInfinite(myV1) && !Precision::IsInfinite(myV2);
     myUPeriod     = myIsUPeriodic ? theS->UPeriod() : 0.0;
     myVPeriod     = myIsVPeriodic ? theS->VPeriod() : 0.0;
     // The range of each parameter, infinite where the surface has none:
@@ -323,6 +329,41 @@ public:
     ++myNbEvaluations;
   }
 
+  // Whether theUV lies on the seam of a parameter the surface is closed in
+  // without being periodic (either end of its range gives the point);
+  // theOther is then the same point at the other end.
+  Standard_Boolean OtherSeamSide(const gp_Pnt2d& theUV, gp_Pnt2d& theOther) const
+  {
+    const auto other = [](Standard_Real& theW, const Standard_Real theLow, const Standard_Real theHigh) {
+      const Standard_Real aTol = 1.0e-9 * (theHigh - theLow);
+      if (std::fabs(theW - theLow) <= aTol)
+        theW = theHigh;
+      else if (std::fabs(theW - theHigh) <= aTol)
+        theW = theLow;
+      else
+        return Standard_False;
+      return Standard_True;
+    };
+    Standard_Real    u = theUV.X(), v = theUV.Y();
+    const Standard_Boolean isU = myIsUSeamOnly && other(u, myU1, myU2);
+    const Standard_Boolean isV = myIsVSeamOnly && other(v, myV1, myV2);
+    theOther = gp_Pnt2d(u, v);
+    return isU || isV;
+  }
+
+  // theUV, a foot on such a seam, moved to the side theNeighbour lies
+  // nearer; theFoot receives the surface's point and derivatives there
+  // when it moves.
+  void ToSeamSide(gp_Pnt2d& theUV, const gp_Pnt2d& theNeighbour, Foot& theFoot) const
+  {
+    gp_Pnt2d anOther;
+    if (!OtherSeamSide(theUV, anOther) || !(anOther.SquareDistance(theNeighbour) < theUV.SquareDistance(theNeighbour)))
+      return;
+    theUV = anOther;
+    myS->D1(anOther.X(), anOther.Y(), theFoot.S, theFoot.Su, theFoot.Sv);
+    ++myNbEvaluations;
+  }
+
 private:
   enum class Kind
   {
@@ -498,6 +539,36 @@ private:
           aBest  = gp_Pnt2d(u1 + (u2 - u1) * i / myNbU, v1 + (v2 - v1) * j / myNbV);
         }
       }
+    // A node where the surface degenerates (a pole, a collapsed side) is
+    // a poor start: the surface leaves it in the other parameter as the
+    // square of the move or slower, so that Newton's method sees no slope
+    // towards a point near it and stays.  The start is then refined among
+    // its neighbours at half the spacing, then a quarter, ... (a few
+    // evaluations, for the points near such a node only).
+    gp_Pnt aS;
+    gp_Vec aSu, aSv;
+    myS->D1(aBest.X(), aBest.Y(), aS, aSu, aSv);
+    ++myNbEvaluations;
+    if (aBestD > myShort * myShort && degeneracy(aSu, aSv) != 0)
+    {
+      Standard_Real aDu = 0.5 * (u2 - u1) / myNbU, aDv = 0.5 * (v2 - v1) / myNbV;
+      for (Standard_Integer k = 0; k < THE_REFINEMENTS; ++k, aDu *= 0.5, aDv *= 0.5)
+      {
+        const gp_Pnt2d aCentre = aBest;
+        for (Standard_Integer i = -1; i <= 1; ++i)
+          for (Standard_Integer j = -1; j <= 1; ++j)
+          {
+            const gp_Pnt2d aUV(std::clamp(aCentre.X() + i * aDu, u1, u2), std::clamp(aCentre.Y() + j * aDv, v1, v2));
+            const Standard_Real d = myS->Value(aUV.X(), aUV.Y()).SquareDistance(theP);
+            ++myNbEvaluations;
+            if (d < aBestD)
+            {
+              aBestD = d;
+              aBest  = aUV;
+            }
+          }
+      }
+    }
     return aBest;
   }
 
@@ -679,15 +750,34 @@ private:
       // A step out of the bounds of one parameter (a foot beyond the
       // surface's edge, for a point off the surface next to it) stops on
       // that bound, the other parameter stepping alone along it: the
-      // minimum is then the nearest point of the edge.
-      const Standard_Boolean isUOut = !myIsUPeriodic && (u - du < myU1 || u - du > myU2);
-      const Standard_Boolean isVOut = !myIsVPeriodic && (v - dv < myV1 || v - dv > myV2);
-      if (isVOut && !isUOut && a > 0.0)
+      // minimum is then the nearest point of the edge.  A step out of both
+      // (from a corner where the two sides run nearly the same way, the
+      // foot along one of them) stops on the bound of the parameter whose
+      // lone step leaves its range, the other stepping alone; when
+      // neither's does, on the one whose lone step lowers the distance
+      // the more.
+      const auto isUIn = [&](const Standard_Real theDu) {
+        return myIsUPeriodic || (u - theDu >= myU1 && u - theDu <= myU2);
+      };
+      const auto isVIn = [&](const Standard_Real theDv) {
+        return myIsVPeriodic || (v - theDv >= myV1 && v - theDv <= myV2);
+      };
+      const Standard_Boolean isUOut = !isUIn(du), isVOut = !isVIn(dv);
+      Standard_Boolean       isUAlone = isVOut && !isUOut && a > 0.0;
+      Standard_Boolean       isVAlone = isUOut && !isVOut && c > 0.0;
+      if (isUOut && isVOut)
+      {
+        isUAlone = a > 0.0 && isUIn(f / a);
+        isVAlone = c > 0.0 && isVIn(g / c);
+        if (isUAlone && isVAlone)
+          (f * f / a >= g * g / c ? isVAlone : isUAlone) = Standard_False;
+      }
+      if (isUAlone)
       {
         du        = f / a;
         isMinimum = Standard_True;
       }
-      else if (isUOut && !isVOut && c > 0.0)
+      else if (isVAlone)
       {
         dv        = g / c;
         isMinimum = Standard_True;
@@ -701,13 +791,26 @@ private:
       if (!myIsVPeriodic)
         v = std::clamp(v, myV1, myV2);
       if (!std::isfinite(u) || !std::isfinite(v))
-        return Standard_False;
+      {
+        // No step from the point itself (both derivatives vanish at the
+        // corner of a patch collapsed there): it is the foot.
+        if (!(aDist <= aStop))
+          return Standard_False;
+        u         = aU0;
+        v         = aV0;
+        theFoot   = Foot{aS, aSu, aSv};
+        isMinimum = Standard_True;
+        aStep     = 0.0;
+        break;
+      }
       const gp_Vec aMove = aSu * (u - aU0) + aSv * (v - aV0);
       aStep              = aMove.Magnitude();
       theFoot            = Foot{aS.Translated(aMove), aSu, aSv};
     }
-    // Forty steps without settling: accepted when they end close.
-    if (!isMinimum || !(aStep <= 1.0e4 * aStop))
+    // Forty steps without settling: accepted when they end close.  A
+    // foot on the point is one whatever the curvature there says (which
+    // rounding decides at a point where the surface turns sharply).
+    if (!(isMinimum || aDist0 <= aStop) || !(aStep <= 1.0e4 * aStop))
       return Standard_False;
     theUV = gp_Pnt2d(u, v);
     return Standard_True;
@@ -719,6 +822,7 @@ private:
   static constexpr Standard_Real THE_PARALLEL2 = 1.0e-8;
   static constexpr Standard_Integer THE_GRID     = 24; // cells of the start grid in each direction, at most
   static constexpr Standard_Integer THE_MIN_GRID = 4;  // and at least
+  static constexpr Standard_Integer THE_REFINEMENTS = 6; // of a start next to a degenerate node
 
   Handle(Geom_Surface)    myS;
   Standard_Real           myShort;                                   // an iso this short leaves its parameter free
@@ -735,6 +839,7 @@ private:
   Standard_Real           myU1, myU2, myV1, myV2;
   Standard_Real           myUPeriod, myVPeriod; // to unwrap with, 0 when none
   Standard_Boolean        myIsUPeriodic, myIsVPeriodic;
+  Standard_Boolean        myIsUSeamOnly, myIsVSeamOnly; // closed in the parameter, not periodic
   // Evaluations spent so far (the inversion is logically const).
   mutable Standard_Integer myNbEvaluations = 0;
 };
@@ -958,10 +1063,44 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
                         i >= 2 ? 0.25 * aUV[i - 1].SquareDistance(aUV[i - 2]) : 0.0, &aFoot,
                         i >= 1 && aDegenerate[i - 1] != 0))
         return Handle(Geom2d_Curve)();
+      // A foot much further from its point than the previous one from
+      // its own, found from the previous feet, may be a local nearest
+      // point the neighbour's start fell into (past a corner of the
+      // surface's profile, or on the wrong side of a seam the surface is
+      // closed at without being periodic): a grid search starts it again,
+      // and Newton's method from the previous foot's other side of such
+      // a seam, the nearest foot kept.
+      const Standard_Real aDist = aFoot.S.Distance(aP);
+      if (i >= 1 && aDist > aFloor && aDist > THE_JUMP_GROWTH * aFeet[i - 1].S.Distance(theCurve->Value(aT[i - 1])))
+      {
+        Standard_Real aBest = aDist;
+        const auto    keepNearer = [&](const gp_Pnt2d& theNear, const Standard_Boolean theIsFromGrid) {
+          gp_Pnt2d         anOtherUV;
+          Standard_Integer anOtherDegenerate = 0;
+          Foot             anOtherFoot;
+          if (anInv.Invert(aP, &theNear, anOtherUV, &anOtherDegenerate, nullptr, 0.0, &anOtherFoot, theIsFromGrid)
+              && anOtherFoot.S.Distance(aP) < aBest)
+          {
+            aBest          = anOtherFoot.S.Distance(aP);
+            aUV[i]         = anOtherUV;
+            aDegenerate[i] = anOtherDegenerate;
+            aFoot          = anOtherFoot;
+          }
+        };
+        const gp_Pnt2d aPrevious = aUV[i - 1];
+        keepNearer(aPrevious, Standard_True);
+        gp_Pnt2d anOtherSide;
+        if (anInv.OtherSeamSide(aPrevious, anOtherSide))
+          keepNearer(anOtherSide, Standard_False);
+      }
       aScaleU  = std::max(aScaleU, aFoot.Su.Magnitude());
       aScaleV  = std::max(aScaleV, aFoot.Sv.Magnitude());
       anOffset = std::max(anOffset, aFoot.S.Distance(aP));
     }
+    // An end of the curve on the seam of a closed, not periodic, parameter
+    // lies at the end of the range its neighbour is nearer.
+    anInv.ToSeamSide(aUV[0], aUV[1], aFeet[0]);
+    anInv.ToSeamSide(aUV[THE_NB_SAMPLES], aUV[THE_NB_SAMPLES - 1], aFeet[THE_NB_SAMPLES]);
     // Where a parameter is free (the surface degenerates there, or its iso
     // is within the curve's aim and slow next to the fastest the curve
     // meets: a point within its distance to the surface of an axis), the

@@ -10,7 +10,10 @@
 // point) for the first point, then from the foot the previous ones point
 // at, the neighbouring foot and the grid search being the fallbacks when
 // that fails or jumps), a periodic parameter being kept continuous along
-// the curve.  Where the surface's derivatives in u and in v are nearly
+// the curve.  A foot much further from its point than the previous one from
+// its own is searched for again (from the grid, and across a seam the
+// surface is closed at without being periodic), the nearest kept; an end of
+// the curve on such a seam takes the side its neighbour lies on.  Where the surface's derivatives in u and in v are nearly
 // parallel (a corner of a patch where two sides run on into each other),
 // the foot is found along the direction that moves the point and takes the
 // other component from its neighbours.  When the curve runs within tol

@@ -3,6 +3,7 @@
 #include <Geom2d_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
@@ -781,4 +782,137 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, ASideIntoASmoothCornerOfAPatchIsItsIs
           }
         }
     }
+}
+
+namespace
+{
+// A biquadratic patch whose side v = 0 collapses to the origin, with the
+// pole next to it along u = 0 there too: at (0, 0) both derivatives
+// vanish, and the side u = 0, S(0, v) = (2 v^2, 0, 0), leaves the origin
+// as the square of v.
+Handle(Geom_Surface) collapsedCornerPatch()
+{
+  TColgp_Array2OfPnt aPoles(1, 3, 1, 3);
+  aPoles(1, 1) = aPoles(2, 1) = aPoles(3, 1) = aPoles(1, 2) = gp_Pnt(0, 0, 0);
+  aPoles(1, 3)                                              = gp_Pnt(2, 0, 0);
+  aPoles(2, 2)                                              = gp_Pnt(1, 0, 1);
+  aPoles(2, 3)                                              = gp_Pnt(2.5, 0, 1.5);
+  aPoles(3, 2)                                              = gp_Pnt(1, 0, 2);
+  aPoles(3, 3)                                              = gp_Pnt(3, 0.5, 2.5);
+  return new Geom_BezierSurface(aPoles);
+}
+
+// The turn about z of a closed, not periodic, polygon of the xz plane (a
+// quadrilateral beside the axis, of degree 1 on [0, 4]): the surface is
+// closed in v without being periodic, its seam v = 0 = 4 at the profile's
+// sharp corner (3, 0, 7), where its first and last sides meet at some 14
+// degrees.
+Handle(Geom_Surface) closedProfileRevolution()
+{
+  TColgp_Array1OfPnt aPoles(1, 5);
+  aPoles(1) = gp_Pnt(3, 0, 7);
+  aPoles(2) = gp_Pnt(5, 0, 7.5);
+  aPoles(3) = gp_Pnt(6, 0, 9);
+  aPoles(4) = gp_Pnt(4.5, 0, 7.8);
+  aPoles(5) = aPoles(1);
+  TColStd_Array1OfReal    aKnots(1, 5);
+  TColStd_Array1OfInteger aMults(1, 5);
+  for (int k = 1; k <= 5; ++k)
+  {
+    aKnots(k) = k - 1.0;
+    aMults(k) = k == 1 || k == 5 ? 2 : 1;
+  }
+  const Handle(Geom_BSplineCurve) aProfile = new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
+  return new Geom_SurfaceOfRevolution(aProfile, gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)));
+}
+} // namespace
+
+// Isos of a surface that start (or end) where the search for their first
+// foot is hard: on a corner where both derivatives vanish, or on the
+// collapsed side next to it (the curve leaves it as the square of its
+// parameter); on a corner where two sides nearly run on into each other
+// (a Newton step from there leaves both parameter ranges); on the seam of
+// a parameter closed without being periodic, at a corner of the profile.
+// Each iso, as its 3D curve and run either way, has the iso itself for
+// parameter curve, (c, t) or (t, c), within 1e-9 at 101 points.
+TEST(ShapeConstruct_ProjectCurveOnSurface, AnIsoFromAHardCornerOfItsSurfaceIsItsIso)
+{
+  struct Case
+  {
+    const char*          Name;
+    Handle(Geom_Surface) Surface;
+    bool                 IsU; // the iso u = Value, else v = Value
+    double               Value;
+  };
+  const Handle(Geom_Surface) aCollapsed = collapsedCornerPatch(), aRevolution = closedProfileRevolution();
+  ASSERT_TRUE(aRevolution->IsVClosed());
+  ASSERT_FALSE(aRevolution->IsVPeriodic());
+  const Case aCases[] = {
+    {"collapsed corner, u = 0", aCollapsed, true, 0.0},   {"collapsed side, u = 0.5", aCollapsed, true, 0.5},
+    {"collapsed side, u = 1", aCollapsed, true, 1.0},     {"closed profile, u = 1", aRevolution, true, 1.0},
+    {"closed profile, u = 0", aRevolution, true, 0.0},
+  };
+  for (const Case& aCase : aCases)
+    for (const bool isBack : {false, true})
+    {
+      SCOPED_TRACE(std::string(aCase.Name) + (isBack ? ", backwards" : ""));
+      Handle(Geom_Curve) anIso = aCase.IsU ? aCase.Surface->UIso(aCase.Value) : aCase.Surface->VIso(aCase.Value);
+      ASSERT_FALSE(anIso.IsNull());
+      if (isBack)
+        anIso = anIso->Reversed();
+      const double aFirst = anIso->FirstParameter(), aLast = anIso->LastParameter();
+      double       aDev   = -1.0;
+      const Handle(Geom2d_Curve) aPC =
+        ShapeConstruct_ProjectCurveOnSurface::Perform(anIso, aFirst, aLast, aCase.Surface, 1.0e-7, aDev);
+      EXPECT_FALSE(aPC.IsNull());
+      if (aPC.IsNull())
+        continue;
+      EXPECT_LE(aDev, 1.0e-7);
+      double aWorst = 0.0;
+      for (int i = 0; i <= 100; ++i)
+      {
+        const double t = aFirst + (aLast - aFirst) * i / 100.0, s = isBack ? aFirst + aLast - t : t;
+        aWorst         = std::max(aWorst, aPC->Value(t).Distance(aCase.IsU ? gp_Pnt2d(aCase.Value, s)
+                                                                          : gp_Pnt2d(s, aCase.Value)));
+      }
+      EXPECT_LE(aWorst, 1.0e-9);
+    }
+}
+
+// The planar parallelogram S(u, v) = (u + v, v / 100, 0) on [0, 1]^2, its
+// sides v = 0 and u = 1 meeting at (1, 0) nearly running on into each
+// other, and the segment C(t) = (1 + t, t / 100 - 1e-3, 0), 1e-3 below the
+// side u = 1 in y: the nearest point of that side, (1 + v, v / 100), has
+// (t - v)(1 + 1e-4) = 1e-5.  From the corner, a Newton step towards the
+// segment's points leaves both parameter ranges (u above 1, v below 0);
+// the feet follow the side, the parameter curve (1, t - 1e-5 / 1.0001)
+// within what the fit may take of the segment's distance to the surface.
+TEST(ShapeConstruct_ProjectCurveOnSurface, ACurveBesideTheSideOfAThinCornerFollowsThatSide)
+{
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 2);
+  aPoles(1, 1) = gp_Pnt(0, 0, 0);
+  aPoles(2, 1) = gp_Pnt(1, 0, 0);
+  aPoles(1, 2) = gp_Pnt(1, 0.01, 0);
+  aPoles(2, 2) = gp_Pnt(2, 0.01, 0);
+  const Handle(Geom_Surface) aPatch = new Geom_BezierSurface(aPoles);
+  TColgp_Array1OfPnt         aPoints(1, 2);
+  aPoints(1) = gp_Pnt(1, -1.0e-3, 0);
+  aPoints(2) = gp_Pnt(2, 0.01 - 1.0e-3, 0);
+  const Handle(Geom_Curve) aSegment = new Geom_BezierCurve(aPoints);
+  for (const bool isBack : {false, true})
+  {
+    SCOPED_TRACE(isBack ? "backwards" : "forwards");
+    const Handle(Geom_Curve)   aC   = isBack ? aSegment->Reversed() : aSegment;
+    double                     aDev = -1.0;
+    const Handle(Geom2d_Curve) aPC  = ShapeConstruct_ProjectCurveOnSurface::Perform(aC, 0.0, 1.0, aPatch, 1.0e-7, aDev);
+    ASSERT_FALSE(aPC.IsNull());
+    EXPECT_LE(aDev, 1.1e-3);
+    double aWorst = 0.0;
+    for (int i = 0; i <= 100; ++i)
+    {
+      const double t = i / 100.0, s = isBack ? 1.0 - t : t;
+      aWorst = std::max(aWorst, aPC->Value(t).Distance(gp_Pnt2d(1.0, s - 1.0e-5 / 1.0001)));
+    }
+    EXPECT_LE(aWorst, 2.0e-4);
+  }
 }
