@@ -44,8 +44,8 @@ constexpr double THE_WG[4] = {0.129484966168869693, 0.279705391489276668, 0.3818
 
 // The relative accuracy asked of each piece of an integral (of the
 // integral of its absolute value), and the halvings allowed.
-constexpr double THE_EDGE_TOL  = 1.0e-11;
-constexpr double THE_INNER_TOL = 1.0e-12;
+constexpr double THE_EDGE_TOL  = 1.0e-10;
+constexpr double THE_INNER_TOL = 1.0e-10;
 constexpr int    THE_DEPTH     = 12;
 
 // The integral over [theA, theB] of theF, whose values are arrays of N
@@ -59,22 +59,29 @@ void integrate(const double theA, const double theB, const F& theF, const double
 {
   const double          aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
   std::array<double, N> aK{};
+  std::array<double, 15> aValues{};
   double                aG = 0.0, anAbs = 0.0;
-  for (int i = 0; i < 8; ++i)
-  {
-    const int    aNb   = i == 7 ? 1 : 2;
-    for (int s = 0; s < aNb; ++s)
+  for (int i = 0, j = 0; i < 8; ++i)
+    for (int s = 0; s < (i == 7 ? 1 : 2); ++s, ++j)
     {
       const std::array<double, N> aF = theF(aMid + (s == 0 ? aHalf : -aHalf) * THE_XK[i]);
       for (std::size_t k = 0; k < N; ++k)
         aK[k] += THE_WK[i] * aF[k];
+      aValues[static_cast<std::size_t>(j)] = aF[0];
       anAbs += THE_WK[i] * std::abs(aF[0]);
       if ((i % 2) == 1)
         aG += THE_WG[i / 2] * aF[0];
     }
-  }
-  const double anErr = std::abs(aK[0] - aG) * std::abs(aHalf);
-  if (theDepth <= 0 || anErr <= theTol * anAbs * std::abs(aHalf) || !(aHalf != 0.0))
+  // The estimate of the error: the difference of the two rules, against
+  // the spread of the integrand about its mean, to the power 3/2.
+  double aSpread = 0.0;
+  for (int i = 0, j = 0; i < 8; ++i)
+    for (int s = 0; s < (i == 7 ? 1 : 2); ++s, ++j)
+      aSpread += THE_WK[i] * std::abs(aValues[static_cast<std::size_t>(j)] - 0.5 * aK[0]);
+  double anErr = std::abs(aK[0] - aG);
+  if (aSpread > 0.0 && anErr > 0.0)
+    anErr = aSpread * std::min(1.0, std::pow(200.0 * anErr / aSpread, 1.5));
+  if (theDepth <= 0 || anErr <= theTol * anAbs || !(aHalf != 0.0))
   {
     for (std::size_t k = 0; k < N; ++k)
       theSum[k] += aK[k] * aHalf;
@@ -291,14 +298,28 @@ public:
     const auto            anElement = [&](const double s) {
       return std::array<double, 1>{theIsU ? Value(s, theV) : Value(theU, s)};
     };
+    // Between knot lines the element of a B-spline is smooth on a span:
+    // the Gauss rule of 7 points there; the adaptive rule elsewhere.
+    const auto aSpan = [&](const double theA, const double theB) {
+      if (theBreaks.empty())
+      {
+        integrate(theA, theB, anElement, THE_INNER_TOL, THE_DEPTH, aSum);
+        return;
+      }
+      const double aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
+      double       aG   = THE_WG[3] * anElement(aMid)[0];
+      for (int i = 0; i < 3; ++i)
+        aG += THE_WG[i] * (anElement(aMid + aHalf * THE_XK[2 * i + 1])[0] + anElement(aMid - aHalf * THE_XK[2 * i + 1])[0]);
+      aSum[0] += aG * aHalf;
+    };
     double aFrom = aLow;
     for (auto anIt = std::upper_bound(theBreaks.begin(), theBreaks.end(), aLow);
          anIt != theBreaks.end() && *anIt < aHigh; ++anIt)
     {
-      integrate(aFrom, *anIt, anElement, THE_INNER_TOL, THE_DEPTH, aSum);
+      aSpan(aFrom, *anIt);
       aFrom = *anIt;
     }
-    integrate(aFrom, aHigh, anElement, THE_INNER_TOL, THE_DEPTH, aSum);
+    aSpan(aFrom, aHigh);
     return aTo < theFrom ? -aSum[0] : aSum[0];
   }
 
