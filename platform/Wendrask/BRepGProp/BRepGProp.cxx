@@ -298,19 +298,9 @@ public:
     const auto            anElement = [&](const double s) {
       return std::array<double, 1>{theIsU ? Value(s, theV) : Value(theU, s)};
     };
-    // Between knot lines the element of a B-spline is smooth on a span:
-    // the Gauss rule of 7 points there; the adaptive rule elsewhere.
+    // Span by span between the knot lines.
     const auto aSpan = [&](const double theA, const double theB) {
-      if (theBreaks.empty())
-      {
-        integrate(theA, theB, anElement, THE_INNER_TOL, THE_DEPTH, aSum);
-        return;
-      }
-      const double aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
-      double       aG   = THE_WG[3] * anElement(aMid)[0];
-      for (int i = 0; i < 3; ++i)
-        aG += THE_WG[i] * (anElement(aMid + aHalf * THE_XK[2 * i + 1])[0] + anElement(aMid - aHalf * THE_XK[2 * i + 1])[0]);
-      aSum[0] += aG * aHalf;
+      integrate(theA, theB, anElement, THE_INNER_TOL, THE_DEPTH, aSum);
     };
     double aFrom = aLow;
     for (auto anIt = std::upper_bound(theBreaks.begin(), theBreaks.end(), aLow);
