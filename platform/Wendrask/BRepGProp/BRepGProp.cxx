@@ -42,20 +42,24 @@ constexpr double THE_WK[8] = {0.022935322010529225, 0.063092092629978553, 0.1047
 constexpr double THE_WG[4] = {0.129484966168869693, 0.279705391489276668, 0.381830050505118945,
                               0.417959183673469388};
 
-// The relative accuracy asked of each piece of an integral (of the
-// integral of its absolute value), and the halvings allowed.
+// The relative accuracy asked of each piece of an integral along the
+// loops (of the integral of its absolute value), the halvings allowed, and
+// the relative accuracy of the Gauss rule inside, span by span.
 constexpr double THE_EDGE_TOL  = 1.0e-10;
-constexpr double THE_INNER_TOL = 1.0e-10;
 constexpr int    THE_DEPTH     = 12;
+constexpr double THE_SPAN_TOL  = 1.0e-13;
+constexpr int    THE_MAX_SPLIT = 64;
 
 // The integral over [theA, theB] of theF, whose values are arrays of N
 // (the first one the integrand that drives the rule, the others taken at
 // the same points), by the Gauss-Kronrod rule halved where its estimate of
-// the error of the first exceeds theTol of the integral of its absolute
-// value.  Added into theSum.
+// the error of the first exceeds both theTol of the integral of its
+// absolute value and theAbs, the share of the piece in an absolute error
+// allowed to the whole (halved with the piece): a kink costs a few pieces
+// at each level, not a full tree.  Added into theSum.
 template <std::size_t N, class F>
-void integrate(const double theA, const double theB, const F& theF, const double theTol, const int theDepth,
-               std::array<double, N>& theSum)
+void integrate(const double theA, const double theB, const F& theF, const double theTol, const double theAbs,
+               const int theDepth, std::array<double, N>& theSum)
 {
   const double          aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
   std::array<double, N> aK{};
@@ -81,14 +85,38 @@ void integrate(const double theA, const double theB, const F& theF, const double
   double anErr = std::abs(aK[0] - aG);
   if (aSpread > 0.0 && anErr > 0.0)
     anErr = aSpread * std::min(1.0, std::pow(200.0 * anErr / aSpread, 1.5));
-  if (theDepth <= 0 || anErr <= theTol * anAbs || !(aHalf != 0.0))
+  anErr *= std::abs(aHalf);
+  if (theDepth <= 0 || anErr <= std::max(theTol * anAbs * std::abs(aHalf), theAbs) || !(aHalf != 0.0))
   {
     for (std::size_t k = 0; k < N; ++k)
       theSum[k] += aK[k] * aHalf;
     return;
   }
-  integrate(theA, aMid, theF, theTol, theDepth - 1, theSum);
-  integrate(aMid, theB, theF, theTol, theDepth - 1, theSum);
+  integrate(theA, aMid, theF, theTol, 0.5 * theAbs, theDepth - 1, theSum);
+  integrate(aMid, theB, theF, theTol, 0.5 * theAbs, theDepth - 1, theSum);
+}
+
+// The Gauss rule of 7 points (theWithKronrod: and the Kronrod rule of 15,
+// which shares them) on each of theNb equal pieces of [theA, theB] of theF.
+template <class F>
+void gaussPieces(const double theA, const double theB, const int theNb, const F& theF, const bool theWithKronrod,
+                 double& theGauss, double& theKronrod)
+{
+  theGauss = theKronrod = 0.0;
+  const double aStep = (theB - theA) / theNb, aHalf = 0.5 * aStep;
+  for (int p = 0; p < theNb; ++p)
+  {
+    const double aMid = theA + (p + 0.5) * aStep;
+    for (int i = 0; i < 8; ++i)
+    {
+      if (!theWithKronrod && (i % 2) == 0)
+        continue;
+      const double aF = i == 7 ? theF(aMid) : theF(aMid + aHalf * THE_XK[i]) + theF(aMid - aHalf * THE_XK[i]);
+      if ((i % 2) == 1)
+        theGauss += THE_WG[i / 2] * aF * aHalf;
+      theKronrod += THE_WK[i] * aF * aHalf;
+    }
+  }
 }
 
 // The values of u (theIsU) or v within (theLow, theHigh) where theS's area
@@ -183,6 +211,15 @@ void curveKnots(const Geom2d_Curve* theC, const double theLow, const double theH
     }
 }
 
+// The pieces a span of the inner integral is cut into for the Gauss rule,
+// and the length they were found for (a span that no knot bounds on one
+// side is as long as asked).
+struct SpanRule
+{
+  int    Nb     = 0;
+  double Length = 0.0;
+};
+
 // The area element of a surface and its primitives along u and along v:
 // in closed form on the elementary surfaces, where it depends on one
 // parameter only on the swept ones, by the rule between the knot lines
@@ -190,7 +227,9 @@ void curveKnots(const Geom2d_Curve* theC, const double theLow, const double theH
 class AreaElement
 {
 public:
-  explicit AreaElement(const Handle(Geom_Surface)& theS) : myS(theS)
+  // theRules: the rules of the spans along u and along v, scratch kept by
+  // the caller.
+  AreaElement(const Handle(Geom_Surface)& theS, std::vector<SpanRule>* theRules) : myS(theS), mySpans(theRules)
   {
     const Geom_Surface* aS = theS.get();
     while (const Geom_RectangularTrimmedSurface* aT = dynamic_cast<const Geom_RectangularTrimmedSurface*>(aS))
@@ -293,27 +332,68 @@ public:
       default:
         break;
     }
-    const double          aLow = std::min(theFrom, aTo), aHigh = std::max(theFrom, aTo);
-    std::array<double, 1> aSum{};
-    const auto            anElement = [&](const double s) {
-      return std::array<double, 1>{theIsU ? Value(s, theV) : Value(theU, s)};
-    };
     // Span by span between the knot lines.
-    const auto aSpan = [&](const double theA, const double theB) {
-      integrate(theA, theB, anElement, THE_INNER_TOL, THE_DEPTH, aSum);
-    };
-    double aFrom = aLow;
-    for (auto anIt = std::upper_bound(theBreaks.begin(), theBreaks.end(), aLow);
-         anIt != theBreaks.end() && *anIt < aHigh; ++anIt)
+    const double aLow = std::min(theFrom, aTo), aHigh = std::max(theFrom, aTo);
+    if (!(aLow < aHigh))
+      return 0.0;
+    const double anOther = theIsU ? theV : theU;
+    std::size_t  k       = static_cast<std::size_t>(std::upper_bound(theBreaks.begin(), theBreaks.end(), aLow)
+                                               - theBreaks.begin());
+    double       aSum = 0.0, aFrom = aLow;
+    for (;; ++k)
     {
-      aSpan(aFrom, *anIt);
-      aFrom = *anIt;
+      const double anEnd = k < theBreaks.size() && theBreaks[k] < aHigh ? theBreaks[k] : aHigh;
+      aSum += span(theIsU, k, aFrom, anEnd, anOther, theBreaks);
+      if (!(anEnd < aHigh))
+        break;
+      aFrom = anEnd;
     }
-    aSpan(aFrom, aHigh);
-    return aTo < theFrom ? -aSum[0] : aSum[0];
+    return aTo < theFrom ? -aSum : aSum;
+  }
+
+  // Forgets the rules of the spans: theNbU and theNbV knot lines cut the
+  // directions from now on.
+  void Prepare(const std::size_t theNbU, const std::size_t theNbV)
+  {
+    mySpans[0].assign(theNbU + 1, SpanRule());
+    mySpans[1].assign(theNbV + 1, SpanRule());
   }
 
 private:
+  // The integral of the element over [theA, theB], within the theK-th span
+  // of theBreaks, along u (theIsU) at v = theOther or along v at u =
+  // theOther: the Gauss rule on as many equal pieces as the span needs
+  // where the line first crosses it (the Kronrod rule on the same pieces
+  // the judge), then on the same number of pieces of every part of it
+  // asked.  The primitive is so as smooth as the surface along the loops
+  // whose integrals it enters, and a smooth span costs seven values.
+  double span(const bool theIsU, const std::size_t theK, const double theA, const double theB,
+              const double theOther, const std::vector<double>& theBreaks) const
+  {
+    const auto anElement = [&](const double s) { return theIsU ? Value(s, theOther) : Value(theOther, s); };
+    std::vector<SpanRule>& aRules = mySpans[theIsU ? 0 : 1];
+    if (aRules.size() <= theK)
+      aRules.resize(theBreaks.size() + 1);
+    SpanRule&    aRule = aRules[theK];
+    const double aS0   = theK > 0 && theK <= theBreaks.size() ? theBreaks[theK - 1] : theA;
+    const double aS1   = theK < theBreaks.size() ? theBreaks[theK] : theB;
+    double       aGauss = 0.0, aKronrod = 0.0;
+    if (aRule.Nb == 0 || aS1 - aS0 > aRule.Length)
+    {
+      int aNb = std::max(1, aRule.Nb);
+      for (;; aNb *= 2)
+      {
+        gaussPieces(aS0, aS1, aNb, anElement, true, aGauss, aKronrod);
+        if (std::abs(aKronrod - aGauss) <= THE_SPAN_TOL * std::abs(aKronrod) || aNb >= THE_MAX_SPLIT)
+          break;
+      }
+      aRule.Nb     = aNb;
+      aRule.Length = aS1 - aS0;
+    }
+    gaussPieces(theA, theB, aRule.Nb, anElement, false, aGauss, aKronrod);
+    return aGauss;
+  }
+
   enum Kind
   {
     Plane,
@@ -346,6 +426,7 @@ private:
 
   Handle(Geom_Surface) myS;
   GeomAdaptor_Surface  myAdaptor;
+  std::vector<SpanRule>* mySpans;
   Kind                 myKind = Other;
   double               myA = 0.0, myB = 0.0;
 };
@@ -374,6 +455,7 @@ struct Scratch
   std::vector<std::vector<gp_Pnt2d>>   Polygons;
   std::vector<BRepGProp_Domain::Loop>  Loops;
   std::vector<double>                  UBreaks, VBreaks, Cuts;
+  std::vector<SpanRule>                Rules[2];
 };
 
 struct FaceProps : public GProp_GProps
@@ -490,36 +572,71 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
   // placement scales the area by its square.
   const double aScale  = aLoc.IsIdentity() ? 1.0 : aLoc.Transformation().ScaleFactor();
   const double aFactor = aScale * aScale;
-  const AreaElement anElement(aS);
+  AreaElement       anElement(aS, theScratch.Rules);
   const Geom_Plane* aPlane = dynamic_cast<const Geom_Plane*>(aS.get());
   Standard_Real     aSU0 = 0.0, aSU1 = 0.0, aSV0 = 0.0, aSV1 = 0.0;
   aS->Bounds(aSU0, aSU1, aSV0, aSV1);
   const double aPer[2] = {BRepGProp_Domain::Period(*aS, true), BRepGProp_Domain::Period(*aS, false)};
 
-  // The area of [theU0, theU1] x [theV0, theV1], along theIsU inside.
+  // The knot lines of the surface over the box [theU0, theU1] x [theV0,
+  // theV1] of the loops, its bounds, and a period beyond either side; the
+  // absolute error allowed to the integral along each edge, chord or side:
+  // THE_EDGE_TOL of the area of the box, as the element's mean over a grid
+  // of 3 x 3 gives it.
+  double     anAbsTol = 0.0;
+  const auto prepare  = [&](const double theU0, const double theU1, const double theV0, const double theV1) {
+    const auto aRange = [](const double theLow, const double theHigh, const double theBound, const bool isLow,
+                           const double thePeriod) {
+      const double aB = Precision::IsInfinite(theBound) ? (isLow ? theLow : theHigh) : theBound;
+      return isLow ? std::min(theLow, aB) - thePeriod - 1.0 : std::max(theHigh, aB) + thePeriod + 1.0;
+    };
+    knotBreaks(aS.get(), true, aRange(theU0, theU1, aSU0, true, aPer[0]), aRange(theU0, theU1, aSU1, false, aPer[0]),
+               theScratch.UBreaks);
+    knotBreaks(aS.get(), false, aRange(theV0, theV1, aSV0, true, aPer[1]), aRange(theV0, theV1, aSV1, false, aPer[1]),
+               theScratch.VBreaks);
+    anElement.Prepare(theScratch.UBreaks.size(), theScratch.VBreaks.size());
+    double aMean = 0.0;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        aMean += anElement.Value(theU0 + (theU1 - theU0) * (0.5 * i + 0.0), theV0 + (theV1 - theV0) * (0.5 * j)) / 9.0;
+    anAbsTol = THE_EDGE_TOL * aMean * (theU1 - theU0) * (theV1 - theV0);
+    if (!(anAbsTol < Precision::Infinite()))
+      anAbsTol = 0.0;
+  };
+
+  // The integral of theF over [theA, theB], cut at theCuts, whose whole
+  // range is theRange for the share of the absolute error.
+  const auto integrateCut = [&](const double theA, const double theB, const std::vector<double>& theCuts,
+                                const double theRange, const auto& theF, auto& theSum) {
+    const double aShare = theRange > 0.0 ? anAbsTol / theRange : 0.0;
+    double       aFrom  = theA;
+    for (auto anIt = std::upper_bound(theCuts.begin(), theCuts.end(), theA); anIt != theCuts.end() && *anIt < theB;
+         ++anIt)
+      if (*anIt > aFrom)
+      {
+        integrate(aFrom, *anIt, theF, THE_EDGE_TOL, aShare * (*anIt - aFrom), THE_DEPTH, theSum);
+        aFrom = *anIt;
+      }
+    if (theB > aFrom)
+      integrate(aFrom, theB, theF, THE_EDGE_TOL, aShare * (theB - aFrom), THE_DEPTH, theSum);
+  };
+
+  // The area of [theU0, theU1] x [theV0, theV1], along theIsU inside, on
+  // the knot lines prepare() found.
   const auto rectangle = [&](const bool theIsU, const double theU0, const double theU1, const double theV0,
                              const double theV1) {
     if (Precision::IsInfinite(theU0) || Precision::IsInfinite(theU1) || Precision::IsInfinite(theV0)
         || Precision::IsInfinite(theV1))
       return Precision::Infinite();
-    knotBreaks(aS.get(), theIsU, theIsU ? theU0 : theV0, theIsU ? theU1 : theV1, theScratch.UBreaks);
-    knotBreaks(aS.get(), !theIsU, theIsU ? theV0 : theU0, theIsU ? theV1 : theU1, theScratch.VBreaks);
-    const std::vector<double>& anAlong  = theScratch.UBreaks;
-    const std::vector<double>& anAcross = theScratch.VBreaks;
+    const std::vector<double>& anAlong  = theIsU ? theScratch.UBreaks : theScratch.VBreaks;
+    const std::vector<double>& anAcross = theIsU ? theScratch.VBreaks : theScratch.UBreaks;
     const double               a0 = theIsU ? theV0 : theU0, a1 = theIsU ? theV1 : theU1;
     std::array<double, 1>      aSum{};
     const auto                 aStrip = [&](const double s) {
       return std::array<double, 1>{theIsU ? anElement.Primitive(true, theU0, theU1, s, anAlong)
                                                           : anElement.Primitive(false, theV0, s, theV1, anAlong)};
     };
-    double aFrom = a0;
-    for (auto anIt = std::upper_bound(anAcross.begin(), anAcross.end(), a0); anIt != anAcross.end() && *anIt < a1;
-         ++anIt)
-    {
-      integrate(aFrom, *anIt, aStrip, THE_EDGE_TOL, THE_DEPTH, aSum);
-      aFrom = *anIt;
-    }
-    integrate(aFrom, a1, aStrip, THE_EDGE_TOL, THE_DEPTH, aSum);
+    integrateCut(a0, a1, anAcross, a1 - a0, aStrip, aSum);
     return aSum[0];
   };
 
@@ -600,6 +717,10 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
   {
     if (isOpen)
       return 0.0;
+    if (Precision::IsInfinite(aSU0) || Precision::IsInfinite(aSU1) || Precision::IsInfinite(aSV0)
+        || Precision::IsInfinite(aSV1))
+      return Precision::Infinite();
+    prepare(aSU0, aSU1, aSV0, aSV1);
     return aFactor * rectangle(true, aSU0, aSU1, aSV0, aSV1);
   }
 
@@ -659,8 +780,7 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
       aV0 = std::min(aV0, aQ.Y());
       aV1 = std::max(aV1, aQ.Y());
     }
-  knotBreaks(aS.get(), true, std::min(aU0, aSU0) - 1.0, std::max(aU1, aSU1) + 1.0, theScratch.UBreaks);
-  knotBreaks(aS.get(), false, std::min(aV0, aSV0) - 1.0, std::max(aV1, aSV1) + 1.0, theScratch.VBreaks);
+  prepare(aU0, aU1, aV0, aV1);
   const std::vector<double>& aUBreaks = theScratch.UBreaks;
   const std::vector<double>& aVBreaks = theScratch.VBreaks;
   bool                       isAlongU = true;
@@ -680,9 +800,11 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
   const std::vector<double>& anAlong  = isAlongU ? aUBreaks : aVBreaks;
 
   // The integrals along the loops: the area, and in the parameter plane
-  // -v du and u dv.
+  // -v du and u dv (the primitive left out where its factor is none, along
+  // an isoparametric line).
   const auto anIntegrand = [&](const gp_Pnt2d& theP, const gp_Vec2d& theD) {
-    const double aG = anElement.Primitive(isAlongU, aC, theP.X(), theP.Y(), anAlong);
+    const double aG =
+      (isAlongU ? theD.Y() : theD.X()) != 0.0 ? anElement.Primitive(isAlongU, aC, theP.X(), theP.Y(), anAlong) : 0.0;
     return std::array<double, 3>{isAlongU ? aG * theD.Y() : -aG * theD.X(), -theP.Y() * theD.X(),
                                  theP.X() * theD.Y()};
   };
@@ -719,9 +841,7 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
         pieceD1(aThis, t, aP, aD);
         return anIntegrand(aP, aD);
       };
-      for (std::size_t k = 0; k + 1 < aCuts.size(); ++k)
-        if (aCuts[k + 1] > aCuts[k])
-          integrate(aCuts[k], aCuts[k + 1], anAtT, THE_EDGE_TOL, THE_DEPTH, anEdge);
+      integrateCut(aLow, aHigh, aCuts, aHigh - aLow, anAtT, anEdge);
       const double aSign = aThis.To < aThis.From ? -1.0 : 1.0;
       for (std::size_t k = 0; k < 3; ++k)
         aSum[k] += aSign * anEdge[k];
@@ -733,7 +853,7 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
       if (aChord.Magnitude() > 0.0)
         integrate(0.0, 1.0,
                   [&](const double s) { return anIntegrand(aThis.End.Translated(s * aChord), aChord); },
-                  THE_EDGE_TOL, THE_DEPTH, aSum);
+                  THE_EDGE_TOL, anAbsTol, THE_DEPTH, aSum);
     }
     anArea += aSum[0];
     aLoops[l].Area = aLoops[l].TurnU != 0 ? aSum[1] : aSum[2];
