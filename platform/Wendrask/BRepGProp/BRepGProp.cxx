@@ -49,6 +49,9 @@ constexpr double THE_EDGE_TOL  = 1.0e-10;
 constexpr int    THE_DEPTH     = 12;
 constexpr double THE_SPAN_TOL  = 1.0e-13;
 constexpr int    THE_MAX_SPLIT = 64;
+// A part of a span at most this fraction of the loops' box, taken by its
+// middle value: its error a cube of that fraction.
+constexpr double THE_SLIVER = 1.0e-6;
 
 // The integral over [theA, theB] of theF, whose values are arrays of N
 // (the first one the integrand that drives the rule, the others taken at
@@ -352,45 +355,69 @@ public:
   }
 
   // Forgets the rules of the spans: theNbU and theNbV knot lines cut the
-  // directions from now on.
-  void Prepare(const std::size_t theNbU, const std::size_t theNbV)
+  // directions from now on, the loops lie in [theU0, theU1] x [theV0,
+  // theV1], where the element's mean is theMean.
+  void Prepare(const std::size_t theNbU, const std::size_t theNbV, const double theU0, const double theU1,
+               const double theV0, const double theV1, const double theMean)
   {
     mySpans[0].assign(theNbU + 1, SpanRule());
     mySpans[1].assign(theNbV + 1, SpanRule());
+    myBox[0] = theU0;
+    myBox[1] = theU1;
+    myBox[2] = theV0;
+    myBox[3] = theV1;
+    myMean   = theMean;
   }
 
 private:
   // The integral of the element over [theA, theB], within the theK-th span
   // of theBreaks, along u (theIsU) at v = theOther or along v at u =
-  // theOther: the Gauss rule on as many equal pieces as the span needs
-  // where the line first crosses it (the Kronrod rule on the same pieces
-  // the judge), then on the same number of pieces of every part of it
-  // asked.  The primitive is so as smooth as the surface along the loops
+  // theOther: the Gauss rule on as many equal pieces of [theA, theB] as the
+  // span needs.  That number is found where a line first asks for the span,
+  // on that line and on the lines across the loops' box at its sides and
+  // middle, by the Kronrod rule on the same pieces: the most any of them
+  // needs to agree within THE_SPAN_TOL of the integral (or of the span's
+  // length times the element's mean, where the element vanishes along a
+  // line).  The primitive is so as smooth as the surface along the loops
   // whose integrals it enters, and a smooth span costs seven values.
   double span(const bool theIsU, const std::size_t theK, const double theA, const double theB,
               const double theOther, const std::vector<double>& theBreaks) const
   {
-    const auto anElement = [&](const double s) { return theIsU ? Value(s, theOther) : Value(theOther, s); };
     std::vector<SpanRule>& aRules = mySpans[theIsU ? 0 : 1];
     if (aRules.size() <= theK)
-      aRules.resize(theBreaks.size() + 1);
-    SpanRule&    aRule = aRules[theK];
-    const double aS0   = theK > 0 && theK <= theBreaks.size() ? theBreaks[theK - 1] : theA;
-    const double aS1   = theK < theBreaks.size() ? theBreaks[theK] : theB;
+      aRules.resize(std::max(theBreaks.size() + 1, theK + 1));
+    SpanRule& aRule = aRules[theK];
+    // A span that no knot bounds on one side reaches as far as asked, and
+    // twice as far as the last time it was judged.
+    const bool   hasLow = theK > 0 && theK <= theBreaks.size(), hasHigh = theK < theBreaks.size();
+    const double aLength = std::max(theB - theA, 2.0 * aRule.Length);
+    const double aS0     = hasLow ? theBreaks[theK - 1] : (hasHigh ? theBreaks[theK] - aLength : theA);
+    const double aS1     = hasHigh ? theBreaks[theK] : aS0 + aLength;
     double       aGauss = 0.0, aKronrod = 0.0;
-    if (aRule.Nb == 0 || aS1 - aS0 > aRule.Length)
+    if (aRule.Nb == 0 || (!(hasLow && hasHigh) && theB - theA > aRule.Length))
     {
-      int aNb = std::max(1, aRule.Nb);
-      for (;; aNb *= 2)
-      {
-        gaussPieces(aS0, aS1, aNb, anElement, true, aGauss, aKronrod);
-        if (std::abs(aKronrod - aGauss) <= THE_SPAN_TOL * std::abs(aKronrod) || aNb >= THE_MAX_SPLIT)
-          break;
-      }
+      const double aLow = myBox[theIsU ? 2 : 0], aHigh = myBox[theIsU ? 3 : 1];
+      const double aFloor = THE_SPAN_TOL * myMean * (aS1 - aS0);
+      int          aNb    = std::max(1, aRule.Nb);
+      for (const double anOther : {theOther, aLow, 0.5 * (aLow + aHigh), aHigh})
+        for (;; aNb *= 2)
+        {
+          const auto anElement = [&](const double s) { return theIsU ? Value(s, anOther) : Value(anOther, s); };
+          gaussPieces(aS0, aS1, aNb, anElement, true, aGauss, aKronrod);
+          if (std::abs(aKronrod - aGauss) <= THE_SPAN_TOL * std::abs(aKronrod) + aFloor || aNb >= THE_MAX_SPLIT)
+            break;
+        }
       aRule.Nb     = aNb;
       aRule.Length = aS1 - aS0;
     }
-    gaussPieces(theA, theB, aRule.Nb, anElement, false, aGauss, aKronrod);
+    // A part of the span takes its share of the pieces; a sliver (the
+    // primitive started a hair off a knot line) the middle value.
+    const double aPart = (theB - theA) / (aS1 - aS0);
+    if (theB - theA <= THE_SLIVER * (myBox[theIsU ? 1 : 3] - myBox[theIsU ? 0 : 2]))
+      return (theB - theA) * (theIsU ? Value(0.5 * (theA + theB), theOther) : Value(theOther, 0.5 * (theA + theB)));
+    const auto anElement = [&](const double s) { return theIsU ? Value(s, theOther) : Value(theOther, s); };
+    gaussPieces(theA, theB, std::max(1, static_cast<int>(std::ceil(aRule.Nb * aPart - 1.0e-9))), anElement, false, aGauss,
+                aKronrod);
     return aGauss;
   }
 
@@ -427,6 +454,8 @@ private:
   Handle(Geom_Surface) myS;
   GeomAdaptor_Surface  myAdaptor;
   std::vector<SpanRule>* mySpans;
+  double               myBox[4] = {0.0, 0.0, 0.0, 0.0};
+  double               myMean   = 0.0;
   Kind                 myKind = Other;
   double               myA = 0.0, myB = 0.0;
 };
@@ -594,11 +623,11 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
                theScratch.UBreaks);
     knotBreaks(aS.get(), false, aRange(theV0, theV1, aSV0, true, aPer[1]), aRange(theV0, theV1, aSV1, false, aPer[1]),
                theScratch.VBreaks);
-    anElement.Prepare(theScratch.UBreaks.size(), theScratch.VBreaks.size());
     double aMean = 0.0;
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
         aMean += anElement.Value(theU0 + (theU1 - theU0) * (0.5 * i + 0.0), theV0 + (theV1 - theV0) * (0.5 * j)) / 9.0;
+    anElement.Prepare(theScratch.UBreaks.size(), theScratch.VBreaks.size(), theU0, theU1, theV0, theV1, aMean);
     anAbsTol = THE_EDGE_TOL * aMean * (theU1 - theU0) * (theV1 - theV0);
     if (!(anAbsTol < Precision::Infinite()))
       anAbsTol = 0.0;
