@@ -42,12 +42,31 @@ constexpr double THE_WK[8] = {0.022935322010529225, 0.063092092629978553, 0.1047
 constexpr double THE_WG[4] = {0.129484966168869693, 0.279705391489276668, 0.381830050505118945,
                               0.417959183673469388};
 
+// The Gauss rules of 2, 3, 4, 5 and 7 points on [-1, 1], the rungs of the
+// rule inside: its nodes from the end inwards (0 last where it is one, the
+// others taken with both signs) and their weights.
+struct GaussRule
+{
+  int    NbNodes; // of the half, 0 included
+  bool   HasZero;
+  double X[4];
+  double W[4];
+};
+constexpr GaussRule THE_RULES[5] = {
+  {1, false, {0.577350269189625764}, {1.0}},
+  {2, true, {0.774596669241483377, 0.0}, {0.555555555555555556, 0.888888888888888889}},
+  {2, false, {0.861136311594052575, 0.339981043584856265}, {0.347854845137453857, 0.652145154862546143}},
+  {3, true, {0.906179845938663993, 0.538469310105683091, 0.0}, {0.236926885056189088, 0.478628670499366468, 0.568888888888888889}},
+  {4, true, {0.949107912342758525, 0.741531185599394440, 0.405845151377397167, 0.0},
+   {0.129484966168869693, 0.279705391489276668, 0.381830050505118945, 0.417959183673469388}}};
+constexpr int THE_NB_RULES = 5;
+
 // The relative accuracy asked of each piece of an integral along the
 // loops (of the integral of its absolute value), the halvings allowed, and
 // the relative accuracy of the Gauss rule inside, span by span.
 constexpr double THE_EDGE_TOL  = 1.0e-10;
 constexpr int    THE_DEPTH     = 12;
-constexpr double THE_SPAN_TOL  = 1.0e-13;
+constexpr double THE_SPAN_TOL  = 1.0e-11;
 constexpr int    THE_MAX_SPLIT = 64;
 // A part of a span at most this fraction of the loops' box, taken by its
 // middle value: its error a cube of that fraction.
@@ -99,27 +118,39 @@ void integrate(const double theA, const double theB, const F& theF, const double
   integrate(aMid, theB, theF, theTol, 0.5 * theAbs, theDepth - 1, theSum);
 }
 
-// The Gauss rule of 7 points (theWithKronrod: and the Kronrod rule of 15,
-// which shares them) on each of theNb equal pieces of [theA, theB] of theF.
+// The Gauss rule theRule on each of theNb equal pieces of [theA, theB] of
+// theF.
 template <class F>
-void gaussPieces(const double theA, const double theB, const int theNb, const F& theF, const bool theWithKronrod,
-                 double& theGauss, double& theKronrod)
+double gaussPieces(const double theA, const double theB, const GaussRule& theRule, const int theNb, const F& theF)
 {
-  theGauss = theKronrod = 0.0;
+  double       aSum  = 0.0;
+  const double aStep = (theB - theA) / theNb, aHalf = 0.5 * aStep;
+  for (int p = 0; p < theNb; ++p)
+  {
+    const double aMid = theA + (p + 0.5) * aStep;
+    for (int i = 0; i < theRule.NbNodes; ++i)
+    {
+      const bool isZero = theRule.HasZero && i + 1 == theRule.NbNodes;
+      aSum += theRule.W[i] * (isZero ? theF(aMid) : theF(aMid + aHalf * theRule.X[i]) + theF(aMid - aHalf * theRule.X[i]));
+    }
+  }
+  return aSum * aHalf;
+}
+
+// The Kronrod rule of 15 points on each of theNb equal pieces of [theA,
+// theB] of theF.
+template <class F>
+double kronrodPieces(const double theA, const double theB, const int theNb, const F& theF)
+{
+  double       aSum  = 0.0;
   const double aStep = (theB - theA) / theNb, aHalf = 0.5 * aStep;
   for (int p = 0; p < theNb; ++p)
   {
     const double aMid = theA + (p + 0.5) * aStep;
     for (int i = 0; i < 8; ++i)
-    {
-      if (!theWithKronrod && (i % 2) == 0)
-        continue;
-      const double aF = i == 7 ? theF(aMid) : theF(aMid + aHalf * THE_XK[i]) + theF(aMid - aHalf * THE_XK[i]);
-      if ((i % 2) == 1)
-        theGauss += THE_WG[i / 2] * aF * aHalf;
-      theKronrod += THE_WK[i] * aF * aHalf;
-    }
+      aSum += THE_WK[i] * (i == 7 ? theF(aMid) : theF(aMid + aHalf * THE_XK[i]) + theF(aMid - aHalf * THE_XK[i]));
   }
+  return aSum * aHalf;
 }
 
 // The values of u (theIsU) or v within (theLow, theHigh) where theS's area
@@ -219,7 +250,7 @@ void curveKnots(const Geom2d_Curve* theC, const double theLow, const double theH
 // side is as long as asked).
 struct SpanRule
 {
-  int    Nb     = 0;
+  int    Rung   = -1; // below THE_NB_RULES: that rule once; beyond: the last on 2^(Rung - its index) pieces
   double Length = 0.0;
 };
 
@@ -336,22 +367,8 @@ public:
         break;
     }
     // Span by span between the knot lines.
-    const double aLow = std::min(theFrom, aTo), aHigh = std::max(theFrom, aTo);
-    if (!(aLow < aHigh))
-      return 0.0;
-    const double anOther = theIsU ? theV : theU;
-    std::size_t  k       = static_cast<std::size_t>(std::upper_bound(theBreaks.begin(), theBreaks.end(), aLow)
-                                               - theBreaks.begin());
-    double       aSum = 0.0, aFrom = aLow;
-    for (;; ++k)
-    {
-      const double anEnd = k < theBreaks.size() && theBreaks[k] < aHigh ? theBreaks[k] : aHigh;
-      aSum += span(theIsU, k, aFrom, anEnd, anOther, theBreaks);
-      if (!(anEnd < aHigh))
-        break;
-      aFrom = anEnd;
-    }
-    return aTo < theFrom ? -aSum : aSum;
+    return Spans(theIsU, theFrom, aTo, theIsU ? theV : theU, theBreaks,
+                 [&](const double s) { return theIsU ? Value(s, theV) : Value(theU, s); });
   }
 
   // Forgets the rules of the spans: theNbU and theNbV knot lines cut the
@@ -369,19 +386,46 @@ public:
     myMean   = theMean;
   }
 
+  // The integral of theF from theA to theB along u (theIsU) or v, span by
+  // span between theBreaks, each by the rule the element needs there along
+  // the line at theOther (see onSpan): theF is to be as smooth as the
+  // element along that line.
+  template <class F>
+  double Spans(const bool theIsU, const double theA, const double theB, const double theOther,
+               const std::vector<double>& theBreaks, const F& theF) const
+  {
+    const double aLow = std::min(theA, theB), aHigh = std::max(theA, theB);
+    if (!(aLow < aHigh))
+      return 0.0;
+    std::size_t k =
+      static_cast<std::size_t>(std::upper_bound(theBreaks.begin(), theBreaks.end(), aLow) - theBreaks.begin());
+    double aSum = 0.0, aFrom = aLow;
+    for (;; ++k)
+    {
+      const double anEnd = k < theBreaks.size() && theBreaks[k] < aHigh ? theBreaks[k] : aHigh;
+      aSum += onSpan(theIsU, k, aFrom, anEnd, theOther, theBreaks, theF);
+      if (!(anEnd < aHigh))
+        break;
+      aFrom = anEnd;
+    }
+    return theB < theA ? -aSum : aSum;
+  }
+
 private:
-  // The integral of the element over [theA, theB], within the theK-th span
-  // of theBreaks, along u (theIsU) at v = theOther or along v at u =
-  // theOther: the Gauss rule on as many equal pieces of [theA, theB] as the
-  // span needs.  That number is found where a line first asks for the span,
-  // on that line and on the lines across the loops' box at its sides and
-  // middle, by the Kronrod rule on the same pieces: the most any of them
-  // needs to agree within THE_SPAN_TOL of the integral (or of the span's
-  // length times the element's mean, where the element vanishes along a
-  // line).  The primitive is so as smooth as the surface along the loops
-  // whose integrals it enters, and a smooth span costs seven values.
-  double span(const bool theIsU, const std::size_t theK, const double theA, const double theB,
-              const double theOther, const std::vector<double>& theBreaks) const
+  // The integral of theF over [theA, theB], within the theK-th span of
+  // theBreaks, along u (theIsU) or v: the Gauss rule on as many equal
+  // pieces of [theA, theB] as the element needs on the span.  That rule is
+  // found where a line first asks for the span, on the line at theOther
+  // and on the lines across the loops' box at its sides and middle, by the
+  // Kronrod rule on the same pieces: the least rule of 2 to 7 points, then
+  // of 7 points on 2, 4, .. pieces, with which every one of them agrees
+  // within THE_SPAN_TOL of the integral (or of the span's length times the
+  // element's mean, where the element vanishes along a line).  The
+  // primitive is so as smooth as the surface along the loops whose
+  // integrals it enters, and a smooth span costs a few values.
+  template <class F>
+  double onSpan(const bool theIsU, const std::size_t theK, const double theA, const double theB,
+                const double theOther, const std::vector<double>& theBreaks, const F& theF) const
   {
     std::vector<SpanRule>& aRules = mySpans[theIsU ? 0 : 1];
     if (aRules.size() <= theK)
@@ -393,32 +437,44 @@ private:
     const double aLength = std::max(theB - theA, 2.0 * aRule.Length);
     const double aS0     = hasLow ? theBreaks[theK - 1] : (hasHigh ? theBreaks[theK] - aLength : theA);
     const double aS1     = hasHigh ? theBreaks[theK] : aS0 + aLength;
-    double       aGauss = 0.0, aKronrod = 0.0;
-    if (aRule.Nb == 0 || (!(hasLow && hasHigh) && theB - theA > aRule.Length))
+    if (aRule.Rung < 0 || (!(hasLow && hasHigh) && theB - theA > aRule.Length))
     {
       const double aLow = myBox[theIsU ? 2 : 0], aHigh = myBox[theIsU ? 3 : 1];
       const double aFloor = THE_SPAN_TOL * myMean * (aS1 - aS0);
-      int          aNb    = std::max(1, aRule.Nb);
+      int          aRung  = std::max(0, aRule.Rung);
       for (const double anOther : {theOther, aLow, 0.5 * (aLow + aHigh), aHigh})
-        for (;; aNb *= 2)
+      {
+        const auto anElement = [&](const double s) { return theIsU ? Value(s, anOther) : Value(anOther, s); };
+        int        aNb       = -1;
+        double     aKronrod  = 0.0;
+        for (;; ++aRung)
         {
-          const auto anElement = [&](const double s) { return theIsU ? Value(s, anOther) : Value(anOther, s); };
-          gaussPieces(aS0, aS1, aNb, anElement, true, aGauss, aKronrod);
+          const int aPieces = pieces(aRung);
+          if (aPieces != aNb)
+          {
+            aNb      = aPieces;
+            aKronrod = kronrodPieces(aS0, aS1, aNb, anElement);
+          }
+          const double aGauss = gaussPieces(aS0, aS1, THE_RULES[std::min(aRung, THE_NB_RULES - 1)], aNb, anElement);
           if (std::abs(aKronrod - aGauss) <= THE_SPAN_TOL * std::abs(aKronrod) + aFloor || aNb >= THE_MAX_SPLIT)
             break;
         }
-      aRule.Nb     = aNb;
+      }
+      aRule.Rung   = aRung;
       aRule.Length = aS1 - aS0;
     }
     // A part of the span takes its share of the pieces; a sliver (the
     // primitive started a hair off a knot line) the middle value.
-    const double aPart = (theB - theA) / (aS1 - aS0);
     if (theB - theA <= THE_SLIVER * (myBox[theIsU ? 1 : 3] - myBox[theIsU ? 0 : 2]))
-      return (theB - theA) * (theIsU ? Value(0.5 * (theA + theB), theOther) : Value(theOther, 0.5 * (theA + theB)));
-    const auto anElement = [&](const double s) { return theIsU ? Value(s, theOther) : Value(theOther, s); };
-    gaussPieces(theA, theB, std::max(1, static_cast<int>(std::ceil(aRule.Nb * aPart - 1.0e-9))), anElement, false, aGauss,
-                aKronrod);
-    return aGauss;
+      return (theB - theA) * theF(0.5 * (theA + theB));
+    const int  aNb = std::max(1, static_cast<int>(std::ceil(pieces(aRule.Rung) * (theB - theA) / (aS1 - aS0) - 1.0e-9)));
+    return gaussPieces(theA, theB, THE_RULES[std::min(aRule.Rung, THE_NB_RULES - 1)], aNb, theF);
+  }
+
+  // The pieces of a rung of the rule inside.
+  static int pieces(const int theRung)
+  {
+    return theRung < THE_NB_RULES ? 1 : 1 << std::min(theRung - THE_NB_RULES + 1, 30);
   }
 
   enum Kind
@@ -523,6 +579,21 @@ inline gp_Pnt2d pieceValue(const Piece& thePiece, const double theT)
   gp_Vec2d aD;
   pieceD1(thePiece, theT, aP, aD);
   return aP.Translated(-thePiece.Shift);
+}
+
+// Whether thePiece runs straight and at a steady pace in the parameter
+// plane: a line, or a B-spline of degree 1 and two poles.
+bool isStraight(const Piece& thePiece)
+{
+  const Geom2d_Curve* aC = thePiece.Curve.get();
+  while (const Geom2d_TrimmedCurve* aT = dynamic_cast<const Geom2d_TrimmedCurve*>(aC))
+    aC = aT->BasisCurve().get();
+  if (aC == nullptr)
+    return false;
+  if (dynamic_cast<const Geom2d_Line*>(aC) != nullptr)
+    return true;
+  const Geom2d_BSplineCurve* aB = dynamic_cast<const Geom2d_BSplineCurve*>(aC);
+  return aB != nullptr && aB->Degree() == 1 && aB->NbPoles() == 2;
 }
 
 // The parameters of thePiece within (theFrom, theTo) where it crosses a
@@ -659,14 +730,11 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
       return Precision::Infinite();
     const std::vector<double>& anAlong  = theIsU ? theScratch.UBreaks : theScratch.VBreaks;
     const std::vector<double>& anAcross = theIsU ? theScratch.VBreaks : theScratch.UBreaks;
-    const double               a0 = theIsU ? theV0 : theU0, a1 = theIsU ? theV1 : theU1;
-    std::array<double, 1>      aSum{};
-    const auto                 aStrip = [&](const double s) {
-      return std::array<double, 1>{theIsU ? anElement.Primitive(true, theU0, theU1, s, anAlong)
-                                                          : anElement.Primitive(false, theV0, s, theV1, anAlong)};
-    };
-    integrateCut(a0, a1, anAcross, a1 - a0, aStrip, aSum);
-    return aSum[0];
+    return anElement.Spans(!theIsU, theIsU ? theV0 : theU0, theIsU ? theV1 : theU1, theIsU ? theU1 : theV1, anAcross,
+                           [&](const double s) {
+                             return theIsU ? anElement.Primitive(true, theU0, theU1, s, anAlong)
+                                           : anElement.Primitive(false, theV0, s, theV1, anAlong);
+                           });
   };
 
   // The loops, developed.
@@ -845,6 +913,25 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
     {
       const Piece& aThis = aPieces[i];
       const Piece& aNext = aPieces[i + 1 == anEnds[l] ? aFirst : i + 1];
+      // A straight edge across the primitive's direction (u or v fixed
+      // on it) integrates the primitive over the spans it crosses, by the
+      // rule of each span.
+      const double aStraightFixed = isAlongU ? aThis.Start.X() : aThis.Start.Y();
+      if (isStraight(aThis) && aStraightFixed == (isAlongU ? aThis.End.X() : aThis.End.Y()))
+      {
+        const double s0 = isAlongU ? aThis.Start.Y() : aThis.Start.X();
+        const double s1 = isAlongU ? aThis.End.Y() : aThis.End.X();
+        const double aG = anElement.Spans(!isAlongU, s0, s1, aStraightFixed, isAlongU ? aVBreaks : aUBreaks,
+                                          [&](const double s) {
+                                            return isAlongU ? anElement.Primitive(true, aC, aStraightFixed, s, anAlong)
+                                                            : anElement.Primitive(false, aC, s, aStraightFixed, anAlong);
+                                          });
+        aSum[0] += isAlongU ? aG : -aG;
+        aSum[1] += isAlongU ? 0.0 : -aStraightFixed * (s1 - s0);
+        aSum[2] += isAlongU ? aStraightFixed * (s1 - s0) : 0.0;
+      }
+      else
+      {
       // The edge, piece by piece between its knots and the knot lines of
       // the surface it crosses.
       std::vector<double>& aCuts = theScratch.Cuts;
@@ -874,6 +961,7 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
       const double aSign = aThis.To < aThis.From ? -1.0 : 1.0;
       for (std::size_t k = 0; k < 3; ++k)
         aSum[k] += aSign * anEdge[k];
+      }
       // The chord to the next edge, whole periods left out.
       gp_Pnt2d aTo = aNext.Start;
       if (i + 1 == anEnds[l])
