@@ -67,7 +67,13 @@ constexpr int THE_NB_RULES = 5;
 constexpr double THE_EDGE_TOL  = 1.0e-10;
 constexpr int    THE_DEPTH     = 12;
 constexpr double THE_SPAN_TOL  = 1.0e-11;
-constexpr int    THE_MAX_SPLIT = 64;
+constexpr int    THE_MAX_SPLIT = 16;
+constexpr int    THE_PROBE_LINES = 8;
+// The relative accuracy of the adaptive rule on a span that no Gauss rule
+// on THE_MAX_SPLIT pieces takes (the element vanishing like a root inside
+// or at an end): well below THE_EDGE_TOL, so that the loops' integrals see
+// a smooth primitive.
+constexpr double THE_ROUGH_TOL = 1.0e-13;
 // A part of a span at most this fraction of the loops' box, taken by its
 // middle value: its error a cube of that fraction.
 constexpr double THE_SLIVER = 1.0e-6;
@@ -252,6 +258,7 @@ struct SpanRule
 {
   int    Rung   = -1; // below THE_NB_RULES: that rule once; beyond: the last on 2^(Rung - its index) pieces
   double Length = 0.0;
+  bool   Rough  = false; // none of them: the adaptive rule
 };
 
 // The area element of a surface and its primitives along u and along v:
@@ -442,8 +449,9 @@ private:
       const double aLow = myBox[theIsU ? 2 : 0], aHigh = myBox[theIsU ? 3 : 1];
       const double aFloor = THE_SPAN_TOL * myMean * (aS1 - aS0);
       int          aRung  = std::max(0, aRule.Rung);
-      for (const double anOther : {theOther, aLow, 0.5 * (aLow + aHigh), aHigh})
+      for (int aLine = -1; aLine <= THE_PROBE_LINES && !aRule.Rough; ++aLine)
       {
+        const double anOther = aLine < 0 ? theOther : aLow + (aHigh - aLow) * aLine / THE_PROBE_LINES;
         const auto anElement = [&](const double s) { return theIsU ? Value(s, anOther) : Value(anOther, s); };
         int        aNb       = -1;
         double     aKronrod  = 0.0;
@@ -456,8 +464,13 @@ private:
             aKronrod = kronrodPieces(aS0, aS1, aNb, anElement);
           }
           const double aGauss = gaussPieces(aS0, aS1, THE_RULES[std::min(aRung, THE_NB_RULES - 1)], aNb, anElement);
-          if (std::abs(aKronrod - aGauss) <= THE_SPAN_TOL * std::abs(aKronrod) + aFloor || aNb >= THE_MAX_SPLIT)
+          if (std::abs(aKronrod - aGauss) <= THE_SPAN_TOL * std::abs(aKronrod) + aFloor)
             break;
+          if (aNb >= THE_MAX_SPLIT)
+          {
+            aRule.Rough = true;
+            break;
+          }
         }
       }
       aRule.Rung   = aRung;
@@ -467,8 +480,14 @@ private:
     // primitive started a hair off a knot line) the middle value.
     if (theB - theA <= THE_SLIVER * (myBox[theIsU ? 1 : 3] - myBox[theIsU ? 0 : 2]))
       return (theB - theA) * theF(0.5 * (theA + theB));
-    const int  aNb = std::max(1, static_cast<int>(std::ceil(pieces(aRule.Rung) * (theB - theA) / (aS1 - aS0) - 1.0e-9)));
-    return gaussPieces(theA, theB, THE_RULES[std::min(aRule.Rung, THE_NB_RULES - 1)], aNb, theF);
+    if (aRule.Rough)
+    {
+      std::array<double, 1> aSum{};
+      integrate(theA, theB, [&](const double s) { return std::array<double, 1>{theF(s)}; }, THE_ROUGH_TOL,
+                THE_ROUGH_TOL * myMean * (theB - theA), THE_DEPTH, aSum);
+      return aSum[0];
+    }
+    return gaussPieces(theA, theB, THE_RULES[std::min(aRule.Rung, THE_NB_RULES - 1)], pieces(aRule.Rung), theF);
   }
 
   // The pieces of a rung of the rule inside.
