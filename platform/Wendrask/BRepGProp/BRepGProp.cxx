@@ -11,6 +11,7 @@
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -18,6 +19,7 @@
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -309,6 +311,10 @@ public:
       myAdaptor.Load(theS);
   }
 
+  // Whether the element is constant: the primitive linear in its
+  // parameter, the integrands along a polynomial curve polynomials.
+  bool IsConstant() const { return myKind == Plane || myKind == Cylinder; }
+
   // Whether the primitive along u (theIsU) or v has a closed form, given
   // one evaluation of the element at most.
   bool IsClosedForm(const bool theIsU) const
@@ -598,6 +604,29 @@ inline gp_Pnt2d pieceValue(const Piece& thePiece, const double theT)
   gp_Vec2d aD;
   pieceD1(thePiece, theT, aP, aD);
   return aP.Translated(-thePiece.Shift);
+}
+
+// The degree of thePiece where it is a polynomial curve between its knots
+// (a line, a B-spline without weights), -1 otherwise.
+int polynomialDegree(const Piece& thePiece)
+{
+  if (thePiece.Curve.IsNull())
+  {
+    const Geom_Curve* aC = thePiece.Curve3d.get();
+    while (const Geom_TrimmedCurve* aT = dynamic_cast<const Geom_TrimmedCurve*>(aC))
+      aC = aT->BasisCurve().get();
+    if (dynamic_cast<const Geom_Line*>(aC) != nullptr)
+      return 1;
+    const Geom_BSplineCurve* aB = dynamic_cast<const Geom_BSplineCurve*>(aC);
+    return aB != nullptr && !aB->IsRational() ? aB->Degree() : -1;
+  }
+  const Geom2d_Curve* aC = thePiece.Curve.get();
+  while (const Geom2d_TrimmedCurve* aT = dynamic_cast<const Geom2d_TrimmedCurve*>(aC))
+    aC = aT->BasisCurve().get();
+  if (dynamic_cast<const Geom2d_Line*>(aC) != nullptr)
+    return 1;
+  const Geom2d_BSplineCurve* aB = dynamic_cast<const Geom2d_BSplineCurve*>(aC);
+  return aB != nullptr && !aB->IsRational() ? aB->Degree() : -1;
 }
 
 // Whether thePiece runs straight and at a steady pace in the parameter
@@ -976,7 +1005,34 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
         pieceD1(aThis, t, aP, aD);
         return anIntegrand(aP, aD);
       };
-      integrateCut(aLow, aHigh, aCuts, aHigh - aLow, anAtT, anEdge);
+      // On a constant element along a polynomial curve the integrands are
+      // polynomials of degree 2p - 1 between the knots: the Gauss rule of
+      // p points takes them exactly.
+      const int aDegree = anElement.IsConstant() ? polynomialDegree(aThis) : -1;
+      const GaussRule* anExact = nullptr;
+      for (int r = 0; r < THE_NB_RULES && aDegree > 0 && anExact == nullptr; ++r)
+        if (2 * (THE_RULES[r].NbNodes * 2 - (THE_RULES[r].HasZero ? 1 : 0)) - 1 >= 2 * aDegree - 1)
+          anExact = &THE_RULES[r];
+      if (anExact != nullptr)
+      {
+        for (std::size_t k = 0; k + 1 < aCuts.size(); ++k)
+          if (aCuts[k + 1] > aCuts[k])
+          {
+            const double aMid = 0.5 * (aCuts[k] + aCuts[k + 1]), aHalf = 0.5 * (aCuts[k + 1] - aCuts[k]);
+            for (int n = 0; n < anExact->NbNodes; ++n)
+            {
+              const bool isZero = anExact->HasZero && n + 1 == anExact->NbNodes;
+              for (int aSide = 0; aSide < (isZero ? 1 : 2); ++aSide)
+              {
+                const std::array<double, 3> aF = anAtT(aMid + (aSide == 0 ? aHalf : -aHalf) * anExact->X[n]);
+                for (std::size_t c = 0; c < 3; ++c)
+                  anEdge[c] += anExact->W[n] * aHalf * aF[c];
+              }
+            }
+          }
+      }
+      else
+        integrateCut(aLow, aHigh, aCuts, aHigh - aLow, anAtT, anEdge);
       const double aSign = aThis.To < aThis.From ? -1.0 : 1.0;
       for (std::size_t k = 0; k < 3; ++k)
         aSum[k] += aSign * anEdge[k];

@@ -27,6 +27,7 @@
 #include <vector>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 
 #include <gtest/gtest.h>
@@ -492,4 +493,53 @@ TEST(BRepGProp, GapsCloseStraightAndOpenLoopsAreCounted)
   // A loop round a finite cylinder bounds nothing there.
   const Handle(Geom_Surface) aTube = new Geom_RectangularTrimmedSurface(aCyl, 0.0, 1.0, Standard_False);
   EXPECT_EQ(nbOpen(faceOfLines(aTube, {gp_Pnt2d(0, 0.5)}, {gp_Vec2d(2 * M_PI, 0)})), 1);
+}
+
+TEST(BRepGProp, AreasOnARationalCylinderOverPartsOfItsSpans)
+{
+  // A cylinder of radius 2 and height 3: u round the circle of 9 rational
+  // poles (knots 0 .. 4 doubled inside), v along the axis in 6 straight
+  // spans.  Each face the rectangle [u0, u1] x [0, 3] of the parameters:
+  // its area 2 x 3 x the angle between the points at u0 and u1, read off
+  // the surface.
+  const double R = 2.0, H = 3.0, aW = std::sqrt(0.5);
+  const double aX[9] = {1, 1, 0, -1, -1, -1, 0, 1, 1}, aY[9] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
+  TColgp_Array2OfPnt   aPoles(1, 9, 1, 7);
+  TColStd_Array2OfReal aWeights(1, 9, 1, 7);
+  for (int i = 1; i <= 9; ++i)
+    for (int j = 1; j <= 7; ++j)
+    {
+      aPoles.SetValue(i, j, gp_Pnt(R * aX[i - 1], R * aY[i - 1], H * (j - 1) / 6.0));
+      aWeights.SetValue(i, j, i % 2 == 0 ? aW : 1.0);
+    }
+  TColStd_Array1OfReal    aUKnots(1, 5), aVKnots(1, 7);
+  TColStd_Array1OfInteger aUMults(1, 5), aVMults(1, 7);
+  for (int i = 1; i <= 5; ++i)
+  {
+    aUKnots.SetValue(i, i - 1.0);
+    aUMults.SetValue(i, i == 1 || i == 5 ? 3 : 2);
+  }
+  for (int j = 1; j <= 7; ++j)
+  {
+    aVKnots.SetValue(j, H * (j - 1) / 6.0);
+    aVMults.SetValue(j, j == 1 || j == 7 ? 2 : 1);
+  }
+  const Handle(Geom_BSplineSurface) aS =
+    new Geom_BSplineSurface(aPoles, aWeights, aUKnots, aVKnots, aUMults, aVMults, 2, 1);
+  const auto anAngle = [&](const double theU) {
+    const gp_Pnt aP = aS->Value(theU, 0.0);
+    return std::atan2(aP.Y(), aP.X());
+  };
+  // Within a span, across a knot, from a hair past a knot, whole spans,
+  // and over three spans and a bit.
+  const double aParts[][2] = {{0.2, 0.7}, {0.6, 1.3}, {1.0 + 1e-9, 1.8}, {1.0, 3.0}, {0.35, 3.4}};
+  for (const auto& aPart : aParts)
+  {
+    double anArc = anAngle(aPart[1]) - anAngle(aPart[0]);
+    while (anArc < 0.0)
+      anArc += 2.0 * M_PI;
+    const TopoDS_Face aF = polygonFace(
+      aS, {gp_Pnt2d(aPart[0], 0.0), gp_Pnt2d(aPart[1], 0.0), gp_Pnt2d(aPart[1], H), gp_Pnt2d(aPart[0], H)});
+    EXPECT_NEAR(area(aF), R * H * anArc, 1e-9 * R * H * anArc) << aPart[0] << " .. " << aPart[1];
+  }
 }
