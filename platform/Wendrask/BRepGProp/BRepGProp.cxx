@@ -380,7 +380,7 @@ public:
         break;
     }
     // Span by span between the knot lines.
-    return Spans(theIsU, theFrom, aTo, theIsU ? theV : theU, theBreaks,
+    return Spans(theIsU, theFrom, aTo, theIsU ? theV : theU, theBreaks, THE_ROUGH_TOL, THE_ROUGH_TOL * myMean,
                  [&](const double s) { return theIsU ? Value(s, theV) : Value(theU, s); });
   }
 
@@ -402,10 +402,14 @@ public:
   // The integral of theF from theA to theB along u (theIsU) or v, span by
   // span between theBreaks, each by the rule the element needs there along
   // the line at theOther (see onSpan): theF is to be as smooth as the
-  // element along that line.
+  // element along that line.  Where no Gauss rule takes a span, the
+  // adaptive rule to theTol relative, theAbs absolute per unit of length,
+  // inside the integrals along the loops (theTol below THE_EDGE_TOL); the
+  // Gauss rule on THE_MAX_SPLIT pieces for theF of an inner integral, whose
+  // own rough spans would make the adaptive rule halve down to its limit.
   template <class F>
   double Spans(const bool theIsU, const double theA, const double theB, const double theOther,
-               const std::vector<double>& theBreaks, const F& theF) const
+               const std::vector<double>& theBreaks, const double theTol, const double theAbs, const F& theF) const
   {
     const double aLow = std::min(theA, theB), aHigh = std::max(theA, theB);
     if (!(aLow < aHigh))
@@ -416,7 +420,7 @@ public:
     for (;; ++k)
     {
       const double anEnd = k < theBreaks.size() && theBreaks[k] < aHigh ? theBreaks[k] : aHigh;
-      aSum += onSpan(theIsU, k, aFrom, anEnd, theOther, theBreaks, theF);
+      aSum += onSpan(theIsU, k, aFrom, anEnd, theOther, theBreaks, theTol, theAbs, theF);
       if (!(anEnd < aHigh))
         break;
       aFrom = anEnd;
@@ -438,7 +442,8 @@ private:
   // integrals it enters, and a smooth span costs a few values.
   template <class F>
   double onSpan(const bool theIsU, const std::size_t theK, const double theA, const double theB,
-                const double theOther, const std::vector<double>& theBreaks, const F& theF) const
+                const double theOther, const std::vector<double>& theBreaks, const double theTol,
+                const double theAbs, const F& theF) const
   {
     std::vector<SpanRule>& aRules = mySpans[theIsU ? 0 : 1];
     if (aRules.size() <= theK)
@@ -486,11 +491,11 @@ private:
     // primitive started a hair off a knot line) the middle value.
     if (theB - theA <= THE_SLIVER * (myBox[theIsU ? 1 : 3] - myBox[theIsU ? 0 : 2]))
       return (theB - theA) * theF(0.5 * (theA + theB));
-    if (aRule.Rough)
+    if (aRule.Rough && theTol < THE_EDGE_TOL)
     {
       std::array<double, 1> aSum{};
-      integrate(theA, theB, [&](const double s) { return std::array<double, 1>{theF(s)}; }, THE_ROUGH_TOL,
-                THE_ROUGH_TOL * myMean * (theB - theA), THE_DEPTH, aSum);
+      integrate(theA, theB, [&](const double s) { return std::array<double, 1>{theF(s)}; }, theTol,
+                theAbs * (theB - theA), THE_DEPTH, aSum);
       return aSum[0];
     }
     return gaussPieces(theA, theB, THE_RULES[std::min(aRule.Rung, THE_NB_RULES - 1)], pieces(aRule.Rung), theF);
@@ -736,7 +741,10 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
     const auto aRange = [](const double theLow, const double theHigh, const double theBound, const bool isLow,
                            const double thePeriod) {
       const double aB = Precision::IsInfinite(theBound) ? (isLow ? theLow : theHigh) : theBound;
-      return isLow ? std::min(theLow, aB) - thePeriod - 1.0 : std::max(theHigh, aB) + thePeriod + 1.0;
+      // A period beyond in a periodic direction (the knots repeat over a
+      // few periods only), a unit beyond the bounds otherwise.
+      const double aMargin = thePeriod > 0.0 ? thePeriod : 1.0;
+      return isLow ? std::min(theLow, aB) - aMargin : std::max(theHigh, aB) + aMargin;
     };
     knotBreaks(aS.get(), true, aRange(theU0, theU1, aSU0, true, aPer[0]), aRange(theU0, theU1, aSU1, false, aPer[0]),
                theScratch.UBreaks);
@@ -778,7 +786,9 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
       return Precision::Infinite();
     const std::vector<double>& anAlong  = theIsU ? theScratch.UBreaks : theScratch.VBreaks;
     const std::vector<double>& anAcross = theIsU ? theScratch.VBreaks : theScratch.UBreaks;
-    return anElement.Spans(!theIsU, theIsU ? theV0 : theU0, theIsU ? theV1 : theU1, theIsU ? theU1 : theV1, anAcross,
+    const double a0 = theIsU ? theV0 : theU0, a1 = theIsU ? theV1 : theU1;
+    return anElement.Spans(!theIsU, a0, a1, theIsU ? theU1 : theV1, anAcross, THE_EDGE_TOL,
+                           a1 > a0 ? anAbsTol / (a1 - a0) : 0.0,
                            [&](const double s) {
                              return theIsU ? anElement.Primitive(true, theU0, theU1, s, anAlong)
                                            : anElement.Primitive(false, theV0, s, theV1, anAlong);
@@ -915,11 +925,18 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
 
   // The primitive: along v for loops round u, along u for loops round v,
   // otherwise along the direction of fewer knot spans over the loops (a
-  // closed form first).
+  // closed form first).  The box of the loops from their ends and three
+  // points inside each edge: a loop of two arcs has its ends on a line.
   double aU0 = Precision::Infinite(), aU1 = -aU0, aV0 = aU0, aV1 = -aU0;
   for (const Piece& aP : aPieces)
-    for (const gp_Pnt2d& aQ : {aP.Start, aP.End})
+    for (int k = 0; k <= 4; ++k)
     {
+      gp_Pnt2d aQ = k == 0 ? aP.Start : aP.End;
+      if (k != 0 && k != 4)
+      {
+        gp_Vec2d aD;
+        pieceD1(aP, aP.From + (aP.To - aP.From) * 0.25 * k, aQ, aD);
+      }
       aU0 = std::min(aU0, aQ.X());
       aU1 = std::max(aU1, aQ.X());
       aV0 = std::min(aV0, aQ.Y());
@@ -970,6 +987,7 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
         const double s0 = isAlongU ? aThis.Start.Y() : aThis.Start.X();
         const double s1 = isAlongU ? aThis.End.Y() : aThis.End.X();
         const double aG = anElement.Spans(!isAlongU, s0, s1, aStraightFixed, isAlongU ? aVBreaks : aUBreaks,
+                                          THE_EDGE_TOL, s1 != s0 ? anAbsTol / std::abs(s1 - s0) : 0.0,
                                           [&](const double s) {
                                             return isAlongU ? anElement.Primitive(true, aC, aStraightFixed, s, anAlong)
                                                             : anElement.Primitive(false, aC, s, aStraightFixed, anAlong);
