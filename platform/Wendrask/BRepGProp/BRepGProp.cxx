@@ -403,10 +403,7 @@ public:
   // span between theBreaks, each by the rule the element needs there along
   // the line at theOther (see onSpan): theF is to be as smooth as the
   // element along that line.  Where no Gauss rule takes a span, the
-  // adaptive rule to theTol relative, theAbs absolute per unit of length,
-  // inside the integrals along the loops (theTol below THE_EDGE_TOL); the
-  // Gauss rule on THE_MAX_SPLIT pieces for theF of an inner integral, whose
-  // own rough spans would make the adaptive rule halve down to its limit.
+  // adaptive rule to theTol relative, theAbs absolute per unit of length.
   template <class F>
   double Spans(const bool theIsU, const double theA, const double theB, const double theOther,
                const std::vector<double>& theBreaks, const double theTol, const double theAbs, const F& theF) const
@@ -491,7 +488,7 @@ private:
     // primitive started a hair off a knot line) the middle value.
     if (theB - theA <= THE_SLIVER * (myBox[theIsU ? 1 : 3] - myBox[theIsU ? 0 : 2]))
       return (theB - theA) * theF(0.5 * (theA + theB));
-    if (aRule.Rough && theTol < THE_EDGE_TOL)
+    if (aRule.Rough)
     {
       std::array<double, 1> aSum{};
       integrate(theA, theB, [&](const double s) { return std::array<double, 1>{theF(s)}; }, theTol,
