@@ -2,6 +2,8 @@
 
 #include <ShapeAnalysis.hxx>
 
+#include <BRepGProp_Domain.hxx>
+
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
@@ -34,6 +36,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <cstdio>
 #include <memory>
 #include <ostream>
@@ -824,55 +827,21 @@ unsigned ShapeAnalysis_ShapeValidity::Figures::Failing() const
 
 namespace
 {
-// Whether theLoops of a face on the surface of theFrame all run clockwise,
-// none within another, on a surface closed in both directions: the face
-// is the surface less those holes.
-// The size of a side of the surface of theFrame (0: u = U0, 1: u = U1,
-// 2: v = V0, 3: v = V1): the largest distance from its first point of 17
-// points along it; infinite where the side is not at a finite bound.
-double sideSize(const SurfaceFrame& theFrame, const int theSide)
+// The loops of a face as the shared reading of bounds takes them: the turns
+// of those that go round, and the areas of the others.
+std::vector<BRepGProp_Domain::Loop> domainLoops(const std::vector<ShapeAnalysis_ShapeValidity::Loop>& theLoops)
 {
-  const bool   isU = theSide < 2;
-  const double aAt = theSide == 0 ? theFrame.U0 : theSide == 1 ? theFrame.U1 : theSide == 2 ? theFrame.V0 : theFrame.V1;
-  const double a0 = isU ? theFrame.V0 : theFrame.U0, a1 = isU ? theFrame.V1 : theFrame.U1;
-  if (Precision::IsInfinite(aAt) || Precision::IsInfinite(a0) || Precision::IsInfinite(a1))
-    return Precision::Infinite();
-  const auto   aPoint = [&](const double t) { return isU ? theFrame.A.Value(aAt, t) : theFrame.A.Value(t, aAt); };
-  const gp_Pnt aFirst = aPoint(a0);
-  double       aMax   = 0.0;
-  for (int k = 1; k <= 16; ++k)
-    aMax = std::max(aMax, aFirst.Distance(aPoint(a0 + (a1 - a0) * k / 16.0)));
-  return aMax;
-}
-
-// Whether the surface of theFrame has no boundary of its own: each
-// direction closed, or both its sides collapsed within theTol.
-bool isWithoutBoundary(const SurfaceFrame& theFrame, const double theTol)
-{
-  return (theFrame.PeriodU > 0.0 || (sideSize(theFrame, 2) <= theTol && sideSize(theFrame, 3) <= theTol))
-      && (theFrame.PeriodV > 0.0 || (sideSize(theFrame, 0) <= theTol && sideSize(theFrame, 1) <= theTol));
-}
-
-bool isSurfaceLessHoles(const SurfaceFrame& theFrame, const std::vector<ShapeAnalysis_ShapeValidity::Loop>& theLoops,
-                        const double theTol)
-{
-  if (!(theFrame.PeriodU > 0.0 || theFrame.PeriodV > 0.0))
-    return false;
-  for (const ShapeAnalysis_ShapeValidity::Loop& aLoop : theLoops)
-    if (!(aLoop.area < 0.0))
-      return false;
-  if (!isWithoutBoundary(theFrame, theTol))
-    return false;
+  std::vector<BRepGProp_Domain::Loop> aLoops(theLoops.size());
   for (std::size_t i = 0; i < theLoops.size(); ++i)
   {
-    const BandedPolygon aPolygon(theLoops[i].polygon);
-    if (!aPolygon.IsBanded())
-      return false;
-    for (std::size_t j = 0; j < theLoops.size(); ++j)
-      if (j != i && encloses(aPolygon, theLoops[i], theLoops[j]))
-        return false;
+    const ShapeAnalysis_ShapeValidity::Loop& aLoop = theLoops[i];
+    const bool isRound = !aLoop.closed && (aLoop.turnU != 0 || aLoop.turnV != 0);
+    aLoops[i].TurnU    = isRound ? aLoop.turnU : 0;
+    aLoops[i].TurnV    = isRound ? aLoop.turnV : 0;
+    aLoops[i].Area     = aLoop.closed ? aLoop.area : aLoop.roundArea;
+    aLoops[i].Polygon  = &aLoop.polygon;
   }
-  return true;
+  return aLoops;
 }
 } // namespace
 
@@ -1502,15 +1471,8 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
         if (std::abs(aLoops[i].area) > std::abs(aLoops[anOuter].area))
           anOuter = i;
       }
-      // The largest tolerance of the face's vertices: what a collapsed
-      // side may measure.
-      const auto aVertexTol = [&]() {
-        double aMax = 0.0;
-        for (TopExp_Explorer aV(aFace, TopAbs_VERTEX); aV.More(); aV.Next())
-          aMax = std::max(aMax, BRep_Tool::Tolerance(TopoDS::Vertex(aV.Current())));
-        return aMax;
-      };
       const int aNbWrong = aFig.facesNegative + aFig.holesOuterWay + aFig.holesOutside;
+      std::optional<BRepGProp_Domain> aDomain;
       if (!isComplete)
         ++aFig.facesNoArea;
       else if (aTangled > 0)
@@ -1521,36 +1483,28 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
       }
       else if (isOpen)
         ++aFig.facesOpenLoops;
-      else if (aFirstRound > 0)
+      else if (!aLoops.empty())
+        aDomain.emplace(aFace, aFrame.S, domainLoops(aLoops));
+      if (aDomain.has_value() && aFirstRound > 0)
       {
-        // Loops round the surface: a band when their turns add up to none,
-        // a cap when to one with the side they leave open a pole (the
-        // face lies on the left of the loops: round +u, above them).
-        double anArea = 0.0, aSide = 0.0;
-        bool   isBounded = aTurnU == 0 && aTurnV == 0;
-        if (!isBounded && std::abs(aTurnU) + std::abs(aTurnV) == 1)
-        {
-          const int    aSideIndex = aTurnU > 0 ? 3 : aTurnU < 0 ? 2 : aTurnV > 0 ? 0 : 1;
-          aSide                   = sideSize(aFrame, aSideIndex);
-          isBounded               = aSide <= 2.0 * aVertexTol();
-          // The pole's line closes the area: at v = theAt back round u, or
-          // at u back round v.
-          const double anAt = aSideIndex == 0 ? aFrame.U0 : aSideIndex == 1 ? aFrame.U1
-                            : aSideIndex == 2 ? aFrame.V0 : aFrame.V1;
-          if (isBounded)
-            anArea = aTurnU != 0 ? aTurnU * aFrame.PeriodU * anAt : -aTurnV * aFrame.PeriodV * anAt;
-        }
-        else if (!isBounded)
-          aSide = Precision::Infinite();
-        if (!isBounded)
+        // Loops round the surface: a band or a cap (the face lies on the
+        // left of the loops), the sides of the surface that close it
+        // adding their line integrals.
+        if (aDomain->What() == BRepGProp_Domain::Unbounded)
         {
           ++aFig.facesUnbounded;
-          addDefect(Bounds, aFace, aFace, aTurnU != 0 ? aTurnU : aTurnV, aSide, 0.0, -1.0);
+          addDefect(Bounds, aFace, aFace, aTurnU != 0 ? aTurnU : aTurnV, aDomain->SideSize(), 0.0, -1.0);
         }
         else
         {
+          double anArea = 0.0;
           for (const Loop& aLoop : aLoops)
             anArea += aLoop.closed ? aLoop.area : aLoop.roundArea;
+          const unsigned aSides = aDomain->Sides();
+          anArea += ((aSides & 8u) != 0 ? aFrame.PeriodU * aFrame.V1 : 0.0)
+                  - ((aSides & 4u) != 0 ? aFrame.PeriodU * aFrame.V0 : 0.0)
+                  - ((aSides & 1u) != 0 ? aFrame.PeriodV * aFrame.U0 : 0.0)
+                  + ((aSides & 2u) != 0 ? aFrame.PeriodV * aFrame.U1 : 0.0);
           if (!(anArea > 0.0))
           {
             ++aFig.facesNegative;
@@ -1565,13 +1519,13 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
             }
         }
       }
-      else if (!aLoops.empty() && isSurfaceLessHoles(aFrame, aLoops, 2.0 * aVertexTol()))
+      else if (aDomain.has_value() && aDomain->What() == BRepGProp_Domain::LessHoles)
       {
-        // On a surface closed in both directions (a torus), loops that all
-        // run clockwise, none within another, bound the surface less those
-        // holes: there is no outer loop.
+        // On a surface without a boundary of its own (a torus, a sphere),
+        // loops that all run clockwise, none within another, bound the
+        // surface less those holes: there is no outer loop.
       }
-      else if (!aLoops.empty())
+      else if (aDomain.has_value())
       {
         const double anOuterArea = aLoops[anOuter].area;
         if (!(anOuterArea > 0.0))

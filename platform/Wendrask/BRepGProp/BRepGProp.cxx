@@ -1,510 +1,1141 @@
 #include <BRepGProp.hxx>
 
-#include <BRepTools.hxx>
+#include <BRepGProp_Domain.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom2d_OffsetCurve.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
-#include <math.hxx>
-#include <math_Vector.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace
 {
-// Gauss rule used on each span, the lighter one on each knot span of a
-// range cut at the knots (the element is smooth within them), and spans
-// per curved edge.
-const Standard_Integer THE_GAUSS       = 10;
-const Standard_Integer THE_KNOT_GAUSS  = 8;
-const Standard_Integer THE_CURVE_SPANS = 8;
+// The Gauss-Kronrod rule of 7 and 15 points on [-1, 1]: the nodes from the
+// end inwards (the Gauss nodes the odd ones), the Kronrod weights, the
+// Gauss weights of the odd nodes.
+constexpr double THE_XK[8] = {0.991455371120812639, 0.949107912342758525, 0.864864423359769073,
+                              0.741531185599394440, 0.586087235467691130, 0.405845151377397167,
+                              0.207784955007898468, 0.0};
+constexpr double THE_WK[8] = {0.022935322010529225, 0.063092092629978553, 0.104790010322250184,
+                              0.140653259715525919, 0.169004726639267903, 0.190350578064785410,
+                              0.204432940075298892, 0.209482141084727828};
+constexpr double THE_WG[4] = {0.129484966168869693, 0.279705391489276668, 0.381830050505118945,
+                              0.417959183673469388};
 
+// The Gauss rules of 2, 3, 4, 5 and 7 points on [-1, 1], the rungs of the
+// rule inside: its nodes from the end inwards (0 last where it is one, the
+// others taken with both signs) and their weights.
 struct GaussRule
 {
-  math_Vector Points{1, THE_GAUSS};
-  math_Vector Weights{1, THE_GAUSS};
-  math_Vector KnotPoints{1, THE_KNOT_GAUSS};
-  math_Vector KnotWeights{1, THE_KNOT_GAUSS};
-  GaussRule()
-  {
-    math::GaussPoints(THE_GAUSS, Points);
-    math::GaussWeights(THE_GAUSS, Weights);
-    math::GaussPoints(THE_KNOT_GAUSS, KnotPoints);
-    math::GaussWeights(THE_KNOT_GAUSS, KnotWeights);
-  }
-
-  // Integral of theF over the knot span [theA, theB], by the lighter rule.
-  template <class F>
-  Standard_Real integrateKnotSpan(const Standard_Real theA, const Standard_Real theB, const F& theF) const
-  {
-    return byRule(KnotPoints, KnotWeights, theA, theB, theF);
-  }
-
-  // Integral of theF over [theA, theB].
-  template <class F>
-  Standard_Real integrate(const Standard_Real theA, const Standard_Real theB, const F& theF) const
-  {
-    return byRule(Points, Weights, theA, theB, theF);
-  }
-
-  // The same over [theA, theB] cut into theNbSpans equal spans.
-  template <class F>
-  Standard_Real integrate(const Standard_Real theA, const Standard_Real theB, const Standard_Integer theNbSpans,
-                          const F& theF) const
-  {
-    Standard_Real aSum = 0.0;
-    for (Standard_Integer k = 0; k < theNbSpans; ++k)
-      aSum += integrate(theA + (theB - theA) * k / theNbSpans, theA + (theB - theA) * (k + 1) / theNbSpans, theF);
-    return aSum;
-  }
-
-private:
-  template <class F>
-  static Standard_Real byRule(const math_Vector& thePoints, const math_Vector& theWeights, const Standard_Real theA,
-                              const Standard_Real theB, const F& theF)
-  {
-    const Standard_Real aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
-    Standard_Real       aSum = 0.0;
-    for (Standard_Integer i = thePoints.Lower(); i <= thePoints.Upper(); ++i)
-      aSum += theWeights(i) * theF(aMid + aHalf * thePoints(i));
-    return aSum * aHalf;
-  }
+  int    NbNodes; // of the half, 0 included
+  bool   HasZero;
+  double X[4];
+  double W[4];
 };
+constexpr GaussRule THE_RULES[5] = {
+  {1, false, {0.577350269189625764}, {1.0}},
+  {2, true, {0.774596669241483377, 0.0}, {0.555555555555555556, 0.888888888888888889}},
+  {2, false, {0.861136311594052575, 0.339981043584856265}, {0.347854845137453857, 0.652145154862546143}},
+  {3, true, {0.906179845938663993, 0.538469310105683091, 0.0}, {0.236926885056189088, 0.478628670499366468, 0.568888888888888889}},
+  {4, true, {0.949107912342758525, 0.741531185599394440, 0.405845151377397167, 0.0},
+   {0.129484966168869693, 0.279705391489276668, 0.381830050505118945, 0.417959183673469388}}};
+constexpr int THE_NB_RULES = 5;
 
-// The area element |dS/du ^ dS/dv| at (u, v).
-Standard_Real areaElement(const Geom_Surface& theS, const Standard_Real theU, const Standard_Real theV)
+// The relative accuracy asked of each piece of an integral along the
+// loops (of the integral of its absolute value), the halvings allowed, and
+// the relative accuracy of the Gauss rule inside, span by span.
+constexpr double THE_EDGE_TOL  = 1.0e-10;
+constexpr int    THE_DEPTH     = 12;
+constexpr double THE_SPAN_TOL  = 1.0e-11;
+constexpr int    THE_MAX_SPLIT = 16;
+constexpr int    THE_PROBE_LINES = 8;
+// The relative accuracy of the adaptive rule on a span that no Gauss rule
+// on THE_MAX_SPLIT pieces takes (the element vanishing like a root inside
+// or at an end): well below THE_EDGE_TOL, so that the loops' integrals see
+// a smooth primitive.
+constexpr double THE_ROUGH_TOL = 1.0e-13;
+// A part of a span at most this fraction of the loops' box, taken by its
+// middle value: its error a cube of that fraction.
+constexpr double THE_SLIVER = 1.0e-6;
+
+// The integral over [theA, theB] of theF, whose values are arrays of N
+// (the first one the integrand that drives the rule, the others taken at
+// the same points), by the Gauss-Kronrod rule halved where its estimate of
+// the error of the first exceeds both theTol of the integral of its
+// absolute value and theAbs, the share of the piece in an absolute error
+// allowed to the whole (halved with the piece): a kink costs a few pieces
+// at each level, not a full tree.  Added into theSum.
+template <std::size_t N, class F>
+void integrate(const double theA, const double theB, const F& theF, const double theTol, const double theAbs,
+               const int theDepth, std::array<double, N>& theSum)
 {
-  gp_Pnt aP;
-  gp_Vec aDU, aDV;
-  theS.D1(theU, theV, aP, aDU, aDV);
-  return aDU.Crossed(aDV).Magnitude();
+  const double          aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
+  std::array<double, N> aK{};
+  std::array<double, 15> aValues{};
+  double                aG = 0.0, anAbs = 0.0;
+  for (int i = 0, j = 0; i < 8; ++i)
+    for (int s = 0; s < (i == 7 ? 1 : 2); ++s, ++j)
+    {
+      const std::array<double, N> aF = theF(aMid + (s == 0 ? aHalf : -aHalf) * THE_XK[i]);
+      for (std::size_t k = 0; k < N; ++k)
+        aK[k] += THE_WK[i] * aF[k];
+      aValues[static_cast<std::size_t>(j)] = aF[0];
+      anAbs += THE_WK[i] * std::abs(aF[0]);
+      if ((i % 2) == 1)
+        aG += THE_WG[i / 2] * aF[0];
+    }
+  // The estimate of the error: the difference of the two rules, against
+  // the spread of the integrand about its mean, to the power 3/2.
+  double aSpread = 0.0;
+  for (int i = 0, j = 0; i < 8; ++i)
+    for (int s = 0; s < (i == 7 ? 1 : 2); ++s, ++j)
+      aSpread += THE_WK[i] * std::abs(aValues[static_cast<std::size_t>(j)] - 0.5 * aK[0]);
+  double anErr = std::abs(aK[0] - aG);
+  if (aSpread > 0.0 && anErr > 0.0)
+    anErr = aSpread * std::min(1.0, std::pow(200.0 * anErr / aSpread, 1.5));
+  anErr *= std::abs(aHalf);
+  if (theDepth <= 0 || anErr <= std::max(theTol * anAbs * std::abs(aHalf), theAbs) || !(aHalf != 0.0))
+  {
+    for (std::size_t k = 0; k < N; ++k)
+      theSum[k] += aK[k] * aHalf;
+    return;
+  }
+  integrate(theA, aMid, theF, theTol, 0.5 * theAbs, theDepth - 1, theSum);
+  integrate(aMid, theB, theF, theTol, 0.5 * theAbs, theDepth - 1, theSum);
 }
 
-// The values of u (theIsU) or v within [theU0, theU1] where theS's area
+// The Gauss rule theRule on each of theNb equal pieces of [theA, theB] of
+// theF.
+template <class F>
+double gaussPieces(const double theA, const double theB, const GaussRule& theRule, const int theNb, const F& theF)
+{
+  double       aSum  = 0.0;
+  const double aStep = (theB - theA) / theNb, aHalf = 0.5 * aStep;
+  for (int p = 0; p < theNb; ++p)
+  {
+    const double aMid = theA + (p + 0.5) * aStep;
+    for (int i = 0; i < theRule.NbNodes; ++i)
+    {
+      const bool isZero = theRule.HasZero && i + 1 == theRule.NbNodes;
+      aSum += theRule.W[i] * (isZero ? theF(aMid) : theF(aMid + aHalf * theRule.X[i]) + theF(aMid - aHalf * theRule.X[i]));
+    }
+  }
+  return aSum * aHalf;
+}
+
+// The Kronrod rule of 15 points on each of theNb equal pieces of [theA,
+// theB] of theF.
+template <class F>
+double kronrodPieces(const double theA, const double theB, const int theNb, const F& theF)
+{
+  double       aSum  = 0.0;
+  const double aStep = (theB - theA) / theNb, aHalf = 0.5 * aStep;
+  for (int p = 0; p < theNb; ++p)
+  {
+    const double aMid = theA + (p + 0.5) * aStep;
+    for (int i = 0; i < 8; ++i)
+      aSum += THE_WK[i] * (i == 7 ? theF(aMid) : theF(aMid + aHalf * THE_XK[i]) + theF(aMid - aHalf * THE_XK[i]));
+  }
+  return aSum * aHalf;
+}
+
+// The values of u (theIsU) or v within (theLow, theHigh) where theS's area
 // element may lose its smoothness along that parameter: the knots of a
 // B-spline surface (or of the B-spline curve an extrusion sweeps along u, a
 // revolution turns along v), repeated over the periods of a periodic one.
-// A Gauss rule is exact only within such a span.
-std::vector<Standard_Real> knotBreaks(const Handle(Geom_Surface)& theS, const Standard_Boolean theIsU,
-                                      const Standard_Real theU0, const Standard_Real theU1)
+void knotBreaks(const Geom_Surface* theS, const bool theIsU, const double theLow, const double theHigh,
+                std::vector<double>& theBreaks)
 {
-  std::vector<Standard_Real> aBreaks;
-  Handle(Geom_Surface)       aS = theS;
+  theBreaks.clear();
   for (;;)
   {
-    if (const Handle(Geom_RectangularTrimmedSurface) aT = Handle(Geom_RectangularTrimmedSurface)::DownCast(aS))
-      aS = aT->BasisSurface();
-    else if (const Handle(Geom_OffsetSurface) anO = Handle(Geom_OffsetSurface)::DownCast(aS))
-      aS = anO->BasisSurface();
+    if (const Geom_RectangularTrimmedSurface* aT = dynamic_cast<const Geom_RectangularTrimmedSurface*>(theS))
+      theS = aT->BasisSurface().get();
+    else if (const Geom_OffsetSurface* anO = dynamic_cast<const Geom_OffsetSurface*>(theS))
+      theS = anO->BasisSurface().get();
     else
       break;
   }
-  std::vector<Standard_Real> aKnots;
-  Standard_Boolean           isPeriodic = Standard_False;
-  Standard_Real              aPeriod    = 0.0;
-  Handle(Geom_BSplineCurve) aSwept;
-  if (const Handle(Geom_BSplineSurface) aB = Handle(Geom_BSplineSurface)::DownCast(aS))
-  {
-    const Standard_Integer aNb = theIsU ? aB->NbUKnots() : aB->NbVKnots();
-    for (Standard_Integer i = 1; i <= aNb; ++i)
-      aKnots.push_back(theIsU ? aB->UKnot(i) : aB->VKnot(i));
-    isPeriodic = theIsU ? aB->IsUPeriodic() : aB->IsVPeriodic();
-  }
-  else if (const Handle(Geom_SurfaceOfLinearExtrusion) anE = Handle(Geom_SurfaceOfLinearExtrusion)::DownCast(aS))
+  if (!(theLow < theHigh) || Precision::IsInfinite(theLow) || Precision::IsInfinite(theHigh))
+    return;
+  const auto addKnots = [&](const int theNb, const auto& theKnot, const bool isPeriodic) {
+    if (theNb < 2)
+      return;
+    const double aPeriod = isPeriodic ? theKnot(theNb) - theKnot(1) : 0.0;
+    long         aFrom = 0, aTo = 0;
+    if (aPeriod > 0.0)
+    {
+      aFrom = static_cast<long>(std::floor((theLow - theKnot(theNb)) / aPeriod));
+      aTo   = static_cast<long>(std::ceil((theHigh - theKnot(1)) / aPeriod));
+      if (aTo - aFrom > 64)
+        return;
+    }
+    for (long k = aFrom; k <= aTo; ++k)
+      for (int i = 1; i <= theNb; ++i)
+      {
+        const double aU = theKnot(i) + double(k) * aPeriod;
+        if (aU > theLow && aU < theHigh)
+          theBreaks.push_back(aU);
+      }
+  };
+  if (const Geom_BSplineSurface* aB = dynamic_cast<const Geom_BSplineSurface*>(theS))
   {
     if (theIsU)
-      aSwept = Handle(Geom_BSplineCurve)::DownCast(anE->BasisCurve());
-  }
-  else if (const Handle(Geom_SurfaceOfRevolution) aR = Handle(Geom_SurfaceOfRevolution)::DownCast(aS))
-  {
-    if (!theIsU)
-      aSwept = Handle(Geom_BSplineCurve)::DownCast(aR->BasisCurve());
-  }
-  if (!aSwept.IsNull())
-  {
-    for (Standard_Integer i = 1; i <= aSwept->NbKnots(); ++i)
-      aKnots.push_back(aSwept->Knot(i));
-    isPeriodic = aSwept->IsPeriodic();
-  }
-  if (aKnots.size() < 2 || !(theU0 < theU1) || Precision::IsInfinite(theU0) || Precision::IsInfinite(theU1))
-    return aBreaks;
-  if (isPeriodic)
-    aPeriod = aKnots.back() - aKnots.front();
-  Standard_Integer aFrom = 0, aTo = 0;
-  if (aPeriod > 0.0)
-  {
-    aFrom = static_cast<Standard_Integer>(std::floor((theU0 - aKnots.back()) / aPeriod));
-    aTo   = static_cast<Standard_Integer>(std::ceil((theU1 - aKnots.front()) / aPeriod));
-    // A face over a few periods at most; beyond, the spans are left uncut.
-    if (aTo - aFrom > 64)
-      return aBreaks;
-  }
-  for (Standard_Integer k = aFrom; k <= aTo; ++k)
-    for (const Standard_Real aKnot : aKnots)
-    {
-      const Standard_Real aU = aKnot + k * aPeriod;
-      if (aU > theU0 && aU < theU1)
-        aBreaks.push_back(aU);
-    }
-  std::sort(aBreaks.begin(), aBreaks.end());
-  aBreaks.erase(std::unique(aBreaks.begin(), aBreaks.end()), aBreaks.end());
-  return aBreaks;
-}
-
-struct FaceProps : public GProp_GProps
-{
-  explicit FaceProps(const Standard_Real theMass) { myMass = theMass; }
-};
-
-// The parameters of thePC within (theFirst, theLast) where it crosses a
-// line u = a value of theUBreaks or v = one of theVBreaks, in order: where
-// the area element may lose its smoothness along the curve.  Exact on a
-// line; on another curve found between samples and refined by bisection.
-std::vector<Standard_Real> crossings(const Geom2d_Curve& thePC, const Standard_Real theFirst,
-                                     const Standard_Real theLast, const std::vector<Standard_Real>& theUBreaks,
-                                     const std::vector<Standard_Real>& theVBreaks)
-{
-  std::vector<Standard_Real> aTs;
-  if (theUBreaks.empty() && theVBreaks.empty())
-    return aTs;
-  if (const Geom2d_Line* aLine = dynamic_cast<const Geom2d_Line*>(&thePC))
-  {
-    const gp_Pnt2d aP = aLine->Lin2d().Location();
-    const gp_Dir2d aD = aLine->Lin2d().Direction();
-    for (int k = 0; k < 2; ++k)
-    {
-      const double aOrigin = k == 0 ? aP.X() : aP.Y(), aSpeed = k == 0 ? aD.X() : aD.Y();
-      if (std::abs(aSpeed) < 1.0e-12)
-        continue;
-      for (const Standard_Real aBreak : k == 0 ? theUBreaks : theVBreaks)
-      {
-        const Standard_Real t = (aBreak - aOrigin) / aSpeed;
-        if (t > theFirst && t < theLast)
-          aTs.push_back(t);
-      }
-    }
+      addKnots(aB->NbUKnots(), [&](const int i) { return aB->UKnot(i); }, aB->IsUPeriodic());
+    else
+      addKnots(aB->NbVKnots(), [&](const int i) { return aB->VKnot(i); }, aB->IsVPeriodic());
   }
   else
   {
-    constexpr int THE_SAMPLES = 64;
-    gp_Pnt2d      aPrev = thePC.Value(theFirst);
-    for (int i = 1; i <= THE_SAMPLES; ++i)
+    const Geom_Curve* aSwept = nullptr;
+    if (const Geom_SurfaceOfLinearExtrusion* anE = dynamic_cast<const Geom_SurfaceOfLinearExtrusion*>(theS))
+      aSwept = theIsU ? anE->BasisCurve().get() : nullptr;
+    else if (const Geom_SurfaceOfRevolution* aR = dynamic_cast<const Geom_SurfaceOfRevolution*>(theS))
+      aSwept = theIsU ? nullptr : aR->BasisCurve().get();
+    if (const Geom_BSplineCurve* aC = dynamic_cast<const Geom_BSplineCurve*>(aSwept))
+      addKnots(aC->NbKnots(), [&](const int i) { return aC->Knot(i); }, aC->IsPeriodic());
+  }
+  std::sort(theBreaks.begin(), theBreaks.end());
+  theBreaks.erase(std::unique(theBreaks.begin(), theBreaks.end()), theBreaks.end());
+}
+
+// The knots of a parameter curve within (theLow, theHigh), through trimmed
+// and offset curves, over the periods of a periodic one, appended.
+void curveKnots(const Geom2d_Curve* theC, const double theLow, const double theHigh, std::vector<double>& theKnots)
+{
+  for (;;)
+  {
+    if (const Geom2d_TrimmedCurve* aT = dynamic_cast<const Geom2d_TrimmedCurve*>(theC))
+      theC = aT->BasisCurve().get();
+    else if (const Geom2d_OffsetCurve* anO = dynamic_cast<const Geom2d_OffsetCurve*>(theC))
+      theC = anO->BasisCurve().get();
+    else
+      break;
+  }
+  const Geom2d_BSplineCurve* aB = dynamic_cast<const Geom2d_BSplineCurve*>(theC);
+  if (aB == nullptr || aB->NbKnots() < 3)
+    return;
+  const double aPeriod = aB->IsPeriodic() ? aB->Knot(aB->NbKnots()) - aB->Knot(1) : 0.0;
+  long         aFrom = 0, aTo = 0;
+  if (aPeriod > 0.0)
+  {
+    aFrom = static_cast<long>(std::floor((theLow - aB->Knot(aB->NbKnots())) / aPeriod));
+    aTo   = static_cast<long>(std::ceil((theHigh - aB->Knot(1)) / aPeriod));
+  }
+  for (long k = aFrom; k <= aTo; ++k)
+    for (int i = 1; i <= aB->NbKnots(); ++i)
     {
-      const Standard_Real t0 = theFirst + (theLast - theFirst) * (i - 1) / THE_SAMPLES;
-      const Standard_Real t1 = theFirst + (theLast - theFirst) * i / THE_SAMPLES;
-      const gp_Pnt2d      aNext = thePC.Value(t1);
-      for (int k = 0; k < 2; ++k)
+      const double t = aB->Knot(i) + double(k) * aPeriod;
+      if (t > theLow && t < theHigh)
+        theKnots.push_back(t);
+    }
+}
+
+// The pieces a span of the inner integral is cut into for the Gauss rule,
+// and the length they were found for (a span that no knot bounds on one
+// side is as long as asked).
+struct SpanRule
+{
+  int    Rung   = -1; // below THE_NB_RULES: that rule once; beyond: the last on 2^(Rung - its index) pieces
+  double Length = 0.0;
+  bool   Rough  = false; // none of them: the adaptive rule
+};
+
+// The area element of a surface and its primitives along u and along v:
+// in closed form on the elementary surfaces, where it depends on one
+// parameter only on the swept ones, by the rule between the knot lines
+// otherwise.
+class AreaElement
+{
+public:
+  // theRules: the rules of the spans along u and along v, scratch kept by
+  // the caller.
+  AreaElement(const Handle(Geom_Surface)& theS, std::vector<SpanRule>* theRules) : myS(theS), mySpans(theRules)
+  {
+    const Geom_Surface* aS = theS.get();
+    while (const Geom_RectangularTrimmedSurface* aT = dynamic_cast<const Geom_RectangularTrimmedSurface*>(aS))
+      aS = aT->BasisSurface().get();
+    if (dynamic_cast<const Geom_Plane*>(aS) != nullptr)
+      myKind = Plane;
+    else if (const Geom_CylindricalSurface* aC = dynamic_cast<const Geom_CylindricalSurface*>(aS))
+    {
+      myKind = Cylinder;
+      myA    = aC->Radius();
+    }
+    else if (const Geom_ConicalSurface* aK = dynamic_cast<const Geom_ConicalSurface*>(aS))
+    {
+      myKind = Cone;
+      myA    = aK->RefRadius();
+      myB    = std::sin(aK->SemiAngle());
+    }
+    else if (const Geom_SphericalSurface* aSp = dynamic_cast<const Geom_SphericalSurface*>(aS))
+    {
+      myKind = Sphere;
+      myA    = aSp->Radius() * aSp->Radius();
+    }
+    else if (const Geom_ToroidalSurface* aTo = dynamic_cast<const Geom_ToroidalSurface*>(aS))
+    {
+      myKind = Torus;
+      myA    = aTo->MajorRadius();
+      myB    = aTo->MinorRadius();
+      if (!(myA > myB))
+        myKind = Other;
+    }
+    else if (dynamic_cast<const Geom_SurfaceOfRevolution*>(aS) != nullptr)
+      myKind = Revolution;
+    else if (dynamic_cast<const Geom_SurfaceOfLinearExtrusion*>(aS) != nullptr)
+      myKind = Extrusion;
+    if (myKind == Other)
+      myAdaptor.Load(theS);
+  }
+
+  // Whether the element is constant: the primitive linear in its
+  // parameter, the integrands along a polynomial curve polynomials.
+  bool IsConstant() const { return myKind == Plane || myKind == Cylinder; }
+
+  // Whether the primitive along u (theIsU) or v has a closed form, given
+  // one evaluation of the element at most.
+  bool IsClosedForm(const bool theIsU) const
+  {
+    return myKind == Plane || myKind == Cylinder || myKind == Cone || myKind == Sphere || myKind == Torus
+        || (myKind == Revolution && theIsU) || (myKind == Extrusion && !theIsU);
+  }
+
+  // |dS/du ^ dS/dv| at (u, v).
+  double Value(const double theU, const double theV) const
+  {
+    switch (myKind)
+    {
+      case Plane:
+        return 1.0;
+      case Cylinder:
+        return myA;
+      case Cone:
+        return std::abs(myA + theV * myB);
+      case Sphere:
+        return myA * std::cos(theV);
+      case Torus:
+        return myB * (myA + myB * std::cos(theV));
+      case Revolution:
+        return generic(0.0, theV);
+      case Extrusion:
+        return generic(theU, 0.0);
+      default:
+        return generic(theU, theV);
+    }
+  }
+
+  // The integral of the element along u (theIsU) from theFrom to theU at
+  // theV, or along v from theFrom to theV at theU, cut at theBreaks.
+  double Primitive(const bool theIsU, const double theFrom, const double theU, const double theV,
+                   const std::vector<double>& theBreaks) const
+  {
+    const double aTo = theIsU ? theU : theV;
+    switch (myKind)
+    {
+      case Plane:
+        return aTo - theFrom;
+      case Cylinder:
+        return myA * (aTo - theFrom);
+      case Cone:
+        if (theIsU)
+          return std::abs(myA + theV * myB) * (theU - theFrom);
+        return (coneHalf(theV) - coneHalf(theFrom)) / myB;
+      case Sphere:
+        return theIsU ? myA * std::cos(theV) * (theU - theFrom) : myA * (std::sin(theV) - std::sin(theFrom));
+      case Torus:
+        return theIsU ? myB * (myA + myB * std::cos(theV)) * (theU - theFrom)
+                      : myB * (myA * (theV - theFrom) + myB * (std::sin(theV) - std::sin(theFrom)));
+      case Revolution:
+        if (theIsU)
+          return generic(0.0, theV) * (theU - theFrom);
+        break;
+      case Extrusion:
+        if (!theIsU)
+          return generic(theU, 0.0) * (theV - theFrom);
+        break;
+      default:
+        break;
+    }
+    // Span by span between the knot lines.
+    return Spans(theIsU, theFrom, aTo, theIsU ? theV : theU, theBreaks, THE_ROUGH_TOL, THE_ROUGH_TOL * myMean,
+                 [&](const double s) { return theIsU ? Value(s, theV) : Value(theU, s); });
+  }
+
+  // Forgets the rules of the spans: theNbU and theNbV knot lines cut the
+  // directions from now on, the loops lie in [theU0, theU1] x [theV0,
+  // theV1], where the element's mean is theMean.
+  void Prepare(const std::size_t theNbU, const std::size_t theNbV, const double theU0, const double theU1,
+               const double theV0, const double theV1, const double theMean)
+  {
+    mySpans[0].assign(theNbU + 1, SpanRule());
+    mySpans[1].assign(theNbV + 1, SpanRule());
+    myBox[0] = theU0;
+    myBox[1] = theU1;
+    myBox[2] = theV0;
+    myBox[3] = theV1;
+    myMean   = theMean;
+  }
+
+  // The integral of theF from theA to theB along u (theIsU) or v, span by
+  // span between theBreaks, each by the rule the element needs there along
+  // the line at theOther (see onSpan): theF is to be as smooth as the
+  // element along that line.  Where no Gauss rule takes a span, the
+  // adaptive rule to theTol relative, theAbs absolute per unit of length.
+  template <class F>
+  double Spans(const bool theIsU, const double theA, const double theB, const double theOther,
+               const std::vector<double>& theBreaks, const double theTol, const double theAbs, const F& theF) const
+  {
+    const double aLow = std::min(theA, theB), aHigh = std::max(theA, theB);
+    if (!(aLow < aHigh))
+      return 0.0;
+    std::size_t k =
+      static_cast<std::size_t>(std::upper_bound(theBreaks.begin(), theBreaks.end(), aLow) - theBreaks.begin());
+    double aSum = 0.0, aFrom = aLow;
+    for (;; ++k)
+    {
+      const double anEnd = k < theBreaks.size() && theBreaks[k] < aHigh ? theBreaks[k] : aHigh;
+      aSum += onSpan(theIsU, k, aFrom, anEnd, theOther, theBreaks, theTol, theAbs, theF);
+      if (!(anEnd < aHigh))
+        break;
+      aFrom = anEnd;
+    }
+    return theB < theA ? -aSum : aSum;
+  }
+
+private:
+  // The integral of theF over [theA, theB], within the theK-th span of
+  // theBreaks, along u (theIsU) or v: the Gauss rule on as many equal
+  // pieces of [theA, theB] as the element needs on the span.  That rule is
+  // found where a line first asks for the span, on the line at theOther
+  // and on the lines across the loops' box at its sides and middle, by the
+  // Kronrod rule on the same pieces: the least rule of 2 to 7 points, then
+  // of 7 points on 2, 4, .. pieces, with which every one of them agrees
+  // within THE_SPAN_TOL of the integral (or of the span's length times the
+  // element's mean, where the element vanishes along a line).  The
+  // primitive is so as smooth as the surface along the loops whose
+  // integrals it enters, and a smooth span costs a few values.
+  template <class F>
+  double onSpan(const bool theIsU, const std::size_t theK, const double theA, const double theB,
+                const double theOther, const std::vector<double>& theBreaks, const double theTol,
+                const double theAbs, const F& theF) const
+  {
+    std::vector<SpanRule>& aRules = mySpans[theIsU ? 0 : 1];
+    if (aRules.size() <= theK)
+      aRules.resize(std::max(theBreaks.size() + 1, theK + 1));
+    SpanRule& aRule = aRules[theK];
+    // A span that no knot bounds on one side reaches as far as asked, and
+    // twice as far as the last time it was judged.
+    const bool   hasLow = theK > 0 && theK <= theBreaks.size(), hasHigh = theK < theBreaks.size();
+    const double aLength = std::max(theB - theA, 2.0 * aRule.Length);
+    const double aS0     = hasLow ? theBreaks[theK - 1] : (hasHigh ? theBreaks[theK] - aLength : theA);
+    const double aS1     = hasHigh ? theBreaks[theK] : aS0 + aLength;
+    if (aRule.Rung < 0 || (!(hasLow && hasHigh) && theB - theA > aRule.Length))
+    {
+      const double aLow = myBox[theIsU ? 2 : 0], aHigh = myBox[theIsU ? 3 : 1];
+      const double aFloor = THE_SPAN_TOL * myMean * (aS1 - aS0);
+      int          aRung  = std::max(0, aRule.Rung);
+      for (int aLine = -1; aLine <= THE_PROBE_LINES && !aRule.Rough; ++aLine)
       {
-        const double a0 = k == 0 ? aPrev.X() : aPrev.Y(), a1 = k == 0 ? aNext.X() : aNext.Y();
-        for (const Standard_Real aBreak : k == 0 ? theUBreaks : theVBreaks)
+        const double anOther = aLine < 0 ? theOther : aLow + (aHigh - aLow) * aLine / THE_PROBE_LINES;
+        const auto anElement = [&](const double s) { return theIsU ? Value(s, anOther) : Value(anOther, s); };
+        int        aNb       = -1;
+        double     aKronrod  = 0.0;
+        for (;; ++aRung)
         {
-          if ((a0 - aBreak) * (a1 - aBreak) >= 0.0)
-            continue;
-          Standard_Real aLo = t0, aHi = t1;
-          for (int n = 0; n < 40; ++n)
+          const int aPieces = pieces(aRung);
+          if (aPieces != aNb)
           {
-            const Standard_Real aMid = 0.5 * (aLo + aHi);
-            const gp_Pnt2d      aM   = thePC.Value(aMid);
-            const double        am   = k == 0 ? aM.X() : aM.Y();
-            if ((a0 - aBreak) * (am - aBreak) <= 0.0)
-              aHi = aMid;
-            else
-              aLo = aMid;
+            aNb      = aPieces;
+            aKronrod = kronrodPieces(aS0, aS1, aNb, anElement);
           }
-          aTs.push_back(0.5 * (aLo + aHi));
+          const double aGauss = gaussPieces(aS0, aS1, THE_RULES[std::min(aRung, THE_NB_RULES - 1)], aNb, anElement);
+          if (std::abs(aKronrod - aGauss) <= THE_SPAN_TOL * std::abs(aKronrod) + aFloor)
+            break;
+          if (aNb >= THE_MAX_SPLIT)
+          {
+            aRule.Rough = true;
+            break;
+          }
         }
       }
-      aPrev = aNext;
+      aRule.Rung   = aRung;
+      aRule.Length = aS1 - aS0;
     }
-  }
-  std::sort(aTs.begin(), aTs.end());
-  aTs.erase(std::unique(aTs.begin(), aTs.end()), aTs.end());
-  return aTs;
-}
-
-// Whether theS has no boundary of its own: along u and along v it is
-// closed, or each side of its bounds there collapses to one point.
-Standard_Boolean hasNoBoundary(const Geom_Surface& theS)
-{
-  Standard_Real aU1, aU2, aV1, aV2;
-  theS.Bounds(aU1, aU2, aV1, aV2);
-  if (Precision::IsInfinite(aU1) || Precision::IsInfinite(aU2) || Precision::IsInfinite(aV1)
-      || Precision::IsInfinite(aV2))
-    return Standard_False;
-  const auto isCollapsed = [&](const Standard_Boolean theIsU, const Standard_Real theAt) {
-    const gp_Pnt  aP0         = theIsU ? theS.Value(theAt, aV1) : theS.Value(aU1, theAt);
-    constexpr int THE_SAMPLES = 8;
-    for (int k = 1; k <= THE_SAMPLES; ++k)
+    // A part of the span takes its share of the pieces; a sliver (the
+    // primitive started a hair off a knot line) the middle value.
+    if (theB - theA <= THE_SLIVER * (myBox[theIsU ? 1 : 3] - myBox[theIsU ? 0 : 2]))
+      return (theB - theA) * theF(0.5 * (theA + theB));
+    if (aRule.Rough)
     {
-      const Standard_Real s = double(k) / THE_SAMPLES;
-      const gp_Pnt aP = theIsU ? theS.Value(theAt, aV1 + s * (aV2 - aV1)) : theS.Value(aU1 + s * (aU2 - aU1), theAt);
-      if (aP.Distance(aP0) > Precision::Confusion())
-        return false;
+      std::array<double, 1> aSum{};
+      integrate(theA, theB, [&](const double s) { return std::array<double, 1>{theF(s)}; }, theTol,
+                theAbs * (theB - theA), THE_DEPTH, aSum);
+      return aSum[0];
     }
-    return true;
+    return gaussPieces(theA, theB, THE_RULES[std::min(aRule.Rung, THE_NB_RULES - 1)], pieces(aRule.Rung), theF);
+  }
+
+  // The pieces of a rung of the rule inside.
+  static int pieces(const int theRung)
+  {
+    return theRung < THE_NB_RULES ? 1 : 1 << std::min(theRung - THE_NB_RULES + 1, 30);
+  }
+
+  enum Kind
+  {
+    Plane,
+    Cylinder,
+    Cone,
+    Sphere,
+    Torus,
+    Revolution,
+    Extrusion,
+    Other
   };
-  const bool isUFree = theS.IsUClosed() || theS.IsUPeriodic() || (isCollapsed(true, aU1) && isCollapsed(true, aU2));
-  const bool isVFree = theS.IsVClosed() || theS.IsVPeriodic() || (isCollapsed(false, aV1) && isCollapsed(false, aV2));
-  return isUFree && isVFree;
-}
 
-// The period of theS along u (theIsU) or v: its period where it is
-// periodic, the span of its bounds where it is only closed; 0 otherwise.
-Standard_Real closedPeriod(const Geom_Surface& theS, const Standard_Boolean theIsU)
+  // A primitive of |A + v B| times B.
+  double coneHalf(const double theV) const
+  {
+    const double x = myA + theV * myB;
+    return 0.5 * x * std::abs(x);
+  }
+
+  double generic(const double theU, const double theV) const
+  {
+    gp_Pnt aP;
+    gp_Vec aDU, aDV;
+    if (myKind == Other)
+      myAdaptor.D1(theU, theV, aP, aDU, aDV);
+    else
+      myS->D1(theU, theV, aP, aDU, aDV);
+    return aDU.Crossed(aDV).Magnitude();
+  }
+
+  Handle(Geom_Surface) myS;
+  GeomAdaptor_Surface  myAdaptor;
+  std::vector<SpanRule>* mySpans;
+  double               myBox[4] = {0.0, 0.0, 0.0, 0.0};
+  double               myMean   = 0.0;
+  Kind                 myKind = Other;
+  double               myA = 0.0, myB = 0.0;
+};
+
+// One use of an edge in a loop, developed: its parameter curve (null on a
+// plane for an edge read from its 3D curve), its range as the loop runs it,
+// the whole periods it is moved by, and its ends so moved.
+struct Piece
 {
-  if (theIsU ? theS.IsUPeriodic() : theS.IsVPeriodic())
-    return theIsU ? theS.UPeriod() : theS.VPeriod();
-  if (!(theIsU ? theS.IsUClosed() : theS.IsVClosed()))
-    return 0.0;
-  Standard_Real aU1, aU2, aV1, aV2;
-  theS.Bounds(aU1, aU2, aV1, aV2);
-  const Standard_Real aSpan = theIsU ? aU2 - aU1 : aV2 - aV1;
-  return Precision::IsInfinite(aSpan) ? 0.0 : aSpan;
+  Handle(Geom2d_Curve) Curve;
+  Handle(Geom_Curve)   Curve3d; // seen in the frame of Plane through Place
+  gp_Trsf              Place;
+  gp_Ax3               Plane;
+  double               From = 0.0, To = 0.0;
+  gp_Vec2d             Shift;
+  gp_Pnt2d             Start, End;
+  double               Tol = 0.0;
+};
+
+// What a face needs from one evaluation to the next, kept from face to
+// face.
+struct Scratch
+{
+  std::vector<Piece>                   Pieces;
+  std::vector<std::size_t>             LoopEnds; // one past the last piece of each loop
+  std::vector<std::vector<gp_Pnt2d>>   Polygons;
+  std::vector<BRepGProp_Domain::Loop>  Loops;
+  std::vector<double>                  UBreaks, VBreaks, Cuts;
+  std::vector<SpanRule>                Rules[2];
+};
+
+struct FaceProps : public GProp_GProps
+{
+  FaceProps(const double theMass, const bool isOpen)
+  {
+    myMass   = theMass;
+    myNbOpen = isOpen ? 1 : 0;
+  }
+};
+
+// The point and the derivative of a piece at theT, developed.
+inline void pieceD1(const Piece& thePiece, const double theT, gp_Pnt2d& theP, gp_Vec2d& theD)
+{
+  if (thePiece.Curve.IsNull())
+  {
+    gp_Pnt aP;
+    gp_Vec aD;
+    thePiece.Curve3d->D1(theT, aP, aD);
+    aP.Transform(thePiece.Place);
+    aD.Transform(thePiece.Place);
+    const gp_Vec aX(thePiece.Plane.XDirection()), aY(thePiece.Plane.YDirection());
+    const gp_Vec anOff(thePiece.Plane.Location(), aP);
+    theP.SetCoord(anOff.Dot(aX), anOff.Dot(aY));
+    theD.SetCoord(aD.Dot(aX), aD.Dot(aY));
+    return;
+  }
+  thePiece.Curve->D1(theT, theP, theD);
+  theP.Translate(thePiece.Shift);
 }
 
-// The area of the face used forward; the caller signs it by the face's
-// orientation.
+// The point of a piece at theT, not developed.
+inline gp_Pnt2d pieceValue(const Piece& thePiece, const double theT)
+{
+  gp_Pnt2d aP;
+  gp_Vec2d aD;
+  pieceD1(thePiece, theT, aP, aD);
+  return aP.Translated(-thePiece.Shift);
+}
+
+// The degree of thePiece where it is a polynomial curve between its knots
+// (a line, a B-spline without weights), -1 otherwise.
+int polynomialDegree(const Piece& thePiece)
+{
+  if (thePiece.Curve.IsNull())
+  {
+    const Geom_Curve* aC = thePiece.Curve3d.get();
+    while (const Geom_TrimmedCurve* aT = dynamic_cast<const Geom_TrimmedCurve*>(aC))
+      aC = aT->BasisCurve().get();
+    if (dynamic_cast<const Geom_Line*>(aC) != nullptr)
+      return 1;
+    const Geom_BSplineCurve* aB = dynamic_cast<const Geom_BSplineCurve*>(aC);
+    return aB != nullptr && !aB->IsRational() ? aB->Degree() : -1;
+  }
+  const Geom2d_Curve* aC = thePiece.Curve.get();
+  while (const Geom2d_TrimmedCurve* aT = dynamic_cast<const Geom2d_TrimmedCurve*>(aC))
+    aC = aT->BasisCurve().get();
+  if (dynamic_cast<const Geom2d_Line*>(aC) != nullptr)
+    return 1;
+  const Geom2d_BSplineCurve* aB = dynamic_cast<const Geom2d_BSplineCurve*>(aC);
+  return aB != nullptr && !aB->IsRational() ? aB->Degree() : -1;
+}
+
+// Whether thePiece runs straight and at a steady pace in the parameter
+// plane: a line, or a B-spline of degree 1 and two poles.
+bool isStraight(const Piece& thePiece)
+{
+  const Geom2d_Curve* aC = thePiece.Curve.get();
+  while (const Geom2d_TrimmedCurve* aT = dynamic_cast<const Geom2d_TrimmedCurve*>(aC))
+    aC = aT->BasisCurve().get();
+  if (aC == nullptr)
+    return false;
+  if (dynamic_cast<const Geom2d_Line*>(aC) != nullptr)
+    return true;
+  const Geom2d_BSplineCurve* aB = dynamic_cast<const Geom2d_BSplineCurve*>(aC);
+  return aB != nullptr && aB->Degree() == 1 && aB->NbPoles() == 2;
+}
+
+// The parameters of thePiece within (theFrom, theTo) where it crosses a
+// line u = a value of theUBreaks or v = one of theVBreaks, appended: exact
+// on a line, found between samples and refined by bisection otherwise.
+void crossings(const Piece& thePiece, const double theFrom, const double theTo, const std::vector<double>& theUBreaks,
+               const std::vector<double>& theVBreaks, std::vector<double>& theCuts)
+{
+  if (theUBreaks.empty() && theVBreaks.empty())
+    return;
+  const bool    isLine   = !thePiece.Curve.IsNull() && dynamic_cast<const Geom2d_Line*>(thePiece.Curve.get()) != nullptr;
+  const int     aSamples = isLine ? 1 : 6;
+  gp_Pnt2d      aPrev, aNext;
+  gp_Vec2d      aD;
+  pieceD1(thePiece, theFrom, aPrev, aD);
+  for (int i = 1; i <= aSamples; ++i)
+  {
+    const double t0 = theFrom + (theTo - theFrom) * (i - 1) / aSamples;
+    const double t1 = theFrom + (theTo - theFrom) * i / aSamples;
+    pieceD1(thePiece, t1, aNext, aD);
+    for (int k = 0; k < 2; ++k)
+    {
+      const std::vector<double>& aBreaks = k == 0 ? theUBreaks : theVBreaks;
+      const double a0 = k == 0 ? aPrev.X() : aPrev.Y(), a1 = k == 0 ? aNext.X() : aNext.Y();
+      for (auto anIt = std::upper_bound(aBreaks.begin(), aBreaks.end(), std::min(a0, a1));
+           anIt != aBreaks.end() && *anIt < std::max(a0, a1); ++anIt)
+      {
+        const double aBreak = *anIt;
+        if (isLine)
+        {
+          theCuts.push_back(t0 + (t1 - t0) * (aBreak - a0) / (a1 - a0));
+          continue;
+        }
+        double aLo = t0, aHi = t1;
+        for (int n = 0; n < 48 && aHi - aLo > 1.0e-14 * (std::abs(aLo) + std::abs(aHi)); ++n)
+        {
+          const double aMid = 0.5 * (aLo + aHi);
+          gp_Pnt2d     aM;
+          pieceD1(thePiece, aMid, aM, aD);
+          const double am = k == 0 ? aM.X() : aM.Y();
+          if ((a0 - aBreak) * (am - aBreak) <= 0.0)
+            aHi = aMid;
+          else
+            aLo = aMid;
+        }
+        theCuts.push_back(0.5 * (aLo + aHi));
+      }
+    }
+    aPrev = aNext;
+  }
+}
+
+// The area of the face used forward, and whether a loop is open in the
+// parameter plane or the loops bound no part of the surface.
 //
-// Green's formula over the loops, with one of two primitives of the area
-// element: G(u, v) along u, integrated against dv, or F(u, v) along v,
-// against -du.  Loops that go round a surface closed in u (bands, caps)
-// run along u where the region's boundary, cut open, has its seams: the
-// second primitive, which the seams (du = 0) add nothing to, measures
-// them; likewise the first for loops round a closed v.  Loops whose turns
-// add up to one go round a cap whose other side is the surface's bound on
-// their left (a pole): that side, which the face does not store as an
-// edge, is added.
-Standard_Real forwardArea(const TopoDS_Face& theF, const GaussRule& theRule)
+// Green's formula over the loops, developed (each edge moved by the whole
+// periods of a closed surface that bring it onto the end of the edge
+// before it), the joints closed by straight chords in the parameter plane,
+// with one of two primitives of the area element: G(u, v) along u from c,
+// integrated against dv, or F(u, v) along v, against -du.  Loops that go
+// round u run along u where the region cut open has its seams: F, periodic
+// in u, which the seam (du = 0 on its sides) adds nothing to, measures
+// them; G likewise for loops round v.  Where no loop goes round, the
+// primitive with the fewer knot spans to cross (or a closed form).  The
+// sides of the surface that close the face with its loops (a pole, both
+// sides of a band's complement, the whole surface for holes only) add the
+// rectangles between them and c.
+double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
 {
-  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theF);
+  isOpen = false;
+  TopLoc_Location            aLoc;
+  const Handle(Geom_Surface) aS = BRep_Tool::Surface(theF, aLoc);
   if (aS.IsNull())
     return 0.0;
-  const Handle(Geom_Plane) aPlane = Handle(Geom_Plane)::DownCast(aS);
-  Standard_Real            aU0, aU1, aV0, aV1;
-  BRepTools::UVBounds(theF, aU0, aU1, aV0, aV1);
-  Standard_Real aSU1 = 0.0, aSU2 = 0.0, aSV1 = 0.0, aSV2 = 0.0;
-  aS->Bounds(aSU1, aSU2, aSV1, aSV2);
+  // The parameter curves belong to the surface as stored: a scale of the
+  // placement scales the area by its square.
+  const double aScale  = aLoc.IsIdentity() ? 1.0 : aLoc.Transformation().ScaleFactor();
+  const double aFactor = aScale * aScale;
+  AreaElement       anElement(aS, theScratch.Rules);
+  const Geom_Plane* aPlane = dynamic_cast<const Geom_Plane*>(aS.get());
+  Standard_Real     aSU0 = 0.0, aSU1 = 0.0, aSV0 = 0.0, aSV1 = 0.0;
+  aS->Bounds(aSU0, aSU1, aSV0, aSV1);
+  const double aPer[2] = {BRepGProp_Domain::Period(*aS, true), BRepGProp_Domain::Period(*aS, false)};
 
-  // The integral of theF from theFrom to theTo, knot span by knot span
-  // between theBreaks.
-  const auto piecewise = [&](const std::vector<Standard_Real>& theBreaks, const Standard_Real theFrom,
-                             const Standard_Real theTo, const auto& theF) {
-    const Standard_Real aLow = std::min(theFrom, theTo), aHigh = std::max(theFrom, theTo);
-    Standard_Real       aSum = 0.0, aFrom = aLow;
-    const auto          aFirst = std::upper_bound(theBreaks.begin(), theBreaks.end(), aLow);
-    if (aFirst == theBreaks.end() || !(*aFirst < aHigh))
-      aSum = theRule.integrate(aLow, aHigh, theF);
-    else
-    {
-      for (auto anIt = aFirst; anIt != theBreaks.end() && *anIt < aHigh; ++anIt)
+  // The knot lines of the surface over the box [theU0, theU1] x [theV0,
+  // theV1] of the loops, its bounds, and a period beyond either side; the
+  // absolute error allowed to the integral along each edge, chord or side:
+  // THE_EDGE_TOL of the area of the box, as the element's mean over a grid
+  // of 3 x 3 gives it.
+  double     anAbsTol = 0.0;
+  const auto prepare  = [&](const double theU0, const double theU1, const double theV0, const double theV1) {
+    const auto aRange = [](const double theLow, const double theHigh, const double theBound, const bool isLow,
+                           const double thePeriod) {
+      const double aB = Precision::IsInfinite(theBound) ? (isLow ? theLow : theHigh) : theBound;
+      // A period beyond in a periodic direction (the knots repeat over a
+      // few periods only), a unit beyond the bounds otherwise.
+      const double aMargin = thePeriod > 0.0 ? thePeriod : 1.0;
+      return isLow ? std::min(theLow, aB) - aMargin : std::max(theHigh, aB) + aMargin;
+    };
+    knotBreaks(aS.get(), true, aRange(theU0, theU1, aSU0, true, aPer[0]), aRange(theU0, theU1, aSU1, false, aPer[0]),
+               theScratch.UBreaks);
+    knotBreaks(aS.get(), false, aRange(theV0, theV1, aSV0, true, aPer[1]), aRange(theV0, theV1, aSV1, false, aPer[1]),
+               theScratch.VBreaks);
+    double aMean = 0.0;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        aMean += anElement.Value(theU0 + (theU1 - theU0) * (0.5 * i + 0.0), theV0 + (theV1 - theV0) * (0.5 * j)) / 9.0;
+    anElement.Prepare(theScratch.UBreaks.size(), theScratch.VBreaks.size(), theU0, theU1, theV0, theV1, aMean);
+    anAbsTol = THE_EDGE_TOL * aMean * (theU1 - theU0) * (theV1 - theV0);
+    if (!(anAbsTol < Precision::Infinite()))
+      anAbsTol = 0.0;
+  };
+
+  // The integral of theF over [theA, theB], cut at theCuts, whose whole
+  // range is theRange for the share of the absolute error.
+  const auto integrateCut = [&](const double theA, const double theB, const std::vector<double>& theCuts,
+                                const double theRange, const auto& theF, auto& theSum) {
+    const double aShare = theRange > 0.0 ? anAbsTol / theRange : 0.0;
+    double       aFrom  = theA;
+    for (auto anIt = std::upper_bound(theCuts.begin(), theCuts.end(), theA); anIt != theCuts.end() && *anIt < theB;
+         ++anIt)
+      if (*anIt > aFrom)
       {
-        aSum += theRule.integrateKnotSpan(aFrom, *anIt, theF);
+        integrate(aFrom, *anIt, theF, THE_EDGE_TOL, aShare * (*anIt - aFrom), THE_DEPTH, theSum);
         aFrom = *anIt;
       }
-      aSum += theRule.integrateKnotSpan(aFrom, aHigh, theF);
-    }
-    return theTo < theFrom ? -aSum : aSum;
-  };
-  // The integral of the area element along u (theIsU) or v, from theFrom
-  // to theTo at the other parameter theAt, knot span by knot span.
-  const auto along = [&](const Standard_Boolean theIsU, const std::vector<Standard_Real>& theBreaks,
-                         const Standard_Real theFrom, const Standard_Real theTo, const Standard_Real theAt) {
-    return piecewise(theBreaks, theFrom, theTo, [&](const Standard_Real s) {
-      return theIsU ? areaElement(*aS, s, theAt) : areaElement(*aS, theAt, s);
-    });
-  };
-  // The area over [theU0, theU1] x [theV0, theV1], knot span by knot span.
-  const auto rectangle = [&](const Standard_Real theU0, const Standard_Real theU1, const Standard_Real theV0,
-                             const Standard_Real theV1) {
-    const std::vector<Standard_Real> aAcross = knotBreaks(aS, Standard_True, theU0, theU1);
-    return piecewise(knotBreaks(aS, Standard_False, theV0, theV1), theV0, theV1,
-                     [&](const Standard_Real v) { return along(Standard_True, aAcross, theU0, theU1, v); });
-  };
-  const auto widened = [](const Standard_Real theA, const Standard_Real theB, const Standard_Real theLow,
-                          const Standard_Real theHigh) {
-    return std::make_pair(Precision::IsInfinite(theLow) ? theA : std::min(theA, theLow),
-                          Precision::IsInfinite(theHigh) ? theB : std::max(theB, theHigh));
+    if (theB > aFrom)
+      integrate(aFrom, theB, theF, THE_EDGE_TOL, aShare * (theB - aFrom), THE_DEPTH, theSum);
   };
 
-  TopExp_Explorer anEx(theF, TopAbs_EDGE);
-  if (!anEx.More())
-  {
-    if (Precision::IsInfinite(aU0) || Precision::IsInfinite(aU1) || Precision::IsInfinite(aV0)
-        || Precision::IsInfinite(aV1))
+  // The area of [theU0, theU1] x [theV0, theV1], along theIsU inside, on
+  // the knot lines prepare() found.
+  const auto rectangle = [&](const bool theIsU, const double theU0, const double theU1, const double theV0,
+                             const double theV1) {
+    if (Precision::IsInfinite(theU0) || Precision::IsInfinite(theU1) || Precision::IsInfinite(theV0)
+        || Precision::IsInfinite(theV1))
       return Precision::Infinite();
-    return aPlane.IsNull() ? rectangle(aU0, aU1, aV0, aV1) : (aU1 - aU0) * (aV1 - aV0);
-  }
-
-  // The turns of the loops round the closed directions: the periods their
-  // curves run, added up over each loop.
-  const Standard_Real aUPer = aPlane.IsNull() ? closedPeriod(*aS, Standard_True) : 0.0;
-  const Standard_Real aVPer = aPlane.IsNull() ? closedPeriod(*aS, Standard_False) : 0.0;
-  int  aTurnU = 0, aTurnV = 0;
-  bool isRoundU = false, isRoundV = false;
-  if (aUPer > 0.0 || aVPer > 0.0)
-    for (TopoDS_Iterator aW(theF); aW.More(); aW.Next())
-    {
-      if (aW.Value().ShapeType() != TopAbs_WIRE)
-        continue;
-      gp_Vec2d aRun(0.0, 0.0);
-      for (TopExp_Explorer anE(aW.Value(), TopAbs_EDGE); anE.More(); anE.Next())
-      {
-        const TopoDS_Edge&         anEdge = TopoDS::Edge(anE.Current());
-        Standard_Real              aF = 0.0, aL = 0.0;
-        const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, theF, aF, aL);
-        if (aPC.IsNull())
-          continue;
-        const gp_Vec2d aD(aPC->Value(aF), aPC->Value(aL));
-        aRun += anEdge.Orientation() == TopAbs_REVERSED ? -aD : aD;
-      }
-      const int aU = aUPer > 0.0 ? static_cast<int>(std::lround(aRun.X() / aUPer)) : 0;
-      const int aV = aVPer > 0.0 ? static_cast<int>(std::lround(aRun.Y() / aVPer)) : 0;
-      aTurnU += aU;
-      aTurnV += aV;
-      isRoundU = isRoundU || aU != 0;
-      isRoundV = isRoundV || aV != 0;
-    }
-  const Standard_Boolean isAlongV = isRoundU; // the second primitive
-
-  // The primitive the formula takes: G(u, v) = integral from aU0 to u, or
-  // F(u, v) = integral from aV0 to v; on a plane the element is 1.
-  const std::pair<Standard_Real, Standard_Real> aURange = widened(aU0, aU1, aSU1, aSU2);
-  const std::pair<Standard_Real, Standard_Real> aVRange = widened(aV0, aV1, aSV1, aSV2);
-  const std::vector<Standard_Real> aUBreaks =
-    aPlane.IsNull() ? knotBreaks(aS, Standard_True, aURange.first, aURange.second) : std::vector<Standard_Real>();
-  const std::vector<Standard_Real> aVBreaks =
-    aPlane.IsNull() ? knotBreaks(aS, Standard_False, aVRange.first, aVRange.second) : std::vector<Standard_Real>();
-  const std::vector<Standard_Real>& aBreaks = isAlongV ? aVBreaks : aUBreaks;
-  const auto primitive = [&](const Standard_Real theU, const Standard_Real theV) {
-    if (!aPlane.IsNull())
-      return theU;
-    return isAlongV ? along(Standard_False, aBreaks, aV0, theV, theU) : along(Standard_True, aBreaks, aU0, theU, theV);
+    const std::vector<double>& anAlong  = theIsU ? theScratch.UBreaks : theScratch.VBreaks;
+    const std::vector<double>& anAcross = theIsU ? theScratch.VBreaks : theScratch.UBreaks;
+    const double a0 = theIsU ? theV0 : theU0, a1 = theIsU ? theV1 : theU1;
+    return anElement.Spans(!theIsU, a0, a1, theIsU ? theU1 : theV1, anAcross, THE_EDGE_TOL,
+                           a1 > a0 ? anAbsTol / (a1 - a0) : 0.0,
+                           [&](const double s) {
+                             return theIsU ? anElement.Primitive(true, theU0, theU1, s, anAlong)
+                                           : anElement.Primitive(false, theV0, s, theV1, anAlong);
+                           });
   };
 
-  // The signed integral along one edge as the face uses it.
-  const auto edgeIntegral = [&](const TopoDS_Edge& anE) {
-    Standard_Real              aFirst = 0.0, aLast = 0.0;
-    const Handle(Geom2d_Curve) aPC    = BRep_Tool::CurveOnSurface(anE, theF, aFirst, aLast);
-    Standard_Real              anEdgeIntegral = 0.0;
-    if (!aPC.IsNull())
-    {
-      // Piece by piece between the knot lines the curve crosses, a curve
-      // that is no line in as many spans again as its share of the range.
-      const Handle(Geom2d_Line) aLine  = Handle(Geom2d_Line)::DownCast(aPC);
-      const Standard_Boolean    isLine = !aLine.IsNull();
-      const auto anIntegrand = [&](const Standard_Real t) {
-        gp_Pnt2d aUV;
-        gp_Vec2d aD;
-        aPC->D1(t, aUV, aD);
-        return isAlongV ? -primitive(aUV.X(), aUV.Y()) * aD.X() : primitive(aUV.X(), aUV.Y()) * aD.Y();
-      };
-      // A line along the primitive's direction adds nothing (its other
-      // coordinate does not move).
-      if (isLine)
-      {
-        const gp_Dir2d aDir = aLine->Lin2d().Direction();
-        if (std::abs(isAlongV ? aDir.X() : aDir.Y()) <= 1.0e-15)
-          return 0.0;
-      }
-      std::vector<Standard_Real> aCuts = crossings(*aPC, aFirst, aLast, aUBreaks, aVBreaks);
-      const Standard_Boolean     isCut = !aCuts.empty();
-      aCuts.push_back(aLast);
-      Standard_Real aFrom = aFirst;
-      for (const Standard_Real aCut : aCuts)
-      {
-        if (isCut && isLine)
-          anEdgeIntegral += theRule.integrateKnotSpan(aFrom, aCut, anIntegrand);
-        else
-          anEdgeIntegral += theRule.integrate(
-            aFrom, aCut,
-            isLine ? 1 : std::max(1, static_cast<int>(std::ceil(THE_CURVE_SPANS * (aCut - aFrom) / (aLast - aFirst)))),
-            anIntegrand);
-        aFrom = aCut;
-      }
-    }
-    else if (!aPlane.IsNull())
-    {
-      // No parameter curve on the plane: its 3D curve seen in the plane.
-      const Handle(Geom_Curve) aC = BRep_Tool::Curve(anE, aFirst, aLast);
-      if (aC.IsNull())
-        return 0.0;
-      const gp_Ax3& aPos = aPlane->Position();
-      const gp_Vec  aX(aPos.XDirection()), aY(aPos.YDirection());
-      anEdgeIntegral = theRule.integrate(aFirst, aLast, THE_CURVE_SPANS, [&](const Standard_Real t) {
-        gp_Pnt aP;
-        gp_Vec aD;
-        aC->D1(t, aP, aD);
-        return gp_Vec(aPos.Location(), aP).Dot(aX) * aD.Dot(aY);
-      });
-    }
-    return anE.Orientation() == TopAbs_REVERSED ? -anEdgeIntegral : anEdgeIntegral;
-  };
-  Standard_Real anArea = 0.0;
-  bool          isHolesOnly = !isRoundU && !isRoundV && aPlane.IsNull();
+  // The loops, developed.
+  std::vector<Piece>&       aPieces = theScratch.Pieces;
+  std::vector<std::size_t>& anEnds  = theScratch.LoopEnds;
+  aPieces.clear();
+  anEnds.clear();
   for (TopoDS_Iterator aW(theF); aW.More(); aW.Next())
   {
-    Standard_Real aWireArea = 0.0;
-    for (TopExp_Explorer anE(aW.Value(), TopAbs_EDGE); anE.More(); anE.Next())
-      aWireArea += edgeIntegral(TopoDS::Edge(anE.Current()));
-    isHolesOnly = isHolesOnly && aWireArea < 0.0;
-    anArea += aWireArea;
-  }
-  // Holes only, on a surface without a boundary of its own (closed or
-  // collapsed to a point on every side: a sphere, a torus): the surface
-  // less the holes.
-  if (isHolesOnly && hasNoBoundary(*aS))
-    anArea += rectangle(aSU1, aSU2, aSV1, aSV2);
-
-  // A cap: the bound on the loops' left, run the other way for a period.
-  // Round u (F against -du): running +u leaves the high v bound on the
-  // left, run towards -u; running -u the low one, run towards +u.  Round v
-  // (G against dv): running +v leaves the low u bound on the left, run
-  // towards -v; running -v the high one, run towards +v.
-  const int aTurn = isAlongV ? aTurnU : (isRoundV ? aTurnV : 0);
-  if (aTurn == 1 || aTurn == -1)
-  {
-    const Standard_Real aSide = isAlongV ? (aTurn > 0 ? aSV2 : aSV1) : (aTurn > 0 ? aSU1 : aSU2);
-    const Standard_Real aPeriod = isAlongV ? aUPer : aVPer;
-    const Standard_Real aStart  = isAlongV ? aU0 : aV0;
-    if (!Precision::IsInfinite(aSide))
+    if (aW.Value().ShapeType() != TopAbs_WIRE)
+      continue;
+    const std::size_t aFirst = aPieces.size();
+    for (TopoDS_Iterator anE(aW.Value()); anE.More(); anE.Next())
     {
-      const std::vector<Standard_Real> aCross =
-        isAlongV ? knotBreaks(aS, Standard_True, aStart, aStart + aPeriod)
-                 : knotBreaks(aS, Standard_False, aStart, aStart + aPeriod);
-      const Standard_Real aSideIntegral = piecewise(aCross, aStart, aStart + aPeriod, [&](const Standard_Real s) {
-        return isAlongV ? primitive(s, aSide) : primitive(aSide, s);
-      });
-      // F against -du run towards -u is +integral; G against dv run
-      // towards -v is -integral (and the other way round).
-      anArea += isAlongV ? (aTurn > 0 ? aSideIntegral : -aSideIntegral) : (aTurn > 0 ? -aSideIntegral : aSideIntegral);
+      if (anE.Value().ShapeType() != TopAbs_EDGE)
+        continue;
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anE.Value());
+      Piece              aPiece;
+      Standard_Real      aF = 0.0, aL = 0.0;
+      aPiece.Curve = BRep_Tool::CurveOnSurface(anEdge, theF, aF, aL);
+      if (aPiece.Curve.IsNull() && aPlane != nullptr)
+      {
+        // No parameter curve on the plane: its 3D curve seen in the plane.
+        TopLoc_Location anEdgeLoc;
+        aPiece.Curve3d = BRep_Tool::Curve(anEdge, anEdgeLoc, aF, aL);
+        aPiece.Place   = anEdgeLoc.Predivided(aLoc).Transformation();
+        aPiece.Plane   = aPlane->Position();
+      }
+      if (aPiece.Curve.IsNull() && aPiece.Curve3d.IsNull())
+      {
+        if (!BRep_Tool::Degenerated(anEdge))
+          isOpen = true;
+        continue;
+      }
+      const bool isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+      aPiece.From           = isReversed ? aL : aF;
+      aPiece.To             = isReversed ? aF : aL;
+      aPiece.Start          = pieceValue(aPiece, aPiece.From);
+      aPiece.End            = pieceValue(aPiece, aPiece.To);
+      aPiece.Tol            = BRep_Tool::Tolerance(anEdge);
+      aPieces.push_back(aPiece);
+    }
+    if (aPieces.size() == aFirst)
+      continue;
+    // A joint closes straight when its step, less whole periods, is within
+    // a thousandth of the diagonal of the loop's box (or maps onto a point,
+    // a pole); whole periods move the rest of the loop.
+    double aU0 = Precision::Infinite(), aU1 = -aU0, aV0 = aU0, aV1 = -aU0;
+    for (std::size_t i = aFirst; i < aPieces.size(); ++i)
+      for (const gp_Pnt2d& aP : {aPieces[i].Start, aPieces[i].End})
+      {
+        aU0 = std::min(aU0, aP.X());
+        aU1 = std::max(aU1, aP.X());
+        aV0 = std::min(aV0, aP.Y());
+        aV1 = std::max(aV1, aP.Y());
+      }
+    const double aGap = 1.0e-3 * std::hypot(aU1 - aU0, aV1 - aV0);
+    gp_Vec2d     aShift(0.0, 0.0);
+    for (std::size_t i = aFirst; i < aPieces.size(); ++i)
+    {
+      Piece& aThis = aPieces[i];
+      aThis.Shift  = aShift;
+      aThis.Start.Translate(aShift);
+      aThis.End.Translate(aShift);
+      if (i + 1 == aPieces.size())
+        break;
+      const gp_Vec2d aStep(aThis.End, aPieces[i + 1].Start.Translated(aShift));
+      const double   aKU = aPer[0] > 0.0 ? std::round(aStep.X() / aPer[0]) : 0.0;
+      const double   aKV = aPer[1] > 0.0 ? std::round(aStep.Y() / aPer[1]) : 0.0;
+      if ((aKU != 0.0 || aKV != 0.0)
+          && std::hypot(aStep.X() - aKU * aPer[0], aStep.Y() - aKV * aPer[1]) <= aGap)
+        aShift -= gp_Vec2d(aKU * aPer[0], aKV * aPer[1]);
+    }
+    anEnds.push_back(aPieces.size());
+  }
+  if (aPieces.empty())
+  {
+    if (isOpen)
+      return 0.0;
+    if (Precision::IsInfinite(aSU0) || Precision::IsInfinite(aSU1) || Precision::IsInfinite(aSV0)
+        || Precision::IsInfinite(aSV1))
+      return Precision::Infinite();
+    prepare(aSU0, aSU1, aSV0, aSV1);
+    return aFactor * rectangle(true, aSU0, aSU1, aSV0, aSV1);
+  }
+
+  // The turns of the loops and the joints they leave open.
+  std::vector<BRepGProp_Domain::Loop>& aLoops = theScratch.Loops;
+  aLoops.assign(anEnds.size(), BRepGProp_Domain::Loop());
+  bool isRound[2] = {false, false};
+  for (std::size_t l = 0, aFirst = 0; l < anEnds.size(); aFirst = anEnds[l++])
+  {
+    const Piece&   aLast = aPieces[anEnds[l] - 1];
+    const gp_Vec2d aStep(aLast.End, aPieces[aFirst].Start);
+    const double   aKU = aPer[0] > 0.0 ? std::round(aStep.X() / aPer[0]) : 0.0;
+    const double   aKV = aPer[1] > 0.0 ? std::round(aStep.Y() / aPer[1]) : 0.0;
+    double aU0 = Precision::Infinite(), aU1 = -aU0, aV0 = aU0, aV1 = -aU0;
+    for (std::size_t i = aFirst; i < anEnds[l]; ++i)
+      for (const gp_Pnt2d& aP : {aPieces[i].Start, aPieces[i].End})
+      {
+        aU0 = std::min(aU0, aP.X());
+        aU1 = std::max(aU1, aP.X());
+        aV0 = std::min(aV0, aP.Y());
+        aV1 = std::max(aV1, aP.Y());
+      }
+    const double aGap = 1.0e-3 * std::hypot(aU1 - aU0, aV1 - aV0);
+    if ((aKU != 0.0 || aKV != 0.0) && std::hypot(aStep.X() - aKU * aPer[0], aStep.Y() - aKV * aPer[1]) <= aGap)
+    {
+      aLoops[l].TurnU = -static_cast<int>(aKU);
+      aLoops[l].TurnV = -static_cast<int>(aKV);
+      isRound[0]      = isRound[0] || aKU != 0.0;
+      isRound[1]      = isRound[1] || aKV != 0.0;
+    }
+    // Every joint that no straight chord may close: open in the parameter
+    // plane, unless the chord maps onto one point (a pole).
+    for (std::size_t i = aFirst; i < anEnds[l] && !isOpen; ++i)
+    {
+      const Piece&   aThis = aPieces[i];
+      const Piece&   aNext = aPieces[i + 1 == anEnds[l] ? aFirst : i + 1];
+      gp_Vec2d       aJump(aThis.End, aNext.Start);
+      if (i + 1 == anEnds[l])
+        aJump -= gp_Vec2d(aKU * aPer[0], aKV * aPer[1]) * (aLoops[l].TurnU != 0 || aLoops[l].TurnV != 0 ? 1.0 : 0.0);
+      if (aJump.Magnitude() <= aGap)
+        continue;
+      const gp_Pnt2d aMid = aThis.End.Translated(0.5 * aJump);
+      const gp_Pnt   aP0  = aS->Value(aThis.End.X(), aThis.End.Y());
+      isOpen = aP0.Distance(aS->Value(aMid.X(), aMid.Y())) > 2.0 * (aThis.Tol + aNext.Tol) + Precision::Confusion();
     }
   }
-  return anArea;
-}
 
-Standard_Real faceArea(const TopoDS_Face& theF, const GaussRule& theRule)
-{
-  TopoDS_Face aForward = theF;
-  aForward.Orientation(TopAbs_FORWARD);
-  const Standard_Real anArea = forwardArea(aForward, theRule);
-  return theF.Orientation() == TopAbs_REVERSED ? -anArea : anArea;
+  // The primitive: along v for loops round u, along u for loops round v,
+  // otherwise along the direction of fewer knot spans over the loops (a
+  // closed form first).  The box of the loops from their ends and three
+  // points inside each edge: a loop of two arcs has its ends on a line.
+  double aU0 = Precision::Infinite(), aU1 = -aU0, aV0 = aU0, aV1 = -aU0;
+  for (const Piece& aP : aPieces)
+    for (int k = 0; k <= 4; ++k)
+    {
+      gp_Pnt2d aQ = k == 0 ? aP.Start : aP.End;
+      if (k != 0 && k != 4)
+      {
+        gp_Vec2d aD;
+        pieceD1(aP, aP.From + (aP.To - aP.From) * 0.25 * k, aQ, aD);
+      }
+      aU0 = std::min(aU0, aQ.X());
+      aU1 = std::max(aU1, aQ.X());
+      aV0 = std::min(aV0, aQ.Y());
+      aV1 = std::max(aV1, aQ.Y());
+    }
+  prepare(aU0, aU1, aV0, aV1);
+  const std::vector<double>& aUBreaks = theScratch.UBreaks;
+  const std::vector<double>& aVBreaks = theScratch.VBreaks;
+  bool                       isAlongU = true;
+  if (isRound[0] || isRound[1])
+    isAlongU = !isRound[0];
+  else if (anElement.IsClosedForm(true) != anElement.IsClosedForm(false))
+    isAlongU = anElement.IsClosedForm(true);
+  else if (!anElement.IsClosedForm(true))
+  {
+    const auto aSpans = [](const std::vector<double>& theBreaks, const double theLow, const double theHigh) {
+      return std::lower_bound(theBreaks.begin(), theBreaks.end(), theHigh)
+           - std::upper_bound(theBreaks.begin(), theBreaks.end(), theLow);
+    };
+    isAlongU = aSpans(aUBreaks, aU0, aU1) <= aSpans(aVBreaks, aV0, aV1);
+  }
+  const double               aC       = isAlongU ? aU0 : aV0;
+  const std::vector<double>& anAlong  = isAlongU ? aUBreaks : aVBreaks;
+
+  // The integrals along the loops: the area, and in the parameter plane
+  // -v du and u dv (the primitive left out where its factor is none, along
+  // an isoparametric line).
+  const auto anIntegrand = [&](const gp_Pnt2d& theP, const gp_Vec2d& theD) {
+    const double aG =
+      (isAlongU ? theD.Y() : theD.X()) != 0.0 ? anElement.Primitive(isAlongU, aC, theP.X(), theP.Y(), anAlong) : 0.0;
+    return std::array<double, 3>{isAlongU ? aG * theD.Y() : -aG * theD.X(), -theP.Y() * theD.X(),
+                                 theP.X() * theD.Y()};
+  };
+  double anArea = 0.0;
+  for (std::size_t l = 0, aFirst = 0; l < anEnds.size(); aFirst = anEnds[l++])
+  {
+    std::array<double, 3> aSum{};
+    for (std::size_t i = aFirst; i < anEnds[l]; ++i)
+    {
+      const Piece& aThis = aPieces[i];
+      const Piece& aNext = aPieces[i + 1 == anEnds[l] ? aFirst : i + 1];
+      // A straight edge across the primitive's direction (u or v fixed
+      // on it) integrates the primitive over the spans it crosses, by the
+      // rule of each span.
+      const double aStraightFixed = isAlongU ? aThis.Start.X() : aThis.Start.Y();
+      if (isStraight(aThis) && aStraightFixed == (isAlongU ? aThis.End.X() : aThis.End.Y()))
+      {
+        const double s0 = isAlongU ? aThis.Start.Y() : aThis.Start.X();
+        const double s1 = isAlongU ? aThis.End.Y() : aThis.End.X();
+        const double aG = anElement.Spans(!isAlongU, s0, s1, aStraightFixed, isAlongU ? aVBreaks : aUBreaks,
+                                          THE_EDGE_TOL, s1 != s0 ? anAbsTol / std::abs(s1 - s0) : 0.0,
+                                          [&](const double s) {
+                                            return isAlongU ? anElement.Primitive(true, aC, aStraightFixed, s, anAlong)
+                                                            : anElement.Primitive(false, aC, s, aStraightFixed, anAlong);
+                                          });
+        aSum[0] += isAlongU ? aG : -aG;
+        aSum[1] += isAlongU ? 0.0 : -aStraightFixed * (s1 - s0);
+        aSum[2] += isAlongU ? aStraightFixed * (s1 - s0) : 0.0;
+      }
+      else
+      {
+      // The edge, piece by piece between its knots and the knot lines of
+      // the surface it crosses.
+      std::vector<double>& aCuts = theScratch.Cuts;
+      aCuts.clear();
+      const double aLow = std::min(aThis.From, aThis.To), aHigh = std::max(aThis.From, aThis.To);
+      if (!aThis.Curve.IsNull())
+        curveKnots(aThis.Curve.get(), aLow, aHigh, aCuts);
+      else if (const Geom_BSplineCurve* aB = dynamic_cast<const Geom_BSplineCurve*>(aThis.Curve3d.get()))
+        for (int k = 1; k <= aB->NbKnots(); ++k)
+          if (aB->Knot(k) > aLow && aB->Knot(k) < aHigh)
+            aCuts.push_back(aB->Knot(k));
+      aCuts.push_back(aLow);
+      aCuts.push_back(aHigh);
+      std::sort(aCuts.begin(), aCuts.end());
+      const std::size_t aNbKnots = aCuts.size();
+      for (std::size_t k = 0; k + 1 < aNbKnots; ++k)
+        crossings(aThis, aCuts[k], aCuts[k + 1], aUBreaks, aVBreaks, aCuts);
+      std::sort(aCuts.begin(), aCuts.end());
+      std::array<double, 3> anEdge{};
+      const auto            anAtT = [&](const double t) {
+        gp_Pnt2d aP;
+        gp_Vec2d aD;
+        pieceD1(aThis, t, aP, aD);
+        return anIntegrand(aP, aD);
+      };
+      // On a constant element along a polynomial curve the integrands are
+      // polynomials of degree 2p - 1 between the knots: the Gauss rule of
+      // p points takes them exactly.
+      const int aDegree = anElement.IsConstant() ? polynomialDegree(aThis) : -1;
+      const GaussRule* anExact = nullptr;
+      for (int r = 0; r < THE_NB_RULES && aDegree > 0 && anExact == nullptr; ++r)
+        if (2 * (THE_RULES[r].NbNodes * 2 - (THE_RULES[r].HasZero ? 1 : 0)) - 1 >= 2 * aDegree - 1)
+          anExact = &THE_RULES[r];
+      if (anExact != nullptr)
+      {
+        for (std::size_t k = 0; k + 1 < aCuts.size(); ++k)
+          if (aCuts[k + 1] > aCuts[k])
+          {
+            const double aMid = 0.5 * (aCuts[k] + aCuts[k + 1]), aHalf = 0.5 * (aCuts[k + 1] - aCuts[k]);
+            for (int n = 0; n < anExact->NbNodes; ++n)
+            {
+              const bool isZero = anExact->HasZero && n + 1 == anExact->NbNodes;
+              for (int aSide = 0; aSide < (isZero ? 1 : 2); ++aSide)
+              {
+                const std::array<double, 3> aF = anAtT(aMid + (aSide == 0 ? aHalf : -aHalf) * anExact->X[n]);
+                for (std::size_t c = 0; c < 3; ++c)
+                  anEdge[c] += anExact->W[n] * aHalf * aF[c];
+              }
+            }
+          }
+      }
+      else
+        integrateCut(aLow, aHigh, aCuts, aHigh - aLow, anAtT, anEdge);
+      const double aSign = aThis.To < aThis.From ? -1.0 : 1.0;
+      for (std::size_t k = 0; k < 3; ++k)
+        aSum[k] += aSign * anEdge[k];
+      }
+      // The chord to the next edge, whole periods left out.
+      gp_Pnt2d aTo = aNext.Start;
+      if (i + 1 == anEnds[l])
+        aTo.Translate(gp_Vec2d(aLoops[l].TurnU * aPer[0], aLoops[l].TurnV * aPer[1]));
+      const gp_Vec2d aChord(aThis.End, aTo);
+      if (aChord.Magnitude() > 0.0)
+        integrate(0.0, 1.0,
+                  [&](const double s) { return anIntegrand(aThis.End.Translated(s * aChord), aChord); },
+                  THE_EDGE_TOL, anAbsTol, THE_DEPTH, aSum);
+    }
+    anArea += aSum[0];
+    aLoops[l].Area = aLoops[l].TurnU != 0 ? aSum[1] : aSum[2];
+  }
+
+  // What the loops bound: the polygons of the loops for the nesting test
+  // only where every loop may be a hole.
+  bool isAllClockwise = !isRound[0] && !isRound[1];
+  for (const BRepGProp_Domain::Loop& aLoop : aLoops)
+    isAllClockwise = isAllClockwise && aLoop.Area < 0.0;
+  if (isAllClockwise && (aPer[0] > 0.0 || aPer[1] > 0.0))
+  {
+    theScratch.Polygons.resize(aLoops.size());
+    for (std::size_t l = 0, aFirst = 0; l < anEnds.size(); aFirst = anEnds[l++])
+    {
+      std::vector<gp_Pnt2d>& aPolygon = theScratch.Polygons[l];
+      aPolygon.clear();
+      for (std::size_t i = aFirst; i < anEnds[l]; ++i)
+        for (int k = 0; k < 32; ++k)
+        {
+          gp_Pnt2d aP;
+          gp_Vec2d aD;
+          pieceD1(aPieces[i], aPieces[i].From + (aPieces[i].To - aPieces[i].From) * k / 32.0, aP, aD);
+          aPolygon.push_back(aP);
+        }
+      aLoops[l].Polygon = &aPolygon;
+    }
+  }
+  const BRepGProp_Domain aDomain(theF, aS, aLoops);
+  if (aDomain.What() == BRepGProp_Domain::Unbounded)
+    isOpen = true;
+  // The sides that close the face: the rectangle between c and each; a
+  // loop round one direction that bounds nothing reaches on to the side on
+  // its left all the same.
+  unsigned aSides = aDomain.Sides();
+  if (aDomain.What() == BRepGProp_Domain::Unbounded && std::abs(aDomain.TurnU()) + std::abs(aDomain.TurnV()) == 1)
+    aSides = aDomain.TurnU() > 0 ? 8u : aDomain.TurnU() < 0 ? 4u : aDomain.TurnV() > 0 ? 1u : 2u;
+  if (aDomain.What() == BRepGProp_Domain::LessHoles)
+    anArea += rectangle(isAlongU, aSU0, aSU1, aSV0, aSV1);
+  else if (aSides != 0)
+  {
+    // Along u, the sides u = U0 and U1 over a period of v from the loops'
+    // lowest; along v likewise.
+    const bool   isU    = isAlongU;
+    const double aLow   = isU ? aSU0 : aSV0, aHigh = isU ? aSU1 : aSV1;
+    const double aPeriod = aPer[isU ? 0 : 1];
+    const unsigned aMine = isU ? aSides & 3u : (aSides >> 2) & 3u;
+    const double aA0 = isU ? aV0 : aU0, aA1 = aA0 + aPer[isU ? 1 : 0];
+    const auto aRect = [&](const double theFrom, const double theTo) {
+      return isU ? rectangle(true, theFrom, theTo, aA0, aA1) : rectangle(false, aA0, aA1, theFrom, theTo);
+    };
+    if (aPeriod > 0.0 && aMine == 3u)
+      anArea += aRect(aC, aC + aPeriod);
+    else
+    {
+      if ((aMine & 1u) != 0)
+        anArea += aRect(aLow, aC);
+      if ((aMine & 2u) != 0)
+        anArea += aRect(aC, aHigh);
+    }
+  }
+  return aFactor * anArea;
 }
 } // namespace
 
 void BRepGProp::SurfaceProperties(const TopoDS_Shape& theS, GProp_GProps& theProps)
 {
-  const GaussRule aRule;
+  Scratch aScratch;
   for (TopExp_Explorer anEx(theS, TopAbs_FACE); anEx.More(); anEx.Next())
-    theProps.Add(FaceProps(faceArea(TopoDS::Face(anEx.Current()), aRule)));
+  {
+    const TopoDS_Face& aFace    = TopoDS::Face(anEx.Current());
+    TopoDS_Face        aForward = aFace;
+    aForward.Orientation(TopAbs_FORWARD);
+    bool         isOpen = false;
+    const double anArea = forwardArea(aForward, aScratch, isOpen);
+    theProps.Add(FaceProps(aFace.Orientation() == TopAbs_REVERSED ? -anArea : anArea, isOpen));
+  }
 }

@@ -1,6 +1,11 @@
 // Global properties of a shape: its mass (for surface properties, the
 // area, signed by the orientation of the faces and of their wires).
-// Properties of several parts add up with Add.
+// Properties of several parts add up with Add.  NbOpenFaces counts the
+// faces whose area is no measure of a part of their surface: a loop open
+// in the parameter plane (a joint no straight chord closes, an edge without
+// a parameter curve), or loops that go round a closed surface bounding no
+// part of it.  Their areas are those of the loops closed by straight
+// chords.
 #ifndef GProp_GProps_HeaderFile
 #define GProp_GProps_HeaderFile
 
@@ -12,13 +17,19 @@ class GProp_GProps
 public:
   DEFINE_STANDARD_ALLOC
 
-  GProp_GProps() noexcept : myMass(0.0) {}
+  GProp_GProps() noexcept : myMass(0.0), myNbOpen(0) {}
 
-  Standard_Real Mass() const noexcept { return myMass; }
-  void          Add(const GProp_GProps& theOther) noexcept { myMass += theOther.myMass; }
+  Standard_Real    Mass() const noexcept { return myMass; }
+  Standard_Integer NbOpenFaces() const noexcept { return myNbOpen; }
+  void             Add(const GProp_GProps& theOther) noexcept
+  {
+    myMass += theOther.myMass;
+    myNbOpen += theOther.myNbOpen;
+  }
 
 protected:
-  Standard_Real myMass;
+  Standard_Real    myMass;
+  Standard_Integer myNbOpen;
 };
 
 #endif

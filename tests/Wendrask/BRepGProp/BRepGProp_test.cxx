@@ -12,6 +12,13 @@
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <Precision.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
@@ -20,6 +27,7 @@
 #include <vector>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 
 #include <gtest/gtest.h>
@@ -264,4 +272,274 @@ TEST(BRepGProp, AFaceOfHolesOnlyOnASphereIsTheSphereLessTheHoles)
   aB.UpdateFace(aPlaneFace, new Geom_Plane(gp::XOY()), TopLoc_Location(), Precision::Confusion());
   aB.Add(aPlaneFace, square(1.0).Reversed());
   EXPECT_NEAR(area(aPlaneFace), -1.0, 1e-12);
+}
+
+namespace
+{
+// An edge of theF along the line of the parameter plane from theFrom to theTo.
+TopoDS_Edge segment(const TopoDS_Face& theF, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo)
+{
+  BRep_Builder   aB;
+  TopoDS_Edge    anE;
+  const gp_Vec2d aRun(theFrom, theTo);
+  aB.MakeEdge(anE);
+  aB.UpdateEdge(anE, new Geom2d_Line(theFrom, gp_Dir2d(aRun)), theF, Precision::Confusion());
+  aB.Range(anE, 0.0, aRun.Magnitude());
+  return anE;
+}
+
+// A face of theS bounded by one loop of segments through thePoints in order
+// (the last back to the first), and the number of faces its area calls open.
+TopoDS_Face polygonFace(const Handle(Geom_Surface)& theS, const std::vector<gp_Pnt2d>& thePoints,
+                        const bool isClosed = true)
+{
+  BRep_Builder aB;
+  TopoDS_Face  aF;
+  aB.MakeFace(aF, theS, Precision::Confusion());
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  const std::size_t aNb = isClosed ? thePoints.size() : thePoints.size() - 1;
+  for (std::size_t i = 0; i < aNb; ++i)
+    aB.Add(aW, segment(aF, thePoints[i], thePoints[(i + 1) % thePoints.size()]));
+  aB.Add(aF, aW);
+  return aF;
+}
+
+int nbOpen(const TopoDS_Shape& theS)
+{
+  GProp_GProps aProps;
+  BRepGProp::SurfaceProperties(theS, aProps);
+  return aProps.NbOpenFaces();
+}
+} // namespace
+
+TEST(BRepGProp, CapsAndBandsOnSurfacesOfRevolutionSpheresAndTori)
+{
+  const double R = 2.0, aTurn = 2 * M_PI;
+  // Half a sphere as a surface of revolution: the quarter circle from the
+  // equator up to the pole turned about Z, bounded by the equator run
+  // towards +u, the pole on its left: 2 pi R^2.
+  const Handle(Geom_Curve) aQuarter =
+    new Geom_TrimmedCurve(new Geom_Circle(gp_Ax2(gp::Origin(), gp::DY().Reversed(), gp::DX()), R), 0.0, M_PI / 2);
+  ASSERT_NEAR(aQuarter->Value(M_PI / 2).Distance(gp_Pnt(0, 0, R)), 0.0, 1e-12);
+  const Handle(Geom_Surface) aDome = new Geom_SurfaceOfRevolution(aQuarter, gp::OZ());
+  EXPECT_NEAR(area(faceOfLines(aDome, {gp_Pnt2d(0, 0)}, {gp_Vec2d(aTurn, 0)})), aTurn * R * R, 1e-9);
+  // The zone of it above the latitude 0.5, run the same way from a point
+  // across the seam: 2 pi R^2 (1 - sin 0.5).
+  EXPECT_NEAR(area(faceOfLines(aDome, {gp_Pnt2d(1.0, 0.5)}, {gp_Vec2d(aTurn, 0)})),
+              aTurn * R * R * (1 - std::sin(0.5)), 1e-9);
+
+  // Table: each face by its loops round u (start, run) and its closed form.
+  struct Case
+  {
+    const char*                 Name;
+    Handle(Geom_Surface)        Surface;
+    std::vector<gp_Pnt2d>       From;
+    std::vector<gp_Vec2d>       Run;
+    double                      Area;
+  };
+  const double               a = -0.3, b = 0.6, r = 1.0, aMajor = 3.0;
+  const Handle(Geom_Surface) aSphere = new Geom_SphericalSurface(gp_Ax3(gp::XOY()), R);
+  const Handle(Geom_Surface) aTorus  = new Geom_ToroidalSurface(gp_Ax3(gp::XOY()), aMajor, r);
+  // The torus between the latitudes v = a and v = b, and beyond them.
+  const auto aTorusZone = [&](const double theFrom, const double theTo) {
+    return aTurn * r * (aMajor * (theTo - theFrom) + r * (std::sin(theTo) - std::sin(theFrom)));
+  };
+  const Case aCases[] = {
+    {"sphere band", aSphere, {gp_Pnt2d(0, a), gp_Pnt2d(aTurn, b)}, {gp_Vec2d(aTurn, 0), gp_Vec2d(-aTurn, 0)},
+     aTurn * R * R * (std::sin(b) - std::sin(a))},
+    {"sphere less a band", aSphere, {gp_Pnt2d(aTurn, a), gp_Pnt2d(0, b)}, {gp_Vec2d(-aTurn, 0), gp_Vec2d(aTurn, 0)},
+     2 * aTurn * R * R - aTurn * R * R * (std::sin(b) - std::sin(a))},
+    {"torus band", aTorus, {gp_Pnt2d(0, 1.0), gp_Pnt2d(aTurn, 2.0)}, {gp_Vec2d(aTurn, 0), gp_Vec2d(-aTurn, 0)},
+     aTorusZone(1.0, 2.0)},
+    {"torus less a band, across its seam", aTorus, {gp_Pnt2d(aTurn, 1.0), gp_Pnt2d(0, 2.0)},
+     {gp_Vec2d(-aTurn, 0), gp_Vec2d(aTurn, 0)}, aTorusZone(2.0, aTurn + 1.0)},
+    {"torus band across its seam", aTorus, {gp_Pnt2d(0, 5.5), gp_Pnt2d(aTurn, 7.0)},
+     {gp_Vec2d(aTurn, 0), gp_Vec2d(-aTurn, 0)}, aTorusZone(5.5, 7.0)},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const TopoDS_Face aF = faceOfLines(aCase.Surface, aCase.From, aCase.Run);
+    EXPECT_NEAR(area(aF), aCase.Area, 1e-9);
+    EXPECT_EQ(nbOpen(aF), 0);
+  }
+}
+
+TEST(BRepGProp, AScaledPlacementScalesTheAreaOfTheParameterDomain)
+{
+  // The patch [0, 1] x [0, 1] of a cone of radius 1 and semi-angle 0.4:
+  // the element is |1 + v sin 0.4|, so 1 + sin(0.4) / 2; placed with a
+  // scale of 2 and a turn, four times that.
+  const double               R = 1.0, anAngle = 0.4;
+  const Handle(Geom_Surface) aCone = new Geom_ConicalSurface(gp_Ax3(gp::XOY()), anAngle, R);
+  const TopoDS_Face          aF    = BRepLib_MakeFace(aCone, 0.0, 1.0, 0.0, 1.0, Precision::Confusion()).Face();
+  const double               anArea = R + std::sin(anAngle) / 2;
+  EXPECT_NEAR(area(aF), anArea, 1e-10);
+  gp_Trsf aScale, aTurn;
+  aScale.SetScale(gp_Pnt(1, 2, 3), 2.0);
+  aTurn.SetRotation(gp::OX(), 0.7);
+  EXPECT_NEAR(area(aF.Moved(TopLoc_Location(aTurn * aScale))), 4 * anArea, 1e-9);
+  // A plane face read from its 3D curves, scaled likewise.
+  const TopoDS_Face aSquare = BRepLib_MakeFace(gp_Pln(gp::XOY()), square(1.5), Standard_False).Face();
+  EXPECT_NEAR(area(aSquare.Moved(TopLoc_Location(aScale))), 4 * 2.25, 1e-10);
+}
+
+TEST(BRepGProp, APlaneFaceBoundedByABSplineOfManyKnots)
+{
+  // A closed cubic through 60 points of the curve r = 1 + 0.3 cos 5t, its
+  // knots doubled (only C1 there): the area by the shoelace formula over
+  // 200 000 points of the curve itself.
+  const int          aNbSpans = 60;
+  TColgp_Array1OfPnt aPoles(1, 2 * aNbSpans);
+  for (int i = 1; i <= aPoles.Upper(); ++i)
+  {
+    const double t = 2 * M_PI * (i - 1) / (aPoles.Upper() - 1), aRadius = 1 + 0.3 * std::cos(5 * t) + 0.05 * (i % 3);
+    aPoles(i) = gp_Pnt(aRadius * std::cos(t), aRadius * std::sin(t), 0);
+  }
+  aPoles(aPoles.Upper()) = aPoles(1);
+  TColStd_Array1OfReal    aKnots(1, aNbSpans);
+  TColStd_Array1OfInteger aMults(1, aNbSpans);
+  for (int i = 1; i <= aNbSpans; ++i)
+  {
+    aKnots(i) = i - 1 + 0.3 * std::sin(i);
+    aMults(i) = i == 1 || i == aNbSpans ? 4 : 2;
+  }
+  const Handle(Geom_BSplineCurve) aCurve = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
+  double                          aShoelace = 0.0;
+  const int                       aNb       = 200000;
+  gp_Pnt                          aPrev     = aCurve->Value(aCurve->FirstParameter());
+  for (int i = 1; i <= aNb; ++i)
+  {
+    const gp_Pnt aP = aCurve->Value(aCurve->FirstParameter()
+                                    + (aCurve->LastParameter() - aCurve->FirstParameter()) * i / aNb);
+    aShoelace += 0.5 * (aPrev.X() * aP.Y() - aP.X() * aPrev.Y());
+    aPrev = aP;
+  }
+  BRep_Builder aB;
+  TopoDS_Wire  aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, BRepBuilderAPI_MakeEdge(aCurve).Edge());
+  const TopoDS_Face aF = BRepLib_MakeFace(gp_Pln(gp::XOY()), aW, Standard_False).Face();
+  EXPECT_NEAR(area(aF), aShoelace, 1e-8 * std::abs(aShoelace));
+  // The same loop as the parameter curve of a cylinder of radius 2: twice.
+  BRep_Builder aB2;
+  TopoDS_Face  aCyl;
+  aB2.MakeFace(aCyl, new Geom_CylindricalSurface(gp_Ax3(gp::XOY()), 2.0), Precision::Confusion());
+  TColgp_Array1OfPnt2d aPoles2d(1, aPoles.Upper());
+  for (int i = 1; i <= aPoles.Upper(); ++i)
+    aPoles2d(i) = gp_Pnt2d(3 + aPoles(i).X(), aPoles(i).Y());
+  TopoDS_Edge anE;
+  aB2.MakeEdge(anE);
+  aB2.UpdateEdge(anE, new Geom2d_BSplineCurve(aPoles2d, aKnots, aMults, 3), aCyl, Precision::Confusion());
+  aB2.Range(anE, aKnots(1), aKnots(aNbSpans));
+  TopoDS_Wire aW2;
+  aB2.MakeWire(aW2);
+  aB2.Add(aW2, anE);
+  aB2.Add(aCyl, aW2);
+  EXPECT_NEAR(area(aCyl), 2 * aShoelace, 2e-8 * std::abs(aShoelace));
+}
+
+TEST(BRepGProp, GapsCloseStraightAndOpenLoopsAreCounted)
+{
+  // A square of side sqrt 6 with a gap of 1e-3 at a corner: the chord cuts
+  // off 1e-6 / 2, wherever the square lies in its plane.
+  const double               A = std::sqrt(6.0), d = 1.0e-3;
+  const Handle(Geom_Surface) aPlane = new Geom_Plane(gp::XOY());
+  for (const gp_Vec2d& anAt : {gp_Vec2d(0, 0), gp_Vec2d(100, -40)})
+  {
+    std::vector<gp_Pnt2d> aPoints = {gp_Pnt2d(0, 0), gp_Pnt2d(A - d, 0), gp_Pnt2d(A, d), gp_Pnt2d(A, A),
+                                     gp_Pnt2d(0, A)};
+    for (gp_Pnt2d& aP : aPoints)
+      aP.Translate(anAt);
+    // Every segment but the one across the gap.
+    BRep_Builder aB;
+    TopoDS_Face  aF;
+    aB.MakeFace(aF, aPlane, Precision::Confusion());
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    for (std::size_t i = 0; i < aPoints.size(); ++i)
+      if (i != 1)
+        aB.Add(aW, segment(aF, aPoints[i], aPoints[(i + 1) % aPoints.size()]));
+    aB.Add(aF, aW);
+    EXPECT_NEAR(area(aF), A * A - d * d / 2, 1e-12);
+    EXPECT_EQ(nbOpen(aF), 0);
+  }
+  // A patch of a cylinder of radius 1.5 (1.5 x 1, area 2.25) with one side
+  // left out: open, and said so; whole, not.
+  const Handle(Geom_Surface) aCyl = new Geom_CylindricalSurface(gp_Ax3(gp::XOY()), 1.5);
+  const std::vector<gp_Pnt2d> aPatch = {gp_Pnt2d(5.5, 0), gp_Pnt2d(6.5, 0), gp_Pnt2d(6.5, 1.5), gp_Pnt2d(5.5, 1.5)};
+  EXPECT_NEAR(area(polygonFace(aCyl, aPatch)), 2.25, 1e-12);
+  EXPECT_EQ(nbOpen(polygonFace(aCyl, aPatch)), 0);
+  EXPECT_EQ(nbOpen(polygonFace(aCyl, aPatch, false)), 1);
+  // The same patch from u = 5.8 to 6.8, across the seam: its pieces on
+  // either side of it, the loop developed.
+  {
+    const double aSeam = 2 * M_PI, u1 = 6.8 - aSeam;
+    BRep_Builder aB;
+    TopoDS_Face  aF;
+    aB.MakeFace(aF, aCyl, Precision::Confusion());
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    const gp_Pnt2d aRuns[6][2] = {{gp_Pnt2d(5.8, 0), gp_Pnt2d(aSeam, 0)},     {gp_Pnt2d(0, 0), gp_Pnt2d(u1, 0)},
+                                  {gp_Pnt2d(u1, 0), gp_Pnt2d(u1, 1.5)},       {gp_Pnt2d(u1, 1.5), gp_Pnt2d(0, 1.5)},
+                                  {gp_Pnt2d(aSeam, 1.5), gp_Pnt2d(5.8, 1.5)}, {gp_Pnt2d(5.8, 1.5), gp_Pnt2d(5.8, 0)}};
+    for (const auto& aRun : aRuns)
+      aB.Add(aW, segment(aF, aRun[0], aRun[1]));
+    aB.Add(aF, aW);
+    EXPECT_NEAR(area(aF), 2.25, 1e-12);
+    EXPECT_EQ(nbOpen(aF), 0);
+  }
+  // A loop round a finite cylinder bounds nothing there.
+  const Handle(Geom_Surface) aTube = new Geom_RectangularTrimmedSurface(aCyl, 0.0, 1.0, Standard_False);
+  EXPECT_EQ(nbOpen(faceOfLines(aTube, {gp_Pnt2d(0, 0.5)}, {gp_Vec2d(2 * M_PI, 0)})), 1);
+}
+
+TEST(BRepGProp, AreasOnARationalCylinderOverPartsOfItsSpans)
+{
+  // A cylinder of radius 2 and height 3: u round the circle of 9 rational
+  // poles (knots 0 .. 4 doubled inside), v along the axis in 6 straight
+  // spans.  Each face the rectangle [u0, u1] x [0, 3] of the parameters:
+  // its area 2 x 3 x the angle between the points at u0 and u1, read off
+  // the surface.
+  const double R = 2.0, H = 3.0, aW = std::sqrt(0.5);
+  const double aX[9] = {1, 1, 0, -1, -1, -1, 0, 1, 1}, aY[9] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
+  TColgp_Array2OfPnt   aPoles(1, 9, 1, 7);
+  TColStd_Array2OfReal aWeights(1, 9, 1, 7);
+  for (int i = 1; i <= 9; ++i)
+    for (int j = 1; j <= 7; ++j)
+    {
+      aPoles.SetValue(i, j, gp_Pnt(R * aX[i - 1], R * aY[i - 1], H * (j - 1) / 6.0));
+      aWeights.SetValue(i, j, i % 2 == 0 ? aW : 1.0);
+    }
+  TColStd_Array1OfReal    aUKnots(1, 5), aVKnots(1, 7);
+  TColStd_Array1OfInteger aUMults(1, 5), aVMults(1, 7);
+  for (int i = 1; i <= 5; ++i)
+  {
+    aUKnots.SetValue(i, i - 1.0);
+    aUMults.SetValue(i, i == 1 || i == 5 ? 3 : 2);
+  }
+  for (int j = 1; j <= 7; ++j)
+  {
+    aVKnots.SetValue(j, H * (j - 1) / 6.0);
+    aVMults.SetValue(j, j == 1 || j == 7 ? 2 : 1);
+  }
+  const Handle(Geom_BSplineSurface) aS =
+    new Geom_BSplineSurface(aPoles, aWeights, aUKnots, aVKnots, aUMults, aVMults, 2, 1);
+  const auto anAngle = [&](const double theU) {
+    const gp_Pnt aP = aS->Value(theU, 0.0);
+    return std::atan2(aP.Y(), aP.X());
+  };
+  // Within a span, across a knot, from a hair past a knot, whole spans,
+  // and over three spans and a bit.
+  const double aParts[][2] = {{0.2, 0.7}, {0.6, 1.3}, {1.0 + 1e-9, 1.8}, {1.0, 3.0}, {0.35, 3.4}};
+  for (const auto& aPart : aParts)
+  {
+    double anArc = anAngle(aPart[1]) - anAngle(aPart[0]);
+    while (anArc < 0.0)
+      anArc += 2.0 * M_PI;
+    const TopoDS_Face aF = polygonFace(
+      aS, {gp_Pnt2d(aPart[0], 0.0), gp_Pnt2d(aPart[1], 0.0), gp_Pnt2d(aPart[1], H), gp_Pnt2d(aPart[0], H)});
+    EXPECT_NEAR(area(aF), R * H * anArc, 1e-9 * R * H * anArc) << aPart[0] << " .. " << aPart[1];
+  }
 }

@@ -1,0 +1,129 @@
+// Areas of faces of many knot spans: a bicubic B-spline surface of 24 x 24
+// spans bounded by a parameter curve of 60 knots, a plane face bounded by
+// a 3D B-spline of as many, and a cap of a sphere.
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib_MakeFace.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Precision.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr int THE_KNOTS = 60;
+
+// The poles, knots and multiplicities of a closed cubic of THE_KNOTS knots
+// (doubled inside) round (theCu, theCv), of radius about theR.
+template <class Array, class Make>
+void wobbly(const double theCu, const double theCv, const double theR, const Make& theMake, Array& thePoles,
+            TColStd_Array1OfReal& theKnots, TColStd_Array1OfInteger& theMults)
+{
+  for (int i = 1; i <= thePoles.Upper(); ++i)
+  {
+    const double t = 2 * M_PI * (i - 1) / (thePoles.Upper() - 1), r = theR * (1 + 0.3 * std::cos(5 * t));
+    thePoles(i)    = theMake(theCu + r * std::cos(t), theCv + r * std::sin(t));
+  }
+  thePoles(thePoles.Upper()) = thePoles(1);
+  for (int i = 1; i <= THE_KNOTS; ++i)
+  {
+    theKnots(i) = i - 1;
+    theMults(i) = i == 1 || i == THE_KNOTS ? 4 : 2;
+  }
+}
+
+TopoDS_Face splineFace()
+{
+  const int          aN = 24;
+  TColgp_Array2OfPnt aPoles(1, aN + 3, 1, aN + 3);
+  for (int i = 1; i <= aN + 3; ++i)
+    for (int j = 1; j <= aN + 3; ++j)
+      aPoles(i, j) = gp_Pnt(i, j, 0.3 * std::sin(0.7 * i) * std::cos(0.5 * j));
+  TColStd_Array1OfReal    aKnots(1, aN + 1);
+  TColStd_Array1OfInteger aMults(1, aN + 1);
+  for (int i = 1; i <= aN + 1; ++i)
+  {
+    aKnots(i) = i - 1;
+    aMults(i) = i == 1 || i == aN + 1 ? 4 : 1;
+  }
+  BRep_Builder aB;
+  TopoDS_Face  aF;
+  aB.MakeFace(aF, new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3), Precision::Confusion());
+  TColgp_Array1OfPnt2d    aPC2d(1, 2 * THE_KNOTS);
+  TColStd_Array1OfReal    aCKnots(1, THE_KNOTS);
+  TColStd_Array1OfInteger aCMults(1, THE_KNOTS);
+  wobbly(12.0, 12.0, 8.0, [](const double u, const double v) { return gp_Pnt2d(u, v); }, aPC2d, aCKnots, aCMults);
+  const Handle(Geom2d_BSplineCurve) aPC = new Geom2d_BSplineCurve(aPC2d, aCKnots, aCMults, 3);
+  TopoDS_Edge anE;
+  aB.MakeEdge(anE);
+  aB.UpdateEdge(anE, aPC, aF, Precision::Confusion());
+  aB.Range(anE, aPC->FirstParameter(), aPC->LastParameter());
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, anE);
+  aB.Add(aF, aW);
+  return aF;
+}
+
+TopoDS_Face planeFace()
+{
+  TColgp_Array1OfPnt      aPoles(1, 2 * THE_KNOTS);
+  TColStd_Array1OfReal    aKnots(1, THE_KNOTS);
+  TColStd_Array1OfInteger aMults(1, THE_KNOTS);
+  wobbly(0.0, 0.0, 1.0, [](const double x, const double y) { return gp_Pnt(x, y, 0); }, aPoles, aKnots, aMults);
+  const Handle(Geom_BSplineCurve) aC = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
+  BRep_Builder aB;
+  TopoDS_Wire  aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, BRepBuilderAPI_MakeEdge(aC).Edge());
+  return BRepLib_MakeFace(gp_Pln(gp::XOY()), aW, Standard_False).Face();
+}
+
+TopoDS_Face capFace()
+{
+  BRep_Builder aB;
+  TopoDS_Face  aF;
+  aB.MakeFace(aF, new Geom_SphericalSurface(gp_Ax3(gp::XOY()), 2.0), Precision::Confusion());
+  TopoDS_Edge anE;
+  aB.MakeEdge(anE);
+  aB.UpdateEdge(anE, new Geom2d_Line(gp_Pnt2d(0, 0.4), gp::DX2d()), aF, Precision::Confusion());
+  aB.Range(anE, 0.0, 2 * M_PI);
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, anE);
+  aB.Add(aF, aW);
+  return aF;
+}
+
+void run(benchmark::State& theState, const TopoDS_Face& theF)
+{
+  for (auto _ : theState)
+  {
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties(theF, aProps);
+    benchmark::DoNotOptimize(aProps.Mass());
+  }
+}
+
+void SurfaceProperties_SplineFace(benchmark::State& theState) { run(theState, splineFace()); }
+void SurfaceProperties_PlaneOfManyKnots(benchmark::State& theState) { run(theState, planeFace()); }
+void SurfaceProperties_SphereCap(benchmark::State& theState) { run(theState, capFace()); }
+} // namespace
+
+BENCHMARK(SurfaceProperties_SplineFace);
+BENCHMARK(SurfaceProperties_PlaneOfManyKnots);
+BENCHMARK(SurfaceProperties_SphereCap);
