@@ -554,15 +554,14 @@ Standard_Boolean ShapeFix_Face::FixPeriods()
     }
     const double aSize = aBox.IsVoid() ? 0.0 : std::sqrt(aBox.SquareExtent());
     const bool   isOpen = aSide > 2.0 * aVertexTol && aSide > 0.1 * aSize;
-    for (std::size_t i = 0; i < aWires.size() && isOpen; ++i)
+    // A loop whose curve passes through a pole the wrong way goes round
+    // whatever the side it leaves open: a passage turned so that the area
+    // comes out positive closes it, before any pole edge is.
+    for (std::size_t i = 0; i < aWires.size() && !isDone; ++i)
       if (aTurns[i].first == aSumU && aTurns[i].second == aSumV)
       {
         aFix.Load(aWires[i]);
-        if (aFix.FixPoleRound())
-        {
-          isDone = Standard_True;
-          break;
-        }
+        isDone = aFix.FixPolePassage() || (isOpen && aFix.FixPoleRound());
       }
   }
   for (const Handle(ShapeExtend_WireData)& aData : aWires)

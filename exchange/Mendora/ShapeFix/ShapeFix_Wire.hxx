@@ -106,6 +106,19 @@
 // done.  Whether the face needs it (no other loop going round the other
 // way, no pole on the side the wire leaves open) is the caller's to tell.
 //
+// FixPolePassage: a wire whose development goes round the surface once,
+// one of whose curves passes through a pole along the direction gone round
+// (its coordinate along the pole steps there, by a quarter period or more
+// between two of 64 samples, while its point stays on the pole), has that
+// passage run the other way round: the rest of the curve after it, as the
+// wire runs it, moved back by the turn's period and joined to the part
+// before by a segment along the pole, so that the wire goes round no more
+// (FixPeriods then joins the curves after it).  A curve through a pole
+// takes either way there alike, and only the wire tells which one the
+// face needs.  Only a passage that leaves the developed wire's area
+// positive is turned (the first); B-spline curves only (not rational).
+// True when done; whether the face needs it is the caller's to tell.
+//
 // FixPoleStep works on the face (nothing without one), in the closed-wire
 // mode: a wire whose development goes round the surface once, the period it
 // goes round by stepped at a joint whose chord maps onto the joint's vertex
@@ -187,6 +200,7 @@ public:
   Standard_EXPORT Standard_Boolean FixGaps2d();
   Standard_EXPORT Standard_Boolean FixPeriods();
   Standard_EXPORT Standard_Boolean FixPoleRound();
+  Standard_EXPORT Standard_Boolean FixPolePassage();
   Standard_EXPORT Standard_Boolean FixPoleStep();
   Standard_EXPORT Standard_Boolean FixDegeneratedCurves();
   Standard_EXPORT Standard_Boolean Turn(Standard_Integer& theU, Standard_Integer& theV) const;
