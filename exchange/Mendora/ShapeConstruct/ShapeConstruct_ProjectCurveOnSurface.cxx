@@ -109,19 +109,26 @@ public:
       myKind = Kind::Torus, myFrame = aS;
     // A polynomial surface has no more turns in a direction than its
     // spans times its degree there: the start grid needs no more cells.
-    const auto cells = [](const Standard_Integer theSpans, const Standard_Integer theDegree) {
-      return std::clamp(theSpans * theDegree, THE_MIN_GRID, THE_GRID);
+    // Its nodes, THE_GRID squared at most, go where the turns are: a
+    // direction that needs few cells leaves the other more (the long way
+    // of a thread, a helix of many turns, beside its few across).
+    const auto cells = [](const Standard_Integer theNeed, const Standard_Integer theOtherNeed) {
+      const Standard_Integer anOther = std::clamp(theOtherNeed, THE_MIN_GRID, THE_GRID);
+      return std::clamp(theNeed, THE_MIN_GRID, THE_GRID * THE_GRID / anOther);
     };
+    Standard_Integer aNeedU = THE_GRID, aNeedV = THE_GRID;
     if (const Handle(Geom_BSplineSurface) aS = Handle(Geom_BSplineSurface)::DownCast(aBasis))
     {
-      myNbU = cells(aS->NbUKnots() - 1, aS->UDegree());
-      myNbV = cells(aS->NbVKnots() - 1, aS->VDegree());
+      aNeedU = (aS->NbUKnots() - 1) * aS->UDegree();
+      aNeedV = (aS->NbVKnots() - 1) * aS->VDegree();
     }
     else if (const Handle(Geom_BezierSurface) aS = Handle(Geom_BezierSurface)::DownCast(aBasis))
     {
-      myNbU = cells(1, aS->UDegree());
-      myNbV = cells(1, aS->VDegree());
+      aNeedU = aS->UDegree();
+      aNeedV = aS->VDegree();
     }
+    myNbU = cells(aNeedU, aNeedV);
+    myNbV = cells(aNeedV, aNeedU);
   }
 
   // (u, v) of theP, near theNear (periodic parameters shifted there, a
@@ -472,7 +479,7 @@ private:
       return revolutionStart(theP, u1, v1, v2);
     if (myGrid.empty())
     {
-      Standard_Real aUs[THE_GRID + 1], aVs[THE_GRID + 1];
+      Standard_Real aUs[THE_MAX_CELLS + 1], aVs[THE_MAX_CELLS + 1];
       for (Standard_Integer i = 0; i <= myNbU; ++i)
         aUs[i] = u1 + (u2 - u1) * i / myNbU;
       for (Standard_Integer j = 0; j <= myNbV; ++j)
@@ -719,6 +726,8 @@ private:
   static constexpr Standard_Real THE_PARALLEL2 = 1.0e-8;
   static constexpr Standard_Integer THE_GRID     = 24; // cells of the start grid in each direction, at most
   static constexpr Standard_Integer THE_MIN_GRID = 4;  // and at least
+  // cells in one direction at most, the other at its least
+  static constexpr Standard_Integer THE_MAX_CELLS = THE_GRID * THE_GRID / THE_MIN_GRID;
 
   Handle(Geom_Surface)    myS;
   Standard_Real           myShort;                                   // an iso this short leaves its parameter free
