@@ -522,6 +522,15 @@ Standard_Boolean ShapeFix_Face::FixPeriods()
   aFix.SetPrecision(myPrecision);
   Standard_Boolean isDone = Standard_False;
 
+  // Curves through a pole, each passage run the way the face on the loop's
+  // left asks, before the loops' turns are read.
+  for (const Handle(ShapeExtend_WireData)& aData : aWires)
+  {
+    aFix.Load(aData);
+    if (aFix.FixPolePassage())
+      isDone = Standard_True;
+  }
+
   // Loops round the surface whose turns add up to one, the side they leave
   // open no pole (larger than twice the largest vertex tolerance, and than
   // a tenth of the diagonal of the box of the face's vertices: a side
@@ -554,14 +563,15 @@ Standard_Boolean ShapeFix_Face::FixPeriods()
     }
     const double aSize = aBox.IsVoid() ? 0.0 : std::sqrt(aBox.SquareExtent());
     const bool   isOpen = aSide > 2.0 * aVertexTol && aSide > 0.1 * aSize;
-    // A loop whose curve passes through a pole the wrong way goes round
-    // whatever the side it leaves open: a passage turned so that the area
-    // comes out positive closes it, before any pole edge is.
-    for (std::size_t i = 0; i < aWires.size() && !isDone; ++i)
+    for (std::size_t i = 0; i < aWires.size() && isOpen; ++i)
       if (aTurns[i].first == aSumU && aTurns[i].second == aSumV)
       {
         aFix.Load(aWires[i]);
-        isDone = aFix.FixPolePassage() || (isOpen && aFix.FixPoleRound());
+        if (aFix.FixPoleRound())
+        {
+          isDone = Standard_True;
+          break;
+        }
       }
   }
   for (const Handle(ShapeExtend_WireData)& aData : aWires)

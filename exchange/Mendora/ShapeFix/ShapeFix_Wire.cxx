@@ -1521,21 +1521,27 @@ bool isPoleLine(const Geom_Surface& theS, const int theAcross, const Standard_Re
   return true;
 }
 
-// theCurve over [theFirst, theLast] with the passage through a pole found
-// between theA and theB run the other way round: where the coordinate
-// along the pole (theAlong: 1 for u, 2 for v) steps by a quarter of
-// thePer or more between two samples, the passage is the part of that
-// step between the parameters where the curve has gone a hundredth of it
-// and where it has a hundredth left, both on the pole (within theTol); it
-// becomes a segment along the pole, and the rest of the curve after it is
-// moved by theMove.  Null when the curve has no such passage.
+// theCurve over [theFirst, theLast] with its first passage through a pole
+// that runs against the face turned the other way round; null when it has
+// none.  A passage: where the coordinate along the pole (theAlong: 1 for u,
+// 2 for v) steps by a quarter of thePer or more between two of 64 samples
+// that lie off the pole, neither an end, the part of that step between the parameters where the curve has gone a
+// hundredth of it and where it has a hundredth left, both on the pole.  The
+// face lies on the left of the wire, inside the surface's bounds
+// theLow and theHigh of the other coordinate: along the low bound of v the
+// wire runs towards +u, along the high one towards -u (along u's high bound
+// towards +v, its low one towards -v); theIsReversed tells that the wire
+// runs the curve backwards.  The turned passage becomes a segment along the
+// pole, the rest of the curve after it moved by a period.
 Handle(Geom2d_Curve) turnedPassage(const TopoDS_Edge& theEdge, const Handle(Geom2d_Curve)& theCurve,
                                    const Standard_Real theFirst, const Standard_Real theLast, const Geom_Surface& theS,
-                                   const int theAlong, const Standard_Real thePer, const gp_Vec2d& theMove,
+                                   const int theAlong, const Standard_Real thePer, const Standard_Real theLow,
+                                   const Standard_Real theHigh, const Standard_Boolean theIsReversed,
                                    const Standard_Real theTol)
 {
   const Handle(Geom2d_BSplineCurve) aBSpline = Handle(Geom2d_BSplineCurve)::DownCast(theCurve);
-  if (aBSpline.IsNull() || aBSpline->IsRational() || aBSpline->IsPeriodic() || !(theLast > theFirst))
+  if (aBSpline.IsNull() || aBSpline->IsRational() || aBSpline->IsPeriodic() || !(theLast > theFirst)
+      || !(theHigh > theLow) || Precision::IsInfinite(theLow) || Precision::IsInfinite(theHigh))
     return Handle(Geom2d_Curve)();
   const int  anAcross = 3 - theAlong;
   const auto along    = [&](const Standard_Real t) { return theCurve->Value(t).Coord(theAlong); };
@@ -1545,7 +1551,12 @@ Handle(Geom2d_Curve) turnedPassage(const TopoDS_Edge& theEdge, const Handle(Geom
   {
     const Standard_Real aT1 = theFirst + (theLast - theFirst) * k / THE_NB, aX1 = along(aT1);
     const Standard_Real aStep = aX1 - aX0;
-    if (std::abs(aStep) >= 0.25 * thePer)
+    // Through the pole, not from it or to it: the samples on either side
+    // lie off the pole, and neither is an end of the curve (a curve that
+    // starts or ends beside the pole may leave it at any angle).
+    if (std::abs(aStep) >= 0.25 * thePer && k > 1 && k < THE_NB
+        && !isPoleLine(theS, anAcross, theCurve->Value(aT0).Coord(anAcross), thePer, theTol)
+        && !isPoleLine(theS, anAcross, theCurve->Value(aT1).Coord(anAcross), thePer, theTol))
     {
       // The parameter in [a, b] where the coordinate has gone theShare of
       // the step from aX0 (bisection: the step taken as monotone).
@@ -1560,22 +1571,29 @@ Handle(Geom2d_Curve) turnedPassage(const TopoDS_Edge& theEdge, const Handle(Geom
       };
       const Standard_Real aTa = at(0.01), aTb = at(0.99);
       const gp_Pnt2d      aPa = theCurve->Value(aTa), aPb = theCurve->Value(aTb);
+      // The way the face asks for, at the nearer bound.
+      const Standard_Real anAt    = aPa.Coord(anAcross);
+      const bool          isLow   = anAt - theLow <= theHigh - anAt;
+      const int           aWanted = (theAlong == 1) == isLow ? 1 : -1;
+      const int           aWay    = (aStep > 0.0) != theIsReversed ? 1 : -1;
+      gp_Vec2d            aMove(0.0, 0.0);
+      aMove.SetCoord(theAlong, aStep > 0.0 ? -thePer : thePer);
+      bool isOnPole = aWay != aWanted && aTb > aTa;
       // On the pole: the segment the other way round lies on the edge's
       // curve as well as the passage it replaces (the parameter along the
       // pole moves no point), or, without a curve, both ends' lines
       // collapse within theTol.
-      Standard_Real              aF3 = 0.0, aL3 = 0.0;
-      const Handle(Geom_Curve)   aC3 = BRep_Tool::Curve(theEdge, aF3, aL3);
-      bool                       isOnPole = aTb > aTa;
+      Standard_Real            aF3 = 0.0, aL3 = 0.0;
+      const Handle(Geom_Curve) aC3 = isOnPole ? BRep_Tool::Curve(theEdge, aF3, aL3) : Handle(Geom_Curve)();
       if (isOnPole && !aC3.IsNull())
       {
-        double aWas = 0.0, aTurned = 0.0;
+        double        aWas = 0.0, aTurned = 0.0;
         constexpr int THE_CHECKS = 8;
         for (int i = 0; i <= THE_CHECKS; ++i)
         {
           const Standard_Real t  = aTa + (aTb - aTa) * i / THE_CHECKS;
           const gp_Pnt        aP = aC3->Value(t);
-          const gp_Pnt2d      aQ = aPa.Translated(gp_Vec2d(aPa, aPb.Translated(theMove)) * (double(i) / THE_CHECKS));
+          const gp_Pnt2d      aQ = aPa.Translated(gp_Vec2d(aPa, aPb.Translated(aMove)) * (double(i) / THE_CHECKS));
           const gp_Pnt2d      aW = theCurve->Value(t);
           aWas    = std::max(aWas, aP.Distance(theS.Value(aW.X(), aW.Y())));
           aTurned = std::max(aTurned, aP.Distance(theS.Value(aQ.X(), aQ.Y())));
@@ -1592,9 +1610,9 @@ Handle(Geom2d_Curve) turnedPassage(const TopoDS_Edge& theEdge, const Handle(Geom
         Handle(Geom2d_BSplineCurve) aTail = Handle(Geom2d_BSplineCurve)::DownCast(aBSpline->Copy());
         aHead->Segment(theFirst, aTa);
         aTail->Segment(aTb, theLast);
-        aTail->Translate(theMove);
+        aTail->Translate(aMove);
         const Handle(Geom2d_BSplineCurve) aRun =
-          ShapeConstruct_Curve::Segment2d(aPa, aPb.Translated(theMove), aTa, aTb);
+          ShapeConstruct_Curve::Segment2d(aPa, aPb.Translated(aMove), aTa, aTb);
         aRun->IncreaseDegree(aDegree);
         // The three joined end to end, at knots of multiplicity the degree.
         const Geom2d_BSplineCurve* aPieces[3] = {aHead.get(), aRun.get(), aTail.get()};
@@ -1880,37 +1898,46 @@ Standard_Boolean ShapeFix_Wire::FixPoleRound()
 
 Standard_Boolean ShapeFix_Wire::FixPolePassage()
 {
-  Standard_Integer aTurnU = 0, aTurnV = 0;
-  if (!Turn(aTurnU, aTurnV) || std::abs(aTurnU) + std::abs(aTurnV) != 1)
+  if (myFace.IsNull())
     return Standard_False;
   const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
   const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
-  Standard_Real              aUPer = 0.0, aVPer = 0.0;
+  if (aS.IsNull())
+    return Standard_False;
+  Standard_Real aUPer = 0.0, aVPer = 0.0;
   ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
-  const gp_Vec2d aRound(aTurnU * aUPer, aTurnV * aVPer);
-  const int      anAlong = aTurnU != 0 ? 1 : 2;
+  // Poles lie across one closed direction only.
+  if ((aUPer > 0.0) == (aVPer > 0.0))
+    return Standard_False;
+  const int     anAlong = aUPer > 0.0 ? 1 : 2;
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  aS->Bounds(aU1, aU2, aV1, aV2);
+  Standard_Boolean isDone = Standard_False;
   for (Standard_Integer i = 1; i <= myData->NbEdges(); ++i)
   {
     const TopoDS_Edge& anEdge = myData->Edge(i);
     if (BRep_Tool::Degenerated(anEdge) || hasTwoCurves(anEdge, aFace))
       continue;
-    Standard_Real              aF = 0.0, aL = 0.0;
-    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
-    if (aPC.IsNull())
-      continue;
-    // The part after the passage, as the wire runs the edge, moved back by
-    // the turn.
-    const bool                 isReversed = anEdge.Orientation() == TopAbs_REVERSED;
-    const Standard_Real        aTol       = std::max(2.0 * BRep_Tool::Tolerance(anEdge), Precision::Confusion());
-    const Handle(Geom2d_Curve) aTurned =
-      turnedPassage(anEdge, aPC, aF, aL, *aS, anAlong, anAlong == 1 ? aUPer : aVPer, isReversed ? aRound : -aRound, aTol);
-    if (aTurned.IsNull() || !(developedArea(*myData, aFace, aUPer, aVPer, i, aTurned, aF, aL, isReversed) > 0.0))
-      continue;
-    const TopoDS_Edge aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
-    BRep_Builder().UpdateEdge(aForward, aTurned, aFace, BRep_Tool::Tolerance(aForward));
-    return Standard_True;
+    const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    const Standard_Real aTol       = std::max(2.0 * BRep_Tool::Tolerance(anEdge), Precision::Confusion());
+    // Each passage in turn (a curve may pass both poles).
+    for (int k = 0; k < 2; ++k)
+    {
+      Standard_Real              aF = 0.0, aL = 0.0;
+      const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+      if (aPC.IsNull())
+        break;
+      const Handle(Geom2d_Curve) aTurned =
+        turnedPassage(anEdge, aPC, aF, aL, *aS, anAlong, anAlong == 1 ? aUPer : aVPer, anAlong == 1 ? aV1 : aU1,
+                      anAlong == 1 ? aV2 : aU2, isReversed, aTol);
+      if (aTurned.IsNull())
+        break;
+      const TopoDS_Edge aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
+      BRep_Builder().UpdateEdge(aForward, aTurned, aFace, BRep_Tool::Tolerance(aForward));
+      isDone = Standard_True;
+    }
   }
-  return Standard_False;
+  return isDone;
 }
 
 Standard_Boolean ShapeFix_Wire::FixPoleStep()
