@@ -114,20 +114,31 @@ public:
     else if (const Handle(Geom_ToroidalSurface) aS = Handle(Geom_ToroidalSurface)::DownCast(aBasis))
       myKind = Kind::Torus, myFrame = aS;
     // A polynomial surface has no more turns in a direction than its
-    // spans times its degree there: the start grid needs no more cells.
-    const auto cells = [](const Standard_Integer theSpans, const Standard_Integer theDegree) {
-      return std::clamp(theSpans * theDegree, THE_MIN_GRID, THE_GRID);
+    // spans times its degree there: the start grid needs no more cells
+    // (THE_GRID at most).  The fine grid, searched only where the start
+    // grid's foot fails or lies off the surface, has THE_GRID squared nodes
+    // at most where the turns are: a direction that needs few cells leaves
+    // the other more (the long way of a thread, a helix of many turns,
+    // beside its few across).
+    const auto fineCells = [](const Standard_Integer theNeed, const Standard_Integer theOtherNeed) {
+      const Standard_Integer anOther = std::clamp(theOtherNeed, THE_MIN_GRID, THE_GRID);
+      return std::clamp(theNeed, THE_MIN_GRID, THE_GRID * THE_GRID / anOther);
     };
+    Standard_Integer aNeedU = THE_GRID, aNeedV = THE_GRID;
     if (const Handle(Geom_BSplineSurface) aS = Handle(Geom_BSplineSurface)::DownCast(aBasis))
     {
-      myNbU = cells(aS->NbUKnots() - 1, aS->UDegree());
-      myNbV = cells(aS->NbVKnots() - 1, aS->VDegree());
+      aNeedU = (aS->NbUKnots() - 1) * aS->UDegree();
+      aNeedV = (aS->NbVKnots() - 1) * aS->VDegree();
     }
     else if (const Handle(Geom_BezierSurface) aS = Handle(Geom_BezierSurface)::DownCast(aBasis))
     {
-      myNbU = cells(1, aS->UDegree());
-      myNbV = cells(1, aS->VDegree());
+      aNeedU = aS->UDegree();
+      aNeedV = aS->VDegree();
     }
+    myNbU     = std::clamp(aNeedU, THE_MIN_GRID, THE_GRID);
+    myNbV     = std::clamp(aNeedV, THE_MIN_GRID, THE_GRID);
+    myFineNbU = fineCells(aNeedU, aNeedV);
+    myFineNbV = fineCells(aNeedV, aNeedU);
   }
 
   // (u, v) of theP, near theNear (periodic parameters shifted there, a
@@ -175,12 +186,32 @@ public:
       {
         const gp_Pnt2d aStart = theNear != nullptr && !theIsNearFree ? *theNear : gridStart(theP);
         isFromGrid            = theNear == nullptr || theIsNearFree;
-        if (!newton(theP, aStart, theUV, aDegenerate, aFoot))
+        Standard_Boolean isFound = newton(theP, aStart, theUV, aDegenerate, aFoot);
+        if (!isFound && theNear != nullptr && !theIsNearFree)
         {
-          if (theNear == nullptr || !newton(theP, gridStart(theP), theUV, aDegenerate, aFoot))
-            return Standard_False;
+          isFound    = newton(theP, gridStart(theP), theUV, aDegenerate, aFoot);
           isFromGrid = Standard_True;
         }
+        // From the fine grid where the start grid's foot fails or lies off
+        // the surface (another turn of a surface wound tighter than its
+        // cells), the nearer foot kept.
+        if (isFromGrid && (myFineNbU > myNbU || myFineNbV > myNbV)
+            && (!isFound || aFoot.S.SquareDistance(theP) > myShort * myShort))
+        {
+          gp_Pnt2d         aUV;
+          Standard_Integer anOther = 0;
+          Foot             aFineFoot;
+          if (newton(theP, gridStart(theP, Standard_True), aUV, anOther, aFineFoot)
+              && (!isFound || aFineFoot.S.SquareDistance(theP) < aFoot.S.SquareDistance(theP)))
+          {
+            theUV       = aUV;
+            aFoot       = aFineFoot;
+            aDegenerate = anOther;
+            isFound     = Standard_True;
+          }
+        }
+        if (!isFound)
+          return Standard_False;
       }
       if (!isFromGrid && Free(aFoot.Su, aFoot.Sv) != 0 && aFoot.S.SquareDistance(theP) > myShort * myShort)
       {
@@ -505,38 +536,41 @@ private:
   // The node of a grid over the surface's bounds nearest to theP (25 x 25
   // nodes, fewer on a polynomial surface of few spans and a low degree).
   // The nodes are evaluated at the first search and kept for the others.
-  gp_Pnt2d gridStart(const gp_Pnt& theP) const
+  gp_Pnt2d gridStart(const gp_Pnt& theP, const Standard_Boolean theIsFine = Standard_False) const
   {
     const Standard_Real u1 = finite(myU1, myU2), u2 = finite(myU2, myU1);
     const Standard_Real v1 = finite(myV1, myV2), v2 = finite(myV2, myV1);
     if (!myRevolution.IsNull() && myIsUPeriodic)
       return revolutionStart(theP, u1, v1, v2);
-    if (myGrid.empty())
+    std::vector<gp_Pnt>&   aGrid = theIsFine ? myFineGrid : myGrid;
+    const Standard_Integer aNbU  = theIsFine ? myFineNbU : myNbU;
+    const Standard_Integer aNbV  = theIsFine ? myFineNbV : myNbV;
+    if (aGrid.empty())
     {
-      Standard_Real aUs[THE_GRID + 1], aVs[THE_GRID + 1];
-      for (Standard_Integer i = 0; i <= myNbU; ++i)
-        aUs[i] = u1 + (u2 - u1) * i / myNbU;
-      for (Standard_Integer j = 0; j <= myNbV; ++j)
-        aVs[j] = v1 + (v2 - v1) * j / myNbV;
-      myGrid.resize((myNbU + 1) * (myNbV + 1));
+      Standard_Real aUs[THE_MAX_CELLS + 1], aVs[THE_MAX_CELLS + 1];
+      for (Standard_Integer i = 0; i <= aNbU; ++i)
+        aUs[i] = u1 + (u2 - u1) * i / aNbU;
+      for (Standard_Integer j = 0; j <= aNbV; ++j)
+        aVs[j] = v1 + (v2 - v1) * j / aNbV;
+      aGrid.resize((aNbU + 1) * (aNbV + 1));
       if (!myRevolution.IsNull())
-        myRevolution->D0Grid(aUs, myNbU + 1, aVs, myNbV + 1, myGrid.data());
+        myRevolution->D0Grid(aUs, aNbU + 1, aVs, aNbV + 1, aGrid.data());
       else
-        for (Standard_Integer i = 0; i <= myNbU; ++i)
-          for (Standard_Integer j = 0; j <= myNbV; ++j)
-            myGrid[i * (myNbV + 1) + j] = myS->Value(aUs[i], aVs[j]);
-      myNbEvaluations += (myNbU + 1) * (myNbV + 1);
+        for (Standard_Integer i = 0; i <= aNbU; ++i)
+          for (Standard_Integer j = 0; j <= aNbV; ++j)
+            aGrid[i * (aNbV + 1) + j] = myS->Value(aUs[i], aVs[j]);
+      myNbEvaluations += (aNbU + 1) * (aNbV + 1);
     }
     gp_Pnt2d      aBest((u1 + u2) / 2, (v1 + v2) / 2);
     Standard_Real aBestD = Precision::Infinite();
-    for (Standard_Integer i = 0; i <= myNbU; ++i)
-      for (Standard_Integer j = 0; j <= myNbV; ++j)
+    for (Standard_Integer i = 0; i <= aNbU; ++i)
+      for (Standard_Integer j = 0; j <= aNbV; ++j)
       {
-        const Standard_Real d = myGrid[i * (myNbV + 1) + j].SquareDistance(theP);
+        const Standard_Real d = aGrid[i * (aNbV + 1) + j].SquareDistance(theP);
         if (d < aBestD)
         {
           aBestD = d;
-          aBest  = gp_Pnt2d(u1 + (u2 - u1) * i / myNbU, v1 + (v2 - v1) * j / myNbV);
+          aBest  = gp_Pnt2d(u1 + (u2 - u1) * i / aNbU, v1 + (v2 - v1) * j / aNbV);
         }
       }
     // A node where the surface degenerates (a pole, a collapsed side) is
@@ -823,6 +857,8 @@ private:
   static constexpr Standard_Integer THE_GRID     = 24; // cells of the start grid in each direction, at most
   static constexpr Standard_Integer THE_MIN_GRID = 4;  // and at least
   static constexpr Standard_Integer THE_REFINEMENTS = 6; // of a start next to a degenerate node
+  // cells in one direction at most, the other at its least
+  static constexpr Standard_Integer THE_MAX_CELLS = THE_GRID * THE_GRID / THE_MIN_GRID;
 
   Handle(Geom_Surface)    myS;
   Standard_Real           myShort;                                   // an iso this short leaves its parameter free
@@ -834,7 +870,9 @@ private:
   // turns each meridian point once per angle.
   Handle(Geom_SurfaceOfRevolution) myRevolution;
   mutable std::vector<gp_Pnt>      myGrid; // the start grid's nodes, row by row in u
+  mutable std::vector<gp_Pnt>      myFineGrid; // the fine grid's, likewise
   Standard_Integer                 myNbU = THE_GRID, myNbV = THE_GRID; // its cells in u and in v
+  Standard_Integer                 myFineNbU = THE_GRID, myFineNbV = THE_GRID; // the fine grid's
   Kind                    myKind = Kind::Other;
   Standard_Real           myU1, myU2, myV1, myV2;
   Standard_Real           myUPeriod, myVPeriod; // to unwrap with, 0 when none

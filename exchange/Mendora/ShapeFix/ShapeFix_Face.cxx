@@ -498,6 +498,87 @@ double sideSize(const Geom_Surface& theS, const bool theIsU, const double theAt,
 }
 } // namespace
 
+namespace
+{
+// Loops of theFace (forward) lying a whole period from the loop that
+// would hold them (their curves made each in its own period, a hole
+// projected apart from the outer loop): each closed loop whose point
+// halfway along lies outside the loop of largest area, and inside it moved
+// by one period of a closed direction (either way), has its curves moved
+// by that period.  Loops with a seam, and loops round a closed direction,
+// stay.  True when a loop moved.
+Standard_Boolean moveLoopsIn(const TopoDS_Face& theFace, const gp_XY& thePeriods)
+{
+  std::vector<TopoDS_Wire> aWires;
+  for (TopoDS_Iterator aW(theFace); aW.More(); aW.Next())
+    if (aW.Value().ShapeType() == TopAbs_WIRE)
+      aWires.push_back(TopoDS::Wire(aW.Value()));
+  if (aWires.size() < 2)
+    return Standard_False;
+  std::vector<gp_XY>       aPoints;
+  std::vector<std::size_t> aStarts;
+  std::vector<TopoDS_Edge> anEdges;
+  std::vector<char>        isClosed;
+  for (const TopoDS_Wire& aWire : aWires)
+  {
+    aStarts.push_back(aPoints.size());
+    Standard_Real aGap = 0.0;
+    edgesInOrder(aWire, anEdges);
+    if (!appendLoop(anEdges, theFace, 24, aPoints, aGap, nullptr, true))
+      return Standard_False;
+    isClosed.push_back(aGap <= 1.0e-2 * polygonSize(aPoints, aStarts.back(), aPoints.size()) + Precision::PConfusion());
+  }
+  aStarts.push_back(aPoints.size());
+  std::size_t   anOuter = aWires.size();
+  Standard_Real aLargest = 0.0;
+  for (std::size_t i = 0; i < aWires.size(); ++i)
+  {
+    const Standard_Real anArea = std::abs(polygonArea(aPoints, aStarts[i], aStarts[i + 1]));
+    if (isClosed[i] && anArea > aLargest)
+    {
+      aLargest = anArea;
+      anOuter  = i;
+    }
+  }
+  if (anOuter == aWires.size())
+    return Standard_False;
+  const BRep_Builder aB;
+  Standard_Boolean   isMoved = Standard_False;
+  for (std::size_t j = 0; j < aWires.size(); ++j)
+  {
+    const gp_XY& aP = aPoints[aStarts[j] + (aStarts[j + 1] - aStarts[j]) / 2];
+    if (j == anOuter || !isClosed[j] || isInside(aP, aPoints, aStarts[anOuter], aStarts[anOuter + 1]))
+      continue;
+    gp_XY aMove(0.0, 0.0);
+    for (int d = 1; d <= 2 && aMove.Modulus() == 0.0; ++d)
+      for (const double aSign : {-1.0, 1.0})
+      {
+        if (!(thePeriods.Coord(d) > 0.0) || aMove.Modulus() > 0.0)
+          continue;
+        gp_XY aStep(0.0, 0.0);
+        aStep.SetCoord(d, aSign * thePeriods.Coord(d));
+        if (isInside(aP + aStep, aPoints, aStarts[anOuter], aStarts[anOuter + 1]))
+          aMove = aStep;
+      }
+    if (aMove.Modulus() == 0.0)
+      continue;
+    edgesInOrder(aWires[j], anEdges);
+    if (std::any_of(anEdges.begin(), anEdges.end(),
+                    [&](const TopoDS_Edge& theE) { return BRep_Tool::IsClosed(theE, theFace); }))
+      continue;
+    for (const TopoDS_Edge& anEdge : anEdges)
+    {
+      Standard_Real              aF = 0.0, aL = 0.0;
+      const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
+      aB.UpdateEdge(anEdge, Handle(Geom2d_Curve)::DownCast(aPC->Translated(gp_Vec2d(aMove))), theFace,
+                    BRep_Tool::Tolerance(anEdge));
+    }
+    isMoved = Standard_True;
+  }
+  return isMoved;
+}
+} // namespace
+
 Standard_Boolean ShapeFix_Face::FixPeriods()
 {
   if (myFace.IsNull())
@@ -521,6 +602,15 @@ Standard_Boolean ShapeFix_Face::FixPeriods()
   aFix.SetFace(aFace);
   aFix.SetPrecision(myPrecision);
   Standard_Boolean isDone = Standard_False;
+
+  // Curves through a pole, each passage run the way the face on the loop's
+  // left asks, before the loops' turns are read.
+  for (const Handle(ShapeExtend_WireData)& aData : aWires)
+  {
+    aFix.Load(aData);
+    if (aFix.FixPolePassage())
+      isDone = Standard_True;
+  }
 
   // Loops round the surface whose turns add up to one, the side they leave
   // open no pole (larger than twice the largest vertex tolerance, and than
@@ -571,6 +661,8 @@ Standard_Boolean ShapeFix_Face::FixPeriods()
     if (aFix.FixPeriods())
       isDone = Standard_True;
   }
+  if (moveLoopsIn(aFace, aPeriods))
+    isDone = Standard_True;
   if (isDone)
     myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE4);
   return isDone;

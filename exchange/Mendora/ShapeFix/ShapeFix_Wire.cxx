@@ -15,6 +15,7 @@
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis.hxx>
+#include <ShapeConstruct_Curve.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeFix_CurveBend.hxx>
 #include <ShapeFix_Edge.hxx>
@@ -1460,6 +1461,195 @@ bool periodWire(const ShapeExtend_WireData& theData, const TopoDS_Shape& theFace
 }
 } // namespace
 
+namespace
+{
+// The area the development of theData's wire on theFace (forward) encloses,
+// its curves followed at 16 points each and joined across whole periods;
+// the use theTurned (from 1; 0 for none) taken as theCurve over
+// [theFirst, theLast], run backwards when theIsReversed.
+double developedArea(const ShapeExtend_WireData& theData, const TopoDS_Face& theFace, const Standard_Real theUPer,
+                     const Standard_Real theVPer, const Standard_Integer theTurned,
+                     const Handle(Geom2d_Curve)& theCurve, const Standard_Real theFirst, const Standard_Real theLast,
+                     const Standard_Boolean theIsReversed)
+{
+  double   aSum = 0.0;
+  gp_Pnt2d aFirst, aLast;
+  gp_Vec2d aShift(0.0, 0.0);
+  bool     hasLast = false;
+  for (Standard_Integer i = 1; i <= theData.NbEdges(); ++i)
+  {
+    const TopoDS_Edge&   anEdge = theData.Edge(i);
+    Standard_Real        aF = theFirst, aL = theLast;
+    Handle(Geom2d_Curve) aPC        = theCurve;
+    bool                 isReversed = theIsReversed;
+    if (i != theTurned)
+    {
+      aPC        = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
+      isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    }
+    constexpr int THE_NB = 16;
+    for (int k = 0; k <= THE_NB; ++k)
+    {
+      const double t  = isReversed ? aL + (aF - aL) * k / THE_NB : aF + (aL - aF) * k / THE_NB;
+      gp_Pnt2d     aP = aPC->Value(t);
+      if (k == 0 && hasLast)
+        aShift += ShapeAnalysis::WholePeriods(gp_Vec2d(aP.Translated(aShift), aLast), theUPer, theVPer);
+      aP.Translate(aShift);
+      if (!hasLast)
+        aFirst = aP;
+      else
+        aSum += 0.5 * (aLast.X() * aP.Y() - aP.X() * aLast.Y());
+      aLast   = aP;
+      hasLast = true;
+    }
+  }
+  return aSum + 0.5 * (aLast.X() * aFirst.Y() - aFirst.X() * aLast.Y());
+}
+
+// Whether the line of theS where coordinate theAcross (1: u, 2: v) is
+// theAt collapses onto one point within theTol, over a period thePer of
+// the other.
+bool isPoleLine(const Geom_Surface& theS, const int theAcross, const Standard_Real theAt, const Standard_Real thePer,
+                const Standard_Real theTol)
+{
+  const auto    aPoint = [&](const Standard_Real w) { return theAcross == 2 ? theS.Value(w, theAt) : theS.Value(theAt, w); };
+  const gp_Pnt  aFirst = aPoint(0.0);
+  constexpr int THE_NB = 8;
+  for (int k = 1; k < THE_NB; ++k)
+    if (aFirst.Distance(aPoint(thePer * k / THE_NB)) > theTol)
+      return false;
+  return true;
+}
+
+// theCurve over [theFirst, theLast] with its first passage through a pole
+// that runs against the face turned the other way round; null when it has
+// none.  A passage: where the coordinate along the pole (theAlong: 1 for u,
+// 2 for v) steps by a quarter of thePer or more between two of 64 samples
+// that lie off the pole, neither an end, the part of that step between the parameters where the curve has gone a
+// hundredth of it and where it has a hundredth left, both on the pole.  The
+// face lies on the left of the wire, inside the surface's bounds
+// theLow and theHigh of the other coordinate: along the low bound of v the
+// wire runs towards +u, along the high one towards -u (along u's high bound
+// towards +v, its low one towards -v); theIsReversed tells that the wire
+// runs the curve backwards.  The turned passage becomes a segment along the
+// pole, the rest of the curve after it moved by a period.
+Handle(Geom2d_Curve) turnedPassage(const TopoDS_Edge& theEdge, const Handle(Geom2d_Curve)& theCurve,
+                                   const Standard_Real theFirst, const Standard_Real theLast, const Geom_Surface& theS,
+                                   const int theAlong, const Standard_Real thePer, const Standard_Real theLow,
+                                   const Standard_Real theHigh, const Standard_Boolean theIsReversed,
+                                   const Standard_Real theTol)
+{
+  const Handle(Geom2d_BSplineCurve) aBSpline = Handle(Geom2d_BSplineCurve)::DownCast(theCurve);
+  if (aBSpline.IsNull() || aBSpline->IsRational() || aBSpline->IsPeriodic() || !(theLast > theFirst)
+      || !(theHigh > theLow) || Precision::IsInfinite(theLow) || Precision::IsInfinite(theHigh))
+    return Handle(Geom2d_Curve)();
+  const int  anAcross = 3 - theAlong;
+  const auto along    = [&](const Standard_Real t) { return theCurve->Value(t).Coord(theAlong); };
+  constexpr int THE_NB = 64;
+  Standard_Real aT0 = theFirst, aX0 = along(theFirst);
+  for (int k = 1; k <= THE_NB; ++k)
+  {
+    const Standard_Real aT1 = theFirst + (theLast - theFirst) * k / THE_NB, aX1 = along(aT1);
+    const Standard_Real aStep = aX1 - aX0;
+    // Through the pole, not from it or to it: the samples on either side
+    // lie off the pole, and neither is an end of the curve (a curve that
+    // starts or ends beside the pole may leave it at any angle).
+    if (std::abs(aStep) >= 0.25 * thePer && k > 1 && k < THE_NB
+        && !isPoleLine(theS, anAcross, theCurve->Value(aT0).Coord(anAcross), thePer, theTol)
+        && !isPoleLine(theS, anAcross, theCurve->Value(aT1).Coord(anAcross), thePer, theTol))
+    {
+      // The parameter in [a, b] where the coordinate has gone theShare of
+      // the step from aX0 (bisection: the step taken as monotone).
+      const auto at = [&](const Standard_Real theShare) {
+        Standard_Real a = aT0, b = aT1;
+        for (int i = 0; i < 100 && b - a > Epsilon(std::abs(a) + std::abs(b)); ++i)
+        {
+          const Standard_Real m = 0.5 * (a + b);
+          ((along(m) - aX0) / aStep < theShare ? a : b) = m;
+        }
+        return 0.5 * (a + b);
+      };
+      const Standard_Real aTa = at(0.01), aTb = at(0.99);
+      const gp_Pnt2d      aPa = theCurve->Value(aTa), aPb = theCurve->Value(aTb);
+      // The way the face asks for, at the nearer bound.
+      const Standard_Real anAt    = aPa.Coord(anAcross);
+      const bool          isLow   = anAt - theLow <= theHigh - anAt;
+      const int           aWanted = (theAlong == 1) == isLow ? 1 : -1;
+      const int           aWay    = (aStep > 0.0) != theIsReversed ? 1 : -1;
+      gp_Vec2d            aMove(0.0, 0.0);
+      aMove.SetCoord(theAlong, aStep > 0.0 ? -thePer : thePer);
+      bool isOnPole = aWay != aWanted && aTb > aTa;
+      // On the pole: the segment the other way round lies on the edge's
+      // curve as well as the passage it replaces (the parameter along the
+      // pole moves no point), or, without a curve, both ends' lines
+      // collapse within theTol.
+      Standard_Real            aF3 = 0.0, aL3 = 0.0;
+      const Handle(Geom_Curve) aC3 = isOnPole ? BRep_Tool::Curve(theEdge, aF3, aL3) : Handle(Geom_Curve)();
+      if (isOnPole && !aC3.IsNull())
+      {
+        double        aWas = 0.0, aTurned = 0.0;
+        constexpr int THE_CHECKS = 8;
+        for (int i = 0; i <= THE_CHECKS; ++i)
+        {
+          const Standard_Real t  = aTa + (aTb - aTa) * i / THE_CHECKS;
+          const gp_Pnt        aP = aC3->Value(t);
+          const gp_Pnt2d      aQ = aPa.Translated(gp_Vec2d(aPa, aPb.Translated(aMove)) * (double(i) / THE_CHECKS));
+          const gp_Pnt2d      aW = theCurve->Value(t);
+          aWas    = std::max(aWas, aP.Distance(theS.Value(aW.X(), aW.Y())));
+          aTurned = std::max(aTurned, aP.Distance(theS.Value(aQ.X(), aQ.Y())));
+        }
+        isOnPole = aTurned <= std::max(theTol, 1.5 * aWas);
+      }
+      else if (isOnPole)
+        isOnPole = isPoleLine(theS, anAcross, aPa.Coord(anAcross), thePer, theTol)
+                && isPoleLine(theS, anAcross, aPb.Coord(anAcross), thePer, theTol);
+      if (isOnPole)
+      {
+        const Standard_Integer aDegree = aBSpline->Degree();
+        Handle(Geom2d_BSplineCurve) aHead = Handle(Geom2d_BSplineCurve)::DownCast(aBSpline->Copy());
+        Handle(Geom2d_BSplineCurve) aTail = Handle(Geom2d_BSplineCurve)::DownCast(aBSpline->Copy());
+        aHead->Segment(theFirst, aTa);
+        aTail->Segment(aTb, theLast);
+        aTail->Translate(aMove);
+        const Handle(Geom2d_BSplineCurve) aRun =
+          ShapeConstruct_Curve::Segment2d(aPa, aPb.Translated(aMove), aTa, aTb);
+        aRun->IncreaseDegree(aDegree);
+        // The three joined end to end, at knots of multiplicity the degree.
+        const Geom2d_BSplineCurve* aPieces[3] = {aHead.get(), aRun.get(), aTail.get()};
+        std::vector<gp_Pnt2d>      aPoles;
+        std::vector<Standard_Real> aKnots;
+        std::vector<Standard_Integer> aMults;
+        for (int j = 0; j < 3; ++j)
+        {
+          const Geom2d_BSplineCurve& aPiece = *aPieces[j];
+          for (Standard_Integer i = j == 0 ? 1 : 2; i <= aPiece.NbPoles(); ++i)
+            aPoles.push_back(aPiece.Pole(i));
+          for (Standard_Integer i = j == 0 ? 1 : 2; i <= aPiece.NbKnots(); ++i)
+          {
+            aKnots.push_back(aPiece.Knot(i));
+            aMults.push_back(i == aPiece.NbKnots() && j < 2 ? aDegree : aPiece.Multiplicity(i));
+          }
+        }
+        TColgp_Array1OfPnt2d    aP(1, static_cast<Standard_Integer>(aPoles.size()));
+        TColStd_Array1OfReal    aK(1, static_cast<Standard_Integer>(aKnots.size()));
+        TColStd_Array1OfInteger aM(1, static_cast<Standard_Integer>(aMults.size()));
+        for (std::size_t i = 0; i < aPoles.size(); ++i)
+          aP(static_cast<Standard_Integer>(i) + 1) = aPoles[i];
+        for (std::size_t i = 0; i < aKnots.size(); ++i)
+        {
+          aK(static_cast<Standard_Integer>(i) + 1) = aKnots[i];
+          aM(static_cast<Standard_Integer>(i) + 1) = aMults[i];
+        }
+        return new Geom2d_BSplineCurve(aP, aK, aM, aDegree);
+      }
+    }
+    aT0 = aT1;
+    aX0 = aX1;
+  }
+  return Handle(Geom2d_Curve)();
+}
+} // namespace
+
 Standard_Boolean ShapeFix_Wire::Turn(Standard_Integer& theU, Standard_Integer& theV) const
 {
   theU = theV = 0;
@@ -1659,35 +1849,13 @@ Standard_Boolean ShapeFix_Wire::FixPoleRound()
     return Standard_False;
   // The developed polygon's area, theTurned's curve run by theRun.
   const auto anArea = [&](const Standard_Integer theTurned, const gp_Vec2d& theRun) {
-    double   aSum = 0.0;
-    gp_Pnt2d aFirst, aLast;
-    gp_Vec2d aShift(0.0, 0.0);
-    bool     hasLast = false;
-    for (Standard_Integer i = 1; i <= myData->NbEdges(); ++i)
-    {
-      const TopoDS_Edge&         anEdge = myData->Edge(i);
-      Standard_Real              aF = 0.0, aL = 0.0;
-      const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
-      const bool                 isReversed = anEdge.Orientation() == TopAbs_REVERSED;
-      constexpr int              THE_NB     = 16;
-      for (int k = 0; k <= THE_NB; ++k)
-      {
-        const double t   = isReversed ? aL + (aF - aL) * k / THE_NB : aF + (aL - aF) * k / THE_NB;
-        gp_Pnt2d     aP  = aPC->Value(t);
-        if (i == theTurned)
-          aP = aPC->Value(isReversed ? aL : aF).Translated(theRun * (double(k) / THE_NB));
-        if (k == 0 && hasLast)
-          aShift += ShapeAnalysis::WholePeriods(gp_Vec2d(aP.Translated(aShift), aLast), aUPer, aVPer);
-        aP.Translate(aShift);
-        if (!hasLast)
-          aFirst = aP;
-        else
-          aSum += 0.5 * (aLast.X() * aP.Y() - aP.X() * aLast.Y());
-        aLast   = aP;
-        hasLast = true;
-      }
-    }
-    return aSum + 0.5 * (aLast.X() * aFirst.Y() - aFirst.X() * aLast.Y());
+    const TopoDS_Edge&         anEdge = myData->Edge(theTurned);
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC        = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+    const bool                 isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    const gp_Pnt2d             aStart     = aPC->Value(isReversed ? aL : aF);
+    const Handle(Geom2d_Curve) aRun = ShapeConstruct_Curve::Segment2d(aStart, aStart.Translated(theRun), 0.0, 1.0);
+    return developedArea(*myData, aFace, aUPer, aVPer, theTurned, aRun, 0.0, 1.0, Standard_False);
   };
   Standard_Integer aChosen = aCandidates.front().first;
   for (const auto& aCandidate : aCandidates)
@@ -1726,6 +1894,50 @@ Standard_Boolean ShapeFix_Wire::FixPoleRound()
   const TopoDS_Edge  aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
   aB.UpdateEdge(aForward, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1), aFace, BRep_Tool::Tolerance(aForward));
   return Standard_True;
+}
+
+Standard_Boolean ShapeFix_Wire::FixPolePassage()
+{
+  if (myFace.IsNull())
+    return Standard_False;
+  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
+  if (aS.IsNull())
+    return Standard_False;
+  Standard_Real aUPer = 0.0, aVPer = 0.0;
+  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
+  // Poles lie across one closed direction only.
+  if ((aUPer > 0.0) == (aVPer > 0.0))
+    return Standard_False;
+  const int     anAlong = aUPer > 0.0 ? 1 : 2;
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  aS->Bounds(aU1, aU2, aV1, aV2);
+  Standard_Boolean isDone = Standard_False;
+  for (Standard_Integer i = 1; i <= myData->NbEdges(); ++i)
+  {
+    const TopoDS_Edge& anEdge = myData->Edge(i);
+    if (BRep_Tool::Degenerated(anEdge) || hasTwoCurves(anEdge, aFace))
+      continue;
+    const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    const Standard_Real aTol       = std::max(2.0 * BRep_Tool::Tolerance(anEdge), Precision::Confusion());
+    // Each passage in turn (a curve may pass both poles).
+    for (int k = 0; k < 2; ++k)
+    {
+      Standard_Real              aF = 0.0, aL = 0.0;
+      const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+      if (aPC.IsNull())
+        break;
+      const Handle(Geom2d_Curve) aTurned =
+        turnedPassage(anEdge, aPC, aF, aL, *aS, anAlong, anAlong == 1 ? aUPer : aVPer, anAlong == 1 ? aV1 : aU1,
+                      anAlong == 1 ? aV2 : aU2, isReversed, aTol);
+      if (aTurned.IsNull())
+        break;
+      const TopoDS_Edge aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
+      BRep_Builder().UpdateEdge(aForward, aTurned, aFace, BRep_Tool::Tolerance(aForward));
+      isDone = Standard_True;
+    }
+  }
+  return isDone;
 }
 
 Standard_Boolean ShapeFix_Wire::FixPoleStep()

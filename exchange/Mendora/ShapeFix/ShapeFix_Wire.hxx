@@ -106,6 +106,19 @@
 // done.  Whether the face needs it (no other loop going round the other
 // way, no pole on the side the wire leaves open) is the caller's to tell.
 //
+// FixPolePassage works on the face (nothing without one, nor on a surface
+// closed both ways or neither): a curve of the wire that passes through a
+// pole (its coordinate along the pole stepping there, by a quarter period
+// or more between two of 64 samples, while its point stays on the pole)
+// takes either way round it alike as far as the 3D curve tells; the face
+// lies on the wire's left, inside the surface's bounds, so that along the
+// low bound of v the wire runs towards +u and along the high one towards
+// -u (along the high bound of u towards +v, the low one towards -v).  A
+// passage run the other way is turned: the rest of the curve after it
+// moved by the period and joined to the part before by a segment along the
+// pole (FixPeriods then joins the curves after it).  B-spline curves only
+// (not rational), seams left.  True when a passage was turned.
+//
 // FixPoleStep works on the face (nothing without one), in the closed-wire
 // mode: a wire whose development goes round the surface once, the period it
 // goes round by stepped at a joint whose chord maps onto the joint's vertex
@@ -187,6 +200,7 @@ public:
   Standard_EXPORT Standard_Boolean FixGaps2d();
   Standard_EXPORT Standard_Boolean FixPeriods();
   Standard_EXPORT Standard_Boolean FixPoleRound();
+  Standard_EXPORT Standard_Boolean FixPolePassage();
   Standard_EXPORT Standard_Boolean FixPoleStep();
   Standard_EXPORT Standard_Boolean FixDegeneratedCurves();
   Standard_EXPORT Standard_Boolean Turn(Standard_Integer& theU, Standard_Integer& theV) const;

@@ -111,6 +111,98 @@ Crossings crossings(const std::vector<gp_Pnt2d>& thePoints, const std::vector<st
   return aResult;
 }
 
+// The box of the face's parameter curves (U0, U1, V0, V1), each curve's
+// least and greatest coordinates found to the parameter's rounding:
+// samples (a B-spline's knots and four points a span, other curves 32)
+// locate them, and a golden-section search between the neighbours of the
+// extreme sample settles each.  A curve of high degree can turn sharply
+// between two close knots (a meridian through a pole, its u stepping by
+// half a period there), far beyond what evenly spread samples see: a box
+// that stops short there writes the surface short of the face's edges.
+void curvesBox(const TopoDS_Face& theFace, Standard_Real theBox[4])
+{
+  Standard_Boolean           isVoid = Standard_True;
+  std::vector<Standard_Real> aT;
+  std::vector<gp_Pnt2d>      aPoints;
+  for (TopExp_Explorer anExp(theFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    Standard_Real              aFirst = 0.0, aLast = 0.0;
+    const Handle(Geom2d_Curve) aCurve =
+      BRep_Tool::CurveOnSurface(TopoDS::Edge(anExp.Current()), theFace, aFirst, aLast);
+    if (aCurve.IsNull() || Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast) || !(aLast >= aFirst))
+      continue;
+    Handle(Geom2d_Curve) aBasis = aCurve;
+    while (const Handle(Geom2d_TrimmedCurve) aTrimmed = Handle(Geom2d_TrimmedCurve)::DownCast(aBasis))
+      aBasis = aTrimmed->BasisCurve();
+    aT.assign(1, aFirst);
+    if (const Handle(Geom2d_BSplineCurve) aBSpline = Handle(Geom2d_BSplineCurve)::DownCast(aBasis))
+    {
+      constexpr int THE_SPAN_SAMPLES = 4;
+      for (Standard_Integer k = 1; k < aBSpline->NbKnots(); ++k)
+      {
+        const Standard_Real a = std::max(aFirst, aBSpline->Knot(k)), b = std::min(aLast, aBSpline->Knot(k + 1));
+        for (int i = 1; b > a && i <= THE_SPAN_SAMPLES; ++i)
+          aT.push_back(a + (b - a) * i / THE_SPAN_SAMPLES);
+      }
+    }
+    else if (!aBasis->IsKind(STANDARD_TYPE(Geom2d_Line)))
+    {
+      constexpr int THE_SAMPLES = 32;
+      for (int i = 1; i < THE_SAMPLES; ++i)
+        aT.push_back(aFirst + (aLast - aFirst) * i / THE_SAMPLES);
+    }
+    aT.push_back(aLast);
+    std::sort(aT.begin(), aT.end());
+    aPoints.clear();
+    for (const Standard_Real t : aT)
+      aPoints.push_back(aCurve->Value(t));
+    for (int d = 0; d < 2; ++d)
+      for (int aSign = -1; aSign <= 1; aSign += 2)
+      {
+        // The greatest of aSign times the coordinate, at a sample, then
+        // between that sample's neighbours.
+        const auto  aValue = [&](const Standard_Real t) { return aSign * aCurve->Value(t).Coord(d + 1); };
+        std::size_t aBest  = 0;
+        for (std::size_t i = 1; i < aPoints.size(); ++i)
+          if (aSign * aPoints[i].Coord(d + 1) > aSign * aPoints[aBest].Coord(d + 1))
+            aBest = i;
+        Standard_Real x = aSign * aPoints[aBest].Coord(d + 1);
+        if (aT.size() > 2)
+        {
+          const Standard_Real aRatio = 0.5 * (std::sqrt(5.0) - 1.0);
+          Standard_Real       a = aT[aBest == 0 ? 0 : aBest - 1], b = aT[std::min(aBest + 1, aT.size() - 1)];
+          Standard_Real       t1 = b - aRatio * (b - a), t2 = a + aRatio * (b - a);
+          Standard_Real       x1 = aValue(t1), x2 = aValue(t2);
+          for (int k = 0; k < 80 && b - a > Precision::PConfusion() * (1.0 + std::abs(a)); ++k)
+          {
+            if (x1 > x2)
+            {
+              b  = t2;
+              t2 = t1;
+              x2 = x1;
+              t1 = b - aRatio * (b - a);
+              x1 = aValue(t1);
+            }
+            else
+            {
+              a  = t1;
+              t1 = t2;
+              x1 = x2;
+              t2 = a + aRatio * (b - a);
+              x2 = aValue(t2);
+            }
+          }
+          x = std::max(x, std::max(x1, x2));
+        }
+        Standard_Real& aBound = theBox[2 * d + (aSign < 0 ? 0 : 1)];
+        aBound                = isVoid ? aSign * x : (aSign < 0 ? std::min(aBound, -x) : std::max(aBound, x));
+      }
+    isVoid = Standard_False;
+  }
+  if (isVoid)
+    BRepTools::UVBounds(theFace, theBox[0], theBox[1], theBox[2], theBox[3]);
+}
+
 // Whether theSurface collapses to a point (within theTol) along the iso
 // where coordinate theAxis is theAt, over [theFrom, theTo] of the other.
 Standard_Boolean isCollapsed(const Handle(Geom_Surface)& theSurface, const int theAxis, const Standard_Real theAt,
@@ -137,7 +229,7 @@ BRepToIGES_FaceRange::BRepToIGES_FaceRange(const TopoDS_Face& theFace)
   if (theFace.IsNull())
     return;
   Standard_Real* b = myBounds;
-  BRepTools::UVBounds(theFace, b[0], b[1], b[2], b[3]);
+  curvesBox(theFace, b);
   std::copy(b, b + 4, myBox);
   const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface(theFace);
   if (aSurface.IsNull() || !(b[1] >= b[0]) || !(b[3] >= b[2]))

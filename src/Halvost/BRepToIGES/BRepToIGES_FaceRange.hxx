@@ -1,12 +1,14 @@
 // The parameter range over which the surface of a face is written, and
 // whether the face is that whole surface less its loops.
 //
-// The range starts as the box of the face's parameter curves
-// (BRepTools::UVBounds).  A face does not always lie within that box: on
-// a surface closed in v, a face whose loops are all holes is the rest of
-// the surface round them; a cap bounded by one circle round a closed u
-// runs on past the circle to the pole where its surface collapses; a band
-// between two circles of a torus may be the part round the other way.
+// The range starts as the box of the face's parameter curves, each
+// curve's least and greatest coordinates found between its samples (not
+// only at them: a curve can turn sharply between two close knots).  A
+// face does not always lie within that box: on a surface closed in v, a
+// face whose loops are all holes is the rest of the surface round them; a
+// cap bounded by one circle round a closed u runs on past the circle to
+// the pole where its surface collapses; a band between two circles of a
+// torus may be the part round the other way.
 // Each side of the box that stops short of the surface's extent (its
 // bound, or one period in a periodic direction) is looked at from the
 // loops: along a line of constant u (or v) through the loops, the nearest

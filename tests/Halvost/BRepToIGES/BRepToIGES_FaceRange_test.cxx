@@ -4,10 +4,14 @@
 #include "BRepToIGES_TestShapes.hxx"
 
 #include <BRepToIGES_FaceRange.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <gp_Ax3.hxx>
 
 #include <gtest/gtest.h>
@@ -99,5 +103,53 @@ TEST(BRepToIGES_FaceRange, SidesTheFaceGoesOnPastMoveToTheSurfacesBounds)
       EXPECT_EQ(aRange.IsHolesOnly(), aCase.isHolesOnly) << aCase.name;
       EXPECT_TRUE(aRange.IsBoxWithin()) << aCase.name;
     }
+  }
+}
+
+// The box of a face's parameter curves holds each curve's extremes, where
+// they lie between any evenly spread samples: on the sphere of revolution,
+// the rectangle u in [1, 1.5], v in [1, 2] whose side at v = 1 dips, as a
+// polyline, to v = 0.2 at its parameter 0.495 (from 0.49 to 0.5 of its
+// [0, 1]).  The box and the range start at v = 0.2, the polyline's vertex,
+// which no multiple of 1 / 32 nor of 1 / 64 meets.
+TEST(BRepToIGES_FaceRange, TheBoxHoldsADipBetweenSamples)
+{
+  const Handle(Geom_Surface) aSphere = sphereOfRevolution();
+  TopoDS_Face                aFace   = emptyFace(aSphere);
+  const Corner a = corner(aSphere, 1.0, 1.0), b = corner(aSphere, 1.5, 1.0), c = corner(aSphere, 1.5, 2.0),
+               d = corner(aSphere, 1.0, 2.0);
+  const double            aParams[] = {0.0, 0.49, 0.495, 0.5, 1.0};
+  const gp_Pnt2d          aPoints[] = {gp_Pnt2d(1.0, 1.0), gp_Pnt2d(1.245, 1.0), gp_Pnt2d(1.2475, 0.2),
+                                       gp_Pnt2d(1.25, 1.0), gp_Pnt2d(1.5, 1.0)};
+  TColgp_Array1OfPnt2d    aPoles(1, 5);
+  TColStd_Array1OfReal    aKnots(1, 5);
+  TColStd_Array1OfInteger aMults(1, 5);
+  for (int i = 0; i < 5; ++i)
+  {
+    aPoles(i + 1) = aPoints[i];
+    aKnots(i + 1) = aParams[i];
+    aMults(i + 1) = i == 0 || i == 4 ? 2 : 1;
+  }
+  BRep_Builder aB;
+  TopoDS_Edge  aDip;
+  aB.MakeEdge(aDip);
+  aB.Add(aDip, a.vertex.Oriented(TopAbs_FORWARD));
+  aB.Add(aDip, b.vertex.Oriented(TopAbs_REVERSED));
+  aB.UpdateEdge(aDip, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1), aFace, 1.0e-7);
+  aB.Range(aDip, aFace, 0.0, 1.0);
+  TopoDS_Wire aWire;
+  aB.MakeWire(aWire);
+  aB.Add(aWire, aDip);
+  aB.Add(aWire, isoEdge(aFace, b, c));
+  aB.Add(aWire, isoEdge(aFace, c, d));
+  aB.Add(aWire, isoEdge(aFace, d, a));
+  aB.Add(aFace, aWire);
+
+  const BRepToIGES_FaceRange aRange(aFace);
+  const double               aBox[4] = {1.0, 1.5, 0.2, 2.0};
+  for (int i = 0; i < 4; ++i)
+  {
+    EXPECT_NEAR(aRange.Box()[i], aBox[i], 1.0e-9) << i;
+    EXPECT_NEAR(aRange.Bounds()[i], aBox[i], 1.0e-9) << i;
   }
 }

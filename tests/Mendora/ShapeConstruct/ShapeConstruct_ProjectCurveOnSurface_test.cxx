@@ -916,3 +916,56 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, ACurveBesideTheSideOfAThinCornerFollo
     EXPECT_LE(aWorst, 2.0e-4);
   }
 }
+
+// A band wound as a thread: straight across (degree 1 in u, from radius 10
+// to 10.2) and a spiral of 14 turns of pitch 5 along v (degree 2, four
+// poles a turn, 54 spans), so that one turn is less than two cells of a
+// square start grid of 24 x 24: the nearest node of such a grid may lie on
+// the next turn, a pitch away, where the search then stays.  Pieces
+// of its isos u = 0.5 and u = 1 (its edge) anywhere along it come back as
+// those isos: (u, t) at the iso's own parameter t, within the tolerance.
+TEST(ShapeConstruct_ProjectCurveOnSurface, FindsTheTurnOfAThreadItsCurveLiesOn)
+{
+  constexpr int    THE_POLES = 56;
+  constexpr double THE_PITCH = 5.0;
+  TColgp_Array2OfPnt aPoles(1, 2, 1, THE_POLES);
+  for (int j = 1; j <= THE_POLES; ++j)
+  {
+    const double anAngle = 0.5 * M_PI * (j - 1);
+    for (int i = 1; i <= 2; ++i)
+    {
+      const double r = i == 1 ? 10.0 : 10.2;
+      aPoles(i, j)   = gp_Pnt(r * std::cos(anAngle), r * std::sin(anAngle), THE_PITCH * anAngle / (2.0 * M_PI));
+    }
+  }
+  const int               aNbKnots = THE_POLES - 1;
+  TColStd_Array1OfReal    aUKnots(1, 2), aVKnots(1, aNbKnots);
+  TColStd_Array1OfInteger aUMults(1, 2), aVMults(1, aNbKnots);
+  aUKnots(1) = 0.0;
+  aUKnots(2) = 1.0;
+  aUMults(1) = aUMults(2) = 2;
+  for (int k = 1; k <= aNbKnots; ++k)
+  {
+    aVKnots(k) = double(k - 1) / (aNbKnots - 1);
+    aVMults(k) = k == 1 || k == aNbKnots ? 3 : 1;
+  }
+  const Handle(Geom_BSplineSurface) aThread =
+    new Geom_BSplineSurface(aPoles, aUKnots, aVKnots, aUMults, aVMults, 1, 2);
+  for (const double u : {0.5, 1.0})
+    for (const double aFrom : {0.1, 0.4, 0.85})
+    {
+      const Handle(Geom_Curve)   anIso = aThread->UIso(u);
+      const double               aTo   = aFrom + 0.02;
+      Standard_Real              aDev  = -1.0;
+      const Handle(Geom2d_Curve) aPC = ShapeConstruct_ProjectCurveOnSurface::Perform(anIso, aFrom, aTo, aThread, 1.0e-7, aDev);
+      ASSERT_FALSE(aPC.IsNull()) << u << " " << aFrom;
+      EXPECT_LE(aDev, 1.0e-7) << u << " " << aFrom;
+      for (int k = 0; k <= 10; ++k)
+      {
+        const double   t  = aFrom + (aTo - aFrom) * k / 10.0;
+        const gp_Pnt2d uv = aPC->Value(t);
+        EXPECT_NEAR(uv.X(), u, 1.0e-6) << u << " " << aFrom << " " << t;
+        EXPECT_NEAR(uv.Y(), t, 1.0e-6) << u << " " << aFrom << " " << t;
+      }
+    }
+}

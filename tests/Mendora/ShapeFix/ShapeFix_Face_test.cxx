@@ -460,3 +460,62 @@ TEST(ShapeFix_Face, ASeamUpToAPoleGetsItsSecondCurve)
     }
   }
 }
+
+// Half a cylinder of radius 2, u in [2 pi, 3 pi] and v in [0, 5], with a
+// hole whose curves were made each in its own period: the rectangle u in
+// [1, 1.5], v in [2, 3], a whole period short of the outer loop that holds
+// it.  The face fixer moves the hole by the period into the outer loop and
+// keeps both loops' senses: the outer loop's area 5 pi, the hole's -0.5,
+// each of the hole's curves now within [2 pi + 1, 2 pi + 1.5].
+TEST(ShapeFix_Face, AHoleAPeriodFromTheOuterLoopIsMovedIntoIt)
+{
+  const Handle(Geom_Surface) aCyl = new Geom_CylindricalSurface(gp_Ax3(), 2.0);
+  TopoDS_Face                aFace;
+  BRep_Builder               aB;
+  aB.MakeFace(aFace, aCyl, 1.0e-7);
+  const double p = 2.0 * M_PI;
+  // The corners of a rectangle of the parameter plane, in the order run.
+  const auto aLoop = [&](const std::vector<gp_Pnt2d>& theCorners) {
+    std::vector<TopoDS_Vertex> aV;
+    for (const gp_Pnt2d& aC : theCorners)
+    {
+      TopoDS_Vertex aVertex;
+      aB.MakeVertex(aVertex, aCyl->Value(aC.X(), aC.Y()), 1.0e-7);
+      aV.push_back(aVertex);
+    }
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    for (std::size_t i = 0; i < theCorners.size(); ++i)
+    {
+      const gp_Pnt2d& aFrom = theCorners[i];
+      const gp_Pnt2d& aTo   = theCorners[(i + 1) % theCorners.size()];
+      aB.Add(aW, uvEdge(aFace, aFrom, gp_Dir2d(gp_Vec2d(aFrom, aTo)), aFrom.Distance(aTo), aV[i],
+                        aV[(i + 1) % aV.size()]));
+    }
+    return aW;
+  };
+  aB.Add(aFace, aLoop({gp_Pnt2d(p, 0), gp_Pnt2d(p + M_PI, 0), gp_Pnt2d(p + M_PI, 5), gp_Pnt2d(p, 5)}));
+  aB.Add(aFace, aLoop({gp_Pnt2d(1, 2), gp_Pnt2d(1, 3), gp_Pnt2d(1.5, 3), gp_Pnt2d(1.5, 2)}));
+
+  ShapeFix_Face aFix(aFace);
+  aFix.Perform();
+  EXPECT_FALSE(aFix.Status(ShapeExtend_FAIL)) << aFix.Reason();
+  const auto aLoops = faceLoops(aFix.Face());
+  ASSERT_EQ(aLoops.areas.size(), 2u);
+  EXPECT_NEAR(aLoops.areas[0], 5.0 * M_PI, 1e-9);
+  EXPECT_NEAR(aLoops.areas[1], -0.5, 1e-9);
+  const std::vector<TopoDS_Shape> aWires = wiresOf(aFix.Face());
+  ASSERT_EQ(aWires.size(), 2u);
+  int aNbHoleEdges = 0;
+  for (TopExp_Explorer anE(aWires[1], TopAbs_EDGE); anE.More(); anE.Next(), ++aNbHoleEdges)
+  {
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(TopoDS::Edge(anE.Current()), aFix.Face(), aF, aL);
+    for (const Standard_Real t : {aF, aL})
+    {
+      EXPECT_GE(aPC->Value(t).X(), p + 1.0 - 1e-9);
+      EXPECT_LE(aPC->Value(t).X(), p + 1.5 + 1e-9);
+    }
+  }
+  EXPECT_EQ(aNbHoleEdges, 4);
+}
