@@ -188,18 +188,25 @@ double gaussPieces(const double theA, const double theB, const GaussRule& theRul
 }
 
 // The Kronrod rule of 15 points on each of theNb equal pieces of [theA,
-// theB] of theF.
+// theB] of theF, and in theGauss the Gauss rule of 7 points inside it (the
+// last of THE_RULES) on the same pieces, from the same values.
 template <class F>
-double kronrodPieces(const double theA, const double theB, const int theNb, const F& theF)
+double kronrodPieces(const double theA, const double theB, const int theNb, const F& theF, double& theGauss)
 {
-  double       aSum  = 0.0;
+  double       aSum = 0.0, aGauss = 0.0;
   const double aStep = (theB - theA) / theNb, aHalf = 0.5 * aStep;
   for (int p = 0; p < theNb; ++p)
   {
     const double aMid = theA + (p + 0.5) * aStep;
     for (int i = 0; i < 8; ++i)
-      aSum += THE_WK[i] * (i == 7 ? theF(aMid) : theF(aMid + aHalf * THE_XK[i]) + theF(aMid - aHalf * THE_XK[i]));
+    {
+      const double aF = i == 7 ? theF(aMid) : theF(aMid + aHalf * THE_XK[i]) + theF(aMid - aHalf * THE_XK[i]);
+      aSum += THE_WK[i] * aF;
+      if ((i % 2) == 1)
+        aGauss += THE_GK15.WG[i / 2] * aF;
+    }
   }
+  theGauss = aGauss * aHalf;
   return aSum * aHalf;
 }
 
@@ -504,16 +511,18 @@ private:
         const double anOther = aLine < 0 ? theOther : aLow + (aHigh - aLow) * aLine / THE_PROBE_LINES;
         const auto anElement = [&](const double s) { return theIsU ? Value(s, anOther) : Value(anOther, s); };
         int        aNb       = -1;
-        double     aKronrod  = 0.0;
+        double     aKronrod  = 0.0, aGauss7 = 0.0;
         for (;; ++aRung)
         {
           const int aPieces = pieces(aRung);
           if (aPieces != aNb)
           {
             aNb      = aPieces;
-            aKronrod = kronrodPieces(aS0, aS1, aNb, anElement);
+            aKronrod = kronrodPieces(aS0, aS1, aNb, anElement, aGauss7);
           }
-          const double aGauss = gaussPieces(aS0, aS1, THE_RULES[std::min(aRung, THE_NB_RULES - 1)], aNb, anElement);
+          const double aGauss = aRung + 1 >= THE_NB_RULES
+                                ? aGauss7
+                                : gaussPieces(aS0, aS1, THE_RULES[aRung], aNb, anElement);
           if (std::abs(aKronrod - aGauss) <= THE_SPAN_TOL * std::abs(aKronrod) + aFloor)
             break;
           if (aNb >= THE_MAX_SPLIT)
