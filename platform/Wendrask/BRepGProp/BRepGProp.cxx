@@ -32,17 +32,30 @@
 
 namespace
 {
-// The Gauss-Kronrod rule of 7 and 15 points on [-1, 1]: the nodes from the
-// end inwards (the Gauss nodes the odd ones), the Kronrod weights, the
-// Gauss weights of the odd nodes.
-constexpr double THE_XK[8] = {0.991455371120812639, 0.949107912342758525, 0.864864423359769073,
-                              0.741531185599394440, 0.586087235467691130, 0.405845151377397167,
-                              0.207784955007898468, 0.0};
-constexpr double THE_WK[8] = {0.022935322010529225, 0.063092092629978553, 0.104790010322250184,
-                              0.140653259715525919, 0.169004726639267903, 0.190350578064785410,
-                              0.204432940075298892, 0.209482141084727828};
-constexpr double THE_WG[4] = {0.129484966168869693, 0.279705391489276668, 0.381830050505118945,
-                              0.417959183673469388};
+// The Gauss-Kronrod rules of 7 and 15 points on [-1, 1]: the nodes from
+// the end inwards (the Gauss nodes the odd ones, 0 last), the Kronrod
+// weights, the Gauss weights of the odd nodes.
+struct KronrodRule
+{
+  int    NbNodes; // of the half, 0 included
+  double X[8];
+  double W[8];
+  double WG[4];
+};
+constexpr KronrodRule THE_GK15 = {
+  8,
+  {0.991455371120812639, 0.949107912342758525, 0.864864423359769073, 0.741531185599394440, 0.586087235467691130,
+   0.405845151377397167, 0.207784955007898468, 0.0},
+  {0.022935322010529225, 0.063092092629978553, 0.104790010322250184, 0.140653259715525919, 0.169004726639267903,
+   0.190350578064785410, 0.204432940075298892, 0.209482141084727828},
+  {0.129484966168869693, 0.279705391489276668, 0.381830050505118945, 0.417959183673469388}};
+constexpr KronrodRule THE_GK7 = {4,
+                                 {0.960491268708020283, 0.774596669241483377, 0.434243749346802558, 0.0},
+                                 {0.104656226026467265, 0.268488089868333440, 0.401397414775962222,
+                                  0.450916538658474143},
+                                 {0.555555555555555556, 0.888888888888888889}};
+constexpr const double (&THE_XK)[8] = THE_GK15.X;
+constexpr const double (&THE_WK)[8] = THE_GK15.W;
 
 // The Gauss rules of 2, 3, 4, 5 and 7 points on [-1, 1], the rungs of the
 // rule inside: its nodes from the end inwards (0 last where it is one, the
@@ -80,48 +93,77 @@ constexpr double THE_ROUGH_TOL = 1.0e-13;
 // middle value: its error a cube of that fraction.
 constexpr double THE_SLIVER = 1.0e-6;
 
+// The rule theRule over [theA, theB] of theF, whose values are arrays of N
+// (the first one the integrand that drives the rule, the others taken at
+// the same points): theK its integrals, theAbs that of the absolute value
+// of the first; returns the estimate of the error of the first, the
+// difference with the Gauss rule inside against the spread of the
+// integrand about its mean, to the power 3/2.
+template <std::size_t N, class F>
+double kronrod(const double theA, const double theB, const F& theF, const KronrodRule& theRule,
+               std::array<double, N>& theK, double& theAbs)
+{
+  const double           aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
+  std::array<double, 15> aValues{};
+  double                 aG = 0.0, anAbs = 0.0;
+  theK.fill(0.0);
+  for (int i = 0, j = 0; i < theRule.NbNodes; ++i)
+    for (int s = 0; s < (i + 1 == theRule.NbNodes ? 1 : 2); ++s, ++j)
+    {
+      const std::array<double, N> aF = theF(aMid + (s == 0 ? aHalf : -aHalf) * theRule.X[i]);
+      for (std::size_t k = 0; k < N; ++k)
+        theK[k] += theRule.W[i] * aF[k];
+      aValues[static_cast<std::size_t>(j)] = aF[0];
+      anAbs += theRule.W[i] * std::abs(aF[0]);
+      if ((i % 2) == 1)
+        aG += theRule.WG[i / 2] * aF[0];
+    }
+  double aSpread = 0.0;
+  for (int i = 0, j = 0; i < theRule.NbNodes; ++i)
+    for (int s = 0; s < (i + 1 == theRule.NbNodes ? 1 : 2); ++s, ++j)
+      aSpread += theRule.W[i] * std::abs(aValues[static_cast<std::size_t>(j)] - 0.5 * theK[0]);
+  double anErr = std::abs(theK[0] - aG);
+  if (aSpread > 0.0 && anErr > 0.0)
+    anErr = aSpread * std::min(1.0, std::pow(200.0 * anErr / aSpread, 1.5));
+  for (std::size_t k = 0; k < N; ++k)
+    theK[k] *= aHalf;
+  theAbs = anAbs * std::abs(aHalf);
+  return anErr * std::abs(aHalf);
+}
+
 // The integral over [theA, theB] of theF, whose values are arrays of N
 // (the first one the integrand that drives the rule, the others taken at
 // the same points), by the Gauss-Kronrod rule halved where its estimate of
 // the error of the first exceeds both theTol of the integral of its
 // absolute value and theAbs, the share of the piece in an absolute error
 // allowed to the whole (halved with the piece): a kink costs a few pieces
-// at each level, not a full tree.  Added into theSum.
+// at each level, not a full tree.  Where isLowFirst, the rule of 7 points
+// is tried first on the whole: a short smooth piece (a knot span of a
+// curve fitted through hundreds) needs no more.  Added into theSum.
 template <std::size_t N, class F>
 void integrate(const double theA, const double theB, const F& theF, const double theTol, const double theAbs,
-               const int theDepth, std::array<double, N>& theSum)
+               const int theDepth, std::array<double, N>& theSum, const bool isLowFirst = false)
 {
-  const double          aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
   std::array<double, N> aK{};
-  std::array<double, 15> aValues{};
-  double                aG = 0.0, anAbs = 0.0;
-  for (int i = 0, j = 0; i < 8; ++i)
-    for (int s = 0; s < (i == 7 ? 1 : 2); ++s, ++j)
+  double                anAbs = 0.0;
+  if (isLowFirst && theB != theA)
+  {
+    const double anErr = kronrod(theA, theB, theF, THE_GK7, aK, anAbs);
+    if (anErr <= std::max(theTol * anAbs, theAbs))
     {
-      const std::array<double, N> aF = theF(aMid + (s == 0 ? aHalf : -aHalf) * THE_XK[i]);
       for (std::size_t k = 0; k < N; ++k)
-        aK[k] += THE_WK[i] * aF[k];
-      aValues[static_cast<std::size_t>(j)] = aF[0];
-      anAbs += THE_WK[i] * std::abs(aF[0]);
-      if ((i % 2) == 1)
-        aG += THE_WG[i / 2] * aF[0];
+        theSum[k] += aK[k];
+      return;
     }
-  // The estimate of the error: the difference of the two rules, against
-  // the spread of the integrand about its mean, to the power 3/2.
-  double aSpread = 0.0;
-  for (int i = 0, j = 0; i < 8; ++i)
-    for (int s = 0; s < (i == 7 ? 1 : 2); ++s, ++j)
-      aSpread += THE_WK[i] * std::abs(aValues[static_cast<std::size_t>(j)] - 0.5 * aK[0]);
-  double anErr = std::abs(aK[0] - aG);
-  if (aSpread > 0.0 && anErr > 0.0)
-    anErr = aSpread * std::min(1.0, std::pow(200.0 * anErr / aSpread, 1.5));
-  anErr *= std::abs(aHalf);
-  if (theDepth <= 0 || anErr <= std::max(theTol * anAbs * std::abs(aHalf), theAbs) || !(aHalf != 0.0))
+  }
+  const double anErr = kronrod(theA, theB, theF, THE_GK15, aK, anAbs);
+  if (theDepth <= 0 || anErr <= std::max(theTol * anAbs, theAbs) || !(theB != theA))
   {
     for (std::size_t k = 0; k < N; ++k)
-      theSum[k] += aK[k] * aHalf;
+      theSum[k] += aK[k];
     return;
   }
+  const double aMid = 0.5 * (theA + theB);
   integrate(theA, aMid, theF, theTol, 0.5 * theAbs, theDepth - 1, theSum);
   integrate(aMid, theB, theF, theTol, 0.5 * theAbs, theDepth - 1, theSum);
 }
@@ -146,18 +188,25 @@ double gaussPieces(const double theA, const double theB, const GaussRule& theRul
 }
 
 // The Kronrod rule of 15 points on each of theNb equal pieces of [theA,
-// theB] of theF.
+// theB] of theF, and in theGauss the Gauss rule of 7 points inside it (the
+// last of THE_RULES) on the same pieces, from the same values.
 template <class F>
-double kronrodPieces(const double theA, const double theB, const int theNb, const F& theF)
+double kronrodPieces(const double theA, const double theB, const int theNb, const F& theF, double& theGauss)
 {
-  double       aSum  = 0.0;
+  double       aSum = 0.0, aGauss = 0.0;
   const double aStep = (theB - theA) / theNb, aHalf = 0.5 * aStep;
   for (int p = 0; p < theNb; ++p)
   {
     const double aMid = theA + (p + 0.5) * aStep;
     for (int i = 0; i < 8; ++i)
-      aSum += THE_WK[i] * (i == 7 ? theF(aMid) : theF(aMid + aHalf * THE_XK[i]) + theF(aMid - aHalf * THE_XK[i]));
+    {
+      const double aF = i == 7 ? theF(aMid) : theF(aMid + aHalf * THE_XK[i]) + theF(aMid - aHalf * THE_XK[i]);
+      aSum += THE_WK[i] * aF;
+      if ((i % 2) == 1)
+        aGauss += THE_GK15.WG[i / 2] * aF;
+    }
   }
+  theGauss = aGauss * aHalf;
   return aSum * aHalf;
 }
 
@@ -462,16 +511,18 @@ private:
         const double anOther = aLine < 0 ? theOther : aLow + (aHigh - aLow) * aLine / THE_PROBE_LINES;
         const auto anElement = [&](const double s) { return theIsU ? Value(s, anOther) : Value(anOther, s); };
         int        aNb       = -1;
-        double     aKronrod  = 0.0;
+        double     aKronrod  = 0.0, aGauss7 = 0.0;
         for (;; ++aRung)
         {
           const int aPieces = pieces(aRung);
           if (aPieces != aNb)
           {
             aNb      = aPieces;
-            aKronrod = kronrodPieces(aS0, aS1, aNb, anElement);
+            aKronrod = kronrodPieces(aS0, aS1, aNb, anElement, aGauss7);
           }
-          const double aGauss = gaussPieces(aS0, aS1, THE_RULES[std::min(aRung, THE_NB_RULES - 1)], aNb, anElement);
+          const double aGauss = aRung + 1 >= THE_NB_RULES
+                                ? aGauss7
+                                : gaussPieces(aS0, aS1, THE_RULES[aRung], aNb, anElement);
           if (std::abs(aKronrod - aGauss) <= THE_SPAN_TOL * std::abs(aKronrod) + aFloor)
             break;
           if (aNb >= THE_MAX_SPLIT)
@@ -767,11 +818,11 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
          ++anIt)
       if (*anIt > aFrom)
       {
-        integrate(aFrom, *anIt, theF, THE_EDGE_TOL, aShare * (*anIt - aFrom), THE_DEPTH, theSum);
+        integrate(aFrom, *anIt, theF, THE_EDGE_TOL, aShare * (*anIt - aFrom), THE_DEPTH, theSum, true);
         aFrom = *anIt;
       }
     if (theB > aFrom)
-      integrate(aFrom, theB, theF, THE_EDGE_TOL, aShare * (theB - aFrom), THE_DEPTH, theSum);
+      integrate(aFrom, theB, theF, THE_EDGE_TOL, aShare * (theB - aFrom), THE_DEPTH, theSum, true);
   };
 
   // The area of [theU0, theU1] x [theV0, theV1], along theIsU inside, on

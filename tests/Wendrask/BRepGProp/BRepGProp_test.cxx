@@ -440,6 +440,51 @@ TEST(BRepGProp, APlaneFaceBoundedByABSplineOfManyKnots)
   EXPECT_NEAR(area(aCyl), 2 * aShoelace, 2e-8 * std::abs(aShoelace));
 }
 
+TEST(BRepGProp, ASphereFaceBoundedByAPolygonOfManySides)
+{
+  // A star of 240 straight sides in the parameter plane of a sphere of
+  // radius 2, one parameter curve of degree 1 (a knot per corner): by
+  // Green's formula with G = R^2 u cos v, each side from (u0, v0) to (u1,
+  // v1) adds R^2 [(a + b v) sin v + b cos v] from v0 to v1, where u = a + b v
+  // along it.
+  const double R = 2.0;
+  const int    aNb = 240;
+  TColgp_Array1OfPnt2d    aPoles(1, aNb + 1);
+  TColStd_Array1OfReal    aKnots(1, aNb + 1);
+  TColStd_Array1OfInteger aMults(1, aNb + 1);
+  for (int i = 1; i <= aNb + 1; ++i)
+  {
+    const double t = 2 * M_PI * (i - 1) / aNb, r = 0.3 + 0.1 * std::cos(7 * t) + 0.02 * (i % 2);
+    aPoles(i)      = i <= aNb ? gp_Pnt2d(1.0 + r * std::cos(t), 0.2 + r * std::sin(t)) : aPoles(1);
+    aKnots(i)      = i - 1.0;
+    aMults(i)      = i == 1 || i == aNb + 1 ? 2 : 1;
+  }
+  double anExpected = 0.0;
+  for (int i = 1; i <= aNb; ++i)
+  {
+    const gp_Pnt2d& p = aPoles(i);
+    const gp_Pnt2d& q = aPoles(i + 1);
+    if (q.Y() == p.Y())
+      continue;
+    const double b = (q.X() - p.X()) / (q.Y() - p.Y()), a = p.X() - b * p.Y();
+    const auto   aPrimitive = [&](const double v) { return (a + b * v) * std::sin(v) + b * std::cos(v); };
+    anExpected += R * R * (aPrimitive(q.Y()) - aPrimitive(p.Y()));
+  }
+  BRep_Builder aB;
+  TopoDS_Face  aF;
+  aB.MakeFace(aF, new Geom_SphericalSurface(gp_Ax3(gp::XOY()), R), Precision::Confusion());
+  TopoDS_Edge anE;
+  aB.MakeEdge(anE);
+  aB.UpdateEdge(anE, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1), aF, Precision::Confusion());
+  aB.Range(anE, 0.0, double(aNb));
+  TopoDS_Wire aW;
+  aB.MakeWire(aW);
+  aB.Add(aW, anE);
+  aB.Add(aF, aW);
+  EXPECT_GT(anExpected, 0.5);
+  EXPECT_NEAR(area(aF), anExpected, 1e-10 * anExpected);
+}
+
 TEST(BRepGProp, GapsCloseStraightAndOpenLoopsAreCounted)
 {
   // A square of side sqrt 6 with a gap of 1e-3 at a corner: the chord cuts
