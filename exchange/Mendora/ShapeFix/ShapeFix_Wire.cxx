@@ -931,17 +931,30 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
       continue;
     if (!isSensed)
       anEnd(aNextOf(aC.edge), false, aC.to);
-    if (!(aC.from.Distance(aC.to) > Precision::PConfusion()))
+    // Where its neighbours meet, a degenerated edge gets a segment of no
+    // length there, along the direction in which the surface collapses.
+    const bool isPoint = !(aC.from.Distance(aC.to) > Precision::PConfusion());
+    if (isPoint && aC.collapsed)
       continue;
+    if (isPoint)
+    {
+      gp_Pnt   aP;
+      gp_Vec   aDU, aDV;
+      aS->D1(aC.from.X(), aC.from.Y(), aP, aDU, aDV);
+      const bool isAlongU = aDU.SquareMagnitude() <= aDV.SquareMagnitude();
+      aC.to               = aC.from.Translated(isAlongU ? gp_Vec2d(1.0, 0.0) : gp_Vec2d(0.0, 1.0));
+    }
     if (aC.collapsed)
     {
       ShapeBuild_Edge().RemoveCurve3d(anEdge);
       BRep_Builder().Degenerated(anEdge, Standard_True);
     }
     const TopoDS_Vertex aV         = startOf(anEdge);
-    const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED && !isPoint;
     putChord(anEdge, aFace, isReversed ? aC.to : aC.from, isReversed ? aC.from : aC.to,
              std::max({BRep_Tool::Tolerance(anEdge), BRep_Tool::Tolerance(aV), myPrecision}));
+    if (isPoint)
+      BRep_Builder().Range(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)), 0.0, 0.0);
     ++myNbDegenerated;
   }
   return myNbDegenerated > 0;
