@@ -119,7 +119,6 @@ bool sensedPoleChord(const TopoDS_Face& theFace, const Standard_Real theUPer, co
                      const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo, gp_Pnt2d& theSensed)
 {
   const gp_Vec2d aChord(theFrom, theTo);
-  // A chord of no length runs along the one closed direction.
   const bool isPoint = std::abs(aChord.X()) <= theFlat && std::abs(aChord.Y()) <= theFlat;
   const bool isU     = theUPer > 0.0
                    && (isPoint ? theVPer == 0.0 : std::abs(aChord.Y()) <= theFlat && std::abs(aChord.X()) > theFlat);
