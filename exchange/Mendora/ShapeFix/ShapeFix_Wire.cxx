@@ -15,6 +15,7 @@
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis.hxx>
+#include <ShapeBuild_Edge.hxx>
 #include <ShapeConstruct_Curve.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeFix_CurveBend.hxx>
@@ -111,14 +112,18 @@ bool useEnd(const TopoDS_Edge& theUse, const TopoDS_Face& theFace, const bool th
 // direction, further off it than theFlat).  Its run along that direction
 // is the one of that way, within a period, the whole period where its ends
 // coincide but for periods; false where the neighbours do not tell the
-// side.
+// side.  A chord of no length runs a whole period along the surface's one
+// closed direction.
 bool sensedPoleChord(const TopoDS_Face& theFace, const Standard_Real theUPer, const Standard_Real theVPer,
                      const Standard_Real theFlat, const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext,
                      const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo, gp_Pnt2d& theSensed)
 {
   const gp_Vec2d aChord(theFrom, theTo);
-  const bool     isU = theUPer > 0.0 && std::abs(aChord.Y()) <= theFlat && std::abs(aChord.X()) > theFlat;
-  const bool     isV = theVPer > 0.0 && std::abs(aChord.X()) <= theFlat && std::abs(aChord.Y()) > theFlat;
+  const bool isPoint = std::abs(aChord.X()) <= theFlat && std::abs(aChord.Y()) <= theFlat;
+  const bool isU     = theUPer > 0.0
+                   && (isPoint ? theVPer == 0.0 : std::abs(aChord.Y()) <= theFlat && std::abs(aChord.X()) > theFlat);
+  const bool isV = theVPer > 0.0
+                   && (isPoint ? theUPer == 0.0 : std::abs(aChord.X()) <= theFlat && std::abs(aChord.Y()) > theFlat);
   if (isU == isV)
     return false;
   const double aLine = isU ? theFrom.Y() : theFrom.X();
@@ -143,6 +148,38 @@ bool sensedPoleChord(const TopoDS_Face& theFace, const Standard_Real theUPer, co
     aRun += aPeriod;
   aRun *= aWay;
   theSensed = isU ? gp_Pnt2d(theFrom.X() + aRun, theTo.Y()) : gp_Pnt2d(theTo.X(), theFrom.Y() + aRun);
+  return true;
+}
+// Whether theEdge, not marked degenerated, is a curve of no length: its 3D
+// curve within its vertices' tolerance of one point, both vertices there,
+// and no parameter curve but on theFace's surface (a point's projection
+// there, which tells nothing of the edge's run in the parameter plane).
+bool isCollapsedEdge(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const Standard_Real thePrec)
+{
+  if (BRep_Tool::Degenerated(theEdge))
+    return false;
+  TopoDS_Vertex aV1, aV2;
+  TopExp::Vertices(theEdge, aV1, aV2);
+  Standard_Real            aF = 0.0, aL = 0.0;
+  const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aF, aL);
+  if (aC.IsNull() || aV1.IsNull() || aV2.IsNull())
+    return false;
+  const double aTol = std::max({BRep_Tool::Tolerance(aV1), BRep_Tool::Tolerance(aV2), thePrec});
+  const gp_Pnt aP   = BRep_Tool::Pnt(aV1);
+  if (aP.Distance(BRep_Tool::Pnt(aV2)) > aTol)
+    return false;
+  constexpr int THE_SAMPLES = 8;
+  for (int k = 0; k <= THE_SAMPLES; ++k)
+    if (aC->Value(aF + (aL - aF) * k / THE_SAMPLES).Distance(aP) > aTol)
+      return false;
+  TopLoc_Location             aLoc;
+  const Handle(Geom_Surface)& aS = BRep_Tool::Surface(theFace, aLoc);
+  const auto* aTE = dynamic_cast<const BRep_TEdge*>(theEdge.TShape().get());
+  if (aTE == nullptr)
+    return false;
+  for (const BRep_TEdge::CurveOnSurface& aCS : aTE->CurvesOnSurface())
+    if (aCS.Surface != aS)
+      return false;
   return true;
 }
 } // namespace
@@ -780,9 +817,13 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
   {
     Standard_Integer edge;
     gp_Pnt2d         from, to;
+    bool             collapsed = false; // an edge of no length not marked degenerated
   };
   std::vector<Chord> aChords;
   std::vector<char>  isChord(static_cast<std::size_t>(aNb) + 1, 0);
+  // Edges of no length not marked degenerated: taken as degenerated ones
+  // where they lie at a pole the loop runs round.
+  std::vector<Chord> aCollapsed;
   Bnd_Box2d          aBox;
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
@@ -792,18 +833,19 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
         aBox.Add(aP);
     const TopoDS_Edge& anEdge = myData->Edge(i);
     Standard_Real      aF = 0.0, aL = 0.0;
-    if (!BRep_Tool::Degenerated(anEdge) || !BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL).IsNull())
+    const bool         isCollapsed = isCollapsedEdge(anEdge, aFace, myPrecision);
+    if (!isCollapsed
+        && (!BRep_Tool::Degenerated(anEdge) || !BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL).IsNull()))
       continue;
     if (!myClosedMode && (i == 1 || i == aNb))
       continue;
-    Chord aChord{i, gp_Pnt2d(), gp_Pnt2d()};
+    Chord aChord{i, gp_Pnt2d(), gp_Pnt2d(), isCollapsed};
     if (!anEnd(i == 1 ? aNb : i - 1, true, aChord.from) || !anEnd(aNextOf(i), false, aChord.to)
         || !isChordOnVertex(*aS, startOf(anEdge), aChord.from, aChord.to, myPrecision))
       continue;
-    aChords.push_back(aChord);
-    isChord[static_cast<std::size_t>(i)] = 1;
+    (isCollapsed ? aCollapsed : aChords).push_back(aChord);
   }
-  if (aChords.empty() || aBox.IsVoid())
+  if ((aChords.empty() && aCollapsed.empty()) || aBox.IsVoid())
     return Standard_False;
 
   // On a closed surface each segment runs round its pole the way the loop
@@ -812,18 +854,42 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
   // elsewhere it runs straight between the ends.
   Standard_Real aBU0, aBV0, aBU1, aBV1;
   aBox.Get(aBU0, aBV0, aBU1, aBV1);
-  const Standard_Real aFlat    = std::max(1.0e-4 * std::hypot(aBU1 - aBU0, aBV1 - aBV0), Precision::PConfusion());
-  Standard_Boolean    isSensed = myClosedMode && (aUPer > 0.0 || aVPer > 0.0);
-  for (std::size_t k = 0; k < aChords.size() && isSensed; ++k)
-  {
-    Chord&                 aC = aChords[k];
-    const Standard_Integer i  = aC.edge;
+  const Standard_Real aFlat = std::max(1.0e-4 * std::hypot(aBU1 - aBU0, aBV1 - aBV0), Precision::PConfusion());
+  const auto          aSense = [&](Chord& theC) {
+    const Standard_Integer i = theC.edge;
     gp_Pnt2d               aSensed;
-    isSensed = sensedPoleChord(aFace, aUPer, aVPer, aFlat, myData->Edge(i == 1 ? aNb : i - 1),
-                               myData->Edge(aNextOf(i)), aC.from, aC.to, aSensed)
-               && isChordOnVertex(*aS, startOf(myData->Edge(i)), aC.from, aSensed, myPrecision);
-    aC.to = aSensed;
-  }
+    if (!sensedPoleChord(aFace, aUPer, aVPer, aFlat, myData->Edge(i == 1 ? aNb : i - 1), myData->Edge(aNextOf(i)),
+                         theC.from, theC.to, aSensed)
+        || !isChordOnVertex(*aS, startOf(myData->Edge(i)), theC.from, aSensed, myPrecision))
+      return false;
+    theC.to = aSensed;
+    return true;
+  };
+  // An edge of no length is one only at a pole it runs round.  Its
+  // parameter curve is kept where it runs along the pole from the end of
+  // the use before it to the start of the one after it, but for periods (as
+  // a file may give it); a projection of its point tells nothing.
+  const auto isJoined = [&](const gp_Pnt2d& theP, const gp_Pnt2d& theQ) {
+    const gp_Vec2d aStep(theP, theQ);
+    return (aStep - ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer)).Magnitude() <= aFlat;
+  };
+  const auto isCurveKept = [&](const Chord& theC) {
+    gp_Pnt2d aStart, aStop;
+    return anEnd(theC.edge, false, aStart) && anEnd(theC.edge, true, aStop) && aStart.Distance(aStop) > aFlat
+           && isJoined(theC.from, aStart) && isJoined(aStop, theC.to);
+  };
+  for (Chord& aC : aCollapsed)
+    if (myClosedMode && !isCurveKept(aC) && aSense(aC))
+      aChords.push_back(aC);
+  std::sort(aChords.begin(), aChords.end(), [](const Chord& theA, const Chord& theB) { return theA.edge < theB.edge; });
+  for (const Chord& aC : aChords)
+    isChord[static_cast<std::size_t>(aC.edge)] = 1;
+  if (aChords.empty())
+    return Standard_False;
+  Standard_Boolean isSensed = myClosedMode && (aUPer > 0.0 || aVPer > 0.0);
+  for (std::size_t k = 0; k < aChords.size() && isSensed; ++k)
+    if (!aChords[k].collapsed)
+      isSensed = aSense(aChords[k]);
   if (isSensed)
   {
     // The loop's run: its curves, its segments and its joints, each joint
@@ -859,15 +925,35 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
   }
   for (Chord& aC : aChords)
   {
+    const TopoDS_Edge& anEdge = myData->Edge(aC.edge);
+    if (aC.collapsed && !isSensed)
+      continue;
     if (!isSensed)
       anEnd(aNextOf(aC.edge), false, aC.to);
-    if (!(aC.from.Distance(aC.to) > Precision::PConfusion()))
+    // Where its neighbours meet, a degenerated edge gets a segment of no
+    // length there, along the direction in which the surface collapses.
+    const bool isPoint = !(aC.from.Distance(aC.to) > Precision::PConfusion());
+    if (isPoint && aC.collapsed)
       continue;
-    const TopoDS_Edge&  anEdge     = myData->Edge(aC.edge);
+    if (isPoint)
+    {
+      gp_Pnt   aP;
+      gp_Vec   aDU, aDV;
+      aS->D1(aC.from.X(), aC.from.Y(), aP, aDU, aDV);
+      const bool isAlongU = aDU.SquareMagnitude() <= aDV.SquareMagnitude();
+      aC.to               = aC.from.Translated(isAlongU ? gp_Vec2d(1.0, 0.0) : gp_Vec2d(0.0, 1.0));
+    }
+    if (aC.collapsed)
+    {
+      ShapeBuild_Edge().RemoveCurve3d(anEdge);
+      BRep_Builder().Degenerated(anEdge, Standard_True);
+    }
     const TopoDS_Vertex aV         = startOf(anEdge);
-    const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+    const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED && !isPoint;
     putChord(anEdge, aFace, isReversed ? aC.to : aC.from, isReversed ? aC.from : aC.to,
              std::max({BRep_Tool::Tolerance(anEdge), BRep_Tool::Tolerance(aV), myPrecision}));
+    if (isPoint)
+      BRep_Builder().Range(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)), 0.0, 0.0);
     ++myNbDegenerated;
   }
   return myNbDegenerated > 0;

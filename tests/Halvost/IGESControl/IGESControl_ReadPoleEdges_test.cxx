@@ -8,16 +8,23 @@
 #include "IGESControl_TestTools.hxx"
 
 #include <BRepGProp.hxx>
+#include <BRepLib_MakeEdge.hxx>
 #include <BRepLib_MakeFace.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
 
@@ -105,6 +112,98 @@ TEST(IGESControl_ReadPoleEdges, AVertexAtAPoleGetsItsSegmentAlongThePole)
       }
     }
     EXPECT_EQ(aNbPoles, c.poles);
+  }
+}
+TEST(IGESControl_ReadPoleEdges, EdgesOfNoLengthAtThePolesBecomeItsSegments)
+{
+  // A whole sphere bounded by two meridians lying on each other (u 0 and
+  // 2 pi, an edge each) and, at each pole, an edge not marked degenerated
+  // whose 3D curve is a B-spline of no length, between two vertices there.
+  const double                        R = 16.6;
+  const Handle(Geom_SphericalSurface) aS =
+    new Geom_SphericalSurface(gp_Ax3(gp_Pnt(-7, 4, 2), gp_Dir(0, 1, 1), gp_Dir(1, 0, 0)), R);
+  const BRep_Builder aB;
+  TopoDS_Face        aFace;
+  aB.MakeFace(aFace, aS, 1e-7);
+  const gp_Pnt       aSouth = aS->Value(0.0, -M_PI / 2), aNorth = aS->Value(0.0, M_PI / 2);
+  TopoDS_Vertex      aS1, aS2, aN1, aN2;
+  aB.MakeVertex(aS1, aSouth, 1e-7);
+  aB.MakeVertex(aS2, aSouth, 1e-7);
+  aB.MakeVertex(aN1, aNorth, 1e-7);
+  aB.MakeVertex(aN2, aNorth, 1e-7);
+  // An edge on the face along theCurve over [theF, theL], its parameter
+  // curve the line from theUV in theDir (run at unit speed).
+  const auto anEdge = [&](const Handle(Geom_Curve)& theCurve, const double theF, const double theL,
+                          const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2, const gp_Pnt2d& theUV,
+                          const gp_Dir2d& theDir) {
+    const TopoDS_Edge anE = BRepLib_MakeEdge(theCurve, theV1, theV2, theF, theL).Edge();
+    aB.UpdateEdge(anE, new Geom2d_Line(theUV.Translated(gp_Vec2d(theDir) * -theF), theDir), aFace, 1e-7);
+    return anE;
+  };
+  // A B-spline of degree 1 over [0, 2 pi] with both poles at theP.
+  const auto aPoint = [](const gp_Pnt& theP) {
+    TColgp_Array1OfPnt      aPoles(1, 2);
+    TColStd_Array1OfReal    aKnots(1, 2);
+    TColStd_Array1OfInteger aMults(1, 2);
+    aPoles.SetValue(1, theP);
+    aPoles.SetValue(2, theP);
+    aKnots.SetValue(1, 0.0);
+    aKnots.SetValue(2, 2 * M_PI);
+    aMults.SetValue(1, 2);
+    aMults.SetValue(2, 2);
+    return Handle(Geom_Curve)(new Geom_BSplineCurve(aPoles, aKnots, aMults, 1));
+  };
+  TopoDS_Wire aWire;
+  aB.MakeWire(aWire);
+  aB.Add(aWire, anEdge(aPoint(aSouth), 0, 2 * M_PI, aS1, aS2, gp_Pnt2d(0, -M_PI / 2), gp_Dir2d(1, 0)));
+  aB.Add(aWire, anEdge(aS->UIso(0.0), -M_PI / 2, M_PI / 2, aS2, aN2, gp_Pnt2d(2 * M_PI, -M_PI / 2), gp_Dir2d(0, 1)));
+  aB.Add(aWire, anEdge(aPoint(aNorth), 0, 2 * M_PI, aN2, aN1, gp_Pnt2d(2 * M_PI, M_PI / 2), gp_Dir2d(-1, 0)));
+  aB.Add(aWire, anEdge(aS->UIso(0.0), -M_PI / 2, M_PI / 2, aS1, aN1, gp_Pnt2d(0, -M_PI / 2), gp_Dir2d(0, 1))
+                  .Reversed());
+  aB.Add(aFace, aWire);
+  const double anArea = 4 * M_PI * R * R;
+  {
+    const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aFace);
+    ASSERT_EQ(aFig.Failing(), 0u) << aFig.Line();
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties(aFace, aProps);
+    ASSERT_NEAR(aProps.Mass(), anArea, 1e-6 * anArea);
+  }
+
+  StaticValue aNoCurves("write.surfacecurve.mode", "0");
+  for (const int aMode : {0, 1}) // faces, B-rep
+  {
+    SCOPED_TRACE(aMode);
+    TempFile           aFile("nolength");
+    IGESControl_Writer aWriter("MM", aMode);
+    ASSERT_TRUE(aWriter.AddShape(aFace));
+    ASSERT_TRUE(aWriter.Write(aFile.Name()));
+    IGESControl_Reader aReader;
+    ASSERT_EQ(aReader.ReadFile(aFile.Name()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    const TopoDS_Shape aBack = aReader.OneShape();
+
+    const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
+    EXPECT_EQ(aFig.Failing(), 0u) << aFig.Line();
+    EXPECT_EQ(aFig.usesWithoutPCurve, 0);
+    EXPECT_EQ(aFig.facesNoArea, 0);
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties(aBack, aProps);
+    EXPECT_NEAR(aProps.Mass(), anArea, 1e-6 * anArea);
+    // Each pole run round once: by a segment of a whole period along it.
+    TopExp_Explorer aFx(aBack, TopAbs_FACE);
+    ASSERT_TRUE(aFx.More());
+    const TopoDS_Face aF       = TopoDS::Face(aFx.Current());
+    int               aNbPoles = 0;
+    for (TopExp_Explorer anE(aF, TopAbs_EDGE); anE.More(); anE.Next())
+    {
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anE.Current());
+      if (!BRep_Tool::Degenerated(anEdge))
+        continue;
+      ++aNbPoles;
+      EXPECT_NEAR(std::abs(endOf(anEdge, aF, true).X() - endOf(anEdge, aF, false).X()), 2 * M_PI, 1e-9);
+    }
+    EXPECT_EQ(aNbPoles, 2);
   }
 }
 } // namespace

@@ -351,6 +351,52 @@ TEST(ShapeFix_Wire, FixGaps2dPutsADegeneratedEdgeOnACollapsedSide)
   }
 }
 
+// On the triangle patch above, a loop whose degenerated edge at the apex
+// has no parameter curve yet: FixDegeneratedCurves gives it the segment
+// from the end of the side before it to the start of the one after it,
+// along the collapsed side v = 1 (the patch is closed in neither
+// direction).  Where the two sides meet there (both at (1, 1)), the
+// segment has no length, still starting and ending there.
+TEST(ShapeFix_Wire, FixDegeneratedCurvesGivesTheSegmentBetweenTheNeighbours)
+{
+  const gp_Pnt                      aO(0, 0, 0), aX(2, 0, 0), anApex(1, 1, 0);
+  const Handle(Geom_BSplineSurface) aPatch = bilinear(aO, aX, anApex, anApex, 2.0, 1.0);
+  struct Case
+  {
+    const char* name;
+    gp_Pnt2d    rightEnd, leftStart;
+  };
+  for (const Case& c : {Case{"apart", gp_Pnt2d(2, 1), gp_Pnt2d(0, 1)}, Case{"meeting", gp_Pnt2d(1, 1), gp_Pnt2d(1, 1)}})
+  {
+    SCOPED_TRACE(c.name);
+    BRep_Builder  aB;
+    TopoDS_Face   aFace;
+    aB.MakeFace(aFace, aPatch, 1.0e-7);
+    const TopoDS_Vertex aV0 = vertexAt(aO), aV1 = vertexAt(aX), aVA = vertexAt(anApex);
+    TopoDS_Edge         aPole;
+    aB.MakeEdge(aPole);
+    aB.Add(aPole, aVA.Oriented(TopAbs_FORWARD));
+    aB.Add(aPole, aVA.Oriented(TopAbs_REVERSED));
+    aB.Degenerated(aPole, Standard_True);
+    const TopoDS_Wire aWire = wireOf(
+      {edgeOn(aFace, segment(aO, aX), 0, 1, segment(gp_Pnt2d(0, 0), gp_Pnt2d(2, 0)), 0, 1, aV0, aV1),
+       edgeOn(aFace, segment(aX, anApex), 0, 1, segment(gp_Pnt2d(2, 0), c.rightEnd), 0, 1, aV1, aVA), aPole,
+       edgeOn(aFace, segment(anApex, aO), 0, 1, segment(c.leftStart, gp_Pnt2d(0, 0)), 0, 1, aVA, aV0)});
+    aB.Add(aFace, aWire);
+
+    ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
+    EXPECT_TRUE(aFix.FixDegeneratedCurves());
+    EXPECT_EQ(aFix.NbDegenerated(), 1);
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aPole, aFace, aF, aL);
+    ASSERT_FALSE(aPC.IsNull());
+    EXPECT_LT(uvEnd(aPole, aFace, false).Distance(c.rightEnd), 1e-12);
+    EXPECT_LT(uvEnd(aPole, aFace, true).Distance(c.leftStart), 1e-12);
+    EXPECT_LT(aPatch->Value(aPC->Value(0.5 * (aF + aL)).X(), aPC->Value(0.5 * (aF + aL)).Y()).Distance(anApex), 1e-12);
+    EXPECT_EQ(nbOpenJointsUV(aFace), 0);
+  }
+}
+
 // On the unit sphere (u the longitude, v the latitude), the face over the
 // longitudes [0, a] of the northern hemisphere: the equator from 0 to a,
 // the meridian u = a up to the pole and the meridian u = 0 back down (stored
