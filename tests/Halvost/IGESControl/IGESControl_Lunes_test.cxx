@@ -36,8 +36,6 @@
 
 namespace
 {
-using IGESControlTest::StaticValue;
-using IGESControlTest::TempFile;
 
 constexpr double THE_RADIUS = 20.0;
 constexpr double THE_2PI    = 2.0 * M_PI;
@@ -102,20 +100,6 @@ bool isInLune(const LuneCase& theCase, const gp_Pnt& theP)
   const double aLon   = std::atan2(aD.Dot(gp_Vec(aFrame.YDirection())), aD.Dot(gp_Vec(aFrame.XDirection())));
   const double anAt   = std::remainder(aLon - theCase.from, THE_2PI);
   return (anAt < 0.0 ? anAt + THE_2PI : anAt) < theCase.width;
-}
-
-TopoDS_Shape writeAndRead(const TopoDS_Shape& theShape, const int theMode, const bool theCurves)
-{
-  const StaticValue  aCurves("write.surfacecurve.mode", theCurves ? "1" : "0");
-  TempFile           aFile(theMode == 0 ? "lune_faces" : "lune_brep");
-  IGESControl_Writer aWriter("MM", theMode);
-  if (!aWriter.AddShape(theShape) || !aWriter.Write(aFile.Name()))
-    return TopoDS_Shape();
-  IGESControl_Reader aReader;
-  if (aReader.ReadFile(aFile.Name()) != IFSelect_RetDone)
-    return TopoDS_Shape();
-  aReader.TransferRoots();
-  return aReader.OneShape();
 }
 
 // The number of meridians of theFace whose material side, one thousandth
@@ -218,7 +202,7 @@ TEST(IGESControl_Lunes, EveryLuneComesBackAsTheLuneWritten)
     for (const Way& aWay : aWays)
     {
       const std::string aName = std::string(aCase.name) + ", " + aWay.name;
-      const TopoDS_Shape aShape = writeAndRead(aLune, aWay.mode, aWay.curves);
+      const TopoDS_Shape aShape = IGESControlTest::WrittenAndRead(aLune, aWay.mode, aWay.curves);
       ASSERT_FALSE(aShape.IsNull()) << aName;
       int         aNbFaces = 0;
       TopoDS_Face aFace;

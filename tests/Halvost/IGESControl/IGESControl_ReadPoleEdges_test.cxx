@@ -35,8 +35,6 @@
 
 namespace
 {
-using IGESControlTest::StaticValue;
-using IGESControlTest::TempFile;
 
 // Where the use of theE in its wire starts (theEnd false) or ends on theF.
 gp_Pnt2d endOf(const TopoDS_Edge& theE, const TopoDS_Face& theF, const bool theEnd)
@@ -61,18 +59,12 @@ TEST(IGESControl_ReadPoleEdges, AVertexAtAPoleGetsItsSegmentAlongThePole)
     int         poles;
   };
   const Case aCases[] = {{"cap", 0.0, 2 * M_PI, 0.5, M_PI / 2, 1}, {"narrow lune", 1.0, 1.5, -M_PI / 2, M_PI / 2, 2}};
-  StaticValue aNoCurves("write.surfacecurve.mode", "0");
   for (const Case& c : aCases)
   {
     SCOPED_TRACE(c.name);
-    TempFile           aFile("brep");
-    IGESControl_Writer aWriter("MM", 1);
-    ASSERT_TRUE(aWriter.AddShape(BRepLib_MakeFace(aS, c.u0, c.u1, c.v0, c.v1, 1e-7).Face()));
-    ASSERT_TRUE(aWriter.Write(aFile.Name()));
-    IGESControl_Reader aReader;
-    ASSERT_EQ(aReader.ReadFile(aFile.Name()), IFSelect_RetDone);
-    aReader.TransferRoots();
-    const TopoDS_Shape aBack = aReader.OneShape();
+    const TopoDS_Shape aBack =
+      IGESControlTest::WrittenAndRead(BRepLib_MakeFace(aS, c.u0, c.u1, c.v0, c.v1, 1e-7).Face(), 1, false);
+    ASSERT_FALSE(aBack.IsNull());
 
     const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
     EXPECT_EQ(aFig.Failing(), 0u) << aFig.Line();
@@ -170,18 +162,11 @@ TEST(IGESControl_ReadPoleEdges, EdgesOfNoLengthAtThePolesBecomeItsSegments)
     ASSERT_NEAR(aProps.Mass(), anArea, 1e-6 * anArea);
   }
 
-  StaticValue aNoCurves("write.surfacecurve.mode", "0");
   for (const int aMode : {0, 1}) // faces, B-rep
   {
     SCOPED_TRACE(aMode);
-    TempFile           aFile("nolength");
-    IGESControl_Writer aWriter("MM", aMode);
-    ASSERT_TRUE(aWriter.AddShape(aFace));
-    ASSERT_TRUE(aWriter.Write(aFile.Name()));
-    IGESControl_Reader aReader;
-    ASSERT_EQ(aReader.ReadFile(aFile.Name()), IFSelect_RetDone);
-    aReader.TransferRoots();
-    const TopoDS_Shape aBack = aReader.OneShape();
+    const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(aFace, aMode, false);
+    ASSERT_FALSE(aBack.IsNull());
 
     const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
     EXPECT_EQ(aFig.Failing(), 0u) << aFig.Line();

@@ -39,8 +39,6 @@
 
 namespace
 {
-using IGESControlTest::StaticValue;
-using IGESControlTest::TempFile;
 
 constexpr double THE_RADIUS = 3.0;
 
@@ -118,19 +116,6 @@ TopoDS_Face halfSphere(const double theA)
   return aFace;
 }
 
-TopoDS_Shape writeAndRead(const TopoDS_Shape& theShape, const int theMode)
-{
-  const StaticValue  aCurves("write.surfacecurve.mode", "0");
-  TempFile           aFile(theMode == 0 ? "passage_faces" : "passage_brep");
-  IGESControl_Writer aWriter("MM", theMode);
-  if (!aWriter.AddShape(theShape) || !aWriter.Write(aFile.Name()))
-    return TopoDS_Shape();
-  IGESControl_Reader aReader;
-  if (aReader.ReadFile(aFile.Name()) != IFSelect_RetDone)
-    return TopoDS_Shape();
-  aReader.TransferRoots();
-  return aReader.OneShape();
-}
 } // namespace
 
 // At several longitudes, taken forward and reversed, in faces and B-rep
@@ -153,7 +138,7 @@ TEST(IGESControl_ReadPolePassage, ACurveOverAPoleComesBackTheWayTheLoopRuns)
       for (const int aMode : {0, 1})
       {
         const std::string  aWay  = aName + (aMode == 0 ? ", faces mode" : ", B-rep mode");
-        const TopoDS_Shape aBack = writeAndRead(aHalf, aMode);
+        const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(aHalf, aMode, false);
         ASSERT_FALSE(aBack.IsNull()) << aWay;
         const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
         EXPECT_EQ(aFig.Failing(), 0u) << aWay << ": " << aFig.Line();

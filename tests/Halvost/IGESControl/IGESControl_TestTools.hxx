@@ -5,7 +5,10 @@
 #define IGESControl_TestTools_HeaderFile
 
 #include <IGESControl_Controller.hxx>
+#include <IGESControl_Reader.hxx>
+#include <IGESControl_Writer.hxx>
 #include <Interface_Static.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include <unistd.h>
 
@@ -56,6 +59,23 @@ public:
 private:
   std::string myName;
 };
+
+// theShape written in writer mode theMode (0 faces, 1 B-rep), with its
+// parameter curves or without them, to a temporary file and read back as
+// one shape; a null shape when writing or reading fails.
+inline TopoDS_Shape WrittenAndRead(const TopoDS_Shape& theShape, const int theMode, const bool theCurves)
+{
+  const StaticValue  aCurves("write.surfacecurve.mode", theCurves ? "1" : "0");
+  TempFile           aFile(theMode == 0 ? "faces" : "brep");
+  IGESControl_Writer aWriter("MM", theMode);
+  if (!aWriter.AddShape(theShape) || !aWriter.Write(aFile.Name()))
+    return TopoDS_Shape();
+  IGESControl_Reader aReader;
+  if (aReader.ReadFile(aFile.Name()) != IFSelect_RetDone)
+    return TopoDS_Shape();
+  aReader.TransferRoots();
+  return aReader.OneShape();
+}
 
 // The IGES files of the data folders, by their path under the source tree.
 inline std::vector<std::string> dataFiles()
