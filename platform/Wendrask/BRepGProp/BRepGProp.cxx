@@ -210,6 +210,33 @@ double kronrodPieces(const double theA, const double theB, const int theNb, cons
   return aSum * aHalf;
 }
 
+// The theNb knots theKnot(1..theNb) within (theLow, theHigh), repeated over
+// the periods of a periodic knot vector, appended to theOut; none over more
+// than 64 periods (a range no face runs).
+template <class Knot>
+void appendKnots(const int theNb, const Knot& theKnot, const bool isPeriodic, const double theLow,
+                 const double theHigh, std::vector<double>& theOut)
+{
+  if (theNb < 2)
+    return;
+  const double aPeriod = isPeriodic ? theKnot(theNb) - theKnot(1) : 0.0;
+  long         aFrom = 0, aTo = 0;
+  if (aPeriod > 0.0)
+  {
+    aFrom = static_cast<long>(std::floor((theLow - theKnot(theNb)) / aPeriod));
+    aTo   = static_cast<long>(std::ceil((theHigh - theKnot(1)) / aPeriod));
+    if (aTo - aFrom > 64)
+      return;
+  }
+  for (long k = aFrom; k <= aTo; ++k)
+    for (int i = 1; i <= theNb; ++i)
+    {
+      const double t = theKnot(i) + double(k) * aPeriod;
+      if (t > theLow && t < theHigh)
+        theOut.push_back(t);
+    }
+}
+
 // The values of u (theIsU) or v within (theLow, theHigh) where theS's area
 // element may lose its smoothness along that parameter: the knots of a
 // B-spline surface (or of the B-spline curve an extrusion sweeps along u, a
@@ -230,24 +257,7 @@ void knotBreaks(const Geom_Surface* theS, const bool theIsU, const double theLow
   if (!(theLow < theHigh) || Precision::IsInfinite(theLow) || Precision::IsInfinite(theHigh))
     return;
   const auto addKnots = [&](const int theNb, const auto& theKnot, const bool isPeriodic) {
-    if (theNb < 2)
-      return;
-    const double aPeriod = isPeriodic ? theKnot(theNb) - theKnot(1) : 0.0;
-    long         aFrom = 0, aTo = 0;
-    if (aPeriod > 0.0)
-    {
-      aFrom = static_cast<long>(std::floor((theLow - theKnot(theNb)) / aPeriod));
-      aTo   = static_cast<long>(std::ceil((theHigh - theKnot(1)) / aPeriod));
-      if (aTo - aFrom > 64)
-        return;
-    }
-    for (long k = aFrom; k <= aTo; ++k)
-      for (int i = 1; i <= theNb; ++i)
-      {
-        const double aU = theKnot(i) + double(k) * aPeriod;
-        if (aU > theLow && aU < theHigh)
-          theBreaks.push_back(aU);
-      }
+    appendKnots(theNb, theKnot, isPeriodic, theLow, theHigh, theBreaks);
   };
   if (const Geom_BSplineSurface* aB = dynamic_cast<const Geom_BSplineSurface*>(theS))
   {
@@ -286,20 +296,7 @@ void curveKnots(const Geom2d_Curve* theC, const double theLow, const double theH
   const Geom2d_BSplineCurve* aB = dynamic_cast<const Geom2d_BSplineCurve*>(theC);
   if (aB == nullptr || aB->NbKnots() < 3)
     return;
-  const double aPeriod = aB->IsPeriodic() ? aB->Knot(aB->NbKnots()) - aB->Knot(1) : 0.0;
-  long         aFrom = 0, aTo = 0;
-  if (aPeriod > 0.0)
-  {
-    aFrom = static_cast<long>(std::floor((theLow - aB->Knot(aB->NbKnots())) / aPeriod));
-    aTo   = static_cast<long>(std::ceil((theHigh - aB->Knot(1)) / aPeriod));
-  }
-  for (long k = aFrom; k <= aTo; ++k)
-    for (int i = 1; i <= aB->NbKnots(); ++i)
-    {
-      const double t = aB->Knot(i) + double(k) * aPeriod;
-      if (t > theLow && t < theHigh)
-        theKnots.push_back(t);
-    }
+  appendKnots(aB->NbKnots(), [aB](const int i) { return aB->Knot(i); }, aB->IsPeriodic(), theLow, theHigh, theKnots);
 }
 
 // The pieces a span of the inner integral is cut into for the Gauss rule,
