@@ -106,6 +106,11 @@ public:
     BSPLSLIB_PATCH(1, 1)
     BSPLSLIB_PATCH(3, 1)
     BSPLSLIB_PATCH(1, 3)
+    // Rational arcs swept or turned: a quadratic one way.
+    BSPLSLIB_PATCH(3, 2)
+    BSPLSLIB_PATCH(2, 3)
+    BSPLSLIB_PATCH(1, 2)
+    BSPLSLIB_PATCH(2, 1)
   #undef BSPLSLIB_PATCH
     Patch<-1, -1, N, Rat>(s, t, p, q, theC, theStride, theW, theWStride, theH);
   }

@@ -1,7 +1,9 @@
 #include <BRepGProp.hxx>
 
 #include <BRepGProp_Domain.hxx>
+#include <BSplCLib_SpanBasis.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_OffsetCurve.hxx>
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace
@@ -299,6 +302,202 @@ void curveKnots(const Geom2d_Curve* theC, const double theLow, const double theH
   appendKnots(aB->NbKnots(), [aB](const int i) { return aB->Knot(i); }, aB->IsPeriodic(), theLow, theHigh, theKnots);
 }
 
+// The poles and knots of a B-spline surface, read in place, and where the
+// evaluators of its area element find a parameter's span.
+struct SplineNet
+{
+  struct Dir
+  {
+    int           Degree   = 0;
+    bool          Periodic = false;
+    const double* Flat     = nullptr;
+    int           NbFlat   = 0;
+
+    // The zero-based flat index of the span of theT, brought into the
+    // period first (the evaluators' own search).
+    int Span(double& theT) const
+    {
+      const int aLo = Degree, aHi = NbFlat - Degree - 2;
+      if (Periodic)
+        BSplCLib_LocalBasis::ToPeriod(theT, Flat[aLo], Flat[aHi + 1]);
+      return BSplCLib_SpanBasis::LocateSpan(Flat, aLo, aHi, theT);
+    }
+
+    // The values and first derivatives of the basis functions of degree
+    // P (-1: Degree) of span theJ at theT into theOut (values first).
+    template <int P>
+    void Basis(const double theT, const int theJ, double* theOut) const
+    {
+      BSplCLib_SpanBasis::Derivatives<P>(theT, Degree, 1, Flat + theJ - Degree + 1, theOut);
+    }
+    void Basis(const double theT, const int theJ, double* theOut) const
+    {
+      if (Degree == 3)
+        Basis<3>(theT, theJ, theOut);
+      else if (Degree == 2)
+        Basis<2>(theT, theJ, theOut);
+      else if (Degree == 1)
+        Basis<1>(theT, theJ, theOut);
+      else
+        Basis<-1>(theT, theJ, theOut);
+    }
+  };
+
+  explicit SplineNet(const Geom_BSplineSurface& theS)
+      : Poles(&theS.Poles()(theS.Poles().LowerRow(), theS.Poles().LowerCol())),
+        Weights(theS.Weights() != nullptr ? &(*theS.Weights())(theS.Weights()->LowerRow(), theS.Weights()->LowerCol())
+                                          : nullptr),
+        NU(theS.NbUPoles()),
+        NV(theS.NbVPoles())
+  {
+    Dirs[0] = {theS.UDegree(), theS.IsUPeriodic(), theS.UKnotSequence().begin(), theS.UKnotSequence().Length()};
+    Dirs[1] = {theS.VDegree(), theS.IsVPeriodic(), theS.VKnotSequence().begin(), theS.VKnotSequence().Length()};
+  }
+
+  // Pole (i, j), zero-based, taken cyclically (the poles of a span lie
+  // within a period of its first), as (w.P, w).
+  void Homogeneous(const int theI, const int theJ, double* theOut) const
+  {
+    const int     aK = (theI < NU ? theI : theI - NU) * NV + (theJ < NV ? theJ : theJ - NV);
+    const gp_Pnt& aP = Poles[aK];
+    const double  aW = Weights != nullptr ? Weights[aK] : 1.0;
+    theOut[0]        = aW * aP.X();
+    theOut[1]        = aW * aP.Y();
+    theOut[2]        = aW * aP.Z();
+    theOut[3]        = aW;
+  }
+
+  const gp_Pnt* Poles;
+  const double* Weights;
+  int           NU, NV;
+  Dir           Dirs[2];
+};
+
+// The area element of a B-spline surface along one line: u moving at a
+// fixed v (or v at a fixed u).  The basis of the fixed parameter is found
+// once; the poles of each span the line crosses are summed with it once
+// (rows along the moving parameter, and their derivatives across), and a
+// value then costs the moving parameter's basis and one sum.
+class SplineLine
+{
+  static constexpr int THE_ROOM = BSplCLib_SpanBasis::MaxDegree + 1;
+
+public:
+  SplineLine(const SplineNet& theNet, const bool theIsU, double theFixed)
+      : myNet(theNet), myM(theIsU ? 0 : 1)
+  {
+    const SplineNet::Dir& aF = myNet.Dirs[1 - myM];
+    const int             j  = aF.Span(theFixed);
+    myFixedFirst             = j - aF.Degree;
+    aF.Basis(theFixed, j, myFixed);
+  }
+
+  double operator()(double theS) const
+  {
+    const SplineNet::Dir& aM = myNet.Dirs[myM];
+    // The span of the last value first: a rule walks along a span.
+    if (aM.Periodic)
+      BSplCLib_LocalBasis::ToPeriod(theS, aM.Flat[aM.Degree], aM.Flat[aM.NbFlat - aM.Degree - 1]);
+    if (!(mySpan >= 0 && aM.Flat[mySpan] <= theS && theS < aM.Flat[mySpan + 1]))
+    {
+      const int j = aM.Span(theS);
+      if (j != mySpan)
+        sum(j);
+    }
+    const bool isRational = myNet.Weights != nullptr;
+    if (aM.Degree == 3)
+      return isRational ? value<3, true>(theS) : value<3, false>(theS);
+    if (aM.Degree == 2)
+      return isRational ? value<2, true>(theS) : value<2, false>(theS);
+    if (aM.Degree == 1)
+      return isRational ? value<1, true>(theS) : value<1, false>(theS);
+    return isRational ? value<-1, true>(theS) : value<-1, false>(theS);
+  }
+
+private:
+  // The element at theS of the current span, the moving degree P (-1:
+  // the net's).
+  template <int P, bool Rat>
+  double value(const double theS) const
+  {
+    const SplineNet::Dir& aM = myNet.Dirs[myM];
+    const int             p  = P >= 0 ? P : aM.Degree;
+    double                aB[2 * THE_ROOM];
+    aM.Basis<P>(theS, mySpan, aB);
+    const double* aBD    = aB + p + 1;
+    double        anA[4] = {0.0, 0.0, 0.0, 0.0}, aDM[4] = {0.0, 0.0, 0.0, 0.0}, aDF[4] = {0.0, 0.0, 0.0, 0.0};
+    BSPLCLIB_UNROLL
+    for (int k = 0; k <= p; ++k)
+      BSPLCLIB_UNROLL
+      for (int c = 0; c < 4; ++c)
+      {
+        if (Rat)
+          anA[c] += aB[k] * myRow[k * 4 + c];
+        aDM[c] += aBD[k] * myRow[k * 4 + c];
+        aDF[c] += aB[k] * myRowD[k * 4 + c];
+      }
+    if (Rat)
+    {
+      // S = A / w: S' = (A' - S w') / w along either parameter, the
+      // cross product of the numerators over w^2.
+      const double aW = anA[3];
+      for (int c = 0; c < 3; ++c)
+      {
+        const double aS = anA[c] / aW;
+        aDM[c] -= aS * aDM[3];
+        aDF[c] -= aS * aDF[3];
+      }
+      return crossNorm(aDM, aDF) / (aW * aW);
+    }
+    return crossNorm(aDM, aDF);
+  }
+
+  static double crossNorm(const double* a, const double* b)
+  {
+    const double x = a[1] * b[2] - a[2] * b[1], y = a[2] * b[0] - a[0] * b[2], z = a[0] * b[1] - a[1] * b[0];
+    return std::sqrt(x * x + y * y + z * z);
+  }
+
+  // The rows of the moving span theJ summed with the fixed basis.
+  void sum(const int theJ) const
+  {
+    mySpan                  = theJ;
+    const int p             = myNet.Dirs[myM].Degree, q = myNet.Dirs[1 - myM].Degree;
+    const int aFirst        = theJ - p;
+    const double* aFB       = myFixed;
+    const double* aFD       = myFixed + q + 1;
+    for (int k = 0; k <= p; ++k)
+    {
+      double aRow[4] = {0.0, 0.0, 0.0, 0.0}, aRowD[4] = {0.0, 0.0, 0.0, 0.0};
+      for (int l = 0; l <= q; ++l)
+      {
+        double aH[4];
+        if (myM == 0)
+          myNet.Homogeneous(aFirst + k, myFixedFirst + l, aH);
+        else
+          myNet.Homogeneous(myFixedFirst + l, aFirst + k, aH);
+        for (int c = 0; c < 4; ++c)
+        {
+          aRow[c] += aFB[l] * aH[c];
+          aRowD[c] += aFD[l] * aH[c];
+        }
+      }
+      for (int c = 0; c < 4; ++c)
+      {
+        myRow[k * 4 + c]  = aRow[c];
+        myRowD[k * 4 + c] = aRowD[c];
+      }
+    }
+  }
+
+  const SplineNet& myNet;
+  int              myM; // the moving parameter: 0 u, 1 v
+  int              myFixedFirst = 0;
+  double           myFixed[2 * THE_ROOM];
+  mutable int      mySpan = -1;
+  mutable double   myRow[4 * THE_ROOM], myRowD[4 * THE_ROOM];
+};
+
 // The pieces a span of the inner integral is cut into for the Gauss rule,
 // and the length they were found for (a span that no knot bounds on one
 // side is as long as asked).
@@ -354,12 +553,19 @@ public:
     else if (dynamic_cast<const Geom_SurfaceOfLinearExtrusion*>(aS) != nullptr)
       myKind = Extrusion;
     if (myKind == Other)
+    {
       myAdaptor.Load(theS);
+      if (const Geom_BSplineSurface* aB = dynamic_cast<const Geom_BSplineSurface*>(aS))
+        myNet.emplace(*aB);
+    }
   }
 
   // Whether the element is constant: the primitive linear in its
   // parameter, the integrands along a polynomial curve polynomials.
   bool IsConstant() const { return myKind == Plane || myKind == Cylinder; }
+
+  // Whether the element has no closed form along either parameter.
+  bool IsGeneral() const { return myKind == Other; }
 
   // Whether the primitive along u (theIsU) or v has a closed form, given
   // one evaluation of the element at most.
@@ -426,6 +632,12 @@ public:
         break;
     }
     // Span by span between the knot lines.
+    if (myNet)
+    {
+      const SplineLine aLine(*myNet, theIsU, theIsU ? theV : theU);
+      return Spans(theIsU, theFrom, aTo, theIsU ? theV : theU, theBreaks, THE_ROUGH_TOL, THE_ROUGH_TOL * myMean,
+                   aLine);
+    }
     return Spans(theIsU, theFrom, aTo, theIsU ? theV : theU, theBreaks, THE_ROUGH_TOL, THE_ROUGH_TOL * myMean,
                  [&](const double s) { return theIsU ? Value(s, theV) : Value(theU, s); });
   }
@@ -506,7 +718,12 @@ private:
       for (int aLine = -1; aLine <= THE_PROBE_LINES && !aRule.Rough; ++aLine)
       {
         const double anOther = aLine < 0 ? theOther : aLow + (aHigh - aLow) * aLine / THE_PROBE_LINES;
-        const auto anElement = [&](const double s) { return theIsU ? Value(s, anOther) : Value(anOther, s); };
+        std::optional<SplineLine> aSpline;
+        if (myNet)
+          aSpline.emplace(*myNet, theIsU, anOther);
+        const auto anElement = [&](const double s) {
+          return aSpline ? (*aSpline)(s) : (theIsU ? Value(s, anOther) : Value(anOther, s));
+        };
         int        aNb       = -1;
         double     aKronrod  = 0.0, aGauss7 = 0.0;
         for (;; ++aRung)
@@ -584,6 +801,7 @@ private:
 
   Handle(Geom_Surface) myS;
   GeomAdaptor_Surface  myAdaptor;
+  std::optional<SplineNet> myNet; // of a B-spline surface
   std::vector<SpanRule>* mySpans;
   double               myBox[4] = {0.0, 0.0, 0.0, 0.0};
   double               myMean   = 0.0;
@@ -591,12 +809,427 @@ private:
   double               myA = 0.0, myB = 0.0;
 };
 
+// The area over a rectangle of the parameters, cell by cell: the knot
+// spans of the surface over the rectangle are the first cells; each is
+// integrated by the Gauss rules of 3 and 4 points along each parameter.
+// The differences of the rules of 3 and 4 points along u (at 4 along v)
+// and along v (at 3 along u) bound the error of that of 4 x 4 points;
+// where they exceed the cell's share of the error allowed (its share of
+// the rectangle), the cell is cut in two along the parameter that makes
+// the difference (in four where both do), and each part judged likewise.
+// Between the knot lines the element is the square root of a polynomial:
+// a cell costs 37 values (and its corners), and only cells where it varies
+// fast are cut, across that variation (a side that nearly collapses cuts
+// strips along it).  Where the surface folds over (its normal turns over
+// between the middle of a cell and a corner), the element has a crease
+// that the nodes need not see: such a cell is cut down to where they do.
+
+// The nodes and weights of the two rules on [-1, 1], those of 3 first
+// (the middle first of all).
+constexpr int    THE_CELL_NODES             = 7;
+constexpr double THE_CELL_X[THE_CELL_NODES] = {0.0, -0.774596669241483377, 0.774596669241483377,
+                                                 -0.861136311594052575, -0.339981043584856265,
+                                                 0.339981043584856265, 0.861136311594052575};
+constexpr double THE_CELL_W[THE_CELL_NODES] = {0.888888888888888889, 0.555555555555555556, 0.555555555555555556,
+                                                 0.347854845137453857, 0.652145154862546143,
+                                                 0.652145154862546143, 0.347854845137453857};
+// A side of a cell also keeps its ends, after the nodes, where the
+// cell's corners are read.
+constexpr int THE_SIDE_NODES = THE_CELL_NODES + 2;
+// The rule (0: of 3 points, 1: of 4) a node belongs to.
+constexpr int theRuleOf(const int theNode)
+{
+  return theNode < 3 ? 0 : 1;
+}
+// The error allowed to the whole rectangle, relative to its area (the
+// differences of the rules overstate the error of the finer by far where
+// the element is smooth: the areas come out well within 1e-7), the
+// cuts of a cell at most, those that follow a fold the nodes do not see,
+// and the cells the cuts may make beyond the first ones (and four for
+// each of them) before the rectangle is left to the loops' integral.
+constexpr double THE_CELL_TOL    = 1.0e-6;
+constexpr int    THE_CELL_DEPTH  = 24;
+constexpr int    THE_FOLD_DEPTH  = 16;
+constexpr long   THE_CELL_BUDGET = 4096;
+
+// The sums of the rules over a cell: Q[a][b] by the rule a along u and b
+// along v (0: 3 points, 1: 4 points); Q[1][0] is not needed.
+struct CellSums
+{
+  double Q[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
+  // The normal turns over between the cell's middle and a corner, and at
+  // none of the nodes: the surface folds there, its element creased where
+  // the rules do not see it.
+  // The parameters to cut the cell along for it: 1 u, 2 v, 3 both; 0
+  // none.
+  int Fold = 0;
+};
+
+// The area element of a B-spline surface at the nodes of cells, from its
+// poles.  A side of a cell (its range along one parameter) is given by the
+// number of its span's first pole, its half length, and the basis functions
+// and their derivatives at its 7 nodes and its ends; a cell's sums take the
+// poles of its patch summed along one parameter at each of its nodes, then
+// along the other at each of its nodes.
+class SplineCells
+{
+public:
+  explicit SplineCells(const Geom_BSplineSurface& theS) : myNet(theS)
+  {
+    myPatch.resize(static_cast<std::size_t>((myNet.Dirs[0].Degree + 1) * (myNet.Dirs[1].Degree + 1) * 4));
+  }
+
+  // The reals of a side along u (theIsU) or v.
+  std::size_t SideRoom(const bool theIsU) const
+  {
+    return static_cast<std::size_t>(2 * THE_SIDE_NODES * (myNet.Dirs[theIsU ? 0 : 1].Degree + 1) + 2);
+  }
+
+  // The side [theA, theB] along u (theIsU) or v into theOut (SideRoom()
+  // reals).
+  void Side(const bool theIsU, const double theA, const double theB, double* theOut) const
+  {
+    const SplineNet::Dir& aD    = myNet.Dirs[theIsU ? 0 : 1];
+    const int             p     = aD.Degree;
+    const double          aHalf = 0.5 * (theB - theA);
+    double                aMid  = 0.5 * (theA + theB);
+    const int             j     = aD.Span(aMid);
+    theOut[0]                   = static_cast<double>(j - p);
+    theOut[1]                   = aHalf;
+    for (int k = 0; k < THE_SIDE_NODES; ++k)
+      aD.Basis(aMid + aHalf * (k < THE_CELL_NODES ? THE_CELL_X[k] : (k == THE_CELL_NODES ? -1.0 : 1.0)), j,
+               theOut + 2 + 2 * k * (p + 1));
+  }
+
+  // The sums over the cell of the sides theU and theV into theSums:
+  // Q[0][0], Q[0][1] and Q[1][1] (the rule of 3 points along u and of 4
+  // along v left out), and whether it folds.
+  void Rules(const double* theU, const double* theV, CellSums& theSums)
+  {
+    // The poles are summed along the parameter of the higher degree
+    // first, so that each value sums along the lower one; the degrees
+    // surfaces mostly have with their loops unrolled.
+    const int p = myNet.Dirs[0].Degree, q = myNet.Dirs[1].Degree;
+    if (myNet.Weights != nullptr)
+    {
+      if (p == 2 && q == 2)
+        rules<2, 2, true>(theU, theV, false, theSums);
+      else if (p == 3 && q == 3)
+        rules<3, 3, true>(theU, theV, false, theSums);
+      else if (p >= q)
+        rules<-1, -1, true>(theU, theV, false, theSums);
+      else
+        rules<-1, -1, true>(theV, theU, true, theSums);
+    }
+    else if (p == 3 && q == 3)
+      rules<3, 3, false>(theU, theV, false, theSums);
+    else
+    {
+      const bool    isV = q > p;
+      const double* aF  = isV ? theV : theU;
+      const double* aS  = isV ? theU : theV;
+      const int     aPF = std::max(p, q), aPS = std::min(p, q);
+      if (aPF == 3)
+        rules<3, -1, false>(aF, aS, isV, theSums);
+      else if (aPS == 3)
+        rules<-1, 3, false>(aF, aS, isV, theSums);
+      else
+        rules<-1, -1, false>(aF, aS, isV, theSums);
+    }
+  }
+
+private:
+  // Rules() with theF the side summed first (u, or v where isV), of
+  // degree P, and theS the other, of degree Q (-1: those of the net).
+  template <int P, int Q, bool Rat>
+  void rules(const double* theF, const double* theS, const bool isV, CellSums& theSums)
+  {
+    constexpr int D = Rat ? 4 : 3;
+    const int     p = P >= 0 ? P : myNet.Dirs[isV ? 1 : 0].Degree, q = Q >= 0 ? Q : myNet.Dirs[isV ? 0 : 1].Degree;
+    const int     aFF = static_cast<int>(theF[0]), aFS = static_cast<int>(theS[0]);
+    // The patch's poles (homogeneous where rational), row i along the
+    // first side.
+    for (int i = 0; i <= p; ++i)
+      for (int j = 0; j <= q; ++j)
+      {
+        double aH[4];
+        if (isV)
+          myNet.Homogeneous(aFS + j, aFF + i, aH);
+        else
+          myNet.Homogeneous(aFF + i, aFS + j, aH);
+        std::copy(aH, aH + D, &myPatch[static_cast<std::size_t>((i * (q + 1) + j) * D)]);
+      }
+    constexpr int aRoom = (Q >= 0 ? Q + 1 : BSplCLib_SpanBasis::MaxDegree + 1) * D;
+    double        aRow[aRoom], aRowD[aRoom];
+    const int     aRun = (q + 1) * D;
+    const double* aNet = myPatch.data();
+    // The sums by the rules of the first side and the second; the rule of
+    // 4 points along u and 3 along v is left out.
+    double aSums[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
+    // The middle's normal, and whether a node's and a corner's turn over
+    // from it (one of no size, at a collapsed corner, its direction
+    // rounding alone, tells nothing).
+    double     aMiddle[3] = {0.0, 0.0, 0.0}, aMiddleSize = 0.0;
+    bool       isSeen = false;
+    unsigned   aTurned = 0; // the corners turned over, a bit each (u end, then v end)
+    const auto isTurned = [&aMiddle, &aMiddleSize](const double* theNormal, const double theSize) {
+      return theNormal[0] * aMiddle[0] + theNormal[1] * aMiddle[1] + theNormal[2] * aMiddle[2] < 0.0
+          && theSize > 1.0e-6 * aMiddleSize;
+    };
+    for (int a = 0; a < THE_SIDE_NODES; ++a)
+    {
+      const double* aBF = theF + 2 + 2 * a * (p + 1);
+      const double* aDF = aBF + p + 1;
+      BSPLCLIB_UNROLL
+      for (int k = 0; k < aRun; ++k)
+      {
+        aRow[k]  = aBF[0] * aNet[k];
+        aRowD[k] = aDF[0] * aNet[k];
+      }
+      BSPLCLIB_UNROLL
+      for (int i = 1; i <= p; ++i)
+      {
+        const double* aH = aNet + i * aRun;
+        BSPLCLIB_UNROLL
+        for (int k = 0; k < aRun; ++k)
+        {
+          aRow[k] += aBF[i] * aH[k];
+          aRowD[k] += aDF[i] * aH[k];
+        }
+      }
+      // At a node of the first side, the nodes of the second that the
+      // sums need (all of them where its rule is that of 3 points along
+      // u, or of 4 along v); at an end, the ends.
+      const int  aRule = a < THE_CELL_NODES ? theRuleOf(a) : -1;
+      const bool isAll = aRule == (isV ? 1 : 0);
+      const int  aB0   = aRule < 0 ? THE_CELL_NODES : (isAll || aRule == 0 ? 0 : 3);
+      const int  aB1   = aRule < 0 ? THE_SIDE_NODES : (isAll || aRule == 1 ? THE_CELL_NODES : 3);
+      double     aSum[2] = {0.0, 0.0};
+      for (int b = aB0; b < aB1; ++b)
+      {
+        const double* aBS = theS + 2 + 2 * b * (q + 1);
+        const double* aDS = aBS + q + 1;
+        double        anA[D] = {}, aSF[D] = {}, aSS[D] = {};
+        BSPLCLIB_UNROLL
+        for (int j = 0; j <= q; ++j)
+          BSPLCLIB_UNROLL
+          for (int c = 0; c < D; ++c)
+          {
+            if (Rat)
+              anA[c] += aBS[j] * aRow[j * D + c];
+            aSF[c] += aBS[j] * aRowD[j * D + c];
+            aSS[c] += aDS[j] * aRow[j * D + c];
+          }
+        if (Rat)
+        {
+          // S = A / w: S' = (A' - S w') / w along either side.
+          const double aW = anA[D - 1];
+          for (int c = 0; c < 3; ++c)
+          {
+            const double aS = anA[c] / aW;
+            aSF[c]          = (aSF[c] - aS * aSF[D - 1]) / aW;
+            aSS[c]          = (aSS[c] - aS * aSS[D - 1]) / aW;
+          }
+        }
+        // The normal, the same way round over the cell (its sign when
+        // the sides are swapped is that of all of them).
+        const double aNormal[3] = {aSF[1] * aSS[2] - aSF[2] * aSS[1], aSF[2] * aSS[0] - aSF[0] * aSS[2],
+                                   aSF[0] * aSS[1] - aSF[1] * aSS[0]};
+        const double aSize =
+          std::sqrt(aNormal[0] * aNormal[0] + aNormal[1] * aNormal[1] + aNormal[2] * aNormal[2]);
+        if (aRule < 0)
+        {
+          // Corner (i, j) of the ends of u and v, whichever side went first.
+          const int aI = isV ? b - THE_CELL_NODES : a - THE_CELL_NODES;
+          const int aJ = isV ? a - THE_CELL_NODES : b - THE_CELL_NODES;
+          if (isTurned(aNormal, aSize))
+            aTurned |= 1u << (2 * aI + aJ);
+        }
+        else
+        {
+          if (a == 0 && b == 0)
+          {
+            std::copy(aNormal, aNormal + 3, aMiddle);
+            aMiddleSize = aSize;
+          }
+          else
+            isSeen = isSeen || isTurned(aNormal, aSize);
+          aSum[theRuleOf(b)] += THE_CELL_W[b] * aSize;
+        }
+      }
+      if (aRule >= 0)
+        for (int r = 0; r < 2; ++r)
+          aSums[aRule][r] += THE_CELL_W[a] * aSum[r];
+    }
+    // A fold the nodes do not see: a corner turned over, no node.
+    // A fold the nodes do not see: a corner turned over, no node; it runs
+    // across u where the corners at the ends of u differ, across v
+    // likewise (both where every corner turned).
+    if (aTurned != 0 && !isSeen)
+    {
+      const unsigned aAtU0 = aTurned & 3u, aAtU1 = aTurned >> 2, aAtV0 = aTurned & 5u, aAtV1 = (aTurned >> 1) & 5u;
+      theSums.Fold = aAtU0 != aAtU1 || aTurned == 15u ? (aAtV0 != aAtV1 || aTurned == 15u ? 3 : 1) : 2;
+    }
+    const double anArea = theF[1] * theS[1];
+    for (int r = 0; r < 4; ++r)
+      theSums.Q[r / 2][r % 2] = anArea * (isV ? aSums[r % 2][r / 2] : aSums[r / 2][r % 2]);
+
+  }
+
+  SplineNet           myNet;
+  std::vector<double> myPatch; // the poles of the cell's patch
+};
+
+// The same from the values of any element: a side is its two ends.
+class ElementCells
+{
+public:
+  explicit ElementCells(const AreaElement& theElement) : myElement(theElement) {}
+
+  std::size_t SideRoom(const bool) const { return 2; }
+
+  void Side(const bool, const double theA, const double theB, double* theOut) const
+  {
+    theOut[0] = theA;
+    theOut[1] = theB;
+  }
+
+  void Rules(const double* theU, const double* theV, CellSums& theSums) const
+  {
+    const double aMU = 0.5 * (theU[0] + theU[1]), aHU = 0.5 * (theU[1] - theU[0]);
+    const double aMV = 0.5 * (theV[0] + theV[1]), aHV = 0.5 * (theV[1] - theV[0]);
+    for (int a = 0; a < THE_CELL_NODES; ++a)
+      for (int b = 0; b < THE_CELL_NODES; ++b)
+        theSums.Q[theRuleOf(a)][theRuleOf(b)] += THE_CELL_W[a] * THE_CELL_W[b] * aHU * aHV
+                                               * myElement.Value(aMU + aHU * THE_CELL_X[a], aMV + aHV * THE_CELL_X[b]);
+  }
+
+private:
+  const AreaElement& myElement;
+};
+
+// The cells of a rectangle being cut (see above): theCells the sides and
+// sums of cells (SplineCells, ElementCells), the error allowed per unit
+// of parameter area, the cells left to the budget, and room for the sides
+// of the parts at each depth.
+template <class Cells>
+struct CellCutter
+{
+  Cells&               TheCells;
+  double               PerArea;
+  long                 Budget;
+  std::vector<double>& Room;
+  std::size_t          RoomU, RoomV;
+  bool                 IsFine = true;
+
+  // The integral over the cell [u0, u1] x [v0, v1] of the sides theU and
+  // theV, whose sums are theSums.
+  double Cell(const double u0, const double u1, const double v0, const double v1, const double* theU,
+              const double* theV, CellSums& theSums, const int theDepth)
+  {
+    // The error of the rule of 4 points along each parameter, as that of
+    // the rule of 3 bounds it (where the element is smooth, by far).
+    const double aFine  = theSums.Q[1][1];
+    const double anErrU = std::abs(theSums.Q[0][1] - aFine), anErrV = std::abs(theSums.Q[0][0] - theSums.Q[0][1]);
+    const double aDiff  = anErrU + anErrV;
+    if (!(aDiff < Precision::Infinite()))
+      IsFine = false;
+    // A fold is cut across down to where the rules' nodes meet its crease.
+    const bool isFold = theSums.Fold != 0 && theDepth < THE_FOLD_DEPTH;
+    if (!IsFine || (!isFold && aDiff <= PerArea * (u1 - u0) * (v1 - v0)) || theDepth >= THE_CELL_DEPTH)
+      return aFine;
+    // The parameter whose coarser rule makes the difference (both where
+    // neither makes most of it, or about a fold).
+    const bool   isU = isFold ? (theSums.Fold & 1) != 0 : !(anErrU < 0.25 * anErrV);
+    const bool   isV = isFold ? (theSums.Fold & 2) != 0 : !(anErrV < 0.25 * anErrU);
+    const int    aNbU = isU ? 2 : 1, aNbV = isV ? 2 : 1;
+    if ((Budget -= aNbU * aNbV) < 0)
+    {
+      IsFine = false;
+      return 0.0;
+    }
+    double*      aSides = &Room[static_cast<std::size_t>(theDepth) * 2 * (RoomU + RoomV)];
+    const double um = 0.5 * (u0 + u1), vm = 0.5 * (v0 + v1);
+    const double aU[3] = {u0, isU ? um : u1, u1}, aV[3] = {v0, isV ? vm : v1, v1};
+    const double* aUSide[2] = {theU, theU};
+    const double* aVSide[2] = {theV, theV};
+    if (isU)
+      for (int k = 0; k < 2; ++k)
+      {
+        TheCells.Side(true, aU[k], aU[k + 1], aSides + k * RoomU);
+        aUSide[k] = aSides + k * RoomU;
+      }
+    if (isV)
+      for (int k = 0; k < 2; ++k)
+      {
+        TheCells.Side(false, aV[k], aV[k + 1], aSides + 2 * RoomU + k * RoomV);
+        aVSide[k] = aSides + 2 * RoomU + k * RoomV;
+      }
+    double aSum = 0.0;
+    for (int i = 0; i < aNbU; ++i)
+      for (int j = 0; j < aNbV; ++j)
+      {
+        CellSums aSums;
+        TheCells.Rules(aUSide[i], aVSide[j], aSums);
+        aSum += Cell(aU[i], aNbU == 2 ? aU[i + 1] : u1, aV[j], aNbV == 2 ? aV[j + 1] : v1, aUSide[i], aVSide[j],
+                     aSums, theDepth + 1);
+      }
+    return aSum;
+  }
+};
+
+// The integral of the area element over the rectangle of the cuts theU x
+// theV (each the rectangle's ends and the knot lines between, ascending)
+// by theCells, theSides[0] and [1] scratch for the sides of the first
+// cells, theRoom for those of their parts.  False where a value is not
+// finite or the parts would cost more than the budget: the element is
+// then no smooth function between the knot lines.
+template <class Cells>
+bool cellIntegral(const std::vector<double>& theU, const std::vector<double>& theV, Cells& theCells,
+                  std::vector<double> (&theSides)[2], std::vector<double>& theRoom, std::vector<CellSums>& theSums,
+                  double& theArea)
+{
+  const std::size_t aNU = theU.size() - 1, aNV = theV.size() - 1;
+  const std::size_t aRoom[2] = {theCells.SideRoom(true), theCells.SideRoom(false)};
+  const std::vector<double>* aCuts[2] = {&theU, &theV};
+  for (int d = 0; d < 2; ++d)
+  {
+    theSides[d].resize(aRoom[d] * (aCuts[d]->size() - 1));
+    for (std::size_t i = 0; i + 1 < aCuts[d]->size(); ++i)
+      theCells.Side(d == 0, (*aCuts[d])[i], (*aCuts[d])[i + 1], &theSides[d][i * aRoom[d]]);
+  }
+  theSums.resize(aNU * aNV);
+  double aTotal = 0.0;
+  for (std::size_t i = 0; i < aNU; ++i)
+    for (std::size_t j = 0; j < aNV; ++j)
+    {
+      CellSums& aS = theSums[i * aNV + j];
+      aS           = CellSums();
+      theCells.Rules(&theSides[0][i * aRoom[0]], &theSides[1][j * aRoom[1]], aS);
+      aTotal += std::abs(aS.Q[1][1]);
+    }
+  const double aParam = (theU.back() - theU.front()) * (theV.back() - theV.front());
+  if (!(aTotal < Precision::Infinite()) || !(aParam > 0.0))
+    return false;
+  theRoom.resize(static_cast<std::size_t>(THE_CELL_DEPTH) * 2 * (aRoom[0] + aRoom[1]));
+  CellCutter<Cells> aCutter{theCells, THE_CELL_TOL * aTotal / aParam,
+                            THE_CELL_BUDGET + 16 * static_cast<long>(theSums.size()), theRoom, aRoom[0], aRoom[1]};
+  double anArea = 0.0;
+  for (std::size_t i = 0; i < aNU && aCutter.IsFine; ++i)
+    for (std::size_t j = 0; j < aNV && aCutter.IsFine; ++j)
+      anArea += aCutter.Cell(theU[i], theU[i + 1], theV[j], theV[j + 1], &theSides[0][i * aRoom[0]],
+                             &theSides[1][j * aRoom[1]], theSums[i * aNV + j], 0);
+  theArea = anArea;
+  return aCutter.IsFine;
+}
+
 // One use of an edge in a loop, developed: its parameter curve (null on a
 // plane for an edge read from its 3D curve), its range as the loop runs it,
 // the whole periods it is moved by, and its ends so moved.
 struct Piece
 {
   Handle(Geom2d_Curve) Curve;
+  Geom2dAdaptor_Curve  Adaptor; // of Curve, whose spans it keeps along a walk
   Handle(Geom_Curve)   Curve3d; // seen in the frame of Plane through Place
   gp_Trsf              Place;
   gp_Ax3               Plane;
@@ -616,6 +1249,8 @@ struct Scratch
   std::vector<BRepGProp_Domain::Loop>  Loops;
   std::vector<double>                  UBreaks, VBreaks, Cuts;
   std::vector<SpanRule>                Rules[2];
+  std::vector<double>                  Sides[2], Room;
+  std::vector<CellSums>                Cells;
 };
 
 struct FaceProps : public GProp_GProps
@@ -643,7 +1278,7 @@ inline void pieceD1(const Piece& thePiece, const double theT, gp_Pnt2d& theP, gp
     theD.SetCoord(aD.Dot(aX), aD.Dot(aY));
     return;
   }
-  thePiece.Curve->D1(theT, theP, theD);
+  thePiece.Adaptor.D1(theT, theP, theD);
   theP.Translate(thePiece.Shift);
 }
 
@@ -725,23 +1360,140 @@ void crossings(const Piece& thePiece, const double theFrom, const double theTo, 
           theCuts.push_back(t0 + (t1 - t0) * (aBreak - a0) / (a1 - a0));
           continue;
         }
-        double aLo = t0, aHi = t1;
-        for (int n = 0; n < 48 && aHi - aLo > 1.0e-14 * (std::abs(aLo) + std::abs(aHi)); ++n)
+        // Newton's steps kept within the bracket, a halving where one
+        // leaves it.
+        double aLo = t0, aHi = t1, x = t0 + (t1 - t0) * (aBreak - a0) / (a1 - a0);
+        for (int n = 0; n < 48; ++n)
         {
-          const double aMid = 0.5 * (aLo + aHi);
-          gp_Pnt2d     aM;
-          pieceD1(thePiece, aMid, aM, aD);
-          const double am = k == 0 ? aM.X() : aM.Y();
-          if ((a0 - aBreak) * (am - aBreak) <= 0.0)
-            aHi = aMid;
+          gp_Pnt2d aM;
+          pieceD1(thePiece, x, aM, aD);
+          const double f = (k == 0 ? aM.X() : aM.Y()) - aBreak, aSlope = k == 0 ? aD.X() : aD.Y();
+          if (f == 0.0)
+            break;
+          if ((a0 - aBreak) * f < 0.0)
+            aHi = x;
           else
-            aLo = aMid;
+            aLo = x;
+          double aNext = aSlope != 0.0 ? x - f / aSlope : aLo - 1.0;
+          if (!(aNext > aLo && aNext < aHi))
+            aNext = 0.5 * (aLo + aHi);
+          const bool isDone = std::abs(aNext - x) <= 1.0e-14 * (std::abs(aLo) + std::abs(aHi));
+          x                 = aNext;
+          if (isDone || !(aHi - aLo > 1.0e-14 * (std::abs(aLo) + std::abs(aHi))))
+            break;
         }
-        theCuts.push_back(0.5 * (aLo + aHi));
+        theCuts.push_back(x);
       }
     }
     aPrev = aNext;
   }
+}
+
+// Whether thePiece lies on the line through its ends, along u or v within
+// theEps where it is no line: a B-spline whose poles share one
+// coordinate (its points, their weighted means, share it too).
+bool isOnLine(const Piece& thePiece, const double theEps)
+{
+  const Geom2d_Curve* aC = thePiece.Curve.get();
+  while (const Geom2d_TrimmedCurve* aT = dynamic_cast<const Geom2d_TrimmedCurve*>(aC))
+    aC = aT->BasisCurve().get();
+  if (aC == nullptr)
+    return false;
+  if (dynamic_cast<const Geom2d_Line*>(aC) != nullptr)
+    return true;
+  const Geom2d_BSplineCurve* aB = dynamic_cast<const Geom2d_BSplineCurve*>(aC);
+  if (aB == nullptr)
+    return false;
+  const gp_Pnt2d aStart = thePiece.Start.Translated(-thePiece.Shift);
+  bool           isU = true, isV = true;
+  for (int i = 1; i <= aB->NbPoles() && (isU || isV); ++i)
+  {
+    const gp_Pnt2d& aP = aB->Pole(i);
+    isU                = isU && std::abs(aP.X() - aStart.X()) <= theEps;
+    isV                = isV && std::abs(aP.Y() - aStart.Y()) <= theEps;
+  }
+  return isU || isV;
+}
+
+// Whether the loop thePieces runs once counterclockwise round the
+// rectangle [theU0, theU1] x [theV0, theV1] of its ends, every edge and
+// joint along a side of it (an untrimmed patch, poles included).
+bool isRectangleLoop(const std::vector<Piece>& thePieces, double& theU0, double& theU1, double& theV0, double& theV1)
+{
+  theU0 = theV0 = Precision::Infinite();
+  theU1 = theV1 = -Precision::Infinite();
+  for (const Piece& aP : thePieces)
+  {
+    for (const gp_Pnt2d& aQ : {aP.Start, aP.End})
+    {
+      theU0 = std::min(theU0, aQ.X());
+      theU1 = std::max(theU1, aQ.X());
+      theV0 = std::min(theV0, aQ.Y());
+      theV1 = std::max(theV1, aQ.Y());
+    }
+  }
+  const double aBox = (theU1 - theU0) * (theV1 - theV0);
+  if (!(aBox > 0.0) || !(aBox < Precision::Infinite()))
+    return false;
+  const double anEps = 1.0e-9 * std::hypot(theU1 - theU0, theV1 - theV0);
+  const auto   onU   = [&](const double x) { return std::abs(x - theU0) <= anEps || std::abs(x - theU1) <= anEps; };
+  const auto   onV   = [&](const double y) { return std::abs(y - theV0) <= anEps || std::abs(y - theV1) <= anEps; };
+  for (const Piece& aP : thePieces)
+    if (!isOnLine(aP, anEps))
+      return false;
+  // Each side (an edge, then the joint to the next one) along a side of
+  // the rectangle, and twice the area the loop encloses.
+  double aTwice = 0.0;
+  for (std::size_t i = 0; i < thePieces.size(); ++i)
+  {
+    const gp_Pnt2d aSeg[3] = {thePieces[i].Start, thePieces[i].End, thePieces[(i + 1) % thePieces.size()].Start};
+    for (int k = 0; k < 2; ++k)
+    {
+      const gp_Pnt2d& a = aSeg[k];
+      const gp_Pnt2d& b = aSeg[k + 1];
+      const bool isUFixed = std::abs(a.X() - b.X()) <= anEps, isVFixed = std::abs(a.Y() - b.Y()) <= anEps;
+      if (!((isUFixed && onU(a.X())) || (isVFixed && onV(a.Y()))))
+        return false;
+      aTwice += a.X() * b.Y() - b.X() * a.Y();
+    }
+  }
+  return std::abs(0.5 * aTwice - aBox) <= 1.0e-9 * aBox;
+}
+
+// The area over [theU0, theU1] x [theV0, theV1] of theS, whose element
+// theElement has no closed form, cell by cell (see cellIntegral): from the
+// poles on a B-spline surface, by the element's values otherwise.
+bool rectangleByCells(const Handle(Geom_Surface)& theS, const AreaElement& theElement, const double theU0,
+                      const double theU1, const double theV0, const double theV1, Scratch& theScratch,
+                      double& theArea)
+{
+  std::vector<double>& aU = theScratch.UBreaks;
+  std::vector<double>& aV = theScratch.VBreaks;
+  knotBreaks(theS.get(), true, theU0, theU1, aU);
+  knotBreaks(theS.get(), false, theV0, theV1, aV);
+  // The ends, and the knot lines between that leave no sliver.
+  for (std::vector<double>* aCuts : {&aU, &aV})
+  {
+    const double aLow = aCuts == &aU ? theU0 : theV0, aHigh = aCuts == &aU ? theU1 : theV1;
+    const double aMin = 1.0e-12 * (aHigh - aLow);
+    std::size_t  aKept = 0;
+    for (const double aCut : *aCuts)
+      if (aCut - (aKept > 0 ? (*aCuts)[aKept - 1] : aLow) > aMin && aHigh - aCut > aMin)
+        (*aCuts)[aKept++] = aCut;
+    aCuts->resize(aKept);
+    aCuts->insert(aCuts->begin(), aLow);
+    aCuts->push_back(aHigh);
+  }
+  const Geom_Surface* aBasis = theS.get();
+  while (const Geom_RectangularTrimmedSurface* aT = dynamic_cast<const Geom_RectangularTrimmedSurface*>(aBasis))
+    aBasis = aT->BasisSurface().get();
+  if (const Geom_BSplineSurface* aB = dynamic_cast<const Geom_BSplineSurface*>(aBasis))
+  {
+    SplineCells aCells(*aB);
+    return cellIntegral(aU, aV, aCells, theScratch.Sides, theScratch.Room, theScratch.Cells, theArea);
+  }
+  ElementCells aCells(theElement);
+  return cellIntegral(aU, aV, aCells, theScratch.Sides, theScratch.Room, theScratch.Cells, theArea);
 }
 
 // The area of the face used forward, and whether a loop is open in the
@@ -858,6 +1610,8 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
       Piece              aPiece;
       Standard_Real      aF = 0.0, aL = 0.0;
       aPiece.Curve = BRep_Tool::CurveOnSurface(anEdge, theF, aF, aL);
+      if (!aPiece.Curve.IsNull())
+        aPiece.Adaptor.Load(aPiece.Curve);
       if (aPiece.Curve.IsNull() && aPlane != nullptr)
       {
         // No parameter curve on the plane: its 3D curve seen in the plane.
@@ -966,6 +1720,19 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
       const gp_Pnt   aP0  = aS->Value(aThis.End.X(), aThis.End.Y());
       isOpen = aP0.Distance(aS->Value(aMid.X(), aMid.Y())) > 2.0 * (aThis.Tol + aNext.Tol) + Precision::Confusion();
     }
+  }
+
+  // One loop counterclockwise round a rectangle of the parameters (no
+  // other sides close such a face): where the element has no closed form,
+  // its integral over the rectangle cell by cell, on the knot lines
+  // within it.
+  double aRU0 = 0.0, aRU1 = 0.0, aRV0 = 0.0, aRV1 = 0.0;
+  if (anEnds.size() == 1 && !isOpen && aLoops[0].TurnU == 0 && aLoops[0].TurnV == 0 && anElement.IsGeneral()
+      && isRectangleLoop(aPieces, aRU0, aRU1, aRV0, aRV1))
+  {
+    double anArea = 0.0;
+    if (rectangleByCells(aS, anElement, aRU0, aRU1, aRV0, aRV1, theScratch, anArea))
+      return aFactor * anArea;
   }
 
   // The primitive: along v for loops round u, along u for loops round v,

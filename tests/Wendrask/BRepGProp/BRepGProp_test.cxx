@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -576,7 +578,8 @@ TEST(BRepGProp, AreasOnARationalCylinderOverPartsOfItsSpans)
     return std::atan2(aP.Y(), aP.X());
   };
   // Within a span, across a knot, from a hair past a knot, whole spans,
-  // and over three spans and a bit.
+  // and over three spans and a bit.  Each a rectangle of the parameters,
+  // integrated cell by cell to within 1e-7 of the area.
   const double aParts[][2] = {{0.2, 0.7}, {0.6, 1.3}, {1.0 + 1e-9, 1.8}, {1.0, 3.0}, {0.35, 3.4}};
   for (const auto& aPart : aParts)
   {
@@ -585,6 +588,143 @@ TEST(BRepGProp, AreasOnARationalCylinderOverPartsOfItsSpans)
       anArc += 2.0 * M_PI;
     const TopoDS_Face aF = polygonFace(
       aS, {gp_Pnt2d(aPart[0], 0.0), gp_Pnt2d(aPart[1], 0.0), gp_Pnt2d(aPart[1], H), gp_Pnt2d(aPart[0], H)});
-    EXPECT_NEAR(area(aF), R * H * anArc, 1e-9 * R * H * anArc) << aPart[0] << " .. " << aPart[1];
+    EXPECT_NEAR(area(aF), R * H * anArc, 1e-7 * R * H * anArc) << aPart[0] << " .. " << aPart[1];
+  }
+}
+
+namespace
+{
+// The clamped knots of a B-spline of degree theDegree over the spans
+// between theKnots.
+struct Clamped
+{
+  TColStd_Array1OfReal    K;
+  TColStd_Array1OfInteger M;
+
+  Clamped(const std::vector<double>& theKnots, const int theDegree)
+      : K(1, static_cast<int>(theKnots.size())), M(1, static_cast<int>(theKnots.size()))
+  {
+    for (int i = 1; i <= K.Length(); ++i)
+    {
+      K.SetValue(i, theKnots[static_cast<std::size_t>(i - 1)]);
+      M.SetValue(i, i == 1 || i == K.Length() ? theDegree + 1 : 1);
+    }
+  }
+};
+
+// The plane patch x = X(u), y = Y(v), z = 0 of a cubic x cubic B-spline
+// with poles theX x theY and spans theUKnots x theVKnots.
+Handle(Geom_BSplineSurface) planePatch(const std::vector<double>& theX, const std::vector<double>& theY,
+                                       const std::vector<double>& theUKnots, const std::vector<double>& theVKnots)
+{
+  TColgp_Array2OfPnt aPoles(1, static_cast<int>(theX.size()), 1, static_cast<int>(theY.size()));
+  for (std::size_t i = 0; i < theX.size(); ++i)
+    for (std::size_t j = 0; j < theY.size(); ++j)
+      aPoles.SetValue(static_cast<int>(i + 1), static_cast<int>(j + 1), gp_Pnt(theX[i], theY[j], 0.0));
+  const Clamped aU(theUKnots, 3), aV(theVKnots, 3);
+  return new Geom_BSplineSurface(aPoles, aU.K, aV.K, aU.M, aV.M, 3, 3);
+}
+
+// The total variation of the cubic Bezier function of poles theX on [0, 1]:
+// its derivative 3 (a (1 - u)^2 + 2 b u (1 - u) + c u^2) vanishes at most
+// twice.
+double variation(const double (&theX)[4])
+{
+  const double a = theX[1] - theX[0], b = theX[2] - theX[1], c = theX[3] - theX[2];
+  const auto   x = [&](const double u) {
+    const double s = 1.0 - u;
+    return s * s * s * theX[0] + 3 * s * s * u * theX[1] + 3 * s * u * u * theX[2] + u * u * u * theX[3];
+  };
+  // a - 2 a u + a u^2 + 2 b u - 2 b u^2 + c u^2 = (a - 2b + c) u^2 + 2 (b - a) u + a.
+  const double A = a - 2 * b + c, B = 2 * (b - a), C = a;
+  std::vector<double> aStops = {0.0};
+  const double        aDisc = B * B - 4 * A * C;
+  if (A != 0.0 && aDisc > 0.0)
+    for (const double s : {-1.0, 1.0})
+    {
+      const double u = (-B + s * std::sqrt(aDisc)) / (2 * A);
+      if (u > 0.0 && u < 1.0)
+        aStops.push_back(u);
+    }
+  std::sort(aStops.begin(), aStops.end());
+  aStops.push_back(1.0);
+  double aSum = 0.0;
+  for (std::size_t k = 0; k + 1 < aStops.size(); ++k)
+    aSum += std::abs(x(aStops[k + 1]) - x(aStops[k]));
+  return aSum;
+}
+} // namespace
+
+TEST(BRepGProp, PatchesOnTheirBoundsCellByCell)
+{
+  // A plane patch of uneven poles and knots: the element X'(u) Y'(v)
+  // varies from span to span, the area is that of the rectangle the
+  // patch covers, on the whole surface and on a part of its parameters
+  // across its knots.
+  {
+    const Handle(Geom_BSplineSurface) aS = planePatch({0.0, 0.1, 0.5, 2.0, 2.2, 5.0, 6.0}, {0.0, 3.0, 3.5, 4.0, 9.0},
+                                                      {0.0, 0.1, 0.5, 0.6, 2.0}, {0.0, 0.3, 1.0});
+    EXPECT_NEAR(area(BRepLib_MakeFace(aS, Precision::Confusion()).Face()), 6.0 * 9.0, 1e-10 * 54.0);
+    const gp_Pnt aLow = aS->Value(0.05, 0.2), aHigh = aS->Value(1.3, 0.9);
+    EXPECT_NEAR(area(polygonFace(aS, {gp_Pnt2d(0.05, 0.2), gp_Pnt2d(1.3, 0.2), gp_Pnt2d(1.3, 0.9),
+                                      gp_Pnt2d(0.05, 0.9)})),
+                (aHigh.X() - aLow.X()) * (aHigh.Y() - aLow.Y()), 1e-10);
+  }
+  // Folded over: X(u) goes out and comes back, so that the patch covers
+  // part of the plane twice and the element creases where X' = 0; the
+  // area counts both sheets, Y times the variation of X.  The crease in
+  // the middle of the patch, and a hair from its side, beyond the nodes
+  // of any rule on the whole patch.
+  for (const auto& aX : {std::array<double, 4>{0.0, 1.0, 1.2, 0.4}, std::array<double, 4>{0.0, 1.0, 2.0, 1.97}})
+  {
+    const double aPoles[4] = {aX[0], aX[1], aX[2], aX[3]};
+    const Handle(Geom_BSplineSurface) aS = planePatch({aX[0], aX[1], aX[2], aX[3]}, {0.0, 1.0, 2.0, 3.0}, {0.0, 1.0},
+                                                      {0.0, 1.0});
+    const double anArea = 3.0 * variation(aPoles);
+    EXPECT_NEAR(area(BRepLib_MakeFace(aS, Precision::Confusion()).Face()), anArea, 1e-6 * anArea) << aX[3];
+  }
+  // An eighth of the unit sphere as a rational biquadratic patch (a
+  // quarter meridian turned a quarter round), the side v = 1 collapsed
+  // to the pole: pi / 2.
+  {
+    const double       w = std::sqrt(0.5);
+    const double       aC[3][2] = {{1, 0}, {1, 1}, {0, 1}}, aM[3][2] = {{1, 0}, {1, 1}, {0, 1}};
+    const double       aW[3] = {1.0, w, 1.0};
+    TColgp_Array2OfPnt   aPoles(1, 3, 1, 3);
+    TColStd_Array2OfReal aWeights(1, 3, 1, 3);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+      {
+        aPoles.SetValue(i + 1, j + 1, gp_Pnt(aM[j][0] * aC[i][0], aM[j][0] * aC[i][1], aM[j][1]));
+        aWeights.SetValue(i + 1, j + 1, aW[i] * aW[j]);
+      }
+    const Clamped                     aK({0.0, 1.0}, 2);
+    const Handle(Geom_BSplineSurface) aS = new Geom_BSplineSurface(aPoles, aWeights, aK.K, aK.K, aK.M, aK.M, 2, 2);
+    EXPECT_NEAR(area(polygonFace(aS, {gp_Pnt2d(0, 0), gp_Pnt2d(1, 0), gp_Pnt2d(1, 1), gp_Pnt2d(0, 1)})), M_PI / 2,
+                1e-7 * M_PI / 2);
+  }
+  // A periodic tube (u round 8 poles of a cubic, v straight): the
+  // rectangle of a period cell by cell, and the same rectangle as two
+  // triangles, each by the integral along its loop.
+  {
+    TColgp_Array2OfPnt aPoles(1, 8, 1, 2);
+    for (int i = 0; i < 8; ++i)
+      for (int j = 0; j < 2; ++j)
+        aPoles.SetValue(i + 1, j + 1,
+                        gp_Pnt((1.0 + 0.3 * (i % 2)) * std::cos(i * M_PI / 4), std::sin(i * M_PI / 4), 2.0 * j));
+    TColStd_Array1OfReal    aUK(1, 9);
+    TColStd_Array1OfInteger aUM(1, 9);
+    for (int i = 1; i <= 9; ++i)
+    {
+      aUK.SetValue(i, i - 1.0);
+      aUM.SetValue(i, 1);
+    }
+    const Clamped                     aV({0.0, 1.0}, 1);
+    const Handle(Geom_BSplineSurface) aS =
+      new Geom_BSplineSurface(aPoles, aUK, aV.K, aUM, aV.M, 3, 1, Standard_True, Standard_False);
+    const double aWhole = area(polygonFace(aS, {gp_Pnt2d(0, 0), gp_Pnt2d(8, 0), gp_Pnt2d(8, 1), gp_Pnt2d(0, 1)}));
+    const double aHalves = area(polygonFace(aS, {gp_Pnt2d(0, 0), gp_Pnt2d(8, 0), gp_Pnt2d(8, 1)}))
+                         + area(polygonFace(aS, {gp_Pnt2d(0, 0), gp_Pnt2d(8, 1), gp_Pnt2d(0, 1)}));
+    EXPECT_NEAR(aWhole, aHalves, 1e-7 * aWhole);
   }
 }
