@@ -863,6 +863,10 @@ struct CellSums
   // The parameters to cut the cell along for it: 1 u, 2 v, 3 both; 0
   // none.
   int Fold = 0;
+  // A normal turned over from the middle's (a fold seen or not); the
+  // corners are read for the first cells and the parts of such cells.
+  bool Turned = false;
+  bool Corners = true;
 };
 
 // The area element of a B-spline surface at the nodes of cells, from its
@@ -976,7 +980,7 @@ private:
       return theNormal[0] * aMiddle[0] + theNormal[1] * aMiddle[1] + theNormal[2] * aMiddle[2] < 0.0
           && theSize > 1.0e-6 * aMiddleSize;
     };
-    for (int a = 0; a < THE_SIDE_NODES; ++a)
+    for (int a = 0; a < (theSums.Corners ? THE_SIDE_NODES : THE_CELL_NODES); ++a)
     {
       const double* aBF = theF + 2 + 2 * a * (p + 1);
       const double* aDF = aBF + p + 1;
@@ -1065,6 +1069,7 @@ private:
     // A fold the nodes do not see: a corner turned over, no node; it runs
     // across u where the corners at the ends of u differ, across v
     // likewise (both where every corner turned).
+    theSums.Turned = isSeen || aTurned != 0;
     if (aTurned != 0 && !isSeen)
     {
       const unsigned aAtU0 = aTurned & 3u, aAtU1 = aTurned >> 2, aAtV0 = aTurned & 5u, aAtV1 = (aTurned >> 1) & 5u;
@@ -1170,6 +1175,7 @@ struct CellCutter
       for (int j = 0; j < aNbV; ++j)
       {
         CellSums aSums;
+        aSums.Corners = theSums.Turned;
         TheCells.Rules(aUSide[i], aVSide[j], aSums);
         aSum += Cell(aU[i], aNbU == 2 ? aU[i + 1] : u1, aV[j], aNbV == 2 ? aV[j + 1] : v1, aUSide[i], aVSide[j],
                      aSums, theDepth + 1);
