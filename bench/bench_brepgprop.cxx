@@ -1,6 +1,7 @@
 // Areas of faces of many knot spans: a bicubic B-spline surface of 24 x 24
-// spans bounded by a parameter curve of 60 knots, a plane face bounded by
-// a 3D B-spline of as many, and a cap of a sphere.
+// spans bounded by a parameter curve of 60 knots, and the same surface on
+// its bounds, a plane face bounded by a 3D B-spline of as many, and a cap
+// of a sphere.
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib_MakeFace.hxx>
@@ -46,7 +47,7 @@ void wobbly(const double theCu, const double theCv, const double theR, const Mak
   }
 }
 
-TopoDS_Face splineFace()
+Handle(Geom_BSplineSurface) splineSurface()
 {
   const int          aN = 24;
   TColgp_Array2OfPnt aPoles(1, aN + 3, 1, aN + 3);
@@ -60,9 +61,14 @@ TopoDS_Face splineFace()
     aKnots(i) = i - 1;
     aMults(i) = i == 1 || i == aN + 1 ? 4 : 1;
   }
+  return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
+}
+
+TopoDS_Face splineFace()
+{
   BRep_Builder aB;
   TopoDS_Face  aF;
-  aB.MakeFace(aF, new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3), Precision::Confusion());
+  aB.MakeFace(aF, splineSurface(), Precision::Confusion());
   TColgp_Array1OfPnt2d    aPC2d(1, 2 * THE_KNOTS);
   TColStd_Array1OfReal    aCKnots(1, THE_KNOTS);
   TColStd_Array1OfInteger aCMults(1, THE_KNOTS);
@@ -120,10 +126,15 @@ void run(benchmark::State& theState, const TopoDS_Face& theF)
 }
 
 void SurfaceProperties_SplineFace(benchmark::State& theState) { run(theState, splineFace()); }
+void SurfaceProperties_SplinePatch(benchmark::State& theState)
+{
+  run(theState, BRepLib_MakeFace(splineSurface(), Precision::Confusion()).Face());
+}
 void SurfaceProperties_PlaneOfManyKnots(benchmark::State& theState) { run(theState, planeFace()); }
 void SurfaceProperties_SphereCap(benchmark::State& theState) { run(theState, capFace()); }
 } // namespace
 
 BENCHMARK(SurfaceProperties_SplineFace);
+BENCHMARK(SurfaceProperties_SplinePatch);
 BENCHMARK(SurfaceProperties_PlaneOfManyKnots);
 BENCHMARK(SurfaceProperties_SphereCap);
