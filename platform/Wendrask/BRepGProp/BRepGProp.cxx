@@ -1235,7 +1235,9 @@ bool cellIntegral(const std::vector<double>& theU, const std::vector<double>& th
 struct Piece
 {
   Handle(Geom2d_Curve) Curve;
-  Geom2dAdaptor_Curve  Adaptor; // of Curve, whose spans it keeps along a walk
+  // Curve where a walk along it asks many values of each span: their
+  // polynomials kept (null: Curve itself evaluated).
+  std::optional<Geom2dAdaptor_Curve> Walk;
   Handle(Geom_Curve)   Curve3d; // seen in the frame of Plane through Place
   gp_Trsf              Place;
   gp_Ax3               Plane;
@@ -1284,7 +1286,10 @@ inline void pieceD1(const Piece& thePiece, const double theT, gp_Pnt2d& theP, gp
     theD.SetCoord(aD.Dot(aX), aD.Dot(aY));
     return;
   }
-  thePiece.Adaptor.D1(theT, theP, theD);
+  if (thePiece.Walk)
+    thePiece.Walk->D1(theT, theP, theD);
+  else
+    thePiece.Curve->D1(theT, theP, theD);
   theP.Translate(thePiece.Shift);
 }
 
@@ -1295,6 +1300,15 @@ inline gp_Pnt2d pieceValue(const Piece& thePiece, const double theT)
   gp_Vec2d aD;
   pieceD1(thePiece, theT, aP, aD);
   return aP.Translated(-thePiece.Shift);
+}
+
+// The parameter curve of thePiece through its trims (null: none).
+const Geom2d_Curve* basisCurve(const Piece& thePiece)
+{
+  const Geom2d_Curve* aC = thePiece.Curve.get();
+  while (const Geom2d_TrimmedCurve* aT = dynamic_cast<const Geom2d_TrimmedCurve*>(aC))
+    aC = aT->BasisCurve().get();
+  return aC;
 }
 
 // The degree of thePiece where it is a polynomial curve between its knots
@@ -1311,9 +1325,7 @@ int polynomialDegree(const Piece& thePiece)
     const Geom_BSplineCurve* aB = dynamic_cast<const Geom_BSplineCurve*>(aC);
     return aB != nullptr && !aB->IsRational() ? aB->Degree() : -1;
   }
-  const Geom2d_Curve* aC = thePiece.Curve.get();
-  while (const Geom2d_TrimmedCurve* aT = dynamic_cast<const Geom2d_TrimmedCurve*>(aC))
-    aC = aT->BasisCurve().get();
+  const Geom2d_Curve* aC = basisCurve(thePiece);
   if (dynamic_cast<const Geom2d_Line*>(aC) != nullptr)
     return 1;
   const Geom2d_BSplineCurve* aB = dynamic_cast<const Geom2d_BSplineCurve*>(aC);
@@ -1324,9 +1336,7 @@ int polynomialDegree(const Piece& thePiece)
 // plane: a line, or a B-spline of degree 1 and two poles.
 bool isStraight(const Piece& thePiece)
 {
-  const Geom2d_Curve* aC = thePiece.Curve.get();
-  while (const Geom2d_TrimmedCurve* aT = dynamic_cast<const Geom2d_TrimmedCurve*>(aC))
-    aC = aT->BasisCurve().get();
+  const Geom2d_Curve* aC = basisCurve(thePiece);
   if (aC == nullptr)
     return false;
   if (dynamic_cast<const Geom2d_Line*>(aC) != nullptr)
@@ -1337,7 +1347,8 @@ bool isStraight(const Piece& thePiece)
 
 // The parameters of thePiece within (theFrom, theTo) where it crosses a
 // line u = a value of theUBreaks or v = one of theVBreaks, appended: exact
-// on a line, found between samples and refined by bisection otherwise.
+// on a line, found between samples and refined by Newton's steps (kept in
+// the bracket) otherwise.
 void crossings(const Piece& thePiece, const double theFrom, const double theTo, const std::vector<double>& theUBreaks,
                const std::vector<double>& theVBreaks, std::vector<double>& theCuts)
 {
@@ -1400,9 +1411,7 @@ void crossings(const Piece& thePiece, const double theFrom, const double theTo, 
 // coordinate (its points, their weighted means, share it too).
 bool isOnLine(const Piece& thePiece, const double theEps)
 {
-  const Geom2d_Curve* aC = thePiece.Curve.get();
-  while (const Geom2d_TrimmedCurve* aT = dynamic_cast<const Geom2d_TrimmedCurve*>(aC))
-    aC = aT->BasisCurve().get();
+  const Geom2d_Curve* aC = basisCurve(thePiece);
   if (aC == nullptr)
     return false;
   if (dynamic_cast<const Geom2d_Line*>(aC) != nullptr)
@@ -1616,8 +1625,6 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
       Piece              aPiece;
       Standard_Real      aF = 0.0, aL = 0.0;
       aPiece.Curve = BRep_Tool::CurveOnSurface(anEdge, theF, aF, aL);
-      if (!aPiece.Curve.IsNull())
-        aPiece.Adaptor.Load(aPiece.Curve);
       if (aPiece.Curve.IsNull() && aPlane != nullptr)
       {
         // No parameter curve on the plane: its 3D curve seen in the plane.
@@ -1761,6 +1768,15 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
       aV1 = std::max(aV1, aQ.Y());
     }
   prepare(aU0, aU1, aV0, aV1);
+  // A curve integrated by the adaptive rule walks along its spans; one
+  // whose integrands the Gauss rule takes exactly asks two or three values
+  // of each.
+  for (Piece& aP : aPieces)
+    if (!aP.Curve.IsNull() && !(anElement.IsConstant() && polynomialDegree(aP) > 0))
+    {
+      aP.Walk.emplace();
+      aP.Walk->Load(aP.Curve);
+    }
   const std::vector<double>& aUBreaks = theScratch.UBreaks;
   const std::vector<double>& aVBreaks = theScratch.VBreaks;
   bool                       isAlongU = true;
