@@ -1411,12 +1411,9 @@ void crossings(const Piece& thePiece, const double theFrom, const double theTo, 
 // coordinate (its points, their weighted means, share it too).
 bool isOnLine(const Piece& thePiece, const double theEps)
 {
-  const Geom2d_Curve* aC = basisCurve(thePiece);
-  if (aC == nullptr)
-    return false;
-  if (dynamic_cast<const Geom2d_Line*>(aC) != nullptr)
+  if (isStraight(thePiece))
     return true;
-  const Geom2d_BSplineCurve* aB = dynamic_cast<const Geom2d_BSplineCurve*>(aC);
+  const Geom2d_BSplineCurve* aB = dynamic_cast<const Geom2d_BSplineCurve*>(basisCurve(thePiece));
   if (aB == nullptr)
     return false;
   const gp_Pnt2d aStart = thePiece.Start.Translated(-thePiece.Shift);
