@@ -818,7 +818,8 @@ private:
 // the rectangle), the cell is cut in two along the parameter that makes
 // the difference (in four where both do), and each part judged likewise.
 // Between the knot lines the element is the square root of a polynomial:
-// a cell costs 37 values (and its corners), and only cells where it varies
+// a cell costs 37 values (and its corners, where a fold may lie), and only
+// cells where it varies
 // fast are cut, across that variation (a side that nearly collapses cuts
 // strips along it).  Where the surface folds over (its normal turns over
 // between the middle of a cell and a corner), the element has a crease
@@ -1105,8 +1106,10 @@ public:
     const double aMV = 0.5 * (theV[0] + theV[1]), aHV = 0.5 * (theV[1] - theV[0]);
     for (int a = 0; a < THE_CELL_NODES; ++a)
       for (int b = 0; b < THE_CELL_NODES; ++b)
-        theSums.Q[theRuleOf(a)][theRuleOf(b)] += THE_CELL_W[a] * THE_CELL_W[b] * aHU * aHV
-                                               * myElement.Value(aMU + aHU * THE_CELL_X[a], aMV + aHV * THE_CELL_X[b]);
+        if (theRuleOf(a) <= theRuleOf(b))
+          theSums.Q[theRuleOf(a)][theRuleOf(b)] +=
+            THE_CELL_W[a] * THE_CELL_W[b] * aHU * aHV
+            * myElement.Value(aMU + aHU * THE_CELL_X[a], aMV + aHV * THE_CELL_X[b]);
   }
 
 private:

@@ -10,6 +10,7 @@
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -665,6 +666,10 @@ TEST(BRepGProp, PatchesOnTheirBoundsCellByCell)
     const Handle(Geom_BSplineSurface) aS = planePatch({0.0, 0.1, 0.5, 2.0, 2.2, 5.0, 6.0}, {0.0, 3.0, 3.5, 4.0, 9.0},
                                                       {0.0, 0.1, 0.5, 0.6, 2.0}, {0.0, 0.3, 1.0});
     EXPECT_NEAR(area(BRepLib_MakeFace(aS, Precision::Confusion()).Face()), 6.0 * 9.0, 1e-10 * 54.0);
+    // Offset: a parallel plane, the element from the offset surface's own
+    // values on the same knot spans.
+    EXPECT_NEAR(area(BRepLib_MakeFace(new Geom_OffsetSurface(aS, 0.5), Precision::Confusion()).Face()), 54.0,
+                1e-9 * 54.0);
     const gp_Pnt aLow = aS->Value(0.05, 0.2), aHigh = aS->Value(1.3, 0.9);
     EXPECT_NEAR(area(polygonFace(aS, {gp_Pnt2d(0.05, 0.2), gp_Pnt2d(1.3, 0.2), gp_Pnt2d(1.3, 0.9),
                                       gp_Pnt2d(0.05, 0.9)})),
