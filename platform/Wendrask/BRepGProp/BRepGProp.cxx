@@ -2,6 +2,7 @@
 
 #include <BRepGProp_Domain.hxx>
 #include <BSplCLib_SpanBasis.hxx>
+#include <BSplSLib_PatchKernel.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
@@ -1010,63 +1011,79 @@ private:
       const int  aB0   = aRule < 0 ? THE_CELL_NODES : (isAll || aRule == 0 ? 0 : 3);
       const int  aB1   = aRule < 0 ? THE_SIDE_NODES : (isAll || aRule == 1 ? THE_CELL_NODES : 3);
       double     aSum[2] = {0.0, 0.0};
-      for (int b = aB0; b < aB1; ++b)
+      // Two nodes at a time, each lane one (the last of an odd count
+      // twice).
+      for (int b = aB0; b < aB1; b += 2)
       {
-        const double* aBS = theS + 2 + 2 * b * (q + 1);
-        const double* aDS = aBS + q + 1;
-        double        anA[D] = {}, aSF[D] = {}, aSS[D] = {};
+        typedef BSplSLib_PatchKernel::Pair Pair;
+        const int     aB[2] = {b, std::min(b + 1, aB1 - 1)};
+        const double* aBS0  = theS + 2 + 2 * aB[0] * (q + 1);
+        const double* aBS1  = theS + 2 + 2 * aB[1] * (q + 1);
+        Pair          anA[D], aSF[D], aSS[D];
+        for (int c = 0; c < D; ++c)
+          anA[c] = aSF[c] = aSS[c] = Pair::All(0.0);
         BSPLCLIB_UNROLL
         for (int j = 0; j <= q; ++j)
+        {
+          const Pair aV = Pair::Of(aBS0[j], aBS1[j]), aDV = Pair::Of(aBS0[q + 1 + j], aBS1[q + 1 + j]);
           BSPLCLIB_UNROLL
           for (int c = 0; c < D; ++c)
           {
+            const Pair r = Pair::All(aRow[j * D + c]);
             if (Rat)
-              anA[c] += aBS[j] * aRow[j * D + c];
-            aSF[c] += aBS[j] * aRowD[j * D + c];
-            aSS[c] += aDS[j] * aRow[j * D + c];
+              anA[c] = anA[c] + aV * r;
+            aSF[c] = aSF[c] + aV * Pair::All(aRowD[j * D + c]);
+            aSS[c] = aSS[c] + aDV * r;
           }
+        }
         if (Rat)
         {
           // S = A / w: S' = (A' - S w') / w along either side.
-          const double aW = anA[D - 1];
+          const Pair aW = anA[D - 1];
           for (int c = 0; c < 3; ++c)
           {
-            const double aS = anA[c] / aW;
-            aSF[c]          = (aSF[c] - aS * aSF[D - 1]) / aW;
-            aSS[c]          = (aSS[c] - aS * aSS[D - 1]) / aW;
+            const Pair aS = anA[c] / aW;
+            aSF[c]        = (aSF[c] - aS * aSF[D - 1]) / aW;
+            aSS[c]        = (aSS[c] - aS * aSS[D - 1]) / aW;
           }
         }
-        // The normal, the same way round over the cell (its sign when
+        // The normals, the same way round over the cell (their sign when
         // the sides are swapped is that of all of them).
-        const double aNormal[3] = {aSF[1] * aSS[2] - aSF[2] * aSS[1], aSF[2] * aSS[0] - aSF[0] * aSS[2],
-                                   aSF[0] * aSS[1] - aSF[1] * aSS[0]};
-        const double aSize =
-          std::sqrt(aNormal[0] * aNormal[0] + aNormal[1] * aNormal[1] + aNormal[2] * aNormal[2]);
-        if (aRule < 0)
+        const Pair aN[3]   = {aSF[1] * aSS[2] - aSF[2] * aSS[1], aSF[2] * aSS[0] - aSF[0] * aSS[2],
+                              aSF[0] * aSS[1] - aSF[1] * aSS[0]};
+        const Pair aSquare = aN[0] * aN[0] + aN[1] * aN[1] + aN[2] * aN[2];
+        for (int k = 0; k < (aB[1] != aB[0] ? 2 : 1); ++k)
         {
-          // Corner (i, j) of the ends of u and v, whichever side went first.
-          const int aI = isV ? b - THE_CELL_NODES : a - THE_CELL_NODES;
-          const int aJ = isV ? a - THE_CELL_NODES : b - THE_CELL_NODES;
-          if (isTurned(aNormal, aSize))
-            aTurned |= 1u << (2 * aI + aJ);
-        }
-        else
-        {
-          if (a == 0 && b == 0)
+          const int    n          = aB[k];
+          const double aNormal[3] = {k == 0 ? aN[0].Lo() : aN[0].Hi(), k == 0 ? aN[1].Lo() : aN[1].Hi(),
+                                     k == 0 ? aN[2].Lo() : aN[2].Hi()};
+          const double aSize      = std::sqrt(k == 0 ? aSquare.Lo() : aSquare.Hi());
+          if (aRule < 0)
           {
-            std::copy(aNormal, aNormal + 3, aMiddle);
-            aMiddleSize = aSize;
+            // Corner (i, j) of the ends of u and v, whichever side went
+            // first.
+            const int aI = isV ? n - THE_CELL_NODES : a - THE_CELL_NODES;
+            const int aJ = isV ? a - THE_CELL_NODES : n - THE_CELL_NODES;
+            if (isTurned(aNormal, aSize))
+              aTurned |= 1u << (2 * aI + aJ);
           }
           else
-            isSeen = isSeen || isTurned(aNormal, aSize);
-          aSum[theRuleOf(b)] += THE_CELL_W[b] * aSize;
+          {
+            if (a == 0 && n == 0)
+            {
+              std::copy(aNormal, aNormal + 3, aMiddle);
+              aMiddleSize = aSize;
+            }
+            else
+              isSeen = isSeen || isTurned(aNormal, aSize);
+            aSum[theRuleOf(n)] += THE_CELL_W[n] * aSize;
+          }
         }
       }
       if (aRule >= 0)
         for (int r = 0; r < 2; ++r)
           aSums[aRule][r] += THE_CELL_W[a] * aSum[r];
     }
-    // A fold the nodes do not see: a corner turned over, no node.
     // A fold the nodes do not see: a corner turned over, no node; it runs
     // across u where the corners at the ends of u differ, across v
     // likewise (both where every corner turned).
