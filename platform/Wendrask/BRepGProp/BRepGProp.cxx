@@ -815,9 +815,9 @@ private:
 // integrated by the Gauss rules of 3 and 4 points along each parameter.
 // The differences of the rules of 3 and 4 points along u (at 4 along v)
 // and along v (at 3 along u) bound the error of that of 4 x 4 points;
-// where they exceed the cell's share of the error allowed (its share of
-// the rectangle), the cell is cut in two along the parameter that makes
-// the difference (in four where both do), and each part judged likewise.
+// while the bounds of all cells add up to more than the error allowed,
+// the cell of the largest is cut in two along the parameter that makes the
+// difference (in four where both do), and its parts judged likewise.
 // Between the knot lines the element is the square root of a polynomial:
 // a cell costs 37 values (and its corners, where a fold may lie), and only
 // cells where it varies
@@ -847,7 +847,7 @@ constexpr int theRuleOf(const int theNode)
 // differences of the rules overstate the error of the finer by far where
 // the element is smooth: the areas come out well within 1e-7), the
 // cuts of a cell at most, those that follow a fold the nodes do not see,
-// and the cells the cuts may make beyond the first ones (and four for
+// and the cells the cuts may make beyond the first ones (and sixteen for
 // each of them) before the rectangle is left to the loops' integral.
 constexpr double THE_CELL_TOL    = 1.0e-6;
 constexpr int    THE_CELL_DEPTH  = 24;
@@ -1133,87 +1133,49 @@ private:
   const AreaElement& myElement;
 };
 
-// The cells of a rectangle being cut (see above): theCells the sides and
-// sums of cells (SplineCells, ElementCells), the error allowed per unit
-// of parameter area, the cells left to the budget, and room for the sides
-// of the parts at each depth.
-template <class Cells>
-struct CellCutter
+// A cell of a rectangle (see above): its range, its depth of cuts, the
+// sum of the rule of 4 x 4 points and the bound of its error, the
+// parameters to cut it along, and whether its parts read their corners.
+struct Cell
 {
-  Cells&               TheCells;
-  double               PerArea;
-  long                 Budget;
-  std::vector<double>& Room;
-  std::size_t          RoomU, RoomV;
-  bool                 IsFine = true;
-
-  // The integral over the cell [u0, u1] x [v0, v1] of the sides theU and
-  // theV, whose sums are theSums.
-  double Cell(const double u0, const double u1, const double v0, const double v1, const double* theU,
-              const double* theV, CellSums& theSums, const int theDepth)
-  {
-    // The error of the rule of 4 points along each parameter, as that of
-    // the rule of 3 bounds it (where the element is smooth, by far).
-    const double aFine  = theSums.Q[1][1];
-    const double anErrU = std::abs(theSums.Q[0][1] - aFine), anErrV = std::abs(theSums.Q[0][0] - theSums.Q[0][1]);
-    const double aDiff  = anErrU + anErrV;
-    if (!(aDiff < Precision::Infinite()))
-      IsFine = false;
-    // A fold is cut across down to where the rules' nodes meet its crease.
-    const bool isFold = theSums.Fold != 0 && theDepth < THE_FOLD_DEPTH;
-    if (!IsFine || (!isFold && aDiff <= PerArea * (u1 - u0) * (v1 - v0)) || theDepth >= THE_CELL_DEPTH)
-      return aFine;
-    // The parameter whose coarser rule makes the difference (both where
-    // neither makes most of it, or about a fold).
-    const bool   isU = isFold ? (theSums.Fold & 1) != 0 : !(anErrU < 0.25 * anErrV);
-    const bool   isV = isFold ? (theSums.Fold & 2) != 0 : !(anErrV < 0.25 * anErrU);
-    const int    aNbU = isU ? 2 : 1, aNbV = isV ? 2 : 1;
-    if ((Budget -= aNbU * aNbV) < 0)
-    {
-      IsFine = false;
-      return 0.0;
-    }
-    double*      aSides = &Room[static_cast<std::size_t>(theDepth) * 2 * (RoomU + RoomV)];
-    const double um = 0.5 * (u0 + u1), vm = 0.5 * (v0 + v1);
-    const double aU[3] = {u0, isU ? um : u1, u1}, aV[3] = {v0, isV ? vm : v1, v1};
-    const double* aUSide[2] = {theU, theU};
-    const double* aVSide[2] = {theV, theV};
-    if (isU)
-      for (int k = 0; k < 2; ++k)
-      {
-        TheCells.Side(true, aU[k], aU[k + 1], aSides + k * RoomU);
-        aUSide[k] = aSides + k * RoomU;
-      }
-    if (isV)
-      for (int k = 0; k < 2; ++k)
-      {
-        TheCells.Side(false, aV[k], aV[k + 1], aSides + 2 * RoomU + k * RoomV);
-        aVSide[k] = aSides + 2 * RoomU + k * RoomV;
-      }
-    double aSum = 0.0;
-    for (int i = 0; i < aNbU; ++i)
-      for (int j = 0; j < aNbV; ++j)
-      {
-        CellSums aSums;
-        aSums.Corners = theSums.Turned;
-        TheCells.Rules(aUSide[i], aVSide[j], aSums);
-        aSum += Cell(aU[i], aNbU == 2 ? aU[i + 1] : u1, aV[j], aNbV == 2 ? aV[j + 1] : v1, aUSide[i], aVSide[j],
-                     aSums, theDepth + 1);
-      }
-    return aSum;
-  }
+  double U0, U1, V0, V1;
+  int    Depth;
+  double Fine, Error;
+  bool   CutU, CutV;
+  bool   IsFold;  // cut for a fold the nodes do not see, whatever its error
+  bool   Corners; // its parts read their corners
 };
+
+// The cell [theU0, theU1] x [theV0, theV1] at theDepth whose sums are
+// theSums.
+inline Cell judged(const double theU0, const double theU1, const double theV0, const double theV1,
+                   const int theDepth, const CellSums& theSums)
+{
+  // The error of the rule of 4 points along each parameter, as that of
+  // the rule of 3 bounds it (where the element is smooth, by far).
+  const double aFine  = theSums.Q[1][1];
+  const double anErrU = std::abs(theSums.Q[0][1] - aFine), anErrV = std::abs(theSums.Q[0][0] - theSums.Q[0][1]);
+  // A fold is cut across down to where the rules' nodes meet its crease;
+  // otherwise along the parameter whose coarser rule makes the difference
+  // (both where neither makes most of it).
+  const bool isFold = theSums.Fold != 0 && theDepth < THE_FOLD_DEPTH;
+  const bool isU    = isFold ? (theSums.Fold & 1) != 0 : !(anErrU < 0.25 * anErrV);
+  const bool isV    = isFold ? (theSums.Fold & 2) != 0 : !(anErrV < 0.25 * anErrU);
+  return Cell{theU0, theU1, theV0, theV1, theDepth, aFine, anErrU + anErrV, isU, isV, isFold, theSums.Turned};
+}
 
 // The integral of the area element over the rectangle of the cuts theU x
 // theV (each the rectangle's ends and the knot lines between, ascending)
-// by theCells, theSides[0] and [1] scratch for the sides of the first
-// cells, theRoom for those of their parts.  False where a value is not
-// finite or the parts would cost more than the budget: the element is
-// then no smooth function between the knot lines.
+// by theCells (SplineCells, ElementCells), theSides[0] and [1] scratch for
+// the sides of the first cells, theQueue for the cells being cut.  The
+// cell of the largest error is cut first (a fold before any), until the
+// errors add up to the error allowed: a rectangle whose cells are mostly
+// smooth leaves its share to the few that are not.  False where a value
+// is not finite or the parts would cost more than the budget: the element
+// is then no smooth function between the knot lines.
 template <class Cells>
 bool cellIntegral(const std::vector<double>& theU, const std::vector<double>& theV, Cells& theCells,
-                  std::vector<double> (&theSides)[2], std::vector<double>& theRoom, std::vector<CellSums>& theSums,
-                  double& theArea)
+                  std::vector<double> (&theSides)[2], std::vector<Cell>& theQueue, double& theArea)
 {
   const std::size_t aNU = theU.size() - 1, aNV = theV.size() - 1;
   const std::size_t aRoom[2] = {theCells.SideRoom(true), theCells.SideRoom(false)};
@@ -1224,29 +1186,69 @@ bool cellIntegral(const std::vector<double>& theU, const std::vector<double>& th
     for (std::size_t i = 0; i + 1 < aCuts[d]->size(); ++i)
       theCells.Side(d == 0, (*aCuts[d])[i], (*aCuts[d])[i + 1], &theSides[d][i * aRoom[d]]);
   }
-  theSums.resize(aNU * aNV);
-  double aTotal = 0.0;
+  // The cells still to be judged in a heap of their errors (folds first);
+  // those accepted go into the area at once.
+  const auto isBefore = [](const Cell& a, const Cell& b) {
+    return a.IsFold != b.IsFold ? b.IsFold : a.Error < b.Error;
+  };
+  theQueue.clear();
+  double anArea = 0.0, anError = 0.0, aTotal = 0.0;
+  const auto add = [&](const Cell& theC) {
+    if (!(std::abs(theC.Fine) + theC.Error < Precision::Infinite()))
+      return false;
+    anError += theC.Error;
+    if (theC.Depth >= THE_CELL_DEPTH || (theC.Error == 0.0 && !theC.IsFold))
+      anArea += theC.Fine;
+    else
+    {
+      theQueue.push_back(theC);
+      std::push_heap(theQueue.begin(), theQueue.end(), isBefore);
+    }
+    return true;
+  };
   for (std::size_t i = 0; i < aNU; ++i)
     for (std::size_t j = 0; j < aNV; ++j)
     {
-      CellSums& aS = theSums[i * aNV + j];
-      aS           = CellSums();
+      CellSums aS;
       theCells.Rules(&theSides[0][i * aRoom[0]], &theSides[1][j * aRoom[1]], aS);
-      aTotal += std::abs(aS.Q[1][1]);
+      const Cell aC = judged(theU[i], theU[i + 1], theV[j], theV[j + 1], 0, aS);
+      aTotal += std::abs(aC.Fine);
+      if (!add(aC))
+        return false;
     }
-  const double aParam = (theU.back() - theU.front()) * (theV.back() - theV.front());
-  if (!(aTotal < Precision::Infinite()) || !(aParam > 0.0))
-    return false;
-  theRoom.resize(static_cast<std::size_t>(THE_CELL_DEPTH) * 2 * (aRoom[0] + aRoom[1]));
-  CellCutter<Cells> aCutter{theCells, THE_CELL_TOL * aTotal / aParam,
-                            THE_CELL_BUDGET + 16 * static_cast<long>(theSums.size()), theRoom, aRoom[0], aRoom[1]};
-  double anArea = 0.0;
-  for (std::size_t i = 0; i < aNU && aCutter.IsFine; ++i)
-    for (std::size_t j = 0; j < aNV && aCutter.IsFine; ++j)
-      anArea += aCutter.Cell(theU[i], theU[i + 1], theV[j], theV[j + 1], &theSides[0][i * aRoom[0]],
-                             &theSides[1][j * aRoom[1]], theSums[i * aNV + j], 0);
+  const double anAllowed = THE_CELL_TOL * aTotal;
+  long         aBudget   = THE_CELL_BUDGET + 16 * static_cast<long>(aNU * aNV);
+  std::vector<double> aSideU(4 * aRoom[0]), aSideV(4 * aRoom[1]);
+  while (!theQueue.empty() && (theQueue.front().IsFold || anError > anAllowed))
+  {
+    std::pop_heap(theQueue.begin(), theQueue.end(), isBefore);
+    const Cell aC = theQueue.back();
+    theQueue.pop_back();
+    anError -= aC.Error;
+    const int aNbU = aC.CutU ? 2 : 1, aNbV = aC.CutV ? 2 : 1;
+    if ((aBudget -= aNbU * aNbV) < 0)
+      return false;
+    const double aU[3] = {aC.U0, aC.CutU ? 0.5 * (aC.U0 + aC.U1) : aC.U1, aC.U1};
+    const double aV[3] = {aC.V0, aC.CutV ? 0.5 * (aC.V0 + aC.V1) : aC.V1, aC.V1};
+    for (int k = 0; k < aNbU; ++k)
+      theCells.Side(true, aU[k], aNbU == 2 ? aU[k + 1] : aC.U1, &aSideU[k * aRoom[0]]);
+    for (int k = 0; k < aNbV; ++k)
+      theCells.Side(false, aV[k], aNbV == 2 ? aV[k + 1] : aC.V1, &aSideV[k * aRoom[1]]);
+    for (int i = 0; i < aNbU; ++i)
+      for (int j = 0; j < aNbV; ++j)
+      {
+        CellSums aS;
+        aS.Corners = aC.Corners;
+        theCells.Rules(&aSideU[i * aRoom[0]], &aSideV[j * aRoom[1]], aS);
+        if (!add(judged(aU[i], aNbU == 2 ? aU[i + 1] : aC.U1, aV[j], aNbV == 2 ? aV[j + 1] : aC.V1, aC.Depth + 1,
+                        aS)))
+          return false;
+      }
+  }
+  for (const Cell& aC : theQueue)
+    anArea += aC.Fine;
   theArea = anArea;
-  return aCutter.IsFine;
+  return true;
 }
 
 // One use of an edge in a loop, developed: its parameter curve (null on a
@@ -1277,8 +1279,8 @@ struct Scratch
   std::vector<BRepGProp_Domain::Loop>  Loops;
   std::vector<double>                  UBreaks, VBreaks, Cuts;
   std::vector<SpanRule>                Rules[2];
-  std::vector<double>                  Sides[2], Room;
-  std::vector<CellSums>                Cells;
+  std::vector<double>                  Sides[2];
+  std::vector<Cell>                    Queue;
 };
 
 struct FaceProps : public GProp_GProps
@@ -1522,10 +1524,10 @@ bool rectangleByCells(const Handle(Geom_Surface)& theS, const AreaElement& theEl
   if (const Geom_BSplineSurface* aB = dynamic_cast<const Geom_BSplineSurface*>(aBasis))
   {
     SplineCells aCells(*aB);
-    return cellIntegral(aU, aV, aCells, theScratch.Sides, theScratch.Room, theScratch.Cells, theArea);
+    return cellIntegral(aU, aV, aCells, theScratch.Sides, theScratch.Queue, theArea);
   }
   ElementCells aCells(theElement);
-  return cellIntegral(aU, aV, aCells, theScratch.Sides, theScratch.Room, theScratch.Cells, theArea);
+  return cellIntegral(aU, aV, aCells, theScratch.Sides, theScratch.Queue, theArea);
 }
 
 // The area of the face used forward, and whether a loop is open in the
