@@ -813,8 +813,8 @@ private:
 // The area over a rectangle of the parameters, cell by cell: the knot
 // spans of the surface over the rectangle are the first cells; each is
 // integrated by the Gauss rules of 3 and 4 points along each parameter.
-// The differences of the rules of 3 and 4 points along u (at 4 along v)
-// and along v (at 3 along u) bound the error of that of 4 x 4 points;
+// Twice the differences of the rules of 3 and 4 points along u (at 4 along
+// v) and along v (at 3 along u) bound the error of that of 4 x 4 points;
 // while the bounds of all cells add up to more than the error allowed,
 // the cell of the largest is cut in two along the parameter that makes the
 // difference (in four where both do), and its parts judged likewise.
@@ -849,7 +849,7 @@ constexpr int theRuleOf(const int theNode)
 // cuts of a cell at most, those that follow a fold the nodes do not see,
 // and the cells the cuts may make beyond the first ones (and sixteen for
 // each of them) before the rectangle is left to the loops' integral.
-constexpr double THE_CELL_TOL    = 5.0e-7;
+constexpr double THE_CELL_TOL    = 2.5e-7;
 constexpr int    THE_CELL_DEPTH  = 24;
 constexpr int    THE_FOLD_DEPTH  = 16;
 constexpr long   THE_CELL_BUDGET = 4096;
@@ -1151,8 +1151,10 @@ struct Cell
 inline Cell judged(const double theU0, const double theU1, const double theV0, const double theV1,
                    const int theDepth, const CellSums& theSums)
 {
-  // The error of the rule of 4 points along each parameter, as that of
-  // the rule of 3 bounds it (where the element is smooth, by far).
+  // The error of the rule of 4 points along each parameter: twice the
+  // difference with that of 3 bounds it where the errors of the rules fall
+  // by a third from 3 points to 4 at least (where the element is smooth,
+  // by far more).
   const double aFine  = theSums.Q[1][1];
   const double anErrU = std::abs(theSums.Q[0][1] - aFine), anErrV = std::abs(theSums.Q[0][0] - theSums.Q[0][1]);
   // A fold is cut across down to where the rules' nodes meet its crease;
@@ -1161,7 +1163,7 @@ inline Cell judged(const double theU0, const double theU1, const double theV0, c
   const bool isFold = theSums.Fold != 0 && theDepth < THE_FOLD_DEPTH;
   const bool isU    = isFold ? (theSums.Fold & 1) != 0 : !(anErrU < 0.25 * anErrV);
   const bool isV    = isFold ? (theSums.Fold & 2) != 0 : !(anErrV < 0.25 * anErrU);
-  return Cell{theU0, theU1, theV0, theV1, theDepth, aFine, anErrU + anErrV, isU, isV, isFold, theSums.Turned};
+  return Cell{theU0, theU1, theV0, theV1, theDepth, aFine, 2.0 * (anErrU + anErrV), isU, isV, isFold, theSums.Turned};
 }
 
 // The integral of the area element over the rectangle of the cuts theU x
