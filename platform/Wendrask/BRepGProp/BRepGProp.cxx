@@ -333,14 +333,21 @@ struct SplineNet
     }
     void Basis(const double theT, const int theJ, double* theOut) const
     {
-      if (Degree == 3)
-        Basis<3>(theT, theJ, theOut);
-      else if (Degree == 2)
-        Basis<2>(theT, theJ, theOut);
-      else if (Degree == 1)
-        Basis<1>(theT, theJ, theOut);
-      else
-        Basis<-1>(theT, theJ, theOut);
+      switch (Degree)
+      {
+        case 1:
+          return Basis<1>(theT, theJ, theOut);
+        case 2:
+          return Basis<2>(theT, theJ, theOut);
+        case 3:
+          return Basis<3>(theT, theJ, theOut);
+        case 5:
+          return Basis<5>(theT, theJ, theOut);
+        case 7:
+          return Basis<7>(theT, theJ, theOut);
+        default:
+          return Basis<-1>(theT, theJ, theOut);
+      }
     }
   };
 
@@ -406,13 +413,19 @@ public:
         sum(j);
     }
     const bool isRational = myNet.Weights != nullptr;
-    if (aM.Degree == 3)
-      return isRational ? value<3, true>(theS) : value<3, false>(theS);
-    if (aM.Degree == 2)
-      return isRational ? value<2, true>(theS) : value<2, false>(theS);
-    if (aM.Degree == 1)
-      return isRational ? value<1, true>(theS) : value<1, false>(theS);
-    return isRational ? value<-1, true>(theS) : value<-1, false>(theS);
+    switch (aM.Degree)
+    {
+      case 1:
+        return isRational ? value<1, true>(theS) : value<1, false>(theS);
+      case 2:
+        return isRational ? value<2, true>(theS) : value<2, false>(theS);
+      case 3:
+        return isRational ? value<3, true>(theS) : value<3, false>(theS);
+      case 5:
+        return isRational ? value<5, true>(theS) : value<5, false>(theS);
+      default:
+        return isRational ? value<-1, true>(theS) : value<-1, false>(theS);
+    }
   }
 
 private:
