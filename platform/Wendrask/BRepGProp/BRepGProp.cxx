@@ -991,6 +991,8 @@ private:
     double     aMiddle[3] = {0.0, 0.0, 0.0}, aMiddleSize = 0.0;
     bool       isSeen = false;
     unsigned   aTurned = 0; // the corners turned over, a bit each (u end, then v end)
+    // A middle of a side u = U0 or U1 turned over, of a side v = V0 or V1.
+    bool aMiddleTurned[2] = {false, false};
     const auto isTurned = [&aMiddle, &aMiddleSize](const double* theNormal, const double theSize) {
       return theNormal[0] * aMiddle[0] + theNormal[1] * aMiddle[1] + theNormal[2] * aMiddle[2] < 0.0
           && theSize > 1.0e-6 * aMiddleSize;
@@ -1023,13 +1025,25 @@ private:
       const bool isAll = aRule == (isV ? 1 : 0);
       const int  aB0   = aRule < 0 ? THE_CELL_NODES : (isAll || aRule == 0 ? 0 : 3);
       const int  aB1   = aRule < 0 ? THE_SIDE_NODES : (isAll || aRule == 1 ? THE_CELL_NODES : 3);
-      double     aSum[2] = {0.0, 0.0};
+      // With the corners, the middles of the sides: of the second's ends
+      // in the middle row, of the first's at its ends.
+      int aNodes[THE_SIDE_NODES + 2], aNbNodes = 0;
+      for (int b = aB0; b < aB1; ++b)
+        aNodes[aNbNodes++] = b;
+      if (aRule < 0)
+        aNodes[aNbNodes++] = 0;
+      else if (a == 0 && theSums.Corners)
+      {
+        aNodes[aNbNodes++] = THE_CELL_NODES;
+        aNodes[aNbNodes++] = THE_CELL_NODES + 1;
+      }
+      double aSum[2] = {0.0, 0.0};
       // Two nodes at a time, each lane one (the last of an odd count
       // twice).
-      for (int b = aB0; b < aB1; b += 2)
+      for (int m = 0; m < aNbNodes; m += 2)
       {
         typedef BSplSLib_PatchKernel::Pair Pair;
-        const int     aB[2] = {b, std::min(b + 1, aB1 - 1)};
+        const int     aB[2] = {aNodes[m], aNodes[std::min(m + 1, aNbNodes - 1)]};
         const double* aBS0  = theS + 2 + 2 * aB[0] * (q + 1);
         const double* aBS1  = theS + 2 + 2 * aB[1] * (q + 1);
         Pair          anA[D], aSF[D], aSS[D];
@@ -1071,7 +1085,11 @@ private:
           const double aNormal[3] = {k == 0 ? aN[0].Lo() : aN[0].Hi(), k == 0 ? aN[1].Lo() : aN[1].Hi(),
                                      k == 0 ? aN[2].Lo() : aN[2].Hi()};
           const double aSize      = std::sqrt(k == 0 ? aSquare.Lo() : aSquare.Hi());
-          if (aRule < 0)
+          if (aRule < 0 && n == 0)
+            aMiddleTurned[isV ? 1 : 0] = aMiddleTurned[isV ? 1 : 0] || isTurned(aNormal, aSize);
+          else if (n >= THE_CELL_NODES && aRule >= 0)
+            aMiddleTurned[isV ? 0 : 1] = aMiddleTurned[isV ? 0 : 1] || isTurned(aNormal, aSize);
+          else if (aRule < 0)
           {
             // Corner (i, j) of the ends of u and v, whichever side went
             // first.
@@ -1097,14 +1115,17 @@ private:
         for (int r = 0; r < 2; ++r)
           aSums[aRule][r] += THE_CELL_W[a] * aSum[r];
     }
-    // A fold the nodes do not see: a corner turned over, no node; it runs
-    // across u where the corners at the ends of u differ, across v
+    // A fold the nodes do not see: a corner or the middle of a side
+    // turned over, no node; it runs across u where the corners at the ends
+    // of u differ or the middle of a side u = U0 or U1 turned, across v
     // likewise (both where every corner turned).
-    theSums.Turned = isSeen || aTurned != 0;
-    if (aTurned != 0 && !isSeen)
+    theSums.Turned = isSeen || aTurned != 0 || aMiddleTurned[0] || aMiddleTurned[1];
+    if (theSums.Turned && !isSeen)
     {
       const unsigned aAtU0 = aTurned & 3u, aAtU1 = aTurned >> 2, aAtV0 = aTurned & 5u, aAtV1 = (aTurned >> 1) & 5u;
-      theSums.Fold = aAtU0 != aAtU1 || aTurned == 15u ? (aAtV0 != aAtV1 || aTurned == 15u ? 3 : 1) : 2;
+      const bool     isU   = aAtU0 != aAtU1 || aTurned == 15u || aMiddleTurned[0];
+      const bool     isV2  = aAtV0 != aAtV1 || aTurned == 15u || aMiddleTurned[1];
+      theSums.Fold         = (isU ? 1 : 0) | (isV2 ? 2 : 0);
     }
     const double anArea = theF[1] * theS[1];
     for (int r = 0; r < 4; ++r)

@@ -688,6 +688,36 @@ TEST(BRepGProp, PatchesOnTheirBoundsCellByCell)
     const double anArea = 3.0 * variation(aPoles);
     EXPECT_NEAR(area(BRepLib_MakeFace(aS, Precision::Confusion()).Face()), anArea, 1e-6 * anArea) << aX[3];
   }
+  // Folded over along part of a side only: X(u) goes out and back in
+  // the middle rows of poles, straight out in the first and last, so that
+  // the fold touches the side u = 1 between two corners that do not turn
+  // over; the area by Gauss rules of 8 points on 2048 x 8 pieces.
+  {
+    TColgp_Array2OfPnt aPoles(1, 4, 1, 4);
+    const double       aBack[4] = {0.0, 1.0, 2.0, 1.9}, aOut[4] = {0.0, 1.0, 2.0, 3.0};
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j)
+        aPoles.SetValue(i + 1, j + 1, gp_Pnt(j == 0 || j == 3 ? aOut[i] : aBack[i], j, 0.0));
+    const Clamped                     aK({0.0, 1.0}, 3);
+    const Handle(Geom_BSplineSurface) aS = new Geom_BSplineSurface(aPoles, aK.K, aK.K, aK.M, aK.M, 3, 3);
+    const double X[8] = {-0.960289856497536, -0.796666477413627, -0.525532409916329, -0.183434642495650,
+                         0.183434642495650,  0.525532409916329,  0.796666477413627,  0.960289856497536};
+    const double W[8] = {0.101228536290376, 0.222381034453374, 0.313706645877887, 0.362683783378362,
+                         0.362683783378362, 0.313706645877887, 0.222381034453374, 0.101228536290376};
+    const int    aNU = 2048, aNV = 8;
+    double       anArea = 0.0;
+    for (int a = 0; a < aNU; ++a)
+      for (int b = 0; b < aNV; ++b)
+        for (int x = 0; x < 8; ++x)
+          for (int y = 0; y < 8; ++y)
+          {
+            gp_Pnt P;
+            gp_Vec aDU, aDV;
+            aS->D1((a + 0.5 + 0.5 * X[x]) / aNU, (b + 0.5 + 0.5 * X[y]) / aNV, P, aDU, aDV);
+            anArea += W[x] * W[y] * 0.25 / (aNU * aNV) * aDU.Crossed(aDV).Magnitude();
+          }
+    EXPECT_NEAR(area(BRepLib_MakeFace(aS, Precision::Confusion()).Face()), anArea, 1e-6 * anArea);
+  }
   // An eighth of the unit sphere as a rational biquadratic patch (a
   // quarter meridian turned a quarter round), the side v = 1 collapsed
   // to the pole: pi / 2.
