@@ -967,17 +967,23 @@ private:
     const int     p = P >= 0 ? P : myNet.Dirs[isV ? 1 : 0].Degree, q = Q >= 0 ? Q : myNet.Dirs[isV ? 0 : 1].Degree;
     const int     aFF = static_cast<int>(theF[0]), aFS = static_cast<int>(theS[0]);
     // The patch's poles (homogeneous where rational), row i along the
-    // first side.
-    for (int i = 0; i <= p; ++i)
-      for (int j = 0; j <= q; ++j)
-      {
-        double aH[4];
-        if (isV)
-          myNet.Homogeneous(aFS + j, aFF + i, aH);
-        else
-          myNet.Homogeneous(aFF + i, aFS + j, aH);
-        std::copy(aH, aH + D, &myPatch[static_cast<std::size_t>((i * (q + 1) + j) * D)]);
-      }
+    // first side: those of the last cell where it lies on the same patch
+    // (the parts of a cell follow it).
+    const int aKey[3] = {aFF, aFS, isV ? 1 : 0};
+    if (!std::equal(aKey, aKey + 3, myPatchKey))
+    {
+      std::copy(aKey, aKey + 3, myPatchKey);
+      for (int i = 0; i <= p; ++i)
+        for (int j = 0; j <= q; ++j)
+        {
+          double aH[4];
+          if (isV)
+            myNet.Homogeneous(aFS + j, aFF + i, aH);
+          else
+            myNet.Homogeneous(aFF + i, aFS + j, aH);
+          std::copy(aH, aH + D, &myPatch[static_cast<std::size_t>((i * (q + 1) + j) * D)]);
+        }
+    }
     constexpr int aRoom = (Q >= 0 ? Q + 1 : BSplCLib_SpanBasis::MaxDegree + 1) * D;
     double        aRow[aRoom], aRowD[aRoom];
     const int     aRun = (q + 1) * D;
@@ -1134,7 +1140,8 @@ private:
   }
 
   SplineNet           myNet;
-  std::vector<double> myPatch; // the poles of the cell's patch
+  std::vector<double> myPatch;                   // the poles of the cell's patch
+  int                 myPatchKey[3] = {-1, -1, -1}; // its first poles and order
 };
 
 // The same from the values of any element: a side is its two ends.
