@@ -862,7 +862,7 @@ constexpr int theRuleOf(const int theNode)
 // cuts of a cell at most, those that follow a fold the nodes do not see,
 // and the cells the cuts may make beyond the first ones (and sixteen for
 // each of them) before the rectangle is left to the loops' integral.
-constexpr double THE_CELL_TOL    = 2.5e-7;
+constexpr double THE_CELL_TOL    = 4.0e-7;
 constexpr int    THE_CELL_DEPTH  = 24;
 constexpr int    THE_FOLD_DEPTH  = 16;
 constexpr long   THE_CELL_BUDGET = 4096;
