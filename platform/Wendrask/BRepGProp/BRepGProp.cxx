@@ -1302,7 +1302,7 @@ struct Piece
   Handle(Geom2d_Curve) Curve;
   // Curve where a walk along it asks many values of each span: their
   // polynomials kept (null: Curve itself evaluated).
-  std::optional<Geom2dAdaptor_Curve> Walk;
+  Geom2dAdaptor_Curve* Walk = nullptr;
   Handle(Geom_Curve)   Curve3d; // seen in the frame of Plane through Place
   gp_Trsf              Place;
   gp_Ax3               Plane;
@@ -1324,6 +1324,7 @@ struct Scratch
   std::vector<SpanRule>                Rules[2];
   std::vector<double>                  Sides[2];
   std::vector<Cell>                    Queue;
+  std::vector<Geom2dAdaptor_Curve>     Walks; // of the pieces' curves
 };
 
 struct FaceProps : public GProp_GProps
@@ -1830,14 +1831,18 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
       aV1 = std::max(aV1, aQ.Y());
     }
   prepare(aU0, aU1, aV0, aV1);
-  // A curve integrated by the adaptive rule walks along its spans; one
+  // A B-spline integrated by the adaptive rule walks along its spans; one
   // whose integrands the Gauss rule takes exactly asks two or three values
   // of each.
+  theScratch.Walks.clear();
+  theScratch.Walks.reserve(aPieces.size()); // the pieces point into it
   for (Piece& aP : aPieces)
-    if (!aP.Curve.IsNull() && !(anElement.IsConstant() && polynomialDegree(aP) > 0))
+    if (dynamic_cast<const Geom2d_BSplineCurve*>(basisCurve(aP)) != nullptr
+        && !(anElement.IsConstant() && polynomialDegree(aP) > 0))
     {
-      aP.Walk.emplace();
-      aP.Walk->Load(aP.Curve);
+      theScratch.Walks.emplace_back();
+      theScratch.Walks.back().Load(aP.Curve);
+      aP.Walk = &theScratch.Walks.back();
     }
   const std::vector<double>& aUBreaks = theScratch.UBreaks;
   const std::vector<double>& aVBreaks = theScratch.VBreaks;
