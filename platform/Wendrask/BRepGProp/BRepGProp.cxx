@@ -1129,9 +1129,9 @@ private:
     if (theSums.Turned && !isSeen)
     {
       const unsigned aAtU0 = aTurned & 3u, aAtU1 = aTurned >> 2, aAtV0 = aTurned & 5u, aAtV1 = (aTurned >> 1) & 5u;
-      const bool     isU   = aAtU0 != aAtU1 || aTurned == 15u || aMiddleTurned[0];
-      const bool     isV2  = aAtV0 != aAtV1 || aTurned == 15u || aMiddleTurned[1];
-      theSums.Fold         = (isU ? 1 : 0) | (isV2 ? 2 : 0);
+      const bool     isAcrossU = aAtU0 != aAtU1 || aTurned == 15u || aMiddleTurned[0];
+      const bool     isAcrossV = aAtV0 != aAtV1 || aTurned == 15u || aMiddleTurned[1];
+      theSums.Fold         = (isAcrossU ? 1 : 0) | (isAcrossV ? 2 : 0);
     }
     const double anArea = theF[1] * theS[1];
     for (int r = 0; r < 4; ++r)
@@ -1261,7 +1261,7 @@ bool cellIntegral(const std::vector<double>& theU, const std::vector<double>& th
     }
   const double anAllowed = THE_CELL_TOL * aTotal;
   long         aBudget   = THE_CELL_BUDGET + 16 * static_cast<long>(aNU * aNV);
-  std::vector<double> aSideU(4 * aRoom[0]), aSideV(4 * aRoom[1]);
+  std::vector<double> aSideU(2 * aRoom[0]), aSideV(2 * aRoom[1]);
   while (!theQueue.empty() && (theQueue.front().IsFold || anError > anAllowed))
   {
     std::pop_heap(theQueue.begin(), theQueue.end(), isBefore);
