@@ -860,7 +860,7 @@ constexpr int theRuleOf(const int theNode)
 // differences of the rules overstate the error of the finer by far where
 // the element is smooth: the areas come out well within 1e-7), the
 // cuts of a cell at most, those that follow a fold the nodes do not see,
-// and the cells the cuts may make beyond the first ones (and sixteen for
+// and the cells the cuts may make beyond the first ones (and four for
 // each of them) before the rectangle is left to the loops' integral.
 constexpr double THE_CELL_TOL    = 4.0e-7;
 constexpr int    THE_CELL_DEPTH  = 24;
@@ -1260,7 +1260,7 @@ bool cellIntegral(const std::vector<double>& theU, const std::vector<double>& th
         return false;
     }
   const double anAllowed = THE_CELL_TOL * aTotal;
-  long         aBudget   = THE_CELL_BUDGET + 16 * static_cast<long>(aNU * aNV);
+  long         aBudget   = THE_CELL_BUDGET + 4 * static_cast<long>(aNU * aNV);
   std::vector<double> aSideU(2 * aRoom[0]), aSideV(2 * aRoom[1]);
   while (!theQueue.empty() && (theQueue.front().IsFold || anError > anAllowed))
   {
