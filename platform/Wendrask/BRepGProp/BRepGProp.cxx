@@ -832,12 +832,13 @@ private:
 // the cell of the largest is cut in two along the parameter that makes the
 // difference (in four where both do), and its parts judged likewise.
 // Between the knot lines the element is the square root of a polynomial:
-// a cell costs 37 values (and its corners, where a fold may lie), and only
-// cells where it varies
-// fast are cut, across that variation (a side that nearly collapses cuts
-// strips along it).  Where the surface folds over (its normal turns over
-// between the middle of a cell and a corner), the element has a crease
-// that the nodes need not see: such a cell is cut down to where they do.
+// a cell costs 37 values (and its corners and the middles of its sides,
+// where a fold may lie), and only cells where it varies fast are cut,
+// across that variation (a side that nearly collapses cuts strips along
+// it).  Where the surface folds over (its normal turns over between the
+// middle of a cell and a corner or the middle of a side), the element has
+// a crease that the nodes need not see: such a cell is cut across the fold
+// down to where they do.
 
 // The nodes and weights of the two rules on [-1, 1], those of 3 first
 // (the middle first of all).
@@ -872,15 +873,15 @@ constexpr long   THE_CELL_BUDGET = 4096;
 struct CellSums
 {
   double Q[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
-  // The normal turns over between the cell's middle and a corner, and at
-  // none of the nodes: the surface folds there, its element creased where
-  // the rules do not see it.
-  // The parameters to cut the cell along for it: 1 u, 2 v, 3 both; 0
-  // none.
+  // The normal turns over between the cell's middle and a corner or the
+  // middle of a side, and at none of the nodes: the surface folds there,
+  // its element creased where the rules do not see it.  The parameters to
+  // cut the cell along for it: 1 u, 2 v, 3 both; 0 none.
   int Fold = 0;
-  // A normal turned over from the middle's (a fold seen or not); the
-  // corners are read for the first cells and the parts of such cells.
-  bool Turned = false;
+  // A normal turned over from the middle's (a fold seen or not); whether
+  // the corners and the middles of the sides are read (for the first
+  // cells and the parts of cells where a normal turned).
+  bool Turned  = false;
   bool Corners = true;
 };
 
@@ -920,9 +921,8 @@ public:
                theOut + 2 + 2 * k * (p + 1));
   }
 
-  // The sums over the cell of the sides theU and theV into theSums:
-  // Q[0][0], Q[0][1] and Q[1][1] (the rule of 3 points along u and of 4
-  // along v left out), and whether it folds.
+  // The sums over the cell of the sides theU and theV into theSums (all
+  // but Q[1][0]), and whether it folds.
   void Rules(const double* theU, const double* theV, CellSums& theSums)
   {
     // The poles are summed along the parameter of the higher degree
