@@ -798,12 +798,11 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
   const Standard_Integer aNb = myData->NbEdges();
   if (myFace.IsNull() || aNb < 2)
     return Standard_False;
-  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
-  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
-  if (aS.IsNull())
+  TopoDS_Face          aFace;
+  Handle(Geom_Surface) aS;
+  Standard_Real        aUPer = 0.0, aVPer = 0.0;
+  if (!faceSurface(aFace, aS, aUPer, aVPer))
     return Standard_False;
-  Standard_Real aUPer = 0.0, aVPer = 0.0;
-  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
   // Where use i starts (theEnd false) or ends, as the wire runs it; false
   // without a curve.
   const auto anEnd = [&](const Standard_Integer i, const bool theEnd, gp_Pnt2d& theP) {
@@ -1048,13 +1047,12 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
   const Standard_Integer aNb = myData->NbEdges();
   if (myFace.IsNull() || aNb < 1)
     return Standard_False;
-  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
-  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
-  if (aS.IsNull())
+  TopoDS_Face          aFace;
+  Handle(Geom_Surface) aS;
+  Standard_Real        aUPer = 0.0, aVPer = 0.0;
+  if (!faceSurface(aFace, aS, aUPer, aVPer))
     return Standard_False;
   TopLoc_Location aFaceLoc;
-  Standard_Real aUPer = 0.0, aVPer = 0.0;
-  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
   const BRep_Builder aB;
 
   // Where each use starts and ends as the wire runs it.
@@ -1891,10 +1889,11 @@ Standard_Boolean ShapeFix_Wire::FixPoleRound()
   Standard_Integer aTurnU = 0, aTurnV = 0;
   if (!Turn(aTurnU, aTurnV) || std::abs(aTurnU) + std::abs(aTurnV) != 1)
     return Standard_False;
-  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
-  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
-  Standard_Real              aUPer = 0.0, aVPer = 0.0;
-  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
+  TopoDS_Face          aFace;
+  Handle(Geom_Surface) aS;
+  Standard_Real        aUPer = 0.0, aVPer = 0.0;
+  if (!faceSurface(aFace, aS, aUPer, aVPer))
+    return Standard_False;
   const gp_Vec2d aRound(aTurnU * aUPer, aTurnV * aVPer);
   const bool     isAlongU = aTurnU != 0;
 
@@ -1984,14 +1983,11 @@ Standard_Boolean ShapeFix_Wire::FixPoleRound()
 
 Standard_Boolean ShapeFix_Wire::FixPolePassage()
 {
-  if (myFace.IsNull())
+  TopoDS_Face          aFace;
+  Handle(Geom_Surface) aS;
+  Standard_Real        aUPer = 0.0, aVPer = 0.0;
+  if (!faceSurface(aFace, aS, aUPer, aVPer))
     return Standard_False;
-  const TopoDS_Face          aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
-  const Handle(Geom_Surface) aS    = BRep_Tool::Surface(aFace);
-  if (aS.IsNull())
-    return Standard_False;
-  Standard_Real aUPer = 0.0, aVPer = 0.0;
-  ShapeAnalysis::ClosedPeriods(*aS, aUPer, aVPer);
   // Poles lie across one closed direction only.
   if ((aUPer > 0.0) == (aVPer > 0.0))
     return Standard_False;
@@ -2120,4 +2116,18 @@ Standard_Boolean ShapeFix_Wire::FixPoleStep()
     return Standard_True;
   }
   return Standard_False;
+}
+
+Standard_Boolean ShapeFix_Wire::faceSurface(TopoDS_Face& theFace, Handle(Geom_Surface)& theS, Standard_Real& theUPer,
+                                            Standard_Real& theVPer) const
+{
+  if (myFace.IsNull())
+    return Standard_False;
+  theFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  theS    = BRep_Tool::Surface(theFace);
+  if (theS.IsNull())
+    return Standard_False;
+  theUPer = theVPer = 0.0;
+  ShapeAnalysis::ClosedPeriods(*theS, theUPer, theVPer);
+  return Standard_True;
 }

@@ -162,6 +162,7 @@
 #ifndef ShapeFix_Wire_HeaderFile
 #define ShapeFix_Wire_HeaderFile
 
+#include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -218,6 +219,11 @@ public:
   DEFINE_STANDARD_RTTI(ShapeFix_Wire)
 
 private:
+  // The face used forward, its surface and the periods of its closed
+  // directions (0: open); false without a face or a surface.
+  Standard_Boolean faceSurface(TopoDS_Face& theFace, Handle(Geom_Surface)& theS, Standard_Real& theUPer,
+                               Standard_Real& theVPer) const;
+
   Handle(ShapeExtend_WireData) myData;
   TopoDS_Face                  myFace;
   Standard_Real                myPrecision;

@@ -241,6 +241,22 @@ void appendKnots(const int theNb, const Knot& theKnot, const bool isPeriodic, co
     }
 }
 
+// theG through the trims (Trimmed) and offsets (Offset) it is made of,
+// theBasis(g) the geometry each is made of: the one whose knots it keeps.
+template <class Trimmed, class Offset, class Geometry, class Basis>
+const Geometry* underlying(const Geometry* theG, const Basis& theBasis)
+{
+  for (;;)
+  {
+    if (const Trimmed* aT = dynamic_cast<const Trimmed*>(theG))
+      theG = theBasis(*aT);
+    else if (const Offset* anO = dynamic_cast<const Offset*>(theG))
+      theG = theBasis(*anO);
+    else
+      return theG;
+  }
+}
+
 // The values of u (theIsU) or v within (theLow, theHigh) where theS's area
 // element may lose its smoothness along that parameter: the knots of a
 // B-spline surface (or of the B-spline curve an extrusion sweeps along u, a
@@ -249,15 +265,8 @@ void knotBreaks(const Geom_Surface* theS, const bool theIsU, const double theLow
                 std::vector<double>& theBreaks)
 {
   theBreaks.clear();
-  for (;;)
-  {
-    if (const Geom_RectangularTrimmedSurface* aT = dynamic_cast<const Geom_RectangularTrimmedSurface*>(theS))
-      theS = aT->BasisSurface().get();
-    else if (const Geom_OffsetSurface* anO = dynamic_cast<const Geom_OffsetSurface*>(theS))
-      theS = anO->BasisSurface().get();
-    else
-      break;
-  }
+  theS = underlying<Geom_RectangularTrimmedSurface, Geom_OffsetSurface>(
+    theS, [](const auto& theG) { return theG.BasisSurface().get(); });
   if (!(theLow < theHigh) || Precision::IsInfinite(theLow) || Precision::IsInfinite(theHigh))
     return;
   const auto addKnots = [&](const int theNb, const auto& theKnot, const bool isPeriodic) {
@@ -288,15 +297,8 @@ void knotBreaks(const Geom_Surface* theS, const bool theIsU, const double theLow
 // and offset curves, over the periods of a periodic one, appended.
 void curveKnots(const Geom2d_Curve* theC, const double theLow, const double theHigh, std::vector<double>& theKnots)
 {
-  for (;;)
-  {
-    if (const Geom2d_TrimmedCurve* aT = dynamic_cast<const Geom2d_TrimmedCurve*>(theC))
-      theC = aT->BasisCurve().get();
-    else if (const Geom2d_OffsetCurve* anO = dynamic_cast<const Geom2d_OffsetCurve*>(theC))
-      theC = anO->BasisCurve().get();
-    else
-      break;
-  }
+  theC = underlying<Geom2d_TrimmedCurve, Geom2d_OffsetCurve>(
+    theC, [](const auto& theG) { return theG.BasisCurve().get(); });
   const Geom2d_BSplineCurve* aB = dynamic_cast<const Geom2d_BSplineCurve*>(theC);
   if (aB == nullptr || aB->NbKnots() < 3)
     return;
@@ -1368,6 +1370,23 @@ inline gp_Pnt2d pieceValue(const Piece& thePiece, const double theT)
   return aP.Translated(-thePiece.Shift);
 }
 
+// A thousandth of the diagonal of the box of the ends of thePieces from
+// theFrom to theTo (excluded): the step a joint of their loop closes
+// straight within.
+double jointGap(const std::vector<Piece>& thePieces, const std::size_t theFrom, const std::size_t theTo)
+{
+  double aU0 = Precision::Infinite(), aU1 = -aU0, aV0 = aU0, aV1 = -aU0;
+  for (std::size_t i = theFrom; i < theTo; ++i)
+    for (const gp_Pnt2d& aP : {thePieces[i].Start, thePieces[i].End})
+    {
+      aU0 = std::min(aU0, aP.X());
+      aU1 = std::max(aU1, aP.X());
+      aV0 = std::min(aV0, aP.Y());
+      aV1 = std::max(aV1, aP.Y());
+    }
+  return 1.0e-3 * std::hypot(aU1 - aU0, aV1 - aV0);
+}
+
 // The parameter curve of thePiece through its trims (null: none).
 const Geom2d_Curve* basisCurve(const Piece& thePiece)
 {
@@ -1715,16 +1734,7 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
     // A joint closes straight when its step, less whole periods, is within
     // a thousandth of the diagonal of the loop's box (or maps onto a point,
     // a pole); whole periods move the rest of the loop.
-    double aU0 = Precision::Infinite(), aU1 = -aU0, aV0 = aU0, aV1 = -aU0;
-    for (std::size_t i = aFirst; i < aPieces.size(); ++i)
-      for (const gp_Pnt2d& aP : {aPieces[i].Start, aPieces[i].End})
-      {
-        aU0 = std::min(aU0, aP.X());
-        aU1 = std::max(aU1, aP.X());
-        aV0 = std::min(aV0, aP.Y());
-        aV1 = std::max(aV1, aP.Y());
-      }
-    const double aGap = 1.0e-3 * std::hypot(aU1 - aU0, aV1 - aV0);
+    const double aGap = jointGap(aPieces, aFirst, aPieces.size());
     gp_Vec2d     aShift(0.0, 0.0);
     for (std::size_t i = aFirst; i < aPieces.size(); ++i)
     {
@@ -1764,16 +1774,7 @@ double forwardArea(const TopoDS_Face& theF, Scratch& theScratch, bool& isOpen)
     const gp_Vec2d aStep(aLast.End, aPieces[aFirst].Start);
     const double   aKU = aPer[0] > 0.0 ? std::round(aStep.X() / aPer[0]) : 0.0;
     const double   aKV = aPer[1] > 0.0 ? std::round(aStep.Y() / aPer[1]) : 0.0;
-    double aU0 = Precision::Infinite(), aU1 = -aU0, aV0 = aU0, aV1 = -aU0;
-    for (std::size_t i = aFirst; i < anEnds[l]; ++i)
-      for (const gp_Pnt2d& aP : {aPieces[i].Start, aPieces[i].End})
-      {
-        aU0 = std::min(aU0, aP.X());
-        aU1 = std::max(aU1, aP.X());
-        aV0 = std::min(aV0, aP.Y());
-        aV1 = std::max(aV1, aP.Y());
-      }
-    const double aGap = 1.0e-3 * std::hypot(aU1 - aU0, aV1 - aV0);
+    const double aGap = jointGap(aPieces, aFirst, anEnds[l]);
     if ((aKU != 0.0 || aKV != 0.0) && std::hypot(aStep.X() - aKU * aPer[0], aStep.Y() - aKV * aPer[1]) <= aGap)
     {
       aLoops[l].TurnU = -static_cast<int>(aKU);
