@@ -11,6 +11,8 @@
 #include <Transfer_SimpleBinderOfTransient.hxx>
 #include <Transfer_TransientMapper.hxx>
 
+#include <string>
+
 namespace
 {
 Handle(Transfer_Finder) mapper(const TopoDS_Shape& theShape)
@@ -122,6 +124,14 @@ Handle(IGESData_IGESEntity) BRepToIGES_BREntity::TransferShape(const TopoDS_Shap
 void BRepToIGES_BREntity::AddFail(const TopoDS_Shape& theShape, const Standard_CString theMessage)
 {
   myTP->AddFail(mapper(theShape), theMessage, "");
+}
+
+void BRepToIGES_BREntity::addFailure(const TopoDS_Shape& theShape, const Standard_Failure& theFailure)
+{
+  std::string aText = std::string("not written, ") + theFailure.DynamicType()->Name();
+  if (theFailure.GetMessageString() != nullptr && theFailure.GetMessageString()[0] != '\0')
+    aText += std::string(": ") + theFailure.GetMessageString();
+  AddFail(theShape, aText.c_str());
 }
 
 void BRepToIGES_BREntity::AddWarning(const TopoDS_Shape& theShape, const Standard_CString theMessage)

@@ -15,12 +15,16 @@
 // BRepToIGES_BRWire, face and shell to BRepToIGES_BRShell, solid, compound
 // solid and compound to BRepToIGES_BRSolid.  A null shape gives null.
 // Results are bound with SetShapeResult; a second binding of a shape
-// replaces the first.  Failures of the kernels are not caught.
+// replaces the first.  Failures of the kernels are caught only around one
+// face's translation (TransferOrFail): such a face is not written, and the
+// others are.
 #ifndef BRepToIGES_BREntity_HeaderFile
 #define BRepToIGES_BREntity_HeaderFile
 
 #include <IGESData_IGESEntity.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopoDS_Shape.hxx>
 #include <Transfer_FinderProcess.hxx>
 
@@ -67,6 +71,28 @@ public:
 
   Standard_EXPORT virtual void Delete();
 
+  // Runs theTransfer, the translation of theShape (one face), and gives its
+  // entity.  A failure of the kernels there gives null and the fail "not
+  // written, <exception type>: <message>" on theShape; running out of
+  // memory is not caught.
+  template <class TheTransfer>
+  auto TransferOrFail(const TopoDS_Shape& theShape, const TheTransfer& theTransfer) -> decltype(theTransfer())
+  {
+    try
+    {
+      return theTransfer();
+    }
+    catch (const Standard_OutOfMemory&)
+    {
+      throw;
+    }
+    catch (const Standard_Failure& theFailure)
+    {
+      addFailure(theShape, theFailure);
+    }
+    return nullptr;
+  }
+
 protected:
   // The entities of the parts of a shape as one entity: a group (402,
   // form 1) of them, or the single one itself when theSingleAsItself; a
@@ -75,6 +101,9 @@ protected:
                                                            const Standard_Boolean theSingleAsItself);
 
 private:
+  // The fail of theShape for theFailure (see TransferOrFail).
+  void addFailure(const TopoDS_Shape& theShape, const Standard_Failure& theFailure);
+
   Handle(IGESData_IGESModel)     myModel;
   Standard_Real                  myUnit = 1.0;
   Standard_Boolean               myConvSurf = Standard_False;

@@ -191,8 +191,11 @@ Standard_Boolean isBoxFace(const TopoDS_Face& theFace, const TopoDS_Wire& theWir
   const Handle(Geom_SurfaceOfRevolution) aRevolution = Handle(Geom_SurfaceOfRevolution)::DownCast(aSurface);
   if (aNbWires != 1 || aRevolution.IsNull() || !aRevolution->BasisCurve()->IsKind(STANDARD_TYPE(Geom_BSplineCurve)))
     return Standard_False;
-  Standard_Real aU0, aU1, aV0, aV1;
-  BRepTools::UVBounds(theFace, aU0, aU1, aV0, aV1);
+  // The box within the surface's bounds, which the curves may overrun a little.
+  Standard_Real aBox[4];
+  BRepTools::UVBounds(theFace, aBox[0], aBox[1], aBox[2], aBox[3]);
+  BRepToIGES_FaceRange::ClampToSurface(aSurface, aBox);
+  const Standard_Real aU0 = aBox[0], aU1 = aBox[1], aV0 = aBox[2], aV1 = aBox[3];
   if (!(aU1 > aU0) || !(aV1 > aV0) || !runsAlongSides(theFace, theWire, aU0, aU1, aV0, aV1, 0.0, 0.0))
     return Standard_False;
   BRepLib_MakeFace aNatural(new Geom_RectangularTrimmedSurface(aSurface, aU0, aU1, aV0, aV1), Precision::Confusion());
@@ -297,7 +300,11 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
   // the trimmed surface it gave.
   if (const Handle(IGESData_IGESEntity) aDone = Handle(IGESData_IGESEntity)::DownCast(GetShapeResult(theFace)))
     return aDone;
+  return TransferOrFail(theFace, [&]() { return transferFace(theFace); });
+}
 
+Handle(IGESData_IGESEntity) BRepToIGES_BRShell::transferFace(const TopoDS_Face& theFace)
+{
   BRepToIGES_BRWire::CompleteSeams(theFace);
   const TopoDS_Face aFace = theFace.Orientation() == TopAbs_REVERSED ? uReversedFace(theFace) : theFace;
 
@@ -317,7 +324,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::TransferFace(const TopoDS_Face& 
     aSurfaceEntity = aTool.TransferSurface(aSurface, aRange[0], aRange[1], aRange[2], aRange[3]);
     if (aSurfaceEntity.IsNull())
     {
-      AddWarning(theFace, "the basic surface is a null entity");
+      AddFail(theFace, "the basic surface is a null entity");
       return nullptr;
     }
     aLength          = aTool.Length();

@@ -15,9 +15,12 @@
 // good, parameter curves on that surface (mirrored to u = U1 + U2 - u): the
 // input shape keeps them after the translation.
 //
-// Warnings on the face or shell: "the basic surface is a null entity" (the
-// face gives null), " an Wire is a null entity", " an Edge is a null
-// entity", " a Face is a null entity" (the part is skipped).  A user break
+// A face that cannot be written gives null and a fail on the face, and
+// costs no other face of its shell: "the basic surface is a null entity",
+// or a failure of the kernels in its translation (see
+// BRepToIGES_BREntity::TransferOrFail).  Warnings on the face or shell:
+// " an Wire is a null entity", " an Edge is a null entity", " a Face is a
+// null entity" (the part is skipped).  A user break
 // of the finder process's progress indicator ends a face with null; each
 // face is one step.
 #ifndef BRepToIGES_BRShell_HeaderFile
@@ -39,6 +42,10 @@ public:
   Standard_EXPORT Handle(IGESData_IGESEntity) TransferShell(const TopoDS_Shape& theShape);
   Standard_EXPORT Handle(IGESData_IGESEntity) TransferShell(const TopoDS_Shell& theShell);
   Standard_EXPORT Handle(IGESData_IGESEntity) TransferFace(const TopoDS_Face& theFace);
+
+private:
+  // TransferFace past the progress step and the face met again.
+  Handle(IGESData_IGESEntity) transferFace(const TopoDS_Face& theFace);
 };
 
 #endif

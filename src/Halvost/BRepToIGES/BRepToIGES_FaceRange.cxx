@@ -234,6 +234,7 @@ BRepToIGES_FaceRange::BRepToIGES_FaceRange(const TopoDS_Face& theFace)
   const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface(theFace);
   if (aSurface.IsNull() || !(b[1] >= b[0]) || !(b[3] >= b[2]))
     return;
+  ClampToSurface(aSurface, b);
   Standard_Real aBounds[4];
   aSurface->Bounds(aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
   const Standard_Real aPeriods[2] = {aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.0,
@@ -407,5 +408,25 @@ BRepToIGES_FaceRange::BRepToIGES_FaceRange(const TopoDS_Face& theFace)
     if (myBox[2 * d] < b[2 * d] - anEps || myBox[2 * d + 1] > b[2 * d + 1] + anEps
         || (aPeriods[d] > 0.0 && b[2 * d + 1] - b[2 * d] > aPeriods[d] * (1.0 + 1.0e-9)))
       myIsBoxWithin = Standard_False;
+  }
+}
+
+void BRepToIGES_FaceRange::ClampToSurface(const Handle(Geom_Surface)& theSurface, Standard_Real theRange[4])
+{
+  if (theSurface.IsNull())
+    return;
+  Standard_Real aBounds[4];
+  theSurface->Bounds(aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+  const Standard_Boolean isPeriodic[2] = {theSurface->IsUPeriodic(), theSurface->IsVPeriodic()};
+  for (int d = 0; d < 2; ++d)
+  {
+    if (isPeriodic[d])
+      continue;
+    Standard_Real& aLow  = theRange[2 * d];
+    Standard_Real& aHigh = theRange[2 * d + 1];
+    if (!Precision::IsInfinite(aBounds[2 * d]))
+      aLow = std::clamp(aLow, aBounds[2 * d], aBounds[2 * d + 1]);
+    if (!Precision::IsInfinite(aBounds[2 * d + 1]))
+      aHigh = std::clamp(aHigh, aBounds[2 * d], aBounds[2 * d + 1]);
   }
 }

@@ -16,7 +16,9 @@
 // on its left), whether the face goes on past it.  A side the face goes on
 // past is moved to the surface's bound, or the range made one period from
 // the box's start in a periodic direction; an infinite bound stays at the
-// box.
+// box.  In a direction that is not periodic the range stays within the
+// surface's bounds (ClampToSurface), where parameter curves run a little
+// past them.
 //
 // The face is taken forward (its region in the parameter plane does not
 // depend on its orientation).  An edge without parameter curve on the face
@@ -26,6 +28,7 @@
 
 #include <Standard.hxx>
 #include <Standard_DefineAlloc.hxx>
+#include <Geom_Surface.hxx>
 #include <TopoDS_Face.hxx>
 
 class BRepToIGES_FaceRange
@@ -37,6 +40,12 @@ public:
   BRepToIGES_FaceRange() = default;
 
   Standard_EXPORT explicit BRepToIGES_FaceRange(const TopoDS_Face& theFace);
+
+  // Brings theRange (U0, U1, V0, V1) within theSurface's own bounds in each
+  // direction that is not periodic: a face's parameter curves may run a
+  // little past them (an exporter's rounding, within tolerance), and the
+  // surface is never written past its bounds.
+  Standard_EXPORT static void ClampToSurface(const Handle(Geom_Surface)& theSurface, Standard_Real theRange[4]);
 
   // The face the range is of (as given).
   const TopoDS_Face& Face() const noexcept { return myFace; }

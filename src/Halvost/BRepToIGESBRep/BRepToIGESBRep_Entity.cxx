@@ -130,6 +130,17 @@ Standard_Boolean isStraightPiece(const TopoDS_Edge& theEdge, gp_Pnt& theStart, g
   return theStart.Distance(theEnd) > 10.0 * Precision::Confusion();
 }
 
+// theMap with its first theNb keys only.
+void keepFirst(TopTools_IndexedMapOfShape& theMap, const Standard_Integer theNb)
+{
+  if (theMap.Extent() <= theNb)
+    return;
+  TopTools_IndexedMapOfShape aKept;
+  for (Standard_Integer i = 1; i <= theNb; ++i)
+    aKept.Add(theMap.FindKey(i));
+  theMap = aKept;
+}
+
 // A faces-mode wire translator with the settings of theTool.
 BRepToIGES_BRWire wireTool(const BRepToIGES_BREntity& theTool)
 {
@@ -318,16 +329,30 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::TransferFace(const TopoDS_Face& th
       return nullptr;
     aProgress->Increment();
   }
-  Handle(IGESSolid_Face) aFaceEntity = new IGESSolid_Face;
   if (theFace.IsNull())
-    return aFaceEntity;
+    return new IGESSolid_Face;
   // A face met again, either way (in two shells, or a compound holding the
   // faces of its solids too), is the face entity it gave: the entity is the
   // face taken forward, the shells give the way.
   const TopoDS_Shape aKey = theFace.Oriented(TopAbs_FORWARD);
   if (const Handle(IGESSolid_Face) aDone = Handle(IGESSolid_Face)::DownCast(GetShapeResult(aKey)))
     return aDone;
+  // A face not written leaves the lists as they were before it.
+  const Standard_Integer      aNbVertices = myVertices.Extent(), aNbEdges = myEdges.Extent();
+  const Handle(IGESSolid_Face) aFaceEntity = TransferOrFail(theFace, [&]() { return transferFace(theFace); });
+  if (aFaceEntity.IsNull())
+  {
+    keepFirst(myVertices, aNbVertices);
+    keepFirst(myEdges, aNbEdges);
+    myCurves.resize(static_cast<std::size_t>(aNbEdges));
+  }
+  return aFaceEntity;
+}
 
+Handle(IGESSolid_Face) BRepToIGESBRep_Entity::transferFace(const TopoDS_Face& theFace)
+{
+  const TopoDS_Shape          aKey = theFace.Oriented(TopAbs_FORWARD);
+  Handle(IGESSolid_Face)      aFaceEntity = new IGESSolid_Face;
   Standard_Real               aLength = 1.0;
   Handle(IGESData_IGESEntity) aSurfaceEntity;
   Handle(Geom_Surface)        aSurface = BRep_Tool::Surface(theFace);
@@ -350,8 +375,8 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::TransferFace(const TopoDS_Face& th
     aSurfaceEntity = aTool.TransferSurface(aSurface, aUMin, aUMax, aVMin, aVMax);
     if (aSurfaceEntity.IsNull())
     {
-      AddWarning(theFace, "the basic surface is a null entity");
-      return aFaceEntity;
+      AddFail(theFace, "the basic surface is a null entity");
+      return nullptr;
     }
     aLength           = aTool.Length();
     myGeneratrixShift = aTool.GeneratrixShift();

@@ -35,8 +35,11 @@
 // (" no Vertex associated to the Wire") is no loop of its face; a shell
 // without any face entity gives null with the fail " no Face associated to
 // the Shell" and is no shell of its solid.  A solid without shells (" no
-// Result ") and a face without surface entity ("the basic surface is a null
-// entity") give their entity uninitialised.
+// Result ") gives its entity uninitialised.  A face that cannot be written
+// gives null and a fail on the face, is no face of its shell and leaves
+// nothing of it in the two lists: one without surface entity ("the basic
+// surface is a null entity"), or one whose translation the kernels fail
+// (BRepToIGES_BREntity::TransferOrFail); the other faces are written.
 #ifndef BRepToIGESBRep_Entity_HeaderFile
 #define BRepToIGESBRep_Entity_HeaderFile
 
@@ -96,6 +99,9 @@ public:
   Standard_EXPORT Handle(IGESData_IGESEntity)     TransferCompound(const TopoDS_Compound& theCompound);
 
 private:
+  // TransferFace past the progress step and the face met again.
+  Handle(IGESSolid_Face) transferFace(const TopoDS_Face& theFace);
+
   TopTools_IndexedMapOfShape               myVertices;
   TopTools_IndexedMapOfShape               myEdges;
   std::vector<Handle(IGESData_IGESEntity)> myCurves;

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <utility>
 
 IGESControl_Writer::IGESControl_Writer()
     : myTP(new Transfer_FinderProcess(10000)), myWriteMode(0), myIsComputed(Standard_False)
@@ -103,6 +104,41 @@ Standard_Boolean orOutOfMemory(Body&& theBody)
     sendWriteFailure(aText);
     return Standard_False;
   });
+}
+
+// The box of theShape.  Where its geometry cannot be evaluated everywhere
+// (an offset of a surface without a normal at some point, a face that
+// could not be written), the box of its faces, of its edges outside faces
+// and of its vertices outside edges that can be boxed.
+Bnd_Box shapeBox(const TopoDS_Shape& theShape)
+{
+  Bnd_Box aBox;
+  try
+  {
+    BRepBndLib::Add(theShape, aBox, Standard_True);
+    return aBox;
+  }
+  catch (const Standard_Failure&)
+  {
+    aBox.SetVoid();
+  }
+  const std::pair<TopAbs_ShapeEnum, TopAbs_ShapeEnum> aKinds[] = {
+    {TopAbs_FACE, TopAbs_SHAPE}, {TopAbs_EDGE, TopAbs_FACE}, {TopAbs_VERTEX, TopAbs_EDGE}};
+  for (const auto& aKind : aKinds)
+    for (TopExp_Explorer anExp(theShape, aKind.first, aKind.second); anExp.More(); anExp.Next())
+    {
+      Bnd_Box aPart;
+      try
+      {
+        BRepBndLib::Add(anExp.Current(), aPart, Standard_True);
+      }
+      catch (const Standard_Failure&)
+      {
+        continue;
+      }
+      aBox.Add(aPart);
+    }
+  return aBox;
 }
 } // namespace
 
@@ -181,19 +217,7 @@ Standard_Boolean IGESControl_Writer::addShape(const TopoDS_Shape& theShape)
   }
   aSection.SetResolution(aResolution / anUnit);
 
-  // A shape whose geometry cannot be evaluated everywhere (an offset of a
-  // surface without a normal at some point) has no box: the maximum
-  // coordinate stays as for a void box.
-  Bnd_Box aBox;
-  try
-  {
-    BRepBndLib::Add(aShape, aBox, Standard_True);
-  }
-  catch (const Standard_Failure&)
-  {
-    aBox.SetVoid();
-  }
-  widenMaxCoord(aSection, aBox);
+  widenMaxCoord(aSection, shapeBox(aShape));
   myModel->SetGlobalSection(aSection);
   return isAdded;
 }
