@@ -422,11 +422,15 @@ void BRepToIGES_FaceRange::ClampToSurface(const Handle(Geom_Surface)& theSurface
   {
     if (isPeriodic[d])
       continue;
-    Standard_Real& aLow  = theRange[2 * d];
-    Standard_Real& aHigh = theRange[2 * d + 1];
-    if (!Precision::IsInfinite(aBounds[2 * d]))
-      aLow = std::clamp(aLow, aBounds[2 * d], aBounds[2 * d + 1]);
-    if (!Precision::IsInfinite(aBounds[2 * d + 1]))
-      aHigh = std::clamp(aHigh, aBounds[2 * d], aBounds[2 * d + 1]);
+    // Only a range across a bound: one wholly past it lies in another
+    // turn of a trimmed periodic curve (a revolution of an arc), which the
+    // translators take there.
+    Standard_Real&      aLow  = theRange[2 * d];
+    Standard_Real&      aHigh = theRange[2 * d + 1];
+    const Standard_Real aFirst = aBounds[2 * d], aLast = aBounds[2 * d + 1];
+    if (!Precision::IsInfinite(aFirst) && aLow < aFirst && aHigh > aFirst)
+      aLow = aFirst;
+    if (!Precision::IsInfinite(aLast) && aHigh > aLast && aLow < aLast)
+      aHigh = aLast;
   }
 }

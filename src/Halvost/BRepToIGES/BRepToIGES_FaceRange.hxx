@@ -42,9 +42,11 @@ public:
   Standard_EXPORT explicit BRepToIGES_FaceRange(const TopoDS_Face& theFace);
 
   // Brings theRange (U0, U1, V0, V1) within theSurface's own bounds in each
-  // direction that is not periodic: a face's parameter curves may run a
-  // little past them (an exporter's rounding, within tolerance), and the
-  // surface is never written past its bounds.
+  // direction that is not periodic, where it runs across one: a face's
+  // parameter curves may run a little past them (an exporter's rounding,
+  // within tolerance), and the surface is never written past its bounds.
+  // A range wholly past a bound (a turn away on a revolution of an arc) is
+  // left as it is.
   Standard_EXPORT static void ClampToSurface(const Handle(Geom_Surface)& theSurface, Standard_Real theRange[4]);
 
   // The face the range is of (as given).
