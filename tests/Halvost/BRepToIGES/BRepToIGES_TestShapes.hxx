@@ -31,7 +31,9 @@
 #include <TransferBRep_ShapeMapper.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
+#include <Standard_Failure.hxx>
 #include <gp_Trsf.hxx>
+#include <gp_Trsf2d.hxx>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,40 @@ inline std::vector<std::string> messages(const BRepToIGES_BREntity& theTool, con
     aTexts.emplace_back(theFails ? aCheck->CFail(i, Standard_False) : aCheck->CWarning(i, Standard_False));
   return aTexts;
 }
+// A curve (TheCurve is Geom_Curve or Geom2d_Curve) that cannot be
+// evaluated: every evaluation raises Standard_Failure "the curve cannot be
+// evaluated", a failure of the kernels met in a translation.  Its range is
+// [0, 1].
+template <class TheCurve, class ThePnt, class TheVec, class TheTrsf, class TheGeometry>
+class UnevaluableCurve : public TheCurve
+{
+public:
+  void             Reverse() override {}
+  Standard_Real    ReversedParameter(const Standard_Real theU) const override { return 1.0 - theU; }
+  Standard_Real    FirstParameter() const override { return 0.0; }
+  Standard_Real    LastParameter() const override { return 1.0; }
+  Standard_Boolean IsClosed() const override { return Standard_False; }
+  Standard_Boolean IsPeriodic() const override { return Standard_False; }
+  GeomAbs_Shape    Continuity() const override { return GeomAbs_CN; }
+  Standard_Boolean IsCN(const Standard_Integer) const override { return Standard_True; }
+  void             D0(const Standard_Real, ThePnt&) const override { fail(); }
+  void             D1(const Standard_Real, ThePnt&, TheVec&) const override { fail(); }
+  void             D2(const Standard_Real, ThePnt&, TheVec&, TheVec&) const override { fail(); }
+  void             D3(const Standard_Real, ThePnt&, TheVec&, TheVec&, TheVec&) const override { fail(); }
+  TheVec           DN(const Standard_Real, const Standard_Integer) const override
+  {
+    fail();
+    return TheVec();
+  }
+  void                         Transform(const TheTrsf&) override {}
+  Standard_Handle<TheGeometry> Copy() const override { return new UnevaluableCurve; }
+
+private:
+  static void fail() { Standard_Failure::Raise("the curve cannot be evaluated"); }
+};
+using UnevaluableCurve3d = UnevaluableCurve<Geom_Curve, gp_Pnt, gp_Vec, gp_Trsf, Geom_Geometry>;
+using UnevaluableCurve2d = UnevaluableCurve<Geom2d_Curve, gp_Pnt2d, gp_Vec2d, gp_Trsf2d, Geom2d_Geometry>;
+
 // A point of a face's parameter plane with the vertex made at its image.
 struct Corner
 {

@@ -17,6 +17,7 @@
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <IGESControl_Reader.hxx>
@@ -163,6 +164,55 @@ TEST_F(BRepToIGESBRep_Test, WhatHasNoFormIsLeftOutAndTheRestWritten)
   EXPECT_EQ(messages(aFresh, aWire), std::vector<std::string>{" An Wire alone is not a IGESBRep Entity"});
   EXPECT_EQ(aFresh.IndexVertex(TopoDS::Vertex(TopExp_Explorer(aWire, TopAbs_VERTEX).Current())), 0);
   EXPECT_TRUE(aFresh.TransferShape(TopoDS_Shape()).IsNull());
+}
+
+// A face whose translation fails after its outer loop has put its edges
+// and vertices in the lists (the 3D curve of the edge of its hole cannot be
+// evaluated): the face gives null with a fail naming it, and leaves nothing
+// in the lists, which hold the box's 12 edges and 8 vertices that come
+// before it in the compound, and no more.
+TEST_F(BRepToIGESBRep_Test, AFaceThatFailsLeavesNothingInTheLists)
+{
+  const TopoDS_Wire aSquare =
+    BRepToIGESTest::polygon({gp_Pnt(5, 0, 0), gp_Pnt(6, 0, 0), gp_Pnt(6, 1, 0), gp_Pnt(5, 1, 0)});
+  TopoDS_Face  aBad = BRepLib_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), aSquare, Standard_True).Face();
+  BRep_Builder aB;
+  TopoDS_Vertex aV;
+  aB.MakeVertex(aV, gp_Pnt(5.7, 0.5, 0.0), 1e-7);
+  TopoDS_Edge aHoleEdge;
+  aB.MakeEdge(aHoleEdge, new BRepToIGESTest::UnevaluableCurve3d, 1e-7);
+  aB.Add(aHoleEdge, aV.Oriented(TopAbs_FORWARD));
+  aB.Add(aHoleEdge, aV.Oriented(TopAbs_REVERSED));
+  aB.Range(aHoleEdge, 0.0, 1.0);
+  const gp_Ax2d aFrame(gp_Pnt2d(5.5, 0.5), gp_Dir2d(1.0, 0.0));
+  aB.UpdateEdge(aHoleEdge, new Geom2d_Circle(aFrame, 0.2, Standard_False), aBad, 1e-7);
+  aB.Range(aHoleEdge, aBad, 0.0, 2.0 * M_PI);
+  TopoDS_Wire aHole;
+  aB.MakeWire(aHole);
+  aB.Add(aHole, aHoleEdge);
+  aB.Add(aBad, aHole);
+
+  TopoDS_Compound aCompound;
+  aB.MakeCompound(aCompound);
+  aB.Add(aCompound, box(1, 2, 3));
+  aB.Add(aCompound, aBad);
+  BRepToIGESBRep_Entity   aTool;
+  Handle(IGESBasic_Group) aGroup = Handle(IGESBasic_Group)::DownCast(aTool.TransferShape(aCompound));
+  ASSERT_FALSE(aGroup.IsNull());
+  ASSERT_EQ(aGroup->NbEntities(), 1);
+  EXPECT_EQ(aGroup->Entity(1)->TypeNumber(), 186);
+  EXPECT_EQ(messages(aTool, aBad, true),
+            std::vector<std::string>{"not written, Standard_Failure: the curve cannot be evaluated"});
+  for (TopExp_Explorer anExp(aBad, TopAbs_EDGE); anExp.More(); anExp.Next())
+    EXPECT_EQ(aTool.IndexEdge(TopoDS::Edge(anExp.Current())), 0);
+  for (TopExp_Explorer anExp(aBad, TopAbs_VERTEX); anExp.More(); anExp.Next())
+    EXPECT_EQ(aTool.IndexVertex(TopoDS::Vertex(anExp.Current())), 0);
+  const Handle(IGESSolid_ManifoldSolid) aSolid = Handle(IGESSolid_ManifoldSolid)::DownCast(aGroup->Entity(1));
+  const Handle(IGESSolid_EdgeList)      anEdges =
+    Handle(IGESSolid_EdgeList)::DownCast(aSolid->Shell()->Face(1)->Loop(1)->Edge(1));
+  ASSERT_FALSE(anEdges.IsNull());
+  EXPECT_EQ(anEdges->NbEdges(), 12);
+  EXPECT_EQ(anEdges->StartVertexList(1)->NbVertices(), 8);
 }
 
 TEST_F(BRepToIGESBRep_Test, CylinderFaceOnTheSolidCylinderTakesDegrees)

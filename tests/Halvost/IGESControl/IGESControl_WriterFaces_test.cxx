@@ -4,6 +4,7 @@
 // fails is reported and costs no other face.
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 
+#include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
 #include "IGESControl_RoundTrip.hxx"
 #include "IGESControl_TestTools.hxx"
 
@@ -19,7 +20,6 @@
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
 #include <Interface_Check.hxx>
-#include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
@@ -169,35 +169,6 @@ Written written(const TopoDS_Shape& theShape, const int theMode, const bool theC
   return aResult;
 }
 
-// A parameter curve that cannot be evaluated: a failure of the kernels met
-// in a face's translation.
-class UnevaluableCurve2d : public Geom2d_Curve
-{
-public:
-  void          Reverse() override {}
-  Standard_Real ReversedParameter(const Standard_Real theU) const override { return -theU; }
-  Standard_Real FirstParameter() const override { return 0.0; }
-  Standard_Real LastParameter() const override { return 1.0; }
-  Standard_Boolean IsClosed() const override { return Standard_False; }
-  Standard_Boolean IsPeriodic() const override { return Standard_False; }
-  GeomAbs_Shape    Continuity() const override { return GeomAbs_CN; }
-  Standard_Boolean IsCN(const Standard_Integer) const override { return Standard_True; }
-  void D0(const Standard_Real, gp_Pnt2d&) const override { fail(); }
-  void D1(const Standard_Real, gp_Pnt2d&, gp_Vec2d&) const override { fail(); }
-  void D2(const Standard_Real, gp_Pnt2d&, gp_Vec2d&, gp_Vec2d&) const override { fail(); }
-  void D3(const Standard_Real, gp_Pnt2d&, gp_Vec2d&, gp_Vec2d&, gp_Vec2d&) const override { fail(); }
-  gp_Vec2d DN(const Standard_Real, const Standard_Integer) const override
-  {
-    fail();
-    return gp_Vec2d();
-  }
-  void                    Transform(const gp_Trsf2d&) override {}
-  Handle(Geom2d_Geometry) Copy() const override { return new UnevaluableCurve2d; }
-
-private:
-  static void fail() { Standard_Failure::Raise("the curve cannot be evaluated"); }
-};
-
 // The square [theX, theX + 1] x [0, 1] of the plane z = 0 as a face, its
 // parameter curves the sides of the same square of the plane's parameters
 // but the one along x = theX + 1 when theIsUnevaluable, which cannot be
@@ -221,7 +192,7 @@ TopoDS_Face square(const double theX, const bool theIsUnevaluable)
     const gp_Pnt       aP = aPlane->Value(aFrom.X(), aFrom.Y()), aQ = aPlane->Value(aTo.X(), aTo.Y());
     Handle(Geom2d_Curve) aCurve2d = new Geom2d_Line(aFrom, gp_Dir2d(gp_Vec2d(aFrom, aTo)));
     if (theIsUnevaluable && i == 1)
-      aCurve2d = new UnevaluableCurve2d;
+      aCurve2d = new BRepToIGESTest::UnevaluableCurve2d;
     BRep_Builder().Add(aWire, edgeOf(aFace, new Geom_Line(aP, gp_Dir(gp_Vec(aP, aQ))), 0.0, 1.0, aCurve2d,
                                      aVertices[i], aVertices[(i + 1) % 4], false));
   }
