@@ -49,6 +49,26 @@ struct Fixture : public ::testing::Test
   static void SetUpTestSuite() { IGESData::Init(); }
 };
 using BRepToIGESBRep_Test = Fixture;
+
+// The box [0, 1] x [0, 2] x [0, 3] and thePart in a compound, which
+// theTool writes as a group of the box's solid alone: that solid (null
+// after a failed expectation).
+Handle(IGESSolid_ManifoldSolid) boxAlone(BRepToIGESBRep_Entity& theTool, const TopoDS_Shape& thePart)
+{
+  BRep_Builder    aBuilder;
+  TopoDS_Compound aCompound;
+  aBuilder.MakeCompound(aCompound);
+  aBuilder.Add(aCompound, box(1, 2, 3));
+  aBuilder.Add(aCompound, thePart);
+  const Handle(IGESBasic_Group) aGroup = Handle(IGESBasic_Group)::DownCast(theTool.TransferShape(aCompound));
+  if (aGroup.IsNull() || aGroup->NbEntities() != 1)
+  {
+    ADD_FAILURE() << "not a group of one entity";
+    return nullptr;
+  }
+  EXPECT_EQ(aGroup->Entity(1)->TypeNumber(), 186);
+  return Handle(IGESSolid_ManifoldSolid)::DownCast(aGroup->Entity(1));
+}
 } // namespace
 
 TEST_F(BRepToIGESBRep_Test, BoxSharesItsVerticesAndEdges)
@@ -128,15 +148,8 @@ TEST_F(BRepToIGESBRep_Test, WhatHasNoFormIsLeftOutAndTheRestWritten)
   // fail, the box is written.
   TopoDS_Shell anEmptyShell;
   aBuilder.MakeShell(anEmptyShell);
-  TopoDS_Compound aCompound;
-  aBuilder.MakeCompound(aCompound);
-  aBuilder.Add(aCompound, box(1, 2, 3));
-  aBuilder.Add(aCompound, anEmptyShell);
-  BRepToIGESBRep_Entity   aTool;
-  Handle(IGESBasic_Group) aGroup = Handle(IGESBasic_Group)::DownCast(aTool.TransferShape(aCompound));
-  ASSERT_FALSE(aGroup.IsNull());
-  ASSERT_EQ(aGroup->NbEntities(), 1);
-  EXPECT_EQ(aGroup->Entity(1)->TypeNumber(), 186);
+  BRepToIGESBRep_Entity aTool;
+  ASSERT_FALSE(boxAlone(aTool, anEmptyShell).IsNull());
   EXPECT_EQ(messages(aTool, anEmptyShell, true), std::vector<std::string>{" no Face associated to the Shell"});
 
   // A face whose only wire has no vertex: no loop made from it, the face
@@ -192,23 +205,16 @@ TEST_F(BRepToIGESBRep_Test, AFaceThatFailsLeavesNothingInTheLists)
   aB.Add(aHole, aHoleEdge);
   aB.Add(aBad, aHole);
 
-  TopoDS_Compound aCompound;
-  aB.MakeCompound(aCompound);
-  aB.Add(aCompound, box(1, 2, 3));
-  aB.Add(aCompound, aBad);
-  BRepToIGESBRep_Entity   aTool;
-  Handle(IGESBasic_Group) aGroup = Handle(IGESBasic_Group)::DownCast(aTool.TransferShape(aCompound));
-  ASSERT_FALSE(aGroup.IsNull());
-  ASSERT_EQ(aGroup->NbEntities(), 1);
-  EXPECT_EQ(aGroup->Entity(1)->TypeNumber(), 186);
+  BRepToIGESBRep_Entity                 aTool;
+  const Handle(IGESSolid_ManifoldSolid) aSolid = boxAlone(aTool, aBad);
+  ASSERT_FALSE(aSolid.IsNull());
   EXPECT_EQ(messages(aTool, aBad, true),
             std::vector<std::string>{"not written, Standard_Failure: the curve cannot be evaluated"});
   for (TopExp_Explorer anExp(aBad, TopAbs_EDGE); anExp.More(); anExp.Next())
     EXPECT_EQ(aTool.IndexEdge(TopoDS::Edge(anExp.Current())), 0);
   for (TopExp_Explorer anExp(aBad, TopAbs_VERTEX); anExp.More(); anExp.Next())
     EXPECT_EQ(aTool.IndexVertex(TopoDS::Vertex(anExp.Current())), 0);
-  const Handle(IGESSolid_ManifoldSolid) aSolid = Handle(IGESSolid_ManifoldSolid)::DownCast(aGroup->Entity(1));
-  const Handle(IGESSolid_EdgeList)      anEdges =
+  const Handle(IGESSolid_EdgeList) anEdges =
     Handle(IGESSolid_EdgeList)::DownCast(aSolid->Shell()->Face(1)->Loop(1)->Edge(1));
   ASSERT_FALSE(anEdges.IsNull());
   EXPECT_EQ(anEdges->NbEdges(), 12);
