@@ -33,7 +33,6 @@
 #include <gp_Pln.hxx>
 #include <Standard_Failure.hxx>
 #include <gp_Trsf.hxx>
-#include <gp_Trsf2d.hxx>
 
 #include <gtest/gtest.h>
 
@@ -104,12 +103,10 @@ inline std::vector<std::string> messages(const BRepToIGES_BREntity& theTool, con
     aTexts.emplace_back(theFails ? aCheck->CFail(i, Standard_False) : aCheck->CWarning(i, Standard_False));
   return aTexts;
 }
-// A curve (TheCurve is Geom_Curve or Geom2d_Curve) that cannot be
-// evaluated: every evaluation raises Standard_Failure "the curve cannot be
-// evaluated", a failure of the kernels met in a translation.  Its range is
-// [0, 1].
-template <class TheCurve, class ThePnt, class TheVec, class TheTrsf, class TheGeometry>
-class UnevaluableCurve : public TheCurve
+// A parameter curve that cannot be evaluated: every evaluation raises
+// Standard_Failure "the curve cannot be evaluated", a failure of the
+// kernels met in a translation.  Its range is [0, 1].
+class UnevaluableCurve2d : public Geom2d_Curve
 {
 public:
   void             Reverse() override {}
@@ -120,23 +117,21 @@ public:
   Standard_Boolean IsPeriodic() const override { return Standard_False; }
   GeomAbs_Shape    Continuity() const override { return GeomAbs_CN; }
   Standard_Boolean IsCN(const Standard_Integer) const override { return Standard_True; }
-  void             D0(const Standard_Real, ThePnt&) const override { fail(); }
-  void             D1(const Standard_Real, ThePnt&, TheVec&) const override { fail(); }
-  void             D2(const Standard_Real, ThePnt&, TheVec&, TheVec&) const override { fail(); }
-  void             D3(const Standard_Real, ThePnt&, TheVec&, TheVec&, TheVec&) const override { fail(); }
-  TheVec           DN(const Standard_Real, const Standard_Integer) const override
+  void             D0(const Standard_Real, gp_Pnt2d&) const override { fail(); }
+  void             D1(const Standard_Real, gp_Pnt2d&, gp_Vec2d&) const override { fail(); }
+  void             D2(const Standard_Real, gp_Pnt2d&, gp_Vec2d&, gp_Vec2d&) const override { fail(); }
+  void             D3(const Standard_Real, gp_Pnt2d&, gp_Vec2d&, gp_Vec2d&, gp_Vec2d&) const override { fail(); }
+  gp_Vec2d         DN(const Standard_Real, const Standard_Integer) const override
   {
     fail();
-    return TheVec();
+    return gp_Vec2d();
   }
-  void                         Transform(const TheTrsf&) override {}
-  Standard_Handle<TheGeometry> Copy() const override { return new UnevaluableCurve; }
+  void                    Transform(const gp_Trsf2d&) override {}
+  Handle(Geom2d_Geometry) Copy() const override { return new UnevaluableCurve2d; }
 
 private:
   static void fail() { Standard_Failure::Raise("the curve cannot be evaluated"); }
 };
-using UnevaluableCurve3d = UnevaluableCurve<Geom_Curve, gp_Pnt, gp_Vec, gp_Trsf, Geom_Geometry>;
-using UnevaluableCurve2d = UnevaluableCurve<Geom2d_Curve, gp_Pnt2d, gp_Vec2d, gp_Trsf2d, Geom2d_Geometry>;
 
 // A point of a face's parameter plane with the vertex made at its image.
 struct Corner

@@ -17,8 +17,8 @@
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom_BSplineCurve.hxx>
-#include <Geom2d_Circle.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
@@ -32,6 +32,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <gp.hxx>
+#include <gp_Lin2d.hxx>
 
 #include <gtest/gtest.h>
 
@@ -179,37 +180,78 @@ TEST_F(BRepToIGESBRep_Test, WhatHasNoFormIsLeftOutAndTheRestWritten)
   EXPECT_TRUE(aFresh.TransferShape(TopoDS_Shape()).IsNull());
 }
 
-// A face whose translation fails after its outer loop has put its edges
-// and vertices in the lists (the 3D curve of the edge of its hole cannot be
-// evaluated): the face gives null with a fail naming it, and leaves nothing
-// in the lists, which hold the box's 12 edges and 8 vertices that come
-// before it in the compound, and no more.
+namespace
+{
+// A straight parameter curve of a kind of its own, which the writer cannot
+// convert to a B-spline: a curve of another system's kind.
+class ForeignLine2d : public Geom2d_Curve
+{
+public:
+  explicit ForeignLine2d(const gp_Lin2d& theLine) : myLine(theLine) {}
+  void             Reverse() override { myLine.Reverse(); }
+  Standard_Real    ReversedParameter(const Standard_Real theU) const override { return -theU; }
+  Standard_Real    FirstParameter() const override { return -Precision::Infinite(); }
+  Standard_Real    LastParameter() const override { return Precision::Infinite(); }
+  Standard_Boolean IsClosed() const override { return Standard_False; }
+  Standard_Boolean IsPeriodic() const override { return Standard_False; }
+  GeomAbs_Shape    Continuity() const override { return GeomAbs_CN; }
+  Standard_Boolean IsCN(const Standard_Integer) const override { return Standard_True; }
+  void             D0(const Standard_Real theU, gp_Pnt2d& theP) const override
+  {
+    theP = gp_Pnt2d(myLine.Location().XY() + theU * myLine.Direction().XY());
+  }
+  void D1(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1) const override
+  {
+    D0(theU, theP);
+    theV1 = gp_Vec2d(myLine.Direction());
+  }
+  void D2(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2) const override
+  {
+    D1(theU, theP, theV1);
+    theV2 = gp_Vec2d(0.0, 0.0);
+  }
+  void D3(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2, gp_Vec2d& theV3) const override
+  {
+    D2(theU, theP, theV1, theV2);
+    theV3 = gp_Vec2d(0.0, 0.0);
+  }
+  gp_Vec2d DN(const Standard_Real, const Standard_Integer theN) const override
+  {
+    return theN == 1 ? gp_Vec2d(myLine.Direction()) : gp_Vec2d(0.0, 0.0);
+  }
+  // Rigid motions only.
+  void                    Transform(const gp_Trsf2d& theT) override { myLine.Transform(theT); }
+  Handle(Geom2d_Geometry) Copy() const override { return new ForeignLine2d(myLine); }
+
+private:
+  gp_Lin2d myLine;
+};
+} // namespace
+
+// A face whose translation fails once the first edges of its loop are in
+// the lists: a patch of a cylinder whose last edge has a parameter curve
+// of a kind the writer cannot convert (to be written in degrees on the
+// cylindrical surface entity).  The face gives null with a fail naming it
+// and leaves nothing in the lists, which hold the box's 12 edges and 8
+// vertices that come before it in the compound, and no more.
 TEST_F(BRepToIGESBRep_Test, AFaceThatFailsLeavesNothingInTheLists)
 {
-  const TopoDS_Wire aSquare =
-    BRepToIGESTest::polygon({gp_Pnt(5, 0, 0), gp_Pnt(6, 0, 0), gp_Pnt(6, 1, 0), gp_Pnt(5, 1, 0)});
-  TopoDS_Face  aBad = BRepLib_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), aSquare, Standard_True).Face();
-  BRep_Builder aB;
-  TopoDS_Vertex aV;
-  aB.MakeVertex(aV, gp_Pnt(5.7, 0.5, 0.0), 1e-7);
-  TopoDS_Edge aHoleEdge;
-  aB.MakeEdge(aHoleEdge, new BRepToIGESTest::UnevaluableCurve3d, 1e-7);
-  aB.Add(aHoleEdge, aV.Oriented(TopAbs_FORWARD));
-  aB.Add(aHoleEdge, aV.Oriented(TopAbs_REVERSED));
-  aB.Range(aHoleEdge, 0.0, 1.0);
-  const gp_Ax2d aFrame(gp_Pnt2d(5.5, 0.5), gp_Dir2d(1.0, 0.0));
-  aB.UpdateEdge(aHoleEdge, new Geom2d_Circle(aFrame, 0.2, Standard_False), aBad, 1e-7);
-  aB.Range(aHoleEdge, aBad, 0.0, 2.0 * M_PI);
-  TopoDS_Wire aHole;
-  aB.MakeWire(aHole);
-  aB.Add(aHole, aHoleEdge);
-  aB.Add(aBad, aHole);
+  const Handle(Geom_Surface) aCylinder = new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(5, 0, 0), gp::DZ()), 1.0);
+  const TopoDS_Face          aBad      = BRepLib_MakeFace(aCylinder, 0.0, 1.0, 0.0, 1.0, 1e-7).Face();
+  TopoDS_Edge                aLast;
+  for (TopoDS_Iterator anIt(TopoDS_Iterator(aBad).Value()); anIt.More(); anIt.Next())
+    aLast = TopoDS::Edge(anIt.Value());
+  Standard_Real                   aFirst = 0.0, anEnd = 0.0;
+  const Handle(Geom2d_Line)       aLine =
+    Handle(Geom2d_Line)::DownCast(BRep_Tool::CurveOnSurface(aLast, aBad, aFirst, anEnd));
+  ASSERT_FALSE(aLine.IsNull());
+  BRep_Builder().UpdateEdge(aLast, new ForeignLine2d(aLine->Lin2d()), aBad, 1e-7);
+  BRep_Builder().Range(aLast, aBad, aFirst, anEnd);
 
   BRepToIGESBRep_Entity                 aTool;
   const Handle(IGESSolid_ManifoldSolid) aSolid = boxAlone(aTool, aBad);
   ASSERT_FALSE(aSolid.IsNull());
-  EXPECT_EQ(messages(aTool, aBad, true),
-            std::vector<std::string>{"not written, Standard_Failure: the curve cannot be evaluated"});
+  EXPECT_EQ(messages(aTool, aBad, true), std::vector<std::string>{"not written, Standard_DomainError: No such curve"});
   for (TopExp_Explorer anExp(aBad, TopAbs_EDGE); anExp.More(); anExp.Next())
     EXPECT_EQ(aTool.IndexEdge(TopoDS::Edge(anExp.Current())), 0);
   for (TopExp_Explorer anExp(aBad, TopAbs_VERTEX); anExp.More(); anExp.Next())
