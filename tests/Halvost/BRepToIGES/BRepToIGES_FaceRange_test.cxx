@@ -6,12 +6,16 @@
 #include <BRepToIGES_FaceRange.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <gp.hxx>
 #include <gp_Ax3.hxx>
 
 #include <gtest/gtest.h>
@@ -151,5 +155,46 @@ TEST(BRepToIGES_FaceRange, TheBoxHoldsADipBetweenSamples)
   {
     EXPECT_NEAR(aRange.Box()[i], aBox[i], 1.0e-9) << i;
     EXPECT_NEAR(aRange.Bounds()[i], aBox[i], 1.0e-9) << i;
+  }
+}
+
+// A loop that runs 1e-6 past the bounds of its surface (the exporter's
+// rounding) gives a range that stops at them where the surface is not
+// periodic, and the box of the loop as it is: on a plane trimmed to
+// [0, 2] x [0, 1] both ways; on a cylinder in v (its u periodic, its v
+// unbounded) neither.  A range wholly past a bound stays: on the
+// revolution of the arc [-2.5, 1] of a circle, whose meridian's range is
+// taken a turn on, [3.78, 7.28], the face over v in [-1, -0.3].
+TEST(BRepToIGES_FaceRange, TheRangeStopsAtTheBoundsOfASurfaceThatIsNotPeriodic)
+{
+  const double eps = 1.0e-6;
+  const Handle(Geom_Surface) aPatch = new Geom_RectangularTrimmedSurface(new Geom_Plane(gp_Ax3()), 0.0, 2.0, 0.0, 1.0);
+  const Handle(Geom_Surface) aCylinder = new Geom_CylindricalSurface(gp_Ax3(), 3.0);
+  const Handle(Geom_Circle)  aCircle = new Geom_Circle(gp_Ax2(gp_Pnt(5, 0, 4), gp::DY().Reversed(), gp::DX()), 1.5);
+  const Handle(Geom_Surface) anArcRevolution =
+    new Geom_SurfaceOfRevolution(new Geom_TrimmedCurve(aCircle, -2.5, 1.0), gp_Ax1(gp_Pnt(1, 0, 3), gp::DZ()));
+  struct Case
+  {
+    const char*          name;
+    Handle(Geom_Surface) surface;
+    double               box[4], range[4];
+  };
+  const Case aCases[] = {
+    {"trimmed plane", aPatch, {-eps, 2.0 + eps, -eps, 1.0 + eps}, {0.0, 2.0, 0.0, 1.0}},
+    {"cylinder", aCylinder, {-eps, 1.0, -eps, 1.0 + eps}, {-eps, 1.0, -eps, 1.0 + eps}},
+    {"arc revolution", anArcRevolution, {0.5, 2.0, -1.0, -0.3}, {0.5, 2.0, -1.0, -0.3}},
+  };
+  for (const Case& aCase : aCases)
+  {
+    TopoDS_Face    aFace = emptyFace(aCase.surface);
+    const double*  b     = aCase.box;
+    BRep_Builder().Add(aFace, isoLoop(aFace, {corner(aCase.surface, b[0], b[2]), corner(aCase.surface, b[1], b[2]),
+                                              corner(aCase.surface, b[1], b[3]), corner(aCase.surface, b[0], b[3])}));
+    const BRepToIGES_FaceRange aRange(aFace);
+    for (int i = 0; i < 4; ++i)
+    {
+      EXPECT_NEAR(aRange.Box()[i], aCase.box[i], 1.0e-12) << aCase.name << ", bound " << i;
+      EXPECT_NEAR(aRange.Bounds()[i], aCase.range[i], 1.0e-12) << aCase.name << ", bound " << i;
+    }
   }
 }
