@@ -12,6 +12,7 @@
 #include <BRepToIGES_BREntity.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_Line.hxx>
@@ -22,6 +23,9 @@
 #include <IGESGeom_SurfaceOfRevolution.hxx>
 #include <IGESToBRep_BasicCurve.hxx>
 #include <Interface_Check.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -90,18 +94,25 @@ inline TopoDS_Solid box(const double theA, const double theB, const double theH)
   return aSolid;
 }
 
-// The warnings (or fails) recorded on theShape.
-inline std::vector<std::string> messages(const BRepToIGES_BREntity& theTool, const TopoDS_Shape& theShape,
-                                         const bool theFails = false)
+// The warnings (or fails) recorded on theShape in theProcess, or in a
+// translator's.
+inline std::vector<std::string> messages(const Handle(Transfer_FinderProcess)& theProcess,
+                                         const TopoDS_Shape& theShape, const bool theFails = false)
 {
   std::vector<std::string>      aTexts;
-  const Handle(Interface_Check) aCheck = theTool.GetTransferProcess()->Check(new TransferBRep_ShapeMapper(theShape));
+  const Handle(Interface_Check) aCheck = theProcess->Check(new TransferBRep_ShapeMapper(theShape));
   if (aCheck.IsNull())
     return aTexts;
   const int aNb = theFails ? aCheck->NbFails() : aCheck->NbWarnings();
   for (int i = 1; i <= aNb; ++i)
     aTexts.emplace_back(theFails ? aCheck->CFail(i, Standard_False) : aCheck->CWarning(i, Standard_False));
   return aTexts;
+}
+
+inline std::vector<std::string> messages(const BRepToIGES_BREntity& theTool, const TopoDS_Shape& theShape,
+                                         const bool theFails = false)
+{
+  return messages(theTool.GetTransferProcess(), theShape, theFails);
 }
 // A parameter curve that cannot be evaluated: every evaluation raises
 // Standard_Failure "the curve cannot be evaluated", a failure of the
@@ -132,6 +143,22 @@ public:
 private:
   static void fail() { Standard_Failure::Raise("the curve cannot be evaluated"); }
 };
+
+// The segment of the parameter plane from theFrom to theTo over [theFirst,
+// theLast]: a B-spline of degree 1.
+inline Handle(Geom2d_BSplineCurve) segment2d(const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo, const double theFirst,
+                                             const double theLast)
+{
+  TColgp_Array1OfPnt2d    aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = theFrom;
+  aPoles(2) = theTo;
+  aKnots(1) = theFirst;
+  aKnots(2) = theLast;
+  aMults(1) = aMults(2) = 2;
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+}
 
 // A point of a face's parameter plane with the vertex made at its image.
 struct Corner

@@ -408,15 +408,7 @@ TopoDS_Face rationalCylinderPatch(const bool theHeavy)
     const gp_Pnt2d             aStart = aPCurve->Value(aF), anEnd = aPCurve->Value(aL);
     if (std::abs(aStart.X() - 0.5) > 1e-12 || std::abs(anEnd.X() - 0.5) > 1e-12)
       continue;
-    TColgp_Array1OfPnt2d    aPoles(1, 2);
-    TColStd_Array1OfReal    aKnots(1, 2);
-    TColStd_Array1OfInteger aMults(1, 2);
-    aPoles(1) = aStart;
-    aPoles(2) = anEnd;
-    aKnots(1) = aF;
-    aKnots(2) = aL;
-    aMults(1) = aMults(2) = 2;
-    Handle(Geom2d_BSplineCurve) aHeavy = new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+    Handle(Geom2d_BSplineCurve) aHeavy = BRepToIGESTest::segment2d(aStart, anEnd, aF, aL);
     aHeavy->IncreaseDegree(3);
     for (int k = 1; k <= 120; ++k)
       aHeavy->InsertKnot(aF + (aL - aF) * k / 121.0);

@@ -9,7 +9,6 @@
 #include "IGESControl_TestTools.hxx"
 
 #include <BRep_Builder.hxx>
-#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -19,15 +18,12 @@
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
-#include <Interface_Check.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
-#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
-#include <TransferBRep_ShapeMapper.hxx>
 #include <gp_Ax1.hxx>
 
 #include <gtest/gtest.h>
@@ -40,6 +36,8 @@ namespace
 namespace RoundTrip = IGESControlRoundTrip;
 using IGESControlTest::StaticValue;
 using IGESControlTest::TempFile;
+using BRepToIGESTest::messages;
+using BRepToIGESTest::segment2d;
 
 constexpr double THE_PI  = 3.14159265358979323846;
 constexpr double THE_TOL = 1.0e-3; // the edges' and vertices' tolerance
@@ -67,22 +65,6 @@ TopoDS_Vertex vertexAt(const gp_Pnt& theP)
   TopoDS_Vertex aV;
   BRep_Builder().MakeVertex(aV, theP, THE_TOL);
   return aV;
-}
-
-// The segment of the parameter plane from theFrom to theTo over [theFirst,
-// theLast] (a B-spline of degree 1).
-Handle(Geom2d_Curve) segment2d(const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo, const double theFirst,
-                               const double theLast)
-{
-  TColgp_Array1OfPnt2d    aPoles(1, 2);
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aPoles(1) = theFrom;
-  aPoles(2) = theTo;
-  aKnots(1) = theFirst;
-  aKnots(2) = theLast;
-  aMults(1) = aMults(2) = 2;
-  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
 }
 
 // The generatrix's range as a CATIA V5 file gives it.
@@ -130,16 +112,6 @@ TopoDS_Face roundedFace(const Handle(Geom_SurfaceOfRevolution)& theSurface, cons
                                    segment2d(gp_Pnt2d(u0, theV0), gp_Pnt2d(u0, theV1), 0.0, THE_V_END), a, d, true));
   BRep_Builder().Add(aFace, aWire);
   return aFace;
-}
-
-// The fails recorded on theShape in theProcess.
-std::vector<std::string> failsOf(const Handle(Transfer_FinderProcess)& theProcess, const TopoDS_Shape& theShape)
-{
-  std::vector<std::string>      aTexts;
-  const Handle(Interface_Check) aCheck = theProcess->Check(new TransferBRep_ShapeMapper(theShape));
-  for (int i = 1; !aCheck.IsNull() && i <= aCheck->NbFails(); ++i)
-    aTexts.emplace_back(aCheck->CFail(i, Standard_False));
-  return aTexts;
 }
 
 // A writing of theShape in mode theMode, with or without parameter curves,
@@ -265,10 +237,10 @@ TEST(IGESControl_WriterFaces, AFaceThatFailsCostsNoOtherFace)
         "mode " + std::to_string(aMode) + (isWithCurves ? ", with curves" : ", without curves");
       const Written aWritten = written(aShell, aMode, isWithCurves);
       ASSERT_TRUE(aWritten.added) << aLabel;
-      const std::vector<std::string> aFails = failsOf(aWritten.process, aBad);
+      const std::vector<std::string> aFails = messages(aWritten.process, aBad, true);
       ASSERT_EQ(aFails.size(), 1u) << aLabel;
       EXPECT_EQ(aFails.front(), "not written, Standard_Failure: the curve cannot be evaluated") << aLabel;
-      EXPECT_TRUE(failsOf(aWritten.process, aGood).empty()) << aLabel;
+      EXPECT_TRUE(messages(aWritten.process, aGood, true).empty()) << aLabel;
       ASSERT_FALSE(aWritten.shape.IsNull()) << aLabel;
       EXPECT_EQ(RoundTrip::Count(aWritten.shape).faces, 1) << aLabel;
       const RoundTrip::Comparison aThere = RoundTrip::Compare(aGood, aWritten.shape);
