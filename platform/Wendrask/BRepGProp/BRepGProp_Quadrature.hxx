@@ -1,0 +1,187 @@
+// The rules of one variable the areas are integrated by, each with its
+// estimate of the error: the Gauss-Kronrod rules of 7 and 15 points, the
+// Gauss rules of 2 to 7 points on equal pieces, and the adaptive rule
+// that halves a range where the estimate exceeds what is allowed.
+//
+// The estimates are differences between two rules (a Gauss rule and the
+// Kronrod rule that extends it, or two Gauss rules): estimates, not
+// bounds, good where the integrand is smooth over the range.
+#ifndef BRepGProp_Quadrature_HeaderFile
+#define BRepGProp_Quadrature_HeaderFile
+
+#include <Standard_DefineAlloc.hxx>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+class BRepGProp_Quadrature
+{
+public:
+  DEFINE_STANDARD_ALLOC
+
+  // A Gauss-Kronrod rule on [-1, 1]: the nodes from the end inwards (the
+  // Gauss nodes the odd ones, 0 last), the Kronrod weights, the Gauss
+  // weights of the odd nodes.
+  struct KronrodRule
+  {
+    int    NbNodes; // of the half, 0 included
+    double X[8];
+    double W[8];
+    double WG[4];
+  };
+
+  // A Gauss rule on [-1, 1]: its nodes from the end inwards (0 last where
+  // it is one, the others taken with both signs) and their weights.
+  struct GaussRule
+  {
+    int    NbNodes; // of the half, 0 included
+    bool   HasZero;
+    double X[4];
+    double W[4];
+  };
+
+  // The relative accuracy asked of each piece of an integral along the
+  // loops (of the integral of its absolute value), and the halvings its
+  // adaptive rule is allowed.
+  static constexpr double LineTol = 1.0e-10;
+  static constexpr int    Depth   = 12;
+
+  static const KronrodRule& GK15() noexcept;
+  static const KronrodRule& GK7() noexcept;
+
+  // The Gauss rules of 2, 3, 4, 5 and 7 points.
+  static constexpr int NbRules = 5;
+  static const GaussRule& Rule(const int theIndex) noexcept;
+
+  // The rule theRule over [theA, theB] of theF, whose values are arrays of
+  // N (the first one the integrand that drives the rule, the others taken
+  // at the same points): theK its integrals, theAbs that of the absolute
+  // value of the first; returns the estimate of the error of the first,
+  // the difference with the Gauss rule inside against the spread of the
+  // integrand about its mean, to the power 3/2.
+  template <std::size_t N, class F>
+  static double Kronrod(const double theA, const double theB, const F& theF, const KronrodRule& theRule,
+                        std::array<double, N>& theK, double& theAbs)
+  {
+    const double           aMid = 0.5 * (theA + theB), aHalf = 0.5 * (theB - theA);
+    std::array<double, 15> aValues{};
+    double                 aG = 0.0, anAbs = 0.0;
+    theK.fill(0.0);
+    for (int i = 0, j = 0; i < theRule.NbNodes; ++i)
+      for (int s = 0; s < (i + 1 == theRule.NbNodes ? 1 : 2); ++s, ++j)
+      {
+        const std::array<double, N> aF = theF(aMid + (s == 0 ? aHalf : -aHalf) * theRule.X[i]);
+        for (std::size_t k = 0; k < N; ++k)
+          theK[k] += theRule.W[i] * aF[k];
+        aValues[static_cast<std::size_t>(j)] = aF[0];
+        anAbs += theRule.W[i] * std::abs(aF[0]);
+        if ((i % 2) == 1)
+          aG += theRule.WG[i / 2] * aF[0];
+      }
+    double aSpread = 0.0;
+    for (int i = 0, j = 0; i < theRule.NbNodes; ++i)
+      for (int s = 0; s < (i + 1 == theRule.NbNodes ? 1 : 2); ++s, ++j)
+        aSpread += theRule.W[i] * std::abs(aValues[static_cast<std::size_t>(j)] - 0.5 * theK[0]);
+    double anErr = std::abs(theK[0] - aG);
+    if (aSpread > 0.0 && anErr > 0.0)
+      anErr = aSpread * std::min(1.0, std::pow(200.0 * anErr / aSpread, 1.5));
+    for (std::size_t k = 0; k < N; ++k)
+      theK[k] *= aHalf;
+    theAbs = anAbs * std::abs(aHalf);
+    return anErr * std::abs(aHalf);
+  }
+
+  // The integral over [theA, theB] of theF, whose values are arrays of N
+  // (the first one the integrand that drives the rule, the others taken at
+  // the same points), by the Gauss-Kronrod rule halved where its estimate
+  // of the error of the first exceeds both theTol of the integral of its
+  // absolute value and theAbs, the share of the piece in an absolute error
+  // allowed to the whole (halved with the piece): a kink costs a few
+  // pieces at each level, not a full tree.  Where isLowFirst, the rule of
+  // 7 points is tried first on the whole: a short smooth piece (a knot
+  // span of a curve fitted through hundreds) needs no more.  Added into
+  // theSum.  A piece left after theDepth halvings with its estimate above
+  // theSlack times what it was allowed sets isShort: the integral stopped
+  // short of its tolerance.
+  template <std::size_t N, class F>
+  static void Integrate(const double theA, const double theB, const F& theF, const double theTol,
+                        const double theAbs, const int theDepth, std::array<double, N>& theSum,
+                        const bool isLowFirst, bool& isShort, const double theSlack = 1.0)
+  {
+    std::array<double, N> aK{};
+    double                anAbs = 0.0;
+    if (isLowFirst && theB != theA)
+    {
+      const double anErr = Kronrod(theA, theB, theF, GK7(), aK, anAbs);
+      if (anErr <= std::max(theTol * anAbs, theAbs))
+      {
+        for (std::size_t k = 0; k < N; ++k)
+          theSum[k] += aK[k];
+        return;
+      }
+    }
+    const double anErr     = Kronrod(theA, theB, theF, GK15(), aK, anAbs);
+    const double anAllowed = std::max(theTol * anAbs, theAbs);
+    if (theDepth <= 0 || anErr <= anAllowed || !(theB != theA))
+    {
+      if (!(anErr <= theSlack * anAllowed))
+        isShort = true;
+      for (std::size_t k = 0; k < N; ++k)
+        theSum[k] += aK[k];
+      return;
+    }
+    const double aMid = 0.5 * (theA + theB);
+    Integrate(theA, aMid, theF, theTol, 0.5 * theAbs, theDepth - 1, theSum, false, isShort, theSlack);
+    Integrate(aMid, theB, theF, theTol, 0.5 * theAbs, theDepth - 1, theSum, false, isShort, theSlack);
+  }
+
+  // The Gauss rule theRule on each of theNb equal pieces of [theA, theB]
+  // of theF.
+  template <class F>
+  static double GaussPieces(const double theA, const double theB, const GaussRule& theRule, const int theNb,
+                            const F& theF)
+  {
+    double       aSum  = 0.0;
+    const double aStep = (theB - theA) / theNb, aHalf = 0.5 * aStep;
+    for (int p = 0; p < theNb; ++p)
+    {
+      const double aMid = theA + (p + 0.5) * aStep;
+      for (int i = 0; i < theRule.NbNodes; ++i)
+      {
+        const bool isZero = theRule.HasZero && i + 1 == theRule.NbNodes;
+        aSum += theRule.W[i]
+              * (isZero ? theF(aMid) : theF(aMid + aHalf * theRule.X[i]) + theF(aMid - aHalf * theRule.X[i]));
+      }
+    }
+    return aSum * aHalf;
+  }
+
+  // The Kronrod rule of 15 points on each of theNb equal pieces of [theA,
+  // theB] of theF, and in theGauss the Gauss rule of 7 points inside it
+  // (the last of the rules) on the same pieces, from the same values.
+  template <class F>
+  static double KronrodPieces(const double theA, const double theB, const int theNb, const F& theF,
+                              double& theGauss)
+  {
+    const KronrodRule& aR   = GK15();
+    double             aSum = 0.0, aGauss = 0.0;
+    const double       aStep = (theB - theA) / theNb, aHalf = 0.5 * aStep;
+    for (int p = 0; p < theNb; ++p)
+    {
+      const double aMid = theA + (p + 0.5) * aStep;
+      for (int i = 0; i < 8; ++i)
+      {
+        const double aF = i == 7 ? theF(aMid) : theF(aMid + aHalf * aR.X[i]) + theF(aMid - aHalf * aR.X[i]);
+        aSum += aR.W[i] * aF;
+        if ((i % 2) == 1)
+          aGauss += aR.WG[i / 2] * aF;
+      }
+    }
+    theGauss = aGauss * aHalf;
+    return aSum * aHalf;
+  }
+};
+
+#endif
