@@ -88,7 +88,7 @@ double BRepGProp_LineIntegral::Rectangle(const bool theIsU, const double theU0, 
                           });
 }
 
-void BRepGProp_LineIntegral::edge(const BRepGProp_Piece& theP, std::array<double, 3>& theSum, bool& isShort)
+void BRepGProp_LineIntegral::edge(const BRepGProp_Piece& theP, std::array<double, 3>& theSum)
 {
   const BRepGProp_Element&   anElement = *myElement;
   const std::vector<double>& aUBreaks  = myBreaks[0];
@@ -171,7 +171,7 @@ void BRepGProp_LineIntegral::edge(const BRepGProp_Piece& theP, std::array<double
     for (std::size_t k = 0; k + 1 < aCuts.size(); ++k)
       if (aCuts[k + 1] > aCuts[k])
         Q::Integrate(aCuts[k], aCuts[k + 1], anAtT, Q::LineTol, aShare * (aCuts[k + 1] - aCuts[k]), Q::Depth,
-                     anEdge, true, isShort);
+                     anEdge, true, myLeft);
   }
   const double aSign = theP.To < theP.From ? -1.0 : 1.0;
   for (std::size_t k = 0; k < 3; ++k)
@@ -183,6 +183,7 @@ double BRepGProp_LineIntegral::Loops(BRepGProp_Loops& theLoops, const double the
   const std::vector<BRepGProp_Piece>&  aPieces = theLoops.Pieces();
   std::vector<BRepGProp_Domain::Loop>& aLoops  = theLoops.Loops();
   double                               anArea  = 0.0;
+  myLeft                                       = 0.0;
   for (std::size_t l = 0; l < theLoops.NbLoops(); ++l)
   {
     const std::size_t     aFirst = theLoops.First(l), aLast = theLoops.Last(l);
@@ -191,7 +192,7 @@ double BRepGProp_LineIntegral::Loops(BRepGProp_Loops& theLoops, const double the
     {
       const BRepGProp_Piece& aThis = aPieces[i];
       const BRepGProp_Piece& aNext = aPieces[i + 1 == aLast ? aFirst : i + 1];
-      edge(aThis, aSum, isShort);
+      edge(aThis, aSum);
       // The chord to the next edge, whole periods left out.
       gp_Pnt2d aTo = aNext.Start;
       if (i + 1 == aLast)
@@ -199,10 +200,13 @@ double BRepGProp_LineIntegral::Loops(BRepGProp_Loops& theLoops, const double the
       const gp_Vec2d aChord(aThis.End, aTo);
       if (aChord.Magnitude() > 0.0)
         Q::Integrate(0.0, 1.0, [&](const double s) { return integrand(aThis.End.Translated(s * aChord), aChord); },
-                     Q::LineTol, myAbsTol, Q::Depth, aSum, false, isShort);
+                     Q::LineTol, myAbsTol, Q::Depth, aSum, false, myLeft);
     }
     anArea += aSum[0];
     aLoops[l].Area = aLoops[l].TurnU != 0 ? aSum[1] : aSum[2];
   }
+  // Short where the pieces the adaptive rules left add up to more than one
+  // edge is allowed.
+  isShort = isShort || myLeft > myAbsTol;
   return anArea;
 }

@@ -54,7 +54,7 @@ public:
 
 private:
   // The integral of the piece theP along its range, into theSum.
-  void edge(const BRepGProp_Piece& theP, std::array<double, 3>& theSum, bool& isShort);
+  void edge(const BRepGProp_Piece& theP, std::array<double, 3>& theSum);
 
   // The integrands along the loops at theP, whose derivative is theD: the
   // area, and in the parameter plane -v du and u dv.
@@ -64,6 +64,7 @@ private:
   std::vector<double>      myBreaks[2]; // the knot lines in u and v
   std::vector<double>      myCuts;      // of an edge
   double                   myAbsTol   = 0.0;
+  double                   myLeft     = 0.0; // the estimates the adaptive rules left above their shares
   bool                     myIsAlongU = true;
   double                   myC        = 0.0;
 };

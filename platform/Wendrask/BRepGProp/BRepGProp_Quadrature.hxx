@@ -102,13 +102,14 @@ public:
   // pieces at each level, not a full tree.  Where isLowFirst, the rule of
   // 7 points is tried first on the whole: a short smooth piece (a knot
   // span of a curve fitted through hundreds) needs no more.  Added into
-  // theSum.  A piece left after theDepth halvings with its estimate above
-  // theSlack times what it was allowed sets isShort: the integral stopped
-  // short of its tolerance.
+  // theSum.  The estimates of the pieces left after theDepth halvings
+  // above what they were allowed are added into theLeft: what the caller
+  // compares with what its whole integral is allowed (pieces at the
+  // rounding of the values add little).
   template <std::size_t N, class F>
   static void Integrate(const double theA, const double theB, const F& theF, const double theTol,
                         const double theAbs, const int theDepth, std::array<double, N>& theSum,
-                        const bool isLowFirst, bool& isShort, const double theSlack = 1.0)
+                        const bool isLowFirst, double& theLeft)
   {
     std::array<double, N> aK{};
     double                anAbs = 0.0;
@@ -122,19 +123,8 @@ public:
         return;
       }
     }
-    const double anErr     = Kronrod(theA, theB, theF, GK15(), aK, anAbs);
-    const double anAllowed = std::max(theTol * anAbs, theAbs);
-    if (theDepth <= 0 || anErr <= anAllowed || !(theB != theA))
-    {
-      if (!(anErr <= theSlack * anAllowed))
-        isShort = true;
-      for (std::size_t k = 0; k < N; ++k)
-        theSum[k] += aK[k];
-      return;
-    }
-    const double aMid = 0.5 * (theA + theB);
-    Integrate(theA, aMid, theF, theTol, 0.5 * theAbs, theDepth - 1, theSum, false, isShort, theSlack);
-    Integrate(aMid, theB, theF, theTol, 0.5 * theAbs, theDepth - 1, theSum, false, isShort, theSlack);
+    const double anErr = Kronrod(theA, theB, theF, GK15(), aK, anAbs);
+    halve(theA, theB, theF, theTol, theAbs, theDepth, theSum, aK, anAbs, anErr, theLeft);
   }
 
   // The Gauss rule theRule on each of theNb equal pieces of [theA, theB]
@@ -181,6 +171,34 @@ public:
     }
     theGauss = aGauss * aHalf;
     return aSum * aHalf;
+  }
+private:
+  // Integrate on [theA, theB], whose rule of 15 points gave theK (theAbs
+  // of the absolute value, theErr the estimate): the sum, or the halves;
+  // theLeft the estimates of the pieces left above their share.
+  template <std::size_t N, class F>
+  static void halve(const double theA, const double theB, const F& theF, const double theTol, const double theAbs,
+                    const int theDepth, std::array<double, N>& theSum, const std::array<double, N>& theK,
+                    const double theAbsK, const double theErr, double& theLeft)
+  {
+    const double anAllowed = std::max(theTol * theAbsK, theAbs);
+    if (theDepth <= 0 || theErr <= anAllowed || !(theB != theA))
+    {
+      if (!(theErr <= anAllowed))
+        theLeft += theErr;
+      for (std::size_t k = 0; k < N; ++k)
+        theSum[k] += theK[k];
+      return;
+    }
+    const double aMid = 0.5 * (theA + theB);
+    for (int h = 0; h < 2; ++h)
+    {
+      const double          a = h == 0 ? theA : aMid, b = h == 0 ? aMid : theB;
+      std::array<double, N> aK{};
+      double                anAbs = 0.0;
+      const double          anErr = Kronrod(a, b, theF, GK15(), aK, anAbs);
+      halve(a, b, theF, theTol, 0.5 * theAbs, theDepth - 1, theSum, aK, anAbs, anErr, theLeft);
+    }
   }
 };
 

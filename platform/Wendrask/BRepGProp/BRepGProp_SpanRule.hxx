@@ -115,9 +115,14 @@ private:
       }
       aRung.Rough = true;
     }
+    // Short where what it left is above what the loops' integrals allow
+    // it, relative to the span's part.
     std::array<double, 1> aSum{};
+    double                aLeft = 0.0;
     Q::Integrate(theA, theB, [&](const double s) { return std::array<double, 1>{theF(s)}; }, theTol,
-                 theAbs * (theB - theA), Q::Depth, aSum, false, myShort, std::max(1.0, Q::LineTol / theTol));
+                 theAbs * (theB - theA), Q::Depth, aSum, false, aLeft);
+    if (aLeft > std::max(Q::LineTol * std::abs(aSum[0]), std::max(1.0, Q::LineTol / theTol) * theAbs * (theB - theA)))
+      myShort = true;
     return aSum[0];
   }
 

@@ -903,6 +903,7 @@ TEST(BRepGProp, ABumpBetweenTheLinesALineOfTheRuleWouldSampleIsMeasured)
         BRepGProp::SurfaceProperties(aFace, aProps);
         EXPECT_NEAR(aProps.Mass(), aTruth, 1e-7 * aTruth) << "bump at " << anAt << ", height " << aH << ", slant " << aSlant;
         EXPECT_EQ(aProps.NbOpenFaces(), 0);
+        EXPECT_EQ(aProps.NbUnconvergedFaces(), 0);
       }
     }
 }
@@ -931,5 +932,26 @@ TEST(BRepGProp, AStripWindingManyTurnsRoundASplineTube)
     BRepGProp::SurfaceProperties(aStrip, aProps);
     EXPECT_NEAR(aProps.Mass(), 0.01 * n * aLength, 1e-9 * n * aLength) << aTurns << " turns";
     EXPECT_EQ(aProps.NbOpenFaces(), 0);
+    EXPECT_EQ(aProps.NbUnconvergedFaces(), 0);
   }
+}
+
+TEST(BRepGProp, AnAreaBeyondTheDoublesIsCountedAsShortOfItsTolerance)
+{
+  // The unit square's sides taken to heights of +-1e308: finite points
+  // whose span, 2e308, is beyond the doubles.  Beside it, the unit square
+  // itself, measured.
+  const double               aM     = 1.0e308;
+  const Handle(Geom_Surface) aPlane = new Geom_Plane(gp::XOY());
+  const TopoDS_Face aTall = polygonFace(aPlane, {gp_Pnt2d(0, -aM), gp_Pnt2d(1, -aM), gp_Pnt2d(1, aM), gp_Pnt2d(0, aM)});
+  const TopoDS_Face aUnit = polygonFace(aPlane, {gp_Pnt2d(0, 0), gp_Pnt2d(1, 0), gp_Pnt2d(1, 1), gp_Pnt2d(0, 1)});
+  GProp_GProps aProps;
+  BRepGProp::SurfaceProperties(aTall, aProps);
+  EXPECT_EQ(aProps.NbUnconvergedFaces(), 1);
+  GProp_GProps aBoth;
+  BRepGProp::SurfaceProperties(aUnit, aBoth);
+  EXPECT_EQ(aBoth.NbUnconvergedFaces(), 0);
+  EXPECT_NEAR(aBoth.Mass(), 1.0, 1e-14);
+  aBoth.Add(aProps);
+  EXPECT_EQ(aBoth.NbUnconvergedFaces(), 1);
 }
