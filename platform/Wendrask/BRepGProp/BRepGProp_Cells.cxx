@@ -26,7 +26,9 @@ constexpr int    THE_CELL_DEPTH  = 24;
 constexpr int    THE_FOLD_DEPTH  = 16;
 constexpr long   THE_CELL_BUDGET = 4096;
 
-// The same from the values of any element: a side is its two ends.
+// The sums of the cells from the values of any element (where the surface
+// is no B-spline, whose poles BRepGProp_SplineCells reads): a side is its
+// two ends.
 class ElementCells
 {
 public:
@@ -58,13 +60,13 @@ private:
 
 // The cell [theU0, theU1] x [theV0, theV1] at theDepth whose sums are
 // theSums.
-Cell judged(const double theU0, const double theU1, const double theV0, const double theV1,
-                   const int theDepth, const C::Sums& theSums)
+Cell judged(const double theU0, const double theU1, const double theV0, const double theV1, const int theDepth,
+            const C::Sums& theSums)
 {
   // The error of the rule of 4 points along each parameter: twice the
-  // difference with that of 3 is its estimate, a bound where the errors of the rules fall
-  // by a third from 3 points to 4 at least (where the element is smooth,
-  // by far more).
+  // difference with that of 3 is its estimate (a bound only where the
+  // errors of the rules fall by a third from 3 points to 4 at least; where
+  // the element is smooth, by far more).
   const double aFine  = theSums.Q[1][1];
   const double anErrU = std::abs(theSums.Q[0][1] - aFine), anErrV = std::abs(theSums.Q[0][0] - theSums.Q[0][1]);
   // A fold is cut across down to where the rules' nodes meet its crease;

@@ -1,30 +1,30 @@
-// The area over a rectangle of the parameters (one loop round it), cell
-// by cell.
+// The area over a rectangle of the parameters (a face of one loop round
+// it), cell by cell.  The knot spans of the surface over the rectangle are
+// the first cells; each is integrated by the Gauss rules of 3 and 4 points
+// along each parameter.
 //
-// The knot
-// spans of the surface over the rectangle are the first cells; each is
-// integrated by the Gauss rules of 3 and 4 points along each parameter.
-// Twice the differences of the rules of 3 and 4 points along u (at 4 along
-// v) and along v (at 3 along u) are the estimate of the error of that of
-// 4 x 4 points: an estimate from two rules, no bound (it holds where the
-// errors of the rules fall by a third from 3 points to 4, as they do, by
-// far more, where the element is smooth); while the estimates of all cells
-// add up to more than the error allowed,
-// the cell of the largest is cut in two along the parameter that makes the
+// The error of a cell is estimated, not bounded: twice the differences of
+// the rules of 3 and 4 points along u (at 4 along v) and along v (at 3
+// along u) stand for the error of the rule of 4 x 4 points.  That is an
+// estimate from two rules: it holds where the errors of the rules fall by
+// a third at least from 3 points to 4, as they do (by far more) where the
+// element is smooth, and nothing guarantees it elsewhere.  While the
+// estimates of all cells add up to more than the error allowed, the cell
+// of the largest is cut in two along the parameter that makes the
 // difference (in four where both do), and its parts judged likewise.
-// Between the knot lines the element is the square root of a polynomial:
-// a cell costs 37 values (and its corners and the middles of its sides,
+//
+// Between the knot lines the element is the square root of a polynomial: a
+// cell costs 37 values (and its corners and the middles of its sides,
 // where a fold may lie), and only cells where it varies fast are cut,
 // across that variation (a side that nearly collapses cuts strips along
 // it).  Where the surface folds over (its normal turns over between the
 // middle of a cell and a corner or the middle of a side), the element has
 // a crease that the nodes need not see: such a cell is cut across the fold
 // down to where they do.
-
 //
-// What the cells stop at is said: a rectangle whose cells are cut as far
-// as they may be (their estimates added as they are) with the estimates
-// still above what is allowed is short of its tolerance (isShort).
+// A rectangle whose cells are cut as far as they may be (those cells
+// added as they are) with the estimates still adding up to more than is
+// allowed is short of its tolerance (isShort).
 #ifndef BRepGProp_Cells_HeaderFile
 #define BRepGProp_Cells_HeaderFile
 
@@ -80,8 +80,9 @@ public:
                                  double& theArea, bool& isShort);
 
   // A cell of a rectangle (see above): its range, its depth of cuts, the
-  // sum of the rule of 4 x 4 points and the estimate of its error, the
-  // parameters to cut it along, and whether its parts read their corners.
+  // sum of the rule of 4 x 4 points and the estimate of its error (from
+  // two rules, no bound), the parameters to cut it along, and whether its
+  // parts read their corners.
   struct Cell
   {
     double U0, U1, V0, V1;

@@ -10,29 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-// The point and the derivative of a piece at theT, developed.
-void BRepGProp_Piece::D1(const double theT, gp_Pnt2d& theP, gp_Vec2d& theD) const
-{
-  if (Curve.IsNull())
-  {
-    gp_Pnt aP;
-    gp_Vec aD;
-    Curve3d->D1(theT, aP, aD);
-    aP.Transform(Place);
-    aD.Transform(Place);
-    const gp_Vec aX(Plane.XDirection()), aY(Plane.YDirection());
-    const gp_Vec anOff(Plane.Location(), aP);
-    theP.SetCoord(anOff.Dot(aX), anOff.Dot(aY));
-    theD.SetCoord(aD.Dot(aX), aD.Dot(aY));
-    return;
-  }
-  if (Walk)
-    Walk->D1(theT, theP, theD);
-  else
-    Curve->D1(theT, theP, theD);
-  theP.Translate(Shift);
-}
-
 // The point of a piece at theT, not developed.
 gp_Pnt2d BRepGProp_Piece::Value(const double theT) const
 {

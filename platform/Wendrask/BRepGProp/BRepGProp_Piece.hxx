@@ -9,6 +9,8 @@
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
 #include <gp_Pnt2d.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec2d.hxx>
@@ -32,7 +34,27 @@ struct BRepGProp_Piece
   double               Tol = 0.0;
 
   // The point and the derivative at theT, developed.
-  Standard_EXPORT void D1(const double theT, gp_Pnt2d& theP, gp_Vec2d& theD) const;
+  void D1(const double theT, gp_Pnt2d& theP, gp_Vec2d& theD) const
+  {
+    if (Curve.IsNull())
+    {
+      gp_Pnt aP;
+      gp_Vec aD;
+      Curve3d->D1(theT, aP, aD);
+      aP.Transform(Place);
+      aD.Transform(Place);
+      const gp_Vec aX(Plane.XDirection()), aY(Plane.YDirection());
+      const gp_Vec anOff(Plane.Location(), aP);
+      theP.SetCoord(anOff.Dot(aX), anOff.Dot(aY));
+      theD.SetCoord(aD.Dot(aX), aD.Dot(aY));
+      return;
+    }
+    if (Walk)
+      Walk->D1(theT, theP, theD);
+    else
+      Curve->D1(theT, theP, theD);
+    theP.Translate(Shift);
+  }
 
   // The point at theT, not developed.
   Standard_EXPORT gp_Pnt2d Value(const double theT) const;

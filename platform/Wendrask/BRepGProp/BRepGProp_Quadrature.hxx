@@ -48,12 +48,13 @@ public:
   static constexpr double LineTol = 1.0e-10;
   static constexpr int    Depth   = 12;
 
-  static const KronrodRule& GK15() noexcept;
-  static const KronrodRule& GK7() noexcept;
+  // The Gauss-Kronrod rules of 15 and 7 points.
+  static const KronrodRule& GK15() noexcept { return THE_GK15; }
+  static const KronrodRule& GK7() noexcept { return THE_GK7; }
 
   // The Gauss rules of 2, 3, 4, 5 and 7 points.
-  static constexpr int NbRules = 5;
-  static const GaussRule& Rule(const int theIndex) noexcept;
+  static constexpr int    NbRules = 5;
+  static const GaussRule& Rule(const int theIndex) noexcept { return THE_RULES[theIndex]; }
 
   // The rule theRule over [theA, theB] of theF, whose values are arrays of
   // N (the first one the integrand that drives the rule, the others taken
@@ -173,6 +174,31 @@ public:
     return aSum * aHalf;
   }
 private:
+  static constexpr KronrodRule THE_GK15 = {
+    8,
+    {0.991455371120812639, 0.949107912342758525, 0.864864423359769073, 0.741531185599394440, 0.586087235467691130,
+     0.405845151377397167, 0.207784955007898468, 0.0},
+    {0.022935322010529225, 0.063092092629978553, 0.104790010322250184, 0.140653259715525919, 0.169004726639267903,
+     0.190350578064785410, 0.204432940075298892, 0.209482141084727828},
+    {0.129484966168869693, 0.279705391489276668, 0.381830050505118945, 0.417959183673469388}};
+  static constexpr KronrodRule THE_GK7 = {
+    4,
+    {0.960491268708020283, 0.774596669241483377, 0.434243749346802558, 0.0},
+    {0.104656226026467265, 0.268488089868333440, 0.401397414775962222, 0.450916538658474143},
+    {0.555555555555555556, 0.888888888888888889}};
+  static constexpr GaussRule THE_RULES[NbRules] = {
+    {1, false, {0.577350269189625764}, {1.0}},
+    {2, true, {0.774596669241483377, 0.0}, {0.555555555555555556, 0.888888888888888889}},
+    {2, false, {0.861136311594052575, 0.339981043584856265}, {0.347854845137453857, 0.652145154862546143}},
+    {3,
+     true,
+     {0.906179845938663993, 0.538469310105683091, 0.0},
+     {0.236926885056189088, 0.478628670499366468, 0.568888888888888889}},
+    {4,
+     true,
+     {0.949107912342758525, 0.741531185599394440, 0.405845151377397167, 0.0},
+     {0.129484966168869693, 0.279705391489276668, 0.381830050505118945, 0.417959183673469388}}};
+
   // Integrate on [theA, theB], whose rule of 15 points gave theK (theAbs
   // of the absolute value, theErr the estimate): the sum, or the halves;
   // theLeft the estimates of the pieces left above their share.

@@ -33,6 +33,8 @@
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 
+#include <math.hxx>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -768,47 +770,19 @@ TEST(BRepGProp, PatchesOnTheirBoundsCellByCell)
 
 namespace
 {
-// The nodes and weights of the Gauss-Legendre rule of theN points on
-// [-1, 1], by Newton's steps on the Legendre polynomial.
-void gaussLegendre(const int theN, std::vector<double>& theX, std::vector<double>& theW)
-{
-  theX.assign(theN, 0.0);
-  theW.assign(theN, 0.0);
-  for (int i = 0; i < theN; ++i)
-  {
-    double x = std::cos(M_PI * (i + 0.75) / (theN + 0.5)), aD = 0.0;
-    for (int n = 0; n < 100; ++n)
-    {
-      double p0 = 1.0, p1 = x;
-      for (int k = 2; k <= theN; ++k)
-      {
-        const double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
-        p0              = p1;
-        p1              = p2;
-      }
-      aD             = theN * (x * p1 - p0) / (x * x - 1.0);
-      const double d = p1 / aD;
-      x -= d;
-      if (std::abs(d) < 1e-16)
-        break;
-    }
-    theX[i] = x;
-    theW[i] = 2.0 / ((1.0 - x * x) * aD * aD);
-  }
-}
-
 // The integral of theF over [theA, theB] by the Gauss-Legendre rule of 12
 // points on theNb equal pieces.
 template <class F>
 double fineRule(const double theA, const double theB, const int theNb, const F& theF)
 {
-  std::vector<double> aX, aW;
-  gaussLegendre(12, aX, aW);
+  math_Vector aX(1, 12), aW(1, 12);
+  math::GaussPoints(12, aX);
+  math::GaussWeights(12, aW);
   double       aSum  = 0.0;
   const double aStep = (theB - theA) / theNb;
   for (int p = 0; p < theNb; ++p)
-    for (std::size_t i = 0; i < aX.size(); ++i)
-      aSum += aW[i] * 0.5 * aStep * theF(theA + aStep * (p + 0.5 + 0.5 * aX[i]));
+    for (int i = 1; i <= 12; ++i)
+      aSum += aW(i) * 0.5 * aStep * theF(theA + aStep * (p + 0.5 + 0.5 * aX(i)));
   return aSum;
 }
 
