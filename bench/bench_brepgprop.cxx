@@ -3,7 +3,8 @@
 // its bounds, a plane face bounded by a 3D B-spline of as many, and a cap
 // of a sphere; a panel of 40 spans with a bump between the lines a rule
 // would sample, bounded by a quadrilateral; a thin strip winding 10 to 300
-// turns round a tube swept by a periodic cubic of 8 spans.
+// turns round a tube swept by a periodic cubic of 8 spans (an extrusion,
+// and a B-spline surface periodic in u).
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib_MakeFace.hxx>
@@ -168,8 +169,9 @@ TopoDS_Face bumpFace()
 }
 
 // The strip of width 0.01 along v = u / 8 over theTurns turns of a tube
-// swept along Z by a periodic cubic of 8 spans.
-TopoDS_Face stripFace(const int theTurns)
+// swept along Z by a periodic cubic of 8 spans: an extrusion, or (isSpline)
+// a B-spline surface periodic in u, of degree 1 in v.
+TopoDS_Face stripFace(const int theTurns, const bool isSpline)
 {
   TColgp_Array1OfPnt      aPoles(1, 8);
   TColStd_Array1OfReal    aKnots(1, 9);
@@ -184,10 +186,25 @@ TopoDS_Face stripFace(const int theTurns)
     aKnots(i) = i - 1.0;
     aMults(i) = 1;
   }
+  Handle(Geom_Surface) aTube =
+    new Geom_SurfaceOfLinearExtrusion(new Geom_BSplineCurve(aPoles, aKnots, aMults, 3, Standard_True), gp::DZ());
+  if (isSpline)
+  {
+    TColgp_Array2OfPnt      aNet(1, 8, 1, 2);
+    TColStd_Array1OfReal    aVKnots(1, 2);
+    TColStd_Array1OfInteger aVMults(1, 2);
+    for (int i = 1; i <= 8; ++i)
+    {
+      aNet(i, 1) = aPoles(i);
+      aNet(i, 2) = aPoles(i).Translated(gp_Vec(0, 0, 400));
+    }
+    aVKnots(1) = 0.0;
+    aVKnots(2) = 400.0;
+    aVMults(1) = aVMults(2) = 2;
+    aTube = new Geom_BSplineSurface(aNet, aKnots, aVKnots, aMults, aVMults, 3, 1, Standard_True, Standard_False);
+  }
   const double n = theTurns;
-  return polygonFace(
-    new Geom_SurfaceOfLinearExtrusion(new Geom_BSplineCurve(aPoles, aKnots, aMults, 3, Standard_True), gp::DZ()),
-    {gp_Pnt2d(0, 0), gp_Pnt2d(8 * n, n), gp_Pnt2d(8 * n, n + 0.01), gp_Pnt2d(0, 0.01)});
+  return polygonFace(aTube, {gp_Pnt2d(0, 0), gp_Pnt2d(8 * n, n), gp_Pnt2d(8 * n, n + 0.01), gp_Pnt2d(0, 0.01)});
 }
 
 void run(benchmark::State& theState, const TopoDS_Face& theF)
@@ -208,9 +225,13 @@ void SurfaceProperties_SplinePatch(benchmark::State& theState)
 void SurfaceProperties_PlaneOfManyKnots(benchmark::State& theState) { run(theState, planeFace()); }
 void SurfaceProperties_SphereCap(benchmark::State& theState) { run(theState, capFace()); }
 void SurfaceProperties_BumpBetweenLines(benchmark::State& theState) { run(theState, bumpFace()); }
-void SurfaceProperties_Strip(benchmark::State& theState)
+void SurfaceProperties_StripOfExtrusion(benchmark::State& theState)
 {
-  run(theState, stripFace(static_cast<int>(theState.range(0))));
+  run(theState, stripFace(static_cast<int>(theState.range(0)), false));
+}
+void SurfaceProperties_StripOfSpline(benchmark::State& theState)
+{
+  run(theState, stripFace(static_cast<int>(theState.range(0)), true));
 }
 } // namespace
 
@@ -219,4 +240,5 @@ BENCHMARK(SurfaceProperties_SplinePatch);
 BENCHMARK(SurfaceProperties_PlaneOfManyKnots);
 BENCHMARK(SurfaceProperties_SphereCap);
 BENCHMARK(SurfaceProperties_BumpBetweenLines);
-BENCHMARK(SurfaceProperties_Strip)->Arg(10)->Arg(61)->Arg(62)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(SurfaceProperties_StripOfExtrusion)->Arg(10)->Arg(61)->Arg(62)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(SurfaceProperties_StripOfSpline)->Arg(10)->Arg(61)->Arg(62)->Arg(300)->Unit(benchmark::kMillisecond);

@@ -57,7 +57,16 @@ void BRepGProp_LineIntegral::Choose(const bool isRound[2], const double theU0, c
     };
     myIsAlongU = aSpans(myBreaks[0], theU0, theU1) <= aSpans(myBreaks[1], theV0, theV1);
   }
-  myC = myIsAlongU ? theU0 : theV0;
+  // c: the knot line nearest the middle of the box along the primitive,
+  // so that a primitive crosses half the spans it would from a side.
+  const double               aLow = myIsAlongU ? theU0 : theV0, aHigh = myIsAlongU ? theU1 : theV1;
+  const std::vector<double>& aBreaks = myBreaks[myIsAlongU ? 0 : 1];
+  const double               aMid    = 0.5 * (aLow + aHigh);
+  myC                                = aLow;
+  const auto anIt = std::lower_bound(aBreaks.begin(), aBreaks.end(), aMid);
+  for (const auto aK : {anIt, anIt == aBreaks.begin() ? anIt : anIt - 1})
+    if (aK != aBreaks.end() && *aK > aLow && *aK < aHigh && std::abs(*aK - aMid) < std::abs(myC - aMid))
+      myC = *aK;
 }
 
 std::array<double, 3> BRepGProp_LineIntegral::integrand(const gp_Pnt2d& theP, const gp_Vec2d& theD) const

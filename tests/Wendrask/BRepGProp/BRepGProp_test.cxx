@@ -830,8 +830,10 @@ Handle(Geom_BSplineSurface) bumpPanel(const double theAt, const double theH)
 }
 
 // A periodic cubic of 8 spans (u in [0, 8)) round the origin in the plane
-// z = 0, extruded along Z: the area element is the speed of the curve.
-Handle(Geom_Surface) splineTube(Handle(Geom_BSplineCurve)& theSection)
+// z = 0, swept along Z: as an extrusion, or (isSpline) as a B-spline
+// surface periodic in u, of degree 1 in v over [0, 400] (z = v).  The area
+// element is the speed of the curve.
+Handle(Geom_Surface) splineTube(Handle(Geom_BSplineCurve)& theSection, const bool isSpline)
 {
   TColgp_Array1OfPnt      aPoles(1, 8);
   TColStd_Array1OfReal    aKnots(1, 9);
@@ -847,7 +849,21 @@ Handle(Geom_Surface) splineTube(Handle(Geom_BSplineCurve)& theSection)
     aMults.SetValue(i, 1);
   }
   theSection = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3, Standard_True);
-  return new Geom_SurfaceOfLinearExtrusion(theSection, gp::DZ());
+  if (!isSpline)
+    return new Geom_SurfaceOfLinearExtrusion(theSection, gp::DZ());
+  TColgp_Array2OfPnt      aNet(1, 8, 1, 2);
+  TColStd_Array1OfReal    aVKnots(1, 2);
+  TColStd_Array1OfInteger aVMults(1, 2);
+  for (int i = 1; i <= 8; ++i)
+  {
+    aNet.SetValue(i, 1, aPoles(i));
+    aNet.SetValue(i, 2, aPoles(i).Translated(gp_Vec(0, 0, 400)));
+  }
+  aVKnots.SetValue(1, 0.0);
+  aVKnots.SetValue(2, 400.0);
+  aVMults.SetValue(1, 2);
+  aVMults.SetValue(2, 2);
+  return new Geom_BSplineSurface(aNet, aKnots, aVKnots, aMults, aVMults, 3, 1, Standard_True, Standard_False);
 }
 } // namespace
 
@@ -885,28 +901,32 @@ TEST(BRepGProp, ABumpBetweenTheLinesALineOfTheRuleWouldSampleIsMeasured)
 TEST(BRepGProp, AStripWindingManyTurnsRoundASplineTube)
 {
   // The strip of width 0.01 in v along the line v = u / 8, n turns round
-  // the tube: 0.01 n times the length of the section, that by the Gauss
-  // rule of 12 points on 4 pieces of each span.
-  Handle(Geom_BSplineCurve)  aSection;
-  const Handle(Geom_Surface) aTube   = splineTube(aSection);
-  double                     aLength = 0.0;
-  for (int k = 0; k < 8; ++k)
-    aLength += fineRule(k, k + 1.0, 4, [&](const double u) {
-      gp_Pnt aP;
-      gp_Vec aD;
-      aSection->D1(u, aP, aD);
-      return aD.Magnitude();
-    });
-  for (const int aTurns : {1, 10, 61, 62, 64, 100, 300})
+  // the tube (an extrusion, and a B-spline surface periodic in u): 0.01 n
+  // times the length of the section, that by the Gauss rule of 12 points
+  // on 4 pieces of each span.
+  for (const bool isSpline : {false, true})
   {
-    const double      n     = aTurns;
-    const TopoDS_Face aStrip = polygonFace(
-      aTube, {gp_Pnt2d(0, 0), gp_Pnt2d(8 * n, n), gp_Pnt2d(8 * n, n + 0.01), gp_Pnt2d(0, 0.01)});
-    GProp_GProps aProps;
-    BRepGProp::SurfaceProperties(aStrip, aProps);
-    EXPECT_NEAR(aProps.Mass(), 0.01 * n * aLength, 1e-9 * n * aLength) << aTurns << " turns";
-    EXPECT_EQ(aProps.NbOpenFaces(), 0);
-    EXPECT_EQ(aProps.NbUnconvergedFaces(), 0);
+    Handle(Geom_BSplineCurve)  aSection;
+    const Handle(Geom_Surface) aTube   = splineTube(aSection, isSpline);
+    double                     aLength = 0.0;
+    for (int k = 0; k < 8; ++k)
+      aLength += fineRule(k, k + 1.0, 4, [&](const double u) {
+        gp_Pnt aP;
+        gp_Vec aD;
+        aSection->D1(u, aP, aD);
+        return aD.Magnitude();
+      });
+    for (const int aTurns : {1, 10, 61, 62, 64, 100, 300})
+    {
+      const double      n      = aTurns;
+      const TopoDS_Face aStrip = polygonFace(
+        aTube, {gp_Pnt2d(0, 0), gp_Pnt2d(8 * n, n), gp_Pnt2d(8 * n, n + 0.01), gp_Pnt2d(0, 0.01)});
+      GProp_GProps aProps;
+      BRepGProp::SurfaceProperties(aStrip, aProps);
+      EXPECT_NEAR(aProps.Mass(), 0.01 * n * aLength, 1e-9 * n * aLength) << aTurns << " turns, spline " << isSpline;
+      EXPECT_EQ(aProps.NbOpenFaces(), 0);
+      EXPECT_EQ(aProps.NbUnconvergedFaces(), 0);
+    }
   }
 }
 
