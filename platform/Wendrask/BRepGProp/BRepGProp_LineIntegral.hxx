@@ -34,7 +34,9 @@ public:
   // The direction of the primitive: along v for loops round u
   // (isRound[0]), along u for loops round v, otherwise along the
   // direction of fewer knot spans over the box (a closed form first); c
-  // the box's low side along it.
+  // the knot line nearest the box's middle along it (the box's low side
+  // where none lies inside): any c serves, the sides that close the face
+  // measured from the same one.
   Standard_EXPORT void Choose(const bool isRound[2], const double theU0, const double theU1, const double theV0,
                               const double theV1);
 
