@@ -55,8 +55,8 @@ BRepGProp_Element::BRepGProp_Element(const Handle(Geom_Surface)& theS, BRepGProp
   }
 }
 
-double BRepGProp_Element::Primitive(const bool theIsU, const double theFrom, const double theU, const double theV,
-                                  const std::vector<double>& theBreaks) const
+double BRepGProp_Element::Primitive(const bool theIsU, const double theFrom, const double theU,
+                                   const double theV) const
 {
   const double aTo = theIsU ? theU : theV;
   switch (myKind)
@@ -85,13 +85,13 @@ double BRepGProp_Element::Primitive(const bool theIsU, const double theFrom, con
     default:
       break;
   }
-  // Span by span between the knot lines.
+  // Span by span between the knot lines, on the line at aFixed.
+  const double aFixed = theIsU ? theV : theU;
   if (myNet)
   {
-    const BRepGProp_SplineLine aLine(*myNet, theIsU, theIsU ? theV : theU);
-    return mySpans->Spans(theIsU, theFrom, aTo, theBreaks, RoughTol, RoughTol * myMean,
-                 aLine);
+    const BRepGProp_SplineLine aLine(*myNet, theIsU, aFixed);
+    return mySpans->Spans(theIsU, theFrom, aTo, &aFixed, RoughTol, RoughTol * myMean, aLine);
   }
-  return mySpans->Spans(theIsU, theFrom, aTo, theBreaks, RoughTol, RoughTol * myMean,
-               [&](const double s) { return theIsU ? Value(s, theV) : Value(theU, s); });
+  return mySpans->Spans(theIsU, theFrom, aTo, &aFixed, RoughTol, RoughTol * myMean,
+                        [&](const double s) { return theIsU ? Value(s, theV) : Value(theU, s); });
 }

@@ -69,15 +69,16 @@ public:
   }
 
   // The integral of the element along u (theIsU) from theFrom to theU at
-  // theV, or along v from theFrom to theV at theU, cut at theBreaks.
-  Standard_EXPORT double Primitive(const bool theIsU, const double theFrom, const double theU, const double theV,
-                                   const std::vector<double>& theBreaks) const;
+  // theV, or along v from theFrom to theV at theU, cut at the breaks of
+  // Prepare.
+  Standard_EXPORT double Primitive(const bool theIsU, const double theFrom, const double theU,
+                                   const double theV) const;
 
   // Forgets the rules of the spans (see BRepGProp_SpanRule::Prepare).
-  void Prepare(const std::size_t theNbU, const std::size_t theNbV, const double theU0, const double theU1,
-               const double theV0, const double theV1, const double theMean)
+  void Prepare(const std::vector<double>& theUBreaks, const std::vector<double>& theVBreaks, const double theU0,
+               const double theU1, const double theV0, const double theV1, const double theMean)
   {
-    mySpans->Prepare(theNbU, theNbV, theU0, theU1, theV0, theV1, theMean);
+    mySpans->Prepare(theUBreaks, theVBreaks, theU0, theU1, theV0, theV1, theMean);
     myMean = theMean;
   }
 
@@ -86,12 +87,12 @@ public:
   bool IsShort() const { return mySpans->IsShort(); }
 
   // The integral of theF from theA to theB along u (theIsU) or v, span by
-  // span between theBreaks (see BRepGProp_SpanRule::Spans).
+  // span between the breaks of Prepare (see BRepGProp_SpanRule::Spans).
   template <class F>
-  double Spans(const bool theIsU, const double theA, const double theB, const std::vector<double>& theBreaks,
+  double Spans(const bool theIsU, const double theA, const double theB, const double* theFixed,
                const double theTol, const double theAbs, const F& theF) const
   {
-    return mySpans->Spans(theIsU, theA, theB, theBreaks, theTol, theAbs, theF);
+    return mySpans->Spans(theIsU, theA, theB, theFixed, theTol, theAbs, theF);
   }
 
 private:

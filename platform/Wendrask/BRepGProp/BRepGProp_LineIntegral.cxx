@@ -34,7 +34,7 @@ void BRepGProp_LineIntegral::Prepare(const Geom_Surface& theS, BRepGProp_Element
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       aMean += theElement.Value(theU0 + (theU1 - theU0) * (0.5 * i + 0.0), theV0 + (theV1 - theV0) * (0.5 * j)) / 9.0;
-  theElement.Prepare(myBreaks[0].size(), myBreaks[1].size(), theU0, theU1, theV0, theV1, aMean);
+  theElement.Prepare(myBreaks[0], myBreaks[1], theU0, theU1, theV0, theV1, aMean);
   myAbsTol = Q::LineTol * aMean * (theU1 - theU0) * (theV1 - theV0);
   if (!(myAbsTol < Precision::Infinite()))
     myAbsTol = 0.0;
@@ -73,10 +73,8 @@ std::array<double, 3> BRepGProp_LineIntegral::integrand(const gp_Pnt2d& theP, co
 {
   // The primitive left out where its factor is none, along an
   // isoparametric line.
-  const std::vector<double>& anAlong = myBreaks[myIsAlongU ? 0 : 1];
-  const double aG = (myIsAlongU ? theD.Y() : theD.X()) != 0.0
-                    ? myElement->Primitive(myIsAlongU, myC, theP.X(), theP.Y(), anAlong)
-                    : 0.0;
+  const double aG =
+    (myIsAlongU ? theD.Y() : theD.X()) != 0.0 ? myElement->Primitive(myIsAlongU, myC, theP.X(), theP.Y()) : 0.0;
   return std::array<double, 3>{myIsAlongU ? aG * theD.Y() : -aG * theD.X(), -theP.Y() * theD.X(),
                                theP.X() * theD.Y()};
 }
@@ -87,13 +85,11 @@ double BRepGProp_LineIntegral::Rectangle(const bool theIsU, const double theU0, 
   if (Precision::IsInfinite(theU0) || Precision::IsInfinite(theU1) || Precision::IsInfinite(theV0)
       || Precision::IsInfinite(theV1))
     return Precision::Infinite();
-  const std::vector<double>& anAlong  = myBreaks[theIsU ? 0 : 1];
-  const std::vector<double>& anAcross = myBreaks[theIsU ? 1 : 0];
-  const double               a0 = theIsU ? theV0 : theU0, a1 = theIsU ? theV1 : theU1;
-  return myElement->Spans(!theIsU, a0, a1, anAcross, Q::LineTol, a1 > a0 ? myAbsTol / (a1 - a0) : 0.0,
+  const double a0 = theIsU ? theV0 : theU0, a1 = theIsU ? theV1 : theU1;
+  return myElement->Spans(!theIsU, a0, a1, nullptr, Q::LineTol, a1 > a0 ? myAbsTol / (a1 - a0) : 0.0,
                           [&](const double s) {
-                            return theIsU ? myElement->Primitive(true, theU0, theU1, s, anAlong)
-                                          : myElement->Primitive(false, theV0, s, theV1, anAlong);
+                            return theIsU ? myElement->Primitive(true, theU0, theU1, s)
+                                          : myElement->Primitive(false, theV0, s, theV1);
                           });
 }
 
@@ -111,11 +107,10 @@ void BRepGProp_LineIntegral::edge(const BRepGProp_Piece& theP, std::array<double
   {
     const double               s0 = isAlongU ? theP.Start.Y() : theP.Start.X();
     const double               s1 = isAlongU ? theP.End.Y() : theP.End.X();
-    const std::vector<double>& anAlong = myBreaks[isAlongU ? 0 : 1];
-    const double aG = anElement.Spans(!isAlongU, s0, s1, isAlongU ? aVBreaks : aUBreaks, Q::LineTol,
+    const double aG = anElement.Spans(!isAlongU, s0, s1, nullptr, Q::LineTol,
                                       s1 != s0 ? myAbsTol / std::abs(s1 - s0) : 0.0, [&](const double s) {
-                                        return isAlongU ? anElement.Primitive(true, myC, aFixed, s, anAlong)
-                                                        : anElement.Primitive(false, myC, s, aFixed, anAlong);
+                                        return isAlongU ? anElement.Primitive(true, myC, aFixed, s)
+                                                        : anElement.Primitive(false, myC, s, aFixed);
                                       });
     theSum[0] += isAlongU ? aG : -aG;
     theSum[1] += isAlongU ? 0.0 : -aFixed * (s1 - s0);

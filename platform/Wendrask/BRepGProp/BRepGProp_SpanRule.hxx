@@ -9,9 +9,11 @@
 // pieces, checked by the Kronrod rule of 15 on the same pieces) until the
 // two agree within SpanTol of the integral (or of the range's length
 // times the element's mean, where the element vanishes along a line).  A
-// span keeps the rung it last needed, where the next line's check starts:
-// a smooth span costs a few values, and a feature of the surface on lines
-// no other line sees is met where it lies.  A span no rung takes (the
+// span keeps the rung it last needed on the lines of each span across
+// (and on the integrals across, for a primitive integrated along a side),
+// where the next such line's check starts: a smooth span costs a few
+// values, and a feature of the surface on lines no other line sees is met
+// where it lies, raising the rung of the lines near it only.  A span no rung takes (the
 // element vanishing like a root inside or at an end) is left to the
 // adaptive rule, whose stopping short of its tolerance is kept (IsShort).
 #ifndef BRepGProp_SpanRule_HeaderFile
@@ -36,29 +38,43 @@ public:
   // middle value: its error a cube of that fraction.
   static constexpr double Sliver = 1.0e-6;
 
-  // Forgets the rungs of the spans: theNbU and theNbV knot lines cut the
-  // directions from now on, the loops lie in [theU0, theU1] x [theV0,
-  // theV1], where the element's mean is theMean.
-  Standard_EXPORT void Prepare(const std::size_t theNbU, const std::size_t theNbV, const double theU0,
-                               const double theU1, const double theV0, const double theV1, const double theMean);
+  // Forgets the rungs of the spans: theUBreaks and theVBreaks (kept by the
+  // caller meanwhile) cut the directions from now on, the loops lie in
+  // [theU0, theU1] x [theV0, theV1], where the element's mean is theMean.
+  Standard_EXPORT void Prepare(const std::vector<double>& theUBreaks, const std::vector<double>& theVBreaks,
+                               const double theU0, const double theU1, const double theV0, const double theV1,
+                               const double theMean);
 
   // Whether an adaptive rule on a span stopped short of its tolerance
   // since Prepare.
   bool IsShort() const noexcept { return myShort; }
 
   // The integral of theF from theA to theB along u (theIsU) or v, span by
-  // span between theBreaks, each by its rule (see above): theF is to be as
-  // smooth as the element along that line.  Where no Gauss rule takes a
-  // span, the adaptive rule to theTol relative, theAbs absolute per unit of
-  // length.
+  // span between the breaks of Prepare, each by its rule (see above), on
+  // the line at theFixed of the other parameter (null: theF an integral
+  // across): theF is to be as smooth as the element along that line.
+  // Where no Gauss rule takes a span, the adaptive rule to theTol
+  // relative, theAbs absolute per unit of length.
   template <class F>
-  double Spans(const bool theIsU, const double theA, const double theB, const std::vector<double>& theBreaks,
+  double Spans(const bool theIsU, const double theA, const double theB, const double* theFixed,
                const double theTol, const double theAbs, const F& theF)
   {
+    const int                  d        = theIsU ? 0 : 1;
+    const std::vector<double>& aBreaks  = *myBreaks[d];
+    const std::vector<double>& anAcross = *myBreaks[1 - d];
+    const std::size_t          aRow     = theFixed == nullptr ? myNbRows[d] - 1
+                                        : myNbRows[d] > 2
+                                          ? static_cast<std::size_t>(
+                                              std::upper_bound(anAcross.begin(), anAcross.end(), *theFixed)
+                                              - anAcross.begin())
+                                          : 0;
     double aSum = 0.0;
-    BRepGProp_Knots::Walk(std::min(theA, theB), std::max(theA, theB), theBreaks,
+    BRepGProp_Knots::Walk(std::min(theA, theB), std::max(theA, theB), aBreaks,
                           [&](const std::size_t theK, const double theFrom, const double theTo) {
-                            aSum += onSpan(theIsU, theK, theFrom, theTo, theBreaks.size(), theTol, theAbs, theF);
+                            const std::size_t anIndex = theK * myNbRows[d] + aRow;
+                            Rung aSpare;
+                            Rung& aRung = anIndex < myRungs[d].size() ? myRungs[d][anIndex] : aSpare;
+                            aSum += onSpan(theIsU, aRung, theFrom, theTo, theTol, theAbs, theF);
                           });
     return theB < theA ? -aSum : aSum;
   }
@@ -70,17 +86,13 @@ private:
     bool Rough = false; // none of them: the adaptive rule
   };
 
-  // The integral of theF over [theA, theB], within the theK-th span of
-  // theNbBreaks knot lines along u (theIsU) or v.
+  // The integral of theF over [theA, theB], within a span along u
+  // (theIsU) or v whose rung on the line is theRung.
   template <class F>
-  double onSpan(const bool theIsU, const std::size_t theK, const double theA, const double theB,
-                const std::size_t theNbBreaks, const double theTol, const double theAbs, const F& theF)
+  double onSpan(const bool theIsU, Rung& aRung, const double theA, const double theB, const double theTol,
+                const double theAbs, const F& theF)
   {
     typedef BRepGProp_Quadrature Q;
-    std::vector<Rung>& aRungs = myRungs[theIsU ? 0 : 1];
-    if (aRungs.size() <= theK)
-      aRungs.resize(std::max(theNbBreaks + 1, theK + 1));
-    Rung& aRung = aRungs[theK];
     // A sliver (the primitive started a hair off a knot line) takes the
     // middle value.
     if (theB - theA <= Sliver * (myBox[theIsU ? 1 : 3] - myBox[theIsU ? 0 : 2]))
@@ -132,7 +144,12 @@ private:
     return theRung < BRepGProp_Quadrature::NbRules ? 1 : 1 << std::min(theRung - BRepGProp_Quadrature::NbRules + 1, 30);
   }
 
-  std::vector<Rung> myRungs[2];
+  // Along u and v: the breaks, the rungs of span k on the lines of the
+  // span j across at k * rows + j (the last row the integrals across; one
+  // row of lines where spans times spans across would be too many).
+  const std::vector<double>* myBreaks[2] = {nullptr, nullptr};
+  std::vector<Rung>          myRungs[2];
+  std::size_t                myNbRows[2] = {1, 1};
   double            myBox[4] = {0.0, 0.0, 0.0, 0.0};
   double            myMean   = 0.0;
   bool              myShort  = false;
