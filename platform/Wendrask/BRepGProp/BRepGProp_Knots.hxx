@@ -11,6 +11,7 @@
 #define BRepGProp_Knots_HeaderFile
 
 #include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 
 #include <algorithm>
@@ -28,13 +29,15 @@ public:
   // area element may lose its smoothness along that parameter, ascending
   // and distinct: the knots of a B-spline surface (or of the B-spline
   // curve an extrusion sweeps along u, a revolution turns along v),
-  // through trims and offsets.
+  // through trims and offsets (of the surface and of the swept curve).
   Standard_EXPORT static void OfSurface(const Geom_Surface* theS, const bool theIsU, const double theLow,
                                         const double theHigh, std::vector<double>& theBreaks);
 
   // The knots of a parameter curve within (theLow, theHigh), through
   // trimmed and offset curves, appended (not sorted).
   Standard_EXPORT static void OfCurve(const Geom2d_Curve* theC, const double theLow, const double theHigh,
+                                      std::vector<double>& theKnots);
+  Standard_EXPORT static void OfCurve(const Geom_Curve* theC, const double theLow, const double theHigh,
                                       std::vector<double>& theKnots);
 
   // The theNb knots theKnot(1..theNb) within (theLow, theHigh), repeated

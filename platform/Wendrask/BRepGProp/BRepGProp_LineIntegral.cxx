@@ -2,7 +2,6 @@
 
 #include <BRepGProp_Knots.hxx>
 #include <BRepGProp_Quadrature.hxx>
-#include <Geom_BSplineCurve.hxx>
 #include <Precision.hxx>
 
 #include <algorithm>
@@ -124,10 +123,8 @@ void BRepGProp_LineIntegral::edge(const BRepGProp_Piece& theP, std::array<double
   const double aLow = std::min(theP.From, theP.To), aHigh = std::max(theP.From, theP.To);
   if (!theP.Curve.IsNull())
     BRepGProp_Knots::OfCurve(theP.Curve.get(), aLow, aHigh, aCuts);
-  else if (const Geom_BSplineCurve* aB = dynamic_cast<const Geom_BSplineCurve*>(theP.Curve3d.get()))
-    for (int k = 1; k <= aB->NbKnots(); ++k)
-      if (aB->Knot(k) > aLow && aB->Knot(k) < aHigh)
-        aCuts.push_back(aB->Knot(k));
+  else
+    BRepGProp_Knots::OfCurve(theP.Curve3d.get(), aLow, aHigh, aCuts);
   aCuts.push_back(aLow);
   aCuts.push_back(aHigh);
   std::sort(aCuts.begin(), aCuts.end());

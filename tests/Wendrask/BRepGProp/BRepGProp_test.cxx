@@ -10,6 +10,7 @@
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_OffsetCurve.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -948,4 +949,53 @@ TEST(BRepGProp, AnAreaBeyondTheDoublesIsCountedAsShortOfItsTolerance)
   EXPECT_NEAR(aBoth.Mass(), 1.0, 1e-14);
   aBoth.Add(aProps);
   EXPECT_EQ(aBoth.NbUnconvergedFaces(), 1);
+}
+
+TEST(BRepGProp, AnExtrusionOfAnOffsetCurveIsCutAtTheKnotsOfItsBasis)
+{
+  // A cubic of two spans, only C1 at its knot 0.37, offset by 0.3 in its
+  // plane and extruded along Z: the speed of the offset, the area element,
+  // jumps at the knot with the curvature.  The faces: the rectangle [0, 1]
+  // x [0, 1], and the quadrilateral whose side u = 1 leans to (0.8, 1).
+  // The truth: the length of the offset from 0 to x by the fine rule on
+  // each side of the knot, integrated over v.
+  TColgp_Array1OfPnt      aPoles(1, 6);
+  TColStd_Array1OfReal    aKnots(1, 3);
+  TColStd_Array1OfInteger aMults(1, 3);
+  const gp_Pnt            aP[6] = {gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 1, 0),
+                                   gp_Pnt(3, 1, 0), gp_Pnt(4, 3, 0), gp_Pnt(5, 0, 0)};
+  for (int i = 1; i <= 6; ++i)
+    aPoles.SetValue(i, aP[i - 1]);
+  const double aKnot = 0.37;
+  aKnots.SetValue(1, 0.0);
+  aKnots.SetValue(2, aKnot);
+  aKnots.SetValue(3, 1.0);
+  aMults.SetValue(1, 4);
+  aMults.SetValue(2, 2);
+  aMults.SetValue(3, 4);
+  const Handle(Geom_Curve) anOffset =
+    new Geom_OffsetCurve(new Geom_BSplineCurve(aPoles, aKnots, aMults, 3), 0.3, gp::DZ());
+  const Handle(Geom_Surface) aWall = new Geom_SurfaceOfLinearExtrusion(anOffset, gp::DZ());
+  const auto aSpeed = [&](const double u) {
+    gp_Pnt aQ;
+    gp_Vec aD;
+    anOffset->D1(u, aQ, aD);
+    return aD.Magnitude();
+  };
+  const auto aLength = [&](const double x) {
+    return x <= aKnot ? fineRule(0.0, x, 4, aSpeed)
+                      : fineRule(0.0, aKnot, 4, aSpeed) + fineRule(aKnot, x, 4, aSpeed);
+  };
+  for (const double aLean : {0.0, 0.2})
+  {
+    // The side u = 1 - aLean v crosses the knot nowhere: the length is
+    // smooth in v.
+    const double aTruth = fineRule(0.0, 1.0, 4, [&](const double v) { return aLength(1.0 - aLean * v); });
+    const TopoDS_Face aFace =
+      polygonFace(aWall, {gp_Pnt2d(0, 0), gp_Pnt2d(1, 0), gp_Pnt2d(1 - aLean, 1), gp_Pnt2d(0, 1)});
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties(aFace, aProps);
+    EXPECT_NEAR(aProps.Mass(), aTruth, 1e-10 * aTruth) << "lean " << aLean;
+    EXPECT_EQ(aProps.NbUnconvergedFaces(), 0);
+  }
 }
