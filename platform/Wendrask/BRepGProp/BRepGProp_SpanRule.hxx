@@ -13,9 +13,10 @@
 // (and on the integrals across, for a primitive integrated along a side),
 // where the next such line's check starts: a smooth span costs a few
 // values, and a feature of the surface on lines no other line sees is met
-// where it lies, raising the rung of the lines near it only.  A span no rung takes (the
-// element vanishing like a root inside or at an end) is left to the
-// adaptive rule, whose stopping short of its tolerance is kept (IsShort).
+// where it lies, raising the rung of the lines near it only.  A span no
+// rung takes (the element vanishing like a root inside or at an end) is
+// left to the adaptive rule, whose stopping short of its tolerance is kept
+// (IsShort).
 #ifndef BRepGProp_SpanRule_HeaderFile
 #define BRepGProp_SpanRule_HeaderFile
 
