@@ -1,6 +1,6 @@
 // The rules of one variable the areas are integrated by, each with its
 // estimate of the error: the Gauss-Kronrod rules of 7 and 15 points, the
-// Gauss rules of 2 to 7 points on equal pieces, and the adaptive rule
+// Gauss rules of 1 to 7 points on equal pieces, and the adaptive rule
 // that halves a range where the estimate exceeds what is allowed.
 //
 // The estimates are differences between two rules (a Gauss rule and the
@@ -52,8 +52,8 @@ public:
   static const KronrodRule& GK15() noexcept { return THE_GK15; }
   static const KronrodRule& GK7() noexcept { return THE_GK7; }
 
-  // The Gauss rules of 2, 3, 4, 5 and 7 points.
-  static constexpr int    NbRules = 5;
+  // The Gauss rules of 1 (the middle), 2, 3, 4, 5 and 7 points.
+  static constexpr int    NbRules = 6;
   static const GaussRule& Rule(const int theIndex) noexcept { return THE_RULES[theIndex]; }
 
   // The rule theRule over [theA, theB] of theF, whose values are arrays of
@@ -187,6 +187,7 @@ private:
     {0.104656226026467265, 0.268488089868333440, 0.401397414775962222, 0.450916538658474143},
     {0.555555555555555556, 0.888888888888888889}};
   static constexpr GaussRule THE_RULES[NbRules] = {
+    {1, true, {0.0}, {2.0}},
     {1, false, {0.577350269189625764}, {1.0}},
     {2, true, {0.774596669241483377, 0.0}, {0.555555555555555556, 0.888888888888888889}},
     {2, false, {0.861136311594052575, 0.339981043584856265}, {0.347854845137453857, 0.652145154862546143}},

@@ -5,7 +5,7 @@
 //
 // Each use is checked where it is made: the rule is compared with the
 // next finer one on the same range, whose value it takes, and climbs the
-// rungs (the rules of 2 to 7 points, then of 7 points on 2, 4, .. 16
+// rungs (the rules of 1 to 7 points, then of 7 points on 2, 4, .. 16
 // pieces, checked by the Kronrod rule of 15 on the same pieces) until the
 // two agree within SpanTol of the integral (or of the range's length
 // times the element's mean, where the element vanishes along a line).  A
