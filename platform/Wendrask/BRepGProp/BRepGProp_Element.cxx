@@ -55,36 +55,9 @@ BRepGProp_Element::BRepGProp_Element(const Handle(Geom_Surface)& theS, BRepGProp
   }
 }
 
-double BRepGProp_Element::Primitive(const bool theIsU, const double theFrom, const double theU,
-                                   const double theV) const
+double BRepGProp_Element::spans(const bool theIsU, const double theFrom, const double theU, const double theV) const
 {
   const double aTo = theIsU ? theU : theV;
-  switch (myKind)
-  {
-    case Plane:
-      return aTo - theFrom;
-    case Cylinder:
-      return myA * (aTo - theFrom);
-    case Cone:
-      if (theIsU)
-        return std::abs(myA + theV * myB) * (theU - theFrom);
-      return (coneHalf(theV) - coneHalf(theFrom)) / myB;
-    case Sphere:
-      return theIsU ? myA * std::cos(theV) * (theU - theFrom) : myA * (std::sin(theV) - std::sin(theFrom));
-    case Torus:
-      return theIsU ? myB * (myA + myB * std::cos(theV)) * (theU - theFrom)
-                    : myB * (myA * (theV - theFrom) + myB * (std::sin(theV) - std::sin(theFrom)));
-    case Revolution:
-      if (theIsU)
-        return generic(0.0, theV) * (theU - theFrom);
-      break;
-    case Extrusion:
-      if (!theIsU)
-        return generic(theU, 0.0) * (theV - theFrom);
-      break;
-    default:
-      break;
-  }
   // Span by span between the knot lines, on the line at aFixed.
   const double aFixed = theIsU ? theV : theU;
   if (myNet)

@@ -71,8 +71,37 @@ public:
   // The integral of the element along u (theIsU) from theFrom to theU at
   // theV, or along v from theFrom to theV at theU, cut at the breaks of
   // Prepare.
-  Standard_EXPORT double Primitive(const bool theIsU, const double theFrom, const double theU,
-                                   const double theV) const;
+  double Primitive(const bool theIsU, const double theFrom, const double theU, const double theV) const
+  {
+    const double aTo = theIsU ? theU : theV;
+    switch (myKind)
+    {
+      case Plane:
+        return aTo - theFrom;
+      case Cylinder:
+        return myA * (aTo - theFrom);
+      case Cone:
+        if (theIsU)
+          return std::abs(myA + theV * myB) * (theU - theFrom);
+        return (coneHalf(theV) - coneHalf(theFrom)) / myB;
+      case Sphere:
+        return theIsU ? myA * std::cos(theV) * (theU - theFrom) : myA * (std::sin(theV) - std::sin(theFrom));
+      case Torus:
+        return theIsU ? myB * (myA + myB * std::cos(theV)) * (theU - theFrom)
+                      : myB * (myA * (theV - theFrom) + myB * (std::sin(theV) - std::sin(theFrom)));
+      case Revolution:
+        if (theIsU)
+          return generic(0.0, theV) * (theU - theFrom);
+        break;
+      case Extrusion:
+        if (!theIsU)
+          return generic(theU, 0.0) * (theV - theFrom);
+        break;
+      default:
+        break;
+    }
+    return spans(theIsU, theFrom, theU, theV);
+  }
 
   // Forgets the rules of the spans (see BRepGProp_SpanRule::Prepare).
   void Prepare(const std::vector<double>& theUBreaks, const std::vector<double>& theVBreaks, const double theU0,
@@ -96,6 +125,9 @@ public:
   }
 
 private:
+  // Primitive span by span between the knot lines.
+  Standard_EXPORT double spans(const bool theIsU, const double theFrom, const double theU, const double theV) const;
+
   enum Kind
   {
     Plane,
