@@ -1451,6 +1451,14 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
       }
 
       const std::vector<Loop> aLoops = MeasureLoops(aFace);
+      // A loop whose area is beyond the doubles, or that goes round the
+      // surface more periods than can be counted (round, its turns taken
+      // as none), leaves the face unmeasured: no verdict on it would be
+      // true.
+      for (const Loop& aLoop : aLoops)
+        if (!std::isfinite(aLoop.area) || !std::isfinite(aLoop.roundArea)
+            || (!aLoop.simple && aLoop.turnU == 0 && aLoop.turnV == 0))
+          throw Standard_NumericError("a loop beyond the doubles, or round the surface beyond counting");
       bool                    isOpen = false, isComplete = true;
       std::size_t             anOuter = 0, aTangled = 0, aFirstRound = 0;
       int                     aTurnU = 0, aTurnV = 0; // of the loops that go round

@@ -85,7 +85,9 @@
 // faces, then of the edges, then of the shells.  With a log, a line for
 // each face whose loops are judged wrong or not judged, each parameter gap
 // and each face that raised while being measured (Unmeasured: a face whose
-// geometry raised; its other measures are skipped).
+// geometry raised, or one of whose loops has an area beyond the doubles or
+// goes round the surface beyond counting; its other measures are
+// skipped).
 #ifndef ShapeAnalysis_ShapeValidity_HeaderFile
 #define ShapeAnalysis_ShapeValidity_HeaderFile
 
@@ -120,7 +122,7 @@ public:
     Seams            = 1u << 6,  // an edge used twice in a wire without two parameter curves, or swapped
     ToleranceFloor   = 1u << 7,  // a tolerance below 1e-7
     ToleranceOrder   = 1u << 8,  // a vertex below one of its edges, an edge below one of its faces
-    Unmeasured       = 1u << 9,  // a face whose geometry raised while being measured
+    Unmeasured       = 1u << 9,  // a face whose geometry raised while being measured, or beyond the doubles
     ParameterGaps    = 1u << 10, // consecutive parameter curves apart by more than the joint's tolerance
     ShellClosure     = 1u << 11, // a closed shell with a free or non-manifold edge
     ShellOrientation = 1u << 12, // a closed shell with an edge used twice the same way

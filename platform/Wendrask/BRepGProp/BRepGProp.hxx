@@ -15,7 +15,12 @@
 // up to one reaches on to the bound they leave on their left (a pole),
 // which the face need not store as an edge.  The integrals are taken knot
 // span by knot span of the surface, along the edges too (between the knot
-// lines they cross).  On a plane an
+// lines they cross), each rule checked against a finer one where it is
+// used (BRepGProp_SpanRule, BRepGProp_LineIntegral, BRepGProp_Cells); a
+// face whose area stopped short of its tolerance (an adaptive rule out of
+// halvings, cells cut as far as they may be, with the estimates of the
+// error still above what is allowed, or an area beyond the doubles) is
+// counted by NbUnconvergedFaces.  On a plane an
 // edge without a parameter curve is read from its 3D curve seen in the
 // plane.  A face without edges has the area of its surface's bounds
 // (infinite for an unbounded surface).

@@ -1105,8 +1105,8 @@ TEST(ShapeAnalysis_ShapeValidity, LoopWhosePointsAreNotFiniteOrSpanBeyondTheDoub
   Validity aCheck;
   aCheck.Perform(aTall);
   EXPECT_EQ(aCheck.Result().faces, 1);
-  EXPECT_EQ(aCheck.Result().unmeasuredFaces, 0) << aCheck.Result().Line();
-  EXPECT_EQ(aCheck.Result().facesNegative, 1) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().unmeasuredFaces, 1) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().facesNegative, 0) << aCheck.Result().Line();
 }
 
 // A loop of one line of a cylinder's parameter plane from (0, 0) to
@@ -1136,5 +1136,6 @@ TEST(ShapeAnalysis_ShapeValidity, LoopRoundAClosedSurfaceBeyondCountingHasNoTurn
   EXPECT_EQ(aLoops[0].turnV, 0);
   Validity aCheck;
   aCheck.Perform(aFace);
-  EXPECT_EQ(aCheck.Result().facesNegative, 1) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().unmeasuredFaces, 1) << aCheck.Result().Line();
+  EXPECT_EQ(aCheck.Result().facesNegative, 0) << aCheck.Result().Line();
 }

@@ -10,15 +10,18 @@
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_OffsetCurve.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <Precision.hxx>
 #include <TopoDS.hxx>
@@ -30,6 +33,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
+
+#include <math.hxx>
 
 #include <gtest/gtest.h>
 
@@ -761,5 +766,236 @@ TEST(BRepGProp, PatchesOnTheirBoundsCellByCell)
     const double aHalves = area(polygonFace(aS, {gp_Pnt2d(0, 0), gp_Pnt2d(8, 0), gp_Pnt2d(8, 1)}))
                          + area(polygonFace(aS, {gp_Pnt2d(0, 0), gp_Pnt2d(8, 1), gp_Pnt2d(0, 1)}));
     EXPECT_NEAR(aWhole, aHalves, 1e-7 * aWhole);
+  }
+}
+
+namespace
+{
+// The integral of theF over [theA, theB] by the Gauss-Legendre rule of 12
+// points on theNb equal pieces.
+template <class F>
+double fineRule(const double theA, const double theB, const int theNb, const F& theF)
+{
+  math_Vector aX(1, 12), aW(1, 12);
+  math::GaussPoints(12, aX);
+  math::GaussWeights(12, aW);
+  double       aSum  = 0.0;
+  const double aStep = (theB - theA) / theNb;
+  for (int p = 0; p < theNb; ++p)
+    for (int i = 1; i <= 12; ++i)
+      aSum += aW(i) * 0.5 * aStep * theF(theA + aStep * (p + 0.5 + 0.5 * aX(i)));
+  return aSum;
+}
+
+// |dS/du ^ dS/dv| of theS at (u, v), from its own derivatives.
+double element(const Geom_Surface& theS, const double theU, const double theV)
+{
+  gp_Pnt aP;
+  gp_Vec aDU, aDV;
+  theS.D1(theU, theV, aP, aDU, aDV);
+  return aDU.Crossed(aDV).Magnitude();
+}
+
+// The panel x = 3u, y = v over [0, 1] x [0, 40], bicubic of 40 spans in v,
+// flat but for the pole (2, j) raised by theH, j the pole whose mean of
+// knots is theAt: a bump over the spans theAt - 2 to theAt + 2 that varies
+// along u too.
+Handle(Geom_BSplineSurface) bumpPanel(const double theAt, const double theH)
+{
+  const int               aNbV = 40;
+  TColStd_Array1OfReal    aUKnots(1, 2), aVKnots(1, aNbV + 1);
+  TColStd_Array1OfInteger aUMults(1, 2), aVMults(1, aNbV + 1);
+  aUKnots.SetValue(1, 0.0);
+  aUKnots.SetValue(2, 1.0);
+  aUMults.SetValue(1, 4);
+  aUMults.SetValue(2, 4);
+  for (int j = 1; j <= aNbV + 1; ++j)
+  {
+    aVKnots.SetValue(j, j - 1.0);
+    aVMults.SetValue(j, j == 1 || j == aNbV + 1 ? 4 : 1);
+  }
+  // The flat knots in v and the poles at their means (y = v exactly).
+  std::vector<double> aFlat;
+  for (int j = 1; j <= aNbV + 1; ++j)
+    for (int m = 0; m < aVMults(j); ++m)
+      aFlat.push_back(aVKnots(j));
+  const int          aNbPoles = aNbV + 3;
+  TColgp_Array2OfPnt aPoles(1, 4, 1, aNbPoles);
+  for (int j = 1; j <= aNbPoles; ++j)
+  {
+    const double y = (aFlat[j] + aFlat[j + 1] + aFlat[j + 2]) / 3.0;
+    for (int i = 1; i <= 4; ++i)
+      aPoles.SetValue(i, j, gp_Pnt(i - 1.0, y, i == 2 && std::abs(y - theAt) < 1e-12 ? theH : 0.0));
+  }
+  return new Geom_BSplineSurface(aPoles, aUKnots, aVKnots, aUMults, aVMults, 3, 3);
+}
+
+// A periodic cubic of 8 spans (u in [0, 8)) round the origin in the plane
+// z = 0, swept along Z: as an extrusion, or (isSpline) as a B-spline
+// surface periodic in u, of degree 1 in v over [0, 400] (z = v).  The area
+// element is the speed of the curve.
+Handle(Geom_Surface) splineTube(Handle(Geom_BSplineCurve)& theSection, const bool isSpline)
+{
+  TColgp_Array1OfPnt      aPoles(1, 8);
+  TColStd_Array1OfReal    aKnots(1, 9);
+  TColStd_Array1OfInteger aMults(1, 9);
+  for (int i = 1; i <= 8; ++i)
+  {
+    const double t = 2 * M_PI * (i - 1) / 8.0, r = 2.0 + 0.5 * std::cos(3 * t);
+    aPoles.SetValue(i, gp_Pnt(r * std::cos(t), 1.3 * r * std::sin(t), 0.0));
+  }
+  for (int i = 1; i <= 9; ++i)
+  {
+    aKnots.SetValue(i, i - 1.0);
+    aMults.SetValue(i, 1);
+  }
+  theSection = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3, Standard_True);
+  if (!isSpline)
+    return new Geom_SurfaceOfLinearExtrusion(theSection, gp::DZ());
+  TColgp_Array2OfPnt      aNet(1, 8, 1, 2);
+  TColStd_Array1OfReal    aVKnots(1, 2);
+  TColStd_Array1OfInteger aVMults(1, 2);
+  for (int i = 1; i <= 8; ++i)
+  {
+    aNet.SetValue(i, 1, aPoles(i));
+    aNet.SetValue(i, 2, aPoles(i).Translated(gp_Vec(0, 0, 400)));
+  }
+  aVKnots.SetValue(1, 0.0);
+  aVKnots.SetValue(2, 400.0);
+  aVMults.SetValue(1, 2);
+  aVMults.SetValue(2, 2);
+  return new Geom_BSplineSurface(aNet, aKnots, aVKnots, aMults, aVMults, 3, 1, Standard_True, Standard_False);
+}
+} // namespace
+
+TEST(BRepGProp, ABumpBetweenTheLinesALineOfTheRuleWouldSampleIsMeasured)
+{
+  // The bump at a few places, some on lines an even sampling of the box
+  // would meet and some between them, at several heights; the face the
+  // whole panel (a rectangle of the parameters) or the quadrilateral (0, 0)
+  // (1, 0) (1, 40) (0.3, 40).  The truth: the Gauss rule of 12 points on 2
+  // pieces of each span in v, of 6 pieces across the face in u.
+  for (const double anAt : {17.0, 20.0, 33.0, 6.0})
+    for (const double aH : {5.0, 1.0, 0.5})
+    {
+      const Handle(Geom_BSplineSurface) aPanel = bumpPanel(anAt, aH);
+      for (const double aSlant : {0.0, 0.3})
+      {
+        const auto   aRow   = [&](const double v) {
+          const double u0 = aSlant * v / 40.0;
+          return fineRule(u0, 1.0, 6, [&](const double u) { return element(*aPanel, u, v); });
+        };
+        double aTruth = 0.0;
+        for (int j = 0; j < 40; ++j)
+          aTruth += fineRule(j, j + 1.0, 2, aRow);
+        const TopoDS_Face aFace =
+          polygonFace(aPanel, {gp_Pnt2d(0, 0), gp_Pnt2d(1, 0), gp_Pnt2d(1, 40), gp_Pnt2d(aSlant, 40)});
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties(aFace, aProps);
+        EXPECT_NEAR(aProps.Mass(), aTruth, 1e-7 * aTruth) << "bump at " << anAt << ", height " << aH << ", slant " << aSlant;
+        EXPECT_EQ(aProps.NbOpenFaces(), 0);
+        EXPECT_EQ(aProps.NbUnconvergedFaces(), 0);
+      }
+    }
+}
+
+TEST(BRepGProp, AStripWindingManyTurnsRoundASplineTube)
+{
+  // The strip of width 0.01 in v along the line v = u / 8, n turns round
+  // the tube (an extrusion, and a B-spline surface periodic in u): 0.01 n
+  // times the length of the section, that by the Gauss rule of 12 points
+  // on 4 pieces of each span.
+  for (const bool isSpline : {false, true})
+  {
+    Handle(Geom_BSplineCurve)  aSection;
+    const Handle(Geom_Surface) aTube   = splineTube(aSection, isSpline);
+    double                     aLength = 0.0;
+    for (int k = 0; k < 8; ++k)
+      aLength += fineRule(k, k + 1.0, 4, [&](const double u) {
+        gp_Pnt aP;
+        gp_Vec aD;
+        aSection->D1(u, aP, aD);
+        return aD.Magnitude();
+      });
+    for (const int aTurns : {1, 10, 61, 62, 64, 100, 300})
+    {
+      const double      n      = aTurns;
+      const TopoDS_Face aStrip = polygonFace(
+        aTube, {gp_Pnt2d(0, 0), gp_Pnt2d(8 * n, n), gp_Pnt2d(8 * n, n + 0.01), gp_Pnt2d(0, 0.01)});
+      GProp_GProps aProps;
+      BRepGProp::SurfaceProperties(aStrip, aProps);
+      EXPECT_NEAR(aProps.Mass(), 0.01 * n * aLength, 1e-9 * n * aLength) << aTurns << " turns, spline " << isSpline;
+      EXPECT_EQ(aProps.NbOpenFaces(), 0);
+      EXPECT_EQ(aProps.NbUnconvergedFaces(), 0);
+    }
+  }
+}
+
+TEST(BRepGProp, AnAreaBeyondTheDoublesIsCountedAsShortOfItsTolerance)
+{
+  // The unit square's sides taken to heights of +-1e308: finite points
+  // whose span, 2e308, is beyond the doubles.  Beside it, the unit square
+  // itself, measured.
+  const double               aM     = 1.0e308;
+  const Handle(Geom_Surface) aPlane = new Geom_Plane(gp::XOY());
+  const TopoDS_Face aTall = polygonFace(aPlane, {gp_Pnt2d(0, -aM), gp_Pnt2d(1, -aM), gp_Pnt2d(1, aM), gp_Pnt2d(0, aM)});
+  const TopoDS_Face aUnit = polygonFace(aPlane, {gp_Pnt2d(0, 0), gp_Pnt2d(1, 0), gp_Pnt2d(1, 1), gp_Pnt2d(0, 1)});
+  GProp_GProps aProps;
+  BRepGProp::SurfaceProperties(aTall, aProps);
+  EXPECT_EQ(aProps.NbUnconvergedFaces(), 1);
+  GProp_GProps aBoth;
+  BRepGProp::SurfaceProperties(aUnit, aBoth);
+  EXPECT_EQ(aBoth.NbUnconvergedFaces(), 0);
+  EXPECT_NEAR(aBoth.Mass(), 1.0, 1e-14);
+  aBoth.Add(aProps);
+  EXPECT_EQ(aBoth.NbUnconvergedFaces(), 1);
+}
+
+TEST(BRepGProp, AnExtrusionOfAnOffsetCurveIsCutAtTheKnotsOfItsBasis)
+{
+  // A cubic of two spans, only C1 at its knot 0.37, offset by 0.3 in its
+  // plane and extruded along Z: the speed of the offset, the area element,
+  // jumps at the knot with the curvature.  The faces: the rectangle [0, 1]
+  // x [0, 1], and the quadrilateral whose side u = 1 leans to (0.8, 1).
+  // The truth: the length of the offset from 0 to x by the fine rule on
+  // each side of the knot, integrated over v.
+  TColgp_Array1OfPnt      aPoles(1, 6);
+  TColStd_Array1OfReal    aKnots(1, 3);
+  TColStd_Array1OfInteger aMults(1, 3);
+  const gp_Pnt            aP[6] = {gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 1, 0),
+                                   gp_Pnt(3, 1, 0), gp_Pnt(4, 3, 0), gp_Pnt(5, 0, 0)};
+  for (int i = 1; i <= 6; ++i)
+    aPoles.SetValue(i, aP[i - 1]);
+  const double aKnot = 0.37;
+  aKnots.SetValue(1, 0.0);
+  aKnots.SetValue(2, aKnot);
+  aKnots.SetValue(3, 1.0);
+  aMults.SetValue(1, 4);
+  aMults.SetValue(2, 2);
+  aMults.SetValue(3, 4);
+  const Handle(Geom_Curve) anOffset =
+    new Geom_OffsetCurve(new Geom_BSplineCurve(aPoles, aKnots, aMults, 3), 0.3, gp::DZ());
+  const Handle(Geom_Surface) aWall = new Geom_SurfaceOfLinearExtrusion(anOffset, gp::DZ());
+  const auto aSpeed = [&](const double u) {
+    gp_Pnt aQ;
+    gp_Vec aD;
+    anOffset->D1(u, aQ, aD);
+    return aD.Magnitude();
+  };
+  const auto aLength = [&](const double x) {
+    return x <= aKnot ? fineRule(0.0, x, 4, aSpeed)
+                      : fineRule(0.0, aKnot, 4, aSpeed) + fineRule(aKnot, x, 4, aSpeed);
+  };
+  for (const double aLean : {0.0, 0.2})
+  {
+    // The side u = 1 - aLean v crosses the knot nowhere: the length is
+    // smooth in v.
+    const double aTruth = fineRule(0.0, 1.0, 4, [&](const double v) { return aLength(1.0 - aLean * v); });
+    const TopoDS_Face aFace =
+      polygonFace(aWall, {gp_Pnt2d(0, 0), gp_Pnt2d(1, 0), gp_Pnt2d(1 - aLean, 1), gp_Pnt2d(0, 1)});
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties(aFace, aProps);
+    EXPECT_NEAR(aProps.Mass(), aTruth, 1e-10 * aTruth) << "lean " << aLean;
+    EXPECT_EQ(aProps.NbUnconvergedFaces(), 0);
   }
 }

@@ -1,0 +1,1 @@
+#include <BRepGProp_Quadrature.hxx>
