@@ -8,6 +8,7 @@
 #include <IGESData_GeneralModule.hxx>
 #include <IGESData_GlobalSection.hxx>
 #include <IGESData_ToolLocation.hxx>
+#include <IGESGeom_CompositeCurve.hxx>
 #include <IGESSolid_Face.hxx>
 #include <IGESSolid_ManifoldSolid.hxx>
 #include <IGESSolid_Shell.hxx>
@@ -38,8 +39,12 @@ constexpr Standard_Integer THE_PROCESS_SIZE = 10000;
 // Whether the entities theEnt refers to are parts of its shape: a face's
 // loops and surface, a shell's faces, a trimmed surface's surface and
 // curves, the members of a group or definition, an instance's definition.
+// The curves of a composite curve are not: its edges are bound to them,
+// so that a curve listed beside its composite is the composite's edge.
 Standard_Boolean holdsParts(const Handle(IGESData_IGESEntity)& theEnt)
 {
+  if (theEnt->IsKind(STANDARD_TYPE(IGESGeom_CompositeCurve)))
+    return Standard_False;
   return IGESToBRep::IsCurveAndSurface(theEnt) || theEnt->IsKind(STANDARD_TYPE(IGESBasic_Group))
          || theEnt->IsKind(STANDARD_TYPE(IGESBasic_SubfigureDef))
          || theEnt->IsKind(STANDARD_TYPE(IGESBasic_SingularSubfigure));
@@ -59,8 +64,11 @@ Standard_Boolean isBRepPart(const Handle(IGESData_IGESEntity)& theEnt)
 // with its surface.  Each is translated within the member that holds it;
 // on its own it would give that part a second time (a surface's natural
 // face beside the trimmed one).  A member that only leads back to itself
-// is kept, and of members that hold each other the first is.
-std::unordered_set<const Standard_Transient*> partsOfOthers(const std::vector<Handle(IGESData_IGESEntity)>& theMembers,
+// is kept, and of members that hold each other the first is.  The walk
+// does not go through theOwner (the group or definition itself, met again
+// in a faulty file: its translation closes a cycle and gives nothing).
+std::unordered_set<const Standard_Transient*> partsOfOthers(const Handle(IGESData_IGESEntity)&              theOwner,
+                                                            const std::vector<Handle(IGESData_IGESEntity)>& theMembers,
                                                             const Handle(Interface_InterfaceModel)&         theModel)
 {
   std::unordered_set<const Standard_Transient*> aParts;
@@ -71,7 +79,7 @@ std::unordered_set<const Standard_Transient*> partsOfOthers(const std::vector<Ha
   const auto pushParts = [&](const Handle(IGESData_IGESEntity)& theEnt) {
     Handle(Interface_GeneralModule) aModule;
     Standard_Integer                aCase = 0;
-    if (!holdsParts(theEnt) || !aLib.Select(theEnt, aModule, aCase))
+    if (theEnt == theOwner || !holdsParts(theEnt) || !aLib.Select(theEnt, aModule, aCase))
       return;
     const Handle(IGESData_GeneralModule) anIGES = Handle(IGESData_GeneralModule)::DownCast(aModule);
     if (anIGES.IsNull())
@@ -349,7 +357,7 @@ Standard_Boolean IGESToBRep_CurveAndSurface::transferMembers(const Standard_Hand
   aMembers.reserve(static_cast<std::size_t>(std::max(aNb, 0)));
   for (Standard_Integer i = 1; i <= aNb; ++i)
     aMembers.push_back(theMember(theStart, i));
-  const std::unordered_set<const Standard_Transient*> aParts = partsOfOthers(aMembers, myModel);
+  const std::unordered_set<const Standard_Transient*> aParts = partsOfOthers(theStart, aMembers, myModel);
   Standard_Boolean       isMissing = Standard_False;
   Message_ProgressSentry aSentry(myTP->GetProgress(), theSentryName, 0, aNb, 1);
   for (Standard_Integer i = 1; i <= aNb && aSentry.More(); ++i, aSentry.Next())
