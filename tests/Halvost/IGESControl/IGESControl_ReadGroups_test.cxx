@@ -1,17 +1,18 @@
 // A B-rep solid listed, with its parts, by a group, as a CAD system writes
-// its layers: the box [0, 0.5] x [0, 0.75] x [0, 0.25] (its edges shorter
-// than the largest tolerance the healing may give) as a manifold solid on six
-// bilinear B-spline patches, no face naming its outer loop (flag 0), three
-// of them given with the surface's normal inward and reversed in the shell
-// (their loops run counterclockwise about that normal), and a group
-// (form 7) that lists the curves, the vertex and edge lists, each face's
-// surface, loop and face, the shell and the solid.  The group is the
-// file's one root.  The solid comes back once: six faces, each on its
-// loop (not a second one on its surface's natural bounds), one closed shell
-// whose joints share their vertices, outward (volume +3/32 by the
-// divergence theorem over its faces), and no fail for
-// the loops and lists the group names: they come within their faces.
-// Written again, it comes back the same.
+// its layers: the box [0, 0.5] x [0, 0.75] x [0, 0.25] less a square
+// through-hole [0.2, 0.3] x [0.3, 0.45] (its edges shorter than the largest
+// tolerance the healing may give), a manifold solid of ten faces on
+// bilinear B-spline patches, no face naming its outer loop (flag 0; the
+// top and bottom faces give their hole first), four of them given with
+// the surface's normal inward and reversed in the shell (their loops run
+// counterclockwise about that normal), and a group (form 7) that lists
+// the curves, the vertex and edge lists, each face's surface, loops and
+// face, the shell and the solid.  The solid comes back once: ten faces,
+// each on its loops (not a second one on its surface's natural bounds), one
+// closed shell whose joints share their vertices, outward (its volume by
+// the divergence theorem over its faces, positive), and no fail for the
+// loops and lists the group names: they come within their faces.  Written
+// again, it comes back the same.
 #include "../../Mendora/MendoraLoopMeasures.hxx"
 #include "../../Mendora/MendoraShapeChecks.hxx"
 
@@ -52,13 +53,32 @@ namespace
 {
 using IGESControlTest::TempFile;
 
-// The box's corners, and its faces by their corners counterclockwise as
-// seen from outside.
-const gp_XYZ THE_CORNERS[8] = {{0, 0, 0},     {0.5, 0, 0},     {0.5, 0.75, 0},     {0, 0.75, 0},
-                               {0, 0, 0.25}, {0.5, 0, 0.25}, {0.5, 0.75, 0.25}, {0, 0.75, 0.25}};
-const int    THE_FACES[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 4, 7, 3}, {1, 2, 6, 5}};
-const int    THE_EDGES[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
-                                 {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+// The box's corners (0 to 7) and those of its hole (8 to 15), its edges,
+// and its faces by their loops, each by its corners: an outer loop
+// counterclockwise as seen from outside, a hole the other way round.  The
+// top and bottom faces give their hole first.
+const gp_XYZ THE_CORNERS[16] = {{0, 0, 0},         {0.5, 0, 0},        {0.5, 0.75, 0},      {0, 0.75, 0},
+                                {0, 0, 0.25},      {0.5, 0, 0.25},     {0.5, 0.75, 0.25},   {0, 0.75, 0.25},
+                                {0.2, 0.3, 0},     {0.3, 0.3, 0},      {0.3, 0.45, 0},      {0.2, 0.45, 0},
+                                {0.2, 0.3, 0.25},  {0.3, 0.3, 0.25},   {0.3, 0.45, 0.25},   {0.2, 0.45, 0.25}};
+const int    THE_EDGES[24][2] = {{0, 1},   {1, 2},   {2, 3},   {3, 0},   {4, 5},   {5, 6},   {6, 7},   {7, 4},
+                                 {0, 4},   {1, 5},   {2, 6},   {3, 7},   {8, 9},   {9, 10},  {10, 11}, {11, 8},
+                                 {12, 13}, {13, 14}, {14, 15}, {15, 12}, {8, 12},  {9, 13},  {10, 14}, {11, 15}};
+using Loop = std::vector<int>;
+const std::vector<std::vector<Loop>> THE_FACES = {
+  {{8, 9, 10, 11}, {0, 3, 2, 1}},     // bottom, its hole first
+  {{15, 14, 13, 12}, {4, 5, 6, 7}},   // top, its hole first
+  {{0, 1, 5, 4}},  {{2, 3, 7, 6}},  {{0, 4, 7, 3}},  {{1, 2, 6, 5}},   // the sides
+  {{8, 11, 15, 12}}, {{9, 13, 14, 10}}, {{8, 12, 13, 9}}, {{11, 10, 14, 15}}}; // the hole's walls
+// The faces on a surface whose normal points in (bottom, back, left and
+// the hole's wall at y = 0.3): their loops run the other way round, the
+// shell turns them.
+bool isTurned(const std::size_t theFace)
+{
+  return theFace == 0 || theFace == 3 || theFace == 4 || theFace == 8;
+}
+constexpr double THE_VOLUME = 0.5 * 0.75 * 0.25 - 0.1 * 0.15 * 0.25;
+constexpr double THE_AREA   = 2.0 * (0.5 * 0.75 - 0.1 * 0.15) + 2.0 * (0.5 + 0.75) * 0.25 + 2.0 * (0.1 + 0.15) * 0.25;
 
 // The patch O + u A + v B, u and v in [0, 1].
 Handle(IGESData_IGESEntity) patch(const gp_XYZ& theO, const gp_XYZ& theA, const gp_XYZ& theB)
@@ -87,7 +107,7 @@ enum class Listing
   LoopsOnly
 };
 
-// Writes the box to theFile, with its group.
+// Writes the holed box to theFile, with its group.
 void writeBox(const char* theFile, const Listing theListing)
 {
   IGESSolid_TopoBuilder aB;
@@ -100,25 +120,26 @@ void writeBox(const char* theFile, const Listing theListing)
     aB.AddEdge(aLine, anE[0] + 1, anE[1] + 1);
   }
   aB.MakeShell();
-  for (int f = 0; f < 6; ++f)
+  for (std::size_t f = 0; f < THE_FACES.size(); ++f)
   {
-    // Faces 0, 3 and 4 (bottom, back, left) on a surface whose normal
-    // points in: their loops run the other way round, the shell turns them.
-    const bool   isTurned = f == 0 || f == 3 || f == 4;
-    const int*   aC       = THE_FACES[f];
-    const gp_XYZ anO = THE_CORNERS[aC[0]], anA = THE_CORNERS[aC[1]] - anO, aD = THE_CORNERS[aC[3]] - anO;
-    aB.MakeFace(isTurned ? patch(anO, aD, anA) : patch(anO, anA, aD));
-    aB.MakeLoop();
-    for (int k = 0; k < 4; ++k)
+    const bool   isIn  = isTurned(f);
+    const Loop&  anOut = THE_FACES[f].back();
+    const gp_XYZ anO = THE_CORNERS[anOut[0]], anA = THE_CORNERS[anOut[1]] - anO, aD = THE_CORNERS[anOut[3]] - anO;
+    aB.MakeFace(isIn ? patch(anO, aD, anA) : patch(anO, anA, aD));
+    for (const Loop& aLoop : THE_FACES[f])
     {
-      const int aFrom = aC[isTurned ? (4 - k) % 4 : k], aTo = aC[isTurned ? 3 - k : (k + 1) % 4];
-      for (int e = 0; e < 12; ++e)
-        if ((THE_EDGES[e][0] == aFrom && THE_EDGES[e][1] == aTo) || (THE_EDGES[e][0] == aTo && THE_EDGES[e][1] == aFrom))
-          aB.MakeEdge(0, e + 1, THE_EDGES[e][0] == aFrom ? 1 : 0);
-      aB.EndEdge();
+      aB.MakeLoop();
+      for (std::size_t k = 0; k < 4; ++k)
+      {
+        const int aFrom = aLoop[isIn ? (4 - k) % 4 : k], aTo = aLoop[isIn ? 3 - k : (k + 1) % 4];
+        for (int e = 0; e < 24; ++e)
+          if ((THE_EDGES[e][0] == aFrom && THE_EDGES[e][1] == aTo) || (THE_EDGES[e][0] == aTo && THE_EDGES[e][1] == aFrom))
+            aB.MakeEdge(0, e + 1, THE_EDGES[e][0] == aFrom ? 1 : 0);
+        aB.EndEdge();
+      }
+      aB.AddInner(); // no loop is named the outer one
     }
-    aB.AddInner(); // the only loop, not named the outer one
-    aB.EndFace(isTurned ? 0 : 1);
+    aB.EndFace(isIn ? 0 : 1);
   }
   aB.SetMainShell(1);
   aB.EndSolid();
@@ -139,7 +160,8 @@ void writeBox(const char* theFile, const Listing theListing)
   {
     if (theListing != Listing::LoopsOnly)
       aMembers.push_back(aShell->Face(f)->Surface());
-    aMembers.push_back(aShell->Face(f)->Loop(1));
+    for (int l = 1; l <= aShell->Face(f)->NbLoops(); ++l)
+      aMembers.push_back(aShell->Face(f)->Loop(l));
     if (theListing != Listing::LoopsOnly)
       aMembers.push_back(aShell->Face(f));
   }
@@ -246,25 +268,25 @@ double volumeOfPlanarFaces(const TopoDS_Shape& theShape)
   return aVolume;
 }
 
-// The box as one closed, outward solid: 6 faces, 12 edges, 8 vertices,
-// every joint of a loop on one vertex, each edge used once each way, and
-// the volume of the box, 0.5 x 0.75 x 0.25.
-void expectTheBox(const TopoDS_Shape& theShape, const std::string& theWhat)
+// The holed box as one closed, outward solid: 10 faces, 24 edges, 16
+// vertices, every joint of its 12 loops on one vertex, each edge used once
+// each way, and its volume.
+void expectTheHoledBox(const TopoDS_Shape& theShape, const std::string& theWhat)
 {
   ASSERT_FALSE(theShape.IsNull()) << theWhat;
   EXPECT_EQ(count(theShape, TopAbs_SOLID), 1) << theWhat;
   EXPECT_EQ(count(theShape, TopAbs_SHELL), 1) << theWhat;
-  EXPECT_EQ(count(theShape, TopAbs_FACE), 6) << theWhat;
-  EXPECT_EQ(count(theShape, TopAbs_EDGE), 12) << theWhat;
-  EXPECT_EQ(count(theShape, TopAbs_VERTEX), 8) << theWhat;
+  EXPECT_EQ(count(theShape, TopAbs_FACE), 10) << theWhat;
+  EXPECT_EQ(count(theShape, TopAbs_EDGE), 24) << theWhat;
+  EXPECT_EQ(count(theShape, TopAbs_VERTEX), 16) << theWhat;
   const MendoraShapeChecks::Figures aFig = MendoraShapeChecks::Measure(facesAsBuilt(theShape));
-  EXPECT_EQ(aFig.joints, 24) << theWhat;
+  EXPECT_EQ(aFig.joints, 48) << theWhat;
   EXPECT_EQ(aFig.sharedJoints, aFig.joints) << theWhat;
   EXPECT_TRUE(aFig.Valid()) << theWhat << ": " << aFig.Line();
   EXPECT_EQ(MendoraLoopMeasures::nbMisorientedFaces(theShape), 0) << theWhat;
   for (TopExp_Explorer aS(theShape, TopAbs_SHELL); aS.More(); aS.Next())
     EXPECT_TRUE(MendoraLoopMeasures::usesEachEdgeOnceEachWay(aS.Current())) << theWhat;
-  EXPECT_NEAR(volumeOfPlanarFaces(theShape), 0.09375, 1e-12) << theWhat;
+  EXPECT_NEAR(volumeOfPlanarFaces(theShape), THE_VOLUME, 1e-12) << theWhat;
 }
 } // namespace
 
@@ -284,20 +306,19 @@ TEST(IGESControl_ReadGroups, ASolidListedWithItsPartsComesBackOnceClosedAndWitho
     writeBox(aFile.Name(), aCase.listing);
     const Read aRead = read(aFile.Name());
     EXPECT_EQ(aRead.nbRoots, aCase.roots) << aCase.name;
-    expectTheBox(aRead.shape, aCase.name);
+    expectTheHoledBox(aRead.shape, aCase.name);
     EXPECT_TRUE(aRead.fails.empty()) << aCase.name << ": " << aRead.fails.size() << " fails, first "
                                      << (aRead.fails.empty() ? std::string() : aRead.fails.front());
 
     // Written again, with parameter curves or without: in B-rep mode the
-    // same box, in faces mode its six faces (area 2 (0.375 + 0.125 +
-    // 0.1875), each valid).
+    // same solid, in faces mode its ten faces (their area, each valid).
     for (const bool isCurves : {true, false})
     {
       const std::string aWay = std::string(aCase.name) + (isCurves ? ", with curves" : ", without curves");
-      expectTheBox(IGESControlTest::WrittenAndRead(aRead.shape, 1, isCurves), aWay + ", B-rep mode");
+      expectTheHoledBox(IGESControlTest::WrittenAndRead(aRead.shape, 1, isCurves), aWay + ", B-rep mode");
       const TopoDS_Shape aFaces = IGESControlTest::WrittenAndRead(aRead.shape, 0, isCurves);
-      EXPECT_EQ(count(aFaces, TopAbs_FACE), 6) << aWay;
-      EXPECT_NEAR(area(aFaces), 1.375, 1e-12) << aWay;
+      EXPECT_EQ(count(aFaces, TopAbs_FACE), 10) << aWay;
+      EXPECT_NEAR(area(aFaces), THE_AREA, 1e-12) << aWay;
       EXPECT_TRUE(MendoraShapeChecks::Measure(facesAsBuilt(aFaces)).Valid()) << aWay;
     }
   }
