@@ -241,8 +241,11 @@ void ShapeProcess_OperLibrary::FixWireConnected(const Handle(ShapeProcess_Contex
       if (aW.Value().ShapeType() != TopAbs_WIRE)
         continue;
       ++aWireNum;
+      // The wire as built: through a face reversed in its shell its edges
+      // come in their order but each turned, so that each would seem to
+      // end where the one before it starts.
       ShapeFix_Wire aFix;
-      aFix.Load(TopoDS::Wire(aW.Value()));
+      aFix.Load(TopoDS::Wire(aW.Value().Oriented(TopAbs_FORWARD)));
       aFix.SetFace(aFace);
       aFix.SetPrecision(aTol);
       aFix.FixConnected(aTol);

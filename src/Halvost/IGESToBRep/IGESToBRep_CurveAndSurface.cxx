@@ -5,12 +5,19 @@
 #include <IGESBasic_Group.hxx>
 #include <IGESBasic_SingularSubfigure.hxx>
 #include <IGESBasic_SubfigureDef.hxx>
+#include <IGESData_GeneralModule.hxx>
 #include <IGESData_GlobalSection.hxx>
 #include <IGESData_ToolLocation.hxx>
+#include <IGESGeom_CompositeCurve.hxx>
+#include <IGESSolid_Face.hxx>
+#include <IGESSolid_ManifoldSolid.hxx>
+#include <IGESSolid_Shell.hxx>
 #include <IGESToBRep.hxx>
 #include <IGESToBRep_BRepEntity.hxx>
 #include <IGESToBRep_TopoCurve.hxx>
 #include <IGESToBRep_TopoSurface.hxx>
+#include <Interface_EntityIterator.hxx>
+#include <Interface_GeneralLib.hxx>
 #include <Interface_Static.hxx>
 #include <Message_ProgressSentry.hxx>
 #include <Precision.hxx>
@@ -22,11 +29,87 @@
 #include <TransferBRep_ShapeListBinder.hxx>
 
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 namespace
 {
 constexpr Standard_Integer THE_PROCESS_SIZE = 10000;
+
+// Whether the entities theEnt refers to are parts of its shape: a face's
+// loops and surface, a shell's faces, a trimmed surface's surface and
+// curves, the members of a group or definition, an instance's definition.
+// The curves of a composite curve are not: its edges are bound to them,
+// so that a curve listed beside its composite is the composite's edge.
+Standard_Boolean holdsParts(const Handle(IGESData_IGESEntity)& theEnt)
+{
+  if (theEnt->IsKind(STANDARD_TYPE(IGESGeom_CompositeCurve)))
+    return Standard_False;
+  return IGESToBRep::IsCurveAndSurface(theEnt) || theEnt->IsKind(STANDARD_TYPE(IGESBasic_Group))
+         || theEnt->IsKind(STANDARD_TYPE(IGESBasic_SubfigureDef))
+         || theEnt->IsKind(STANDARD_TYPE(IGESBasic_SingularSubfigure));
 }
+
+// Whether theEnt is a part of a face or shell that has no shape of its
+// own: a loop, an edge list or a vertex list.
+Standard_Boolean isBRepPart(const Handle(IGESData_IGESEntity)& theEnt)
+{
+  return IGESToBRep::IsBRepEntity(theEnt) && !theEnt->IsKind(STANDARD_TYPE(IGESSolid_Face))
+         && !theEnt->IsKind(STANDARD_TYPE(IGESSolid_Shell)) && !theEnt->IsKind(STANDARD_TYPE(IGESSolid_ManifoldSolid));
+}
+
+// The members among theMembers that another of them holds as a part,
+// directly or through parts of parts: a layer that lists a solid together
+// with its shell, faces, loops, surfaces and curves, or a trimmed surface
+// with its surface.  Each is translated within the member that holds it;
+// on its own it would give that part a second time (a surface's natural
+// face beside the trimmed one).  A member that only leads back to itself
+// is kept, and of members that hold each other the first is.  The walk
+// does not go through theOwner (the group or definition itself, met again
+// in a faulty file: its translation closes a cycle and gives nothing).
+std::unordered_set<const Standard_Transient*> partsOfOthers(const Handle(IGESData_IGESEntity)&              theOwner,
+                                                            const std::vector<Handle(IGESData_IGESEntity)>& theMembers,
+                                                            const Handle(Interface_InterfaceModel)&         theModel)
+{
+  std::unordered_set<const Standard_Transient*> aParts;
+  if (theModel.IsNull() || theMembers.size() < 2)
+    return aParts;
+  const Interface_GeneralLib               aLib(theModel->Protocol());
+  std::vector<Handle(IGESData_IGESEntity)> aStack;
+  const auto pushParts = [&](const Handle(IGESData_IGESEntity)& theEnt) {
+    Handle(Interface_GeneralModule) aModule;
+    Standard_Integer                aCase = 0;
+    if (theEnt == theOwner || !holdsParts(theEnt) || !aLib.Select(theEnt, aModule, aCase))
+      return;
+    const Handle(IGESData_GeneralModule) anIGES = Handle(IGESData_GeneralModule)::DownCast(aModule);
+    if (anIGES.IsNull())
+      return;
+    Interface_EntityIterator anIter;
+    anIGES->OwnSharedCase(aCase, theEnt, anIter);
+    for (const Handle(Standard_Transient)& aPart : anIter.Items())
+    {
+      const Handle(IGESData_IGESEntity) anEnt = Handle(IGESData_IGESEntity)::DownCast(aPart);
+      if (!anEnt.IsNull())
+        aStack.push_back(anEnt);
+    }
+  };
+  for (const Handle(IGESData_IGESEntity)& aMember : theMembers)
+  {
+    if (aMember.IsNull() || aParts.count(aMember.get()) > 0)
+      continue;
+    pushParts(aMember);
+    while (!aStack.empty())
+    {
+      const Handle(IGESData_IGESEntity) anEnt = aStack.back();
+      aStack.pop_back();
+      if (anEnt == aMember || !aParts.insert(anEnt.get()).second)
+        continue;
+      pushParts(anEnt);
+    }
+  }
+  return aParts;
+}
+} // namespace
 
 IGESToBRep_CurveAndSurface::IGESToBRep_CurveAndSurface()
     : IGESToBRep_CurveAndSurface(1.e-4, 1.e-6, 1.e-4, Standard_True, Standard_False, Standard_False)
@@ -269,12 +352,21 @@ Standard_Boolean IGESToBRep_CurveAndSurface::transferMembers(const Standard_Hand
 {
   const BRep_Builder aB;
   aB.MakeCompound(theResult);
-  const Standard_Integer aNb       = theStart->NbEntities();
+  const Standard_Integer                   aNb = theStart->NbEntities();
+  std::vector<Handle(IGESData_IGESEntity)> aMembers;
+  aMembers.reserve(static_cast<std::size_t>(std::max(aNb, 0)));
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+    aMembers.push_back(theMember(theStart, i));
+  const std::unordered_set<const Standard_Transient*> aParts = partsOfOthers(theStart, aMembers, myModel);
   Standard_Boolean       isMissing = Standard_False;
   Message_ProgressSentry aSentry(myTP->GetProgress(), theSentryName, 0, aNb, 1);
   for (Standard_Integer i = 1; i <= aNb && aSentry.More(); ++i, aSentry.Next())
   {
-    const Handle(IGESData_IGESEntity) anEnt = theMember(theStart, i);
+    const Handle(IGESData_IGESEntity)& anEnt = aMembers[static_cast<std::size_t>(i - 1)];
+    // Parts of other members come within them; the parts of a face
+    // (loops, edge and vertex lists) only ever come within their faces.
+    if (!anEnt.IsNull() && (aParts.count(anEnt.get()) > 0 || isBRepPart(anEnt)))
+      continue;
     if (anEnt.IsNull())
     {
       if (isGroup)
