@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <climits>
 #include <vector>
@@ -229,6 +230,126 @@ void SpanRuns(const TColStd_Array1OfReal* theKnots, const TColStd_Array1OfReal& 
 // The reference of the frame cells, which no sample has.
 const Standard_Integer THE_NO_SAMPLE = INT_MIN;
 
+// The most steps of a descent, as many as the root finder makes.
+const Standard_Integer THE_DESCENT_STEPS = 100;
+
+// The cells of the fallback search refined at most, the nearest first.
+const std::size_t THE_FOOT_CELLS = 8;
+
+// A descent of the distance from P within the box, from a start whose root
+// search failed.  The root finder walks down the squared values of the
+// gradient: where the two first derivatives are nearly parallel (beside a
+// side collapsed to a point, on a thin patch that folds) the gradient swings
+// from one step to the next and the walk crawls.  The distance itself falls
+// along Newton's step wherever its Hessian is positive definite, and along
+// the Gauss-Newton step (of the first derivatives alone) everywhere else;
+// each step is halved until the distance falls.  A parameter on its bound
+// that the step would push out is held there, the other one taking its own
+// step.  True when the walk ends on a foot, theX then holding it: Newton's
+// step there is within the tolerances and stays in the box (the root
+// finder's test), or the distance can no longer fall and the gradient is
+// within the rounding of its terms.  False at a minimum on a side of the
+// box, where the gradient points out of it, or after THE_DESCENT_STEPS.
+Standard_Boolean descendToFoot(const Adaptor3d_Surface& theS, const gp_Pnt& theP, const Standard_Real theLo[2],
+                               const Standard_Real theHi[2], const Standard_Real theTol[2], Standard_Real theX[2])
+{
+  gp_Pnt aQ;
+  gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
+  for (Standard_Integer anIter = 0; anIter < THE_DESCENT_STEPS; ++anIter)
+  {
+    theS.D2(theX[0], theX[1], aQ, aSu, aSv, aSuu, aSvv, aSuv);
+    const gp_Vec        aW(theP, aQ);
+    const Standard_Real aSq   = aW.SquareMagnitude();
+    const Standard_Real aG[2] = {aW.Dot(aSu), aW.Dot(aSv)};
+    // The metric and the Hessian of half the squared distance, (11, 12, 22).
+    const Standard_Real aM[3] = {aSu.SquareMagnitude(), aSu.Dot(aSv), aSv.SquareMagnitude()};
+    const Standard_Real aH[3] = {aM[0] + aW.Dot(aSuu), aM[1] + aW.Dot(aSuv), aM[2] + aW.Dot(aSvv)};
+
+    Standard_Real       aD[2] = {0.0, 0.0};
+    const Standard_Real aDetH = aH[0] * aH[2] - aH[1] * aH[1];
+    if (aDetH != 0.0)
+    {
+      aD[0] = (aH[1] * aG[1] - aH[2] * aG[0]) / aDetH;
+      aD[1] = (aH[1] * aG[0] - aH[0] * aG[1]) / aDetH;
+      Standard_Boolean isFoot = Standard_True;
+      for (Standard_Integer k = 0; k < 2 && isFoot; ++k)
+        isFoot = Abs(aD[k]) <= theTol[k] && theX[k] + aD[k] >= theLo[k] - theTol[k]
+                 && theX[k] + aD[k] <= theHi[k] + theTol[k];
+      if (isFoot)
+      {
+        for (Standard_Integer k = 0; k < 2; ++k)
+          theX[k] = Min(theHi[k], Max(theLo[k], theX[k] + aD[k]));
+        return Standard_True;
+      }
+    }
+    const Standard_Boolean isConvex = aH[0] > 0.0 && aDetH > 0.0;
+    const Standard_Real*   aA       = isConvex ? aH : aM;
+    if (!isConvex)
+    {
+      const Standard_Real aDetM = aM[0] * aM[2] - aM[1] * aM[1];
+      if (!(aDetM > 0.0))
+        return Standard_False;
+      aD[0] = (aM[1] * aG[1] - aM[2] * aG[0]) / aDetM;
+      aD[1] = (aM[1] * aG[0] - aM[0] * aG[1]) / aDetM;
+    }
+
+    Standard_Boolean isHeld[2];
+    for (Standard_Integer k = 0; k < 2; ++k)
+      isHeld[k] = (theX[k] <= theLo[k] && aD[k] < 0.0) || (theX[k] >= theHi[k] && aD[k] > 0.0);
+    if (isHeld[0] && isHeld[1])
+      return Standard_False;
+    if (isHeld[0] || isHeld[1])
+    {
+      const Standard_Integer k   = isHeld[0] ? 1 : 0;
+      const Standard_Real    aAk = aA[2 * k];
+      aD[1 - k]                  = 0.0;
+      if (!(aAk > 0.0))
+        return Standard_False;
+      aD[k] = -aG[k] / aAk;
+      // The distance is least on the side here, the foot lies beyond it.
+      if (Abs(aD[k]) <= theTol[k])
+        return Standard_False;
+    }
+
+    Standard_Boolean isLower = Standard_False;
+    Standard_Real    aT      = 1.0;
+    for (Standard_Integer aHalving = 0; aHalving < 40 && !isLower; ++aHalving, aT *= 0.5)
+    {
+      Standard_Real    aY[2];
+      Standard_Boolean isMoving = Standard_False;
+      for (Standard_Integer k = 0; k < 2; ++k)
+      {
+        aY[k]    = Min(theHi[k], Max(theLo[k], theX[k] + aT * aD[k]));
+        isMoving = isMoving || aY[k] != theX[k];
+      }
+      if (!isMoving)
+        break;
+      gp_Pnt aR;
+      theS.D0(aY[0], aY[1], aR);
+      if (theP.SquareDistance(aR) < aSq)
+      {
+        theX[0] = aY[0];
+        theX[1] = aY[1];
+        isLower = Standard_True;
+      }
+    }
+    if (!isLower)
+    {
+      // No step lowers the distance: a foot when the direction from P is
+      // perpendicular to both derivatives within the rounding of the points'
+      // coordinates, or within the square root of the precision (a flat
+      // minimum, where the distance stops falling before the step meets the
+      // tolerance).
+      if (isHeld[0] || isHeld[1])
+        return Standard_False;
+      const Standard_Real aRound = 64.0 * DBL_EPSILON * (theP.XYZ().Modulus() + aQ.XYZ().Modulus());
+      const Standard_Real aFlat  = std::sqrt(DBL_EPSILON) * std::sqrt(aSq);
+      return Abs(aG[0]) <= Max(aRound, aFlat) * aSu.Magnitude() && Abs(aG[1]) <= Max(aRound, aFlat) * aSv.Magnitude();
+    }
+  }
+  return Standard_False;
+}
+
 } // namespace
 
 Extrema_GenExtPS::Extrema_GenExtPS()
@@ -335,6 +456,8 @@ void Extrema_GenExtPS::Initialize(const Adaptor3d_Surface& S, const Standard_Int
   myTreeCollapsed = Standard_False;
   myIsDone        = Standard_False;
   myKept.clear();
+  myFrameU.Nullify();
+  myFrameV.Nullify();
 }
 
 void Extrema_GenExtPS::Perform(const gp_Pnt& P)
@@ -376,7 +499,7 @@ void Extrema_GenExtPS::PerformGrid(const gp_Pnt& P)
   if (myGridCollapsed)
   {
     // Every start would refine the same point.
-    FindSolution(myUValues->Value(1), myVValues->Value(1));
+    FindSolution(P, myUValues->Value(1), myVValues->Value(1), Standard_False);
     return;
   }
 
@@ -428,10 +551,12 @@ void Extrema_GenExtPS::PerformGrid(const gp_Pnt& P)
         if (isStart)
         {
           Parameters(aCell, aU, aV);
-          FindSolution(aU, aV);
+          FindSolution(P, aU, aV, Standard_True);
         }
       }
     }
+    if (myFunc.NbExt() == 0)
+      SearchFeet(P);
   }
 
   if (mySeek == Extrema_SeekMaximum || mySeek == Extrema_SeekBoth)
@@ -448,7 +573,7 @@ void Extrema_GenExtPS::PerformGrid(const gp_Pnt& P)
         const Standard_Real  aDist = *c;
         if (c[-aRow - 1] <= aDist && c[-aRow] <= aDist && c[-aRow + 1] <= aDist && c[-1] <= aDist
             && c[1] <= aDist && c[aRow - 1] <= aDist && c[aRow] <= aDist && c[aRow + 1] <= aDist)
-          FindSolution(myUValues->Value(i), myVValues->Value(j));
+          FindSolution(P, myUValues->Value(i), myVValues->Value(j), Standard_False);
       }
     }
   }
@@ -806,7 +931,7 @@ void Extrema_GenExtPS::PerformTree(const gp_Pnt& P)
   BuildTree();
   if (myTreeCollapsed)
   {
-    FindSolution(myUValues->Value(1), myVValues->Value(1));
+    FindSolution(P, myUValues->Value(1), myVValues->Value(1), Standard_False);
     return;
   }
 
@@ -833,11 +958,14 @@ void Extrema_GenExtPS::PerformTree(const gp_Pnt& P)
     }
 
     // The node found starts the refinement.
-    FindSolution(myUValues->Value(aSol.U()), myVValues->Value(aSol.V()));
+    FindSolution(P, myUValues->Value(aSol.U()), myVValues->Value(aSol.V()), aPass == 0);
+    if (aPass == 0 && myFunc.NbExt() == 0)
+      SearchFeet(P);
   }
 }
 
-void Extrema_GenExtPS::FindSolution(const Standard_Real U, const Standard_Real V)
+void Extrema_GenExtPS::FindSolution(const gp_Pnt& P, const Standard_Real U, const Standard_Real V,
+                                    const Standard_Boolean theIsMinimum)
 {
   const Standard_Real aTolData[2]   = {myParTolU, myParTolV};
   const Standard_Real aStartData[2] = {U, V};
@@ -849,6 +977,107 @@ void Extrema_GenExtPS::FindSolution(const Standard_Real U, const Standard_Real V
   aSolver.SetTolerance(aTol);
   aSolver.Perform(myFunc, aStart, anInf, aSup, Standard_False);
   myIsDone = Standard_True;
+  if (aSolver.IsDone() || !theIsMinimum)
+    return;
+
+  Standard_Real aX[2] = {U, V};
+  if (!descendToFoot(*mySurface, P, anInfData, aSupData, aTolData, aX))
+    return;
+  // Evaluated there, the function records the foot as the root finder's
+  // roots are recorded.
+  Standard_Real aValues[2] = {0.0, 0.0};
+  math_Vector   aF(aValues, 1, 2);
+  const math_Vector aRoot(aX, 1, 2);
+  myFunc.Value(aRoot, aF);
+  myFunc.GetStateNumber();
+}
+
+void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
+{
+  if (myFrameU != myUValues || myFrameV != myVValues)
+  {
+    myFrameU = myUValues;
+    myFrameV = myVValues;
+    myFrames.clear();
+  }
+  const Handle(TColStd_HArray1OfReal)& aUs  = myFrameU;
+  const Handle(TColStd_HArray1OfReal)& aVs  = myFrameV;
+  const Standard_Integer               aNbU = aUs->Length();
+  const Standard_Integer               aNbV = aVs->Length();
+  const std::size_t                    aNb  = static_cast<std::size_t>(aNbU) * static_cast<std::size_t>(aNbV);
+  if (myFrames.size() != aNb)
+  {
+    myFrames.resize(aNb);
+    NodeFrame* aFrame = myFrames.data();
+    for (Standard_Integer i = 1; i <= aNbU; ++i)
+    {
+      const Standard_Real aU = aUs->Value(i);
+      for (Standard_Integer j = 1; j <= aNbV; ++j, ++aFrame)
+      {
+        mySurface->D1(aU, aVs->Value(j), aFrame->Pnt, aFrame->Du, aFrame->Dv);
+        for (gp_Vec* aD : {&aFrame->Du, &aFrame->Dv})
+        {
+          const Standard_Real aLength = aD->Magnitude();
+          if (aLength > 0.0)
+            aD->Divide(aLength);
+        }
+      }
+    }
+  }
+
+  // The cosines at every node: both vanish at a foot, and they keep the
+  // signs of the components of the gradient.
+  myNodeGrad.resize(2 * aNb);
+  Standard_Real* aCos = myNodeGrad.data();
+  for (std::size_t n = 0; n < aNb; ++n)
+  {
+    const NodeFrame&    aFrame = myFrames[n];
+    const gp_Vec        aW(P, aFrame.Pnt);
+    const Standard_Real aLength = aW.Magnitude();
+    const Standard_Real aScale  = aLength > 0.0 ? 1.0 / aLength : 0.0;
+    aCos[2 * n]                 = aScale * aW.Dot(aFrame.Du);
+    aCos[2 * n + 1]             = aScale * aW.Dot(aFrame.Dv);
+  }
+
+  // A cell whose corners give each component both signs (or a zero): the
+  // lines where either component vanishes cross it, and a foot lies where
+  // they meet, in the cell or beside it.  Along a side where a derivative
+  // nearly vanishes its direction swings and the cells beside it pass too:
+  // the cells whose corners come nearest to a foot go first.
+  myFootCells.clear();
+  for (Standard_Integer i = 0; i + 1 < aNbU; ++i)
+    for (Standard_Integer j = 0; j + 1 < aNbV; ++j)
+    {
+      const std::size_t aCorners[4] = {static_cast<std::size_t>(i * aNbV + j),
+                                       static_cast<std::size_t>(i * aNbV + j + 1),
+                                       static_cast<std::size_t>((i + 1) * aNbV + j),
+                                       static_cast<std::size_t>((i + 1) * aNbV + j + 1)};
+      Standard_Boolean  isCrossed = Standard_True;
+      for (Standard_Integer c = 0; c < 2 && isCrossed; ++c)
+      {
+        Standard_Real aMin = aCos[2 * aCorners[0] + c], aMax = aMin;
+        for (Standard_Integer k = 1; k < 4; ++k)
+        {
+          aMin = Min(aMin, aCos[2 * aCorners[k] + c]);
+          aMax = Max(aMax, aCos[2 * aCorners[k] + c]);
+        }
+        isCrossed = aMin <= 0.0 && aMax >= 0.0;
+      }
+      if (!isCrossed)
+        continue;
+      Standard_Real aSlope = RealLast();
+      for (const std::size_t n : aCorners)
+        aSlope = Min(aSlope, Max(Abs(aCos[2 * n]), Abs(aCos[2 * n + 1])));
+      myFootCells.push_back(
+        {aSlope, 0.5 * (aUs->Value(i + 1) + aUs->Value(i + 2)), 0.5 * (aVs->Value(j + 1) + aVs->Value(j + 2))});
+    }
+
+  const std::size_t aNbCells = std::min(myFootCells.size(), THE_FOOT_CELLS);
+  std::partial_sort(myFootCells.begin(), myFootCells.begin() + static_cast<std::ptrdiff_t>(aNbCells),
+                    myFootCells.end(),
+                    [](const FootCell& theA, const FootCell& theB) { return theA.Slope < theB.Slope; });
+  for (std::size_t k = 0; k < aNbCells; ++k)
+    FindSolution(P, myFootCells[k].U, myFootCells[k].V, Standard_True);
 }
 
 void Extrema_GenExtPS::checkDone() const

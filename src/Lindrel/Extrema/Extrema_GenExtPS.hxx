@@ -47,6 +47,7 @@
 #include <NCollection_UBTree.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
 #include <math_FunctionSetRoot.hxx>
 
 #include <memory>
@@ -185,8 +186,16 @@ private:
   void PerformGrid(const gp_Pnt& P);
   void PerformTree(const gp_Pnt& P);
 
-  // One refinement from the parameters of a sample.
-  void FindSolution(const Standard_Real U, const Standard_Real V);
+  // One refinement from the parameters of a sample.  A start of the
+  // minimum search (theIsMinimum) whose root search fails descends the
+  // distance instead, and a foot where that ends is kept too.
+  void FindSolution(const gp_Pnt& P, const Standard_Real U, const Standard_Real V,
+                    const Standard_Boolean theIsMinimum);
+
+  // When the starts of the minimum search found no foot: refinements from
+  // the cells of the lines in use (grid or tree) where both components of
+  // the gradient change sign, the nearest cells first.
+  void SearchFeet(const gp_Pnt& P);
 
   // The parameters of a sample.
   void Parameters(const Standard_Integer theRef, Standard_Real& U, Standard_Real& V) const;
@@ -237,6 +246,28 @@ private:
   std::vector<InnerSample>      mySamples;
   // The indices (from 1) of the function's solutions kept by MergeSolutions.
   std::vector<Standard_Integer> myKept;
+  // For SearchFeet: the point and the directions of the first derivatives
+  // at the nodes of the lines myFrameU x myFrameV, node (i, j) at
+  // (i - 1) * NbV + j - 1, made at its first need on those lines; then, for
+  // each point, the cosines of the angles between the derivatives and the
+  // direction from the point at every node, and the cells found.
+  struct NodeFrame
+  {
+    gp_Pnt        Pnt;
+    gp_Vec        Du; // of unit length, or null
+    gp_Vec        Dv;
+  };
+  struct FootCell
+  {
+    Standard_Real Slope; // the least, over its corners, of the larger cosine
+    Standard_Real U;
+    Standard_Real V;
+  };
+  Handle(TColStd_HArray1OfReal) myFrameU;
+  Handle(TColStd_HArray1OfReal) myFrameV;
+  std::vector<NodeFrame>        myFrames;
+  std::vector<Standard_Real>    myNodeGrad;
+  std::vector<FootCell>         myFootCells;
   Solver                        mySolver;
 };
 
