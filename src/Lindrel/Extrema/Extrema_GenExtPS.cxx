@@ -456,8 +456,6 @@ void Extrema_GenExtPS::Initialize(const Adaptor3d_Surface& S, const Standard_Int
   myTreeCollapsed = Standard_False;
   myIsDone        = Standard_False;
   myKept.clear();
-  myFrameU.Nullify();
-  myFrameV.Nullify();
 }
 
 void Extrema_GenExtPS::Perform(const gp_Pnt& P)
@@ -994,50 +992,47 @@ void Extrema_GenExtPS::FindSolution(const gp_Pnt& P, const Standard_Real U, cons
 
 void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
 {
-  if (myFrameU != myUValues || myFrameV != myVValues)
-  {
-    myFrameU = myUValues;
-    myFrameV = myVValues;
-    myFrames.clear();
-  }
-  const Handle(TColStd_HArray1OfReal)& aUs  = myFrameU;
-  const Handle(TColStd_HArray1OfReal)& aVs  = myFrameV;
-  const Standard_Integer               aNbU = aUs->Length();
-  const Standard_Integer               aNbV = aVs->Length();
-  const std::size_t                    aNb  = static_cast<std::size_t>(aNbU) * static_cast<std::size_t>(aNbV);
-  if (myFrames.size() != aNb)
-  {
-    myFrames.resize(aNb);
-    NodeFrame* aFrame = myFrames.data();
-    for (Standard_Integer i = 1; i <= aNbU; ++i)
-    {
-      const Standard_Real aU = aUs->Value(i);
-      for (Standard_Integer j = 1; j <= aNbV; ++j, ++aFrame)
-      {
-        mySurface->D1(aU, aVs->Value(j), aFrame->Pnt, aFrame->Du, aFrame->Dv);
-        for (gp_Vec* aD : {&aFrame->Du, &aFrame->Dv})
-        {
-          const Standard_Real aLength = aD->Magnitude();
-          if (aLength > 0.0)
-            aD->Divide(aLength);
-        }
-      }
-    }
-  }
+  // The nodes of the lines in use, (i, j) from (0, 0): the grid's, or the
+  // tree's (whose squared distances are not taken otherwise).
+  const Standard_Integer aNbU   = myUValues->Length();
+  const Standard_Integer aNbV   = myVValues->Length();
+  const std::size_t      aNb    = static_cast<std::size_t>(aNbU) * static_cast<std::size_t>(aNbV);
+  const Standard_Boolean isGrid = mySampling != Extrema_SampleTree;
+  const auto             aNode  = [&](const Standard_Integer i, const Standard_Integer j) -> const gp_XYZ& {
+    return isGrid ? myPnts[static_cast<std::size_t>((i + 1) * (aNbV + 2) + j + 1)].XYZ()
+                               : myNodeSpheres->Value(i * aNbV + j).Center();
+  };
+  myNodeGrad.resize(3 * aNb);
+  Standard_Real* aSq = myNodeGrad.data() + 2 * aNb;
+  for (Standard_Integer i = 0; i < aNbU; ++i)
+    for (Standard_Integer j = 0; j < aNbV; ++j)
+      aSq[i * aNbV + j] = isGrid ? myNodeSqDist[static_cast<std::size_t>((i + 1) * (aNbV + 2) + j + 1)]
+                                 : (aNode(i, j) - P.XYZ()).SquareModulus();
 
-  // The cosines at every node: both vanish at a foot, and they keep the
-  // signs of the components of the gradient.
-  myNodeGrad.resize(2 * aNb);
-  Standard_Real* aCos = myNodeGrad.data();
-  for (std::size_t n = 0; n < aNb; ++n)
-  {
-    const NodeFrame&    aFrame = myFrames[n];
-    const gp_Vec        aW(P, aFrame.Pnt);
-    const Standard_Real aLength = aW.Magnitude();
-    const Standard_Real aScale  = aLength > 0.0 ? 1.0 / aLength : 0.0;
-    aCos[2 * n]                 = aScale * aW.Dot(aFrame.Du);
-    aCos[2 * n + 1]             = aScale * aW.Dot(aFrame.Dv);
-  }
+  // The gradient's components at every node, to within positive factors: the
+  // differences of the squared distances of the neighbours along each line,
+  // |N+ - P|^2 - |N- - P|^2 = 2 (N+ - N-) . ((N+ + N-) / 2 - P), which take
+  // the sign of the derivatives' products with the direction from P.
+  Standard_Real* aGrad = myNodeGrad.data();
+  for (Standard_Integer i = 0; i < aNbU; ++i)
+    for (Standard_Integer j = 0; j < aNbV; ++j)
+    {
+      const Standard_Integer n = i * aNbV + j;
+      aGrad[2 * n] = aSq[Min(i + 1, aNbU - 1) * aNbV + j] - aSq[Max(i - 1, 0) * aNbV + j];
+      aGrad[2 * n + 1] = aSq[n - j + Min(j + 1, aNbV - 1)] - aSq[n - j + Max(j - 1, 0)];
+    }
+  // The larger of the two cosines at a node, the differences brought to the
+  // lengths of the chords and of the direction from P: 0 at a foot.
+  const auto aSlope = [&](const Standard_Integer i, const Standard_Integer j) {
+    const Standard_Integer n       = i * aNbV + j;
+    const Standard_Real    aLength = std::sqrt(aSq[n]);
+    const Standard_Real    aChordU =
+      (aNode(Min(i + 1, aNbU - 1), j) - aNode(Max(i - 1, 0), j)).Modulus();
+    const Standard_Real aChordV = (aNode(i, Min(j + 1, aNbV - 1)) - aNode(i, Max(j - 1, 0))).Modulus();
+    const Standard_Real aCosU   = aChordU * aLength > 0.0 ? Abs(aGrad[2 * n]) / (2.0 * aChordU * aLength) : 0.0;
+    const Standard_Real aCosV   = aChordV * aLength > 0.0 ? Abs(aGrad[2 * n + 1]) / (2.0 * aChordV * aLength) : 0.0;
+    return Max(aCosU, aCosV);
+  };
 
   // A cell whose corners give each component both signs (or a zero): the
   // lines where either component vanishes cross it, and a foot lies where
@@ -1048,28 +1043,25 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
   for (Standard_Integer i = 0; i + 1 < aNbU; ++i)
     for (Standard_Integer j = 0; j + 1 < aNbV; ++j)
     {
-      const std::size_t aCorners[4] = {static_cast<std::size_t>(i * aNbV + j),
-                                       static_cast<std::size_t>(i * aNbV + j + 1),
-                                       static_cast<std::size_t>((i + 1) * aNbV + j),
-                                       static_cast<std::size_t>((i + 1) * aNbV + j + 1)};
-      Standard_Boolean  isCrossed = Standard_True;
+      const Standard_Integer aCorners[4] = {i * aNbV + j, i * aNbV + j + 1, (i + 1) * aNbV + j,
+                                            (i + 1) * aNbV + j + 1};
+      Standard_Boolean       isCrossed   = Standard_True;
       for (Standard_Integer c = 0; c < 2 && isCrossed; ++c)
       {
-        Standard_Real aMin = aCos[2 * aCorners[0] + c], aMax = aMin;
+        Standard_Real aMin = aGrad[2 * aCorners[0] + c], aMax = aMin;
         for (Standard_Integer k = 1; k < 4; ++k)
         {
-          aMin = Min(aMin, aCos[2 * aCorners[k] + c]);
-          aMax = Max(aMax, aCos[2 * aCorners[k] + c]);
+          aMin = Min(aMin, aGrad[2 * aCorners[k] + c]);
+          aMax = Max(aMax, aGrad[2 * aCorners[k] + c]);
         }
         isCrossed = aMin <= 0.0 && aMax >= 0.0;
       }
       if (!isCrossed)
         continue;
-      Standard_Real aSlope = RealLast();
-      for (const std::size_t n : aCorners)
-        aSlope = Min(aSlope, Max(Abs(aCos[2 * n]), Abs(aCos[2 * n + 1])));
-      myFootCells.push_back(
-        {aSlope, 0.5 * (aUs->Value(i + 1) + aUs->Value(i + 2)), 0.5 * (aVs->Value(j + 1) + aVs->Value(j + 2))});
+      const Standard_Real aLeast =
+        Min(Min(aSlope(i, j), aSlope(i, j + 1)), Min(aSlope(i + 1, j), aSlope(i + 1, j + 1)));
+      myFootCells.push_back({aLeast, 0.5 * (myUValues->Value(i + 1) + myUValues->Value(i + 2)),
+                             0.5 * (myVValues->Value(j + 1) + myVValues->Value(j + 2))});
     }
 
   const std::size_t aNbCells = std::min(myFootCells.size(), THE_FOOT_CELLS);

@@ -19,6 +19,17 @@
 // point then costs one surface evaluation per segment whose nearest point to
 // it lies strictly inside, plus the refinements.
 //
+// A start of the minimum search whose root search fails (it walks down the
+// squared gradient, which crawls where the two first derivatives are nearly
+// parallel, as beside a side collapsed to a point) descends the distance
+// itself from the same start, and the foot where that ends is kept.  When
+// the starts of the minimum search give no foot at all (the nearest points
+// of the rectangle lie on its sides, and the feet inside are saddles or flat
+// minima of the distance), the search goes on from the cells of the lines in
+// use where both components of the gradient change sign, at most eight, those
+// whose corners come nearest to a foot first; the signs are read from the
+// squared distances of the nodes, without evaluating the surface.
+//
 // When every node of the grid (or of the tree) lies within
 // Precision::Confusion() of the first one (a surface collapsed to a point),
 // the search makes a single refinement, from the first node, and builds no
@@ -47,7 +58,6 @@
 #include <NCollection_UBTree.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <gp_Pnt.hxx>
-#include <gp_Vec.hxx>
 #include <math_FunctionSetRoot.hxx>
 
 #include <memory>
@@ -246,26 +256,14 @@ private:
   std::vector<InnerSample>      mySamples;
   // The indices (from 1) of the function's solutions kept by MergeSolutions.
   std::vector<Standard_Integer> myKept;
-  // For SearchFeet: the point and the directions of the first derivatives
-  // at the nodes of the lines myFrameU x myFrameV, node (i, j) at
-  // (i - 1) * NbV + j - 1, made at its first need on those lines; then, for
-  // each point, the cosines of the angles between the derivatives and the
-  // direction from the point at every node, and the cells found.
-  struct NodeFrame
-  {
-    gp_Pnt        Pnt;
-    gp_Vec        Du; // of unit length, or null
-    gp_Vec        Dv;
-  };
+  // For SearchFeet, kept for their storage: the two differences and the
+  // squared distance at every node of the lines in use, and the cells found.
   struct FootCell
   {
     Standard_Real Slope; // the least, over its corners, of the larger cosine
     Standard_Real U;
     Standard_Real V;
   };
-  Handle(TColStd_HArray1OfReal) myFrameU;
-  Handle(TColStd_HArray1OfReal) myFrameV;
-  std::vector<NodeFrame>        myFrames;
   std::vector<Standard_Real>    myNodeGrad;
   std::vector<FootCell>         myFootCells;
   Solver                        mySolver;
