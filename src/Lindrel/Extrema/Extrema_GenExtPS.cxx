@@ -245,11 +245,12 @@ const std::size_t THE_FOOT_CELLS = 8;
 // the Gauss-Newton step (of the first derivatives alone) everywhere else;
 // each step is halved until the distance falls.  A parameter on its bound
 // that the step would push out is held there, the other one taking its own
-// step.  True when the walk ends on a foot, theX then holding it: Newton's
+// step (a walk held from its start stops).  True when the walk ends on a foot, theX then holding it: Newton's
 // step there is within the tolerances and stays in the box (the root
-// finder's test), or the distance can no longer fall and the gradient is
-// within the rounding of its terms.  False at a minimum on a side of the
-// box, where the gradient points out of it, or after THE_DESCENT_STEPS.
+// finder's test), or the distance can no longer fall and the direction from
+// P is perpendicular to both derivatives (see below).  False at a minimum on
+// a side of the box, where the gradient points out of it, or after
+// THE_DESCENT_STEPS.
 Standard_Boolean descendToFoot(const Adaptor3d_Surface& theS, const gp_Pnt& theP, const Standard_Real theLo[2],
                                const Standard_Real theHi[2], const Standard_Real theTol[2], Standard_Real theX[2])
 {
@@ -296,7 +297,9 @@ Standard_Boolean descendToFoot(const Adaptor3d_Surface& theS, const gp_Pnt& theP
     Standard_Boolean isHeld[2];
     for (Standard_Integer k = 0; k < 2; ++k)
       isHeld[k] = (theX[k] <= theLo[k] && aD[k] < 0.0) || (theX[k] >= theHi[k] && aD[k] > 0.0);
-    if (isHeld[0] && isHeld[1])
+    // Held from the start: the root finder has slid along that side in
+    // vain already.
+    if ((isHeld[0] && isHeld[1]) || ((isHeld[0] || isHeld[1]) && anIter == 0))
       return Standard_False;
     if (isHeld[0] || isHeld[1])
     {
@@ -344,7 +347,8 @@ Standard_Boolean descendToFoot(const Adaptor3d_Surface& theS, const gp_Pnt& theP
         return Standard_False;
       const Standard_Real aRound = 64.0 * DBL_EPSILON * (theP.XYZ().Modulus() + aQ.XYZ().Modulus());
       const Standard_Real aFlat  = std::sqrt(DBL_EPSILON) * std::sqrt(aSq);
-      return Abs(aG[0]) <= Max(aRound, aFlat) * aSu.Magnitude() && Abs(aG[1]) <= Max(aRound, aFlat) * aSv.Magnitude();
+      const Standard_Real aBound = Max(aRound, aFlat);
+      return Abs(aG[0]) <= aBound * aSu.Magnitude() && Abs(aG[1]) <= aBound * aSv.Magnitude();
     }
   }
   return Standard_False;
@@ -998,39 +1002,104 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
   const Standard_Integer aNbV   = myVValues->Length();
   const std::size_t      aNb    = static_cast<std::size_t>(aNbU) * static_cast<std::size_t>(aNbV);
   const Standard_Boolean isGrid = mySampling != Extrema_SampleTree;
-  const auto             aNode  = [&](const Standard_Integer i, const Standard_Integer j) -> const gp_XYZ& {
+  const auto aNode = [&](const Standard_Integer i, const Standard_Integer j) -> const gp_XYZ& {
     return isGrid ? myPnts[static_cast<std::size_t>((i + 1) * (aNbV + 2) + j + 1)].XYZ()
-                               : myNodeSpheres->Value(i * aNbV + j).Center();
+                  : myNodeSpheres->Value(i * aNbV + j).Center();
   };
-  myNodeGrad.resize(3 * aNb);
-  Standard_Real* aSq = myNodeGrad.data() + 2 * aNb;
-  for (Standard_Integer i = 0; i < aNbU; ++i)
-    for (Standard_Integer j = 0; j < aNbV; ++j)
-      aSq[i * aNbV + j] = isGrid ? myNodeSqDist[static_cast<std::size_t>((i + 1) * (aNbV + 2) + j + 1)]
-                                 : (aNode(i, j) - P.XYZ()).SquareModulus();
+  // The squared distance of node (i, j) at aSqBase[i * aSqRow + j]: the
+  // grid's own (in its frame), the tree's taken here.
+  const Standard_Real* aSqBase = nullptr;
+  std::size_t          aSqRow  = 0;
+  if (isGrid)
+  {
+    aSqRow  = static_cast<std::size_t>(aNbV + 2);
+    aSqBase = myNodeSqDist.data() + aSqRow + 1;
+  }
+  else
+  {
+    myTreeSqDist.resize(aNb);
+    Standard_Real* aTreeSq = myTreeSqDist.data();
+    for (Standard_Integer i = 0; i < aNbU; ++i)
+      for (Standard_Integer j = 0; j < aNbV; ++j)
+        aTreeSq[i * aNbV + j] = (aNode(i, j) - P.XYZ()).SquareModulus();
+    aSqRow  = static_cast<std::size_t>(aNbV);
+    aSqBase = aTreeSq;
+  }
+  const auto aSq = [&](const Standard_Integer i, const Standard_Integer j) {
+    return aSqBase[static_cast<std::size_t>(i) * aSqRow + static_cast<std::size_t>(j)];
+  };
 
   // The gradient's components at every node, to within positive factors: the
   // differences of the squared distances of the neighbours along each line,
   // |N+ - P|^2 - |N- - P|^2 = 2 (N+ - N-) . ((N+ + N-) / 2 - P), which take
-  // the sign of the derivatives' products with the direction from P.
-  Standard_Real* aGrad = myNodeGrad.data();
+  // the sign of the derivatives' products with the direction from P.  When
+  // either keeps one sign over all the nodes (as for a point beyond a side),
+  // no cell has a foot: each component is first looked at alone.
+  const auto aDiffU = [&](const Standard_Integer i, const Standard_Integer j) {
+    return aSq(Min(i + 1, aNbU - 1), j) - aSq(Max(i - 1, 0), j);
+  };
+  const auto aDiffV = [&](const Standard_Integer i, const Standard_Integer j) {
+    return aSq(i, Min(j + 1, aNbV - 1)) - aSq(i, Max(j - 1, 0));
+  };
+  for (Standard_Integer c = 0; c < 2; ++c)
+  {
+    Standard_Boolean hasNeg = Standard_False, hasPos = Standard_False;
+    for (Standard_Integer i = 0; i < aNbU; ++i)
+    {
+      const Standard_Real* aRow  = aSqBase + static_cast<std::size_t>(i) * aSqRow;
+      const Standard_Real* aPrev = aSqBase + static_cast<std::size_t>(Max(i - 1, 0)) * aSqRow;
+      const Standard_Real* aNext = aSqBase + static_cast<std::size_t>(Min(i + 1, aNbU - 1)) * aSqRow;
+      if (c == 0)
+        for (Standard_Integer j = 0; j < aNbV; ++j)
+        {
+          const Standard_Real aD = aNext[j] - aPrev[j];
+          hasNeg                 = hasNeg | (aD <= 0.0);
+          hasPos                 = hasPos | (aD >= 0.0);
+        }
+      else
+        for (Standard_Integer j = 1; j + 1 < aNbV; ++j)
+        {
+          const Standard_Real aD = aRow[j + 1] - aRow[j - 1];
+          hasNeg                 = hasNeg | (aD <= 0.0);
+          hasPos                 = hasPos | (aD >= 0.0);
+        }
+      if (c == 1)
+      {
+        // The ends of the row, by one-sided differences.
+        const Standard_Real aFirst = aRow[Min(1, aNbV - 1)] - aRow[0];
+        const Standard_Real aLast  = aRow[aNbV - 1] - aRow[Max(aNbV - 2, 0)];
+        hasNeg                     = hasNeg | (aFirst <= 0.0) | (aLast <= 0.0);
+        hasPos                     = hasPos | (aFirst >= 0.0) | (aLast >= 0.0);
+      }
+    }
+    if (!hasNeg || !hasPos)
+      return;
+  }
+
+  // The signs of both at every node in a mask: bits 0 and 1 for the first
+  // component at most and at least 0, bits 2 and 3 for the second.
+  mySignMasks.resize(aNb);
+  unsigned char* aSigns = mySignMasks.data();
   for (Standard_Integer i = 0; i < aNbU; ++i)
     for (Standard_Integer j = 0; j < aNbV; ++j)
     {
-      const Standard_Integer n = i * aNbV + j;
-      aGrad[2 * n] = aSq[Min(i + 1, aNbU - 1) * aNbV + j] - aSq[Max(i - 1, 0) * aNbV + j];
-      aGrad[2 * n + 1] = aSq[n - j + Min(j + 1, aNbV - 1)] - aSq[n - j + Max(j - 1, 0)];
+      const Standard_Real aU = aDiffU(i, j), aV = aDiffV(i, j);
+      aSigns[i * aNbV + j]   = static_cast<unsigned char>((aU <= 0.0 ? 1u : 0u) | (aU >= 0.0 ? 2u : 0u)
+                                                        | (aV <= 0.0 ? 4u : 0u) | (aV >= 0.0 ? 8u : 0u));
     }
+
   // The larger of the two cosines at a node, the differences brought to the
   // lengths of the chords and of the direction from P: 0 at a foot.
   const auto aSlope = [&](const Standard_Integer i, const Standard_Integer j) {
-    const Standard_Integer n       = i * aNbV + j;
-    const Standard_Real    aLength = std::sqrt(aSq[n]);
-    const Standard_Real    aChordU =
-      (aNode(Min(i + 1, aNbU - 1), j) - aNode(Max(i - 1, 0), j)).Modulus();
-    const Standard_Real aChordV = (aNode(i, Min(j + 1, aNbV - 1)) - aNode(i, Max(j - 1, 0))).Modulus();
-    const Standard_Real aCosU   = aChordU * aLength > 0.0 ? Abs(aGrad[2 * n]) / (2.0 * aChordU * aLength) : 0.0;
-    const Standard_Real aCosV   = aChordV * aLength > 0.0 ? Abs(aGrad[2 * n + 1]) / (2.0 * aChordV * aLength) : 0.0;
+    const Standard_Integer iPrev = Max(i - 1, 0), iNext = Min(i + 1, aNbU - 1);
+    const Standard_Integer jPrev = Max(j - 1, 0), jNext = Min(j + 1, aNbV - 1);
+    const Standard_Real    aLength = std::sqrt(aSq(i, j));
+    const Standard_Real    aChordU = (aNode(iNext, j) - aNode(iPrev, j)).Modulus();
+    const Standard_Real    aChordV = (aNode(i, jNext) - aNode(i, jPrev)).Modulus();
+    const Standard_Real    aScaleU = 2.0 * aChordU * aLength;
+    const Standard_Real    aScaleV = 2.0 * aChordV * aLength;
+    const Standard_Real    aCosU   = aScaleU > 0.0 ? Abs(aDiffU(i, j)) / aScaleU : 0.0;
+    const Standard_Real    aCosV   = aScaleV > 0.0 ? Abs(aDiffV(i, j)) / aScaleV : 0.0;
     return Max(aCosU, aCosV);
   };
 
@@ -1043,20 +1112,8 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
   for (Standard_Integer i = 0; i + 1 < aNbU; ++i)
     for (Standard_Integer j = 0; j + 1 < aNbV; ++j)
     {
-      const Standard_Integer aCorners[4] = {i * aNbV + j, i * aNbV + j + 1, (i + 1) * aNbV + j,
-                                            (i + 1) * aNbV + j + 1};
-      Standard_Boolean       isCrossed   = Standard_True;
-      for (Standard_Integer c = 0; c < 2 && isCrossed; ++c)
-      {
-        Standard_Real aMin = aGrad[2 * aCorners[0] + c], aMax = aMin;
-        for (Standard_Integer k = 1; k < 4; ++k)
-        {
-          aMin = Min(aMin, aGrad[2 * aCorners[k] + c]);
-          aMax = Max(aMax, aGrad[2 * aCorners[k] + c]);
-        }
-        isCrossed = aMin <= 0.0 && aMax >= 0.0;
-      }
-      if (!isCrossed)
+      const Standard_Integer n = i * aNbV + j;
+      if ((aSigns[n] | aSigns[n + 1] | aSigns[n + aNbV] | aSigns[n + aNbV + 1]) != 15u)
         continue;
       const Standard_Real aLeast =
         Min(Min(aSlope(i, j), aSlope(i, j + 1)), Min(aSlope(i + 1, j), aSlope(i + 1, j + 1)));

@@ -256,15 +256,17 @@ private:
   std::vector<InnerSample>      mySamples;
   // The indices (from 1) of the function's solutions kept by MergeSolutions.
   std::vector<Standard_Integer> myKept;
-  // For SearchFeet, kept for their storage: the two differences and the
-  // squared distance at every node of the lines in use, and the cells found.
+  // For SearchFeet, kept for their storage: the squared distances of the
+  // tree's nodes, the signs of the gradient at every node of the lines in
+  // use, and the cells found.
   struct FootCell
   {
     Standard_Real Slope; // the least, over its corners, of the larger cosine
     Standard_Real U;
     Standard_Real V;
   };
-  std::vector<Standard_Real>    myNodeGrad;
+  std::vector<Standard_Real>    myTreeSqDist;
+  std::vector<unsigned char>    mySignMasks;
   std::vector<FootCell>         myFootCells;
   Solver                        mySolver;
 };

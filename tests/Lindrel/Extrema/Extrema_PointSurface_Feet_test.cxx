@@ -109,26 +109,30 @@ TEST(Extrema_PointSurfaceFeet, CollapsedSliverGivesTheFootOnAndAbovePoints)
                                      {0.6, 0.13}, {0.05, 0.3}, {0.5, 0.5},  {0.95, 0.7}, {0.3, 0.9}};
   const Standard_Real     aHeights[] = {0.0, 0.5, -3.0};
   const GeomAdaptor_Surface aS(collapsedSliver());
+  // The parametric tolerances of the projection on a whole surface and on
+  // a rectangle of it.
   for (const Extrema_ExtAlgo anAlgo : {Extrema_SampleGrid, Extrema_SampleTree})
-  {
-    Extrema_ExtPS anExt;
-    anExt.SetAlgo(anAlgo);
-    anExt.Initialize(aS, 0.0, 1.0, 0.0, 1.0, 1.0e-7, 1.0e-7);
-    for (const Row& aRow : aRows)
-      for (const Standard_Real aH : aHeights)
-      {
-        const gp_Pnt aFoot = aS.Value(aRow.U, aRow.V);
-        const gp_Pnt aP(aFoot.X(), aFoot.Y(), aH);
-        anExt.Perform(aP);
-        const std::string aCase = std::string(algoName(anAlgo)) + " u " + std::to_string(aRow.U) + " v "
-                                  + std::to_string(aRow.V) + " h " + std::to_string(aH);
-        Standard_Real aDist = 0.0;
-        gp_Pnt        aPnt;
-        ASSERT_TRUE(nearest(anExt, aDist, aPnt)) << aCase;
-        EXPECT_NEAR(aDist, std::fabs(aH), 1.0e-7) << aCase;
-        EXPECT_NEAR(aPnt.Distance(aFoot), 0.0, 1.0e-7) << aCase;
-      }
-  }
+    for (const Standard_Real aTol : {1.0e-7, 1.0e-9})
+    {
+      Extrema_ExtPS anExt;
+      anExt.SetAlgo(anAlgo);
+      anExt.Initialize(aS, 0.0, 1.0, 0.0, 1.0, aTol, aTol);
+      for (const Row& aRow : aRows)
+        for (const Standard_Real aH : aHeights)
+        {
+          const gp_Pnt aFoot = aS.Value(aRow.U, aRow.V);
+          const gp_Pnt aP(aFoot.X(), aFoot.Y(), aH);
+          anExt.Perform(aP);
+          const std::string aCase = std::string(algoName(anAlgo)) + " tol " + std::to_string(aTol) + " u "
+                                    + std::to_string(aRow.U) + " v " + std::to_string(aRow.V) + " h "
+                                    + std::to_string(aH);
+          Standard_Real aDist = 0.0;
+          gp_Pnt        aPnt;
+          ASSERT_TRUE(nearest(anExt, aDist, aPnt)) << aCase;
+          EXPECT_NEAR(aDist, std::fabs(aH), 1.0e-7) << aCase;
+          EXPECT_NEAR(aPnt.Distance(aFoot), 0.0, 1.0e-7) << aCase;
+        }
+    }
 }
 
 TEST(Extrema_PointSurfaceFeet, QuinticTroughSeenFromItsAxisOfCurvature)
@@ -136,9 +140,9 @@ TEST(Extrema_PointSurfaceFeet, QuinticTroughSeenFromItsAxisOfCurvature)
   // P = (u, 0, H) above the trough's bottom line.  The feet are (u, 0) at
   // distance H and (u, +-w) with C w^2 = H - 1/(2C) when that lies in
   // [V0, V1].  Below 1/(2C) = 1 the bottom is a minimum, at 1 a flat one
-  // (its fourth derivative alone is not zero), above it a saddle: the sides
-  // are nearer then, and the saddle is the only foot in the patch until
-  // w <= V1, from H = 1.18 on.
+  // (its fourth derivative alone is not zero), above it a saddle; from
+  // H = 1.18 on, where w passes V1, the saddle is the only foot in the patch
+  // and the patch's sides are nearer.
   struct Row
   {
     Standard_Real U, H;
