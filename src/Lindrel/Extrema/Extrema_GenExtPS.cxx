@@ -1043,36 +1043,40 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
   };
   for (Standard_Integer c = 0; c < 2; ++c)
   {
-    Standard_Boolean hasNeg = Standard_False, hasPos = Standard_False;
+    // Counts of the differences at most and at least 0 (counted, so that
+    // the loops run on whole vectors).
+    Standard_Integer aNbNeg = 0, aNbPos = 0;
     for (Standard_Integer i = 0; i < aNbU; ++i)
     {
-      const Standard_Real* aRow  = aSqBase + static_cast<std::size_t>(i) * aSqRow;
-      const Standard_Real* aPrev = aSqBase + static_cast<std::size_t>(Max(i - 1, 0)) * aSqRow;
-      const Standard_Real* aNext = aSqBase + static_cast<std::size_t>(Min(i + 1, aNbU - 1)) * aSqRow;
+      const Standard_Real* aRow = aSqBase + static_cast<std::size_t>(i) * aSqRow;
       if (c == 0)
+      {
+        const Standard_Real* aPrev = aSqBase + static_cast<std::size_t>(Max(i - 1, 0)) * aSqRow;
+        const Standard_Real* aNext = aSqBase + static_cast<std::size_t>(Min(i + 1, aNbU - 1)) * aSqRow;
         for (Standard_Integer j = 0; j < aNbV; ++j)
         {
           const Standard_Real aD = aNext[j] - aPrev[j];
-          hasNeg                 = hasNeg | (aD <= 0.0);
-          hasPos                 = hasPos | (aD >= 0.0);
+          aNbNeg += aD <= 0.0 ? 1 : 0;
+          aNbPos += aD >= 0.0 ? 1 : 0;
         }
+      }
       else
+      {
         for (Standard_Integer j = 1; j + 1 < aNbV; ++j)
         {
           const Standard_Real aD = aRow[j + 1] - aRow[j - 1];
-          hasNeg                 = hasNeg | (aD <= 0.0);
-          hasPos                 = hasPos | (aD >= 0.0);
+          aNbNeg += aD <= 0.0 ? 1 : 0;
+          aNbPos += aD >= 0.0 ? 1 : 0;
         }
-      if (c == 1)
-      {
         // The ends of the row, by one-sided differences.
-        const Standard_Real aFirst = aRow[Min(1, aNbV - 1)] - aRow[0];
-        const Standard_Real aLast  = aRow[aNbV - 1] - aRow[Max(aNbV - 2, 0)];
-        hasNeg                     = hasNeg | (aFirst <= 0.0) | (aLast <= 0.0);
-        hasPos                     = hasPos | (aFirst >= 0.0) | (aLast >= 0.0);
+        for (const Standard_Real aD : {aRow[Min(1, aNbV - 1)] - aRow[0], aRow[aNbV - 1] - aRow[Max(aNbV - 2, 0)]})
+        {
+          aNbNeg += aD <= 0.0 ? 1 : 0;
+          aNbPos += aD >= 0.0 ? 1 : 0;
+        }
       }
     }
-    if (!hasNeg || !hasPos)
+    if (aNbNeg == 0 || aNbPos == 0)
       return;
   }
 
