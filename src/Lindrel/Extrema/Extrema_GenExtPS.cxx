@@ -1043,9 +1043,12 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
   };
   for (Standard_Integer c = 0; c < 2; ++c)
   {
-    // Counts of the differences at most and at least 0 (counted, so that
-    // the loops run on whole vectors).
+    // The differences at most and at least 0, counted without branches.
     Standard_Integer aNbNeg = 0, aNbPos = 0;
+    const auto       aCount = [&aNbNeg, &aNbPos](const Standard_Real theD) {
+      aNbNeg += theD <= 0.0 ? 1 : 0;
+      aNbPos += theD >= 0.0 ? 1 : 0;
+    };
     for (Standard_Integer i = 0; i < aNbU; ++i)
     {
       const Standard_Real* aRow = aSqBase + static_cast<std::size_t>(i) * aSqRow;
@@ -1054,26 +1057,15 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
         const Standard_Real* aPrev = aSqBase + static_cast<std::size_t>(Max(i - 1, 0)) * aSqRow;
         const Standard_Real* aNext = aSqBase + static_cast<std::size_t>(Min(i + 1, aNbU - 1)) * aSqRow;
         for (Standard_Integer j = 0; j < aNbV; ++j)
-        {
-          const Standard_Real aD = aNext[j] - aPrev[j];
-          aNbNeg += aD <= 0.0 ? 1 : 0;
-          aNbPos += aD >= 0.0 ? 1 : 0;
-        }
+          aCount(aNext[j] - aPrev[j]);
       }
       else
       {
         for (Standard_Integer j = 1; j + 1 < aNbV; ++j)
-        {
-          const Standard_Real aD = aRow[j + 1] - aRow[j - 1];
-          aNbNeg += aD <= 0.0 ? 1 : 0;
-          aNbPos += aD >= 0.0 ? 1 : 0;
-        }
+          aCount(aRow[j + 1] - aRow[j - 1]);
         // The ends of the row, by one-sided differences.
-        for (const Standard_Real aD : {aRow[Min(1, aNbV - 1)] - aRow[0], aRow[aNbV - 1] - aRow[Max(aNbV - 2, 0)]})
-        {
-          aNbNeg += aD <= 0.0 ? 1 : 0;
-          aNbPos += aD >= 0.0 ? 1 : 0;
-        }
+        aCount(aRow[Min(1, aNbV - 1)] - aRow[0]);
+        aCount(aRow[aNbV - 1] - aRow[Max(aNbV - 2, 0)]);
       }
     }
     if (aNbNeg == 0 || aNbPos == 0)

@@ -123,8 +123,8 @@ TEST(Extrema_PointSurfaceFeet, CollapsedSliverGivesTheFootOnAndAbovePoints)
           const gp_Pnt aFoot = aS.Value(aRow.U, aRow.V);
           const gp_Pnt aP(aFoot.X(), aFoot.Y(), aH);
           anExt.Perform(aP);
-          const std::string aCase = std::string(algoName(anAlgo)) + " tol " + std::to_string(aTol) + " u "
-                                    + std::to_string(aRow.U) + " v " + std::to_string(aRow.V) + " h "
+          const std::string aCase = std::string(algoName(anAlgo)) + (aTol > 1.0e-8 ? " tol 1e-7" : " tol 1e-9")
+                                    + " u " + std::to_string(aRow.U) + " v " + std::to_string(aRow.V) + " h "
                                     + std::to_string(aH);
           Standard_Real aDist = 0.0;
           gp_Pnt        aPnt;
