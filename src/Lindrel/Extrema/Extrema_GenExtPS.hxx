@@ -204,7 +204,8 @@ private:
 
   // When the starts of the minimum search found no foot: refinements from
   // the cells of the lines in use (grid or tree) where both components of
-  // the gradient change sign, the nearest cells first.
+  // the gradient change sign, those whose corners come nearest to a foot
+  // first.
   void SearchFeet(const gp_Pnt& P);
 
   // The parameters of a sample.
