@@ -3,7 +3,8 @@
 // every extremum of a point (Extrema_ExtPS) on a fresh object, whose grid
 // is built at the call, and on one object that reuses its grid (or tree)
 // from point to point; one extremum from a good start
-// (Extrema_GenLocateExtPS); the closed form on a cylinder; and a surface
+// (Extrema_GenLocateExtPS); points beside a side of the patch, whose
+// nearest points are no feet; the closed form on a cylinder; and a surface
 // of revolution closed on its axis.  Items are
 // projected points.  The counters give the surface evaluations per item
 // (D0 and Value together, D1, D2), which do not depend on the speed of the
@@ -186,6 +187,31 @@ void ExtPS_BSpline10x10_ReuseTreeMinimum(benchmark::State& theState)
   reuse(theState, Extrema_SampleTree, Extrema_SeekMinimum);
 }
 BENCHMARK(ExtPS_BSpline10x10_ReuseTreeMinimum);
+
+// Points beside the patch, 2 to 6 beyond its side x = 1 (u = 0) and 0.5
+// above its plane, on one object: the nearest points lie on that side, the
+// starts of the minimum search find no foot and the search goes on from the
+// cells where the gradient changes sign.
+void ExtPS_BSpline10x10_ReuseGridBesideTheSide(benchmark::State& theState)
+{
+  const Fixture&      aF = fixture();
+  std::vector<gp_Pnt> aPoints;
+  for (int k = 0; k < 256; ++k)
+    aPoints.emplace_back(-1.0 - (k % 5), 1.0 + std::fmod(k * 0.6180339887, 1.0) * 9.0, 0.5);
+  Extrema_ExtPS anExt;
+  anExt.Initialize(aF.surface, 0.0, 1.0, 0.0, 1.0, 1.0e-9, 1.0e-9);
+  anExt.Perform(aPoints[0]);
+  std::size_t            k = 0;
+  const EvaluationCounts aCounts(aF.surface);
+  for (auto _ : theState)
+  {
+    anExt.Perform(aPoints[k++ & 255]);
+    benchmark::DoNotOptimize(anExt.IsDone());
+  }
+  aCounts.Report(theState);
+  theState.SetItemsProcessed(theState.iterations());
+}
+BENCHMARK(ExtPS_BSpline10x10_ReuseGridBesideTheSide);
 
 void GenLocateExtPS_BSpline10x10_GoodStart(benchmark::State& theState)
 {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <climits>
 #include <vector>
@@ -229,6 +230,130 @@ void SpanRuns(const TColStd_Array1OfReal* theKnots, const TColStd_Array1OfReal& 
 // The reference of the frame cells, which no sample has.
 const Standard_Integer THE_NO_SAMPLE = INT_MIN;
 
+// The most steps of a descent, as many as the root finder makes.
+const Standard_Integer THE_DESCENT_STEPS = 100;
+
+// The cells of the fallback search refined at most, the nearest first.
+const std::size_t THE_FOOT_CELLS = 8;
+
+// A descent of the distance from P within the box, from a start whose root
+// search failed.  The root finder walks down the squared values of the
+// gradient: where the two first derivatives are nearly parallel (beside a
+// side collapsed to a point, on a thin patch that folds) the gradient swings
+// from one step to the next and the walk crawls.  The distance itself falls
+// along Newton's step wherever its Hessian is positive definite, and along
+// the Gauss-Newton step (of the first derivatives alone) everywhere else;
+// each step is halved until the distance falls.  A parameter on its bound
+// that the step would push out is held there, the other one taking its own
+// step (a walk held from its start stops).  True when the walk ends on a foot, theX then holding it: Newton's
+// step there is within the tolerances and stays in the box (the root
+// finder's test), or the distance can no longer fall and the direction from
+// P is perpendicular to both derivatives (see below).  False at a minimum on
+// a side of the box, where the gradient points out of it, or after
+// THE_DESCENT_STEPS.
+Standard_Boolean descendToFoot(const Adaptor3d_Surface& theS, const gp_Pnt& theP, const Standard_Real theLo[2],
+                               const Standard_Real theHi[2], const Standard_Real theTol[2], Standard_Real theX[2])
+{
+  gp_Pnt aQ;
+  gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
+  for (Standard_Integer anIter = 0; anIter < THE_DESCENT_STEPS; ++anIter)
+  {
+    theS.D2(theX[0], theX[1], aQ, aSu, aSv, aSuu, aSvv, aSuv);
+    const gp_Vec        aW(theP, aQ);
+    const Standard_Real aSq   = aW.SquareMagnitude();
+    const Standard_Real aG[2] = {aW.Dot(aSu), aW.Dot(aSv)};
+    // The metric and the Hessian of half the squared distance, (11, 12, 22).
+    const Standard_Real aM[3] = {aSu.SquareMagnitude(), aSu.Dot(aSv), aSv.SquareMagnitude()};
+    const Standard_Real aH[3] = {aM[0] + aW.Dot(aSuu), aM[1] + aW.Dot(aSuv), aM[2] + aW.Dot(aSvv)};
+
+    Standard_Real       aD[2] = {0.0, 0.0};
+    const Standard_Real aDetH = aH[0] * aH[2] - aH[1] * aH[1];
+    if (aDetH != 0.0)
+    {
+      aD[0] = (aH[1] * aG[1] - aH[2] * aG[0]) / aDetH;
+      aD[1] = (aH[1] * aG[0] - aH[0] * aG[1]) / aDetH;
+      Standard_Boolean isFoot = Standard_True;
+      for (Standard_Integer k = 0; k < 2 && isFoot; ++k)
+        isFoot = Abs(aD[k]) <= theTol[k] && theX[k] + aD[k] >= theLo[k] - theTol[k]
+                 && theX[k] + aD[k] <= theHi[k] + theTol[k];
+      if (isFoot)
+      {
+        for (Standard_Integer k = 0; k < 2; ++k)
+          theX[k] = Min(theHi[k], Max(theLo[k], theX[k] + aD[k]));
+        return Standard_True;
+      }
+    }
+    const Standard_Boolean isConvex = aH[0] > 0.0 && aDetH > 0.0;
+    const Standard_Real*   aA       = isConvex ? aH : aM;
+    if (!isConvex)
+    {
+      const Standard_Real aDetM = aM[0] * aM[2] - aM[1] * aM[1];
+      if (!(aDetM > 0.0))
+        return Standard_False;
+      aD[0] = (aM[1] * aG[1] - aM[2] * aG[0]) / aDetM;
+      aD[1] = (aM[1] * aG[0] - aM[0] * aG[1]) / aDetM;
+    }
+
+    Standard_Boolean isHeld[2];
+    for (Standard_Integer k = 0; k < 2; ++k)
+      isHeld[k] = (theX[k] <= theLo[k] && aD[k] < 0.0) || (theX[k] >= theHi[k] && aD[k] > 0.0);
+    // Held from the start: the root finder has slid along that side in
+    // vain already.
+    if ((isHeld[0] && isHeld[1]) || ((isHeld[0] || isHeld[1]) && anIter == 0))
+      return Standard_False;
+    if (isHeld[0] || isHeld[1])
+    {
+      const Standard_Integer k   = isHeld[0] ? 1 : 0;
+      const Standard_Real    aAk = aA[2 * k];
+      aD[1 - k]                  = 0.0;
+      if (!(aAk > 0.0))
+        return Standard_False;
+      aD[k] = -aG[k] / aAk;
+      // The distance is least on the side here, the foot lies beyond it.
+      if (Abs(aD[k]) <= theTol[k])
+        return Standard_False;
+    }
+
+    Standard_Boolean isLower = Standard_False;
+    Standard_Real    aT      = 1.0;
+    for (Standard_Integer aHalving = 0; aHalving < 40 && !isLower; ++aHalving, aT *= 0.5)
+    {
+      Standard_Real    aY[2];
+      Standard_Boolean isMoving = Standard_False;
+      for (Standard_Integer k = 0; k < 2; ++k)
+      {
+        aY[k]    = Min(theHi[k], Max(theLo[k], theX[k] + aT * aD[k]));
+        isMoving = isMoving || aY[k] != theX[k];
+      }
+      if (!isMoving)
+        break;
+      gp_Pnt aR;
+      theS.D0(aY[0], aY[1], aR);
+      if (theP.SquareDistance(aR) < aSq)
+      {
+        theX[0] = aY[0];
+        theX[1] = aY[1];
+        isLower = Standard_True;
+      }
+    }
+    if (!isLower)
+    {
+      // No step lowers the distance: a foot when the direction from P is
+      // perpendicular to both derivatives within the rounding of the points'
+      // coordinates, or within the square root of the precision (a flat
+      // minimum, where the distance stops falling before the step meets the
+      // tolerance).
+      if (isHeld[0] || isHeld[1])
+        return Standard_False;
+      const Standard_Real aRound = 64.0 * DBL_EPSILON * (theP.XYZ().Modulus() + aQ.XYZ().Modulus());
+      const Standard_Real aFlat  = std::sqrt(DBL_EPSILON) * std::sqrt(aSq);
+      const Standard_Real aBound = Max(aRound, aFlat);
+      return Abs(aG[0]) <= aBound * aSu.Magnitude() && Abs(aG[1]) <= aBound * aSv.Magnitude();
+    }
+  }
+  return Standard_False;
+}
+
 } // namespace
 
 Extrema_GenExtPS::Extrema_GenExtPS()
@@ -376,7 +501,7 @@ void Extrema_GenExtPS::PerformGrid(const gp_Pnt& P)
   if (myGridCollapsed)
   {
     // Every start would refine the same point.
-    FindSolution(myUValues->Value(1), myVValues->Value(1));
+    FindSolution(P, myUValues->Value(1), myVValues->Value(1), Standard_False);
     return;
   }
 
@@ -428,10 +553,12 @@ void Extrema_GenExtPS::PerformGrid(const gp_Pnt& P)
         if (isStart)
         {
           Parameters(aCell, aU, aV);
-          FindSolution(aU, aV);
+          FindSolution(P, aU, aV, Standard_True);
         }
       }
     }
+    if (myFunc.NbExt() == 0)
+      SearchFeet(P);
   }
 
   if (mySeek == Extrema_SeekMaximum || mySeek == Extrema_SeekBoth)
@@ -448,7 +575,7 @@ void Extrema_GenExtPS::PerformGrid(const gp_Pnt& P)
         const Standard_Real  aDist = *c;
         if (c[-aRow - 1] <= aDist && c[-aRow] <= aDist && c[-aRow + 1] <= aDist && c[-1] <= aDist
             && c[1] <= aDist && c[aRow - 1] <= aDist && c[aRow] <= aDist && c[aRow + 1] <= aDist)
-          FindSolution(myUValues->Value(i), myVValues->Value(j));
+          FindSolution(P, myUValues->Value(i), myVValues->Value(j), Standard_False);
       }
     }
   }
@@ -806,7 +933,7 @@ void Extrema_GenExtPS::PerformTree(const gp_Pnt& P)
   BuildTree();
   if (myTreeCollapsed)
   {
-    FindSolution(myUValues->Value(1), myVValues->Value(1));
+    FindSolution(P, myUValues->Value(1), myVValues->Value(1), Standard_False);
     return;
   }
 
@@ -833,11 +960,14 @@ void Extrema_GenExtPS::PerformTree(const gp_Pnt& P)
     }
 
     // The node found starts the refinement.
-    FindSolution(myUValues->Value(aSol.U()), myVValues->Value(aSol.V()));
+    FindSolution(P, myUValues->Value(aSol.U()), myVValues->Value(aSol.V()), aPass == 0);
+    if (aPass == 0 && myFunc.NbExt() == 0)
+      SearchFeet(P);
   }
 }
 
-void Extrema_GenExtPS::FindSolution(const Standard_Real U, const Standard_Real V)
+void Extrema_GenExtPS::FindSolution(const gp_Pnt& P, const Standard_Real U, const Standard_Real V,
+                                    const Standard_Boolean theIsMinimum)
 {
   const Standard_Real aTolData[2]   = {myParTolU, myParTolV};
   const Standard_Real aStartData[2] = {U, V};
@@ -849,6 +979,150 @@ void Extrema_GenExtPS::FindSolution(const Standard_Real U, const Standard_Real V
   aSolver.SetTolerance(aTol);
   aSolver.Perform(myFunc, aStart, anInf, aSup, Standard_False);
   myIsDone = Standard_True;
+  if (aSolver.IsDone() || !theIsMinimum)
+    return;
+
+  Standard_Real aX[2] = {U, V};
+  if (!descendToFoot(*mySurface, P, anInfData, aSupData, aTolData, aX))
+    return;
+  // Evaluated there, the function records the foot as the root finder's
+  // roots are recorded.
+  Standard_Real aValues[2] = {0.0, 0.0};
+  math_Vector   aF(aValues, 1, 2);
+  const math_Vector aRoot(aX, 1, 2);
+  myFunc.Value(aRoot, aF);
+  myFunc.GetStateNumber();
+}
+
+void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
+{
+  // The nodes of the lines in use, (i, j) from (0, 0): the grid's, or the
+  // tree's (whose squared distances are not taken otherwise).
+  const Standard_Integer aNbU   = myUValues->Length();
+  const Standard_Integer aNbV   = myVValues->Length();
+  const std::size_t      aNb    = static_cast<std::size_t>(aNbU) * static_cast<std::size_t>(aNbV);
+  const Standard_Boolean isGrid = mySampling != Extrema_SampleTree;
+  const auto aNode = [&](const Standard_Integer i, const Standard_Integer j) -> const gp_XYZ& {
+    return isGrid ? myPnts[static_cast<std::size_t>((i + 1) * (aNbV + 2) + j + 1)].XYZ()
+                  : myNodeSpheres->Value(i * aNbV + j).Center();
+  };
+  // The squared distance of node (i, j) at aSqBase[i * aSqRow + j]: the
+  // grid's own (in its frame), the tree's taken here.
+  const Standard_Real* aSqBase = nullptr;
+  std::size_t          aSqRow  = 0;
+  if (isGrid)
+  {
+    aSqRow  = static_cast<std::size_t>(aNbV + 2);
+    aSqBase = myNodeSqDist.data() + aSqRow + 1;
+  }
+  else
+  {
+    myTreeSqDist.resize(aNb);
+    Standard_Real* aTreeSq = myTreeSqDist.data();
+    for (Standard_Integer i = 0; i < aNbU; ++i)
+      for (Standard_Integer j = 0; j < aNbV; ++j)
+        aTreeSq[i * aNbV + j] = (aNode(i, j) - P.XYZ()).SquareModulus();
+    aSqRow  = static_cast<std::size_t>(aNbV);
+    aSqBase = aTreeSq;
+  }
+  const auto aSq = [&](const Standard_Integer i, const Standard_Integer j) {
+    return aSqBase[static_cast<std::size_t>(i) * aSqRow + static_cast<std::size_t>(j)];
+  };
+
+  // The gradient's components at every node, to within positive factors: the
+  // differences of the squared distances of the neighbours along each line,
+  // |N+ - P|^2 - |N- - P|^2 = 2 (N+ - N-) . ((N+ + N-) / 2 - P), which take
+  // the sign of the derivatives' products with the direction from P.  When
+  // either keeps one sign over all the nodes (as for a point beyond a side),
+  // no cell has a foot: each component is first looked at alone.
+  const auto aDiffU = [&](const Standard_Integer i, const Standard_Integer j) {
+    return aSq(Min(i + 1, aNbU - 1), j) - aSq(Max(i - 1, 0), j);
+  };
+  const auto aDiffV = [&](const Standard_Integer i, const Standard_Integer j) {
+    return aSq(i, Min(j + 1, aNbV - 1)) - aSq(i, Max(j - 1, 0));
+  };
+  for (Standard_Integer c = 0; c < 2; ++c)
+  {
+    // The differences at most and at least 0, counted without branches.
+    Standard_Integer aNbNeg = 0, aNbPos = 0;
+    const auto       aCount = [&aNbNeg, &aNbPos](const Standard_Real theD) {
+      aNbNeg += theD <= 0.0 ? 1 : 0;
+      aNbPos += theD >= 0.0 ? 1 : 0;
+    };
+    for (Standard_Integer i = 0; i < aNbU; ++i)
+    {
+      const Standard_Real* aRow = aSqBase + static_cast<std::size_t>(i) * aSqRow;
+      if (c == 0)
+      {
+        const Standard_Real* aPrev = aSqBase + static_cast<std::size_t>(Max(i - 1, 0)) * aSqRow;
+        const Standard_Real* aNext = aSqBase + static_cast<std::size_t>(Min(i + 1, aNbU - 1)) * aSqRow;
+        for (Standard_Integer j = 0; j < aNbV; ++j)
+          aCount(aNext[j] - aPrev[j]);
+      }
+      else
+      {
+        for (Standard_Integer j = 1; j + 1 < aNbV; ++j)
+          aCount(aRow[j + 1] - aRow[j - 1]);
+        // The ends of the row, by one-sided differences.
+        aCount(aRow[Min(1, aNbV - 1)] - aRow[0]);
+        aCount(aRow[aNbV - 1] - aRow[Max(aNbV - 2, 0)]);
+      }
+    }
+    if (aNbNeg == 0 || aNbPos == 0)
+      return;
+  }
+
+  // The signs of both at every node in a mask: bits 0 and 1 for the first
+  // component at most and at least 0, bits 2 and 3 for the second.
+  mySignMasks.resize(aNb);
+  unsigned char* aSigns = mySignMasks.data();
+  for (Standard_Integer i = 0; i < aNbU; ++i)
+    for (Standard_Integer j = 0; j < aNbV; ++j)
+    {
+      const Standard_Real aU = aDiffU(i, j), aV = aDiffV(i, j);
+      aSigns[i * aNbV + j]   = static_cast<unsigned char>((aU <= 0.0 ? 1u : 0u) | (aU >= 0.0 ? 2u : 0u)
+                                                        | (aV <= 0.0 ? 4u : 0u) | (aV >= 0.0 ? 8u : 0u));
+    }
+
+  // The larger of the two cosines at a node, the differences brought to the
+  // lengths of the chords and of the direction from P: 0 at a foot.
+  const auto aSlope = [&](const Standard_Integer i, const Standard_Integer j) {
+    const Standard_Integer iPrev = Max(i - 1, 0), iNext = Min(i + 1, aNbU - 1);
+    const Standard_Integer jPrev = Max(j - 1, 0), jNext = Min(j + 1, aNbV - 1);
+    const Standard_Real    aLength = std::sqrt(aSq(i, j));
+    const Standard_Real    aChordU = (aNode(iNext, j) - aNode(iPrev, j)).Modulus();
+    const Standard_Real    aChordV = (aNode(i, jNext) - aNode(i, jPrev)).Modulus();
+    const Standard_Real    aScaleU = 2.0 * aChordU * aLength;
+    const Standard_Real    aScaleV = 2.0 * aChordV * aLength;
+    const Standard_Real    aCosU   = aScaleU > 0.0 ? Abs(aDiffU(i, j)) / aScaleU : 0.0;
+    const Standard_Real    aCosV   = aScaleV > 0.0 ? Abs(aDiffV(i, j)) / aScaleV : 0.0;
+    return Max(aCosU, aCosV);
+  };
+
+  // A cell whose corners give each component both signs (or a zero): the
+  // lines where either component vanishes cross it, and a foot lies where
+  // they meet, in the cell or beside it.  Along a side where a derivative
+  // nearly vanishes its direction swings and the cells beside it pass too:
+  // the cells whose corners come nearest to a foot go first.
+  myFootCells.clear();
+  for (Standard_Integer i = 0; i + 1 < aNbU; ++i)
+    for (Standard_Integer j = 0; j + 1 < aNbV; ++j)
+    {
+      const Standard_Integer n = i * aNbV + j;
+      if ((aSigns[n] | aSigns[n + 1] | aSigns[n + aNbV] | aSigns[n + aNbV + 1]) != 15u)
+        continue;
+      const Standard_Real aLeast =
+        Min(Min(aSlope(i, j), aSlope(i, j + 1)), Min(aSlope(i + 1, j), aSlope(i + 1, j + 1)));
+      myFootCells.push_back({aLeast, 0.5 * (myUValues->Value(i + 1) + myUValues->Value(i + 2)),
+                             0.5 * (myVValues->Value(j + 1) + myVValues->Value(j + 2))});
+    }
+
+  const std::size_t aNbCells = std::min(myFootCells.size(), THE_FOOT_CELLS);
+  std::partial_sort(myFootCells.begin(), myFootCells.begin() + static_cast<std::ptrdiff_t>(aNbCells),
+                    myFootCells.end(),
+                    [](const FootCell& theA, const FootCell& theB) { return theA.Slope < theB.Slope; });
+  for (std::size_t k = 0; k < aNbCells; ++k)
+    FindSolution(P, myFootCells[k].U, myFootCells[k].V, Standard_True);
 }
 
 void Extrema_GenExtPS::checkDone() const

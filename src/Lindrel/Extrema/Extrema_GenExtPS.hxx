@@ -19,6 +19,17 @@
 // point then costs one surface evaluation per segment whose nearest point to
 // it lies strictly inside, plus the refinements.
 //
+// A start of the minimum search whose root search fails (it walks down the
+// squared gradient, which crawls where the two first derivatives are nearly
+// parallel, as beside a side collapsed to a point) descends the distance
+// itself from the same start, and the foot where that ends is kept.  When
+// the starts of the minimum search give no foot at all (the nearest points
+// of the rectangle lie on its sides, and the feet inside are saddles or flat
+// minima of the distance), the search goes on from the cells of the lines in
+// use where both components of the gradient change sign, at most eight, those
+// whose corners come nearest to a foot first; the signs are read from the
+// squared distances of the nodes, without evaluating the surface.
+//
 // When every node of the grid (or of the tree) lies within
 // Precision::Confusion() of the first one (a surface collapsed to a point),
 // the search makes a single refinement, from the first node, and builds no
@@ -185,8 +196,17 @@ private:
   void PerformGrid(const gp_Pnt& P);
   void PerformTree(const gp_Pnt& P);
 
-  // One refinement from the parameters of a sample.
-  void FindSolution(const Standard_Real U, const Standard_Real V);
+  // One refinement from the parameters of a sample.  A start of the
+  // minimum search (theIsMinimum) whose root search fails descends the
+  // distance instead, and a foot where that ends is kept too.
+  void FindSolution(const gp_Pnt& P, const Standard_Real U, const Standard_Real V,
+                    const Standard_Boolean theIsMinimum);
+
+  // When the starts of the minimum search found no foot: refinements from
+  // the cells of the lines in use (grid or tree) where both components of
+  // the gradient change sign, those whose corners come nearest to a foot
+  // first.
+  void SearchFeet(const gp_Pnt& P);
 
   // The parameters of a sample.
   void Parameters(const Standard_Integer theRef, Standard_Real& U, Standard_Real& V) const;
@@ -237,6 +257,18 @@ private:
   std::vector<InnerSample>      mySamples;
   // The indices (from 1) of the function's solutions kept by MergeSolutions.
   std::vector<Standard_Integer> myKept;
+  // For SearchFeet, kept for their storage: the squared distances of the
+  // tree's nodes, the signs of the gradient at every node of the lines in
+  // use, and the cells found.
+  struct FootCell
+  {
+    Standard_Real Slope; // the least, over its corners, of the larger cosine
+    Standard_Real U;
+    Standard_Real V;
+  };
+  std::vector<Standard_Real>    myTreeSqDist;
+  std::vector<unsigned char>    mySignMasks;
+  std::vector<FootCell>         myFootCells;
   Solver                        mySolver;
 };
 
