@@ -111,10 +111,14 @@
 // pole (its coordinate along the pole stepping there, by a quarter period
 // or more between two of 64 samples, while its point stays on the pole)
 // takes either way round it alike as far as the 3D curve tells; the face
-// lies on the wire's left, inside the surface's bounds, so that along the
-// low bound of v the wire runs towards +u and along the high one towards
-// -u (along the high bound of u towards +v, the low one towards -v).  A
-// passage run the other way is turned: the rest of the curve after it
+// lies on the wire's left, and beside the pole on the side its curve comes
+// from and goes on to, so that the wire runs along a pole the face lies
+// above (in v) towards +u and along one it lies below towards -u (along a
+// pole it lies before, in u, towards +v, after towards -v): at a bound of
+// the surface, or at a pole inside its range (a profile crossing the
+// axis), whichever bound lies nearer.  A passage whose curve comes from one
+// side and goes on to the other is left.  A passage run the other way is
+// turned: the rest of the curve after it
 // moved by the period and joined to the part before by a segment along the
 // pole (FixPeriods then joins the curves after it).  B-spline curves only
 // (not rational), seams left.  True when a passage was turned.

@@ -13,6 +13,7 @@
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeFix_Wire.hxx>
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -904,4 +906,117 @@ TEST(ShapeFix_Wire, ASeamToTheApexOfAConeGetsItsSecondCurveAndADegeneratedEdge)
   for (int i = 1; i <= 4; ++i)
     EXPECT_TRUE(aStored->Edge(i).IsEqual(aData->Edge(i == 1 ? 1 : 6 - i).Reversed())) << i;
   expectClosedChain(aStored);
+}
+
+namespace
+{
+// The surface of revolution about z of the polyline (0,0,-2) (1,0,-1)
+// (0,0,0) (1,0,1) (0,0,2), v its parameter over [0, 4]: two cones apex to
+// apex at the inner pole v = 2, where the profile crosses the axis; the
+// point at (u, v) for v in [1, 3] is (|v - 2| cos u, |v - 2| sin u, v - 2).
+Handle(Geom_Surface) biconeSurface()
+{
+  TColgp_Array1OfPnt      aPoles(1, 5);
+  TColStd_Array1OfReal    aKnots(1, 5);
+  TColStd_Array1OfInteger aMults(1, 5);
+  const gp_Pnt aP[5] = {gp_Pnt(0, 0, -2), gp_Pnt(1, 0, -1), gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 1), gp_Pnt(0, 0, 2)};
+  for (int i = 1; i <= 5; ++i)
+  {
+    aPoles(i) = aP[i - 1];
+    aKnots(i) = i - 1;
+    aMults(i) = i == 1 || i == 5 ? 2 : 1;
+  }
+  return new Geom_SurfaceOfRevolution(new Geom_BSplineCurve(aPoles, aKnots, aMults, 1), gp_Ax1(gp::Origin(), gp::DZ()));
+}
+
+// The polyline through thePoints at the parameters theParams (degree 1),
+// for a handle to take.
+template <class Point, class Poles, class Curve>
+Curve* polylineOf(const std::vector<Point>& thePoints, const std::vector<double>& theParams)
+{
+  const int               aNb = static_cast<int>(thePoints.size());
+  Poles                   aPoles(1, aNb);
+  TColStd_Array1OfReal    aKnots(1, aNb);
+  TColStd_Array1OfInteger aMults(1, aNb);
+  for (int i = 0; i < aNb; ++i)
+  {
+    aPoles(i + 1) = thePoints[static_cast<std::size_t>(i)];
+    aKnots(i + 1) = theParams[static_cast<std::size_t>(i)];
+    aMults(i + 1) = i == 0 || i == aNb - 1 ? 2 : 1;
+  }
+  return new Curve(aPoles, aKnots, aMults, 1);
+}
+} // namespace
+
+// Half of one cone of the bicone, u in [0, pi], below the inner pole (v in
+// [1, 2]) or above it ([2, 3]), bounded by the rim's half circle and by the
+// two generators at u = 0 and pi as one edge over the apex.  Its parameter
+// curve passes the pole within 1e-9 of it, stepping by half a period there,
+// as a projection gives it: the way the loop runs (the face on its left:
+// towards -u below the pole, +u above, whichever bound of v lies nearer) or
+// the other.  FixPolePassage turns the passage that runs the other way,
+// the curve then ending where the rim starts, and leaves the other as it
+// is; the edge stored either way.
+TEST(ShapeFix_Wire, FixPolePassageTurnsAPassageOverAnInnerPoleTheWayTheLoopRuns)
+{
+  const Handle(Geom_Surface) aS = biconeSurface();
+  ASSERT_LT(aS->Value(0.5, 1.5).Distance(gp_Pnt(0.5 * std::cos(0.5), 0.5 * std::sin(0.5), -0.5)), 1e-12);
+  ASSERT_LT(aS->Value(0.5, 2.5).Distance(gp_Pnt(0.5 * std::cos(0.5), 0.5 * std::sin(0.5), 0.5)), 1e-12);
+  const double e = 1.0e-9;
+  for (const bool isBelow : {true, false})
+    for (const bool isGivenRight : {true, false})
+      for (const bool isStoredBack : {false, true})
+      {
+        SCOPED_TRACE(std::string(isBelow ? "below" : "above") + (isGivenRight ? ", given right" : ", given wrong")
+                     + (isStoredBack ? ", stored backwards" : ""));
+        const double aRim = isBelow ? 1.0 : 3.0, aNear = isBelow ? 2.0 - e : 2.0 + e;
+        // The loop runs over the apex from uStart to uEnd, then back along
+        // the rim.
+        const double aStart = isBelow ? THE_PI : 0.0, aWay = isBelow ? -1.0 : 1.0;
+        const double anEnd = aStart + aWay * THE_PI, aGiven = aStart + (isGivenRight ? aWay : -aWay) * THE_PI;
+        BRep_Builder aB;
+        TopoDS_Face  aFace;
+        aB.MakeFace(aFace, aS, 1.0e-7);
+        const gp_Pnt        aP0 = aS->Value(aStart, aRim), aP1 = aS->Value(anEnd, aRim);
+        const TopoDS_Vertex aV0 = vertexAt(aP0), aV1 = vertexAt(aP1);
+        // Over the apex at t = 1 (t over [0, 2.5]: no sample of the fixer's
+        // lands on the apex), as the wire runs it.
+        std::vector<gp_Pnt>   aPoints{aP0, gp::Origin(), aP1};
+        std::vector<double>   aParams{0.0, 1.0, 2.5};
+        std::vector<gp_Pnt2d> aUV{gp_Pnt2d(aStart, aRim), gp_Pnt2d(aStart, aNear),
+                                  gp_Pnt2d(aGiven, 2.0 + (aNear - 2.0) / 1.5), gp_Pnt2d(aGiven, aRim)};
+        std::vector<double>   aUVParams{0.0, 1.0 - e, 1.0 + e, 2.5};
+        if (isStoredBack)
+        {
+          std::reverse(aPoints.begin(), aPoints.end());
+          std::reverse(aUV.begin(), aUV.end());
+          aParams   = {0.0, 1.5, 2.5};
+          aUVParams = {0.0, 1.5 - e, 1.5 + e, 2.5};
+        }
+        const Handle(Geom_Curve)   aC  = polylineOf<gp_Pnt, TColgp_Array1OfPnt, Geom_BSplineCurve>(aPoints, aParams);
+        const Handle(Geom2d_Curve) aPC = polylineOf<gp_Pnt2d, TColgp_Array1OfPnt2d, Geom2d_BSplineCurve>(aUV, aUVParams);
+        const TopoDS_Edge anOver = isStoredBack ? TopoDS::Edge(edgeOn(aFace, aC, 0, 2.5, aPC, 0, 2.5, aV1, aV0).Reversed())
+                                                : edgeOn(aFace, aC, 0, 2.5, aPC, 0, 2.5, aV0, aV1);
+        // The rim from uEnd back to uStart: the circle of radius 1 at z = -1
+        // or 1, run towards +u below, -u above.
+        const gp_Ax2      aRimAx(gp_Pnt(0, 0, aRim - 2.0), isBelow ? gp::DZ() : -gp::DZ(), isBelow ? gp::DX() : -gp::DX());
+        const TopoDS_Edge aRimEdge =
+          edgeOn(aFace, new Geom_Circle(aRimAx, 1.0), 0, THE_PI,
+                 new Geom2d_Line(gp_Pnt2d(anEnd, aRim), gp_Dir2d(-aWay, 0)), 0, THE_PI, aV1, aV0);
+        Standard_Real aF0 = 0.0, aL0 = 0.0;
+        ASSERT_LT(BRep_Tool::Curve(aRimEdge, aF0, aL0)->Value(THE_PI).Distance(aP0), 1e-12);
+        const TopoDS_Wire aWire = wireOf({anOver, aRimEdge});
+        aB.Add(aFace, aWire);
+
+        ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
+        EXPECT_EQ(aFix.FixPolePassage(), !isGivenRight);
+        // From the rim's end (up to a period: the part of the curve after
+        // the passage moves) round the pole the loop's way.
+        const gp_Pnt2d aFrom = uvEnd(anOver, aFace, false), aTo = uvEnd(anOver, aFace, true);
+        const double   aShift = aFrom.X() - aStart;
+        EXPECT_NEAR(aShift - 2 * THE_PI * std::round(aShift / (2 * THE_PI)), 0.0, 1e-12);
+        EXPECT_NEAR(aFrom.Y(), aRim, 1e-12);
+        EXPECT_NEAR(aTo.X() - aFrom.X(), aWay * THE_PI, 1e-9);
+        EXPECT_NEAR(aTo.Y(), aRim, 1e-12);
+      }
 }
