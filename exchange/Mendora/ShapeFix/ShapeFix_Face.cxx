@@ -242,7 +242,40 @@ Standard_Boolean ShapeFix_Face::FixSeams()
 
 Standard_Boolean ShapeFix_Face::FixDegeneratedCurves()
 {
-  return fixEachWire(myFace, myPrecision, &ShapeFix_Wire::FixDegeneratedCurves);
+  if (myFace.IsNull())
+    return Standard_False;
+  // A wire whose edge of no length took a degenerated copy is made again.
+  TopoDS_Face   aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.SetPrecision(myPrecision);
+  std::vector<TopoDS_Wire> aWires, aNewWires;
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+    if (aW.Value().ShapeType() == TopAbs_WIRE)
+      aWires.push_back(TopoDS::Wire(aW.Value()));
+  std::vector<TopoDS_Edge> anEdges;
+  Standard_Boolean         isDone = Standard_False, isReplaced = Standard_False;
+  for (const TopoDS_Wire& aWire : aWires)
+  {
+    const Handle(ShapeExtend_WireData) aData = wireDataInOrder(aWire, anEdges);
+    aFix.Load(aData);
+    const Standard_Boolean isFixed = aFix.FixDegeneratedCurves();
+    bool                   isNew   = false;
+    for (Standard_Integer i = 1; isFixed && !isNew && i <= aData->NbEdges(); ++i)
+      isNew = !aData->Edge(i).IsEqual(anEdges[static_cast<std::size_t>(i - 1)]);
+    aNewWires.push_back(isNew ? aData->Wire() : aWire);
+    isDone     = isDone || isFixed;
+    isReplaced = isReplaced || isNew;
+  }
+  if (isReplaced)
+  {
+    const BRep_Builder aBuilder;
+    for (const TopoDS_Wire& aWire : aWires)
+      aBuilder.Remove(aFace, aWire);
+    for (const TopoDS_Wire& aWire : aNewWires)
+      aBuilder.Add(aFace, aWire);
+  }
+  return isDone;
 }
 
 Standard_Boolean ShapeFix_Face::FixPoleSteps()

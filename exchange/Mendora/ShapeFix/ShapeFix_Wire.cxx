@@ -16,7 +16,6 @@
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis.hxx>
-#include <ShapeBuild_Edge.hxx>
 #include <ShapeConstruct_Curve.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeFix_CurveBend.hxx>
@@ -142,6 +141,19 @@ bool sensedPoleChord(const TopoDS_Face& theFace, const Standard_Real theUPer, co
     return false;
   theSensed = isU ? gp_Pnt2d(theFrom.X() + aRun, theTo.Y()) : gp_Pnt2d(theTo.X(), theFrom.Y() + aRun);
   return true;
+}
+// A degenerated edge between theEdge's vertices, of its tolerance and used
+// the same way, without curves.
+TopoDS_Edge degeneratedCopy(const TopoDS_Edge& theEdge)
+{
+  const BRep_Builder aB;
+  TopoDS_Edge        aCopy;
+  aB.MakeEdge(aCopy);
+  for (TopoDS_Iterator aV(theEdge.Oriented(TopAbs_FORWARD)); aV.More(); aV.Next())
+    aB.Add(aCopy, aV.Value());
+  aB.UpdateEdge(aCopy, BRep_Tool::Tolerance(theEdge));
+  aB.Degenerated(aCopy, Standard_True);
+  return TopoDS::Edge(aCopy.Oriented(theEdge.Orientation()));
 }
 // Whether theEdge, not marked degenerated, is a curve of no length: its 3D
 // curve within its vertices' tolerance of one point, both vertices there,
@@ -860,7 +872,8 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
   // An edge of no length is one only at a pole it runs round.  Its
   // parameter curve is kept where it runs along the pole from the end of
   // the use before it to the start of the one after it, but for periods (as
-  // a file may give it); a projection of its point tells nothing.
+  // a file may give it), the way the loop runs; a projection of its point
+  // tells nothing.
   const auto isJoined = [&](const gp_Pnt2d& theP, const gp_Pnt2d& theQ) {
     const gp_Vec2d aStep(theP, theQ);
     return (aStep - ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer)).Magnitude() <= aFlat;
@@ -870,9 +883,20 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
     return anEnd(theC.edge, false, aStart) && anEnd(theC.edge, true, aStop) && aStart.Distance(aStop) > aFlat
            && isJoined(theC.from, aStart) && isJoined(aStop, theC.to);
   };
-  for (Chord& aC : aCollapsed)
-    if (myClosedMode && !isCurveKept(aC) && aSense(aC))
-      aChords.push_back(aC);
+  // A kept curve runs round the pole the way the loop runs, where the
+  // neighbours tell it: one run the other way (a file's curve as a
+  // projection gave it) takes the chord of the loop's way.
+  const auto isKeptTheWay = [&](const Chord& theC, const Chord& theSensed) {
+    gp_Pnt2d aStart, aStop;
+    return anEnd(theC.edge, false, aStart) && anEnd(theC.edge, true, aStop)
+           && gp_Vec2d(aStart, aStop).Dot(gp_Vec2d(theSensed.from, theSensed.to)) > 0.0;
+  };
+  for (const Chord& aC : aCollapsed)
+  {
+    Chord aSensed = aC;
+    if (myClosedMode && aSense(aSensed) && !(isCurveKept(aC) && isKeptTheWay(aC, aSensed)))
+      aChords.push_back(aSensed);
+  }
   std::sort(aChords.begin(), aChords.end(), [](const Chord& theA, const Chord& theB) { return theA.edge < theB.edge; });
   for (const Chord& aC : aChords)
     isChord[static_cast<std::size_t>(aC.edge)] = 1;
@@ -917,7 +941,7 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
   }
   for (Chord& aC : aChords)
   {
-    const TopoDS_Edge& anEdge = myData->Edge(aC.edge);
+    TopoDS_Edge anEdge = myData->Edge(aC.edge);
     if (aC.collapsed && !isSensed)
       continue;
     if (!isSensed)
@@ -935,10 +959,13 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
       const bool isAlongU = aDU.SquareMagnitude() <= aDV.SquareMagnitude();
       aC.to               = aC.from.Translated(isAlongU ? gp_Vec2d(1.0, 0.0) : gp_Vec2d(0.0, 1.0));
     }
+    // An edge of no length is not changed: other faces may use it (a plane,
+    // which keeps no parameter curve to tell it, where it is no pole).  The
+    // wire takes a degenerated copy of it for this face.
     if (aC.collapsed)
     {
-      ShapeBuild_Edge().RemoveCurve3d(anEdge);
-      BRep_Builder().Degenerated(anEdge, Standard_True);
+      anEdge = degeneratedCopy(anEdge);
+      myData->Set(anEdge, aC.edge);
     }
     const TopoDS_Vertex aV         = startOf(anEdge);
     const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED && !isPoint;

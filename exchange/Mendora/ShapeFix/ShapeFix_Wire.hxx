@@ -155,8 +155,17 @@
 // neighbours have no curve, or whose segment is of no length or leaves the
 // vertex, is left; in the open-wire mode so are the first and the last
 // edge.  FixSeams leaves such edges out (the joint across them lies at the
-// pole), so that the seams beside a pole are made first.  True when done;
-// NbDegenerated counts the edges given their curve.
+// pole), so that the seams beside a pole are made first.  In a closed wire
+// on a closed surface, an edge of no length not marked degenerated (its 3D
+// curve within its vertices' tolerance of one point, no parameter curve
+// but on the face's surface) at a pole whose side its neighbours tell is
+// taken as such an edge, unless its curve runs along the pole from the use
+// before it to the one after it, but for periods, the way the loop runs.
+// It is not changed (other faces, a plane keeping no parameter curve, may
+// use it where it is no pole): the wire takes a degenerated copy of it
+// there, between its vertices, with the segment (the face's wire is to be
+// made again from the wire data).  True when done; NbDegenerated counts
+// the edges given their curve.
 //
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A
 // valid wire (connected, in order) is left unchanged: no edge and no vertex

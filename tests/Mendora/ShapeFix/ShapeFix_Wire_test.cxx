@@ -1020,3 +1020,117 @@ TEST(ShapeFix_Wire, FixPolePassageTurnsAPassageOverAnInnerPoleTheWayTheLoopRuns)
         EXPECT_NEAR(aTo.Y(), aRim, 1e-12);
       }
 }
+
+// On the unit sphere, the face over the longitudes [0, a] of the northern
+// hemisphere (a = pi / 2): the equator, the meridian up at a, an edge of no
+// length at the pole (a B-spline of both poles there, between two vertices
+// there, not marked degenerated), the meridian down at 0.  The plane y = 0
+// beside it shares the meridian at 0 and the edge at the pole, keeping no
+// parameter curve of its own: its loop runs out along x, up the meridian,
+// over the edge at the pole and down z.  The face fixer of the sphere's
+// face, whatever parameter curve the edge at the pole has there (none, the
+// projection of its point, a segment along the pole the way the loop runs,
+// or the other way round), leaves the plane's edge as it is, with its 3D
+// curve, and both faces valid: on the sphere the loop runs along the pole
+// from a back to 0, by a degenerated copy of the edge where the curve
+// there does not run that way already.
+TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
+{
+  const double a = 0.5 * THE_PI, aTop = 0.5 * THE_PI;
+  struct Case
+  {
+    const char* name;
+    bool        hasCurve;
+    gp_Pnt2d    from, to; // its curve on the sphere
+    bool        isKept;
+  };
+  const Case aCases[] = {
+    {"no parameter curve", false, gp_Pnt2d(), gp_Pnt2d(), false},
+    {"its point's projection", true, gp_Pnt2d(0.3, aTop), gp_Pnt2d(0.3, aTop), false},
+    {"along the pole the loop's way", true, gp_Pnt2d(a, aTop), gp_Pnt2d(0, aTop), true},
+    {"along the pole the other way", true, gp_Pnt2d(a, aTop), gp_Pnt2d(2 * THE_PI, aTop), false},
+  };
+  const Handle(Geom_SphericalSurface) aSphere = new Geom_SphericalSurface(gp_Ax3(), 1.0);
+  const Handle(Geom_Plane) aPlane = new Geom_Plane(gp_Ax3(gp::Origin(), -gp::DY(), gp::DX()));
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    BRep_Builder aB;
+    TopoDS_Face  aFace, aFlat;
+    aB.MakeFace(aFace, aSphere, 1.0e-7);
+    aB.MakeFace(aFlat, aPlane, 1.0e-7);
+    const gp_Dir        aToA(std::cos(a), std::sin(a), 0.0);
+    const gp_Pnt        aPole(0, 0, 1);
+    const TopoDS_Vertex aV0 = vertexAt(gp_Pnt(1, 0, 0)), aVA = vertexAt(gp_Pnt(aToA.XYZ())), aPoleA = vertexAt(aPole),
+                        aPole0 = vertexAt(aPole), aCentre = vertexAt(gp::Origin());
+    const auto meridian = [](const gp_Dir& theTo) {
+      return Handle(Geom_Curve)(new Geom_Circle(gp_Ax2(gp::Origin(), theTo.Crossed(gp::DZ()), theTo), 1.0));
+    };
+    const TopoDS_Edge anEquator = edgeOn(aFace, new Geom_Circle(gp_Ax2(), 1.0), 0, a,
+                                         new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, a, aV0, aVA);
+    const TopoDS_Edge anUp      = edgeOn(aFace, meridian(aToA), 0, aTop,
+                                         new Geom2d_Line(gp_Pnt2d(a, 0), gp_Dir2d(0, 1)), 0, aTop, aVA, aPoleA);
+    const TopoDS_Edge aDown     = edgeOn(aFace, meridian(gp::DX()), 0, aTop,
+                                         new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), 0, aTop, aV0, aPole0);
+    TopoDS_Edge       aTiny;
+    aB.MakeEdge(aTiny, segment(aPole, aPole), 1.0e-7);
+    aB.Range(aTiny, 0.0, 1.0);
+    aB.Add(aTiny, aPoleA.Oriented(TopAbs_FORWARD));
+    aB.Add(aTiny, aPole0.Oriented(TopAbs_REVERSED));
+    if (c.hasCurve)
+    {
+      aB.UpdateEdge(aTiny, segment(c.from, c.to), aFace, 1.0e-7);
+      aB.Range(aTiny, aFace, 0.0, 1.0);
+    }
+    const TopoDS_Wire aWire = wireOf({anEquator, anUp, aTiny, TopoDS::Edge(aDown.Reversed())});
+    aB.Add(aFace, aWire);
+    // The plane's loop: the x axis, the meridian, the pole's edge, the z axis.
+    TopoDS_Edge anX, aZ;
+    aB.MakeEdge(anX, new Geom_Line(gp::Origin(), gp::DX()), 1.0e-7);
+    aB.Range(anX, 0.0, 1.0);
+    aB.Add(anX, aCentre.Oriented(TopAbs_FORWARD));
+    aB.Add(anX, aV0.Oriented(TopAbs_REVERSED));
+    aB.MakeEdge(aZ, new Geom_Line(aPole, -gp::DZ()), 1.0e-7);
+    aB.Range(aZ, 0.0, 1.0);
+    aB.Add(aZ, aPoleA.Oriented(TopAbs_FORWARD));
+    aB.Add(aZ, aCentre.Oriented(TopAbs_REVERSED));
+    aB.Add(aFlat, wireOf({anX, aDown, TopoDS::Edge(aTiny.Reversed()), aZ}));
+    const auto isValid = [](const TopoDS_Face& theFace) {
+      ShapeAnalysis_ShapeValidity aCheck;
+      aCheck.Perform(theFace);
+      return aCheck.Result().Failing() == 0u;
+    };
+    ASSERT_TRUE(isValid(aFlat));
+
+    // The wire fixer alone: the copy in the wire data, the edge as it was.
+    ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
+    EXPECT_EQ(aFix.FixDegeneratedCurves(), !c.isKept);
+    const TopoDS_Edge& anAtPole = aFix.WireData()->Edge(3);
+    EXPECT_EQ(anAtPole.IsSame(aTiny), c.isKept);
+    EXPECT_EQ(BRep_Tool::Degenerated(anAtPole), !c.isKept);
+    EXPECT_TRUE(TopExp::FirstVertex(anAtPole, Standard_True).IsSame(aPoleA));
+    EXPECT_TRUE(TopExp::LastVertex(anAtPole, Standard_True).IsSame(aPole0));
+    EXPECT_LT(uvEnd(anAtPole, aFace, false).Distance(gp_Pnt2d(a, aTop)), 1e-12);
+    EXPECT_LT(uvEnd(anAtPole, aFace, true).Distance(gp_Pnt2d(0, aTop)), 1e-12);
+    Standard_Real aF = 0.0, aL = 0.0;
+    EXPECT_FALSE(BRep_Tool::Degenerated(aTiny));
+    EXPECT_FALSE(BRep_Tool::Curve(aTiny, aF, aL).IsNull());
+
+    // The face fixer: the sphere's face takes the wire with the copy; both
+    // faces valid, the sphere's loop of area a pi / 2 in its parameters.
+    ShapeFix_Face aFaceFix(aFace);
+    aFaceFix.SetPrecision(1.0e-7);
+    aFaceFix.Perform();
+    EXPECT_FALSE(BRep_Tool::Degenerated(aTiny));
+    EXPECT_FALSE(BRep_Tool::Curve(aTiny, aF, aL).IsNull());
+    EXPECT_FALSE(BRep_Tool::CurveOnSurface(aTiny, aFlat, aF, aL).IsNull()); // worked out from the 3D curve
+    EXPECT_TRUE(isValid(aFlat));
+    EXPECT_TRUE(isValid(aFace));
+    int aNbDegenerated = 0;
+    for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
+      aNbDegenerated += BRep_Tool::Degenerated(TopoDS::Edge(anE.Current())) ? 1 : 0;
+    EXPECT_EQ(aNbDegenerated, c.isKept ? 0 : 1);
+    for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+      EXPECT_NEAR(MendoraLoopMeasures::loopArea(TopoDS::Wire(aW.Value()), aFace), a * aTop, 1e-9);
+  }
+}
