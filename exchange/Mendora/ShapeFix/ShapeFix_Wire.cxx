@@ -872,8 +872,7 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
   // An edge of no length is one only at a pole it runs round.  Its
   // parameter curve is kept where it runs along the pole from the end of
   // the use before it to the start of the one after it, but for periods (as
-  // a file may give it), the way the loop runs; a projection of its point
-  // tells nothing.
+  // a file may give it); a projection of its point tells nothing.
   const auto isJoined = [&](const gp_Pnt2d& theP, const gp_Pnt2d& theQ) {
     const gp_Vec2d aStep(theP, theQ);
     return (aStep - ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer)).Magnitude() <= aFlat;
@@ -883,18 +882,56 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
     return anEnd(theC.edge, false, aStart) && anEnd(theC.edge, true, aStop) && aStart.Distance(aStop) > aFlat
            && isJoined(theC.from, aStart) && isJoined(aStop, theC.to);
   };
-  // A kept curve runs round the pole the way the loop runs, where the
-  // neighbours tell it: one run the other way (a file's curve as a
-  // projection gave it) takes the chord of the loop's way.
+  // A kept curve runs round the pole either way, as the file gives it,
+  // but at a pole inside the surface's range where the loop as given goes
+  // round the surface (its curves and the chords of its joints, each by the
+  // whole periods that make it shortest): there one run the other way than
+  // its neighbours tell (as a projection may give it) takes the chord of
+  // the loop's way, if the loop with those chords comes back to its start.
+  // (At a bound, the loop's turn about the pole tells the face fixer which
+  // pole edge to run the other way round.)
+  const auto isRoundAsGiven = [&]() {
+    gp_Vec2d aRun(0.0, 0.0);
+    gp_Pnt2d aFirst, aLast;
+    bool     hasLast = false;
+    for (Standard_Integer i = 1; i <= aNb; ++i)
+    {
+      gp_Pnt2d aStart, aStop;
+      if (!anEnd(i, false, aStart) || !anEnd(i, true, aStop))
+        continue;
+      if (hasLast)
+      {
+        const gp_Vec2d aStep(aLast, aStart);
+        aRun += aStep - ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer);
+      }
+      else
+        aFirst = aStart;
+      aRun += gp_Vec2d(aStart, aStop);
+      aLast   = aStop;
+      hasLast = true;
+    }
+    const gp_Vec2d aClosing(aLast, aFirst);
+    aRun += aClosing - ShapeAnalysis::WholePeriods(aClosing, aUPer, aVPer);
+    return hasLast && ShapeAnalysis::WholePeriods(aRun, aUPer, aVPer).SquareMagnitude() > 0.0;
+  };
+  Standard_Real aSU0 = 0.0, aSU1 = 0.0, aSV0 = 0.0, aSV1 = 0.0;
+  aS->Bounds(aSU0, aSU1, aSV0, aSV1);
   const auto isKeptTheWay = [&](const Chord& theC, const Chord& theSensed) {
+    const bool          isAlongU = std::abs(theSensed.to.X() - theSensed.from.X())
+                                  >= std::abs(theSensed.to.Y() - theSensed.from.Y());
+    const Standard_Real anAt = isAlongU ? theSensed.from.Y() : theSensed.from.X();
+    const Standard_Real aLow = isAlongU ? aSV0 : aSU0, aHigh = isAlongU ? aSV1 : aSU1;
+    if (!(anAt - aLow > Precision::PConfusion() && aHigh - anAt > Precision::PConfusion()))
+      return true;
     gp_Pnt2d aStart, aStop;
     return anEnd(theC.edge, false, aStart) && anEnd(theC.edge, true, aStop)
            && gp_Vec2d(aStart, aStop).Dot(gp_Vec2d(theSensed.from, theSensed.to)) > 0.0;
   };
+  const bool isRound = myClosedMode && !aCollapsed.empty() && isRoundAsGiven();
   for (const Chord& aC : aCollapsed)
   {
     Chord aSensed = aC;
-    if (myClosedMode && aSense(aSensed) && !(isCurveKept(aC) && isKeptTheWay(aC, aSensed)))
+    if (myClosedMode && aSense(aSensed) && (!isCurveKept(aC) || (isRound && !isKeptTheWay(aC, aSensed))))
       aChords.push_back(aSensed);
   }
   std::sort(aChords.begin(), aChords.end(), [](const Chord& theA, const Chord& theB) { return theA.edge < theB.edge; });

@@ -160,7 +160,10 @@
 // curve within its vertices' tolerance of one point, no parameter curve
 // but on the face's surface) at a pole whose side its neighbours tell is
 // taken as such an edge, unless its curve runs along the pole from the use
-// before it to the one after it, but for periods, the way the loop runs.
+// before it to the one after it, but for periods: that curve is kept, but
+// at a pole inside the surface's range where the loop as given goes round
+// the surface and the curve runs the other way than its neighbours tell
+// (the chords of that way then close the loop, or nothing is done).
 // It is not changed (other faces, a plane keeping no parameter curve, may
 // use it where it is no pole): the wire takes a degenerated copy of it
 // there, between its vertices, with the segment (the face's wire is to be

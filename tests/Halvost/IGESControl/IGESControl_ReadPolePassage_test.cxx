@@ -10,6 +10,7 @@
 #include <BRepTools.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 
+#include "../../Rudmark/BRepTools/BiconeShapes.hxx"
 #include "IGESControl_RoundTrip.hxx"
 #include "IGESControl_ShapeCheck.hxx"
 #include "IGESControl_TestTools.hxx"
@@ -20,7 +21,6 @@
 #include <GProp_GProps.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
-#include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -29,7 +29,6 @@
 #include <IGESControl_Writer.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
-#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -46,21 +45,7 @@ namespace
 
 constexpr double THE_RADIUS = 3.0;
 
-// The polyline through thePoints at the parameters theParams (degree 1).
-Handle(Geom2d_BSplineCurve) polyline(const std::vector<gp_Pnt2d>& thePoints, const std::vector<double>& theParams)
-{
-  const int               aNb = static_cast<int>(thePoints.size());
-  TColgp_Array1OfPnt2d    aPoles(1, aNb);
-  TColStd_Array1OfReal    aKnots(1, aNb);
-  TColStd_Array1OfInteger aMults(1, aNb);
-  for (int i = 0; i < aNb; ++i)
-  {
-    aPoles(i + 1) = thePoints[i];
-    aKnots(i + 1) = theParams[i];
-    aMults(i + 1) = i == 0 || i == aNb - 1 ? 2 : 1;
-  }
-  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
-}
+using BiconeShapes::polyline;
 
 // The sphere of radius 3 about the origin as the revolution about z of the
 // half circle from the north pole (v = 0) to the south pole (v = pi), and
@@ -120,38 +105,15 @@ TopoDS_Face halfSphere(const double theA)
   return aFace;
 }
 
-// The polyline through thePoints at the parameters theParams (degree 1).
-Handle(Geom_BSplineCurve) polyline(const std::vector<gp_Pnt>& thePoints, const std::vector<double>& theParams)
-{
-  const int               aNb = static_cast<int>(thePoints.size());
-  TColgp_Array1OfPnt      aPoles(1, aNb);
-  TColStd_Array1OfReal    aKnots(1, aNb);
-  TColStd_Array1OfInteger aMults(1, aNb);
-  for (int i = 0; i < aNb; ++i)
-  {
-    aPoles(i + 1) = thePoints[i];
-    aKnots(i + 1) = theParams[i];
-    aMults(i + 1) = i == 0 || i == aNb - 1 ? 2 : 1;
-  }
-  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
-}
-
-// The bicone: the surface of revolution about z of the polyline (0,0,-2)
-// (1,0,-1) (0,0,0) (1,0,1) (0,0,2), v its parameter over [0, 4], its inner
-// pole at v = 2; the point at (u, v) for v in [1, 3] is (|v - 2| cos u,
-// |v - 2| sin u, v - 2).  Half of its cone below the apex (v in [1, 2], u in
-// [0, pi]) or above it ([2, 3]): the two generators at u = 0 and pi as one
-// edge over the apex, its parameter curve passing the pole within 1e-9 of
-// it the way the loop runs (towards -u below the pole, +u above: the face
-// on its left), or the other way when theIsTurned (as a projection may
-// give it), and the rim's half circle back.
+// Half of the bicone's cone below the apex (v in [1, 2], u in [0, pi]) or
+// above it ([2, 3]): the two generators at u = 0 and pi as one edge over
+// the apex, its parameter curve passing the pole within 1e-9 of it the way
+// the loop runs (towards -u below the pole, +u above: the face on its
+// left), or the other way when theIsTurned (as a projection may give it),
+// and the rim's half circle back.
 TopoDS_Face halfCone(const bool theIsBelow, const bool theIsTurned = false)
 {
-  const Handle(Geom_Surface) aS =
-    new Geom_SurfaceOfRevolution(polyline({gp_Pnt(0, 0, -2), gp_Pnt(1, 0, -1), gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 1),
-                                           gp_Pnt(0, 0, 2)},
-                                          {0, 1, 2, 3, 4}),
-                                 gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)));
+  const Handle(Geom_Surface) aS = BiconeShapes::bicone();
   const double e = 1.0e-9, aRim = theIsBelow ? 1.0 : 3.0, aNear = theIsBelow ? 2.0 - e : 2.0 + e;
   const double aStart = theIsBelow ? M_PI : 0.0, anEnd = M_PI - aStart;
   const double aGiven = theIsTurned ? aStart + (theIsBelow ? M_PI : -M_PI) : anEnd;
@@ -189,10 +151,11 @@ TopoDS_Face halfCone(const bool theIsBelow, const bool theIsTurned = false)
 }
 
 // theFace as built, then written in faces and B-rep mode with its
-// parameter curves and read back: valid, every edge use with its
-// parameter curve, of area theArea (to a thousandth), each point of either
-// on the other.
-void expectComesBack(const TopoDS_Face& theFace, const double theArea, const std::string& theName)
+// parameter curves or without them, and read back: valid, every edge use
+// with its parameter curve, of area theArea (to a thousandth: the whole
+// surface and nothing lie far off), each point of either on the other.
+void expectComesBack(const TopoDS_Face& theFace, const double theArea, const bool theCurves,
+                     const std::string& theName)
 {
   GProp_GProps aBuilt;
   BRepGProp::SurfaceProperties(theFace, aBuilt);
@@ -201,7 +164,7 @@ void expectComesBack(const TopoDS_Face& theFace, const double theArea, const std
   for (const int aMode : {0, 1})
     {
       const std::string  aWay  = theName + (aMode == 0 ? ", faces mode" : ", B-rep mode");
-      const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(theFace, aMode, true);
+      const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(theFace, aMode, theCurves);
       ASSERT_FALSE(aBack.IsNull()) << aWay;
       const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
       EXPECT_EQ(aFig.Failing(), 0u) << aWay << ": " << aFig.Line();
@@ -227,7 +190,7 @@ TEST(IGESControl_ReadPolePassage, ACurveOverAnInnerPoleComesBackTheWayTheLoopRun
     for (const bool isReversed : {false, true})
     {
       const TopoDS_Face aHalf = isReversed ? TopoDS::Face(halfCone(isBelow).Reversed()) : halfCone(isBelow);
-      expectComesBack(aHalf, 0.5 * M_PI * std::sqrt(2.0),
+      expectComesBack(aHalf, 0.5 * M_PI * std::sqrt(2.0), true,
                       std::string(isBelow ? "below" : "above") + (isReversed ? ", reversed" : ""));
     }
 }
@@ -239,30 +202,12 @@ TEST(IGESControl_ReadPolePassage, ACurveOverAnInnerPoleComesBackTheWayTheLoopRun
 TEST(IGESControl_ReadPolePassage, ACurveOverAPoleComesBackTheWayTheLoopRuns)
 {
   IGESControl_Controller::Init();
-  const double anArea = 2.0 * M_PI * THE_RADIUS * THE_RADIUS;
   for (const double a : {0.5, 2.0, 3.5, 5.0})
     for (const bool isReversed : {false, true})
     {
       const TopoDS_Face aHalf = isReversed ? TopoDS::Face(halfSphere(a).Reversed()) : halfSphere(a);
-      const std::string aName = "longitude " + std::to_string(a) + (isReversed ? ", reversed" : "");
-      GProp_GProps      aBuilt;
-      BRepGProp::SurfaceProperties(aHalf, aBuilt);
-      ASSERT_NEAR(std::abs(aBuilt.Mass()), anArea, 1.0e-3 * anArea) << aName;
-      ASSERT_EQ(IGESControlShapeCheck::Measure(aHalf).Failing(), 0u) << aName;
-      for (const int aMode : {0, 1})
-      {
-        const std::string  aWay  = aName + (aMode == 0 ? ", faces mode" : ", B-rep mode");
-        const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(aHalf, aMode, false);
-        ASSERT_FALSE(aBack.IsNull()) << aWay;
-        const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
-        EXPECT_EQ(aFig.Failing(), 0u) << aWay << ": " << aFig.Line();
-        EXPECT_EQ(aFig.usesWithoutPCurve, 0) << aWay;
-        GProp_GProps aRead;
-        BRepGProp::SurfaceProperties(aBack, aRead);
-        EXPECT_NEAR(std::abs(aRead.Mass()), anArea, 1.0e-3 * anArea) << aWay;
-        EXPECT_EQ(IGESControlRoundTrip::Compare(aHalf, aBack).beyond, 0) << aWay;
-        EXPECT_EQ(IGESControlRoundTrip::Compare(aBack, aHalf).beyond, 0) << aWay;
-      }
+      expectComesBack(aHalf, 2.0 * M_PI * THE_RADIUS * THE_RADIUS, false,
+                      "longitude " + std::to_string(a) + (isReversed ? ", reversed" : ""));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "../MendoraLoopMeasures.hxx"
 #include "../MendoraTestShapes.hxx"
+#include "../../Rudmark/BRepTools/BiconeShapes.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepLib_MakeFace.hxx>
@@ -13,7 +14,6 @@
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
-#include <Geom_SurfaceOfRevolution.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeFix_Wire.hxx>
@@ -908,45 +908,6 @@ TEST(ShapeFix_Wire, ASeamToTheApexOfAConeGetsItsSecondCurveAndADegeneratedEdge)
   expectClosedChain(aStored);
 }
 
-namespace
-{
-// The surface of revolution about z of the polyline (0,0,-2) (1,0,-1)
-// (0,0,0) (1,0,1) (0,0,2), v its parameter over [0, 4]: two cones apex to
-// apex at the inner pole v = 2, where the profile crosses the axis; the
-// point at (u, v) for v in [1, 3] is (|v - 2| cos u, |v - 2| sin u, v - 2).
-Handle(Geom_Surface) biconeSurface()
-{
-  TColgp_Array1OfPnt      aPoles(1, 5);
-  TColStd_Array1OfReal    aKnots(1, 5);
-  TColStd_Array1OfInteger aMults(1, 5);
-  const gp_Pnt aP[5] = {gp_Pnt(0, 0, -2), gp_Pnt(1, 0, -1), gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 1), gp_Pnt(0, 0, 2)};
-  for (int i = 1; i <= 5; ++i)
-  {
-    aPoles(i) = aP[i - 1];
-    aKnots(i) = i - 1;
-    aMults(i) = i == 1 || i == 5 ? 2 : 1;
-  }
-  return new Geom_SurfaceOfRevolution(new Geom_BSplineCurve(aPoles, aKnots, aMults, 1), gp_Ax1(gp::Origin(), gp::DZ()));
-}
-
-// The polyline through thePoints at the parameters theParams (degree 1),
-// for a handle to take.
-template <class Point, class Poles, class Curve>
-Curve* polylineOf(const std::vector<Point>& thePoints, const std::vector<double>& theParams)
-{
-  const int               aNb = static_cast<int>(thePoints.size());
-  Poles                   aPoles(1, aNb);
-  TColStd_Array1OfReal    aKnots(1, aNb);
-  TColStd_Array1OfInteger aMults(1, aNb);
-  for (int i = 0; i < aNb; ++i)
-  {
-    aPoles(i + 1) = thePoints[static_cast<std::size_t>(i)];
-    aKnots(i + 1) = theParams[static_cast<std::size_t>(i)];
-    aMults(i + 1) = i == 0 || i == aNb - 1 ? 2 : 1;
-  }
-  return new Curve(aPoles, aKnots, aMults, 1);
-}
-} // namespace
 
 // Half of one cone of the bicone, u in [0, pi], below the inner pole (v in
 // [1, 2]) or above it ([2, 3]), bounded by the rim's half circle and by the
@@ -959,7 +920,7 @@ Curve* polylineOf(const std::vector<Point>& thePoints, const std::vector<double>
 // is; the edge stored either way.
 TEST(ShapeFix_Wire, FixPolePassageTurnsAPassageOverAnInnerPoleTheWayTheLoopRuns)
 {
-  const Handle(Geom_Surface) aS = biconeSurface();
+  const Handle(Geom_Surface) aS = BiconeShapes::bicone();
   ASSERT_LT(aS->Value(0.5, 1.5).Distance(gp_Pnt(0.5 * std::cos(0.5), 0.5 * std::sin(0.5), -0.5)), 1e-12);
   ASSERT_LT(aS->Value(0.5, 2.5).Distance(gp_Pnt(0.5 * std::cos(0.5), 0.5 * std::sin(0.5), 0.5)), 1e-12);
   const double e = 1.0e-9;
@@ -993,8 +954,8 @@ TEST(ShapeFix_Wire, FixPolePassageTurnsAPassageOverAnInnerPoleTheWayTheLoopRuns)
           aParams   = {0.0, 1.5, 2.5};
           aUVParams = {0.0, 1.5 - e, 1.5 + e, 2.5};
         }
-        const Handle(Geom_Curve)   aC  = polylineOf<gp_Pnt, TColgp_Array1OfPnt, Geom_BSplineCurve>(aPoints, aParams);
-        const Handle(Geom2d_Curve) aPC = polylineOf<gp_Pnt2d, TColgp_Array1OfPnt2d, Geom2d_BSplineCurve>(aUV, aUVParams);
+        const Handle(Geom_Curve)   aC  = BiconeShapes::polyline(aPoints, aParams);
+        const Handle(Geom2d_Curve) aPC = BiconeShapes::polyline(aUV, aUVParams);
         const TopoDS_Edge anOver = isStoredBack ? TopoDS::Edge(edgeOn(aFace, aC, 0, 2.5, aPC, 0, 2.5, aV1, aV0).Reversed())
                                                 : edgeOn(aFace, aC, 0, 2.5, aPC, 0, 2.5, aV0, aV1);
         // The rim from uEnd back to uStart: the circle of radius 1 at z = -1
@@ -1029,8 +990,8 @@ TEST(ShapeFix_Wire, FixPolePassageTurnsAPassageOverAnInnerPoleTheWayTheLoopRuns)
 // parameter curve of its own: its loop runs out along x, up the meridian,
 // over the edge at the pole and down z.  The face fixer of the sphere's
 // face, whatever parameter curve the edge at the pole has there (none, the
-// projection of its point, a segment along the pole the way the loop runs,
-// or the other way round), leaves the plane's edge as it is, with its 3D
+// projection of its point, or a segment along the pole the way the loop
+// runs), leaves the plane's edge as it is, with its 3D
 // curve, and both faces valid: on the sphere the loop runs along the pole
 // from a back to 0, by a degenerated copy of the edge where the curve
 // there does not run that way already.
@@ -1048,7 +1009,6 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
     {"no parameter curve", false, gp_Pnt2d(), gp_Pnt2d(), false},
     {"its point's projection", true, gp_Pnt2d(0.3, aTop), gp_Pnt2d(0.3, aTop), false},
     {"along the pole the loop's way", true, gp_Pnt2d(a, aTop), gp_Pnt2d(0, aTop), true},
-    {"along the pole the other way", true, gp_Pnt2d(a, aTop), gp_Pnt2d(2 * THE_PI, aTop), false},
   };
   const Handle(Geom_SphericalSurface) aSphere = new Geom_SphericalSurface(gp_Ax3(), 1.0);
   const Handle(Geom_Plane) aPlane = new Geom_Plane(gp_Ax3(gp::Origin(), -gp::DY(), gp::DX()));

@@ -1,19 +1,16 @@
 // Wire explorer order, parameter bounds, seams and the readable dump.
+#include "BiconeShapes.hxx"
+
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
-#include <Geom_BSplineCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
-#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Precision.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColStd_Array1OfReal.hxx>
-#include <TColgp_Array1OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
@@ -210,27 +207,6 @@ TEST(BRepTools, DumpNumbersSharedShapesOnce)
   EXPECT_EQ(aNbDetails, 13u);
 }
 
-namespace
-{
-// The surface of revolution about z of the polyline (0,0,-2) (1,0,-1)
-// (0,0,0) (1,0,1) (0,0,2), v its parameter over [0, 4]: poles at v = 0 and
-// 4, the bounds, and at v = 2 inside, where the profile crosses the axis
-// (two cones apex to apex, each closed by a cone).
-Handle(Geom_Surface) biconeSurface()
-{
-  TColgp_Array1OfPnt      aPoles(1, 5);
-  TColStd_Array1OfReal    aKnots(1, 5);
-  TColStd_Array1OfInteger aMults(1, 5);
-  const gp_Pnt            aP[5] = {gp_Pnt(0, 0, -2), gp_Pnt(1, 0, -1), gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 1), gp_Pnt(0, 0, 2)};
-  for (int i = 1; i <= 5; ++i)
-  {
-    aPoles(i) = aP[i - 1];
-    aKnots(i) = i - 1;
-    aMults(i) = i == 1 || i == 5 ? 2 : 1;
-  }
-  return new Geom_SurfaceOfRevolution(new Geom_BSplineCurve(aPoles, aKnots, aMults, 1), gp_Ax1(gp::Origin(), gp::DZ()));
-}
-} // namespace
 
 // Lunes between two meridians of the bicone, below its inner pole (v in
 // [0, 2]) or above it ([2, 4]), each given by its two meridians only: the
@@ -254,7 +230,7 @@ TEST(BRepTools, FaceBoundsCloseTheJointsAtAnInnerPoleOnTheFacesSide)
   for (const Case& c : aCases)
   {
     SCOPED_TRACE(c.name);
-    const Handle(Geom_Surface) aS = biconeSurface();
+    const Handle(Geom_Surface) aS = BiconeShapes::bicone();
     BRep_Builder               aB;
     TopoDS_Face                aF;
     aB.MakeFace(aF, aS, 1e-7);
