@@ -2048,10 +2048,17 @@ Standard_Boolean ShapeFix_Wire::FixPolePassage()
   Standard_Real        aUPer = 0.0, aVPer = 0.0;
   if (!faceSurface(aFace, aS, aUPer, aVPer))
     return Standard_False;
-  // Poles lie across one closed direction only.
+  // Poles lie across one closed direction only, here within finite bounds
+  // of the other (not the unbounded range of a cone, whose curves are not
+  // sampled for passages over its apex).
   if ((aUPer > 0.0) == (aVPer > 0.0))
     return Standard_False;
-  const int        anAlong = aUPer > 0.0 ? 1 : 2;
+  const int     anAlong = aUPer > 0.0 ? 1 : 2;
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  aS->Bounds(aU1, aU2, aV1, aV2);
+  const Standard_Real aLow = anAlong == 1 ? aV1 : aU1, aHigh = anAlong == 1 ? aV2 : aU2;
+  if (!(aHigh > aLow) || Precision::IsInfinite(aLow) || Precision::IsInfinite(aHigh))
+    return Standard_False;
   Standard_Boolean isDone = Standard_False;
   for (Standard_Integer i = 1; i <= myData->NbEdges(); ++i)
   {

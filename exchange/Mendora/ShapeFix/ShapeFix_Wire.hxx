@@ -107,7 +107,8 @@
 // way, no pole on the side the wire leaves open) is the caller's to tell.
 //
 // FixPolePassage works on the face (nothing without one, nor on a surface
-// closed both ways or neither): a curve of the wire that passes through a
+// closed both ways or neither, or unbounded across the closed direction,
+// as a cone): a curve of the wire that passes through a
 // pole (its coordinate along the pole stepping there, by a quarter period
 // or more between two of 64 samples, while its point stays on the pole)
 // takes either way round it alike as far as the 3D curve tells; the face
