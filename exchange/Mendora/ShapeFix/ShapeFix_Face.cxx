@@ -249,33 +249,44 @@ Standard_Boolean ShapeFix_Face::FixDegeneratedCurves()
   ShapeFix_Wire aFix;
   aFix.SetFace(aFace);
   aFix.SetPrecision(myPrecision);
-  std::vector<TopoDS_Wire> aWires, aNewWires;
+  std::vector<TopoDS_Edge>                         anEdges;
+  std::vector<std::pair<TopoDS_Wire, TopoDS_Wire>> aReplaced; // a wire and the one made again
+  Standard_Boolean                                 isDone = Standard_False;
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+  {
+    if (aW.Value().ShapeType() != TopAbs_WIRE)
+      continue;
+    const TopoDS_Wire&                 aWire = TopoDS::Wire(aW.Value());
+    const Handle(ShapeExtend_WireData) aData = wireDataInOrder(aWire, anEdges);
+    aFix.Load(aData);
+    if (!aFix.FixDegeneratedCurves())
+      continue;
+    isDone = Standard_True;
+    for (Standard_Integer i = 1; i <= aData->NbEdges(); ++i)
+      if (!aData->Edge(i).IsEqual(anEdges[static_cast<std::size_t>(i - 1)]))
+      {
+        aReplaced.emplace_back(aWire, aData->Wire());
+        break;
+      }
+  }
+  if (aReplaced.empty())
+    return isDone;
+  // The wires again, in their order.
+  std::vector<TopoDS_Wire> aWires;
   for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
     if (aW.Value().ShapeType() == TopAbs_WIRE)
       aWires.push_back(TopoDS::Wire(aW.Value()));
-  std::vector<TopoDS_Edge> anEdges;
-  Standard_Boolean         isDone = Standard_False, isReplaced = Standard_False;
+  const BRep_Builder aBuilder;
+  for (const TopoDS_Wire& aWire : aWires)
+    aBuilder.Remove(aFace, aWire);
   for (const TopoDS_Wire& aWire : aWires)
   {
-    const Handle(ShapeExtend_WireData) aData = wireDataInOrder(aWire, anEdges);
-    aFix.Load(aData);
-    const Standard_Boolean isFixed = aFix.FixDegeneratedCurves();
-    bool                   isNew   = false;
-    for (Standard_Integer i = 1; isFixed && !isNew && i <= aData->NbEdges(); ++i)
-      isNew = !aData->Edge(i).IsEqual(anEdges[static_cast<std::size_t>(i - 1)]);
-    aNewWires.push_back(isNew ? aData->Wire() : aWire);
-    isDone     = isDone || isFixed;
-    isReplaced = isReplaced || isNew;
+    const auto anIt = std::find_if(aReplaced.begin(), aReplaced.end(), [&](const auto& theP) {
+      return theP.first.IsEqual(aWire);
+    });
+    aBuilder.Add(aFace, anIt == aReplaced.end() ? aWire : anIt->second);
   }
-  if (isReplaced)
-  {
-    const BRep_Builder aBuilder;
-    for (const TopoDS_Wire& aWire : aWires)
-      aBuilder.Remove(aFace, aWire);
-    for (const TopoDS_Wire& aWire : aNewWires)
-      aBuilder.Add(aFace, aWire);
-  }
-  return isDone;
+  return Standard_True;
 }
 
 Standard_Boolean ShapeFix_Face::FixPoleSteps()

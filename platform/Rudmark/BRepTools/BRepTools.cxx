@@ -97,7 +97,12 @@ bool addPoleChords(const TopoDS_Face& theF, const TopoDS_Wire& theW, const Geom_
                    const Standard_Real theUPer, const Standard_Real theVPer, const Standard_Real theTol,
                    Bnd_Box2d& theBox, Standard_Integer& theTurn)
 {
-  std::vector<gp_Pnt2d> aStarts, anEnds, aMiddles;
+  // Where each use starts and ends as the wire runs it, and its middle.
+  struct Use
+  {
+    gp_Pnt2d start, end, middle;
+  };
+  std::vector<Use> aUses;
   for (BRepTools_WireExplorer anEx(theW, theF); anEx.More(); anEx.Next())
   {
     Standard_Real              aF = 0.0, aL = 0.0;
@@ -105,9 +110,7 @@ bool addPoleChords(const TopoDS_Face& theF, const TopoDS_Wire& theW, const Geom_
     if (aPC.IsNull())
       return false;
     const bool isReversed = anEx.Current().Orientation() == TopAbs_REVERSED;
-    aStarts.push_back(aPC->Value(isReversed ? aL : aF));
-    anEnds.push_back(aPC->Value(isReversed ? aF : aL));
-    aMiddles.push_back(aPC->Value(0.5 * (aF + aL)));
+    aUses.push_back(Use{aPC->Value(isReversed ? aL : aF), aPC->Value(isReversed ? aF : aL), aPC->Value(0.5 * (aF + aL))});
   }
   const bool          isAlongU = theUPer > 0.0;
   const Standard_Real aPer     = isAlongU ? theUPer : theVPer;
@@ -119,12 +122,12 @@ bool addPoleChords(const TopoDS_Face& theF, const TopoDS_Wire& theW, const Geom_
   const Standard_Real aLow = isAlongU ? aV0 : aU0, aHigh = isAlongU ? aV1 : aU1;
   const Standard_Real aFrom = isAlongU ? aU0 : aV0;
   Standard_Real       aRun  = 0.0;
-  const std::size_t   aNb   = aStarts.size();
+  const std::size_t   aNb   = aUses.size();
   for (std::size_t i = 0; i < aNb; ++i)
   {
-    aRun += along(anEnds[i]) - along(aStarts[i]);
-    const gp_Pnt2d&     anEnd  = anEnds[i];
-    const gp_Pnt2d&     aNext  = aStarts[(i + 1) % aNb];
+    aRun += along(aUses[i].end) - along(aUses[i].start);
+    const gp_Pnt2d&     anEnd  = aUses[i].end;
+    const gp_Pnt2d&     aNext  = aUses[(i + 1) % aNb].start;
     const Standard_Real aStep  = along(aNext) - along(anEnd);
     Standard_Real       aChord = aStep - aPer * std::round(aStep / aPer);
     const Standard_Real anAt   = across(anEnd);
@@ -139,8 +142,8 @@ bool addPoleChords(const TopoDS_Face& theF, const TopoDS_Wire& theW, const Geom_
       const auto aTo = [&](const Standard_Real theRun) {
         return isAlongU ? gp_Pnt2d(anEnd.X() + theRun, anAt) : gp_Pnt2d(anAt, anEnd.Y() + theRun);
       };
-      const gp_Pnt2d&     aBefore = aMiddles[i];
-      const gp_Pnt2d&     anAfter = aMiddles[(i + 1) % aNb];
+      const gp_Pnt2d&     aBefore = aUses[i].middle;
+      const gp_Pnt2d&     anAfter = aUses[(i + 1) % aNb].middle;
       const Standard_Real aMid    = 0.5 * (aLow + aHigh);
       const gp_Pnt2d      anInside = isAlongU ? gp_Pnt2d(along(anEnd), aMid) : gp_Pnt2d(aMid, along(anEnd));
       const bool          isAtBound =
