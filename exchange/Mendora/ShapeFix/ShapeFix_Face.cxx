@@ -242,7 +242,51 @@ Standard_Boolean ShapeFix_Face::FixSeams()
 
 Standard_Boolean ShapeFix_Face::FixDegeneratedCurves()
 {
-  return fixEachWire(myFace, myPrecision, &ShapeFix_Wire::FixDegeneratedCurves);
+  if (myFace.IsNull())
+    return Standard_False;
+  // A wire whose edge of no length took a degenerated copy is made again.
+  TopoDS_Face   aFace = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.SetPrecision(myPrecision);
+  std::vector<TopoDS_Edge>                         anEdges;
+  std::vector<std::pair<TopoDS_Wire, TopoDS_Wire>> aReplaced; // a wire and the one made again
+  Standard_Boolean                                 isDone = Standard_False;
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+  {
+    if (aW.Value().ShapeType() != TopAbs_WIRE)
+      continue;
+    const TopoDS_Wire&                 aWire = TopoDS::Wire(aW.Value());
+    const Handle(ShapeExtend_WireData) aData = wireDataInOrder(aWire, anEdges);
+    aFix.Load(aData);
+    if (!aFix.FixDegeneratedCurves())
+      continue;
+    isDone = Standard_True;
+    for (Standard_Integer i = 1; i <= aData->NbEdges(); ++i)
+      if (!aData->Edge(i).IsEqual(anEdges[static_cast<std::size_t>(i - 1)]))
+      {
+        aReplaced.emplace_back(aWire, aData->Wire());
+        break;
+      }
+  }
+  if (aReplaced.empty())
+    return isDone;
+  // The wires again, in their order.
+  std::vector<TopoDS_Wire> aWires;
+  for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+    if (aW.Value().ShapeType() == TopAbs_WIRE)
+      aWires.push_back(TopoDS::Wire(aW.Value()));
+  const BRep_Builder aBuilder;
+  for (const TopoDS_Wire& aWire : aWires)
+    aBuilder.Remove(aFace, aWire);
+  for (const TopoDS_Wire& aWire : aWires)
+  {
+    const auto anIt = std::find_if(aReplaced.begin(), aReplaced.end(), [&](const auto& theP) {
+      return theP.first.IsEqual(aWire);
+    });
+    aBuilder.Add(aFace, anIt == aReplaced.end() ? aWire : anIt->second);
+  }
+  return Standard_True;
 }
 
 Standard_Boolean ShapeFix_Face::FixPoleSteps()

@@ -6,7 +6,9 @@
 //
 // FixDegeneratedCurves gives each degenerated edge of each wire that has no
 // parameter curve its segment along the pole between the curves about it
-// (ShapeFix_Wire::FixDegeneratedCurves), once the seams are made.
+// (ShapeFix_Wire::FixDegeneratedCurves), once the seams are made; a wire
+// whose edge of no length at a pole took a degenerated copy there is
+// replaced by the one with the copy.
 //
 // FixPoleSteps closes each loop that goes round the surface once by a step
 // at a pole with a degenerated edge there (ShapeFix_Wire::FixPoleStep: the

@@ -2,6 +2,7 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
+#include <BRepTools_PoleChord.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
 #include <Geom2d_BSplineCurve.hxx>
@@ -15,7 +16,6 @@
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis.hxx>
-#include <ShapeBuild_Edge.hxx>
 #include <ShapeConstruct_Curve.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeFix_CurveBend.hxx>
@@ -109,11 +109,11 @@ bool useEnd(const TopoDS_Edge& theUse, const TopoDS_Face& theFace, const bool th
 // pole: the face lies on the loop's left, and near the pole on the side
 // its two neighbours thePrev and theNext come from (their middles on one
 // side of the pole's line, along which the chord runs in a closed
-// direction, further off it than theFlat).  Its run along that direction
-// is the one of that way, within a period, the whole period where its ends
-// coincide but for periods; false where the neighbours do not tell the
-// side.  A chord of no length runs a whole period along the surface's one
-// closed direction.
+// direction, further off it than theFlat: BRepTools_PoleChord).  Its run
+// along that direction is the one of that way, within a period, the whole
+// period where its ends coincide but for periods; false where the
+// neighbours do not tell the side.  A chord of no length runs a whole
+// period along the surface's one closed direction.
 bool sensedPoleChord(const TopoDS_Face& theFace, const Standard_Real theUPer, const Standard_Real theVPer,
                      const Standard_Real theFlat, const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext,
                      const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo, gp_Pnt2d& theSensed)
@@ -126,29 +126,34 @@ bool sensedPoleChord(const TopoDS_Face& theFace, const Standard_Real theUPer, co
                    && (isPoint ? theUPer == 0.0 : std::abs(aChord.X()) <= theFlat && std::abs(aChord.Y()) > theFlat);
   if (isU == isV)
     return false;
-  const double aLine = isU ? theFrom.Y() : theFrom.X();
-  const auto   aSide = [&](const TopoDS_Edge& theUse) {
+  const auto aMiddle = [&](const TopoDS_Edge& theUse, gp_Pnt2d& theMid) {
     Standard_Real              aF = 0.0, aL = 0.0;
     const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theUse, theFace, aF, aL);
     if (aPC.IsNull())
-      return 0;
-    const gp_Pnt2d aMid  = aPC->Value(0.5 * (aF + aL));
-    const double   anOff = (isU ? aMid.Y() : aMid.X()) - aLine;
-    return anOff > theFlat ? 1 : (anOff < -theFlat ? -1 : 0);
+      return false;
+    theMid = aPC->Value(0.5 * (aF + aL));
+    return true;
   };
-  const int aPrevSide = aSide(thePrev), aNextSide = aSide(theNext);
-  if (aPrevSide == 0 || aPrevSide != aNextSide)
+  gp_Pnt2d aBefore, anAfter;
+  double   aRun = 0.0;
+  if (!aMiddle(thePrev, aBefore) || !aMiddle(theNext, anAfter)
+      || !BRepTools_PoleChord::Run(isU, isU ? theUPer : theVPer, theFlat, theFrom, theTo, aBefore, anAfter, aRun))
     return false;
-  // The left of a run towards +u is +v, of a run towards +v is -u.
-  const int    aWay    = isU ? aPrevSide : -aPrevSide;
-  const double aPeriod = isU ? theUPer : theVPer;
-  const double aStep   = aWay * (isU ? aChord.X() : aChord.Y());
-  double       aRun    = aStep - aPeriod * std::floor(aStep / aPeriod);
-  if (aRun <= 1.0e-9 * aPeriod)
-    aRun += aPeriod;
-  aRun *= aWay;
   theSensed = isU ? gp_Pnt2d(theFrom.X() + aRun, theTo.Y()) : gp_Pnt2d(theTo.X(), theFrom.Y() + aRun);
   return true;
+}
+// A degenerated edge between theEdge's vertices, of its tolerance and used
+// the same way, without curves.
+TopoDS_Edge degeneratedCopy(const TopoDS_Edge& theEdge)
+{
+  const BRep_Builder aB;
+  TopoDS_Edge        aCopy;
+  aB.MakeEdge(aCopy);
+  for (TopoDS_Iterator aV(theEdge.Oriented(TopAbs_FORWARD)); aV.More(); aV.Next())
+    aB.Add(aCopy, aV.Value());
+  aB.UpdateEdge(aCopy, BRep_Tool::Tolerance(theEdge));
+  aB.Degenerated(aCopy, Standard_True);
+  return TopoDS::Edge(aCopy.Oriented(theEdge.Orientation()));
 }
 // Whether theEdge, not marked degenerated, is a curve of no length: its 3D
 // curve within its vertices' tolerance of one point, both vertices there,
@@ -877,9 +882,58 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
     return anEnd(theC.edge, false, aStart) && anEnd(theC.edge, true, aStop) && aStart.Distance(aStop) > aFlat
            && isJoined(theC.from, aStart) && isJoined(aStop, theC.to);
   };
-  for (Chord& aC : aCollapsed)
-    if (myClosedMode && !isCurveKept(aC) && aSense(aC))
-      aChords.push_back(aC);
+  // A kept curve runs round the pole either way, as the file gives it,
+  // but at a pole inside the surface's range where the loop as given goes
+  // round the surface (its curves and the chords of its joints, each by the
+  // whole periods that make it shortest): there one run the other way than
+  // its neighbours tell (as a projection may give it) takes the chord of
+  // the loop's way, if the loop with those chords comes back to its start.
+  // (At a bound, the loop's turn about the pole tells the face fixer which
+  // pole edge to run the other way round.)
+  const auto isRoundAsGiven = [&]() {
+    gp_Vec2d aRun(0.0, 0.0);
+    gp_Pnt2d aFirst, aLast;
+    bool     hasLast = false;
+    for (Standard_Integer i = 1; i <= aNb; ++i)
+    {
+      gp_Pnt2d aStart, aStop;
+      if (!anEnd(i, false, aStart) || !anEnd(i, true, aStop))
+        continue;
+      if (hasLast)
+      {
+        const gp_Vec2d aStep(aLast, aStart);
+        aRun += aStep - ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer);
+      }
+      else
+        aFirst = aStart;
+      aRun += gp_Vec2d(aStart, aStop);
+      aLast   = aStop;
+      hasLast = true;
+    }
+    const gp_Vec2d aClosing(aLast, aFirst);
+    aRun += aClosing - ShapeAnalysis::WholePeriods(aClosing, aUPer, aVPer);
+    return hasLast && ShapeAnalysis::WholePeriods(aRun, aUPer, aVPer).SquareMagnitude() > 0.0;
+  };
+  Standard_Real aSU0 = 0.0, aSU1 = 0.0, aSV0 = 0.0, aSV1 = 0.0;
+  aS->Bounds(aSU0, aSU1, aSV0, aSV1);
+  const auto isKeptTheWay = [&](const Chord& theC, const Chord& theSensed) {
+    const bool          isAlongU = std::abs(theSensed.to.X() - theSensed.from.X())
+                                  >= std::abs(theSensed.to.Y() - theSensed.from.Y());
+    const Standard_Real anAt = isAlongU ? theSensed.from.Y() : theSensed.from.X();
+    const Standard_Real aLow = isAlongU ? aSV0 : aSU0, aHigh = isAlongU ? aSV1 : aSU1;
+    if (!(anAt - aLow > Precision::PConfusion() && aHigh - anAt > Precision::PConfusion()))
+      return true;
+    gp_Pnt2d aStart, aStop;
+    return anEnd(theC.edge, false, aStart) && anEnd(theC.edge, true, aStop)
+           && gp_Vec2d(aStart, aStop).Dot(gp_Vec2d(theSensed.from, theSensed.to)) > 0.0;
+  };
+  const bool isRound = myClosedMode && !aCollapsed.empty() && isRoundAsGiven();
+  for (const Chord& aC : aCollapsed)
+  {
+    Chord aSensed = aC;
+    if (myClosedMode && aSense(aSensed) && (!isCurveKept(aC) || (isRound && !isKeptTheWay(aC, aSensed))))
+      aChords.push_back(aSensed);
+  }
   std::sort(aChords.begin(), aChords.end(), [](const Chord& theA, const Chord& theB) { return theA.edge < theB.edge; });
   for (const Chord& aC : aChords)
     isChord[static_cast<std::size_t>(aC.edge)] = 1;
@@ -924,7 +978,7 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
   }
   for (Chord& aC : aChords)
   {
-    const TopoDS_Edge& anEdge = myData->Edge(aC.edge);
+    TopoDS_Edge anEdge = myData->Edge(aC.edge);
     if (aC.collapsed && !isSensed)
       continue;
     if (!isSensed)
@@ -942,10 +996,13 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
       const bool isAlongU = aDU.SquareMagnitude() <= aDV.SquareMagnitude();
       aC.to               = aC.from.Translated(isAlongU ? gp_Vec2d(1.0, 0.0) : gp_Vec2d(0.0, 1.0));
     }
+    // An edge of no length is not changed: other faces may use it (a plane,
+    // which keeps no parameter curve to tell it, where it is no pole).  The
+    // wire takes a degenerated copy of it for this face.
     if (aC.collapsed)
     {
-      ShapeBuild_Edge().RemoveCurve3d(anEdge);
-      BRep_Builder().Degenerated(anEdge, Standard_True);
+      anEdge = degeneratedCopy(anEdge);
+      myData->Set(anEdge, aC.edge);
     }
     const TopoDS_Vertex aV         = startOf(anEdge);
     const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED && !isPoint;
@@ -1611,21 +1668,21 @@ bool isPoleLine(const Geom_Surface& theS, const int theAcross, const Standard_Re
 // 2 for v) steps by a quarter of thePer or more between two of 64 samples
 // that lie off the pole, neither an end, the part of that step between the parameters where the curve has gone a
 // hundredth of it and where it has a hundredth left, both on the pole.  The
-// face lies on the left of the wire, inside the surface's bounds
-// theLow and theHigh of the other coordinate: along the low bound of v the
-// wire runs towards +u, along the high one towards -u (along u's high bound
-// towards +v, its low one towards -v); theIsReversed tells that the wire
-// runs the curve backwards.  The turned passage becomes a segment along the
-// pole, the rest of the curve after it moved by a period.
+// face lies on the left of the wire, and beside the pole on the side of its
+// line where the curve lies before the passage and after it: the passage
+// runs the way that leaves that side on its left (BRepTools_PoleChord),
+// whether the pole is a bound of the surface or lies inside its range; one
+// whose curve comes from one side and goes on to the other is left.
+// theIsReversed tells that the wire runs the curve backwards.  The turned
+// passage becomes a segment along the pole, the rest of the curve after it
+// moved by a period.
 Handle(Geom2d_Curve) turnedPassage(const TopoDS_Edge& theEdge, const Handle(Geom2d_Curve)& theCurve,
                                    const Standard_Real theFirst, const Standard_Real theLast, const Geom_Surface& theS,
-                                   const int theAlong, const Standard_Real thePer, const Standard_Real theLow,
-                                   const Standard_Real theHigh, const Standard_Boolean theIsReversed,
-                                   const Standard_Real theTol)
+                                   const int theAlong, const Standard_Real thePer,
+                                   const Standard_Boolean theIsReversed, const Standard_Real theTol)
 {
   const Handle(Geom2d_BSplineCurve) aBSpline = Handle(Geom2d_BSplineCurve)::DownCast(theCurve);
-  if (aBSpline.IsNull() || aBSpline->IsRational() || aBSpline->IsPeriodic() || !(theLast > theFirst)
-      || !(theHigh > theLow) || Precision::IsInfinite(theLow) || Precision::IsInfinite(theHigh))
+  if (aBSpline.IsNull() || aBSpline->IsRational() || aBSpline->IsPeriodic() || !(theLast > theFirst))
     return Handle(Geom2d_Curve)();
   const int  anAcross = 3 - theAlong;
   const auto along    = [&](const Standard_Real t) { return theCurve->Value(t).Coord(theAlong); };
@@ -1655,14 +1712,17 @@ Handle(Geom2d_Curve) turnedPassage(const TopoDS_Edge& theEdge, const Handle(Geom
       };
       const Standard_Real aTa = at(0.01), aTb = at(0.99);
       const gp_Pnt2d      aPa = theCurve->Value(aTa), aPb = theCurve->Value(aTb);
-      // The way the face asks for, at the nearer bound.
-      const Standard_Real anAt    = aPa.Coord(anAcross);
-      const bool          isLow   = anAt - theLow <= theHigh - anAt;
-      const int           aWanted = (theAlong == 1) == isLow ? 1 : -1;
+      // The way the face asks for, as the wire runs the passage, from the
+      // side the curve lies on about it.
+      const gp_Pnt2d      aBefore = theCurve->Value(aT0), anAfter = theCurve->Value(aT1);
+      const Standard_Real aFlat   = std::max(std::abs(aPb.Coord(anAcross) - aPa.Coord(anAcross)), Precision::PConfusion());
+      Standard_Real       aRun    = 0.0;
+      const bool          isTold  = BRepTools_PoleChord::Run(theAlong == 1, thePer, aFlat, theIsReversed ? aPb : aPa,
+                                                             theIsReversed ? aPa : aPb, aBefore, anAfter, aRun);
       const int           aWay    = (aStep > 0.0) != theIsReversed ? 1 : -1;
       gp_Vec2d            aMove(0.0, 0.0);
       aMove.SetCoord(theAlong, aStep > 0.0 ? -thePer : thePer);
-      bool isOnPole = aWay != aWanted && aTb > aTa;
+      bool isOnPole = isTold && (aRun > 0.0 ? 1 : -1) != aWay && aTb > aTa;
       // On the pole: the segment the other way round lies on the edge's
       // curve as well as the passage it replaces (the parameter along the
       // pole moves no point), or, without a curve, both ends' lines
@@ -1988,12 +2048,17 @@ Standard_Boolean ShapeFix_Wire::FixPolePassage()
   Standard_Real        aUPer = 0.0, aVPer = 0.0;
   if (!faceSurface(aFace, aS, aUPer, aVPer))
     return Standard_False;
-  // Poles lie across one closed direction only.
+  // Poles lie across one closed direction only, here within finite bounds
+  // of the other (not the unbounded range of a cone, whose curves are not
+  // sampled for passages over its apex).
   if ((aUPer > 0.0) == (aVPer > 0.0))
     return Standard_False;
   const int     anAlong = aUPer > 0.0 ? 1 : 2;
   Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
   aS->Bounds(aU1, aU2, aV1, aV2);
+  const Standard_Real aLow = anAlong == 1 ? aV1 : aU1, aHigh = anAlong == 1 ? aV2 : aU2;
+  if (!(aHigh > aLow) || Precision::IsInfinite(aLow) || Precision::IsInfinite(aHigh))
+    return Standard_False;
   Standard_Boolean isDone = Standard_False;
   for (Standard_Integer i = 1; i <= myData->NbEdges(); ++i)
   {
@@ -2010,8 +2075,7 @@ Standard_Boolean ShapeFix_Wire::FixPolePassage()
       if (aPC.IsNull())
         break;
       const Handle(Geom2d_Curve) aTurned =
-        turnedPassage(anEdge, aPC, aF, aL, *aS, anAlong, anAlong == 1 ? aUPer : aVPer, anAlong == 1 ? aV1 : aU1,
-                      anAlong == 1 ? aV2 : aU2, isReversed, aTol);
+        turnedPassage(anEdge, aPC, aF, aL, *aS, anAlong, anAlong == 1 ? aUPer : aVPer, isReversed, aTol);
       if (aTurned.IsNull())
         break;
       const TopoDS_Edge aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));

@@ -107,14 +107,19 @@
 // way, no pole on the side the wire leaves open) is the caller's to tell.
 //
 // FixPolePassage works on the face (nothing without one, nor on a surface
-// closed both ways or neither): a curve of the wire that passes through a
+// closed both ways or neither, or unbounded across the closed direction,
+// as a cone): a curve of the wire that passes through a
 // pole (its coordinate along the pole stepping there, by a quarter period
 // or more between two of 64 samples, while its point stays on the pole)
 // takes either way round it alike as far as the 3D curve tells; the face
-// lies on the wire's left, inside the surface's bounds, so that along the
-// low bound of v the wire runs towards +u and along the high one towards
-// -u (along the high bound of u towards +v, the low one towards -v).  A
-// passage run the other way is turned: the rest of the curve after it
+// lies on the wire's left, and beside the pole on the side its curve comes
+// from and goes on to, so that the wire runs along a pole the face lies
+// above (in v) towards +u and along one it lies below towards -u (along a
+// pole it lies before, in u, towards +v, after towards -v): at a bound of
+// the surface, or at a pole inside its range (a profile crossing the
+// axis), whichever bound lies nearer.  A passage whose curve comes from one
+// side and goes on to the other is left.  A passage run the other way is
+// turned: the rest of the curve after it
 // moved by the period and joined to the part before by a segment along the
 // pole (FixPeriods then joins the curves after it).  B-spline curves only
 // (not rational), seams left.  True when a passage was turned.
@@ -151,8 +156,20 @@
 // neighbours have no curve, or whose segment is of no length or leaves the
 // vertex, is left; in the open-wire mode so are the first and the last
 // edge.  FixSeams leaves such edges out (the joint across them lies at the
-// pole), so that the seams beside a pole are made first.  True when done;
-// NbDegenerated counts the edges given their curve.
+// pole), so that the seams beside a pole are made first.  In a closed wire
+// on a closed surface, an edge of no length not marked degenerated (its 3D
+// curve within its vertices' tolerance of one point, no parameter curve
+// but on the face's surface) at a pole whose side its neighbours tell is
+// taken as such an edge, unless its curve runs along the pole from the use
+// before it to the one after it, but for periods: that curve is kept, but
+// at a pole inside the surface's range where the loop as given goes round
+// the surface and the curve runs the other way than its neighbours tell
+// (the chords of that way then close the loop, or nothing is done).
+// It is not changed (other faces, a plane keeping no parameter curve, may
+// use it where it is no pole): the wire takes a degenerated copy of it
+// there, between its vertices, with the segment (the face's wire is to be
+// made again from the wire data).  True when done; NbDegenerated counts
+// the edges given their curve.
 //
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A
 // valid wire (connected, in order) is left unchanged: no edge and no vertex

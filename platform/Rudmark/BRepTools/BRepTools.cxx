@@ -1,5 +1,6 @@
 #include <BRepTools.hxx>
 
+#include <BRepTools_PoleChord.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_TFace.hxx>
@@ -96,7 +97,12 @@ bool addPoleChords(const TopoDS_Face& theF, const TopoDS_Wire& theW, const Geom_
                    const Standard_Real theUPer, const Standard_Real theVPer, const Standard_Real theTol,
                    Bnd_Box2d& theBox, Standard_Integer& theTurn)
 {
-  std::vector<gp_Pnt2d> aStarts, anEnds;
+  // Where each use starts and ends as the wire runs it, and its middle.
+  struct Use
+  {
+    gp_Pnt2d start, end, middle;
+  };
+  std::vector<Use> aUses;
   for (BRepTools_WireExplorer anEx(theW, theF); anEx.More(); anEx.Next())
   {
     Standard_Real              aF = 0.0, aL = 0.0;
@@ -104,8 +110,7 @@ bool addPoleChords(const TopoDS_Face& theF, const TopoDS_Wire& theW, const Geom_
     if (aPC.IsNull())
       return false;
     const bool isReversed = anEx.Current().Orientation() == TopAbs_REVERSED;
-    aStarts.push_back(aPC->Value(isReversed ? aL : aF));
-    anEnds.push_back(aPC->Value(isReversed ? aF : aL));
+    aUses.push_back(Use{aPC->Value(isReversed ? aL : aF), aPC->Value(isReversed ? aF : aL), aPC->Value(0.5 * (aF + aL))});
   }
   const bool          isAlongU = theUPer > 0.0;
   const Standard_Real aPer     = isAlongU ? theUPer : theVPer;
@@ -117,12 +122,12 @@ bool addPoleChords(const TopoDS_Face& theF, const TopoDS_Wire& theW, const Geom_
   const Standard_Real aLow = isAlongU ? aV0 : aU0, aHigh = isAlongU ? aV1 : aU1;
   const Standard_Real aFrom = isAlongU ? aU0 : aV0;
   Standard_Real       aRun  = 0.0;
-  const std::size_t   aNb   = aStarts.size();
+  const std::size_t   aNb   = aUses.size();
   for (std::size_t i = 0; i < aNb; ++i)
   {
-    aRun += along(anEnds[i]) - along(aStarts[i]);
-    const gp_Pnt2d&     anEnd  = anEnds[i];
-    const gp_Pnt2d&     aNext  = aStarts[(i + 1) % aNb];
+    aRun += along(aUses[i].end) - along(aUses[i].start);
+    const gp_Pnt2d&     anEnd  = aUses[i].end;
+    const gp_Pnt2d&     aNext  = aUses[(i + 1) % aNb].start;
     const Standard_Real aStep  = along(aNext) - along(anEnd);
     Standard_Real       aChord = aStep - aPer * std::round(aStep / aPer);
     const Standard_Real anAt   = across(anEnd);
@@ -130,13 +135,30 @@ bool addPoleChords(const TopoDS_Face& theF, const TopoDS_Wire& theW, const Geom_
         && theS.Value(anEnd.X(), anEnd.Y()).Distance(theS.Value(aNext.X(), aNext.Y())) <= theTol
         && isCollapsed(theS, isAlongU, anAt, aFrom, aFrom + aPer, theTol))
     {
-      // The face on the loop's left: towards -u above (towards +v on the
-      // upper side of u), the other way on the other side.
-      const bool isUpper = std::abs(anAt - aHigh) < std::abs(anAt - aLow);
-      aChord             = (isUpper == isAlongU) ? -reduced(-aStep, aPer) : reduced(aStep, aPer);
-      const gp_Pnt2d aTo = isAlongU ? gp_Pnt2d(anEnd.X() + aChord, anAt) : gp_Pnt2d(anAt, anEnd.Y() + aChord);
+      // The face on the loop's left, beside the pole on the side its two
+      // uses there come from; at a bound of the surface, inside it where
+      // they do not tell.  Where nothing tells (the face passes through a
+      // pole inside the range), the box holds the chords both ways.
+      const auto aTo = [&](const Standard_Real theRun) {
+        return isAlongU ? gp_Pnt2d(anEnd.X() + theRun, anAt) : gp_Pnt2d(anAt, anEnd.Y() + theRun);
+      };
+      const gp_Pnt2d&     aBefore = aUses[i].middle;
+      const gp_Pnt2d&     anAfter = aUses[(i + 1) % aNb].middle;
+      const Standard_Real aMid    = 0.5 * (aLow + aHigh);
+      const gp_Pnt2d      anInside = isAlongU ? gp_Pnt2d(along(anEnd), aMid) : gp_Pnt2d(aMid, along(anEnd));
+      const bool          isAtBound =
+        std::abs(anAt - aLow) <= Precision::PConfusion() || std::abs(anAt - aHigh) <= Precision::PConfusion();
       theBox.Add(anEnd);
-      theBox.Add(aTo);
+      if (BRepTools_PoleChord::Run(isAlongU, aPer, Precision::PConfusion(), anEnd, aNext, aBefore, anAfter, aChord)
+          || (isAtBound
+              && BRepTools_PoleChord::Run(isAlongU, aPer, Precision::PConfusion(), anEnd, aNext, anInside, anInside,
+                                          aChord)))
+        theBox.Add(aTo(aChord));
+      else
+      {
+        theBox.Add(aTo(reduced(aStep, aPer)));
+        theBox.Add(aTo(-reduced(-aStep, aPer)));
+      }
     }
     aRun += aChord;
   }

@@ -11,10 +11,16 @@
 //                        meet at a pole of a surface closed in the other
 //                        direction (its line there collapses to the point)
 //                        without an edge along the pole is closed along it
-//                        the way that leaves the face on the loop's left
-//                        (towards -u at the upper side of v, +u at the
-//                        lower; -v at the lower side of u, +v at the upper),
-//                        its chord bounded; and when the loops go round the
+//                        the way that leaves the face on the loop's left,
+//                        beside the pole on the side the two curves come
+//                        from (BRepTools_PoleChord: towards -u along a pole
+//                        the face lies below in v, +u along one it lies
+//                        above; -v after one in u, +v before), whether the
+//                        pole is a bound of the surface or lies inside its
+//                        range; at a bound where the curves do not tell, on
+//                        the inner side; both ways where nothing tells (the
+//                        face passes through an inner pole); its chord
+//                        bounded; and when the loops go round the
 //                        closed direction once, not cancelled by a loop the
 //                        other way (a cap), the bounds reach the side of the
 //                        surface they leave on their left, when it is

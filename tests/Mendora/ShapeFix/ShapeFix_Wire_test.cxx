@@ -1,5 +1,6 @@
 #include "../MendoraLoopMeasures.hxx"
 #include "../MendoraTestShapes.hxx"
+#include "../../Rudmark/BRepTools/BiconeShapes.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepLib_MakeFace.hxx>
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -904,4 +906,191 @@ TEST(ShapeFix_Wire, ASeamToTheApexOfAConeGetsItsSecondCurveAndADegeneratedEdge)
   for (int i = 1; i <= 4; ++i)
     EXPECT_TRUE(aStored->Edge(i).IsEqual(aData->Edge(i == 1 ? 1 : 6 - i).Reversed())) << i;
   expectClosedChain(aStored);
+}
+
+
+// Half of one cone of the bicone, u in [0, pi], below the inner pole (v in
+// [1, 2]) or above it ([2, 3]), bounded by the rim's half circle and by the
+// two generators at u = 0 and pi as one edge over the apex.  Its parameter
+// curve passes the pole within 1e-9 of it, stepping by half a period there,
+// as a projection gives it: the way the loop runs (the face on its left:
+// towards -u below the pole, +u above, whichever bound of v lies nearer) or
+// the other.  FixPolePassage turns the passage that runs the other way,
+// the curve then ending where the rim starts, and leaves the other as it
+// is; the edge stored either way.
+TEST(ShapeFix_Wire, FixPolePassageTurnsAPassageOverAnInnerPoleTheWayTheLoopRuns)
+{
+  const Handle(Geom_Surface) aS = BiconeShapes::bicone();
+  ASSERT_LT(aS->Value(0.5, 1.5).Distance(gp_Pnt(0.5 * std::cos(0.5), 0.5 * std::sin(0.5), -0.5)), 1e-12);
+  ASSERT_LT(aS->Value(0.5, 2.5).Distance(gp_Pnt(0.5 * std::cos(0.5), 0.5 * std::sin(0.5), 0.5)), 1e-12);
+  const double e = 1.0e-9;
+  for (const bool isBelow : {true, false})
+    for (const bool isGivenRight : {true, false})
+      for (const bool isStoredBack : {false, true})
+      {
+        SCOPED_TRACE(std::string(isBelow ? "below" : "above") + (isGivenRight ? ", given right" : ", given wrong")
+                     + (isStoredBack ? ", stored backwards" : ""));
+        const double aRim = isBelow ? 1.0 : 3.0, aNear = isBelow ? 2.0 - e : 2.0 + e;
+        // The loop runs over the apex from uStart to uEnd, then back along
+        // the rim.
+        const double aStart = isBelow ? THE_PI : 0.0, aWay = isBelow ? -1.0 : 1.0;
+        const double anEnd = aStart + aWay * THE_PI, aGiven = aStart + (isGivenRight ? aWay : -aWay) * THE_PI;
+        BRep_Builder aB;
+        TopoDS_Face  aFace;
+        aB.MakeFace(aFace, aS, 1.0e-7);
+        const gp_Pnt        aP0 = aS->Value(aStart, aRim), aP1 = aS->Value(anEnd, aRim);
+        const TopoDS_Vertex aV0 = vertexAt(aP0), aV1 = vertexAt(aP1);
+        // Over the apex at t = 1 (t over [0, 2.5]: no sample of the fixer's
+        // lands on the apex), as the wire runs it.
+        std::vector<gp_Pnt>   aPoints{aP0, gp::Origin(), aP1};
+        std::vector<double>   aParams{0.0, 1.0, 2.5};
+        std::vector<gp_Pnt2d> aUV{gp_Pnt2d(aStart, aRim), gp_Pnt2d(aStart, aNear),
+                                  gp_Pnt2d(aGiven, 2.0 + (aNear - 2.0) / 1.5), gp_Pnt2d(aGiven, aRim)};
+        std::vector<double>   aUVParams{0.0, 1.0 - e, 1.0 + e, 2.5};
+        if (isStoredBack)
+        {
+          std::reverse(aPoints.begin(), aPoints.end());
+          std::reverse(aUV.begin(), aUV.end());
+          aParams   = {0.0, 1.5, 2.5};
+          aUVParams = {0.0, 1.5 - e, 1.5 + e, 2.5};
+        }
+        const Handle(Geom_Curve)   aC  = BiconeShapes::polyline(aPoints, aParams);
+        const Handle(Geom2d_Curve) aPC = BiconeShapes::polyline(aUV, aUVParams);
+        const TopoDS_Edge anOver = isStoredBack ? TopoDS::Edge(edgeOn(aFace, aC, 0, 2.5, aPC, 0, 2.5, aV1, aV0).Reversed())
+                                                : edgeOn(aFace, aC, 0, 2.5, aPC, 0, 2.5, aV0, aV1);
+        // The rim from uEnd back to uStart: the circle of radius 1 at z = -1
+        // or 1, run towards +u below, -u above.
+        const gp_Ax2      aRimAx(gp_Pnt(0, 0, aRim - 2.0), isBelow ? gp::DZ() : -gp::DZ(), isBelow ? gp::DX() : -gp::DX());
+        const TopoDS_Edge aRimEdge =
+          edgeOn(aFace, new Geom_Circle(aRimAx, 1.0), 0, THE_PI,
+                 new Geom2d_Line(gp_Pnt2d(anEnd, aRim), gp_Dir2d(-aWay, 0)), 0, THE_PI, aV1, aV0);
+        Standard_Real aF0 = 0.0, aL0 = 0.0;
+        ASSERT_LT(BRep_Tool::Curve(aRimEdge, aF0, aL0)->Value(THE_PI).Distance(aP0), 1e-12);
+        const TopoDS_Wire aWire = wireOf({anOver, aRimEdge});
+        aB.Add(aFace, aWire);
+
+        ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
+        EXPECT_EQ(aFix.FixPolePassage(), !isGivenRight);
+        // From the rim's end (up to a period: the part of the curve after
+        // the passage moves) round the pole the loop's way.
+        const gp_Pnt2d aFrom = uvEnd(anOver, aFace, false), aTo = uvEnd(anOver, aFace, true);
+        const double   aShift = aFrom.X() - aStart;
+        EXPECT_NEAR(aShift - 2 * THE_PI * std::round(aShift / (2 * THE_PI)), 0.0, 1e-12);
+        EXPECT_NEAR(aFrom.Y(), aRim, 1e-12);
+        EXPECT_NEAR(aTo.X() - aFrom.X(), aWay * THE_PI, 1e-9);
+        EXPECT_NEAR(aTo.Y(), aRim, 1e-12);
+      }
+}
+
+// On the unit sphere, the face over the longitudes [0, a] of the northern
+// hemisphere (a = pi / 2): the equator, the meridian up at a, an edge of no
+// length at the pole (a B-spline of both poles there, between two vertices
+// there, not marked degenerated), the meridian down at 0.  The plane y = 0
+// beside it shares the meridian at 0 and the edge at the pole, keeping no
+// parameter curve of its own: its loop runs out along x, up the meridian,
+// over the edge at the pole and down z.  The face fixer of the sphere's
+// face, whatever parameter curve the edge at the pole has there (none, the
+// projection of its point, or a segment along the pole the way the loop
+// runs), leaves the plane's edge as it is, with its 3D
+// curve, and both faces valid: on the sphere the loop runs along the pole
+// from a back to 0, by a degenerated copy of the edge where the curve
+// there does not run that way already.
+TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
+{
+  const double a = 0.5 * THE_PI, aTop = 0.5 * THE_PI;
+  struct Case
+  {
+    const char* name;
+    bool        hasCurve;
+    gp_Pnt2d    from, to; // its curve on the sphere
+    bool        isKept;
+  };
+  const Case aCases[] = {
+    {"no parameter curve", false, gp_Pnt2d(), gp_Pnt2d(), false},
+    {"its point's projection", true, gp_Pnt2d(0.3, aTop), gp_Pnt2d(0.3, aTop), false},
+    {"along the pole the loop's way", true, gp_Pnt2d(a, aTop), gp_Pnt2d(0, aTop), true},
+  };
+  const Handle(Geom_SphericalSurface) aSphere = new Geom_SphericalSurface(gp_Ax3(), 1.0);
+  const Handle(Geom_Plane) aPlane = new Geom_Plane(gp_Ax3(gp::Origin(), -gp::DY(), gp::DX()));
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    BRep_Builder aB;
+    TopoDS_Face  aFace, aFlat;
+    aB.MakeFace(aFace, aSphere, 1.0e-7);
+    aB.MakeFace(aFlat, aPlane, 1.0e-7);
+    const gp_Dir        aToA(std::cos(a), std::sin(a), 0.0);
+    const gp_Pnt        aPole(0, 0, 1);
+    const TopoDS_Vertex aV0 = vertexAt(gp_Pnt(1, 0, 0)), aVA = vertexAt(gp_Pnt(aToA.XYZ())), aPoleA = vertexAt(aPole),
+                        aPole0 = vertexAt(aPole), aCentre = vertexAt(gp::Origin());
+    const auto meridian = [](const gp_Dir& theTo) {
+      return Handle(Geom_Curve)(new Geom_Circle(gp_Ax2(gp::Origin(), theTo.Crossed(gp::DZ()), theTo), 1.0));
+    };
+    const TopoDS_Edge anEquator = edgeOn(aFace, new Geom_Circle(gp_Ax2(), 1.0), 0, a,
+                                         new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, a, aV0, aVA);
+    const TopoDS_Edge anUp      = edgeOn(aFace, meridian(aToA), 0, aTop,
+                                         new Geom2d_Line(gp_Pnt2d(a, 0), gp_Dir2d(0, 1)), 0, aTop, aVA, aPoleA);
+    const TopoDS_Edge aDown     = edgeOn(aFace, meridian(gp::DX()), 0, aTop,
+                                         new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), 0, aTop, aV0, aPole0);
+    TopoDS_Edge       aTiny;
+    aB.MakeEdge(aTiny, segment(aPole, aPole), 1.0e-7);
+    aB.Range(aTiny, 0.0, 1.0);
+    aB.Add(aTiny, aPoleA.Oriented(TopAbs_FORWARD));
+    aB.Add(aTiny, aPole0.Oriented(TopAbs_REVERSED));
+    if (c.hasCurve)
+    {
+      aB.UpdateEdge(aTiny, segment(c.from, c.to), aFace, 1.0e-7);
+      aB.Range(aTiny, aFace, 0.0, 1.0);
+    }
+    const TopoDS_Wire aWire = wireOf({anEquator, anUp, aTiny, TopoDS::Edge(aDown.Reversed())});
+    aB.Add(aFace, aWire);
+    // The plane's loop: the x axis, the meridian, the pole's edge, the z axis.
+    TopoDS_Edge anX, aZ;
+    aB.MakeEdge(anX, new Geom_Line(gp::Origin(), gp::DX()), 1.0e-7);
+    aB.Range(anX, 0.0, 1.0);
+    aB.Add(anX, aCentre.Oriented(TopAbs_FORWARD));
+    aB.Add(anX, aV0.Oriented(TopAbs_REVERSED));
+    aB.MakeEdge(aZ, new Geom_Line(aPole, -gp::DZ()), 1.0e-7);
+    aB.Range(aZ, 0.0, 1.0);
+    aB.Add(aZ, aPoleA.Oriented(TopAbs_FORWARD));
+    aB.Add(aZ, aCentre.Oriented(TopAbs_REVERSED));
+    aB.Add(aFlat, wireOf({anX, aDown, TopoDS::Edge(aTiny.Reversed()), aZ}));
+    const auto isValid = [](const TopoDS_Face& theFace) {
+      ShapeAnalysis_ShapeValidity aCheck;
+      aCheck.Perform(theFace);
+      return aCheck.Result().Failing() == 0u;
+    };
+    ASSERT_TRUE(isValid(aFlat));
+
+    // The wire fixer alone: the copy in the wire data, the edge as it was.
+    ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
+    EXPECT_EQ(aFix.FixDegeneratedCurves(), !c.isKept);
+    const TopoDS_Edge& anAtPole = aFix.WireData()->Edge(3);
+    EXPECT_EQ(anAtPole.IsSame(aTiny), c.isKept);
+    EXPECT_EQ(BRep_Tool::Degenerated(anAtPole), !c.isKept);
+    EXPECT_TRUE(TopExp::FirstVertex(anAtPole, Standard_True).IsSame(aPoleA));
+    EXPECT_TRUE(TopExp::LastVertex(anAtPole, Standard_True).IsSame(aPole0));
+    EXPECT_LT(uvEnd(anAtPole, aFace, false).Distance(gp_Pnt2d(a, aTop)), 1e-12);
+    EXPECT_LT(uvEnd(anAtPole, aFace, true).Distance(gp_Pnt2d(0, aTop)), 1e-12);
+    Standard_Real aF = 0.0, aL = 0.0;
+    EXPECT_FALSE(BRep_Tool::Degenerated(aTiny));
+    EXPECT_FALSE(BRep_Tool::Curve(aTiny, aF, aL).IsNull());
+
+    // The face fixer: the sphere's face takes the wire with the copy; both
+    // faces valid, the sphere's loop of area a pi / 2 in its parameters.
+    ShapeFix_Face aFaceFix(aFace);
+    aFaceFix.SetPrecision(1.0e-7);
+    aFaceFix.Perform();
+    EXPECT_FALSE(BRep_Tool::Degenerated(aTiny));
+    EXPECT_FALSE(BRep_Tool::Curve(aTiny, aF, aL).IsNull());
+    EXPECT_FALSE(BRep_Tool::CurveOnSurface(aTiny, aFlat, aF, aL).IsNull()); // worked out from the 3D curve
+    EXPECT_TRUE(isValid(aFlat));
+    EXPECT_TRUE(isValid(aFace));
+    int aNbDegenerated = 0;
+    for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
+      aNbDegenerated += BRep_Tool::Degenerated(TopoDS::Edge(anE.Current())) ? 1 : 0;
+    EXPECT_EQ(aNbDegenerated, c.isKept ? 0 : 1);
+    for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
+      EXPECT_NEAR(MendoraLoopMeasures::loopArea(TopoDS::Wire(aW.Value()), aFace), a * aTop, 1e-9);
+  }
 }

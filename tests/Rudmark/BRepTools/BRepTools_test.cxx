@@ -1,10 +1,13 @@
 // Wire explorer order, parameter bounds, seams and the readable dump.
+#include "BiconeShapes.hxx"
+
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Precision.hxx>
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -201,4 +205,73 @@ TEST(BRepTools, DumpNumbersSharedShapesOnce)
     if (!aLine.empty() && aLine[0] == '#')
       ++aNbDetails;
   EXPECT_EQ(aNbDetails, 13u);
+}
+
+
+// Lunes between two meridians of the bicone, below its inner pole (v in
+// [0, 2]) or above it ([2, 4]), each given by its two meridians only: the
+// joints at either pole are chords no edge stores.  The material lies on
+// the loop's left, beside each pole on the side its meridians come from,
+// whichever surface bound lies nearer: the bounds hold the lune's sheet and
+// no more, and a narrow lune's own longitudes.
+TEST(BRepTools, FaceBoundsCloseTheJointsAtAnInnerPoleOnTheFacesSide)
+{
+  struct Case
+  {
+    const char* name;
+    double      u0, width, v0, v1;
+  };
+  const Case aCases[] = {
+    {"narrow, below", 1.0, 0.5, 0.0, 2.0},
+    {"wide, below", -0.8 * M_PI, 1.2 * M_PI, 0.0, 2.0},
+    {"narrow, above", 1.0, 0.5, 2.0, 4.0},
+    {"wide, above", -0.8 * M_PI, 1.2 * M_PI, 2.0, 4.0},
+  };
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.name);
+    const Handle(Geom_Surface) aS = BiconeShapes::bicone();
+    BRep_Builder               aB;
+    TopoDS_Face                aF;
+    aB.MakeFace(aF, aS, 1e-7);
+    TopoDS_Vertex aLow, aHigh;
+    aB.MakeVertex(aLow, aS->Value(0.0, c.v0), 1e-7);
+    aB.MakeVertex(aHigh, aS->Value(0.0, c.v1), 1e-7);
+    // The meridian at u from v0 to v1, its parameter curve the line u = const.
+    const auto aMeridian = [&](const double u) {
+      TopoDS_Edge anE;
+      aB.MakeEdge(anE, new Geom_TrimmedCurve(aS->UIso(u), c.v0, c.v1), 1e-7);
+      aB.UpdateEdge(anE, new Geom2d_Line(gp_Pnt2d(u, 0.0), gp_Dir2d(0, 1)), aF, 1e-7);
+      aB.Range(anE, c.v0, c.v1);
+      aB.Add(anE, aLow.Oriented(TopAbs_FORWARD));
+      aB.Add(anE, aHigh.Oriented(TopAbs_REVERSED));
+      return anE;
+    };
+    // Up the meridian at the lune's end (its left towards -u), down the one
+    // at its start.
+    TopoDS_Wire aW;
+    aB.MakeWire(aW);
+    aB.Add(aW, aMeridian(c.u0 + c.width));
+    aB.Add(aW, aMeridian(c.u0).Reversed());
+    aB.Add(aF, aW);
+
+    double aU0, aU1, aV0, aV1;
+    BRepTools::FaceBounds(aF, aU0, aU1, aV0, aV1);
+    EXPECT_NEAR(aV0, c.v0, 1e-12);
+    EXPECT_NEAR(aV1, c.v1, 1e-12);
+    // The lune's longitudes, up to a period, lie in the bounds.
+    for (int i = 0; i <= 16; ++i)
+    {
+      const double u = c.u0 + c.width * i / 16.0;
+      bool         isIn = false;
+      for (int k = -2; k <= 2; ++k)
+        isIn = isIn || (u + 2 * M_PI * k >= aU0 - 1e-12 && u + 2 * M_PI * k <= aU1 + 1e-12);
+      EXPECT_TRUE(isIn) << u;
+    }
+    if (c.width < M_PI)
+    {
+      EXPECT_NEAR(aU0, c.u0, 1e-12);
+      EXPECT_NEAR(aU1, c.u0 + c.width, 1e-12);
+    }
+  }
 }
