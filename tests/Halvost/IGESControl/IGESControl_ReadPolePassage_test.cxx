@@ -146,8 +146,8 @@ TEST(IGESControl_ReadPolePassage, ACurveOverAPoleComesBackTheWayTheLoopRuns)
         GProp_GProps aRead;
         BRepGProp::SurfaceProperties(aBack, aRead);
         EXPECT_NEAR(std::abs(aRead.Mass()), anArea, 1.0e-3 * anArea) << aWay;
-        EXPECT_EQ(IGESControlRoundTrip::Compare(aHalf, aBack).beyond, 0) << aWay;
-        EXPECT_EQ(IGESControlRoundTrip::Compare(aBack, aHalf).beyond, 0) << aWay;
+        EXPECT_TRUE(IGESControlRoundTrip::Compare(aHalf, aBack).Agrees()) << aWay;
+        EXPECT_TRUE(IGESControlRoundTrip::Compare(aBack, aHalf).Agrees()) << aWay;
       }
     }
 }
