@@ -9,6 +9,7 @@
 #include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
 #include "IGESControl_RoundTrip.hxx"
 #include "IGESControl_TestTools.hxx"
+#include "../../Mendora/ShapeConstruct/ShapeConstructNarrowPatch.hxx"
 
 #include <BRepGProp.hxx>
 #include <BRepLib_MakeEdge.hxx>
@@ -1321,4 +1322,28 @@ TEST(IGESControl_RoundTrip, ComparisonTellsTheHalvesOfASphereApartInEveryReading
   aB.Add(aBare, aWire);
   EXPECT_EQ(RoundTrip::Compare(aBare, aWhole).unsampled, 1);
   EXPECT_FALSE(RoundTrip::Compare(aBare, aWhole).Agrees());
+}
+
+// The narrow end patch as a face of its four sides, written without
+// parameter curves in either mode and read back: the same face with its
+// four edges and no degenerated one (the projection of the narrow side
+// stopped short of its corners, and a degenerated edge closed the gap).
+TEST(IGESControl_RoundTrip, PatchRunningOutAtANarrowSideKeepsItsFourEdgesWithoutCurves)
+{
+  IGESControl_Controller::Init();
+  const TopoDS_Face aFace = BRepLib_MakeFace(ShapeConstructTest::narrowEndPatch(), 1.0e-7).Face();
+  ASSERT_EQ(RoundTrip::Count(aFace).edges, 4);
+  for (const int aMode : {0, 1})
+  {
+    const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(aFace, aMode, false);
+    ASSERT_FALSE(aBack.IsNull()) << aMode;
+    int aNbDegenerated = 0;
+    for (TopExp_Explorer anE(aBack, TopAbs_EDGE); anE.More(); anE.Next())
+      aNbDegenerated += BRep_Tool::Degenerated(TopoDS::Edge(anE.Current())) ? 1 : 0;
+    EXPECT_EQ(aNbDegenerated, 0) << aMode;
+    EXPECT_EQ(RoundTrip::Count(aBack).edges, 4) << aMode;
+    EXPECT_TRUE(RoundTrip::Compare(aFace, aBack).Agrees()) << aMode << ": " << RoundTrip::Compare(aFace, aBack).Line();
+    EXPECT_TRUE(RoundTrip::Compare(aBack, aFace).Agrees()) << aMode << ": " << RoundTrip::Compare(aBack, aFace).Line();
+    EXPECT_EQ(IGESControlShapeCheck::Measure(aBack).Failing(), 0u) << aMode;
+  }
 }
