@@ -150,6 +150,28 @@ bool sensedPoleChord(const TopoDS_Face& theFace, const Standard_Real theUPer, co
   theSensed = isU ? gp_Pnt2d(theFrom.X() + aRun, theTo.Y()) : gp_Pnt2d(theTo.X(), theFrom.Y() + aRun);
   return true;
 }
+// Whether theEdge lies at a pole of theFace's surface theS: it is
+// degenerated, or the surface maps its parameter curve onto one point
+// (within twice its tolerance), as an edge of no length a file gives there.
+bool isAtPole(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const Geom_Surface& theS)
+{
+  if (BRep_Tool::Degenerated(theEdge))
+    return true;
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aF, aL);
+  if (aPC.IsNull())
+    return false;
+  const double   aTol   = std::max(2.0 * BRep_Tool::Tolerance(theEdge), Precision::Confusion());
+  const gp_Pnt2d aUV0   = aPC->Value(aF);
+  const gp_Pnt   aFirst = theS.Value(aUV0.X(), aUV0.Y());
+  for (int k = 1; k <= 4; ++k)
+  {
+    const gp_Pnt2d aUV = aPC->Value(aF + (aL - aF) * k / 4.0);
+    if (aFirst.Distance(theS.Value(aUV.X(), aUV.Y())) > aTol)
+      return false;
+  }
+  return true;
+}
 // Whether theEdge, not marked degenerated, is a curve of no length: its 3D
 // curve within its vertices' tolerance of one point, both vertices there,
 // and no parameter curve but on theFace's surface (a point's projection
@@ -817,11 +839,13 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
     Standard_Integer edge;
     gp_Pnt2d         from, to;
     bool             collapsed = false; // an edge of no length not marked degenerated
+    bool             straight  = false; // such an edge along a side collapsed of a surface not closed there
   };
   std::vector<Chord> aChords;
   std::vector<char>  isChord(static_cast<std::size_t>(aNb) + 1, 0);
-  // Edges of no length not marked degenerated: taken as degenerated ones
-  // where they lie at a pole the loop runs round.
+  // Edges of no length not marked degenerated (a file's edge at a pole):
+  // given the chord along the pole as their parameter curve, as degenerated
+  // edges are, but kept as the file gives them, with their 3D curve.
   std::vector<Chord> aCollapsed;
   Bnd_Box2d          aBox;
   for (Standard_Integer i = 1; i <= aNb; ++i)
@@ -877,9 +901,24 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
     return anEnd(theC.edge, false, aStart) && anEnd(theC.edge, true, aStop) && aStart.Distance(aStop) > aFlat
            && isJoined(theC.from, aStart) && isJoined(aStop, theC.to);
   };
+  // On a surface not closed along the chord (a collapsed side of a patch)
+  // its run is the straight one between its neighbours.
+  const auto isAlongOpen = [&](const Chord& theC) {
+    const gp_Vec2d aRun(theC.from, theC.to);
+    return std::abs(aRun.Y()) <= aFlat ? aUPer == 0.0 : (std::abs(aRun.X()) <= aFlat && aVPer == 0.0);
+  };
   for (Chord& aC : aCollapsed)
-    if (myClosedMode && !isCurveKept(aC) && aSense(aC))
+  {
+    if (isCurveKept(aC))
+      continue;
+    if (myClosedMode && aSense(aC))
       aChords.push_back(aC);
+    else if (isAlongOpen(aC) && aC.from.Distance(aC.to) > Precision::PConfusion())
+    {
+      aC.straight = true;
+      aChords.push_back(aC);
+    }
+  }
   std::sort(aChords.begin(), aChords.end(), [](const Chord& theA, const Chord& theB) { return theA.edge < theB.edge; });
   for (const Chord& aC : aChords)
     isChord[static_cast<std::size_t>(aC.edge)] = 1;
@@ -925,7 +964,7 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
   for (Chord& aC : aChords)
   {
     const TopoDS_Edge& anEdge = myData->Edge(aC.edge);
-    if (aC.collapsed && !isSensed)
+    if (aC.collapsed && !isSensed && !aC.straight)
       continue;
     if (!isSensed)
       anEnd(aNextOf(aC.edge), false, aC.to);
@@ -941,11 +980,6 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
       aS->D1(aC.from.X(), aC.from.Y(), aP, aDU, aDV);
       const bool isAlongU = aDU.SquareMagnitude() <= aDV.SquareMagnitude();
       aC.to               = aC.from.Translated(isAlongU ? gp_Vec2d(1.0, 0.0) : gp_Vec2d(0.0, 1.0));
-    }
-    if (aC.collapsed)
-    {
-      ShapeBuild_Edge().RemoveCurve3d(anEdge);
-      BRep_Builder().Degenerated(anEdge, Standard_True);
     }
     const TopoDS_Vertex aV         = startOf(anEdge);
     const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED && !isPoint;
@@ -1914,20 +1948,7 @@ Standard_Boolean ShapeFix_Wire::FixPoleRound()
     const double   aAlong = isAlongU ? aRun.X() : aRun.Y(), anAcross = isAlongU ? aRun.Y() : aRun.X();
     if (!(std::abs(aAlong) > 0.0 && std::abs(anAcross) <= 1.0e-9 * std::abs(aAlong)))
       continue;
-    bool isAtPole = BRep_Tool::Degenerated(anEdge);
-    if (!isAtPole)
-    {
-      const double   aTol   = std::max(2.0 * BRep_Tool::Tolerance(anEdge), Precision::Confusion());
-      const gp_Pnt2d aUV0   = aPC->Value(aF);
-      const gp_Pnt   aFirst = aS->Value(aUV0.X(), aUV0.Y());
-      isAtPole              = true;
-      for (int k = 1; k <= 4 && isAtPole; ++k)
-      {
-        const gp_Pnt2d aUV = aPC->Value(aF + (aL - aF) * k / 4.0);
-        isAtPole           = aFirst.Distance(aS->Value(aUV.X(), aUV.Y())) <= aTol;
-      }
-    }
-    if (isAtPole)
+    if (isAtPole(anEdge, aFace, *aS))
       aCandidates.emplace_back(i, 0.0);
   }
   if (aCandidates.empty())
@@ -2063,10 +2084,10 @@ Standard_Boolean ShapeFix_Wire::FixPoleStep()
     for (const TopoDS_Edge& anE : anEdges)
       myData->Add(anE);
   };
-  // A step beside a degenerated edge is a curve left a period from the
+  // A step beside an edge at a pole is a curve left a period from the
   // pole's chord run round the pole already: the period fixer joins it.
   const auto isBesidePole = [&](const std::size_t i) {
-    return BRep_Tool::Degenerated(aUses[i].edge) || BRep_Tool::Degenerated(aUses[(i + aNb - 1) % aNb].edge);
+    return isAtPole(aUses[i].edge, aFace, *aS) || isAtPole(aUses[(i + aNb - 1) % aNb].edge, aFace, *aS);
   };
   // Steps by periods that add up to none, each along a pole (a face round
   // the whole pole, given without its degenerated edges: a sphere between

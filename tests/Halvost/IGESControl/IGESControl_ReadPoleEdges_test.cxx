@@ -17,6 +17,8 @@
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierSurface.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
@@ -106,7 +108,7 @@ TEST(IGESControl_ReadPoleEdges, AVertexAtAPoleGetsItsSegmentAlongThePole)
     EXPECT_EQ(aNbPoles, c.poles);
   }
 }
-TEST(IGESControl_ReadPoleEdges, EdgesOfNoLengthAtThePolesBecomeItsSegments)
+TEST(IGESControl_ReadPoleEdges, EdgesOfNoLengthAtThePolesRunAlongThemAsGiven)
 {
   // A whole sphere bounded by two meridians lying on each other (u 0 and
   // 2 pi, an edge each) and, at each pole, an edge not marked degenerated
@@ -175,20 +177,109 @@ TEST(IGESControl_ReadPoleEdges, EdgesOfNoLengthAtThePolesBecomeItsSegments)
     GProp_GProps aProps;
     BRepGProp::SurfaceProperties(aBack, aProps);
     EXPECT_NEAR(aProps.Mass(), anArea, 1e-6 * anArea);
-    // Each pole run round once: by a segment of a whole period along it.
+    // Each pole run round once: by a segment of a whole period along it,
+    // the parameter curve of the edge of no length there, which stays as
+    // it was given (not degenerated, its 3D curve kept).
     TopExp_Explorer aFx(aBack, TopAbs_FACE);
     ASSERT_TRUE(aFx.More());
     const TopoDS_Face aF       = TopoDS::Face(aFx.Current());
-    int               aNbPoles = 0;
+    int               aNbPoles = 0, aNbEdges = 0;
     for (TopExp_Explorer anE(aF, TopAbs_EDGE); anE.More(); anE.Next())
     {
       const TopoDS_Edge& anEdge = TopoDS::Edge(anE.Current());
-      if (!BRep_Tool::Degenerated(anEdge))
+      ++aNbEdges;
+      EXPECT_FALSE(BRep_Tool::Degenerated(anEdge));
+      Standard_Real            aF3 = 0.0, aL3 = 0.0;
+      const Handle(Geom_Curve) aC = BRep_Tool::Curve(anEdge, aF3, aL3);
+      ASSERT_FALSE(aC.IsNull());
+      if (aC->Value(aF3).Distance(aC->Value(0.5 * (aF3 + aL3))) > 1e-9) // a meridian
         continue;
       ++aNbPoles;
       EXPECT_NEAR(std::abs(endOf(anEdge, aF, true).X() - endOf(anEdge, aF, false).X()), 2 * M_PI, 1e-9);
     }
+    EXPECT_EQ(aNbEdges, 4);
     EXPECT_EQ(aNbPoles, 2);
   }
 }
 } // namespace
+
+TEST(IGESControl_ReadPoleEdges, AnEdgeOfNoLengthAlongACollapsedSideOfAPatchStaysAsGiven)
+{
+  // A biquadratic patch whose side v = 0 collapses to the origin, bounded
+  // by its four sides: along that side an edge not marked degenerated
+  // whose 3D curve is a B-spline of no length between two vertices there,
+  // as a file gives it.  Read back without parameter curves in either
+  // mode: the same four edges, that one still of no length along the side
+  // from u = 0 to 1, and no degenerated edge added beside it.
+  TColgp_Array2OfPnt aPoles(1, 3, 1, 3);
+  for (int i = 1; i <= 3; ++i)
+  {
+    aPoles(i, 1) = gp_Pnt(0, 0, 0);
+    aPoles(i, 2) = gp_Pnt(i - 2.0, i == 2 ? 1.5 : 1.0, 0.5);
+    aPoles(i, 3) = gp_Pnt(2.0 * (i - 2), i == 2 ? 3.0 : 2.0, 1.0);
+  }
+  const Handle(Geom_BezierSurface) aS = new Geom_BezierSurface(aPoles);
+  const BRep_Builder               aB;
+  TopoDS_Face                      aFace;
+  aB.MakeFace(aFace, aS, 1e-7);
+  TopoDS_Vertex anApex1, anApex2, aC1, aC0;
+  aB.MakeVertex(anApex1, gp_Pnt(0, 0, 0), 1e-7);
+  aB.MakeVertex(anApex2, gp_Pnt(0, 0, 0), 1e-7);
+  aB.MakeVertex(aC1, aS->Value(1, 1), 1e-7);
+  aB.MakeVertex(aC0, aS->Value(0, 1), 1e-7);
+  // An edge of the face along theCurve over [0, 1] from theV1 to theV2,
+  // its parameter curve the line from theUV along theDir.
+  const auto anEdge = [&](const Handle(Geom_Curve)& theCurve, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2,
+                          const gp_Pnt2d& theUV, const gp_Dir2d& theDir) {
+    const TopoDS_Edge anE = BRepLib_MakeEdge(theCurve, theV1, theV2, 0.0, 1.0).Edge();
+    aB.UpdateEdge(anE, new Geom2d_Line(theUV, theDir), aFace, 1e-7);
+    return anE;
+  };
+  TColgp_Array1OfPnt      aPointPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPointPoles.Init(gp_Pnt(0, 0, 0));
+  aKnots(1) = 0.0;
+  aKnots(2) = 1.0;
+  aMults.Init(2);
+  TopoDS_Wire aWire;
+  aB.MakeWire(aWire);
+  aB.Add(aWire, anEdge(new Geom_BSplineCurve(aPointPoles, aKnots, aMults, 1), anApex1, anApex2, gp_Pnt2d(0, 0),
+                       gp_Dir2d(1, 0)));
+  aB.Add(aWire, anEdge(aS->UIso(1.0), anApex2, aC1, gp_Pnt2d(1, 0), gp_Dir2d(0, 1)));
+  aB.Add(aWire, anEdge(aS->VIso(1.0), aC0, aC1, gp_Pnt2d(0, 1), gp_Dir2d(1, 0)).Reversed());
+  aB.Add(aWire, anEdge(aS->UIso(0.0), anApex1, aC0, gp_Pnt2d(0, 0), gp_Dir2d(0, 1)).Reversed());
+  aB.Add(aFace, aWire);
+  ASSERT_EQ(IGESControlShapeCheck::Measure(aFace).Failing(), 0u) << IGESControlShapeCheck::Measure(aFace).Line();
+
+  for (const int aMode : {0, 1}) // faces, B-rep
+  {
+    SCOPED_TRACE(aMode);
+    const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(aFace, aMode, false);
+    ASSERT_FALSE(aBack.IsNull());
+    const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
+    EXPECT_EQ(aFig.Failing(), 0u) << aFig.Line();
+    TopExp_Explorer aFx(aBack, TopAbs_FACE);
+    ASSERT_TRUE(aFx.More());
+    const TopoDS_Face aF       = TopoDS::Face(aFx.Current());
+    int               aNbEdges = 0, aNbSides = 0;
+    for (TopExp_Explorer anE(aF, TopAbs_EDGE); anE.More(); anE.Next())
+    {
+      const TopoDS_Edge& anE1 = TopoDS::Edge(anE.Current());
+      ++aNbEdges;
+      EXPECT_FALSE(BRep_Tool::Degenerated(anE1));
+      Standard_Real            aF3 = 0.0, aL3 = 0.0;
+      const Handle(Geom_Curve) aC = BRep_Tool::Curve(anE1, aF3, aL3);
+      ASSERT_FALSE(aC.IsNull());
+      if (aC->Value(aF3).Distance(aC->Value(0.5 * (aF3 + aL3))) > 1e-9)
+        continue;
+      ++aNbSides;
+      const gp_Pnt2d aStart = endOf(anE1, aF, false), anEnd = endOf(anE1, aF, true);
+      EXPECT_NEAR(std::abs(anEnd.X() - aStart.X()), 1.0, 1e-9);
+      EXPECT_NEAR(aStart.Y(), 0.0, 1e-9);
+      EXPECT_NEAR(anEnd.Y(), 0.0, 1e-9);
+    }
+    EXPECT_EQ(aNbEdges, 4);
+    EXPECT_EQ(aNbSides, 1);
+  }
+}
