@@ -62,11 +62,16 @@ Standard_Boolean cutAtCorners(ShapeExtend_WireData& theWD)
         const Standard_Real t = aBS->Knot(k);
         if (aBS->Multiplicity(k) < aBS->Degree() || t <= aF || t >= aL)
           continue;
-        const Standard_Real aStep = 1.0e-7 * std::min(t - aBS->Knot(k - 1), aBS->Knot(k + 1) - t);
-        gp_Pnt              aP;
-        gp_Vec              aBefore, anAfter;
-        aBS->D1(t - aStep, aP, aBefore);
-        aBS->D1(t + aStep, aP, anAfter);
+        // The tangents of the spans on either side, at their ends.
+        const auto aSpanTangent = [&](const Standard_Real theFrom, const Standard_Real theTo, const Standard_Real theAt) {
+          const Handle(Geom_BSplineCurve) aSpan = Handle(Geom_BSplineCurve)::DownCast(aBS->Copy());
+          aSpan->Segment(theFrom, theTo);
+          gp_Pnt aP;
+          gp_Vec aD;
+          aSpan->D1(theAt, aP, aD);
+          return aD;
+        };
+        const gp_Vec aBefore = aSpanTangent(aBS->Knot(k - 1), t, t), anAfter = aSpanTangent(t, aBS->Knot(k + 1), t);
         if (aBefore.Magnitude() > gp::Resolution() && anAfter.Magnitude() > gp::Resolution()
             && aBefore.Angle(anAfter) > THE_CORNER)
           aCuts.push_back(t);

@@ -1347,3 +1347,55 @@ TEST(IGESControl_RoundTrip, PatchRunningOutAtANarrowSideKeepsItsFourEdgesWithout
     EXPECT_EQ(IGESControlShapeCheck::Measure(aBack).Failing(), 0u) << aMode;
   }
 }
+
+// A face of a plane bounded by one edge, its curve a B-spline below C1 at
+// its knots, written without parameter curves in faces mode and read back:
+// a loop of two cubic arcs whose tangents at their joint agree, their
+// speeds not (a knot that only changes the speed), comes back as one edge,
+// and a square as a B-spline of degree 1, whose knots are corners, as its
+// four sides; either face the same.
+TEST(IGESControl_RoundTrip, ASplineBoundaryIsCutAtItsCornersOnlyWithoutCurves)
+{
+  IGESControl_Controller::Init();
+  TColgp_Array1OfPnt      anArcPoles(1, 7), aSquarePoles(1, 5);
+  TColStd_Array1OfReal    anArcKnots(1, 3), aSquareKnots(1, 5);
+  TColStd_Array1OfInteger anArcMults(1, 3), aSquareMults(1, 5);
+  const double            aX[7] = {2, 2, -2, -2, -2, 2, 2}, aY[7] = {0, 2, 2, 0, -1, -1, 0};
+  for (int i = 1; i <= 7; ++i)
+    anArcPoles(i) = gp_Pnt(aX[i - 1], aY[i - 1], 0.0);
+  for (int i = 1; i <= 3; ++i)
+  {
+    anArcKnots(i) = i - 1.0;
+    anArcMults(i) = i == 2 ? 3 : 4;
+  }
+  const double aSX[5] = {2, 0, -2, 0, 2}, aSY[5] = {0, 2, 0, -2, 0};
+  for (int i = 1; i <= 5; ++i)
+  {
+    aSquareKnots(i) = i - 1.0;
+    aSquareMults(i) = i == 1 || i == 5 ? 2 : 1;
+    aSquarePoles(i) = gp_Pnt(aSX[i - 1], aSY[i - 1], 0.0);
+  }
+  struct Case
+  {
+    const char*               name;
+    Handle(Geom_BSplineCurve) curve;
+    int                       uses;
+  };
+  const Case aCases[] = {
+    {"two arcs", new Geom_BSplineCurve(anArcPoles, anArcKnots, anArcMults, 3), 1},
+    {"square", new Geom_BSplineCurve(aSquarePoles, aSquareKnots, aSquareMults, 1), 4},
+  };
+  for (const Case& aCase : aCases)
+  {
+    ASSERT_LT(aCase.curve->Continuity(), GeomAbs_C1) << aCase.name;
+    TopoDS_Wire aWire;
+    BRep_Builder().MakeWire(aWire);
+    BRep_Builder().Add(aWire, BRepLib_MakeEdge(aCase.curve).Edge());
+    const TopoDS_Face aFace = BRepLib_MakeFace(gp_Pln(gp::XOY()), aWire).Face();
+    ASSERT_EQ(RoundTrip::Count(aFace).uses, 1) << aCase.name;
+    const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(aFace, 0, false);
+    EXPECT_EQ(RoundTrip::Count(aBack).uses, aCase.uses) << aCase.name;
+    EXPECT_TRUE(RoundTrip::Compare(aFace, aBack).Agrees()) << aCase.name << ": " << RoundTrip::Compare(aFace, aBack).Line();
+    EXPECT_TRUE(RoundTrip::Compare(aBack, aFace).Agrees()) << aCase.name << ": " << RoundTrip::Compare(aBack, aFace).Line();
+  }
+}
