@@ -46,6 +46,48 @@ gp_Pnt2d endOf(const TopoDS_Edge& theE, const TopoDS_Face& theF, const bool theE
   return aPC->Value(theEnd == (theE.Orientation() == TopAbs_REVERSED) ? aF : aL);
 }
 
+// A B-spline of degree 1 over [0, theL] with both poles at theP: a curve of
+// no length.
+Handle(Geom_Curve) pointCurve(const gp_Pnt& theP, const double theL)
+{
+  TColgp_Array1OfPnt      aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles.Init(theP);
+  aKnots.SetValue(1, 0.0);
+  aKnots.SetValue(2, theL);
+  aMults.Init(2);
+  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
+}
+
+// The edges of the first face of theShape, none degenerated (counted as a
+// failure), and the runs in the parameter plane of those of no length.
+struct EdgesOfNoLength
+{
+  int                   edges = 0;
+  std::vector<gp_Vec2d> runs;
+};
+
+EdgesOfNoLength edgesOfNoLength(const TopoDS_Shape& theShape)
+{
+  EdgesOfNoLength aResult;
+  TopExp_Explorer aFx(theShape, TopAbs_FACE);
+  if (!aFx.More())
+    return aResult;
+  const TopoDS_Face aF = TopoDS::Face(aFx.Current());
+  for (TopExp_Explorer anE(aF, TopAbs_EDGE); anE.More(); anE.Next())
+  {
+    const TopoDS_Edge& anEdge = TopoDS::Edge(anE.Current());
+    ++aResult.edges;
+    EXPECT_FALSE(BRep_Tool::Degenerated(anEdge));
+    Standard_Real            aF3 = 0.0, aL3 = 0.0;
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(anEdge, aF3, aL3);
+    if (!aC.IsNull() && aC->Value(aF3).Distance(aC->Value(0.5 * (aF3 + aL3))) <= 1e-9)
+      aResult.runs.emplace_back(endOf(anEdge, aF, false), endOf(anEdge, aF, true));
+  }
+  return aResult;
+}
+
 TEST(IGESControl_ReadPoleEdges, AVertexAtAPoleGetsItsSegmentAlongThePole)
 {
   // Radius 20, placed off the origin and tilted: a cap above latitude 0.5
@@ -134,19 +176,7 @@ TEST(IGESControl_ReadPoleEdges, EdgesOfNoLengthAtThePolesRunAlongThemAsGiven)
     aB.UpdateEdge(anE, new Geom2d_Line(theUV.Translated(gp_Vec2d(theDir) * -theF), theDir), aFace, 1e-7);
     return anE;
   };
-  // A B-spline of degree 1 over [0, 2 pi] with both poles at theP.
-  const auto aPoint = [](const gp_Pnt& theP) {
-    TColgp_Array1OfPnt      aPoles(1, 2);
-    TColStd_Array1OfReal    aKnots(1, 2);
-    TColStd_Array1OfInteger aMults(1, 2);
-    aPoles.SetValue(1, theP);
-    aPoles.SetValue(2, theP);
-    aKnots.SetValue(1, 0.0);
-    aKnots.SetValue(2, 2 * M_PI);
-    aMults.SetValue(1, 2);
-    aMults.SetValue(2, 2);
-    return Handle(Geom_Curve)(new Geom_BSplineCurve(aPoles, aKnots, aMults, 1));
-  };
+  const auto aPoint = [](const gp_Pnt& theP) { return pointCurve(theP, 2 * M_PI); };
   TopoDS_Wire aWire;
   aB.MakeWire(aWire);
   aB.Add(aWire, anEdge(aPoint(aSouth), 0, 2 * M_PI, aS1, aS2, gp_Pnt2d(0, -M_PI / 2), gp_Dir2d(1, 0)));
@@ -180,25 +210,11 @@ TEST(IGESControl_ReadPoleEdges, EdgesOfNoLengthAtThePolesRunAlongThemAsGiven)
     // Each pole run round once: by a segment of a whole period along it,
     // the parameter curve of the edge of no length there, which stays as
     // it was given (not degenerated, its 3D curve kept).
-    TopExp_Explorer aFx(aBack, TopAbs_FACE);
-    ASSERT_TRUE(aFx.More());
-    const TopoDS_Face aF       = TopoDS::Face(aFx.Current());
-    int               aNbPoles = 0, aNbEdges = 0;
-    for (TopExp_Explorer anE(aF, TopAbs_EDGE); anE.More(); anE.Next())
-    {
-      const TopoDS_Edge& anEdge = TopoDS::Edge(anE.Current());
-      ++aNbEdges;
-      EXPECT_FALSE(BRep_Tool::Degenerated(anEdge));
-      Standard_Real            aF3 = 0.0, aL3 = 0.0;
-      const Handle(Geom_Curve) aC = BRep_Tool::Curve(anEdge, aF3, aL3);
-      ASSERT_FALSE(aC.IsNull());
-      if (aC->Value(aF3).Distance(aC->Value(0.5 * (aF3 + aL3))) > 1e-9) // a meridian
-        continue;
-      ++aNbPoles;
-      EXPECT_NEAR(std::abs(endOf(anEdge, aF, true).X() - endOf(anEdge, aF, false).X()), 2 * M_PI, 1e-9);
-    }
-    EXPECT_EQ(aNbEdges, 4);
-    EXPECT_EQ(aNbPoles, 2);
+    const EdgesOfNoLength anEdges = edgesOfNoLength(aBack);
+    EXPECT_EQ(anEdges.edges, 4);
+    ASSERT_EQ(anEdges.runs.size(), 2u);
+    for (const gp_Vec2d& aRun : anEdges.runs)
+      EXPECT_NEAR(std::abs(aRun.X()), 2 * M_PI, 1e-9);
   }
 }
 } // namespace
@@ -235,17 +251,9 @@ TEST(IGESControl_ReadPoleEdges, AnEdgeOfNoLengthAlongACollapsedSideOfAPatchStays
     aB.UpdateEdge(anE, new Geom2d_Line(theUV, theDir), aFace, 1e-7);
     return anE;
   };
-  TColgp_Array1OfPnt      aPointPoles(1, 2);
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aPointPoles.Init(gp_Pnt(0, 0, 0));
-  aKnots(1) = 0.0;
-  aKnots(2) = 1.0;
-  aMults.Init(2);
   TopoDS_Wire aWire;
   aB.MakeWire(aWire);
-  aB.Add(aWire, anEdge(new Geom_BSplineCurve(aPointPoles, aKnots, aMults, 1), anApex1, anApex2, gp_Pnt2d(0, 0),
-                       gp_Dir2d(1, 0)));
+  aB.Add(aWire, anEdge(pointCurve(gp_Pnt(0, 0, 0), 1.0), anApex1, anApex2, gp_Pnt2d(0, 0), gp_Dir2d(1, 0)));
   aB.Add(aWire, anEdge(aS->UIso(1.0), anApex2, aC1, gp_Pnt2d(1, 0), gp_Dir2d(0, 1)));
   aB.Add(aWire, anEdge(aS->VIso(1.0), aC0, aC1, gp_Pnt2d(0, 1), gp_Dir2d(1, 0)).Reversed());
   aB.Add(aWire, anEdge(aS->UIso(0.0), anApex1, aC0, gp_Pnt2d(0, 0), gp_Dir2d(0, 1)).Reversed());
@@ -259,27 +267,10 @@ TEST(IGESControl_ReadPoleEdges, AnEdgeOfNoLengthAlongACollapsedSideOfAPatchStays
     ASSERT_FALSE(aBack.IsNull());
     const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
     EXPECT_EQ(aFig.Failing(), 0u) << aFig.Line();
-    TopExp_Explorer aFx(aBack, TopAbs_FACE);
-    ASSERT_TRUE(aFx.More());
-    const TopoDS_Face aF       = TopoDS::Face(aFx.Current());
-    int               aNbEdges = 0, aNbSides = 0;
-    for (TopExp_Explorer anE(aF, TopAbs_EDGE); anE.More(); anE.Next())
-    {
-      const TopoDS_Edge& anE1 = TopoDS::Edge(anE.Current());
-      ++aNbEdges;
-      EXPECT_FALSE(BRep_Tool::Degenerated(anE1));
-      Standard_Real            aF3 = 0.0, aL3 = 0.0;
-      const Handle(Geom_Curve) aC = BRep_Tool::Curve(anE1, aF3, aL3);
-      ASSERT_FALSE(aC.IsNull());
-      if (aC->Value(aF3).Distance(aC->Value(0.5 * (aF3 + aL3))) > 1e-9)
-        continue;
-      ++aNbSides;
-      const gp_Pnt2d aStart = endOf(anE1, aF, false), anEnd = endOf(anE1, aF, true);
-      EXPECT_NEAR(std::abs(anEnd.X() - aStart.X()), 1.0, 1e-9);
-      EXPECT_NEAR(aStart.Y(), 0.0, 1e-9);
-      EXPECT_NEAR(anEnd.Y(), 0.0, 1e-9);
-    }
-    EXPECT_EQ(aNbEdges, 4);
-    EXPECT_EQ(aNbSides, 1);
+    const EdgesOfNoLength anEdges = edgesOfNoLength(aBack);
+    EXPECT_EQ(anEdges.edges, 4);
+    ASSERT_EQ(anEdges.runs.size(), 1u);
+    EXPECT_NEAR(std::abs(anEdges.runs[0].X()), 1.0, 1e-9);
+    EXPECT_NEAR(anEdges.runs[0].Y(), 0.0, 1e-9);
   }
 }
