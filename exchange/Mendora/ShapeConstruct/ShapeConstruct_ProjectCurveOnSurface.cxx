@@ -921,12 +921,9 @@ public:
     const Standard_Real aJump2 =
       0.0625 * myUV[k].SquareDistance(myUV[k + 1]) + 0.25 * myLastUV.SquareDistance(myLastNear);
     // The derivative is asked right after the value at the same parameter:
-    // its foot is the one just found.  The curve's ends keep their samples'
-    // feet (on the seam's side, on the bound, as the samples were settled).
+    // its foot is the one just found.
     if (myHasLast && t == myLastT)
       aUV = myLastUV;
-    else if (t == myT.front() || t == myT.back())
-      aUV = t == myT.front() ? myUV.front() : myUV.back();
     else if (!myInv.Invert(aP, &aNear, aUV, nullptr, isContinued ? &aStart : nullptr, aJump2))
     {
       *theErrorCode = 1;

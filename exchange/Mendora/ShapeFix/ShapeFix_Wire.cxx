@@ -16,6 +16,7 @@
 #include <Precision.hxx>
 #include <ShapeAnalysis.hxx>
 #include <ShapeBuild_Edge.hxx>
+#include <ShapeFix_ShapeTolerance.hxx>
 #include <ShapeConstruct_Curve.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeFix_CurveBend.hxx>
@@ -170,6 +171,20 @@ bool isAtPole(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const Geom
     if (aFirst.Distance(theS.Value(aUV.X(), aUV.Y())) > aTol)
       return false;
   }
+  return true;
+}
+// Whether the 3D curve of theEdge is one point, within the confusion
+// precision at 9 points of its range.
+bool isPointCurve(const TopoDS_Edge& theEdge)
+{
+  Standard_Real            aF = 0.0, aL = 0.0;
+  const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aF, aL);
+  if (aC.IsNull())
+    return false;
+  const gp_Pnt aP = aC->Value(aF);
+  for (int k = 1; k <= 8; ++k)
+    if (aC->Value(aF + (aL - aF) * k / 8.0).Distance(aP) > Precision::Confusion())
+      return false;
   return true;
 }
 // Whether theEdge, not marked degenerated, is a curve of no length: its 3D
@@ -840,12 +855,15 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
     gp_Pnt2d         from, to;
     bool             collapsed = false; // an edge of no length not marked degenerated
     bool             straight  = false; // such an edge along a side collapsed of a surface not closed there
+    bool             point     = false; // its 3D curve one point (within the confusion precision): kept as given
   };
   std::vector<Chord> aChords;
   std::vector<char>  isChord(static_cast<std::size_t>(aNb) + 1, 0);
   // Edges of no length not marked degenerated (a file's edge at a pole):
   // given the chord along the pole as their parameter curve, as degenerated
-  // edges are, but kept as the file gives them, with their 3D curve.
+  // edges are; one whose 3D curve is a point kept as the file gives it,
+  // with that curve, and then along a collapsed side of a surface not
+  // closed there too.
   std::vector<Chord> aCollapsed;
   Bnd_Box2d          aBox;
   for (Standard_Integer i = 1; i <= aNb; ++i)
@@ -866,6 +884,7 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
     if (!anEnd(i == 1 ? aNb : i - 1, true, aChord.from) || !anEnd(aNextOf(i), false, aChord.to)
         || !isChordOnVertex(*aS, startOf(anEdge), aChord.from, aChord.to, myPrecision))
       continue;
+    aChord.point = isCollapsed && isPointCurve(anEdge);
     (isCollapsed ? aCollapsed : aChords).push_back(aChord);
   }
   if ((aChords.empty() && aCollapsed.empty()) || aBox.IsVoid())
@@ -913,7 +932,7 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
       continue;
     if (myClosedMode && aSense(aC))
       aChords.push_back(aC);
-    else if (isAlongOpen(aC) && aC.from.Distance(aC.to) > Precision::PConfusion())
+    else if (aC.point && isAlongOpen(aC) && aC.from.Distance(aC.to) > Precision::PConfusion())
     {
       aC.straight = true;
       aChords.push_back(aC);
@@ -973,6 +992,13 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
     const bool isPoint = !(aC.from.Distance(aC.to) > Precision::PConfusion());
     if (isPoint && aC.collapsed)
       continue;
+    // An edge of no length at all keeps its 3D curve; one that only lies
+    // within its vertices' tolerance of a point becomes degenerated.
+    if (aC.collapsed && !aC.point)
+    {
+      ShapeBuild_Edge().RemoveCurve3d(anEdge);
+      BRep_Builder().Degenerated(anEdge, Standard_True);
+    }
     if (isPoint)
     {
       gp_Pnt   aP;
@@ -983,8 +1009,14 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
     }
     const TopoDS_Vertex aV         = startOf(anEdge);
     const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED && !isPoint;
+    // A kept curve of one point lies on its chord: the edge needs no more
+    // than the confusion precision (whatever the projection of its point
+    // raised it to).
+    if (aC.point)
+      ShapeFix_ShapeTolerance().SetTolerance(anEdge, Precision::Confusion(), TopAbs_EDGE);
     putChord(anEdge, aFace, isReversed ? aC.to : aC.from, isReversed ? aC.from : aC.to,
-             std::max({BRep_Tool::Tolerance(anEdge), BRep_Tool::Tolerance(aV), myPrecision}));
+             aC.point ? Precision::Confusion()
+                      : std::max({BRep_Tool::Tolerance(anEdge), BRep_Tool::Tolerance(aV), myPrecision}));
     if (isPoint)
       BRep_Builder().Range(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)), 0.0, 0.0);
     ++myNbDegenerated;
